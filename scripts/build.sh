@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Configures and builds one flavour of the tree.
+#   build.sh [release|sanitize|fuzz]   -> build directory build/<flavour>
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+flavour="${1:-release}"
+bdir="$root/build/$flavour"
+jobs="$(nproc)"
+
+case "$flavour" in
+  release)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
+  sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DKERNEL_SANITIZE=ON) ;;
+  *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
+esac
+
+if [ ! -f "$bdir/build.ninja" ]; then
+  cmake -S "$root" -B "$bdir" -G Ninja "${args[@]}"
+fi
+cmake --build "$bdir" -j "$jobs"

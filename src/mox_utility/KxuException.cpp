@@ -1,0 +1,107 @@
+#include "mox_utility/KxuException.h"
+
+#include "mox_utility/KxuErrorLog.h"
+
+#include <cstring>
+
+namespace {
+
+// Ids only need to grow within a thread; the counter wraps at the 32-bit limit.
+int32_t s_iLastId = 0;
+
+int32_t NextId()
+{
+    s_iLastId = static_cast<int32_t>(static_cast<uint32_t>(s_iLastId) + 1u);
+    return s_iLastId;
+}
+
+const char* const s_aacCauseText[] = {"none",         "generic",          "fileNotFound",     "badPath",
+                                      "tooManyOpenFiles", "accessDenied", "invalidFile",      "removeCurrentDir",
+                                      "directoryFull", "badSeek",         "hardIO",           "sharingViolation",
+                                      "lockViolation", "diskFull",        "endOfFile"};
+
+} // namespace
+
+KxuException::KxuException() : m_iId(NextId()) {}
+KxuException::KxuException(const KxuException& other) : m_iId(other.m_iId) {}
+KxuException::~KxuException() = default;
+
+const char* KxuException::GetMessage() const
+{
+    const char* ac = OnGetMessage();
+    return ac != nullptr ? ac : "KxuException";
+}
+
+const char* KxuException::OnGetMessage() const
+{
+    return "KxuException";
+}
+
+int32_t KxuException::GetLastId()
+{
+    return s_iLastId;
+}
+
+KxuRuntimeError::KxuRuntimeError(const char* acMessage, const char* acSourceFile, int32_t iLine)
+{
+    KxuErrorLog::ErrorPush("KxuRuntimeError", GetErrorCode(), acMessage, acSourceFile, iLine);
+}
+
+KxuRuntimeError::KxuRuntimeError(const KxuRuntimeError& other) = default;
+KxuRuntimeError::~KxuRuntimeError() = default;
+
+KxuRuntimeErrorWithMsg::KxuRuntimeErrorWithMsg(const char* acMessage, const char* acSourceFile, int32_t iLine)
+    : KxuRuntimeError(acMessage, acSourceFile, iLine)
+{
+    std::memset(m_acMessage, 0, sizeof(m_acMessage));
+    if (acMessage != nullptr)
+        std::strncpy(m_acMessage, acMessage, sizeof(m_acMessage) - 1);
+}
+
+KxuRuntimeErrorWithMsg::KxuRuntimeErrorWithMsg(const KxuRuntimeErrorWithMsg& other) : KxuRuntimeError(other)
+{
+    std::memcpy(m_acMessage, other.m_acMessage, sizeof(m_acMessage));
+}
+
+const char* KxuRuntimeErrorWithMsg::OnGetMessage() const
+{
+    return m_acMessage;
+}
+
+KxuFileException::KxuFileException(int32_t iCause, const char* acFileName)
+    : m_iCause(iCause), m_strFileName(acFileName != nullptr ? acFileName : "")
+{
+}
+
+KxuFileException::KxuFileException(const KxuFileException& other) = default;
+KxuFileException::~KxuFileException() = default;
+
+const char* KxuFileException::CauseText(int32_t iCause)
+{
+    if (iCause < 0 || iCause > 14)
+        return "unknown";
+    return s_aacCauseText[iCause];
+}
+
+void MogThrowFileException(int32_t iCause, const char* acFileName)
+{
+    KxuErrorLog::ErrorPush("MogThrowFileException", iCause, KxuFileException::CauseText(iCause), __FILE__, __LINE__);
+    if (acFileName != nullptr)
+        KxuErrorLog::ErrorPush("MogThrowFileException", iCause, acFileName, __FILE__, __LINE__);
+    throw KxuFileException(iCause, acFileName);
+}
+
+void MogThrowMathException(int32_t iCode)
+{
+    throw KxuMathException(iCode);
+}
+
+void MogThrowMemoryException()
+{
+    throw KxuMemoryException();
+}
+
+void MogThrowNotSupportedException()
+{
+    throw KxuNotSupportedException();
+}

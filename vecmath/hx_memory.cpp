@@ -1,0 +1,35 @@
+#include "vecmath/hx_memory.h"
+
+#include <cstdlib>
+
+extern "C" int hxMemAlc(size_t nCount, size_t nSize, void** ppMemory)
+{
+    if (ppMemory == nullptr)
+        return 1;
+    if (nCount == 0 || nSize == 0) {
+        *ppMemory = nullptr;
+        return 0;
+    }
+    void* p = std::calloc(nCount, nSize); // calloc checks count*size for overflow
+    if (p == nullptr)
+        return 2;
+    *ppMemory = p;
+    return 0;
+}
+
+extern "C" void hxMemFre(void** ppMemory)
+{
+    if (ppMemory == nullptr || *ppMemory == nullptr)
+        return;
+    std::free(*ppMemory);
+    *ppMemory = nullptr;
+}
+
+extern "C" void hxMemFreArray(int32_t nCount, void*** pppArray)
+{
+    if (pppArray == nullptr || *pppArray == nullptr)
+        return;
+    for (int32_t i = 0; i < nCount; ++i)
+        hxMemFre(&(*pppArray)[i]);
+    hxMemFre(reinterpret_cast<void**>(pppArray));
+}
