@@ -1,7 +1,7 @@
-#include "mox_utility/KxuException.h"
+#include "mox_utility/base/KxuException.h"
 
-#include "mox_utility/KxuErrorLog.h"
-#include "mox_utility/KxuGuard.h"
+#include "mox_utility/base/KxuErrorLog.h"
+#include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "mox_utility/KxuException.h"
+#include "mox_utility/base/KxuException.h"
 
-#include "mox_utility/KxuErrorLog.h"
+#include "mox_utility/base/KxuErrorLog.h"
 
 #include <cstring>
 

@@ -3,8 +3,8 @@
 #ifndef KXU_GUARD_H
 #define KXU_GUARD_H
 
-#include "mox_utility/KxuErrorLog.h"
-#include "mox_utility/KxuException.h"
+#include "mox_utility/base/KxuErrorLog.h"
+#include "mox_utility/base/KxuException.h"
 
 #include <exception>
 #include <utility>

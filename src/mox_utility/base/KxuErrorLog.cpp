@@ -1,4 +1,4 @@
-#include "mox_utility/KxuErrorLog.h"
+#include "mox_utility/base/KxuErrorLog.h"
 
 #include "nurbs/zb/er_stack.h"
 
