@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets and runs each for a bounded time, seeded with
+# the files the release tests wrote. A crash fails the run.
+#   run-fuzz.sh [seconds per target]
+set -euo pipefail
+root="$(cd "$(dirname "$0")/.." && pwd)"
+secs="${1:-60}"
+bash "$root/scripts/install-deps.sh"
+bash "$root/scripts/build.sh" fuzz
+seeds="$root/build/release/fuzz-seeds"
+work="$root/build/fuzz/corpus"
+shopt -s nullglob
+targets=("$root"/build/fuzz/bin/*_fuzz)
+if [ ${#targets[@]} -eq 0 ]; then
+  echo "no fuzz targets"
+  exit 0
+fi
+for t in "${targets[@]}"; do
+  name="$(basename "$t")"
+  name="${name%_fuzz}"
+  mkdir -p "$work/$name"
+  if [ -d "$seeds/$name" ]; then cp -n "$seeds/$name"/* "$work/$name"/ 2>/dev/null || true; fi
+  echo "fuzzing $name for ${secs}s"
+  "$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+       -artifact_prefix="$root/build/fuzz/" "$work/$name" 2>&1 | tail -n 12
+  rc=${PIPESTATUS[0]}
+  if [ "$rc" -ne 0 ]; then echo "fuzz target $name failed ($rc)"; exit 1; fi
+done
