@@ -58,7 +58,10 @@ function(kernel_library name)
   target_include_directories(${name} PUBLIC ${KERNEL_INCLUDE_DIRS})
   _kernel_external_libs(ext)
   target_link_libraries(${name} PUBLIC ${K_DEPENDS} ${ext})
-  set_target_properties(${name} PROPERTIES LINK_FLAGS "-Wl,--no-undefined")
+  # clang's sanitizer runtimes live in the executable, not in shared objects.
+  if(NOT KERNEL_FUZZ)
+    set_target_properties(${name} PROPERTIES LINK_FLAGS "-Wl,--no-undefined")
+  endif()
 endfunction()
 
 function(kernel_static_library)
