@@ -3,7 +3,7 @@
 # kernel that Marlit links. Sources are picked up by glob: *_test.cpp files are
 # the directory's tests, everything else is library code.
 
-set(KERNEL_INCLUDE_DIRS ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src)
+set(KERNEL_INCLUDE_DIRS ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/hdr)
 set_property(GLOBAL PROPERTY KERNEL_MODULES "")
 set_property(GLOBAL PROPERTY KERNEL_OBJECT_LIBS "")
 

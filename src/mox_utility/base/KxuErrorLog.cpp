@@ -1,9 +1,7 @@
 #include "mox_utility/base/KxuErrorLog.h"
 
+#include "mox_utility/base/KxuBasicOStringStream.h"
 #include "nurbs/zb/er_stack.h"
-
-#include <locale>
-#include <sstream>
 
 namespace {
 
@@ -19,8 +17,7 @@ void KxuErrorLog::ErrorPush(const char* acFunction, int32_t iCode, const char* a
     if (!s_bLogging)
         return;
     try {
-        std::ostringstream os;
-        os.imbue(std::locale::classic());
+        KxuBasicOStringStream os;
         os << (acMessage != nullptr ? acMessage : "") << ",[" << (acSourceFile != nullptr ? acSourceFile : "")
            << "],[" << iLine << "]";
         erPush(acFunction != nullptr ? acFunction : "", static_cast<uint32_t>(iCode), os.str().c_str());

@@ -1,0 +1,142 @@
+#include "mox_utility/file/KxuTemporaryDirectory.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "platform/fs.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+
+#include <unistd.h>
+
+namespace {
+
+// Longest directory path accepted, and room for the system temporary path
+// with its separator and terminator (257 bytes).
+constexpr size_t kMaxDirectoryPath = 256;
+constexpr size_t kMaxTempPath = 256;
+constexpr int kMaxAttempts = 10;
+
+// Numbers the directories of the process; 0 until the first one.
+std::atomic<uint32_t> s_nSubDirectories{0};
+
+std::string ProcessId()
+{
+    return std::to_string(static_cast<long long>(getpid()));
+}
+
+// The base directory named by the variable, or empty.
+std::string VariableBase(KxuString strVariableName)
+{
+    const std::string& strName = strVariableName.GetString();
+    if (strName.empty())
+        return std::string();
+    const char* acValue = std::getenv(strName.c_str());
+    if (acValue == nullptr || !PlatFsIsWritableDirectory(acValue))
+        return std::string();
+    return acValue;
+}
+
+std::string Join(const std::string& strPath, const std::string& strName)
+{
+    if (!strPath.empty() && strPath.back() == '/')
+        return strPath + strName;
+    return strPath + "/" + strName;
+}
+
+} // namespace
+
+KxuTemporaryDirectory::KxuTemporaryDirectory(const KxuString& strVariableName) : m_strVariableName(strVariableName)
+{
+}
+
+KxuTemporaryDirectory::~KxuTemporaryDirectory()
+{
+    KXU_GUARD_CLEAR("KxuTemporaryDirectory::~KxuTemporaryDirectory", "unexpected exception", [&] { Close(); });
+}
+
+void KxuTemporaryDirectory::Open()
+{
+    KXU_GUARD("KxuTemporaryDirectory::Open", [&] {
+        if (IsOpened())
+            return;
+        std::string strParent;
+        const std::string strBase = VariableBase(m_strVariableName);
+        if (!strBase.empty()) {
+            const std::string strUser = Join(strBase, PlatFsUserDirectoryName());
+            if (PlatFsPreparePrivateDirectory(strUser.c_str()) != 0)
+                KXU_THROW("failed to prepare parent directory");
+            strParent = Join(strUser, "Qrv_MOX_" + ProcessId());
+        } else {
+            const std::string strTemp = PlatFsGetTempPath();
+            if (strTemp.empty() || strTemp.size() + 1 > kMaxTempPath)
+                KXU_THROW("GetTempPath");
+            // Below a shared temporary directory only a directory of our own,
+            // that no one else can enter, is safe to work in.
+            const std::string strUser = Join(strTemp, PlatFsUserDirectoryName());
+            if (PlatFsPreparePrivateDirectory(strUser.c_str()) != 0)
+                KXU_THROW("failed to prepare parent directory");
+            const std::string strMox = Join(strUser, "Qrv_MOX");
+            const int iRc = PlatFsMakeDirectory(strMox.c_str(), 0700);
+            if (iRc != 0 && iRc != EEXIST)
+                KXU_THROW("failed to prepare parent directory");
+            strParent = Join(strMox, ProcessId());
+        }
+        m_strParentPath = strParent;
+        if (!MakeSubDirectory(strParent))
+            KXU_THROW("MakeSubDirectory");
+    });
+}
+
+bool KxuTemporaryDirectory::MakeSubDirectory(const std::string& strParentPath)
+{
+    return KXU_GUARD("KxuTemporaryDirectory::MakeSubDirectory", [&] {
+        // Leftovers of an earlier process that had the same id.
+        if (s_nSubDirectories.load() == 0)
+            PlatFsRemoveTree(strParentPath.c_str());
+        const int iRc = PlatFsMakeDirectory(strParentPath.c_str(), 0700);
+        if ((iRc != 0 && iRc != EEXIST) || PlatFsGetKind(strParentPath.c_str()) != PlatFsKind::Directory) {
+            KxuErrorLog::ErrorPush("KxuTemporaryDirectory::MakeSubDirectory", 0, "failed to prepare parent directory",
+                                   __FILE__, __LINE__);
+            return false;
+        }
+        for (int i = 0; i < kMaxAttempts; ++i) {
+            const uint32_t n = s_nSubDirectories.fetch_add(1);
+            m_strDirectoryPath = Join(strParentPath, std::to_string(n));
+            if (m_strDirectoryPath.size() > kMaxDirectoryPath) {
+                KxuErrorLog::ErrorPush("KxuTemporaryDirectory::MakeSubDirectory", 0,
+                                       "Temporary Directory Path Too Long", __FILE__, __LINE__);
+                continue;
+            }
+            if (PlatFsMakeDirectory(m_strDirectoryPath.c_str(), 0700) == 0)
+                return true;
+            KxuErrorLog::ErrorPush("KxuTemporaryDirectory::MakeSubDirectory", 0,
+                                   "Failed to Create Temporary Directory", __FILE__, __LINE__);
+        }
+        return false;
+    });
+}
+
+void KxuTemporaryDirectory::Close()
+{
+    KXU_GUARD("KxuTemporaryDirectory::Close", [&] {
+        if (!IsOpened())
+            return;
+        PlatFsRemoveTree(m_strDirectoryPath.c_str());
+        // Fails while other directories of the process are still in it.
+        PlatFsRemoveDirectory(m_strParentPath.c_str());
+        m_strDirectoryPath.clear();
+        m_strParentPath.clear();
+    });
+}
+
+bool KxuTemporaryDirectory::IsOpened() const
+{
+    return !m_strDirectoryPath.empty() && PlatFsIsWritableDirectory(m_strDirectoryPath.c_str());
+}
+
+std::string KxuTemporaryDirectory::GetDirectoryPath() const
+{
+    KxuString str(m_strDirectoryPath, KXU_CHARSET_UTF8);
+    return str.GetString();
+}

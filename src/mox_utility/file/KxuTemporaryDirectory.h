@@ -1,0 +1,42 @@
+// A private working directory of the process, removed with everything in it
+// on Close. Layout: <base>/qrv-<uid>/Qrv_MOX/<pid>/<n>, or, when the named
+// environment variable gives a writable base directory,
+// <base>/qrv-<uid>/Qrv_MOX_<pid>/<n>. The per-user directory has mode 0700 and
+// must belong to the user; n counts the directories of the process.
+#ifndef KXU_TEMPORARY_DIRECTORY_H
+#define KXU_TEMPORARY_DIRECTORY_H
+
+#include "mox_utility/base/KxuString.h"
+
+#include <string>
+
+class KxuTemporaryDirectory {
+public:
+    // strVariableName names the environment variable that may give the base
+    // directory; empty for none.
+    explicit KxuTemporaryDirectory(const KxuString& strVariableName);
+    KxuTemporaryDirectory(const KxuTemporaryDirectory&) = delete;
+    KxuTemporaryDirectory& operator=(const KxuTemporaryDirectory&) = delete;
+    // Closes; never throws.
+    ~KxuTemporaryDirectory();
+
+    // Creates the directory; nothing when already opened.
+    void Open();
+    // Removes the directory and its contents, then the per-process parent
+    // when that is empty. Nothing when not opened.
+    void Close();
+    // The directory exists and the process may write to it.
+    bool IsOpened() const;
+    // In the current character-set mode.
+    std::string GetDirectoryPath() const;
+
+private:
+    bool MakeSubDirectory(const std::string& strParentPath);
+
+    KxuString m_strVariableName;
+    // The operating system's bytes.
+    std::string m_strParentPath;
+    std::string m_strDirectoryPath;
+};
+
+#endif
