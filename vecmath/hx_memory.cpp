@@ -1,5 +1,6 @@
 #include "vecmath/hx_memory.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 extern "C" int hxMemAlc(size_t nCount, size_t nSize, void** ppMemory)
@@ -10,7 +11,9 @@ extern "C" int hxMemAlc(size_t nCount, size_t nSize, void** ppMemory)
         *ppMemory = nullptr;
         return 0;
     }
-    void* p = std::calloc(nCount, nSize); // calloc checks count*size for overflow
+    if (nCount > SIZE_MAX / nSize)
+        return 2;
+    void* p = std::calloc(nCount, nSize);
     if (p == nullptr)
         return 2;
     *ppMemory = p;
