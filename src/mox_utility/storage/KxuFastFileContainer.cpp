@@ -14,7 +14,6 @@ namespace mox {
 namespace {
 
 using Position = KxuFastFileContainer::Position;
-using Node = KxuFastFileContainer::Node;
 
 constexpr uint64_t FILE_HEADER_SIZE = 8;
 // A free block is split only when the rest is worth keeping.
@@ -83,6 +82,11 @@ void KxuFastFileContainer::Initialize(KxuFile* pzData, KxuFile* pzIndex, int32_t
     KXU_GUARD("KxuFastFileContainer::Initialize", [&] {
         KXU_ASSERT(pzData != NULL);
         KXU_ASSERT(pzIndex != NULL);
+        // Mappings belong to the files the constructor was given.
+        if (pzData != m_pzMappedData)
+            m_pzMappedData = nullptr;
+        if (pzIndex != m_pzMappedIndex)
+            m_pzMappedIndex = nullptr;
         m_pzData = pzData;
         m_pzIndex = pzIndex;
         nOrder &= ~int32_t(1);

@@ -26,8 +26,8 @@ public:
     // Neither file is owned. Order is made even and clamped to 2..20.
     KxuFastFileContainer(KxuFile* pzData, KxuFile* pzIndex, int32_t nOrder);
 
-    // Writes both files' headers at their current positions and an empty
-    // root; the container then describes those files alone.
+    // Writes the 8 zero bytes of each file at its current position and an
+    // empty root leaf; whatever the files held before is forgotten.
     void Initialize(KxuFile* pzData, KxuFile* pzIndex, int32_t nOrder);
 
     bool IsLocked() const { return m_bLocked; }
@@ -51,6 +51,7 @@ public:
         KxuFastFileContainer* m_pzOwner;
     };
 
+private:
     struct Node {
         bool bUsed = false;
         bool bInternal = false;
@@ -67,7 +68,6 @@ public:
         uint64_t& Child(int i) { return aiSlot[i]; }
     };
 
-private:
     struct Block {
         Position iPos = 0;
         uint64_t nSize = 0;

@@ -504,3 +504,62 @@ TEST_F(FastContainerMappedTest, MappedFilesHoldTheSameBytesAndLendPointers)
     }
     EXPECT_FALSE(zMapped.IsLocked());
 }
+
+TEST_F(FastContainerTest, RandomlyDamagedBytesNeverCrash)
+{
+    std::mt19937 rng(13);
+    for (int iRound = 0; iRound < 300; ++iRound) {
+        Make(4);
+        std::vector<uint64_t> vec;
+        for (int i = 0; i < 14; ++i)
+            vec.push_back(Add(Pattern(20 + 7 * i, i)));
+        for (int i = 0; i < 14; i += 2)
+            m_pzContainer->RemoveFile(vec[i]);
+        Bytes& ab = rng() % 2 == 0 ? m_zData.Data() : m_zIndex.Data();
+        const int nDamage = 1 + static_cast<int>(rng() % 4);
+        for (int i = 0; i < nDamage; ++i)
+            ab[rng() % ab.size()] = static_cast<unsigned char>(rng());
+        if (rng() % 4 == 0)
+            ab.resize(rng() % ab.size());
+        erClear();
+        m_pzContainer->OnIsValidStructure();
+        for (uint64_t i : vec) {
+            try {
+                Read(i);
+            } catch (KxuException&) {
+            }
+            try {
+                m_pzContainer->RemoveFile(i);
+            } catch (KxuException&) {
+            }
+            try {
+                Add(Pattern(static_cast<size_t>(rng() % 300), 1));
+            } catch (KxuException&) {
+            }
+            ASSERT_FALSE(m_pzContainer->IsLocked());
+        }
+        m_pzContainer->OnIsValidStructure();
+    }
+}
+
+TEST_F(FastContainerMappedTest, IndexMappingGrowsAheadOfTheNodes)
+{
+    KxuWinMappedFile zData(m_dir.File("store").c_str());
+    KxuWinMappedFile zIndex(m_dir.File("store.urf").c_str());
+    KxuFastFileContainer zMapped(&zData, &zIndex, 2);
+    std::vector<uint64_t> vec;
+    storagetest::VectorFile zSource;
+    for (int i = 0; i < 600; ++i) {
+        storagetest::Fill(zSource, Pattern(static_cast<size_t>(i % 50), static_cast<unsigned>(i)));
+        vec.push_back(zMapped.AddFile(&zSource));
+    }
+    for (size_t i = 0; i < vec.size(); i += 2)
+        zMapped.RemoveFile(vec[i]);
+    EXPECT_TRUE(zMapped.IsIndexMapped());
+    EXPECT_GT(zIndex.GetMappingSize(), 65536u);
+    EXPECT_TRUE(zMapped.OnIsValidStructure());
+    for (size_t i = 1; i < vec.size(); i += 2) {
+        std::unique_ptr<KxuFile> pzFile(zMapped.OpenFileToRead(vec[i]));
+        ASSERT_EQ(Pattern(i % 50, static_cast<unsigned>(i)), storagetest::ReadAllOf(pzFile.get()));
+    }
+}

@@ -1,0 +1,449 @@
+#include "mox_model/archive/KxmHeaderManager.h"
+
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/archive/MogPersistId.h"
+#include "mox_model/object/KxmElement.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmObject.h"
+#include "mox_model/object/KxmObjectHeader.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuLocale.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <set>
+#include <string>
+#include <unordered_map>
+
+namespace mox {
+
+namespace {
+
+using PersistId = std::array<uint8_t, KXM_PERSIST_ID_SIZE>;
+
+struct PersistIdHash {
+    size_t operator()(const PersistId& zId) const
+    {
+        // The ids are random: any 8 of their bytes spread well.
+        uint64_t n = 0;
+        std::memcpy(&n, zId.data(), sizeof(n));
+        uint64_t m = 0;
+        std::memcpy(&m, zId.data() + 8, sizeof(m));
+        return static_cast<size_t>(n ^ (m * 0x9E3779B97F4A7C15ull));
+    }
+};
+
+struct UuidEntry {
+    KxmObjectHeader* m_pHeader;
+    uint8_t m_ucState;
+};
+
+using UuidMap = std::unordered_multimap<PersistId, UuidEntry, PersistIdHash>;
+
+PersistId st_ToKey(const uint8_t* aucId)
+{
+    PersistId zId;
+    std::memcpy(zId.data(), aucId, KXM_PERSIST_ID_SIZE);
+    return zId;
+}
+
+KxmModelSession* st_SessionOf(const KxmObjectHeader* pHeader)
+{
+    const KxmObject* pObject = pHeader->GetObject();
+    return pObject != nullptr ? pObject->GetModelSessionPointer() : nullptr;
+}
+
+// The representation the session is loading from its temporary file.
+const KxmObject* st_CompRepBeingLoaded(const KxmModelSession* pSession)
+{
+    // Representations are not built yet: nothing is ever being loaded.
+    (void)pSession;
+    return nullptr;
+}
+
+void st_TellDuplicate(KxmModelSession* pSession, KxmElement* pElement, const std::string& strFirst,
+                      const std::string& strSecond)
+{
+    if (pSession == nullptr || pSession->GetDuplicatedPersistIdCallback() == nullptr)
+        return;
+    // The callback is the user's code: it runs in the user's locale.
+    KxuTempRollbackLocale zUserLocale;
+    pSession->GetDuplicatedPersistIdCallback()(pElement, strFirst.c_str(),
+                                               strSecond.c_str(), pSession->GetDuplicatedPersistIdUserData());
+}
+
+class HeaderManagerImpl {
+public:
+    HeaderManagerImpl() : m_zUuidMap(8)
+    {
+        m_zUuidMap.max_load_factor(1.0f);
+        s_bAlive = true;
+    }
+    virtual ~HeaderManagerImpl()
+    {
+        FreeDeferred();
+        s_bAlive = false;
+    }
+
+    static HeaderManagerImpl* Get()
+    {
+        static HeaderManagerImpl s_zInstance;
+        return s_bAlive ? &s_zInstance : nullptr;
+    }
+
+    void FreeDeferred()
+    {
+        std::vector<KxmObjectHeader*> vDeferred;
+        vDeferred.swap(m_vDeferred);
+        std::sort(vDeferred.begin(), vDeferred.end());
+        vDeferred.erase(std::unique(vDeferred.begin(), vDeferred.end()), vDeferred.end());
+        for (KxmObjectHeader* pHeader : vDeferred) {
+            // A header that was taken up again (a memento re-created its
+            // object, or a reference came back) is no longer free.
+            if (m_zHeld.count(pHeader) != 0 || pHeader->GetObject() != nullptr ||
+                pHeader->GetCount() >= KxmObjectHeader::COUNT_STEP)
+                continue;
+            KxmObjectHeader::Delete(pHeader);
+        }
+    }
+
+    static bool s_bAlive;
+
+    std::multiset<KxmObjectHeader*> m_zHeld;
+    bool m_bDeferRelease = false;
+    std::vector<KxmObjectHeader*> m_vDeferred;
+    UuidMap m_zUuidMap;
+    // Entries of state 1 name a representation's header, not their own:
+    // when that header goes, they must go too.
+    uint64_t m_nUnloadedEntries = 0;
+};
+
+bool HeaderManagerImpl::s_bAlive = false;
+
+// Made during static initialisation.
+const HeaderManagerImpl* const s_pHeaderManagerAtStartUp = HeaderManagerImpl::Get();
+
+} // namespace
+
+void KxmHeaderManager::AddToUuidMap(KxmObjectHeaderEx* pzHeader, bool* pbDuplicated)
+{
+    KXU_GUARD("KxmHeaderManager::AddToUuidMap", [&] {
+        KXU_ASSERT(pzHeader != NULL);
+        if (pbDuplicated != nullptr)
+            *pbDuplicated = false;
+        KxmElement* pzAddElem = MogDynamicCastImpl<KxmElement>(pzHeader->GetObject());
+        KXU_ASSERT(pzAddElem != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return;
+        KxmModelSession* pSession = pzAddElem->GetModelSessionPointer();
+        const KxmObject* pLoadingRep = st_CompRepBeingLoaded(pSession);
+        const PersistId zKey = st_ToKey(pzHeader->GetPersistId());
+
+        bool bDuplicate = false;
+        auto zRange = pImpl->m_zUuidMap.equal_range(zKey);
+        for (auto it = zRange.first; it != zRange.second; ++it) {
+            UuidEntry& rEntry = it->second;
+            if (rEntry.m_ucState == STATE_RETIRED || rEntry.m_pHeader->GetObject() == nullptr)
+                continue;
+            if (rEntry.m_pHeader == pzHeader)
+                return; // already registered
+            if (rEntry.m_ucState == STATE_UNLOADED) {
+                if (pLoadingRep != nullptr && rEntry.m_pHeader->GetObject() == pLoadingRep) {
+                    // The element comes back with the representation being loaded.
+                    rEntry.m_pHeader = pzHeader;
+                    rEntry.m_ucState = STATE_LIVE;
+                    --pImpl->m_nUnloadedEntries;
+                    return;
+                }
+            }
+            if (st_SessionOf(rEntry.m_pHeader) == pSession)
+                bDuplicate = true;
+        }
+
+        if (bDuplicate) {
+            const std::string strFirst = MogPersistIdFromBinary(pzHeader->GetPersistId());
+            const bool bTolerant =
+                pSession != nullptr && (pSession->GetPersistIdDuplicationCheckFlags() & 1) != 0;
+            if (!bTolerant)
+                pzHeader->GeneratePersistId(); // registers the new id
+            st_TellDuplicate(pSession, pzAddElem, strFirst, MogPersistIdFromBinary(pzHeader->GetPersistId()));
+            if (!bTolerant) {
+                if (pbDuplicated != nullptr)
+                    *pbDuplicated = true;
+                return;
+            }
+        }
+        pImpl->m_zUuidMap.emplace(zKey, UuidEntry{pzHeader, STATE_LIVE});
+    });
+}
+
+void KxmHeaderManager::RemoveFromUuidMap(KxmObjectHeaderEx* pzHeader)
+{
+    KXU_GUARD("KxmHeaderManager::RemoveFromUuidMap", [&] {
+        KXU_ASSERT(pzHeader != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return;
+        auto zRange = pImpl->m_zUuidMap.equal_range(st_ToKey(pzHeader->GetPersistId()));
+        for (auto it = zRange.first; it != zRange.second; ++it) {
+            if (it->second.m_ucState != STATE_UNLOADED && it->second.m_pHeader == pzHeader) {
+                pImpl->m_zUuidMap.erase(it);
+                return;
+            }
+        }
+    });
+}
+
+KxmObjectHeader* KxmHeaderManager::FindFromUuidMap(KxmModelSession* pSession, const uint8_t* acUuid,
+                                                   bool& bAmbiguous)
+{
+    return KXU_GUARD("KxmHeaderManager::FindFromUuidMap", [&]() -> KxmObjectHeader* {
+        KXU_ASSERT(acUuid != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return nullptr;
+        auto zRange = pImpl->m_zUuidMap.equal_range(st_ToKey(acUuid));
+        if (zRange.first != zRange.second)
+            bAmbiguous = false;
+        KxmObjectHeader* pFound = nullptr;
+        for (auto it = zRange.first; it != zRange.second; ++it) {
+            const UuidEntry& rEntry = it->second;
+            if (rEntry.m_ucState != STATE_LIVE || rEntry.m_pHeader->GetObject() == nullptr)
+                continue;
+            if (pSession != nullptr && st_SessionOf(rEntry.m_pHeader) != pSession)
+                continue;
+            if (pFound == nullptr) {
+                pFound = rEntry.m_pHeader;
+            } else {
+                bAmbiguous = true;
+                break;
+            }
+        }
+        return pFound;
+    });
+}
+
+void KxmHeaderManager::SwitchUuidMapStateToUnloaded(KxmObjectHeaderEx* pzHeader, KxmObject* pzUnloadedCompRep)
+{
+    KXU_GUARD("KxmHeaderManager::SwitchUuidMapStateToUnloaded", [&] {
+        KXU_ASSERT(pzHeader != NULL);
+        KXU_ASSERT(pzUnloadedCompRep != NULL);
+        KxmObjectHeader* pzRepHeader = pzUnloadedCompRep->GetObjectHeader();
+        KXU_ASSERT(pzRepHeader != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return;
+        const PersistId zKey = st_ToKey(pzHeader->GetPersistId());
+        auto zRange = pImpl->m_zUuidMap.equal_range(zKey);
+        for (auto it = zRange.first; it != zRange.second; ++it) {
+            if (it->second.m_ucState == STATE_LIVE && it->second.m_pHeader == pzHeader) {
+                it->second.m_ucState = STATE_RETIRED;
+                pImpl->m_zUuidMap.emplace(zKey, UuidEntry{pzRepHeader, STATE_UNLOADED});
+                ++pImpl->m_nUnloadedEntries;
+                return;
+            }
+        }
+    });
+}
+
+void KxmHeaderManager::RemoveFromUuidMapInUnloadedCompRep(const uint8_t* acUuid, KxmObject* pzUnloadedCompRep)
+{
+    KXU_GUARD("KxmHeaderManager::RemoveFromUuidMapInUnloadedCompRep", [&] {
+        KXU_ASSERT(acUuid != NULL);
+        KXU_ASSERT(pzUnloadedCompRep != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return;
+        const KxmObjectHeader* pzRepHeader = pzUnloadedCompRep->GetObjectHeader();
+        auto zRange = pImpl->m_zUuidMap.equal_range(st_ToKey(acUuid));
+        for (auto it = zRange.first; it != zRange.second; ++it) {
+            if (it->second.m_ucState == STATE_UNLOADED && it->second.m_pHeader == pzRepHeader) {
+                pImpl->m_zUuidMap.erase(it);
+                --pImpl->m_nUnloadedEntries;
+                return;
+            }
+        }
+    });
+}
+
+void KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed(KxmModelSession* pzModelSession)
+{
+    KXU_GUARD("KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed", [&] {
+        KXU_ASSERT(pzModelSession != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return;
+        for (auto it = pImpl->m_zUuidMap.begin(); it != pImpl->m_zUuidMap.end();) {
+            if (st_SessionOf(it->second.m_pHeader) == pzModelSession) {
+                if (it->second.m_ucState == STATE_UNLOADED)
+                    --pImpl->m_nUnloadedEntries;
+                it = pImpl->m_zUuidMap.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    });
+}
+
+void KxmHeaderManager::CollectWithDuplicatedUuid(std::vector<std::vector<KxmObjectHeaderEx*>>& vvGroups,
+                                                 KxmModelSession* pSession)
+{
+    KXU_GUARD("KxmHeaderManager::CollectWithDuplicatedUuid", [&] {
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return;
+        // Equal ids are next to each other in the iteration order.
+        std::vector<KxmObjectHeaderEx*> vGroup;
+        const PersistId* pGroupKey = nullptr;
+        auto zFlush = [&] {
+            if (vGroup.size() >= 2)
+                vvGroups.push_back(vGroup);
+            vGroup.clear();
+        };
+        for (const auto& rPair : pImpl->m_zUuidMap) {
+            const UuidEntry& rEntry = rPair.second;
+            if (rEntry.m_ucState != STATE_LIVE || rEntry.m_pHeader->GetObject() == nullptr)
+                continue;
+            if (pSession != nullptr && st_SessionOf(rEntry.m_pHeader) != pSession)
+                continue;
+            if (pGroupKey == nullptr || *pGroupKey != rPair.first) {
+                zFlush();
+                pGroupKey = &rPair.first;
+            }
+            vGroup.push_back(static_cast<KxmObjectHeaderEx*>(rEntry.m_pHeader));
+        }
+        zFlush();
+    });
+}
+
+void KxmHeaderManager::AvoidDuplicatedPersistId(KxmModelSession* pzModelSession)
+{
+    KXU_GUARD("KxmHeaderManager::AvoidDuplicatedPersistId", [&] {
+        KXU_ASSERT(pzModelSession != NULL);
+        std::vector<std::vector<KxmObjectHeaderEx*>> vvGroups;
+        CollectWithDuplicatedUuid(vvGroups, pzModelSession);
+        for (const auto& vGroup : vvGroups) {
+            const std::string strFirst = MogPersistIdFromBinary(vGroup.front()->GetPersistId());
+            for (size_t i = 1; i < vGroup.size(); ++i) {
+                KxmObjectHeaderEx* pHeader = vGroup[i];
+                pHeader->RegeneratePersistId();
+                KxmObject* pObject = pHeader->GetObject();
+                pObject->StorePersistIdFromObjHeaderToProperty(false);
+                st_TellDuplicate(pzModelSession, MogDynamicCastImpl<KxmElement>(pObject), strFirst,
+                                 MogPersistIdFromBinary(pHeader->GetPersistId()));
+            }
+        }
+    });
+}
+
+void KxmHeaderManager::HoldHeader(KxmObjectHeader* pzHeader)
+{
+    KXU_GUARD("KxmHeaderManager::HoldHeader", [&] {
+        KXU_ASSERT(pzHeader != NULL);
+        if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get())
+            pImpl->m_zHeld.insert(pzHeader);
+    });
+}
+
+bool KxmHeaderManager::ReleaseHeldHeader(KxmObjectHeader* pzHeader)
+{
+    return KXU_GUARD("KxmHeaderManager::ReleaseHeldHeader", [&] {
+        KXU_ASSERT(pzHeader != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return false;
+        auto it = pImpl->m_zHeld.find(pzHeader);
+        if (it == pImpl->m_zHeld.end())
+            return false;
+        pImpl->m_zHeld.erase(it);
+        if (pImpl->m_zHeld.count(pzHeader) != 0 || pzHeader->GetObject() != nullptr)
+            return false;
+        // References still held keep the header; the last one releases it.
+        if (pzHeader->GetCount() >= KxmObjectHeader::COUNT_STEP)
+            return false;
+        ReleaseHeader(pzHeader);
+        return true;
+    });
+}
+
+void KxmHeaderManager::ReleaseHeader(KxmObjectHeader* pzHeader)
+{
+    if (pzHeader == nullptr)
+        return;
+    HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+    if (pImpl == nullptr) {
+        // After exit-time destruction of the manager: nothing can hold it.
+        KxmObjectHeader::Delete(pzHeader);
+        return;
+    }
+    if (pImpl->m_zHeld.count(pzHeader) != 0)
+        return;
+    if (pImpl->m_bDeferRelease)
+        pImpl->m_vDeferred.push_back(pzHeader);
+    else
+        KxmObjectHeader::Delete(pzHeader);
+}
+
+void KxmHeaderManager::SetDeferHeaderRelease(bool bDefer)
+{
+    if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get())
+        pImpl->m_bDeferRelease = bDefer;
+}
+
+bool KxmHeaderManager::IsDeferHeaderRelease()
+{
+    HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+    return pImpl != nullptr && pImpl->m_bDeferRelease;
+}
+
+void KxmHeaderManager::FreeDeferredHeaders()
+{
+    KXU_GUARD("KxmHeaderManager::FreeDeferredHeaders", [&] {
+        if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get())
+            pImpl->FreeDeferred();
+    });
+}
+
+uint64_t KxmHeaderManager::GetUuidMapEntryCount(const uint8_t* acUuid)
+{
+    HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+    if (pImpl == nullptr || acUuid == nullptr)
+        return 0;
+    return pImpl->m_zUuidMap.count(st_ToKey(acUuid));
+}
+
+bool KxmHeaderManager::IsHeldHeader(const KxmObjectHeader* pzHeader)
+{
+    HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+    return pImpl != nullptr && pImpl->m_zHeld.count(const_cast<KxmObjectHeader*>(pzHeader)) != 0;
+}
+
+uint64_t KxmHeaderManager::GetDeferredHeaderCount()
+{
+    HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+    return pImpl != nullptr ? pImpl->m_vDeferred.size() : 0;
+}
+
+void KxmHeaderManager::ForgetHeaderForMoxInternalUse(KxmObjectHeader* pzHeader)
+{
+    HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+    if (pImpl == nullptr)
+        return;
+    if (pImpl->m_nUnloadedEntries != 0) {
+        for (auto it = pImpl->m_zUuidMap.begin(); it != pImpl->m_zUuidMap.end();) {
+            if (it->second.m_ucState == STATE_UNLOADED && it->second.m_pHeader == pzHeader) {
+                --pImpl->m_nUnloadedEntries;
+                it = pImpl->m_zUuidMap.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+    pImpl->m_zHeld.erase(pzHeader);
+    pImpl->m_vDeferred.erase(std::remove(pImpl->m_vDeferred.begin(), pImpl->m_vDeferred.end(), pzHeader),
+                             pImpl->m_vDeferred.end());
+}
+
+} // namespace mox

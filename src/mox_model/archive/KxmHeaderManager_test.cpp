@@ -1,0 +1,241 @@
+#include "mox_model/archive/KxmHeaderManager.h"
+
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/archive/MogPersistId.h"
+#include "mox_model/object/KxmElement.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmObjectHeader.h"
+#include "mox_model/object/KxmTestErrorStack.h"
+#include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/scope/KxmRuntimeClassTable.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace mox {
+namespace {
+
+class TstHmElement : public KxmElement {
+    KXM_DECLARE_DYNCREATE(TstHmElement)
+public:
+    KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override { return {}; }
+    void OnDeleteElement() override { KxmElement::OnDeleteElement(); }
+    bool CanHavePersistId() const override { return true; }
+};
+// An object that claims an id but is no element.
+class TstHmNotElement : public KxmObject {
+    KXM_DECLARE_DYNCREATE(TstHmNotElement)
+public:
+    bool CanHavePersistId() const override { return true; }
+};
+KXM_IMPLEMENT_DYNCREATE(TstHmElement, KxmElement)
+KXM_IMPLEMENT_DYNCREATE(TstHmNotElement, KxmObject)
+
+struct DuplicateCall {
+    std::string strFirst;
+    std::string strSecond;
+    void* pUserData;
+};
+std::vector<DuplicateCall> s_vCalls;
+void st_OnDuplicate(KxmElement* pElement, const char* acFirst, const char* acSecond, void* pUserData)
+{
+    s_vCalls.push_back({acFirst, acSecond, pUserData});
+}
+
+KxmModelSessionPtr st_NewSession()
+{
+    KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
+    pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstHmElement));
+    pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstHmNotElement));
+    return KxmModelSession::CreateModel(pzTable);
+}
+
+class KxmHeaderManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (MogIsPersistIdImplementationDisabled())
+            GTEST_SKIP() << "persistent ids are disabled for this run";
+        s_vCalls.clear();
+        m_pzSession = st_NewSession();
+    }
+    void TearDown() override { s_vCalls.clear(); }
+
+    KxmSmartPtr<TstHmElement> NewElement(KxmModelSession* pSession = nullptr)
+    {
+        return MogCreateObject<TstHmElement>((pSession ? pSession : m_pzSession.Get())->GetObjectFamily());
+    }
+    static const uint8_t* IdOf(const KxmSmartPtr<TstHmElement>& pz)
+    {
+        return pz.GetObjectHeader()->GetHeaderEx()->GetPersistId();
+    }
+
+    KxmModelSessionPtr m_pzSession;
+};
+
+TEST_F(KxmHeaderManagerTest, NewElementsGetARegisteredRandomId)
+{
+    KxmSmartPtr<TstHmElement> pzElem = NewElement();
+    KxmObjectHeader* pHeader = pzElem.GetObjectHeader();
+    ASSERT_NE(nullptr, pHeader->GetHeaderEx());
+    EXPECT_EQ(KxmObjectHeader::FLAG_EXTENDED, pHeader->GetFlags());
+    EXPECT_TRUE(pHeader->GetHeaderEx()->IsPersistIdValid());
+    const std::string strId = pzElem->GetPersistId();
+    EXPECT_EQ(36u, strId.size());
+    EXPECT_EQ(strId, MogPersistIdFromBinary(pzElem->GetPersistIdBinary()));
+    // The header's id is copied into the element's property.
+    std::string strProperty;
+    EXPECT_TRUE(pzElem->GetPersistIdProperty(&strProperty));
+    EXPECT_EQ(strId, strProperty);
+
+    bool bDuplicated = true;
+    EXPECT_EQ(pzElem.Get(), KxmObject::FromPersistId(m_pzSession.Get(), strId, bDuplicated));
+    EXPECT_FALSE(bDuplicated);
+    EXPECT_EQ(1u, KxmHeaderManager::GetUuidMapEntryCount(IdOf(pzElem)));
+
+    // The entry goes with the header.
+    const std::vector<uint8_t> vucId = pzElem->GetPersistIdBinary();
+    pzElem = nullptr;
+    EXPECT_EQ(0u, KxmHeaderManager::GetUuidMapEntryCount(vucId.data()));
+    EXPECT_EQ(nullptr, KxmObject::FromUuid(m_pzSession.Get(), vucId.data(), bDuplicated));
+}
+
+TEST_F(KxmHeaderManagerTest, KeepNilIdLeavesTheIdOutOfTheMap)
+{
+    KxmObject* pRaw = MogCreateObjectWithoutThrowPostCreate(
+        m_pzSession->GetObjectFamily(), KXM_RUNTIME_CLASS(TstHmElement)->GetClassId(), nullptr, true);
+    KxmSmartPtr<KxmObject> pzElem(pRaw);
+    const KxmObjectHeaderEx* pHeader = pzElem.GetObjectHeader()->GetHeaderEx();
+    ASSERT_NE(nullptr, pHeader);
+    EXPECT_FALSE(pHeader->IsPersistIdValid());
+    EXPECT_EQ("", pzElem->GetPersistId());
+    EXPECT_EQ(0u, KxmHeaderManager::GetUuidMapEntryCount(pHeader->GetPersistId()));
+
+    KxmTestErrorStack zStack;
+    EXPECT_THROW(MogCreateObject<TstHmNotElement>(m_pzSession->GetObjectFamily()), KxuRuntimeError);
+    EXPECT_TRUE(zStack.Has("KxuRuntimeError", "pzAddElem != NULL"));
+}
+
+TEST_F(KxmHeaderManagerTest, CheckingSessionRenewsADuplicate)
+{
+    KxmSmartPtr<TstHmElement> pzA = NewElement();
+    KxmSmartPtr<TstHmElement> pzB = NewElement();
+    const std::vector<uint8_t> vucA = pzA->GetPersistIdBinary();
+    m_pzSession->SetDuplicatedPersistIdCallback(&st_OnDuplicate, this);
+
+    bool bDuplicated = true;
+    pzA->SetPersistId(vucA.data(), &bDuplicated); // its own id: nothing
+    EXPECT_FALSE(bDuplicated);
+    EXPECT_TRUE(s_vCalls.empty());
+
+    pzB->SetPersistId(vucA.data(), &bDuplicated);
+    EXPECT_TRUE(bDuplicated);
+    EXPECT_NE(vucA, pzB->GetPersistIdBinary());
+    EXPECT_EQ(1u, KxmHeaderManager::GetUuidMapEntryCount(vucA.data()));
+    EXPECT_EQ(pzA.Get(), KxmObject::FromUuid(m_pzSession.Get(), vucA.data(), bDuplicated));
+    EXPECT_FALSE(bDuplicated);
+    ASSERT_EQ(1u, s_vCalls.size());
+    EXPECT_EQ(MogPersistIdFromBinary(vucA), s_vCalls[0].strFirst);
+    EXPECT_EQ(pzB->GetPersistId(), s_vCalls[0].strSecond);
+    EXPECT_EQ(this, s_vCalls[0].pUserData);
+    // The property follows the renewed id.
+    std::string strProperty;
+    pzB->GetPersistIdProperty(&strProperty);
+    EXPECT_EQ(pzB->GetPersistId(), strProperty);
+}
+
+TEST_F(KxmHeaderManagerTest, TolerantSessionKeepsDuplicatesUntilCheckingResumes)
+{
+    m_pzSession->SetPersistIdDuplicationCheckFlags(1);
+    m_pzSession->SetDuplicatedPersistIdCallback(&st_OnDuplicate, nullptr);
+    KxmSmartPtr<TstHmElement> pzA = NewElement();
+    KxmSmartPtr<TstHmElement> pzB = NewElement();
+    const std::vector<uint8_t> vucA = pzA->GetPersistIdBinary();
+    bool bDuplicated = true;
+    pzB->SetPersistId(vucA.data(), &bDuplicated);
+    EXPECT_FALSE(bDuplicated);
+    EXPECT_EQ(vucA, pzB->GetPersistIdBinary());
+    EXPECT_EQ(2u, KxmHeaderManager::GetUuidMapEntryCount(vucA.data()));
+    ASSERT_EQ(1u, s_vCalls.size());
+    EXPECT_EQ(s_vCalls[0].strFirst, s_vCalls[0].strSecond);
+
+    KxmObject* pFound = KxmObject::FromUuid(m_pzSession.Get(), vucA.data(), bDuplicated);
+    EXPECT_TRUE(pFound == pzA.Get() || pFound == pzB.Get());
+    EXPECT_TRUE(bDuplicated);
+    const auto vvGroups = KxmObject::CollectObjectsWithDuplicatedPersistId(m_pzSession.Get());
+    ASSERT_EQ(1u, vvGroups.size());
+    EXPECT_EQ(2u, vvGroups[0].size());
+
+    // Back to checking: every object but the first of a group gets a new id.
+    s_vCalls.clear();
+    m_pzSession->SetPersistIdDuplicationCheckFlags(0);
+    EXPECT_NE(pzA->GetPersistIdBinary(), pzB->GetPersistIdBinary());
+    EXPECT_EQ(1u, KxmHeaderManager::GetUuidMapEntryCount(vucA.data()));
+    EXPECT_TRUE(KxmObject::CollectObjectsWithDuplicatedPersistId(m_pzSession.Get()).empty());
+    ASSERT_EQ(1u, s_vCalls.size());
+    EXPECT_EQ(MogPersistIdFromBinary(vucA), s_vCalls[0].strFirst);
+    EXPECT_NE(s_vCalls[0].strFirst, s_vCalls[0].strSecond);
+}
+
+TEST_F(KxmHeaderManagerTest, EntriesOfOtherSessionsAreNoDuplicates)
+{
+    KxmModelSessionPtr pzOther = st_NewSession();
+    KxmSmartPtr<TstHmElement> pzA = NewElement();
+    KxmSmartPtr<TstHmElement> pzB = NewElement(pzOther.Get());
+    const std::vector<uint8_t> vucA = pzA->GetPersistIdBinary();
+    bool bDuplicated = true;
+    pzB->SetPersistId(vucA.data(), &bDuplicated);
+    EXPECT_FALSE(bDuplicated);
+    EXPECT_EQ(vucA, pzB->GetPersistIdBinary());
+
+    EXPECT_EQ(pzA.Get(), KxmObject::FromUuid(m_pzSession.Get(), vucA.data(), bDuplicated));
+    EXPECT_FALSE(bDuplicated);
+    EXPECT_EQ(pzB.Get(), KxmObject::FromUuid(pzOther.Get(), vucA.data(), bDuplicated));
+    EXPECT_FALSE(bDuplicated);
+    EXPECT_NE(nullptr, KxmObject::FromUuid(nullptr, vucA.data(), bDuplicated));
+    EXPECT_TRUE(bDuplicated);
+
+    // A session about to be destroyed takes its entries along.
+    KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed(pzOther.Get());
+    EXPECT_EQ(1u, KxmHeaderManager::GetUuidMapEntryCount(vucA.data()));
+    EXPECT_EQ(pzA.Get(), KxmObject::FromUuid(nullptr, vucA.data(), bDuplicated));
+    EXPECT_FALSE(bDuplicated);
+}
+
+TEST_F(KxmHeaderManagerTest, UnloadedEntriesAreSkippedAndCleanedUp)
+{
+    KxmSmartPtr<TstHmElement> pzRep = NewElement();
+    KxmSmartPtr<TstHmElement> pzElem = NewElement();
+    const std::vector<uint8_t> vucId = pzElem->GetPersistIdBinary();
+    KxmObjectHeaderEx* pHeader = pzElem.GetObjectHeader()->GetHeaderEx();
+
+    KxmHeaderManager::SwitchUuidMapStateToUnloaded(pHeader, pzRep.Get());
+    EXPECT_EQ(2u, KxmHeaderManager::GetUuidMapEntryCount(vucId.data()));
+    bool bDuplicated = false;
+    EXPECT_EQ(nullptr, KxmObject::FromUuid(m_pzSession.Get(), vucId.data(), bDuplicated));
+    KxmHeaderManager::RemoveFromUuidMapInUnloadedCompRep(vucId.data(), pzRep.Get());
+    EXPECT_EQ(1u, KxmHeaderManager::GetUuidMapEntryCount(vucId.data()));
+
+    pzElem = nullptr; // the element's own (retired) entry goes with its header
+    EXPECT_EQ(0u, KxmHeaderManager::GetUuidMapEntryCount(vucId.data()));
+
+    // An unloaded entry names the representation's header: it goes with it.
+    KxmSmartPtr<TstHmElement> pzOther = NewElement();
+    const std::vector<uint8_t> vucOther = pzOther->GetPersistIdBinary();
+    KxmHeaderManager::SwitchUuidMapStateToUnloaded(pzOther.GetObjectHeader()->GetHeaderEx(), pzRep.Get());
+    pzOther = nullptr;
+    EXPECT_EQ(1u, KxmHeaderManager::GetUuidMapEntryCount(vucOther.data()));
+    pzRep = nullptr;
+    EXPECT_EQ(0u, KxmHeaderManager::GetUuidMapEntryCount(vucOther.data()));
+
+    KxmTestErrorStack zStack;
+    EXPECT_THROW(KxmHeaderManager::FindFromUuidMap(nullptr, nullptr, bDuplicated), KxuRuntimeError);
+    EXPECT_TRUE(zStack.Has("KxuRuntimeError", "acUuid != NULL"));
+    EXPECT_THROW(KxmHeaderManager::AddToUuidMap(nullptr, nullptr), KxuRuntimeError);
+    EXPECT_TRUE(zStack.Has("KxuRuntimeError", "pzHeader != NULL"));
+}
+
+} // namespace
+} // namespace mox

@@ -1,0 +1,163 @@
+#include "mox_model/archive/KxmSingleton.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuString.h"
+
+#include <mutex>
+
+namespace mox {
+
+namespace {
+
+// Re-entrant: preparing a code makes a new one under the same lock.
+class KxmCriticalSection {
+public:
+    virtual ~KxmCriticalSection() = default;
+    void Enter() { m_mutex.lock(); }
+    void Leave() { m_mutex.unlock(); }
+
+private:
+    std::recursive_mutex m_mutex;
+};
+
+KxmCriticalSection& CriticalSection()
+{
+    static KxmCriticalSection s_criticalSection;
+    return s_criticalSection;
+}
+
+KxmSingleton* s_pInstance = nullptr;
+std::atomic<bool> s_bMultiThread{false};
+
+// The reference the process keeps while the multi-thread mode is on.
+KxmSingletonPtr& Holder()
+{
+    static KxmSingletonPtr s_zHolder;
+    return s_zHolder;
+}
+
+// Locks only in multi-thread mode; leaves what it entered even when the mode
+// changed meanwhile.
+class KxmAutoLock {
+public:
+    KxmAutoLock() : m_pCriticalSection(&CriticalSection()), m_bEntered(s_bMultiThread.load())
+    {
+        if (m_bEntered) {
+            m_pCriticalSection->Enter();
+        }
+    }
+    KxmAutoLock(const KxmAutoLock&) = delete;
+    KxmAutoLock& operator=(const KxmAutoLock&) = delete;
+    virtual ~KxmAutoLock()
+    {
+        if (m_bEntered) {
+            m_pCriticalSection->Leave();
+        }
+    }
+
+private:
+    KxmCriticalSection* m_pCriticalSection;
+    bool m_bEntered;
+};
+
+void CheckCategory(int32_t eCategory)
+{
+    KXU_ASSERT(0 <= eCategory && eCategory < CODE_CATEGORY_ENUM_COUNT);
+}
+
+} // namespace
+
+KxmSingleton::~KxmSingleton() = default;
+
+KxmSingletonPtr KxmSingleton::GetInstance()
+{
+    return KXU_GUARD("KxmSingleton::GetInstance", [&] {
+        if (s_pInstance == nullptr) {
+            s_pInstance = new KxmSingleton;
+        }
+        return KxmSingletonPtr(s_pInstance);
+    });
+}
+
+void KxmSingleton::SetMultiThreadMode(bool bOn)
+{
+    if (bOn == s_bMultiThread.load()) {
+        return;
+    }
+    if (bOn) {
+        // Taken while the flag is still off, so the count changes plainly.
+        Holder() = GetInstance();
+        s_bMultiThread.store(true);
+    } else {
+        s_bMultiThread.store(false);
+        Holder().Reset();
+    }
+}
+
+bool KxmSingleton::IsMultiThreadMode()
+{
+    return s_bMultiThread.load();
+}
+
+void KxmSingleton::AddRef()
+{
+    m_iRefCount.fetch_add(1);
+}
+
+void KxmSingleton::Release()
+{
+    if (m_iRefCount.fetch_sub(1) == 1) {
+        if (s_pInstance == this) {
+            s_pInstance = nullptr;
+        }
+        delete this;
+    }
+}
+
+int32_t KxmSingleton::PrepareMeaningCodeForMoxInternalUse(int32_t eCategory, const KxuString& strKey)
+{
+    return KXU_GUARD("KxmSingleton::PrepareMeaningCodeForMoxInternalUse", [&] {
+        CheckCategory(eCategory);
+        const std::string strUtf8 = strKey.GetUTF8String();
+        KxmAutoLock lock;
+        std::map<std::string, int32_t>& mapCode = m_mapPropertyKeyToMeaningCode[eCategory];
+        const auto it = mapCode.find(strUtf8);
+        if (it != mapCode.end()) {
+            return it->second;
+        }
+        std::vector<KxuString>& vecKey = m_zMeaningCodeToPropertyKey[eCategory];
+        const int32_t iCode = MakeNewMeaningCodeForMoxInternalUse(eCategory);
+        // A failure past this point takes the new code back: a failed call changes nothing.
+        try {
+            vecKey[iCode - 1] = strKey;
+            mapCode.emplace(strUtf8, iCode);
+        } catch (...) {
+            vecKey.pop_back();
+            throw;
+        }
+        return iCode;
+    });
+}
+
+int32_t KxmSingleton::MakeNewMeaningCodeForMoxInternalUse(int32_t eCategory)
+{
+    return KXU_GUARD("KxmSingleton::MakeNewMeaningCodeForMoxInternalUse", [&] {
+        CheckCategory(eCategory);
+        KxmAutoLock lock;
+        KXU_ASSERT((int32_t)m_zMeaningCodeToPropertyKey[eCategory].size() < 0x7FFFFFFF);
+        m_zMeaningCodeToPropertyKey[eCategory].push_back(KxuString("", KxuString::GetCurrentCharSetMode()));
+        return static_cast<int32_t>(m_zMeaningCodeToPropertyKey[eCategory].size());
+    });
+}
+
+KxuString KxmSingleton::GetKeyFromMeaningCodeForMoxInternalUse(int32_t eCategory, int32_t iCode)
+{
+    return KXU_GUARD("KxmSingleton::GetKeyFromMeaningCodeForMoxInternalUse", [&] {
+        CheckCategory(eCategory);
+        KxmAutoLock lock;
+        KXU_ASSERT(0 < iCode && iCode <= (int32_t)m_zMeaningCodeToPropertyKey[eCategory].size());
+        return m_zMeaningCodeToPropertyKey[eCategory][iCode - 1];
+    });
+}
+
+} // namespace mox

@@ -1,0 +1,262 @@
+#include "mox_model/object/KxmModelSession.h"
+
+#include "mox_model/archive/KxmHeaderManager.h"
+#include "mox_model/object/KxmObject.h"
+#include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/scope/KxmObjectPlugin.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuString.h"
+#include "mox_utility/file/KxuTemporaryDirectory.h"
+
+#include <set>
+
+namespace mox {
+
+namespace {
+
+// Sessions are made and destroyed by one thread at a time, so the set takes no lock.
+std::set<KxmModelSession*>& LiveSessions()
+{
+    static std::set<KxmModelSession*> s_setSession;
+    return s_setSession;
+}
+
+struct BuiltinKey {
+    const char* acKey;
+    int32_t eCategory;
+};
+
+// Index i belongs to the i-th built-in getter.
+const BuiltinKey g_aBuiltinKey[KxmModelSession::BUILTIN_MEANING_CODE_COUNT] = {
+    {"$Pick", CODE_CATEGORY_PROPERTY},
+    {"$Display", CODE_CATEGORY_PROPERTY},
+    {"$Layer", CODE_CATEGORY_PROPERTY},
+    {"$Color", CODE_CATEGORY_PROPERTY},
+    {"$Symbol", CODE_CATEGORY_PROPERTY},
+    {"$LineType", CODE_CATEGORY_PROPERTY},
+    {"$LineWidth", CODE_CATEGORY_PROPERTY},
+    {"$Name", CODE_CATEGORY_PROPERTY},
+    {"$Xform", CODE_CATEGORY_PROPERTY},
+    {"$PersistId", CODE_CATEGORY_PROPERTY},
+    {"$ConnectOccInstAsmInst", CODE_CATEGORY_RELATION},
+    {"$ConnectOccurrenceAssembly", CODE_CATEGORY_RELATION},
+    {"$ConnectCompRepBody", CODE_CATEGORY_RELATION},
+    {"$ConnectOccTreeBody", CODE_CATEGORY_RELATION},
+};
+
+} // namespace
+
+KxmModelSession::KxmModelSession()
+    : m_iLastMaterialColorId(0),
+      m_bGeometryArchive(true),
+      m_pzSingleton(KxmSingleton::GetInstance()),
+      m_pzObjectFamily(nullptr),
+      m_bEventSuppressed(false),
+      m_bLoadOnDemand(false),
+      m_iPersistIdDuplicationCheckFlags(0),
+      m_pfDuplicatedPersistIdCallback(nullptr),
+      m_pDuplicatedPersistIdUserData(nullptr),
+      m_pCompRepBeingLoaded(nullptr),
+      m_bPersistIdCopiable(false)
+{
+    m_vecMeaningCode.assign(BUILTIN_MEANING_CODE_COUNT, 0);
+    LiveSessions().insert(this);
+}
+
+KxmModelSession::~KxmModelSession()
+{
+    LiveSessions().erase(this);
+    m_mapMaterialColorId.clear();
+    // Releasing the model deletes it through its header; a failure there must
+    // not leave the destructor.
+    KXU_GUARD_CLEAR("KxmModelSession::~KxmModelSession", "", [&] { m_pzModel.Release(); });
+    KXU_GUARD_CLEAR("KxmModelSession::~KxmModelSession", "",
+                    [&] { KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed(this); });
+    KXU_GUARD_CLEAR("KxmModelSession::~KxmModelSession", "", [&] {
+        KxmObjectFamily* pzFamily = m_pzObjectFamily;
+        m_pzObjectFamily = nullptr;
+        delete pzFamily;
+    });
+}
+
+KxmModelSessionPtr KxmModelSession::CreateModel(const KxmRuntimeClassTablePtr& pzRuntimeClassTable)
+{
+    return KXU_GUARD("KxmModelSession::CreateModel", [&] {
+        // Held from the start, so that a failure below releases the half-built session.
+        KxmModelSessionPtr pzSession(new KxmModelSession);
+        pzSession->m_pzObjectFamily = new KxmObjectFamily;
+        pzSession->m_pzObjectFamily->SetModelSession(pzSession.Get());
+        pzSession->m_pzObjectFamily->SetRuntimeClassTable(pzRuntimeClassTable);
+        pzSession->m_pzObjectFamily->SetDefaultObjectPlugin(new KxmObjectPlugin);
+        return pzSession;
+    });
+}
+
+void KxmModelSession::SetModelForMoxInternalUse(KxmSmartPtr<KxmModel> pzModel)
+{
+    KXU_GUARD("KxmModelSession::SetModelForMoxInternalUse", [&] {
+        KXU_ASSERT(m_pzModel != pzModel);
+        KXU_ASSERT(!m_pzModel.IsNull());
+        KXU_ASSERT(!pzModel.IsNull());
+        m_pzModel = pzModel;
+        m_pzModel.GetObjectHeader()->GetObject()->SetChanged(false);
+    });
+}
+
+void KxmModelSession::NotifyObjectCreated(const KxmSmartPtr<KxmObject>& pzObject)
+{
+    m_zModelEventDispatcher.Dispatch(KxmModelEvent(KXM_MODEL_EVENT_OBJECT_CREATED, pzObject.Get()));
+}
+
+int32_t KxmModelSession::GetBuiltinMeaningCode(int32_t iIndex)
+{
+    int32_t& iCode = m_vecMeaningCode[static_cast<size_t>(iIndex)];
+    if (iCode == 0) {
+        const BuiltinKey& key = g_aBuiltinKey[iIndex];
+        iCode = PrepareMeaningCodeForMoxInternalUse(key.eCategory,
+                                                    KxuString(key.acKey, KxuString::GetCurrentCharSetMode()));
+    }
+    return iCode;
+}
+
+int32_t KxmModelSession::GetPickMeaningCode()
+{
+    return GetBuiltinMeaningCode(0);
+}
+
+int32_t KxmModelSession::GetDisplayMeaningCode()
+{
+    return GetBuiltinMeaningCode(1);
+}
+
+int32_t KxmModelSession::GetLayerMeaningCode()
+{
+    return GetBuiltinMeaningCode(2);
+}
+
+int32_t KxmModelSession::GetColorMeaningCode()
+{
+    return GetBuiltinMeaningCode(3);
+}
+
+int32_t KxmModelSession::GetSymbolMeaningCode()
+{
+    return GetBuiltinMeaningCode(4);
+}
+
+int32_t KxmModelSession::GetLineTypeMeaningCode()
+{
+    return GetBuiltinMeaningCode(5);
+}
+
+int32_t KxmModelSession::GetLineWidthMeaningCode()
+{
+    return GetBuiltinMeaningCode(6);
+}
+
+int32_t KxmModelSession::GetNameMeaningCode()
+{
+    return GetBuiltinMeaningCode(7);
+}
+
+int32_t KxmModelSession::GetXformMeaningCode()
+{
+    return GetBuiltinMeaningCode(8);
+}
+
+int32_t KxmModelSession::GetPersistIdMeaningCode()
+{
+    return GetBuiltinMeaningCode(9);
+}
+
+int32_t KxmModelSession::GetConnectOccinstAsminstMeaningCode()
+{
+    return GetBuiltinMeaningCode(10);
+}
+
+int32_t KxmModelSession::GetConnectOccurrenceAssemblyMeaningCode()
+{
+    return GetBuiltinMeaningCode(11);
+}
+
+int32_t KxmModelSession::GetConnectComprepBodyMeaningCode()
+{
+    return GetBuiltinMeaningCode(12);
+}
+
+int32_t KxmModelSession::GetConnectOcctreeBodyMeaningCode()
+{
+    return GetBuiltinMeaningCode(13);
+}
+
+int32_t KxmModelSession::PrepareMeaningCodeForMoxInternalUse(int32_t eCategory, const KxuString& strKey)
+{
+    return KXU_GUARD("KxmModelSession::PrepareMeaningCodeForMoxInternalUse", [&] {
+        return KxmSingleton::GetInstance()->PrepareMeaningCodeForMoxInternalUse(eCategory, strKey);
+    });
+}
+
+int32_t KxmModelSession::MakeNewMeaningCodeForMoxInternalUse(int32_t eCategory)
+{
+    return KXU_GUARD("KxmModelSession::MakeNewMeaningCodeForMoxInternalUse",
+                     [&] { return KxmSingleton::GetInstance()->MakeNewMeaningCodeForMoxInternalUse(eCategory); });
+}
+
+KxuString KxmModelSession::GetKeyFromMeaningCodeForMoxInternalUse(int32_t eCategory, int32_t iCode)
+{
+    return KXU_GUARD("KxmModelSession::GetKeyFromMeaningCodeForMoxInternalUse", [&] {
+        return KxmSingleton::GetInstance()->GetKeyFromMeaningCodeForMoxInternalUse(eCategory, iCode);
+    });
+}
+
+void KxmModelSession::RegisterMaterialColor(const KxmMaterialColor* pInstance)
+{
+    if (pInstance == nullptr || m_mapMaterialColorId.count(pInstance) != 0) {
+        return;
+    }
+    m_mapMaterialColorId.emplace(pInstance, m_iLastMaterialColorId + 1);
+    ++m_iLastMaterialColorId;
+}
+
+int32_t KxmModelSession::GetMaterialColorId(const KxmMaterialColor* pInstance) const
+{
+    const auto it = m_mapMaterialColorId.find(pInstance);
+    return it != m_mapMaterialColorId.end() ? it->second : 0;
+}
+
+std::string KxmModelSession::GetTemporaryDirectoryPath(const char* acName)
+{
+    return KXU_GUARD("KxmModelSession::GetTemporaryDirectoryPath", [&] {
+        if (m_pzTemporaryDirectory == nullptr) {
+            m_pzTemporaryDirectory = std::make_unique<KxuTemporaryDirectory>(
+                KxuString(acName != nullptr ? acName : "", KxuString::GetCurrentCharSetMode()));
+        }
+        if (!m_pzTemporaryDirectory->IsOpened()) {
+            m_pzTemporaryDirectory->Open();
+        }
+        return m_pzTemporaryDirectory->GetDirectoryPath();
+    });
+}
+
+void KxmModelSession::SetPersistIdDuplicationCheckFlags(int32_t iFlags)
+{
+    KXU_GUARD("KxmModelSession::SetPersistIdDuplicationCheckFlags", [&] {
+        if ((m_iPersistIdDuplicationCheckFlags & 1) != 0 && (iFlags & 1) == 0) {
+            KxmHeaderManager::AvoidDuplicatedPersistId(this);
+        }
+        m_iPersistIdDuplicationCheckFlags = iFlags;
+    });
+}
+
+std::vector<KxmModelSession*> KxmModelSession::CollectLiveSessions()
+{
+    const std::set<KxmModelSession*>& setSession = LiveSessions();
+    return std::vector<KxmModelSession*>(setSession.begin(), setSession.end());
+}
+
+bool KxmModelSession::IsLiveSession(const KxmModelSession* pSession)
+{
+    return LiveSessions().count(const_cast<KxmModelSession*>(pSession)) != 0;
+}
+
+} // namespace mox

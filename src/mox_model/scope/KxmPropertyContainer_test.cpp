@@ -1,0 +1,251 @@
+#include "mox_model/scope/KxmPropertyContainer.h"
+
+#include "mox_model/archive/KxmArchiveException.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/scope/KxmPropertyTestHelper.h"
+#include "mox_utility/base/KxuString.h"
+#include "hdr/testing/FuzzSeed.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+using namespace mox;
+using namespace mox::test;
+
+namespace {
+
+// A container without an object: it records the hooks it is given.
+class TstContainer : public KxmPropertyContainer {
+public:
+    explicit TstContainer(KxmModelSession* pSession) : m_pSession(pSession) {}
+
+    KxmObject* OnGetObjectForPropertyContainer() const override { return nullptr; }
+    KxmModelSession* OnGetModelSessionForPropertyContainer() const override { return m_pSession; }
+    bool CachePersistIdFromPropertyToObjHeader(bool* pbDuplicated) override
+    {
+        ++m_nCacheCalls;
+        return true;
+    }
+    void OnPersistIdChanged(const std::string& strOldId, const std::string& strNewId) override
+    {
+        m_vIdChanges.emplace_back(strOldId, strNewId);
+    }
+    void OnPropertyModified(int32_t iCode) override { m_viModified.push_back(iCode); }
+
+    KxmModelSession* m_pSession;
+    int m_nCacheCalls = 0;
+    std::vector<std::pair<std::string, std::string>> m_vIdChanges;
+    std::vector<int32_t> m_viModified;
+};
+
+KxmPropertyValue Text(const char* ac)
+{
+    return KxmPropertyValue(KxuString(ac, KXU_CHARSET_UTF8));
+}
+
+std::vector<std::string> StoredKeys(const TstContainer& container)
+{
+    std::vector<std::string> v;
+    for (const KxmPropertyValue& value : container.GetValueMapForMoxInternalUse()) {
+        v.push_back(container.GetKeyFromMeaningCode(value.GetMeaningCode()).GetText());
+    }
+    return v;
+}
+
+class KxmPropertyContainerTest : public ::testing::Test {
+protected:
+    KxmModelSessionPtr m_pzSession{new KxmModelSession};
+    KxmModelSession& m_zSession = *m_pzSession;
+    TstContainer m_zContainer{m_pzSession.Get()};
+};
+
+} // namespace
+
+TEST_F(KxmPropertyContainerTest, SetGetRemoveKeepOneValuePerKeyAtExactSize)
+{
+    m_zContainer.SetProperty(KxmPropertyKey("$Color"), KxmPropertyValue(int32_t(1)));
+    m_zContainer.SetProperty(KxmPropertyKey("$Color"), KxmPropertyValue(int32_t(2)));
+    EXPECT_EQ(1, m_zContainer.GetStoredPropertyNumber());
+    KxmPropertyValue out;
+    ASSERT_TRUE(m_zContainer.GetProperty(KxmPropertyKey("$Color"), &out));
+    EXPECT_EQ(2, out.GetInteger());
+    EXPECT_EQ(-1, out.GetMeaningCode());
+    EXPECT_FALSE(m_zContainer.GetProperty(KxmPropertyKey("$Nothing"), &out));
+    EXPECT_EQ(2, out.GetInteger());
+    EXPECT_EQ(0u, m_zContainer.GetPropertyType(KxmPropertyKey("$Nothing")).GetValue());
+    EXPECT_TRUE(ThrowsWith([&] { m_zContainer.GetProperty(KxmPropertyKey("$Nothing")); }, "pzPropertyValue"));
+
+    EXPECT_TRUE(m_zContainer.RemoveProperty(KxmPropertyKey("$Color")));
+    EXPECT_FALSE(m_zContainer.RemoveProperty(KxmPropertyKey("$Color")));
+    EXPECT_EQ(0u, m_zContainer.GetValueMapForMoxInternalUse().capacity());
+    EXPECT_EQ(3u, m_zContainer.m_viModified.size() + 0u) << "set, set, remove";
+}
+
+TEST_F(KxmPropertyContainerTest, RemovalMovesTheLastValueIntoTheGap)
+{
+    m_zContainer.SetProperty(KxmPropertyKey("$A"), KxmPropertyValue(int32_t(1)));
+    m_zContainer.SetProperty(KxmPropertyKey("$B"), KxmPropertyValue(int32_t(2)));
+    m_zContainer.SetProperty(KxmPropertyKey("$C"), KxmPropertyValue(int32_t(3)));
+    EXPECT_EQ(3u, m_zContainer.GetValueMapForMoxInternalUse().capacity());
+    m_zContainer.RemoveProperty(KxmPropertyKey("$A"));
+    EXPECT_EQ((std::vector<std::string>{"$C", "$B"}), StoredKeys(m_zContainer));
+    EXPECT_EQ(2u, m_zContainer.GetValueMapForMoxInternalUse().capacity());
+    KxmPropertyValue out;
+    ASSERT_TRUE(m_zContainer.GetProperty(KxmPropertyKey("$C"), &out));
+    EXPECT_EQ(3, out.GetInteger());
+}
+
+TEST_F(KxmPropertyContainerTest, CopyValueMapSkipsMarkersReferencesAndEmptyValues)
+{
+    TstContainer source(&m_zSession);
+    KxmPropertyValue element;
+    Load(Bytes{5, 0}, true, [&](KxmArchive& ar) { ar >> element; });
+    ASSERT_EQ(uint32_t(KXM_PROPTYPE_ELEMENT), element.GetPropertyMajorType());
+    source.SetProperty(KxmPropertyKey("$Name"), Text("n"));
+    source.SetProperty(KxmPropertyKey("$Cancelled"), KxmPropertyValue::MakeCancelled());
+    source.SetProperty(KxmPropertyKey("$Ref"), element);
+    source.SetProperty(KxmPropertyKey("$Empty"), KxmPropertyValue());
+    const double ad[2] = {1, 2};
+    source.SetProperty(KxmPropertyKey("$Pts"), KxmPropertyValue(ad, 2, KxmEnumPropertyType(KXM_PROPTYPE_FLOATING_ARRAY)));
+
+    EXPECT_EQ(2, m_zContainer.CopyValueMapFrom(&source));
+    EXPECT_EQ((std::vector<std::string>{"$Name", "$Pts"}), StoredKeys(m_zContainer));
+    // The copy shares the array record and stays intact when the source goes.
+    source.ClearValueMap();
+    KxmPropertyValue out;
+    ASSERT_TRUE(m_zContainer.GetProperty(KxmPropertyKey("$Pts"), &out));
+    EXPECT_EQ(2.0, out.GetFloatingPointArray()[1]);
+    EXPECT_TRUE(ThrowsWith([&] { m_zContainer.CopyValueMapFrom(nullptr); }, "pzSourceContainer != NULL"));
+}
+
+TEST_F(KxmPropertyContainerTest, PersistIdHooks)
+{
+    const KxmPropertyKey keyId("$PersistId");
+    m_zContainer.SetProperty(keyId, Text("first"));
+    EXPECT_EQ(1, m_zContainer.m_nCacheCalls);
+    EXPECT_TRUE(m_zContainer.m_vIdChanges.empty());
+    // Persistent ids are not modified properties.
+    EXPECT_TRUE(m_zContainer.m_viModified.empty());
+
+    m_zContainer.SetProperty(keyId, Text("second"));
+    EXPECT_EQ(2, m_zContainer.m_nCacheCalls);
+    EXPECT_EQ((std::vector<std::pair<std::string, std::string>>{{"first", "second"}}), m_zContainer.m_vIdChanges);
+
+    EXPECT_TRUE(ThrowsWith([&] { m_zContainer.SetProperty(keyId, KxmPropertyValue(int32_t(4))); },
+                           "GetPropertyMajorType() == KXM_PROPTYPE_TEXT"));
+    KxmPropertyValue out;
+    ASSERT_TRUE(m_zContainer.GetProperty(keyId, &out));
+    EXPECT_EQ("second", out.GetText().GetUTF8String());
+
+    m_zContainer.SetProperty(KxmPropertyKey("$Name"), Text("n"));
+    EXPECT_EQ(1, m_zContainer.GetStoredPropertyNumberWithoutPersistId());
+    KxmPropertyKeySet setKeys;
+    m_zContainer.CollectAllPropertyKeyWithoutPersistId(&setKeys);
+    ASSERT_EQ(1u, setKeys.size());
+    EXPECT_EQ("$Name", setKeys.begin()->GetText());
+    EXPECT_TRUE(ThrowsWith([&] { m_zContainer.CollectAllStoredPropertyKey(nullptr); }, "pzCollectedKeys != NULL"));
+}
+
+TEST_F(KxmPropertyContainerTest, WithoutSessionEveryKeyFails)
+{
+    TstContainer orphan(nullptr);
+    EXPECT_TRUE(ThrowsWith([&] { orphan.SetProperty(KxmPropertyKey("$A"), KxmPropertyValue(true)); },
+                           "pzModel != NULL"));
+}
+
+TEST_F(KxmPropertyContainerTest, NormalArchiveWritesKeysInByteOrderAndReadingReplaces)
+{
+    m_zContainer.SetProperty(KxmPropertyKey("$Name"), Text("n"));
+    m_zContainer.SetProperty(KxmPropertyKey("$Color"), KxmPropertyValue(int32_t(5)));
+    m_zContainer.SetProperty(KxmPropertyKey("$Layer"), KxmPropertyValue(int32_t(6)));
+    m_zContainer.SetProperty(KxmPropertyKey("$Empty"), KxmPropertyValue());
+    const Bytes v = Store(true, [&](KxmArchive& ar) { m_zContainer.Serialize(ar); });
+    // Seed of the container reader's fuzzer: control byte 5 is compact, container.
+    Bytes vSeed = {5};
+    vSeed.insert(vSeed.end(), v.begin(), v.end());
+    QrvWriteFuzzSeed("property_container", "normal.bin", vSeed.data(), vSeed.size());
+    // Count 3 (the empty value stays out); "$Color" is prefix 1 and nothing
+    // after it, then its integer value.
+    ASSERT_GE(v.size(), 6u);
+    EXPECT_EQ((Bytes{3, 1, 0, 2, 5}), Bytes(v.begin(), v.begin() + 5));
+    std::vector<std::string> vKeys;
+    Load(v, true, [&](KxmArchive& ar) {
+        const uint32_t n = ar.ReadCompactUInt32();
+        for (uint32_t i = 0; i < n; ++i) {
+            std::string strKey;
+            ar.ReadString(strKey);
+            vKeys.push_back(strKey);
+            KxmPropertyValue value;
+            ar >> value;
+        }
+    });
+    EXPECT_EQ((std::vector<std::string>{"$Color", "$Layer", "$Name"}), vKeys);
+
+    TstContainer read(&m_zSession);
+    read.SetProperty(KxmPropertyKey("$Old"), KxmPropertyValue(true));
+    Load(v, true, [&](KxmArchive& ar) { read.Serialize(ar); });
+    EXPECT_EQ((std::vector<std::string>{"$Color", "$Layer", "$Name"}), StoredKeys(read));
+    KxmPropertyValue out;
+    ASSERT_TRUE(read.GetProperty(KxmPropertyKey("$Layer"), &out));
+    EXPECT_EQ(6, out.GetInteger());
+}
+
+TEST_F(KxmPropertyContainerTest, MementoArchiveKeepsMapOrderAndRawCodes)
+{
+    m_zContainer.SetProperty(KxmPropertyKey("$Zeta"), KxmPropertyValue(int32_t(1)));
+    m_zContainer.SetProperty(KxmPropertyKey("$Alpha"), KxmPropertyValue(int64_t(2)));
+    const uint32_t nStore = KxmArchive::MODE_STORE | KxmArchive::MODE_MEMENTO;
+    const uint32_t nLoad = KxmArchive::MODE_LOAD | KxmArchive::MODE_MEMENTO;
+    const Bytes v = Store(false, [&](KxmArchive& ar) { m_zContainer.Serialize(ar); }, nStore);
+    Bytes vSeed = {6};
+    vSeed.insert(vSeed.end(), v.begin(), v.end());
+    QrvWriteFuzzSeed("property_container", "memento.bin", vSeed.data(), vSeed.size());
+    TstContainer read(&m_zSession);
+    Load(v, false, [&](KxmArchive& ar) { read.Serialize(ar); }, nLoad);
+    EXPECT_EQ((std::vector<std::string>{"$Zeta", "$Alpha"}), StoredKeys(read));
+    KxmPropertyValue out;
+    ASSERT_TRUE(read.GetProperty(KxmPropertyKey("$Alpha"), &out));
+    EXPECT_EQ(2, out.GetInteger64());
+}
+
+TEST_F(KxmPropertyContainerTest, ACountBeyondTheDataIsRefused)
+{
+    m_zContainer.SetProperty(KxmPropertyKey("$Keep"), KxmPropertyValue(int32_t(1)));
+    // 0x7FFFFFFF entries announced, three bytes behind.
+    const Bytes v = {255, 0xFF, 0xFF, 0xFF, 0x7F, 1, 2, 3};
+    ErrorLogOn zLog;
+    EXPECT_THROW(Load(v, true, [&](KxmArchive& ar) { m_zContainer.Serialize(ar); }), KxmArchiveException);
+    // Refused before anything was replaced.
+    EXPECT_EQ((std::vector<std::string>{"$Keep"}), StoredKeys(m_zContainer));
+}
+
+TEST_F(KxmPropertyContainerTest, TransformRemovesInertiaAndGoesOnAfterAFailure)
+{
+    const double ad[3] = {1, 2, 3};
+    m_zContainer.SetProperty(KxmPropertyKey("$Inertia"),
+                             KxmPropertyValue(ad, 3, KxmEnumPropertyType(KXM_PROPTYPE_INERTIA_ARRAY)));
+    const std::vector<double> vMove = {1, 0, 0, 5, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    m_zContainer.TransformProperties(1e-9, vMove.data());
+    EXPECT_EQ(0, m_zContainer.GetStoredPropertyNumber());
+
+    // An empty 2D vector array fails; the point after it still moves.
+    m_zContainer.SetProperty(KxmPropertyKey("$Vectors"),
+                             KxmPropertyValue(ad, 0, KxmEnumPropertyType(KXM_PROPTYPE_2D_VECTOR_ARRAY)));
+    m_zContainer.SetProperty(KxmPropertyKey("$Origin"), KxmPropertyValue(ad, KxmEnumPropertyType(KXM_PROPTYPE_3D_COORD)));
+    {
+        ErrorLogOn zLog;
+        m_zContainer.TransformProperties(1e-9, vMove.data());
+    }
+    KxmPropertyValue out;
+    ASSERT_TRUE(m_zContainer.GetProperty(KxmPropertyKey("$Origin"), &out));
+    EXPECT_EQ(6.0, out.GetFloatingPoint3()[0]);
+    ASSERT_TRUE(m_zContainer.GetProperty(KxmPropertyKey("$Vectors"), &out));
+    EXPECT_EQ(0u, out.GetFloatingPointArrayCount());
+
+    m_zContainer.ScalePropertiesToConvertLengthUnitForWqtInternalUse(1e-9, 10);
+    ASSERT_TRUE(m_zContainer.GetProperty(KxmPropertyKey("$Origin"), &out));
+    EXPECT_EQ(60.0, out.GetFloatingPoint3()[0]);
+}
