@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets and runs each for a bounded time, seeded with
 # the files the release tests wrote. A crash fails the run.
-#   run-fuzz.sh [seconds per target]
+#   run-fuzz.sh [total seconds, shared by the targets; each gets at least 20]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-secs="${1:-60}"
+budget="${1:-300}"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" fuzz
 seeds="$root/build/release/fuzz-seeds"
@@ -15,6 +15,8 @@ if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz targets"
   exit 0
 fi
+secs=$(( budget / ${#targets[@]} ))
+if [ "$secs" -lt 20 ]; then secs=20; fi
 for t in "${targets[@]}"; do
   name="$(basename "$t")"
   name="${name%_fuzz}"
