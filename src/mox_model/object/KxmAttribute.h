@@ -18,16 +18,19 @@ namespace mox {
 
 class KxmAttribute;
 class KxmElementMap;
+class KxmElementOwner;
+class KxmElementOwnerScope;
+class KxmImportedElementBase;
 class KxmGenericRUHListRelation;
 
 // Size of one binary record buffer: 88 bytes of data and a terminating zero.
 enum : int32_t { KXM_LEN_EACH_RECORD_ALLOC = 89 };
 
 // The attribute list of an element-owner scope and the attribute's member
-// hook in it. The scope embeds the list (its owner is the scope); the list
-// holds a reference to each attribute.
-using KxmAttributeListRUH = KxmRUH1ToN<KxmObject, KxmAttribute, KxmDefaultRUHObserver, KXM_RUH_OWNING>;
-using KxmAttributeOwnerRUH = KxmRUHNTo1<KxmAttribute, KxmObject, KxmDefaultRUHObserver, KXM_RUH_OWNING>;
+// hook in it. The scope embeds the list; the list holds a reference to each
+// attribute.
+using KxmAttributeListRUH = KxmRUH1ToN<KxmElementOwnerScope, KxmAttribute, KxmDefaultRUHObserver, KXM_RUH_OWNING>;
+using KxmAttributeOwnerRUH = KxmRUHNTo1<KxmAttribute, KxmElementOwnerScope, KxmDefaultRUHObserver, KXM_RUH_OWNING>;
 
 class KxmAttribute : public KxmElement {
     KXM_DECLARE_DYNCREATE(KxmAttribute)
@@ -56,7 +59,7 @@ class KxmAttribute : public KxmElement {
     int32_t CopyPropertiesOutOfValueMapFrom(const KxmSmartPtr<KxmElement>& pzSource) override;
     // Re-computes the geometric texts of the types whose layout is known.
     // Each step logs its own failure and the others still run.
-    void OnPostTransformProperties(double dZeroTol, const double* adMatrix);
+    void OnPostTransformProperties(double dZeroTol, const double* adMatrix) override;
 
     // ---- Type and owner ----
     int32_t GetAttributeType() const { return m_iAttributeType; }
@@ -128,6 +131,12 @@ class KxmAttribute : public KxmElement {
     // The same as the elements related.
     bool GetElementPropertyAsElement(const char* acKey, int32_t* pnCount,
                                      std::vector<KxmSmartPtr<KxmElement>>* pvecElement);
+    // Relates the attribute under the key to a new element reference in the
+    // target owner's scope that stands for what the source attribute's
+    // reference stands for (through the copy map when given). False when
+    // there is nothing to refer to.
+    bool AddElementReference(const char* acKey, const KxmSmartPtr<KxmImportedElementBase>& pzReference,
+                             const KxmSmartPtr<KxmElementOwner>& pzTargetOwner, KxmElementMap* pzMap);
     // The source's element properties, their targets mapped through the copy
     // map when one is given; targets that cannot be related are skipped.
     void CopyAttrUseRelationsFrom(const KxmSmartPtr<KxmAttribute>& pzSource, KxmElementMap* pzMap);

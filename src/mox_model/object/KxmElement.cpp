@@ -3,10 +3,15 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmSingleton.h"
 #include "mox_model/archive/MogPersistId.h"
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/object/KxmModelEvent.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmObjectHeader.h"
+#include "mox_model/scope/KxmElementAlias.h"
+#include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmGenericRUHList.h"
+#include "mox_model/scope/KxmImportedElementBase.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuMemory.h"
@@ -32,7 +37,9 @@ KxuString st_CurrentModeText(const std::string& strText)
 
 } // namespace
 
-KxmElement::KxmElement() : m_pRelationList(nullptr), m_iElementId(-1), m_iSavedAliasIndex(0) {}
+KxmElement::KxmElement() : m_zAliasLink(this), m_pRelationList(nullptr), m_iElementId(-1), m_iSavedAliasIndex(0)
+{
+}
 
 KxmElement::~KxmElement()
 {
@@ -119,8 +126,7 @@ bool KxmElement::IsDeletedObject() const
     if (m_iElementId < 0) {
         return false;
     }
-    const KxmSmartPtr<KxmElementOwnerScope> pzScope = GetElementOwnerScope();
-    return pzScope.GetObjectHeader() == nullptr || pzScope.GetObjectHeader()->GetObject() == nullptr;
+    return GetElementOwnerScope().IsNull();
 }
 
 void KxmElement::StorePersistIdFromObjHeaderToProperty(bool bWithoutChange)
@@ -157,7 +163,7 @@ int32_t KxmElement::CopyPropertiesOutOfValueMapFrom(const KxmSmartPtr<KxmElement
     return 0;
 }
 
-void KxmElement::OnPostTransformProperties() {}
+void KxmElement::OnPostTransformProperties(double, const double*) {}
 
 // ---- Property container hooks ----
 
@@ -472,11 +478,62 @@ KxmSmartPtr<KxmElementOwner> KxmElement::GetElementOwner() const
 {
     return KXU_GUARD("KxmElement::GetElementOwner", [&] {
         const KxmSmartPtr<KxmElementOwnerScope> pzScope = GetElementOwnerScope();
-        if (pzScope.GetObjectHeader() == nullptr || pzScope.GetObjectHeader()->GetObject() == nullptr) {
+        if (pzScope.IsNull()) {
             return KxmSmartPtr<KxmElementOwner>();
         }
-        // Scopes are not part of the object model yet, so no element is in one.
-        MogThrowNotSupportedException();
+        return pzScope->OnGetOwnerElement();
+    });
+}
+
+// ---- Alias ----
+
+KxmSmartPtr<KxmElementAlias> KxmElement::PrepareElementAlias()
+{
+    return KXU_GUARD("KxmElement::PrepareElementAlias", [&] {
+        const KxmSmartPtr<KxmElementOwnerScope> pzScope = GetElementOwnerScope();
+        KXU_ASSERT(!pzScope.IsNull());
+        KxmSmartPtr<KxmElementAlias> pzAlias = m_zAliasLink.GetPair();
+        if (!pzAlias.IsNull()) {
+            return pzAlias;
+        }
+        const KxmSmartPtr<KxmElement> pzSelf(this);
+        pzAlias = m_iSavedAliasIndex != 0
+                      ? pzScope->CreateElementAliasWithSpecifiedIndex(static_cast<uint64_t>(m_iSavedAliasIndex), pzSelf)
+                      : pzScope->CreateElementAlias(pzSelf);
+        // Aliases exist along the whole chain of owners, so that a path to
+        // this one can be followed from the top.
+        const KxmSmartPtr<KxmElementOwnerScope> pzAliasScope = pzAlias->GetBelongingScope();
+        const KxmSmartPtr<KxmElementOwner> pzOwner =
+            pzAliasScope.IsNull() ? KxmSmartPtr<KxmElementOwner>() : pzAliasScope->GetOwnerElement();
+        if (!pzOwner.IsNull() && !pzOwner->GetElementOwner().IsNull()) {
+            const KxmSmartPtr<KxmElementAlias> pzAliasTemp = pzOwner->PrepareElementAlias();
+            KXU_ASSERT(!pzAliasTemp.IsNull());
+        }
+        return pzAlias;
+    });
+}
+
+uint64_t KxmElement::PrepareAliasIndex()
+{
+    return KXU_GUARD("KxmElement::PrepareAliasIndex", [&] {
+        const KxmSmartPtr<KxmElementOwnerScope> pzScope = GetElementOwnerScope();
+        KXU_ASSERT(!pzScope.IsNull());
+        return PrepareElementAlias()->GetAliasIndex();
+    });
+}
+
+void KxmElement::ClearRelationsInElementOwner()
+{
+    KXU_GUARD("KxmElement::ClearRelationsInElementOwner", [&] {
+        const KxmSmartPtr<KxmElementOwner> pzOwner = GetElementOwner();
+        KXU_ASSERT(!pzOwner.IsNull());
+        const KxmSmartPtr<KxmElementAlias> pzAlias = pzOwner->LookupElementAliasFor(KxmSmartPtr<KxmElement>(this));
+        if (pzAlias.IsNull()) {
+            return;
+        }
+        pzAlias->DeleteElement();
+        PrepareChange();
+        m_iSavedAliasIndex = 0;
     });
 }
 
@@ -709,6 +766,92 @@ int32_t KxmElement::CopyPropertiesWithoutOverwritingFrom(const KxmSmartPtr<KxmEl
 {
     return KXU_GUARD("KxmElement::CopyPropertiesWithoutOverwritingFrom", [&] {
         return CopyPropertiesImpl(pzSourceElement, false, "KxmElement::CopyPropertiesWithoutOverwritingFrom");
+    });
+}
+
+void KxmElement::CopyAttrUseFrom(const KxmSmartPtr<KxmElement>& pzSource, bool bReuseExisting)
+{
+    KXU_GUARD("KxmElement::CopyAttrUseFrom", [&] {
+        KXU_ASSERT(!pzSource.IsNull());
+        if (pzSource.Get() == this) {
+            return;
+        }
+        const KxmGenericRUHList* pSourceList = pzSource->m_pRelationList;
+        if (pSourceList == nullptr) {
+            return;
+        }
+        // The source's slave relations first: the copies change other lists.
+        std::vector<KxmGenericRUHListRelation*> vpUses;
+        for (const KxmGenericRUHListRelationHook* pHook : *pSourceList) {
+            for (KxmGenericRUHListRelation* pRelation : pHook->GetSlaveSide()) {
+                vpUses.push_back(pRelation);
+            }
+        }
+        for (KxmGenericRUHListRelation* pRelation : vpUses) {
+            CopyOneAttrUseForVuqInternalUse(pRelation, bReuseExisting);
+        }
+    });
+}
+
+KxmGenericRUHListRelation* KxmElement::CopyOneAttrUseForVuqInternalUse(KxmGenericRUHListRelation* pzOrgAttrUse,
+                                                                       bool bReuseExisting)
+{
+    return KXU_GUARD("KxmElement::CopyOneAttrUseForVuqInternalUse", [&]() -> KxmGenericRUHListRelation* {
+        KXU_ASSERT(pzOrgAttrUse);
+        const int32_t iCode = pzOrgAttrUse->GetMeaningCode();
+        const KxmSmartPtr<KxmElement> pzMaster = pzOrgAttrUse->GetMasterElement();
+        const KxmSmartPtr<KxmElement> pzSelf(this);
+        if (bReuseExisting && !pzMaster.IsNull() && pzMaster->m_pRelationList != nullptr) {
+            // The search walks the shorter of the two sides.
+            if (KxmGenericRUHListRelation* pExisting = pzMaster->m_pRelationList->FindMasterRelation(pzSelf, iCode)) {
+                return pExisting;
+            }
+        }
+        if (pzMaster.IsNull() || !pzMaster->IsKindOf(KXM_RUNTIME_CLASS(KxmAttribute))) {
+            return nullptr;
+        }
+        KxmGenericRUHListRelation* pNew = pzMaster->AddGruhPair(
+            pzSelf, iCode, pzOrgAttrUse->IsKeepingMaster() ? 1 : 0, pzOrgAttrUse->IsKeepingSlave());
+        if (pNew == nullptr || pNew == pzOrgAttrUse) {
+            return pNew;
+        }
+        // Next to the source use in the attribute's list, so that the uses
+        // keep their order.
+        pNew->GetMasterHook()->MoveMasterRelation(pzOrgAttrUse, pNew);
+        return pNew;
+    });
+}
+
+void KxmElement::CopyElementReferenceRelationFrom(const KxmSmartPtr<KxmElement>& pzSource)
+{
+    KXU_GUARD("KxmElement::CopyElementReferenceRelationFrom", [&] {
+        KXU_ASSERT(!pzSource.IsNull());
+        KXU_ASSERT(pzSource.GetPointer() != this);
+        const KxmSmartPtr<KxmElementAlias> pzSourceAlias = pzSource->m_zAliasLink.GetPair();
+        if (pzSourceAlias.IsNull() || pzSourceAlias->GetReferringElementCount() == 0) {
+            return;
+        }
+        KXU_ASSERT(!GetElementOwner().IsNull());
+        KxmSmartPtr<KxmElementAlias> pzAlias;
+        for (const KxmSmartPtr<KxmImportedElementBase>& pzReference : pzSourceAlias->CollectReferringElements()) {
+            // Assembly-element references are not copied.
+            if (pzReference.IsNull() || pzReference->IsAssyElement()) {
+                continue;
+            }
+            if (pzAlias.IsNull()) {
+                pzAlias = PrepareElementAlias();
+            }
+            const KxmSmartPtr<KxmElementOwner> pzReferenceOwner = pzReference->GetElementOwner();
+            KXU_ASSERT(!pzReferenceOwner.IsNull());
+            const KxmSmartPtr<KxmElementOwnerScope> pzScope = pzReferenceOwner->OnGetChildScope();
+            KXU_ASSERT(!pzScope.IsNull());
+            const KxmSmartPtr<KxmImportedElementBase> pzNew =
+                pzScope->CreateElementReference(KxmSmartPtr<KxmOccurrence>(), pzAlias);
+            KXU_ASSERT(!pzNew.IsNull());
+            pzNew->CopyAttrUseFrom(pzReference, false);
+            pzNew->CopyPropertiesFrom(pzReference);
+            pzNew->CopyElementReferenceRelationFrom(pzReference);
+        }
     });
 }
 

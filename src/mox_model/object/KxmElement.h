@@ -6,6 +6,7 @@
 
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmSmartPtr.h"
+#include "mox_model/scope/KxmElementAliasRUH.h"
 #include "mox_model/scope/KxmPropertyContainer.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ class KxuString;
 
 namespace mox {
 
+class KxmElementAlias;
 class KxmElementOwner;
 class KxmElementOwnerScope;
 class KxmGenericRUHList;
@@ -27,7 +29,8 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
     KXM_DECLARE_RUNTIME_CLASS(KxmElement)
 
     KxmElement();
-    // Deletes the relation list; the property values go with the container.
+    // Deletes the relation list and unpairs the alias (which is marked
+    // changed); the property values go with the container.
     ~KxmElement() override;
 
     // ---- Overrides of the object root ----
@@ -56,7 +59,8 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
     virtual bool OnRemovePropertyForVuqInternalUse(const KxmPropertyKey& key);
     // Classes holding values outside the map copy them; returns how many.
     virtual int32_t CopyPropertiesOutOfValueMapFrom(const KxmSmartPtr<KxmElement>& pzSource);
-    virtual void OnPostTransformProperties();
+    // After the element's geometric properties followed the transformation.
+    virtual void OnPostTransformProperties(double dZeroTol, const double* adMatrix);
 
     // ---- Property container hooks ----
     // "$PersistId" is copiable only when the session says so.
@@ -118,6 +122,18 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
     int64_t GetSavedAliasIndex() const { return m_iSavedAliasIndex; }
     void SetSavedAliasIndexForMoxInternalUse(int64_t iIndex) { m_iSavedAliasIndex = iIndex; }
 
+    // ---- Alias ----
+    // The element's end of the link to its alias in the owner's scope; the
+    // link holds no reference.
+    KxmElementAliasLinkRUH& GetAliasLinkForMoxInternalUse() { return m_zAliasLink; }
+    const KxmElementAliasLinkRUH& GetAliasLinkForMoxInternalUse() const { return m_zAliasLink; }
+    // The alias, made when missing (with the saved index when there is one)
+    // together with the aliases of every owner above.
+    KxmSmartPtr<KxmElementAlias> PrepareElementAlias();
+    uint64_t PrepareAliasIndex();
+    // Deletes the element's alias in its owner.
+    void ClearRelationsInElementOwner();
+
     // ---- Generic relations ----
     int32_t PrepareGruhMeaningCode(const KxuString& strKey);
     // Taken as UTF-8 when it reads as UTF-8, else in the current mode.
@@ -155,6 +171,16 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
     // Return the number of properties copied.
     int32_t CopyPropertiesFrom(const KxmSmartPtr<KxmElement>& pzSourceElement);
     int32_t CopyPropertiesWithoutOverwritingFrom(const KxmSmartPtr<KxmElement>& pzSourceElement);
+    // The attribute uses of the source (relations in which it is the slave of
+    // an attribute), each made once when bReuseExisting is set.
+    void CopyAttrUseFrom(const KxmSmartPtr<KxmElement>& pzSource, bool bReuseExisting);
+    // The use next to the source use in the attribute's list; null when the
+    // source's master is no attribute.
+    KxmGenericRUHListRelation* CopyOneAttrUseForVuqInternalUse(KxmGenericRUHListRelation* pzOrgAttrUse,
+                                                               bool bReuseExisting);
+    // Every element reference to the source's alias gets a twin that refers to
+    // this element, with the reference's uses, properties and references.
+    void CopyElementReferenceRelationFrom(const KxmSmartPtr<KxmElement>& pzSource);
 
 protected:
     // The base part of OnDeleteElement.
@@ -167,6 +193,7 @@ private:
                                const char* acName);
     void CollectListKeys(std::set<std::string>& setKeys, bool bMaster) const;
 
+    KxmElementAliasLinkRUH m_zAliasLink;
     KxmGenericRUHList* m_pRelationList;
     int32_t m_iElementId;
     int64_t m_iSavedAliasIndex;

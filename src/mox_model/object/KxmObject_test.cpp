@@ -1,9 +1,11 @@
 #include "mox_model/object/KxmObject.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelEventListener.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
@@ -113,6 +115,29 @@ TEST_F(KxmObjectTest, NotificationsAndMementoHooks)
     pzPart.Get()->DeleteThisWithoutThrowEvent();
     EXPECT_TRUE(m_zRecorder.m_vEvents.empty());
     EXPECT_TRUE(pzPart.IsNull());
+}
+
+// Undo re-creates an object on the header its mementos hold.
+TEST_F(KxmObjectTest, CreationOnAReusedHeader)
+{
+    KxmSmartPtr<TstObjPart> pzPart = MogCreateObject<TstObjPart>(Family());
+    EXPECT_EQ(1u, m_pzSession->GetRefCount());
+    EXPECT_EQ(2u, pzPart->GetModelSession()->GetRefCount());
+    KxmObjectHeader* pHeader = pzPart.GetObjectHeader();
+    KxmHeaderManager::HoldHeader(pHeader);
+    pzPart = nullptr;
+    ASSERT_EQ(nullptr, pHeader->GetObject());
+
+    m_zRecorder.m_vEvents.clear();
+    KxmObject* pAgain = MogCreateObjectWithoutThrowPostCreate(Family(), KXM_RUNTIME_CLASS(TstObjPart)->GetClassId(),
+                                                              pHeader, true);
+    EXPECT_EQ(pHeader, pAgain->GetObjectHeader());
+    EXPECT_EQ(pAgain, pHeader->GetObject());
+    EXPECT_EQ((std::vector<std::pair<int32_t, KxmObject*>>{{0, pAgain}}), m_zRecorder.m_vEvents);
+    KxmSmartPtr<KxmObject> pzAgain(pHeader);
+    EXPECT_EQ(pAgain, pzAgain.Get());
+    pzAgain = nullptr;
+    EXPECT_TRUE(KxmHeaderManager::ReleaseHeldHeader(pHeader));
 }
 
 TEST_F(KxmObjectTest, PostLoadMementoByOperation)

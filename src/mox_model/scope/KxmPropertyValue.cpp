@@ -256,7 +256,7 @@ void KxmPropertyValue::SetText(const KxuString& strText)
     m_zValue.pText = pNew;
 }
 
-void KxmPropertyValue::SetOwnedDoubles(uint32_t uMajor, const double* adValue, uint32_t uCount)
+void KxmPropertyValue::SetOwnedDoubles(const double* adValue, uint32_t uCount)
 {
     KXU_ASSERT(adValue != NULL);
     std::memcpy(m_zValue.pdValues, adValue, sizeof(double) * uCount);
@@ -265,19 +265,19 @@ void KxmPropertyValue::SetOwnedDoubles(uint32_t uMajor, const double* adValue, u
 void KxmPropertyValue::SetFloatingPoint2(const double* adValue)
 {
     KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_FLOATING_POINT_2);
-    SetOwnedDoubles(KXM_PROPTYPE_FLOATING_POINT_2, adValue, 2);
+    SetOwnedDoubles(adValue, 2);
 }
 
 void KxmPropertyValue::SetFloatingPoint3(const double* adValue)
 {
     KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_FLOATING_POINT_3);
-    SetOwnedDoubles(KXM_PROPTYPE_FLOATING_POINT_3, adValue, 3);
+    SetOwnedDoubles(adValue, 3);
 }
 
 void KxmPropertyValue::SetTransformation(const double* adValue)
 {
     KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_TRANSFORMATION);
-    SetOwnedDoubles(KXM_PROPTYPE_TRANSFORMATION, adValue, 16);
+    SetOwnedDoubles(adValue, 16);
 }
 
 void KxmPropertyValue::SetFloatingPointArray(const double* adValue, uint32_t uCount)

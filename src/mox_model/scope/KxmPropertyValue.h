@@ -189,7 +189,8 @@ private:
 
     void CopyPayloadFrom(const KxmPropertyValue& other);
     void SetFloatingPointArrayImpl(const double* adValue, uint32_t uCount);
-    void SetOwnedDoubles(uint32_t uMajor, const double* adValue, uint32_t uCount);
+    // Overwrites the owned doubles in place.
+    void SetOwnedDoubles(const double* adValue, uint32_t uCount);
 
     int32_t m_iMeaningCode;
     KxmEnumPropertyType m_eType;

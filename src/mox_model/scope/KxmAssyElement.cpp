@@ -1,0 +1,64 @@
+#include "mox_model/scope/KxmAssyElement.h"
+
+#include "mox_model/object/KxmElementOwner.h"
+#include "mox_model/scope/KxmElementAlias.h"
+#include "mox_utility/base/KxuGuard.h"
+
+namespace mox {
+
+KXM_IMPLEMENT_DYNCREATE(KxmAssyElement, KxmImportedElementBase)
+
+KxmAssyElement::KxmAssyElement() = default;
+KxmAssyElement::~KxmAssyElement() = default;
+
+bool KxmAssyElement::IsAssyElement() const
+{
+    return true;
+}
+
+KxmSmartPtr<KxmOccurrence> KxmAssyElement::GetSpecifyingOcc() const
+{
+    return m_pzSpecifyingOcc;
+}
+
+void KxmAssyElement::OnSetUnloadedAlias(const KxmSmartPtr<KxmOccurrence>& pzSpecifyingOcc,
+                                        const KxmAliasPath& zPath, const KxmSmartPtr<KxmElementOwner>& pzOwner)
+{
+    KXU_GUARD("KxmAssyElement::OnSetUnloadedAlias", [&] {
+        KXU_ASSERT(zPath.IsValid());
+        KXU_ASSERT(!pzSpecifyingOcc.IsNull());
+        PrepareChange();
+        m_pzSpecifyingOcc = pzSpecifyingOcc;
+        SwitchToUnloadedAlias(zPath, pzOwner);
+    });
+}
+
+// The occurrence's tree and representation are checked against the
+// element's owner and the alias's owner once occurrences know them.
+void KxmAssyElement::SetLoadedAssyElementData(const KxmSmartPtr<KxmOccurrence>& pzOcc,
+                                              const KxmSmartPtr<KxmElementAlias>& pzReferredAlias)
+{
+    KXU_GUARD("KxmAssyElement::SetLoadedAssyElementData", [&] {
+        KXU_ASSERT(!pzOcc.IsNull());
+        KXU_ASSERT(!pzReferredAlias.IsNull());
+        PrepareChange();
+        m_pzSpecifyingOcc = pzOcc;
+        SetReferredElementAlias(pzReferredAlias);
+    });
+}
+
+void KxmAssyElement::SetSpecifyingOcc(const KxmSmartPtr<KxmOccurrence>& pzOcc)
+{
+    KXU_GUARD("KxmAssyElement::SetSpecifyingOcc", [&] {
+        KXU_ASSERT(!pzOcc.IsNull());
+        PrepareChange();
+        m_pzSpecifyingOcc = pzOcc;
+    });
+}
+
+void KxmAssyElement::SerializeSmartPtrs(KxmArchive& ar)
+{
+    KXU_GUARD("KxmAssyElement::SerializeSmartPtrs", [&] { KxmImportedElementBase::SerializeSmartPtrs(ar); });
+}
+
+} // namespace mox

@@ -1,0 +1,203 @@
+#include "mox_model/scope/KxmComponentScope.h"
+
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_utility/base/KxuGuard.h"
+
+#include <functional>
+#include <vector>
+
+namespace mox {
+
+KXM_IMPLEMENT_DYNCREATE(KxmComponentScope, KxmElementOwnerScope)
+
+namespace {
+
+// The object a smart pointer stands for, as an address to order by.
+const KxmObject* st_ObjectOf(const KxmObjectHeader* pHeader)
+{
+    return pHeader != nullptr ? pHeader->GetObject() : nullptr;
+}
+
+} // namespace
+
+bool KxmComponentScope::AliasMapKeyLess::operator()(const AliasMapKey& a, const AliasMapKey& b) const
+{
+    const std::less<const KxmObject*> less;
+    const KxmObject* pOldA = st_ObjectOf(a.pzOldRep.GetObjectHeader());
+    const KxmObject* pOldB = st_ObjectOf(b.pzOldRep.GetObjectHeader());
+    if (pOldA != pOldB)
+        return less(pOldA, pOldB);
+    const KxmObject* pNewA = st_ObjectOf(a.pzNewRep.GetObjectHeader());
+    const KxmObject* pNewB = st_ObjectOf(b.pzNewRep.GetObjectHeader());
+    if (pNewA != pNewB)
+        return less(pNewA, pNewB);
+    return a.iOldAliasId < b.iOldAliasId;
+}
+
+KxmComponentScope::KxmComponentScope()
+    : m_ruhOwnerComponent(this),
+      m_ruhOccTreeList(this),
+      m_ruhCompRepList(this),
+      m_pCurrentOccTreeHeader(nullptr),
+      m_nLastCompRepId(0),
+      m_nLastOccTreeId(0)
+{
+}
+
+// The rings go in reverse order of declaration: representations, trees, then
+// the owner link.
+KxmComponentScope::~KxmComponentScope() = default;
+
+void KxmComponentScope::SerializeContents(KxmArchive& ar)
+{
+    KXU_GUARD("KxmComponentScope::SerializeContents", [&] {
+        KxmElementOwnerScope::SerializeContents(ar);
+        if (ar.IsStoring()) {
+            ar.WriteCompactUInt32(static_cast<uint32_t>(m_nLastCompRepId));
+            ar.WriteCompactUInt32(static_cast<uint32_t>(m_nLastOccTreeId));
+        } else {
+            m_nLastCompRepId = static_cast<int32_t>(ar.ReadCompactUInt32());
+            m_nLastOccTreeId = static_cast<int32_t>(ar.ReadCompactUInt32());
+        }
+    });
+}
+
+void KxmComponentScope::SerializeRelations(KxmArchive& ar)
+{
+    KXU_GUARD("KxmComponentScope::SerializeRelations", [&] { KxmElementOwnerScope::SerializeRelations(ar); });
+}
+
+KxmSmartPtr<KxmElementOwner> KxmComponentScope::OnGetOwnerElement() const
+{
+    return KXU_GUARD("KxmComponentScope::OnGetOwnerElement", [&] {
+        return KxmSmartPtr<KxmElementOwner>(m_ruhOwnerComponent.GetPair());
+    });
+}
+
+KxmComponent* KxmComponentScope::GetOwnerComponentPointer() const
+{
+    const KxmComponent::ScopeRUH* pPair = m_ruhOwnerComponent.GetPairRUH();
+    return pPair != nullptr ? pPair->GetOwner() : nullptr;
+}
+
+void KxmComponentScope::OnDeleteElement()
+{
+    KXU_GUARD("KxmComponentScope::OnDeleteElement", [&] {
+        // Snapshots first: each deletion takes its member out of the ring.
+        for (const KxmSmartPtr<KxmElementOwner>& pzRep : m_ruhCompRepList.CollectMembers()) {
+            if (!pzRep.IsNull())
+                pzRep->DeleteElement();
+        }
+        for (const KxmSmartPtr<KxmElementOwner>& pzTree : m_ruhOccTreeList.CollectMembers()) {
+            if (!pzTree.IsNull())
+                pzTree->DeleteElement();
+        }
+        // The owner link stays: the deleted component keeps its (empty) scope
+        // until one of them is destroyed.
+        KxmElementOwnerScope::OnDeleteElement();
+    });
+}
+
+void KxmComponentScope::AddRepresentationRUHForMoxInternalUse(CompRepMemberRUH* pzRepRUH)
+{
+    KXU_GUARD("KxmComponentScope::AddRepresentation", [&] {
+        KXU_ASSERT(pzRepRUH != NULL);
+        KxmElementOwner* pRep = pzRepRUH->GetOwner();
+        KXU_ASSERT(pRep != NULL);
+        m_ruhCompRepList.Insert(nullptr, pzRepRUH);
+        const int32_t nId = m_nLastCompRepId + 1;
+        PrepareChange();
+        m_nLastCompRepId = nId;
+        pRep->PrepareChange();
+        pRep->SetElementIdForMoxInternalUse(nId);
+    });
+}
+
+void KxmComponentScope::AddOccTreeRUHForMoxInternalUse(OccTreeMemberRUH* pzTreeRUH)
+{
+    KXU_GUARD("KxmComponentScope::CreateOccTree", [&] {
+        KXU_ASSERT(pzTreeRUH != NULL);
+        KxmElementOwner* pTree = pzTreeRUH->GetOwner();
+        KXU_ASSERT(pTree != NULL);
+        const int32_t nId = m_nLastOccTreeId + 1;
+        PrepareChange();
+        m_nLastOccTreeId = nId;
+        pTree->PrepareChange();
+        pTree->SetElementIdForMoxInternalUse(nId);
+        m_ruhOccTreeList.Insert(nullptr, pzTreeRUH);
+    });
+}
+
+KxmSmartPtr<KxmOccTree> KxmComponentScope::GetCurrentOccTree()
+{
+    return KXU_GUARD("KxmComponentScope::GetCurrentOccTree", [&] {
+        if (m_pCurrentOccTreeHeader != nullptr) {
+            // The pointer holds no reference, so it is only trusted while the
+            // ring (which does) still holds the tree.
+            bool bAlive = false;
+            for (auto it = m_ruhOccTreeList.Begin(); it != m_ruhOccTreeList.End(); ++it) {
+                const KxmElementOwner* pTree = it.GetRawObject();
+                if (pTree != nullptr && pTree->GetObjectHeader() == m_pCurrentOccTreeHeader) {
+                    bAlive = !pTree->IsDeletedObject();
+                    break;
+                }
+            }
+            if (!bAlive)
+                m_pCurrentOccTreeHeader = nullptr;
+        }
+        if (m_pCurrentOccTreeHeader == nullptr) {
+            const OccTreeMemberRUH* pFirst = m_ruhOccTreeList.GetFirstRUH();
+            if (pFirst != nullptr)
+                m_pCurrentOccTreeHeader = pFirst->GetOwner()->GetObjectHeader();
+        }
+        return KxmSmartPtr<KxmOccTree>(const_cast<KxmObjectHeader*>(m_pCurrentOccTreeHeader));
+    });
+}
+
+void KxmComponentScope::SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree)
+{
+    KXU_GUARD("KxmComponentScope::SetCurrentOccTree", [&] {
+        m_pCurrentOccTreeHeader = pzOccTree.IsNull() ? nullptr : pzOccTree.GetObjectHeader();
+        KxmComponent* pComponent = GetOwnerComponentPointer();
+        KXU_ASSERT(pComponent != NULL);
+        if (pComponent->GetType() != KXM_COMPONENT_TYPE_MODEL)
+            return;
+        // A session that holds no model yet has no model to tell.
+        KxmModelSession* pSession = GetModelSessionPointer();
+        KxmSmartPtr<KxmModel> pzModel = pSession != nullptr ? pSession->GetModel() : KxmSmartPtr<KxmModel>();
+        if (!pzModel.IsNull())
+            pzModel->SetCurrentOccTree(pzOccTree);
+    });
+}
+
+void KxmComponentScope::BuildAliasMap(const KxmSmartPtr<KxmCompRep>& pzOrgRep, const KxmSmartPtr<KxmCompRep>& pzNewRep,
+                                      const ReferredIdMap* pzReferredIdMap, AliasMap* pzAliasMap)
+{
+    KXU_GUARD("KxmComponentScope::BuildAliasMap", [&] {
+        KXU_ASSERT(! pzOrgRep.IsNull());
+        KXU_ASSERT(! pzNewRep.IsNull());
+        KXU_ASSERT(pzReferredIdMap != NULL);
+        if (pzAliasMap == nullptr)
+            return;
+        for (const auto& entry : *pzReferredIdMap) {
+            // Alias ids travel as the low 32 bits of the indices.
+            AliasMapKey key{pzOrgRep, pzNewRep, static_cast<int32_t>(static_cast<uint32_t>(entry.first))};
+            pzAliasMap->emplace(key, static_cast<int32_t>(static_cast<uint32_t>(entry.second)));
+        }
+    });
+}
+
+int32_t KxmComponentScope::LookupNewAliasId(const AliasMap& zAliasMap, const KxmSmartPtr<KxmCompRep>& pzOldUsedRep,
+                                            const KxmSmartPtr<KxmCompRep>& pzNewUsedRep, int32_t iOldAliasId)
+{
+    return KXU_GUARD("KxmComponentScope::LookupNewAliasId", [&] {
+        KXU_ASSERT(! pzOldUsedRep.IsNull());
+        KXU_ASSERT(! pzNewUsedRep.IsNull());
+        const auto it = zAliasMap.find(AliasMapKey{pzOldUsedRep, pzNewUsedRep, iOldAliasId});
+        return it != zAliasMap.end() ? it->second : -1;
+    });
+}
+
+} // namespace mox

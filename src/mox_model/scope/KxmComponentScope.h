@@ -1,0 +1,111 @@
+// The scope of one component: besides what every element-owner scope holds,
+// the component's representations and occurrence trees, their element ids
+// (two sequences 1, 2, 3, ... never reused), and which tree is current.
+#ifndef KXM_COMPONENT_SCOPE_H
+#define KXM_COMPONENT_SCOPE_H
+
+#include "mox_model/brep/KxmDefaultRUHObserver.h"
+#include "mox_model/brep/KxmRUH1ToN.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/scope/KxmElementOwnerScope.h"
+
+#include <cstdint>
+#include <map>
+#include <tuple>
+
+namespace mox {
+
+class KxmCompRep;
+class KxmOccTree;
+
+// Distinct observer types keep the two rings of the scope distinct types.
+struct KxmComponentScopeCompRepObserver : KxmDefaultRUHObserver {};
+struct KxmComponentScopeOccTreeObserver : KxmDefaultRUHObserver {};
+
+class KxmComponentScope : public KxmElementOwnerScope {
+    KXM_DECLARE_DYNCREATE(KxmComponentScope)
+
+    // The owning rings; a representation's and a tree's owner-scope hook is
+    // the member type of its ring.
+    typedef KxmRUH1ToN<KxmComponentScope, KxmElementOwner, KxmComponentScopeCompRepObserver> CompRepRing;
+    typedef CompRepRing::Member CompRepMemberRUH;
+    typedef KxmRUH1ToN<KxmComponentScope, KxmElementOwner, KxmComponentScopeOccTreeObserver> OccTreeRing;
+    typedef OccTreeRing::Member OccTreeMemberRUH;
+    // The scope's side of the component's scope link; the link holds the scope.
+    typedef KxmComponent::ScopeRUH::Partner OwnerRUH;
+
+    // Old alias index to new, filled while a representation is cloned.
+    typedef std::map<uint64_t, uint64_t> ReferredIdMap;
+    struct AliasMapKey {
+        KxmSmartPtr<KxmCompRep> pzOldRep;
+        KxmSmartPtr<KxmCompRep> pzNewRep;
+        int32_t iOldAliasId;
+    };
+    // By the old representation's object, the new one's, then the old id.
+    struct AliasMapKeyLess {
+        bool operator()(const AliasMapKey& a, const AliasMapKey& b) const;
+    };
+    typedef std::map<AliasMapKey, int32_t, AliasMapKeyLess> AliasMap;
+
+    KxmComponentScope();
+    // Empties the representation ring, then the tree ring, then frees the owner link.
+    ~KxmComponentScope() override;
+
+    // ---- Overrides ----
+    // Base contents, then the last representation id and the last tree id.
+    void SerializeContents(KxmArchive& ar) override;
+    void SerializeRelations(KxmArchive& ar) override;
+    // The component, null while the owner link is free.
+    KxmSmartPtr<KxmElementOwner> OnGetOwnerElement() const override;
+    // Deletes the representations, then the trees, frees the owner link, then
+    // the base's contents.
+    void OnDeleteElement() override;
+
+    // ---- Representations and trees, by their owner-scope hooks ----
+    // Appends the representation (a member of another ring moves here) and
+    // gives it the next representation id, also when it was a member already.
+    void AddRepresentationRUHForMoxInternalUse(CompRepMemberRUH* pzRepRUH);
+    // Gives the tree the next tree id and appends it.
+    void AddOccTreeRUHForMoxInternalUse(OccTreeMemberRUH* pzTreeRUH);
+    const CompRepRing& GetCompRepRUHList() const { return m_ruhCompRepList; }
+    const OccTreeRing& GetOccTreeRUHList() const { return m_ruhOccTreeList; }
+
+    // ---- Current occurrence tree ----
+    // The tree recorded last; a tree that is gone, deleted or no longer in this
+    // scope is forgotten and the first tree of the ring taken. Null without trees.
+    KxmSmartPtr<KxmOccTree> GetCurrentOccTree();
+    // Records the tree (null clears); for the model component the session's
+    // model is told too.
+    void SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree);
+
+    // ---- Alias map ----
+    // One entry (old, new, old id) -> new id per referred id; existing keys keep
+    // their value. A null alias map only checks the arguments.
+    static void BuildAliasMap(const KxmSmartPtr<KxmCompRep>& pzOrgRep, const KxmSmartPtr<KxmCompRep>& pzNewRep,
+                              const ReferredIdMap* pzReferredIdMap, AliasMap* pzAliasMap);
+    // -1 when the map has no entry.
+    static int32_t LookupNewAliasId(const AliasMap& zAliasMap, const KxmSmartPtr<KxmCompRep>& pzOldUsedRep,
+                                    const KxmSmartPtr<KxmCompRep>& pzNewUsedRep, int32_t iOldAliasId);
+
+    OwnerRUH& GetOwnerRUHForMoxInternalUse() { return m_ruhOwnerComponent; }
+    int32_t GetLastCompRepId() const { return m_nLastCompRepId; }
+    int32_t GetLastOccTreeId() const { return m_nLastOccTreeId; }
+
+private:
+    // The owner component, not counted; null while the link is free.
+    KxmComponent* GetOwnerComponentPointer() const;
+
+    OwnerRUH m_ruhOwnerComponent;
+    OccTreeRing m_ruhOccTreeList;
+    CompRepRing m_ruhCompRepList;
+    // Not counted: only compared with the members of the tree ring.
+    const KxmObjectHeader* m_pCurrentOccTreeHeader;
+    int32_t m_nLastCompRepId;
+    int32_t m_nLastOccTreeId;
+};
+
+using KxmComponentScopePtr = KxmSmartPtr<KxmComponentScope>;
+
+} // namespace mox
+
+#endif
