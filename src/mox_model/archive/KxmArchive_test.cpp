@@ -9,6 +9,8 @@
 #include "nurbs/zb/er_stack.h"
 #include "hdr/testing/FuzzSeed.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -23,19 +25,7 @@ namespace {
 
 typedef std::vector<uint8_t> Bytes;
 
-struct LogOn {
-    LogOn()
-    {
-        KxuErrorLog::SetLoggingFlag(true);
-        erSetFileName("");
-        erClear();
-    }
-    ~LogOn()
-    {
-        erClear();
-        KxuErrorLog::SetLoggingFlag(false);
-    }
-};
+using LogOn = QrvErrorLogScope;
 
 bool StackHas(const std::string& strText)
 {

@@ -3,6 +3,8 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,19 +15,7 @@ using namespace mox;
 
 namespace {
 
-struct LogOn {
-    LogOn()
-    {
-        KxuErrorLog::SetLoggingFlag(true);
-        erSetFileName("");
-        erClear();
-    }
-    ~LogOn()
-    {
-        erClear();
-        KxuErrorLog::SetLoggingFlag(false);
-    }
-};
+using LogOn = QrvErrorLogScope;
 
 // The failed condition of the check that threw, or "" when nothing threw.
 std::string FailedCheck(const std::function<void()>& fn)

@@ -14,49 +14,24 @@
 #include <string>
 #include <vector>
 
+#include "testing/ErrorLogScope.h"
+
 namespace mox {
 namespace test {
 
 typedef std::vector<uint8_t> Bytes;
 
 // Logging on, stack empty, for the life of the object.
-struct ErrorLogOn {
-    ErrorLogOn()
-    {
-        m_bWasLogging = KxuErrorLog::IsLogging();
-        KxuErrorLog::SetLoggingFlag(true);
-        erSetFileName("");
-        erClear();
-    }
-    ~ErrorLogOn()
-    {
-        erClear();
-        KxuErrorLog::SetLoggingFlag(m_bWasLogging);
-    }
-    bool m_bWasLogging;
-};
+using ErrorLogOn = QrvErrorLogScope;
 
 inline bool StackHas(const std::string& strText)
 {
-    const ER_STACK& z = zbGetThreadContext()->zErStack;
-    for (int32_t i = 0; i < z.nEntry; ++i) {
-        if (std::string(z.aEntry[i].acComment).find(strText + ",[") == 0) {
-            return true;
-        }
-    }
-    return false;
+    return QrvErrorLogScope::HasExact(nullptr, strText.c_str());
 }
 
 inline bool StackHasFunction(const std::string& strName)
 {
-    const ER_STACK& z = zbGetThreadContext()->zErStack;
-    for (int32_t i = 0; i < z.nEntry; ++i) {
-        // Names are kept cut to the entry's size.
-        if (strName.compare(0, ER_NAME_SIZE - 1, z.aEntry[i].acName) == 0) {
-            return true;
-        }
-    }
-    return false;
+    return QrvErrorLogScope::HasName(strName.c_str());
 }
 
 // True when fn throws a KxuException whose failed check left strText on the stack.

@@ -4,6 +4,8 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -11,19 +13,7 @@
 
 namespace {
 
-struct LogOn {
-    LogOn()
-    {
-        KxuErrorLog::SetLoggingFlag(true);
-        erSetFileName("");
-        erClear();
-    }
-    ~LogOn()
-    {
-        erClear();
-        KxuErrorLog::SetLoggingFlag(false);
-    }
-};
+using LogOn = QrvErrorLogScope;
 
 ER_STACK_ENTRY Top()
 {

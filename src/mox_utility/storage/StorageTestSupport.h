@@ -6,6 +6,8 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/FileTestSupport.h"
+
+#include <gtest/gtest.h>
 #include "mox_utility/file/KxuFile.h"
 
 #include <algorithm>
