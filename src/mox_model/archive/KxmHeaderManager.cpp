@@ -4,6 +4,7 @@
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -57,9 +58,9 @@ KxmModelSession* st_SessionOf(const KxmObjectHeader* pHeader)
 // The representation the session is loading from its temporary file.
 const KxmObject* st_CompRepBeingLoaded(const KxmModelSession* pSession)
 {
-    // Representations are not built yet: nothing is ever being loaded.
-    (void)pSession;
-    return nullptr;
+    if (pSession == nullptr)
+        return nullptr;
+    return static_cast<const KxmObject*>(pSession->GetCompRepBeingLoaded());
 }
 
 void st_TellDuplicate(KxmModelSession* pSession, KxmElement* pElement, const std::string& strFirst,

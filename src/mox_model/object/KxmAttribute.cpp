@@ -11,7 +11,6 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuMemory.h"
 
-#include <algorithm>
 #include <cstring>
 #include <limits>
 

@@ -3,6 +3,7 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmAttributeTestSupport.h"
+#include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_utility/base/KxuMemory.h"
 
@@ -76,6 +77,39 @@ TEST_F(KxmAttributeTest, SettingTheTypeAgainKeepsTheId)
     const std::string strId = pzAttr->GetPersistId();
     pzAttr->SetAttributeType(8);
     EXPECT_EQ(strId, pzAttr->GetPersistId());
+}
+
+// Hears the attribute-type notifications of its class.
+class TstTypePlugin : public KxmObjectPlugin {
+public:
+    void OnPostSetAttributeType(KxmAttribute* pAttribute) override
+    {
+        ++m_nCalls;
+        m_iLastType = pAttribute->GetAttributeType();
+    }
+    int m_nCalls = 0;
+    int32_t m_iLastType = -1;
+};
+
+TEST_F(KxmAttributeTest, ThePlugInHearsEveryTypeSetOrRead)
+{
+    KxuRefCountPtr<TstTypePlugin> pzPlugin(new TstTypePlugin);
+    KxmObjectFamily* pFamily = m_pzSession->GetObjectFamily();
+    pFamily->AddObjectPlugin(KXM_RUNTIME_CLASS(KxmAttribute), pzPlugin.Get());
+
+    KxmAttributePtr pzAttr = MakeAttribute();
+    pzAttr->SetAttributeType(22);
+    EXPECT_EQ(1, pzPlugin->m_nCalls);
+    EXPECT_EQ(22, pzPlugin->m_iLastType);
+
+    const test::Bytes v = Store(true, [&](KxmArchive& ar) { pzAttr->SerializeContents(ar); });
+    KxmAttributePtr pzRead = MakeAttribute();
+    pzPlugin->m_iLastType = -1;
+    Load(v, true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); });
+    EXPECT_EQ(22, pzPlugin->m_iLastType);
+    EXPECT_LE(3, pzPlugin->m_nCalls);
+
+    pFamily->RemoveObjectPlugin(KXM_RUNTIME_CLASS(KxmAttribute));
 }
 
 TEST_F(KxmAttributeTest, DataLenBaseOfTheType)
@@ -463,8 +497,9 @@ TEST_F(KxmAttributeArchiveTest, FileArchiveLeavesBinaryRecordsOut)
     EXPECT_EQ("zero", Str(pzRead->GetQox2DataAt(0)));
     EXPECT_EQ(nullptr, pzRead->GetQox2DataBinaryAt(1));
     ExpectPairs(*pzRead);
-    if (!MogIsPersistIdImplementationDisabled())
+    if (!MogIsPersistIdImplementationDisabled()) {
         EXPECT_EQ(36u, pzRead->GetPersistId().size());
+    }
 }
 
 TEST_F(KxmAttributeArchiveTest, TruncatedArchivesAreRefused)
@@ -480,6 +515,38 @@ TEST_F(KxmAttributeArchiveTest, TruncatedArchivesAreRefused)
         EXPECT_ANY_THROW(Load(vCut, true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); }, nLoad))
             << "cut " << nCut;
         EXPECT_LE(pzRead->GetQox2DataLength(), pzRead->GetQox2DataAllocationLength());
+    }
+}
+
+// A data length from the archive sizes the slot array only when it is
+// short or backed by the bytes that remain.
+TEST_F(KxmAttributeArchiveTest, HugeDataLengthIsRefusedBeforeAnythingIsReserved)
+{
+    KxmAttributePtr pzAttr = MakeAttribute();
+    pzAttr->ResizeQox2Data(200);
+    const uint32_t nStore = KxmArchive::MODE_STORE | KxmArchive::MODE_MEMENTO;
+    const uint32_t nLoad = KxmArchive::MODE_LOAD | KxmArchive::MODE_MEMENTO;
+    test::Bytes v = Store(true, [&](KxmArchive& ar) { pzAttr->SerializeContents(ar); }, nStore);
+    // The archive ends with the data length and the end of the (empty)
+    // binary list, one compact byte each.
+    ASSERT_LE(2u, v.size());
+    ASSERT_EQ(200, v[v.size() - 2]);
+    ASSERT_EQ(200, v[v.size() - 1]);
+
+    KxmAttributePtr pzRead = MakeAttribute();
+    Load(v, true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); }, nLoad);
+    EXPECT_EQ(200, pzRead->GetQox2DataLength());
+
+    ErrorLogOn zLog;
+    for (uint8_t ucHigh : {0x7F, 0x80}) {
+        test::Bytes vHuge(v.begin(), v.end() - 2);
+        for (uint8_t uc : {uint8_t(0xFF), uint8_t(0xFF), uint8_t(0xFF), uint8_t(0xFF), ucHigh})
+            vHuge.push_back(uc);
+        vHuge.push_back(0);
+        KxmAttributePtr pzHuge = MakeAttribute();
+        EXPECT_ANY_THROW(Load(vHuge, true, [&](KxmArchive& ar) { pzHuge->SerializeContents(ar); }, nLoad));
+        EXPECT_EQ(0, pzHuge->GetQox2DataAllocationLength());
+        EXPECT_EQ(0, pzHuge->GetQox2DataLength());
     }
 }
 

@@ -140,6 +140,11 @@ void KxmComponent::SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree)
     KXU_GUARD("KxmComponent::SetCurrentOccTree", [&] { GetComponentScope()->SetCurrentOccTree(pzOccTree); });
 }
 
+KxmSmartPtr<KxmOccTree> KxmComponent::CreateOccTree(const KxmSmartPtr<KxmCompRep>& pzCompRep)
+{
+    return KXU_GUARD("KxmComponent::CreateOccTree", [&] { return GetComponentScope()->CreateOccTree(pzCompRep); });
+}
+
 KxmSmartPtr<KxmOccTree> KxmComponent::GetFirstOccTree()
 {
     return KXU_GUARD("KxmComponent::GetFirstOccTree", [&] {

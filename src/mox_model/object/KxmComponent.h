@@ -45,8 +45,8 @@ class KxmComponent : public KxmElementOwner {
     ~KxmComponent() override;
 
     // ---- Overrides ----
-    // Element contents, then type and id; an archive of mode value 2
-    // makes the element id the component id.
+    // Element contents, then type and id; reading (mode bit value 2) makes
+    // the element id the component id.
     void SerializeContents(KxmArchive& ar) override;
     void SerializeRelations(KxmArchive& ar) override;
     // True while the id is negative.
@@ -60,7 +60,7 @@ class KxmComponent : public KxmElementOwner {
     // The component scope.
     KxmSmartPtr<KxmElementOwnerScope> OnGetChildScope() override;
 
-    // ---- Symbol ----
+    // ---- Symbol: references to a component travel as "Component:<id>" ----
     virtual int32_t GetSymbolType() const;
     // "%d" of the number, in the current character-set mode.
     virtual KxuString FormatSymbolNumber(int32_t nNumber) const;
@@ -78,6 +78,8 @@ class KxmComponent : public KxmElementOwner {
     KxmSmartPtr<KxmComponentScope> GetComponentScope();
     KxmSmartPtr<KxmOccTree> GetCurrentOccTree();
     void SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree);
+    // The scope's new tree (with a root occurrence on the representation when given).
+    KxmSmartPtr<KxmOccTree> CreateOccTree(const KxmSmartPtr<KxmCompRep>& pzCompRep);
     // Null for an empty list; the scope is made when missing.
     KxmSmartPtr<KxmOccTree> GetFirstOccTree();
     KxmSmartPtr<KxmCompRep> GetFirstCompRep();

@@ -33,10 +33,13 @@ public:
         m_ruhOwnerScope.Detach(true);
         KxmElementOwner::OnDeleteElement();
     }
+    ~TstComponentRep() override { ++s_nDestroyed; }
     KxmComponentScope::CompRepMemberRUH m_ruhOwnerScope{this};
     int m_nDeleteCalls = 0;
+    static int s_nDestroyed;
 };
 KXM_IMPLEMENT_DYNCREATE(TstComponentRep, KxmElementOwner)
+int TstComponentRep::s_nDestroyed = 0;
 
 class TstComponentTree : public KxmElementOwner {
     KXM_DECLARE_DYNCREATE(TstComponentTree)
@@ -129,6 +132,18 @@ TEST_F(KxmComponentTest, ScopeIsMadeOnceInTheComponentsFamilyAndPointsBack)
     pzAgain.Release();
     EXPECT_EQ(nWithPointers - 4, pScopeHeader->GetCount());
     EXPECT_NE(nullptr, pScopeHeader->GetObject());
+}
+
+TEST_F(KxmComponentTest, TheLastReleaseOfAComponentEndsItsScope)
+{
+    KxmSmartPtr<KxmComponent> pzComp = Make<KxmComponent>();
+    KxmSmartPtr<TstComponentRep> pzRep = Make<TstComponentRep>();
+    pzComp->GetComponentScope()->AddRepresentationRUHForMoxInternalUse(&pzRep->m_ruhOwnerScope);
+    pzRep.Release();
+    const int nBefore = TstComponentRep::s_nDestroyed;
+    // The component's link held the scope, the scope's ring the representation.
+    pzComp.Release();
+    EXPECT_EQ(nBefore + 1, TstComponentRep::s_nDestroyed);
 }
 
 TEST_F(KxmComponentTest, FirstRepresentationAndTreeAreTheFirstRingMembers)

@@ -3,12 +3,17 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmExtraElement.h"
 #include "mox_model/archive/MogCreateObject.h"
-#include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmAttribute.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/rep/KxmOccTreeScope.h"
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "mox_model/scope/KxmGenericRUHList.h"
 #include "mox_model/scope/KxmImportedElementBase.h"
+#include "mox_model/scope/KxmOccInst.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
@@ -21,17 +26,13 @@ KXM_IMPLEMENT_DYNCREATE(KxmModel, KxmObject)
 
 namespace {
 
-// Whether the tree is one of the component's: a member of its scope's tree ring.
-bool st_IsOccTreeOfComponent(const KxmSmartPtr<KxmOccTree>& pzOccTree, const KxmSmartPtr<KxmComponent>& pzComp)
+// A model component starts with one representation and a tree on it.
+void st_AddFirstRepresentationAndTree(const KxmSmartPtr<KxmComponent>& pzComp)
 {
-    if (pzComp.IsNull())
-        return false;
-    const KxmComponentScope::OccTreeRing& zRing = pzComp->GetComponentScope()->GetOccTreeRUHList();
-    for (auto it = zRing.Begin(); it != zRing.End(); ++it) {
-        if (it.GetRawObject() != nullptr && it.GetRawObject()->GetObjectHeader() == pzOccTree.GetObjectHeader())
-            return true;
-    }
-    return false;
+    KxmSmartPtr<KxmCompRep> pzRep = MogCreateObject<KxmCompRep>(pzComp->GetObjectFamily());
+    KXU_ASSERT(!pzRep.IsNull());
+    pzComp->GetComponentScope()->AddRepresentation(pzRep);
+    pzComp->CreateOccTree(pzRep);
 }
 
 // The first relation in which the element is the slave, in hook order; null when none.
@@ -181,6 +182,7 @@ KxmSmartPtr<KxmComponent> KxmModel::GetModelComponentForVuqInternalUse()
             return pzComp;
         pzComp = NewComponent(KXM_COMPONENT_TYPE_MODEL, MODEL_COMPONENT_ID);
         m_ruhComponentList.Insert(m_ruhComponentList.GetFirstRUH(), &pzComp->GetModelListRUHForMoxInternalUse());
+        st_AddFirstRepresentationAndTree(pzComp);
         return pzComp;
     });
 }
@@ -319,11 +321,7 @@ void KxmModel::SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree)
 {
     KXU_GUARD("KxmModel::SetCurrentOccTree", [&] {
         KxmSmartPtr<KxmComponent> pzModelComp = GetModelComponentForVuqInternalUse();
-        // The owner component of a tree is the component whose scope holds it.
-        if (!(pzOccTree.IsNull() || st_IsOccTreeOfComponent(pzOccTree, pzModelComp)))
-            throw KxuRuntimeError(
-                "pzOccTree.IsNull() || pzOccTree->GetOwnerComponent() == GetModelComponentForVuqInternalUse()",
-                __FILE__, __LINE__);
+        KXU_ASSERT(pzOccTree.IsNull() || pzOccTree->GetOwnerComponent() == GetModelComponentForVuqInternalUse());
         if (GetCurrentOccTree().GetIdentity() == pzOccTree.GetIdentity())
             return;
         // The scope records the tree and calls back here, where it is current.
@@ -373,12 +371,70 @@ void KxmModel::ClearAttachOccTreeData()
     m_mpzAttachedOccInst.clear();
 }
 
+void KxmModel::AttachOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree)
+{
+    KXU_GUARD("KxmModel::AttachOccTree", [&] {
+        KXU_ASSERT(!pzOccTree.IsNull());
+        if (m_mpzAttachedOccTree.count(pzOccTree) != 0)
+            return;
+        // The occurrence records the pair here, as its parent lies in the model component's tree.
+        GetCurrentOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzOccTree);
+    });
+}
+
+void KxmModel::DetachOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree)
+{
+    KXU_GUARD("KxmModel::DetachOccTree", [&] {
+        KXU_ASSERT(!pzOccTree.IsNull());
+        auto itFound = m_mpzAttachedOccTree.find(pzOccTree);
+        if (itFound == m_mpzAttachedOccTree.end())
+            return;
+        KXU_ASSERT(!itFound->second.IsNull());
+        const KxmSmartPtr<KxmOccInst> pzOccInst = itFound->second;
+        const KxmSmartPtr<KxmOccurrence> pzChild = pzOccInst->GetChildOccurrence();
+        if (!pzChild.IsNull())
+            pzChild->DeleteElement();
+        pzOccInst->DeleteElement();
+        // The deletions may have touched the maps.
+        m_mpzAttachedOccTree.erase(pzOccTree);
+        m_mpzAttachedOccInst.erase(pzOccInst);
+    });
+}
+
+int32_t KxmModel::CollectTopComponentOccTree(std::vector<KxmSmartPtr<KxmOccTree>>* pvecOccTree)
+{
+    return KXU_GUARD("KxmModel::CollectTopComponentOccTree", [&] {
+        if (pvecOccTree == nullptr)
+            return static_cast<int32_t>(m_mpzAttachedOccTree.size());
+        pvecOccTree->clear();
+        KxmSmartPtr<KxmOccurrence> pzRoot = GetCurrentOccTree()->GetRootOccurrence();
+        // One pass over the sibling ring, first instance first.
+        for (const KxmSmartPtr<KxmOccInst>& pzInst : pzRoot->GetChildOccInstList()) {
+            KxmSmartPtr<KxmOccurrence> pzOriginal = pzInst->GetChildOccurrence()->GetOriginalOccurrence();
+            pvecOccTree->push_back(pzOriginal->GetOwnerOccTree());
+        }
+        return static_cast<int32_t>(pvecOccTree->size());
+    });
+}
+
 void KxmModel::RecreateAttachOccTreeDataForVuqInternalUse()
 {
     KXU_GUARD("KxmModel::RecreateAttachOccTreeDataForVuqInternalUse", [&] {
         ClearAttachOccTreeData();
-        // Rebuilding walks the root occurrence's child instances, which need the
-        // occurrence classes; until then the data stays empty.
+        // A model being read may not have its model component yet: none is made here.
+        KxmSmartPtr<KxmComponent> pzModelComp = LookupComponentByID(MODEL_COMPONENT_ID);
+        if (pzModelComp.IsNull())
+            return;
+        KxmSmartPtr<KxmOccTree> pzCurrent = pzModelComp->GetCurrentOccTree();
+        if (pzCurrent.IsNull() || !pzCurrent->HasOccTreeScope() || !pzCurrent->GetOccTreeScope()->HasRootOccurrence())
+            return;
+        KxmSmartPtr<KxmOccurrence> pzRoot = pzCurrent->GetRootOccurrence();
+        for (const KxmSmartPtr<KxmOccInst>& pzInst : pzRoot->GetChildOccInstList()) {
+            KxmSmartPtr<KxmOccurrence> pzBaseOcc = pzInst->GetChildOccurrence()->GetBaseOccurrence();
+            KXU_ASSERT(!pzBaseOcc.IsNull());
+            KXU_ASSERT(pzBaseOcc->IsRoot());
+            AddAttachOccTreeData(pzBaseOcc->GetOwnerOccTree(), pzInst);
+        }
     });
 }
 
@@ -412,8 +468,14 @@ KxmSmartPtr<KxmComponent> KxmModel::CreateTemporaryComponent(const char* pcRootK
 
 KxmSmartPtr<KxmComponent> KxmModel::GetModelTemporaryComponent(const char* pcRootKey)
 {
-    return KXU_GUARD("KxmModel::GetModelTemporaryComponent",
-                     [&] { return CreateTemporaryComponent(pcRootKey, KXM_COMPONENT_TYPE_MODEL); });
+    return KXU_GUARD("KxmModel::GetModelTemporaryComponent", [&] {
+        KxmComponent::ModelListRUH* pFirst = GetTempCompRuhList(pcRootKey)->GetFirstRUH();
+        if (pFirst != nullptr && pFirst->GetOwner()->GetType() == KXM_COMPONENT_TYPE_MODEL)
+            return KxmSmartPtr<KxmComponent>(pFirst->GetOwner());
+        KxmSmartPtr<KxmComponent> pzComp = CreateTemporaryComponent(pcRootKey, KXM_COMPONENT_TYPE_MODEL);
+        st_AddFirstRepresentationAndTree(pzComp);
+        return pzComp;
+    });
 }
 
 void KxmModel::ChangeTemporaryComponentToPermanent(const KxmSmartPtr<KxmComponent>& pzComponent)

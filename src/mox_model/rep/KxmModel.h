@@ -44,7 +44,8 @@ class KxmModel : public KxmObject {
     virtual void OnDetachAllRelations();
 
     // ---- Components ----
-    // The component of id 0, made (type model, in front) on first use.
+    // The component of id 0, made (type model, in front, with one
+    // representation and one tree on it) on first use.
     KxmSmartPtr<KxmComponent> GetModelComponentForVuqInternalUse();
     // A new component of any known type, appended, with the next free id above the counter.
     KxmSmartPtr<KxmComponent> CreateComponent(int32_t eType);
@@ -71,13 +72,20 @@ class KxmModel : public KxmObject {
     void SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree);
 
     // ---- Attach data ----
+    // Shows the tree under the root occurrence of the current tree; nothing
+    // when it is shown already.
+    void AttachOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree);
+    // Deletes the showing instance with its child occurrence; nothing for a
+    // tree that is not attached.
+    void DetachOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree);
+    // The trees shown under the current tree's root, in sibling order;
+    // without a vector the number of attached trees.
+    int32_t CollectTopComponentOccTree(std::vector<KxmSmartPtr<KxmOccTree>>* pvecOccTree);
     // Null when the tree is not attached.
     KxmSmartPtr<KxmOccInst> GetModelTopOccInstFor(const KxmSmartPtr<KxmOccTree>& pzOccTree);
     void AddAttachOccTreeData(const KxmSmartPtr<KxmOccTree>& pzOccTree, const KxmSmartPtr<KxmOccInst>& pzOccInst);
     void RemoveAttachOccTreeData(const KxmSmartPtr<KxmOccInst>& pzOccInst);
     void ClearAttachOccTreeData();
-    // Number of attached trees (the count form of CollectTopComponentOccTree).
-    int32_t GetAttachedOccTreeCount() const { return static_cast<int32_t>(m_mpzAttachedOccTree.size()); }
     void RecreateAttachOccTreeDataForVuqInternalUse();
 
     // ---- Temporary components ----
@@ -86,6 +94,7 @@ class KxmModel : public KxmObject {
     // A model-type component is made once per key (id 0, in front); others
     // always anew (id 1, at the end). The counter is not touched.
     KxmSmartPtr<KxmComponent> CreateTemporaryComponent(const char* pcRootKey, int32_t eType);
+    // The list's model-type component, made like the model component when missing.
     KxmSmartPtr<KxmComponent> GetModelTemporaryComponent(const char* pcRootKey);
     // Moves a temporary component into the model (AttachComponent).
     void ChangeTemporaryComponentToPermanent(const KxmSmartPtr<KxmComponent>& pzComponent);

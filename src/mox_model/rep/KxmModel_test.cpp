@@ -2,6 +2,10 @@
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/scope/KxmOccInst.h"
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_model/scope/KxmElementAlias.h"
@@ -109,6 +113,17 @@ TEST_F(KxmModelTest, ModelComponentIsMadeOnFirstUseInFront)
     EXPECT_TRUE(m_pzModel->IsDeletedObject());
     EXPECT_EQ(0, m_pzModel->CollectAllComponentInModel(nullptr));
     EXPECT_EQ(0u, m_pzModel->GetComponentCount());
+
+    // It comes with one representation and one tree whose root uses it.
+    KxmSmartPtr<KxmOccTree> pzTree = m_pzModel->GetCurrentOccTree();
+    ASSERT_FALSE(pzTree.IsNull());
+    EXPECT_EQ(1u, m_pzModel->GetComponentCount());
+    EXPECT_EQ(0, m_pzModel->CollectAllComponentInModel(nullptr));
+    KxmSmartPtr<KxmComponentScope> pzScope = m_pzModel->GetModelComponentForVuqInternalUse()->GetComponentScope();
+    EXPECT_EQ(1u, pzScope->GetCompRepRUHList().GetSize());
+    EXPECT_EQ(1u, pzScope->GetOccTreeRUHList().GetSize());
+    EXPECT_EQ(m_pzModel->GetModelComponentForVuqInternalUse()->GetFirstCompRep(),
+              pzTree->GetRootOccurrence()->GetUsedRepresentation());
 
     KxmSmartPtr<KxmComponent> pzFirst = m_pzModel->CreateComponent(3);
     KxmSmartPtr<KxmComponent> pzModelComp = m_pzModel->GetModelComponentForVuqInternalUse();
@@ -281,8 +296,16 @@ TEST_F(KxmModelTest, TemporaryComponentsLiveOutsideTheModel)
     EXPECT_TRUE(ThrowsWith([&] { m_pzModel->GetTempCompRuhList(nullptr); }, "pcRootKey != NULL"));
     EXPECT_TRUE(ThrowsWith([&] { m_pzModel->CreateTemporaryComponent("x", KXM_COMPONENT_TYPE_UNKNOWN); },
                            "eType != KXM_COMPONENT_TYPE_UNKNOWN"));
+    // Made by GetModelTemporaryComponent, it comes with a representation and a tree.
+    KxmSmartPtr<KxmComponent> pzOtherTop = m_pzModel->GetModelTemporaryComponent("other");
+    EXPECT_EQ(0, pzOtherTop->GetComponentID());
+    EXPECT_FALSE(pzOtherTop->GetFirstCompRep().IsNull());
+    EXPECT_EQ(pzOtherTop->GetFirstCompRep(), pzOtherTop->GetCurrentOccTree()->GetRootOccurrence()->GetUsedRepresentation());
+    EXPECT_EQ(pzOtherTop, m_pzModel->GetModelTemporaryComponent("other"));
+
     m_pzModel->DeleteAllTemporaryComponent();
     EXPECT_FALSE(m_pzModel->IsTemporaryComponentList(pList));
+    EXPECT_TRUE(pzOtherTop->IsDeletedObject());
 }
 
 TEST_F(KxmModelTest, TemporaryComponentBecomesPermanentWithAFreeId)
@@ -305,19 +328,64 @@ TEST_F(KxmModelTest, TemporaryComponentBecomesPermanentWithAFreeId)
 
 TEST_F(KxmModelTest, CurrentTreeMustBelongToTheModelComponent)
 {
+    KxmSmartPtr<KxmOccTree> pzTree1 = m_pzModel->GetCurrentOccTree();
     KxmSmartPtr<KxmComponent> pzModelComp = m_pzModel->GetModelComponentForVuqInternalUse();
-    KxmSmartPtr<TstModelTree> pzTree1 = AddTree(pzModelComp);
-    KxmSmartPtr<TstModelTree> pzTree2 = AddTree(pzModelComp);
-    KxmSmartPtr<TstModelTree> pzForeign = AddTree(m_pzModel->CreateComponent(3));
-    EXPECT_EQ(pzTree1.GetIdentity(), m_pzModel->GetCurrentOccTree().GetIdentity());
+    KxmSmartPtr<KxmOccTree> pzTree2 = pzModelComp->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    KxmSmartPtr<KxmOccTree> pzForeign = m_pzModel->CreateComponent(3)->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    EXPECT_EQ(pzTree1, pzModelComp->GetFirstOccTree());
 
-    m_pzModel->SetCurrentOccTree(AsTree(pzTree2));
-    EXPECT_EQ(pzTree2.GetIdentity(), m_pzModel->GetCurrentOccTree().GetIdentity());
-    EXPECT_EQ(pzTree2.GetIdentity(), pzModelComp->GetCurrentOccTree().GetIdentity());
+    m_pzModel->SetCurrentOccTree(pzTree2);
+    EXPECT_EQ(pzTree2, m_pzModel->GetCurrentOccTree());
+    EXPECT_EQ(pzTree2, pzModelComp->GetCurrentOccTree());
     EXPECT_TRUE(ThrowsWith(
-        [&] { m_pzModel->SetCurrentOccTree(AsTree(pzForeign)); },
+        [&] { m_pzModel->SetCurrentOccTree(pzForeign); },
         "pzOccTree.IsNull() || pzOccTree->GetOwnerComponent() == GetModelComponentForVuqInternalUse()"));
-    EXPECT_EQ(pzTree2.GetIdentity(), m_pzModel->GetCurrentOccTree().GetIdentity());
+    EXPECT_EQ(pzTree2, m_pzModel->GetCurrentOccTree());
+    m_pzModel->SetCurrentOccTree(pzTree1);
+    EXPECT_EQ(pzTree1, m_pzModel->GetCurrentOccTree());
+}
+
+// Shows two part trees under the model's root and takes one away again.
+TEST_F(KxmModelTest, AttachedTreesAreShownUnderTheModelRoot)
+{
+    if (!SessionHoldsModel())
+        GTEST_SKIP() << "the session does not hold this model";
+    KxmSmartPtr<KxmComponent> pzPartA = m_pzModel->CreateComponent(3);
+    KxmSmartPtr<KxmComponent> pzPartB = m_pzModel->CreateComponent(3);
+    KxmSmartPtr<KxmCompRep> pzRepA = MogCreateObject<KxmCompRep>(m_pzSession->GetObjectFamily());
+    pzPartA->GetComponentScope()->AddRepresentation(pzRepA);
+    KxmSmartPtr<KxmOccTree> pzTreeA = pzPartA->CreateOccTree(pzRepA);
+    KxmSmartPtr<KxmOccTree> pzTreeB = pzPartB->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    EXPECT_EQ(0, m_pzModel->CollectTopComponentOccTree(nullptr));
+
+    m_pzModel->AttachOccTree(pzTreeA);
+    m_pzModel->AttachOccTree(pzTreeB);
+    m_pzModel->AttachOccTree(pzTreeA);
+    EXPECT_EQ(2, m_pzModel->CollectTopComponentOccTree(nullptr));
+    std::vector<KxmSmartPtr<KxmOccTree>> vecTree;
+    ASSERT_EQ(2, m_pzModel->CollectTopComponentOccTree(&vecTree));
+    EXPECT_EQ(pzTreeA, vecTree[0]);
+    EXPECT_EQ(pzTreeB, vecTree[1]);
+    KxmSmartPtr<KxmOccInst> pzInstA = m_pzModel->GetModelTopOccInstFor(pzTreeA);
+    ASSERT_FALSE(pzInstA.IsNull());
+    EXPECT_EQ(m_pzModel->GetCurrentOccTree(), pzInstA->GetOwnerOccTree());
+
+    // Rebuilding finds the same pairs.
+    m_pzModel->RecreateAttachOccTreeDataForVuqInternalUse();
+    EXPECT_EQ(pzInstA, m_pzModel->GetModelTopOccInstFor(pzTreeA));
+    EXPECT_EQ(2, m_pzModel->CollectTopComponentOccTree(nullptr));
+
+    m_pzModel->DetachOccTree(pzTreeA);
+    m_pzModel->DetachOccTree(pzTreeA);
+    EXPECT_TRUE(m_pzModel->GetModelTopOccInstFor(pzTreeA).IsNull());
+    ASSERT_EQ(1, m_pzModel->CollectTopComponentOccTree(&vecTree));
+    EXPECT_EQ(pzTreeB, vecTree[0]);
+    EXPECT_TRUE(pzInstA->IsDeletedObject());
+
+    // Another current tree empties the attach data.
+    m_pzModel->SetCurrentOccTree(m_pzModel->GetModelComponentForVuqInternalUse()->CreateOccTree(pzRepA));
+    EXPECT_EQ(0, m_pzModel->CollectTopComponentOccTree(nullptr));
+    EXPECT_TRUE(ThrowsWith([&] { m_pzModel->AttachOccTree(KxmSmartPtr<KxmOccTree>()); }, "!pzOccTree.IsNull()"));
 }
 
 TEST_F(KxmModelTest, AttachDataStayExactInverses)

@@ -4,7 +4,6 @@
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/scope/KxmElementAlias.h"
-#include "mox_model/scope/KxmElementAliasSupport.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_utility/base/KxuGuard.h"
 
@@ -141,8 +140,10 @@ KxmSmartPtr<KxmElementAlias> KxmAliasPath::FindAlias(bool* pbOwnerLoaded) const
             if (!pzScope.IsNull())
                 pzAlias = pzScope->LookupElementAliasById(static_cast<uint64_t>(iIndex));
             if (pzAlias.IsNull()) {
+                // False only for a representation whose contents lie in its
+                // temporary file.
                 if (pbOwnerLoaded != nullptr)
-                    *pbOwnerLoaded = alias_support::IsContentLoaded(pzOwner.Get());
+                    *pbOwnerLoaded = pzOwner->IsAliasLoaded();
                 return KxmSmartPtr<KxmElementAlias>();
             }
             if (strRest.empty())

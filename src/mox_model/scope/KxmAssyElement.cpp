@@ -1,6 +1,10 @@
 #include "mox_model/scope/KxmAssyElement.h"
 
 #include "mox_model/object/KxmElementOwner.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "mox_utility/base/KxuGuard.h"
 
@@ -33,14 +37,16 @@ void KxmAssyElement::OnSetUnloadedAlias(const KxmSmartPtr<KxmOccurrence>& pzSpec
     });
 }
 
-// The occurrence's tree and representation are checked against the
-// element's owner and the alias's owner once occurrences know them.
 void KxmAssyElement::SetLoadedAssyElementData(const KxmSmartPtr<KxmOccurrence>& pzOcc,
                                               const KxmSmartPtr<KxmElementAlias>& pzReferredAlias)
 {
     KXU_GUARD("KxmAssyElement::SetLoadedAssyElementData", [&] {
         KXU_ASSERT(!pzOcc.IsNull());
         KXU_ASSERT(!pzReferredAlias.IsNull());
+        // The occurrence lies in this element's tree and shows the
+        // representation that owns the alias.
+        KXU_ASSERT(GetElementOwner() == pzOcc->GetOwnerOccTree());
+        KXU_ASSERT(pzOcc->GetUsedRepresentation() == pzReferredAlias->GetBelongingScope()->GetOwnerElement());
         PrepareChange();
         m_pzSpecifyingOcc = pzOcc;
         SetReferredElementAlias(pzReferredAlias);
@@ -51,6 +57,7 @@ void KxmAssyElement::SetSpecifyingOcc(const KxmSmartPtr<KxmOccurrence>& pzOcc)
 {
     KXU_GUARD("KxmAssyElement::SetSpecifyingOcc", [&] {
         KXU_ASSERT(!pzOcc.IsNull());
+        KXU_ASSERT(GetElementOwner() == pzOcc->GetOwnerOccTree());
         PrepareChange();
         m_pzSpecifyingOcc = pzOcc;
     });

@@ -1,8 +1,12 @@
 #include "mox_model/scope/KxmComponentScope.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/rep/KxmOccTreeScope.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include <functional>
@@ -97,6 +101,26 @@ void KxmComponentScope::OnDeleteElement()
         // The owner link stays: the deleted component keeps its (empty) scope
         // until one of them is destroyed.
         KxmElementOwnerScope::OnDeleteElement();
+    });
+}
+
+void KxmComponentScope::AddRepresentation(const KxmSmartPtr<KxmCompRep>& pzRep)
+{
+    KXU_GUARD("KxmComponentScope::AddRepresentation", [&] {
+        KXU_ASSERT(!pzRep.IsNull());
+        AddRepresentationRUHForMoxInternalUse(&pzRep->GetOwnerScopeRUHForMoxInternalUse());
+    });
+}
+
+KxmSmartPtr<KxmOccTree> KxmComponentScope::CreateOccTree(const KxmSmartPtr<KxmCompRep>& pzRep)
+{
+    return KXU_GUARD("KxmComponentScope::CreateOccTree", [&] {
+        KxmSmartPtr<KxmOccTree> pzTree = MogCreateObject<KxmOccTree>(GetObjectFamily());
+        KXU_ASSERT(!pzTree.IsNull());
+        AddOccTreeRUHForMoxInternalUse(&pzTree->GetOwnerScopeRUHForMoxInternalUse());
+        if (!pzRep.IsNull())
+            pzTree->GetOccTreeScope()->CreateRootOccurrence(pzRep.Get());
+        return pzTree;
     });
 }
 

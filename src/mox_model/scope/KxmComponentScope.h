@@ -61,7 +61,15 @@ class KxmComponentScope : public KxmElementOwnerScope {
     // the base's contents.
     void OnDeleteElement() override;
 
-    // ---- Representations and trees, by their owner-scope hooks ----
+    // ---- Representations and trees ----
+    // Appends the representation (one of another scope moves here) and gives
+    // it the next representation id, also when it was a member already.
+    void AddRepresentation(const KxmSmartPtr<KxmCompRep>& pzRep);
+    // A new tree of this scope, numbered and appended; with a representation
+    // also its root occurrence.
+    KxmSmartPtr<KxmOccTree> CreateOccTree(const KxmSmartPtr<KxmCompRep>& pzRep);
+
+    // The same by the owner-scope hooks (their owners' element ids are set).
     // Appends the representation (a member of another ring moves here) and
     // gives it the next representation id, also when it was a member already.
     void AddRepresentationRUHForMoxInternalUse(CompRepMemberRUH* pzRepRUH);

@@ -2,6 +2,7 @@
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
@@ -115,6 +116,24 @@ TEST_F(KxmComponentScopeTest, RepresentationsAndTreesAreNumberedInTwoSequences)
     EXPECT_EQ(2, m_pzScope->GetLastOccTreeId());
 }
 
+TEST_F(KxmComponentScopeTest, CreatedTreesAreNumberedAndTheFirstIsCurrent)
+{
+    EXPECT_TRUE(m_pzScope->GetCurrentOccTree().IsNull());
+    KxmSmartPtr<KxmOccTree> pzTree1 = m_pzScope->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    KxmSmartPtr<KxmOccTree> pzTree2 = m_pzComponent->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    EXPECT_EQ(1, pzTree1->GetElementId());
+    EXPECT_EQ(2, pzTree2->GetElementId());
+    EXPECT_EQ(m_pzComponent, pzTree2->GetOwnerComponent());
+    EXPECT_EQ(pzTree1, m_pzScope->GetCurrentOccTree());
+    EXPECT_EQ(pzTree1, m_pzComponent->GetFirstOccTree());
+
+    m_pzScope->SetCurrentOccTree(pzTree2);
+    pzTree2->DeleteElement();
+    EXPECT_EQ(pzTree1, m_pzComponent->GetCurrentOccTree());
+    EXPECT_EQ(3, m_pzScope->CreateOccTree(KxmSmartPtr<KxmCompRep>())->GetElementId());
+    EXPECT_TRUE(ThrowsWith([&] { m_pzScope->AddRepresentation(KxmSmartPtr<KxmCompRep>()); }, "!pzRep.IsNull()"));
+}
+
 TEST_F(KxmComponentScopeTest, RepresentationMovesBetweenScopes)
 {
     KxmSmartPtr<TstScopeRep> pzRep = AddRep();
@@ -165,6 +184,26 @@ TEST_F(KxmComponentScopeTest, DeletingTheScopeContentsDeletesRepresentationsAndT
     // The ring's reference went with the member.
     EXPECT_EQ(nRepCount - 2, pRepHeader->GetCount());
     EXPECT_EQ(KxmSmartPtr<KxmElementOwner>(m_pzComponent), m_pzScope->OnGetOwnerElement());
+}
+
+TEST_F(KxmComponentScopeTest, ArchiveKeepsBothIdCounters)
+{
+    AddRep();
+    AddRep();
+    AddTree();
+    for (bool bCompact : {false, true}) {
+        const test::Bytes vBytes = test::Store(bCompact, [&](KxmArchive& ar) { m_pzScope->SerializeContents(ar); });
+        // The two counters close the record.
+        const test::Bytes vTail = bCompact ? test::Bytes{2, 1} : test::Bytes{2, 0, 0, 0, 1, 0, 0, 0};
+        ASSERT_GE(vBytes.size(), vTail.size());
+        EXPECT_EQ(vTail, test::Bytes(vBytes.end() - static_cast<std::ptrdiff_t>(vTail.size()), vBytes.end()));
+        KxmSmartPtr<KxmComponentScope> pzRead = Make<KxmComponentScope>();
+        test::Load(vBytes, bCompact, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); });
+        EXPECT_EQ(2, pzRead->GetLastCompRepId());
+        EXPECT_EQ(1, pzRead->GetLastOccTreeId());
+        // Nothing is current after reading: the first tree will be chosen again.
+        EXPECT_TRUE(pzRead->GetCurrentOccTree().IsNull());
+    }
 }
 
 TEST_F(KxmComponentScopeTest, AliasMapRecordsEachReferredIdUnderBothRepresentations)

@@ -3,15 +3,27 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmElementOwner.h"
-#include "mox_model/scope/KxmElementAliasSupport.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmImportedElementBase.h"
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuLexicalCastUtil.h"
 
 namespace mox {
 
 KXM_IMPLEMENT_DYNCREATE(KxmElementAlias, KxmObject)
+
+namespace {
+
+// The decimal digits of an alias index.
+std::string st_LexicalCast(uint64_t uValue)
+{
+    const std::string strValue = KxuLexicalCastToString(uValue);
+    KXU_ASSERT(!strValue.empty());
+    return strValue;
+}
+
+} // namespace
 
 KxmElementAlias::KxmElementAlias() : m_zScopeRUH(this), m_zElementRUH(this), m_zReferringRUH(this), m_uAliasIndex(0)
 {
@@ -27,7 +39,7 @@ KxmElementAlias::~KxmElementAlias()
     });
 }
 
-void KxmElementAlias::BreakElementLink()
+void KxmElementAlias::UnlinkElementForMoxInternalUse()
 {
     if (!m_zElementRUH.IsPaired())
         return;
@@ -74,7 +86,7 @@ KxmAliasPath KxmElementAlias::GetAliasPath() const
     return KXU_GUARD("KxmElementAlias::GetAliasPath", [&] {
         const KxmSmartPtr<KxmElementOwnerScope> pzScope = GetBelongingScope();
         KXU_ASSERT(!pzScope.IsNull());
-        std::string strText = alias_support::LexicalCast(m_uAliasIndex);
+        std::string strText = st_LexicalCast(m_uAliasIndex);
         KxmSmartPtr<KxmElement> pzCurrent(pzScope->GetOwnerElement());
         KXU_ASSERT(!pzCurrent.IsNull());
         for (;;) {
@@ -84,7 +96,7 @@ KxmAliasPath KxmElementAlias::GetAliasPath() const
             // The owner's alias in its own owner's scope, made on demand.
             const KxmSmartPtr<KxmElementAlias> pzAlias = pzCurrent->PrepareElementAlias();
             KXU_ASSERT(!pzAlias.IsNull());
-            strText = alias_support::LexicalCast(pzAlias->GetAliasIndex()) + "/" + strText;
+            strText = st_LexicalCast(pzAlias->GetAliasIndex()) + "/" + strText;
             pzCurrent = pzParent;
         }
     });
@@ -119,7 +131,7 @@ void KxmElementAlias::DeleteElement()
             if (!pzReferring.IsNull())
                 pzReferring->DeleteElement();
         }
-        BreakElementLink();
+        UnlinkElementForMoxInternalUse();
         if (m_zScopeRUH.IsAttached())
             m_zScopeRUH.Detach(false);
         pzSelf.Release();
@@ -136,7 +148,7 @@ void KxmElementAlias::ForwardToAliases(const std::vector<KxmSmartPtr<KxmElementA
             KXU_ASSERT(GetBelongingScope() == (*it)->GetBelongingScope());
             vecIndex.push_back((*it)->GetAliasIndex());
         }
-        BreakElementLink();
+        UnlinkElementForMoxInternalUse();
         PrepareChange();
         m_vecForwardingIndex = std::move(vecIndex);
     });

@@ -64,6 +64,8 @@ class KxmElementAlias : public KxmObject {
     void SetAliasIndexForMoxInternalUse(uint64_t uIndex);
     // Links the alias and the element (a previous link of either is replaced).
     void LinkElementForMoxInternalUse(KxmElement* pElement);
+    // Marks alias and element changed and breaks their link.
+    void UnlinkElementForMoxInternalUse();
 
     // For the scope and the imported elements that embed the other ends.
     KxmAliasScopeRUH& GetScopeRUHForMoxInternalUse() { return m_zScopeRUH; }
@@ -71,9 +73,6 @@ class KxmElementAlias : public KxmObject {
     KxmReferringElementListRUH& GetReferringRUHForMoxInternalUse() { return m_zReferringRUH; }
 
 private:
-    // Marks alias and element changed and breaks the link.
-    void BreakElementLink();
-
     KxmAliasScopeRUH m_zScopeRUH;
     KxmAliasElementRUH m_zElementRUH;
     KxmReferringElementListRUH m_zReferringRUH;

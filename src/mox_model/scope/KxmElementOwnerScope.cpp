@@ -8,7 +8,6 @@
 #include "mox_model/object/KxmVuqElementOwnerEvent.h"
 #include "mox_model/scope/KxmAssyElement.h"
 #include "mox_model/scope/KxmElementAlias.h"
-#include "mox_model/scope/KxmElementAliasSupport.h"
 #include "mox_model/scope/KxmImportedElement.h"
 #include "mox_utility/base/KxuGuard.h"
 
@@ -375,10 +374,13 @@ void KxmElementOwnerScope::UnloadAllAlias()
                 pzReferring->OnSetUnloadedAlias(pzReferring->GetSpecifyingOcc(), zPath, pzAliasOwner);
         }
         // The elements keep their alias indices, so the aliases come back
-        // with the same ones.
+        // with the same ones. An alias that somebody still holds lets go of
+        // its element too: the element's next alias must be one of the scope.
         for (const KxmSmartPtr<KxmElementAlias>& pzAlias : vecAliases) {
-            if (pzAlias->GetScopeRUHForMoxInternalUse().GetPairRUH() == &m_zAliasRUH)
-                pzAlias->GetScopeRUHForMoxInternalUse().Detach(false);
+            if (pzAlias->GetScopeRUHForMoxInternalUse().GetPairRUH() != &m_zAliasRUH)
+                continue;
+            pzAlias->UnlinkElementForMoxInternalUse();
+            pzAlias->GetScopeRUHForMoxInternalUse().Detach(false);
         }
     });
 }

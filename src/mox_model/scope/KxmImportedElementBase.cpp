@@ -4,10 +4,13 @@
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmCompRepUnloadedData.h"
 #include "mox_model/scope/KxmElementAlias.h"
-#include "mox_model/scope/KxmElementAliasSupport.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_utility/base/KxuGuard.h"
+
+#include <memory>
 
 namespace mox {
 
@@ -57,8 +60,15 @@ KxmSmartPtr<KxmElementAlias> KxmImportedElementBase::GetReferredElementAlias() c
         KXU_ASSERT(!pzOwnerAlias.IsNull());
         const KxmSmartPtr<KxmElement> pzFoundElem = pzOwnerAlias->GetLinkedElement();
         KXU_ASSERT(!pzFoundElem.IsNull());
-        // Bringing an unloaded representation back is the representation's
-        // business; an owner that is loaded already has nothing more to give.
+        KxmSmartPtr<KxmCompRep> pzCompRep;
+        if (pzFoundElem.DynamicCast(pzCompRep)) {
+            // What the loading hands back goes after the second search.
+            std::unique_ptr<KxmCompRepUnloadedData> pzUsedData;
+            pzCompRep->LoadTemporaryFile(&pzUsedData);
+            if (pzCompRep->GetCompRepType() == KxmCompRep::BREP_TYPE)
+                pzCompRep->ClearUnloadedBrepData();
+            pzAlias = zPath.FindAlias(nullptr);
+        }
         return pzAlias;
     });
 }
@@ -237,6 +247,9 @@ void KxmImportedElementBase::OnPostSerialize(KxmArchive& ar)
 {
     KXU_GUARD("KxmImportedElementBase::OnPostSerialize", [&] {
         KxmElement::OnPostSerialize(ar);
+        // Archives call this after reading objects back.
+        if (!ar.IsLoading())
+            return;
         if (!ar.IsMementoMode()) {
             if (m_pzPathRoot.IsNull())
                 return;
@@ -254,7 +267,7 @@ void KxmImportedElementBase::OnPostSerialize(KxmArchive& ar)
             }
             return;
         }
-        if (!ar.IsLoading() || m_zAliasRUH.IsAttached())
+        if (m_zAliasRUH.IsAttached())
             return;
         const KxmAliasPath zPath = GetReferredAliasPath();
         const KxmSmartPtr<KxmElementAlias> pzAlias = zPath.FindAlias(nullptr);

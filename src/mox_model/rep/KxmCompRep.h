@@ -1,0 +1,238 @@
+// One representation of a component's shape, a B-rep ("brep") or a polygon
+// representation ("PolygonRep"). Its content lives in its own comp-rep
+// scope, made on first use; it may in addition carry a body of the geometry
+// kernel, which it reaches only through a table of body operations. A
+// representation can give its content up to a temporary file and load it
+// back (through KxmCompRepUnloadedData).
+#ifndef KXM_COMP_REP_H
+#define KXM_COMP_REP_H
+
+#include "mox_model/brep/KxmDefaultRUHObserver.h"
+#include "mox_model/brep/KxmRUH1To1.h"
+#include "mox_model/brep/KxmRUH1ToN.h"
+#include "mox_model/brep/KxmReadableRUH1ToN.h"
+#include "mox_model/object/KxmElementOwner.h"
+#include "mox_model/object/KxmSmartPtr.h"
+#include "mox_model/rep/KxmCompRepScopeRUH.h"
+#include "mox_model/scope/KxmComponentScope.h"
+#include "mox_model/scope/KxmElementAliasRUH.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mox {
+
+class KxmArchive;
+class KxmAttribute;
+class KxmComponent;
+class KxmCompRepEquality;
+class KxmCompRepScope;
+class KxmCompRepUnloadedData;
+class KxmCompRepUnloadedDataFactory;
+class KxmElement;
+class KxmElementMap;
+class KxmObjectHeaderEx;
+class KxmOccurrence;
+
+class KxmCompRep : public KxmElementOwner {
+    KXM_DECLARE_DYNCREATE(KxmCompRep)
+
+    enum CompRepType : int32_t { UNKNOWN_TYPE = -1, BREP_TYPE = 0, POLYGON_REP_TYPE = 1 };
+
+    // What the geometry kernel does with the body it keeps for a
+    // representation. Used only while both body and table are set.
+    class BodyOperation {
+    public:
+        virtual ~BodyOperation() = default;
+        virtual void DeleteBody(void* pBody) = 0;
+        virtual void CopyBodyAllElements(void* pSourceBody, void* pTargetBody, KxmElementMap* pzMap) = 0;
+        // A new representation of the same kind with a body of its own; the
+        // two further arguments are the caller's and passed through.
+        virtual void CreateCompRep(KxmSmartPtr<KxmCompRep>& pzResult, void* pPassThrough1,
+                                   void* pPassThrough2) = 0;
+        virtual void AddElementToIndexTable(void* pBody, const KxmSmartPtr<KxmElement>& pzElement) = 0;
+        virtual void ClearBodyQox2Elements(void* pBody) = 0;
+        virtual void ReadBodyDataFromOriginalQox(void* pBody) = 0;
+        virtual void ResetBodyElements(void* pBody) = 0;
+        virtual void SetBodyLoadOn(void* pBody) = 0;
+        virtual void ClearAllElementForUnloading(void* pBody, KxmCompRepUnloadedData* pzData) = 0;
+        virtual bool IsLoaded(void* pBody) = 0;
+        virtual void LoadBodyData(void* pBody) = 0;
+        virtual void SaveBodyToTemporaryFile(void* pBody) = 0;
+        virtual void SetBodyQox3CompRep(void* pBody, const KxmSmartPtr<KxmCompRep>& pzCompRep) = 0;
+        virtual void OnPostLoadCompRep(const KxmSmartPtr<KxmCompRep>& pzCompRep) = 0;
+        virtual void TransformBodyEntities(void* pBody, double dZeroTol, const double* adTransform) = 0;
+    };
+
+    // ---- Relation ends ----
+    // Membership in the component scope's representation ring (which holds
+    // the representation).
+    typedef KxmComponentScope::CompRepMemberRUH OwnerScopeRUH;
+    // Membership in an equality group; each member holds the group.
+    typedef KxmRUH1ToN<KxmCompRepEquality, KxmCompRep, KxmDefaultRUHObserver, KXM_RUH_USING> EqualityRing;
+    typedef EqualityRing::Member EqualityRUH;
+    // The occurrences showing the representation, without references; an
+    // occurrence's end is UsedCompRepRUH.
+    typedef KxmRUH1ToN<KxmCompRep, KxmOccurrence, KxmDefaultRUHObserver, KXM_RUH_NO_REFERENCE> UsingOccurrenceRing;
+    typedef UsingOccurrenceRing::Member UsedCompRepRUH;
+    // The representation holds its scope; the scope's end is KxmCompRepScopeCompRepRUH.
+    typedef KxmCompRepChildScopeRUH ChildScopeRUH;
+
+    // Type unknown, no scope, no body, loaded.
+    KxmCompRep();
+    // Frees the unloaded data, releases the scope, lets the occurrences go,
+    // then leaves the equality group and the component scope.
+    ~KxmCompRep() override;
+
+    // ---- Overrides ----
+    // Element contents, then the type.
+    void SerializeContents(KxmArchive& ar) override;
+    void SerializeRelations(KxmArchive& ar) override;
+    // A representation read without element id takes the component scope's next one.
+    void OnPostSerialize(KxmArchive& ar) override;
+    // Undo keeps the unloaded data across the re-creation of the object.
+    void TakeStoreDataFrom(KxmObject* pPreviousObject) override;
+    StoreData* CreateStoreData() override;
+    void RestoreStoreData(StoreData* pData) override;
+    // The component scope, null when none.
+    KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
+    // Empties the scope, deletes the body, leaves group and component scope;
+    // an unloaded representation also forgets its ids.
+    void OnDeleteElement() override;
+    // With a body, the attribute is also entered in the body's index table.
+    KxmSmartPtr<KxmAttribute> CreateAttribute() override;
+    KxmSmartPtr<KxmElementOwnerScope> OnGetChildScope() override;
+    // False while unloaded.
+    bool IsAliasLoaded() const override;
+
+    // ---- Type ----
+    int32_t GetCompRepType() const { return m_eCompRepType; }
+    // "brep", "PolygonRep" or "".
+    std::string GetCompRepTypeName() const;
+    // Case-sensitive; any other text gives UNKNOWN_TYPE.
+    void SetCompRepTypeName(std::string strTypeName);
+
+    // ---- Scope ----
+    // Loads an unloaded representation first while the session loads on
+    // demand; makes the scope when there is none. Never null.
+    KxmSmartPtr<KxmCompRepScope> GetCompRepScope();
+    // Deletes the scope's content and lets the scope go; never loads.
+    void ClearScope();
+    // Null when not in a component scope.
+    KxmSmartPtr<KxmComponent> GetOwnerComponent() const;
+    // Null when no occurrence uses the representation.
+    KxmSmartPtr<KxmOccurrence> GetFirstUsingOccurrence();
+    // The alias list of the child scope.
+    KxmReadableRUH1ToN<KxmAliasListRUH> GetElementAliasList();
+
+    // ---- Equal representations (one component's) ----
+    void AddEqualCompRep(const KxmSmartPtr<KxmCompRep>& pzSubRep);
+    KxmSmartPtr<KxmCompRepEquality> GetCompRepEquality() const;
+    // The others of the group, in group order; the vector is cleared first.
+    int32_t GetAllEqualCompRep(std::vector<KxmSmartPtr<KxmCompRep>>* pvecEqualRep);
+    // The others leave the group; those no occurrence uses are deleted.
+    void CleanAllEqualCompRep();
+    // The first non-nominal B-rep and polygon representation among the
+    // equal ones, then this one.
+    void GetMainCompRep(KxmSmartPtr<KxmCompRep>* ppzBrep, KxmSmartPtr<KxmCompRep>* ppzPolygon);
+
+    // ---- Rough scale (bounding box and element counts as properties) ----
+    void AttachRoughScaleProperty();
+    // adBox: minimum then maximum. False when a value is missing or both counts are 0.
+    bool GetRoughScaleProperty(double* adBox, int32_t* pnBrep, int32_t* pnPoly);
+
+    // ---- "$PreprocessedFlags" ----
+    bool GetPreprocessedFlag(int32_t iMask) const;
+    void SetPreprocessedFlag(bool bOn, int32_t iMask);
+
+    // ---- Body of the geometry kernel ----
+    // The table is not owned.
+    void SetBodyForVuqInternalUse(void* pBody, BodyOperation* pzBodyOperation);
+    void* GetBodyForVuqInternalUse() const { return m_pBody; }
+    BodyOperation* GetBodyOperationForVuqInternalUse() const { return m_pzBodyOperation; }
+
+    // ---- Archive of the scope ----
+    bool IsScopeRestoredFromArchive() const { return m_bScopeRestoredFromArchive != 0; }
+    // The headers of the elements with persistent ids last written with the
+    // scope; filled by the scope serializer, not counted.
+    std::vector<KxmObjectHeaderEx*>* GetPersistIdHeaderListForMoxInternalUse() { return &m_vzPersistIdHeader; }
+
+    // ---- Unloading and loading ----
+    // Nothing when unloaded already; the factory's data saves the content.
+    void UnloadToTemporaryFile(KxmCompRepUnloadedDataFactory* pzFactory);
+    // The data already holds the content; the holder ends empty, also on failure.
+    void UnloadByUsingExistingDataForVuqInternalUse(std::unique_ptr<KxmCompRepUnloadedData>& pzExistingData);
+    // The pre-unload step of representations without a body.
+    void PrepareUnloading();
+    // The used data goes to the holder when given, else is deleted.
+    void LoadTemporaryFile(std::unique_ptr<KxmCompRepUnloadedData>* ppzUsedData);
+    // A loaded representation first gets data from the factory.
+    void LoadTemporaryFileWithFactory(KxmCompRepUnloadedDataFactory* pzFactory,
+                                      std::unique_ptr<KxmCompRepUnloadedData>* ppzUsedData);
+    // The post-load step of representations without a body.
+    void PostProcessOfLoading();
+    // Keeps data after a load (previous kept data is deleted).
+    void StoreBrepDataAfterLoading(std::unique_ptr<KxmCompRepUnloadedData>& pzData);
+    // The unloaded data, else the kept data; owned by the representation.
+    KxmCompRepUnloadedData* GetUnloadedBrepDataForVuqInternalUse();
+    // Must be loaded; deletes the kept data.
+    void ClearUnloadedBrepData();
+    // Keeps the temporary file of the current unloaded data.
+    void ConfigureNotToDeleteUnloadedBrepData();
+    bool IsLoadedInVuq();
+    bool IsLoaded() const { return m_pzUnloadedData == nullptr; }
+    bool IsLoading() const { return m_bLoading != 0; }
+
+    // ---- Relation ends for the neighbouring classes ----
+    OwnerScopeRUH& GetOwnerScopeRUHForMoxInternalUse() { return m_ruhOwnerScope; }
+    EqualityRUH& GetEqualityRUHForMoxInternalUse() { return m_ruhEquality; }
+    UsingOccurrenceRing& GetUsingOccurrenceRUHForMoxInternalUse() { return m_ruhUsingOccurrences; }
+    const UsingOccurrenceRing& GetUsingOccurrenceRUHForMoxInternalUse() const { return m_ruhUsingOccurrences; }
+    ChildScopeRUH& GetChildScopeRUHForMoxInternalUse() { return m_zChildScopeRUH; }
+    bool HasCompRepScope() const { return m_zChildScopeRUH.IsPaired(); }
+
+private:
+    bool HasBody() const { return m_pBody != nullptr && m_pzBodyOperation != nullptr; }
+    // Loads on demand when the session asks for it (step 1 of GetCompRepScope).
+    void LoadOnDemand();
+
+    OwnerScopeRUH m_ruhOwnerScope;
+    EqualityRUH m_ruhEquality;
+    UsingOccurrenceRing m_ruhUsingOccurrences;
+    ChildScopeRUH m_zChildScopeRUH;
+    int32_t m_eCompRepType;
+    void* m_pBody;
+    BodyOperation* m_pzBodyOperation;
+    std::unique_ptr<KxmCompRepUnloadedData> m_pzUnloadedData;
+    std::unique_ptr<KxmCompRepUnloadedData> m_pzBrepDataAfterLoading;
+    uint8_t m_bScopeRestoredFromArchive;
+    std::vector<KxmObjectHeaderEx*> m_vzPersistIdHeader;
+    uint8_t m_bLoading;
+};
+
+using KxmCompRepPtr = KxmSmartPtr<KxmCompRep>;
+
+// A group of representations of one component that show the same shape in
+// different forms. Its members hold it; it dies with its last member.
+class KxmCompRepEquality : public KxmObject {
+    KXM_DECLARE_DYNCREATE(KxmCompRepEquality)
+
+    KxmCompRepEquality();
+    ~KxmCompRepEquality() override;
+
+    // Appends the representation's equality node (leaving another group first).
+    void AddCompRepForMoxInternalUse(KxmCompRep::EqualityRUH* pzEqualityRUH);
+    const KxmCompRep::EqualityRing& GetCompRepRUHList() const { return m_ruhCompRepList; }
+    uint64_t GetCompRepCount() const { return m_ruhCompRepList.GetSize(); }
+
+private:
+    KxmCompRep::EqualityRing m_ruhCompRepList;
+};
+
+using KxmCompRepEqualityPtr = KxmSmartPtr<KxmCompRepEquality>;
+
+} // namespace mox
+
+#endif
