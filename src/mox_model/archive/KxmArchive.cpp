@@ -1,6 +1,7 @@
 #include "mox_model/archive/KxmArchive.h"
 
 #include "mox_model/archive/KxmArchiveException.h"
+#include "mox_model/archive/KxmArchiveMapper.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuFile.h"
@@ -49,7 +50,43 @@ KxmArchive::KxmArchive(KxuFile* pFile, uint32_t nMode, int32_t iBufferSize)
 {
 }
 
-KxmArchive::~KxmArchive() = default;
+KxmArchive::KxmArchive(KxuFile* pFile, uint32_t nMode, KxmArchiveMapper* pMapper, KxmObjectFamily* pFamily,
+                       uint32_t nSerializeMode, const KxmLibInfoTable& zTargetLibInfoTable, int32_t iBufferSize,
+                       bool bCompactOption)
+    : KxmArchive(pFile, nMode, iBufferSize)
+{
+    // The object is complete here: when the head fails, the destructor still
+    // ends the mapper's archive.
+    KXU_GUARD("KxmArchive::KxmArchive", [&] {
+        m_nSerializeMode = nSerializeMode;
+        m_bCompactOption = bCompactOption;
+        if (pMapper == nullptr) {
+            m_nLibraryVersion = 0;
+            return;
+        }
+        m_pArchiveMapper = pMapper;
+        m_pzObjectFamily = pFamily;
+        pMapper->OnBeginArchive(this);
+        m_nLibraryVersion = 2;
+        if (m_bMementoMode)
+            return;
+        if (IsStoring()) {
+            if (!zTargetLibInfoTable.empty())
+                m_zTargetLibInfoTable = zTargetLibInfoTable;
+            else
+                GetLatestLibInfoTable(m_zTargetLibInfoTable);
+        }
+        SerializeHeadInfo();
+    });
+}
+
+KxmArchive::~KxmArchive()
+{
+    if (m_pArchiveMapper != nullptr) {
+        KXU_GUARD_CLEAR("KxmArchive::~KxmArchive", "ignore unexpected exception",
+                        [&] { m_pArchiveMapper->OnEndArchive(); });
+    }
+}
 
 int32_t KxmArchive::GetObjectSchema(const KxmRuntimeClass* pClass) const
 {

@@ -1,23 +1,43 @@
-// The binary object archive. This layer holds the mode, byte order and
-// compact switches and the primitive encodings every record is made of;
-// the head, tags and object records build on it.
+// The binary object archive: the mode, byte order and compact switches, the
+// primitive encodings, the head with its class and library tables, the tags
+// by which records refer to classes, objects and hook pointers, and the
+// protocol by which whole object graphs are written and read.
 #ifndef KXM_ARCHIVE_H
 #define KXM_ARCHIVE_H
 
 #include "mox_model/archive/KxmArchiveBase.h"
+#include "mox_model/archive/KxmVersion.h"
 #include "mox_model/archive/KxuEndianControl.h"
+#include "mox_model/object/KxmSmartPtr.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuString.h"
 
 #include <cstdint>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 class KxuMatrix44;
-class KxuString;
 
 namespace mox {
 
 class KxuFile;
+class KxmArchiveMapper;
+class KxmModelSession;
+class KxmObject;
+class KxmObjectFamily;
+class KxmObjectHeader;
+class KxmObjectHeaderEx;
 class KxmRuntimeClass;
+class KxmSymbolDefinable;
+
+// The value that stands for an object or class this process does not know.
+inline void* KxmUnknownObjectValue()
+{
+    return reinterpret_cast<void*>(~static_cast<uintptr_t>(0));
+}
+#define UNKNOWN_OBJECT (::mox::KxmUnknownObjectValue())
 
 class KxmArchive : public KxmArchiveBase, public KxuEndianControl {
 public:
@@ -31,7 +51,111 @@ public:
     // An archive without mapper: no head, library version 0. Both byte-order
     // flags little-endian, compact mode off.
     KxmArchive(KxuFile* pFile, uint32_t nMode, int32_t iBufferSize = 4096);
+    // An archive bound to a mapper and a family. Outside memento mode the
+    // head is written or read here; a storing archive writes for
+    // zTargetLibInfoTable, or for this process's libraries when it is empty.
+    // nSerializeMode 1 adds the extension sections.
+    KxmArchive(KxuFile* pFile, uint32_t nMode, KxmArchiveMapper* pMapper, KxmObjectFamily* pFamily,
+               uint32_t nSerializeMode, const KxmLibInfoTable& zTargetLibInfoTable, int32_t iBufferSize = 4096,
+               bool bCompactOption = true);
+    // Tells the mapper that the archive ends.
     virtual ~KxmArchive();
+
+    // --- object graph --------------------------------------------------------
+    // TryToWriteXmObject; throws "TryToWriteXmObject(pObject)" when it fails.
+    virtual void WriteXmObject(const KxmSmartPtr<KxmObject>& pzObject);
+    // Null for a null reference and for an object of an unknown class.
+    virtual void ReadXmObject(KxmSmartPtr<KxmObject>& rpzObject, const KxmRuntimeClass* pzExpectedClass = nullptr,
+                              KxmObjectHeader* pzHeader = nullptr);
+    virtual void MapObject(const KxmSmartPtr<KxmObject>& pzObject);
+    // The reference tag of a registered hook pointer; null writes tag 0.
+    // Throws "TryToWriteVoidPtr(pVoid)" for a pointer without index.
+    virtual void WriteVoidPointer(const void* pVoid);
+    virtual void* ReadVoidPointer();
+    virtual uint64_t MapVoidPointer(const void* pVoid, bool bRegister);
+    // Codes travel as archive-local indices.
+    virtual void WriteMeaningCode(int32_t iCode);
+    virtual int32_t ReadMeaningCode();
+    virtual uint32_t MapMeaningCode(int32_t iCode);
+    // Pointer symbols; memento archives write and read nothing.
+    virtual void WritePointerAsSymbol(KxmSymbolDefinable* pzPointer);
+    virtual KxmSymbolDefinable* ReadPointerAsSymbol();
+    virtual void MapPointerSymbolToPointer(const KxuString& strSymbol, KxmSymbolDefinable* pzPointer);
+    virtual KxuString MapPointerToSymbol(KxmSymbolDefinable* pzPointer);
+    // Storing writes and registers the symbol; loading reads it and
+    // registers the given pointer under it.
+    virtual void SerializePointerSymbol(KxmSymbolDefinable* pzPointer);
+    virtual uint64_t MapClass(const KxmRuntimeClass* pzClass);
+    virtual uint64_t MapObjectPointer(KxmObject* pzObject);
+    virtual uint64_t MapHookPointer(const void* pVoid, bool bRegister);
+    virtual KxmRuntimeClass* GetClassFromIndex(uint64_t nIndex);
+    virtual KxmObject* GetObjectFromIndex(uint64_t nIndex);
+    virtual void* GetVoidPointerFromIndex(uint64_t nIndex);
+    virtual uint64_t GetClassIndex(const KxmRuntimeClass* pzClass);
+    virtual uint64_t GetObjectIndex(const KxmObject* pzObject);
+    virtual uint64_t GetVoidPointerIndex(const void* pVoid);
+    virtual int32_t GetMeaningCodeFromIndex(uint32_t nIndex);
+    virtual uint32_t GetMeaningCodeIndex(int32_t iCode);
+
+    // Writes one object: a record inside the contents phase or in memento
+    // mode, a reference otherwise; false for an object without record
+    // outside the contents phase. At depth 1 it writes a whole top object.
+    bool TryToWriteXmObject(const KxmSmartPtr<KxmObject>& pzObject);
+    void WriteTopXmObject(const KxmSmartPtr<KxmObject>& pzTop);
+    void ReadTopXmObject(KxmSmartPtr<KxmObject>& rpzTop);
+    bool TryToWriteObjectEx(KxmObject* pObject);
+    // The object, null, or UNKNOWN_OBJECT; nKnownSize is the record's size
+    // when the caller read it already, else 0.
+    KxmObject* ReadObjectEx(const KxmRuntimeClass* pzExpectedClass, KxmObjectHeader* pzHeader, uint64_t nKnownSize);
+    void SerializeContentsAtOnce(KxmObject* pObject);
+    void SerializeRelationsAtOnce(KxmObject* pElement);
+    void SerializeSmartPtrsAtOnce(KxmObject* pElement);
+
+    // --- head and tags --------------------------------------------------------
+    void SerializeHeadInfo();
+    void SerializeSystemInfo();
+    void PrepareAllClassInfo();
+    void SerializeLibInfoTable();
+    // This process's library versions, from the family's class table.
+    void GetLatestLibInfoTable(KxmLibInfoTable& zTable) const;
+    void WriteClassEx(const KxmRuntimeClass* pzClass);
+    // A class, UNKNOWN_OBJECT (as a class pointer) or, for a reference tag
+    // when pnTag is given, null with the index in *pnTag.
+    KxmRuntimeClass* ReadClassEx(const KxmRuntimeClass* pzExpectedClass, uint32_t* puSchema, uint64_t* pnTag);
+    bool TryToWriteVoidPtr(const void* pVoid);
+    void SerializePointerSymbolForQox3_3(KxmSymbolDefinable* pzPointer);
+    // Throws "m_pzObjectFamily != NULL" / "pzSession != NULL".
+    KxmModelSession* GetModelSession() const;
+
+    KxmArchiveMapper* GetArchiveMapper() const { return m_pArchiveMapper; }
+    KxmObjectFamily* GetObjectFamily() const { return m_pzObjectFamily; }
+    // Storing: the versions written for; loading: the table of the head.
+    const KxmLibInfoTable& GetLibInfoTable() const { return m_zTargetLibInfoTable; }
+    uint32_t GetLibraryVersion() const { return m_nLibraryVersion; }
+    uint32_t GetFormatVersion() const { return m_nFormatVersion; }
+    uint32_t GetSerializeMode() const { return m_nSerializeMode; }
+    int32_t GetTopObjectCount() const { return m_iTopObjectCount; }
+    int32_t GetDepth() const { return m_iDepth; }
+    const KxuString& GetSystemName() const { return m_strSystemName; }
+    const uint32_t* GetSystemNumbers() const { return m_anSystemNumbers; }
+    // Headers of elements with persistent ids met while the archive runs,
+    // collected for the caller; null when nobody asked.
+    void SetPersistIdHeaderList(std::vector<KxmObjectHeaderEx*>* pvHeaders) { m_pvPersistIdHeaders = pvHeaders; }
+    std::vector<KxmObjectHeaderEx*>* GetPersistIdHeaderList() const { return m_pvPersistIdHeaders; }
+
+    // Relation hooks register themselves in the contents phase; a loading
+    // archive also records the hook's type, so that a hook reference read
+    // later is used only as a hook of that type (badClass otherwise).
+    uint64_t MapTypedHookPointer(const void* pHook, bool bInUse, const void* pTypeKey);
+    // Null for a null reference and for the hooks of unknown objects.
+    void* ReadTypedHookPointer(const void* pTypeKey);
+    // Loading: whether the object was created by this archive.
+    bool IsObjectReadHere(const KxmObject* pObject) const { return m_setReadObjects.count(pObject) != 0; }
+
+    // Tags: a reference to index n (objects and hook pointers) or a class
+    // reference; the short forms up to 0x7FFFFFFE, then 0x7FFFFFFF and 64 bits.
+    void WriteReferenceTag(uint64_t nIndex);
+    void WriteClassReferenceTag(uint64_t nIndex);
 
     // Mode bit 2: the memento form, which carries no schemas.
     bool IsMementoMode() const { return m_bMementoMode; }
@@ -92,17 +216,44 @@ public:
 
     bool IsSerializeContentsPhase() const { return m_bSerializeContentsPhase; }
 
+    // The objects of the current top object in record order.
+    const std::vector<KxmObject*>& GetObjectsList() const { return m_vObjects; }
+
 protected:
     void SetCollectMode(bool bOn) { m_bCollectMode = bOn; }
     void SetSerializeContentsPhase(bool bOn) { m_bSerializeContentsPhase = bOn; }
+    void IncrementDepth() { ++m_iDepth; }
+    void DecrementDepth() { --m_iDepth; }
 
 private:
+    enum TagKind { TAG_REFERENCE, TAG_CLASS, TAG_NEW_CLASS };
+    TagKind ReadTag(uint64_t& nIndex);
+    KxmArchiveMapper* Mapper() const;
+    bool IsKnownToTarget(const KxmRuntimeClass* pzClass) const;
+    void SerializeModelContentsOfSession(KxmModelSession* pSession, bool bWithHatchingPatterns);
+
     template <class T>
     void WriteFixed(T n);
     template <class T>
     T ReadFixed();
 
     std::vector<DelayEntry> m_vDelayQueue;
+    KxmArchiveMapper* m_pArchiveMapper = nullptr;
+    int32_t m_iDepth = 0;
+    bool m_bClassInfoPrepared = false;
+    KxmObjectFamily* m_pzObjectFamily = nullptr;
+    uint32_t m_nFormatVersion = 0;
+    bool m_bSystemFlag = true;
+    std::vector<KxmObject*> m_vObjects;
+    KxmLibInfoTable m_zTargetLibInfoTable;
+    uint32_t m_nLibraryVersion = 0;
+    int32_t m_iTopObjectCount = 0;
+    uint32_t m_nSerializeMode = 0;
+    KxuString m_strSystemName;
+    uint32_t m_anSystemNumbers[3] = {0, 0, 0};
+    std::vector<KxmObjectHeaderEx*>* m_pvPersistIdHeaders = nullptr;
+    std::map<const void*, const void*> m_mapHookTypes;
+    std::set<const KxmObject*> m_setReadObjects;
     bool m_bMementoMode;
     bool m_bWriteLittleEndian;
     bool m_bReadLittleEndian;
@@ -118,6 +269,27 @@ KxmArchive& operator>>(KxmArchive& ar, std::string& str);
 // Written as its UTF-8 bytes; a read string is UTF-8.
 KxmArchive& operator<<(KxmArchive& ar, const KxuString& str);
 KxmArchive& operator>>(KxmArchive& ar, KxuString& str);
+
+// Object references through smart pointers. Reading keeps an object only
+// when it is of the pointer's class and throws otherwise.
+template <class T, int K>
+KxmArchive& operator<<(KxmArchive& ar, const KxmSmartPtr<T, K>& pzObject)
+{
+    ar.WriteXmObject(KxmSmartPtr<KxmObject>(pzObject.GetObjectHeader()));
+    return ar;
+}
+
+template <class T, int K>
+KxmArchive& operator>>(KxmArchive& ar, KxmSmartPtr<T, K>& rpObject)
+{
+    KXU_GUARD("operator>>(KxmArchive& ar, KxmSmartPtr& rpObject)", [&] {
+        KxmSmartPtr<KxmObject> pObject;
+        ar.ReadXmObject(pObject, KxmObject::GetThisClass(), nullptr);
+        pObject.DynamicCast(rpObject);
+        KXU_ASSERT(!rpObject.IsNull() || pObject.IsNull());
+    });
+    return ar;
+}
 
 // 16 doubles in the matrix's storage order.
 KxmArchive& operator<<(KxmArchive& ar, const KxuMatrix44& m);

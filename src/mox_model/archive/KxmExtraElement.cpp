@@ -42,6 +42,7 @@ void KxmExtraElement::SerializeRelations(KxmArchive& ar)
     KXU_GUARD("KxmExtraElement::SerializeRelations", [&] {
         // The master hook travels only in mementos.
         KxmElement::SerializeRelations(ar);
+        m_zMasterRUH.Serialize(ar);
     });
 }
 

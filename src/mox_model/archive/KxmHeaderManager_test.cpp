@@ -49,6 +49,7 @@ KxmModelSessionPtr st_NewSession()
     KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
     pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstHmElement));
     pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstHmNotElement));
+    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
     return KxmModelSession::CreateModel(pzTable);
 }
 

@@ -1,5 +1,6 @@
 #include "mox_model/archive/KxmSingleton.h"
 
+#include "mox_model/scope/KxmMaterialColor.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
 
@@ -67,7 +68,10 @@ void CheckCategory(int32_t eCategory)
 
 } // namespace
 
-KxmSingleton::~KxmSingleton() = default;
+KxmSingleton::~KxmSingleton()
+{
+    delete m_pzMaterialColorContainer.load();
+}
 
 KxmSingletonPtr KxmSingleton::GetInstance()
 {
@@ -157,6 +161,23 @@ KxuString KxmSingleton::GetKeyFromMeaningCodeForMoxInternalUse(int32_t eCategory
         KxmAutoLock lock;
         KXU_ASSERT(0 < iCode && iCode <= (int32_t)m_zMeaningCodeToPropertyKey[eCategory].size());
         return m_zMeaningCodeToPropertyKey[eCategory][iCode - 1];
+    });
+}
+
+KxmMaterialColorContainer* KxmSingleton::GetMaterialColorContainer()
+{
+    return KXU_GUARD("KxmSingleton::GetMaterialColorContainer", [&] {
+        KxmMaterialColorContainer* pzContainer = m_pzMaterialColorContainer.load();
+        if (pzContainer != nullptr) {
+            return pzContainer;
+        }
+        KxmAutoLock lock;
+        pzContainer = m_pzMaterialColorContainer.load();
+        if (pzContainer == nullptr) {
+            pzContainer = new KxmMaterialColorContainer;
+            m_pzMaterialColorContainer.store(pzContainer);
+        }
+        return pzContainer;
     });
 }
 

@@ -22,6 +22,7 @@ enum KxmMeaningCodeCategory : int32_t {
     CODE_CATEGORY_ENUM_COUNT = 2
 };
 
+class KxmMaterialColorContainer;
 class KxmSingleton;
 struct KxmSingletonRefPolicy;
 using KxmSingletonPtr = KxuRefCountPtr<KxmSingleton, KxmSingletonRefPolicy>;
@@ -48,6 +49,10 @@ public:
     int32_t MakeNewMeaningCodeForMoxInternalUse(int32_t eCategory);
     KxuString GetKeyFromMeaningCodeForMoxInternalUse(int32_t eCategory, int32_t iCode);
 
+    // The process-wide material colours, made on first use; the singleton
+    // keeps ownership.
+    KxmMaterialColorContainer* GetMaterialColorContainer();
+
 private:
     KxmSingleton() = default;
     virtual ~KxmSingleton();
@@ -56,6 +61,8 @@ private:
     std::map<std::string, int32_t> m_mapPropertyKeyToMeaningCode[CODE_CATEGORY_ENUM_COUNT];
     // Element code - 1 holds the key of code, as first prepared.
     std::vector<KxuString> m_zMeaningCodeToPropertyKey[CODE_CATEGORY_ENUM_COUNT];
+    // Owned; read without the lock once set.
+    std::atomic<KxmMaterialColorContainer*> m_pzMaterialColorContainer{nullptr};
 };
 
 // Counted references to the singleton go through its own AddRef/Release.

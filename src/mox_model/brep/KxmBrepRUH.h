@@ -10,13 +10,19 @@
 
 namespace mox {
 
+class KxmBrepCurve;
+class KxmBrepEdge;
 class KxmBrepFace;
 class KxmBrepLoop;
+class KxmBrepPoint;
 class KxmBrepShell;
 class KxmBrepSurface;
 class KxmBrepTEdge;
 class KxmBrepTFace;
 class KxmBrepTSurface;
+class KxmBrepTVertex;
+class KxmBrepUVGeom;
+class KxmBrepVertex;
 class KxmBrepVolume;
 struct KxmBrepFaceToLoopRUHObserverForShapeChanged;
 struct KxmBrepLoopToTEdgeRUHObserverForShapeChanged;
@@ -63,6 +69,34 @@ typedef KxmBrepTSurfaceTEdgeListRUH::Member KxmBrepTEdgeTSurfaceRUH;
 typedef KxmRUH1To1<KxmBrepTSurface, KxmBrepSurface, KxmRUH1To1ObserverForShapeChanged, KXM_RUH_HOLDING>
     KxmBrepTSurfaceSurfaceRUH;
 typedef KxmBrepTSurfaceSurfaceRUH::Partner KxmBrepSurfaceTSurfaceRUH;
+
+// Edge -> its uses; each trimmed edge holds the edge.
+typedef KxmRUH1ToN<KxmBrepEdge, KxmBrepTEdge, KxmRUHNTo1ObserverForCompRepBackNet, KXM_RUH_USING>
+    KxmBrepEdgeTEdgeListRUH;
+typedef KxmBrepEdgeTEdgeListRUH::Member KxmBrepTEdgeEdgeRUH;
+
+// Edge - start or end trimmed vertex; the edge holds the trimmed vertex.
+typedef KxmRUH1To1<KxmBrepEdge, KxmBrepTVertex, KxmRUHObserverForBackNet, KXM_RUH_HOLDING> KxmBrepEdgeTVertexRUH;
+typedef KxmBrepEdgeTVertexRUH::Partner KxmBrepTVertexEdgeRUH;
+
+// Edge - curve holder; the edge holds its curve.
+typedef KxmRUH1To1<KxmBrepEdge, KxmBrepCurve, KxmRUH1To1ObserverForShapeChanged, KXM_RUH_HOLDING> KxmBrepEdgeCurveRUH;
+typedef KxmBrepEdgeCurveRUH::Partner KxmBrepCurveEdgeRUH;
+
+// Trimmed edge - UV geometry; the trimmed edge holds its holder.
+typedef KxmRUH1To1<KxmBrepTEdge, KxmBrepUVGeom, KxmRUH1To1ObserverForShapeChanged, KXM_RUH_HOLDING>
+    KxmBrepTEdgeUVGeomRUH;
+typedef KxmBrepTEdgeUVGeomRUH::Partner KxmBrepUVGeomTEdgeRUH;
+
+// Vertex -> its uses; each trimmed vertex holds the vertex.
+typedef KxmRUH1ToN<KxmBrepVertex, KxmBrepTVertex, KxmRUHNTo1ObserverForCompRepBackNet, KXM_RUH_USING>
+    KxmBrepVertexTVertexListRUH;
+typedef KxmBrepVertexTVertexListRUH::Member KxmBrepTVertexVertexRUH;
+
+// Vertex - point holder; the vertex holds its point.
+typedef KxmRUH1To1<KxmBrepVertex, KxmBrepPoint, KxmRUH1To1ObserverForShapeChanged, KXM_RUH_HOLDING>
+    KxmBrepVertexPointRUH;
+typedef KxmBrepVertexPointRUH::Partner KxmBrepPointVertexRUH;
 
 } // namespace mox
 

@@ -39,8 +39,23 @@ public:
     bool IsPaired() const { return m_pzPairRUH != nullptr; }
     TThis* GetOwner() const { return m_pOwner; }
 
+    // Archive form; the owner calls it from SerializeRelations in field order.
+    void Serialize(KxmArchive& ar)
+    {
+        KxmRUHBase::RegisterAndQueue(ar, this, m_pzPairRUH != nullptr, &s_cTypeKey, &DelayStep, this);
+    }
+
+    static inline char s_cTypeKey = 0;
+
 private:
     friend Partner;
+
+    static void DelayStep(void* pData, KxmArchive& ar);
+    // Reading: pairs without change hooks or events; the first side read
+    // pairs the link, the other finds it paired.
+    void PairForArchive(Partner* pzPartner);
+    // Unlinks without hooks, releasing the link's reference.
+    void UnlinkForArchive();
 
     // The counted reference of a link sits on the held side's owner.
     static void ReleaseLink(TThis* pThisOwner, TPartner* pPartnerOwner);
@@ -162,6 +177,92 @@ KxmSmartPtr<TPartner> KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::GetPair() co
     if (m_pzPairRUH == nullptr)
         return KxmSmartPtr<TPartner>();
     return KxmSmartPtr<TPartner>(m_pzPairRUH->m_pOwner);
+}
+
+template <class TThis, class TPartner, class TObserver, int ROLE>
+void KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::UnlinkForArchive()
+{
+    Partner* pQ = m_pzPairRUH;
+    if (pQ == nullptr)
+        return;
+    pQ->m_pzPairRUH = nullptr;
+    m_pzPairRUH = nullptr;
+    ReleaseLink(m_pOwner, pQ->m_pOwner);
+}
+
+template <class TThis, class TPartner, class TObserver, int ROLE>
+void KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::PairForArchive(Partner* pzPartner)
+{
+    if (pzPartner == m_pzPairRUH)
+        return;
+    // Unlinking releases references that may be the last on either owner.
+    KxmSmartPtr<TThis> pzHoldThis(m_pOwner);
+    KxmSmartPtr<TPartner> pzHoldPartner(pzPartner->m_pOwner);
+    UnlinkForArchive();
+    pzPartner->UnlinkForArchive();
+    m_pzPairRUH = pzPartner;
+    pzPartner->m_pzPairRUH = this;
+    if (ROLE == KXM_RUH_HOLDING)
+        KxmRUHBase::AddReference(pzPartner->m_pOwner);
+    else if (ROLE == KXM_RUH_HELD)
+        KxmRUHBase::AddReference(m_pOwner);
+}
+
+template <class TThis, class TPartner, class TObserver, int ROLE>
+void KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::DelayStep(void* pData, KxmArchive& ar)
+{
+    KxmRUH1To1* pThis = static_cast<KxmRUH1To1*>(pData);
+    const bool bMemento = KxmRUHBase::IsMementoMode(ar);
+    Partner* pQ = pThis->m_pzPairRUH;
+    if (KxmRUHBase::IsStoring(ar)) {
+        if (KxmRUHBase::IsContentsPhase(ar)) {
+            if (ROLE == KXM_RUH_HOLDING && pQ != nullptr)
+                KxmRUHBase::WriteObject(ar, pQ->m_pOwner);
+            return;
+        }
+        if (bMemento) {
+            if (pQ == nullptr) {
+                KxmRUHBase::WriteByte(ar, 0);
+                return;
+            }
+            KxmRUHBase::WriteByte(ar, 1);
+            KxmRUHBase::WriteObject(ar, pQ->m_pOwner);
+            KxmRUHBase::WriteSize(ar, static_cast<uint64_t>(reinterpret_cast<const char*>(pQ) -
+                                                            reinterpret_cast<const char*>(pQ->m_pOwner)));
+            return;
+        }
+        // A partner outside this archive has no index: the link is written unpaired.
+        if (pQ == nullptr || !KxmRUHBase::HasHookIndex(ar, pQ)) {
+            KxmRUHBase::WriteByte(ar, 0);
+            return;
+        }
+        KxmRUHBase::WriteByte(ar, 1);
+        KxmRUHBase::WriteHook(ar, pQ);
+        return;
+    }
+    if (KxmRUHBase::IsContentsPhase(ar))
+        return;
+    const uint8_t byTag = KxmRUHBase::ReadByte(ar);
+    if (byTag == 0)
+        return;
+    if (byTag != 1)
+        KXU_THROW("invalid tag");
+    Partner* pPartner = nullptr;
+    if (bMemento) {
+        KxmObject* pObject = KxmRUHBase::ReadObject(ar);
+        const uint64_t nOffset = KxmRUHBase::ReadSize(ar);
+        if (pObject == nullptr)
+            return;
+        TPartner* pPartnerOwner = dynamic_cast<TPartner*>(pObject);
+        KXU_ASSERT(pPartnerOwner != NULL);
+        KxmRUHBase::CheckHookOffset(nOffset, sizeof(TPartner), sizeof(Partner));
+        pPartner = reinterpret_cast<Partner*>(reinterpret_cast<char*>(pPartnerOwner) + nOffset);
+    } else {
+        // The hook of an unknown object reads as none: the link stays unpaired.
+        pPartner = static_cast<Partner*>(KxmRUHBase::ReadHook(ar, &Partner::s_cTypeKey));
+    }
+    if (pPartner != nullptr)
+        pThis->PairForArchive(pPartner);
 }
 
 } // namespace mox

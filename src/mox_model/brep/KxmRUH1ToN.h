@@ -47,8 +47,22 @@ public:
     KxmRUHNTo1* GetPrevRUH() const { return m_pzPrevRUH; }
     KxmRUHNTo1* GetNextRUH() const { return m_pzNextRUH; }
 
+    // Archive form; the owner calls it from SerializeRelations in field order.
+    void Serialize(KxmArchive& ar)
+    {
+        KxmRUHBase::RegisterAndQueue(ar, this, m_pzPairRUH != nullptr, &s_cTypeKey, &DelayStep, this);
+    }
+
+    // Distinguishes the hooks of this relation in an archive.
+    static inline char s_cTypeKey = 0;
+
 private:
     friend class KxmRUH1ToN<TRing, TMember, TObserver, REF>;
+
+    static void DelayStep(void* pData, KxmArchive& ar);
+    // Memento reading: takes the place of the node that stood for the same
+    // element and hook in the ring.
+    void ReplaceNodeForArchive(Ring* pRing);
 
     // The sentinel of a ring head: no owner.
     KxmRUHNTo1() : m_pOwner(nullptr) {}
@@ -138,8 +152,21 @@ public:
     // than its count fails instead of being walked for ever.
     std::vector<KxmSmartPtr<TMember>> CollectMembers() const;
 
+    // Archive form; the owner calls it from SerializeRelations in field order.
+    void Serialize(KxmArchive& ar)
+    {
+        KxmRUHBase::RegisterAndQueue(ar, this, m_nCount != 0, &s_cTypeKey, &DelayStep, this);
+    }
+
+    static inline char s_cTypeKey = 0;
+
 private:
     friend class KxmRUHNTo1<TMember, TRing, TObserver, REF>;
+
+    static void DelayStep(void* pData, KxmArchive& ar);
+    std::vector<const Member*> CollectMemberHooks() const;
+    // Reading: appends the member without change hooks or events.
+    void AttachForArchive(Member* pzPairRUH);
 
     // Unlinks everything without hooks or references; used when the
     // destructor's detach failed.
@@ -384,6 +411,178 @@ void KxmRUH1ToN<TRing, TMember, TObserver, REF>::DeleteAllMembers()
     for (KxmSmartPtr<TMember>& pzMember : vMembers) {
         if (!pzMember.IsNull())
             pzMember->DeleteElement();
+    }
+}
+
+// --- archive form ------------------------------------------------------------
+
+template <class TMember, class TRing, class TObserver, int REF>
+void KxmRUHNTo1<TMember, TRing, TObserver, REF>::DelayStep(void* pData, KxmArchive& ar)
+{
+    KxmRUHNTo1* pThis = static_cast<KxmRUHNTo1*>(pData);
+    const bool bMemento = KxmRUHBase::IsMementoMode(ar);
+    if (KxmRUHBase::IsStoring(ar)) {
+        Ring* pRing = pThis->m_pzPairRUH;
+        if (KxmRUHBase::IsContentsPhase(ar)) {
+            // A member holds its ring's owner: that owner needs a record too.
+            if (REF == KXM_RUH_USING && pRing != nullptr)
+                KxmRUHBase::WriteObject(ar, pRing->m_pOwner);
+            return;
+        }
+        if (!bMemento)
+            return;
+        if (pRing == nullptr) {
+            KxmRUHBase::WriteByte(ar, 0);
+            return;
+        }
+        KxmRUHBase::WriteByte(ar, 1);
+        KxmRUHBase::WriteObject(ar, pRing->m_pOwner);
+        KxmRUHBase::WriteSize(ar, static_cast<uint64_t>(reinterpret_cast<const char*>(pRing) -
+                                                        reinterpret_cast<const char*>(pRing->m_pOwner)));
+        return;
+    }
+    if (!bMemento || KxmRUHBase::IsContentsPhase(ar))
+        return;
+    const uint8_t byTag = KxmRUHBase::ReadByte(ar);
+    if (byTag == 0)
+        return;
+    if (byTag != 1)
+        KXU_THROW("invalid tag");
+    KxmObject* pObject = KxmRUHBase::ReadObject(ar);
+    const uint64_t nOffset = KxmRUHBase::ReadSize(ar);
+    // A ring owner that the archive restores rebuilds its ring itself.
+    if (pObject == nullptr || KxmRUHBase::IsObjectReadHere(ar, pObject))
+        return;
+    TRing* pRingOwner = dynamic_cast<TRing*>(pObject);
+    KXU_ASSERT(pRingOwner != NULL);
+    KxmRUHBase::CheckHookOffset(nOffset, sizeof(TRing), sizeof(Ring));
+    pThis->ReplaceNodeForArchive(reinterpret_cast<Ring*>(reinterpret_cast<char*>(pRingOwner) + nOffset));
+}
+
+template <class TMember, class TRing, class TObserver, int REF>
+void KxmRUHNTo1<TMember, TRing, TObserver, REF>::ReplaceNodeForArchive(Ring* pRing)
+{
+    const KxmObject* pThisObject = m_pOwner;
+    const ptrdiff_t nThisOffset = reinterpret_cast<const char*>(this) - reinterpret_cast<const char*>(m_pOwner);
+    uint64_t nLeft = pRing->m_nCount;
+    for (KxmRUHNTo1* p = pRing->m_zSentinel.m_pzNextRUH; p != &pRing->m_zSentinel && nLeft > 0;
+         p = p->m_pzNextRUH, --nLeft) {
+        const KxmObject* pNodeObject = p->m_pOwner;
+        const ptrdiff_t nNodeOffset = reinterpret_cast<const char*>(p) - reinterpret_cast<const char*>(p->m_pOwner);
+        if (p == this || pNodeObject->GetObjectHeader() != pThisObject->GetObjectHeader() ||
+            nNodeOffset != nThisOffset)
+            continue;
+        m_pzPrevRUH = p->m_pzPrevRUH;
+        m_pzNextRUH = p->m_pzNextRUH;
+        m_pzPrevRUH->m_pzNextRUH = this;
+        m_pzNextRUH->m_pzPrevRUH = this;
+        m_pzPairRUH = pRing;
+        p->m_pzPairRUH = nullptr;
+        p->m_pzPrevRUH = nullptr;
+        p->m_pzNextRUH = nullptr;
+        return;
+    }
+}
+
+template <class TRing, class TMember, class TObserver, int REF>
+std::vector<const typename KxmRUH1ToN<TRing, TMember, TObserver, REF>::Member*>
+KxmRUH1ToN<TRing, TMember, TObserver, REF>::CollectMemberHooks() const
+{
+    std::vector<const Member*> v;
+    v.reserve(static_cast<size_t>(m_nCount));
+    for (const Member* p = m_zSentinel.m_pzNextRUH; p != &m_zSentinel; p = p->m_pzNextRUH) {
+        KXU_ASSERT(p != NULL);
+        if (v.size() >= m_nCount)
+            KXU_THROW("ring walk longer than the ring's count");
+        v.push_back(p);
+    }
+    return v;
+}
+
+template <class TRing, class TMember, class TObserver, int REF>
+void KxmRUH1ToN<TRing, TMember, TObserver, REF>::AttachForArchive(Member* pzPairRUH)
+{
+    if (pzPairRUH->m_pzPairRUH == this)
+        return;
+    TRing* pReleaseOwner = nullptr;
+    if (pzPairRUH->m_pzPairRUH != nullptr) {
+        KxmRUH1ToN* pOld = pzPairRUH->m_pzPairRUH;
+        pzPairRUH->Unlink();
+        --pOld->m_nCount;
+        // An owning ring's reference moves with the member.
+        if (REF == KXM_RUH_USING)
+            pReleaseOwner = pOld->m_pOwner;
+    } else if (REF == KXM_RUH_OWNING) {
+        KxmRUHBase::AddReference(pzPairRUH->m_pOwner);
+    }
+    Member* pLast = m_zSentinel.m_pzPrevRUH;
+    pLast->m_pzNextRUH = pzPairRUH;
+    m_zSentinel.m_pzPrevRUH = pzPairRUH;
+    pzPairRUH->m_pzPrevRUH = pLast;
+    pzPairRUH->m_pzNextRUH = &m_zSentinel;
+    pzPairRUH->m_pzPairRUH = this;
+    ++m_nCount;
+    if (REF == KXM_RUH_USING)
+        KxmRUHBase::AddReference(m_pOwner);
+    if (pReleaseOwner != nullptr)
+        KxmRUHBase::ReleaseReference(pReleaseOwner);
+}
+
+template <class TRing, class TMember, class TObserver, int REF>
+void KxmRUH1ToN<TRing, TMember, TObserver, REF>::DelayStep(void* pData, KxmArchive& ar)
+{
+    KxmRUH1ToN* pThis = static_cast<KxmRUH1ToN*>(pData);
+    const bool bMemento = KxmRUHBase::IsMementoMode(ar);
+    if (KxmRUHBase::IsStoring(ar)) {
+        if (KxmRUHBase::IsContentsPhase(ar)) {
+            // The members an owning ring keeps alive get records of their own.
+            if (REF == KXM_RUH_OWNING) {
+                for (const KxmSmartPtr<TMember>& pzMember : pThis->CollectMembers())
+                    KxmRUHBase::WriteObject(ar, pzMember.Get());
+            }
+            return;
+        }
+        const std::vector<const Member*> vHooks = pThis->CollectMemberHooks();
+        if (bMemento) {
+            KxmRUHBase::WriteSize(ar, vHooks.size());
+            for (const Member* pHook : vHooks) {
+                KxmRUHBase::WriteObject(ar, pHook->m_pOwner);
+                KxmRUHBase::WriteSize(ar, static_cast<uint64_t>(reinterpret_cast<const char*>(pHook) -
+                                                                reinterpret_cast<const char*>(pHook->m_pOwner)));
+            }
+            return;
+        }
+        // Members outside this archive are left out of the ring.
+        std::vector<const Member*> vWritten;
+        for (const Member* pHook : vHooks) {
+            if (KxmRUHBase::HasHookIndex(ar, pHook))
+                vWritten.push_back(pHook);
+        }
+        KxmRUHBase::WriteSize(ar, vWritten.size());
+        for (const Member* pHook : vWritten)
+            KxmRUHBase::WriteHook(ar, pHook);
+        return;
+    }
+    if (KxmRUHBase::IsContentsPhase(ar))
+        return;
+    const uint64_t nCount = KxmRUHBase::ReadCount(ar);
+    for (uint64_t i = 0; i < nCount; ++i) {
+        Member* pHook = nullptr;
+        if (bMemento) {
+            KxmObject* pObject = KxmRUHBase::ReadObject(ar);
+            const uint64_t nOffset = KxmRUHBase::ReadSize(ar);
+            if (pObject == nullptr)
+                continue;
+            TMember* pMember = dynamic_cast<TMember*>(pObject);
+            KXU_ASSERT(pMember != NULL);
+            KxmRUHBase::CheckHookOffset(nOffset, sizeof(TMember), sizeof(Member));
+            pHook = reinterpret_cast<Member*>(reinterpret_cast<char*>(pMember) + nOffset);
+        } else {
+            pHook = static_cast<Member*>(KxmRUHBase::ReadHook(ar, &Member::s_cTypeKey));
+            if (pHook == nullptr)
+                continue;
+        }
+        pThis->AttachForArchive(pHook);
     }
 }
 

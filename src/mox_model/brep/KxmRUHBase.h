@@ -8,6 +8,7 @@
 
 namespace mox {
 
+class KxmArchive;
 class KxmObject;
 
 // Who holds a counted reference through a ring.
@@ -37,6 +38,36 @@ public:
     static void AddReference(KxmObject* pObject);
     // The last relation reference terminates the object.
     static void ReleaseReference(KxmObject* pObject);
+
+    // What the hooks' archive forms use of the archive; kept here so that
+    // the hook templates need no archive header.
+    typedef void (*DelayFunc)(void* pData, KxmArchive& ar);
+    // Contents phase: registers the hook (loading: with its type); in every
+    // phase queues its delayed step.
+    static void RegisterAndQueue(KxmArchive& ar, const void* pHook, bool bInUse, const void* pTypeKey,
+                                 DelayFunc pfStep, void* pData);
+    static bool IsStoring(KxmArchive& ar);
+    static bool IsMementoMode(KxmArchive& ar);
+    static bool IsContentsPhase(KxmArchive& ar);
+    // An object reference (a whole record inside the contents phase).
+    static void WriteObject(KxmArchive& ar, KxmObject* pObject);
+    // Null for a null reference.
+    static KxmObject* ReadObject(KxmArchive& ar);
+    static bool HasHookIndex(KxmArchive& ar, const void* pHook);
+    static void WriteHook(KxmArchive& ar, const void* pHook);
+    // Null for null and for hooks of unknown objects; badClass for a hook of
+    // another type.
+    static void* ReadHook(KxmArchive& ar, const void* pTypeKey);
+    static void WriteSize(KxmArchive& ar, uint64_t n);
+    // A count of entries of at least one byte each, checked against the data.
+    static uint64_t ReadCount(KxmArchive& ar);
+    static uint64_t ReadSize(KxmArchive& ar);
+    static void WriteByte(KxmArchive& ar, uint8_t by);
+    static uint8_t ReadByte(KxmArchive& ar);
+    static bool IsObjectReadHere(KxmArchive& ar, const KxmObject* pObject);
+    // Memento archives name a hook by its offset within its owner; the
+    // offset must leave room for the hook.
+    static void CheckHookOffset(uint64_t nOffset, uint64_t nOwnerSize, uint64_t nHookSize);
 };
 
 } // namespace mox

@@ -67,8 +67,7 @@ protected:
         pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstComponentTree));
         m_pzSession = KxmModelSession::CreateModel(pzTable);
         m_pzModel = m_pzSession->GetModel();
-        if (m_pzModel.IsNull())
-            m_pzModel = MogCreateObject<KxmModel>(Family());
+        ASSERT_FALSE(m_pzModel.IsNull());
     }
 
     KxmObjectFamily* Family() const { return m_pzSession->GetObjectFamily(); }
@@ -216,8 +215,6 @@ TEST_F(KxmComponentTest, ArchiveRoundTripOfTypeAndIdAndLoadingSetsTheElementId)
 
 TEST_F(KxmComponentTest, ListMembershipTellsTemporaryComponentsApart)
 {
-    if (m_pzSession->GetModel().IsNull())
-        GTEST_SKIP() << "the session holds no model";
     KxmSmartPtr<KxmComponent> pzPermanent = m_pzModel->CreateComponent(3);
     KxmSmartPtr<KxmComponent> pzTemporary = m_pzModel->CreateTemporaryComponent("root", 3);
     KxmSmartPtr<KxmComponent> pzLoose = Make<KxmComponent>();

@@ -74,6 +74,7 @@ protected:
               KXM_RUNTIME_CLASS(KxmImportedElement)}) {
             pzTable->AddRuntimeClass(pClass);
         }
+        KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
         m_pzSession = KxmModelSession::CreateModel(pzTable);
     }
 

@@ -64,6 +64,7 @@ protected:
     {
         KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
         pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstElement));
+        KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
         m_pzSession = KxmModelSession::CreateModel(pzTable);
         m_pzSession->GetModelEventDispatcher().AddListener(&m_zRecorder);
     }

@@ -1,11 +1,17 @@
 #include "mox_model/object/KxmModelSession.h"
 
+#include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmHeaderManager.h"
+#include "mox_model/archive/KxmMemFileController.h"
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/rep/KxmModel.h"
 #include "mox_model/object/KxmObject.h"
+#include "mox_model/scope/KxmMaterialColor.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
+#include "mox_utility/file/KxuFile.h"
 #include "mox_utility/file/KxuTemporaryDirectory.h"
 
 #include <set>
@@ -59,6 +65,7 @@ KxmModelSession::KxmModelSession()
       m_pCompRepBeingLoaded(nullptr),
       m_bPersistIdCopiable(false)
 {
+    m_zAttachedFileMap.SetFileStorage(KxmFileStoragePtr(new KxmMemFileController));
     m_vecMeaningCode.assign(BUILTIN_MEANING_CODE_COUNT, 0);
     LiveSessions().insert(this);
 }
@@ -88,6 +95,7 @@ KxmModelSessionPtr KxmModelSession::CreateModel(const KxmRuntimeClassTablePtr& p
         pzSession->m_pzObjectFamily->SetModelSession(pzSession.Get());
         pzSession->m_pzObjectFamily->SetRuntimeClassTable(pzRuntimeClassTable);
         pzSession->m_pzObjectFamily->SetDefaultObjectPlugin(new KxmObjectPlugin);
+        pzSession->m_pzModel = MogCreateObject<KxmModel>(pzSession->m_pzObjectFamily);
         return pzSession;
     });
 }
@@ -222,6 +230,172 @@ int32_t KxmModelSession::GetMaterialColorId(const KxmMaterialColor* pInstance) c
 {
     const auto it = m_mapMaterialColorId.find(pInstance);
     return it != m_mapMaterialColorId.end() ? it->second : 0;
+}
+
+namespace {
+
+KxmMaterialColorContainer* MaterialColorContainer()
+{
+    return KxmSingleton::GetInstance()->GetMaterialColorContainer();
+}
+
+} // namespace
+
+KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceFor(const MogMaterialColor& zValue)
+{
+    return KXU_GUARD("KxmModelSession::GetMaterialColorInstanceFor", [&] {
+        KxmMaterialColor* pInstance = MaterialColorContainer()->GetInstanceFor(zValue);
+        RegisterMaterialColor(pInstance);
+        return pInstance;
+    });
+}
+
+KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForRGB(double dRed, double dGreen, double dBlue)
+{
+    return KXU_GUARD("KxmModelSession::GetMaterialColorInstanceForRGB", [&] {
+        KxmMaterialColor* pInstance = MaterialColorContainer()->GetInstanceForRGB(dRed, dGreen, dBlue);
+        RegisterMaterialColor(pInstance);
+        return pInstance;
+    });
+}
+
+KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForAlpha(double dAlpha)
+{
+    return KXU_GUARD("KxmModelSession::GetMaterialColorInstanceForAlpha", [&] {
+        KxmMaterialColor* pInstance = MaterialColorContainer()->GetInstanceForAlpha(dAlpha);
+        RegisterMaterialColor(pInstance);
+        return pInstance;
+    });
+}
+
+KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForRGBA(double dRed, double dGreen, double dBlue,
+                                                                   double dAlpha)
+{
+    return KXU_GUARD("KxmModelSession::GetMaterialColorInstanceForRGBA", [&] {
+        KxmMaterialColor* pInstance = MaterialColorContainer()->GetInstanceForRGBA(dRed, dGreen, dBlue, dAlpha);
+        RegisterMaterialColor(pInstance);
+        return pInstance;
+    });
+}
+
+KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForMaterialStrength(const double adValue[9])
+{
+    return KXU_GUARD("KxmModelSession::GetMaterialColorInstanceForMaterialStrength", [&] {
+        KxmMaterialColor* pInstance = MaterialColorContainer()->GetInstanceForMaterialStrength(adValue);
+        RegisterMaterialColor(pInstance);
+        return pInstance;
+    });
+}
+
+KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceForMaterialRGBA(const double adValue[17])
+{
+    return KXU_GUARD("KxmModelSession::GetMaterialColorInstanceForMaterialRGBA", [&] {
+        KxmMaterialColor* pInstance = MaterialColorContainer()->GetInstanceForMaterialRGBA(adValue);
+        RegisterMaterialColor(pInstance);
+        return pInstance;
+    });
+}
+
+KxmMaterialColor* KxmModelSession::GetMaterialColorInstanceByText(const std::string& strValue)
+{
+    return KXU_GUARD("KxmModelSession::GetMaterialColorInstanceByText", [&] {
+        KxmMaterialColor* pInstance = MaterialColorContainer()->GetInstanceByText(strValue);
+        RegisterMaterialColor(pInstance);
+        return pInstance;
+    });
+}
+
+uint32_t KxmModelSession::GetAllMaterialColorInstance(std::vector<KxmMaterialColor*>* pvecColor) const
+{
+    return KXU_GUARD("KxmModelSession::GetAllMaterialColorInstance", [&] {
+        const uint32_t nCount = static_cast<uint32_t>(m_mapMaterialColorId.size());
+        if (pvecColor == nullptr) {
+            return nCount;
+        }
+        pvecColor->clear();
+        pvecColor->reserve(nCount);
+        std::map<int32_t, const KxmMaterialColor*> mapById;
+        for (const auto& entry : m_mapMaterialColorId) {
+            mapById.emplace(entry.second, entry.first);
+        }
+        // Inserted by id, so equal keys stay in id order.
+        std::multimap<double, const KxmMaterialColor*> mapByKey;
+        for (const auto& entry : mapById) {
+            mapByKey.emplace(MogGetMaterialColorHashKey(entry.second->GetValue()), entry.second);
+        }
+        for (const auto& entry : mapByKey) {
+            // The instances belong to the process-wide container, which hands them out mutable.
+            pvecColor->push_back(const_cast<KxmMaterialColor*>(entry.second));
+        }
+        return nCount;
+    });
+}
+
+void KxmModelSession::SerializeMaterialColors(KxmArchive& ar)
+{
+    KXU_GUARD("KxmModelSession::SerializeMaterialColors", [&] {
+        if (ar.IsStoring()) {
+            ar.WriteCompactUInt32(static_cast<uint32_t>(m_mapMaterialColorId.size()));
+            for (const auto& entry : m_mapMaterialColorId) {
+                KxmMaterialColor zValue(entry.first->GetValue());
+                zValue.Serialize(ar);
+                ar.MapVoidPointer(entry.first, true);
+            }
+            return;
+        }
+        const uint32_t nCount = ar.ReadCompactUInt32();
+        // A colour takes at least its kind byte.
+        ar.CheckRemaining(nCount, 1);
+        for (uint32_t i = 0; i < nCount; ++i) {
+            KxmMaterialColor zRead;
+            zRead.Serialize(ar);
+            KxmMaterialColor* pInstance = GetMaterialColorInstanceFor(zRead.GetValue());
+            // Only known kinds are written; a null here would shift the
+            // indices of every later colour.
+            KXU_ASSERT(pInstance != NULL);
+            ar.MapVoidPointer(pInstance, true);
+        }
+    });
+}
+
+void KxmModelSession::AddModelAttachedFile(const std::string& strFileId, KxuFile* pzSource)
+{
+    KXU_GUARD("KxmModelSession::AddModelAttachedFile", [&] {
+        KXU_ASSERT(pzSource != NULL);
+        m_zAttachedFileMap.AddAttachedFile(strFileId, pzSource);
+    });
+}
+
+bool KxmModelSession::GetModelAttachedFile(const std::string& strFileId, KxuFile* pzDestination)
+{
+    return KXU_GUARD("KxmModelSession::GetModelAttachedFile", [&] {
+        KXU_ASSERT(pzDestination != NULL);
+        KxmAbstractStoredFilePtr pzStored = m_zAttachedFileMap.GetAttachedFile(strFileId);
+        if (pzStored.IsNull()) {
+            return false;
+        }
+        pzStored->CopyTo(pzDestination);
+        return true;
+    });
+}
+
+bool KxmModelSession::IsAttachedFileId(const std::string& strFileId) const
+{
+    return KXU_GUARD("KxmModelSession::IsAttachedFileId",
+                     [&] { return m_zAttachedFileMap.IsAttachedFileIdExist(strFileId); });
+}
+
+bool KxmModelSession::IsModelAttachedFileEmpty() const
+{
+    return m_zAttachedFileMap.IsEmpty();
+}
+
+void KxmModelSession::CollectAllAttachedFileId(std::vector<KxuString>* pvecFileId) const
+{
+    KXU_GUARD("KxmModelSession::CollectAllAttachedFileId", [&] {
+        KXU_ASSERT(pvecFileId != NULL);
+        m_zAttachedFileMap.CollectAllAttachedFileId(*pvecFileId);
+    });
 }
 
 std::string KxmModelSession::GetTemporaryDirectoryPath(const char* acName)

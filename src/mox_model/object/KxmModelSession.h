@@ -4,6 +4,7 @@
 #ifndef KXM_MODEL_SESSION_H
 #define KXM_MODEL_SESSION_H
 
+#include "mox_model/archive/KxmAttachedFileMap.h"
 #include "mox_model/archive/KxmSingleton.h"
 #include "mox_model/object/KxmModelEvent.h"
 #include "mox_model/object/KxmSmartPtr.h"
@@ -22,9 +23,11 @@ class KxuTemporaryDirectory;
 
 namespace mox {
 
+class KxmArchive;
 class KxmCompRep;
 class KxmElement;
 class KxmMaterialColor;
+struct MogMaterialColor;
 class KxmModel;
 class KxmModelSession;
 class KxmObject;
@@ -93,6 +96,33 @@ public:
     void RegisterMaterialColor(const KxmMaterialColor* pInstance);
     // 0 for an instance never registered.
     int32_t GetMaterialColorId(const KxmMaterialColor* pInstance) const;
+    // The process-wide instance of a colour, registered in this session; the
+    // container's range checks apply. Null, registering nothing, for an
+    // unknown kind.
+    KxmMaterialColor* GetMaterialColorInstanceFor(const MogMaterialColor& zValue);
+    KxmMaterialColor* GetMaterialColorInstanceForRGB(double dRed, double dGreen, double dBlue);
+    KxmMaterialColor* GetMaterialColorInstanceForAlpha(double dAlpha);
+    KxmMaterialColor* GetMaterialColorInstanceForRGBA(double dRed, double dGreen, double dBlue, double dAlpha);
+    // Base RGBA, four strength factors, shininess.
+    KxmMaterialColor* GetMaterialColorInstanceForMaterialStrength(const double adValue[9]);
+    // Four RGBA colours, shininess.
+    KxmMaterialColor* GetMaterialColorInstanceForMaterialRGBA(const double adValue[17]);
+    KxmMaterialColor* GetMaterialColorInstanceByText(const std::string& strValue);
+    // The number of registered colours; a given vector is cleared and filled
+    // by hash key, equal keys by id.
+    uint32_t GetAllMaterialColorInstance(std::vector<KxmMaterialColor*>* pvecColor) const;
+    // The count, then each registered colour, mapped as a hook pointer so
+    // that later references to it are written as indices.
+    void SerializeMaterialColors(KxmArchive& ar);
+
+    // Files attached to the model, kept in memory.
+    void AddModelAttachedFile(const std::string& strFileId, KxuFile* pzSource);
+    // False when no file has the id; otherwise writes its bytes into the destination.
+    bool GetModelAttachedFile(const std::string& strFileId, KxuFile* pzDestination);
+    bool IsAttachedFileId(const std::string& strFileId) const;
+    bool IsModelAttachedFileEmpty() const;
+    void CollectAllAttachedFileId(std::vector<KxuString>* pvecFileId) const;
+    const KxmAttachedFileMap& GetAttachedFileMap() const { return m_zAttachedFileMap; }
 
     // The session's temporary directory, made from the name of its environment
     // variable on the first call (later names are ignored) and opened when it
@@ -144,6 +174,7 @@ private:
     bool m_bEventSuppressed;
     std::unique_ptr<KxuTemporaryDirectory> m_pzTemporaryDirectory;
     KxmVuqElementOwnerEventDispatcher m_zElementOwnerEventDispatcher;
+    KxmAttachedFileMap m_zAttachedFileMap;
     std::vector<int32_t> m_vecMeaningCode;
     bool m_bLoadOnDemand;
     int32_t m_iPersistIdDuplicationCheckFlags;

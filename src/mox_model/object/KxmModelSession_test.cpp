@@ -7,6 +7,7 @@
 #include "mox_model/object/KxmModelEventListener.h"
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/rep/KxmModel.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuString.h"
@@ -64,8 +65,12 @@ void RecordDuplicate(KxmElement* pElement, const char* acFirstId, const char* ac
 TEST(KxmModelSession, CreateModelWiresTheFamilyBackToTheSession)
 {
     KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
+    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
     KxmModelSessionPtr pzSession = KxmModelSession::CreateModel(pzTable);
     ASSERT_FALSE(pzSession.IsNull());
+    // The model is made in the session's own family.
+    ASSERT_FALSE(pzSession->GetModel().IsNull());
+    EXPECT_EQ(pzSession->GetModel()->GetObjectFamily(), pzSession->GetObjectFamily());
     EXPECT_EQ(pzSession->GetRefCount(), 1u);
     KxmObjectFamily* pzFamily = pzSession->GetObjectFamily();
     ASSERT_NE(pzFamily, nullptr);
@@ -218,6 +223,7 @@ TEST(KxmModelSession, SwitchingTheToleranceOffResolvesDuplicatesOnce)
     }
     KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
     pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstSessionIdElement));
+    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
     KxmModelSessionPtr pzSession = KxmModelSession::CreateModel(pzTable);
     DuplicateReport zReport;
     pzSession->SetDuplicatedPersistIdCallback(&RecordDuplicate, &zReport);

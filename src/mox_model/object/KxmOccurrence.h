@@ -80,7 +80,6 @@ class KxmOccurrence : public KxmElement {
     // Requires an owner scope ("!pTreeScope.IsNull()").
     bool IsRoot() const;
     KxmSmartPtr<KxmOccTree> GetOwnerOccTree() const;
-    KxmSmartPtr<KxmOccTreeScope> GetOwnerOccTreeScope() const;
     KxmSmartPtr<KxmOccurrence> GetBaseOccurrence() const;
     KxmSmartPtr<KxmOccInst> GetParentOccInst() const;
     KxmSmartPtr<KxmComponent> GetComponent() const;
@@ -180,6 +179,8 @@ class KxmOccurrence : public KxmElement {
     void SetConfiguredForMoxInternalUse(bool bConfigured) { m_bConfigured = bConfigured; }
 
 private:
+    // Null when detached.
+    KxmSmartPtr<KxmOccTreeScope> GetOwnerOccTreeScope() const;
     // The scope of the owner tree; throws when there is none.
     KxmSmartPtr<KxmOccTreeScope> RequireOccTreeScope() const;
     void CheckChildOccInst(const KxmSmartPtr<KxmOccInst>& pzChild) const;

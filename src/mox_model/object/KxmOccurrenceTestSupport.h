@@ -17,6 +17,7 @@
 #include "mox_model/rep/KxmOccTreeScope.h"
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/scope/KxmOccInst.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuException.h"
@@ -52,6 +53,15 @@ inline std::vector<KxmOccurrencePtr> Derived(const KxmOccurrencePtr& pzOcc)
 {
     return pzOcc->GetDerivedOccurrenceRuhList(false).CollectMembers();
 }
+
+// Counts the notifications of loaded occurrences and instances.
+class TstOccPlugin : public KxmObjectPlugin {
+public:
+    void OnPostSerializeOccurrence(KxmOccurrence*) override { ++m_nOccurrences; }
+    void OnPostSerializeOccInst(KxmOccInst*) override { ++m_nOccInsts; }
+    int m_nOccurrences = 0;
+    int m_nOccInsts = 0;
+};
 
 class KxmOccurrenceFixture : public ::testing::Test {
 protected:
@@ -89,6 +99,13 @@ protected:
     }
 
     KxmObjectFamily* Family() const { return m_pzSession->GetObjectFamily(); }
+    // The family holds the plug-in.
+    TstOccPlugin* InstallCountingPlugin()
+    {
+        TstOccPlugin* pPlugin = new TstOccPlugin;
+        Family()->SetDefaultObjectPlugin(pPlugin);
+        return pPlugin;
+    }
 
     KxmComponentPtr MakeComponent(int32_t iType)
     {

@@ -231,8 +231,7 @@ TEST_F(KxmOccurrenceTest, AFailedAttachLeavesNoNewInstanceOrOccurrence)
 TEST_F(KxmOccurrenceTest, TheModelComponentRecordsWhichInstanceShowsATree)
 {
     KxmSmartPtr<KxmModel> pzModel = m_pzSession->GetModel();
-    if (pzModel.IsNull())
-        GTEST_SKIP() << "the session was made without its model";
+    ASSERT_FALSE(pzModel.IsNull());
     KxmComponentPtr pzModelComponent = MakeComponent(KXM_COMPONENT_TYPE_MODEL);
     KxmOccTreePtr pzModelTree = MakeTreeIn(pzModelComponent);
 
@@ -388,6 +387,7 @@ TEST_F(KxmOccurrenceTest, ReadingNumbersAnOccurrenceWithoutIdFromItsScope)
     KxmOccurrencePtr pzOcc = pzScope->CreateOccurrence(m_pzRA);
     const int32_t iCounter = pzScope->GetOccurrenceCounter();
     const test::Bytes vBytes = test::Store(false, [](KxmArchive&) {});
+    occtest::TstOccPlugin* pPlugin = InstallCountingPlugin();
 
     pzOcc->SetElementIdForMoxInternalUse(-1);
     test::Load(vBytes, false, [&](KxmArchive& ar) { pzOcc->OnPostSerialize(ar); });
@@ -397,6 +397,8 @@ TEST_F(KxmOccurrenceTest, ReadingNumbersAnOccurrenceWithoutIdFromItsScope)
     test::Load(vBytes, false, [&](KxmArchive& ar) { pzOcc->OnPostSerialize(ar); });
     EXPECT_EQ(iCounter + 1, pzOcc->GetElementId());
     EXPECT_EQ(iCounter + 1, pzScope->GetOccurrenceCounter());
+    EXPECT_EQ(2, pPlugin->m_nOccurrences);
+    EXPECT_EQ(0, pPlugin->m_nOccInsts);
 }
 
 // ---- Re-basing and copying ----

@@ -135,10 +135,16 @@ void KxmRuntimeClass::Store(KxmArchive& ar) const
         const char* acName = GetSerializeClassName();
         uint32_t uSchema = SCHEMA_VERSIONABLE;
         if (!ar.IsSchemaLess()) {
-            // The table a writer records for its own classes: their library at
-            // the version built into this program.
-            const KxmLibInfoTable zTable{{m_strLibraryName, m_iLibraryVersion}};
-            uSchema = GetSchemaFromLibInfoTable(zTable);
+            // The schema for the library versions the archive is written for;
+            // an archive without head has no table, and then the class's own
+            // library version stands for it.
+            const KxmLibInfoTable& zArchiveTable = ar.GetLibInfoTable();
+            if (zArchiveTable.find(m_strLibraryName) != zArchiveTable.end()) {
+                uSchema = GetSchemaFromLibInfoTable(zArchiveTable);
+            } else {
+                const KxmLibInfoTable zOwnTable{{m_strLibraryName, m_iLibraryVersion}};
+                uSchema = GetSchemaFromLibInfoTable(zOwnTable);
+            }
         }
         const size_t nLength = std::strlen(acName);
         ar.WriteCompactUInt16(static_cast<uint16_t>(uSchema & 0xFFFFu));

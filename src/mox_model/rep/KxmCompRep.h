@@ -17,6 +17,7 @@
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_model/scope/KxmElementAliasRUH.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -34,6 +35,7 @@ class KxmCompRepUnloadedDataFactory;
 class KxmElement;
 class KxmElementMap;
 class KxmObjectHeaderEx;
+class KxmOccTree;
 class KxmOccurrence;
 
 class KxmCompRep : public KxmElementOwner {
@@ -64,6 +66,12 @@ class KxmCompRep : public KxmElementOwner {
         virtual void SetBodyQox3CompRep(void* pBody, const KxmSmartPtr<KxmCompRep>& pzCompRep) = 0;
         virtual void OnPostLoadCompRep(const KxmSmartPtr<KxmCompRep>& pzCompRep) = 0;
         virtual void TransformBodyEntities(void* pBody, double dZeroTol, const double* adTransform) = 0;
+    };
+
+    // What a clone copies beyond the content; the caller's record.
+    struct CloningPolicy {
+        // Element references to the representation get twins that refer to the clone.
+        bool m_bCopyElementReference = false;
     };
 
     // ---- Relation ends ----
@@ -185,6 +193,46 @@ class KxmCompRep : public KxmElementOwner {
     bool IsLoaded() const { return m_pzUnloadedData == nullptr; }
     bool IsLoading() const { return m_bLoading != 0; }
 
+    // ---- Copies, merges, moves and transformation ----
+    // These work on loaded content: an unloaded representation is loaded
+    // where its elements are needed; clone and transform unload it again.
+    // A new representation of this one's type (with a body, the body's
+    // kind), in no scope. The arguments only pass through to the body table.
+    KxmSmartPtr<KxmCompRep> CreateSameTypeCompRep(const void* pPassThrough1, const void* pPassThrough2);
+    // A copy in pzNewOwner's scope; pmapAliasId, when given, receives old
+    // alias index -> alias index of the copy for the referred aliases.
+    KxmSmartPtr<KxmCompRep> CreateClone(const KxmSmartPtr<KxmComponent>& pzNewOwner,
+                                        const CloningPolicy* pzCloningPolicy,
+                                        KxmComponentScope::ReferredIdMap* pmapAliasId);
+    // A copy in pzNewOwner's scope together with a copy of the tree whose
+    // root occurrence uses this representation; the new tree goes to
+    // *ppzNewTree when given.
+    KxmSmartPtr<KxmCompRep> CreateCloneIntoComponent(const KxmSmartPtr<KxmOccTree>& pzOrgTree,
+                                                     const KxmSmartPtr<KxmComponent>& pzNewOwner,
+                                                     KxmSmartPtr<KxmOccTree>* ppzNewTree);
+    // Attributes and elements of pzSource are copied in; the map (may be
+    // null) receives source -> copy.
+    void CopyElementsInCompRepFrom(const KxmSmartPtr<KxmCompRep>& pzSource, KxmElementMap* pzElementMap);
+    // Takes over the other's content, attribute uses and properties and
+    // deletes it; the caller's pointer ends null once the other is deleted.
+    void MergeCompRepWith(KxmSmartPtr<KxmCompRep>* ppzRepToBeDeleted);
+    // The other's element-owner content, and for B-rep and polygon
+    // representations its child elements, move here.
+    void MoveElementsInCompRepFrom(KxmSmartPtr<KxmCompRep>* ppzOtherCompRep);
+    // This scope's content is deleted and the other's scope becomes this one's.
+    void MoveCompRepScopeFrom(KxmSmartPtr<KxmCompRep> pzOtherCompRep);
+    // The B-rep child elements move to pzTarget, which may be of another
+    // session; pvecObjects (may be null) receives the moved objects that are
+    // still referenced.
+    void MoveCompRepBrepElement(const KxmSmartPtr<KxmCompRep>& pzTarget,
+                                std::vector<KxmSmartPtr<KxmObject>>* pvecObjects);
+    // Scopes, bodies and unloaded data change places; same session and type.
+    void SwapCompRepContents(KxmSmartPtr<KxmCompRep> pzTargetCompRep);
+    // adTransform: 16 doubles of a 4 x 4 matrix.
+    void TransformCompRep(double dZeroTol, const double* adTransform);
+    // Leaves the owner component's scope.
+    void DetachFromOwnerComponent();
+
     // ---- Relation ends for the neighbouring classes ----
     OwnerScopeRUH& GetOwnerScopeRUHForMoxInternalUse() { return m_ruhOwnerScope; }
     EqualityRUH& GetEqualityRUHForMoxInternalUse() { return m_ruhEquality; }
@@ -197,6 +245,13 @@ private:
     bool HasBody() const { return m_pBody != nullptr && m_pzBodyOperation != nullptr; }
     // Loads on demand when the session asks for it (step 1 of GetCompRepScope).
     void LoadOnDemand();
+    // The headers of the loaded elements that carry these ids, for an
+    // unload that reuses the file they came from.
+    void GatherPersistIdHeaders(const std::vector<std::array<uint8_t, 16>>& vIds);
+    // The copy of CreateClone once the content is loaded.
+    KxmSmartPtr<KxmCompRep> CreateCloneOfLoadedContent(const KxmSmartPtr<KxmComponent>& pzNewOwner,
+                                                       const CloningPolicy* pzCloningPolicy,
+                                                       KxmComponentScope::ReferredIdMap* pmapAliasId);
 
     OwnerScopeRUH m_ruhOwnerScope;
     EqualityRUH m_ruhEquality;

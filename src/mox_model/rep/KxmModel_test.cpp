@@ -51,8 +51,6 @@ protected:
     {
         m_pzSession = NewSession();
         m_pzModel = m_pzSession->GetModel();
-        if (m_pzModel.IsNull())
-            m_pzModel = NewModel(m_pzSession);
     }
 
     static KxmModelSessionPtr NewSession()
@@ -310,8 +308,8 @@ TEST_F(KxmModelTest, TemporaryComponentsLiveOutsideTheModel)
 
 TEST_F(KxmModelTest, TemporaryComponentBecomesPermanentWithAFreeId)
 {
-    if (!SessionHoldsModel())
-        GTEST_SKIP() << "the session does not hold this model";
+    // Temporary lists and attach data are the session's model's.
+    ASSERT_TRUE(SessionHoldsModel());
     KxmSmartPtr<KxmComponent> pzKeep = m_pzModel->CreateTemporaryComponent("k", 3);
     m_pzModel->ChangeTemporaryComponentToPermanent(pzKeep);
     EXPECT_EQ(1, pzKeep->GetComponentID());
@@ -348,8 +346,8 @@ TEST_F(KxmModelTest, CurrentTreeMustBelongToTheModelComponent)
 // Shows two part trees under the model's root and takes one away again.
 TEST_F(KxmModelTest, AttachedTreesAreShownUnderTheModelRoot)
 {
-    if (!SessionHoldsModel())
-        GTEST_SKIP() << "the session does not hold this model";
+    // Temporary lists and attach data are the session's model's.
+    ASSERT_TRUE(SessionHoldsModel());
     KxmSmartPtr<KxmComponent> pzPartA = m_pzModel->CreateComponent(3);
     KxmSmartPtr<KxmComponent> pzPartB = m_pzModel->CreateComponent(3);
     KxmSmartPtr<KxmCompRep> pzRepA = MogCreateObject<KxmCompRep>(m_pzSession->GetObjectFamily());

@@ -203,7 +203,8 @@ TEST_F(KxmOccTreeVisitorTest, MissingArgumentsAreRefused)
     EXPECT_TRUE(FailsWith([&] { zVisitor.CallGetInheritedMatrix(nullptr); }, "KxmOccTreeVisitor::GetInheritedMatrix",
                           "adTransform != NULL"));
     // A session without a model has no trees to walk.
-    EXPECT_TRUE(FailsWith([&] { zVisitor.Visit(m_pzSession.Get()); }, "KxmOccTreeVisitor::Visit", "!pzModel.IsNull()"));
+    KxmModelSessionPtr pzBare(new KxmModelSession);
+    EXPECT_TRUE(FailsWith([&] { zVisitor.Visit(pzBare.Get()); }, "KxmOccTreeVisitor::Visit", "!pzModel.IsNull()"));
     EXPECT_TRUE(zVisitor.m_vecFound.empty());
 }
 

@@ -3,6 +3,7 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
@@ -22,6 +23,48 @@ namespace {
 const KxmObject* st_ObjectOf(const KxmObjectHeader* pHeader)
 {
     return pHeader != nullptr ? pHeader->GetObject() : nullptr;
+}
+
+// True when no representation of the set is used by an occurrence.
+bool st_IsSetOfUnusedCompRep(const std::vector<KxmSmartPtr<KxmCompRep>>& vecRep)
+{
+    return KXU_GUARD("st_IsSetOfUnusedCompRep", [&] {
+        for (const KxmSmartPtr<KxmCompRep>& pzRep : vecRep) {
+            if (pzRep->GetUsingOccurrenceRUHForMoxInternalUse().GetSize() != 0)
+                return false;
+        }
+        return true;
+    });
+}
+
+// The representation an immigrating tree is to use in pzComponent: rep and
+// its equal ones themselves when nothing else uses them, else clones.
+KxmSmartPtr<KxmCompRep> st_ImmigrateCompReps(const KxmSmartPtr<KxmComponent>& pzComponent,
+                                             const KxmSmartPtr<KxmCompRep>& pzRep, const void* pCloningPolicy,
+                                             KxmComponentScope::ReferredIdMap* pmapReferredId)
+{
+    return KXU_GUARD("st_ImmigrateCompReps", [&] {
+        if (pzRep.IsNull())
+            return KxmSmartPtr<KxmCompRep>();
+        std::vector<KxmSmartPtr<KxmCompRep>> vecEqual;
+        pzRep->GetAllEqualCompRep(&vecEqual);
+        // Below 2: the immigrating root may be the one user.
+        if (pzRep->GetUsingOccurrenceRUHForMoxInternalUse().GetSize() < 2 && st_IsSetOfUnusedCompRep(vecEqual)) {
+            KxmSmartPtr<KxmComponentScope> pzScope = pzComponent->GetComponentScope();
+            pzRep->DetachFromOwnerComponent();
+            pzScope->AddRepresentation(pzRep);
+            for (const KxmSmartPtr<KxmCompRep>& pzEqual : vecEqual) {
+                pzEqual->DetachFromOwnerComponent();
+                pzScope->AddRepresentation(pzEqual);
+            }
+            return pzRep;
+        }
+        const KxmCompRep::CloningPolicy* pzPolicy = static_cast<const KxmCompRep::CloningPolicy*>(pCloningPolicy);
+        KxmSmartPtr<KxmCompRep> pzResult = pzRep->CreateClone(pzComponent, pzPolicy, pmapReferredId);
+        for (const KxmSmartPtr<KxmCompRep>& pzEqual : vecEqual)
+            pzResult->AddEqualCompRep(pzEqual->CreateClone(pzComponent, pzPolicy, pmapReferredId));
+        return pzResult;
+    });
 }
 
 } // namespace
@@ -193,6 +236,39 @@ void KxmComponentScope::SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTr
         KxmSmartPtr<KxmModel> pzModel = pSession != nullptr ? pSession->GetModel() : KxmSmartPtr<KxmModel>();
         if (!pzModel.IsNull())
             pzModel->SetCurrentOccTree(pzOccTree);
+    });
+}
+
+void KxmComponentScope::ImmigrateOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree, const void* pCloningPolicy,
+                                         AliasMap* pzAliasMap)
+{
+    KXU_GUARD("KxmComponentScope::ImmigrateOccTree", [&] {
+        KXU_ASSERT(!pzOccTree.IsNull());
+        if (pzOccTree->GetOwnerComponentScope().GetObjectHeader() == GetObjectHeader())
+            return;
+        ReferredIdMap mapReferredId;
+        // The root's own representation; those of base occurrences do not count.
+        KxmSmartPtr<KxmOccurrence> pzRoot = pzOccTree->GetOccTreeScope()->GetRootOccurrence();
+        KxmSmartPtr<KxmCompRep> pzOldRep = pzRoot->GetUsedCompRepRUHForMoxInternalUse().GetPair();
+        KxmSmartPtr<KxmComponent> pzComponent(GetOwnerComponentPointer());
+        KXU_ASSERT(!pzComponent.IsNull());
+        KxmSmartPtr<KxmCompRep> pzNewRep = st_ImmigrateCompReps(pzComponent, pzOldRep, pCloningPolicy, &mapReferredId);
+
+        // The old ring's reference goes; the caller's keeps the tree meanwhile.
+        pzOccTree->ClearRelationsInElementOwner();
+        pzOccTree->GetOwnerScopeRUHForMoxInternalUse().Detach(true);
+        m_ruhOccTreeList.Insert(nullptr, &pzOccTree->GetOwnerScopeRUHForMoxInternalUse());
+        const int32_t nId = m_nLastOccTreeId + 1;
+        PrepareChange();
+        m_nLastOccTreeId = nId;
+        pzOccTree->PrepareChange();
+        pzOccTree->SetElementIdForMoxInternalUse(nId);
+
+        if (!pzNewRep.IsNull()) {
+            pzRoot->SetRepresentation(pzNewRep);
+            if (pzNewRep.GetIdentity() != pzOldRep.GetIdentity())
+                BuildAliasMap(pzOldRep, pzNewRep, &mapReferredId, pzAliasMap);
+        }
     });
 }
 

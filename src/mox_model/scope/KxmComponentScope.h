@@ -86,6 +86,15 @@ class KxmComponentScope : public KxmElementOwnerScope {
     // model is told too.
     void SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree);
 
+    // ---- Immigration ----
+    // Moves the tree from its present scope into this one with the
+    // representation its root occurrence uses: the representation (and its
+    // equal ones) move when no other occurrence uses them, else they are
+    // cloned and the alias changes go into pzAliasMap (may be null).
+    // pCloningPolicy is the KxmCompRep::CloningPolicy handed to the clone.
+    void ImmigrateOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree, const void* pCloningPolicy,
+                          AliasMap* pzAliasMap);
+
     // ---- Alias map ----
     // One entry (old, new, old id) -> new id per referred id; existing keys keep
     // their value. A null alias map only checks the arguments.

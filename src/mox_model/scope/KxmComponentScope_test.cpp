@@ -2,7 +2,12 @@
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/scope/KxmElementAlias.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
@@ -204,6 +209,75 @@ TEST_F(KxmComponentScopeTest, ArchiveKeepsBothIdCounters)
         // Nothing is current after reading: the first tree will be chosen again.
         EXPECT_TRUE(pzRead->GetCurrentOccTree().IsNull());
     }
+}
+
+namespace {
+
+// A part tree whose root uses a representation with one referred attribute.
+struct ImmigrationFixture {
+    KxmSmartPtr<KxmCompRep> pzRep;
+    KxmSmartPtr<KxmOccTree> pzTree;
+    uint64_t uReferredIndex = 0;
+};
+
+} // namespace
+
+TEST_F(KxmComponentScopeTest, ImmigrationMovesAnUnsharedRepresentationAndClonesASharedOne)
+{
+    KxmObjectFamily* pFamily = m_pzSession->GetObjectFamily();
+    auto fnMakePart = [&](const KxmSmartPtr<KxmComponent>& pzOwner) {
+        ImmigrationFixture z;
+        z.pzRep = MogCreateObject<KxmCompRep>(pFamily);
+        pzOwner->GetComponentScope()->AddRepresentation(z.pzRep);
+        KxmSmartPtr<KxmAttribute> pzAttr = MogCreateObject<KxmAttribute>(pFamily);
+        z.pzRep->GetCompRepScope()->AddAttribute(pzAttr);
+        KxmSmartPtr<KxmElementAlias> pzAlias =
+            z.pzRep->GetCompRepScope()->CreateElementAlias(KxmSmartPtr<KxmElement>(pzAttr));
+        z.uReferredIndex = pzAlias->GetAliasIndex();
+        pzOwner->GetComponentScope()->CreateImportedElement(pzAlias);
+        z.pzTree = pzOwner->CreateOccTree(z.pzRep);
+        return z;
+    };
+    const KxmCompRep::CloningPolicy zPolicy;
+    KxmSmartPtr<KxmComponent> pzOld = Make<KxmComponent>();
+    pzOld->SetType(3);
+
+    // Used by the root alone: the representation itself moves.
+    ImmigrationFixture zMove = fnMakePart(pzOld);
+    AddTree();
+    KxmComponentScope::AliasMap mapAlias;
+    m_pzScope->ImmigrateOccTree(zMove.pzTree, &zPolicy, &mapAlias);
+    EXPECT_EQ(m_pzComponent, zMove.pzTree->GetOwnerComponent());
+    EXPECT_EQ(2, zMove.pzTree->GetElementId());
+    EXPECT_EQ(m_pzComponent, zMove.pzRep->GetOwnerComponent());
+    EXPECT_EQ(1, zMove.pzRep->GetElementId());
+    EXPECT_EQ(zMove.pzRep, zMove.pzTree->GetRootOccurrence()->GetUsedRepresentation());
+    EXPECT_TRUE(pzOld->GetComponentScope()->GetCompRepRUHList().IsEmpty());
+    EXPECT_TRUE(mapAlias.empty());
+
+    // Again into the same scope: nothing changes, not even the id.
+    m_pzScope->ImmigrateOccTree(zMove.pzTree, &zPolicy, &mapAlias);
+    EXPECT_EQ(2, zMove.pzTree->GetElementId());
+
+    // A second occurrence uses it: the tree gets a clone, the original stays.
+    ImmigrationFixture zClone = fnMakePart(pzOld);
+    KxmSmartPtr<KxmOccTree> pzOtherUser = pzOld->CreateOccTree(zClone.pzRep);
+    m_pzScope->ImmigrateOccTree(zClone.pzTree, &zPolicy, &mapAlias);
+    KxmSmartPtr<KxmCompRep> pzNewRep = zClone.pzTree->GetRootOccurrence()->GetUsedRepresentation();
+    ASSERT_FALSE(pzNewRep.IsNull());
+    EXPECT_NE(zClone.pzRep, pzNewRep);
+    EXPECT_EQ(m_pzComponent, pzNewRep->GetOwnerComponent());
+    EXPECT_EQ(pzOld, zClone.pzRep->GetOwnerComponent());
+    EXPECT_EQ(3, zClone.pzTree->GetElementId());
+    ASSERT_EQ(1u, mapAlias.size());
+    const int32_t iOld = static_cast<int32_t>(zClone.uReferredIndex);
+    const int32_t iNew = KxmComponentScope::LookupNewAliasId(mapAlias, zClone.pzRep, pzNewRep, iOld);
+    EXPECT_GT(iNew, 0);
+    EXPECT_FALSE(pzNewRep->GetCompRepScope()->LookupElementAliasById(static_cast<uint64_t>(iNew)).IsNull());
+    EXPECT_EQ(-1, KxmComponentScope::LookupNewAliasId(mapAlias, zClone.pzRep, pzNewRep, iOld + 1));
+
+    EXPECT_TRUE(ThrowsWith([&] { m_pzScope->ImmigrateOccTree(KxmSmartPtr<KxmOccTree>(), &zPolicy, nullptr); },
+                           "!pzOccTree.IsNull()"));
 }
 
 TEST_F(KxmComponentScopeTest, AliasMapRecordsEachReferredIdUnderBothRepresentations)

@@ -227,9 +227,12 @@ void KxmElementAlias::SerializeRelations(KxmArchive& ar)
 {
     KXU_GUARD("KxmElementAlias::SerializeRelations", [&] {
         // In an ordinary archive the scope's alias ring places the alias and
-        // imported elements find it through their paths; the hooks themselves
-        // travel only in mementos.
+        // imported elements find it again through their paths.
         KxmObject::SerializeRelations(ar);
+        m_zScopeRUH.Serialize(ar);
+        m_zElementRUH.Serialize(ar);
+        if (ar.IsMementoMode())
+            m_zReferringRUH.Serialize(ar);
     });
 }
 

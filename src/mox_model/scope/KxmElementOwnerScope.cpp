@@ -19,7 +19,9 @@ KXM_IMPLEMENT_RUNTIME_CLASS(KxmElementOwnerScope, KxmObject)
 
 namespace {
 
-// Archives of this schema on carry the attribute id counter.
+// Archives of these schemas on carry the extra-element ring and the
+// attribute id counter.
+constexpr int32_t EXTRA_ELEMENT_SCHEMA = 20;
 constexpr int32_t ATTRIBUTE_ID_SCHEMA = 50;
 
 // The owner element of the element that a path names: the element the owner
@@ -473,9 +475,15 @@ void KxmElementOwnerScope::SerializeContents(KxmArchive& ar)
 void KxmElementOwnerScope::SerializeRelations(KxmArchive& ar)
 {
     KXU_GUARD("KxmElementOwnerScope::SerializeRelations", [&] {
-        // The rings go through the archive's object-graph pass (alias,
-        // imported, attribute and, when serializable, extra-element ring).
         KxmObject::SerializeRelations(ar);
+        m_zAliasRUH.Serialize(ar);
+        m_zImportedElementRUH.Serialize(ar);
+        m_zAttributeRUH.Serialize(ar);
+        if (!IsExtraElementSerializable())
+            return;
+        const int32_t iSchema = ar.GetObjectSchema(KXM_RUNTIME_CLASS(KxmElementOwnerScope)) & 0x7FFFFFFF;
+        if (ar.IsMementoMode() || iSchema >= EXTRA_ELEMENT_SCHEMA)
+            m_zExtraElementRUH.Serialize(ar);
     });
 }
 

@@ -1,5 +1,6 @@
 #include "mox_model/scope/KxmElementOwnerScope.h"
 
+#include "mox_model/archive/KxmArchiveMapper.h"
 #include "mox_model/archive/KxmElementMap.h"
 #include "mox_model/archive/KxmExtraElement.h"
 #include "mox_model/archive/MogCreateObject.h"
@@ -20,6 +21,7 @@
 #include "mox_model/scope/KxmImportedElement.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
+#include "mox_utility/file/KxuMemFile.h"
 
 #include <gtest/gtest.h>
 
@@ -374,6 +376,7 @@ TEST_F(KxmAliasTreeTest, PathsAreMadeAlongTheOwnersAndFoundAgain)
     const FindCase aCases[] = {{"3/4", z.pzTargetAlias.Get()}, {" +3/04", z.pzTargetAlias.Get()},
                                {"3", pzChildAlias.Get()},      {"3/", pzChildAlias.Get()},
                                {"/3", nullptr},                {"3/9", nullptr},
+                               {"3//4", nullptr},
                                {"7/1", nullptr}};
     for (const FindCase& c : aCases) {
         bool bOwnerLoaded = false;
@@ -456,7 +459,10 @@ TEST_F(KxmAliasTreeTest, ElementReferencesResolveAcrossOwnersAndDieWithTheAlias)
     EXPECT_TRUE(z.pzTargetAlias->IsDeletedObject());
     EXPECT_TRUE(pzRef->GetElementOwnerScope().IsNull());
     EXPECT_EQ(1u, pzImporterScope->GetImportedElementList().GetSize());
-    EXPECT_TRUE(z.pzTarget->PrepareElementAlias()->GetReferringElementCount() == 0);
+    // The element's next alias takes the index it kept, with nothing referring.
+    const KxmSmartPtr<KxmElementAlias> pzNext = z.pzTarget->PrepareElementAlias();
+    EXPECT_EQ(4u, pzNext->GetAliasIndex());
+    EXPECT_EQ(0u, pzNext->GetReferringElementCount());
 }
 
 TEST_F(KxmAliasTreeTest, UnloadedAliasesTurnIntoPathsAndAreFoundAgain)
@@ -999,6 +1005,44 @@ TEST_F(KxmAliasTreeTest, StoringAReferenceKeepsItsPathOnlyInOrdinaryArchives)
 
     // Only a component root can be named outside the archive.
     EXPECT_TRUE(ThrowsWith([&] { Store(true, [&](KxmArchive& ar) { pzRef->SerializeSmartPtrs(ar); }); }, "false"));
+}
+
+TEST_F(KxmElementOwnerScopeTest, ScopeRingsRoundTripThroughAnArchive)
+{
+    KxmSmartPtr<KxmTstOwner> pzOwner = MakeOwner();
+    KxmSmartPtr<KxmElementOwnerScope> pzScope = ScopeOf(pzOwner);
+    KxmSmartPtr<KxmAttribute> a = pzOwner->CreateAttribute();
+    KxmSmartPtr<KxmAttribute> b = pzOwner->CreateAttribute();
+    pzScope->CreateElementAliasWithSpecifiedIndex(7, b);
+    pzScope->CreateElementAlias(a);
+    KxmSmartPtr<KxmTstExtra> pzExtra = MogCreateObject<KxmTstExtra>(Family());
+    pzScope->AddExtraElement(pzExtra);
+
+    // An ordinary archive of the scope alone: its contents, its aliases (in
+    // ring order) and its extra elements come back in a new scope.
+    KxuMemFile zFile(1024, nullptr);
+    {
+        KxmDocArchiveMapper zMapper;
+        KxmArchive ar(&zFile, KxmArchive::MODE_STORE, &zMapper, Family(), 2, KxmLibInfoTable(), 4096, true);
+        ar << pzScope;
+        ar.Close();
+    }
+    zFile.OnSeek(0, KxuFile::FROM_BEGIN);
+    KxmSmartPtr<KxmObject> pzTop;
+    {
+        KxmDocArchiveMapper zMapper;
+        KxmArchive ar(&zFile, KxmArchive::MODE_LOAD, &zMapper, Family(), 2, KxmLibInfoTable(), 4096, true);
+        ar >> pzTop;
+    }
+    KxmSmartPtr<KxmElementOwnerScope> pzRead;
+    ASSERT_TRUE(pzTop.DynamicCast(pzRead));
+    EXPECT_EQ(KXM_RUNTIME_CLASS(KxmTstScope), pzRead->GetRuntimeClass());
+    EXPECT_EQ(9u, pzRead->GetNextAliasIndex());
+    EXPECT_EQ(2u, pzRead->GetAttributeIdCounter());
+    EXPECT_EQ((std::vector<uint64_t>{7, 8}), AliasIndicesOf(pzRead));
+    EXPECT_EQ(pzRead.Get(), pzRead->LookupElementAliasById(8)->GetBelongingScope().Get());
+    ASSERT_EQ(1u, pzRead->GetExtraElementList().GetSize());
+    EXPECT_EQ(pzRead.Get(), (*pzRead->GetExtraElementList().Begin())->GetElementOwnerScope().Get());
 }
 
 } // namespace mox

@@ -1,6 +1,8 @@
 #include "mox_model/scope/KxmGenericRUHList.h"
 
+#include "mox_model/archive/KxmArchive.h"
 #include "mox_model/object/KxmElement.h"
+#include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_utility/base/KxuGuard.h"
 
@@ -504,6 +506,156 @@ uint64_t KxmGenericRUHList::GetWholeListSize(bool bMaster, bool bSlave) const
         nCount += (bMaster ? pHook->GetMasterCount() : 0) + (bSlave ? pHook->GetSlaveCount() : 0);
     }
     return nCount;
+}
+
+// --- archive form -------------------------------------------------------------
+
+namespace {
+
+enum : uint8_t { RECORD_KEEPS_MASTER = 1, RECORD_KEEPS_SLAVE = 2 };
+
+// The nodes of a list in order; the list's own walk goes round its ring.
+template <class L>
+auto st_Nodes(const L& list) -> std::vector<decltype(list.GetHead())>
+{
+    std::vector<decltype(list.GetHead())> v;
+    v.reserve(static_cast<size_t>(list.GetCount()));
+    auto p = list.GetHead();
+    for (uint64_t i = 0; i < list.GetCount(); ++i) {
+        v.push_back(p);
+        p = list.GetNext(p);
+    }
+    return v;
+}
+
+// Memento reading: the relation of the code between the two ends is made
+// anew at its old place on the other end's side; returns what followed it.
+KxmGenericRUHListRelation* st_TakeOutOldRelation(KxmGenericRUHListRelationHook* pOtherHook, bool bOtherIsSlave,
+                                                 const KxmElement* pThis)
+{
+    if (pOtherHook == nullptr)
+        return nullptr;
+    if (bOtherIsSlave) {
+        const std::vector<KxmGenericRUHListRelation*> v = st_Nodes(pOtherHook->GetSlaveSide());
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (v[i]->GetMasterElementPointer() == pThis) {
+                KxmGenericRUHListRelation* pNext = i + 1 < v.size() ? v[i + 1] : nullptr;
+                delete v[i];
+                return pNext;
+            }
+        }
+        return nullptr;
+    }
+    const std::vector<KxmGenericRUHListRelation*> v = st_Nodes(pOtherHook->GetMasterSide());
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (v[i]->GetSlaveElementPointer() == pThis) {
+            KxmGenericRUHListRelation* pNext = i + 1 < v.size() ? v[i + 1] : nullptr;
+            delete v[i];
+            return pNext;
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void KxmGenericRUHList::StoreRelationRecord(KxmArchive& ar, const KxmGenericRUHListRelation* pRelation,
+                                            KxmElement* pOther)
+{
+    uint8_t byFlags = 0;
+    if (pRelation->IsKeepingMaster())
+        byFlags |= RECORD_KEEPS_MASTER;
+    if (pRelation->IsKeepingSlave())
+        byFlags |= RECORD_KEEPS_SLAVE;
+    bool bDropped = pOther == nullptr || pOther->IsDeletedObject();
+    if (!bDropped && !ar.IsMementoMode()) {
+        KxmSmartPtr<KxmElement> pzMaster = pRelation->GetMasterElement();
+        KxmSmartPtr<KxmElement> pzSlave = pRelation->GetSlaveElement();
+        bDropped = !pzMaster->GetObjectPlugin()->OnCanLinkToGenericRUHList(pzMaster, pzSlave);
+    }
+    if (bDropped) {
+        ar.WriteByte(0);
+        ar.WriteReferenceTag(0);
+        return;
+    }
+    ar.WriteByte(byFlags);
+    // An element without a record in this archive is written as null.
+    if (!ar.TryToWriteXmObject(KxmSmartPtr<KxmObject>(pOther)))
+        ar.WriteReferenceTag(0);
+}
+
+void KxmGenericRUHList::Serialize(KxmArchive& ar)
+{
+    KXU_GUARD("KxmGenericRUHList::Serialize", [&] {
+        KxmSmartPtr<KxmElement> pzOwner = GetOwnerElement();
+        if (ar.IsStoring()) {
+            if (ar.IsSerializeContentsPhase()) {
+                for (KxmGenericRUHListRelationHook* pHook : st_Nodes(*this)) {
+                    for (KxmGenericRUHListRelation* p : st_Nodes(pHook->GetMasterSide())) {
+                        if (p->IsKeepingSlave())
+                            ar << p->GetSlaveElement();
+                    }
+                    for (KxmGenericRUHListRelation* p : st_Nodes(pHook->GetSlaveSide())) {
+                        if (p->IsKeepingMaster())
+                            ar << p->GetMasterElement();
+                    }
+                }
+                return;
+            }
+            KXU_ASSERT(GetCount() <= 0xFFFFFFFFu);
+            ar.WriteCompactUInt32(static_cast<uint32_t>(GetCount()));
+            for (KxmGenericRUHListRelationHook* pHook : st_Nodes(*this)) {
+                ar.WriteMeaningCode(pHook->GetMeaningCode());
+                const KxmGenericRUHListMasterSide& zMasters = pHook->GetMasterSide();
+                KXU_ASSERT(zMasters.GetCount() <= 0xFFFFFFFFu);
+                ar.WriteCompactUInt32(static_cast<uint32_t>(zMasters.GetCount()));
+                for (KxmGenericRUHListRelation* p : st_Nodes(zMasters))
+                    StoreRelationRecord(ar, p, p->GetSlaveElementPointer());
+                const KxmGenericRUHListSlaveSide& zSlaves = pHook->GetSlaveSide();
+                KXU_ASSERT(zSlaves.GetCount() <= 0xFFFFFFFFu);
+                ar.WriteCompactUInt32(static_cast<uint32_t>(zSlaves.GetCount()));
+                for (KxmGenericRUHListRelation* p : st_Nodes(zSlaves))
+                    StoreRelationRecord(ar, p, p->GetMasterElementPointer());
+            }
+            return;
+        }
+
+        if (ar.IsSerializeContentsPhase())
+            return;
+        const bool bMemento = ar.IsMementoMode();
+        const uint32_t nHooks = ar.ReadCompactUInt32();
+        // A hook takes three bytes at least, a relation record two.
+        ar.CheckRemaining(nHooks, 3);
+        for (uint32_t h = 0; h < nHooks; ++h) {
+            const int32_t iCode = ar.ReadMeaningCode();
+            for (int iSide = 0; iSide < 2; ++iSide) {
+                const bool bMasterSide = iSide == 0;
+                const uint32_t nRecords = ar.ReadCompactUInt32();
+                ar.CheckRemaining(nRecords, 2);
+                for (uint32_t r = 0; r < nRecords; ++r) {
+                    const uint8_t byFlags = ar.ReadByte();
+                    KxmSmartPtr<KxmElement> pzOther;
+                    ar >> pzOther;
+                    if (pzOther.IsNull())
+                        continue;
+                    const bool bKeepsMaster = (byFlags & RECORD_KEEPS_MASTER) != 0;
+                    const bool bKeepsSlave = (byFlags & RECORD_KEEPS_SLAVE) != 0;
+                    KxmGenericRUHList* pOtherList = pzOther->GetGenericRUHList();
+                    KxmGenericRUHListRelation* pPos = nullptr;
+                    if (bMasterSide) {
+                        if (bMemento)
+                            pPos = st_TakeOutOldRelation(pOtherList->FindRelationHook(iCode), true, m_pOwnerElement);
+                        MakeRelation(pzOther, iCode, bKeepsMaster, bKeepsSlave, nullptr, pPos, true, pPos != nullptr);
+                    } else {
+                        if (bMemento)
+                            pPos = st_TakeOutOldRelation(pOtherList->FindRelationHook(iCode), false, m_pOwnerElement);
+                        pOtherList->MakeRelation(pzOwner, iCode, bKeepsMaster, bKeepsSlave, pPos, nullptr,
+                                                 pPos != nullptr, true);
+                    }
+                }
+            }
+        }
+    });
 }
 
 } // namespace mox

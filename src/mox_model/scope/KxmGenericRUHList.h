@@ -15,6 +15,7 @@
 
 namespace mox {
 
+class KxmArchive;
 class KxmElement;
 class KxmGenericRUHList;
 class KxmGenericRUHListRelation;
@@ -193,7 +194,14 @@ public:
     uint64_t GetListSize(int32_t iCode, bool bMaster, bool bSlave) const;
     uint64_t GetWholeListSize(bool bMaster, bool bSlave) const;
 
+    // Writes or reads the whole list. In the contents phase it writes the
+    // elements the relations keep alive; in the relation phase every
+    // relation is written from both ends, and reading the second record
+    // finds the relation the first one made.
+    void Serialize(KxmArchive& ar);
+
 private:
+    void StoreRelationRecord(KxmArchive& ar, const KxmGenericRUHListRelation* pRelation, KxmElement* pOther);
     KxmElement* m_pOwnerElement;
 };
 

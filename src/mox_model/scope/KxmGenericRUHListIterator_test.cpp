@@ -45,6 +45,7 @@ protected:
     void SetUp() override
     {
         KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
+        KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
         pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstGruhIterElement));
         m_pzSession = KxmModelSession::CreateModel(pzTable);
         for (char c = 'A'; c <= 'F'; ++c)

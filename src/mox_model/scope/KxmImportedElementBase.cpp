@@ -237,9 +237,12 @@ void KxmImportedElementBase::SerializeContents(KxmArchive& ar)
 void KxmImportedElementBase::SerializeRelations(KxmArchive& ar)
 {
     KXU_GUARD("KxmImportedElementBase::SerializeRelations", [&] {
-        // The scope's ring places the element in an ordinary archive; the
-        // hooks themselves travel only in mementos.
+        // The scope's ring places the element in an ordinary archive, and the
+        // stored path finds the alias again.
         KxmElement::SerializeRelations(ar);
+        m_zScopeRUH.Serialize(ar);
+        if (ar.IsMementoMode())
+            m_zAliasRUH.Serialize(ar);
     });
 }
 

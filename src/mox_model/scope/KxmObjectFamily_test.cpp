@@ -143,6 +143,7 @@ TEST(KxmObjectPlugin, DefaultLinkTestsOnOwnerlessElements)
 {
     KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
     pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstFamElement));
+    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
     KxmModelSessionPtr pzSession = KxmModelSession::CreateModel(pzTable);
     KxmElementPtr pzA = MogCreateObject<TstFamElement>(pzSession->GetObjectFamily());
     KxmElementPtr pzB = MogCreateObject<TstFamElement>(pzSession->GetObjectFamily());

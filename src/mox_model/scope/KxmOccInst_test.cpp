@@ -290,6 +290,7 @@ TEST_F(KxmOccInstTest, ReadingNumbersAnInstanceWithoutIdFromItsScope)
     const int32_t iCounter = pzScope->GetOccInstCounter();
     const int32_t iOccCounter = pzScope->GetOccurrenceCounter();
     const test::Bytes vBytes = test::Store(false, [](KxmArchive&) {});
+    occtest::TstOccPlugin* pPlugin = InstallCountingPlugin();
 
     m_pzK1->SetElementIdForMoxInternalUse(-1);
     test::Load(vBytes, false, [&](KxmArchive& ar) { m_pzK1->OnPostSerialize(ar); });
@@ -301,6 +302,8 @@ TEST_F(KxmOccInstTest, ReadingNumbersAnInstanceWithoutIdFromItsScope)
     test::Load(vBytes, false, [&](KxmArchive& ar) { m_pzK2->OnPostSerialize(ar); });
     EXPECT_EQ(iK2, m_pzK2->GetElementId());
     EXPECT_EQ(iCounter + 1, pzScope->GetOccInstCounter());
+    EXPECT_EQ(2, pPlugin->m_nOccInsts);
+    EXPECT_EQ(0, pPlugin->m_nOccurrences);
 }
 
 } // namespace

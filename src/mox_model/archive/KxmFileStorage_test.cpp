@@ -1,0 +1,286 @@
+#include "mox_model/archive/KxmFileStorage.h"
+
+#include "mox_model/archive/KxmMemFileController.h"
+#include "mox_model/archive/KxmStoredFile.h"
+#include "mox_model/archive/KxmTempFileController.h"
+#include "mox_model/object/KxmTestErrorStack.h"
+#include "mox_utility/base/KxuException.h"
+#include "mox_utility/file/KxuMemFile.h"
+#include "mox_utility/file/KxuStdioFile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace mox;
+
+namespace {
+
+std::string RuntimeErrorOf(const std::function<void()>& fn)
+{
+    KxmTestErrorStack zLog;
+    try {
+        fn();
+    } catch (const KxuRuntimeError&) {
+        if (KxmTestErrorStack::Count() == 0) {
+            return "(no record)";
+        }
+        const std::string strComment = KxmTestErrorStack::Entry(0).acComment;
+        return strComment.substr(0, strComment.find(",["));
+    }
+    return "";
+}
+
+std::unique_ptr<KxuMemFile> MemFileOf(const std::string& strBytes)
+{
+    auto pzFile = std::make_unique<KxuMemFile>(1024, nullptr);
+    if (!strBytes.empty()) {
+        pzFile->OnWrite(strBytes.data(), strBytes.size());
+    }
+    pzFile->OnSeek(0, KxuFile::FROM_BEGIN);
+    return pzFile;
+}
+
+std::string BytesOf(KxuFile* pzFile)
+{
+    std::string str;
+    char ac[300];
+    for (;;) {
+        const uint64_t n = pzFile->OnRead(ac, sizeof(ac));
+        if (n == 0) {
+            break;
+        }
+        str.append(ac, n);
+    }
+    return str;
+}
+
+std::string ContentOf(const KxmAbstractStoredFilePtr& pzStored)
+{
+    KxuMemFile zOut(1024, nullptr);
+    pzStored->CopyTo(&zOut);
+    zOut.OnSeek(0, KxuFile::FROM_BEGIN);
+    return BytesOf(&zOut);
+}
+
+std::string ReadPath(const std::string& strPath)
+{
+    std::ifstream in(strPath, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+bool PathExists(const std::string& strPath)
+{
+    struct stat z;
+    return ::lstat(strPath.c_str(), &z) == 0;
+}
+
+// A fresh directory under the system's temporary path, removed afterwards.
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        const char* acBase = std::getenv("TMPDIR");
+        std::string strTemplate = std::string(acBase != nullptr && *acBase ? acBase : "/tmp") + "/h20_store_XXXXXX";
+        char* ac = ::mkdtemp(&strTemplate[0]);
+        m_strPath = ac != nullptr ? ac : "";
+    }
+    ~ScratchDir()
+    {
+        if (!m_strPath.empty()) {
+            for (const char* acName : {"a", "b", "c"}) {
+                std::remove((m_strPath + "/" + acName).c_str());
+            }
+            ::rmdir(m_strPath.c_str());
+        }
+    }
+    std::string Path(const char* acName) const { return m_strPath + "/" + acName; }
+
+private:
+    std::string m_strPath;
+};
+
+void WritePath(const std::string& strPath, const std::string& strBytes)
+{
+    std::ofstream out(strPath, std::ios::binary);
+    out << strBytes;
+}
+
+} // namespace
+
+// --- memory store -----------------------------------------------------------------
+
+TEST(KxmMemFileControllerTest, AddKeepsTheFirstContentAndWriteReplacesIt)
+{
+    KxmFileStoragePtr pzStore(new KxmMemFileController);
+    auto pzFirst = MemFileOf("first bytes");
+    pzFirst->OnSeek(6, KxuFile::FROM_BEGIN);
+    pzStore->OnAddFile("doc", pzFirst.get());
+    EXPECT_TRUE(pzStore->IsFileExist("doc"));
+    // Copied from the source's current position.
+    EXPECT_EQ("bytes", ContentOf(pzStore->OnGetAbstractStoredFile("doc")));
+
+    pzStore->OnAddFile("doc", MemFileOf("second").get());
+    EXPECT_EQ("bytes", ContentOf(pzStore->OnGetAbstractStoredFile("doc")));
+    pzStore->OnAddAbstractStoredFile("doc", KxmMemoryStoredFile::Create(MemFileOf("third").get()));
+    EXPECT_EQ("bytes", ContentOf(pzStore->OnGetAbstractStoredFile("doc")));
+
+    {
+        std::unique_ptr<KxuFile> pzFile(pzStore->OnOpenFileToWrite("doc"));
+        pzFile->OnWrite("new", 3);
+        pzFile->OnWrite("er", 2);
+    }
+    std::unique_ptr<KxuFile> pzRead(pzStore->OnOpenFileToRead("doc"));
+    EXPECT_EQ(5, pzRead->OnGetLength());
+    EXPECT_EQ("newer", BytesOf(pzRead.get()));
+}
+
+TEST(KxmMemFileControllerTest, UnknownIdsAndReadWrite)
+{
+    KxmFileStoragePtr pzStore(new KxmMemFileController);
+    EXPECT_TRUE(pzStore->OnGetAbstractStoredFile("none").IsNull());
+    EXPECT_FALSE(pzStore->IsFileExist("none"));
+    EXPECT_EQ("it != m_zMemFileMap.end()", RuntimeErrorOf([&] { delete pzStore->OnOpenFileToRead("none"); }));
+    pzStore->OnRemoveFile("none");
+
+    // Read-write makes the file when absent, and opens over the whole content.
+    {
+        std::unique_ptr<KxuFile> pzFile(pzStore->OnOpenFileToReadWrite("rw"));
+        EXPECT_EQ(0, pzFile->OnGetLength());
+        pzFile->OnWrite("abcdef", 6);
+    }
+    {
+        std::unique_ptr<KxuFile> pzFile(pzStore->OnOpenFileToReadWrite("rw"));
+        EXPECT_EQ(6, pzFile->OnGetLength());
+        pzFile->OnSeek(2, KxuFile::FROM_BEGIN);
+        pzFile->OnWrite("XY", 2);
+        pzFile->OnSeek(0, KxuFile::FROM_BEGIN);
+        EXPECT_EQ("abXYef", BytesOf(pzFile.get()));
+    }
+    pzStore->OnRemoveFile("rw");
+    EXPECT_FALSE(pzStore->IsFileExist("rw"));
+
+    // An empty source gives an empty file.
+    pzStore->OnAddFile("empty", MemFileOf("").get());
+    std::unique_ptr<KxuFile> pzEmpty(pzStore->OnOpenFileToRead("empty"));
+    EXPECT_EQ(0, pzEmpty->OnGetLength());
+}
+
+// --- stored files -----------------------------------------------------------------
+
+TEST(KxmStoredFileTest, MemoryStoredFileCopiesToFileAndPath)
+{
+    ScratchDir zDir;
+    KxmMemoryStoredFilePtr pzStored = KxmMemoryStoredFile::Create(MemFileOf(std::string("a\0b\xff", 4)).get());
+    EXPECT_TRUE(pzStored->IsAvailable());
+    EXPECT_EQ(std::string("a\0b\xff", 4), ContentOf(pzStored));
+    // Twice: every copy rewinds first.
+    EXPECT_EQ(std::string("a\0b\xff", 4), ContentOf(pzStored));
+    pzStored->CopyTo(zDir.Path("a"));
+    EXPECT_EQ(std::string("a\0b\xff", 4), ReadPath(zDir.Path("a")));
+
+    EXPECT_EQ("pzDestinationFile != NULL", RuntimeErrorOf([&] { pzStored->CopyTo(static_cast<KxuFile*>(nullptr)); }));
+    EXPECT_EQ("!strDestinationPath.empty()", RuntimeErrorOf([&] { pzStored->CopyTo(std::string()); }));
+
+    // From another stored file.
+    KxmMemoryStoredFilePtr pzCopy = KxmMemoryStoredFile::Create(KxmAbstractStoredFilePtr(pzStored));
+    EXPECT_EQ(std::string("a\0b\xff", 4), ContentOf(pzCopy));
+}
+
+TEST(KxmStoredFileTest, FullPathStoredFile)
+{
+    ScratchDir zDir;
+    WritePath(zDir.Path("a"), "on disk");
+    KxmAbstractStoredFilePtr pzStored(KxmFullPathStoredFile::Create(zDir.Path("a")));
+    EXPECT_TRUE(pzStored->IsAvailable());
+    EXPECT_EQ("on disk", ContentOf(pzStored));
+    // Onto its own path: untouched.
+    pzStored->CopyTo(zDir.Path("a"));
+    EXPECT_EQ("on disk", ReadPath(zDir.Path("a")));
+    pzStored->CopyTo(zDir.Path("b"));
+    EXPECT_EQ("on disk", ReadPath(zDir.Path("b")));
+
+    KxmAbstractStoredFilePtr pzEmpty(KxmFullPathStoredFile::Create(""));
+    EXPECT_FALSE(pzEmpty->IsAvailable());
+    KxuMemFile zOut(1024, nullptr);
+    EXPECT_EQ("IsAvailable()", RuntimeErrorOf([&] { pzEmpty->CopyTo(&zOut); }));
+    EXPECT_EQ("IsAvailable()", RuntimeErrorOf([&] { pzEmpty->CopyTo(zDir.Path("c")); }));
+
+    KxmAbstractStoredFilePtr pzMissing(KxmFullPathStoredFile::Create(zDir.Path("c")));
+    EXPECT_EQ("zSrcFile.IsOpened()", RuntimeErrorOf([&] { pzMissing->CopyTo(&zOut); }));
+    EXPECT_FALSE(PathExists(zDir.Path("c")));
+}
+
+// --- temporary store --------------------------------------------------------------
+
+TEST(KxmTempFileControllerTest, FilesLiveInTheControllersOwnDirectory)
+{
+    std::string strDirectory;
+    {
+        KxuRefCountPtr<KxmTempFileController> pzStore(new KxmTempFileController);
+        // Asking does not create the directory.
+        EXPECT_FALSE(pzStore->IsFileExist("x"));
+        pzStore->OnRemoveFile("x");
+        EXPECT_EQ("", pzStore->GetDirectoryPath());
+        EXPECT_EQ("IsFileExist(strFileId)", RuntimeErrorOf([&] { pzStore->OnGetAbstractStoredFile("x"); }));
+        EXPECT_EQ("", pzStore->GetDirectoryPath());
+
+        pzStore->OnAddFile("x", MemFileOf("temp bytes").get());
+        strDirectory = pzStore->GetDirectoryPath();
+        ASSERT_NE("", strDirectory);
+        EXPECT_NE(std::string::npos, strDirectory.find("Qrv_MOX"));
+        EXPECT_EQ("temp bytes", ReadPath(strDirectory + "/x"));
+        EXPECT_TRUE(pzStore->IsFileExist("x"));
+        KxmAbstractStoredFilePtr pzStored = pzStore->OnGetAbstractStoredFile("x");
+        EXPECT_EQ("temp bytes", ContentOf(pzStored));
+
+        // Adding again writes the file anew.
+        pzStore->OnAddAbstractStoredFile("x", KxmMemoryStoredFile::Create(MemFileOf("other").get()));
+        EXPECT_EQ("other", ContentOf(pzStored));
+        {
+            std::unique_ptr<KxuFile> pzFile(pzStore->OnOpenFileToReadWrite("x"));
+            pzFile->OnWrite("O", 1);
+        }
+        std::unique_ptr<KxuFile> pzRead(pzStore->OnOpenFileToRead("x"));
+        EXPECT_EQ("Other", BytesOf(pzRead.get()));
+        pzRead.reset();
+
+        pzStore->OnRemoveFile("x");
+        EXPECT_FALSE(pzStore->IsFileExist("x"));
+        pzStore->OnRemoveFile("x");
+        EXPECT_THROW(delete pzStore->OnOpenFileToRead("x"), KxuFileException);
+        pzStore->OnAddFile("y", MemFileOf("y").get());
+    }
+    // The directory goes with the controller.
+    EXPECT_FALSE(PathExists(strDirectory));
+}
+
+TEST(KxmTempFileControllerTest, IdsThatWouldLeaveTheDirectoryAreRejected)
+{
+    KxuRefCountPtr<KxmTempFileController> pzStore(new KxmTempFileController);
+    const std::string strDirectory = pzStore->OpenDirectory();
+    const std::string strParent = strDirectory.substr(0, strDirectory.rfind('/'));
+    for (const std::string& strId : {std::string(".."), std::string("."), std::string("../escape"),
+                                     std::string("sub/file"), std::string("a\\b"), std::string("/etc/passwd"),
+                                     std::string(""), std::string("a\0b", 3)}) {
+        EXPECT_EQ("MogIsValidStoredFileName(strFileId)",
+                  RuntimeErrorOf([&] { delete pzStore->OnOpenFileToWrite(strId); }))
+            << strId;
+        EXPECT_FALSE(pzStore->IsFileExist(strId)) << strId;
+        EXPECT_EQ("MogIsValidStoredFileName(strFileId)", RuntimeErrorOf([&] { pzStore->OnRemoveFile(strId); }));
+    }
+    EXPECT_FALSE(PathExists(strParent + "/escape"));
+    // Names with points inside are plain names.
+    EXPECT_TRUE(MogIsValidStoredFileName("..hidden"));
+    EXPECT_TRUE(MogIsValidStoredFileName("model.v2.dat"));
+}

@@ -1,0 +1,138 @@
+#include "mox_model/archive/KxmTempFileController.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuString.h"
+#include "mox_utility/file/KxuStdioFile.h"
+#include "mox_utility/file/KxuTemporaryDirectory.h"
+
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+
+namespace mox {
+
+bool MogIsValidStoredFileName(const std::string& strFileId)
+{
+    if (strFileId.empty() || strFileId == "." || strFileId == "..") {
+        return false;
+    }
+    return strFileId.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+namespace {
+
+// Ids come from archives and callers: they must stay inside the directory.
+void CheckFileName(const std::string& strFileId)
+{
+    if (!MogIsValidStoredFileName(strFileId)) {
+        KXU_THROW("MogIsValidStoredFileName(strFileId)");
+    }
+}
+
+std::string JoinPath(const std::string& strDirectory, const std::string& strName)
+{
+    if (!strDirectory.empty() && strDirectory.back() == '/') {
+        return strDirectory + strName;
+    }
+    return strDirectory + "/" + strName;
+}
+
+// The operating system takes UTF-8 names; both parts are in the current mode.
+std::string SystemPath(const std::string& strDirectory, const std::string& strFileId)
+{
+    const KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
+    return JoinPath(KxuString(strDirectory, eMode).GetUTF8String(), KxuString(strFileId, eMode).GetUTF8String());
+}
+
+} // namespace
+
+KxmTempFileController::KxmTempFileController()
+    : m_pzTemporaryDirectory(std::make_unique<KxuTemporaryDirectory>(KxuString("", KxuString::GetCurrentCharSetMode())))
+{
+}
+
+// The temporary directory's destructor removes the files with it.
+KxmTempFileController::~KxmTempFileController() = default;
+
+std::string KxmTempFileController::GetDirectoryPath() const
+{
+    return KXU_GUARD("KxmTempFileController::GetDirectoryPath", [&] {
+        KXU_ASSERT(m_pzTemporaryDirectory != NULL);
+        return m_pzTemporaryDirectory->GetDirectoryPath();
+    });
+}
+
+std::string KxmTempFileController::OpenDirectory()
+{
+    return KXU_GUARD("KxmTempFileController::OpenDirectory", [&] {
+        KXU_ASSERT(m_pzTemporaryDirectory != NULL);
+        if (!m_pzTemporaryDirectory->IsOpened()) {
+            m_pzTemporaryDirectory->Open();
+        }
+        return m_pzTemporaryDirectory->GetDirectoryPath();
+    });
+}
+
+std::string KxmTempFileController::OpenFilePath(const std::string& strFileId)
+{
+    CheckFileName(strFileId);
+    return JoinPath(OpenDirectory(), strFileId);
+}
+
+bool KxmTempFileController::OnIsFileExist(const std::string& strFileId)
+{
+    return KXU_GUARD("KxmTempFileController::OnIsFileExist", [&] {
+        const std::string strDirectory = GetDirectoryPath();
+        // Before the directory exists no file of the store can, and a bare id
+        // must not be tested as a path of its own.
+        if (strDirectory.empty() || !MogIsValidStoredFileName(strFileId)) {
+            return false;
+        }
+        struct stat zStat;
+        return ::lstat(SystemPath(strDirectory, strFileId).c_str(), &zStat) == 0;
+    });
+}
+
+KxmAbstractStoredFilePtr KxmTempFileController::OnGetAbstractStoredFile(const std::string& strFileId)
+{
+    return KXU_GUARD("KxmTempFileController::OnGetAbstractStoredFile", [&] {
+        KXU_ASSERT(IsFileExist(strFileId));
+        return KxmAbstractStoredFilePtr(KxmFullPathStoredFile::Create(OpenFilePath(strFileId)));
+    });
+}
+
+KxuFile* KxmTempFileController::OpenStdioFile(const std::string& strFileId, const char* acMode)
+{
+    const std::string strPath = OpenFilePath(strFileId);
+    return new KxuStdioFile(strPath.c_str(), acMode);
+}
+
+KxuFile* KxmTempFileController::OnOpenFileToRead(const std::string& strFileId)
+{
+    return KXU_GUARD("KxmTempFileController::OnOpenFileToRead", [&] { return OpenStdioFile(strFileId, "rb"); });
+}
+
+KxuFile* KxmTempFileController::OnOpenFileToWrite(const std::string& strFileId)
+{
+    return KXU_GUARD("KxmTempFileController::OnOpenFileToWrite", [&] { return OpenStdioFile(strFileId, "wb"); });
+}
+
+KxuFile* KxmTempFileController::OnOpenFileToReadWrite(const std::string& strFileId)
+{
+    return KXU_GUARD("KxmTempFileController::OnOpenFileToReadWrite", [&] { return OpenStdioFile(strFileId, "rb+"); });
+}
+
+void KxmTempFileController::OnRemoveFile(const std::string& strFileId)
+{
+    KXU_GUARD("KxmTempFileController::OnRemoveFile", [&] {
+        CheckFileName(strFileId);
+        const std::string strDirectory = GetDirectoryPath();
+        if (strDirectory.empty()) {
+            return;
+        }
+        // A missing file is no error.
+        std::remove(SystemPath(strDirectory, strFileId).c_str());
+    });
+}
+
+} // namespace mox

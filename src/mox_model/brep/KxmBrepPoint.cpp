@@ -1,0 +1,58 @@
+#include "mox_model/brep/KxmBrepPoint.h"
+
+#include "mox_model/brep/KxmBrepVertex.h"
+#include "mox_model/rep/KxmCompRepScope.h"
+#include "mox_model/rep/KxmRUH1To1ObserverForShapeChanged.h"
+#include "mox_utility/base/KxuGuard.h"
+
+namespace mox {
+
+KXM_IMPLEMENT_DYNCREATE(KxmBrepPoint, KxmElement)
+
+KxmBrepPoint::KxmBrepPoint()
+    : KxmElement(),
+      m_zVertexRUH(this),
+      m_adCoord{0.0, 0.0, 0.0},
+      m_iModifyNumber(-1),
+      m_iAllModifyNumber(0),
+      m_aiUserValue{0, 0}
+{
+}
+
+KxmBrepPoint::~KxmBrepPoint() = default;
+
+KxmSmartPtr<KxmElementOwnerScope> KxmBrepPoint::GetElementOwnerScope() const
+{
+    return KXU_GUARD("KxmBrepPoint::GetElementOwnerScope",
+                     [&] { return KxmSmartPtr<KxmElementOwnerScope>(FindBelongingCompRepScope()); });
+}
+
+void KxmBrepPoint::OnDeleteElement()
+{
+    KXU_GUARD("KxmBrepPoint::OnDeleteElement", [&] {
+        // Unpaired from the held side; the holder's reference goes last.
+        m_zVertexRUH.Unlink(true);
+        KxmElement::OnDeleteElement();
+    });
+}
+
+KxmCompRepElementKind KxmBrepPoint::GetCompRepElementKind() const
+{
+    return KXM_COMP_REP_POINT;
+}
+
+KxmSmartPtr<KxmCompRepScope> KxmBrepPoint::FindBelongingCompRepScope() const
+{
+    return KXU_GUARD("KxmBrepPoint::FindBelongingCompRepScope", [&] {
+        if (const auto* pPair = m_zVertexRUH.GetPairRUH())
+            return pPair->GetOwner()->FindBelongingCompRepScope();
+        return KxmSmartPtr<KxmCompRepScope>();
+    });
+}
+
+KxmSmartPtr<KxmBrepVertex> KxmBrepPoint::GetVertex() const
+{
+    return m_zVertexRUH.GetPair();
+}
+
+} // namespace mox

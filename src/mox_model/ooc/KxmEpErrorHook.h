@@ -1,0 +1,18 @@
+// The out-of-core failure hook: a process-wide function that every failure
+// path of the triangle and point data calls just before it returns its
+// failure result. Null by default; it carries no information.
+#ifndef KXM_EP_ERROR_HOOK_H
+#define KXM_EP_ERROR_HOOK_H
+
+namespace mox {
+
+typedef void (*KxmEpErrorHookFunc)();
+
+extern KxmEpErrorHookFunc KxmEpErrorHook;
+
+// Calls the hook when one is set.
+void MogCallEpErrorHook();
+
+} // namespace mox
+
+#endif

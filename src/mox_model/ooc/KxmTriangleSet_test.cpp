@@ -1,0 +1,204 @@
+#include "mox_model/ooc/KxmTriangleSet.h"
+
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/ooc/KxmEpErrorHook.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
+#include "mox_model/ooc/KxmEpMultiTrianglePrimitiveVisitor.h"
+#include "mox_model/ooc/KxmMultiTriangleVertexMap.h"
+#include "mox_model/scope/KxmPropertyTestHelper.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace mox {
+namespace {
+
+int s_nHookCalls = 0;
+void CountHook()
+{
+    ++s_nHookCalls;
+}
+
+// Counts hook calls for the life of the object.
+struct HookCounter {
+    HookCounter() : pPrevious(KxmEpErrorHook) { KxmEpErrorHook = &CountHook, s_nHookCalls = 0; }
+    ~HookCounter() { KxmEpErrorHook = pPrevious; }
+    KxmEpErrorHookFunc pPrevious;
+};
+
+// A fan of n triangles around vertex 0, built through the creator.
+std::unique_ptr<KxmTriangleSet> MakeFan(int n)
+{
+    KxmEpMultiTriangleCreator zCreator(false, -1, -1);
+    int64_t iVertex = -1;
+    zCreator.AddVertex(0, 0, 0, &iVertex);
+    for (int k = 0; k <= n; ++k)
+        zCreator.AddVertex(float(k), 1.0f, 0.0f, &iVertex);
+    for (int k = 0; k < n; ++k)
+        zCreator.AddTriangle(0, k + 1, k + 2, nullptr);
+    std::unique_ptr<KxmTriangleSet> p(new KxmTriangleSet(1));
+    EXPECT_TRUE(zCreator.Build(p.get(), nullptr, nullptr));
+    EXPECT_TRUE(p->FinishBuild());
+    return p;
+}
+
+// Records what the traversal reports.
+class RecordingVisitor : public KxmEpMultiTrianglePrimitiveVisitor {
+public:
+    int TestBox(const float*) override { return m_iBox; }
+    int TestVertex(const float* af) override { return af[0] < m_fLimit ? 1 : 0; }
+    int TestTriangle(const float*, const float* af1, const float*) override { return af1[0] < m_fLimit ? 1 : 0; }
+    int OnVertexId(int64_t i) override { return Note("v" + std::to_string(i)); }
+    int OnVertex(int64_t i, const float*) override { return Note("V" + std::to_string(i)); }
+    int OnTriangleId(int64_t i) override { return Note("t" + std::to_string(i)); }
+    int OnTriangle(int64_t i, const int64_t*, const float*, const float*, const float*) override
+    {
+        return Note("T" + std::to_string(i));
+    }
+    int OnTrianglePoints(int64_t i, const float*, const float*, const float*) override
+    {
+        return Note("P" + std::to_string(i));
+    }
+    int Note(const std::string& str)
+    {
+        m_strLog += str + " ";
+        return m_strLog.size() > m_nStopAfter ? 1 : 0;
+    }
+    int m_iBox = 1;
+    float m_fLimit = 100.0f;
+    size_t m_nStopAfter = 1000;
+    std::string m_strLog;
+};
+
+} // namespace
+
+TEST(KxmTriangleSetTest, AnswersAsAPolygonSetOfTriangles)
+{
+    std::unique_ptr<KxmTriangleSet> p = MakeFan(2);
+    EXPECT_EQ(KXM_POLYGON_SET_TYPE_TRIANGULATED, p->GetDataType());
+    EXPECT_EQ(2, p->GetAllPolygonIndex(0, nullptr));
+    int64_t aiVertex[3] = {0, 0, 0};
+    // Four vertices; only the first three are copied.
+    ASSERT_EQ(4, p->GetAllVertexIndex(3, aiVertex));
+    // Local vertex 0 of a section is never used.
+    EXPECT_EQ(1, aiVertex[0]);
+    EXPECT_EQ(3, aiVertex[2]);
+    int64_t iLoop = -1;
+    EXPECT_EQ(1, p->GetAllLoopIndexInPolygon(1, 1, &iLoop));
+    EXPECT_EQ(0, iLoop);
+    int64_t aiT[3];
+    ASSERT_EQ(3, p->GetAllTVertexIndexInLoop(1, 0, 3, aiT));
+    EXPECT_EQ((std::vector<int64_t>{1, 3, 4}), std::vector<int64_t>(aiT, aiT + 3));
+    EXPECT_EQ(4, p->GetTVertexVertexIndex(1, 0, 4));
+    EXPECT_DOUBLE_EQ(2.0, p->GetVertexCoord(4)[0]);
+    EXPECT_EQ(0, p->GetAllPolygonGroupIndex(0, nullptr));
+
+    HookCounter zHook;
+    EXPECT_EQ(0, p->GetAllTVertexIndexInLoop(7, 0, 3, aiT));
+    EXPECT_EQ(0.0, p->GetVertexCoord(99)[0]);
+    EXPECT_EQ(0, p->GetAllPolygonIndexInPolygonGroup(1, 0, nullptr));
+    EXPECT_EQ(3, s_nHookCalls);
+}
+
+TEST(KxmTriangleSetTest, CreatorRefusesBadInputThroughTheHook)
+{
+    HookCounter zHook;
+    KxmEpMultiTriangleCreator zEmpty(false, -1, -1);
+    KxmTriangleSet zSet(1);
+    EXPECT_FALSE(zEmpty.Build(&zSet, nullptr, nullptr));
+    KxmEpMultiTriangleCreator zBad(false, 5, 5);
+    zBad.AddVertex(0, 0, 0, nullptr);
+    zBad.AddTriangle(0, 0, 3, nullptr);
+    EXPECT_FALSE(zBad.Build(&zSet, nullptr, nullptr));
+    EXPECT_FALSE(zSet.IsBuilt());
+    std::unique_ptr<KxmTriangleSet> pBuilt = MakeFan(1);
+    EXPECT_FALSE(zBad.Build(pBuilt.get(), nullptr, nullptr));
+    EXPECT_EQ(3, s_nHookCalls);
+}
+
+TEST(KxmTriangleSetTest, TraversalReportsWhatTheFlagsChoose)
+{
+    std::unique_ptr<KxmTriangleSet> p = MakeFan(2);
+    struct Case {
+        bool bVertex, bVertexCoord, bTriangle, bTriangleVertex, bTriangleCoord;
+        int iBox;
+        const char* acLog;
+    };
+    const Case aCase[] = {
+        {true, false, false, false, false, 1, "v1 v2 v3 v4 "},
+        {true, true, false, false, false, 1, "V1 V2 V3 V4 "},
+        {false, false, true, true, true, 1, "P0 P1 "},
+        {false, false, true, true, false, 1, "T0 T1 "},
+        {false, false, true, false, false, 1, "t0 t1 "},
+        {true, false, true, false, false, -1, ""},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acLog);
+        RecordingVisitor zVisitor;
+        zVisitor.m_bVisitVertex = c.bVertex;
+        zVisitor.m_bVertexWithCoord = c.bVertexCoord;
+        zVisitor.m_bVisitTriangle = c.bTriangle;
+        zVisitor.m_bTriangleWithVertex = c.bTriangleVertex;
+        zVisitor.m_bTriangleWithCoord = c.bTriangleCoord;
+        zVisitor.m_iBox = c.iBox;
+        EXPECT_TRUE(static_cast<const KxmTriangleSet&>(*p).Visit(&zVisitor));
+        EXPECT_EQ(c.acLog, zVisitor.m_strLog);
+        EXPECT_EQ(nullptr, zVisitor.m_pMultiTriangle);
+    }
+    // A box to be tested hands each primitive to the tests.
+    RecordingVisitor zTest;
+    zTest.m_bVisitVertex = zTest.m_bVisitTriangle = true;
+    zTest.m_iBox = 0;
+    zTest.m_fLimit = 0.5f;
+    EXPECT_TRUE(p->Visit(&zTest));
+    EXPECT_EQ("v1 v2 t0 ", zTest.m_strLog);
+    // A visit that answers non-zero stops the walk, which fails.
+    RecordingVisitor zStop;
+    zStop.m_bVisitVertex = true;
+    zStop.m_nStopAfter = 3;
+    EXPECT_FALSE(p->Visit(&zStop));
+    EXPECT_EQ("v1 v2 ", zStop.m_strLog);
+}
+
+TEST(KxmTriangleSetTest, CloneTransformAndArchive)
+{
+    std::unique_ptr<KxmTriangleSet> p = MakeFan(3);
+    std::unique_ptr<KxmTriangleSet> pClone(p->CreateClone());
+    EXPECT_TRUE(pClone->IsEqualTo(*p));
+    EXPECT_EQ(nullptr, pClone->GetPolygonVolume());
+
+    const double adMove[16] = {1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1};
+    pClone->Transform(0.0, adMove);
+    EXPECT_DOUBLE_EQ(4.0, pClone->GetVertexCoord(5)[0]);
+    EXPECT_DOUBLE_EQ(3.0, pClone->GetVertexCoord(5)[1]);
+    EXPECT_DOUBLE_EQ(3.0, pClone->GetVertexCoord(5)[2]);
+    EXPECT_FALSE(pClone->IsEqualTo(*p));
+
+    const test::Bytes v = test::Store(true, [&](KxmArchive& ar) { pClone->Serialize(ar, true); });
+    KxmTriangleSet zBack(1);
+    test::Load(v, true, [&](KxmArchive& ar) { zBack.Serialize(ar, true); });
+    EXPECT_TRUE(zBack.IsEqualTo(*pClone));
+    // A count beyond the data is refused before anything is allocated.
+    test::Bytes vBad = {1, 0xFF, 0, 0, 0, 0, 0, 0, 0, 1};
+    KxmTriangleSet zBad(1);
+    EXPECT_THROW(test::Load(vBad, true, [&](KxmArchive& ar) { zBad.Serialize(ar, true); }), KxuException);
+    EXPECT_FALSE(zBad.IsBuilt());
+}
+
+TEST(KxmTriangleSetTest, VertexMapKeepsValuesOfKnownVertices)
+{
+    std::unique_ptr<KxmTriangleSet> p = MakeFan(1);
+    KxmMultiTriangleVertexMap zMap(p.get(), 0, 8);
+    EXPECT_TRUE(zMap.Set(2, 42));
+    EXPECT_EQ(42, zMap.Get(2));
+    HookCounter zHook;
+    EXPECT_FALSE(zMap.Set(0, 1));
+    EXPECT_FALSE(zMap.Set(4, 1));
+    EXPECT_EQ(-1, zMap.Get(3));
+    EXPECT_EQ(3, s_nHookCalls);
+}
+
+} // namespace mox
