@@ -694,6 +694,9 @@ class ArcTstElement : public KxmElement {
     void SerializeRelations(KxmArchive&) override {}
     void SerializeSmartPtrs(KxmArchive&) override {}
     void SerializeGenericRelations(KxmArchive& ar) override { GetGenericRUHList()->Serialize(ar); }
+    // Elements without owner: every relation is between elements of one owner.
+    KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override { return nullptr; }
+    void OnDeleteElement() override { DeleteThis(); }
 
     int32_t m_iValue = 0;
 };
@@ -702,7 +705,8 @@ class ArcTstElement : public KxmElement {
 {
     return new ArcTstElement;
 }
-KXM_IMPLEMENT_RUNTIME_CLASS_EX(ArcTstElement, KxmElement, 0x80000007u, "TST", 3, &TstSchema,
+// A library of its own keeps the element out of the heads of the tests above.
+KXM_IMPLEMENT_RUNTIME_CLASS_EX(ArcTstElement, KxmElement, 0x80000007u, "TSE", 3, &TstSchema,
                                &ArcTstElement::CreateThisObject)
 
 std::vector<int32_t> SlaveValues(KxmElement* pMaster, int32_t iCode)
@@ -742,8 +746,7 @@ TEST(KxmGenericRUHListArchiveTest, KeptSlavesAreWrittenAndRelationsComeBackInOrd
     pzTop->GetGenericRUHList()->MakeRelation(vzSlaves[1], iCode, false, false, nullptr, nullptr, true, true);
     pzTop->GetGenericRUHList()->MakeRelation(vzSlaves[0], iCode, false, true, nullptr, nullptr, true, true);
 
-    Bytes v = Store(zFamily, TstTable(), [&](KxmArchive& ar) { ar << pzTop; });
-    WriteSeed("generic_relations", 0, v);
+    Bytes v = Store(zFamily, KxmLibInfoTable{{"TST", 3}, {"TSE", 3}}, [&](KxmArchive& ar) { ar << pzTop; });
     KxmSmartPtr<ArcTstElement> pzRead;
     Load(zFamily, v, [&](KxmArchive& ar) { ar >> pzRead; });
     ASSERT_FALSE(pzRead.IsNull());

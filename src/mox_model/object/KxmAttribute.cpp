@@ -117,7 +117,10 @@ void KxmAttribute::OnDeleteElement()
 
 void KxmAttribute::SerializeRelations(KxmArchive& ar)
 {
-    KXU_GUARD("KxmAttribute::SerializeRelations", [&] { KxmElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmAttribute::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        m_zOwnerRUH.Serialize(ar);
+    });
 }
 
 void KxmAttribute::SerializeContents(KxmArchive& ar)

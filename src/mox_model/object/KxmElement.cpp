@@ -65,6 +65,36 @@ void KxmElement::OnDeleteElement()
     DeleteGenericRUHList();
 }
 
+void KxmElement::SerializeRelations(KxmArchive& ar)
+{
+    KXU_GUARD("KxmElement::SerializeRelations", [&] {
+        KxmObject::SerializeRelations(ar);
+        m_zAliasLink.Serialize(ar);
+    });
+}
+
+void KxmElement::SerializeGenericRelations(KxmArchive& ar)
+{
+    KXU_GUARD("KxmElement::SerializeGenericRelations", [&] {
+        const bool bDeferred = ar.IsSerializeContentsPhase();
+        if (ar.IsStoring()) {
+            if (bDeferred) {
+                if (m_pRelationList != nullptr)
+                    m_pRelationList->Serialize(ar);
+                return;
+            }
+            ar.WriteByte(m_pRelationList != nullptr ? 1 : 0);
+            if (m_pRelationList != nullptr)
+                m_pRelationList->Serialize(ar);
+            return;
+        }
+        if (bDeferred && !ar.IsSchemaLess())
+            return;
+        if (ar.ReadByte() == 1)
+            GetGenericRUHList()->Serialize(ar);
+    });
+}
+
 void KxmElement::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmElement::SerializeContents", [&] {
@@ -83,7 +113,18 @@ void KxmElement::SerializeContents(KxmArchive& ar)
                 m_iElementId = static_cast<int32_t>(ar.ReadCompactUInt32());
             }
         }
-        if (!ar.IsLoading() || !CanHavePersistId()) {
+        if (!ar.IsLoading()) {
+            // Whoever unloads a representation hands these headers to the
+            // header manager.
+            std::vector<KxmObjectHeaderEx*>* pvHeaders = ar.GetPersistIdHeaderList();
+            if (pvHeaders != nullptr && !ar.IsSchemaLess() && IsObjectWithPersistId()) {
+                KxmObjectHeader* pHeader = GetObjectHeader();
+                if (pHeader != nullptr && pHeader->GetHeaderEx() != nullptr)
+                    pvHeaders->push_back(pHeader->GetHeaderEx());
+            }
+            return;
+        }
+        if (!CanHavePersistId()) {
             return;
         }
         // The id read with the properties wins; a duplicate has already been

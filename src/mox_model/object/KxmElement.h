@@ -38,6 +38,10 @@ class KxmElement : public KxmObject, public KxmPropertyContainer {
     void OnFinalize() override;
     // Properties, saved alias index, element id and persistent id.
     void SerializeContents(KxmArchive& ar) override;
+    // The alias link, queued for the archive's relation phase.
+    void SerializeRelations(KxmArchive& ar) override;
+    // The element's generic relation list, when it has one.
+    void SerializeGenericRelations(KxmArchive& ar) override;
     // Sends model event 8.
     void OnPostSerialize(KxmArchive& ar) override;
     // The object's behaviour, then model event 9.

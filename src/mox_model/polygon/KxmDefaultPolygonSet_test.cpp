@@ -4,6 +4,7 @@
 #include "mox_model/polygon/KxmPolygonSetReader.h"
 #include "mox_model/polygon/KxmPolygonSetWriter.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
+#include "testing/FuzzSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -220,6 +221,9 @@ TEST(KxmPolygonSetArchiveTest, RoundTripKeepsNormalsHolesGroupsAndStrips)
     for (bool bCompact : {false, true}) {
         SCOPED_TRACE(bCompact);
         const Bytes v = Store(bCompact, [&](KxmArchive& ar) { ar << static_cast<const KxmPolygonSet&>(zSet); });
+        Bytes vSeed(1, bCompact ? 1 : 0);
+        vSeed.insert(vSeed.end(), v.begin(), v.end());
+        QrvWriteFuzzSeed("polygon_set", bCompact ? "compact" : "wide", vSeed.data(), vSeed.size());
         KxmDefaultPolygonSet zBack(2, 2);
         Load(v, bCompact, [&](KxmArchive& ar) { ar >> zBack; });
         EXPECT_EQ(KXM_NORM_VEC_MODE_PER_TVERTEX, zBack.GetNormalVectorMode());

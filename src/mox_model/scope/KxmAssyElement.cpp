@@ -1,5 +1,6 @@
 #include "mox_model/scope/KxmAssyElement.h"
 
+#include "mox_model/archive/KxmArchive.h"
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -65,7 +66,19 @@ void KxmAssyElement::SetSpecifyingOcc(const KxmSmartPtr<KxmOccurrence>& pzOcc)
 
 void KxmAssyElement::SerializeSmartPtrs(KxmArchive& ar)
 {
-    KXU_GUARD("KxmAssyElement::SerializeSmartPtrs", [&] { KxmImportedElementBase::SerializeSmartPtrs(ar); });
+    KXU_GUARD("KxmAssyElement::SerializeSmartPtrs", [&] {
+        KxmImportedElementBase::SerializeSmartPtrs(ar);
+        if (ar.IsStoring()) {
+            ar.WriteXmObject(KxmSmartPtr<KxmObject>(m_pzSpecifyingOcc.GetObjectHeader()));
+            return;
+        }
+        KxmSmartPtr<KxmObject> pObject;
+        ar.ReadXmObject(pObject);
+        KxmSmartPtr<KxmOccurrence> rpObject;
+        pObject.DynamicCast(rpObject);
+        KXU_ASSERT(!rpObject.IsNull() || pObject.IsNull());
+        m_pzSpecifyingOcc = rpObject;
+    });
 }
 
 } // namespace mox

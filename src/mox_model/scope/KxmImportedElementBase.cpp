@@ -296,12 +296,25 @@ void KxmImportedElementBase::SerializeSmartPtrs(KxmArchive& ar)
 {
     KXU_GUARD("KxmImportedElementBase::SerializeSmartPtrs", [&] {
         KxmObject::SerializeSmartPtrs(ar);
+        // Ordinary archives name the root component by its pointer symbol,
+        // which components do not define yet; mementos refer to it.
         if (ar.IsStoring()) {
             // Only a component can be named outside the archive.
             KxmSmartPtr<KxmComponent> pzComponent;
             if (!m_pzPathRoot.IsNull() && !m_pzPathRoot.DynamicCast(pzComponent))
                 KXU_THROW("false");
+            if (ar.IsMementoMode())
+                ar.WriteXmObject(KxmSmartPtr<KxmObject>(m_pzPathRoot.GetObjectHeader()));
+            return;
         }
+        if (!ar.IsMementoMode())
+            return;
+        KxmSmartPtr<KxmObject> pObject;
+        ar.ReadXmObject(pObject);
+        KxmSmartPtr<KxmElementOwner> rpObject;
+        pObject.DynamicCast(rpObject);
+        KXU_ASSERT(!rpObject.IsNull() || pObject.IsNull());
+        m_pzPathRoot = rpObject;
     });
 }
 

@@ -16,9 +16,11 @@ namespace {
 
 const double kTolerance = 1e-12;
 
+// The bounds are valid; a component that is not a number is not, or it
+// would never match in a lookup and every request would add a colour.
 bool InRange(double d, double dLow, double dHigh)
 {
-    return !(d < dLow) && !(d > dHigh);
+    return d >= dLow && d <= dHigh;
 }
 
 bool IsValidRange(const double* ad, int32_t n, double dLow, double dHigh)

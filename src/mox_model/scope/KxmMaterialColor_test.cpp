@@ -1,6 +1,7 @@
 #include "mox_model/scope/KxmMaterialColor.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmSingleton.h"
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_model/scope/KxmMaterialColorConvert.h"
 #include "mox_utility/base/KxuException.h"
@@ -8,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <thread>
 #include <string>
 #include <vector>
 
@@ -114,6 +117,7 @@ TEST(KxmMaterialColorContainerTest, RangeChecksThrowTheirTexts)
         {[&] { zContainer.GetInstanceForAlpha(1.0000001); }, "0 <= dAlpha && dAlpha <= 1.0"},
         {[&] { zContainer.GetInstanceForAlpha(-0.1); }, "0 <= dAlpha && dAlpha <= 1.0"},
         {[&] { zContainer.GetInstanceForRGB(0, 1.5, 0); }, "st_IsValidRgb( zRgb )"},
+        {[&] { zContainer.GetInstanceForRGB(std::nan(""), 0, 0); }, "st_IsValidRgb( zRgb )"},
         {[&] { zContainer.GetInstanceForRGBA(0, 0, 0, 2); }, "st_IsValidRgba( zRgba )"},
         {[&] { zContainer.GetInstanceForMaterialStrength(adBadStrength); }, "st_IsValidMaterialStrength( zValue )"},
         {[&] { zContainer.GetInstanceForMaterialRGBA(adBadRgba); }, "st_IsValidMaterialRgba( zValue )"},
@@ -381,4 +385,24 @@ TEST(KxmMaterialColorConvertTest, StrengthThroughMaterialRgbaAndBack)
     MogConvertMaterialColorToMaterialRgba(Value(1, {1, 0, 0}), adC3, adC4, 64, adMat);
     EXPECT_EQ((std::vector<double>{1, 0, 0, 1, 1, 0, 0, 1, 0.1, 0.2, 0.3, 0.4, 0.5, 0.6, 0.7, 0.8, 64}),
               std::vector<double>(adMat, adMat + 17));
+}
+
+TEST(KxmMaterialColorContainerTest, TheSingletonMakesOneContainer)
+{
+    KxmSingletonPtr pzSingleton = KxmSingleton::GetInstance();
+    KxmSingleton::SetMultiThreadMode(true);
+    KxmMaterialColorContainer* apContainer[4] = {};
+    std::vector<std::thread> vecThread;
+    for (auto& p : apContainer) {
+        vecThread.emplace_back([&p, &pzSingleton] { p = pzSingleton->GetMaterialColorContainer(); });
+    }
+    for (std::thread& t : vecThread) {
+        t.join();
+    }
+    KxmSingleton::SetMultiThreadMode(false);
+    ASSERT_NE(nullptr, apContainer[0]);
+    for (KxmMaterialColorContainer* p : apContainer) {
+        EXPECT_EQ(apContainer[0], p);
+    }
+    EXPECT_EQ(apContainer[0], pzSingleton->GetMaterialColorContainer());
 }
