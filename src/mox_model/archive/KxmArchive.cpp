@@ -111,85 +111,60 @@ T KxmArchive::ReadFixed()
     return Decode<T>(TakeBytes(sizeof(T)), m_bReadLittleEndian);
 }
 
+// One byte for 0..254 in compact mode, else the escape byte and the full width.
+template <class T>
+void KxmArchive::WriteCompact(T n)
+{
+    if (m_bCompact) {
+        if (n < COMPACT_ESCAPE) {
+            uint8_t by = static_cast<uint8_t>(n);
+            PutBytes(&by, 1);
+            return;
+        }
+        PutBytes(&COMPACT_ESCAPE, 1);
+    }
+    WriteFixed<T>(n);
+}
+
+template <class T>
+T KxmArchive::ReadCompact()
+{
+    if (m_bCompact) {
+        uint8_t by = *TakeBytes(1);
+        if (by != COMPACT_ESCAPE)
+            return by;
+    }
+    return ReadFixed<T>();
+}
+
 void KxmArchive::WriteCompactUInt16(uint16_t n)
 {
-    KXU_GUARD("KxmArchive::WriteCompactUInt16", [&] {
-        if (m_bCompact) {
-            if (n < COMPACT_ESCAPE) {
-                uint8_t by = static_cast<uint8_t>(n);
-                PutBytes(&by, 1);
-                return;
-            }
-            PutBytes(&COMPACT_ESCAPE, 1);
-        }
-        WriteFixed<uint16_t>(n);
-    });
+    KXU_GUARD("KxmArchive::WriteCompactUInt16", [&] { WriteCompact<uint16_t>(n); });
 }
 
 uint16_t KxmArchive::ReadCompactUInt16()
 {
-    return KXU_GUARD("KxmArchive::ReadCompactUInt16", [&]() -> uint16_t {
-        if (m_bCompact) {
-            uint8_t by = *TakeBytes(1);
-            if (by != COMPACT_ESCAPE)
-                return by;
-        }
-        return ReadFixed<uint16_t>();
-    });
+    return KXU_GUARD("KxmArchive::ReadCompactUInt16", [&] { return ReadCompact<uint16_t>(); });
 }
 
 void KxmArchive::WriteCompactUInt32(uint32_t n)
 {
-    KXU_GUARD("KxmArchive::WriteCompactUInt32", [&] {
-        if (m_bCompact) {
-            if (n < COMPACT_ESCAPE) {
-                uint8_t by = static_cast<uint8_t>(n);
-                PutBytes(&by, 1);
-                return;
-            }
-            PutBytes(&COMPACT_ESCAPE, 1);
-        }
-        WriteFixed<uint32_t>(n);
-    });
+    KXU_GUARD("KxmArchive::WriteCompactUInt32", [&] { WriteCompact<uint32_t>(n); });
 }
 
 uint32_t KxmArchive::ReadCompactUInt32()
 {
-    return KXU_GUARD("KxmArchive::ReadCompactUInt32", [&]() -> uint32_t {
-        if (m_bCompact) {
-            uint8_t by = *TakeBytes(1);
-            if (by != COMPACT_ESCAPE)
-                return by;
-        }
-        return ReadFixed<uint32_t>();
-    });
+    return KXU_GUARD("KxmArchive::ReadCompactUInt32", [&] { return ReadCompact<uint32_t>(); });
 }
 
 void KxmArchive::WriteCompactSize(uint64_t n)
 {
-    KXU_GUARD("KxmArchive::WriteCompactSize", [&] {
-        if (m_bCompact) {
-            if (n < COMPACT_ESCAPE) {
-                uint8_t by = static_cast<uint8_t>(n);
-                PutBytes(&by, 1);
-                return;
-            }
-            PutBytes(&COMPACT_ESCAPE, 1);
-        }
-        WriteFixed<uint64_t>(n);
-    });
+    KXU_GUARD("KxmArchive::WriteCompactSize", [&] { WriteCompact<uint64_t>(n); });
 }
 
 uint64_t KxmArchive::ReadCompactSize()
 {
-    return KXU_GUARD("KxmArchive::ReadCompactSize", [&]() -> uint64_t {
-        if (m_bCompact) {
-            uint8_t by = *TakeBytes(1);
-            if (by != COMPACT_ESCAPE)
-                return by;
-        }
-        return ReadFixed<uint64_t>();
-    });
+    return KXU_GUARD("KxmArchive::ReadCompactSize", [&] { return ReadCompact<uint64_t>(); });
 }
 
 void KxmArchive::WriteByte(uint8_t by)

@@ -236,6 +236,10 @@ private:
     void WriteFixed(T n);
     template <class T>
     T ReadFixed();
+    template <class T>
+    void WriteCompact(T n);
+    template <class T>
+    T ReadCompact();
 
     std::vector<DelayEntry> m_vDelayQueue;
     KxmArchiveMapper* m_pArchiveMapper = nullptr;

@@ -33,4 +33,16 @@ KxmSmartPtr<KxmCompRepScope> MogGetBackNetScope(const KxmCompRepBackNetRUH& zBac
     return zBackNetRUH.GetPair();
 }
 
+void MogSerializeModifyCounters(KxmArchive& ar, int32_t& iModify, int32_t& iOverallModify)
+{
+    if (!ar.IsMementoMode())
+        return;
+    for (int32_t* piValue : {&iModify, &iOverallModify}) {
+        if (ar.IsStoring())
+            ar.WriteCompactUInt32(static_cast<uint32_t>(*piValue));
+        else
+            *piValue = static_cast<int32_t>(ar.ReadCompactUInt32());
+    }
+}
+
 } // namespace mox

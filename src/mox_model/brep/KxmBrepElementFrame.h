@@ -6,6 +6,8 @@
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_model/rep/KxmCompRepScopeRUH.h"
 
+#include <cstdint>
+
 namespace mox {
 
 class KxmArchive;
@@ -16,6 +18,10 @@ class KxmRuntimeClass;
 // Back-net links travel in undo mementos and from schema 50 on; files of
 // older schemas carry none.
 bool MogIsBackNetArchived(const KxmArchive& ar, const KxmRuntimeClass* pClass);
+
+// The two modify counters of an element travel in undo mementos only: files
+// neither write nor read them, so reading a file keeps them.
+void MogSerializeModifyCounters(KxmArchive& ar, int32_t& iModify, int32_t& iOverallModify);
 
 // The representation linked to the scope; null for a null or unlinked scope.
 KxmSmartPtr<KxmCompRep> MogGetCompRepOfScope(const KxmSmartPtr<KxmCompRepScope>& pzScope);

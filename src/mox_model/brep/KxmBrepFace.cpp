@@ -53,14 +53,7 @@ void KxmBrepFace::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmBrepFace::SerializeContents", [&] {
         KxmCompRepChildElement::SerializeContents(ar);
-        if (!ar.IsMementoMode())
-            return;
-        for (int32_t* piValue : {&m_iModifyCount, &m_iOverallModifyCount}) {
-            if (ar.IsStoring())
-                ar.WriteCompactUInt32(static_cast<uint32_t>(*piValue));
-            else
-                *piValue = static_cast<int32_t>(ar.ReadCompactUInt32());
-        }
+        MogSerializeModifyCounters(ar, m_iModifyCount, m_iOverallModifyCount);
     });
 }
 

@@ -4,8 +4,10 @@
 #include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/KxmMemFileController.h"
 #include "mox_model/archive/MogCreateObject.h"
-#include "mox_model/rep/KxmModel.h"
+#include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmObject.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmMaterialColor.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
@@ -108,6 +110,52 @@ void KxmModelSession::SetModelForMoxInternalUse(KxmSmartPtr<KxmModel> pzModel)
         KXU_ASSERT(!pzModel.IsNull());
         m_pzModel = pzModel;
         m_pzModel.GetObjectHeader()->GetObject()->SetChanged(false);
+    });
+}
+
+KxmSmartPtr<KxmElement> KxmModelSession::GetPropertyOwner()
+{
+    return KXU_GUARD("KxmModelSession::GetPropertyOwner", [&] {
+        if (m_pzModel.IsNull())
+            return KxmSmartPtr<KxmElement>();
+        return KxmSmartPtr<KxmElement>(m_pzModel->GetModelComponentForVuqInternalUse());
+    });
+}
+
+KxmSmartPtr<KxmElement> KxmModelSession::GetAttributeElement()
+{
+    return KXU_GUARD("KxmModelSession::GetAttributeElement", [&] { return GetPropertyOwner(); });
+}
+
+KxmSmartPtr<KxmElementOwner> KxmModelSession::GetModelComponent()
+{
+    return KXU_GUARD("KxmModelSession::GetModelComponent", [&] {
+        if (m_pzModel.IsNull())
+            return KxmSmartPtr<KxmElementOwner>();
+        return KxmSmartPtr<KxmElementOwner>(m_pzModel->GetModelComponentForVuqInternalUse());
+    });
+}
+
+int32_t KxmModelSession::CollectTopComponentOccTree(std::vector<KxmSmartPtr<KxmOccTree>>* pvecOccTree)
+{
+    return KXU_GUARD("KxmModelSession::CollectTopComponentOccTree", [&] {
+        KXU_ASSERT(!m_pzModel.IsNull());
+        return m_pzModel->CollectTopComponentOccTree(pvecOccTree);
+    });
+}
+
+void KxmModelSession::Serialize(KxmArchive& ar)
+{
+    KXU_GUARD("KxmModelSession::Serialize", [&] {
+        if (ar.IsStoring()) {
+            ar << KxmSmartPtr<KxmObject>(m_pzModel);
+            return;
+        }
+        KxmSmartPtr<KxmModel> pzModel;
+        ar >> pzModel;
+        KXU_ASSERT(!pzModel.IsNull());
+        KXU_ASSERT(!m_pzModel.IsNull());
+        m_pzModel->CopyModelContentsFromForInternalUse(pzModel);
     });
 }
 

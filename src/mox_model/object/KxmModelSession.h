@@ -26,12 +26,14 @@ namespace mox {
 class KxmArchive;
 class KxmCompRep;
 class KxmElement;
+class KxmElementOwner;
 class KxmMaterialColor;
 struct MogMaterialColor;
 class KxmModel;
 class KxmModelSession;
 class KxmObject;
 class KxmObjectFamily;
+class KxmOccTree;
 
 using KxmModelSessionPtr = KxuRefCountPtr<KxmModelSession>;
 
@@ -51,14 +53,25 @@ public:
     KxmModelSession& operator=(const KxmModelSession&) = delete;
     ~KxmModelSession() override;
 
-    // A new session with an object family over the given class table and a
-    // default object plug-in.
+    // A new session with an object family over the given class table, a
+    // default object plug-in and its model.
     static KxmModelSessionPtr CreateModel(const KxmRuntimeClassTablePtr& pzRuntimeClassTable);
 
     // Null while no model has been made.
     KxmSmartPtr<KxmModel> GetModel() const { return m_pzModel; }
     // Swaps the model while undo is off; the new model starts unchanged.
     void SetModelForMoxInternalUse(KxmSmartPtr<KxmModel> pzModel);
+
+    // The model component (made on first use), which holds model-level
+    // properties and attributes; null without a model.
+    KxmSmartPtr<KxmElement> GetPropertyOwner();
+    KxmSmartPtr<KxmElement> GetAttributeElement();
+    KxmSmartPtr<KxmElementOwner> GetModelComponent();
+    // The top component's occurrence trees, as the model collects them.
+    int32_t CollectTopComponentOccTree(std::vector<KxmSmartPtr<KxmOccTree>>* pvecOccTree);
+    // Writes the model, or reads one and moves its contents into this
+    // session's model.
+    void Serialize(KxmArchive& ar);
 
     // Model events of this session's objects.
     KxmModelEventDispatcher& GetModelEventDispatcher() { return m_zModelEventDispatcher; }

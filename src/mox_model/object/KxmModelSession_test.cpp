@@ -3,11 +3,13 @@
 #include "mox_model/archive/KxmSingleton.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/archive/MogPersistId.h"
+#include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmModelEventListener.h"
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuString.h"
@@ -275,4 +277,34 @@ TEST(KxmModelSession, TemporaryDirectoryIsMadeOnceAndGoesWithTheSession)
     }
     struct stat zStat {};
     EXPECT_NE(stat(strPath.c_str(), &zStat), 0) << strPath;
+}
+
+TEST(KxmModelSession, ModelLevelOwnersAndTopTreesComeFromTheModel)
+{
+    KxmModelSessionPtr pzSession = NewSession();
+    KxmSmartPtr<KxmModel> pzModel = pzSession->GetModel();
+    ASSERT_FALSE(pzModel.IsNull());
+    // The model component is made on first use and is the one owner of
+    // model-level properties and attributes.
+    KxmSmartPtr<KxmElement> pzOwner = pzSession->GetPropertyOwner();
+    ASSERT_FALSE(pzOwner.IsNull());
+    EXPECT_EQ(KxmSmartPtr<KxmElement>(pzModel->GetModelComponentForVuqInternalUse()), pzOwner);
+    EXPECT_EQ(pzOwner, pzSession->GetAttributeElement());
+    EXPECT_EQ(pzOwner, KxmSmartPtr<KxmElement>(pzSession->GetModelComponent()));
+
+    EXPECT_EQ(0, pzSession->CollectTopComponentOccTree(nullptr));
+    KxmSmartPtr<KxmComponent> pzPart = pzModel->CreateComponent(3);
+    KxmSmartPtr<KxmOccTree> pzTree = pzPart->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    pzModel->AttachOccTree(pzTree);
+    std::vector<KxmSmartPtr<KxmOccTree>> vecTree;
+    ASSERT_EQ(1, pzSession->CollectTopComponentOccTree(&vecTree));
+    EXPECT_EQ(pzTree, vecTree[0]);
+
+    // A session without a model has no owner, and no trees to give.
+    KxmTestErrorStack zLog;
+    KxmModelSessionPtr pzBare(new KxmModelSession);
+    EXPECT_TRUE(pzBare->GetPropertyOwner().IsNull());
+    EXPECT_TRUE(pzBare->GetModelComponent().IsNull());
+    EXPECT_THROW(pzBare->CollectTopComponentOccTree(&vecTree), KxuRuntimeError);
+    EXPECT_TRUE(zLog.Has("KxmModelSession::CollectTopComponentOccTree", "KxuException"));
 }

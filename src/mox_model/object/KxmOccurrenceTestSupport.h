@@ -30,18 +30,6 @@
 namespace mox {
 namespace occtest {
 
-// True when fn throws and the failed check was logged under acOperation.
-inline bool FailsWith(const std::function<void()>& fn, const char* acOperation, const char* acCheck)
-{
-    KxmTestErrorStack zStack;
-    try {
-        fn();
-    } catch (const KxuException&) {
-        return zStack.Has("KxuRuntimeError", acCheck) && zStack.Has(acOperation, "");
-    }
-    return false;
-}
-
 // The child instances, without building.
 inline std::vector<KxmOccInstPtr> Children(const KxmOccurrencePtr& pzOcc)
 {

@@ -19,7 +19,7 @@ namespace {
 
 using occtest::Children;
 using occtest::Derived;
-using occtest::FailsWith;
+using ::mox::FailsWith;
 
 class KxmOccurrenceTest : public occtest::KxmOccurrenceFixture {};
 

@@ -3,7 +3,10 @@
 #ifndef KXM_TEST_ERROR_STACK_H
 #define KXM_TEST_ERROR_STACK_H
 
+#include "mox_utility/base/KxuException.h"
 #include "testing/ErrorLogScope.h"
+
+#include <functional>
 
 namespace mox {
 
@@ -13,6 +16,19 @@ public:
     // the source position (an empty acText matches any comment).
     static bool Has(const char* acName, const char* acText) { return HasExact(acName, acText); }
 };
+
+// True when fn throws a kernel exception and both the failed check and the
+// operation it passed through were logged.
+inline bool FailsWith(const std::function<void()>& fn, const char* acOperation, const char* acCheck)
+{
+    KxmTestErrorStack zStack;
+    try {
+        fn();
+    } catch (const KxuException&) {
+        return zStack.Has("KxuRuntimeError", acCheck) && zStack.Has(acOperation, "");
+    }
+    return false;
+}
 
 } // namespace mox
 

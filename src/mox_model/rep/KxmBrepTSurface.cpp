@@ -51,15 +51,7 @@ void KxmBrepTSurface::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmBrepTSurface::SerializeContents", [&] {
         KxmCompRepChildElement::SerializeContents(ar);
-        // Files neither write nor read the counters: reading keeps them.
-        if (!ar.IsMementoMode())
-            return;
-        for (int32_t* piValue : {&m_iModifyNumber, &m_iAllModifyNumber}) {
-            if (ar.IsStoring())
-                ar.WriteCompactUInt32(static_cast<uint32_t>(*piValue));
-            else
-                *piValue = static_cast<int32_t>(ar.ReadCompactUInt32());
-        }
+        MogSerializeModifyCounters(ar, m_iModifyNumber, m_iAllModifyNumber);
     });
 }
 

@@ -26,19 +26,6 @@
 namespace mox {
 namespace test {
 
-// True when fn throws and both the failed check and the operation it passed
-// through were logged.
-inline bool FailsWith(const std::function<void()>& fn, const char* acOperation, const char* acCheck)
-{
-    KxmTestErrorStack zStack;
-    try {
-        fn();
-    } catch (const KxuException&) {
-        return zStack.Has("KxuRuntimeError", acCheck) && zStack.Has(acOperation, "");
-    }
-    return false;
-}
-
 // The child instances of an occurrence, without building.
 inline std::vector<KxmOccInstPtr> Children(const KxmOccurrencePtr& pzOcc)
 {

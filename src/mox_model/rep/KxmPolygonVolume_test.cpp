@@ -32,17 +32,6 @@ using test::Bytes;
 using test::Load;
 using test::Store;
 
-bool FailsWith(const std::function<void()>& fn, const char* acOperation, const char* acCheck)
-{
-    KxmTestErrorStack zStack;
-    try {
-        fn();
-    } catch (const KxuException&) {
-        return zStack.Has("KxuRuntimeError", acCheck) && zStack.Has(acOperation, "");
-    }
-    return false;
-}
-
 const char* const s_acPoint = "$Point";
 
 // Four vertices of the unit square, triangles (1 2 3) and (1 3 4), each in

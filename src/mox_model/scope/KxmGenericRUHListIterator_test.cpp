@@ -27,17 +27,6 @@ KXM_IMPLEMENT_DYNCREATE(TstGruhIterElement, KxmElement)
 
 typedef KxmGenericRUHListIterator Iter;
 
-bool FailsWith(const std::function<void()>& fn, const char* acOperation, const char* acCheck)
-{
-    KxmTestErrorStack zStack;
-    try {
-        fn();
-    } catch (const KxuRuntimeError&) {
-        return zStack.Has("KxuRuntimeError", acCheck) && zStack.Has(acOperation, "");
-    }
-    return false;
-}
-
 // Element A with hook 5: masters A->B, A->C and slave D->A; hook 12: master
 // A->E; hook 20: slave F->A.
 class KxmGenericRUHListIteratorTest : public ::testing::Test {

@@ -13,7 +13,7 @@ namespace mox {
 namespace {
 
 using occtest::Children;
-using occtest::FailsWith;
+using ::mox::FailsWith;
 
 // K1 and K2 mirror I1 and I2 inside the top's occurrence X of the assembly.
 class KxmOccInstTest : public occtest::KxmOccurrenceFixture {
