@@ -8,6 +8,8 @@
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuMemFile.h"
 
+#include "testing/FuzzSeed.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -176,6 +178,11 @@ TEST(KxmAttachedFileMapTest, ArchiveFormIsByteExactAndReadsBack)
     const Bytes vExpected = Concat({{3}, StringBytes("big"), {255, 0x2C, 1, 0, 0, 0, 0, 0, 0}, Raw(strBig),
                                     StringBytes("empty"), {0}, StringBytes("notes"), {5}, Raw("hello"), {0xAB}});
     EXPECT_EQ(vExpected, v);
+    for (uint8_t byStore : {0, 1}) {
+        Bytes vSeed(1, byStore);
+        vSeed.insert(vSeed.end(), v.begin(), v.end());
+        QrvWriteFuzzSeed("attached_file_map", byStore != 0 ? "temp" : "mem", vSeed.data(), vSeed.size());
+    }
 
     // Into a temporary-directory store.
     for (bool bTemp : {false, true}) {
