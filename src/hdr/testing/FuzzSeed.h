@@ -3,6 +3,7 @@
 #ifndef TESTING_FUZZ_SEED_H
 #define TESTING_FUZZ_SEED_H
 
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -24,6 +25,15 @@ inline void QrvWriteFuzzSeed(const char* acTarget, const std::string& strName, c
             std::fwrite(pData, 1, nSize, p);
         std::fclose(p);
     }
+}
+
+// The same, with a first byte by which the fuzz target chooses its mode.
+inline void QrvWriteFuzzSeed(const char* acTarget, const std::string& strName, uint8_t byChoice, const void* pData,
+                             size_t nSize)
+{
+    std::string strBytes(1, static_cast<char>(byChoice));
+    strBytes.append(static_cast<const char*>(pData), nSize);
+    QrvWriteFuzzSeed(acTarget, strName, strBytes.data(), strBytes.size());
 }
 
 inline void QrvWriteFuzzSeed(const char* acTarget, const std::string& strName, const std::string& strBytes)

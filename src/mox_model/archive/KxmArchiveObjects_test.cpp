@@ -77,9 +77,7 @@ void Append(Bytes& v, const std::string& s)
 // and a reader without ArcTstOtherNode (bit 1).
 void WriteSeed(const std::string& strName, uint8_t byChoice, const Bytes& v)
 {
-    Bytes vSeed(1, byChoice);
-    vSeed.insert(vSeed.end(), v.begin(), v.end());
-    QrvWriteFuzzSeed("archive_objects", strName, vSeed.data(), vSeed.size());
+    QrvWriteFuzzSeed("archive_objects", strName, byChoice, v.data(), v.size());
 }
 
 // The head written for the table {"TST": 3} with compact strings on.

@@ -178,11 +178,8 @@ TEST(KxmAttachedFileMapTest, ArchiveFormIsByteExactAndReadsBack)
     const Bytes vExpected = Concat({{3}, StringBytes("big"), {255, 0x2C, 1, 0, 0, 0, 0, 0, 0}, Raw(strBig),
                                     StringBytes("empty"), {0}, StringBytes("notes"), {5}, Raw("hello"), {0xAB}});
     EXPECT_EQ(vExpected, v);
-    for (uint8_t byStore : {0, 1}) {
-        Bytes vSeed(1, byStore);
-        vSeed.insert(vSeed.end(), v.begin(), v.end());
-        QrvWriteFuzzSeed("attached_file_map", byStore != 0 ? "temp" : "mem", vSeed.data(), vSeed.size());
-    }
+    QrvWriteFuzzSeed("attached_file_map", "mem", 0, v.data(), v.size());
+    QrvWriteFuzzSeed("attached_file_map", "temp", 1, v.data(), v.size());
 
     // Into a temporary-directory store.
     for (bool bTemp : {false, true}) {

@@ -211,11 +211,10 @@ TEST(KxmRuntimeClass, ClassTagBytesAndRoundTrip)
     for (const KxmRuntimeClass* pClass : apClass) {
         for (bool bCompact : {false, true}) {
             // The fuzzer's first byte: bit 0 compact, bit 1 little-endian.
-            std::vector<uint8_t> vSeed = st_Store(pClass, {bCompact, false});
-            vSeed.insert(vSeed.begin(), static_cast<uint8_t>((bCompact ? 1 : 0) | 2));
+            const std::vector<uint8_t> vTag = st_Store(pClass, {bCompact, false});
             QrvWriteFuzzSeed("runtime_class_tag",
                              "tag" + std::to_string(std::strlen(pClass->GetClassName())) + (bCompact ? "c" : "w"),
-                             vSeed.data(), vSeed.size());
+                             static_cast<uint8_t>((bCompact ? 1 : 0) | 2), vTag.data(), vTag.size());
             uint32_t uSchema = 0;
             EXPECT_EQ(pClass, st_Load(st_Store(pClass, {bCompact, false}), bCompact, true, &uSchema))
                 << std::strlen(pClass->GetClassName()) << " compact " << bCompact;

@@ -221,9 +221,7 @@ TEST(KxmPolygonSetArchiveTest, RoundTripKeepsNormalsHolesGroupsAndStrips)
     for (bool bCompact : {false, true}) {
         SCOPED_TRACE(bCompact);
         const Bytes v = Store(bCompact, [&](KxmArchive& ar) { ar << static_cast<const KxmPolygonSet&>(zSet); });
-        Bytes vSeed(1, bCompact ? 1 : 0);
-        vSeed.insert(vSeed.end(), v.begin(), v.end());
-        QrvWriteFuzzSeed("polygon_set", bCompact ? "compact" : "wide", vSeed.data(), vSeed.size());
+        QrvWriteFuzzSeed("polygon_set", bCompact ? "compact" : "wide", bCompact ? 1 : 0, v.data(), v.size());
         KxmDefaultPolygonSet zBack(2, 2);
         Load(v, bCompact, [&](KxmArchive& ar) { ar >> zBack; });
         EXPECT_EQ(KXM_NORM_VEC_MODE_PER_TVERTEX, zBack.GetNormalVectorMode());

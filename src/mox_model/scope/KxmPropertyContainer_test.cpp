@@ -164,9 +164,7 @@ TEST_F(KxmPropertyContainerTest, NormalArchiveWritesKeysInByteOrderAndReadingRep
     m_zContainer.SetProperty(KxmPropertyKey("$Empty"), KxmPropertyValue());
     const Bytes v = Store(true, [&](KxmArchive& ar) { m_zContainer.Serialize(ar); });
     // Seed of the container reader's fuzzer: control byte 5 is compact, container.
-    Bytes vSeed = {5};
-    vSeed.insert(vSeed.end(), v.begin(), v.end());
-    QrvWriteFuzzSeed("property_container", "normal.bin", vSeed.data(), vSeed.size());
+    QrvWriteFuzzSeed("property_container", "normal.bin", 5, v.data(), v.size());
     // Count 3 (the empty value stays out); "$Color" is prefix 1 and nothing
     // after it, then its integer value.
     ASSERT_GE(v.size(), 6u);
@@ -200,9 +198,7 @@ TEST_F(KxmPropertyContainerTest, MementoArchiveKeepsMapOrderAndRawCodes)
     const uint32_t nStore = KxmArchive::MODE_STORE | KxmArchive::MODE_MEMENTO;
     const uint32_t nLoad = KxmArchive::MODE_LOAD | KxmArchive::MODE_MEMENTO;
     const Bytes v = Store(false, [&](KxmArchive& ar) { m_zContainer.Serialize(ar); }, nStore);
-    Bytes vSeed = {6};
-    vSeed.insert(vSeed.end(), v.begin(), v.end());
-    QrvWriteFuzzSeed("property_container", "memento.bin", vSeed.data(), vSeed.size());
+    QrvWriteFuzzSeed("property_container", "memento.bin", 6, v.data(), v.size());
     TstContainer read(&m_zSession);
     Load(v, false, [&](KxmArchive& ar) { read.Serialize(ar); }, nLoad);
     EXPECT_EQ((std::vector<std::string>{"$Zeta", "$Alpha"}), StoredKeys(read));

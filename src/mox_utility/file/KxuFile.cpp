@@ -2,6 +2,8 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <cstdio>
+
 namespace mox {
 
 KxuFile::~KxuFile() = default;
@@ -27,6 +29,20 @@ int64_t KxuFile::GetLengthBySeek()
         KXU_ASSERT(iCur == iNewPos);
         return iLength;
     });
+}
+
+int KxuFile::ToWhence(int32_t nFrom)
+{
+    switch (nFrom) {
+    case FROM_BEGIN:
+        return SEEK_SET;
+    case FROM_CURRENT:
+        return SEEK_CUR;
+    case FROM_END:
+        return SEEK_END;
+    default:
+        KXU_THROW("unknown nFrom value.");
+    }
 }
 
 } // namespace mox

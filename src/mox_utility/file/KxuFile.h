@@ -39,6 +39,9 @@ public:
 
     // The length learnt by seeking to the end and back.
     int64_t GetLengthBySeek();
+    // The SEEK_SET/SEEK_CUR/SEEK_END of a seek origin; throws
+    // "unknown nFrom value." for any other value.
+    static int ToWhence(int32_t nFrom);
 };
 
 } // namespace mox

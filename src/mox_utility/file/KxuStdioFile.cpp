@@ -138,20 +138,7 @@ int64_t KxuStdioFile::OnSeek(int64_t iOffset, int32_t nFrom)
 {
     return KXU_GUARD("KxuStdioFile::OnSeek", [&] {
         return HandleException([&]() -> int64_t {
-            int iWhence = SEEK_SET;
-            switch (nFrom) {
-            case FROM_BEGIN:
-                iWhence = SEEK_SET;
-                break;
-            case FROM_CURRENT:
-                iWhence = SEEK_CUR;
-                break;
-            case FROM_END:
-                iWhence = SEEK_END;
-                break;
-            default:
-                KXU_THROW("unknown nFrom value.");
-            }
+            const int iWhence = ToWhence(nFrom);
             KXU_ASSERT(m_pFile != NULL);
             m_nLastAccess = ACCESS_NONE;
             fseeko(m_pFile, static_cast<off_t>(iOffset), iWhence);

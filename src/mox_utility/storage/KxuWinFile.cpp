@@ -127,20 +127,7 @@ int64_t KxuWinFile::OnSeek(int64_t iOffset, int32_t nFrom)
 {
     return KXU_GUARD("KxuWinFile::OnSeek", [&] {
         return KxuWinFileHandleException([&]() -> int64_t {
-            int iWhence = SEEK_SET;
-            switch (nFrom) {
-            case FROM_BEGIN:
-                iWhence = SEEK_SET;
-                break;
-            case FROM_CURRENT:
-                iWhence = SEEK_CUR;
-                break;
-            case FROM_END:
-                iWhence = SEEK_END;
-                break;
-            default:
-                KXU_THROW("unknown nFrom value.");
-            }
+            const int iWhence = ToWhence(nFrom);
             return static_cast<int64_t>(lseek(m_hFile, static_cast<off_t>(iOffset), iWhence));
         });
     });
