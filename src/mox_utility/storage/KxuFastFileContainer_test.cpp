@@ -516,29 +516,8 @@ TEST_F(FastContainerTest, RandomlyDamagedBytesNeverCrash)
         for (int i = 0; i < 14; i += 2)
             m_pzContainer->RemoveFile(vec[i]);
         Bytes& ab = rng() % 2 == 0 ? m_zData.Data() : m_zIndex.Data();
-        const int nDamage = 1 + static_cast<int>(rng() % 4);
-        for (int i = 0; i < nDamage; ++i)
-            ab[rng() % ab.size()] = static_cast<unsigned char>(rng());
-        if (rng() % 4 == 0)
-            ab.resize(rng() % ab.size());
-        erClear();
-        m_pzContainer->OnIsValidStructure();
-        for (uint64_t i : vec) {
-            try {
-                Read(i);
-            } catch (KxuException&) {
-            }
-            try {
-                m_pzContainer->RemoveFile(i);
-            } catch (KxuException&) {
-            }
-            try {
-                Add(Pattern(static_cast<size_t>(rng() % 300), 1));
-            } catch (KxuException&) {
-            }
-            ASSERT_FALSE(m_pzContainer->IsLocked());
-        }
-        m_pzContainer->OnIsValidStructure();
+        storagetest::DamageAndExercise(rng, ab, *m_pzContainer, vec, 300, [&](uint64_t i) { Read(i); },
+                                       [&](const Bytes& abNew) { Add(abNew); });
     }
 }
 

@@ -500,28 +500,7 @@ TEST_F(SingleFileContainerTest, RandomlyDamagedBytesNeverCrash)
             vec.push_back(Add(Pattern(i % 3 == 0 ? 290 : 30 + 10 * i, i)));
         for (int i = 1; i < 8; i += 3)
             m_pzContainer->RemoveFile(vec[i]);
-        const int nDamage = 1 + static_cast<int>(rng() % 4);
-        for (int i = 0; i < nDamage; ++i)
-            zFile.Data()[rng() % zFile.Data().size()] = static_cast<unsigned char>(rng());
-        if (rng() % 4 == 0)
-            zFile.Data().resize(rng() % zFile.Data().size());
-        erClear();
-        m_pzContainer->OnIsValidStructure();
-        for (uint64_t i : vec) {
-            try {
-                Read(i);
-            } catch (KxuException&) {
-            }
-            try {
-                m_pzContainer->RemoveFile(i);
-            } catch (KxuException&) {
-            }
-            try {
-                Add(Pattern(static_cast<size_t>(rng() % 400), 1));
-            } catch (KxuException&) {
-            }
-            ASSERT_FALSE(m_pzContainer->IsLocked());
-        }
-        m_pzContainer->OnIsValidStructure();
+        storagetest::DamageAndExercise(rng, zFile.Data(), *m_pzContainer, vec, 400, [&](uint64_t i) { Read(i); },
+                                       [&](const Bytes& abNew) { Add(abNew); });
     }
 }

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstring>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,38 @@ inline ::testing::AssertionResult RaisesRuntimeError(const std::function<void()>
         return ::testing::AssertionFailure() << "another kernel exception instead of \"" << acText << "\"";
     }
     return ::testing::AssertionFailure() << "nothing raised, expected \"" << acText << "\"";
+}
+
+// Damages 1 to 4 bytes of ab at random (and sometimes cuts it short), then
+// runs every operation on each stored file: each must work or raise a kernel
+// exception, and the container must never stay locked.
+template <class Container, class ReadFn, class AddFn>
+void DamageAndExercise(std::mt19937& rng, Bytes& ab, Container& zContainer, const std::vector<uint64_t>& vecFiles,
+                       unsigned nMaxAdd, ReadFn read, AddFn add)
+{
+    const int nDamage = 1 + static_cast<int>(rng() % 4);
+    for (int i = 0; i < nDamage; ++i)
+        ab[rng() % ab.size()] = static_cast<unsigned char>(rng());
+    if (rng() % 4 == 0)
+        ab.resize(rng() % ab.size());
+    erClear();
+    zContainer.OnIsValidStructure();
+    for (uint64_t i : vecFiles) {
+        try {
+            read(i);
+        } catch (KxuException&) {
+        }
+        try {
+            zContainer.RemoveFile(i);
+        } catch (KxuException&) {
+        }
+        try {
+            add(Pattern(static_cast<size_t>(rng() % nMaxAdd), 1));
+        } catch (KxuException&) {
+        }
+        ASSERT_FALSE(zContainer.IsLocked());
+    }
+    zContainer.OnIsValidStructure();
 }
 
 } // namespace storagetest
