@@ -36,3 +36,23 @@ extern "C" void hxMemFreArray(int32_t nCount, void*** pppArray)
         hxMemFre(&(*pppArray)[i]);
     hxMemFre(reinterpret_cast<void**>(pppArray));
 }
+
+extern "C" int hxCalloc(size_t nCount, size_t nSize, void** ppMemory)
+{
+    return hxMemAlc(nCount, nSize, ppMemory);
+}
+
+extern "C" void hxFree(void** ppMemory)
+{
+    hxMemFre(ppMemory);
+}
+
+extern "C" void hxFreeArray(int32_t nCount, void*** pppArray)
+{
+    hxMemFreArray(nCount, pppArray);
+}
+
+extern "C" void hxFreePointerArray(int32_t nCount, void*** pppArray)
+{
+    hxMemFreArray(nCount, pppArray);
+}

@@ -52,3 +52,21 @@ TEST(HxMatrix, ProductCopyAndIdentity)
     EXPECT_EQ(1, hxMtxUnt(0, adI));
     EXPECT_EQ(1, hxMtxCpy(3, 3, nullptr, adC));
 }
+
+TEST(HxMemory, GeometryLayerNamesShareTheBlocks)
+{
+    void* p = reinterpret_cast<void*>(1);
+    EXPECT_EQ(0, hxCalloc(0, 8, &p));
+    EXPECT_EQ(nullptr, p);
+    EXPECT_EQ(1, hxCalloc(1, 8, nullptr));
+    ASSERT_EQ(0, hxCalloc(2, 8, &p));
+    hxMemFre(&p); // a block of one name is freed by the other
+    EXPECT_EQ(nullptr, p);
+    void** ap = nullptr;
+    ASSERT_EQ(0, hxCalloc(2, sizeof(void*), reinterpret_cast<void**>(&ap)));
+    ASSERT_EQ(0, hxCalloc(1, 8, &ap[1]));
+    hxFreeArray(2, &ap);
+    EXPECT_EQ(nullptr, ap);
+    hxFree(nullptr);
+    hxFreePointerArray(1, nullptr);
+}

@@ -184,6 +184,23 @@ extern "C" int erClear(void)
     return 0;
 }
 
+extern "C" int erClearTo(int32_t nKeep)
+{
+    ER_STACK& z = Stack();
+    if (nKeep < 0)
+        nKeep = 0;
+    if (z.nEntry <= nKeep)
+        return 0;
+    z.nEntry = nKeep;
+    if (z.iImmediate != 0) {
+        std::lock_guard<std::mutex> lock(ErrorOutputLock());
+        Output out(z.acFileName, "a", true);
+        out.Line("erClear : ");
+        out.TimeStamp();
+    }
+    return 0;
+}
+
 extern "C" int erPrint(void)
 {
     ER_STACK& z = Stack();

@@ -10,6 +10,9 @@ extern "C" {
 int erPush(const char* acFuncName, uint32_t uiCode, const char* acComment);
 int erPop(ER_STACK_ENTRY** ppzEntry, int32_t* piCode, char** pacComment);
 int erClear(void);
+// Removes the entries above the first nKeep: a caller that recovers from a
+// callee's failure drops the callee's entries and keeps its own callers'.
+int erClearTo(int32_t nKeep);
 int erPrint(void);
 int erPrintStack(void);
 int erPrintToFile(const char* acFileName);

@@ -197,3 +197,37 @@ TEST_F(ErStack, StacksArePerThread)
     EXPECT_EQ(2, nOther);
     EXPECT_EQ(1, Count());
 }
+
+namespace {
+
+// A caller that recovers from a callee's failure keeps the entries of its own
+// callers: only what the callee pushed goes.
+TEST(ErStackRecovery, ClearToKeepsTheCallersEntries)
+{
+    zbSetDefaultThreadContext(zbGetThreadContext());
+    erPush("outer", 1, "caller's failure");
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    erPush("callee", 2, "recovered");
+    erPush("callee2", 3, "recovered too");
+    EXPECT_EQ(0, erClearTo(nKeep));
+    int32_t n = 0;
+    erGetNum(&n);
+    EXPECT_EQ(1, n);
+    ER_STACK_ENTRY* pz = nullptr;
+    int32_t iCode = 0;
+    erPop(&pz, &iCode, nullptr);
+    ASSERT_NE(nullptr, pz);
+    EXPECT_STREQ("outer", pz->acName);
+    EXPECT_EQ(1, iCode);
+    // A mark above the count and a negative mark are harmless.
+    erPush("a", 1, "x");
+    EXPECT_EQ(0, erClearTo(5));
+    erGetNum(&n);
+    EXPECT_EQ(1, n);
+    EXPECT_EQ(0, erClearTo(-3));
+    erGetNum(&n);
+    EXPECT_EQ(0, n);
+}
+
+} // namespace

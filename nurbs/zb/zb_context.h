@@ -1,9 +1,13 @@
 // Per-thread context of the NURBS library. Every thread gets its own copy, so
 // tolerances and the error stack of one thread never leak into another.
+// Parallel loops copy the caller's context into each worker and give the
+// worker its defaults again at the end.
 #ifndef ZB_CONTEXT_H
 #define ZB_CONTEXT_H
 
 #include <cstdint>
+
+#include "nurbs/zb/zb_types.h"
 
 extern "C" {
 
@@ -11,6 +15,8 @@ extern "C" {
 #define ER_NAME_SIZE 35
 #define ER_COMMENT_SIZE 300
 #define ER_FILENAME_SIZE 256
+
+#define ZB_CIRCLE_MAX_ANGLES 100
 
 typedef void (*ER_PRINT_CALLBACK)(void* pUser, const char* acLine);
 
@@ -29,16 +35,157 @@ typedef struct ER_STACK {
     int32_t iImmediate;
 } ER_STACK;
 
-// One struct, so that a new setting is one field plus one line in the reset.
+// Settings of the revolution constructors.
+typedef struct ZB_REVOLUTION_SETTINGS {
+    double maxang;   // 2*pi
+    int32_t cptype;  // 0 exact rational, 5 degree-5 approximation
+    int32_t nbound;  // segment boundaries, 4: at most 3 segments
+} ZB_REVOLUTION_SETTINGS;
+
+// Settings of the circle constructors.
+typedef struct ZB_CIRCLE_SETTINGS {
+    double angle[ZB_CIRCLE_MAX_ANGLES];  // segment boundary angles
+    double stepang;                      // degrees, used while the table is rebuilt
+    int32_t cptype;
+    int32_t nangle;  // boundary angles in use
+} ZB_CIRCLE_SETTINGS;
+
+typedef struct ZB_CONIC_STATE {
+    double value;  // -1.0
+    uint32_t count;
+} ZB_CONIC_STATE;
+
+// Settings of the point projection; a tolerance of -1 means pnttol serves.
+typedef struct ZB_PROJECTION_SETTINGS {
+    double tol;
+    int32_t setting;
+} ZB_PROJECTION_SETTINGS;
+
+typedef struct ZB_PCRV_CACHE1 {
+    void* ptr;
+    int32_t count;
+} ZB_PCRV_CACHE1;
+
+typedef struct ZB_PCRV_CACHE2 {
+    void* ptr;
+    uint64_t size;
+    double value;
+} ZB_PCRV_CACHE2;
+
+typedef struct ZB_PCRV_CACHE3 {
+    uint64_t word[12];
+} ZB_PCRV_CACHE3;
+
+typedef struct ZB_PCRV_SETTINGS {
+    int32_t value[4];  // 15, 5, 0, 0
+    uint64_t word;
+} ZB_PCRV_SETTINGS;
+
+// One struct: a new setting is one member here plus one line in the defaults
+// (zb_context.cpp); copy and reset pick it up by themselves.
 typedef struct ZB_THREAD_CONTEXT {
+    // Tolerance block; starts with the members of ZB_TOL so that the context
+    // may be passed where a tolerance record is expected.
+    ZB_TOL zTol;
+    double prmtol;   // min(undflw * 1e5, 1e-7)
+    double zerotol;  // undflw
+    double poletol;
+    double seamtol;
+    double scrone;   // scratch cells for implied weight and z of 2D curves
+    double scrzero;
+
+    ZB_GEOM_CHANGE_HOOK pfGeomChangeHook;
+    ZB_REVOLUTION_SETTINGS zRevolution;
+    ZB_CIRCLE_SETTINGS zCircle;
+
+    // Never copied between contexts.
+    ZB_THREAD_LOCAL_BUFFER zNwBuffer;
+    ZB_THREAD_LOCAL_BUFFER zNfBuffer;
+
     ER_STACK zErStack;
+
+    uint32_t uiFitParam;
+    uint32_t uiDumpCounter;
+    ZB_CONIC_STATE zConic;
+    int32_t iProjectionSwitch;
+    ZB_PROJECTION_SETTINGS zProjection;
+    uint32_t uiPcrvSwitch;
+    ZB_PCRV_CACHE1 zPcrvCache1;
+    ZB_PCRV_CACHE2 zPcrvCache2;
+    ZB_PCRV_CACHE3 zPcrvCache3;
+    ZB_PCRV_SETTINGS zPcrvSettings;
+    uint32_t uiPcrvSetting;
+
+    int32_t iOwnerThreadId;
 } ZB_THREAD_CONTEXT;
 
-// The calling thread's context, given its defaults on first use.
+// The calling thread's context, created with defaults on first use.
 ZB_THREAD_CONTEXT* zbGetThreadContext(void);
+ZB_THREAD_CONTEXT* zbGetThreadPrivate(void);
+// The same pointer, typed for the tolerance argument of geometric functions.
+ZB_TOL* zbGetThreadTol(void);
 
-// Gives a context its defaults (error stack emptied, ER_IMMEDIATELY re-read).
+// Gives a context its defaults, error stack included (ER_IMMEDIATELY re-read);
+// its work buffers stay with it.
 void zbSetDefaultThreadContext(ZB_THREAD_CONTEXT* pzContext);
+
+// Per-thread storage is what Linux offers, so this answers 1.
+int zbCheckWindowsVersion(void);
+
+// New context: a copy of the source (error stack included) or the defaults;
+// work buffers empty. Null when out of memory.
+ZB_THREAD_CONTEXT* zbAllocThreadPrivate(const ZB_THREAD_CONTEXT* pzSource);
+void zbFreeThreadPrivate(ZB_THREAD_CONTEXT** ppzContext);
+
+// Every member but the work buffers; a null source gives the defaults.
+void zbCopyThreadPrivate(const ZB_THREAD_CONTEXT* pzSource, ZB_THREAD_CONTEXT* pzTarget);
+// The same, but the target keeps its error stack.
+void zbCopyThreadPrivateSettings(const ZB_THREAD_CONTEXT* pzSource, ZB_THREAD_CONTEXT* pzTarget);
+// Name used by the kernel's initialisation for zbCopyThreadPrivateSettings.
+void zbResetThreadContext(const ZB_THREAD_CONTEXT* pzSource, ZB_THREAD_CONTEXT* pzTarget);
+
+// Work buffers: one user at a time; memory is kept for the next use.
+void* zbAllocThreadLocalBufferMemory(ZB_THREAD_LOCAL_BUFFER* pzBuffer, uint64_t nSize);
+void zbFreeThreadLocalBufferMemory(ZB_THREAD_LOCAL_BUFFER* pzBuffer, void** ppBlock);
+ZB_THREAD_LOCAL_BUFFER* zbGetNwThreadLocalBuffer(void);
+ZB_THREAD_LOCAL_BUFFER* zbGetNfThreadLocalBuffer(void);
+
+double zbGetPntTol(void);
+double zbGetUflTol(void);
+double zbGetFitTol(void);
+double zbGetPrmTol(void);
+double zbGetZeroTol(void);
+double zbGetPoleTol(void);
+double zbGetSeamTol(void);
+// Scratch cells reset to 1.0 and 0 at each call.
+double* zbGetScratchOne(void);
+double* zbGetScratchZero(void);
+
+// Geometry-change hook of the calling thread (null: none).
+ZB_GEOM_CHANGE_HOOK zbSetGeomChangeHook(ZB_GEOM_CHANGE_HOOK pfHook);
+int zbHasGeomChangeHook(void);
+// Calls the hook, if any, under the process-wide notification lock.
+void zbNotifyGeomChange(ZB_CHANGE_HEADER* pzHeader);
+
+void zbGetVectorOperationSupport(int* piFirst, int* piSecond);
+
+// Addresses of the module blocks in the calling thread's context.
+ZB_REVOLUTION_SETTINGS* zbGetRevolutionSettings(void);
+ZB_CIRCLE_SETTINGS* zbGetCircleSettings(void);
+ER_STACK* zbGetErrorStack(void);
+uint32_t* zbGetFitParam(void);
+uint32_t* zbGetDumpCounter(void);
+ZB_CONIC_STATE* zbGetConicState(void);
+int32_t* zbGetProjectionSwitch(void);
+ZB_PROJECTION_SETTINGS* zbGetProjectionSettings(void);
+uint32_t* zbGetPcrvSwitch(void);
+ZB_PCRV_CACHE1* zbGetPcrvCache1(void);
+ZB_PCRV_CACHE2* zbGetPcrvCache2(void);
+ZB_PCRV_CACHE3* zbGetPcrvCache3(void);
+ZB_PCRV_SETTINGS* zbGetPcrvSettings(void);
+uint32_t* zbGetPcrvSetting(void);
+int32_t* zbGetOwnerThreadId(void);
+int zbIsOwnerThread(void);
 
 } // extern "C"
 

@@ -52,11 +52,10 @@ bool KxmArchive::IsKnownToTarget(const KxmRuntimeClass* pzClass) const
     return m_zTargetLibInfoTable.find(pzClass->GetLibraryName()) != m_zTargetLibInfoTable.end();
 }
 
-void KxmArchive::SerializeModelContentsOfSession(KxmModelSession* /*pSession*/, bool /*bWithHatchingPatterns*/)
+void KxmArchive::SerializeModelContentsOfSession(KxmModelSession* pSession, bool bWithHatchingPatterns)
 {
-    // The session's model contents (meaning-code table, material colours,
-    // hatching patterns) have no archive form yet; writer and reader both
-    // leave the section empty, so archives stay readable in step.
+    if (pSession)
+        pSession->SerializeModelContents(*this, bWithHatchingPatterns, false);
 }
 
 // --- writing -----------------------------------------------------------------------

@@ -744,7 +744,8 @@ TEST(KxmGenericRUHListArchiveTest, KeptSlavesAreWrittenAndRelationsComeBackInOrd
     pzTop->GetGenericRUHList()->MakeRelation(vzSlaves[1], iCode, false, false, nullptr, nullptr, true, true);
     pzTop->GetGenericRUHList()->MakeRelation(vzSlaves[0], iCode, false, true, nullptr, nullptr, true, true);
 
-    Bytes v = Store(zFamily, KxmLibInfoTable{{"TST", 3}, {"TSE", 3}}, [&](KxmArchive& ar) { ar << pzTop; });
+    // Library version 1: a session without a model has no model contents to write.
+    Bytes v = Store(zFamily, KxmLibInfoTable{{"MOX", 1}, {"TST", 3}, {"TSE", 3}}, [&](KxmArchive& ar) { ar << pzTop; });
     KxmSmartPtr<ArcTstElement> pzRead;
     Load(zFamily, v, [&](KxmArchive& ar) { ar >> pzRead; });
     ASSERT_FALSE(pzRead.IsNull());

@@ -36,6 +36,10 @@ void KxmAttachedFileMap::AddAttachedFile(const std::string& strFileId, KxuFile* 
     KXU_GUARD("KxmAttachedFileMap::AddAttachedFile", [&] {
         KXU_ASSERT(!m_pzFileStorage.IsNull());
         CheckFileId(strFileId);
+        // The entry stays as it is; writing the storage first would replace
+        // the bytes the entry stands for.
+        if (m_zFileMap.count(strFileId) != 0)
+            return;
         m_pzFileStorage->OnAddFile(strFileId, pzSource);
         m_zFileMap.emplace(strFileId, m_pzFileStorage->OnGetAbstractStoredFile(strFileId));
     });
@@ -46,6 +50,8 @@ void KxmAttachedFileMap::AddAttachedFile(const std::string& strFileId, const Kxm
     KXU_GUARD("KxmAttachedFileMap::AddAttachedFile", [&] {
         KXU_ASSERT(!m_pzFileStorage.IsNull());
         CheckFileId(strFileId);
+        if (m_zFileMap.count(strFileId) != 0)
+            return;
         m_pzFileStorage->OnAddAbstractStoredFile(strFileId, pzStoredFile);
         m_zFileMap.emplace(strFileId, m_pzFileStorage->OnGetAbstractStoredFile(strFileId));
     });

@@ -117,9 +117,17 @@ TEST(KxmAttachedFileMapTest, AddGetRemove)
     EXPECT_TRUE(zMap.IsEmpty());
     zMap.AddAttachedFile("b.txt", MemFileOf("bee").get());
     zMap.AddAttachedFile("a.txt", KxmAbstractStoredFilePtr(KxmMemoryStoredFile::Create(MemFileOf("ay").get())));
-    // An id already in the map keeps its entry.
+    // An id already in the map keeps its entry, and the storage keeps the
+    // bytes the entry stands for: the archive writes what the storage holds.
     zMap.AddAttachedFile("a.txt", MemFileOf("other").get());
+    zMap.AddAttachedFile("a.txt", KxmAbstractStoredFilePtr(KxmMemoryStoredFile::Create(MemFileOf("more").get())));
     EXPECT_EQ("ay", ContentOf(zMap.GetAttachedFile("a.txt")));
+    {
+        const Bytes v = Store([&](KxmArchive& ar) { ar << zMap; });
+        KxmAttachedFileMap zRead(KxmFileStoragePtr(new KxmMemFileController));
+        Load(v, [&](KxmArchive& ar) { ar >> zRead; });
+        EXPECT_EQ("ay", ContentOf(zRead.GetAttachedFile("a.txt")));
+    }
     EXPECT_TRUE(zMap.IsAttachedFileIdExist("b.txt"));
     EXPECT_FALSE(zMap.IsAttachedFileIdExist("c.txt"));
     EXPECT_TRUE(zMap.GetAttachedFile("c.txt").IsNull());

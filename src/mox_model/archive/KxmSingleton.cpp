@@ -1,5 +1,6 @@
 #include "mox_model/archive/KxmSingleton.h"
 
+#include "mox_model/archive/KxmArchive.h"
 #include "mox_model/scope/KxmMaterialColor.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
@@ -162,6 +163,38 @@ KxuString KxmSingleton::GetKeyFromMeaningCodeForMoxInternalUse(int32_t eCategory
         KXU_ASSERT(0 < iCode && iCode <= (int32_t)m_zMeaningCodeToPropertyKey[eCategory].size());
         return m_zMeaningCodeToPropertyKey[eCategory][iCode - 1];
     });
+}
+
+void KxmSingleton::StoreMeaningCodes(KxmArchive& ar)
+{
+    KXU_GUARD("KxmSingleton::StoreMeaningCodes", [&] {
+        // A copy taken under the lock; the archive may ask the table again.
+        std::vector<KxuString> vecKey;
+        {
+            KxmAutoLock lock;
+            vecKey = m_zMeaningCodeToPropertyKey[CODE_CATEGORY_RELATION];
+        }
+        ar.WriteCompactUInt32(static_cast<uint32_t>(vecKey.size()));
+        for (size_t i = 0; i < vecKey.size(); ++i) {
+            const int32_t iCode = static_cast<int32_t>(i + 1);
+            ar.WriteCompactUInt32(ar.MapMeaningCode(iCode));
+            ar << vecKey[i];
+        }
+    });
+}
+
+void KxmSingleton::LoadMeaningCodes(KxmArchive& ar)
+{
+    const uint32_t nCount = ar.ReadCompactUInt32();
+    // An entry is at least its index byte and its length byte.
+    ar.CheckRemaining(nCount, 2);
+    for (uint32_t i = 0; i < nCount; ++i) {
+        const uint32_t iCodeIndex = ar.ReadCompactUInt32();
+        KxuString strKey;
+        ar >> strKey;
+        const int32_t iCode = PrepareMeaningCodeForMoxInternalUse(CODE_CATEGORY_RELATION, strKey);
+        KXU_ASSERT(iCodeIndex == ar.MapMeaningCode(iCode));
+    }
 }
 
 KxmMaterialColorContainer* KxmSingleton::GetMaterialColorContainer()

@@ -16,6 +16,8 @@ class KxuString;
 
 namespace mox {
 
+class KxmArchive;
+
 enum KxmMeaningCodeCategory : int32_t {
     CODE_CATEGORY_RELATION = 0, // keys of generic relations
     CODE_CATEGORY_PROPERTY = 1, // property keys of elements
@@ -48,6 +50,13 @@ public:
     // A new code with an empty key.
     int32_t MakeNewMeaningCodeForMoxInternalUse(int32_t eCategory);
     KxuString GetKeyFromMeaningCodeForMoxInternalUse(int32_t eCategory, int32_t iCode);
+
+    // The relation-key table: its size, then per code in ascending order the
+    // archive's index of the code and the key's UTF-8 text.
+    void StoreMeaningCodes(KxmArchive& ar);
+    // Prepares each key read; its code must map to the index written with it.
+    // Logged by the caller.
+    void LoadMeaningCodes(KxmArchive& ar);
 
     // The process-wide material colours, made on first use; the singleton
     // keeps ownership.

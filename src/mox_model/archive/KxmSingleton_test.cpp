@@ -1,11 +1,17 @@
 #include "mox_model/archive/KxmSingleton.h"
 
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmArchiveMapper.h"
+#include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmTestErrorStack.h"
+#include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuString.h"
+#include "mox_utility/file/KxuMemFile.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -151,4 +157,76 @@ TEST(KxmSingleton, ThreadsInMultiThreadModeAgreeOnEveryCode)
         EXPECT_EQ(pz->GetKeyFromMeaningCodeForMoxInternalUse(CODE_CATEGORY_PROPERTY, vecCodes[0][k]).GetUTF8String(),
                   "$Threaded" + std::to_string(k));
     }
+}
+
+namespace {
+
+using mox::KxmArchive;
+using mox::KxmDocArchiveMapper;
+using mox::KxmLibInfoTable;
+using mox::KxmModelSessionPtr;
+using mox::KxuMemFile;
+
+KxmModelSessionPtr NewSession()
+{
+    mox::KxmRuntimeClassTablePtr pzTable(new mox::KxmRuntimeClassTable);
+    mox::KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
+    return mox::KxmModelSession::CreateModel(pzTable);
+}
+
+// Bytes of a head-carrying archive whose body fnBody writes.
+std::vector<uint8_t> StoreWith(const KxmModelSessionPtr& pzSession, const std::function<void(KxmArchive&)>& fnBody)
+{
+    KxuMemFile zFile(1024, nullptr);
+    {
+        KxmDocArchiveMapper zMapper;
+        KxmArchive ar(&zFile, KxmArchive::MODE_STORE, &zMapper, pzSession->GetObjectFamily(), 2, KxmLibInfoTable());
+        fnBody(ar);
+        ar.Close();
+    }
+    std::vector<uint8_t> v(static_cast<size_t>(zFile.OnGetLength()));
+    zFile.OnSeek(0, mox::KxuFile::FROM_BEGIN);
+    if (!v.empty())
+        zFile.OnRead(v.data(), v.size());
+    return v;
+}
+
+void LoadWith(const KxmModelSessionPtr& pzSession, const std::vector<uint8_t>& v,
+              const std::function<void(KxmArchive&)>& fnBody)
+{
+    KxuMemFile zFile(1024, nullptr);
+    if (!v.empty())
+        zFile.OnWrite(v.data(), v.size());
+    zFile.OnSeek(0, mox::KxuFile::FROM_BEGIN);
+    KxmDocArchiveMapper zMapper;
+    KxmArchive ar(&zFile, KxmArchive::MODE_LOAD, &zMapper, pzSession->GetObjectFamily(), 2, KxmLibInfoTable());
+    fnBody(ar);
+}
+
+} // namespace
+
+TEST(KxmSingleton, RelationKeysTravelWithTheirArchiveIndicesAndMismatchesAreRefused)
+{
+    KxmModelSessionPtr pzSession = NewSession();
+    const int32_t iCode = pzSession->PrepareMeaningCodeForMoxInternalUse(CODE_CATEGORY_RELATION, Utf8("$ArchivedKey"));
+    const std::vector<uint8_t> v = StoreWith(pzSession, [&](KxmArchive& ar) { pzSession->SerializeSingletons(ar); });
+    // Read into another session of the process: every index read agrees
+    // with the one the reading archive gives the key's code.
+    KxmModelSessionPtr pzRead = NewSession();
+    LoadWith(pzRead, v, [&](KxmArchive& ar) { pzRead->SerializeSingletons(ar); });
+    EXPECT_EQ(pzRead->GetKeyFromMeaningCodeForMoxInternalUse(CODE_CATEGORY_RELATION, iCode).GetUTF8String(),
+              "$ArchivedKey");
+
+    // An entry whose index is not the one this archive gives its code.
+    const std::vector<uint8_t> vBad = StoreWith(pzSession, [&](KxmArchive& ar) {
+        ar.WriteCompactUInt32(1);
+        ar.WriteCompactUInt32(7);
+        ar << Utf8("$ArchivedKey");
+    });
+    EXPECT_TRUE(mox::FailsWith([&] { LoadWith(pzRead, vBad, [&](KxmArchive& ar) { pzRead->SerializeSingletons(ar); }); },
+                               "KxmModelSession::SerializeSingletons", "iCodeIndex == ar.MapMeaningCode(iCode)"));
+    // A count far beyond the bytes is refused before any key is read.
+    const std::vector<uint8_t> vHuge = StoreWith(pzSession, [&](KxmArchive& ar) { ar.WriteCompactUInt32(0x7FFFFFFF); });
+    EXPECT_THROW(LoadWith(pzRead, vHuge, [&](KxmArchive& ar) { pzRead->SerializeSingletons(ar); }),
+                 KxuException);
 }

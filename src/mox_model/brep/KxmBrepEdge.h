@@ -16,9 +16,12 @@
 
 namespace mox {
 
+class KxmArchive;
 class KxmBrepCurve;
 class KxmBrepTEdge;
 class KxmBrepTVertex;
+class KxmBrepVertex;
+class KxmCompRep;
 class KxmCompRepScope;
 
 class KxmBrepEdge : public KxmCompRepChildElement, public KxmCompRepBackNetNode {
@@ -29,6 +32,12 @@ class KxmBrepEdge : public KxmCompRepChildElement, public KxmCompRepBackNetNode 
     ~KxmBrepEdge() override;
 
     // ---- Overrides ----
+    // The modification counts, in mementos only.
+    void SerializeContents(KxmArchive& ar) override;
+    void SerializeRelations(KxmArchive& ar) override;
+    // Tells the plug-in that the edge joined the back net (mementos, schema 50 on).
+    void OnPostSerialize(KxmArchive& ar) override;
+    void OnPreDeleteThisWithoutThrowEvent() override;
     uint8_t GetObjectTypeCode() const override;
     KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
     // Deletes curve, start and end trimmed vertices and the trimmed edges
@@ -44,13 +53,65 @@ class KxmBrepEdge : public KxmCompRepChildElement, public KxmCompRepBackNetNode 
     void CollectElementsBelowForMoxInternalUse(std::vector<KxmSmartPtr<KxmElement>>& vzBelow) const override;
     void CollectUsersForMoxInternalUse(std::vector<KxmSmartPtr<KxmElement>>& vzUsers) const override;
 
+    // ---- Curve ----
+    // A curve holder of another edge is taken from it; the previous curve
+    // holder of this edge is released.
+    void SetCurve(const KxmSmartPtr<KxmBrepCurve>& pzCurve);
+    KxmSmartPtr<KxmBrepCurve> GetCurve() const;
+    bool IsSetCurve() const;
+    // Unlinks with notifications; nothing without a curve.
+    void RemoveCurve();
+
+    // ---- Ends: type 1 the start, 2 the end ----
+    // The trimmed vertex of the end, made (connection value = type) when missing.
+    KxmSmartPtr<KxmBrepTVertex> PrepareTVertex(int32_t iType);
+    KxmSmartPtr<KxmBrepTVertex> GetStartTVertex() const;
+    KxmSmartPtr<KxmBrepTVertex> GetEndTVertex() const;
+    // Puts the end's trimmed vertex into the vertex's uses (moving it from
+    // a previous vertex).
+    void SetStartVertex(const KxmSmartPtr<KxmBrepVertex>& pzStartVertex);
+    void SetEndVertex(const KxmSmartPtr<KxmBrepVertex>& pzEndVertex);
+    // Other types do nothing or answer null or false.
+    void SetVertex(int32_t iType, const KxmSmartPtr<KxmBrepVertex>& pzVertex);
+    KxmSmartPtr<KxmBrepVertex> GetStartVertex() const;
+    KxmSmartPtr<KxmBrepVertex> GetEndVertex() const;
+    KxmSmartPtr<KxmBrepVertex> GetVertex(int32_t iType) const;
+    bool IsSetStartVertex() const;
+    bool IsSetEndVertex() const;
+    bool IsSetVertex(int32_t iType) const;
+    // The end's trimmed vertex leaves its vertex and stays on the edge.
+    void RemoveStartVertex();
+    void RemoveEndVertex();
+    void RemoveVertex(int32_t iType);
+    // Unlinks both trimmed vertices with notifications, releasing them.
+    void RemoveAllTVertex();
+
+    // ---- Trimmed edges (the uses of the edge) ----
+    // "!IsIsolatedEdge()": an edge held by the scope takes no uses.
+    void InsertTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzPos, const KxmSmartPtr<KxmBrepTEdge>& pzTEdge);
+    void AddTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge);
+    bool IsSetTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge) const;
+    // The trimmed edge leaves with notifications and releases the edge.
+    void RemoveTEdge(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge);
+    void RemoveAllTEdge();
+    void SetFirstTEdgeAsRing(const KxmSmartPtr<KxmBrepTEdge>& pzTEdge);
     KxmReadableRUH1ToN<KxmBrepEdgeTEdgeListRUH> GetTEdgeList() const
     {
         return KxmReadableRUH1ToN<KxmBrepEdgeTEdgeListRUH>(m_zTEdgeListRUH);
     }
-    KxmSmartPtr<KxmBrepTVertex> GetStartTVertex() const;
-    KxmSmartPtr<KxmBrepTVertex> GetEndTVertex() const;
-    KxmSmartPtr<KxmBrepCurve> GetCurve() const;
+
+    bool IsIsolatedEdge() const;
+    KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
+
+    // Kept by the element layer; the edge never interprets them.
+    int32_t GetModifyCountForVuqInternalUse() const { return m_iModifyCount; }
+    int32_t GetOverallModifyCountForVuqInternalUse() const { return m_iOverallModifyCount; }
+    void SetModifyCountsForVuqInternalUse(int32_t iModify, int32_t iOverallModify);
+    int32_t GetApproximationForVuqInternalUse() const { return m_iApproximation; }
+    void SetApproximationForVuqInternalUse(int32_t iValue) { m_iApproximation = iValue; }
+    // Index 0 or 1; never archived.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
 
     KxmBrepEdgeTEdgeListRUH& GetTEdgeListRUHForMoxInternalUse() { return m_zTEdgeListRUH; }
     KxmBrepEdgeTVertexRUH& GetStartRUHForMoxInternalUse() { return m_zStartRUH; }

@@ -5,6 +5,8 @@
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
+#include "mox_utility/base/KxuException.h"
+#include "nurbs/zb/zb_context.h"
 
 #include <cstdint>
 
@@ -37,12 +39,38 @@ void MogSerializeModifyCounters(KxmArchive& ar, int32_t& iModify, int32_t& iOver
 {
     if (!ar.IsMementoMode())
         return;
-    for (int32_t* piValue : {&iModify, &iOverallModify}) {
-        if (ar.IsStoring())
-            ar.WriteCompactUInt32(static_cast<uint32_t>(*piValue));
-        else
-            *piValue = static_cast<int32_t>(ar.ReadCompactUInt32());
-    }
+    MogSerializeCompactInt32(ar, iModify);
+    MogSerializeCompactInt32(ar, iOverallModify);
+}
+
+void MogPrepareGeometryChange(KxmObject* pHolder, bool bShape)
+{
+    KXU_ASSERT(pHolder != NULL);
+    if (zbHasGeomChangeHook() != 0)
+        return;
+    pHolder->PrepareChange();
+    if (bShape)
+        pHolder->NotifyPreShapeChange();
+}
+
+int32_t& MogUserValueAt(int32_t (&aiUserValue)[2], int iIndex)
+{
+    KXU_ASSERT(0 <= iIndex && iIndex < 2);
+    return aiUserValue[iIndex];
+}
+
+int32_t MogUserValueAt(const int32_t (&aiUserValue)[2], int iIndex)
+{
+    KXU_ASSERT(0 <= iIndex && iIndex < 2);
+    return aiUserValue[iIndex];
+}
+
+void MogSerializeCompactInt32(KxmArchive& ar, int32_t& iValue)
+{
+    if (ar.IsStoring())
+        ar.WriteCompactUInt32(static_cast<uint32_t>(iValue));
+    else
+        iValue = static_cast<int32_t>(ar.ReadCompactUInt32());
 }
 
 } // namespace mox

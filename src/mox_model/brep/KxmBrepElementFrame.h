@@ -13,6 +13,7 @@ namespace mox {
 class KxmArchive;
 class KxmCompRep;
 class KxmCompRepScope;
+class KxmObject;
 class KxmRuntimeClass;
 
 // Back-net links travel in undo mementos and from schema 50 on; files of
@@ -22,6 +23,20 @@ bool MogIsBackNetArchived(const KxmArchive& ar, const KxmRuntimeClass* pClass);
 // The two modify counters of an element travel in undo mementos only: files
 // neither write nor read them, so reading a file keeps them.
 void MogSerializeModifyCounters(KxmArchive& ar, int32_t& iModify, int32_t& iOverallModify);
+
+// A signed value as a compact unsigned 32-bit number: -1 travels as
+// 4294967295 and reads back as -1.
+void MogSerializeCompactInt32(KxmArchive& ar, int32_t& iValue);
+
+// Before a caller may change a holder's NURBS record: without a
+// geometry-change hook in the NURBS library the record cannot report its
+// own first change, so the holder is prepared (and, for shape geometry,
+// model event 7 sent) in advance.
+void MogPrepareGeometryChange(KxmObject* pHolder, bool bShape);
+
+// One of an element's two user values; the index must be 0 or 1.
+int32_t& MogUserValueAt(int32_t (&aiUserValue)[2], int iIndex);
+int32_t MogUserValueAt(const int32_t (&aiUserValue)[2], int iIndex);
 
 // The representation linked to the scope; null for a null or unlinked scope.
 KxmSmartPtr<KxmCompRep> MogGetCompRepOfScope(const KxmSmartPtr<KxmCompRepScope>& pzScope);

@@ -59,8 +59,14 @@ void KxmBrepFace::SerializeContents(KxmArchive& ar)
 
 void KxmBrepFace::SerializeRelations(KxmArchive& ar)
 {
-    // The hooks' records belong to the relation-hook layer.
-    KXU_GUARD("KxmBrepFace::SerializeRelations", [&] { KxmCompRepChildElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmBrepFace::SerializeRelations", [&] {
+        KxmCompRepChildElement::SerializeRelations(ar);
+        m_zTFaceListRUH.Serialize(ar);
+        m_zLoopListRUH.Serialize(ar);
+        m_zTSurfaceRUH.Serialize(ar);
+        if (MogIsBackNetArchived(ar, KXM_RUNTIME_CLASS(KxmBrepFace)))
+            m_zBackNetRUH.Serialize(ar);
+    });
 }
 
 void KxmBrepFace::OnPostSerialize(KxmArchive& ar)
@@ -158,6 +164,101 @@ KxmSmartPtr<KxmElement> KxmBrepFace::GetNextUserAsRingForMoxInternalUse() const
                      [&] { return KxmSmartPtr<KxmElement>(MogNextMemberAsRing(&m_zTSurfaceRUH)->GetOwner()); });
 }
 
+void KxmBrepFace::InsertLoop(const KxmSmartPtr<KxmBrepLoop>& pzPos, const KxmSmartPtr<KxmBrepLoop>& pzLoop)
+{
+    KXU_GUARD("KxmBrepFace::InsertLoop", [&] {
+        KXU_ASSERT(!pzLoop.IsNull());
+        KxmBrepLoopFaceRUH* pzPosRUH = pzPos.IsNull() ? nullptr : &pzPos->GetFaceRUHForMoxInternalUse();
+        m_zLoopListRUH.Insert(pzPosRUH, &pzLoop->GetFaceRUHForMoxInternalUse());
+    });
+}
+
+void KxmBrepFace::AddInnerLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop)
+{
+    KXU_GUARD("KxmBrepFace::AddInnerLoop", [&] {
+        KXU_ASSERT(!pzLoop.IsNull());
+        KXU_ASSERT(pzLoop->IsInner());
+        m_zLoopListRUH.Insert(nullptr, &pzLoop->GetFaceRUHForMoxInternalUse());
+    });
+}
+
+bool KxmBrepFace::SetOuterLoop(const KxmSmartPtr<KxmBrepLoop>& pzOuterLoop)
+{
+    return KXU_GUARD("KxmBrepFace::SetOuterLoop", [&] {
+        KXU_ASSERT(!pzOuterLoop.IsNull());
+        KXU_ASSERT(pzOuterLoop->IsOuter());
+        RemoveOuterLoop();
+        // In front of the first loop; a loop still in the ring stays put.
+        m_zLoopListRUH.Insert(m_zLoopListRUH.GetFirstRUH(), &pzOuterLoop->GetFaceRUHForMoxInternalUse());
+        return true;
+    });
+}
+
+KxmSmartPtr<KxmBrepLoop> KxmBrepFace::GetOuterLoop() const
+{
+    return KXU_GUARD("KxmBrepFace::GetOuterLoop", [&] {
+        for (const KxmSmartPtr<KxmBrepLoop>& pzLoop : m_zLoopListRUH.CollectMembers()) {
+            if (pzLoop->IsOuter())
+                return pzLoop;
+        }
+        return KxmSmartPtr<KxmBrepLoop>();
+    });
+}
+
+bool KxmBrepFace::IsSetOuterLoop() const
+{
+    return KXU_GUARD("KxmBrepFace::IsSetOuterLoop", [&] { return !GetOuterLoop().IsNull(); });
+}
+
+bool KxmBrepFace::IsSetLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop) const
+{
+    return KXU_GUARD("KxmBrepFace::IsSetLoop", [&] {
+        KXU_ASSERT(!pzLoop.IsNull());
+        return m_zLoopListRUH.IsMember(&pzLoop->GetFaceRUHForMoxInternalUse());
+    });
+}
+
+void KxmBrepFace::RemoveLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop)
+{
+    KXU_GUARD("KxmBrepFace::RemoveLoop", [&] {
+        KXU_ASSERT(IsSetLoop(pzLoop));
+        pzLoop->GetFaceRUHForMoxInternalUse().Detach(true);
+    });
+}
+
+void KxmBrepFace::RemoveInnerLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop)
+{
+    KXU_GUARD("KxmBrepFace::RemoveInnerLoop", [&] {
+        KXU_ASSERT(!pzLoop.IsNull());
+        KXU_ASSERT(pzLoop->IsInner());
+        RemoveLoop(pzLoop);
+    });
+}
+
+bool KxmBrepFace::RemoveOuterLoop()
+{
+    return KXU_GUARD("KxmBrepFace::RemoveOuterLoop", [&] {
+        const KxmSmartPtr<KxmBrepLoop> pzOuter = GetOuterLoop();
+        if (pzOuter.IsNull())
+            return false;
+        RemoveLoop(pzOuter);
+        return true;
+    });
+}
+
+void KxmBrepFace::RemoveAllLoop()
+{
+    KXU_GUARD("KxmBrepFace::RemoveAllLoop", [&] { m_zLoopListRUH.RemoveAll(true); });
+}
+
+void KxmBrepFace::SetFirstLoopAsRing(const KxmSmartPtr<KxmBrepLoop>& pzLoop)
+{
+    KXU_GUARD("KxmBrepFace::SetFirstLoopAsRing", [&] {
+        KXU_ASSERT(IsSetLoop(pzLoop));
+        m_zLoopListRUH.SetFirstAsRing(&pzLoop->GetFaceRUHForMoxInternalUse());
+    });
+}
+
 void KxmBrepFace::AddTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace)
 {
     KXU_GUARD("KxmBrepFace::AddTFace", [&] { InsertTFace(KxmSmartPtr<KxmBrepTFace>(), pzTFace); });
@@ -179,6 +280,53 @@ bool KxmBrepFace::IsSetTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace) const
         KXU_ASSERT(!pzTFace.IsNull());
         return m_zTFaceListRUH.IsMember(&pzTFace->GetFaceRUHForMoxInternalUse());
     });
+}
+
+void KxmBrepFace::RemoveTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace)
+{
+    KXU_GUARD("KxmBrepFace::RemoveTFace", [&] {
+        KXU_ASSERT(IsSetTFace(pzTFace));
+        // Prepares the trimmed face, updates the back net, detaches from the
+        // ring side (releasing the face) and sends event 9 about both.
+        pzTFace->GetFaceRUHForMoxInternalUse().Detach(true);
+    });
+}
+
+void KxmBrepFace::RemoveAllTFace()
+{
+    KXU_GUARD("KxmBrepFace::RemoveAllTFace", [&] {
+        // The last use may hold the last reference on the face.
+        const KxmSmartPtr<KxmBrepFace> pzSelf(this);
+        m_zTFaceListRUH.RemoveAll(true);
+    });
+}
+
+void KxmBrepFace::SetFirstTFaceAsRing(const KxmSmartPtr<KxmBrepTFace>& pzTFace)
+{
+    KXU_GUARD("KxmBrepFace::SetFirstTFaceAsRing", [&] {
+        KXU_ASSERT(IsSetTFace(pzTFace));
+        m_zTFaceListRUH.SetFirstAsRing(&pzTFace->GetFaceRUHForMoxInternalUse());
+    });
+}
+
+void KxmBrepFace::SetModifyCountsForVuqInternalUse(int32_t iModify, int32_t iOverallModify)
+{
+    KXU_GUARD("KxmBrepFace::SetModifyCountsForVuqInternalUse", [&] {
+        PrepareChange();
+        m_iModifyCount = iModify;
+        m_iOverallModifyCount = iOverallModify;
+    });
+}
+
+int32_t KxmBrepFace::GetUserValueForVuqInternalUse(int iIndex) const
+{
+    return KXU_GUARD("KxmBrepFace::GetUserValueForVuqInternalUse",
+                     [&] { return MogUserValueAt(m_aiUserValue, iIndex); });
+}
+
+void KxmBrepFace::SetUserValueForVuqInternalUse(int iIndex, int32_t iValue)
+{
+    KXU_GUARD("KxmBrepFace::SetUserValueForVuqInternalUse", [&] { MogUserValueAt(m_aiUserValue, iIndex) = iValue; });
 }
 
 void KxmBrepFace::RemoveFromTSurface()

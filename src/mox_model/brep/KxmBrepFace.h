@@ -55,11 +55,35 @@ class KxmBrepFace : public KxmCompRepChildElement, public KxmCompRepBackNetNode 
     // The next face of the same trimmed surface, the first after the last.
     KxmSmartPtr<KxmElement> GetNextUserAsRingForMoxInternalUse() const override;
 
+    // ---- Loops ----
+    // Before pzPos (null: at the end). A loop of another face moves here.
+    void InsertLoop(const KxmSmartPtr<KxmBrepLoop>& pzPos, const KxmSmartPtr<KxmBrepLoop>& pzLoop);
+    // Appends a loop of type 1.
+    void AddInnerLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop);
+    // Removes the current outer loop, then makes the loop (type 0) the first
+    // one; a loop already in the ring keeps its place. Always true.
+    bool SetOuterLoop(const KxmSmartPtr<KxmBrepLoop>& pzOuterLoop);
+    // The first loop of type 0; loops of type -1 or 1 are passed over.
+    KxmSmartPtr<KxmBrepLoop> GetOuterLoop() const;
+    bool IsSetOuterLoop() const;
+    bool IsSetLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop) const;
+    // Detaches with notifications; the face's reference on the loop goes.
+    void RemoveLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop);
+    void RemoveInnerLoop(const KxmSmartPtr<KxmBrepLoop>& pzLoop);
+    // False when there is no outer loop.
+    bool RemoveOuterLoop();
+    void RemoveAllLoop();
+    void SetFirstLoopAsRing(const KxmSmartPtr<KxmBrepLoop>& pzLoop);
+
     // ---- Trimmed faces (the uses of the face) ----
     void AddTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace);
     // "!IsIsolatedFace()": a face held by the scope takes no uses.
     void InsertTFace(const KxmSmartPtr<KxmBrepTFace>& pzPos, const KxmSmartPtr<KxmBrepTFace>& pzTFace);
     bool IsSetTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace) const;
+    // The trimmed face leaves with notifications and releases the face.
+    void RemoveTFace(const KxmSmartPtr<KxmBrepTFace>& pzTFace);
+    void RemoveAllTFace();
+    void SetFirstTFaceAsRing(const KxmSmartPtr<KxmBrepTFace>& pzTFace);
     KxmReadableRUH1ToN<KxmBrepFaceTFaceListRUH> GetTFaceList() const
     {
         return KxmReadableRUH1ToN<KxmBrepFaceTFaceListRUH>(m_zTFaceListRUH);
@@ -79,6 +103,18 @@ class KxmBrepFace : public KxmCompRepChildElement, public KxmCompRepBackNetNode 
 
     bool IsIsolatedFace() const;
     KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
+
+    // Kept by the element layer; the face never interprets them.
+    int32_t GetModifyCountForVuqInternalUse() const { return m_iModifyCount; }
+    int32_t GetOverallModifyCountForVuqInternalUse() const { return m_iOverallModifyCount; }
+    void SetModifyCountsForVuqInternalUse(int32_t iModify, int32_t iOverallModify);
+    int32_t GetTrimStatusForVuqInternalUse() const { return m_iTrimStatus; }
+    void SetTrimStatusForVuqInternalUse(int32_t iStatus) { m_iTrimStatus = iStatus; }
+    int32_t GetCreateStatusForVuqInternalUse() const { return m_iCreateStatus; }
+    void SetCreateStatusForVuqInternalUse(int32_t iStatus) { m_iCreateStatus = iStatus; }
+    // Index 0 or 1.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
 
     // Owned by the kernel's element layer; freed by the plug-in on destruction.
     void* GetMeshDataForVuqInternalUse() const { return m_pMeshData; }

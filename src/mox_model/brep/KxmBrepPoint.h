@@ -12,7 +12,9 @@
 
 namespace mox {
 
+class KxmArchive;
 class KxmBrepVertex;
+class KxmCompRep;
 class KxmCompRepScope;
 
 class KxmBrepPoint : public KxmElement, public KxmCompRepBackNetNode {
@@ -23,6 +25,10 @@ class KxmBrepPoint : public KxmElement, public KxmCompRepBackNetNode {
     ~KxmBrepPoint() override;
 
     // ---- Overrides ----
+    // The point; the modification numbers in mementos only.
+    void SerializeContents(KxmArchive& ar) override;
+    // The link to the holding element (held side).
+    void SerializeRelations(KxmArchive& ar) override;
     KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
     // Unpairs from the holding element with notifications.
     void OnDeleteElement() override;
@@ -32,6 +38,7 @@ class KxmBrepPoint : public KxmElement, public KxmCompRepBackNetNode {
     // The holding element's scope, else null.
     KxmSmartPtr<KxmCompRepScope> FindBelongingCompRepScope() const override;
 
+    KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
     KxmSmartPtr<KxmBrepVertex> GetVertex() const;
     // x, y, z; read and written directly by the element layer.
     const double* GetCoord() const { return m_adCoord; }
@@ -41,6 +48,14 @@ class KxmBrepPoint : public KxmElement, public KxmCompRepBackNetNode {
         m_adCoord[1] = dY;
         m_adCoord[2] = dZ;
     }
+
+    // Kept by the element layer; the point never interprets them.
+    int32_t GetModifyNumberForVuqInternalUse() const { return m_iModifyNumber; }
+    int32_t GetAllModifyNumberForVuqInternalUse() const { return m_iAllModifyNumber; }
+    void SetModifyNumbersForVuqInternalUse(int32_t iModify, int32_t iAllModify);
+    // Index 0 or 1; never archived.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
 
     KxmBrepPointVertexRUH& GetVertexRUHForMoxInternalUse() { return m_zVertexRUH; }
     const KxmBrepPointVertexRUH& GetVertexRUHForMoxInternalUse() const { return m_zVertexRUH; }

@@ -33,21 +33,20 @@ void KxmBrepShell::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmBrepShell::SerializeContents", [&] {
         KxmElement::SerializeContents(ar);
-        int32_t* apiValue[3] = {&m_iOpenClose, &m_aiReserved[0], &m_aiReserved[1]};
-        for (int32_t* piValue : apiValue) {
-            if (ar.IsStoring())
-                ar.WriteCompactUInt32(static_cast<uint32_t>(*piValue));
-            else
-                *piValue = static_cast<int32_t>(ar.ReadCompactUInt32());
-        }
+        for (int32_t* piValue : {&m_iOpenClose, &m_aiReserved[0], &m_aiReserved[1]})
+            MogSerializeCompactInt32(ar, *piValue);
     });
 }
 
 void KxmBrepShell::SerializeRelations(KxmArchive& ar)
 {
-    // The hooks' records belong to the relation-hook layer, which writes
-    // none yet; the base keeps the element's own relations.
-    KXU_GUARD("KxmBrepShell::SerializeRelations", [&] { KxmElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmBrepShell::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        m_zVolumeRUH.Serialize(ar);
+        m_zTFaceListRUH.Serialize(ar);
+        if (MogIsBackNetArchived(ar, KXM_RUNTIME_CLASS(KxmBrepShell)))
+            m_zBackNetRUH.Serialize(ar);
+    });
 }
 
 void KxmBrepShell::OnPostSerialize(KxmArchive& ar)
@@ -175,6 +174,39 @@ KxmSmartPtr<KxmCompRep> KxmBrepShell::FindBelongingCompRep() const
 {
     return KXU_GUARD("KxmBrepShell::FindBelongingCompRep",
                      [&] { return MogGetCompRepOfScope(FindBelongingCompRepScope()); });
+}
+
+void KxmBrepShell::SetOpenCloseForVuqInternalUse(int32_t iState)
+{
+    KXU_GUARD("KxmBrepShell::SetOpenCloseForVuqInternalUse", [&] {
+        PrepareChange();
+        m_iOpenClose = iState;
+    });
+}
+
+int32_t KxmBrepShell::GetReservedForVuqInternalUse(int iIndex) const
+{
+    return KXU_GUARD("KxmBrepShell::GetReservedForVuqInternalUse",
+                     [&] { return MogUserValueAt(m_aiReserved, iIndex); });
+}
+
+void KxmBrepShell::SetReservedForVuqInternalUse(int iIndex, int32_t iValue)
+{
+    KXU_GUARD("KxmBrepShell::SetReservedForVuqInternalUse", [&] {
+        PrepareChange();
+        MogUserValueAt(m_aiReserved, iIndex) = iValue;
+    });
+}
+
+int32_t KxmBrepShell::GetUserValueForVuqInternalUse(int iIndex) const
+{
+    return KXU_GUARD("KxmBrepShell::GetUserValueForVuqInternalUse",
+                     [&] { return MogUserValueAt(m_aiUserValue, iIndex); });
+}
+
+void KxmBrepShell::SetUserValueForVuqInternalUse(int iIndex, int32_t iValue)
+{
+    KXU_GUARD("KxmBrepShell::SetUserValueForVuqInternalUse", [&] { MogUserValueAt(m_aiUserValue, iIndex) = iValue; });
 }
 
 } // namespace mox

@@ -66,6 +66,16 @@ class KxmBrepShell : public KxmElement, public KxmCompRepBackNetNode {
     KxmSmartPtr<KxmBrepVolume> GetVolume() const;
     KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
 
+    // -1 not known, 0 closed, 1 open (the element layer maps its own encoding).
+    int32_t GetOpenCloseForVuqInternalUse() const { return m_iOpenClose; }
+    void SetOpenCloseForVuqInternalUse(int32_t iState);
+    // Archived unchanged; index 0 or 1.
+    int32_t GetReservedForVuqInternalUse(int iIndex) const;
+    void SetReservedForVuqInternalUse(int iIndex, int32_t iValue);
+    // Index 0 or 1; never archived.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
+
     KxmBrepShellVolumeRUH& GetVolumeRUHForMoxInternalUse() { return m_zVolumeRUH; }
     const KxmBrepShellVolumeRUH& GetVolumeRUHForMoxInternalUse() const { return m_zVolumeRUH; }
     KxmBrepShellTFaceListRUH& GetTFaceListRUHForMoxInternalUse() { return m_zTFaceListRUH; }

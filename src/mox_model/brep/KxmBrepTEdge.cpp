@@ -1,9 +1,12 @@
 #include "mox_model/brep/KxmBrepTEdge.h"
 
+#include "mox_model/archive/KxmArchive.h"
 #include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepElementFrame.h"
 #include "mox_model/brep/KxmBrepLoop.h"
 #include "mox_model/brep/KxmBrepUVGeom.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
+#include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmRUH1To1ObserverForShapeChanged.h"
 #include "mox_model/rep/KxmRUHNTo1ObserverForCompRepBackNet.h"
@@ -30,6 +33,43 @@ KxmBrepTEdge::KxmBrepTEdge()
 // The members go in reverse order: trimmed-surface list, UV geometry,
 // edge, loop.
 KxmBrepTEdge::~KxmBrepTEdge() = default;
+
+namespace {
+
+// Schemas 50 to 59 (and 40 and below) wrote no geometry status.
+bool IsGeometryStatusArchived(const KxmArchive& ar)
+{
+    if (ar.IsMementoMode())
+        return true;
+    const int32_t iSchema = ar.GetObjectSchema(KXM_RUNTIME_CLASS(KxmBrepTEdge)) & 0x7FFFFFFF;
+    return iSchema >= 60 || (iSchema >= 41 && iSchema <= 49);
+}
+
+} // namespace
+
+void KxmBrepTEdge::SerializeContents(KxmArchive& ar)
+{
+    KXU_GUARD("KxmBrepTEdge::SerializeContents", [&] {
+        KxmElement::SerializeContents(ar);
+        MogSerializeCompactInt32(ar, m_iDirection);
+        MogSerializeCompactInt32(ar, m_iBoundary);
+        // Not read, the status keeps its value.
+        if (IsGeometryStatusArchived(ar))
+            MogSerializeCompactInt32(ar, m_iGeometryStatus);
+    });
+}
+
+void KxmBrepTEdge::SerializeRelations(KxmArchive& ar)
+{
+    KXU_GUARD("KxmBrepTEdge::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        m_zLoopRUH.Serialize(ar);
+        m_zEdgeRUH.Serialize(ar);
+        m_zUVGeomRUH.Serialize(ar);
+        if (ar.IsMementoMode())
+            m_zTSurfaceRUH.Serialize(ar);
+    });
+}
 
 uint8_t KxmBrepTEdge::GetObjectTypeCode() const
 {
@@ -90,6 +130,69 @@ KxmSmartPtr<KxmElement> KxmBrepTEdge::GetNextUserAsRingForMoxInternalUse() const
 {
     return KXU_GUARD("KxmBrepTEdge::GetNextUserAsRingForMoxInternalUse",
                      [&] { return KxmSmartPtr<KxmElement>(MogNextMemberAsRing(&m_zEdgeRUH)->GetOwner()); });
+}
+
+void KxmBrepTEdge::SetUVGeom(const KxmSmartPtr<KxmBrepUVGeom>& pzUVGeom)
+{
+    KXU_GUARD("KxmBrepTEdge::SetUVGeom", [&] {
+        KXU_ASSERT(!pzUVGeom.IsNull());
+        m_zUVGeomRUH.Set(&pzUVGeom->GetTEdgeRUHForMoxInternalUse());
+    });
+}
+
+void KxmBrepTEdge::RemoveUVGeom()
+{
+    KXU_GUARD("KxmBrepTEdge::RemoveUVGeom", [&] { m_zUVGeomRUH.Unlink(true); });
+}
+
+void KxmBrepTEdge::RemoveFromEdge()
+{
+    KXU_GUARD("KxmBrepTEdge::RemoveFromEdge", [&] {
+        // Event 7 and the back net for this trimmed edge, then the ring-side
+        // detach that releases the edge, then event 9 about this one.
+        m_zEdgeRUH.Detach(true);
+    });
+}
+
+KxmSmartPtr<KxmCompRep> KxmBrepTEdge::FindBelongingCompRep() const
+{
+    return KXU_GUARD("KxmBrepTEdge::FindBelongingCompRep",
+                     [&] { return MogGetCompRepOfScope(FindBelongingCompRepScope()); });
+}
+
+void KxmBrepTEdge::SetDirectionForVuqInternalUse(int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTEdge::SetDirectionForVuqInternalUse", [&] {
+        PrepareChange();
+        m_iDirection = iValue;
+    });
+}
+
+void KxmBrepTEdge::SetBoundaryForVuqInternalUse(int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTEdge::SetBoundaryForVuqInternalUse", [&] {
+        PrepareChange();
+        m_iBoundary = iValue;
+    });
+}
+
+void KxmBrepTEdge::SetGeometryStatusForVuqInternalUse(int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTEdge::SetGeometryStatusForVuqInternalUse", [&] {
+        PrepareChange();
+        m_iGeometryStatus = iValue;
+    });
+}
+
+int32_t KxmBrepTEdge::GetUserValueForVuqInternalUse(int iIndex) const
+{
+    return KXU_GUARD("KxmBrepTEdge::GetUserValueForVuqInternalUse",
+                     [&] { return MogUserValueAt(m_aiUserValue, iIndex); });
+}
+
+void KxmBrepTEdge::SetUserValueForVuqInternalUse(int iIndex, int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTEdge::SetUserValueForVuqInternalUse", [&] { MogUserValueAt(m_aiUserValue, iIndex) = iValue; });
 }
 
 KxmSmartPtr<KxmBrepEdge> KxmBrepTEdge::GetEdge() const

@@ -18,6 +18,7 @@ class KxmBrepEdge;
 class KxmBrepLoop;
 class KxmBrepTSurface;
 class KxmBrepUVGeom;
+class KxmCompRep;
 class KxmCompRepScope;
 
 class KxmBrepTEdge : public KxmElement, public KxmCompRepBackNetNode {
@@ -29,6 +30,11 @@ class KxmBrepTEdge : public KxmElement, public KxmCompRepBackNetNode {
     ~KxmBrepTEdge() override;
 
     // ---- Overrides ----
+    // Direction and boundary flags; the geometry status in mementos and
+    // schemas 41 to 49 and from 60 on.
+    void SerializeContents(KxmArchive& ar) override;
+    // The trimmed-surface hook travels in mementos only.
+    void SerializeRelations(KxmArchive& ar) override;
     uint8_t GetObjectTypeCode() const override;
     KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
     // Deletes the UV geometry and leaves the loop; edge and trimmed-surface
@@ -43,6 +49,30 @@ class KxmBrepTEdge : public KxmElement, public KxmCompRepBackNetNode {
     KxmSmartPtr<KxmElement> GetSharedElementForMoxInternalUse() const override;
     // The next use of the same edge, the first after the last.
     KxmSmartPtr<KxmElement> GetNextUserAsRingForMoxInternalUse() const override;
+
+    // ---- UV geometry ----
+    // A holder of another trimmed edge is taken from it; the previous
+    // holder of this one is released.
+    void SetUVGeom(const KxmSmartPtr<KxmBrepUVGeom>& pzUVGeom);
+    // Unlinks with notifications; nothing without a holder.
+    void RemoveUVGeom();
+
+    // Leaves the edge with notifications, releasing it; nothing when detached.
+    void RemoveFromEdge();
+    KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
+
+    // Stored and archived for the element layer, never interpreted here.
+    int32_t GetDirectionForVuqInternalUse() const { return m_iDirection; }
+    void SetDirectionForVuqInternalUse(int32_t iValue);
+    int32_t GetBoundaryForVuqInternalUse() const { return m_iBoundary; }
+    void SetBoundaryForVuqInternalUse(int32_t iValue);
+    int32_t GetGeometryStatusForVuqInternalUse() const { return m_iGeometryStatus; }
+    void SetGeometryStatusForVuqInternalUse(int32_t iValue);
+    // Never archived.
+    int32_t GetSeamForVuqInternalUse() const { return m_iSeam; }
+    void SetSeamForVuqInternalUse(int32_t iValue) { m_iSeam = iValue; }
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
 
     KxmSmartPtr<KxmBrepLoop> GetLoop() const;
     KxmSmartPtr<KxmBrepEdge> GetEdge() const;

@@ -25,17 +25,17 @@ void KxmBrepTFace::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmBrepTFace::SerializeContents", [&] {
         KxmElement::SerializeContents(ar);
-        if (ar.IsStoring())
-            ar.WriteCompactUInt32(static_cast<uint32_t>(m_iDirection));
-        else
-            m_iDirection = static_cast<int32_t>(ar.ReadCompactUInt32());
+        MogSerializeCompactInt32(ar, m_iDirection);
     });
 }
 
 void KxmBrepTFace::SerializeRelations(KxmArchive& ar)
 {
-    // The hooks' records belong to the relation-hook layer.
-    KXU_GUARD("KxmBrepTFace::SerializeRelations", [&] { KxmElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmBrepTFace::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        m_zShellRUH.Serialize(ar);
+        m_zFaceRUH.Serialize(ar);
+    });
 }
 
 uint8_t KxmBrepTFace::GetObjectTypeCode() const
@@ -118,6 +118,29 @@ KxmSmartPtr<KxmCompRep> KxmBrepTFace::FindBelongingCompRep() const
 {
     return KXU_GUARD("KxmBrepTFace::FindBelongingCompRep",
                      [&] { return MogGetCompRepOfScope(FindBelongingCompRepScope()); });
+}
+
+} // namespace mox
+
+namespace mox {
+
+void KxmBrepTFace::SetDirectionForVuqInternalUse(int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTFace::SetDirectionForVuqInternalUse", [&] {
+        PrepareChange();
+        m_iDirection = iValue;
+    });
+}
+
+int32_t KxmBrepTFace::GetUserValueForVuqInternalUse(int iIndex) const
+{
+    return KXU_GUARD("KxmBrepTFace::GetUserValueForVuqInternalUse",
+                     [&] { return MogUserValueAt(m_aiUserValue, iIndex); });
+}
+
+void KxmBrepTFace::SetUserValueForVuqInternalUse(int iIndex, int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTFace::SetUserValueForVuqInternalUse", [&] { MogUserValueAt(m_aiUserValue, iIndex) = iValue; });
 }
 
 } // namespace mox

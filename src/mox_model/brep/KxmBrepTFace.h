@@ -51,6 +51,13 @@ class KxmBrepTFace : public KxmElement, public KxmCompRepBackNetNode {
     KxmSmartPtr<KxmBrepFace> GetFace() const;
     KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
 
+    // The orientation in the shell; archived, never interpreted here.
+    int32_t GetDirectionForVuqInternalUse() const { return m_iDirection; }
+    void SetDirectionForVuqInternalUse(int32_t iValue);
+    // Index 0 or 1; never archived.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
+
     KxmBrepTFaceShellRUH& GetShellRUHForMoxInternalUse() { return m_zShellRUH; }
     const KxmBrepTFaceShellRUH& GetShellRUHForMoxInternalUse() const { return m_zShellRUH; }
     KxmBrepTFaceFaceRUH& GetFaceRUHForMoxInternalUse() { return m_zFaceRUH; }

@@ -1,7 +1,10 @@
 #include "mox_model/brep/KxmBrepTVertex.h"
 
+#include "mox_model/archive/KxmArchive.h"
 #include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepElementFrame.h"
 #include "mox_model/brep/KxmBrepVertex.h"
+#include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmRUHNTo1ObserverForCompRepBackNet.h"
 #include "mox_model/rep/KxmRUHObserverForBackNet.h"
@@ -18,6 +21,23 @@ KxmBrepTVertex::KxmBrepTVertex()
 
 // The members go in reverse order: vertex hook, then edge link.
 KxmBrepTVertex::~KxmBrepTVertex() = default;
+
+void KxmBrepTVertex::SerializeContents(KxmArchive& ar)
+{
+    KXU_GUARD("KxmBrepTVertex::SerializeContents", [&] {
+        KxmElement::SerializeContents(ar);
+        MogSerializeCompactInt32(ar, m_iConnection);
+    });
+}
+
+void KxmBrepTVertex::SerializeRelations(KxmArchive& ar)
+{
+    KXU_GUARD("KxmBrepTVertex::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        m_zEdgeRUH.Serialize(ar);
+        m_zVertexRUH.Serialize(ar);
+    });
+}
 
 uint8_t KxmBrepTVertex::GetObjectTypeCode() const
 {
@@ -69,6 +89,37 @@ KxmSmartPtr<KxmElement> KxmBrepTVertex::GetNextUserAsRingForMoxInternalUse() con
 {
     return KXU_GUARD("KxmBrepTVertex::GetNextUserAsRingForMoxInternalUse",
                      [&] { return KxmSmartPtr<KxmElement>(MogNextMemberAsRing(&m_zVertexRUH)->GetOwner()); });
+}
+
+void KxmBrepTVertex::RemoveFromVertex()
+{
+    KXU_GUARD("KxmBrepTVertex::RemoveFromVertex", [&] { m_zVertexRUH.Detach(true); });
+}
+
+KxmSmartPtr<KxmCompRep> KxmBrepTVertex::FindBelongingCompRep() const
+{
+    return KXU_GUARD("KxmBrepTVertex::FindBelongingCompRep",
+                     [&] { return MogGetCompRepOfScope(FindBelongingCompRepScope()); });
+}
+
+void KxmBrepTVertex::SetConnectionForVuqInternalUse(int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTVertex::SetConnectionForVuqInternalUse", [&] {
+        PrepareChange();
+        m_iConnection = iValue;
+    });
+}
+
+int32_t KxmBrepTVertex::GetUserValueForVuqInternalUse(int iIndex) const
+{
+    return KXU_GUARD("KxmBrepTVertex::GetUserValueForVuqInternalUse",
+                     [&] { return MogUserValueAt(m_aiUserValue, iIndex); });
+}
+
+void KxmBrepTVertex::SetUserValueForVuqInternalUse(int iIndex, int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTVertex::SetUserValueForVuqInternalUse",
+              [&] { MogUserValueAt(m_aiUserValue, iIndex) = iValue; });
 }
 
 KxmSmartPtr<KxmBrepEdge> KxmBrepTVertex::GetEdge() const

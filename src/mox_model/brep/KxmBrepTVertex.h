@@ -13,8 +13,10 @@
 
 namespace mox {
 
+class KxmArchive;
 class KxmBrepEdge;
 class KxmBrepVertex;
+class KxmCompRep;
 class KxmCompRepScope;
 
 class KxmBrepTVertex : public KxmElement, public KxmCompRepBackNetNode {
@@ -25,6 +27,9 @@ class KxmBrepTVertex : public KxmElement, public KxmCompRepBackNetNode {
     ~KxmBrepTVertex() override;
 
     // ---- Overrides ----
+    // The connection value, in every archive.
+    void SerializeContents(KxmArchive& ar) override;
+    void SerializeRelations(KxmArchive& ar) override;
     uint8_t GetObjectTypeCode() const override;
     KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
     // Leaves the edge; the vertex stays until the trimmed vertex is destroyed.
@@ -39,10 +44,22 @@ class KxmBrepTVertex : public KxmElement, public KxmCompRepBackNetNode {
     // The next use of the same vertex, the first after the last.
     KxmSmartPtr<KxmElement> GetNextUserAsRingForMoxInternalUse() const override;
 
+    // Leaves the vertex with notifications, releasing it; nothing when detached.
+    void RemoveFromVertex();
+    KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
+
+    // -1 at construction; the edge stores its end type here.
+    int32_t GetConnectionForVuqInternalUse() const { return m_iConnection; }
+    void SetConnectionForVuqInternalUse(int32_t iValue);
+    // Index 0 or 1; never archived.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
+
     KxmSmartPtr<KxmBrepEdge> GetEdge() const;
     KxmSmartPtr<KxmBrepVertex> GetVertex() const;
 
     KxmBrepTVertexEdgeRUH& GetEdgeRUHForMoxInternalUse() { return m_zEdgeRUH; }
+    const KxmBrepTVertexEdgeRUH& GetEdgeRUHForMoxInternalUse() const { return m_zEdgeRUH; }
     KxmBrepTVertexVertexRUH& GetVertexRUHForMoxInternalUse() { return m_zVertexRUH; }
     const KxmBrepTVertexVertexRUH& GetVertexRUHForMoxInternalUse() const { return m_zVertexRUH; }
 

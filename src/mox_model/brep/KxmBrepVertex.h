@@ -15,8 +15,11 @@
 
 namespace mox {
 
+class KxmArchive;
+class KxmBrepEdge;
 class KxmBrepPoint;
 class KxmBrepTVertex;
+class KxmCompRep;
 class KxmCompRepScope;
 
 class KxmBrepVertex : public KxmCompRepChildElement, public KxmCompRepBackNetNode {
@@ -27,6 +30,12 @@ class KxmBrepVertex : public KxmCompRepChildElement, public KxmCompRepBackNetNod
     ~KxmBrepVertex() override;
 
     // ---- Overrides ----
+    // The modification numbers, in mementos only.
+    void SerializeContents(KxmArchive& ar) override;
+    void SerializeRelations(KxmArchive& ar) override;
+    // Tells the plug-in that the vertex joined the back net (mementos, schema 50 on).
+    void OnPostSerialize(KxmArchive& ar) override;
+    void OnPreDeleteThisWithoutThrowEvent() override;
     uint8_t GetObjectTypeCode() const override;
     KxmSmartPtr<KxmElementOwnerScope> GetElementOwnerScope() const override;
     // Deletes the point, lets the trimmed vertices go, leaves the scope.
@@ -41,11 +50,42 @@ class KxmBrepVertex : public KxmCompRepChildElement, public KxmCompRepBackNetNod
     void CollectElementsBelowForMoxInternalUse(std::vector<KxmSmartPtr<KxmElement>>& vzBelow) const override;
     void CollectUsersForMoxInternalUse(std::vector<KxmSmartPtr<KxmElement>>& vzUsers) const override;
 
+    // ---- Trimmed vertices (the uses of the vertex) ----
+    void AddTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex);
+    // Before pzPos (null: at the end). "!IsIsolatedVertex()": a vertex held
+    // by the scope takes no uses. A use of another vertex moves here.
+    void InsertTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzPos, const KxmSmartPtr<KxmBrepTVertex>& pzTVertex);
+    bool IsSetTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex) const;
+    // The use leaves with notifications and releases the vertex.
+    void RemoveTVertex(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex);
+    void SetFirstTVertexAsRing(const KxmSmartPtr<KxmBrepTVertex>& pzTVertex);
     KxmReadableRUH1ToN<KxmBrepVertexTVertexListRUH> GetTVertexList() const
     {
         return KxmReadableRUH1ToN<KxmBrepVertexTVertexListRUH>(m_zTVertexListRUH);
     }
+    bool IsIsolatedVertex() const;
+    // The start vertex is asked first; the end only when that is not this.
+    bool IsSetEdge(const KxmSmartPtr<KxmBrepEdge>& pzEdge) const;
+
+    // ---- Point ----
+    // A point of another vertex is taken from it.
+    void SetPoint(const KxmSmartPtr<KxmBrepPoint>& pzPoint);
+    // Unlinks with notifications, releasing the point.
+    void RemovePoint();
+    bool IsSetPoint() const;
     KxmSmartPtr<KxmBrepPoint> GetPoint() const;
+
+    KxmSmartPtr<KxmCompRep> FindBelongingCompRep() const;
+
+    // Kept by the element layer; the vertex never changes them itself.
+    int32_t GetModifyNumberForVuqInternalUse() const { return m_iModifyNumber; }
+    int32_t GetAllModifyNumberForVuqInternalUse() const { return m_iAllModifyNumber; }
+    void SetModifyNumbersForVuqInternalUse(int32_t iModify, int32_t iAllModify);
+    int32_t GetStatusForVuqInternalUse() const { return m_iStatus; }
+    void SetStatusForVuqInternalUse(int32_t iStatus) { m_iStatus = iStatus; }
+    // Index 0 or 1; never archived.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
 
     KxmBrepVertexTVertexListRUH& GetTVertexListRUHForMoxInternalUse() { return m_zTVertexListRUH; }
     KxmBrepVertexPointRUH& GetPointRUHForMoxInternalUse() { return m_zPointRUH; }

@@ -46,7 +46,12 @@ void KxmComponent::SerializeContents(KxmArchive& ar)
 
 void KxmComponent::SerializeRelations(KxmArchive& ar)
 {
-    KXU_GUARD("KxmComponent::SerializeRelations", [&] { KxmElementOwner::SerializeRelations(ar); });
+    KXU_GUARD("KxmComponent::SerializeRelations", [&] {
+        KxmElementOwner::SerializeRelations(ar);
+        m_ruhModelList.Serialize(ar);
+        // The holding side: writes the scope's record and, later, the pairing.
+        m_ruhComponentScope.Serialize(ar);
+    });
 }
 
 bool KxmComponent::IsDeletedObject() const

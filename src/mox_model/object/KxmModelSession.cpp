@@ -3,6 +3,7 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/KxmMemFileController.h"
+#include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmObject.h"
@@ -21,6 +22,9 @@
 namespace mox {
 
 namespace {
+
+// Undo steps a session keeps.
+const int32_t SESSION_UNDO_DEPTH = 8;
 
 // Sessions are made and destroyed by one thread at a time, so the set takes no lock.
 std::set<KxmModelSession*>& LiveSessions()
@@ -65,8 +69,12 @@ KxmModelSession::KxmModelSession()
       m_pfDuplicatedPersistIdCallback(nullptr),
       m_pDuplicatedPersistIdUserData(nullptr),
       m_pCompRepBeingLoaded(nullptr),
-      m_bPersistIdCopiable(false)
+      m_bPersistIdCopiable(false),
+      m_pUndoManager(nullptr)
 {
+    m_pUndoManager = new KxmUndoManager(SESSION_UNDO_DEPTH);
+    m_pUndoManager->SetModelSession(this);
+    m_zModelEventDispatcher.AddListener(m_pUndoManager);
     m_zAttachedFileMap.SetFileStorage(KxmFileStoragePtr(new KxmMemFileController));
     m_vecMeaningCode.assign(BUILTIN_MEANING_CODE_COUNT, 0);
     LiveSessions().insert(this);
@@ -75,6 +83,12 @@ KxmModelSession::KxmModelSession()
 KxmModelSession::~KxmModelSession()
 {
     LiveSessions().erase(this);
+    if (m_pUndoManager != nullptr) {
+        m_zModelEventDispatcher.RemoveListener(m_pUndoManager);
+        KxmUndoManager* pUndoManager = m_pUndoManager;
+        m_pUndoManager = nullptr;
+        delete pUndoManager;
+    }
     m_mapMaterialColorId.clear();
     // Releasing the model deletes it through its header; a failure there must
     // not leave the destructor.
@@ -108,6 +122,7 @@ void KxmModelSession::SetModelForMoxInternalUse(KxmSmartPtr<KxmModel> pzModel)
         KXU_ASSERT(m_pzModel != pzModel);
         KXU_ASSERT(!m_pzModel.IsNull());
         KXU_ASSERT(!pzModel.IsNull());
+        KXU_ASSERT(!GetUndoManager()->IsEnable());
         m_pzModel = pzModel;
         m_pzModel.GetObjectHeader()->GetObject()->SetChanged(false);
     });
@@ -403,6 +418,52 @@ void KxmModelSession::SerializeMaterialColors(KxmArchive& ar)
             KXU_ASSERT(pInstance != NULL);
             ar.MapVoidPointer(pInstance, true);
         }
+    });
+}
+
+void KxmModelSession::SerializeSingletons(KxmArchive& ar)
+{
+    KXU_GUARD("KxmModelSession::SerializeSingletons", [&] {
+        KxmSingletonPtr pzSingleton = KxmSingleton::GetInstance();
+        if (ar.IsStoring())
+            pzSingleton->StoreMeaningCodes(ar);
+        else
+            pzSingleton->LoadMeaningCodes(ar);
+    });
+}
+
+void KxmModelSession::SerializeModelContents(KxmArchive& ar, bool bWithHatchingPatterns, bool bHatchingArgument)
+{
+    KXU_GUARD("KxmModelSession::SerializeModelContents", [&] {
+        SerializeSingletons(ar);
+        SerializeMaterialColors(ar);
+        if (bWithHatchingPatterns)
+            SerializeHatchingPatterns(ar, bHatchingArgument);
+    });
+}
+
+void KxmModelSession::SerializeModelContentsForQox3_3(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable)
+{
+    KXU_GUARD("KxmModelSession::SerializeModelContentsForQox3_3", [&] {
+        SerializeSingletons(ar);
+        SerializeMaterialColors(ar);
+        SerializeHatchingPatternsAsSymbol(ar, pzSymbolTable);
+    });
+}
+
+void KxmModelSession::SerializeHatchingPatterns(KxmArchive& ar, bool bWithoutRestore)
+{
+    KXU_GUARD("KxmModelSession::SerializeHatchingPatterns", [&] {
+        KXU_ASSERT(!m_pzModel.IsNull());
+        m_pzModel->SerializeHatchingPatterns(ar, bWithoutRestore);
+    });
+}
+
+void KxmModelSession::SerializeHatchingPatternsAsSymbol(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable)
+{
+    KXU_GUARD("KxmModelSession::SerializeHatchingPatternsAsSymbol", [&] {
+        KXU_ASSERT(!m_pzModel.IsNull());
+        m_pzModel->SerializeHatchingPatternsAsSymbol(ar, pzSymbolTable);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "mox_model/object/KxmModelEvent.h"
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_model/object/KxmVuqElementOwnerEvent.h"
+#include "mox_model/scope/KxmPointerSymbolTable.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuRefCount.h"
 
@@ -34,6 +35,7 @@ class KxmModelSession;
 class KxmObject;
 class KxmObjectFamily;
 class KxmOccTree;
+class KxmUndoManager;
 
 using KxmModelSessionPtr = KxuRefCountPtr<KxmModelSession>;
 
@@ -79,6 +81,10 @@ public:
     KxmVuqElementOwnerEventDispatcher& GetVuqElementOwnerEventDispatcher() { return m_zElementOwnerEventDispatcher; }
     // Sends model event 0 about the object to the session's model listeners.
     void NotifyObjectCreated(const KxmSmartPtr<KxmObject>& pzObject);
+
+    // Owned; made with the session (at most 8 undo steps, disabled) and
+    // registered with its model-event dispatcher.
+    KxmUndoManager* GetUndoManager() const { return m_pUndoManager; }
 
     // Owned; null until a family is given to the session.
     KxmObjectFamily* GetObjectFamily() const { return m_pzObjectFamily; }
@@ -127,6 +133,19 @@ public:
     // The count, then each registered colour, mapped as a hook pointer so
     // that later references to it are written as indices.
     void SerializeMaterialColors(KxmArchive& ar);
+    // The relation-key table of the meaning-code singleton.
+    void SerializeSingletons(KxmArchive& ar);
+    // What an archive carries before its first top object: the meaning-code
+    // table, the material colours and, when asked, the model's hatching
+    // patterns (bHatchingArgument is handed to them).
+    void SerializeModelContents(KxmArchive& ar, bool bWithHatchingPatterns, bool bHatchingArgument);
+    // The same for the older representation files, whose hatching patterns
+    // travel as pointer symbols of the component symbol table.
+    void SerializeModelContentsForQox3_3(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable);
+    // The model's hatching patterns (KxmModel::SerializeHatchingPatterns and
+    // KxmModel::SerializeHatchingPatternsAsSymbol).
+    void SerializeHatchingPatterns(KxmArchive& ar, bool bWithoutRestore);
+    void SerializeHatchingPatternsAsSymbol(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable);
 
     // Files attached to the model, kept in memory.
     void AddModelAttachedFile(const std::string& strFileId, KxuFile* pzSource);
@@ -195,6 +214,7 @@ private:
     void* m_pDuplicatedPersistIdUserData;
     KxmCompRep* m_pCompRepBeingLoaded;
     bool m_bPersistIdCopiable;
+    KxmUndoManager* m_pUndoManager;
 };
 
 } // namespace mox

@@ -1,6 +1,7 @@
 #include "mox_model/object/KxmModelSession.h"
 
 #include "mox_model/archive/KxmSingleton.h"
+#include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmComponent.h"
@@ -88,7 +89,13 @@ TEST(KxmModelSession, CreateModelWiresTheFamilyBackToTheSession)
 TEST(KxmModelSession, NewSessionStartsEmpty)
 {
     KxmModelSession zSession;
-    EXPECT_EQ(zSession.GetModelEventDispatcher().GetListenerCount(), 0u);
+    // The undo manager is the one listener, disabled, with the session's depth.
+    EXPECT_EQ(zSession.GetModelEventDispatcher().GetListenerCount(), 1u);
+    ASSERT_NE(zSession.GetUndoManager(), nullptr);
+    EXPECT_TRUE(zSession.GetModelEventDispatcher().IsListener(zSession.GetUndoManager()));
+    EXPECT_FALSE(zSession.GetUndoManager()->IsEnable());
+    EXPECT_EQ(zSession.GetUndoManager()->GetMaxUndoCount(), 8);
+    EXPECT_EQ(zSession.GetUndoManager()->GetModelSession(), &zSession);
     EXPECT_EQ(zSession.GetVuqElementOwnerEventDispatcher().GetListenerCount(), 0u);
     EXPECT_TRUE(zSession.GetModel().IsNull());
     EXPECT_EQ(zSession.GetObjectFamily(), nullptr);

@@ -129,8 +129,16 @@ void KxmOccurrence::SerializeContents(KxmArchive& ar)
 
 void KxmOccurrence::SerializeRelations(KxmArchive& ar)
 {
-    // The hooks go through the archive's object-graph pass.
-    KXU_GUARD("KxmOccurrence::SerializeRelations", [&] { KxmElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmOccurrence::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        m_zOwnerScopeRUH.Serialize(ar);
+        m_zRootRUH.Serialize(ar);
+        m_zParentOccInstRUH.Serialize(ar);
+        m_zChildList.Serialize(ar);
+        m_zBaseRUH.Serialize(ar);
+        m_zDerivedList.Serialize(ar);
+        m_zCompRepRUH.Serialize(ar);
+    });
 }
 
 void KxmOccurrence::OnPostSerialize(KxmArchive& ar)

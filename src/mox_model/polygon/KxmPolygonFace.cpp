@@ -29,8 +29,12 @@ void KxmPolygonFace::SerializeContents(KxmArchive& ar)
 
 void KxmPolygonFace::SerializeRelations(KxmArchive& ar)
 {
-    // The volume's list record carries the membership.
-    KXU_GUARD("KxmPolygonFace::SerializeRelations", [&] { KxmElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmPolygonFace::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        // The volume's list record carries the membership; the hook needs its
+        // index so that the list can name it.
+        m_zVolumeRUH.Serialize(ar);
+    });
 }
 
 bool KxmPolygonFace::CanHavePersistId() const

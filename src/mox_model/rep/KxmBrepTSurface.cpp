@@ -57,9 +57,16 @@ void KxmBrepTSurface::SerializeContents(KxmArchive& ar)
 
 void KxmBrepTSurface::SerializeRelations(KxmArchive& ar)
 {
-    // The face list, surface link, back-net hook and trimmed-edge list have
-    // their records in the relation-hook layer, which writes none yet.
-    KXU_GUARD("KxmBrepTSurface::SerializeRelations", [&] { KxmCompRepChildElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmBrepTSurface::SerializeRelations", [&] {
+        KxmCompRepChildElement::SerializeRelations(ar);
+        m_zFaceListRUH.Serialize(ar);
+        m_zSurfaceRUH.Serialize(ar);
+        if (MogIsBackNetArchived(ar, KXM_RUNTIME_CLASS(KxmBrepTSurface)))
+            m_zBackNetRUH.Serialize(ar);
+        // Files carry no trimmed-edge index.
+        if (ar.IsMementoMode())
+            m_zTEdgeListRUH.Serialize(ar);
+    });
 }
 
 void KxmBrepTSurface::OnPostSerialize(KxmArchive& ar)

@@ -36,9 +36,13 @@ void KxmBrepVolume::SerializeContents(KxmArchive& ar)
 
 void KxmBrepVolume::SerializeRelations(KxmArchive& ar)
 {
-    // The shell list and the back-net hook have their records in the
-    // relation-hook layer, which writes none yet.
-    KXU_GUARD("KxmBrepVolume::SerializeRelations", [&] { KxmCompRepChildElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmBrepVolume::SerializeRelations", [&] {
+        KxmCompRepChildElement::SerializeRelations(ar);
+        m_zShellListRUH.Serialize(ar);
+        // Older files carry no back-net link.
+        if (MogIsBackNetArchived(ar, KXM_RUNTIME_CLASS(KxmBrepVolume)))
+            m_zBackNetRUH.Serialize(ar);
+    });
 }
 
 void KxmBrepVolume::OnPostSerialize(KxmArchive& ar)

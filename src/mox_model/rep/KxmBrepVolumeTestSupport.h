@@ -56,6 +56,20 @@ public:
     void OnPreDetachFaceFromCompRep(const ElementPtr& p) override { Add("-face", p); }
     void OnPostAttachTSurfaceToCompRep(const ElementPtr& p) override { Add("+tsurface", p); }
     void OnPreDetachTSurfaceFromCompRep(const ElementPtr& p) override { Add("-tsurface", p); }
+    void OnPostAttachLoopToCompRep(const ElementPtr& p) override { Add("+loop", p); }
+    void OnPreDetachLoopFromCompRep(const ElementPtr& p) override { Add("-loop", p); }
+    void OnPostAttachEdgeToCompRep(const ElementPtr& p) override { Add("+edge", p); }
+    void OnPreDetachEdgeFromCompRep(const ElementPtr& p) override { Add("-edge", p); }
+    void OnPostAttachVertexToCompRep(const ElementPtr& p) override { Add("+vertex", p); }
+    void OnPreDetachVertexFromCompRep(const ElementPtr& p) override { Add("-vertex", p); }
+    // Calls of one kind, whatever the element.
+    int CountOf(const std::string& strWhat) const
+    {
+        int n = 0;
+        for (const auto& call : m_vCalls)
+            n += call.first == strWhat ? 1 : 0;
+        return n;
+    }
 
     void Add(const char* acWhat, const ElementPtr& p)
     {

@@ -1,6 +1,7 @@
 #include "mox_model/rep/KxmCompRep.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmCompRepScopeSerializer.h"
 #include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/archive/MogPersistId.h"
@@ -111,7 +112,16 @@ void KxmCompRep::SerializeContents(KxmArchive& ar)
 
 void KxmCompRep::SerializeRelations(KxmArchive& ar)
 {
-    KXU_GUARD("KxmCompRep::SerializeRelations", [&] { KxmElementOwner::SerializeRelations(ar); });
+    KXU_GUARD("KxmCompRep::SerializeRelations", [&] {
+        KxmElementOwner::SerializeRelations(ar);
+        m_ruhOwnerScope.Serialize(ar);
+        m_ruhEquality.Serialize(ar);
+        m_ruhUsingOccurrences.Serialize(ar);
+        // Object-reference (memento) archives restore the scope on their own;
+        // elsewhere the representation holds it and writes its record.
+        if (!ar.IsSchemaLess())
+            m_zChildScopeRUH.Serialize(ar);
+    });
 }
 
 void KxmCompRep::OnPostSerialize(KxmArchive& ar)
@@ -263,6 +273,24 @@ void KxmCompRep::LoadOnDemand()
     if (m_eCompRepType == BREP_TYPE && IsLoaded())
         ClearUnloadedBrepData();
     pzUsedData.reset();
+}
+
+void KxmCompRep::SerializeScopeForMoxInternalUse(KxmCompRepScopeSerializer& zSerializer, KxmArchive& ar)
+{
+    KXU_GUARD("KxmCompRep::SerializeScopeForMoxInternalUse", [&] {
+        const KxmSmartPtr<KxmCompRep> pzThis(this);
+        if (ar.IsStoring()) {
+            zSerializer.SerializeImpl(ar, pzThis, GetCompRepScope());
+            return;
+        }
+        const KxmSmartPtr<KxmCompRepScope> pzScope = zSerializer.SerializeImpl(ar, pzThis, KxmSmartPtr<KxmCompRepScope>());
+        KXU_ASSERT(!pzScope.IsNull());
+        // The data read replaces what the representation was unloaded to.
+        m_pzUnloadedData.reset();
+        if (m_zChildScopeRUH.IsPaired() && m_zChildScopeRUH.GetPairRUH() == &pzScope->GetCompRepRUHForMoxInternalUse())
+            return;
+        m_zChildScopeRUH.Set(&pzScope->GetCompRepRUHForMoxInternalUse());
+    });
 }
 
 KxmSmartPtr<KxmCompRepScope> KxmCompRep::GetCompRepScope()
@@ -664,6 +692,19 @@ bool KxmCompRep::IsLoadedInVuq()
 KxmCompRepEquality::KxmCompRepEquality() : m_ruhCompRepList(this) {}
 
 KxmCompRepEquality::~KxmCompRepEquality() = default;
+
+void KxmCompRepEquality::SerializeRelations(KxmArchive& ar)
+{
+    KXU_GUARD("KxmCompRepEquality::SerializeRelations", [&] {
+        KxmObject::SerializeRelations(ar);
+        m_ruhCompRepList.Serialize(ar);
+    });
+}
+
+bool KxmCompRepEquality::IsDeletedObject() const
+{
+    return m_ruhCompRepList.GetSize() == 0;
+}
 
 void KxmCompRepEquality::AddCompRepForMoxInternalUse(KxmCompRep::EqualityRUH* pzEqualityRUH)
 {

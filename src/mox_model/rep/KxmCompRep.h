@@ -30,6 +30,7 @@ class KxmAttribute;
 class KxmComponent;
 class KxmCompRepEquality;
 class KxmCompRepScope;
+class KxmCompRepScopeSerializer;
 class KxmCompRepUnloadedData;
 class KxmCompRepUnloadedDataFactory;
 class KxmElement;
@@ -167,6 +168,11 @@ class KxmCompRep : public KxmElementOwner {
     // scope; filled by the scope serializer, not counted.
     std::vector<KxmObjectHeaderEx*>* GetPersistIdHeaderListForMoxInternalUse() { return &m_vzPersistIdHeader; }
 
+    // ---- Scope archive ----
+    // Storing hands the representation and its scope to the serializer;
+    // loading makes the scope the serializer reads this representation's.
+    void SerializeScopeForMoxInternalUse(KxmCompRepScopeSerializer& zSerializer, KxmArchive& ar);
+
     // ---- Unloading and loading ----
     // Nothing when unloaded already; the factory's data saves the content.
     void UnloadToTemporaryFile(KxmCompRepUnloadedDataFactory* pzFactory);
@@ -276,6 +282,11 @@ class KxmCompRepEquality : public KxmObject {
 
     KxmCompRepEquality();
     ~KxmCompRepEquality() override;
+
+    // The ring of equal representations.
+    void SerializeRelations(KxmArchive& ar) override;
+    // True once the ring is empty.
+    bool IsDeletedObject() const override;
 
     // Appends the representation's equality node (leaving another group first).
     void AddCompRepForMoxInternalUse(KxmCompRep::EqualityRUH* pzEqualityRUH);

@@ -60,9 +60,11 @@ KxmCompRepChildElement::~KxmCompRepChildElement() = default;
 
 void KxmCompRepChildElement::SerializeRelations(KxmArchive& ar)
 {
-    // The scope's list record carries the membership; the hook itself has no
-    // record in the archives written so far.
-    KXU_GUARD("KxmCompRepChildElement::SerializeRelations", [&] { KxmElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmCompRepChildElement::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        // Queued for the delayed phase: the scope's child list names this hook.
+        m_zOwnerScopeRUH.Serialize(ar);
+    });
 }
 
 bool KxmCompRepChildElement::CanHavePersistId() const

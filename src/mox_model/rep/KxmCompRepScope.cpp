@@ -1,10 +1,13 @@
 #include "mox_model/rep/KxmCompRepScope.h"
 
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmTempFileController.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmCompRepScopeToElementRUHObserverForBackNet.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/file/KxuMemFile.h"
 
 #include <limits>
 #include <vector>
@@ -13,10 +16,63 @@ namespace mox {
 
 KXM_IMPLEMENT_DYNCREATE(KxmCompRepScope, KxmElementOwnerScope)
 
+namespace {
+
+// From these schemas on the scope carries its attached files, and its back
+// net as seven hook lists.
+const int32_t ATTACHED_FILE_SCHEMA = 40;
+const int32_t BACK_NET_LIST_SCHEMA = 50;
+
+int32_t st_SchemaOf(const KxmArchive& ar)
+{
+    return ar.GetObjectSchema(KXM_RUNTIME_CLASS(KxmCompRepScope)) & 0x7FFFFFFF;
+}
+
+// The lists of the old back-net form, in their order.
+const KxmCompRepElementKind g_aeOldBackNetKind[] = {KXM_COMP_REP_VERTEX, KXM_COMP_REP_EDGE, KXM_COMP_REP_TSURFACE,
+                                                      KXM_COMP_REP_FACE, KXM_COMP_REP_VOLUME};
+
+// The seven lists of the current form, in table order.
+const KxmCompRepElementKind g_aeBackNetKind[] = {KXM_COMP_REP_VOLUME, KXM_COMP_REP_SHELL, KXM_COMP_REP_FACE,
+                                                   KXM_COMP_REP_TSURFACE, KXM_COMP_REP_LOOP, KXM_COMP_REP_EDGE,
+                                                   KXM_COMP_REP_VERTEX};
+
+} // namespace
+
 KxmCompRepScope::KxmCompRepScope()
     : KxmElementOwnerScope(), KxmCompRepBackNet(this), m_zCompRepRUH(this), m_zChildElementRUH(this),
       m_iLargestElementId(0)
 {
+}
+
+const KxmAttachedFileMap& KxmCompRepScope::GetAttachedFileMap() const
+{
+    return m_zAttachedFileMap;
+}
+
+KxmAttachedFileMap& KxmCompRepScope::ModifyAttachedFileMap()
+{
+    return KXU_GUARD("KxmCompRepScope::ModifyAttachedFileMap", [&]() -> KxmAttachedFileMap& {
+        if (m_zAttachedFileMap.GetFileStorage().IsNull()) {
+            KxmFileStoragePtr pzStorage(new KxmTempFileController);
+            PrepareChange();
+            m_zAttachedFileMap.SetFileStorage(pzStorage);
+        } else {
+            PrepareChange();
+        }
+        return m_zAttachedFileMap;
+    });
+}
+
+void KxmCompRepScope::CopyAttachedFileMap(const KxmSmartPtr<KxmCompRepScope>& pzSource)
+{
+    KXU_GUARD("KxmCompRepScope::CopyAttachedFileMap", [&] {
+        KXU_ASSERT(!pzSource.IsNull());
+        // A copy of the entries: the source may be this scope.
+        const KxmAttachedFileMap::FileMap mapSource = pzSource->GetAttachedFileMap().GetFileMap();
+        for (const auto& entry : mapSource)
+            ModifyAttachedFileMap().AddAttachedFile(entry.first, entry.second);
+    });
 }
 
 KxmCompRepScope::~KxmCompRepScope()
@@ -47,15 +103,74 @@ void KxmCompRepScope::OnPreChange()
 
 void KxmCompRepScope::SerializeContents(KxmArchive& ar)
 {
-    KXU_GUARD("KxmCompRepScope::SerializeContents", [&] { KxmElementOwnerScope::SerializeContents(ar); });
+    KXU_GUARD("KxmCompRepScope::SerializeContents", [&] {
+        KxmElementOwnerScope::SerializeContents(ar);
+        if (ar.IsLoading() && m_zAttachedFileMap.GetFileStorage().IsNull())
+            m_zAttachedFileMap.SetFileStorage(KxmFileStoragePtr(new KxmTempFileController));
+        if (!ar.IsSchemaLess() && st_SchemaOf(ar) < ATTACHED_FILE_SCHEMA)
+            return;
+        if (ar.IsStoring())
+            ar << m_zAttachedFileMap;
+        else
+            ar >> m_zAttachedFileMap;
+    });
 }
 
 void KxmCompRepScope::SerializeRelations(KxmArchive& ar)
 {
     KXU_GUARD("KxmCompRepScope::SerializeRelations", [&] {
-        // The lists go through the archive's object-graph pass, like those
-        // of the base scope.
+        // The base leaves out its extra-element list for this scope.
         KxmElementOwnerScope::SerializeRelations(ar);
+        if (ar.IsSchemaLess() || st_SchemaOf(ar) >= BACK_NET_LIST_SCHEMA) {
+            for (KxmCompRepElementKind eKind : g_aeBackNetKind)
+                ModifyBackNetListForMoxInternalUse(eKind).Serialize(ar);
+        } else if (!ar.IsCollectMode()) {
+            SerializeBackNet(ar);
+        }
+        // The representation holds the scope and carries the pairing in file
+        // archives; this side only takes its index there.
+        if (ar.IsSchemaLess())
+            m_zCompRepRUH.Serialize(ar);
+        else if (ar.IsSerializeContentsPhase())
+            ar.MapTypedHookPointer(&m_zCompRepRUH, true, &KxmCompRepScopeCompRepRUH::s_cTypeKey);
+        m_zChildElementRUH.Serialize(ar);
+    });
+}
+
+void KxmCompRepScope::SerializeBackNet(KxmArchive& ar)
+{
+    KXU_GUARD("KxmCompRepScope::SerializeBackNet", [&] {
+        // Shells and loops are not part of this form: the scope serializer
+        // enters them after reading.
+        for (KxmCompRepElementKind eKind : g_aeOldBackNetKind) {
+            const KxmCompRepBackNetListRUH& zList = GetBackNetList(eKind);
+            if (ar.IsStoring()) {
+                // Members that cannot be written are left out, so the count
+                // is known only once they are written.
+                KxuMemFile zBlock(4096, nullptr);
+                uint64_t nWritten = 0;
+                KxuFile* pOuter = ar.RedirectTo(&zBlock);
+                for (const KxmSmartPtr<KxmElement>& pzMember : zList.CollectMembers()) {
+                    if (ar.TryToWriteXmObject(KxmSmartPtr<KxmObject>(pzMember)))
+                        ++nWritten;
+                }
+                ar.RedirectTo(pOuter);
+                ar.WriteCompactSize(nWritten);
+                const int64_t nBytes = zBlock.OnGetLength();
+                zBlock.OnSeek(0, KxuFile::FROM_BEGIN);
+                ar.CopyFileBytes(&zBlock, static_cast<uint64_t>(nBytes));
+                continue;
+            }
+            const uint64_t nCount = ar.ReadCompactSize();
+            // Every reference takes at least one byte.
+            ar.CheckRemaining(nCount, 1);
+            for (uint64_t i = 0; i < nCount; ++i) {
+                KxmSmartPtr<KxmElement> pzMember;
+                ar >> pzMember;
+                if (!pzMember.IsNull())
+                    Insert(KxmSmartPtr<KxmElement>(), pzMember);
+            }
+        }
     });
 }
 

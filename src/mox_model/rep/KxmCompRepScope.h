@@ -5,6 +5,7 @@
 #ifndef KXM_COMP_REP_SCOPE_H
 #define KXM_COMP_REP_SCOPE_H
 
+#include "mox_model/archive/KxmAttachedFileMap.h"
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_model/rep/KxmCompRepBackNet.h"
 #include "mox_model/rep/KxmCompRepChildElement.h"
@@ -46,6 +47,17 @@ class KxmCompRepScope : public KxmElementOwnerScope, public KxmCompRepBackNet {
     void AddChildElement(const KxmSmartPtr<KxmCompRepChildElement>& pzElement);
     const KxmCompRepChildElementListRUH& GetChildElementList() const { return m_zChildElementRUH; }
 
+    // ---- Attached files ----
+    const KxmAttachedFileMap& GetAttachedFileMap() const;
+    // Announces the scope; a map without storage gets a temporary-directory one.
+    KxmAttachedFileMap& ModifyAttachedFileMap();
+    // Adds every file of the other scope's map; the stored files are shared.
+    void CopyAttachedFileMap(const KxmSmartPtr<KxmCompRepScope>& pzSource);
+
+    // The back net in the form of schemas below 50: vertices, edges, trimmed
+    // surfaces, faces and volumes as counted object records.
+    void SerializeBackNet(KxmArchive& ar);
+
     // The base scope's transformation, then every child's, in list order.
     void TransformCompRepScope(double dZeroTol, const double* adTransform);
 
@@ -63,6 +75,7 @@ class KxmCompRepScope : public KxmElementOwnerScope, public KxmCompRepBackNet {
 private:
     KxmCompRepScopeCompRepRUH m_zCompRepRUH;
     KxmCompRepChildElementListRUH m_zChildElementRUH;
+    KxmAttachedFileMap m_zAttachedFileMap;
     int32_t m_iLargestElementId;
 };
 

@@ -83,7 +83,7 @@ void st_MoveModelLevelElements(const KxmSmartPtr<KxmComponentScope>& pzSrc, cons
 
 } // namespace
 
-KxmModel::KxmModel() : m_ruhComponentList(this), m_nLastComponentId(0)
+KxmModel::KxmModel() : m_ruhComponentList(this), m_nLastComponentId(0), m_zHatchingPatternContainer(this)
 {
     PrepareChange();
 }
@@ -108,14 +108,48 @@ void KxmModel::SerializeContents(KxmArchive& ar)
         if (ar.IsStoring()) {
             ar.WriteCompactUInt32(static_cast<uint32_t>(m_nLastComponentId));
         } else {
-            m_nLastComponentId = static_cast<int32_t>(ar.ReadCompactUInt32());
+            const uint32_t uLastComponentId = ar.ReadCompactUInt32();
+            KXU_ASSERT(uLastComponentId <= 0x7FFFFFFF);
+            m_nLastComponentId = static_cast<int32_t>(uLastComponentId);
         }
+        SerializeHatchingPatterns(ar, false);
+    });
+}
+
+KxmHatchingPatternContainer& KxmModel::ModifyHatchingPatternContainer()
+{
+    PrepareChange();
+    return m_zHatchingPatternContainer;
+}
+
+void KxmModel::SerializeHatchingPatterns(KxmArchive& ar, bool bWithoutRestore)
+{
+    KXU_GUARD("KxmModel::SerializeHatchingPatterns", [&] {
+        if ((ar.GetMode() & KxmArchive::MODE_LOAD) != 0 && bWithoutRestore) {
+            m_zHatchingPatternContainer.DeserializeWithoutRestore(ar);
+            return;
+        }
+        m_zHatchingPatternContainer.Serialize(ar);
+    });
+}
+
+void KxmModel::SerializeHatchingPatternsAsSymbol(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable)
+{
+    KXU_GUARD("KxmModel::SerializeHatchingPatternsAsSymbol", [&] {
+        // A table made from the container would only answer the container's
+        // own size; the patterns' symbols are written or read either way.
+        m_zHatchingPatternContainer.SerializeAsSymbol(ar, pzSymbolTable);
     });
 }
 
 void KxmModel::SerializeRelations(KxmArchive& ar)
 {
-    KXU_GUARD("KxmModel::SerializeRelations", [&] { KxmObject::SerializeRelations(ar); });
+    KXU_GUARD("KxmModel::SerializeRelations", [&] {
+        KxmObject::SerializeRelations(ar);
+        // The list writes the component records in the contents phase and
+        // their membership, in list order, in the relation phase.
+        m_ruhComponentList.Serialize(ar);
+    });
 }
 
 void KxmModel::OnPostSerialize(KxmArchive& ar)

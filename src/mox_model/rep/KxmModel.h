@@ -8,6 +8,8 @@
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmSmartPtr.h"
+#include "mox_model/scope/KxmHatchingPatternContainer.h"
+#include "mox_model/scope/KxmPointerSymbolTable.h"
 
 #include <cstdint>
 #include <map>
@@ -31,7 +33,7 @@ class KxmModel : public KxmObject {
     ~KxmModel() override;
 
     // ---- Overrides ----
-    // Object contents, then the counter.
+    // Object contents, then the counter, then the hatching patterns.
     void SerializeContents(KxmArchive& ar) override;
     void SerializeRelations(KxmArchive& ar) override;
     // Rebuilds the attach data.
@@ -104,6 +106,17 @@ class KxmModel : public KxmObject {
     void DeleteAllTemporaryComponent();
     bool IsTemporaryComponentList(const ComponentListRUH* pList) const;
 
+    // ---- Hatching patterns ----
+    const KxmHatchingPatternContainer& GetHatchingPatternContainer() const { return m_zHatchingPatternContainer; }
+    // Announces the model first.
+    KxmHatchingPatternContainer& ModifyHatchingPatternContainer();
+    // The container record; a loading archive whose mode has bit 1 set reads
+    // past it when bWithoutRestore is set.
+    void SerializeHatchingPatterns(KxmArchive& ar, bool bWithoutRestore);
+    // The patterns as pointer symbols; without a table one is made from the
+    // container.
+    void SerializeHatchingPatternsAsSymbol(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable);
+
     // ---- Contents as a whole ----
     // Empties the model with change records, so that undo restores it.
     void DeleteElement();
@@ -127,6 +140,7 @@ private:
     int32_t m_nLastComponentId;
     std::map<KxmSmartPtr<KxmOccTree>, KxmSmartPtr<KxmOccInst>> m_mpzAttachedOccTree;
     std::map<KxmSmartPtr<KxmOccInst>, KxmSmartPtr<KxmOccTree>> m_mpzAttachedOccInst;
+    KxmHatchingPatternContainer m_zHatchingPatternContainer;
 };
 
 using KxmModelPtr = KxmSmartPtr<KxmModel>;

@@ -26,8 +26,10 @@ KxmOccTree::~KxmOccTree() = default;
 void KxmOccTree::SerializeRelations(KxmArchive& ar)
 {
     KXU_GUARD("KxmOccTree::SerializeRelations", [&] {
-        // The hook records go through the archive's object-graph pass.
         KxmElementOwner::SerializeRelations(ar);
+        m_zOwnerScopeRUH.Serialize(ar);
+        // The tree holds its scope: the scope's record follows the tree's.
+        m_zScopeRUH.Serialize(ar);
     });
 }
 

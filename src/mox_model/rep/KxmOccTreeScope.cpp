@@ -67,8 +67,16 @@ void KxmOccTreeScope::SerializeContents(KxmArchive& ar)
 void KxmOccTreeScope::SerializeRelations(KxmArchive& ar)
 {
     KXU_GUARD("KxmOccTreeScope::SerializeRelations", [&] {
-        // The hook records go through the archive's object-graph pass.
         KxmElementOwnerScope::SerializeRelations(ar);
+        // The tree's holding side carries the pairing outside object-reference
+        // archives; this side only takes its index there.
+        if (ar.IsSchemaLess())
+            m_zTreeRUH.Serialize(ar);
+        else if (ar.IsSerializeContentsPhase())
+            ar.MapTypedHookPointer(&m_zTreeRUH, m_zTreeRUH.IsPaired(), &KxmOccTreeScopeTreeRUH::s_cTypeKey);
+        m_zRootRUH.Serialize(ar);
+        m_zOccurrenceRUH.Serialize(ar);
+        m_zOccInstRUH.Serialize(ar);
     });
 }
 

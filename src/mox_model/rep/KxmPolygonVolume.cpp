@@ -555,9 +555,38 @@ void KxmPolygonVolume::SerializeContentsMoxLibVersion1(KxmArchive& ar)
 
 void KxmPolygonVolume::SerializeRelations(KxmArchive& ar)
 {
-    // The face list and the triangle set's section relations travel with the
-    // archive's object-graph pass, like the child lists of the scope.
-    KXU_GUARD("KxmPolygonVolume::SerializeRelations", [&] { KxmCompRepChildElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmPolygonVolume::SerializeRelations", [&] {
+        KxmCompRepChildElement::SerializeRelations(ar);
+        m_zFaceListRUH.Serialize(ar);
+        if (IsCurrentForm(ar))
+            ar.AddDelaySerialize(&KxmPolygonVolume::SerializeTriangleSetRelations, this);
+    });
+}
+
+void KxmPolygonVolume::SerializeTriangleSetRelations(void* pData, KxmArchive& ar)
+{
+    KxmPolygonVolume* pThis = static_cast<KxmPolygonVolume*>(pData);
+    if (pThis->m_ePolygonSetType != TRIANGLE_TYPE)
+        return;
+    // The sets of this kernel keep no section objects: the record is the
+    // count 0 and the volume. Sections read from other writers are skipped.
+    if (ar.IsStoring()) {
+        if (ar.IsSerializeContentsPhase() || ar.IsCollectMode())
+            return;
+        ar.WriteCompactSize(0);
+        ar << KxmSmartPtr<KxmObject>(pThis);
+        return;
+    }
+    if (ar.IsSerializeContentsPhase())
+        return;
+    const uint64_t nSection = ar.ReadCompactSize();
+    ar.CheckRemaining(nSection, 1);
+    KxmSmartPtr<KxmObject> pzVolume;
+    ar >> pzVolume;
+    for (uint64_t i = 0; i < nSection; ++i) {
+        KxmSmartPtr<KxmObject> pzSection;
+        ar >> pzSection;
+    }
 }
 
 void KxmPolygonVolume::OnPostSerializeRelations(KxmArchive& ar)

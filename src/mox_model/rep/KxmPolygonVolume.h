@@ -108,6 +108,8 @@ private:
     void SerializeContentsMoxLibVersion1(KxmArchive& ar);
     void ReadDefaultPolygonSet(KxmArchive& ar);
     bool IsCurrentForm(KxmArchive& ar) const;
+    // The delayed step of a triangle set's relations (its section objects).
+    static void SerializeTriangleSetRelations(void* pData, KxmArchive& ar);
     static KxmSmartPtr<KxmCompRepChildElement> CreateCloneIntoImpl(KxmPolygonVolume* pzSource,
                                                                    const KxmSmartPtr<KxmPolygonVolume>& pzDest,
                                                                    KxmElementMap* pzCloneListener);

@@ -88,6 +88,7 @@ KxmComponentScope::KxmComponentScope()
       m_ruhOccTreeList(this),
       m_ruhCompRepList(this),
       m_pCurrentOccTreeHeader(nullptr),
+      m_iCurrentOccTreeId(-1),
       m_nLastCompRepId(0),
       m_nLastOccTreeId(0)
 {
@@ -105,15 +106,31 @@ void KxmComponentScope::SerializeContents(KxmArchive& ar)
             ar.WriteCompactUInt32(static_cast<uint32_t>(m_nLastCompRepId));
             ar.WriteCompactUInt32(static_cast<uint32_t>(m_nLastOccTreeId));
         } else {
-            m_nLastCompRepId = static_cast<int32_t>(ar.ReadCompactUInt32());
-            m_nLastOccTreeId = static_cast<int32_t>(ar.ReadCompactUInt32());
+            // Ids count up from 1: a counter read as negative would hand out
+            // ids that mean "deleted".
+            const uint32_t uLastCompRepId = ar.ReadCompactUInt32();
+            KXU_ASSERT(uLastCompRepId <= 0x7FFFFFFF);
+            const uint32_t uLastOccTreeId = ar.ReadCompactUInt32();
+            KXU_ASSERT(uLastOccTreeId <= 0x7FFFFFFF);
+            m_nLastCompRepId = static_cast<int32_t>(uLastCompRepId);
+            m_nLastOccTreeId = static_cast<int32_t>(uLastOccTreeId);
         }
     });
 }
 
 void KxmComponentScope::SerializeRelations(KxmArchive& ar)
 {
-    KXU_GUARD("KxmComponentScope::SerializeRelations", [&] { KxmElementOwnerScope::SerializeRelations(ar); });
+    KXU_GUARD("KxmComponentScope::SerializeRelations", [&] {
+        KxmElementOwnerScope::SerializeRelations(ar);
+        // The component's holding side carries the pairing in file archives;
+        // this side only takes its index there.
+        if (ar.IsMementoMode())
+            m_ruhOwnerComponent.Serialize(ar);
+        else if (ar.IsSerializeContentsPhase())
+            ar.MapTypedHookPointer(&m_ruhOwnerComponent, m_ruhOwnerComponent.IsPaired(), &OwnerRUH::s_cTypeKey);
+        m_ruhCompRepList.Serialize(ar);
+        m_ruhOccTreeList.Serialize(ar);
+    });
 }
 
 KxmSmartPtr<KxmElementOwner> KxmComponentScope::OnGetOwnerElement() const
@@ -200,26 +217,33 @@ void KxmComponentScope::AddOccTreeRUHForMoxInternalUse(OccTreeMemberRUH* pzTreeR
 KxmSmartPtr<KxmOccTree> KxmComponentScope::GetCurrentOccTree()
 {
     return KXU_GUARD("KxmComponentScope::GetCurrentOccTree", [&] {
+        // The recorded header is only an identity to look for: the tree it
+        // stood for may be gone and the header freed.
+        const KxmElementOwner* pCurrent = nullptr;
         if (m_pCurrentOccTreeHeader != nullptr) {
-            // The pointer holds no reference, so it is only trusted while the
-            // ring (which does) still holds the tree.
-            bool bAlive = false;
             for (auto it = m_ruhOccTreeList.Begin(); it != m_ruhOccTreeList.End(); ++it) {
                 const KxmElementOwner* pTree = it.GetRawObject();
-                if (pTree != nullptr && pTree->GetObjectHeader() == m_pCurrentOccTreeHeader) {
-                    bAlive = !pTree->IsDeletedObject();
+                if (pTree != nullptr && pTree->GetObjectHeader() == m_pCurrentOccTreeHeader &&
+                    pTree->GetElementId() == m_iCurrentOccTreeId) {
+                    if (!pTree->IsDeletedObject())
+                        pCurrent = pTree;
                     break;
                 }
             }
-            if (!bAlive)
-                m_pCurrentOccTreeHeader = nullptr;
         }
-        if (m_pCurrentOccTreeHeader == nullptr) {
+        if (pCurrent == nullptr) {
+            m_pCurrentOccTreeHeader = nullptr;
+            m_iCurrentOccTreeId = -1;
             const OccTreeMemberRUH* pFirst = m_ruhOccTreeList.GetFirstRUH();
-            if (pFirst != nullptr)
-                m_pCurrentOccTreeHeader = pFirst->GetOwner()->GetObjectHeader();
+            if (pFirst != nullptr) {
+                pCurrent = pFirst->GetOwner();
+                m_pCurrentOccTreeHeader = pCurrent->GetObjectHeader();
+                m_iCurrentOccTreeId = pCurrent->GetElementId();
+            }
         }
-        return KxmSmartPtr<KxmOccTree>(const_cast<KxmObjectHeader*>(m_pCurrentOccTreeHeader));
+        if (pCurrent == nullptr)
+            return KxmSmartPtr<KxmOccTree>();
+        return KxmSmartPtr<KxmOccTree>(const_cast<KxmObjectHeader*>(pCurrent->GetObjectHeader()));
     });
 }
 
@@ -227,6 +251,10 @@ void KxmComponentScope::SetCurrentOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTr
 {
     KXU_GUARD("KxmComponentScope::SetCurrentOccTree", [&] {
         m_pCurrentOccTreeHeader = pzOccTree.IsNull() ? nullptr : pzOccTree.GetObjectHeader();
+        const KxmObjectHeader* pHeader = pzOccTree.GetObjectHeader();
+        const KxmElement* pTree =
+            pHeader != nullptr ? dynamic_cast<const KxmElement*>(pHeader->GetObject()) : nullptr;
+        m_iCurrentOccTreeId = pTree != nullptr ? pTree->GetElementId() : -1;
         KxmComponent* pComponent = GetOwnerComponentPointer();
         KXU_ASSERT(pComponent != NULL);
         if (pComponent->GetType() != KXM_COMPONENT_TYPE_MODEL)
@@ -282,15 +310,16 @@ void KxmComponentScope::BuildAliasMap(const KxmSmartPtr<KxmCompRep>& pzOrgRep, c
         if (pzAliasMap == nullptr)
             return;
         for (const auto& entry : *pzReferredIdMap) {
-            // Alias ids travel as the low 32 bits of the indices.
-            AliasMapKey key{pzOrgRep, pzNewRep, static_cast<int32_t>(static_cast<uint32_t>(entry.first))};
-            pzAliasMap->emplace(key, static_cast<int32_t>(static_cast<uint32_t>(entry.second)));
+            // The whole 64-bit index: cutting it to 32 bits would let two
+            // aliases whose indices differ above bit 31 share one entry.
+            AliasMapKey key{pzOrgRep, pzNewRep, static_cast<int64_t>(entry.first)};
+            pzAliasMap->emplace(key, static_cast<int64_t>(entry.second));
         }
     });
 }
 
-int32_t KxmComponentScope::LookupNewAliasId(const AliasMap& zAliasMap, const KxmSmartPtr<KxmCompRep>& pzOldUsedRep,
-                                            const KxmSmartPtr<KxmCompRep>& pzNewUsedRep, int32_t iOldAliasId)
+int64_t KxmComponentScope::LookupNewAliasId(const AliasMap& zAliasMap, const KxmSmartPtr<KxmCompRep>& pzOldUsedRep,
+                                            const KxmSmartPtr<KxmCompRep>& pzNewUsedRep, int64_t iOldAliasId)
 {
     return KXU_GUARD("KxmComponentScope::LookupNewAliasId", [&] {
         KXU_ASSERT(! pzOldUsedRep.IsNull());

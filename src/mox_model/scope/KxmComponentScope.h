@@ -36,16 +36,17 @@ class KxmComponentScope : public KxmElementOwnerScope {
 
     // Old alias index to new, filled while a representation is cloned.
     typedef std::map<uint64_t, uint64_t> ReferredIdMap;
+    // Alias indices keep their 64 bits here, as everywhere else.
     struct AliasMapKey {
         KxmSmartPtr<KxmCompRep> pzOldRep;
         KxmSmartPtr<KxmCompRep> pzNewRep;
-        int32_t iOldAliasId;
+        int64_t iOldAliasId;
     };
     // By the old representation's object, the new one's, then the old id.
     struct AliasMapKeyLess {
         bool operator()(const AliasMapKey& a, const AliasMapKey& b) const;
     };
-    typedef std::map<AliasMapKey, int32_t, AliasMapKeyLess> AliasMap;
+    typedef std::map<AliasMapKey, int64_t, AliasMapKeyLess> AliasMap;
 
     KxmComponentScope();
     // Empties the representation ring, then the tree ring, then frees the owner link.
@@ -101,8 +102,8 @@ class KxmComponentScope : public KxmElementOwnerScope {
     static void BuildAliasMap(const KxmSmartPtr<KxmCompRep>& pzOrgRep, const KxmSmartPtr<KxmCompRep>& pzNewRep,
                               const ReferredIdMap* pzReferredIdMap, AliasMap* pzAliasMap);
     // -1 when the map has no entry.
-    static int32_t LookupNewAliasId(const AliasMap& zAliasMap, const KxmSmartPtr<KxmCompRep>& pzOldUsedRep,
-                                    const KxmSmartPtr<KxmCompRep>& pzNewUsedRep, int32_t iOldAliasId);
+    static int64_t LookupNewAliasId(const AliasMap& zAliasMap, const KxmSmartPtr<KxmCompRep>& pzOldUsedRep,
+                                    const KxmSmartPtr<KxmCompRep>& pzNewUsedRep, int64_t iOldAliasId);
 
     OwnerRUH& GetOwnerRUHForMoxInternalUse() { return m_ruhOwnerComponent; }
     int32_t GetLastCompRepId() const { return m_nLastCompRepId; }
@@ -115,8 +116,12 @@ private:
     OwnerRUH m_ruhOwnerComponent;
     OccTreeRing m_ruhOccTreeList;
     CompRepRing m_ruhCompRepList;
-    // Not counted: only compared with the members of the tree ring.
+    // A weak reference: not counted, and never dereferenced unless a member
+    // of the tree ring has this header and this element id. A header freed by
+    // the header manager and reused for another tree cannot match, because
+    // tree ids of a scope are never reused.
     const KxmObjectHeader* m_pCurrentOccTreeHeader;
+    int32_t m_iCurrentOccTreeId;
     int32_t m_nLastCompRepId;
     int32_t m_nLastOccTreeId;
 };

@@ -177,6 +177,25 @@ TEST_F(KxmComponentScopeTest, CurrentTreeIsChosenOnDemandAndForgottenWhenGone)
     EXPECT_TRUE(m_pzScope->GetCurrentOccTree().IsNull());
 }
 
+TEST_F(KxmComponentScopeTest, CurrentTreeDoesNotComeBackThroughAReusedHeader)
+{
+    KxmSmartPtr<TstScopeTree> pzTree1 = AddTree();
+    KxmSmartPtr<TstScopeTree> pzTree2 = AddTree();
+    m_pzScope->SetCurrentOccTree(AsTree(pzTree2));
+    const KxmObjectHeader* pOldHeader = pzTree2.GetObjectHeader();
+    pzTree2->DeleteElement();
+    pzTree2.Release();
+    // The freed header is often handed to the next object made; a tree that
+    // gets it is still not the tree that was current.
+    std::vector<KxmSmartPtr<TstScopeTree>> vecNew;
+    for (int i = 0; i < 4; ++i)
+        vecNew.push_back(AddTree());
+    bool bReused = false;
+    for (const KxmSmartPtr<TstScopeTree>& pzNew : vecNew)
+        bReused = bReused || pzNew.GetObjectHeader() == pOldHeader;
+    EXPECT_EQ(pzTree1.GetIdentity(), m_pzScope->GetCurrentOccTree().GetIdentity()) << "header reused: " << bReused;
+}
+
 TEST_F(KxmComponentScopeTest, DeletingTheScopeContentsDeletesRepresentationsAndTrees)
 {
     KxmSmartPtr<TstScopeRep> pzRep = AddRep();
@@ -291,11 +310,12 @@ TEST_F(KxmComponentScopeTest, AliasMapRecordsEachReferredIdUnderBothRepresentati
     EXPECT_EQ(3u, mapAlias.size());
 
     struct Case {
-        int32_t iOld;
-        int32_t iExpected;
+        int64_t iOld;
+        int64_t iExpected;
     };
-    // Ids travel as the low 32 bits of the indices.
-    for (const Case& c : {Case{1, 11}, Case{2, 12}, Case{5, 7}, Case{3, -1}}) {
+    // Indices keep all 64 bits: one that only shares the low 32 bits of a
+    // mapped index is not mapped.
+    for (const Case& c : {Case{1, 11}, Case{2, 12}, Case{0x100000005ll, 0x100000007ll}, Case{5, -1}, Case{3, -1}}) {
         EXPECT_EQ(c.iExpected, KxmComponentScope::LookupNewAliasId(mapAlias, AsRep(pzOld), AsRep(pzNew), c.iOld))
             << c.iOld;
     }

@@ -87,8 +87,15 @@ void KxmOccInst::SerializeContents(KxmArchive& ar)
 
 void KxmOccInst::SerializeRelations(KxmArchive& ar)
 {
-    // The hooks go through the archive's object-graph pass.
-    KXU_GUARD("KxmOccInst::SerializeRelations", [&] { KxmElement::SerializeRelations(ar); });
+    KXU_GUARD("KxmOccInst::SerializeRelations", [&] {
+        KxmElement::SerializeRelations(ar);
+        m_zOwnerScopeRUH.Serialize(ar);
+        m_zParentOccurrenceRUH.Serialize(ar);
+        // The instance holds its child occurrence: its record follows.
+        m_zChildOccurrenceRUH.Serialize(ar);
+        m_zBaseRUH.Serialize(ar);
+        m_zDerivedList.Serialize(ar);
+    });
 }
 
 void KxmOccInst::OnPostSerialize(KxmArchive& ar)

@@ -39,12 +39,11 @@ std::vector<KxmPropertyValue> st_CopyExact(const std::vector<KxmPropertyValue>& 
     return vzNew;
 }
 
-// The archive's object-model library version. The archive does not carry
-// the head's library table yet, and every archive this build writes is of
-// version 2.
-int32_t st_GetLibraryVersion(const KxmArchive&)
+// The object-model library version the archive is written for, from its
+// head; an archive without head is of this build's version.
+int32_t st_GetLibraryVersion(const KxmArchive& ar)
 {
-    return 2;
+    return ar.GetArchiveMapper() != nullptr ? static_cast<int32_t>(ar.GetLibraryVersion()) : 2;
 }
 
 } // namespace
@@ -391,8 +390,17 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyContainer& container)
         const std::vector<KxmPropertyValue>& vzMap = container.m_vzValueMap;
         if (ar.IsMementoMode()) {
             // Raw codes: a memento is read back only by the process that wrote it.
-            ar.WriteCompactUInt32(static_cast<uint32_t>(vzMap.size()));
+            // Empty values hold nothing to restore, and the value writer
+            // refuses them.
+            size_t nWritten = 0;
             for (const KxmPropertyValue& zValue : vzMap) {
+                nWritten += zValue.IsEmpty() ? 0 : 1;
+            }
+            ar.WriteCompactUInt32(static_cast<uint32_t>(nWritten));
+            for (const KxmPropertyValue& zValue : vzMap) {
+                if (zValue.IsEmpty()) {
+                    continue;
+                }
                 ar.WriteCompactUInt32(static_cast<uint32_t>(zValue.GetMeaningCode()));
                 ar << zValue;
             }
@@ -405,10 +413,11 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyContainer& container)
             if (uMajor == KXM_PROPTYPE_UNKNOWN) {
                 continue;
             }
-            // No pattern container can resolve a pattern yet, so every pattern
-            // value counts as one without a pattern and stays out.
             if (uMajor == KXM_PROPTYPE_HATCHING_PATTERN) {
-                continue;
+                const KxmHatchingPatternPtr pzPattern = vzMap[i].GetHatchingPattern();
+                if (pzPattern.IsNull() || !pzPattern->IsValid()) {
+                    continue;
+                }
             }
             if (bOldLibrary && (uMajor == KXM_PROPTYPE_INTEGER_64 || uMajor == KXM_PROPTYPE_VOLUME_NURBS)) {
                 continue;

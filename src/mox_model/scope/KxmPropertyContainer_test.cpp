@@ -1,6 +1,10 @@
 #include "mox_model/scope/KxmPropertyContainer.h"
 
 #include "mox_model/archive/KxmArchiveException.h"
+#include "mox_model/archive/KxmArchiveMapper.h"
+#include "mox_model/archive/KxmVersion.h"
+#include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_utility/file/KxuMemFile.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_utility/base/KxuString.h"
@@ -195,6 +199,9 @@ TEST_F(KxmPropertyContainerTest, MementoArchiveKeepsMapOrderAndRawCodes)
 {
     m_zContainer.SetProperty(KxmPropertyKey("$Zeta"), KxmPropertyValue(int32_t(1)));
     m_zContainer.SetProperty(KxmPropertyKey("$Alpha"), KxmPropertyValue(int64_t(2)));
+    // An empty value holds nothing to restore and is left out, so that the
+    // memento can still be written.
+    m_zContainer.SetProperty(KxmPropertyKey("$Empty"), KxmPropertyValue());
     const uint32_t nStore = KxmArchive::MODE_STORE | KxmArchive::MODE_MEMENTO;
     const uint32_t nLoad = KxmArchive::MODE_LOAD | KxmArchive::MODE_MEMENTO;
     const Bytes v = Store(false, [&](KxmArchive& ar) { m_zContainer.Serialize(ar); }, nStore);
@@ -205,6 +212,26 @@ TEST_F(KxmPropertyContainerTest, MementoArchiveKeepsMapOrderAndRawCodes)
     KxmPropertyValue out;
     ASSERT_TRUE(read.GetProperty(KxmPropertyKey("$Alpha"), &out));
     EXPECT_EQ(2, out.GetInteger64());
+}
+
+TEST_F(KxmPropertyContainerTest, AnArchiveForLibraryVersion1GetsNo64BitIntegersOrVolumes)
+{
+    m_zContainer.SetProperty(KxmPropertyKey("$Small"), KxmPropertyValue(int32_t(1)));
+    m_zContainer.SetProperty(KxmPropertyKey("$Large"), KxmPropertyValue(int64_t(2)));
+    for (int32_t iVersion : {1, 2}) {
+        KxuMemFile f(1024, nullptr);
+        KxmDocArchiveMapper zMapper;
+        KxmObjectFamily zFamily;
+        const KxmLibInfoTable zTable{{MogGetLibraryName(), iVersion}};
+        KxmArchive ar(&f, KxmArchive::MODE_STORE, &zMapper, &zFamily, 0, zTable, 4096, true);
+        const uint64_t nHead = ar.GetLogicalPosition();
+        m_zContainer.Serialize(ar);
+        ar.Close();
+        const Bytes v = FileBytes(f);
+        ASSERT_GT(v.size(), nHead);
+        // The count of values written comes first.
+        EXPECT_EQ(iVersion == 1 ? 1 : 2, v[static_cast<size_t>(nHead)]) << "version " << iVersion;
+    }
 }
 
 TEST_F(KxmPropertyContainerTest, ACountBeyondTheDataIsRefused)

@@ -1,9 +1,21 @@
 #include "mox_model/scope/KxmPropertyValue.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmArchiveException.h"
 #include "mox_model/archive/KxmArchiveSizedBlock.h"
+#include "mox_model/archive/MogNurbsArchive.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/polygon/KxmDefaultPolygonSet.h"
+#include "mox_model/polygon/KxmPolygonSetReader.h"
+#include "mox_model/polygon/KxmPolygonSetWriter.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_model/scope/KxmHatchingPatternContainer.h"
+#include "mox_model/scope/KxmMaterialColor.h"
+#include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
+#include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_transform.h"
 #include "vecmath/hx_matrix.h"
 
 #include <cmath>
@@ -12,13 +24,6 @@
 #include <vector>
 
 namespace mox {
-
-// No geometry library is linked into the object model yet, so no value can
-// be made with geometry; the record exists so that the layout is complete.
-struct KxmPropertyGeometryRecord {
-    void* pGeometry;
-    uint64_t uRefCount;
-};
 
 namespace {
 
@@ -61,6 +66,112 @@ void st_ReleaseArrayRecord(KxmPropertyArrayRecord* pRecord)
         delete[] pRecord->pdValues;
         delete pRecord;
     }
+}
+
+// Frees geometry of the kind the major type names.
+void st_FreeGeometry(uint32_t uMajor, void* pGeometry)
+{
+    switch (uMajor) {
+    case KXM_PROPTYPE_CURVE: {
+        NW_CURVE* p = static_cast<NW_CURVE*>(pGeometry);
+        nwFreNbs(&p);
+        break;
+    }
+    case KXM_PROPTYPE_SURFACE: {
+        NF_SURFACE* p = static_cast<NF_SURFACE*>(pGeometry);
+        nfFreNbf(&p);
+        break;
+    }
+    case KXM_PROPTYPE_VOLUME_NURBS: {
+        NV_VOLUME* p = static_cast<NV_VOLUME*>(pGeometry);
+        nvFreNbv(&p);
+        break;
+    }
+    case KXM_PROPTYPE_POLYGON_SET:
+        delete static_cast<KxmDefaultPolygonSet*>(pGeometry);
+        break;
+    default:
+        break;
+    }
+}
+
+void st_ReleaseGeometryRecord(uint32_t uMajor, KxmPropertyGeometryRecord* pRecord)
+{
+    if (pRecord != nullptr && --pRecord->uRefCount == 0) {
+        st_FreeGeometry(uMajor, pRecord->pGeometry);
+        delete pRecord;
+    }
+}
+
+// Owns freshly made geometry until a record takes it.
+class st_GeometryHolder {
+public:
+    st_GeometryHolder(uint32_t uMajor, void* pGeometry) : m_uMajor(uMajor), m_pGeometry(pGeometry) {}
+    st_GeometryHolder(const st_GeometryHolder&) = delete;
+    st_GeometryHolder& operator=(const st_GeometryHolder&) = delete;
+    ~st_GeometryHolder() { st_FreeGeometry(m_uMajor, m_pGeometry); }
+    void* Get() const { return m_pGeometry; }
+    void* Release()
+    {
+        void* p = m_pGeometry;
+        m_pGeometry = nullptr;
+        return p;
+    }
+
+private:
+    uint32_t m_uMajor;
+    void* m_pGeometry;
+};
+
+NW_CURVE* st_CopyCurve(const NW_CURVE* pzCurve)
+{
+    KXU_ASSERT(pzCurve != NULL);
+    NW_CURVE* pzCopy = nullptr;
+    if (nwCpyNbs(pzCurve, &pzCopy) != 0 || pzCopy == nullptr) {
+        KXU_THROW("nwCpyNbs");
+    }
+    return pzCopy;
+}
+
+NF_SURFACE* st_CopySurface(const NF_SURFACE* pzSurface)
+{
+    KXU_ASSERT(pzSurface != NULL);
+    NF_SURFACE* pzCopy = nullptr;
+    if (nfCpyNbf(pzSurface, &pzCopy) != 0 || pzCopy == nullptr) {
+        KXU_THROW("nfCpyNbf");
+    }
+    return pzCopy;
+}
+
+NV_VOLUME* st_CopyVolume(const NV_VOLUME* pzVolume)
+{
+    KXU_ASSERT(pzVolume != NULL);
+    NV_VOLUME* pzCopy = nullptr;
+    if (nvCpyNbv(pzVolume, &pzCopy) != 0 || pzCopy == nullptr) {
+        KXU_THROW("nvCpyNbv");
+    }
+    return pzCopy;
+}
+
+KxmDefaultPolygonSet* st_ClonePolygonSet(const KxmDefaultPolygonSet* pzPolygonSet)
+{
+    KXU_ASSERT(pzPolygonSet != NULL);
+    KxmDefaultPolygonSet* pzClone = pzPolygonSet->CreateClone();
+    KXU_ASSERT(pzClone != NULL);
+    return pzClone;
+}
+
+// The pattern under the id in the container of the session's model.
+KxmHatchingPatternPtr st_FindPattern(KxmModelSession* pSession, int32_t iId)
+{
+    if (pSession == nullptr) {
+        return KxmHatchingPatternPtr();
+    }
+    const KxmSmartPtr<KxmModel> pzModel = pSession->GetModel();
+    if (pzModel.IsNull()) {
+        return KxmHatchingPatternPtr();
+    }
+    return pzModel->GetHatchingPatternContainer().GetHatchingPatternById(iId);
 }
 
 } // namespace
@@ -139,9 +250,57 @@ KxmPropertyValue::KxmPropertyValue(KxmMaterialColor* pColor) : KxmPropertyValue(
     });
 }
 
+KxmPropertyValue::KxmPropertyValue(const NW_CURVE* pzCurve, KxmEnumPropertyType eType) : KxmPropertyValue()
+{
+    KXU_GUARD("KxmPropertyValue::KxmPropertyValue", [&] {
+        KXU_ASSERT(eType.GetMajorType() == KXM_PROPTYPE_CURVE);
+        TakeGeometry(eType, st_CopyCurve(pzCurve));
+    });
+}
+
+KxmPropertyValue::KxmPropertyValue(const NF_SURFACE* pzSurface) : KxmPropertyValue()
+{
+    KXU_GUARD("KxmPropertyValue::KxmPropertyValue",
+              [&] { TakeGeometry(KXM_PROPTYPE_SURFACE, st_CopySurface(pzSurface)); });
+}
+
+KxmPropertyValue::KxmPropertyValue(const NV_VOLUME* pzVolume) : KxmPropertyValue()
+{
+    KXU_GUARD("KxmPropertyValue::KxmPropertyValue",
+              [&] { TakeGeometry(KXM_PROPTYPE_VOLUME_NURBS, st_CopyVolume(pzVolume)); });
+}
+
+KxmPropertyValue::KxmPropertyValue(const KxmDefaultPolygonSet* pzPolygonSet) : KxmPropertyValue()
+{
+    KXU_GUARD("KxmPropertyValue::KxmPropertyValue",
+              [&] { TakeGeometry(KXM_PROPTYPE_POLYGON_SET, st_ClonePolygonSet(pzPolygonSet)); });
+}
+
+KxmPropertyValue::KxmPropertyValue(KxmHatchingPatternPtr pHatchingPattern) : KxmPropertyValue()
+{
+    KXU_GUARD("KxmPropertyValue::KxmPropertyValue", [&] {
+        KXU_ASSERT(!pHatchingPattern.IsNull() && pHatchingPattern->IsValid());
+        std::unique_ptr<KxmPropertyPatternRecord> pzRecord(
+            new KxmPropertyPatternRecord{pHatchingPattern->GetId(), pHatchingPattern->GetModelSession()});
+        KXU_ASSERT(pzRecord->pModelSession != NULL);
+        m_zValue.pHatchingPatternValue = pzRecord.release();
+        m_eType = KXM_PROPTYPE_HATCHING_PATTERN;
+    });
+}
+
 KxmPropertyValue::~KxmPropertyValue()
 {
     CleanUp();
+}
+
+void KxmPropertyValue::TakeGeometry(KxmEnumPropertyType eType, void* pGeometry)
+{
+    // The value is empty here; the geometry is freed if the record cannot be made.
+    st_GeometryHolder zHolder(eType.GetMajorType(), pGeometry);
+    KxmPropertyGeometryRecord* pRecord = new KxmPropertyGeometryRecord{pGeometry, 1};
+    zHolder.Release();
+    m_zValue.pGeometryValue = pRecord;
+    m_eType = eType;
 }
 
 KxmPropertyValue KxmPropertyValue::MakeCancelled()
@@ -230,10 +389,7 @@ void KxmPropertyValue::CleanUp()
     case KXM_PROPTYPE_SURFACE:
     case KXM_PROPTYPE_POLYGON_SET:
     case KXM_PROPTYPE_VOLUME_NURBS:
-        // Unreachable while no geometry value can be made; the record alone goes.
-        if (m_zValue.pGeometryValue != nullptr && --m_zValue.pGeometryValue->uRefCount == 0) {
-            delete m_zValue.pGeometryValue;
-        }
+        st_ReleaseGeometryRecord(GetPropertyMajorType(), m_zValue.pGeometryValue);
         break;
     default:
         break;
@@ -304,6 +460,106 @@ void KxmPropertyValue::SetMaterialColor(KxmMaterialColor* pColor)
     m_zValue.pColor = pColor;
 }
 
+KxmHatchingPatternPtr KxmPropertyValue::GetHatchingPattern() const
+{
+    return KXU_GUARD("KxmPropertyValue::GetHatchingPattern", [&] {
+        KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_HATCHING_PATTERN);
+        const KxmPropertyPatternRecord* pRecord = m_zValue.pHatchingPatternValue;
+        return st_FindPattern(pRecord->pModelSession, pRecord->iPatternId);
+    });
+}
+
+void KxmPropertyValue::SetHatchingPattern(const KxmHatchingPatternPtr& pzHatchingPattern)
+{
+    KXU_GUARD("KxmPropertyValue::SetHatchingPattern", [&] {
+        KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_HATCHING_PATTERN);
+        KXU_ASSERT(!pzHatchingPattern.IsNull() && pzHatchingPattern->IsValid());
+        KXU_ASSERT(pzHatchingPattern->GetModelSession() != NULL);
+        m_zValue.pHatchingPatternValue->iPatternId = pzHatchingPattern->GetId();
+        m_zValue.pHatchingPatternValue->pModelSession = pzHatchingPattern->GetModelSession();
+    });
+}
+
+const NW_CURVE* KxmPropertyValue::GetCurve() const
+{
+    KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_CURVE);
+    return static_cast<const NW_CURVE*>(m_zValue.pGeometryValue->pGeometry);
+}
+
+const NF_SURFACE* KxmPropertyValue::GetSurface() const
+{
+    KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_SURFACE);
+    return static_cast<const NF_SURFACE*>(m_zValue.pGeometryValue->pGeometry);
+}
+
+const NV_VOLUME* KxmPropertyValue::GetVolumeNurbs() const
+{
+    KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_VOLUME_NURBS);
+    return static_cast<const NV_VOLUME*>(m_zValue.pGeometryValue->pGeometry);
+}
+
+const KxmDefaultPolygonSet* KxmPropertyValue::GetDefaultPolygonSet() const
+{
+    KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_POLYGON_SET);
+    return static_cast<const KxmDefaultPolygonSet*>(m_zValue.pGeometryValue->pGeometry);
+}
+
+void KxmPropertyValue::SetCurve(const NW_CURVE* pzCurve)
+{
+    KXU_GUARD("KxmPropertyValue::SetCurveImpl", [&] { SetCurveImpl(pzCurve); });
+}
+
+void KxmPropertyValue::SetSurface(const NF_SURFACE* pzSurface)
+{
+    KXU_GUARD("KxmPropertyValue::SetSurfaceImpl", [&] { SetSurfaceImpl(pzSurface); });
+}
+
+void KxmPropertyValue::SetVolumeNurbs(const NV_VOLUME* pzVolume)
+{
+    KXU_GUARD("KxmPropertyValue::SetVolumeNurbsImpl", [&] { SetVolumeNurbsImpl(pzVolume); });
+}
+
+void KxmPropertyValue::SetDefaultPolygonSet(const KxmDefaultPolygonSet* pzPolygonSet)
+{
+    KXU_GUARD("KxmPropertyValue::SetDefaultPolygonSetImpl", [&] { SetDefaultPolygonSetImpl(pzPolygonSet); });
+}
+
+// Each setter copies first and releases the old record last, so that a failed
+// copy leaves the value as it was and other values keep the old geometry.
+void KxmPropertyValue::SetCurveImpl(const NW_CURVE* pzCurve)
+{
+    const KxmEnumPropertyType eType = m_eType;
+    KXU_ASSERT(eType.GetMajorType() == KXM_PROPTYPE_CURVE);
+    KxmPropertyValue zNew(pzCurve, eType);
+    CleanUp();
+    std::swap(m_eType, zNew.m_eType);
+    std::swap(m_zValue, zNew.m_zValue);
+}
+
+void KxmPropertyValue::SetSurfaceImpl(const NF_SURFACE* pzSurface)
+{
+    KxmPropertyValue zNew(pzSurface);
+    CleanUp();
+    std::swap(m_eType, zNew.m_eType);
+    std::swap(m_zValue, zNew.m_zValue);
+}
+
+void KxmPropertyValue::SetVolumeNurbsImpl(const NV_VOLUME* pzVolume)
+{
+    KxmPropertyValue zNew(pzVolume);
+    CleanUp();
+    std::swap(m_eType, zNew.m_eType);
+    std::swap(m_zValue, zNew.m_zValue);
+}
+
+void KxmPropertyValue::SetDefaultPolygonSetImpl(const KxmDefaultPolygonSet* pzPolygonSet)
+{
+    KxmPropertyValue zNew(pzPolygonSet);
+    CleanUp();
+    std::swap(m_eType, zNew.m_eType);
+    std::swap(m_zValue, zNew.m_zValue);
+}
+
 // ---- Transformation and unit scaling ----
 
 namespace {
@@ -347,6 +603,109 @@ std::vector<double> st_TransformVectors(const double* adMatrix, const double* ad
         }
     }
     return zNewArray;
+}
+
+// The point tolerance of the value operations, with its underflow square.
+ZB_TOL st_Tolerance(double dZeroTol)
+{
+    return ZB_TOL{dZeroTol, dZeroTol * dZeroTol, dZeroTol};
+}
+
+bool st_Is3DCurve(const NW_CURVE* pzNbs)
+{
+    return KXU_GUARD("st_Is3DCurve", [&] { return pzNbs->dim != 2; });
+}
+
+// Each returns a transformed copy owned by the caller; the source stays.
+NW_CURVE* st_TransformCurve(double dZeroTol, const double* adMatrix, const NW_CURVE* pzNbs)
+{
+    return KXU_GUARD("st_TransformCurve", [&] {
+        KXU_ASSERT(pzNbs);
+        KXU_ASSERT(st_Is3DCurve( pzNbs ));
+        NW_CURVE* pzNbsCopy = nullptr;
+        nwCpyNbs(pzNbs, &pzNbsCopy);
+        KXU_ASSERT(pzNbsCopy);
+        st_GeometryHolder zHolder(KXM_PROPTYPE_CURVE, pzNbsCopy);
+        const ZB_TOL zTol = st_Tolerance(dZeroTol);
+        if (nwMtxNbs(&zTol, adMatrix, pzNbsCopy) != 0) {
+            KXU_THROW("nwMtxNbs");
+        }
+        return static_cast<NW_CURVE*>(zHolder.Release());
+    });
+}
+
+NF_SURFACE* st_TransformSurface(double dZeroTol, const double* adMatrix, const NF_SURFACE* pzNbf)
+{
+    return KXU_GUARD("st_TransformSurface", [&] {
+        KXU_ASSERT(pzNbf);
+        NF_SURFACE* pzNbfCopy = nullptr;
+        nfCpyNbf(pzNbf, &pzNbfCopy);
+        KXU_ASSERT(pzNbfCopy);
+        st_GeometryHolder zHolder(KXM_PROPTYPE_SURFACE, pzNbfCopy);
+        const ZB_TOL zTol = st_Tolerance(dZeroTol);
+        if (nfMtxNbf(&zTol, adMatrix, pzNbfCopy) != 0) {
+            KXU_THROW("nfMtxNbf");
+        }
+        return static_cast<NF_SURFACE*>(zHolder.Release());
+    });
+}
+
+NV_VOLUME* st_TransformVolumeNurbs(double dZeroTol, const double* adMatrix, const NV_VOLUME* pzNbv)
+{
+    return KXU_GUARD("st_TransformVolumeNurbs", [&] {
+        KXU_ASSERT(pzNbv);
+        NV_VOLUME* pzNbvCopy = nullptr;
+        nvCpyNbv(pzNbv, &pzNbvCopy);
+        KXU_ASSERT(pzNbvCopy);
+        st_GeometryHolder zHolder(KXM_PROPTYPE_VOLUME_NURBS, pzNbvCopy);
+        const ZB_TOL zTol = st_Tolerance(dZeroTol);
+        if (nvMtxNbv(&zTol, adMatrix, pzNbvCopy) != 0) {
+            KXU_THROW("nvMtxNbv");
+        }
+        return static_cast<NV_VOLUME*>(zHolder.Release());
+    });
+}
+
+KxmDefaultPolygonSet* st_TransformDefaultPolygonSet(double dZeroTol, const double* adMatrix,
+                                                    const KxmDefaultPolygonSet* pzSet)
+{
+    return KXU_GUARD("st_TransformDefaultPolygonSet", [&] {
+        std::unique_ptr<KxmDefaultPolygonSet> pzClone(st_ClonePolygonSet(pzSet));
+        pzClone->Transform(dZeroTol, adMatrix);
+        return pzClone.release();
+    });
+}
+
+// Replaces the value's geometry by a transformed copy; the temporary goes
+// on every path.
+void st_TransformGeometry(KxmPropertyValue& zValue, double dZeroTol, const double* adMatrix)
+{
+    switch (zValue.GetPropertyMajorType()) {
+    case KXM_PROPTYPE_CURVE: {
+        st_GeometryHolder zNew(KXM_PROPTYPE_CURVE, st_TransformCurve(dZeroTol, adMatrix, zValue.GetCurve()));
+        zValue.SetCurve(static_cast<const NW_CURVE*>(zNew.Get()));
+        break;
+    }
+    case KXM_PROPTYPE_SURFACE: {
+        st_GeometryHolder zNew(KXM_PROPTYPE_SURFACE, st_TransformSurface(dZeroTol, adMatrix, zValue.GetSurface()));
+        zValue.SetSurface(static_cast<const NF_SURFACE*>(zNew.Get()));
+        break;
+    }
+    case KXM_PROPTYPE_VOLUME_NURBS: {
+        st_GeometryHolder zNew(KXM_PROPTYPE_VOLUME_NURBS,
+                               st_TransformVolumeNurbs(dZeroTol, adMatrix, zValue.GetVolumeNurbs()));
+        zValue.SetVolumeNurbs(static_cast<const NV_VOLUME*>(zNew.Get()));
+        break;
+    }
+    case KXM_PROPTYPE_POLYGON_SET: {
+        st_GeometryHolder zNew(KXM_PROPTYPE_POLYGON_SET,
+                               st_TransformDefaultPolygonSet(dZeroTol, adMatrix, zValue.GetDefaultPolygonSet()));
+        zValue.SetDefaultPolygonSet(static_cast<const KxmDefaultPolygonSet*>(zNew.Get()));
+        break;
+    }
+    default:
+        break;
+    }
 }
 
 } // namespace
@@ -409,6 +768,12 @@ void KxmPropertyValue::TransformProperties(double dZeroTol, const double* adMatr
             SetFloatingPointArray(zNewArray.data(), static_cast<uint32_t>(zNewArray.size()));
             break;
         }
+        case KXM_PROPTYPE_3D_CURVE:
+        case KXM_PROPTYPE_SURFACE:
+        case KXM_PROPTYPE_VOLUME_NURBS:
+        case KXM_PROPTYPE_POLYGON_SET:
+            st_TransformGeometry(*this, dZeroTol, adMatrix);
+            break;
         default:
             // Plain values, lengths, plain curves and arrays without a
             // geometric meaning do not follow a transformation.
@@ -452,6 +817,14 @@ void KxmPropertyValue::ScaleToConvertLengthUnitForWqtInternalUse(double dZeroTol
             SetFloatingPointArray(zNew.data(), static_cast<uint32_t>(zNew.size()));
             break;
         }
+        case KXM_PROPTYPE_3D_CURVE:
+        case KXM_PROPTYPE_SURFACE:
+        case KXM_PROPTYPE_POLYGON_SET: {
+            // Volumes, directions and matrices do not scale.
+            const double adScale[16] = {dFactor, 0, 0, 0, 0, dFactor, 0, 0, 0, 0, dFactor, 0, 0, 0, 0, 1};
+            st_TransformGeometry(*this, dZeroTol, adScale);
+            break;
+        }
         default:
             break;
         }
@@ -490,13 +863,9 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyValue& value)
             KXU_THROW("Invalid property type");
         }
         if (uMajor == KXM_PROPTYPE_UNKNOWN || uMajor >= KXM_PROPTYPE_MAJOR_END) {
-            // Logged only: an empty block keeps the archive readable.
-            KxuErrorLog::ErrorPush("operator<<(KxmArchive& ar, const KxmPropertyValue& value)", 0,
-                                   "Invalid property value", __FILE__, __LINE__);
-            ar.WriteCompactUInt32(value.m_eType.GetValue());
-            KxmArchiveSizedBlock zBlock(ar);
-            zBlock.End();
-            return ar;
+            // An empty block here would report a value as written that no
+            // reader gets back; the write fails instead.
+            KXU_THROW("Invalid property value");
         }
         ar.WriteCompactUInt32(value.m_eType.GetValue());
         const KxmPropertyValue::Payload& z = value.m_zValue;
@@ -542,12 +911,27 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmPropertyValue& value)
                 ar.WriteCompactUInt32(static_cast<uint32_t>(z.pHatchingPatternValue->iPatternId));
                 break;
             }
-            // Patterns travel as pointer symbols, which this archive cannot write yet.
-            MogThrowNotSupportedException();
+            ar.WritePointerAsSymbol(value.GetHatchingPattern().Get());
+            break;
+        case KXM_PROPTYPE_COLOR:
+            ar.WriteVoidPointer(z.pColor);
+            break;
+        case KXM_PROPTYPE_CURVE:
+            MogSerializeNwCurve(ar, value.GetCurve());
+            break;
+        case KXM_PROPTYPE_SURFACE:
+            MogSerializeNfSurface(ar, value.GetSurface());
+            break;
+        case KXM_PROPTYPE_VOLUME_NURBS:
+            MogSerializeNvVolume(ar, value.GetVolumeNurbs());
+            break;
+        case KXM_PROPTYPE_POLYGON_SET: {
+            KxmPolygonSetArchiveWriter zWriter(ar);
+            zWriter.WritePolygonSet(value.GetDefaultPolygonSet());
+            break;
+        }
         default:
-            // Colours and geometry need the archive's pointer records and the
-            // geometry library, which the object model does not have yet.
-            MogThrowNotSupportedException();
+            KXU_THROW("Invalid property value");
         }
         return ar;
     });
@@ -615,18 +999,72 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyValue& value)
             zBlock.End();
             break;
         }
-        case KXM_PROPTYPE_HATCHING_PATTERN:
+        case KXM_PROPTYPE_HATCHING_PATTERN: {
+            std::unique_ptr<KxmPropertyPatternRecord> pzRecord(new KxmPropertyPatternRecord{0, nullptr});
+            KxmHatchingPatternPtr pzPattern;
             if (ar.IsMementoMode()) {
-                ar.ReadCompactUInt32();
-                // The pattern container of the session's model is not built
-                // yet, so no id is found: the value holds no pattern.
-                z.pHatchingPatternValue = new KxmPropertyPatternRecord{0, nullptr};
-                break;
+                const int32_t iId = static_cast<int32_t>(ar.ReadCompactUInt32());
+                KxmObjectFamily* pzFamily = ar.GetObjectFamily();
+                pzPattern = st_FindPattern(pzFamily != nullptr ? pzFamily->GetModelSession() : nullptr, iId);
+            } else {
+                KxmSymbolDefinable* pzSymbolDefinable = ar.ReadPointerAsSymbol();
+                KXU_ASSERT(pzSymbolDefinable == NULL ||
+                           pzSymbolDefinable->GetSymbolType() == KxmSymbolDefinable::HatchingPattern);
+                pzPattern = dynamic_cast<KxmHatchingPattern*>(pzSymbolDefinable);
             }
-            MogThrowNotSupportedException();
+            if (!pzPattern.IsNull() && pzPattern->GetModelSession() != nullptr) {
+                pzRecord->iPatternId = pzPattern->GetId();
+                pzRecord->pModelSession = pzPattern->GetModelSession();
+            }
+            z.pHatchingPatternValue = pzRecord.release();
+            break;
+        }
+        case KXM_PROPTYPE_COLOR: {
+            void* pColor = ar.ReadVoidPointer();
+            // A colour the archive does not know leaves the value empty: a
+            // colour value never holds a null pointer.
+            if (pColor == nullptr || pColor == UNKNOWN_OBJECT) {
+                return ar;
+            }
+            // The archive's pointer table holds hooks as well as colours; a
+            // pointer the session does not know as a colour is no colour.
+            KxmObjectFamily* pzColorFamily = ar.GetObjectFamily();
+            KxmModelSession* pzColorSession = pzColorFamily != nullptr ? pzColorFamily->GetModelSession() : nullptr;
+            if (pzColorSession != nullptr &&
+                pzColorSession->GetMaterialColorId(static_cast<const KxmMaterialColor*>(pColor)) == 0) {
+                MogThrowArchiveException(KxmArchiveException::badClass, ar.GetFilePath());
+            }
+            z.pColor = static_cast<KxmMaterialColor*>(pColor);
+            break;
+        }
+        case KXM_PROPTYPE_CURVE: {
+            st_GeometryHolder zHolder(KXM_PROPTYPE_CURVE, MogDeserializeNwCurve(ar, false));
+            z.pGeometryValue = new KxmPropertyGeometryRecord{zHolder.Get(), 1};
+            zHolder.Release();
+            break;
+        }
+        case KXM_PROPTYPE_SURFACE: {
+            st_GeometryHolder zHolder(KXM_PROPTYPE_SURFACE, MogDeserializeNfSurface(ar, false));
+            z.pGeometryValue = new KxmPropertyGeometryRecord{zHolder.Get(), 1};
+            zHolder.Release();
+            break;
+        }
+        case KXM_PROPTYPE_VOLUME_NURBS: {
+            st_GeometryHolder zHolder(KXM_PROPTYPE_VOLUME_NURBS, MogDeserializeNvVolume(ar, false));
+            z.pGeometryValue = new KxmPropertyGeometryRecord{zHolder.Get(), 1};
+            zHolder.Release();
+            break;
+        }
+        case KXM_PROPTYPE_POLYGON_SET: {
+            std::unique_ptr<KxmDefaultPolygonSet> pzSet(new KxmDefaultPolygonSet(2, 2));
+            KxmPolygonSetArchiveReader zReader(ar);
+            zReader.ReadPolygonSet(pzSet.get());
+            z.pGeometryValue = new KxmPropertyGeometryRecord{pzSet.get(), 1};
+            pzSet.release();
+            break;
+        }
         default:
-            // Colours and geometry: see the writer.
-            MogThrowNotSupportedException();
+            KXU_THROW("Invalid property value");
         }
         zRead.m_eType = eType;
         value = zRead;

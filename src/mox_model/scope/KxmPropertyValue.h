@@ -5,8 +5,10 @@
 #ifndef KXM_PROPERTY_VALUE_H
 #define KXM_PROPERTY_VALUE_H
 
+#include "mox_model/scope/KxmHatchingPattern.h"
 #include "mox_model/scope/KxmPropertyType.h"
 #include "mox_utility/base/KxuException.h"
+#include "nurbs/zb/zb_types.h"
 
 #include <cstdint>
 
@@ -15,6 +17,7 @@ class KxuString;
 namespace mox {
 
 class KxmArchive;
+class KxmDefaultPolygonSet;
 class KxmMaterialColor;
 class KxmModelSession;
 
@@ -33,7 +36,11 @@ struct KxmPropertyPatternRecord {
 };
 
 // Record of a geometry value (types 12, 13, 14, 17), shared like an array.
-struct KxmPropertyGeometryRecord;
+// The geometry is owned by the record; its kind follows the value's type.
+struct KxmPropertyGeometryRecord {
+    void* pGeometry;
+    uint64_t uRefCount; // 1 when made
+};
 
 class KxmPropertyValue {
 public:
@@ -50,6 +57,14 @@ public:
     KxmPropertyValue(const double* adValue, uint32_t uCount, KxmEnumPropertyType eType);
     // The colour is interned elsewhere; the value only refers to it.
     explicit KxmPropertyValue(KxmMaterialColor* pColor);
+    // Geometry values hold a deep copy in a new shared record. The curve's
+    // type is 12 or a sub-kind of it (0x1000C).
+    KxmPropertyValue(const NW_CURVE* pzCurve, KxmEnumPropertyType eType);
+    explicit KxmPropertyValue(const NF_SURFACE* pzSurface);
+    explicit KxmPropertyValue(const NV_VOLUME* pzVolume);
+    explicit KxmPropertyValue(const KxmDefaultPolygonSet* pzPolygonSet);
+    // The pattern must be valid; the value keeps its id and session.
+    explicit KxmPropertyValue(KxmHatchingPatternPtr pHatchingPattern);
     ~KxmPropertyValue();
 
     // A default value typed as the marker of a cancelled property.
@@ -163,6 +178,22 @@ public:
         KXU_ASSERT(GetPropertyMajorType() == KXM_PROPTYPE_HATCHING_PATTERN);
         return m_zValue.pHatchingPatternValue->pModelSession;
     }
+    // The pattern the container of the session's model holds under the id;
+    // null without session or when the container holds no such pattern.
+    KxmHatchingPatternPtr GetHatchingPattern() const;
+    void SetHatchingPattern(const KxmHatchingPatternPtr& pzHatchingPattern);
+
+    // The geometry of the shared record, borrowed; the major type is checked.
+    const NW_CURVE* GetCurve() const;
+    const NF_SURFACE* GetSurface() const;
+    const NV_VOLUME* GetVolumeNurbs() const;
+    const KxmDefaultPolygonSet* GetDefaultPolygonSet() const;
+    // A new record with a deep copy; values sharing the old one keep it.
+    // SetCurve keeps the current type; the others set 13, 17 and 14.
+    void SetCurve(const NW_CURVE* pzCurve);
+    void SetSurface(const NF_SURFACE* pzSurface);
+    void SetVolumeNurbs(const NV_VOLUME* pzVolume);
+    void SetDefaultPolygonSet(const KxmDefaultPolygonSet* pzPolygonSet);
 
     // Geometric values follow a transformation (16 doubles, NURBS storage
     // order) or a change of length unit; others stay as they are.
@@ -189,6 +220,12 @@ private:
 
     void CopyPayloadFrom(const KxmPropertyValue& other);
     void SetFloatingPointArrayImpl(const double* adValue, uint32_t uCount);
+    void SetCurveImpl(const NW_CURVE* pzCurve);
+    void SetSurfaceImpl(const NF_SURFACE* pzSurface);
+    void SetVolumeNurbsImpl(const NV_VOLUME* pzVolume);
+    void SetDefaultPolygonSetImpl(const KxmDefaultPolygonSet* pzPolygonSet);
+    // Takes ownership of pGeometry (of the kind uMajor says) in a new record.
+    void TakeGeometry(KxmEnumPropertyType eType, void* pGeometry);
     // Overwrites the owned doubles in place.
     void SetOwnedDoubles(const double* adValue, uint32_t uCount);
 

@@ -262,10 +262,18 @@ TEST(KxmPropertyValue, WritingEmptyOrElementTypes)
         },
         "Invalid property type"));
 
-    ErrorLogOn zLog;
-    const Bytes v = Store(true, [&](KxmArchive& ar) { ar << KxmPropertyValue(); });
-    EXPECT_EQ((Bytes{0, 0}), v);
-    EXPECT_TRUE(StackHas("Invalid property value"));
+    // An empty value fails the write rather than leaving an empty block that
+    // reports a value as written; nothing of it reaches the archive.
+    Bytes v = {0xAA};
+    EXPECT_TRUE(ThrowsWith(
+        [&] {
+            v = Store(true, [&](KxmArchive& ar) {
+                ar.WriteByte(7);
+                ar << KxmPropertyValue();
+            });
+        },
+        "Invalid property value"));
+    EXPECT_EQ(Bytes{0xAA}, v);
 }
 
 TEST(KxmPropertyValue, TruncatedArrayCountIsRefusedBeforeAllocating)

@@ -1,0 +1,70 @@
+// Feeds outside bytes to the readers of NURBS curve, surface and volume
+// records. The first byte chooses compact mode (bit 0), memento mode (bit 1)
+// and the record kind (bits 2 and 3: curve, surface, volume); records are
+// read until the data ends, and each record read is written again.
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/MogNurbsArchive.h"
+#include "mox_utility/base/KxuException.h"
+#include "mox_utility/file/KxuMemFile.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <cstdint>
+
+namespace {
+
+void ReadAndWriteBack(mox::KxmArchive& ar, mox::KxmArchive& arOut, int iKind, bool bSkip)
+{
+    switch (iKind) {
+    case 0: {
+        NW_CURVE* p = mox::MogDeserializeNwCurve(ar, bSkip);
+        if (p != nullptr) {
+            mox::MogSerializeNwCurve(arOut, p);
+            nwFreNbs(&p);
+        }
+        break;
+    }
+    case 1: {
+        NF_SURFACE* p = mox::MogDeserializeNfSurface(ar, bSkip);
+        if (p != nullptr) {
+            mox::MogSerializeNfSurface(arOut, p);
+            nfFreNbf(&p);
+        }
+        break;
+    }
+    default: {
+        NV_VOLUME* p = mox::MogDeserializeNvVolume(ar, bSkip);
+        if (p != nullptr) {
+            mox::MogSerializeNvVolume(arOut, p);
+            nvFreNbv(&p);
+        }
+        break;
+    }
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
+{
+    if (nSize == 0)
+        return 0;
+    const uint8_t byChoice = pData[0];
+    const uint32_t nMemento = (byChoice & 2) != 0 ? mox::KxmArchive::MODE_MEMENTO : 0u;
+    const int iKind = (byChoice >> 2) & 3;
+    mox::KxuMemFile zFile(1024, nullptr);
+    zFile.OnWrite(pData + 1, nSize - 1);
+    zFile.OnSeek(0, 0);
+    try {
+        mox::KxmArchive ar(&zFile, mox::KxmArchive::MODE_LOAD | nMemento, 4096);
+        ar.SetCompactMode((byChoice & 1) != 0);
+        mox::KxuMemFile zOut(1024, nullptr);
+        mox::KxmArchive arOut(&zOut, mox::KxmArchive::MODE_STORE | nMemento, 4096);
+        arOut.SetCompactMode((byChoice & 1) != 0);
+        for (int i = 0; i < 64 && ar.GetRemainingBytes() > 0; ++i)
+            ReadAndWriteBack(ar, arOut, iKind, (byChoice & 16) != 0 && (i & 1) != 0);
+        arOut.Close();
+    } catch (const KxuException&) {
+        // Rejected input is the expected outcome.
+    }
+    return 0;
+}

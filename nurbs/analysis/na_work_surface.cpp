@@ -1,0 +1,50 @@
+#include "nurbs/analysis/na_work_surface.h"
+
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <initializer_list>
+
+extern "C" {
+
+void nfwInitWorkSurf(NF_SURFACE* pzSrf, NF_WORK_SURFACE* pzWork)
+{
+    if (pzWork == nullptr)
+        return;
+    *pzWork = NF_WORK_SURFACE{pzSrf, -1, -1, nullptr, nullptr, nullptr, nullptr};
+}
+
+void nfwFreeWorkSurf(NF_WORK_SURFACE* pzWork)
+{
+    if (pzWork == nullptr)
+        return;
+    for (NW_CURVE** pp : {&pzWork->u0bndcv, &pzWork->u1bndcv, &pzWork->v0bndcv, &pzWork->v1bndcv})
+        nwFreNbs(pp);
+}
+
+int nfwTransferCache(NF_WORK_SURFACE* pzWork, NF_SURFACE* pzSrf)
+{
+    if (pzWork == nullptr) {
+        erPush("nfwTransferCache", 1, "pzWorkSurf == NULL");
+        return 1;
+    }
+    if (pzSrf == nullptr) {
+        erPush("nfwTransferCache", 2, "pzNbf == NULL");
+        return 2;
+    }
+    if (pzSrf->upolflg == -1 && pzWork->upolflg != -1)
+        zbSetIntField(&pzSrf->chghdr, &pzSrf->upolflg, pzWork->upolflg);
+    if (pzSrf->vpolflg == -1 && pzWork->vpolflg != -1)
+        zbSetIntField(&pzSrf->chghdr, &pzSrf->vpolflg, pzWork->vpolflg);
+    NW_CURVE** aapzFrom[4] = {&pzWork->u0bndcv, &pzWork->u1bndcv, &pzWork->v0bndcv, &pzWork->v1bndcv};
+    NW_CURVE** aapzTo[4] = {&pzSrf->u0bndcv, &pzSrf->u1bndcv, &pzSrf->v0bndcv, &pzSrf->v1bndcv};
+    for (int i = 0; i < 4; ++i) {
+        if (*aapzTo[i] == nullptr && *aapzFrom[i] != nullptr) {
+            *aapzTo[i] = *aapzFrom[i];
+            *aapzFrom[i] = nullptr;
+        }
+    }
+    return 0;
+}
+
+} // extern "C"

@@ -1,0 +1,367 @@
+#include "nurbs/nf/nf_poly.h"
+
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// Two lanes of doubles: a coordinate quadruple is the pairs (x, y) and (z, w).
+typedef double V2 __attribute__((vector_size(16)));
+
+struct Quad {
+    V2 xy;
+    V2 zw;
+};
+
+inline Quad Load(const double* ad)
+{
+    Quad q;
+    std::memcpy(&q.xy, ad, sizeof(V2));
+    std::memcpy(&q.zw, ad + 2, sizeof(V2));
+    return q;
+}
+
+inline void MulAdd(Quad& q, const V2 s, const Quad& c)
+{
+    q.xy = q.xy * s + c.xy;
+    q.zw = q.zw * s + c.zw;
+}
+
+inline Quad Scale(const Quad& q, const V2 f)
+{
+    return Quad{q.xy * f, q.zw * f};
+}
+
+// One patch: rows are Horner polynomials in t, the row results a Horner
+// polynomial in s; the derivative polynomials weight the coefficients by
+// their powers. Coefficients are read in place.
+int st_GtPtVPWithSSE2(const ZB_TOL* pzTol, const NF_POLYPATCH* pzPch, int reqflg, int bRational, int32_t nRow,
+                      int32_t nCol, double s, double t, double dInvU, double dInvV, double dInvUV, double* adPnt,
+                      double* adDu, double* adDv, double* adDuv)
+{
+    const int32_t udeg = nRow - 1;
+    const int32_t vdeg = nCol - 1;
+    const V2 vs = {s, s};
+    const V2 vt = {t, t};
+    const V2 zero = {0.0, 0.0};
+    const double* c = pzPch->coef;
+    Quad A{zero, zero}, As{zero, zero}, At{zero, zero}, Ast{zero, zero};
+    for (int32_t i = 0; i < nRow; ++i) {
+        const double* row = c + static_cast<size_t>(i) * nCol * 4;
+        Quad R = Load(row);
+        for (int32_t j = 1; j < nCol; ++j)
+            MulAdd(R, vt, Load(row + j * 4));
+        MulAdd(A, vs, R);
+        if (reqflg > 0) {
+            Quad Rt{zero, zero};
+            for (int32_t j = 0; j < vdeg; ++j) {
+                const double f = static_cast<double>(vdeg - j);
+                MulAdd(Rt, vt, Scale(Load(row + j * 4), V2{f, f}));
+            }
+            MulAdd(At, vs, Rt);
+            if (i < udeg) {
+                const double g = static_cast<double>(udeg - i);
+                MulAdd(As, vs, Scale(R, V2{g, g}));
+                if (reqflg == 2)
+                    MulAdd(Ast, vs, Scale(Rt, V2{g, g}));
+            }
+        }
+    }
+    const V2 fu = {dInvU, dInvU};
+    const V2 fv = {dInvV, dInvV};
+    const V2 fuv = {dInvUV, dInvUV};
+    Quad Au = Scale(As, fu);
+    Quad Av = Scale(At, fv);
+    Quad Auv = Scale(Ast, fuv);
+    double a[4], au[4], av[4], auv[4];
+    std::memcpy(a, &A, sizeof(a));
+    std::memcpy(au, &Au, sizeof(au));
+    std::memcpy(av, &Av, sizeof(av));
+    std::memcpy(auv, &Auv, sizeof(auv));
+    if (!bRational) {
+        for (int k = 0; k < 3; ++k) {
+            adPnt[k] = a[k];
+            if (reqflg > 0) {
+                adDu[k] = au[k];
+                adDv[k] = av[k];
+            }
+            if (reqflg == 2)
+                adDuv[k] = auv[k];
+        }
+        return 0;
+    }
+    const double w = a[3];
+    if (std::fabs(w) < pzTol->undflw) {
+        erPush("st_GtPtVPWithSSE2", 1, "weight is zero");
+        return 1;
+    }
+    for (int k = 0; k < 3; ++k) {
+        const double P = a[k] / w;
+        adPnt[k] = P;
+        if (reqflg > 0) {
+            const double Pu = (au[k] - P * au[3]) / w;
+            const double Pv = (av[k] - P * av[3]) / w;
+            adDu[k] = Pu;
+            adDv[k] = Pv;
+            if (reqflg == 2)
+                adDuv[k] = (auv[k] - P * auv[3] - Pv * au[3] - Pu * av[3]) / w;
+        }
+    }
+    return 0;
+}
+
+double Binomial(int n, int k)
+{
+    double d = 1.0;
+    for (int i = 1; i <= k; ++i)
+        d = d * (n - k + i) / i;
+    return d;
+}
+
+// Power-basis coefficients (lowest power first) of one direction's span
+// [u[s], u[s+1]] in its normalised parameter, from the p + 1 local control
+// points: Bezier points as blossoms (de Boor steps with a per-level
+// parameter), then the Bernstein-to-power change.
+void SpanToPower(const double* u, int32_t s, int32_t p, const double (*aLocal)[4], double (*aCoef)[4])
+{
+    double aBez[ZB_MAXORD][4];
+    for (int32_t k = 0; k <= p; ++k) {
+        double Q[ZB_MAXORD][4];
+        std::memcpy(Q, aLocal, sizeof(double) * 4 * (p + 1));
+        for (int32_t r = 1; r <= p; ++r) {
+            const double tr = r <= p - k ? u[s] : u[s + 1];
+            for (int32_t j = p; j >= r; --j) {
+                const int32_t g = s - p + j;
+                const double a = (tr - u[g]) / (u[g + p + 1 - r] - u[g]);
+                for (int c = 0; c < 4; ++c)
+                    Q[j][c] = (1.0 - a) * Q[j - 1][c] + a * Q[j][c];
+            }
+        }
+        std::memcpy(aBez[k], Q[p], sizeof(aBez[k]));
+    }
+    for (int32_t j = 0; j <= p; ++j) {
+        double d[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int32_t i = 0; i <= j; ++i) {
+            const double f = ((j - i) % 2 == 0 ? 1.0 : -1.0) * Binomial(j, i);
+            for (int c = 0; c < 4; ++c)
+                d[c] += f * aBez[i][c];
+        }
+        const double b = Binomial(p, j);
+        for (int c = 0; c < 4; ++c)
+            aCoef[j][c] = b * d[c];
+    }
+}
+
+} // namespace
+
+extern "C" int st_ValidateParameter(double dTol, double x, double a, double b, double* pdOut)
+{
+    // A NaN is no parameter: refuse it rather than search patches with it.
+    if (x < a - dTol || std::isnan(x)) {
+        erPush("st_ValidateParameter", 1, "input is too small");
+        return 1;
+    }
+    if (x > b + dTol) {
+        erPush("st_ValidateParameter", 2, "input is too large");
+        return 2;
+    }
+    if (x < a)
+        x = a;
+    else if (x > b)
+        x = b;
+    if (pdOut != nullptr)
+        *pdOut = x;
+    return 0;
+}
+
+extern "C" int nfGtPtVP(const ZB_TOL* pzTol, const NF_POLYSURFACE* pzPol, double u, double v, int reqflg,
+                        double* adPnt, double* adDu, double* adDv, double* adDuv)
+{
+    if (pzPol == nullptr || adPnt == nullptr || adDu == nullptr || adDv == nullptr || adDuv == nullptr) {
+        erPush("nfGtPtVP", 1, "illegal inputs (plsurfp==NULL)");
+        return 1;
+    }
+    if (static_cast<uint32_t>(pzPol->udeg) >= 25) {
+        erPush("nfGtPtVP", 3, "u degree is out of order");
+        return 3;
+    }
+    if (static_cast<uint32_t>(pzPol->vdeg) >= 25) {
+        erPush("nfGtPtVP", 4, "v degree is out of order");
+        return 4;
+    }
+    const int32_t nU = pzPol->useg;
+    const int32_t nV = pzPol->vseg;
+    const NF_POLYPATCH* aPch = pzPol->pch;
+    if (nU < 1 || aPch == nullptr) {
+        erPush("nfGtPtVP", 5, "no u segment");
+        return 5;
+    }
+    if (nV < 1) {
+        erPush("nfGtPtVP", 6, "no v segment");
+        return 6;
+    }
+    const double e = pzTol->undflw;
+    if (st_ValidateParameter(e, u, aPch[0].ubgn, aPch[nU - 1].uend, &u) != 0) {
+        erPush("nfGtPtVP", 7, "input u is out of range");
+        return 7;
+    }
+    if (st_ValidateParameter(e, v, aPch[0].vbgn, aPch[static_cast<size_t>(nV - 1) * nU].vend, &v) != 0) {
+        erPush("nfGtPtVP", 8, "input v is out of range");
+        return 8;
+    }
+    if (static_cast<uint32_t>(pzPol->uratflg) > 1 || static_cast<uint32_t>(pzPol->vratflg) > 1) {
+        erPush("nfGtPtVP", 9, "rational flag is not 0,1");
+        return 9;
+    }
+    if (reqflg < 0 || reqflg > 2) {
+        erPush("nfGtPtVP", 2, "request flag not 0,1,2");
+        return 2;
+    }
+    for (int k = 0; k < 3; ++k)
+        adPnt[k] = adDu[k] = adDv[k] = adDuv[k] = 0.0;
+
+    int32_t lo = 0;
+    int32_t hi = nU;
+    int32_t probe = nU / 2;
+    while (probe != lo) {
+        if (aPch[probe].ubgn > u)
+            hi = probe;
+        else
+            lo = probe;
+        probe = (lo + hi) / 2;
+    }
+    const int32_t iu = lo;
+    lo = 0;
+    hi = nV;
+    probe = nV / 2;
+    while (probe != lo) {
+        if (aPch[static_cast<size_t>(probe) * nU].vbgn > v)
+            hi = probe;
+        else
+            lo = probe;
+        probe = (lo + hi) / 2;
+    }
+    const NF_POLYPATCH* pzPch = &aPch[iu + static_cast<size_t>(lo) * nU];
+    const double du = pzPch->uend - pzPch->ubgn;
+    const double dv = pzPch->vend - pzPch->vbgn;
+    if (du < e) {
+        erPush("nfGtPtVP", 10, "u segment is too small");
+        return 10;
+    }
+    if (dv < e) {
+        erPush("nfGtPtVP", 11, "v segment is too small");
+        return 11;
+    }
+    const double s = (u - pzPch->ubgn) / du;
+    const double t = (v - pzPch->vbgn) / dv;
+    const int bRational = pzPol->uratflg == 1 || pzPol->vratflg == 1;
+    if (st_GtPtVPWithSSE2(pzTol, pzPch, reqflg, bRational, pzPol->udeg + 1, pzPol->vdeg + 1, s, t, 1.0 / du,
+                          1.0 / dv, 1.0 / (du * dv), adPnt, adDu, adDv, adDuv) != 0) {
+        erPush("nfGtPtVP", 31, "err in st_GtPtVPWithSSE2()");
+        return 31;
+    }
+    return 0;
+}
+
+extern "C" int nfStPlsf(NF_SURFACE* pzSrf)
+{
+    if (pzSrf == nullptr) {
+        erPush("nfStPlsf", 1, "illegal inputs ( srfp == NULL )");
+        return 1;
+    }
+    if (pzSrf->plsurf != nullptr) {
+        erPush("nfStPlsf", 11, "poly. surf data already exist");
+        return 11;
+    }
+    const int32_t mu = pzSrf->uord;
+    const int32_t mv = pzSrf->vord;
+    const int32_t nu = pzSrf->ucpnt;
+    const int32_t nv = pzSrf->vcpnt;
+    if (mu < 2 || mu > ZB_MAXORD || mv < 2 || mv > ZB_MAXORD || nu < mu || nv < mv || pzSrf->cpnt == nullptr ||
+        pzSrf->uknot == nullptr || pzSrf->vknot == nullptr) {
+        erPush("nfStPlsf", 2, "illegal inputs ( uord, vord, ucpnt or vcpnt )");
+        return 2;
+    }
+    const double* U = pzSrf->uknot;
+    const double* V = pzSrf->vknot;
+    int32_t nUSeg = 0;
+    int32_t nVSeg = 0;
+    for (int32_t s = mu - 1; s < nu; ++s)
+        nUSeg += U[s + 1] > U[s] ? 1 : 0;
+    for (int32_t s = mv - 1; s < nv; ++s)
+        nVSeg += V[s + 1] > V[s] ? 1 : 0;
+    if (nUSeg == 0 || nVSeg == 0) {
+        erPush("nfStPlsf", 4, "no u or v segment");
+        return 4;
+    }
+    NF_POLYSURFACE* pzPol = nullptr;
+    if (nfAlcSfP(nUSeg, nVSeg, mu - 1, mv - 1, &pzPol) != 0) {
+        erPush("nfStPlsf", 3, "err in nfAlcSfP()");
+        return 3;
+    }
+    // Rational along u when a row's weights vary, along v when a column's do;
+    // a constant weight other than 1 still needs the quotient.
+    const double* P = pzSrf->cpnt;
+    bool bRatU = false;
+    bool bRatV = false;
+    bool bNotOne = false;
+    for (int32_t j = 0; j < nv; ++j) {
+        for (int32_t i = 0; i < nu; ++i) {
+            const double w = P[(i + static_cast<size_t>(j) * nu) * 4 + 3];
+            bNotOne = bNotOne || w != 1.0;
+            if (i > 0 && w != P[(i - 1 + static_cast<size_t>(j) * nu) * 4 + 3])
+                bRatU = true;
+            if (j > 0 && w != P[(i + static_cast<size_t>(j - 1) * nu) * 4 + 3])
+                bRatV = true;
+        }
+    }
+    if (bNotOne && !bRatU && !bRatV)
+        bRatU = true;
+    pzPol->uratflg = bRatU ? 1 : 0;
+    pzPol->vratflg = bRatV ? 1 : 0;
+
+    const int32_t p = mu - 1;
+    const int32_t q = mv - 1;
+    int32_t iv = 0;
+    for (int32_t sv = mv - 1; sv < nv; ++sv) {
+        if (!(V[sv + 1] > V[sv]))
+            continue;
+        int32_t iu = 0;
+        for (int32_t su = mu - 1; su < nu; ++su) {
+            if (!(U[su + 1] > U[su]))
+                continue;
+            // Along u for each local column b, then along v for each power of s.
+            double aCu[ZB_MAXORD][ZB_MAXORD][4];  // [b][i]
+            for (int32_t b = 0; b <= q; ++b) {
+                double aLocal[ZB_MAXORD][4];
+                for (int32_t a = 0; a <= p; ++a)
+                    std::memcpy(aLocal[a], P + ((su - p + a) + static_cast<size_t>(sv - q + b) * nu) * 4,
+                                4 * sizeof(double));
+                SpanToPower(U, su, p, aLocal, aCu[b]);
+            }
+            NF_POLYPATCH& zPch = pzPol->pch[iu + static_cast<size_t>(iv) * nUSeg];
+            zPch.ubgn = U[su];
+            zPch.uend = U[su + 1];
+            zPch.vbgn = V[sv];
+            zPch.vend = V[sv + 1];
+            for (int32_t i = 0; i <= p; ++i) {
+                double aLocal[ZB_MAXORD][4];
+                for (int32_t b = 0; b <= q; ++b)
+                    std::memcpy(aLocal[b], aCu[b][i], 4 * sizeof(double));
+                double aC[ZB_MAXORD][4];
+                SpanToPower(V, sv, q, aLocal, aC);
+                // Stored highest powers first: row p - i, column q - j.
+                for (int32_t j = 0; j <= q; ++j)
+                    std::memcpy(zPch.coef + ((q - j) + static_cast<size_t>(p - i) * (q + 1)) * 4, aC[j],
+                                4 * sizeof(double));
+            }
+            ++iu;
+        }
+        ++iv;
+    }
+    pzSrf->plsurf = pzPol;
+    return 0;
+}

@@ -1,0 +1,275 @@
+#include "nurbs/nf/nf_project.h"
+
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_poly.h"
+#include "nurbs/nw/nw_eval_testing.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace evaltest;
+
+namespace {
+
+// Bilinear-by-quadratic patch whose row v = 0 collapses to the apex (0, 0, 1):
+// Su vanishes along v = 0.
+SurfacePtr Apex()
+{
+    std::vector<V4> v;
+    for (int i = 0; i < 3; ++i) {
+        v.push_back({0, 0, 1, 1});
+        v.push_back({double(i), 1, 0.5, 1});
+        v.push_back({double(i), 2, 0, 1});
+    }
+    return MakeSurface(3, 3, 3, 3, v, {0, 0, 0, 1, 1, 1}, {0, 0, 0, 1, 1, 1});
+}
+
+class VectorTest : public EvalTest {
+protected:
+    void SetUp() override
+    {
+        EvalTest::SetUp();
+        ZB_TOL* pz = zbGetThreadTol();
+        m_zSaved = *pz;
+        pz->pnttol = 1e-6;
+        pz->undflw = 1e-12;
+    }
+    void TearDown() override
+    {
+        *zbGetThreadTol() = m_zSaved;
+        EvalTest::TearDown();
+    }
+    ZB_TOL m_zSaved{};
+};
+
+} // namespace
+
+TEST_F(VectorTest, SurfaceVectorsFollowTheRequest)
+{
+    SurfacePtr s = Apex();
+    double S[3], Su[3], Sv[3], a[3], b[3], c[3];
+    ASSERT_EQ(0, nfGtPtVc(&kTol, 3, 0.3, 0.6, s.get(), a, b, c));
+    for (int req = 0; req <= 3; ++req) {
+        for (double* p : {S, Su, Sv})
+            p[0] = p[1] = p[2] = 7;
+        ASSERT_EQ(0, nfSfVect(s.get(), 0.3, 0.6, req, S, Su, Sv));
+        ExpectNear3({a[0], a[1], a[2]}, S, 0.0);
+        if (req == 1 || req == 3)
+            ExpectNear3({b[0], b[1], b[2]}, Su, 0.0);
+        if (req == 2 || req == 3)
+            ExpectNear3({c[0], c[1], c[2]}, Sv, 0.0);
+    }
+    ASSERT_EQ(0, nfStPlsf(s.get()));
+    ASSERT_EQ(0, nfSfVect(s.get(), 0.3, 0.6, 3, S, Su, Sv));
+    ExpectNear3({a[0], a[1], a[2]}, S, 1e-14);
+    ExpectNear3({b[0], b[1], b[2]}, Su, 1e-13);
+    EXPECT_EQ(10, nfSfVect(s.get(), 1.3, 0.6, 0, S, Su, Sv));
+    EXPECT_EQ("err in nfSfPVec()", TopError().comment);
+    for (int req : {4, -1}) {
+        EXPECT_EQ(2, nfSfVect(s.get(), 0.3, 0.6, req, S, Su, Sv));
+        EXPECT_EQ("illegal inputs(reqflg != 0,1,2,3)", TopError().comment);
+    }
+    EXPECT_EQ(1, nfSfVect(nullptr, 0.3, 0.6, 0, S, Su, Sv));
+}
+
+TEST_F(VectorTest, CurveVectorsAndPaddedComments)
+{
+    CurvePtr c = MakeCurve(2, {{0, 0, 0, 1}, {2, 4, 0, 1}}, {0, 0, 1, 1});
+    double C[3], T[3];
+    ASSERT_EQ(0, nwCvVect(c.get(), 0.25, 1, C, T));
+    ExpectNear3({0.5, 1, 0}, C, 1e-15);
+    ExpectNear3({2, 4, 0}, T, 1e-15);
+    EXPECT_EQ(2, nwCvVect(c.get(), 0.25, 2, C, T));
+    EXPECT_EQ("invalid request flag(should be 0or1)", TopError().comment);
+    EXPECT_EQ(4, nwCvVect(c.get(), 1.5, 0, C, T));
+    EXPECT_EQ(33u, TopError().comment.size());
+    EXPECT_EQ(0u, TopError().comment.find("err in nwGtPtVc()"));
+    EXPECT_EQ(1, nwCvVect(nullptr, 0.25, 0, C, T));
+    EXPECT_EQ(33u, TopError().comment.size());
+}
+
+TEST_F(VectorTest, NormalWithTheMixedDerivativeAtAPole)
+{
+    SurfacePtr s = Apex();
+    const double pair[2] = {1e-6, 1e-12};
+    double S[3], Su[3], Sv[3], N[3];
+    const double inner[2] = {0.4, 0.5};
+    ASSERT_EQ(0, nfGetVectorsOnSrf(pair, s.get(), inner, 0, S, Su, Sv, N));
+    double X[3] = {Su[1] * Sv[2] - Su[2] * Sv[1], Su[2] * Sv[0] - Su[0] * Sv[2], Su[0] * Sv[1] - Su[1] * Sv[0]};
+    ExpectNear3({X[0], X[1], X[2]}, N, 0.0);
+
+    double Duv[3];
+    const double pole[2] = {0.4, 0.0};
+    ASSERT_EQ(0, nfGtDriv(&kTol, 1, 1, pole[0], pole[1], s.get(), Duv));
+    ASSERT_EQ(0, nfGetVectorsOnSrf(pair, s.get(), pole, 0, S, Su, Sv, N));
+    ExpectNear3({Duv[0], Duv[1], Duv[2]}, Su, 1e-12, "Su replaced by Duv below the middle of v");
+    ExpectNear3({0, 0, 1}, S, 1e-9);
+    X[0] = Su[1] * Sv[2] - Su[2] * Sv[1];
+    X[1] = Su[2] * Sv[0] - Su[0] * Sv[2];
+    X[2] = Su[0] * Sv[1] - Su[1] * Sv[0];
+    ExpectNear3({X[0], X[1], X[2]}, N, 1e-12);
+    EXPECT_GT(std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]), 0.1);
+
+    N[0] = 5;
+    EXPECT_EQ(-1, nfGetVectorsOnSrf(pair, s.get(), pole, 1, S, Su, Sv, N));
+    EXPECT_EQ(5, N[0]) << "nothing written";
+    EXPECT_EQ(0, ErrorCount());
+    // Without the normal no fix-up is needed.
+    ASSERT_EQ(0, nfGetVectorsOnSrf(pair, s.get(), pole, 1, S, Su, nullptr, nullptr));
+    EXPECT_LT(std::sqrt(Su[0] * Su[0] + Su[1] * Su[1] + Su[2] * Su[2]), 1e-6);
+    EXPECT_EQ(1, nfGetVectorsOnSrf(nullptr, s.get(), pole, 0, S, Su, Sv, N));
+    EXPECT_EQ("NULL input", TopError().comment);
+    const double outside[2] = {2.0, 0.5};
+    EXPECT_EQ(10, nfGetVectorsOnSrf(pair, s.get(), outside, 0, S, Su, Sv, N));
+    EXPECT_EQ("nfCtPtVc", TopError().comment);
+}
+
+// ---- projection without a start value ---------------------------------------
+
+#include "nurbs/analysis/na_testing.h"
+
+namespace {
+
+using natest::ProjectionTest;
+
+struct Projection {
+    int iRet = 99;
+    double F[3] = {0, 0, 0};
+    double u = -1, v = -1, d = -1;
+    int s = -9;
+};
+
+Projection Project(NF_SURFACE* pzSrf, const double* P)
+{
+    Projection r;
+    r.iRet = nfSfPrp0(pzSrf, P, r.F, &r.u, &r.v, &r.d, &r.s);
+    return r;
+}
+
+class SurfaceProjectionTest : public ProjectionTest {};
+
+} // namespace
+
+TEST_F(SurfaceProjectionTest, PlaneFootParametersAndBoundaryStatus)
+{
+    SurfacePtr s = natest::Plane();
+    struct Case {
+        double P[3];
+        double F[3];
+        double u, v, d;
+        int s;
+    } aCase[] = {
+        {{1, 0.5, 2}, {1, 0.5, 0}, 0.25, 0.25, 2.0, 0},
+        {{3, 1, -1}, {3, 1, 0}, 0.75, 0.5, 1.0, 0},
+        {{5, 3, 1}, {4, 2, 0}, 1.0, 1.0, std::sqrt(3.0), 4},  // v clamped at its end: 2 + 2
+        {{-1, 1, 0}, {0, 1, 0}, 0.0, 0.5, 1.0, 1},            // u clamped at its start
+        {{2, -2, 0}, {2, 0, 0}, 0.5, 0.0, 2.0, 3},
+    };
+    for (const Case& k : aCase) {
+        const Projection r = Project(s.get(), k.P);
+        ASSERT_EQ(0, r.iRet) << k.P[0];
+        ExpectNear3({k.F[0], k.F[1], k.F[2]}, r.F, 1e-12);
+        EXPECT_NEAR(k.u, r.u, 1e-12);
+        EXPECT_NEAR(k.v, r.v, 1e-12);
+        EXPECT_NEAR(k.d, r.d, 1e-12);
+        EXPECT_EQ(k.s, r.s);
+    }
+    // The same plane without its form goes the general way and agrees.
+    SurfacePtr g = natest::Plane(false);
+    const double P[3] = {1, 0.5, 2};
+    const Projection r = Project(g.get(), P);
+    ASSERT_EQ(0, r.iRet);
+    ExpectNear3({1, 0.5, 0}, r.F, 1e-7);
+    EXPECT_NEAR(0.25, r.u, 1e-7);
+    EXPECT_NEAR(0.25, r.v, 1e-7);
+    EXPECT_EQ(0, ErrorCount());
+}
+
+TEST_F(SurfaceProjectionTest, CylinderFootIsRadialAndLiesOnTheSurface)
+{
+    for (bool bForm : {true, false}) {
+        SurfacePtr s = natest::HalfCylinder(bForm);
+        for (double a : {0.3, 1.2, 2.9}) {
+            for (double h : {0.5, 2.0}) {
+                const double P[3] = {3 * std::cos(a), 3 * std::sin(a), h};
+                const Projection r = Project(s.get(), P);
+                ASSERT_EQ(0, r.iRet) << a << " " << h << " form " << bForm;
+                ExpectNear3({2 * std::cos(a), 2 * std::sin(a), h}, r.F, 1e-6);
+                EXPECT_NEAR(1.0, r.d, 1e-9);
+                EXPECT_NEAR(h / 3.0, r.u, 1e-6);  // the profile line is linear in height
+                EXPECT_EQ(0, r.s);
+                double S[3];
+                ASSERT_EQ(0, nfSfVect(s.get(), r.u, r.v, 0, S, nullptr, nullptr));
+                ExpectNear3({r.F[0], r.F[1], r.F[2]}, S, 1e-9);
+            }
+        }
+        // Behind the end meridian (angle 3/2 pi, nearer to pi going back):
+        // the foot is on the edge v = 1.
+        const double P[3] = {-0.5, -3, 1};
+        const Projection r = Project(s.get(), P);
+        ASSERT_EQ(0, r.iRet);
+        ExpectNear3({-2, 0, 1}, r.F, 1e-6);
+        EXPECT_NEAR(1.0, r.v, 1e-9);
+        EXPECT_NEAR(std::hypot(1.5, 3.0), r.d, 1e-6);
+    }
+}
+
+TEST_F(SurfaceProjectionTest, BicubicPointsOnAndOffTheSurface)
+{
+    SurfacePtr s = natest::Bicubic();
+    for (double u : {0.0, 0.2, 0.55, 0.9}) {
+        for (double v : {0.1, 0.5, 1.0}) {
+            double S[3], Su[3], Sv[3];
+            ASSERT_EQ(0, nfSfVect(s.get(), u, v, 3, S, Su, Sv));
+            // A point on the surface projects to itself.
+            Projection r = Project(s.get(), S);
+            ASSERT_EQ(0, r.iRet);
+            ExpectNear3({S[0], S[1], S[2]}, r.F, 1e-6);
+            EXPECT_NEAR(0.0, r.d, 1e-6);
+            EXPECT_NEAR(u, r.u, 1e-6);
+            EXPECT_NEAR(v, r.v, 1e-6);
+            // Raised along the unit normal by 0.25 (well inside the radius of
+            // curvature), it projects back to the same foot.
+            const double N[3] = {Su[1] * Sv[2] - Su[2] * Sv[1], Su[2] * Sv[0] - Su[0] * Sv[2],
+                                 Su[0] * Sv[1] - Su[1] * Sv[0]};
+            const double n = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+            const double P[3] = {S[0] + 0.25 * N[0] / n, S[1] + 0.25 * N[1] / n, S[2] + 0.25 * N[2] / n};
+            r = Project(s.get(), P);
+            ASSERT_EQ(0, r.iRet);
+            ExpectNear3({S[0], S[1], S[2]}, r.F, 1e-6);
+            EXPECT_NEAR(0.25, r.d, 1e-9);
+            EXPECT_NEAR(u, r.u, 1e-6);
+            EXPECT_NEAR(v, r.v, 1e-6);
+        }
+    }
+}
+
+TEST_F(SurfaceProjectionTest, RefusalsAndTheUnchangingVariant)
+{
+    SurfacePtr s = natest::Bicubic();
+    for (int i = 0; i < 8; ++i)
+        s->uknot[i] *= 2.0;  // range [0, 2]
+    const double P[3] = {1, 1, 1};
+    double F[3];
+    EXPECT_EQ(1, nfSfPrp0(s.get(), P, F, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ("nfwSfPrp0", ErrorAt(0).name);
+    EXPECT_EQ(2, ErrorAt(0).code);
+    EXPECT_EQ("surface not normalized", ErrorAt(0).comment);
+    EXPECT_EQ("nfSfPrp0", TopError().name);
+    erClear();
+    NF_WORK_SURFACE zWork;
+    nfwInitWorkSurf(nullptr, &zWork);
+    EXPECT_EQ(11, nfwSfPrp0(nullptr, P, F, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(1, nfwSfPrp0(&zWork, P, F, nullptr, nullptr, nullptr, nullptr));
+
+    // nfcSfPrp0 leaves the rational flags as they were.
+    SurfacePtr b = natest::Bicubic();
+    b->uratflg = b->vratflg = -1;
+    Projection r;
+    ASSERT_EQ(0, nfcSfPrp0(b.get(), P, r.F, &r.u, &r.v, &r.d, &r.s));
+    EXPECT_EQ(-1, b->uratflg);
+    ASSERT_EQ(0, nfSfPrp0(b.get(), P, r.F, &r.u, &r.v, &r.d, &r.s));
+    EXPECT_EQ(0, b->uratflg);
+    EXPECT_EQ(0, b->vratflg);
+}

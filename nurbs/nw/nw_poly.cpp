@@ -1,0 +1,248 @@
+#include "nurbs/nw/nw_poly.h"
+
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+// One segment by Horner's rule on the homogeneous coordinates. Returns 1 for
+// a segment shorter than undflw. Derivatives are taken in s and scaled by
+// b = 1 / (tend - tbgn).
+int st_GtPtVPSegment(const ZB_TOL* pzTol, const NW_POLYSEGMENT* pzSeg, int32_t deg, int32_t ratflg, double t,
+                     double* adPnt, double* adD1, double* adD2)
+{
+    const double dLen = pzSeg->tend - pzSeg->tbgn;
+    if (std::fabs(dLen) < pzTol->undflw)
+        return 1;
+    if (adPnt == nullptr)
+        return 0;
+    const double b = 1.0 / dLen;
+    const double s = (t - pzSeg->tbgn) * b;
+    const double* c = pzSeg->coef;
+    double A[4];
+    for (int k = 0; k < 4; ++k)
+        A[k] = c[deg * 4 + k];
+    for (int32_t j = deg - 1; j >= 0; --j)
+        for (int k = 0; k < 4; ++k)
+            A[k] = A[k] * s + c[j * 4 + k];
+    double A1[4] = {0.0, 0.0, 0.0, 0.0};
+    const bool bD1 = adD1 != nullptr && deg >= 1;
+    if (bD1) {
+        for (int k = 0; k < 4; ++k)
+            A1[k] = deg * c[deg * 4 + k];
+        for (int32_t j = deg - 2; j >= 0; --j)
+            for (int k = 0; k < 4; ++k)
+                A1[k] = A1[k] * s + (j + 1) * c[(j + 1) * 4 + k];
+    }
+    double A2[4] = {0.0, 0.0, 0.0, 0.0};
+    const bool bD2 = adD2 != nullptr && deg >= 2;
+    if (bD2) {
+        for (int k = 0; k < 4; ++k)
+            A2[k] = static_cast<double>(deg - 1) * deg * c[deg * 4 + k];
+        for (int32_t j = deg - 3; j >= 0; --j)
+            for (int k = 0; k < 4; ++k)
+                A2[k] = A2[k] * s + static_cast<double>(j + 1) * (j + 2) * c[(j + 2) * 4 + k];
+    }
+    if (ratflg == 0) {
+        for (int k = 0; k < 3; ++k) {
+            adPnt[k] = A[k];
+            if (adD1 != nullptr)
+                adD1[k] = b * A1[k];
+            if (adD2 != nullptr)
+                adD2[k] = b * b * A2[k];
+        }
+        return 0;
+    }
+    // The weight is not tested: a zero weight gives non-finite numbers, as
+    // the de Boor path's caller would see from a degenerate record.
+    const double w = A[3];
+    for (int k = 0; k < 3; ++k) {
+        const double P = A[k] / w;
+        const double Q = A1[k] - P * A1[3];
+        adPnt[k] = P;
+        if (adD1 != nullptr)
+            adD1[k] = b * Q / w;
+        if (adD2 != nullptr)
+            adD2[k] = b * b * (A2[k] - P * A2[3] - 2.0 * A1[3] * Q / w) / w;
+    }
+    return 0;
+}
+
+// Homogeneous control point i whatever the stored layout: 2D curves imply z 0
+// and, when non-rational, w 1.
+void ReadHom(const NW_CURVE* pzCrv, int32_t i, double* ad)
+{
+    const double* p = pzCrv->cpnt;
+    if (pzCrv->dim == 2) {
+        if (pzCrv->ratflg != 0) {
+            ad[0] = p[3 * i];
+            ad[1] = p[3 * i + 1];
+            ad[2] = 0.0;
+            ad[3] = p[3 * i + 2];
+        } else {
+            ad[0] = p[2 * i];
+            ad[1] = p[2 * i + 1];
+            ad[2] = 0.0;
+            ad[3] = 1.0;
+        }
+        return;
+    }
+    std::memcpy(ad, p + 4 * static_cast<size_t>(i), 4 * sizeof(double));
+}
+
+double Binomial(int n, int k)
+{
+    double d = 1.0;
+    for (int i = 1; i <= k; ++i)
+        d = d * (n - k + i) / i;
+    return d;
+}
+
+// Power-basis coefficients (lowest power first) of the span [u[s], u[s+1]] in
+// its normalised parameter. The Bezier points are blossoms of the local
+// control points, evaluated by de Boor steps with a per-level parameter.
+void SpanToPower(const double* u, int32_t s, int32_t p, const double (*aLocal)[4], double (*aCoef)[4])
+{
+    double aBez[ZB_MAXORD][4];
+    for (int32_t k = 0; k <= p; ++k) {
+        double Q[ZB_MAXORD][4];
+        std::memcpy(Q, aLocal, sizeof(double) * 4 * (p + 1));
+        for (int32_t r = 1; r <= p; ++r) {
+            const double tr = r <= p - k ? u[s] : u[s + 1];
+            for (int32_t j = p; j >= r; --j) {
+                const int32_t g = s - p + j;
+                const double a = (tr - u[g]) / (u[g + p + 1 - r] - u[g]);
+                for (int c = 0; c < 4; ++c)
+                    Q[j][c] = (1.0 - a) * Q[j - 1][c] + a * Q[j][c];
+            }
+        }
+        std::memcpy(aBez[k], Q[p], sizeof(aBez[k]));
+    }
+    for (int32_t j = 0; j <= p; ++j) {
+        double d[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int32_t i = 0; i <= j; ++i) {
+            const double f = ((j - i) % 2 == 0 ? 1.0 : -1.0) * Binomial(j, i);
+            for (int c = 0; c < 4; ++c)
+                d[c] += f * aBez[i][c];
+        }
+        const double b = Binomial(p, j);
+        for (int c = 0; c < 4; ++c)
+            aCoef[j][c] = b * d[c];
+    }
+}
+
+void Zero3(double* ad)
+{
+    if (ad != nullptr)
+        ad[0] = ad[1] = ad[2] = 0.0;
+}
+
+} // namespace
+
+extern "C" int nwGtPtVP2(const ZB_TOL* pzTol, const NW_POLYCURVE* pzPol, double t, int side, double* adPnt,
+                         double* adD1, double* adD2)
+{
+    if (pzPol == nullptr) {
+        erPush("nwGtPtVP", 1, "illegal inputs ( pzPolCurve == NULL )");
+        return 1;
+    }
+    if (static_cast<uint32_t>(pzPol->deg) > 24) {
+        erPush("nwGtPtVP", 3, "degree is out of order");
+        return 3;
+    }
+    const int32_t nSeg = pzPol->nseg;
+    const NW_POLYSEGMENT* aSeg = pzPol->seg;
+    if (nSeg < 1 || aSeg == nullptr) {
+        erPush("nwGtPtVP", 4, "no segment");
+        return 4;
+    }
+    if (!(t >= aSeg[0].tbgn && t <= aSeg[nSeg - 1].tend)) {
+        erPush("nwGtPtVP", 5, "invalid parameter");
+        return 5;
+    }
+    int32_t lo = 0;
+    int32_t hi = nSeg - 1;
+    int32_t probe = nSeg / 2;
+    while (lo < hi) {
+        if (aSeg[probe].tbgn <= t)
+            lo = probe;
+        else
+            hi = probe - 1;
+        const int32_t next = (lo + hi + 1) / 2;
+        if (next == lo)
+            break;
+        probe = next;
+    }
+    if (side == 1 && nSeg > 1 && lo > 0 && std::fabs(t - aSeg[lo].tbgn) < pzTol->undflw)
+        --lo;
+    Zero3(adPnt);
+    Zero3(adD1);
+    Zero3(adD2);
+    if (st_GtPtVPSegment(pzTol, &aSeg[lo], pzPol->deg, pzPol->ratflg, t, adPnt, adD1, adD2) != 0) {
+        erPush("nwGtPtVP", 6, "failed in calculation.");
+        return 6;
+    }
+    return 0;
+}
+
+extern "C" int nwGtPtVP(const ZB_TOL* pzTol, const NW_POLYCURVE* pzPol, double t, int reqflg, double* adPnt,
+                        double* adD1, double* adD2)
+{
+    if (reqflg == 0 || reqflg == 1)
+        adD2 = nullptr;
+    if (reqflg == 0)
+        adD1 = nullptr;
+    return nwGtPtVP2(pzTol, pzPol, t, 0, adPnt, adD1, adD2);
+}
+
+extern "C" int nwStPlcv(NW_CURVE* pzCrv)
+{
+    if (pzCrv == nullptr) {
+        erPush("nwStPlcv", 1, "illegal inputs ( crvp == NULL )");
+        return 1;
+    }
+    if (pzCrv->plcurv != nullptr) {
+        erPush("nwStPlcv", 11, "poly. curve data already exist");
+        return 11;
+    }
+    const int32_t m = pzCrv->mord;
+    const int32_t n = pzCrv->ncpnt;
+    if (m < 2 || m > ZB_MAXORD || n < m || pzCrv->knot == nullptr || pzCrv->cpnt == nullptr) {
+        erPush("nwStPlcv", 2, "illegal inputs ( mord or ncpnt )");
+        return 2;
+    }
+    const double* u = pzCrv->knot;
+    int32_t nSeg = 0;
+    for (int32_t s = m - 1; s < n; ++s)
+        nSeg += u[s + 1] > u[s] ? 1 : 0;
+    NW_POLYCURVE* pzPol = nullptr;
+    if (nSeg == 0 || nwAlcCvP(nSeg, m - 1, &pzPol) != 0) {
+        erPush("nwStPlcv", 3, "err in nwAlcCvP()");
+        return 3;
+    }
+    bool bRational = false;
+    for (int32_t i = 0; i < n && !bRational; ++i) {
+        double ad[4];
+        ReadHom(pzCrv, i, ad);
+        bRational = ad[3] != 1.0;
+    }
+    pzPol->ratflg = bRational ? 1 : 0;
+    int32_t k = 0;
+    for (int32_t s = m - 1; s < n; ++s) {
+        if (!(u[s + 1] > u[s]))
+            continue;
+        double aLocal[ZB_MAXORD][4];
+        for (int32_t j = 0; j < m; ++j)
+            ReadHom(pzCrv, s - m + 1 + j, aLocal[j]);
+        NW_POLYSEGMENT& zSeg = pzPol->seg[k++];
+        zSeg.tbgn = u[s];
+        zSeg.tend = u[s + 1];
+        SpanToPower(u, s, m - 1, aLocal, reinterpret_cast<double(*)[4]>(zSeg.coef));
+    }
+    // Cached data, not geometry: attaching it notifies nobody.
+    pzCrv->plcurv = pzPol;
+    return 0;
+}

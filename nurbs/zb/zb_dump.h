@@ -1,0 +1,35 @@
+// Human-readable dump of NURBS records with everything hanging from them.
+// Every line starts with " # " so that a dump can sit as comment lines in
+// other text; nothing reads it back. Functions return 0 or a code after one
+// error-stack entry.
+#ifndef ZB_DUMP_H
+#define ZB_DUMP_H
+
+#include <cstdio>
+
+#include "nurbs/zb/zb_types.h"
+
+extern "C" {
+
+// Appends the dump to the file at the path; an empty (or null) path writes to
+// standard output.
+int nwDbgNbs(const char* acPath, const NW_CURVE* pzCurve);
+int nwDbNbFp(FILE* pFile, const NW_CURVE* pzCurve);
+int nwDbgDBR(const NW_DEBOOR* pzDeBoor, FILE* pFile);
+int nwDbgPlc(const NW_POLYCURVE* pzPoly, FILE* pFile);
+int nwDbgMmb(const NW_MMBOX* pzBox, FILE* pFile);
+// The geometry heading and the analytic-form block for the type.
+int nwDbgCGm(const NW_CURVE* pzCurve, FILE* pFile, int iType);
+int nwDbgLin(const NW_LINE* pzLine, FILE* pFile);
+int nwDbgCir(const NW_CIRCLE* pzCircle, FILE* pFile);
+int nwDbgEll(const NW_ELLIPSE* pzEllipse, FILE* pFile);
+int nwDbgPar(const NW_PARABOLA* pzParabola, FILE* pFile);
+int nwDbgHyp(const NW_HYPERBOLA* pzHyperbola, FILE* pFile);
+
+// Surfaces in the same format; boundary and profile curves nest curve blocks.
+int nfDbgNbf(const char* acPath, const NF_SURFACE* pzSurface);
+int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface);
+
+} // extern "C"
+
+#endif

@@ -1,0 +1,34 @@
+// The search grid of one leaf point set as a swappable payload: point
+// indices sorted by cell, the cell ends and the inner grid planes.
+#ifndef KXM_EP_MOSPT_NODE_SEARCH_DATA_H
+#define KXM_EP_MOSPT_NODE_SEARCH_DATA_H
+
+#include "mox_model/ooc/KxmEpOutOfCoreData.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mox {
+
+class KxmEpMosptNodeSearchData : public KxmEpOutOfCoreData {
+public:
+    explicit KxmEpMosptNodeSearchData(int32_t nKey);
+    ~KxmEpMosptNodeSearchData() override;
+
+    // Record: counts I, E, P (8 bytes each), then the indices, cell ends and
+    // planes. The entry has no reserve.
+    bool OnLoad() override;
+    bool OnSave() override;
+    bool OnRelease() override;
+
+    // Every point index once, by cell code and then by index.
+    std::vector<uint32_t> m_vnPointIndices;
+    // Entry k: the number of indices whose cell code is at most k.
+    std::vector<uint32_t> m_vnCellEnds;
+    // Inner planes of x, then y, then z.
+    std::vector<float> m_vfPlanes;
+};
+
+} // namespace mox
+
+#endif
