@@ -1,13 +1,19 @@
 // NURBS evaluation: points and first derivatives of curves (20 control
 // points) and surfaces (10 x 10), orders 2 to 8, rational and not, many
-// parameters of one record in a row. "Poly" runs the entry the kernel calls
+// parameters of one record in a row; knot insertion and the dense solve at
+// the end. "Poly" runs the entry the kernel calls
 // (nwGtPtVc / nfGtPtVc) on a record carrying its cached polynomial form;
 // "DeBoor" runs the de Boor evaluator in the thread work buffer.
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_insert.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_tolerance.h"
+#include "vecmath/hx_matrix.h"
 
 #include <benchmark/benchmark.h>
 
@@ -167,3 +173,133 @@ BENCHMARK(BM_SurfacePoly)->Apply(SurfaceArgs);
 BENCHMARK(BM_SurfaceDeBoor)->Apply(SurfaceArgs);
 
 // Knot insertion and the dense solve cases go below this line.
+
+namespace {
+
+// Knot insertion: one knot into a 20-point curve, at parameters spread over
+// the range. "Nts2" fills a target of the right size made once (the pure
+// insertion); "Nt" is the kernel's replace-in-place entry on a fresh copy,
+// so it also pays for the copy and the release of the old record.
+void BM_KnotInsertNts2(benchmark::State& st)
+{
+    NW_CURVE* pz = MakeCurve(static_cast<int32_t>(st.range(0)), st.range(1) != 0);
+    NW_CURVE* pzTarget = nullptr;
+    nwAlcNbs2(pz->mord, pz->ncpnt + 1, pz->dim, pz->ratflg, &pzTarget);
+    const std::vector<double> t = Params(pz->knot[pz->ncpnt]);
+    size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(nwInsNts2(&kTol, t[i], 1, pz, pzTarget));
+        benchmark::ClobberMemory();
+        i = (i + 1) % kParams;
+    }
+    nwFreNbs(&pzTarget);
+    nwFreNbs(&pz);
+}
+
+void BM_KnotInsertNt(benchmark::State& st)
+{
+    NW_CURVE* pz = MakeCurve(static_cast<int32_t>(st.range(0)), st.range(1) != 0);
+    const std::vector<double> t = Params(pz->knot[pz->ncpnt]);
+    size_t i = 0;
+    for (auto _ : st) {
+        NW_CURVE* pzWork = nullptr;
+        nwCpyNbs(pz, &pzWork);
+        int32_t iIndex = 0;
+        benchmark::DoNotOptimize(nwInsNt(&kTol, t[i], &iIndex, &pzWork));
+        nwFreNbs(&pzWork);
+        i = (i + 1) % kParams;
+    }
+    nwFreNbs(&pz);
+}
+
+void InsertArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"order", "rational"});
+    for (int64_t m : {2, 4, 6, 8})
+        for (int64_t r = 0; r <= 1; ++r)
+            b->Args({m, r});
+}
+
+// Dense solve A X = B with one right-hand side, n = 4, 16, 64: "Lapack" is
+// hxSolveLEqGauss (dgesv on column-major copies), "Own" the library's LU with
+// refinement (hxLEqGauss). The system is diagonally dominant, so both solve
+// it; the copy of A and B per run is part of what a caller pays.
+std::vector<double> DenseMatrix(int n)
+{
+    std::vector<double> a(static_cast<size_t>(n) * n);
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            a[i * n + j] = i == j ? 2.0 * n : std::sin(1.0 + i * 0.37 + j * 0.71);
+    return a;
+}
+
+void BM_DenseSolveLapack(benchmark::State& st)
+{
+    const int n = static_cast<int>(st.range(0));
+    const std::vector<double> a0 = DenseMatrix(n);
+    std::vector<double> b0(n);
+    for (int i = 0; i < n; ++i)
+        b0[i] = 1.0 + i;
+    std::vector<double> a(a0.size()), b(n);
+    for (auto _ : st) {
+        a = a0;
+        b = b0;
+        benchmark::DoNotOptimize(hxSolveLEqGauss(n, 1, a.data(), b.data()));
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_DenseSolveOwn(benchmark::State& st)
+{
+    const int n = static_cast<int>(st.range(0));
+    const std::vector<double> a = DenseMatrix(n);
+    std::vector<double> b(n), x(n);
+    for (int i = 0; i < n; ++i)
+        b[i] = 1.0 + i;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(hxLEqGauss(n, 1, a.data(), b.data(), x.data()));
+        benchmark::ClobberMemory();
+    }
+}
+
+// Point projection without a start value onto a 10 x 10 surface of orders
+// 2 to 6 (start-value search, local iteration, seam check), points at a
+// distance of 0.3 above sample points of the surface.
+void BM_SurfaceProjection(benchmark::State& st)
+{
+    double adSaved[2], dFit;
+    nfGetTol(adSaved, &dFit);
+    const double adPair[2] = {1e-6, 1e-12};
+    nfSetTol(adPair, 1e-5);
+    NF_SURFACE* pz = MakeSurface(static_cast<int32_t>(st.range(0)), false);
+    // The projection works on normalised parameters.
+    for (int32_t i = 0; i < pz->uord + pz->ucpnt; ++i)
+        pz->uknot[i] /= pz->uknot[pz->uord + pz->ucpnt - 1];
+    for (int32_t i = 0; i < pz->vord + pz->vcpnt; ++i)
+        pz->vknot[i] /= pz->vknot[pz->vord + pz->vcpnt - 1];
+    const std::vector<double> u = Params(1.0);
+    std::vector<double> vP;
+    for (int i = 0; i < 64; ++i) {
+        double S[3];
+        nfGtPtVc(&kTol, 0, u[i], u[(i * 7 + 3) % kParams], pz, S, nullptr, nullptr);
+        vP.insert(vP.end(), {S[0], S[1], S[2] + 0.3});
+    }
+    double F[3], uu, vv, d;
+    int s = 0;
+    size_t i = 0;
+    for (auto _ : st) {
+        benchmark::DoNotOptimize(nfcSfPrp0(pz, &vP[3 * i], F, &uu, &vv, &d, &s));
+        benchmark::DoNotOptimize(F);
+        i = (i + 1) % 64;
+    }
+    nfFreNbf(&pz);
+    nfSetTol(adSaved, dFit) == 0 || (*zbGetThreadTol() = ZB_TOL{adSaved[0], adSaved[1], dFit}, true);
+}
+
+} // namespace
+
+BENCHMARK(BM_SurfaceProjection)->ArgName("order")->Arg(2)->Arg(4)->Arg(6);
+BENCHMARK(BM_KnotInsertNts2)->Apply(InsertArgs);
+BENCHMARK(BM_KnotInsertNt)->Apply(InsertArgs);
+BENCHMARK(BM_DenseSolveLapack)->ArgName("n")->Arg(4)->Arg(16)->Arg(64);
+BENCHMARK(BM_DenseSolveOwn)->ArgName("n")->Arg(4)->Arg(16)->Arg(64);

@@ -9,34 +9,40 @@
 #include "nurbs/zb/zb_record.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace {
+
+// Records are freed also when writing them back throws.
+struct FreeCurve {
+    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
+};
+struct FreeSurface {
+    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
+};
+struct FreeVolume {
+    void operator()(NV_VOLUME* p) const { nvFreNbv(&p); }
+};
 
 void ReadAndWriteBack(mox::KxmArchive& ar, mox::KxmArchive& arOut, int iKind, bool bSkip)
 {
     switch (iKind) {
     case 0: {
-        NW_CURVE* p = mox::MogDeserializeNwCurve(ar, bSkip);
-        if (p != nullptr) {
-            mox::MogSerializeNwCurve(arOut, p);
-            nwFreNbs(&p);
-        }
+        std::unique_ptr<NW_CURVE, FreeCurve> p(mox::MogDeserializeNwCurve(ar, bSkip));
+        if (p)
+            mox::MogSerializeNwCurve(arOut, p.get());
         break;
     }
     case 1: {
-        NF_SURFACE* p = mox::MogDeserializeNfSurface(ar, bSkip);
-        if (p != nullptr) {
-            mox::MogSerializeNfSurface(arOut, p);
-            nfFreNbf(&p);
-        }
+        std::unique_ptr<NF_SURFACE, FreeSurface> p(mox::MogDeserializeNfSurface(ar, bSkip));
+        if (p)
+            mox::MogSerializeNfSurface(arOut, p.get());
         break;
     }
     default: {
-        NV_VOLUME* p = mox::MogDeserializeNvVolume(ar, bSkip);
-        if (p != nullptr) {
-            mox::MogSerializeNvVolume(arOut, p);
-            nvFreNbv(&p);
-        }
+        std::unique_ptr<NV_VOLUME, FreeVolume> p(mox::MogDeserializeNvVolume(ar, bSkip));
+        if (p)
+            mox::MogSerializeNvVolume(arOut, p.get());
         break;
     }
     }

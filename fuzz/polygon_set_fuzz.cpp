@@ -22,6 +22,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         mox::KxmDefaultPolygonSet zSet(2, 2);
         ar >> zSet;
         zSet.GetAllPolygonIndex(0, nullptr);
+        zSet.GetAllExclusivePolygonIndex(6, 0, nullptr);
     } catch (const KxuException&) {
         // Refused input is the expected answer.
     }

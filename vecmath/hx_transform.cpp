@@ -1,34 +1,19 @@
 #include "vecmath/hx_transform.h"
 
 #include "vecmath/hx_matrix.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <cmath>
 
 namespace {
 
+using hx::Cross;
+using hx::Dot;
+using hx::Len;
+
 const double c_dPi = 3.14159265358979323846;
 const double c_dOrthoTol = 1e-6;
-
-inline double st_Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-inline double st_Len(const double* a)
-{
-    return std::sqrt(st_Dot(a, a));
-}
-
-inline void st_Cross(const double* a, const double* b, double* c)
-{
-    const double x = a[1] * b[2] - a[2] * b[1];
-    const double y = a[2] * b[0] - a[0] * b[2];
-    const double z = a[0] * b[1] - a[1] * b[0];
-    c[0] = x;
-    c[1] = y;
-    c[2] = z;
-}
 
 } // namespace
 
@@ -99,7 +84,7 @@ extern "C" int hxAfnTrs(double dTol, const double* adOrigin, const double* adX, 
         adM[i * 4 + 0] = adU[i][0];
         adM[i * 4 + 1] = adU[i][1];
         adM[i * 4 + 2] = adU[i][2];
-        adM[i * 4 + 3] = -st_Dot(adU[i], adOrigin);
+        adM[i * 4 + 3] = -Dot(adU[i], adOrigin);
     }
     adM[12] = adM[13] = adM[14] = 0.0;
     adM[15] = 1.0;
@@ -123,13 +108,13 @@ extern "C" int hxCheckOrthonormalAxes(double dTol, const double* adA, const doub
         return 1;
     const double t = dTol > 0.0 ? dTol : c_dOrthoTol;
     *piHanded = 0;
-    if (std::fabs(st_Len(adA) - 1.0) > t || std::fabs(st_Len(adB) - 1.0) > t || std::fabs(st_Len(adC) - 1.0) > t)
+    if (std::fabs(Len(adA) - 1.0) > t || std::fabs(Len(adB) - 1.0) > t || std::fabs(Len(adC) - 1.0) > t)
         return 0;
-    if (std::fabs(st_Dot(adA, adB)) > t || std::fabs(st_Dot(adB, adC)) > t || std::fabs(st_Dot(adC, adA)) > t)
+    if (std::fabs(Dot(adA, adB)) > t || std::fabs(Dot(adB, adC)) > t || std::fabs(Dot(adC, adA)) > t)
         return 0;
     double adN[3];
-    st_Cross(adA, adB, adN);
-    *piHanded = st_Dot(adN, adC) > 0.0 ? 1 : 2;
+    Cross(adA, adB, adN);
+    *piHanded = Dot(adN, adC) > 0.0 ? 1 : 2;
     return 0;
 }
 
@@ -155,21 +140,21 @@ extern "C" int hxCalcRotationAxisAndAngle(double dTol, const double* adR, HX_ROT
         for (int j = 0; j < 3; ++j)
             T[i][j] = adR[j * 3 + i];
     for (int i = 0; i < 3; ++i) {
-        if (std::fabs(st_Len(T[i]) - 1.0) > c_dOrthoTol)
+        if (std::fabs(Len(T[i]) - 1.0) > c_dOrthoTol)
             return 9;
-        if (std::fabs(st_Dot(T[i], T[(i + 1) % 3])) > c_dOrthoTol)
+        if (std::fabs(Dot(T[i], T[(i + 1) % 3])) > c_dOrthoTol)
             return 9;
     }
     double adN[3];
-    st_Cross(T[0], T[1], adN);
-    if (st_Dot(adN, T[2]) < 0.0)
+    Cross(T[0], T[1], adN);
+    if (Dot(adN, T[2]) < 0.0)
         return 9;
     double D[3][3];
     bool abZero[3];
     for (int i = 0; i < 3; ++i) {
         for (int j = 0; j < 3; ++j)
             D[i][j] = T[i][j] - (i == j ? 1.0 : 0.0);
-        abZero[i] = st_Len(D[i]) < c_dOrthoTol;
+        abZero[i] = Len(D[i]) < c_dOrthoTol;
     }
     double adAxis[3] = {1.0, 0.0, 0.0};
     double dAngle = 0.0;
@@ -186,12 +171,12 @@ extern "C" int hxCalcRotationAxisAndAngle(double dTol, const double* adR, HX_ROT
     } else {
         // Every row of R^T - I is normal to the axis.
         double adC[3][3];
-        st_Cross(D[0], D[1], adC[0]);
-        st_Cross(D[1], D[2], adC[1]);
-        st_Cross(D[2], D[0], adC[2]);
+        Cross(D[0], D[1], adC[0]);
+        Cross(D[1], D[2], adC[1]);
+        Cross(D[2], D[0], adC[2]);
         int iBest = 0;
         for (int i = 1; i < 3; ++i)
-            if (st_Len(adC[i]) > st_Len(adC[iBest]))
+            if (Len(adC[i]) > Len(adC[iBest]))
                 iBest = i;
         if (hxVecUnt(dTol, adC[iBest], adAxis) != 0)
             return 9;
@@ -201,7 +186,7 @@ extern "C" int hxCalcRotationAxisAndAngle(double dTol, const double* adR, HX_ROT
             double adE[3] = {0.0, 0.0, 0.0};
             adE[i] = 1.0;
             hxProjectToPlane(adAxis, adE, adW[i]);
-            if (st_Len(adW[i]) > st_Len(adW[iW]))
+            if (Len(adW[i]) > Len(adW[iW]))
                 iW = i;
         }
         double adWu[3];
@@ -210,8 +195,8 @@ extern "C" int hxCalcRotationAxisAndAngle(double dTol, const double* adR, HX_ROT
         double adP[3];
         hxProjectToPlane(adAxis, T[iW], adP);
         double adAW[3];
-        st_Cross(adAxis, adWu, adAW);
-        dAngle = std::atan2(st_Dot(adAW, adP), st_Dot(adWu, adP));
+        Cross(adAxis, adWu, adAW);
+        dAngle = std::atan2(Dot(adAW, adP), Dot(adWu, adP));
     }
     if (dAngle < 0.0)
         dAngle += 2.0 * c_dPi;

@@ -1,41 +1,21 @@
 #include "vecmath/hx_vector.h"
 
+#include "vecmath/hx_vec3_internal.h"
+
 #include <cmath>
 
 namespace {
+
+using hx::Cross;
+using hx::Dot;
+using hx::Len;
+using hx::Sub;
 
 const double c_dPi = 3.14159265358979323846;
 
 inline double st_Floor(double dTol)
 {
     return dTol > HX_TOL_FLOOR ? dTol : HX_TOL_FLOOR;
-}
-
-inline double st_Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-inline double st_Len(const double* a)
-{
-    return std::sqrt(st_Dot(a, a));
-}
-
-inline void st_Cross(const double* a, const double* b, double* c)
-{
-    const double x = a[1] * b[2] - a[2] * b[1];
-    const double y = a[2] * b[0] - a[0] * b[2];
-    const double z = a[0] * b[1] - a[1] * b[0];
-    c[0] = x;
-    c[1] = y;
-    c[2] = z;
-}
-
-inline void st_Sub(const double* a, const double* b, double* c)
-{
-    c[0] = a[0] - b[0];
-    c[1] = a[1] - b[1];
-    c[2] = a[2] - b[2];
 }
 
 inline void st_Copy(const double* a, double* b, int n)
@@ -50,8 +30,8 @@ double gm_CalcPointDistance(const double* adA, const double* adB)
     if (adA == nullptr || adB == nullptr)
         return 0.0;
     double ad[3];
-    st_Sub(adA, adB, ad);
-    return st_Len(ad);
+    Sub(adA, adB, ad);
+    return Len(ad);
 }
 
 // Shared body of the 2D and 3D projections on an infinite line.
@@ -130,7 +110,7 @@ extern "C" double hxVecDot(const double* adA, const double* adB)
 {
     if (adA == nullptr || adB == nullptr)
         return 0.0;
-    return st_Dot(adA, adB);
+    return Dot(adA, adB);
 }
 
 extern "C" double hxVecIpr(double, const double* adA, const double* adB)
@@ -142,7 +122,7 @@ extern "C" int hxVecUnt(double dTol, const double* adV, double* adOut)
 {
     if (adV == nullptr || adOut == nullptr)
         return 1;
-    const double dLen = st_Len(adV);
+    const double dLen = Len(adV);
     if (dLen < st_Floor(dTol))
         return 1;
     adOut[0] = adV[0] / dLen;
@@ -165,7 +145,7 @@ extern "C" double hxVecNrm(double dTol, const double* adV, double* adOut)
 {
     if (adV == nullptr || adOut == nullptr)
         return 0.0;
-    const double dLen = st_Len(adV);
+    const double dLen = Len(adV);
     if (dLen < st_Floor(dTol))
         return 0.0;
     adOut[0] = adV[0] / dLen;
@@ -196,16 +176,16 @@ extern "C" int hxVecRad(double dTol, const double* adA, const double* adB, doubl
     if (hxVecNrm(t, adA, adUa) == 0.0 || hxVecNrm(t, adB, adUb) == 0.0)
         return 1;
     double adC[3];
-    st_Cross(adUa, adUb, adC);
-    const double dC = st_Len(adC);
-    const double dDot = st_Dot(adUa, adUb);
+    Cross(adUa, adUb, adC);
+    const double dC = Len(adC);
+    const double dDot = Dot(adUa, adUb);
     if (dC < t) {
         *pdAngle = dDot < 0.0 ? c_dPi : 0.0;
         return 0;
     }
     double adCa[3];
-    st_Cross(adC, adUa, adCa);
-    const double s = st_Dot(adCa, adUb) < 0.0 ? -dC : dC;
+    Cross(adC, adUa, adCa);
+    const double s = Dot(adCa, adUb) < 0.0 ? -dC : dC;
     *pdAngle = std::atan2(s, dDot);
     return 0;
 }
@@ -231,20 +211,20 @@ extern "C" int hxVecRad2(double dTol, const double* adV, const double* adFirst, 
     if (hxVecUnt(t, adSecond, adE2p) != 0)
         return 12;
     double adW[3];
-    st_Cross(adE1, adE2p, adW);
-    if (st_Len(adW) < t) {
-        *pdAngle = st_Dot(adE1, adE2p) < 0.0 ? c_dPi : 0.0;
+    Cross(adE1, adE2p, adW);
+    if (Len(adW) < t) {
+        *pdAngle = Dot(adE1, adE2p) < 0.0 ? c_dPi : 0.0;
         return 0;
     }
     double adWu[3];
     hxVecUnt(t, adW, adWu);
     double adTmp[3];
-    st_Cross(adWu, adE1, adTmp);
+    Cross(adWu, adE1, adTmp);
     double adE2[3];
     if (hxVecUnt(t, adTmp, adE2) != 0)
         return 14;
-    const double x = st_Dot(adV, adE1);
-    const double y = st_Dot(adV, adE2);
+    const double x = Dot(adV, adE1);
+    const double y = Dot(adV, adE2);
     if (std::fabs(x) < t && std::fabs(y) < t)
         return 15;
     double dAngle = std::atan2(y, x);
@@ -313,8 +293,8 @@ extern "C" int hxCalcLocalAxisSystemFromNormalVector(double dTol, const double* 
     adE[k] = 1.0;
     double adS[3];
     double adF[3];
-    st_Cross(adNormal, adE, adS);
-    st_Cross(adS, adNormal, adF);
+    Cross(adNormal, adE, adS);
+    Cross(adS, adNormal, adF);
     if (dTol > 0.0) {
         double adU[3];
         if (hxVecUnt(dTol, adS, adU) == 0)
@@ -329,7 +309,7 @@ extern "C" int hxCalcLocalAxisSystemFromNormalVector(double dTol, const double* 
 
 extern "C" void hxProjectToPlane(const double* adNormal, const double* adV, double* adOut)
 {
-    const double d = st_Dot(adNormal, adV);
+    const double d = Dot(adNormal, adV);
     adOut[0] = adV[0] - d * adNormal[0];
     adOut[1] = adV[1] - d * adNormal[1];
     adOut[2] = adV[2] - d * adNormal[2];
@@ -340,12 +320,12 @@ extern "C" int hxVecPtL(double dTol, const double* adPoint, const double* adLine
 {
     if (adPoint == nullptr || adLinePoint == nullptr || adDir == nullptr)
         return 1;
-    const double dDD = st_Dot(adDir, adDir);
+    const double dDD = Dot(adDir, adDir);
     if (std::sqrt(dDD) < st_Floor(dTol))
         return 1;
     double adW[3];
-    st_Sub(adPoint, adLinePoint, adW);
-    const double t = st_Dot(adW, adDir) / dDD;
+    Sub(adPoint, adLinePoint, adW);
+    const double t = Dot(adW, adDir) / dDD;
     double adF[3];
     for (int k = 0; k < 3; ++k)
         adF[k] = adLinePoint[k] + t * adDir[k];
@@ -417,11 +397,11 @@ extern "C" int hxVecInfLineToInfLine(double dTol, const double* adP1, const doub
     if (dL2 == 0.0)
         return 2;
     double adW[3];
-    st_Sub(adP1, adP2, adW);
-    const double c = -st_Dot(adU1, adU2);
+    Sub(adP1, adP2, adW);
+    const double c = -Dot(adU1, adU2);
     const double s = 1.0 - c * c;
-    const double dWU1 = st_Dot(adW, adU1);
-    const double dWU2 = st_Dot(adW, adU2);
+    const double dWU1 = Dot(adW, adU1);
+    const double dWU2 = Dot(adW, adU2);
     double t = 0.0;
     double r = 0.0;
     const int iParallel = std::fabs(s) <= dTol ? 1 : 0;
@@ -464,10 +444,10 @@ extern "C" int hxVecInfLineToLineSegment(double dTol, const double* adP, const d
     if (dLd == 0.0)
         return 1;
     double adE[3];
-    st_Sub(adB, adA, adE);
+    Sub(adB, adA, adE);
     // A degenerate segment is its start point; the floor keeps a zero
     // tolerance from handing a zero direction to the line-to-line step.
-    const bool bPoint = st_Len(adE) < tf;
+    const bool bPoint = Len(adE) < tf;
     double t = 0.0;
     double s = 0.0;
     double dDist = 0.0;
@@ -512,8 +492,8 @@ extern "C" int hxVecLineSegmentToLineSegment(double dTol, const double* adA1, co
         return 1;
     const double tf = st_Floor(dTol);
     double adE1[3];
-    st_Sub(adB1, adA1, adE1);
-    const bool bPoint = st_Len(adE1) < tf;
+    Sub(adB1, adA1, adE1);
+    const bool bPoint = Len(adE1) < tf;
     double s1 = 0.0;
     double s2 = 0.0;
     double dDist = 0.0;
@@ -555,17 +535,17 @@ extern "C" int hxCalcClosestPointOnTriangle(const double* adP, const double* adA
         adBary == nullptr)
         return 1;
     double ab[3], ac[3], ap[3], bp[3], cp[3];
-    st_Sub(adB, adA, ab);
-    st_Sub(adC, adA, ac);
-    st_Sub(adP, adA, ap);
-    st_Sub(adP, adB, bp);
-    st_Sub(adP, adC, cp);
-    const double d1 = st_Dot(ab, ap);
-    const double d2 = st_Dot(ac, ap);
-    const double d3 = st_Dot(ab, bp);
-    const double d4 = st_Dot(ac, bp);
-    const double d5 = st_Dot(ab, cp);
-    const double d6 = st_Dot(ac, cp);
+    Sub(adB, adA, ab);
+    Sub(adC, adA, ac);
+    Sub(adP, adA, ap);
+    Sub(adP, adB, bp);
+    Sub(adP, adC, cp);
+    const double d1 = Dot(ab, ap);
+    const double d2 = Dot(ac, ap);
+    const double d3 = Dot(ab, bp);
+    const double d4 = Dot(ac, bp);
+    const double d5 = Dot(ab, cp);
+    const double d6 = Dot(ac, cp);
     if (d1 <= 0.0 && d2 <= 0.0) {
         st_Copy(adA, adClosest, 3);
         adBary[0] = 1.0;

@@ -5,17 +5,17 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace {
 
-const char* const kNull = "NULL pointer";
+using zb::Components;
+using zb::Fail;
+using hx::Put3;
 
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
+const char* const kNull = "NULL pointer";
 
 template <class Out>
 int GetScalar(const char* acName, const NW_CURVE* pz, Out* pOut, Out value)
@@ -104,23 +104,10 @@ void Set3(ZB_CHANGE_HEADER* pzHeader, double* adField, const double* adValue)
         zbSetDoubleField(pzHeader, adField + c, adValue[c]);
 }
 
-void Copy3(double* adOut, const double* adIn)
-{
-    if (adOut != nullptr)
-        std::memcpy(adOut, adIn, 3 * sizeof(double));
-}
-
 void Copy1(double* pdOut, double d)
 {
     if (pdOut != nullptr)
         *pdOut = d;
-}
-
-int32_t Components(const NW_CURVE* pz)
-{
-    int32_t n = 4;
-    nwCalCmpCtp(pz->dim, pz->ratflg, &n);
-    return n;
 }
 
 } // namespace
@@ -422,8 +409,8 @@ int nwGetLin(const NW_LINE* pzForm, double adOrigin[3], double adDirVec[3], doub
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Copy3(adOrigin, pzForm->origin);
-    Copy3(adDirVec, pzForm->dirvec);
+    Put3(adOrigin, pzForm->origin);
+    Put3(adDirVec, pzForm->dirvec);
     Copy1(pdTBgn, pzForm->tbgn);
     Copy1(pdTEnd, pzForm->tend);
     return 0;
@@ -434,9 +421,9 @@ int nwGetCir(const NW_CIRCLE* pzForm, double adOrigin[3], double adUVec[3], doub
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Copy3(adOrigin, pzForm->origin);
-    Copy3(adUVec, pzForm->u_vec);
-    Copy3(adVVec, pzForm->v_vec);
+    Put3(adOrigin, pzForm->origin);
+    Put3(adUVec, pzForm->u_vec);
+    Put3(adVVec, pzForm->v_vec);
     Copy1(pdRad, pzForm->rad);
     Copy1(pdBgnAng, pzForm->bgnang);
     Copy1(pdEndAng, pzForm->endang);
@@ -448,9 +435,9 @@ int nwGetEll(const NW_ELLIPSE* pzForm, double adOrigin[3], double adUVec[3], dou
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Copy3(adOrigin, pzForm->origin);
-    Copy3(adUVec, pzForm->u_vec);
-    Copy3(adVVec, pzForm->v_vec);
+    Put3(adOrigin, pzForm->origin);
+    Put3(adUVec, pzForm->u_vec);
+    Put3(adVVec, pzForm->v_vec);
     Copy1(pdURad, pzForm->u_rad);
     Copy1(pdVRad, pzForm->v_rad);
     Copy1(pdBgnAng, pzForm->bgnang);
@@ -463,9 +450,9 @@ int nwGetPar(const NW_PARABOLA* pzForm, double adOrigin[3], double adUVec[3], do
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Copy3(adOrigin, pzForm->origin);
-    Copy3(adUVec, pzForm->u_vec);
-    Copy3(adVVec, pzForm->v_vec);
+    Put3(adOrigin, pzForm->origin);
+    Put3(adUVec, pzForm->u_vec);
+    Put3(adVVec, pzForm->v_vec);
     Copy1(pdAlpha, pzForm->alpha);
     Copy1(pdTBgn, pzForm->tbgn);
     Copy1(pdTEnd, pzForm->tend);
@@ -477,9 +464,9 @@ int nwGetHyp(const NW_HYPERBOLA* pzForm, double adOrigin[3], double adUVec[3], d
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Copy3(adOrigin, pzForm->origin);
-    Copy3(adUVec, pzForm->u_vec);
-    Copy3(adVVec, pzForm->v_vec);
+    Put3(adOrigin, pzForm->origin);
+    Put3(adUVec, pzForm->u_vec);
+    Put3(adVVec, pzForm->v_vec);
     Copy1(pdAlpha, pzForm->alpha);
     Copy1(pdBeta, pzForm->beta);
     Copy1(pdBgnAng, pzForm->bgnang);

@@ -5,21 +5,18 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_internal.h"
 
 #include <cstring>
 
 namespace {
 
+using zb::Fail;
+
 // Largest trinomial coefficient per order, as the size rule has it (the last
 // two entries are the rule's own numbers, not the exact coefficients).
 const double kGrowth[16] = {1,    1,     2,     6,     12,    30,     90,     210,
                             560,  1680,  4200,  11550, 34650, 90090,  252300, 756800};
-
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
 
 // The four-number cells of a de Boor table lie inside its sizes.
 bool InTable(int row, int col, int32_t nRow, int32_t nCol)

@@ -8,18 +8,17 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace {
 
+using zb::Fail;
+using hx::Put3;
+
 const char* const kNull = "NULL pointer";
 const char* const kBadUV = "Invalid UV flag";
-
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
 
 // Shared body of the UV-flag getters: null checks first, then the flag.
 template <class T, class Out>
@@ -199,12 +198,6 @@ int GetConst(const FormText& z, const NF_SURFACE* pz, const T** ppOut)
     if (ppOut != nullptr)
         *ppOut = static_cast<const T*>(p);
     return iRc;
-}
-
-void Copy3(double* adOut, const double* adIn)
-{
-    if (adOut != nullptr)
-        std::memcpy(adOut, adIn, 3 * sizeof(double));
 }
 
 void Copy1(double* pdOut, double d)
@@ -508,10 +501,10 @@ int ac_GetPlaneAll(const NF_PLANE* pzPlane, double adOrigin[3], double adUVec[3]
 {
     if (pzPlane == nullptr)
         return 1;
-    Copy3(adOrigin, pzPlane->origin);
-    Copy3(adUVec, pzPlane->u_vec);
-    Copy3(adVVec, pzPlane->v_vec);
-    Copy3(adNVec, pzPlane->n_vec);
+    Put3(adOrigin, pzPlane->origin);
+    Put3(adUVec, pzPlane->u_vec);
+    Put3(adVVec, pzPlane->v_vec);
+    Put3(adNVec, pzPlane->n_vec);
     Copy1(pdUBgn, pzPlane->ubgn);
     Copy1(pdUEnd, pzPlane->uend);
     Copy1(pdVBgn, pzPlane->vbgn);
@@ -524,10 +517,10 @@ int ac_GetInfinitePlaneAll(const NF_INFINITE_PLANE* pzPlane, double adOrigin[3],
 {
     if (pzPlane == nullptr)
         return 1;
-    Copy3(adOrigin, pzPlane->origin);
-    Copy3(adUVec, pzPlane->u_vec);
-    Copy3(adVVec, pzPlane->v_vec);
-    Copy3(adNVec, pzPlane->n_vec);
+    Put3(adOrigin, pzPlane->origin);
+    Put3(adUVec, pzPlane->u_vec);
+    Put3(adVVec, pzPlane->v_vec);
+    Put3(adNVec, pzPlane->n_vec);
     return 0;
 }
 
@@ -537,8 +530,8 @@ int ac_GetRevData(NF_SURFACE* pzSrf, double adOrigin[3], double adAxis[3], doubl
         return 1;
     auto take = [&](auto* pzForm, int iRc) {
         if (iRc == 0 && pzForm != nullptr) {
-            Copy3(adOrigin, pzForm->origin);
-            Copy3(adAxis, pzForm->n_vec);
+            Put3(adOrigin, pzForm->origin);
+            Put3(adAxis, pzForm->n_vec);
             Copy1(pdSpan, pzForm->endang - pzForm->bgnang);
         }
         return iRc;

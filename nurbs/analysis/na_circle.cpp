@@ -4,6 +4,7 @@
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_internal.h"
 
 using namespace na;
 
@@ -113,8 +114,7 @@ int FlipNormal(const ZB_TOL& zTol, const NW_CURVE* pzCrv, double a, double b, co
 
 int Fail(int iCode, const char* acComment)
 {
-    erPush(kName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
+    return zb::Fail(kName, iCode, acComment);
 }
 
 } // namespace

@@ -33,8 +33,8 @@ extern "C" int nwCvPrp1(const NW_CURVE* pzCrv, const double adPnt[3], double dT0
     double t = clamp(dT0);
     double Q[3], Q1[3], Q2[3], Qprev[3] = {0.0, 0.0, 0.0};
     double d = 0.0;
-    bool bDone = false;
-    for (int it = 1; it <= kMaxStep && !bDone; ++it) {
+    int it = 1;
+    for (; it <= kMaxStep; ++it) {
         if (nwCvDiff(&zTol, 2, t, pzCrv, Q, Q1, Q2) != 0) {
             erPush(kName, 2, "nwCvDiff");
             return 2;
@@ -86,23 +86,23 @@ extern "C" int nwCvPrp1(const NW_CURVE* pzCrv, const double adPnt[3], double dT0
         if (tn == t)
             break;
         t = tn;
-        if (it == kMaxStep) {
-            if (nwCvDiff(&zTol, 0, t, pzCrv, Q, nullptr, nullptr) != 0) {
-                erPush(kName, 2, "nwCvDiff");
-                return 2;
-            }
-            d = Dist(adPnt, Q);
-            bDone = true;
-        }
     }
+    const bool bAtLimit = it > kMaxStep;  // every exit but the last step breaks
     int iEnd = 0;
     if (t - a < zTol.undflw)
         t = a, iEnd = 1;
     else if (b - t < zTol.undflw)
         t = b, iEnd = 2;
+    // The point of the final parameter (the loop may have stepped past its
+    // last evaluation, and the ends may have been snapped).
+    if (nwCvDiff(&zTol, 0, t, pzCrv, Q, nullptr, nullptr) != 0) {
+        erPush(kName, 2, "nwCvDiff");
+        return 2;
+    }
+    d = Dist(adPnt, Q);
     Copy3(adFoot, Q);
     Put(pdT, t);
     Put(pdDist, d);
     Put(piEndFlag, iEnd);
-    return bDone ? -1 : 0;
+    return bAtLimit ? -1 : 0;
 }

@@ -5,10 +5,10 @@
 #include "nurbs/ap/ap_flags.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/zb_context.h"
 
 #include <algorithm>
-#include <vector>
 
 using namespace na;
 
@@ -39,8 +39,22 @@ struct Best {
     double d = -1.0;
 };
 
+// Fixed-size value list: the search runs once per projection, which runs in
+// loops over sample points, so it allocates nothing. At most 11 breaks give
+// 61 level-1 values; fine lists hold at most 17.
+struct Values {
+    double a[64];
+    int n = 0;
+    void clear() { n = 0; }
+    void push_back(double d) { a[n++] = d; }
+    double back() const { return a[n - 1]; }
+    int size() const { return n; }
+    const double* data() const { return a; }
+    double operator[](int i) const { return a[i]; }
+};
+
 // Break values of one direction over its parameter range.
-int Breaks(const double* K, int32_t ord, int32_t ncpnt, double p, std::vector<double>& vBreak)
+int Breaks(const double* K, int32_t ord, int32_t ncpnt, double p, Values& vBreak)
 {
     const double a = K[ord - 1], b = K[ncpnt];
     int n = 0;
@@ -57,6 +71,7 @@ int Breaks(const double* K, int32_t ord, int32_t ncpnt, double p, std::vector<do
         for (double f : {0.0, 0.33, 0.67})
             vBreak.push_back(a + d * f);
     } else {
+        // Between 3 and 9 spans: at most 10 breaks.
         vBreak.push_back(a);
         for (int32_t i = ord; i < ncpnt; ++i) {
             if (K[i] - vBreak.back() > p && b - K[i] > p)
@@ -68,10 +83,10 @@ int Breaks(const double* K, int32_t ord, int32_t ncpnt, double p, std::vector<do
 }
 
 // Six values per break interval and the last break (6 n + 1 values).
-void LevelOne(const std::vector<double>& vBreak, std::vector<double>& vFull)
+void LevelOne(const Values& vBreak, Values& vFull)
 {
     vFull.clear();
-    for (size_t i = 0; i + 1 < vBreak.size(); ++i) {
+    for (int i = 0; i + 1 < vBreak.size(); ++i) {
         const double c = vBreak[i], h = vBreak[i + 1] - vBreak[i];
         for (double f : {0.0, 0.05, 0.25, 0.5, 0.75, 0.95})
             vFull.push_back(c + h * f);
@@ -80,7 +95,7 @@ void LevelOne(const std::vector<double>& vBreak, std::vector<double>& vFull)
 }
 
 // Values between the neighbours G and E of F at quarter (eighth) steps.
-void FineList(double G, double F, double E, bool bRational, std::vector<double>& vFine)
+void FineList(double G, double F, double E, bool bRational, Values& vFine)
 {
     const int m = bRational ? 8 : 4;
     vFine.clear();
@@ -91,16 +106,74 @@ void FineList(double G, double F, double E, bool bRational, std::vector<double>&
     vFine.push_back(E);
 }
 
+// Basis rows of one direction at a list of values: the sample grid reuses
+// each row for every value of the other direction, so one sample costs a
+// uord x vord sum instead of a full evaluation.
+struct DirBasis {
+    int32_t span[64];
+    double N[64][ZB_MAXORD];
+};
+
+int FillBasis(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, NF_DEBOOR* pzArea, bool bU, const double* at, int n,
+              DirBasis& z)
+{
+    const int32_t m = bU ? pzSrf->uord : pzSrf->vord;
+    for (int i = 0; i < n; ++i) {
+        int32_t su = 0, sv = 0;
+        if (nfGetIs(&zTol, bU ? 1 : 2, at[i], at[i], &su, &sv, pzSrf) != 0)
+            return 1;
+        const int32_t sp = bU ? su : sv;
+        if (nfSetBf2(&zTol, bU ? 1 : 2, at[i], at[i], su, sv, pzSrf, pzArea) != 0)
+            return 1;
+        const double* B = bU ? pzArea->ubxfunc : pzArea->vbxfunc;
+        z.span[i] = sp;
+        for (int32_t k = 0; k < m; ++k)
+            z.N[i][k] = B[(m - 1) + (sp - m + 1 + k) * m];
+    }
+    return 0;
+}
+
 // Samples every (u, v) pair, v outer; a sample replaces the best only when
 // strictly nearer. Positions of the winner are reported through piU, piV.
+// 0, 7 evaluation failed, 11 a weight below undflw.
 int Sample(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, const double* P, const double* au, int nu,
            const double* av, int nv, Best& best, int* piU = nullptr, int* piV = nullptr)
 {
+    if (pzSrf->uord > ZB_MAXORD || pzSrf->vord > ZB_MAXORD || nu > 64 || nv > 64)
+        return 7;
+    ZB_THREAD_LOCAL_BUFFER* pzBuffer = zbGetNfThreadLocalBuffer();
+    NF_DEBOOR* pzArea = nullptr;
+    if (nfAlcDBRByThreadLocalBuffer(pzBuffer, pzSrf->uord, pzSrf->vord, pzSrf->ucpnt, pzSrf->vcpnt, &pzArea) != 0)
+        return 7;
+    DirBasis zU, zV;
+    const int iFill = FillBasis(zTol, pzSrf, pzArea, true, au, nu, zU) != 0 ||
+                              FillBasis(zTol, pzSrf, pzArea, false, av, nv, zV) != 0
+                          ? 7
+                          : 0;
+    nfFreDBRByThreadLocalBuffer(pzBuffer, &pzArea);
+    if (iFill != 0)
+        return iFill;
+    const int32_t mu = pzSrf->uord, mv = pzSrf->vord, nuc = pzSrf->ucpnt;
+    const double* C = pzSrf->cpnt;
     for (int j = 0; j < nv; ++j) {
+        const int32_t b0 = zV.span[j] - mv + 1;
         for (int i = 0; i < nu; ++i) {
-            double S[3];
-            if (nfGtPtVc(&zTol, 0, au[i], av[j], pzSrf, S, nullptr, nullptr) != 0)
-                return 7;
+            const int32_t a0 = zU.span[i] - mu + 1;
+            double q[4] = {0.0, 0.0, 0.0, 0.0};
+            for (int32_t l = 0; l < mv; ++l) {
+                const double g = zV.N[j][l];
+                const double* row = C + (static_cast<size_t>(b0 + l) * nuc + a0) * 4;
+                for (int32_t k = 0; k < mu; ++k) {
+                    const double f = zU.N[i][k] * g;
+                    q[0] += f * row[4 * k];
+                    q[1] += f * row[4 * k + 1];
+                    q[2] += f * row[4 * k + 2];
+                    q[3] += f * row[4 * k + 3];
+                }
+            }
+            if (std::fabs(q[3]) < zTol.undflw)
+                return 11;
+            const double S[3] = {q[0] / q[3], q[1] / q[3], q[2] / q[3]};
             const double d = P != nullptr ? Dist(S, P) : 0.0;
             if (best.d < 0.0 || d < best.d) {
                 Copy3(best.S, S);
@@ -223,44 +296,41 @@ int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], 
     if (pzSrf == nullptr)
         return FailStat(1, "illegal inputs ( srfp == NULL )");
     const ZB_TOL zTol = ThreadPair();
-    const double p = zbGetZeroTol();
-    std::vector<double> vuBreak, vvBreak, vuFull, vvFull;
+    const double p = zbGetPrmTol();  // distinct knots differ by more than this
+    Values vuBreak, vvBreak, vuFull, vvFull;
     if (Breaks(pzSrf->uknot, pzSrf->uord, pzSrf->ucpnt, p, vuBreak) != 0 ||
         Breaks(pzSrf->vknot, pzSrf->vord, pzSrf->vcpnt, p, vvBreak) != 0)
         return FailStat(2, "surf. parametric degen ?");
-    for (int i = 0; i < pzSrf->ucpnt * pzSrf->vcpnt; ++i) {
-        if (std::fabs(pzSrf->cpnt[4 * i + 3]) < zTol.undflw)
-            return FailStat(11, "zeto weight");
-    }
     LevelOne(vuBreak, vuFull);
     LevelOne(vvBreak, vvFull);
     Best best;
     // Level 1 without the two range ends.
     int iu = 0, iv = 0;
-    if (Sample(zTol, pzSrf, adPnt, vuFull.data() + 1, static_cast<int>(vuFull.size()) - 2, vvFull.data() + 1,
-               static_cast<int>(vvFull.size()) - 2, best, &iu, &iv) != 0)
-        return FailStat(7, "err in nfGenerateSamplePointInSurf()");
+    int iSample = Sample(zTol, pzSrf, adPnt, vuFull.data() + 1, vuFull.size() - 2, vvFull.data() + 1,
+                         vvFull.size() - 2, best, &iu, &iv);
+    if (iSample != 0)
+        return FailStat(iSample, iSample == 11 ? "zeto weight" : "err in nfGenerateSamplePointInSurf()");
     if (best.d < 0.0)
         return FailStat(8, "pnt too far from surface");
     ++iu;
     ++iv;  // positions in the full lists
-    std::vector<double> vuFine, vvFine;
+    Values vuFine, vvFine;
     const bool bRatU = pzSrf->uratflg != 0, bRatV = pzSrf->vratflg != 0;
     FineList(vuFull[iu - 1], vuFull[iu], vuFull[iu + 1], bRatU, vuFine);
     FineList(vvFull[iv - 1], vvFull[iv], vvFull[iv + 1], bRatV, vvFine);
     // Level 2: the even inner positions of the fine lists.
-    std::vector<double> vu2, vv2;
-    for (size_t k = 2; k + 2 < vuFine.size(); k += 2)
+    Values vu2, vv2;
+    for (int k = 2; k + 2 < vuFine.size(); k += 2)
         vu2.push_back(vuFine[k]);
-    for (size_t k = 2; k + 2 < vvFine.size(); k += 2)
+    for (int k = 2; k + 2 < vvFine.size(); k += 2)
         vv2.push_back(vvFine[k]);
     int ju = -1, jv = -1;
-    if (Sample(zTol, pzSrf, adPnt, vu2.data(), static_cast<int>(vu2.size()), vv2.data(),
-               static_cast<int>(vv2.size()), best, &ju, &jv) != 0)
+    if (Sample(zTol, pzSrf, adPnt, vu2.data(), vu2.size(), vv2.data(),
+               vv2.size(), best, &ju, &jv) != 0)
         return FailStat(7, "err in nfGenerateSamplePointInSurf()");
     // Level 3: 3 x 3 fine values round the best level-2 position.
-    const int cu = ju >= 0 ? 2 + 2 * ju : static_cast<int>(vuFine.size() / 2);
-    const int cv = jv >= 0 ? 2 + 2 * jv : static_cast<int>(vvFine.size() / 2);
+    const int cu = ju >= 0 ? 2 + 2 * ju : vuFine.size() / 2;
+    const int cv = jv >= 0 ? 2 + 2 * jv : vvFine.size() / 2;
     const double au3[3] = {vuFine[cu - 1], vuFine[cu], vuFine[cu + 1]};
     const double av3[3] = {vvFine[cv - 1], vvFine[cv], vvFine[cv + 1]};
     if (Sample(zTol, pzSrf, adPnt, au3, 3, av3, 3, best) != 0)

@@ -31,6 +31,17 @@ TEST_F(LocalProjectionTest, StartValueSearchLandsNearTheFoot)
     EXPECT_NEAR(0.71, v0, 0.02);
     EXPECT_NEAR(Dist(S, S0), d0, 1e-12);
     EXPECT_LT(d0, 0.05);
+    // The grid's sample is the surface's point at its parameters, also for a
+    // rational surface.
+    double Q[3];
+    ASSERT_EQ(0, nfSfVect(s.get(), u0, v0, 0, Q, nullptr, nullptr));
+    ExpectNear3({S0[0], S0[1], S0[2]}, Q, 1e-12);
+    SurfacePtr c = HalfCylinder(false);
+    const double P[3] = {1, 2.5, 1.2};
+    ASSERT_EQ(0, nfStatPt(c.get(), P, S0, &u0, &v0, &d0));
+    ASSERT_EQ(0, nfSfVect(c.get(), u0, v0, 0, Q, nullptr, nullptr));
+    ExpectNear3({S0[0], S0[1], S0[2]}, Q, 1e-12);
+    EXPECT_NEAR(std::hypot(1.0, 2.5) - 2.0, d0, 0.02);
     EXPECT_EQ(1, nfStatPt(nullptr, S, S0, &u0, &v0, &d0));
     EXPECT_EQ("srfp == NULL", TopError().comment);
 }

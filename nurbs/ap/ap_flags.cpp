@@ -7,26 +7,19 @@
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 namespace {
 
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
+using zb::Fail;
+using hx::Dist;
 
 const double* Cpt(const NF_SURFACE* pz, int32_t i, int32_t j)
 {
     return pz->cpnt + (static_cast<size_t>(i) + static_cast<size_t>(j) * static_cast<size_t>(pz->ucpnt)) * 4;
-}
-
-double Dist(const double* a, const double* b)
-{
-    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
 void Cartesian(const double* pdHom, double* adOut)

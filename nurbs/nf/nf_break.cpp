@@ -3,6 +3,7 @@
 #include "nurbs/nf/nf_split.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -10,11 +11,7 @@
 
 namespace {
 
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
+using zb::Fail;
 
 // Indexing of one direction of a surface, so that the u and v breaks share
 // one body.

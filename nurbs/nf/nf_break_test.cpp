@@ -3,6 +3,7 @@
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_split.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -66,11 +67,7 @@ double Dist(const std::array<double, 3>& a, const std::array<double, 3>& b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-const ER_STACK_ENTRY& Top()
-{
-    const ER_STACK* pzStack = zbGetErrorStack();
-    return pzStack->aEntry[pzStack->nEntry - 1];
-}
+using ertest::Top;
 
 class NfBreak : public ::testing::Test {
 protected:

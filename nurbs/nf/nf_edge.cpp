@@ -4,30 +4,18 @@
 #include "nurbs/nf/nf_iso.h"
 #include "nurbs/nw/nw_break.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_internal.h"
 
 namespace {
 
 int Fail(int iCode, const char* acComment)
 {
-    erPush("nfEdgeCv", static_cast<uint32_t>(iCode), acComment);
-    return iCode;
+    return zb::Fail("nfEdgeCv", iCode, acComment);
 }
 
-NW_CURVE** Slot(NF_SURFACE* pz, int iWhich)
-{
-    switch (iWhich) {
-    case 1:
-        return &pz->u0bndcv;
-    case 2:
-        return &pz->u1bndcv;
-    case 3:
-        return &pz->v0bndcv;
-    default:
-        return &pz->v1bndcv;
-    }
-}
-
-NW_CURVE** Slot(NF_WORK_SURFACE* pz, int iWhich)
+// The boundary-curve slot iWhich names, on a surface or a work surface.
+template <class S>
+NW_CURVE** Slot(S* pz, int iWhich)
 {
     switch (iWhich) {
     case 1:

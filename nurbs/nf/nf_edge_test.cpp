@@ -4,6 +4,7 @@
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +15,7 @@ namespace {
 
 const ZB_TOL kTol = {1e-6, 1e-12, 1e-5};
 
-const ER_STACK_ENTRY& Top()
-{
-    const ER_STACK* pzStack = zbGetErrorStack();
-    return pzStack->aEntry[pzStack->nEntry - 1];
-}
+using ertest::Top;
 
 // Order 3 by 2 over [0, 1] x [0, 2]; the row v = 0 is collapsed to a pole.
 NF_SURFACE* PoleSurface()

@@ -1,16 +1,31 @@
 #include "nurbs/nf/nf_eval.h"
 
 #include "nurbs/nf/nf_poly.h"
+#include "nurbs/nw/nw_internal.h"
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_forms.h"
 #include "vecmath/hx_memory.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+using nw::Binomial;
+using nw::DerivativeRow;
+using nw::ValidSizes;
+using nw::Zero3;
+using hx::Copy3;
+
+// Out of line on purpose: nfSetBf2 runs it for both directions, and two
+// inlined copies measured slower.
+__attribute__((noinline)) void BasisTable(double* B, int32_t m, int32_t s, double t, const double* u, double eps)
+{
+    nw::BasisTable(B, m, s, t, u, eps);
+}
 
 size_t AreaBytes(int32_t uord, int32_t vord, int32_t ucpnt, int32_t vcpnt)
 {
@@ -37,11 +52,6 @@ void LayOut(NF_DEBOOR* pzArea, int32_t uord, int32_t vord, int32_t ucpnt, int32_
     pzArea->qt = p + 2 * (nU + nV) + 3 * nUV;
 }
 
-bool ValidSizes(int32_t ord, int32_t cpnt)
-{
-    return ord >= 1 && ord <= ZB_MAXORD && cpnt >= 2 && cpnt >= ord;
-}
-
 // An area serves a surface when its strides match and its tables are long enough.
 bool AreaFits(const NF_DEBOOR* pzArea, const NF_SURFACE* pzSrf)
 {
@@ -52,48 +62,6 @@ bool AreaFits(const NF_DEBOOR* pzArea, const NF_SURFACE* pzSrf)
 bool ValidSpan(int32_t s, int32_t ord, int32_t cpnt)
 {
     return s >= ord - 1 && s <= cpnt - 1;
-}
-
-double Binomial(int n, int k)
-{
-    double d = 1.0;
-    for (int i = 1; i <= k; ++i)
-        d = d * (n - k + i) / i;
-    return d;
-}
-
-// Cox-de Boor table of one direction for span s (entry (k, j) at k + j*m).
-void BasisTable(double* B, int32_t m, int32_t s, double t, const double* u, double eps)
-{
-    for (int32_t j = s - m + 1; j <= s; ++j)
-        for (int32_t k = 0; k < m; ++k)
-            B[k + j * m] = 0.0;
-    B[0 + s * m] = 1.0;
-    for (int32_t k = 2; k <= m; ++k) {
-        for (int32_t j = s - k + 1; j <= s; ++j) {
-            const double d1 = u[j + k - 1] - u[j];
-            const double a = std::fabs(d1) <= eps ? 0.0 : (t - u[j]) * B[(k - 2) + j * m] / d1;
-            double b = 0.0;
-            if (j != s) {
-                const double d2 = u[j + k] - u[j + 1];
-                b = std::fabs(d2) <= eps ? 0.0 : (t - u[j + k]) * B[(k - 2) + (j + 1) * m] / d2;
-            }
-            B[(k - 1) + j * m] = a - b;
-        }
-    }
-}
-
-inline void Zero3(double* ad)
-{
-    if (ad != nullptr)
-        ad[0] = ad[1] = ad[2] = 0.0;
-}
-
-inline void Copy3(double* adTo, const double* adFrom)
-{
-    adTo[0] = adFrom[0];
-    adTo[1] = adFrom[1];
-    adTo[2] = adFrom[2];
 }
 
 // Moves the evaluation values off knots lying within undflw above them and
@@ -337,25 +305,8 @@ extern "C" int nfSetBfDeriv2(const ZB_TOL* pzTol, int eUV, int32_t iseg, int dri
     double* D = eUV == NF_U ? pzArea->ubdfunc : pzArea->vbdfunc;
     const double eps = 0.1 * pzTol->undflw;
     const int32_t s = iseg;
-    for (int c = driv; c >= 0; --c) {
-        const int32_t f = p - c;
-        for (int32_t j = s - p + 1; j <= s; ++j)
-            D[0 + j * p] = B[(f - 1) + j * p];
-        for (int k = 0; k < c; ++k) {
-            for (int32_t j = s - p + 1; j <= s; ++j)
-                D[(k + 1) + j * p] = 0.0;
-            for (int32_t j = s - f - k; j <= s; ++j) {
-                const double d1 = u[j + f + k] - u[j];
-                const double a = std::fabs(d1) <= eps ? 0.0 : D[k + j * p] / d1;
-                double b = 0.0;
-                if (j != s) {
-                    const double d2 = u[j + f + k + 1] - u[j + 1];
-                    b = std::fabs(d2) <= eps ? 0.0 : D[k + (j + 1) * p] / d2;
-                }
-                D[(k + 1) + j * p] = (f + k) * (a - b);
-            }
-        }
-    }
+    for (int c = driv; c >= 0; --c)
+        DerivativeRow(D, B, p, s, c, u, eps);
     return 0;
 }
 

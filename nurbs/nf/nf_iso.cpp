@@ -5,6 +5,7 @@
 #include "nurbs/nw/nw_planar.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_memory.h"
 
@@ -13,11 +14,7 @@
 
 namespace {
 
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
+using zb::Fail;
 
 // Common body of nfNbsUvv and nfcNbsUvv; logs as nfNbsUvv.
 int st_nfNbsUvv(const ZB_TOL* pzTol, int dirflg, double u, double v, const NF_SURFACE* pzSrf, NW_CURVE** ppzCrv,

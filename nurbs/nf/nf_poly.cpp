@@ -1,5 +1,6 @@
 #include "nurbs/nf/nf_poly.h"
 
+#include "nurbs/nw/nw_internal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 
@@ -7,6 +8,9 @@
 #include <cstring>
 
 namespace {
+
+using nw::Binomial;
+using nw::SpanToPower;
 
 // Two lanes of doubles: a coordinate quadruple is the pairs (x, y) and (z, w).
 typedef double V2 __attribute__((vector_size(16)));
@@ -111,48 +115,6 @@ int st_GtPtVPWithSSE2(const ZB_TOL* pzTol, const NF_POLYPATCH* pzPch, int reqflg
         }
     }
     return 0;
-}
-
-double Binomial(int n, int k)
-{
-    double d = 1.0;
-    for (int i = 1; i <= k; ++i)
-        d = d * (n - k + i) / i;
-    return d;
-}
-
-// Power-basis coefficients (lowest power first) of one direction's span
-// [u[s], u[s+1]] in its normalised parameter, from the p + 1 local control
-// points: Bezier points as blossoms (de Boor steps with a per-level
-// parameter), then the Bernstein-to-power change.
-void SpanToPower(const double* u, int32_t s, int32_t p, const double (*aLocal)[4], double (*aCoef)[4])
-{
-    double aBez[ZB_MAXORD][4];
-    for (int32_t k = 0; k <= p; ++k) {
-        double Q[ZB_MAXORD][4];
-        std::memcpy(Q, aLocal, sizeof(double) * 4 * (p + 1));
-        for (int32_t r = 1; r <= p; ++r) {
-            const double tr = r <= p - k ? u[s] : u[s + 1];
-            for (int32_t j = p; j >= r; --j) {
-                const int32_t g = s - p + j;
-                const double a = (tr - u[g]) / (u[g + p + 1 - r] - u[g]);
-                for (int c = 0; c < 4; ++c)
-                    Q[j][c] = (1.0 - a) * Q[j - 1][c] + a * Q[j][c];
-            }
-        }
-        std::memcpy(aBez[k], Q[p], sizeof(aBez[k]));
-    }
-    for (int32_t j = 0; j <= p; ++j) {
-        double d[4] = {0.0, 0.0, 0.0, 0.0};
-        for (int32_t i = 0; i <= j; ++i) {
-            const double f = ((j - i) % 2 == 0 ? 1.0 : -1.0) * Binomial(j, i);
-            for (int c = 0; c < 4; ++c)
-                d[c] += f * aBez[i][c];
-        }
-        const double b = Binomial(p, j);
-        for (int c = 0; c < 4; ++c)
-            aCoef[j][c] = b * d[c];
-    }
 }
 
 } // namespace

@@ -8,7 +8,9 @@
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_tolerance.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,29 +18,12 @@
 
 namespace {
 
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
-
-inline void Copy3(double* adTo, const double* adFrom)
-{
-    if (adTo != nullptr)
-        std::memcpy(adTo, adFrom, 3 * sizeof(double));
-}
-
-inline void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-inline double Norm(const double* a)
-{
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
+using zb::DropErrorsTo;
+using zb::ErrorMark;
+using zb::Fail;
+using hx::Cross;
+using hx::Len;
+using hx::Put3;
 
 // The calling thread's (pnttol, undflw) as a tolerance record.
 ZB_TOL ThreadPair()
@@ -61,11 +46,11 @@ extern "C" int nfSfVect(const NF_SURFACE* pzSrf, double u, double v, int reqflg,
         double p[3], du[3], dv[3], duv[3];
         if (nfGtPtVP(&zTol, pzSrf->plsurf, u, v, reqflg != 0 ? 1 : 0, p, du, dv, duv) != 0)
             return Fail("nfSfVect", 10, "err in nfSfPVec()");
-        Copy3(adS, p);
+        Put3(adS, p);
         if (reqflg == 1 || reqflg == 3)
-            Copy3(adSu, du);
+            Put3(adSu, du);
         if (reqflg == 2 || reqflg == 3)
-            Copy3(adSv, dv);
+            Put3(adSv, dv);
         return 0;
     }
     if (nfGtPtVc(&zTol, reqflg, u, v, pzSrf, adS, adSu, adSv) != 0)
@@ -99,13 +84,13 @@ extern "C" int nfGetVectorsOnSrf(const double* adPair, NF_SURFACE* pzSrf, const 
     if (nfGtPtVc(&zTol, iReq, adUV[0], adUV[1], pzSrf, S, Su, Sv) != 0)
         return Fail(kName, 10, "nfCtPtVc");
     if (adN == nullptr) {
-        Copy3(adS, S);
-        Copy3(adSu, Su);
-        Copy3(adSv, Sv);
+        Put3(adS, S);
+        Put3(adSu, Su);
+        Put3(adSv, Sv);
         return 0;
     }
-    const bool bUDeg = Norm(Su) < adPair[0];
-    const bool bVDeg = Norm(Sv) < adPair[0];
+    const bool bUDeg = Len(Su) < adPair[0];
+    const bool bVDeg = Len(Sv) < adPair[0];
     if (bUDeg && bVDeg)
         return Fail(kName, 50, "Degenerated in both directions");
     double N[3];
@@ -114,12 +99,11 @@ extern "C" int nfGetVectorsOnSrf(const double* adPair, NF_SURFACE* pzSrf, const 
     } else {
         if (iNoFix != 0)
             return -1;
-        // The mixed derivative points along the degenerate line's neighbours;
-        // the surface's own evaluator gives it.
+        // The mixed derivative points along the degenerate line's neighbours.
         double D[3];
-        if (nfGtDriv(&zTol, 1, 1, adUV[0], adUV[1], pzSrf, D) != 0)
+        if (nfSfDiff(pzSrf, adUV[0], adUV[1], nullptr, nullptr, nullptr, nullptr, nullptr, D) != 0)
             return Fail(kName, 53, "nfSfDiff");
-        if (Norm(D) < adPair[1])
+        if (Len(D) < adPair[1])
             return Fail(kName, 54, "Cannnot handle the case where Duv is also degenerate");
         if (bUDeg) {
             const double dMid = (pzSrf->vknot[pzSrf->vord - 1] + pzSrf->vknot[pzSrf->vcpnt]) / 2.0;
@@ -135,10 +119,10 @@ extern "C" int nfGetVectorsOnSrf(const double* adPair, NF_SURFACE* pzSrf, const 
             Cross(Su, D, N);
         }
     }
-    Copy3(adS, S);
-    Copy3(adSu, Su);
-    Copy3(adSv, Sv);
-    Copy3(adN, N);
+    Put3(adS, S);
+    Put3(adSu, Su);
+    Put3(adSv, Sv);
+    Put3(adN, N);
     return 0;
 }
 
@@ -154,23 +138,9 @@ struct Answer {
     int s = 0;
 };
 
-int32_t ErrorMark()
-{
-    int32_t n = 0;
-    erGetNum(&n);
-    return n;
-}
-
-// Drops the entries of an abandoned step; the caller's entries stay.
-void DropErrorsTo(int32_t nMark)
-{
-    while (ErrorMark() > nMark)
-        erPop(nullptr, nullptr, nullptr);
-}
-
 void Write(const Answer& a, double* adFoot, double* pdU, double* pdV, double* pdDist, int* piStatus)
 {
-    Copy3(adFoot, a.F);
+    Put3(adFoot, a.F);
     if (pdU != nullptr)
         *pdU = a.u;
     if (pdV != nullptr)
@@ -184,7 +154,7 @@ void Write(const Answer& a, double* adFoot, double* pdU, double* pdV, double* pd
 double Dist3(const double* a, const double* b)
 {
     const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return Norm(d);
+    return Len(d);
 }
 
 // Local iteration from a start; <= 0 are answers.
@@ -208,7 +178,7 @@ bool MayBeFarthest(const NF_SURFACE* pzSrf, const double* P, const Answer& a)
         return false;
     }
     const double r[3] = {P[0] - a.F[0], P[1] - a.F[1], P[2] - a.F[2]};
-    if (Norm(r) < adPair[1])
+    if (Len(r) < adPair[1])
         return false;
     const double c = 1.0 / a.d;
     const double side = N[0] * r[0] + N[1] * r[1] + N[2] * r[2];
@@ -463,7 +433,7 @@ extern "C" int nfwSfPrp0(NF_WORK_SURFACE* pzWork, const double adPnt[3], double 
     if (iChanged != 0)
         a = b;
     if (a.d > d0) {
-        Copy3(a.F, S0);
+        Put3(a.F, S0);
         a.u = u0, a.v = v0, a.d = d0, a.s = 0;
     }
     Write(a, adFoot, pdU, pdV, pdDist, piStatus);

@@ -1,5 +1,6 @@
 #include "nurbs/nf/nf_project.h"
 
+#include "nurbs/analysis/na_testing.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_poly.h"
 #include "nurbs/nw/nw_eval_testing.h"
@@ -126,8 +127,6 @@ TEST_F(VectorTest, NormalWithTheMixedDerivativeAtAPole)
 }
 
 // ---- projection without a start value ---------------------------------------
-
-#include "nurbs/analysis/na_testing.h"
 
 namespace {
 
@@ -272,4 +271,132 @@ TEST_F(SurfaceProjectionTest, RefusalsAndTheUnchangingVariant)
     ASSERT_EQ(0, nfSfPrp0(b.get(), P, r.F, &r.u, &r.v, &r.d, &r.s));
     EXPECT_EQ(0, b->uratflg);
     EXPECT_EQ(0, b->vratflg);
+}
+
+namespace {
+
+// Half sphere of radius 2 about the origin (longitudes 0 to pi): u runs from
+// the north pole down the profile, v round the z axis; with its sphere form.
+SurfacePtr HalfSphere(bool bWithForm)
+{
+    const double o[3] = {0, 0, 0}, U[3] = {0, 0, 2}, V[3] = {2, 0, 0}, z[3] = {0, 0, 1};
+    NW_CURVE* pzArc = nullptr;
+    EXPECT_EQ(0, nwCvCrNb(&kTol, o, U, V, 0.0, M_PI, &pzArc));
+    CurvePtr arc(pzArc);
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfRvlNbs(&kTol, o, z, M_PI, arc.get(), &pz));
+    natest::NormaliseSurface(pz);
+    if (bWithForm) {
+        NF_SPHERE* ps = static_cast<NF_SPHERE*>(nfNewGeo(NF_TYPE_SPHERE));
+        ps->u_vec[0] = ps->v_vec[1] = ps->n_vec[2] = 1.0;
+        ps->rad = 2, ps->bgnang = 0, ps->endang = M_PI, ps->topang = 0, ps->botang = M_PI;
+        ac_SetNbfType(pz, NF_TYPE_SPHERE);
+        ac_SetNbfSphere(pz, ps);
+        pz->rotprm = 1;
+        pz->nrmdir = 1;
+    }
+    return SurfacePtr(pz);
+}
+
+// The half cylinder again, described as a surface of revolution of its line.
+SurfacePtr RevolvedLine()
+{
+    SurfacePtr s = natest::HalfCylinder(false);
+    const double p0[3] = {2, 0, 0}, p1[3] = {2, 0, 3};
+    NW_CURVE* pzLine = nullptr;
+    EXPECT_EQ(0, nwCvLnNb(&kTol, 0, p0, p1, &pzLine));
+    NF_REVOLUTION* pr = static_cast<NF_REVOLUTION*>(nfNewGeo(NF_TYPE_REVOLUTION));
+    pr->u_vec[0] = pr->v_vec[1] = pr->n_vec[2] = 1.0;
+    pr->prfcrv = pzLine;
+    pr->botprm = pzLine->knot[pzLine->mord - 1];
+    pr->topprm = pzLine->knot[pzLine->ncpnt];
+    pr->bgnang = 0, pr->endang = M_PI;
+    ac_SetNbfType(s.get(), NF_TYPE_REVOLUTION);
+    ac_SetNbfRevolution(s.get(), pr);
+    s->rotprm = 1;
+    s->nrmdir = 0;
+    return s;
+}
+
+} // namespace
+
+TEST_F(SurfaceProjectionTest, SphereAndRevolutionShortcutsAgreeWithTheGeneralSearch)
+{
+    SurfacePtr aSrf[3] = {HalfSphere(true), HalfSphere(false), RevolvedLine()};
+    // The forms answer by themselves (no start-value search).
+    SurfacePtr c = natest::HalfCylinder(true);
+    for (NF_SURFACE* pz : {aSrf[0].get(), aSrf[2].get(), c.get()}) {
+        NF_WORK_SURFACE w;
+        nfwInitWorkSurf(pz, &w);
+        const double P[3] = {1, 2.5, 0.5};
+        double F[3], d = -1;
+        EXPECT_EQ(0, nfwSfPrp0Analytic(&w, P, F, nullptr, nullptr, &d, nullptr)) << pz->type;
+        EXPECT_GT(d, 0.0);
+    }
+    for (double l : {0.4, 1.6, 2.8}) {
+        for (double p : {0.5, 1.5, 2.5}) {
+            const double D[3] = {std::sin(p) * std::cos(l), std::sin(p) * std::sin(l), std::cos(p)};
+            const double P[3] = {3 * D[0], 3 * D[1], 3 * D[2]};
+            for (int k = 0; k < 2; ++k) {
+                const Projection r = Project(aSrf[k].get(), P);
+                ASSERT_EQ(0, r.iRet) << l << " " << p << " form " << (k == 0);
+                ExpectNear3({2 * D[0], 2 * D[1], 2 * D[2]}, r.F, 1e-6);
+                EXPECT_NEAR(1.0, r.d, 1e-9);
+            }
+            const double C[3] = {3 * std::cos(l), 3 * std::sin(l), p};
+            const Projection r = Project(aSrf[2].get(), C);
+            ASSERT_EQ(0, r.iRet) << l << " " << p;
+            ExpectNear3({2 * std::cos(l), 2 * std::sin(l), p}, r.F, 1e-6);
+            EXPECT_NEAR(p / 3.0, r.u, 1e-6);
+        }
+    }
+    EXPECT_EQ(0, ErrorCount());
+}
+
+TEST_F(SurfaceProjectionTest, ConeAndTorusFormsSkipTheShortcut)
+{
+    for (int iType : {NF_TYPE_CONE, NF_TYPE_TORUS}) {
+        SurfacePtr s = natest::Bicubic();
+        ac_SetNbfType(s.get(), iType);
+        s->sfgeom = nfNewGeo(iType);
+        NF_WORK_SURFACE w;
+        nfwInitWorkSurf(s.get(), &w);
+        const double P[3] = {1, 1, 1};
+        double F[3];
+        EXPECT_EQ(2, nfwSfPrp0Analytic(&w, P, F, nullptr, nullptr, nullptr, nullptr));
+        // The general search answers all the same.
+        double d = -1;
+        EXPECT_EQ(0, nfwSfPrp0(&w, P, F, nullptr, nullptr, &d, nullptr));
+        EXPECT_GE(d, 0.0);
+    }
+    SurfacePtr s = natest::Bicubic();
+    NF_WORK_SURFACE w;
+    nfwInitWorkSurf(s.get(), &w);
+    double F[3];
+    const double P[3] = {1, 1, 1};
+    EXPECT_EQ(1, nfwSfPrp0Analytic(&w, P, F, nullptr, nullptr, nullptr, nullptr));  // no form
+    EXPECT_EQ(-1, nfwPlaneSfPrp1(&w, P, F, nullptr, nullptr, nullptr, nullptr, 0, nullptr));
+}
+
+TEST_F(SurfaceProjectionTest, PolesAndAxisPointsStillFindTheirFoot)
+{
+    // Above the north pole, where Su and Sv both vanish.
+    for (bool bForm : {true, false}) {
+        SurfacePtr s = HalfSphere(bForm);
+        const double P[3] = {0, 0, 3};
+        const Projection r = Project(s.get(), P);
+        ASSERT_EQ(0, r.iRet) << bForm;
+        ExpectNear3({0, 0, 2}, r.F, 1e-6);
+        EXPECT_NEAR(1.0, r.d, 1e-9);
+        EXPECT_NEAR(0.0, r.u, 1e-6);
+    }
+    // On the cylinder's axis every meridian is as near: the analytic foot is
+    // ambiguous, the iteration picks one at the radius, status -1.
+    SurfacePtr c = natest::HalfCylinder(true);
+    const double A[3] = {0, 0, 1};
+    const Projection r = Project(c.get(), A);
+    ASSERT_EQ(0, r.iRet);
+    EXPECT_NEAR(2.0, r.d, 1e-9);
+    EXPECT_NEAR(1.0, r.F[2], 1e-6);
+    EXPECT_EQ(-1, r.s);
 }

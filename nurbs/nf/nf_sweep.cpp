@@ -6,9 +6,11 @@
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_transform.h"
 #include "vecmath/hx_matrix.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <cmath>
@@ -16,20 +18,12 @@
 
 namespace {
 
+using zb::Fail;
+using hx::Cross;
+using hx::Dot;
+using hx::Rotate;
+
 const double c_dPi = 3.14159265358979323846;
-
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, iCode, acComment);
-    return iCode;
-}
-
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
 
 double* SurfacePoint(NF_SURFACE* pzSurface, int32_t i, int32_t j)
 {
@@ -84,16 +78,13 @@ extern "C" int ap_CreateRevolution(const ZB_TOL* pzTol, const double adAxisPoint
             for (int j = 1; j <= 2; ++j) {
                 const int32_t K = 2 * s + j;
                 const double dOmega = j == 1 ? w : 1.0;
-                const double a = K * dHalfAngle;
-                const double c = std::cos(a), sn = std::sin(a);
-                const double dot = n[0] * d[0] + n[1] * d[1] + n[2] * d[2];
-                double x[3];
-                Cross(n, d, x);
+                double r[3];
+                Rotate(n, K * dHalfAngle, d, r);
+                const double dot = Dot(n, d);
                 double* q = SurfacePoint(pzSurface, i, K);
                 for (int k = 0; k < 3; ++k) {
-                    const double r = c * d[k] + (1.0 - c) * dot * n[k] + sn * x[k];
                     const double dAlong = dot * n[k];
-                    q[k] = (adAxisPoint[k] * P[3] + dAlong) * dOmega + (r - dAlong);
+                    q[k] = (adAxisPoint[k] * P[3] + dAlong) * dOmega + (r[k] - dAlong);
                 }
                 q[3] = dOmega * P[3];
             }

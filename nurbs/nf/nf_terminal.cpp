@@ -7,6 +7,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -17,18 +18,7 @@
 
 namespace {
 
-// Out of memory comes back as false, never as an exception through the C
-// interface.
-template <class V>
-bool Resize(V& v, size_t n)
-{
-    try {
-        v.resize(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
+using zb::Resize;
 
 // Terminal position of one direction (see the curve twin); pushes nothing.
 int st_GetTerminalPosition(double e, const NF_SURFACE* pzSurface, int iDir, double ts, double te, int32_t* piStart,

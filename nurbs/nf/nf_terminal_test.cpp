@@ -10,24 +10,21 @@ using namespace nwtest;
 
 namespace {
 
-class NfTerminal : public ::testing::Test {
+class NfTerminal : public ThreadTolTest {
 protected:
     void SetUp() override
     {
-        erClear();
-        m_pzSaved = zbAllocThreadPrivate(zbGetThreadContext());
-        const double adPair[2] = {kTol.pnttol, kTol.undflw};
-        ASSERT_EQ(nfSetTol(adPair, kTol.fittol), 0);
+        ThreadTolTest::SetUp();
+        if (HasFatalFailure())
+            return;
         m_pzSurface = WavySurface();
         ASSERT_NE(m_pzSurface, nullptr);
     }
     void TearDown() override
     {
-        zbCopyThreadPrivateSettings(m_pzSaved, zbGetThreadContext());
-        zbFreeThreadPrivate(&m_pzSaved);
         nfFreNbf(&m_pzSurface);
         nfFreNbf(&m_pzResult);
-        erClear();
+        ThreadTolTest::TearDown();
     }
     // A revolution form whose profile runs over [2, 6], a boundary curve over
     // [0, 2] and one polynomial patch, all hung on the surface.
@@ -49,7 +46,6 @@ protected:
         m_pzSurface->plsurf->pch[0].uend = 1;
         m_pzSurface->plsurf->pch[0].vend = 2;
     }
-    ZB_THREAD_CONTEXT* m_pzSaved = nullptr;
     NF_SURFACE* m_pzSurface = nullptr;
     NF_SURFACE* m_pzResult = nullptr;
 };

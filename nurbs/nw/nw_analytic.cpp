@@ -9,6 +9,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
 
@@ -17,14 +18,10 @@
 
 namespace {
 
+using zb::Fail;
+
 const double c_dPi = 3.14159265358979323846;
 const double c_dTwoPi = 2.0 * c_dPi;
-
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
 
 // Direction vectors of a new form: unit when asked, else as given. Returns
 // the unit function's code on failure.

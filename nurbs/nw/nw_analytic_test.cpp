@@ -2,6 +2,7 @@
 
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -14,11 +15,7 @@ namespace {
 const ZB_TOL kTol = {1e-6, 1e-12, 1e-5};
 const double kPi = 3.14159265358979323846;
 
-const ER_STACK_ENTRY& Top()
-{
-    const ER_STACK* pzStack = zbGetErrorStack();
-    return pzStack->aEntry[pzStack->nEntry - 1];
-}
+using ertest::Top;
 
 // Curve point at the fraction f of the parameter range, in the frame
 // (origin, u, v) of a form: the coordinates along u and v.

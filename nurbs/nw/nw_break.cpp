@@ -3,6 +3,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 
 #include <cmath>
 
@@ -17,8 +18,7 @@ const double c_dFirstWeightFloor = 1e-14;
 
 int Fail(int iCode, const char* acComment)
 {
-    erPush("nwCvDegn", static_cast<uint32_t>(iCode), acComment);
-    return iCode;
+    return zb::Fail("nwCvDegn", iCode, acComment);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "nurbs/nw/nw_break.h"
 
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
@@ -29,11 +30,7 @@ NW_CURVE* Polygon(const std::vector<std::array<double, 4>>& vPoint, int32_t nDim
     return pzCurve;
 }
 
-const ER_STACK_ENTRY& Top()
-{
-    const ER_STACK* pzStack = zbGetErrorStack();
-    return pzStack->aEntry[pzStack->nEntry - 1];
-}
+using ertest::Top;
 
 class NwBreak : public ::testing::Test {
 protected:

@@ -4,8 +4,10 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_transform.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
@@ -17,51 +19,14 @@
 
 namespace {
 
-// Out of memory comes back as false, never as an exception through the C
-// interface.
-template <class V>
-bool Resize(V& v, size_t n)
-{
-    try {
-        v.resize(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
+using zb::Fail;
+using zb::Resize;
+using hx::Cross;
+using hx::Len;
+using hx::Rotate;
 
 const double c_dPi = 3.14159265358979323846;
 const double c_dTwoPi = 2.0 * c_dPi;
-
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, iCode, acComment);
-    return iCode;
-}
-
-double Len(const double* a)
-{
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
-
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-// Right-handed rotation of d about the unit axis n (Rodrigues).
-void Rotate(const double* n, double dAngle, const double* d, double* adOut)
-{
-    const double c = std::cos(dAngle);
-    const double s = std::sin(dAngle);
-    const double dot = n[0] * d[0] + n[1] * d[1] + n[2] * d[2];
-    double x[3];
-    Cross(n, d, x);
-    for (int i = 0; i < 3; ++i)
-        adOut[i] = c * d[i] + (1.0 - c) * dot * n[i] + s * x[i];
-}
 
 } // namespace
 

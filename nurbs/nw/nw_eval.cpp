@@ -1,5 +1,6 @@
 #include "nurbs/nw/nw_eval.h"
 
+#include "nurbs/nw/nw_internal.h"
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/nw/nw_poly.h"
 #include "nurbs/zb/er_stack.h"
@@ -7,12 +8,21 @@
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_forms.h"
 #include "vecmath/hx_memory.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <cmath>
 #include <cstring>
 
 namespace {
+
+using nw::BasisTable;
+using nw::Binomial;
+using nw::DerivativeRow;
+using nw::ReadHom;
+using nw::ValidSizes;
+using nw::Zero3;
+using hx::Copy3;
 
 size_t AreaBytes(int32_t mord, int32_t ncpnt)
 {
@@ -33,41 +43,6 @@ void LayOut(NW_DEBOOR* pzArea, int32_t mord, int32_t ncpnt)
     pzArea->qt = p + 2 * nTable + 3 * static_cast<size_t>(mord);
 }
 
-bool ValidSizes(int32_t mord, int32_t ncpnt)
-{
-    return mord >= 1 && mord <= ZB_MAXORD && ncpnt >= 2 && ncpnt >= mord;
-}
-
-// Homogeneous control point i whatever the stored layout: 2D curves imply z 0
-// and, when non-rational, w 1.
-inline void ReadHom(const NW_CURVE* pzCrv, int32_t i, double* ad)
-{
-    const double* p = pzCrv->cpnt;
-    if (pzCrv->dim == 2) {
-        if (pzCrv->ratflg != 0) {
-            ad[0] = p[3 * i];
-            ad[1] = p[3 * i + 1];
-            ad[2] = 0.0;
-            ad[3] = p[3 * i + 2];
-        } else {
-            ad[0] = p[2 * i];
-            ad[1] = p[2 * i + 1];
-            ad[2] = 0.0;
-            ad[3] = 1.0;
-        }
-        return;
-    }
-    std::memcpy(ad, p + 4 * static_cast<size_t>(i), 4 * sizeof(double));
-}
-
-double Binomial(int n, int k)
-{
-    double d = 1.0;
-    for (int i = 1; i <= k; ++i)
-        d = d * (n - k + i) / i;
-    return d;
-}
-
 // Cartesian derivatives 0..n from the homogeneous ones (Leibniz rule).
 void RationalQuotient(const double* qt, double* pt, int n)
 {
@@ -82,19 +57,6 @@ void RationalQuotient(const double* qt, double* pt, int n)
         for (int c = 0; c < 3; ++c)
             pt[3 * k + c] = a[c] / w0;
     }
-}
-
-inline void Zero3(double* ad)
-{
-    if (ad != nullptr)
-        ad[0] = ad[1] = ad[2] = 0.0;
-}
-
-inline void Copy3(double* adTo, const double* adFrom)
-{
-    adTo[0] = adFrom[0];
-    adTo[1] = adFrom[1];
-    adTo[2] = adFrom[2];
 }
 
 } // namespace
@@ -205,23 +167,7 @@ extern "C" int nwSetBf(const ZB_TOL* pzTol, double t, int32_t iseg, NW_CURVE* pz
     }
     const double* u = pzCrv->knot;
     const double e = pzTol->undflw;
-    double* B = pzCrv->deBoorCox->bxfunc;
-    for (int32_t j = s - m + 1; j <= s; ++j)
-        for (int32_t k = 0; k < m; ++k)
-            B[k + j * m] = 0.0;
-    B[0 + s * m] = 1.0;
-    for (int32_t k = 2; k <= m; ++k) {
-        for (int32_t j = s - k + 1; j <= s; ++j) {
-            const double d1 = u[j + k - 1] - u[j];
-            const double a = std::fabs(d1) <= e ? 0.0 : (t - u[j]) * B[(k - 2) + j * m] / d1;
-            double b = 0.0;
-            if (j != s) {
-                const double d2 = u[j + k] - u[j + 1];
-                b = std::fabs(d2) <= e ? 0.0 : (t - u[j + k]) * B[(k - 2) + (j + 1) * m] / d2;
-            }
-            B[(k - 1) + j * m] = a - b;
-        }
-    }
+    BasisTable(pzCrv->deBoorCox->bxfunc, m, s, t, u, e);
     return 0;
 }
 
@@ -251,23 +197,7 @@ extern "C" int nwCalVc(const ZB_TOL* pzTol, int32_t iseg, int driv, NW_CURVE* pz
     // Highest derivative first, so that every row d ends as the d-th
     // derivative of the full-order basis.
     for (int i = n; i >= 0; --i) {
-        const int32_t p = m - i;
-        for (int32_t j = s - m + 1; j <= s; ++j)
-            D[0 + j * m] = B[(p - 1) + j * m];
-        for (int r = 0; r < i; ++r) {
-            for (int32_t j = s - m + 1; j <= s; ++j)
-                D[(r + 1) + j * m] = 0.0;
-            for (int32_t j = s - p - r; j <= s; ++j) {
-                const double d1 = u[j + p + r] - u[j];
-                const double a = std::fabs(d1) <= e ? 0.0 : D[r + j * m] / d1;
-                double b = 0.0;
-                if (j != s) {
-                    const double d2 = u[j + p + r + 1] - u[j + 1];
-                    b = std::fabs(d2) <= e ? 0.0 : D[r + (j + 1) * m] / d2;
-                }
-                D[(r + 1) + j * m] = (p + r) * (a - b);
-            }
-        }
+        DerivativeRow(D, B, m, s, i, u, e);
         double* q = pzArea->qt + 4 * i;
         q[0] = q[1] = q[2] = q[3] = 0.0;
         for (int32_t j = s - m + 1; j <= s; ++j) {

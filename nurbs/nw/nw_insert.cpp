@@ -3,6 +3,7 @@
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <cmath>
@@ -12,29 +13,8 @@
 
 namespace {
 
-// Out of memory comes back as false, never as an exception through the C
-// interface.
-template <class V>
-bool Reserve(V& v, size_t n)
-{
-    try {
-        v.reserve(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
-template <class V>
-bool Resize(V& v, size_t n)
-{
-    try {
-        v.resize(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
+using zb::Reserve;
+using zb::Resize;
 
 // The curve as it stands after the insertions done so far, without copying
 // it: indices below the final counts are read from the target, the rest from

@@ -9,6 +9,9 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_tolerance.h"
+
+#include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
@@ -20,6 +23,26 @@ namespace nwtest {
 inline const ZB_TOL kTol = {1e-6, 1e-12, 1e-5};
 
 using Pnt = std::array<double, 3>;
+
+// Fixture base for functions that read the thread's tolerances: sets kTol for
+// the test and gives the thread its own settings back afterwards.
+class ThreadTolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        erClear();
+        m_pzSaved = zbAllocThreadPrivate(zbGetThreadContext());
+        const double adPair[2] = {kTol.pnttol, kTol.undflw};
+        ASSERT_EQ(nfSetTol(adPair, kTol.fittol), 0);
+    }
+    void TearDown() override
+    {
+        zbCopyThreadPrivateSettings(m_pzSaved, zbGetThreadContext());
+        zbFreeThreadPrivate(&m_pzSaved);
+        erClear();
+    }
+    ZB_THREAD_CONTEXT* m_pzSaved = nullptr;
+};
 
 // Curve from quadruples (x, y, z, w) given in Cartesian form: the weight is
 // applied here, so callers write the point they mean.

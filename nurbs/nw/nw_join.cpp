@@ -8,8 +8,10 @@
 #include "nurbs/nw/nw_terminal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_memory.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,34 +21,10 @@
 
 namespace {
 
-// Out of memory comes back as false, never as an exception through the C
-// interface.
-template <class V>
-bool Resize(V& v, size_t n)
-{
-    try {
-        v.resize(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
-template <class V>
-bool Reserve(V& v, size_t n)
-{
-    try {
-        v.reserve(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
-
-double Distance(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using zb::Fail;
+using zb::Reserve;
+using zb::Resize;
+using hx::Dist;
 
 // Length of the polygon through mord * ncpnt + 1 curve points.
 int LenNbs(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, double* pdLength)
@@ -70,7 +48,7 @@ int LenNbs(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, double* pdLength)
             erPush("LenNbs", 3, "err in nwGtPtVc()");
             return 3;
         }
-        dLength += Distance(adPrev, adNext);
+        dLength += Dist(adPrev, adNext);
         for (int c = 0; c < 3; ++c)
             adPrev[c] = adNext[c];
     }
@@ -114,12 +92,6 @@ struct CurveHold {
             nwFreNbs(&pz);
     }
 };
-
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, iCode, acComment);
-    return iCode;
-}
 
 } // namespace
 
@@ -273,12 +245,12 @@ extern "C" int nwConNbs(const ZB_TOL* pzTol, const NW_CURVE* pzCurve0, const NW_
     const double t = pzTol->pnttol;
     bool bRevA = false;
     bool bRevB = false;
-    if (Distance(Ae, Bs) <= t) {
-    } else if (Distance(As, Be) <= t) {
+    if (Dist(Ae, Bs) <= t) {
+    } else if (Dist(As, Be) <= t) {
         bRevA = bRevB = true;
-    } else if (Distance(Ae, Be) <= t) {
+    } else if (Dist(Ae, Be) <= t) {
         bRevB = true;
-    } else if (Distance(As, Bs) <= t) {
+    } else if (Dist(As, Bs) <= t) {
         bRevA = true;
     } else {
         return Fail(acName, 12, "can not join");
@@ -327,7 +299,7 @@ extern "C" int nwConcatGapCurve(const ZB_TOL* pzTol, double dGapTol, int32_t n, 
         const int iNext = EndPoints(pzTol, pzC, S, E2);
         if (iNext != 0)
             return Fail(acName, 30 + iNext, "nwGtPtVc");
-        if (Distance(S, E) > dGapTol) {
+        if (Dist(S, E) > dGapTol) {
             // A straight piece from the end of the joined part to the next start.
             std::vector<double> vdPoint;
             std::vector<double> vdKnot;

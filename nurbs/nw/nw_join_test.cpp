@@ -14,24 +14,14 @@ namespace {
 
 const double c_dH = std::sqrt(0.5);
 
-class NwJoin : public ::testing::Test {
+class NwJoin : public ThreadTolTest {
 protected:
-    void SetUp() override
-    {
-        erClear();
-        m_pzSaved = zbAllocThreadPrivate(zbGetThreadContext());
-        const double adPair[2] = {kTol.pnttol, kTol.undflw};
-        ASSERT_EQ(nfSetTol(adPair, kTol.fittol), 0);
-    }
     void TearDown() override
     {
-        zbCopyThreadPrivateSettings(m_pzSaved, zbGetThreadContext());
-        zbFreeThreadPrivate(&m_pzSaved);
         for (NW_CURVE** pp : {&m_pzA, &m_pzB, &m_pzResult})
             nwFreNbs(pp);
-        erClear();
+        ThreadTolTest::TearDown();
     }
-    ZB_THREAD_CONTEXT* m_pzSaved = nullptr;
     NW_CURVE* m_pzA = nullptr;
     NW_CURVE* m_pzB = nullptr;
     NW_CURVE* m_pzResult = nullptr;

@@ -78,6 +78,39 @@ int FindGrevilleSpan(double dUndflw, double t, int32_t nOrd, int32_t nCpnt, cons
     return 0;
 }
 
+// Checks shared by the surface span searches: which directions reqflg asks
+// for (0 both, 1 u, 2 v), their outputs cleared, and the inputs present.
+int CheckSpanRequest(const char* acName, int reqflg, int32_t* piUSeg, int32_t* piVSeg, const NF_SURFACE* pzSrf,
+                     bool* pbU, bool* pbV)
+{
+    const unsigned uReq = static_cast<unsigned>(reqflg);
+    const bool bU = uReq == 0 || uReq == 1;
+    const bool bV = uReq == 0 || uReq == 2;
+    *pbU = bU;
+    *pbV = bV;
+    if (bU && piUSeg != nullptr)
+        *piUSeg = 0;
+    if (bV && piVSeg != nullptr)
+        *piVSeg = 0;
+    if (bU && piUSeg == nullptr) {
+        erPush(acName, 1, "illegal inputs ( useg )");
+        return 1;
+    }
+    if (bV && piVSeg == nullptr) {
+        erPush(acName, 2, "illegal inputs ( vseg )");
+        return 2;
+    }
+    if (pzSrf == nullptr) {
+        erPush(acName, 3, "illegal inputs ( surfp )");
+        return 3;
+    }
+    if (uReq > 2) {
+        erPush(acName, 4, "illegal inputs ( reqflg )");
+        return 4;
+    }
+    return 0;
+}
+
 } // namespace
 
 extern "C" int nwGetIs(const ZB_TOL* pzTol, double t, int32_t* piSeg, const NW_CURVE* pzCrv)
@@ -100,29 +133,9 @@ extern "C" int nwGetIs(const ZB_TOL* pzTol, double t, int32_t* piSeg, const NW_C
 extern "C" int nfGetIs(const ZB_TOL* pzTol, int reqflg, double u, double v, int32_t* piUSeg, int32_t* piVSeg,
                        const NF_SURFACE* pzSrf)
 {
-    const unsigned uReq = static_cast<unsigned>(reqflg);
-    const bool bU = uReq == 0 || uReq == 1;
-    const bool bV = uReq == 0 || uReq == 2;
-    if (bU && piUSeg != nullptr)
-        *piUSeg = 0;
-    if (bV && piVSeg != nullptr)
-        *piVSeg = 0;
-    if (bU && piUSeg == nullptr) {
-        erPush("nfGetIs", 1, "illegal inputs ( useg )");
-        return 1;
-    }
-    if (bV && piVSeg == nullptr) {
-        erPush("nfGetIs", 2, "illegal inputs ( vseg )");
-        return 2;
-    }
-    if (pzSrf == nullptr) {
-        erPush("nfGetIs", 3, "illegal inputs ( surfp )");
-        return 3;
-    }
-    if (uReq > 2) {
-        erPush("nfGetIs", 4, "illegal inputs ( reqflg )");
-        return 4;
-    }
+    bool bU = false, bV = false;
+    if (const int iRet = CheckSpanRequest("nfGetIs", reqflg, piUSeg, piVSeg, pzSrf, &bU, &bV))
+        return iRet;
     if (bU && !FindSpan(pzTol->undflw, u, pzSrf->uord, pzSrf->ucpnt, pzSrf->uknot, piUSeg)) {
         erPush("nfGetIs", 5, "illegal inputs ( ut )");
         return 5;
@@ -282,29 +295,9 @@ extern "C" int nwGetGrevilleIs(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, doubl
 extern "C" int nfGetGrevilleIs(const ZB_TOL* pzTol, const NF_SURFACE* pzSrf, int reqflg, double u, double v,
                                int32_t* piUSeg, int32_t* piVSeg)
 {
-    const unsigned uReq = static_cast<unsigned>(reqflg);
-    const bool bU = uReq == 0 || uReq == 1;
-    const bool bV = uReq == 0 || uReq == 2;
-    if (bU && piUSeg != nullptr)
-        *piUSeg = 0;
-    if (bV && piVSeg != nullptr)
-        *piVSeg = 0;
-    if (bU && piUSeg == nullptr) {
-        erPush("nfGetGrevilleIs", 1, "illegal inputs ( useg )");
-        return 1;
-    }
-    if (bV && piVSeg == nullptr) {
-        erPush("nfGetGrevilleIs", 2, "illegal inputs ( vseg )");
-        return 2;
-    }
-    if (pzSrf == nullptr) {
-        erPush("nfGetGrevilleIs", 3, "illegal inputs ( surfp )");
-        return 3;
-    }
-    if (uReq > 2) {
-        erPush("nfGetGrevilleIs", 4, "illegal inputs ( reqflg )");
-        return 4;
-    }
+    bool bU = false, bV = false;
+    if (const int iRet = CheckSpanRequest("nfGetGrevilleIs", reqflg, piUSeg, piVSeg, pzSrf, &bU, &bV))
+        return iRet;
     if (bU) {
         if (pzSrf->uord < 2) {
             erPush("nfGetGrevilleIs", 7, "error in nfGetGreville() ( u )");

@@ -5,6 +5,8 @@
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_internal.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,22 +15,9 @@
 
 namespace {
 
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
-
-double Dist(const double* a, const double* b)
-{
-    const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
-double Norm(const double* a)
-{
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
+using zb::Fail;
+using hx::Dist;
+using hx::Len;
 
 // Speed |C'(t)|; false when the evaluation fails.
 bool Speed(const ZB_TOL* pzTol, double t, const NW_CURVE* pzCrv, double* pdSpeed)
@@ -36,7 +25,7 @@ bool Speed(const ZB_TOL* pzTol, double t, const NW_CURVE* pzCrv, double* pdSpeed
     double p[3], d[3];
     if (nwGtPtVc(pzTol, 1, t, pzCrv, p, d, nullptr) != 0)
         return false;
-    *pdSpeed = Norm(d);
+    *pdSpeed = Len(d);
     return true;
 }
 
@@ -247,11 +236,11 @@ extern "C" int apCalCos(const ZB_TOL* pzTol, const double* adPnt, int32_t iseg, 
         std::copy(Q, Q + 3, adCrvPnt);
     double c = 1.0;
     const double V[3] = {adPnt[0] - Q[0], adPnt[1] - Q[1], adPnt[2] - Q[2]};
-    const double dv = Norm(V);
+    const double dv = Len(V);
     if (dv < pzTol->pnttol) {
         c = 0.0;
     } else {
-        const double dt = Norm(T);
+        const double dt = Len(T);
         if (dt < pzTol->undflw)
             return Fail("apCalCos", 6, "tangent vector was zero vector");
         c = (T[0] * V[0] + T[1] * V[1] + T[2] * V[2]) / (dt * dv);

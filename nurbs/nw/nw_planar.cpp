@@ -3,10 +3,12 @@
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_transform.h"
 #include "vecmath/hx_matrix.h"
 #include "vecmath/hx_memory.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <cmath>
@@ -16,18 +18,10 @@
 
 namespace {
 
-// Out of memory comes back as false, never as an exception through the C
-// interface.
-template <class V>
-bool Resize(V& v, size_t n)
-{
-    try {
-        v.resize(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
+using zb::Resize;
+using hx::Cross;
+using hx::Dot;
+using hx::Len;
 
 const double c_dPi = 3.14159265358979323846;
 
@@ -37,23 +31,6 @@ void PushPadded(const char* acName, int iCode, const char* acText)
     char acBuf[64];
     std::snprintf(acBuf, sizeof(acBuf), "%-33s", acText);
     erPush(acName, iCode, acBuf);
-}
-
-double Len(const double* a)
-{
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
-
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
 }
 
 struct PlaneFit {

@@ -1,5 +1,6 @@
 #include "nurbs/nw/nw_poly.h"
 
+#include "nurbs/nw/nw_internal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 
@@ -7,6 +8,11 @@
 #include <cstring>
 
 namespace {
+
+using nw::Binomial;
+using nw::ReadHom;
+using nw::SpanToPower;
+using nw::Zero3;
 
 // One segment by Horner's rule on the homogeneous coordinates. Returns 1 for
 // a segment shorter than undflw. Derivatives are taken in s and scaled by
@@ -69,75 +75,6 @@ int st_GtPtVPSegment(const ZB_TOL* pzTol, const NW_POLYSEGMENT* pzSeg, int32_t d
             adD2[k] = b * b * (A2[k] - P * A2[3] - 2.0 * A1[3] * Q / w) / w;
     }
     return 0;
-}
-
-// Homogeneous control point i whatever the stored layout: 2D curves imply z 0
-// and, when non-rational, w 1.
-void ReadHom(const NW_CURVE* pzCrv, int32_t i, double* ad)
-{
-    const double* p = pzCrv->cpnt;
-    if (pzCrv->dim == 2) {
-        if (pzCrv->ratflg != 0) {
-            ad[0] = p[3 * i];
-            ad[1] = p[3 * i + 1];
-            ad[2] = 0.0;
-            ad[3] = p[3 * i + 2];
-        } else {
-            ad[0] = p[2 * i];
-            ad[1] = p[2 * i + 1];
-            ad[2] = 0.0;
-            ad[3] = 1.0;
-        }
-        return;
-    }
-    std::memcpy(ad, p + 4 * static_cast<size_t>(i), 4 * sizeof(double));
-}
-
-double Binomial(int n, int k)
-{
-    double d = 1.0;
-    for (int i = 1; i <= k; ++i)
-        d = d * (n - k + i) / i;
-    return d;
-}
-
-// Power-basis coefficients (lowest power first) of the span [u[s], u[s+1]] in
-// its normalised parameter. The Bezier points are blossoms of the local
-// control points, evaluated by de Boor steps with a per-level parameter.
-void SpanToPower(const double* u, int32_t s, int32_t p, const double (*aLocal)[4], double (*aCoef)[4])
-{
-    double aBez[ZB_MAXORD][4];
-    for (int32_t k = 0; k <= p; ++k) {
-        double Q[ZB_MAXORD][4];
-        std::memcpy(Q, aLocal, sizeof(double) * 4 * (p + 1));
-        for (int32_t r = 1; r <= p; ++r) {
-            const double tr = r <= p - k ? u[s] : u[s + 1];
-            for (int32_t j = p; j >= r; --j) {
-                const int32_t g = s - p + j;
-                const double a = (tr - u[g]) / (u[g + p + 1 - r] - u[g]);
-                for (int c = 0; c < 4; ++c)
-                    Q[j][c] = (1.0 - a) * Q[j - 1][c] + a * Q[j][c];
-            }
-        }
-        std::memcpy(aBez[k], Q[p], sizeof(aBez[k]));
-    }
-    for (int32_t j = 0; j <= p; ++j) {
-        double d[4] = {0.0, 0.0, 0.0, 0.0};
-        for (int32_t i = 0; i <= j; ++i) {
-            const double f = ((j - i) % 2 == 0 ? 1.0 : -1.0) * Binomial(j, i);
-            for (int c = 0; c < 4; ++c)
-                d[c] += f * aBez[i][c];
-        }
-        const double b = Binomial(p, j);
-        for (int c = 0; c < 4; ++c)
-            aCoef[j][c] = b * d[c];
-    }
-}
-
-void Zero3(double* ad)
-{
-    if (ad != nullptr)
-        ad[0] = ad[1] = ad[2] = 0.0;
 }
 
 } // namespace

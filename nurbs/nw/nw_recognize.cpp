@@ -10,6 +10,8 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_internal.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
@@ -18,31 +20,14 @@
 
 namespace {
 
+using zb::Fail;
+using hx::Cross;
+using hx::Dot;
+using hx::Len;
+using hx::Sub;
+
 const double c_dPi = 3.14159265358979323846;
 const double c_dTwoPi = 2.0 * c_dPi;
-
-int Fail(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
-
-void Sub(const double* a, const double* b, double* c)
-{
-    for (int k = 0; k < 3; ++k)
-        c[k] = a[k] - b[k];
-}
-
-double Dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-
-double Len(const double* a) { return std::sqrt(Dot(a, a)); }
-
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
 
 // Cartesian control point i; false when a rational curve's weight is below
 // dUndflw in magnitude (a flag of -1 counts as rational).

@@ -3,6 +3,7 @@
 #include "nurbs/nw/nw_analytic.h"
 #include "nurbs/nw/nw_conic.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
@@ -41,11 +42,7 @@ NW_CURVE* Arc(double dRadius, double dStart, double dEnd)
     return pzCurve;
 }
 
-const ER_STACK_ENTRY& Top()
-{
-    const ER_STACK* pzStack = zbGetErrorStack();
-    return pzStack->aEntry[pzStack->nEntry - 1];
-}
+using ertest::Top;
 
 class NwRecognize : public ::testing::Test {
 protected:

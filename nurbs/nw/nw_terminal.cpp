@@ -6,6 +6,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -15,18 +16,7 @@
 
 namespace {
 
-// Out of memory comes back as false, never as an exception through the C
-// interface.
-template <class V>
-bool Resize(V& v, size_t n)
-{
-    try {
-        v.resize(n);
-        return true;
-    } catch (const std::bad_alloc&) {
-        return false;
-    }
-}
+using zb::Resize;
 
 // Terminal position of the knots between ts and te: is ends the start run,
 // ie begins the end run; ms and me count the run members among the first and

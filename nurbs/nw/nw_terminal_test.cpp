@@ -11,26 +11,15 @@ using namespace nwtest;
 
 namespace {
 
-// The terminal functions read the thread's tolerances: set them for the
-// test and give the thread its own settings back afterwards.
-class NwTerminal : public ::testing::Test {
+// The terminal functions read the thread's tolerances.
+class NwTerminal : public ThreadTolTest {
 protected:
-    void SetUp() override
-    {
-        erClear();
-        m_pzSaved = zbAllocThreadPrivate(zbGetThreadContext());
-        const double adPair[2] = {kTol.pnttol, kTol.undflw};
-        ASSERT_EQ(nfSetTol(adPair, kTol.fittol), 0);
-    }
     void TearDown() override
     {
-        zbCopyThreadPrivateSettings(m_pzSaved, zbGetThreadContext());
-        zbFreeThreadPrivate(&m_pzSaved);
         nwFreNbs(&m_pzCurve);
         nwFreNbs(&m_pzResult);
-        erClear();
+        ThreadTolTest::TearDown();
     }
-    ZB_THREAD_CONTEXT* m_pzSaved = nullptr;
     NW_CURVE* m_pzCurve = nullptr;
     NW_CURVE* m_pzResult = nullptr;
 };

@@ -6,29 +6,16 @@
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_box.h"
 #include "vecmath/hx_memory.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <cmath>
 
 namespace {
 
-inline double st_Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-inline void st_Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-inline double st_Dist(const double* a, const double* b)
-{
-    const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return std::sqrt(st_Dot(d, d));
-}
+using hx::Cross;
+using hx::Dist;
+using hx::Dot;
 
 void st_Identity(VM_OBB* pz)
 {
@@ -76,7 +63,7 @@ bool st_MakeOBBOfSegment(const ZB_TOL* pzTol, double dMargin, const double* adP0
     const double adRaw1[3] = {0.0, adA0[2], -adA0[1]};
     hxVecNrm(0.0, adRaw1, pz->axis[1]);
     double adRaw2[3];
-    st_Cross(adA0, pz->axis[1], adRaw2);
+    Cross(adA0, pz->axis[1], adRaw2);
     hxVecNrm(0.0, adRaw2, pz->axis[2]);
     return true;
 }
@@ -86,9 +73,9 @@ void st_SetOBBExtents(double dMargin, int n, const double (*aadPts)[3], VM_OBB* 
 {
     double adMin[3], adMax[3];
     for (int k = 0; k < 3; ++k) {
-        adMin[k] = adMax[k] = st_Dot(aadPts[0], pz->axis[k]);
+        adMin[k] = adMax[k] = Dot(aadPts[0], pz->axis[k]);
         for (int i = 1; i < n; ++i) {
-            const double d = st_Dot(aadPts[i], pz->axis[k]);
+            const double d = Dot(aadPts[i], pz->axis[k]);
             adMin[k] = d < adMin[k] ? d : adMin[k];
             adMax[k] = d > adMax[k] ? d : adMax[k];
         }
@@ -103,7 +90,7 @@ void st_SetOBBExtents(double dMargin, int n, const double (*aadPts)[3], VM_OBB* 
         for (int i = 0; i < n; ++i) {
             const double ad[3] = {aadPts[i][0] - pz->center[0], aadPts[i][1] - pz->center[1],
                                   aadPts[i][2] - pz->center[2]};
-            const double d = st_Dot(ad, pz->axis[k]);
+            const double d = Dot(ad, pz->axis[k]);
             if (i == 0 || d < m)
                 m = d;
             if (i == 0 || d > M)
@@ -134,7 +121,7 @@ extern "C" int st_ArePntsOn1PntOrLine(const ZB_TOL* pzTol, int n, const double (
     for (int i = 1; i < n && iKind != 0; ++i) {
         const double* adP = aadPts[i];
         if (iKind == 2) {
-            if (st_Dist(adP, adStart) > pzTol->pnttol) {
+            if (Dist(adP, adStart) > pzTol->pnttol) {
                 for (int k = 0; k < 3; ++k)
                     adEnd[k] = adP[k];
                 setDir();
@@ -157,9 +144,9 @@ extern "C" int st_ArePntsOn1PntOrLine(const ZB_TOL* pzTol, int n, const double (
             return 3;
         }
         const double adW[3] = {adP[0] - adStart[0], adP[1] - adStart[1], adP[2] - adStart[2]};
-        const double t = st_Dot(adW, adU);
+        const double t = Dot(adW, adU);
         // The segment grows to take in the points beyond its ends.
-        if (t > st_Dist(adEnd, adStart)) {
+        if (t > Dist(adEnd, adStart)) {
             for (int k = 0; k < 3; ++k)
                 adEnd[k] = adP[k];
         } else if (t < 0.0) {
@@ -210,7 +197,7 @@ extern "C" int vmOBBPnt(const ZB_TOL* pzTol, double dMargin, int n, const double
         return 0;
     }
     if (n == 2) {
-        const double dLen = st_Dist(aadPts[0], aadPts[1]);
+        const double dLen = Dist(aadPts[0], aadPts[1]);
         if (dLen < pzTol->pnttol || !st_MakeOBBOfSegment(pzTol, dMargin, aadPts[0], aadPts[1], dLen, pzObb)) {
             double adBox[6];
             if (hxBoxPnt(2, aadPts, adBox) != 0) {
@@ -231,7 +218,7 @@ extern "C" int vmOBBPnt(const ZB_TOL* pzTol, double dMargin, int n, const double
         st_MakeOBBOfBox(dMargin, adSeg, adSeg + 3, pzObb);
         return 0;
     }
-    if (iKind == 1 && st_MakeOBBOfSegment(pzTol, dMargin, adSeg, adSeg + 3, st_Dist(adSeg, adSeg + 3), pzObb))
+    if (iKind == 1 && st_MakeOBBOfSegment(pzTol, dMargin, adSeg, adSeg + 3, Dist(adSeg, adSeg + 3), pzObb))
         return 0;
     double adC[3];
     int32_t nKeep = 0;
@@ -353,10 +340,10 @@ extern "C" int vmOBBsInt(double dTol, const VM_OBB* pzA, const VM_OBB* pzB, int*
     auto separates = [&](const double* L) {
         double rA = 0.0, rB = 0.0;
         for (int k = 0; k < 3; ++k) {
-            rA += std::fabs(st_Dot(pzA->axis[k], L)) * pzA->half[k];
-            rB += std::fabs(st_Dot(pzB->axis[k], L)) * pzB->half[k];
+            rA += std::fabs(Dot(pzA->axis[k], L)) * pzA->half[k];
+            rB += std::fabs(Dot(pzB->axis[k], L)) * pzB->half[k];
         }
-        return std::fabs(st_Dot(L, adD)) > rA + rB + dTol;
+        return std::fabs(Dot(L, adD)) > rA + rB + dTol;
     };
     *piRes = 1;
     for (int k = 0; k < 3; ++k) {
@@ -368,7 +355,7 @@ extern "C" int vmOBBsInt(double dTol, const VM_OBB* pzA, const VM_OBB* pzB, int*
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j) {
             double adC[3], L[3];
-            st_Cross(pzA->axis[i], pzB->axis[j], adC);
+            Cross(pzA->axis[i], pzB->axis[j], adC);
             if (hxVecNrm(0.01, adC, L) == 0.0)
                 continue;
             if (separates(L)) {
@@ -403,7 +390,7 @@ extern "C" int vmOBBPntInt(double dTol, const VM_OBB* pzObb, const double adP[3]
     const double adD[3] = {adP[0] - pzObb->center[0], adP[1] - pzObb->center[1], adP[2] - pzObb->center[2]};
     *piRes = 1;
     for (int k = 0; k < 3; ++k)
-        if (std::fabs(st_Dot(adD, pzObb->axis[k])) > pzObb->half[k] + dTol)
+        if (std::fabs(Dot(adD, pzObb->axis[k])) > pzObb->half[k] + dTol)
             *piRes = 0;
     return 0;
 }
@@ -433,7 +420,7 @@ extern "C" int vmCheckIntOBBAndLine(double dTol, const VM_OBB* pzObb, const doub
         const double adD[3] = {aadSeg[e][0] - pzObb->center[0], aadSeg[e][1] - pzObb->center[1],
                                aadSeg[e][2] - pzObb->center[2]};
         for (int k = 0; k < 3; ++k)
-            adP[e][k] = st_Dot(adD, pzObb->axis[k]);
+            adP[e][k] = Dot(adD, pzObb->axis[k]);
     }
     const double adBox[6] = {-pzObb->half[0], -pzObb->half[1], -pzObb->half[2],
                              pzObb->half[0],  pzObb->half[1],  pzObb->half[2]};

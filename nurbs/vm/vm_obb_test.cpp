@@ -1,5 +1,6 @@
 #include "nurbs/vm/vm_obb.h"
 
+#include "nurbs/vm/vm_testing.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
@@ -13,26 +14,8 @@
 
 namespace {
 
-class VmObb : public ::testing::Test {
+class VmObb : public vmtest::ThreadTolTest {
 protected:
-    void SetUp() override
-    {
-        m_zSaved = zbGetThreadContext()->zTol;
-        zbGetThreadContext()->zTol.pnttol = 1e-6;
-        zbGetThreadContext()->zTol.undflw = 1e-12;
-        erClear();
-    }
-    void TearDown() override
-    {
-        zbGetThreadContext()->zTol = m_zSaved;
-        erClear();
-    }
-    static int32_t StackSize()
-    {
-        int32_t n = -1;
-        erGetNum(&n);
-        return n;
-    }
     static void ExpectIdentityAxes(const VM_OBB& z)
     {
         for (int i = 0; i < 3; ++i)
@@ -50,9 +33,6 @@ protected:
     }
 
     const ZB_TOL m_zTol{1e-6, 1e-12, 1e-3};
-
-private:
-    ZB_TOL m_zSaved{};
 };
 
 VM_OBB UnitBoxAt(double x, double y, double z)

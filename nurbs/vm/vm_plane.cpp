@@ -3,6 +3,7 @@
 #include "nurbs/vm/vm_equation.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <cmath>
@@ -10,34 +11,12 @@
 
 namespace {
 
+using hx::Copy3;
+using hx::Cross;
+using hx::Dot;
+using hx::Len;
+
 const char* const c_acSymmetric = "cannot define thin direction because input points are be spherically symmetric";
-
-inline double st_Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-inline double st_Len(const double* a)
-{
-    return std::sqrt(st_Dot(a, a));
-}
-
-inline void st_Cross(const double* a, const double* b, double* c)
-{
-    const double x = a[1] * b[2] - a[2] * b[1];
-    const double y = a[2] * b[0] - a[0] * b[2];
-    const double z = a[0] * b[1] - a[1] * b[0];
-    c[0] = x;
-    c[1] = y;
-    c[2] = z;
-}
-
-inline void st_Copy(const double* a, double* b)
-{
-    b[0] = a[0];
-    b[1] = a[1];
-    b[2] = a[2];
-}
 
 // Centroid and scatter matrix (not divided by n) of the points.
 void st_Scatter(int n, const double* adPts, double* adC, double K[3][3])
@@ -86,14 +65,14 @@ bool st_Eigenvalues(double dTol, const double K[3][3], double adLambda[3])
 void st_LongestRowCross(const double M[3][3], double* adOut)
 {
     double adC[3][3];
-    st_Cross(M[0], M[1], adC[0]);
-    st_Cross(M[1], M[2], adC[1]);
-    st_Cross(M[2], M[0], adC[2]);
+    Cross(M[0], M[1], adC[0]);
+    Cross(M[1], M[2], adC[1]);
+    Cross(M[2], M[0], adC[2]);
     int iBest = 0;
     for (int i = 1; i < 3; ++i)
-        if (st_Len(adC[i]) > st_Len(adC[iBest]))
+        if (Len(adC[i]) > Len(adC[iBest]))
             iBest = i;
-    st_Copy(adC[iBest], adOut);
+    Copy3(adOut, adC[iBest]);
 }
 
 // The longest of v x e_x, v x e_y, v x e_z (first on ties).
@@ -104,11 +83,11 @@ void st_LongestAxisCross(const double* adV, double* adOut)
         double adE[3] = {0.0, 0.0, 0.0};
         adE[k] = 1.0;
         double adC[3];
-        st_Cross(adV, adE, adC);
-        const double d = st_Len(adC);
+        Cross(adV, adE, adC);
+        const double d = Len(adC);
         if (d > dBest) {
             dBest = d;
-            st_Copy(adC, adOut);
+            Copy3(adOut, adC);
         }
     }
 }
@@ -127,7 +106,7 @@ bool st_Eigenvector(double dTol, const double K[3][3], double dLambda, double* a
         return true;
     if (dTol > 0.0 && dTol < 1.0) {
         const double t = std::fmax(dTol, 1e-15);
-        const double dLen = st_Len(adV);
+        const double dLen = Len(adV);
         if (dLen > t * t * t * t) {
             for (int k = 0; k < 3; ++k)
                 adOut[k] = adV[k] / dLen;
@@ -196,18 +175,18 @@ extern "C" int vmInfinitePlaneFromPoints(double dTol, int n, const double* adPts
         const int iMax = adLambda[iA] >= adLambda[iB] ? iA : iB;
         const int iMid = iMax == iA ? iB : iA;
         double adN[3];
-        st_Cross(adE[iMax], adE[iMid], adN);
+        Cross(adE[iMax], adE[iMid], adN);
         if (hxVecUnt(dTol, adN, adNormal) != 0) {
             erPush(c_acName, 32, "hxVecUnt");
             return 32;
         }
         double adD2[3];
-        st_Cross(adNormal, adE[iMax], adD2);
+        Cross(adNormal, adE[iMax], adD2);
         if (hxVecUnt(dTol, adD2, adDir2) != 0) {
             erPush(c_acName, 32, "hxVecUnt");
             return 32;
         }
-        st_Copy(adE[iMax], adDir1);
+        Copy3(adDir1, adE[iMax]);
         return 0;
     }
     const int u = abUnique[0] ? 0 : (abUnique[1] ? 1 : 2);
@@ -221,23 +200,23 @@ extern "C" int vmInfinitePlaneFromPoints(double dTol, int n, const double* adPts
     if (adLambda[(u + 1) % 3] <= adLambda[u]) {
         // The unique spread is the largest: it leads the frame.
         double adN[3];
-        st_Cross(adE[u], adPerp, adN);
+        Cross(adE[u], adPerp, adN);
         if (hxVecUnt(dTol, adN, adNormal) != 0) {
             erPush(c_acName, 25, "hxVecUnt");
             return 25;
         }
-        st_Copy(adE[u], adDir1);
-        st_Copy(adPerp, adDir2);
+        Copy3(adDir1, adE[u]);
+        Copy3(adDir2, adPerp);
         return 0;
     }
     double adD2[3];
-    st_Cross(adE[u], adPerp, adD2);
+    Cross(adE[u], adPerp, adD2);
     if (hxVecUnt(dTol, adD2, adDir2) != 0) {
         erPush(c_acName, 24, "hxVecUnt");
         return 24;
     }
-    st_Copy(adE[u], adNormal);
-    st_Copy(adPerp, adDir1);
+    Copy3(adNormal, adE[u]);
+    Copy3(adDir1, adPerp);
     return 0;
 }
 
@@ -255,8 +234,8 @@ extern "C" int st_CalcAxisVector(double dTol, int n, const double* adPts, const 
         double d[3];
         for (int k = 0; k < 3; ++k)
             d[k] = adPts[i * 3 + k] - adCentroid[k];
-        const double x = st_Dot(d, adAx1);
-        const double y = st_Dot(d, adAx2);
+        const double x = Dot(d, adAx1);
+        const double y = Dot(d, adAx2);
         dSx += x;
         dSy += y;
         dSxx += x * x;
@@ -280,13 +259,13 @@ extern "C" int st_CalcAxisVector(double dTol, int n, const double* adPts, const 
         double d[3];
         for (int k = 0; k < 3; ++k)
             d[k] = adPts[i * 3 + k] - adCentroid[k];
-        const double e = st_Dot(d, adAx2) - b0 - b1 * st_Dot(d, adAx1);
+        const double e = Dot(d, adAx2) - b0 - b1 * Dot(d, adAx1);
         dResid += e * e;
     }
     for (int k = 0; k < 3; ++k)
         adPoint[k] = adCentroid[k] + b0 * adAx2[k];
-    st_Copy(adUnit, adDir);
-    st_Cross(adNrm, adUnit, adPerp);
+    Copy3(adDir, adUnit);
+    Cross(adNrm, adUnit, adPerp);
     *pdResid = dResid;
     return 0;
 }
@@ -322,11 +301,11 @@ extern "C" int vmInfinitePlaneFromPointsEx7(double dTol, int n, const double* ad
             M[r][c] = K[r][c] - (r == c ? dLambda : 0.0);
     double adCand[3];
     st_LongestRowCross(M, adCand);
-    if (st_Len(adCand) < dTol) {
+    if (Len(adCand) < dTol) {
         // Rank one at most: any normal of the longest row will do.
         int iRow = 0;
         for (int r = 1; r < 3; ++r)
-            if (st_Len(M[r]) > st_Len(M[iRow]))
+            if (Len(M[r]) > Len(M[iRow]))
                 iRow = r;
         st_LongestAxisCross(M[iRow], adCand);
     }
@@ -344,9 +323,9 @@ extern "C" int vmInfinitePlaneFromPointsEx7(double dTol, int n, const double* ad
         return 17;
     }
     double v[3];
-    st_Cross(adNormal, u, v);
-    st_Copy(u, adDir1);
-    st_Copy(v, adDir2);
+    Cross(adNormal, u, v);
+    Copy3(adDir1, u);
+    Copy3(adDir2, v);
 
     double adPointA[3], adDirA[3], adPerpA[3], dResidA = -1.0;
     double adPointB[3], adDirB[3], adPerpB[3], dResidB = -1.0;
@@ -364,13 +343,13 @@ extern "C" int vmInfinitePlaneFromPointsEx7(double dTol, int n, const double* ad
     else if (bB)
         iWinner = 2;
     if (iWinner == 1) {
-        st_Copy(adPointA, adPoint);
-        st_Copy(adDirA, adDir1);
-        st_Copy(adPerpA, adDir2);
+        Copy3(adPoint, adPointA);
+        Copy3(adDir1, adDirA);
+        Copy3(adDir2, adPerpA);
     } else if (iWinner == 2) {
-        st_Copy(adPointB, adPoint);
-        st_Copy(adDirB, adDir1);
-        st_Copy(adPerpB, adDir2);
+        Copy3(adPoint, adPointB);
+        Copy3(adDir1, adDirB);
+        Copy3(adDir2, adPerpB);
     }
     return 0;
 }

@@ -1,8 +1,11 @@
 #include "nurbs/vm/vm_plane.h"
 
 #include "nurbs/vm/vm_equation.h"
+#include "nurbs/vm/vm_testing.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 #include "nurbs/zb/zb_context.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -12,51 +15,13 @@
 
 namespace {
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Cross;
+using hx::Dot;
 
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-// Point tolerance 1e-6 for the calling thread, an empty error stack, and
-// both restored afterwards.
-class VmPlane : public ::testing::Test {
+class VmPlane : public vmtest::ThreadTolTest {
 protected:
-    void SetUp() override
-    {
-        m_zSaved = zbGetThreadContext()->zTol;
-        zbGetThreadContext()->zTol.pnttol = 1e-6;
-        zbGetThreadContext()->zTol.undflw = 1e-12;
-        erClear();
-    }
-    void TearDown() override
-    {
-        zbGetThreadContext()->zTol = m_zSaved;
-        erClear();
-    }
-    static int32_t StackSize()
-    {
-        int32_t n = -1;
-        erGetNum(&n);
-        return n;
-    }
     // The newest entry as "name code comment".
-    static std::string Top()
-    {
-        ER_STACK_ENTRY* pz = nullptr;
-        int32_t iCode = 0;
-        char* ac = nullptr;
-        erPop(&pz, &iCode, &ac);
-        if (pz == nullptr)
-            return "";
-        return std::string(pz->acName) + " " + std::to_string(iCode) + " " + ac;
-    }
+    static std::string Top() { return ertest::PopTop(); }
     static void ExpectFrame(const double* d1, const double* d2, const double* n)
     {
         EXPECT_NEAR(1.0, Dot(d1, d1), 1e-12);
@@ -68,9 +33,6 @@ protected:
         Cross(d1, d2, c);
         EXPECT_NEAR(1.0, Dot(c, n), 1e-12); // right-handed
     }
-
-private:
-    ZB_TOL m_zSaved{};
 };
 
 } // namespace

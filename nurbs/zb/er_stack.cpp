@@ -124,6 +124,18 @@ private:
     bool m_bWrite = false;
 };
 
+// In immediate mode each change of the stack is written to the error file
+// as it happens.
+void LogImmediate(const ER_STACK& z, const char* acLine)
+{
+    if (z.iImmediate == 0)
+        return;
+    std::lock_guard<std::mutex> lock(ErrorOutputLock());
+    Output out(z.acFileName, "a", true);
+    out.Line(acLine);
+    out.TimeStamp();
+}
+
 } // namespace
 
 extern "C" int erPush(const char* acFuncName, uint32_t uiCode, const char* acComment)
@@ -160,12 +172,7 @@ extern "C" int erPop(ER_STACK_ENTRY** ppzEntry, int32_t* piCode, char** pacComme
         *piCode = pzEntry != nullptr ? pzEntry->iCode : 0;
     if (pacComment != nullptr)
         *pacComment = pzEntry != nullptr ? pzEntry->acComment : nullptr;
-    if (z.iImmediate != 0) {
-        std::lock_guard<std::mutex> lock(ErrorOutputLock());
-        Output out(z.acFileName, "a", true);
-        out.Line("erPop : ");
-        out.TimeStamp();
-    }
+    LogImmediate(z, "erPop : ");
     return 0;
 }
 
@@ -175,12 +182,7 @@ extern "C" int erClear(void)
     if (z.nEntry == 0)
         return 0;
     z.nEntry = 0;
-    if (z.iImmediate != 0) {
-        std::lock_guard<std::mutex> lock(ErrorOutputLock());
-        Output out(z.acFileName, "a", true);
-        out.Line("erClear : ");
-        out.TimeStamp();
-    }
+    LogImmediate(z, "erClear : ");
     return 0;
 }
 
@@ -192,12 +194,7 @@ extern "C" int erClearTo(int32_t nKeep)
     if (z.nEntry <= nKeep)
         return 0;
     z.nEntry = nKeep;
-    if (z.iImmediate != 0) {
-        std::lock_guard<std::mutex> lock(ErrorOutputLock());
-        Output out(z.acFileName, "a", true);
-        out.Line("erClear : ");
-        out.TimeStamp();
-    }
+    LogImmediate(z, "erClear : ");
     return 0;
 }
 

@@ -6,6 +6,7 @@
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -64,8 +65,7 @@ void Widen(const double* adMin, const double* adMax, double* adBoxMin, double* a
 // Pushes "unknown error" for a code without a comment of its own.
 int Fail(const char* acName, int iCode, const char* acComment)
 {
-    erPush(acName, iCode, acComment != nullptr ? acComment : "unknown error");
-    return iCode;
+    return zb::Fail(acName, iCode, acComment != nullptr ? acComment : "unknown error");
 }
 
 int st_GetSampleParam(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, int nSample, int32_t* pnCount,

@@ -4,9 +4,13 @@
 
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 
 namespace {
+
+using zb::Components;
+using zb::Fail;
 
 bool OrderInRange(int32_t iOrder)
 {
@@ -43,19 +47,6 @@ bool WeightsPositive(const double* pd, size_t nPoint)
             return false;
     }
     return true;
-}
-
-int Push(const char* acName, int iCode, const char* acComment)
-{
-    erPush(acName, static_cast<uint32_t>(iCode), acComment);
-    return iCode;
-}
-
-int32_t Components(const NW_CURVE* pz)
-{
-    int32_t n = 4;
-    nwCalCmpCtp(pz->dim, pz->ratflg, &n);
-    return n;
 }
 
 } // namespace
@@ -120,23 +111,23 @@ int nwStNURB2(int32_t mord, int32_t ncpnt, const double* cpnt, const double* kno
 {
     static const char* const kName = "nwStNURB";
     if (ppzCurve == nullptr || *ppzCurve != nullptr)
-        return Push(kName, 1, "illegal inputs ( crvpp != NULL)");
+        return Fail(kName, 1, "illegal inputs ( crvpp != NULL)");
     if (!OrderInRange(mord))
-        return Push(kName, 2, "illegal order(should be 2<=order<=25)");
+        return Fail(kName, 2, "illegal order(should be 2<=order<=25)");
     if (ncpnt < mord)
-        return Push(kName, 3, "order > number of control points");
+        return Fail(kName, 3, "order > number of control points");
     if (cpnt == nullptr)
-        return Push(kName, 4, "illegal inputs ( cpnt == NULL )");
+        return Fail(kName, 4, "illegal inputs ( cpnt == NULL )");
     if (knot == nullptr)
-        return Push(kName, 5, "illegal inputs ( knot == NULL )");
+        return Fail(kName, 5, "illegal inputs ( knot == NULL )");
     if (!KnotsNonDecreasing(knot, KnotCount(mord, ncpnt)))
-        return Push(kName, 7, "illegal inputs ( knot )");
+        return Fail(kName, 7, "illegal inputs ( knot )");
     // A 2D non-rational curve stores no weight, so its input weights are moot.
     if ((dim != 2 || ratflg != 0) && !WeightsPositive(cpnt, static_cast<size_t>(ncpnt)))
-        return Push(kName, 8, "illegal inputs ( weight )");
+        return Fail(kName, 8, "illegal inputs ( weight )");
     NW_CURVE* pz = nullptr;
     if (nwAlcNbs2(mord, ncpnt, dim, ratflg, &pz) != 0)
-        return Push(kName, 6, "err in nwAlcNbs2()");
+        return Fail(kName, 6, "err in nwAlcNbs2()");
     const int32_t n = Components(pz);
     for (int32_t i = 0; i < ncpnt; ++i) {
         const double* pdIn = cpnt + 4 * static_cast<size_t>(i);
@@ -165,30 +156,30 @@ int nfStNURB(int32_t uord, int32_t vord, int32_t ucpnt, int32_t vcpnt, const dou
 {
     static const char* const kName = "nfStNURB";
     if (ppzSurface == nullptr || *ppzSurface != nullptr)
-        return Push(kName, 1, "illegal inputs ( *srfpp != NULL )");
+        return Fail(kName, 1, "illegal inputs ( *srfpp != NULL )");
     if (!OrderInRange(uord))
-        return Push(kName, 3, "invalid u-dir order");
+        return Fail(kName, 3, "invalid u-dir order");
     if (ucpnt < uord)
-        return Push(kName, 4, "number of CPNT");
+        return Fail(kName, 4, "number of CPNT");
     if (!OrderInRange(vord))
-        return Push(kName, 5, "invalid v-dir order");
+        return Fail(kName, 5, "invalid v-dir order");
     if (vcpnt < vord)
-        return Push(kName, 6, "number of CPNT");
+        return Fail(kName, 6, "number of CPNT");
     if (cpnt == nullptr)
-        return Push(kName, 7, "illegal inputs ( cpnt == NULL )");
+        return Fail(kName, 7, "illegal inputs ( cpnt == NULL )");
     if (kntu == nullptr)
-        return Push(kName, 8, "illegal inputs ( kntu == NULL )");
+        return Fail(kName, 8, "illegal inputs ( kntu == NULL )");
     if (kntv == nullptr)
-        return Push(kName, 9, "illegal inputs ( kntv == NULL )");
+        return Fail(kName, 9, "illegal inputs ( kntv == NULL )");
     if (!KnotsNonDecreasing(kntu, KnotCount(uord, ucpnt)))
-        return Push(kName, 11, "illegal inputs ( kntu )");
+        return Fail(kName, 11, "illegal inputs ( kntu )");
     if (!KnotsNonDecreasing(kntv, KnotCount(vord, vcpnt)))
-        return Push(kName, 12, "illegal inputs ( kntv )");
+        return Fail(kName, 12, "illegal inputs ( kntv )");
     if (!WeightsPositive(cpnt, static_cast<size_t>(ucpnt) * static_cast<size_t>(vcpnt)))
-        return Push(kName, 13, "illegal inputs ( weight )");
+        return Fail(kName, 13, "illegal inputs ( weight )");
     NF_SURFACE* pz = nullptr;
     if (nfAlcNbf(uord, vord, ucpnt, vcpnt, &pz) != 0)
-        return Push(kName, 10, "err in nfAlcNbf()");
+        return Fail(kName, 10, "err in nfAlcNbf()");
     for (int32_t i = 0; i < ucpnt; ++i) {
         for (int32_t j = 0; j < vcpnt; ++j) {
             const size_t kIn = (static_cast<size_t>(j) + static_cast<size_t>(i) * static_cast<size_t>(vcpnt)) * 4;
@@ -207,39 +198,39 @@ int nvStNURB(int32_t uord, int32_t vord, int32_t word, int32_t ucpnt, int32_t vc
 {
     static const char* const kName = "nvStNURB";
     if (ppzVolume == nullptr || *ppzVolume != nullptr)
-        return Push(kName, 1, "illegal inputs ( *volpp == NULL )");
+        return Fail(kName, 1, "illegal inputs ( *volpp == NULL )");
     if (!OrderInRange(uord))
-        return Push(kName, 2, "invalid u-dir order");
+        return Fail(kName, 2, "invalid u-dir order");
     if (ucpnt < uord)
-        return Push(kName, 3, "number of u CPNT");
+        return Fail(kName, 3, "number of u CPNT");
     if (!OrderInRange(vord))
-        return Push(kName, 4, "invalid v-dir order");
+        return Fail(kName, 4, "invalid v-dir order");
     if (vcpnt < vord)
-        return Push(kName, 5, "number of v CPNT");
+        return Fail(kName, 5, "number of v CPNT");
     if (!OrderInRange(word))
-        return Push(kName, 6, "invalid w-dir order");
+        return Fail(kName, 6, "invalid w-dir order");
     if (wcpnt < word)
-        return Push(kName, 7, "number of w CPNT");
+        return Fail(kName, 7, "number of w CPNT");
     if (cpnt == nullptr)
-        return Push(kName, 8, "illegal inputs ( cpnt == NULL )");
+        return Fail(kName, 8, "illegal inputs ( cpnt == NULL )");
     if (kntu == nullptr)
-        return Push(kName, 9, "illegal inputs ( kntu == NULL )");
+        return Fail(kName, 9, "illegal inputs ( kntu == NULL )");
     if (kntv == nullptr)
-        return Push(kName, 10, "illegal inputs ( kntv == NULL )");
+        return Fail(kName, 10, "illegal inputs ( kntv == NULL )");
     if (kntw == nullptr)
-        return Push(kName, 11, "illegal inputs ( kntw == NULL )");
+        return Fail(kName, 11, "illegal inputs ( kntw == NULL )");
     if (!KnotsNonDecreasing(kntu, KnotCount(uord, ucpnt)))
-        return Push(kName, 21, "illegal inputs ( kntu )");
+        return Fail(kName, 21, "illegal inputs ( kntu )");
     if (!KnotsNonDecreasing(kntv, KnotCount(vord, vcpnt)))
-        return Push(kName, 22, "illegal inputs ( kntv )");
+        return Fail(kName, 22, "illegal inputs ( kntv )");
     if (!KnotsNonDecreasing(kntw, KnotCount(word, wcpnt)))
-        return Push(kName, 23, "illegal inputs ( kntw )");
+        return Fail(kName, 23, "illegal inputs ( kntw )");
     const size_t nPoint = static_cast<size_t>(ucpnt) * static_cast<size_t>(vcpnt) * static_cast<size_t>(wcpnt);
     if (!WeightsPositive(cpnt, nPoint))
-        return Push(kName, 24, "illegal inputs ( weight )");
+        return Fail(kName, 24, "illegal inputs ( weight )");
     NV_VOLUME* pz = nullptr;
     if (nvAlcNbv(uord, vord, word, ucpnt, vcpnt, wcpnt, &pz) != 0)
-        return Push(kName, 20, "err in nfAlcNbf()");
+        return Fail(kName, 20, "err in nfAlcNbf()");
     std::memcpy(pz->cpnt, cpnt, nPoint * 4 * sizeof(double));
     std::memcpy(pz->uknot, kntu, KnotCount(uord, ucpnt) * sizeof(double));
     std::memcpy(pz->vknot, kntv, KnotCount(vord, vcpnt) * sizeof(double));
@@ -251,9 +242,9 @@ int nvStNURB(int32_t uord, int32_t vord, int32_t word, int32_t ucpnt, int32_t vc
 int nwGetInt(const NW_CURVE* pzCurve, int32_t* piOrder, int32_t* pnPoint, int32_t* pnKnot)
 {
     if (pzCurve == nullptr)
-        return Push("nwGetInt", 4, "illegal inputs ( curvp )");
+        return Fail("nwGetInt", 4, "illegal inputs ( curvp )");
     if (BadCounts(pzCurve->mord, pzCurve->ncpnt))
-        return Push("nwGetInt", 5, "illegal inputs ( mord or ncpnt )");
+        return Fail("nwGetInt", 5, "illegal inputs ( mord or ncpnt )");
     if (piOrder != nullptr)
         *piOrder = pzCurve->mord;
     if (pnPoint != nullptr)
@@ -267,11 +258,11 @@ int nfGetInt(const NF_SURFACE* pzSurface, int32_t* piUOrder, int32_t* piVOrder, 
              int32_t* pnVPoint, int32_t* pnUKnot, int32_t* pnVKnot)
 {
     if (pzSurface == nullptr)
-        return Push("nfGetInt", 4, "illegal inputs ( surfp )");
+        return Fail("nfGetInt", 4, "illegal inputs ( surfp )");
     if (BadCounts(pzSurface->uord, pzSurface->ucpnt))
-        return Push("nfGetInt", 5, "illegal inputs ( uord or ucpnt )");
+        return Fail("nfGetInt", 5, "illegal inputs ( uord or ucpnt )");
     if (BadCounts(pzSurface->vord, pzSurface->vcpnt))
-        return Push("nfGetInt", 6, "illegal inputs ( vord or vcpnt )");
+        return Fail("nfGetInt", 6, "illegal inputs ( vord or vcpnt )");
     if (piUOrder != nullptr)
         *piUOrder = pzSurface->uord;
     if (piVOrder != nullptr)
@@ -291,13 +282,13 @@ int nvGetInt(const NV_VOLUME* pzVolume, int32_t* piUOrder, int32_t* piVOrder, in
              int32_t* pnVPoint, int32_t* pnWPoint)
 {
     if (pzVolume == nullptr)
-        return Push("nvGetInt", 1, "illegal inputs ( surfp )");
+        return Fail("nvGetInt", 1, "illegal inputs ( surfp )");
     if (BadCounts(pzVolume->uord, pzVolume->ucpnt))
-        return Push("nvGetInt", 2, "illegal inputs ( uord or ucpnt )");
+        return Fail("nvGetInt", 2, "illegal inputs ( uord or ucpnt )");
     if (BadCounts(pzVolume->vord, pzVolume->vcpnt))
-        return Push("nvGetInt", 3, "illegal inputs ( vord or vcpnt )");
+        return Fail("nvGetInt", 3, "illegal inputs ( vord or vcpnt )");
     if (BadCounts(pzVolume->word, pzVolume->wcpnt))
-        return Push("nvGetInt", 4, "illegal inputs ( word or wcpnt )");
+        return Fail("nvGetInt", 4, "illegal inputs ( word or wcpnt )");
     if (piUOrder != nullptr)
         *piUOrder = pzVolume->uord;
     if (piVOrder != nullptr)
@@ -316,13 +307,13 @@ int nvGetInt(const NV_VOLUME* pzVolume, int32_t* piUOrder, int32_t* piVOrder, in
 int nwGetDbl(const NW_CURVE* pzCurve, double* cpnt, double* knot)
 {
     if (pzCurve == nullptr)
-        return Push("nwGetDbl", 1, "illegal inputs ( curvp )");
+        return Fail("nwGetDbl", 1, "illegal inputs ( curvp )");
     if (BadCounts(pzCurve->mord, pzCurve->ncpnt))
-        return Push("nwGetDbl", 2, "illegal inputs ( mord or ncpnt )");
+        return Fail("nwGetDbl", 2, "illegal inputs ( mord or ncpnt )");
     if (cpnt != nullptr && pzCurve->cpnt == nullptr)
-        return Push("nwGetDbl", 3, "illegal inputs ( cpnt )");
+        return Fail("nwGetDbl", 3, "illegal inputs ( cpnt )");
     if (knot != nullptr && pzCurve->knot == nullptr)
-        return Push("nwGetDbl", 4, "illegal inputs ( knot )");
+        return Fail("nwGetDbl", 4, "illegal inputs ( knot )");
     if (cpnt != nullptr) {
         for (int32_t i = 0; i < pzCurve->ncpnt; ++i)
             nwGetXYZW(pzCurve, i, cpnt + 4 * static_cast<size_t>(i));
@@ -336,17 +327,17 @@ int nfGetDbl(const NF_SURFACE* pzSurface, double* cpnt, double* kntu, double* kn
 {
     static const char* const kName = "nfGetDbl";
     if (pzSurface == nullptr)
-        return Push(kName, 1, "illegal inputs ( surfp )");
+        return Fail(kName, 1, "illegal inputs ( surfp )");
     if (BadCounts(pzSurface->uord, pzSurface->ucpnt))
-        return Push(kName, 2, "illegal inputs ( uord or ucpnt )");
+        return Fail(kName, 2, "illegal inputs ( uord or ucpnt )");
     if (BadCounts(pzSurface->vord, pzSurface->vcpnt))
-        return Push(kName, 3, "illegal inputs ( vord or vcpnt )");
+        return Fail(kName, 3, "illegal inputs ( vord or vcpnt )");
     if (cpnt != nullptr && pzSurface->cpnt == nullptr)
-        return Push(kName, 4, "illegal inputs ( cpnt )");
+        return Fail(kName, 4, "illegal inputs ( cpnt )");
     if (kntu != nullptr && pzSurface->uknot == nullptr)
-        return Push(kName, 5, "illegal inputs ( uknot )");
+        return Fail(kName, 5, "illegal inputs ( uknot )");
     if (kntv != nullptr && pzSurface->vknot == nullptr)
-        return Push(kName, 6, "illegal inputs ( vknot )");
+        return Fail(kName, 6, "illegal inputs ( vknot )");
     const size_t nU = static_cast<size_t>(pzSurface->ucpnt);
     const size_t nV = static_cast<size_t>(pzSurface->vcpnt);
     if (cpnt != nullptr) {
@@ -366,21 +357,21 @@ int nvGetDbl(const NV_VOLUME* pzVolume, double* cpnt, double* kntu, double* kntv
 {
     static const char* const kName = "nvGetDbl";
     if (pzVolume == nullptr)
-        return Push(kName, 1, "illegal inputs ( volp )");
+        return Fail(kName, 1, "illegal inputs ( volp )");
     if (BadCounts(pzVolume->uord, pzVolume->ucpnt))
-        return Push(kName, 2, "illegal inputs ( uord or ucpnt )");
+        return Fail(kName, 2, "illegal inputs ( uord or ucpnt )");
     if (BadCounts(pzVolume->vord, pzVolume->vcpnt))
-        return Push(kName, 3, "illegal inputs ( vord or vcpnt )");
+        return Fail(kName, 3, "illegal inputs ( vord or vcpnt )");
     if (BadCounts(pzVolume->word, pzVolume->wcpnt))
-        return Push(kName, 4, "illegal inputs ( word or wcpnt )");
+        return Fail(kName, 4, "illegal inputs ( word or wcpnt )");
     if (cpnt != nullptr && pzVolume->cpnt == nullptr)
-        return Push(kName, 5, "illegal inputs ( cpnt )");
+        return Fail(kName, 5, "illegal inputs ( cpnt )");
     if (kntu != nullptr && pzVolume->uknot == nullptr)
-        return Push(kName, 6, "illegal inputs ( uknot )");
+        return Fail(kName, 6, "illegal inputs ( uknot )");
     if (kntv != nullptr && pzVolume->vknot == nullptr)
-        return Push(kName, 7, "illegal inputs ( vknot )");
+        return Fail(kName, 7, "illegal inputs ( vknot )");
     if (kntw != nullptr && pzVolume->wknot == nullptr)
-        return Push(kName, 8, "illegal inputs ( wknot )");
+        return Fail(kName, 8, "illegal inputs ( wknot )");
     if (cpnt != nullptr) {
         const size_t n = static_cast<size_t>(pzVolume->ucpnt) * static_cast<size_t>(pzVolume->vcpnt) *
                          static_cast<size_t>(pzVolume->wcpnt) * 4;
@@ -398,7 +389,7 @@ int nvGetDbl(const NV_VOLUME* pzVolume, double* cpnt, double* kntu, double* kntv
 int nwSetDbl(NW_CURVE* pzCurve, const double* cpnt, const double* knot)
 {
     if (pzCurve == nullptr)
-        return Push("nwSetDbl", 1, "illegal inputs ( crvp == NULL)");
+        return Fail("nwSetDbl", 1, "illegal inputs ( crvp == NULL)");
     if (cpnt != nullptr) {
         for (int32_t i = 0; i < pzCurve->ncpnt; ++i)
             nwStXYZW(pzCurve, i, cpnt + 4 * static_cast<size_t>(i));
@@ -413,12 +404,12 @@ int nwSetDbl(NW_CURVE* pzCurve, const double* cpnt, const double* knot)
 int nwSetDblRaw(NW_CURVE* pzCurve, int32_t nComponent, const double* cpnt, const double* knot)
 {
     if (pzCurve == nullptr)
-        return Push("nwSetDblRaw", 1, "illegal inputs ( crvp == NULL)");
+        return Fail("nwSetDblRaw", 1, "illegal inputs ( crvp == NULL)");
     int32_t n = 0;
     if (nwGetCmpCtp(pzCurve, &n) != 0)
-        return Push("nwSetDblRaw", 2, "nwGetCmpCtp");
+        return Fail("nwSetDblRaw", 2, "nwGetCmpCtp");
     if (n != nComponent)
-        return Push("nwSetDblRaw", 3, "illegal inputs ( nComponent )");
+        return Fail("nwSetDblRaw", 3, "illegal inputs ( nComponent )");
     if (cpnt != nullptr) {
         double* pd = zbGetWritableBlock(ZB_TRACKED_BLOCK{pzCurve->cpnt, &pzCurve->chghdr});
         std::memcpy(pd, cpnt, static_cast<size_t>(pzCurve->ncpnt) * static_cast<size_t>(n) * sizeof(double));
@@ -433,7 +424,7 @@ int nwSetDblRaw(NW_CURVE* pzCurve, int32_t nComponent, const double* cpnt, const
 int nfSetDbl(NF_SURFACE* pzSurface, const double* cpnt, const double* kntu, const double* kntv)
 {
     if (pzSurface == nullptr)
-        return Push("nfSetDbl", 1, "illegal inputs ( srfp == NULL )");
+        return Fail("nfSetDbl", 1, "illegal inputs ( srfp == NULL )");
     const size_t nU = static_cast<size_t>(pzSurface->ucpnt);
     const size_t nV = static_cast<size_t>(pzSurface->vcpnt);
     if (cpnt != nullptr) {

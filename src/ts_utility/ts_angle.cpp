@@ -2,12 +2,16 @@
 
 #include "nurbs/zb/er_stack.h"
 #include "vecmath/hx_matrix.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
+
+using hx::Cross;
+using hx::Dot;
 
 const double c_dPi = 3.14159265358979323846;
 const double c_d2Pi = 2.0 * c_dPi;
@@ -19,18 +23,6 @@ double st_Normalize(double dAngle)
     if (d >= c_d2Pi || d < 0.0)
         d = 0.0;
     return d;
-}
-
-inline double st_Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-inline void st_Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
 }
 
 } // namespace
@@ -152,8 +144,8 @@ extern "C" int ts_CWorCCWV(const double* adAxis, const double* adFrom, const dou
         return 1;
     }
     double adC[3];
-    st_Cross(adFrom, adTo, adC);
-    const double s = st_Dot(adC, adAxis);
+    Cross(adFrom, adTo, adC);
+    const double s = Dot(adC, adAxis);
     if (s == 0.0) {
         erPush("ts_CWorCCWV", 1, "zero rotation");
         return 1;
@@ -397,7 +389,7 @@ extern "C" int ts_PntProjLin(const double* adPoint, const double* adLinePoint, c
     if (adPoint == nullptr || adLinePoint == nullptr || adDir == nullptr)
         return 1;
     double w[3] = {adPoint[0] - adLinePoint[0], adPoint[1] - adLinePoint[1], adPoint[2] - adLinePoint[2]};
-    const double t = st_Dot(w, adDir);
+    const double t = Dot(w, adDir);
     double f[3];
     for (int k = 0; k < 3; ++k)
         f[k] = adLinePoint[k] + t * adDir[k];
@@ -417,12 +409,12 @@ extern "C" int ts_PntProjPln(const double* adPoint, const double* adPlanePoint, 
 {
     if (adPoint == nullptr || adPlanePoint == nullptr || adNormal == nullptr || adFoot == nullptr)
         return 1;
-    const double s = st_Dot(adNormal, adPoint) - st_Dot(adNormal, adPlanePoint);
+    const double s = Dot(adNormal, adPoint) - Dot(adNormal, adPlanePoint);
     const double adSn[3] = {s * adNormal[0], s * adNormal[1], s * adNormal[2]};
     for (int k = 0; k < 3; ++k)
         adFoot[k] = adPoint[k] - adSn[k];
     if (pdSignedDistance != nullptr) {
-        const double d = std::sqrt(st_Dot(adSn, adSn));
+        const double d = std::sqrt(Dot(adSn, adSn));
         *pdSignedDistance = s < 0.0 ? -d : d;
     }
     return 0;
@@ -434,12 +426,12 @@ extern "C" int ts_PntLinPln(double dTol, const double* adLinePoint, const double
     if (adLinePoint == nullptr || adLineDir == nullptr || adPlanePoint == nullptr || adPlaneNormal == nullptr ||
         adOut == nullptr)
         return 1;
-    const double k = st_Dot(adLineDir, adPlaneNormal);
+    const double k = Dot(adLineDir, adPlaneNormal);
     if (std::fabs(k) < dTol || k == 0.0)
         return 2;
     const double w[3] = {adPlanePoint[0] - adLinePoint[0], adPlanePoint[1] - adLinePoint[1],
                          adPlanePoint[2] - adLinePoint[2]};
-    const double t = st_Dot(w, adPlaneNormal) / k;
+    const double t = Dot(w, adPlaneNormal) / k;
     for (int i = 0; i < 3; ++i)
         adOut[i] = adLinePoint[i] + t * adLineDir[i];
     return 0;
@@ -456,7 +448,7 @@ extern "C" int ts_PntOn3Pln(const double* adTol, const double* adP1, const doubl
     const int iRc = hxMtxInv(adTol[1], 3, adM, adInv);
     if (iRc != 0)
         return iRc;
-    const double adR[3] = {st_Dot(adQ1, adP1), st_Dot(adQ2, adP2), st_Dot(adQ3, adP3)};
+    const double adR[3] = {Dot(adQ1, adP1), Dot(adQ2, adP2), Dot(adQ3, adP3)};
     for (int i = 0; i < 3; ++i)
         adOut[i] = adInv[i * 3] * adR[0] + adInv[i * 3 + 1] * adR[1] + adInv[i * 3 + 2] * adR[2];
     return 0;
@@ -470,7 +462,7 @@ extern "C" int ts_RotateVec(double dTol, const double* adV, const double* adAxis
     double w[3];
     double s = 0.0;
     ts_PntProjPln(adV, adO, adAxis, w, &s);
-    const double r = std::sqrt(st_Dot(w, w));
+    const double r = std::sqrt(Dot(w, w));
     double u[3];
     if (r < dTol || hxVecNrm(dTol, w, u) == 0.0) {
         for (int k = 0; k < 3; ++k)
@@ -478,7 +470,7 @@ extern "C" int ts_RotateVec(double dTol, const double* adV, const double* adAxis
         return 0;
     }
     double au[3];
-    st_Cross(adAxis, u, au);
+    Cross(adAxis, u, au);
     const double c = std::cos(dAngle);
     const double sn = std::sin(dAngle);
     for (int k = 0; k < 3; ++k)

@@ -1,6 +1,7 @@
 #include "ts_utility/ts_angle.h"
 
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +16,7 @@ class TsAngle : public ::testing::Test {
 protected:
     void SetUp() override { erClear(); }
     void TearDown() override { erClear(); }
-    static std::string Top()
-    {
-        ER_STACK_ENTRY* pz = nullptr;
-        int32_t iCode = 0;
-        char* ac = nullptr;
-        erPop(&pz, &iCode, &ac);
-        return pz == nullptr ? std::string() : std::string(pz->acName) + " " + std::to_string(iCode) + " " + ac;
-    }
+    static std::string Top() { return ertest::PopTop(); }
 };
 
 } // namespace

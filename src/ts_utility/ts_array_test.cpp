@@ -1,6 +1,7 @@
 #include "ts_utility/ts_array.h"
 
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
 #include "ts_utility/ts_runtime.h"
 
 #include <gtest/gtest.h>
@@ -23,14 +24,7 @@ protected:
         ts_SetErrorPushSwitch(m_iSwitch);
         erClear();
     }
-    static std::string Top()
-    {
-        ER_STACK_ENTRY* pz = nullptr;
-        int32_t iCode = 0;
-        char* ac = nullptr;
-        erPop(&pz, &iCode, &ac);
-        return pz == nullptr ? std::string() : std::string(pz->acName) + " " + std::to_string(iCode) + " " + ac;
-    }
+    static std::string Top() { return ertest::PopTop(); }
 
 private:
     int m_iSwitch = 0;

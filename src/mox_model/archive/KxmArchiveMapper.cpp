@@ -4,6 +4,7 @@
 #include "mox_model/archive/KxmArchiveException.h"
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmObjectHeader.h"
+#include "mox_model/scope/KxmSymbolDefinable.h"
 #include "mox_utility/base/KxuGuard.h"
 
 namespace mox {
@@ -196,10 +197,10 @@ uint32_t KxmDocArchiveMapper::OnGetMeaningCodeIndex(int32_t iCode)
 KxuString KxmDocArchiveMapper::MakePointerSymbol(KxmSymbolDefinable* pzDefinable)
 {
     return KXU_GUARD("KxmDocArchiveMapper::MakePointerSymbol", [&]() -> KxuString {
-        // No class of the object model makes symbols yet: a symbol-definable
-        // object cannot exist, and null has the empty symbol.
-        KXU_ASSERT(pzDefinable == NULL);
-        return KxuString();
+        KxuString strSymbol;
+        if (pzDefinable != nullptr)
+            pzDefinable->MakeSymbol(strSymbol);
+        return strSymbol;
     });
 }
 

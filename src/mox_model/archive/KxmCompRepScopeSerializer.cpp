@@ -7,6 +7,7 @@
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/brep/KxmBrepLoop.h"
 #include "mox_model/brep/KxmBrepShell.h"
+#include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -82,8 +83,12 @@ KxmSmartPtr<KxmCompRepScope> KxmCompRepScopeSerializer::SerializeImpl(KxmArchive
 {
     return KXU_GUARD("KxmCompRepScopeSerializer::SerializeImpl", [&] {
         KXU_ASSERT(!pzRep.IsNull());
-        // The owning component's symbol would be registered here; components
-        // do not travel as pointer symbols yet, so nothing is mapped.
+        // The owning component is not in the archive: registering its symbol
+        // lets what the scope refers to in it be found by that symbol. Nothing
+        // is written.
+        KxmSmartPtr<KxmComponent> pzOwner = pzRep->GetOwnerComponent();
+        if (!pzOwner.IsNull())
+            ar.MapPointerToSymbol(static_cast<KxmSymbolDefinable*>(pzOwner.Get()));
         KxmModelSession* pzModelSession = pzRep->GetModelSessionPointer();
         KXU_ASSERT(pzModelSession != NULL);
         if (m_iNative != 0)

@@ -1,6 +1,7 @@
 #include "mox_model/archive/KxmCompRepScopeSerializer.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmExtraElement.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,12 +45,25 @@ void AddFile(KxmAttachedFileMap& zMap, const char* acId, const std::string& strB
     zMap.AddAttachedFile(acId, &zSource);
 }
 
+// An element that hangs on a scope.
+class TstSerializerExtra : public KxmExtraElement {
+    KXM_DECLARE_DYNCREATE(TstSerializerExtra)
+public:
+    KxmSmartPtr<KxmExtraElement> OnCreateCloneInto(const KxmSmartPtr<KxmElementOwnerScope>&,
+                                                   KxmElementMap*) const override
+    {
+        return {};
+    }
+};
+KXM_IMPLEMENT_DYNCREATE(TstSerializerExtra, KxmExtraElement)
+
 class KxmCompRepScopeSerializerTest : public ::testing::Test {
 protected:
     static KxmModelSessionPtr NewSession()
     {
         KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
         KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
+        pzTable->AddRuntimeClass(KXM_RUNTIME_CLASS(TstSerializerExtra));
         return KxmModelSession::CreateModel(pzTable);
     }
 
@@ -120,6 +135,111 @@ TEST_F(KxmCompRepScopeSerializerTest, StoredScopeLoadsIntoAnotherRepresentationA
         KxmAbstractStoredFilePtr pzFile = pzScope->GetAttachedFileMap().GetAttachedFile("notes.txt");
         ASSERT_FALSE(pzFile.IsNull());
         EXPECT_EQ(ContentOf(pzFile), "hello");
+
+        KxuMemFile zAgain(1024, nullptr);
+        zSerializer.Store(pzOther, &zAgain, bNative);
+        EXPECT_EQ(test::FileBytes(zAgain), v);
+    }
+}
+
+// Writes the owning component as a pointer symbol in its own section and
+// reads back what the symbol names.
+class TstSymbolSerializer : public KxmCompRepScopeSerializer {
+public:
+    TstSymbolSerializer() : KxmCompRepScopeSerializer(KxmLibInfoTable(), 2) {}
+    void OnPreSerializeScope(KxmArchive& ar, const KxmSmartPtr<KxmCompRep>& pzRep) override
+    {
+        if (ar.IsStoring()) {
+            KxmComponentPtr pzOwner = pzRep->GetOwnerComponent();
+            ar.WritePointerAsSymbol(pzOwner.IsNull() ? nullptr : static_cast<KxmSymbolDefinable*>(pzOwner.Get()));
+        } else {
+            m_pRead = ar.ReadPointerAsSymbol();
+        }
+    }
+    KxmSymbolDefinable* m_pRead = nullptr;
+};
+
+// The owner's symbol is known to the archive on both sides: storing hands it
+// out in the component symbol table, loading resolves it to the owner of the
+// representation read into, before the table handed in is asked.
+TEST_F(KxmCompRepScopeSerializerTest, TheOwningComponentTravelsAsItsSymbol)
+{
+    TstSymbolSerializer zSerializer;
+    KxuMemFile zFile(1024, nullptr);
+    KxmPointerSymbolTablePtr pzSymbols = zSerializer.Store(m_pzRep, &zFile, true);
+    ASSERT_FALSE(pzSymbols.IsNull());
+    const std::string strSymbol = "Component:" + std::to_string(m_pzPart->GetComponentID());
+    EXPECT_EQ(pzSymbols->OnFindPointer(KxuString(strSymbol, KXU_CHARSET_UTF8)),
+              static_cast<KxmSymbolDefinable*>(m_pzPart.Get()));
+    const Bytes v = test::FileBytes(zFile);
+    // The symbol's bytes: compact, no prefix (255), the length, the text.
+    Bytes vSymbol = {0xFF, static_cast<uint8_t>(strSymbol.size())};
+    vSymbol.insert(vSymbol.end(), strSymbol.begin(), strSymbol.end());
+    EXPECT_NE(std::search(v.begin(), v.end(), vSymbol.begin(), vSymbol.end()), v.end());
+
+    KxmModelSessionPtr pzOtherSession = NewSession();
+    KxmComponentPtr pzOtherPart = pzOtherSession->GetModel()->CreateComponent(3);
+    ASSERT_EQ(pzOtherPart->GetComponentID(), m_pzPart->GetComponentID());
+    KxmCompRepPtr pzOther = MogCreateObject<KxmCompRep>(pzOtherSession->GetObjectFamily());
+    pzOtherPart->GetComponentScope()->AddRepresentation(pzOther);
+    KxuMemFile zIn(1024, nullptr);
+    zIn.OnWrite(v.data(), v.size());
+    zIn.OnSeek(0, KxuFile::FROM_BEGIN);
+    zSerializer.Load(pzOther, &zIn, pzSymbols, true);
+    EXPECT_EQ(zSerializer.m_pRead, static_cast<KxmSymbolDefinable*>(pzOtherPart.Get()));
+
+    // Without an owner nothing is registered and the null symbol is written.
+    KxmCompRepPtr pzLoose = MogCreateObject<KxmCompRep>(m_pzSession->GetObjectFamily());
+    KxuMemFile zLoose(1024, nullptr);
+    KxmPointerSymbolTablePtr pzNone = zSerializer.Store(pzLoose, &zLoose, true);
+    ASSERT_FALSE(pzNone.IsNull());
+    EXPECT_EQ(static_cast<KxmPointerSymbolMapper*>(pzNone.Get())->GetSymbolCount(), 0u);
+    zLoose.OnSeek(0, KxuFile::FROM_BEGIN);
+    zSerializer.m_pRead = reinterpret_cast<KxmSymbolDefinable*>(&zLoose);
+    zSerializer.Load(MogCreateObject<KxmCompRep>(m_pzSession->GetObjectFamily()), &zLoose, pzNone, true);
+    EXPECT_EQ(zSerializer.m_pRead, nullptr);
+}
+
+// The scope writes its extra elements itself, after its children; they come
+// back hung on the scope read.
+TEST_F(KxmCompRepScopeSerializerTest, ExtraElementsOfTheScopeReadBack)
+{
+    KxmCompRepScopePtr pzScope = m_pzRep->GetCompRepScope();
+    for (const char* acName : {"first", "second"}) {
+        KxmSmartPtr<TstSerializerExtra> pzExtra = MogCreateObject<TstSerializerExtra>(m_pzSession->GetObjectFamily());
+        pzExtra->SetTextProperty("$Name", acName);
+        pzScope->AddExtraElement(KxmExtraElementPtr(pzExtra));
+    }
+    for (bool bNative : {true, false}) {
+        SCOPED_TRACE(bNative ? "native" : "symbol form");
+        KxmCompRepScopeSerializer zSerializer(KxmLibInfoTable(), 2);
+        KxuMemFile zFile(1024, nullptr);
+        KxmPointerSymbolTablePtr pzSymbols = zSerializer.Store(m_pzRep, &zFile, bNative);
+        const Bytes v = test::FileBytes(zFile);
+
+        KxmModelSessionPtr pzOtherSession = NewSession();
+        KxmComponentPtr pzOtherPart = pzOtherSession->GetModel()->CreateComponent(3);
+        KxmCompRepPtr pzOther = MogCreateObject<KxmCompRep>(pzOtherSession->GetObjectFamily());
+        pzOtherPart->GetComponentScope()->AddRepresentation(pzOther);
+        KxuMemFile zIn(1024, nullptr);
+        zIn.OnWrite(v.data(), v.size());
+        zIn.OnSeek(0, KxuFile::FROM_BEGIN);
+        zSerializer.Load(pzOther, &zIn, pzSymbols, bNative);
+
+        KxmCompRepScopePtr pzRead = pzOther->GetCompRepScope();
+        std::vector<KxmExtraElementPtr> vExtras;
+        for (const KxmExtraElementPtr& pzExtra : pzRead->GetExtraElementList())
+            vExtras.push_back(pzExtra);
+        ASSERT_EQ(vExtras.size(), 2u);
+        std::vector<std::string> vNames;
+        for (const KxmExtraElementPtr& pzExtra : vExtras) {
+            std::string str;
+            EXPECT_TRUE(pzExtra->GetTextProperty("$Name", &str));
+            vNames.push_back(str);
+            EXPECT_EQ(pzExtra->GetElementOwnerScope().Get(), static_cast<KxmElementOwnerScope*>(pzRead.Get()));
+        }
+        EXPECT_EQ(vNames, (std::vector<std::string>{"first", "second"}));
+        EXPECT_EQ(pzRead->GetChildElementList().GetSize(), 1u);
 
         KxuMemFile zAgain(1024, nullptr);
         zSerializer.Store(pzOther, &zAgain, bNative);

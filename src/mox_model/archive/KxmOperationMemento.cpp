@@ -162,17 +162,19 @@ void KxmOpMemento::AppendRecord(int32_t iKind, KxmObjectHeader* pHeader, int64_t
         KxmHeaderManager::HoldHeader(pHeader);
 }
 
+// The object must have its header: the record holds it, and the archive
+// reaches the object through a counted reference, which would delete an
+// object that nobody referred to yet.
 void KxmOpMemento::RecordDeletion(KxmObject* pObject, bool bReleased)
 {
     KXU_ASSERT(pObject != NULL);
+    KXU_ASSERT(pObject->GetObjectHeader() != NULL);
     // States are appended: a replay may have read from the middle.
     const int64_t iPosition = m_pzFile->OnSeek(0, KxuFile::FROM_END);
     {
         KxmUndoArchiveMapper zMapper;
         KxmArchive ar(m_pzFile.get(), MODE_MEMENTO_STORE, &zMapper, pObject->GetObjectFamily(), 1,
                       KxmLibInfoTable(), MEMENTO_BUFFER_SIZE);
-        if (pObject->GetObjectHeader() == nullptr)
-            KxmObjectHeader::Create(pObject, false);
         ar << KxmSmartPtr<KxmObject>(pObject);
         ar.Close();
     }
@@ -183,14 +185,13 @@ void KxmOpMemento::RecordDeletion(KxmObject* pObject, bool bReleased)
 void KxmOpMemento::RecordChange(KxmObject* pObject)
 {
     KXU_ASSERT(pObject != NULL);
+    KXU_ASSERT(pObject->GetObjectHeader() != NULL);
     const int64_t iPosition = m_pzFile->OnSeek(0, KxuFile::FROM_END);
     int32_t iKind = KXM_MEMENTO_MARKER;
     {
         KxmUndoArchiveMapper zMapper;
         KxmArchive ar(m_pzFile.get(), MODE_MEMENTO_STORE, &zMapper, pObject->GetObjectFamily(), 1,
                       KxmLibInfoTable(), MEMENTO_BUFFER_SIZE);
-        if (pObject->GetObjectHeader() == nullptr)
-            KxmObjectHeader::Create(pObject, false);
         if (!pObject->GetObjectPlugin()->OnStoreMemento(ar, pObject, &iKind)) {
             if (st_AsModel(pObject) != nullptr) {
                 iKind = KXM_MEMENTO_MODEL;

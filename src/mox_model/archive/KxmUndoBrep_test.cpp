@@ -132,7 +132,14 @@ protected:
         m_pzScope.Release();
         m_pzRep.Release();
     }
-    Bytes ScopeBytes() { return ArchiveBytes(*m_pzSession, KxmSmartPtr<KxmObject>(m_pzScope)); }
+    // The scope with the body, then the representation itself.
+    Bytes ScopeBytes()
+    {
+        Bytes v = ArchiveBytes(*m_pzSession, KxmSmartPtr<KxmObject>(m_pzScope));
+        const Bytes vRep = ArchiveBytes(*m_pzSession, KxmSmartPtr<KxmObject>(m_pzRep));
+        v.insert(v.end(), vRep.begin(), vRep.end());
+        return v;
+    }
 
     KxmSmartPtr<KxmCompRep> m_pzRep;
     KxmSmartPtr<KxmCompRepScope> m_pzScope;
@@ -172,7 +179,6 @@ bool HookOffsetsOfDerivedClassesReadBack()
 // Each edit runs on a fresh body; undo and redo go back and forth twice.
 TEST_F(KxmUndoBrepTest, BodyEditsAreUndoneAndRedoneByteForByte)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     if (!HookOffsetsOfDerivedClassesReadBack())
         GTEST_SKIP() << "the relation hooks check memento offsets against the size of the hook's base class";
     const struct {
@@ -198,6 +204,7 @@ TEST_F(KxmUndoBrepTest, BodyEditsAreUndoneAndRedoneByteForByte)
              zbSetDoubleField(&pzRecord->chghdr, &pzRecord->cpnt[2], 0.75);
              EXPECT_TRUE(m_pzSurface->IsChanged());
          }},
+        {"renamed representation", [&] { m_pzRep->SetTextProperty("$Name", "renamed"); }},
         {"new shell", [&] { m_pzVolume->AddShell(Make<KxmBrepShell>()); }},
         {"deleted shell", [&] { m_pzShell->DeleteElement(); }},
     };

@@ -46,6 +46,21 @@ private:
     bool m_bSavedBusy;
 };
 
+namespace {
+
+// Whether a live session other than the one of pSelf records undo.
+bool st_OtherSessionRecords(const KxmUndoManager* pSelf)
+{
+    for (KxmModelSession* pSession : KxmModelSession::CollectLiveSessions()) {
+        const KxmUndoManager* pOther = pSession->GetUndoManager();
+        if (pOther != nullptr && pOther != pSelf && pOther->IsEnable())
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
 KxmUndoManager::KxmUndoManager(int32_t iMaxUndoCount)
     : m_pzUndoDeque(new KxmOpMementoDeque(this)),
       m_pzRedoDeque(new KxmOpMementoDeque(this)),
@@ -73,23 +88,16 @@ KxmUndoManager::~KxmUndoManager()
         m_mapPreservedData.clear();
         m_setChanged.clear();
         if (bWasEnabled)
-            KxmUndoGeomChangeHook::Update(false);
+            KxmUndoGeomChangeHook::Update(st_OtherSessionRecords(this));
     });
 }
 
 void KxmUndoManager::SetEnabled(bool bEnabled)
 {
     m_bEnabled = bEnabled;
-    bool bHookNeeded = bEnabled;
-    if (!bEnabled) {
+    if (!bEnabled)
         RemoveAllUndoPoints();
-        for (KxmModelSession* pSession : KxmModelSession::CollectLiveSessions()) {
-            const KxmUndoManager* pOther = pSession->GetUndoManager();
-            if (pOther != nullptr && pOther != this && pOther->IsEnable())
-                bHookNeeded = true;
-        }
-    }
-    KxmUndoGeomChangeHook::Update(bHookNeeded);
+    KxmUndoGeomChangeHook::Update(bEnabled || st_OtherSessionRecords(this));
 }
 
 void KxmUndoManager::SetMaxUndoCount(int32_t n)
@@ -383,9 +391,11 @@ void KxmUndoManager::OnObjectDeletedBySmartPtr(KxmObject* pObject)
     OnObjectRemoved(pObject, true);
 }
 
+// An object without header is still being made (a header is attached
+// before its creation event): it has no identity a record could restore.
 void KxmUndoManager::OnObjectRemoved(KxmObject* pObject, bool bReleased)
 {
-    if (!IsActive() || pObject == nullptr)
+    if (!IsActive() || pObject == nullptr || pObject->GetObjectHeader() == nullptr)
         return;
     const bool bMarked = pObject->IsChanged();
     // The header outlives the object: it must not stay in the set.
@@ -404,11 +414,10 @@ void KxmUndoManager::OnObjectRemoved(KxmObject* pObject, bool bReleased)
 
 void KxmUndoManager::OnObjectPreChange(KxmObject* pObject)
 {
-    if (!IsActive() || !m_bRecording || pObject == nullptr || pObject->IsChanged())
+    if (!IsActive() || !m_bRecording || pObject == nullptr || pObject->IsChanged() ||
+        pObject->GetObjectHeader() == nullptr)
         return;
     pObject->SetChanged(true);
-    if (pObject->GetObjectHeader() == nullptr)
-        KxmObjectHeader::Create(pObject, false);
     m_setChanged.insert(pObject->GetObjectHeader());
     GetCurrentDeque()->RecordChange(pObject);
 }

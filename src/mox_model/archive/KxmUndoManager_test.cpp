@@ -1,12 +1,12 @@
 #include "mox_model/archive/KxmUndoManager.h"
 
-#include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/KxmOperationMementoDeque.h"
 #include "mox_model/archive/KxmUndoGeomChangeHook.h"
 #include "mox_model/archive/KxmUndoTestSupport.h"
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmRuntimeClass.h"
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_utility/base/KxuException.h"
@@ -62,7 +62,6 @@ typedef void (*Edit)(KxmSmartPtr<KxmComponent>& rpzPart, KxmModel& rModel);
 // after it, back and forth, and the step before still undoes.
 TEST_F(KxmUndoManagerTest, EditsAreUndoneAndRedoneByteForByte)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     const struct {
         const char* acName;
         Edit pfEdit;
@@ -141,7 +140,6 @@ TEST_F(KxmUndoManagerTest, EditsAreUndoneAndRedoneByteForByte)
 
 TEST_F(KxmUndoManagerTest, ObjectIsStoredOnceAndUndoGivesTheStateBeforeTheFirstChange)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
     pzPart->SetTextProperty("$Name", "first");
     pzPart->SetTextProperty("$Name", "second");
@@ -174,6 +172,21 @@ TEST_F(KxmUndoManagerTest, ObjectMadeInTheStepStoresNothingForItself)
     ASSERT_FALSE(pMemento->GetRecords().empty());
     EXPECT_EQ(KXM_MEMENTO_MODEL, pMemento->GetRecords().front().m_iKind);
     EXPECT_EQ(m_pzModel.GetObjectHeader(), pMemento->GetRecords().front().m_pHeader);
+}
+
+// An object is given its header before its creation event; before that it
+// has no identity to restore, and a record of it would end it.
+TEST_F(KxmUndoManagerTest, ObjectStillBeingMadeIsNotRecorded)
+{
+    KxmObject* pObject = static_cast<KxmObject*>(KxmComponent::GetThisClass()->CreateObject());
+    ASSERT_NE(pObject, nullptr);
+    pObject->SetObjectFamilyForMoxInternalUse(m_pzSession->GetObjectFamily());
+    pObject->PrepareChange();
+    EXPECT_EQ(nullptr, pObject->GetObjectHeader());
+    EXPECT_FALSE(pObject->IsChanged());
+    EXPECT_FALSE(m_pUndo->IsChangedAfterLastUndoPoint());
+    pObject->DeleteThis();
+    EXPECT_FALSE(m_pUndo->IsChangedAfterLastUndoPoint());
 }
 
 TEST_F(KxmUndoManagerTest, NothingIsRecordedWhileDisabledOrWithoutSteps)
@@ -223,9 +236,39 @@ TEST_F(KxmUndoManagerTest, EmptyChangeMakesAStepThatChangesNothing)
     EXPECT_FALSE(m_pUndo->IsUndoable());
 }
 
+// A marked replay leaves a step in the other direction even when it
+// overwrote nothing.
+TEST_F(KxmUndoManagerTest, MarkedReplaysLeaveAStepBehind)
+{
+    m_pUndo->AddEmptyChange();
+    ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+    ASSERT_TRUE(m_pUndo->Undo(false, false));
+    EXPECT_FALSE(m_pUndo->IsRedoable());
+
+    m_pUndo->AddEmptyChange();
+    ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+    ASSERT_TRUE(m_pUndo->Undo(false, true));
+    ASSERT_TRUE(m_pUndo->IsRedoable());
+    EXPECT_FALSE(m_pUndo->IsUndoable());
+    ASSERT_TRUE(m_pUndo->Redo(true));
+    EXPECT_TRUE(m_pUndo->IsUndoable());
+    EXPECT_FALSE(m_pUndo->IsRedoable());
+}
+
+TEST_F(KxmUndoManagerTest, NegativeMaximumCountsAsZero)
+{
+    m_pUndo->SetMaxUndoCount(-3);
+    EXPECT_EQ(0, m_pUndo->GetMaxUndoCount());
+    m_pzModel->CreateComponent(3);
+    EXPECT_FALSE(m_pUndo->IsChangedAfterLastUndoPoint());
+    KxmUndoManager zManager(-1);
+    EXPECT_EQ(0, zManager.GetMaxUndoCount());
+    EXPECT_FALSE(zManager.IsEnable());
+    EXPECT_TRUE(zManager.IsRecording());
+}
+
 TEST_F(KxmUndoManagerTest, TheNewestStepsUpToTheMaximumAreKept)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
     m_pUndo->RemoveAllUndoPoints();
     for (int i = 1; i <= 9; ++i) {
@@ -259,7 +302,6 @@ TEST_F(KxmUndoManagerTest, NewStepAfterUndoDropsTheRedoSteps)
 
 TEST_F(KxmUndoManagerTest, RemovingTheNewestUndoPointNeedsForce)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
     pzPart->SetTextProperty("$Name", "one");
     KxmOpMemento* pFirst = nullptr;
@@ -278,7 +320,6 @@ TEST_F(KxmUndoManagerTest, RemovingTheNewestUndoPointNeedsForce)
 
 TEST_F(KxmUndoManagerTest, MergedStepIsUndoneWithTheOneAfterIt)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
     pzPart->SetTextProperty("$Name", "one");
     KxmOpMemento* pFirst = nullptr;
@@ -294,7 +335,6 @@ TEST_F(KxmUndoManagerTest, MergedStepIsUndoneWithTheOneAfterIt)
 
 TEST_F(KxmUndoManagerTest, ReleaseAsFirstRecordUndoesTheStepBeforeToo)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
     // A component outside the model, held by this test only.
     KxmSmartPtr<KxmComponent> pzLoose = MogCreateObject<KxmComponent>(m_pzSession->GetObjectFamily());
@@ -349,7 +389,6 @@ TEST_F(KxmUndoManagerTest, UndoTellsItsListenersEachStage)
 
 TEST_F(KxmUndoManagerTest, DiscardingOpenChangesLeavesNoRedoStep)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
     const Bytes vBefore = ModelBytes();
     pzPart->SetTextProperty("$Name", "open");
@@ -407,11 +446,15 @@ TEST_F(KxmUndoManagerTest, GeometryHookFollowsTheSessionsThatRecord)
     EXPECT_FALSE(zbHasGeomChangeHook());
     m_pUndo->SetEnabled(true);
     EXPECT_TRUE(zbHasGeomChangeHook());
+    // A recording session that goes leaves the hook to the others.
+    KxmModelSessionPtr pzThird = NewSession();
+    pzThird->GetUndoManager()->SetEnabled(true);
+    pzThird.Reset();
+    EXPECT_TRUE(zbHasGeomChangeHook());
 }
 
 TEST_F(KxmUndoManagerTest, GeometryChangeOfAHeldRecordIsRecorded)
 {
-    KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER();
     KxmSmartPtr<KxmComponent> pzPart = MakePartStep();
     ZB_CHANGE_HEADER zHeader{static_cast<KxmObject*>(pzPart.Get()), 0};
     zbNotifyGeomChange(&zHeader);
@@ -426,4 +469,61 @@ TEST_F(KxmUndoManagerTest, GeometryChangeOfAHeldRecordIsRecorded)
     KxmUndoGeomChangeHook::OnGeomChange(&zLoose);
     KxmUndoGeomChangeHook::OnGeomChange(nullptr);
     EXPECT_FALSE(m_pUndo->IsChangedAfterLastUndoPoint());
+}
+
+// A fixed series of mixed steps: undo walks back through every state the
+// model had after each step, and redo forward again, byte for byte.
+TEST_F(KxmUndoManagerTest, UndoAndRedoWalkThroughEveryStateOfASeries)
+{
+    m_pUndo->SetMaxUndoCount(32);
+    m_pzModel->GetModelComponentForVuqInternalUse()->PrepareGruhMeaningCode("$Uses");
+    std::vector<Bytes> vState{ModelBytes()};
+    uint32_t nState = 7;
+    auto fnNext = [&](uint32_t n) {
+        nState = nState * 1103515245u + 12345u;
+        return (nState >> 16) % n;
+    };
+    for (int iStep = 0; iStep < 14; ++iStep) {
+        SCOPED_TRACE(iStep);
+        for (int iEdit = 0; iEdit < 3; ++iEdit) {
+            std::vector<KxmSmartPtr<KxmComponent>> vzPart;
+            m_pzModel->CollectAllComponentInModel(&vzPart);
+            const uint32_t nKind = vzPart.empty() ? 0 : fnNext(5);
+            if (nKind == 0) {
+                m_pzModel->CreateComponent(3)->SetIntegerProperty("$Made", iStep);
+                continue;
+            }
+            KxmSmartPtr<KxmComponent> pzPart = vzPart[fnNext(static_cast<uint32_t>(vzPart.size()))];
+            if (nKind == 1) {
+                pzPart->SetIntegerProperty("$Edit", iStep * 10 + iEdit);
+            } else if (nKind == 2) {
+                pzPart->DeleteElement();
+            } else if (nKind == 3) {
+                pzPart->CreateAttribute()->SetIntegerProperty("$Note", iEdit);
+            } else {
+                KxmSmartPtr<KxmAttribute> pzAttr = pzPart->GetFirstAttribute();
+                if (!pzAttr.IsNull())
+                    pzAttr->SetTextProperty("$Name", "edited");
+                else
+                    pzPart->SetType(2);
+            }
+        }
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+        vState.push_back(ModelBytes());
+    }
+    for (size_t i = vState.size() - 1; i > 0; --i) {
+        ASSERT_TRUE(m_pUndo->Undo(false, false)) << i;
+        ASSERT_EQ(vState[i - 1], ModelBytes()) << "after undoing step " << i;
+    }
+    EXPECT_FALSE(m_pUndo->IsUndoable());
+    for (size_t i = 1; i < vState.size(); ++i) {
+        ASSERT_TRUE(m_pUndo->Redo(false)) << i;
+        ASSERT_EQ(vState[i], ModelBytes()) << "after redoing step " << i;
+    }
+    EXPECT_FALSE(m_pUndo->IsRedoable());
+}
+
+TEST(KxmUndoHeaderTest, AReplacedObjectKeepsNamingItsHeaderUntilDeleted)
+{
+    EXPECT_TRUE(mox::undo_test::ReplacedObjectKeepsItsHeader());
 }

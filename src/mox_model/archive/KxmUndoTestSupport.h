@@ -73,12 +73,6 @@ inline bool ReplacedObjectKeepsItsHeader()
     return bKept;
 }
 
-#define KXM_UNDO_NEEDS_REPLACED_OBJECT_HEADER()                                                               \
-    do {                                                                                                      \
-        if (!::mox::undo_test::ReplacedObjectKeepsItsHeader())                                                \
-            GTEST_SKIP() << "KxmObjectHeader::AttachObjectForMoxInternalUse clears the replaced object's header"; \
-    } while (0)
-
 // Undo events as they come; answers event 0 with m_bAllowStart.
 class UndoEventRecorder : public KxmUndoEventListener {
 public:

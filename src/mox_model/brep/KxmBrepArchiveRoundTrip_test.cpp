@@ -499,11 +499,9 @@ TEST_F(KxmBrepArchiveRoundTripTest, ABodyReadsBackEqualInCompactAndFullWidthForm
     }
 }
 
-// Waits for two parts of the archive outside the B-rep classes: the child
-// elements' owner-scope hook (KxmCompRepChildElement::SerializeRelations),
-// without which the scope's child list reads back empty, and the session's
-// meaning-code table, without which the attribute's relation comes back
-// under a code that names no key.
+// A representation as top object: the scope's child list comes back through
+// the children's owner-scope hooks, and the attribute's relation under the
+// code of its key through the session's meaning-code table.
 TEST_F(KxmBrepArchiveRoundTripTest, ARepresentationReadsBackWithItsBodyAliasesAndAttributes)
 {
     KxmSmartPtr<KxmCompRep> pzRep = MakeRep();

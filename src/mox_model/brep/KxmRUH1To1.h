@@ -255,7 +255,7 @@ void KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::DelayStep(void* pData, KxmArc
             return;
         TPartner* pPartnerOwner = dynamic_cast<TPartner*>(pObject);
         KXU_ASSERT(pPartnerOwner != NULL);
-        KxmRUHBase::CheckHookOffset(nOffset, sizeof(TPartner), sizeof(Partner));
+        KxmRUHBase::CheckHookOffset(nOffset, KxmRUHBase::OwnerSpan(pObject, pPartnerOwner), sizeof(Partner));
         pPartner = reinterpret_cast<Partner*>(reinterpret_cast<char*>(pPartnerOwner) + nOffset);
     } else {
         // The hook of an unknown object reads as none: the link stays unpaired.

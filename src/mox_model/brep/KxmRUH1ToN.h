@@ -455,7 +455,7 @@ void KxmRUHNTo1<TMember, TRing, TObserver, REF>::DelayStep(void* pData, KxmArchi
         return;
     TRing* pRingOwner = dynamic_cast<TRing*>(pObject);
     KXU_ASSERT(pRingOwner != NULL);
-    KxmRUHBase::CheckHookOffset(nOffset, sizeof(TRing), sizeof(Ring));
+    KxmRUHBase::CheckHookOffset(nOffset, KxmRUHBase::OwnerSpan(pObject, pRingOwner), sizeof(Ring));
     pThis->ReplaceNodeForArchive(reinterpret_cast<Ring*>(reinterpret_cast<char*>(pRingOwner) + nOffset));
 }
 
@@ -575,7 +575,7 @@ void KxmRUH1ToN<TRing, TMember, TObserver, REF>::DelayStep(void* pData, KxmArchi
                 continue;
             TMember* pMember = dynamic_cast<TMember*>(pObject);
             KXU_ASSERT(pMember != NULL);
-            KxmRUHBase::CheckHookOffset(nOffset, sizeof(TMember), sizeof(Member));
+            KxmRUHBase::CheckHookOffset(nOffset, KxmRUHBase::OwnerSpan(pObject, pMember), sizeof(Member));
             pHook = reinterpret_cast<Member*>(reinterpret_cast<char*>(pMember) + nOffset);
         } else {
             pHook = static_cast<Member*>(KxmRUHBase::ReadHook(ar, &Member::s_cTypeKey));

@@ -108,6 +108,15 @@ bool KxmRUHBase::IsObjectReadHere(KxmArchive& ar, const KxmObject* pObject)
     return ar.IsObjectReadHere(pObject);
 }
 
+uint64_t KxmRUHBase::OwnerSpan(const KxmObject* pObject, const void* pOwner)
+{
+    const char* pStart = static_cast<const char*>(dynamic_cast<const void*>(pObject));
+    const uint64_t nBefore = static_cast<uint64_t>(static_cast<const char*>(pOwner) - pStart);
+    const int32_t iSize = pObject->GetRuntimeClass()->GetObjectSize();
+    const uint64_t nSize = iSize > 0 ? static_cast<uint64_t>(iSize) : 0;
+    return nSize > nBefore ? nSize - nBefore : 0;
+}
+
 void KxmRUHBase::CheckHookOffset(uint64_t nOffset, uint64_t nOwnerSize, uint64_t nHookSize)
 {
     if (nHookSize > nOwnerSize || nOffset > nOwnerSize - nHookSize)

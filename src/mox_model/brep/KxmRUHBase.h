@@ -68,6 +68,9 @@ public:
     // Memento archives name a hook by its offset within its owner; the
     // offset must leave room for the hook.
     static void CheckHookOffset(uint64_t nOffset, uint64_t nOwnerSize, uint64_t nHookSize);
+    // The bytes from pOwner (a base part of pObject) to the end of the whole
+    // object: a hook of a derived class lies beyond the static type's size.
+    static uint64_t OwnerSpan(const KxmObject* pObject, const void* pOwner);
 };
 
 } // namespace mox

@@ -3,14 +3,12 @@
 #include "mox_model/object/KxmAttribute.h"
 
 #include "mox_model/archive/KxmAttributeQox2PropertyUtil.h"
+#include "mox_model/archive/MogTransform.h"
 #include "mox_model/scope/KxmEnumAttributeType.h"
-#include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
-#include "vecmath/hx_matrix.h"
 
 #include <cinttypes>
-#include <cmath>
 #include <cstring>
 #include <string>
 
@@ -18,56 +16,15 @@ namespace mox {
 
 namespace {
 
-typedef void (*st_TransformFunc)(double dZeroTol, const double* adMatrix, const double* adIn, double* adOut);
+// What a triple of numbers stands for.
+enum class st_Geometry { POINT, DIRECTION };
 
-// A position as the homogeneous point (x, y, z, 1). The divisor never falls
-// below the tolerance, nor below the tolerance times a coordinate, so a
-// degenerate weight gives a large finite point and a warning.
-void st_TransformCoord(double dZeroTol, const double* adXform, const double* adOldCoord, double* adNewCoord)
+void st_Transform(st_Geometry eGeometry, double dZeroTol, const double* adMatrix, const double* adIn, double* adOut)
 {
-    KXU_ASSERT(adXform != NULL);
-    KXU_ASSERT(adOldCoord != NULL);
-    KXU_ASSERT(adNewCoord != NULL);
-    const double adPoint[4] = {adOldCoord[0], adOldCoord[1], adOldCoord[2], 1.0};
-    double adH[4] = {0.0, 0.0, 0.0, 0.0};
-    KXU_ASSERT(hxMtxPrd(4, 4, 1, adXform, adPoint, adH) == 0);
-    double dDivisor = std::fabs(adH[3]);
-    bool bWarn = false;
-    if (dZeroTol > dDivisor) {
-        dDivisor = dZeroTol;
-        bWarn = true;
-    }
-    for (int k = 0; k < 3; ++k) {
-        if (std::fabs(adH[k]) * dZeroTol > dDivisor) {
-            dDivisor = std::fabs(adH[k]) * dZeroTol;
-            bWarn = true;
-        }
-    }
-    if (bWarn)
-        KxuErrorLog::ErrorPush("MogTransformCoord", 0, "Too small weight", __FILE__, __LINE__);
-    const double dScale = (adH[3] < 0.0 ? -1.0 : 1.0) / dDivisor;
-    for (int k = 0; k < 3; ++k)
-        adNewCoord[k] = adH[k] * dScale;
-}
-
-// A direction as (x, y, z, 0), made unit length.
-void st_TransformDirection(double dZeroTol, const double* adXform, const double* adOldDir, double* adNewDir)
-{
-    KXU_ASSERT(adXform != NULL);
-    KXU_ASSERT(adOldDir != NULL);
-    KXU_ASSERT(adNewDir != NULL);
-    const double adDir[4] = {adOldDir[0], adOldDir[1], adOldDir[2], 0.0};
-    double adH[4] = {0.0, 0.0, 0.0, 0.0};
-    KXU_ASSERT(hxMtxPrd(4, 4, 1, adXform, adDir, adH) == 0);
-    double dLength = std::sqrt(adH[0] * adH[0] + adH[1] * adH[1] + adH[2] * adH[2]);
-    if (dLength < std::fmax(dZeroTol, 1e-15)) {
-        dLength = 0.0;
-    } else {
-        for (int k = 0; k < 3; ++k)
-            adNewDir[k] = adH[k] / dLength;
-    }
-    if (dZeroTol > dLength)
-        KXU_THROW("direction becomes 0-length");
+    if (eGeometry == st_Geometry::POINT)
+        MogTransformCoord(dZeroTol, adMatrix, adIn, adOut);
+    else
+        MogTransformDirection(dZeroTol, adMatrix, adIn, adOut);
 }
 
 std::string st_FormatTriple(const double* ad)
@@ -90,7 +47,7 @@ public:
         m_iReadMode = KxmEnumAttributeType(pzAttr->GetAttributeType()).IsKeep1LineLengthOfAttributeProperty() ? 1 : 0;
     }
 
-    void TransformQox2Data(int32_t iData, st_TransformFunc pfnTransform)
+    void TransformQox2Data(int32_t iData, st_Geometry eGeometry)
     {
         KXU_GUARD_RC("st_Transformer::TransformQox2Data", false, [&] {
             KXU_ASSERT(iData < m_pzAttr->GetQox2DataLength());
@@ -99,13 +56,13 @@ public:
             const int iRcF = mog_sscanf(strText.GetString().c_str(), "%lf%lf%lf", &adIn[0], &adIn[1], &adIn[2]);
             KXU_ASSERT(iRcF == 3);
             double adOut[3];
-            pfnTransform(m_dZeroTol, m_adMatrix, adIn, adOut);
+            st_Transform(eGeometry, m_dZeroTol, m_adMatrix, adIn, adOut);
             m_pzAttr->SetQox2DataAt(iData, CurrentModeText(st_FormatTriple(adOut)));
             return true;
         });
     }
 
-    void TransformQox2Property(const char* acKey, int32_t iKeyMode, bool bFirstOnly, st_TransformFunc pfnTransform)
+    void TransformQox2Property(const char* acKey, int32_t iKeyMode, bool bFirstOnly, st_Geometry eGeometry)
     {
         KXU_GUARD_RC("st_Transformer::TransformQox2Property", false, [&] {
             ForEachProperty(acKey, bFirstOnly, [&](uint64_t i, const KxuString& strKey, const std::string& strValue) {
@@ -113,7 +70,7 @@ public:
                 const int iRcF = mog_sscanf(strValue.c_str(), "%lf%lf%lf", &adIn[0], &adIn[1], &adIn[2]);
                 KXU_ASSERT(iRcF == 3);
                 double adOut[3];
-                pfnTransform(m_dZeroTol, m_adMatrix, adIn, adOut);
+                st_Transform(eGeometry, m_dZeroTol, m_adMatrix, adIn, adOut);
                 m_pzAttr->SetQox2PropertyAt(i, strKey, CurrentModeText(st_FormatTriple(adOut)), iKeyMode);
             });
             return true;
@@ -121,7 +78,7 @@ public:
     }
 
     void TransformQox2Property2Vector(const char* acKey, int32_t iKeyMode, bool bFirstOnly,
-                                      st_TransformFunc pfnFirst, st_TransformFunc pfnSecond)
+                                      st_Geometry eFirst, st_Geometry eSecond)
     {
         KXU_GUARD_RC("st_Transformer::TransformQox2Property2Vector", false, [&] {
             ForEachProperty(acKey, bFirstOnly, [&](uint64_t i, const KxuString& strKey, const std::string& strValue) {
@@ -130,8 +87,8 @@ public:
                                             &adIn[3], &adIn[4], &adIn[5]);
                 KXU_ASSERT(iRcF == 6);
                 double adOut[6];
-                pfnFirst(m_dZeroTol, m_adMatrix, adIn, adOut);
-                pfnSecond(m_dZeroTol, m_adMatrix, adIn + 3, adOut + 3);
+                st_Transform(eFirst, m_dZeroTol, m_adMatrix, adIn, adOut);
+                st_Transform(eSecond, m_dZeroTol, m_adMatrix, adIn + 3, adOut + 3);
                 const std::string strNew = st_FormatTriple(adOut) + SEPARATOR + st_FormatTriple(adOut + 3);
                 m_pzAttr->SetQox2PropertyAt(i, strKey, CurrentModeText(strNew), iKeyMode);
             });
@@ -142,10 +99,10 @@ public:
     void TransformQox2PmiData(int32_t iKeyMode, bool bAllArrows)
     {
         KXU_GUARD_RC("st_Transformer::TransformQox2PmiData", false, [&] {
-            TransformQox2Property("POSI", iKeyMode, true, &st_TransformCoord);
-            TransformQox2Property("DIRC", iKeyMode, true, &st_TransformDirection);
-            TransformQox2Property("NORM", iKeyMode, true, &st_TransformDirection);
-            TransformQox2Property("ARWPOSI", iKeyMode, !bAllArrows, &st_TransformCoord);
+            TransformQox2Property("POSI", iKeyMode, true, st_Geometry::POINT);
+            TransformQox2Property("DIRC", iKeyMode, true, st_Geometry::DIRECTION);
+            TransformQox2Property("NORM", iKeyMode, true, st_Geometry::DIRECTION);
+            TransformQox2Property("ARWPOSI", iKeyMode, !bAllArrows, st_Geometry::POINT);
             return true;
         });
     }
@@ -161,8 +118,8 @@ public:
                                             &adIn[7], &aiFlag[0], &aiFlag[1]);
                 KXU_ASSERT(iRcF == 10);
                 double adOut[6];
-                st_TransformCoord(m_dZeroTol, m_adMatrix, adIn, adOut);
-                st_TransformDirection(m_dZeroTol, m_adMatrix, adIn + 3, adOut + 3);
+                MogTransformCoord(m_dZeroTol, m_adMatrix, adIn, adOut);
+                MogTransformDirection(m_dZeroTol, m_adMatrix, adIn + 3, adOut + 3);
                 std::string strNew;
                 mog_sprintf(strNew,
                             "%25.16E%25.16E%25.16E     %25.16E%25.16E%25.16E     %25.16E%25.16E"
@@ -184,9 +141,9 @@ public:
                                             &adIn[2], &adIn[3], &adIn[4], &adIn[5], &adIn[6], &adIn[7], &adIn[8]);
                 KXU_ASSERT(iRcF == 9);
                 double adOut[9];
-                st_TransformCoord(m_dZeroTol, m_adMatrix, adIn, adOut);
-                st_TransformDirection(m_dZeroTol, m_adMatrix, adIn + 3, adOut + 3);
-                st_TransformDirection(m_dZeroTol, m_adMatrix, adIn + 6, adOut + 6);
+                MogTransformCoord(m_dZeroTol, m_adMatrix, adIn, adOut);
+                MogTransformDirection(m_dZeroTol, m_adMatrix, adIn + 3, adOut + 3);
+                MogTransformDirection(m_dZeroTol, m_adMatrix, adIn + 6, adOut + 6);
                 const std::string strNew = st_FormatTriple(adOut) + SEPARATOR + st_FormatTriple(adOut + 3) +
                                            SEPARATOR + st_FormatTriple(adOut + 6);
                 m_pzAttr->SetQox2PropertyAt(i, strKey, CurrentModeText(strNew), 0);
@@ -211,7 +168,7 @@ public:
                     const int iRcF = mog_sscanf(strRecord.c_str(), "%lf%lf%lf", &adIn[0], &adIn[1], &adIn[2]);
                     KXU_ASSERT(iRcF == 3);
                     double adOut[3];
-                    st_TransformCoord(m_dZeroTol, m_adMatrix, adIn, adOut);
+                    MogTransformCoord(m_dZeroTol, m_adMatrix, adIn, adOut);
                     strNew.replace(k * nRecord, nRecord, st_FormatTriple(adOut) + SEPARATOR);
                 }
                 m_pzAttr->SetQox2PropertyAt(i, strKey, CurrentModeText(strNew), 0);
@@ -256,10 +213,10 @@ void KxmAttribute::OnPostTransformProperties(double dZeroTol, const double* adMa
         st_Transformer zTransformer(this, dZeroTol, adMatrix);
         switch (m_iAttributeType) {
         case 1:
-            zTransformer.TransformQox2Data(2, &st_TransformCoord);
-            zTransformer.TransformQox2Data(3, &st_TransformDirection);
-            zTransformer.TransformQox2Data(4, &st_TransformDirection);
-            zTransformer.TransformQox2Data(5, &st_TransformDirection);
+            zTransformer.TransformQox2Data(2, st_Geometry::POINT);
+            zTransformer.TransformQox2Data(3, st_Geometry::DIRECTION);
+            zTransformer.TransformQox2Data(4, st_Geometry::DIRECTION);
+            zTransformer.TransformQox2Data(5, st_Geometry::DIRECTION);
             break;
         case 6:
         case 21:
@@ -267,12 +224,12 @@ void KxmAttribute::OnPostTransformProperties(double dZeroTol, const double* adMa
             zTransformer.TransformQox2PmiData(1, true);
             break;
         case 7:
-            zTransformer.TransformQox2Property("POSI", 0, true, &st_TransformCoord);
-            zTransformer.TransformQox2Property("DIREC", 0, true, &st_TransformDirection);
-            zTransformer.TransformQox2Property2Vector("PLANE", 0, true, &st_TransformCoord, &st_TransformDirection);
-            zTransformer.TransformQox2Property2Vector("TXTPLANE", 0, true, &st_TransformDirection,
-                                                      &st_TransformDirection);
-            zTransformer.TransformQox2Property("CIRCLE_CENTER", 0, true, &st_TransformCoord);
+            zTransformer.TransformQox2Property("POSI", 0, true, st_Geometry::POINT);
+            zTransformer.TransformQox2Property("DIREC", 0, true, st_Geometry::DIRECTION);
+            zTransformer.TransformQox2Property2Vector("PLANE", 0, true, st_Geometry::POINT, st_Geometry::DIRECTION);
+            zTransformer.TransformQox2Property2Vector("TXTPLANE", 0, true, st_Geometry::DIRECTION,
+                                                      st_Geometry::DIRECTION);
+            zTransformer.TransformQox2Property("CIRCLE_CENTER", 0, true, st_Geometry::POINT);
             zTransformer.TransformDimWitness(0);
             break;
         case 8:
@@ -283,7 +240,7 @@ void KxmAttribute::OnPostTransformProperties(double dZeroTol, const double* adMa
             zTransformer.TransformQox2PmiData(1, false);
             break;
         case 17:
-            zTransformer.TransformQox2Data(0, &st_TransformCoord);
+            zTransformer.TransformQox2Data(0, st_Geometry::POINT);
             break;
         case 25:
             zTransformer.TransformPolyline2DFrame();

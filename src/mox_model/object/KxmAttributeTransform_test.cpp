@@ -1,6 +1,7 @@
 #include "mox_model/object/KxmAttribute.h"
 
 #include "mox_model/object/KxmAttributeTestSupport.h"
+#include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
 
@@ -202,6 +203,58 @@ TEST_F(KxmAttributeTransformTest, FailuresOfOneStepLeaveTheOthers)
     zStack.Clear();
     EXPECT_THROW(pzOther->OnPostTransformProperties(1e-9, nullptr), KxuRuntimeError);
     EXPECT_TRUE(Logged(zStack, "KxmAttribute::OnPostTransformProperties", "adMatrix != NULL"));
+}
+
+// Points whose weight the matrix makes zero: the divisor is bounded, the
+// warning printed per bound that applied, and the stack left empty.
+TEST_F(KxmAttributeTransformTest, ADegenerateWeightGivesAFinitePointAndAWarning)
+{
+    struct Printed {
+        static void Capture(void* pUser, const char* acLine) { *static_cast<std::string*>(pUser) += acLine; }
+    };
+    void* pSavedUser = nullptr;
+    ER_PRINT_CALLBACK pfSaved = nullptr;
+    erGetCallback(&pSavedUser, &pfSaved);
+    std::string strPrinted;
+    erSetCallback(&strPrinted, &Printed::Capture);
+    auto Warnings = [&] {
+        size_t n = 0;
+        for (size_t i = strPrinted.find("Too small weight"); i != std::string::npos;
+             i = strPrinted.find("Too small weight", i + 1))
+            ++n;
+        return n;
+    };
+
+    const double adFlatten[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    const struct {
+        const char* acIn;
+        double dTol;
+        double adOut[3];
+        size_t nWarnings;
+    } aCases[] = {
+        {"0.5 0.25 0", 1e-6, {5e5, 2.5e5, 0}, 1},
+        // The largest coordinate raises the divisor a second time.
+        {"4 1 0", 1e-6, {1e6, 2.5e5, 0}, 2},
+    };
+    for (const auto& c : aCases) {
+        KxmTestErrorStack zStack;
+        strPrinted.clear();
+        KxmAttributePtr pzAttr = MakeAttribute(17);
+        pzAttr->AddQox2Data({Text(c.acIn)});
+        pzAttr->OnPostTransformProperties(c.dTol, adFlatten);
+        EXPECT_EQ(F(c.adOut[0], c.adOut[1], c.adOut[2]), Str(pzAttr->GetQox2DataAt(0))) << c.acIn;
+        EXPECT_EQ(c.nWarnings, Warnings()) << c.acIn;
+        EXPECT_FALSE(zStack.Has("MogTransformCoord", "Too small weight")) << c.acIn;
+    }
+
+    // Without a tolerance nothing bounds the divisor: refused, value kept.
+    KxmTestErrorStack zStack;
+    KxmAttributePtr pzAttr = MakeAttribute(17);
+    pzAttr->AddQox2Data({Text("1 2 3")});
+    pzAttr->OnPostTransformProperties(0.0, adFlatten);
+    EXPECT_TRUE(Logged(zStack, "st_Transformer::TransformQox2Data", "dDivisor > 0.0"));
+    EXPECT_EQ("1 2 3", Str(pzAttr->GetQox2DataAt(0)));
+    erSetCallback(pSavedUser, pfSaved);
 }
 
 } // namespace test

@@ -24,12 +24,16 @@ KxmComponent::KxmComponent()
 
 // The hooks unlink themselves: the scope link first (declared last), then the
 // list membership.
-KxmComponent::~KxmComponent() = default;
+KxmComponent::~KxmComponent() noexcept = default;
 
 void KxmComponent::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmComponent::SerializeContents", [&] {
         KxmElementOwner::SerializeContents(ar);
+        // Writing registers the symbol with the archive's table; reading maps
+        // the symbol read to this component, so that symbols of the same
+        // archive find it.
+        ar.SerializePointerSymbol(static_cast<KxmSymbolDefinable*>(this));
         if (ar.IsStoring()) {
             ar.WriteCompactUInt32(static_cast<uint32_t>(m_eType));
             ar.WriteCompactUInt32(static_cast<uint32_t>(m_nComponentId));
@@ -96,7 +100,7 @@ KxmSmartPtr<KxmElementOwnerScope> KxmComponent::OnGetChildScope()
 
 int32_t KxmComponent::GetSymbolType() const
 {
-    return SYMBOL_TYPE_COMPONENT;
+    return KxmSymbolDefinable::Component;
 }
 
 KxuString KxmComponent::FormatSymbolNumber(int32_t nNumber) const
@@ -106,9 +110,14 @@ KxuString KxmComponent::FormatSymbolNumber(int32_t nNumber) const
     return KxuString(strNumber, KxuString::GetCurrentCharSetMode());
 }
 
-KxuString KxmComponent::OnGetSymbolPostfix() const
+void KxmComponent::OnGetSymbolPostfixFromId(KxuString& strPostfix, int32_t iId) const
 {
-    return KXU_GUARD("KxmComponent::OnGetSymbolPostfix", [&] { return FormatSymbolNumber(m_nComponentId); });
+    strPostfix = FormatSymbolNumber(iId);
+}
+
+void KxmComponent::OnGetSymbolPostfix(KxuString& strPostfix) const
+{
+    KXU_GUARD("KxmComponent::OnGetSymbolPostfix", [&] { strPostfix = FormatSymbolNumber(m_nComponentId); });
 }
 
 void KxmComponent::SetType(int32_t eType)

@@ -9,6 +9,7 @@
 #include "mox_model/brep/KxmRUH1To1.h"
 #include "mox_model/brep/KxmRUH1ToN.h"
 #include "mox_model/object/KxmElementOwner.h"
+#include "mox_model/scope/KxmSymbolDefinable.h"
 
 #include <cstdint>
 
@@ -26,7 +27,7 @@ enum : int32_t { KXM_COMPONENT_TYPE_UNKNOWN = 0, KXM_COMPONENT_TYPE_MODEL = 4 };
 // The id of the model component.
 constexpr int32_t MODEL_COMPONENT_ID = 0;
 
-class KxmComponent : public KxmElementOwner {
+class KxmComponent : public KxmElementOwner, public KxmSymbolDefinable {
     KXM_DECLARE_DYNCREATE(KxmComponent)
 
     // Membership in the model's component list or a temporary list; the list
@@ -36,17 +37,14 @@ class KxmComponent : public KxmElementOwner {
     // The component holds its scope through this link.
     typedef KxmRUH1To1<KxmComponent, KxmComponentScope, KxmDefaultRUHObserver, KXM_RUH_HOLDING> ScopeRUH;
 
-    // Symbol type of components.
-    enum : int32_t { SYMBOL_TYPE_COMPONENT = 0 };
-
     // Id -1 (deleted until the model numbers it), no scope, no list.
     KxmComponent();
     // Releases the scope, then leaves the list.
-    ~KxmComponent() override;
+    ~KxmComponent() noexcept override;
 
     // ---- Overrides ----
-    // Element contents, then type and id; reading (mode bit value 2) makes
-    // the element id the component id.
+    // Element contents, the component's pointer symbol, then type and id;
+    // reading (mode bit value 2) makes the element id the component id.
     void SerializeContents(KxmArchive& ar) override;
     void SerializeRelations(KxmArchive& ar) override;
     // True while the id is negative.
@@ -61,11 +59,14 @@ class KxmComponent : public KxmElementOwner {
     KxmSmartPtr<KxmElementOwnerScope> OnGetChildScope() override;
 
     // ---- Symbol: references to a component travel as "Component:<id>" ----
-    virtual int32_t GetSymbolType() const;
+    // KxmSymbolDefinable::Component.
+    int32_t GetSymbolType() const override;
+    // FormatSymbolNumber of the number.
+    void OnGetSymbolPostfixFromId(KxuString& strPostfix, int32_t iId) const override;
+    // FormatSymbolNumber of the component id.
+    void OnGetSymbolPostfix(KxuString& strPostfix) const override;
     // "%d" of the number, in the current character-set mode.
-    virtual KxuString FormatSymbolNumber(int32_t nNumber) const;
-    // The decimal component id.
-    virtual KxuString OnGetSymbolPostfix() const;
+    KxuString FormatSymbolNumber(int32_t nNumber) const;
 
     // ---- Type and id (set by the model) ----
     int32_t GetType() const { return m_eType; }

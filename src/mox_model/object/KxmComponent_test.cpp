@@ -1,5 +1,7 @@
 #include "mox_model/object/KxmComponent.h"
 
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmArchiveMapper.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/rep/KxmModel.h"
@@ -8,6 +10,7 @@
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuString.h"
+#include "mox_utility/file/KxuMemFile.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +20,6 @@ namespace mox {
 namespace {
 
 using test::Bytes;
-using test::Load;
-using test::Store;
 
 // Stands for a representation: an element owner whose owner-scope hook is a
 // member of the component scope's representation ring.
@@ -101,9 +102,17 @@ TEST_F(KxmComponentTest, NewComponentIsDeletedUntilNumberedAndItsSymbolIsTheId)
     for (const Case& c : {Case{0, "0"}, Case{12, "12"}, Case{2147483647, "2147483647"}}) {
         pzComp->SetComponentID(c.nId);
         EXPECT_FALSE(pzComp->IsDeletedObject());
-        EXPECT_EQ(std::string(c.acPostfix), pzComp->OnGetSymbolPostfix().GetUTF8String());
+        KxuString strPostfix;
+        pzComp->OnGetSymbolPostfix(strPostfix);
+        EXPECT_EQ(std::string(c.acPostfix), strPostfix.GetUTF8String());
+        KxuString strSymbol;
+        pzComp->MakeSymbol(strSymbol);
+        EXPECT_EQ("Component:" + std::string(c.acPostfix), strSymbol.GetUTF8String());
     }
     EXPECT_EQ(std::string("-7"), pzComp->FormatSymbolNumber(-7).GetUTF8String());
+    KxuString strSymbol;
+    pzComp->MakeHatchingPatternSymbol(strSymbol, 5);
+    EXPECT_EQ(std::string("Component:5"), strSymbol.GetUTF8String());
 }
 
 TEST_F(KxmComponentTest, ScopeIsMadeOnceInTheComponentsFamilyAndPointsBack)
@@ -188,7 +197,9 @@ TEST_F(KxmComponentTest, DeletingEmptiesTheScopeLeavesTheListAndClearsBothIds)
     EXPECT_EQ(pzScope, pzComp->GetComponentScope());
 }
 
-TEST_F(KxmComponentTest, ArchiveRoundTripOfTypeAndIdAndLoadingSetsTheElementId)
+// The component's record through an archive with a document mapper: the
+// symbol is registered with the archive's table on both sides.
+TEST_F(KxmComponentTest, ArchiveRoundTripOfSymbolTypeAndIdAndLoadingSetsTheElementId)
 {
     KxmSmartPtr<KxmComponent> pzComp = Make<KxmComponent>();
     pzComp->SetType(3);
@@ -199,17 +210,41 @@ TEST_F(KxmComponentTest, ArchiveRoundTripOfTypeAndIdAndLoadingSetsTheElementId)
         bool bCompact;
         Bytes vTail;
     };
-    // The element part comes first; type and id close the record, little-endian.
-    const Case aCase[] = {{false, {3, 0, 0, 0, 0x2C, 0x01, 0, 0}}, {true, {3, 0xFF, 0x2C, 0x01, 0, 0}}};
-    for (const Case& c : aCase) {
-        const Bytes vBytes = Store(c.bCompact, [&](KxmArchive& ar) { pzComp->SerializeContents(ar); });
+    // The element part comes first; then the symbol "Component:300" (compact:
+    // no prefix, 255), type and id, little-endian.
+    const Bytes vText = {'C', 'o', 'm', 'p', 'o', 'n', 'e', 'n', 't', ':', '3', '0', '0'};
+    Bytes vFull = {13, 0, 0, 0};
+    vFull.insert(vFull.end(), vText.begin(), vText.end());
+    vFull.insert(vFull.end(), {3, 0, 0, 0, 0x2C, 0x01, 0, 0});
+    Bytes vCompact = {0xFF, 13};
+    vCompact.insert(vCompact.end(), vText.begin(), vText.end());
+    vCompact.insert(vCompact.end(), {3, 0xFF, 0x2C, 0x01, 0, 0});
+    for (const Case& c : {Case{false, vFull}, Case{true, vCompact}}) {
+        SCOPED_TRACE(c.bCompact ? "compact" : "full width");
+        KxuMemFile zFile(1024, nullptr);
+        {
+            KxmDocArchiveMapper zMapper;
+            KxmArchive ar(&zFile, KxmArchive::MODE_STORE, &zMapper, Family(), 2, KxmLibInfoTable(), 4096,
+                          c.bCompact);
+            pzComp->SerializeContents(ar);
+            ar.Close();
+            ASSERT_EQ(zMapper.GetSymbolTable()->GetSymbolCount(), 1u);
+        }
+        const Bytes vBytes = test::FileBytes(zFile);
         ASSERT_GT(vBytes.size(), c.vTail.size());
         EXPECT_EQ(c.vTail, Bytes(vBytes.end() - static_cast<std::ptrdiff_t>(c.vTail.size()), vBytes.end()));
+
         KxmSmartPtr<KxmComponent> pzRead = Make<KxmComponent>();
-        Load(vBytes, c.bCompact, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); });
+        zFile.OnSeek(0, KxuFile::FROM_BEGIN);
+        KxmDocArchiveMapper zMapper;
+        KxmArchive ar(&zFile, KxmArchive::MODE_LOAD, &zMapper, Family(), 2, KxmLibInfoTable(), 4096, c.bCompact);
+        pzRead->SerializeContents(ar);
         EXPECT_EQ(3, pzRead->GetType());
         EXPECT_EQ(300, pzRead->GetComponentID());
         EXPECT_EQ(300, pzRead->GetElementId());
+        // A symbol read later in the same archive names the read component.
+        EXPECT_EQ(zMapper.OnGetPointerFromSymbol(KxuString("Component:300", KXU_CHARSET_UTF8)),
+                  static_cast<KxmSymbolDefinable*>(pzRead.Get()));
     }
 }
 

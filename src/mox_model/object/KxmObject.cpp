@@ -1,5 +1,7 @@
 #include "mox_model/object/KxmObject.h"
 
+#include "mox_model/archive/KxmUndoEvent.h"
+#include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmModelEvent.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -38,7 +40,9 @@ void KxmObject::OnPreChange()
 
 void KxmObject::OnClearUndoHistory()
 {
-    // The undo manager is not built yet: a session records no history to clear.
+    KxmModelSession* pSession = GetModelSessionPointer();
+    if (pSession != nullptr && pSession->GetUndoManager() != nullptr)
+        pSession->GetUndoManager()->RemoveAllUndoPoints();
 }
 
 void KxmObject::OnPostCreate() {}
@@ -67,13 +71,13 @@ void KxmObject::OnPostSerializeContents(KxmArchive&) {}
 void KxmObject::OnPostSerializeRelations(KxmArchive&) {}
 void KxmObject::OnPostSerialize(KxmArchive&) {}
 
-void KxmObject::OnPostLoadMemento(int32_t iOperation, KxmArchive& ar, KxmUndoManager* /*pUndoManager*/)
+void KxmObject::OnPostLoadMemento(int32_t iOperation, KxmArchive& ar, KxmUndoManager* pUndoManager)
 {
     KXU_GUARD("KxmObject::OnPostLoadMemento", [&] {
         if (iOperation == 3)
             SendModelEvent(KXM_MODEL_EVENT_OBJECT_PRE_SHAPE_CHANGE);
-        // Undo event 3 goes to the undo manager's listeners once the undo
-        // manager exists.
+        if ((iOperation == 0 || iOperation == 1 || iOperation == 3) && pUndoManager != nullptr)
+            pUndoManager->SendUndoEvent(KXM_UNDO_EVENT_OBJECT_RESTORED, this);
         if (iOperation != 2 && iOperation < 5)
             OnPostSerialize(ar);
     });

@@ -224,8 +224,8 @@ void KxmObjectHeader::Unlock()
 void KxmObjectHeader::AttachObjectForMoxInternalUse(KxmObject* pObject)
 {
     KXU_ASSERT(pObject != NULL);
-    if (m_pObject != nullptr && m_pObject != pObject && m_pObject->m_pHeader == this)
-        m_pObject->m_pHeader = nullptr;
+    // A replaced object keeps its header pointer: the archive still hands its
+    // ring places over to the new object and then deletes it through it.
     m_pObject = pObject;
     pObject->m_pHeader = this;
     RefreshTypeCode();

@@ -101,7 +101,7 @@ bool MogMosptVisitStoredPoints(KxmEpOutOfCoreData& zData, bool bHasFlags, uint32
     uint64_t nLength = 0;
     if (zData.GetDirectData(true, &pDirect, &nLength)) {
         const unsigned char* pb = static_cast<const unsigned char*>(pDirect);
-        const bool bValid = nStoredSize <= nLength &&
+        const bool bValid = nStoredSize >= POINT_HEADER_SIZE && nStoredSize <= nLength &&
                             CheckPointHeader(pb, nStoredSize, bHasFlags, nStoredPoints, nCount, &zLayout);
         // Entries start at any byte of the swap file, so a record's floats
         // may sit where no float may be read; such a record is copied.

@@ -101,7 +101,8 @@ bool KxmEpMosptNodeExPointData::VisitPoints(uint32_t nCount, uint64_t nUser, Kxm
         return true;
     if (!m_vfCoords.empty()) {
         const size_t n = nCount;
-        if (pfnVisitor == nullptr || m_vfCoords.size() < 3 * n || (!m_vfNormals.empty() && m_vfNormals.size() < 3 * n) ||
+        if (pfnVisitor == nullptr || m_vfCoords.size() < 3 * n ||
+            (!m_vfNormals.empty() && m_vfNormals.size() < 3 * n) ||
             (!m_vbyColours.empty() && m_vbyColours.size() < 4 * n))
             return Fail();
         return pfnVisitor(nUser, nCount, m_vfCoords.data(), m_vfNormals.empty() ? nullptr : m_vfNormals.data(),
@@ -117,7 +118,8 @@ bool KxmEpMosptNodeExPointData::CopyPoints(uint32_t nCount, float* afCoords, flo
         return true;
     if (!m_vfCoords.empty()) {
         const size_t n = nCount;
-        if (afCoords == nullptr || m_vfCoords.size() < 3 * n || (afNormals != nullptr && m_vfNormals.size() < 3 * n) ||
+        if (afCoords == nullptr || m_vfCoords.size() < 3 * n ||
+            (afNormals != nullptr && m_vfNormals.size() < 3 * n) ||
             (abColours != nullptr && m_vbyColours.size() < 4 * n))
             return Fail();
         std::copy_n(m_vfCoords.begin(), 3 * n, afCoords);

@@ -1,80 +1,136 @@
-// A triangle mesh of vertices (single-precision coordinates) and triangles
-// (three vertex indices). Primitive indices follow the section numbering:
-// section number x 32768 + local index, where local vertex 0 of a section is
-// never used. The data is kept in memory; sections are numbering only.
+// A triangle mesh held in sections (see the base chain): primitive
+// iteration in section order, dense sequential numbering, normals for the
+// older polygon interface, degenerate-triangle removal and the spatial
+// traversal by a visitor. Identifiers are section x 32768 + local index;
+// local vertex 0 of each section is a placeholder. Nothing here throws on
+// bad input.
 #ifndef KXM_EP_MULTI_TRIANGLE_H
 #define KXM_EP_MULTI_TRIANGLE_H
 
-#include <array>
+#include "mox_model/ooc/KxmEpMultiTriangleBaseWithIterativeAccess.h"
+
 #include <cstdint>
 #include <vector>
 
 namespace mox {
 
 class KxmEpMultiTriangleCreator;
+class KxmEpMultiTriangleCreator32;
 class KxmEpMultiTrianglePrimitiveVisitor;
 
-class KxmEpMultiTriangle {
+class KxmEpMultiTriangle : public KxmEpMultiTriangleBaseWithIterativeAccess {
 public:
     enum : int64_t { SECTION_SIZE = 32768 };
 
     KxmEpMultiTriangle();
-    KxmEpMultiTriangle(const KxmEpMultiTriangle&) = delete;
-    KxmEpMultiTriangle& operator=(const KxmEpMultiTriangle&) = delete;
-    virtual ~KxmEpMultiTriangle();
+    ~KxmEpMultiTriangle() override;
 
     // After the storage has been filled; nothing here.
     virtual bool OnCreate();
-    // Same vertices and triangles in the same order.
+    // The storage equality of the section container.
     virtual bool IsEqualTo(const KxmEpMultiTriangle& other) const;
+    using KxmEpMultiSection::IsEqualTo;
+    bool IsValid() const override;
 
-    // Closes the fill: false when the storage was built already.
+    // True (after a creator has built the data); false and the failure hook
+    // for storage that was never built.
     bool FinishBuild();
-    bool IsBuilt() const { return m_bBuilt; }
+    bool IsBuilt() const { return m_bValid; }
 
-    int64_t CountVertices() const { return static_cast<int64_t>(m_vVertex.size()); }
-    int64_t CountTriangles() const { return static_cast<int64_t>(m_vTriangle.size()); }
+    int64_t CountVertices() const { return m_anTotal[0] > 0 ? m_anTotal[0] : 0; }
+    int64_t CountEdges() const { return m_anTotal[1] > 0 ? m_anTotal[1] : 0; }
+    int64_t CountTriangles() const { return m_anTotal[2] > 0 ? m_anTotal[2] : 0; }
     // Iteration in primitive order; the end sentinel when nothing follows.
-    int64_t GetEndIndex() const;
+    int64_t GetEndIndex() const { return GetEndId(); }
     int64_t FirstVertex() const;
     int64_t NextVertex(int64_t iVertex) const;
+    int64_t FirstEdge() const;
+    int64_t NextEdge(int64_t iEdge) const;
     int64_t FirstTriangle() const;
     int64_t NextTriangle(int64_t iTriangle) const;
-    bool IsValidVertex(int64_t iVertex) const { return VertexSlot(iVertex) >= 0; }
-    bool IsValidTriangle(int64_t iTriangle) const { return TriangleSlot(iTriangle) >= 0; }
+    // A primary vertex (not a copy) that is live.
+    bool IsValidVertex(int64_t iVertex) const;
+    bool IsValidTriangle(int64_t iTriangle) const { return !FindTriangle(iTriangle).IsEmpty(); }
     // False (after the failure hook) for an index that names nothing.
     bool GetVertexCoord(int64_t iVertex, float* afPoint) const;
+    // The corners as primary vertices.
     bool GetTriangleVertices(int64_t iTriangle, int64_t* aiVertex) const;
 
-    // Tests the mesh's box, then its primitives, reporting what the
+    // Tests each section's box, then its primitives, reporting what the
     // visitor's flags choose. False for a null visitor or when a visit
     // stopped the traversal.
     bool Visit(KxmEpMultiTrianglePrimitiveVisitor* pVisitor);
     bool Visit(KxmEpMultiTrianglePrimitiveVisitor* pVisitor) const;
 
+    // ---- spatial queries (distances, not squared) ----
+    bool FindNearestVertex(const float* afPoint, float* pfDistance, int64_t* piVertex);
+    bool FindNearestTriangle(const float* afPoint, float* pfDistance, int64_t* piTriangle, bool* pbInside);
+    bool FindVerticesInSphere(const float* afPoint, float fRadius, std::vector<int64_t>& vVertex) const;
+    bool FindTrianglesInSphere(const float* afPoint, float fRadius, std::vector<int64_t>& vTriangle) const;
+    // At least nLeast and, when more fall in the search sphere, the nLeast
+    // nearest; nMost bounds what is taken unsorted.
+    bool FindNearestVertices(const float* afPoint, uint32_t nLeast, uint32_t nMost, std::vector<int64_t>& vVertex);
+    bool FindNearestTriangles(const float* afPoint, uint32_t nLeast, uint32_t nMost, std::vector<int64_t>& vTriangle);
+    // Squared distance from a point to a triangle; *pbInside tells whether
+    // the nearest point is interior.
+    static double SquaredDistanceToTriangle(const float* afPoint, const float* afTriangle, bool* pbInside);
+
+    // ---- sequential numbering (0 ... n-1 in primitive order) ----
+    bool GetSequentialIndexOfVertex(int64_t iVertex, int64_t* piIndex);
+    bool GetSequentialIndexOfEdge(int64_t iEdge, int64_t* piIndex);
+    bool GetSequentialIndexOfTriangle(int64_t iTriangle, int64_t* piIndex);
+    bool GetVertexOfSequentialIndex(int64_t iIndex, int64_t* piVertex);
+    bool GetEdgeOfSequentialIndex(int64_t iIndex, int64_t* piEdge);
+    bool GetTriangleOfSequentialIndex(int64_t iIndex, int64_t* piTriangle);
+    void ResetSequentialIndex();
+
+    // ---- normals for the older polygon interface (three floats) ----
+    bool AttachVertexNormals();
+    bool AttachTriangleNormals();
+    bool DetachVertexNormals();
+    bool DetachTriangleNormals();
+    bool SetVertexNormal(int64_t iVertex, const float* afNormal);
+    bool SetTriangleNormal(int64_t iTriangle, const float* afNormal);
+    bool GetVertexNormal(int64_t iVertex, float* afNormal) const;
+    bool GetTriangleNormal(int64_t iTriangle, float* afNormal) const;
+    bool UnsetVertexNormal(int64_t iVertex);
+    bool UnsetTriangleNormal(int64_t iTriangle);
+
+    // ---- degenerate triangles (two equal primary corners) ----
+    bool HasDegenerateTriangle() const;
+    bool RemoveDegenerateTriangles();
+
 protected:
-    // Whole copy of another storage's primitives and build state.
+    // Whole copy of another storage's sections, columns and flags.
     void CopyPrimitivesFrom(const KxmEpMultiTriangle& other);
     // Applies a 4 by 4 row-order matrix to the points as columns (x, y, z, 1).
     void TransformCoordinates(const double* adTransform);
-    // For readers: replaces the contents; false for a triangle naming a
-    // vertex that is not there.
-    bool ResetPrimitives(std::vector<std::array<float, 3>> vVertex, std::vector<std::array<int64_t, 3>> vTriangle);
-    const std::vector<std::array<float, 3>>& GetVertexArray() const { return m_vVertex; }
-    const std::vector<std::array<int64_t, 3>>& GetTriangleArray() const { return m_vTriangle; }
 
 private:
-    friend class KxmEpMultiTriangleCreator;
-
-    static int64_t VertexIndexOfSlot(int64_t k);
-    int64_t VertexSlot(int64_t iVertex) const;
-    int64_t TriangleSlot(int64_t iTriangle) const;
+    int64_t NextOfKind(uint32_t nKind, int64_t iCursor) const;
+    bool IsPresent(uint32_t nKind, int64_t iId) const;
     bool Traverse(KxmEpMultiTrianglePrimitiveVisitor& visitor) const;
+    bool SequentialIndexOf(uint32_t nKind, int64_t iId, int64_t* piIndex);
+    bool PrimitiveOfSequentialIndex(uint32_t nKind, int64_t iIndex, int64_t* piId);
+    bool AttachNormals(uint32_t nKind);
+    bool InSphere(uint32_t nKind, const float* afPoint, float fRadius, std::vector<int64_t>& vOut) const;
+    bool Nearest(uint32_t nKind, const float* afPoint, float* pfDistance, int64_t* piId, bool* pbInside);
+    bool NearestK(uint32_t nKind, const float* afPoint, uint32_t nLeast, uint32_t nMost, std::vector<int64_t>& vOut);
+    double SquaredDistanceOf(uint32_t nKind, int64_t iId, const float* afPoint, bool* pbInside) const;
+    bool DetachNormals(uint32_t nKind);
 
-    std::vector<std::array<float, 3>> m_vVertex;
-    // Vertex primitive indices.
-    std::vector<std::array<int64_t, 3>> m_vTriangle;
-    bool m_bBuilt;
+    float m_fVertexSearchRadius;
+    uint32_t m_nVertexSearchCount;
+    float m_fTriangleSearchRadius;
+    uint32_t m_nTriangleSearchCount;
+    bool m_bSequentialUsed;
+    // Per kind (0 vertex, 1 edge, 2 triangle).
+    int32_t m_aiNumberingColumn[3];
+    bool m_abNumberingStale[3];
+    bool m_abTableStale[3];
+    std::vector<std::vector<int64_t>> m_avTable[3];
+    bool m_abNormalsOn[3];
+    int32_t m_aiNormalColumn[3];
 };
 
 } // namespace mox

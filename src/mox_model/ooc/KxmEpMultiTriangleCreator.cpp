@@ -1,85 +1,101 @@
 #include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
 
 #include "mox_model/ooc/KxmEpErrorHook.h"
-#include "mox_model/ooc/KxmEpMultiTriangle.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
 
-#include <cstddef>
-#include <utility>
+#include <algorithm>
 
 namespace mox {
 
-KxmEpMultiTriangleCreator::KxmEpMultiTriangleCreator(bool bCompactId, int64_t nEstimatedTriangle,
-                                                     int64_t nEstimatedVertex)
-    : m_bCompactId(bCompactId)
+namespace {
+
+constexpr int64_t MAX_INDEX = 2147483647;
+
+} // namespace
+
+bool KxmEpMultiTriangleCreator::UsesCompactCounters(int64_t nMaxTriangle, int64_t nMaxVertex)
 {
-    // Estimates only reserve; absurd ones are not trusted.
-    const int64_t nLimit = int64_t(1) << 24;
-    if (nEstimatedVertex > 0)
-        m_vVertex.reserve(static_cast<size_t>(nEstimatedVertex < nLimit ? nEstimatedVertex : nLimit));
-    if (nEstimatedTriangle > 0)
-        m_vTriangle.reserve(static_cast<size_t>(nEstimatedTriangle < nLimit ? nEstimatedTriangle : nLimit));
+    if (nMaxVertex <= 0)
+        return false;
+    const int64_t n = std::max(nMaxTriangle, 2 * nMaxVertex) / 3200;
+    return n < 65536;
+}
+
+// Every storage this kernel builds fits 31-bit counters (a section index
+// has at most 16 bits in the creator's partition), so the 32-bit creator
+// serves the unannounced case too; counts beyond it are refused on entry.
+KxmEpMultiTriangleCreator::KxmEpMultiTriangleCreator(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
+    : m_pzCreator32(new KxmEpMultiTriangleCreator32(bCompactId, UsesCompactCounters(nMaxTriangle, nMaxVertex) ? nMaxTriangle : -1,
+                                                    UsesCompactCounters(nMaxTriangle, nMaxVertex) ? nMaxVertex : -1))
+{
 }
 
 KxmEpMultiTriangleCreator::~KxmEpMultiTriangleCreator() = default;
 
-bool KxmEpMultiTriangleCreator::AddVertex(float fX, float fY, float fZ, int64_t* piVertex)
+bool KxmEpMultiTriangleCreator::SetAttributeDefinitions(const KxmEpAttributeDefinitionList& vVertexAttribute,
+                                                        const KxmEpAttributeDefinitionList& vVertexWork,
+                                                        const KxmEpAttributeDefinitionList& vTriangleAttribute,
+                                                        const KxmEpAttributeDefinitionList& vTriangleWork)
 {
-    if (piVertex != nullptr)
-        *piVertex = -1;
-    m_vVertex.push_back({fX, fY, fZ});
-    if (piVertex != nullptr)
-        *piVertex = GetVertexCount() - 1;
-    return true;
+    return m_pzCreator32->SetAttributeDefinitions(vVertexAttribute, vVertexWork, vTriangleAttribute, vTriangleWork);
 }
 
-bool KxmEpMultiTriangleCreator::AddTriangle(int64_t iVertexA, int64_t iVertexB, int64_t iVertexC,
-                                            int64_t* piTriangle)
+bool KxmEpMultiTriangleCreator::AddVertex(float fX, float fY, float fZ, int64_t* piVertex,
+                                          const KxmEpAttributeValueList* pvAttribute,
+                                          const KxmEpAttributeValueList* pvWork)
+{
+    return m_pzCreator32->AddVertex(fX, fY, fZ, piVertex, pvAttribute, pvWork);
+}
+
+bool KxmEpMultiTriangleCreator::AddTriangle(int64_t iVertexA, int64_t iVertexB, int64_t iVertexC, int64_t* piTriangle,
+                                            const KxmEpAttributeValueList* pvAttribute,
+                                            const KxmEpAttributeValueList* pvWork)
 {
     if (piTriangle != nullptr)
         *piTriangle = -1;
-    m_vTriangle.push_back({iVertexA, iVertexB, iVertexC});
-    if (piTriangle != nullptr)
-        *piTriangle = GetTriangleCount() - 1;
-    return true;
+    for (int64_t i : {iVertexA, iVertexB, iVertexC}) {
+        if (i < -1 || i > MAX_INDEX) {
+            MogCallEpErrorHook();
+            return false;
+        }
+    }
+    return m_pzCreator32->AddTriangle(static_cast<int32_t>(iVertexA), static_cast<int32_t>(iVertexB),
+                                      static_cast<int32_t>(iVertexC), piTriangle, pvAttribute, pvWork);
 }
 
-bool KxmEpMultiTriangleCreator::Build(KxmEpMultiTriangle* pTarget, std::vector<int64_t>* pvVertexMap,
-                                      std::vector<int64_t>* pvTriangleMap)
+bool KxmEpMultiTriangleCreator::SetCounts(int64_t nTriangle, int64_t nVertex)
 {
-    if (pvVertexMap != nullptr)
-        pvVertexMap->clear();
-    if (pvTriangleMap != nullptr)
-        pvTriangleMap->clear();
-    if (m_vVertex.empty() || pTarget == nullptr || pTarget->IsBuilt()) {
-        MogCallEpErrorHook();
-        return false;
-    }
-    std::vector<int64_t> vIndex(m_vVertex.size());
-    for (size_t k = 0; k < m_vVertex.size(); ++k)
-        vIndex[k] = KxmEpMultiTriangle::VertexIndexOfSlot(static_cast<int64_t>(k));
-    std::vector<std::array<int64_t, 3>> vTriangle;
-    vTriangle.reserve(m_vTriangle.size());
-    for (const std::array<int64_t, 3>& t : m_vTriangle) {
-        std::array<int64_t, 3> aiVertex{};
-        for (size_t j = 0; j < 3; ++j) {
-            if (t[j] < 0 || t[j] >= GetVertexCount()) {
-                MogCallEpErrorHook();
-                return false;
-            }
-            aiVertex[j] = vIndex[static_cast<size_t>(t[j])];
-        }
-        vTriangle.push_back(aiVertex);
-    }
-    pTarget->m_vVertex = m_vVertex;
-    pTarget->m_vTriangle = std::move(vTriangle);
-    if (pvVertexMap != nullptr)
-        *pvVertexMap = vIndex;
-    if (pvTriangleMap != nullptr) {
-        pvTriangleMap->resize(m_vTriangle.size());
-        for (size_t k = 0; k < m_vTriangle.size(); ++k)
-            (*pvTriangleMap)[k] = static_cast<int64_t>(k);
-    }
-    return true;
+    return m_pzCreator32->SetCounts(nTriangle, nVertex);
+}
+
+bool KxmEpMultiTriangleCreator::SetVertex(int64_t iVertex, float fX, float fY, float fZ,
+                                          const KxmEpAttributeValueList* pvAttribute,
+                                          const KxmEpAttributeValueList* pvWork)
+{
+    return m_pzCreator32->SetVertex(iVertex, fX, fY, fZ, pvAttribute, pvWork);
+}
+
+bool KxmEpMultiTriangleCreator::SetTriangle(int64_t iTriangle, int64_t iA, int64_t iB, int64_t iC,
+                                            const KxmEpAttributeValueList* pvAttribute,
+                                            const KxmEpAttributeValueList* pvWork)
+{
+    return m_pzCreator32->SetTriangle(iTriangle, iA, iB, iC, pvAttribute, pvWork);
+}
+
+bool KxmEpMultiTriangleCreator::Create(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexMap,
+                                       std::vector<int64_t>* pvTriangleMap)
+{
+    return m_pzCreator32->Create(pzTarget, pvVertexMap, pvTriangleMap);
+}
+
+int64_t KxmEpMultiTriangleCreator::GetVertexCount() const
+{
+    return m_pzCreator32->GetVertexCount();
+}
+
+int64_t KxmEpMultiTriangleCreator::GetTriangleCount() const
+{
+    return m_pzCreator32->GetTriangleCount();
 }
 
 } // namespace mox

@@ -1,42 +1,58 @@
-// The builder of triangle data: collects vertex coordinates and vertex
-// number triples, then builds them into an empty KxmEpMultiTriangle in one
-// pass. Vertex and triangle numbers are the creator's own, 0 ... n-1 in the
-// order of adding; Build maps them to primitive indices of the storage.
+// The builder of triangle data with 64-bit counters: the same operations as
+// KxmEpMultiTriangleCreator32, to which it hands every call. Vertex and
+// triangle numbers are the creator's own, 0 ... n-1 in the order of adding;
+// Create (and its older name Build) maps them to identifiers of the storage.
 #ifndef KXM_EP_MULTI_TRIANGLE_CREATOR_H
 #define KXM_EP_MULTI_TRIANGLE_CREATOR_H
 
-#include <array>
+#include "mox_model/ooc/KxmEpAttributeDefinition.h"
+
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace mox {
 
 class KxmEpMultiTriangle;
+class KxmEpMultiTriangleCreator32;
 
 class KxmEpMultiTriangleCreator {
 public:
-    // The estimates may be -1 (unknown).
-    KxmEpMultiTriangleCreator(bool bCompactId, int64_t nEstimatedTriangle, int64_t nEstimatedVertex);
+    // The maxima may be -1 (none).
+    KxmEpMultiTriangleCreator(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex);
     virtual ~KxmEpMultiTriangleCreator();
 
+    // True when the announced maxima chose the 32-bit creator.
+    static bool UsesCompactCounters(int64_t nMaxTriangle, int64_t nMaxVertex);
+
+    bool SetAttributeDefinitions(const KxmEpAttributeDefinitionList& vVertexAttribute,
+                                 const KxmEpAttributeDefinitionList& vVertexWork,
+                                 const KxmEpAttributeDefinitionList& vTriangleAttribute,
+                                 const KxmEpAttributeDefinitionList& vTriangleWork);
     // piVertex (may be null) gets -1 first, then the new vertex number.
-    bool AddVertex(float fX, float fY, float fZ, int64_t* piVertex);
-    // The vertex numbers are checked when building.
-    bool AddTriangle(int64_t iVertexA, int64_t iVertexB, int64_t iVertexC, int64_t* piTriangle);
+    bool AddVertex(float fX, float fY, float fZ, int64_t* piVertex, const KxmEpAttributeValueList* pvAttribute = nullptr,
+                   const KxmEpAttributeValueList* pvWork = nullptr);
+    // Numbers beyond 32 bits are refused; the rest are checked by Create.
+    bool AddTriangle(int64_t iVertexA, int64_t iVertexB, int64_t iVertexC, int64_t* piTriangle,
+                     const KxmEpAttributeValueList* pvAttribute = nullptr, const KxmEpAttributeValueList* pvWork = nullptr);
+    bool SetCounts(int64_t nTriangle, int64_t nVertex);
+    bool SetVertex(int64_t iVertex, float fX, float fY, float fZ, const KxmEpAttributeValueList* pvAttribute = nullptr,
+                   const KxmEpAttributeValueList* pvWork = nullptr);
+    bool SetTriangle(int64_t iTriangle, int64_t iA, int64_t iB, int64_t iC,
+                     const KxmEpAttributeValueList* pvAttribute = nullptr, const KxmEpAttributeValueList* pvWork = nullptr);
+    // Fills an empty, unbuilt storage; the lists (either may be null) get
+    // the identifier of each vertex and triangle number.
+    bool Create(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexMap, std::vector<int64_t>* pvTriangleMap);
+    bool Build(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexMap, std::vector<int64_t>* pvTriangleMap)
+    {
+        return Create(pzTarget, pvVertexMap, pvTriangleMap);
+    }
 
-    // Fills an empty, unbuilt storage; the maps (either may be null) get the
-    // primitive index of each vertex and triangle number. False after the
-    // failure hook when there are no vertices, the storage is null or built,
-    // or a triangle names a vertex that was not added.
-    bool Build(KxmEpMultiTriangle* pTarget, std::vector<int64_t>* pvVertexMap, std::vector<int64_t>* pvTriangleMap);
-
-    int64_t GetVertexCount() const { return static_cast<int64_t>(m_vVertex.size()); }
-    int64_t GetTriangleCount() const { return static_cast<int64_t>(m_vTriangle.size()); }
+    int64_t GetVertexCount() const;
+    int64_t GetTriangleCount() const;
 
 private:
-    std::vector<std::array<float, 3>> m_vVertex;
-    std::vector<std::array<int64_t, 3>> m_vTriangle;
-    bool m_bCompactId;
+    std::unique_ptr<KxmEpMultiTriangleCreator32> m_pzCreator32;
 };
 
 } // namespace mox

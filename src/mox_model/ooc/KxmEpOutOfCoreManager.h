@@ -28,13 +28,16 @@ public:
     virtual ~KxmEpOutOfCoreManager();
 
     // The manager of the key, built on first use; none for a key beyond the
-    // table (failure hook) and once the layer is switched off. Building the
-    // first manager with a positive limit while no temporary directory is
-    // set switches the layer off for the process. A swap file that cannot
-    // be created raises the file exception of the storage.
+    // table (failure hook). Building a manager with a positive limit while
+    // no temporary directory is set switches the layer off for the process:
+    // from then on no manager is built, and only those built before are
+    // still found. A swap file that cannot be created raises the file
+    // exception of the storage; the layer stays on.
     static KxmEpOutOfCoreManager* GetManager(int32_t nKey);
     // A new key with the limit, released keys first (smallest first), and
-    // its owner, which holds one reference on the key's manager.
+    // its owner, which holds one reference on the key's manager. Keep it by
+    // value or as new KxmEpOutOfCoreManagerKeyOwner(AllocateKey(n)): the
+    // copy is elided.
     static KxmEpOutOfCoreManagerKeyOwner AllocateKey(int32_t nLimit);
     // Called by an owner just before it destroys its data objects: removing
     // their entries then costs nothing, the storage goes as a whole.

@@ -3,13 +3,15 @@
 #include "mox_model/ooc/KxmEpErrorHook.h"
 #include "mox_model/ooc/KxmEpMultiTriangle.h"
 
+#include <cstring>
+
 namespace mox {
 
-KxmMultiTriangleVertexMap::KxmMultiTriangleVertexMap(const KxmEpMultiTriangle* pStorage, uint32_t nKind,
+KxmMultiTriangleVertexMap::KxmMultiTriangleVertexMap(const KxmEpMultiTriangle* pzStorage, uint32_t nKind,
                                                      uint32_t nValueSize)
-    : m_pStorage(pStorage), m_nKind(nKind), m_nValueSize(nValueSize)
+    : KxmMultiTrianglePrimitiveMap(const_cast<KxmEpMultiTriangle*>(pzStorage), nKind, nValueSize > 8 ? 8 : nValueSize)
 {
-    if (pStorage == nullptr || nKind != 0 || nValueSize > 8)
+    if (nKind != 0 || nValueSize > 8)
         MogCallEpErrorHook();
 }
 
@@ -17,22 +19,26 @@ KxmMultiTriangleVertexMap::~KxmMultiTriangleVertexMap() = default;
 
 bool KxmMultiTriangleVertexMap::Set(int64_t iVertex, int64_t iValue)
 {
-    if (m_pStorage == nullptr || !m_pStorage->IsValidVertex(iVertex)) {
+    if (!m_pzStorage->IsValidVertex(iVertex)) {
         MogCallEpErrorHook();
         return false;
     }
-    m_mapValue[iVertex] = iValue;
+    uint8_t ab[8] = {};
+    std::memcpy(ab, &iValue, m_nValueSize);
+    SetValue(iVertex, ab);
     return true;
 }
 
-int64_t KxmMultiTriangleVertexMap::Get(int64_t iVertex) const
+int64_t KxmMultiTriangleVertexMap::Get(int64_t iVertex)
 {
-    auto it = m_mapValue.find(iVertex);
-    if (it == m_mapValue.end()) {
+    const void* p = GetValue(iVertex);
+    if (p == nullptr) {
         MogCallEpErrorHook();
         return -1;
     }
-    return it->second;
+    int64_t iValue = 0;
+    std::memcpy(&iValue, p, m_nValueSize);
+    return iValue;
 }
 
 } // namespace mox

@@ -2,11 +2,13 @@
 
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/ooc/KxmEpErrorHook.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
 #include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include <array>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -36,6 +38,18 @@ int64_t ListIndices(int64_t n, int64_t nEnd, int64_t nAllocatedIndex, int64_t* a
 KxmTriangleSet::KxmTriangleSet(int32_t iMode) : m_iMode(iMode), m_pPolygonVolume(nullptr) {}
 
 KxmTriangleSet::~KxmTriangleSet() = default;
+
+bool KxmTriangleSet::MoveSplitContent(int64_t, int64_t, int64_t)
+{
+    MogCallEpErrorHook();
+    return false;
+}
+
+bool KxmTriangleSet::OnSectionsAdded(int64_t, int64_t, int64_t)
+{
+    MogCallEpErrorHook();
+    return false;
+}
 
 KxmTriangleSet* KxmTriangleSet::CreateClone() const
 {
@@ -221,45 +235,75 @@ void KxmTriangleSet::Transform(double, const double* adTransform)
 }
 
 // Interim archive form until the section forms exist: a built flag, the
-// vertex count and coordinates, the triangle count and vertex indices.
-// Memento and file archives carry the same contents, since there are no
-// section elements to carry them.
+// primary vertex count and coordinates, the triangle count and the corners
+// as vertex numbers in that order; reading builds the storage again with the
+// creator. Memento and file archives carry the same contents, since there
+// are no section elements to carry them.
 void KxmTriangleSet::Serialize(KxmArchive& ar, bool)
 {
     KXU_GUARD("KxmTriangleSet::Serialize", [&] {
         if (ar.IsStoring()) {
             ar << IsBuilt();
-            ar.WriteCompactSize(static_cast<uint64_t>(CountVertices()));
-            for (const std::array<float, 3>& p : GetVertexArray())
-                ar << static_cast<double>(p[0]) << static_cast<double>(p[1]) << static_cast<double>(p[2]);
-            ar.WriteCompactSize(static_cast<uint64_t>(CountTriangles()));
-            for (const std::array<int64_t, 3>& t : GetTriangleArray())
-                for (int64_t i : t)
-                    ar.WriteCompactSize(static_cast<uint64_t>(i));
+            std::unordered_map<int64_t, uint64_t> mapNumber;
+            std::vector<int64_t> vVertex;
+            for (int64_t i = FirstVertex(); i < GetEndIndex(); i = NextVertex(i)) {
+                mapNumber.emplace(i, vVertex.size());
+                vVertex.push_back(i);
+            }
+            ar.WriteCompactSize(vVertex.size());
+            for (int64_t i : vVertex) {
+                float af[3] = {0.0f, 0.0f, 0.0f};
+                KXU_ASSERT(GetVertexPosition(i, af));
+                ar << static_cast<double>(af[0]) << static_cast<double>(af[1]) << static_cast<double>(af[2]);
+            }
+            std::vector<int64_t> vTriangle;
+            for (int64_t t = FirstTriangle(); t < GetEndIndex(); t = NextTriangle(t))
+                vTriangle.push_back(t);
+            ar.WriteCompactSize(vTriangle.size());
+            for (int64_t t : vTriangle) {
+                int64_t ai[3];
+                KXU_ASSERT(GetTriangleVertexIds(t, ai, true));
+                for (int64_t i : ai)
+                    ar.WriteCompactSize(mapNumber.at(i));
+            }
             return;
         }
         bool bBuilt = false;
         ar >> bBuilt;
         const uint64_t nVertex = ar.ReadCompactSize();
         ar.CheckRemaining(nVertex, 3 * sizeof(double));
-        std::vector<std::array<float, 3>> vVertex(static_cast<size_t>(nVertex));
-        for (std::array<float, 3>& p : vVertex) {
+        KXU_ASSERT(nVertex <= 2147483647u);
+        KxmEpMultiTriangleCreator zCreator(m_iMode == 1, -1, -1);
+        for (uint64_t i = 0; i < nVertex; ++i) {
             double ad[3];
             ar >> ad[0] >> ad[1] >> ad[2];
-            p = {static_cast<float>(ad[0]), static_cast<float>(ad[1]), static_cast<float>(ad[2])};
+            zCreator.AddVertex(static_cast<float>(ad[0]), static_cast<float>(ad[1]), static_cast<float>(ad[2]), nullptr);
         }
         const uint64_t nTriangle = ar.ReadCompactSize();
         ar.CheckRemaining(nTriangle, 3);
-        std::vector<std::array<int64_t, 3>> vTriangle(static_cast<size_t>(nTriangle));
-        for (std::array<int64_t, 3>& t : vTriangle)
-            for (int64_t& i : t)
-                i = static_cast<int64_t>(ar.ReadCompactSize());
+        KXU_ASSERT(nTriangle <= 2147483647u);
+        for (uint64_t t = 0; t < nTriangle; ++t) {
+            int64_t ai[3];
+            for (int64_t& i : ai) {
+                const uint64_t n = ar.ReadCompactSize();
+                if (n >= nVertex)
+                    KXU_THROW("invalid triangle set");
+                i = static_cast<int64_t>(n);
+            }
+            zCreator.AddTriangle(ai[0], ai[1], ai[2], nullptr);
+        }
         if (!bBuilt) {
             KXU_ASSERT(nVertex == 0 && nTriangle == 0);
             return;
         }
-        if (!ResetPrimitives(std::move(vVertex), std::move(vTriangle)))
+        if (nVertex == 0) {
+            KXU_ASSERT(nTriangle == 0);
+            m_bValid = true;
+            return;
+        }
+        if (!zCreator.Create(this, nullptr, nullptr))
             KXU_THROW("invalid triangle set");
+        ResetSequentialIndex();
     });
 }
 

@@ -1,8 +1,8 @@
 // The polygon set of a polygon volume whose polygons are all triangles held
 // in triangle storage: it is both a KxmPolygonSet and a KxmEpMultiTriangle.
-// A polygon is a triangle (its primitive index) with one loop, index 0,
-// whose t-vertices are the triangle's vertex indices. There are no vectors,
-// parameters, groups, strips or fans. The storage stays in memory.
+// A polygon is a triangle (its identifier) with one loop, index 0, whose
+// t-vertices are the triangle's primary vertex identifiers. There are no
+// vectors, parameters, groups, strips or fans.
 #ifndef KXM_TRIANGLE_SET_H
 #define KXM_TRIANGLE_SET_H
 
@@ -31,6 +31,11 @@ public:
     // After an archive read: needs a volume and a built storage.
     bool ValidateEpSection(bool bMemento);
     KxmPolygonVolume* GetPolygonVolume() const { return m_pPolygonVolume; }
+
+    // Moving elements into the sections of a split is not done: a split is
+    // refused, so a full leaf stays as it is and the edit fails.
+    bool MoveSplitContent(int64_t iSection, int64_t iFirst, int64_t iSecond) override;
+    bool OnSectionsAdded(int64_t iSection, int64_t iFirst, int64_t iSecond) override;
 
     // ---- KxmPolygonSet ----
     uint32_t GetRequiredIndexSize() const override;

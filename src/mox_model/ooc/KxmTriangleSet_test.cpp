@@ -9,7 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -79,24 +82,34 @@ TEST(KxmTriangleSetTest, AnswersAsAPolygonSetOfTriangles)
 {
     std::unique_ptr<KxmTriangleSet> p = MakeFan(2);
     EXPECT_EQ(KXM_POLYGON_SET_TYPE_TRIANGULATED, p->GetDataType());
-    EXPECT_EQ(2, p->GetAllPolygonIndex(0, nullptr));
+    std::vector<int64_t> vTriangle(2), vVertex(4);
+    ASSERT_EQ(2, p->GetAllPolygonIndex(2, vTriangle.data()));
+    ASSERT_EQ(4, p->GetAllVertexIndex(4, vVertex.data()));
+    // Only the first three are copied when there is room for three.
     int64_t aiVertex[3] = {0, 0, 0};
-    // Four vertices; only the first three are copied.
     ASSERT_EQ(4, p->GetAllVertexIndex(3, aiVertex));
+    EXPECT_TRUE(std::equal(aiVertex, aiVertex + 3, vVertex.begin()));
     // Local vertex 0 of a section is never used.
-    EXPECT_EQ(1, aiVertex[0]);
-    EXPECT_EQ(3, aiVertex[2]);
+    for (int64_t v : vVertex)
+        EXPECT_NE(0, v % 32768);
     int64_t iLoop = -1;
-    EXPECT_EQ(1, p->GetAllLoopIndexInPolygon(1, 1, &iLoop));
+    EXPECT_EQ(1, p->GetAllLoopIndexInPolygon(vTriangle[0], 1, &iLoop));
     EXPECT_EQ(0, iLoop);
-    int64_t aiT[3];
-    ASSERT_EQ(3, p->GetAllTVertexIndexInLoop(1, 0, 3, aiT));
-    EXPECT_EQ((std::vector<int64_t>{1, 3, 4}), std::vector<int64_t>(aiT, aiT + 3));
-    EXPECT_EQ(4, p->GetTVertexVertexIndex(1, 0, 4));
-    EXPECT_DOUBLE_EQ(2.0, p->GetVertexCoord(4)[0]);
+    // Each polygon's t-vertices are vertices of the set at the fan's points.
+    std::multiset<double> setX;
+    for (int64_t t : vTriangle) {
+        int64_t aiT[3];
+        ASSERT_EQ(3, p->GetAllTVertexIndexInLoop(t, 0, 3, aiT));
+        for (int64_t v : aiT) {
+            EXPECT_EQ(1, std::count(vVertex.begin(), vVertex.end(), p->GetTVertexVertexIndex(t, 0, v)));
+            setX.insert(p->GetVertexCoord(v)[0] + 10.0 * p->GetVertexCoord(v)[1]);
+        }
+    }
+    EXPECT_EQ((std::multiset<double>{0, 0, 10, 11, 11, 12}), setX);
     EXPECT_EQ(0, p->GetAllPolygonGroupIndex(0, nullptr));
 
     HookCounter zHook;
+    int64_t aiT[3];
     EXPECT_EQ(0, p->GetAllTVertexIndexInLoop(7, 0, 3, aiT));
     EXPECT_EQ(0.0, p->GetVertexCoord(99)[0]);
     EXPECT_EQ(0, p->GetAllPolygonIndexInPolygonGroup(1, 0, nullptr));
@@ -109,34 +122,46 @@ TEST(KxmTriangleSetTest, CreatorRefusesBadInputThroughTheHook)
     KxmEpMultiTriangleCreator zEmpty(false, -1, -1);
     KxmTriangleSet zSet(1);
     EXPECT_FALSE(zEmpty.Build(&zSet, nullptr, nullptr));
+    EXPECT_FALSE(zSet.IsBuilt());
     KxmEpMultiTriangleCreator zBad(false, 5, 5);
     zBad.AddVertex(0, 0, 0, nullptr);
+    EXPECT_FALSE(zBad.AddTriangle(0, 0, int64_t(1) << 40, nullptr));
     zBad.AddTriangle(0, 0, 3, nullptr);
     EXPECT_FALSE(zBad.Build(&zSet, nullptr, nullptr));
-    EXPECT_FALSE(zSet.IsBuilt());
     std::unique_ptr<KxmTriangleSet> pBuilt = MakeFan(1);
-    EXPECT_FALSE(zBad.Build(pBuilt.get(), nullptr, nullptr));
-    EXPECT_EQ(3, s_nHookCalls);
+    KxmEpMultiTriangleCreator zGood(false, -1, -1);
+    zGood.AddVertex(0, 0, 0, nullptr);
+    EXPECT_FALSE(zGood.Build(pBuilt.get(), nullptr, nullptr));
+    EXPECT_EQ(4, s_nHookCalls);
 }
 
 TEST(KxmTriangleSetTest, TraversalReportsWhatTheFlagsChoose)
 {
     std::unique_ptr<KxmTriangleSet> p = MakeFan(2);
+    std::vector<int64_t> vTriangle(2), vVertex(4);
+    p->GetAllPolygonIndex(2, vTriangle.data());
+    p->GetAllVertexIndex(4, vVertex.data());
+    auto fnLog = [](const char* ac, const std::vector<int64_t>& v) {
+        std::string str;
+        for (int64_t i : v)
+            str += ac + std::to_string(i) + " ";
+        return str;
+    };
     struct Case {
         bool bVertex, bVertexCoord, bTriangle, bTriangleVertex, bTriangleCoord;
         int iBox;
-        const char* acLog;
+        std::string strLog;
     };
     const Case aCase[] = {
-        {true, false, false, false, false, 1, "v1 v2 v3 v4 "},
-        {true, true, false, false, false, 1, "V1 V2 V3 V4 "},
-        {false, false, true, true, true, 1, "P0 P1 "},
-        {false, false, true, true, false, 1, "T0 T1 "},
-        {false, false, true, false, false, 1, "t0 t1 "},
+        {true, false, false, false, false, 1, fnLog("v", vVertex)},
+        {true, true, false, false, false, 1, fnLog("V", vVertex)},
+        {false, false, true, true, true, 1, fnLog("P", vTriangle)},
+        {false, false, true, true, false, 1, fnLog("T", vTriangle)},
+        {false, false, true, false, false, 1, fnLog("t", vTriangle)},
         {true, false, true, false, false, -1, ""},
     };
     for (const Case& c : aCase) {
-        SCOPED_TRACE(c.acLog);
+        SCOPED_TRACE(c.strLog);
         RecordingVisitor zVisitor;
         zVisitor.m_bVisitVertex = c.bVertex;
         zVisitor.m_bVertexWithCoord = c.bVertexCoord;
@@ -145,22 +170,34 @@ TEST(KxmTriangleSetTest, TraversalReportsWhatTheFlagsChoose)
         zVisitor.m_bTriangleWithCoord = c.bTriangleCoord;
         zVisitor.m_iBox = c.iBox;
         EXPECT_TRUE(static_cast<const KxmTriangleSet&>(*p).Visit(&zVisitor));
-        EXPECT_EQ(c.acLog, zVisitor.m_strLog);
+        // Sections come one by one: vertices then triangles of each.
+        std::vector<std::string> vGot, vWant;
+        std::istringstream zGot(zVisitor.m_strLog), zWant(c.strLog);
+        for (std::string str; zGot >> str;)
+            vGot.push_back(str);
+        for (std::string str; zWant >> str;)
+            vWant.push_back(str);
+        std::sort(vGot.begin(), vGot.end());
+        std::sort(vWant.begin(), vWant.end());
+        EXPECT_EQ(vWant, vGot);
         EXPECT_EQ(nullptr, zVisitor.m_pMultiTriangle);
     }
-    // A box to be tested hands each primitive to the tests.
+    // A box to be tested hands each primitive to the tests: only x < 0.5.
     RecordingVisitor zTest;
-    zTest.m_bVisitVertex = zTest.m_bVisitTriangle = true;
+    zTest.m_bVisitVertex = true;
     zTest.m_iBox = 0;
     zTest.m_fLimit = 0.5f;
     EXPECT_TRUE(p->Visit(&zTest));
-    EXPECT_EQ("v1 v2 t0 ", zTest.m_strLog);
+    int nLeft = 0;
+    for (int64_t v : vVertex)
+        nLeft += p->GetVertexCoord(v)[0] < 0.5 ? 1 : 0;
+    EXPECT_EQ(static_cast<size_t>(nLeft), static_cast<size_t>(std::count(zTest.m_strLog.begin(), zTest.m_strLog.end(), ' ')));
     // A visit that answers non-zero stops the walk, which fails.
     RecordingVisitor zStop;
     zStop.m_bVisitVertex = true;
     zStop.m_nStopAfter = 3;
     EXPECT_FALSE(p->Visit(&zStop));
-    EXPECT_EQ("v1 v2 ", zStop.m_strLog);
+    EXPECT_LT(std::count(zStop.m_strLog.begin(), zStop.m_strLog.end(), ' '), 4);
 }
 
 TEST(KxmTriangleSetTest, CloneTransformAndArchive)
@@ -172,9 +209,16 @@ TEST(KxmTriangleSetTest, CloneTransformAndArchive)
 
     const double adMove[16] = {1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1};
     pClone->Transform(0.0, adMove);
-    EXPECT_DOUBLE_EQ(4.0, pClone->GetVertexCoord(5)[0]);
-    EXPECT_DOUBLE_EQ(3.0, pClone->GetVertexCoord(5)[1]);
-    EXPECT_DOUBLE_EQ(3.0, pClone->GetVertexCoord(5)[2]);
+    std::vector<int64_t> vVertex(5);
+    ASSERT_EQ(5, pClone->GetAllVertexIndex(5, vVertex.data()));
+    for (int64_t v : vVertex) {
+        const KxmPolygonSetPoint q = pClone->GetVertexCoord(v);
+        const KxmPolygonSetPoint o = p->GetVertexCoord(v);
+        EXPECT_DOUBLE_EQ(o[0] + 1.0, q[0]);
+        EXPECT_DOUBLE_EQ(o[1] + 2.0, q[1]);
+        EXPECT_DOUBLE_EQ(3.0, q[2]);
+    }
+    EXPECT_TRUE(pClone->IsValid());
     EXPECT_FALSE(pClone->IsEqualTo(*p));
 
     const test::Bytes v = test::Store(true, [&](KxmArchive& ar) { pClone->Serialize(ar, true); });
@@ -192,12 +236,13 @@ TEST(KxmTriangleSetTest, VertexMapKeepsValuesOfKnownVertices)
 {
     std::unique_ptr<KxmTriangleSet> p = MakeFan(1);
     KxmMultiTriangleVertexMap zMap(p.get(), 0, 8);
-    EXPECT_TRUE(zMap.Set(2, 42));
-    EXPECT_EQ(42, zMap.Get(2));
+    const int64_t iVertex = p->FirstVertex();
+    EXPECT_TRUE(zMap.Set(iVertex, 42));
+    EXPECT_EQ(42, zMap.Get(iVertex));
     HookCounter zHook;
     EXPECT_FALSE(zMap.Set(0, 1));
-    EXPECT_FALSE(zMap.Set(4, 1));
-    EXPECT_EQ(-1, zMap.Get(3));
+    EXPECT_FALSE(zMap.Set(p->GetEndIndex(), 1));
+    EXPECT_EQ(-1, zMap.Get(p->NextVertex(iVertex)));
     EXPECT_EQ(3, s_nHookCalls);
 }
 

@@ -3,7 +3,10 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_model/polygon/KxmCheckedVector.h"
 #include "vecmath/hx_matrix.h"
+#include "vecmath/hx_transform.h"
+#include "vecmath/hx_vector.h"
 
 #include <algorithm>
 
@@ -108,6 +111,31 @@ void KxmDefaultPolygonSet::ReserveVector(int64_t n)
     KXU_GUARD("KxmDefaultPolygonSet::ReserveVector", [&] {
         KXU_ASSERT(n >= 0);
         m_zVectors.reserve(At(n + 1));
+    });
+}
+
+KxmDefaultPolygonSet& KxmDefaultPolygonSet::operator=(const KxmDefaultPolygonSet& other)
+{
+    return KXU_GUARD("KxmDefaultPolygonSet::operator=", [&]() -> KxmDefaultPolygonSet& {
+        if (this == &other)
+            return *this;
+        m_eNormalVectorMode = other.m_eNormalVectorMode;
+        m_eUvParameterMode = other.m_eUvParameterMode;
+        m_eDataType = other.m_eDataType;
+        m_zCoordinates = other.m_zCoordinates;
+        m_zVectors = other.m_zVectors;
+        m_zParameters = other.m_zParameters;
+        m_zTVertexVertexIndices = other.m_zTVertexVertexIndices;
+        m_zTVertexNormalVectorIndices = other.m_zTVertexNormalVectorIndices;
+        m_zTVertexUvParameterIndices = other.m_zTVertexUvParameterIndices;
+        m_zLoopTVertexBegins = other.m_zLoopTVertexBegins;
+        m_zPolygonLoopBegins = other.m_zPolygonLoopBegins;
+        m_zPolygonGroups = other.m_zPolygonGroups;
+        // The target's strips and fans named its old polygons: they go, as
+        // in a clone.
+        m_zStrips.assign(1, Range(0, 0));
+        m_zFans.assign(1, Range(0, 0));
+        return *this;
     });
 }
 
@@ -285,18 +313,33 @@ int64_t KxmDefaultPolygonSet::AddTriFan(int64_t nTriangle, const int64_t* aiVert
 
 void KxmDefaultPolygonSet::AppendTriStripRangeForMoxInternalUse(const Range& range)
 {
-    KXU_GUARD("KxmDefaultPolygonSet::AppendTriStripRangeForMoxInternalUse", [&] { m_zStrips.push_back(range); });
+    KXU_GUARD("KxmDefaultPolygonSet::AppendTriStripRangeForMoxInternalUse", [&] {
+        CheckTriRunRange(m_zStrips, range);
+        m_zStrips.push_back(range);
+    });
 }
 
 void KxmDefaultPolygonSet::AppendTriFanRangeForMoxInternalUse(const Range& range)
 {
-    KXU_GUARD("KxmDefaultPolygonSet::AppendTriFanRangeForMoxInternalUse", [&] { m_zFans.push_back(range); });
+    KXU_GUARD("KxmDefaultPolygonSet::AppendTriFanRangeForMoxInternalUse", [&] {
+        CheckTriRunRange(m_zFans, range);
+        m_zFans.push_back(range);
+    });
+}
+
+void KxmDefaultPolygonSet::CheckTriRunRange(const std::vector<Range>& vRuns, const Range& range) const
+{
+    // A range from a stream must name existing polygons and keep the heads
+    // increasing: the look-ups search by head, and callers size arrays by
+    // the range's length.
+    KXU_ASSERT(vRuns.back().first < range.first);
+    KXU_ASSERT(range.first < range.second && range.second <= GetPolygonIndexEnd());
 }
 
 int64_t KxmDefaultPolygonSet::GetPolygonLoopIndexBegin(int64_t iPolygon) const
 {
     return KXU_GUARD("KxmDefaultPolygonSet::GetPolygonLoopIndexBegin",
-                     [&] { return m_zPolygonLoopBegins.at(At(iPolygon)); });
+                     [&] { return MogCheckedAt(m_zPolygonLoopBegins, iPolygon); });
 }
 
 int64_t KxmDefaultPolygonSet::GetPolygonLoopIndexEnd(int64_t iPolygon) const
@@ -304,13 +347,13 @@ int64_t KxmDefaultPolygonSet::GetPolygonLoopIndexEnd(int64_t iPolygon) const
     return KXU_GUARD("KxmDefaultPolygonSet::GetPolygonLoopIndexEnd", [&] {
         if (iPolygon + 1 >= Size(m_zPolygonLoopBegins))
             return Size(m_zLoopTVertexBegins);
-        return m_zPolygonLoopBegins.at(At(iPolygon + 1));
+        return MogCheckedAt(m_zPolygonLoopBegins, iPolygon + 1);
     });
 }
 
 int64_t KxmDefaultPolygonSet::GetLoopTVertexIndexBegin(int64_t iLoop) const
 {
-    return KXU_GUARD("KxmDefaultPolygonSet::GetLoopTVertexIndexBegin", [&] { return m_zLoopTVertexBegins.at(At(iLoop)); });
+    return KXU_GUARD("KxmDefaultPolygonSet::GetLoopTVertexIndexBegin", [&] { return MogCheckedAt(m_zLoopTVertexBegins, iLoop); });
 }
 
 int64_t KxmDefaultPolygonSet::GetLoopTVertexIndexEnd(int64_t iLoop) const
@@ -318,7 +361,7 @@ int64_t KxmDefaultPolygonSet::GetLoopTVertexIndexEnd(int64_t iLoop) const
     return KXU_GUARD("KxmDefaultPolygonSet::GetLoopTVertexIndexEnd", [&] {
         if (iLoop + 1 >= Size(m_zLoopTVertexBegins))
             return Size(m_zTVertexVertexIndices);
-        return m_zLoopTVertexBegins.at(At(iLoop + 1));
+        return MogCheckedAt(m_zLoopTVertexBegins, iLoop + 1);
     });
 }
 
@@ -361,14 +404,14 @@ int64_t KxmDefaultPolygonSet::GetAllTVertexIndexInLoop(int64_t, int64_t iLoop, i
 int64_t KxmDefaultPolygonSet::GetTVertexVertexIndex(int64_t, int64_t, int64_t iTVertex) const
 {
     return KXU_GUARD("KxmDefaultPolygonSet::GetTVertexVertexIndex",
-                     [&] { return m_zTVertexVertexIndices.at(At(iTVertex)); });
+                     [&] { return MogCheckedAt(m_zTVertexVertexIndices, iTVertex); });
 }
 
 int64_t KxmDefaultPolygonSet::GetTVertexNormalVectorIndex(int64_t iPolygon, int64_t iLoop, int64_t iTVertex) const
 {
     return KXU_GUARD("KxmDefaultPolygonSet::GetTVertexNormalVectorIndex", [&]() -> int64_t {
         if (m_eNormalVectorMode == KXM_NORM_VEC_MODE_PER_TVERTEX)
-            return m_zTVertexNormalVectorIndices.at(At(iTVertex));
+            return MogCheckedAt(m_zTVertexNormalVectorIndices, iTVertex);
         if (m_eNormalVectorMode == KXM_NORM_VEC_MODE_PER_VERTEX)
             return GetVertexNormalVectorIndex(GetTVertexVertexIndex(iPolygon, iLoop, iTVertex));
         KXU_THROW("Invalid normal vector mode.");
@@ -379,7 +422,7 @@ int64_t KxmDefaultPolygonSet::GetTVertexUvParameterIndex(int64_t iPolygon, int64
 {
     return KXU_GUARD("KxmDefaultPolygonSet::GetTVertexUvParameterIndex", [&]() -> int64_t {
         if (m_eUvParameterMode == KXM_UV_PARAM_MODE_PER_TVERTEX)
-            return m_zTVertexUvParameterIndices.at(At(iTVertex));
+            return MogCheckedAt(m_zTVertexUvParameterIndices, iTVertex);
         if (m_eUvParameterMode == KXM_UV_PARAM_MODE_PER_VERTEX)
             return GetVertexUvParameterIndex(GetTVertexVertexIndex(iPolygon, iLoop, iTVertex));
         KXU_THROW("Invalid uv parameter mode.");
@@ -455,7 +498,7 @@ int64_t KxmDefaultPolygonSet::GetTriRun(const std::vector<Range>& vRuns, int64_t
         return nCorner;
     auto fnCorner = [&](int64_t iPolygon, int64_t iTVertex, int64_t k) {
         if (aiVertex != nullptr)
-            aiVertex[k] = m_zTVertexVertexIndices.at(At(iTVertex));
+            aiVertex[k] = MogCheckedAt(m_zTVertexVertexIndices, iTVertex);
         if (aiNormal != nullptr)
             aiNormal[k] = GetTVertexNormalVectorIndex(iPolygon, GetPolygonLoopIndexBegin(iPolygon), iTVertex);
     };
@@ -548,17 +591,17 @@ bool KxmDefaultPolygonSet::GetVertexData(int64_t, int32_t, void*) const { return
 
 KxmPolygonSetPoint KxmDefaultPolygonSet::GetVertexCoord(int64_t iVertex) const
 {
-    return KXU_GUARD("KxmDefaultPolygonSet::GetVertexCoord", [&] { return m_zCoordinates.at(At(iVertex)); });
+    return KXU_GUARD("KxmDefaultPolygonSet::GetVertexCoord", [&] { return MogCheckedAt(m_zCoordinates, iVertex); });
 }
 
 KxmPolygonSetPoint KxmDefaultPolygonSet::GetVector(int64_t iVector) const
 {
-    return KXU_GUARD("KxmDefaultPolygonSet::GetVector", [&] { return m_zVectors.at(At(iVector)); });
+    return KXU_GUARD("KxmDefaultPolygonSet::GetVector", [&] { return MogCheckedAt(m_zVectors, iVector); });
 }
 
 KxmPolygonSetUv KxmDefaultPolygonSet::GetParameter(int64_t iParameter) const
 {
-    return KXU_GUARD("KxmDefaultPolygonSet::GetParameter", [&] { return m_zParameters.at(At(iParameter)); });
+    return KXU_GUARD("KxmDefaultPolygonSet::GetParameter", [&] { return MogCheckedAt(m_zParameters, iParameter); });
 }
 
 int64_t KxmDefaultPolygonSet::GetAllPolygonGroupIndex(int64_t nAllocatedIndex, int64_t* aiPolygonGroup) const
@@ -571,7 +614,7 @@ int64_t KxmDefaultPolygonSet::GetAllPolygonIndexInPolygonGroup(int64_t iPolygonG
                                                                int64_t* aiPolygon) const
 {
     return KXU_GUARD("KxmDefaultPolygonSet::GetAllPolygonIndexInPolygonGroup", [&] {
-        const std::vector<int64_t>& vGroup = m_zPolygonGroups.at(At(iPolygonGroup));
+        const std::vector<int64_t>& vGroup = MogCheckedAt(m_zPolygonGroups, iPolygonGroup);
         if (nAllocatedIndex > 0)
             KXU_ASSERT(aiPolygon != NULL);
         const int64_t n = Size(vGroup);
@@ -597,9 +640,11 @@ void KxmDefaultPolygonSet::Transform(double, const double* adTransform)
             fnApply(v, 0.0);
         if (m_zLoopTVertexBegins.size() <= 1)
             return;
-        const int32_t iHandedness = MogGetPolygonSetHandedness(adTransform);
-        if (iHandedness == 0) {
-            KxuErrorLog::ErrorClear("KxmDefaultPolygonSet::Transform", 1, "hxGetSystemHandednessType", __FILE__, __LINE__);
+        int iHandedness = 0;
+        const int iRc = hxGetSystemHandednessType(adTransform, &iHandedness);
+        if (iRc != 0) {
+            KxuErrorLog::ErrorClear("KxmDefaultPolygonSet::Transform", iRc, "hxGetSystemHandednessType", __FILE__,
+                                    __LINE__);
             return;
         }
         if (iHandedness != -1)
@@ -616,6 +661,136 @@ void KxmDefaultPolygonSet::Transform(double, const double* adTransform)
         }
         m_zStrips.assign(1, Range(0, 0));
         m_zFans.assign(1, Range(0, 0));
+    });
+}
+
+// ---- normal vector modes ---------------------------------------------------
+
+void KxmDefaultPolygonSet::SetNormalVectorMode(int32_t eMode)
+{
+    if (eMode != KXM_NORM_VEC_MODE_PER_TVERTEX)
+        m_zTVertexNormalVectorIndices.assign(1, INDEX_NONE);
+    else
+        m_zTVertexNormalVectorIndices.resize(m_zTVertexVertexIndices.size(), INDEX_NONE);
+    m_eNormalVectorMode = eMode;
+}
+
+void KxmDefaultPolygonSet::ForceTVertexNormalVectorMode(double dZeroTol)
+{
+    KXU_GUARD("KxmDefaultPolygonSet::ForceTVertexNormalVectorMode", [&] {
+        if (m_eNormalVectorMode == KXM_NORM_VEC_MODE_PER_TVERTEX)
+            return;
+        if (m_eNormalVectorMode == KXM_NORM_VEC_MODE_PER_VERTEX)
+            ReformatNormalVectorModeFromVertexToTVertex();
+        else
+            ReformatNormalVectorModeFromNoNomalToTVertex(dZeroTol);
+    });
+}
+
+void KxmDefaultPolygonSet::ForceVertexNormalVectorMode(double dZeroTol)
+{
+    KXU_GUARD("KxmDefaultPolygonSet::ForceVertexNormalVectorMode", [&] {
+        if (m_eNormalVectorMode == KXM_NORM_VEC_MODE_PER_VERTEX)
+            return;
+        if (m_eNormalVectorMode == KXM_NORM_VEC_MODE_NONE)
+            ReformatNormalVectorModeFromNoNomalToTVertex(dZeroTol);
+        ReformatNormalVectorModeFromTVertexToVertex(dZeroTol);
+    });
+}
+
+void KxmDefaultPolygonSet::ReformatNormalVectorModeFromVertexToTVertex()
+{
+    KXU_GUARD("KxmDefaultPolygonSet::ReformatNormalVectorModeFromVertexToTVertex", [&] {
+        SetNormalVectorMode(KXM_NORM_VEC_MODE_PER_TVERTEX);
+        // Loops and t-vertices are numbered through the whole set.
+        for (size_t t = 1; t < m_zTVertexVertexIndices.size(); ++t)
+            m_zTVertexNormalVectorIndices[t] = m_zTVertexVertexIndices[t];
+    });
+}
+
+void KxmDefaultPolygonSet::ReformatNormalVectorModeFromNoNomalToTVertex(double dZeroTol)
+{
+    KXU_GUARD("KxmDefaultPolygonSet::ReformatNormalVectorModeFromNoNomalToTVertex", [&] {
+        m_zVectors.assign(1, KxmPolygonSetPoint{0.0, 0.0, 0.0});
+        SetNormalVectorMode(KXM_NORM_VEC_MODE_PER_TVERTEX);
+        for (int64_t p = 1; p < GetPolygonIndexEnd(); ++p) {
+            const int64_t iLoopBegin = GetPolygonLoopIndexBegin(p);
+            const int64_t iLoopEnd = GetPolygonLoopIndexEnd(p);
+            if (iLoopBegin >= iLoopEnd)
+                continue;
+            const int64_t iVector = AddVector(CalcLoopNormal(dZeroTol, p, iLoopBegin));
+            for (int64_t l = iLoopBegin; l < iLoopEnd; ++l)
+                for (int64_t t = GetLoopTVertexIndexBegin(l); t < GetLoopTVertexIndexEnd(l); ++t)
+                    MogCheckedAt(m_zTVertexNormalVectorIndices, t) = iVector;
+        }
+    });
+}
+
+KxmPolygonSetPoint KxmDefaultPolygonSet::CalcLoopNormal(double dZeroTol, int64_t, int64_t iLoop) const
+{
+    const KxmPolygonSetPoint zZero{0.0, 0.0, 0.0};
+    const int64_t iT = GetLoopTVertexIndexBegin(iLoop);
+    if (GetLoopTVertexIndexEnd(iLoop) - iT < 3)
+        return zZero;
+    const KxmPolygonSetPoint& p0 = MogCheckedAt(m_zCoordinates, MogCheckedAt(m_zTVertexVertexIndices, iT));
+    const KxmPolygonSetPoint& p1 = MogCheckedAt(m_zCoordinates, MogCheckedAt(m_zTVertexVertexIndices, iT + 1));
+    const KxmPolygonSetPoint& p2 = MogCheckedAt(m_zCoordinates, MogCheckedAt(m_zTVertexVertexIndices, iT + 2));
+    const double a[3] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
+    const double b[3] = {p2[0] - p0[0], p2[1] - p0[1], p2[2] - p0[2]};
+    const double n[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    double u[3] = {0.0, 0.0, 0.0};
+    if (hxVecUnt(dZeroTol, n, u) != 0)
+        return zZero;
+    return KxmPolygonSetPoint{u[0], u[1], u[2]};
+}
+
+void KxmDefaultPolygonSet::CalcVertexToPolygonMap(std::multimap<int64_t, int64_t>* pzVPMap) const
+{
+    KXU_ASSERT(pzVPMap != NULL);
+    pzVPMap->clear();
+    for (int64_t p = 1; p < GetPolygonIndexEnd(); ++p)
+        for (int64_t l = GetPolygonLoopIndexBegin(p); l < GetPolygonLoopIndexEnd(p); ++l)
+            for (int64_t t = GetLoopTVertexIndexBegin(l); t < GetLoopTVertexIndexEnd(l); ++t)
+                pzVPMap->emplace(MogCheckedAt(m_zTVertexVertexIndices, t), p);
+}
+
+void KxmDefaultPolygonSet::ReformatNormalVectorModeFromTVertexToVertex(double dZeroTol)
+{
+    KXU_GUARD("KxmDefaultPolygonSet::ReformatNormalVectorModeFromTVertexToVertex", [&] {
+        std::multimap<int64_t, int64_t> zVPMap;
+        CalcVertexToPolygonMap(&zVPMap);
+        std::vector<KxmPolygonSetPoint> vNew(m_zCoordinates.size(), KxmPolygonSetPoint{0.0, 0.0, 0.0});
+        auto it = zVPMap.begin();
+        while (it != zVPMap.end()) {
+            const int64_t v = it->first;
+            double adSum[3] = {0.0, 0.0, 0.0};
+            for (; it != zVPMap.end() && it->first == v; ++it) {
+                const int64_t p = it->second;
+                // The first t-vertex of p on v, loops in order.
+                int64_t iTVertex = 0;
+                int64_t iTVertexEnd = 0;
+                bool bFound = false;
+                for (int64_t l = GetPolygonLoopIndexBegin(p); !bFound && l < GetPolygonLoopIndexEnd(p); ++l) {
+                    iTVertexEnd = GetLoopTVertexIndexEnd(l);
+                    for (iTVertex = GetLoopTVertexIndexBegin(l); iTVertex < iTVertexEnd; ++iTVertex) {
+                        if (MogCheckedAt(m_zTVertexVertexIndices, iTVertex) == v) {
+                            bFound = true;
+                            break;
+                        }
+                    }
+                }
+                KXU_ASSERT(iTVertex < iTVertexEnd);
+                const KxmPolygonSetPoint n =
+                    GetVector(GetTVertexNormalVectorIndex(p, GetPolygonLoopIndexBegin(p), iTVertex));
+                for (int k = 0; k < 3; ++k)
+                    adSum[k] += n[static_cast<size_t>(k)];
+            }
+            double u[3] = {0.0, 0.0, 0.0};
+            if (hxVecUnt(dZeroTol, adSum, u) == 0)
+                MogCheckedAt(vNew, v) = KxmPolygonSetPoint{u[0], u[1], u[2]};
+        }
+        SetNormalVectorMode(KXM_NORM_VEC_MODE_PER_VERTEX);
+        m_zVectors.swap(vNew);
     });
 }
 

@@ -9,6 +9,7 @@
 #include "mox_model/polygon/KxmPolygonSet.h"
 
 #include <cstdint>
+#include <map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,15 @@ public:
     void Clear();
     // Owned by the caller; strips and fans are not copied.
     KxmDefaultPolygonSet* CreateClone() const;
+    // Copies what a clone copies; the target loses its strips and fans.
+    KxmDefaultPolygonSet& operator=(const KxmDefaultPolygonSet& other);
+    KxmDefaultPolygonSet(const KxmDefaultPolygonSet&) = delete;
+
+    // Switch the normals between t-vertex and vertex storage; missing
+    // normals are computed from the geometry (first three corners of a
+    // loop; the normalised sum over the polygons around a vertex).
+    void ForceTVertexNormalVectorMode(double dZeroTol);
+    void ForceVertexNormalVectorMode(double dZeroTol);
 
     void ReserveTVertex(int64_t n);
     void ReservePolygonGroup(int64_t n);
@@ -47,7 +57,8 @@ public:
     // nTriangle + 2 corners; returns the head polygon index.
     int64_t AddTriStrip(int64_t nTriangle, const int64_t* aiVertex, const int64_t* aiNormal);
     int64_t AddTriFan(int64_t nTriangle, const int64_t* aiVertex, const int64_t* aiNormal);
-    // Appends a (head, one past the last) range as read from a stream.
+    // Appends a (head, one past the last) range as read from a stream; it
+    // must name existing polygons and follow the last head.
     void AppendTriStripRangeForMoxInternalUse(const Range& range);
     void AppendTriFanRangeForMoxInternalUse(const Range& range);
 
@@ -111,6 +122,13 @@ private:
                       int64_t* aiNormal) const;
     int64_t GetTriRunPolygon(const std::vector<Range>& vRuns, int64_t iHead, int64_t nAllocatedIndex,
                              int64_t* aiPolygon) const;
+    void SetNormalVectorMode(int32_t eMode);
+    void ReformatNormalVectorModeFromVertexToTVertex();
+    void ReformatNormalVectorModeFromNoNomalToTVertex(double dZeroTol);
+    void ReformatNormalVectorModeFromTVertexToVertex(double dZeroTol);
+    KxmPolygonSetPoint CalcLoopNormal(double dZeroTol, int64_t iPolygon, int64_t iLoop) const;
+    void CalcVertexToPolygonMap(std::multimap<int64_t, int64_t>* pzVPMap) const;
+    void CheckTriRunRange(const std::vector<Range>& vRuns, const Range& range) const;
     static const Range* FindRun(const std::vector<Range>& vRuns, int64_t iHead);
     // A one-loop triangle's t-vertex range, or false.
     bool GetTriangleTVertices(int64_t iPolygon, int64_t& iTVertexBegin) const;

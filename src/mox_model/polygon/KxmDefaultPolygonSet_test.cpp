@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -272,6 +273,171 @@ TEST(KxmPolygonSetArchiveTest, BadStreamsFailCleanly)
     vSkip.insert(vSkip.end(), {9, 99});
     Load(vSkip, true, [&](KxmArchive& ar) { ar >> zSet; });
     EXPECT_EQ(0, zSet.GetAllVertexIndex(0, nullptr));
+}
+
+} // namespace mox
+
+namespace mox {
+namespace {
+
+double Length(const KxmPolygonSetPoint& v)
+{
+    return std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+}
+
+} // namespace
+
+// Two triangles folded along the edge 1-2, one in z = 0 and one in y = 0: the
+// shared vertices get the normalised sum of both face normals.
+TEST(KxmDefaultPolygonSetTest, NormalsComputedPerVertexFromFaces)
+{
+    KxmDefaultPolygonSet zSet(2, 2);
+    zSet.AddVertex({0, 0, 0});
+    zSet.AddVertex({1, 0, 0});
+    zSet.AddVertex({0, 1, 0});
+    zSet.AddVertex({0, 0, 1});
+    zSet.AddVertex({5, 5, 5});
+    const int64_t a1[] = {1, 2, 3};   // normal +z
+    const int64_t a2[] = {1, 4, 2};   // (0,0,1) x (1,0,0): normal +y
+    const int64_t aDeg[] = {1, 1, 2}; // degenerate: contributes 0
+    zSet.AddPolygon(3, a1, nullptr, nullptr);
+    zSet.AddPolygon(3, a2, nullptr, nullptr);
+    zSet.AddPolygon(3, aDeg, nullptr, nullptr);
+    zSet.ForceVertexNormalVectorMode(1e-12);
+    EXPECT_EQ(KXM_NORM_VEC_MODE_PER_VERTEX, zSet.GetNormalVectorMode());
+    ASSERT_EQ(5, zSet.GetAllVectorIndex(0, nullptr));
+    const double r = 1.0 / std::sqrt(2.0);
+    // Vertex 1 lies on all three polygons: (0,0,1) + (0,1,0) + 0 + 0 (twice
+    // in the degenerate one) -> (0, r, r).
+    const KxmPolygonSetPoint n1 = zSet.GetVector(1);
+    EXPECT_NEAR(0.0, n1[0], 1e-12);
+    EXPECT_NEAR(r, n1[1], 1e-12);
+    EXPECT_NEAR(r, n1[2], 1e-12);
+    EXPECT_NEAR(1.0, zSet.GetVector(3)[2], 1e-12);
+    EXPECT_NEAR(1.0, zSet.GetVector(4)[1], 1e-12);
+    // The unused vertex keeps the zero vector.
+    EXPECT_EQ(0.0, Length(zSet.GetVector(5)));
+    EXPECT_EQ(3, zSet.GetTVertexNormalVectorIndex(1, 1, 3));
+
+    // Through t-vertex storage and back: unit vectors in the same directions.
+    zSet.ForceTVertexNormalVectorMode(1e-12);
+    EXPECT_EQ(KXM_NORM_VEC_MODE_PER_TVERTEX, zSet.GetNormalVectorMode());
+    EXPECT_EQ(4, zSet.GetTVertexNormalVectorIndex(2, 2, 5));
+    zSet.ForceVertexNormalVectorMode(1e-12);
+    EXPECT_NEAR(r, zSet.GetVector(1)[2], 1e-12);
+    EXPECT_NEAR(1.0, Length(zSet.GetVector(2)), 1e-12);
+}
+
+TEST(KxmDefaultPolygonSetTest, AssignmentCopiesWithoutStrips)
+{
+    KxmDefaultPolygonSet zSource(2, 2);
+    for (int i = 0; i < 4; ++i)
+        zSource.AddVertex({double(i), 0, 0});
+    const int64_t aCorner[] = {1, 2, 3, 4};
+    zSource.AddTriStrip(2, aCorner, nullptr);
+    KxmDefaultPolygonSet zTarget(0, 2);
+    zTarget = zSource;
+    EXPECT_EQ(KXM_NORM_VEC_MODE_NONE, zTarget.GetNormalVectorMode());
+    EXPECT_EQ(2, zTarget.GetAllPolygonIndex(0, nullptr));
+    EXPECT_EQ(0, zTarget.GetAllTriStripIndex(0, nullptr));
+    EXPECT_TRUE(ThrowsWith([&] { zTarget.GetVertexCoord(5); }, "invalid vector<T> subscript"));
+}
+
+TEST(KxmPolygonSetArchiveTest, EmptySetIsHeaderAndEndCode)
+{
+    KxmDefaultPolygonSet zSet(1, 2);
+    const Bytes v = Store(true, [&](KxmArchive& ar) { ar << zSet; });
+    EXPECT_EQ((Bytes{1, 1, 2, 1, 99}), v);
+    QrvWriteFuzzSeed("polygon_set", "empty", 1, v.data(), v.size());
+    KxmDefaultPolygonSet zBack(2, 2);
+    zBack.AddVertex({1, 1, 1});
+    Load(v, true, [&](KxmArchive& ar) { ar >> zBack; });
+    EXPECT_EQ(KXM_NORM_VEC_MODE_PER_VERTEX, zBack.GetNormalVectorMode());
+    EXPECT_EQ(0, zBack.GetAllVertexIndex(0, nullptr));
+
+    // Strip records: ordinal, first and last polygon.
+    KxmDefaultPolygonSet zStrip(2, 2);
+    for (int i = 0; i < 5; ++i)
+        zStrip.AddVertex({double(i), double(i & 1), 0});
+    const int64_t aFan[] = {1, 2, 3, 4};
+    const int64_t aCorner[] = {1, 2, 3, 4, 5};
+    zStrip.AddTriFan(2, aFan, nullptr);
+    zStrip.AddTriStrip(3, aCorner, nullptr);
+    const Bytes vStrip = Store(true, [&](KxmArchive& ar) { ar << zStrip; });
+    // ... strip array 10170 (0x27BA), record size 16, one strip: 1, 3, 5,
+    // then the fan array 10180 (0x27C4): 1, 1, 2.
+    const Bytes vTail = {0xFF, 0xBA, 0x27, 0, 0, 16, 1, 1, 3, 5, 9, 0xFF, 0xC4, 0x27, 0, 0, 16, 1, 1, 1, 2, 9, 99};
+    ASSERT_GT(vStrip.size(), vTail.size());
+    EXPECT_EQ(vTail, Bytes(vStrip.end() - static_cast<long>(vTail.size()), vStrip.end()));
+    QrvWriteFuzzSeed("polygon_set", "strips", 1, vStrip.data(), vStrip.size());
+    KxmDefaultPolygonSet zStripBack(2, 2);
+    Load(vStrip, true, [&](KxmArchive& ar) { ar >> zStripBack; });
+    EXPECT_EQ(3, zStripBack.GetTriStripPolygon(3, 0, nullptr));
+    EXPECT_EQ(2, zStripBack.GetTriFanPolygon(1, 0, nullptr));
+    EXPECT_EQ(vStrip, Store(true, [&](KxmArchive& ar) { ar << zStripBack; }));
+}
+
+TEST(KxmPolygonSetArchiveTest, LongerRecordsGroupsAndParameters)
+{
+    // A vertex array of 32-byte records: each vertex is read and 8 bytes skipped.
+    Bytes v = {1, 2, 2, 2, 0xFF, 0x88, 0x27, 0x00, 0x00, 32, 2};
+    for (int i = 0; i < 2; ++i) {
+        v.push_back(static_cast<uint8_t>(i + 1));
+        for (double d : {1.0 + i, 2.0, 3.0})
+            AppendDouble(v, d);
+        v.insert(v.end(), 8, 0xEE);
+    }
+    v.insert(v.end(), {9, 99});
+    QrvWriteFuzzSeed("polygon_set", "record32", 1, v.data(), v.size());
+    KxmDefaultPolygonSet zSet(2, 2);
+    Load(v, true, [&](KxmArchive& ar) { ar >> zSet; });
+    ASSERT_EQ(2, zSet.GetAllVertexIndex(0, nullptr));
+    EXPECT_DOUBLE_EQ(2.0, zSet.GetVertexCoord(2)[0]);
+
+    // Groups must come back under their own numbers.
+    std::unique_ptr<KxmDefaultPolygonSet> pSquare = MakeSquare();
+    Bytes vGroup = Store(true, [&](KxmArchive& ar) { ar << *pSquare; });
+    // Group 1: its index, the block length 3, the block (2, 1, 2), then 9 and 99.
+    const size_t nGroupIndex = vGroup.size() - 7;
+    ASSERT_EQ(1, vGroup[nGroupIndex]);
+    vGroup[nGroupIndex] = 2;
+    EXPECT_TRUE(ThrowsWith([&] { Load(vGroup, true, [&](KxmArchive& ar) { ar >> zSet; }); }, "iGroup == iOldIndex"));
+
+    // Parameters are not part of the stream.
+    KxmDefaultPolygonSet zUv(2, 1);
+    zUv.AddVertex({0, 0, 0});
+    zUv.AddParameter({0.5, 0.5});
+    const int64_t a[] = {1, 1, 1};
+    zUv.AddPolygon(3, a, nullptr, nullptr);
+    KxmDefaultPolygonSet zBack(2, 2);
+    Load(Store(true, [&](KxmArchive& ar) { ar << zUv; }), true, [&](KxmArchive& ar) { ar >> zBack; });
+    EXPECT_EQ(1, zBack.GetAllPolygonIndex(0, nullptr));
+    EXPECT_EQ(0, zBack.GetAllParameterIndex(0, nullptr));
+}
+
+// Every cut of a written set is refused with the kernel's exception.
+TEST(KxmPolygonSetArchiveTest, EveryTruncationIsRefused)
+{
+    KxmDefaultPolygonSet zSet(0, 2);
+    for (int i = 0; i < 5; ++i)
+        zSet.AddVertex({double(i), 1.0, 2.0});
+    const int64_t iN = zSet.AddVector({0, 0, 1});
+    const int64_t aV[] = {1, 2, 3, 4};
+    const int64_t aN[] = {iN, iN, iN, iN, iN};
+    zSet.AddPolygon(4, aV, aN, nullptr);
+    zSet.AddInnerLoopToLastPolygon(3, aV, aN, nullptr);
+    zSet.AddTriFan(2, aV, aN);
+    zSet.AddPolygonGroup(std::vector<int64_t>{1, 2});
+    for (bool bCompact : {false, true}) {
+        const Bytes v = Store(bCompact, [&](KxmArchive& ar) { ar << zSet; });
+        for (size_t n = 0; n < v.size(); ++n) {
+            KxmDefaultPolygonSet zBack(2, 2);
+            EXPECT_THROW(Load(Bytes(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n)), bCompact,
+                              [&](KxmArchive& ar) { ar >> zBack; }),
+                         KxuException)
+                << n;
+        }
+    }
 }
 
 } // namespace mox

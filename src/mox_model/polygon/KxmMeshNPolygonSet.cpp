@@ -5,6 +5,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuMemory.h"
 #include "vecmath/hx_matrix.h"
+#include "vecmath/hx_transform.h"
 
 #include <algorithm>
 #include <array>
@@ -497,9 +498,10 @@ void KxmMeshNPolygonSet::Transform(double, const double* adTransform)
             fnApply(m_adCoordinates + 3 * i, 1.0);
         for (int32_t i = 0; m_adNormals != nullptr && i < m_nVertex; ++i)
             fnApply(m_adNormals + 3 * i, 0.0);
-        const int32_t iHandedness = MogGetPolygonSetHandedness(adTransform);
-        if (iHandedness == 0) {
-            KxuErrorLog::ErrorClear("KxmMeshNPolygonSet::Transform", 1, "hxGetSystemHandednessType", __FILE__,
+        int iHandedness = 0;
+        const int iRc = hxGetSystemHandednessType(adTransform, &iHandedness);
+        if (iRc != 0) {
+            KxuErrorLog::ErrorClear("KxmMeshNPolygonSet::Transform", iRc, "hxGetSystemHandednessType", __FILE__,
                                     __LINE__);
             return;
         }

@@ -1,5 +1,9 @@
 #include "mox_model/polygon/KxmMeshNPolygonSet.h"
 
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/polygon/KxmDefaultPolygonSet.h"
+#include "mox_model/polygon/KxmPolygonSetReader.h"
+#include "mox_model/polygon/KxmPolygonSetWriter.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_utility/base/KxuMemory.h"
 
@@ -101,6 +105,33 @@ TEST(KxmMeshNPolygonSetTest, MirrorReversesLoopsAndCloneIsDeep)
     pClone->Transform(0.0, adTurn);
     EXPECT_EQ(1, pClone->GetTVertexVertexIndex(1, 1, 1));
     EXPECT_DOUBLE_EQ(1.0, pClone->GetVertexCoord(2)[1]);
+}
+
+// Written through the interface, a mesh set reads back as a default set
+// with the same vertices and polygons in the same order; the groups come
+// from the attributes.
+TEST(KxmMeshNPolygonSetTest, ArchivesAsADefaultSet)
+{
+    std::unique_ptr<KxmMeshNPolygonSet> p = MakeSet(3);
+    p->SetPolygonAttrData(1, 0, 9);
+    const test::Bytes v = test::Store(true, [&](KxmArchive& ar) { ar << static_cast<const KxmPolygonSet&>(*p); });
+    KxmDefaultPolygonSet zBack(2, 2);
+    test::Load(v, true, [&](KxmArchive& ar) { ar >> zBack; });
+    ASSERT_EQ(3, zBack.GetAllVertexIndex(0, nullptr));
+    ASSERT_EQ(3, zBack.GetAllPolygonIndex(0, nullptr));
+    for (int64_t i = 1; i <= 3; ++i)
+        EXPECT_EQ(p->GetVertexCoord(i), zBack.GetVertexCoord(i));
+    for (int64_t q = 1; q <= 3; ++q) {
+        const int64_t iLoop = zBack.GetPolygonLoopIndexBegin(q);
+        for (int64_t t = 0; t < 3; ++t)
+            EXPECT_EQ(p->GetTVertexVertexIndex(q, 1, t + 1),
+                      zBack.GetTVertexVertexIndex(q, iLoop, zBack.GetLoopTVertexIndexBegin(iLoop) + t));
+    }
+    ASSERT_EQ(2, zBack.GetAllPolygonGroupIndex(0, nullptr));
+    EXPECT_EQ(Group(*p, 1), (std::vector<int64_t>{1, 3}));
+    std::vector<int64_t> vBack(2);
+    EXPECT_EQ(2, zBack.GetAllPolygonIndexInPolygonGroup(1, 2, vBack.data()));
+    EXPECT_EQ((std::vector<int64_t>{1, 3}), vBack);
 }
 
 } // namespace mox

@@ -3,6 +3,9 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmElementMap.h"
 #include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/archive/MogTransform.h"
+#include "mox_model/polygon/KxmCheckedVector.h"
+#include "mox_model/polygon/MogHandleCompRep.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_utility/base/KxuException.h"
@@ -20,18 +23,6 @@ namespace {
 size_t At(int64_t i)
 {
     return static_cast<size_t>(i);
-}
-
-// A position as a homogeneous point through a row-order matrix applied to
-// columns, as the polygon sets do.
-KxmPolygonSetPoint TransformPoint(const double* m, const KxmPolygonSetPoint& p)
-{
-    const double dW = m[12] * p[0] + m[13] * p[1] + m[14] * p[2] + m[15];
-    KXU_ASSERT(std::fabs(dW) > 0.0);
-    KxmPolygonSetPoint r{0.0, 0.0, 0.0};
-    for (int i = 0; i < 3; ++i)
-        r[At(i)] = (m[4 * i] * p[0] + m[4 * i + 1] * p[1] + m[4 * i + 2] * p[2] + m[4 * i + 3]) / dW;
-    return r;
 }
 
 void WriteIndexArray(KxmArchive& ar, const std::vector<uint64_t>& v)
@@ -163,9 +154,12 @@ int64_t KxmMultiPolyline::GetAllVertexIndex(int64_t nAllocatedIndex, int64_t* ai
 int64_t KxmMultiPolyline::VertexEnd(int64_t iPolyline) const
 {
     if (iPolyline + 1 < static_cast<int64_t>(m_zPolylineBegins.size()))
-        return static_cast<int64_t>(m_zPolylineBegins.at(At(iPolyline + 1)));
-    return static_cast<int64_t>(m_eType == KXM_POLYLINE_SET_TYPE_POINT_ARRAY ? m_zCoordinates.size()
-                                                                             : m_zVertexIndices.size());
+        return static_cast<int64_t>(MogCheckedAt(m_zPolylineBegins, iPolyline + 1));
+    if (m_eType == KXM_POLYLINE_SET_TYPE_POINT_ARRAY)
+        return static_cast<int64_t>(m_zCoordinates.size());
+    if (m_eType == KXM_POLYLINE_SET_TYPE_INDEX_ARRAY)
+        return static_cast<int64_t>(m_zVertexIndices.size());
+    KXU_THROW("Invalid container type");
 }
 
 int64_t KxmMultiPolyline::GetAllVertexIndexInPolyline(int64_t iPolyline, int64_t nAllocatedIndex,
@@ -173,7 +167,7 @@ int64_t KxmMultiPolyline::GetAllVertexIndexInPolyline(int64_t iPolyline, int64_t
 {
     return KXU_GUARD("KxmMultiPolyline::GetAllVertexIndexInPolyline", [&]() -> int64_t {
         KXU_ASSERT(iPolyline > 0);
-        const int64_t iTVtxBegin = static_cast<int64_t>(m_zPolylineBegins.at(At(iPolyline)));
+        const int64_t iTVtxBegin = static_cast<int64_t>(MogCheckedAt(m_zPolylineBegins, iPolyline));
         const int64_t iTVtxEnd = VertexEnd(iPolyline);
         if (m_eType == KXM_POLYLINE_SET_TYPE_POINT_ARRAY)
             return MogCopyIndexRange(iTVtxBegin, iTVtxEnd, nAllocatedIndex, aiVertex);
@@ -182,7 +176,7 @@ int64_t KxmMultiPolyline::GetAllVertexIndexInPolyline(int64_t iPolyline, int64_t
         KXU_ASSERT(iTVtxBegin <= iTVtxEnd);
         KXU_ASSERT(nAllocatedIndex == 0 || aiVertex != NULL);
         for (int64_t k = 0; k < iTVtxEnd - iTVtxBegin && k < nAllocatedIndex; ++k)
-            aiVertex[k] = static_cast<int64_t>(m_zVertexIndices.at(At(iTVtxBegin + k)));
+            aiVertex[k] = static_cast<int64_t>(MogCheckedAt(m_zVertexIndices, iTVtxBegin + k));
         return iTVtxEnd - iTVtxBegin;
     });
 }
@@ -193,18 +187,20 @@ int64_t KxmMultiPolyline::GetAllCoordInPolyline(int64_t iPolyline, int64_t nAllo
     return KXU_GUARD("KxmMultiPolyline::GetAllCoordInPolyline", [&] {
         KXU_ASSERT(iPolyline > 0);
         const int64_t n = GetAllVertexIndexInPolyline(iPolyline, 0, nullptr);
-        std::vector<int64_t> vVertex(At(n));
-        GetAllVertexIndexInPolyline(iPolyline, n, vVertex.data());
         KXU_ASSERT(nAllocatedIndex == 0 || aPoint != NULL);
-        for (int64_t k = 0; k < n && k < nAllocatedIndex; ++k)
-            aPoint[k] = m_zCoordinates.at(At(vVertex[At(k)]));
+        // Only what is copied is fetched: stored begins may claim far more.
+        const int64_t nCopy = std::max<int64_t>(0, std::min(n, nAllocatedIndex));
+        std::vector<int64_t> vVertex(At(nCopy));
+        GetAllVertexIndexInPolyline(iPolyline, nCopy, vVertex.data());
+        for (int64_t k = 0; k < nCopy; ++k)
+            aPoint[k] = MogCheckedAt(m_zCoordinates, vVertex[At(k)]);
         return n;
     });
 }
 
 KxmPolygonSetPoint KxmMultiPolyline::GetVertexCoord(int64_t iVertex) const
 {
-    return KXU_GUARD("KxmMultiPolyline::GetVertexCoord", [&] { return m_zCoordinates.at(At(iVertex)); });
+    return KXU_GUARD("KxmMultiPolyline::GetVertexCoord", [&] { return MogCheckedAt(m_zCoordinates, iVertex); });
 }
 
 uint32_t KxmMultiPolyline::GetRequiredIndexSizeForVuqInternalUse() const
@@ -249,8 +245,10 @@ void KxmMultiPolyline::OnTransform(double dZeroTol, const double* adTransform)
     KXU_GUARD("KxmMultiPolyline::OnTransform", [&] {
         KXU_ASSERT(adTransform != NULL);
         PrepareArrayChange();
-        for (KxmPolygonSetPoint& p : m_zCoordinates)
-            p = TransformPoint(adTransform, p);
+        for (KxmPolygonSetPoint& p : m_zCoordinates) {
+            const KxmPolygonSetPoint zOld = p;
+            MogTransformCoord(dZeroTol, adTransform, zOld.data(), p.data());
+        }
         TransformProperties(dZeroTol, adTransform);
         OnPostTransformProperties(dZeroTol, adTransform);
     });
@@ -280,20 +278,6 @@ KxmCompRepElementKind KxmMultiPolyline::GetCompRepElementKind() const
 KxmSmartPtr<KxmCompRepScope> KxmMultiPolyline::FindBelongingCompRepScope() const
 {
     return KxmSmartPtr<KxmCompRepScope>(GetOwnerCompRepScopePointer());
-}
-
-KxmSmartPtr<KxmMultiPolyline> MogCreateMultiPolyline(const KxmSmartPtr<KxmCompRep>& pzOwner, int32_t eType)
-{
-    return KXU_GUARD("MogCreateMultiPolyline", [&] {
-        KXU_ASSERT(!pzOwner.IsNull());
-        KxmSmartPtr<KxmMultiPolyline> pzNew = MogCreateObject<KxmMultiPolyline>(pzOwner->GetObjectFamily());
-        KXU_ASSERT(!pzNew.IsNull());
-        KxmSmartPtr<KxmCompRepScope> pzScope = pzOwner->GetCompRepScope();
-        KXU_ASSERT(!pzScope.IsNull());
-        pzScope->AddChildElement(KxmSmartPtr<KxmCompRepChildElement>(pzNew.Get()));
-        pzNew->InitializePolylineSet(eType);
-        return pzNew;
-    });
 }
 
 } // namespace mox

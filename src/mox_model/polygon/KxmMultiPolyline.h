@@ -85,9 +85,6 @@ private:
 
 using KxmMultiPolylinePtr = KxmSmartPtr<KxmMultiPolyline>;
 
-// A multi-polyline of the layout in the owner's family, added to its scope.
-KxmSmartPtr<KxmMultiPolyline> MogCreateMultiPolyline(const KxmSmartPtr<KxmCompRep>& pzOwner, int32_t eType);
-
 } // namespace mox
 
 #endif

@@ -3,6 +3,7 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmElementMap.h"
 #include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/polygon/MogHandleCompRep.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/rep/KxmCompRep.h"

@@ -3,7 +3,6 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
-#include <cmath>
 #include <set>
 #include <vector>
 
@@ -19,17 +18,6 @@ int64_t MogCopyIndexRange(int64_t iBegin, int64_t iEnd, int64_t nAllocatedIndex,
     for (int64_t i = 0; i < nCopy; ++i)
         aiIndex[i] = iBegin + i;
     return nCount;
-}
-
-int32_t MogGetPolygonSetHandedness(const double* adTransform)
-{
-    KXU_ASSERT(adTransform != NULL);
-    const double* m = adTransform;
-    const double dDet = m[0] * (m[5] * m[10] - m[6] * m[9]) - m[1] * (m[4] * m[10] - m[6] * m[8]) +
-                        m[2] * (m[4] * m[9] - m[5] * m[8]);
-    if (!std::isfinite(dDet) || dDet == 0.0)
-        return 0;
-    return dDet < 0.0 ? -1 : 1;
 }
 
 int64_t KxmPolygonSet::GetAllExclusivePolygonIndex(int32_t iFlags, int64_t nAllocatedIndex, int64_t* aiPolygon) const

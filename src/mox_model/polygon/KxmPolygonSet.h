@@ -88,10 +88,6 @@ public:
 // returns the count; "nAllocatedIndex == 0 || aiIndex != NULL".
 int64_t MogCopyIndexRange(int64_t iBegin, int64_t iEnd, int64_t nAllocatedIndex, int64_t* aiIndex);
 
-// The sign of the determinant of the matrix's upper 3 by 3 part: 1, or -1
-// for a mirroring transform; 0 when it is degenerate.
-int32_t MogGetPolygonSetHandedness(const double* adTransform);
-
 } // namespace mox
 
 #endif

@@ -20,7 +20,13 @@ void KxmPolygonSetReader::ReadPolygonSet(KxmDefaultPolygonSet* pzPolySet)
         int32_t eNormalVectorMode = 0;
         int32_t eDataType = 0;
         uint32_t nRequiredIndexSize = 0;
+        eNormalVectorMode = pzPolySet->GetNormalVectorMode();
         ReadPolygonSetHeader(eNormalVectorMode, eDataType, nRequiredIndexSize);
+        if (IsSetEndedInHeader()) {
+            // A header that closes the set at once leaves an empty set.
+            pzPolySet->Clear();
+            return;
+        }
         if (nRequiredIndexSize >= 64)
             KXU_THROW("This polygon model is too large and this program cannot open it.");
         // The set works its data type out again while polygons are added.
@@ -67,23 +73,23 @@ void KxmPolygonSetReader::ReadArrayInPolygonSet(int32_t iCode, int64_t nCount)
         KXU_ASSERT(nCount >= 0);
         // Every item takes at least one byte: a count beyond the data is refused
         // before it sizes anything.
-        CheckItemsRemain(nCount, 1);
+        const int64_t nReserve = CheckItemsRemain(nCount, 1);
         void (KxmPolygonSetReader::*pfRead)() = nullptr;
         switch (iCode) {
         case PSAF_CODE_VERTEX_ARRAY:
-            m_pzPolySet->ReserveVertex(nCount);
+            m_pzPolySet->ReserveVertex(nReserve);
             pfRead = &KxmPolygonSetReader::ReadVertex;
             break;
         case PSAF_CODE_VECTOR_ARRAY:
-            m_pzPolySet->ReserveVector(nCount);
+            m_pzPolySet->ReserveVector(nReserve);
             pfRead = &KxmPolygonSetReader::ReadVector;
             break;
         case PSAF_CODE_POLYGON_ARRAY:
-            m_pzPolySet->ReserveTVertex(3 * nCount);
+            m_pzPolySet->ReserveTVertex(3 * nReserve);
             pfRead = &KxmPolygonSetReader::ReadPolygon;
             break;
         case PSAF_CODE_POLYGON_GROUP_ARRAY:
-            m_pzPolySet->ReservePolygonGroup(nCount);
+            m_pzPolySet->ReservePolygonGroup(nReserve);
             pfRead = &KxmPolygonSetReader::ReadPolygonGroup;
             break;
         default: break;
@@ -138,6 +144,8 @@ void KxmPolygonSetReader::ReadPolygon()
             KXU_ASSERT(nCount >= 0);
             CheckItemsRemain(nCount, 1);
             ParsePolygonArrayOfVertexNumInLoop(nCount, vLoopSize);
+            // A list shorter or longer than announced must not size the loops.
+            KXU_ASSERT(static_cast<int64_t>(vLoopSize.size()) == nCount);
         }
         std::vector<int64_t> vVertex;
         std::vector<int64_t> vVector;
@@ -146,10 +154,12 @@ void KxmPolygonSetReader::ReadPolygon()
             KXU_ASSERT(n >= 0);
             CheckItemsRemain(n, 1);
             ParsePolygonTVertexArrayForOneLoop(n, vVertex);
+            KXU_ASSERT(static_cast<int64_t>(vVertex.size()) == n);
             ModifyIndexToMappedIndex(vVertex, m_zVertexMap);
             const bool bVectors = (uFlags & 1u) != 0;
             if (bVectors) {
                 ParsePolygonTVertexNormalVectorArrayForOneLoop(n, vVector);
+                KXU_ASSERT(static_cast<int64_t>(vVector.size()) == n);
                 ModifyIndexToMappedIndex(vVector, m_zVectorMap);
             }
             // An empty loop still hands over a one-entry array.
@@ -218,10 +228,11 @@ KxmPolygonSetArchiveReader::KxmPolygonSetArchiveReader(KxmArchive& ar)
 
 KxmPolygonSetArchiveReader::~KxmPolygonSetArchiveReader() = default;
 
-void KxmPolygonSetArchiveReader::CheckItemsRemain(int64_t nCount, uint64_t nItemSize)
+int64_t KxmPolygonSetArchiveReader::CheckItemsRemain(int64_t nCount, uint64_t nItemSize)
 {
     KXU_ASSERT(nCount >= 0);
     m_ar.CheckRemaining(static_cast<uint64_t>(nCount), nItemSize);
+    return nCount;
 }
 
 void KxmPolygonSetArchiveReader::ReadPolygonSetHeader(int32_t& eNormalVectorMode, int32_t& eDataType,

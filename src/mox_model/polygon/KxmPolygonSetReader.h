@@ -47,8 +47,12 @@ public:
     void ReadPolygonSetGeometry(KxmDefaultPolygonSet* pzPolySet, IndexMap* pzPolygonGroupMap);
 
 protected:
-    // Loading: at least nCount items of nItemSize bytes must remain.
-    virtual void CheckItemsRemain(int64_t nCount, uint64_t nItemSize) = 0;
+    // A count read from the stream, before it sizes anything: fails when
+    // fewer than nCount items of nItemSize bytes can remain, and returns how
+    // many items may be reserved ahead.
+    virtual int64_t CheckItemsRemain(int64_t nCount, uint64_t nItemSize) = 0;
+    // True when the header itself closed the set (no arrays follow).
+    virtual bool IsSetEndedInHeader() const { return false; }
 
 private:
     void ReadArrayInPolygonSet(int32_t iCode, int64_t nCount);
@@ -92,7 +96,7 @@ public:
     void SkipUnreadRecord(int32_t nByteRead);
 
 protected:
-    void CheckItemsRemain(int64_t nCount, uint64_t nItemSize) override;
+    int64_t CheckItemsRemain(int64_t nCount, uint64_t nItemSize) override;
 
 private:
     void ParsePoint(int64_t& iIndex, KxmPolygonSetPoint& point);

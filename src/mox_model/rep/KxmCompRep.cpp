@@ -3,6 +3,7 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmCompRepScopeSerializer.h"
 #include "mox_model/archive/KxmHeaderManager.h"
+#include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmAttribute.h"
@@ -10,6 +11,7 @@
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRepEquality.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmCompRepUnloadedData.h"
 #include "mox_model/rep/KxmCompRepUnloadedDataFactory.h"
@@ -26,7 +28,6 @@
 namespace mox {
 
 KXM_IMPLEMENT_DYNCREATE(KxmCompRep, KxmElementOwner)
-KXM_IMPLEMENT_DYNCREATE(KxmCompRepEquality, KxmObject)
 
 namespace {
 
@@ -595,6 +596,11 @@ void KxmCompRep::LoadTemporaryFile(std::unique_ptr<KxmCompRepUnloadedData>* ppzU
         }
         KxmSmartPtr<KxmCompRep> pzSelf(this);
         KxmModelSession* pSession = GetModelSessionPointer();
+        // Loading is no change of the model: the undo manager stops recording.
+        KxmUndoManager* pUndo = pSession != nullptr ? pSession->GetUndoManager() : nullptr;
+        const bool bSavedRecording = pUndo != nullptr && pUndo->IsRecording();
+        if (pUndo != nullptr)
+            pUndo->SetRecording(false);
         const uint8_t bSavedLoading = m_bLoading;
         m_bLoading = 1;
         if (pSession != nullptr)
@@ -618,9 +624,13 @@ void KxmCompRep::LoadTemporaryFile(std::unique_ptr<KxmCompRepUnloadedData>* ppzU
                 return true;
             });
             m_bLoading = bSavedLoading;
+            if (pUndo != nullptr)
+                pUndo->SetRecording(bSavedRecording);
             throw;
         }
         m_bLoading = bSavedLoading;
+        if (pUndo != nullptr)
+            pUndo->SetRecording(bSavedRecording);
         if (ppzUsedData != nullptr)
             *ppzUsedData = std::move(m_pzUnloadedData);
         else
@@ -684,33 +694,6 @@ bool KxmCompRep::IsLoadedInVuq()
         if (HasBody())
             return m_pzBodyOperation->IsLoaded(m_pBody);
         return m_pzUnloadedData == nullptr;
-    });
-}
-
-// ---- Equality group --------------------------------------------------------
-
-KxmCompRepEquality::KxmCompRepEquality() : m_ruhCompRepList(this) {}
-
-KxmCompRepEquality::~KxmCompRepEquality() = default;
-
-void KxmCompRepEquality::SerializeRelations(KxmArchive& ar)
-{
-    KXU_GUARD("KxmCompRepEquality::SerializeRelations", [&] {
-        KxmObject::SerializeRelations(ar);
-        m_ruhCompRepList.Serialize(ar);
-    });
-}
-
-bool KxmCompRepEquality::IsDeletedObject() const
-{
-    return m_ruhCompRepList.GetSize() == 0;
-}
-
-void KxmCompRepEquality::AddCompRepForMoxInternalUse(KxmCompRep::EqualityRUH* pzEqualityRUH)
-{
-    KXU_GUARD("KxmCompRepEquality::AddCompRepForMoxInternalUse", [&] {
-        KXU_ASSERT(pzEqualityRUH != NULL);
-        m_ruhCompRepList.Insert(nullptr, pzEqualityRUH);
     });
 }
 

@@ -275,30 +275,6 @@ private:
 
 using KxmCompRepPtr = KxmSmartPtr<KxmCompRep>;
 
-// A group of representations of one component that show the same shape in
-// different forms. Its members hold it; it dies with its last member.
-class KxmCompRepEquality : public KxmObject {
-    KXM_DECLARE_DYNCREATE(KxmCompRepEquality)
-
-    KxmCompRepEquality();
-    ~KxmCompRepEquality() override;
-
-    // The ring of equal representations.
-    void SerializeRelations(KxmArchive& ar) override;
-    // True once the ring is empty.
-    bool IsDeletedObject() const override;
-
-    // Appends the representation's equality node (leaving another group first).
-    void AddCompRepForMoxInternalUse(KxmCompRep::EqualityRUH* pzEqualityRUH);
-    const KxmCompRep::EqualityRing& GetCompRepRUHList() const { return m_ruhCompRepList; }
-    uint64_t GetCompRepCount() const { return m_ruhCompRepList.GetSize(); }
-
-private:
-    KxmCompRep::EqualityRing m_ruhCompRepList;
-};
-
-using KxmCompRepEqualityPtr = KxmSmartPtr<KxmCompRepEquality>;
-
 } // namespace mox
 
 #endif

@@ -5,6 +5,7 @@
 #include "mox_model/archive/KxmCollectObject.h"
 #include "mox_model/archive/KxmElementMap.h"
 #include "mox_model/archive/KxmHeaderManager.h"
+#include "mox_model/archive/KxmModelMerge.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmComponent.h"
@@ -140,6 +141,7 @@ KxmSmartPtr<KxmCompRep> KxmCompRep::CreateCloneOfLoadedContent(const KxmSmartPtr
         if (pzCloningPolicy->m_bCopyElementReference) {
             pzClone->PrepareElementAlias();
             pzClone->CopyElementReferenceRelationFrom(pzThis);
+            MogCopyElementReferenceOfPointerElementProperty(pzThis, pzClone, &zMap);
         }
         return pzClone;
     });
@@ -288,11 +290,28 @@ void KxmCompRep::MoveCompRepBrepElement(const KxmSmartPtr<KxmCompRep>& pzTarget,
         for (const KxmSmartPtr<KxmCompRepChildElement>& pzChild : vzBrep)
             pzTargetScope->AddChildElement(pzChild);
 
+        // What the moved elements only point at comes along: colours are
+        // registered in the target session, patterns found or copied in the
+        // target model. Within one session both hold already, and a pattern
+        // must not be swapped for an equal twin of its own container.
+        const KxmModelSessionPtr pzSourceSession = GetModelSession();
+        const KxmModelSessionPtr pzTargetSession = pzTarget->GetModelSession();
+        KxmHatchingPatternMap mapPattern;
+        if (pzSourceSession != pzTargetSession) {
+            MogMergeMaterialColor(pzSourceSession, pzTargetSession);
+            MogMergeHatchingPatternContainer(pzSourceSession, pzTargetSession, &mapPattern);
+        }
+
         // An object that stays in its session was not created: only objects
         // that change family are announced to the target session.
         KxmObjectFamily* pTargetFamily = pzTarget->GetObjectFamily();
         for (const KxmSmartPtr<KxmObject>& pzObject : vzCollected) {
-            if (pzObject->GetObjectFamily() == pTargetFamily)
+            // Asked first: rewriting a pattern property moves the element
+            // into the target family already.
+            const bool bJoinsTarget = pzObject->GetObjectFamily() != pTargetFamily;
+            if (!mapPattern.empty())
+                MogOverWriteHatchingPatternProperty(pzObject, pTargetFamily, mapPattern);
+            if (!bJoinsTarget)
                 continue;
             pzObject->SetObjectFamilyForMoxInternalUse(pTargetFamily);
             pzObject->SendModelEvent(0);

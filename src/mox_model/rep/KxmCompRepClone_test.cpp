@@ -15,13 +15,18 @@
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmCompRepUnloadedData.h"
 #include "mox_model/rep/KxmCompRepUnloadedDataFactory.h"
+#include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
+#include "mox_model/scope/KxmHatchingPattern.h"
+#include "mox_model/scope/KxmHatchingPatternContainer.h"
 #include "mox_model/scope/KxmImportedElementBase.h"
+#include "mox_model/scope/KxmMaterialColor.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmPropertyType.h"
+#include "mox_model/scope/KxmPropertyValue.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 
 #include <gtest/gtest.h>
@@ -40,6 +45,8 @@ namespace {
 
 const char* const s_acValueKey = "$Value";
 const char* const s_acPointKey = "$Point";
+const char* const s_acColorKey = "$Color";
+const char* const s_acHatchKey = "$Hatch";
 
 // A failed check is logged as the error's text and then under the operation's name.
 bool Failed(const char* acName, const char* acText)
@@ -93,12 +100,14 @@ class TstCloneChild : public KxmCompRepChildElement, public KxmCompRepBackNetNod
         pzClone->m_bBrep = m_bBrep;
         pzClone->CopyPropertiesFrom(KxmSmartPtr<KxmElement>(this));
         pzNewOwner->GetCompRepScope()->AddChildElement(pzClone);
-        if (pzCloneListener != nullptr)
+        if (pzCloneListener != nullptr && !m_bUnlisted)
             pzCloneListener->InsertElement(KxmSmartPtr<KxmElement>(this), pzClone);
         return pzClone;
     }
 
     bool m_bBrep = false;
+    // Copies itself without telling the element map.
+    bool m_bUnlisted = false;
     TstCloneLeaf::Ring m_zLeaves{this};
 };
 
@@ -511,6 +520,84 @@ TEST_F(KxmCompRepCloneTest, PolicyCopiesTheReferencesToTheRepresentation)
     }
 }
 
+// An attribute of another component points at a child through a reference;
+// with the policy the copy of that child is pointed at too, through a
+// reference of its own, and the original keeps its reference.
+TEST_F(KxmCompRepCloneTest, PolicyCopiesPointerElementPropertiesOntoTheCopies)
+{
+    for (bool bCopy : {false, true}) {
+        SCOPED_TRACE(bCopy);
+        KxmSmartPtr<KxmComponent> pzReferrer = MakeComponent(m_pzSession);
+        KxmSmartPtr<KxmCompRep> pzRep = MakeFilledRep("PolygonRep", m_pzComponentA);
+        const std::vector<KxmSmartPtr<KxmCompRepChildElement>> vzChildren =
+            pzRep->GetCompRepScope()->GetChildElementList().CollectMembers();
+        ASSERT_EQ(vzChildren.size(), 3u);
+        const KxmSmartPtr<KxmElement> pzPointee(vzChildren[1]);
+        KxmSmartPtr<KxmAttribute> pzNote = pzReferrer->CreateAttribute();
+        pzNote->SetAttributeType(1);
+        ASSERT_NE(pzNote->InsertElementProperty("$Refers", pzPointee), nullptr);
+        // A plain reference to the third child, used by no attribute.
+        const KxmSmartPtr<KxmImportedElementBase> pzPlain = Refer(pzReferrer, vzChildren[2]);
+        const uint64_t nReferences = pzReferrer->GetComponentScope()->GetImportedElementList().GetSize();
+        ASSERT_EQ(nReferences, 2u);
+
+        KxmCompRep::CloningPolicy zPolicy;
+        zPolicy.m_bCopyElementReference = bCopy;
+        KxmSmartPtr<KxmCompRep> pzClone = pzRep->CreateClone(m_pzComponentB, &zPolicy, nullptr);
+        const std::vector<KxmSmartPtr<KxmCompRepChildElement>> vzCopies =
+            pzClone->GetCompRepScope()->GetChildElementList().CollectMembers();
+        ASSERT_EQ(vzCopies.size(), 3u);
+
+        std::vector<KxmSmartPtr<KxmElement>> vzPointed;
+        ASSERT_TRUE(pzNote->GetElementPropertyAsElement("$Refers", nullptr, &vzPointed));
+        const std::vector<KxmSmartPtr<KxmElement>> vzExpected =
+            bCopy ? std::vector<KxmSmartPtr<KxmElement>>{pzPointee, vzCopies[1]}
+                  : std::vector<KxmSmartPtr<KxmElement>>{pzPointee};
+        // The twin's use is placed by the attribute's relation list.
+        EXPECT_EQ(vzPointed.size(), vzExpected.size());
+        EXPECT_TRUE(std::is_permutation(vzPointed.begin(), vzPointed.end(), vzExpected.begin(), vzExpected.end()));
+        EXPECT_EQ(pzReferrer->GetComponentScope()->GetImportedElementList().GetSize(),
+                  nReferences + (bCopy ? 2 : 0));
+        // A copy that nothing referred to gets no alias.
+        EXPECT_TRUE(vzCopies[0]->GetAliasLinkForMoxInternalUse().GetPair().IsNull());
+        for (size_t i : {size_t(1), size_t(2)}) {
+            const KxmSmartPtr<KxmElementAlias> pzCopyAlias = vzCopies[i]->GetAliasLinkForMoxInternalUse().GetPair();
+            ASSERT_EQ(pzCopyAlias.IsNull(), !bCopy) << i;
+            if (bCopy) {
+                // The twin lives beside the original reference and refers to the copy.
+                ASSERT_EQ(pzCopyAlias->GetReferringElementCount(), 1u) << i;
+                const KxmSmartPtr<KxmImportedElementBase> pzTwin = pzCopyAlias->CollectReferringElements()[0];
+                EXPECT_EQ(pzTwin->GetReferredElement(), KxmSmartPtr<KxmElement>(vzCopies[i])) << i;
+                EXPECT_EQ(pzTwin->GetElementOwner(), KxmSmartPtr<KxmElementOwner>(pzReferrer)) << i;
+            }
+            // The originals keep exactly their one reference.
+            const KxmSmartPtr<KxmElementAlias> pzAlias = vzChildren[i]->GetAliasLinkForMoxInternalUse().GetPair();
+            ASSERT_FALSE(pzAlias.IsNull());
+            ASSERT_EQ(pzAlias->GetReferringElementCount(), 1u) << i;
+            EXPECT_EQ(pzAlias->CollectReferringElements()[0]->GetReferredElement(),
+                      KxmSmartPtr<KxmElement>(vzChildren[i]))
+                << i;
+        }
+        EXPECT_EQ(pzPlain->GetReferredElement(), KxmSmartPtr<KxmElement>(vzChildren[2]));
+    }
+}
+
+TEST_F(KxmCompRepCloneTest, PointedAtChildWithoutCopyInTheMapStopsTheClone)
+{
+    KxmSmartPtr<KxmCompRep> pzRep = MakeFilledRep("PolygonRep", m_pzComponentA);
+    KxmSmartPtr<TstCloneChild> pzLost = AddChild(pzRep, 4);
+    pzLost->m_bUnlisted = true;
+    Refer(MakeComponent(m_pzSession), pzLost);
+    KxmCompRep::CloningPolicy zPolicy;
+    zPolicy.m_bCopyElementReference = true;
+    KxmTestErrorStack zStack;
+    EXPECT_THROW(pzRep->CreateClone(m_pzComponentB, &zPolicy, nullptr), KxuRuntimeError);
+    EXPECT_TRUE(Failed("KxmCompRep::CreateClone", "! pzDstElm.IsNull()"));
+    // Without the policy nothing is looked up.
+    zPolicy.m_bCopyElementReference = false;
+    EXPECT_FALSE(pzRep->CreateClone(m_pzComponentB, &zPolicy, nullptr).IsNull());
+}
+
 TEST_F(KxmCompRepCloneTest, CloneChecksComeFirst)
 {
     KxmSmartPtr<KxmCompRep> pzRep = MakeFilledRep("PolygonRep", m_pzComponentA);
@@ -866,6 +953,134 @@ TEST_F(KxmCompRepMoveBrepTest, ObjectsMovedToAnotherSessionJoinItsFamily)
     pzLocalTarget.Release();
     pzTarget.Release();
     pzOtherComponent->DeleteElement();
+}
+
+namespace {
+
+std::vector<KxmHatchingPatternPtr> PatternsNamed(const KxmModelSessionPtr& pzSession, const std::string& strName)
+{
+    std::vector<KxmHatchingPatternPtr> vzFound;
+    return pzSession->GetModel()->GetHatchingPatternContainer().FindAll(vzFound, strName);
+}
+
+size_t ColourCount(const KxmModelSessionPtr& pzSession, const KxmMaterialColor* pzColor)
+{
+    std::vector<KxmMaterialColor*> vzColors;
+    pzSession->GetAllMaterialColorInstance(&vzColors);
+    return size_t(std::count(vzColors.begin(), vzColors.end(), pzColor));
+}
+
+const KxmPropertyValue& HatchOf(const KxmElement* pElement)
+{
+    const KxmPropertyValue* pValue = pElement->GetProperty(s_acHatchKey);
+    KXU_ASSERT(pValue != nullptr && pValue->GetPropertyMajorType() == KXM_PROPTYPE_HATCHING_PATTERN);
+    return *pValue;
+}
+
+} // namespace
+
+// The moved elements point at a colour and at patterns of their session;
+// afterwards they point at those of the target session, which has each
+// once, and the source session keeps its own.
+TEST_F(KxmCompRepMoveBrepTest, MoveToAnotherSessionBringsColoursAndPatterns)
+{
+    KxmModelSessionPtr pzOtherSession = KxmModelSession::CreateModel(MakeClassTable());
+    KxmSmartPtr<KxmComponent> pzOtherComponent = MakeComponent(pzOtherSession);
+    KxmSmartPtr<KxmCompRep> pzTarget = MakeRep("brep", pzOtherComponent);
+    MakeSource(m_pzComponentA);
+
+    KxmMaterialColor* pzTeal = m_pzSession->GetMaterialColorInstanceForRGB(0.125, 0.625, 0.875);
+    KxmMaterialColor* pzInk = m_pzSession->GetMaterialColorInstanceForAlpha(0.375);
+    m_pzBrepChild->SetMaterialColorProperty(s_acColorKey, pzTeal);
+    KxmHatchingPatternContainer& zSourcePatterns = m_pzSession->GetModel()->ModifyHatchingPatternContainer();
+    const KxmHatchingPatternPtr pzCross = zSourcePatterns.CreatePattern("cross");
+    pzCross->AddSubpattern(0.75, 2.0, 0.0, pzInk);
+    const KxmHatchingPatternPtr pzLines = zSourcePatterns.CreatePattern("lines");
+    pzLines->AddSubpattern(0.0, 1.0, 0.5, nullptr);
+    // The target has an equal "lines" already, under another id.
+    KxmHatchingPatternContainer& zTargetPatterns = pzOtherSession->GetModel()->ModifyHatchingPatternContainer();
+    zTargetPatterns.CreatePattern("other");
+    zTargetPatterns.CreatePattern("spare");
+    const KxmHatchingPatternPtr pzOwnLines = zTargetPatterns.CreatePattern("lines");
+    pzOwnLines->AddSubpattern(0.0, 1.0, 0.5, nullptr);
+    ASSERT_NE(pzOwnLines->GetId(), pzLines->GetId());
+
+    m_pzHolder->SetProperty(s_acHatchKey, KxmPropertyValue(pzCross));
+    m_pzLeaf->SetProperty(s_acHatchKey, KxmPropertyValue(pzLines));
+    m_pzPlainChild->SetProperty(s_acHatchKey, KxmPropertyValue(pzCross));
+    const uint32_t nSourceColours = m_pzSession->GetAllMaterialColorInstance(nullptr);
+    ASSERT_EQ(ColourCount(pzOtherSession, pzTeal), 0u);
+    tst::TstEventRecorder zTargetEvents;
+    pzOtherSession->GetModelEventDispatcher().AddListener(&zTargetEvents);
+
+    m_pzSource->MoveCompRepBrepElement(pzTarget, nullptr);
+
+    pzOtherSession->GetModelEventDispatcher().RemoveListener(&zTargetEvents);
+    // Colours: the target knows each colour of the source once.
+    EXPECT_EQ(ColourCount(pzOtherSession, pzTeal), 1u);
+    EXPECT_EQ(ColourCount(pzOtherSession, pzInk), 1u);
+    EXPECT_GT(pzOtherSession->GetMaterialColorId(pzTeal), 0);
+    KxmMaterialColor* pzRead = nullptr;
+    ASSERT_TRUE(m_pzBrepChild->GetMaterialColorProperty(s_acColorKey, &pzRead));
+    EXPECT_EQ(pzRead, pzTeal);
+    // Patterns: the cross is copied once, the lines map to the target's own.
+    const std::vector<KxmHatchingPatternPtr> vzCross = PatternsNamed(pzOtherSession, "cross");
+    ASSERT_EQ(vzCross.size(), 1u);
+    EXPECT_NE(vzCross[0].Get(), pzCross.Get());
+    EXPECT_TRUE(vzCross[0]->IsSamePattern(pzCross));
+    const std::vector<KxmHatchingPatternPtr> vzLines = PatternsNamed(pzOtherSession, "lines");
+    ASSERT_EQ(vzLines.size(), 1u);
+    EXPECT_EQ(vzLines[0].Get(), pzOwnLines.Get());
+    EXPECT_EQ(zTargetPatterns.GetAllHatchingPattern(nullptr), 4);
+    EXPECT_EQ(HatchOf(m_pzHolder.Get()).GetHatchingPatternSession(), pzOtherSession.Get());
+    EXPECT_EQ(HatchOf(m_pzHolder.Get()).GetHatchingPattern().Get(), vzCross[0].Get());
+    EXPECT_EQ(HatchOf(m_pzLeaf.Get()).GetHatchingPatternSession(), pzOtherSession.Get());
+    EXPECT_EQ(HatchOf(m_pzLeaf.Get()).GetHatchingPatternId(), pzOwnLines->GetId());
+    // A rewritten element is still announced to the target as it joins it.
+    for (const KxmObject* pObject :
+         {static_cast<const KxmObject*>(m_pzHolder.Get()), static_cast<const KxmObject*>(m_pzLeaf.Get()),
+          static_cast<const KxmObject*>(m_pzBrepChild.Get())}) {
+        EXPECT_EQ(pObject->GetObjectFamily(), pzOtherSession->GetObjectFamily());
+        EXPECT_EQ(zTargetEvents.Count(0, pObject), 1);
+    }
+    // The source keeps its patterns and colours; what stays points at them.
+    std::vector<KxmHatchingPatternPtr> vzSourcePatterns;
+    zSourcePatterns.GetAllHatchingPattern(&vzSourcePatterns);
+    ASSERT_EQ(vzSourcePatterns.size(), 2u);
+    EXPECT_EQ(vzSourcePatterns[0].Get(), pzCross.Get());
+    EXPECT_EQ(vzSourcePatterns[1].Get(), pzLines.Get());
+    EXPECT_EQ(pzCross->GetModelSession(), m_pzSession.Get());
+    EXPECT_EQ(m_pzSession->GetAllMaterialColorInstance(nullptr), nSourceColours);
+    EXPECT_EQ(HatchOf(m_pzPlainChild.Get()).GetHatchingPatternSession(), m_pzSession.Get());
+    EXPECT_EQ(HatchOf(m_pzPlainChild.Get()).GetHatchingPattern().Get(), pzCross.Get());
+    EXPECT_EQ(m_pzPlainChild->GetObjectFamily(), m_pzSession->GetObjectFamily());
+
+    // The moved objects now belong to the other session, which goes first.
+    m_pzHolder.Release();
+    m_pzLeaf.Release();
+    m_pzBrepChild.Release();
+    pzTarget.Release();
+    pzOtherComponent->DeleteElement();
+}
+
+// Within one session a pattern property keeps its pattern, even when the
+// container holds an equal twin of it.
+TEST_F(KxmCompRepMoveBrepTest, MoveWithinTheSessionKeepsThePatterns)
+{
+    MakeSource(m_pzComponentA);
+    KxmHatchingPatternContainer& zPatterns = m_pzSession->GetModel()->ModifyHatchingPatternContainer();
+    const KxmHatchingPatternPtr pzFirst = zPatterns.CreatePattern("lines");
+    pzFirst->AddSubpattern(0.0, 1.0, 0.5, nullptr);
+    const KxmHatchingPatternPtr pzTwin = zPatterns.CreatePattern("lines");
+    pzTwin->AddSubpattern(0.0, 1.0, 0.5, nullptr);
+    m_pzHolder->SetProperty(s_acHatchKey, KxmPropertyValue(pzTwin));
+    KxmSmartPtr<KxmCompRep> pzTarget = MakeRep("brep", m_pzComponentB);
+
+    m_pzSource->MoveCompRepBrepElement(pzTarget, nullptr);
+
+    EXPECT_EQ(m_pzHolder->GetOwnerCompRep(), pzTarget);
+    EXPECT_EQ(HatchOf(m_pzHolder.Get()).GetHatchingPattern().Get(), pzTwin.Get());
+    EXPECT_EQ(zPatterns.GetAllHatchingPattern(nullptr), 2);
 }
 
 // ---- Swapping --------------------------------------------------------------------

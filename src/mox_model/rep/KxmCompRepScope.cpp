@@ -119,7 +119,8 @@ void KxmCompRepScope::SerializeContents(KxmArchive& ar)
 void KxmCompRepScope::SerializeRelations(KxmArchive& ar)
 {
     KXU_GUARD("KxmCompRepScope::SerializeRelations", [&] {
-        // The base leaves out its extra-element list for this scope.
+        // The base leaves out its extra-element list for this scope, which
+        // writes it last.
         KxmElementOwnerScope::SerializeRelations(ar);
         if (ar.IsSchemaLess() || st_SchemaOf(ar) >= BACK_NET_LIST_SCHEMA) {
             for (KxmCompRepElementKind eKind : g_aeBackNetKind)
@@ -134,6 +135,7 @@ void KxmCompRepScope::SerializeRelations(KxmArchive& ar)
         else if (ar.IsSerializeContentsPhase())
             ar.MapTypedHookPointer(&m_zCompRepRUH, true, &KxmCompRepScopeCompRepRUH::s_cTypeKey);
         m_zChildElementRUH.Serialize(ar);
+        SerializeExtraElementList(ar);
     });
 }
 

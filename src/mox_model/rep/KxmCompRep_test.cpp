@@ -1,4 +1,5 @@
 #include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmCompRepEquality.h"
 
 #include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/MogCreateObject.h"

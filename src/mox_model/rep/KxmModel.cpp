@@ -136,9 +136,12 @@ void KxmModel::SerializeHatchingPatterns(KxmArchive& ar, bool bWithoutRestore)
 void KxmModel::SerializeHatchingPatternsAsSymbol(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable)
 {
     KXU_GUARD("KxmModel::SerializeHatchingPatternsAsSymbol", [&] {
-        // A table made from the container would only answer the container's
-        // own size; the patterns' symbols are written or read either way.
-        m_zHatchingPatternContainer.SerializeAsSymbol(ar, pzSymbolTable);
+        // Without a table the reader expects as many symbols as the model
+        // has patterns.
+        KxmPointerSymbolTablePtr pzTable = pzSymbolTable;
+        if (pzTable.IsNull())
+            m_zHatchingPatternContainer.MakeHatchingPatternSymbolMapper(pzTable);
+        m_zHatchingPatternContainer.SerializeAsSymbol(ar, pzTable);
     });
 }
 

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
+#include <set>
 #include <vector>
 
 namespace mox {
@@ -185,18 +187,25 @@ TEST_F(KxmPolygonVolumeTest, ConversionToTrianglesAndBack)
     EXPECT_EQ(1u, pzVolume->GetFaceCount());
     KxmDefaultPolygonSet* pzBack = pzVolume->GetDefaultPolygonSet();
     ASSERT_NE(nullptr, pzBack);
-    // Same vertices and triangles, in order.
+    // The same triangles over the same corners. The triangle storage groups
+    // vertices by place, so numbering and order may differ: compare corners.
     EXPECT_EQ(4, pzBack->GetAllVertexIndex(0, nullptr));
-    EXPECT_DOUBLE_EQ(1.0, pzBack->GetVertexCoord(3)[0]);
-    EXPECT_DOUBLE_EQ(1.0, pzBack->GetVertexCoord(3)[1]);
     EXPECT_EQ(2, pzBack->GetAllPolygonIndex(0, nullptr));
-    const int64_t aiExpected[2][3] = {{1, 2, 3}, {1, 3, 4}};
+    using Corner = std::array<double, 3>;
+    std::multiset<std::set<Corner>> zGot;
     for (int64_t p = 1; p <= 2; ++p) {
         int64_t aiT[3];
         ASSERT_EQ(3, pzBack->GetAllTVertexIndexInLoop(p, p, 3, aiT));
-        for (int k = 0; k < 3; ++k)
-            EXPECT_EQ(aiExpected[p - 1][k], pzBack->GetTVertexVertexIndex(p, p, aiT[k]));
+        std::set<Corner> zCorners;
+        for (int k = 0; k < 3; ++k) {
+            const KxmPolygonSetPoint c = pzBack->GetVertexCoord(pzBack->GetTVertexVertexIndex(p, p, aiT[k]));
+            zCorners.insert(Corner{c[0], c[1], c[2]});
+        }
+        zGot.insert(zCorners);
     }
+    const std::multiset<std::set<Corner>> zExpected = {{Corner{0, 0, 0}, Corner{1, 0, 0}, Corner{1, 1, 0}},
+                                                       {Corner{0, 0, 0}, Corner{1, 1, 0}, Corner{0, 1, 0}}};
+    EXPECT_EQ(zExpected, zGot);
     EXPECT_TRUE(FailsWith([&] { pzVolume->ConvertTriangleSetTypeToDefaultPolygonSetType(); },
                           "KxmPolygonVolume::ConvertTriangleSetTypeToDefaultPolygonSetType", "pzTriSet != NULL"));
 
@@ -264,10 +273,14 @@ TEST_F(KxmPolygonVolumeTest, TransformMovesSetAndFacePropertiesOnce)
     const KxmTriangleSet* pzTri = pzVolume->GetTriangleSetReadOnly();
     int64_t aiVertex[4];
     ASSERT_EQ(4, pzTri->GetAllVertexIndex(4, aiVertex));
-    const KxmPolygonSetPoint q = pzTri->GetVertexCoord(aiVertex[2]);
-    EXPECT_DOUBLE_EQ(12.0, q[0]);
-    EXPECT_DOUBLE_EQ(22.0, q[1]);
-    EXPECT_DOUBLE_EQ(30.0, q[2]);
+    // The scaled square (0..2) moved by (10, 20, 30), in whatever vertex order.
+    std::set<std::array<double, 3>> zMoved;
+    for (int64_t i : aiVertex) {
+        const KxmPolygonSetPoint q = pzTri->GetVertexCoord(i);
+        zMoved.insert({q[0], q[1], q[2]});
+    }
+    const std::set<std::array<double, 3>> zExpected = {{10, 20, 30}, {12, 20, 30}, {12, 22, 30}, {10, 22, 30}};
+    EXPECT_EQ(zExpected, zMoved);
 }
 
 TEST_F(KxmPolygonVolumeTest, DuplicateAndCloneCopyFacesInOrder)

@@ -16,11 +16,27 @@ void st_AnnounceShapeChange(KxmObject* pObject, bool bShape)
         pObject->NotifyPreShapeChange();
 }
 
+// The holder carries the geometry but its shape is the holding element's:
+// the link's other side is only announced.
+bool st_IsGeometryHolder(KxmObject* pObject)
+{
+    switch (KxmCompRepBackNetNode::GetKindOf(pObject)) {
+    case KXM_COMP_REP_CURVE:
+    case KXM_COMP_REP_POINT:
+    case KXM_COMP_REP_SURFACE:
+    case KXM_COMP_REP_UVGEOM:
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace
 
 void KxmRUH1To1ObserverForShapeChanged::OnPreChange(KxmObject* pObject)
 {
-    KXU_GUARD("KxmRUH1To1ObserverForShapeChanged::OnPreChange", [&] { st_AnnounceShapeChange(pObject, true); });
+    KXU_GUARD("KxmRUH1To1ObserverForShapeChanged::OnPreChange",
+              [&] { st_AnnounceShapeChange(pObject, !st_IsGeometryHolder(pObject)); });
 }
 
 void KxmBrepFaceToLoopRUHObserverForShapeChanged::OnPreChange(KxmObject* pObject)

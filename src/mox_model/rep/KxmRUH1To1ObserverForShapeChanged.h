@@ -11,7 +11,8 @@ namespace mox {
 class KxmObject;
 
 // Geometry links (edge - curve, trimmed edge - UV geometry, trimmed surface
-// - surface, vertex - point): every side that changes gets event 7.
+// - surface, vertex - point): the holding element that changes gets event 7;
+// a geometry holder on the other side is only announced.
 struct KxmRUH1To1ObserverForShapeChanged : KxmRUHObserverForEfcBackNet {
     static void OnPreChange(KxmObject* pObject);
 };

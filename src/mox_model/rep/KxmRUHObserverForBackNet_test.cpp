@@ -314,11 +314,11 @@ TEST_F(KxmRUHObserverForBackNetTest, LinksSendAttachAndShapeEvents)
     EXPECT_EQ(2, m_zEvents.Count(KXM_MODEL_EVENT_OBJECT_POST_SERIALIZE, pzVertex.Get()));
     EXPECT_EQ(0, m_zEvents.Count(KXM_MODEL_EVENT_OBJECT_POST_SERIALIZE, pzScope.Get()));
 
-    // Geometry link: both sides change shape.
+    // Geometry link: the vertex changes shape, the point holder is only announced.
     KxmSmartPtr<TstPoint> pzPoint = Make<TstPoint>();
     pzVertex->m_zPoint.Set(&pzPoint->m_zVertex);
     EXPECT_EQ(1, m_zEvents.Count(KXM_MODEL_EVENT_OBJECT_PRE_SHAPE_CHANGE, pzVertex.Get()));
-    EXPECT_EQ(1, m_zEvents.Count(KXM_MODEL_EVENT_OBJECT_PRE_SHAPE_CHANGE, pzPoint.Get()));
+    EXPECT_EQ(0, m_zEvents.Count(KXM_MODEL_EVENT_OBJECT_PRE_SHAPE_CHANGE, pzPoint.Get()));
     pzVertex->m_zPoint.Unlink(true);
     EXPECT_EQ(2, m_zEvents.Count(KXM_MODEL_EVENT_OBJECT_PRE_SHAPE_CHANGE, pzVertex.Get()));
     EXPECT_EQ(1, m_zEvents.Count(KXM_MODEL_EVENT_OBJECT_PRE_DELETE_WITHOUT_THROW_EVENT, pzPoint.Get()));

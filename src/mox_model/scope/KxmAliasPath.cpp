@@ -17,9 +17,10 @@ namespace mox {
 namespace {
 
 // A step of a path: leading blanks, an optional sign and the digits up to
-// the first other byte, 0 without digits, as a 32-bit number that saturates
-// like the runtime library's conversion.
-int64_t st_ReadStep(const std::string& strStep)
+// the first other byte, 0 without digits. Alias indices are unsigned 64-bit,
+// so the digits are read to that width (saturating); a negative step names
+// no alias and reads as 0, which no alias has.
+uint64_t st_ReadStep(const std::string& strStep)
 {
     size_t i = 0;
     const size_t n = strStep.size();
@@ -30,15 +31,13 @@ int64_t st_ReadStep(const std::string& strStep)
         bNegative = strStep[i] == '-';
         ++i;
     }
-    int64_t iValue = 0;
-    const int64_t iLimit = bNegative ? -static_cast<int64_t>(std::numeric_limits<int32_t>::min())
-                                     : static_cast<int64_t>(std::numeric_limits<int32_t>::max());
+    const uint64_t uMax = std::numeric_limits<uint64_t>::max();
+    uint64_t uValue = 0;
     for (; i < n && strStep[i] >= '0' && strStep[i] <= '9'; ++i) {
-        iValue = iValue * 10 + (strStep[i] - '0');
-        if (iValue > iLimit)
-            iValue = iLimit;
+        const uint64_t uDigit = static_cast<uint64_t>(strStep[i] - '0');
+        uValue = uValue > (uMax - uDigit) / 10 ? uMax : uValue * 10 + uDigit;
     }
-    return bNegative ? -iValue : iValue;
+    return bNegative ? 0 : uValue;
 }
 
 } // namespace
@@ -75,11 +74,11 @@ bool KxmAliasPath::IsOwnerOf(const KxmAliasPath& other) const
            strOther[m_strText.size()] == '/';
 }
 
-KxmAliasPath KxmAliasPath::Concatenate(int32_t iIndex) const
+KxmAliasPath KxmAliasPath::Concatenate(uint64_t uIndex) const
 {
     return KXU_GUARD("KxmAliasPath::Concatenate", [&] {
-        char acStep[16];
-        std::snprintf(acStep, sizeof(acStep), "%c%" PRId32, '/', iIndex);
+        char acStep[32];
+        std::snprintf(acStep, sizeof(acStep), "%c%" PRIu64, '/', uIndex);
         return KxmAliasPath(m_pzRoot, m_strText + acStep);
     });
 }
@@ -92,7 +91,7 @@ KxmAliasPath KxmAliasPath::GetOwnerPath() const
     return KxmAliasPath(m_pzRoot, m_strText.substr(0, nSlash));
 }
 
-int64_t KxmAliasPath::GetLastValue() const
+uint64_t KxmAliasPath::GetLastValue() const
 {
     const size_t nSlash = m_strText.rfind('/');
     if (nSlash == std::string::npos)
@@ -134,11 +133,11 @@ KxmSmartPtr<KxmElementAlias> KxmAliasPath::FindAlias(bool* pbOwnerLoaded) const
         while (!strRest.empty()) {
             std::string strHead;
             SeparatePath(strRest, &strHead, &strRest);
-            const int64_t iIndex = st_ReadStep(strHead);
+            const uint64_t uIndex = st_ReadStep(strHead);
             const KxmSmartPtr<KxmElementOwnerScope> pzScope = pzOwner->OnGetChildScope();
             KxmSmartPtr<KxmElementAlias> pzAlias;
             if (!pzScope.IsNull())
-                pzAlias = pzScope->LookupElementAliasById(static_cast<uint64_t>(iIndex));
+                pzAlias = pzScope->LookupElementAliasById(uIndex);
             if (pzAlias.IsNull()) {
                 // False only for a representation whose contents lie in its
                 // temporary file.

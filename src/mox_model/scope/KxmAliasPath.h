@@ -35,12 +35,12 @@ public:
     // Same root and the other text continues this one after a slash.
     bool IsOwnerOf(const KxmAliasPath& other) const;
 
-    // The same root, one more step.
-    KxmAliasPath Concatenate(int32_t iIndex) const;
+    // The same root, one more step: the alias index in decimal.
+    KxmAliasPath Concatenate(uint64_t uIndex) const;
     // The path without its last step; a one-step path gives the empty path.
     KxmAliasPath GetOwnerPath() const;
-    // The number after the last slash; 0 for a one-step path.
-    int64_t GetLastValue() const;
+    // The alias index after the last slash; 0 for a one-step path.
+    uint64_t GetLastValue() const;
     // Head: the bytes before the first slash (all without one); rest: the
     // bytes after it. Each output may be null.
     static void SeparatePath(const std::string& strText, std::string* pstrHead, std::string* pstrRest);

@@ -479,8 +479,14 @@ void KxmElementOwnerScope::SerializeRelations(KxmArchive& ar)
         m_zAliasRUH.Serialize(ar);
         m_zImportedElementRUH.Serialize(ar);
         m_zAttributeRUH.Serialize(ar);
-        if (!IsExtraElementSerializable())
-            return;
+        if (IsExtraElementSerializable())
+            SerializeExtraElementList(ar);
+    });
+}
+
+void KxmElementOwnerScope::SerializeExtraElementList(KxmArchive& ar)
+{
+    KXU_GUARD("KxmElementOwnerScope::SerializeExtraElementList", [&] {
         const int32_t iSchema = ar.GetObjectSchema(KXM_RUNTIME_CLASS(KxmElementOwnerScope)) & 0x7FFFFFFF;
         if (ar.IsMementoMode() || iSchema >= EXTRA_ELEMENT_SCHEMA)
             m_zExtraElementRUH.Serialize(ar);

@@ -42,7 +42,9 @@ class KxmElementOwnerScope : public KxmObject {
     // Run when the owner is deleted: deletes attributes, aliases and imported
     // elements and resets both counters; extra elements stay.
     virtual void OnDeleteElement();
-    // Whether the extra-element ring is archived with the scope.
+    // Whether SerializeRelations of this class archives the extra-element
+    // ring; a scope that answers false archives it itself, where its own
+    // record wants it, through SerializeExtraElementList.
     virtual bool IsExtraElementSerializable() const;
 
     KxmSmartPtr<KxmElementOwner> GetOwnerElement() const { return OnGetOwnerElement(); }
@@ -121,6 +123,11 @@ class KxmElementOwnerScope : public KxmObject {
     {
         return KxmReadableRUH1ToN<KxmExtraElementListRUH>(m_zExtraElementRUH);
     }
+
+protected:
+    // The extra-element ring as an owning ring; archives of schemas below 20
+    // (outside memento mode) have none.
+    void SerializeExtraElementList(KxmArchive& ar);
 
 private:
     // Marks scope and attribute changed and gives the attribute the next id.

@@ -299,16 +299,23 @@ TEST_F(KxmElementOwnerScopeTest, AliasPathTextOperations)
     struct OwnerCase {
         const char* acText;
         const char* acOwnerText;
-        int64_t iLast;
+        uint64_t uLast;
     };
-    const OwnerCase aOwnerCases[] = {
-        {"3/12/5", "3/12", 5}, {"3", "", 0}, {"3/", "3", 0}, {"-4/ +7x", "-4", 7}, {"1/99999999999", "1", 2147483647}};
+    // Steps are alias indices: unsigned 64-bit, saturating; a negative one is 0.
+    const OwnerCase aOwnerCases[] = {{"3/12/5", "3/12", 5},
+                                     {"3", "", 0},
+                                     {"3/", "3", 0},
+                                     {"-4/ +7x", "-4", 7},
+                                     {"4/-7", "4", 0},
+                                     {"1/99999999999", "1", 99999999999ull},
+                                     {"1/18446744073709551615", "1", 18446744073709551615ull},
+                                     {"1/99999999999999999999", "1", 18446744073709551615ull}};
     for (const OwnerCase& c : aOwnerCases) {
         const KxmAliasPath zPath(pzRoot, c.acText);
         const KxmAliasPath zOwner = zPath.GetOwnerPath();
         EXPECT_EQ(c.acOwnerText, zOwner.GetPathText()) << c.acText;
         EXPECT_EQ(c.acOwnerText[0] == '\0', zOwner.GetRootElement().IsNull()) << c.acText;
-        EXPECT_EQ(c.iLast, zPath.GetLastValue()) << c.acText;
+        EXPECT_EQ(c.uLast, zPath.GetLastValue()) << c.acText;
     }
 
     struct OwnerOfCase {
@@ -328,7 +335,8 @@ TEST_F(KxmElementOwnerScopeTest, AliasPathTextOperations)
     }
 
     EXPECT_EQ("3/12/7", KxmAliasPath(pzRoot, "3/12").Concatenate(7).GetPathText());
-    EXPECT_EQ("3/-2", KxmAliasPath(pzRoot, "3").Concatenate(-2).GetPathText());
+    EXPECT_EQ("3/4294967299", KxmAliasPath(pzRoot, "3").Concatenate(0x100000003ull).GetPathText());
+    EXPECT_EQ("3/18446744073709551615", KxmAliasPath(pzRoot, "3").Concatenate(~0ull).GetPathText());
     EXPECT_EQ("/7", KxmAliasPath(pzRoot, "").Concatenate(7).GetPathText());
     EXPECT_EQ(pzRoot.Get(), KxmAliasPath(pzRoot, "3").Concatenate(1).GetRootElement().Get());
 
@@ -386,6 +394,27 @@ TEST_F(KxmAliasTreeTest, PathsAreMadeAlongTheOwnersAndFoundAgain)
     // Alias 1 of the root's scope names an attribute, which has no scope below it.
     EXPECT_TRUE(ThrowsWith([&] { KxmAliasPath(z.pzRoot, "1/1").FindAlias(nullptr); }, "!pzSubOwner.IsNull()"));
     EXPECT_TRUE(ThrowsWith([&] { KxmAliasPath(z.pzRoot, "").FindAlias(nullptr); }, "IsValid()"));
+}
+
+// Alias indices past 32 bits are made into paths and found through them.
+TEST_F(KxmAliasTreeTest, AnAliasIndexAbove32BitsIsFoundThroughItsPath)
+{
+    KxmSmartPtr<KxmTstOwner> pzRoot = MakeOwner();
+    KxmSmartPtr<KxmTstOwner> pzLeaf = MakeOwner(pzRoot);
+    KxmSmartPtr<KxmAttribute> pzAttribute = pzLeaf->CreateAttribute();
+    const uint64_t uOwnerIndex = 0x100000003ull;
+    const uint64_t uIndex = 0xFFFFFFFFFFFFFFF0ull;
+    ScopeOf(pzRoot)->CreateElementAliasWithSpecifiedIndex(uOwnerIndex, KxmSmartPtr<KxmElement>(pzLeaf));
+    KxmSmartPtr<KxmElementAlias> pzAlias =
+        ScopeOf(pzLeaf)->CreateElementAliasWithSpecifiedIndex(uIndex, KxmSmartPtr<KxmElement>(pzAttribute));
+
+    const KxmAliasPath zPath = pzAlias->GetAliasPath();
+    EXPECT_EQ("4294967299/18446744073709551600", zPath.GetPathText());
+    EXPECT_EQ(uIndex, zPath.GetLastValue());
+    EXPECT_EQ(pzAlias.Get(), zPath.FindAlias(nullptr).Get());
+    EXPECT_EQ(pzAlias.Get(), zPath.GetOwnerPath().Concatenate(uIndex).FindAlias(nullptr).Get());
+    // The same digits cut to 32 bits name nothing.
+    EXPECT_EQ(nullptr, KxmAliasPath(KxmSmartPtr<KxmElement>(pzRoot), "3").FindAlias(nullptr).Get());
 }
 
 TEST_F(KxmAliasTreeTest, AskingForAPathGivesEveryOwnerAnAlias)

@@ -188,6 +188,22 @@ void KxmHatchingPatternContainer::SerializeAsSymbol(KxmArchive& ar, const KxmPoi
     });
 }
 
+void KxmHatchingPatternContainer::MakeHatchingPatternSymbolMapper(KxmPointerSymbolTablePtr& pzSymbolTable) const
+{
+    KXU_GUARD("KxmHatchingPatternContainer::MakeHatchingPatternSymbolMapper", [&] {
+        KxmModelSession* pzModelSession = GetModelSession();
+        KXU_ASSERT(pzModelSession != NULL);
+        const KxuRefCountPtr<KxmHatchingPatternSymbolMapper, KxmPointerSymbolTableRefPolicy> pzMapper(
+            new KxmHatchingPatternSymbolMapper(pzModelSession));
+        for (const auto& entry : m_mapPatterns) {
+            KxuString strSymbol;
+            entry.second->MakeHatchingPatternSymbol(strSymbol, entry.second->GetId());
+            pzMapper->MapPointerSymbol(strSymbol, entry.second->GetId());
+        }
+        pzSymbolTable = pzMapper;
+    });
+}
+
 KxmArchive& operator<<(KxmArchive& ar, const KxmHatchingPatternContainer& container)
 {
     return KXU_GUARD("operator<<(KxmArchive& ar, const KxmHatchingPatternContainer& container)",

@@ -58,6 +58,9 @@ public:
     void DeserializeWithoutRestore(KxmArchive& ar);
     // Only the patterns' symbols. Reading needs the table that says how many.
     void SerializeAsSymbol(KxmArchive& ar, const KxmPointerSymbolTablePtr& pzSymbolTable);
+    // A new table from every pattern's symbol to its id, resolved against
+    // the session's model; needs the owner's session.
+    void MakeHatchingPatternSymbolMapper(KxmPointerSymbolTablePtr& pzSymbolTable) const;
 
     friend KxmArchive& operator<<(KxmArchive& ar, const KxmHatchingPatternContainer& container);
     friend KxmArchive& operator>>(KxmArchive& ar, KxmHatchingPatternContainer& container);

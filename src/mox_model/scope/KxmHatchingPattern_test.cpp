@@ -27,25 +27,6 @@ std::string Text(const KxuString& str)
     return str.GetUTF8String();
 }
 
-// A document mapper whose symbols are those the objects make.
-class TstSymbolMapper : public KxmDocArchiveMapper {
-public:
-    KxuString OnMapPointerSymbol(KxmSymbolDefinable* pzPointer) override { return Symbol(pzPointer); }
-    KxuString OnGetPointerSymbol(KxmSymbolDefinable* pzPointer) override { return Symbol(pzPointer); }
-    using KxmDocArchiveMapper::OnMapPointerSymbol;
-
-private:
-    KxuString Symbol(KxmSymbolDefinable* pzPointer)
-    {
-        KxuString strSymbol;
-        if (pzPointer != nullptr) {
-            pzPointer->MakeSymbol(strSymbol);
-            GetSymbolTable()->MapPointerSymbol(strSymbol, pzPointer);
-        }
-        return strSymbol;
-    }
-};
-
 class KxmHatchingPatternTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -177,7 +158,7 @@ protected:
     {
         KxuMemFile f(1024, nullptr);
         {
-            TstSymbolMapper zMapper;
+            KxmDocArchiveMapper zMapper;
             KxmArchive ar(&f, KxmArchive::MODE_STORE, &zMapper, m_pzSession->GetObjectFamily(), 0,
                           KxmLibInfoTable(), 4096, true);
             fn(ar);
@@ -185,12 +166,12 @@ protected:
         }
         return test::FileBytes(f);
     }
-    void LoadContainer(const test::Bytes& v, const std::function<void(KxmArchive&, TstSymbolMapper&)>& fn)
+    void LoadContainer(const test::Bytes& v, const std::function<void(KxmArchive&, KxmDocArchiveMapper&)>& fn)
     {
         KxuMemFile f(1024, nullptr);
         f.OnWrite(v.data(), v.size());
         f.OnSeek(0, KxuFile::FROM_BEGIN);
-        TstSymbolMapper zMapper;
+        KxmDocArchiveMapper zMapper;
         KxmArchive ar(&f, KxmArchive::MODE_LOAD, &zMapper, m_pzSession->GetObjectFamily(), 0, KxmLibInfoTable(),
                       4096, true);
         fn(ar, zMapper);
@@ -211,7 +192,7 @@ TEST_F(KxmHatchingPatternArchiveTest, ContainerRoundTripKeepsIdsAndTheLastId)
     const test::Bytes v = StoreContainer([&](KxmArchive& ar) { zSource.Serialize(ar); });
     KxmHatchingPatternContainer zTarget{KxmSmartPtr<KxmObject>(m_pzOwner)};
     zTarget.CreatePattern("old");
-    LoadContainer(v, [&](KxmArchive& ar, TstSymbolMapper& zMapper) {
+    LoadContainer(v, [&](KxmArchive& ar, KxmDocArchiveMapper& zMapper) {
         zTarget.Serialize(ar);
         // Every read symbol names the pattern that stands for it.
         EXPECT_EQ(static_cast<KxmSymbolDefinable*>(zTarget.GetHatchingPatternById(3).Get()),
@@ -232,7 +213,7 @@ TEST_F(KxmHatchingPatternArchiveTest, ContainerRoundTripKeepsIdsAndTheLastId)
         zSource.Serialize(ar);
         ar.WriteByte(0x5A);
     });
-    LoadContainer(v2, [&](KxmArchive& ar, TstSymbolMapper&) {
+    LoadContainer(v2, [&](KxmArchive& ar, KxmDocArchiveMapper&) {
         zTarget.DeserializeWithoutRestore(ar);
         EXPECT_EQ(0x5A, ar.ReadByte());
     });
@@ -246,7 +227,7 @@ TEST_F(KxmHatchingPatternArchiveTest, EqualPatternsOfOneArchiveMergeIntoTheFirst
     zSource.CreatePattern("Twin")->AddSubpattern(0.5, 1.0, 0.0, nullptr);
     const test::Bytes v = StoreContainer([&](KxmArchive& ar) { ar << zSource; });
     KxmHatchingPatternContainer zTarget{KxmSmartPtr<KxmObject>(m_pzOwner)};
-    LoadContainer(v, [&](KxmArchive& ar, TstSymbolMapper& zMapper) {
+    LoadContainer(v, [&](KxmArchive& ar, KxmDocArchiveMapper& zMapper) {
         ar >> zTarget;
         EXPECT_EQ(1, zTarget.GetAllHatchingPattern(nullptr));
         EXPECT_EQ(static_cast<KxmSymbolDefinable*>(zTarget.GetHatchingPatternById(1).Get()),
@@ -269,7 +250,7 @@ TEST_F(KxmHatchingPatternArchiveTest, SymbolsOnlyFormWritesOneSymbolPerPattern)
     public:
         int32_t OnGetHatchingPatternSymbolSize() override { return 2; }
     };
-    LoadContainer(v, [&](KxmArchive& ar, TstSymbolMapper&) {
+    LoadContainer(v, [&](KxmArchive& ar, KxmDocArchiveMapper&) {
         KxmHatchingPatternContainer zTarget;
         EXPECT_TRUE(ThrowsWith([&] { zTarget.SerializeAsSymbol(ar, nullptr); }, "!pzSymbolTable.IsNull()"));
         zTarget.SerializeAsSymbol(ar, KxmPointerSymbolTablePtr(new TwoSymbols));
@@ -289,7 +270,7 @@ TEST_F(KxmHatchingPatternArchiveTest, TruncatedOrOversizedRecordsFailCleanly)
         test::ErrorLogOn zLog;
         const test::Bytes vCut(v.begin(), v.begin() + static_cast<long>(n));
         KxmHatchingPatternContainer zTarget{KxmSmartPtr<KxmObject>(m_pzOwner)};
-        EXPECT_THROW(LoadContainer(vCut, [&](KxmArchive& ar, TstSymbolMapper&) { ar >> zTarget; }), KxuException)
+        EXPECT_THROW(LoadContainer(vCut, [&](KxmArchive& ar, KxmDocArchiveMapper&) { ar >> zTarget; }), KxuException)
             << "prefix " << n;
     }
 }

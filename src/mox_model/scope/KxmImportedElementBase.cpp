@@ -8,6 +8,7 @@
 #include "mox_model/rep/KxmCompRepUnloadedData.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
+#include "mox_model/scope/KxmSymbolDefinable.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include <memory>
@@ -296,8 +297,8 @@ void KxmImportedElementBase::SerializeSmartPtrs(KxmArchive& ar)
 {
     KXU_GUARD("KxmImportedElementBase::SerializeSmartPtrs", [&] {
         KxmObject::SerializeSmartPtrs(ar);
-        // Ordinary archives name the root component by its pointer symbol,
-        // which components do not define yet; mementos refer to it.
+        // Mementos refer to the root component; ordinary archives name it by
+        // its pointer symbol, so it need not be inside the archive.
         if (ar.IsStoring()) {
             // Only a component can be named outside the archive.
             KxmSmartPtr<KxmComponent> pzComponent;
@@ -305,10 +306,19 @@ void KxmImportedElementBase::SerializeSmartPtrs(KxmArchive& ar)
                 KXU_THROW("false");
             if (ar.IsMementoMode())
                 ar.WriteXmObject(KxmSmartPtr<KxmObject>(m_pzPathRoot.GetObjectHeader()));
+            else
+                ar.WritePointerAsSymbol(pzComponent.IsNull() ? nullptr : static_cast<KxmSymbolDefinable*>(pzComponent.Get()));
             return;
         }
-        if (!ar.IsMementoMode())
+        if (!ar.IsMementoMode()) {
+            KxmSymbolDefinable* pSymbol = ar.ReadPointerAsSymbol();
+            if (pSymbol != nullptr && pSymbol->GetSymbolType() == KxmSymbolDefinable::Component) {
+                KxmComponent* pComponent = dynamic_cast<KxmComponent*>(pSymbol);
+                if (pComponent != nullptr)
+                    m_pzPathRoot = KxmSmartPtr<KxmElementOwner>(pComponent);
+            }
             return;
+        }
         KxmSmartPtr<KxmObject> pObject;
         ar.ReadXmObject(pObject);
         KxmSmartPtr<KxmElementOwner> rpObject;

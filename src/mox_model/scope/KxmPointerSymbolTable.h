@@ -15,6 +15,8 @@ class KxuString;
 namespace mox {
 
 class KxmCompRep;
+class KxmHatchingPatternContainer;
+class KxmModelSession;
 class KxmSymbolDefinable;
 class KxmPointerSymbolTable;
 
@@ -81,6 +83,33 @@ private:
 };
 
 using KxmPointerSymbolMapperPtr = KxuRefCountPtr<KxmPointerSymbolMapper, KxmPointerSymbolTableRefPolicy>;
+
+// Symbols of hatching patterns by pattern id, resolved against the current
+// patterns of one session's model, so that the table follows the model
+// rather than the patterns that existed when it was made.
+class KxmHatchingPatternSymbolMapper : public KxmSymbolTableProxy {
+public:
+    // The session is not owned.
+    explicit KxmHatchingPatternSymbolMapper(KxmModelSession* pzModelSession);
+
+    // An existing entry keeps its id.
+    void MapPointerSymbol(const KxuString& strSymbol, int32_t iId);
+
+    // The pattern of the entry's id, null when the model no longer has it;
+    // unknown symbols go to the inner table.
+    KxmSymbolDefinable* OnFindPointer(const KxuString& strSymbol) override;
+    // The number of entries.
+    int32_t OnGetHatchingPatternSymbolSize() override;
+    // True while every entry's id names a pattern whose symbol is the
+    // entry's and the model has no other patterns.
+    bool OnHasRecentStatus(const KxmSmartPtr<KxmCompRep>& pzCompRep) override;
+
+private:
+    const KxmHatchingPatternContainer& Container() const;
+
+    std::map<std::string, int32_t> m_mapSymbols;
+    KxmModelSession* m_pzModel; // not owned
+};
 
 } // namespace mox
 

@@ -1,0 +1,87 @@
+// Triangle storage: building a grid through the creator, and the vertex
+// star and triangle ring queries over it.
+#include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
+#include "mox_model/ooc/KxmTriangleSet.h"
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+struct Grid {
+    std::unique_ptr<mox::KxmTriangleSet> pzSet;
+    std::vector<int64_t> vVertex;
+    std::vector<int64_t> vTriangle;
+};
+
+// n by n quads, two triangles each.
+Grid Build(int n)
+{
+    Grid z;
+    mox::KxmEpMultiTriangleCreator32 zCreator(true, -1, -1);
+    for (int j = 0; j <= n; ++j)
+        for (int i = 0; i <= n; ++i)
+            zCreator.AddVertex(static_cast<float>(i), static_cast<float>(j), 0.0f, nullptr);
+    for (int j = 0; j < n; ++j) {
+        for (int i = 0; i < n; ++i) {
+            const int32_t a = j * (n + 1) + i, b = a + 1, c = a + n + 2, d = a + n + 1;
+            zCreator.AddTriangle(a, b, c, nullptr);
+            zCreator.AddTriangle(a, c, d, nullptr);
+        }
+    }
+    z.pzSet.reset(new mox::KxmTriangleSet(1));
+    zCreator.Create(z.pzSet.get(), &z.vVertex, &z.vTriangle);
+    return z;
+}
+
+void BM_CreateGrid(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Grid z = Build(n);
+        benchmark::DoNotOptimize(z.pzSet->CountEdges());
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * int64_t(n) * n);
+}
+BENCHMARK(BM_CreateGrid)->Arg(100)->Arg(708)->Unit(benchmark::kMillisecond);
+
+void BM_VertexStar(benchmark::State& state)
+{
+    const Grid z = Build(300);
+    std::vector<int64_t> vEdge, vTriangle;
+    size_t i = 0;
+    for (auto _ : state) {
+        z.pzSet->GetVertexStar(z.vVertex[i], vEdge, &vTriangle);
+        benchmark::DoNotOptimize(vTriangle.data());
+        i = (i + 7919) % z.vVertex.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_VertexStar);
+
+void BM_TriangleRings(benchmark::State& state)
+{
+    const Grid z = Build(300);
+    std::vector<int64_t> vRing;
+    size_t i = 0;
+    for (auto _ : state) {
+        z.pzSet->GetTriangleRings(z.vTriangle[i], vRing, static_cast<uint32_t>(state.range(0)));
+        benchmark::DoNotOptimize(vRing.data());
+        i = (i + 7919) % z.vTriangle.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TriangleRings)->Arg(1)->Arg(2)->Arg(3);
+
+void BM_StructureCheck(benchmark::State& state)
+{
+    const Grid z = Build(300);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(z.pzSet->IsValid());
+    state.SetItemsProcessed(state.iterations() * int64_t(z.vTriangle.size()));
+}
+BENCHMARK(BM_StructureCheck)->Unit(benchmark::kMillisecond);
+
+} // namespace

@@ -1,0 +1,139 @@
+// Helpers shared by the curve (nw) and surface (nf) sources of the NURBS
+// library (private: no public header includes this).
+#ifndef NW_INTERNAL_H
+#define NW_INTERNAL_H
+
+#include "nurbs/zb/zb_types.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+
+namespace nw {
+
+// Counts a de Boor area can be laid out for, per parameter direction.
+inline bool ValidSizes(int32_t ord, int32_t cpnt)
+{
+    return ord >= 1 && ord <= ZB_MAXORD && cpnt >= 2 && cpnt >= ord;
+}
+
+// Homogeneous control point i whatever the stored layout: 2D curves imply z 0
+// and, when non-rational, w 1.
+inline void ReadHom(const NW_CURVE* pzCrv, int32_t i, double* ad)
+{
+    const double* p = pzCrv->cpnt;
+    if (pzCrv->dim == 2) {
+        if (pzCrv->ratflg != 0) {
+            ad[0] = p[3 * i];
+            ad[1] = p[3 * i + 1];
+            ad[2] = 0.0;
+            ad[3] = p[3 * i + 2];
+        } else {
+            ad[0] = p[2 * i];
+            ad[1] = p[2 * i + 1];
+            ad[2] = 0.0;
+            ad[3] = 1.0;
+        }
+        return;
+    }
+    std::memcpy(ad, p + 4 * static_cast<size_t>(i), 4 * sizeof(double));
+}
+
+inline double Binomial(int n, int k)
+{
+    double d = 1.0;
+    for (int i = 1; i <= k; ++i)
+        d = d * (n - k + i) / i;
+    return d;
+}
+
+// Power-basis coefficients (lowest power first) of the span [u[s], u[s+1]] in
+// its normalised parameter. The Bezier points are blossoms of the local
+// control points, evaluated by de Boor steps with a per-level parameter.
+inline void SpanToPower(const double* u, int32_t s, int32_t p, const double (*aLocal)[4], double (*aCoef)[4])
+{
+    double aBez[ZB_MAXORD][4];
+    for (int32_t k = 0; k <= p; ++k) {
+        double Q[ZB_MAXORD][4];
+        std::memcpy(Q, aLocal, sizeof(double) * 4 * (p + 1));
+        for (int32_t r = 1; r <= p; ++r) {
+            const double tr = r <= p - k ? u[s] : u[s + 1];
+            for (int32_t j = p; j >= r; --j) {
+                const int32_t g = s - p + j;
+                const double a = (tr - u[g]) / (u[g + p + 1 - r] - u[g]);
+                for (int c = 0; c < 4; ++c)
+                    Q[j][c] = (1.0 - a) * Q[j - 1][c] + a * Q[j][c];
+            }
+        }
+        std::memcpy(aBez[k], Q[p], sizeof(aBez[k]));
+    }
+    for (int32_t j = 0; j <= p; ++j) {
+        double d[4] = {0.0, 0.0, 0.0, 0.0};
+        for (int32_t i = 0; i <= j; ++i) {
+            const double f = ((j - i) % 2 == 0 ? 1.0 : -1.0) * Binomial(j, i);
+            for (int c = 0; c < 4; ++c)
+                d[c] += f * aBez[i][c];
+        }
+        const double b = Binomial(p, j);
+        for (int c = 0; c < 4; ++c)
+            aCoef[j][c] = b * d[c];
+    }
+}
+
+// Cox-de Boor table for span s of one parameter direction of order m: entry
+// (k, j) at k + j*m is basis function j of order k + 1 at t. Knot gaps within
+// eps count as zero.
+inline void BasisTable(double* B, int32_t m, int32_t s, double t, const double* u, double eps)
+{
+    for (int32_t j = s - m + 1; j <= s; ++j)
+        for (int32_t k = 0; k < m; ++k)
+            B[k + j * m] = 0.0;
+    B[0 + s * m] = 1.0;
+    for (int32_t k = 2; k <= m; ++k) {
+        for (int32_t j = s - k + 1; j <= s; ++j) {
+            const double d1 = u[j + k - 1] - u[j];
+            const double a = std::fabs(d1) <= eps ? 0.0 : (t - u[j]) * B[(k - 2) + j * m] / d1;
+            double b = 0.0;
+            if (j != s) {
+                const double d2 = u[j + k] - u[j + 1];
+                b = std::fabs(d2) <= eps ? 0.0 : (t - u[j + k]) * B[(k - 2) + (j + 1) * m] / d2;
+            }
+            B[(k - 1) + j * m] = a - b;
+        }
+    }
+}
+
+// Leaves in row c of D (entry (r, j) at r + j*m) the c-th derivative of the
+// order-m basis on span s, raised from the order-(m - c) row of the table B;
+// rows 0..c-1 are used on the way. Knot gaps within eps count as zero.
+inline void DerivativeRow(double* D, const double* B, int32_t m, int32_t s, int c, const double* u, double eps)
+{
+    const int32_t f = m - c;
+    for (int32_t j = s - m + 1; j <= s; ++j)
+        D[0 + j * m] = B[(f - 1) + j * m];
+    for (int k = 0; k < c; ++k) {
+        for (int32_t j = s - m + 1; j <= s; ++j)
+            D[(k + 1) + j * m] = 0.0;
+        for (int32_t j = s - f - k; j <= s; ++j) {
+            const double d1 = u[j + f + k] - u[j];
+            const double a = std::fabs(d1) <= eps ? 0.0 : D[k + j * m] / d1;
+            double b = 0.0;
+            if (j != s) {
+                const double d2 = u[j + f + k + 1] - u[j + 1];
+                b = std::fabs(d2) <= eps ? 0.0 : D[k + (j + 1) * m] / d2;
+            }
+            D[(k + 1) + j * m] = (f + k) * (a - b);
+        }
+    }
+}
+
+// Clears an optional output.
+inline void Zero3(double* ad)
+{
+    if (ad != nullptr)
+        ad[0] = ad[1] = ad[2] = 0.0;
+}
+
+} // namespace nw
+
+#endif

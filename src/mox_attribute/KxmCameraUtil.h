@@ -1,0 +1,34 @@
+// Moving the cameras and captures of the model component into the
+// components they belong to (their "$RelElem" component): into the current
+// occurrence tree of an assembly, into the main representation of a part.
+#ifndef KXM_CAMERA_UTIL_H
+#define KXM_CAMERA_UTIL_H
+
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmSmartPtr.h"
+
+namespace mox {
+
+class KxmCompRep;
+
+// Told before and after cameras move into a representation that is unloaded.
+class KxmCameraOwnerChangeCallBack {
+public:
+    virtual void OnPreChangeOwner(const KxmSmartPtr<KxmCompRep>& pzCompRep);
+    virtual void OnPostChangeOwner(const KxmSmartPtr<KxmCompRep>& pzCompRep);
+
+protected:
+    ~KxmCameraOwnerChangeCallBack() = default;
+};
+
+class KxmCameraUtil {
+public:
+    // False when a camera holds a reference that is no imported element; the
+    // moves done before stay done. The callback may be null.
+    static bool ChangeCameraOwnerFromModelIntoEachComponent(const KxmModelSessionPtr& pzModel,
+                                                            KxmCameraOwnerChangeCallBack* pzCallBack);
+};
+
+} // namespace mox
+
+#endif

@@ -1,0 +1,144 @@
+// The leaf point set of a point tree: the points of one octree leaf in
+// level-of-detail order (every prefix is an evenly spread subsample), a
+// pending buffer of points added since the last rebuild, two attribute
+// stores and a lazily built search grid. Every bulk array is a swappable
+// payload of the set's out-of-core key.
+//
+// Failures call the out-of-core failure hook and return false, null or 255.
+#ifndef KXM_EP_MOSPT_H
+#define KXM_EP_MOSPT_H
+
+#include "mox_model/ooc/KxmEpMosptLevel.h"
+#include "mox_model/ooc/KxmEpMosptNodeExPointData.h"
+#include "mox_model/ooc/KxmEpMosptNodePointData.h"
+#include "mox_model/ooc/KxmEpMosptNodeSearchData.h"
+#include "mox_model/ooc/KxmEpMosptPointVisitor.h"
+#include "mox_model/ooc/KxmEpOutOfCoreAdditionalData.h"
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace mox {
+
+class KxmArchive;
+struct KxmEpPointAttributeSet;
+
+class KxmEpMospt {
+public:
+    // A pending buffer above this many points reports itself full.
+    static constexpr uint32_t FULL_POINT_COUNT = 10000;
+    // Sets of at most this many points get the coarse search grid.
+    static constexpr uint32_t COARSE_GRID_POINT_COUNT = 1000;
+
+    KxmEpMospt(bool bHasNormals, bool bHasColours, const float* afBox, int32_t nKey);
+    KxmEpMospt(const KxmEpMospt&) = delete;
+    KxmEpMospt& operator=(const KxmEpMospt&) = delete;
+    virtual ~KxmEpMospt();
+
+    virtual bool IsValid();
+    // Cell boxes, points, level tables, typed attributes and flags; the data
+    // cube, pending points, raw attributes and the grid take no part.
+    virtual bool IsEqual(KxmEpMospt& other);
+
+    // Appends to the pending buffer; *pbFull tells whether it holds more than
+    // FULL_POINT_COUNT points.
+    bool AddPoint(const float* afPoint, const float* afNormal, const unsigned char* abColour, bool* pbFull,
+                  const uint64_t* pnSourceIndex, const KxmEpPointAttributeSet* pzValues);
+    // AddPoint after growing the data cube; *pbGrew tells whether it grew.
+    bool InsertPoint(const float* afPoint, const float* afNormal, const unsigned char* abColour,
+                     const KxmEpPointAttributeSet* pzValues, bool* pbGrew);
+    bool SetPointAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pzValues);
+    // Only before the first rebuild: the pending points go to 8 new sets
+    // over the octants of the cell box, which the caller owns.
+    bool SplitIntoOctants(KxmEpMospt** apzOctants);
+    // Drops marked points, merges the pending ones and recomputes the order.
+    bool Rebuild();
+    bool ReorderByLevelOfDetail(const std::vector<uint32_t>& vnRowMap);
+
+    bool GetBox(float* afBox) const;
+    uint32_t GetPointCount() const { return m_azLevels[KXM_EP_MOSPT_LEVEL_COUNT - 1].nEnd; }
+    bool GetLevelTable(KxmEpMosptLevel* azLevels) const;
+    bool HasNormals() const { return m_bHasNormals; }
+    bool HasColours() const { return m_bHasColours; }
+    int32_t GetKey() const { return m_nKey; }
+
+    float* GetCoordinates();
+    float* GetNormals();
+    float* GetNormalsForWrite();
+    unsigned char* GetColours();
+    unsigned char* GetColoursForWrite();
+    uint32_t* GetFlags();
+    uint32_t* GetFlagsForWrite();
+    // The source indices of merged and then pending points.
+    uint64_t* GetSourceIndices();
+    uint64_t GetSourceIndexCount();
+    void ReleaseSourceIndices();
+    bool MarkPointRemoved(uint32_t iPoint);
+    bool GetPoints(uint32_t nCount, float* afCoords, float* afNormals, unsigned char* abColours);
+    bool VisitPoints(uint32_t nCount, uint64_t nUser, KxmEpMosptPointVisitor pfnVisitor);
+    // The pending points not yet merged.
+    uint32_t GetPendingPointCount();
+
+    static int32_t GetAttributeTypeSize(int32_t iType);
+
+    bool AddTypedAttribute(uint32_t iColumn, int32_t iType);
+    bool AddRawAttribute(uint32_t iColumn, int32_t nSize);
+    bool RemoveTypedAttribute(uint32_t iColumn);
+    bool RemoveRawAttribute(uint32_t iColumn);
+    bool ClearRawAttribute(uint32_t iColumn);
+    const uint8_t* GetTypedAttributeValue(uint64_t iRow, uint32_t iColumn);
+    const uint8_t* GetRawAttributeValue(uint64_t iRow, uint32_t iColumn);
+    bool GetTypedAttributeSize(uint32_t iColumn, int32_t* pnSize);
+    bool GetRawAttributeSize(uint32_t iColumn, int32_t* pnSize);
+    bool GetTypedAttributeType(uint32_t iColumn, int32_t* piType);
+    uint8_t GetTypedAttributeCode(uint64_t iRow, uint32_t iColumn);
+    uint8_t GetRawAttributeCode(uint64_t iRow, uint32_t iColumn);
+    bool SetTypedAttributeValue(uint64_t iRow, uint32_t iColumn, const void* pValue);
+    bool SetRawAttributeValue(uint64_t iRow, uint32_t iColumn, const void* pValue);
+    bool SetTypedAttributeCode(uint64_t iRow, uint32_t iColumn, int32_t iCode);
+    bool SetRawAttributeCode(uint64_t iRow, uint32_t iColumn, int32_t iCode);
+
+    // Search grid and neighbour queries over the merged points; the grid is
+    // built on the first query after a rebuild.
+    bool BuildSearchGrid();
+    bool GetCellRange(uint32_t nCode, std::pair<uint32_t, uint32_t>* pzRange);
+    // Every point within fRadius of afPoint, in grid order.
+    bool FindInRadius(const float* afPoint, float fRadius, std::vector<uint32_t>& vnResult);
+    // Between nMin and nMax points, found by widening the radius from
+    // fRadius up to fMaxRadius; *pfRadius gets the radius that gave them.
+    bool FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius, float fMaxRadius,
+                           std::vector<uint32_t>& vnResult, float* pfRadius);
+    bool IsCoarseGrid() const { return m_bCoarseGrid; }
+
+    friend KxmArchive& operator<<(KxmArchive& ar, KxmEpMospt& zSet);
+    friend KxmArchive& operator>>(KxmArchive& ar, KxmEpMospt& zSet);
+
+private:
+    bool ApplyAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pzValues);
+    uint32_t CellCode(const float* afPoint, uint32_t nPlanes) const;
+
+    float m_afCellBox[6];
+    float m_afDataCube[6];
+    KxmEpMosptNodePointData m_zPoints;
+    KxmEpMosptLevel m_azLevels[KXM_EP_MOSPT_LEVEL_COUNT];
+    KxmEpOutOfCoreAdditionalData m_zTyped;
+    std::unique_ptr<KxmEpOutOfCoreAdditionalData> m_pzRaw;
+    bool m_bHasNormals;
+    bool m_bHasColours;
+    KxmEpMosptNodeExPointData m_zPending;
+    KxmEpMosptNodeSearchData m_zSearch;
+    bool m_bCoarseGrid;
+    int32_t m_nKey;
+};
+
+// The archive record of one set: cell box, counts and points, level table,
+// typed attributes and the two flags. Reading checks every count against
+// the bytes that remain.
+KxmArchive& operator<<(KxmArchive& ar, KxmEpMospt& zSet);
+KxmArchive& operator>>(KxmArchive& ar, KxmEpMospt& zSet);
+
+} // namespace mox
+
+#endif

@@ -1,0 +1,383 @@
+#include "mox_model/ooc/KxmEpMultiTriangle.h"
+
+#include "mox_model/ooc/KxmEpAdditionalData.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
+#include "mox_model/ooc/KxmEpPrimitiveId.h"
+#include "mox_model/ooc/KxmEpTriangleTestSupport.h"
+#include "mox_model/ooc/KxmMultiTrianglePrimitiveMap.h"
+#include "mox_model/ooc/KxmMultiTrianglePrimitiveSet.h"
+#include "mox_utility/base/KxuException.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <set>
+#include <vector>
+
+namespace mox {
+
+TEST(KxmEpMultiTriangleColumnsTest, AttributeColumnsHoldTypedValuesAndFlags)
+{
+    QrvGrid z = QrvMakeGrid(3, 3);
+    KxmTriangleSet& s = *z.pzSet;
+    int32_t iColumn = -1, iOther = -1;
+    ASSERT_TRUE(s.AddAttributeColumn(2, "Weight", 2, &iColumn));
+    EXPECT_FALSE(s.AddAttributeColumn(2, "Weight", 1, &iOther));
+    EXPECT_EQ(iColumn, iOther);
+    int32_t iType = -1;
+    ASSERT_TRUE(s.GetAttributeColumnType(2, iColumn, &iType));
+    EXPECT_EQ(2, iType);
+    const int64_t t = z.Triangle(1, 2, 1);
+    const double d = 2.5;
+    EXPECT_EQ(255, s.GetAttributeFlagValue(2, t, iColumn));
+    ASSERT_TRUE(s.SetAttributeFlagValue(2, t, iColumn, 9));
+    ASSERT_TRUE(s.SetAttributeValue(2, t, iColumn, &d));
+    EXPECT_EQ(9, s.GetAttributeFlagValue(2, t, iColumn));
+    double dBack = 0.0;
+    ASSERT_TRUE(s.GetAttributeValue(2, t, iColumn, &dBack));
+    EXPECT_EQ(2.5, dBack);
+    EXPECT_FALSE(s.SetAttributeFlagValue(2, t, iColumn, -1));
+    ASSERT_TRUE(s.ClearAttributeValue(2, t, iColumn));
+    EXPECT_EQ(nullptr, s.GetAttributeValuePointer(2, t, iColumn));
+    int32_t iFound = -1;
+    EXPECT_TRUE(s.FindAttributeColumn(2, "Weight", &iFound));
+    EXPECT_EQ(iColumn, iFound);
+    EXPECT_FALSE(s.FindAttributeColumn(2, "weight", &iFound));
+    ASSERT_TRUE(s.RemoveAttributeColumn(2, iColumn));
+    QrvTriangleHookCounter zHook;
+    EXPECT_FALSE(s.RemoveAttributeColumn(2, iColumn));
+    EXPECT_FALSE(s.AddAttributeColumn(2, "Bad", 9, &iOther));
+    EXPECT_FALSE(s.GetAttributeColumnType(2, iColumn, &iType));
+    EXPECT_EQ(9, iType);
+    EXPECT_EQ(24, s.GetAttributeTypeSize(8));
+    EXPECT_EQ(0, s.GetAttributeTypeSize(11));
+}
+
+// Position-like values stay equal on every copy of a vertex ring.
+TEST(KxmEpMultiTriangleColumnsTest, VertexValuesGoToEveryCopy)
+{
+    QrvGrid z = QrvMakeGrid(8, 8);
+    KxmTriangleSet& s = *z.pzSet;
+    int32_t iColumn = -1;
+    ASSERT_TRUE(s.AddAttributeColumn(0, "Tag", 1, &iColumn));
+    int nWithCopies = 0;
+    for (int64_t t = s.FirstTriangle(); t < s.GetEndIndex(); t = s.NextTriangle(t)) {
+        int64_t aiRaw[3], aiMaster[3];
+        s.GetTriangleVertexIds(t, aiRaw, false);
+        s.GetTriangleVertexIds(t, aiMaster, true);
+        for (int k = 0; k < 3; ++k) {
+            if (aiRaw[k] == aiMaster[k])
+                continue;
+            ++nWithCopies;
+            const int32_t iValue = static_cast<int32_t>(aiMaster[k] & 0x7FFFFFFF);
+            ASSERT_TRUE(s.SetAttributeValue(0, aiMaster[k], iColumn, &iValue));
+            const void* p = s.GetAttributeValuePointer(0, aiRaw[k], iColumn);
+            ASSERT_NE(nullptr, p);
+            EXPECT_EQ(0, std::memcmp(p, &iValue, 4));
+        }
+    }
+    EXPECT_GT(nWithCopies, 0);
+}
+
+TEST(KxmEpMultiTriangleColumnsTest, ReleasedWorkColumnsAreReusedBySize)
+{
+    QrvGrid z = QrvMakeGrid(2, 2);
+    KxmTriangleSet& s = *z.pzSet;
+    const int32_t iMap = s.AllocatePrimitiveMap(2, 12);
+    ASSERT_EQ(0, iMap);
+    const int64_t t = z.Triangle(1, 1, 0);
+    EXPECT_EQ(1, s.PutInPrimitiveMap(2, iMap, t, true));
+    const float af[3] = {1, 2, 3};
+    ASSERT_TRUE(s.SetPrimitiveMapValue(2, iMap, t, af));
+    int32_t iColumn = -1;
+    ASSERT_TRUE(s.FindWorkColumn(2, "KxmPrimitiveMapData0", &iColumn));
+    ASSERT_TRUE(s.ReleasePrimitiveMap(2, iMap));
+    EXPECT_TRUE(s.FindWorkColumn(2, "KXM_EP_WORK_DATA_CACHE_SIZE_12", &iColumn));
+    // The same size takes the parked column back, emptied; another size
+    // makes a new one.
+    const int32_t iAgain = s.AllocatePrimitiveMap(2, 12);
+    int32_t iAgainColumn = -1;
+    ASSERT_TRUE(s.FindWorkColumn(2, "KxmPrimitiveMapData0", &iAgainColumn));
+    EXPECT_EQ(iColumn, iAgainColumn);
+    EXPECT_FALSE(s.IsInPrimitiveMap(2, iAgain, t));
+    EXPECT_EQ(nullptr, s.GetPrimitiveMapValuePointer(2, iAgain, t));
+    const int32_t iSecond = s.AllocatePrimitiveMap(2, 8);
+    int32_t iSecondColumn = -1;
+    ASSERT_TRUE(s.FindWorkColumn(2, "KxmPrimitiveMapData1", &iSecondColumn));
+    EXPECT_NE(iColumn, iSecondColumn);
+    EXPECT_EQ(1, iSecond);
+}
+
+TEST(KxmEpMultiTriangleColumnsTest, MapsAndSetsHaveSevenSlotsAndIterateTheirMembers)
+{
+    QrvGrid z = QrvMakeGrid(8, 8);
+    KxmTriangleSet& s = *z.pzSet;
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(i, s.AllocatePrimitiveMap(0, 4));
+    EXPECT_EQ(-1, s.AllocatePrimitiveMap(0, 4));
+    ASSERT_TRUE(s.ReleasePrimitiveMap(0, 3));
+    EXPECT_EQ(3, s.AllocatePrimitiveMap(0, 4));
+    EXPECT_EQ(-1, s.GetNextInPrimitiveMap(0, 3, -1));
+
+    const std::set<int64_t> setMembers = {z.Vertex(0, 0), z.Vertex(5, 7), z.Vertex(8, 8), z.Vertex(3, 1)};
+    for (int64_t v : setMembers)
+        EXPECT_EQ(1, s.PutInPrimitiveMap(0, 3, v, true));
+    // Already in: the flag value comes back unchanged; not in: 255.
+    EXPECT_EQ(1, s.PutInPrimitiveMap(0, 3, z.Vertex(0, 0), true));
+    EXPECT_EQ(255, s.PutInPrimitiveMap(0, 3, z.Vertex(1, 1), false));
+    std::set<int64_t> setWalked;
+    for (int64_t i = s.GetNextInPrimitiveMap(0, 3, -1); i >= 0; i = s.GetNextInPrimitiveMap(0, 3, i))
+        setWalked.insert(i);
+    EXPECT_EQ(setMembers, setWalked);
+
+    for (int i = 0; i < 7; ++i)
+        EXPECT_EQ(i, s.AllocatePrimitiveSet(2));
+    EXPECT_EQ(-1, s.AllocatePrimitiveSet(2));
+    const int64_t t = z.Triangle(4, 4, 1);
+    EXPECT_EQ(1, s.PutInPrimitiveSet(2, 5, t, true));
+    EXPECT_EQ(1, s.PutInPrimitiveSet(2, 2, t, true));
+    EXPECT_TRUE(s.IsInPrimitiveSet(2, 5, t));
+    EXPECT_TRUE(s.IsInPrimitiveSet(2, 2, t));
+    EXPECT_FALSE(s.IsInPrimitiveSet(2, 4, t));
+    EXPECT_EQ(t, s.GetNextInPrimitiveSet(2, 5, -1));
+    EXPECT_EQ(-1, s.GetNextInPrimitiveSet(2, 5, t));
+    // A released set reads empty when its number is allocated again; the
+    // other set keeps its member.
+    ASSERT_TRUE(s.ReleasePrimitiveSet(2, 5));
+    EXPECT_EQ(5, s.AllocatePrimitiveSet(2));
+    EXPECT_FALSE(s.IsInPrimitiveSet(2, 5, t));
+    EXPECT_EQ(-1, s.GetNextInPrimitiveSet(2, 5, -1));
+    EXPECT_TRUE(s.IsInPrimitiveSet(2, 2, t));
+    EXPECT_EQ(1, s.PutInPrimitiveSet(2, 2, t, false));
+    EXPECT_FALSE(s.IsInPrimitiveSet(2, 2, t));
+
+    QrvTriangleHookCounter zHook;
+    EXPECT_EQ(0, s.AllocatePrimitiveMap(3, 4));
+    EXPECT_FALSE(s.ReleasePrimitiveSet(2, 7));
+    EXPECT_EQ(-1, s.GetNextInPrimitiveMap(1, 0, -1));
+    EXPECT_EQ(0, s.PutInPrimitiveSet(2, 2, -5, true));
+    EXPECT_EQ(4, zHook.Calls());
+}
+
+// ---- the creators ---------------------------------------------------------------------------
+
+TEST(KxmEpMultiTriangleColumnsTest, CreatorPartitionsByMedianSplits)
+{
+    // 10 vertices and 12 triangles: k = 1, two sections of five vertices,
+    // split along the longest axis (x here).
+    KxmEpMultiTriangleCreator32 zCreator(true, -1, -1);
+    for (int i = 0; i < 10; ++i)
+        zCreator.AddVertex(static_cast<float>(9 - i), static_cast<float>(i % 2), 0.0f, nullptr);
+    for (int i = 0; i < 12; ++i)
+        zCreator.AddTriangle(i % 8, i % 8 + 1, i % 8 + 2, nullptr);
+    KxmTriangleSet zSet(1);
+    std::vector<int64_t> vVertex, vTriangle;
+    ASSERT_TRUE(zCreator.Create(&zSet, &vVertex, &vTriangle));
+    EXPECT_EQ(2, zSet.GetSectionCount());
+    EXPECT_EQ(1, zSet.m_nLevel);
+    EXPECT_EQ((int64_t(1) << 16) - 1, zSet.m_iSectionMask);
+    EXPECT_EQ(0, zSet.m_viSplitAxis[1]);
+    for (size_t i = 0; i < vVertex.size(); ++i) {
+        // Vertex i sits at x = 9 - i: the five smallest x go to section 0.
+        EXPECT_EQ(i < 5 ? 1 : 0, zSet.SectionOf(vVertex[i]));
+    }
+    EXPECT_EQ(12u, vTriangle.size());
+    EXPECT_TRUE(zSet.IsValid());
+    // A second Create on the same creator is refused.
+    KxmTriangleSet zOther(1);
+    QrvTriangleHookCounter zHook;
+    EXPECT_FALSE(zCreator.Create(&zOther, nullptr, nullptr));
+}
+
+TEST(KxmEpMultiTriangleColumnsTest, CreatorRefusesBadCallsThroughTheHook)
+{
+    QrvTriangleHookCounter zHook;
+    struct Case {
+        const char* acName;
+        std::function<bool()> fnCall;
+    };
+    KxmTriangleSet zTarget(1);
+    const Case aCase[] = {
+        {"no vertex", [&] { return KxmEpMultiTriangleCreator32(true, -1, -1).Create(&zTarget, nullptr, nullptr); }},
+        {"add after counts",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, -1);
+             return z.SetCounts(1, 3) && z.AddVertex(0, 0, 0, nullptr);
+         }},
+        {"counts after add",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, -1);
+             return z.AddVertex(0, 0, 0, nullptr) && z.SetCounts(1, 3);
+         }},
+        {"zero vertices", [&] { return KxmEpMultiTriangleCreator32(true, -1, -1).SetCounts(1, 0); }},
+        {"vertex at the count",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, -1);
+             return z.SetCounts(1, 3) && z.SetVertex(3, 0, 0, 0);
+         }},
+        {"corner at the count",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, -1);
+             return z.SetCounts(1, 3) && z.SetTriangle(0, 0, 1, 3);
+         }},
+        {"over the maximum",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, 100);
+             for (int i = 0; i < 101; ++i)
+                 z.AddVertex(0, 0, static_cast<float>(i), nullptr);
+             KxmTriangleSet zSet(1);
+             return z.Create(&zSet, nullptr, nullptr);
+         }},
+        {"corner outside the vertices",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, -1);
+             z.AddVertex(0, 0, 0, nullptr);
+             z.AddTriangle(0, 1, 5, nullptr);
+             KxmTriangleSet zSet(1);
+             return z.Create(&zSet, nullptr, nullptr);
+         }},
+        {"value of the wrong length",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, -1);
+             z.SetAttributeDefinitions({{"A", 1}}, {}, {}, {});
+             const KxmEpAttributeValueList v = {{"A", {1, 2}}};
+             return z.AddVertex(0, 0, 0, nullptr, &v);
+         }},
+        {"two columns of one name",
+         [&] {
+             KxmEpMultiTriangleCreator32 z(true, -1, -1);
+             z.SetAttributeDefinitions({{"A", 1}, {"A", 1}}, {}, {}, {});
+             z.AddVertex(0, 0, 0, nullptr);
+             KxmTriangleSet zSet(1);
+             return z.Create(&zSet, nullptr, nullptr);
+         }},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const int nBefore = zHook.Calls();
+        EXPECT_FALSE(c.fnCall());
+        EXPECT_GT(zHook.Calls(), nBefore);
+    }
+}
+
+TEST(KxmEpMultiTriangleColumnsTest, CreatorByIndexTransfersValuesAndSkipsUnsetTriangles)
+{
+    KxmEpMultiTriangleCreator zCreator(true, 3, 4);
+    ASSERT_TRUE(zCreator.SetAttributeDefinitions({{"Colour", 1}}, {}, {{"Id", 3}}, {{"Scratch", 2}}));
+    ASSERT_TRUE(zCreator.SetCounts(3, 4));
+    const float af[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        // Vertex 2 has no colour: its flag byte is 0.
+        const uint8_t n = static_cast<uint8_t>(i);
+        const KxmEpAttributeValueList v = {{"Colour", {static_cast<uint8_t>(i == 2 ? 0 : 2 * 3 + 1), n, 0, 0, 0}}};
+        ASSERT_TRUE(zCreator.SetVertex(i, af[i][0], af[i][1], 0, &v));
+    }
+    const KxmEpAttributeValueList vId = {{"Id", {1, 42, 0, 0, 0}}};
+    const KxmEpAttributeValueList vScratch = {{"Scratch", {5, 7, 0}}};
+    ASSERT_TRUE(zCreator.SetTriangle(0, 0, 1, 2, &vId, &vScratch));
+    ASSERT_TRUE(zCreator.SetTriangle(2, 0, 2, 3));
+    KxmTriangleSet zSet(1);
+    std::vector<int64_t> vVertex, vTriangle;
+    ASSERT_TRUE(zCreator.Create(&zSet, &vVertex, &vTriangle));
+    ASSERT_EQ(3u, vTriangle.size());
+    EXPECT_EQ(-1, vTriangle[1]);
+    EXPECT_EQ(2, zSet.CountTriangles());
+    int32_t iColour = -1, iId = -1, iScratch = -1;
+    ASSERT_TRUE(zSet.FindAttributeColumn(0, "Colour", &iColour));
+    ASSERT_TRUE(zSet.FindAttributeColumn(2, "Id", &iId));
+    ASSERT_TRUE(zSet.FindWorkColumn(2, "Scratch", &iScratch));
+    EXPECT_EQ(3, zSet.GetAttributeFlagValue(0, vVertex[3], iColour));
+    EXPECT_EQ(255, zSet.GetAttributeFlagValue(0, vVertex[2], iColour));
+    int32_t iValue = 0;
+    ASSERT_TRUE(zSet.GetAttributeValue(0, vVertex[3], iColour, &iValue));
+    EXPECT_EQ(3, iValue);
+    ASSERT_TRUE(zSet.GetAttributeValue(2, vTriangle[0], iId, &iValue));
+    EXPECT_EQ(42, iValue);
+    EXPECT_EQ(0, zSet.GetAttributeFlagValue(2, vTriangle[0], iId));
+    EXPECT_EQ(2, zSet.GetWorkFlagValue(2, vTriangle[0], iScratch));
+    EXPECT_EQ(nullptr, zSet.GetAttributeValuePointer(2, vTriangle[2], iId));
+    EXPECT_TRUE(zSet.IsValid());
+}
+
+TEST(KxmEpMultiTriangleColumnsTest, CreatorSectionCountFollowsTheSizes)
+{
+    EXPECT_TRUE(KxmEpMultiTriangleCreator::UsesCompactCounters(2000000, 1000000));
+    EXPECT_FALSE(KxmEpMultiTriangleCreator::UsesCompactCounters(2000000, -1));
+    EXPECT_FALSE(KxmEpMultiTriangleCreator::UsesCompactCounters(int64_t(3200) * 65536, 1));
+    // All vertices at one point: every extent is 0, the splits still halve.
+    KxmEpMultiTriangleCreator32 zCreator(false, -1, -1);
+    for (int i = 0; i < 7000; ++i)
+        zCreator.AddVertex(1, 1, 1, nullptr);
+    KxmTriangleSet zSet(0);
+    std::vector<int64_t> vVertex;
+    ASSERT_TRUE(zCreator.Create(&zSet, &vVertex, nullptr));
+    // n = 14000 / 3200 = 4, three bits: eight sections.
+    EXPECT_EQ(8, zSet.GetSectionCount());
+    EXPECT_EQ((int64_t(1) << 48) - 1, zSet.m_iSectionMask);
+    std::vector<int> vCount(8, 0);
+    for (int64_t v : vVertex)
+        ++vCount[static_cast<size_t>(zSet.SectionOf(v))];
+    for (int n : vCount)
+        EXPECT_TRUE(n == 875);
+    for (size_t i = 1; i < 8; ++i)
+        EXPECT_EQ(0, zSet.m_viSplitAxis[i]);
+}
+
+} // namespace mox
+
+namespace mox {
+
+TEST(KxmEpMultiTriangleColumnsTest, PrimitiveMapsFallBackToMemoryAndAnswerAlike)
+{
+    QrvGrid z = QrvMakeGrid(6, 6);
+    KxmTriangleSet& s = *z.pzSet;
+    std::vector<std::unique_ptr<KxmMultiTrianglePrimitiveMap>> vMap;
+    for (int i = 0; i < 8; ++i)
+        vMap.emplace_back(new KxmMultiTrianglePrimitiveMap(&s, 0, 8));
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(i < 7, vMap[static_cast<size_t>(i)]->IsStored());
+    const int64_t aiKey[3] = {z.Vertex(5, 5), z.Vertex(0, 1), z.Vertex(3, 3)};
+    for (auto& pzMap : vMap) {
+        SCOPED_TRACE(pzMap->IsStored());
+        for (int64_t k : aiKey) {
+            const int64_t iValue = k * 3;
+            EXPECT_TRUE(pzMap->SetValue(k, &iValue));
+        }
+        const int64_t iOther = 5;
+        EXPECT_FALSE(pzMap->SetValue(aiKey[0], &iOther));
+        EXPECT_EQ(3u, pzMap->GetCount());
+        int64_t iValue = 0;
+        std::memcpy(&iValue, pzMap->GetValue(aiKey[1]), 8);
+        EXPECT_EQ(aiKey[1] * 3, iValue);
+        std::set<int64_t> setWalked;
+        for (int64_t k = pzMap->First(); k >= 0; k = pzMap->Next(k))
+            setWalked.insert(k);
+        EXPECT_EQ((std::set<int64_t>(aiKey, aiKey + 3)), setWalked);
+        // The walk runs in ascending order in both modes.
+        EXPECT_EQ(*setWalked.begin(), pzMap->First());
+        pzMap->Erase(aiKey[2]);
+        pzMap->Erase(aiKey[2]);
+        EXPECT_EQ(2u, pzMap->GetCount());
+        EXPECT_EQ(-1, pzMap->Find(aiKey[2]));
+        EXPECT_EQ(nullptr, pzMap->GetValue(aiKey[2]));
+    }
+    // A released map starts empty when used again.
+    vMap[0]->Release();
+    EXPECT_TRUE(vMap[0]->IsEmpty());
+    EXPECT_EQ(-1, vMap[0]->First());
+
+    KxmMultiTrianglePrimitiveSet zSet(&s, 2);
+    EXPECT_TRUE(zSet.IsStored());
+    EXPECT_TRUE(zSet.Insert(z.Triangle(1, 1, 0)));
+    EXPECT_FALSE(zSet.Insert(z.Triangle(1, 1, 0)));
+    EXPECT_EQ(z.Triangle(1, 1, 0), zSet.Contains(z.Triangle(1, 1, 0)));
+    EXPECT_EQ(1u, zSet.GetCount());
+    zSet.Erase(z.Triangle(1, 1, 0));
+    EXPECT_TRUE(zSet.IsEmpty());
+    EXPECT_THROW(KxmMultiTrianglePrimitiveSet(nullptr, 0), KxuRuntimeError);
+    EXPECT_THROW(KxmMultiTrianglePrimitiveMap(nullptr, 0, 4), KxuRuntimeError);
+}
+
+} // namespace mox

@@ -1,0 +1,513 @@
+// Hot path of the triangle storage: optimised in every build type, so that
+// debug builds still handle meshes of a million triangles in seconds.
+#if defined(__GNUC__) && !defined(__clang__) && !defined(__OPTIMIZE__)
+#pragma GCC optimize("O2")
+#endif
+#include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
+
+#include "mox_model/ooc/KxmEpAdditionalData.h"
+#include "mox_model/ooc/KxmEpErrorHook.h"
+#include "mox_model/ooc/KxmEpMultiTriangle.h"
+#include "mox_model/ooc/KxmEpOutOfCoreAdditionalData.h"
+#include "mox_model/ooc/KxmEpPrimitiveId.h"
+#include "mox_model/ooc/KxmEpSection.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+
+namespace mox {
+
+namespace {
+
+constexpr int64_t BLOCK = 65536;
+constexpr int64_t MAX_INDEX = 2147483647;
+
+bool Fail()
+{
+    MogCallEpErrorHook();
+    return false;
+}
+
+uint32_t BitLength(uint32_t n)
+{
+    uint32_t k = 0;
+    while (n != 0) {
+        ++k;
+        n >>= 1;
+    }
+    return k;
+}
+
+void Widen(float* afBox, const float* afPoint)
+{
+    for (int j = 0; j < 3; ++j) {
+        afBox[j] = std::min(afBox[j], afPoint[j]);
+        afBox[j + 3] = std::max(afBox[j + 3], afPoint[j]);
+    }
+}
+
+void EmptyBox(float* afBox)
+{
+    const float fMax = std::numeric_limits<float>::max();
+    afBox[0] = afBox[1] = afBox[2] = fMax;
+    afBox[3] = afBox[4] = afBox[5] = -fMax;
+}
+
+// Reserve counts from truncated float products, kept inside one section.
+size_t Reserve(double d)
+{
+    return static_cast<size_t>(std::min(d, 32767.0));
+}
+
+} // namespace
+
+KxmEpMultiTriangleCreator32::KxmEpMultiTriangleCreator32(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
+    : m_bCompactId(bCompactId), m_nMaxTriangle(nMaxTriangle), m_nMaxVertex(nMaxVertex), m_nFrozenTriangle(-1),
+      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false)
+{
+    EmptyBox(m_afBox);
+}
+
+KxmEpMultiTriangleCreator32::~KxmEpMultiTriangleCreator32() = default;
+
+bool KxmEpMultiTriangleCreator32::SetAttributeDefinitions(const KxmEpAttributeDefinitionList& vVertexAttribute,
+                                                          const KxmEpAttributeDefinitionList& vVertexWork,
+                                                          const KxmEpAttributeDefinitionList& vTriangleAttribute,
+                                                          const KxmEpAttributeDefinitionList& vTriangleWork)
+{
+    for (const std::vector<Column>& v : m_avColumn)
+        if (!v.empty())
+            return false;
+    if (m_nFrozenVertex >= 0 || m_nVertex > 0 || m_nTriangle > 0)
+        return Fail();
+    const KxmEpAttributeDefinitionList* apv[4] = {&vVertexAttribute, &vVertexWork, &vTriangleAttribute, &vTriangleWork};
+    for (int c = 0; c < 4; ++c) {
+        for (const KxmEpAttributeDefinition& zDefinition : *apv[c]) {
+            Column zColumn;
+            zColumn.zDefinition = zDefinition;
+            const bool bAttribute = c % 2 == 0;
+            zColumn.nSize = bAttribute ? KxmEpAdditionalData::GetAttributeTypeSize(zDefinition.iTypeOrSize)
+                                       : zDefinition.iTypeOrSize;
+            if (zColumn.nSize < 0) {
+                for (std::vector<Column>& v : m_avColumn)
+                    v.clear();
+                return Fail();
+            }
+            m_avColumn[c].push_back(std::move(zColumn));
+        }
+    }
+    return true;
+}
+
+// A record must hold exactly the flag byte and the column's value: any
+// other length is refused rather than written past its block.
+bool KxmEpMultiTriangleCreator32::StoreValues(std::vector<Column>& vColumn, const KxmEpAttributeValueList* pvValue,
+                                              int64_t i)
+{
+    if (pvValue == nullptr)
+        return true;
+    if (pvValue->size() > vColumn.size())
+        return Fail();
+    const size_t b = static_cast<size_t>(i / BLOCK);
+    const size_t s = static_cast<size_t>(i % BLOCK);
+    for (size_t j = 0; j < pvValue->size(); ++j) {
+        Column& zColumn = vColumn[j];
+        const std::vector<uint8_t>& vBytes = (*pvValue)[j].vBytes;
+        const size_t m = static_cast<size_t>(zColumn.nSize) + 1;
+        if (vBytes.size() != m)
+            return Fail();
+        if (zColumn.vBlock.empty())
+            zColumn.vBlock.reserve(static_cast<size_t>(BLOCK));
+        while (zColumn.vBlock.size() <= b)
+            zColumn.vBlock.emplace_back(static_cast<size_t>(BLOCK) * m, 0);
+        if (zColumn.vBlock[b].size() < (s + 1) * m)
+            return Fail();
+        std::memcpy(&zColumn.vBlock[b][s * m], vBytes.data(), m);
+    }
+    return true;
+}
+
+bool KxmEpMultiTriangleCreator32::AddVertex(float fX, float fY, float fZ, int64_t* piVertex,
+                                            const KxmEpAttributeValueList* pvAttribute,
+                                            const KxmEpAttributeValueList* pvWork)
+{
+    if (piVertex != nullptr)
+        *piVertex = -1;
+    if (m_nFrozenVertex >= 0 || m_nVertex == MAX_INDEX)
+        return Fail();
+    const int64_t c = m_nVertex;
+    const size_t b = static_cast<size_t>(c / BLOCK);
+    const size_t s = static_cast<size_t>(c % BLOCK);
+    if (m_vVertexBlock.empty())
+        m_vVertexBlock.reserve(static_cast<size_t>(BLOCK));
+    while (m_vVertexBlock.size() <= b)
+        m_vVertexBlock.emplace_back(3 * static_cast<size_t>(BLOCK), 0.0f);
+    float* af = &m_vVertexBlock[b][3 * s];
+    af[0] = fX;
+    af[1] = fY;
+    af[2] = fZ;
+    Widen(m_afBox, af);
+    if (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))
+        return false;
+    if (piVertex != nullptr)
+        *piVertex = c;
+    ++m_nVertex;
+    return true;
+}
+
+bool KxmEpMultiTriangleCreator32::AddTriangle(int32_t iA, int32_t iB, int32_t iC, int64_t* piTriangle,
+                                              const KxmEpAttributeValueList* pvAttribute,
+                                              const KxmEpAttributeValueList* pvWork)
+{
+    if (piTriangle != nullptr)
+        *piTriangle = -1;
+    if (m_nFrozenTriangle >= 0 || m_nTriangle == MAX_INDEX)
+        return Fail();
+    const int64_t c = m_nTriangle;
+    const size_t b = static_cast<size_t>(c / BLOCK);
+    const size_t s = static_cast<size_t>(c % BLOCK);
+    if (m_vTriangleBlock.empty())
+        m_vTriangleBlock.reserve(static_cast<size_t>(BLOCK));
+    while (m_vTriangleBlock.size() <= b)
+        m_vTriangleBlock.emplace_back(3 * static_cast<size_t>(BLOCK), -1);
+    int32_t* ai = &m_vTriangleBlock[b][3 * s];
+    ai[0] = iA;
+    ai[1] = iB;
+    ai[2] = iC;
+    if (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))
+        return false;
+    if (piTriangle != nullptr)
+        *piTriangle = c;
+    ++m_nTriangle;
+    return true;
+}
+
+void KxmEpMultiTriangleCreator32::AllocateStore(std::vector<Column>& vColumn, int64_t n)
+{
+    for (Column& zColumn : vColumn) {
+        const size_t m = static_cast<size_t>(zColumn.nSize) + 1;
+        zColumn.vBlock.clear();
+        for (int64_t r = n; r > 0; r -= BLOCK)
+            zColumn.vBlock.emplace_back(static_cast<size_t>(std::min(r, BLOCK)) * m, 0);
+    }
+}
+
+bool KxmEpMultiTriangleCreator32::SetCounts(int64_t nTriangle, int64_t nVertex)
+{
+    if (m_nFrozenVertex >= 0 || nVertex <= 0 || nTriangle < 0 || m_nVertex > 0 || m_nTriangle > 0 ||
+        nTriangle > MAX_INDEX || nVertex > MAX_INDEX)
+        return Fail();
+    m_nFrozenTriangle = static_cast<int32_t>(nTriangle);
+    m_nFrozenVertex = static_cast<int32_t>(nVertex);
+    m_vTriangleBlock.clear();
+    for (int64_t r = nTriangle; r > 0; r -= BLOCK)
+        m_vTriangleBlock.emplace_back(3 * static_cast<size_t>(std::min(r, BLOCK)), -1);
+    m_vVertexBlock.clear();
+    for (int64_t r = nVertex; r > 0; r -= BLOCK)
+        m_vVertexBlock.emplace_back(3 * static_cast<size_t>(std::min(r, BLOCK)), 0.0f);
+    AllocateStore(m_avColumn[0], nVertex);
+    AllocateStore(m_avColumn[1], nVertex);
+    AllocateStore(m_avColumn[2], nTriangle);
+    AllocateStore(m_avColumn[3], nTriangle);
+    m_vVertexSection.assign(static_cast<size_t>(nVertex), 0);
+    return true;
+}
+
+bool KxmEpMultiTriangleCreator32::SetVertex(int64_t iVertex, float fX, float fY, float fZ,
+                                            const KxmEpAttributeValueList* pvAttribute,
+                                            const KxmEpAttributeValueList* pvWork)
+{
+    if (iVertex < 0 || iVertex > MAX_INDEX || iVertex >= m_nFrozenVertex ||
+        static_cast<size_t>(iVertex / BLOCK) >= m_vVertexBlock.size() ||
+        m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)].size() < 3 * static_cast<size_t>(iVertex % BLOCK + 1))
+        return Fail();
+    float* af = &m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)][3 * static_cast<size_t>(iVertex % BLOCK)];
+    af[0] = fX;
+    af[1] = fY;
+    af[2] = fZ;
+    Widen(m_afBox, af);
+    return StoreValues(m_avColumn[0], pvAttribute, iVertex) && StoreValues(m_avColumn[1], pvWork, iVertex);
+}
+
+bool KxmEpMultiTriangleCreator32::SetTriangle(int64_t iTriangle, int64_t iA, int64_t iB, int64_t iC,
+                                              const KxmEpAttributeValueList* pvAttribute,
+                                              const KxmEpAttributeValueList* pvWork)
+{
+    for (int64_t i : {iA, iB, iC})
+        if (i < 0 || i > MAX_INDEX || i >= m_nFrozenVertex)
+            return Fail();
+    if (iTriangle < 0 || iTriangle > MAX_INDEX || iTriangle >= m_nFrozenTriangle ||
+        static_cast<size_t>(iTriangle / BLOCK) >= m_vTriangleBlock.size() ||
+        m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)].size() < 3 * static_cast<size_t>(iTriangle % BLOCK + 1))
+        return Fail();
+    int32_t* ai = &m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][3 * static_cast<size_t>(iTriangle % BLOCK)];
+    ai[0] = static_cast<int32_t>(iA);
+    ai[1] = static_cast<int32_t>(iB);
+    ai[2] = static_cast<int32_t>(iC);
+    return StoreValues(m_avColumn[2], pvAttribute, iTriangle) && StoreValues(m_avColumn[3], pvWork, iTriangle);
+}
+
+const float* KxmEpMultiTriangleCreator32::VertexAt(int64_t i) const
+{
+    return &m_vVertexBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+}
+
+void KxmEpMultiTriangleCreator32::BoxOf(int64_t f, int64_t l, float* afBox) const
+{
+    EmptyBox(afBox);
+    for (int64_t i = f; i < l; ++i)
+        Widen(afBox, VertexAt(m_vPermutation[static_cast<size_t>(i)]));
+}
+
+bool KxmEpMultiTriangleCreator32::Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l)
+{
+    float afBox[6];
+    BoxOf(f, l, afBox);
+    int iAxis = nDepth % 3;
+    if (l - f >= 2) {
+        const float afExtent[3] = {afBox[3] - afBox[0], afBox[4] - afBox[1], afBox[5] - afBox[2]};
+        iAxis = afExtent[1] > afExtent[0] ? 1 : 0;
+        if (afExtent[2] > afExtent[iAxis])
+            iAxis = 2;
+    }
+    if (nWidth <= 1)
+        return Fail();
+    const int64_t nHalf = nWidth / 2;
+    const int64_t iLeft = iNode - nHalf;
+    std::vector<int32_t>& vAxis = m_pzTarget->m_viSplitAxis;
+    if (iLeft + 1 < 0 || static_cast<size_t>(iLeft + 1) >= vAxis.size())
+        return Fail();
+    vAxis[static_cast<size_t>(iLeft + 1)] = iAxis;
+    const int64_t m = (f + l) / 2;
+    auto fnCoord = [&](int64_t i) { return VertexAt(m_vPermutation[static_cast<size_t>(i)])[iAxis]; };
+    int64_t lo = f, hi = l - 1;
+    while (lo < hi) {
+        const float fPivot = fnCoord((lo + hi) / 2);
+        int64_t i = lo, j = hi;
+        for (;;) {
+            while (fnCoord(i) < fPivot)
+                ++i;
+            while (fnCoord(j) > fPivot)
+                --j;
+            if (i < j) {
+                std::swap(m_vPermutation[static_cast<size_t>(i)], m_vPermutation[static_cast<size_t>(j)]);
+                ++i;
+                --j;
+            } else {
+                break;
+            }
+        }
+        if (i <= m)
+            lo = j + 1;
+        else
+            hi = i - 1;
+    }
+    if (nHalf == 1) {
+        const int64_t aiSection[2] = {iLeft, iNode};
+        const int64_t aiRange[3] = {f, m, l};
+        for (int h = 0; h < 2; ++h) {
+            if (aiRange[h + 1] - aiRange[h] > 32767)
+                return Fail();
+            KxmEpSection* pzSection = m_pzTarget->GetSection(aiSection[h]);
+            if (pzSection == nullptr)
+                return Fail();
+            BoxOf(aiRange[h], aiRange[h + 1], pzSection->m_afBox);
+            for (int64_t i = aiRange[h]; i < aiRange[h + 1]; ++i)
+                m_vVertexSection[static_cast<size_t>(m_vPermutation[static_cast<size_t>(i)])] =
+                    static_cast<int32_t>(aiSection[h]);
+        }
+        return true;
+    }
+    return Split(nDepth + 1, iLeft, nHalf, f, m) && Split(nDepth + 1, iNode, nHalf, m, l);
+}
+
+bool KxmEpMultiTriangleCreator32::FillColumns(std::vector<Column>& vColumn, uint32_t nKind, bool bAttribute,
+                                              const std::vector<int64_t>& vId)
+{
+    for (Column& zColumn : vColumn) {
+        int32_t iColumn = -1;
+        const bool bAdded =
+            bAttribute
+                ? m_pzTarget->AddAttributeColumn(nKind, zColumn.zDefinition.strName.c_str(),
+                                                 zColumn.zDefinition.iTypeOrSize, &iColumn)
+                : m_pzTarget->AddWorkColumn(nKind, zColumn.zDefinition.strName.c_str(), zColumn.nSize, &iColumn);
+        if (!bAdded)
+            return Fail();
+        const size_t m = static_cast<size_t>(zColumn.nSize) + 1;
+        for (size_t l = 0; l < vId.size(); ++l) {
+            const size_t b = l / static_cast<size_t>(BLOCK);
+            const size_t o = (l % static_cast<size_t>(BLOCK)) * m;
+            if (b >= zColumn.vBlock.size() || zColumn.vBlock[b].size() < o + m || vId[l] < 0)
+                continue;
+            const uint8_t* p = &zColumn.vBlock[b][o];
+            if ((p[0] & 1) == 0)
+                continue;
+            // An element without ring copies takes its state and value in
+            // one write; a vertex with copies goes through the ring.
+            const KxmEpPrimitiveRef zVertex = nKind == KXM_EP_VERTEX ? m_pzTarget->FindVertex(vId[l]) : KxmEpPrimitiveRef();
+            if (nKind != KXM_EP_VERTEX || (!zVertex.IsEmpty() && static_cast<KxmEpSectionVertex*>(zVertex.pRecord)->iLink == 0)) {
+                KxmEpSection* pzSection = m_pzTarget->GetSection(m_pzTarget->SectionOf(vId[l]));
+                KxmEpOutOfCoreAdditionalData* pzColumns = m_pzTarget->GetColumns(pzSection, bAttribute ? 0 : 1, nKind);
+                KxmEpAdditionalData* pzData = pzColumns != nullptr ? pzColumns->GetDataForWrite() : nullptr;
+                if (pzData == nullptr ||
+                    !pzData->SetState(static_cast<uint64_t>(MogEpLocalOf(vId[l])), static_cast<uint32_t>(iColumn), p[0],
+                                      zColumn.nSize > 0 ? p + 1 : nullptr))
+                    return Fail();
+                continue;
+            }
+            const bool bFlag = bAttribute ? m_pzTarget->SetAttributeFlagValue(nKind, vId[l], iColumn, p[0] >> 1)
+                                          : m_pzTarget->SetWorkFlagValue(nKind, vId[l], iColumn, p[0] >> 1);
+            if (!bFlag)
+                return Fail();
+            if (zColumn.nSize > 0) {
+                const bool bValue = bAttribute ? m_pzTarget->SetAttributeValue(nKind, vId[l], iColumn, p + 1)
+                                               : m_pzTarget->SetWorkValue(nKind, vId[l], iColumn, p + 1);
+                if (!bValue)
+                    return Fail();
+            }
+        }
+    }
+    return true;
+}
+
+bool KxmEpMultiTriangleCreator32::Fill(std::vector<int64_t>& vVertexId, std::vector<int64_t>* pvTriangleId)
+{
+    KxmEpMultiTriangle& z = *m_pzTarget;
+    const int64_t T = m_nFrozenTriangle;
+    const int64_t V = m_nFrozenVertex;
+    const double r = T > 0 ? static_cast<double>(static_cast<float>(T) / static_cast<float>(V)) : 2.0;
+    std::vector<int64_t> vShare(static_cast<size_t>(z.GetSectionCount()), 0);
+    for (int32_t s : m_vVertexSection)
+        ++vShare[static_cast<size_t>(s)];
+    const bool bDouble = z.HasDoubleCoordinates();
+    for (int64_t s = 0; s < z.GetSectionCount(); ++s) {
+        KxmEpSection& zSection = *z.GetSection(s);
+        const double n = static_cast<double>(vShare[static_cast<size_t>(s)]);
+        const size_t nVertex = Reserve(1.38 * n);
+        zSection.m_vVertex.reserve(nVertex);
+        if (z.HasFloatCoordinates())
+            zSection.m_vfPosition.reserve(3 * nVertex);
+        if (bDouble)
+            zSection.m_vdPosition.reserve(3 * nVertex);
+        zSection.m_vExternal.reserve(Reserve(0.25 * n));
+        const size_t nEdge = Reserve(r * 1.5 * 1.2 * n);
+        zSection.m_vEdge.reserve(nEdge);
+        zSection.m_vEdgeCorner.reserve(nEdge);
+        const size_t nTriangle = Reserve(1.2 * r * n);
+        zSection.m_vTriangle.reserve(nTriangle);
+        zSection.m_vTriangleCorner.reserve(nTriangle);
+    }
+    vVertexId.resize(static_cast<size_t>(V));
+    for (int64_t i = 0; i < V; ++i) {
+        const int64_t s = m_vVertexSection[static_cast<size_t>(i)];
+        KxmEpSection& zSection = *z.GetSection(s);
+        const float* af = VertexAt(i);
+        const int64_t iLocal = static_cast<int64_t>(zSection.m_vVertex.size());
+        const int64_t iId = MogEpMakeId(s, iLocal & 0xFFFF);
+        zSection.m_vVertex.push_back({iId, 0, KXM_EP_ID_NONE, nullptr});
+        if (z.HasFloatCoordinates())
+            zSection.m_vfPosition.insert(zSection.m_vfPosition.end(), af, af + 3);
+        if (bDouble)
+            for (int j = 0; j < 3; ++j)
+                zSection.m_vdPosition.push_back(af[j]);
+        ++zSection.m_anLive[0];
+        vVertexId[static_cast<size_t>(i)] = iId;
+    }
+    z.m_anTotal[0] = V;
+    z.m_bValid = true;
+    std::vector<int64_t> vLocalTriangleId;
+    std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
+    vTriangleId.assign(static_cast<size_t>(T), -1);
+    std::vector<std::vector<int32_t>> vGroup(static_cast<size_t>(z.GetSectionCount()));
+    for (int64_t i = 0; i < T; ++i) {
+        const int32_t* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+        if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
+            continue;
+        // A corner outside the vertices rejects the whole input.
+        for (int k = 0; k < 3; ++k)
+            if (ai[k] < 0 || ai[k] >= V)
+                return Fail();
+        vGroup[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])])].push_back(static_cast<int32_t>(i));
+    }
+    z.m_bBulkLoading = true;
+    z.AcquireSectionHold();
+    bool bOk = true;
+    for (size_t s = 0; s < vGroup.size() && bOk; ++s) {
+        KxmEpMultiTriangleEditScope zScope(&z);
+        for (int32_t i : vGroup[s]) {
+            const int32_t* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+            const int64_t aiVertex[3] = {vVertexId[static_cast<size_t>(ai[0])], vVertexId[static_cast<size_t>(ai[1])],
+                                         vVertexId[static_cast<size_t>(ai[2])]};
+            int64_t iTriangle = -1;
+            if (!z.AddTriangle(aiVertex, &iTriangle)) {
+                bOk = false;
+                break;
+            }
+            vTriangleId[static_cast<size_t>(i)] = iTriangle;
+        }
+    }
+    z.m_bBulkLoading = false;
+    z.ReleaseSectionHold();
+    if (!bOk)
+        return Fail();
+    return FillColumns(m_avColumn[0], KXM_EP_VERTEX, true, vVertexId) &&
+           FillColumns(m_avColumn[1], KXM_EP_VERTEX, false, vVertexId) &&
+           FillColumns(m_avColumn[2], KXM_EP_TRIANGLE, true, vTriangleId) &&
+           FillColumns(m_avColumn[3], KXM_EP_TRIANGLE, false, vTriangleId);
+}
+
+bool KxmEpMultiTriangleCreator32::Create(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexId,
+                                         std::vector<int64_t>* pvTriangleId)
+{
+    if (m_bCreated)
+        return Fail();
+    if (m_nFrozenVertex < 0) {
+        if (m_nVertex < 1)
+            return Fail();
+        m_nFrozenTriangle = m_nTriangle;
+        m_nFrozenVertex = m_nVertex;
+        m_vVertexSection.assign(static_cast<size_t>(m_nVertex), 0);
+    }
+    if ((m_nMaxTriangle >= 0 && m_nFrozenTriangle > m_nMaxTriangle) ||
+        (m_nMaxVertex >= 0 && m_nFrozenVertex > m_nMaxVertex))
+        return Fail();
+    if (pzTarget == nullptr || pzTarget->IsDataValid())
+        return Fail();
+    if (pvVertexId != nullptr)
+        pvVertexId->clear();
+    if (pvTriangleId != nullptr)
+        pvTriangleId->clear();
+    m_pzTarget = pzTarget;
+    const uint32_t T = static_cast<uint32_t>(m_nFrozenTriangle);
+    const uint32_t V = static_cast<uint32_t>(m_nFrozenVertex);
+    const uint32_t n = std::max(T, 2 * V) / 3200;
+    const uint32_t k = std::max(1u, BitLength(n));
+    const int32_t nWidth = m_bCompactId ? 16 : 48;
+    if (static_cast<uint32_t>(nWidth) < k)
+        return Fail();
+    const int64_t nSection = int64_t(1) << k;
+    pzTarget->ResetSections(nSection);
+    pzTarget->m_nLevel = static_cast<int32_t>(k);
+    pzTarget->m_nSectionBits = nWidth;
+    pzTarget->m_iSectionMask = (int64_t(1) << nWidth) - 1;
+    m_vPermutation.resize(V);
+    for (uint32_t i = 0; i < V; ++i)
+        m_vPermutation[i] = static_cast<int32_t>(i);
+    std::vector<int64_t> vLocalVertexId;
+    std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
+    if (!Split(0, nSection - 1, nSection, 0, V) || !Fill(vVertexId, pvTriangleId))
+        return false;
+    std::vector<std::vector<float>>().swap(m_vVertexBlock);
+    std::vector<std::vector<int32_t>>().swap(m_vTriangleBlock);
+    std::vector<int32_t>().swap(m_vVertexSection);
+    std::vector<int32_t>().swap(m_vPermutation);
+    m_bCreated = true;
+    pzTarget->OnCreate();
+    if (pzTarget->GetEditScopeDepth() == 0)
+        pzTarget->FreeDirtyCaches();
+    m_pzTarget = nullptr;
+    return true;
+}
+
+} // namespace mox

@@ -1,0 +1,128 @@
+// Test support for the point tree: archive round trips through memory,
+// reproducible random points and a brute-force neighbour search.
+#ifndef KXM_EP_POINT_TEST_SUPPORT_H
+#define KXM_EP_POINT_TEST_SUPPORT_H
+
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/ooc/KxmEpPointReader.h"
+#include "mox_utility/file/KxuMemFile.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <utility>
+#include <vector>
+
+using QrvBytes = std::vector<unsigned char>;
+
+inline QrvBytes QrvArchiveStore(const std::function<void(mox::KxmArchive&)>& fn, bool bCompact = true)
+{
+    mox::KxuMemFile f(1024, nullptr);
+    {
+        mox::KxmArchive ar(&f, mox::KxmArchive::MODE_STORE, 4096);
+        ar.SetCompactMode(bCompact);
+        fn(ar);
+        ar.Close();
+    }
+    QrvBytes v(static_cast<size_t>(f.OnGetLength()));
+    f.OnSeek(0, mox::KxuFile::FROM_BEGIN);
+    if (!v.empty())
+        f.OnRead(v.data(), v.size());
+    return v;
+}
+
+inline void QrvArchiveLoad(const QrvBytes& v, const std::function<void(mox::KxmArchive&)>& fn, bool bCompact = true)
+{
+    mox::KxuMemFile f(1024, nullptr);
+    if (!v.empty())
+        f.OnWrite(v.data(), v.size());
+    f.OnSeek(0, mox::KxuFile::FROM_BEGIN);
+    mox::KxmArchive ar(&f, mox::KxmArchive::MODE_LOAD, 4096);
+    ar.SetCompactMode(bCompact);
+    fn(ar);
+}
+
+// n points, x y z each, uniform in [fLo, fHi).
+inline std::vector<float> QrvRandomPoints(size_t n, uint32_t nSeed, float fLo = 0.0f, float fHi = 1.0f)
+{
+    std::mt19937 gen(nSeed);
+    std::uniform_real_distribution<float> dist(fLo, fHi);
+    std::vector<float> v(3 * n);
+    for (float& f : v)
+        f = dist(gen);
+    return v;
+}
+
+inline float QrvDist2(const float* a, const float* b)
+{
+    const float dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    return dx * dx + dy * dy + dz * dz;
+}
+
+// Indices of the points within fRadius of q, ascending.
+inline std::vector<uint32_t> QrvBruteInRadius(const float* afCoords, size_t n, const float* q, float fRadius)
+{
+    std::vector<uint32_t> v;
+    for (size_t i = 0; i < n; ++i)
+        if (QrvDist2(afCoords + 3 * i, q) <= fRadius * fRadius)
+            v.push_back(static_cast<uint32_t>(i));
+    return v;
+}
+
+// The k nearest squared distances, ascending.
+inline std::vector<float> QrvBruteNearest(const float* afCoords, size_t n, const float* q, size_t k)
+{
+    std::vector<float> v(n);
+    for (size_t i = 0; i < n; ++i)
+        v[i] = QrvDist2(afCoords + 3 * i, q);
+    std::partial_sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(k, n)), v.end());
+    v.resize(std::min(k, n));
+    return v;
+}
+
+// A reader over arrays in memory, delivering at most nBatch per call.
+class QrvArrayPointReader : public mox::KxmEpPointReader {
+public:
+    std::vector<float> vfCoords;
+    std::vector<float> vfNormals;
+    std::vector<unsigned char> vbyColours;
+    bool bHasBox = false;
+    float afBox[6] = {0, 0, 0, 0, 0, 0};
+    uint32_t nBatch = 65536;
+    int nCalls = 0;
+
+    bool HasNormal() override { return !vfNormals.empty(); }
+    bool HasColor() override { return !vbyColours.empty(); }
+    bool HasSourceIndex(uint32_t) override { return true; }
+    int64_t GetPointCount() override { return static_cast<int64_t>(vfCoords.size() / 3); }
+    bool GetBoundingBox(float* af) override
+    {
+        if (bHasBox)
+            std::copy(afBox, afBox + 6, af);
+        return bHasBox;
+    }
+    bool ReadPoints(uint32_t* pnCount, float* afPoints, float* afNormals, unsigned char* abColours, uint64_t* anIndices,
+                    unsigned char* pbEnd) override
+    {
+        ++nCalls;
+        const size_t nTotal = vfCoords.size() / 3;
+        const size_t n = std::min<size_t>({*pnCount, nBatch, nTotal - m_nAt});
+        std::copy_n(vfCoords.begin() + 3 * m_nAt, 3 * n, afPoints);
+        if (afNormals != nullptr)
+            std::copy_n(vfNormals.begin() + 3 * m_nAt, 3 * n, afNormals);
+        if (abColours != nullptr)
+            std::copy_n(vbyColours.begin() + 4 * m_nAt, 4 * n, abColours);
+        for (size_t k = 0; k < n; ++k)
+            anIndices[k] = m_nAt + k;
+        m_nAt += n;
+        *pnCount = static_cast<uint32_t>(n);
+        *pbEnd = m_nAt == nTotal ? 1 : 0;
+        return true;
+    }
+
+private:
+    size_t m_nAt = 0;
+};
+
+#endif

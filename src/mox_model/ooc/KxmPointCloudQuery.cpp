@@ -1,0 +1,452 @@
+// Spatial queries and walks over a point cloud's octree.
+#include "mox_model/ooc/KxmPointCloud.h"
+
+#include "mox_model/ooc/KxmEpErrorHook.h"
+#include "mox_model/ooc/KxmEpMospt.h"
+#include "mox_model/ooc/KxmEpMosptNode.h"
+#include "mox_model/ooc/KxmEpPointVisitor.h"
+#include "mox_model/ooc/KxmPointCloudQueryCache.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace mox {
+
+namespace {
+
+bool Fail()
+{
+    MogCallEpErrorHook();
+    return false;
+}
+
+std::map<const KxmPointCloud*, KxmPointCloudQueryEntry>& Cache()
+{
+    static std::map<const KxmPointCloud*, KxmPointCloudQueryEntry> s_map;
+    return s_map;
+}
+
+float Dist2(const float* a, const float* b)
+{
+    const float dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
+    return dx * dx + dy * dy + dz * dz;
+}
+
+int Octant(const float* afC, const float* afP)
+{
+    return (afP[0] > afC[0] ? 4 : 0) + (afP[1] > afC[1] ? 2 : 0) + (afP[2] > afC[2] ? 1 : 0);
+}
+
+// Strictly inside the node's cell; *pf the distance to the nearest face.
+bool InsideCell(const KxmEpMosptNode& z, const float* afPoint, float* pf)
+{
+    const float h = z.GetHalfSize();
+    if (h < 0.0f)
+        return false;
+    float f = h;
+    for (int a = 0; a < 3; ++a) {
+        const float d = std::fabs(afPoint[a] - z.GetCentre()[a]);
+        if (!(d < h))
+            return false;
+        f = std::min(f, h - d);
+    }
+    *pf = f;
+    return true;
+}
+
+} // namespace
+
+KxmPointCloudQueryEntry& MogCloudQueryEntry(const KxmPointCloud* pzCloud)
+{
+    return Cache()[pzCloud];
+}
+
+void MogEraseCloudQueryCache(const KxmPointCloud* pzCloud)
+{
+    Cache().erase(pzCloud);
+}
+
+void MogForgetCloudQueryLeaf(const KxmPointCloud* pzCloud)
+{
+    auto it = Cache().find(pzCloud);
+    if (it != Cache().end())
+        it->second.zLastLeaf = KxmEpPointCursor();
+}
+
+void KxmPointCloud::DropQueryCache() const
+{
+    MogForgetCloudQueryLeaf(this);
+}
+
+bool KxmPointCloud::GetFirstLeafCursor(KxmEpPointCursor* pzCursor)
+{
+    if (pzCursor == nullptr)
+        return Fail();
+    *pzCursor = KxmEpPointCursor{this, -1, nullptr};
+    MoveToNextLeaf(*pzCursor);
+    return true;
+}
+
+void KxmPointCloud::MoveToNextLeaf(KxmEpPointCursor& zCursor)
+{
+    if (zCursor.pzCloud == nullptr)
+        return;
+    if (m_vpzNodes.empty()) {
+        zCursor = KxmEpPointCursor{this, -1, nullptr};
+        return;
+    }
+    size_t i = IsLeaf(zCursor) ? static_cast<size_t>(zCursor.iNode) + 1 : 0;
+    while (i < m_vpzNodes.size() && !m_vpzNodes[i]->IsLeaf())
+        ++i;
+    if (i < m_vpzNodes.size())
+        zCursor = KxmEpPointCursor{this, static_cast<int32_t>(i), m_vpzNodes[i]};
+    else
+        zCursor = KxmEpPointCursor{this, -1, nullptr};
+}
+
+bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* pzCursor, float* pfDistance)
+{
+    KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
+    if (afPoint == nullptr || pzCursor == nullptr || pfDistance == nullptr)
+        return Fail();
+    if (m_bIrregular)
+        return false;
+    KxmEpPointCursor zRoot;
+    if (!GetRootCursor(&zRoot))
+        return Fail();
+    KxmEpMosptNode* pzCached = zEntry.zLastLeaf.pzNode;
+    if (pzCached != nullptr && pzCached->IsLeaf() && InsideCell(*pzCached, afPoint, pfDistance)) {
+        *pzCursor = zEntry.zLastLeaf;
+        return true;
+    }
+    KxmEpPointCursor z = zRoot;
+    for (size_t nSteps = 0; nSteps <= m_vpzNodes.size(); ++nSteps) {
+        KxmEpMosptNode* pz = CursorNode(z);
+        if (pz == nullptr)
+            return Fail();
+        if (pz->IsLeaf()) {
+            if (InsideCell(*pz, afPoint, pfDistance)) {
+                zEntry.zLastLeaf = z;
+                *pzCursor = z;
+                return true;
+            }
+            zEntry.zLastLeaf = KxmEpPointCursor();
+            return false;
+        }
+        KxmEpPointCursor azChildren[8];
+        if (!GetChildCursors(z, azChildren))
+            return Fail();
+        z = azChildren[Octant(pz->GetCentre(), afPoint)];
+    }
+    return Fail();
+}
+
+bool KxmPointCloud::IsNearestLeaf(KxmEpPointCursor& zCursor, const float* afPoint, bool* pbNearest)
+{
+    if (afPoint == nullptr || pbNearest == nullptr || m_vpzNodes.empty())
+        return Fail();
+    KxmEpPointCursor zLeaf;
+    if (!FindLeafByDescent(afPoint, &zLeaf))
+        return Fail();
+    *pbNearest = zLeaf.iNode == zCursor.iNode;
+    return true;
+}
+
+bool KxmPointCloud::SearchLeafInRadius(KxmEpPointCursor& zLeaf, const float* afPoint, float fRadius,
+                                       std::vector<uint32_t>& vnLocal)
+{
+    vnLocal.clear();
+    if (afPoint == nullptr || !(fRadius >= 0.0f) || !IsLeaf(zLeaf))
+        return Fail();
+    return CursorNode(zLeaf)->FindInRadius(afPoint, fRadius, vnLocal) || Fail();
+}
+
+bool KxmPointCloud::CollectLeavesInRadius(const float* afPoint, float fRadius, std::vector<KxmEpPointCursor>& vzLeaves)
+{
+    KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
+    vzLeaves.clear();
+    if (afPoint == nullptr || !(fRadius >= 0.0f) || m_vpzNodes.empty())
+        return Fail();
+    vzLeaves.reserve(2 * size_t(zEntry.nLastLeafCount) + 1);
+    std::vector<KxmEpPointCursor> vStack;
+    vStack.reserve(80);
+    vStack.push_back(KxmEpPointCursor{this, 0, nullptr});
+    while (!vStack.empty()) {
+        KxmEpPointCursor z = vStack.back();
+        vStack.pop_back();
+        KxmEpMosptNode* pz = CursorNode(z);
+        if (pz == nullptr)
+            return Fail();
+        const float* c = pz->GetCentre();
+        const float R = pz->GetRadius();
+        if (pz->IsLeaf()) {
+            if ((R + fRadius) * (R + fRadius) >= Dist2(c, afPoint))
+                vzLeaves.push_back(z);
+            continue;
+        }
+        KxmEpPointCursor azChildren[8];
+        if (pz->GetFirstChildIndex() < 0 || !GetChildCursors(z, azChildren))
+            continue;
+        for (int k = 0; k < 8; ++k) {
+            bool bReach = true;
+            for (int a = 0; a < 3 && !m_bIrregular; ++a) {
+                const bool bHigh = (k >> (2 - a)) & 1;
+                bReach = bReach && (bHigh ? afPoint[a] >= c[a] - fRadius : afPoint[a] <= c[a] + fRadius);
+            }
+            if (bReach)
+                vStack.push_back(azChildren[k]);
+        }
+    }
+    zEntry.nLastLeafCount = static_cast<uint32_t>(vzLeaves.size());
+    return true;
+}
+
+bool KxmPointCloud::FindPointsInRadius(const float* afPoint, float fRadius, std::vector<uint64_t>& vnResult,
+                                       bool bSkipShortcut)
+{
+    KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
+    vnResult.clear();
+    vnResult.reserve(2 * size_t(zEntry.nLastResultCount) + 1);
+    if (afPoint == nullptr || !(fRadius >= 0.0f))
+        return Fail();
+    std::vector<uint32_t> vnLocal;
+    KxmEpPointCursor zLeaf;
+    float fDistance = 0.0f;
+    if (!bSkipShortcut && FindContainingLeaf(afPoint, &zLeaf, &fDistance) && fRadius < fDistance) {
+        uint64_t g0 = 0;
+        if (!SearchLeafInRadius(zLeaf, afPoint, fRadius, vnLocal))
+            return Fail();
+        if (vnLocal.empty())
+            return true;
+        if (!GetGlobalIndex(zLeaf, 0, &g0))
+            return Fail();
+        for (uint32_t i : vnLocal)
+            vnResult.push_back(g0 + i);
+        return true;
+    }
+    std::vector<KxmEpPointCursor> vzLeaves;
+    if (!CollectLeavesInRadius(afPoint, fRadius, vzLeaves))
+        return Fail();
+    for (KxmEpPointCursor& z : vzLeaves) {
+        if (!SearchLeafInRadius(z, afPoint, fRadius, vnLocal))
+            return Fail();
+        if (vnLocal.empty())
+            continue;
+        uint64_t g0 = 0;
+        if (!GetGlobalIndex(z, 0, &g0))
+            return Fail();
+        for (uint32_t i : vnLocal)
+            vnResult.push_back(g0 + i);
+    }
+    MogCloudQueryEntry(this).nLastResultCount = static_cast<uint32_t>(vnResult.size());
+    return true;
+}
+
+bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uint32_t nMax,
+                                      std::vector<uint64_t>& vnResult)
+{
+    KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
+    vnResult.clear();
+    vnResult.reserve(2 * size_t(zEntry.nLastResultCount) + 1);
+    if (afPoint == nullptr || nMax < nCount)
+        return Fail();
+    if (nCount == 0)
+        return true;
+    if (GetPointCount() < nCount)
+        return false;
+    const float b = 1.2f * std::sqrt(static_cast<float>(nCount));
+    const auto UpdateDensity = [this](size_t n, float t) {
+        KxmPointCloudQueryEntry& z = MogCloudQueryEntry(this);
+        const float s = std::sqrt(static_cast<float>(n)) / t;
+        z.fDensity = z.fDensity < 0.0f ? s : (s + z.fDensity) / 2;
+    };
+    KxmEpPointCursor zLeaf;
+    float d = 0.0f;
+    if (FindContainingLeaf(afPoint, &zLeaf, &d)) {
+        KxmEpMosptNode* pz = CursorNode(zLeaf);
+        if (pz == nullptr)
+            return Fail();
+        const float rho = MogCloudQueryEntry(this).fDensity;
+        std::vector<uint32_t> vnLocal;
+        float t = 0.0f;
+        if (pz->FindNearestPoints(afPoint, nCount, nMax, rho >= 1e-6f ? b / rho : d / 10, d, vnLocal, &t)) {
+            uint64_t g0 = 0;
+            if (!GetGlobalIndex(zLeaf, 0, &g0))
+                return Fail();
+            for (uint32_t i : vnLocal)
+                vnResult.push_back(g0 + i);
+            UpdateDensity(vnResult.size(), t + 1e-6f);
+            return true;
+        }
+        vnResult.clear();
+    }
+    const float rho = MogCloudQueryEntry(this).fDensity;
+    float e = rho >= 1e-6f ? b / rho : 0.01f;
+    for (int nTry = 0; nTry < 100001; ++nTry) {
+        if (!FindPointsInRadius(afPoint, e, vnResult, true))
+            break;
+        const size_t n = vnResult.size();
+        if (n >= nCount) {
+            if (n > nMax) {
+                std::vector<std::pair<float, uint64_t>> vPairs;
+                vPairs.reserve(n);
+                for (uint64_t g : vnResult) {
+                    float af[3];
+                    if (!GetPoint(g, af))
+                        return Fail();
+                    vPairs.emplace_back(Dist2(af, afPoint), g);
+                }
+                std::sort(vPairs.begin(), vPairs.end());
+                vnResult.resize(nCount);
+                for (uint32_t k = 0; k < nCount; ++k)
+                    vnResult[k] = vPairs[k].second;
+                e = std::sqrt(vPairs[nCount - 1].first);
+            }
+            UpdateDensity(vnResult.size(), e + 1e-6f);
+            return true;
+        }
+        e *= 30 * n < nCount ? 6.0f : (3 * n < nCount ? 2.0f : 1.5f);
+        // A cloud of coincident points has no density to start from.
+        if (e <= 0.0f)
+            e = 0.01f;
+    }
+    return Fail();
+}
+
+bool KxmPointCloud::Visit(KxmEpPointVisitor* pzVisitor)
+{
+    if (pzVisitor == nullptr)
+        return Fail();
+    ++m_nBusy;
+    pzVisitor->m_pzCloud = this;
+    pzVisitor->m_pzWritableCloud = this;
+    const bool bOk = VisitTree(pzVisitor);
+    --m_nBusy;
+    return bOk;
+}
+
+bool KxmPointCloud::VisitConst(KxmEpPointVisitor* pzVisitor)
+{
+    if (pzVisitor == nullptr)
+        return Fail();
+    ++m_nBusy;
+    pzVisitor->m_pzCloud = this;
+    pzVisitor->m_pzWritableCloud = nullptr;
+    const bool bOk = VisitTree(pzVisitor);
+    --m_nBusy;
+    return bOk;
+}
+
+bool KxmPointCloud::ReportLeafPoints(KxmEpPointVisitor& zVisitor, KxmEpPointCursor& zLeaf, bool bTest)
+{
+    KxmEpMosptNode* pz = CursorNode(zLeaf);
+    const uint32_t n = pz->GetPointCount();
+    if (n == 0)
+        return true;
+    uint64_t g0 = 0;
+    if (!GetGlobalIndex(zLeaf, 0, &g0))
+        return Fail();
+    for (uint32_t i = 0; i < n; ++i) {
+        if (bTest) {
+            // The visitor may swap this leaf out: read the point each time.
+            const float* af = pz->GetCoordinates();
+            if (af == nullptr)
+                return Fail();
+            const float afPoint[3] = {af[3 * size_t(i)], af[3 * size_t(i) + 1], af[3 * size_t(i) + 2]};
+            if (zVisitor.OnTestPoint(afPoint) <= 0)
+                continue;
+        }
+        if (zVisitor.OnPoint(g0 + i) != 0)
+            return Fail();
+    }
+    return true;
+}
+
+bool KxmPointCloud::VisitTree(KxmEpPointVisitor* pzVisitor)
+{
+    if (pzVisitor == nullptr || m_vpzNodes.empty())
+        return Fail();
+    std::vector<KxmEpPointCursor> vStack(1, KxmEpPointCursor{this, 0, nullptr});
+    while (!vStack.empty()) {
+        KxmEpPointCursor z = vStack.back();
+        vStack.pop_back();
+        KxmEpMosptNode* pz = CursorNode(z);
+        float afBox[6];
+        // Each node is tested with its own box, so that a visitor can prune.
+        if (pz == nullptr || !pz->GetBox(afBox))
+            return Fail();
+        if (afBox[0] > afBox[3])
+            continue;
+        const int32_t nTest = pzVisitor->OnTestBox(afBox);
+        if (nTest < 0)
+            continue;
+        if (nTest == 0) {
+            if (pz->IsLeaf()) {
+                if (!ReportLeafPoints(*pzVisitor, z, true))
+                    return false;
+            } else {
+                KxmEpPointCursor azChildren[8];
+                if (!GetChildCursors(z, azChildren))
+                    return Fail();
+                for (int k = 7; k >= 0; --k)
+                    vStack.push_back(azChildren[k]);
+            }
+            continue;
+        }
+        std::vector<KxmEpPointCursor> vSub(1, z);
+        while (!vSub.empty()) {
+            KxmEpPointCursor zSub = vSub.back();
+            vSub.pop_back();
+            if (IsLeaf(zSub)) {
+                if (!ReportLeafPoints(*pzVisitor, zSub, false))
+                    return false;
+                continue;
+            }
+            KxmEpPointCursor azChildren[8];
+            if (!GetChildCursors(zSub, azChildren))
+                return Fail();
+            for (int k = 7; k >= 0; --k)
+                vSub.push_back(azChildren[k]);
+        }
+    }
+    return true;
+}
+
+bool KxmPointCloud::CheckValidity()
+{
+    for (KxmEpMosptNode* pz : m_vpzNodes)
+        if (pz == nullptr || !pz->IsValid())
+            return Fail();
+    for (const std::vector<ColumnEntry>* pv : {&m_vzAttributes, &m_vzWorkData})
+        for (size_t i = 0; i < pv->size(); ++i) {
+            const ColumnEntry& z = (*pv)[i];
+            if (!(z.iIndex == -1 && z.strName.empty()) && z.iIndex != static_cast<int32_t>(i))
+                return Fail();
+        }
+    if (m_vnCounts.empty() || m_vnCounts.size() != m_vpzNodes.size() ||
+        !std::is_sorted(m_vnCounts.begin(), m_vnCounts.end()))
+        return Fail();
+    uint64_t nSum = 0;
+    KxmEpPointCursor z;
+    for (GetFirstLeafCursor(&z); !IsEnd(z); MoveToNextLeaf(z))
+        nSum += CursorNode(z)->GetPointCount();
+    if (nSum != m_vnCounts.back() || m_bIrregular)
+        return Fail();
+    for (GetFirstLeafCursor(&z); !IsEnd(z); MoveToNextLeaf(z)) {
+        KxmEpMosptNode* pz = CursorNode(z);
+        const uint32_t n = pz->GetPointCount();
+        for (uint32_t i = 0; i < n; ++i) {
+            const float* af = pz->GetCoordinates();
+            if (af == nullptr)
+                return Fail();
+            const float afPoint[3] = {af[3 * size_t(i)], af[3 * size_t(i) + 1], af[3 * size_t(i) + 2]};
+            bool bNearest = false;
+            if (!IsNearestLeaf(z, afPoint, &bNearest) || !bNearest)
+                return Fail();
+        }
+    }
+    return true;
+}
+
+} // namespace mox
