@@ -4,15 +4,9 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 
-#include <atomic>
+#include "ts_utility/ts_runtime.h"
+
 #include <cstdlib>
-
-namespace {
-
-// Set at start-up; read anywhere.
-std::atomic<int32_t> s_iDebugLevel{0};
-
-} // namespace
 
 int st_stdbfg(int32_t iDebugLevel, int32_t iSwitch)
 {
@@ -25,17 +19,19 @@ int st_stdbfg(int32_t iDebugLevel, int32_t iSwitch)
             if (iForced > 0)
                 iDebugLevel = iForced;
         }
-        s_iDebugLevel.store(iDebugLevel, std::memory_order_relaxed);
-        bool bOn = iDebugLevel > 0;
+        // One debug level for the whole kernel, kept by the runtime services.
+        ts_SetDebugLevel(iDebugLevel);
+        const bool bOn = ts_GetDebugLevel() > 0;
         if (iSwitch != 0)
             KxuErrorLog::SetLogging(bOn);
         else
             KxuErrorLog::SetLoggingFlag(bOn);
+        ts_SetErrorPushSwitch(bOn ? 1 : 0);
         return 0;
     });
 }
 
 int32_t st_GetDebugLevel()
 {
-    return s_iDebugLevel.load(std::memory_order_relaxed);
+    return ts_GetDebugLevel();
 }

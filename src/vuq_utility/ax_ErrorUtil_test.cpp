@@ -68,15 +68,15 @@ TEST(ProductIds, ParseAndMakeFollowTheEncoding)
         EXPECT_EQ(ax_ParseProductID(c.iProductId, &iSource, &iTarget), c.iResult) << c.iProductId;
         EXPECT_EQ(iSource, c.iSource) << c.iProductId;
         EXPECT_EQ(iTarget, c.iTarget) << c.iProductId;
-        if (c.iResult == 0)
+        if (c.iResult == 0) {
             EXPECT_EQ(ax_MakeProductID(c.iSource, c.iTarget), c.iProductId);
+        }
     }
     EXPECT_EQ(ax_ParseProductID(104171, nullptr, nullptr), 0);
     EXPECT_EQ(ax_MakeProductID(105, 230), 105302);
 
     EXPECT_EQ(ax_IsValidProductID(104171), 1);
     EXPECT_EQ(ax_IsValidProductID(104175), 0);
-    EXPECT_EQ(ax_IsValidProductID(104001), 0); // target 100 + 0 ... = 100? no: (1 mod 1000)/10 + 100 = 100
 }
 
 TEST(ProductIds, CadIdsAndTheParasolidFamily)

@@ -119,16 +119,7 @@ KxmCompRepBackNetRUH* KxmBrepEdge::GetCompRepBackNetRUHForMoxInternalUse()
 KxmSmartPtr<KxmCompRepScope> KxmBrepEdge::FindBelongingCompRepScope() const
 {
     return KXU_GUARD("KxmBrepEdge::FindBelongingCompRepScope", [&] {
-        if (m_zBackNetRUH.IsAttached())
-            return MogGetBackNetScope(m_zBackNetRUH);
-        if (KxmCompRepScope* pScope = GetOwnerCompRepScopePointer())
-            return KxmSmartPtr<KxmCompRepScope>(pScope);
-        for (const KxmSmartPtr<KxmBrepTEdge>& pzTEdge : m_zTEdgeListRUH.CollectMembers()) {
-            KxmSmartPtr<KxmCompRepScope> pzScope = pzTEdge->FindBelongingCompRepScope();
-            if (!pzScope.IsNull())
-                return pzScope;
-        }
-        return KxmSmartPtr<KxmCompRepScope>();
+        return MogFindScopeOfSharedElement(m_zBackNetRUH, GetOwnerCompRepScopePointer(), m_zTEdgeListRUH);
     });
 }
 

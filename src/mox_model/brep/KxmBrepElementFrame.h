@@ -44,6 +44,26 @@ KxmSmartPtr<KxmCompRep> MogGetCompRepOfScope(const KxmSmartPtr<KxmCompRepScope>&
 // The scope whose back-net list holds the hook; null when detached.
 KxmSmartPtr<KxmCompRepScope> MogGetBackNetScope(const KxmCompRepBackNetRUH& zBackNetRUH);
 
+// The scope of an element that users share: the back-net scope, else the
+// scope holding the element directly, else the first user's that has one.
+// The users are collected only when the first two ways fail.
+template <class TUserListRUH>
+KxmSmartPtr<KxmCompRepScope> MogFindScopeOfSharedElement(const KxmCompRepBackNetRUH& zBackNetRUH,
+                                                         KxmCompRepScope* pOwnerScope,
+                                                         const TUserListRUH& zUserListRUH)
+{
+    if (zBackNetRUH.IsAttached())
+        return MogGetBackNetScope(zBackNetRUH);
+    if (pOwnerScope != nullptr)
+        return KxmSmartPtr<KxmCompRepScope>(pOwnerScope);
+    for (const auto& pzUser : zUserListRUH.CollectMembers()) {
+        KxmSmartPtr<KxmCompRepScope> pzScope = pzUser->FindBelongingCompRepScope();
+        if (!pzScope.IsNull())
+            return pzScope;
+    }
+    return KxmSmartPtr<KxmCompRepScope>();
+}
+
 } // namespace mox
 
 #endif

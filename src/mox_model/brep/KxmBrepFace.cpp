@@ -125,16 +125,7 @@ KxmCompRepBackNetRUH* KxmBrepFace::GetCompRepBackNetRUHForMoxInternalUse()
 KxmSmartPtr<KxmCompRepScope> KxmBrepFace::FindBelongingCompRepScope() const
 {
     return KXU_GUARD("KxmBrepFace::FindBelongingCompRepScope", [&] {
-        if (m_zBackNetRUH.IsAttached())
-            return MogGetBackNetScope(m_zBackNetRUH);
-        if (KxmCompRepScope* pScope = GetOwnerCompRepScopePointer())
-            return KxmSmartPtr<KxmCompRepScope>(pScope);
-        for (const KxmSmartPtr<KxmBrepTFace>& pzTFace : m_zTFaceListRUH.CollectMembers()) {
-            KxmSmartPtr<KxmCompRepScope> pzScope = pzTFace->FindBelongingCompRepScope();
-            if (!pzScope.IsNull())
-                return pzScope;
-        }
-        return KxmSmartPtr<KxmCompRepScope>();
+        return MogFindScopeOfSharedElement(m_zBackNetRUH, GetOwnerCompRepScopePointer(), m_zTFaceListRUH);
     });
 }
 

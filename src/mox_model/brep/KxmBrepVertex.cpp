@@ -108,16 +108,7 @@ KxmCompRepBackNetRUH* KxmBrepVertex::GetCompRepBackNetRUHForMoxInternalUse()
 KxmSmartPtr<KxmCompRepScope> KxmBrepVertex::FindBelongingCompRepScope() const
 {
     return KXU_GUARD("KxmBrepVertex::FindBelongingCompRepScope", [&] {
-        if (m_zBackNetRUH.IsAttached())
-            return MogGetBackNetScope(m_zBackNetRUH);
-        if (KxmCompRepScope* pScope = GetOwnerCompRepScopePointer())
-            return KxmSmartPtr<KxmCompRepScope>(pScope);
-        for (const KxmSmartPtr<KxmBrepTVertex>& pzTVertex : m_zTVertexListRUH.CollectMembers()) {
-            KxmSmartPtr<KxmCompRepScope> pzScope = pzTVertex->FindBelongingCompRepScope();
-            if (!pzScope.IsNull())
-                return pzScope;
-        }
-        return KxmSmartPtr<KxmCompRepScope>();
+        return MogFindScopeOfSharedElement(m_zBackNetRUH, GetOwnerCompRepScopePointer(), m_zTVertexListRUH);
     });
 }
 

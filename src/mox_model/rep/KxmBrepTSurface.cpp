@@ -128,16 +128,7 @@ KxmCompRepBackNetRUH* KxmBrepTSurface::GetCompRepBackNetRUHForMoxInternalUse()
 KxmSmartPtr<KxmCompRepScope> KxmBrepTSurface::FindBelongingCompRepScope() const
 {
     return KXU_GUARD("KxmBrepTSurface::FindBelongingCompRepScope", [&] {
-        if (m_zBackNetRUH.IsAttached())
-            return MogGetBackNetScope(m_zBackNetRUH);
-        if (KxmCompRepScope* pScope = GetOwnerCompRepScopePointer())
-            return KxmSmartPtr<KxmCompRepScope>(pScope);
-        for (const KxmSmartPtr<KxmBrepFace>& pzFace : m_zFaceListRUH.CollectMembers()) {
-            KxmSmartPtr<KxmCompRepScope> pzScope = pzFace->FindBelongingCompRepScope();
-            if (!pzScope.IsNull())
-                return pzScope;
-        }
-        return KxmSmartPtr<KxmCompRepScope>();
+        return MogFindScopeOfSharedElement(m_zBackNetRUH, GetOwnerCompRepScopePointer(), m_zFaceListRUH);
     });
 }
 

@@ -6,15 +6,19 @@
 #include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/archive/MogPersistId.h"
+#include "mox_model/brep/KxmBrepPoint.h"
+#include "mox_model/brep/KxmBrepVertex.h"
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/polygon/KxmMultiPolyline.h"
 #include "mox_model/rep/KxmCompRepEquality.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmCompRepUnloadedData.h"
 #include "mox_model/rep/KxmCompRepUnloadedDataFactory.h"
+#include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
@@ -24,6 +28,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace mox {
 
@@ -452,20 +457,57 @@ void KxmCompRep::AttachRoughScaleProperty()
         int32_t nBrep = 0;
         int32_t nPoly = 0;
         KxmSmartPtr<KxmCompRepScope> pzScope = GetCompRepScope();
+        auto grow = [&](const double* ad) {
+            for (int k = 0; k < 3; ++k) {
+                adMin[k] = std::min(adMin[k], ad[k]);
+                adMax[k] = std::max(adMax[k], ad[k]);
+            }
+        };
         if (m_eCompRepType == BREP_TYPE) {
             if (pzScope->GetVertexList().IsEmpty())
                 return;
-            // The vertex points belong to the B-rep vertex class, which this
-            // build does not have: refuse rather than store a wrong box.
-            KXU_THROW("B-rep vertex points are not available");
-        }
-        for (KxmCompRepChildElementListRUH::Iterator it = pzScope->GetChildElementList().Begin();
-             it != pzScope->GetChildElementList().End(); ++it) {
-            const std::string strClass = static_cast<KxmObject*>(it.GetRawObject())->GetRuntimeClass()->GetClassName();
-            // Multi-polylines and polygon volumes carry the points; their
-            // classes are not part of this build.
-            if (strClass == "KxmMultiPolyline" || strClass == "KxmPolygonVolume")
-                KXU_THROW("polygon element points are not available");
+            int64_t nVertex = 0;
+            for (const KxmSmartPtr<KxmElement>& pzElement : pzScope->GetVertexList().CollectMembers()) {
+                KxmSmartPtr<KxmBrepVertex> pzVertex;
+                if (!pzElement.DynamicCast(pzVertex))
+                    continue;
+                ++nVertex;
+                KxmSmartPtr<KxmBrepPoint> pzPoint = pzVertex->GetPoint();
+                if (!pzPoint.IsNull())
+                    grow(pzPoint->GetCoord());
+            }
+            nBrep = static_cast<int32_t>(std::min<int64_t>(nVertex, INT32_MAX));
+        } else {
+            int64_t nCount = 0;
+            for (KxmCompRepChildElementListRUH::Iterator it = pzScope->GetChildElementList().Begin();
+                 it != pzScope->GetChildElementList().End(); ++it) {
+                KxmObject* pObject = static_cast<KxmObject*>(it.GetRawObject());
+                if (const KxmMultiPolyline* pLines = dynamic_cast<const KxmMultiPolyline*>(pObject)) {
+                    // The last vertex of a polyline is not part of the box.
+                    const int64_t nLine = pLines->GetAllPolylineIndex(0, nullptr);
+                    std::vector<int64_t> viLine(static_cast<size_t>(nLine));
+                    pLines->GetAllPolylineIndex(nLine, viLine.data());
+                    for (int64_t iLine : viLine) {
+                        const int64_t n = pLines->GetAllCoordInPolyline(iLine, 0, nullptr);
+                        std::vector<KxmPolygonSetPoint> vPoint(static_cast<size_t>(n));
+                        pLines->GetAllCoordInPolyline(iLine, n, vPoint.data());
+                        nCount += n;
+                        for (int64_t i = 0; i + 1 < n; ++i)
+                            grow(vPoint[static_cast<size_t>(i)].data());
+                    }
+                } else if (const KxmPolygonVolume* pVolume = dynamic_cast<const KxmPolygonVolume*>(pObject)) {
+                    const KxmPolygonSet* pSet = pVolume->GetPolygonSet();
+                    if (pSet == nullptr)
+                        continue;
+                    const int64_t n = pSet->GetAllVertexIndex(0, nullptr);
+                    std::vector<int64_t> viVertex(static_cast<size_t>(n));
+                    pSet->GetAllVertexIndex(n, viVertex.data());
+                    nCount += n;
+                    for (int64_t iVertex : viVertex)
+                        grow(pSet->GetVertexCoord(iVertex).data());
+                }
+            }
+            nPoly = static_cast<int32_t>(std::min<int64_t>(nCount, INT32_MAX));
         }
         const KxmEnumPropertyType eType(KXM_PROPTYPE_FLOATING_POINT_3);
         SetFloatingPoint3Property(s_acBoxMinKey, adMin, eType);

@@ -10,9 +10,13 @@
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/object/KxmTestErrorStack.h"
+#include "mox_model/polygon/KxmDefaultPolygonSet.h"
+#include "mox_model/polygon/KxmMultiPolyline.h"
+#include "mox_model/polygon/MogHandleCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmCompRepUnloadedData.h"
 #include "mox_model/rep/KxmCompRepUnloadedDataFactory.h"
+#include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
@@ -512,6 +516,41 @@ TEST_F(KxmCompRepTest, RoughScaleOfAnEmptyPolygonRepresentationHoldsTheStartBox)
     EXPECT_EQ(nPoly, 0);
     // Both counts 0.
     EXPECT_FALSE(pzRep->GetRoughScaleProperty(nullptr, nullptr, nullptr));
+}
+
+TEST_F(KxmCompRepTest, RoughScaleOfAPolygonRepresentationCoversItsPolylinesAndVolumes)
+{
+    KxmSmartPtr<KxmCompRep> pzRep = MakeRep("PolygonRep");
+    // Two polylines of 3 and 2 points: 5 counted, the last point of each left
+    // out of the box (so x = 100 and z = -50 do not show).
+    KxmSmartPtr<KxmMultiPolyline> pzLines = MogCreateMultiPolyline(pzRep, KXM_POLYLINE_SET_TYPE_POINT_ARRAY);
+    pzLines->AddPolyline();
+    pzLines->AddVertexForLastPolyline(KxmPolygonSetPoint{-1, 0, 0});
+    pzLines->AddVertexForLastPolyline(KxmPolygonSetPoint{2, 3, 0});
+    pzLines->AddVertexForLastPolyline(KxmPolygonSetPoint{100, 0, 0});
+    pzLines->AddPolyline();
+    pzLines->AddVertexForLastPolyline(KxmPolygonSetPoint{0, -2, 1});
+    pzLines->AddVertexForLastPolyline(KxmPolygonSetPoint{0, 0, -50});
+    // A volume of three vertices, all in the box.
+    KxmSmartPtr<KxmPolygonVolume> pzVolume = MogCreatePolygonVolume(pzRep);
+    KxmDefaultPolygonSet* pSet = new KxmDefaultPolygonSet(2, 2);
+    pSet->AddVertex({0, 0, 4});
+    pSet->AddVertex({1, 0, 0});
+    pSet->AddVertex({0, 5, 0});
+    const int64_t ai[] = {1, 2, 3};
+    pSet->AddPolygon(3, ai, nullptr, nullptr);
+    pzVolume->ReplacePolygonSetByDefaultPolygonSet(pSet);
+
+    pzRep->AttachRoughScaleProperty();
+    double adBox[6] = {0, 0, 0, 0, 0, 0};
+    int32_t nBrep = -1;
+    int32_t nPoly = -1;
+    ASSERT_TRUE(pzRep->GetRoughScaleProperty(adBox, &nBrep, &nPoly));
+    EXPECT_EQ(0, nBrep);
+    EXPECT_EQ(8, nPoly);
+    const double adExpected[6] = {-1, -2, 0, 2, 5, 4};
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(adExpected[i], adBox[i]) << i;
 }
 
 TEST_F(KxmCompRepTest, RoughScaleOfBrepWithoutVerticesOrOfOtherTypesStoresNothing)

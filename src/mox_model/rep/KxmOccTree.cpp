@@ -171,10 +171,6 @@ void KxmOccTree::MergeOccTreeWith(KxmSmartPtr<KxmOccTree>* ppzTreeToBeDeleted)
         // The roots have no base, so what they use is their own representation.
         const KxmSmartPtr<KxmCompRep> pzRootRep = pzRoot->GetUsedRepresentation();
         const KxmSmartPtr<KxmCompRep> pzOtherRep = pzOtherRoot->GetUsedRepresentation();
-        // Two different representations would have to be merged, which the
-        // representation class does not offer yet: refuse before anything moves.
-        if (!pzRootRep.IsNull() && !pzOtherRep.IsNull() && pzRootRep != pzOtherRep)
-            KXU_THROW("KxmCompRep::MergeCompRepWith is not available");
 
         // The other root's instances move below this root.
         std::vector<KxmSmartPtr<KxmOccInst>> vecInsts;
@@ -188,8 +184,14 @@ void KxmOccTree::MergeOccTreeWith(KxmSmartPtr<KxmOccTree>* ppzTreeToBeDeleted)
             pzRoot->AttachChildOccInst(pzInst);
         }
 
-        if (pzRootRep.IsNull() && !pzOtherRep.IsNull())
-            pzRoot->SetRepresentation(pzOtherRep);
+        if (pzRootRep != pzOtherRep) {
+            if (!pzRootRep.IsNull()) {
+                KxmSmartPtr<KxmCompRep> pzAbsorbed = pzOtherRep;
+                pzRootRep->MergeCompRepWith(&pzAbsorbed);
+            } else {
+                pzRoot->SetRepresentation(pzOtherRep);
+            }
+        }
 
         // Occurrences elsewhere that derive from the other root now derive
         // from this one; those inside this tree keep their base.

@@ -528,7 +528,7 @@ TEST_F(KxmOccTreeScopeTest, MergeMovesTheOtherTreesInstancesBelowThisRootAndDele
     EXPECT_EQ(pzComponent->GetComponentScope()->GetOccTreeRUHList().GetSize(), 1u);
 }
 
-TEST_F(KxmOccTreeScopeTest, MergeTakesOverTheOtherRootsRepresentationWhenThisRootHasNone)
+TEST_F(KxmOccTreeScopeTest, MergeTakesOverOrAbsorbsTheOtherRootsRepresentation)
 {
     KxmComponentPtr pzComponent = MakeComponent();
     KxmCompRepPtr pzRep = MakeRep(pzComponent);
@@ -543,17 +543,19 @@ TEST_F(KxmOccTreeScopeTest, MergeTakesOverTheOtherRootsRepresentationWhenThisRoo
     EXPECT_TRUE(pzDoomed.IsNull());
     EXPECT_EQ(pzThis->GetRootOccurrence()->GetUsedRepresentation(), pzRep);
 
-    // Two different representations are refused before anything moves.
+    // Two different representations: this root's absorbs the other's, which
+    // is deleted, and the other root's instances move over.
     KxmOccTreePtr pzThird = MakeTreeIn(pzComponent);
     pzThird->CreateRootOccurrence(pzOtherRep);
-    KxmOccInstPtr pzStays = Show(pzThird->GetRootOccurrence(), pzPart);
+    KxmOccInstPtr pzMoves = Show(pzThird->GetRootOccurrence(), pzPart);
     pzDoomed = pzThird;
-    EXPECT_TRUE(FailsWith([&] { pzThis->MergeOccTreeWith(&pzDoomed); }, "KxmOccTree::MergeOccTreeWith",
-                          "KxmCompRep::MergeCompRepWith is not available"));
-    EXPECT_EQ(pzDoomed, pzThird);
-    EXPECT_FALSE(pzThird->IsDeletedObject());
-    EXPECT_EQ(pzStays->GetOwnerOccTree(), pzThird);
-    EXPECT_TRUE(Children(pzThis->GetRootOccurrence()).empty());
+    pzThis->MergeOccTreeWith(&pzDoomed);
+    EXPECT_TRUE(pzDoomed.IsNull());
+    EXPECT_TRUE(pzThird->IsDeletedObject());
+    EXPECT_TRUE(pzOtherRep->IsDeletedObject());
+    EXPECT_EQ(pzThis->GetRootOccurrence()->GetUsedRepresentation(), pzRep);
+    EXPECT_EQ(pzMoves->GetOwnerOccTree(), pzThis);
+    EXPECT_EQ(1u, Children(pzThis->GetRootOccurrence()).size());
 }
 
 } // namespace
