@@ -8,6 +8,7 @@
 #include "mox_utility/file/KxuMemFile.h"
 
 #include "hdr/testing/FuzzSeed.h"
+#include "hdr/testing/SessionArchive.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -22,34 +23,13 @@ using Bytes = std::vector<uint8_t>;
 
 Bytes Write(const KxmModelSessionPtr& pzSession, const KxmAssemblyPtr& pzTop, bool bCompact)
 {
-    KxuMemFile zFile(4096, nullptr);
-    {
-        KxmDocArchiveMapper zMapper;
-        KxmArchive ar(&zFile, KxmArchive::MODE_STORE, &zMapper, pzSession->GetObjectFamily(), 2, KxmLibInfoTable(),
-                      4096, bCompact);
-        pzSession->Serialize(ar);
-        ar << pzTop;
-        ar.Close();
-    }
-    Bytes v(static_cast<size_t>(zFile.OnGetLength()));
-    zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-    if (!v.empty())
-        zFile.OnRead(v.data(), v.size());
-    return v;
+    return QrvWriteSessionArchive(pzSession, bCompact, [&](KxmArchive& ar) { ar << pzTop; });
 }
 
 KxmAssemblyPtr Read(const KxmModelSessionPtr& pzSession, const Bytes& v)
 {
-    KxuMemFile zFile(4096, nullptr);
-    if (!v.empty())
-        zFile.OnWrite(v.data(), v.size());
-    zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-    KxmDocArchiveMapper zMapper;
-    KxmArchive ar(&zFile, KxmArchive::MODE_LOAD, &zMapper, pzSession->GetObjectFamily(), 2, KxmLibInfoTable(), 4096,
-                  true);
-    pzSession->Serialize(ar);
     KxmAssemblyPtr pzTop;
-    ar >> pzTop;
+    QrvReadSessionArchive(pzSession, v, [&](KxmArchive& ar) { ar >> pzTop; });
     return pzTop;
 }
 

@@ -8,6 +8,7 @@
 #include "mox_utility/file/KxuMemFile.h"
 
 #include "hdr/testing/FuzzSeed.h"
+#include "hdr/testing/SessionArchive.h"
 
 namespace mox {
 namespace attr_test {
@@ -224,39 +225,9 @@ TEST_F(CameraTest, ACameraHasAParentFolderOnlyWhileOneFolderHoldsIt)
 // into a fresh session and written again it gives the same bytes.
 class CameraArchiveTest : public CameraTest {
 protected:
-    static KxmModelSessionPtr NewSession()
-    {
-        KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-        KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-        return KxmModelSession::CreateModel(pzTable);
-    }
-    static Bytes Write(const KxmModelSessionPtr& pzSession)
-    {
-        KxuMemFile zFile(4096, nullptr);
-        {
-            KxmDocArchiveMapper zMapper;
-            KxmArchive ar(&zFile, KxmArchive::MODE_STORE, &zMapper, pzSession->GetObjectFamily(), 2,
-                          KxmLibInfoTable(), 4096, true);
-            pzSession->Serialize(ar);
-            ar.Close();
-        }
-        Bytes v(static_cast<size_t>(zFile.OnGetLength()));
-        zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-        if (!v.empty())
-            zFile.OnRead(v.data(), v.size());
-        return v;
-    }
-    static void Read(const KxmModelSessionPtr& pzSession, const Bytes& v)
-    {
-        KxuMemFile zFile(4096, nullptr);
-        if (!v.empty())
-            zFile.OnWrite(v.data(), v.size());
-        zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-        KxmDocArchiveMapper zMapper;
-        KxmArchive ar(&zFile, KxmArchive::MODE_LOAD, &zMapper, pzSession->GetObjectFamily(), 2, KxmLibInfoTable(),
-                      4096, true);
-        pzSession->Serialize(ar);
-    }
+    static KxmModelSessionPtr NewSession() { return QrvNewMoxSession(); }
+    static Bytes Write(const KxmModelSessionPtr& pzSession) { return QrvWriteSessionArchive(pzSession, true); }
+    static void Read(const KxmModelSessionPtr& pzSession, const Bytes& v) { QrvReadSessionArchive(pzSession, v); }
 };
 
 TEST_F(CameraArchiveTest, ACameraTreeReadsBackAndWritesTheSameBytes)

@@ -45,6 +45,35 @@ uint8_t st_CountByte(size_t n)
     return static_cast<uint8_t>(n & 0xFFu);
 }
 
+// The relation phase of one object record: relations, generic relations and
+// smart pointers, each in a sized block, followed in mode 1 by its extension
+// block. A record that was not read as a live object still passes its blocks.
+void st_SerializeRelationBlocks(KxmArchive& ar, KxmObject* pObject, bool bLive)
+{
+    const bool bMode1 = ar.GetSerializeMode() == 1;
+    auto fnBlock = [&](bool bPresent, auto fnBody) {
+        if (!bPresent)
+            return;
+        KxmArchiveSizedBlock zBlock(ar);
+        if (bLive)
+            fnBody();
+        zBlock.End();
+    };
+    auto fnDelayed = [&](void (KxmObject::*pfnSerialize)(KxmArchive&)) {
+        ar.ClearDelayQueue();
+        (pObject->*pfnSerialize)(ar);
+        ar.ExecDelaySerialize();
+    };
+    fnBlock(true, [&] { fnDelayed(&KxmObject::SerializeRelations); });
+    fnBlock(bMode1, [&] { fnDelayed(&KxmObject::SerializeRelationsExtension); });
+    fnBlock(true, [&] { pObject->SerializeGenericRelations(ar); });
+    fnBlock(bMode1, [&] { pObject->SerializeGenericRelationsExtension(ar); });
+    fnBlock(true, [&] { pObject->SerializeSmartPtrs(ar); });
+    fnBlock(bMode1, [&] { pObject->SerializeSmartPtrsExtension(ar); });
+    if (bLive)
+        pObject->OnPostSerializeRelations(ar);
+}
+
 } // namespace
 
 bool KxmArchive::IsKnownToTarget(const KxmRuntimeClass* pzClass) const
@@ -104,47 +133,10 @@ void KxmArchive::WriteTopXmObject(const KxmSmartPtr<KxmObject>& pzTop)
         m_bSerializeContentsPhase = false;
         WriteCompactSize(END_MARKER);
 
-        const bool bMode1 = m_nSerializeMode == 1;
         // Relation code may append nothing here (no records outside the
         // contents phase), but walk by index all the same.
-        for (size_t i = 0; i < m_vObjects.size(); ++i) {
-            KxmObject* pObject = m_vObjects[i];
-            {
-                KxmArchiveSizedBlock zBlock(*this);
-                ClearDelayQueue();
-                pObject->SerializeRelations(*this);
-                ExecDelaySerialize();
-                zBlock.End();
-            }
-            if (bMode1) {
-                KxmArchiveSizedBlock zBlock(*this);
-                ClearDelayQueue();
-                pObject->SerializeRelationsExtension(*this);
-                ExecDelaySerialize();
-                zBlock.End();
-            }
-            {
-                KxmArchiveSizedBlock zBlock(*this);
-                pObject->SerializeGenericRelations(*this);
-                zBlock.End();
-            }
-            if (bMode1) {
-                KxmArchiveSizedBlock zBlock(*this);
-                pObject->SerializeGenericRelationsExtension(*this);
-                zBlock.End();
-            }
-            {
-                KxmArchiveSizedBlock zBlock(*this);
-                pObject->SerializeSmartPtrs(*this);
-                zBlock.End();
-            }
-            if (bMode1) {
-                KxmArchiveSizedBlock zBlock(*this);
-                pObject->SerializeSmartPtrsExtension(*this);
-                zBlock.End();
-            }
-            pObject->OnPostSerializeRelations(*this);
-        }
+        for (size_t i = 0; i < m_vObjects.size(); ++i)
+            st_SerializeRelationBlocks(*this, m_vObjects[i], true);
     });
 }
 
@@ -276,54 +268,9 @@ void KxmArchive::ReadTopXmObject(KxmSmartPtr<KxmObject>& rpzTop)
         KXU_ASSERT(pOb != UNKNOWN_OBJECT);
         m_bSerializeContentsPhase = false;
 
-        const bool bMode1 = m_nSerializeMode == 1;
         for (size_t i = 0; i < m_vObjects.size(); ++i) {
             KxmObject* pObject = m_vObjects[i];
-            const bool bLive = pObject != nullptr && !st_IsUnknown(pObject);
-            {
-                KxmArchiveSizedBlock zBlock(*this);
-                if (bLive) {
-                    ClearDelayQueue();
-                    pObject->SerializeRelations(*this);
-                    ExecDelaySerialize();
-                }
-                zBlock.End();
-            }
-            if (bMode1) {
-                KxmArchiveSizedBlock zBlock(*this);
-                if (bLive) {
-                    ClearDelayQueue();
-                    pObject->SerializeRelationsExtension(*this);
-                    ExecDelaySerialize();
-                }
-                zBlock.End();
-            }
-            {
-                KxmArchiveSizedBlock zBlock(*this);
-                if (bLive)
-                    pObject->SerializeGenericRelations(*this);
-                zBlock.End();
-            }
-            if (bMode1) {
-                KxmArchiveSizedBlock zBlock(*this);
-                if (bLive)
-                    pObject->SerializeGenericRelationsExtension(*this);
-                zBlock.End();
-            }
-            {
-                KxmArchiveSizedBlock zBlock(*this);
-                if (bLive)
-                    pObject->SerializeSmartPtrs(*this);
-                zBlock.End();
-            }
-            if (bMode1) {
-                KxmArchiveSizedBlock zBlock(*this);
-                if (bLive)
-                    pObject->SerializeSmartPtrsExtension(*this);
-                zBlock.End();
-            }
-            if (bLive)
-                pObject->OnPostSerializeRelations(*this);
+            st_SerializeRelationBlocks(*this, pObject, pObject != nullptr && !st_IsUnknown(pObject));
         }
         for (KxmObject* pObject : m_vObjects) {
             if (pObject != nullptr && !st_IsUnknown(pObject))

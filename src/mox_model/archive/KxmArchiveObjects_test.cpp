@@ -10,6 +10,7 @@
 #include "mox_model/scope/KxmPointerSymbolTable.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuMemFile.h"
+#include "hdr/testing/SessionArchive.h"
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/FuzzSeed.h"
 #include "nurbs/zb/er_stack.h"
@@ -27,15 +28,6 @@ namespace {
 
 typedef std::vector<uint8_t> Bytes;
 
-Bytes FileBytes(KxuMemFile& f)
-{
-    Bytes v(static_cast<size_t>(f.OnGetLength()));
-    f.OnSeek(0, KxuFile::FROM_BEGIN);
-    if (!v.empty())
-        f.OnRead(v.data(), v.size());
-    return v;
-}
-
 Bytes Store(TstFamily& zFamily, const KxmLibInfoTable& zTable, const std::function<void(KxmArchive&)>& fn,
             uint32_t nSerializeMode = 2, bool bCompact = true)
 {
@@ -46,7 +38,7 @@ Bytes Store(TstFamily& zFamily, const KxmLibInfoTable& zTable, const std::functi
         fn(ar);
         ar.Close();
     }
-    return FileBytes(f);
+    return QrvFileBytes(f);
 }
 
 void Load(TstFamily& zFamily, const Bytes& v, const std::function<void(KxmArchive&)>& fn,

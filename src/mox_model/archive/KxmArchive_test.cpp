@@ -7,6 +7,7 @@
 #include "mox_utility/file/KxuMemFile.h"
 #include "mox_utility/misc/KxuMatrix44.h"
 #include "nurbs/zb/er_stack.h"
+#include "hdr/testing/SessionArchive.h"
 #include "hdr/testing/FuzzSeed.h"
 
 #include "testing/ErrorLogScope.h"
@@ -36,15 +37,6 @@ bool StackHas(const std::string& strText)
     return false;
 }
 
-Bytes FileBytes(KxuMemFile& f)
-{
-    Bytes v(static_cast<size_t>(f.OnGetLength()));
-    f.OnSeek(0, KxuFile::FROM_BEGIN);
-    if (!v.empty())
-        f.OnRead(v.data(), v.size());
-    return v;
-}
-
 Bytes Store(bool bCompact, const std::function<void(KxmArchive&)>& fn, uint32_t nMode = KxmArchive::MODE_STORE)
 {
     KxuMemFile f(1024, nullptr);
@@ -54,7 +46,7 @@ Bytes Store(bool bCompact, const std::function<void(KxmArchive&)>& fn, uint32_t 
         fn(ar);
         ar.Close();
     }
-    return FileBytes(f);
+    return QrvFileBytes(f);
 }
 
 void Load(const Bytes& v, bool bCompact, const std::function<void(KxmArchive&)>& fn, bool bLittle = true,
@@ -417,7 +409,7 @@ TEST(KxmArchive, BlockLeftByAnExceptionGivesTheFileBack)
     EXPECT_EQ(pFile, ar.GetCurrentFile());
     ar.WriteByte(2);
     ar.Close();
-    EXPECT_EQ((Bytes{2}), FileBytes(f));
+    EXPECT_EQ((Bytes{2}), QrvFileBytes(f));
 }
 
 TEST(KxmArchive, MemoryRedirectPutsTheCountFirst)
@@ -453,7 +445,7 @@ TEST(KxmArchive, EmbeddedFilesCopyBothWays)
         uint64_t n = ar.ReadCompactSize();
         KxuMemFile dst(1024, nullptr);
         ar.LoadBytesToFile(&dst, n);
-        EXPECT_EQ(vData, FileBytes(dst));
+        EXPECT_EQ(vData, QrvFileBytes(dst));
         EXPECT_EQ(77, ar.ReadByte());
     });
     // A source shorter than announced fails instead of passing for complete.
@@ -484,7 +476,7 @@ TEST(KxmArchive, DestructionClosesUnlessTheOwnerCloses)
             KxmArchive ar(&f, c.nMode, 4096);
             ar.WriteCompactUInt32(7);
         }
-        EXPECT_EQ(c.vBytes, FileBytes(f));
+        EXPECT_EQ(c.vBytes, QrvFileBytes(f));
     }
 }
 

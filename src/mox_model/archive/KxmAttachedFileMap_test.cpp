@@ -2,6 +2,7 @@
 
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmMemFileController.h"
+#include "mox_model/archive/KxmStoredFileTestSupport.h"
 #include "mox_model/archive/KxmTempFileController.h"
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_utility/base/KxuException.h"
@@ -23,31 +24,6 @@ using namespace mox;
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-std::string RuntimeErrorOf(const std::function<void()>& fn)
-{
-    KxmTestErrorStack zLog;
-    try {
-        fn();
-    } catch (const KxuRuntimeError&) {
-        if (KxmTestErrorStack::Count() == 0) {
-            return "(no record)";
-        }
-        const std::string strComment = KxmTestErrorStack::Entry(0).acComment;
-        return strComment.substr(0, strComment.find(",["));
-    }
-    return "";
-}
-
-std::unique_ptr<KxuMemFile> MemFileOf(const std::string& strBytes)
-{
-    auto pzFile = std::make_unique<KxuMemFile>(1024, nullptr);
-    if (!strBytes.empty()) {
-        pzFile->OnWrite(strBytes.data(), strBytes.size());
-    }
-    pzFile->OnSeek(0, KxuFile::FROM_BEGIN);
-    return pzFile;
-}
 
 std::string ContentOf(const KxmAbstractStoredFilePtr& pzStored)
 {

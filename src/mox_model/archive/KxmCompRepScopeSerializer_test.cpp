@@ -96,6 +96,29 @@ protected:
         return pzRep;
     }
 
+    // A representation of a new part in a fresh session, which rpzSession
+    // keeps: read into this session the elements would take and replace
+    // persistent ids.
+    static KxmCompRepPtr NewRepInOtherSession(KxmModelSessionPtr& rpzSession, KxmComponentPtr* ppzPart = nullptr)
+    {
+        rpzSession = NewSession();
+        KxmComponentPtr pzPart = rpzSession->GetModel()->CreateComponent(3);
+        KxmCompRepPtr pzRep = MogCreateObject<KxmCompRep>(rpzSession->GetObjectFamily());
+        pzPart->GetComponentScope()->AddRepresentation(pzRep);
+        if (ppzPart != nullptr)
+            *ppzPart = pzPart;
+        return pzRep;
+    }
+
+    static void LoadBytes(KxmCompRepScopeSerializer& zSerializer, const KxmCompRepPtr& pzRep, const Bytes& v,
+                          const KxmPointerSymbolTablePtr& pzSymbols, bool bNative)
+    {
+        KxuMemFile zIn(1024, nullptr);
+        zIn.OnWrite(v.data(), v.size());
+        zIn.OnSeek(0, KxuFile::FROM_BEGIN);
+        zSerializer.Load(pzRep, &zIn, pzSymbols, bNative);
+    }
+
     KxmModelSessionPtr m_pzSession;
     KxmComponentPtr m_pzPart;
     KxmCompRepPtr m_pzRep;
@@ -114,14 +137,9 @@ TEST_F(KxmCompRepScopeSerializerTest, StoredScopeLoadsIntoAnotherRepresentationA
 
         // Into another session: in this one the persistent ids of the
         // elements read would be taken and replaced.
-        KxmModelSessionPtr pzOtherSession = NewSession();
-        KxmComponentPtr pzOtherPart = pzOtherSession->GetModel()->CreateComponent(3);
-        KxmCompRepPtr pzOther = MogCreateObject<KxmCompRep>(pzOtherSession->GetObjectFamily());
-        pzOtherPart->GetComponentScope()->AddRepresentation(pzOther);
-        KxuMemFile zIn(1024, nullptr);
-        zIn.OnWrite(v.data(), v.size());
-        zIn.OnSeek(0, KxuFile::FROM_BEGIN);
-        zSerializer.Load(pzOther, &zIn, pzSymbols, bNative);
+        KxmModelSessionPtr pzOtherSession;
+        KxmCompRepPtr pzOther = NewRepInOtherSession(pzOtherSession);
+        LoadBytes(zSerializer, pzOther, v, pzSymbols, bNative);
 
         KxmCompRepScopePtr pzScope = pzOther->GetCompRepScope();
         ASSERT_EQ(pzScope->GetChildElementList().GetSize(), 1u);
@@ -177,15 +195,11 @@ TEST_F(KxmCompRepScopeSerializerTest, TheOwningComponentTravelsAsItsSymbol)
     vSymbol.insert(vSymbol.end(), strSymbol.begin(), strSymbol.end());
     EXPECT_NE(std::search(v.begin(), v.end(), vSymbol.begin(), vSymbol.end()), v.end());
 
-    KxmModelSessionPtr pzOtherSession = NewSession();
-    KxmComponentPtr pzOtherPart = pzOtherSession->GetModel()->CreateComponent(3);
+    KxmModelSessionPtr pzOtherSession;
+    KxmComponentPtr pzOtherPart;
+    KxmCompRepPtr pzOther = NewRepInOtherSession(pzOtherSession, &pzOtherPart);
     ASSERT_EQ(pzOtherPart->GetComponentID(), m_pzPart->GetComponentID());
-    KxmCompRepPtr pzOther = MogCreateObject<KxmCompRep>(pzOtherSession->GetObjectFamily());
-    pzOtherPart->GetComponentScope()->AddRepresentation(pzOther);
-    KxuMemFile zIn(1024, nullptr);
-    zIn.OnWrite(v.data(), v.size());
-    zIn.OnSeek(0, KxuFile::FROM_BEGIN);
-    zSerializer.Load(pzOther, &zIn, pzSymbols, true);
+    LoadBytes(zSerializer, pzOther, v, pzSymbols, true);
     EXPECT_EQ(zSerializer.m_pRead, static_cast<KxmSymbolDefinable*>(pzOtherPart.Get()));
 
     // Without an owner nothing is registered and the null symbol is written.
@@ -217,14 +231,9 @@ TEST_F(KxmCompRepScopeSerializerTest, ExtraElementsOfTheScopeReadBack)
         KxmPointerSymbolTablePtr pzSymbols = zSerializer.Store(m_pzRep, &zFile, bNative);
         const Bytes v = test::FileBytes(zFile);
 
-        KxmModelSessionPtr pzOtherSession = NewSession();
-        KxmComponentPtr pzOtherPart = pzOtherSession->GetModel()->CreateComponent(3);
-        KxmCompRepPtr pzOther = MogCreateObject<KxmCompRep>(pzOtherSession->GetObjectFamily());
-        pzOtherPart->GetComponentScope()->AddRepresentation(pzOther);
-        KxuMemFile zIn(1024, nullptr);
-        zIn.OnWrite(v.data(), v.size());
-        zIn.OnSeek(0, KxuFile::FROM_BEGIN);
-        zSerializer.Load(pzOther, &zIn, pzSymbols, bNative);
+        KxmModelSessionPtr pzOtherSession;
+        KxmCompRepPtr pzOther = NewRepInOtherSession(pzOtherSession);
+        LoadBytes(zSerializer, pzOther, v, pzSymbols, bNative);
 
         KxmCompRepScopePtr pzRead = pzOther->GetCompRepScope();
         std::vector<KxmExtraElementPtr> vExtras;
@@ -255,14 +264,9 @@ TEST_F(KxmCompRepScopeSerializerTest, AFileOfTheFirstLibraryVersionIsNumberedAft
     KxmPointerSymbolTablePtr pzSymbols = zSerializer.Store(m_pzRep, &zFile, true);
     const Bytes v = test::FileBytes(zFile);
 
-    KxmModelSessionPtr pzOtherSession = NewSession();
-    KxmComponentPtr pzOtherPart = pzOtherSession->GetModel()->CreateComponent(3);
-    KxmCompRepPtr pzOther = MogCreateObject<KxmCompRep>(pzOtherSession->GetObjectFamily());
-    pzOtherPart->GetComponentScope()->AddRepresentation(pzOther);
-    KxuMemFile zIn(1024, nullptr);
-    zIn.OnWrite(v.data(), v.size());
-    zIn.OnSeek(0, KxuFile::FROM_BEGIN);
-    zSerializer.Load(pzOther, &zIn, pzSymbols, true);
+    KxmModelSessionPtr pzOtherSession;
+    KxmCompRepPtr pzOther = NewRepInOtherSession(pzOtherSession);
+    LoadBytes(zSerializer, pzOther, v, pzSymbols, true);
 
     KxmCompRepScopePtr pzScope = pzOther->GetCompRepScope();
     ASSERT_EQ(pzScope->GetChildElementList().GetSize(), 1u);

@@ -14,6 +14,8 @@
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuMemFile.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,9 +26,7 @@ namespace {
 
 KxmModelSessionPtr NewSession()
 {
-    KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-    return KxmModelSession::CreateModel(pzTable);
+    return QrvNewMoxSession();
 }
 
 void Attach(const KxmModelSessionPtr& pzSession, const char* acId, const std::string& strBytes)

@@ -16,6 +16,8 @@
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/file/KxuMemFile.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -28,18 +30,12 @@ typedef std::vector<uint8_t> Bytes;
 
 inline KxmModelSessionPtr NewSession()
 {
-    KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-    return KxmModelSession::CreateModel(pzTable);
+    return QrvNewMoxSession();
 }
 
 inline Bytes FileBytes(KxuFile& f)
 {
-    Bytes v(static_cast<size_t>(f.OnGetLength()));
-    f.OnSeek(0, KxuFile::FROM_BEGIN);
-    if (!v.empty())
-        f.OnRead(v.data(), v.size());
-    return v;
+    return QrvFileBytes(f);
 }
 
 // An object as a file archive writes it, with all it holds.

@@ -226,9 +226,7 @@ void KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::DelayStep(void* pData, KxmArc
                 return;
             }
             KxmRUHBase::WriteByte(ar, 1);
-            KxmRUHBase::WriteObject(ar, pQ->m_pOwner);
-            KxmRUHBase::WriteSize(ar, static_cast<uint64_t>(reinterpret_cast<const char*>(pQ) -
-                                                            reinterpret_cast<const char*>(pQ->m_pOwner)));
+            KxmRUHBase::WriteMementoHook(ar, pQ);
             return;
         }
         // A partner outside this archive has no index: the link is written unpaired.
@@ -255,8 +253,7 @@ void KxmRUH1To1<TThis, TPartner, TObserver, ROLE>::DelayStep(void* pData, KxmArc
             return;
         TPartner* pPartnerOwner = dynamic_cast<TPartner*>(pObject);
         KXU_ASSERT(pPartnerOwner != NULL);
-        KxmRUHBase::CheckHookOffset(nOffset, KxmRUHBase::OwnerSpan(pObject, pPartnerOwner), sizeof(Partner));
-        pPartner = reinterpret_cast<Partner*>(reinterpret_cast<char*>(pPartnerOwner) + nOffset);
+        pPartner = KxmRUHBase::HookAtMementoOffset<Partner>(pObject, pPartnerOwner, nOffset);
     } else {
         // The hook of an unknown object reads as none: the link stays unpaired.
         pPartner = static_cast<Partner*>(KxmRUHBase::ReadHook(ar, &Partner::s_cTypeKey));

@@ -436,9 +436,7 @@ void KxmRUHNTo1<TMember, TRing, TObserver, REF>::DelayStep(void* pData, KxmArchi
             return;
         }
         KxmRUHBase::WriteByte(ar, 1);
-        KxmRUHBase::WriteObject(ar, pRing->m_pOwner);
-        KxmRUHBase::WriteSize(ar, static_cast<uint64_t>(reinterpret_cast<const char*>(pRing) -
-                                                        reinterpret_cast<const char*>(pRing->m_pOwner)));
+        KxmRUHBase::WriteMementoHook(ar, pRing);
         return;
     }
     if (!bMemento || KxmRUHBase::IsContentsPhase(ar))
@@ -455,8 +453,7 @@ void KxmRUHNTo1<TMember, TRing, TObserver, REF>::DelayStep(void* pData, KxmArchi
         return;
     TRing* pRingOwner = dynamic_cast<TRing*>(pObject);
     KXU_ASSERT(pRingOwner != NULL);
-    KxmRUHBase::CheckHookOffset(nOffset, KxmRUHBase::OwnerSpan(pObject, pRingOwner), sizeof(Ring));
-    pThis->ReplaceNodeForArchive(reinterpret_cast<Ring*>(reinterpret_cast<char*>(pRingOwner) + nOffset));
+    pThis->ReplaceNodeForArchive(KxmRUHBase::HookAtMementoOffset<Ring>(pObject, pRingOwner, nOffset));
 }
 
 template <class TMember, class TRing, class TObserver, int REF>
@@ -545,11 +542,8 @@ void KxmRUH1ToN<TRing, TMember, TObserver, REF>::DelayStep(void* pData, KxmArchi
         const std::vector<const Member*> vHooks = pThis->CollectMemberHooks();
         if (bMemento) {
             KxmRUHBase::WriteSize(ar, vHooks.size());
-            for (const Member* pHook : vHooks) {
-                KxmRUHBase::WriteObject(ar, pHook->m_pOwner);
-                KxmRUHBase::WriteSize(ar, static_cast<uint64_t>(reinterpret_cast<const char*>(pHook) -
-                                                                reinterpret_cast<const char*>(pHook->m_pOwner)));
-            }
+            for (const Member* pHook : vHooks)
+                KxmRUHBase::WriteMementoHook(ar, pHook);
             return;
         }
         // Members outside this archive are left out of the ring.
@@ -575,8 +569,7 @@ void KxmRUH1ToN<TRing, TMember, TObserver, REF>::DelayStep(void* pData, KxmArchi
                 continue;
             TMember* pMember = dynamic_cast<TMember*>(pObject);
             KXU_ASSERT(pMember != NULL);
-            KxmRUHBase::CheckHookOffset(nOffset, KxmRUHBase::OwnerSpan(pObject, pMember), sizeof(Member));
-            pHook = reinterpret_cast<Member*>(reinterpret_cast<char*>(pMember) + nOffset);
+            pHook = KxmRUHBase::HookAtMementoOffset<Member>(pObject, pMember, nOffset);
         } else {
             pHook = static_cast<Member*>(KxmRUHBase::ReadHook(ar, &Member::s_cTypeKey));
             if (pHook == nullptr)

@@ -71,6 +71,24 @@ public:
     // The bytes from pOwner (a base part of pObject) to the end of the whole
     // object: a hook of a derived class lies beyond the static type's size.
     static uint64_t OwnerSpan(const KxmObject* pObject, const void* pOwner);
+
+    // Memento form of a hook reference: its owner and the hook's offset
+    // within the owner's static type.
+    template <class THook>
+    static void WriteMementoHook(KxmArchive& ar, const THook* pHook)
+    {
+        WriteObject(ar, pHook->GetOwner());
+        WriteSize(ar, static_cast<uint64_t>(reinterpret_cast<const char*>(pHook) -
+                                            reinterpret_cast<const char*>(pHook->GetOwner())));
+    }
+    // The hook at a memento offset within pOwner (pObject cast to the
+    // owner's static type), checked to lie inside the object.
+    template <class THook, class TOwner>
+    static THook* HookAtMementoOffset(KxmObject* pObject, TOwner* pOwner, uint64_t nOffset)
+    {
+        CheckHookOffset(nOffset, OwnerSpan(pObject, pOwner), sizeof(THook));
+        return reinterpret_cast<THook*>(reinterpret_cast<char*>(pOwner) + nOffset);
+    }
 };
 
 } // namespace mox

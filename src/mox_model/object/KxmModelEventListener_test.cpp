@@ -5,6 +5,8 @@
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,9 +47,7 @@ public:
 
 KxmModelSessionPtr NewSession()
 {
-    KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-    return KxmModelSession::CreateModel(pzTable);
+    return QrvNewMoxSession();
 }
 
 } // namespace

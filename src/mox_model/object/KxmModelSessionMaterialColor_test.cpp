@@ -10,6 +10,8 @@
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuMemFile.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -25,9 +27,7 @@ using Bytes = std::vector<uint8_t>;
 
 KxmModelSessionPtr NewSession()
 {
-    KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-    return KxmModelSession::CreateModel(pzTable);
+    return QrvNewMoxSession();
 }
 
 std::unique_ptr<KxuMemFile> MemFileOf(const std::string& strBytes)

@@ -15,6 +15,8 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuString.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,9 +28,7 @@ namespace {
 
 KxmModelSessionPtr NewSession()
 {
-    KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-    KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-    return KxmModelSession::CreateModel(pzTable);
+    return QrvNewMoxSession();
 }
 
 int32_t SingletonCode(int32_t eCategory, const char* acKey)

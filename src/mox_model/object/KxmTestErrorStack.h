@@ -7,6 +7,7 @@
 #include "testing/ErrorLogScope.h"
 
 #include <functional>
+#include <string>
 
 namespace mox {
 
@@ -28,6 +29,23 @@ inline bool FailsWith(const std::function<void()>& fn, const char* acOperation, 
         return zStack.Has("KxuRuntimeError", acCheck) && zStack.Has(acOperation, "");
     }
     return false;
+}
+
+// The text of the first record that the KxuRuntimeError fn throws logged,
+// without its source position; "" when fn throws none.
+inline std::string RuntimeErrorOf(const std::function<void()>& fn)
+{
+    KxmTestErrorStack zLog;
+    try {
+        fn();
+    } catch (const KxuRuntimeError&) {
+        if (KxmTestErrorStack::Count() == 0) {
+            return "(no record)";
+        }
+        const std::string strComment = KxmTestErrorStack::Entry(0).acComment;
+        return strComment.substr(0, strComment.find(",["));
+    }
+    return "";
 }
 
 } // namespace mox

@@ -1,5 +1,6 @@
 #include "mox_model/ooc/KxmEpMultiTriangle.h"
 
+#include "hdr/testing/FuzzSeed.h"
 #include "mox_model/ooc/KxmEpAdditionalData.h"
 #include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
@@ -53,6 +54,33 @@ TEST(KxmEpMultiTriangleColumnsTest, AttributeColumnsHoldTypedValuesAndFlags)
     EXPECT_EQ(9, iType);
     EXPECT_EQ(24, s.GetAttributeTypeSize(8));
     EXPECT_EQ(0, s.GetAttributeTypeSize(11));
+}
+
+// The byte form comes back equal, and every cut of it is refused.
+TEST(KxmEpMultiTriangleColumnsTest, ColumnStoreBytesRoundTrip)
+{
+    KxmEpAdditionalData z;
+    ASSERT_TRUE(z.AddColumn(0, 2, 8, 0));
+    ASSERT_TRUE(z.AddColumn(1, -1, 3, 0));
+    const double d = 4.25;
+    ASSERT_TRUE(z.SetValue(5, 0, &d));
+    ASSERT_TRUE(z.SetValue(2, 1, "xyz"));
+    ASSERT_TRUE(z.SetCode(2, 1, 7));
+    std::vector<uint8_t> v;
+    z.Write(v);
+    QrvWriteFuzzSeed("triangle_set", "column_store.bin", 0, v.data(), v.size());
+    KxmEpAdditionalData zBack;
+    ASSERT_TRUE(zBack.Read(v.data(), v.size()));
+    EXPECT_TRUE(zBack.IsEqual(z));
+    EXPECT_TRUE(zBack.IsValid());
+    EXPECT_EQ(0, std::memcmp(&d, zBack.GetValue(5, 0), 8));
+    QrvTriangleHookCounter zHook;
+    for (size_t n : {size_t(0), size_t(8), size_t(17), v.size() - 1}) {
+        KxmEpAdditionalData zCut;
+        EXPECT_FALSE(zCut.Read(v.data(), n)) << n;
+        EXPECT_EQ(0u, zCut.GetColumnCount());
+    }
+    EXPECT_EQ(4, zHook.Calls());
 }
 
 // Position-like values stay equal on every copy of a vertex ring.

@@ -1,5 +1,6 @@
 #include "mox_model/ooc/KxmTriangleSet.h"
 
+#include "hdr/testing/FuzzSeed.h"
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/ooc/KxmEpErrorHook.h"
 #include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
@@ -222,6 +223,7 @@ TEST(KxmTriangleSetTest, CloneTransformAndArchive)
     EXPECT_FALSE(pClone->IsEqualTo(*p));
 
     const test::Bytes v = test::Store(true, [&](KxmArchive& ar) { pClone->Serialize(ar, true); });
+    QrvWriteFuzzSeed("triangle_set", "triangle_set.bin", 1, v.data(), v.size());
     KxmTriangleSet zBack(1);
     test::Load(v, true, [&](KxmArchive& ar) { zBack.Serialize(ar, true); });
     EXPECT_TRUE(zBack.IsEqualTo(*pClone));

@@ -16,14 +16,7 @@ KxmPointArray::~KxmPointArray() = default;
 
 uint64_t KxmPointArray::GetAllPoint(uint64_t nMax, double* adXyz) const
 {
-    return KXU_GUARD("KxmPointArray::GetAllPoint", [&] {
-        const uint64_t n = m_vPoint.size();
-        const uint64_t nCopy = std::min(nMax, n);
-        KXU_ASSERT(nCopy == 0 || adXyz != NULL);
-        for (uint64_t i = 0; i < nCopy; ++i)
-            std::copy(m_vPoint[i].begin(), m_vPoint[i].end(), adXyz + 3 * i);
-        return n;
-    });
+    return KXU_GUARD("KxmPointArray::GetAllPoint", [&] { return MogCopyPointVec(m_vPoint, nMax, adXyz); });
 }
 
 void KxmPointArray::AddPoint(const double* adXyz)
@@ -46,10 +39,7 @@ KxmMultiPointImpl* KxmPointArray::Transform(double dZeroTol, const double* adTra
 {
     return KXU_GUARD("KxmPointArray::Transform", [&]() -> KxmMultiPointImpl* {
         KXU_ASSERT(adTransform != NULL);
-        for (KxmPointArrayPoint& p : m_vPoint) {
-            const KxmPointArrayPoint zOld = p;
-            MogTransformCoord(dZeroTol, adTransform, zOld.data(), p.data());
-        }
+        MogTransformPointVec(dZeroTol, adTransform, m_vPoint);
         return this;
     });
 }
@@ -71,6 +61,24 @@ uint32_t KxmPointArray::GetRequiredIndexSizeForVuqInternalUse() const
 void KxmPointArray::ClearAll()
 {
     KxmPointArrayPointVec().swap(m_vPoint);
+}
+
+uint64_t MogCopyPointVec(const KxmPointArrayPointVec& vPoint, uint64_t nMax, double* adXyz)
+{
+    const uint64_t n = vPoint.size();
+    const uint64_t nCopy = std::min(nMax, n);
+    KXU_ASSERT(nCopy == 0 || adXyz != NULL);
+    for (uint64_t i = 0; i < nCopy; ++i)
+        std::copy(vPoint[i].begin(), vPoint[i].end(), adXyz + 3 * i);
+    return n;
+}
+
+void MogTransformPointVec(double dZeroTol, const double* adTransform, KxmPointArrayPointVec& vPoint)
+{
+    for (KxmPointArrayPoint& p : vPoint) {
+        const KxmPointArrayPoint zOld = p;
+        MogTransformCoord(dZeroTol, adTransform, zOld.data(), p.data());
+    }
 }
 
 void MogWritePointVec(KxmArchive& ar, const KxmPointArrayPointVec& vPoint)

@@ -38,6 +38,12 @@ private:
     KxmPointArrayPointVec m_vPoint;
 };
 
+// Copies the first min(nMax, size) points into adXyz, three doubles a point;
+// returns the number of points.
+uint64_t MogCopyPointVec(const KxmPointArrayPointVec& vPoint, uint64_t nMax, double* adXyz);
+// Transforms every point as a position, in place.
+void MogTransformPointVec(double dZeroTol, const double* adTransform, KxmPointArrayPointVec& vPoint);
+
 // A compact 32-bit count, then three doubles a point.
 void MogWritePointVec(KxmArchive& ar, const KxmPointArrayPointVec& vPoint);
 void MogReadPointVec(KxmArchive& ar, KxmPointArrayPointVec& vPoint);

@@ -36,14 +36,7 @@ KxmPointArrayWithAttr::~KxmPointArrayWithAttr() = default;
 
 uint64_t KxmPointArrayWithAttr::GetAllPoint(uint64_t nMax, double* adXyz) const
 {
-    return KXU_GUARD("KxmPointArrayWithAttr::GetAllPoint", [&] {
-        const uint64_t n = m_vPoint.size();
-        const uint64_t nCopy = std::min(nMax, n);
-        KXU_ASSERT(nCopy == 0 || adXyz != NULL);
-        for (uint64_t i = 0; i < nCopy; ++i)
-            std::copy(m_vPoint[i].begin(), m_vPoint[i].end(), adXyz + 3 * i);
-        return n;
-    });
+    return KXU_GUARD("KxmPointArrayWithAttr::GetAllPoint", [&] { return MogCopyPointVec(m_vPoint, nMax, adXyz); });
 }
 
 void KxmPointArrayWithAttr::AddPoint(const double* adXyz)
@@ -92,10 +85,7 @@ KxmMultiPointImpl* KxmPointArrayWithAttr::Transform(double dZeroTol, const doubl
 {
     return KXU_GUARD("KxmPointArrayWithAttr::Transform", [&]() -> KxmMultiPointImpl* {
         KXU_ASSERT(adTransform != NULL);
-        for (KxmPointArrayPoint& p : m_vPoint) {
-            const KxmPointArrayPoint zOld = p;
-            MogTransformCoord(dZeroTol, adTransform, zOld.data(), p.data());
-        }
+        MogTransformPointVec(dZeroTol, adTransform, m_vPoint);
         if (m_bHasNormal) {
             for (KxmPointArrayPoint& n : m_vNormal) {
                 const KxmPointArrayPoint zOld = n;

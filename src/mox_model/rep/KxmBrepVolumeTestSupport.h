@@ -22,6 +22,7 @@
 #include "mox_model/rep/KxmRUHNTo1ObserverForCompRepBackNet.h"
 #include "mox_model/rep/KxmRUHObserverForBackNet.h"
 #include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/rep/KxmBackNetPluginTestSupport.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 
@@ -40,7 +41,7 @@ namespace brep_test {
 
 // Plug-in calls as "+kind" (joined the back net), "-kind" (leaves it) and
 // "mesh" (mesh data to free), with the element or the mesh pointer.
-class BrepRecordingPlugin : public KxmObjectPlugin {
+class BrepRecordingPlugin : public KxmBackNetCallPlugin {
 public:
     void OnFreeMeshData(void* p) override
     {
@@ -48,20 +49,6 @@ public:
         if (m_bThrowOnFreeMesh)
             throw std::runtime_error("mesh refused");
     }
-    void OnPostAttachVolumeToCompRep(const ElementPtr& p) override { Add("+volume", p); }
-    void OnPreDetachVolumeFromCompRep(const ElementPtr& p) override { Add("-volume", p); }
-    void OnPostAttachShellToCompRep(const ElementPtr& p) override { Add("+shell", p); }
-    void OnPreDetachShellFromCompRep(const ElementPtr& p) override { Add("-shell", p); }
-    void OnPostAttachFaceToCompRep(const ElementPtr& p) override { Add("+face", p); }
-    void OnPreDetachFaceFromCompRep(const ElementPtr& p) override { Add("-face", p); }
-    void OnPostAttachTSurfaceToCompRep(const ElementPtr& p) override { Add("+tsurface", p); }
-    void OnPreDetachTSurfaceFromCompRep(const ElementPtr& p) override { Add("-tsurface", p); }
-    void OnPostAttachLoopToCompRep(const ElementPtr& p) override { Add("+loop", p); }
-    void OnPreDetachLoopFromCompRep(const ElementPtr& p) override { Add("-loop", p); }
-    void OnPostAttachEdgeToCompRep(const ElementPtr& p) override { Add("+edge", p); }
-    void OnPreDetachEdgeFromCompRep(const ElementPtr& p) override { Add("-edge", p); }
-    void OnPostAttachVertexToCompRep(const ElementPtr& p) override { Add("+vertex", p); }
-    void OnPreDetachVertexFromCompRep(const ElementPtr& p) override { Add("-vertex", p); }
     // Calls of one kind, whatever the element.
     int CountOf(const std::string& strWhat) const
     {
@@ -71,7 +58,7 @@ public:
         return n;
     }
 
-    void Add(const char* acWhat, const ElementPtr& p)
+    void Add(const char* acWhat, const ElementPtr& p) override
     {
         m_vCalls.emplace_back(acWhat, static_cast<const KxmObject*>(p.Get()));
     }

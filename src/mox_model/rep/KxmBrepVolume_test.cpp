@@ -5,6 +5,8 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/KxuMemFile.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -16,15 +18,6 @@ namespace brep_test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes FileBytes(KxuMemFile& f)
-{
-    Bytes v(static_cast<size_t>(f.OnGetLength()));
-    f.OnSeek(0, KxuFile::FROM_BEGIN);
-    if (!v.empty())
-        f.OnRead(v.data(), v.size());
-    return v;
-}
 
 class KxmBrepVolumeTest : public BrepTest {
 protected:
@@ -311,7 +304,7 @@ TEST_F(KxmBrepVolumeTest, ArchivedValueAndBackNetNotificationFollowTheArchiveKin
             pzVolume->SerializeContents(ar);
             ar.Close();
         }
-        const Bytes vBytes = FileBytes(zFile);
+        const Bytes vBytes = QrvFileBytes(zFile);
         ASSERT_GE(vBytes.size(), c.vTail.size());
         EXPECT_EQ(Bytes(vBytes.end() - c.vTail.size(), vBytes.end()), c.vTail) << c.iValue;
 
@@ -342,7 +335,7 @@ TEST_F(KxmBrepVolumeTest, ShellArchivesItsThreeValuesAndIsFoundByKindAndCode)
         pzShell->SerializeContents(ar);
         ar.Close();
     }
-    const Bytes vBytes = FileBytes(zFile);
+    const Bytes vBytes = QrvFileBytes(zFile);
     // Three times -1 as the escape byte and four bytes.
     const Bytes vTail = {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF};
     ASSERT_GE(vBytes.size(), vTail.size());

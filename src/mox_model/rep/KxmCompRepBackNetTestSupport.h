@@ -19,6 +19,7 @@
 #include "mox_model/rep/KxmRUHNTo1ObserverForCompRepBackNet.h"
 #include "mox_model/rep/KxmRUHObserverForBackNet.h"
 #include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/rep/KxmBackNetPluginTestSupport.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 
@@ -335,24 +336,9 @@ public:
 };
 
 // Back-net plug-in calls as "+kind" / "-kind" with the element.
-class TstBackNetPlugin : public KxmObjectPlugin {
+class TstBackNetPlugin : public KxmBackNetCallPlugin {
 public:
-    void OnPostAttachVolumeToCompRep(const ElementPtr& p) override { Add("+volume", p); }
-    void OnPreDetachVolumeFromCompRep(const ElementPtr& p) override { Add("-volume", p); }
-    void OnPostAttachShellToCompRep(const ElementPtr& p) override { Add("+shell", p); }
-    void OnPreDetachShellFromCompRep(const ElementPtr& p) override { Add("-shell", p); }
-    void OnPostAttachFaceToCompRep(const ElementPtr& p) override { Add("+face", p); }
-    void OnPreDetachFaceFromCompRep(const ElementPtr& p) override { Add("-face", p); }
-    void OnPostAttachTSurfaceToCompRep(const ElementPtr& p) override { Add("+tsurface", p); }
-    void OnPreDetachTSurfaceFromCompRep(const ElementPtr& p) override { Add("-tsurface", p); }
-    void OnPostAttachLoopToCompRep(const ElementPtr& p) override { Add("+loop", p); }
-    void OnPreDetachLoopFromCompRep(const ElementPtr& p) override { Add("-loop", p); }
-    void OnPostAttachEdgeToCompRep(const ElementPtr& p) override { Add("+edge", p); }
-    void OnPreDetachEdgeFromCompRep(const ElementPtr& p) override { Add("-edge", p); }
-    void OnPostAttachVertexToCompRep(const ElementPtr& p) override { Add("+vertex", p); }
-    void OnPreDetachVertexFromCompRep(const ElementPtr& p) override { Add("-vertex", p); }
-
-    void Add(const char* acWhat, const ElementPtr& p) { m_vCalls.emplace_back(acWhat, p.Get()); }
+    void Add(const char* acWhat, const ElementPtr& p) override { m_vCalls.emplace_back(acWhat, p.Get()); }
     std::vector<std::pair<std::string, const KxmElement*>> m_vCalls;
 };
 

@@ -12,6 +12,7 @@
 #include "mox_utility/file/KxuMemFile.h"
 
 #include "hdr/testing/FuzzSeed.h"
+#include "hdr/testing/SessionArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -26,38 +27,9 @@ using Bytes = std::vector<uint8_t>;
 
 class KxmCompRepEqualityTest : public BrepTest {
 protected:
-    static KxmModelSessionPtr NewSession()
-    {
-        KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-        KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-        return KxmModelSession::CreateModel(pzTable);
-    }
-    static Bytes Write(const KxmModelSessionPtr& pzSession)
-    {
-        KxuMemFile zFile(4096, nullptr);
-        {
-            KxmDocArchiveMapper zMapper;
-            KxmArchive ar(&zFile, KxmArchive::MODE_STORE, &zMapper, pzSession->GetObjectFamily(), 2,
-                          KxmLibInfoTable(), 4096, true);
-            pzSession->Serialize(ar);
-            ar.Close();
-        }
-        Bytes v(static_cast<size_t>(zFile.OnGetLength()));
-        zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-        if (!v.empty())
-            zFile.OnRead(v.data(), v.size());
-        return v;
-    }
-    static void Read(const KxmModelSessionPtr& pzSession, const Bytes& v)
-    {
-        KxuMemFile zFile(4096, nullptr);
-        zFile.OnWrite(v.data(), v.size());
-        zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-        KxmDocArchiveMapper zMapper;
-        KxmArchive ar(&zFile, KxmArchive::MODE_LOAD, &zMapper, pzSession->GetObjectFamily(), 2, KxmLibInfoTable(),
-                      4096, true);
-        pzSession->Serialize(ar);
-    }
+    static KxmModelSessionPtr NewSession() { return QrvNewMoxSession(); }
+    static Bytes Write(const KxmModelSessionPtr& pzSession) { return QrvWriteSessionArchive(pzSession, true); }
+    static void Read(const KxmModelSessionPtr& pzSession, const Bytes& v) { QrvReadSessionArchive(pzSession, v); }
     static std::string NameOf(const KxmCompRepPtr& pzRep)
     {
         std::string str;

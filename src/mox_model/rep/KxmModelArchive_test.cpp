@@ -25,6 +25,7 @@
 #include "mox_utility/file/KxuMemFile.h"
 
 #include "hdr/testing/FuzzSeed.h"
+#include "hdr/testing/SessionArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -43,12 +44,7 @@ const char* const s_acName = "$Name";
 
 class KxmModelArchiveTest : public ::testing::Test {
 protected:
-    static KxmModelSessionPtr NewSession()
-    {
-        KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
-        KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
-        return KxmModelSession::CreateModel(pzTable);
-    }
+    static KxmModelSessionPtr NewSession() { return QrvNewMoxSession(); }
 
     // The model component with its tree, a part with a polygon representation
     // (two faces), its tree shown twice under the model's root, an attribute,
@@ -108,32 +104,9 @@ protected:
     // The archive's first top object carries the session's model contents.
     static Bytes Write(const KxmModelSessionPtr& pzSession, bool bCompact)
     {
-        KxuMemFile zFile(4096, nullptr);
-        {
-            KxmDocArchiveMapper zMapper;
-            KxmArchive ar(&zFile, KxmArchive::MODE_STORE, &zMapper, pzSession->GetObjectFamily(), 2,
-                          KxmLibInfoTable(), 4096, bCompact);
-            pzSession->Serialize(ar);
-            ar.Close();
-        }
-        Bytes v(static_cast<size_t>(zFile.OnGetLength()));
-        zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-        if (!v.empty())
-            zFile.OnRead(v.data(), v.size());
-        return v;
+        return QrvWriteSessionArchive(pzSession, bCompact);
     }
-
-    static void Read(const KxmModelSessionPtr& pzSession, const Bytes& v)
-    {
-        KxuMemFile zFile(4096, nullptr);
-        if (!v.empty())
-            zFile.OnWrite(v.data(), v.size());
-        zFile.OnSeek(0, KxuFile::FROM_BEGIN);
-        KxmDocArchiveMapper zMapper;
-        KxmArchive ar(&zFile, KxmArchive::MODE_LOAD, &zMapper, pzSession->GetObjectFamily(), 2, KxmLibInfoTable(),
-                      4096, true);
-        pzSession->Serialize(ar);
-    }
+    static void Read(const KxmModelSessionPtr& pzSession, const Bytes& v) { QrvReadSessionArchive(pzSession, v); }
 
     static std::string NameOf(const KxmSmartPtr<KxmElement>& pzElement)
     {

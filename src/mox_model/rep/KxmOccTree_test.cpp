@@ -6,6 +6,8 @@
 #include "mox_model/rep/KxmOccTreeTestSupport.h"
 #include "mox_utility/file/KxuMemFile.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,15 +18,6 @@ namespace test {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
-
-Bytes FileBytes(KxuMemFile& f)
-{
-    Bytes v(static_cast<size_t>(f.OnGetLength()));
-    f.OnSeek(0, KxuFile::FROM_BEGIN);
-    if (!v.empty())
-        f.OnRead(v.data(), v.size());
-    return v;
-}
 
 class KxmOccTreeScopeTest : public KxmOccTreeTest {};
 
@@ -278,7 +271,7 @@ TEST_F(KxmOccTreeScopeTest, CountersAreArchivedAsCompactNumbersAndReadBack)
         pzScope->SerializeContents(ar);
         ar.Close();
     }
-    const Bytes vecBytes = FileBytes(zFile);
+    const Bytes vecBytes = QrvFileBytes(zFile);
     // 3 fits one byte; 255 is the escape byte followed by four little-endian bytes.
     const Bytes vecTail = {0x03, 0xFF, 0xFF, 0x00, 0x00, 0x00};
     ASSERT_GE(vecBytes.size(), vecTail.size());
@@ -337,7 +330,7 @@ TEST_F(KxmOccTreeScopeTest, CountersOutsideTheSignedRangeAreRefused)
         MakeTree()->GetOccTreeScope()->SerializeContents(ar);
         ar.Close();
     }
-    Bytes vecBytes = FileBytes(zFile);
+    Bytes vecBytes = QrvFileBytes(zFile);
     ASSERT_GE(vecBytes.size(), 2u);
     ASSERT_EQ(Bytes(vecBytes.end() - 2, vecBytes.end()), (Bytes{0x00, 0x00}));
     vecBytes.resize(vecBytes.size() - 2);

@@ -19,23 +19,6 @@ using namespace mox;
 
 namespace {
 
-// The text the KxuRuntimeError that fn throws logged first; "" when it
-// throws none.
-std::string RuntimeErrorOf(const std::function<void()>& fn)
-{
-    KxmTestErrorStack zLog;
-    try {
-        fn();
-    } catch (const KxuRuntimeError&) {
-        if (KxmTestErrorStack::Count() == 0) {
-            return "(no record)";
-        }
-        const std::string strComment = KxmTestErrorStack::Entry(0).acComment;
-        return strComment.substr(0, strComment.find(",["));
-    }
-    return "";
-}
-
 MogMaterialColor Value(int32_t nType, std::vector<double> vec)
 {
     MogMaterialColor z{};

@@ -9,6 +9,8 @@
 #include "mox_utility/file/KxuMemFile.h"
 #include "nurbs/zb/er_stack.h"
 
+#include "hdr/testing/SessionArchive.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -48,12 +50,7 @@ inline bool ThrowsWith(const std::function<void()>& fn, const std::string& strTe
 
 inline Bytes FileBytes(KxuMemFile& f)
 {
-    Bytes v(static_cast<size_t>(f.OnGetLength()));
-    f.OnSeek(0, KxuFile::FROM_BEGIN);
-    if (!v.empty()) {
-        f.OnRead(v.data(), v.size());
-    }
-    return v;
+    return QrvFileBytes(f);
 }
 
 inline Bytes Store(bool bCompact, const std::function<void(KxmArchive&)>& fn,
