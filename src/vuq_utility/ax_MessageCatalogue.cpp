@@ -159,7 +159,7 @@ const MessageEntry s_azMessage[] = {
     {1620, 1, " Approximate maximum coordinate value    : %s"},
     {1621, 1, " Name of author                          : %s"},
     {1622, 1, " Author's organization                   : %s"},
-    {1623, 1, " Version of the Specification            : %s"},
+    {1623, 1, " Version of the file format standard     : %s"},
     {1625, 1, " Date and Time of the model update       : %s"},
     {1650, 1, " FileName                                : %s"},
     {1651, 1, " Date and Time of Reading IGES           : %s"},
