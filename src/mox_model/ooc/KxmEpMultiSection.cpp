@@ -139,7 +139,7 @@ KxmEpSection* KxmEpMultiSection::GetSection(int64_t iSection) const
     return iSection >= 0 && iSection < GetSectionCount() ? m_vpzSection[static_cast<size_t>(iSection)] : nullptr;
 }
 
-KxmEpPrimitiveRef KxmEpMultiSection::FindVertex(int64_t iId) const
+KxmEpPrimitiveRef KxmEpMultiSection::FindRecord(int64_t iId, int iKind) const
 {
     KxmEpPrimitiveRef zRef;
     if (iId < 0)
@@ -147,50 +147,38 @@ KxmEpPrimitiveRef KxmEpMultiSection::FindVertex(int64_t iId) const
     const int64_t iSection = SectionOf(iId);
     KxmEpSection* pzSection = GetSection(iSection);
     const uint32_t iLocal = static_cast<uint32_t>(MogEpLocalOf(iId));
-    if (pzSection == nullptr || !pzSection->IsVertexLive(iLocal))
+    if (pzSection == nullptr)
+        return zRef;
+    void* pRecord = nullptr;
+    if (iKind == 0 && pzSection->IsVertexLive(iLocal))
+        pRecord = &pzSection->m_vVertex[iLocal];
+    else if (iKind == 1 && pzSection->IsEdgeLive(iLocal))
+        pRecord = &pzSection->m_vEdge[iLocal];
+    else if (iKind == 2 && pzSection->IsTriangleLive(iLocal))
+        pRecord = &pzSection->m_vTriangle[iLocal];
+    if (pRecord == nullptr)
         return zRef;
     zRef.pzStorage = const_cast<KxmEpMultiSection*>(this);
     zRef.pzSection = pzSection;
     zRef.iSection = iSection;
     zRef.iLocal = static_cast<uint16_t>(iLocal);
-    zRef.pRecord = &pzSection->m_vVertex[iLocal];
+    zRef.pRecord = pRecord;
     return zRef;
+}
+
+KxmEpPrimitiveRef KxmEpMultiSection::FindVertex(int64_t iId) const
+{
+    return FindRecord(iId, 0);
 }
 
 KxmEpPrimitiveRef KxmEpMultiSection::FindEdge(int64_t iId) const
 {
-    KxmEpPrimitiveRef zRef;
-    if (iId < 0)
-        return zRef;
-    const int64_t iSection = SectionOf(iId);
-    KxmEpSection* pzSection = GetSection(iSection);
-    const uint32_t iLocal = static_cast<uint32_t>(MogEpLocalOf(iId));
-    if (pzSection == nullptr || !pzSection->IsEdgeLive(iLocal))
-        return zRef;
-    zRef.pzStorage = const_cast<KxmEpMultiSection*>(this);
-    zRef.pzSection = pzSection;
-    zRef.iSection = iSection;
-    zRef.iLocal = static_cast<uint16_t>(iLocal);
-    zRef.pRecord = &pzSection->m_vEdge[iLocal];
-    return zRef;
+    return FindRecord(iId, 1);
 }
 
 KxmEpPrimitiveRef KxmEpMultiSection::FindTriangle(int64_t iId) const
 {
-    KxmEpPrimitiveRef zRef;
-    if (iId < 0)
-        return zRef;
-    const int64_t iSection = SectionOf(iId);
-    KxmEpSection* pzSection = GetSection(iSection);
-    const uint32_t iLocal = static_cast<uint32_t>(MogEpLocalOf(iId));
-    if (pzSection == nullptr || !pzSection->IsTriangleLive(iLocal))
-        return zRef;
-    zRef.pzStorage = const_cast<KxmEpMultiSection*>(this);
-    zRef.pzSection = pzSection;
-    zRef.iSection = iSection;
-    zRef.iLocal = static_cast<uint16_t>(iLocal);
-    zRef.pRecord = &pzSection->m_vTriangle[iLocal];
-    return zRef;
+    return FindRecord(iId, 2);
 }
 
 // A ring visits each section at most once, so a walk longer than the

@@ -122,6 +122,9 @@ public:
     bool m_bSwapLimit;
 
 private:
+    // One look-up for the three kinds (0 vertex, 1 edge, 2 triangle).
+    KxmEpPrimitiveRef FindRecord(int64_t iId, int iKind) const;
+
     mutable KxmEpOutOfCoreManagerKeyOwner* m_pzKeyOwner;
 };
 
