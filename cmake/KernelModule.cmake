@@ -8,6 +8,11 @@ set_property(GLOBAL PROPERTY KERNEL_MODULES "")
 set_property(GLOBAL PROPERTY KERNEL_OBJECT_LIBS "")
 
 function(kernel_module name dir)
+  cmake_parse_arguments(K "" "GROUP" "" ${ARGN})
+  if(K_GROUP)
+    set_property(GLOBAL PROPERTY KERNEL_GROUP_OF_${name} ${K_GROUP})
+    set_property(GLOBAL APPEND PROPERTY KERNEL_GROUP_MEMBERS_${K_GROUP} ${name})
+  endif()
   file(GLOB_RECURSE all_sources CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
   set(lib_sources "")
@@ -82,7 +87,8 @@ endfunction()
 
 # One GoogleTest binary per kernel directory. It links the objects of its own
 # directory and of every directory declared before it (the lower layers), so a
-# directory's tests build even while a higher one is in pieces.
+# directory's tests build even while a higher one is in pieces. A directory of
+# a group also links the group's later directories.
 function(kernel_module_tests)
   if(NOT KERNEL_TESTS)
     return()
@@ -97,7 +103,19 @@ function(kernel_module_tests)
     endif()
     get_property(tests GLOBAL PROPERTY KERNEL_TESTS_${m})
     if(tests)
-      add_executable(test_${m} ${tests} ${below})
+      set(objs ${below})
+      get_property(group GLOBAL PROPERTY KERNEL_GROUP_OF_${m})
+      if(group)
+        get_property(members GLOBAL PROPERTY KERNEL_GROUP_MEMBERS_${group})
+        foreach(g IN LISTS members)
+          get_property(ghas GLOBAL PROPERTY KERNEL_HAS_OBJECTS_${g})
+          if(ghas)
+            list(APPEND objs $<TARGET_OBJECTS:obj_${g}>)
+          endif()
+        endforeach()
+        list(REMOVE_DUPLICATES objs)
+      endif()
+      add_executable(test_${m} ${tests} ${objs})
       target_include_directories(test_${m} PRIVATE ${KERNEL_INCLUDE_DIRS})
       target_include_directories(test_${m} SYSTEM PRIVATE ${Boost_INCLUDE_DIRS})
       target_link_libraries(test_${m} PRIVATE ${ext} GTest::gtest GTest::gmock GTest::gtest_main)

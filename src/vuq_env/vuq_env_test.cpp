@@ -1,4 +1,4 @@
-#include "vuq_env/ax_charset.h"
+#include "vuq_utility/ax_SetCharacterSetMode.h"
 #include "vuq_env/st_debug.h"
 
 #include "mox_utility/base/KxuErrorLog.h"

@@ -1,6 +1,6 @@
 // The kernel's current character-set mode.
-#ifndef AX_CHARSET_H
-#define AX_CHARSET_H
+#ifndef AX_SETCHARACTERSETMODE_H
+#define AX_SETCHARACTERSETMODE_H
 
 #include "mox_utility/base/KxuCharSetMode.h"
 
