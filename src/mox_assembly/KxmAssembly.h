@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+struct _AX_ASSEMBLY;
+
 namespace mox {
 
 class KxmArchive;
@@ -85,7 +87,12 @@ class KxmAssembly : public KxmElement {
     KxmParentAsmInstList& GetParentAsmInstRUHListForMoxInternalUse() { return m_zParentAsmInstList; }
     const KxmParentAsmInstList& GetParentAsmInstRUHListForMoxInternalUse() const { return m_zParentAsmInstList; }
 
+    // The kernel record tied to this object; set and cleared by the record.
+    _AX_ASSEMBLY* GetQox2AssemblyForVuqInternalUse() const { return m_pzQox2Assembly; }
+    void SetQox2AssemblyForVuqInternalUse(_AX_ASSEMBLY* pzRecord) { m_pzQox2Assembly = pzRecord; }
+
 private:
+    _AX_ASSEMBLY* m_pzQox2Assembly = nullptr;
     KxmChildAsmInstList m_zChildAsmInstList;
     KxmParentAsmInstList m_zParentAsmInstList;
 };

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+struct _AX_BODY;
+
 namespace mox {
 
 class KxmArchive;
@@ -68,7 +70,12 @@ class KxmBody : public KxmElement {
     KxmBodyAsmInstList& GetAsmInstRUHListForMoxInternalUse() { return m_zAsmInstList; }
     const KxmBodyAsmInstList& GetAsmInstRUHListForMoxInternalUse() const { return m_zAsmInstList; }
 
+    // The kernel record tied to this object; set and cleared by the record.
+    _AX_BODY* GetQox2BodyForVuqInternalUse() const { return m_pzQox2Body; }
+    void SetQox2BodyForVuqInternalUse(_AX_BODY* pzRecord) { m_pzQox2Body = pzRecord; }
+
 private:
+    _AX_BODY* m_pzQox2Body = nullptr;
     KxmBodyAsmInstList m_zAsmInstList;
 };
 

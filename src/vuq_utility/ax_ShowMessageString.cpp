@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,16 +81,12 @@ int ax_GetDebugLevel()
 
 AX_MESSAGE_CALLBACK ax_SetMessageCallback(AX_MESSAGE_CALLBACK pfCallback)
 {
-    AX_MESSAGE_CALLBACK pfOld = s_pfMessageCallback;
-    s_pfMessageCallback = pfCallback;
-    return pfOld;
+    return std::exchange(s_pfMessageCallback, pfCallback);
 }
 
 AX_MESSAGE_BY_ID_CALLBACK ax_SetMessageByIdCallback(AX_MESSAGE_BY_ID_CALLBACK pfCallback)
 {
-    AX_MESSAGE_BY_ID_CALLBACK pfOld = s_pfMessageByIdCallback;
-    s_pfMessageByIdCallback = pfCallback;
-    return pfOld;
+    return std::exchange(s_pfMessageByIdCallback, pfCallback);
 }
 
 void ax_SetAlwaysToStatusFile(int iFlag)

@@ -13,6 +13,13 @@ extern KxmEpErrorHookFunc KxmEpErrorHook;
 // Calls the hook when one is set.
 void MogCallEpErrorHook();
 
+// Calls the hook and answers false: the last step of every failing check.
+inline bool MogEpFail()
+{
+    MogCallEpErrorHook();
+    return false;
+}
+
 } // namespace mox
 
 #endif

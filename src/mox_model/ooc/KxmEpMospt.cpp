@@ -13,15 +13,9 @@ namespace mox {
 
 namespace {
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 bool Activate(KxmEpOutOfCoreData& zData)
 {
-    return zData.Activate() || Fail();
+    return zData.Activate() || MogEpFail();
 }
 
 // Floats are equal only when ordered and equal.
@@ -84,13 +78,17 @@ bool PermuteStore(KxmEpOutOfCoreAdditionalData& zHolder, const std::vector<uint3
         }
         if (!zNew.AddColumn(c, iType, nSize, vnRows.size()))
             return false;
-        for (size_t i = 0; i < vnRows.size(); ++i) {
-            if (vnRows[i] >= pzStore->GetRowCount())
-                continue;
-            const uint8_t nState = pzStore->GetState(vnRows[i], c);
-            if (nState != 0 && !zNew.SetState(i, c, nState, pzStore->GetValue(vnRows[i], c)))
-                return false;
-        }
+    }
+    // Values of points added since the last rebuild sit in rows past the
+    // element count; make them readable before they move.
+    uint32_t nRows = pzStore->GetElementCount();
+    for (uint32_t iRow : vnRows)
+        nRows = std::max(nRows, iRow + 1);
+    if (nRows > pzStore->GetElementCount() && !pzStore->Resize(nRows, nRows))
+        return false;
+    for (size_t i = 0; i < vnRows.size(); ++i) {
+        if (!pzStore->CopyElementTo(zNew, vnRows[i], static_cast<uint32_t>(i)))
+            return false;
     }
     *pzStore = std::move(zNew);
     return true;
@@ -147,7 +145,7 @@ bool KxmEpMospt::ApplyAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pz
             bOk = pzTyped->SetValue(iRow, c, z.vpTypedValues[i]);
         if (!bOk) {
             ClearRows(m_zTyped, iRow, z.vnTypedColumns, i + 1);
-            return Fail();
+            return MogEpFail();
         }
     }
     KxmEpAdditionalData* pzRaw = m_pzRaw->GetDataForWrite();
@@ -163,7 +161,7 @@ bool KxmEpMospt::ApplyAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pz
         if (!bOk) {
             ClearRows(*m_pzRaw, iRow, z.vnRawColumns, j + 1);
             ClearRows(m_zTyped, iRow, z.vnTypedColumns, z.vnTypedColumns.size());
-            return Fail();
+            return MogEpFail();
         }
     }
     return true;
@@ -173,7 +171,7 @@ bool KxmEpMospt::AddPoint(const float* afPoint, const float* afNormal, const uns
                           const uint64_t* pnSourceIndex, const KxmEpPointAttributeSet* pzValues)
 {
     if (afPoint == nullptr || (m_bHasNormals && afNormal == nullptr) || (m_bHasColours && abColour == nullptr))
-        return Fail();
+        return MogEpFail();
     // The stores are brought in only when there are values for them: a
     // build adds points one by one and must not churn the resident list.
     if (pzValues != nullptr && (!Activate(m_zTyped) || !Activate(*m_pzRaw)))
@@ -207,10 +205,10 @@ bool KxmEpMospt::InsertPoint(const float* afPoint, const float* afNormal, const 
                              const KxmEpPointAttributeSet* pzValues, bool* pbGrew)
 {
     if (afPoint == nullptr || pbGrew == nullptr)
-        return Fail();
+        return MogEpFail();
     // Checked first, so that a rejected point leaves the cube as it was.
     if ((m_bHasNormals && afNormal == nullptr) || (m_bHasColours && abColour == nullptr))
-        return Fail();
+        return MogEpFail();
     float afCube[6];
     std::memcpy(afCube, m_afDataCube, sizeof(afCube));
     bool bGrew = false;
@@ -260,10 +258,10 @@ bool KxmEpMospt::SetPointAttributes(uint64_t iRow, const KxmEpPointAttributeSet*
 bool KxmEpMospt::SplitIntoOctants(KxmEpMospt** apzOctants)
 {
     if (apzOctants == nullptr || !Activate(m_zPending) || !Activate(m_zPoints))
-        return Fail();
+        return MogEpFail();
     const size_t nPending = m_zPending.m_vfCoords.size() / 3;
     if (nPending == 0 || !m_zPoints.m_vnFlags.empty())
-        return Fail();
+        return MogEpFail();
     if (!Activate(m_zPending))
         return false;
     // A copy: the new sets share the key and may push this buffer out, and
@@ -274,7 +272,7 @@ bool KxmEpMospt::SplitIntoOctants(KxmEpMospt** apzOctants)
     const std::vector<unsigned char> vbyColours = zSource.m_vbyColours;
     const std::vector<uint64_t> vnSource = zSource.m_vnSourceIndices;
     if ((m_bHasNormals && vfNormals.size() != 3 * nPending) || (m_bHasColours && vbyColours.size() != 4 * nPending))
-        return Fail();
+        return MogEpFail();
     float afC[3];
     for (int a = 0; a < 3; ++a)
         afC[a] = 0.5f * (m_afCellBox[a] + m_afCellBox[a + 3]);
@@ -409,7 +407,7 @@ bool KxmEpMospt::ReorderByLevelOfDetail(const std::vector<uint32_t>& vnRowMap)
     const size_t p = m_zPoints.m_vfCoords.size() / 3;
     const size_t nSource = m_zPending.m_vnSourceIndices.size();
     if (vnRowMap.size() != p || (nSource != 0 && nSource != p))
-        return Fail();
+        return MogEpFail();
     if (p == 0) {
         for (KxmEpMosptLevel& z : m_azLevels)
             z = KxmEpMosptLevel();
@@ -417,13 +415,13 @@ bool KxmEpMospt::ReorderByLevelOfDetail(const std::vector<uint32_t>& vnRowMap)
     }
     std::vector<uint32_t> vnOrder;
     if (!MogEpMosptLodOrder(m_afCellBox, m_zPoints.m_vfCoords.data(), static_cast<uint32_t>(p), vnOrder, m_azLevels))
-        return Fail();
+        return MogEpFail();
 
     std::vector<uint32_t> vnRows(p);
     for (size_t i = 0; i < p; ++i)
         vnRows[i] = vnRowMap[vnOrder[i]];
     if (!PermuteStore(m_zTyped, vnRows) || !PermuteStore(*m_pzRaw, vnRows))
-        return Fail();
+        return MogEpFail();
     if (!Activate(m_zPoints) || !Activate(m_zPending))
         return false;
     PermuteVector(m_zPoints.m_vfCoords, vnOrder, 3);
@@ -439,7 +437,7 @@ bool KxmEpMospt::ReorderByLevelOfDetail(const std::vector<uint32_t>& vnRowMap)
 bool KxmEpMospt::GetBox(float* afBox) const
 {
     if (afBox == nullptr)
-        return Fail();
+        return MogEpFail();
     std::memcpy(afBox, m_afCellBox, sizeof(m_afCellBox));
     return true;
 }
@@ -447,7 +445,7 @@ bool KxmEpMospt::GetBox(float* afBox) const
 bool KxmEpMospt::GetLevelTable(KxmEpMosptLevel* azLevels) const
 {
     if (azLevels == nullptr)
-        return Fail();
+        return MogEpFail();
     std::copy_n(m_azLevels, KXM_EP_MOSPT_LEVEL_COUNT, azLevels);
     return true;
 }
@@ -455,14 +453,14 @@ bool KxmEpMospt::GetLevelTable(KxmEpMosptLevel* azLevels) const
 float* KxmEpMospt::GetCoordinates()
 {
     if (!Activate(m_zPoints) || m_zPoints.m_vfCoords.empty())
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     return m_zPoints.m_vfCoords.data();
 }
 
 float* KxmEpMospt::GetNormals()
 {
     if (!m_bHasNormals || !Activate(m_zPoints) || m_zPoints.m_vfNormals.empty())
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     return m_zPoints.m_vfNormals.data();
 }
 
@@ -477,7 +475,7 @@ float* KxmEpMospt::GetNormalsForWrite()
 unsigned char* KxmEpMospt::GetColours()
 {
     if (!m_bHasColours || !Activate(m_zPoints) || m_zPoints.m_vbyColours.empty())
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     return m_zPoints.m_vbyColours.data();
 }
 
@@ -492,7 +490,7 @@ unsigned char* KxmEpMospt::GetColoursForWrite()
 uint32_t* KxmEpMospt::GetFlags()
 {
     if (!Activate(m_zPoints) || m_zPoints.m_vnFlags.empty())
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     return m_zPoints.m_vnFlags.data();
 }
 
@@ -507,7 +505,7 @@ uint32_t* KxmEpMospt::GetFlagsForWrite()
 uint64_t* KxmEpMospt::GetSourceIndices()
 {
     if (!Activate(m_zPending) || m_zPending.m_vnSourceIndices.empty())
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     return m_zPending.m_vnSourceIndices.data();
 }
 
@@ -532,7 +530,7 @@ uint32_t KxmEpMospt::GetPendingPointCount()
 bool KxmEpMospt::MarkPointRemoved(uint32_t iPoint)
 {
     if (!Activate(m_zPoints) || iPoint >= m_zPoints.m_vnFlags.size())
-        return Fail();
+        return MogEpFail();
     m_zPoints.m_vnFlags[iPoint] |= 1u;
     m_zPoints.SetModified();
     return true;
@@ -542,14 +540,14 @@ bool KxmEpMospt::GetPoints(uint32_t nCount, float* afCoords, float* afNormals, u
 {
     // The readers take the count on trust: keep it within the set.
     if (nCount > GetPointCount())
-        return Fail();
+        return MogEpFail();
     return m_zPoints.CopyPoints(nCount, afCoords, afNormals, abColours);
 }
 
 bool KxmEpMospt::VisitPoints(uint32_t nCount, uint64_t nUser, KxmEpMosptPointVisitor pfnVisitor)
 {
     if (nCount > GetPointCount() || pfnVisitor == nullptr)
-        return Fail();
+        return MogEpFail();
     return m_zPoints.VisitPoints(nCount, nUser, pfnVisitor);
 }
 
@@ -581,7 +579,7 @@ bool KxmEpMospt::IsEqual(KxmEpMospt& other)
 bool KxmEpMospt::IsValid()
 {
     if (!CubeBox(m_afCellBox) || !CubeBox(m_afDataCube))
-        return Fail();
+        return MogEpFail();
     if (!Activate(m_zPoints))
         return false;
     const size_t p = m_zPoints.m_vnFlags.size();
@@ -589,36 +587,36 @@ bool KxmEpMospt::IsValid()
         const KxmEpMosptNodePointData& z = m_zPoints;
         if (z.m_vfCoords.size() != 3 * p || (!z.m_vfNormals.empty() && z.m_vfNormals.size() != 3 * p) ||
             !UnitLengths(z.m_vfNormals) || (!z.m_vbyColours.empty() && z.m_vbyColours.size() != 4 * p))
-            return Fail();
+            return MogEpFail();
         for (int k = 0; k < KXM_EP_MOSPT_LEVEL_COUNT; ++k) {
             if (m_azLevels[k].fRadius < 0.0f)
-                return Fail();
+                return MogEpFail();
             if (k > 0 && (m_azLevels[k].fRadius > m_azLevels[k - 1].fRadius || m_azLevels[k].nEnd < m_azLevels[k - 1].nEnd))
-                return Fail();
+                return MogEpFail();
         }
         if (GetPointCount() != p)
-            return Fail();
+            return MogEpFail();
     }
     const KxmEpAdditionalData* pzTyped = m_zTyped.GetData();
     const KxmEpAdditionalData* pzRaw = pzTyped != nullptr ? m_pzRaw->GetData() : nullptr;
     if (pzTyped == nullptr || pzRaw == nullptr || !pzTyped->IsValid() || !pzRaw->IsValid())
-        return Fail();
+        return MogEpFail();
     if (!Activate(m_zPoints))
         return false;
     if (p > 0 && ((m_zPoints.m_vfNormals.empty() == m_bHasNormals) || (m_zPoints.m_vbyColours.empty() == m_bHasColours)))
-        return Fail();
+        return MogEpFail();
     if (!Activate(m_zPending))
         return false;
     {
         const KxmEpMosptNodeExPointData& z = m_zPending;
         if (z.m_vfCoords.size() % 3 != 0)
-            return Fail();
+            return MogEpFail();
         const size_t q = z.m_vfCoords.size() / 3;
         if ((!z.m_vfNormals.empty() && z.m_vfNormals.size() != 3 * q) || !UnitLengths(z.m_vfNormals) ||
             (!z.m_vbyColours.empty() && z.m_vbyColours.size() != 4 * q))
-            return Fail();
+            return MogEpFail();
         if (q > 0 && ((z.m_vfNormals.empty() == m_bHasNormals) || (z.m_vbyColours.empty() == m_bHasColours)))
-            return Fail();
+            return MogEpFail();
     }
     if (!Activate(m_zSearch))
         return false;
@@ -626,24 +624,24 @@ bool KxmEpMospt::IsValid()
     if (s.m_vnPointIndices.empty())
         return true;
     if (s.m_vnPointIndices.size() != p)
-        return Fail();
+        return MogEpFail();
     std::vector<bool> vbSeen(p, false);
     for (uint32_t i : s.m_vnPointIndices) {
         if (i >= p || vbSeen[i])
-            return Fail();
+            return MogEpFail();
         vbSeen[i] = true;
     }
     const uint32_t nPlanes = m_bCoarseGrid ? 3 : 7;
     const size_t nCells = m_bCoarseGrid ? 64 : 512;
     if (s.m_vnCellEnds.size() != nCells || s.m_vnCellEnds.back() != p || s.m_vfPlanes.size() != 3 * nPlanes)
-        return Fail();
+        return MogEpFail();
     for (size_t k = 1; k < nCells; ++k)
         if (s.m_vnCellEnds[k] < s.m_vnCellEnds[k - 1])
-            return Fail();
+            return MogEpFail();
     for (uint32_t a = 0; a < 3; ++a)
         for (uint32_t j = 1; j < nPlanes; ++j)
             if (s.m_vfPlanes[a * nPlanes + j - 1] > s.m_vfPlanes[a * nPlanes + j])
-                return Fail();
+                return MogEpFail();
     return true;
 }
 
@@ -653,31 +651,31 @@ bool KxmEpMospt::AddTypedAttribute(uint32_t iColumn, int32_t iType)
 {
     KxmEpAdditionalData* pz = m_zTyped.GetDataForWrite();
     const int32_t nSize = iType >= 0 && iType < 9 ? GetAttributeTypeSize(iType) : 0;
-    return pz != nullptr && (pz->AddColumn(iColumn, iType, nSize, GetPointCount()) || Fail());
+    return pz != nullptr && (pz->AddColumn(iColumn, iType, nSize, GetPointCount()) || MogEpFail());
 }
 
 bool KxmEpMospt::AddRawAttribute(uint32_t iColumn, int32_t nSize)
 {
     KxmEpAdditionalData* pz = m_pzRaw->GetDataForWrite();
-    return pz != nullptr && (pz->AddColumn(iColumn, -1, nSize, GetPointCount()) || Fail());
+    return pz != nullptr && (pz->AddColumn(iColumn, -1, nSize, GetPointCount()) || MogEpFail());
 }
 
 bool KxmEpMospt::RemoveTypedAttribute(uint32_t iColumn)
 {
     KxmEpAdditionalData* pz = m_zTyped.GetDataForWrite();
-    return pz != nullptr && (pz->RemoveColumn(iColumn) || Fail());
+    return pz != nullptr && (pz->RemoveColumn(iColumn) || MogEpFail());
 }
 
 bool KxmEpMospt::RemoveRawAttribute(uint32_t iColumn)
 {
     KxmEpAdditionalData* pz = m_pzRaw->GetDataForWrite();
-    return pz != nullptr && (pz->RemoveColumn(iColumn) || Fail());
+    return pz != nullptr && (pz->RemoveColumn(iColumn) || MogEpFail());
 }
 
 bool KxmEpMospt::ClearRawAttribute(uint32_t iColumn)
 {
     KxmEpAdditionalData* pz = m_pzRaw->GetDataForWrite();
-    return pz != nullptr && (pz->ClearColumn(iColumn) || Fail());
+    return pz != nullptr && (pz->ClearColumn(iColumn) || MogEpFail());
 }
 
 const uint8_t* KxmEpMospt::GetTypedAttributeValue(uint64_t iRow, uint32_t iColumn)

@@ -13,12 +13,6 @@ namespace mox {
 
 namespace {
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 const float SQRT3 = std::sqrt(3.0f);
 
 template <class T>
@@ -76,13 +70,13 @@ void KxmEpMosptNode::SetCube(const float* afBox)
 bool KxmEpMosptNode::Split(int32_t iThis, KxmEpMosptNode** apzChildren)
 {
     if (m_pzSet == nullptr || apzChildren == nullptr)
-        return Fail();
+        return MogEpFail();
     KxmEpMospt* apzSets[8] = {nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
     if (!m_pzSet->SplitIntoOctants(apzSets)) {
         // The node keeps its set; the partial octants are ours to drop.
         for (KxmEpMospt* pz : apzSets)
             delete pz;
-        return Fail();
+        return MogEpFail();
     }
     for (int k = 0; k < 8; ++k)
         apzChildren[k] = new KxmEpMosptNode(iThis, apzSets[k], m_nKey);
@@ -96,7 +90,7 @@ bool KxmEpMosptNode::BuildFromChildren(KxmEpMosptNode* const* apzChildren, bool 
     if (m_pzSet != nullptr)
         return true;
     if (apzChildren == nullptr)
-        return Fail();
+        return MogEpFail();
     m_bHasOwnPoints = false;
     for (KxmEpMosptLevel& z : m_azLevels)
         z = KxmEpMosptLevel();
@@ -106,7 +100,7 @@ bool KxmEpMosptNode::BuildFromChildren(KxmEpMosptNode* const* apzChildren, bool 
         KxmEpMosptNode* pz = apzChildren[k];
         KxmEpMosptLevel azChild[KXM_EP_MOSPT_LEVEL_COUNT];
         if (pz == nullptr || !pz->HasPoints() || !pz->GetLevelTable(azChild))
-            return Fail();
+            return MogEpFail();
         anCount[k] = azChild[5].nEnd;
         nTotal += anCount[k];
     }
@@ -120,7 +114,7 @@ bool KxmEpMosptNode::BuildFromChildren(KxmEpMosptNode* const* apzChildren, bool 
         if (!apzChildren[k]->GetPoints(anCount[k], vfCoords.data() + 3 * nAt,
                                        bHasNormals ? vfNormals.data() + 3 * nAt : nullptr,
                                        bHasColours ? vbyColours.data() + 4 * nAt : nullptr))
-            return Fail();
+            return MogEpFail();
         nAt += anCount[k];
     }
     float afBox[6];
@@ -128,9 +122,9 @@ bool KxmEpMosptNode::BuildFromChildren(KxmEpMosptNode* const* apzChildren, bool 
     std::vector<uint32_t> vnOrder;
     KxmEpMosptLevel azLevels[KXM_EP_MOSPT_LEVEL_COUNT];
     if (!MogEpMosptLodOrder(afBox, vfCoords.data(), static_cast<uint32_t>(nTotal), vnOrder, azLevels))
-        return Fail();
+        return MogEpFail();
     if (!m_zOwnPoints.Activate())
-        return Fail();
+        return MogEpFail();
     m_zOwnPoints.m_vfCoords = Permuted(vfCoords, vnOrder, 3);
     m_zOwnPoints.m_vfNormals = Permuted(vfNormals, vnOrder, 3);
     m_zOwnPoints.m_vbyColours = Permuted(vbyColours, vnOrder, 4);
@@ -155,7 +149,7 @@ bool KxmEpMosptNode::HasPoints() const
 bool KxmEpMosptNode::GetBox(float* afBox) const
 {
     if (afBox == nullptr)
-        return Fail();
+        return MogEpFail();
     if (m_pzSet != nullptr)
         return m_pzSet->GetBox(afBox);
     for (int a = 0; a < 3; ++a) {
@@ -168,7 +162,7 @@ bool KxmEpMosptNode::GetBox(float* afBox) const
 bool KxmEpMosptNode::GetLevelTable(KxmEpMosptLevel* azLevels) const
 {
     if (azLevels == nullptr)
-        return Fail();
+        return MogEpFail();
     if (m_pzSet != nullptr)
         return m_pzSet->GetLevelTable(azLevels);
     std::copy_n(m_azLevels, KXM_EP_MOSPT_LEVEL_COUNT, azLevels);
@@ -179,7 +173,7 @@ bool KxmEpMosptNode::InsertPoint(const float* afPoint, const float* afNormal, co
                                  const KxmEpPointAttributeSet* pzValues, bool* pbFlag)
 {
     if (afPoint == nullptr || pbFlag == nullptr)
-        return Fail();
+        return MogEpFail();
     *pbFlag = true;
     const float dx = afPoint[0] - m_afCentre[0], dy = afPoint[1] - m_afCentre[1], dz = afPoint[2] - m_afCentre[2];
     const float fDist = std::sqrt(dx * dx + dy * dy + dz * dz);
@@ -197,7 +191,7 @@ bool KxmEpMosptNode::GetPoints(uint32_t nCount, float* afCoords, float* afNormal
     if (!m_bHasOwnPoints)
         return false;
     if (nCount > m_azLevels[KXM_EP_MOSPT_LEVEL_COUNT - 1].nEnd)
-        return Fail();
+        return MogEpFail();
     return m_zOwnPoints.CopyPoints(nCount, afCoords, afNormals, abColours);
 }
 
@@ -208,7 +202,7 @@ bool KxmEpMosptNode::VisitPoints(uint32_t nCount, uint64_t nUser, KxmEpMosptPoin
     if (!m_bHasOwnPoints)
         return false;
     if (nCount > m_azLevels[KXM_EP_MOSPT_LEVEL_COUNT - 1].nEnd || pfnVisitor == nullptr)
-        return Fail();
+        return MogEpFail();
     return m_zOwnPoints.VisitPoints(nCount, nUser, pfnVisitor);
 }
 
@@ -226,7 +220,7 @@ void KxmEpMosptNode::ReleaseSourceIndices()
 bool KxmEpMosptNode::SetPointSet(KxmEpMospt* pzSet)
 {
     if (m_pzSet != nullptr)
-        return Fail();
+        return MogEpFail();
     m_pzSet = pzSet;
     return true;
 }
@@ -234,43 +228,43 @@ bool KxmEpMosptNode::SetPointSet(KxmEpMospt* pzSet)
 bool KxmEpMosptNode::IsValid()
 {
     if (m_pzSet != nullptr && !m_pzSet->IsValid())
-        return Fail();
+        return MogEpFail();
     if (m_fHalfSize < 0.0f || m_fRadius < 0.0f || m_fRadius - m_fGrownRadius > 0.001f)
-        return Fail();
+        return MogEpFail();
     // A first child at 1 to 8 is impossible below the root; a root that was
     // never split keeps -1, a split root has its children at 1.
     const uint32_t nFirst = static_cast<uint32_t>(m_iFirstChild);
     if (m_iParent >= 0 ? nFirst <= 8 : (m_iFirstChild != -1 && m_iFirstChild != 1))
-        return Fail();
+        return MogEpFail();
     if (!m_zOwnPoints.Activate())
-        return Fail();
+        return MogEpFail();
     const KxmEpMosptNodeExPointData& z = m_zOwnPoints;
     if (!m_bHasOwnPoints)
-        return (z.m_vfCoords.empty() && z.m_vfNormals.empty() && z.m_vbyColours.empty()) || Fail();
+        return (z.m_vfCoords.empty() && z.m_vfNormals.empty() && z.m_vbyColours.empty()) || MogEpFail();
     if (m_pzSet != nullptr || (!z.m_vfNormals.empty() && z.m_vfNormals.size() != z.m_vfCoords.size()) ||
         (!z.m_vbyColours.empty() && z.m_vbyColours.size() * 3 != z.m_vfCoords.size() * 4))
-        return Fail();
+        return MogEpFail();
     for (int k = 0; k < KXM_EP_MOSPT_LEVEL_COUNT; ++k) {
         if (m_azLevels[k].fRadius < 0.0f)
-            return Fail();
+            return MogEpFail();
         if (k > 0 && (m_azLevels[k].fRadius > m_azLevels[k - 1].fRadius || m_azLevels[k].nEnd < m_azLevels[k - 1].nEnd))
-            return Fail();
+            return MogEpFail();
     }
-    return size_t(m_azLevels[KXM_EP_MOSPT_LEVEL_COUNT - 1].nEnd) * 3 == z.m_vfCoords.size() || Fail();
+    return size_t(m_azLevels[KXM_EP_MOSPT_LEVEL_COUNT - 1].nEnd) * 3 == z.m_vfCoords.size() || MogEpFail();
 }
 
 bool KxmEpMosptNode::IsEqual(KxmEpMosptNode& other)
 {
     if ((m_pzSet == nullptr) != (other.m_pzSet == nullptr))
-        return Fail();
+        return MogEpFail();
     if (m_pzSet != nullptr && !m_pzSet->IsEqual(*other.m_pzSet))
-        return Fail();
+        return MogEpFail();
     for (int a = 0; a < 3; ++a)
         if (!(m_afCentre[a] == other.m_afCentre[a]))
-            return Fail();
+            return MogEpFail();
     if (!(m_fHalfSize == other.m_fHalfSize) || !(m_fRadius == other.m_fRadius) || m_iParent != other.m_iParent ||
         m_iFirstChild != other.m_iFirstChild)
-        return Fail();
+        return MogEpFail();
     return true;
 }
 

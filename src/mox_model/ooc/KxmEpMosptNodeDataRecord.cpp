@@ -12,12 +12,6 @@ namespace {
 
 constexpr uint64_t POINT_HEADER_SIZE = 32;
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 // Where the prefix sections of a checked record lie.
 struct StoredLayout {
     uint64_t nCoordOffset = 0;
@@ -95,7 +89,7 @@ bool MogMosptVisitStoredPoints(KxmEpOutOfCoreData& zData, bool bHasFlags, uint32
 {
     const uint64_t nStoredSize = zData.GetStoredSize();
     if (pfnVisitor == nullptr || nStoredSize == 0)
-        return Fail();
+        return MogEpFail();
     StoredLayout zLayout;
     void* pDirect = nullptr;
     uint64_t nLength = 0;
@@ -117,7 +111,7 @@ bool MogMosptVisitStoredPoints(KxmEpOutOfCoreData& zData, bool bHasFlags, uint32
         if (bUsable)
             return bResult;
         if (!bValid)
-            return Fail();
+            return MogEpFail();
     }
 
     unsigned char abHeader[POINT_HEADER_SIZE];
@@ -126,7 +120,7 @@ bool MogMosptVisitStoredPoints(KxmEpOutOfCoreData& zData, bool bHasFlags, uint32
     void* const pHeader = abHeader;
     if (!zData.ReadDataPartially(1, &nHeaderOffset, &nHeaderSize, &pHeader) ||
         !CheckPointHeader(abHeader, nStoredSize, bHasFlags, nStoredPoints, nCount, &zLayout))
-        return Fail();
+        return MogEpFail();
     std::vector<float> vecCoords(3 * static_cast<size_t>(nCount));
     std::vector<float> vecNormals(zLayout.bNormals ? 3 * static_cast<size_t>(nCount) : 0);
     std::vector<unsigned char> vecColours(zLayout.bColours ? 4 * static_cast<size_t>(nCount) : 0);
@@ -145,7 +139,7 @@ bool MogMosptVisitStoredPoints(KxmEpOutOfCoreData& zData, bool bHasFlags, uint32
         apBuffers[nRanges++] = vecColours.data();
     }
     if (!zData.ReadDataPartially(nRanges, anOffsets, anSizes, apBuffers))
-        return Fail();
+        return MogEpFail();
     return pfnVisitor(nUser, nCount, vecCoords.data(), zLayout.bNormals ? vecNormals.data() : nullptr,
                       zLayout.bColours ? vecColours.data() : nullptr);
 }
@@ -156,7 +150,7 @@ bool MogMosptCopyStoredPoints(KxmEpOutOfCoreData& zData, bool bHasFlags, uint32_
     // The caller names the stored sections by the buffers it passes; each
     // requested section follows the previous one by 12 bytes per point.
     if (afCoords == nullptr || nCount > nStoredPoints)
-        return Fail();
+        return MogEpFail();
     const uint64_t p = nStoredPoints;
     uint64_t nOffset = POINT_HEADER_SIZE + (bHasFlags ? 4 * p : 0);
     uint64_t anOffsets[3] = {nOffset, 0, 0};
@@ -176,7 +170,7 @@ bool MogMosptCopyStoredPoints(KxmEpOutOfCoreData& zData, bool bHasFlags, uint32_
         apBuffers[nRanges++] = abColours;
     }
     if (!zData.ReadDataPartially(nRanges, anOffsets, anSizes, apBuffers))
-        return Fail();
+        return MogEpFail();
     return true;
 }
 

@@ -11,12 +11,6 @@ namespace {
 
 constexpr uint64_t HEADER_SIZE = 32;
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 } // namespace
 
 KxmEpMosptNodeExPointData::KxmEpMosptNodeExPointData(int32_t nKey)
@@ -32,17 +26,17 @@ bool KxmEpMosptNodeExPointData::OnLoad()
     if (nSize == 0)
         return true;
     if (nSize < HEADER_SIZE)
-        return Fail();
+        return MogEpFail();
     std::vector<unsigned char> vecRecord(static_cast<size_t>(nSize));
     if (!ReadData(vecRecord.data(), nSize))
-        return Fail();
+        return MogEpFail();
     const unsigned char* pb = vecRecord.data();
     const uint64_t nCoords = MogMosptGetCount(pb);
     const uint64_t nNormals = MogMosptGetCount(pb + 8);
     const uint64_t nColours = MogMosptGetCount(pb + 16);
     const uint64_t nSources = MogMosptGetCount(pb + 24);
     if (!MogMosptSectionsMatch(nSize, HEADER_SIZE, {{nCoords, 4}, {nNormals, 4}, {nColours, 1}, {nSources, 8}}))
-        return Fail();
+        return MogEpFail();
     // Filled aside, so that a failure leaves the vectors as they were.
     std::vector<float> vfCoords;
     std::vector<float> vfNormals;
@@ -76,7 +70,7 @@ bool KxmEpMosptNodeExPointData::OnSave()
     pb = MogMosptPutSection(pb, m_vbyColours);
     MogMosptPutSection(pb, m_vnSourceIndices);
     if (!WriteData(vecRecord.data(), nSize))
-        return Fail();
+        return MogEpFail();
     m_nStoredPointCount = static_cast<uint32_t>(m_vfCoords.size() / 3);
     return true;
 }
@@ -104,7 +98,7 @@ bool KxmEpMosptNodeExPointData::VisitPoints(uint32_t nCount, uint64_t nUser, Kxm
         if (pfnVisitor == nullptr || m_vfCoords.size() < 3 * n ||
             (!m_vfNormals.empty() && m_vfNormals.size() < 3 * n) ||
             (!m_vbyColours.empty() && m_vbyColours.size() < 4 * n))
-            return Fail();
+            return MogEpFail();
         return pfnVisitor(nUser, nCount, m_vfCoords.data(), m_vfNormals.empty() ? nullptr : m_vfNormals.data(),
                           m_vbyColours.empty() ? nullptr : m_vbyColours.data());
     }
@@ -121,7 +115,7 @@ bool KxmEpMosptNodeExPointData::CopyPoints(uint32_t nCount, float* afCoords, flo
         if (afCoords == nullptr || m_vfCoords.size() < 3 * n ||
             (afNormals != nullptr && m_vfNormals.size() < 3 * n) ||
             (abColours != nullptr && m_vbyColours.size() < 4 * n))
-            return Fail();
+            return MogEpFail();
         std::copy_n(m_vfCoords.begin(), 3 * n, afCoords);
         if (afNormals != nullptr)
             std::copy_n(m_vfNormals.begin(), 3 * n, afNormals);

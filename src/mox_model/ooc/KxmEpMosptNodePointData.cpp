@@ -11,12 +11,6 @@ namespace {
 
 constexpr uint64_t HEADER_SIZE = 32;
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 } // namespace
 
 KxmEpMosptNodePointData::KxmEpMosptNodePointData(int32_t nKey) : KxmEpOutOfCoreData(nKey), m_nStoredPointCount(0)
@@ -31,17 +25,17 @@ bool KxmEpMosptNodePointData::OnLoad()
     if (nSize == 0)
         return true;
     if (nSize < HEADER_SIZE)
-        return Fail();
+        return MogEpFail();
     std::vector<unsigned char> vecRecord(static_cast<size_t>(nSize));
     if (!ReadData(vecRecord.data(), nSize))
-        return Fail();
+        return MogEpFail();
     const unsigned char* pb = vecRecord.data();
     const uint64_t nFlags = MogMosptGetCount(pb);
     const uint64_t nCoords = MogMosptGetCount(pb + 8);
     const uint64_t nNormals = MogMosptGetCount(pb + 16);
     const uint64_t nColours = MogMosptGetCount(pb + 24);
     if (!MogMosptSectionsMatch(nSize, HEADER_SIZE, {{nFlags, 4}, {nCoords, 4}, {nNormals, 4}, {nColours, 1}}))
-        return Fail();
+        return MogEpFail();
     // Filled aside, so that a failure leaves the vectors as they were.
     std::vector<uint32_t> vnFlags;
     std::vector<float> vfCoords;
@@ -75,7 +69,7 @@ bool KxmEpMosptNodePointData::OnSave()
     pb = MogMosptPutSection(pb, m_vfNormals);
     MogMosptPutSection(pb, m_vbyColours);
     if (!WriteData(vecRecord.data(), nSize))
-        return Fail();
+        return MogEpFail();
     m_nStoredPointCount = static_cast<uint32_t>(m_vnFlags.size());
     return true;
 }
@@ -103,7 +97,7 @@ bool KxmEpMosptNodePointData::VisitPoints(uint32_t nCount, uint64_t nUser, KxmEp
         if (pfnVisitor == nullptr || m_vfCoords.size() < 3 * n ||
             (!m_vfNormals.empty() && m_vfNormals.size() < 3 * n) ||
             (!m_vbyColours.empty() && m_vbyColours.size() < 4 * n))
-            return Fail();
+            return MogEpFail();
         return pfnVisitor(nUser, nCount, m_vfCoords.data(), m_vfNormals.empty() ? nullptr : m_vfNormals.data(),
                           m_vbyColours.empty() ? nullptr : m_vbyColours.data());
     }
@@ -119,7 +113,7 @@ bool KxmEpMosptNodePointData::CopyPoints(uint32_t nCount, float* afCoords, float
         if (afCoords == nullptr || m_vfCoords.size() < 3 * n ||
             (afNormals != nullptr && m_vfNormals.size() < 3 * n) ||
             (abColours != nullptr && m_vbyColours.size() < 4 * n))
-            return Fail();
+            return MogEpFail();
         std::copy_n(m_vfCoords.begin(), 3 * n, afCoords);
         if (afNormals != nullptr)
             std::copy_n(m_vfNormals.begin(), 3 * n, afNormals);

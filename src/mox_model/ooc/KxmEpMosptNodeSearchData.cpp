@@ -9,12 +9,6 @@ namespace {
 
 constexpr uint64_t HEADER_SIZE = 24;
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 } // namespace
 
 KxmEpMosptNodeSearchData::KxmEpMosptNodeSearchData(int32_t nKey) : KxmEpOutOfCoreData(nKey) {}
@@ -27,16 +21,16 @@ bool KxmEpMosptNodeSearchData::OnLoad()
     if (nSize == 0)
         return true;
     if (nSize < HEADER_SIZE)
-        return Fail();
+        return MogEpFail();
     std::vector<unsigned char> vecRecord(static_cast<size_t>(nSize));
     if (!ReadData(vecRecord.data(), nSize))
-        return Fail();
+        return MogEpFail();
     const unsigned char* pb = vecRecord.data();
     const uint64_t nIndices = MogMosptGetCount(pb);
     const uint64_t nCellEnds = MogMosptGetCount(pb + 8);
     const uint64_t nPlanes = MogMosptGetCount(pb + 16);
     if (!MogMosptSectionsMatch(nSize, HEADER_SIZE, {{nIndices, 4}, {nCellEnds, 4}, {nPlanes, 4}}))
-        return Fail();
+        return MogEpFail();
     // Filled aside, so that a failure leaves the vectors as they were.
     std::vector<uint32_t> vnIndices;
     std::vector<uint32_t> vnCellEnds;
@@ -64,7 +58,7 @@ bool KxmEpMosptNodeSearchData::OnSave()
     pb = MogMosptPutSection(pb, m_vnCellEnds);
     MogMosptPutSection(pb, m_vfPlanes);
     if (!WriteData(vecRecord.data(), nSize))
-        return Fail();
+        return MogEpFail();
     return true;
 }
 

@@ -10,12 +10,6 @@ namespace mox {
 
 namespace {
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 // Bits 0, 1, 2 of an axis index go to bits 0, 3, 6.
 uint32_t Spread(uint32_t n)
 {
@@ -38,7 +32,7 @@ uint32_t KxmEpMospt::CellCode(const float* afPoint, uint32_t nPlanes) const
 bool KxmEpMospt::BuildSearchGrid()
 {
     if (!m_zPoints.Activate() || !m_zSearch.Activate())
-        return Fail();
+        return MogEpFail();
     const uint32_t p = GetPointCount();
     m_bCoarseGrid = p <= COARSE_GRID_POINT_COUNT;
     KxmEpMosptNodeSearchData& s = m_zSearch;
@@ -76,10 +70,10 @@ bool KxmEpMospt::BuildSearchGrid()
 bool KxmEpMospt::GetCellRange(uint32_t nCode, std::pair<uint32_t, uint32_t>* pzRange)
 {
     if (pzRange == nullptr || !m_zSearch.Activate())
-        return Fail();
+        return MogEpFail();
     const std::vector<uint32_t>& vnEnds = m_zSearch.m_vnCellEnds;
     if (vnEnds.empty() || nCode >= (m_bCoarseGrid ? 64u : 512u) || nCode >= vnEnds.size())
-        return Fail();
+        return MogEpFail();
     pzRange->first = nCode == 0 ? 0 : vnEnds[nCode - 1];
     pzRange->second = vnEnds[nCode];
     return true;
@@ -88,15 +82,15 @@ bool KxmEpMospt::GetCellRange(uint32_t nCode, std::pair<uint32_t, uint32_t>* pzR
 bool KxmEpMospt::FindInRadius(const float* afPoint, float fRadius, std::vector<uint32_t>& vnResult)
 {
     if (afPoint == nullptr || !(fRadius >= 0.0f))
-        return Fail();
+        return MogEpFail();
     vnResult.clear();
     const uint32_t p = GetPointCount();
     if (p == 0)
         return true;
     if (!m_zSearch.Activate())
-        return Fail();
+        return MogEpFail();
     if (m_zSearch.m_vnPointIndices.empty() && !BuildSearchGrid())
-        return Fail();
+        return MogEpFail();
     const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
     float afCell[3];
     bool bSmall = true;
@@ -129,7 +123,7 @@ bool KxmEpMospt::FindInRadius(const float* afPoint, float fRadius, std::vector<u
         }
     }
     if (!m_zPoints.Activate() || !m_zSearch.Activate())
-        return Fail();
+        return MogEpFail();
     const float* afCoords = m_zPoints.m_vfCoords.data();
     const float fR2 = fRadius * fRadius;
     for (uint32_t ix : avnCand[0])
@@ -137,7 +131,7 @@ bool KxmEpMospt::FindInRadius(const float* afPoint, float fRadius, std::vector<u
             for (uint32_t iz : avnCand[2]) {
                 std::pair<uint32_t, uint32_t> zRange;
                 if (!GetCellRange(4 * Spread(ix) + 2 * Spread(iy) + Spread(iz), &zRange))
-                    return Fail();
+                    return MogEpFail();
                 for (uint32_t k = zRange.first; k < zRange.second; ++k) {
                     const uint32_t i = m_zSearch.m_vnPointIndices[k];
                     const float* af = afCoords + 3 * size_t(i);
@@ -153,7 +147,7 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
                                    float fMaxRadius, std::vector<uint32_t>& vnResult, float* pfRadius)
 {
     if (afPoint == nullptr || pfRadius == nullptr || nMax < nMin)
-        return Fail();
+        return MogEpFail();
     vnResult.clear();
     *pfRadius = 0.0f;
     if (fRadius > fMaxRadius)
@@ -165,7 +159,7 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
     bool bAtMax = fRadius >= fMaxRadius;
     for (;;) {
         if (!FindInRadius(afPoint, fRadius, vnResult))
-            return Fail();
+            return MogEpFail();
         const size_t k = vnResult.size();
         if (k >= nMin && k <= nMax) {
             *pfRadius = fRadius;
@@ -173,7 +167,7 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
         }
         if (k > nMax) {
             if (!m_zPoints.Activate())
-                return Fail();
+                return MogEpFail();
             const float* afCoords = m_zPoints.m_vfCoords.data();
             std::vector<std::pair<float, uint32_t>> vPairs;
             vPairs.reserve(k);

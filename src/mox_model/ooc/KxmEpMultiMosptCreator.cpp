@@ -13,16 +13,6 @@
 
 namespace mox {
 
-namespace {
-
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
-} // namespace
-
 KxmEpMultiMosptCreator::KxmEpMultiMosptCreator()
     : m_pzReader(nullptr), m_pzCloud(nullptr), m_bHasNormals(false), m_bHasColours(false), m_nPointCount(0),
       m_pzKeyOwner(new KxmEpOutOfCoreManagerKeyOwner(KxmEpOutOfCoreManager::AllocateKey(-1)))
@@ -55,7 +45,7 @@ void KxmEpMultiMosptCreator::ResetBox()
 bool KxmEpMultiMosptCreator::Create(KxmEpPointReader* pzReader, KxmPointCloud* pzCloud)
 {
     if (pzReader == nullptr || pzCloud == nullptr)
-        return Fail();
+        return MogEpFail();
     m_pzReader = pzReader;
     m_pzCloud = pzCloud;
     m_nPointCount = 0;
@@ -63,16 +53,16 @@ bool KxmEpMultiMosptCreator::Create(KxmEpPointReader* pzReader, KxmPointCloud* p
     DeleteChunks();
     ResetBox();
     if (pzCloud->GetNodeCount() != 0)
-        return Fail();
+        return MogEpFail();
     if (!ReadPoints() || !InsertPoints() || !pzCloud->UpdateAllNodes())
-        return Fail();
+        return MogEpFail();
     return true;
 }
 
 bool KxmEpMultiMosptCreator::ReadPoints()
 {
     if (m_pzReader == nullptr)
-        return Fail();
+        return MogEpFail();
     m_bHasNormals = m_pzReader->HasNormal();
     m_bHasColours = m_pzReader->HasColor();
     const int64_t nTotal = m_pzReader->GetPointCount();
@@ -103,9 +93,9 @@ bool KxmEpMultiMosptCreator::ReadPoints()
                                     m_bHasNormals ? pzChunk->m_vfNormals.data() : nullptr,
                                     m_bHasColours ? pzChunk->m_vbyColours.data() : nullptr,
                                     pzChunk->m_vnSourceIndices.data(), &bEnd))
-            return Fail();
+            return MogEpFail();
         if (nDelivered > nRequest)
-            return Fail();
+            return MogEpFail();
         if (3 * size_t(nDelivered) != pzChunk->m_vfCoords.size())
             pzChunk->m_vfCoords.resize(3 * size_t(nDelivered));
         const float* af = pzChunk->m_vfCoords.data();
@@ -119,7 +109,7 @@ bool KxmEpMultiMosptCreator::ReadPoints()
             break;
         // A reader that delivers nothing and never ends would loop forever.
         if (nDelivered == 0)
-            return Fail();
+            return MogEpFail();
         nRequest = nDelivered;
     }
     pzChunk->m_vfCoords.resize(3 * size_t(nDelivered));
@@ -136,7 +126,7 @@ bool KxmEpMultiMosptCreator::ReadPoints()
             m_afBox[a + 3] = std::max(m_afBox[a + 3], -FLT_MAX);
         }
     if (m_nPointCount == 0 && !bReaderBox)
-        return Fail();
+        return MogEpFail();
     float afC[3];
     float fHalf = 0.0f;
     for (int a = 0; a < 3; ++a) {
@@ -153,7 +143,7 @@ bool KxmEpMultiMosptCreator::ReadPoints()
 bool KxmEpMultiMosptCreator::InsertPoints()
 {
     if (m_pzCloud == nullptr || m_pzReader == nullptr || !m_pzCloud->CreateRootNode(m_bHasNormals, m_bHasColours, m_afBox))
-        return Fail();
+        return MogEpFail();
     // Every point goes to its leaf in reading order. The points are handed
     // over leaf by leaf, each leaf's points still in reading order: a leaf
     // sees exactly the sequence it would see point by point (its region's
@@ -168,7 +158,7 @@ bool KxmEpMultiMosptCreator::InsertPoints()
     };
     for (KxmEpMosptNodeExPointData* pzChunk : m_vpzChunks)
         if (!pzChunk->Activate())
-            return Fail();
+            return MogEpFail();
     const uint64_t nChunkSize = CHUNK_POINT_COUNT;
     std::vector<uint64_t> vnTodo;
     vnTodo.reserve(static_cast<size_t>(m_nPointCount));
@@ -187,17 +177,17 @@ bool KxmEpMultiMosptCreator::InsertPoints()
             uint32_t nBudget = 1u << 30;
             while (pzNode != nullptr && !pzNode->IsLeaf()) {
                 if (pzNode->GetFirstChildIndex() < 0)
-                    return Fail();
+                    return MogEpFail();
                 const float* afC = pzNode->GetCentre();
                 iNode = pzNode->GetFirstChildIndex() + (afPoint[0] > afC[0] ? 4 : 0) + (afPoint[1] > afC[1] ? 2 : 0) +
                         (afPoint[2] > afC[2] ? 1 : 0);
                 pzNode = m_pzCloud->GetNode(iNode);
                 if (nBudget < 8)
-                    return Fail();
+                    return MogEpFail();
                 nBudget /= 8;
             }
             if (pzNode == nullptr)
-                return Fail();
+                return MogEpFail();
             vRouted.push_back(Routed{iNode, nBudget, nPoint});
         }
         // A stable bucket pass by leaf: every leaf's points stay in order.
@@ -229,10 +219,10 @@ bool KxmEpMultiMosptCreator::InsertPoints()
                                       m_bHasNormals ? zChunk.m_vfNormals.data() + 3 * j : nullptr,
                                       m_bHasColours ? zChunk.m_vbyColours.data() + 4 * j : nullptr, &bFull,
                                       bSource ? zChunk.m_vnSourceIndices.data() + j : nullptr))
-                    return Fail();
+                    return MogEpFail();
                 if (bFull && vRouted[k].nBudget != 1) {
                     if (!m_pzCloud->SplitNode(iLeaf))
-                        return Fail();
+                        return MogEpFail();
                     bSplit = true;
                 }
             }

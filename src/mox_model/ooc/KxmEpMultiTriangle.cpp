@@ -24,12 +24,6 @@ const char* const s_aacNumberingName[3] = {"KxmVertexSequentialIndex", "KxmEdgeS
                                            "KxmTriangleSequentialIndex"};
 const char* const s_aacNormalName[3] = {"VertexNormalForPHOldInterfce", "", "TriangleNormalForPHOldInterfce"};
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 } // namespace
 
 KxmEpMultiTriangle::KxmEpMultiTriangle()
@@ -55,53 +49,39 @@ bool KxmEpMultiTriangle::IsValid() const
 {
     for (uint32_t k = 0; k < 3; ++k) {
         const std::vector<std::vector<int64_t>>& v = m_avTable[k];
-        if (!v.empty() && static_cast<int64_t>(v.front().size() * v.size()) < GetTotal(k))
+        if (!v.empty() && static_cast<int64_t>(v.front().size() * v.size()) < CountByKind(k))
             return false;
     }
     return KxmEpMultiTriangleBaseWithIterativeAccess::IsValid();
 }
 
+int64_t KxmEpMultiTriangle::CountByKind(uint32_t nKind) const
+{
+    return nKind == KXM_EP_VERTEX ? CountVertices() : nKind == KXM_EP_EDGE ? CountEdges() : CountTriangles();
+}
+
 bool KxmEpMultiTriangle::FinishBuild()
 {
-    return m_bValid || Fail();
+    return m_bValid || MogEpFail();
 }
 
 // ---- iteration -----------------------------------------------------------------------------
 
 bool KxmEpMultiTriangle::IsPresent(uint32_t nKind, int64_t iId) const
 {
-    switch (nKind) {
-    case KXM_EP_VERTEX: return IsValidVertex(iId);
-    case KXM_EP_EDGE: return !FindEdge(iId).IsEmpty();
-    default: return !FindTriangle(iId).IsEmpty();
-    }
+    return IsPresentPrimitive(nKind, iId);
 }
 
 bool KxmEpMultiTriangle::IsValidVertex(int64_t iVertex) const
 {
-    const KxmEpPrimitiveRef z = FindVertex(iVertex);
-    return !z.IsEmpty() && static_cast<const KxmEpSectionVertex*>(z.pRecord)->iLink <= 0;
+    return IsPresentPrimitive(KXM_EP_VERTEX, iVertex);
 }
 
-// Sections follow in storage order: a storage whose splits are all undone
-// has only leaves.
+// Primitive order: the split tree below each leaf in pre-order, the leaves
+// in index order.
 int64_t KxmEpMultiTriangle::NextOfKind(uint32_t nKind, int64_t iCursor) const
 {
-    const int64_t iEnd = GetEndId();
-    if (iCursor < 0 || iCursor >= iEnd)
-        return iCursor < 0 ? iCursor : iEnd;
-    int64_t s = SectionOf(iCursor);
-    int64_t i = MogEpLocalOf(iCursor) + 1;
-    for (; s < GetSectionCount(); ++s, i = 0) {
-        const KxmEpSection* pzSection = m_vpzSection[static_cast<size_t>(s)];
-        const int64_t n = pzSection->GetSlotCount(nKind);
-        for (; i < n; ++i) {
-            const int64_t iId = MogEpMakeId(s, i);
-            if (IsPresent(nKind, iId))
-                return iId;
-        }
-    }
-    return iEnd;
+    return NextPrimitive(nKind, iCursor);
 }
 
 int64_t KxmEpMultiTriangle::FirstVertex() const
@@ -144,84 +124,6 @@ bool KxmEpMultiTriangle::GetTriangleVertices(int64_t iTriangle, int64_t* aiVerte
     return GetTriangleVertexIds(iTriangle, aiVertex, true);
 }
 
-// ---- traversal --------------------------------------------------------------------------------
-
-bool KxmEpMultiTriangle::Visit(KxmEpMultiTrianglePrimitiveVisitor* pVisitor)
-{
-    if (pVisitor == nullptr)
-        return Fail();
-    pVisitor->m_pMultiTriangle = this;
-    pVisitor->m_pConstMultiTriangle = this;
-    return Traverse(*pVisitor);
-}
-
-bool KxmEpMultiTriangle::Visit(KxmEpMultiTrianglePrimitiveVisitor* pVisitor) const
-{
-    if (pVisitor == nullptr)
-        return Fail();
-    pVisitor->m_pMultiTriangle = nullptr;
-    pVisitor->m_pConstMultiTriangle = this;
-    return Traverse(*pVisitor);
-}
-
-// Each section's box is tested once: sections outside are skipped whole,
-// sections inside are reported without testing their primitives.
-bool KxmEpMultiTriangle::Traverse(KxmEpMultiTrianglePrimitiveVisitor& visitor) const
-{
-    auto fnStop = [](int iResult) {
-        if (iResult == 0)
-            return false;
-        MogCallEpErrorHook();
-        return true;
-    };
-    const bool bVertices = visitor.m_bVertexWithCoord || visitor.m_bVisitVertex;
-    const bool bTriangles = visitor.m_bTriangleWithCoord || visitor.m_bTriangleWithVertex || visitor.m_bVisitTriangle;
-    for (int64_t s = 0; s < GetSectionCount(); ++s) {
-        const KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
-        if (z.m_anLive[0] == 0 && z.m_anLive[2] == 0)
-            continue;
-        const int iBox = visitor.TestBox(z.m_afBox);
-        if (iBox < 0)
-            continue;
-        const bool bTest = iBox == 0;
-        float afPoint[9];
-        if (bVertices) {
-            for (uint32_t v = 1; v < z.m_vVertex.size(); ++v) {
-                const int64_t iVertex = MogEpMakeId(s, v);
-                if (!IsValidVertex(iVertex) || !GetVertexPosition(iVertex, afPoint))
-                    continue;
-                if (bTest && visitor.TestVertex(afPoint) < 1)
-                    continue;
-                if (fnStop(visitor.m_bVertexWithCoord ? visitor.OnVertex(iVertex, afPoint) : visitor.OnVertexId(iVertex)))
-                    return false;
-            }
-        }
-        if (bTriangles) {
-            for (uint32_t t = 0; t < z.m_vTriangle.size(); ++t) {
-                const int64_t iTriangle = MogEpMakeId(s, t);
-                int64_t aiVertex[3];
-                if (!z.IsTriangleLive(t) || !GetTrianglePositions(iTriangle, afPoint))
-                    continue;
-                if (bTest && visitor.TestTriangle(afPoint, afPoint + 3, afPoint + 6) < 1)
-                    continue;
-                int iResult = 0;
-                if (visitor.m_bTriangleWithCoord) {
-                    iResult = visitor.OnTrianglePoints(iTriangle, afPoint, afPoint + 3, afPoint + 6);
-                } else if (visitor.m_bTriangleWithVertex) {
-                    if (!GetTriangleVertexIds(iTriangle, aiVertex, true))
-                        return false;
-                    iResult = visitor.OnTriangle(iTriangle, aiVertex, afPoint, afPoint + 3, afPoint + 6);
-                } else {
-                    iResult = visitor.OnTriangleId(iTriangle);
-                }
-                if (fnStop(iResult))
-                    return false;
-            }
-        }
-    }
-    return true;
-}
-
 // ---- sequential numbering -----------------------------------------------------------------------
 
 bool KxmEpMultiTriangle::SequentialIndexOf(uint32_t nKind, int64_t iId, int64_t* piIndex)
@@ -233,7 +135,7 @@ bool KxmEpMultiTriangle::SequentialIndexOf(uint32_t nKind, int64_t iId, int64_t*
         int32_t iColumn = -1;
         if (!FindWorkColumn(nKind, s_aacNumberingName[nKind], &iColumn) &&
             !AddWorkColumn(nKind, s_aacNumberingName[nKind], 8, &iColumn))
-            return Fail();
+            return MogEpFail();
         m_aiNumberingColumn[nKind] = iColumn;
         int64_t n = 0;
         for (int64_t i = IsPresent(nKind, 0) ? 0 : NextOfKind(nKind, 0); i < GetEndId(); i = NextOfKind(nKind, i)) {
@@ -241,13 +143,13 @@ bool KxmEpMultiTriangle::SequentialIndexOf(uint32_t nKind, int64_t iId, int64_t*
             if (!WriteElement(1, nKind, i, false, [&](KxmEpAdditionalData& z, uint64_t iRow) {
                     return z.SetValue(iRow, static_cast<uint32_t>(iColumn), &n);
                 }))
-                return Fail();
+                return MogEpFail();
             ++n;
         }
         m_abNumberingStale[nKind] = false;
     }
     if (!IsPresent(nKind, iId) || !GetWorkValue(nKind, iId, m_aiNumberingColumn[nKind], piIndex))
-        return Fail();
+        return MogEpFail();
     return true;
 }
 
@@ -257,7 +159,7 @@ bool KxmEpMultiTriangle::PrimitiveOfSequentialIndex(uint32_t nKind, int64_t iInd
         return false;
     m_bSequentialUsed = true;
     if (m_abTableStale[nKind]) {
-        const int64_t c = GetTotal(nKind) > 0 ? GetTotal(nKind) : 0;
+        const int64_t c = CountByKind(nKind);
         std::vector<std::vector<int64_t>>& vTable = m_avTable[nKind];
         vTable.assign(static_cast<size_t>(c / PAGE + 1), std::vector<int64_t>(static_cast<size_t>(PAGE), -1));
         int64_t j = 0;
@@ -267,8 +169,8 @@ bool KxmEpMultiTriangle::PrimitiveOfSequentialIndex(uint32_t nKind, int64_t iInd
         m_abTableStale[nKind] = false;
     }
     // Numbers past the present primitives name nothing.
-    if (iIndex < 0 || iIndex >= GetTotal(nKind))
-        return Fail();
+    if (iIndex < 0 || iIndex >= CountByKind(nKind))
+        return MogEpFail();
     *piId = m_avTable[nKind][static_cast<size_t>(iIndex / PAGE)][static_cast<size_t>(iIndex % PAGE)];
     return true;
 }
@@ -387,14 +289,14 @@ bool KxmEpMultiTriangle::RemoveDegenerateTriangles()
     for (int64_t t = FirstTriangle(); t < GetEndId(); t = NextTriangle(t)) {
         int64_t ai[3];
         if (!GetTriangleVertexIds(t, ai, true))
-            return Fail();
+            return MogEpFail();
         if (ai[0] == ai[1] || ai[1] == ai[2] || ai[0] == ai[2])
             vDegenerate.push_back(t);
     }
     for (int64_t t : vDegenerate) {
         ResetSequentialIndex();
         if (!DeleteTriangle(t))
-            return Fail();
+            return MogEpFail();
     }
     return true;
 }

@@ -37,9 +37,13 @@ public:
     bool FinishBuild();
     bool IsBuilt() const { return m_bValid; }
 
-    int64_t CountVertices() const { return m_anTotal[0] > 0 ? m_anTotal[0] : 0; }
-    int64_t CountEdges() const { return m_anTotal[1] > 0 ? m_anTotal[1] : 0; }
-    int64_t CountTriangles() const { return m_anTotal[2] > 0 ? m_anTotal[2] : 0; }
+    // Live primitives of the whole mesh (the root count, cached).
+    int64_t CountVertices() const { return KxmEpMultiSection::CountVertices(GetRootNode()); }
+    int64_t CountEdges() const { return KxmEpMultiSection::CountEdges(GetRootNode()); }
+    int64_t CountTriangles() const { return KxmEpMultiSection::CountTriangles(GetRootNode()); }
+    using KxmEpMultiSection::CountEdges;
+    using KxmEpMultiSection::CountTriangles;
+    using KxmEpMultiSection::CountVertices;
     // Iteration in primitive order; the end sentinel when nothing follows.
     int64_t GetEndIndex() const { return GetEndId(); }
     int64_t FirstVertex() const;
@@ -71,9 +75,26 @@ public:
     // nearest; nMost bounds what is taken unsorted.
     bool FindNearestVertices(const float* afPoint, uint32_t nLeast, uint32_t nMost, std::vector<int64_t>& vVertex);
     bool FindNearestTriangles(const float* afPoint, uint32_t nLeast, uint32_t nMost, std::vector<int64_t>& vTriangle);
-    // Squared distance from a point to a triangle; *pbInside tells whether
-    // the nearest point is interior.
+    // Brute force over every present primitive not listed: true when none
+    // is nearer than the farthest listed one.
+    bool CheckNearestVertices(const float* afPoint, const std::vector<int64_t>& vVertex, float* pfFarthest,
+                              float* pfNearest) const;
+    bool CheckNearestTriangles(const float* afPoint, const std::vector<int64_t>& vTriangle, float* pfFarthest,
+                               float* pfNearest) const;
+
+    // ---- squared distances (boxes and triangles as six and nine floats) ----
+    // 0 inside; one axis outside gives that excess squared.
+    static double SquaredDistanceToBox(const float* afPoint, const float* afBox);
+    static double SquaredDistanceToSegment(const float* afPoint, const float* afK, const float* afL);
+    // Exact; *pbInside tells whether the nearest point is interior.
     static double SquaredDistanceToTriangle(const float* afPoint, const float* afTriangle, bool* pbInside);
+    // 2 x bound when the plane lies farther than the bound.
+    static double SquaredDistanceToTriangle(const float* afPoint, const float* afTriangle, double dBound,
+                                            bool* pbInside);
+    // High when the plane lies farther; 0 as soon as an edge is nearer
+    // than low; at most high.
+    static double SquaredDistanceToTriangleBounded(const float* afPoint, const float* afTriangle, double dLow,
+                                                   double dHigh);
 
     // ---- sequential numbering (0 ... n-1 in primitive order) ----
     bool GetSequentialIndexOfVertex(int64_t iVertex, int64_t* piIndex);
@@ -108,15 +129,30 @@ protected:
 
 private:
     int64_t NextOfKind(uint32_t nKind, int64_t iCursor) const;
+    int64_t CountByKind(uint32_t nKind) const;
     bool IsPresent(uint32_t nKind, int64_t iId) const;
-    bool Traverse(KxmEpMultiTrianglePrimitiveVisitor& visitor) const;
+    // The cells of one section near a point.
+    struct CellEntry {
+        int64_t iSection;
+        std::vector<uint16_t> vCell;
+    };
+    bool TraverseNode(KxmEpMultiTrianglePrimitiveVisitor& visitor, const KxmEpTreeNode& zNode) const;
+    bool TraverseSection(KxmEpMultiTrianglePrimitiveVisitor& visitor, int64_t iSection) const;
+    bool CollectCells(uint32_t nKind, const float* afPoint, double dRadius, const KxmEpTreeNode& zNode,
+                      std::vector<CellEntry>& vCell) const;
+    // The corners' coordinates (nine floats) and, when asked, the corners
+    // resolved to their primaries.
+    bool ReadTriangle(int64_t iTriangle, int64_t* aiVertex, float* afPoint) const;
+    bool CheckNearest(uint32_t nKind, const float* afPoint, const std::vector<int64_t>& vListed, float* pfFarthest,
+                      float* pfNearest) const;
     bool SequentialIndexOf(uint32_t nKind, int64_t iId, int64_t* piIndex);
     bool PrimitiveOfSequentialIndex(uint32_t nKind, int64_t iIndex, int64_t* piId);
     bool AttachNormals(uint32_t nKind);
     bool InSphere(uint32_t nKind, const float* afPoint, float fRadius, std::vector<int64_t>& vOut) const;
     bool Nearest(uint32_t nKind, const float* afPoint, float* pfDistance, int64_t* piId, bool* pbInside);
     bool NearestK(uint32_t nKind, const float* afPoint, uint32_t nLeast, uint32_t nMost, std::vector<int64_t>& vOut);
-    double SquaredDistanceOf(uint32_t nKind, int64_t iId, const float* afPoint, bool* pbInside) const;
+    // -1 when the primitive cannot be read; triangles bounded.
+    double SquaredDistanceOf(uint32_t nKind, int64_t iId, const float* afPoint, double dLow, double dHigh) const;
     bool DetachNormals(uint32_t nKind);
 
     float m_fVertexSearchRadius;

@@ -36,7 +36,7 @@ TEST(KxmEpMultiTriangleAccessTest, BuiltGridHasItsCountsAndPassesTheCheck)
     EXPECT_EQ(42, s.CountVertices());
     EXPECT_EQ(60, s.CountTriangles());
     EXPECT_EQ(GridEdges(6, 5), s.CountEdges());
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
     // Every vertex identifier has local index 1 or more: 0 is the placeholder.
     for (int64_t v : z.vVertex)
         EXPECT_NE(0, MogEpLocalOf(v));
@@ -267,7 +267,7 @@ TEST(KxmEpMultiTriangleAccessTest, ACyclingRingStopsWithAFailure)
     EXPECT_EQ(KXM_EP_ID_DELETED, s.GetRingMasterIdOf(a));
     std::vector<int64_t> v;
     EXPECT_FALSE(s.GetVertexStar(a, v, nullptr));
-    EXPECT_FALSE(s.IsValid());
+    EXPECT_FALSE(s.CheckContent());
     EXPECT_GT(zHook.Calls(), 0);
     va.iLink = vb.iLink = 0;
 }

@@ -6,6 +6,7 @@
 #include "mox_model/ooc/KxmEpMultiTriangleBaseWithPrimitiveAccess.h"
 
 #include "mox_model/ooc/KxmEpAdditionalData.h"
+#include "mox_model/ooc/KxmEpErrorHook.h"
 #include "mox_model/ooc/KxmEpOutOfCoreAdditionalData.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
 #include "mox_model/ooc/KxmEpSection.h"
@@ -33,36 +34,27 @@ std::string FormatName(const char* acFormat, int32_t n)
     return ac;
 }
 
-KxmEpSectionVertex* VertexOf(const KxmEpPrimitiveRef& z)
-{
-    return static_cast<KxmEpSectionVertex*>(z.pRecord);
-}
-
-KxmEpSectionEdge* EdgeOf(const KxmEpPrimitiveRef& z)
-{
-    return static_cast<KxmEpSectionEdge*>(z.pRecord);
-}
-
-KxmEpSectionTriangle* TriangleOf(const KxmEpPrimitiveRef& z)
-{
-    return static_cast<KxmEpSectionTriangle*>(z.pRecord);
-}
-
 // Keeps the first occurrence of each identifier and drops negative ones.
 void KeepFirstOccurrences(std::vector<int64_t>& v)
 {
-    std::unordered_set<int64_t> setSeen;
+    // Stars are short: a quadratic scan beats a hash set below some dozens.
     size_t n = 0;
-    for (int64_t i : v)
-        if (i >= 0 && setSeen.insert(i).second)
-            v[n++] = i;
+    if (v.size() <= 64) {
+        for (size_t i = 0; i < v.size(); ++i) {
+            const int64_t x = v[i];
+            bool bSeen = x < 0;
+            for (size_t j = 0; j < n && !bSeen; ++j)
+                bSeen = v[j] == x;
+            if (!bSeen)
+                v[n++] = x;
+        }
+    } else {
+        std::unordered_set<int64_t> setSeen;
+        for (int64_t i : v)
+            if (i >= 0 && setSeen.insert(i).second)
+                v[n++] = i;
+    }
     v.resize(n);
-}
-
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
 }
 
 } // namespace
@@ -89,7 +81,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetVertexPosition(int64_t iVerte
 {
     const KxmEpPrimitiveRef z = FindVertex(iVertex);
     if (afPoint == nullptr || z.IsEmpty())
-        return Fail();
+        return MogEpFail();
     const size_t k = 3 * static_cast<size_t>(z.iLocal);
     if (m_bFloat) {
         std::memcpy(afPoint, &z.pzSection->m_vfPosition[k], 3 * sizeof(float));
@@ -104,7 +96,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetTrianglePositions(int64_t iTr
 {
     const KxmEpPrimitiveRef z = FindTriangle(iTriangle);
     if (afPoint == nullptr || z.IsEmpty())
-        return Fail();
+        return MogEpFail();
     const std::array<uint32_t, 3>& aiCorner = z.pzSection->m_vTriangleCorner[z.iLocal];
     for (size_t c = 0; c < 3; ++c) {
         const size_t k = 3 * static_cast<size_t>(aiCorner[c]);
@@ -119,18 +111,18 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetTriangleVertexIds(int64_t iTr
                                                                      bool bResolveRings) const
 {
     if (aiVertex == nullptr)
-        return Fail();
+        return MogEpFail();
     aiVertex[0] = aiVertex[1] = aiVertex[2] = 0;
     const KxmEpPrimitiveRef z = FindTriangle(iTriangle);
     if (z.IsEmpty())
-        return Fail();
+        return MogEpFail();
     int64_t ai[3];
     for (size_t c = 0; c < 3; ++c) {
         ai[c] = MogEpMakeId(z.iSection, z.pzSection->m_vTriangleCorner[z.iLocal][c]);
         if (bResolveRings) {
             ai[c] = GetRingMasterIdOf(ai[c]);
             if (ai[c] < 0)
-                return Fail();
+                return MogEpFail();
         }
     }
     std::copy(ai, ai + 3, aiVertex);
@@ -141,17 +133,17 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetEdgeVertexIds(int64_t iEdge, 
                                                                  bool bResolveRings) const
 {
     if (aiVertex == nullptr)
-        return Fail();
+        return MogEpFail();
     aiVertex[0] = aiVertex[1] = 0;
     const KxmEpPrimitiveRef z = FindEdge(iEdge);
     if (z.IsEmpty())
-        return Fail();
+        return MogEpFail();
     int64_t ai[2];
     for (int c = 0; c < 2; ++c) {
         ai[c] = bResolveRings ? EdgeCornerMaster(z, c)
                               : MogEpMakeId(z.iSection, z.pzSection->m_vEdgeCorner[z.iLocal][static_cast<size_t>(c)]);
         if (ai[c] < 0)
-            return Fail();
+            return MogEpFail();
     }
     aiVertex[0] = ai[0];
     aiVertex[1] = ai[1];
@@ -161,14 +153,14 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetEdgeVertexIds(int64_t iEdge, 
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetTriangleEdgeIds(int64_t iTriangle, int64_t* aiEdge) const
 {
     if (aiEdge == nullptr)
-        return Fail();
+        return MogEpFail();
     aiEdge[0] = aiEdge[1] = aiEdge[2] = KXM_EP_ID_DELETED;
     const KxmEpPrimitiveRef z = FindTriangle(iTriangle);
     if (z.IsEmpty())
-        return Fail();
+        return MogEpFail();
     bool bOk = true;
     for (int k = 0; k < 3; ++k) {
-        aiEdge[k] = z.pzSection->DecodeReference(TriangleOf(z)->aiEdge[k], z.iSection);
+        aiEdge[k] = z.pzSection->DecodeReference(MogEpTriangleOf(z)->aiEdge[k], z.iSection);
         if (aiEdge[k] < 0)
             bOk = false;
     }
@@ -182,8 +174,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetEdgeTriangleIds(int64_t iEdge
     vTriangle.clear();
     const KxmEpPrimitiveRef z = FindEdge(iEdge);
     if (z.IsEmpty())
-        return Fail();
-    const KxmEpSectionEdge* pzEdge = EdgeOf(z);
+        return MogEpFail();
+    const KxmEpSectionEdge* pzEdge = MogEpEdgeOf(z);
     if (MogEpIsListCode(pzEdge->aiTriangle[0])) {
         if (pzEdge->pvTriangle != nullptr)
             vTriangle = *pzEdge->pvTriangle;
@@ -207,9 +199,9 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::CollectTrianglesOfEdges(const st
         const KxmEpPrimitiveRef z = FindEdge(iEdge);
         if (z.IsEmpty()) {
             vTriangle.clear();
-            return Fail();
+            return MogEpFail();
         }
-        const KxmEpSectionEdge* pzEdge = EdgeOf(z);
+        const KxmEpSectionEdge* pzEdge = MogEpEdgeOf(z);
         if (MogEpIsListCode(pzEdge->aiTriangle[0])) {
             if (pzEdge->pvTriangle != nullptr)
                 vTriangle.insert(vTriangle.end(), pzEdge->pvTriangle->begin(), pzEdge->pvTriangle->end());
@@ -225,7 +217,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::CollectTrianglesOfEdges(const st
 void KxmEpMultiTriangleBaseWithPrimitiveAccess::GetTwoTriangles(const KxmEpPrimitiveRef& zEdge, int64_t* piFirst,
                                                                 int64_t* piSecond)
 {
-    const KxmEpSectionEdge* pzEdge = EdgeOf(zEdge);
+    const KxmEpSectionEdge* pzEdge = MogEpEdgeOf(zEdge);
     if (MogEpIsListCode(pzEdge->aiTriangle[0])) {
         const std::vector<int64_t>* pv = pzEdge->pvTriangle;
         *piFirst = pv != nullptr && !pv->empty() ? (*pv)[0] : KXM_EP_ID_NONE;
@@ -260,16 +252,16 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::WalkFan(
             return true;
         const KxmEpPrimitiveRef zTriangle = FindTriangle(iCurrentTriangle);
         if (zTriangle.IsEmpty())
-            return Fail();
+            return MogEpFail();
         KxmEpPrimitiveRef zNext;
         int64_t iNext = -1;
         for (int k = 0; k < 3 && iNext < 0; ++k) {
-            const int64_t g = zTriangle.pzSection->DecodeReference(TriangleOf(zTriangle)->aiEdge[k], zTriangle.iSection);
+            const int64_t g = zTriangle.pzSection->DecodeReference(MogEpTriangleOf(zTriangle)->aiEdge[k], zTriangle.iSection);
             if (g == iCurrentEdge)
                 continue;
             const KxmEpPrimitiveRef zEdge = FindEdge(g);
             if (zEdge.IsEmpty())
-                return Fail();
+                return MogEpFail();
             if (EdgeCornerMaster(zEdge, 0) == iMaster || EdgeCornerMaster(zEdge, 1) == iMaster) {
                 iNext = g;
                 zNext = zEdge;
@@ -291,7 +283,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::WalkFan(
         iCurrentEdge = iNext;
         iCurrentTriangle = iEnter;
     }
-    return Fail();
+    return MogEpFail();
 }
 
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetVertexStar(int64_t iVertex, std::vector<int64_t>& vEdge,
@@ -302,8 +294,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetVertexStar(int64_t iVertex, s
         pvTriangle->clear();
     const KxmEpPrimitiveRef zMaster = ResolveRingMaster(FindVertex(iVertex));
     if (zMaster.IsEmpty())
-        return Fail();
-    const KxmEpSectionVertex* pzVertex = VertexOf(zMaster);
+        return MogEpFail();
+    const KxmEpSectionVertex* pzVertex = MogEpVertexOf(zMaster);
     if (pzVertex->iEdge == KXM_EP_ID_NONE)
         return true;
     if (MogEpIsListCode(pzVertex->iEdge)) {
@@ -315,7 +307,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetVertexStar(int64_t iVertex, s
     const int64_t iStart = pzVertex->iEdge;
     const KxmEpPrimitiveRef zStart = FindEdge(iStart);
     if (zStart.IsEmpty())
-        return Fail();
+        return MogEpFail();
     vEdge.reserve(10);
     vEdge.push_back(iStart);
     if (pvTriangle != nullptr)
@@ -364,15 +356,15 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetEdgeNeighbourTriangles(int64_
     vTriangle.clear();
     const KxmEpPrimitiveRef z = FindTriangle(iTriangle);
     if (z.IsEmpty())
-        return Fail();
+        return MogEpFail();
     vTriangle.reserve(4);
     for (int k = 0; k < 3; ++k) {
-        const KxmEpPrimitiveRef zEdge = FindEdge(z.pzSection->DecodeReference(TriangleOf(z)->aiEdge[k], z.iSection));
+        const KxmEpPrimitiveRef zEdge = FindEdge(z.pzSection->DecodeReference(MogEpTriangleOf(z)->aiEdge[k], z.iSection));
         if (zEdge.IsEmpty()) {
             vTriangle.clear();
-            return Fail();
+            return MogEpFail();
         }
-        const KxmEpSectionEdge* pzEdge = EdgeOf(zEdge);
+        const KxmEpSectionEdge* pzEdge = MogEpEdgeOf(zEdge);
         if (MogEpIsListCode(pzEdge->aiTriangle[0])) {
             if (pzEdge->pvTriangle != nullptr)
                 for (int64_t t : *pzEdge->pvTriangle)
@@ -456,7 +448,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::IsNonManifoldEdge(int64_t iEdge)
         MogCallEpErrorHook();
         return true;
     }
-    const KxmEpSectionEdge* pzEdge = EdgeOf(z);
+    const KxmEpSectionEdge* pzEdge = MogEpEdgeOf(z);
     return MogEpIsListCode(pzEdge->aiTriangle[0]) && pzEdge->pvTriangle != nullptr && pzEdge->pvTriangle->size() >= 3;
 }
 
@@ -478,7 +470,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::IsIsolatedVertex(int64_t iVertex
         MogCallEpErrorHook();
         return true;
     }
-    return VertexOf(z)->iEdge == KXM_EP_ID_NONE;
+    return MogEpVertexOf(z)->iEdge == KXM_EP_ID_NONE;
 }
 
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::IsNonManifoldVertex(int64_t iVertex) const
@@ -488,7 +480,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::IsNonManifoldVertex(int64_t iVer
         MogCallEpErrorHook();
         return true;
     }
-    const int64_t iEdge = VertexOf(z)->iEdge;
+    const int64_t iEdge = MogEpVertexOf(z)->iEdge;
     return iEdge == KXM_EP_LIST_SETTLED || iEdge == KXM_EP_LIST_EDIT_SETTLED;
 }
 
@@ -506,24 +498,24 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::ForEachRingCopy(
     const KxmEpPrimitiveRef& zMaster, const std::function<bool(const KxmEpPrimitiveRef&)>& fnCopy) const
 {
     if (zMaster.IsEmpty())
-        return Fail();
+        return MogEpFail();
     if (!fnCopy(zMaster))
         return false;
-    int64_t iLink = VertexOf(zMaster)->iLink;
+    int64_t iLink = MogEpVertexOf(zMaster)->iLink;
     const int64_t nMaxSteps = GetSectionCount() + 1;
     for (int64_t k = 0; k < nMaxSteps; ++k) {
         if (iLink == 0)
             return true;
         const KxmEpPrimitiveRef zCopy = FindVertex(iLink < 0 ? -iLink : iLink);
         if (zCopy.IsEmpty())
-            return Fail();
-        if (VertexOf(zCopy)->iLink <= 0)
+            return MogEpFail();
+        if (MogEpVertexOf(zCopy)->iLink <= 0)
             return true;
         if (!fnCopy(zCopy))
             return false;
-        iLink = VertexOf(zCopy)->iLink;
+        iLink = MogEpVertexOf(zCopy)->iLink;
     }
-    return Fail();
+    return MogEpFail();
 }
 
 // ---- columns ----------------------------------------------------------------------
@@ -537,7 +529,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::FindColumn(int iFamily, uint32_t
                                                            int32_t* piColumn) const
 {
     if (nKind > 2 || acName == nullptr || piColumn == nullptr)
-        return Fail();
+        return MogEpFail();
     const std::vector<KxmEpColumnEntry>& v = iFamily == 0 ? m_avAttribute[nKind] : m_avWork[nKind];
     for (size_t i = 0; i < v.size(); ++i) {
         if (v[i].iColumn >= 0 && v[i].strName == acName) {
@@ -553,7 +545,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::AddColumn(int iFamily, uint32_t 
                                                           int32_t nSize, int32_t* piColumn)
 {
     if (piColumn == nullptr || nKind > 2 || acName == nullptr)
-        return Fail();
+        return MogEpFail();
     int32_t iExisting = -1;
     if (FindColumn(iFamily, nKind, acName, &iExisting)) {
         *piColumn = iExisting;
@@ -570,7 +562,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::AddColumn(int iFamily, uint32_t 
                 KxmEpOutOfCoreAdditionalData* pzColumns = GetColumns(pzSection, 1, nKind);
                 KxmEpAdditionalData* pzData = pzColumns != nullptr ? pzColumns->GetDataForWrite() : nullptr;
                 if (pzData == nullptr || !pzData->ClearColumn(static_cast<uint32_t>(v[i].iColumn)))
-                    return Fail();
+                    return MogEpFail();
             }
             *piColumn = v[i].iColumn;
             return true;
@@ -615,14 +607,14 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::AddAttributeColumn(uint32_t nKin
                                                                    int32_t* piColumn)
 {
     if (iType < 0 || iType > 8)
-        return Fail();
+        return MogEpFail();
     return AddColumn(0, nKind, acName, iType, GetAttributeTypeSize(iType), piColumn);
 }
 
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::RemoveAttributeColumn(uint32_t nKind, int32_t iColumn)
 {
     if (nKind > 2 || iColumn < 0 || static_cast<size_t>(iColumn) >= m_avAttribute[nKind].size())
-        return Fail();
+        return MogEpFail();
     KxmEpColumnEntry& zEntry = m_avAttribute[nKind][static_cast<size_t>(iColumn)];
     bool bOk = zEntry.iColumn >= 0;
     for (KxmEpSection* pzSection : m_vpzSection) {
@@ -647,13 +639,13 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetAttributeColumnType(uint32_t 
                                                                        int32_t* piType) const
 {
     if (piType == nullptr)
-        return Fail();
+        return MogEpFail();
     *piType = 9;
     if (nKind > 2 || iColumn < 0 || m_vpzSection.empty())
-        return Fail();
+        return MogEpFail();
     const KxmEpAdditionalData* pzData = GetColumns(m_vpzSection[0], 0, nKind)->GetData();
     if (pzData == nullptr || !pzData->GetType(static_cast<uint32_t>(iColumn), piType))
-        return Fail();
+        return MogEpFail();
     return true;
 }
 
@@ -661,14 +653,14 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetWorkColumnSize(uint32_t nKind
                                                                   int32_t* pnSize) const
 {
     if (pnSize == nullptr)
-        return Fail();
+        return MogEpFail();
     *pnSize = 0;
     if (nKind > 2 || iColumn < 0 || m_vpzSection.empty())
-        return Fail();
+        return MogEpFail();
     const KxmEpAdditionalData* pzData = GetColumns(m_vpzSection[0], 1, nKind)->GetData();
     if (pzData == nullptr || !pzData->GetValueSize(static_cast<uint32_t>(iColumn), pnSize)) {
         *pnSize = 0;
-        return Fail();
+        return MogEpFail();
     }
     return true;
 }
@@ -708,18 +700,18 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::WriteElement(
     const std::function<bool(KxmEpAdditionalData&, uint64_t)>& fnWrite)
 {
     if (nKind > 2 || iId < 0 || GetSection(SectionOf(iId)) == nullptr)
-        return Fail();
+        return MogEpFail();
     auto fnOne = [&](KxmEpSection* pzSection, int64_t iSection, uint64_t iRow) {
         if (iFamily == 0 && !PrepareSection(iSection, false))
             return false;
         KxmEpAdditionalData* pzData = GetColumns(pzSection, iFamily, nKind)->GetDataForWrite();
         if (pzData == nullptr || !fnWrite(*pzData, iRow))
-            return Fail();
+            return MogEpFail();
         return true;
     };
     if (nKind == KXM_EP_VERTEX && bFollowRing) {
         const KxmEpPrimitiveRef zVertex = FindVertex(iId);
-        if (!zVertex.IsEmpty() && VertexOf(zVertex)->iLink != 0) {
+        if (!zVertex.IsEmpty() && MogEpVertexOf(zVertex)->iLink != 0) {
             return ForEachRingCopy(ResolveRingMaster(zVertex), [&](const KxmEpPrimitiveRef& zCopy) {
                 return fnOne(zCopy.pzSection, zCopy.iSection, zCopy.iLocal);
             });
@@ -742,10 +734,10 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetAttributeValue(uint32_t nKind
     // push out the holder that a value pointer points into.
     int32_t iType = 9;
     if (pBuffer == nullptr || !GetAttributeColumnType(nKind, iColumn, &iType))
-        return Fail();
+        return MogEpFail();
     const void* p = GetValuePointer(0, nKind, iId, iColumn);
     if (p == nullptr)
-        return Fail();
+        return MogEpFail();
     std::memcpy(pBuffer, p, static_cast<size_t>(GetAttributeTypeSize(iType)));
     return true;
 }
@@ -760,7 +752,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::SetAttributeValue(uint32_t nKind
                                                                   const void* pValue)
 {
     if (iColumn < 0)
-        return Fail();
+        return MogEpFail();
     return WriteElement(0, nKind, iId, true, [&](KxmEpAdditionalData& z, uint64_t iRow) {
         return z.SetValue(iRow, static_cast<uint32_t>(iColumn), pValue);
     });
@@ -770,7 +762,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::SetAttributeFlagValue(uint32_t n
                                                                       int32_t iFlag)
 {
     if (iColumn < 0 || iFlag < 0)
-        return Fail();
+        return MogEpFail();
     return WriteElement(0, nKind, iId, true, [&](KxmEpAdditionalData& z, uint64_t iRow) {
         return z.SetCode(iRow, static_cast<uint32_t>(iColumn), iFlag);
     });
@@ -779,7 +771,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::SetAttributeFlagValue(uint32_t n
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::ClearAttributeValue(uint32_t nKind, int64_t iId, int32_t iColumn)
 {
     if (iColumn < 0)
-        return Fail();
+        return MogEpFail();
     return WriteElement(0, nKind, iId, true, [&](KxmEpAdditionalData& z, uint64_t iRow) {
         return z.ClearRowValue(iRow, static_cast<uint32_t>(iColumn));
     });
@@ -789,7 +781,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::AddWorkColumn(uint32_t nKind, co
                                                               int32_t* piColumn)
 {
     if (nSize < 0)
-        return Fail();
+        return MogEpFail();
     return AddColumn(1, nKind, acName, -1, nSize, piColumn);
 }
 
@@ -798,7 +790,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::RemoveWorkColumn(uint32_t nKind,
     int32_t nSize = 0;
     if (nKind > 2 || iColumn < 0 || static_cast<size_t>(iColumn) >= m_avWork[nKind].size() ||
         m_avWork[nKind][static_cast<size_t>(iColumn)].iColumn < 0 || !GetWorkColumnSize(nKind, iColumn, &nSize))
-        return Fail();
+        return MogEpFail();
     // Parked under a size-coded name for the next request of that size.
     m_avWork[nKind][static_cast<size_t>(iColumn)].strName = FormatName(PARKED_FORMAT, nSize);
     return true;
@@ -821,10 +813,10 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetWorkValue(uint32_t nKind, int
 {
     int32_t nSize = 0;
     if (pBuffer == nullptr || !GetWorkColumnSize(nKind, iColumn, &nSize))
-        return Fail();
+        return MogEpFail();
     const void* p = GetValuePointer(1, nKind, iId, iColumn);
     if (p == nullptr)
-        return Fail();
+        return MogEpFail();
     std::memcpy(pBuffer, p, static_cast<size_t>(nSize));
     return true;
 }
@@ -838,7 +830,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::SetWorkValue(uint32_t nKind, int
                                                              const void* pValue)
 {
     if (iColumn < 0)
-        return Fail();
+        return MogEpFail();
     return WriteElement(1, nKind, iId, true, [&](KxmEpAdditionalData& z, uint64_t iRow) {
         return z.SetValue(iRow, static_cast<uint32_t>(iColumn), pValue);
     });
@@ -848,7 +840,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::SetWorkFlagValue(uint32_t nKind,
                                                                  int32_t iFlag)
 {
     if (iColumn < 0 || iFlag < 0)
-        return Fail();
+        return MogEpFail();
     return WriteElement(1, nKind, iId, true, [&](KxmEpAdditionalData& z, uint64_t iRow) {
         return z.SetCode(iRow, static_cast<uint32_t>(iColumn), iFlag);
     });
@@ -857,7 +849,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::SetWorkFlagValue(uint32_t nKind,
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::ClearWorkValue(uint32_t nKind, int64_t iId, int32_t iColumn)
 {
     if (iColumn < 0)
-        return Fail();
+        return MogEpFail();
     return WriteElement(1, nKind, iId, true, [&](KxmEpAdditionalData& z, uint64_t iRow) {
         return z.ClearRowValue(iRow, static_cast<uint32_t>(iColumn));
     });
@@ -886,21 +878,11 @@ void KxmEpMultiTriangleBaseWithPrimitiveAccess::CopyVertexValues(const KxmEpPrim
         const KxmEpAdditionalData* pzFrom = zFrom.pzSection->m_apzColumns[f][0]->GetData();
         if (pzFrom == nullptr)
             continue;
-        // Copied out first: activating the target may push the source out.
-        std::vector<std::pair<uint8_t, std::vector<uint8_t>>> vRow(pzFrom->GetColumnCount());
-        for (uint32_t c = 0; c < pzFrom->GetColumnCount(); ++c) {
-            int32_t nSize = 0;
-            vRow[c].first = pzFrom->GetState(zFrom.iLocal, c);
-            if ((vRow[c].first & 1) != 0 && pzFrom->GetValueSize(c, &nSize) && nSize > 0) {
-                const uint8_t* p = pzFrom->GetValue(zFrom.iLocal, c);
-                vRow[c].second.assign(p, p + nSize);
-            }
-        }
+        // The target first: the source, activated last, cannot push it out.
         KxmEpAdditionalData* pzTo = GetColumns(zTo.pzSection, f, 0)->GetDataForWrite();
-        if (pzTo == nullptr)
-            continue;
-        for (uint32_t c = 0; c < vRow.size() && c < pzTo->GetColumnCount(); ++c)
-            pzTo->SetState(zTo.iLocal, c, vRow[c].first, vRow[c].second.empty() ? nullptr : vRow[c].second.data());
+        pzFrom = zFrom.pzSection->m_apzColumns[f][0]->GetData();
+        if (pzTo == nullptr || pzFrom == nullptr || !pzFrom->CopyElementTo(*pzTo, zFrom.iLocal, zTo.iLocal))
+            MogCallEpErrorHook();
     }
 }
 
@@ -931,7 +913,7 @@ int32_t KxmEpMultiTriangleBaseWithPrimitiveAccess::AllocatePrimitiveMap(uint32_t
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::ReleasePrimitiveMap(uint32_t nKind, int32_t iSlot)
 {
     if (nKind > 2 || iSlot < 0 || iSlot > 6 || m_aaiMapColumn[nKind][iSlot] < 0)
-        return Fail();
+        return MogEpFail();
     const bool bOk = RemoveWorkColumn(nKind, m_aaiMapColumn[nKind][iSlot]);
     m_aaiMapColumn[nKind][iSlot] = -1;
     return bOk;
@@ -964,7 +946,7 @@ uint8_t KxmEpMultiTriangleBaseWithPrimitiveAccess::PutIn(uint32_t nKind, int32_t
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::IsInPrimitiveMap(uint32_t nKind, int32_t iSlot, int64_t iId) const
 {
     if (nKind > 2 || iSlot < 0 || iSlot > 6 || m_aaiMapColumn[nKind][iSlot] < 0)
-        return Fail();
+        return MogEpFail();
     const uint8_t r = GetFlagValue(1, nKind, iId, m_aaiMapColumn[nKind][iSlot]);
     return r != 255 && (r & 1) != 0;
 }
@@ -997,14 +979,14 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::SetPrimitiveMapValue(uint32_t nK
                                                                      const void* pValue)
 {
     if (nKind > 2 || iSlot < 0 || iSlot > 6 || m_aaiMapColumn[nKind][iSlot] < 0)
-        return Fail();
+        return MogEpFail();
     const int32_t iColumn = m_aaiMapColumn[nKind][iSlot];
     // The value alone: the state byte (membership) is kept.
     return WriteElement(1, nKind, iId, false, [&](KxmEpAdditionalData& z, uint64_t iRow) {
         const uint8_t nState = z.GetState(iRow, static_cast<uint32_t>(iColumn));
         if (!z.SetValue(iRow, static_cast<uint32_t>(iColumn), pValue))
             return false;
-        return (nState & 1) != 0 || z.SetState(iRow, static_cast<uint32_t>(iColumn), 1, nullptr);
+        return nState != 255 || z.SetState(static_cast<uint32_t>(iRow), static_cast<uint32_t>(iColumn), 0);
     });
 }
 
@@ -1090,7 +1072,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::ReleasePrimitiveSet(uint32_t nKi
 {
     if (nKind > 2 || iSet < 0 || iSet > 6 || m_aiSetColumn[nKind] < 0 ||
         m_anSetInUse[nKind * 7 + static_cast<uint32_t>(iSet)] == 0)
-        return Fail();
+        return MogEpFail();
     m_anSetInUse[nKind * 7 + static_cast<uint32_t>(iSet)] = 0;
     for (KxmEpSection* pzSection : m_vpzSection)
         if (pzSection->m_aanSetPresence[nKind][iSet] != 0)
@@ -1101,7 +1083,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::ReleasePrimitiveSet(uint32_t nKi
 bool KxmEpMultiTriangleBaseWithPrimitiveAccess::IsInPrimitiveSet(uint32_t nKind, int32_t iSet, int64_t iId) const
 {
     if (nKind > 2 || iSet < 0 || iSet > 6 || m_aiSetColumn[nKind] < 0)
-        return Fail();
+        return MogEpFail();
     const uint8_t r = GetFlagValue(1, nKind, iId, m_aiSetColumn[nKind]);
     return r != 255 && (r & (1u << iSet)) != 0;
 }

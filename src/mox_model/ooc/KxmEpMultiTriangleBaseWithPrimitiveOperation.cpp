@@ -5,6 +5,7 @@
 #endif
 #include "mox_model/ooc/KxmEpMultiTriangleBaseWithPrimitiveOperation.h"
 
+#include "mox_model/ooc/KxmEpErrorHook.h"
 #include "mox_model/ooc/KxmEpIdListPool.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
 #include "mox_model/ooc/KxmEpSection.h"
@@ -20,27 +21,6 @@ namespace {
 constexpr size_t EXTERNAL_INITIAL = 101;
 constexpr size_t EXTERNAL_MAX = 30001;
 constexpr uint32_t EXTERNAL_PROBES = 100;
-
-KxmEpSectionVertex* VertexOf(const KxmEpPrimitiveRef& z)
-{
-    return static_cast<KxmEpSectionVertex*>(z.pRecord);
-}
-
-KxmEpSectionEdge* EdgeOf(const KxmEpPrimitiveRef& z)
-{
-    return static_cast<KxmEpSectionEdge*>(z.pRecord);
-}
-
-KxmEpSectionTriangle* TriangleOf(const KxmEpPrimitiveRef& z)
-{
-    return static_cast<KxmEpSectionTriangle*>(z.pRecord);
-}
-
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
 
 bool Contains(const std::vector<int64_t>& v, int64_t i)
 {
@@ -195,33 +175,38 @@ void KxmEpMultiTriangleBaseWithPrimitiveOperation::ReleaseSectionHold()
         FinishSections();
 }
 
-// A section finishes its edit by rebuilding its box from its live vertices.
+// A section finishes its edit by rebuilding its box and dropping its grids.
+// A top-level leaf's box covers its split tree, so a change below it makes
+// the leaf recompute too; the node boxes above a changed leaf are dropped.
 // Only sections prepared for writing have anything to rebuild.
 void KxmEpMultiTriangleBaseWithPrimitiveOperation::FinishSections()
 {
+    std::vector<int64_t> vLeaf;
     for (int64_t s = GetSectionCount() - 1; s >= 0; --s) {
-        KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
-        if (!z.m_bChanged)
+        KxmEpSection* pz = m_vpzSection[static_cast<size_t>(s)];
+        if (pz == nullptr || !pz->m_bChanged)
             continue;
-        z.m_bChanged = false;
-        const float fMax = std::numeric_limits<float>::max();
-        float afBox[6] = {fMax, fMax, fMax, -fMax, -fMax, -fMax};
-        bool bAny = false;
-        for (uint32_t v = 1; v < z.m_vVertex.size(); ++v) {
-            if (z.m_vVertex[v].iEdge == KXM_EP_ID_DELETED)
-                continue;
-            float af[3];
-            for (size_t j = 0; j < 3; ++j)
-                af[j] = m_bFloat ? z.m_vfPosition[3 * v + j] : static_cast<float>(z.m_vdPosition[3 * v + j]);
-            for (int j = 0; j < 3; ++j) {
-                afBox[j] = std::min(afBox[j], af[j]);
-                afBox[j + 3] = std::max(afBox[j + 3], af[j]);
-            }
-            bAny = true;
+        pz->m_bChanged = false;
+        pz->m_bBoxDirty = true;
+        if (!pz->RecomputeBox())
+            MogCallEpErrorHook();
+        NotifySectionChange(s, false);
+        int64_t iTop = s;
+        for (int64_t k = 0; k <= GetSectionCount() && iTop >= 0 && GetSection(iTop) != nullptr &&
+                            GetSection(iTop)->m_nParent >= 0;
+             ++k)
+            iTop = GetSection(iTop)->m_nParent;
+        if (iTop >= 0 && iTop < m_nPrimarySection)
+            vLeaf.push_back(iTop);
+    }
+    for (int64_t iLeaf : vLeaf) {
+        KxmEpSection* pz = GetSection(iLeaf);
+        if (pz != nullptr && pz->HasChildren()) {
+            pz->m_bBoxDirty = true;
+            if (!pz->RecomputeBox())
+                MogCallEpErrorHook();
         }
-        // A section emptied by an edit keeps its place in the partition.
-        if (bAny)
-            std::memcpy(z.m_afBox, afBox, sizeof(afBox));
+        InvalidateNodeBoxesAbove(iLeaf);
     }
 }
 
@@ -350,7 +335,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::EncodeReference(KxmEpSection*
     }
     const uint16_t iSlot = AllocateExternalSlot(pzSection, iId);
     if (iSlot == 0)
-        return Fail();
+        return MogEpFail();
     *piRef = static_cast<int16_t>(-static_cast<int32_t>(iSlot));
     return true;
 }
@@ -361,8 +346,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::MakeVertexListForm(const KxmE
 {
     const KxmEpPrimitiveRef zMaster = ResolveRingMaster(zVertex);
     if (zMaster.IsEmpty())
-        return Fail();
-    const int64_t iEdge = VertexOf(zMaster)->iEdge;
+        return MogEpFail();
+    const int64_t iEdge = MogEpVertexOf(zMaster)->iEdge;
     if (iEdge == KXM_EP_ID_DELETED || (MogEpIsListCode(iEdge) && iEdge != KXM_EP_LIST_SETTLED))
         return true;
     std::vector<int64_t> vStar;
@@ -370,7 +355,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::MakeVertexListForm(const KxmE
         return false;
     return ForEachRingCopy(zMaster, [&](const KxmEpPrimitiveRef& zCopy) {
         PrepareSection(zCopy.iSection, false);
-        KxmEpSectionVertex* p = VertexOf(zCopy);
+        KxmEpSectionVertex* p = MogEpVertexOf(zCopy);
         if (iEdge == KXM_EP_LIST_SETTLED) {
             p->iEdge = KXM_EP_LIST_EDIT_SETTLED;
             return true;
@@ -387,7 +372,7 @@ void KxmEpMultiTriangleBaseWithPrimitiveOperation::MakeEdgeListForm(const KxmEpP
 {
     if (zEdge.IsEmpty())
         return;
-    KxmEpSectionEdge* p = EdgeOf(zEdge);
+    KxmEpSectionEdge* p = MogEpEdgeOf(zEdge);
     const int16_t iFirst = p->aiTriangle[0];
     if (iFirst == KXM_EP_LIST_SETTLED) {
         p->aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_EDIT_SETTLED);
@@ -413,7 +398,7 @@ void KxmEpMultiTriangleBaseWithPrimitiveOperation::MakeEdgeListForm(const KxmEpP
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SetEdgeSingleTriangle(const KxmEpPrimitiveRef& zEdge,
                                                                          int64_t iTriangle)
 {
-    KxmEpSectionEdge* p = EdgeOf(zEdge);
+    KxmEpSectionEdge* p = MogEpEdgeOf(zEdge);
     if (zEdge.pzSection->m_vExternal.size() > static_cast<size_t>(SectionElementLimit)) {
         MakeEdgeListForm(zEdge);
         if (p->pvTriangle == nullptr)
@@ -434,19 +419,19 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SetEdgeSingleTriangle(const K
 
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddEdgeToVertexList(const KxmEpPrimitiveRef& zVertex, int64_t iEdge)
 {
-    KxmEpSectionVertex* pzAlone = VertexOf(zVertex);
+    KxmEpSectionVertex* pzAlone = MogEpVertexOf(zVertex);
     if (pzAlone->iLink == 0) {
         // No ring: the common case while bulk loading.
         if (!MogEpIsListCode(pzAlone->iEdge) || pzAlone->pvEdge == nullptr)
-            return Fail();
+            return MogEpFail();
         if (!Contains(*pzAlone->pvEdge, iEdge))
             pzAlone->pvEdge->push_back(iEdge);
         return true;
     }
     return ForEachRingCopy(ResolveRingMaster(zVertex), [&](const KxmEpPrimitiveRef& zCopy) {
-        KxmEpSectionVertex* p = VertexOf(zCopy);
+        KxmEpSectionVertex* p = MogEpVertexOf(zCopy);
         if (!MogEpIsListCode(p->iEdge) || p->pvEdge == nullptr)
-            return Fail();
+            return MogEpFail();
         PrepareSection(zCopy.iSection, false);
         if (!Contains(*p->pvEdge, iEdge))
             p->pvEdge->push_back(iEdge);
@@ -458,9 +443,9 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::RemoveEdgeFromVertexList(cons
                                                                             int64_t iEdge)
 {
     return ForEachRingCopy(ResolveRingMaster(zVertex), [&](const KxmEpPrimitiveRef& zCopy) {
-        KxmEpSectionVertex* p = VertexOf(zCopy);
+        KxmEpSectionVertex* p = MogEpVertexOf(zCopy);
         if (!MogEpIsListCode(p->iEdge) || p->pvEdge == nullptr)
-            return Fail();
+            return MogEpFail();
         PrepareSection(zCopy.iSection, false);
         RemoveEntry(*p->pvEdge, iEdge);
         return true;
@@ -470,9 +455,9 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::RemoveEdgeFromVertexList(cons
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangleToEdgeList(const KxmEpPrimitiveRef& zEdge,
                                                                          int64_t iTriangle)
 {
-    KxmEpSectionEdge* p = EdgeOf(zEdge);
+    KxmEpSectionEdge* p = MogEpEdgeOf(zEdge);
     if (!MogEpIsListCode(p->aiTriangle[0]) || p->pvTriangle == nullptr)
-        return Fail();
+        return MogEpFail();
     if (!Contains(*p->pvTriangle, iTriangle))
         p->pvTriangle->push_back(iTriangle);
     return true;
@@ -481,29 +466,29 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangleToEdgeList(const K
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::RemoveTriangleFromEdgeList(const KxmEpPrimitiveRef& zEdge,
                                                                               int64_t iTriangle)
 {
-    KxmEpSectionEdge* p = EdgeOf(zEdge);
+    KxmEpSectionEdge* p = MogEpEdgeOf(zEdge);
     if (!MogEpIsListCode(p->aiTriangle[0]) || p->pvTriangle == nullptr)
-        return Fail();
+        return MogEpFail();
     RemoveEntry(*p->pvTriangle, iTriangle);
     return true;
 }
 
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SetVertexEdgeField(const KxmEpPrimitiveRef& zVertex, int64_t iValue)
 {
-    if (VertexOf(zVertex)->iLink == 0) {
-        VertexOf(zVertex)->iEdge = iValue;
+    if (MogEpVertexOf(zVertex)->iLink == 0) {
+        MogEpVertexOf(zVertex)->iEdge = iValue;
         return true;
     }
     return ForEachRingCopy(ResolveRingMaster(zVertex), [&](const KxmEpPrimitiveRef& zCopy) {
         PrepareSection(zCopy.iSection, false);
-        VertexOf(zCopy)->iEdge = iValue;
+        MogEpVertexOf(zCopy)->iEdge = iValue;
         return true;
     });
 }
 
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::HasSingleTriangle(const KxmEpPrimitiveRef& zEdge) const
 {
-    const KxmEpSectionEdge* p = EdgeOf(zEdge);
+    const KxmEpSectionEdge* p = MogEpEdgeOf(zEdge);
     if (MogEpIsListCode(p->aiTriangle[0]))
         return p->pvTriangle != nullptr && p->pvTriangle->size() == 1;
     return p->aiTriangle[1] == KXM_EP_ID_NONE;
@@ -529,38 +514,9 @@ uint16_t KxmEpMultiTriangleBaseWithPrimitiveOperation::GetOrCreateVertexCopy(con
         MogCallEpErrorHook();
         return KXM_EP_SLOT_FULL;
     }
-    const uint16_t iLocal = pzSection->AllocateVertexSlot(m_bFloat, HasDoubleCoordinates());
-    if (iLocal == KXM_EP_SLOT_FULL) {
+    const uint16_t iLocal = pzSection->GetVertexCopy(zMaster, iSection);
+    if (iLocal == KXM_EP_SLOT_FULL)
         MogCallEpErrorHook();
-        return KXM_EP_SLOT_FULL;
-    }
-    // The master lives in another section, whose records did not move.
-    KxmEpSectionVertex* pzMaster = VertexOf(zMaster);
-    KxmEpSectionVertex& zCopy = pzSection->m_vVertex[iLocal];
-    const int64_t iMaster = zMaster.GetId();
-    const int64_t iCopy = MogEpMakeId(iSection, iLocal);
-    zCopy.iFirst = iMaster;
-    zCopy.iLink = pzMaster->iLink == 0 ? iMaster : -pzMaster->iLink;
-    zCopy.iEdge = pzMaster->iEdge;
-    zCopy.pvEdge = nullptr;
-    if (pzMaster->pvEdge != nullptr) {
-        zCopy.pvEdge = KxmEpIdListPool::VertexPool().Take();
-        *zCopy.pvEdge = *pzMaster->pvEdge;
-    }
-    pzMaster->iLink = -iCopy;
-    const size_t kFrom = 3 * static_cast<size_t>(zMaster.iLocal);
-    const size_t kTo = 3 * static_cast<size_t>(iLocal);
-    if (m_bFloat)
-        std::copy_n(&zMaster.pzSection->m_vfPosition[kFrom], 3, &pzSection->m_vfPosition[kTo]);
-    if (HasDoubleCoordinates())
-        std::copy_n(&zMaster.pzSection->m_vdPosition[kFrom], 3, &pzSection->m_vdPosition[kTo]);
-    ++pzSection->m_anLive[0];
-    KxmEpPrimitiveRef zTo = zMaster;
-    zTo.pzSection = pzSection;
-    zTo.iSection = iSection;
-    zTo.iLocal = iLocal;
-    zTo.pRecord = &zCopy;
-    CopyVertexValues(zMaster, zTo);
     return iLocal;
 }
 
@@ -581,11 +537,11 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::CountVertexFan(int64_t iVerte
                                                                   bool* pbNonManifold) const
 {
     if (iVertex < 0 || iStartEdge < 0 || pnEdge == nullptr || pbNonManifold == nullptr)
-        return Fail();
+        return MogEpFail();
     const KxmEpPrimitiveRef zMaster = ResolveRingMaster(FindVertex(iVertex));
     const KxmEpPrimitiveRef zStart = FindEdge(iStartEdge);
     if (zMaster.IsEmpty() || zStart.IsEmpty())
-        return Fail();
+        return MogEpFail();
     *pnEdge = 1;
     *pbNonManifold = false;
     auto fnNonManifold = [](const KxmEpPrimitiveRef& zEdge) {
@@ -616,7 +572,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::CountVertexFan(int64_t iVerte
 
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::NormaliseEdge(const KxmEpPrimitiveRef& zEdge)
 {
-    KxmEpSectionEdge* p = EdgeOf(zEdge);
+    KxmEpSectionEdge* p = MogEpEdgeOf(zEdge);
     if (!MogEpIsListCode(p->aiTriangle[0]) || p->aiTriangle[0] == KXM_EP_LIST_SETTLED)
         return true;
     const size_t n = p->pvTriangle != nullptr ? p->pvTriangle->size() : 0;
@@ -645,8 +601,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::NormaliseVertex(const KxmEpPr
 {
     const KxmEpPrimitiveRef zMaster = ResolveRingMaster(zVertex);
     if (zMaster.IsEmpty())
-        return Fail();
-    KxmEpSectionVertex* p = VertexOf(zMaster);
+        return MogEpFail();
+    KxmEpSectionVertex* p = MogEpVertexOf(zMaster);
     if (!MogEpIsListCode(p->iEdge))
         return true;
     if (p->pvEdge == nullptr || p->pvEdge->empty()) {
@@ -667,7 +623,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::NormaliseVertex(const KxmEpPr
     if (bNonManifold || nFan != nList)
         return SetVertexEdgeField(zMaster, KXM_EP_LIST_SETTLED);
     return ForEachRingCopy(zMaster, [&](const KxmEpPrimitiveRef& zCopy) {
-        KxmEpSectionVertex* pzCopy = VertexOf(zCopy);
+        KxmEpSectionVertex* pzCopy = MogEpVertexOf(zCopy);
         KxmEpIdListPool::VertexPool().GiveBack(pzCopy->pvEdge);
         pzCopy->pvEdge = nullptr;
         pzCopy->iEdge = iFirst;
@@ -717,8 +673,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FindLeaf(const float* afPoint
 {
     const KxmEpSection* pzSection = GetSection(iStart);
     if (pzSection == nullptr)
-        return Fail();
-    if (pzSection->m_aiChild[0] < 0) {
+        return MogEpFail();
+    if (pzSection->m_nChild1 < 0) {
         *piLeaf = iStart;
         return true;
     }
@@ -727,24 +683,24 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FindLeaf(const float* afPoint
         for (int64_t nStep = 0; nStep <= GetSectionCount(); ++nStep) {
             const KxmEpSection* pz = GetSection(i);
             if (pz == nullptr)
-                return Fail();
-            if (pz->m_aiChild[0] < 0) {
+                return MogEpFail();
+            if (pz->m_nChild1 < 0) {
                 *piLeaf = i;
                 return true;
             }
             double ad[2] = {0.0, 0.0};
             for (int c = 0; c < 2; ++c) {
-                const KxmEpSection* pzChild = GetSection(pz->m_aiChild[c]);
+                const KxmEpSection* pzChild = GetSection(c == 0 ? pz->m_nChild1 : pz->m_nChild2);
                 if (pzChild == nullptr)
-                    return Fail();
+                    return MogEpFail();
                 for (int j = 0; j < 3; ++j) {
                     const double d = 0.5 * (static_cast<double>(pzChild->m_afBox[j]) + pzChild->m_afBox[j + 3]) - afPoint[j];
                     ad[c] += d * d;
                 }
             }
-            i = ad[1] > ad[0] ? pz->m_aiChild[0] : pz->m_aiChild[1];
+            i = ad[1] > ad[0] ? pz->m_nChild1 : pz->m_nChild2;
         }
-        return Fail();
+        return MogEpFail();
     }
     std::vector<int64_t> vLevel{iStart};
     for (int64_t nDepth = 0; nDepth <= GetSectionCount() && !vLevel.empty(); ++nDepth) {
@@ -754,16 +710,16 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FindLeaf(const float* afPoint
         for (int64_t i : vLevel) {
             const KxmEpSection* pz = GetSection(i);
             if (pz == nullptr)
-                return Fail();
-            if (pz->m_aiChild[0] < 0) {
+                return MogEpFail();
+            if (pz->m_nChild1 < 0) {
                 const int64_t nLoad = (pz->m_anLive[0] + pz->m_anLive[1] + pz->m_anLive[2]) / 1000;
                 if (nLoad < nBest) {
                     nBest = nLoad;
                     iBest = i;
                 }
             } else {
-                vNext.push_back(pz->m_aiChild[0]);
-                vNext.push_back(pz->m_aiChild[1]);
+                vNext.push_back(pz->m_nChild1);
+                vNext.push_back(pz->m_nChild2);
             }
         }
         if (iBest >= 0) {
@@ -772,14 +728,14 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FindLeaf(const float* afPoint
         }
         vLevel.swap(vNext);
     }
-    return Fail();
+    return MogEpFail();
 }
 
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::GetSectionWithRoom(const float* afPoint, int64_t iStart,
                                                                       int64_t* piSection)
 {
     if (piSection == nullptr)
-        return Fail();
+        return MogEpFail();
     int64_t iLeaf = -1;
     if (!FindLeaf(afPoint, iStart, &iLeaf))
         return false;
@@ -789,8 +745,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::GetSectionWithRoom(const floa
     }
     if (!SplitSection(iLeaf))
         return false;
-    if (GetSection(iLeaf)->m_aiChild[0] < 0)
-        return Fail();
+    if (GetSection(iLeaf)->m_nChild1 < 0)
+        return MogEpFail();
     if (!FindLeaf(afPoint, iLeaf, &iLeaf))
         return false;
     *piSection = iLeaf;
@@ -799,23 +755,30 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::GetSectionWithRoom(const floa
 
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SplitSection(int64_t iSection)
 {
+    return SplitLeafSection(iSection);
+}
+
+// The full section keeps its content and becomes an inner section of its
+// split tree; new elements go to the two children.
+bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SplitLeafSection(int64_t iSection)
+{
     KxmEpSection* pzSection = GetSection(iSection);
-    if (pzSection == nullptr || pzSection->m_aiChild[0] >= 0)
-        return Fail();
+    if (pzSection == nullptr || pzSection->HasChildren())
+        return MogEpFail();
     const int64_t iFirst = AppendSection();
     const int64_t iSecond = AppendSection();
     m_nSplitSection += 2;
-    pzSection->m_aiChild[0] = static_cast<int32_t>(iFirst);
-    pzSection->m_aiChild[1] = static_cast<int32_t>(iSecond);
-    GetSection(iFirst)->m_iParent = static_cast<int32_t>(iSection);
-    GetSection(iSecond)->m_iParent = static_cast<int32_t>(iSection);
-    if (!OnSectionsAdded(iSection, iFirst, iSecond)) {
+    KxmEpSection* apzChild[2] = {GetSection(iFirst), GetSection(iSecond)};
+    if (pzSection->m_bBoxDirty)
+        pzSection->RecomputeBox();
+    if (!KxmEpSection::SplitSection(pzSection, apzChild) || !OnSectionsAdded(iSection, iFirst, iSecond)) {
         MogCallEpErrorHook();
-        pzSection->m_aiChild[0] = pzSection->m_aiChild[1] = -1;
+        pzSection->m_nChild1 = pzSection->m_nChild2 = -1;
         RemoveLastSections(2);
         m_nSplitSection -= 2;
         return false;
     }
+    PrepareSection(iSection, false);
     return true;
 }
 
@@ -824,18 +787,18 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SplitSection(int64_t iSection
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddVertex(const float* afPoint, int64_t* piVertex)
 {
     if (!m_bValid)
-        return Fail();
+        return MogEpFail();
     KxmEpMultiTriangleEditScope zScope(this);
     if (piVertex != nullptr)
         *piVertex = KXM_EP_ID_DELETED;
     int64_t iPrimary = 0, iLeaf = 0;
     if (afPoint == nullptr || !FindPrimarySection(afPoint, &iPrimary) || !GetSectionWithRoom(afPoint, iPrimary, &iLeaf))
-        return Fail();
+        return MogEpFail();
     KxmEpSection* pzSection = GetSection(iLeaf);
     PrepareSection(iLeaf, false);
-    const uint16_t iLocal = pzSection->AllocateVertexSlot(m_bFloat, HasDoubleCoordinates());
+    const uint16_t iLocal = pzSection->AddVertex();
     if (iLocal == KXM_EP_SLOT_FULL)
-        return Fail();
+        return MogEpFail();
     const int64_t iVertex = MogEpMakeId(iLeaf, iLocal);
     pzSection->m_vVertex[iLocal] = {iVertex, 0, KXM_EP_ID_NONE, nullptr};
     WritePosition(pzSection, iLocal, afPoint);
@@ -843,9 +806,6 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddVertex(const float* afPoin
         pzSection->m_afBox[j] = std::min(pzSection->m_afBox[j], afPoint[j]);
         pzSection->m_afBox[j + 3] = std::max(pzSection->m_afBox[j + 3], afPoint[j]);
     }
-    ++pzSection->m_anLive[0];
-    if (m_anTotal[0] >= 0)
-        ++m_anTotal[0];
     if (piVertex != nullptr)
         *piVertex = iVertex;
     RecordChange(0, iVertex);
@@ -858,19 +818,16 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::CreateSideEdge(int64_t iSecti
     KxmEpSection* pzSection = GetSection(iSection);
     PrepareSection(iSection, false);
     if (FindVertex(iSmaller).IsEmpty() || FindVertex(iLarger).IsEmpty())
-        return Fail();
+        return MogEpFail();
     // Each copy made may move the records: one handle per call.
     const uint16_t iLocalA = GetOrCreateVertexCopy(FindVertex(iSmaller), iSection);
     const uint16_t iLocalB = GetOrCreateVertexCopy(FindVertex(iLarger), iSection);
     if (iLocalA == KXM_EP_SLOT_FULL || iLocalB == KXM_EP_SLOT_FULL)
-        return Fail();
-    const uint16_t iLocal = pzSection->AllocateEdgeSlot();
+        return MogEpFail();
+    const uint16_t iLocal = pzSection->AddEdge();
     if (iLocal == KXM_EP_SLOT_FULL)
-        return Fail();
+        return MogEpFail();
     pzSection->m_vEdgeCorner[iLocal] = {iLocalA, iLocalB};
-    ++pzSection->m_anLive[1];
-    if (m_anTotal[1] >= 0)
-        ++m_anTotal[1];
     *piEdge = MogEpMakeId(iSection, iLocal);
     RecordChange(1, *piEdge);
     return SetEdgeSingleTriangle(FindEdge(*piEdge), t);
@@ -896,7 +853,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FinishTriangle(const KxmEpPri
     for (int k = 0; k < 3; ++k) {
         const uint16_t iLocal = GetOrCreateVertexCopy(FindVertex(azMaster[k].GetId()), zTriangle.iSection);
         if (iLocal == KXM_EP_SLOT_FULL)
-            return Fail();
+            return MogEpFail();
         aiCorner[static_cast<size_t>(k)] = iLocal;
     }
     KxmEpSectionTriangle zRefs{};
@@ -905,9 +862,6 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FinishTriangle(const KxmEpPri
             return false;
     zTriangle.pzSection->m_vTriangle[zTriangle.iLocal] = zRefs;
     zTriangle.pzSection->m_vTriangleCorner[zTriangle.iLocal] = aiCorner;
-    ++zTriangle.pzSection->m_anLive[2];
-    if (m_anTotal[2] >= 0)
-        ++m_anTotal[2];
     return true;
 }
 
@@ -933,11 +887,11 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangleFast(const KxmEpPr
             continue;
         const KxmEpPrimitiveRef zEdge = FindEdge(aiSide[k]);
         if (zEdge.IsEmpty())
-            return Fail();
+            return MogEpFail();
         PrepareSection(zEdge.iSection, false);
         GetDirtyCache(1)->MarkDirty(zEdge.iSection, zEdge.iLocal);
         MakeEdgeListForm(zEdge);
-        EdgeOf(zEdge)->aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_CHANGED);
+        MogEpEdgeOf(zEdge)->aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_CHANGED);
         if (!AddTriangleToEdgeList(zEdge, t))
             return false;
     }
@@ -984,7 +938,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangleFull(const KxmEpPr
     for (int64_t e : vCandidate) {
         const KxmEpPrimitiveRef zEdge = FindEdge(e);
         if (zEdge.IsEmpty())
-            return Fail();
+            return MogEpFail();
         const int64_t c0 = EdgeCornerMaster(zEdge, 0);
         const int64_t c1 = EdgeCornerMaster(zEdge, 1);
         for (int k = 0; k < 3; ++k) {
@@ -997,7 +951,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangleFull(const KxmEpPr
                 PrepareSection(zEdge.iSection, false);
                 GetDirtyCache(1)->MarkDirty(zEdge.iSection, zEdge.iLocal);
                 MakeEdgeListForm(zEdge);
-                EdgeOf(zEdge)->aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_CHANGED);
+                MogEpEdgeOf(zEdge)->aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_CHANGED);
                 if (!AddTriangleToEdgeList(zEdge, t))
                     return false;
             }
@@ -1029,18 +983,18 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangleFull(const KxmEpPr
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangle(const int64_t* aiVertex, int64_t* piTriangle)
 {
     if (!m_bValid)
-        return Fail();
+        return MogEpFail();
     KxmEpMultiTriangleEditScope zScope(this);
     if (aiVertex == nullptr || aiVertex[0] < 0 || aiVertex[1] < 0 || aiVertex[2] < 0 || aiVertex[0] == aiVertex[1] ||
         aiVertex[1] == aiVertex[2] || aiVertex[0] == aiVertex[2])
-        return Fail();
+        return MogEpFail();
     if (piTriangle != nullptr)
         *piTriangle = KXM_EP_ID_DELETED;
     KxmEpPrimitiveRef azMaster[3];
     for (int k = 0; k < 3; ++k) {
         azMaster[k] = ResolveRingMaster(FindVertex(aiVertex[k]));
         if (azMaster[k].IsEmpty())
-            return Fail();
+            return MogEpFail();
     }
     int64_t iLeaf = -1;
     if (!GetSectionWithRoom(nullptr, azMaster[0].iSection, &iLeaf))
@@ -1050,9 +1004,9 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangle(const int64_t* ai
     // A split may have moved records: the handles are taken again.
     for (int k = 0; k < 3; ++k)
         azMaster[k] = ResolveRingMaster(FindVertex(azMaster[k].GetId()));
-    const uint16_t iLocal = pzSection->AllocateTriangleSlot();
+    const uint16_t iLocal = pzSection->AddTriangle();
     if (iLocal == KXM_EP_SLOT_FULL)
-        return Fail();
+        return MogEpFail();
     const int64_t t = MogEpMakeId(iLeaf, iLocal);
     KxmEpPrimitiveRef zTriangle;
     zTriangle.pzStorage = this;
@@ -1065,7 +1019,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangle(const int64_t* ai
     if (!bOk) {
         // The slot stays free (its first corner is 0).
         pzSection->m_vTriangleCorner[iLocal] = {0, 0, 0};
-        return Fail();
+        pzSection->DecrementTriangleCount();
+        return MogEpFail();
     }
     if (piTriangle != nullptr)
         *piTriangle = t;
@@ -1089,9 +1044,9 @@ void KxmEpMultiTriangleBaseWithPrimitiveOperation::RecordStar(int64_t iVertex, i
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteTriangle(int64_t iTriangle)
 {
     if (!m_bValid)
-        return Fail();
+        return MogEpFail();
     KxmEpMultiTriangleEditScope zScope(this);
-    return DeleteTriangleImpl(iTriangle) || Fail();
+    return DeleteTriangleImpl(iTriangle) || MogEpFail();
 }
 
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteTriangleImpl(int64_t t)
@@ -1155,12 +1110,12 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteTriangleImpl(int64_t t)
     }
     bool abSideDies[3];
     for (int k = 0; k < 3; ++k) {
-        const std::vector<int64_t>* pv = EdgeOf(azSide[k])->pvTriangle;
+        const std::vector<int64_t>* pv = MogEpEdgeOf(azSide[k])->pvTriangle;
         abSideDies[k] = pv != nullptr && pv->size() == 1 && (*pv)[0] == t;
     }
     bool abCornerDies[3];
     for (int k = 0; k < 3; ++k) {
-        const std::vector<int64_t>* pv = VertexOf(azCorner[k])->pvEdge;
+        const std::vector<int64_t>* pv = MogEpVertexOf(azCorner[k])->pvEdge;
         const size_t n = pv != nullptr ? pv->size() : 0;
         if (n == 0)
             return false;
@@ -1203,11 +1158,11 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteTriangleImpl(int64_t t)
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteVertex(int64_t iVertex)
 {
     if (!m_bValid)
-        return Fail();
+        return MogEpFail();
     KxmEpMultiTriangleEditScope zScope(this);
     const KxmEpPrimitiveRef zMaster = ResolveRingMaster(FindVertex(iVertex));
-    if (zMaster.IsEmpty() || VertexOf(zMaster)->iEdge != KXM_EP_ID_NONE)
-        return Fail();
+    if (zMaster.IsEmpty() || MogEpVertexOf(zMaster)->iEdge != KXM_EP_ID_NONE)
+        return MogEpFail();
     PrepareSection(zMaster.iSection, false);
     RecordChange(0, zMaster.GetId());
     const bool bOk = DeleteVertexRecord(zMaster.iSection, zMaster.iLocal);
@@ -1218,15 +1173,15 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteVertex(int64_t iVertex)
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FlipTriangle(int64_t iTriangle)
 {
     if (!m_bValid)
-        return Fail();
+        return MogEpFail();
     KxmEpMultiTriangleEditScope zScope(this);
     const KxmEpPrimitiveRef zTriangle = FindTriangle(iTriangle);
     int64_t aiCorner[3], aiSide[3];
     if (zTriangle.IsEmpty() || !GetTriangleVertexIds(iTriangle, aiCorner, true) || !GetTriangleEdgeIds(iTriangle, aiSide))
-        return Fail();
+        return MogEpFail();
     for (int k = 0; k < 3; ++k)
         if (FindEdge(aiSide[k]).IsEmpty())
-            return Fail();
+            return MogEpFail();
     PrepareSection(zTriangle.iSection, false);
     ClearElementValues(2, iTriangle);
     RecordChange(2, iTriangle);
@@ -1236,7 +1191,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FlipTriangle(int64_t iTriangl
     }
     std::array<uint32_t, 3>& aiLocal = zTriangle.pzSection->m_vTriangleCorner[zTriangle.iLocal];
     std::swap(aiLocal[0], aiLocal[2]);
-    KxmEpSectionTriangle* p = TriangleOf(zTriangle);
+    KxmEpSectionTriangle* p = MogEpTriangleOf(zTriangle);
     std::swap(p->aiEdge[0], p->aiEdge[1]);
     return true;
 }
@@ -1244,11 +1199,11 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FlipTriangle(int64_t iTriangl
 bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SetVertexPosition(const float* afPoint, int64_t iVertex)
 {
     if (!m_bValid)
-        return Fail();
+        return MogEpFail();
     KxmEpMultiTriangleEditScope zScope(this);
     const KxmEpPrimitiveRef zMaster = ResolveRingMaster(FindVertex(iVertex));
     if (afPoint == nullptr || iVertex < 0 || zMaster.IsEmpty())
-        return Fail();
+        return MogEpFail();
     const bool bOk = ForEachRingCopy(zMaster, [&](const KxmEpPrimitiveRef& zCopy) {
         PrepareSection(zCopy.iSection, false);
         WritePosition(zCopy.pzSection, zCopy.iLocal, afPoint);
@@ -1256,7 +1211,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SetVertexPosition(const float
     });
     RecordChange(0, zMaster.GetId());
     RecordStar(zMaster.GetId(), -1);
-    return bOk || Fail();
+    return bOk || MogEpFail();
 }
 
 // ---- record deletion ----------------------------------------------------------------------------
@@ -1265,12 +1220,12 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteVertexRecord(int64_t iS
 {
     KxmEpSection* pzSection = GetSection(iSection);
     if (pzSection == nullptr || iLocal < 0 || static_cast<size_t>(iLocal) >= pzSection->m_vVertex.size())
-        return Fail();
+        return MogEpFail();
     const KxmEpPrimitiveRef zVertex = FindVertex(MogEpMakeId(iSection, iLocal));
     if (zVertex.IsEmpty())
         return true;
     std::vector<KxmEpPrimitiveRef> vCopy;
-    if (VertexOf(zVertex)->iLink == 0)
+    if (MogEpVertexOf(zVertex)->iLink == 0)
         vCopy.push_back(zVertex);
     else if (!ForEachRingCopy(ResolveRingMaster(zVertex), [&](const KxmEpPrimitiveRef& z) {
                  vCopy.push_back(z);
@@ -1280,14 +1235,16 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteVertexRecord(int64_t iS
     const float afZero[3] = {0.0f, 0.0f, 0.0f};
     for (const KxmEpPrimitiveRef& zCopy : vCopy) {
         PrepareSection(zCopy.iSection, false);
-        KxmEpSectionVertex* p = VertexOf(zCopy);
+        KxmEpSectionVertex* p = MogEpVertexOf(zCopy);
+        // Only the primary counts as a live vertex of its section.
+        if (p->iLink <= 0)
+            --zCopy.pzSection->m_anLive[0];
         p->iEdge = KXM_EP_ID_DELETED;
         KxmEpIdListPool::VertexPool().GiveBack(p->pvEdge);
         p->pvEdge = nullptr;
         p->iFirst = 0;
         p->iLink = 0;
         WritePosition(zCopy.pzSection, zCopy.iLocal, afZero);
-        --zCopy.pzSection->m_anLive[0];
         zCopy.pzSection->m_aiSlotHint[0] = zCopy.iLocal;
     }
     if (m_anTotal[0] > 0)
@@ -1299,7 +1256,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteEdgeRecord(int64_t iSec
 {
     KxmEpSection* pzSection = GetSection(iSection);
     if (pzSection == nullptr || iLocal < 0 || static_cast<size_t>(iLocal) >= pzSection->m_vEdge.size())
-        return Fail();
+        return MogEpFail();
     if (!pzSection->IsEdgeLive(static_cast<uint32_t>(iLocal)))
         return true;
     KxmEpSectionEdge& z = pzSection->m_vEdge[static_cast<size_t>(iLocal)];
@@ -1311,10 +1268,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteEdgeRecord(int64_t iSec
     KxmEpIdListPool::EdgePool().GiveBack(z.pvTriangle);
     z.pvTriangle = nullptr;
     z.aiTriangle[0] = z.aiTriangle[1] = static_cast<int16_t>(KXM_EP_ID_DELETED);
-    --pzSection->m_anLive[1];
+    pzSection->DecrementEdgeCount();
     pzSection->m_aiSlotHint[1] = static_cast<uint16_t>(iLocal);
-    if (m_anTotal[1] > 0)
-        --m_anTotal[1];
     return true;
 }
 
@@ -1322,7 +1277,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteTriangleRecord(int64_t 
 {
     KxmEpSection* pzSection = GetSection(iSection);
     if (pzSection == nullptr || iLocal < 0 || static_cast<size_t>(iLocal) >= pzSection->m_vTriangle.size())
-        return Fail();
+        return MogEpFail();
     if (!pzSection->IsTriangleLive(static_cast<uint32_t>(iLocal)))
         return true;
     KxmEpSectionTriangle& z = pzSection->m_vTriangle[static_cast<size_t>(iLocal)];
@@ -1331,10 +1286,8 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteTriangleRecord(int64_t 
         z.aiEdge[k] = static_cast<int16_t>(KXM_EP_ID_DELETED);
     }
     pzSection->m_vTriangleCorner[static_cast<size_t>(iLocal)] = {0, 0, 0};
-    --pzSection->m_anLive[2];
+    pzSection->DecrementTriangleCount();
     pzSection->m_aiSlotHint[2] = static_cast<uint16_t>(iLocal);
-    if (m_anTotal[2] > 0)
-        --m_anTotal[2];
     return true;
 }
 

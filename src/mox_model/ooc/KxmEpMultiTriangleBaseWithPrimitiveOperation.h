@@ -89,7 +89,9 @@ public:
     uint16_t AllocateExternalSlot(KxmEpSection* pzSection, int64_t iId);
     void FreeExternalSlot(KxmEpSection* pzSection, int32_t iSlot);
     bool GetSectionWithRoom(const float* afPoint, int64_t iStart, int64_t* piSection);
+    // Splits a leaf into two new sections; the same as SplitLeafSection.
     bool SplitSection(int64_t iSection);
+    bool SplitLeafSection(int64_t iSection);
     bool HasRoom(const KxmEpSection& zSection) const;
 
 protected:

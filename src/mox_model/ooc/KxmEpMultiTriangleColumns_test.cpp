@@ -60,8 +60,9 @@ TEST(KxmEpMultiTriangleColumnsTest, AttributeColumnsHoldTypedValuesAndFlags)
 TEST(KxmEpMultiTriangleColumnsTest, ColumnStoreBytesRoundTrip)
 {
     KxmEpAdditionalData z;
-    ASSERT_TRUE(z.AddColumn(0, 2, 8, 0));
-    ASSERT_TRUE(z.AddColumn(1, -1, 3, 0));
+    // Six rows: reads need a row below the element count.
+    ASSERT_TRUE(z.AddColumn(0, 2, 8, 6));
+    ASSERT_TRUE(z.AddColumn(1, KXM_EP_UNTYPED, 3, 6));
     const double d = 4.25;
     ASSERT_TRUE(z.SetValue(5, 0, &d));
     ASSERT_TRUE(z.SetValue(2, 1, "xyz"));
@@ -73,6 +74,7 @@ TEST(KxmEpMultiTriangleColumnsTest, ColumnStoreBytesRoundTrip)
     ASSERT_TRUE(zBack.Read(v.data(), v.size()));
     EXPECT_TRUE(zBack.IsEqual(z));
     EXPECT_TRUE(zBack.IsValid());
+    ASSERT_NE(nullptr, zBack.GetValue(5, 0));
     EXPECT_EQ(0, std::memcmp(&d, zBack.GetValue(5, 0), 8));
     QrvTriangleHookCounter zHook;
     for (size_t n : {size_t(0), size_t(8), size_t(17), v.size() - 1}) {
@@ -212,7 +214,7 @@ TEST(KxmEpMultiTriangleColumnsTest, CreatorPartitionsByMedianSplits)
         EXPECT_EQ(i < 5 ? 1 : 0, zSet.SectionOf(vVertex[i]));
     }
     EXPECT_EQ(12u, vTriangle.size());
-    EXPECT_TRUE(zSet.IsValid());
+    EXPECT_TRUE(zSet.CheckContent());
     // A second Create on the same creator is refused.
     KxmTriangleSet zOther(1);
     QrvTriangleHookCounter zHook;
@@ -326,7 +328,7 @@ TEST(KxmEpMultiTriangleColumnsTest, CreatorByIndexTransfersValuesAndSkipsUnsetTr
     EXPECT_EQ(0, zSet.GetAttributeFlagValue(2, vTriangle[0], iId));
     EXPECT_EQ(2, zSet.GetWorkFlagValue(2, vTriangle[0], iScratch));
     EXPECT_EQ(nullptr, zSet.GetAttributeValuePointer(2, vTriangle[2], iId));
-    EXPECT_TRUE(zSet.IsValid());
+    EXPECT_TRUE(zSet.CheckContent());
 }
 
 TEST(KxmEpMultiTriangleColumnsTest, CreatorSectionCountFollowsTheSizes)

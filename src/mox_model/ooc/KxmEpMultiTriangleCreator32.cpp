@@ -23,12 +23,6 @@ namespace {
 constexpr int64_t BLOCK = 65536;
 constexpr int64_t MAX_INDEX = 2147483647;
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 uint32_t BitLength(uint32_t n)
 {
     uint32_t k = 0;
@@ -80,7 +74,7 @@ bool KxmEpMultiTriangleCreator32::SetAttributeDefinitions(const KxmEpAttributeDe
         if (!v.empty())
             return false;
     if (m_nFrozenVertex >= 0 || m_nVertex > 0 || m_nTriangle > 0)
-        return Fail();
+        return MogEpFail();
     const KxmEpAttributeDefinitionList* apv[4] = {&vVertexAttribute, &vVertexWork, &vTriangleAttribute, &vTriangleWork};
     for (int c = 0; c < 4; ++c) {
         for (const KxmEpAttributeDefinition& zDefinition : *apv[c]) {
@@ -92,7 +86,7 @@ bool KxmEpMultiTriangleCreator32::SetAttributeDefinitions(const KxmEpAttributeDe
             if (zColumn.nSize < 0) {
                 for (std::vector<Column>& v : m_avColumn)
                     v.clear();
-                return Fail();
+                return MogEpFail();
             }
             m_avColumn[c].push_back(std::move(zColumn));
         }
@@ -108,7 +102,7 @@ bool KxmEpMultiTriangleCreator32::StoreValues(std::vector<Column>& vColumn, cons
     if (pvValue == nullptr)
         return true;
     if (pvValue->size() > vColumn.size())
-        return Fail();
+        return MogEpFail();
     const size_t b = static_cast<size_t>(i / BLOCK);
     const size_t s = static_cast<size_t>(i % BLOCK);
     for (size_t j = 0; j < pvValue->size(); ++j) {
@@ -116,13 +110,13 @@ bool KxmEpMultiTriangleCreator32::StoreValues(std::vector<Column>& vColumn, cons
         const std::vector<uint8_t>& vBytes = (*pvValue)[j].vBytes;
         const size_t m = static_cast<size_t>(zColumn.nSize) + 1;
         if (vBytes.size() != m)
-            return Fail();
+            return MogEpFail();
         if (zColumn.vBlock.empty())
             zColumn.vBlock.reserve(static_cast<size_t>(BLOCK));
         while (zColumn.vBlock.size() <= b)
             zColumn.vBlock.emplace_back(static_cast<size_t>(BLOCK) * m, 0);
         if (zColumn.vBlock[b].size() < (s + 1) * m)
-            return Fail();
+            return MogEpFail();
         std::memcpy(&zColumn.vBlock[b][s * m], vBytes.data(), m);
     }
     return true;
@@ -135,7 +129,7 @@ bool KxmEpMultiTriangleCreator32::AddVertex(float fX, float fY, float fZ, int64_
     if (piVertex != nullptr)
         *piVertex = -1;
     if (m_nFrozenVertex >= 0 || m_nVertex == MAX_INDEX)
-        return Fail();
+        return MogEpFail();
     const int64_t c = m_nVertex;
     const size_t b = static_cast<size_t>(c / BLOCK);
     const size_t s = static_cast<size_t>(c % BLOCK);
@@ -163,7 +157,7 @@ bool KxmEpMultiTriangleCreator32::AddTriangle(int32_t iA, int32_t iB, int32_t iC
     if (piTriangle != nullptr)
         *piTriangle = -1;
     if (m_nFrozenTriangle >= 0 || m_nTriangle == MAX_INDEX)
-        return Fail();
+        return MogEpFail();
     const int64_t c = m_nTriangle;
     const size_t b = static_cast<size_t>(c / BLOCK);
     const size_t s = static_cast<size_t>(c % BLOCK);
@@ -197,7 +191,7 @@ bool KxmEpMultiTriangleCreator32::SetCounts(int64_t nTriangle, int64_t nVertex)
 {
     if (m_nFrozenVertex >= 0 || nVertex <= 0 || nTriangle < 0 || m_nVertex > 0 || m_nTriangle > 0 ||
         nTriangle > MAX_INDEX || nVertex > MAX_INDEX)
-        return Fail();
+        return MogEpFail();
     m_nFrozenTriangle = static_cast<int32_t>(nTriangle);
     m_nFrozenVertex = static_cast<int32_t>(nVertex);
     m_vTriangleBlock.clear();
@@ -221,7 +215,7 @@ bool KxmEpMultiTriangleCreator32::SetVertex(int64_t iVertex, float fX, float fY,
     if (iVertex < 0 || iVertex > MAX_INDEX || iVertex >= m_nFrozenVertex ||
         static_cast<size_t>(iVertex / BLOCK) >= m_vVertexBlock.size() ||
         m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)].size() < 3 * static_cast<size_t>(iVertex % BLOCK + 1))
-        return Fail();
+        return MogEpFail();
     float* af = &m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)][3 * static_cast<size_t>(iVertex % BLOCK)];
     af[0] = fX;
     af[1] = fY;
@@ -236,11 +230,11 @@ bool KxmEpMultiTriangleCreator32::SetTriangle(int64_t iTriangle, int64_t iA, int
 {
     for (int64_t i : {iA, iB, iC})
         if (i < 0 || i > MAX_INDEX || i >= m_nFrozenVertex)
-            return Fail();
+            return MogEpFail();
     if (iTriangle < 0 || iTriangle > MAX_INDEX || iTriangle >= m_nFrozenTriangle ||
         static_cast<size_t>(iTriangle / BLOCK) >= m_vTriangleBlock.size() ||
         m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)].size() < 3 * static_cast<size_t>(iTriangle % BLOCK + 1))
-        return Fail();
+        return MogEpFail();
     int32_t* ai = &m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][3 * static_cast<size_t>(iTriangle % BLOCK)];
     ai[0] = static_cast<int32_t>(iA);
     ai[1] = static_cast<int32_t>(iB);
@@ -272,12 +266,12 @@ bool KxmEpMultiTriangleCreator32::Split(int32_t nDepth, int64_t iNode, int64_t n
             iAxis = 2;
     }
     if (nWidth <= 1)
-        return Fail();
+        return MogEpFail();
     const int64_t nHalf = nWidth / 2;
     const int64_t iLeft = iNode - nHalf;
     std::vector<int32_t>& vAxis = m_pzTarget->m_viSplitAxis;
     if (iLeft + 1 < 0 || static_cast<size_t>(iLeft + 1) >= vAxis.size())
-        return Fail();
+        return MogEpFail();
     vAxis[static_cast<size_t>(iLeft + 1)] = iAxis;
     const int64_t m = (f + l) / 2;
     auto fnCoord = [&](int64_t i) { return VertexAt(m_vPermutation[static_cast<size_t>(i)])[iAxis]; };
@@ -308,10 +302,10 @@ bool KxmEpMultiTriangleCreator32::Split(int32_t nDepth, int64_t iNode, int64_t n
         const int64_t aiRange[3] = {f, m, l};
         for (int h = 0; h < 2; ++h) {
             if (aiRange[h + 1] - aiRange[h] > 32767)
-                return Fail();
+                return MogEpFail();
             KxmEpSection* pzSection = m_pzTarget->GetSection(aiSection[h]);
             if (pzSection == nullptr)
-                return Fail();
+                return MogEpFail();
             BoxOf(aiRange[h], aiRange[h + 1], pzSection->m_afBox);
             for (int64_t i = aiRange[h]; i < aiRange[h + 1]; ++i)
                 m_vVertexSection[static_cast<size_t>(m_vPermutation[static_cast<size_t>(i)])] =
@@ -333,7 +327,7 @@ bool KxmEpMultiTriangleCreator32::FillColumns(std::vector<Column>& vColumn, uint
                                                  zColumn.zDefinition.iTypeOrSize, &iColumn)
                 : m_pzTarget->AddWorkColumn(nKind, zColumn.zDefinition.strName.c_str(), zColumn.nSize, &iColumn);
         if (!bAdded)
-            return Fail();
+            return MogEpFail();
         const size_t m = static_cast<size_t>(zColumn.nSize) + 1;
         for (size_t l = 0; l < vId.size(); ++l) {
             const size_t b = l / static_cast<size_t>(BLOCK);
@@ -350,21 +344,22 @@ bool KxmEpMultiTriangleCreator32::FillColumns(std::vector<Column>& vColumn, uint
                 KxmEpSection* pzSection = m_pzTarget->GetSection(m_pzTarget->SectionOf(vId[l]));
                 KxmEpOutOfCoreAdditionalData* pzColumns = m_pzTarget->GetColumns(pzSection, bAttribute ? 0 : 1, nKind);
                 KxmEpAdditionalData* pzData = pzColumns != nullptr ? pzColumns->GetDataForWrite() : nullptr;
+                const uint32_t iRow = static_cast<uint32_t>(MogEpLocalOf(vId[l]));
                 if (pzData == nullptr ||
-                    !pzData->SetState(static_cast<uint64_t>(MogEpLocalOf(vId[l])), static_cast<uint32_t>(iColumn), p[0],
-                                      zColumn.nSize > 0 ? p + 1 : nullptr))
-                    return Fail();
+                    (zColumn.nSize > 0 && !pzData->SetValue(iRow, static_cast<uint32_t>(iColumn), p + 1)) ||
+                    !pzData->SetState(iRow, static_cast<uint32_t>(iColumn), p[0] >> 1))
+                    return MogEpFail();
                 continue;
             }
             const bool bFlag = bAttribute ? m_pzTarget->SetAttributeFlagValue(nKind, vId[l], iColumn, p[0] >> 1)
                                           : m_pzTarget->SetWorkFlagValue(nKind, vId[l], iColumn, p[0] >> 1);
             if (!bFlag)
-                return Fail();
+                return MogEpFail();
             if (zColumn.nSize > 0) {
                 const bool bValue = bAttribute ? m_pzTarget->SetAttributeValue(nKind, vId[l], iColumn, p + 1)
                                                : m_pzTarget->SetWorkValue(nKind, vId[l], iColumn, p + 1);
                 if (!bValue)
-                    return Fail();
+                    return MogEpFail();
             }
         }
     }
@@ -427,7 +422,7 @@ bool KxmEpMultiTriangleCreator32::Fill(std::vector<int64_t>& vVertexId, std::vec
         // A corner outside the vertices rejects the whole input.
         for (int k = 0; k < 3; ++k)
             if (ai[k] < 0 || ai[k] >= V)
-                return Fail();
+                return MogEpFail();
         vGroup[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])])].push_back(static_cast<int32_t>(i));
     }
     z.m_bBulkLoading = true;
@@ -450,7 +445,7 @@ bool KxmEpMultiTriangleCreator32::Fill(std::vector<int64_t>& vVertexId, std::vec
     z.m_bBulkLoading = false;
     z.ReleaseSectionHold();
     if (!bOk)
-        return Fail();
+        return MogEpFail();
     return FillColumns(m_avColumn[0], KXM_EP_VERTEX, true, vVertexId) &&
            FillColumns(m_avColumn[1], KXM_EP_VERTEX, false, vVertexId) &&
            FillColumns(m_avColumn[2], KXM_EP_TRIANGLE, true, vTriangleId) &&
@@ -461,19 +456,19 @@ bool KxmEpMultiTriangleCreator32::Create(KxmEpMultiTriangle* pzTarget, std::vect
                                          std::vector<int64_t>* pvTriangleId)
 {
     if (m_bCreated)
-        return Fail();
+        return MogEpFail();
     if (m_nFrozenVertex < 0) {
         if (m_nVertex < 1)
-            return Fail();
+            return MogEpFail();
         m_nFrozenTriangle = m_nTriangle;
         m_nFrozenVertex = m_nVertex;
         m_vVertexSection.assign(static_cast<size_t>(m_nVertex), 0);
     }
     if ((m_nMaxTriangle >= 0 && m_nFrozenTriangle > m_nMaxTriangle) ||
         (m_nMaxVertex >= 0 && m_nFrozenVertex > m_nMaxVertex))
-        return Fail();
+        return MogEpFail();
     if (pzTarget == nullptr || pzTarget->IsDataValid())
-        return Fail();
+        return MogEpFail();
     if (pvVertexId != nullptr)
         pvVertexId->clear();
     if (pvTriangleId != nullptr)
@@ -485,7 +480,7 @@ bool KxmEpMultiTriangleCreator32::Create(KxmEpMultiTriangle* pzTarget, std::vect
     const uint32_t k = std::max(1u, BitLength(n));
     const int32_t nWidth = m_bCompactId ? 16 : 48;
     if (static_cast<uint32_t>(nWidth) < k)
-        return Fail();
+        return MogEpFail();
     const int64_t nSection = int64_t(1) << k;
     pzTarget->ResetSections(nSection);
     pzTarget->m_nLevel = static_cast<int32_t>(k);

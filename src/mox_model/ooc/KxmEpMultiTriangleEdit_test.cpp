@@ -2,6 +2,7 @@
 
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
 #include "mox_model/ooc/KxmEpSection.h"
+#include "mox_model/ooc/KxmEpSplitTestMesh.h"
 #include "mox_model/ooc/KxmEpTriangleTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -46,7 +47,7 @@ TEST(KxmEpMultiTriangleEditTest, TwoTrianglesShareOneCompactEdge)
     ASSERT_TRUE(Add(s, v[0], v[1], v[2], &t0));
     ASSERT_TRUE(Add(s, v[0], v[2], v[3], &t1));
     EXPECT_EQ(5, s.CountEdges());
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
     int64_t aiEdge0[3], aiEdge1[3];
     ASSERT_TRUE(s.GetTriangleEdgeIds(t0, aiEdge0));
     ASSERT_TRUE(s.GetTriangleEdgeIds(t1, aiEdge1));
@@ -69,14 +70,16 @@ TEST(KxmEpMultiTriangleEditTest, TwoTrianglesShareOneCompactEdge)
 TEST(KxmEpMultiTriangleEditTest, RefusedTrianglesLeaveTheSlotFree)
 {
     std::vector<int64_t> v;
-    std::unique_ptr<KxmTriangleSet> p = MakeVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, v);
+    // Two vertices per section: a section box of one point would differ
+    // from its recomputed box.
+    std::unique_ptr<KxmTriangleSet> p = MakeVertices({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}, v);
     QrvTriangleHookCounter zHook;
     EXPECT_FALSE(Add(*p, v[0], v[0], v[1]));
     EXPECT_FALSE(Add(*p, v[0], -1, v[1]));
     EXPECT_FALSE(Add(*p, v[0], v[1], MogEpMakeId(0, 999)));
     EXPECT_FALSE(p->AddTriangle(nullptr, nullptr));
     EXPECT_EQ(0, p->CountTriangles());
-    EXPECT_TRUE(p->IsValid());
+    EXPECT_TRUE(p->CheckContent());
     EXPECT_GE(zHook.Calls(), 4);
     KxmTriangleSet zUnbuilt(1);
     const int64_t ai[3] = {1, 2, 3};
@@ -98,13 +101,13 @@ TEST(KxmEpMultiTriangleEditTest, DeletingTrianglesTakesWhatIsLeftWithoutUse)
     EXPECT_EQ(3, s.CountVertices());
     EXPECT_TRUE(s.IsValidVertex(v[2]));
     EXPECT_FALSE(s.IsValidVertex(v[3]));
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
     // The only one: its three edges and three vertices go.
     ASSERT_TRUE(s.DeleteTriangle(t0));
     EXPECT_EQ(0, s.CountTriangles());
     EXPECT_EQ(0, s.CountEdges());
     EXPECT_EQ(0, s.CountVertices());
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
     QrvTriangleHookCounter zHook;
     EXPECT_FALSE(s.DeleteTriangle(t0));
     EXPECT_EQ(1, zHook.Calls());
@@ -132,7 +135,7 @@ TEST(KxmEpMultiTriangleEditTest, VerticesAreAddedMovedAndDeletedWhenFree)
     EXPECT_EQ(9.0f, af[2]);
     EXPECT_FALSE(s.AddVertex(nullptr, &iNew));
     EXPECT_EQ(KXM_EP_ID_DELETED, iNew);
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
 }
 
 TEST(KxmEpMultiTriangleEditTest, FlippingTwiceRestoresTheCornersAndClearsValues)
@@ -162,7 +165,7 @@ TEST(KxmEpMultiTriangleEditTest, FlippingTwiceRestoresTheCornersAndClearsValues)
     ASSERT_TRUE(s.FlipTriangle(t));
     ASSERT_TRUE(s.GetTriangleVertexIds(t, aiAfter, true));
     EXPECT_TRUE(std::equal(aiBefore, aiBefore + 3, aiAfter));
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
 }
 
 TEST(KxmEpMultiTriangleEditTest, NonManifoldEdgesAndBowTieVerticesStayInListForm)
@@ -183,7 +186,7 @@ TEST(KxmEpMultiTriangleEditTest, NonManifoldEdgesAndBowTieVerticesStayInListForm
     EXPECT_EQ((std::set<int64_t>{aiT[0], aiT[1], aiT[2]}), std::set<int64_t>(vTriangle.begin(), vTriangle.end()));
     EXPECT_TRUE(s.IsNonManifoldVertex(v[0]));
     EXPECT_FALSE(s.IsNonManifoldVertex(v[2]));
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
 
     // A bow tie: two fans that meet in one vertex.
     std::vector<int64_t> w;
@@ -195,7 +198,7 @@ TEST(KxmEpMultiTriangleEditTest, NonManifoldEdgesAndBowTieVerticesStayInListForm
     std::vector<int64_t> vStar;
     ASSERT_TRUE(q->GetVertexStar(w[0], vStar, nullptr));
     EXPECT_EQ(4u, vStar.size());
-    EXPECT_TRUE(q->IsValid());
+    EXPECT_TRUE(q->CheckContent());
 }
 
 TEST(KxmEpMultiTriangleEditTest, ChangeRecordCollectsOverflowsAndInvalidates)
@@ -244,7 +247,7 @@ TEST(KxmEpMultiTriangleEditTest, NestedScopesNormaliseOnlyWhenTheOutermostCloses
     EXPECT_FALSE(s.m_bInsideEdit);
     EXPECT_GE(static_cast<KxmEpSectionVertex*>(s.FindVertex(v[0]).pRecord)->iEdge, 0);
     EXPECT_EQ(0, s.GetSectionHoldCount());
-    EXPECT_TRUE(s.IsValid());
+    EXPECT_TRUE(s.CheckContent());
 }
 
 TEST(KxmEpMultiTriangleEditTest, ExternalSlotsGrowToTheirLimit)
@@ -323,28 +326,41 @@ TEST(KxmEpMultiTriangleEditTest, NormalsNeedAttaching)
 
 namespace mox {
 
-// Moving elements into the halves of a split is not built: a leaf past the
-// element limit refuses new elements and the section list stays as it was.
-TEST(KxmEpMultiTriangleEditTest, AFullLeafIsNotSplitAndRefusesNewElements)
+// A leaf past the element limit splits before it takes a new element: the
+// new vertex goes to one of the two new sections, the leaf keeps its slots.
+TEST(KxmEpMultiTriangleEditTest, AFullLeafSplitsBeforeItTakesANewElement)
 {
-    std::vector<int64_t> v;
-    std::unique_ptr<KxmTriangleSet> p = MakeVertices({{0, 0, 0}, {1, 0, 0}}, v);
-    KxmTriangleSet& s = *p;
+    QrvSplitMesh s;
+    KxmEpMultiTriangleCreator32 zCreator(true, -1, -1);
+    zCreator.AddVertex(0, 0, 0, nullptr);
+    zCreator.AddVertex(1, 0, 0, nullptr);
+    ASSERT_TRUE(zCreator.Create(&s, nullptr, nullptr));
     const int64_t nSection = s.GetSectionCount();
     for (int64_t i = 0; i < nSection; ++i) {
         KxmEpSection* pzSection = s.GetSection(i);
-        pzSection->m_vVertex.resize(KxmTriangleSet::SectionElementLimit + 1, {0, 0, KXM_EP_ID_DELETED, nullptr});
+        pzSection->m_vVertex.resize(KxmEpMultiTriangle::SectionElementLimit + 1, {0, 0, KXM_EP_ID_DELETED, nullptr});
         pzSection->m_vfPosition.resize(3 * pzSection->m_vVertex.size(), 0.0f);
     }
     QrvTriangleHookCounter zHook;
-    const float af[3] = {0.5f, 0.0f, 0.0f};
+    const float af[3] = {0.25f, 0.0f, 0.0f};
     int64_t iVertex = 0;
-    EXPECT_FALSE(s.AddVertex(af, &iVertex));
-    EXPECT_EQ(KXM_EP_ID_DELETED, iVertex);
-    EXPECT_EQ(nSection, s.GetSectionCount());
-    EXPECT_EQ(0, s.m_nSplitSection);
-    EXPECT_LT(s.GetSection(0)->m_aiChild[0], 0);
-    EXPECT_GT(zHook.Calls(), 0);
+    ASSERT_TRUE(s.AddVertex(af, &iVertex));
+    EXPECT_EQ(nSection + 2, s.GetSectionCount());
+    EXPECT_EQ(2, s.m_nSplitSection);
+    EXPECT_EQ(1, s.nSplits);
+    const int64_t iLeaf = s.SectionOf(iVertex) == nSection ? s.GetSection(nSection)->m_nParent
+                                                           : s.GetSection(nSection + 1)->m_nParent;
+    ASSERT_GE(iLeaf, 0);
+    EXPECT_EQ(nSection, s.GetSection(iLeaf)->m_nChild1);
+    EXPECT_GE(s.SectionOf(iVertex), nSection);
+    float afBack[3];
+    ASSERT_TRUE(s.GetVertexCoord(iVertex, afBack));
+    EXPECT_EQ(0.25f, afBack[0]);
+    EXPECT_EQ(iLeaf, s.GetSection(s.SectionOf(iVertex))->m_nParent);
+    EXPECT_EQ(0, zHook.Calls());
+    // Splitting a section that has children is refused.
+    EXPECT_FALSE(s.SplitLeafSection(iLeaf));
+    EXPECT_EQ(nSection + 2, s.GetSectionCount());
 }
 
 } // namespace mox

@@ -16,12 +16,6 @@ KxmEpOutOfCoreManager* EnabledManager(int32_t nKey)
     return pzManager != nullptr && pzManager->IsEnabled() ? pzManager : nullptr;
 }
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 } // namespace
 
 KxmEpOutOfCoreData::KxmEpOutOfCoreData(int32_t nKey)
@@ -67,13 +61,13 @@ bool KxmEpOutOfCoreData::Activate()
     if (pzManager == nullptr)
         return true;
     if (!pzManager->Touch(this))
-        return Fail();
+        return MogEpFail();
     // Asked after the touch: a touch that retries a failed eviction may have
     // swapped this very object out.
     if (m_bResident)
         return true;
     m_bResident = true;
-    return OnLoad() ? true : Fail();
+    return OnLoad() ? true : MogEpFail();
 }
 
 bool KxmEpOutOfCoreData::SwapOut()
@@ -84,11 +78,11 @@ bool KxmEpOutOfCoreData::SwapOut()
     if (pzManager == nullptr)
         return true;
     if (m_bModified && !OnSave())
-        return Fail();
+        return MogEpFail();
     if (!OnRelease())
         MogCallEpErrorHook();
     if (!pzManager->Detach(this))
-        return Fail();
+        return MogEpFail();
     m_bResident = false;
     return true;
 }
@@ -97,7 +91,7 @@ bool KxmEpOutOfCoreData::ReadData(void* pBuffer, uint64_t nSize)
 {
     KxmEpOutOfCoreManager* pzManager = EnabledManager(m_nKey);
     if (pzManager == nullptr || m_iEntryId == 0 || !pzManager->ReadData(m_iEntryId, pBuffer, nSize))
-        return Fail();
+        return MogEpFail();
     m_bModified = false;
     return true;
 }
@@ -106,17 +100,17 @@ bool KxmEpOutOfCoreData::WriteData(const void* pBuffer, uint64_t nSize)
 {
     KxmEpOutOfCoreManager* pzManager = EnabledManager(m_nKey);
     if (pzManager == nullptr)
-        return Fail();
+        return MogEpFail();
     // Rewritten in place while the payload fills at least half the entry.
     if (m_iEntryId != 0 && nSize <= m_nReservedSize && m_nReservedSize - nSize <= nSize) {
         if (!pzManager->ReplaceData(m_iEntryId, pBuffer, nSize))
-            return Fail();
+            return MogEpFail();
         m_nStoredSize = nSize;
         return true;
     }
     if (m_iEntryId != 0) {
         if (!pzManager->RemoveData(m_iEntryId))
-            return Fail();
+            return MogEpFail();
         m_iEntryId = 0;
         m_nStoredSize = 0;
         m_nReservedSize = 0;
@@ -125,7 +119,7 @@ bool KxmEpOutOfCoreData::WriteData(const void* pBuffer, uint64_t nSize)
     const uint64_t nReserve = nReserved > nSize ? nReserved - nSize : 0;
     uint64_t iEntryId = 0;
     if (!pzManager->AddData(pBuffer, nSize, nReserve, &iEntryId))
-        return Fail();
+        return MogEpFail();
     m_iEntryId = iEntryId;
     m_nStoredSize = nSize;
     // The entry's real length, also when the subclass asked for less.
@@ -137,7 +131,7 @@ bool KxmEpOutOfCoreData::GetDirectData(bool bReadOnly, void** ppData, uint64_t* 
 {
     KxmEpOutOfCoreManager* pzManager = EnabledManager(m_nKey);
     if (pzManager == nullptr || m_iEntryId == 0 || !pzManager->GetDirectData(m_iEntryId, bReadOnly, ppData, pnLength))
-        return Fail();
+        return MogEpFail();
     return true;
 }
 
@@ -147,7 +141,7 @@ bool KxmEpOutOfCoreData::ReadDataPartially(uint64_t nCount, const uint64_t* anOf
     KxmEpOutOfCoreManager* pzManager = EnabledManager(m_nKey);
     if (pzManager == nullptr || m_iEntryId == 0 ||
         !pzManager->ReadDataPartially(m_iEntryId, nCount, anOffsets, anSizes, apBuffers))
-        return Fail();
+        return MogEpFail();
     return true;
 }
 
@@ -155,7 +149,7 @@ bool KxmEpOutOfCoreData::ReleaseDirectData()
 {
     KxmEpOutOfCoreManager* pzManager = EnabledManager(m_nKey);
     if (pzManager == nullptr || m_iEntryId == 0 || !pzManager->ReleaseDirectData())
-        return Fail();
+        return MogEpFail();
     return true;
 }
 
@@ -163,7 +157,7 @@ bool KxmEpOutOfCoreData::ResetCopyTarget(KxmEpOutOfCoreData* pzTarget)
 {
     // Only a target without swap storage can forget its entry safely.
     if (pzTarget == nullptr || pzTarget->m_nKey != 0)
-        return Fail();
+        return MogEpFail();
     pzTarget->m_iEntryId = 0;
     pzTarget->m_nStoredSize = 0;
     pzTarget->m_nReservedSize = 0;
@@ -177,7 +171,7 @@ bool KxmEpOutOfCoreData::ResetCopyTarget(KxmEpOutOfCoreData* pzTarget)
 bool KxmEpOutOfCoreData::LinkAfter(KxmEpOutOfCoreData* pzOlder)
 {
     if (m_pzOlder != nullptr || m_pzNewer != nullptr)
-        return Fail();
+        return MogEpFail();
     m_pzOlder = pzOlder;
     m_pzNewer = pzOlder != nullptr ? pzOlder->m_pzNewer : nullptr;
     if (pzOlder != nullptr) {

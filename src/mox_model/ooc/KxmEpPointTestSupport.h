@@ -1,47 +1,21 @@
 // Test support for the point tree: archive round trips through memory,
-// reproducible random points and a brute-force neighbour search.
+// reproducible random points, a brute-force neighbour search and point
+// clouds made from arrays.
 #ifndef KXM_EP_POINT_TEST_SUPPORT_H
 #define KXM_EP_POINT_TEST_SUPPORT_H
 
-#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/ooc/KxmEpArchiveTestSupport.h"
 #include "mox_model/ooc/KxmEpPointReader.h"
-#include "mox_utility/file/KxuMemFile.h"
+#include "mox_model/ooc/KxmPointCloud.h"
+
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <functional>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
-
-using QrvBytes = std::vector<unsigned char>;
-
-inline QrvBytes QrvArchiveStore(const std::function<void(mox::KxmArchive&)>& fn, bool bCompact = true)
-{
-    mox::KxuMemFile f(1024, nullptr);
-    {
-        mox::KxmArchive ar(&f, mox::KxmArchive::MODE_STORE, 4096);
-        ar.SetCompactMode(bCompact);
-        fn(ar);
-        ar.Close();
-    }
-    QrvBytes v(static_cast<size_t>(f.OnGetLength()));
-    f.OnSeek(0, mox::KxuFile::FROM_BEGIN);
-    if (!v.empty())
-        f.OnRead(v.data(), v.size());
-    return v;
-}
-
-inline void QrvArchiveLoad(const QrvBytes& v, const std::function<void(mox::KxmArchive&)>& fn, bool bCompact = true)
-{
-    mox::KxuMemFile f(1024, nullptr);
-    if (!v.empty())
-        f.OnWrite(v.data(), v.size());
-    f.OnSeek(0, mox::KxuFile::FROM_BEGIN);
-    mox::KxmArchive ar(&f, mox::KxmArchive::MODE_LOAD, 4096);
-    ar.SetCompactMode(bCompact);
-    fn(ar);
-}
 
 // n points, x y z each, uniform in [fLo, fHi).
 inline std::vector<float> QrvRandomPoints(size_t n, uint32_t nSeed, float fLo = 0.0f, float fHi = 1.0f)
@@ -124,5 +98,20 @@ public:
 private:
     size_t m_nAt = 0;
 };
+
+// A point cloud made from the reader's points; making it must succeed.
+inline std::unique_ptr<mox::KxmPointCloud> QrvCloud(QrvArrayPointReader& zReader)
+{
+    std::unique_ptr<mox::KxmPointCloud> pz(new mox::KxmPointCloud());
+    EXPECT_TRUE(pz->CreateFromReader(&zReader));
+    return pz;
+}
+
+inline std::unique_ptr<mox::KxmPointCloud> QrvCloud(const std::vector<float>& vfCoords)
+{
+    QrvArrayPointReader zReader;
+    zReader.vfCoords = vfCoords;
+    return QrvCloud(zReader);
+}
 
 #endif

@@ -22,46 +22,7 @@ namespace mox {
 
 namespace {
 
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
-
 bool g_bOutOfCoreSwitch = false;
-
-// One point's column values, with copies of the value bytes that live as
-// long as the set that points to them.
-struct PointValues {
-    KxmEpPointAttributeSet zSet;
-    std::vector<std::vector<uint8_t>> vvTyped;
-    std::vector<std::vector<uint8_t>> vvRaw;
-};
-
-void CollectColumn(KxmEpMosptNode& zLeaf, uint32_t iLocal, uint32_t c, bool bTyped, PointValues& z)
-{
-    const uint8_t nCode = bTyped ? zLeaf.GetTypedAttributeCode(iLocal, c) : zLeaf.GetRawAttributeCode(iLocal, c);
-    if (nCode == 255)
-        return;
-    int32_t nSize = 0;
-    const uint8_t* pValue = nullptr;
-    if (bTyped ? zLeaf.GetTypedAttributeSize(c, &nSize) : zLeaf.GetRawAttributeSize(c, &nSize))
-        pValue = bTyped ? zLeaf.GetTypedAttributeValue(iLocal, c) : zLeaf.GetRawAttributeValue(iLocal, c);
-    std::vector<std::vector<uint8_t>>& vv = bTyped ? z.vvTyped : z.vvRaw;
-    vv.emplace_back();
-    if (pValue != nullptr && nSize > 0)
-        vv.back().assign(pValue, pValue + nSize);
-    (bTyped ? z.zSet.vnTypedColumns : z.zSet.vnRawColumns).push_back(c);
-    (bTyped ? z.zSet.vcTypedCodes : z.zSet.vcRawCodes).push_back(static_cast<signed char>(nCode));
-}
-
-void FinishValues(PointValues& z)
-{
-    for (const std::vector<uint8_t>& v : z.vvTyped)
-        z.zSet.vpTypedValues.push_back(v.empty() ? nullptr : v.data());
-    for (const std::vector<uint8_t>& v : z.vvRaw)
-        z.zSet.vpRawValues.push_back(v.empty() ? nullptr : v.data());
-}
 
 } // namespace
 
@@ -101,7 +62,7 @@ int32_t KxmPointCloud::GetKey() const
 bool KxmPointCloud::CreateFromReader(KxmEpPointReader* pzReader)
 {
     if (m_nBusy != 0 || pzReader == nullptr || !m_vpzNodes.empty())
-        return Fail();
+        return MogEpFail();
     bool bOk;
     {
         KxmEpMultiMosptCreator zCreator;
@@ -110,7 +71,7 @@ bool KxmPointCloud::CreateFromReader(KxmEpPointReader* pzReader)
     if (!bOk) {
         DeleteAllNodes();
         m_vnCounts.clear();
-        return Fail();
+        return MogEpFail();
     }
     return RebuildPointCounts();
 }
@@ -118,7 +79,7 @@ bool KxmPointCloud::CreateFromReader(KxmEpPointReader* pzReader)
 bool KxmPointCloud::CreateRootNode(bool bHasNormals, bool bHasColours, const float* afBox)
 {
     if (!m_vpzNodes.empty() || afBox == nullptr)
-        return Fail();
+        return MogEpFail();
     m_bHasNormals = bHasNormals;
     m_bHasColours = bHasColours;
     m_vpzNodes.push_back(new KxmEpMosptNode(-1, bHasNormals, bHasColours, afBox, GetKey()));
@@ -130,7 +91,7 @@ bool KxmPointCloud::SplitNode(int32_t iNode)
     KxmEpMosptNode* pzNode = GetNode(iNode);
     KxmEpMosptNode* apzChildren[8];
     if (pzNode == nullptr || !pzNode->Split(iNode, apzChildren))
-        return Fail();
+        return MogEpFail();
     DropQueryCache();
     pzNode->SetFirstChildIndex(static_cast<int32_t>(m_vpzNodes.size()));
     m_vpzNodes.insert(m_vpzNodes.end(), apzChildren, apzChildren + 8);
@@ -152,7 +113,7 @@ KxmEpMosptNode* KxmPointCloud::GetNode(int32_t iNode) const
     if (iNode < 0)
         return nullptr;
     if (static_cast<size_t>(iNode) >= m_vpzNodes.size())
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     return m_vpzNodes[static_cast<size_t>(iNode)];
 }
 
@@ -164,21 +125,21 @@ uint64_t KxmPointCloud::GetPointCount() const
 bool KxmPointCloud::HasNormal() const
 {
     if (m_vpzNodes.empty())
-        return Fail(), true;
+        return MogEpFail(), true;
     return m_bHasNormals;
 }
 
 bool KxmPointCloud::HasColor() const
 {
     if (m_vpzNodes.empty())
-        return Fail(), true;
+        return MogEpFail(), true;
     return m_bHasColours;
 }
 
 bool KxmPointCloud::GetBoundingBox(float* afMin, float* afMax) const
 {
     if (afMin == nullptr || afMax == nullptr)
-        return Fail();
+        return MogEpFail();
     for (int a = 0; a < 3; ++a) {
         afMin[a] = FLT_MAX;
         afMax[a] = -FLT_MAX;
@@ -201,7 +162,7 @@ bool KxmPointCloud::RebuildPointCounts()
     for (KxmEpMosptNode* pz : m_vpzNodes) {
         const uint64_t n = pz->GetPointCount();
         if (nSum + n < nSum)
-            return Fail();
+            return MogEpFail();
         nSum += n;
         vnCounts.push_back(nSum);
     }
@@ -213,17 +174,17 @@ bool KxmPointCloud::RebuildPointCounts()
 bool KxmPointCloud::Update()
 {
     if (m_nBusy != 0)
-        return Fail();
+        return MogEpFail();
     if (m_vpzNodes.empty())
         return true;
-    return (UpdateAllNodes() && RebuildPointCounts()) || Fail();
+    return (UpdateAllNodes() && RebuildPointCounts()) || MogEpFail();
 }
 
 bool KxmPointCloud::UpdateAllNodes()
 {
     for (KxmEpMosptNode* pz : m_vpzNodes)
         if (!pz->Rebuild())
-            return Fail();
+            return MogEpFail();
     return m_vpzNodes.empty() || UpdateSubtree(0);
 }
 
@@ -231,17 +192,17 @@ bool KxmPointCloud::UpdateSubtree(int32_t iNode)
 {
     KxmEpMosptNode* pzNode = GetNode(iNode);
     if (pzNode == nullptr)
-        return Fail();
+        return MogEpFail();
     if (pzNode->IsLeaf())
         return true;
     const int32_t iFirst = pzNode->GetFirstChildIndex();
     if (iFirst < 0 || static_cast<size_t>(iFirst) + 8 > m_vpzNodes.size())
-        return Fail();
+        return MogEpFail();
     for (int32_t k = 0; k < 8; ++k)
         if (!UpdateSubtree(iFirst + k))
             return false;
     return pzNode->BuildFromChildren(&m_vpzNodes[static_cast<size_t>(iFirst)], m_bHasNormals, m_bHasColours) ||
-           Fail();
+           MogEpFail();
 }
 
 void KxmPointCloud::ClearSourceIndices()
@@ -262,7 +223,7 @@ KxmEpMosptNode* KxmPointCloud::CursorNode(KxmEpPointCursor& zCursor) const
 bool KxmPointCloud::GetRootCursor(KxmEpPointCursor* pzCursor)
 {
     if (pzCursor == nullptr || m_vpzNodes.empty())
-        return Fail();
+        return MogEpFail();
     *pzCursor = KxmEpPointCursor{this, 0, nullptr};
     return true;
 }
@@ -277,7 +238,7 @@ bool KxmPointCloud::GetChildCursors(KxmEpPointCursor& zCursor, KxmEpPointCursor*
 {
     KxmEpMosptNode* pz = CursorNode(zCursor);
     if (pz == nullptr || azChildren == nullptr || pz->IsLeaf() || pz->GetFirstChildIndex() < 0)
-        return Fail();
+        return MogEpFail();
     for (int32_t k = 0; k < 8; ++k)
         azChildren[k] = KxmEpPointCursor{const_cast<KxmPointCloud*>(this), pz->GetFirstChildIndex() + k, nullptr};
     return true;
@@ -287,7 +248,7 @@ bool KxmPointCloud::GetNodeCenter(KxmEpPointCursor& zCursor, float* afCentre) co
 {
     KxmEpMosptNode* pz = CursorNode(zCursor);
     if (pz == nullptr || afCentre == nullptr)
-        return Fail();
+        return MogEpFail();
     std::copy_n(pz->GetCentre(), 3, afCentre);
     return true;
 }
@@ -296,7 +257,7 @@ bool KxmPointCloud::GetNodeRadius(KxmEpPointCursor& zCursor, float* pfRadius) co
 {
     KxmEpMosptNode* pz = CursorNode(zCursor);
     if (pz == nullptr || pfRadius == nullptr)
-        return Fail();
+        return MogEpFail();
     *pfRadius = pz->GetRadius();
     return true;
 }
@@ -306,7 +267,7 @@ bool KxmPointCloud::GetNodeRadius(KxmEpPointCursor& zCursor, float* pfRadius) co
 bool KxmPointCloud::FindLeafOfPoint(uint64_t g, KxmEpPointCursor* pzCursor, uint32_t* piLocal)
 {
     if (pzCursor == nullptr || piLocal == nullptr)
-        return Fail();
+        return MogEpFail();
     for (;;) {
         const size_t i = static_cast<size_t>(m_iLastNode);
         if (m_iLastNode >= 0 && i < m_vnCounts.size() && i < m_vpzNodes.size()) {
@@ -318,12 +279,12 @@ bool KxmPointCloud::FindLeafOfPoint(uint64_t g, KxmEpPointCursor* pzCursor, uint
             }
         }
         if (m_vnCounts.empty() || g >= m_vnCounts.back())
-            return Fail();
+            return MogEpFail();
         // The first node whose running count exceeds g.
         const size_t nFound = static_cast<size_t>(
             std::upper_bound(m_vnCounts.begin(), m_vnCounts.end(), g) - m_vnCounts.begin());
         if (static_cast<int32_t>(nFound) == m_iLastNode)
-            return Fail();
+            return MogEpFail();
         m_iLastNode = static_cast<int32_t>(nFound);
     }
 }
@@ -343,7 +304,7 @@ bool KxmPointCloud::LocatePoint(uint64_t g, KxmEpMosptNode** ppzLeaf, uint32_t* 
         return false;
     KxmEpMosptNode* pz = CursorNode(zCursor);
     if (pz == nullptr || !pz->IsLeaf() || *piLocal >= pz->GetPointCount())
-        return Fail();
+        return MogEpFail();
     *ppzLeaf = pz;
     return true;
 }
@@ -353,10 +314,10 @@ bool KxmPointCloud::GetPoint(uint64_t g, float* afPoint)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (afPoint == nullptr || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     const float* af = pz->GetCoordinates();
     if (af == nullptr)
-        return Fail();
+        return MogEpFail();
     std::copy_n(af + 3 * size_t(i), 3, afPoint);
     return true;
 }
@@ -366,10 +327,10 @@ bool KxmPointCloud::GetPointNormal(uint64_t g, float* afNormal)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (afNormal == nullptr || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     const float* af = pz->GetNormals();
     if (af == nullptr)
-        return Fail();
+        return MogEpFail();
     std::copy_n(af + 3 * size_t(i), 3, afNormal);
     return true;
 }
@@ -379,10 +340,10 @@ bool KxmPointCloud::GetPointColor(uint64_t g, unsigned char* abColour)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (abColour == nullptr || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     const unsigned char* ab = pz->GetColours();
     if (ab == nullptr)
-        return Fail();
+        return MogEpFail();
     std::copy_n(ab + 4 * size_t(i), 4, abColour);
     return true;
 }
@@ -392,12 +353,12 @@ bool KxmPointCloud::GetPointSourceIndex(uint64_t g, uint64_t* pnSource)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (pnSource == nullptr || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     if (pz->GetPointSet()->GetSourceIndexCount() <= i)
-        return Fail();
+        return MogEpFail();
     const uint64_t* an = pz->GetSourceIndices();
     if (an == nullptr)
-        return Fail();
+        return MogEpFail();
     *pnSource = an[i];
     return true;
 }
@@ -407,10 +368,10 @@ bool KxmPointCloud::SetPointNormal(uint64_t g, const float* afNormal)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (afNormal == nullptr || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     float* af = pz->GetNormalsForWrite();
     if (af == nullptr)
-        return Fail();
+        return MogEpFail();
     std::copy_n(afNormal, 3, af + 3 * size_t(i));
     return true;
 }
@@ -420,10 +381,10 @@ bool KxmPointCloud::SetPointColor(uint64_t g, const unsigned char* abColour)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (abColour == nullptr || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     unsigned char* ab = pz->GetColoursForWrite();
     if (ab == nullptr)
-        return Fail();
+        return MogEpFail();
     std::copy_n(abColour, 4, ab + 4 * size_t(i));
     return true;
 }
@@ -433,9 +394,9 @@ bool KxmPointCloud::GetPointFlag(uint64_t g, uint32_t iBit)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (iBit < 1 || iBit > 31 || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     const uint32_t* an = pz->GetFlags();
-    return an != nullptr ? ((an[i] >> iBit) & 1u) != 0 : Fail();
+    return an != nullptr ? ((an[i] >> iBit) & 1u) != 0 : MogEpFail();
 }
 
 bool KxmPointCloud::SetPointFlag(uint64_t g, uint32_t iBit, bool bOn)
@@ -443,10 +404,10 @@ bool KxmPointCloud::SetPointFlag(uint64_t g, uint32_t iBit, bool bOn)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (iBit < 1 || iBit > 31 || !LocatePoint(g, &pz, &i))
-        return Fail();
+        return MogEpFail();
     uint32_t* an = pz->GetFlagsForWrite();
     if (an == nullptr)
-        return Fail();
+        return MogEpFail();
     an[i] |= 1u << iBit;
     if (!bOn)
         an[i] &= ~(1u << iBit);
@@ -458,8 +419,8 @@ bool KxmPointCloud::RemovePoint(uint64_t g)
     KxmEpMosptNode* pz = nullptr;
     uint32_t i = 0;
     if (!LocatePoint(g, &pz, &i))
-        return Fail();
-    return pz->MarkPointRemoved(i) || Fail();
+        return MogEpFail();
+    return pz->MarkPointRemoved(i) || MogEpFail();
 }
 
 uint64_t KxmPointCloud::GetAllPoint(uint64_t nCapacity, double* adPoints) const
@@ -554,7 +515,7 @@ bool KxmPointCloud::FindLeafByDescent(const float* afPoint, KxmEpPointCursor* pz
         vStack.push_back(azChildren[(afPoint[0] > afC[0] ? 4 : 0) + (afPoint[1] > afC[1] ? 2 : 0) +
                                     (afPoint[2] > afC[2] ? 1 : 0)]);
     }
-    return bFound || Fail();
+    return bFound || MogEpFail();
 }
 
 bool KxmPointCloud::InsertPoint(const float* afPoint, const float* afNormal, const unsigned char* abColour,
@@ -562,10 +523,10 @@ bool KxmPointCloud::InsertPoint(const float* afPoint, const float* afNormal, con
 {
     if (afPoint == nullptr || (m_bHasNormals && afNormal == nullptr) || (m_bHasColours && abColour == nullptr) ||
         m_vpzNodes.empty())
-        return Fail();
+        return MogEpFail();
     KxmEpPointCursor zLeaf;
     if (!FindLeafByDescent(afPoint, &zLeaf))
-        return Fail();
+        return MogEpFail();
     const KxmEpPointAttributeSet* apzValues[1] = {pzValues};
     return AddPointsToLeaf(zLeaf, 1, afPoint, afNormal, abColour, apzValues);
 }
@@ -578,13 +539,13 @@ bool KxmPointCloud::AddPointsToLeaf(KxmEpPointCursor& zLeaf, uint32_t nCount, co
         return true;
     if (afPoints == nullptr || (m_bHasNormals && afNormals == nullptr) || (m_bHasColours && abColours == nullptr) ||
         apzValues == nullptr || !IsLeaf(zLeaf))
-        return Fail();
+        return MogEpFail();
     std::vector<KxmEpMosptNode*> vPath;
     for (int32_t i = zLeaf.iNode; i >= 0;) {
         KxmEpMosptNode* pz = GetNode(i);
         // A parent index that does not lead up to the root is a broken tree.
         if (pz == nullptr || vPath.size() > m_vpzNodes.size())
-            return Fail();
+            return MogEpFail();
         vPath.push_back(pz);
         i = pz->GetParentIndex();
     }
@@ -594,7 +555,7 @@ bool KxmPointCloud::AddPointsToLeaf(KxmEpPointCursor& zLeaf, uint32_t nCount, co
             if (!pz->InsertPoint(afPoints + 3 * size_t(k), m_bHasNormals ? afNormals + 3 * size_t(k) : nullptr,
                                  m_bHasColours ? abColours + 4 * size_t(k) : nullptr,
                                  pz->IsLeaf() ? apzValues[k] : nullptr, &bFlag))
-                return Fail();
+                return MogEpFail();
             if (!bFlag)
                 break;
         }
@@ -607,19 +568,15 @@ bool KxmPointCloud::MovePoint(uint64_t g, const float* afPoint)
     KxmEpMosptNode* pzOld = nullptr;
     uint32_t iLocal = 0;
     if (afPoint == nullptr || !LocatePoint(g, &pzOld, &iLocal))
-        return Fail();
-    PointValues zValues;
-    for (const ColumnEntry& z : m_vzAttributes)
-        if (z.iIndex >= 0)
-            CollectColumn(*pzOld, iLocal, static_cast<uint32_t>(z.iIndex), true, zValues);
-    for (const ColumnEntry& z : m_vzWorkData)
-        if (z.iIndex >= 0)
-            CollectColumn(*pzOld, iLocal, static_cast<uint32_t>(z.iIndex), false, zValues);
-    FinishValues(zValues);
+        return MogEpFail();
+    KxmEpPointAttributeSet zValues;
+    std::deque<std::vector<uint8_t>> vvBuffers;
+    if (!CollectPointValues(*this, *pzOld, iLocal, zValues, vvBuffers))
+        return MogEpFail();
     float afNormal[3] = {0.0f, 0.0f, 1.0f};
     unsigned char abColour[4] = {0, 0, 0, 0};
     if ((m_bHasNormals && !GetPointNormal(g, afNormal)) || (m_bHasColours && !GetPointColor(g, abColour)))
-        return Fail();
+        return MogEpFail();
     // The destination is found before the point is marked, so that a
     // failure leaves the cloud as it was.
     KxmEpPointCursor zLeaf;
@@ -629,16 +586,16 @@ bool KxmPointCloud::MovePoint(uint64_t g, const float* afPoint)
     if (bInside) {
         FindLeafOfPoint(g, &zLeaf, &iLocal);
     } else if (!FindLeafByDescent(afPoint, &zLeaf)) {
-        return Fail();
+        return MogEpFail();
     }
     if (!RemovePoint(g))
-        return Fail();
-    const KxmEpPointAttributeSet* apzValues[1] = {&zValues.zSet};
+        return MogEpFail();
+    const KxmEpPointAttributeSet* apzValues[1] = {&zValues};
     if (!AddPointsToLeaf(zLeaf, 1, afPoint, afNormal, abColour, apzValues)) {
         uint32_t* anFlags = pzOld->GetFlagsForWrite();
         if (anFlags != nullptr)
             anFlags[iLocal] &= ~1u;
-        return Fail();
+        return MogEpFail();
     }
     return true;
 }
@@ -648,66 +605,44 @@ bool KxmPointCloud::MovePoint(uint64_t g, const float* afPoint)
 KxmPointCloud* KxmPointCloud::CreateCloneWithTransform(KxmPointCloud* pzSource, double dTol, const double* adMatrix)
 {
     if (pzSource == nullptr)
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     KxmEpPointCloudPointReader zReader(pzSource, dTol, adMatrix);
     std::unique_ptr<KxmPointCloud> pzNew(new KxmPointCloud());
     if (!pzNew->CreateFromReader(&zReader))
-        return Fail(), nullptr;
-    // The columns go across leaf by leaf through the source indices.
-    for (const ColumnEntry& z : pzSource->m_vzAttributes)
-        pzNew->m_vzAttributes.push_back(z);
-    for (const ColumnEntry& z : pzSource->m_vzWorkData)
-        pzNew->m_vzWorkData.push_back(z);
-    if (!pzNew->m_vzAttributes.empty() || !pzNew->m_vzWorkData.empty()) {
-        for (KxmEpMosptNode* pzLeaf : pzNew->m_vpzNodes) {
-            if (!pzLeaf->IsLeaf())
-                continue;
-            for (const ColumnEntry& z : pzNew->m_vzAttributes) {
-                int32_t iType = 9;
-                const uint32_t c = static_cast<uint32_t>(std::max(z.iIndex, 0));
-                bool bOk = false;
-                for (KxmEpMosptNode* pzSrc : pzSource->m_vpzNodes)
-                    if (pzSrc->IsLeaf()) {
-                        bOk = z.iIndex < 0 || pzSrc->GetTypedAttributeType(c, &iType);
-                        break;
-                    }
-                if (z.iIndex >= 0 && (!bOk || !pzLeaf->AddTypedAttribute(c, iType)))
-                    return Fail(), nullptr;
-            }
-            for (const ColumnEntry& z : pzNew->m_vzWorkData) {
-                int32_t nSize = 0;
-                const uint32_t c = static_cast<uint32_t>(std::max(z.iIndex, 0));
-                bool bOk = false;
-                for (KxmEpMosptNode* pzSrc : pzSource->m_vpzNodes)
-                    if (pzSrc->IsLeaf()) {
-                        bOk = z.iIndex < 0 || pzSrc->GetRawAttributeSize(c, &nSize);
-                        break;
-                    }
-                if (z.iIndex >= 0 && (!bOk || !pzLeaf->AddRawAttribute(c, nSize)))
-                    return Fail(), nullptr;
-            }
-        }
-        const uint64_t nCount = pzNew->GetPointCount();
-        for (uint64_t g = 0; g < nCount; ++g) {
-            uint64_t nSource = 0;
-            KxmEpMosptNode* pzLeaf = nullptr;
-            KxmEpMosptNode* pzSrcLeaf = nullptr;
-            uint32_t i = 0, iSrc = 0;
-            if (!pzNew->GetPointSourceIndex(g, &nSource) || !pzNew->LocatePoint(g, &pzLeaf, &i) ||
-                !pzSource->LocatePoint(nSource, &pzSrcLeaf, &iSrc))
-                return Fail(), nullptr;
-            PointValues zValues;
-            for (const ColumnEntry& z : pzSource->m_vzAttributes)
-                if (z.iIndex >= 0)
-                    CollectColumn(*pzSrcLeaf, iSrc, static_cast<uint32_t>(z.iIndex), true, zValues);
-            for (const ColumnEntry& z : pzSource->m_vzWorkData)
-                if (z.iIndex >= 0)
-                    CollectColumn(*pzSrcLeaf, iSrc, static_cast<uint32_t>(z.iIndex), false, zValues);
-            FinishValues(zValues);
-            if (!pzLeaf->SetPointAttributes(i, &zValues.zSet))
-                return Fail(), nullptr;
-        }
+        return MogEpFail(), nullptr;
+    // The source's columns are made anew, in table order, and every point
+    // takes its values from its source point.
+    std::vector<int64_t> viAttributeMap(pzSource->m_vzAttributes.size(), -1);
+    std::vector<int64_t> viWorkDataMap(pzSource->m_vzWorkData.size(), -1);
+    bool bAny = false;
+    for (size_t c = 0; c < pzSource->m_vzAttributes.size(); ++c) {
+        const ColumnEntry& z = pzSource->m_vzAttributes[c];
+        if (z.iIndex != static_cast<int32_t>(c))
+            continue;
+        int32_t iType = 9;
+        uint32_t iNew = 0;
+        if (!pzSource->GetAttributeType(static_cast<uint32_t>(c), &iType) ||
+            !pzNew->AddAttribute(z.strName, iType, &iNew))
+            return MogEpFail(), nullptr;
+        viAttributeMap[c] = iNew;
+        bAny = true;
     }
+    for (size_t c = 0; c < pzSource->m_vzWorkData.size(); ++c) {
+        const ColumnEntry& z = pzSource->m_vzWorkData[c];
+        if (z.iIndex != static_cast<int32_t>(c))
+            continue;
+        int32_t nSize = 0;
+        uint32_t iNew = 0;
+        if (!pzSource->GetWorkDataSize(static_cast<uint32_t>(c), &nSize) ||
+            !pzNew->AddWorkData(z.strName, nSize, &iNew))
+            return MogEpFail(), nullptr;
+        viWorkDataMap[c] = iNew;
+        bAny = true;
+    }
+    const uint64_t nCount = bAny ? pzNew->GetPointCount() : 0;
+    for (uint64_t g = 0; g < nCount; ++g)
+        if (!pzNew->CopyPointValuesFromSource(g, *pzSource, viAttributeMap, viWorkDataMap))
+            return MogEpFail(), nullptr;
     pzNew->ClearSourceIndices();
     return pzNew.release();
 }
@@ -739,12 +674,12 @@ KxmMultiPointImpl* KxmPointCloud::Transform(double dTol, const double* adMatrix)
     if (GetPointCount() == 0)
         return this;
     if (adMatrix == nullptr)
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     if (m_bHasNormals)
         return CreateCloneWithTransform(this, dTol, adMatrix);
     float afMin[3], afMax[3];
     if (!GetBoundingBox(afMin, afMax))
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     double dDiag2 = 0.0;
     for (int a = 0; a < 3; ++a)
         dDiag2 += (double(afMax[a]) - afMin[a]) * (double(afMax[a]) - afMin[a]);
@@ -773,7 +708,7 @@ KxmMultiPointImpl* KxmPointCloud::Transform(double dTol, const double* adMatrix)
     // so that a failure part-way leaves this cloud as it was.
     std::unique_ptr<KxmPointCloud> pzMoved(CreateCloneWithTransform(this, dTol, adMatrix));
     if (pzMoved == nullptr || m_nBusy != 0)
-        return Fail(), nullptr;
+        return MogEpFail(), nullptr;
     pzMoved->m_bIrregular = m_bIrregular;
     TakeContentsOf(*pzMoved);
     return this;
@@ -782,16 +717,16 @@ KxmMultiPointImpl* KxmPointCloud::Transform(double dTol, const double* adMatrix)
 bool KxmPointCloud::IsSameAs(KxmPointCloud& other)
 {
     if (m_vpzNodes.size() != other.m_vpzNodes.size())
-        return Fail();
+        return MogEpFail();
     for (size_t i = 0; i < m_vpzNodes.size(); ++i)
         if (!m_vpzNodes[i]->IsEqual(*other.m_vpzNodes[i]))
-            return Fail();
+            return MogEpFail();
     if (m_vzAttributes.size() != other.m_vzAttributes.size() || m_bIrregular != other.m_bIrregular)
-        return Fail();
+        return MogEpFail();
     for (size_t i = 0; i < m_vzAttributes.size(); ++i)
         if (m_vzAttributes[i].strName != other.m_vzAttributes[i].strName ||
             m_vzAttributes[i].iIndex != other.m_vzAttributes[i].iIndex)
-            return Fail();
+            return MogEpFail();
     return true;
 }
 

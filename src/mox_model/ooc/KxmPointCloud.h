@@ -9,10 +9,12 @@
 #ifndef KXM_POINT_CLOUD_H
 #define KXM_POINT_CLOUD_H
 
+#include "mox_model/ooc/KxmEpMosptPointVisitor.h"
 #include "mox_model/ooc/KxmEpPointCursor.h"
 #include "mox_model/polygon/KxmMultiPointImpl.h"
 
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -120,10 +122,31 @@ public:
     // At least nCount and at most nMax indices: all within the final radius,
     // or exactly the nCount nearest in ascending distance.
     bool FindNearestPoints(const float* afPoint, uint32_t nCount, uint32_t nMax, std::vector<uint64_t>& vnResult);
+    // True when no point outside the list lies nearer to afPoint than the
+    // farthest listed one; both distances are handed out.
+    bool IsNearestSet(const float* afPoint, const std::vector<uint64_t>& vnIndices, float* pfFarthest,
+                      float* pfNearest);
     bool Visit(KxmEpPointVisitor* pzVisitor);
     bool VisitConst(KxmEpPointVisitor* pzVisitor);
     bool VisitTree(KxmEpPointVisitor* pzVisitor);
     virtual bool CheckValidity();
+    // The stored flag, or (bRecompute) whether some cell is not the octant
+    // of its parent's cube; a recomputed answer is not stored.
+    bool IsIrregular(bool* pbFlag, bool bRecompute);
+
+    // Levels of detail: the number of leading points of the node that give
+    // a spacing of fSpacing (0xFFFFFFFF for none).
+    uint32_t GetLevelPointCount(KxmEpPointCursor& zCursor, float fSpacing);
+    bool IsDetailSufficient(KxmEpPointCursor& zCursor, float fSpacing);
+    // The first nCount points of any node, handed to the callback in place.
+    bool ProcessNodePoints(KxmEpPointCursor& zCursor, uint32_t nCount, uint64_t nUser,
+                           KxmEpMosptPointVisitor pfnCallback);
+    // Copies of a leaf's first nCount points; normals and colours must be
+    // given exactly when the cloud has them.
+    bool GetLeadingPoints(KxmEpPointCursor& zCursor, uint32_t nCount, float* afCoords, float* afNormals,
+                          unsigned char* abColours);
+    // Plane-fit normals from the 5 nearest points, turned towards afDirection.
+    bool EstimateNormals(const float* afDirection);
 
     static KxmPointCloud* CreateCloneWithTransform(KxmPointCloud* pzSource, double dTol, const double* adMatrix);
 
@@ -147,6 +170,21 @@ public:
     uint8_t GetWorkDataState(uint64_t g, uint32_t iColumn);
     bool SetAttributeState(uint64_t g, uint32_t iColumn, int32_t iState);
     bool SetWorkDataState(uint64_t g, uint32_t iColumn, int32_t iState);
+
+    // Value sets: one entry per column, a later call for the same column
+    // overwrites the earlier one. A state of 255 is no state, a null value
+    // no value.
+    static bool SetAttributeEntry(KxmEpPointAttributeSet& zSet, uint32_t iColumn, uint8_t nState, const void* pValue);
+    static bool SetWorkDataEntry(KxmEpPointAttributeSet& zSet, uint32_t iColumn, uint8_t nState, const void* pValue);
+    // The values of row iLocal of the leaf for every column position of the
+    // tables of zTables; the copied bytes live in vvBuffers, which must
+    // outlive the set.
+    static bool CollectPointValues(const KxmPointCloud& zTables, KxmEpMosptNode& zLeaf, uint32_t iLocal,
+                                   KxmEpPointAttributeSet& zSet, std::deque<std::vector<uint8_t>>& vvBuffers);
+    // Gives point g the values of its source point in zSource; the tables
+    // map a source column to this cloud's column (negative: not copied).
+    bool CopyPointValuesFromSource(uint64_t g, KxmPointCloud& zSource, const std::vector<int64_t>& viAttributeMap,
+                                   const std::vector<int64_t>& viWorkDataMap);
 
     const std::vector<ColumnEntry>& GetAttributeTable() const { return m_vzAttributes; }
     const std::vector<ColumnEntry>& GetWorkDataTable() const { return m_vzWorkData; }

@@ -6,20 +6,17 @@
 #include "mox_model/ooc/KxmEpMosptNode.h"
 #include "mox_model/ooc/KxmEpPointVisitor.h"
 #include "mox_model/ooc/KxmPointCloudQueryCache.h"
+#include "nurbs/vm/vm_plane.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <map>
+#include <set>
 
 namespace mox {
 
 namespace {
-
-bool Fail()
-{
-    MogCallEpErrorHook();
-    return false;
-}
 
 std::map<const KxmPointCloud*, KxmPointCloudQueryEntry>& Cache()
 {
@@ -82,7 +79,7 @@ void KxmPointCloud::DropQueryCache() const
 bool KxmPointCloud::GetFirstLeafCursor(KxmEpPointCursor* pzCursor)
 {
     if (pzCursor == nullptr)
-        return Fail();
+        return MogEpFail();
     *pzCursor = KxmEpPointCursor{this, -1, nullptr};
     MoveToNextLeaf(*pzCursor);
     return true;
@@ -109,12 +106,12 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
 {
     KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
     if (afPoint == nullptr || pzCursor == nullptr || pfDistance == nullptr)
-        return Fail();
+        return MogEpFail();
     if (m_bIrregular)
         return false;
     KxmEpPointCursor zRoot;
     if (!GetRootCursor(&zRoot))
-        return Fail();
+        return MogEpFail();
     KxmEpMosptNode* pzCached = zEntry.zLastLeaf.pzNode;
     if (pzCached != nullptr && pzCached->IsLeaf() && InsideCell(*pzCached, afPoint, pfDistance)) {
         *pzCursor = zEntry.zLastLeaf;
@@ -124,7 +121,7 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
     for (size_t nSteps = 0; nSteps <= m_vpzNodes.size(); ++nSteps) {
         KxmEpMosptNode* pz = CursorNode(z);
         if (pz == nullptr)
-            return Fail();
+            return MogEpFail();
         if (pz->IsLeaf()) {
             if (InsideCell(*pz, afPoint, pfDistance)) {
                 zEntry.zLastLeaf = z;
@@ -136,19 +133,19 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
         }
         KxmEpPointCursor azChildren[8];
         if (!GetChildCursors(z, azChildren))
-            return Fail();
+            return MogEpFail();
         z = azChildren[Octant(pz->GetCentre(), afPoint)];
     }
-    return Fail();
+    return MogEpFail();
 }
 
 bool KxmPointCloud::IsNearestLeaf(KxmEpPointCursor& zCursor, const float* afPoint, bool* pbNearest)
 {
     if (afPoint == nullptr || pbNearest == nullptr || m_vpzNodes.empty())
-        return Fail();
+        return MogEpFail();
     KxmEpPointCursor zLeaf;
     if (!FindLeafByDescent(afPoint, &zLeaf))
-        return Fail();
+        return MogEpFail();
     *pbNearest = zLeaf.iNode == zCursor.iNode;
     return true;
 }
@@ -158,8 +155,8 @@ bool KxmPointCloud::SearchLeafInRadius(KxmEpPointCursor& zLeaf, const float* afP
 {
     vnLocal.clear();
     if (afPoint == nullptr || !(fRadius >= 0.0f) || !IsLeaf(zLeaf))
-        return Fail();
-    return CursorNode(zLeaf)->FindInRadius(afPoint, fRadius, vnLocal) || Fail();
+        return MogEpFail();
+    return CursorNode(zLeaf)->FindInRadius(afPoint, fRadius, vnLocal) || MogEpFail();
 }
 
 bool KxmPointCloud::CollectLeavesInRadius(const float* afPoint, float fRadius, std::vector<KxmEpPointCursor>& vzLeaves)
@@ -167,7 +164,7 @@ bool KxmPointCloud::CollectLeavesInRadius(const float* afPoint, float fRadius, s
     KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
     vzLeaves.clear();
     if (afPoint == nullptr || !(fRadius >= 0.0f) || m_vpzNodes.empty())
-        return Fail();
+        return MogEpFail();
     vzLeaves.reserve(2 * size_t(zEntry.nLastLeafCount) + 1);
     std::vector<KxmEpPointCursor> vStack;
     vStack.reserve(80);
@@ -177,7 +174,7 @@ bool KxmPointCloud::CollectLeavesInRadius(const float* afPoint, float fRadius, s
         vStack.pop_back();
         KxmEpMosptNode* pz = CursorNode(z);
         if (pz == nullptr)
-            return Fail();
+            return MogEpFail();
         const float* c = pz->GetCentre();
         const float R = pz->GetRadius();
         if (pz->IsLeaf()) {
@@ -209,33 +206,33 @@ bool KxmPointCloud::FindPointsInRadius(const float* afPoint, float fRadius, std:
     vnResult.clear();
     vnResult.reserve(2 * size_t(zEntry.nLastResultCount) + 1);
     if (afPoint == nullptr || !(fRadius >= 0.0f))
-        return Fail();
+        return MogEpFail();
     std::vector<uint32_t> vnLocal;
     KxmEpPointCursor zLeaf;
     float fDistance = 0.0f;
     if (!bSkipShortcut && FindContainingLeaf(afPoint, &zLeaf, &fDistance) && fRadius < fDistance) {
         uint64_t g0 = 0;
         if (!SearchLeafInRadius(zLeaf, afPoint, fRadius, vnLocal))
-            return Fail();
+            return MogEpFail();
         if (vnLocal.empty())
             return true;
         if (!GetGlobalIndex(zLeaf, 0, &g0))
-            return Fail();
+            return MogEpFail();
         for (uint32_t i : vnLocal)
             vnResult.push_back(g0 + i);
         return true;
     }
     std::vector<KxmEpPointCursor> vzLeaves;
     if (!CollectLeavesInRadius(afPoint, fRadius, vzLeaves))
-        return Fail();
+        return MogEpFail();
     for (KxmEpPointCursor& z : vzLeaves) {
         if (!SearchLeafInRadius(z, afPoint, fRadius, vnLocal))
-            return Fail();
+            return MogEpFail();
         if (vnLocal.empty())
             continue;
         uint64_t g0 = 0;
         if (!GetGlobalIndex(z, 0, &g0))
-            return Fail();
+            return MogEpFail();
         for (uint32_t i : vnLocal)
             vnResult.push_back(g0 + i);
     }
@@ -250,7 +247,7 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
     vnResult.clear();
     vnResult.reserve(2 * size_t(zEntry.nLastResultCount) + 1);
     if (afPoint == nullptr || nMax < nCount)
-        return Fail();
+        return MogEpFail();
     if (nCount == 0)
         return true;
     if (GetPointCount() < nCount)
@@ -266,14 +263,14 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
     if (FindContainingLeaf(afPoint, &zLeaf, &d)) {
         KxmEpMosptNode* pz = CursorNode(zLeaf);
         if (pz == nullptr)
-            return Fail();
+            return MogEpFail();
         const float rho = MogCloudQueryEntry(this).fDensity;
         std::vector<uint32_t> vnLocal;
         float t = 0.0f;
         if (pz->FindNearestPoints(afPoint, nCount, nMax, rho >= 1e-6f ? b / rho : d / 10, d, vnLocal, &t)) {
             uint64_t g0 = 0;
             if (!GetGlobalIndex(zLeaf, 0, &g0))
-                return Fail();
+                return MogEpFail();
             for (uint32_t i : vnLocal)
                 vnResult.push_back(g0 + i);
             UpdateDensity(vnResult.size(), t + 1e-6f);
@@ -294,7 +291,7 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
                 for (uint64_t g : vnResult) {
                     float af[3];
                     if (!GetPoint(g, af))
-                        return Fail();
+                        return MogEpFail();
                     vPairs.emplace_back(Dist2(af, afPoint), g);
                 }
                 std::sort(vPairs.begin(), vPairs.end());
@@ -311,13 +308,13 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
         if (e <= 0.0f)
             e = 0.01f;
     }
-    return Fail();
+    return MogEpFail();
 }
 
 bool KxmPointCloud::Visit(KxmEpPointVisitor* pzVisitor)
 {
     if (pzVisitor == nullptr)
-        return Fail();
+        return MogEpFail();
     ++m_nBusy;
     pzVisitor->m_pzCloud = this;
     pzVisitor->m_pzWritableCloud = this;
@@ -329,7 +326,7 @@ bool KxmPointCloud::Visit(KxmEpPointVisitor* pzVisitor)
 bool KxmPointCloud::VisitConst(KxmEpPointVisitor* pzVisitor)
 {
     if (pzVisitor == nullptr)
-        return Fail();
+        return MogEpFail();
     ++m_nBusy;
     pzVisitor->m_pzCloud = this;
     pzVisitor->m_pzWritableCloud = nullptr;
@@ -346,19 +343,19 @@ bool KxmPointCloud::ReportLeafPoints(KxmEpPointVisitor& zVisitor, KxmEpPointCurs
         return true;
     uint64_t g0 = 0;
     if (!GetGlobalIndex(zLeaf, 0, &g0))
-        return Fail();
+        return MogEpFail();
     for (uint32_t i = 0; i < n; ++i) {
         if (bTest) {
             // The visitor may swap this leaf out: read the point each time.
             const float* af = pz->GetCoordinates();
             if (af == nullptr)
-                return Fail();
+                return MogEpFail();
             const float afPoint[3] = {af[3 * size_t(i)], af[3 * size_t(i) + 1], af[3 * size_t(i) + 2]};
             if (zVisitor.OnTestPoint(afPoint) <= 0)
                 continue;
         }
         if (zVisitor.OnPoint(g0 + i) != 0)
-            return Fail();
+            return MogEpFail();
     }
     return true;
 }
@@ -366,16 +363,19 @@ bool KxmPointCloud::ReportLeafPoints(KxmEpPointVisitor& zVisitor, KxmEpPointCurs
 bool KxmPointCloud::VisitTree(KxmEpPointVisitor* pzVisitor)
 {
     if (pzVisitor == nullptr || m_vpzNodes.empty())
-        return Fail();
+        return MogEpFail();
     std::vector<KxmEpPointCursor> vStack(1, KxmEpPointCursor{this, 0, nullptr});
     while (!vStack.empty()) {
         KxmEpPointCursor z = vStack.back();
         vStack.pop_back();
         KxmEpMosptNode* pz = CursorNode(z);
+        if (pz == nullptr)
+            return MogEpFail();
+        // Every cursor is tested against the cloud's box, which holds every
+        // point below any node.
         float afBox[6];
-        // Each node is tested with its own box, so that a visitor can prune.
-        if (pz == nullptr || !pz->GetBox(afBox))
-            return Fail();
+        if (!GetBoundingBox(afBox, afBox + 3))
+            return MogEpFail();
         if (afBox[0] > afBox[3])
             continue;
         const int32_t nTest = pzVisitor->OnTestBox(afBox);
@@ -388,7 +388,7 @@ bool KxmPointCloud::VisitTree(KxmEpPointVisitor* pzVisitor)
             } else {
                 KxmEpPointCursor azChildren[8];
                 if (!GetChildCursors(z, azChildren))
-                    return Fail();
+                    return MogEpFail();
                 for (int k = 7; k >= 0; --k)
                     vStack.push_back(azChildren[k]);
             }
@@ -405,7 +405,7 @@ bool KxmPointCloud::VisitTree(KxmEpPointVisitor* pzVisitor)
             }
             KxmEpPointCursor azChildren[8];
             if (!GetChildCursors(zSub, azChildren))
-                return Fail();
+                return MogEpFail();
             for (int k = 7; k >= 0; --k)
                 vSub.push_back(azChildren[k]);
         }
@@ -417,36 +417,224 @@ bool KxmPointCloud::CheckValidity()
 {
     for (KxmEpMosptNode* pz : m_vpzNodes)
         if (pz == nullptr || !pz->IsValid())
-            return Fail();
+            return MogEpFail();
     for (const std::vector<ColumnEntry>* pv : {&m_vzAttributes, &m_vzWorkData})
         for (size_t i = 0; i < pv->size(); ++i) {
             const ColumnEntry& z = (*pv)[i];
             if (!(z.iIndex == -1 && z.strName.empty()) && z.iIndex != static_cast<int32_t>(i))
-                return Fail();
+                return MogEpFail();
         }
     if (m_vnCounts.empty() || m_vnCounts.size() != m_vpzNodes.size() ||
         !std::is_sorted(m_vnCounts.begin(), m_vnCounts.end()))
-        return Fail();
+        return MogEpFail();
     uint64_t nSum = 0;
     KxmEpPointCursor z;
     for (GetFirstLeafCursor(&z); !IsEnd(z); MoveToNextLeaf(z))
         nSum += CursorNode(z)->GetPointCount();
     if (nSum != m_vnCounts.back() || m_bIrregular)
-        return Fail();
+        return MogEpFail();
     for (GetFirstLeafCursor(&z); !IsEnd(z); MoveToNextLeaf(z)) {
         KxmEpMosptNode* pz = CursorNode(z);
         const uint32_t n = pz->GetPointCount();
         for (uint32_t i = 0; i < n; ++i) {
             const float* af = pz->GetCoordinates();
             if (af == nullptr)
-                return Fail();
+                return MogEpFail();
             const float afPoint[3] = {af[3 * size_t(i)], af[3 * size_t(i) + 1], af[3 * size_t(i) + 2]};
             bool bNearest = false;
             if (!IsNearestLeaf(z, afPoint, &bNearest) || !bNearest)
-                return Fail();
+                return MogEpFail();
         }
     }
     return true;
+}
+
+bool KxmPointCloud::IsNearestSet(const float* afPoint, const std::vector<uint64_t>& vnIndices, float* pfFarthest,
+                                 float* pfNearest)
+{
+    if (afPoint == nullptr || pfFarthest == nullptr || pfNearest == nullptr)
+        return MogEpFail();
+    *pfNearest = FLT_MAX;
+    *pfFarthest = 0.0f;
+    float fFarthest2 = 0.0f;
+    for (uint64_t g : vnIndices) {
+        float af[3];
+        if (!GetPoint(g, af))
+            return MogEpFail();
+        fFarthest2 = std::max(fFarthest2, Dist2(af, afPoint));
+    }
+    *pfFarthest = std::sqrt(fFarthest2);
+    const std::set<uint64_t> setListed(vnIndices.begin(), vnIndices.end());
+    float fNearest2 = FLT_MAX;
+    const uint64_t nCount = GetPointCount();
+    for (uint64_t g = 0; g < nCount; ++g) {
+        if (setListed.count(g) != 0)
+            continue;
+        float af[3];
+        if (!GetPoint(g, af))
+            return MogEpFail();
+        fNearest2 = std::min(fNearest2, Dist2(af, afPoint));
+    }
+    *pfNearest = std::sqrt(fNearest2);
+    return !(*pfNearest < *pfFarthest) || MogEpFail();
+}
+
+bool KxmPointCloud::IsIrregular(bool* pbFlag, bool bRecompute)
+{
+    if (pbFlag == nullptr)
+        return MogEpFail();
+    if (!bRecompute) {
+        *pbFlag = m_bIrregular;
+        return true;
+    }
+    *pbFlag = false;
+    if (m_vpzNodes.empty())
+        return true;
+    // Children always come after their parent, so the walk cannot loop;
+    // the step bound guards a table that breaks that rule.
+    std::vector<int32_t> vStack(1, 0);
+    size_t nSteps = 0;
+    while (!vStack.empty()) {
+        KxmEpMosptNode* pz = GetNode(vStack.back());
+        vStack.pop_back();
+        if (pz == nullptr || ++nSteps > m_vpzNodes.size())
+            return MogEpFail();
+        if (pz->IsLeaf())
+            continue;
+        const float h = pz->GetHalfSize();
+        if (h < 0.0f) {
+            *pbFlag = true;
+            return true;
+        }
+        const int32_t iFirst = pz->GetFirstChildIndex();
+        if (iFirst < 0)
+            continue;
+        for (int32_t k = 0; k < 8; ++k) {
+            KxmEpMosptNode* pzChild = GetNode(iFirst + k);
+            if (pzChild == nullptr)
+                return MogEpFail();
+            if (!pzChild->IsLeaf()) {
+                vStack.push_back(iFirst + k);
+                continue;
+            }
+            float afBox[6];
+            if (!pzChild->GetBox(afBox))
+                return MogEpFail();
+            const float w = afBox[3] - afBox[0];
+            if (h > 1.0001f * w || 0.9999f * w > h) {
+                *pbFlag = true;
+                return true;
+            }
+        }
+    }
+    return true;
+}
+
+uint32_t KxmPointCloud::GetLevelPointCount(KxmEpPointCursor& zCursor, float fSpacing)
+{
+    KxmEpMosptNode* pz = CursorNode(zCursor);
+    KxmEpMosptLevel azLevels[KXM_EP_MOSPT_LEVEL_COUNT];
+    if (pz == nullptr || !pz->GetLevelTable(azLevels))
+        return MogEpFail(), 0xFFFFFFFFu;
+    uint32_t c = 0;
+    for (int k = 0; k < KXM_EP_MOSPT_LEVEL_COUNT && azLevels[k].fRadius > fSpacing; ++k)
+        c = azLevels[k].nEnd;
+    if (pz->IsLeaf()) {
+        const uint32_t n = pz->GetPointCount();
+        return n == 0 ? 0xFFFFFFFFu : std::max(c, std::min(n, 32u));
+    }
+    return c == 0 ? 0xFFFFFFFFu : c;
+}
+
+bool KxmPointCloud::IsDetailSufficient(KxmEpPointCursor& zCursor, float fSpacing)
+{
+    KxmEpMosptNode* pz = CursorNode(zCursor);
+    if (pz == nullptr)
+        return MogEpFail();
+    if (pz->IsLeaf())
+        return true;
+    KxmEpMosptLevel azLevels[KXM_EP_MOSPT_LEVEL_COUNT];
+    if (!pz->HasOwnPoints() || !pz->GetLevelTable(azLevels))
+        return false;
+    return static_cast<double>(fSpacing) >= 0.5 * static_cast<double>(azLevels[KXM_EP_MOSPT_LEVEL_COUNT - 1].fRadius);
+}
+
+bool KxmPointCloud::ProcessNodePoints(KxmEpPointCursor& zCursor, uint32_t nCount, uint64_t nUser,
+                                      KxmEpMosptPointVisitor pfnCallback)
+{
+    KxmEpMosptNode* pz = CursorNode(zCursor);
+    if (pz == nullptr || pfnCallback == nullptr)
+        return MogEpFail();
+    if (nCount == 0)
+        return true;
+    if (!pz->IsLeaf() && !pz->HasOwnPoints())
+        return false;
+    return pz->VisitPoints(nCount, nUser, pfnCallback);
+}
+
+bool KxmPointCloud::GetLeadingPoints(KxmEpPointCursor& zCursor, uint32_t nCount, float* afCoords, float* afNormals,
+                                     unsigned char* abColours)
+{
+    if (!IsLeaf(zCursor) || afCoords == nullptr || (afNormals != nullptr) != m_bHasNormals ||
+        (abColours != nullptr) != m_bHasColours)
+        return MogEpFail();
+    if (nCount > CursorNode(zCursor)->GetPointCount())
+        return MogEpFail();
+    if (nCount == 0)
+        return true;
+    return CursorNode(zCursor)->GetPoints(nCount, afCoords, afNormals, abColours) || MogEpFail();
+}
+
+bool KxmPointCloud::EstimateNormals(const float* afDirection)
+{
+    if (!m_bHasNormals)
+        return true;
+    if (afDirection == nullptr)
+        return MogEpFail();
+    const uint64_t nCount = GetPointCount();
+    const float afUp[3] = {0.0f, 0.0f, 1.0f};
+    if (nCount < 5) {
+        for (uint64_t g = 0; g < nCount; ++g)
+            if (!SetPointNormal(g, afUp))
+                return MogEpFail();
+        return true;
+    }
+    std::vector<uint64_t> vn;
+    for (uint64_t g = 0; g < nCount; ++g) {
+        float af[3];
+        if (!GetPoint(g, af) || !FindNearestPoints(af, 5, 5, vn) || vn.size() < 5)
+            return MogEpFail();
+        double adPoints[15];
+        for (int k = 0; k < 5; ++k) {
+            float afNear[3];
+            if (!GetPoint(vn[static_cast<size_t>(k)], afNear))
+                return MogEpFail();
+            for (int a = 0; a < 3; ++a)
+                adPoints[3 * k + a] = afNear[a];
+        }
+        double adCentre[3], adDir1[3], adDir2[3], adNormal[3];
+        float afNormal[3] = {0.0f, 0.0f, 1.0f};
+        if (vmInfinitePlaneFromPoints(1e-12, 5, adPoints, adCentre, adDir1, adDir2, adNormal) == 0)
+            for (int a = 0; a < 3; ++a)
+                afNormal[a] = static_cast<float>(adNormal[a]);
+        if (afNormal[0] * afDirection[0] + afNormal[1] * afDirection[1] + afNormal[2] * afDirection[2] < 0.0f)
+            for (float& f : afNormal)
+                f = -f;
+        if (!SetPointNormal(g, afNormal))
+            return MogEpFail();
+    }
+    // One point per leaf is moved onto itself, so that every leaf takes up
+    // its new normals when it is finalised.
+    std::vector<uint64_t> vnLast;
+    for (uint64_t n : m_vnCounts)
+        if (n != 0 && (vnLast.empty() || vnLast.back() != n - 1))
+            vnLast.push_back(n - 1);
+    for (uint64_t g : vnLast) {
+        float af[3];
+        if (!GetPoint(g, af) || !MovePoint(g, af))
+            return MogEpFail();
+    }
+    return Update() || MogEpFail();
 }
 
 } // namespace mox

@@ -3,6 +3,10 @@
 // A polygon is a triangle (its identifier) with one loop, index 0, whose
 // t-vertices are the triangle's primary vertex identifiers. There are no
 // vectors, parameters, groups, strips or fans.
+//
+// While attached to a volume, every section of the storage is held by a
+// section element (KxmTriangleSetSection), in section order; a change of a
+// section first prepares its element for the change, so that undo sees it.
 #ifndef KXM_TRIANGLE_SET_H
 #define KXM_TRIANGLE_SET_H
 
@@ -11,31 +15,51 @@
 #include "mox_model/polygon/KxmPolygonSet.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace mox {
 
 class KxmArchive;
 class KxmPolygonVolume;
+class KxmTriangleSetSection;
 
 class KxmTriangleSet : public KxmPolygonSet, public KxmEpMultiTriangle {
 public:
-    // The argument is the storage's identifier mode (1: compact).
+    // The argument is the storage's identifier mode (1: compact). Installs
+    // the section-change notification.
     explicit KxmTriangleSet(int32_t iMode);
+    // Section elements still bound give their sections back to the storage
+    // first, so that neither side keeps a dangling section.
     ~KxmTriangleSet() override;
 
-    // Owned by the caller, detached; null (after the failure hook) on failure.
+    // Owned by the caller, detached, without section elements; null (after
+    // the failure hook) on failure.
     KxmTriangleSet* CreateClone() const;
     // A null volume calls the failure hook and changes nothing.
     void OnAttachToVolume(const KxmSmartPtr<KxmPolygonVolume>& pzVolume);
+    // Unbinds and releases the section elements.
     void OnDetachFromVolume();
-    // After an archive read: needs a volume and a built storage.
+    // After an archive read: binds element i to section i (memento: the
+    // element's section goes into the storage, else the element takes the
+    // storage's section over).
     bool ValidateEpSection(bool bMemento);
     KxmPolygonVolume* GetPolygonVolume() const { return m_pPolygonVolume; }
 
-    // Moving elements into the sections of a split is not done: a split is
-    // refused, so a full leaf stays as it is and the edit fails.
+    // The section elements, in section order while attached.
+    const std::vector<KxmSmartPtr<KxmTriangleSetSection>>& GetSectionElements() const { return m_vpSectionElement; }
+    // The volume's archive replaces the list by what it read.
+    void SetSectionElementsForMoxInternalUse(const std::vector<KxmSmartPtr<KxmTriangleSetSection>>& vpElement);
+
+    // ---- storage hooks ----
+    // Creates the section elements of an attached, built storage.
+    bool OnCreate() override;
+    // Gives the two new sections of a split the storage's columns.
     bool MoveSplitContent(int64_t iSection, int64_t iFirst, int64_t iSecond) override;
+    // Elements for the two new sections of a split.
     bool OnSectionsAdded(int64_t iSection, int64_t iFirst, int64_t iSecond) override;
+    bool IsEqualTo(const KxmEpMultiTriangle& other) const override { return KxmEpMultiTriangle::IsEqualTo(other); }
+    bool IsEqualTo(const KxmTriangleSet& other) const { return KxmEpMultiTriangle::IsEqualTo(other); }
+    using KxmEpMultiTriangle::IsEqualTo;
 
     // ---- KxmPolygonSet ----
     uint32_t GetRequiredIndexSize() const override;
@@ -60,6 +84,8 @@ public:
     int64_t GetAllTriFanIndex(int64_t nAllocatedIndex, int64_t* aiTriFan) const override;
     int64_t GetTriFan(int64_t iTriFan, int64_t nAllocatedIndex, int64_t* aiVertex, int64_t* aiNormal) const override;
     int64_t GetTriFanPolygon(int64_t iTriFan, int64_t nAllocatedIndex, int64_t* aiPolygon) const override;
+    // Keys are the archived attribute columns of the triangle (polygon) and
+    // vertex rows; item sizes 4, 8, 12 or 24 by type.
     bool GetPolygonDataKey(const char* acKey, int32_t* piKey, int32_t* pnItemSize) const override;
     bool GetPolygonData(int64_t iPolygon, int32_t iKey, void* pBuffer) const override;
     bool GetVertexDataKey(const char* acKey, int32_t* piKey, int32_t* pnItemSize) const override;
@@ -70,14 +96,43 @@ public:
     int64_t GetAllPolygonGroupIndex(int64_t nAllocatedIndex, int64_t* aiPolygonGroup) const override;
     int64_t GetAllPolygonIndexInPolygonGroup(int64_t iPolygonGroup, int64_t nAllocatedIndex,
                                              int64_t* aiPolygon) const override;
+    // A rigid matrix keeps the edit bookkeeping; any other resets it.
     void Transform(double dZeroTol, const double* adTransform) override;
 
-    // Archive form of the storage (bWithContents: a file archive).
+    // The storage's archive form; bWithContents (file archives) includes the
+    // section contents, which memento archives carry in the section elements.
     void Serialize(KxmArchive& ar, bool bWithContents);
 
 private:
+    // Makes the element of section i, bound to it by taking it over.
+    KxmSmartPtr<KxmTriangleSetSection> CreateSectionElement(int64_t iSection);
+    // Hands bound sections back to the storage, then drops the elements.
+    void ReleaseSectionElements();
+    bool GetDataKey(uint32_t nRow, const char* acKey, int32_t* piKey, int32_t* pnItemSize) const;
+    bool GetData(uint32_t nRow, int64_t iId, int32_t iKey, void* pBuffer) const;
+
     int32_t m_iMode;
     KxmPolygonVolume* m_pPolygonVolume;
+    std::vector<KxmSmartPtr<KxmTriangleSetSection>> m_vpSectionElement;
+};
+
+// The archive operators of the storage with its contents flag.
+struct KxmTriangleSetArchiveForm {
+    KxmTriangleSet* pzSet;
+    bool bWithContents;
+};
+KxmArchive& operator<<(KxmArchive& ar, const KxmTriangleSetArchiveForm& zForm);
+KxmArchive& operator>>(KxmArchive& ar, const KxmTriangleSetArchiveForm& zForm);
+
+// Silences the section-change notification for its life (guards do not
+// nest: the first destruction clears the silence).
+class KxmTriangleSetNotifyBlocker {
+public:
+    KxmTriangleSetNotifyBlocker();
+    ~KxmTriangleSetNotifyBlocker();
+    KxmTriangleSetNotifyBlocker(const KxmTriangleSetNotifyBlocker&) = delete;
+    KxmTriangleSetNotifyBlocker& operator=(const KxmTriangleSetNotifyBlocker&) = delete;
+    static bool IsBlocking();
 };
 
 } // namespace mox

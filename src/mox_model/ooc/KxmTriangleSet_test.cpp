@@ -5,12 +5,15 @@
 #include "mox_model/ooc/KxmEpErrorHook.h"
 #include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
 #include "mox_model/ooc/KxmEpMultiTrianglePrimitiveVisitor.h"
+#include "mox_model/ooc/KxmEpSection.h"
+#include "mox_model/ooc/KxmEpTriangleTestSupport.h"
 #include "mox_model/ooc/KxmMultiTriangleVertexMap.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -19,19 +22,6 @@
 
 namespace mox {
 namespace {
-
-int s_nHookCalls = 0;
-void CountHook()
-{
-    ++s_nHookCalls;
-}
-
-// Counts hook calls for the life of the object.
-struct HookCounter {
-    HookCounter() : pPrevious(KxmEpErrorHook) { KxmEpErrorHook = &CountHook, s_nHookCalls = 0; }
-    ~HookCounter() { KxmEpErrorHook = pPrevious; }
-    KxmEpErrorHookFunc pPrevious;
-};
 
 // A fan of n triangles around vertex 0, built through the creator.
 std::unique_ptr<KxmTriangleSet> MakeFan(int n)
@@ -109,17 +99,22 @@ TEST(KxmTriangleSetTest, AnswersAsAPolygonSetOfTriangles)
     EXPECT_EQ((std::multiset<double>{0, 0, 10, 11, 11, 12}), setX);
     EXPECT_EQ(0, p->GetAllPolygonGroupIndex(0, nullptr));
 
-    HookCounter zHook;
+    // Each failed read reports through the hook.
+    QrvTriangleHookCounter zHook;
     int64_t aiT[3];
     EXPECT_EQ(0, p->GetAllTVertexIndexInLoop(7, 0, 3, aiT));
+    EXPECT_LT(0, QrvTriangleHookCalls());
+    QrvTriangleHookCalls() = 0;
     EXPECT_EQ(0.0, p->GetVertexCoord(99)[0]);
+    EXPECT_LT(0, QrvTriangleHookCalls());
+    QrvTriangleHookCalls() = 0;
     EXPECT_EQ(0, p->GetAllPolygonIndexInPolygonGroup(1, 0, nullptr));
-    EXPECT_EQ(3, s_nHookCalls);
+    EXPECT_EQ(1, QrvTriangleHookCalls());
 }
 
 TEST(KxmTriangleSetTest, CreatorRefusesBadInputThroughTheHook)
 {
-    HookCounter zHook;
+    QrvTriangleHookCounter zHook;
     KxmEpMultiTriangleCreator zEmpty(false, -1, -1);
     KxmTriangleSet zSet(1);
     EXPECT_FALSE(zEmpty.Build(&zSet, nullptr, nullptr));
@@ -133,7 +128,7 @@ TEST(KxmTriangleSetTest, CreatorRefusesBadInputThroughTheHook)
     KxmEpMultiTriangleCreator zGood(false, -1, -1);
     zGood.AddVertex(0, 0, 0, nullptr);
     EXPECT_FALSE(zGood.Build(pBuilt.get(), nullptr, nullptr));
-    EXPECT_EQ(4, s_nHookCalls);
+    EXPECT_EQ(4, QrvTriangleHookCalls());
 }
 
 TEST(KxmTriangleSetTest, TraversalReportsWhatTheFlagsChoose)
@@ -201,37 +196,112 @@ TEST(KxmTriangleSetTest, TraversalReportsWhatTheFlagsChoose)
     EXPECT_LT(std::count(zStop.m_strLog.begin(), zStop.m_strLog.end(), ' '), 4);
 }
 
-TEST(KxmTriangleSetTest, CloneTransformAndArchive)
+TEST(KxmTriangleSetTest, CloneAndTransform)
 {
     std::unique_ptr<KxmTriangleSet> p = MakeFan(3);
     std::unique_ptr<KxmTriangleSet> pClone(p->CreateClone());
+    ASSERT_NE(nullptr, pClone);
     EXPECT_TRUE(pClone->IsEqualTo(*p));
     EXPECT_EQ(nullptr, pClone->GetPolygonVolume());
-
-    const double adMove[16] = {1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1};
-    pClone->Transform(0.0, adMove);
-    std::vector<int64_t> vVertex(5);
-    ASSERT_EQ(5, pClone->GetAllVertexIndex(5, vVertex.data()));
-    for (int64_t v : vVertex) {
-        const KxmPolygonSetPoint q = pClone->GetVertexCoord(v);
-        const KxmPolygonSetPoint o = p->GetVertexCoord(v);
-        EXPECT_DOUBLE_EQ(o[0] + 1.0, q[0]);
-        EXPECT_DOUBLE_EQ(o[1] + 2.0, q[1]);
-        EXPECT_DOUBLE_EQ(3.0, q[2]);
+    EXPECT_TRUE(pClone->GetSectionElements().empty());
+    ASSERT_EQ(p->GetSectionCount(), pClone->GetSectionCount());
+    for (int64_t i = 0; i < pClone->GetSectionCount(); ++i) {
+        ASSERT_NE(nullptr, pClone->GetSection(i));
+        EXPECT_NE(p->GetSection(i), pClone->GetSection(i));
+        EXPECT_EQ(pClone.get(), pClone->GetSection(i)->m_pMultiSection);
+        EXPECT_FALSE(pClone->GetSection(i)->m_bAttached);
     }
-    EXPECT_TRUE(pClone->IsValid());
-    EXPECT_FALSE(pClone->IsEqualTo(*p));
+    EXPECT_EQ(static_cast<uint32_t>(p->m_nSectionBits) + 15u, p->GetRequiredIndexSize());
 
-    const test::Bytes v = test::Store(true, [&](KxmArchive& ar) { pClone->Serialize(ar, true); });
+    struct Case {
+        const char* acName;
+        double adMatrix[16];
+        double adScale[3];
+        double adMove[3];
+    };
+    const Case aCase[] = {
+        {"translation", {1, 0, 0, 1, 0, 1, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1}, {1, 1, 1}, {1, 2, 3}},
+        {"scaling", {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, {2, 2, 2}, {0, 0, 0}},
+        {"quarter turn", {0, -1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, {0, 0, 1}, {0, 0, 0}},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        std::unique_ptr<KxmTriangleSet> pMoved(p->CreateClone());
+        pMoved->Transform(0.0, c.adMatrix);
+        std::vector<int64_t> vVertex(5);
+        ASSERT_EQ(5, pMoved->GetAllVertexIndex(5, vVertex.data()));
+        for (int64_t v : vVertex) {
+            const KxmPolygonSetPoint q = pMoved->GetVertexCoord(v);
+            const KxmPolygonSetPoint o = p->GetVertexCoord(v);
+            double adWant[3];
+            for (int r = 0; r < 3; ++r)
+                adWant[r] = c.adMatrix[4 * r] * o[0] + c.adMatrix[4 * r + 1] * o[1] + c.adMatrix[4 * r + 2] * o[2] +
+                            c.adMatrix[4 * r + 3];
+            for (int r = 0; r < 3; ++r)
+                EXPECT_NEAR(adWant[r], q[r], 1e-6);
+        }
+        EXPECT_FALSE(pMoved->IsEqualTo(*p));
+        // The boxes follow the points: the nearest vertex to a moved point
+        // is found again.
+        const KxmPolygonSetPoint q = pMoved->GetVertexCoord(vVertex[1]);
+        const float afPoint[3] = {float(q[0]), float(q[1]), float(q[2])};
+        float fDistance = -1.0f;
+        int64_t iFound = -1;
+        ASSERT_TRUE(pMoved->FindNearestVertex(afPoint, &fDistance, &iFound));
+        EXPECT_EQ(vVertex[1], iFound);
+    }
+}
+
+TEST(KxmTriangleSetTest, FileFormReadsBackEqualAndWritesTheSameBytes)
+{
+    std::unique_ptr<KxmTriangleSet> p = MakeFan(3);
+    const test::Bytes v = test::Store(true, [&](KxmArchive& ar) { p->Serialize(ar, true); });
     QrvWriteFuzzSeed("triangle_set", "triangle_set.bin", 1, v.data(), v.size());
     KxmTriangleSet zBack(1);
     test::Load(v, true, [&](KxmArchive& ar) { zBack.Serialize(ar, true); });
-    EXPECT_TRUE(zBack.IsEqualTo(*pClone));
-    // A count beyond the data is refused before anything is allocated.
-    test::Bytes vBad = {1, 0xFF, 0, 0, 0, 0, 0, 0, 0, 1};
-    KxmTriangleSet zBad(1);
-    EXPECT_THROW(test::Load(vBad, true, [&](KxmArchive& ar) { zBad.Serialize(ar, true); }), KxuException);
-    EXPECT_FALSE(zBad.IsBuilt());
+    EXPECT_TRUE(zBack.IsEqualTo(*p));
+    EXPECT_EQ(p->GetAllPolygonIndex(0, nullptr), zBack.GetAllPolygonIndex(0, nullptr));
+    EXPECT_EQ(v, test::Store(true, [&](KxmArchive& ar) { zBack.Serialize(ar, true); }));
+
+    // The form without contents leaves the sections to their elements.
+    const test::Bytes vBare = test::Store(true, [&](KxmArchive& ar) { p->Serialize(ar, false); });
+    EXPECT_LT(vBare.size(), v.size());
+    KxmTriangleSet zBare(1);
+    test::Load(vBare, true, [&](KxmArchive& ar) { zBare.Serialize(ar, false); });
+    EXPECT_EQ(p->GetSectionCount(), zBare.GetSectionCount());
+
+    // Every cut of the form is refused by the archive, never read past.
+    for (size_t n = 0; n < v.size(); n += 1 + v.size() / 60) {
+        SCOPED_TRACE(n);
+        const test::Bytes vCut(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(n));
+        KxmTriangleSet zCut(1);
+        EXPECT_THROW(test::Load(vCut, true, [&](KxmArchive& ar) { zCut.Serialize(ar, true); }), KxuException);
+    }
+}
+
+TEST(KxmTriangleSetTest, PolygonDataKeysAreTheArchivedColumns)
+{
+    std::unique_ptr<KxmTriangleSet> p = MakeFan(2);
+    int32_t iColumn = -1;
+    ASSERT_TRUE(p->AddAttributeColumn(2, "Colour", 7, &iColumn));
+    ASSERT_GE(iColumn, 0);
+    int32_t iKey = -1, nSize = 0;
+    EXPECT_FALSE(p->GetPolygonDataKey("Other", &iKey, &nSize));
+    EXPECT_FALSE(p->GetVertexDataKey("Colour", &iKey, &nSize));
+    ASSERT_TRUE(p->GetPolygonDataKey("Colour", &iKey, &nSize));
+    EXPECT_EQ(iColumn, iKey);
+    EXPECT_EQ(12, nSize);
+
+    const int64_t iTriangle = p->FirstTriangle();
+    const float afColour[3] = {0.25f, 0.5f, 1.0f};
+    ASSERT_TRUE(p->SetAttributeValue(2, iTriangle, iColumn, afColour));
+    float afBack[3] = {0, 0, 0};
+    ASSERT_TRUE(p->GetPolygonData(iTriangle, iKey, afBack));
+    EXPECT_EQ(0, std::memcmp(afColour, afBack, sizeof(afBack)));
+    QrvTriangleHookCounter zHook;
+    EXPECT_FALSE(p->GetPolygonData(p->NextTriangle(iTriangle), iKey, afBack));
+    EXPECT_FALSE(p->GetPolygonData(iTriangle, iKey, nullptr));
+    EXPECT_EQ(2, QrvTriangleHookCalls());
 }
 
 TEST(KxmTriangleSetTest, VertexMapKeepsValuesOfKnownVertices)
@@ -241,11 +311,11 @@ TEST(KxmTriangleSetTest, VertexMapKeepsValuesOfKnownVertices)
     const int64_t iVertex = p->FirstVertex();
     EXPECT_TRUE(zMap.Set(iVertex, 42));
     EXPECT_EQ(42, zMap.Get(iVertex));
-    HookCounter zHook;
+    QrvTriangleHookCounter zHook;
     EXPECT_FALSE(zMap.Set(0, 1));
     EXPECT_FALSE(zMap.Set(p->GetEndIndex(), 1));
     EXPECT_EQ(-1, zMap.Get(p->NextVertex(iVertex)));
-    EXPECT_EQ(3, s_nHookCalls);
+    EXPECT_EQ(3, QrvTriangleHookCalls());
 }
 
 } // namespace mox

@@ -8,6 +8,7 @@
 #include "mox_model/ooc/KxmEpMultiTrianglePrimitiveVisitor.h"
 #include "mox_model/ooc/KxmMultiTriangleVertexMap.h"
 #include "mox_model/ooc/KxmTriangleSet.h"
+#include "mox_model/ooc/KxmTriangleSetSection.h"
 #include "mox_model/polygon/KxmDefaultPolygonSet.h"
 #include "mox_model/polygon/KxmMeshNPolygonSet.h"
 #include "mox_model/polygon/KxmPolygonFace.h"
@@ -566,27 +567,36 @@ void KxmPolygonVolume::SerializeRelations(KxmArchive& ar)
 void KxmPolygonVolume::SerializeTriangleSetRelations(void* pData, KxmArchive& ar)
 {
     KxmPolygonVolume* pThis = static_cast<KxmPolygonVolume*>(pData);
-    if (pThis->m_ePolygonSetType != TRIANGLE_TYPE)
+    if (pThis->m_ePolygonSetType != TRIANGLE_TYPE || ar.IsSerializeContentsPhase())
         return;
-    // The sets of this kernel keep no section objects: the record is the
-    // count 0 and the volume. Sections read from other writers are skipped.
+    KxmTriangleSet* pzSet = dynamic_cast<KxmTriangleSet*>(pThis->m_pzPolygonSet);
+    // The set's section elements: their count, the volume, each element.
+    // File archives carry none: their storage holds the sections, and the
+    // set makes its elements again when it validates.
     if (ar.IsStoring()) {
-        if (ar.IsSerializeContentsPhase() || ar.IsCollectMode())
-            return;
-        ar.WriteCompactSize(0);
+        std::vector<KxmSmartPtr<KxmTriangleSetSection>> vpElement;
+        if (pzSet != nullptr && ar.IsMementoMode())
+            vpElement = pzSet->GetSectionElements();
+        if (!ar.IsCollectMode())
+            ar.WriteCompactSize(vpElement.size());
         ar << KxmSmartPtr<KxmObject>(pThis);
+        for (const KxmSmartPtr<KxmTriangleSetSection>& pzElement : vpElement)
+            ar << KxmSmartPtr<KxmObject>(pzElement.Get());
         return;
     }
-    if (ar.IsSerializeContentsPhase())
-        return;
     const uint64_t nSection = ar.ReadCompactSize();
     ar.CheckRemaining(nSection, 1);
     KxmSmartPtr<KxmObject> pzVolume;
     ar >> pzVolume;
+    std::vector<KxmSmartPtr<KxmTriangleSetSection>> vpElement;
+    vpElement.reserve(static_cast<size_t>(nSection));
     for (uint64_t i = 0; i < nSection; ++i) {
-        KxmSmartPtr<KxmObject> pzSection;
-        ar >> pzSection;
+        KxmSmartPtr<KxmObject> pzObject;
+        ar >> pzObject;
+        vpElement.push_back(KxmSmartPtr<KxmTriangleSetSection>(dynamic_cast<KxmTriangleSetSection*>(pzObject.Get())));
     }
+    if (pzSet != nullptr && (nSection != 0 || ar.IsMementoMode()))
+        pzSet->SetSectionElementsForMoxInternalUse(vpElement);
 }
 
 void KxmPolygonVolume::OnPostSerializeRelations(KxmArchive& ar)

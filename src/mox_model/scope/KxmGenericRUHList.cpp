@@ -6,6 +6,7 @@
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <cstddef>
 #include <memory>
 #include <vector>
 
@@ -656,6 +657,15 @@ void KxmGenericRUHList::Serialize(KxmArchive& ar)
             }
         }
     });
+}
+
+KxmGenericRUHListRelation* KxmGenericRUHListRelation::FromHeadInfoForVuqInternalUse(uint8_t* pHead)
+{
+    static const std::ptrdiff_t s_nOffset = [] {
+        const KxmGenericRUHListRelation zProbe(false, false);
+        return reinterpret_cast<const char*>(&zProbe.m_eTypeSelf) - reinterpret_cast<const char*>(&zProbe);
+    }();
+    return pHead == nullptr ? nullptr : reinterpret_cast<KxmGenericRUHListRelation*>(reinterpret_cast<char*>(pHead) - s_nOffset);
 }
 
 } // namespace mox

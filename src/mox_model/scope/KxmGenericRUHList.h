@@ -92,6 +92,10 @@ public:
     bool IsKeepingMaster() const { return m_bKeepsMaster; }
     bool IsKeepingSlave() const { return m_bKeepsSlave; }
     uint8_t GetTypeSelf() const { return m_eTypeSelf; }
+    // The element head (type byte 15) that the kernel interface hands out as
+    // the handle of this relation, and the way back from it.
+    uint8_t* GetHeadInfoForVuqInternalUse() { return &m_eTypeSelf; }
+    static KxmGenericRUHListRelation* FromHeadInfoForVuqInternalUse(uint8_t* pHead);
 
     // Null for a side that is in no hook.
     KxmGenericRUHListRelationHook* GetMasterHook() const;

@@ -1,0 +1,378 @@
+#include "mox_model/ooc/KxmPointCloud.h"
+
+#include "mox_model/ooc/KxmEpMosptLevel.h"
+#include "mox_model/ooc/KxmEpMosptNode.h"
+#include "mox_model/ooc/KxmEpOutOfCoreDataTestPayload.h"
+#include "mox_model/ooc/KxmEpPointAttributeSet.h"
+#include "mox_model/ooc/KxmEpPointTestSupport.h"
+#include "mox_model/ooc/KxmEpPointVisitor.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <deque>
+#include <memory>
+#include <set>
+
+using namespace mox;
+
+namespace {
+
+class PointCloudQueryTest : public QrvOutOfCoreTest {
+protected:
+    // The first leaf that holds points.
+    static KxmEpPointCursor FilledLeaf(KxmPointCloud& z)
+    {
+        KxmEpPointCursor zLeaf;
+        for (z.GetFirstLeafCursor(&zLeaf); !z.IsEnd(zLeaf); z.MoveToNextLeaf(zLeaf))
+            if (z.GetNode(zLeaf.iNode)->GetPointCount() > 0)
+                break;
+        return zLeaf;
+    }
+};
+
+// Collects what ProcessNodePoints hands over.
+struct Received {
+    uint32_t nCalls = 0;
+    std::vector<float> vfCoords;
+};
+
+bool Receive(uint64_t nUser, uint32_t nCount, const float* afCoords, const float*, const unsigned char*)
+{
+    Received& z = *reinterpret_cast<Received*>(static_cast<uintptr_t>(nUser));
+    ++z.nCalls;
+    z.vfCoords.assign(afCoords, afCoords + 3 * size_t(nCount));
+    return true;
+}
+
+struct BoxRecorder : KxmEpPointVisitor {
+    std::vector<std::array<float, 6>> vBoxes;
+    size_t nPoints = 0;
+    int32_t OnTestBox(const float* af) override
+    {
+        vBoxes.push_back({af[0], af[1], af[2], af[3], af[4], af[5]});
+        return 0;
+    }
+    int32_t OnTestPoint(const float*) override { return 1; }
+    int32_t OnPoint(uint64_t) override
+    {
+        ++nPoints;
+        return 0;
+    }
+};
+
+} // namespace
+
+TEST_F(PointCloudQueryTest, LevelsOfDetailOfLeavesAndInnerNodes)
+{
+    for (const uint32_t n : {10u, 500u}) {
+        auto pz = QrvCloud(QrvRandomPoints(n, n));
+        KxmEpPointCursor zRoot;
+        ASSERT_TRUE(pz->GetRootCursor(&zRoot));
+        ASSERT_TRUE(pz->IsLeaf(zRoot));
+        // Every threshold lies below a huge spacing and above -1.
+        EXPECT_EQ(std::min(n, 32u), pz->GetLevelPointCount(zRoot, 1e30f)) << n;
+        EXPECT_EQ(n, pz->GetLevelPointCount(zRoot, -1.0f)) << n;
+        EXPECT_TRUE(pz->IsDetailSufficient(zRoot, -1.0f));
+    }
+
+    auto pz = QrvCloud(QrvRandomPoints(40000, 8));
+    KxmEpPointCursor zRoot;
+    ASSERT_TRUE(pz->GetRootCursor(&zRoot));
+    ASSERT_FALSE(pz->IsLeaf(zRoot));
+    const uint32_t nSample = pz->GetLevelPointCount(zRoot, -1.0f);
+    ASSERT_GT(nSample, 0u);
+    ASSERT_LT(nSample, 40000u);
+    EXPECT_EQ(0xFFFFFFFFu, pz->GetLevelPointCount(zRoot, 1e30f));
+    EXPECT_TRUE(pz->IsDetailSufficient(zRoot, 1e30f));
+    EXPECT_FALSE(pz->IsDetailSufficient(zRoot, -1.0f));
+
+    // The sample of the root goes to the callback in place; its points are
+    // points of the cloud.
+    Received zRoots;
+    ASSERT_TRUE(pz->ProcessNodePoints(zRoot, nSample, reinterpret_cast<uintptr_t>(&zRoots), &Receive));
+    EXPECT_EQ(1u, zRoots.nCalls);
+    ASSERT_EQ(3 * size_t(nSample), zRoots.vfCoords.size());
+    std::vector<uint64_t> vn;
+    ASSERT_TRUE(pz->FindPointsInRadius(zRoots.vfCoords.data(), 0.0f, vn));
+    EXPECT_FALSE(vn.empty());
+    EXPECT_TRUE(pz->ProcessNodePoints(zRoot, 0, reinterpret_cast<uintptr_t>(&zRoots), &Receive));
+    EXPECT_EQ(1u, zRoots.nCalls);
+
+    // A leaf's leading points are its first points in global order.
+    KxmEpPointCursor zLeaf = FilledLeaf(*pz);
+    ASSERT_FALSE(pz->IsEnd(zLeaf));
+    uint64_t g0 = 0;
+    ASSERT_TRUE(pz->GetGlobalIndex(zLeaf, 0, &g0));
+    std::vector<float> vfLeading(15);
+    ASSERT_TRUE(pz->GetLeadingPoints(zLeaf, 5, vfLeading.data(), nullptr, nullptr));
+    Received zLeafPoints;
+    ASSERT_TRUE(pz->ProcessNodePoints(zLeaf, 5, reinterpret_cast<uintptr_t>(&zLeafPoints), &Receive));
+    EXPECT_EQ(vfLeading, zLeafPoints.vfCoords);
+    for (uint32_t i = 0; i < 5; ++i) {
+        float af[3];
+        ASSERT_TRUE(pz->GetPoint(g0 + i, af));
+        EXPECT_EQ(std::vector<float>(af, af + 3), std::vector<float>(&vfLeading[3 * i], &vfLeading[3 * i + 3]));
+    }
+
+    // Wrong buffers and non-leaves are refused.
+    QrvHookCalls() = 0;
+    std::vector<float> vfNormals(15);
+    EXPECT_FALSE(pz->GetLeadingPoints(zLeaf, 5, vfLeading.data(), vfNormals.data(), nullptr));
+    EXPECT_FALSE(pz->GetLeadingPoints(zRoot, 5, vfLeading.data(), nullptr, nullptr));
+    EXPECT_FALSE(pz->GetLeadingPoints(zLeaf, 5, nullptr, nullptr, nullptr));
+    KxmEpPointCursor zNone{pz.get(), 100000, nullptr};
+    EXPECT_EQ(0xFFFFFFFFu, pz->GetLevelPointCount(zNone, 0.0f));
+    EXPECT_FALSE(pz->ProcessNodePoints(zNone, 1, 0, &Receive));
+    EXPECT_EQ(5, QrvHookCalls());
+}
+
+TEST_F(PointCloudQueryTest, NearestSearchesAgreeWithBruteForceAndTheirEdgeCases)
+{
+    const size_t N = 20000;
+    const std::vector<float> vf = QrvRandomPoints(N, 12);
+    auto pz = QrvCloud(vf);
+    const float q[3] = {0.4f, 0.55f, 0.3f};
+    QrvHookCalls() = 0;
+    std::vector<uint64_t> vn = {7};
+    EXPECT_TRUE(pz->FindNearestPoints(q, 0, 0, vn));
+    EXPECT_TRUE(vn.empty());
+    EXPECT_EQ(0, QrvHookCalls());
+    EXPECT_FALSE(pz->FindNearestPoints(q, 6, 5, vn));
+    EXPECT_EQ(1, QrvHookCalls());
+    auto pzSmall = QrvCloud(QrvRandomPoints(3, 1));
+    EXPECT_FALSE(pzSmall->FindNearestPoints(q, 5, 5, vn));
+    EXPECT_EQ(1, QrvHookCalls());
+
+    ASSERT_TRUE(pz->FindNearestPoints(q, 5, 5, vn));
+    ASSERT_EQ(5u, vn.size());
+    const std::vector<float> vfBrute = QrvBruteNearest(vf.data(), N, q, 5);
+    for (size_t j = 0; j < 5; ++j) {
+        float af[3];
+        ASSERT_TRUE(pz->GetPoint(vn[j], af));
+        EXPECT_EQ(vfBrute[j], QrvDist2(af, q)) << j;
+    }
+    float fFarthest = 0, fNearest = 0;
+    EXPECT_TRUE(pz->IsNearestSet(q, vn, &fFarthest, &fNearest));
+    EXPECT_EQ(std::sqrt(vfBrute[4]), fFarthest);
+    EXPECT_LE(fFarthest, fNearest);
+    // A far point in place of the fifth nearest is no nearest set.
+    std::vector<uint64_t> vnWrong = vn;
+    for (uint64_t g = 0; g < N; ++g) {
+        float af[3];
+        ASSERT_TRUE(pz->GetPoint(g, af));
+        if (QrvDist2(af, q) > 0.25f) {
+            vnWrong[4] = g;
+            break;
+        }
+    }
+    EXPECT_FALSE(pz->IsNearestSet(q, vnWrong, &fFarthest, &fNearest));
+    EXPECT_EQ(2, QrvHookCalls());
+
+    // With room for 100 the result is every point within the final radius.
+    ASSERT_TRUE(pz->FindNearestPoints(q, 5, 100, vn));
+    ASSERT_GE(vn.size(), 5u);
+    ASSERT_LE(vn.size(), 100u);
+    float fMax = 0;
+    for (uint64_t g : vn) {
+        float af[3];
+        ASSERT_TRUE(pz->GetPoint(g, af));
+        fMax = std::max(fMax, QrvDist2(af, q));
+    }
+    EXPECT_GE(vn.size(), QrvBruteInRadius(vf.data(), N, q, std::sqrt(fMax)).size());
+    EXPECT_TRUE(pz->IsNearestSet(q, vn, &fFarthest, &fNearest));
+}
+
+TEST_F(PointCloudQueryTest, EveryVisitedCursorIsTestedWithTheCloudsBox)
+{
+    auto pz = QrvCloud(QrvRandomPoints(30000, 5));
+    float afMin[3], afMax[3];
+    ASSERT_TRUE(pz->GetBoundingBox(afMin, afMax));
+    BoxRecorder z;
+    ASSERT_TRUE(pz->VisitConst(&z));
+    EXPECT_EQ(30000u, z.nPoints);
+    ASSERT_GT(z.vBoxes.size(), 8u);
+    const std::array<float, 6> aExpected = {afMin[0], afMin[1], afMin[2], afMax[0], afMax[1], afMax[2]};
+    for (const std::array<float, 6>& a : z.vBoxes)
+        EXPECT_EQ(aExpected, a);
+    EXPECT_EQ(nullptr, z.m_pzWritableCloud);
+    EXPECT_EQ(0, pz->GetBusyCount());
+}
+
+TEST_F(PointCloudQueryTest, IrregularTreesAreFoundAndFailTheValidityCheck)
+{
+    auto pz = QrvCloud(QrvRandomPoints(30000, 21));
+    bool b = true;
+    ASSERT_TRUE(pz->IsIrregular(&b, true));
+    EXPECT_FALSE(b);
+    ASSERT_TRUE(pz->IsIrregular(&b, false));
+    EXPECT_FALSE(b);
+    EXPECT_TRUE(pz->CheckValidity());
+    QrvHookCalls() = 0;
+    EXPECT_FALSE(pz->IsIrregular(nullptr, true));
+    EXPECT_EQ(1, QrvHookCalls());
+
+    // The flag is the last value of the record: a cloud read with it set.
+    QrvBytes v = QrvArchiveStore([&](KxmArchive& ar) { ar << *pz; });
+    ASSERT_EQ(0, v.back());
+    v.back() = 1;
+    KxmPointCloud zRead;
+    QrvArchiveLoad(v, [&](KxmArchive& ar) { ar >> zRead; });
+    ASSERT_TRUE(zRead.IsIrregular(&b, false));
+    EXPECT_TRUE(b);
+    ASSERT_TRUE(zRead.IsIrregular(&b, true));
+    EXPECT_FALSE(b);
+    QrvHookCalls() = 0;
+    const float q[3] = {0.5f, 0.5f, 0.5f};
+    KxmEpPointCursor zLeaf;
+    float d = 0;
+    EXPECT_FALSE(zRead.FindContainingLeaf(q, &zLeaf, &d));
+    EXPECT_EQ(0, QrvHookCalls());
+    EXPECT_FALSE(zRead.CheckValidity());
+    // Irregular trees search every child: the radius search still agrees.
+    std::vector<uint64_t> vnA, vnB;
+    ASSERT_TRUE(pz->FindPointsInRadius(q, 0.05f, vnA));
+    ASSERT_TRUE(zRead.FindPointsInRadius(q, 0.05f, vnB));
+    std::sort(vnA.begin(), vnA.end());
+    std::sort(vnB.begin(), vnB.end());
+    EXPECT_EQ(vnA, vnB);
+}
+
+TEST_F(PointCloudQueryTest, EstimatedNormalsAreThoseOfThePlaneTurnedTowardsTheDirection)
+{
+    // Points on z = 0.5 x + 0.25 y, handed in with wrong normals.
+    const size_t N = 3000;
+    QrvArrayPointReader zReader;
+    zReader.vfCoords = QrvRandomPoints(N, 40);
+    for (size_t i = 0; i < N; ++i)
+        zReader.vfCoords[3 * i + 2] = 0.5f * zReader.vfCoords[3 * i] + 0.25f * zReader.vfCoords[3 * i + 1];
+    zReader.vfNormals.assign(3 * N, 0.0f);
+    for (size_t i = 0; i < N; ++i)
+        zReader.vfNormals[3 * i] = 1.0f;
+    auto pz = QrvCloud(zReader);
+    const double dLen = std::sqrt(0.25 + 0.0625 + 1.0);
+    const float afExpected[3] = {static_cast<float>(-0.5 / dLen), static_cast<float>(-0.25 / dLen),
+                                 static_cast<float>(1.0 / dLen)};
+    for (const float fSign : {1.0f, -1.0f}) {
+        const float afDirection[3] = {0.0f, 0.0f, fSign};
+        ASSERT_TRUE(pz->EstimateNormals(afDirection));
+        ASSERT_EQ(N, pz->GetPointCount());
+        for (uint64_t g = 0; g < N; ++g) {
+            float afNormal[3];
+            ASSERT_TRUE(pz->GetPointNormal(g, afNormal));
+            for (int a = 0; a < 3; ++a)
+                ASSERT_NEAR(fSign * afExpected[a], afNormal[a], 1e-4f) << g;
+        }
+        EXPECT_TRUE(pz->CheckValidity());
+    }
+    std::vector<double> vd(3 * N);
+    ASSERT_EQ(N, pz->GetAllPoint(N, vd.data()));
+    std::vector<float> vfAll(vd.begin(), vd.end());
+    std::vector<std::array<float, 3>> vA, vB;
+    for (size_t i = 0; i < N; ++i) {
+        vA.push_back({vfAll[3 * i], vfAll[3 * i + 1], vfAll[3 * i + 2]});
+        vB.push_back({zReader.vfCoords[3 * i], zReader.vfCoords[3 * i + 1], zReader.vfCoords[3 * i + 2]});
+    }
+    std::sort(vA.begin(), vA.end());
+    std::sort(vB.begin(), vB.end());
+    EXPECT_EQ(vB, vA);
+
+    // Fewer than five points all point up; a cloud without normals is done.
+    QrvArrayPointReader zFew;
+    zFew.vfCoords = QrvRandomPoints(4, 2);
+    zFew.vfNormals.assign(12, -1.0f);
+    auto pzFew = QrvCloud(zFew);
+    const float afDown[3] = {0.0f, 0.0f, -1.0f};
+    ASSERT_TRUE(pzFew->EstimateNormals(afDown));
+    for (uint64_t g = 0; g < 4; ++g) {
+        float afNormal[3];
+        ASSERT_TRUE(pzFew->GetPointNormal(g, afNormal));
+        EXPECT_EQ(std::vector<float>({0, 0, 1}), std::vector<float>(afNormal, afNormal + 3));
+    }
+    auto pzPlain = QrvCloud(QrvRandomPoints(50, 3));
+    EXPECT_TRUE(pzPlain->EstimateNormals(afDown));
+}
+
+TEST_F(PointCloudQueryTest, ValueSetsKeepOneEntryPerColumnAndFollowClonesThroughRenumberedColumns)
+{
+    KxmEpPointAttributeSet zSet;
+    const int a = 1, b = 2;
+    EXPECT_TRUE(KxmPointCloud::SetAttributeEntry(zSet, 3, 4, &a));
+    EXPECT_TRUE(KxmPointCloud::SetWorkDataEntry(zSet, 3, 9, nullptr));
+    EXPECT_TRUE(KxmPointCloud::SetAttributeEntry(zSet, 3, 6, &b));
+    EXPECT_TRUE(KxmPointCloud::SetAttributeEntry(zSet, 1, 255, nullptr));
+    EXPECT_EQ(std::vector<uint32_t>({3, 1}), zSet.vnTypedColumns);
+    EXPECT_EQ(std::vector<const void*>({&b, nullptr}), zSet.vpTypedValues);
+    EXPECT_EQ(6, zSet.vcTypedCodes[0]);
+    EXPECT_EQ(-1, zSet.vcTypedCodes[1]);
+    EXPECT_EQ(std::vector<uint32_t>({3}), zSet.vnRawColumns);
+
+    // Column 0 removed before the clone: the clone's columns start at 0.
+    auto pz = QrvCloud(QrvRandomPoints(12000, 17));
+    uint32_t i = 0;
+    ASSERT_TRUE(pz->AddAttribute("gone", 1, &i));
+    ASSERT_TRUE(pz->AddAttribute("height", 2, &i));
+    ASSERT_EQ(1u, i);
+    ASSERT_TRUE(pz->AddWorkData("scratch", 12, &i));
+    ASSERT_TRUE(pz->RemoveAttribute(0));
+    const double dHeight = -7.75;
+    const unsigned char abScratch[12] = {9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 1, 2};
+    ASSERT_TRUE(pz->SetAttributeValue(77, 1, &dHeight));
+    ASSERT_TRUE(pz->SetAttributeState(78, 1, 3));
+    ASSERT_TRUE(pz->SetWorkDataValue(77, 0, abScratch));
+
+    // What one row holds: a value with its state, a state alone, nothing.
+    KxmEpPointCursor zLeaf;
+    uint32_t iLocal = 0;
+    ASSERT_TRUE(pz->FindLeafOfPoint(77, &zLeaf, &iLocal));
+    KxmEpPointAttributeSet zRow;
+    std::deque<std::vector<uint8_t>> vvBuffers;
+    ASSERT_TRUE(KxmPointCloud::CollectPointValues(*pz, *zLeaf.pzNode, iLocal, zRow, vvBuffers));
+    EXPECT_EQ(std::vector<uint32_t>({1}), zRow.vnTypedColumns);
+    ASSERT_NE(nullptr, zRow.vpTypedValues[0]);
+    EXPECT_EQ(0, std::memcmp(&dHeight, zRow.vpTypedValues[0], 8));
+    EXPECT_EQ(std::vector<uint32_t>({0}), zRow.vnRawColumns);
+    ASSERT_TRUE(pz->FindLeafOfPoint(78, &zLeaf, &iLocal));
+    KxmEpPointAttributeSet zState;
+    ASSERT_TRUE(KxmPointCloud::CollectPointValues(*pz, *zLeaf.pzNode, iLocal, zState, vvBuffers));
+    // A state makes the value present: zero bytes until one is set.
+    EXPECT_EQ(std::vector<uint32_t>({1}), zState.vnTypedColumns);
+    ASSERT_NE(nullptr, zState.vpTypedValues[0]);
+    const double dZero = 0.0;
+    EXPECT_EQ(0, std::memcmp(&dZero, zState.vpTypedValues[0], 8));
+    EXPECT_EQ(3, zState.vcTypedCodes[0]);
+    ASSERT_TRUE(pz->FindLeafOfPoint(79, &zLeaf, &iLocal));
+    KxmEpPointAttributeSet zNothing;
+    ASSERT_TRUE(KxmPointCloud::CollectPointValues(*pz, *zLeaf.pzNode, iLocal, zNothing, vvBuffers));
+    EXPECT_TRUE(zNothing.vnTypedColumns.empty() && zNothing.vnRawColumns.empty());
+
+    float afPoint77[3], afPoint78[3];
+    ASSERT_TRUE(pz->GetPoint(77, afPoint77));
+    ASSERT_TRUE(pz->GetPoint(78, afPoint78));
+    std::unique_ptr<KxmPointCloud> pzClone(static_cast<KxmPointCloud*>(pz->CreateClone()));
+    ASSERT_NE(nullptr, pzClone);
+    ASSERT_EQ(1u, pzClone->GetAttributeTable().size());
+    EXPECT_EQ("height", pzClone->GetAttributeTable()[0].strName);
+    int32_t iType = 0;
+    ASSERT_TRUE(pzClone->GetAttributeType(0, &iType));
+    EXPECT_EQ(2, iType);
+    std::vector<uint64_t> vn;
+    ASSERT_TRUE(pzClone->FindPointsInRadius(afPoint77, 0.0f, vn));
+    ASSERT_EQ(1u, vn.size());
+    ASSERT_NE(nullptr, pzClone->GetAttributeValue(vn[0], 0));
+    EXPECT_EQ(0, std::memcmp(&dHeight, pzClone->GetAttributeValue(vn[0], 0), 8));
+    ASSERT_NE(nullptr, pzClone->GetWorkDataValue(vn[0], 0));
+    EXPECT_EQ(0, std::memcmp(abScratch, pzClone->GetWorkDataValue(vn[0], 0), 12));
+    ASSERT_TRUE(pzClone->FindPointsInRadius(afPoint78, 0.0f, vn));
+    ASSERT_EQ(1u, vn.size());
+    EXPECT_EQ(3, pzClone->GetAttributeState(vn[0], 0));
+    ASSERT_NE(nullptr, pzClone->GetAttributeValue(vn[0], 0));
+    EXPECT_EQ(0, std::memcmp(&dZero, pzClone->GetAttributeValue(vn[0], 0), 8));
+    // Values are copied only for points that still know their source.
+    QrvHookCalls() = 0;
+    EXPECT_FALSE(pzClone->CopyPointValuesFromSource(0, *pz, {-1, 0}, {0}));
+    EXPECT_GE(QrvHookCalls(), 1);
+    EXPECT_TRUE(pzClone->CheckValidity());
+}

@@ -1,0 +1,15 @@
+// Getters of a vertex-edge use, whose handle is the object header of its
+// KxmBrepTVertex. A failure pushes one record under the function's name.
+#ifndef AX_GET_VTX_EDG_DATA_H
+#define AX_GET_VTX_EDG_DATA_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// The handle of the use's edge, null when it has none. 1 null use, 2 null
+// output ("NULL pointer"), 3 a handle of another kind ("Invalid Type").
+int ax_GetVxeEdge(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzEdge);
+// The connection: 1 start vertex of the edge, 2 end vertex, -1 unknown.
+// Codes as above.
+int ax_GetVxeConnection(AX_ELEMENT* pzVxe, int* piConnection);
+
+#endif

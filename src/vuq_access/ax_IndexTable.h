@@ -1,0 +1,46 @@
+// Id index tables: the elements of one kind of an owner by id. Every
+// function but the accessors catches what it meets and returns 99.
+#ifndef AX_INDEX_TABLE_H
+#define AX_INDEX_TABLE_H
+
+#include "hdr/ax_ElementRecord.h"
+
+#include <cstdint>
+
+// Creates both containers and sets the max index to 0; "NULL pointer" (99)
+// for a null table. Containers already there are replaced.
+int ax_InitializeIndexTable(AX_INDEX_TABLE* pzIndex);
+// Destroys both containers, max index 0; "NULL pointer" (99).
+int ax_TerminateIndexTable(AX_INDEX_TABLE* pzIndex);
+int ax_ResetIndexTable(AX_INDEX_TABLE* pzIndex);
+// *pbAvailable 1 when both containers exist.
+int ax_IsIndexTableAvailable(const AX_INDEX_TABLE* pzIndex, int* pbAvailable);
+// A negative id other than -1 stands for the element's own id; -1 goes to
+// the unnumbered set. A pair is held once; a later element of an id is found
+// first. The max index follows the largest id added.
+int ax_AddElementToIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
+// 0 removed, -1 not in the table.
+int ax_DeleteElementFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
+// 0 with the element added last under the id, -1 when none has it.
+int ax_CheckIndexTable2(const AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT** ppzElement);
+// Entries of the id map plus the unnumbered set; 0 for a table not alive.
+// 1 "NULL input", 2 "NULL output".
+int ax_GetIndexElementNumber(const AX_INDEX_TABLE* pzIndex, int32_t* pnElement);
+int ax_GetIndexMaxIndex(const AX_INDEX_TABLE* pzIndex, int32_t* piMax);
+
+// ---- Tables of an owner (body, model or assembly) ----
+// The model and assemblies hold one table, for attributes (type 14); other
+// types give -1 "Invalid type", a failing accessor 8.
+int ax_GetModelElementIndexTable(_AX_MODEL* pzModel, int iElementType, AX_INDEX_TABLE** ppzTable);
+int ax_GetAssyElementIndexTable(_AX_ASSEMBLY* pzAssembly, int iElementType, AX_INDEX_TABLE** ppzTable);
+// The owner's table of that kind, chosen by the owner's own type code;
+// "bad owner type of index table" or "failed to get index table": 99.
+int ax_GetElementIndexTableOwner(AX_ELEMENT* pzOwner, int iElementType, AX_INDEX_TABLE** ppzTable);
+// Enter or remove the element under its own id in the owner's table of its
+// kind; removal 0, or -1 when it is not there.
+int ax_AddElementToIndexTable(AX_ELEMENT* pzOwner, AX_ELEMENT* pzElement);
+int ax_DeleteElementFromIndexTable(AX_ELEMENT* pzOwner, AX_ELEMENT* pzElement);
+// 0 with the element of that kind and id, -1 when there is none.
+int ax_CheckIndexTable(AX_ELEMENT* pzOwner, int iElementType, int32_t iId, AX_ELEMENT** ppzElement);
+
+#endif

@@ -1,0 +1,180 @@
+#include "vuq_utility/ax_ReadAttributeMap.h"
+
+#include "mox_utility/base/KxuAutoFreePtr.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuString.h"
+#include "vuq_utility/KutAutoPtr.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_SetCharacterSetMode.h"
+#include "vuq_utility/ax_StringUtil.h"
+#include "vuq_utility/st_AcpPath.h"
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+const char* const MAP_SOURCE = "src/vuq_utility/ax_ReadAttributeMap";
+
+// The path in the ANSI code page.
+std::string s_strMapFile;
+int s_bMapFileSet = 0;
+
+const size_t MAX_MAP_PATH = 511;
+const size_t LINE_SIZE = 1024;
+
+enum ReadLineResult { LINE_READ, LINE_END, LINE_TOO_LONG };
+
+// One line without its line feed, at most LINE_SIZE - 1 bytes.
+ReadLineResult ReadLine(std::FILE* pFile, char acLine[LINE_SIZE])
+{
+    size_t n = 0;
+    int c = std::getc(pFile);
+    if (c == EOF)
+        return LINE_END;
+    for (; c != EOF && c != '\n'; c = std::getc(pFile)) {
+        if (n == LINE_SIZE - 1)
+            return LINE_TOO_LONG;
+        acLine[n++] = static_cast<char>(c);
+    }
+    acLine[n] = '\0';
+    return LINE_READ;
+}
+
+// The comparisons are on code-page bytes, so the mode is 0 while a line is cut.
+class ScopedAcpMode {
+public:
+    ScopedAcpMode()
+    {
+        ax_GetCharacterSetMode(&m_eSaved);
+        ax_SetCharacterSetMode(KXU_CHARSET_ACP);
+    }
+    ~ScopedAcpMode() { ax_SetCharacterSetMode(m_eSaved); }
+    ScopedAcpMode(const ScopedAcpMode&) = delete;
+    ScopedAcpMode& operator=(const ScopedAcpMode&) = delete;
+
+private:
+    KxuCharSetMode m_eSaved = KXU_CHARSET_ACP;
+};
+
+// False for a line that is not a header; else the kinds of the block.
+bool ParseHeader(const char* acLine, int* piSource, int* piTarget)
+{
+    static const char* const HEADER[4] = {"[SS]", "[SU]", "[US]", "[UU]"};
+    for (int i = 0; i < 4; ++i) {
+        if (std::strcmp(acLine, HEADER[i]) == 0) {
+            *piSource = i / 2;
+            *piTarget = i % 2;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int ax_SetAttributeMapFile(const char* acPath)
+{
+    return KXU_GUARD_RC("ax_SetAttributeMapFile", 99, [&] {
+        std::string strAcp;
+        const char* acGiven = acPath != nullptr ? acPath : "";
+        if (const int iRc = st_PathToAcp("ax_SetAttributeMapFile", acGiven, MAP_SOURCE, __LINE__, &strAcp))
+            return iRc;
+        if (strAcp == "\"\"") {
+            s_strMapFile.clear();
+            s_bMapFileSet = 0;
+            return 0;
+        }
+        if (strAcp.size() >= 3 && strAcp.front() == '"' && strAcp.back() == '"')
+            strAcp = strAcp.substr(1, strAcp.size() - 2);
+        // A cut path would name another file: refuse it.
+        if (strAcp.size() > MAX_MAP_PATH) {
+            ax_ErrorPush("ax_SetAttributeMapFile", 2, "path too long", MAP_SOURCE, __LINE__);
+            return 2;
+        }
+        s_strMapFile = strAcp;
+        s_bMapFileSet = strAcp.empty() ? 0 : 1;
+        return 0;
+    });
+}
+
+int ax_GetAttributeMapFile(char** pacPath)
+{
+    return KXU_GUARD_RC("ax_GetAttributeMapFile", 99, [&] {
+        KXU_ASSERT(pacPath != 0);
+        if (s_bMapFileSet == 0)
+            throw KxuRuntimeErrorWithMsg("No mapping file set", __FILE__, __LINE__);
+        const std::string strPath = KxuString(s_strMapFile, KXU_CHARSET_ACP).GetString();
+        KutAutoPtr<char> zText;
+        try {
+            zText.Allocate(strPath.size() + 1);
+        } catch (KxuRuntimeError&) {
+            throw KxuRuntimeErrorWithMsg("ax_calloc", __FILE__, __LINE__);
+        }
+        std::memcpy(zText.Get(), strPath.c_str(), strPath.size() + 1);
+        *pacPath = zText.Detach();
+        return 0;
+    });
+}
+
+int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTargetKind, char* acTargetName)
+{
+    return KXU_GUARD_RC("ax_ReadAttributeMap", 99, [&] {
+        if (s_bMapFileSet == 0)
+            return 1;
+        const std::string strPath = KxuString(s_strMapFile, KXU_CHARSET_ACP).GetUTF8String();
+        KxuAutoFreeFuncPtr<std::FILE, int (*)(std::FILE*)> zFile(&std::fclose);
+        zFile.Reset(std::fopen(strPath.c_str(), "re"));
+        if (zFile.IsNull())
+            return 2;
+        if (acSourceName == nullptr || piTargetKind == nullptr || acTargetName == nullptr ||
+            (iSourceKind != 0 && iSourceKind != 1))
+            return 3;
+
+        KxuK2A zSourceAcp;
+        zSourceAcp.SetValue(acSourceName);
+        const std::string strSource = zSourceAcp.GetValue();
+
+        enum { AWAIT_HEADER, AWAIT_SOURCE, AWAIT_TARGET } eState = AWAIT_HEADER;
+        int iBlockSource = 0;
+        int iBlockTarget = 0;
+        char acLine[LINE_SIZE];
+        for (;;) {
+            const ReadLineResult eRead = ReadLine(zFile.Get(), acLine);
+            if (eRead == LINE_END)
+                break;
+            if (eRead == LINE_TOO_LONG) {
+                ax_ErrorPush("ax_ReadAttributeMap", 4, "line too long", MAP_SOURCE, __LINE__);
+                return 4;
+            }
+            {
+                ScopedAcpMode zMode;
+                ax_StrRightCut(static_cast<int>(LINE_SIZE), acLine);
+            }
+            switch (eState) {
+            case AWAIT_HEADER:
+                if (ParseHeader(acLine, &iBlockSource, &iBlockTarget))
+                    eState = AWAIT_SOURCE;
+                break;
+            case AWAIT_SOURCE:
+                eState = iBlockSource == iSourceKind && strSource == acLine ? AWAIT_TARGET : AWAIT_HEADER;
+                break;
+            case AWAIT_TARGET: {
+                KxuA2K zTarget;
+                zTarget.SetValue(acLine);
+                if (std::strlen(zTarget.GetValue()) >= AX_ATTRIBUTE_NAME_SIZE) {
+                    ax_ErrorPush("ax_ReadAttributeMap", 5, "target name too long", MAP_SOURCE, __LINE__);
+                    return 5;
+                }
+                std::strcpy(acTargetName, zTarget.GetValue());
+                *piTargetKind = iBlockTarget;
+                return 0;
+            }
+            }
+        }
+        // A block cut off before its target line maps nothing: success here
+        // would hand the caller a name that was never written.
+        return -1;
+    });
+}

@@ -1,0 +1,14 @@
+// The clock of the time limit, replaceable so that its behaviour can be
+// checked without waiting.
+#ifndef AX_TIME_LIMIT_CLOCK_H
+#define AX_TIME_LIMIT_CLOCK_H
+
+#include <cstdint>
+
+// Nanoseconds of a monotonic clock.
+typedef int64_t (*AX_TIME_LIMIT_CLOCK)();
+
+// Null restores the steady clock. Returns the previous one.
+AX_TIME_LIMIT_CLOCK st_SetTimeLimitClock(AX_TIME_LIMIT_CLOCK pfClock);
+
+#endif
