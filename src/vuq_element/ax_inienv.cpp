@@ -5,7 +5,7 @@
 #include "vuq_access/ax_InitializeAutoSwitchEnv.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelFiles.h"
-#include "vuq_access/ax_ModelSpecialValues.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/ax_Raise.h"
 #include "vuq_element/ax_SetUndoBlocked.h"
 #include "vuq_env/ax_AllocateElement.h"

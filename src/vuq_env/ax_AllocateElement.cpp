@@ -1,6 +1,6 @@
 #include "vuq_env/ax_AllocateElement.h"
 
-#include "vuq_access/ax_ModelSpecialValues.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 
 #include "vuq_access/ax_AssemblyData.h"
 #include "vuq_access/ax_AttrUseHandle.h"

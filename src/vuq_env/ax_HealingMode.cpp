@@ -4,7 +4,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 #include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_ModelSpecialValues.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/st_DefaultSwitchHelpers.h"
 #include "vuq_geometry/uv_SetOption.h"

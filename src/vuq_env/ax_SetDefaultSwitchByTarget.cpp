@@ -1,7 +1,7 @@
 #include "vuq_env/ax_SetDefaultSwitchByTarget.h"
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_access/ax_ModelSpecialValues.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_HealingMode.h"
 #include "vuq_env/ax_SetDefaultSwitch.h"

@@ -3,7 +3,7 @@
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_HealingMode.h"
-#include "vuq_env/ax_SetSpecialTolerance.h"
+#include "vuq_env/ax_SetToleranceByEnvironment.h"
 #include "vuq_env/ax_switch_env.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

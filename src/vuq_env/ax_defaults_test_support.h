@@ -6,7 +6,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_ModelSpecialValues.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_switch_test_support.h"
 #include "vuq_geometry/uv_SetOption.h"

@@ -1,4 +1,4 @@
-#include "vuq_env/ax_SetSpecialTolerance.h"
+#include "vuq_env/ax_SetToleranceByEnvironment.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_env/ax_defaults_test_support.h"

@@ -1,4 +1,4 @@
-#include "vuq_access/ax_ModelSpecialValues.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 
 #include "hdr/ax_ElementRecord.h"
 #include "testing/ErrorLogScope.h"

@@ -6,8 +6,8 @@
 // Setters store the value unchecked; for a null model they write the error
 // record "Model is null" with code 1 and store nothing. Getters return 0, 1
 // for a null model ("Model is null"), 2 for a null output ("NULL pointer").
-#ifndef AX_MODELSPECIALVALUES_H
-#define AX_MODELSPECIALVALUES_H
+#ifndef AX_MODELTOLERANCESANDFLAGS_H
+#define AX_MODELTOLERANCESANDFLAGS_H
 
 #include <cstdint>
 

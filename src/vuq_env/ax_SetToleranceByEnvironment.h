@@ -3,8 +3,8 @@
 // of source and target system, the values derived from the model tolerances
 // and two switches, and the values given by environment variables, which win
 // over both. Each stage runs the next one itself.
-#ifndef AX_SET_SPECIAL_TOLERANCE_H
-#define AX_SET_SPECIAL_TOLERANCE_H
+#ifndef AX_SET_TOLERANCE_BY_ENVIRONMENT_H
+#define AX_SET_TOLERANCE_BY_ENVIRONMENT_H
 
 // Stage 1, then stage 2 (its result not used). 11 when the target, 12 when
 // the source CAD id cannot be read (error record with the accessor's
