@@ -24,6 +24,45 @@ inline void st_Copy(const double* a, double* b, int n)
         b[i] = a[i];
 }
 
+// Divides the N components of adV by dLen, its length, unless that is below
+// the floored tolerance; gives the length, or 0.0 with adOut left untouched.
+template <int N>
+inline double st_Normalize(double dTol, const double* adV, double dLen, double* adOut)
+{
+    if (dLen < st_Floor(dTol))
+        return 0.0;
+    for (int k = 0; k < N; ++k)
+        adOut[k] = adV[k] / dLen;
+    return dLen;
+}
+
+// The angle of (x, y) in [0, 2 pi), or 15 when both are within the tolerance.
+inline int st_FullTurnAngle(double dTol, double x, double y, double* pdAngle)
+{
+    if (std::fabs(x) < dTol && std::fabs(y) < dTol)
+        return 15;
+    double dAngle = std::atan2(y, x);
+    if (dAngle < 0.0)
+        dAngle += 2.0 * c_dPi;
+    *pdAngle = dAngle;
+    return 0;
+}
+
+// adOut = adFrom + s * adDir, in 3D.
+inline void st_Along(const double* adFrom, double s, const double* adDir, double* adOut)
+{
+    for (int k = 0; k < 3; ++k)
+        adOut[k] = adFrom[k] + s * adDir[k];
+}
+
+inline int st_SetBary(double b0, double b1, double b2, double* adBary)
+{
+    adBary[0] = b0;
+    adBary[1] = b1;
+    adBary[2] = b2;
+    return 0;
+}
+
 // Kept inside the library so that the vector functions need nothing above them.
 double gm_CalcPointDistance(const double* adA, const double* adB)
 {
@@ -122,46 +161,24 @@ extern "C" int hxVecUnt(double dTol, const double* adV, double* adOut)
 {
     if (adV == nullptr || adOut == nullptr)
         return 1;
-    const double dLen = Len(adV);
-    if (dLen < st_Floor(dTol))
-        return 1;
-    adOut[0] = adV[0] / dLen;
-    adOut[1] = adV[1] / dLen;
-    adOut[2] = adV[2] / dLen;
-    return 0;
+    return st_Normalize<3>(dTol, adV, Len(adV), adOut) == 0.0 ? 1 : 0;
 }
 
 extern "C" int hxVecUnt2D(double dTol, const double* adV, double* adOut)
 {
-    const double dLen = std::sqrt(adV[0] * adV[0] + adV[1] * adV[1]);
-    if (dLen < st_Floor(dTol))
-        return 1;
-    adOut[0] = adV[0] / dLen;
-    adOut[1] = adV[1] / dLen;
-    return 0;
+    return st_Normalize<2>(dTol, adV, std::sqrt(adV[0] * adV[0] + adV[1] * adV[1]), adOut) == 0.0 ? 1 : 0;
 }
 
 extern "C" double hxVecNrm(double dTol, const double* adV, double* adOut)
 {
     if (adV == nullptr || adOut == nullptr)
         return 0.0;
-    const double dLen = Len(adV);
-    if (dLen < st_Floor(dTol))
-        return 0.0;
-    adOut[0] = adV[0] / dLen;
-    adOut[1] = adV[1] / dLen;
-    adOut[2] = adV[2] / dLen;
-    return dLen;
+    return st_Normalize<3>(dTol, adV, Len(adV), adOut);
 }
 
 extern "C" double hxVecNrm2D(double dTol, const double* adV, double* adOut)
 {
-    const double dLen = std::sqrt(adV[0] * adV[0] + adV[1] * adV[1]);
-    if (dLen < st_Floor(dTol))
-        return 0.0;
-    adOut[0] = adV[0] / dLen;
-    adOut[1] = adV[1] / dLen;
-    return dLen;
+    return st_Normalize<2>(dTol, adV, std::sqrt(adV[0] * adV[0] + adV[1] * adV[1]), adOut);
 }
 
 // The signed length of a x b keeps atan2 in [0, pi] and stays accurate near
@@ -225,13 +242,7 @@ extern "C" int hxVecRad2(double dTol, const double* adV, const double* adFirst, 
         return 14;
     const double x = Dot(adV, adE1);
     const double y = Dot(adV, adE2);
-    if (std::fabs(x) < t && std::fabs(y) < t)
-        return 15;
-    double dAngle = std::atan2(y, x);
-    if (dAngle < 0.0)
-        dAngle += 2.0 * c_dPi;
-    *pdAngle = dAngle;
-    return 0;
+    return st_FullTurnAngle(t, x, y, pdAngle);
 }
 
 extern "C" int hxVecRad2_2D(double dTol, const double* adV, const double* adRef, double* pdAngle)
@@ -244,13 +255,7 @@ extern "C" int hxVecRad2_2D(double dTol, const double* adV, const double* adRef,
         return 11;
     const double x = adV[0] * adR[0] + adV[1] * adR[1];
     const double y = adR[0] * adV[1] - adR[1] * adV[0];
-    if (std::fabs(x) < t && std::fabs(y) < t)
-        return 15;
-    double dAngle = std::atan2(y, x);
-    if (dAngle < 0.0)
-        dAngle += 2.0 * c_dPi;
-    *pdAngle = dAngle;
-    return 0;
+    return st_FullTurnAngle(t, x, y, pdAngle);
 }
 
 extern "C" int hxVecAxis(double* adOut, char cLetter)
@@ -548,59 +553,40 @@ extern "C" int hxCalcClosestPointOnTriangle(const double* adP, const double* adA
     const double d6 = Dot(ac, cp);
     if (d1 <= 0.0 && d2 <= 0.0) {
         st_Copy(adA, adClosest, 3);
-        adBary[0] = 1.0;
-        adBary[1] = adBary[2] = 0.0;
-        return 0;
+        return st_SetBary(1.0, 0.0, 0.0, adBary);
     }
     if (d3 >= 0.0 && d4 <= d3) {
         st_Copy(adB, adClosest, 3);
-        adBary[1] = 1.0;
-        adBary[0] = adBary[2] = 0.0;
-        return 0;
+        return st_SetBary(0.0, 1.0, 0.0, adBary);
     }
     const double vc = d1 * d4 - d3 * d2;
     if (vc <= 0.0 && d1 > 0.0 && d3 < 0.0) {
         const double s = d1 / (d1 - d3);
-        for (int k = 0; k < 3; ++k)
-            adClosest[k] = adA[k] + s * ab[k];
-        adBary[0] = 1.0 - s;
-        adBary[1] = s;
-        adBary[2] = 0.0;
-        return 0;
+        st_Along(adA, s, ab, adClosest);
+        return st_SetBary(1.0 - s, s, 0.0, adBary);
     }
     if (d6 >= 0.0 && d5 <= d6) {
         st_Copy(adC, adClosest, 3);
-        adBary[2] = 1.0;
-        adBary[0] = adBary[1] = 0.0;
-        return 0;
+        return st_SetBary(0.0, 0.0, 1.0, adBary);
     }
     const double vb = d5 * d2 - d1 * d6;
     if (vb <= 0.0 && d2 > 0.0 && d6 < 0.0) {
         const double s = d2 / (d2 - d6);
-        for (int k = 0; k < 3; ++k)
-            adClosest[k] = adA[k] + s * ac[k];
-        adBary[0] = 1.0 - s;
-        adBary[1] = 0.0;
-        adBary[2] = s;
-        return 0;
+        st_Along(adA, s, ac, adClosest);
+        return st_SetBary(1.0 - s, 0.0, s, adBary);
     }
     const double va = d3 * d6 - d5 * d4;
     if (va <= 0.0 && d4 - d3 > 0.0 && d5 - d6 > 0.0) {
         const double s = (d4 - d3) / ((d4 - d3) + (d5 - d6));
-        for (int k = 0; k < 3; ++k)
-            adClosest[k] = adB[k] + s * (adC[k] - adB[k]);
-        adBary[0] = 0.0;
-        adBary[1] = 1.0 - s;
-        adBary[2] = s;
-        return 0;
+        double bc[3];
+        Sub(adC, adB, bc);
+        st_Along(adB, s, bc, adClosest);
+        return st_SetBary(0.0, 1.0 - s, s, adBary);
     }
     const double dSum = va + vb + vc;
     const double v = vb / dSum;
     const double w = vc / dSum;
     for (int k = 0; k < 3; ++k)
         adClosest[k] = adA[k] + v * ab[k] + w * ac[k];
-    adBary[0] = 1.0 - v - w;
-    adBary[1] = v;
-    adBary[2] = w;
-    return 0;
+    return st_SetBary(1.0 - v - w, v, w, adBary);
 }

@@ -1,7 +1,9 @@
 #include "nurbs/ac/ac_curve.h"
 
-#include <cstring>
+#include <initializer_list>
+#include <utility>
 
+#include "nurbs/ac/ac_internal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
@@ -11,26 +13,25 @@
 
 namespace {
 
+using ac::Copy1;
+using ac::FormCode;
+using ac::GetScalar;
+using ac::kNull;
 using zb::Components;
 using zb::Fail;
 using hx::Put3;
 
-const char* const kNull = "NULL pointer";
-
-template <class Out>
-int GetScalar(const char* acName, const NW_CURVE* pz, Out* pOut, Out value)
+// Shared checks of the control-point readers: the curve, the caller's place
+// and the point index, in that order.
+int CheckPointIndex(const char* acName, const NW_CURVE* pz, int iIndex, const void* pOut, const char* acRange)
 {
     if (pz == nullptr)
         return Fail(acName, 1, kNull);
     if (pOut == nullptr)
         return Fail(acName, 2, kNull);
-    *pOut = value;
+    if (iIndex < 0 || iIndex >= pz->ncpnt)
+        return Fail(acName, 3, acRange);
     return 0;
-}
-
-int32_t FormCode(const void* pForm)
-{
-    return *static_cast<const int32_t*>(pForm);
 }
 
 ZB_CHANGE_HEADER* CurveFormHeader(void* pForm)
@@ -104,10 +105,36 @@ void Set3(ZB_CHANGE_HEADER* pzHeader, double* adField, const double* adValue)
         zbSetDoubleField(pzHeader, adField + c, adValue[c]);
 }
 
-void Copy1(double* pdOut, double d)
+// The origin and the two axes that every conic but the line is placed by.
+template <class Form>
+void SetFrame(Form* pzForm, const double adOrigin[3], const double adUVec[3], const double adVVec[3])
 {
-    if (pdOut != nullptr)
-        *pdOut = d;
+    Set3(&pzForm->chghdr, pzForm->origin, adOrigin);
+    Set3(&pzForm->chghdr, pzForm->u_vec, adUVec);
+    Set3(&pzForm->chghdr, pzForm->v_vec, adVVec);
+}
+
+// Writes each number into its field through the change rule, in the order
+// given.
+inline void SetEach(ZB_CHANGE_HEADER* pzHeader, std::initializer_list<std::pair<double*, double>> azField)
+{
+    for (const auto& z : azField)
+        zbSetDoubleField(pzHeader, z.first, z.second);
+}
+
+// Copies each number out to the caller's place, where one is given.
+inline void PutEach(std::initializer_list<std::pair<double*, double>> azOut)
+{
+    for (const auto& z : azOut)
+        Copy1(z.first, z.second);
+}
+
+template <class Form>
+void PutFrame(const Form* pzForm, double adOrigin[3], double adUVec[3], double adVVec[3])
+{
+    Put3(adOrigin, pzForm->origin);
+    Put3(adUVec, pzForm->u_vec);
+    Put3(adVVec, pzForm->v_vec);
 }
 
 } // namespace
@@ -194,46 +221,28 @@ int ac_GetNbcKnot(const NW_CURVE* pzCrv, int iIndex, double* pdKnot)
 
 int ac_GetNbcCptHom(const NW_CURVE* pzCrv, int iIndex, double adOut[4])
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (adOut == nullptr)
-        return Fail(__func__, 2, kNull);
-    if (iIndex < 0 || iIndex >= pzCrv->ncpnt)
-        return Fail(__func__, 3, "U index is out of range");
+    const int iRc = CheckPointIndex(__func__, pzCrv, iIndex, adOut, "U index is out of range");
+    if (iRc != 0)
+        return iRc;
     nwGetXYZW(pzCrv, iIndex, adOut);
     return 0;
 }
 
 int ac_GetNbcCptOrd(double dWTol, const NW_CURVE* pzCrv, int iIndex, double adOut[3])
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (adOut == nullptr)
-        return Fail(__func__, 2, kNull);
-    if (iIndex < 0 || iIndex >= pzCrv->ncpnt)
-        return Fail(__func__, 3, "U index is out of range");
+    const int iRc = CheckPointIndex(__func__, pzCrv, iIndex, adOut, "U index is out of range");
+    if (iRc != 0)
+        return iRc;
     double ad[4];
     nwGetXYZW(pzCrv, iIndex, ad);
-    // A flag of -1 (not yet known) counts as rational.
-    if (pzCrv->ratflg != 0) {
-        if (!(ad[3] >= dWTol || -ad[3] >= dWTol))
-            return Fail(__func__, 5, "Too small weight");
-        for (int c = 0; c < 3; ++c)
-            adOut[c] = ad[c] / ad[3];
-    } else {
-        std::memcpy(adOut, ad, 3 * sizeof(double));
-    }
-    return 0;
+    return ac::ToOrdinary(__func__, pzCrv->ratflg != 0, dWTol, ad, adOut);
 }
 
 int ac_GetNbcWeight(const NW_CURVE* pzCrv, int iIndex, double* pdWeight)
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (pdWeight == nullptr)
-        return Fail(__func__, 2, kNull);
-    if (iIndex < 0 || iIndex >= pzCrv->ncpnt)
-        return Fail(__func__, 3, "Index is out of range");
+    const int iRc = CheckPointIndex(__func__, pzCrv, iIndex, pdWeight, "Index is out of range");
+    if (iRc != 0)
+        return iRc;
     const int32_t n = Components(pzCrv);
     const double* pd = pzCrv->cpnt + static_cast<size_t>(n) * static_cast<size_t>(iIndex);
     *pdWeight = n == 2 ? 1.0 : pd[n - 1];
@@ -242,63 +251,32 @@ int ac_GetNbcWeight(const NW_CURVE* pzCrv, int iIndex, double* pdWeight)
 
 int ac_SetNbcOpnCls(NW_CURVE* pzCrv, int iValue)
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    zbSetIntField(&pzCrv->chghdr, &pzCrv->clsflg, iValue);
-    return 0;
+    return ac::SetIntMember(__func__, pzCrv, &NW_CURVE::clsflg, iValue);
 }
 
 int ac_SetNbcPlnflg(NW_CURVE* pzCrv, int iValue)
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    zbSetIntField(&pzCrv->chghdr, &pzCrv->plnflg, iValue);
-    return 0;
+    return ac::SetIntMember(__func__, pzCrv, &NW_CURVE::plnflg, iValue);
 }
 
 int ac_SetNbcType(NW_CURVE* pzCrv, int iType)
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (pzCrv->cvgeom != nullptr && (iType != pzCrv->type || FormCode(pzCrv->cvgeom) != iType)) {
-        void* p = pzCrv->cvgeom;
-        zbSetPointerField(&pzCrv->chghdr, &pzCrv->cvgeom, nullptr);
-        nwFreGeo(&p);
-    }
-    zbSetIntField(&pzCrv->chghdr, &pzCrv->type, iType);
-    return 0;
+    return ac::SetTypeCode(__func__, pzCrv, &NW_CURVE::cvgeom, nwFreGeo, iType);
 }
 
 int ac_GetNbcAnalytic(const NW_CURVE* pzCrv, void** ppForm)
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (ppForm == nullptr)
-        return Fail(__func__, 2, kNull);
-    *ppForm = pzCrv->cvgeom;
-    return pzCrv->cvgeom == nullptr ? -1 : 0;
+    return ac::GetAttached(__func__, pzCrv, &NW_CURVE::cvgeom, ppForm);
 }
 
 int ac_GetCvGeomType(const void* pForm, int* piType)
 {
-    if (pForm == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (piType == nullptr)
-        return Fail(__func__, 2, kNull);
-    *piType = FormCode(pForm);
-    return 0;
+    return ac::GetFormType(__func__, pForm, piType);
 }
 
 int ac_UpdateNbcAnalytic(NW_CURVE* pzCrv, void* pForm)
 {
-    if (pzCrv == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (pzCrv->cvgeom != nullptr && pzCrv->cvgeom != pForm) {
-        void* p = pzCrv->cvgeom;
-        nwFreGeo(&p);
-    }
-    pzCrv->cvgeom = pForm;
-    return 0;
+    return ac::ReplaceAttached(__func__, pzCrv, &NW_CURVE::cvgeom, nwFreGeo, pForm);
 }
 
 int ac_GetNbcLine(NW_CURVE* pzCrv, void** ppForm) { return GetForm(kLine, true, pzCrv, pzCrv, ppForm); }
@@ -338,8 +316,7 @@ int ac_SetNbcLineParam(NW_LINE* pzForm, const double adOrigin[3], const double a
     ZB_CHANGE_HEADER* pzH = &pzForm->chghdr;
     Set3(pzH, pzForm->origin, adOrigin);
     Set3(pzH, pzForm->dirvec, adDirVec);
-    zbSetDoubleField(pzH, &pzForm->tbgn, dTBgn);
-    zbSetDoubleField(pzH, &pzForm->tend, dTEnd);
+    SetEach(pzH, {{&pzForm->tbgn, dTBgn}, {&pzForm->tend, dTEnd}});
     return 0;
 }
 
@@ -348,13 +325,8 @@ int ac_SetNbcCircleParam(NW_CIRCLE* pzForm, const double adOrigin[3], const doub
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    ZB_CHANGE_HEADER* pzH = &pzForm->chghdr;
-    Set3(pzH, pzForm->origin, adOrigin);
-    Set3(pzH, pzForm->u_vec, adUVec);
-    Set3(pzH, pzForm->v_vec, adVVec);
-    zbSetDoubleField(pzH, &pzForm->rad, dRad);
-    zbSetDoubleField(pzH, &pzForm->bgnang, dBgnAng);
-    zbSetDoubleField(pzH, &pzForm->endang, dEndAng);
+    SetFrame(pzForm, adOrigin, adUVec, adVVec);
+    SetEach(&pzForm->chghdr, {{&pzForm->rad, dRad}, {&pzForm->bgnang, dBgnAng}, {&pzForm->endang, dEndAng}});
     return 0;
 }
 
@@ -363,14 +335,9 @@ int ac_SetNbcEllipseParam(NW_ELLIPSE* pzForm, const double adOrigin[3], const do
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    ZB_CHANGE_HEADER* pzH = &pzForm->chghdr;
-    Set3(pzH, pzForm->origin, adOrigin);
-    Set3(pzH, pzForm->u_vec, adUVec);
-    Set3(pzH, pzForm->v_vec, adVVec);
-    zbSetDoubleField(pzH, &pzForm->u_rad, dURad);
-    zbSetDoubleField(pzH, &pzForm->v_rad, dVRad);
-    zbSetDoubleField(pzH, &pzForm->bgnang, dBgnAng);
-    zbSetDoubleField(pzH, &pzForm->endang, dEndAng);
+    SetFrame(pzForm, adOrigin, adUVec, adVVec);
+    SetEach(&pzForm->chghdr, {{&pzForm->u_rad, dURad}, {&pzForm->v_rad, dVRad},
+                              {&pzForm->bgnang, dBgnAng}, {&pzForm->endang, dEndAng}});
     return 0;
 }
 
@@ -379,13 +346,8 @@ int ac_SetNbcParaboraParam(NW_PARABOLA* pzForm, const double adOrigin[3], const 
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    ZB_CHANGE_HEADER* pzH = &pzForm->chghdr;
-    Set3(pzH, pzForm->origin, adOrigin);
-    Set3(pzH, pzForm->u_vec, adUVec);
-    Set3(pzH, pzForm->v_vec, adVVec);
-    zbSetDoubleField(pzH, &pzForm->alpha, dAlpha);
-    zbSetDoubleField(pzH, &pzForm->tbgn, dTBgn);
-    zbSetDoubleField(pzH, &pzForm->tend, dTEnd);
+    SetFrame(pzForm, adOrigin, adUVec, adVVec);
+    SetEach(&pzForm->chghdr, {{&pzForm->alpha, dAlpha}, {&pzForm->tbgn, dTBgn}, {&pzForm->tend, dTEnd}});
     return 0;
 }
 
@@ -394,14 +356,9 @@ int ac_SetNbcHyperbolaParam(NW_HYPERBOLA* pzForm, const double adOrigin[3], cons
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    ZB_CHANGE_HEADER* pzH = &pzForm->chghdr;
-    Set3(pzH, pzForm->origin, adOrigin);
-    Set3(pzH, pzForm->u_vec, adUVec);
-    Set3(pzH, pzForm->v_vec, adVVec);
-    zbSetDoubleField(pzH, &pzForm->alpha, dAlpha);
-    zbSetDoubleField(pzH, &pzForm->beta, dBeta);
-    zbSetDoubleField(pzH, &pzForm->bgnang, dBgnAng);
-    zbSetDoubleField(pzH, &pzForm->endang, dEndAng);
+    SetFrame(pzForm, adOrigin, adUVec, adVVec);
+    SetEach(&pzForm->chghdr, {{&pzForm->alpha, dAlpha}, {&pzForm->beta, dBeta},
+                              {&pzForm->bgnang, dBgnAng}, {&pzForm->endang, dEndAng}});
     return 0;
 }
 
@@ -411,8 +368,7 @@ int nwGetLin(const NW_LINE* pzForm, double adOrigin[3], double adDirVec[3], doub
         return Fail(__func__, 1, kNull);
     Put3(adOrigin, pzForm->origin);
     Put3(adDirVec, pzForm->dirvec);
-    Copy1(pdTBgn, pzForm->tbgn);
-    Copy1(pdTEnd, pzForm->tend);
+    PutEach({{pdTBgn, pzForm->tbgn}, {pdTEnd, pzForm->tend}});
     return 0;
 }
 
@@ -421,12 +377,8 @@ int nwGetCir(const NW_CIRCLE* pzForm, double adOrigin[3], double adUVec[3], doub
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Put3(adOrigin, pzForm->origin);
-    Put3(adUVec, pzForm->u_vec);
-    Put3(adVVec, pzForm->v_vec);
-    Copy1(pdRad, pzForm->rad);
-    Copy1(pdBgnAng, pzForm->bgnang);
-    Copy1(pdEndAng, pzForm->endang);
+    PutFrame(pzForm, adOrigin, adUVec, adVVec);
+    PutEach({{pdRad, pzForm->rad}, {pdBgnAng, pzForm->bgnang}, {pdEndAng, pzForm->endang}});
     return 0;
 }
 
@@ -435,13 +387,8 @@ int nwGetEll(const NW_ELLIPSE* pzForm, double adOrigin[3], double adUVec[3], dou
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Put3(adOrigin, pzForm->origin);
-    Put3(adUVec, pzForm->u_vec);
-    Put3(adVVec, pzForm->v_vec);
-    Copy1(pdURad, pzForm->u_rad);
-    Copy1(pdVRad, pzForm->v_rad);
-    Copy1(pdBgnAng, pzForm->bgnang);
-    Copy1(pdEndAng, pzForm->endang);
+    PutFrame(pzForm, adOrigin, adUVec, adVVec);
+    PutEach({{pdURad, pzForm->u_rad}, {pdVRad, pzForm->v_rad}, {pdBgnAng, pzForm->bgnang}, {pdEndAng, pzForm->endang}});
     return 0;
 }
 
@@ -450,12 +397,8 @@ int nwGetPar(const NW_PARABOLA* pzForm, double adOrigin[3], double adUVec[3], do
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Put3(adOrigin, pzForm->origin);
-    Put3(adUVec, pzForm->u_vec);
-    Put3(adVVec, pzForm->v_vec);
-    Copy1(pdAlpha, pzForm->alpha);
-    Copy1(pdTBgn, pzForm->tbgn);
-    Copy1(pdTEnd, pzForm->tend);
+    PutFrame(pzForm, adOrigin, adUVec, adVVec);
+    PutEach({{pdAlpha, pzForm->alpha}, {pdTBgn, pzForm->tbgn}, {pdTEnd, pzForm->tend}});
     return 0;
 }
 
@@ -464,13 +407,8 @@ int nwGetHyp(const NW_HYPERBOLA* pzForm, double adOrigin[3], double adUVec[3], d
 {
     if (pzForm == nullptr)
         return Fail(__func__, 1, kNull);
-    Put3(adOrigin, pzForm->origin);
-    Put3(adUVec, pzForm->u_vec);
-    Put3(adVVec, pzForm->v_vec);
-    Copy1(pdAlpha, pzForm->alpha);
-    Copy1(pdBeta, pzForm->beta);
-    Copy1(pdBgnAng, pzForm->bgnang);
-    Copy1(pdEndAng, pzForm->endang);
+    PutFrame(pzForm, adOrigin, adUVec, adVVec);
+    PutEach({{pdAlpha, pzForm->alpha}, {pdBeta, pzForm->beta}, {pdBgnAng, pzForm->bgnang}, {pdEndAng, pzForm->endang}});
     return 0;
 }
 

@@ -196,4 +196,34 @@ TEST_F(AcCurve, TypeChangeDropsAFormThatNoLongerFits)
     EXPECT_EQ(1, ac_SetNbcPlnflg(nullptr, 1));
 }
 
+TEST_F(AcCurve, EllipseAndParabolaParametersRoundTrip)
+{
+    const double adO[] = {1, 2, 3}, adU[] = {0, 1, 0}, adV[] = {0, 0, 1};
+    NW_ELLIPSE* pzEll = static_cast<NW_ELLIPSE*>(nwNewGeo(NW_TYPE_ELLIPSE));
+    ASSERT_EQ(0, ac_SetNbcEllipseParam(pzEll, adO, adU, adV, 3.0, 2.0, 0.5, 1.5));
+    double adOrigin[3] = {}, adUOut[3] = {}, adVOut[3] = {}, dA = 0, dB = 0, dC = 0, dD = 0;
+    ASSERT_EQ(0, ac_GetEllipseParam(pzEll, adOrigin, adUOut, adVOut, &dA, &dB, &dC, &dD));
+    EXPECT_EQ(3.0, adOrigin[2]);
+    EXPECT_EQ(1.0, adUOut[1]);
+    EXPECT_EQ(1.0, adVOut[2]);
+    EXPECT_EQ(3.0, dA);
+    EXPECT_EQ(2.0, dB);
+    EXPECT_EQ(0.5, dC);
+    EXPECT_EQ(1.5, dD);
+    void* p = pzEll;
+    nwFreGeo(&p);
+
+    NW_PARABOLA* pzPar = static_cast<NW_PARABOLA*>(nwNewGeo(NW_TYPE_PARABOLA));
+    ASSERT_EQ(0, ac_SetNbcParaboraParam(pzPar, adO, adU, adV, 0.25, -1.0, 2.0));
+    ASSERT_EQ(0, ac_GetParaboraParam(pzPar, adOrigin, adUOut, adVOut, &dA, &dB, nullptr));
+    EXPECT_EQ(2.0, adOrigin[1]);
+    EXPECT_EQ(1.0, adUOut[1]);
+    EXPECT_EQ(1.0, adVOut[2]);
+    EXPECT_EQ(0.25, dA);
+    EXPECT_EQ(-1.0, dB);
+    EXPECT_EQ(2.0, pzPar->tend);
+    p = pzPar;
+    nwFreGeo(&p);
+}
+
 } // namespace

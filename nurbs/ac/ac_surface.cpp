@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "nurbs/ac/ac_internal.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/nf/nf_edge.h"
 #include "nurbs/nf/nf_eval.h"
@@ -14,10 +15,13 @@
 
 namespace {
 
+using ac::Copy1;
+using ac::FormCode;
+using ac::GetScalar;
+using ac::kNull;
 using zb::Fail;
 using hx::Put3;
 
-const char* const kNull = "NULL pointer";
 const char* const kBadUV = "Invalid UV flag";
 
 // Shared body of the UV-flag getters: null checks first, then the flag.
@@ -34,17 +38,6 @@ int GetUV(const char* acName, const NF_SURFACE* pz, int iUV, Out* pOut, T uValue
         *pOut = vValue;
     else
         return Fail(acName, 3, kBadUV);
-    return 0;
-}
-
-template <class Out>
-int GetScalar(const char* acName, const NF_SURFACE* pz, Out* pOut, Out value)
-{
-    if (pz == nullptr)
-        return Fail(acName, 1, kNull);
-    if (pOut == nullptr)
-        return Fail(acName, 2, kNull);
-    *pOut = value;
     return 0;
 }
 
@@ -75,11 +68,6 @@ int CheckPointIndex(const char* acName, const NF_SURFACE* pz, int iU, int iV, co
 const double* Point(const NF_SURFACE* pz, int iU, int iV)
 {
     return pz->cpnt + (static_cast<size_t>(iU) + static_cast<size_t>(iV) * static_cast<size_t>(pz->ucpnt)) * 4;
-}
-
-int32_t FormCode(const void* pForm)
-{
-    return *static_cast<const int32_t*>(pForm);
 }
 
 struct FormText {
@@ -200,10 +188,34 @@ int GetConst(const FormText& z, const NF_SURFACE* pz, const T** ppOut)
     return iRc;
 }
 
-void Copy1(double* pdOut, double d)
+// Knot at the start or end of the parameter range in U or V; the index is
+// worked out from the order and the point count of the direction asked for.
+template <class Index>
+int GetRangeKnot(const char* acName, const NF_SURFACE* pz, int iUV, double* pdParam, Index index)
 {
-    if (pdOut != nullptr)
-        *pdOut = d;
+    if (pz == nullptr)
+        return Fail(acName, 1, kNull);
+    if (pdParam == nullptr)
+        return Fail(acName, 2, kNull);
+    if (iUV != 0 && iUV != 1)
+        return Fail(acName, 3, kBadUV);
+    *pdParam = iUV == 0 ? pz->uknot[index(pz->uord, pz->ucpnt)] : pz->vknot[index(pz->vord, pz->vcpnt)];
+    return 0;
+}
+
+// Placement of a form of revolution, read through its typed getter.
+template <class Form>
+int TakeRevData(int (*pfGet)(NF_SURFACE*, Form**), NF_SURFACE* pzSrf, double adOrigin[3], double adAxis[3],
+                double* pdSpan)
+{
+    Form* pzForm = nullptr;
+    const int iRc = pfGet(pzSrf, &pzForm);
+    if (iRc == 0 && pzForm != nullptr) {
+        Put3(adOrigin, pzForm->origin);
+        Put3(adAxis, pzForm->n_vec);
+        Copy1(pdSpan, pzForm->endang - pzForm->bgnang);
+    }
+    return iRc;
 }
 
 } // namespace
@@ -259,26 +271,12 @@ int ac_GetNbfNumCpt(const NF_SURFACE* pzSrf, int iUV, int* pnCpt)
 
 int ac_GetNbfStartParam(const NF_SURFACE* pzSrf, int iUV, double* pdParam)
 {
-    if (pzSrf == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (pdParam == nullptr)
-        return Fail(__func__, 2, kNull);
-    if (iUV != 0 && iUV != 1)
-        return Fail(__func__, 3, kBadUV);
-    *pdParam = iUV == 0 ? pzSrf->uknot[pzSrf->uord - 1] : pzSrf->vknot[pzSrf->vord - 1];
-    return 0;
+    return GetRangeKnot(__func__, pzSrf, iUV, pdParam, [](int32_t iOrd, int32_t) { return iOrd - 1; });
 }
 
 int ac_GetNbfEndParam(const NF_SURFACE* pzSrf, int iUV, double* pdParam)
 {
-    if (pzSrf == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (pdParam == nullptr)
-        return Fail(__func__, 2, kNull);
-    if (iUV != 0 && iUV != 1)
-        return Fail(__func__, 3, kBadUV);
-    *pdParam = iUV == 0 ? pzSrf->uknot[pzSrf->ucpnt] : pzSrf->vknot[pzSrf->vcpnt];
-    return 0;
+    return GetRangeKnot(__func__, pzSrf, iUV, pdParam, [](int32_t, int32_t nCpt) { return nCpt; });
 }
 
 int ac_GetNbfRotationParam(const NF_SURFACE* pzSrf, int* piValue)
@@ -330,17 +328,7 @@ int ac_GetNbfCptOrd(double dWTol, const NF_SURFACE* pzSrf, int iU, int iV, doubl
     const int iRc = CheckPointIndex(__func__, pzSrf, iU, iV, adOut);
     if (iRc != 0)
         return iRc;
-    const double* pd = Point(pzSrf, iU, iV);
-    // A flag of -1 (not yet known) counts as rational.
-    if (pzSrf->uratflg != 0 || pzSrf->vratflg != 0) {
-        if (!(pd[3] >= dWTol || -pd[3] >= dWTol))
-            return Fail(__func__, 5, "Too small weight");
-        for (int c = 0; c < 3; ++c)
-            adOut[c] = pd[c] / pd[3];
-    } else {
-        std::memcpy(adOut, pd, 3 * sizeof(double));
-    }
-    return 0;
+    return ac::ToOrdinary(__func__, pzSrf->uratflg != 0 || pzSrf->vratflg != 0, dWTol, Point(pzSrf, iU, iV), adOut);
 }
 
 int ac_GetNbfWeight(const NF_SURFACE* pzSrf, int iU, int iV, double* pdWeight)
@@ -380,63 +368,32 @@ int ac_SetNbfRationalFlag(NF_SURFACE* pzSrf, int iUV, int iValue)
 
 int ac_SetNbfRotationParam(NF_SURFACE* pzSrf, int iValue)
 {
-    if (pzSrf == nullptr)
-        return Fail(__func__, 1, kNull);
-    zbSetIntField(&pzSrf->chghdr, &pzSrf->rotprm, iValue);
-    return 0;
+    return ac::SetIntMember(__func__, pzSrf, &NF_SURFACE::rotprm, iValue);
 }
 
 int ac_SetNbfNormalDirection(NF_SURFACE* pzSrf, int iValue)
 {
-    if (pzSrf == nullptr)
-        return Fail(__func__, 1, kNull);
-    zbSetIntField(&pzSrf->chghdr, &pzSrf->nrmdir, iValue);
-    return 0;
+    return ac::SetIntMember(__func__, pzSrf, &NF_SURFACE::nrmdir, iValue);
 }
 
 int ac_SetNbfType(NF_SURFACE* pzSrf, int iType)
 {
-    if (pzSrf == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (pzSrf->sfgeom != nullptr && (iType != pzSrf->type || FormCode(pzSrf->sfgeom) != iType)) {
-        void* p = pzSrf->sfgeom;
-        zbSetPointerField(&pzSrf->chghdr, &pzSrf->sfgeom, nullptr);
-        nfFreGeo(&p);
-    }
-    zbSetIntField(&pzSrf->chghdr, &pzSrf->type, iType);
-    return 0;
+    return ac::SetTypeCode(__func__, pzSrf, &NF_SURFACE::sfgeom, nfFreGeo, iType);
 }
 
 int ac_GetNbfAnalytic(const NF_SURFACE* pzSrf, void** ppForm)
 {
-    if (pzSrf == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (ppForm == nullptr)
-        return Fail(__func__, 2, kNull);
-    *ppForm = pzSrf->sfgeom;
-    return pzSrf->sfgeom == nullptr ? -1 : 0;
+    return ac::GetAttached(__func__, pzSrf, &NF_SURFACE::sfgeom, ppForm);
 }
 
 int ac_GetSfGeomType(const void* pForm, int* piType)
 {
-    if (pForm == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (piType == nullptr)
-        return Fail(__func__, 2, kNull);
-    *piType = FormCode(pForm);
-    return 0;
+    return ac::GetFormType(__func__, pForm, piType);
 }
 
 int ac_UpdateNbfAnalytic(NF_SURFACE* pzSrf, void* pForm)
 {
-    if (pzSrf == nullptr)
-        return Fail(__func__, 1, kNull);
-    if (pzSrf->sfgeom != nullptr && pzSrf->sfgeom != pForm) {
-        void* p = pzSrf->sfgeom;
-        nfFreGeo(&p);
-    }
-    pzSrf->sfgeom = pForm;
-    return 0;
+    return ac::ReplaceAttached(__func__, pzSrf, &NF_SURFACE::sfgeom, nfFreGeo, pForm);
 }
 
 int ac_FreeNbfAdditionals(NF_SURFACE* pzSrf)
@@ -528,45 +485,13 @@ int ac_GetRevData(NF_SURFACE* pzSrf, double adOrigin[3], double adAxis[3], doubl
 {
     if (pzSrf == nullptr)
         return 1;
-    auto take = [&](auto* pzForm, int iRc) {
-        if (iRc == 0 && pzForm != nullptr) {
-            Put3(adOrigin, pzForm->origin);
-            Put3(adAxis, pzForm->n_vec);
-            Copy1(pdSpan, pzForm->endang - pzForm->bgnang);
-        }
-        return iRc;
-    };
     switch (pzSrf->type) {
-    case NF_TYPE_CYLINDER: {
-        NF_CYLINDER* pz = nullptr;
-        const int iRc = ac_GetNbfCylinder(pzSrf, &pz);
-        return take(pz, iRc);
-    }
-    case NF_TYPE_CONE: {
-        NF_CONE* pz = nullptr;
-        const int iRc = ac_GetNbfCone(pzSrf, &pz);
-        return take(pz, iRc);
-    }
-    case NF_TYPE_SPHERE: {
-        NF_SPHERE* pz = nullptr;
-        const int iRc = ac_GetNbfSphere(pzSrf, &pz);
-        return take(pz, iRc);
-    }
-    case NF_TYPE_TORUS: {
-        NF_TORUS* pz = nullptr;
-        const int iRc = ac_GetNbfTorus(pzSrf, &pz);
-        return take(pz, iRc);
-    }
-    case NF_TYPE_REVOLUTION: {
-        NF_REVOLUTION* pz = nullptr;
-        const int iRc = ac_GetNbfRevolution(pzSrf, &pz);
-        return take(pz, iRc);
-    }
-    case NF_TYPE_HELIX: {
-        NF_HELIX* pz = nullptr;
-        const int iRc = ac_GetNbfHelix(pzSrf, &pz);
-        return take(pz, iRc);
-    }
+    case NF_TYPE_CYLINDER: return TakeRevData(ac_GetNbfCylinder, pzSrf, adOrigin, adAxis, pdSpan);
+    case NF_TYPE_CONE: return TakeRevData(ac_GetNbfCone, pzSrf, adOrigin, adAxis, pdSpan);
+    case NF_TYPE_SPHERE: return TakeRevData(ac_GetNbfSphere, pzSrf, adOrigin, adAxis, pdSpan);
+    case NF_TYPE_TORUS: return TakeRevData(ac_GetNbfTorus, pzSrf, adOrigin, adAxis, pdSpan);
+    case NF_TYPE_REVOLUTION: return TakeRevData(ac_GetNbfRevolution, pzSrf, adOrigin, adAxis, pdSpan);
+    case NF_TYPE_HELIX: return TakeRevData(ac_GetNbfHelix, pzSrf, adOrigin, adAxis, pdSpan);
     default:
         return -1;
     }
@@ -609,23 +534,25 @@ int gn_GetSurfParamRange(const NF_SURFACE* pzSrf, double* pdU0, double* pdU1, do
 {
     if (pzSrf == nullptr)
         return Fail(__func__, 1, "NULL pointer ( pzNbSrf )");
+    // Each end in turn, with the code its failure is reported under.
+    struct Step {
+        int (*pfGet)(const NF_SURFACE*, int, double*);
+        const char* acGetter;
+        int iUV;
+        int iCode;
+        double* pdOut;
+    };
+    const Step azStep[] = {{ac_GetNbfStartParam, "ac_GetNbfStartParam", 0, 2, pdU0},
+                           {ac_GetNbfEndParam, "ac_GetNbfEndParam", 0, 3, pdU1},
+                           {ac_GetNbfStartParam, "ac_GetNbfStartParam", 1, 3, pdV0},
+                           {ac_GetNbfEndParam, "ac_GetNbfEndParam", 1, 4, pdV1}};
     double d = 0;
-    int iRc = ac_GetNbfStartParam(pzSrf, 0, &d);
-    if (iRc != 0)
-        return erPush(__func__, static_cast<uint32_t>(iRc), "ac_GetNbfStartParam"), 2;
-    Copy1(pdU0, d);
-    iRc = ac_GetNbfEndParam(pzSrf, 0, &d);
-    if (iRc != 0)
-        return erPush(__func__, static_cast<uint32_t>(iRc), "ac_GetNbfEndParam"), 3;
-    Copy1(pdU1, d);
-    iRc = ac_GetNbfStartParam(pzSrf, 1, &d);
-    if (iRc != 0)
-        return erPush(__func__, static_cast<uint32_t>(iRc), "ac_GetNbfStartParam"), 3;
-    Copy1(pdV0, d);
-    iRc = ac_GetNbfEndParam(pzSrf, 1, &d);
-    if (iRc != 0)
-        return erPush(__func__, static_cast<uint32_t>(iRc), "ac_GetNbfEndParam"), 4;
-    Copy1(pdV1, d);
+    for (const Step& z : azStep) {
+        const int iRc = z.pfGet(pzSrf, z.iUV, &d);
+        if (iRc != 0)
+            return erPush(__func__, static_cast<uint32_t>(iRc), z.acGetter), z.iCode;
+        Copy1(z.pdOut, d);
+    }
     return 0;
 }
 

@@ -38,6 +38,15 @@ inline void Set3(double* adTo, const double* adFrom)
     std::memcpy(adTo, adFrom, 3 * sizeof(double));
 }
 
+// The conic records all carry an origin and two axis vectors of this name.
+template <typename T>
+inline void SetFrame(T* pz, const double* adOrigin, const double* adUVec, const double* adVVec)
+{
+    Set3(pz->origin, adOrigin);
+    Set3(pz->u_vec, adUVec);
+    Set3(pz->v_vec, adVVec);
+}
+
 } // namespace
 
 extern "C" {
@@ -65,9 +74,7 @@ int nwSetCir(const double adOrigin[3], const double adUVec[3], const double adVV
                              {adOrigin, adUVec, adVVec}, &pz);
     if (iRet != 0)
         return iRet;
-    Set3(pz->origin, adOrigin);
-    Set3(pz->u_vec, adUVec);
-    Set3(pz->v_vec, adVVec);
+    SetFrame(pz, adOrigin, adUVec, adVVec);
     pz->rad = dRad;
     pz->bgnang = dBgnAng;
     pz->endang = dEndAng;
@@ -83,9 +90,7 @@ int nwSetEll(const double adOrigin[3], const double adUVec[3], const double adVV
                              {adOrigin, adUVec, adVVec}, &pz);
     if (iRet != 0)
         return iRet;
-    Set3(pz->origin, adOrigin);
-    Set3(pz->u_vec, adUVec);
-    Set3(pz->v_vec, adVVec);
+    SetFrame(pz, adOrigin, adUVec, adVVec);
     pz->u_rad = dURad;
     pz->v_rad = dVRad;
     pz->bgnang = dBgnAng;
@@ -102,9 +107,7 @@ int nwSetPar(const double adOrigin[3], const double adUVec[3], const double adVV
                              {adOrigin, adUVec, adVVec}, &pz);
     if (iRet != 0)
         return iRet;
-    Set3(pz->origin, adOrigin);
-    Set3(pz->u_vec, adUVec);
-    Set3(pz->v_vec, adVVec);
+    SetFrame(pz, adOrigin, adUVec, adVVec);
     pz->alpha = dAlpha;
     pz->tbgn = dTBgn;
     pz->tend = dTEnd;
@@ -120,9 +123,7 @@ int nwSetHyp(const double adOrigin[3], const double adUVec[3], const double adVV
                              {adOrigin, adUVec, adVVec}, &pz);
     if (iRet != 0)
         return iRet;
-    Set3(pz->origin, adOrigin);
-    Set3(pz->u_vec, adUVec);
-    Set3(pz->v_vec, adVVec);
+    SetFrame(pz, adOrigin, adUVec, adVVec);
     pz->alpha = dAlpha;
     pz->beta = dBeta;
     pz->bgnang = dBgnAng;

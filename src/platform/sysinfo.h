@@ -14,4 +14,13 @@ int PlatformGetOsVersion(uint32_t* puMajor, uint32_t* puMinor, uint32_t* puBuild
 // reading there (it and the rest are 0).
 void PlatformParseOsRelease(const char* acRelease, uint32_t* puMajor, uint32_t* puMinor, uint32_t* puBuild);
 
+// The processor cores described under a sysfs CPU directory
+// (cpu<N>/topology/physical_package_id and core_id): hyper-threads of one
+// core count once. 0 when nothing readable is there.
+int PlatformCountCoresInTopology(const char* acCpuDirectory);
+
+// The cores of this machine from the CPU topology, else the online
+// processors; -1 when neither is known.
+int PlatformGetCoreCount();
+
 #endif

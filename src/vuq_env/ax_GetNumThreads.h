@@ -14,8 +14,5 @@ int ax_GetNumberOfCpuCore();
 // sysfs, else the online processors; -1 when neither is known, -99 on an
 // exception.
 int st_GetNumberOfCpuCore();
-// The cores described under a sysfs CPU directory (cpu<N>/topology/
-// physical_package_id and core_id); 0 when it describes none.
-int st_CountCpuCoresInTopology(const char* acCpuDirectory);
 
 #endif

@@ -1,5 +1,7 @@
 #include "vuq_env/ax_GetNumThreads.h"
 
+#include "platform/sysinfo.h"
+
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetLimitOfMod.h"
 #include "vuq_env/ax_KernelTestSupport.h"
@@ -27,7 +29,7 @@ TEST(CpuTopology, HyperThreadsOfOneCoreCountOnce)
 {
     QrvTestDir zDir;
     ASSERT_TRUE(zDir.Ok());
-    EXPECT_EQ(0, st_CountCpuCoresInTopology(zDir.Path().c_str()));
+    EXPECT_EQ(0, PlatformCountCoresInTopology(zDir.Path().c_str()));
     // Two packages of two cores, each core with two threads; core ids repeat
     // across packages.
     int iCpu = 0;
@@ -39,9 +41,9 @@ TEST(CpuTopology, HyperThreadsOfOneCoreCountOnce)
     std::filesystem::create_directories(zDir.Path() / "cpufreq");
     std::filesystem::create_directories(zDir.Path() / "cpu99");
     zDir.Write("cpuidle", "");
-    EXPECT_EQ(4, st_CountCpuCoresInTopology(zDir.Path().c_str()));
-    EXPECT_EQ(0, st_CountCpuCoresInTopology(zDir.File("missing").c_str()));
-    EXPECT_EQ(0, st_CountCpuCoresInTopology(nullptr));
+    EXPECT_EQ(4, PlatformCountCoresInTopology(zDir.Path().c_str()));
+    EXPECT_EQ(0, PlatformCountCoresInTopology(zDir.File("missing").c_str()));
+    EXPECT_EQ(0, PlatformCountCoresInTopology(nullptr));
 }
 
 class NumThreadsTest : public ::testing::Test {

@@ -12,7 +12,7 @@
 #include "vuq_env/ax_SetToleranceByEnvironment.h"
 #include "vuq_env/ax_switch_rules.h"
 #include "vuq_env/st_DefaultSwitchHelpers.h"
-#include "vuq_geometry/uv_SetOption.h"
+#include "nurbs/uv/uv_SetOption.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <initializer_list>

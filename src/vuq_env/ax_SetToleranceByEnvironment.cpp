@@ -7,7 +7,7 @@
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/st_DefaultSwitchHelpers.h"
-#include "vuq_geometry/uv_SetOption.h"
+#include "nurbs/uv/uv_SetOption.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 

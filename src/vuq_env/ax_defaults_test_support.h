@@ -9,7 +9,7 @@
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_switch_test_support.h"
-#include "vuq_geometry/uv_SetOption.h"
+#include "nurbs/uv/uv_SetOption.h"
 
 #include <cstdlib>
 #include <map>

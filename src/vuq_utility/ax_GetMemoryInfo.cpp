@@ -2,56 +2,21 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
+#include "platform/process_memory.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_ProcessMemoryStatus.h"
 
-#include <cstdio>
-#include <cstring>
 #include <string>
 
 namespace {
 
 const char* const MEMORY_SOURCE = "src/vuq_utility/ax_GetMemoryInfo";
 
-typedef bool (*MEMORY_QUERY)(AX_PROCESS_MEMORY* pzMemory);
+typedef bool (*MEMORY_QUERY)(PlatformProcessMemory* pzMemory);
 
 // The process's own status file takes the place of the system library that
 // is looked up at run time elsewhere; the pointer is null while "unloaded".
-bool QueryProcessStatus(AX_PROCESS_MEMORY* pzMemory)
-{
-    std::FILE* pFile = std::fopen("/proc/self/status", "re");
-    if (pFile == nullptr)
-        return false;
-    // The file is a few kilobytes; a longer one is cut, which only loses
-    // lines after the memory figures.
-    char acText[16384];
-    const size_t n = std::fread(acText, 1, sizeof(acText) - 1, pFile);
-    std::fclose(pFile);
-    acText[n] = '\0';
-    return st_ParseProcessMemoryStatus(acText, pzMemory);
-}
-
 bool s_bLibraryLoaded = false;
 MEMORY_QUERY s_pGetProcessMemoryInfo = nullptr;
-
-// "Key:   1234 kB" anywhere at the start of a line.
-bool FindKilobytes(const char* acText, const char* acKey, int64_t* piBytes)
-{
-    const size_t nKey = std::strlen(acKey);
-    for (const char* p = acText; p != nullptr && *p != '\0';) {
-        if (std::strncmp(p, acKey, nKey) == 0 && p[nKey] == ':') {
-            long long llKb = 0;
-            if (mog_sscanf(p + nKey + 1, "%lld", &llKb) != 1 || llKb < 0)
-                return false;
-            *piBytes = static_cast<int64_t>(llKb) * 1024;
-            return true;
-        }
-        p = std::strchr(p, '\n');
-        if (p != nullptr)
-            ++p;
-    }
-    return false;
-}
 
 double Megabytes(int64_t iBytes)
 {
@@ -60,27 +25,14 @@ double Megabytes(int64_t iBytes)
 
 } // namespace
 
-bool st_ParseProcessMemoryStatus(const char* acText, AX_PROCESS_MEMORY* pzMemory)
-{
-    AX_PROCESS_MEMORY z{};
-    if (acText == nullptr || pzMemory == nullptr || !FindKilobytes(acText, "VmRSS", &z.iWorkingSet) ||
-        !FindKilobytes(acText, "VmSize", &z.iPagefile) || !FindKilobytes(acText, "VmHWM", &z.iPeakWorkingSet) ||
-        !FindKilobytes(acText, "VmPeak", &z.iPeakPagefile))
-        return false;
-    *pzMemory = z;
-    return true;
-}
-
 int ax_LoadMemoryInfoLibrary()
 {
     if (s_bLibraryLoaded)
         return 1;
-    std::FILE* pFile = std::fopen("/proc/self/status", "re");
-    if (pFile == nullptr)
+    if (!PlatformHasProcessMemoryStatus())
         return 1;
-    std::fclose(pFile);
     s_bLibraryLoaded = true;
-    s_pGetProcessMemoryInfo = &QueryProcessStatus;
+    s_pGetProcessMemoryInfo = &PlatformQueryProcessMemory;
     return 0;
 }
 
@@ -101,7 +53,7 @@ int st_GetMemoryInfo(int64_t* piWorkingSet, int64_t* piPagefile, int64_t* piPeak
             ax_ErrorPush("st_GetMemoryInfo", 0, "NULL == s_pGetProcessMemoryInfo", MEMORY_SOURCE, __LINE__);
         return 1;
     }
-    AX_PROCESS_MEMORY z{};
+    PlatformProcessMemory z{};
     if (!s_pGetProcessMemoryInfo(&z)) {
         if (bLogFailures)
             ax_ErrorPush("st_GetMemoryInfo", 0, "s_pGetProcessMemoryInfo", MEMORY_SOURCE, __LINE__);

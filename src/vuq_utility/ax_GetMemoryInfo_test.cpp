@@ -1,6 +1,6 @@
 #include "vuq_utility/ax_GetMemoryInfo.h"
 
-#include "vuq_utility/ax_ProcessMemoryStatus.h"
+#include "platform/process_memory.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -16,14 +16,14 @@ namespace {
 TEST(MemoryInfo, ParsesTheStatusText)
 {
     const char* acText = "Name:\tx\nVmPeak:\t  200 kB\nVmSize:\t  150 kB\nVmHWM:\t  40 kB\nVmRSS:\t  30 kB\n";
-    AX_PROCESS_MEMORY z{};
-    ASSERT_TRUE(st_ParseProcessMemoryStatus(acText, &z));
+    PlatformProcessMemory z{};
+    ASSERT_TRUE(PlatformParseProcessMemoryStatus(acText, &z));
     EXPECT_EQ(30 * 1024, z.iWorkingSet);
     EXPECT_EQ(150 * 1024, z.iPagefile);
     EXPECT_EQ(40 * 1024, z.iPeakWorkingSet);
     EXPECT_EQ(200 * 1024, z.iPeakPagefile);
-    EXPECT_FALSE(st_ParseProcessMemoryStatus("VmPeak:\t 1 kB\nVmSize:\t 1 kB\n", &z));
-    EXPECT_FALSE(st_ParseProcessMemoryStatus("VmRSSX: 1 kB\nVmRSS: x\nVmSize: 1\nVmHWM: 1\nVmPeak: 1\n", &z));
+    EXPECT_FALSE(PlatformParseProcessMemoryStatus("VmPeak:\t 1 kB\nVmSize:\t 1 kB\n", &z));
+    EXPECT_FALSE(PlatformParseProcessMemoryStatus("VmRSSX: 1 kB\nVmRSS: x\nVmSize: 1\nVmHWM: 1\nVmPeak: 1\n", &z));
 }
 
 // The figures are available only while loaded; loaded once.

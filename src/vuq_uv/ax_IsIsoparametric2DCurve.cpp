@@ -6,7 +6,7 @@
 #include "vuq_geometry/ax_sfvect.h"
 #include "vuq_geometry/gm_GetNbcTerminals.h"
 #include "vuq_geometry/gm_SamplePointsOnCurve.h"
-#include "vuq_geometry/uv_AdjustParamBySurfParamRange.h"
+#include "nurbs/uv/uv_AdjustParamBySurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_geometry/uv_AdjustParamBySurfParamRange.h"
+#include "nurbs/uv/uv_AdjustParamBySurfParamRange.h"
 
 #include "nurbs/zb/er_stack.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_geometry/uv_SetOption.h"
+#include "nurbs/uv/uv_SetOption.h"
 
 namespace {
 
