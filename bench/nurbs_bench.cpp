@@ -3,7 +3,8 @@
 // parameters of one record in a row; knot insertion and the dense solve at
 // the end. "Poly" runs the entry the kernel calls
 // (nwGtPtVc / nfGtPtVc) on a record carrying its cached polynomial form;
-// "DeBoor" runs the de Boor evaluator in the thread work buffer.
+// "DeBoor" runs the de Boor evaluator in the thread work buffer; "Normal"
+// runs nwGtPtVc's principal normal with and without the polynomial form.
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_project.h"
@@ -111,6 +112,27 @@ void BM_CurveDeBoor(benchmark::State& st)
     nwFreNbs(&pz);
 }
 
+// The principal normal (request 2), the kernel's use of second derivatives.
+// range(0): order; range(1): 1 rational; range(2): 1 with the cached
+// polynomial form, 0 through de Boor.
+void BM_CurveNormal(benchmark::State& st)
+{
+    NW_CURVE* pz = MakeCurve(static_cast<int32_t>(st.range(0)), st.range(1) != 0);
+    if (st.range(2) != 0)
+        ac_PrepareNbcPolynomial(pz);
+    const std::vector<double> t = Params(pz->knot[pz->ncpnt]);
+    double p[3], d[3], n[3];
+    size_t i = 0;
+    for (auto _ : st) {
+        nwGtPtVc(&kTol, 2, t[i], pz, p, d, n);
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(d);
+        benchmark::DoNotOptimize(n);
+        i = (i + 1) % kParams;
+    }
+    nwFreNbs(&pz);
+}
+
 // range(2): 0 point, 3 point with du and dv.
 void BM_SurfacePoly(benchmark::State& st)
 {
@@ -156,6 +178,15 @@ void CurveArgs(benchmark::internal::Benchmark* b)
                 b->Args({m, r, q});
 }
 
+void NormalArgs(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"order", "rational", "poly"});
+    for (int64_t m = 2; m <= 8; m += 2)
+        for (int64_t r = 0; r <= 1; ++r)
+            for (int64_t f = 0; f <= 1; ++f)
+                b->Args({m, r, f});
+}
+
 void SurfaceArgs(benchmark::internal::Benchmark* b)
 {
     b->ArgNames({"order", "rational", "req"});
@@ -169,6 +200,7 @@ void SurfaceArgs(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_CurvePoly)->Apply(CurveArgs);
 BENCHMARK(BM_CurveDeBoor)->Apply(CurveArgs);
+BENCHMARK(BM_CurveNormal)->Apply(NormalArgs);
 BENCHMARK(BM_SurfacePoly)->Apply(SurfaceArgs);
 BENCHMARK(BM_SurfaceDeBoor)->Apply(SurfaceArgs);
 

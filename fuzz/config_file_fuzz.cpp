@@ -18,8 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     std::FILE* p = std::fopen(s_strPath.c_str(), "wb");
     if (p == nullptr)
         return 0;
-    std::fwrite(pData, 1, nSize, p);
-    std::fclose(p);
+    // A file that did not take the whole input would test another input.
+    const bool bWritten = nSize == 0 || std::fwrite(pData, 1, nSize, p) == nSize;
+    if (std::fclose(p) != 0 || !bWritten) {
+        std::remove(s_strPath.c_str());
+        return 0;
+    }
     KxuString zValue;
     MogReadConfigFile(s_strPath.c_str(), "A", "x", &zValue);
     std::vector<KxuString> vec;

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Configures and builds one flavour of the tree.
-#   build.sh [release|sanitize|fuzz]   -> build directory build/<flavour>
+#   build.sh [release|sanitize|tsan|fuzz]   -> build directory build/<flavour>
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 flavour="${1:-release}"
@@ -10,6 +10,7 @@ jobs="$(nproc)"
 case "$flavour" in
   release)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo) ;;
   sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DKERNEL_SANITIZE=ON) ;;
+  tsan)     args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERNEL_TSAN=ON) ;;
   fuzz)     args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERNEL_FUZZ=ON -DKERNEL_TESTS=OFF
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "unknown flavour: $flavour" >&2; exit 2 ;;

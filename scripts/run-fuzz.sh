@@ -21,7 +21,14 @@ for t in "${targets[@]}"; do
   name="$(basename "$t")"
   name="${name%_fuzz}"
   mkdir -p "$work/$name"
-  if [ -d "$seeds/$name" ]; then cp -n "$seeds/$name"/* "$work/$name"/ 2>/dev/null || true; fi
+  # Every target is seeded by the tests; a target without seeds means a test
+  # writes them where this runner does not look.
+  seedfiles=("$seeds/$name"/*)
+  if [ ${#seedfiles[@]} -eq 0 ]; then
+    echo "fuzz target $name has no seeds in $seeds/$name (run the release tests first)"
+    exit 1
+  fi
+  cp -n "${seedfiles[@]}" "$work/$name"/ 2>/dev/null || true
   echo "fuzzing $name for ${secs}s"
   "$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
        -artifact_prefix="$root/build/fuzz/" "$work/$name" 2>&1 | tail -n 12

@@ -245,6 +245,14 @@ extern "C" int nfSweepf(const ZB_TOL* pzTol, const NW_CURVE* pzProfile, const do
         nfFreNbf(&pzSurface);
         return Fail(acName, 7, "err in CpyNbf()");
     }
+    // A planar profile lies in z = 0 and its moved copy keeps no z, but the
+    // surface is spatial: the far row takes the vector's z here.
+    if (pzProfile->dim == 2) {
+        for (int32_t i = 0; i < pzSurface->ucpnt; ++i) {
+            double* P = SurfacePoint(pzSurface, i, 1);
+            P[2] += P[3] * adVec[2];
+        }
+    }
     *ppzSurface = pzSurface;
     return 0;
 }

@@ -27,7 +27,8 @@ int ap_CreateRevolutionDim5(const ZB_TOL* pzTol, const double adAxisPoint[3], co
                             double dSegAngle, const NW_CURVE* pzProfile, NF_SURFACE** ppzSurface);
 
 // Ruled surface between the profile and the profile moved by adVec;
-// *ppzSurface must hold null.
+// *ppzSurface must hold null. A two-dimensional profile is swept as lying
+// in z = 0, by all three components of adVec.
 int nfSweepf(const ZB_TOL* pzTol, const NW_CURVE* pzProfile, const double adVec[3], NF_SURFACE** ppzSurface);
 
 // Copies the profile's control points into row v = iRow (0 or 1) of pzSurface.

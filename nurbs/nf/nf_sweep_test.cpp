@@ -104,20 +104,60 @@ TEST_F(NfSweep, DegreeFiveRevolution)
     EXPECT_EQ(nfSetRevCptType(2), 1);
 }
 
-TEST_F(NfSweep, SweepOfTwoDimensionalProfileStaysInItsPlane)
+TEST_F(NfSweep, SweepOfTwoDimensionalProfileLeavesItsPlane)
 {
-    NW_CURVE* pzFlat = Curve(2, {{0, 0, 0, 1}, {1, 2, 0, 1}, {3, 2, 0, 1}}, {0, 0, 0.5, 1, 1}, 2, 0);
-    const double adVec[3] = {1, 1, 5};
-    ASSERT_EQ(nfSweepf(&kTol, pzFlat, adVec, &m_pzSurface), 0);
-    EXPECT_EQ(m_pzSurface->vcpnt, 2);
-    for (int32_t i = 0; i < 3; ++i) {
-        EXPECT_EQ(m_pzSurface->cpnt[i * 4 + 2], 0.0);
-        EXPECT_EQ(m_pzSurface->cpnt[(i + 3) * 4 + 2], 0.0);
-        EXPECT_EQ(m_pzSurface->cpnt[(i + 3) * 4 + 0], m_pzSurface->cpnt[i * 4 + 0] + 1);
+    // A planar profile lies in z = 0 and is swept by the whole vector.
+    struct Sample {
+        double u, v;
+        Pnt expected;
+    };
+    struct Case {
+        const char* acName;
+        NW_CURVE* pzProfile;
+        double adVec[3];
+        std::vector<Sample> vSample;
+    };
+    // Polyline (0, 0), (1, 2), (3, 2) with knots 0, 0, 0.5, 1, 1: u = 0.25 is
+    // the middle of its first leg, (0.5, 1), u = 0.75 that of its second, (2, 2).
+    // Quarter circle of radius 1 (weights 1, sqrt(1/2), 1): u = 0.5 gives
+    // (sqrt(1/2), sqrt(1/2)).
+    const double r = std::sqrt(0.5);
+    Case aCase[] = {
+        {"polyline",
+         Curve(2, {{0, 0, 0, 1}, {1, 2, 0, 1}, {3, 2, 0, 1}}, {0, 0, 0.5, 1, 1}, 2, 0),
+         {1, 1, 5},
+         {{0.25, 0, {0.5, 1, 0}}, {0.25, 1, {1.5, 2, 5}}, {0.75, 0.5, {2.5, 2.5, 2.5}}, {1, 1, {4, 3, 5}}}},
+        {"polyline moved in z only",
+         Curve(2, {{0, 0, 0, 1}, {1, 2, 0, 1}, {3, 2, 0, 1}}, {0, 0, 0.5, 1, 1}, 2, 0),
+         {0, 0, 3},
+         {{0.25, 1, {0.5, 1, 3}}, {0, 0.5, {0, 0, 1.5}}}},
+        {"rational arc",
+         Curve(3, {{1, 0, 0, 1}, {1, 1, 0, r}, {0, 1, 0, 1}}, {0, 0, 0, 1, 1, 1}, 2, 1),
+         {0.5, 0.25, 3},
+         {{0.5, 0, {r, r, 0}}, {0.5, 1, {r + 0.5, r + 0.25, 3}}, {1, 0.5, {0.25, 1.125, 1.5}}}},
+    };
+    for (Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_NE(c.pzProfile, nullptr);
+        ASSERT_EQ(c.pzProfile->dim, 2);
+        NF_SURFACE* pzSurface = nullptr;
+        ASSERT_EQ(nfSweepf(&kTol, c.pzProfile, c.adVec, &pzSurface), 0);
+        EXPECT_EQ(pzSurface->vcpnt, 2);
+        for (const Sample& s : c.vSample) {
+            SCOPED_TRACE(testing::Message() << "u " << s.u << ", v " << s.v);
+            EXPECT_LT(Dist(EvalSurf(pzSurface, s.u, s.v), s.expected), 1e-14);
+        }
+        // The near row is the profile itself.
+        for (int32_t i = 0; i < c.pzProfile->ncpnt; ++i)
+            EXPECT_EQ(pzSurface->cpnt[i * 4 + 2], 0.0);
+        nfFreNbf(&pzSurface);
+        nwFreNbs(&c.pzProfile);
     }
-    nwFreNbs(&pzFlat);
-    nfFreNbf(&m_pzSurface);
+}
 
+TEST_F(NfSweep, SweepOfSpatialProfileAndRefusals)
+{
+    const double adVec[3] = {1, 1, 5};
     ASSERT_EQ(nfSweepf(&kTol, m_pzProfile, adVec, &m_pzSurface), 0);
     for (double u : {0.0, 0.3, 1.0}) {
         const Pnt p = Eval(m_pzProfile, u);

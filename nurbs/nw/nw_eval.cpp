@@ -23,6 +23,12 @@ using nw::ReadHom;
 using nw::ValidSizes;
 using nw::Zero3;
 using hx::Copy3;
+using hx::Dot;
+
+// Below this sine of the angle between the first and second derivative the
+// two lie along one line up to rounding; a curve bent that little deviates
+// from its chord by far less than any length tolerance of its size.
+const double c_dStraightSin = 1e-10;
 
 size_t AreaBytes(int32_t mord, int32_t ncpnt)
 {
@@ -425,15 +431,28 @@ extern "C" int nwGtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURV
     if (reqflg != 2)
         return 0;
     Zero3(adNrm);
-    if (std::sqrt(aS[0] * aS[0] + aS[1] * aS[1] + aS[2] * aS[2]) < pzTol->undflw)
+    const double dS = std::sqrt(aS[0] * aS[0] + aS[1] * aS[1] + aS[2] * aS[2]);
+    if (dS < pzTol->undflw)
         return 0;
     double V[3];
     ap_cal2nd(pzTol, adD1, aS, V);
+    // A straight line has no principal normal, yet its second derivative
+    // vanishes only under a uniform parameterisation: otherwise (and on
+    // every rational line) it lies along the tangent and V = (T x S) x T is
+    // rounding noise. |V| = |T|^2 |S| sin(angle of T and S), so the angle
+    // tells a line from a bend whatever the curve's size.
+    const double dLineNoise = c_dStraightSin * Dot(adD1, adD1) * dS;
     double aN[3];
-    if (hxVecUnt(pzTol->undflw, V, aN) != 0) {
+    const double dLen = hxVecNrm(pzTol->undflw, V, aN);
+    if (dLen == 0.0) {
+        // Too short to be made unit; a line is no failure, a zero tangent is.
+        if (std::sqrt(Dot(V, V)) < dLineNoise)
+            return 0;
         erPush("nwGtPtVc", 3, "hxVecUnt");
         return 3;
     }
+    if (dLen < dLineNoise)
+        return 0;
     if (adNrm != nullptr)
         Copy3(adNrm, aN);
     return 0;

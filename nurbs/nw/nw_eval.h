@@ -31,7 +31,8 @@ int nwDbrVc2(const ZB_TOL* pzTol, double t, int32_t iseg, int driv, const NW_CUR
 // Polynomial form when cached (falling back to de Boor), else de Boor.
 int nwCvDiff(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt, double* adD1,
              double* adD2);
-// As nwCvDiff; with reqflg 2 the third output is the unit principal normal.
+// As nwCvDiff; with reqflg 2 the third output is the unit principal normal,
+// the zero vector on a straight stretch (whatever its parameterisation).
 int nwGtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt, double* adD1,
              double* adNrm);
 

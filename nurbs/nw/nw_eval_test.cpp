@@ -1,5 +1,6 @@
 #include "nurbs/nw/nw_eval.h"
 
+#include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/nw/nw_eval_testing.h"
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/nw/nw_poly.h"
@@ -151,15 +152,69 @@ TEST_F(CurveEval, PrincipalNormalOfCircleAndLines)
     ASSERT_EQ(0, nwGtPtVc(&kTol, 2, 0.3, arc.get(), p, nullptr, n2));
     ExpectNear3({n[0], n[1], n[2]}, n2, 0.0);
 
-    CurvePtr uniform = MakeCurve(3, {{0, 0, 0, 1}, {1, 0, 0, 1}, {2, 0, 0, 1}}, {0, 0, 0, 1, 1, 1});
-    n[0] = 5;
-    ASSERT_EQ(0, nwGtPtVc(&kTol, 2, 0.4, uniform.get(), p, d1, n));
-    ExpectNear3({0, 0, 0}, n, 0.0, "zero normal");
+    // Barely bent: the second derivative lies almost along the tangent, and
+    // the normal still points to the inside of the bend.
+    CurvePtr bent = MakeCurve(3, {{0, 0, 0, 1}, {1, 1e-6, 0, 1}, {3, 0, 0, 1}}, {0, 0, 0, 1, 1, 1});
+    ASSERT_EQ(0, nwGtPtVc(&kTol, 2, 0.4, bent.get(), p, d1, n));
+    ExpectNear3({0, -1, 0}, n, 1e-6, "normal of a slight bend");
+}
 
-    CurvePtr uneven = MakeCurve(3, {{0, 0, 0, 1}, {1, 0, 0, 1}, {3, 0, 0, 1}}, {0, 0, 0, 1, 1, 1});
-    EXPECT_EQ(3, nwGtPtVc(&kTol, 2, 0.4, uneven.get(), p, d1, n));
-    EXPECT_EQ("hxVecUnt", TopError().comment);
-    EXPECT_EQ("nwGtPtVc", TopError().name);
+// A straight line has no principal normal: whatever its parameterisation,
+// its second derivative is zero or lies along the tangent, and the normal
+// comes back as the zero vector with success, through de Boor and through
+// the polynomial form alike.
+TEST_F(CurveEval, StraightLinesHaveAZeroNormal)
+{
+    struct Line {
+        const char* acName;
+        int32_t nOrd;
+        std::vector<V4> vPoint;
+        std::vector<double> vdKnot;
+        int32_t iRat;
+    };
+    const Line aLine[] = {
+        {"uniform quadratic", 3, {{0, 0, 0, 1}, {1, 0, 0, 1}, {2, 0, 0, 1}}, {0, 0, 0, 1, 1, 1}, 0},
+        {"uneven quadratic", 3, {{0, 0, 0, 1}, {1, 0, 0, 1}, {3, 0, 0, 1}}, {0, 0, 0, 1, 1, 1}, 0},
+        {"uneven quadratic, oblique", 3, {{0.1, 0.2, 0.3, 1}, {1.1, 2.2, 3.3, 1}, {3.1, 6.2, 9.3, 1}},
+         {0, 0, 0, 1, 1, 1}, 0},
+        {"uneven cubic far from the origin", 4,
+         {{1000, -2000, 500, 1}, {1001, -1997, 502, 1}, {1004, -1988, 508, 1}, {1010, -1970, 520, 1}},
+         {0, 0, 0, 0, 1, 1, 1, 1}, 0},
+        {"rational order 2", 2, {{0, 0, 0, 1}, {2, 0, 0, 3}}, {0, 0, 1, 1}, 1},
+        {"rational order 2, oblique", 2, {{0.1, 0.2, 0.3, 1}, {1.7, -2.3, 5.9, 3}}, {0, 0, 1, 1}, 1},
+        {"rational order 2, two spans", 2, {{0, 0, 0, 0.5}, {1, 1, 1, 2}, {4, 4, 4, 1}}, {0, 0, 0.4, 1, 1}, 1},
+        {"rational quadratic", 3, {{0, 0, 0, 1}, {1, 2, -1, 0.5}, {3, 6, -3, 2}}, {0, 0, 0, 1, 1, 1}, 1},
+    };
+    for (const Line& zLine : aLine) {
+        for (bool bPoly : {false, true}) {
+            SCOPED_TRACE(std::string(zLine.acName) + (bPoly ? ", polynomial form" : ", de Boor"));
+            CurvePtr c = MakeCurve(zLine.nOrd, zLine.vPoint, zLine.vdKnot, 3, zLine.iRat);
+            if (bPoly) {
+                ASSERT_EQ(0, ac_PrepareNbcPolynomial(c.get()));
+            }
+            for (double t : {0.0, 0.3, 0.5, 1.0}) {
+                SCOPED_TRACE(t);
+                erClear();
+                double p[3], d1[3], n[3] = {5, 5, 5};
+                ASSERT_EQ(0, nwGtPtVc(&kTol, 2, t, c.get(), p, d1, n));
+                ExpectNear3({0, 0, 0}, n, 0.0, "zero normal");
+                EXPECT_EQ(0, ErrorCount());
+            }
+        }
+    }
+
+    // By hand: C(t) = ((1 - t) P0 + 3 t P1) / (1 + 2 t) with P0 = 0, P1 = (2, 0, 0);
+    // at t = 0.5 C = (1.5, 0, 0), C' = 3 P1 / (1 + 2 t)^2 = (1.5, 0, 0) and
+    // C'' = -4 C' / (1 + 2 t) = (-3, 0, 0), along the tangent.
+    CurvePtr c = MakeCurve(2, {{0, 0, 0, 1}, {2, 0, 0, 3}}, {0, 0, 1, 1}, 3, 1);
+    double p[3], d1[3], d2[3], n[3];
+    ASSERT_EQ(0, ap_GtPtVc(&kTol, 2, 0.5, c.get(), p, d1, d2));
+    ExpectNear3({1.5, 0, 0}, p, 1e-15);
+    ExpectNear3({1.5, 0, 0}, d1, 1e-15);
+    ExpectNear3({-3, 0, 0}, d2, 1e-14);
+    ASSERT_EQ(0, nwGtPtVc(&kTol, 2, 0.5, c.get(), p, d1, n));
+    ExpectNear3({1.5, 0, 0}, d1, 1e-15);
+    ExpectNear3({0, 0, 0}, n, 0.0);
 }
 
 TEST_F(CurveEval, TwoDimensionalAndLowOrderCurves)

@@ -1,6 +1,7 @@
 #include "mox_assembly/KxmAssembly.h"
 
 #include "mox_assembly/KxmAsmInst.h"
+#include "mox_assembly/KxmAssemblyLinkUndo.h"
 #include "mox_assembly/KxmAssemblyPair.h"
 #include "mox_assembly/KxmBody.h"
 #include "mox_model/object/KxmComponent.h"
@@ -10,6 +11,9 @@
 #include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/scope/KxmOccInst.h"
 #include "mox_utility/base/KxuGuard.h"
+
+#include <utility>
+#include <vector>
 
 namespace mox {
 
@@ -88,26 +92,48 @@ void KxmAssembly::OnDeleteElement()
 
 void KxmAssembly::AddChildAsmInst(const KxmSmartPtr<KxmAsmInst>& pzChildAsmInst)
 {
-    KXU_GUARD("KxmAssembly::AddChildAsmInst", [&] {
+    const char* const acName = "KxmAssembly::AddChildAsmInst";
+    KXU_GUARD(acName, [&] {
         KXU_ASSERT(!pzChildAsmInst.IsNull());
-        m_zChildAsmInstList.Insert(nullptr, &pzChildAsmInst->GetParentAssemblyHookForMoxInternalUse());
+        KxmParentAssemblyHook& zHook = pzChildAsmInst->GetParentAssemblyHookForMoxInternalUse();
+        KxmHookPlace<KxmParentAssemblyHook> zPlace(zHook);
+        m_zChildAsmInstList.Insert(nullptr, &zHook);
         KxmObjectPlugin* pPlugin = GetObjectPlugin();
-        pPlugin->OnPostAddChildAsmInst(pzChildAsmInst.Get(), this);
-        if (pPlugin->IsEnabled())
-            CreateOccurrenceInstanceForVuqInternalUse(pzChildAsmInst);
+        // A failed mirror must not leave the instance linked but unmirrored.
+        MogFollowUpOrUndoLink(
+            acName, zPlace, m_zChildAsmInstList, KXM_NOTICE_BEFORE_UNLINK,
+            [&] {
+                pPlugin->OnPostAddChildAsmInst(pzChildAsmInst.Get(), this);
+                if (pPlugin->IsEnabled())
+                    CreateOccurrenceInstanceForVuqInternalUse(pzChildAsmInst);
+            },
+            [&] { pPlugin->OnPreRemoveChildAsmInst(pzChildAsmInst.Get(), this); });
     });
 }
 
 void KxmAssembly::AddParentAsmInst(const KxmSmartPtr<KxmAsmInst>& pzParentAsmInst)
 {
-    KXU_GUARD("KxmAssembly::AddParentAsmInst", [&] {
+    const char* const acName = "KxmAssembly::AddParentAsmInst";
+    KXU_GUARD(acName, [&] {
         // A null instance is refused by the list ("pzPairRUH != NULL").
-        m_zParentAsmInstList.Insert(
-            nullptr, pzParentAsmInst.IsNull() ? nullptr : &pzParentAsmInst->GetChildAssemblyHookForMoxInternalUse());
+        if (pzParentAsmInst.IsNull()) {
+            m_zParentAsmInstList.Insert(nullptr, nullptr);
+            return;
+        }
+        KxmChildAssemblyHook& zHook = pzParentAsmInst->GetChildAssemblyHookForMoxInternalUse();
+        KxmHookPlace<KxmChildAssemblyHook> zPlace(zHook);
+        // An undone link lets go of the instance's reference on this assembly.
+        const KxmSmartPtr<KxmAssembly> pzSelf(this);
+        m_zParentAsmInstList.Insert(nullptr, &zHook);
         KxmObjectPlugin* pPlugin = GetObjectPlugin();
-        pPlugin->OnPostAddParentAsmInst(this, pzParentAsmInst.Get());
-        if (pPlugin->IsEnabled())
-            CreateOccurrenceInstanceForVuqInternalUse(pzParentAsmInst);
+        MogFollowUpOrUndoLink(
+            acName, zPlace, m_zParentAsmInstList, KXM_NOTICE_AFTER_UNLINK,
+            [&] {
+                pPlugin->OnPostAddParentAsmInst(this, pzParentAsmInst.Get());
+                if (pPlugin->IsEnabled())
+                    CreateOccurrenceInstanceForVuqInternalUse(pzParentAsmInst);
+            },
+            [&] { pPlugin->OnPostRemoveParentAsmInst(this, pzParentAsmInst.Get()); });
     });
 }
 
@@ -273,10 +299,39 @@ void KxmAssembly::CreateOccurrenceInstanceForVuqInternalUse(const KxmSmartPtr<Kx
         KXU_ASSERT(!pzChildOcc.IsNull());
         const KxmSmartPtr<KxmOccTree> pzSubTree = pzChildOcc->GetOriginalOccurrence()->GetOwnerOccTree();
         const KxmSmartPtr<KxmOccInst> pzNewOccInst = pzParentOcc->AddChildOccurrenceFromOccTree(pzSubTree);
-        // From now on the occurrence instance carries the instance's values.
-        pzNewOccInst->CopyPropertiesFrom(KxmSmartPtr<KxmElement>(pzAsmInst));
-        pzAsmInst->ClearValueMap();
-        pzAsmInst->SetPairOccInst(pzNewOccInst);
+        // A mirror that fails half-way is taken down again: the instance keeps
+        // its values and stays unpaired, and the tree loses the new instance.
+        // A copied value does not keep its meaning code: keep both.
+        std::vector<std::pair<int32_t, KxmPropertyValue>> vzValues;
+        for (const KxmPropertyValue& zValue : pzAsmInst->GetValueMapForMoxInternalUse())
+            vzValues.emplace_back(zValue.GetMeaningCode(), zValue);
+        enum { ST_COPYING, ST_PAIRING } eStage = ST_COPYING;
+        try {
+            // From now on the occurrence instance carries the instance's values.
+            pzNewOccInst->CopyPropertiesFrom(KxmSmartPtr<KxmElement>(pzAsmInst));
+            pzAsmInst->ClearValueMap();
+            eStage = ST_PAIRING;
+            pzAsmInst->SetPairOccInst(pzNewOccInst);
+            // A pairing that the plug-in refuses would leave the values nowhere.
+            KXU_ASSERT(pzAsmInst->GetPairOccInst() == pzNewOccInst);
+        } catch (...) {
+            KXU_GUARD_RC("KxmAssembly::CreateOccurrenceInstanceForVuqInternalUse", false, [&] {
+                const KxmSmartPtr<KxmOccurrence> pzNewChild = pzNewOccInst->GetChildOccurrence();
+                if (!pzNewChild.IsNull())
+                    pzNewChild->DeleteElement();
+                // Deleting drops the pairing with it.
+                pzNewOccInst->DeleteElement();
+                if (eStage == ST_PAIRING) {
+                    pzAsmInst->ClearValueMap();
+                    for (const auto& zValue : vzValues)
+                        pzAsmInst->SetProperty(zValue.first, zValue.second);
+                    // The plug-in may have heard of the pairing; it hears of its end too.
+                    pzAsmInst->SetPairOccInst(KxmSmartPtr<KxmOccInst>());
+                }
+                return true;
+            });
+            throw;
+        }
     });
 }
 

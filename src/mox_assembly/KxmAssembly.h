@@ -47,6 +47,9 @@ class KxmAssembly : public KxmElement {
 
     // ---- Child and parent instances ----
     // Throws "!pzChildAsmInst.IsNull()". An instance of another assembly moves here.
+    // When the plug-in or the mirroring fails after the link, the instance
+    // goes back where it was (the plug-in hears of it as of a removal) and
+    // the failure is re-thrown; so for AddParentAsmInst and KxmBody::AddAsmInst.
     void AddChildAsmInst(const KxmSmartPtr<KxmAsmInst>& pzChildAsmInst);
     void AddParentAsmInst(const KxmSmartPtr<KxmAsmInst>& pzParentAsmInst);
     bool IsSetChildAsmInst(const KxmSmartPtr<KxmAsmInst>& pzChildAsmInst) const;
@@ -77,6 +80,9 @@ class KxmAssembly : public KxmElement {
     // Creates the occurrence instance that mirrors the instance, moves the
     // instance's properties to it and pairs the two. Nothing happens for an
     // instance without parent assembly or without child assembly and body.
+    // A failure after the occurrence instance was made (a pairing that the
+    // plug-in refuses among them) deletes it again and gives the instance its
+    // properties back.
     static void CreateOccurrenceInstanceForVuqInternalUse(const KxmSmartPtr<KxmAsmInst>& pzAsmInst);
     // Copies the properties back and deletes the mirror.
     static void DeleteOccurrenceInstanceForVuqInternalUse(const KxmSmartPtr<KxmAsmInst>& pzAsmInst);

@@ -25,6 +25,7 @@
 #include "mox_model/scope/KxmObjectPlugin.h"
 #include "mox_model/scope/KxmOccInst.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
+#include "mox_utility/base/KxuException.h"
 
 #include <gtest/gtest.h>
 
@@ -52,12 +53,16 @@ public:
     void OnSetPairOccInst(KxmSmartPtr<KxmOccInst> pzOccInst, KxmAsmInst*) override
     {
         m_vLog.push_back(pzOccInst.IsNull() ? "PairOccInst(null)" : "PairOccInst");
+        // Makes a mirror fail after its occurrence instance exists.
+        if (m_bRefusePairOccInst && !pzOccInst.IsNull())
+            KXU_THROW("pairing refused");
     }
     void OnSetPairOccurrence(KxmSmartPtr<KxmOccurrence> pzOccurrence, KxmAssembly*) override
     {
         m_vLog.push_back(pzOccurrence.IsNull() ? "PairOccurrence(null)" : "PairOccurrence");
     }
     std::vector<std::string> m_vLog;
+    bool m_bRefusePairOccInst = false;
 };
 
 inline KxmModelSessionPtr NewAssemblySession(TstAssemblyPlugin** ppPlugin)

@@ -1,7 +1,11 @@
 // The assembly structure and its mirror in the occurrence tree: building,
 // pairing, moving and removing instances, and the failed checks.
 #include "mox_assembly/KxmAssemblyTestSupport.h"
+#include "mox_model/archive/KxmArchive.h"
+#include "mox_model/rep/KxmOccTreeScope.h"
+#include "testing/SessionArchive.h"
 
+#include <cstdint>
 #include <functional>
 
 namespace mox {
@@ -205,6 +209,106 @@ TEST_F(KxmAssemblyTest, AnAssemblyInstanceMirrorsUnderTheParentsOccurrence)
     pzS2->RemoveAllParentAsmInst();
     EXPECT_TRUE(pzJ->GetPairOccInst().IsNull());
     EXPECT_EQ(MirroredInstances().size(), 2u);
+}
+
+// Every add that fails after linking (the plug-in refuses the pairing once
+// the occurrence instance exists, or a check of the mirror fails) leaves the
+// structure, the tree and the instances' values as they were. Where nothing
+// was created the archive of the model and the structure keeps its bytes; a
+// mirror taken down again has used up its element numbers, which the tree's
+// counters keep (a failed creation keeps its number), so there every
+// relation is checked instead.
+TEST_F(KxmAssemblyTest, AFailedAddLeavesTheModelAsItWas)
+{
+    KxmSmartPtr<KxmModel> pzModel = m_pzSession->GetModel();
+    KxmComponentPtr pzSub = pzModel->CreateComponent(2);
+    KxmOccTreePtr pzSubTree = pzSub->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    KxmAssemblyPtr pzS2 = MogCreateObject<KxmAssembly>(Family());
+    pzS2->SetPairOccurrence(pzSubTree->GetRootOccurrence());
+    // J hangs under S without a body or child assembly: not mirrored yet.
+    KxmAsmInstPtr pzJ = MogCreateObject<KxmAsmInst>(Family());
+    pzJ->SetAsmInstName("spare");
+    pzJ->SetAsmInstMatrix(TstMatrix(3.0).a);
+    m_pzS->AddChildAsmInst(pzJ);
+    // K is placed by B but has no parent assembly: not mirrored yet.
+    KxmAsmInstPtr pzK = MogCreateObject<KxmAsmInst>(Family());
+    pzK->SetAsmInstName("loose");
+    m_pzB->AddAsmInst(pzK);
+    KxmBodyPtr pzUnpaired = MogCreateObject<KxmBody>(Family());
+    KxmAssemblyPtr pzUnpairedAsm = MogCreateObject<KxmAssembly>(Family());
+
+    struct Case {
+        const char* acName;
+        const char* acCheck;
+        bool bMirrorTakenDown;
+        std::function<void()> fn;
+        Log vLog;
+    };
+    const Case aCase[] = {
+        {"mirrored instance moved to another assembly", "pzOccInst.IsNull()", false,
+         [&] { pzUnpairedAsm->AddChildAsmInst(m_pzI1); }, {"PostAddChild", "PreRemoveChild"}},
+        {"second body of a mirrored instance", "pzOccInst.IsNull()", false, [&] { pzUnpaired->AddAsmInst(m_pzI2); },
+         {"PostAttachBody", "PreDetachBody"}},
+        {"body without pair occurrence", "!pzChildOcc.IsNull()", false, [&] { pzUnpaired->AddAsmInst(pzJ); },
+         {"PostAttachBody", "PreDetachBody"}},
+        {"body added last, pairing refused", "pairing refused", true, [&] { m_pzB->AddAsmInst(pzJ); },
+         {"PostAttachBody", "PairOccInst", "PairOccInst(null)", "PreDetachBody"}},
+        {"parent added last, pairing refused", "pairing refused", true, [&] { m_pzS->AddChildAsmInst(pzK); },
+         {"PostAddChild", "PairOccInst", "PairOccInst(null)", "PreRemoveChild"}},
+        {"child assembly added last, pairing refused", "pairing refused", true,
+         [&] { pzS2->AddParentAsmInst(pzJ); },
+         {"PostAddParent", "PairOccInst", "PairOccInst(null)", "PostRemoveParent"}},
+    };
+    const KxmSmartPtr<KxmOccTreeScope> pzScope = m_pzTA->GetOccTreeScope();
+    const uint64_t nOccurrence = pzScope->GetOccurrenceList().GetSize();
+    const uint64_t nOccInst = pzScope->GetOccInstList().GetSize();
+    auto fnWrite = [&] { return QrvWriteSessionArchive(m_pzSession, true, [&](KxmArchive& ar) { ar << m_pzS; }); };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<uint8_t> vBefore = fnWrite();
+        m_pPlugin->m_vLog.clear();
+        m_pPlugin->m_bRefusePairOccInst = c.bMirrorTakenDown;
+        EXPECT_TRUE(FailsWith(c.fn, nullptr, c.acCheck));
+        m_pPlugin->m_bRefusePairOccInst = false;
+        EXPECT_EQ(m_pPlugin->m_vLog, c.vLog);
+        if (!c.bMirrorTakenDown) {
+            EXPECT_EQ(fnWrite(), vBefore);
+        }
+
+        EXPECT_EQ(m_pzS->GetChildAsmInstList(), (std::vector<KxmAsmInstPtr>{m_pzI1, m_pzI2, pzJ}));
+        EXPECT_EQ(m_pzB->GetAsmInstList(), (std::vector<KxmAsmInstPtr>{m_pzI1, m_pzI2, pzK}));
+        EXPECT_TRUE(pzS2->GetParentAsmInstList().empty());
+        EXPECT_TRUE(pzUnpaired->GetAsmInstList().empty());
+        EXPECT_TRUE(pzUnpairedAsm->GetChildAsmInstList().empty());
+        EXPECT_EQ(m_pzI1->GetParentAssembly(), m_pzS);
+        EXPECT_EQ(m_pzI2->GetBody(), m_pzB);
+        EXPECT_TRUE(pzJ->GetBody().IsNull());
+        EXPECT_TRUE(pzJ->GetChildAssembly().IsNull());
+        EXPECT_TRUE(pzK->GetParentAssembly().IsNull());
+        // The tree holds the mirrors of I1 and I2 only; the unpaired
+        // instances keep their own values.
+        const std::vector<KxmOccInstPtr> vOcc = MirroredInstances();
+        ASSERT_EQ(vOcc.size(), 2u);
+        EXPECT_EQ(m_pzI1->GetPairOccInst(), vOcc[0]);
+        EXPECT_EQ(m_pzI2->GetPairOccInst(), vOcc[1]);
+        EXPECT_EQ(MogGetKxmAsmInstRelatedToOccInst(vOcc[0]), m_pzI1);
+        EXPECT_EQ(pzScope->GetOccurrenceList().GetSize(), nOccurrence);
+        EXPECT_EQ(pzScope->GetOccInstList().GetSize(), nOccInst);
+        EXPECT_TRUE(pzJ->GetPairOccInst().IsNull());
+        EXPECT_TRUE(pzK->GetPairOccInst().IsNull());
+        EXPECT_EQ(NameOf(pzJ), "spare");
+        EXPECT_EQ(XOf(pzJ), 3.0);
+        EXPECT_EQ(NameOf(pzK), "loose");
+        EXPECT_EQ(NameOf(m_pzI1), "left");
+    }
+
+    // The structure still works: the same adds succeed once allowed.
+    m_pzB->AddAsmInst(pzJ);
+    EXPECT_EQ(MirroredInstances().size(), 3u);
+    EXPECT_EQ(XOf(pzJ), 3.0);
+    m_pzS->AddChildAsmInst(pzK);
+    EXPECT_EQ(MirroredInstances().size(), 4u);
+    EXPECT_EQ(NameOf(pzK), "loose");
 }
 
 TEST_F(KxmAssemblyTest, PairsAreReplacedAndRemoved)

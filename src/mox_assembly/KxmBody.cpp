@@ -2,6 +2,7 @@
 
 #include "mox_assembly/KxmAsmInst.h"
 #include "mox_assembly/KxmAssembly.h"
+#include "mox_assembly/KxmAssemblyLinkUndo.h"
 #include "mox_assembly/KxmAssemblyPair.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmOccurrence.h"
@@ -96,13 +97,29 @@ void KxmBody::OnDeleteElement()
 
 void KxmBody::AddAsmInst(const KxmSmartPtr<KxmAsmInst>& pzAsmInst)
 {
-    KXU_GUARD("KxmBody::AddAsmInst", [&] {
+    const char* const acName = "KxmBody::AddAsmInst";
+    KXU_GUARD(acName, [&] {
         // A null instance is refused by the list ("pzPairRUH != NULL").
-        m_zAsmInstList.Insert(nullptr, pzAsmInst.IsNull() ? nullptr : &pzAsmInst->GetBodyHookForMoxInternalUse());
+        if (pzAsmInst.IsNull()) {
+            m_zAsmInstList.Insert(nullptr, nullptr);
+            return;
+        }
+        KxmBodyHook& zHook = pzAsmInst->GetBodyHookForMoxInternalUse();
+        KxmHookPlace<KxmBodyHook> zPlace(zHook);
+        // An undone link lets go of the instance's reference on this body.
+        const KxmSmartPtr<KxmBody> pzSelf(this);
+        m_zAsmInstList.Insert(nullptr, &zHook);
         KxmObjectPlugin* pPlugin = GetObjectPlugin();
-        pPlugin->OnPostAttachBodyToAsmInst(this, pzAsmInst.Get());
-        if (pPlugin->IsEnabled())
-            KxmAssembly::CreateOccurrenceInstanceForVuqInternalUse(pzAsmInst);
+        // A failed mirror must not leave the instance linked but unmirrored;
+        // the plug-in hears of the undone link as of a removal.
+        MogFollowUpOrUndoLink(
+            acName, zPlace, m_zAsmInstList, KXM_NOTICE_BEFORE_UNLINK,
+            [&] {
+                pPlugin->OnPostAttachBodyToAsmInst(this, pzAsmInst.Get());
+                if (pPlugin->IsEnabled())
+                    KxmAssembly::CreateOccurrenceInstanceForVuqInternalUse(pzAsmInst);
+            },
+            [&] { pPlugin->OnPreDetachBodyFromAsmInst(this, pzAsmInst.Get()); });
     });
 }
 

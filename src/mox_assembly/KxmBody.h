@@ -43,6 +43,7 @@ class KxmBody : public KxmElement {
     void OnDeleteElement() override;
 
     // ---- Instances ----
+    // A failed mirroring unlinks the instance again (see KxmAssembly::AddChildAsmInst).
     void AddAsmInst(const KxmSmartPtr<KxmAsmInst>& pzAsmInst);
     // Throws "!pzAsmInst.IsNull()".
     bool IsSetAsmInst(const KxmSmartPtr<KxmAsmInst>& pzAsmInst) const;

@@ -201,6 +201,10 @@ public:
             KXU_ASSERT(!pzSession.IsNull());
             const OwnerPtr pzModelComp = pzSession->GetModelComponent();
             KXU_ASSERT(!pzModelComp.IsNull());
+            // Every check of the run is made before the first change, so that a
+            // run that cannot finish leaves the model as it was.
+            if (!CanMoveAll(pzSession, pzModelComp))
+                return false;
             st_UnshareCameras(pzModelComp);
 
             st_IdentityMap<AttrPtr> zCamerasByOwner;
@@ -285,55 +289,127 @@ private:
         }
     }
 
+    // What a move does with one object that the camera relates to under a
+    // carried-over code; objects that resolve to nothing keep their relation.
+    enum st_RelatedAction { ST_RELATE_RESOLVED, ST_DELETE_REFERENCE, ST_MOVE_REFERENCE };
+    struct st_RelatedStep {
+        st_RelatedAction eAction;
+        int32_t iCode;
+        KxmSmartPtr<KxmImportedElementBase> pzRef;
+        ElemPtr pzResolved;
+    };
+
+    // The codes whose relations follow the camera, in the order they are handled.
+    static std::vector<int32_t> CarriedCodes(const AttrPtr& pzCamera)
+    {
+        std::vector<int32_t> vecCode;
+        for (const char* acKey : {"$ElementVisibility", "$PmiVisibility"}) {
+            for (const char* acChild : {"AsIs", "Visible", "Invisible"})
+                vecCode.push_back(pzCamera->PrepareGruhMeaningCode(std::string(acKey) + "/" + acChild));
+        }
+        vecCode.push_back(pzCamera->PrepareGruhMeaningCode("$RelatedHatching"));
+        return vecCode;
+    }
+
+    // Decides, without changing anything, what moving the camera to the new
+    // owner does with each related object; false when one of them is no
+    // imported element, which the move cannot carry over.
+    bool PlanRelatedSteps(const OwnerPtr& pzNewOwner, const AttrPtr& pzCamera, std::vector<st_RelatedStep>* pvecStep)
+    {
+        std::set<const KxmObjectHeader*> setDescendant;
+        KxmSmartPtr<KxmOccTree> pzTree;
+        if (pzNewOwner.DynamicCast(pzTree)) {
+            st_DescendantComponentCollector zCollector(&setDescendant);
+            const KxmSmartPtr<KxmOccurrence> pzRoot = pzTree->GetRootOccurrence();
+            if (!pzRoot.IsNull())
+                zCollector.VisitOccurrence(pzRoot);
+        }
+        const bool bToCompRep = pzNewOwner->IsKindOf(KXM_RUNTIME_CLASS(KxmCompRep));
+        for (int32_t iCode : CarriedCodes(pzCamera)) {
+            for (const ElemPtr& pzRelated : st_Related(ElemPtr(pzCamera), iCode, true)) {
+                KxmSmartPtr<KxmImportedElementBase> pzRef;
+                if (!pzRelated.DynamicCast(pzRef))
+                    return false;
+                ElemPtr pzResolved;
+                const KxmSmartPtr<KxmElementAlias> pzAlias = pzRef->GetReferredElementAlias();
+                if (!pzAlias.IsNull()) {
+                    std::vector<ElemPtr> vecResolved;
+                    pzAlias->Resolve(&vecResolved);
+                    if (!vecResolved.empty())
+                        pzResolved = vecResolved.front();
+                }
+                if (pzResolved.IsNull())
+                    continue;
+                st_RelatedAction eAction = ST_DELETE_REFERENCE;
+                if (pzResolved->GetElementOwner() == pzNewOwner)
+                    eAction = ST_RELATE_RESOLVED;
+                else if (!bToCompRep && setDescendant.count(st_GetOwnerComponent(pzResolved).GetIdentity()) != 0)
+                    eAction = ST_MOVE_REFERENCE;
+                if (pvecStep != nullptr)
+                    pvecStep->push_back({eAction, iCode, pzRef, pzResolved});
+            }
+        }
+        return true;
+    }
+
+    // The checks of a whole run on the model as it is: every camera of the
+    // model component (and each of its components, as unsharing will make
+    // one camera per component) has a place to go and relations it can carry
+    // over, and the root folders' cameras name components with a place.
+    // Checks that fail throw as they would during the run.
+    bool CanMoveAll(const KxmModelSessionPtr& pzSession, const OwnerPtr& pzModelComp)
+    {
+        for (int32_t iType : {AX_CAMERA, AX_CAPTURE}) {
+            std::vector<AttrPtr> vecCamera;
+            pzModelComp->GetAllAttributeOfType(iType, &vecCamera);
+            for (const AttrPtr& pzCamera : vecCamera) {
+                int32_t nCount = 0;
+                std::vector<ElemPtr> vecElement;
+                pzCamera->GetElementPropertyAsElement(st_acRelElem, &nCount, &vecElement);
+                for (const ElemPtr& pzElement : vecElement) {
+                    ComponentPtr pzOwnerComp;
+                    pzElement.DynamicCast(pzOwnerComp);
+                    KXU_ASSERT(!pzOwnerComp.IsNull());
+                    if (!PlanRelatedSteps(st_GetAttrOwnerFromComponent(pzOwnerComp), pzCamera, nullptr))
+                        return false;
+                }
+            }
+        }
+        st_IdentityMap<AttrPtr> zFoldersByOwner;
+        CollectFoldersByOwner(pzSession, &zFoldersByOwner);
+        return true;
+    }
+
     bool ChangeOwner(const OwnerPtr& pzNewOwner, const AttrPtr& pzCamera)
     {
         return KXU_GUARD("st_CameraOwnerReplacer::ChangeOwner", [&] {
+            // Planned on the camera as it is: a camera that cannot be moved
+            // whole is not moved at all.
+            std::vector<st_RelatedStep> vecStep;
+            if (!PlanRelatedSteps(pzNewOwner, pzCamera, &vecStep))
+                return false;
             pzCamera->RemoveAllMasterGruhPairByMeaningCode(pzCamera->PrepareGruhMeaningCode(st_acRelElem));
             st_MoveAttribute(pzCamera, pzNewOwner);
-
-            std::vector<int32_t> vecCode;
-            for (const char* acKey : {"$ElementVisibility", "$PmiVisibility"}) {
-                for (const char* acChild : {"AsIs", "Visible", "Invisible"})
-                    vecCode.push_back(pzCamera->PrepareGruhMeaningCode(std::string(acKey) + "/" + acChild));
-            }
-            vecCode.push_back(pzCamera->PrepareGruhMeaningCode("$RelatedHatching"));
-
-            std::set<const KxmObjectHeader*> setDescendant;
-            KxmSmartPtr<KxmOccTree> pzTree;
-            if (pzNewOwner.DynamicCast(pzTree)) {
-                st_DescendantComponentCollector zCollector(&setDescendant);
-                const KxmSmartPtr<KxmOccurrence> pzRoot = pzTree->GetRootOccurrence();
-                if (!pzRoot.IsNull())
-                    zCollector.VisitOccurrence(pzRoot);
-            }
-            const bool bToCompRep = pzNewOwner->IsKindOf(KXM_RUNTIME_CLASS(KxmCompRep));
-
-            for (int32_t iCode : vecCode) {
-                for (const ElemPtr& pzRelated : st_Related(ElemPtr(pzCamera), iCode, true)) {
-                    KxmSmartPtr<KxmImportedElementBase> pzRef;
-                    if (!pzRelated.DynamicCast(pzRef))
-                        return false;
-                    ElemPtr pzResolved;
-                    const KxmSmartPtr<KxmElementAlias> pzAlias = pzRef->GetReferredElementAlias();
-                    if (!pzAlias.IsNull()) {
-                        std::vector<ElemPtr> vecResolved;
-                        pzAlias->Resolve(&vecResolved);
-                        if (!vecResolved.empty())
-                            pzResolved = vecResolved.front();
-                    }
-                    if (pzResolved.IsNull())
-                        continue;
-                    if (pzResolved->GetElementOwner() == pzNewOwner) {
-                        pzCamera->AddGruhPair(pzResolved, iCode, 0, false);
-                        pzRef->DeleteElement();
-                    } else if (bToCompRep) {
-                        pzRef->DeleteElement();
-                    } else if (setDescendant.count(st_GetOwnerComponent(pzResolved).GetIdentity()) != 0) {
-                        pzRef->DetachFromElementOwner();
-                        pzNewOwner->OnGetChildScope()->AddImportedElement(pzRef);
-                    } else {
-                        pzRef->DeleteElement();
-                    }
+            // A reference related under several codes is gone for the later
+            // codes once an earlier one deleted it.
+            std::set<const KxmObjectHeader*> setDeleted;
+            for (const st_RelatedStep& zStep : vecStep) {
+                if (setDeleted.count(zStep.pzRef.GetIdentity()) != 0)
+                    continue;
+                switch (zStep.eAction) {
+                case ST_RELATE_RESOLVED:
+                    pzCamera->AddGruhPair(zStep.pzResolved, zStep.iCode, 0, false);
+                    zStep.pzRef->DeleteElement();
+                    setDeleted.insert(zStep.pzRef.GetIdentity());
+                    break;
+                case ST_DELETE_REFERENCE:
+                    zStep.pzRef->DeleteElement();
+                    setDeleted.insert(zStep.pzRef.GetIdentity());
+                    break;
+                case ST_MOVE_REFERENCE:
+                    zStep.pzRef->DetachFromElementOwner();
+                    pzNewOwner->OnGetChildScope()->AddImportedElement(zStep.pzRef);
+                    break;
                 }
             }
             CopyLayerFilterToNewOwner(pzCamera, pzNewOwner);

@@ -23,8 +23,10 @@ protected:
 
 class KxmCameraUtil {
 public:
-    // False when a camera holds a reference that is no imported element; the
-    // moves done before stay done. The callback may be null.
+    // False when a camera holds a reference that is no imported element, and
+    // a throw when a component has no place for cameras; both are found
+    // before anything moves, so the model is then left as it was. The
+    // callback may be null.
     static bool ChangeCameraOwnerFromModelIntoEachComponent(const KxmModelSessionPtr& pzModel,
                                                             KxmCameraOwnerChangeCallBack* pzCallBack);
 };

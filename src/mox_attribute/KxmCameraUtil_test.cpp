@@ -6,8 +6,13 @@
 #include "mox_attribute/MogCreateUserAttribute.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmImportedElementBase.h"
 #include "mox_model/scope/KxmOccInst.h"
+#include "testing/SessionArchive.h"
+
+#include <cstdint>
+#include <functional>
 
 namespace mox {
 namespace attr_test {
@@ -215,6 +220,103 @@ TEST_F(CameraUtilTest, AComponentWithoutAPlaceForCamerasEndsTheRun)
     KxmSmartPtr<KxmAttribute> pzOdd = NewCamera({});
     pzOdd->InsertElementProperty("$RelElem", KxmSmartPtr<KxmElement>(m_zBrep.pzFace));
     ExpectFailure([&] { Run(); }, "!pzOwnerComp.IsNull()", "KxmCameraUtil::ChangeCameraOwnerFromModelIntoEachComponent");
+}
+
+TEST_F(CameraUtilTest, TwoSettingsOfOneElementBothBecomeDirect)
+{
+    KxmSmartPtr<KxmAttribute> pzCamera = NewCamera({m_pzPart});
+    KxmCamera zCamera(pzCamera);
+    zCamera.SetElementVisibility(m_zBrep.pzFace, KXM_CAMERA_VISIBILITY_VISIBLE);
+    zCamera.SetHatching({m_zBrep.pzFace});
+    // Each setting reaches the face through an imported element of its own ...
+    EXPECT_EQ(m_pzModelComp->OnGetChildScope()->GetImportedElementList().GetSize(), 2u);
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(pzCamera->GetElementOwner(), m_pzRep);
+    bool bFound = false;
+    EXPECT_EQ(zCamera.GetElementVisibility(m_zBrep.pzFace, &bFound), KXM_CAMERA_VISIBILITY_VISIBLE);
+    EXPECT_TRUE(bFound);
+    std::vector<KxmSmartPtr<KxmElement>> vHatching;
+    zCamera.GetHatchingAsElementOrImportedElement(&vHatching);
+    ASSERT_EQ(vHatching.size(), 1u);
+    EXPECT_EQ(vHatching[0], m_zBrep.pzFace);
+    // ... and both became direct relations.
+    EXPECT_EQ(m_pzModelComp->OnGetChildScope()->GetImportedElementList().GetSize(), 0u);
+}
+
+// A run that cannot finish changes nothing, byte for byte: not the cameras
+// checked before the failing one, not the folders, filters and user
+// attributes that go with them, and no camera of several components is split.
+// A camera fails by naming an element directly under a carried-over code (not
+// through an imported element), or by naming a component with no place for
+// cameras.
+TEST_F(CameraUtilTest, ARunThatCannotFinishLeavesTheModelAsItWas)
+{
+    KxmSmartPtr<KxmComponent> pzPart2 = m_pzSession->GetModel()->CreateComponent(3);
+    KxmSmartPtr<KxmCompRep> pzRep2 = AddRep(pzPart2);
+    pzRep2->SetCompRepTypeName("brep");
+    pzPart2->SetCurrentOccTree(pzPart2->CreateOccTree(pzRep2));
+    KxmSmartPtr<KxmComponent> pzGeneral = m_pzSession->GetModel()->CreateComponent(1);
+    pzGeneral->SetCurrentOccTree(pzGeneral->CreateOccTree(AddRep(pzGeneral)));
+
+    // What a good run would move: a part camera with a visibility setting,
+    // a layer filter, a folder and a user attribute pointing at it, and a
+    // camera of both parts.
+    KxmSmartPtr<KxmAttribute> pzFilter;
+    MogCreateAttribute(40, m_pzModelComp, &pzFilter);
+    pzFilter->SetTextProperty("$Layers", "1-5");
+    KxmSmartPtr<KxmAttribute> pzA = NewCamera({m_pzPart});
+    KxmCamera(pzA).SetElementVisibility(m_zBrep.pzFace, KXM_CAMERA_VISIBILITY_INVISIBLE);
+    KxmCamera(pzA).SetLayerFilter(pzFilter);
+    KxmSmartPtr<KxmAttribute> pzFolder = KxmCameraFolder::CreateCameraFolder(m_pzSession, "views", true);
+    KxmCameraFolder(pzFolder).AddChild(pzA);
+    KxmSmartPtr<KxmAttribute> pzUser;
+    MogCreateUserAttribute(m_pzModelComp, 1, "note", "v", &pzUser);
+    pzUser->InsertElementProperty("$RelElem", KxmSmartPtr<KxmElement>(pzA));
+    KxmSmartPtr<KxmAttribute> pzShared = NewCamera({m_pzPart, pzPart2});
+
+    const int32_t iInvisible = pzA->PrepareGruhMeaningCode("$ElementVisibility/Invisible");
+    // The archive lists every meaning code the process knows: make those
+    // that a run looks up known before the bytes are taken.
+    for (const char* acKey : {"$ElementVisibility/AsIs", "$ElementVisibility/Visible", "$PmiVisibility/AsIs",
+                              "$PmiVisibility/Visible", "$PmiVisibility/Invisible", "$RelatedHatching"})
+        pzA->PrepareGruhMeaningCode(acKey);
+    struct Case {
+        const char* acName;
+        std::vector<KxmSmartPtr<KxmComponent>> vecComp;
+        bool bDirectRelation;
+        const char* acCheck;  // null: the run answers false
+    };
+    const Case aCase[] = {
+        {"direct relation, first owner", {m_pzPart}, true, nullptr},
+        {"direct relation, later owner", {pzPart2}, true, nullptr},
+        {"direct relation on a camera of two parts", {pzPart2, m_pzPart}, true, nullptr},
+        {"a camera also of a general component", {m_pzPart, pzGeneral}, false, "!pzNewOwner.IsNull()"},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        KxmSmartPtr<KxmAttribute> pzBad = NewCamera(c.vecComp);
+        if (c.bDirectRelation)
+            pzBad->AddGruhPair(KxmSmartPtr<KxmElement>(m_zBrep.pzFace2), iInvisible, 0, false);
+        const std::vector<uint8_t> vBefore = QrvWriteSessionArchive(m_pzSession, true);
+        if (c.acCheck == nullptr) {
+            EXPECT_FALSE(Run());
+        } else {
+            ExpectFailure([&] { Run(); }, c.acCheck, "st_GetAttrOwnerFromComponent");
+        }
+        EXPECT_EQ(QrvWriteSessionArchive(m_pzSession, true), vBefore);
+        EXPECT_EQ(pzA->GetElementOwner(), m_pzModelComp);
+        EXPECT_EQ(pzFolder->GetElementOwner(), m_pzModelComp);
+        EXPECT_EQ(CountIn(m_pzModelComp, AX_CAMERA), 3);
+        EXPECT_EQ(RelElems(pzShared), (std::vector<const KxmObject*>{Obj(m_pzPart), Obj(pzPart2)}));
+        pzBad->DeleteElement();
+    }
+
+    // Without the faulty camera the run goes through.
+    EXPECT_TRUE(Run());
+    EXPECT_EQ(pzA->GetElementOwner(), m_pzRep);
+    EXPECT_EQ(pzFolder->GetElementOwner(), m_pzRep);
+    EXPECT_EQ(CountIn(m_pzRep, AX_CAMERA), 2);
+    EXPECT_EQ(CountIn(pzRep2, AX_CAMERA), 1);
 }
 
 } // namespace

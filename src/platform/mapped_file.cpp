@@ -1,6 +1,7 @@
 #include "platform/mapped_file.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -24,15 +25,24 @@ bool PlatformPrepareMapping(int iFd, uint64_t* pnSize, bool bReadOnly)
         nSize = nFileSize;
     if (nSize == 0 || nSize > static_cast<uint64_t>(INT64_MAX))
         return false;
-    if (nSize > nFileSize) {
-        if (bReadOnly)
+    if (bReadOnly) {
+        // Touching a page past the end would kill the process.
+        if (nSize > nFileSize)
             return false;
+    } else {
+        // A sparse extension would leave the blocks to be found when a page
+        // of the mapping is first written; on a full disk that write kills
+        // the process (SIGBUS). Reserving the whole range, holes of earlier
+        // writes included, turns a full disk or the file-size limit into a
+        // failure here.
         int iRet = 0;
         do {
-            iRet = ftruncate(iFd, static_cast<off_t>(nSize));
-        } while (iRet != 0 && errno == EINTR);
-        if (iRet != 0)
+            iRet = posix_fallocate(iFd, 0, static_cast<off_t>(nSize));
+        } while (iRet == EINTR);
+        if (iRet != 0) {
+            errno = iRet;
             return false;
+        }
     }
     *pnSize = nSize;
     return true;

@@ -9,10 +9,13 @@
 constexpr uint64_t PLATFORM_MAPPING_GRANULARITY = 65536;
 
 // Makes iFd ready for a shared mapping of *pnSize bytes. Size 0 stands for
-// the file's current size (an empty file cannot be mapped). A writable
-// mapping larger than the file grows the file to the mapping size; a
-// read-only one must lie inside the file, since touching a page past the end
-// would kill the process. On success *pnSize is the mapping size.
+// the file's current size (an empty file cannot be mapped). For a writable
+// mapping the disk space of all its bytes is reserved first, growing the
+// file to the mapping size when it is shorter, so that writing into the
+// mapping never meets a full disk; false (errno set) when the space cannot be
+// had. A read-only mapping must lie inside the file, since touching a page
+// past the end would kill the process. On success *pnSize is the mapping
+// size.
 bool PlatformPrepareMapping(int iFd, uint64_t* pnSize, bool bReadOnly);
 
 // Maps nLength bytes from nOffset (a multiple of the granularity) shared with

@@ -4,9 +4,14 @@
 #include "vecmath/hx_memory.h"
 
 #include <atomic>
+#include <cerrno>
 #include <cinttypes>
 #include <cstring>
 #include <mutex>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -60,6 +65,64 @@ void PushRecord(const char* acFunction, int32_t iCode, const char* acComment, co
     erPush(acFunction != nullptr ? acFunction : "", static_cast<uint32_t>(iCode), acText);
 }
 
+// The status file lives at a path others may write to (a shared directory,
+// a name from the environment): it is never opened through a symbolic link,
+// a new one is created exclusively, and only a regular file is taken.
+// "w" empties the file, "a" appends to it, "r" reads it; "+" adds the other
+// direction. Null with errno set when it cannot be opened so.
+FILE* OpenWithoutFollowingLinks(const char* acPath, const char* acMode)
+{
+    int iAccess = 0;
+    int iCreate = 0;
+    bool bTruncate = false;
+    const bool bBoth = std::strchr(acMode, '+') != nullptr;
+    switch (acMode[0]) {
+    case 'r':
+        iAccess = bBoth ? O_RDWR : O_RDONLY;
+        break;
+    case 'w':
+        iAccess = bBoth ? O_RDWR : O_WRONLY;
+        iCreate = O_CREAT;
+        bTruncate = true;
+        break;
+    case 'a':
+        iAccess = (bBoth ? O_RDWR : O_WRONLY) | O_APPEND;
+        iCreate = O_CREAT;
+        break;
+    default:
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int iFlags = iAccess | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+    int fd = -1;
+    if (iCreate != 0) {
+        fd = ::open(acPath, iFlags | O_CREAT | O_EXCL, 0666);
+        if (fd < 0 && errno != EEXIST)
+            return nullptr;
+    }
+    if (fd < 0)
+        fd = ::open(acPath, iFlags);
+    if (fd < 0)
+        return nullptr;
+    struct stat zStat;
+    if (::fstat(fd, &zStat) != 0 || !S_ISREG(zStat.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return nullptr;
+    }
+    // Non-blocking only so that a FIFO at the path cannot hang the open.
+    const int iStatus = ::fcntl(fd, F_GETFL);
+    if (iStatus < 0 || ::fcntl(fd, F_SETFL, iStatus & ~O_NONBLOCK) != 0 ||
+        (bTruncate && ::ftruncate(fd, 0) != 0)) {
+        ::close(fd);
+        return nullptr;
+    }
+    FILE* p = ::fdopen(fd, acMode);
+    if (p == nullptr)
+        ::close(fd);
+    return p;
+}
+
 } // namespace
 
 extern "C" int ts_calloc(size_t nCount, size_t nSize, void** ppOut)
@@ -97,10 +160,16 @@ extern "C" FILE* ts_OpenStatusFile(const char* acPath, const char* acMode)
     if (acPath == nullptr || acMode == nullptr)
         return nullptr;
     std::lock_guard<std::mutex> zLock(s_zStatusFileUseLock);
-    FILE* p = std::fopen(acPath, acMode);
+    FILE* p = OpenWithoutFollowingLinks(acPath, acMode);
     if (p != nullptr) {
-        std::lock_guard<std::mutex> zPtrLock(s_zStatusFilePtrLock);
-        s_pStatusFile.store(p, std::memory_order_relaxed);
+        // The file it replaces is closed: nothing else holds it.
+        FILE* pOld = nullptr;
+        {
+            std::lock_guard<std::mutex> zPtrLock(s_zStatusFilePtrLock);
+            pOld = s_pStatusFile.exchange(p, std::memory_order_relaxed);
+        }
+        if (pOld != nullptr && pOld != p && !IsStandardStream(pOld))
+            std::fclose(pOld);
     }
     return p;
 }
@@ -111,10 +180,16 @@ extern "C" void ts_CloseStatusFile(void)
     FILE* p = s_pStatusFile.load(std::memory_order_relaxed);
     if (p == nullptr)
         return;
-    if (IsStandardStream(p) || std::fclose(p) == 0) {
+    // A failed fclose has released the stream all the same: keeping the
+    // pointer would have the next message written through a freed stream.
+    // The lines that did not reach the disk are reported instead.
+    const bool bClosed = IsStandardStream(p) || std::fclose(p) == 0;
+    {
         std::lock_guard<std::mutex> zPtrLock(s_zStatusFilePtrLock);
         s_pStatusFile.store(nullptr, std::memory_order_relaxed);
     }
+    if (!bClosed)
+        ts_ErrorPush("ts_CloseStatusFile", 1, "fclose", __FILE__, __LINE__);
 }
 
 extern "C" FILE* ts_GetStatusFile(void)

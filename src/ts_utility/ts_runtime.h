@@ -34,8 +34,13 @@ int ts_FreePointerArray(int32_t nCount, void** ppArray);
 int32_t ts_GetDebugLevel(void);
 void ts_SetDebugLevel(int32_t iLevel);
 
-// Opens the status file; null (and the old one kept) when fopen fails.
+// Opens the status file (acMode as for fopen: "w", "a", "r", "+" for both
+// directions) and closes the one it replaces. Never through a symbolic link
+// and only a regular file; a new file is created exclusively. Null, and the
+// old file kept, when it cannot be opened so.
 FILE* ts_OpenStatusFile(const char* acPath, const char* acMode);
+// Closes the status file (standard streams are only let go) and forgets it;
+// a close that fails (lines lost) leaves an error record.
 void ts_CloseStatusFile(void);
 FILE* ts_GetStatusFile(void);
 void ts_SetStatusFile(FILE* pFile);

@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 struct Lines {
@@ -156,6 +160,84 @@ TEST_F(TsRuntime, StatusFileOpenFailureAndStandardStreams)
     ts_CloseStatusFile();
     EXPECT_EQ(ts_GetStatusFile(), nullptr);
     EXPECT_NE(std::fflush(stdout), EOF);
+}
+
+TEST_F(TsRuntime, StatusFileIsNeverOpenedThroughALinkOrAsANonFile)
+{
+    ASSERT_TRUE(m_zDir.Ok());
+    const std::string strTarget = m_zDir.Write("target.txt", "keep\n");
+    const std::string strLink = m_zDir.File("link.txt");
+    ASSERT_EQ(::symlink(strTarget.c_str(), strLink.c_str()), 0);
+    const std::string strDangling = m_zDir.File("dangling.txt");
+    const std::string strMissing = m_zDir.File("made_through_link.txt");
+    ASSERT_EQ(::symlink(strMissing.c_str(), strDangling.c_str()), 0);
+    const std::string strDirectory = m_zDir.File("a_directory");
+    ASSERT_EQ(::mkdir(strDirectory.c_str(), 0700), 0);
+    struct Case {
+        const char* acName;
+        std::string strPath;
+        const char* acMode;
+    };
+    const Case azCase[] = {
+        {"link, replacing", strLink, "w"},       {"link, appending", strLink, "a"},
+        {"dangling link", strDangling, "w"},     {"dangling link, appending", strDangling, "a"},
+        {"directory", strDirectory, "w"},        {"directory, appending", strDirectory, "a"},
+        {"unknown mode", m_zDir.File("x"), "x"},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        EXPECT_EQ(ts_OpenStatusFile(c.strPath.c_str(), c.acMode), nullptr);
+        EXPECT_EQ(ts_GetStatusFile(), nullptr);
+    }
+    EXPECT_EQ(MiscTestTempDir::Read(strTarget), "keep\n");
+    struct stat zStat;
+    EXPECT_NE(::lstat(strMissing.c_str(), &zStat), 0) << "nothing is created through a link";
+
+    // A plain file: "a" appends, "w" starts it afresh.
+    ts_SetDebugLevel(1);
+    ASSERT_NE(ts_OpenStatusFile(strTarget.c_str(), "a"), nullptr);
+    ts_PrintMessage(TS_MSG_INFO, "more");
+    ts_CloseStatusFile();
+    EXPECT_EQ(MiscTestTempDir::Read(strTarget), "keep\nINFO   : more\n");
+    ASSERT_NE(ts_OpenStatusFile(strTarget.c_str(), "w"), nullptr);
+    ts_PrintMessage(TS_MSG_INFO, "new");
+    ts_CloseStatusFile();
+    EXPECT_EQ(MiscTestTempDir::Read(strTarget), "INFO   : new\n");
+}
+
+TEST_F(TsRuntime, OpeningAnotherStatusFileClosesTheFirst)
+{
+    ASSERT_TRUE(m_zDir.Ok());
+    FILE* pFirst = ts_OpenStatusFile(m_zDir.File("first.txt").c_str(), "w");
+    ASSERT_NE(pFirst, nullptr);
+    const int fdFirst = ::fileno(pFirst);
+    FILE* pSecond = ts_OpenStatusFile(m_zDir.File("second.txt").c_str(), "w");
+    ASSERT_NE(pSecond, nullptr);
+    EXPECT_EQ(ts_GetStatusFile(), pSecond);
+    EXPECT_NE(::fileno(pSecond), fdFirst);
+    EXPECT_EQ(::fcntl(fdFirst, F_GETFD), -1) << "the first file's descriptor is still open";
+    ts_CloseStatusFile();
+    // Standard output is the process's, never closed.
+    ts_SetStatusFile(stdout);
+    ASSERT_NE(ts_OpenStatusFile(m_zDir.File("third.txt").c_str(), "w"), nullptr);
+    EXPECT_NE(::fcntl(::fileno(stdout), F_GETFD), -1);
+    ts_CloseStatusFile();
+}
+
+TEST_F(TsRuntime, AFailedCloseForgetsTheStreamAndIsReported)
+{
+    FILE* pFull = std::fopen("/dev/full", "w");
+    if (pFull == nullptr)
+        GTEST_SKIP() << "no /dev/full";
+    ts_SetErrorPushSwitch(1);
+    erClear();
+    ts_SetStatusFile(pFull);
+    ASSERT_GT(std::fputs("buffered, never written", pFull), 0);
+    ts_CloseStatusFile();
+    EXPECT_EQ(ts_GetStatusFile(), nullptr) << "a released stream is still the status file";
+    EXPECT_EQ(StackSize(), 1);
+    ts_PrintMessage(TS_MSG_ERROR, "goes nowhere");
+    erClear();
 }
 
 TEST_F(TsRuntime, ErrorRecordsFollowTheSwitch)

@@ -53,8 +53,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -387,6 +390,35 @@ TEST_F(KernelLifecycleTest, ClearingABodyFreesItsPreviewAndMesh)
     pzMesh = nullptr;
     pzRep = nullptr;
     EXPECT_EQ(0, ax_clrall());
+}
+
+TEST_F(KernelLifecycleTest, ClearingClosesTheModelsFiles)
+{
+    ASSERT_EQ(0, ax_inienv());
+    FILE* pzRead = std::fopen(m_zDir.Write("input.txt", "in").c_str(), "r");
+    FILE* pzWrite = std::fopen(m_zDir.File("output.txt").c_str(), "w");
+    ASSERT_NE(pzRead, nullptr);
+    ASSERT_NE(pzWrite, nullptr);
+    const int fdRead = ::fileno(pzRead);
+    const int fdWrite = ::fileno(pzWrite);
+    ASSERT_EQ(0, ax_SetModelFilePtrToRead2(ax_GetModel(), pzRead));
+    ASSERT_EQ(0, ax_SetModelFilePtrToWrite(ax_GetModel(), pzWrite));
+    ASSERT_GT(std::fputs("written", pzWrite), 0);
+    EXPECT_EQ(0, ax_clrall());
+    EXPECT_EQ(-1, ::fcntl(fdRead, F_GETFD)) << "the file to read is still open";
+    EXPECT_EQ(-1, ::fcntl(fdWrite, F_GETFD)) << "the file to write is still open";
+    EXPECT_EQ("written", QrvTestDir::Read(m_zDir.File("output.txt")));
+
+    // Output that cannot reach the disk is a failure; clearing still ends.
+    ASSERT_EQ(0, ax_inienv());
+    FILE* pzFull = std::fopen("/dev/full", "w");
+    if (pzFull == nullptr)
+        GTEST_SKIP() << "no /dev/full";
+    ASSERT_EQ(0, ax_SetModelFilePtrToWrite(ax_GetModel(), pzFull));
+    ASSERT_GT(std::fputs("lost", pzFull), 0);
+    EXPECT_EQ(99, ax_clrall());
+    EXPECT_EQ(nullptr, ax_GetModel());
+    EXPECT_EQ(0, ax_GetInitializedFlag());
 }
 
 TEST_F(KernelLifecycleTest, ClearingWithoutModelChangesNothing)

@@ -306,29 +306,35 @@ struct KliListOps<KliAssemblyListFuncs<N>> {
         KxmSmartPtr<Parent> pzParent = List(p);
         F::PushBack(Element(e), pzParent.Get());
     }
-    // The relations only grow at their end: the other insertions append.
     static void PushFront(AX_ELEMENT* e, AX_ELEMENT* p)
     {
         KxmSmartPtr<Parent> pzParent = List(p);
         Elem* pzElement = Element(e);
-        F::ReportNotSupported("PushFront");
-        F::PushBack(pzElement, pzParent.Get());
+        F::InsertBefore(pzElement, F::GetFirstElement(pzParent.Get()), pzParent.Get());
     }
-    static void InsertNear(AX_ELEMENT* e, AX_ELEMENT* r, const char* acOperation)
+    // In the ring, before the first is after the last: the first stays.
+    static void InsertBefore(AX_ELEMENT* e, AX_ELEMENT* r)
     {
         Elem* pzReference = Element(r);
         Elem* pzElement = Element(e);
         KxmSmartPtr<Parent> pzParent = ListOf(pzReference);
-        F::ReportNotSupported(acOperation);
-        F::PushBack(pzElement, pzParent.Get());
+        if (pzElement == pzReference)
+            return;
+        const bool bFirst = pzReference == F::GetFirstElement(pzParent.Get());
+        F::InsertBefore(pzElement, bFirst ? nullptr : pzReference, pzParent.Get());
     }
-    static void InsertBefore(AX_ELEMENT* e, AX_ELEMENT* r) { InsertNear(e, r, "InsertBefore"); }
-    static void InsertAfter(AX_ELEMENT* e, AX_ELEMENT* r) { InsertNear(e, r, "InsertAfter"); }
-    static void SetFirstElement(AX_ELEMENT* e)
+    static void InsertAfter(AX_ELEMENT* e, AX_ELEMENT* r)
     {
-        Element(e);
-        F::ReportNotSupported("SetFirstElement");
+        Elem* pzReference = Element(r);
+        Elem* pzElement = Element(e);
+        KxmSmartPtr<Parent> pzParent = ListOf(pzReference);
+        Elem* pzNext = F::GetNextElement(pzReference);
+        if (pzElement == pzReference || pzElement == pzNext)
+            return;
+        const bool bLast = pzNext == F::GetFirstElement(pzParent.Get());
+        F::InsertBefore(pzElement, bLast ? nullptr : pzNext, pzParent.Get());
     }
+    static void SetFirstElement(AX_ELEMENT* e) { F::SetFirstAsRing(Element(e)); }
     static bool RemoveFromList(AX_ELEMENT* e)
     {
         Elem* pzElement = Element(e);

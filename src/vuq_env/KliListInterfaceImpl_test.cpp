@@ -7,10 +7,12 @@
 #include "vuq_access/ax_AssemblyData.h"
 #include "vuq_access/ax_AttrUseHandle.h"
 #include "vuq_access/ax_BodyData.h"
+#include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_PrimitiveData.h"
 #include "vuq_env/ax_KernelTestSupport.h"
 #include "vuq_list/KliListTestSupport.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/ax_ListInterfaceTable.h"
 
@@ -32,6 +34,7 @@
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmCompRepChildElement.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/scope/KxmGenericRUHList.h"
 #include "mox_utility/base/KxuException.h"
@@ -93,6 +96,32 @@ protected:
             EXPECT_EQ(pPrev, v[(i + v.size() - 1) % v.size()]);
         }
         return v;
+    }
+
+    // The re-checking table walk of the list, whose visitor takes the
+    // second element out of the list while it visits the first; what the
+    // visitor was handed.
+    static std::vector<AX_ELEMENT*> WalkRemovingTheSecond(AX_ELEMENT* pParent, int iType)
+    {
+        struct Walk {
+            int iType;
+            AX_ELEMENT* pSecond;
+            std::vector<AX_ELEMENT*> vSeen;
+        } zWalk{iType, nullptr, {}};
+        AX_ELEMENT* pFirst = nullptr;
+        EXPECT_EQ(ax_GetFirstElement(pParent, iType, &pFirst), 0);
+        EXPECT_EQ(ax_GetNextElement(pFirst, iType, &zWalk.pSecond), 0);
+        auto pfVisit = [](AX_ELEMENT* p, int64_t lData) {
+            Walk* pz = reinterpret_cast<Walk*>(lData);
+            if (pz->vSeen.empty()) {
+                int fEmpty = 0;
+                EXPECT_EQ(ax_RemoveFromList(pz->pSecond, pz->iType, &fEmpty), 0);
+            }
+            pz->vSeen.push_back(p);
+            return 0;
+        };
+        EXPECT_EQ(ax_DoForAllWithDataByTableCheck(pParent, iType, pfVisit, 1, reinterpret_cast<int64_t>(&zWalk)), 0);
+        return zWalk.vSeen;
     }
 
     QrvListTableScope m_zTables;
@@ -478,6 +507,46 @@ TEST_F(BodyListTest, ElementsJoinTheBackNetOrTheScopeByTheirKind)
     EXPECT_TRUE(QrvErrorLogScope::HasExact("KxuRuntimeError", "!pzParent.IsNull()"));
 }
 
+TEST_F(BodyListTest, TheCheckingWalkFindsNewElementsAgainAndSkipsRemovedOnes)
+{
+    // Elements without an id (0, as before the body numbers them) are found
+    // again by their objects.
+    for (int T : {AX_LIST_BODY_FACE, AX_LIST_BODY_EDGE}) {
+        SCOPED_TRACE(T);
+        std::vector<KxmSmartPtr<mox::KxmCompRepChildElement>> v;
+        for (int i = 0; i < 3; ++i) {
+            if (T == AX_LIST_BODY_FACE)
+                v.push_back(KxmSmartPtr<mox::KxmCompRepChildElement>(Make<mox::KxmBrepFace>()));
+            else
+                v.push_back(KxmSmartPtr<mox::KxmCompRepChildElement>(Make<mox::KxmBrepEdge>()));
+            m_pzRep->GetCompRepScope()->AddChildElement(v.back());
+            v.back()->SetElementIdForMoxInternalUse(0);
+            int32_t iId = -1;
+            ASSERT_EQ(ax_getidx(H(v.back()), &iId), 0);
+            ASSERT_EQ(iId, 0);
+        }
+        ASSERT_EQ(Ring(Body(), T), (std::vector<AX_ELEMENT*>{H(v[0]), H(v[1]), H(v[2])}));
+        EXPECT_EQ(WalkRemovingTheSecond(Body(), T), (std::vector<AX_ELEMENT*>{H(v[0]), H(v[2])}));
+        // The removal pinned what only the scope held.
+        EXPECT_EQ(ax_UnlockElementForListInterface(H(v[1]), Body(), T), 0);
+        // A deleted element is skipped too.
+        struct Deleting {
+            mox::KxmElement* pzDelete;
+            std::vector<AX_ELEMENT*> vSeen;
+        } zDeleting{v[2].Get(), {}};
+        auto pfDeleteLast = [](AX_ELEMENT* p, int64_t lData) {
+            Deleting* pz = reinterpret_cast<Deleting*>(lData);
+            if (pz->vSeen.empty())
+                pz->pzDelete->DeleteElement();
+            pz->vSeen.push_back(p);
+            return 0;
+        };
+        EXPECT_EQ(ax_DoForAllWithDataByTableCheck(Body(), T, pfDeleteLast, 1, reinterpret_cast<int64_t>(&zDeleting)),
+                  0);
+        EXPECT_EQ(zDeleting.vSeen, (std::vector<AX_ELEMENT*>{H(v[0])}));
+    }
+}
+
 TEST_F(BodyListTest, ABodyWithoutCompRepReadsEmptyAndRefusesChanges)
 {
     _AX_BODY* pzBare = nullptr;
@@ -494,47 +563,58 @@ TEST_F(BodyListTest, ABodyWithoutCompRepReadsEmptyAndRefusesChanges)
 
 // ---- Assembly kinds ----
 
-struct ErrorLines {
-    static void Collect(void* pUser, const char* acLine)
-    {
-        static_cast<std::vector<std::string>*>(pUser)->push_back(acLine);
-    }
-};
-
-TEST_F(ListImplTest, AssemblyInstancesAreAppendedWhateverTheInsertion)
+TEST_F(ListImplTest, AssemblyInstancesGoWhereAskedAndLeaveTheErrorStackAlone)
 {
     _AX_ASSEMBLY* pzAssembly = nullptr;
     _AX_BODY* pzBody = nullptr;
     ASSERT_EQ(ax_AllocateAssembly(&pzAssembly), 0);
     ASSERT_EQ(ax_AllocateBody(&pzBody), 0);
-    AX_ELEMENT* i[3] = {};
+    AX_ELEMENT* i[4] = {};
     for (AX_ELEMENT*& p : i)
         ASSERT_EQ(ax_AllocateInstance(&p), 0);
     const int T = AX_LIST_ASSEMBLY_ASMINST;
+    typedef std::vector<AX_ELEMENT*> Order;
     ASSERT_EQ(ax_PushBack(i[0], pzAssembly, T), 0);
 
-    std::vector<std::string> vLines;
-    void* pOldUser = nullptr;
-    ER_PRINT_CALLBACK pfOld = nullptr;
-    erGetCallback(&pOldUser, &pfOld);
-    erSetCallback(&vLines, &ErrorLines::Collect);
+    // A record of the caller's, which the insertions must leave.
+    m_zLog.Clear();
+    erPush("caller", 7, "kept");
     ASSERT_EQ(ax_PushFront(i[1], pzAssembly, T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[1], i[0]}));
     ASSERT_EQ(ax_InsertBefore(i[2], i[0], T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[1], i[2], i[0]}));
+    ASSERT_EQ(ax_InsertAfter(i[3], i[1], T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[1], i[3], i[2], i[0]}));
     ASSERT_EQ(ax_SetFirstElement(pzAssembly, T, i[2]), 0);
-    erSetCallback(pOldUser, pfOld);
-    int nNotSupported = 0;
-    for (const std::string& s : vLines)
-        nNotSupported += s.find("not supported now") != std::string::npos ? 1 : 0;
-    EXPECT_EQ(nNotSupported, 3);
-    EXPECT_EQ(Ring(pzAssembly, T), (std::vector<AX_ELEMENT*>{i[0], i[1], i[2]}));
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[2], i[0], i[1], i[3]}));
+    EXPECT_EQ(m_zLog.Count(), 1);
+    EXPECT_TRUE(m_zLog.Has("caller", "kept"));
+
+    // In the ring, before the first is after the last: the first stays.
+    int fEmpty = 0;
+    ASSERT_EQ(ax_RemoveFromList(i[3], T, &fEmpty), 0);
+    EXPECT_EQ(fEmpty, 0);
+    ASSERT_EQ(ax_InsertBefore(i[3], i[2], T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[2], i[0], i[1], i[3]}));
+    // A member that stands elsewhere moves; one already in place stays.
+    ASSERT_EQ(ax_InsertAfter(i[3], i[2], T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[2], i[3], i[0], i[1]}));
+    ASSERT_EQ(ax_InsertBefore(i[3], i[0], T), 0);
+    ASSERT_EQ(ax_InsertAfter(i[1], i[0], T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[2], i[3], i[0], i[1]}));
+    ASSERT_EQ(ax_PushFront(i[1], pzAssembly, T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[1], i[2], i[3], i[0]}));
+    ASSERT_EQ(ax_RemoveFromList(i[3], T, &fEmpty), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[1], i[2], i[0]}));
+
     // The assembly's list holds the instances alone (insertion dropped the
     // allocation's pin): the swap must keep them alive meanwhile.
     ASSERT_FALSE(reinterpret_cast<mox::KxmObjectHeader*>(i[0])->IsLocked());
-    // The swap re-inserts after its neighbour, which here appends.
-    ASSERT_EQ(ax_Swap(i[0], i[1], T), 0);
-    EXPECT_EQ(Ring(pzAssembly, T), (std::vector<AX_ELEMENT*>{i[1], i[2], i[0]}));
+    ASSERT_EQ(ax_Swap(i[1], i[2], T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[2], i[1], i[0]}));
+    ASSERT_EQ(ax_Swap(i[2], i[0], T), 0);
+    EXPECT_EQ(Ring(pzAssembly, T), (Order{i[0], i[1], i[2]}));
 
-    int fEmpty = 0;
     for (int k : {1, 0}) {
         ASSERT_EQ(ax_RemoveFromList(i[k], T, &fEmpty), 0);
         EXPECT_EQ(fEmpty, 0);
@@ -556,6 +636,24 @@ TEST_F(ListImplTest, AssemblyInstancesAreAppendedWhateverTheInsertion)
     for (AX_ELEMENT*& p : i)
         EXPECT_EQ(ax_FreeInstance(&p), 0);
     EXPECT_EQ(ax_FreeBody(&pzBody), 0);
+    EXPECT_EQ(ax_FreeAssembly(&pzAssembly), 0);
+}
+
+TEST_F(ListImplTest, TheCheckingWalkFindsNewInstancesAgainAndSkipsRemovedOnes)
+{
+    _AX_ASSEMBLY* pzAssembly = nullptr;
+    ASSERT_EQ(ax_AllocateAssembly(&pzAssembly), 0);
+    AX_ELEMENT* i[3] = {};
+    for (AX_ELEMENT*& p : i) {
+        ASSERT_EQ(ax_AllocateInstance(&p), 0);
+        ASSERT_EQ(ax_PushBack(p, pzAssembly, AX_LIST_ASSEMBLY_ASMINST), 0);
+    }
+    EXPECT_EQ(WalkRemovingTheSecond(pzAssembly, AX_LIST_ASSEMBLY_ASMINST), (std::vector<AX_ELEMENT*>{i[0], i[2]}));
+    int fEmpty = 0;
+    for (AX_ELEMENT* p : {i[0], i[2]})
+        ASSERT_EQ(ax_RemoveFromList(p, AX_LIST_ASSEMBLY_ASMINST, &fEmpty), 0);
+    for (AX_ELEMENT*& p : i)
+        EXPECT_EQ(ax_FreeInstance(&p), 0);
     EXPECT_EQ(ax_FreeAssembly(&pzAssembly), 0);
 }
 
@@ -653,6 +751,13 @@ TEST_F(AttrUseListTest, AnElementListsOnlyTheRelationsWhoseMasterIsAnAttribute)
     EXPECT_EQ(pOut, nullptr);
     EXPECT_EQ(ax_FreeBody(&pzBody), 0);
     EXPECT_EQ(ax_FreePrimitive(&pzPrimitive), 0);
+}
+
+TEST_F(AttrUseListTest, TheCheckingWalkVisitsUsesThatStayAndSkipsRemovedOnes)
+{
+    // Attribute uses have no id: they are found again in the element's list.
+    EXPECT_EQ(WalkRemovingTheSecond(H(m_pzFace), AX_LIST_FACE_ATU), (std::vector<AX_ELEMENT*>{m_uA}));
+    EXPECT_EQ(Ring(H(m_pzFace), AX_LIST_FACE_ATU), (std::vector<AX_ELEMENT*>{m_uA}));
 }
 
 TEST_F(AttrUseListTest, RemovalAndInsertionWorkOnTheSideOfTheList)

@@ -1,7 +1,6 @@
 #include "vuq_env/KliListInterfaceTraits.h"
 
 #include "vuq_env/KacElementCast.h"
-#include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_assembly/KxmAsmInst.h"
 #include "mox_assembly/KxmAssembly.h"
@@ -507,9 +506,38 @@ void KliAssemblyListFuncs<N>::Remove(Parent* pzParent, Element* pzInstance)
 }
 
 template <int N>
-void KliAssemblyListFuncs<N>::ReportNotSupported(const char* acOperation)
+void KliAssemblyListFuncs<N>::InsertBefore(Element* pzInstance, Element* pzBefore, Parent* pzParent)
 {
-    ax_ErrorClear(acOperation, 0, "not supported now", __FILE__, __LINE__);
+    KXU_ASSERT(pzInstance != 0);
+    KXU_ASSERT(pzParent != 0);
+    if (pzInstance == pzBefore)
+        return;
+    const KxmSmartPtr<Element> pzHold(pzInstance);
+    auto& zList = AsmRing<N>::List(pzParent);
+    auto* pzHook = &AsmRing<N>::Hook(pzInstance);
+    auto* pzPos = pzBefore != nullptr ? &AsmRing<N>::Hook(pzBefore) : nullptr;
+    KXU_ASSERT(pzPos == NULL || zList.IsMember(pzPos));
+    if (zList.IsMember(pzHook)) {
+        const bool bInPlace = pzPos != nullptr ? pzHook->GetNextRUH() == pzPos : zList.GetLastRUH() == pzHook;
+        if (bInPlace)
+            return;
+        // The ring keeps a member where it stands: out first, announced.
+        Remove(pzParent, pzInstance);
+    }
+    // Linked where asked; the append then finds the instance in the list
+    // and only announces it, as for an instance it links itself.
+    zList.Insert(pzPos, pzHook);
+    AsmRing<N>::Add(pzParent, pzHold);
+}
+
+template <int N>
+void KliAssemblyListFuncs<N>::SetFirstAsRing(Element* pzInstance)
+{
+    KXU_ASSERT(pzInstance != 0);
+    const KxmSmartPtr<Parent> pzParent = GetParentElementPtr(pzInstance);
+    if (pzParent.IsNull())
+        return;
+    AsmRing<N>::List(pzParent.Get()).SetFirstAsRing(&AsmRing<N>::Hook(pzInstance));
 }
 
 template class KliAssemblyListFuncs<36>;

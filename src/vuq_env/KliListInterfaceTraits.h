@@ -172,7 +172,7 @@ struct KliAssemblyListTypes<38> {
 };
 
 // 36 the instances an assembly contains, 37 those that place an assembly,
-// 38 those that place a body. The relations grow only at their end.
+// 38 those that place a body.
 template <int N>
 class KliAssemblyListFuncs {
 public:
@@ -188,10 +188,15 @@ public:
     static Element* GetPrevElement(Element* pzInstance);
     static int32_t GetElementNumber(Parent* pzParent);
     static void PushBack(Element* pzInstance, Parent* pzParent);
+    // Enters the instance into the parent's list directly before pzBefore
+    // (a member of that list; null: at the end), announced as the object
+    // model's own append announces it. An instance of another list moves
+    // here; one of this list that stands elsewhere is taken out first.
+    static void InsertBefore(Element* pzInstance, Element* pzBefore, Parent* pzParent);
+    // Rotates the instance's list so that it is the first; nothing for an
+    // instance in no list.
+    static void SetFirstAsRing(Element* pzInstance);
     static void Remove(Parent* pzParent, Element* pzInstance);
-    // The record of an operation these relations cannot do as asked:
-    // (acOperation, 0, "not supported now") through ax_ErrorClear.
-    static void ReportNotSupported(const char* acOperation);
 };
 
 // ---- Attribute-use kinds ----

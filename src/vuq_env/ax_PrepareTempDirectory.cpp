@@ -71,19 +71,25 @@ int ax_PrepareTempDirectory(const char* acDirectory)
                 return 0;
         }
 
+        // The directory of the output file, when it is one the process may
+        // write to. The name is cut at its last separator only: a double
+        // quote is a character of the name, and a cut there would name
+        // another directory.
         char acFileName[AX_FILE_NAME_SIZE] = {0};
         if (ax_GetModelFileNameToWrite(ax_GetModel(), acFileName) != 0)
             AX_RAISE("ax_GetModelFileNameToWrite");
-        if (acFileName[0] != '\0') {
-            const char* acCut = ax_StrRChr(acFileName, '"');
-            if (acCut == nullptr)
-                acCut = ax_StrRChr(acFileName, '/');
-            if (acCut != nullptr) {
-                acFileName[acCut - acFileName] = '\0';
-                if (ax_SetTempDirectory(acFileName) != 0)
-                    AX_RAISE("ax_SetTempDirectory");
+        if (const char* acCut = ax_StrRChr(acFileName, '/')) {
+            // A file in the root keeps the root.
+            acFileName[acCut == acFileName ? 1 : acCut - acFileName] = '\0';
+            // A name that does not convert is passed over like one that
+            // cannot be written to.
+            const bool bTaken = KXU_GUARD_RC("ax_PrepareTempDirectory", false, [&] {
+                KxuK2A zAcp;
+                zAcp.SetValue(acFileName);
+                return st_SetTempDirectoryWithAcpString(zAcp.GetValue());
+            });
+            if (bTaken)
                 return 0;
-            }
         }
 
         // A join that does not fit a path buffer is passed over.

@@ -1,7 +1,7 @@
 // Choice of the current model's temporary directory: the caller's directory
 // when it is writable, else the first writable one named by DF_VUQ_TEMP_DIR,
-// TEMP, TMP or TMPDIR, else the directory of the model's output file, else
-// the home directory, else none (the empty path).
+// TEMP, TMP or TMPDIR, else the directory of the model's output file when
+// writable, else the home directory, else none (the empty path).
 #ifndef AX_PREPARE_TEMP_DIRECTORY_H
 #define AX_PREPARE_TEMP_DIRECTORY_H
 

@@ -83,12 +83,38 @@ TEST_F(PrepareTempDirectoryTest, GivenDirectoryWinsWhenWritable)
     EXPECT_EQ(m_zDir.File("b"), Chosen());
 }
 
-TEST_F(PrepareTempDirectoryTest, OutputFileDirectoryIsTakenWithoutAccessTest)
+TEST_F(PrepareTempDirectoryTest, OutputFileDirectoryIsTakenWhenWritable)
 {
+    const std::string strHome = Sub("home");
+    const std::string strOut = Sub("out");
+    const std::string strQuoted = Sub("with\"quote");
+    const std::string strFile = m_zDir.Write("plain_file", "x");
+    struct Case {
+        const char* acName;
+        std::string strOutput;
+        std::string strExpected;
+    };
+    const Case azCase[] = {
+        {"writable directory", strOut + "/model.qox", strOut},
+        // A double quote is part of the name, not a place to cut.
+        {"quote in the directory", strQuoted + "/model.qox", strQuoted},
+        {"quote in the file name", strOut + "/\"model\".qox", strOut},
+        {"missing directory", "/no/such/place/out.qox", strHome},
+        {"a file, not a directory", strFile + "/out.qox", strHome},
+        {"no separator", "out.qox", strHome},
+    };
+    m_zEnv.Set("HOME", strHome);
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_EQ(0, ax_SetModelFileNameToWrite(m_pzModel, c.strOutput.c_str()));
+        EXPECT_EQ(0, ax_PrepareTempDirectory(nullptr));
+        EXPECT_EQ(c.strExpected, Chosen());
+    }
+    // Nothing else usable: no directory rather than one that cannot be used.
+    m_zEnv.Unset("HOME");
     ASSERT_EQ(0, ax_SetModelFileNameToWrite(m_pzModel, "/no/such/place/out.qox"));
-    m_zEnv.Set("HOME", Sub("home"));
     EXPECT_EQ(0, ax_PrepareTempDirectory(nullptr));
-    EXPECT_EQ("/no/such/place", Chosen());
+    EXPECT_EQ("", Chosen());
 }
 
 TEST_F(PrepareTempDirectoryTest, BackslashNameFallsBackToHome)

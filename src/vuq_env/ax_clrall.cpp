@@ -274,16 +274,24 @@ int st_FreeAllAssemblies(bool bWithQox3)
     return 0;
 }
 
+// Both files are closed and forgotten whatever happens; a file to write
+// that does not close cleanly has lost data, which raises afterwards.
 void st_CloseModelFiles(_AX_MODEL* pzModel)
 {
     FILE* pzFile = nullptr;
-    if (ax_GetModelFilePtrToRead(pzModel, &pzFile) == 0 && pzFile != nullptr)
-        ax_SetModelFilePtrToRead(pzModel, nullptr);
-    pzFile = nullptr;
-    if (ax_GetModelFilePtrToWrite(pzModel, &pzFile) == 0 && pzFile != nullptr) {
+    if (ax_GetModelFilePtrToRead(pzModel, &pzFile) == 0 && pzFile != nullptr) {
         std::fclose(pzFile);
+        // The form that stores without closing: the file is closed already.
+        ax_SetModelFilePtrToRead2(pzModel, nullptr);
+    }
+    pzFile = nullptr;
+    bool bWriteFailed = false;
+    if (ax_GetModelFilePtrToWrite(pzModel, &pzFile) == 0 && pzFile != nullptr) {
+        bWriteFailed = std::fclose(pzFile) != 0;
         ax_SetModelFilePtrToWrite(pzModel, nullptr);
     }
+    if (bWriteFailed)
+        AX_RAISE("fclose");
 }
 
 } // namespace

@@ -9,9 +9,11 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "hdr/ax_ElementRecord.h"
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -55,15 +57,9 @@ struct st_KeptBody {
             ax_SetCurrentBody(pzBody);
     }
     // A visitor may have deleted the body: only a body that the check still
-    // finds under its id is made current again.
-    void RestoreChecked(AX_LIST_CHECK_FUNC pfCheck, AX_ELEMENT* pParent) const
-    {
-        if (pzBody == nullptr)
-            return;
-        AX_ELEMENT* pFound = nullptr;
-        if (pfCheck(pParent, iId, &pFound) == 0 && pFound == static_cast<AX_ELEMENT*>(pzBody))
-            ax_SetCurrentBody(pzBody);
-    }
+    // finds under its id (one without an id: that the model still lists) is
+    // made current again.
+    void RestoreChecked(KliListInterface& rList, AX_LIST_CHECK_FUNC pfCheck, AX_ELEMENT* pParent) const;
 };
 
 int st_Step(AX_ELEMENT* pElement, int iListType, int iLoadedOnly, const KliWalkArgs& a, int iIndex, int nCount)
@@ -111,6 +107,83 @@ int st_DoForAllWithDataByTableCheckPB(KliListInterface& rList, const KliWalkArgs
     });
 }
 
+// The handle of a B-rep element, an attribute or an assembly instance is
+// its object's header, which a counted reference keeps valid; the other
+// kinds are plain records and attribute-use heads.
+bool st_IsObjectHandle(const AX_ELEMENT* pElement)
+{
+    const uint8_t eType = pElement->m_eTypeSelf;
+    return eType <= AX_TYPE_VOLUME || eType == AX_TYPE_ATTRIBUTE || eType == AX_TYPE_ASMINST;
+}
+
+// Whether the parent's list holds the element now; the element is only
+// compared, never read, so a stale entry is safe to ask about.
+bool st_IsInList(KliListInterface& rList, AX_ELEMENT* pParent, AX_ELEMENT* pElement)
+{
+    AX_ELEMENT* const pFirst = rList.GetFirstElement(pParent);
+    if (pFirst == nullptr)
+        return false;
+    // The count bounds the walk should a ring be broken.
+    const int nCount = rList.GetElementNumber(pParent);
+    AX_ELEMENT* p = pFirst;
+    for (int i = 0; i < nCount && p != nullptr; ++i) {
+        if (p == pElement)
+            return true;
+        p = rList.GetNextElement(p);
+        if (p == pFirst)
+            break;
+    }
+    return false;
+}
+
+// An entry that has no id (a new element has id 0) cannot be looked up
+// again by id: it is found again through the reference held on its object,
+// or, for a plain record, by its presence in the parent's list.
+class st_EntryWithoutId {
+public:
+    void Keep(AX_ELEMENT* pElement)
+    {
+        if (st_IsObjectHandle(pElement))
+            m_pzHeld = kliObjectOfHandle(pElement);
+        else
+            m_pRecord = pElement;
+    }
+    // The element when it is still in the parent's list, else null.
+    AX_ELEMENT* Find(KliListInterface& rList, AX_ELEMENT* pParent) const
+    {
+        if (m_pRecord != nullptr)
+            return st_IsInList(rList, pParent, m_pRecord) ? m_pRecord : nullptr;
+        if (m_pzHeld.IsNull() || m_pzHeld->IsDeletedObject())
+            return nullptr;
+        AX_ELEMENT* pzQox2Elem = kliHandleOfObject(m_pzHeld);
+        KXU_ASSERT(pzQox2Elem != 0);
+        AX_ELEMENT* pNow = nullptr;
+        if (ax_GetParentElement(pzQox2Elem, rList.GetListType(), &pNow) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetParentElement", __FILE__, __LINE__);
+        return pNow == pParent ? pzQox2Elem : nullptr;
+    }
+
+private:
+    mox::KxmSmartPtr<mox::KxmObject> m_pzHeld;
+    AX_ELEMENT* m_pRecord = nullptr;
+};
+
+void st_KeptBody::RestoreChecked(KliListInterface& rList, AX_LIST_CHECK_FUNC pfCheck, AX_ELEMENT* pParent) const
+{
+    if (pzBody == nullptr)
+        return;
+    AX_ELEMENT* const pBody = static_cast<AX_ELEMENT*>(pzBody);
+    bool bThere = false;
+    if (iId > 0) {
+        AX_ELEMENT* pFound = nullptr;
+        bThere = pfCheck(pParent, iId, &pFound) == 0 && pFound == pBody;
+    } else {
+        bThere = st_IsInList(rList, pParent, pBody);
+    }
+    if (bThere)
+        ax_SetCurrentBody(pzBody);
+}
+
 int st_DoForAllByIdAndCheck(KliListInterface& rList, const KliWalkArgs& a)
 {
     const char* const acName = "DoForAllWithDataByTableCheckPB";
@@ -145,6 +218,15 @@ int st_DoForAllByIdAndCheck(KliListInterface& rList, const KliWalkArgs& a)
         for (int i = 0; i < nElement; ++i)
             st_GetVxeConnection(zTable[i], &viConnection[static_cast<size_t>(i)]);
     }
+    // Only the entries without an id need more than their id.
+    std::vector<st_EntryWithoutId> vzWithoutId;
+    for (int i = 0; i < nElement; ++i) {
+        if (aiId[i] > 0)
+            continue;
+        if (vzWithoutId.empty())
+            vzWithoutId.resize(static_cast<size_t>(nElement));
+        vzWithoutId[static_cast<size_t>(i)].Keep(zTable[i]);
+    }
     AX_LIST_CHECK_FUNC pfCheck = nullptr;
     iCode = ax_GetFncCheckIndex(iListType, &pfCheck);
     if (iCode != 0) {
@@ -161,14 +243,19 @@ int st_DoForAllByIdAndCheck(KliListInterface& rList, const KliWalkArgs& a)
                                    ? st_CheckVteIdInVtx(a.pParent, aiId[i], viConnection[static_cast<size_t>(i)],
                                                         &pElement)
                                    : pfCheck(a.pParent, aiId[i], &pElement);
-            if (iFound != 0 || pElement == nullptr)
-                continue;
+            if (iFound != 0)
+                pElement = nullptr;
+        } else {
+            pElement = vzWithoutId[static_cast<size_t>(i)].Find(rList, a.pParent);
         }
+        // Gone from the parent since the table was taken: nothing to visit.
+        if (pElement == nullptr)
+            continue;
         iResult = st_Step(pElement, iListType, a.iLoadedOnly, a, i, nElement);
     }
     if (iResult == 0)
         st_ReportEnd(a);
-    zKept.RestoreChecked(pfCheck, a.pParent);
+    zKept.RestoreChecked(rList, pfCheck, a.pParent);
     return iResult;
 }
 

@@ -33,6 +33,7 @@ int32_t IdOf(AX_ELEMENT* p)
 // What a visitor saw and what it answers.
 struct Visits {
     Ids vId;
+    std::vector<AX_ELEMENT*> vElement;
     int32_t iFailOn = -1;
     int iCode = 0;
     int iDepthSeen = -100;
@@ -47,12 +48,24 @@ Visits* s_pVisits = nullptr;
 std::vector<int> s_viProgress;
 int s_nInterruptPoll = 0;
 int s_iInterruptAnswer = 0;
+// The list type whose ids the check function of a case looks up.
+int s_iCheckType = -1;
+
+// The element at a place of a test ring.
+AX_ELEMENT* Nth(QrvParent* pParent, int i)
+{
+    QrvNode* p = pParent->pFirst;
+    while (i-- > 0)
+        p = p->pNext;
+    return p;
+}
 
 int Visit(AX_ELEMENT* p, int64_t lData)
 {
     Visits* pz = reinterpret_cast<Visits*>(lData);
     const int32_t iId = IdOf(p);
     pz->vId.push_back(iId);
+    pz->vElement.push_back(p);
     ax_GetListTraceDepth(&pz->iDepthSeen);
     _AX_BODY* pzBody = nullptr;
     if (ax_GetCurrentBody(&pzBody) == 0)
@@ -310,10 +323,54 @@ TEST_F(ForAllTest, CheckingWalkWithoutCheckFunctionOrIdsOrInterface)
     EXPECT_TRUE(m_zLog.HasExact("DoForAllWithDataByTableCheckPB", "ax_GetFncCheckIndex"));
     EXPECT_TRUE(m_zVisits.vId.empty());
 
-    // An entry without an id is visited as a null element.
+    // An entry without an id (a new element) is visited as itself.
     QrvListTableScope::SetCheck(TYPE, CheckRing);
     EXPECT_EQ(ax_DoForAllWithDataByTableCheck(p, TYPE, Visit, 1, Data()), 0);
     EXPECT_EQ(m_zVisits.vId, (Ids{1, 0, 2}));
+    EXPECT_EQ(m_zVisits.vElement, (std::vector<AX_ELEMENT*>{Nth(p, 0), Nth(p, 1), Nth(p, 2)}));
+}
+
+TEST_F(ForAllTest, CheckingWalkSkipsEntriesWithoutIdThatLeftTheList)
+{
+    // List types that the walk re-checks by id, over plain records of id 0
+    // and others; the visitor of id 1 removes the element after it, which
+    // has id 0: it is skipped, never handed over as null.
+    for (int iType : {AX_LIST_BODY_PRIMITIVE, AX_LIST_BODY_HISTORY, AX_LIST_MODEL_ASSEMBLY, AX_LIST_ASMINST_ATU}) {
+        SCOPED_TRACE(iType);
+        QrvRingList zRing{iType};
+        ax_SetListInterface(iType, &zRing, nullptr);
+        s_iCheckType = iType;
+        QrvListTableScope::SetCheck(iType, [](AX_ELEMENT* pParent, int iId, AX_ELEMENT** pp) {
+            return ax_FindElementById(pParent, s_iCheckType, iId, pp);
+        });
+        QrvParent* p = m_zRec.Parent(100);
+        for (int32_t i : {1, 0, 0, 2})
+            zRing.PushBack(m_zRec.Node(i), p);
+        AX_ELEMENT* const pKept = Nth(p, 2);
+        m_zVisits = Visits();
+        m_zVisits.iListType = iType;
+        m_zVisits.iRemoveNextOf = 1;
+        EXPECT_EQ(ax_DoForAllWithDataByTableCheck(p, iType, Visit, 1, Data()), 0);
+        EXPECT_EQ(m_zVisits.vId, (Ids{1, 0, 2}));
+        ASSERT_EQ(m_zVisits.vElement.size(), 3u);
+        EXPECT_EQ(m_zVisits.vElement[1], pKept);
+        for (AX_ELEMENT* pSeen : m_zVisits.vElement)
+            EXPECT_NE(pSeen, nullptr);
+        ax_SetListInterface(iType, nullptr, nullptr);
+        QrvListTableScope::SetCheck(iType, nullptr);
+    }
+}
+
+TEST_F(ForAllTest, CheckingWalkRestoresACurrentBodyWithoutId)
+{
+    _AX_BODY* pzNew = Body(0, 1);
+    Body(7, 1);
+    ASSERT_EQ(ax_SetCurrentBody(pzNew), 0);
+    EXPECT_EQ(ax_DoForAllLoadedBodyInModelWithDataByTableCheck(m_pzModel.get(), Visit, 1, Data()), 0);
+    EXPECT_EQ(m_zVisits.vCurrent.size(), 2u);
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(ax_GetCurrentBody(&pzCurrent), 0);
+    EXPECT_EQ(pzCurrent, pzNew);
 }
 
 TEST_F(ForAllTest, TraceDepthIsLoweredDuringTheVisitorAndRestored)

@@ -4,6 +4,7 @@
 #include "mox_utility/base/KxuLocale.h"
 #include "mox_utility/base/KxuString.h"
 #include "nurbs/zb/er_stack.h"
+#include "vuq_utility/st_AcpPath.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -62,7 +63,8 @@ int st_GetRgbFromFile(int* pnCount, double aadTable[][3])
     const char* acEnv = std::getenv("QRV_COLOR_TABLE_FILE");
     const size_t nEnv = acEnv != nullptr ? std::strlen(acEnv) : 0;
     const char* acPath = nEnv >= 1 && nEnv <= 1023 ? acEnv : "colortable.txt";
-    std::FILE* pFile = std::fopen(acPath, "re");
+    // A directory there is a table that cannot be opened, not an empty one.
+    std::FILE* pFile = st_OpenRegularFileToRead(acPath);
     if (pFile == nullptr) {
         erPush(acName, 5, "failed to open colortable file");
         return 5;

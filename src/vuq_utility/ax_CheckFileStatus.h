@@ -17,7 +17,8 @@ int ax_CheckFileStatus2(const char* acFilePath);
 // Reads the colour-table file (QRV_COLOR_TABLE_FILE when set and 1..1023
 // bytes long, else "colortable.txt" in the current directory): a count of 1
 // to 1023, then that many lines "r g b". Numbers that cannot be read leave
-// their entries as they were. 1 null argument, 5 no file, 11 invalid count
+// their entries as they were. 1 null argument, 5 no file (or none that can
+// be read: a directory there is refused), 11 invalid count
 // (the table unchanged); 0.
 int st_GetRgbFromFile(int* pnCount, double aadTable[][3]);
 // The built-in table of 255 entries. 1 null argument; 0.

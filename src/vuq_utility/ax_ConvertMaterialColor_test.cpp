@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 namespace {
@@ -270,7 +271,7 @@ void BuiltInFallback()
     QrvTestDir zDir;
     ASSERT_TRUE(zDir.Ok());
     const std::string strBytes = "1024\n1 0 0\n";
-    QrvWriteFuzzSeed("config_attribute_map_fuzz", "color_count1024", 2, strBytes.data(), strBytes.size());
+    QrvWriteFuzzSeed("config_attribute_map", "color_count1024", 2, strBytes.data(), strBytes.size());
     EnvScope zEnv("QRV_COLOR_TABLE_FILE");
     zEnv.Set(zDir.Write("colortable.txt", strBytes));
     QrvErrorLogScope zLog;
@@ -361,7 +362,7 @@ TEST(ColorTable, FileReading)
     static double aad[AX_COLOR_TABLE_SIZE][3];
 
     const std::string strGood = "3\n0.5 0.25 1\n0 0 0\n1 1 0.125\n";
-    QrvWriteFuzzSeed("config_attribute_map_fuzz", "color_three", 2, strGood.data(), strGood.size());
+    QrvWriteFuzzSeed("config_attribute_map", "color_three", 2, strGood.data(), strGood.size());
     zEnv.Set(zDir.Write("a.txt", strGood));
     int n = 0;
     ASSERT_EQ(0, st_GetRgbFromFile(&n, aad));
@@ -384,9 +385,17 @@ TEST(ColorTable, FileReading)
         EXPECT_EQ(17, n);
     }
     EXPECT_TRUE(zLog.Has("st_GetRgbFromFile", "invalid color num"));
-    zEnv.Set(zDir.File("missing.txt"));
-    EXPECT_EQ(5, st_GetRgbFromFile(&n, aad));
-    EXPECT_TRUE(zLog.Has("st_GetRgbFromFile", "failed to open colortable file"));
+    // Nothing there, or a directory where the table belongs: it cannot be
+    // opened (not an empty table).
+    std::filesystem::create_directories(zDir.Path() / "a_directory");
+    for (const std::string& strPath : {zDir.File("missing.txt"), zDir.File("a_directory")}) {
+        zLog.Clear();
+        n = 17;
+        zEnv.Set(strPath);
+        EXPECT_EQ(5, st_GetRgbFromFile(&n, aad)) << strPath;
+        EXPECT_EQ(17, n);
+        EXPECT_TRUE(zLog.Has("st_GetRgbFromFile", "failed to open colortable file")) << strPath;
+    }
     EXPECT_EQ(1, st_GetRgbFromFile(nullptr, aad));
 }
 

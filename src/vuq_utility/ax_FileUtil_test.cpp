@@ -80,10 +80,12 @@ TEST(CopyFile, Failures)
     EXPECT_EQ(5, ax_CopyFile(strFrom.c_str(), strLink.c_str()));
     EXPECT_EQ(Pattern(100), QrvTestDir::Read(strFrom));
 
-    // A source that opens but cannot be read: the short copy is a failure.
+    // A directory is no file to copy: it cannot be opened, and nothing is
+    // made at the destination.
     zLog.Clear();
-    EXPECT_EQ(11, ax_CopyFile(zDir.Path().string().c_str(), zDir.File("dircopy").c_str()));
-    EXPECT_TRUE(zLog.HasExact("ax_CopyFile", "fread"));
+    EXPECT_EQ(3, ax_CopyFile(zDir.Path().string().c_str(), zDir.File("dircopy").c_str()));
+    EXPECT_TRUE(zLog.HasExact("ax_CopyFile", "fopen"));
+    EXPECT_EQ(1, ax_CheckFileStatus(zDir.File("dircopy").c_str()));
 
     if (ax_CheckFileStatus("/dev/full") == 0) {
         // Larger than the stream's buffer: the write itself fails.

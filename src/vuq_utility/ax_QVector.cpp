@@ -273,6 +273,29 @@ int CompareAs(const void* pA, const void* pB)
     return a < b ? -1 : (a > b ? 1 : 0);
 }
 
+// The default order of a typed vector: its values; pointers by their
+// addresses as unsigned integers (read as doubles, addresses that differ
+// can compare equal, and some are NaNs, which have no order at all).
+template <class T>
+AX_QVECTOR_CMP TypedOrder()
+{
+    return CompareAs<T>;
+}
+
+template <>
+AX_QVECTOR_CMP TypedOrder<void*>()
+{
+    return CompareAs<uintptr_t>;
+}
+
+template <class T>
+int TypedSort(QVector* pzVector, AX_QVECTOR_CMP pfCmp)
+{
+    if (pfCmp == nullptr && pzVector != nullptr && pzVector->nElemSize == static_cast<int64_t>(sizeof(T)))
+        pfCmp = TypedOrder<T>();
+    return ax_QVectorSort(pzVector, pfCmp);
+}
+
 // Hands each of the n elements of pArray to fnPush, stopping at the first
 // failure, logged under the pushing function's name.
 template <class F>
@@ -923,7 +946,7 @@ int ax_QVectorDoForAll(QVector* pzVector, AX_QVECTOR_FUNC pfFunc, int bStopOnErr
     int Prefix##Reserve(QVector* pzVector, int n) { return ax_QVectorReserve(pzVector, n); }                 \
     int Prefix##Reverse(QVector* pzVector, int iStart, int n) { return ax_QVectorReverse(pzVector, iStart, n); } \
     int Prefix##Size(const QVector* pzVector, int* pnCount) { return ax_QVectorSize(pzVector, pnCount); }    \
-    int Prefix##Sort(QVector* pzVector, AX_QVECTOR_CMP pfCmp) { return ax_QVectorSort(pzVector, pfCmp); }    \
+    int Prefix##Sort(QVector* pzVector, AX_QVECTOR_CMP pfCmp) { return TypedSort<T>(pzVector, pfCmp); }      \
     int Prefix##Subtract(QVector* pzA, QVector* pzB, AX_QVECTOR_CMP pfCmp)                                   \
     {                                                                                                        \
         return ax_QVectorSubtract(pzA, pzB, pfCmp);                                                          \

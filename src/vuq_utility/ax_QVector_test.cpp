@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -252,6 +253,30 @@ TEST(QVector, SortsBasicTypesWithoutCallbackAndRefusesOtherSizes)
     EXPECT_TRUE(HasRecord("ax_QVectorSort", 20, "Uusupported basic type"));
     ax_QVectorDelete(&pzShort);
     EXPECT_EQ(pzShort, nullptr);
+}
+
+TEST(QVector, PointerVectorsSortByAddress)
+{
+    // Read as doubles these would be NaNs, a negative zero tied with zero,
+    // an infinity and denormals: every one in its place by address.
+    const std::vector<uintptr_t> vAddress = {0x8000000000000000u, 0x7FF8000000000001u, 0x10u,
+                                             0xFFF0000000000000u, 0x0u,                 0x7FF8000000000001u,
+                                             0x8u,                0x7FF0000000000000u};
+    std::vector<uintptr_t> vSorted = vAddress;
+    std::sort(vSorted.begin(), vSorted.end());
+    QVector* pzP = nullptr;
+    ASSERT_EQ(ax_PVectorNew(&pzP), 0);
+    for (uintptr_t u : vAddress)
+        ASSERT_EQ(ax_PVectorPushBack(pzP, reinterpret_cast<void*>(u)), 0);
+    EXPECT_EQ(ax_PVectorSort(pzP, nullptr), 0);
+    std::vector<uintptr_t> vGot;
+    for (int i = 0; i < ax_PVectorGetSize(pzP); ++i) {
+        void* p = nullptr;
+        ASSERT_EQ(ax_PVectorGet(pzP, i, &p), 0);
+        vGot.push_back(reinterpret_cast<uintptr_t>(p));
+    }
+    EXPECT_EQ(vGot, vSorted);
+    ax_PVectorDelete(&pzP);
 }
 
 TEST(QVector, ProtectedVectorSurvivesDelete)

@@ -5,8 +5,6 @@
 #include "mox_utility/base/KxuString.h"
 #include "vuq_utility/KutAutoPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_SetCharacterSetMode.h"
-#include "vuq_utility/ax_StringUtil.h"
 #include "vuq_utility/st_AcpPath.h"
 
 #include <cstdio>
@@ -24,7 +22,7 @@ int s_bMapFileSet = 0;
 const size_t MAX_MAP_PATH = 511;
 const size_t LINE_SIZE = 1024;
 
-enum ReadLineResult { LINE_READ, LINE_END, LINE_TOO_LONG };
+enum ReadLineResult { LINE_READ, LINE_END, LINE_TOO_LONG, LINE_ERROR };
 
 // One line without its line feed, at most LINE_SIZE - 1 bytes.
 ReadLineResult ReadLine(std::FILE* pFile, char acLine[LINE_SIZE])
@@ -32,31 +30,46 @@ ReadLineResult ReadLine(std::FILE* pFile, char acLine[LINE_SIZE])
     size_t n = 0;
     int c = std::getc(pFile);
     if (c == EOF)
-        return LINE_END;
+        return std::ferror(pFile) ? LINE_ERROR : LINE_END;
     for (; c != EOF && c != '\n'; c = std::getc(pFile)) {
         if (n == LINE_SIZE - 1)
             return LINE_TOO_LONG;
         acLine[n++] = static_cast<char>(c);
     }
+    // A failed read is not the end of the map.
+    if (c == EOF && std::ferror(pFile))
+        return LINE_ERROR;
     acLine[n] = '\0';
     return LINE_READ;
 }
 
-// The comparisons are on code-page bytes, so the mode is 0 while a line is cut.
-class ScopedAcpMode {
-public:
-    ScopedAcpMode()
-    {
-        ax_GetCharacterSetMode(&m_eSaved);
-        ax_SetCharacterSetMode(KXU_CHARSET_ACP);
+// Drops the blanks and controls that end a line of the map. These bytes
+// are never the second byte of a double-byte character, so the cut needs no
+// character-set mode, and the line (shorter than LINE_SIZE) is never cut for
+// its length.
+void DropTrailingBlanks(char* acLine)
+{
+    size_t n = std::strlen(acLine);
+    while (n > 0) {
+        const unsigned char b = static_cast<unsigned char>(acLine[n - 1]);
+        if (b > 0x20 && b != 0x7F)
+            break;
+        --n;
     }
-    ~ScopedAcpMode() { ax_SetCharacterSetMode(m_eSaved); }
-    ScopedAcpMode(const ScopedAcpMode&) = delete;
-    ScopedAcpMode& operator=(const ScopedAcpMode&) = delete;
+    acLine[n] = '\0';
+}
 
-private:
-    KxuCharSetMode m_eSaved = KXU_CHARSET_ACP;
-};
+// The caller's text and the map's code-page text, converted in the mode the
+// caller's call began with; the process-wide mode is only read.
+std::string ToAcp(const char* acText, KxuCharSetMode eMode)
+{
+    return KxuString(acText, eMode).GetAcpString();
+}
+
+std::string FromAcp(const char* acText, KxuCharSetMode eMode)
+{
+    return eMode == KXU_CHARSET_ACP ? std::string(acText) : KxuString(acText, KXU_CHARSET_ACP).GetUTF8String();
+}
 
 // False for a line that is not a header; else the kinds of the block.
 bool ParseHeader(const char* acLine, int* piSource, int* piTarget)
@@ -123,18 +136,17 @@ int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTarget
     return KXU_GUARD_RC("ax_ReadAttributeMap", 99, [&] {
         if (s_bMapFileSet == 0)
             return 1;
+        const KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
         const std::string strPath = KxuString(s_strMapFile, KXU_CHARSET_ACP).GetUTF8String();
         KxuAutoFreeFuncPtr<std::FILE, int (*)(std::FILE*)> zFile(&std::fclose);
-        zFile.Reset(std::fopen(strPath.c_str(), "re"));
+        zFile.Reset(st_OpenRegularFileToRead(strPath.c_str()));
         if (zFile.IsNull())
             return 2;
         if (acSourceName == nullptr || piTargetKind == nullptr || acTargetName == nullptr ||
             (iSourceKind != 0 && iSourceKind != 1))
             return 3;
 
-        KxuK2A zSourceAcp;
-        zSourceAcp.SetValue(acSourceName);
-        const std::string strSource = zSourceAcp.GetValue();
+        const std::string strSource = ToAcp(acSourceName, eMode);
 
         enum { AWAIT_HEADER, AWAIT_SOURCE, AWAIT_TARGET } eState = AWAIT_HEADER;
         int iBlockSource = 0;
@@ -144,14 +156,15 @@ int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTarget
             const ReadLineResult eRead = ReadLine(zFile.Get(), acLine);
             if (eRead == LINE_END)
                 break;
+            if (eRead == LINE_ERROR) {
+                ax_ErrorPush("ax_ReadAttributeMap", 2, "read error", MAP_SOURCE, __LINE__);
+                return 2;
+            }
             if (eRead == LINE_TOO_LONG) {
                 ax_ErrorPush("ax_ReadAttributeMap", 4, "line too long", MAP_SOURCE, __LINE__);
                 return 4;
             }
-            {
-                ScopedAcpMode zMode;
-                ax_StrRightCut(static_cast<int>(LINE_SIZE), acLine);
-            }
+            DropTrailingBlanks(acLine);
             switch (eState) {
             case AWAIT_HEADER:
                 if (ParseHeader(acLine, &iBlockSource, &iBlockTarget))
@@ -161,13 +174,12 @@ int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTarget
                 eState = iBlockSource == iSourceKind && strSource == acLine ? AWAIT_TARGET : AWAIT_HEADER;
                 break;
             case AWAIT_TARGET: {
-                KxuA2K zTarget;
-                zTarget.SetValue(acLine);
-                if (std::strlen(zTarget.GetValue()) >= AX_ATTRIBUTE_NAME_SIZE) {
+                const std::string strTarget = FromAcp(acLine, eMode);
+                if (strTarget.size() >= AX_ATTRIBUTE_NAME_SIZE) {
                     ax_ErrorPush("ax_ReadAttributeMap", 5, "target name too long", MAP_SOURCE, __LINE__);
                     return 5;
                 }
-                std::strcpy(acTargetName, zTarget.GetValue());
+                std::memcpy(acTargetName, strTarget.c_str(), strTarget.size() + 1);
                 *piTargetKind = iBlockTarget;
                 return 0;
             }

@@ -20,9 +20,13 @@ int ax_GetAttributeMapFile(char** pacPath);
 
 // iSourceKind 0 system, 1 user. On 0 writes the target kind and the target
 // name (current mode) into acTargetName, AX_ATTRIBUTE_NAME_SIZE bytes.
-// -1 no mapping (also for a matching name on the file's last line); 1 no map set; 2 the file cannot be opened; 3 a null name or
-// output or an unknown kind; 4 a line of 1024 bytes or more; 5 a target name
-// too long for the buffer; 99 an exception (logged).
+// -1 no mapping (also for a matching name on the file's last line); 1 no
+// map set; 2 the file cannot be opened (nothing there, not a regular file,
+// or a read that fails); 3 a null name or output or an unknown kind; 4 a
+// line of 1024 bytes or more; 5 a target name too long for the buffer; 99
+// an exception (logged). Converts in the mode the call began with and never
+// changes the process-wide mode, so it may run while other threads convert
+// strings.
 int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTargetKind, char* acTargetName);
 
 #endif

@@ -45,10 +45,19 @@ int ReaderResult(int iRc)
     return iRc == MOG_CONFIG_NOT_FOUND ? -1 : iRc;
 }
 
+// A directory (or a FIFO, a device) where the file belongs is a file that
+// cannot be opened, not an empty one.
+bool IsThereButNotAFile()
+{
+    return st_IsThereButNotAFile(KxuString(s_strConfigFile, KXU_CHARSET_ACP).GetUTF8String().c_str());
+}
+
 // The value of the key in the set file: 0, -1 for no match, or the
 // reader's result.
 int ReadValue(const char* acSection, const char* acKey, KxuString* pzValue)
 {
+    if (IsThereButNotAFile())
+        return static_cast<int>(MOG_CONFIG_CANNOT_OPEN);
     return ReaderResult(MogReadConfigFile(ConfigPathInCurrentMode().c_str(), acSection, acKey, pzValue));
 }
 
@@ -210,6 +219,8 @@ int ax_ReadConfigFileAll(const char* acSection, const char* acKey, int* pnCount,
         *pnCount = 0;
         if (ppacValues != nullptr)
             *ppacValues = nullptr;
+        if (IsThereButNotAFile())
+            return static_cast<int>(MOG_CONFIG_CANNOT_OPEN);
         std::vector<KxuString> vecValue;
         const int iRc = ReaderResult(
             MogReadConfigFileMultipleValue(ConfigPathInCurrentMode().c_str(), acSection, acKey, &vecValue));

@@ -3,7 +3,7 @@
 // character-set mode; the file itself is in the ANSI code page.
 //
 // Results shared by the readers: 0 found; 1 no file set; 2 the file cannot
-// be opened; 3 a null section, key or output; -1 key not found; -2 empty
+// be opened (also a directory where the file belongs); 3 a null section, key or output; -1 key not found; -2 empty
 // value (numeric and colour readers); -3 not "(%d,%d,%d)" (colour readers);
 // -4 value longer than the buffer (cut to whole characters); 22 null output
 // (numeric and colour readers); 23 colour conversion failed; 31, 32 first or

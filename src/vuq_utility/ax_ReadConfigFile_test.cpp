@@ -1,5 +1,6 @@
 #include "vuq_utility/ax_ReadConfigFile.h"
 
+#include "mox_utility/base/KxuString.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ReadAttributeMap.h"
@@ -11,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
+#include <filesystem>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -21,7 +25,7 @@ enum { SEED_CONFIG = 0, SEED_ATTRIBUTE_MAP = 1 };
 
 void Seed(uint8_t byChoice, const char* acName, const std::string& strBytes)
 {
-    QrvWriteFuzzSeed("config_attribute_map_fuzz", acName, byChoice, strBytes.data(), strBytes.size());
+    QrvWriteFuzzSeed("config_attribute_map", acName, byChoice, strBytes.data(), strBytes.size());
 }
 
 class ConfigFile : public ::testing::Test {
@@ -204,9 +208,18 @@ TEST(ConfigFileState, NotSetOrUnreadable)
     EXPECT_EQ(1, ax_ReadConfigFileInt("VUQ", "A", &i));
     ASSERT_EQ(0, ax_SetConfigFile(""));
     EXPECT_EQ(1, ax_ReadConfigFileText("VUQ", "A", &ac));
-    ASSERT_EQ(0, ax_SetConfigFile(zDir.File("missing.ini").c_str()));
-    EXPECT_EQ(2, ax_ReadConfigFileText("VUQ", "A", &ac));
-    EXPECT_EQ(2, ax_ReadConfigFileAll("VUQ", "A", &i, nullptr));
+    // Nothing there, or a directory where the file belongs: it cannot be
+    // opened (not an empty file whose keys are all missing).
+    std::filesystem::create_directories(zDir.Path() / "a_directory");
+    for (const std::string& strPath : {zDir.File("missing.ini"), zDir.File("a_directory")}) {
+        SCOPED_TRACE(strPath);
+        ASSERT_EQ(0, ax_SetConfigFile(strPath.c_str()));
+        EXPECT_EQ(2, ax_ReadConfigFileText("VUQ", "A", &ac));
+        EXPECT_EQ(2, ax_ReadConfigFileAll("VUQ", "A", &i, nullptr));
+        EXPECT_EQ(2, ax_ReadConfigFileInt("VUQ", "A", &i));
+        char acBuffer[8];
+        EXPECT_EQ(2, ax_ReadConfigFileTextBuffer("VUQ", "A", sizeof(acBuffer), acBuffer));
+    }
 
     QrvErrorLogScope zLog;
     const std::string strTooLong(1024, 'p');
@@ -281,6 +294,69 @@ TEST_F(AttributeMap, OverLongLinesAndNamesAreRefused)
     EXPECT_EQ(strFits, acTarget);
 }
 
+TEST_F(AttributeMap, NamesCrossInTheCurrentMode)
+{
+    Use("map_code_page", "[SU]\ncaf\xE9\nna\xEFve\n");
+    KxuCharSetMode eSaved = KXU_CHARSET_ACP;
+    ax_GetCharacterSetMode(&eSaved);
+    int iTarget = -9;
+    char acTarget[AX_ATTRIBUTE_NAME_SIZE] = "-";
+    ax_SetCharacterSetMode(KXU_CHARSET_UTF8);
+    const int iUtf8 = ax_ReadAttributeMap(0, "caf\xC3\xA9", &iTarget, acTarget);
+    KxuCharSetMode eAfter = KXU_CHARSET_ACP;
+    ax_GetCharacterSetMode(&eAfter);
+    ax_SetCharacterSetMode(eSaved);
+    EXPECT_EQ(0, iUtf8);
+    EXPECT_STREQ("na\xC3\xAFve", acTarget);
+    EXPECT_EQ(KXU_CHARSET_UTF8, eAfter);
+
+    ax_SetCharacterSetMode(KXU_CHARSET_ACP);
+    EXPECT_EQ(0, ax_ReadAttributeMap(0, "caf\xE9", &iTarget, acTarget));
+    ax_SetCharacterSetMode(eSaved);
+    EXPECT_STREQ("na\xEFve", acTarget);
+}
+
+// A reader of the map never changes the mode in which another thread
+// converts its strings.
+TEST_F(AttributeMap, ReadingOnOneThreadLeavesTheModeOfAnotherThread)
+{
+    std::string strMap;
+    for (int i = 0; i < 200; ++i)
+        strMap += "filler line " + std::to_string(i) + "   \n";
+    strMap += "[SU]\nA\nB\n";
+    Use("map_many_lines", strMap);
+    KxuCharSetMode eSaved = KXU_CHARSET_ACP;
+    ax_GetCharacterSetMode(&eSaved);
+    ax_SetCharacterSetMode(KXU_CHARSET_UTF8);
+
+    std::atomic<bool> bDone{false};
+    std::atomic<int> nReadFailures{0};
+    std::thread zReader([&] {
+        for (int i = 0; i < 200; ++i) {
+            int iTarget = -9;
+            char acTarget[AX_ATTRIBUTE_NAME_SIZE] = "-";
+            if (ax_ReadAttributeMap(0, "A", &iTarget, acTarget) != 0 || std::strcmp(acTarget, "B") != 0)
+                nReadFailures.fetch_add(1);
+        }
+        bDone.store(true);
+    });
+    int nWrongMode = 0;
+    int nWrongText = 0;
+    while (!bDone.load()) {
+        if (KxuString::GetCurrentCharSetMode() != KXU_CHARSET_UTF8)
+            ++nWrongMode;
+        KxuA2K zText;
+        zText.SetValue("caf\xE9");
+        if (std::strcmp(zText.GetValue(), "caf\xC3\xA9") != 0)
+            ++nWrongText;
+    }
+    zReader.join();
+    ax_SetCharacterSetMode(eSaved);
+    EXPECT_EQ(0, nReadFailures.load());
+    EXPECT_EQ(0, nWrongMode);
+    EXPECT_EQ(0, nWrongText);
+}
+
 TEST_F(AttributeMap, PathSetting)
 {
     QrvErrorLogScope zLog;
@@ -305,6 +381,11 @@ TEST_F(AttributeMap, PathSetting)
     ax_free(reinterpret_cast<void**>(&ac));
 
     ASSERT_EQ(0, ax_SetAttributeMapFile(m_zDir.File("missing.txt").c_str()));
+    EXPECT_EQ(2, ax_ReadAttributeMap(0, "A", &iTarget, acTarget));
+    // A directory where the map belongs cannot be opened either; read as an
+    // empty map it would say "no mapping".
+    std::filesystem::create_directories(m_zDir.Path() / "a_directory");
+    ASSERT_EQ(0, ax_SetAttributeMapFile(m_zDir.File("a_directory").c_str()));
     EXPECT_EQ(2, ax_ReadAttributeMap(0, "A", &iTarget, acTarget));
     ASSERT_EQ(0, ax_SetAttributeMapFile("\"\""));
     EXPECT_EQ(99, ax_GetAttributeMapFile(&ac));

@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
 struct Received {
@@ -247,6 +250,57 @@ TEST_F(StatusFileTest, NumberedFilesCountUpAndEmptyOnesAreRemoved)
     ax_OpenStatusFile();
     EXPECT_EQ(ts_GetStatusFile(), nullptr);
     EXPECT_EQ(s_azReceived.back().strText, "Fail to open status file\n");
+}
+
+TEST_F(StatusFileTest, APlantedLinkIsNeverWrittenThrough)
+{
+    const std::string strTarget = m_zDir.Write("victim.txt", "keep\n");
+    ax_SetMessageCallback(&Record);
+
+    // The name from AXSTATUS.
+    const std::string strLink = m_zDir.File("status_link.stat");
+    ASSERT_EQ(::symlink(strTarget.c_str(), strLink.c_str()), 0);
+    Open("status_link.stat", 1);
+    EXPECT_EQ(ts_GetStatusFile(), stdout);
+    ASSERT_EQ(s_azReceived.size(), 1u);
+    EXPECT_EQ(s_azReceived[0].strText, "Fail to open status file\n");
+    ax_CloseStatusFile();
+
+    // The next numbered file of the directory.
+    setenv("QRV_ALWAYS_DEBUG_STAT_DIR", m_zDir.Path().c_str(), 1);
+    ax_OpenStatusFile();
+    const std::string strFirst = ax_GetStatusFileName();
+    ax_CloseStatusFile();
+    const std::string strPrefix = m_zDir.Path().string() + "/axnut_";
+    ASSERT_EQ(strFirst.compare(0, strPrefix.size(), strPrefix), 0) << strFirst;
+    char acNext[32];
+    std::snprintf(acNext, sizeof(acNext), "axnut_%04d.stat", std::atoi(strFirst.c_str() + strPrefix.size()) + 1);
+    const std::string strNumberedLink = m_zDir.File(acNext);
+    ASSERT_EQ(::symlink(strTarget.c_str(), strNumberedLink.c_str()), 0);
+    s_azReceived.clear();
+    ax_OpenStatusFile();
+    EXPECT_EQ(ts_GetStatusFile(), nullptr);
+    ASSERT_EQ(s_azReceived.size(), 1u);
+    EXPECT_EQ(s_azReceived[0].strText, "Fail to open status file\n");
+    ax_ShowMessageString(AX_MESSAGE_ERROR, 0, "nowhere");
+    ax_CloseStatusFile();
+    EXPECT_TRUE(std::filesystem::is_symlink(strNumberedLink)) << "the link is left alone";
+
+    EXPECT_EQ(QrvTestDir::Read(strTarget), "keep\n");
+}
+
+TEST_F(StatusFileTest, OpeningAgainClosesTheFileOpenBefore)
+{
+    Open("first.stat", 1);
+    FILE* pFirst = ts_GetStatusFile();
+    ASSERT_NE(pFirst, stdout);
+    const int fdFirst = ::fileno(pFirst);
+    Open("second.stat", 1);
+    ASSERT_NE(ts_GetStatusFile(), pFirst);
+    EXPECT_EQ(::fcntl(fdFirst, F_GETFD), -1) << "the first status file is still open";
+    ax_ShowMessageString(AX_MESSAGE_INFO, 1, "second");
+    ax_CloseStatusFile();
+    EXPECT_EQ(QrvTestDir::Read(m_zDir.File("second.stat")), "INFO   : second\n");
 }
 
 TEST_F(StatusFileTest, NumberedMessagesAreFormattedOrHandedOver)

@@ -15,6 +15,7 @@
 #include <cstring>
 #include <set>
 #include <string>
+#include <mutex>
 #include <unordered_map>
 
 namespace mox {
@@ -35,9 +36,13 @@ struct PersistIdHash {
     }
 };
 
+// The entry keeps the session of its header's object, so that a thread
+// looking at its own session's entries never reads the headers and objects
+// of the sessions other threads work on.
 struct UuidEntry {
     KxmObjectHeader* m_pHeader;
     uint8_t m_ucState;
+    KxmModelSession* m_pSession;
 };
 
 using UuidMap = std::unordered_multimap<PersistId, UuidEntry, PersistIdHash>;
@@ -74,6 +79,11 @@ void st_TellDuplicate(KxmModelSession* pSession, KxmElement* pElement, const std
                                                strSecond.c_str(), pSession->GetDuplicatedPersistIdUserData());
 }
 
+// One lock for the whole manager. Sessions may live on separate threads,
+// each used by one thread at a time; the manager is what they share.
+// Re-entrant: a new id registers itself from within a registration, a freed
+// header leaves the map from within a release, and the duplicate callback
+// may ask the map again.
 class HeaderManagerImpl {
 public:
     HeaderManagerImpl() : m_zUuidMap(8)
@@ -109,8 +119,11 @@ public:
         }
     }
 
+    std::unique_lock<std::recursive_mutex> Lock() { return std::unique_lock<std::recursive_mutex>(m_zMutex); }
+
     static bool s_bAlive;
 
+    std::recursive_mutex m_zMutex;
     std::multiset<KxmObjectHeader*> m_zHeld;
     bool m_bDeferRelease = false;
     std::vector<KxmObjectHeader*> m_vDeferred;
@@ -138,6 +151,7 @@ void KxmHeaderManager::AddToUuidMap(KxmObjectHeaderEx* pzHeader, bool* pbDuplica
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return;
+        const auto zLock = pImpl->Lock();
         KxmModelSession* pSession = pzAddElem->GetModelSessionPointer();
         const KxmObject* pLoadingRep = st_CompRepBeingLoaded(pSession);
         const PersistId zKey = st_ToKey(pzHeader->GetPersistId());
@@ -146,7 +160,9 @@ void KxmHeaderManager::AddToUuidMap(KxmObjectHeaderEx* pzHeader, bool* pbDuplica
         auto zRange = pImpl->m_zUuidMap.equal_range(zKey);
         for (auto it = zRange.first; it != zRange.second; ++it) {
             UuidEntry& rEntry = it->second;
-            if (rEntry.m_ucState == STATE_RETIRED || rEntry.m_pHeader->GetObject() == nullptr)
+            // Entries of other sessions are neither duplicates nor taken over.
+            if (rEntry.m_ucState == STATE_RETIRED || rEntry.m_pSession != pSession ||
+                rEntry.m_pHeader->GetObject() == nullptr)
                 continue;
             if (rEntry.m_pHeader == pzHeader)
                 return; // already registered
@@ -159,8 +175,7 @@ void KxmHeaderManager::AddToUuidMap(KxmObjectHeaderEx* pzHeader, bool* pbDuplica
                     return;
                 }
             }
-            if (st_SessionOf(rEntry.m_pHeader) == pSession)
-                bDuplicate = true;
+            bDuplicate = true;
         }
 
         if (bDuplicate) {
@@ -176,7 +191,7 @@ void KxmHeaderManager::AddToUuidMap(KxmObjectHeaderEx* pzHeader, bool* pbDuplica
                 return;
             }
         }
-        pImpl->m_zUuidMap.emplace(zKey, UuidEntry{pzHeader, STATE_LIVE});
+        pImpl->m_zUuidMap.emplace(zKey, UuidEntry{pzHeader, STATE_LIVE, pSession});
     });
 }
 
@@ -187,6 +202,7 @@ void KxmHeaderManager::RemoveFromUuidMap(KxmObjectHeaderEx* pzHeader)
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return;
+        const auto zLock = pImpl->Lock();
         auto zRange = pImpl->m_zUuidMap.equal_range(st_ToKey(pzHeader->GetPersistId()));
         for (auto it = zRange.first; it != zRange.second; ++it) {
             if (it->second.m_ucState != STATE_UNLOADED && it->second.m_pHeader == pzHeader) {
@@ -205,15 +221,15 @@ KxmObjectHeader* KxmHeaderManager::FindFromUuidMap(KxmModelSession* pSession, co
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return nullptr;
+        const auto zLock = pImpl->Lock();
         auto zRange = pImpl->m_zUuidMap.equal_range(st_ToKey(acUuid));
         if (zRange.first != zRange.second)
             bAmbiguous = false;
         KxmObjectHeader* pFound = nullptr;
         for (auto it = zRange.first; it != zRange.second; ++it) {
             const UuidEntry& rEntry = it->second;
-            if (rEntry.m_ucState != STATE_LIVE || rEntry.m_pHeader->GetObject() == nullptr)
-                continue;
-            if (pSession != nullptr && st_SessionOf(rEntry.m_pHeader) != pSession)
+            if (rEntry.m_ucState != STATE_LIVE || (pSession != nullptr && rEntry.m_pSession != pSession) ||
+                rEntry.m_pHeader->GetObject() == nullptr)
                 continue;
             if (pFound == nullptr) {
                 pFound = rEntry.m_pHeader;
@@ -236,12 +252,14 @@ void KxmHeaderManager::SwitchUuidMapStateToUnloaded(KxmObjectHeaderEx* pzHeader,
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return;
+        const auto zLock = pImpl->Lock();
         const PersistId zKey = st_ToKey(pzHeader->GetPersistId());
         auto zRange = pImpl->m_zUuidMap.equal_range(zKey);
         for (auto it = zRange.first; it != zRange.second; ++it) {
             if (it->second.m_ucState == STATE_LIVE && it->second.m_pHeader == pzHeader) {
                 it->second.m_ucState = STATE_RETIRED;
-                pImpl->m_zUuidMap.emplace(zKey, UuidEntry{pzRepHeader, STATE_UNLOADED});
+                pImpl->m_zUuidMap.emplace(
+                    zKey, UuidEntry{pzRepHeader, STATE_UNLOADED, pzUnloadedCompRep->GetModelSessionPointer()});
                 ++pImpl->m_nUnloadedEntries;
                 return;
             }
@@ -257,6 +275,7 @@ void KxmHeaderManager::RemoveFromUuidMapInUnloadedCompRep(const uint8_t* acUuid,
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return;
+        const auto zLock = pImpl->Lock();
         const KxmObjectHeader* pzRepHeader = pzUnloadedCompRep->GetObjectHeader();
         auto zRange = pImpl->m_zUuidMap.equal_range(st_ToKey(acUuid));
         for (auto it = zRange.first; it != zRange.second; ++it) {
@@ -276,8 +295,12 @@ void KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed(KxmModelSession* pz
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return;
+        const auto zLock = pImpl->Lock();
+        // By the session kept in the entry: the objects of other sessions may
+        // be changing on other threads. An entry whose object is gone goes
+        // too, so that no entry outlives its session.
         for (auto it = pImpl->m_zUuidMap.begin(); it != pImpl->m_zUuidMap.end();) {
-            if (st_SessionOf(it->second.m_pHeader) == pzModelSession) {
+            if (it->second.m_pSession == pzModelSession) {
                 if (it->second.m_ucState == STATE_UNLOADED)
                     --pImpl->m_nUnloadedEntries;
                 it = pImpl->m_zUuidMap.erase(it);
@@ -295,6 +318,7 @@ void KxmHeaderManager::CollectWithDuplicatedUuid(std::vector<std::vector<KxmObje
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return;
+        const auto zLock = pImpl->Lock();
         // Equal ids are next to each other in the iteration order.
         std::vector<KxmObjectHeaderEx*> vGroup;
         const PersistId* pGroupKey = nullptr;
@@ -305,9 +329,8 @@ void KxmHeaderManager::CollectWithDuplicatedUuid(std::vector<std::vector<KxmObje
         };
         for (const auto& rPair : pImpl->m_zUuidMap) {
             const UuidEntry& rEntry = rPair.second;
-            if (rEntry.m_ucState != STATE_LIVE || rEntry.m_pHeader->GetObject() == nullptr)
-                continue;
-            if (pSession != nullptr && st_SessionOf(rEntry.m_pHeader) != pSession)
+            if (rEntry.m_ucState != STATE_LIVE || (pSession != nullptr && rEntry.m_pSession != pSession) ||
+                rEntry.m_pHeader->GetObject() == nullptr)
                 continue;
             if (pGroupKey == nullptr || *pGroupKey != rPair.first) {
                 zFlush();
@@ -323,6 +346,10 @@ void KxmHeaderManager::AvoidDuplicatedPersistId(KxmModelSession* pzModelSession)
 {
     KXU_GUARD("KxmHeaderManager::AvoidDuplicatedPersistId", [&] {
         KXU_ASSERT(pzModelSession != NULL);
+        HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+        if (pImpl == nullptr)
+            return;
+        const auto zLock = pImpl->Lock();
         std::vector<std::vector<KxmObjectHeaderEx*>> vvGroups;
         CollectWithDuplicatedUuid(vvGroups, pzModelSession);
         for (const auto& vGroup : vvGroups) {
@@ -343,8 +370,10 @@ void KxmHeaderManager::HoldHeader(KxmObjectHeader* pzHeader)
 {
     KXU_GUARD("KxmHeaderManager::HoldHeader", [&] {
         KXU_ASSERT(pzHeader != NULL);
-        if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get())
+        if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get()) {
+            const auto zLock = pImpl->Lock();
             pImpl->m_zHeld.insert(pzHeader);
+        }
     });
 }
 
@@ -355,6 +384,7 @@ bool KxmHeaderManager::ReleaseHeldHeader(KxmObjectHeader* pzHeader)
         HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
         if (pImpl == nullptr)
             return false;
+        const auto zLock = pImpl->Lock();
         auto it = pImpl->m_zHeld.find(pzHeader);
         if (it == pImpl->m_zHeld.end())
             return false;
@@ -379,6 +409,7 @@ void KxmHeaderManager::ReleaseHeader(KxmObjectHeader* pzHeader)
         KxmObjectHeader::Delete(pzHeader);
         return;
     }
+    const auto zLock = pImpl->Lock();
     if (pImpl->m_zHeld.count(pzHeader) != 0)
         return;
     if (pImpl->m_bDeferRelease)
@@ -389,21 +420,28 @@ void KxmHeaderManager::ReleaseHeader(KxmObjectHeader* pzHeader)
 
 void KxmHeaderManager::SetDeferHeaderRelease(bool bDefer)
 {
-    if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get())
+    if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get()) {
+        const auto zLock = pImpl->Lock();
         pImpl->m_bDeferRelease = bDefer;
+    }
 }
 
 bool KxmHeaderManager::IsDeferHeaderRelease()
 {
     HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
-    return pImpl != nullptr && pImpl->m_bDeferRelease;
+    if (pImpl == nullptr)
+        return false;
+    const auto zLock = pImpl->Lock();
+    return pImpl->m_bDeferRelease;
 }
 
 void KxmHeaderManager::FreeDeferredHeaders()
 {
     KXU_GUARD("KxmHeaderManager::FreeDeferredHeaders", [&] {
-        if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get())
+        if (HeaderManagerImpl* pImpl = HeaderManagerImpl::Get()) {
+            const auto zLock = pImpl->Lock();
             pImpl->FreeDeferred();
+        }
     });
 }
 
@@ -412,19 +450,50 @@ uint64_t KxmHeaderManager::GetUuidMapEntryCount(const uint8_t* acUuid)
     HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
     if (pImpl == nullptr || acUuid == nullptr)
         return 0;
+    const auto zLock = pImpl->Lock();
     return pImpl->m_zUuidMap.count(st_ToKey(acUuid));
 }
 
 bool KxmHeaderManager::IsHeldHeader(const KxmObjectHeader* pzHeader)
 {
     HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
-    return pImpl != nullptr && pImpl->m_zHeld.count(const_cast<KxmObjectHeader*>(pzHeader)) != 0;
+    if (pImpl == nullptr)
+        return false;
+    const auto zLock = pImpl->Lock();
+    return pImpl->m_zHeld.count(const_cast<KxmObjectHeader*>(pzHeader)) != 0;
 }
 
 uint64_t KxmHeaderManager::GetDeferredHeaderCount()
 {
     HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
-    return pImpl != nullptr ? pImpl->m_vDeferred.size() : 0;
+    if (pImpl == nullptr)
+        return 0;
+    const auto zLock = pImpl->Lock();
+    return pImpl->m_vDeferred.size();
+}
+
+void KxmHeaderManager::RefreshSessionForMoxInternalUse(KxmObjectHeader* pzHeader)
+{
+    HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
+    if (pImpl == nullptr || pzHeader == nullptr)
+        return;
+    const auto zLock = pImpl->Lock();
+    KxmModelSession* pSession = st_SessionOf(pzHeader);
+    const KxmObjectHeaderEx* pHeaderEx = pzHeader->GetHeaderEx();
+    if (pHeaderEx != nullptr && pHeaderEx->IsPersistIdValid()) {
+        auto zRange = pImpl->m_zUuidMap.equal_range(st_ToKey(pHeaderEx->GetPersistId()));
+        for (auto it = zRange.first; it != zRange.second; ++it) {
+            if (it->second.m_pHeader == pzHeader)
+                it->second.m_pSession = pSession;
+        }
+    }
+    // A representation's header also stands for its unloaded elements.
+    if (pImpl->m_nUnloadedEntries != 0) {
+        for (auto& rPair : pImpl->m_zUuidMap) {
+            if (rPair.second.m_ucState == STATE_UNLOADED && rPair.second.m_pHeader == pzHeader)
+                rPair.second.m_pSession = pSession;
+        }
+    }
 }
 
 void KxmHeaderManager::ForgetHeaderForMoxInternalUse(KxmObjectHeader* pzHeader)
@@ -432,6 +501,7 @@ void KxmHeaderManager::ForgetHeaderForMoxInternalUse(KxmObjectHeader* pzHeader)
     HeaderManagerImpl* pImpl = HeaderManagerImpl::Get();
     if (pImpl == nullptr)
         return;
+    const auto zLock = pImpl->Lock();
     if (pImpl->m_nUnloadedEntries != 0) {
         for (auto it = pImpl->m_zUuidMap.begin(); it != pImpl->m_zUuidMap.end();) {
             if (it->second.m_ucState == STATE_UNLOADED && it->second.m_pHeader == pzHeader) {

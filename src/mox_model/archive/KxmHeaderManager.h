@@ -1,6 +1,11 @@
 // Process-wide owner of two things around object headers: the map from
 // persistent ids to extended headers, and the release of headers whose
 // objects have died (kept while undo mementos hold them, or deferred).
+// Every operation runs under one lock, so that sessions on separate threads
+// can share it. A search for one session touches only that session's
+// objects; a search over all sessions (a null session) reads the objects of
+// every session and must not run while other threads edit theirs. The
+// deferred release is one process-wide switch.
 #ifndef KXM_HEADER_MANAGER_H
 #define KXM_HEADER_MANAGER_H
 
@@ -52,6 +57,9 @@ public:
 
     // Called by KxmObjectHeader::Delete.
     static void ForgetHeaderForMoxInternalUse(KxmObjectHeader* pzHeader);
+    // The header's object moved to another session (another object family):
+    // its entries follow.
+    static void RefreshSessionForMoxInternalUse(KxmObjectHeader* pzHeader);
 };
 
 } // namespace mox

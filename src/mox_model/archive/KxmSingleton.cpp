@@ -28,6 +28,18 @@ KxmCriticalSection& CriticalSection()
     return s_criticalSection;
 }
 
+// Guards the instance pointer together with the last release, so that a
+// thread asking for the instance never takes up one that another thread is
+// deleting, and two threads never make one each. Taken in either mode: it
+// costs little and the first sessions of separate threads may start before
+// anyone switched the multi-thread mode on. Never destroyed, as references
+// may still be released while the process exits.
+std::mutex& InstanceMutex()
+{
+    static std::mutex* const s_pMutex = new std::mutex;
+    return *s_pMutex;
+}
+
 KxmSingleton* s_pInstance = nullptr;
 std::atomic<bool> s_bMultiThread{false};
 
@@ -77,6 +89,7 @@ KxmSingleton::~KxmSingleton()
 KxmSingletonPtr KxmSingleton::GetInstance()
 {
     return KXU_GUARD("KxmSingleton::GetInstance", [&] {
+        std::lock_guard<std::mutex> zLock(InstanceMutex());
         if (s_pInstance == nullptr) {
             s_pInstance = new KxmSingleton;
         }
@@ -111,12 +124,17 @@ void KxmSingleton::AddRef()
 
 void KxmSingleton::Release()
 {
-    if (m_iRefCount.fetch_sub(1) == 1) {
+    {
+        std::lock_guard<std::mutex> zLock(InstanceMutex());
+        if (m_iRefCount.fetch_sub(1) != 1) {
+            return;
+        }
         if (s_pInstance == this) {
             s_pInstance = nullptr;
         }
-        delete this;
     }
+    // Unreachable now: nobody can take a new reference to it.
+    delete this;
 }
 
 int32_t KxmSingleton::PrepareMeaningCodeForMoxInternalUse(int32_t eCategory, const KxuString& strKey)

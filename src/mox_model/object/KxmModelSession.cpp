@@ -17,6 +17,7 @@
 #include "mox_utility/file/KxuFile.h"
 #include "mox_utility/file/KxuTemporaryDirectory.h"
 
+#include <mutex>
 #include <set>
 
 namespace mox {
@@ -26,11 +27,32 @@ namespace {
 // Undo steps a session keeps.
 const int32_t SESSION_UNDO_DEPTH = 8;
 
-// Sessions are made and destroyed by one thread at a time, so the set takes no lock.
-std::set<KxmModelSession*>& LiveSessions()
+// Sessions may be made and destroyed on separate threads: the set is only
+// touched under its lock. Neither is destroyed, as sessions held by static
+// objects still go while the process exits.
+struct LiveSessionSet {
+    std::mutex m_zMutex;
+    std::set<KxmModelSession*> m_setSession;
+};
+
+LiveSessionSet& LiveSessions()
 {
-    static std::set<KxmModelSession*> s_setSession;
-    return s_setSession;
+    static LiveSessionSet* const s_pSet = new LiveSessionSet;
+    return *s_pSet;
+}
+
+void st_AddLiveSession(KxmModelSession* pSession)
+{
+    LiveSessionSet& zSet = LiveSessions();
+    std::lock_guard<std::mutex> zLock(zSet.m_zMutex);
+    zSet.m_setSession.insert(pSession);
+}
+
+void st_RemoveLiveSession(KxmModelSession* pSession)
+{
+    LiveSessionSet& zSet = LiveSessions();
+    std::lock_guard<std::mutex> zLock(zSet.m_zMutex);
+    zSet.m_setSession.erase(pSession);
 }
 
 struct BuiltinKey {
@@ -77,12 +99,12 @@ KxmModelSession::KxmModelSession()
     m_zModelEventDispatcher.AddListener(m_pUndoManager);
     m_zAttachedFileMap.SetFileStorage(KxmFileStoragePtr(new KxmMemFileController));
     m_vecMeaningCode.assign(BUILTIN_MEANING_CODE_COUNT, 0);
-    LiveSessions().insert(this);
+    st_AddLiveSession(this);
 }
 
 KxmModelSession::~KxmModelSession()
 {
-    LiveSessions().erase(this);
+    st_RemoveLiveSession(this);
     if (m_pUndoManager != nullptr) {
         m_zModelEventDispatcher.RemoveListener(m_pUndoManager);
         KxmUndoManager* pUndoManager = m_pUndoManager;
@@ -533,13 +555,16 @@ void KxmModelSession::SetPersistIdDuplicationCheckFlags(int32_t iFlags)
 
 std::vector<KxmModelSession*> KxmModelSession::CollectLiveSessions()
 {
-    const std::set<KxmModelSession*>& setSession = LiveSessions();
-    return std::vector<KxmModelSession*>(setSession.begin(), setSession.end());
+    LiveSessionSet& zSet = LiveSessions();
+    std::lock_guard<std::mutex> zLock(zSet.m_zMutex);
+    return std::vector<KxmModelSession*>(zSet.m_setSession.begin(), zSet.m_setSession.end());
 }
 
 bool KxmModelSession::IsLiveSession(const KxmModelSession* pSession)
 {
-    return LiveSessions().count(const_cast<KxmModelSession*>(pSession)) != 0;
+    LiveSessionSet& zSet = LiveSessions();
+    std::lock_guard<std::mutex> zLock(zSet.m_zMutex);
+    return zSet.m_setSession.count(const_cast<KxmModelSession*>(pSession)) != 0;
 }
 
 } // namespace mox

@@ -1,5 +1,6 @@
 #include "mox_model/object/KxmObject.h"
 
+#include "mox_model/archive/KxmHeaderManager.h"
 #include "mox_model/archive/KxmUndoEvent.h"
 #include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogPersistId.h"
@@ -195,6 +196,15 @@ void KxmObject::DeleteThisWithoutThrowEvent()
 KxuRefCountPtr<KxmModelSession> KxmObject::GetModelSession() const
 {
     return KxuRefCountPtr<KxmModelSession>(GetModelSessionPointer());
+}
+
+void KxmObject::SetObjectFamilyForMoxInternalUse(KxmObjectFamily* pFamily)
+{
+    if (pFamily == m_pObjectFamily)
+        return;
+    m_pObjectFamily = pFamily;
+    if (m_pHeader != nullptr && m_pHeader->IsExtended())
+        KxmHeaderManager::RefreshSessionForMoxInternalUse(m_pHeader);
 }
 
 KxmModelSession* KxmObject::GetModelSessionPointer() const

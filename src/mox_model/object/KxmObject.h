@@ -100,7 +100,8 @@ class KxmObject : public KxmObjectBase {
     bool IsChanged() const { return m_bChanged; }
     KxmObjectHeader* GetObjectHeader() const { return m_pHeader; }
     KxmObjectFamily* GetObjectFamily() const { return m_pObjectFamily; }
-    void SetObjectFamilyForMoxInternalUse(KxmObjectFamily* pFamily) { m_pObjectFamily = pFamily; }
+    // The header manager's entries of the object follow it to the family's session.
+    void SetObjectFamilyForMoxInternalUse(KxmObjectFamily* pFamily);
 
     // Persistent ids; empty when ids are disabled or the class has none.
     std::string GetPersistId() const;

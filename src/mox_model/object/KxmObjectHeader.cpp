@@ -1,90 +1,38 @@
 #include "mox_model/object/KxmObjectHeader.h"
 
 #include "mox_model/archive/KxmHeaderManager.h"
-#include "mox_model/archive/MogEnvInteger.h"
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmObject.h"
 #include "mox_utility/base/KxuGuard.h"
 
-#include <cstdlib>
+#include <atomic>
 #include <cstring>
-#include <ctime>
-#include <map>
-#include <mutex>
 
 namespace mox {
 
 namespace {
 
-// Memory-consumption test mode: every header drags an unused block along,
-// to simulate memory pressure. It changes no results.
-class MemoryConsumer {
-public:
-    static MemoryConsumer& Get()
-    {
-        static MemoryConsumer s_zConsumer;
-        return s_zConsumer;
-    }
+// Null unless a test aid follows the headers.
+std::atomic<const KxmObjectHeaderHook*> s_pHook{nullptr};
 
-    void OnCreate(const KxmObjectHeader* pHeader)
-    {
-        if (!m_bOn)
-            return;
-        std::lock_guard<std::mutex> zLock(m_zMutex);
-        uint64_t nSize = 0;
-        if ((m_nTotal & ~uint64_t(0xFFFF)) <= 0x17FFE0000ull) {
-            for (int i = 0; i < 4; ++i)
-                nSize += static_cast<uint64_t>(st_Rand()) * 32767u;
-        } else {
-            nSize = static_cast<uint64_t>(st_Rand());
-        }
-        void* pBlock = std::malloc(nSize);
-        if (pBlock == nullptr)
-            nSize = 0;
-        m_nTotal += nSize;
-        m_zBlocks[pHeader] = Block{pBlock, nSize};
-    }
-
-    void OnDelete(const KxmObjectHeader* pHeader)
-    {
-        if (!m_bOn)
-            return;
-        std::lock_guard<std::mutex> zLock(m_zMutex);
-        auto it = m_zBlocks.find(pHeader);
-        if (it == m_zBlocks.end())
-            return;
-        std::free(it->second.m_pBlock);
-        m_nTotal -= it->second.m_nSize;
-        m_zBlocks.erase(it);
-    }
-
-private:
-    struct Block {
-        void* m_pBlock;
-        uint64_t m_nSize;
-    };
-
-    MemoryConsumer()
-    {
-        std::srand(static_cast<unsigned>(std::time(nullptr)));
-        m_bOn = MogReadEnvInteger("QRV_MEMORY_CONSUME_MODE") > 0;
-    }
-
-    // The sizes were made for a rand() of 15 bits; glibc's has 31.
-    static int st_Rand() { return std::rand() & 0x7FFF; }
-
-    bool m_bOn = false;
-    std::mutex m_zMutex;
-    uint64_t m_nTotal = 0;
-    std::map<const KxmObjectHeader*, Block> m_zBlocks;
-};
+void st_OnDelete(const KxmObjectHeader* pHeader)
+{
+    if (const KxmObjectHeaderHook* pHook = s_pHook.load(std::memory_order_acquire))
+        pHook->pfnOnDelete(pHeader);
+}
 
 } // namespace
+
+void KxmObjectHeader::SetHookForMoxInternalUse(const KxmObjectHeaderHook* pHook)
+{
+    s_pHook.store(pHook);
+}
 
 KxmObjectHeader::KxmObjectHeader(KxmObject* pObject)
     : m_ucTypeCode(NO_TYPE_CODE), m_ucFlags(0), m_pObject(pObject), m_uCount(0)
 {
-    MemoryConsumer::Get().OnCreate(this);
+    if (const KxmObjectHeaderHook* pHook = s_pHook.load(std::memory_order_acquire))
+        pHook->pfnOnCreate(this);
     pObject->m_pHeader = this;
     m_ucTypeCode = pObject->GetObjectTypeCode();
 }
@@ -130,11 +78,11 @@ void KxmObjectHeader::Delete(KxmObjectHeader* pHeader)
         if (pHeaderEx->IsPersistIdValid()) {
             KXU_GUARD_CLEAR("KxmObjectHeader::Delete", "", [&] { KxmHeaderManager::RemoveFromUuidMap(pHeaderEx); });
         }
-        MemoryConsumer::Get().OnDelete(pHeader);
+        st_OnDelete(pHeader);
         delete pHeaderEx;
         return;
     }
-    MemoryConsumer::Get().OnDelete(pHeader);
+    st_OnDelete(pHeader);
     delete pHeader;
 }
 
@@ -229,6 +177,9 @@ void KxmObjectHeader::AttachObjectForMoxInternalUse(KxmObject* pObject)
     m_pObject = pObject;
     pObject->m_pHeader = this;
     RefreshTypeCode();
+    // The new object may belong to another session than the old one did.
+    if (IsExtended())
+        KxmHeaderManager::RefreshSessionForMoxInternalUse(this);
 }
 
 void KxmObjectHeader::RefreshTypeCode()

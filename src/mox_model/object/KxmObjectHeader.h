@@ -11,7 +11,15 @@ namespace mox {
 
 class KxmModelSession;
 class KxmObject;
+class KxmObjectHeader;
 class KxmObjectHeaderEx;
+
+// Lets a test aid follow every header from its construction to its freeing;
+// the library itself installs none.
+struct KxmObjectHeaderHook {
+    void (*pfnOnCreate)(const KxmObjectHeader* pHeader);
+    void (*pfnOnDelete)(const KxmObjectHeader* pHeader);
+};
 
 class KxmObjectHeader {
 public:
@@ -25,6 +33,9 @@ public:
     static KxmObjectHeader* Create(KxmObject* pObject, bool bKeepNilId);
     // Frees a header (the header manager's release).
     static void Delete(KxmObjectHeader* pHeader);
+    // Installed during static initialisation, before any header is made;
+    // null removes the hook.
+    static void SetHookForMoxInternalUse(const KxmObjectHeaderHook* pHook);
 
     KxmObjectHeader(const KxmObjectHeader&) = delete;
     KxmObjectHeader& operator=(const KxmObjectHeader&) = delete;

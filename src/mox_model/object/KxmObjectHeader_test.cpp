@@ -1,6 +1,7 @@
 #include "mox_model/object/KxmObjectHeader.h"
 
 #include "mox_model/archive/KxmHeaderManager.h"
+#include "mox_model/object/KxmMemoryConsumeTestAid.h"
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_model/object/KxmTestErrorStack.h"
@@ -257,13 +258,19 @@ TEST_F(KxmObjectHeaderTest, MemoryConsumeModeChildCheck)
 {
     if (std::getenv("QRV_H5_MEMORY_CHILD") == nullptr)
         GTEST_SKIP() << "runs in a child process";
+    const char* acMode = std::getenv("QRV_MEMORY_CONSUME_MODE");
+    const bool bOn = acMode != nullptr && std::atoi(acMode) > 0;
     // Headers come and go with their blocks; counts and deletion are as usual.
+    const uint64_t nBlocksBefore = QrvMemoryConsumeBlockCount();
     std::vector<KxmSmartPtr<TstHdrNode>> vzNodes;
     for (int i = 0; i < 4; ++i)
         vzNodes.emplace_back(new TstHdrNode);
+    EXPECT_EQ(bOn, QrvIsMemoryConsumeModeOn());
+    EXPECT_EQ(nBlocksBefore + (bOn ? 4u : 0u), QrvMemoryConsumeBlockCount());
     for (const auto& pz : vzNodes)
         EXPECT_EQ(2u, pz.GetObjectHeader()->GetCount());
     vzNodes.clear();
+    EXPECT_EQ(nBlocksBefore, QrvMemoryConsumeBlockCount());
     EXPECT_EQ(8u, s_vLog.size());
 }
 

@@ -18,6 +18,8 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include <memory>
+#include <unordered_set>
+#include <vector>
 
 namespace mox {
 
@@ -452,6 +454,44 @@ void KxmOccurrence::CheckChildOccInst(const KxmSmartPtr<KxmOccInst>& pChild) con
     KXU_ASSERT(!pChild.IsNull());
     KXU_ASSERT(pChild->GetOwnerOccTree() == GetOwnerOccTree());
     KXU_ASSERT(!pChild->GetChildOccurrence().IsNull());
+    KXU_ASSERT(!IsShownBelow(pChild->GetChildOccurrence().Get()));
+}
+
+// The occurrences that pOcc expands to are its own children and everything
+// its base expands to (an omitted or built list mirrors the base). Walking
+// both kinds of link without building anything, this occurrence is reached
+// exactly when hanging pOcc below it would make the structure contain
+// itself, so that lazy building and the recursive queries never end.
+bool KxmOccurrence::IsShownBelow(const KxmOccurrence* pOcc) const
+{
+    if (pOcc == this)
+        return true;
+    // Only a parent instance or a derived occurrence leads here: a new
+    // occurrence taking its first base is answered without a walk.
+    if (!m_zParentOccInstRUH.IsPaired() && m_zDerivedList.IsEmpty())
+        return false;
+    std::unordered_set<const KxmOccurrence*> setSeen;
+    std::vector<const KxmOccurrence*> vecOpen;
+    if (pOcc != nullptr)
+        vecOpen.push_back(pOcc);
+    while (!vecOpen.empty()) {
+        const KxmOccurrence* pCurrent = vecOpen.back();
+        vecOpen.pop_back();
+        if (pCurrent == this)
+            return true;
+        if (!setSeen.insert(pCurrent).second)
+            continue;
+        if (const KxmOccurrence* pBase = st_RawBase(pCurrent))
+            vecOpen.push_back(pBase);
+        for (auto it = pCurrent->m_zChildList.Begin(); it != pCurrent->m_zChildList.End(); ++it) {
+            const KxmOccInst* pInst = it.GetRawObject();
+            const KxmOccurrence::ChildOccurrenceRUH& zChild =
+                const_cast<KxmOccInst*>(pInst)->GetChildOccurrenceRUHForMoxInternalUse();
+            if (const KxmOccurrence::ParentOccInstRUH* pPair = zChild.GetPairRUH())
+                vecOpen.push_back(pPair->GetOwner());
+        }
+    }
+    return false;
 }
 
 void KxmOccurrence::AttachChildOccInst(const KxmSmartPtr<KxmOccInst>& pzChild)
@@ -526,6 +566,8 @@ KxmSmartPtr<KxmOccInst> KxmOccurrence::AttachChildOccFromChildBase(const KxmSmar
 {
     return KXU_GUARD("KxmOccurrence::AttachChildOccFromChildBase", [&] {
         KXU_ASSERT(!pzChildBaseOcc.IsNull());
+        // Refused before anything is made, so that the model stays as it was.
+        KXU_ASSERT(!IsShownBelow(pzChildBaseOcc.Get()));
         KxmSmartPtr<KxmOccTreeScope> pzScope = RequireOccTreeScope();
         KxmSmartPtr<KxmOccInst> pzInst = pzScope->CreateOccInst(KxmSmartPtr<KxmOccInst>());
         KxmSmartPtr<KxmOccurrence> pzChild = pzScope->CreateOccurrence(pzChildBaseOcc);
@@ -661,6 +703,8 @@ void KxmOccurrence::SetBaseOccurrenceForVuqInternalUse(const KxmSmartPtr<KxmOccu
 {
     KXU_GUARD("KxmOccurrence::SetBaseOccurrenceForVuqInternalUse", [&] {
         KXU_ASSERT(!pzNewBase.IsNull());
+        // A base that expands to this occurrence would mirror it into itself.
+        KXU_ASSERT(!IsShownBelow(pzNewBase.Get()));
         LinkBase(pzNewBase.Get());
         // Instances held nowhere else go with the list's reference.
         m_zChildList.RemoveAll(true);
@@ -694,6 +738,8 @@ void KxmOccurrence::ReplaceBaseOccurrenceAfterMap(KxmElementMap* pmapOcc)
         // base and later fail to build its children: refuse before changing.
         KxmSmartPtr<KxmOccurrence> pzNewBase = pmapOcc->FindOccurrence(GetBaseOccurrence());
         KXU_ASSERT(!pzNewBase.IsNull());
+        // A base that expands to this occurrence would mirror it into itself.
+        KXU_ASSERT(!IsShownBelow(pzNewBase.Get()));
         LinkBase(pzNewBase.Get());
         if (IsChildOccInstListOmitted())
             return;

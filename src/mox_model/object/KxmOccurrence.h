@@ -183,7 +183,12 @@ private:
     KxmSmartPtr<KxmOccTreeScope> GetOwnerOccTreeScope() const;
     // The scope of the owner tree; throws when there is none.
     KxmSmartPtr<KxmOccTreeScope> RequireOccTreeScope() const;
+    // Same tree, with a child occurrence that does not lead back here.
     void CheckChildOccInst(const KxmSmartPtr<KxmOccInst>& pzChild) const;
+    // True when pOcc is this occurrence or expands to it through its own
+    // children or its base chain: hanging pOcc below this one would close a
+    // cycle. Builds nothing.
+    bool IsShownBelow(const KxmOccurrence* pOcc) const;
     // Moves hook 5 into the derived list of pzNewBase.
     void LinkBase(KxmOccurrence* pNewBase);
     // The representation without configuring; announces the change.

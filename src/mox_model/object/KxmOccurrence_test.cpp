@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,114 @@ TEST_F(KxmOccurrenceTest, AFailedAttachLeavesNoNewInstanceOrOccurrence)
     EXPECT_EQ(nOcc, pzScope->GetOccurrenceList().GetSize());
     EXPECT_EQ(nInst, pzScope->GetOccInstList().GetSize());
     EXPECT_TRUE(Children(pzOcc).empty());
+}
+
+// Showing a tree inside a tree that it shows itself would make the structure
+// contain itself: lazy building and the recursive queries would never end.
+TEST_F(KxmOccurrenceTest, AttachingRefusesWhatWouldCloseACycle)
+{
+    KxmOccurrencePtr pzX = ShowAssemblyInTop(); // TT shows TA, TA shows TP
+    pzX->GetChildOccInstList();
+    KxmOccurrencePtr pzXChild = Children(pzX)[0]->GetChildOccurrence(); // TP below TA below TT
+    // TB shows TT: TA is then shown below TB too.
+    KxmOccTreePtr pzTB = MakeTreeIn(MakeComponent(3));
+    pzTB->GetRootOccurrence()->AddChildOccurrenceFromOccTree(m_pzTT);
+
+    // TN pairs with TA position by position (two children), its second one
+    // showing TT.
+    KxmOccTreePtr pzTN = MakeTreeIn(MakeComponent(3));
+    pzTN->GetRootOccurrence()->AddChildOccurrenceFromOccTree(m_pzTP);
+    pzTN->GetRootOccurrence()->AddChildOccurrenceFromOccTree(m_pzTT);
+    // An instance of TA whose child is derived from TT's root.
+    KxmOccTreeScopePtr pzScopeA = m_pzTA->GetOccTreeScope();
+    KxmOccInstPtr pzLoose = pzScopeA->CreateOccInst(KxmOccInstPtr());
+    pzScopeA->CreateOccurrence(m_pzRT)->AttachParentOccInst(pzLoose);
+
+    const char* const acCheck = "!IsShownBelow(pzChildBaseOcc.Get())";
+    struct Case {
+        const char* acName;
+        std::function<void()> fnAttach;
+        const char* acOperation;
+        const char* acCheck;
+    };
+    const Case aCase[] = {
+        {"TA in TT after TT in TA", [&] { m_pzRA->AddChildOccurrenceFromOccTree(m_pzTT); },
+         "KxmOccurrence::AddChildOccurrenceFromOccTree", acCheck},
+        {"TA in TP, which TA shows", [&] { m_pzRP->AddChildOccurrenceFromOccTree(m_pzTA); },
+         "KxmOccurrence::AttachChildOccFromChildBase", acCheck},
+        {"three trees: TB in TA", [&] { m_pzRA->AddChildOccurrenceFromOccTree(pzTB); },
+         "KxmOccurrence::AddChildOccurrenceFromOccTree", acCheck},
+        {"a derived occurrence below itself", [&] { pzX->AttachChildOccFromChildBase(m_pzRT); },
+         "KxmOccurrence::AttachChildOccFromChildBase", acCheck},
+        {"deep below, the tree's own root", [&] { pzXChild->AttachChildOccFromChildBase(m_pzRT); },
+         "KxmOccurrence::AttachChildOccFromChildBase", acCheck},
+        {"an instance made beforehand", [&] { m_pzRA->AttachChildOccInst(pzLoose); },
+         "KxmOccurrence::AttachChildOccInst", "!IsShownBelow(pChild->GetChildOccurrence().Get())"},
+        {"the same for readers", [&] { m_pzRA->AttachChildOccInstWithoutConfigure(pzLoose); },
+         "KxmOccurrence::AttachChildOccInst", "!IsShownBelow(pChild->GetChildOccurrence().Get())"},
+        {"a base that shows the occurrence", [&] { pzX->SetBaseOccurrenceForVuqInternalUse(m_pzRT); },
+         "KxmOccurrence::SetBaseOccurrenceForVuqInternalUse", "!IsShownBelow(pzNewBase.Get())"},
+        {"an occurrence as its own base", [&] { pzX->SetBaseOccurrenceForVuqInternalUse(pzX); },
+         "KxmOccurrence::SetBaseOccurrenceForVuqInternalUse", "!IsShownBelow(pzNewBase.Get())"},
+        {"re-based onto a tree that shows it", [&] { pzX->ReplaceBaseOccurrence(pzTN, nullptr); },
+         "KxmOccurrence::ReplaceBaseOccurrenceAfterMap", "!IsShownBelow(pzNewBase.Get())"},
+    };
+    const KxmOccTreePtr apzTree[] = {m_pzTP, m_pzTA, m_pzTT, pzTB};
+    for (const Case& c : aCase) {
+        std::vector<uint64_t> vecBefore;
+        for (const KxmOccTreePtr& pzTree : apzTree) {
+            vecBefore.push_back(pzTree->GetOccTreeScope()->GetOccurrenceList().GetSize());
+            vecBefore.push_back(pzTree->GetOccTreeScope()->GetOccInstList().GetSize());
+        }
+        const std::vector<KxmOccInstPtr> vecRA = Children(m_pzRA);
+        const std::vector<KxmOccInstPtr> vecRP = Children(m_pzRP);
+        const std::vector<KxmOccInstPtr> vecX = Children(pzX);
+        const std::vector<KxmOccInstPtr> vecXChild = Children(pzXChild);
+        const bool bXConfigured = pzX->IsConfigured();
+        const bool bXChildConfigured = pzXChild->IsConfigured();
+
+        ASSERT_TRUE(FailsWith(c.fnAttach, c.acOperation, c.acCheck)) << c.acName;
+
+        // Refused before anything changed.
+        std::vector<uint64_t> vecAfter;
+        for (const KxmOccTreePtr& pzTree : apzTree) {
+            vecAfter.push_back(pzTree->GetOccTreeScope()->GetOccurrenceList().GetSize());
+            vecAfter.push_back(pzTree->GetOccTreeScope()->GetOccInstList().GetSize());
+        }
+        EXPECT_EQ(vecBefore, vecAfter) << c.acName;
+        EXPECT_EQ(vecRA, Children(m_pzRA)) << c.acName;
+        EXPECT_EQ(vecRP, Children(m_pzRP)) << c.acName;
+        EXPECT_EQ(vecX, Children(pzX)) << c.acName;
+        EXPECT_EQ(vecXChild, Children(pzXChild)) << c.acName;
+        EXPECT_EQ(bXConfigured, pzX->IsConfigured()) << c.acName;
+        EXPECT_EQ(bXChildConfigured, pzXChild->IsConfigured()) << c.acName;
+        EXPECT_EQ(m_pzRA, pzX->GetBaseOccurrence()) << c.acName;
+    }
+    EXPECT_TRUE(pzLoose->GetParentOccurrence().IsNull());
+
+    // The recursive queries still end.
+    EXPECT_FALSE(m_pzRA->IsIndependent(pzTB->GetRootOccurrence()));
+    EXPECT_TRUE(pzTB->GetRootOccurrence()->IsIndependent(m_pzRA));
+    EXPECT_FALSE(m_pzRP->IsIndependent(m_pzRT));
+}
+
+// Sharing without a cycle stays allowed: a tree shown twice, in two trees,
+// or once more below an occurrence that already mirrors it.
+TEST_F(KxmOccurrenceTest, AttachingAllowsSharingWithoutACycle)
+{
+    KxmOccurrencePtr pzX = ShowAssemblyInTop();
+    EXPECT_FALSE(m_pzRT->AddChildOccurrenceFromOccTree(m_pzTP).IsNull());
+    EXPECT_FALSE(m_pzRT->AddChildOccurrenceFromOccTree(m_pzTA).IsNull());
+    EXPECT_FALSE(pzX->AddChildOccurrenceFromOccTree(m_pzTP).IsNull());
+    pzX->GetChildOccInstList();
+    KxmOccurrencePtr pzXChild = Children(pzX)[0]->GetChildOccurrence();
+    EXPECT_FALSE(pzXChild->AddChildOccurrenceFromOccTree(m_pzTP).IsNull());
+    EXPECT_EQ(3u, pzX->GetChildOccInstList().GetSize());
+    EXPECT_EQ(3u, m_pzRT->GetChildOccInstList().GetSize());
+    // Another base that leads nowhere near the occurrence.
+    KxmOccTreePtr pzTA3 = MakeAssembly(3);
+    pzX->SetBaseOccurrenceForVuqInternalUse(pzTA3->GetRootOccurrence());
+    EXPECT_EQ(pzTA3->GetRootOccurrence(), pzX->GetBaseOccurrence());
 }
 
 TEST_F(KxmOccurrenceTest, TheModelComponentRecordsWhichInstanceShowsATree)

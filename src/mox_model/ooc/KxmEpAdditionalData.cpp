@@ -499,7 +499,12 @@ KxmArchive& operator<<(KxmArchive& ar, const KxmEpAdditionalData& zData)
 // changes only when the whole form has been read.
 KxmArchive& operator>>(KxmArchive& ar, KxmEpAdditionalData& zData)
 {
-    const uint32_t nElement = static_cast<uint32_t>(ar.ReadCompactSize());
+    // Read whole: cutting a wide count to 32 bits could make it match the
+    // rows that follow.
+    const uint64_t nWideElement = ar.ReadCompactSize();
+    if (nWideElement > UINT32_MAX)
+        ThrowDamaged();
+    const uint32_t nElement = static_cast<uint32_t>(nWideElement);
     const uint64_t nColumn = ar.ReadCompactSize();
     // Each column takes at least one byte for each of its four items.
     ar.CheckRemaining(nColumn, 4);

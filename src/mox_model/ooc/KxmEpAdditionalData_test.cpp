@@ -36,6 +36,23 @@ test::Bytes StoreTable(const KxmEpAdditionalData& z)
     return test::Store(true, [&](KxmArchive& ar) { ar << z; });
 }
 
+// One typed column of five rows under the element count 2^32 + 5, whose
+// low 32 bits alone would match the rows.
+test::Bytes WideElementCount()
+{
+    return test::Store(true, [&](KxmArchive& ar) {
+        ar.WriteCompactSize((uint64_t(1) << 32) + 5);
+        ar.WriteCompactSize(1);
+        ar.WriteCompactUInt32(1);
+        ar.WriteCompactUInt32(4);
+        const std::vector<uint8_t> vFlags(5, 1), vValues(20, 7);
+        ar.WriteCompactSize(vFlags.size());
+        ar.Write(vFlags.data(), vFlags.size());
+        ar.WriteCompactSize(vValues.size());
+        ar.Write(vValues.data(), vValues.size());
+    });
+}
+
 } // namespace
 
 TEST(KxmEpAdditionalDataTest, ValueSizesOfTheTypeCodes)
@@ -241,6 +258,7 @@ TEST(KxmEpAdditionalDataTest, DamagedFormsAreRefusedAndLeaveTheTable)
         {"flags shorter than the element count", {0x03, 0x01, 0x03, 0x04, 0x01, 0x00, 0x04, 0, 0, 0, 0}},
         {"free slot with data", {0x02, 0x01, 0x00, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x01, 0x00, 0x00}},
         {"cut short", {0x02, 0x03, 0x01, 0x04}},
+        {"element count beyond 32 bits", WideElementCount()},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acWhat);

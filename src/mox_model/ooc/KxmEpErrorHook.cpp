@@ -4,6 +4,13 @@ namespace mox {
 
 KxmEpErrorHookFunc KxmEpErrorHook = nullptr;
 
+KxmEpErrorHookFunc KxmEpSetErrorHook(KxmEpErrorHookFunc pfnHook)
+{
+    const KxmEpErrorHookFunc pfnOld = KxmEpErrorHook;
+    KxmEpErrorHook = pfnHook;
+    return pfnOld;
+}
+
 void MogCallEpErrorHook()
 {
     if (KxmEpErrorHook != nullptr)

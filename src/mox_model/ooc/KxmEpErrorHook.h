@@ -10,6 +10,10 @@ typedef void (*KxmEpErrorHookFunc)();
 
 extern KxmEpErrorHookFunc KxmEpErrorHook;
 
+// Installs the hook (null removes it); the previous one, so that a caller
+// can put it back.
+KxmEpErrorHookFunc KxmEpSetErrorHook(KxmEpErrorHookFunc pfnHook);
+
 // Calls the hook when one is set.
 void MogCallEpErrorHook();
 

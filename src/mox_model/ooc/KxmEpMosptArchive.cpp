@@ -10,6 +10,7 @@
 #include "mox_model/ooc/KxmEpMosptArchiveIo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 
@@ -107,6 +108,16 @@ bool ReadFlag(KxmArchive& ar)
     if (n > 1)
         MogEpThrowBadRecord(ar);
     return n != 0;
+}
+
+// A node index, written sign-extended to 64 bits: read whole, so that a
+// value beyond 32 bits is refused rather than cut to another index.
+int32_t ReadNodeIndex(KxmArchive& ar)
+{
+    const int64_t i = static_cast<int64_t>(ar.ReadCompactSize());
+    if (i < INT32_MIN || i > INT32_MAX)
+        MogEpThrowBadRecord(ar);
+    return static_cast<int32_t>(i);
 }
 
 void ActivateOrThrow(KxmArchive& ar, KxmEpOutOfCoreData& z)
@@ -233,8 +244,8 @@ KxmArchive& operator>>(KxmArchive& ar, KxmEpMosptNode& zNode)
     zNode.m_fHalfSize = MogEpReadFloat(ar);
     zNode.m_fRadius = MogEpReadFloat(ar);
     zNode.m_fGrownRadius = zNode.m_fRadius;
-    zNode.m_iParent = static_cast<int32_t>(static_cast<uint32_t>(ar.ReadCompactSize()));
-    zNode.m_iFirstChild = static_cast<int32_t>(static_cast<uint32_t>(ar.ReadCompactSize()));
+    zNode.m_iParent = ReadNodeIndex(ar);
+    zNode.m_iFirstChild = ReadNodeIndex(ar);
     const bool bOwn = ReadFlag(ar);
     std::vector<float> vfCoords, vfNormals;
     std::vector<unsigned char> vbyColours;

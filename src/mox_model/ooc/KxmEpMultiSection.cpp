@@ -94,13 +94,14 @@ KxmEpSectionChangeHookFunc KxmEpMultiSection::GetSectionChangeHook()
 
 bool KxmEpMultiSection::Initialise(int32_t nDepth, bool bSmallIds)
 {
-    if (m_bValid || nDepth < 0 || nDepth > MAX_DEPTH)
+    const int32_t nSectionBits = bSmallIds ? 16 : 48;
+    // Refused before anything is stored: the walks trust the depth and the
+    // leaf count to match the section table.
+    if (m_bValid || nDepth < 0 || nDepth > MAX_DEPTH || nSectionBits < nDepth)
         return MogEpFail();
     m_nLevel = nDepth;
-    m_nSectionBits = bSmallIds ? 16 : 48;
+    m_nSectionBits = nSectionBits;
     m_nPrimarySection = int64_t(1) << nDepth;
-    if (m_nSectionBits < nDepth)
-        return MogEpFail();
     m_iSectionMask = (int64_t(1) << m_nSectionBits) - 1;
     DeleteSections();
     m_nSplitSection = 0;

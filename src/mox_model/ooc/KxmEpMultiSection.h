@@ -94,7 +94,8 @@ public:
     static KxmEpSectionChangeHookFunc GetSectionChangeHook();
 
     // Only while not built: 2^depth new owned leaf sections, ids of 16
-    // (smallIds) or 48 bits, invalid node boxes, unset split axes.
+    // (smallIds) or 48 bits, invalid node boxes, unset split axes. A refused
+    // call (built, or more depth than id bits) changes nothing.
     bool Initialise(int32_t nDepth, bool bSmallIds);
 
     KXM_EP_HOT int64_t GetSectionCount() const { return static_cast<int64_t>(m_vpzSection.size()); }

@@ -75,13 +75,24 @@ TEST(KxmEpMultiSectionTest, ConstructionAndInitialisation)
     EXPECT_EQ(8, m.GetSectionCount());
     EXPECT_EQ((int64_t(1) << 48) - 1, m.m_iSectionMask);
     EXPECT_EQ(8u, m.m_vNodeBox.size());
-    // More depth than id bits: the numbers are stored, the sections stay.
+    // More depth than id bits is refused before anything is stored, so the
+    // tree walks still match the section table.
     KxmEpSection* pzFirst = m.GetSection(0);
+    const int nBefore = zHook.Calls();
     EXPECT_FALSE(m.Initialise(17, true));
-    EXPECT_EQ(17, m.GetDepth());
-    EXPECT_EQ(int64_t(1) << 17, m.GetLeafCount());
+    EXPECT_EQ(nBefore + 1, zHook.Calls());
+    EXPECT_EQ(3, m.GetDepth());
+    EXPECT_EQ(8, m.GetLeafCount());
+    EXPECT_EQ(48, m.m_nSectionBits);
+    EXPECT_EQ((int64_t(1) << 48) - 1, m.m_iSectionMask);
     EXPECT_EQ(pzFirst, m.GetSection(0));
     EXPECT_EQ(8, m.GetSectionCount());
+    EXPECT_EQ(0, m.CountVertices(m.GetRootNode()));
+    std::vector<KxmEpTreeNode> vLeaf;
+    EXPECT_EQ(8, m.ListLeafNodes(vLeaf));
+    float afBox[6];
+    EXPECT_TRUE(m.GetNodeBox(m.GetRootNode(), afBox));
+    EXPECT_EQ(nBefore + 1, zHook.Calls());
     // A built storage keeps everything.
     ASSERT_TRUE(m.Initialise(2, true));
     m.m_bValid = true;

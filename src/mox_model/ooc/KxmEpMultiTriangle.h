@@ -122,6 +122,8 @@ public:
     bool RemoveDegenerateTriangles();
 
 protected:
+    // Edits change primitive order: the numbering is built again on demand.
+    void OnPrimitiveOrderChange() override { ResetSequentialIndex(); }
     // Whole copy of another storage's sections, columns and flags.
     void CopyPrimitivesFrom(const KxmEpMultiTriangle& other);
     // Applies a 4 by 4 row-order matrix to the points as columns (x, y, z, 1).

@@ -70,9 +70,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::IsValid() const
 
 KxmEpErrorHookFunc KxmEpMultiTriangleBaseWithPrimitiveAccess::SetFailureHook(KxmEpErrorHookFunc pfnHook)
 {
-    const KxmEpErrorHookFunc pfnOld = KxmEpErrorHook;
-    KxmEpErrorHook = pfnHook;
-    return pfnOld;
+    return KxmEpSetErrorHook(pfnHook);
 }
 
 // ---- queries --------------------------------------------------------------------

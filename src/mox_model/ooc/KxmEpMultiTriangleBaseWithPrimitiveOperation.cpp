@@ -765,6 +765,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::SplitLeafSection(int64_t iSec
     KxmEpSection* pzSection = GetSection(iSection);
     if (pzSection == nullptr || pzSection->HasChildren())
         return MogEpFail();
+    OnPrimitiveOrderChange();
     const int64_t iFirst = AppendSection();
     const int64_t iSecond = AppendSection();
     m_nSplitSection += 2;
@@ -788,6 +789,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddVertex(const float* afPoin
 {
     if (!m_bValid)
         return MogEpFail();
+    OnPrimitiveOrderChange();
     KxmEpMultiTriangleEditScope zScope(this);
     if (piVertex != nullptr)
         *piVertex = KXM_EP_ID_DELETED;
@@ -984,6 +986,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::AddTriangle(const int64_t* ai
 {
     if (!m_bValid)
         return MogEpFail();
+    OnPrimitiveOrderChange();
     KxmEpMultiTriangleEditScope zScope(this);
     if (aiVertex == nullptr || aiVertex[0] < 0 || aiVertex[1] < 0 || aiVertex[2] < 0 || aiVertex[0] == aiVertex[1] ||
         aiVertex[1] == aiVertex[2] || aiVertex[0] == aiVertex[2])
@@ -1045,6 +1048,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteTriangle(int64_t iTrian
 {
     if (!m_bValid)
         return MogEpFail();
+    OnPrimitiveOrderChange();
     KxmEpMultiTriangleEditScope zScope(this);
     return DeleteTriangleImpl(iTriangle) || MogEpFail();
 }
@@ -1159,6 +1163,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::DeleteVertex(int64_t iVertex)
 {
     if (!m_bValid)
         return MogEpFail();
+    OnPrimitiveOrderChange();
     KxmEpMultiTriangleEditScope zScope(this);
     const KxmEpPrimitiveRef zMaster = ResolveRingMaster(FindVertex(iVertex));
     if (zMaster.IsEmpty() || MogEpVertexOf(zMaster)->iEdge != KXM_EP_ID_NONE)

@@ -97,6 +97,10 @@ public:
 protected:
     friend class KxmEpMultiTriangleEditScope;
 
+    // Called before an edit that adds, removes or moves primitives and so
+    // changes primitive order; numbering kept above this level is dropped.
+    virtual void OnPrimitiveOrderChange() {}
+
     void ResetChangeRecord();
     void RecordChange(int iKind, int64_t iId);
     // List forms.

@@ -13,6 +13,7 @@
 
 #include <cstring>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <set>
 #include <vector>
@@ -358,6 +359,75 @@ TEST(KxmEpMultiTriangleColumnsTest, CreatorSectionCountFollowsTheSizes)
 } // namespace mox
 
 namespace mox {
+
+// The sizes given to the 64-bit creator are estimates: a mesh larger than
+// announced builds, whichever counters do the work, and both widths build
+// the same storage from the same input.
+TEST(KxmEpMultiTriangleColumnsTest, CreatorSizesAreEstimatesNotLimits)
+{
+    EXPECT_TRUE(KxmEpMultiTriangleCreator::UsesCompactCounters(int64_t(3200) * 65536 - 1, 1));
+    EXPECT_FALSE(KxmEpMultiTriangleCreator::UsesCompactCounters(1, int64_t(1600) * 65536));
+    EXPECT_FALSE(KxmEpMultiTriangleCreator::UsesCompactCounters(1, 0));
+    EXPECT_FALSE(KxmEpMultiTriangleCreator::UsesCompactCounters(1, std::numeric_limits<int64_t>::max()));
+
+    struct Case {
+        const char* acName;
+        int64_t nTriangle;
+        int64_t nVertex;
+        bool bDelegating;
+    };
+    const Case aCase[] = {
+        {"estimates below the mesh", 1, 3, true},
+        {"no estimates", -1, -1, false},
+        {"estimates beyond 31 index bits", int64_t(1) << 40, int64_t(1) << 39, false},
+    };
+    // A strip of 3 triangles over 5 vertices, with a vertex attribute.
+    const float af[5][2] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}, {2, 0}};
+    const int64_t aiTriangle[3][3] = {{0, 1, 2}, {1, 3, 2}, {1, 4, 3}};
+    std::vector<std::unique_ptr<KxmTriangleSet>> vSet;
+    QrvTriangleHookCounter zHook;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        KxmEpMultiTriangleCreator zCreator(true, c.nTriangle, c.nVertex);
+        EXPECT_EQ(c.bDelegating, zCreator.IsDelegating());
+        ASSERT_TRUE(zCreator.SetAttributeDefinitions({{"Colour", 1}}, {}, {}, {}));
+        for (int i = 0; i < 5; ++i) {
+            const KxmEpAttributeValueList v = {{"Colour", {3, static_cast<uint8_t>(10 + i), 0, 0, 0}}};
+            int64_t iVertex = -1;
+            ASSERT_TRUE(zCreator.AddVertex(af[i][0], af[i][1], 0, &iVertex, &v));
+            EXPECT_EQ(i, iVertex);
+        }
+        for (const int64_t(&ai)[3] : aiTriangle)
+            ASSERT_TRUE(zCreator.AddTriangle(ai[0], ai[1], ai[2], nullptr));
+        EXPECT_EQ(5, zCreator.GetVertexCount());
+        EXPECT_EQ(3, zCreator.GetTriangleCount());
+        vSet.emplace_back(new KxmTriangleSet(1));
+        std::vector<int64_t> vVertex, vTriangle;
+        ASSERT_TRUE(zCreator.Create(vSet.back().get(), &vVertex, &vTriangle));
+        EXPECT_EQ(5, vSet.back()->CountVertices());
+        EXPECT_EQ(3, vSet.back()->CountTriangles());
+        int32_t iColour = -1, iValue = 0;
+        ASSERT_TRUE(vSet.back()->FindAttributeColumn(0, "Colour", &iColour));
+        ASSERT_TRUE(vSet.back()->GetAttributeValue(0, vVertex[4], iColour, &iValue));
+        EXPECT_EQ(14, iValue);
+        EXPECT_TRUE(vSet.back()->CheckContent());
+        EXPECT_TRUE(vSet.back()->IsEqualTo(*vSet.front()));
+    }
+    EXPECT_EQ(0, zHook.Calls());
+
+    // By index with the 64-bit counters, numbers past 32 bits are checked
+    // against the counts rather than cut short.
+    KxmEpMultiTriangleCreator zByIndex(false, -1, -1);
+    ASSERT_TRUE(zByIndex.SetCounts(1, 3));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(zByIndex.SetVertex(i, af[i][0], af[i][1], 0));
+    EXPECT_FALSE(zByIndex.SetTriangle(0, 0, 1, (int64_t(1) << 32) + 2));
+    ASSERT_TRUE(zByIndex.SetTriangle(0, 0, 1, 2));
+    KxmTriangleSet zSet(1);
+    ASSERT_TRUE(zByIndex.Create(&zSet, nullptr, nullptr));
+    EXPECT_EQ(1, zSet.CountTriangles());
+    EXPECT_EQ(1, zHook.Calls());
+}
 
 TEST(KxmEpMultiTriangleColumnsTest, PrimitiveMapsFallBackToMemoryAndAnswerAlike)
 {

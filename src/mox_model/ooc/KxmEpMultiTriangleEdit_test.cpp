@@ -275,10 +275,10 @@ TEST(KxmEpMultiTriangleEditTest, ExternalSlotsGrowToTheirLimit)
     EXPECT_EQ(1, zHook.Calls());
 }
 
-TEST(KxmEpMultiTriangleEditTest, SequentialNumbersFollowDeletions)
+// Both directions of the numbering, checked against a walk in primitive
+// order.
+void ExpectDenseTriangleNumbers(KxmTriangleSet& s)
 {
-    QrvGrid z = QrvMakeGrid(3, 2);
-    KxmTriangleSet& s = *z.pzSet;
     std::vector<int64_t> vOrder;
     for (int64_t t = s.FirstTriangle(); t < s.GetEndIndex(); t = s.NextTriangle(t))
         vOrder.push_back(t);
@@ -289,15 +289,57 @@ TEST(KxmEpMultiTriangleEditTest, SequentialNumbersFollowDeletions)
         ASSERT_TRUE(s.GetTriangleOfSequentialIndex(static_cast<int64_t>(n), &t));
         EXPECT_EQ(vOrder[n], t);
     }
-    s.ResetSequentialIndex();
+    int64_t t = -1;
+    EXPECT_FALSE(s.GetTriangleOfSequentialIndex(static_cast<int64_t>(vOrder.size()), &t));
+}
+
+// Every edit drops the numbering without being asked to, so the numbers
+// stay dense and never name a deleted or miss a new primitive.
+TEST(KxmEpMultiTriangleEditTest, SequentialNumbersFollowEdits)
+{
+    QrvGrid z = QrvMakeGrid(3, 2);
+    KxmTriangleSet& s = *z.pzSet;
+    ExpectDenseTriangleNumbers(s);
+    std::vector<int64_t> vOrder;
+    for (int64_t t = s.FirstTriangle(); t < s.GetEndIndex(); t = s.NextTriangle(t))
+        vOrder.push_back(t);
+
+    int64_t aiDeleted[3];
+    ASSERT_TRUE(s.GetTriangleVertices(vOrder[2], aiDeleted));
     ASSERT_TRUE(s.DeleteTriangle(vOrder[2]));
     for (size_t n = 3; n < vOrder.size(); ++n) {
         int64_t i = -1;
         ASSERT_TRUE(s.GetSequentialIndexOfTriangle(vOrder[n], &i));
         EXPECT_EQ(static_cast<int64_t>(n) - 1, i);
     }
+    for (size_t n = 0; n + 1 < vOrder.size(); ++n) {
+        int64_t t = -1;
+        ASSERT_TRUE(s.GetTriangleOfSequentialIndex(static_cast<int64_t>(n), &t));
+        EXPECT_NE(vOrder[2], t);
+        EXPECT_EQ(vOrder[n < 2 ? n : n + 1], t);
+    }
     int64_t t = -1;
     EXPECT_FALSE(s.GetTriangleOfSequentialIndex(static_cast<int64_t>(vOrder.size()) - 1, &t));
+    int64_t i = -1;
+    EXPECT_FALSE(s.GetSequentialIndexOfTriangle(vOrder[2], &i));
+
+    // A new triangle and a new vertex are numbered too.
+    int64_t tNew = -1;
+    ASSERT_TRUE(Add(s, aiDeleted[0], aiDeleted[1], aiDeleted[2], &tNew));
+    ExpectDenseTriangleNumbers(s);
+    ASSERT_TRUE(s.GetSequentialIndexOfTriangle(tNew, &i));
+    EXPECT_EQ(static_cast<int64_t>(vOrder.size()), s.CountTriangles());
+    int64_t iVertexNumber = -1, iVertex = -1;
+    ASSERT_TRUE(s.GetVertexOfSequentialIndex(0, &iVertex));
+    const float af[3] = {0.5f, 0.5f, 1.0f};
+    int64_t vNew = -1;
+    ASSERT_TRUE(s.AddVertex(af, &vNew));
+    ASSERT_TRUE(s.GetSequentialIndexOfVertex(vNew, &iVertexNumber));
+    ASSERT_TRUE(s.GetVertexOfSequentialIndex(iVertexNumber, &iVertex));
+    EXPECT_EQ(vNew, iVertex);
+    ASSERT_TRUE(s.DeleteVertex(vNew));
+    EXPECT_FALSE(s.GetSequentialIndexOfVertex(vNew, &iVertexNumber));
+    EXPECT_FALSE(s.GetVertexOfSequentialIndex(s.CountVertices(), &iVertex));
     EXPECT_FALSE(s.GetSequentialIndexOfVertex(z.Vertex(0, 0), nullptr));
 }
 

@@ -99,15 +99,14 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_zDir.Ok());
-        m_pfnOldHook = mox::KxmEpErrorHook;
-        mox::KxmEpErrorHook = &QrvCountHook;
+        m_pfnOldHook = mox::KxmEpSetErrorHook(&QrvCountHook);
         QrvHookCalls() = 0;
         ASSERT_TRUE(mox::KxmEpOutOfCoreManager::SetTemporaryDirectory(m_zDir.Path().string().c_str()));
     }
     void TearDown() override
     {
         mox::KxmEpOutOfCoreManager::SetTemporaryDirectory(nullptr);
-        mox::KxmEpErrorHook = m_pfnOldHook;
+        mox::KxmEpSetErrorHook(m_pfnOldHook);
     }
 
     static std::unique_ptr<mox::KxmEpOutOfCoreManagerKeyOwner> NewOwner(int32_t nLimit)

@@ -3,14 +3,21 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "mox_model/ooc/KxmEpOutOfCoreDataTestPayload.h"
 #include "mox_utility/base/KxuException.h"
+#include "platform/disk_limit_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <regex>
 #include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -399,4 +406,153 @@ TEST_F(OutOfCoreManagerTest, EmptyDirectorySwitchesTheLayerOffForTheProcess)
     EXPECT_TRUE(SwapFiles().empty());
     auto pzOwner = NewOwner(2);
     ASSERT_NE(nullptr, KxmEpOutOfCoreManager::GetManager(KeyOf(pzOwner)));
+}
+
+namespace {
+
+constexpr rlim_t SWAP_FILE_LIMIT = rlim_t(1) << 20;
+constexpr size_t BIG_PAYLOAD = size_t(4) << 20;
+constexpr uint64_t DISK_SIZE = uint64_t(16) << 20;
+
+// How a scenario takes the room for swap files away and gives it back.
+struct RoomControl {
+    std::function<bool()> fnTake;
+    std::function<bool()> fnGive;
+};
+
+// Runs in a child process, which alone meets the lack of room: a swap-out
+// that must grow the swap files fails through the hook and keeps the payload
+// in memory; with room again the same payload goes out and comes back byte
+// for byte. The child's exit code counts the failed checks.
+int RunSwapOutWithoutRoom(const std::string& strDir, const RoomControl& zRoom)
+{
+    int nFailures = 0;
+    const auto Check = [&](bool b, const char* acWhat) {
+        if (!b) {
+            std::fprintf(stderr, "swap-out without room: %s\n", acWhat);
+            ++nFailures;
+        }
+    };
+    // Past the file-size limit a write fails with EFBIG instead of raising
+    // the signal.
+    std::signal(SIGXFSZ, SIG_IGN);
+    KxmEpOutOfCoreManager::SetTemporaryDirectory(strDir.c_str());
+    KxmEpErrorHook = &QrvCountHook;
+    QrvHookCalls() = 0;
+    std::unique_ptr<KxmEpOutOfCoreManagerKeyOwner> pzOwner(
+        new KxmEpOutOfCoreManagerKeyOwner(KxmEpOutOfCoreManager::AllocateKey(1)));
+    const int32_t nKey = static_cast<int32_t>(pzOwner->GetKey());
+    QrvTestPayload zBig(nKey);
+    QrvTestPayload zSmall(nKey);
+    // One round trip first, so that the swap files exist and are mapped.
+    Check(zBig.Put(QrvPatternBytes(1, 1000)) && zSmall.Put(QrvPatternBytes(2, 1000)), "fill");
+    Check(!zBig.IsResident(), "first swap-out");
+    Check(zBig.Activate() && zBig.vecBytes == QrvPatternBytes(1, 1000), "first reload");
+    Check(QrvHookCalls() == 0, "no failure while there is room");
+
+    const std::vector<unsigned char> vecBig = QrvPatternBytes(3, BIG_PAYLOAD);
+    Check(zBig.Put(vecBig), "big payload");
+    Check(zRoom.fnTake(), "take the room");
+    // Touching the small payload evicts the big one, which cannot be written.
+    Check(zSmall.Activate(), "touch");
+    Check(QrvHookCalls() > 0, "the failed eviction reaches the hook");
+    Check(zBig.IsResident() && zBig.IsModified(), "payload stays resident and changed");
+    Check(zBig.vecBytes == vecBig, "payload intact");
+    Check(zSmall.IsResident() && zSmall.vecBytes == QrvPatternBytes(2, 1000), "touched payload loaded");
+    const int nHooks = QrvHookCalls();
+    Check(!zBig.SwapOut(), "a direct swap-out fails too");
+    Check(QrvHookCalls() > nHooks, "and reaches the hook");
+    Check(zBig.IsResident() && zBig.vecBytes == vecBig, "payload still intact");
+
+    Check(zRoom.fnGive(), "give the room back");
+    Check(zBig.SwapOut() && !zBig.IsResident(), "swap-out with room");
+    Check(zBig.vecBytes.empty(), "payload released");
+    Check(zBig.Activate() && zBig.vecBytes == vecBig, "payload reads back");
+    Check(zSmall.Activate() && zSmall.vecBytes == QrvPatternBytes(2, 1000), "other payload reads back");
+    return nFailures;
+}
+
+uint64_t LargestFileIn(const std::string& strDir)
+{
+    uint64_t n = 0;
+    for (const auto& zEntry : std::filesystem::directory_iterator(strDir))
+        n = std::max<uint64_t>(n, std::filesystem::file_size(zEntry.path()));
+    return n;
+}
+
+// Fills the file system of strDir up to its last byte.
+bool FillDisk(const std::string& strPath)
+{
+    const int iFd = ::open(strPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (iFd < 0)
+        return false;
+    const std::vector<char> vec(65536, 'x');
+    for (size_t n = vec.size(); n > 0; n /= 2)
+        while (::write(iFd, vec.data(), n) == static_cast<ssize_t>(n)) {
+        }
+    const bool bFull = errno == ENOSPC;
+    return ::close(iFd) == 0 && bFull;
+}
+
+} // namespace
+
+TEST_F(OutOfCoreManagerTest, SwapOutPastTheFileSizeLimitFailsAndKeepsThePayload)
+{
+    const std::string strDir = m_zDir.Path().string();
+    struct rlimit zSaved = {};
+    ASSERT_EQ(0, getrlimit(RLIMIT_FSIZE, &zSaved));
+    RoomControl zRoom;
+    zRoom.fnTake = [&] {
+        if (LargestFileIn(strDir) >= SWAP_FILE_LIMIT)
+            return false;
+        struct rlimit zLimit = zSaved;
+        zLimit.rlim_cur = SWAP_FILE_LIMIT;
+        return setrlimit(RLIMIT_FSIZE, &zLimit) == 0;
+    };
+    zRoom.fnGive = [&] { return LargestFileIn(strDir) <= SWAP_FILE_LIMIT && setrlimit(RLIMIT_FSIZE, &zSaved) == 0; };
+    std::fflush(nullptr);
+    const pid_t iChild = ::fork();
+    ASSERT_LE(0, iChild);
+    if (iChild == 0) {
+        int nFailures = 0;
+        try {
+            nFailures = RunSwapOutWithoutRoom(strDir, zRoom);
+        } catch (...) {
+            nFailures = 100;
+        }
+        std::fflush(nullptr);
+        ::_exit(nFailures > 100 ? 100 : nFailures);
+    }
+    int iStatus = 0;
+    ASSERT_EQ(iChild, ::waitpid(iChild, &iStatus, 0));
+    ASSERT_TRUE(WIFEXITED(iStatus)) << "child killed by signal " << (WIFSIGNALED(iStatus) ? WTERMSIG(iStatus) : 0);
+    EXPECT_EQ(0, WEXITSTATUS(iStatus));
+    EXPECT_TRUE(SwapFiles().empty());
+}
+
+// On a full disk the space of a growing swap file is refused when it is
+// reserved; a sparse extension would let the first write into the mapping
+// kill the process (SIGBUS).
+TEST_F(OutOfCoreManagerTest, SwapOutOnAFullDiskFailsAndKeepsThePayload)
+{
+    const std::string strDisk = m_zDir.File("disk");
+    ASSERT_TRUE(std::filesystem::create_directory(strDisk));
+    const int iResult = PlatRunOnFullDisk(strDisk.c_str(), DISK_SIZE, [](const char* acDir) {
+        const std::string strBallast = std::string(acDir) + "/ballast";
+        RoomControl zRoom;
+        zRoom.fnTake = [&] { return FillDisk(strBallast); };
+        zRoom.fnGive = [&] { return ::unlink(strBallast.c_str()) == 0; };
+        int nFailures = 0;
+        try {
+            nFailures = RunSwapOutWithoutRoom(acDir, zRoom);
+        } catch (...) {
+            nFailures = 100;
+        }
+        std::fflush(nullptr);
+        return nFailures > 100 ? 100 : nFailures;
+    });
+    if (iResult == PLAT_FULL_DISK_UNAVAILABLE)
+        GTEST_SKIP() << "no private file system can be mounted here";
+    ASSERT_NE(PLAT_FULL_DISK_KILLED, iResult) << "a write into the swap mapping met the full disk";
+    EXPECT_EQ(0, iResult);
 }

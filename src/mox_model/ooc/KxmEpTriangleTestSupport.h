@@ -28,12 +28,8 @@ inline void QrvTriangleHook()
 
 // Counts failure-hook calls for its life.
 struct QrvTriangleHookCounter {
-    QrvTriangleHookCounter() : pfnPrevious(mox::KxmEpErrorHook)
-    {
-        mox::KxmEpErrorHook = &QrvTriangleHook;
-        QrvTriangleHookCalls() = 0;
-    }
-    ~QrvTriangleHookCounter() { mox::KxmEpErrorHook = pfnPrevious; }
+    QrvTriangleHookCounter() : pfnPrevious(mox::KxmEpSetErrorHook(&QrvTriangleHook)) { QrvTriangleHookCalls() = 0; }
+    ~QrvTriangleHookCounter() { mox::KxmEpSetErrorHook(pfnPrevious); }
     int Calls() const { return QrvTriangleHookCalls(); }
     mox::KxmEpErrorHookFunc pfnPrevious;
 };

@@ -371,10 +371,10 @@ bool KxmPointCloud::VisitTree(KxmEpPointVisitor* pzVisitor)
         KxmEpMosptNode* pz = CursorNode(z);
         if (pz == nullptr)
             return MogEpFail();
-        // Every cursor is tested against the cloud's box, which holds every
-        // point below any node.
+        // Each node is tested against its own box (a leaf's cube, an inner
+        // node's bounding sphere), so that a visitor can prune subtrees.
         float afBox[6];
-        if (!GetBoundingBox(afBox, afBox + 3))
+        if (!pz->GetBox(afBox))
             return MogEpFail();
         if (afBox[0] > afBox[3])
             continue;

@@ -185,18 +185,36 @@ TEST_F(PointCloudQueryTest, NearestSearchesAgreeWithBruteForceAndTheirEdgeCases)
     EXPECT_TRUE(pz->IsNearestSet(q, vn, &fFarthest, &fNearest));
 }
 
-TEST_F(PointCloudQueryTest, EveryVisitedCursorIsTestedWithTheCloudsBox)
+// Each node is tested with its own box, which holds every point below it.
+TEST_F(PointCloudQueryTest, EveryVisitedCursorIsTestedWithItsOwnBox)
 {
     auto pz = QrvCloud(QrvRandomPoints(30000, 5));
-    float afMin[3], afMax[3];
-    ASSERT_TRUE(pz->GetBoundingBox(afMin, afMax));
     BoxRecorder z;
     ASSERT_TRUE(pz->VisitConst(&z));
     EXPECT_EQ(30000u, z.nPoints);
+    ASSERT_EQ(static_cast<size_t>(pz->GetNodeCount()), z.vBoxes.size());
     ASSERT_GT(z.vBoxes.size(), 8u);
-    const std::array<float, 6> aExpected = {afMin[0], afMin[1], afMin[2], afMax[0], afMax[1], afMax[2]};
-    for (const std::array<float, 6>& a : z.vBoxes)
-        EXPECT_EQ(aExpected, a);
+    std::multiset<std::array<float, 6>> setExpected;
+    for (int32_t i = 0; i < pz->GetNodeCount(); ++i) {
+        std::array<float, 6> a;
+        ASSERT_TRUE(pz->GetNode(i)->GetBox(a.data()));
+        setExpected.insert(a);
+    }
+    const std::multiset<std::array<float, 6>> setVisited(z.vBoxes.begin(), z.vBoxes.end());
+    EXPECT_EQ(setExpected, setVisited);
+    for (int32_t i = 0; i < pz->GetNodeCount(); ++i) {
+        KxmEpMosptNode* pzNode = pz->GetNode(i);
+        if (!pzNode->IsLeaf())
+            continue;
+        float afBox[6];
+        ASSERT_TRUE(pzNode->GetBox(afBox));
+        const float* af = pzNode->GetCoordinates();
+        for (uint32_t k = 0; k < pzNode->GetPointCount(); ++k)
+            for (int a = 0; a < 3; ++a) {
+                EXPECT_LE(afBox[a], af[3 * k + a]);
+                EXPECT_GE(afBox[a + 3], af[3 * k + a]);
+            }
+    }
     EXPECT_EQ(nullptr, z.m_pzWritableCloud);
     EXPECT_EQ(0, pz->GetBusyCount());
 }

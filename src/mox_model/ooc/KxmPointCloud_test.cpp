@@ -303,6 +303,12 @@ TEST_F(PointCloudTest, NodeRecordStoresTheRootParentInTheLongForm)
     QrvArchiveLoad(v, [&](KxmArchive& ar) { ar >> zBack; });
     EXPECT_EQ(-1, zBack.GetParentIndex());
     EXPECT_TRUE(zBack.IsEqual(*pz->GetNode(0)));
+    // A parent index beyond 32 bits is refused, not cut to its low half.
+    QrvBytes vWide = v;
+    const auto it = std::search(vWide.begin(), vWide.end(), vNeedle.begin(), vNeedle.end());
+    std::fill(it + 1, it + 9, uint8_t(0x01));
+    KxmEpMosptNode zWide(0, false, false, nullptr, 0);
+    EXPECT_THROW(QrvArchiveLoad(vWide, [&](KxmArchive& ar) { ar >> zWide; }), KxmArchiveException);
 }
 
 TEST_F(PointCloudTest, NodeEdgeCases)
@@ -358,7 +364,9 @@ TEST_F(PointCloudTest, VisitorsSeeEveryPointOnceAndTakeWhatTheyTest)
     z.fnPoint = [&](const float* af) { return QrvDist2(af, q) <= r * r ? 1 : 0; };
     ASSERT_TRUE(pz->Visit(&z));
     EXPECT_EQ(QrvBruteInRadius(vf.data(), 40000, q, r).size(), z.vnSeen.size());
-    EXPECT_EQ(40000, z.nPointTests);
+    // The boxes prune: only the leaves near q have their points tested.
+    EXPECT_GT(z.nPointTests, 0);
+    EXPECT_LT(z.nPointTests, 40000 / 4);
     std::vector<uint64_t> vn;
     ASSERT_TRUE(pz->FindPointsInRadius(q, r, vn));
     std::sort(vn.begin(), vn.end());

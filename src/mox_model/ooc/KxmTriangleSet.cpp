@@ -25,14 +25,15 @@ namespace mox {
 namespace {
 
 // Process-wide, unguarded: the objects of one model are used from one
-// thread at a time.
-bool s_bNotifyBlocked = false;
+// thread at a time. A count, so that blockers nest: the notification comes
+// back only when the outermost one ends.
+int32_t s_nNotifyBlockers = 0;
 
 // The storage reports a section change with the section's owner tag, the
 // header of its element; the element is prepared before the change.
 void OnSectionChange(void* pOwnerTag)
 {
-    if (s_bNotifyBlocked || pOwnerTag == nullptr)
+    if (s_nNotifyBlockers > 0 || pOwnerTag == nullptr)
         return;
     KxmObject* pzObject = static_cast<KxmObjectHeader*>(pOwnerTag)->GetObject();
     if (KxmTriangleSetSection* pzElement = dynamic_cast<KxmTriangleSetSection*>(pzObject))
@@ -83,17 +84,17 @@ bool MakeSectionElement(KxmTriangleSet& zSet, int64_t iSection, KxmSmartPtr<KxmT
 
 KxmTriangleSetNotifyBlocker::KxmTriangleSetNotifyBlocker()
 {
-    s_bNotifyBlocked = true;
+    ++s_nNotifyBlockers;
 }
 
 KxmTriangleSetNotifyBlocker::~KxmTriangleSetNotifyBlocker()
 {
-    s_bNotifyBlocked = false;
+    --s_nNotifyBlockers;
 }
 
 bool KxmTriangleSetNotifyBlocker::IsBlocking()
 {
-    return s_bNotifyBlocked;
+    return s_nNotifyBlockers > 0;
 }
 
 KxmTriangleSet::KxmTriangleSet(int32_t iMode) : m_iMode(iMode), m_pPolygonVolume(nullptr)

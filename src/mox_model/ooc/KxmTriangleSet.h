@@ -124,8 +124,8 @@ struct KxmTriangleSetArchiveForm {
 KxmArchive& operator<<(KxmArchive& ar, const KxmTriangleSetArchiveForm& zForm);
 KxmArchive& operator>>(KxmArchive& ar, const KxmTriangleSetArchiveForm& zForm);
 
-// Silences the section-change notification for its life (guards do not
-// nest: the first destruction clears the silence).
+// Silences the section-change notification for its life; guards nest, and
+// the notification returns when the outermost one ends.
 class KxmTriangleSetNotifyBlocker {
 public:
     KxmTriangleSetNotifyBlocker();

@@ -219,7 +219,13 @@ TEST_F(KxmTriangleSetSectionTest, UndoOfASectionChangeGivesBackTheSection)
     EXPECT_EQ(-3.0, q[1]);
 
     {
-        KxmTriangleSetNotifyBlocker zBlock;
+        KxmTriangleSetNotifyBlocker zOuter;
+        EXPECT_TRUE(KxmTriangleSetNotifyBlocker::IsBlocking());
+        {
+            KxmTriangleSetNotifyBlocker zInner;
+            EXPECT_TRUE(KxmTriangleSetNotifyBlocker::IsBlocking());
+        }
+        // The inner guard's end leaves the outer one in force.
         EXPECT_TRUE(KxmTriangleSetNotifyBlocker::IsBlocking());
     }
     EXPECT_FALSE(KxmTriangleSetNotifyBlocker::IsBlocking());

@@ -15,6 +15,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace mox {
@@ -371,29 +372,34 @@ void KxmMultiPoint::OnTransform(double dZeroTol, const double* adTransform)
     });
 }
 
-bool KxmMultiPoint::CreateCloneIntoImpl(KxmMultiPoint& zNew, KxmElementMap* pzElementMap) const
+std::unique_ptr<KxmMultiPointImpl> KxmMultiPoint::CloneImplementation() const
 {
     KXU_ASSERT(m_pzMultiPointImpl != NULL);
-    std::unique_ptr<KxmMultiPointImpl> pCopy(m_pzMultiPointImpl->CreateClone());
-    // No copy: the new element stays as it is and the caller hands out null.
-    if (!pCopy)
-        return false;
+    return std::unique_ptr<KxmMultiPointImpl>(m_pzMultiPointImpl->CreateClone());
+}
+
+void KxmMultiPoint::CreateCloneIntoImpl(KxmMultiPoint& zNew, std::unique_ptr<KxmMultiPointImpl> pCopy,
+                                        KxmElementMap* pzElementMap) const
+{
     zNew.PrepareShapeChange();
     zNew.Install(pCopy.release(), m_eType);
     zNew.CopyPropertiesFrom(KxmSmartPtr<KxmElement>(const_cast<KxmMultiPoint*>(this)));
     if (pzElementMap != nullptr)
         pzElementMap->InsertElement(KxmSmartPtr<KxmElement>(const_cast<KxmMultiPoint*>(this)),
                                     KxmSmartPtr<KxmElement>(&zNew));
-    return true;
 }
 
+// The copy is made before the new element: when there is none, the target
+// representation is left without an element that nobody would hand out.
 KxmSmartPtr<KxmCompRepChildElement> KxmMultiPoint::OnCreateCloneInto(const KxmSmartPtr<KxmCompRep>& pzNewOwner,
                                                                       KxmElementMap* pzCloneListener)
 {
     return KXU_GUARD("KxmMultiPoint::OnCreateCloneInto", [&] {
-        KxmSmartPtr<KxmMultiPoint> pzNew = MogCreateMultiPoint(pzNewOwner);
-        if (!CreateCloneIntoImpl(*pzNew, pzCloneListener))
+        std::unique_ptr<KxmMultiPointImpl> pCopy = CloneImplementation();
+        if (!pCopy)
             return KxmSmartPtr<KxmCompRepChildElement>();
+        KxmSmartPtr<KxmMultiPoint> pzNew = MogCreateMultiPoint(pzNewOwner);
+        CreateCloneIntoImpl(*pzNew, std::move(pCopy), pzCloneListener);
         return KxmSmartPtr<KxmCompRepChildElement>(pzNew.Get());
     });
 }
@@ -401,11 +407,13 @@ KxmSmartPtr<KxmCompRepChildElement> KxmMultiPoint::OnCreateCloneInto(const KxmSm
 KxmSmartPtr<KxmMultiPoint> KxmMultiPoint::Duplicate(KxmModelSession* pzSession, KxmElementMap* pzElementMap) const
 {
     return KXU_GUARD("KxmMultiPoint::Duplicate", [&] {
+        std::unique_ptr<KxmMultiPointImpl> pCopy = CloneImplementation();
+        if (!pCopy)
+            return KxmSmartPtr<KxmMultiPoint>();
         KxmObjectFamily* pzFamily = pzSession != nullptr ? pzSession->GetObjectFamily() : GetObjectFamily();
         KxmSmartPtr<KxmMultiPoint> pzNew = MogCreateObject<KxmMultiPoint>(pzFamily);
         KXU_ASSERT(!pzNew.IsNull());
-        if (!CreateCloneIntoImpl(*pzNew, pzElementMap))
-            return KxmSmartPtr<KxmMultiPoint>();
+        CreateCloneIntoImpl(*pzNew, std::move(pCopy), pzElementMap);
         return pzNew;
     });
 }

@@ -85,8 +85,12 @@ class KxmMultiPoint : public KxmCompRepChildElement, public KxmCompRepBackNetNod
 private:
     void PrepareShapeChange();
     void SerializeContents_MOXver1(KxmArchive& ar);
-    // False when the implementation gave no copy.
-    bool CreateCloneIntoImpl(KxmMultiPoint& zNew, KxmElementMap* pzElementMap) const;
+    // The implementation's copy; null when it gave none (a cloud reports
+    // why through the out-of-core failure hook).
+    std::unique_ptr<KxmMultiPointImpl> CloneImplementation() const;
+    // Installs the copy in the new element and copies the properties.
+    void CreateCloneIntoImpl(KxmMultiPoint& zNew, std::unique_ptr<KxmMultiPointImpl> pCopy,
+                             KxmElementMap* pzElementMap) const;
     void Install(KxmMultiPointImpl* pImpl, int32_t eType);
 
     int32_t m_eType;

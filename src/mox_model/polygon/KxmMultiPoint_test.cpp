@@ -5,6 +5,7 @@
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/ooc/KxmEpErrorHook.h"
 #include "mox_model/ooc/KxmPointCloud.h"
 #include "mox_model/polygon/KxmMultiPolyline.h"
 #include "mox_model/polygon/KxmPointArrayWithAttr.h"
@@ -25,6 +26,19 @@
 
 namespace mox {
 namespace {
+
+// Counts out-of-core failure-hook calls for its life.
+int s_nEpHookCalls = 0;
+void CountEpHook()
+{
+    ++s_nEpHookCalls;
+}
+struct QrvEpHookCounter {
+    QrvEpHookCounter() : pfnPrevious(KxmEpSetErrorHook(&CountEpHook)) { s_nEpHookCalls = 0; }
+    ~QrvEpHookCounter() { KxmEpSetErrorHook(pfnPrevious); }
+    int Calls() const { return s_nEpHookCalls; }
+    KxmEpErrorHookFunc pfnPrevious;
+};
 
 using test::Bytes;
 using test::Load;
@@ -233,6 +247,28 @@ TEST_F(KxmMultiPointTest, CloneDuplicateAndTransform)
     pzCopy->Transform(1e-12, adMove);
     EXPECT_EQ((std::vector<double>{11, 0, 0, 10, 1, 0}), Points(*pzCopy));
     EXPECT_EQ((std::vector<double>{1, 0, 0, 0, 1, 0}), Points(*pz));
+}
+
+// A cloud without points cannot be cloned: the failure reaches the hook
+// and the target representation keeps no half-made element.
+TEST_F(KxmMultiPointTest, AFailedCloneLeavesNothingInTheTarget)
+{
+    KxmMultiPointPtr pz = MogCreateMultiPoint(m_pzRep);
+    ASSERT_NE(nullptr, pz->InitializeMultiPointByPointCloud());
+    KxmSmartPtr<KxmCompRep> pzOther = MakeRep();
+    EXPECT_EQ(0u, MogGetCompRepAllMultiPoint(pzOther, nullptr));
+    QrvEpHookCounter zHook;
+    KxmElementMap zMap;
+    EXPECT_TRUE(pz->CreateCloneInto(pzOther, &zMap).IsNull());
+    EXPECT_GT(zHook.Calls(), 0);
+    EXPECT_EQ(0u, MogGetCompRepAllMultiPoint(pzOther, nullptr));
+    EXPECT_TRUE(zMap.FindElement(KxmElementPtr(pz.Get())).IsNull());
+    const int nAfterClone = zHook.Calls();
+    EXPECT_TRUE(pz->Duplicate(nullptr, nullptr).IsNull());
+    EXPECT_GT(zHook.Calls(), nAfterClone);
+    // The source is untouched.
+    EXPECT_EQ(1u, MogGetCompRepAllMultiPoint(m_pzRep, nullptr));
+    EXPECT_NE(nullptr, static_cast<const KxmMultiPoint&>(*pz).GetPointCloud());
 }
 
 TEST_F(KxmMultiPointTest, ChildCreationAndLists)

@@ -483,7 +483,6 @@ void KxmCompRep::AttachRoughScaleProperty()
                  it != pzScope->GetChildElementList().End(); ++it) {
                 KxmObject* pObject = static_cast<KxmObject*>(it.GetRawObject());
                 if (const KxmMultiPolyline* pLines = dynamic_cast<const KxmMultiPolyline*>(pObject)) {
-                    // The last vertex of a polyline is not part of the box.
                     const int64_t nLine = pLines->GetAllPolylineIndex(0, nullptr);
                     std::vector<int64_t> viLine(static_cast<size_t>(nLine));
                     pLines->GetAllPolylineIndex(nLine, viLine.data());
@@ -492,8 +491,8 @@ void KxmCompRep::AttachRoughScaleProperty()
                         std::vector<KxmPolygonSetPoint> vPoint(static_cast<size_t>(n));
                         pLines->GetAllCoordInPolyline(iLine, n, vPoint.data());
                         nCount += n;
-                        for (int64_t i = 0; i + 1 < n; ++i)
-                            grow(vPoint[static_cast<size_t>(i)].data());
+                        for (const KxmPolygonSetPoint& point : vPoint)
+                            grow(point.data());
                     }
                 } else if (const KxmPolygonVolume* pVolume = dynamic_cast<const KxmPolygonVolume*>(pObject)) {
                     const KxmPolygonSet* pSet = pVolume->GetPolygonSet();

@@ -521,8 +521,8 @@ TEST_F(KxmCompRepTest, RoughScaleOfAnEmptyPolygonRepresentationHoldsTheStartBox)
 TEST_F(KxmCompRepTest, RoughScaleOfAPolygonRepresentationCoversItsPolylinesAndVolumes)
 {
     KxmSmartPtr<KxmCompRep> pzRep = MakeRep("PolygonRep");
-    // Two polylines of 3 and 2 points: 5 counted, the last point of each left
-    // out of the box (so x = 100 and z = -50 do not show).
+    // Two polylines of 3 and 2 points: 5 counted, every point in the box
+    // (the last point of each sets x = 100 and z = -50).
     KxmSmartPtr<KxmMultiPolyline> pzLines = MogCreateMultiPolyline(pzRep, KXM_POLYLINE_SET_TYPE_POINT_ARRAY);
     pzLines->AddPolyline();
     pzLines->AddVertexForLastPolyline(KxmPolygonSetPoint{-1, 0, 0});
@@ -548,7 +548,7 @@ TEST_F(KxmCompRepTest, RoughScaleOfAPolygonRepresentationCoversItsPolylinesAndVo
     ASSERT_TRUE(pzRep->GetRoughScaleProperty(adBox, &nBrep, &nPoly));
     EXPECT_EQ(0, nBrep);
     EXPECT_EQ(8, nPoly);
-    const double adExpected[6] = {-1, -2, 0, 2, 5, 4};
+    const double adExpected[6] = {-1, -2, -50, 100, 5, 4};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(adExpected[i], adBox[i]) << i;
 }

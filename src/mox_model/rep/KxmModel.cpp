@@ -438,17 +438,49 @@ void KxmModel::DetachOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree)
     });
 }
 
+KxmSmartPtr<KxmOccurrence> KxmModel::FindCurrentRootOccurrence()
+{
+    // A model being read may not have its model component yet: none is made here.
+    KxmSmartPtr<KxmComponent> pzModelComp = LookupComponentByID(MODEL_COMPONENT_ID);
+    if (pzModelComp.IsNull())
+        return KxmSmartPtr<KxmOccurrence>();
+    KxmSmartPtr<KxmOccTree> pzCurrent = pzModelComp->GetCurrentOccTree();
+    if (pzCurrent.IsNull() || !pzCurrent->HasOccTreeScope() || !pzCurrent->GetOccTreeScope()->HasRootOccurrence())
+        return KxmSmartPtr<KxmOccurrence>();
+    return pzCurrent->GetRootOccurrence();
+}
+
+int32_t KxmModel::CollectTopOccInst(std::vector<KxmSmartPtr<KxmOccInst>>* pvecOccInst)
+{
+    return KXU_GUARD("KxmModel::CollectTopOccInst", [&] {
+        if (pvecOccInst != nullptr)
+            pvecOccInst->clear();
+        KxmSmartPtr<KxmOccurrence> pzRoot = FindCurrentRootOccurrence();
+        if (pzRoot.IsNull())
+            return 0;
+        KxmOccurrence::ChildOccInstList& zList = pzRoot->GetChildOccInstRuhList(true);
+        if (pvecOccInst == nullptr)
+            return static_cast<int32_t>(std::min<uint64_t>(zList.GetSize(), INT32_MAX));
+        *pvecOccInst = zList.CollectMembers();
+        return static_cast<int32_t>(std::min<size_t>(pvecOccInst->size(), INT32_MAX));
+    });
+}
+
+// Count and trees both come from the instances under the current tree's root,
+// in sibling order. The attach maps keep one instance per tree, so a tree
+// shown twice there would be counted once but listed twice.
 int32_t KxmModel::CollectTopComponentOccTree(std::vector<KxmSmartPtr<KxmOccTree>>* pvecOccTree)
 {
     return KXU_GUARD("KxmModel::CollectTopComponentOccTree", [&] {
         if (pvecOccTree == nullptr)
-            return static_cast<int32_t>(m_mpzAttachedOccTree.size());
+            return CollectTopOccInst(nullptr);
         pvecOccTree->clear();
-        KxmSmartPtr<KxmOccurrence> pzRoot = GetCurrentOccTree()->GetRootOccurrence();
-        // One pass over the sibling ring, first instance first.
-        for (const KxmSmartPtr<KxmOccInst>& pzInst : pzRoot->GetChildOccInstList()) {
-            KxmSmartPtr<KxmOccurrence> pzOriginal = pzInst->GetChildOccurrence()->GetOriginalOccurrence();
-            pvecOccTree->push_back(pzOriginal->GetOwnerOccTree());
+        std::vector<KxmSmartPtr<KxmOccInst>> vecInst;
+        CollectTopOccInst(&vecInst);
+        for (const KxmSmartPtr<KxmOccInst>& pzInst : vecInst) {
+            KxmSmartPtr<KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
+            KXU_ASSERT(!pzChild.IsNull());
+            pvecOccTree->push_back(pzChild->GetOriginalOccurrence()->GetOwnerOccTree());
         }
         return static_cast<int32_t>(pvecOccTree->size());
     });
@@ -458,14 +490,9 @@ void KxmModel::RecreateAttachOccTreeDataForVuqInternalUse()
 {
     KXU_GUARD("KxmModel::RecreateAttachOccTreeDataForVuqInternalUse", [&] {
         ClearAttachOccTreeData();
-        // A model being read may not have its model component yet: none is made here.
-        KxmSmartPtr<KxmComponent> pzModelComp = LookupComponentByID(MODEL_COMPONENT_ID);
-        if (pzModelComp.IsNull())
+        KxmSmartPtr<KxmOccurrence> pzRoot = FindCurrentRootOccurrence();
+        if (pzRoot.IsNull())
             return;
-        KxmSmartPtr<KxmOccTree> pzCurrent = pzModelComp->GetCurrentOccTree();
-        if (pzCurrent.IsNull() || !pzCurrent->HasOccTreeScope() || !pzCurrent->GetOccTreeScope()->HasRootOccurrence())
-            return;
-        KxmSmartPtr<KxmOccurrence> pzRoot = pzCurrent->GetRootOccurrence();
         for (const KxmSmartPtr<KxmOccInst>& pzInst : pzRoot->GetChildOccInstList()) {
             KxmSmartPtr<KxmOccurrence> pzBaseOcc = pzInst->GetChildOccurrence()->GetBaseOccurrence();
             KXU_ASSERT(!pzBaseOcc.IsNull());

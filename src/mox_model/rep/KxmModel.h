@@ -21,6 +21,7 @@ namespace mox {
 
 class KxmOccInst;
 class KxmOccTree;
+class KxmOccurrence;
 
 class KxmModel : public KxmObject {
     KXM_DECLARE_DYNCREATE(KxmModel)
@@ -80,9 +81,13 @@ class KxmModel : public KxmObject {
     // Deletes the showing instance with its child occurrence; nothing for a
     // tree that is not attached.
     void DetachOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree);
-    // The trees shown under the current tree's root, in sibling order;
-    // without a vector the number of attached trees.
+    // The trees shown under the current tree's root, one per instance in
+    // sibling order (a tree shown twice comes twice); without a vector their
+    // number. Nothing is made when the model has no current root.
     int32_t CollectTopComponentOccTree(std::vector<KxmSmartPtr<KxmOccTree>>* pvecOccTree);
+    // The instances under the current tree's root, in sibling order: the
+    // i-th shows the i-th tree of CollectTopComponentOccTree.
+    int32_t CollectTopOccInst(std::vector<KxmSmartPtr<KxmOccInst>>* pvecOccInst);
     // Null when the tree is not attached.
     KxmSmartPtr<KxmOccInst> GetModelTopOccInstFor(const KxmSmartPtr<KxmOccTree>& pzOccTree);
     void AddAttachOccTreeData(const KxmSmartPtr<KxmOccTree>& pzOccTree, const KxmSmartPtr<KxmOccInst>& pzOccInst);
@@ -128,6 +133,9 @@ class KxmModel : public KxmObject {
     void MoveComponentForMoxInternalUse(const KxmSmartPtr<KxmModel>& pzModel);
 
 private:
+    // The root occurrence of the model component's current tree; null when
+    // the component, the tree or its root is missing. Makes nothing.
+    KxmSmartPtr<KxmOccurrence> FindCurrentRootOccurrence();
     // A component made through the model's family with type, id and element id set.
     KxmSmartPtr<KxmComponent> NewComponent(int32_t eType, int32_t nId);
     // Renumbering of a component entering pList: the first id above

@@ -386,6 +386,38 @@ TEST_F(KxmModelTest, AttachedTreesAreShownUnderTheModelRoot)
     EXPECT_TRUE(ThrowsWith([&] { m_pzModel->AttachOccTree(KxmSmartPtr<KxmOccTree>()); }, "!pzOccTree.IsNull()"));
 }
 
+// Showing a tree a second time straight below the root: the count and the
+// list come from the same instances, one entry each, in sibling order.
+TEST_F(KxmModelTest, ATreeShownTwiceIsCountedAndListedOncePerInstance)
+{
+    KxmSmartPtr<KxmComponent> pzPartA = m_pzModel->CreateComponent(3);
+    KxmSmartPtr<KxmComponent> pzPartB = m_pzModel->CreateComponent(3);
+    KxmSmartPtr<KxmOccTree> pzTreeA = pzPartA->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    KxmSmartPtr<KxmOccTree> pzTreeB = pzPartB->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+    m_pzModel->AttachOccTree(pzTreeA);
+    m_pzModel->AttachOccTree(pzTreeB);
+    KxmSmartPtr<KxmOccInst> pzAgain =
+        m_pzModel->GetCurrentOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzTreeA);
+
+    std::vector<KxmSmartPtr<KxmOccTree>> vecTree;
+    EXPECT_EQ(3, m_pzModel->CollectTopComponentOccTree(nullptr));
+    ASSERT_EQ(3, m_pzModel->CollectTopComponentOccTree(&vecTree));
+    EXPECT_EQ(vecTree, (std::vector<KxmSmartPtr<KxmOccTree>>{pzTreeA, pzTreeB, pzTreeA}));
+    std::vector<KxmSmartPtr<KxmOccInst>> vecInst;
+    EXPECT_EQ(3, m_pzModel->CollectTopOccInst(nullptr));
+    ASSERT_EQ(3, m_pzModel->CollectTopOccInst(&vecInst));
+    EXPECT_EQ(pzAgain, vecInst[2]);
+    EXPECT_EQ(pzTreeA, vecInst[0]->GetChildOccurrence()->GetBaseOccurrence()->GetOwnerOccTree());
+    // The session forwards the same answer.
+    EXPECT_EQ(3, m_pzSession->CollectTopComponentOccTree(nullptr));
+
+    // Taking one showing away leaves the other.
+    m_pzModel->DetachOccTree(pzTreeA);
+    ASSERT_EQ(2, m_pzModel->CollectTopComponentOccTree(&vecTree));
+    EXPECT_EQ(2, m_pzModel->CollectTopComponentOccTree(nullptr));
+    EXPECT_EQ(vecTree, (std::vector<KxmSmartPtr<KxmOccTree>>{pzTreeA, pzTreeB}));
+}
+
 TEST_F(KxmModelTest, AttachDataStayExactInverses)
 {
     KxmSmartPtr<TstModelTree> pzTree = AddTree(m_pzModel->CreateComponent(3));

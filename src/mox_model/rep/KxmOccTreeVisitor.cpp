@@ -57,10 +57,12 @@ void KxmOccTreeVisitor::GetInheritedMatrix(double* adTransform)
 {
     KXU_GUARD("KxmOccTreeVisitor::GetInheritedMatrix", [&] {
         KXU_ASSERT(adTransform != NULL);
+        // Row vectors (p x M): a point of the innermost tree goes through its
+        // own placement first, so the innermost placement stands leftmost.
         std::array<double, 16> adResult = c_adIdentity;
         std::array<double, 16> adProduct;
-        for (const std::array<double, 16>& adPlacement : m_vecMatrixStack) {
-            const int iRc = hxMtxPrd(4, 4, 4, adResult.data(), adPlacement.data(), adProduct.data());
+        for (auto it = m_vecMatrixStack.rbegin(); it != m_vecMatrixStack.rend(); ++it) {
+            const int iRc = hxMtxPrd(4, 4, 4, adResult.data(), it->data(), adProduct.data());
             KXU_ASSERT(iRc == 0);
             adResult = adProduct;
         }
@@ -80,15 +82,21 @@ bool KxmOccTreeVisitor::Visit(KxmModelSession* pzSession)
         KxmSmartPtr<KxmModel> pzModel = pzSession->GetModel();
         KXU_ASSERT(!pzModel.IsNull());
         // The top instances add no placement: the trees' roots are walked
-        // from the identity.
+        // from the identity. Trees and instances come from the same sibling
+        // walk, so a tree shown twice is reported with each of its instances
+        // (the model records only one instance per tree).
         std::vector<KxmSmartPtr<KxmOccTree>> vecTrees;
         pzModel->CollectTopComponentOccTree(&vecTrees);
-        for (const KxmSmartPtr<KxmOccTree>& pzTree : vecTrees) {
-            KxmSmartPtr<KxmOccInst> pzRootInst = pzModel->GetModelTopOccInstFor(pzTree);
+        std::vector<KxmSmartPtr<KxmOccInst>> vecInsts;
+        pzModel->CollectTopOccInst(&vecInsts);
+        KXU_ASSERT(vecTrees.size() == vecInsts.size());
+        for (size_t i = 0; i < vecTrees.size(); ++i) {
+            const KxmSmartPtr<KxmOccInst>& pzRootInst = vecInsts[i];
             KXU_ASSERT(! pzRootInst.IsNull());
+            KXU_ASSERT(! vecTrees[i].IsNull());
             if (!OnOccInstFound(pzRootInst))
                 return false;
-            if (!VisitOccurrence(pzTree->GetRootOccurrence()))
+            if (!VisitOccurrence(vecTrees[i]->GetRootOccurrence()))
                 return false;
         }
         return true;

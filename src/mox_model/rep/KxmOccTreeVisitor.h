@@ -29,8 +29,9 @@ public:
     virtual bool OnOccInstFound(const KxmSmartPtr<KxmOccInst>& pzInst) = 0;
 
 protected:
-    // The product of the stacked placements, outermost leftmost; 16 doubles
-    // row by row.
+    // The placement of the current position in the start's frame: the
+    // product of the stacked placements, innermost leftmost (row vectors,
+    // p x M); 16 doubles row by row.
     virtual void GetInheritedMatrix(double* adTransform);
     // Once for every occurrence whose OnOccurrenceFound let the walk go on,
     // however the step ends. Does nothing here.

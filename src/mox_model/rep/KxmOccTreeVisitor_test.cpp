@@ -1,5 +1,6 @@
 #include "mox_model/rep/KxmOccTreeVisitor.h"
 
+#include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTreeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -19,8 +20,10 @@ const Matrix c_adIdentity = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 const Matrix c_adA = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 1, 2, 3, 1};
 // Scaling by 2, then a move by (5, 0, 0).
 const Matrix c_adB = {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 5, 0, 0, 1};
-// A times B worked out by hand; B times A would end in (1, 7, 3, 1).
-const Matrix c_adAB = {0, 2, 0, 0, -2, 0, 0, 0, 0, 0, 2, 0, 7, 4, 6, 1};
+// B below A: a point goes through B, then through A (row vectors), so the
+// inherited placement is B times A, worked out by hand; A times B would end
+// in (7, 4, 6, 1).
+const Matrix c_adBA = {0, 2, 0, 0, -2, 0, 0, 0, 0, 0, 2, 0, 1, 7, 3, 1};
 
 // Records what the walk reports and the placement at each occurrence.
 class RecordingVisitor : public KxmOccTreeVisitor {
@@ -99,7 +102,7 @@ TEST_F(KxmOccTreeVisitorTest, UnexpandedOccurrencesReportTheirBaseWithTheInherit
 
     const std::vector<KxmOccurrencePtr> vecFound = {m_pzRTop, m_pzDA, m_pzRPart, m_pzDB, m_pzRBolt};
     EXPECT_EQ(zVisitor.m_vecFound, vecFound);
-    const std::vector<Matrix> vecMatrices = {c_adIdentity, c_adA, c_adA, c_adAB, c_adAB};
+    const std::vector<Matrix> vecMatrices = {c_adIdentity, c_adA, c_adA, c_adBA, c_adBA};
     EXPECT_EQ(zVisitor.m_vecMatrices, vecMatrices);
     EXPECT_EQ(zVisitor.m_vecInsts, (std::vector<KxmOccInstPtr>{m_pzIA, m_pzIB}));
     const std::vector<KxmOccurrencePtr> vecExits = {m_pzRBolt, m_pzDB, m_pzRPart, m_pzDA, m_pzRTop};
@@ -113,6 +116,29 @@ TEST_F(KxmOccTreeVisitorTest, UnexpandedOccurrencesReportTheirBaseWithTheInherit
     EXPECT_TRUE(zVisitor.Visit(m_pzRPart));
     EXPECT_EQ(zVisitor.m_vecFound.size(), vecFound.size());
     EXPECT_EQ(zVisitor.m_vecInsts.size(), 2u);
+}
+
+// A quarter turn about z places Part in Top, a move by (5, 0, 0) places Bolt
+// in Part. The point (1, 0, 0) of Bolt is (6, 0, 0) in Part and (0, 6, 0) in
+// Top; the other order would give (5, 1, 0).
+TEST_F(KxmOccTreeVisitorTest, APointOfTheInnerTreeGoesThroughTheInnerPlacementFirst)
+{
+    const Matrix adTurn = {0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    const Matrix adMove = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 5, 0, 0, 1};
+    Build(adTurn.data(), adMove.data());
+    RecordingVisitor zVisitor;
+    EXPECT_TRUE(zVisitor.Visit(m_pzRTop));
+    ASSERT_EQ(zVisitor.m_vecFound.size(), 5u);
+    ASSERT_EQ(zVisitor.m_vecFound[4], m_pzRBolt);
+    const Matrix& adBolt = zVisitor.m_vecMatrices[4];
+    const double adPoint[4] = {1, 0, 0, 1};
+    double adInTop[4] = {0, 0, 0, 0};
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r)
+            adInTop[c] += adPoint[r] * adBolt[static_cast<size_t>(4 * r + c)];
+    const double adExpected[4] = {0, 6, 0, 1};
+    for (int c = 0; c < 4; ++c)
+        EXPECT_DOUBLE_EQ(adExpected[c], adInTop[c]) << c;
 }
 
 TEST_F(KxmOccTreeVisitorTest, AnInstanceWithoutPlacementContributesTheIdentity)
@@ -143,7 +169,7 @@ TEST_F(KxmOccTreeVisitorTest, ClearingTheBaseFlagWalksEveryPlacementThroughBuilt
     ASSERT_EQ(zVisitor.m_vecFound.size(), 3u);
     EXPECT_EQ(zVisitor.m_vecFound[1], m_pzDA);
     EXPECT_EQ(zVisitor.m_vecFound[2], pzMirror->GetChildOccurrence());
-    EXPECT_EQ(zVisitor.m_vecMatrices[2], c_adAB);
+    EXPECT_EQ(zVisitor.m_vecMatrices[2], c_adBA);
 }
 
 TEST_F(KxmOccTreeVisitorTest, StoppingEndsTheWalkAndLeavesEveryEnteredOccurrence)
@@ -162,7 +188,7 @@ TEST_F(KxmOccTreeVisitorTest, StoppingEndsTheWalkAndLeavesEveryEnteredOccurrence
         RecordingVisitor zVisitor;
         zVisitor.m_fnOnInst = [&](const KxmOccInstPtr& pzInst) {
             if (pzInst == m_pzIB) {
-                EXPECT_EQ(zVisitor.Inherited(), c_adAB);
+                EXPECT_EQ(zVisitor.Inherited(), c_adBA);
                 return false;
             }
             return true;
@@ -193,6 +219,26 @@ TEST_F(KxmOccTreeVisitorTest, AnExceptionFromACallbackPassesThroughAfterEveryExi
     EXPECT_TRUE(zStack.Has("KxmOccTreeVisitor::Visit", ""));
     EXPECT_EQ(zVisitor.m_vecExits, (std::vector<KxmOccurrencePtr>{m_pzDB, m_pzRPart, m_pzDA, m_pzRTop}));
     EXPECT_EQ(zVisitor.Inherited(), c_adIdentity);
+}
+
+// Part is shown twice under the model's root, Bolt once between: each top
+// instance is reported once, in sibling order, before the walk below it.
+TEST_F(KxmOccTreeVisitorTest, TheSessionWalkReportsEachTopInstanceOnce)
+{
+    Build(c_adA.data(), c_adB.data());
+    KxmSmartPtr<KxmModel> pzModel = m_pzSession->GetModel();
+    pzModel->AttachOccTree(m_pzPart);
+    pzModel->AttachOccTree(m_pzBolt);
+    pzModel->GetCurrentOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(m_pzPart);
+    const std::vector<KxmOccInstPtr> vecTop = Children(pzModel->GetCurrentOccTree()->GetRootOccurrence());
+    ASSERT_EQ(3u, vecTop.size());
+
+    RecordingVisitor zVisitor;
+    EXPECT_TRUE(zVisitor.Visit(m_pzSession.Get()));
+    EXPECT_EQ(zVisitor.m_vecInsts, (std::vector<KxmOccInstPtr>{vecTop[0], m_pzIB, vecTop[1], vecTop[2]}));
+    EXPECT_EQ(zVisitor.m_vecFound, (std::vector<KxmOccurrencePtr>{m_pzRPart, m_pzDB, m_pzRBolt}));
+    // The top instances add no placement.
+    EXPECT_EQ(zVisitor.m_vecMatrices, (std::vector<Matrix>{c_adIdentity, c_adB, c_adB}));
 }
 
 TEST_F(KxmOccTreeVisitorTest, MissingArgumentsAreRefused)

@@ -20,10 +20,14 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuMemory.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace mox {
 
@@ -33,6 +37,120 @@ namespace {
 
 // Archives of this schema on write the current form.
 constexpr int32_t CURRENT_FORM_SCHEMA = 50;
+
+// The group key of a mesh-N polygon leads with attribute 4, compared byte by
+// byte in little-endian order: the ordinal's bytes stored most significant
+// first keep the groups in their order.
+int32_t st_GroupOrdinalKey(uint32_t uOrdinal)
+{
+    const uint32_t uKey =
+        (uOrdinal >> 24) | ((uOrdinal >> 8) & 0xFF00u) | ((uOrdinal << 8) & 0xFF0000u) | (uOrdinal << 24);
+    return static_cast<int32_t>(uKey);
+}
+
+template <class T>
+T* st_CallocArray(int64_t n)
+{
+    return static_cast<T*>(MogCallocMemory(static_cast<uint64_t>(n), sizeof(T)));
+}
+
+// A mesh-N set is archived in the default form, which carries its vertices,
+// per-vertex normals, polygons with their loops and its polygon groups. This
+// makes the mesh-N set of that content again: the attributes the groups came
+// from are not in the stream, so each polygon takes its group's ordinal as
+// its key, which gives the same groups in the same order (and the same bytes
+// when written again). Faces, UV parameters and tolerances have no place in
+// the stream.
+std::unique_ptr<KxmMeshNPolygonSet> st_MeshNFromDefaultForm(const KxmDefaultPolygonSet& zRead)
+{
+    const int32_t eMode = zRead.GetNormalVectorMode() == KXM_NORM_VEC_MODE_PER_VERTEX ? KXM_NORM_VEC_MODE_PER_VERTEX
+                                                                                        : KXM_NORM_VEC_MODE_NONE;
+    std::unique_ptr<KxmMeshNPolygonSet> pzSet(new KxmMeshNPolygonSet(eMode));
+
+    const int64_t nVertex = zRead.GetAllVertexIndex(0, nullptr);
+    KXU_ASSERT(0 <= nVertex && nVertex <= INT32_MAX);
+    std::vector<int64_t> viVertex(static_cast<size_t>(nVertex));
+    zRead.GetAllVertexIndex(nVertex, viVertex.data());
+    std::map<int64_t, int32_t> mapVertex;
+    if (nVertex > 0) {
+        double* adCoord = st_CallocArray<double>(3 * nVertex);
+        pzSet->SetVertexData(adCoord);
+        for (int64_t k = 0; k < nVertex; ++k) {
+            const KxmPolygonSetPoint point = zRead.GetVertexCoord(viVertex[static_cast<size_t>(k)]);
+            std::copy(point.begin(), point.end(), adCoord + 3 * k);
+            mapVertex[viVertex[static_cast<size_t>(k)]] = static_cast<int32_t>(k);
+        }
+        if (eMode == KXM_NORM_VEC_MODE_PER_VERTEX && zRead.GetAllVectorIndex(0, nullptr) > 0) {
+            double* adNormal = st_CallocArray<double>(3 * nVertex);
+            pzSet->SetNormalVectorData(adNormal);
+            for (int64_t k = 0; k < nVertex; ++k) {
+                const int64_t iVector = zRead.GetVertexNormalVectorIndex(viVertex[static_cast<size_t>(k)]);
+                if (!zRead.IsValidVectorIndex(iVector))
+                    continue;
+                const KxmPolygonSetPoint vector = zRead.GetVector(iVector);
+                std::copy(vector.begin(), vector.end(), adNormal + 3 * k);
+            }
+        }
+        pzSet->SetVertexCount(static_cast<int32_t>(nVertex));
+    }
+
+    const int64_t nPolygon = zRead.GetAllPolygonIndex(0, nullptr);
+    KXU_ASSERT(0 <= nPolygon && nPolygon <= INT32_MAX);
+    std::vector<int64_t> viPolygon(static_cast<size_t>(nPolygon));
+    zRead.GetAllPolygonIndex(nPolygon, viPolygon.data());
+    std::map<int64_t, int32_t> mapPolygon;
+    if (nPolygon > 0) {
+        pzSet->SetPolygonData(st_CallocArray<KxmMeshNPolygon>(nPolygon));
+        pzSet->SetPolygonCount(static_cast<int32_t>(nPolygon));
+    }
+    for (int32_t p = 0; p < static_cast<int32_t>(nPolygon); ++p) {
+        const int64_t iPolygon = viPolygon[static_cast<size_t>(p)];
+        mapPolygon[iPolygon] = p;
+        const int64_t nLoop = zRead.GetAllLoopIndexInPolygon(iPolygon, 0, nullptr);
+        KXU_ASSERT(0 <= nLoop && nLoop <= INT32_MAX);
+        if (nLoop == 0)
+            continue;
+        std::vector<int64_t> viLoop(static_cast<size_t>(nLoop));
+        zRead.GetAllLoopIndexInPolygon(iPolygon, nLoop, viLoop.data());
+        pzSet->SetLoopData(p, st_CallocArray<KxmMeshNLoop>(nLoop));
+        pzSet->SetLoopCount(p, static_cast<int32_t>(nLoop));
+        for (int32_t l = 0; l < static_cast<int32_t>(nLoop); ++l) {
+            const int64_t iLoop = viLoop[static_cast<size_t>(l)];
+            const int64_t nTVertex = zRead.GetAllTVertexIndexInLoop(iPolygon, iLoop, 0, nullptr);
+            KXU_ASSERT(0 <= nTVertex && nTVertex <= INT32_MAX);
+            if (nTVertex == 0)
+                continue;
+            std::vector<int64_t> viTVertex(static_cast<size_t>(nTVertex));
+            zRead.GetAllTVertexIndexInLoop(iPolygon, iLoop, nTVertex, viTVertex.data());
+            int32_t* aiVertex = st_CallocArray<int32_t>(nTVertex);
+            pzSet->SetVertexIndexArrayInLoop(p, l, aiVertex);
+            for (int64_t t = 0; t < nTVertex; ++t) {
+                const int64_t iVertex = zRead.GetTVertexVertexIndex(iPolygon, iLoop, viTVertex[static_cast<size_t>(t)]);
+                const auto it = mapVertex.find(iVertex);
+                KXU_ASSERT(it != mapVertex.end());
+                aiVertex[t] = it->second;
+            }
+            pzSet->SetLoopVertexCount(p, l, static_cast<int32_t>(nTVertex));
+        }
+    }
+
+    const int64_t nGroup = zRead.GetAllPolygonGroupIndex(0, nullptr);
+    KXU_ASSERT(0 <= nGroup && nGroup <= INT32_MAX);
+    std::vector<int64_t> viGroup(static_cast<size_t>(nGroup));
+    zRead.GetAllPolygonGroupIndex(nGroup, viGroup.data());
+    for (int64_t g = 0; g < nGroup; ++g) {
+        const int64_t iGroup = viGroup[static_cast<size_t>(g)];
+        const int64_t nMember = zRead.GetAllPolygonIndexInPolygonGroup(iGroup, 0, nullptr);
+        std::vector<int64_t> viMember(static_cast<size_t>(std::max<int64_t>(nMember, 0)));
+        zRead.GetAllPolygonIndexInPolygonGroup(iGroup, static_cast<int64_t>(viMember.size()), viMember.data());
+        for (int64_t iMember : viMember) {
+            const auto it = mapPolygon.find(iMember);
+            KXU_ASSERT(it != mapPolygon.end());
+            pzSet->SetPolygonAttrData(it->second, 4, st_GroupOrdinalKey(static_cast<uint32_t>(g)));
+        }
+    }
+    return pzSet;
+}
 
 // Copies each vertex of a triangle set into a default set and records the
 // new index under the triangle vertex id.
@@ -475,6 +593,14 @@ void KxmPolygonVolume::ReadDefaultPolygonSet(KxmArchive& ar)
     ar >> *pzSet;
 }
 
+void KxmPolygonVolume::ReadMeshNPolygonSet(KxmArchive& ar)
+{
+    KxmDefaultPolygonSet zRead(2, 2);
+    ar >> zRead;
+    m_pzPolygonSet = st_MeshNFromDefaultForm(zRead).release();
+    m_ePolygonSetType = MESH_N_TYPE;
+}
+
 void KxmPolygonVolume::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmPolygonVolume::SerializeContents", [&] {
@@ -509,11 +635,8 @@ void KxmPolygonVolume::SerializeContentsCurrent(KxmArchive& ar)
         KXU_THROW("m_pzPolygonSet.Get() == NULL");
     switch (eType) {
     case NULL_TYPE: m_ePolygonSetType = NULL_TYPE; break;
-    case DEFAULT_TYPE:
-    case MESH_N_TYPE:
-        // A mesh-N set comes back as the default set it was written as.
-        ReadDefaultPolygonSet(ar);
-        break;
+    case DEFAULT_TYPE: ReadDefaultPolygonSet(ar); break;
+    case MESH_N_TYPE: ReadMeshNPolygonSet(ar); break;
     case TRIANGLE_TYPE: {
         KxmTriangleSet* pzSet = new KxmTriangleSet(1);
         m_pzPolygonSet = pzSet;

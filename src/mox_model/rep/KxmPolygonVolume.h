@@ -107,6 +107,8 @@ private:
     void SerializeContentsCurrent(KxmArchive& ar);
     void SerializeContentsMoxLibVersion1(KxmArchive& ar);
     void ReadDefaultPolygonSet(KxmArchive& ar);
+    // A mesh-N set, stored in the default form, comes back as a mesh-N set.
+    void ReadMeshNPolygonSet(KxmArchive& ar);
     bool IsCurrentForm(KxmArchive& ar) const;
     // The delayed step of a triangle set's relations (its section objects).
     static void SerializeTriangleSetRelations(void* pData, KxmArchive& ar);

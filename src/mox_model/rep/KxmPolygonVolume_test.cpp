@@ -19,6 +19,7 @@
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuMemory.h"
+#include "testing/SessionArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -348,6 +349,129 @@ TEST_F(KxmPolygonVolumeTest, MementoRoundTripKeepsTheSetByteForByte)
     ASSERT_NE(nullptr, pzTri->GetTriangleSetReadOnly());
     EXPECT_EQ(pzVolume->GetTriangleSetReadOnly()->GetSectionCount(), pzTri->GetTriangleSetReadOnly()->GetSectionCount());
     EXPECT_EQ(pzTri.Get(), pzTri->GetTriangleSetReadOnly()->GetPolygonVolume());
+}
+
+// Five vertices with normals; a triangle and a polygon with a hole share
+// colour 7, a quad has colour 3: two groups, the quad's first.
+KxmMeshNPolygonSet* MakeMeshNWithGroups()
+{
+    KxmMeshNPolygonSet* pSet = new KxmMeshNPolygonSet(KXM_NORM_VEC_MODE_PER_VERTEX);
+    const double adXyz[15] = {0, 0, 0, 4, 0, 0, 4, 4, 0, 0, 4, 1.5, 2, 2, -0.25};
+    double* adCoord = static_cast<double*>(MogCallocMemory(15, sizeof(double)));
+    std::copy(adXyz, adXyz + 15, adCoord);
+    pSet->SetVertexData(adCoord);
+    double* adNormal = static_cast<double*>(MogCallocMemory(15, sizeof(double)));
+    for (int i = 0; i < 5; ++i)
+        adNormal[3 * i + 2] = 1.0 - 0.125 * i;
+    pSet->SetNormalVectorData(adNormal);
+    pSet->SetVertexCount(5);
+    const std::vector<std::vector<std::vector<int32_t>>> vvvLoops = {
+        {{0, 1, 4}}, {{0, 1, 2, 3}}, {{0, 1, 2, 3}, {4, 2, 1}}};
+    const int32_t aiColour[3] = {7, 3, 7};
+    pSet->SetPolygonData(static_cast<KxmMeshNPolygon*>(MogCallocMemory(3, sizeof(KxmMeshNPolygon))));
+    pSet->SetPolygonCount(3);
+    for (int32_t p = 0; p < 3; ++p) {
+        const std::vector<std::vector<int32_t>>& vvLoop = vvvLoops[static_cast<size_t>(p)];
+        pSet->SetLoopData(p, static_cast<KxmMeshNLoop*>(MogCallocMemory(vvLoop.size(), sizeof(KxmMeshNLoop))));
+        pSet->SetLoopCount(p, static_cast<int32_t>(vvLoop.size()));
+        for (int32_t l = 0; l < static_cast<int32_t>(vvLoop.size()); ++l) {
+            const std::vector<int32_t>& vLoop = vvLoop[static_cast<size_t>(l)];
+            int32_t* ai = static_cast<int32_t*>(MogCallocMemory(vLoop.size(), sizeof(int32_t)));
+            std::copy(vLoop.begin(), vLoop.end(), ai);
+            pSet->SetVertexIndexArrayInLoop(p, l, ai);
+            pSet->SetLoopVertexCount(p, l, static_cast<int32_t>(vLoop.size()));
+        }
+        pSet->SetPolygonAttrData(p, 4, aiColour[p]);
+    }
+    return pSet;
+}
+
+// What the polygon-set interface tells of a set, in one comparable value.
+std::vector<double> Contents(const KxmPolygonSet& zSet)
+{
+    std::vector<double> v = {double(zSet.GetNormalVectorMode()), double(zSet.GetDataType())};
+    const int64_t nVertex = zSet.GetAllVertexIndex(0, nullptr);
+    v.push_back(double(nVertex));
+    for (int64_t i = 1; i <= nVertex; ++i) {
+        for (double d : zSet.GetVertexCoord(i))
+            v.push_back(d);
+        if (zSet.GetAllVectorIndex(0, nullptr) > 0)
+            for (double d : zSet.GetVector(zSet.GetVertexNormalVectorIndex(i)))
+                v.push_back(d);
+    }
+    const int64_t nPolygon = zSet.GetAllPolygonIndex(0, nullptr);
+    v.push_back(double(nPolygon));
+    for (int64_t p = 1; p <= nPolygon; ++p) {
+        const int64_t nLoop = zSet.GetAllLoopIndexInPolygon(p, 0, nullptr);
+        v.push_back(double(nLoop));
+        for (int64_t l = 1; l <= nLoop; ++l) {
+            const int64_t nTVertex = zSet.GetAllTVertexIndexInLoop(p, l, 0, nullptr);
+            v.push_back(double(nTVertex));
+            for (int64_t t = 1; t <= nTVertex; ++t)
+                v.push_back(double(zSet.GetTVertexVertexIndex(p, l, t)));
+        }
+    }
+    const int64_t nGroup = zSet.GetAllPolygonGroupIndex(0, nullptr);
+    v.push_back(double(nGroup));
+    for (int64_t g = 1; g <= nGroup; ++g) {
+        const int64_t n = zSet.GetAllPolygonIndexInPolygonGroup(g, 0, nullptr);
+        std::vector<int64_t> vMember(static_cast<size_t>(n));
+        zSet.GetAllPolygonIndexInPolygonGroup(g, n, vMember.data());
+        v.push_back(double(n));
+        v.insert(v.end(), vMember.begin(), vMember.end());
+    }
+    return v;
+}
+
+// Through an undo memento and through a file, a mesh-N set comes back as a
+// mesh-N set with the same contents, and writing it again gives the same bytes.
+TEST_F(KxmPolygonVolumeTest, AMeshNSetKeepsItsKindThroughAnArchive)
+{
+    KxmPolygonVolumePtr pzVolume = MogCreatePolygonVolume(m_pzRep);
+    pzVolume->ReplacePolygonSetByMeshNPolygonSet(MakeMeshNWithGroups());
+    pzVolume->CreateFace(1);
+    pzVolume->CreateFace(2);
+    const std::vector<double> vContents = Contents(*pzVolume->GetPolygonSet());
+    ASSERT_EQ(2, pzVolume->GetPolygonSet()->GetAllPolygonGroupIndex(0, nullptr));
+    ASSERT_EQ(1, pzVolume->GetPolygonSet()->GetAllPolygonIndexInPolygonGroup(1, 0, nullptr));
+
+    auto fnCheck = [&](const KxmPolygonVolumePtr& pzRead) {
+        ASSERT_FALSE(pzRead.IsNull());
+        EXPECT_EQ(KxmPolygonVolume::MESH_N_TYPE, pzRead->GetPolygonSetType());
+        ASSERT_NE(nullptr, pzRead->GetMeshNPolygonSet());
+        EXPECT_EQ(vContents, Contents(*pzRead->GetPolygonSet()));
+        EXPECT_EQ(5, pzRead->GetMeshNPolygonSet()->GetVertexCount());
+        EXPECT_EQ(3, pzRead->GetMeshNPolygonSet()->GetPolygonCount());
+    };
+    {
+        SCOPED_TRACE("memento");
+        const uint32_t nStore = KxmArchive::MODE_STORE | KxmArchive::MODE_MEMENTO;
+        const uint32_t nLoad = KxmArchive::MODE_LOAD | KxmArchive::MODE_MEMENTO;
+        const Bytes v = Store(true, [&](KxmArchive& ar) { pzVolume->SerializeContents(ar); }, nStore);
+        KxmPolygonVolumePtr pzRead = MogCreateObject<KxmPolygonVolume>(Family());
+        Load(v, true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); }, nLoad);
+        fnCheck(pzRead);
+        // The copy has an id of its own: what follows the element part is the same.
+        auto fnTail = [&](const KxmPolygonVolumePtr& pzOf, const Bytes& vAll) {
+            const Bytes vHead = Store(true, [&](KxmArchive& ar) { pzOf->KxmElement::SerializeContents(ar); }, nStore);
+            return Bytes(vAll.begin() + static_cast<std::ptrdiff_t>(vHead.size()), vAll.end());
+        };
+        const Bytes vAgain = Store(true, [&](KxmArchive& ar) { pzRead->SerializeContents(ar); }, nStore);
+        EXPECT_EQ(fnTail(pzVolume, v), fnTail(pzRead, vAgain));
+    }
+    {
+        SCOPED_TRACE("file");
+        const Bytes v = QrvWriteSessionArchive(m_pzSession, true, [&](KxmArchive& ar) { ar << pzVolume; });
+        KxmModelSessionPtr pzOther = QrvNewMoxSession();
+        KxmPolygonVolumePtr pzRead;
+        QrvReadSessionArchive(pzOther, v, [&](KxmArchive& ar) { ar >> pzRead; });
+        fnCheck(pzRead);
+        ASSERT_FALSE(pzRead.IsNull());
+        // The faces still name groups of the set.
+        EXPECT_EQ((std::vector<uint64_t>{1, 2}), Groups(pzRead));
+        EXPECT_EQ(v, QrvWriteSessionArchive(pzOther, true, [&](KxmArchive& ar) { ar << pzRead; }));
+        pzRead.Release();
+    }
 }
 
 TEST_F(KxmPolygonVolumeTest, OldFormWritesEveryKindAsADefaultSet)

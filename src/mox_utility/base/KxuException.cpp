@@ -2,17 +2,18 @@
 
 #include "mox_utility/base/KxuErrorLog.h"
 
+#include <atomic>
 #include <cstring>
 
 namespace {
 
-// Ids only need to grow within a thread; the counter wraps at the 32-bit limit.
-int32_t s_iLastId = 0;
+// Exceptions are thrown on several threads at once; the counter wraps at the
+// 32-bit limit.
+std::atomic<uint32_t> s_uLastId{0};
 
 int32_t NextId()
 {
-    s_iLastId = static_cast<int32_t>(static_cast<uint32_t>(s_iLastId) + 1u);
-    return s_iLastId;
+    return static_cast<int32_t>(s_uLastId.fetch_add(1u, std::memory_order_relaxed) + 1u);
 }
 
 const char* const s_aacCauseText[] = {"none",         "generic",          "fileNotFound",     "badPath",
@@ -39,7 +40,7 @@ const char* KxuException::OnGetMessage() const
 
 int32_t KxuException::GetLastId()
 {
-    return s_iLastId;
+    return static_cast<int32_t>(s_uLastId.load(std::memory_order_relaxed));
 }
 
 KxuRuntimeError::KxuRuntimeError(const char* acMessage, const char* acSourceFile, int32_t iLine)

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <langinfo.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -282,7 +283,17 @@ FILE* mog_fopen(const char* acFileName, const char* acMode)
         KXU_ASSERT(acMode != NULL);
         // The system takes UTF-8 names.
         std::string strName = KxuString(acFileName, KxuString::GetCurrentCharSetMode()).GetUTF8String();
-        return std::fopen(strName.c_str(), acMode);
+        FILE* pFile = std::fopen(strName.c_str(), acMode);
+        // Linux opens a directory for reading; its "contents" would read as
+        // an empty file. Like Windows, refuse it as a file that cannot be
+        // opened.
+        struct stat zStat;
+        if (pFile != nullptr && fstat(fileno(pFile), &zStat) == 0 && S_ISDIR(zStat.st_mode)) {
+            std::fclose(pFile);
+            errno = EISDIR;
+            return static_cast<FILE*>(nullptr);
+        }
+        return pFile;
     });
 }
 

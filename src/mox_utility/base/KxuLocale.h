@@ -83,6 +83,7 @@ int mog_sscanf(const char* acText, const char* acFormat, ...) __attribute__((for
 
 // File names are in the current character-set mode; the name handed to the
 // system is its UTF-8 form. Failures are logged and answered with null / -1.
+// A directory is not a file: mog_fopen refuses it (errno EISDIR) in every mode.
 FILE* mog_fopen(const char* acFileName, const char* acMode);
 int mog_fclose(FILE* pzStream);
 int mog_remove(const char* acFileName);

@@ -42,8 +42,9 @@ public:
     bool operator!=(const char* acText) const { return !(*this == acText); }
 
     static KxuCharSetMode GetCurrentCharSetMode() { return s_eCurrentCharSetMode; }
-    // Written by the kernel environment (any value is stored as given) and,
-    // for one call, by the file-path searches.
+    // Written by the kernel environment (any value is stored as given), while
+    // no other thread converts text. Code that needs another mode for a while
+    // passes it (the string functions take a mode) instead of setting it.
     static void SetCurrentCharSetModeForVuqInternalUse(KxuCharSetMode eMode) { s_eCurrentCharSetMode = eMode; }
 
 private:

@@ -4,6 +4,7 @@
 #include "mox_utility/base/KxuException.h"
 #include "nurbs/zb/er_stack.h"
 #include "platform/codepage.h"
+#include "testing/FuzzSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -113,6 +114,48 @@ TEST_F(UnicodeUtilTest, DoubleByteCodePage)
     EXPECT_EQ(KxuUnicodeUtil::KutConvertStringUTF8ToAcp(kEuroUtf8), "_");
     EXPECT_FALSE(PlatSetAnsiCodePage(12345));
     EXPECT_EQ(PlatGetAnsiCodePage(), 932u);
+}
+
+TEST_F(UnicodeUtilTest, CodePageTextSurvivesTheRoundTripsAndSeedsTheFuzzer)
+{
+    // Every character a code page defines comes back through UTF-8 and
+    // UCS-2 unchanged. The texts, in both forms, seed the conversion fuzzer,
+    // whose first byte picks the code page (bit 0: 932), the mode (bit 1:
+    // UTF-8) and a cut length (the bits above).
+    struct Case {
+        const char* acName;
+        uint32_t uiCodePage;
+        std::string strAcp;
+    };
+    const Case aCases[] = {
+        {"ascii_path", 1252, "D:\\data\\model.qox"},
+        {"cafe", 1252, kCafeAcp},
+        {"euro", 1252, "\x80 100"},
+        {"undefined_bytes", 1252, "\x81\x8D\x8F\x90\x9D"},
+        {"latin_upper", 1252, "\xC0\xC9\xD6\xDF\xE0\xFF"},
+        {"nihon", 932, "\x93\xFA\x96\x7B"},
+        {"so_backslash", 932, "\x83\x5C" "a\\b\\"},
+        {"half_width_katakana", 932, "\xB1\xB2\xDD"},
+        {"mixed", 932, "dir\\\x95\x5C.b\x95\x5C"},
+    };
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.acName);
+        ASSERT_TRUE(PlatSetAnsiCodePage(c.uiCodePage));
+        const std::string strUtf8 = KxuUnicodeUtil::KutConvertStringAcpToUTF8(c.strAcp);
+        EXPECT_TRUE(KxuUnicodeUtil::IsProcessableAsUTF8String(strUtf8));
+        EXPECT_EQ(c.strAcp, KxuUnicodeUtil::KutConvertStringUTF8ToAcp(strUtf8));
+        const std::u16string strUcs2 = KxuUnicodeUtil::ConvertStringUTF8IntoUCS2(strUtf8);
+        EXPECT_EQ(strUcs2, KxuUnicodeUtil::ConvertStringAcpIntoUCS2(c.strAcp));
+        EXPECT_EQ(c.strAcp, KxuUnicodeUtil::ConvertStringUCS2IntoAcp(strUcs2.c_str()));
+        EXPECT_EQ(strUtf8, KxuUnicodeUtil::ConvertStringUCS2IntoUTF8(strUcs2.c_str()));
+
+        const uint8_t byCodePage = c.uiCodePage == 932 ? 1 : 0;
+        const uint8_t byCut = static_cast<uint8_t>((c.strAcp.size() / 2) << 2);
+        QrvWriteFuzzSeed("text_conversion", std::string(c.acName) + "_acp", byCodePage | byCut, c.strAcp.data(),
+                         c.strAcp.size());
+        QrvWriteFuzzSeed("text_conversion", std::string(c.acName) + "_utf8", byCodePage | 2 | byCut, strUtf8.data(),
+                         strUtf8.size());
+    }
 }
 
 TEST_F(UnicodeUtilTest, Utf8ShapeTest)
@@ -290,6 +333,29 @@ TEST_F(MogStrTest, CharacterSearchStepsOverDoubleByteCharacters)
     const char acCafe[] = "caf\xE9";
     EXPECT_EQ(mog_strchr(acCafe, '\xE9'), acCafe + 3); // as a signed char
     EXPECT_EQ(mog_strchr(acCafe, 0xE9), acCafe + 3);
+}
+
+TEST_F(MogStrTest, GivenModeIsUsedAndTheCurrentOneLeftAlone)
+{
+    // Code that walks code-page bytes passes mode 0 rather than setting it.
+    ASSERT_TRUE(PlatSetAnsiCodePage(932));
+    Mode(KXU_CHARSET_UTF8);
+    const char acText[] = "\x83\x5C" "a\\b\\";
+    EXPECT_EQ(mog_strchr(acText, '\\', KXU_CHARSET_ACP), acText + 3);
+    EXPECT_EQ(mog_strrchr("\x83\x5C", '\\', KXU_CHARSET_ACP), nullptr);
+    EXPECT_EQ(mog_strinc(acText, KXU_CHARSET_ACP), acText + 2);
+    char acSjis[] = "a\x93\xFA  ";
+    MogStrRightCut(2, acSjis, KXU_CHARSET_ACP);
+    EXPECT_STREQ(acSjis, "a");
+    // The current mode would read the same bytes otherwise.
+    EXPECT_EQ(mog_strchr(acText, '\\'), acText + 1);
+    EXPECT_EQ(KXU_CHARSET_UTF8, KxuString::GetCurrentCharSetMode());
+
+    Mode(KXU_CHARSET_ACP);
+    const char acUtf8[] = "\xC3\xA9x";
+    EXPECT_EQ(mog_strinc(acUtf8, KXU_CHARSET_UTF8), acUtf8 + 2);
+    EXPECT_EQ(mog_strchr(acUtf8, 0xC3, KXU_CHARSET_UTF8), nullptr);
+    EXPECT_EQ(KXU_CHARSET_ACP, KxuString::GetCurrentCharSetMode());
 }
 
 TEST_F(MogStrTest, Utf8ModeSearchesAsciiOnly)

@@ -10,11 +10,6 @@
 
 namespace {
 
-bool IsAcpMode()
-{
-    return KxuString::GetCurrentCharSetMode() == KXU_CHARSET_ACP;
-}
-
 // Length of the code-page character at p (1 or 2). A lead byte before the
 // terminator is taken alone, so a walk never passes the end of the text.
 size_t AcpCharLength(const char* p)
@@ -49,11 +44,11 @@ const char* AcpFindChar(const char* s, unsigned c, bool bLast)
     return pFound;
 }
 
-const char* FindChar(const char* s, int c, bool bLast)
+const char* FindChar(const char* s, int c, bool bLast, KxuCharSetMode eMode)
 {
     if (s == nullptr)
         return nullptr;
-    if (IsAcpMode()) {
+    if (eMode == KXU_CHARSET_ACP) {
         // A byte passed as a signed char means that byte.
         if (c < 0 && c >= -128)
             c &= 0xFF;
@@ -69,7 +64,7 @@ const char* FindString(const char* s, const char* pattern)
 {
     if (s == nullptr || pattern == nullptr)
         return nullptr;
-    if (!IsAcpMode())
+    if (KxuString::GetCurrentCharSetMode() != KXU_CHARSET_ACP)
         return std::strstr(s, pattern);
     size_t nPattern = std::strlen(pattern);
     for (const char* p = s;; p += AcpCharLength(p)) {
@@ -80,12 +75,11 @@ const char* FindString(const char* s, const char* pattern)
     }
 }
 
-const char* Inc(const char* pcCurrent)
+const char* Inc(const char* pcCurrent, KxuCharSetMode eMode)
 {
     const char* pResult = nullptr;
     bool bOk = KXU_GUARD_CLEAR("mog_strinc", "unexpected exception", [&] {
         KXU_ASSERT(pcCurrent != NULL);
-        KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
         if (eMode == KXU_CHARSET_ACP) {
             pResult = pcCurrent + AcpCharLength(pcCurrent);
         } else if (eMode == KXU_CHARSET_UTF8) {
@@ -106,22 +100,32 @@ const char* Inc(const char* pcCurrent)
 
 const char* mog_strchr(const char* s, int c)
 {
-    return FindChar(s, c, false);
+    return FindChar(s, c, false, KxuString::GetCurrentCharSetMode());
 }
 
 char* mog_strchr(char* s, int c)
 {
-    return const_cast<char*>(FindChar(s, c, false));
+    return const_cast<char*>(FindChar(s, c, false, KxuString::GetCurrentCharSetMode()));
+}
+
+const char* mog_strchr(const char* s, int c, KxuCharSetMode eMode)
+{
+    return FindChar(s, c, false, eMode);
 }
 
 const char* mog_strrchr(const char* s, int c)
 {
-    return FindChar(s, c, true);
+    return FindChar(s, c, true, KxuString::GetCurrentCharSetMode());
 }
 
 char* mog_strrchr(char* s, int c)
 {
-    return const_cast<char*>(FindChar(s, c, true));
+    return const_cast<char*>(FindChar(s, c, true, KxuString::GetCurrentCharSetMode()));
+}
+
+const char* mog_strrchr(const char* s, int c, KxuCharSetMode eMode)
+{
+    return FindChar(s, c, true, eMode);
 }
 
 const char* mog_strstr(const char* s, const char* pattern)
@@ -136,15 +140,25 @@ char* mog_strstr(char* s, const char* pattern)
 
 const char* mog_strinc(const char* p)
 {
-    return Inc(p);
+    return Inc(p, KxuString::GetCurrentCharSetMode());
 }
 
 char* mog_strinc(char* p)
 {
-    return const_cast<char*>(Inc(p));
+    return const_cast<char*>(Inc(p, KxuString::GetCurrentCharSetMode()));
+}
+
+const char* mog_strinc(const char* p, KxuCharSetMode eMode)
+{
+    return Inc(p, eMode);
 }
 
 void MogStrRightCut(size_t nMaxBytes, char* acStr)
+{
+    MogStrRightCut(nMaxBytes, acStr, KxuString::GetCurrentCharSetMode());
+}
+
+void MogStrRightCut(size_t nMaxBytes, char* acStr, KxuCharSetMode eMode)
 {
     KXU_GUARD("MogStrRightCut", [&] {
         KXU_ASSERT(acStr != NULL);
@@ -160,7 +174,7 @@ void MogStrRightCut(size_t nMaxBytes, char* acStr)
                 pBlankRun = nullptr;
             else if (pBlankRun == nullptr)
                 pBlankRun = p;
-            char* pNext = mog_strinc(p);
+            char* pNext = const_cast<char*>(Inc(p, eMode));
             if (static_cast<size_t>(pNext - acStr) > nMaxBytes) {
                 if (pCut == nullptr && static_cast<size_t>(p - acStr) <= nMaxBytes)
                     pCut = p;

@@ -7,29 +7,16 @@ namespace {
 
 constexpr char kSeparator = '/';
 
-// The searches run in mode 0 so that a trail byte of a double-byte character
-// is never taken for a separator or a point; the mode comes back on every path.
-class AcpModeScope {
-public:
-    AcpModeScope() : m_eSaved(KxuString::GetCurrentCharSetMode())
-    {
-        KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_ACP);
-    }
-    AcpModeScope(const AcpModeScope&) = delete;
-    AcpModeScope& operator=(const AcpModeScope&) = delete;
-    ~AcpModeScope() { KxuString::SetCurrentCharSetModeForVuqInternalUse(m_eSaved); }
-
-private:
-    KxuCharSetMode m_eSaved;
-};
+// The searches read the stored code-page bytes (mode 0) so that a trail byte
+// of a double-byte character is never taken for a separator or a point; the
+// mode is passed, never set, so other threads keep theirs.
 
 // Index of the last separator, or npos.
 size_t FindLastSeparator(const std::string& strPath)
 {
-    AcpModeScope scope;
     const char* ac = strPath.c_str();
-    const char* pcSlash = mog_strrchr(ac, '/');
-    const char* pcBackslash = mog_strrchr(ac, '\\');
+    const char* pcSlash = mog_strrchr(ac, '/', KXU_CHARSET_ACP);
+    const char* pcBackslash = mog_strrchr(ac, '\\', KXU_CHARSET_ACP);
     const char* pc = pcSlash > pcBackslash ? pcSlash : pcBackslash;
     return pc != nullptr ? static_cast<size_t>(pc - ac) : std::string::npos;
 }
@@ -39,9 +26,8 @@ size_t FindExtension(const std::string& strPath)
 {
     const size_t iSep = FindLastSeparator(strPath);
     const size_t iStart = iSep == std::string::npos ? 0 : iSep + 1;
-    AcpModeScope scope;
     const char* ac = strPath.c_str();
-    const char* pcPoint = mog_strrchr(ac + iStart, '.');
+    const char* pcPoint = mog_strrchr(ac + iStart, '.', KXU_CHARSET_ACP);
     if (pcPoint == nullptr || pcPoint == ac + iStart)
         return std::string::npos;
     return static_cast<size_t>(pcPoint - ac);

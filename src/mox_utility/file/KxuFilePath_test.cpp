@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 namespace {
 
@@ -111,7 +113,6 @@ TEST(KxuFilePath, KeepsTheAnsiFormAndHandsBackTheCurrentMode)
     EXPECT_EQ("d\xC3\xA9j\xC3\xA0.txt", path.GetFileName());
     EXPECT_EQ("/data/", path.GetDirectory());
     EXPECT_EQ(".txt", path.GetExtension());
-    // The search ran in mode 0 and gave the mode back.
     EXPECT_EQ(KXU_CHARSET_UTF8, KxuString::GetCurrentCharSetMode());
     path.AppendName("\xC3\xA9");
     EXPECT_EQ("/data/d\xE9j\xE0.txt/\xE9", std::string(path));
@@ -135,4 +136,30 @@ TEST(KxuFilePath, TrailBytesOfDoubleByteCharactersAreNoSeparators)
     path.AppendName("n");
     EXPECT_EQ("dir/a\x95\x5C.b\x95\x5C/n", std::string(path));
     PlatSetAnsiCodePage(uSaved);
+}
+
+TEST(KxuFilePath, ThreadSearchingLeavesTheModeOfOtherThreads)
+{
+    // The searches read the stored code-page bytes without switching the
+    // process-wide mode, so a thread converting text meanwhile keeps its mode.
+    ModeScope mode(KXU_CHARSET_UTF8);
+    std::atomic<bool> bDone{false};
+    std::atomic<int> nWrong{0};
+    std::thread zSearcher([&] {
+        for (int i = 0; i < 5000; ++i) {
+            KxuFilePath path(std::string("/data/d\xC3\xA9j\xC3\xA0.txt"));
+            if (path.GetFileName() != "d\xC3\xA9j\xC3\xA0.txt" || path.GetDirectory() != "/data/" ||
+                path.GetExtension() != ".txt" || std::string(path.ReplaceExtension(".qox")) != "/data/d\xE9j\xE0.qox")
+                ++nWrong;
+        }
+        bDone = true;
+    });
+    int nChanges = 0;
+    while (!bDone) {
+        if (KxuString::GetCurrentCharSetMode() != KXU_CHARSET_UTF8)
+            ++nChanges;
+    }
+    zSearcher.join();
+    EXPECT_EQ(0, nChanges);
+    EXPECT_EQ(0, nWrong.load());
 }

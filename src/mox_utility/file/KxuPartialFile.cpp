@@ -40,8 +40,9 @@ void KxuPartialFile::OnWrite(const void* pBuf, uint64_t nCount)
     KXU_GUARD("KxuPartialFile::OnWrite", [&] {
         KXU_ASSERT(IsWritable());
         const uint64_t nInner = static_cast<uint64_t>(m_pzInner->OnGetPosition());
-        // A wrapping end would pass any limit.
-        if (nCount > NO_LIMIT - nInner)
+        // Before the window lie other files' bytes, as behind the limit; a
+        // wrapping end would pass any limit.
+        if (nInner < m_nBegin || nCount > NO_LIMIT - nInner)
             KXU_THROW("Some data cannot be written.");
         const uint64_t nNewEnd = nInner + nCount;
         if (m_nLimit < nNewEnd)

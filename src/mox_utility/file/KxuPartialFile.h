@@ -28,6 +28,8 @@ public:
 
     // Reads nothing while the inner file stands outside the window.
     uint64_t OnRead(void* pBuf, uint64_t nCount) override;
+    // Refused (even of 0 bytes) while the inner file stands before the window
+    // or the write would pass the limit.
     void OnWrite(const void* pBuf, uint64_t nCount) override;
     int64_t OnSeek(int64_t iOffset, int32_t nFrom) override;
     int64_t OnGetPosition() override;

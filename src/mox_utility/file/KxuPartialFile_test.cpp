@@ -97,6 +97,45 @@ TEST(KxuPartialFile, WritesMayGrowTheWindowUpToTheLimit)
     EXPECT_THROW(file.OnWrite(ac, 0), KxuRuntimeError);
 }
 
+TEST(KxuPartialFile, WritesBeforeTheWindowAreRefused)
+{
+    // The bytes before the window belong to a neighbour; a window seeked
+    // before its start must not reach them, as reads do not.
+    const std::string str = Bytes(300);
+    LendingFile inner(str);
+    KxuPartialFile file(KxuPartialFile::MODE_READ | KxuPartialFile::MODE_WRITE, &inner, 100, 150, 160);
+    LogCapture log;
+    struct Case {
+        const char* acName;
+        int64_t iOffset;
+        uint64_t nCount;
+    };
+    const Case aCases[] = {
+        {"one byte before", -1, 1},
+        {"reaching into the window", -5, 10},
+        {"far before", -100, 4},
+        {"empty", -1, 0},
+    };
+    const std::string strNew(10, 'Z');
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.acName);
+        EXPECT_EQ(c.iOffset, file.OnSeek(c.iOffset, KxuFile::FROM_BEGIN));
+        EXPECT_THROW(file.OnWrite(strNew.data(), c.nCount), KxuRuntimeError);
+        EXPECT_TRUE(LogCapture::Raised("Some data cannot be written."));
+        EXPECT_EQ(50, file.OnGetLength());
+    }
+    char ac[300];
+    inner.OnSeek(0, KxuFile::FROM_BEGIN);
+    ASSERT_EQ(300u, inner.OnRead(ac, 300));
+    EXPECT_EQ(str, std::string(ac, 300));
+    // The window's first byte is still writable.
+    file.OnSeek(0, KxuFile::FROM_BEGIN);
+    file.OnWrite("Z", 1);
+    inner.OnSeek(99, KxuFile::FROM_BEGIN);
+    ASSERT_EQ(2u, inner.OnRead(ac, 2));
+    EXPECT_EQ(str.substr(99, 1) + "Z", std::string(ac, 2));
+}
+
 TEST(KxuPartialFile, ModeBitsGuardReadsAndWrites)
 {
     LendingFile inner(Bytes(10));

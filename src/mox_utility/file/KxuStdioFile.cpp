@@ -78,7 +78,12 @@ void KxuStdioFile::Close()
         FILE* pFile = m_pFile;
         m_pFile = nullptr;
         m_strFileName = "";
-        mog_fclose(pFile);
+        // The stream is gone either way. A failure means bytes never reached
+        // the file (a full disk, the file-size limit): at this close, or at an
+        // earlier write-out whose error stayed with the stream.
+        const bool bStreamError = std::ferror(pFile) != 0;
+        const int iClose = mog_fclose(pFile);
+        KXU_ASSERT(iClose == 0 && !bStreamError);
     });
 }
 
@@ -161,7 +166,8 @@ void KxuStdioFile::OnFlush()
 {
     HandleException([&] {
         KXU_ASSERT(m_pFile != NULL);
-        std::fflush(m_pFile);
+        const int iFlush = std::fflush(m_pFile);
+        KXU_ASSERT(iFlush == 0);
     });
 }
 

@@ -22,6 +22,8 @@ public:
     // The name is in the current character-set mode. On failure returns false;
     // the file is closed and keeps the new name.
     bool Open(const char* acFileName, const char* acMode);
+    // Raises when the stream could not be written out; it is closed anyway.
+    // Writers close explicitly: the destructor only logs such a failure.
     void Close();
     // Takes over pFile after closing the current stream.
     void AttachFile(FILE* pFile, const char* acFileName);
@@ -35,6 +37,7 @@ public:
     void OnWrite(const void* pBuf, uint64_t nCount) override;
     int64_t OnSeek(int64_t iOffset, int32_t nFrom) override;
     int64_t OnGetPosition() override;
+    // Raises when the buffered bytes cannot be written.
     void OnFlush() override;
     int64_t OnGetLength() override;
 

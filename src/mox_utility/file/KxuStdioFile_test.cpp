@@ -2,11 +2,14 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/FileTestSupport.h"
+#include "platform/disk_limit_test_support.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
+
+#include <unistd.h>
 
 using filetest::LogCapture;
 using filetest::ScratchDir;
@@ -131,4 +134,82 @@ TEST(KxuStdioFile, ClosedFileRaisesInsteadOfCrashing)
     EXPECT_THROW(file.OnWrite(ac, 4), KxuRuntimeError);
     EXPECT_THROW(file.OnGetPosition(), KxuRuntimeError);
     EXPECT_NO_THROW(file.Close());
+}
+
+TEST(KxuStdioFile, BytesThatNeverReachTheFileAreReported)
+{
+    // Small writes stay in the stream's buffer, so a full disk or the
+    // file-size limit shows only when the buffer goes out, on a flush or at
+    // the close: neither may pass as success.
+    ScratchDir dir;
+    constexpr int64_t kLimit = 1 << 20;
+    struct Case {
+        const char* acName;
+        bool bFullDisk;
+        bool bFlush;
+    };
+    const Case aCases[] = {
+        {"file-size limit, close", false, false},
+        {"file-size limit, flush", false, true},
+        {"full disk, close", true, false},
+        {"full disk, flush", true, true},
+    };
+    LogCapture log;
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.acName);
+        if (c.bFullDisk && access("/dev/full", W_OK) != 0)
+            continue;
+        const std::string strPath = c.bFullDisk ? "/dev/full" : dir.File("limited.bin");
+        KxuStdioFile file(strPath.c_str(), "wb");
+        bool bRaised = false;
+        {
+            PlatFileSizeLimitScope zLimit(kLimit);
+            ASSERT_TRUE(zLimit.Ok());
+            // Just below the limit, so that the buffer's bytes pass it.
+            if (!c.bFullDisk) {
+                ASSERT_EQ(kLimit - 10, file.OnSeek(kLimit - 10, KxuFile::FROM_BEGIN));
+            }
+            file.OnWrite("0123456789abcdef", 16);
+            LogCapture::Clear();
+            try {
+                if (c.bFlush)
+                    file.OnFlush();
+                else
+                    file.Close();
+            } catch (const KxuRuntimeError&) {
+                bRaised = true;
+            }
+            EXPECT_TRUE(LogCapture::Raised(c.bFlush ? "iFlush == 0" : "iClose == 0"));
+            // A failed close still lets the stream go.
+            EXPECT_EQ(c.bFlush, file.IsOpen());
+            if (c.bFlush) {
+                EXPECT_THROW(file.Close(), KxuRuntimeError);
+            }
+            EXPECT_FALSE(file.IsOpen());
+        }
+        EXPECT_TRUE(bRaised);
+    }
+    // Within the limit the same bytes arrive, and nothing is raised.
+    const std::string strPath = dir.File("fits.bin");
+    {
+        PlatFileSizeLimitScope zLimit(kLimit);
+        KxuStdioFile file(strPath.c_str(), "wb");
+        file.OnWrite("0123456789abcdef", 16);
+        EXPECT_NO_THROW(file.OnFlush());
+        EXPECT_NO_THROW(file.Close());
+    }
+    EXPECT_EQ("0123456789abcdef", filetest::ReadAll(strPath));
+}
+
+TEST(KxuStdioFile, DirectoryIsNotAFile)
+{
+    // Linux would open a directory for reading and read it as empty.
+    ScratchDir dir;
+    for (const char* acMode : {"rb", "r", "r+b", "wb"}) {
+        SCOPED_TRACE(acMode);
+        KxuStdioFile file;
+        EXPECT_FALSE(file.Open(dir.Path().c_str(), acMode));
+        EXPECT_FALSE(file.IsOpen());
+        EXPECT_THROW(KxuStdioFile(dir.Path().c_str(), acMode), KxuFileException);
+    }
 }

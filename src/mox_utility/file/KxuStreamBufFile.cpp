@@ -3,6 +3,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
+#include <fstream>
 #include <ios>
 #include <limits>
 #include <streambuf>
@@ -84,6 +85,12 @@ void KxuStreamBufFile::Close()
             }
         } release{m_pzBuf};
         OnFlush();
+        // A file buffer's close writes what is left and releases the file;
+        // deleting it would drop a failure of either.
+        if (auto* pzFileBuf = dynamic_cast<std::filebuf*>(m_pzBuf)) {
+            if (pzFileBuf->is_open() && pzFileBuf->close() == nullptr)
+                KXU_THROW("failed to close the file buffer");
+        }
     });
 }
 
@@ -153,7 +160,9 @@ void KxuStreamBufFile::OnFlush()
     PassOn([&] {
         if (m_pzBuf == nullptr)
             KXU_THROW("null access");
-        m_pzBuf->pubsync();
+        // The bytes the buffer holds could not be written out.
+        if (m_pzBuf->pubsync() == -1)
+            KXU_THROW("pubsync was failed.");
     });
 }
 

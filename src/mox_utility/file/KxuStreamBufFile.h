@@ -16,7 +16,8 @@ public:
 
     // Takes ownership; the position starts where the buffer stands.
     void AttachStreamBuf(std::streambuf* pzBuf);
-    // Flushes and deletes the buffer.
+    // Flushes and deletes the buffer (a file buffer is closed first). Raises
+    // when buffered bytes could not be written; the buffer is deleted anyway.
     void Close();
     // Hands the buffer back unflushed; null when detached.
     std::streambuf* DetachStreamBuf();
@@ -26,6 +27,7 @@ public:
     // Origins other than 0 and 2 seek from the current position.
     int64_t OnSeek(int64_t iOffset, int32_t nFrom) override;
     int64_t OnGetPosition() override;
+    // Raises when the buffer cannot write out what it holds.
     void OnFlush() override;
     // A stream buffer has no length: always raises.
     int64_t OnGetLength() override;

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <mutex>
 
 #include <unistd.h>
 
@@ -19,6 +20,11 @@ constexpr int kMaxAttempts = 10;
 
 // Numbers the directories of the process; 0 until the first one.
 std::atomic<uint32_t> s_nSubDirectories{0};
+
+// The directories of one process share their parent: one thread must not
+// remove it (empty, on Close) while another has just made sure it exists and
+// is about to create its own directory in it.
+std::mutex s_zParentMutex;
 
 std::string ProcessId()
 {
@@ -63,22 +69,21 @@ void KxuTemporaryDirectory::Open()
         std::string strParent;
         const std::string strBase = VariableBase(m_strVariableName);
         if (!strBase.empty()) {
-            const std::string strUser = Join(strBase, PlatFsUserDirectoryName());
-            if (PlatFsPreparePrivateDirectory(strUser.c_str()) != 0)
-                KXU_THROW("failed to prepare parent directory");
-            strParent = Join(strUser, "Qrv_MOX_" + ProcessId());
+            // The per-process parent is itself made private (MakeSubDirectory),
+            // so the chosen base needs no directory of ours that would stay.
+            strParent = Join(strBase, "Qrv_MOX_" + ProcessId());
         } else {
             const std::string strTemp = PlatFsGetTempPath();
             if (strTemp.empty() || strTemp.size() + 1 > kMaxTempPath)
                 KXU_THROW("GetTempPath");
             // Below a shared temporary directory only a directory of our own,
-            // that no one else can enter, is safe to work in.
+            // that no one else can enter, is safe to work in. Neither it nor
+            // "Qrv_MOX" is ever removed, and neither may be a link.
             const std::string strUser = Join(strTemp, PlatFsUserDirectoryName());
             if (PlatFsPreparePrivateDirectory(strUser.c_str()) != 0)
                 KXU_THROW("failed to prepare parent directory");
             const std::string strMox = Join(strUser, "Qrv_MOX");
-            const int iRc = PlatFsMakeDirectory(strMox.c_str(), 0700);
-            if (iRc != 0 && iRc != EEXIST)
+            if (PlatFsPreparePrivateDirectory(strMox.c_str()) != 0)
                 KXU_THROW("failed to prepare parent directory");
             strParent = Join(strMox, ProcessId());
         }
@@ -91,11 +96,15 @@ void KxuTemporaryDirectory::Open()
 bool KxuTemporaryDirectory::MakeSubDirectory(const std::string& strParentPath)
 {
     return KXU_GUARD("KxuTemporaryDirectory::MakeSubDirectory", [&] {
-        // Leftovers of an earlier process that had the same id.
+        // Held until the directory exists, so that the parent stays.
+        std::lock_guard<std::mutex> zLock(s_zParentMutex);
+        // Leftovers of an earlier process that had the same id (a link there
+        // goes itself, never what it points at).
         if (s_nSubDirectories.load() == 0)
             PlatFsRemoveTree(strParentPath.c_str());
-        const int iRc = PlatFsMakeDirectory(strParentPath.c_str(), 0700);
-        if ((iRc != 0 && iRc != EEXIST) || PlatFsGetKind(strParentPath.c_str()) != PlatFsKind::Directory) {
+        // Private to the user: a link, or a directory of another owner, is
+        // refused.
+        if (PlatFsPreparePrivateDirectory(strParentPath.c_str()) != 0) {
             KxuErrorLog::ErrorPush("KxuTemporaryDirectory::MakeSubDirectory", 0, "failed to prepare parent directory",
                                    __FILE__, __LINE__);
             return false;
@@ -123,8 +132,11 @@ void KxuTemporaryDirectory::Close()
         if (!IsOpened())
             return;
         PlatFsRemoveTree(m_strDirectoryPath.c_str());
-        // Fails while other directories of the process are still in it.
-        PlatFsRemoveDirectory(m_strParentPath.c_str());
+        {
+            // Fails while other directories of the process are still in it.
+            std::lock_guard<std::mutex> zLock(s_zParentMutex);
+            PlatFsRemoveDirectory(m_strParentPath.c_str());
+        }
         m_strDirectoryPath.clear();
         m_strParentPath.clear();
     });

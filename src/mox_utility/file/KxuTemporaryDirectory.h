@@ -1,8 +1,12 @@
 // A private working directory of the process, removed with everything in it
-// on Close. Layout: <base>/qrv-<uid>/Qrv_MOX/<pid>/<n>, or, when the named
-// environment variable gives a writable base directory,
-// <base>/qrv-<uid>/Qrv_MOX_<pid>/<n>. The per-user directory has mode 0700 and
-// must belong to the user; n counts the directories of the process.
+// on Close. Layout: <temp>/qrv-<uid>/Qrv_MOX/<pid>/<n> below the system
+// temporary directory, or, when the named environment variable gives a
+// writable base directory, <base>/Qrv_MOX_<pid>/<n>. The per-user directory,
+// "Qrv_MOX" and the per-process parent have mode 0700, must be real
+// directories and must belong to the user; n counts the directories of the
+// process. The parent goes with the last directory of the process; the
+// per-user directory and "Qrv_MOX" stay. Each object is used by one thread at
+// a time; different objects may be opened and closed on different threads.
 #ifndef KXU_TEMPORARY_DIRECTORY_H
 #define KXU_TEMPORARY_DIRECTORY_H
 

@@ -5,10 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -146,11 +149,81 @@ TEST_F(TemporaryDirectoryTest, TheVariableSelectsTheBase)
         ASSERT_TRUE(dir.IsOpened());
         const fs::path parent = fs::path(dir.GetDirectoryPath()).parent_path();
         if (c.bUsesBase)
-            EXPECT_EQ(base / UserDir() / ("Qrv_MOX_" + Pid()), parent);
+            EXPECT_EQ(base / ("Qrv_MOX_" + Pid()), parent);
         else
             EXPECT_EQ(m_dir.Path() / UserDir() / "Qrv_MOX" / Pid(), parent) << c.strValue;
         dir.Close();
         EXPECT_FALSE(fs::exists(parent));
+    }
+}
+
+TEST_F(TemporaryDirectoryTest, TheVariableBaseIsLeftAsItWas)
+{
+    // Only the per-process parent is made in the chosen base: private while
+    // it lives, gone with the last directory, nothing of ours left behind.
+    const fs::path base = m_dir.Path() / "base";
+    fs::create_directory(base);
+    EnvScope var("VUQ_TEMP_DIR", base.c_str());
+    KxuTemporaryDirectory first(m_strVar);
+    KxuTemporaryDirectory second(m_strVar);
+    first.Open();
+    second.Open();
+    const fs::path parent = base / ("Qrv_MOX_" + Pid());
+    ASSERT_EQ(parent, fs::path(first.GetDirectoryPath()).parent_path());
+    struct stat st;
+    ASSERT_EQ(0, lstat(parent.c_str(), &st));
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(0700u, st.st_mode & 0777);
+    EXPECT_EQ(geteuid(), st.st_uid);
+    first.Close();
+    EXPECT_TRUE(fs::is_directory(parent));
+    second.Close();
+    EXPECT_TRUE(fs::is_empty(base));
+}
+
+TEST_F(TemporaryDirectoryTest, RefusesAnEntryOnTheWayThatIsALink)
+{
+    // The planted link is refused, so nothing is made in its target and
+    // nothing there is removed later.
+    const fs::path elsewhere = m_dir.Path() / "elsewhere";
+    fs::create_directories(elsewhere / Pid());
+    filetest::WriteAll((elsewhere / Pid() / "keep.txt").string(), "keep");
+    const fs::path base = m_dir.Path() / "base";
+    fs::create_directory(base);
+    struct Case {
+        const char* acName;
+        fs::path link;
+        const char* acBase;
+    };
+    const Case aCases[] = {
+        {"Qrv_MOX", m_dir.Path() / UserDir() / "Qrv_MOX", nullptr},
+        {"per-process parent", m_dir.Path() / UserDir() / "Qrv_MOX" / Pid(), nullptr},
+        {"per-process parent in the base", base / ("Qrv_MOX_" + Pid()), base.c_str()},
+    };
+    {
+        // The first directory of the process clears leftovers at the parent;
+        // the cases below meet a process that has made directories before.
+        KxuTemporaryDirectory warm(m_strVar);
+        warm.Open();
+    }
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.acName);
+        EnvScope var("VUQ_TEMP_DIR", c.acBase);
+        fs::create_directories(c.link.parent_path());
+        std::error_code ec;
+        fs::remove_all(c.link, ec);
+        fs::create_directory_symlink(c.acBase != nullptr ? elsewhere / Pid() : elsewhere, c.link);
+        {
+            KxuTemporaryDirectory dir(m_strVar);
+            LogCapture log;
+            EXPECT_THROW(dir.Open(), KxuRuntimeError);
+            EXPECT_FALSE(dir.IsOpened());
+        }
+        EXPECT_EQ(1, std::distance(fs::directory_iterator(elsewhere), fs::directory_iterator()));
+        EXPECT_EQ(std::vector<fs::path>{elsewhere / Pid() / "keep.txt"},
+                  std::vector<fs::path>(fs::directory_iterator(elsewhere / Pid()), fs::directory_iterator()));
+        EXPECT_EQ("keep", filetest::ReadAll((elsewhere / Pid() / "keep.txt").string()));
+        fs::remove(c.link);
     }
 }
 
@@ -241,4 +314,35 @@ TEST_F(TemporaryDirectoryTest, TooLongPathsFailAfterTenAttempts)
     EXPECT_TRUE(LogCapture::Raised("MakeSubDirectory"));
     EXPECT_FALSE(dir.IsOpened());
     EXPECT_NO_THROW(dir.Close());
+}
+
+TEST_F(TemporaryDirectoryTest, ThreadsOpeningAndClosingShareTheParentSafely)
+{
+    // A thread that closes the last directory removes the parent; another
+    // thread that is just making its own directory there must not lose it.
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 150;
+    std::atomic<int> nFailures{0};
+    std::vector<std::thread> vecThreads;
+    for (int t = 0; t < kThreads; ++t) {
+        vecThreads.emplace_back([&, t] {
+            for (int i = 0; i < kRounds; ++i) {
+                try {
+                    KxuTemporaryDirectory dir(m_strVar);
+                    dir.Open();
+                    const std::string strFile = dir.GetDirectoryPath() + "/t" + std::to_string(t);
+                    filetest::WriteAll(strFile, "x");
+                    if (!dir.IsOpened() || filetest::ReadAll(strFile) != "x")
+                        ++nFailures;
+                    dir.Close();
+                } catch (...) {
+                    ++nFailures;
+                }
+            }
+        });
+    }
+    for (std::thread& th : vecThreads)
+        th.join();
+    EXPECT_EQ(0, nFailures.load());
+    EXPECT_FALSE(fs::exists(m_dir.Path() / UserDir() / "Qrv_MOX" / Pid()));
 }

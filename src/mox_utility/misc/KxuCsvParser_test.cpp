@@ -1,10 +1,10 @@
 #include "mox_utility/misc/KxuCsvParser.h"
 
-#include "hdr/testing/FuzzSeed.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/KxuFile.h"
 #include "mox_utility/misc/misc_test_log.h"
 #include "mox_utility/misc/misc_test_tempdir.h"
+#include "testing/FuzzSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -166,15 +166,22 @@ TEST(MogReadCsvFile, Failures)
     ASSERT_TRUE(zDir.Ok());
     MiscTestLogOn zLog;
     Rows zRows;
-    std::string strMissing = zDir.File("missing.csv");
-    try {
-        MogReadCsvFile(strMissing.c_str(), &zRows);
-        FAIL() << "no exception";
-    } catch (const KxuFileException& e) {
-        EXPECT_EQ(e.GetCause(), KXU_FILE_GENERIC);
-        EXPECT_EQ(e.GetFileName(), strMissing);
+    // A missing file, and a directory where the file belongs (which Linux
+    // would open and read as empty), cannot be opened.
+    const std::string strMissing = zDir.File("missing.csv");
+    for (const std::string& strPath : {strMissing, zDir.Path().string()}) {
+        SCOPED_TRACE(strPath);
+        zRows = {{"stale"}};
+        MiscTestLogOn::Clear();
+        try {
+            MogReadCsvFile(strPath.c_str(), &zRows);
+            FAIL() << "no exception";
+        } catch (const KxuFileException& e) {
+            EXPECT_EQ(e.GetCause(), KXU_FILE_GENERIC);
+            EXPECT_EQ(e.GetFileName(), strPath);
+        }
+        EXPECT_TRUE(MiscTestLogOn::HasName("MogReadCsvFile"));
     }
-    EXPECT_TRUE(MiscTestLogOn::HasName("MogReadCsvFile"));
     EXPECT_THROW(MogReadCsvFile(nullptr, &zRows), KxuRuntimeError);
     EXPECT_TRUE(MiscTestLogOn::Has("KxuRuntimeError", "pcFileName != NULL,"));
     EXPECT_THROW(MogReadCsvFile(strMissing.c_str(), nullptr), KxuRuntimeError);

@@ -12,27 +12,13 @@
 
 namespace {
 
-// The scan compares code-page bytes, so the mode is 0 while it runs.
-class ScopedAcpMode {
-public:
-    ScopedAcpMode() : m_eSaved(KxuString::GetCurrentCharSetMode())
-    {
-        KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_ACP);
-    }
-    ~ScopedAcpMode() { KxuString::SetCurrentCharSetModeForVuqInternalUse(m_eSaved); }
-    ScopedAcpMode(const ScopedAcpMode&) = delete;
-    ScopedAcpMode& operator=(const ScopedAcpMode&) = delete;
-
-private:
-    KxuCharSetMode m_eSaved;
-};
-
 // A text in the current mode as code-page bytes.
 std::string ToAcp(const char* acText)
 {
-    if (KxuString::GetCurrentCharSetMode() == KXU_CHARSET_ACP)
+    const KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
+    if (eMode == KXU_CHARSET_ACP)
         return acText;
-    return KxuString(acText, KxuString::GetCurrentCharSetMode()).GetAcpString();
+    return KxuString(acText, eMode).GetAcpString();
 }
 
 // Reads one line of any length without its line feed; false at the end.
@@ -73,13 +59,15 @@ int st_ReadConfigFile(const char* acPath, const char* acSection, const char* acE
 
         const std::string strHeader = "[" + ToAcp(acSection) + "]";
         const std::string strEntry = ToAcp(acEntry);
-        ScopedAcpMode zMode;
+        // The lines are code-page bytes: they are walked in mode 0, passed to
+        // the string functions rather than set for the process, so readers on
+        // other threads keep their mode.
 
         bool bInSection = false;
         bool bFound = false;
         std::string strRaw;
         while (ReadLine(zFile.Get(), strRaw)) {
-            MogStrRightCut(strRaw.size(), &strRaw[0]);
+            MogStrRightCut(strRaw.size(), &strRaw[0], KXU_CHARSET_ACP);
             // An embedded NUL ends the line's text.
             const std::string strLine(strRaw.c_str());
             if (!bInSection) {
@@ -91,7 +79,7 @@ int st_ReadConfigFile(const char* acPath, const char* acSection, const char* acE
                 bInSection = false;
                 continue;
             }
-            const char* acEq = mog_strchr(strLine.c_str(), '=');
+            const char* acEq = mog_strchr(strLine.c_str(), '=', KXU_CHARSET_ACP);
             if (acEq == nullptr)
                 continue;
             size_t nName = static_cast<size_t>(acEq - strLine.c_str());

@@ -1,12 +1,14 @@
 #include "mox_utility/misc/MogConfigFile.h"
 
-#include "hdr/testing/FuzzSeed.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/misc/misc_test_tempdir.h"
+#include "testing/FuzzSeed.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -123,6 +125,11 @@ TEST_F(MogConfigFileTest, ResultCodes)
     EXPECT_EQ(MogReadConfigFile("", "A", "x", &zValue), 1);
     EXPECT_EQ(MogReadConfigFile(strMissing.c_str(), "A", "x", &zValue), 2);
     EXPECT_EQ(MogReadConfigFile(strMissing.c_str(), nullptr, "x", &zValue), 2);  // the file is tried first
+    // A directory where the file belongs cannot be opened either (Linux would
+    // open it and read it as empty: 255).
+    const std::string strDirectory = m_zDir.Path().string();
+    EXPECT_EQ(MogReadConfigFile(strDirectory.c_str(), "A", "x", &zValue), 2);
+    EXPECT_EQ(MogReadConfigFileMultipleValue(strDirectory.c_str(), "A", "x", &vec), 2);
     EXPECT_EQ(MogReadConfigFile(strPath.c_str(), nullptr, "x", &zValue), 3);
     EXPECT_EQ(MogReadConfigFile(strPath.c_str(), "A", nullptr, &zValue), 3);
     EXPECT_EQ(MogReadConfigFile(strPath.c_str(), "A", "x", nullptr), 3);
@@ -155,4 +162,33 @@ TEST_F(MogConfigFileTest, Utf8CallerAndCodePageFile)
     KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_ACP);
     ASSERT_EQ(MogReadConfigFile(strPath.c_str(), "\xC4", "\xE9", &zValue), 0);
     EXPECT_EQ(zValue.GetString(), "caf\xE9");
+}
+
+TEST_F(MogConfigFileTest, ThreadReadingLeavesTheModeOfOtherThreads)
+{
+    // The reader walks code-page bytes without switching the process-wide
+    // mode, so a thread converting text meanwhile keeps its mode.
+    const std::string strPath = Write("[\xC4]\n\xE9=caf\xE9\n");
+    KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_UTF8);
+    std::atomic<bool> bDone{false};
+    std::atomic<int> nWrong{0};
+    std::thread zReader([&] {
+        for (int i = 0; i < 2000; ++i) {
+            KxuString zValue;
+            std::vector<KxuString> vec;
+            if (MogReadConfigFile(strPath.c_str(), "\xC3\x84", "\xC3\xA9", &zValue) != 0 ||
+                zValue.GetUTF8String() != "caf\xC3\xA9" ||
+                MogReadConfigFileMultipleValue(strPath.c_str(), "\xC3\x84", "\xC3\xA9", &vec) != 0 || vec.size() != 1)
+                ++nWrong;
+        }
+        bDone = true;
+    });
+    int nChanges = 0;
+    while (!bDone) {
+        if (KxuString::GetCurrentCharSetMode() != KXU_CHARSET_UTF8)
+            ++nChanges;
+    }
+    zReader.join();
+    EXPECT_EQ(0, nChanges);
+    EXPECT_EQ(0, nWrong.load());
 }

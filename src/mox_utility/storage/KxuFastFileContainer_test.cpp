@@ -2,12 +2,17 @@
 
 #include "mox_utility/storage/KxuWinMappedFile.h"
 #include "mox_utility/storage/StorageTestSupport.h"
+#include "platform/disk_limit_test_support.h"
+#include "testing/FuzzSeed.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <random>
+#include <string>
+
+#include <sys/stat.h>
 
 using namespace mox;
 using filetest::LogCapture;
@@ -303,6 +308,53 @@ TEST_F(FastContainerTest, LockModesAndRemovedBlocks)
     EXPECT_TRUE(m_pzContainer->OnIsValidStructure());
 }
 
+TEST_F(FastContainerTest, StoredFileSeekedBeforeItsStartCannotReachTheBlocksBefore)
+{
+    // The window of a stored file begins at its first byte: its block's size
+    // fields and the blocks before it are other data.
+    Make(20);
+    const Bytes abA = Pattern(40, 1);
+    const Bytes abB = Pattern(40, 2);
+    const uint64_t iA = Add(abA);
+    const uint64_t iB = Add(abB);
+    const Bytes abData = Data();
+    {
+        std::unique_ptr<KxuFile> pzFile(m_pzContainer->OpenFileToReadWrite(iB));
+        for (int64_t iOffset : {-1, -8, -16, -30}) {
+            SCOPED_TRACE(iOffset);
+            EXPECT_EQ(iOffset, pzFile->OnSeek(iOffset, KxuFile::FROM_BEGIN));
+            EXPECT_TRUE(RaisesRuntimeError([&] { pzFile->OnWrite("zzzzzzzz", 8); }, "Some data cannot be written."));
+        }
+    }
+    EXPECT_EQ(abData, Data());
+    EXPECT_EQ(abA, Read(iA));
+    EXPECT_EQ(abB, Read(iB));
+    EXPECT_TRUE(m_pzContainer->OnIsValidStructure());
+}
+
+TEST_F(FastContainerTest, ContainerFilesSeedTheFuzzer)
+{
+    // The fuzz target builds this container, then lays the first half of its
+    // input over the data file and the second half over the index: with both
+    // files padded to one length, the undamaged pair is where its mutations
+    // start.
+    Make(4);
+    std::vector<uint64_t> vec;
+    for (uint64_t n = 0; n < 12; ++n)
+        vec.push_back(Add(Bytes(static_cast<size_t>(10 + 13 * n), static_cast<unsigned char>(n))));
+    for (size_t i = 0; i < vec.size(); i += 2)
+        m_pzContainer->RemoveFile(vec[i]);
+    ASSERT_TRUE(m_pzContainer->OnIsValidStructure());
+    // Six free blocks in a tree of order 4: the root had to split.
+    EXPECT_EQ(1u, NodeAt(Index(), 8).bInternal);
+    const size_t nHalf = std::max(Data().size(), Index().size());
+    Bytes abSeed = Data();
+    abSeed.resize(nHalf, 0);
+    abSeed.insert(abSeed.end(), Index().begin(), Index().end());
+    abSeed.resize(2 * nHalf, 0);
+    QrvWriteFuzzSeed("file_container", "fast.bin", 1, abSeed.data(), abSeed.size());
+}
+
 TEST_F(FastContainerTest, RandomAddsAndRemovesKeepTheStructure)
 {
     for (int32_t nOrder : {2, 4, 20}) {
@@ -541,4 +593,78 @@ TEST_F(FastContainerMappedTest, IndexMappingGrowsAheadOfTheNodes)
         std::unique_ptr<KxuFile> pzFile(zMapped.OpenFileToRead(vec[i]));
         ASSERT_EQ(Pattern(i % 50, static_cast<unsigned>(i)), storagetest::ReadAllOf(pzFile.get()));
     }
+}
+
+TEST_F(FastContainerMappedTest, MappingGrowthPastTheFileSizeLimitFallsBackToPlainAccess)
+{
+    // Growing the data mapping past the limit fails: the container goes on
+    // with plain file access, and the first write that passes the limit is
+    // an error, never a crash.
+    constexpr uint64_t kLimit = 1 << 20;
+    KxuWinMappedFile zData(m_dir.File("store").c_str());
+    KxuWinMappedFile zIndex(m_dir.File("store.urf").c_str());
+    std::map<uint64_t, Bytes> mapStored;
+    bool bRaised = false;
+    {
+        PlatFileSizeLimitScope zLimit(kLimit);
+        ASSERT_TRUE(zLimit.Ok());
+        KxuFastFileContainer zMapped(&zData, &zIndex, 20);
+        ASSERT_TRUE(zMapped.IsDataMapped());
+        for (unsigned i = 0; i < 20 && !bRaised; ++i) {
+            const Bytes ab = Pattern(100000, i);
+            storagetest::VectorFile zSource;
+            storagetest::Fill(zSource, ab);
+            try {
+                mapStored[zMapped.AddFile(&zSource)] = ab;
+            } catch (const KxuException&) {
+                bRaised = true;
+            }
+        }
+        EXPECT_TRUE(bRaised);
+        EXPECT_FALSE(zMapped.IsDataMapped());
+        EXPECT_LE(zData.OnGetLength(), static_cast<int64_t>(kLimit));
+        // What was stored before is intact.
+        EXPECT_LE(5u, mapStored.size());
+        for (const auto& kv : mapStored) {
+            std::unique_ptr<KxuFile> pzFile(zMapped.OpenFileToRead(kv.first));
+            EXPECT_EQ(kv.second, storagetest::ReadAllOf(pzFile.get()));
+        }
+    }
+}
+
+TEST_F(FastContainerMappedTest, FullDiskIsAnErrorNotAKilledProcess)
+{
+    // On a full disk a sparse extension of the mapping would let the next
+    // write into it kill the process.
+    const std::string strMount = m_dir.File("disk");
+    ASSERT_EQ(0, mkdir(strMount.c_str(), 0700));
+    const int iRc = PlatRunOnFullDisk(strMount.c_str(), 1 << 20, [](const char* acDir) {
+        const std::string strDir(acDir);
+        KxuWinMappedFile zData((strDir + "/store").c_str());
+        KxuWinMappedFile zIndex((strDir + "/store.urf").c_str());
+        KxuFastFileContainer zMapped(&zData, &zIndex, 20);
+        std::map<uint64_t, Bytes> mapStored;
+        for (unsigned i = 0; i < 40; ++i) {
+            const Bytes ab = Pattern(100000, i);
+            storagetest::VectorFile zSource;
+            storagetest::Fill(zSource, ab);
+            try {
+                mapStored[zMapped.AddFile(&zSource)] = ab;
+            } catch (const KxuException&) {
+                if (zMapped.IsDataMapped())
+                    return 2;
+                for (const auto& kv : mapStored) {
+                    std::unique_ptr<KxuFile> pzFile(zMapped.OpenFileToRead(kv.first));
+                    if (storagetest::ReadAllOf(pzFile.get()) != kv.second)
+                        return 3;
+                }
+                return 0;
+            }
+        }
+        return 1; // the disk never filled
+    });
+    if (iRc == PLAT_FULL_DISK_UNAVAILABLE)
+        GTEST_SKIP() << "no private file system can be mounted here";
+    EXPECT_NE(PLAT_FULL_DISK_KILLED, iRc) << "a write into the mapping met the full disk";
+    EXPECT_EQ(0, iRc);
 }

@@ -37,8 +37,6 @@ public:
     KxuFile* OpenFileToWrite(uint64_t iFile);
     KxuFile* OpenFileToReadWrite(uint64_t iFile);
     void RemoveFile(uint64_t iFile);
-    // Replays a text file of "Add <index> <size>" and "Remove <index>" lines.
-    void RepeatDebugHistory(const char* acPath);
 
     // Writes the container header at the file's current position and returns
     // a new container over it; the caller owns it, not the file.

@@ -5,6 +5,8 @@
 #include "platform/mapped_file.h"
 #include "platform/scratch_file.h"
 
+#include <cerrno>
+
 #include <unistd.h>
 
 namespace mox {
@@ -57,8 +59,12 @@ void KxuWinFile::Close()
         OnClose();
         if (m_hFile != INVALID_HANDLE_VALUE) {
             PlatformRemoveScratchFile(m_hFile, m_strScratchPath.c_str());
-            close(m_hFile);
+            // The descriptor is released even when close reports an error
+            // (on Linux also after EINTR), so it is forgotten first.
+            const int iClose = close(m_hFile);
+            const int iError = errno;
             ForgetHandle();
+            KXU_ASSERT(iClose == 0 || iError == EINTR);
         }
     });
 }
@@ -143,8 +149,12 @@ int64_t KxuWinFile::OnGetPosition()
 void KxuWinFile::OnFlush()
 {
     KxuWinFileHandleException([&] {
-        if (m_hFile != INVALID_HANDLE_VALUE)
-            fsync(m_hFile);
+        if (m_hFile == INVALID_HANDLE_VALUE)
+            return;
+        // A handle of a pipe or a read-only file system has nothing to sync;
+        // any other failure means written bytes may not be on the disk.
+        const int iSync = fsync(m_hFile);
+        KXU_ASSERT(iSync == 0 || errno == EINVAL || errno == EROFS);
     });
 }
 

@@ -2,6 +2,7 @@
 
 #include "mox_utility/storage/KxuWinMappedFile.h"
 #include "mox_utility/storage/StorageTestSupport.h"
+#include "platform/disk_limit_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -227,4 +228,51 @@ TEST_F(KxuWinMappedFileTest, UnmappedFileBehavesAsThePlainOne)
         EXPECT_EQ(0, std::memcmp(ac, "hello", 5));
     }
     EXPECT_FALSE(fs::exists(strPath));
+}
+
+TEST_F(KxuWinMappedFileTest, GrowthPastTheFileSizeLimitFailsAndPlainAccessGoesOn)
+{
+    constexpr uint64_t kLimit = 1 << 20;
+    const std::string strPath = m_dir.File("m");
+    KxuWinMappedFile zFile(strPath.c_str());
+    zFile.OnWrite("xyz", 3);
+    {
+        PlatFileSizeLimitScope zLimit(kLimit);
+        ASSERT_TRUE(zLimit.Ok());
+        ASSERT_TRUE(zFile.PrepareFileMapping(65536, false));
+        EXPECT_FALSE(zFile.PrepareFileMapping(4 * kLimit, false));
+        EXPECT_FALSE(zFile.HasFileMapping());
+        EXPECT_EQ(65536, zFile.OnGetLength());
+        // Plain access continues at the logical position.
+        EXPECT_EQ(3, zFile.OnGetPosition());
+        zFile.OnWrite("abc", 3);
+        // A plain write past the limit is an error.
+        zFile.OnSeek(static_cast<int64_t>(kLimit) - 1, KxuFile::FROM_BEGIN);
+        EXPECT_TRUE(RaisesRuntimeError([&] { zFile.OnWrite("ab", 2); }, "iRet != 0"));
+    }
+    zFile.OnFlush();
+    EXPECT_EQ("xyzabc", filetest::ReadAll(strPath).substr(0, 6));
+}
+
+TEST_F(KxuWinMappedFileTest, FullDiskFailsTheGrowthInsteadOfKillingTheProcess)
+{
+    const std::string strMount = m_dir.File("disk");
+    ASSERT_EQ(0, mkdir(strMount.c_str(), 0700));
+    // 256 KiB of disk and a mapping of 1 MiB, written whole.
+    const int iRc = PlatRunOnFullDisk(strMount.c_str(), 256 * 1024, [](const char* acDir) {
+        try {
+            KxuWinMappedFile zFile((std::string(acDir) + "/m").c_str());
+            if (!zFile.PrepareFileMapping(1 << 20, false))
+                return zFile.HasFileMapping() ? 2 : 0;
+            const Bytes ab(1 << 20, 0x5A);
+            zFile.OnWrite(ab.data(), ab.size());
+            return 1;
+        } catch (...) {
+            return 3;
+        }
+    });
+    if (iRc == PLAT_FULL_DISK_UNAVAILABLE)
+        GTEST_SKIP() << "no private file system can be mounted here";
+    EXPECT_NE(PLAT_FULL_DISK_KILLED, iRc) << "a write into the mapping met the full disk";
+    EXPECT_EQ(0, iRc);
 }

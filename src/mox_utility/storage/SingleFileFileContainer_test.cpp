@@ -1,6 +1,8 @@
 #include "mox_utility/storage/SingleFileFileContainer.h"
 
+#include "mox_utility/storage/KxuFileContainerTestAid.h"
 #include "mox_utility/storage/StorageTestSupport.h"
+#include "testing/FuzzSeed.h"
 
 #include <gtest/gtest.h>
 
@@ -449,13 +451,67 @@ TEST_F(SingleFileContainerTest, CorruptedSizesAndLinksRaiseInsteadOfCrashing)
                                    "GetFirstRecordBasePosition() <= iFile && iFile < GetBaseEndPosition()"));
 }
 
+TEST_F(SingleFileContainerTest, StoredFileSeekedBeforeItsStartCannotReachTheRecordsBefore)
+{
+    // The window of a stored file ends at its stored length and begins at
+    // its first byte: the header of its record and the records before it
+    // are other data.
+    const Bytes abA = Pattern(10, 1);
+    const Bytes abB = Pattern(300, 2);
+    const uint64_t iA = Add(abA);
+    const uint64_t iB = Add(abB);
+    const Bytes abBefore = m_zFile.Data();
+    {
+        std::unique_ptr<KxuFile> pzFile(m_pzContainer->OpenFileToReadWrite(iB));
+        for (int64_t iOffset : {-1, -4, -18, -40}) {
+            SCOPED_TRACE(iOffset);
+            EXPECT_EQ(iOffset, pzFile->OnSeek(iOffset, KxuFile::FROM_BEGIN));
+            EXPECT_TRUE(RaisesRuntimeError([&] { pzFile->OnWrite("zzzzzzzz", 8); }, "Some data cannot be written."));
+            EXPECT_TRUE(RaisesRuntimeError([&] { pzFile->OnWrite("z", 0); }, "Some data cannot be written."));
+        }
+    }
+    EXPECT_EQ(abBefore, m_zFile.Data());
+    EXPECT_EQ(abA, Read(iA));
+    EXPECT_EQ(abB, Read(iB));
+    EXPECT_TRUE(m_pzContainer->OnIsValidStructure());
+}
+
+TEST_F(SingleFileContainerTest, ContainerFilesSeedTheFuzzer)
+{
+    // The fuzz target builds this container, then lays the input over its
+    // file: the undamaged file is where its mutations start.
+    std::vector<uint64_t> vec;
+    for (uint64_t n : {10, 300, 50, 0, 120, 30})
+        vec.push_back(Add(Bytes(static_cast<size_t>(n), static_cast<unsigned char>(n))));
+    m_pzContainer->RemoveFile(vec[1]);
+    m_pzContainer->RemoveFile(vec[4]);
+    ASSERT_TRUE(m_pzContainer->OnIsValidStructure());
+    const auto vecRecords = Records();
+    ASSERT_EQ(6u, vecRecords.size());
+    EXPECT_FALSE(vecRecords[1].bUsed);
+    EXPECT_EQ(24u, vecRecords[1].iFile); // a tree node
+    QrvWriteFuzzSeed("file_container", "single_file.bin", 0, m_zFile.Data().data(), m_zFile.Data().size());
+
+    // And one where freed records merged and a node was split again.
+    VectorFile zFile;
+    m_pzContainer.reset(KxuFileContainer::CreateSingleFileContainer(&zFile));
+    vec.clear();
+    for (int i = 0; i < 8; ++i)
+        vec.push_back(Add(Pattern(i % 3 == 0 ? 290 : 30 + 10 * i, i)));
+    for (int i : {2, 3, 6})
+        m_pzContainer->RemoveFile(vec[i]);
+    Add(Pattern(40, 9));
+    ASSERT_TRUE(m_pzContainer->OnIsValidStructure());
+    QrvWriteFuzzSeed("file_container", "single_file_merged.bin", 0, zFile.Data().data(), zFile.Data().size());
+}
+
 TEST_F(SingleFileContainerTest, RepeatDebugHistoryReplaysAddsAndRemoves)
 {
     filetest::ScratchDir dir;
     const std::string strPath = dir.File("history.txt");
     filetest::WriteAll(strPath, "Add 7 10\nAdd 8 300\nBogus 0 0\nRemove 7 0\nAdd 9 5\nAdd 10 0");
     storagetest::PrintCapture print;
-    m_pzContainer->RepeatDebugHistory(strPath.c_str());
+    MogRepeatDebugHistory(m_pzContainer.get(), strPath.c_str());
     EXPECT_TRUE(print.Printed("invalid command"));
     // 10 zero bytes at 18, 300 at 35; the first removed is too small for the
     // tree, so 5 and 0 bytes are appended.
@@ -481,10 +537,12 @@ TEST_F(SingleFileContainerTest, RepeatDebugHistoryReplaysAddsAndRemoves)
     for (const Case& c : aCases) {
         SCOPED_TRACE(c.acText);
         filetest::WriteAll(strPath, c.acText);
-        EXPECT_TRUE(RaisesRuntimeError([&] { m_pzContainer->RepeatDebugHistory(strPath.c_str()); }, c.acRaised));
+        EXPECT_TRUE(
+            RaisesRuntimeError([&] { MogRepeatDebugHistory(m_pzContainer.get(), strPath.c_str()); }, c.acRaised));
     }
-    EXPECT_TRUE(RaisesRuntimeError([&] { m_pzContainer->RepeatDebugHistory(dir.File("none").c_str()); },
-                                   "!ifs.fail()"));
+    EXPECT_TRUE(RaisesRuntimeError(
+        [&] { MogRepeatDebugHistory(m_pzContainer.get(), dir.File("none").c_str()); }, "!ifs.fail()"));
+    EXPECT_TRUE(RaisesRuntimeError([&] { MogRepeatDebugHistory(nullptr, strPath.c_str()); }, "pzContainer != NULL"));
 }
 
 TEST_F(SingleFileContainerTest, RandomlyDamagedBytesNeverCrash)

@@ -3,7 +3,7 @@
 #if defined(__GNUC__) && !defined(__clang__) && !defined(__OPTIMIZE__)
 #pragma GCC optimize("O2")
 #endif
-#include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreatorCore.h"
 
 #include "mox_model/ooc/KxmEpAdditionalData.h"
 #include "mox_model/ooc/KxmEpErrorHook.h"
@@ -15,15 +15,15 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <type_traits>
 
 namespace mox {
 
 namespace {
 
 constexpr int64_t BLOCK = 65536;
-constexpr int64_t MAX_INDEX = 2147483647;
 
-uint32_t BitLength(uint32_t n)
+uint32_t BitLength(uint64_t n)
 {
     uint32_t k = 0;
     while (n != 0) {
@@ -54,18 +54,28 @@ size_t Reserve(double d)
     return static_cast<size_t>(std::min(d, 32767.0));
 }
 
+// The largest vertex or triangle number that the counters hold.
+template <class TIndex>
+constexpr int64_t MaxIndex()
+{
+    return static_cast<int64_t>(std::numeric_limits<TIndex>::max());
+}
+
 } // namespace
 
-KxmEpMultiTriangleCreator32::KxmEpMultiTriangleCreator32(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
+template <class TIndex>
+KxmEpMultiTriangleCreatorCore<TIndex>::KxmEpMultiTriangleCreatorCore(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
     : m_bCompactId(bCompactId), m_nMaxTriangle(nMaxTriangle), m_nMaxVertex(nMaxVertex), m_nFrozenTriangle(-1),
       m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false)
 {
     EmptyBox(m_afBox);
 }
 
-KxmEpMultiTriangleCreator32::~KxmEpMultiTriangleCreator32() = default;
+template <class TIndex>
+KxmEpMultiTriangleCreatorCore<TIndex>::~KxmEpMultiTriangleCreatorCore() = default;
 
-bool KxmEpMultiTriangleCreator32::SetAttributeDefinitions(const KxmEpAttributeDefinitionList& vVertexAttribute,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::SetAttributeDefinitions(const KxmEpAttributeDefinitionList& vVertexAttribute,
                                                           const KxmEpAttributeDefinitionList& vVertexWork,
                                                           const KxmEpAttributeDefinitionList& vTriangleAttribute,
                                                           const KxmEpAttributeDefinitionList& vTriangleWork)
@@ -96,7 +106,8 @@ bool KxmEpMultiTriangleCreator32::SetAttributeDefinitions(const KxmEpAttributeDe
 
 // A record must hold exactly the flag byte and the column's value: any
 // other length is refused rather than written past its block.
-bool KxmEpMultiTriangleCreator32::StoreValues(std::vector<Column>& vColumn, const KxmEpAttributeValueList* pvValue,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::StoreValues(std::vector<Column>& vColumn, const KxmEpAttributeValueList* pvValue,
                                               int64_t i)
 {
     if (pvValue == nullptr)
@@ -122,13 +133,14 @@ bool KxmEpMultiTriangleCreator32::StoreValues(std::vector<Column>& vColumn, cons
     return true;
 }
 
-bool KxmEpMultiTriangleCreator32::AddVertex(float fX, float fY, float fZ, int64_t* piVertex,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY, float fZ, int64_t* piVertex,
                                             const KxmEpAttributeValueList* pvAttribute,
                                             const KxmEpAttributeValueList* pvWork)
 {
     if (piVertex != nullptr)
         *piVertex = -1;
-    if (m_nFrozenVertex >= 0 || m_nVertex == MAX_INDEX)
+    if (m_nFrozenVertex >= 0 || m_nVertex == MaxIndex<TIndex>())
         return MogEpFail();
     const int64_t c = m_nVertex;
     const size_t b = static_cast<size_t>(c / BLOCK);
@@ -150,13 +162,14 @@ bool KxmEpMultiTriangleCreator32::AddVertex(float fX, float fY, float fZ, int64_
     return true;
 }
 
-bool KxmEpMultiTriangleCreator32::AddTriangle(int32_t iA, int32_t iB, int32_t iC, int64_t* piTriangle,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::AddTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle,
                                               const KxmEpAttributeValueList* pvAttribute,
                                               const KxmEpAttributeValueList* pvWork)
 {
     if (piTriangle != nullptr)
         *piTriangle = -1;
-    if (m_nFrozenTriangle >= 0 || m_nTriangle == MAX_INDEX)
+    if (m_nFrozenTriangle >= 0 || m_nTriangle == MaxIndex<TIndex>())
         return MogEpFail();
     const int64_t c = m_nTriangle;
     const size_t b = static_cast<size_t>(c / BLOCK);
@@ -165,7 +178,7 @@ bool KxmEpMultiTriangleCreator32::AddTriangle(int32_t iA, int32_t iB, int32_t iC
         m_vTriangleBlock.reserve(static_cast<size_t>(BLOCK));
     while (m_vTriangleBlock.size() <= b)
         m_vTriangleBlock.emplace_back(3 * static_cast<size_t>(BLOCK), -1);
-    int32_t* ai = &m_vTriangleBlock[b][3 * s];
+    TIndex* ai = &m_vTriangleBlock[b][3 * s];
     ai[0] = iA;
     ai[1] = iB;
     ai[2] = iC;
@@ -177,7 +190,8 @@ bool KxmEpMultiTriangleCreator32::AddTriangle(int32_t iA, int32_t iB, int32_t iC
     return true;
 }
 
-void KxmEpMultiTriangleCreator32::AllocateStore(std::vector<Column>& vColumn, int64_t n)
+template <class TIndex>
+void KxmEpMultiTriangleCreatorCore<TIndex>::AllocateStore(std::vector<Column>& vColumn, int64_t n)
 {
     for (Column& zColumn : vColumn) {
         const size_t m = static_cast<size_t>(zColumn.nSize) + 1;
@@ -187,13 +201,14 @@ void KxmEpMultiTriangleCreator32::AllocateStore(std::vector<Column>& vColumn, in
     }
 }
 
-bool KxmEpMultiTriangleCreator32::SetCounts(int64_t nTriangle, int64_t nVertex)
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::SetCounts(int64_t nTriangle, int64_t nVertex)
 {
     if (m_nFrozenVertex >= 0 || nVertex <= 0 || nTriangle < 0 || m_nVertex > 0 || m_nTriangle > 0 ||
-        nTriangle > MAX_INDEX || nVertex > MAX_INDEX)
+        nTriangle > MaxIndex<TIndex>() || nVertex > MaxIndex<TIndex>())
         return MogEpFail();
-    m_nFrozenTriangle = static_cast<int32_t>(nTriangle);
-    m_nFrozenVertex = static_cast<int32_t>(nVertex);
+    m_nFrozenTriangle = static_cast<TIndex>(nTriangle);
+    m_nFrozenVertex = static_cast<TIndex>(nVertex);
     m_vTriangleBlock.clear();
     for (int64_t r = nTriangle; r > 0; r -= BLOCK)
         m_vTriangleBlock.emplace_back(3 * static_cast<size_t>(std::min(r, BLOCK)), -1);
@@ -208,11 +223,12 @@ bool KxmEpMultiTriangleCreator32::SetCounts(int64_t nTriangle, int64_t nVertex)
     return true;
 }
 
-bool KxmEpMultiTriangleCreator32::SetVertex(int64_t iVertex, float fX, float fY, float fZ,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::SetVertex(int64_t iVertex, float fX, float fY, float fZ,
                                             const KxmEpAttributeValueList* pvAttribute,
                                             const KxmEpAttributeValueList* pvWork)
 {
-    if (iVertex < 0 || iVertex > MAX_INDEX || iVertex >= m_nFrozenVertex ||
+    if (iVertex < 0 || iVertex > MaxIndex<TIndex>() || iVertex >= m_nFrozenVertex ||
         static_cast<size_t>(iVertex / BLOCK) >= m_vVertexBlock.size() ||
         m_vVertexBlock[static_cast<size_t>(iVertex / BLOCK)].size() < 3 * static_cast<size_t>(iVertex % BLOCK + 1))
         return MogEpFail();
@@ -224,37 +240,41 @@ bool KxmEpMultiTriangleCreator32::SetVertex(int64_t iVertex, float fX, float fY,
     return StoreValues(m_avColumn[0], pvAttribute, iVertex) && StoreValues(m_avColumn[1], pvWork, iVertex);
 }
 
-bool KxmEpMultiTriangleCreator32::SetTriangle(int64_t iTriangle, int64_t iA, int64_t iB, int64_t iC,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::SetTriangle(int64_t iTriangle, int64_t iA, int64_t iB, int64_t iC,
                                               const KxmEpAttributeValueList* pvAttribute,
                                               const KxmEpAttributeValueList* pvWork)
 {
     for (int64_t i : {iA, iB, iC})
-        if (i < 0 || i > MAX_INDEX || i >= m_nFrozenVertex)
+        if (i < 0 || i > MaxIndex<TIndex>() || i >= m_nFrozenVertex)
             return MogEpFail();
-    if (iTriangle < 0 || iTriangle > MAX_INDEX || iTriangle >= m_nFrozenTriangle ||
+    if (iTriangle < 0 || iTriangle > MaxIndex<TIndex>() || iTriangle >= m_nFrozenTriangle ||
         static_cast<size_t>(iTriangle / BLOCK) >= m_vTriangleBlock.size() ||
         m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)].size() < 3 * static_cast<size_t>(iTriangle % BLOCK + 1))
         return MogEpFail();
-    int32_t* ai = &m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][3 * static_cast<size_t>(iTriangle % BLOCK)];
-    ai[0] = static_cast<int32_t>(iA);
-    ai[1] = static_cast<int32_t>(iB);
-    ai[2] = static_cast<int32_t>(iC);
+    TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(iTriangle / BLOCK)][3 * static_cast<size_t>(iTriangle % BLOCK)];
+    ai[0] = static_cast<TIndex>(iA);
+    ai[1] = static_cast<TIndex>(iB);
+    ai[2] = static_cast<TIndex>(iC);
     return StoreValues(m_avColumn[2], pvAttribute, iTriangle) && StoreValues(m_avColumn[3], pvWork, iTriangle);
 }
 
-const float* KxmEpMultiTriangleCreator32::VertexAt(int64_t i) const
+template <class TIndex>
+const float* KxmEpMultiTriangleCreatorCore<TIndex>::VertexAt(int64_t i) const
 {
     return &m_vVertexBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
 }
 
-void KxmEpMultiTriangleCreator32::BoxOf(int64_t f, int64_t l, float* afBox) const
+template <class TIndex>
+void KxmEpMultiTriangleCreatorCore<TIndex>::BoxOf(int64_t f, int64_t l, float* afBox) const
 {
     EmptyBox(afBox);
     for (int64_t i = f; i < l; ++i)
         Widen(afBox, VertexAt(m_vPermutation[static_cast<size_t>(i)]));
 }
 
-bool KxmEpMultiTriangleCreator32::Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l)
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l)
 {
     float afBox[6];
     BoxOf(f, l, afBox);
@@ -309,14 +329,15 @@ bool KxmEpMultiTriangleCreator32::Split(int32_t nDepth, int64_t iNode, int64_t n
             BoxOf(aiRange[h], aiRange[h + 1], pzSection->m_afBox);
             for (int64_t i = aiRange[h]; i < aiRange[h + 1]; ++i)
                 m_vVertexSection[static_cast<size_t>(m_vPermutation[static_cast<size_t>(i)])] =
-                    static_cast<int32_t>(aiSection[h]);
+                    static_cast<TIndex>(aiSection[h]);
         }
         return true;
     }
     return Split(nDepth + 1, iLeft, nHalf, f, m) && Split(nDepth + 1, iNode, nHalf, m, l);
 }
 
-bool KxmEpMultiTriangleCreator32::FillColumns(std::vector<Column>& vColumn, uint32_t nKind, bool bAttribute,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::FillColumns(std::vector<Column>& vColumn, uint32_t nKind, bool bAttribute,
                                               const std::vector<int64_t>& vId)
 {
     for (Column& zColumn : vColumn) {
@@ -366,14 +387,15 @@ bool KxmEpMultiTriangleCreator32::FillColumns(std::vector<Column>& vColumn, uint
     return true;
 }
 
-bool KxmEpMultiTriangleCreator32::Fill(std::vector<int64_t>& vVertexId, std::vector<int64_t>* pvTriangleId)
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId, std::vector<int64_t>* pvTriangleId)
 {
     KxmEpMultiTriangle& z = *m_pzTarget;
     const int64_t T = m_nFrozenTriangle;
     const int64_t V = m_nFrozenVertex;
     const double r = T > 0 ? static_cast<double>(static_cast<float>(T) / static_cast<float>(V)) : 2.0;
     std::vector<int64_t> vShare(static_cast<size_t>(z.GetSectionCount()), 0);
-    for (int32_t s : m_vVertexSection)
+    for (TIndex s : m_vVertexSection)
         ++vShare[static_cast<size_t>(s)];
     const bool bDouble = z.HasDoubleCoordinates();
     for (int64_t s = 0; s < z.GetSectionCount(); ++s) {
@@ -414,24 +436,24 @@ bool KxmEpMultiTriangleCreator32::Fill(std::vector<int64_t>& vVertexId, std::vec
     std::vector<int64_t> vLocalTriangleId;
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
     vTriangleId.assign(static_cast<size_t>(T), -1);
-    std::vector<std::vector<int32_t>> vGroup(static_cast<size_t>(z.GetSectionCount()));
+    std::vector<std::vector<TIndex>> vGroup(static_cast<size_t>(z.GetSectionCount()));
     for (int64_t i = 0; i < T; ++i) {
-        const int32_t* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+        const TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
         if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
             continue;
         // A corner outside the vertices rejects the whole input.
         for (int k = 0; k < 3; ++k)
             if (ai[k] < 0 || ai[k] >= V)
                 return MogEpFail();
-        vGroup[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])])].push_back(static_cast<int32_t>(i));
+        vGroup[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])])].push_back(static_cast<TIndex>(i));
     }
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     bool bOk = true;
     for (size_t s = 0; s < vGroup.size() && bOk; ++s) {
         KxmEpMultiTriangleEditScope zScope(&z);
-        for (int32_t i : vGroup[s]) {
-            const int32_t* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+        for (TIndex i : vGroup[s]) {
+            const TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
             const int64_t aiVertex[3] = {vVertexId[static_cast<size_t>(ai[0])], vVertexId[static_cast<size_t>(ai[1])],
                                          vVertexId[static_cast<size_t>(ai[2])]};
             int64_t iTriangle = -1;
@@ -452,7 +474,8 @@ bool KxmEpMultiTriangleCreator32::Fill(std::vector<int64_t>& vVertexId, std::vec
            FillColumns(m_avColumn[3], KXM_EP_TRIANGLE, false, vTriangleId);
 }
 
-bool KxmEpMultiTriangleCreator32::Create(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexId,
+template <class TIndex>
+bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexId,
                                          std::vector<int64_t>* pvTriangleId)
 {
     if (m_bCreated)
@@ -474,9 +497,11 @@ bool KxmEpMultiTriangleCreator32::Create(KxmEpMultiTriangle* pzTarget, std::vect
     if (pvTriangleId != nullptr)
         pvTriangleId->clear();
     m_pzTarget = pzTarget;
-    const uint32_t T = static_cast<uint32_t>(m_nFrozenTriangle);
-    const uint32_t V = static_cast<uint32_t>(m_nFrozenVertex);
-    const uint32_t n = std::max(T, 2 * V) / 3200;
+    // Unsigned, as wide as the counters: 2 V cannot overflow.
+    typedef std::make_unsigned_t<TIndex> TCount;
+    const TCount T = static_cast<TCount>(m_nFrozenTriangle);
+    const TCount V = static_cast<TCount>(m_nFrozenVertex);
+    const TCount n = std::max(T, static_cast<TCount>(2 * V)) / 3200;
     const uint32_t k = std::max(1u, BitLength(n));
     const int32_t nWidth = m_bCompactId ? 16 : 48;
     if (static_cast<uint32_t>(nWidth) < k)
@@ -486,17 +511,17 @@ bool KxmEpMultiTriangleCreator32::Create(KxmEpMultiTriangle* pzTarget, std::vect
     pzTarget->m_nLevel = static_cast<int32_t>(k);
     pzTarget->m_nSectionBits = nWidth;
     pzTarget->m_iSectionMask = (int64_t(1) << nWidth) - 1;
-    m_vPermutation.resize(V);
-    for (uint32_t i = 0; i < V; ++i)
-        m_vPermutation[i] = static_cast<int32_t>(i);
+    m_vPermutation.resize(static_cast<size_t>(V));
+    for (TCount i = 0; i < V; ++i)
+        m_vPermutation[static_cast<size_t>(i)] = static_cast<TIndex>(i);
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
-    if (!Split(0, nSection - 1, nSection, 0, V) || !Fill(vVertexId, pvTriangleId))
+    if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V)) || !Fill(vVertexId, pvTriangleId))
         return false;
     std::vector<std::vector<float>>().swap(m_vVertexBlock);
-    std::vector<std::vector<int32_t>>().swap(m_vTriangleBlock);
-    std::vector<int32_t>().swap(m_vVertexSection);
-    std::vector<int32_t>().swap(m_vPermutation);
+    std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
+    std::vector<TIndex>().swap(m_vVertexSection);
+    std::vector<TIndex>().swap(m_vPermutation);
     m_bCreated = true;
     pzTarget->OnCreate();
     if (pzTarget->GetEditScopeDepth() == 0)
@@ -504,5 +529,8 @@ bool KxmEpMultiTriangleCreator32::Create(KxmEpMultiTriangle* pzTarget, std::vect
     m_pzTarget = nullptr;
     return true;
 }
+
+template class KxmEpMultiTriangleCreatorCore<int32_t>;
+template class KxmEpMultiTriangleCreatorCore<int64_t>;
 
 } // namespace mox

@@ -1,0 +1,82 @@
+// The work of both triangle creators, written once over the width of the
+// stored vertex numbers and counters: 32 bits in KxmEpMultiTriangleCreator32,
+// 64 bits in KxmEpMultiTriangleCreator when the mesh is too large for 32.
+// Private to the two creators.
+#ifndef KXM_EP_MULTI_TRIANGLE_CREATOR_CORE_H
+#define KXM_EP_MULTI_TRIANGLE_CREATOR_CORE_H
+
+#include "mox_model/ooc/KxmEpAttributeDefinition.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace mox {
+
+class KxmEpMultiTriangle;
+
+template <class TIndex>
+class KxmEpMultiTriangleCreatorCore {
+public:
+    // A negative maximum sets no maximum.
+    KxmEpMultiTriangleCreatorCore(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex);
+    virtual ~KxmEpMultiTriangleCreatorCore();
+
+    bool SetAttributeDefinitions(const KxmEpAttributeDefinitionList& vVertexAttribute,
+                                 const KxmEpAttributeDefinitionList& vVertexWork,
+                                 const KxmEpAttributeDefinitionList& vTriangleAttribute,
+                                 const KxmEpAttributeDefinitionList& vTriangleWork);
+    bool AddVertex(float fX, float fY, float fZ, int64_t* piVertex, const KxmEpAttributeValueList* pvAttribute = nullptr,
+                   const KxmEpAttributeValueList* pvWork = nullptr);
+    bool AddTriangle(TIndex iA, TIndex iB, TIndex iC, int64_t* piTriangle,
+                     const KxmEpAttributeValueList* pvAttribute = nullptr, const KxmEpAttributeValueList* pvWork = nullptr);
+    bool SetCounts(int64_t nTriangle, int64_t nVertex);
+    bool SetVertex(int64_t iVertex, float fX, float fY, float fZ, const KxmEpAttributeValueList* pvAttribute = nullptr,
+                   const KxmEpAttributeValueList* pvWork = nullptr);
+    bool SetTriangle(int64_t iTriangle, int64_t iA, int64_t iB, int64_t iC,
+                     const KxmEpAttributeValueList* pvAttribute = nullptr, const KxmEpAttributeValueList* pvWork = nullptr);
+    // The identifier lists (either may be null) get one entry per vertex
+    // and per triangle (-1 for a triangle that was not added).
+    bool Create(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexId, std::vector<int64_t>* pvTriangleId);
+
+    int64_t GetVertexCount() const { return m_nVertex; }
+    int64_t GetTriangleCount() const { return m_nTriangle; }
+
+private:
+    struct Column {
+        KxmEpAttributeDefinition zDefinition;
+        int32_t nSize = 0;
+        std::vector<std::vector<uint8_t>> vBlock;
+    };
+
+    bool StoreValues(std::vector<Column>& vColumn, const KxmEpAttributeValueList* pvValue, int64_t i);
+    void AllocateStore(std::vector<Column>& vColumn, int64_t n);
+    bool Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l);
+    void BoxOf(int64_t f, int64_t l, float* afBox) const;
+    const float* VertexAt(int64_t i) const;
+    bool Fill(std::vector<int64_t>& vVertexId, std::vector<int64_t>* pvTriangleId);
+    bool FillColumns(std::vector<Column>& vColumn, uint32_t nKind, bool bAttribute, const std::vector<int64_t>& vId);
+
+    bool m_bCompactId;
+    int64_t m_nMaxTriangle;
+    int64_t m_nMaxVertex;
+    TIndex m_nFrozenTriangle;
+    TIndex m_nFrozenVertex;
+    TIndex m_nTriangle;
+    TIndex m_nVertex;
+    std::vector<std::vector<float>> m_vVertexBlock;
+    std::vector<std::vector<TIndex>> m_vTriangleBlock;
+    std::vector<TIndex> m_vVertexSection;
+    std::vector<TIndex> m_vPermutation;
+    float m_afBox[6];
+    KxmEpMultiTriangle* m_pzTarget;
+    // Vertex attribute, vertex work data, triangle attribute, triangle work data.
+    std::vector<Column> m_avColumn[4];
+    bool m_bCreated;
+};
+
+extern template class KxmEpMultiTriangleCreatorCore<int32_t>;
+extern template class KxmEpMultiTriangleCreatorCore<int64_t>;
+
+} // namespace mox
+
+#endif
