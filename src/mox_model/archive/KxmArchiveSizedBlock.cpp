@@ -14,7 +14,8 @@ const uint64_t MEM_FILE_BLOCK = 1024;
 const uint64_t SKIP_PIECE = 256;
 } // namespace
 
-KxmArchiveSizedBlockBase::KxmArchiveSizedBlockBase(KxmArchive& ar, bool b64, bool bSizeKnown, uint64_t nKnownSize)
+KxmArchiveSizedBlockBase::KxmArchiveSizedBlockBase(KxmArchive& ar, bool b64, bool bSizeKnown, uint64_t nKnownSize,
+                                                   bool bInMemento)
     : m_ar(ar),
       m_pPrevFile(nullptr),
       m_nSerialSize(0),
@@ -23,7 +24,7 @@ KxmArchiveSizedBlockBase::KxmArchiveSizedBlockBase(KxmArchive& ar, bool b64, boo
       m_bActive(false),
       m_nUncaught(std::uncaught_exceptions())
 {
-    if (ar.IsMementoMode())
+    if (ar.IsMementoMode() && !bInMemento)
         return;
     if (ar.IsStoring()) {
         m_pMemFile.reset(new KxuMemFile(MEM_FILE_BLOCK, nullptr));
@@ -101,10 +102,13 @@ void KxmArchiveSizedBlockBase::End()
     m_nSerialSize = 0;
 }
 
-KxmArchiveSizedBlock::KxmArchiveSizedBlock(KxmArchive& ar) : KxmArchiveSizedBlockBase(ar, false, false, 0) {}
+KxmArchiveSizedBlock::KxmArchiveSizedBlock(KxmArchive& ar, bool bInMemento)
+    : KxmArchiveSizedBlockBase(ar, false, false, 0, bInMemento)
+{
+}
 
 KxmArchiveSizedBlock64::KxmArchiveSizedBlock64(KxmArchive& ar, uint64_t nKnownSize)
-    : KxmArchiveSizedBlockBase(ar, true, nKnownSize != 0, nKnownSize)
+    : KxmArchiveSizedBlockBase(ar, true, nKnownSize != 0, nKnownSize, false)
 {
 }
 

@@ -1,7 +1,8 @@
 // Size-framed sections of the archive. Storing, everything written inside a
 // block goes to a memory file and is copied out after its size; loading, the
 // block's end skips what the reader did not consume, so readers of older
-// versions stay in step. In memento mode blocks do nothing.
+// versions stay in step. In memento mode blocks do nothing, unless the
+// block is made to frame memento archives too.
 #ifndef KXM_ARCHIVE_SIZED_BLOCK_H
 #define KXM_ARCHIVE_SIZED_BLOCK_H
 
@@ -27,7 +28,7 @@ public:
     uint64_t GetSerialSize() const { return m_nSerialSize; }
 
 protected:
-    KxmArchiveSizedBlockBase(KxmArchive& ar, bool b64, bool bSizeKnown, uint64_t nKnownSize);
+    KxmArchiveSizedBlockBase(KxmArchive& ar, bool b64, bool bSizeKnown, uint64_t nKnownSize, bool bInMemento);
     // Ends the block unless an exception is unwinding through it; then it
     // only gives the archive its file back.
     ~KxmArchiveSizedBlockBase() noexcept(false);
@@ -45,10 +46,12 @@ private:
     int m_nUncaught;
 };
 
-// The size is a compact 32-bit integer.
+// The size is a compact 32-bit integer. bInMemento frames memento archives
+// too, for data that the reading object may not be able to read (data of a
+// party that may be gone when the memento is replayed).
 class KxmArchiveSizedBlock : public KxmArchiveSizedBlockBase {
 public:
-    explicit KxmArchiveSizedBlock(KxmArchive& ar);
+    explicit KxmArchiveSizedBlock(KxmArchive& ar, bool bInMemento = false);
     ~KxmArchiveSizedBlock() noexcept(false) = default;
 };
 

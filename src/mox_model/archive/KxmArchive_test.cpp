@@ -2,6 +2,7 @@
 
 #include "mox_model/archive/KxmArchiveException.h"
 #include "mox_model/archive/KxmArchiveSizedBlock.h"
+#include "mox_model/archive/KxmGlobalFuncs.h"
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuMemFile.h"
@@ -251,6 +252,88 @@ TEST(KxmArchive, DoublesBytesAndMatricesRoundTrip)
     });
 }
 
+// The eight little-endian bytes of a double, worked by hand.
+Bytes DoubleBytes(uint64_t nBits)
+{
+    Bytes v;
+    for (int i = 0; i < 8; ++i)
+        v.push_back(static_cast<uint8_t>(nBits >> (8 * i)));
+    return v;
+}
+
+Bytes Concat(std::initializer_list<Bytes> l)
+{
+    Bytes v;
+    for (const Bytes& b : l)
+        v.insert(v.end(), b.begin(), b.end());
+    return v;
+}
+
+TEST(KxmArchive, PointsAndBoxesAreByteExact)
+{
+    // 1.0, -2.0, 0.5, 3.0, +infinity and -infinity as IEEE 754 bits.
+    const Bytes v1 = DoubleBytes(0x3FF0000000000000u), vM2 = DoubleBytes(0xC000000000000000u),
+                vHalf = DoubleBytes(0x3FE0000000000000u), v3 = DoubleBytes(0x4008000000000000u),
+                vInf = DoubleBytes(0x7FF0000000000000u), vNegInf = DoubleBytes(0xFFF0000000000000u);
+    KxmBox3D zBox3;
+    zBox3.AddPoint(KxmPoint3D{1, -2, 0.5});
+    zBox3.AddPoint(KxmPoint3D{3, 1, 0.5});
+    KxmBox2D zBox2;
+    zBox2.AddPoint(KxmPoint2D{0.5, 3});
+    const struct {
+        const char* acName;
+        std::function<void(KxmArchive&)> fnWrite;
+        Bytes vExpected;
+    } aCase[] = {
+        {"2D point", [](KxmArchive& ar) { ar << KxmPoint2D{1, -2}; }, Concat({v1, vM2})},
+        {"3D point", [](KxmArchive& ar) { ar << KxmPoint3D{1, -2, 0.5}; }, Concat({v1, vM2, vHalf})},
+        {"3D box", [&](KxmArchive& ar) { ar << zBox3; }, Concat({v1, vM2, vHalf, v3, v1, vHalf})},
+        {"2D box of one point", [&](KxmArchive& ar) { ar << zBox2; }, Concat({vHalf, v3, vHalf, v3})},
+        {"empty 3D box", [](KxmArchive& ar) { ar << KxmBox3D(); },
+         Concat({vInf, vInf, vInf, vNegInf, vNegInf, vNegInf})},
+        {"empty 2D box", [](KxmArchive& ar) { ar << KxmBox2D(); }, Concat({vInf, vInf, vNegInf, vNegInf})},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        EXPECT_EQ(c.vExpected, Store(true, c.fnWrite));
+    }
+
+    // Read back: the same values, empty boxes empty.
+    Load(Concat({v1, vM2, vHalf, v3, v1, vHalf, vInf, vInf, vInf, vNegInf, vNegInf, vNegInf, vHalf, v3}), true,
+         [](KxmArchive& ar) {
+             KxmBox3D zRead, zEmpty;
+             zEmpty.AddPoint(KxmPoint3D{7, 7, 7});
+             KxmPoint2D p;
+             ar >> zRead >> zEmpty >> p;
+             EXPECT_FALSE(zRead.IsEmpty());
+             EXPECT_EQ(1.0, zRead.GetMin().x);
+             EXPECT_EQ(-2.0, zRead.GetMin().y);
+             EXPECT_EQ(0.5, zRead.GetMin().z);
+             EXPECT_EQ(3.0, zRead.GetMax().x);
+             EXPECT_EQ(1.0, zRead.GetMax().y);
+             EXPECT_EQ(0.5, zRead.GetMax().z);
+             EXPECT_TRUE(zEmpty.IsEmpty());
+             EXPECT_EQ(0.5, p.x);
+             EXPECT_EQ(3.0, p.y);
+         });
+    // A stored box whose minimum exceeds its maximum reads as the box of its
+    // two corners; one whose first value is +infinity reads as empty.
+    Load(Concat({v3, vM2, v1, vHalf, vInf, vInf, vNegInf, vHalf}), true, [](KxmArchive& ar) {
+        KxmBox2D zSwapped, zFirstInfinite;
+        ar >> zSwapped >> zFirstInfinite;
+        EXPECT_EQ(1.0, zSwapped.GetMin().x);
+        EXPECT_EQ(-2.0, zSwapped.GetMin().y);
+        EXPECT_EQ(3.0, zSwapped.GetMax().x);
+        EXPECT_EQ(0.5, zSwapped.GetMax().y);
+        EXPECT_TRUE(zFirstInfinite.IsEmpty());
+    });
+    // A short read fails with the end-of-file cause and leaves a point alone.
+    KxmPoint3D zKept{4, 5, 6};
+    EXPECT_EQ(KxmArchiveException::endOfFile,
+              CauseOf([&] { Load(Concat({v1, vM2}), true, [&](KxmArchive& ar) { ar >> zKept; }); }));
+    EXPECT_EQ(4.0, zKept.x);
+}
+
 TEST(KxmArchive, ReadsBeyondTheDataThrowEndOfFile)
 {
     LogOn on;
@@ -391,6 +474,21 @@ TEST(KxmArchive, LargeBlocksAndMementoBlocks)
     Load(m, false, [](KxmArchive& ar) {
         KxmArchiveSizedBlock b(ar);
         EXPECT_EQ(3, ar.ReadByte());
+    }, true, KxmArchive::MODE_LOAD | KxmArchive::MODE_MEMENTO);
+    // A block made to frame mementos too carries its size there, and a
+    // reader that reads nothing of it skips it.
+    Bytes f = Store(false, [](KxmArchive& ar) {
+        {
+            KxmArchiveSizedBlock b(ar, true);
+            ar.WriteByte(3);
+            ar.WriteByte(4);
+        }
+        ar.WriteByte(5);
+    }, KxmArchive::MODE_STORE | KxmArchive::MODE_MEMENTO);
+    EXPECT_EQ((Bytes{2, 0, 0, 0, 3, 4, 5}), f);
+    Load(f, false, [](KxmArchive& ar) {
+        { KxmArchiveSizedBlock b(ar, true); }
+        EXPECT_EQ(5, ar.ReadByte());
     }, true, KxmArchive::MODE_LOAD | KxmArchive::MODE_MEMENTO);
 }
 

@@ -1,6 +1,7 @@
 #include "mox_model/archive/KxmFileObject.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmStoreFileOpen.h"
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/file/KxuMemFile.h"
@@ -115,11 +116,13 @@ void KxmFileObject::CopyFileDataTo(const KxuString& strPath)
 {
     KXU_GUARD("KxmFileObject::CopyFileDataTo", [&] {
         KxuString strName(strPath);
-        KxuStdioFile zDestFile;
-        zDestFile.Open(strName.GetString().c_str(), "wb");
-        if (!zDestFile.IsOpen())
+        // Written beside the destination and renamed into place: a failed
+        // copy leaves what was there, and a link there is refused.
+        KxmStoreOutputFile zDestFile;
+        if (!zDestFile.Open(strName.GetString()))
             KXU_THROW("zDestFile.IsOpened()");
-        CopyFileDataTo(&zDestFile);
+        CopyFileDataTo(zDestFile.GetFile());
+        zDestFile.Commit();
     });
 }
 

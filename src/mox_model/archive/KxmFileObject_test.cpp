@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <unistd.h>
 
 namespace mox {
 namespace {
@@ -141,6 +142,13 @@ TEST_F(KxmFileObjectTest, DataGoesThroughFilesAndChecksItsArguments)
     // Without data the file written is empty.
     pzObject->CopyFileDataTo(KxuString(strOut, KXU_CHARSET_UTF8));
     EXPECT_EQ(QrvTestDir::Read(strOut), "");
+
+    // A link at the destination is refused; what it points at stays.
+    const std::string strTarget = zDir.Write("target", "keep me");
+    ASSERT_EQ(0, ::symlink(strTarget.c_str(), zDir.File("link").c_str()));
+    EXPECT_TRUE(FailsWith([&] { pzObject->CopyFileDataTo(KxuString(zDir.File("link"), KXU_CHARSET_UTF8)); },
+                          "KxmFileObject::CopyFileDataTo", "zDestFile.IsOpened()"));
+    EXPECT_EQ(QrvTestDir::Read(strTarget), "keep me");
 }
 
 TEST_F(KxmFileObjectTest, AnnotationWrappersAreElementsOfNoScopeMadeByClassName)

@@ -9,6 +9,8 @@
 #include "mox_utility/file/KxuMemFile.h"
 #include "mox_utility/file/KxuStdioFile.h"
 
+#include "testing/TestDir.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -259,4 +261,82 @@ TEST(KxmTempFileControllerTest, IdsThatWouldLeaveTheDirectoryAreRejected)
     // Names with points inside are plain names.
     EXPECT_TRUE(MogIsValidStoredFileName("..hidden"));
     EXPECT_TRUE(MogIsValidStoredFileName("model.v2.dat"));
+}
+
+// --- links planted where a stored file belongs -----------------------------------
+
+// A link under a store's id, or at a path a stored file is copied to, is
+// refused and never written or read through: what it points at stays as it
+// was.
+TEST(KxmTempFileControllerTest, PlantedLinksAreRefusedNotFollowed)
+{
+    QrvTestDir zOutside;
+    ASSERT_TRUE(zOutside.Ok());
+    const std::string strTarget = zOutside.Write("target", "secret");
+
+    KxuRefCountPtr<KxmTempFileController> pzStore(new KxmTempFileController);
+    const std::string strDirectory = pzStore->OpenDirectory();
+    ASSERT_EQ(0, ::symlink(strTarget.c_str(), (strDirectory + "/planted").c_str()));
+    const struct {
+        const char* acName;
+        std::function<void()> fn;
+    } aCase[] = {
+        {"read", [&] { delete pzStore->OnOpenFileToRead("planted"); }},
+        {"write", [&] { delete pzStore->OnOpenFileToWrite("planted"); }},
+        {"read-write", [&] { delete pzStore->OnOpenFileToReadWrite("planted"); }},
+        {"add", [&] { pzStore->OnAddFile("planted", MemFileOf("overwritten").get()); }},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        KxmTestErrorStack zLog;
+        EXPECT_THROW(c.fn(), KxuFileException);
+        EXPECT_EQ("secret", ReadPath(strTarget));
+    }
+    // The stored file of the id does not read through the link either.
+    KxmAbstractStoredFilePtr pzStored = pzStore->OnGetAbstractStoredFile("planted");
+    KxuMemFile zOut(1024, nullptr);
+    EXPECT_EQ("zSrcFile.IsOpened()", RuntimeErrorOf([&] { pzStored->CopyTo(&zOut); }));
+    EXPECT_EQ(0, zOut.OnGetLength());
+    struct stat z;
+    ASSERT_EQ(0, ::lstat((strDirectory + "/planted").c_str(), &z));
+    EXPECT_TRUE(S_ISLNK(z.st_mode));
+
+    // A plain file under an id is written anew, not through another name.
+    pzStore->OnAddFile("plain", MemFileOf("first").get());
+    ASSERT_EQ(0, ::link((strDirectory + "/plain").c_str(), zOutside.File("hardlink").c_str()));
+    pzStore->OnAddFile("plain", MemFileOf("second").get());
+    EXPECT_EQ("first", ReadPath(zOutside.File("hardlink")));
+    EXPECT_EQ("second", ReadPath(strDirectory + "/plain"));
+}
+
+TEST(KxmStoredFileTest, CopiesToAPathRefuseALinkThere)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    const std::string strTarget = zDir.Write("target", "keep me");
+    const std::string strLink = zDir.File("link");
+    ASSERT_EQ(0, ::symlink(strTarget.c_str(), strLink.c_str()));
+    const std::string strSource = zDir.Write("source", "on disk");
+    KxmAbstractStoredFilePtr pzFull(KxmFullPathStoredFile::Create(strSource));
+    KxmAbstractStoredFilePtr pzMemory(KxmMemoryStoredFile::Create(MemFileOf("in memory").get()));
+    for (const KxmAbstractStoredFilePtr& pz : {pzFull, pzMemory}) {
+        EXPECT_EQ("zDstFile.IsOpened()", RuntimeErrorOf([&] { pz->CopyTo(strLink); }));
+        EXPECT_EQ("keep me", ReadPath(strTarget));
+    }
+    // A stored file whose own path is a link does not read through it.
+    KxmAbstractStoredFilePtr pzLinked(KxmFullPathStoredFile::Create(strLink));
+    EXPECT_EQ("zSrcFile.IsOpened()", RuntimeErrorOf([&] { pzLinked->CopyTo(zDir.File("out")); }));
+    EXPECT_FALSE(PathExists(zDir.File("out")));
+
+    // An existing plain destination is replaced whole, and nothing is left
+    // beside it.
+    const std::string strOld = zDir.Write("old", "a much longer old content");
+    pzFull->CopyTo(strOld);
+    EXPECT_EQ("on disk", ReadPath(strOld));
+    size_t nEntries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(zDir.Path())) {
+        (void)e;
+        ++nEntries;
+    }
+    EXPECT_EQ(4u, nEntries);
 }

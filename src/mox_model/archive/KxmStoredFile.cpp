@@ -1,5 +1,6 @@
 #include "mox_model/archive/KxmStoredFile.h"
 
+#include "mox_model/archive/KxmStoreFileOpen.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/file/KxuMemFile.h"
 #include "mox_utility/file/KxuStdioFile.h"
@@ -62,12 +63,12 @@ void KxmMemoryStoredFile::CopyTo(const std::string& strDestinationPath)
         KXU_ASSERT(IsAvailable());
         KXU_ASSERT(!strDestinationPath.empty());
         m_pzMemFile->OnSeek(0, KxuFile::FROM_BEGIN);
-        KxuStdioFile zDstFile;
-        if (!zDstFile.Open(strDestinationPath.c_str(), "wb")) {
+        KxmStoreOutputFile zDstFile;
+        if (!zDstFile.Open(strDestinationPath)) {
             KXU_THROW("zDstFile.IsOpened()");
         }
-        MogCopyFile(m_pzMemFile.get(), &zDstFile);
-        zDstFile.Close();
+        MogCopyFile(m_pzMemFile.get(), zDstFile.GetFile());
+        zDstFile.Commit();
     });
 }
 
@@ -97,12 +98,12 @@ void KxmFullPathStoredFile::CopyTo(KxuFile* pzDestinationFile)
         KXU_ASSERT(IsAvailable());
         KXU_ASSERT(pzDestinationFile != NULL);
         KxuString strPath(m_strPath);
-        KxuStdioFile zSrcFile;
-        if (!zSrcFile.Open(strPath.GetString().c_str(), "rb")) {
+        std::unique_ptr<KxuStdioFile> pzSrcFile = MogOpenStoreFile(strPath.GetString(), false);
+        if (pzSrcFile == nullptr) {
             KXU_THROW("zSrcFile.IsOpened()");
         }
-        MogCopyFile(&zSrcFile, pzDestinationFile);
-        zSrcFile.Close();
+        MogCopyFile(pzSrcFile.get(), pzDestinationFile);
+        pzSrcFile->Close();
     });
 }
 
@@ -116,17 +117,17 @@ void KxmFullPathStoredFile::CopyTo(const std::string& strDestinationPath)
             return;
         }
         KxuString strPath(m_strPath);
-        KxuStdioFile zSrcFile;
-        if (!zSrcFile.Open(strPath.GetString().c_str(), "rb")) {
+        std::unique_ptr<KxuStdioFile> pzSrcFile = MogOpenStoreFile(strPath.GetString(), false);
+        if (pzSrcFile == nullptr) {
             KXU_THROW("zSrcFile.IsOpened()");
         }
-        KxuStdioFile zDstFile;
-        if (!zDstFile.Open(strDestinationPath.c_str(), "wb")) {
+        KxmStoreOutputFile zDstFile;
+        if (!zDstFile.Open(strDestinationPath)) {
             KXU_THROW("zDstFile.IsOpened()");
         }
-        MogCopyFile(&zSrcFile, &zDstFile);
-        zDstFile.Close();
-        zSrcFile.Close();
+        MogCopyFile(pzSrcFile.get(), zDstFile.GetFile());
+        zDstFile.Commit();
+        pzSrcFile->Close();
     });
 }
 

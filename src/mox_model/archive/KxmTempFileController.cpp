@@ -1,5 +1,6 @@
 #include "mox_model/archive/KxmTempFileController.h"
 
+#include "mox_model/archive/KxmStoreFileOpen.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuStdioFile.h"
@@ -101,25 +102,35 @@ KxmAbstractStoredFilePtr KxmTempFileController::OnGetAbstractStoredFile(const st
     });
 }
 
-KxuFile* KxmTempFileController::OpenStdioFile(const std::string& strFileId, const char* acMode)
+// Ids come from archives: a link planted under an id is refused, never
+// followed, and a file written is made anew exclusively.
+KxuFile* KxmTempFileController::OpenStdioFile(const std::string& strFileId, KxmStoreOpenMode eMode)
 {
     const std::string strPath = OpenFilePath(strFileId);
-    return new KxuStdioFile(strPath.c_str(), acMode);
+    std::unique_ptr<KxuStdioFile> pzFile = eMode == KXM_STORE_OPEN_WRITE
+                                               ? MogCreateStoreFile(strPath)
+                                               : MogOpenStoreFile(strPath, eMode == KXM_STORE_OPEN_READ_WRITE);
+    if (pzFile == nullptr)
+        MogThrowStoreFileError(strPath);
+    return pzFile.release();
 }
 
 KxuFile* KxmTempFileController::OnOpenFileToRead(const std::string& strFileId)
 {
-    return KXU_GUARD("KxmTempFileController::OnOpenFileToRead", [&] { return OpenStdioFile(strFileId, "rb"); });
+    return KXU_GUARD("KxmTempFileController::OnOpenFileToRead",
+                     [&] { return OpenStdioFile(strFileId, KXM_STORE_OPEN_READ); });
 }
 
 KxuFile* KxmTempFileController::OnOpenFileToWrite(const std::string& strFileId)
 {
-    return KXU_GUARD("KxmTempFileController::OnOpenFileToWrite", [&] { return OpenStdioFile(strFileId, "wb"); });
+    return KXU_GUARD("KxmTempFileController::OnOpenFileToWrite",
+                     [&] { return OpenStdioFile(strFileId, KXM_STORE_OPEN_WRITE); });
 }
 
 KxuFile* KxmTempFileController::OnOpenFileToReadWrite(const std::string& strFileId)
 {
-    return KXU_GUARD("KxmTempFileController::OnOpenFileToReadWrite", [&] { return OpenStdioFile(strFileId, "rb+"); });
+    return KXU_GUARD("KxmTempFileController::OnOpenFileToReadWrite",
+                     [&] { return OpenStdioFile(strFileId, KXM_STORE_OPEN_READ_WRITE); });
 }
 
 void KxmTempFileController::OnRemoveFile(const std::string& strFileId)

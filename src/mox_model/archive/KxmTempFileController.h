@@ -1,6 +1,7 @@
 // A file storage that keeps its files in a temporary directory of its own,
 // made on disk when a file is first opened and removed with the controller.
-// Ids must be plain file names: no separators, no "." or "..".
+// Ids must be plain file names: no separators, no "." or "..". Files are
+// never opened through a symbolic link.
 #ifndef KXM_TEMP_FILE_CONTROLLER_H
 #define KXM_TEMP_FILE_CONTROLLER_H
 
@@ -33,8 +34,10 @@ public:
     void OnRemoveFile(const std::string& strFileId) override;
 
 private:
+    enum KxmStoreOpenMode { KXM_STORE_OPEN_READ, KXM_STORE_OPEN_WRITE, KXM_STORE_OPEN_READ_WRITE };
+
     std::string OpenFilePath(const std::string& strFileId);
-    KxuFile* OpenStdioFile(const std::string& strFileId, const char* acMode);
+    KxuFile* OpenStdioFile(const std::string& strFileId, KxmStoreOpenMode eMode);
 
     std::unique_ptr<KxuTemporaryDirectory> m_pzTemporaryDirectory;
 };

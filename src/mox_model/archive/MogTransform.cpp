@@ -30,21 +30,26 @@ void MogTransformCoord(double dZeroTol, const double* adXform, const double* adO
         KXU_ASSERT(hxMtxPrd(4, 4, 1, adXform, adPoint, adH) == 0);
         double dDivisor = std::fabs(adH[3]);
         if (dZeroTol > dDivisor) {
+            // Only a degenerate weight is replaced: the divisor becomes the
+            // tolerance, or the tolerance times a coordinate when larger, so
+            // that the point stays finite. A weight at or above the tolerance
+            // is divided by as it is; bounding such points by their
+            // coordinates would pull every point beyond 1 / tolerance in.
             st_WarnTooSmallWeight();
             dDivisor = dZeroTol;
-        }
-        for (int k = 0; k < 3; ++k) {
-            if (std::fabs(adH[k]) * dZeroTol > dDivisor) {
-                st_WarnTooSmallWeight();
-                dDivisor = std::fabs(adH[k]) * dZeroTol;
+            for (int k = 0; k < 3; ++k) {
+                if (std::fabs(adH[k]) * dZeroTol > dDivisor) {
+                    st_WarnTooSmallWeight();
+                    dDivisor = std::fabs(adH[k]) * dZeroTol;
+                }
             }
         }
         // With a zero tolerance and a zero weight nothing bounds the divisor;
         // the point would turn into infinities or NaN.
         KXU_ASSERT(dDivisor > 0.0);
-        const double dScale = (adH[3] < 0.0 ? -1.0 : 1.0) / dDivisor;
+        const double dSignedDivisor = adH[3] < 0.0 ? -dDivisor : dDivisor;
         for (int k = 0; k < 3; ++k) {
-            adNewCoord[k] = adH[k] * dScale;
+            adNewCoord[k] = adH[k] / dSignedDivisor;
         }
     });
 }

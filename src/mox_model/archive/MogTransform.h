@@ -5,9 +5,11 @@
 
 namespace mox {
 
-// The divisor never falls below dZeroTol nor below dZeroTol times a
-// coordinate, so a degenerate weight gives a large finite point and a
-// "Too small weight" warning on the error stack instead of an overflow.
+// Divides by the transformed weight. A weight below dZeroTol (degenerate) is
+// replaced by dZeroTol, or by dZeroTol times a coordinate when larger, so it
+// gives a large finite point and a "Too small weight" warning on the error
+// stack instead of an overflow. Tolerance 0 and weight 0 throw
+// "dDivisor > 0.0".
 void MogTransformCoord(double dZeroTol, const double* adXform, const double* adOldCoord, double* adNewCoord);
 
 // Writes the unit direction and returns the length of the transformed one;

@@ -29,6 +29,8 @@ protected:
 
 const double kTranslate[16] = {1, 0, 0, 10, 0, 1, 0, 20, 0, 0, 1, 30, 0, 0, 0, 1};
 const double kFlatten[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+const double kThousandth[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1e-3};
 
 TEST_F(MogTransformTest, CoordDividesByAGuardedWeight)
 {
@@ -47,6 +49,10 @@ TEST_F(MogTransformTest, CoordDividesByAGuardedWeight)
         {"zero weight", kFlatten, 1e-6, {0.5, 0.25, 0}, {5e5, 2.5e5, 0}, true},
         // ... or the tolerance times the largest coordinate.
         {"zero weight, large x", kFlatten, 1e-6, {4, 1, 0}, {1e6, 2.5e5, 0}, true},
+        // A sound weight is divided by as it is, however far the point.
+        {"far point, weight 1", kIdentity, 1e-6, {2e6, -3e6, 1}, {2e6, -3e6, 1}, false},
+        {"far point, moved", kTranslate, 1e-3, {-5e8, 1e9, 0}, {-5e8 + 10, 1e9 + 20, 30}, false},
+        {"small sound weight", kThousandth, 1e-6, {4e3, 1, 0}, {4e6, 1e3, 0}, false},
     };
     for (const Case& c : aCases) {
         m_strPrinted.clear();
@@ -56,6 +62,11 @@ TEST_F(MogTransformTest, CoordDividesByAGuardedWeight)
             EXPECT_DOUBLE_EQ(c.adOut[k], adOut[k]) << c.acName << " " << k;
         EXPECT_EQ(c.bWarn, Warned()) << c.acName;
     }
+    // Weight 1 leaves the coordinates bit for bit.
+    const double adFar[3] = {2e6, -3e6, 1};
+    double adFarOut[3] = {0, 0, 0};
+    MogTransformCoord(1e-6, kIdentity, adFar, adFarOut);
+    EXPECT_EQ((std::vector<double>{2e6, -3e6, 1}), std::vector<double>(adFarOut, adFarOut + 3));
     // A negative weight keeps the point where the division puts it.
     const double adNegative[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -2};
     const double adIn[3] = {2, 4, 6};

@@ -1,6 +1,7 @@
 #include "mox_model/scope/KxmAlienSelection.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmArchiveSizedBlock.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/scope/KxmAlienSelectionManager.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
@@ -28,8 +29,15 @@ KxmAlienSelection::~KxmAlienSelection()
 void KxmAlienSelection::SerializeContents(KxmArchive& ar)
 {
     KXU_GUARD("KxmAlienSelection::SerializeContents", [&] {
-        if (m_pzSelectable != nullptr) {
-            m_pzSelectable->OnSerialize(ar);
+        {
+            // The selectable's data in a block of its own: a reader with
+            // nothing bound (another session, or the new object an undo
+            // makes) skips it. Mementos are framed too for that reason.
+            KxmArchiveSizedBlock zBlock(ar, true);
+            if (m_pzSelectable != nullptr) {
+                m_pzSelectable->OnSerialize(ar);
+            }
+            zBlock.End();
         }
         KxmElement::SerializeContents(ar);
         if (ar.IsStoring()) {

@@ -38,7 +38,9 @@ public:
     virtual std::string OnGetSelectionText() = 0;
     // The selection has let go of this selectable.
     virtual void OnUnbind(KxmAlienSelection* pzSelection) = 0;
-    // Stores or loads the selectable's own data, before the selection's contents.
+    // Stores or loads the selectable's own data, before the selection's
+    // contents. Loading, it is called only when a selectable is bound; it
+    // must not read past what it wrote.
     virtual void OnSerialize(KxmArchive& ar) = 0;
     // The selection was transformed.
     virtual void OnTransform(double dZeroTol, const double* adMatrix) = 0;
@@ -59,7 +61,8 @@ class KxmAlienSelection : public KxmElement {
     // Unbinds (a failure is logged, never passed on).
     ~KxmAlienSelection() override;
 
-    // The bound selectable's data, the element's contents, then the text.
+    // The bound selectable's data in a sized block (skipped by a reader with
+    // nothing bound), the element's contents, then the text.
     void SerializeContents(KxmArchive& ar) override;
     // The manager hook travels in memento archives only.
     void SerializeRelations(KxmArchive& ar) override;

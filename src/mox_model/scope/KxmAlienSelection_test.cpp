@@ -3,12 +3,17 @@
 #include "mox_model/archive/KxmArchive.h"
 #include "mox_model/archive/KxmArchiveMapper.h"
 #include "mox_model/archive/KxmElementMap.h"
+#include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
+#include "mox_model/rep/KxmModel.h"
 #include "mox_model/scope/KxmAlienSelectionManager.h"
 #include "mox_model/scope/KxmPropertyTestHelper.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 #include "mox_utility/file/KxuMemFile.h"
+
+#include "hdr/testing/FuzzSeed.h"
+#include "hdr/testing/SessionArchive.h"
 
 #include <gtest/gtest.h>
 
@@ -297,6 +302,92 @@ TEST_F(KxmAlienSelectionTest, ArchiveKeepsTextsAndOrderAndLoadsUnbound)
         EXPECT_EQ(KXU_CHARSET_UTF8, pzSelection->GetText().GetCharSetMode());
         EXPECT_EQ(pzLoaded.Get(), pzSelection->GetManager().Get());
     }
+}
+
+// A selectable with data of its own: a text and a number.
+class TstDataSelectable : public TstSelectable {
+public:
+    TstDataSelectable(std::string strText, std::string strData, double dData)
+        : TstSelectable(std::move(strText)), m_strData(std::move(strData)), m_dData(dData)
+    {
+    }
+    void OnSerialize(KxmArchive& ar) override
+    {
+        if (ar.IsStoring()) {
+            ar << m_strData << m_dData;
+        } else {
+            ar >> m_strData >> m_dData;
+        }
+    }
+    std::string m_strData;
+    double m_dData;
+};
+
+// Selectable data comes in a block that a reader with nothing bound skips:
+// the rest of the selection and what follows it read back intact.
+TEST_F(KxmAlienSelectionTest, SelectableDataIsSkippedWhereNothingIsBound)
+{
+    TstDataSelectable a("Edge #12", "private data of the other model", 2.5);
+    TstSelectable b("Face 7");
+    KxmSmartPtr<KxmAlienSelectionManager> pzManager = MakeManager();
+    pzManager->CreateAlienSelection(&a)->SetTextProperty("$Name", "first");
+    pzManager->CreateAlienSelection(&b)->SetTextProperty("$Name", "second");
+
+    const std::vector<uint8_t> v = QrvWriteSessionArchive(m_pzSession, true, [&](KxmArchive& ar) {
+        ar.WriteXmObject(KxmSmartPtr<KxmObject>(pzManager));
+        ar << std::string("after");
+    });
+    // The objects fuzzer reads the model and the manager as top objects
+    // (mode 2, all classes known).
+    const std::vector<uint8_t> vSeed = QrvWriteSessionArchive(
+        m_pzSession, true, [&](KxmArchive& ar) { ar.WriteXmObject(KxmSmartPtr<KxmObject>(pzManager)); });
+    QrvWriteFuzzSeed("archive_objects", "alien_selections", 0, vSeed.data(), vSeed.size());
+
+    KxmModelSessionPtr pzOther = QrvNewMoxSession();
+    KxmSmartPtr<KxmObject> pzRead;
+    std::string strAfter;
+    QrvReadSessionArchive(pzOther, v, [&](KxmArchive& ar) {
+        ar.ReadXmObject(pzRead);
+        ar >> strAfter;
+    });
+    KxmSmartPtr<KxmAlienSelectionManager> pzLoaded;
+    ASSERT_TRUE(pzRead.DynamicCast(pzLoaded));
+    EXPECT_EQ((std::vector<std::string>{"Edge #12", "Face 7"}), TextsOf(pzLoaded));
+    std::vector<std::string> vName;
+    for (const auto& pzSelection : pzLoaded->GetSelectionList().CollectMembers()) {
+        std::string str;
+        EXPECT_TRUE(pzSelection->GetTextProperty("$Name", &str));
+        vName.push_back(str);
+        EXPECT_EQ(nullptr, pzSelection->GetSelectable());
+    }
+    EXPECT_EQ((std::vector<std::string>{"first", "second"}), vName);
+    EXPECT_EQ("after", strAfter);
+}
+
+// An undo makes a new, unbound selection and reads the memento written
+// while it was bound: the selectable's data must be skipped there too.
+TEST_F(KxmAlienSelectionTest, UndoOfABoundSelectionSkipsTheSelectableData)
+{
+    auto pzModelComponent = m_pzSession->GetModel()->GetModelComponentForVuqInternalUse();
+    KxmUndoManager* pUndo = m_pzSession->GetUndoManager();
+    pUndo->SetEnabled(true);
+    TstDataSelectable a("Edge #12", "private data", 4.0);
+    KxmSmartPtr<KxmAlienSelectionManager> pzManager = MakeManager();
+    KxmSmartPtr<KxmAlienSelection> pzSel = pzManager->CreateAlienSelection(&a);
+    pzSel->SetTextProperty("$Name", "before");
+    // A change of an older object makes this a step of its own.
+    pzModelComponent->SetTextProperty("$Name", "model");
+    ASSERT_TRUE(pUndo->AddUndoPoint(nullptr));
+
+    pzSel->SetTextProperty("$Name", "after");
+    ASSERT_TRUE(pUndo->AddUndoPoint(nullptr));
+    ASSERT_TRUE(pUndo->Undo(false, false));
+
+    std::string str;
+    EXPECT_TRUE(pzSel->GetTextProperty("$Name", &str));
+    EXPECT_EQ("before", str);
+    EXPECT_EQ("Edge #12", pzSel->GetText().GetUTF8String());
+    pUndo->SetEnabled(false);
 }
 
 } // namespace

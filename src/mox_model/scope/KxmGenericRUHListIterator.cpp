@@ -174,16 +174,34 @@ KxmGenericRUHListIterator& KxmGenericRUHListIterator::operator--()
 {
     return KXU_GUARD("KxmGenericRUHListIterator::operator --", [&]() -> KxmGenericRUHListIterator& {
         KXU_ASSERT(m_pzGenericRUHList != NULL);
-        const bool bMastersOnly = m_bIterateMaster && !m_bIterateSlave;
         if (m_pzCurrent == nullptr) {
+            // The last relation of the forward walk: the last hook that has
+            // one on an iterated side, its slaves before its masters. Taking
+            // the last slave of the whole list would skip masters of the
+            // hooks after it.
+            m_bCurrentIsMaster = m_bIterateMaster && !m_bIterateSlave;
             if (m_iMeaningCode != 0) {
-                m_pzCurrent = bMastersOnly ? m_pzGenericRUHList->GetLastMasterRelation(m_iMeaningCode)
-                                           : m_pzGenericRUHList->GetLastSlaveRelation(m_iMeaningCode);
-            } else {
-                m_pzCurrent = bMastersOnly ? m_pzGenericRUHList->GetWholeLastMasterRelation()
-                                           : m_pzGenericRUHList->GetWholeLastSlaveRelation();
+                if (const Hook* pHook = m_pzGenericRUHList->FindRelationHook(m_iMeaningCode)) {
+                    bool bMaster = false;
+                    if (Relation* p = LastInHook(pHook, m_bIterateMaster, m_bIterateSlave, bMaster)) {
+                        m_pzCurrent = p;
+                        m_bCurrentIsMaster = bMaster;
+                    }
+                }
+                return *this;
             }
-            m_bCurrentIsMaster = bMastersOnly;
+            const Hook* pLast = m_pzGenericRUHList->GetTail();
+            for (const Hook* pHook = pLast; pHook != nullptr;) {
+                bool bMaster = false;
+                if (Relation* p = LastInHook(pHook, m_bIterateMaster, m_bIterateSlave, bMaster)) {
+                    m_pzCurrent = p;
+                    m_bCurrentIsMaster = bMaster;
+                    return *this;
+                }
+                pHook = m_pzGenericRUHList->GetPrev(pHook);
+                if (pHook == pLast)
+                    break;
+            }
             return *this;
         }
         Hook* pzCurrentHook = HookOf(m_pzCurrent, m_bCurrentIsMaster);

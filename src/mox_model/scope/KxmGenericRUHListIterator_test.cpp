@@ -150,6 +150,76 @@ TEST_F(KxmGenericRUHListIteratorTest, StepBackFromTheEnd)
     EXPECT_EQ(nullptr, zCode.GetCurrentRelation());
 }
 
+// Relation layouts of a fresh element: each letter pair "Mc" makes the
+// element master of a new element under code c, "Sc" its slave. Walking
+// backwards from the end must give the forward walk reversed, whatever the
+// sides and codes, trailing masters included.
+TEST_F(KxmGenericRUHListIteratorTest, BackwardWalkIsTheForwardWalkReversed)
+{
+    struct Case {
+        const char* acName;
+        const char* acLayout;
+    };
+    const Case aCase[] = {
+        {"trailing master hook", "M5M5S5M9"},
+        {"masters after slaves in the last hook", "S5M9M9"},
+        {"masters only in every hook", "M3M4M4"},
+        {"slave hook then master hook", "S3M4"},
+        {"mixed hooks ending in masters", "M2S2S3M3M7S8M9M9"},
+        {"slaves only", "S6S6S7"},
+    };
+    const char acCode[] = "0123456789";
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        KxmSmartPtr<TstGruhIterElement> pzOwner =
+            MogCreateObject<TstGruhIterElement>(m_pzSession->GetObjectFamily());
+        m_vzElem.push_back(pzOwner);
+        std::vector<int32_t> viCode;
+        for (const char* p = c.acLayout; p[0] != '\0' && p[1] != '\0'; p += 2) {
+            const int32_t iCode = static_cast<int32_t>(std::string(acCode).find(p[1]));
+            m_vzElem.push_back(MogCreateObject<TstGruhIterElement>(m_pzSession->GetObjectFamily()));
+            KxmElementPtr pzOther(m_vzElem.back().Get());
+            if (p[0] == 'M')
+                KxmElementPtr(pzOwner.Get())->AddGruhPair(pzOther, iCode, 0, false);
+            else
+                pzOther->AddGruhPair(KxmElementPtr(pzOwner.Get()), iCode, 0, false);
+            viCode.push_back(iCode);
+        }
+        viCode.push_back(0);
+        KxmGenericRUHList* pList = KxmElementPtr(pzOwner.Get())->GetGenericRUHListPointer();
+        const bool abSide[][2] = {{true, true}, {true, false}, {false, true}};
+        for (const int32_t iCode : viCode) {
+            for (const auto& ab : abSide) {
+                SCOPED_TRACE(testing::Message() << "code " << iCode << " masters " << ab[0] << " slaves " << ab[1]);
+                Iter zBegin = iCode == 0 ? Iter::GetWholeBeginIterator(pList, ab[0], ab[1])
+                              : ab[0] && !ab[1] ? Iter::GetMasterBeginIterator(pList, iCode)
+                              : !ab[0] && ab[1] ? Iter::GetSlaveBeginIterator(pList, iCode)
+                                                : Iter();
+                if (iCode != 0 && ab[0] && ab[1]) {
+                    // Both sides of one code: begin on the hook's first
+                    // relation of the walk.
+                    zBegin = Iter::GetMasterBeginIterator(pList, iCode);
+                    zBegin = Iter(pList, zBegin.GetCurrentRelation(), true, true, true, iCode);
+                    if (zBegin.GetCurrentRelation() == nullptr) {
+                        zBegin = Iter(pList, Iter::GetSlaveBeginIterator(pList, iCode).GetCurrentRelation(), false,
+                                      true, true, iCode);
+                    }
+                }
+                const Iter zEnd = Iter::GetEndIterator(pList, ab[0], ab[1], iCode);
+                std::vector<std::pair<KxmGenericRUHListRelation*, bool>> vForward;
+                for (Iter z = zBegin; z != zEnd && vForward.size() < 50; ++z)
+                    vForward.emplace_back(z.GetCurrentRelation(), z.IsCurrentMaster());
+                std::vector<std::pair<KxmGenericRUHListRelation*, bool>> vBackward;
+                Iter z = zEnd;
+                for (--z; z.GetCurrentRelation() != nullptr && vBackward.size() < 50; --z)
+                    vBackward.emplace_back(z.GetCurrentRelation(), z.IsCurrentMaster());
+                const decltype(vForward) vReversed(vForward.rbegin(), vForward.rend());
+                EXPECT_EQ(vReversed, vBackward);
+            }
+        }
+    }
+}
+
 TEST_F(KxmGenericRUHListIteratorTest, RingNeighboursWrapAround)
 {
     Iter zB = Iter::GetMasterBeginIterator(List(), 5);

@@ -1,5 +1,6 @@
 #include "mox_model/scope/KxmObjectFamily.h"
 
+#include "mox_model/archive/KxmElementWrapper.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -77,14 +78,65 @@ TEST(KxmRuntimeClassTable, EntriesByClassId)
     EXPECT_LT(vClasses[0]->GetClassId(), vClasses[1]->GetClassId());
 }
 
-TEST(KxmRuntimeClassTable, RegistersTheObjectModelClassesThatExist)
+TEST(KxmRuntimeClassTable, RegistersEveryObjectModelClass)
 {
     KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
     KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
+    EXPECT_EQ(47, pzTable->GetAllRuntimeClass(nullptr));
     EXPECT_EQ(KXM_RUNTIME_CLASS(KxmObjectBase),
               pzTable->FindRuntimeClass(KXM_RUNTIME_CLASS(KxmObjectBase)->GetClassId()));
     EXPECT_EQ(KXM_RUNTIME_CLASS(KxmObject), pzTable->FindRuntimeClass(KXM_RUNTIME_CLASS(KxmObject)->GetClassId()));
+    EXPECT_EQ(KXM_RUNTIME_CLASS(KxmElementWrapper),
+              pzTable->FindRuntimeClass(KXM_RUNTIME_CLASS(KxmElementWrapper)->GetClassId()));
+    EXPECT_EQ(KXM_RUNTIME_CLASS(KxmObjectWrapper),
+              pzTable->FindRuntimeClass(KXM_RUNTIME_CLASS(KxmObjectWrapper)->GetClassId()));
     EXPECT_EQ(nullptr, pzTable->FindRuntimeClass(KXM_RUNTIME_CLASS(TstFamPart)->GetClassId()));
+}
+
+// A program that lacks one of the classes cannot register them: the
+// registration fails and adds nothing, rather than leave the class out.
+TEST(KxmRuntimeClassTable, RegistrationWithAClassMissingFails)
+{
+    KxmRuntimeClassList* pList = KxmRuntimeClassList::GetInstance();
+    KxmRuntimeClass* pWrapper = KXM_RUNTIME_CLASS(KxmObjectWrapper);
+    pList->Remove(pWrapper);
+    struct Restore {
+        KxmRuntimeClassList* pList;
+        KxmRuntimeClass* pClass;
+        ~Restore() { pList->Register(pClass); }
+    } zRestore{pList, pWrapper};
+    ASSERT_EQ(nullptr, pList->FromName("KxmObjectWrapper"));
+
+    KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
+    EXPECT_TRUE(st_Throws("pzRuntimeClass != NULL",
+                          [&] { KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable); }));
+    EXPECT_EQ(0, pzTable->GetAllRuntimeClass(nullptr));
+}
+
+// The two wrappers are plain classes made by their runtime class: an element
+// of no scope and an object.
+TEST(KxmRuntimeClassTable, WrappersAreMadeByTheirRuntimeClass)
+{
+    KxmModelSessionPtr pzSession = KxmModelSession::CreateModel([] {
+        KxmRuntimeClassTablePtr pzTable(new KxmRuntimeClassTable);
+        KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(pzTable);
+        return pzTable;
+    }());
+    KxmObjectFamily* pFamily = pzSession->GetObjectFamily();
+    KxmSmartPtr<KxmObject> pzElement =
+        MogCreateObjectByRuntimeClass(pFamily, KXM_RUNTIME_CLASS(KxmElementWrapper));
+    KxmElementWrapperPtr pzWrapper;
+    ASSERT_TRUE(pzElement.DynamicCast(pzWrapper));
+    EXPECT_EQ(KXM_RUNTIME_CLASS(KxmElement), KXM_RUNTIME_CLASS(KxmElementWrapper)->GetBaseClass());
+    EXPECT_TRUE(pzWrapper->GetElementOwnerScope().IsNull());
+    pzWrapper->SetTextProperty("$Name", "wrapped");
+    pzWrapper->DeleteElement();
+
+    KxmSmartPtr<KxmObject> pzObject = MogCreateObjectByRuntimeClass(pFamily, KXM_RUNTIME_CLASS(KxmObjectWrapper));
+    ASSERT_FALSE(pzObject.IsNull());
+    EXPECT_EQ(KXM_RUNTIME_CLASS(KxmObjectWrapper), pzObject->GetRuntimeClass());
+    EXPECT_EQ(KXM_RUNTIME_CLASS(KxmObject), KXM_RUNTIME_CLASS(KxmObjectWrapper)->GetBaseClass());
+    EXPECT_FALSE(pzObject->IsKindOf(KXM_RUNTIME_CLASS(KxmElement)));
 }
 
 TEST(KxmObjectPluginTable, ExactClassOrDefault)

@@ -817,10 +817,24 @@ void KxmPropertyValue::ScaleToConvertLengthUnitForWqtInternalUse(double dZeroTol
             SetFloatingPointArray(zNew.data(), static_cast<uint32_t>(zNew.size()));
             break;
         }
+        case KXM_PROPTYPE_TRANSFORMATION: {
+            // The matrix in the new unit is S M S^-1: the rotation part stays,
+            // the translation scales with the lengths (and a projective last
+            // row with their inverse).
+            double* ad = m_zValue.pdValues;
+            for (int i = 0; i < 3; ++i) {
+                ad[i * 4 + 3] *= dFactor;
+                if (ad[12 + i] != 0.0) {
+                    ad[12 + i] /= dFactor;
+                }
+            }
+            break;
+        }
         case KXM_PROPTYPE_3D_CURVE:
         case KXM_PROPTYPE_SURFACE:
+        case KXM_PROPTYPE_VOLUME_NURBS:
         case KXM_PROPTYPE_POLYGON_SET: {
-            // Volumes, directions and matrices do not scale.
+            // Directions do not scale.
             const double adScale[16] = {dFactor, 0, 0, 0, 0, dFactor, 0, 0, 0, 0, dFactor, 0, 0, 0, 0, 1};
             st_TransformGeometry(*this, dZeroTol, adScale);
             break;

@@ -189,6 +189,34 @@ TEST(KxmPropertyValueGeometry, GeometryFollowsTransformationsByItsKind)
     EXPECT_EQ(0.0, zOld.GetSurface()->cpnt[0]);
 }
 
+// A volume whose corners are (10, 20, 30) + (i, j, k), scaled by 2 for a
+// unit half as long: every control point doubles, the weights stay.
+TEST(KxmPropertyValueGeometry, ScalingTakesAVolumeToTheNewUnit)
+{
+    std::vector<double> vdVolume;
+    for (int k = 0; k < 2; ++k)
+        for (int j = 0; j < 2; ++j)
+            for (int i = 0; i < 2; ++i)
+                vdVolume.insert(vdVolume.end(), {10.0 + i, 20.0 + j, 30.0 + k, 1.0});
+    const double adKnots[4] = {0, 0, 1, 1};
+    NV_VOLUME* pVolume = nullptr;
+    ASSERT_EQ(0, nvStNURB(2, 2, 2, 2, 2, 2, vdVolume.data(), adKnots, adKnots, adKnots, &pVolume));
+    KxmPropertyValue zVolume(pVolume);
+    nvFreNbv(&pVolume);
+    const KxmPropertyValue zOld(zVolume);
+    zVolume.ScaleToConvertLengthUnitForWqtInternalUse(1e-9, 2.0);
+    const NV_VOLUME* p = zVolume.GetVolumeNurbs();
+    ASSERT_NE(nullptr, p);
+    EXPECT_NE(zOld.GetVolumeNurbs(), p);
+    for (size_t n = 0; n < 8; ++n) {
+        SCOPED_TRACE(n);
+        for (size_t c = 0; c < 3; ++c)
+            EXPECT_EQ(2.0 * vdVolume[4 * n + c], p->cpnt[4 * n + c]);
+        EXPECT_EQ(1.0, p->cpnt[4 * n + 3]);
+    }
+    EXPECT_EQ(10.0, zOld.GetVolumeNurbs()->cpnt[0]);
+}
+
 class KxmPropertyValueSessionTest : public ::testing::Test {
 protected:
     void SetUp() override

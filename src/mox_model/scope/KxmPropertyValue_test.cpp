@@ -368,3 +368,20 @@ TEST(KxmPropertyValue, ScalingMultipliesLengthsOnly)
     EXPECT_EQ(4.0, coord.GetFloatingPoint3()[1]);
     EXPECT_EQ(1.0, xf.GetTransformation()[0]);
 }
+
+// A quarter turn about z and a move by (1, 2, 3), taken from millimetres to
+// half-millimetres (factor 2): the rotation stays, the move doubles, so that
+// the scaled matrix sends the scaled point (2, 0, 0) to 2 x (1, 3, 3).
+TEST(KxmPropertyValue, ScalingMovesTheTranslationOfAMatrixToTheNewUnit)
+{
+    const double adTurnAndMove[16] = {0, -1, 0, 1, 1, 0, 0, 2, 0, 0, 1, 3, 0, 0, 0, 1};
+    KxmPropertyValue xf(adTurnAndMove, KxmEnumPropertyType(KXM_PROPTYPE_TRANSFORMATION));
+    xf.ScaleToConvertLengthUnitForWqtInternalUse(1e-9, 2.0);
+    const std::vector<double> vExpected = {0, -1, 0, 2, 1, 0, 0, 4, 0, 0, 1, 6, 0, 0, 0, 1};
+    EXPECT_EQ(vExpected, std::vector<double>(xf.GetTransformation(), xf.GetTransformation() + 16));
+
+    KxmPropertyValue point(std::vector<double>{2, 0, 0}.data(), KxmEnumPropertyType(KXM_PROPTYPE_3D_COORD));
+    point.TransformProperties(1e-9, xf.GetTransformation());
+    EXPECT_EQ((std::vector<double>{2, 6, 6}),
+              std::vector<double>(point.GetFloatingPoint3(), point.GetFloatingPoint3() + 3));
+}

@@ -4,6 +4,8 @@
 #include "mox_model/object/KxmRuntimeClassList.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <vector>
+
 namespace mox {
 
 KxmRuntimeClassTable::~KxmRuntimeClassTable() = default;
@@ -56,8 +58,10 @@ void KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(KxmRuntimeClassTablePt
 {
     KXU_GUARD("KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass", [&] {
         KXU_ASSERT(!pzTable.IsNull());
-        // By name: the classes live in every part of the object model, and a
-        // class that is not built into this program is simply not added.
+        // By name: the classes live in every part of the object model. A name
+        // without a class is a broken build, never a class to leave out: all
+        // are looked up before the first is added, so that a failure leaves
+        // the table as it was.
         static const char* const aacMoxClass[] = {
             "KxmObjectBase", "KxmObject", "KxmCompRepChildElement", "KxmElement", "KxmElementOwner",
             "KxmElementOwnerScope", "KxmImportedElementBase", "KxmAlienSelection", "KxmAlienSelectionManager",
@@ -68,11 +72,16 @@ void KxmRuntimeClassTable::RegisterRuntimeClassOfMoxClass(KxmRuntimeClassTablePt
             "KxmElementWrapper", "KxmTriangleSetSection", "KxmExtraElement", "KxmFileObject", "KxmImportedElement",
             "KxmModel", "KxmMultiPoint", "KxmMultiPolyline", "KxmObjectWrapper", "KxmOccInst", "KxmOccTree",
             "KxmOccTreeScope", "KxmOccurrence", "KxmPolygonFace", "KxmPolygonVolume"};
-        KxmRuntimeClassList* pList = KxmRuntimeClassList::GetInstance();
+        const KxmRuntimeClassList* pList = KxmRuntimeClassList::GetInstance();
+        std::vector<KxmRuntimeClass*> vClasses;
+        vClasses.reserve(sizeof(aacMoxClass) / sizeof(aacMoxClass[0]));
         for (const char* acName : aacMoxClass) {
-            if (KxmRuntimeClass* pzRuntimeClass = pList->FromName(acName))
-                pzTable->AddRuntimeClass(pzRuntimeClass);
+            KxmRuntimeClass* pzRuntimeClass = pList->FromName(acName);
+            KXU_ASSERT(pzRuntimeClass != NULL);
+            vClasses.push_back(pzRuntimeClass);
         }
+        for (KxmRuntimeClass* pzRuntimeClass : vClasses)
+            pzTable->AddRuntimeClass(pzRuntimeClass);
     });
 }
 

@@ -29,7 +29,8 @@ public:
     // Clears the vector (when given) and appends the filled entries in id order.
     int64_t GetAllRuntimeClass(std::vector<KxmRuntimeClass*>* pvecRuntimeClass) const;
 
-    // Adds the classes of the object-model library that are registered.
+    // Adds the 47 classes of the object-model library; a class missing from
+    // the program throws "pzRuntimeClass != NULL" and adds none.
     static void RegisterRuntimeClassOfMoxClass(KxmRuntimeClassTablePtr pzTable);
 
 private:
