@@ -222,6 +222,13 @@ TEST(KxmTempFileControllerTest, FilesLiveInTheControllersOwnDirectory)
         KxmAbstractStoredFilePtr pzStored = pzStore->OnGetAbstractStoredFile("x");
         EXPECT_EQ("temp bytes", ContentOf(pzStored));
 
+        // The store's own file added under its own id keeps its bytes.
+        pzStore->OnAddAbstractStoredFile("x", pzStore->OnGetAbstractStoredFile("x"));
+        EXPECT_EQ("temp bytes", ReadPath(strDirectory + "/x"));
+        // Under another id it is copied.
+        pzStore->OnAddAbstractStoredFile("x2", pzStore->OnGetAbstractStoredFile("x"));
+        EXPECT_EQ("temp bytes", ReadPath(strDirectory + "/x2"));
+
         // Adding again writes the file anew.
         pzStore->OnAddAbstractStoredFile("x", KxmMemoryStoredFile::Create(MemFileOf("other").get()));
         EXPECT_EQ("other", ContentOf(pzStored));

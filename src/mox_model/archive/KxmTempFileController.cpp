@@ -1,6 +1,7 @@
 #include "mox_model/archive/KxmTempFileController.h"
 
 #include "mox_model/archive/KxmStoreFileOpen.h"
+#include "mox_model/archive/KxmStoredFile.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/file/KxuStdioFile.h"
@@ -99,6 +100,27 @@ KxmAbstractStoredFilePtr KxmTempFileController::OnGetAbstractStoredFile(const st
     return KXU_GUARD("KxmTempFileController::OnGetAbstractStoredFile", [&] {
         KXU_ASSERT(IsFileExist(strFileId));
         return KxmAbstractStoredFilePtr(KxmFullPathStoredFile::Create(OpenFilePath(strFileId)));
+    });
+}
+
+void KxmTempFileController::OnAddAbstractStoredFile(const std::string& strFileId,
+                                                   KxmAbstractStoredFilePtr pzStoredFile)
+{
+    KXU_GUARD("KxmTempFileController::OnAddAbstractStoredFile", [&] {
+        // Writing makes the file anew, so a source that is the very file
+        // would be emptied before it is read.
+        const auto* pzFullPath = dynamic_cast<const KxmFullPathStoredFile*>(pzStoredFile.Get());
+        const std::string strDirectory = GetDirectoryPath();
+        if (pzFullPath != nullptr && !strDirectory.empty() && MogIsValidStoredFileName(strFileId)) {
+            struct stat zSource;
+            struct stat zTarget;
+            if (::stat(pzFullPath->GetPath().GetUTF8String().c_str(), &zSource) == 0 &&
+                ::lstat(SystemPath(strDirectory, strFileId).c_str(), &zTarget) == 0 &&
+                zSource.st_dev == zTarget.st_dev && zSource.st_ino == zTarget.st_ino) {
+                return;
+            }
+        }
+        KxmFileStorage::OnAddAbstractStoredFile(strFileId, pzStoredFile);
     });
 }
 

@@ -27,6 +27,8 @@ public:
     // False, without creating the directory, while it is not on disk.
     bool OnIsFileExist(const std::string& strFileId) override;
     KxmAbstractStoredFilePtr OnGetAbstractStoredFile(const std::string& strFileId) override;
+    // The store's own file added again under its own id is left as it is.
+    void OnAddAbstractStoredFile(const std::string& strFileId, KxmAbstractStoredFilePtr pzStoredFile) override;
     KxuFile* OnOpenFileToRead(const std::string& strFileId) override;
     KxuFile* OnOpenFileToWrite(const std::string& strFileId) override;
     KxuFile* OnOpenFileToReadWrite(const std::string& strFileId) override;

@@ -7,6 +7,7 @@
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <mutex>
 #include <utility>
 
 namespace mox {
@@ -51,12 +52,20 @@ namespace {
 // Whether a live session other than the one of pSelf records undo.
 bool st_OtherSessionRecords(const KxmUndoManager* pSelf)
 {
-    for (KxmModelSession* pSession : KxmModelSession::CollectLiveSessions()) {
+    return KxmModelSession::AnyLiveSession([pSelf](const KxmModelSession* pSession) {
         const KxmUndoManager* pOther = pSession->GetUndoManager();
-        if (pOther != nullptr && pOther != pSelf && pOther->IsEnable())
-            return true;
-    }
-    return false;
+        return pOther != nullptr && pOther != pSelf && pOther->IsEnable();
+    });
+}
+
+// The geometry hook is process-wide: deciding and installing are one step, so
+// a session switching undo off cannot remove the hook that another one just
+// needed.
+void st_UpdateGeomChangeHook(const KxmUndoManager* pSelf, bool bSelfRecords)
+{
+    static std::mutex* const s_pMutex = new std::mutex;
+    std::lock_guard<std::mutex> zLock(*s_pMutex);
+    KxmUndoGeomChangeHook::Update(bSelfRecords || st_OtherSessionRecords(pSelf));
 }
 
 } // namespace
@@ -88,7 +97,7 @@ KxmUndoManager::~KxmUndoManager()
         m_mapPreservedData.clear();
         m_setChanged.clear();
         if (bWasEnabled)
-            KxmUndoGeomChangeHook::Update(st_OtherSessionRecords(this));
+            st_UpdateGeomChangeHook(this, false);
     });
 }
 
@@ -97,7 +106,7 @@ void KxmUndoManager::SetEnabled(bool bEnabled)
     m_bEnabled = bEnabled;
     if (!bEnabled)
         RemoveAllUndoPoints();
-    KxmUndoGeomChangeHook::Update(bEnabled || st_OtherSessionRecords(this));
+    st_UpdateGeomChangeHook(this, bEnabled);
 }
 
 void KxmUndoManager::SetMaxUndoCount(int32_t n)

@@ -14,6 +14,7 @@
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_utility/base/KxuString.h"
 
+#include <atomic>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -120,7 +121,8 @@ private:
     std::unique_ptr<KxmOpMementoDeque> m_pzRedoDeque;
     bool m_bRecordIntoUndo;
     int32_t m_iMaxUndoCount;
-    bool m_bEnabled;
+    // Read by other sessions' threads when the geometry hook is decided.
+    std::atomic<bool> m_bEnabled;
     bool m_bSuspended;
     bool m_bRecording;
     bool m_bBusy;

@@ -560,6 +560,17 @@ std::vector<KxmModelSession*> KxmModelSession::CollectLiveSessions()
     return std::vector<KxmModelSession*>(zSet.m_setSession.begin(), zSet.m_setSession.end());
 }
 
+bool KxmModelSession::AnyLiveSession(const std::function<bool(const KxmModelSession*)>& fnTest)
+{
+    LiveSessionSet& zSet = LiveSessions();
+    std::lock_guard<std::mutex> zLock(zSet.m_zMutex);
+    for (const KxmModelSession* pSession : zSet.m_setSession) {
+        if (fnTest(pSession))
+            return true;
+    }
+    return false;
+}
+
 bool KxmModelSession::IsLiveSession(const KxmModelSession* pSession)
 {
     LiveSessionSet& zSet = LiveSessions();

@@ -14,6 +14,7 @@
 #include "mox_utility/base/KxuRefCount.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -192,6 +193,9 @@ public:
     // The process-wide set of live sessions, ordered by address.
     static std::vector<KxmModelSession*> CollectLiveSessions();
     static bool IsLiveSession(const KxmModelSession* pSession);
+    // Whether a test holds for some live session. The test runs under the
+    // set's lock, so no session it sees is destroyed meanwhile.
+    static bool AnyLiveSession(const std::function<bool(const KxmModelSession*)>& fnTest);
 
 private:
     int32_t GetBuiltinMeaningCode(int32_t iIndex);

@@ -1,10 +1,12 @@
 // Sessions on separate threads, each used by its own thread only, share the
 // process-wide services of the object model: the header manager with its
-// map of persistent ids, the set of live sessions and the meaning-code
-// singleton (in its multi-thread mode).
+// map of persistent ids, the set of live sessions, the meaning-code
+// singleton (in its multi-thread mode), the material colours and the undo
+// managers' geometry hook.
 #include "mox_model/object/KxmModelSession.h"
 
 #include "mox_model/archive/KxmSingleton.h"
+#include "mox_model/archive/KxmUndoManager.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmObject.h"
@@ -59,6 +61,9 @@ void FillModel(const KxmModelSessionPtr& pzSession, int iThread, int iRound)
         pSet->AddPolygon(3, aiCorner, nullptr, nullptr);
         pzModel->AttachOccTree(pzComponent->CreateOccTree(pzRep));
         pzComponent->SetTextProperty("$Name", "part " + std::to_string(k));
+        // Colours are interned process-wide; several threads ask for the same ones.
+        pzComponent->SetMaterialColorProperty("$Color",
+                                              pzSession->GetMaterialColorInstanceForRGB(0.125 * k, 0.5, 0.25 * (iRound % 4)));
         const std::string strKey = "$Thread" + std::to_string(iThread) + "Round" + std::to_string(iRound);
         pzComponent->SetIntegerProperty(strKey.c_str(), k);
     }
@@ -95,7 +100,10 @@ void CheckModel(const KxmModelSessionPtr& pzSession, int iThread, int iRound, Ou
 void RunRound(int iThread, int iRound, Outcome& zOutcome)
 {
     KxmModelSessionPtr pzSession = QrvNewMoxSession();
+    // Switching undo decides the process-wide geometry hook from every live session.
+    pzSession->GetUndoManager()->SetEnabled(true);
     FillModel(pzSession, iThread, iRound);
+    pzSession->GetUndoManager()->SetEnabled(false);
     CheckModel(pzSession, iThread, iRound, zOutcome);
     const std::vector<uint8_t> vBytes = QrvWriteSessionArchive(pzSession, true);
 

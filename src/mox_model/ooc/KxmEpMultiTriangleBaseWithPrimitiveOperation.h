@@ -39,6 +39,18 @@ private:
     int32_t m_nCount;
 };
 
+// The triangles of a fresh creation, grouped by the section that receives
+// them: group s runs from viGroupStart[s] to viGroupStart[s + 1] (one entry
+// per section and one more). Corners are vertex numbers counted section by
+// section in local order (local vertex l of section s is number l - 1 plus
+// the primaries of the sections before s); viSource is the caller's number
+// of each triangle, where its identifier goes.
+struct KxmEpBulkTriangles {
+    std::vector<int64_t> viGroupStart;
+    std::vector<int32_t> viCorner;
+    std::vector<int64_t> viSource;
+};
+
 class KxmEpMultiTriangleBaseWithPrimitiveOperation : public KxmEpMultiTriangleBaseWithPrimitiveAccess {
 public:
     enum : int32_t { SectionElementLimit = 29500 };
@@ -58,6 +70,14 @@ public:
     bool DeleteVertex(int64_t iVertex);
     bool FlipTriangle(int64_t iTriangle);
     bool SetVertexPosition(const float* afPoint, int64_t iVertex);
+    // The creator's fast way to the result of adding each group's triangles
+    // with AddTriangle in one edit scope per section, under the creator's
+    // hold and bulk-loading flag: the same records, references, cursors and
+    // external tables, built from sides paired once. The storage must hold
+    // only its primary vertices. False, with nothing changed, when the input
+    // needs the general path (splits, partial normalisation, a degenerate
+    // triangle, a change record); vTriangleId[source] gets each identifier.
+    bool BulkAddTriangles(const KxmEpBulkTriangles& zInput, std::vector<int64_t>& vTriangleId);
 
     // ---- change record ----
     bool StartChangeRecord(int32_t nLimit);

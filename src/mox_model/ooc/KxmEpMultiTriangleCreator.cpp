@@ -118,6 +118,14 @@ bool KxmEpMultiTriangleCreator::Create(KxmEpMultiTriangle* pzTarget, std::vector
     return m_pzCreator64->Create(pzTarget, pvVertexMap, pvTriangleMap);
 }
 
+void KxmEpMultiTriangleCreator::SetBulkPath(bool bBulk)
+{
+    if (m_pzCreator32 != nullptr)
+        m_pzCreator32->SetBulkPath(bBulk);
+    else
+        m_pzCreator64->SetBulkPath(bBulk);
+}
+
 int64_t KxmEpMultiTriangleCreator::GetVertexCount() const
 {
     return m_pzCreator32 != nullptr ? m_pzCreator32->GetVertexCount() : m_pzCreator64->GetVertexCount();

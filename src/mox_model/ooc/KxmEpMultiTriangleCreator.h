@@ -57,6 +57,9 @@ public:
         return Create(pzTarget, pvVertexMap, pvTriangleMap);
     }
 
+    // See KxmEpMultiTriangleCreatorCore::SetBulkPath.
+    void SetBulkPath(bool bBulk);
+
     int64_t GetVertexCount() const;
     int64_t GetTriangleCount() const;
 

@@ -66,7 +66,7 @@ constexpr int64_t MaxIndex()
 template <class TIndex>
 KxmEpMultiTriangleCreatorCore<TIndex>::KxmEpMultiTriangleCreatorCore(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
     : m_bCompactId(bCompactId), m_nMaxTriangle(nMaxTriangle), m_nMaxVertex(nMaxVertex), m_nFrozenTriangle(-1),
-      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false)
+      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true)
 {
     EmptyBox(m_afBox);
 }
@@ -416,6 +416,12 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         zSection.m_vTriangleCorner.reserve(nTriangle);
     }
     vVertexId.resize(static_cast<size_t>(V));
+    // Vertex numbers section by section in local order, for the bulk path.
+    std::vector<int64_t> viVertexStart(static_cast<size_t>(z.GetSectionCount()) + 1, 0);
+    for (int64_t s = 0; s < z.GetSectionCount(); ++s)
+        viVertexStart[static_cast<size_t>(s) + 1] = viVertexStart[static_cast<size_t>(s)] + vShare[static_cast<size_t>(s)];
+    const bool bDense = V <= std::numeric_limits<int32_t>::max() / 2;
+    std::vector<int32_t> viDense(bDense ? static_cast<size_t>(V) : 0);
     for (int64_t i = 0; i < V; ++i) {
         const int64_t s = m_vVertexSection[static_cast<size_t>(i)];
         KxmEpSection& zSection = *z.GetSection(s);
@@ -430,38 +436,71 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
                 zSection.m_vdPosition.push_back(af[j]);
         ++zSection.m_anLive[0];
         vVertexId[static_cast<size_t>(i)] = iId;
+        if (bDense)
+            viDense[static_cast<size_t>(i)] = static_cast<int32_t>(viVertexStart[static_cast<size_t>(s)] + iLocal - 1);
     }
     z.m_anTotal[0] = V;
     z.m_bValid = true;
     std::vector<int64_t> vLocalTriangleId;
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
     vTriangleId.assign(static_cast<size_t>(T), -1);
-    std::vector<std::vector<TIndex>> vGroup(static_cast<size_t>(z.GetSectionCount()));
+    // Group the triangles by the section of their first corner, in index
+    // order within each group.
+    const int64_t nSection = z.GetSectionCount();
+    KxmEpBulkTriangles zGroups;
+    zGroups.viGroupStart.assign(static_cast<size_t>(nSection) + 1, 0);
+    auto fnCorners = [&](int64_t i) {
+        return &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+    };
     for (int64_t i = 0; i < T; ++i) {
-        const TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+        const TIndex* ai = fnCorners(i);
         if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
             continue;
         // A corner outside the vertices rejects the whole input.
         for (int k = 0; k < 3; ++k)
             if (ai[k] < 0 || ai[k] >= V)
                 return MogEpFail();
-        vGroup[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])])].push_back(static_cast<TIndex>(i));
+        ++zGroups.viGroupStart[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])]) + 1];
     }
+    for (int64_t s = 0; s < nSection; ++s)
+        zGroups.viGroupStart[static_cast<size_t>(s) + 1] += zGroups.viGroupStart[static_cast<size_t>(s)];
+    const int64_t nGrouped = zGroups.viGroupStart.back();
+    zGroups.viSource.resize(static_cast<size_t>(nGrouped));
+    if (bDense)
+        zGroups.viCorner.resize(3 * static_cast<size_t>(nGrouped));
+    {
+        std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
+        for (int64_t i = 0; i < T; ++i) {
+            const TIndex* ai = fnCorners(i);
+            if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
+                continue;
+            const size_t p = static_cast<size_t>(viAt[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])])]++);
+            zGroups.viSource[p] = i;
+            if (bDense)
+                for (int k = 0; k < 3; ++k)
+                    zGroups.viCorner[3 * p + static_cast<size_t>(k)] = viDense[static_cast<size_t>(ai[k])];
+        }
+    }
+    std::vector<int32_t>().swap(viDense);
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     bool bOk = true;
-    for (size_t s = 0; s < vGroup.size() && bOk; ++s) {
-        KxmEpMultiTriangleEditScope zScope(&z);
-        for (TIndex i : vGroup[s]) {
-            const TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
-            const int64_t aiVertex[3] = {vVertexId[static_cast<size_t>(ai[0])], vVertexId[static_cast<size_t>(ai[1])],
-                                         vVertexId[static_cast<size_t>(ai[2])]};
-            int64_t iTriangle = -1;
-            if (!z.AddTriangle(aiVertex, &iTriangle)) {
-                bOk = false;
-                break;
+    if (!bDense || !m_bBulkPath || !z.BulkAddTriangles(zGroups, vTriangleId)) {
+        // The general path: one edit scope per section.
+        for (int64_t s = 0; s < nSection && bOk; ++s) {
+            KxmEpMultiTriangleEditScope zScope(&z);
+            for (int64_t p = zGroups.viGroupStart[static_cast<size_t>(s)]; p < zGroups.viGroupStart[static_cast<size_t>(s) + 1]; ++p) {
+                const int64_t i = zGroups.viSource[static_cast<size_t>(p)];
+                const TIndex* ai = fnCorners(i);
+                const int64_t aiVertex[3] = {vVertexId[static_cast<size_t>(ai[0])], vVertexId[static_cast<size_t>(ai[1])],
+                                             vVertexId[static_cast<size_t>(ai[2])]};
+                int64_t iTriangle = -1;
+                if (!z.AddTriangle(aiVertex, &iTriangle)) {
+                    bOk = false;
+                    break;
+                }
+                vTriangleId[static_cast<size_t>(i)] = iTriangle;
             }
-            vTriangleId[static_cast<size_t>(i)] = iTriangle;
         }
     }
     z.m_bBulkLoading = false;

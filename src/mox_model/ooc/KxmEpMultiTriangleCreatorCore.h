@@ -38,6 +38,11 @@ public:
     // and per triangle (-1 for a triangle that was not added).
     bool Create(KxmEpMultiTriangle* pzTarget, std::vector<int64_t>* pvVertexId, std::vector<int64_t>* pvTriangleId);
 
+    // Create builds a fresh target in one pass when it can; false makes it
+    // add every triangle through the editing operations (tests compare the
+    // two).
+    void SetBulkPath(bool bBulk) { m_bBulkPath = bBulk; }
+
     int64_t GetVertexCount() const { return m_nVertex; }
     int64_t GetTriangleCount() const { return m_nTriangle; }
 
@@ -72,6 +77,7 @@ private:
     // Vertex attribute, vertex work data, triangle attribute, triangle work data.
     std::vector<Column> m_avColumn[4];
     bool m_bCreated;
+    bool m_bBulkPath;
 };
 
 extern template class KxmEpMultiTriangleCreatorCore<int32_t>;

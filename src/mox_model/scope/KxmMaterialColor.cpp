@@ -195,6 +195,7 @@ KxmMaterialColorContainer::~KxmMaterialColorContainer()
 
 KxmMaterialColor* KxmMaterialColorContainer::FindOrCreate(const MogMaterialColor& zValue)
 {
+    std::lock_guard<std::recursive_mutex> zLock(m_zMutex);
     KxmMaterialColor* pFound = st_FindColorInTable(m_mapColor, kTolerance, zValue);
     if (pFound != nullptr) {
         return pFound;
@@ -330,6 +331,7 @@ void KxmMaterialColorContainer::InsertColorInTable(KxmMaterialColor* pColor)
 {
     KXU_GUARD("KxmMaterialColorContainer::InsertColorInTable", [&] {
         KXU_ASSERT(pColor != NULL);
+        std::lock_guard<std::recursive_mutex> zLock(m_zMutex);
         // multimap::insert places the entry after the equal keys.
         m_mapColor.insert(std::make_pair(MogGetMaterialColorHashKey(pColor->GetValue()), pColor));
     });
@@ -343,6 +345,7 @@ int32_t KxmMaterialColorContainer::RemoveColorFromTable(KxmMaterialColor* pColor
         if (dKey < 0) {
             return 2;
         }
+        std::lock_guard<std::recursive_mutex> zLock(m_zMutex);
         auto range = m_mapColor.equal_range(dKey);
         for (auto it = range.first; it != range.second; ++it) {
             if (it->second == pColor) {
@@ -357,6 +360,7 @@ int32_t KxmMaterialColorContainer::RemoveColorFromTable(KxmMaterialColor* pColor
 uint32_t KxmMaterialColorContainer::GetAllInstance(std::vector<KxmMaterialColor*>* pvecColor) const
 {
     return KXU_GUARD("KxmMaterialColorContainer::GetAllInstance", [&] {
+        std::lock_guard<std::recursive_mutex> zLock(m_zMutex);
         if (pvecColor != nullptr) {
             pvecColor->clear();
             pvecColor->reserve(m_mapColor.size());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <map>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -61,8 +62,8 @@ private:
     MogMaterialColor m_zValue;
 };
 
-// Owns the colours in it. Lookups and insertions are not locked: callers
-// serialise them.
+// Owns the colours in it. Sessions on separate threads share it, so its table
+// is locked; the colours themselves never change once made.
 class KxmMaterialColorContainer {
 public:
     KxmMaterialColorContainer();
@@ -92,6 +93,7 @@ public:
 private:
     KxmMaterialColor* FindOrCreate(const MogMaterialColor& zValue);
 
+    mutable std::recursive_mutex m_zMutex;
     std::multimap<double, KxmMaterialColor*> m_mapColor;
 };
 

@@ -1,0 +1,264 @@
+// The creator's one-pass build against the general path (every triangle
+// through AddTriangle): the same records, the same structure check, the same
+// answers and the same archive bytes, on meshes with section boundaries,
+// non-manifold edges, several fans at a vertex, vertex copies, external
+// references, a full external window and sections that split.
+#include "mox_model/ooc/KxmEpArchiveTestSupport.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreator.h"
+#include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
+#include "mox_model/ooc/KxmEpSectionArchive.h"
+#include "mox_model/ooc/KxmEpTriangleTestSupport.h"
+#include "mox_model/ooc/KxmTriangleSet.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+using namespace mox;
+
+namespace {
+
+struct Mesh {
+    std::vector<std::array<float, 3>> vPoint;
+    std::vector<std::array<int32_t, 3>> vTriangle;
+};
+
+struct Built {
+    std::unique_ptr<KxmTriangleSet> pzSet;
+    std::vector<int64_t> vVertex;
+    std::vector<int64_t> vTriangle;
+    bool bCreated = false;
+    int nHookCalls = 0;
+};
+
+Built Build(const Mesh& zMesh, bool bBulk, bool bDouble, bool bWide)
+{
+    Built z;
+    QrvTriangleHookCounter zHook;
+    z.pzSet.reset(new KxmTriangleSet(1));
+    z.pzSet->m_bDouble = bDouble;
+    auto fnFill = [&](auto& zCreator) {
+        zCreator.SetBulkPath(bBulk);
+        for (const auto& a : zMesh.vPoint)
+            zCreator.AddVertex(a[0], a[1], a[2], nullptr);
+        for (const auto& a : zMesh.vTriangle)
+            zCreator.AddTriangle(a[0], a[1], a[2], nullptr);
+        z.bCreated = zCreator.Create(z.pzSet.get(), &z.vVertex, &z.vTriangle);
+    };
+    if (bWide) {
+        KxmEpMultiTriangleCreator zCreator(true, -1, -1);
+        fnFill(zCreator);
+    } else {
+        KxmEpMultiTriangleCreator32 zCreator(true, -1, -1);
+        fnFill(zCreator);
+    }
+    z.nHookCalls = zHook.Calls();
+    return z;
+}
+
+QrvBytes Bytes(const KxmEpMultiSection& z)
+{
+    return QrvArchiveStore([&](KxmArchive& ar) { WriteMultiSection(ar, const_cast<KxmEpMultiSection&>(z), true); });
+}
+
+// Everything the two builds must share, answers of the queries included.
+void ExpectSameBuild(const Mesh& zMesh, bool bDouble = false, bool bWide = false)
+{
+    const Built zBulk = Build(zMesh, true, bDouble, bWide);
+    const Built zGeneral = Build(zMesh, false, bDouble, bWide);
+    ASSERT_TRUE(zGeneral.bCreated);
+    ASSERT_TRUE(zBulk.bCreated);
+    EXPECT_EQ(zBulk.nHookCalls, zGeneral.nHookCalls);
+    EXPECT_EQ(zBulk.vVertex, zGeneral.vVertex);
+    EXPECT_EQ(zBulk.vTriangle, zGeneral.vTriangle);
+    const KxmTriangleSet& a = *zBulk.pzSet;
+    const KxmTriangleSet& b = *zGeneral.pzSet;
+    EXPECT_TRUE(a.IsValid());
+    EXPECT_TRUE(b.IsValid());
+    EXPECT_TRUE(a.IsEqualTo(b));
+    EXPECT_TRUE(b.IsEqualTo(a));
+    EXPECT_EQ(a.GetSectionCount(), b.GetSectionCount());
+    EXPECT_TRUE(Bytes(a) == Bytes(b));
+    for (int64_t v : zBulk.vVertex) {
+        std::vector<int64_t> vEdgeA, vEdgeB, vTriA, vTriB;
+        EXPECT_EQ(a.GetVertexStar(v, vEdgeA, &vTriA), b.GetVertexStar(v, vEdgeB, &vTriB));
+        EXPECT_EQ(vEdgeA, vEdgeB);
+        EXPECT_EQ(vTriA, vTriB);
+        EXPECT_EQ(a.IsNonManifoldVertex(v), b.IsNonManifoldVertex(v));
+    }
+    for (int64_t t : zBulk.vTriangle) {
+        if (t < 0)
+            continue;
+        std::vector<int64_t> vRingA, vRingB;
+        EXPECT_TRUE(a.GetTriangleRings(t, vRingA, 2));
+        EXPECT_TRUE(b.GetTriangleRings(t, vRingB, 2));
+        EXPECT_EQ(vRingA, vRingB);
+        int64_t aiEdgeA[3], aiEdgeB[3];
+        EXPECT_TRUE(a.GetTriangleEdgeIds(t, aiEdgeA));
+        EXPECT_TRUE(b.GetTriangleEdgeIds(t, aiEdgeB));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(aiEdgeA[k], aiEdgeB[k]);
+            EXPECT_EQ(a.IsNonManifoldEdge(aiEdgeA[k]), b.IsNonManifoldEdge(aiEdgeB[k]));
+        }
+    }
+}
+
+// nx by ny quads in z = 0, two triangles each.
+Mesh Grid(int nx, int ny)
+{
+    Mesh z;
+    for (int j = 0; j <= ny; ++j)
+        for (int i = 0; i <= nx; ++i)
+            z.vPoint.push_back({float(i), float(j), 0.0f});
+    for (int j = 0; j < ny; ++j)
+        for (int i = 0; i < nx; ++i) {
+            const int32_t a = j * (nx + 1) + i, b = a + 1, c = a + nx + 2, d = a + nx + 1;
+            z.vTriangle.push_back({a, b, c});
+            z.vTriangle.push_back({a, c, d});
+        }
+    return z;
+}
+
+// A grid with fins: every fifth diagonal gets one or two more triangles to
+// a point above it (edges of three and four triangles), every seventh quad
+// its first triangle again in the other orientation, and every eleventh
+// vertex a second fan of its own (a bow tie).
+Mesh GridWithFins(int n)
+{
+    Mesh z = Grid(n, n);
+    const size_t nQuad = z.vTriangle.size() / 2;
+    for (size_t q = 0; q < nQuad; ++q) {
+        const auto t = z.vTriangle[2 * q];
+        if (q % 5 == 0) {
+            const auto& pa = z.vPoint[size_t(t[0])];
+            const auto& pc = z.vPoint[size_t(t[2])];
+            for (int f = 0; f < (q % 10 == 0 ? 2 : 1); ++f) {
+                const int32_t iTop = static_cast<int32_t>(z.vPoint.size());
+                z.vPoint.push_back({(pa[0] + pc[0]) / 2, (pa[1] + pc[1]) / 2, 1.0f + f});
+                z.vTriangle.push_back({t[0], t[2], iTop});
+            }
+        }
+        if (q % 7 == 0)
+            z.vTriangle.push_back({t[0], t[2], t[1]});
+    }
+    const size_t nGridVertex = size_t(n + 1) * size_t(n + 1);
+    for (size_t v = 0; v < nGridVertex; v += 11) {
+        const auto p = z.vPoint[v];
+        const int32_t i = static_cast<int32_t>(z.vPoint.size());
+        z.vPoint.push_back({p[0] + 0.25f, p[1], -1.0f});
+        z.vPoint.push_back({p[0], p[1] + 0.25f, -1.0f});
+        z.vPoint.push_back({p[0] - 0.25f, p[1], -1.0f});
+        z.vTriangle.push_back({static_cast<int32_t>(v), i, i + 1});
+        z.vTriangle.push_back({static_cast<int32_t>(v), i + 1, i + 2});
+    }
+    return z;
+}
+
+// Random triangles over nearby points of a jittered grid: open and closed
+// fans, several fans at a vertex, edges of many triangles and triangles
+// whose corners lie in different sections.
+Mesh Soup(int n, int nTriangle, uint32_t nSeed)
+{
+    Mesh z;
+    std::mt19937 gen(nSeed);
+    std::uniform_real_distribution<float> jitter(-0.3f, 0.3f);
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i)
+            z.vPoint.push_back({i + jitter(gen), j + jitter(gen), jitter(gen)});
+    std::uniform_int_distribution<int> pick(0, n * n - 1), step(-2, 2);
+    while (static_cast<int>(z.vTriangle.size()) < nTriangle) {
+        const int a = pick(gen);
+        const int ai = a % n, aj = a / n;
+        int32_t c[3] = {a, -1, -1};
+        for (int k = 1; k < 3; ++k) {
+            const int i = std::min(n - 1, std::max(0, ai + step(gen)));
+            const int j = std::min(n - 1, std::max(0, aj + step(gen)));
+            c[k] = j * n + i;
+        }
+        if (c[0] != c[1] && c[1] != c[2] && c[0] != c[2])
+            z.vTriangle.push_back({c[0], c[1], c[2]});
+    }
+    return z;
+}
+
+} // namespace
+
+TEST(KxmEpMultiTriangleBulkLoadTest, BuildsTheSameStorageAsTheGeneralPath)
+{
+    const struct {
+        const char* acName;
+        std::function<Mesh()> fnMesh;
+        bool bDouble;
+        bool bWide;
+    } aCase[] = {
+        {"one triangle", [] { return Mesh{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 2}}}; }, false, false},
+        {"isolated vertices only", [] { return Mesh{{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {}}; }, false, false},
+        {"grid 7 x 5", [] { return Grid(7, 5); }, false, false},
+        {"grid 60 x 60", [] { return Grid(60, 60); }, false, false},
+        {"grid 300 x 200, 32 sections", [] { return Grid(300, 200); }, false, false},
+        {"grid 120 x 120, double coordinates", [] { return Grid(120, 120); }, true, false},
+        {"grid 120 x 120, 64-bit creator", [] { return Grid(120, 120); }, false, true},
+        {"grid with fins, bow ties and twins", [] { return GridWithFins(90); }, false, false},
+        {"triangle soup", [] { return Soup(60, 9000, 7); }, false, false},
+        {"dense triangle soup", [] { return Soup(40, 12000, 11); }, false, false},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ExpectSameBuild(c.fnMesh(), c.bDouble, c.bWide);
+    }
+}
+
+// The sides of the triangles of one section that lie in other sections
+// fill the first 100 external slots and more: the table grows past its
+// first window, and freed slots (edges that get a third triangle) are taken
+// again.
+TEST(KxmEpMultiTriangleBulkLoadTest, ExternalTablesPastTheFirstWindowMatch)
+{
+    Mesh z = Grid(80, 80);
+    // Long triangles from the left column to the right one cross every
+    // section boundary; each of them shares a grid edge, which then has
+    // three triangles.
+    for (int j = 0; j < 80; ++j) {
+        const int32_t a = j * 81, b = a + 81, far = j * 81 + 80;
+        z.vTriangle.push_back({far, a, b});
+        z.vTriangle.push_back({b, far + 81, far});
+    }
+    ExpectSameBuild(z);
+}
+
+// A fan of more triangles than a section takes makes the general path
+// split sections: the creator then builds everything the general way, with
+// the same result as with the bulk path switched off.
+TEST(KxmEpMultiTriangleBulkLoadTest, ASectionThatSplitsTakesTheGeneralPath)
+{
+    Mesh z;
+    const int nFan = 31000;
+    z.vPoint.push_back({0, 0, 0});
+    for (int k = 0; k <= nFan; ++k)
+        z.vPoint.push_back({float(k % 200), float(k / 200) + 1.0f, 0.0f});
+    for (int k = 1; k <= nFan; ++k)
+        z.vTriangle.push_back({0, k, k + 1});
+    const Built zBulk = Build(z, true, false, false);
+    ASSERT_TRUE(zBulk.bCreated);
+    EXPECT_GT(zBulk.pzSet->GetSectionCount(), zBulk.pzSet->GetLeafCount());
+    ExpectSameBuild(z);
+}
+
+// Input that the general path refuses is refused the same way.
+TEST(KxmEpMultiTriangleBulkLoadTest, ADegenerateTriangleFailsAsBefore)
+{
+    Mesh z = Grid(10, 10);
+    z.vTriangle.push_back({3, 3, 4});
+    const Built zBulk = Build(z, true, false, false);
+    const Built zGeneral = Build(z, false, false, false);
+    EXPECT_FALSE(zBulk.bCreated);
+    EXPECT_FALSE(zGeneral.bCreated);
+    EXPECT_EQ(zBulk.nHookCalls, zGeneral.nHookCalls);
+    EXPECT_TRUE(Bytes(*zBulk.pzSet) == Bytes(*zGeneral.pzSet));
+}
