@@ -10,6 +10,8 @@
 #include "testing/FuzzSeed.h"
 #include "testing/TestDir.h"
 
+#include "testing/CharSetModeWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -329,28 +331,24 @@ TEST_F(AttributeMap, ReadingOnOneThreadLeavesTheModeOfAnotherThread)
     ax_GetCharacterSetMode(&eSaved);
     ax_SetCharacterSetMode(KXU_CHARSET_UTF8);
 
-    std::atomic<bool> bDone{false};
     std::atomic<int> nReadFailures{0};
-    std::thread zReader([&] {
-        for (int i = 0; i < 200; ++i) {
-            int iTarget = -9;
-            char acTarget[AX_ATTRIBUTE_NAME_SIZE] = "-";
-            if (ax_ReadAttributeMap(0, "A", &iTarget, acTarget) != 0 || std::strcmp(acTarget, "B") != 0)
-                nReadFailures.fetch_add(1);
-        }
-        bDone.store(true);
-    });
-    int nWrongMode = 0;
     int nWrongText = 0;
-    while (!bDone.load()) {
-        if (KxuString::GetCurrentCharSetMode() != KXU_CHARSET_UTF8)
-            ++nWrongMode;
-        KxuA2K zText;
-        zText.SetValue("caf\xE9");
-        if (std::strcmp(zText.GetValue(), "caf\xC3\xA9") != 0)
-            ++nWrongText;
-    }
-    zReader.join();
+    const int nWrongMode = QrvCountModeChangesWhile(
+        KXU_CHARSET_UTF8,
+        [&] {
+            for (int i = 0; i < 200; ++i) {
+                int iTarget = -9;
+                char acTarget[AX_ATTRIBUTE_NAME_SIZE] = "-";
+                if (ax_ReadAttributeMap(0, "A", &iTarget, acTarget) != 0 || std::strcmp(acTarget, "B") != 0)
+                    nReadFailures.fetch_add(1);
+            }
+        },
+        [&] {
+            KxuA2K zText;
+            zText.SetValue("caf\xE9");
+            if (std::strcmp(zText.GetValue(), "caf\xC3\xA9") != 0)
+                ++nWrongText;
+        });
     ax_SetCharacterSetMode(eSaved);
     EXPECT_EQ(0, nReadFailures.load());
     EXPECT_EQ(0, nWrongMode);

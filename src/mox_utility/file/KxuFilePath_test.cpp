@@ -3,6 +3,8 @@
 #include "mox_utility/base/KxuString.h"
 #include "platform/codepage.h"
 
+#include "testing/CharSetModeWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -143,23 +145,15 @@ TEST(KxuFilePath, ThreadSearchingLeavesTheModeOfOtherThreads)
     // The searches read the stored code-page bytes without switching the
     // process-wide mode, so a thread converting text meanwhile keeps its mode.
     ModeScope mode(KXU_CHARSET_UTF8);
-    std::atomic<bool> bDone{false};
     std::atomic<int> nWrong{0};
-    std::thread zSearcher([&] {
+    const int nChanges = QrvCountModeChangesWhile(KXU_CHARSET_UTF8, [&] {
         for (int i = 0; i < 5000; ++i) {
             KxuFilePath path(std::string("/data/d\xC3\xA9j\xC3\xA0.txt"));
             if (path.GetFileName() != "d\xC3\xA9j\xC3\xA0.txt" || path.GetDirectory() != "/data/" ||
                 path.GetExtension() != ".txt" || std::string(path.ReplaceExtension(".qox")) != "/data/d\xE9j\xE0.qox")
                 ++nWrong;
         }
-        bDone = true;
     });
-    int nChanges = 0;
-    while (!bDone) {
-        if (KxuString::GetCurrentCharSetMode() != KXU_CHARSET_UTF8)
-            ++nChanges;
-    }
-    zSearcher.join();
     EXPECT_EQ(0, nChanges);
     EXPECT_EQ(0, nWrong.load());
 }

@@ -4,6 +4,8 @@
 #include "mox_utility/misc/misc_test_tempdir.h"
 #include "testing/FuzzSeed.h"
 
+#include "testing/CharSetModeWatch.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -170,9 +172,8 @@ TEST_F(MogConfigFileTest, ThreadReadingLeavesTheModeOfOtherThreads)
     // mode, so a thread converting text meanwhile keeps its mode.
     const std::string strPath = Write("[\xC4]\n\xE9=caf\xE9\n");
     KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_UTF8);
-    std::atomic<bool> bDone{false};
     std::atomic<int> nWrong{0};
-    std::thread zReader([&] {
+    const int nChanges = QrvCountModeChangesWhile(KXU_CHARSET_UTF8, [&] {
         for (int i = 0; i < 2000; ++i) {
             KxuString zValue;
             std::vector<KxuString> vec;
@@ -181,14 +182,7 @@ TEST_F(MogConfigFileTest, ThreadReadingLeavesTheModeOfOtherThreads)
                 MogReadConfigFileMultipleValue(strPath.c_str(), "\xC3\x84", "\xC3\xA9", &vec) != 0 || vec.size() != 1)
                 ++nWrong;
         }
-        bDone = true;
     });
-    int nChanges = 0;
-    while (!bDone) {
-        if (KxuString::GetCurrentCharSetMode() != KXU_CHARSET_UTF8)
-            ++nChanges;
-    }
-    zReader.join();
     EXPECT_EQ(0, nChanges);
     EXPECT_EQ(0, nWrong.load());
 }
