@@ -5,6 +5,9 @@
 // (nwGtPtVc / nfGtPtVc) on a record carrying its cached polynomial form;
 // "DeBoor" runs the de Boor evaluator in the thread work buffer; "Normal"
 // runs nwGtPtVc's principal normal with and without the polynomial form.
+// Parameters come scattered over the range (every call another segment),
+// except in "PolySweep", which walks the curve in increasing order as
+// tessellation and sampling do (the segment of the previous call serves).
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_project.h"
@@ -84,6 +87,25 @@ void BM_CurvePoly(benchmark::State& st)
     NW_CURVE* pz = MakeCurve(static_cast<int32_t>(st.range(0)), st.range(1) != 0);
     ac_PrepareNbcPolynomial(pz);
     const std::vector<double> t = Params(pz->knot[pz->ncpnt]);
+    const int req = static_cast<int>(st.range(2));
+    double p[3], d[3];
+    size_t i = 0;
+    for (auto _ : st) {
+        nwGtPtVc(&kTol, req, t[i], pz, p, d, nullptr);
+        benchmark::DoNotOptimize(p);
+        benchmark::DoNotOptimize(d);
+        i = (i + 1) % kParams;
+    }
+    nwFreNbs(&pz);
+}
+
+void BM_CurvePolySweep(benchmark::State& st)
+{
+    NW_CURVE* pz = MakeCurve(static_cast<int32_t>(st.range(0)), st.range(1) != 0);
+    ac_PrepareNbcPolynomial(pz);
+    std::vector<double> t;
+    for (int i = 0; i < kParams; ++i)
+        t.push_back(pz->knot[pz->ncpnt] * i / (kParams - 1));
     const int req = static_cast<int>(st.range(2));
     double p[3], d[3];
     size_t i = 0;
@@ -199,6 +221,7 @@ void SurfaceArgs(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_CurvePoly)->Apply(CurveArgs);
+BENCHMARK(BM_CurvePolySweep)->Apply(CurveArgs);
 BENCHMARK(BM_CurveDeBoor)->Apply(CurveArgs);
 BENCHMARK(BM_CurveNormal)->Apply(NormalArgs);
 BENCHMARK(BM_SurfacePoly)->Apply(SurfaceArgs);

@@ -483,6 +483,185 @@ extern "C" int nfCkDgSg(const ZB_TOL* pzTol, int32_t useg, int32_t vseg, const N
     return 0;
 }
 
+namespace {
+
+using nw::Lanes2;
+using nw::LoadLanes;
+using nw::Splat;
+
+// The evaluation of ap_GtPtVc without the general tables: the same
+// quotients and sums as nfSetBf2 and nfCalVc2, in the same order, on the
+// span's own functions only. M is the order of a direction when known at
+// compile time, else 0.
+
+// Cox-de Boor triangle of span s at t: entry (k, l) at k + l*m is basis
+// function s - m + 1 + l of order k + 1, entries outside the triangle zero.
+// The table of nw::BasisTable also takes a term of each order's leftmost
+// function from a zero entry; with t not below u[s] that term is +0, so it
+// is left out.
+template <int M>
+__attribute__((always_inline)) inline void SpanBasis(double* B, int32_t mRun, int32_t s, double t, const double* u,
+                                                     double eps)
+{
+    const int32_t m = M > 0 ? M : mRun;
+    const int32_t c = s - m + 1;
+    const bool bLeftZero = t >= u[s];
+    if (!bLeftZero) {
+        // Only then are entries outside the triangle read.
+        for (int32_t i = 0; i < m * m; ++i)
+            B[i] = 0.0;
+    }
+    B[(m - 1) * m] = 1.0;
+#pragma GCC unroll 4
+    for (int32_t k = 2; k <= m; ++k) {
+#pragma GCC unroll 4
+        for (int32_t l = m - k; l < m; ++l) {
+            const int32_t j = c + l;
+            double a = 0.0;
+            if (l != m - k || !bLeftZero) {
+                const double d1 = u[j + k - 1] - u[j];
+                a = std::fabs(d1) <= eps ? 0.0 : (t - u[j]) * B[(k - 2) + l * m] / d1;
+            }
+            double b = 0.0;
+            if (l != m - 1) {
+                const double d2 = u[j + k] - u[j + 1];
+                b = std::fabs(d2) <= eps ? 0.0 : (t - u[j + k]) * B[(k - 2) + (l + 1) * m] / d2;
+            }
+            B[(k - 1) + l * m] = a - b;
+        }
+    }
+}
+
+// First derivative of the span's full-order functions from the order m - 1
+// row of the triangle, as nw::DerivativeRow raises it; its leftmost entry
+// is zero, so the first quotient there is +0 and left out.
+template <int M>
+__attribute__((always_inline)) inline void SpanFirstDerivative(double* D, const double* B, int32_t mRun, int32_t s,
+                                                               const double* u, double eps)
+{
+    const int32_t m = M > 0 ? M : mRun;
+    const int32_t f = m - 1;
+    const int32_t c = s - m + 1;
+#pragma GCC unroll 4
+    for (int32_t l = 0; l < m; ++l) {
+        const int32_t j = c + l;
+        double a = 0.0;
+        if (l != 0) {
+            const double d1 = u[j + f] - u[j];
+            a = std::fabs(d1) <= eps ? 0.0 : B[(m - 2) + l * m] / d1;
+        }
+        double b = 0.0;
+        if (l != m - 1) {
+            const double d2 = u[j + f + 1] - u[j + 1];
+            b = std::fabs(d2) <= eps ? 0.0 : B[(m - 2) + (l + 1) * m] / d2;
+        }
+        D[l] = f * (a - b);
+    }
+}
+
+// Homogeneous sums of the patch, each row first summed along u and then
+// weighted by the v function, as nfCalVc2 sums them; a row sum serves every
+// v function it is weighted by. Then the rational quotient. Returns false
+// when the weight at (u, v) is below undflw (nothing written).
+template <int MU, int MV>
+bool SurfaceKernel(const ZB_TOL* pzTol, const NF_SURFACE* pzSrf, NF_DEBOOR* pzArea, int32_t su, int32_t sv,
+                   double uu, double vv, bool bDu, bool bDv, double* adPnt, double* adDu, double* adDv)
+{
+    const int32_t mu = MU > 0 ? MU : pzSrf->uord;
+    const int32_t mv = MV > 0 ? MV : pzSrf->vord;
+    const double eps = 0.1 * pzTol->undflw;
+    // Fixed orders keep their tables on the stack, others in the area.
+    double aBu[MU > 0 ? MU * MU : 1], aBv[MV > 0 ? MV * MV : 1];
+    double* Bu = MU > 0 ? aBu : pzArea->ubxfunc;
+    double* Bv = MV > 0 ? aBv : pzArea->vbxfunc;
+    SpanBasis<MU>(Bu, mu, su, uu, pzSrf->uknot, eps);
+    SpanBasis<MV>(Bv, mv, sv, vv, pzSrf->vknot, eps);
+    double aDu[MU > 0 ? MU : ZB_MAXORD], aDv[MV > 0 ? MV : ZB_MAXORD];
+    if (bDu)
+        SpanFirstDerivative<MU>(aDu, Bu, mu, su, pzSrf->uknot, eps);
+    if (bDv)
+        SpanFirstDerivative<MV>(aDv, Bv, mv, sv, pzSrf->vknot, eps);
+    const double* Nu = Bu + (mu - 1);  // full order, stride mu
+    const double* Nv = Bv + (mv - 1);
+
+    const Lanes2 z = Splat(0.0);
+    Lanes2 q00xy = z, q00zw = z, q10xy = z, q10zw = z, q01xy = z, q01zw = z;
+    const size_t nu = static_cast<size_t>(pzSrf->ucpnt);
+    const double* P = pzSrf->cpnt + (static_cast<size_t>(su - mu + 1) + static_cast<size_t>(sv - mv + 1) * nu) * 4;
+#pragma GCC unroll 4
+    for (int32_t b = 0; b < mv; ++b, P += nu * 4) {
+        Lanes2 r0xy = z, r0zw = z, r1xy = z, r1zw = z;
+#pragma GCC unroll 4
+        for (int32_t a = 0; a < mu; ++a) {
+            const Lanes2 pxy = LoadLanes(P + 4 * a);
+            const Lanes2 pzw = LoadLanes(P + 4 * a + 2);
+            const Lanes2 f = Splat(Nu[a * mu]);
+            r0xy = r0xy + f * pxy;
+            r0zw = r0zw + f * pzw;
+            if (bDu) {
+                const Lanes2 f1 = Splat(aDu[a]);
+                r1xy = r1xy + f1 * pxy;
+                r1zw = r1zw + f1 * pzw;
+            }
+        }
+        const Lanes2 g = Splat(Nv[b * mv]);
+        q00xy = q00xy + g * r0xy;
+        q00zw = q00zw + g * r0zw;
+        if (bDu) {
+            q10xy = q10xy + g * r1xy;
+            q10zw = q10zw + g * r1zw;
+        }
+        if (bDv) {
+            const Lanes2 g1 = Splat(aDv[b]);
+            q01xy = q01xy + g1 * r0xy;
+            q01zw = q01zw + g1 * r0zw;
+        }
+    }
+    const double w00 = q00zw[1];
+    if (std::fabs(w00) < pzTol->undflw)
+        return false;
+    const Lanes2 W = Splat(w00);
+    const Lanes2 p00xy = q00xy / W;
+    const double p00z = q00zw[0] / w00;
+    if (adPnt != nullptr) {
+        adPnt[0] = p00xy[0];
+        adPnt[1] = p00xy[1];
+        adPnt[2] = p00z;
+    }
+    // The Leibniz terms of first partials have binomial factors 1.
+    if (bDu) {
+        const double w10 = q10zw[1];
+        const Lanes2 d = (q10xy - Splat(w10) * p00xy) / W;
+        adDu[0] = d[0];
+        adDu[1] = d[1];
+        adDu[2] = (q10zw[0] - w10 * p00z) / w00;
+    }
+    if (bDv) {
+        const double w01 = q01zw[1];
+        const Lanes2 d = (q01xy - Splat(w01) * p00xy) / W;
+        adDv[0] = d[0];
+        adDv[1] = d[1];
+        adDv[2] = (q01zw[0] - w01 * p00z) / w00;
+    }
+    return true;
+}
+
+bool SurfacePoint(const ZB_TOL* pzTol, const NF_SURFACE* pzSrf, NF_DEBOOR* pzArea, int32_t su, int32_t sv, double uu,
+                  double vv, bool bDu, bool bDv, double* adPnt, double* adDu, double* adDv)
+{
+    const int32_t mu = pzSrf->uord;
+    const int32_t mv = pzSrf->vord;
+    if (mu == 4 && mv == 4)
+        return SurfaceKernel<4, 4>(pzTol, pzSrf, pzArea, su, sv, uu, vv, bDu, bDv, adPnt, adDu, adDv);
+    if (mu == 3 && mv == 3)
+        return SurfaceKernel<3, 3>(pzTol, pzSrf, pzArea, su, sv, uu, vv, bDu, bDv, adPnt, adDu, adDv);
+    if (mu == 2 && mv == 2)
+        return SurfaceKernel<2, 2>(pzTol, pzSrf, pzArea, su, sv, uu, vv, bDu, bDv, adPnt, adDu, adDv);
+    return SurfaceKernel<0, 0>(pzTol, pzSrf, pzArea, su, sv, uu, vv, bDu, bDv, adPnt, adDu, adDv);
+}
+
+} // namespace
+
 int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, const NF_SURFACE* pzSrf, double* adPnt,
               double* adDu, double* adDv)
 {
@@ -508,11 +687,14 @@ int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, const NF_SURF
         erPush("ap_GtPtVc", 11, "V parameter range is smaller than the zero tolerance");
         return 11;
     }
-    if (st_ValidateParameter(e, u, U[pzSrf->uord - 1], U[pzSrf->ucpnt], &u) != 0) {
+    // A parameter inside its range stays as it is.
+    if (!(u >= U[pzSrf->uord - 1] && u <= U[pzSrf->ucpnt]) &&
+        st_ValidateParameter(e, u, U[pzSrf->uord - 1], U[pzSrf->ucpnt], &u) != 0) {
         erPush("ap_GtPtVc", 12, "U parameter is out of range");
         return 12;
     }
-    if (st_ValidateParameter(e, v, V[pzSrf->vord - 1], V[pzSrf->vcpnt], &v) != 0) {
+    if (!(v >= V[pzSrf->vord - 1] && v <= V[pzSrf->vcpnt]) &&
+        st_ValidateParameter(e, v, V[pzSrf->vord - 1], V[pzSrf->vcpnt], &v) != 0) {
         erPush("ap_GtPtVc", 13, "V parameter is out of range");
         return 13;
     }
@@ -527,12 +709,21 @@ int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, const NF_SURF
     double uu = u, vv = v;
     const bool bDu = (reqflg == 1 || reqflg == 3) && adDu != nullptr;
     const bool bDv = (reqflg == 2 || reqflg == 3) && adDv != nullptr;
-    if (nfGetIs(pzTol, 0, u, v, &su, &sv, pzSrf) != 0) {
+    // nfGetIs is asked only to report a parameter out of bounds.
+    const bool bSpans = nw::FindSpan(e, u, pzSrf->uord, pzSrf->ucpnt, U, &su) &&
+                        nw::FindSpan(e, v, pzSrf->vord, pzSrf->vcpnt, V, &sv);
+    if (!bSpans && nfGetIs(pzTol, 0, u, v, &su, &sv, pzSrf) != 0) {
         erPush("ap_GtPtVc", 4, "err in nfGetIs()");
         iRet = 4;
     } else if (!PrepareSpans(pzTol, pzSrf, u, v, &su, &sv, &uu, &vv)) {
         erPush("ap_GtPtVc", 5, "err in nfCkDgSg()");
         iRet = 5;
+    } else if (adPnt == nullptr && !bDu && !bDv) {
+        // Nothing asked: the tables would serve nobody.
+    } else if (pzSrf->uord >= 2 && pzSrf->vord >= 2 &&
+               SurfacePoint(pzTol, pzSrf, pzArea, su, sv, uu, vv, bDu, bDv, adPnt, adDu, adDv)) {
+        // Done without the general tables. A zero weight goes the general way,
+        // which reports it.
     } else if (nfSetBf2(pzTol, 0, uu, vv, su, sv, pzSrf, pzArea) != 0) {
         erPush("ap_GtPtVc", 6, "err in nfSetBf2()");
         iRet = 6;

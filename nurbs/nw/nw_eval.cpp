@@ -3,6 +3,7 @@
 #include "nurbs/nw/nw_internal.h"
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/nw/nw_poly.h"
+#include "nurbs/nw/nw_poly_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
@@ -381,8 +382,27 @@ int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, 
     return iRet;
 }
 
-extern "C" int nwCvDiff(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt,
-                        double* adD1, double* adD2)
+namespace {
+
+// The polynomial form's answer to a request 0 to 2, computed as nwGtPtVP
+// computes it, when the form takes t; false when it refuses, and the caller
+// then goes the way that logs. The outputs the request covers are written
+// when given, nothing else.
+__attribute__((always_inline)) inline bool PolyFormPoint(const ZB_TOL* pzTol, int reqflg, double t,
+                                                         const NW_POLYCURVE* pzPol, double* adPnt, double* adD1,
+                                                         double* adD2)
+{
+    if (!nw::PolyFormTakes(pzPol, t))
+        return false;
+    const NW_POLYSEGMENT* pzSeg = pzPol->seg + nw::FindPolySegment(pzPol, t);
+    double aP[3];
+    return nw::PolySegment(pzTol, pzSeg, pzPol->deg, pzPol->ratflg, t, adPnt != nullptr ? adPnt : aP,
+                           reqflg >= 1 ? adD1 : nullptr, reqflg == 2 ? adD2 : nullptr) == 0;
+}
+
+// nwCvDiff where the form refuses t or is missing: the way that logs.
+__attribute__((noinline)) int CvDiffLogged(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv,
+                                           double* adPnt, double* adD1, double* adD2)
 {
     if (pzCrv != nullptr && pzCrv->plcurv != nullptr) {
         double aP[3], aD1[3], aD2[3];
@@ -417,19 +437,48 @@ extern "C" int nwCvDiff(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURV
     return 0;
 }
 
-extern "C" int nwGtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt,
-                        double* adD1, double* adNrm)
+// nwCvDiff, here so that nwGtPtVc calls it directly. The common case, a form
+// that takes t, needs neither the error stack nor the thread context.
+inline int CvDiff(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt, double* adD1,
+                  double* adD2)
 {
-    double aT[3];
-    double aS[3] = {0.0, 0.0, 0.0};
-    if (reqflg == 2 && adD1 == nullptr)
-        adD1 = aT;
-    if (nwCvDiff(pzTol, reqflg, t, pzCrv, adPnt, adD1, aS) != 0) {
+    if (pzCrv != nullptr && pzCrv->plcurv != nullptr && static_cast<unsigned>(reqflg) <= 2 &&
+        PolyFormPoint(pzTol, reqflg, t, pzCrv->plcurv, adPnt, adD1, adD2))
+        return 0;
+    return CvDiffLogged(pzTol, reqflg, t, pzCrv, adPnt, adD1, adD2);
+}
+
+// nwGtPtVc without the normal, in a frame of its own.
+int GtPtVcNoNormal(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt, double* adD1)
+{
+    if (CvDiff(pzTol, reqflg, t, pzCrv, adPnt, adD1, nullptr) != 0) {
         erPush("nwGtPtVc", 1, "nwCvDiff");
         return 1;
     }
+    return 0;
+}
+
+} // namespace
+
+extern "C" int nwCvDiff(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt,
+                        double* adD1, double* adD2)
+{
+    return CvDiff(pzTol, reqflg, t, pzCrv, adPnt, adD1, adD2);
+}
+
+extern "C" int nwGtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt,
+                        double* adD1, double* adNrm)
+{
     if (reqflg != 2)
-        return 0;
+        return GtPtVcNoNormal(pzTol, reqflg, t, pzCrv, adPnt, adD1);
+    double aT[3];
+    double aS[3] = {0.0, 0.0, 0.0};
+    if (adD1 == nullptr)
+        adD1 = aT;
+    if (CvDiff(pzTol, reqflg, t, pzCrv, adPnt, adD1, aS) != 0) {
+        erPush("nwGtPtVc", 1, "nwCvDiff");
+        return 1;
+    }
     Zero3(adNrm);
     const double dS = std::sqrt(aS[0] * aS[0] + aS[1] * aS[1] + aS[2] * aS[2]);
     if (dS < pzTol->undflw)

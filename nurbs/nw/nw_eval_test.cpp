@@ -69,8 +69,9 @@ class CurvePaths : public EvalTest, public ::testing::WithParamInterface<Path> {
 TEST_P(CurvePaths, ClampedCubicAgainstHandValues)
 {
     CurvePtr c = TwoSpanCubic();
-    if (GetParam() == Path::Polynomial)
+    if (GetParam() == Path::Polynomial) {
         ASSERT_EQ(0, nwStPlcv(c.get()));
+    }
     for (const Expect& x : kTwoSpan) {
         double p[3], d1[3], d2[3];
         ASSERT_EQ(0, Evaluate(GetParam(), c.get(), x.t, 2, p, d1, d2)) << x.t;
@@ -84,8 +85,9 @@ TEST_P(CurvePaths, ClampedCubicAgainstHandValues)
 TEST_P(CurvePaths, SingleSpanCubicIsItsBezierForm)
 {
     CurvePtr c = MakeCurve(4, {{0, 0, 0, 1}, {1, 2, 0, 1}, {3, 3, 1, 1}, {4, 0, 2, 1}}, {0, 0, 0, 0, 1, 1, 1, 1});
-    if (GetParam() == Path::Polynomial)
+    if (GetParam() == Path::Polynomial) {
         ASSERT_EQ(0, nwStPlcv(c.get()));
+    }
     double p[3], d1[3], d2[3];
     ASSERT_EQ(0, Evaluate(GetParam(), c.get(), 0.5, 2, p, d1, d2));
     ExpectNear3({2, 1.875, 0.625}, p, 1e-14);
@@ -100,8 +102,9 @@ TEST_P(CurvePaths, RationalCircleLiesOnTheCircle)
                              {{1, 0, 0, 1}, {1, 1, 0, c}, {0, 1, 0, 1}, {-1, 1, 0, c}, {-1, 0, 0, 1}, {-1, -1, 0, c},
                               {0, -1, 0, 1}, {1, -1, 0, c}, {1, 0, 0, 1}},
                              {0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1}, 3, 1);
-    if (GetParam() == Path::Polynomial)
+    if (GetParam() == Path::Polynomial) {
         ASSERT_EQ(0, nwStPlcv(crv.get()));
+    }
     for (int i = 0; i <= 40; ++i) {
         const double t = i / 40.0;
         double p[3], d1[3], d2[3];

@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 #include <vector>
 
@@ -27,32 +28,70 @@ struct pzCurveData {
     int32_t nCpntFinal;
 };
 
-double ViewKnot(const pzCurveData* pzData, int32_t i)
+// Control point i as a homogeneous quadruple: the four-number layout is
+// read directly, the others through nwGetXYZW.
+inline void ReadPoint(const NW_CURVE* pzCurve, int32_t i, double* adPoint)
+{
+    if (pzCurve->dim != 2)
+        std::memcpy(adPoint, pzCurve->cpnt + 4 * static_cast<size_t>(i), 4 * sizeof(double));
+    else
+        nwGetXYZW(pzCurve, i, adPoint);
+}
+
+// Writes follow the change rule, which notifies only the first change of a
+// clean record: into a record already dirty, as every new one is, the
+// four-number layout is stored directly.
+inline bool PlainWrites(const NW_CURVE* pzCurve)
+{
+    return pzCurve->dim != 2 && pzCurve->chghdr.dirty != 0;
+}
+
+inline void WritePoint(NW_CURVE* pzCurve, int32_t i, const double* adPoint)
+{
+    if (PlainWrites(pzCurve))
+        std::memcpy(pzCurve->cpnt + 4 * static_cast<size_t>(i), adPoint, 4 * sizeof(double));
+    else
+        nwStXYZW(pzCurve, i, adPoint);
+}
+
+inline double ViewKnot(const pzCurveData* pzData, int32_t i)
 {
     return i < pzData->nKnotFinal ? pzData->pzTarget->knot[i] : pzData->pzSource->knot[i - pzData->nInserted];
 }
 
-void ViewPoint(const pzCurveData* pzData, int32_t i, double* adPoint)
+inline void ViewPoint(const pzCurveData* pzData, int32_t i, double* adPoint)
 {
     if (i < pzData->nCpntFinal)
-        nwGetXYZW(pzData->pzTarget, i, adPoint);
+        ReadPoint(pzData->pzTarget, i, adPoint);
     else
-        nwGetXYZW(pzData->pzSource, i - pzData->nInserted, adPoint);
+        ReadPoint(pzData->pzSource, i - pzData->nInserted, adPoint);
 }
 
 void Finalise(pzCurveData* pzData, int32_t nKnotEnd, int32_t nCpntEnd)
 {
-    for (int32_t i = pzData->nKnotFinal; i < nKnotEnd; ++i)
-        pzData->pzTarget->knot[i] = pzData->pzSource->knot[i - pzData->nInserted];
-    if (nKnotEnd > pzData->nKnotFinal)
+    const NW_CURVE* pzSource = pzData->pzSource;
+    NW_CURVE* pzTarget = pzData->pzTarget;
+    const int32_t h = pzData->nInserted;
+    if (nKnotEnd > pzData->nKnotFinal) {
+        // memmove: with nothing inserted the source may be the target itself.
+        const int32_t i0 = pzData->nKnotFinal;
+        std::memmove(pzTarget->knot + i0, pzSource->knot + (i0 - h), (nKnotEnd - i0) * sizeof(double));
         pzData->nKnotFinal = nKnotEnd;
-    double adPoint[4];
-    for (int32_t i = pzData->nCpntFinal; i < nCpntEnd; ++i) {
-        nwGetXYZW(pzData->pzSource, i - pzData->nInserted, adPoint);
-        nwStXYZW(pzData->pzTarget, i, adPoint);
     }
-    if (nCpntEnd > pzData->nCpntFinal)
+    if (nCpntEnd > pzData->nCpntFinal) {
+        const int32_t i0 = pzData->nCpntFinal;
+        if (pzSource->dim != 2 && PlainWrites(pzTarget)) {
+            std::memmove(pzTarget->cpnt + 4 * static_cast<size_t>(i0), pzSource->cpnt + 4 * static_cast<size_t>(i0 - h),
+                         4 * static_cast<size_t>(nCpntEnd - i0) * sizeof(double));
+        } else {
+            double adPoint[4];
+            for (int32_t i = i0; i < nCpntEnd; ++i) {
+                nwGetXYZW(pzSource, i - h, adPoint);
+                nwStXYZW(pzTarget, i, adPoint);
+            }
+        }
         pzData->nCpntFinal = nCpntEnd;
+    }
 }
 
 // Span search of nwGetIs on the view's knots.
@@ -136,11 +175,11 @@ int st_InsNts(const ZB_TOL* pzTol, double t, int32_t r, pzCurveData* pzData)
             for (int c = 0; c < 4; ++c)
                 aadR[i][c] = a * aadR[i + 1][c] + (1.0 - a) * aadR[i][c];
         }
-        nwStXYZW(pzData->pzTarget, L, aadR[0]);
-        nwStXYZW(pzData->pzTarget, k + r - j, aadR[p - j]);
+        WritePoint(pzData->pzTarget, L, aadR[0]);
+        WritePoint(pzData->pzTarget, k + r - j, aadR[p - j]);
     }
     for (int32_t i = L + 1; i <= k - 1; ++i)
-        nwStXYZW(pzData->pzTarget, i, aadR[i - L]);
+        WritePoint(pzData->pzTarget, i, aadR[i - L]);
 
     pzData->nInserted += r;
     pzData->nCpntFinal = k + r;
@@ -187,24 +226,30 @@ extern "C" int nwInsNt(const ZB_TOL* pzTol, double t, int32_t* piIndex, NW_CURVE
     double adP[4];
     double adQ[4];
     // Points before the affected run are kept, those after it shift by one.
-    for (int32_t i = 0; i < n; ++i) {
-        nwGetXYZW(pzOld, i, adP);
-        nwStXYZW(pzNew, i < k ? i : i + 1, adP);
+    if (pzOld->dim != 2 && PlainWrites(pzNew)) {
+        const double* pdOld = pzOld->cpnt;
+        double* pdNew = pzNew->cpnt;
+        std::memcpy(pdNew, pdOld, 4 * static_cast<size_t>(k) * sizeof(double));
+        std::memcpy(pdNew + 4 * static_cast<size_t>(k + 1), pdOld + 4 * static_cast<size_t>(k),
+                    4 * static_cast<size_t>(n - k) * sizeof(double));
+    } else {
+        for (int32_t i = 0; i < n; ++i) {
+            nwGetXYZW(pzOld, i, adP);
+            nwStXYZW(pzNew, i < k ? i : i + 1, adP);
+        }
     }
     for (int32_t i = k - m + 2; i <= k; ++i) {
         const double a = (t - pzOld->knot[i]) / (pzOld->knot[i + m - 1] - pzOld->knot[i]);
-        nwGetXYZW(pzOld, i - 1, adP);
-        nwGetXYZW(pzOld, i, adQ);
+        ReadPoint(pzOld, i - 1, adP);
+        ReadPoint(pzOld, i, adQ);
         double adR[4];
         for (int c = 0; c < 4; ++c)
             adR[c] = (1.0 - a) * adP[c] + a * adQ[c];
-        nwStXYZW(pzNew, i, adR);
+        WritePoint(pzNew, i, adR);
     }
-    for (int32_t i = 0; i <= k; ++i)
-        pzNew->knot[i] = pzOld->knot[i];
+    std::memcpy(pzNew->knot, pzOld->knot, static_cast<size_t>(k + 1) * sizeof(double));
     pzNew->knot[k + 1] = t;
-    for (int32_t i = k + 1; i < m + n; ++i)
-        pzNew->knot[i + 1] = pzOld->knot[i];
+    std::memcpy(pzNew->knot + k + 2, pzOld->knot + k + 1, static_cast<size_t>(m + n - k - 1) * sizeof(double));
 
     NW_CURVE* pzFree = *ppzCurve;
     if (nwFreNbs(&pzFree) != 0) {

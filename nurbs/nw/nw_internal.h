@@ -39,6 +39,37 @@ inline void ReadHom(const NW_CURVE* pzCrv, int32_t i, double* ad)
     std::memcpy(ad, p + 4 * static_cast<size_t>(i), 4 * sizeof(double));
 }
 
+// One direction's span search (order nOrd, nCpnt control points): the span
+// index of t, snapped to the first or last span when t lies outside the
+// range by less than dUndflw. Returns false when it lies farther outside.
+inline bool FindSpan(double dUndflw, double t, int32_t nOrd, int32_t nCpnt, const double* adKnot, int32_t* piSeg)
+{
+    const double a = adKnot[nOrd - 1];
+    const double b = adKnot[nCpnt];
+    if (t < a && std::fabs(t - a) < dUndflw) {
+        *piSeg = nOrd - 1;
+        return true;
+    }
+    if (t > b && std::fabs(t - b) < dUndflw) {
+        *piSeg = nCpnt - 1;
+        return true;
+    }
+    if (t < a || t > b || std::isnan(t))
+        return false;
+    int32_t lo = nOrd - 1;
+    int32_t hi = nCpnt;
+    int32_t mid = (lo + hi) / 2;
+    while (mid != lo) {
+        if (adKnot[mid] > t)
+            hi = mid;
+        else
+            lo = mid;
+        mid = (lo + hi) / 2;
+    }
+    *piSeg = lo;
+    return true;
+}
+
 inline double Binomial(int n, int k)
 {
     double d = 1.0;
@@ -125,6 +156,22 @@ inline void DerivativeRow(double* D, const double* B, int32_t m, int32_t s, int 
             D[(k + 1) + j * m] = (f + k) * (a - b);
         }
     }
+}
+
+// Two doubles computed lane by lane, each lane exactly as the scalar
+// arithmetic would compute it (no contraction: the build forbids it).
+typedef double Lanes2 __attribute__((vector_size(16)));
+
+inline Lanes2 LoadLanes(const double* p)
+{
+    Lanes2 v;
+    std::memcpy(&v, p, sizeof(v));
+    return v;
+}
+
+inline Lanes2 Splat(double d)
+{
+    return Lanes2{d, d};
 }
 
 // Clears an optional output.

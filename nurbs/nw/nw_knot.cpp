@@ -1,40 +1,13 @@
 #include "nurbs/nw/nw_knot.h"
 
+#include "nurbs/nw/nw_internal.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <cmath>
 
 namespace {
 
-// One direction's span search. Returns false when t lies outside the range by
-// undflw or more.
-bool FindSpan(double dUndflw, double t, int32_t nOrd, int32_t nCpnt, const double* adKnot, int32_t* piSeg)
-{
-    const double a = adKnot[nOrd - 1];
-    const double b = adKnot[nCpnt];
-    if (t < a && std::fabs(t - a) < dUndflw) {
-        *piSeg = nOrd - 1;
-        return true;
-    }
-    if (t > b && std::fabs(t - b) < dUndflw) {
-        *piSeg = nCpnt - 1;
-        return true;
-    }
-    if (t < a || t > b || std::isnan(t))
-        return false;
-    int32_t lo = nOrd - 1;
-    int32_t hi = nCpnt;
-    int32_t mid = (lo + hi) / 2;
-    while (mid != lo) {
-        if (adKnot[mid] > t)
-            hi = mid;
-        else
-            lo = mid;
-        mid = (lo + hi) / 2;
-    }
-    *piSeg = lo;
-    return true;
-}
+using nw::FindSpan;
 
 double Greville(const double* adKnot, int32_t nOrd, int32_t i)
 {

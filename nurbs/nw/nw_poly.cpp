@@ -1,6 +1,7 @@
 #include "nurbs/nw/nw_poly.h"
 
 #include "nurbs/nw/nw_internal.h"
+#include "nurbs/nw/nw_poly_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 
@@ -13,69 +14,6 @@ using nw::Binomial;
 using nw::ReadHom;
 using nw::SpanToPower;
 using nw::Zero3;
-
-// One segment by Horner's rule on the homogeneous coordinates. Returns 1 for
-// a segment shorter than undflw. Derivatives are taken in s and scaled by
-// b = 1 / (tend - tbgn).
-int st_GtPtVPSegment(const ZB_TOL* pzTol, const NW_POLYSEGMENT* pzSeg, int32_t deg, int32_t ratflg, double t,
-                     double* adPnt, double* adD1, double* adD2)
-{
-    const double dLen = pzSeg->tend - pzSeg->tbgn;
-    if (std::fabs(dLen) < pzTol->undflw)
-        return 1;
-    if (adPnt == nullptr)
-        return 0;
-    const double b = 1.0 / dLen;
-    const double s = (t - pzSeg->tbgn) * b;
-    const double* c = pzSeg->coef;
-    double A[4];
-    for (int k = 0; k < 4; ++k)
-        A[k] = c[deg * 4 + k];
-    for (int32_t j = deg - 1; j >= 0; --j)
-        for (int k = 0; k < 4; ++k)
-            A[k] = A[k] * s + c[j * 4 + k];
-    double A1[4] = {0.0, 0.0, 0.0, 0.0};
-    const bool bD1 = adD1 != nullptr && deg >= 1;
-    if (bD1) {
-        for (int k = 0; k < 4; ++k)
-            A1[k] = deg * c[deg * 4 + k];
-        for (int32_t j = deg - 2; j >= 0; --j)
-            for (int k = 0; k < 4; ++k)
-                A1[k] = A1[k] * s + (j + 1) * c[(j + 1) * 4 + k];
-    }
-    double A2[4] = {0.0, 0.0, 0.0, 0.0};
-    const bool bD2 = adD2 != nullptr && deg >= 2;
-    if (bD2) {
-        for (int k = 0; k < 4; ++k)
-            A2[k] = static_cast<double>(deg - 1) * deg * c[deg * 4 + k];
-        for (int32_t j = deg - 3; j >= 0; --j)
-            for (int k = 0; k < 4; ++k)
-                A2[k] = A2[k] * s + static_cast<double>(j + 1) * (j + 2) * c[(j + 2) * 4 + k];
-    }
-    if (ratflg == 0) {
-        for (int k = 0; k < 3; ++k) {
-            adPnt[k] = A[k];
-            if (adD1 != nullptr)
-                adD1[k] = b * A1[k];
-            if (adD2 != nullptr)
-                adD2[k] = b * b * A2[k];
-        }
-        return 0;
-    }
-    // The weight is not tested: a zero weight gives non-finite numbers, as
-    // the de Boor path's caller would see from a degenerate record.
-    const double w = A[3];
-    for (int k = 0; k < 3; ++k) {
-        const double P = A[k] / w;
-        const double Q = A1[k] - P * A1[3];
-        adPnt[k] = P;
-        if (adD1 != nullptr)
-            adD1[k] = b * Q / w;
-        if (adD2 != nullptr)
-            adD2[k] = b * b * (A2[k] - P * A2[3] - 2.0 * A1[3] * Q / w) / w;
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -100,25 +38,13 @@ extern "C" int nwGtPtVP2(const ZB_TOL* pzTol, const NW_POLYCURVE* pzPol, double 
         erPush("nwGtPtVP", 5, "invalid parameter");
         return 5;
     }
-    int32_t lo = 0;
-    int32_t hi = nSeg - 1;
-    int32_t probe = nSeg / 2;
-    while (lo < hi) {
-        if (aSeg[probe].tbgn <= t)
-            lo = probe;
-        else
-            hi = probe - 1;
-        const int32_t next = (lo + hi + 1) / 2;
-        if (next == lo)
-            break;
-        probe = next;
-    }
+    int32_t lo = nw::FindPolySegment(pzPol, t);
     if (side == 1 && nSeg > 1 && lo > 0 && std::fabs(t - aSeg[lo].tbgn) < pzTol->undflw)
         --lo;
     Zero3(adPnt);
     Zero3(adD1);
     Zero3(adD2);
-    if (st_GtPtVPSegment(pzTol, &aSeg[lo], pzPol->deg, pzPol->ratflg, t, adPnt, adD1, adD2) != 0) {
+    if (nw::PolySegment(pzTol, &aSeg[lo], pzPol->deg, pzPol->ratflg, t, adPnt, adD1, adD2) != 0) {
         erPush("nwGtPtVP", 6, "failed in calculation.");
         return 6;
     }

@@ -1,6 +1,7 @@
 // Polynomial form of a curve: building it from the knots and control points
 // and evaluating it by Horner's rule. This is the fast path of curve point
-// evaluation; it reads the form only and keeps its work on the stack.
+// evaluation; it keeps its work on the stack and writes nothing but the
+// form's segment hint (a relaxed atomic, so threads may share a form).
 #ifndef NW_POLY_H
 #define NW_POLY_H
 

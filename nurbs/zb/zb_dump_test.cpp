@@ -127,7 +127,7 @@ TEST_F(ZbDump, CachedBlocksAndCircleForm)
     NW_DEBOOR zDeBoor{2, 2, adBx, adBd, adPt, adQt};
     double adCoef[8] = {0, 0, 0, 1, 1, 0, 0, 0};
     NW_POLYSEGMENT zSeg{0.0, 1.0, adCoef};
-    NW_POLYCURVE zPoly{1, 1, 0, &zSeg};
+    NW_POLYCURVE zPoly{1, 1, 0, 0, &zSeg};
     double adMin[3] = {0, 0, 0}, adMax[3] = {1, 0, 0};
     NW_MMBOX zBox{1, adMin, adMax};
     NW_CIRCLE zCircle{};

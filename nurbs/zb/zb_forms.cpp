@@ -10,6 +10,11 @@
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_memory.h"
 
+// The segment hint of a curve form took what was padding: the members of
+// the record keep their places and its size.
+static_assert(sizeof(void*) != 8 || (offsetof(NW_POLYCURVE, seg) == 16 && sizeof(NW_POLYCURVE) == 24),
+              "NW_POLYCURVE layout");
+
 namespace {
 
 // The curve-form copies store their comments blank-padded to 33 characters.

@@ -91,6 +91,11 @@ typedef struct NW_POLYCURVE {
     int32_t nseg;
     int32_t deg;
     int32_t ratflg;  // -1 after allocation
+    // Segment of the latest evaluation, a guess for the next one: readers of
+    // the form share it and touch it only through relaxed atomics. Sits in
+    // what was padding, so the other members keep their places; 0 after
+    // allocation, not copied.
+    mutable int32_t hint;
     NW_POLYSEGMENT* seg;
 } NW_POLYCURVE;
 
