@@ -33,6 +33,29 @@ void FreeArray(void* p)
         MogFreeMemory(&p);
 }
 
+// The arrays the set owns hang off each other: loops off polygons, vertex
+// indices off loops, polygon indices off faces.
+void FreeLoops(KxmMeshNLoop* pLoops, int32_t nLoop)
+{
+    for (int32_t l = 0; pLoops != nullptr && l < nLoop; ++l)
+        FreeArray(pLoops[l].aiVertex);
+    FreeArray(pLoops);
+}
+
+void FreePolygons(KxmMeshNPolygon* pPolygons, int32_t nPolygon)
+{
+    for (int32_t p = 0; pPolygons != nullptr && p < nPolygon; ++p)
+        FreeLoops(pPolygons[p].pLoop, pPolygons[p].nLoop);
+    FreeArray(pPolygons);
+}
+
+void FreeFaces(KxmMeshNFace* pFaces, int32_t nFace)
+{
+    for (int32_t f = 0; pFaces != nullptr && f < nFace; ++f)
+        FreeArray(pFaces[f].aiPolygon);
+    FreeArray(pFaces);
+}
+
 } // namespace
 
 KxmMeshNPolygonSet::KxmMeshNPolygonSet(int32_t eNormalVectorMode)
@@ -54,18 +77,10 @@ void KxmMeshNPolygonSet::ReleaseAll()
     FreeArray(m_adParameters);
     m_adCoordinates = m_adNormals = m_adParameters = nullptr;
     m_nVertex = 0;
-    for (int32_t p = 0; m_pPolygons != nullptr && p < m_nPolygon; ++p) {
-        KxmMeshNPolygon& zPolygon = m_pPolygons[p];
-        for (int32_t l = 0; zPolygon.pLoop != nullptr && l < zPolygon.nLoop; ++l)
-            FreeArray(zPolygon.pLoop[l].aiVertex);
-        FreeArray(zPolygon.pLoop);
-    }
-    FreeArray(m_pPolygons);
+    FreePolygons(m_pPolygons, m_nPolygon);
     m_pPolygons = nullptr;
     m_nPolygon = 0;
-    for (int32_t f = 0; m_pFaces != nullptr && f < m_nFace; ++f)
-        FreeArray(m_pFaces[f].aiPolygon);
-    FreeArray(m_pFaces);
+    FreeFaces(m_pFaces, m_nFace);
     m_pFaces = nullptr;
     m_nFace = 0;
     m_vvPolygonGroup.clear();
@@ -142,7 +157,8 @@ void KxmMeshNPolygonSet::SetUVData(double* adParameters)
 void KxmMeshNPolygonSet::SetPolygonData(KxmMeshNPolygon* pPolygons)
 {
     KXU_GUARD("KxmMeshNPolygonSet::SetPolygonData", [&] {
-        FreeArray(m_pPolygons);
+        if (pPolygons != m_pPolygons)
+            FreePolygons(m_pPolygons, m_nPolygon);
         m_pPolygons = pPolygons;
         m_nPolygon = 0;
         m_vvPolygonGroup.clear();
@@ -153,7 +169,9 @@ void KxmMeshNPolygonSet::SetLoopData(int32_t iPolygon, KxmMeshNLoop* pLoops)
 {
     KXU_GUARD("KxmMeshNPolygonSet::SetLoopData", [&] {
         KXU_ASSERT(0 <= iPolygon && iPolygon < m_nPolygon);
-        FreeArray(m_pPolygons[iPolygon].pLoop);
+        KxmMeshNPolygon& zPolygon = m_pPolygons[iPolygon];
+        if (pLoops != zPolygon.pLoop)
+            FreeLoops(zPolygon.pLoop, zPolygon.nLoop);
         m_pPolygons[iPolygon].pLoop = pLoops;
         m_pPolygons[iPolygon].nLoop = 0;
     });
@@ -171,7 +189,8 @@ void KxmMeshNPolygonSet::SetVertexIndexArrayInLoop(int32_t iPolygon, int32_t iLo
 {
     KXU_GUARD("KxmMeshNPolygonSet::SetVertexIndexArrayInLoop", [&] {
         KxmMeshNLoop& zLoop = const_cast<KxmMeshNLoop&>(Loop(iPolygon + 1, iLoop + 1));
-        FreeArray(zLoop.aiVertex);
+        if (aiVertex != zLoop.aiVertex)
+            FreeArray(zLoop.aiVertex);
         zLoop.aiVertex = aiVertex;
         zLoop.nVertex = 0;
     });
@@ -187,7 +206,8 @@ void KxmMeshNPolygonSet::SetLoopVertexCount(int32_t iPolygon, int32_t iLoop, int
 void KxmMeshNPolygonSet::SetFaceData(KxmMeshNFace* pFaces)
 {
     KXU_GUARD("KxmMeshNPolygonSet::SetFaceData", [&] {
-        FreeArray(m_pFaces);
+        if (pFaces != m_pFaces)
+            FreeFaces(m_pFaces, m_nFace);
         m_pFaces = pFaces;
         m_nFace = 0;
     });
@@ -248,7 +268,7 @@ void KxmMeshNPolygonSet::ClearUVData()
 void KxmMeshNPolygonSet::ClearPolygonData()
 {
     KXU_GUARD("KxmMeshNPolygonSet::ClearPolygonData", [&] {
-        FreeArray(m_pPolygons);
+        FreePolygons(m_pPolygons, m_nPolygon);
         m_pPolygons = nullptr;
         m_nPolygon = 0;
         ClearPolygonGroupList();
@@ -259,7 +279,7 @@ void KxmMeshNPolygonSet::ClearLoopData(int32_t iPolygon)
 {
     KXU_GUARD("KxmMeshNPolygonSet::ClearLoopData", [&] {
         KXU_ASSERT(0 <= iPolygon && iPolygon < m_nPolygon);
-        FreeArray(m_pPolygons[iPolygon].pLoop);
+        FreeLoops(m_pPolygons[iPolygon].pLoop, m_pPolygons[iPolygon].nLoop);
         m_pPolygons[iPolygon].pLoop = nullptr;
         m_pPolygons[iPolygon].nLoop = 0;
     });
@@ -278,7 +298,7 @@ void KxmMeshNPolygonSet::ClearVertexData(int32_t iPolygon, int32_t iLoop)
 void KxmMeshNPolygonSet::ClearFaceData()
 {
     KXU_GUARD("KxmMeshNPolygonSet::ClearFaceData", [&] {
-        FreeArray(m_pFaces);
+        FreeFaces(m_pFaces, m_nFace);
         m_pFaces = nullptr;
         m_nFace = 0;
     });

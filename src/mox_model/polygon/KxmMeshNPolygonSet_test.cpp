@@ -68,6 +68,29 @@ TEST(KxmMeshNPolygonSetTest, NewSetAndIndexModel)
     EXPECT_THROW(p->GetTVertexVertexIndex(2, 1, 1), KxuRuntimeError);
 }
 
+// Replacing polygons, loops or faces frees what hung off the old arrays
+// (the leak checker of the sanitizer build sees any that stay).
+TEST(KxmMeshNPolygonSetTest, ReplacedArraysTakeTheirContentsWithThem)
+{
+    std::unique_ptr<KxmMeshNPolygonSet> p = MakeSet(3);
+    p->SetLoopData(1, static_cast<KxmMeshNLoop*>(MogCallocMemory(1, sizeof(KxmMeshNLoop))));
+    p->SetLoopCount(1, 0);
+    p->ClearLoopData(2);
+    KxmMeshNFace* pFaces = static_cast<KxmMeshNFace*>(MogCallocMemory(1, sizeof(KxmMeshNFace)));
+    p->SetFaceData(pFaces);
+    p->SetFaceCount(1);
+    p->SetPolygonIndexArrayInFace(0, static_cast<int32_t*>(MogCallocMemory(2, sizeof(int32_t))));
+    p->SetFaceData(static_cast<KxmMeshNFace*>(MogCallocMemory(1, sizeof(KxmMeshNFace))));
+    p->SetPolygonData(static_cast<KxmMeshNPolygon*>(MogCallocMemory(1, sizeof(KxmMeshNPolygon))));
+    p->SetPolygonCount(1);
+    EXPECT_EQ(1, p->GetAllPolygonIndex(0, nullptr));
+    std::unique_ptr<KxmMeshNPolygonSet> q = MakeSet(2);
+    q->ClearVertexData(0, 0);
+    q->ClearPolygonData();
+    q->ClearFaceData();
+    EXPECT_EQ(0, q->GetAllPolygonIndex(0, nullptr));
+}
+
 TEST(KxmMeshNPolygonSetTest, GroupsFollowTheAttributeKey)
 {
     std::unique_ptr<KxmMeshNPolygonSet> p = MakeSet(4);
