@@ -98,4 +98,25 @@ void BM_FindNearestPoints(benchmark::State& state)
 }
 BENCHMARK(BM_FindNearestPoints)->Arg(1)->Arg(10)->Arg(100);
 
+// The nearest point of each of 1024 queries per iteration, inside the cloud
+// or (range 1) far outside it.
+void BM_FindNearestPoint(benchmark::State& state)
+{
+    const std::vector<float> vf = RandomPoints(1000000, 2);
+    auto pz = Build(vf);
+    std::vector<float> vfQ = RandomPoints(1024, 3);
+    if (state.range(0) != 0)
+        for (size_t i = 0; i < vfQ.size(); i += 3)
+            vfQ[i] += 1000.0f;
+    std::vector<uint64_t> vn;
+    for (auto _ : state) {
+        for (size_t q = 0; q < 1024; ++q) {
+            pz->FindNearestPoints(&vfQ[3 * q], 1, 1, vn);
+            benchmark::DoNotOptimize(vn.data());
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * 1024);
+}
+BENCHMARK(BM_FindNearestPoint)->Arg(0)->Arg(1);
+
 } // namespace

@@ -1,5 +1,6 @@
-// Triangle storage: building a grid through the creator, and the vertex
-// star and triangle ring queries over it.
+// Triangle storage: building a grid through the creator (in one pass, and
+// through the editing operations for comparison), and the vertex star and
+// triangle ring queries over it.
 #include "mox_model/ooc/KxmEpMultiTriangleCreator32.h"
 #include "mox_model/ooc/KxmTriangleSet.h"
 
@@ -17,10 +18,11 @@ struct Grid {
 };
 
 // n by n quads, two triangles each.
-Grid Build(int n)
+Grid Build(int n, bool bBulk = true)
 {
     Grid z;
     mox::KxmEpMultiTriangleCreator32 zCreator(true, -1, -1);
+    zCreator.SetBulkPath(bBulk);
     for (int j = 0; j <= n; ++j)
         for (int i = 0; i <= n; ++i)
             zCreator.AddVertex(static_cast<float>(i), static_cast<float>(j), 0.0f, nullptr);
@@ -46,6 +48,18 @@ void BM_CreateGrid(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * 2 * int64_t(n) * n);
 }
 BENCHMARK(BM_CreateGrid)->Arg(100)->Arg(708)->Unit(benchmark::kMillisecond);
+
+// The same build with every triangle added by AddTriangle.
+void BM_CreateGridGeneralPath(benchmark::State& state)
+{
+    const int n = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Grid z = Build(n, false);
+        benchmark::DoNotOptimize(z.pzSet->CountEdges());
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * int64_t(n) * n);
+}
+BENCHMARK(BM_CreateGridGeneralPath)->Arg(100)->Arg(708)->Unit(benchmark::kMillisecond);
 
 void BM_VertexStar(benchmark::State& state)
 {

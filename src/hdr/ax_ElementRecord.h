@@ -152,9 +152,6 @@ struct _AX_MODEL : AX_RECORD_HEAD {
     char acTopFunctionName[AX_TOP_FUNCTION_NAME_SIZE];
     char acParamFileName[AX_FILE_NAME_SIZE];
     char acTempDirectory[AX_FILE_NAME_SIZE];
-    double dShortestCurve;
-    double dWeightUnit;
-    double dOrgUnit;
     AX_MODEL_SPECIAL_VALUES zSpecial;
     // Filled by the model allocator, in this order.
     _AX_MODEL_QOX3_ENTITY* pzQox3Entity;
@@ -208,8 +205,9 @@ struct _AX_BODY : AX_RECORD_HEAD {
     double dTolZero;
     double dTolFit;
     double dTolLen;
+    // The body's unit values while it has no comp rep yet; once it has one
+    // they are properties of the comp rep.
     double dShortestCurve;
-    double dUnit;
     double dWeightUnit;
     double dOrgUnit;
     AX_INDEX_TABLE azIndex[AX_BODY_INDEX_TABLE_NUM];

@@ -247,12 +247,12 @@ TEST_F(AttachAttributeTest, AttributesWithRelatedElementsGoWhereTheirElementsLiv
     KxmSmartPtr<KxmAttribute> pzAttr = fnCreate({m_zBrep.pzFace, m_zBrep.pzShell});
     EXPECT_EQ(pzAttr->GetElementOwner(), m_pzRep);
     EXPECT_EQ(RelElems(pzAttr), (std::vector<const KxmObject*>{m_zBrep.pzFace.Get(), m_zBrep.pzVolume.Get()}));
-    // The loop's attribute goes to its face, which already carries it; the
-    // attribute stays behind with what was linked so far.
+    // The loop's attribute goes to its face, which already carries it: the
+    // half-linked attribute goes again.
     const int32_t nInRep = m_pzRep->GetAllAttributeOfType(kPlainType, nullptr);
     ExpectFailure([&] { fnCreate({m_zBrep.pzFace, m_zBrep.pzLoop}); }, "!bAttachedElemNotExist && !bAttrIsLinked",
                   "MogCreateAttributeWithRelElm2");
-    EXPECT_EQ(m_pzRep->GetAllAttributeOfType(kPlainType, nullptr), nInRep + 1);
+    EXPECT_EQ(m_pzRep->GetAllAttributeOfType(kPlainType, nullptr), nInRep);
 
     pzAttr = fnCreate({m_zBrep.pzFace, zOther.pzFace});
     EXPECT_EQ(pzAttr->GetElementOwner(), m_pzModelComp);

@@ -45,24 +45,33 @@ void st_CheckBodyAndModel(int32_t nCount, const KxmSmartPtr<KxmElement>* apzElem
     });
 }
 
+} // namespace
+
 void MogCreateAttributeWithRelElm2(int32_t iAttrType, const KxmSmartPtr<KxmElementOwner>& pzOwner, int32_t nCount,
                                    const KxmSmartPtr<KxmElement>* apzElement, KxmSmartPtr<KxmAttribute>* ppzAttr)
 {
     KXU_GUARD("MogCreateAttributeWithRelElm2", [&] {
+        KXU_ASSERT(nCount == 0 || apzElement != NULL);
         KxmSmartPtr<KxmAttribute> pzAttr;
         MogCreateAttribute(iAttrType, pzOwner, &pzAttr);
-        for (int32_t i = 0; i < nCount; ++i) {
-            int32_t bAttachedElemNotExist = 0;
-            int32_t bAttrIsLinked = 0;
-            MogAttachAttribute(apzElement[i], pzAttr, &bAttachedElemNotExist, &bAttrIsLinked);
-            KXU_ASSERT(!bAttachedElemNotExist && !bAttrIsLinked);
+        // An attribute that cannot be linked to all its elements goes again,
+        // so a failure leaves the owner as it was.
+        try {
+            for (int32_t i = 0; i < nCount; ++i) {
+                int32_t bAttachedElemNotExist = 0;
+                int32_t bAttrIsLinked = 0;
+                MogAttachAttribute(apzElement[i], pzAttr, &bAttachedElemNotExist, &bAttrIsLinked);
+                KXU_ASSERT(!bAttachedElemNotExist && !bAttrIsLinked);
+            }
+        } catch (...) {
+            if (!pzAttr.IsNull() && !pzAttr->IsDeletedObject())
+                pzAttr->DeleteElement();
+            throw;
         }
         if (ppzAttr != nullptr)
             *ppzAttr = pzAttr;
     });
 }
-
-} // namespace
 
 void MogCreateAttributeWithRelElm(int32_t iAttrType, int32_t nCount, const KxmSmartPtr<KxmElement>* apzElement,
                                   const KxmModelSessionPtr& pzModel, KxmSmartPtr<KxmAttribute>* ppzAttr)

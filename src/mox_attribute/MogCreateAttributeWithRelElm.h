@@ -15,6 +15,11 @@ namespace mox {
 void MogCreateAttributeWithRelElm(int32_t iAttrType, int32_t nCount, const KxmSmartPtr<KxmElement>* apzElement,
                                   const KxmModelSessionPtr& pzModel, KxmSmartPtr<KxmAttribute>* ppzAttr);
 
+// A new attribute of the owner, attached to every element in order; a
+// failure deletes it again. ppzAttr may be null.
+void MogCreateAttributeWithRelElm2(int32_t iAttrType, const KxmSmartPtr<KxmElementOwner>& pzOwner, int32_t nCount,
+                                   const KxmSmartPtr<KxmElement>* apzElement, KxmSmartPtr<KxmAttribute>* ppzAttr);
+
 } // namespace mox
 
 #endif

@@ -3,6 +3,7 @@
 #include "vuq_access/ax_AssemblyData.h"
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/ax_Raise.h"
 
 #include "mox_assembly/KxmAsmInst.h"
@@ -18,6 +19,16 @@ namespace vuq {
 
 using mox::KxmElement;
 using mox::KxmSmartPtr;
+
+KxmSmartPtr<mox::KxmAttribute> KelElementCast::GetQox3Attribute(AX_ELEMENT* pzAttr)
+{
+    return KXU_GUARD("KelElementCast::GetQox3Attribute", [&] {
+        KxmSmartPtr<mox::KxmAttribute> pzAttribute;
+        if (pzAttr != nullptr && ax_GetAttrQox3Attribute(pzAttr, &pzAttribute) != 0)
+            AX_RAISE("ax_GetAttrQox3Attribute");
+        return pzAttribute;
+    });
+}
 
 AX_ELEMENT* KelElementCast::GetQox2Attribute(const KxmSmartPtr<mox::KxmAttribute>& pzAttribute)
 {

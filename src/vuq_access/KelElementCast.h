@@ -18,6 +18,9 @@ namespace vuq {
 
 class KelElementCast {
 public:
+    // The KxmAttribute of a legacy attribute handle (its object header);
+    // null for null. A handle of no attribute raises.
+    static mox::KxmSmartPtr<mox::KxmAttribute> GetQox3Attribute(AX_ELEMENT* pzAttr);
     // The attribute's legacy handle, its object header; null for null.
     static AX_ELEMENT* GetQox2Attribute(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttribute);
     // The legacy body that a comp rep keeps; null for null or without one.

@@ -25,6 +25,14 @@ TEST_F(KelElementCastTest, AttributeAndBodyOfACompRep)
     const KxmSmartPtr<mox::KxmAttribute> pzAttr = Model()->GetModelComponentForVuqInternalUse()->CreateAttribute();
     EXPECT_EQ(KelElementCast::GetQox2Attribute(pzAttr), HandleOf(pzAttr.Get()));
     EXPECT_EQ(KelElementCast::GetQox2Attribute(KxmSmartPtr<mox::KxmAttribute>()), nullptr);
+    // And back from the handle; a handle of another kind is refused.
+    EXPECT_EQ(KelElementCast::GetQox3Attribute(HandleOf(pzAttr.Get())), pzAttr);
+    EXPECT_TRUE(KelElementCast::GetQox3Attribute(nullptr).IsNull());
+    {
+        QrvErrorLogScope zLog;
+        const KxmSmartPtr<mox::KxmBrepFace> pzFace = Make<mox::KxmBrepFace>();
+        EXPECT_THROW(KelElementCast::GetQox3Attribute(HandleOf(pzFace.Get())), KxuException);
+    }
 
     _AX_BODY* pzBody = MakeBody();
     EXPECT_EQ(KelElementCast::GetQox2Body(RepOf(pzBody)), pzBody);

@@ -4,8 +4,8 @@
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_Raise.h"
+#include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include "mox_assembly/KxmAssembly.h"
 #include "mox_assembly/KxmBody.h"
@@ -74,24 +74,10 @@ void st_ForTopElements(_AX_MODEL* pzModel, bool bConnect)
     }
 }
 
-// Releases a list handed out by the list functions on every way out.
-class KutListHolder {
-public:
-    KutListHolder() = default;
-    KutListHolder(const KutListHolder&) = delete;
-    KutListHolder& operator=(const KutListHolder&) = delete;
-    ~KutListHolder() { ax_free(reinterpret_cast<void**>(&m_apzElement)); }
-    AX_ELEMENT*** Address() { return &m_apzElement; }
-    AX_ELEMENT* At(int i) const { return m_apzElement[i]; }
-
-private:
-    AX_ELEMENT** m_apzElement = nullptr;
-};
-
 void st_ForBodies(_AX_MODEL* pzModel, bool bConnect)
 {
     int nBody = 0;
-    KutListHolder zBodies;
+    st_access::ElementArray zBodies;
     if (ax_GetAllElement(pzModel, 31, &nBody, zBodies.Address()) != 0)
         AX_RAISE("ax_GetModelAllBody");
     for (int i = 0; i < nBody; ++i) {

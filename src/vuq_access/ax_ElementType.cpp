@@ -2,6 +2,7 @@
 
 #include "vuq_access/ax_AssemblyData.h"
 #include "vuq_access/ax_BodyData.h"
+#include "vuq_access/ax_GetAttributeData.h"
 #include "vuq_access/ax_IndexTable.h"
 #include "vuq_access/ax_Raise.h"
 #include "vuq_list/ax_ListAccess.h"
@@ -156,19 +157,24 @@ int ax_setidx(void* pzElement, int32_t iId)
         AX_ELEMENT* pzElm = static_cast<AX_ELEMENT*>(pzElement);
 
         // The owner of the element's table: its body for the B-rep kinds
-        // that have tables. Attributes find their owner through the
-        // attribute data, which enters them itself.
+        // that have tables, the owner (body, model or assembly) of an
+        // attribute.
         AX_ELEMENT* pzOwner = nullptr;
         const int iListType = st_BodyListTypeOf(iType);
         if (iListType >= 0 && ax_GetParentElement(pzElm, iListType, &pzOwner) != 0) {
             ax_ErrorPush("ax_setidx", 5, "ax_GetParentElement", __FILE__, __LINE__);
             return 5;
         }
-        if (pzOwner != nullptr && pzOwner->m_eTypeSelf == AX_TYPE_BODY) {
+        if (iType == AX_TYPE_ATTRIBUTE && ax_GetAttrOwner(pzElm, nullptr, &pzOwner) != 0) {
+            ax_ErrorPush("ax_setidx", 5, "ax_GetParentElement", __FILE__, __LINE__);
+            return 5;
+        }
+        if (pzOwner != nullptr) {
             AX_INDEX_TABLE* pzTable = nullptr;
             int bAvailable = 0;
-            if (ax_GetElementIndexTable(static_cast<_AX_BODY*>(pzOwner), iType, &pzTable) == 0 &&
+            if (ax_GetElementIndexTableOwner(pzOwner, iType, &pzTable) == 0 &&
                 ax_IsIndexTableAvailable(pzTable, &bAvailable) == 0 && bAvailable) {
+                // An element that was not in the table stays out of it.
                 int32_t iOld = 0;
                 ax_getidx(pzElm, &iOld);
                 const bool bRemoved = ax_DeleteElementFromIndexTable2(pzTable, iOld, pzElm) == 0;
@@ -179,6 +185,8 @@ int ax_setidx(void* pzElement, int32_t iId)
                 }
                 return 0;
             }
+            st_WriteId(pzElement, iType, iId);
+            return 0;
         }
         st_WriteId(pzElement, iType, iId);
         if (st_UpdateElementObjectHeader(pzElement, iType, iId) != 0) {

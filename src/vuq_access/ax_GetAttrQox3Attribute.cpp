@@ -1,7 +1,7 @@
 #include "vuq_access/ax_GetAttrQox3Attribute.h"
 
-#include "vuq_env/MogCreateObject.h"
-#include "vuq_list/KliListServices.h"
+#include "vuq_access/ax_Raise.h"
+#include "vuq_access/st_RecordAccessHelpers.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -12,12 +12,10 @@ int ax_GetAttrQox3Attribute(AX_ELEMENT* pzAttr, mox::KxmSmartPtr<mox::KxmAttribu
         KXU_ASSERT(pzAttr != 0);
         KXU_ASSERT(ppzQox3Attr != 0);
         *ppzQox3Attr = nullptr;
-        // Only an attribute's handle is an object header of an attribute;
-        // the plain records must not be read as headers.
-        if (pzAttr->m_eTypeSelf != AX_TYPE_ATTRIBUTE)
-            return 0;
-        const mox::KxmObjectPtr pzObject = kliObjectOfHandle(pzAttr);
-        *ppzQox3Attr = mox::MogDynamicCastImpl<mox::KxmAttribute>(pzObject.Get());
+        mox::KxmAttribute* pzAttribute = st_access::ObjectOfHandle<mox::KxmAttribute>(pzAttr, AX_TYPE_ATTRIBUTE);
+        if (pzAttribute == nullptr)
+            AX_RAISE("Invalid attribute");
+        *ppzQox3Attr = pzAttribute;
         return 0;
     });
 }

@@ -10,9 +10,10 @@ namespace mox {
 class KxmAttribute;
 }
 
-// The attribute object whose header the handle is; null for a handle of
-// another type or an object that is no attribute. 99 for a null handle ("pzAttr != 0") or output
-// ("ppzQox3Attr != 0").
+// The attribute object whose header the handle is; the output is released
+// first. 99 for a null handle ("pzAttr != 0") or output ("ppzQox3Attr !=
+// 0"), and for a handle that is no attribute's or whose attribute is gone
+// ("Invalid attribute"): a plain record is never read as a header.
 int ax_GetAttrQox3Attribute(AX_ELEMENT* pzAttr, mox::KxmSmartPtr<mox::KxmAttribute>* ppzQox3Attr);
 
 #endif

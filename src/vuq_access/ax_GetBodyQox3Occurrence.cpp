@@ -2,6 +2,7 @@
 
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_Raise.h"
+#include "vuq_access/st_RecordAccessHelpers.h"
 
 #include "mox_assembly/KxmBody.h"
 #include "mox_model/object/KxmOccurrence.h"
@@ -10,7 +11,7 @@
 int ax_GetBodyQox3Occurrence(_AX_BODY* pzBody, mox::KxmSmartPtr<mox::KxmOccurrence>* ppzOcc)
 {
     return KXU_GUARD_RC("ax_GetBodyQox3Occurrence", 99, [&] {
-        KXU_ASSERT(pzBody != 0);
+        st_access::VerifyRecord(pzBody, "pzBody != 0");
         KXU_ASSERT(ppzOcc != 0);
         *ppzOcc = nullptr;
         mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;

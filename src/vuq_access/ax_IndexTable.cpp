@@ -5,10 +5,12 @@
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_Raise.h"
+#include "vuq_access/st_RecordAccessHelpers.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <iterator>
 #include <map>
 #include <set>
 
@@ -105,7 +107,7 @@ int ax_AddElementToIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT*
 {
     return KXU_GUARD_RC("ax_AddElementToIndexTable2", 99, [&] {
         st_VerifyEntry(pzIndex, pzElement);
-        if (iId < 0 && iId != -1) {
+        if (iId < 0) {
             if (ax_getidx(pzElement, &iId) != 0)
                 AX_RAISE("ax_getidx");
         }
@@ -302,5 +304,95 @@ int ax_CheckIndexTable(AX_ELEMENT* pzOwner, int iElementType, int32_t iId, AX_EL
         if (iRc != 0 && iRc != -1)
             AX_RAISE("ax_CheckIndexTable2");
         return iRc;
+    });
+}
+
+// ---- the largest id of a kind ----
+
+namespace {
+
+// The table of the kind; 11 (reported under acName) when there is none.
+int st_TableForMax(const char* acName, AX_ELEMENT* pzOwner, int iElementType, AX_INDEX_TABLE** ppzTable)
+{
+    if (ax_GetElementIndexTableOwner(pzOwner, iElementType, ppzTable) != 0) {
+        ax_ErrorPush(acName, 11, "ax_GetElementIndexTableOwner", __FILE__, __LINE__);
+        return 11;
+    }
+    return 0;
+}
+
+// The element the table lists last, null for an empty table; raises for a
+// table that is not alive.
+AX_ELEMENT* st_LastElement(const AX_INDEX_TABLE* pzTable)
+{
+    st_VerifyIndexTableAlive(pzTable);
+    if (!pzTable->pzIdMap->empty())
+        return std::prev(pzTable->pzIdMap->end())->second;
+    if (!pzTable->pzUnnumberedSet->empty())
+        return *pzTable->pzUnnumberedSet->rbegin();
+    return nullptr;
+}
+
+} // namespace
+
+int ax_GetMaxElementIndexPointerOwner(AX_ELEMENT* pzOwner, int iElementType, AX_ELEMENT** ppzElement)
+{
+    const char* acName = "ax_GetMaxElementIndexPointerOwner";
+    if (ppzElement == nullptr) {
+        ax_ErrorPush(acName, 1, "NULL output", __FILE__, __LINE__);
+        return 1;
+    }
+    *ppzElement = nullptr;
+    AX_INDEX_TABLE* pzTable = nullptr;
+    if (const int iRc = st_TableForMax(acName, pzOwner, iElementType, &pzTable))
+        return iRc;
+    const int iRc = KXU_GUARD_RC(acName, 2, [&] {
+        *ppzElement = st_LastElement(pzTable);
+        return 0;
+    });
+    return iRc;
+}
+
+int ax_GetMaxElementIndexOwner(AX_ELEMENT* pzOwner, int iElementType, int32_t* piMax)
+{
+    const char* acName = "ax_GetMaxElementIndexOwner";
+    if (piMax == nullptr) {
+        ax_ErrorPush(acName, 1, "NULL output", __FILE__, __LINE__);
+        return 1;
+    }
+    *piMax = 0;
+    AX_INDEX_TABLE* pzTable = nullptr;
+    if (const int iRc = st_TableForMax(acName, pzOwner, iElementType, &pzTable))
+        return iRc;
+    return KXU_GUARD_RC(acName, 2, [&] {
+        st_VerifyIndexTableAlive(pzTable);
+        if (pzTable->iMaxIndex > 0) {
+            *piMax = pzTable->iMaxIndex;
+            return 0;
+        }
+        // Only unnumbered elements (or none): the id of the last one, which
+        // may have changed since it was entered.
+        const AX_ELEMENT* pzLast = st_LastElement(pzTable);
+        if (pzLast != nullptr && ax_getidx(pzLast, piMax) != 0)
+            AX_RAISE("ax_getidx");
+        return 0;
+    });
+}
+
+int ax_RestoreElementIndexByIDTableAll(_AX_BODY* pzBody, int iElementType)
+{
+    return KXU_GUARD_RC("ax_RestoreElementIndexByIDTableAll", 99, [&] {
+        st_access::VerifyRecord(pzBody, "pzBody != 0");
+        AX_INDEX_TABLE* pzStored = nullptr;
+        if (ax_GetElementIndexTableStored(pzBody, iElementType, &pzStored) != 0)
+            AX_RAISE("ax_GetElementIndexTableStored");
+        st_VerifyIndexTableAlive(pzStored);
+        // A copy: the ids change in the current table while this one is read.
+        const IdMap zEntries = *pzStored->pzIdMap;
+        for (const auto& zEntry : zEntries) {
+            if (ax_setidx(zEntry.second, zEntry.first) != 0)
+                AX_RAISE("ax_setidx");
+        }
+        return 0;
     });
 }

@@ -15,9 +15,9 @@ int ax_TerminateIndexTable(AX_INDEX_TABLE* pzIndex);
 int ax_ResetIndexTable(AX_INDEX_TABLE* pzIndex);
 // *pbAvailable 1 when both containers exist.
 int ax_IsIndexTableAvailable(const AX_INDEX_TABLE* pzIndex, int* pbAvailable);
-// A negative id other than -1 stands for the element's own id; -1 goes to
-// the unnumbered set. A pair is held once; a later element of an id is found
-// first. The max index follows the largest id added.
+// A negative id stands for the element's own id; an element whose id is -1
+// goes to the unnumbered set. A pair is held once; a later element of an id
+// is found first. The max index follows the largest id added.
 int ax_AddElementToIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
 // 0 removed, -1 not in the table.
 int ax_DeleteElementFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
@@ -42,5 +42,20 @@ int ax_AddElementToIndexTable(AX_ELEMENT* pzOwner, AX_ELEMENT* pzElement);
 int ax_DeleteElementFromIndexTable(AX_ELEMENT* pzOwner, AX_ELEMENT* pzElement);
 // 0 with the element of that kind and id, -1 when there is none.
 int ax_CheckIndexTable(AX_ELEMENT* pzOwner, int iElementType, int32_t iId, AX_ELEMENT** ppzElement);
+
+// ---- The largest id of a kind ----
+// The table's max index when positive, else the id of the element that
+// ax_GetMaxElementIndexPointerOwner finds (0 for an empty table). New
+// elements are numbered max + 1. 1 "NULL output", 11 when the table cannot
+// be had, 2 when the table or an id cannot be read.
+int ax_GetMaxElementIndexOwner(AX_ELEMENT* pzOwner, int iElementType, int32_t* piMax);
+// The element the table lists last: that of the largest id, or without ids
+// the last unnumbered one (highest address); null for an empty table. The
+// same codes.
+int ax_GetMaxElementIndexPointerOwner(AX_ELEMENT* pzOwner, int iElementType, AX_ELEMENT** ppzElement);
+// Gives every element of the body's stored table of the kind, in id order,
+// the id it is stored under (ax_setidx); stops at the first failure
+// ("ax_setidx", 99).
+int ax_RestoreElementIndexByIDTableAll(_AX_BODY* pzBody, int iElementType);
 
 #endif

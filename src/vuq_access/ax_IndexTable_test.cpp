@@ -114,6 +114,7 @@ TEST_F(IndexTableTest, DeadTablesAndNullsAreRefused)
 TEST(BodyIndexTable, TablesByTypeCode)
 {
     _AX_BODY zBody{};
+    zBody.m_eTypeSelf = AX_TYPE_BODY;
     const struct {
         int iType;
         AX_INDEX_TABLE* pzExpected;
@@ -133,11 +134,19 @@ TEST(BodyIndexTable, TablesByTypeCode)
     EXPECT_EQ(255, ax_GetElementIndexTable(&zBody, 3, &pzTable));
     EXPECT_TRUE(log.Has("ax_GetElementIndexTable", "Invalid type"));
     EXPECT_EQ(6, ax_GetElementIndexTable(nullptr, 8, &pzTable));
+    // A record of another kind is no body: refused, its bytes never taken
+    // for tables.
+    _AX_ASSEMBLY zAssembly{};
+    zAssembly.m_eTypeSelf = AX_TYPE_ASSEMBLY;
+    EXPECT_EQ(1, ax_GetBodyVertexIndex(reinterpret_cast<_AX_BODY*>(&zAssembly), &pzTable));
+    EXPECT_TRUE(log.Has("ax_GetBodyVertexIndex", "Invalid body"));
+    EXPECT_EQ(6, ax_GetElementIndexTable(reinterpret_cast<_AX_BODY*>(&zAssembly), 8, &pzTable));
 }
 
 TEST(OwnerAttrIndex, ModelAndAssemblyHandOutTheirOwnTable)
 {
     _AX_ASSEMBLY zAssembly{};
+    zAssembly.m_eTypeSelf = AX_TYPE_ASSEMBLY;
     AX_INDEX_TABLE* pzTable = nullptr;
     ASSERT_EQ(0, ax_GetAssemblyAttrIndex(&zAssembly, &pzTable));
     EXPECT_EQ(&zAssembly.zAttrIndex, pzTable);

@@ -330,10 +330,11 @@ TEST_F(KernelUpkeepTest, AttributeBehindItsHandle)
     KxmSmartPtr<mox::KxmAttribute> pzOut;
     EXPECT_EQ(0, ax_GetAttrQox3Attribute(pzHandle, &pzOut));
     EXPECT_EQ(pzAttr.Get(), pzOut.Get());
-    // A plain record is no attribute's header.
-    EXPECT_EQ(0, ax_GetAttrQox3Attribute(ax_GetModel(), &pzOut));
-    EXPECT_TRUE(pzOut.IsNull());
+    // A plain record is no attribute's header: refused, never read as one.
     QrvErrorLogScope zLog;
+    EXPECT_EQ(99, ax_GetAttrQox3Attribute(ax_GetModel(), &pzOut));
+    EXPECT_TRUE(pzOut.IsNull());
+    EXPECT_TRUE(zLog.Has("ax_GetAttrQox3Attribute", "Invalid attribute"));
     EXPECT_EQ(99, ax_GetAttrQox3Attribute(nullptr, &pzOut));
     EXPECT_EQ(99, ax_GetAttrQox3Attribute(pzHandle, nullptr));
     EXPECT_TRUE(zLog.Raised("ppzQox3Attr != 0") && zLog.HasName("ax_GetAttrQox3Attribute"));

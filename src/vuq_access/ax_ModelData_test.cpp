@@ -45,6 +45,11 @@ TEST_F(ModelDataTest, ToleranceSetKeepsItselfConsistent)
         // Other indices have none either.
         {3, 5.0, 1.0, 0.1, 0.7, 0.8},
     };
+    // Tolerance 2 at 0.5 with tolerance 0 at 0.6 raises tolerance 0 to 1.0.
+    SetTolerances(adStart);
+    m_pzModel->adTolerance[0] = 0.6;
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 0.5));
+    EXPECT_DOUBLE_EQ(1.0, Tol(0));
     for (const auto& c : aCase) {
         SetTolerances(adStart);
         ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, c.iIndex, c.dValue));
@@ -68,6 +73,9 @@ TEST_F(ModelDataTest, ToleranceReadingFloorsFiveAndSixAtTolZero)
     ASSERT_EQ(0, ax_GetModelRawTolerance(m_pzModel, 5, &d));
     EXPECT_DOUBLE_EQ(0.1, d);
     EXPECT_DOUBLE_EQ(0.1, Tol(5)) << "reading changes nothing";
+    ASSERT_EQ(0, ax_GetModelStoredTolerance(m_pzModel, 5, &d));
+    EXPECT_DOUBLE_EQ(0.1, d);
+    EXPECT_EQ(3, ax_GetModelStoredTolerance(m_pzModel, 16, &d));
 }
 
 TEST_F(ModelDataTest, CalculationTolerancesAreBoundedByTheFirst)
@@ -217,11 +225,18 @@ TEST_F(ModelDataTest, RecordTextsAreBoundedAndIndexed)
     EXPECT_EQ(99, ax_GetModelKernelRecord(m_pzModel, 0, acText));
     EXPECT_TRUE(log.Has("ax_GetModelKernelRecord", "1Bytes_owerwrite"));
 
-    // The top assembly name is cut to its 80-byte buffer.
-    ASSERT_EQ(0, ax_SetModelNewTopAssemblyName(m_pzModel, std::string(100, 'n').c_str()));
-    char acName[80];
+    // The top assembly name's buffer has 80 bytes: 79 fit, 80 are refused
+    // whole and the buffer is left as it was.
+    char acName[81];
+    ASSERT_EQ(0, ax_SetModelNewTopAssemblyName(m_pzModel, std::string(79, 'n').c_str()));
     ASSERT_EQ(0, ax_GetModelNewTopAssemblyName(m_pzModel, acName));
     EXPECT_EQ(std::string(79, 'n'), acName);
+    ASSERT_EQ(0, ax_SetModelNewTopAssemblyName(m_pzModel, std::string(80, 'n').c_str()));
+    std::memset(acName, 'x', sizeof(acName));
+    acName[80] = 0;
+    EXPECT_EQ(99, ax_GetModelNewTopAssemblyName(m_pzModel, acName));
+    EXPECT_TRUE(log.Has("ax_GetModelNewTopAssemblyName", "1Bytes_owerwrite"));
+    EXPECT_EQ(std::string(80, 'x'), acName);
 }
 
 TEST_F(ModelDataTest, ProductVersionIsAModelProperty)
@@ -270,6 +285,7 @@ TEST_F(ModelDataTest, QoxModelAccessChecksItsArguments)
     EXPECT_EQ(99, ax_GetModelQox3Model(m_pzModel, nullptr));
     EXPECT_TRUE(log.Has("KxuRuntimeError", "ppzQox3Model != 0"));
     _AX_MODEL zBare{};
+    zBare.m_eTypeSelf = AX_TYPE_MODEL;
     EXPECT_EQ(99, ax_GetModelQox3Model(&zBare, &pzSession));
     EXPECT_TRUE(log.Has("KxuRuntimeError", "((pzModel)->pzQox3Entity) != 0"));
 }
@@ -288,6 +304,155 @@ TEST_F(ModelDataTest, FilePointersAndVersions)
     QrvErrorLogScope log;
     EXPECT_EQ(1, ax_SetModelOutputNutFileVer(nullptr, 3, 4, 0, 0));
     EXPECT_EQ(2, ax_GetModelFilePtrToWrite(m_pzModel, nullptr));
+}
+
+TEST_F(ModelDataTest, VersionPropertiesAreShortTextsAndZeroRemovesThem)
+{
+    const struct {
+        const char* acKey;
+        int (*pfSet)(_AX_MODEL*, int32_t, int32_t, int32_t, int32_t);
+        int (*pfGet)(const _AX_MODEL*, int32_t*, int32_t*, int32_t*, int32_t*);
+    } aFamily[] = {
+        {"$OrgCadVersion", ax_SetModelOrgCadVer, ax_GetModelOrgCadVer},
+        {"$OrgFileVersion", ax_SetModelOrgFileVer, ax_GetModelOrgFileVer},
+        {"$ProductProgramVersion", ax_SetModelProductVer, ax_GetModelProductVer},
+    };
+    const struct {
+        int32_t a[4];
+        const char* acText; // null: no property
+    } aCase[] = {
+        {{5, 0, 0, 0}, "5.0"},
+        {{5, 0, 3, 0}, "5.0.3"},
+        {{5, 0, 0, 2}, "5.0.0.2"},
+        {{12, 4, 1, 9}, "12.4.1.9"},
+        {{0, 0, 0, 0}, nullptr},
+    };
+    const mox::KxmSmartPtr<mox::KxmElement> pzOwner = m_pzSession->GetPropertyOwner();
+    for (const auto& f : aFamily) {
+        for (const auto& c : aCase) {
+            SCOPED_TRACE(std::string(f.acKey) + " " + (c.acText ? c.acText : "removed"));
+            ASSERT_EQ(0, f.pfSet(m_pzModel, c.a[0], c.a[1], c.a[2], c.a[3]));
+            std::string strText;
+            EXPECT_EQ(c.acText != nullptr, pzOwner->GetTextProperty(f.acKey, &strText));
+            if (c.acText != nullptr) {
+                EXPECT_EQ(c.acText, strText);
+            }
+            int32_t a[4] = {-7, -7, -7, -7};
+            ASSERT_EQ(0, f.pfGet(m_pzModel, &a[0], &a[1], &a[2], &a[3]));
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(c.a[i], a[i]) << i;
+        }
+        // Every part is optional.
+        ASSERT_EQ(0, f.pfSet(m_pzModel, 1, 2, 3, 4));
+        int32_t iThird = 0;
+        ASSERT_EQ(0, f.pfGet(m_pzModel, nullptr, nullptr, &iThird, nullptr));
+        EXPECT_EQ(3, iThird);
+    }
+}
+
+TEST_F(ModelDataTest, UnitsExecutionsAndShortestCurveAreModelProperties)
+{
+    QrvErrorLogScope log;
+    double d = 0.0;
+    // Absent units read -1.0 and report it with -1; the others their default.
+    EXPECT_EQ(-1, ax_GetModelOrgUnit(m_pzModel, &d));
+    EXPECT_EQ(-1.0, d);
+    EXPECT_TRUE(log.Has("ax_GetModelOrgUnit", "GetFloatingPointProperty"));
+    d = 0.0;
+    EXPECT_EQ(-1, ax_GetModelWeightUnit(m_pzModel, &d));
+    EXPECT_EQ(-1.0, d);
+    ASSERT_EQ(0, ax_GetModelShortestCurve(m_pzModel, &d));
+    EXPECT_EQ(1e20, d);
+    int32_t i = -5;
+    ASSERT_EQ(0, ax_GetModelNumExecution(m_pzModel, &i));
+    EXPECT_EQ(0, i);
+    i = -5;
+    ASSERT_EQ(0, ax_GetModelAsmInstDisplayMode(m_pzModel, &i));
+    EXPECT_EQ(0, i);
+
+    // Written through the model, read through the property owner and back.
+    ASSERT_EQ(0, ax_SetModelOrgUnit(m_pzModel, 25.4));
+    ASSERT_EQ(0, ax_SetModelWeightUnit(m_pzModel, 0.001));
+    ASSERT_EQ(0, ax_SetModelShortestCurve(m_pzModel, 0.02));
+    ASSERT_EQ(0, ax_SetModelNumExecution(m_pzModel, 3));
+    ASSERT_EQ(0, ax_SetModelAsmInstDisplayMode(m_pzModel, 2));
+    const mox::KxmSmartPtr<mox::KxmElement> pzOwner = m_pzSession->GetPropertyOwner();
+    double dByKey = 0.0;
+    ASSERT_TRUE(pzOwner->GetFloatingPointProperty("$LengthUnit", &dByKey));
+    EXPECT_EQ(25.4, dByKey);
+    ASSERT_TRUE(pzOwner->GetFloatingPointProperty("$WeightUnit", &dByKey));
+    EXPECT_EQ(0.001, dByKey);
+    ASSERT_TRUE(pzOwner->GetFloatingPointProperty("$MinCurveLen", &dByKey));
+    EXPECT_EQ(0.02, dByKey);
+    int32_t iByKey = 0;
+    ASSERT_TRUE(pzOwner->GetIntegerProperty("$NumHealed", &iByKey));
+    EXPECT_EQ(3, iByKey);
+    ASSERT_TRUE(pzOwner->GetIntegerProperty("$AsmInstDisplayMode", &iByKey));
+    EXPECT_EQ(2, iByKey);
+    ASSERT_EQ(0, ax_GetModelOrgUnit(m_pzModel, &d));
+    EXPECT_EQ(25.4, d);
+    ASSERT_EQ(0, ax_GetModelNumExecution(m_pzModel, &i));
+    EXPECT_EQ(3, i);
+    // The unit proper is a field of the record, apart from "$LengthUnit".
+    ASSERT_EQ(0, ax_SetModelUnit(m_pzModel, 2.0));
+    ASSERT_EQ(0, ax_GetModelUnit(m_pzModel, &d));
+    EXPECT_EQ(2.0, d);
+    ASSERT_EQ(0, ax_GetModelOrgUnit(m_pzModel, &d));
+    EXPECT_EQ(25.4, d);
+
+    // 1e20 and more is no shortest curve: the property goes.
+    ASSERT_EQ(0, ax_SetModelShortestCurve(m_pzModel, 1e20));
+    EXPECT_FALSE(pzOwner->GetFloatingPointProperty("$MinCurveLen", &dByKey));
+    ASSERT_EQ(0, ax_GetModelShortestCurve(m_pzModel, &d));
+    EXPECT_EQ(1e20, d);
+
+    // A model without format-3 model has no property owner: 99, and the
+    // value asked for is left alone.
+    mox::KxmModelSessionPtr pzNone;
+    ASSERT_EQ(0, ax_SetModelQox3Model(m_pzModel, pzNone));
+    d = 7.0;
+    EXPECT_EQ(99, ax_GetModelOrgUnit(m_pzModel, &d));
+    EXPECT_EQ(7.0, d);
+    EXPECT_EQ(99, ax_SetModelShortestCurve(m_pzModel, 1e20));
+    EXPECT_EQ(99, ax_GetModelNumExecution(m_pzModel, &i));
+    EXPECT_EQ(0.0, ax_GetModelTolCoincOrg2(m_pzModel));
+    EXPECT_EQ(0, QrvErrorLogScope::Count()) << "ax_GetModelTolCoincOrg2 reports and clears";
+}
+
+TEST_F(ModelDataTest, OriginalCoincidenceToleranceAsAValue)
+{
+    EXPECT_EQ(0.0, ax_GetModelTolCoincOrg2(m_pzModel));
+    ASSERT_EQ(0, ax_SetModelTolCoincOrg(m_pzModel, 0.05));
+    EXPECT_EQ(0.05, ax_GetModelTolCoincOrg2(m_pzModel));
+}
+
+TEST_F(ModelDataTest, ForwardersAndTimePairs)
+{
+    QrvErrorLogScope log;
+    ASSERT_EQ(0, ax_SetModelInputNutFileVer(m_pzModel, 2, 9, 0, 0));
+    ASSERT_EQ(0, ax_SetModelNutFileVer(m_pzModel, 3, 4, 1, 0));
+    int32_t a[4] = {0, 0, 0, 0};
+    // The setter writes the output version, the getter reads the input one.
+    ASSERT_EQ(0, ax_GetModelNutFileVer(m_pzModel, &a[0], &a[1], &a[2], &a[3]));
+    EXPECT_EQ(2, a[0]);
+    EXPECT_EQ(9, a[1]);
+    ASSERT_EQ(0, ax_GetModelOutputNutFileVer(m_pzModel, &a[0], &a[1], &a[2], &a[3]));
+    EXPECT_EQ(3, a[0]);
+    EXPECT_EQ(1, a[2]);
+
+    ASSERT_EQ(0, ax_SetModelExecutionTimeVUQ(m_pzModel, 11, 12));
+    ASSERT_EQ(0, ax_SetModelExecutionTime(m_pzModel, 21, 22));
+    int32_t iFirst = 0;
+    int32_t iSecond = 0;
+    ASSERT_EQ(0, ax_GetModelExecutionTimeVUQ(m_pzModel, &iFirst, &iSecond));
+    EXPECT_EQ(11, iFirst);
+    EXPECT_EQ(12, iSecond);
+    ASSERT_EQ(0, ax_GetModelExecutionTime(m_pzModel, &iFirst, &iSecond));
+    EXPECT_EQ(21, iFirst);
+    EXPECT_EQ(22, iSecond);
+    EXPECT_EQ(2, ax_GetModelExecutionTimeVUQ(m_pzModel, nullptr, &iSecond));
+    EXPECT_EQ(3, ax_GetModelExecutionTimeVUQ(m_pzModel, &iFirst, nullptr));
+    EXPECT_EQ(1, ax_SetModelExecutionTimeVUQ(nullptr, 1, 2));
 }
 
 } // namespace

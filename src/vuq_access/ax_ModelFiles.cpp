@@ -113,7 +113,7 @@ int ax_GetTempDirectory(char* acName)
 int ax_SetModelWarningMessageCallback(_AX_MODEL* pzModel, AX_WARNING_MESSAGE_CALLBACK pfCallback, void* pUserData)
 {
     return KXU_GUARD_RC("ax_SetModelWarningMessageCallback", 99, [&] {
-        if (pzModel == nullptr || pzModel->pzWarningCallback == nullptr)
+        if (!st_access::IsRecord(pzModel) || pzModel->pzWarningCallback == nullptr)
             AX_RAISE("NULL pointer");
         pzModel->pzWarningCallback->pfCallback = pfCallback;
         pzModel->pzWarningCallback->pUserData = pUserData;
@@ -125,7 +125,7 @@ int ax_GetModelWarningMessageCallback(const _AX_MODEL* pzModel, AX_WARNING_MESSA
                                       void** ppUserData)
 {
     return KXU_GUARD_RC("ax_GetModelWarningMessageCallback", 99, [&] {
-        if (pzModel == nullptr || pzModel->pzWarningCallback == nullptr)
+        if (!st_access::IsRecord(pzModel) || pzModel->pzWarningCallback == nullptr)
             AX_RAISE("NULL pointer");
         if (ppfCallback != nullptr)
             *ppfCallback = pzModel->pzWarningCallback->pfCallback;

@@ -76,6 +76,7 @@ TEST(BodyDataFiles, RemovalTakesOnlyTheBodysOwnFiles)
     const std::string strCrv2 = dir.Write("CrvData_2.dat", "");
     _AX_BODY zBody1{};
     _AX_BODY zBody2{};
+    zBody1.m_eTypeSelf = zBody2.m_eTypeSelf = AX_TYPE_BODY;
     ASSERT_EQ(0, ax_SetBodyCrvDataFileName(&zBody1, strCrv1.c_str()));
     ASSERT_EQ(0, ax_SetBodySrfDataFileName(&zBody1, strSrf1.c_str()));
     ASSERT_EQ(0, ax_SetBodyCrvDataFileName(&zBody2, strCrv2.c_str()));
@@ -89,6 +90,7 @@ TEST(BodyDataFiles, RemovalTakesOnlyTheBodysOwnFiles)
     EXPECT_EQ(0, access(strCrv2.c_str(), F_OK));
     EXPECT_EQ(0, ax_RemoveBodyTempDataFiles(&zBody1)) << "files already gone are no failure";
     _AX_BODY zEmpty{};
+    zEmpty.m_eTypeSelf = AX_TYPE_BODY;
     EXPECT_EQ(0, ax_RemoveBodyTempDataFiles(&zEmpty));
 
     QrvErrorLogScope log;

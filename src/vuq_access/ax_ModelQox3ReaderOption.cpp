@@ -1,6 +1,7 @@
 #include "vuq_access/ax_ModelQox3ReaderOption.h"
 
 #include "vuq_access/ax_ModelQox3Entity.h"
+#include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_env/KevEventListener.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -9,7 +10,7 @@ namespace {
 
 vuq::KevEventListener& st_ListenerOf(const _AX_MODEL* pzModel)
 {
-    KXU_ASSERT(pzModel != 0);
+    st_access::VerifyRecord(pzModel, "pzModel != 0");
     KXU_ASSERT(((pzModel)->pzQox3Entity) != 0);
     vuq::KevEventListener* pzListener =
         dynamic_cast<vuq::KevEventListener*>(pzModel->pzQox3Entity->pzEventListener.get());

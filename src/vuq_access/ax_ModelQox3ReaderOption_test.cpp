@@ -56,6 +56,7 @@ TEST_F(ReaderOptionTest, MissingModelEntityOrOutputGive99)
     EXPECT_TRUE(QrvErrorLogScope::Raised("ppzListener != 0"));
 
     _AX_MODEL zBare = {};
+    zBare.m_eTypeSelf = AX_TYPE_MODEL;
     for (const _AX_MODEL* pzModel : {static_cast<const _AX_MODEL*>(nullptr), static_cast<const _AX_MODEL*>(&zBare)}) {
         QrvErrorLogScope::Clear();
         EXPECT_EQ(99, ax_GetModelQox3ReaderOption(pzModel, &zOption));

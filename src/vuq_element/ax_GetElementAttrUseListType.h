@@ -1,15 +1,15 @@
-// Element editing services that the list layer uses: the attribute-use list
-// type of an element and the search of a body's element by id.
+// The list of an element's attribute uses, by the element's type.
 #ifndef AX_GET_ELEMENT_ATTR_USE_LIST_TYPE_H
 #define AX_GET_ELEMENT_ATTR_USE_LIST_TYPE_H
 
 #include "hdr/ax_ElementRecord.h"
+// The list layer reaches the search of a body's element by id through this
+// header.
+#include "vuq_element/ax_SearchElementById.h"
 
-// The list of the element's attribute uses by its type; 99 "Not Supported"
-// for a type without one, 1 for a null argument.
+// 0 with the list type (17 vertex ... 40 assembly instance); 1 "NULL
+// pointer" for a null element or output; 99 "Not Supported" for a kind
+// without attribute uses (the vertex-edge use among them).
 int ax_GetElementAttrUseListType(AX_ELEMENT* pzElement, int* piListType);
-// 0 with the element of that type and id in the body; non-zero when there
-// is none, or "Invalid Type" for a type a body does not list.
-int ax_SearchElementByIdInBody(_AX_BODY* pzBody, char cElementType, int iId, AX_ELEMENT** ppzElement);
 
 #endif

@@ -43,6 +43,12 @@ void RecordComponent(mox::KxmComponent* pzComponent)
 
 class EventListenerTest : public kevtest::VuqModelFixture {
 protected:
+    // Attribute ids are entered in their owner's table, which the lists find.
+    void SetUp() override
+    {
+        ASSERT_EQ(0, st_InitializeVuqList());
+        VuqModelFixture::SetUp();
+    }
     KevEventListener* Listener() const
     {
         return dynamic_cast<KevEventListener*>(m_pzModel->pzQox3Entity->pzEventListener.get());

@@ -1,6 +1,6 @@
 #include "vuq_env/MogCreateObject.h"
 
-#include "vuq_env/ax_CopySmartPtrToRawPtr.h"
+#include "vuq_element/vuq_element_qox3_interface_impl.h"
 #include "vuq_env/ax_KernelTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"

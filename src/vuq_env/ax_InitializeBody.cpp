@@ -251,6 +251,11 @@ int st_CopyUnitFromModelToBody(_AX_BODY* pzBody)
     for (const auto& zStep : azStep) {
         double dValue = 0.0;
         int iCode = zStep.pfGet(pzModel, &dValue);
+        // -1: the model has no such unit yet; the body keeps its own.
+        if (iCode == -1) {
+            iFailure += 2;
+            continue;
+        }
         if (iCode != 0) {
             ST_PUSH("st_CopyUnitFromModelToBody", iCode, zStep.acGet);
             return iFailure;

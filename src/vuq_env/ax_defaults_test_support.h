@@ -24,6 +24,7 @@ public:
     QrvDefaultsModel(int32_t iSource, int32_t iTarget) : m_pzPrevious(ax_GetModel())
     {
         m_pzModel.reset(new _AX_MODEL());
+        m_pzModel->m_eTypeSelf = AX_TYPE_MODEL;
         ax_InitializeSpecialToleranceAndFlag(m_pzModel.get());
         SetPair(iSource, iTarget);
         ax_SetModel(m_pzModel.get());

@@ -1,5 +1,6 @@
 #include "vuq_env/ax_switch.h"
 #include "vuq_env/ax_switch_rules.h"
+#include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch_table.h"
 #include "vuq_env/ax_switch_test_support.h"
 
@@ -60,6 +61,25 @@ TEST(SwitchTableTest, CountAndSampleRows)
         ASSERT_NE(ax_GetSwitchName(z.iSwitch), nullptr);
         EXPECT_STREQ(ax_GetSwitchName(z.iSwitch), z.acName);
         EXPECT_EQ(st_GetSwitchTableEntry(z.iSwitch)->uBaseDefault, z.iDefault);
+    }
+}
+
+// The named constants stand for the rows that carry their names.
+TEST(SwitchTableTest, NamedConstantsMatchTheirRows)
+{
+    const struct {
+        int iSwitch;
+        const char* acName;
+    } azCase[] = {{AX_SW_MERGE_SHORT_CURVE, "MERGE_SHORT_CURVE"},
+                  {AX_SW_CHECK_ALL_INDEX, "CHECK_ALL_INDEX"},
+                  {AX_SW_WRITE_REMOVED_ATTR, "WRITE_REMOVED_ATTR"},
+                  {AX_SW_PART_WISE_CNV, "PART_WISE_CNV"},
+                  {AX_SW_LESS_MEMORY_MODE, "LESS_MEMORY_MODE"},
+                  {AX_SW_VOLUME_PROPERTY_TO_BODY_PROPERTY, "VOLUME_PROPERTY_TO_BODY_PROPERTY"}};
+    for (const auto& zCase : azCase) {
+        const KacSwitchTableEntry* pzRow = st_GetSwitchTableEntry(zCase.iSwitch);
+        ASSERT_NE(nullptr, pzRow) << zCase.acName;
+        EXPECT_STREQ(zCase.acName, pzRow->acName);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "vuq_list/KliListInterface.h"
 
+#include "vuq_element/BrepBodyTestSupport.h"
 #include "vuq_list/KliListTestSupport.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -164,27 +165,35 @@ TEST_F(ListTableTest, InitializeRegistersKnownInterfacesAndInstalls39Checks)
 TEST_F(ListTableTest, InstalledChecksFindByIdInTheirLists)
 {
     ASSERT_EQ(st_InitializeVuqList(), 0);
-    // List 12 (faces of a body) is searched through the body, list 17 through
-    // its own list.
-    QrvRingList zFaces(AX_LIST_BODY_FACE);
+    // List 17 (attribute uses of a vertex) is searched through its own list.
     QrvRingList zUses(AX_LIST_VERTEX_ATU);
-    ax_SetListInterface(AX_LIST_BODY_FACE, &zFaces, nullptr);
     ax_SetListInterface(AX_LIST_VERTEX_ATU, &zUses, nullptr);
     QrvRecords zRec;
-    QrvParent* pBody = zRec.Parent(1);
-    QrvNode* pA = zRec.Node(4);
+    QrvParent* pParent = zRec.Parent(1);
     QrvNode* pB = zRec.Node(5);
-    zFaces.PushBack(pA, pBody);
-    zUses.PushBack(pB, pBody);
-    for (int iType : {AX_LIST_BODY_FACE, AX_LIST_VERTEX_ATU}) {
-        AX_LIST_CHECK_FUNC pf = nullptr;
-        ASSERT_EQ(ax_GetFncCheckIndex(iType, &pf), 0);
-        AX_ELEMENT* pFound = nullptr;
-        const int32_t iId = iType == AX_LIST_BODY_FACE ? 4 : 5;
-        EXPECT_EQ(pf(pBody, iId, &pFound), 0) << iType;
-        EXPECT_EQ(pFound, iType == AX_LIST_BODY_FACE ? pA : pB);
-        EXPECT_NE(pf(pBody, 6, &pFound), 0) << iType;
-    }
+    zUses.PushBack(pB, pParent);
+    AX_LIST_CHECK_FUNC pf = nullptr;
+    ASSERT_EQ(ax_GetFncCheckIndex(AX_LIST_VERTEX_ATU, &pf), 0);
+    AX_ELEMENT* pFound = nullptr;
+    EXPECT_EQ(pf(pParent, 5, &pFound), 0);
+    EXPECT_EQ(pFound, pB);
+    EXPECT_NE(pf(pParent, 6, &pFound), 0);
+}
+
+// List 12 (faces of a body) is searched through the body's id table.
+class BodyFaceCheckTest : public axtest::BrepBodyFixture {};
+
+TEST_F(BodyFaceCheckTest, FacesAreFoundThroughTheBodysIdTable)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder zBuilder(pzBody);
+    const axtest::BrepHandles zCube = axtest::AddCube(zBuilder);
+    AX_LIST_CHECK_FUNC pf = nullptr;
+    ASSERT_EQ(ax_GetFncCheckIndex(AX_LIST_BODY_FACE, &pf), 0);
+    AX_ELEMENT* pFound = nullptr;
+    EXPECT_EQ(pf(pzBody, 4, &pFound), 0);
+    EXPECT_EQ(pFound, zCube.vFace[3]);
+    EXPECT_NE(pf(pzBody, 7, &pFound), 0);
 }
 
 // ---- Every list function before registration ----

@@ -1,6 +1,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 
 #include "vuq_access/ax_ModelQox3Entity.h"
+#include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_list/KliListServices.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -112,7 +113,12 @@ int ax_GetBodyName(_AX_BODY* pzBody, char* acBuffer)
     return KXU_GUARD_RC("ax_GetBodyName", 99, [&] {
         if (pzBody == nullptr || acBuffer == nullptr)
             throw KxuRuntimeErrorWithMsg("NULL pointer", __FILE__, __LINE__);
-        return ax_GetBodyName2(pzBody, 80, nullptr, acBuffer);
+        // The buffer holds 80 bytes: a longer name is refused, never cut.
+        mox::KxmSmartPtr<mox::KxmBody> pzKxmBody = st_KxmBodyOf(pzBody);
+        KXU_ASSERT(!pzKxmBody.IsNull());
+        std::string strName;
+        const bool bHasName = pzKxmBody->GetBodyName(strName);
+        return st_access::CopyShortName("ax_GetBodyName", bHasName, strName, acBuffer);
     });
 }
 

@@ -55,6 +55,15 @@ TEST_F(BodyNameTest, NameLengthAndBoundedCopy)
 
     ASSERT_EQ(ax_GetBodyName(&m_zBody, acName), 0);
     EXPECT_STREQ(acName, "bracket");
+
+    // The fixed 80-byte form refuses a name that does not fit and leaves the
+    // buffer alone; 79 bytes still fit.
+    m_pzB->SetBodyName(std::string(79, 'n'));
+    ASSERT_EQ(ax_GetBodyName(&m_zBody, acName), 0);
+    EXPECT_EQ(std::string(79, 'n'), acName);
+    m_pzB->SetBodyName(std::string(80, 'm'));
+    EXPECT_EQ(ax_GetBodyName(&m_zBody, acName), 99);
+    EXPECT_EQ(std::string(79, 'n'), acName);
 }
 
 TEST_F(BodyNameTest, WithoutANameTheTextIsEmpty)

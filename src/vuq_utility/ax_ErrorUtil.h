@@ -14,6 +14,15 @@ int ax_ErrorClear(const char* acFunction, int32_t iCode, const char* acComment, 
 void ax_ErrorPushHere(const char* acFunction, int32_t iCode, const char* acComment);
 int ax_ErrorClearHere(const char* acFunction, int32_t iCode, const char* acComment);
 
+// A checked failure of an interface function, recorded at the caller's line
+// under the function's name; its value is the code, so a function can end
+// with `return ax_Fail(acName, 3, "NULL pointer");`.
+#define ax_Fail(name, code, text) \
+    (ax_ErrorPush((name), static_cast<int32_t>(code), (text), __FILE__, __LINE__), static_cast<int>(code))
+// A failure that does not stop the operation: recorded, the stack printed
+// and emptied, and the operation goes on.
+#define ax_Warn(name, code, text) ax_ErrorClear((name), static_cast<int32_t>(code), (text), __FILE__, __LINE__)
+
 // Product id = source * 1000 + (target mod 100) * 10 + target / 100.
 // 1: last digit not 1..4; 2: outside 100000..499999; else writes the ids
 // whose pointers are given, 0.

@@ -110,13 +110,28 @@ public:
     // fRadius up to fMaxRadius; *pfRadius gets the radius that gave them.
     bool FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius, float fMaxRadius,
                            std::vector<uint32_t>& vnResult, float* pfRadius);
+    // FindNearestPoints for exactly one point, the same radii and answer
+    // without the lists: *piPoint the point, *pfRadius the radius.
+    bool FindNearestPoint(const float* afPoint, float fRadius, float fMaxRadius, uint32_t* piPoint, float* pfRadius);
+    // Whether FindInRadius finds none, one or more points (*pnFound 0, 1,
+    // 2) and the first of them by (squared distance, point); points farther
+    // than fBound2 may be left out.
+    bool NearestTwoInRadius(const float* afPoint, float fRadius, float fBound2, uint32_t* pnFound, float* afDistance2,
+                            uint32_t* aiPoint);
     bool IsCoarseGrid() const { return m_bCoarseGrid; }
 
     friend KxmArchive& operator<<(KxmArchive& ar, KxmEpMospt& zSet);
     friend KxmArchive& operator>>(KxmArchive& ar, KxmEpMospt& zSet);
 
 private:
+    struct RadiusCells;
     bool ApplyAttributes(uint64_t iRow, const KxmEpPointAttributeSet* pzValues);
+    // The grid is there (built on first use).
+    bool PrepareRadiusSearch();
+    // The cells a radius search visits.
+    void SelectRadiusCells(const float* afPoint, float fRadius, RadiusCells& zCells) const;
+    template <class F>
+    bool ScanRadiusCells(const float* afPoint, const RadiusCells& zCells, F&& fnPoint);
     uint32_t CellCode(const float* afPoint, uint32_t nPlanes) const;
 
     float m_afCellBox[6];

@@ -299,6 +299,16 @@ bool KxmEpMosptNode::FindNearestPoints(const float* afPoint, uint32_t nMin, uint
 {
     KXM_FORWARD(FindNearestPoints(afPoint, nMin, nMax, fRadius, fMaxRadius, vnResult, pfRadius), false)
 }
+bool KxmEpMosptNode::FindNearestPoint(const float* afPoint, float fRadius, float fMaxRadius, uint32_t* piPoint,
+                                      float* pfRadius)
+{
+    KXM_FORWARD(FindNearestPoint(afPoint, fRadius, fMaxRadius, piPoint, pfRadius), false)
+}
+bool KxmEpMosptNode::NearestTwoInRadius(const float* afPoint, float fRadius, float fBound2, uint32_t* pnFound,
+                                        float* afDistance2, uint32_t* aiPoint)
+{
+    KXM_FORWARD(NearestTwoInRadius(afPoint, fRadius, fBound2, pnFound, afDistance2, aiPoint), false)
+}
 bool KxmEpMosptNode::MarkPointRemoved(uint32_t iPoint) { KXM_FORWARD(MarkPointRemoved(iPoint), false) }
 float* KxmEpMosptNode::GetCoordinates() { KXM_FORWARD(GetCoordinates(), nullptr) }
 float* KxmEpMosptNode::GetNormals() { KXM_FORWARD(GetNormals(), nullptr) }

@@ -77,6 +77,9 @@ public:
     bool FindInRadius(const float* afPoint, float fRadius, std::vector<uint32_t>& vnResult);
     bool FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius, float fMaxRadius,
                            std::vector<uint32_t>& vnResult, float* pfRadius);
+    bool FindNearestPoint(const float* afPoint, float fRadius, float fMaxRadius, uint32_t* piPoint, float* pfRadius);
+    bool NearestTwoInRadius(const float* afPoint, float fRadius, float fBound2, uint32_t* pnFound, float* afDistance2,
+                            uint32_t* aiPoint);
     bool MarkPointRemoved(uint32_t iPoint);
     float* GetCoordinates();
     float* GetNormals();

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace mox {
 
@@ -79,6 +80,141 @@ bool KxmEpMospt::GetCellRange(uint32_t nCode, std::pair<uint32_t, uint32_t>* pzR
     return true;
 }
 
+// The cells FindInRadius visits per axis, at most one per division.
+struct KxmEpMospt::RadiusCells {
+    uint32_t aanCell[3][8];
+    uint32_t anCount[3];
+
+    bool operator==(const RadiusCells& z) const
+    {
+        for (int a = 0; a < 3; ++a) {
+            if (anCount[a] != z.anCount[a])
+                return false;
+            for (uint32_t j = 0; j < anCount[a]; ++j)
+                if (aanCell[a][j] != z.aanCell[a][j])
+                    return false;
+        }
+        return true;
+    }
+};
+
+// A ball small against the cells takes the cells next to the grid lines
+// within 1.01 r; a larger one the first two cells per axis within r.
+void KxmEpMospt::SelectRadiusCells(const float* afPoint, float fRadius, RadiusCells& zCells) const
+{
+    const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
+    float afCell[3];
+    bool bSmall = true;
+    for (int a = 0; a < 3; ++a) {
+        afCell[a] = (m_afCellBox[a + 3] - m_afCellBox[a]) / static_cast<float>(nDiv);
+        bSmall = bSmall && afCell[a] < 2.01f * fRadius;
+    }
+    for (int a = 0; a < 3; ++a) {
+        const float fMin = m_afCellBox[a];
+        const float q = afPoint[a];
+        uint32_t* pn = zCells.aanCell[a];
+        uint32_t& n = zCells.anCount[a];
+        n = 0;
+        const float c = afCell[a];
+        auto fnLine = [&](uint32_t j) { return fMin + static_cast<float>(j) * c; };
+        // The lines and cell bounds grow with their index, so the cells taken
+        // are a run; it starts near the quotient, checked line by line with
+        // the comparisons of the scan over all of them (which finite values
+        // need no more).
+        const float fStart = bSmall ? q - 1.01f * fRadius : q - fRadius;
+        const bool bFinite = std::isfinite(fStart) && std::isfinite(q + 1.01f * fRadius) && std::isfinite(c) &&
+                             std::isfinite(fMin) && c > 0.0f;
+        if (bSmall && bFinite) {
+            const float fLo = q - 1.01f * fRadius;
+            const float fHi = q + 1.01f * fRadius;
+            // First line at or above fLo, last at or below fHi.
+            const float fGuess = (fLo - fMin) / c;
+            uint32_t jA = fGuess <= 0.0f ? 0 : fGuess >= static_cast<float>(nDiv) ? nDiv : static_cast<uint32_t>(fGuess);
+            while (jA > 0 && !(fnLine(jA - 1) < fLo))
+                --jA;
+            while (jA <= nDiv && fnLine(jA) < fLo)
+                ++jA;
+            uint32_t jB = jA;
+            while (jB <= nDiv && !(fnLine(jB) > fHi))
+                ++jB;
+            if (jB > jA) {
+                // Lines jA to jB - 1: the cells beside them.
+                for (uint32_t g = jA > 0 ? jA - 1 : 0; g < nDiv && g <= jB - 1; ++g)
+                    pn[n++] = g;
+            }
+            continue;
+        }
+        if (!bSmall && bFinite) {
+            // The first cell whose upper bound plus the radius reaches q.
+            const float fGuess = (q - fMin) / c;
+            uint32_t g = fGuess <= 1.0f ? 0 : fGuess >= static_cast<float>(nDiv) ? nDiv - 1 : static_cast<uint32_t>(fGuess) - 1;
+            while (g > 0 && q <= fnLine(g) + fRadius)
+                --g;
+            for (; g < nDiv && n < 2; ++g) {
+                if (!(q <= fnLine(g + 1) + fRadius))
+                    continue;
+                if (!(fnLine(g) - fRadius <= q))
+                    break;
+                pn[n++] = g;
+            }
+            continue;
+        }
+        if (bSmall) {
+            const float fLo = q - 1.01f * fRadius;
+            const float fHi = q + 1.01f * fRadius;
+            for (uint32_t j = 0; j <= nDiv; ++j) {
+                const float fLine = fMin + static_cast<float>(j) * afCell[a];
+                if (fLine < fLo || fLine > fHi)
+                    continue;
+                if (j > 0 && (n == 0 || pn[n - 1] != j - 1))
+                    pn[n++] = j - 1;
+                if (j < nDiv)
+                    pn[n++] = j;
+            }
+        } else {
+            for (uint32_t g = 0; g < nDiv && n < 2; ++g)
+                if (fMin + static_cast<float>(g) * afCell[a] - fRadius <= q &&
+                    q <= fMin + static_cast<float>(g + 1) * afCell[a] + fRadius)
+                    pn[n++] = g;
+        }
+    }
+}
+
+// fnPoint(i, squared distance) for every point of the selected cells, in
+// grid order.
+template <class F>
+bool KxmEpMospt::ScanRadiusCells(const float* afPoint, const RadiusCells& zCells, F&& fnPoint)
+{
+    if (!m_zPoints.Activate() || !m_zSearch.Activate())
+        return MogEpFail();
+    const float* afCoords = m_zPoints.m_vfCoords.data();
+    for (uint32_t x = 0; x < zCells.anCount[0]; ++x)
+        for (uint32_t y = 0; y < zCells.anCount[1]; ++y)
+            for (uint32_t z = 0; z < zCells.anCount[2]; ++z) {
+                std::pair<uint32_t, uint32_t> zRange;
+                if (!GetCellRange(4 * Spread(zCells.aanCell[0][x]) + 2 * Spread(zCells.aanCell[1][y]) +
+                                      Spread(zCells.aanCell[2][z]),
+                                  &zRange))
+                    return MogEpFail();
+                for (uint32_t k = zRange.first; k < zRange.second; ++k) {
+                    const uint32_t i = m_zSearch.m_vnPointIndices[k];
+                    const float* af = afCoords + 3 * size_t(i);
+                    const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
+                    fnPoint(i, dx * dx + dy * dy + dz * dz);
+                }
+            }
+    return true;
+}
+
+bool KxmEpMospt::PrepareRadiusSearch()
+{
+    if (!m_zSearch.Activate())
+        return MogEpFail();
+    if (m_zSearch.m_vnPointIndices.empty() && !BuildSearchGrid())
+        return MogEpFail();
+    return true;
+}
+
 bool KxmEpMospt::FindInRadius(const float* afPoint, float fRadius, std::vector<uint32_t>& vnResult)
 {
     if (afPoint == nullptr || !(fRadius >= 0.0f))
@@ -87,60 +223,157 @@ bool KxmEpMospt::FindInRadius(const float* afPoint, float fRadius, std::vector<u
     const uint32_t p = GetPointCount();
     if (p == 0)
         return true;
-    if (!m_zSearch.Activate())
-        return MogEpFail();
-    if (m_zSearch.m_vnPointIndices.empty() && !BuildSearchGrid())
-        return MogEpFail();
-    const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
-    float afCell[3];
-    bool bSmall = true;
-    for (int a = 0; a < 3; ++a) {
-        afCell[a] = (m_afCellBox[a + 3] - m_afCellBox[a]) / static_cast<float>(nDiv);
-        bSmall = bSmall && afCell[a] < 2.01f * fRadius;
-    }
-    std::vector<uint32_t> avnCand[3];
-    for (int a = 0; a < 3; ++a) {
-        const float fMin = m_afCellBox[a];
-        const float q = afPoint[a];
-        std::vector<uint32_t>& vn = avnCand[a];
-        if (bSmall) {
-            const float fLo = q - 1.01f * fRadius;
-            const float fHi = q + 1.01f * fRadius;
-            for (uint32_t j = 0; j <= nDiv; ++j) {
-                const float fLine = fMin + static_cast<float>(j) * afCell[a];
-                if (fLine < fLo || fLine > fHi)
-                    continue;
-                if (j > 0 && (vn.empty() || vn.back() != j - 1))
-                    vn.push_back(j - 1);
-                if (j < nDiv)
-                    vn.push_back(j);
-            }
-        } else {
-            for (uint32_t g = 0; g < nDiv && vn.size() < 2; ++g)
-                if (fMin + static_cast<float>(g) * afCell[a] - fRadius <= q &&
-                    q <= fMin + static_cast<float>(g + 1) * afCell[a] + fRadius)
-                    vn.push_back(g);
-        }
-    }
+    if (!PrepareRadiusSearch())
+        return false;
+    RadiusCells zCells;
+    SelectRadiusCells(afPoint, fRadius, zCells);
+    const float fR2 = fRadius * fRadius;
+    return ScanRadiusCells(afPoint, zCells, [&](uint32_t i, float d2) {
+        if (d2 <= fR2)
+            vnResult.push_back(i);
+    });
+}
+
+// Whether FindInRadius would find none, one or more points, and the first
+// of them by (squared distance, point), leaving out any farther than fBound2
+// (the caller needs none of them); afDistance2[1] and aiPoint[1] hold another
+// one found, not necessarily the second. Cells go nearest first and stop where the distance to their box
+// passes the bound: the box of a cell holds its points (a coordinate on a
+// plane lies in the cell below), and its distance, worked out in the same
+// order of float operations as a point's, is never above the point's.
+bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float fBound2, uint32_t* pnFound,
+                                    float* afDistance2, uint32_t* aiPoint)
+{
+    *pnFound = 0;
+    if (GetPointCount() == 0)
+        return true;
+    if (!PrepareRadiusSearch())
+        return false;
+    RadiusCells zCells;
+    SelectRadiusCells(afPoint, fRadius, zCells);
     if (!m_zPoints.Activate() || !m_zSearch.Activate())
         return MogEpFail();
-    const float* afCoords = m_zPoints.m_vfCoords.data();
+    const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
+    const uint32_t nPlanes = nDiv - 1;
+    const uint32_t nCells = nDiv * nDiv * nDiv;
+    const std::vector<uint32_t>& vnEnds = m_zSearch.m_vnCellEnds;
+    if (vnEnds.size() < nCells || m_zSearch.m_vfPlanes.size() < 3 * size_t(nPlanes))
+        return MogEpFail();
+    // Per axis the selected cells with the squared distance to their slab,
+    // nearest first.
+    float aafGap[3][8];
+    uint32_t aaiCell[3][8];
+    for (int a = 0; a < 3; ++a) {
+        const float* afPlanes = m_zSearch.m_vfPlanes.data() + a * nPlanes;
+        const float q = afPoint[a];
+        for (uint32_t j = 0; j < zCells.anCount[a]; ++j) {
+            const uint32_t g = zCells.aanCell[a][j];
+            float fGap = 0.0f;
+            if (g > 0 && q < afPlanes[g - 1]) {
+                const float d = afPlanes[g - 1] - q;
+                fGap = d * d;
+            } else if (g < nPlanes && q > afPlanes[g]) {
+                const float d = q - afPlanes[g];
+                fGap = d * d;
+            }
+            uint32_t k = j;
+            for (; k > 0 && aafGap[a][k - 1] > fGap; --k) {
+                aafGap[a][k] = aafGap[a][k - 1];
+                aaiCell[a][k] = aaiCell[a][k - 1];
+            }
+            aafGap[a][k] = fGap;
+            aaiCell[a][k] = g;
+        }
+    }
     const float fR2 = fRadius * fRadius;
-    for (uint32_t ix : avnCand[0])
-        for (uint32_t iy : avnCand[1])
-            for (uint32_t iz : avnCand[2]) {
-                std::pair<uint32_t, uint32_t> zRange;
-                if (!GetCellRange(4 * Spread(ix) + 2 * Spread(iy) + Spread(iz), &zRange))
-                    return MogEpFail();
-                for (uint32_t k = zRange.first; k < zRange.second; ++k) {
-                    const uint32_t i = m_zSearch.m_vnPointIndices[k];
+    const float fLimit = std::min(fR2, fBound2);
+    const float* afCoords = m_zPoints.m_vfCoords.data();
+    const uint32_t* aiIndex = m_zSearch.m_vnPointIndices.data();
+    // Once two are within the bound only the first can change: the bound
+    // falls to its distance (a tie may still come before it by index).
+    uint32_t& n = *pnFound;
+    auto fnBound = [&] { return n == 2 ? std::min(fLimit, afDistance2[0]) : fLimit; };
+    for (uint32_t x = 0; x < zCells.anCount[0]; ++x) {
+        const float fX = aafGap[0][x];
+        if (fX > fnBound())
+            break;
+        for (uint32_t y = 0; y < zCells.anCount[1]; ++y) {
+            const float fXY = fX + aafGap[1][y];
+            if (fXY > fnBound())
+                break;
+            for (uint32_t z = 0; z < zCells.anCount[2]; ++z) {
+                if (fXY + aafGap[2][z] > fnBound())
+                    break;
+                const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
+                for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
+                    const uint32_t i = aiIndex[k];
                     const float* af = afCoords + 3 * size_t(i);
                     const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
-                    if (dx * dx + dy * dy + dz * dz <= fR2)
-                        vnResult.push_back(i);
+                    const float d2 = dx * dx + dy * dy + dz * dz;
+                    if (!(d2 <= fLimit))
+                        continue;
+                    if (n == 0 || d2 < afDistance2[0] || (d2 == afDistance2[0] && i < aiPoint[0])) {
+                        afDistance2[1] = afDistance2[0];
+                        aiPoint[1] = aiPoint[0];
+                        afDistance2[0] = d2;
+                        aiPoint[0] = i;
+                        n = std::min(n + 1, 2u);
+                    } else if (n == 1) {
+                        afDistance2[1] = d2;
+                        aiPoint[1] = i;
+                        n = 2;
+                    }
                 }
             }
+        }
+    }
     return true;
+}
+
+bool KxmEpMospt::FindNearestPoint(const float* afPoint, float fRadius, float fMaxRadius, uint32_t* piPoint,
+                                  float* pfRadius)
+{
+    if (afPoint == nullptr || pfRadius == nullptr || piPoint == nullptr)
+        return MogEpFail();
+    *pfRadius = 0.0f;
+    if (fRadius > fMaxRadius)
+        return false;
+    if (GetPointCount() == 0)
+        return false;
+    bool bAtMax = fRadius >= fMaxRadius;
+    for (;;) {
+        // The radius search reports and so does this one.
+        if (!(fRadius >= 0.0f)) {
+            MogCallEpErrorHook();
+            return MogEpFail();
+        }
+        // One found within the radius is the answer at this radius; two or
+        // more give the nearest and its distance.
+        uint32_t nFound = 0;
+        float afDistance2[2];
+        uint32_t aiFound[2];
+        if (!NearestTwoInRadius(afPoint, fRadius, fRadius * fRadius, &nFound, afDistance2, aiFound))
+            return MogEpFail();
+        if (nFound == 1) {
+            *piPoint = aiFound[0];
+            *pfRadius = fRadius;
+            return true;
+        }
+        if (nFound > 1) {
+            *piPoint = aiFound[0];
+            *pfRadius = std::sqrt(afDistance2[0]);
+            return true;
+        }
+        if (bAtMax)
+            return false;
+        fRadius = fRadius * 2;
+        if (fRadius <= 0.0f)
+            fRadius = fMaxRadius;
+        if (fRadius >= fMaxRadius) {
+            fRadius = fMaxRadius;
+            bAtMax = true;
+        }
+    }
 }
 
 bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius,

@@ -43,12 +43,11 @@ private:
 // them: group s runs from viGroupStart[s] to viGroupStart[s + 1] (one entry
 // per section and one more). Corners are vertex numbers counted section by
 // section in local order (local vertex l of section s is number l - 1 plus
-// the primaries of the sections before s); viSource is the caller's number
-// of each triangle, where its identifier goes.
+// the primaries of the sections before s). A group built in one pass gives
+// its j-th triangle local index j of its section.
 struct KxmEpBulkTriangles {
     std::vector<int64_t> viGroupStart;
     std::vector<int32_t> viCorner;
-    std::vector<int64_t> viSource;
 };
 
 class KxmEpMultiTriangleBaseWithPrimitiveOperation : public KxmEpMultiTriangleBaseWithPrimitiveAccess {
@@ -74,10 +73,12 @@ public:
     // with AddTriangle in one edit scope per section, under the creator's
     // hold and bulk-loading flag: the same records, references, cursors and
     // external tables, built from sides paired once. The storage must hold
-    // only its primary vertices. False, with nothing changed, when the input
-    // needs the general path (splits, partial normalisation, a degenerate
-    // triangle, a change record); vTriangleId[source] gets each identifier.
-    bool BulkAddTriangles(const KxmEpBulkTriangles& zInput, std::vector<int64_t>& vTriangleId);
+    // only its primary vertices. Builds the leading sections and stops
+    // before the first that needs the general path (a split, a partial
+    // normalisation, a degenerate triangle; none at all with a change
+    // record), leaving the storage as AddTriangle would have left it there;
+    // the number of sections built.
+    int64_t BulkAddTriangles(const KxmEpBulkTriangles& zInput);
 
     // ---- change record ----
     bool StartChangeRecord(int32_t nLimit);

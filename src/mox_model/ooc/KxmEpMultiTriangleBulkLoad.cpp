@@ -13,11 +13,13 @@
 // touched elements in the order of the dirty-element caches (64 buckets of
 // local index, sections ascending, first touch first), which fixes the order
 // in which external slots are taken. Slot cursors advance as the window
-// search of a row without free slots leaves them. Whatever the editing path
-// would do differently (a split, a partial normalisation of a large scope,
-// a table past the element limit, a fan long enough to report, a change
-// record) sends the whole input to the general path before anything is
-// written.
+// search of a row without free slots leaves them. A section for which the
+// editing path would do something else (a split, a partial normalisation of
+// a large scope, a table past the element limit, a fan long enough to
+// report, a degenerate triangle) is found before it is written: the build
+// stops there with every record in the state AddTriangle would have left,
+// and the caller adds the rest through AddTriangle. A change record sends
+// everything to the general path.
 #include "mox_model/ooc/KxmEpMultiTriangleBaseWithPrimitiveOperation.h"
 
 #include "mox_model/ooc/KxmEpIdListPool.h"
@@ -27,6 +29,15 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <memory>
+#include "/tmp/p3drv/probe.h"
+
+// Small helpers of the loops are inlined in every build.
+#if defined(__GNUC__)
+#define KXM_EP_INLINE_LAMBDA __attribute__((always_inline))
+#else
+#define KXM_EP_INLINE_LAMBDA
+#endif
 
 namespace mox {
 
@@ -39,26 +50,77 @@ constexpr uint32_t EXTERNAL_PROBES = 100;
 // these counts of distinct dirty vertices and edges.
 constexpr int64_t PARTIAL_VERTEX_COUNT = 2500;
 constexpr int64_t PARTIAL_EDGE_COUNT = 7500;
-// A fan of this many edges makes the vertex star report through the hook.
+// A vertex of this many corners may have a fan long enough for its star to
+// report through the hook.
 constexpr int32_t REPORTED_FAN_CORNERS = 999;
 constexpr int32_t NO_TRIANGLE = -1;
 
 // Where the window search of a row without free slots leaves the cursor:
 // nWindow slots from the cursor, wrapping from the row's end to nFirst.
-void AdvanceCursor(uint16_t& iCursor, uint32_t nSlot, uint32_t nFirst)
+inline void AdvanceCursor(uint16_t& iCursor, uint32_t nSlot, uint32_t nFirst)
 {
     const uint32_t nWindow = nSlot > nFirst ? std::min(nSlot - nFirst, SLOT_WINDOW) : 0;
     uint32_t i = iCursor;
     if (i >= nSlot || i < nFirst)
         i = nFirst;
-    uint32_t nLeft = nWindow;
-    while (nLeft > 0) {
-        const uint32_t e = std::min(nSlot, i + nLeft);
-        nLeft -= e - i;
-        i = e >= nSlot ? nFirst : e;
-    }
+    // A window as long as the row comes back to where it started; a shorter
+    // one ends nWindow slots on, wrapping once at most.
+    if (nWindow > 0 && nWindow < nSlot - nFirst)
+        i = i + nWindow < nSlot ? i + nWindow : nFirst + (i + nWindow - nSlot);
     iCursor = static_cast<uint16_t>(i < nSlot ? i : nFirst);
 }
+
+// The new edges of one scope by their ends, for the look-up of later sides.
+class ScopeEdges {
+public:
+    // Empties the table, with room for n edges.
+    void Reset(size_t n)
+    {
+        for (uint32_t i : m_viUsed)
+            m_vnKey[i] = 0;
+        m_viUsed.clear();
+        size_t nSize = 1024;
+        while (nSize < 2 * n)
+            nSize *= 2;
+        if (nSize > m_vnKey.size()) {
+            m_vnKey.assign(nSize, 0);
+            m_viEdge.resize(nSize);
+        }
+        m_nMask = static_cast<uint32_t>(m_vnKey.size() - 1);
+    }
+    KXM_EP_HOT int32_t Find(int32_t a, int32_t b) const
+    {
+        const uint64_t nKey = Key(a, b);
+        for (uint32_t i = Slot(nKey);; i = (i + 1) & m_nMask) {
+            if (m_vnKey[i] == nKey)
+                return m_viEdge[i];
+            if (m_vnKey[i] == 0)
+                return -1;
+        }
+    }
+    KXM_EP_HOT void Insert(int32_t a, int32_t b, int32_t e)
+    {
+        const uint64_t nKey = Key(a, b);
+        uint32_t i = Slot(nKey);
+        while (m_vnKey[i] != 0)
+            i = (i + 1) & m_nMask;
+        m_vnKey[i] = nKey;
+        m_viEdge[i] = e;
+        m_viUsed.push_back(i);
+    }
+
+private:
+    static uint64_t Key(int32_t a, int32_t b)
+    {
+        return ((static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b)) + 1;
+    }
+    uint32_t Slot(uint64_t nKey) const { return static_cast<uint32_t>((nKey * 0x9E3779B97F4A7C15ull) >> 40) & m_nMask; }
+
+    std::vector<uint64_t> m_vnKey;
+    std::vector<int32_t> m_viEdge;
+    std::vector<uint32_t> m_viUsed;
+    uint32_t m_nMask = 0;
+};
 
 // The external-reference table of one section with the number of its free
 // slots, so that a table without free slots skips the probing.
@@ -109,16 +171,17 @@ struct ExternalTable {
 
 } // namespace
 
-bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpBulkTriangles& zInput,
-                                                                    std::vector<int64_t>& vTriangleId)
+int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpBulkTriangles& zInput)
 {
-    // ---- what the editing path would do differently ----
+    // ---- what the editing path would do differently for the whole input ----
     const int64_t nSection = GetSectionCount();
-    if (m_zRecord.bRecording || m_nScopeDepth != 0 || !m_bValid || nSection < 1 || m_nSplitSection != 0 ||
-        m_nPrimarySection != nSection || zInput.viGroupStart.size() != static_cast<size_t>(nSection) + 1 ||
-        zInput.viCorner.size() != 3 * zInput.viSource.size() || zInput.viGroupStart.back() != static_cast<int64_t>(zInput.viSource.size()) ||
-        zInput.viSource.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max() / 3))
-        return false;
+    if (m_zRecord.bRecording || m_nScopeDepth != 0 || !m_bValid || nSection < 1 || nSection > 32767 ||
+        m_nSplitSection != 0 || m_nPrimarySection != nSection ||
+        zInput.viGroupStart.size() != static_cast<size_t>(nSection) + 1 ||
+        zInput.viCorner.size() % 3 != 0 ||
+        zInput.viGroupStart.back() != static_cast<int64_t>(zInput.viCorner.size() / 3) ||
+        zInput.viCorner.size() > static_cast<size_t>(std::numeric_limits<int32_t>::max()))
+        return 0;
     const bool bFloat = HasFloatCoordinates();
     const bool bDouble = HasDoubleCoordinates();
     std::vector<int32_t> viVertexStart(static_cast<size_t>(nSection) + 1, 0);
@@ -126,155 +189,82 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
         const KxmEpSection* pz = GetSection(s);
         if (pz == nullptr || pz->m_vVertex.empty() || !pz->m_vEdge.empty() || !pz->m_vTriangle.empty() ||
             !pz->m_vExternal.empty() || pz->HasChildren() || pz->m_nParent >= 0 || pz->m_iExternalCursor != 0 ||
-            pz->m_aiSlotHint[0] != 0 || pz->m_aiSlotHint[1] != 0 || pz->m_aiSlotHint[2] != 0 || pz->m_bAttached)
-            return false;
+            pz->m_aiSlotHint[0] != 0 || pz->m_aiSlotHint[1] != 0 || pz->m_aiSlotHint[2] != 0 || pz->m_bAttached ||
+            zInput.viGroupStart[static_cast<size_t>(s)] > zInput.viGroupStart[static_cast<size_t>(s) + 1])
+            return 0;
         for (const auto& apz : pz->m_apzColumns)
             for (const KxmEpOutOfCoreAdditionalData* pzColumns : apz)
                 if (pzColumns != nullptr)
-                    return false;
+                    return 0;
         const int64_t nNext = viVertexStart[static_cast<size_t>(s)] + static_cast<int64_t>(pz->m_vVertex.size()) - 1;
         if (nNext > std::numeric_limits<int32_t>::max() / 2)
-            return false;
+            return 0;
         viVertexStart[static_cast<size_t>(s) + 1] = static_cast<int32_t>(nNext);
     }
     const int32_t nVertex = viVertexStart.back();
-    const int32_t nTriangle = static_cast<int32_t>(zInput.viSource.size());
+    const int32_t nTriangle = static_cast<int32_t>(zInput.viCorner.size() / 3);
     const int32_t* aiCorner = zInput.viCorner.data();
-    std::vector<int32_t> viVertexSection(static_cast<size_t>(nVertex));
+    // Where each vertex is: its section and local index, and the copy it has
+    // in the section of the current scope.
+    struct Place {
+        int32_t iSection;
+        int32_t iCopyStamp;
+        uint16_t iLocal;
+        uint16_t iCopyLocal;
+    };
+    std::vector<Place> vPlace(static_cast<size_t>(nVertex));
     for (int64_t s = 0; s < nSection; ++s) {
-        for (int32_t v = viVertexStart[static_cast<size_t>(s)]; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v) {
-            const KxmEpSectionVertex& zVertex = GetSection(s)->m_vVertex[static_cast<size_t>(v - viVertexStart[static_cast<size_t>(s)] + 1)];
+        const std::vector<KxmEpSectionVertex>& vRecord = GetSection(s)->m_vVertex;
+        const int32_t v0 = viVertexStart[static_cast<size_t>(s)];
+        for (int32_t v = v0; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v) {
+            const KxmEpSectionVertex& zVertex = vRecord[static_cast<size_t>(v - v0 + 1)];
             if (zVertex.iEdge != KXM_EP_ID_NONE || zVertex.iLink != 0 || zVertex.pvEdge != nullptr)
-                return false;
-            viVertexSection[static_cast<size_t>(v)] = static_cast<int32_t>(s);
+                return 0;
+            vPlace[static_cast<size_t>(v)] = {static_cast<int32_t>(s), -1, static_cast<uint16_t>(v - v0 + 1), 0};
         }
     }
-    auto fnLocal = [&](int32_t v) {
-        return static_cast<uint16_t>(v - viVertexStart[static_cast<size_t>(viVertexSection[static_cast<size_t>(v)])] + 1);
-    };
-    // Corners: distinct and in range; room in every vertex list.
-    std::vector<int32_t> vnCorner(static_cast<size_t>(nVertex) + 1, 0);
+    auto fnLocal = [&](int32_t v) { return vPlace[static_cast<size_t>(v)].iLocal; };
+    // Corners in range. Each vertex has at most two edges per corner: its
+    // list gets that much room.
+    std::vector<int64_t> viListStart(static_cast<size_t>(nVertex) + 1, 0);
     for (int32_t p = 0; p < nTriangle; ++p) {
         const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-        for (int k = 0; k < 3; ++k)
+        for (int k = 0; k < 3; ++k) {
             if (m[k] < 0 || m[k] >= nVertex)
-                return false;
-        if (m[0] == m[1] || m[1] == m[2] || m[0] == m[2])
-            return false;
-        for (int k = 0; k < 3; ++k)
-            if (++vnCorner[static_cast<size_t>(m[k])] >= REPORTED_FAN_CORNERS)
-                return false;
+                return 0;
+            viListStart[static_cast<size_t>(m[k]) + 1] += 2;
+        }
     }
-    // Each vertex has at most two edges per corner: its lists live in one
-    // array (the pairing's look-up list first, then the edge list).
-    std::vector<int64_t> viListStart(static_cast<size_t>(nVertex) + 1, 0);
     for (int32_t v = 0; v < nVertex; ++v)
-        viListStart[static_cast<size_t>(v) + 1] = viListStart[static_cast<size_t>(v)] + 2 * vnCorner[static_cast<size_t>(v)];
-    std::vector<int32_t> viList(static_cast<size_t>(viListStart.back()));
+        viListStart[static_cast<size_t>(v) + 1] += viListStart[static_cast<size_t>(v)];
+    std::unique_ptr<int32_t[]> pnList(new int32_t[static_cast<size_t>(viListStart.back()) + 1]);
+    int32_t* const piList = pnList.get();
     std::vector<int32_t> vnList(static_cast<size_t>(nVertex), 0);
 
-    // ---- pairing: one edge per vertex pair, created by its first triangle ----
-    std::vector<int32_t> viEdgeEnd;     // two ends per edge, smaller number first
-    std::vector<int32_t> viEdgeSection;
-    std::vector<uint16_t> viEdgeLocal;
-    std::vector<int32_t> vnEdgeTriangle;
-    viEdgeEnd.reserve(3 * static_cast<size_t>(nTriangle) + 2);
-    viEdgeSection.reserve(static_cast<size_t>(nTriangle) * 3 / 2 + 1);
-    viEdgeLocal.reserve(static_cast<size_t>(nTriangle) * 3 / 2 + 1);
-    vnEdgeTriangle.reserve(static_cast<size_t>(nTriangle) * 3 / 2 + 1);
-    std::vector<int32_t> viTriangleEdge(3 * static_cast<size_t>(nTriangle));
+    // Per edge: its identifier, its first two triangles (the others go to
+    // vMoreTriangle as (edge, triangle), in joining order), the number of
+    // triangles so far (kept at 65535 from there on: only 0, 1, 2 and more
+    // matter) and the last scope that touched it (2s while pairing section
+    // s, 2s + 1 while building it; 65535 for none).
+    struct Edge {
+        int32_t iId;
+        int32_t aiTriangle[2];
+        uint16_t nTriangle;
+        uint16_t iStamp;
+    };
+    const uint16_t NO_STAMP = 0xFFFF;
+    // At most one edge per side: the buffer never moves.
+    std::unique_ptr<Edge[]> pzEdge(new Edge[3 * static_cast<size_t>(nTriangle) + 1]);
+    Edge* const vEdge = pzEdge.get();
+    int32_t nEdgeAll = 0;
+    ScopeEdges zScopeEdges;
+    std::vector<std::pair<int32_t, int32_t>> vMoreTriangle;
+    std::unique_ptr<int32_t[]> pnTriangleEdge(new int32_t[3 * static_cast<size_t>(nTriangle) + 1]);
+    int32_t* const aiTriangleEdge = pnTriangleEdge.get();
+    std::vector<int32_t> viTriangle(static_cast<size_t>(nTriangle));
     std::vector<int32_t> viVertexStamp(static_cast<size_t>(nVertex), -1);
-    std::vector<int32_t> viEdgeStamp;
-    viEdgeStamp.reserve(static_cast<size_t>(nTriangle) * 3 / 2 + 1);
-    const int64_t nLimit = SectionElementLimit;
-    for (int32_t s = 0; s < nSection; ++s) {
-        const int64_t f = zInput.viGroupStart[static_cast<size_t>(s)];
-        const int64_t l = zInput.viGroupStart[static_cast<size_t>(s) + 1];
-        if (f > l || l - f > nLimit)
-            return false;
-        int64_t nDirtyVertex = 0, nDirtyEdge = 0, nCopy = 0, nForeignSide = 0, nEdge = 0;
-        for (int64_t p = f; p < l; ++p) {
-            const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-            for (int k = 0; k < 3; ++k) {
-                if (viVertexStamp[static_cast<size_t>(m[k])] == s)
-                    continue;
-                viVertexStamp[static_cast<size_t>(m[k])] = s;
-                ++nDirtyVertex;
-                if (viVertexSection[static_cast<size_t>(m[k])] != s)
-                    ++nCopy;
-            }
-            for (int k = 0; k < 3; ++k) {
-                const int32_t a = std::min(m[k], m[(k + 1) % 3]);
-                const int32_t b = std::max(m[k], m[(k + 1) % 3]);
-                const int32_t* pList = viList.data() + viListStart[static_cast<size_t>(a)];
-                const int32_t n = vnList[static_cast<size_t>(a)];
-                int32_t e = -1;
-                for (int32_t j = 0; j < n && e < 0; ++j)
-                    if (viEdgeEnd[2 * static_cast<size_t>(pList[j]) + 1] == b && viEdgeEnd[2 * static_cast<size_t>(pList[j])] == a)
-                        e = pList[j];
-                if (e >= 0) {
-                    if (viEdgeStamp[static_cast<size_t>(e)] != s) {
-                        viEdgeStamp[static_cast<size_t>(e)] = s;
-                        ++nDirtyEdge;
-                    }
-                    if (viEdgeSection[static_cast<size_t>(e)] != s)
-                        ++nForeignSide;
-                } else {
-                    e = static_cast<int32_t>(viEdgeSection.size());
-                    viEdgeEnd.push_back(a);
-                    viEdgeEnd.push_back(b);
-                    viEdgeSection.push_back(s);
-                    viEdgeLocal.push_back(static_cast<uint16_t>(nEdge++));
-                    vnEdgeTriangle.push_back(0);
-                    viEdgeStamp.push_back(-1);
-                    viList[static_cast<size_t>(viListStart[static_cast<size_t>(a)] + vnList[static_cast<size_t>(a)]++)] = e;
-                    viList[static_cast<size_t>(viListStart[static_cast<size_t>(b)] + vnList[static_cast<size_t>(b)]++)] = e;
-                }
-                ++vnEdgeTriangle[static_cast<size_t>(e)];
-                viTriangleEdge[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] = e;
-            }
-            if (nEdge > nLimit)
-                return false;
-        }
-        // Room in every row before each triangle (no split), and no
-        // partial normalisation; an edge of this section takes at most one
-        // external slot when a triangle of a later section joins it.
-        const int64_t nShare = viVertexStart[static_cast<size_t>(s) + 1] - viVertexStart[static_cast<size_t>(s)];
-        if (nDirtyVertex > PARTIAL_VERTEX_COUNT || nDirtyEdge > PARTIAL_EDGE_COUNT || 1 + nShare + nCopy > nLimit ||
-            static_cast<int64_t>(EXTERNAL_INITIAL) + nForeignSide + nEdge > nLimit)
-            return false;
-    }
-    const int32_t nEdgeAll = static_cast<int32_t>(viEdgeSection.size());
-    // The triangles of each edge in the order they join it.
-    std::vector<int32_t> viEdgeTriangleStart(static_cast<size_t>(nEdgeAll) + 1, 0);
-    for (int32_t e = 0; e < nEdgeAll; ++e)
-        viEdgeTriangleStart[static_cast<size_t>(e) + 1] = viEdgeTriangleStart[static_cast<size_t>(e)] + vnEdgeTriangle[static_cast<size_t>(e)];
-    std::vector<int32_t> viEdgeTriangle(static_cast<size_t>(viEdgeTriangleStart.back()));
-    {
-        std::vector<int32_t> viAt(viEdgeTriangleStart.begin(), viEdgeTriangleStart.end() - 1);
-        for (int32_t p = 0; p < nTriangle; ++p)
-            for (int k = 0; k < 3; ++k)
-                viEdgeTriangle[static_cast<size_t>(viAt[static_cast<size_t>(viTriangleEdge[3 * static_cast<size_t>(p) + static_cast<size_t>(k)])]++)] = p;
-    }
-    std::vector<int64_t> viTriangle(static_cast<size_t>(nTriangle));
-    for (int32_t s = 0; s < nSection; ++s)
-        for (int64_t p = zInput.viGroupStart[static_cast<size_t>(s)]; p < zInput.viGroupStart[static_cast<size_t>(s) + 1]; ++p)
-            viTriangle[static_cast<size_t>(p)] = MogEpMakeId(s, p - zInput.viGroupStart[static_cast<size_t>(s)]);
-    std::vector<int64_t> viEdgeId(static_cast<size_t>(nEdgeAll));
-    for (int32_t e = 0; e < nEdgeAll; ++e)
-        viEdgeId[static_cast<size_t>(e)] = MogEpMakeId(viEdgeSection[static_cast<size_t>(e)], viEdgeLocal[static_cast<size_t>(e)]);
-
-    // ---- the build, scope by scope ----
-    if (nTriangle > 0)
-        OnPrimitiveOrderChange();
-    std::fill(vnList.begin(), vnList.end(), 0);
-    std::fill(vnEdgeTriangle.begin(), vnEdgeTriangle.end(), 0);
-    std::fill(viEdgeStamp.begin(), viEdgeStamp.end(), -1);
-    std::fill(viVertexStamp.begin(), viVertexStamp.end(), -1);
     enum : uint8_t { ISOLATED, COMPACT, SETTLED };
     std::vector<uint8_t> vnForm(static_cast<size_t>(nVertex), ISOLATED);
-    std::vector<int32_t> viCopyStamp(static_cast<size_t>(nVertex), -1);
-    std::vector<uint16_t> viCopyLocal(static_cast<size_t>(nVertex), 0);
     struct Copy {
         int32_t iSection;
         uint16_t iLocal;
@@ -284,12 +274,12 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
     std::vector<ExternalTable> vTable(static_cast<size_t>(nSection));
     const int16_t DELETED = static_cast<int16_t>(KXM_EP_ID_DELETED);
     const int16_t NONE = static_cast<int16_t>(KXM_EP_ID_NONE);
+    const int64_t nLimit = SectionElementLimit;
 
-    auto fnFirstTwo = [&](int32_t e, int32_t* pt0, int32_t* pt1) {
-        const int32_t n = vnEdgeTriangle[static_cast<size_t>(e)];
-        const int32_t* pt = viEdgeTriangle.data() + viEdgeTriangleStart[static_cast<size_t>(e)];
-        *pt0 = n >= 1 ? pt[0] : NO_TRIANGLE;
-        *pt1 = n >= 2 ? pt[1] : NO_TRIANGLE;
+    auto fnFirstTwo = [&](int32_t e, int32_t* pt0, int32_t* pt1) KXM_EP_INLINE_LAMBDA {
+        const Edge& zEdge = vEdge[static_cast<size_t>(e)];
+        *pt0 = zEdge.nTriangle >= 1 ? zEdge.aiTriangle[0] : NO_TRIANGLE;
+        *pt1 = zEdge.nTriangle >= 2 ? zEdge.aiTriangle[1] : NO_TRIANGLE;
     };
     // WalkFan of vertex v from edge e0 into triangle t: fnEdge gets every
     // edge after e0 (false stops the walk); true when it came back to e0.
@@ -297,11 +287,15 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
     auto fnWalk = [&](int32_t v, int32_t e0, int32_t t, auto&& fnEdge) {
         int32_t iEdge = e0;
         for (int64_t nStep = 0; nStep <= nMaxStep && t != NO_TRIANGLE; ++nStep) {
-            const int32_t* aiSide = viTriangleEdge.data() + 3 * static_cast<size_t>(t);
-            int32_t iNext = -1;
+            const int32_t* aiSide = aiTriangleEdge + 3 * static_cast<size_t>(t);
+            // The sides at corner c are sides c and c + 2: the one that is
+            // not the current edge comes first in side order.
+            const int32_t* aiAt = aiCorner + 3 * static_cast<size_t>(t);
+            const int c = aiAt[0] == v ? 0 : aiAt[1] == v ? 1 : 2;
+            int32_t iNext = aiSide[c] == iEdge ? aiSide[(c + 2) % 3] : aiSide[(c + 2) % 3] == iEdge ? aiSide[c] : -1;
             for (int k = 0; k < 3 && iNext < 0; ++k) {
                 const int32_t g = aiSide[k];
-                if (g != iEdge && (viEdgeEnd[2 * static_cast<size_t>(g)] == v || viEdgeEnd[2 * static_cast<size_t>(g) + 1] == v))
+                if (g != iEdge && (aiAt[k] == v || aiAt[(k + 1) % 3] == v))
                     iNext = g;
             }
             if (iNext < 0)
@@ -323,7 +317,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
     std::vector<int32_t> viStar;
     // A compact vertex taken up again lists its edges in fan order.
     auto fnToListForm = [&](int32_t v) {
-        int32_t* pList = viList.data() + viListStart[static_cast<size_t>(v)];
+        int32_t* pList = piList + viListStart[static_cast<size_t>(v)];
         const int32_t e0 = pList[0];
         viStar.assign(1, e0);
         int32_t t0 = 0, t1 = 0;
@@ -341,13 +335,13 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
     // CountVertexFan from the first listed edge: one fan of all the edges
     // and no edge of three or more triangles gives the compact form.
     auto fnIsOneFan = [&](int32_t v) {
-        const int32_t e0 = viList[static_cast<size_t>(viListStart[static_cast<size_t>(v)])];
-        if (vnEdgeTriangle[static_cast<size_t>(e0)] >= 3)
+        const int32_t e0 = piList[viListStart[static_cast<size_t>(v)]];
+        if (vEdge[static_cast<size_t>(e0)].nTriangle >= 3)
             return false;
         int32_t nFan = 1;
         bool bNonManifold = false;
         auto fnCount = [&](int32_t e) {
-            if (vnEdgeTriangle[static_cast<size_t>(e)] >= 3) {
+            if (vEdge[static_cast<size_t>(e)].nTriangle >= 3) {
                 bNonManifold = true;
                 return false;
             }
@@ -362,17 +356,14 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
         return !bNonManifold && nFan == vnList[static_cast<size_t>(v)];
     };
     // GetOrCreateVertexCopy of master v in section s.
-    auto fnCopyIn = [&](int32_t s, int32_t v) -> uint16_t {
-        if (viVertexSection[static_cast<size_t>(v)] == s)
-            return fnLocal(v);
-        if (viCopyStamp[static_cast<size_t>(v)] == s)
-            return viCopyLocal[static_cast<size_t>(v)];
+    auto fnMakeCopy = [&](int32_t s, int32_t v) -> uint16_t {
+        Place& zPlace = vPlace[static_cast<size_t>(v)];
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
-        KxmEpSection& zFrom = *m_vpzSection[static_cast<size_t>(viVertexSection[static_cast<size_t>(v)])];
-        const uint16_t iFrom = fnLocal(v);
+        KxmEpSection& zFrom = *m_vpzSection[static_cast<size_t>(zPlace.iSection)];
+        const uint16_t iFrom = zPlace.iLocal;
         const uint32_t n = static_cast<uint32_t>(z.m_vVertex.size());
         AdvanceCursor(z.m_aiSlotHint[0], n, 1);
-        const int64_t iMaster = MogEpMakeId(viVertexSection[static_cast<size_t>(v)], iFrom);
+        const int64_t iMaster = MogEpMakeId(zPlace.iSection, iFrom);
         const int64_t iCopy = MogEpMakeId(s, n);
         KxmEpSectionVertex& zMaster = zFrom.m_vVertex[iFrom];
         const int64_t iLink = zMaster.iLink < 0 ? -zMaster.iLink : iMaster;
@@ -392,42 +383,168 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
             if (bDouble)
                 z.m_vdPosition.push_back(ad[j]);
         }
-        viCopyStamp[static_cast<size_t>(v)] = s;
-        viCopyLocal[static_cast<size_t>(v)] = static_cast<uint16_t>(n);
+        zPlace.iCopyStamp = s;
+        zPlace.iCopyLocal = static_cast<uint16_t>(n);
         vCopy.push_back({s, static_cast<uint16_t>(n), v});
         return static_cast<uint16_t>(n);
     };
-    auto fnEncode = [&](int32_t s, int64_t iId) -> int16_t {
+    auto fnCopyIn = [&](int32_t s, int32_t v) KXM_EP_INLINE_LAMBDA -> uint16_t {
+        const Place& zPlace = vPlace[static_cast<size_t>(v)];
+        if (zPlace.iSection == s)
+            return zPlace.iLocal;
+        if (zPlace.iCopyStamp == s)
+            return zPlace.iCopyLocal;
+        return fnMakeCopy(s, v);
+    };
+    auto fnEncode = [&](int32_t s, int64_t iId) KXM_EP_INLINE_LAMBDA -> int16_t {
         if (SectionOf(iId) == s)
             return static_cast<int16_t>(MogEpLocalOf(iId));
         return static_cast<int16_t>(
             -static_cast<int32_t>(ExternalTable::Allocate(*m_vpzSection[static_cast<size_t>(s)], vTable[static_cast<size_t>(s)], iId)));
     };
 
+    // The edge of vertices a < b, -1 when there is none: one of this scope
+    // from its table, an older one from a's list (both ends were taken up
+    // by the scope that made it).
+    auto fnFindEdge = [&](int32_t a, int32_t b) KXM_EP_INLINE_LAMBDA {
+        const int32_t e = zScopeEdges.Find(a, b);
+        if (e >= 0 || vnForm[static_cast<size_t>(a)] == ISOLATED || vnForm[static_cast<size_t>(b)] == ISOLATED)
+            return e;
+        // Its larger end (b > a) is b: the vertex record of the edge's second
+        // end holds b's identifier, as its own or as that of its primary.
+        const int64_t iB = MogEpMakeId(vPlace[static_cast<size_t>(b)].iSection, vPlace[static_cast<size_t>(b)].iLocal);
+        const int32_t* pList = piList + viListStart[static_cast<size_t>(a)];
+        const int32_t n = vnList[static_cast<size_t>(a)];
+        for (int32_t j = 0; j < n; ++j) {
+            const int32_t iEdge = vEdge[static_cast<size_t>(pList[j])].iId;
+            const KxmEpSection& zSection = *m_vpzSection[static_cast<size_t>(SectionOf(iEdge))];
+            if (zSection.m_vVertex[zSection.m_vEdgeCorner[static_cast<size_t>(MogEpLocalOf(iEdge))][1]].iFirst == iB)
+                return pList[j];
+        }
+        return -1;
+    };
     std::vector<int32_t> viDirtyVertex, viDirtyEdge;
     std::vector<uint64_t> vnOrder;
-    for (int32_t s = 0; s < nSection; ++s) {
+    p3probe().hit("f1 bulk setup");
+    int32_t nBuilt = 0;
+    for (; nBuilt < nSection; ++nBuilt) {
+        const int32_t s = nBuilt;
+        const int64_t f = zInput.viGroupStart[static_cast<size_t>(s)];
+        const int64_t l = zInput.viGroupStart[static_cast<size_t>(s) + 1];
+        // ---- what the section's scope would meet ----
+        // Its corners: distinct ones are the scope's dirty vertices, those of
+        // other sections get copies. A side whose ends were both taken up by
+        // earlier scopes may be an edge of theirs.
+        const uint16_t iPairStamp = static_cast<uint16_t>(2 * s), iBuildStamp = static_cast<uint16_t>(2 * s + 1);
+        const int64_t nShare = viVertexStart[static_cast<size_t>(s) + 1] - viVertexStart[static_cast<size_t>(s)];
+        viDirtyVertex.clear();
+        int64_t nCopy = 0, nOldSide = 0;
+        bool bFits = l - f <= nLimit;
+        for (int64_t p = f; p < l && bFits; ++p) {
+            const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
+            if (m[0] == m[1] || m[1] == m[2] || m[0] == m[2]) {
+                bFits = false;
+                break;
+            }
+            for (int k = 0; k < 3; ++k) {
+                int32_t& iStamp = viVertexStamp[static_cast<size_t>(m[k])];
+                if (vnForm[static_cast<size_t>(m[k])] != ISOLATED && vnForm[static_cast<size_t>(m[(k + 1) % 3])] != ISOLATED)
+                    ++nOldSide;
+                if (iStamp == iPairStamp)
+                    continue;
+                iStamp = iPairStamp;
+                viDirtyVertex.push_back(m[k]);
+                if (viListStart[static_cast<size_t>(m[k]) + 1] - viListStart[static_cast<size_t>(m[k])] >=
+                    2 * REPORTED_FAN_CORNERS)
+                    bFits = false;
+                if (vPlace[static_cast<size_t>(m[k])].iSection != s)
+                    ++nCopy;
+            }
+        }
+        // Room in every row before each triangle (no split), no partial
+        // normalisation and no fan long enough for its star to report through
+        // the hook. An edge of this section takes at most one external slot
+        // later (when a triangle of another section joins it second). The
+        // dirty edges are the sides that meet an edge once more: those of
+        // earlier scopes and half of the others at most.
+        const int64_t nSide = 3 * (l - f);
+        bFits = bFits && static_cast<int64_t>(viDirtyVertex.size()) <= PARTIAL_VERTEX_COUNT && 1 + nShare + nCopy <= nLimit;
+        if (bFits && (nSide > nLimit || static_cast<int64_t>(EXTERNAL_INITIAL) + 2 * nSide > nLimit ||
+                      (nSide + nOldSide) / 2 > PARTIAL_EDGE_COUNT)) {
+            // The bounds leave it open: pair the sides to count exactly. The
+            // corners' lists take the new edges for the look-up and are cut
+            // back afterwards.
+            zScopeEdges.Reset(static_cast<size_t>(nSide));
+            int64_t nDirtyEdge = 0, nForeignSide = 0, nEdge = 0;
+            for (int64_t p = f; p < l; ++p) {
+                const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
+                for (int k = 0; k < 3; ++k) {
+                    const int32_t a = std::min(m[k], m[(k + 1) % 3]);
+                    const int32_t b = std::max(m[k], m[(k + 1) % 3]);
+                    const int32_t e = fnFindEdge(a, b);
+                    if (e >= nEdgeAll) {
+                        if (vEdge[static_cast<size_t>(e)].iStamp != iPairStamp) {
+                            vEdge[static_cast<size_t>(e)].iStamp = iPairStamp;
+                            ++nDirtyEdge;
+                        }
+                    } else if (e >= 0) {
+                        Edge& zEdge = vEdge[static_cast<size_t>(e)];
+                        if (zEdge.iStamp != iPairStamp) {
+                            zEdge.iStamp = iPairStamp;
+                            ++nDirtyEdge;
+                        }
+                        if (SectionOf(zEdge.iId) != s)
+                            ++nForeignSide;
+                    } else {
+                        // Provisional edges after the real ones.
+                        const int32_t eNew = nEdgeAll + static_cast<int32_t>(nEdge++);
+                        vEdge[static_cast<size_t>(eNew)] = {0, {NO_TRIANGLE, NO_TRIANGLE}, 0, NO_STAMP};
+                        zScopeEdges.Insert(a, b, eNew);
+                    }
+                }
+            }
+            bFits = nEdge <= nLimit && nDirtyEdge <= PARTIAL_EDGE_COUNT &&
+                    static_cast<int64_t>(EXTERNAL_INITIAL) + nForeignSide + nEdge <= nLimit;
+        }
+        if (!bFits)
+            break;
+        if (nBuilt == 0 && nTriangle > 0)
+            OnPrimitiveOrderChange();
+
+        // ---- the section's scope ----
+        zScopeEdges.Reset(static_cast<size_t>(nSide));
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
         viDirtyVertex.clear();
         viDirtyEdge.clear();
-        for (int64_t p = zInput.viGroupStart[static_cast<size_t>(s)]; p < zInput.viGroupStart[static_cast<size_t>(s) + 1]; ++p) {
+        for (int64_t p = f; p < l; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-            const int32_t* aiSide = viTriangleEdge.data() + 3 * static_cast<size_t>(p);
+            int32_t* aiSide = aiTriangleEdge + 3 * static_cast<size_t>(p);
+            // The sides: the edge of each pair made by an earlier triangle,
+            // or -1 for a new one.
+            bool abNew[3];
+            for (int k = 0; k < 3; ++k) {
+                aiSide[k] = fnFindEdge(std::min(m[k], m[(k + 1) % 3]), std::max(m[k], m[(k + 1) % 3]));
+                abNew[k] = aiSide[k] < 0;
+            }
             const uint32_t nSlot = static_cast<uint32_t>(z.m_vTriangle.size());
             AdvanceCursor(z.m_aiSlotHint[2], nSlot, 0);
             z.m_vTriangle.push_back({{DELETED, DELETED, DELETED}});
             z.m_vTriangleCorner.push_back({0, 0, 0});
-            z.IncrementTriangleCount();
+            ++z.m_anLive[2];
+            ++m_anTotal[2];
             z.m_bChanged = true;
             const uint16_t iTriangleLocal = static_cast<uint16_t>(nSlot);
+            const int32_t iThis = static_cast<int32_t>(MogEpMakeId(s, nSlot));
+            viTriangle[static_cast<size_t>(p)] = iThis;
             // The corners are taken up in list form, once per scope.
             for (int k = 0; k < 3; ++k) {
                 const int32_t v = m[k];
-                if (viVertexStamp[static_cast<size_t>(v)] == s)
+                int32_t& iStamp = viVertexStamp[static_cast<size_t>(v)];
+                if (iStamp == iBuildStamp)
                     continue;
-                viVertexStamp[static_cast<size_t>(v)] = s;
+                iStamp = iBuildStamp;
                 viDirtyVertex.push_back(v);
-                m_vpzSection[static_cast<size_t>(viVertexSection[static_cast<size_t>(v)])]->m_bChanged = true;
+                m_vpzSection[static_cast<size_t>(vPlace[static_cast<size_t>(v)].iSection)]->m_bChanged = true;
                 if (vnForm[static_cast<size_t>(v)] == COMPACT)
                     fnToListForm(v);
             }
@@ -435,117 +552,143 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpB
             // external slots on the way to list form.
             for (int k = 0; k < 3; ++k) {
                 const int32_t e = aiSide[k];
-                if (vnEdgeTriangle[static_cast<size_t>(e)] == 0)
+                if (e < 0)
                     continue;
-                if (viEdgeStamp[static_cast<size_t>(e)] != s) {
-                    viEdgeStamp[static_cast<size_t>(e)] = s;
+                Edge& zData = vEdge[static_cast<size_t>(e)];
+                if (zData.iStamp != iBuildStamp) {
+                    zData.iStamp = iBuildStamp;
                     viDirtyEdge.push_back(e);
-                    const int32_t x = viEdgeSection[static_cast<size_t>(e)];
+                    const int32_t x = static_cast<int32_t>(SectionOf(zData.iId));
                     KxmEpSection& zEdgeSection = *m_vpzSection[static_cast<size_t>(x)];
-                    KxmEpSectionEdge& zEdge = zEdgeSection.m_vEdge[viEdgeLocal[static_cast<size_t>(e)]];
-                    if (!MogEpIsListCode(zEdge.aiTriangle[0])) {
+                    zEdgeSection.m_bChanged = true;
+                    // A compact edge of two triangles gives back its external
+                    // slot on the way to list form; one of a single triangle
+                    // refers to it locally, a settled one has none. The
+                    // scope's close writes the references again.
+                    if (zData.nTriangle == 2) {
+                        KxmEpSectionEdge& zEdge = zEdgeSection.m_vEdge[MogEpLocalOf(zData.iId)];
                         ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[0]);
                         ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[1]);
-                        zEdge.aiTriangle[1] = DELETED;
                     }
-                    zEdge.aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_CHANGED);
-                    zEdgeSection.m_bChanged = true;
                 }
-                ++vnEdgeTriangle[static_cast<size_t>(e)];
+                if (zData.nTriangle == 1)
+                    zData.aiTriangle[1] = static_cast<int32_t>(p);
+                else
+                    vMoreTriangle.emplace_back(e, static_cast<int32_t>(p));
+                if (zData.nTriangle < 0xFFFF)
+                    ++zData.nTriangle;
             }
             // New sides become edges of this section.
             for (int k = 0; k < 3; ++k) {
-                const int32_t e = aiSide[k];
-                if (vnEdgeTriangle[static_cast<size_t>(e)] != 0)
+                if (aiSide[k] >= 0)
                     continue;
-                const uint16_t iA = fnCopyIn(s, viEdgeEnd[2 * static_cast<size_t>(e)]);
-                const uint16_t iB = fnCopyIn(s, viEdgeEnd[2 * static_cast<size_t>(e) + 1]);
+                const int32_t a = std::min(m[k], m[(k + 1) % 3]);
+                const int32_t b = std::max(m[k], m[(k + 1) % 3]);
+                const uint16_t iA = fnCopyIn(s, a);
+                const uint16_t iB = fnCopyIn(s, b);
                 const uint32_t nEdgeSlot = static_cast<uint32_t>(z.m_vEdge.size());
                 AdvanceCursor(z.m_aiSlotHint[1], nEdgeSlot, 0);
                 z.m_vEdge.push_back({{static_cast<int16_t>(iTriangleLocal), NONE}, nullptr});
                 z.m_vEdgeCorner.push_back({iA, iB});
-                z.IncrementEdgeCount();
-                vnEdgeTriangle[static_cast<size_t>(e)] = 1;
+                ++z.m_anLive[1];
+                ++m_anTotal[1];
+                aiSide[k] = nEdgeAll;
+                vEdge[static_cast<size_t>(nEdgeAll++)] = {static_cast<int32_t>(MogEpMakeId(s, nEdgeSlot)),
+                                                          {static_cast<int32_t>(p), NO_TRIANGLE}, 1, NO_STAMP};
+                zScopeEdges.Insert(a, b, aiSide[k]);
             }
-            // Each corner lists the two sides at it.
+            // Each corner lists the two sides at it. An existing edge is in
+            // the lists of both its ends since the triangle that made it.
             for (int k = 0; k < 3; ++k) {
-                const int32_t v = m[k];
-                int32_t* pList = viList.data() + viListStart[static_cast<size_t>(v)];
-                int32_t& n = vnList[static_cast<size_t>(v)];
-                for (int32_t e : {aiSide[k], aiSide[(k + 2) % 3]})
-                    if (std::find(pList, pList + n, e) == pList + n)
-                        pList[n++] = e;
+                int32_t* pList = piList + viListStart[static_cast<size_t>(m[k])];
+                int32_t& n = vnList[static_cast<size_t>(m[k])];
+                if (abNew[k])
+                    pList[n++] = aiSide[k];
+                if (abNew[(k + 2) % 3])
+                    pList[n++] = aiSide[(k + 2) % 3];
             }
             std::array<uint32_t, 3> aiLocal{};
             for (int k = 0; k < 3; ++k)
                 aiLocal[static_cast<size_t>(k)] = fnCopyIn(s, m[k]);
             KxmEpSectionTriangle& zTriangle = z.m_vTriangle[iTriangleLocal];
             for (int k = 0; k < 3; ++k)
-                zTriangle.aiEdge[k] = fnEncode(s, viEdgeId[static_cast<size_t>(aiSide[k])]);
+                zTriangle.aiEdge[k] = fnEncode(s, vEdge[static_cast<size_t>(aiSide[k])].iId);
             z.m_vTriangleCorner[iTriangleLocal] = aiLocal;
-            vTriangleId[static_cast<size_t>(zInput.viSource[static_cast<size_t>(p)])] = viTriangle[static_cast<size_t>(p)];
         }
-        // The scope closes: edges by bucket of local index, section and first
-        // touch (the order in which they take external slots), then vertices.
+        // The scope closes. Only an edge whose second triangle lies in
+        // another section takes an external slot; those go in the order of
+        // the dirty-edge cache (bucket of local index, section, first touch).
         vnOrder.clear();
         for (size_t j = 0; j < viDirtyEdge.size(); ++j) {
             const int32_t e = viDirtyEdge[j];
-            vnOrder.push_back((static_cast<uint64_t>(viEdgeLocal[static_cast<size_t>(e)] & 63) << 56) |
-                              (static_cast<uint64_t>(viEdgeSection[static_cast<size_t>(e)]) << 24) | j);
+            const Edge& zData = vEdge[static_cast<size_t>(e)];
+            const int32_t x = static_cast<int32_t>(SectionOf(zData.iId));
+            KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(zData.iId)];
+            if (zData.nTriangle >= 3) {
+                zEdge.aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_SETTLED);
+                zEdge.aiTriangle[1] = DELETED;
+                continue;
+            }
+            const int32_t iSecond = viTriangle[static_cast<size_t>(zData.aiTriangle[1])];
+            if (SectionOf(iSecond) != x) {
+                vnOrder.push_back((static_cast<uint64_t>(MogEpLocalOf(zData.iId) & 63) << 56) |
+                                  (static_cast<uint64_t>(x) << 24) | j);
+                continue;
+            }
+            zEdge.aiTriangle[0] = static_cast<int16_t>(MogEpLocalOf(viTriangle[static_cast<size_t>(zData.aiTriangle[0])]));
+            zEdge.aiTriangle[1] = static_cast<int16_t>(MogEpLocalOf(iSecond));
         }
         std::sort(vnOrder.begin(), vnOrder.end());
         for (uint64_t nKey : vnOrder) {
-            const int32_t e = viDirtyEdge[static_cast<size_t>(nKey & 0xFFFFFF)];
-            const int32_t x = viEdgeSection[static_cast<size_t>(e)];
-            KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[viEdgeLocal[static_cast<size_t>(e)]];
-            const int32_t n = vnEdgeTriangle[static_cast<size_t>(e)];
-            if (n >= 3) {
-                zEdge.aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_SETTLED);
-                continue;
-            }
-            const int32_t* pt = viEdgeTriangle.data() + viEdgeTriangleStart[static_cast<size_t>(e)];
-            zEdge.aiTriangle[1] = NONE;
-            zEdge.aiTriangle[0] = fnEncode(x, viTriangle[static_cast<size_t>(pt[0])]);
-            if (n == 2)
-                zEdge.aiTriangle[1] = fnEncode(x, viTriangle[static_cast<size_t>(pt[1])]);
+            const Edge& zData = vEdge[static_cast<size_t>(viDirtyEdge[static_cast<size_t>(nKey & 0xFFFFFF)])];
+            const int32_t x = static_cast<int32_t>(SectionOf(zData.iId));
+            KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(zData.iId)];
+            zEdge.aiTriangle[0] = fnEncode(x, viTriangle[static_cast<size_t>(zData.aiTriangle[0])]);
+            zEdge.aiTriangle[1] = fnEncode(x, viTriangle[static_cast<size_t>(zData.aiTriangle[1])]);
         }
         for (int32_t v : viDirtyVertex)
             vnForm[static_cast<size_t>(v)] = fnIsOneFan(v) ? COMPACT : SETTLED;
     }
 
-    // ---- final forms: vertex edge fields and lists, copies alike ----
+    p3probe().hit("f2 bulk loop");
+    // ---- the records take their forms: edge fields and lists, copies alike ----
     auto fnEdgeList = [&](int32_t v) {
         std::vector<int64_t>* pv = KxmEpIdListPool::VertexPool().Take();
-        const int32_t* pList = viList.data() + viListStart[static_cast<size_t>(v)];
+        const int32_t* pList = piList + viListStart[static_cast<size_t>(v)];
         pv->resize(static_cast<size_t>(vnList[static_cast<size_t>(v)]));
         for (size_t j = 0; j < pv->size(); ++j)
-            (*pv)[j] = viEdgeId[static_cast<size_t>(pList[j])];
+            (*pv)[j] = vEdge[static_cast<size_t>(pList[j])].iId;
         return pv;
     };
     auto fnFinal = [&](KxmEpSectionVertex& zRecord, int32_t v) {
         if (vnForm[static_cast<size_t>(v)] == COMPACT) {
-            zRecord.iEdge = viEdgeId[static_cast<size_t>(viList[static_cast<size_t>(viListStart[static_cast<size_t>(v)])])];
+            zRecord.iEdge = vEdge[static_cast<size_t>(piList[viListStart[static_cast<size_t>(v)]])].iId;
         } else if (vnForm[static_cast<size_t>(v)] == SETTLED) {
             zRecord.iEdge = KXM_EP_LIST_SETTLED;
             zRecord.pvEdge = fnEdgeList(v);
         }
     };
     for (int32_t v = 0; v < nVertex; ++v)
-        fnFinal(m_vpzSection[static_cast<size_t>(viVertexSection[static_cast<size_t>(v)])]->m_vVertex[fnLocal(v)], v);
+        if (vnForm[static_cast<size_t>(v)] != ISOLATED)
+            fnFinal(m_vpzSection[static_cast<size_t>(vPlace[static_cast<size_t>(v)].iSection)]->m_vVertex[fnLocal(v)], v);
     for (const Copy& zCopy : vCopy)
         fnFinal(m_vpzSection[static_cast<size_t>(zCopy.iSection)]->m_vVertex[zCopy.iLocal], zCopy.iMaster);
-    for (int32_t e = 0; e < nEdgeAll; ++e) {
-        const int32_t n = vnEdgeTriangle[static_cast<size_t>(e)];
-        if (n < 3)
-            continue;
-        KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(viEdgeSection[static_cast<size_t>(e)])]->m_vEdge[viEdgeLocal[static_cast<size_t>(e)]];
+    std::stable_sort(vMoreTriangle.begin(), vMoreTriangle.end(),
+                     [](const std::pair<int32_t, int32_t>& x, const std::pair<int32_t, int32_t>& y) { return x.first < y.first; });
+    for (size_t j = 0; j < vMoreTriangle.size();) {
+        const int32_t e = vMoreTriangle[j].first;
+        const Edge& zData = vEdge[static_cast<size_t>(e)];
+        KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(SectionOf(zData.iId))]->m_vEdge[MogEpLocalOf(zData.iId)];
         zEdge.pvTriangle = KxmEpIdListPool::EdgePool().Take();
-        const int32_t* pt = viEdgeTriangle.data() + viEdgeTriangleStart[static_cast<size_t>(e)];
-        zEdge.pvTriangle->resize(static_cast<size_t>(n));
-        for (int32_t j = 0; j < n; ++j)
-            (*zEdge.pvTriangle)[static_cast<size_t>(j)] = viTriangle[static_cast<size_t>(pt[j])];
+        std::vector<int64_t>& v = *zEdge.pvTriangle;
+        v.clear();
+        v.push_back(viTriangle[static_cast<size_t>(zData.aiTriangle[0])]);
+        v.push_back(viTriangle[static_cast<size_t>(zData.aiTriangle[1])]);
+        for (; j < vMoreTriangle.size() && vMoreTriangle[j].first == e; ++j)
+            v.push_back(viTriangle[static_cast<size_t>(vMoreTriangle[j].second)]);
     }
-    return true;
+    p3probe().hit("f3 bulk final");
+    return nBuilt;
 }
 
 } // namespace mox

@@ -126,6 +126,11 @@ void KxmEpMultiTriangleCreator::SetBulkPath(bool bBulk)
         m_pzCreator64->SetBulkPath(bBulk);
 }
 
+bool KxmEpMultiTriangleCreator::UsedBulkPath() const
+{
+    return m_pzCreator32 != nullptr ? m_pzCreator32->UsedBulkPath() : m_pzCreator64->UsedBulkPath();
+}
+
 int64_t KxmEpMultiTriangleCreator::GetVertexCount() const
 {
     return m_pzCreator32 != nullptr ? m_pzCreator32->GetVertexCount() : m_pzCreator64->GetVertexCount();

@@ -57,8 +57,9 @@ public:
         return Create(pzTarget, pvVertexMap, pvTriangleMap);
     }
 
-    // See KxmEpMultiTriangleCreatorCore::SetBulkPath.
+    // See KxmEpMultiTriangleCreatorCore::SetBulkPath and UsedBulkPath.
     void SetBulkPath(bool bBulk);
+    bool UsedBulkPath() const;
 
     int64_t GetVertexCount() const;
     int64_t GetTriangleCount() const;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#include "/tmp/p3drv/probe.h"
 
 namespace mox {
 
@@ -33,7 +34,10 @@ uint32_t BitLength(uint64_t n)
     return k;
 }
 
-void Widen(float* afBox, const float* afPoint)
+#if defined(__GNUC__)
+__attribute__((always_inline))
+#endif
+inline void Widen(float* afBox, const float* afPoint)
 {
     for (int j = 0; j < 3; ++j) {
         afBox[j] = std::min(afBox[j], afPoint[j]);
@@ -66,7 +70,7 @@ constexpr int64_t MaxIndex()
 template <class TIndex>
 KxmEpMultiTriangleCreatorCore<TIndex>::KxmEpMultiTriangleCreatorCore(bool bCompactId, int64_t nMaxTriangle, int64_t nMaxVertex)
     : m_bCompactId(bCompactId), m_nMaxTriangle(nMaxTriangle), m_nMaxVertex(nMaxVertex), m_nFrozenTriangle(-1),
-      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true)
+      m_nFrozenVertex(-1), m_nTriangle(0), m_nVertex(0), m_pzTarget(nullptr), m_bCreated(false), m_bBulkPath(true), m_bBulkUsed(false)
 {
     EmptyBox(m_afBox);
 }
@@ -219,7 +223,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::SetCounts(int64_t nTriangle, int64_t
     AllocateStore(m_avColumn[1], nVertex);
     AllocateStore(m_avColumn[2], nTriangle);
     AllocateStore(m_avColumn[3], nTriangle);
-    m_vVertexSection.assign(static_cast<size_t>(nVertex), 0);
     return true;
 }
 
@@ -268,16 +271,32 @@ const float* KxmEpMultiTriangleCreatorCore<TIndex>::VertexAt(int64_t i) const
 template <class TIndex>
 void KxmEpMultiTriangleCreatorCore<TIndex>::BoxOf(int64_t f, int64_t l, float* afBox) const
 {
-    EmptyBox(afBox);
-    for (int64_t i = f; i < l; ++i)
-        Widen(afBox, VertexAt(m_vPermutation[static_cast<size_t>(i)]));
+    // Widen's rule (a coordinate replaces a bound only when it is smaller
+    // or larger) on accumulators the compiler keeps in registers.
+    const float fMax = std::numeric_limits<float>::max();
+    float a0 = fMax, a1 = fMax, a2 = fMax, b0 = -fMax, b1 = -fMax, b2 = -fMax;
+    const PermutedVertex* pz = m_vPermutation.data();
+    for (int64_t i = f; i < l; ++i) {
+        const float* af = pz[i].af;
+        a0 = af[0] < a0 ? af[0] : a0;
+        a1 = af[1] < a1 ? af[1] : a1;
+        a2 = af[2] < a2 ? af[2] : a2;
+        b0 = b0 < af[0] ? af[0] : b0;
+        b1 = b1 < af[1] ? af[1] : b1;
+        b2 = b2 < af[2] ? af[2] : b2;
+    }
+    afBox[0] = a0;
+    afBox[1] = a1;
+    afBox[2] = a2;
+    afBox[3] = b0;
+    afBox[4] = b1;
+    afBox[5] = b2;
 }
 
 template <class TIndex>
-bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l)
+bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l,
+                                                  const float* afBox)
 {
-    float afBox[6];
-    BoxOf(f, l, afBox);
     int iAxis = nDepth % 3;
     if (l - f >= 2) {
         const float afExtent[3] = {afBox[3] - afBox[0], afBox[4] - afBox[1], afBox[5] - afBox[2]};
@@ -294,7 +313,8 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode,
         return MogEpFail();
     vAxis[static_cast<size_t>(iLeft + 1)] = iAxis;
     const int64_t m = (f + l) / 2;
-    auto fnCoord = [&](int64_t i) { return VertexAt(m_vPermutation[static_cast<size_t>(i)])[iAxis]; };
+    PermutedVertex* pz = m_vPermutation.data();
+    auto fnCoord = [&](int64_t i) { return pz[i].af[iAxis]; };
     int64_t lo = f, hi = l - 1;
     while (lo < hi) {
         const float fPivot = fnCoord((lo + hi) / 2);
@@ -305,7 +325,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode,
             while (fnCoord(j) > fPivot)
                 --j;
             if (i < j) {
-                std::swap(m_vPermutation[static_cast<size_t>(i)], m_vPermutation[static_cast<size_t>(j)]);
+                std::swap(pz[i], pz[j]);
                 ++i;
                 --j;
             } else {
@@ -317,6 +337,11 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode,
         else
             hi = i - 1;
     }
+    // The two halves keep their order from here on: their boxes are those
+    // that the halves' own splits would compute.
+    float aafHalf[2][6];
+    BoxOf(f, m, aafHalf[0]);
+    BoxOf(m, l, aafHalf[1]);
     if (nHalf == 1) {
         const int64_t aiSection[2] = {iLeft, iNode};
         const int64_t aiRange[3] = {f, m, l};
@@ -326,14 +351,13 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Split(int32_t nDepth, int64_t iNode,
             KxmEpSection* pzSection = m_pzTarget->GetSection(aiSection[h]);
             if (pzSection == nullptr)
                 return MogEpFail();
-            BoxOf(aiRange[h], aiRange[h + 1], pzSection->m_afBox);
-            for (int64_t i = aiRange[h]; i < aiRange[h + 1]; ++i)
-                m_vVertexSection[static_cast<size_t>(m_vPermutation[static_cast<size_t>(i)])] =
-                    static_cast<TIndex>(aiSection[h]);
+            std::memcpy(pzSection->m_afBox, aafHalf[h], sizeof(aafHalf[h]));
+            // Sections take consecutive ranges of the permutation, in order.
+            m_viShareStart[static_cast<size_t>(aiSection[h]) + 1] = aiRange[h + 1];
         }
         return true;
     }
-    return Split(nDepth + 1, iLeft, nHalf, f, m) && Split(nDepth + 1, iNode, nHalf, m, l);
+    return Split(nDepth + 1, iLeft, nHalf, f, m, aafHalf[0]) && Split(nDepth + 1, iNode, nHalf, m, l, aafHalf[1]);
 }
 
 template <class TIndex>
@@ -393,17 +417,17 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     KxmEpMultiTriangle& z = *m_pzTarget;
     const int64_t T = m_nFrozenTriangle;
     const int64_t V = m_nFrozenVertex;
+    const int64_t nSection = z.GetSectionCount();
     const double r = T > 0 ? static_cast<double>(static_cast<float>(T) / static_cast<float>(V)) : 2.0;
-    std::vector<int64_t> vShare(static_cast<size_t>(z.GetSectionCount()), 0);
-    for (TIndex s : m_vVertexSection)
-        ++vShare[static_cast<size_t>(s)];
+    auto fnShare = [&](int64_t s) { return m_viShareStart[static_cast<size_t>(s) + 1] - m_viShareStart[static_cast<size_t>(s)]; };
+    const bool bFloat = z.HasFloatCoordinates();
     const bool bDouble = z.HasDoubleCoordinates();
-    for (int64_t s = 0; s < z.GetSectionCount(); ++s) {
+    for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
-        const double n = static_cast<double>(vShare[static_cast<size_t>(s)]);
+        const double n = static_cast<double>(fnShare(s));
         const size_t nVertex = Reserve(1.38 * n);
         zSection.m_vVertex.reserve(nVertex);
-        if (z.HasFloatCoordinates())
+        if (bFloat)
             zSection.m_vfPosition.reserve(3 * nVertex);
         if (bDouble)
             zSection.m_vdPosition.reserve(3 * nVertex);
@@ -415,92 +439,153 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         zSection.m_vTriangle.reserve(nTriangle);
         zSection.m_vTriangleCorner.reserve(nTriangle);
     }
+    p3probe().hit("c reserve");
+    // The identifier list holds each vertex's section until it holds its
+    // identifier.
     vVertexId.resize(static_cast<size_t>(V));
-    // Vertex numbers section by section in local order, for the bulk path.
-    std::vector<int64_t> viVertexStart(static_cast<size_t>(z.GetSectionCount()) + 1, 0);
-    for (int64_t s = 0; s < z.GetSectionCount(); ++s)
-        viVertexStart[static_cast<size_t>(s) + 1] = viVertexStart[static_cast<size_t>(s)] + vShare[static_cast<size_t>(s)];
-    const bool bDense = V <= std::numeric_limits<int32_t>::max() / 2;
-    std::vector<int32_t> viDense(bDense ? static_cast<size_t>(V) : 0);
-    for (int64_t i = 0; i < V; ++i) {
-        const int64_t s = m_vVertexSection[static_cast<size_t>(i)];
+    const PermutedVertex* pzPermuted = m_vPermutation.data();
+    for (int64_t s = 0; s < nSection; ++s)
+        for (int64_t k = m_viShareStart[static_cast<size_t>(s)]; k < m_viShareStart[static_cast<size_t>(s) + 1]; ++k)
+            vVertexId[static_cast<size_t>(pzPermuted[k].i)] = s;
+    // Each section takes its share of vertices after its placeholder, in
+    // index order.
+    std::vector<int64_t> viNext(static_cast<size_t>(nSection), 0);
+    for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
-        const float* af = VertexAt(i);
-        const int64_t iLocal = static_cast<int64_t>(zSection.m_vVertex.size());
-        const int64_t iId = MogEpMakeId(s, iLocal & 0xFFFF);
-        zSection.m_vVertex.push_back({iId, 0, KXM_EP_ID_NONE, nullptr});
-        if (z.HasFloatCoordinates())
-            zSection.m_vfPosition.insert(zSection.m_vfPosition.end(), af, af + 3);
+        viNext[static_cast<size_t>(s)] = static_cast<int64_t>(zSection.m_vVertex.size());
+        const size_t nSlot = zSection.m_vVertex.size() + static_cast<size_t>(fnShare(s));
+        zSection.m_vVertex.resize(nSlot);
+        if (bFloat)
+            zSection.m_vfPosition.resize(3 * nSlot);
         if (bDouble)
-            for (int j = 0; j < 3; ++j)
-                zSection.m_vdPosition.push_back(af[j]);
-        ++zSection.m_anLive[0];
-        vVertexId[static_cast<size_t>(i)] = iId;
-        if (bDense)
-            viDense[static_cast<size_t>(i)] = static_cast<int32_t>(viVertexStart[static_cast<size_t>(s)] + iLocal - 1);
+            zSection.m_vdPosition.resize(3 * nSlot);
+        zSection.m_anLive[0] += fnShare(s);
     }
+    for (int64_t i = 0; i < V; ++i) {
+        const int64_t s = vVertexId[static_cast<size_t>(i)];
+        KxmEpSection& zSection = *z.GetSection(s);
+        const int64_t iLocal = viNext[static_cast<size_t>(s)]++;
+        const int64_t iId = MogEpMakeId(s, iLocal & 0xFFFF);
+        zSection.m_vVertex[static_cast<size_t>(iLocal)] = {iId, 0, KXM_EP_ID_NONE, nullptr};
+        vVertexId[static_cast<size_t>(i)] = iId;
+    }
+    // The coordinates, section by section from the permutation.
+    for (int64_t s = 0; s < nSection; ++s) {
+        KxmEpSection& zSection = *z.GetSection(s);
+        for (int64_t k = m_viShareStart[static_cast<size_t>(s)]; k < m_viShareStart[static_cast<size_t>(s) + 1]; ++k) {
+            const PermutedVertex& zVertex = pzPermuted[k];
+            const size_t iLocal = static_cast<size_t>(MogEpLocalOf(vVertexId[static_cast<size_t>(zVertex.i)]));
+            if (bFloat)
+                std::copy_n(zVertex.af, 3, &zSection.m_vfPosition[3 * iLocal]);
+            if (bDouble)
+                for (size_t j = 0; j < 3; ++j)
+                    zSection.m_vdPosition[3 * iLocal + j] = zVertex.af[j];
+        }
+    }
+    std::vector<PermutedVertex>().swap(m_vPermutation);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
+    p3probe().hit("d vertexfill");
     std::vector<int64_t> vLocalTriangleId;
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
     vTriangleId.assign(static_cast<size_t>(T), -1);
     // Group the triangles by the section of their first corner, in index
-    // order within each group.
-    const int64_t nSection = z.GetSectionCount();
+    // order within each group; until the triangles are built, a triangle's
+    // entry in the identifier list holds its group (high 32 bits) and its
+    // place in the group.
     KxmEpBulkTriangles zGroups;
     zGroups.viGroupStart.assign(static_cast<size_t>(nSection) + 1, 0);
     auto fnCorners = [&](int64_t i) {
         return &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
     };
+    auto fnSectionOf = [](int64_t iId) { return iId / KXM_EP_SECTION_SIZE; };
     for (int64_t i = 0; i < T; ++i) {
         const TIndex* ai = fnCorners(i);
-        if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
-            continue;
-        // A corner outside the vertices rejects the whole input.
-        for (int k = 0; k < 3; ++k)
-            if (ai[k] < 0 || ai[k] >= V)
-                return MogEpFail();
-        ++zGroups.viGroupStart[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])]) + 1];
+        if (ai[0] >= 0)
+            ++zGroups.viGroupStart[static_cast<size_t>(fnSectionOf(vVertexId[static_cast<size_t>(ai[0])])) + 1];
     }
     for (int64_t s = 0; s < nSection; ++s)
         zGroups.viGroupStart[static_cast<size_t>(s) + 1] += zGroups.viGroupStart[static_cast<size_t>(s)];
     const int64_t nGrouped = zGroups.viGroupStart.back();
-    zGroups.viSource.resize(static_cast<size_t>(nGrouped));
+    for (int64_t s = 0; s < nSection; ++s)
+        if (zGroups.viGroupStart[static_cast<size_t>(s) + 1] - zGroups.viGroupStart[static_cast<size_t>(s)] > 0xFFFFFFFF)
+            return MogEpFail();
+    // Corners as vertex numbers counted section by section in local order.
+    const bool bDense = V <= std::numeric_limits<int32_t>::max() / 2;
+    std::vector<int64_t> viVertexStart(static_cast<size_t>(nSection) + 1, 0);
+    for (int64_t s = 0; s < nSection; ++s)
+        viVertexStart[static_cast<size_t>(s) + 1] = viVertexStart[static_cast<size_t>(s)] + fnShare(s);
+    auto fnDense = [&](int64_t iId) {
+        return static_cast<int32_t>(viVertexStart[static_cast<size_t>(fnSectionOf(iId))] + MogEpLocalOf(iId) - 1);
+    };
     if (bDense)
         zGroups.viCorner.resize(3 * static_cast<size_t>(nGrouped));
     {
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
         for (int64_t i = 0; i < T; ++i) {
             const TIndex* ai = fnCorners(i);
-            if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
+            if (ai[0] < 0)
                 continue;
-            const size_t p = static_cast<size_t>(viAt[static_cast<size_t>(m_vVertexSection[static_cast<size_t>(ai[0])])]++);
-            zGroups.viSource[p] = i;
+            const int64_t s = fnSectionOf(vVertexId[static_cast<size_t>(ai[0])]);
+            const int64_t p = viAt[static_cast<size_t>(s)]++;
+            vTriangleId[static_cast<size_t>(i)] = (s << 32) | (p - zGroups.viGroupStart[static_cast<size_t>(s)]);
             if (bDense)
                 for (int k = 0; k < 3; ++k)
-                    zGroups.viCorner[3 * p + static_cast<size_t>(k)] = viDense[static_cast<size_t>(ai[k])];
+                    zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] =
+                        fnDense(vVertexId[static_cast<size_t>(ai[k])]);
         }
     }
-    std::vector<int32_t>().swap(viDense);
+    // The grouped corners stand for the triangles from here on.
+    if (bDense)
+        std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
+    p3probe().hit("e grouping");
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
+    const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
+    m_bBulkUsed = nBuilt > 0;
+    p3probe().hit("g bulk end");
+    // Group s keeps its places as local indices when it was built in one
+    // pass; the triangles of the other groups go through the general path.
+    std::vector<int64_t> viSource;
+    const int64_t iFirstLeft = zGroups.viGroupStart[static_cast<size_t>(nBuilt)];
+    if (nBuilt < nSection)
+        viSource.resize(static_cast<size_t>(nGrouped - iFirstLeft));
+    for (int64_t i = 0; i < T; ++i) {
+        int64_t& iId = vTriangleId[static_cast<size_t>(i)];
+        if (iId < 0)
+            continue;
+        const int64_t s = iId >> 32;
+        const int64_t j = iId & 0xFFFFFFFF;
+        if (s < nBuilt) {
+            iId = MogEpMakeId(s, j);
+        } else {
+            viSource[static_cast<size_t>(zGroups.viGroupStart[static_cast<size_t>(s)] + j - iFirstLeft)] = i;
+            iId = -1;
+        }
+    }
     bool bOk = true;
-    if (!bDense || !m_bBulkPath || !z.BulkAddTriangles(zGroups, vTriangleId)) {
-        // The general path: one edit scope per section.
-        for (int64_t s = 0; s < nSection && bOk; ++s) {
-            KxmEpMultiTriangleEditScope zScope(&z);
-            for (int64_t p = zGroups.viGroupStart[static_cast<size_t>(s)]; p < zGroups.viGroupStart[static_cast<size_t>(s) + 1]; ++p) {
-                const int64_t i = zGroups.viSource[static_cast<size_t>(p)];
-                const TIndex* ai = fnCorners(i);
-                const int64_t aiVertex[3] = {vVertexId[static_cast<size_t>(ai[0])], vVertexId[static_cast<size_t>(ai[1])],
-                                             vVertexId[static_cast<size_t>(ai[2])]};
-                int64_t iTriangle = -1;
-                if (!z.AddTriangle(aiVertex, &iTriangle)) {
-                    bOk = false;
-                    break;
+    for (int64_t s = nBuilt; s < nSection && bOk; ++s) {
+        // One edit scope per section.
+        KxmEpMultiTriangleEditScope zScope(&z);
+        for (int64_t p = zGroups.viGroupStart[static_cast<size_t>(s)]; p < zGroups.viGroupStart[static_cast<size_t>(s) + 1]; ++p) {
+            const int64_t i = viSource[static_cast<size_t>(p - iFirstLeft)];
+            int64_t aiVertex[3];
+            for (int k = 0; k < 3; ++k) {
+                if (!bDense) {
+                    aiVertex[k] = vVertexId[static_cast<size_t>(fnCorners(i)[k])];
+                    continue;
                 }
-                vTriangleId[static_cast<size_t>(i)] = iTriangle;
+                // The vertex of a dense number: its section's range holds it.
+                const int64_t d = zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)];
+                const int64_t x = std::upper_bound(viVertexStart.begin() + 1, viVertexStart.end(), d) - viVertexStart.begin() - 1;
+                aiVertex[k] = MogEpMakeId(x, d - viVertexStart[static_cast<size_t>(x)] + 1);
             }
+            int64_t iTriangle = -1;
+            if (!z.AddTriangle(aiVertex, &iTriangle)) {
+                bOk = false;
+                break;
+            }
+            vTriangleId[static_cast<size_t>(i)] = iTriangle;
         }
     }
     z.m_bBulkLoading = false;
@@ -524,22 +609,35 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
             return MogEpFail();
         m_nFrozenTriangle = m_nTriangle;
         m_nFrozenVertex = m_nVertex;
-        m_vVertexSection.assign(static_cast<size_t>(m_nVertex), 0);
     }
     if ((m_nMaxTriangle >= 0 && m_nFrozenTriangle > m_nMaxTriangle) ||
         (m_nMaxVertex >= 0 && m_nFrozenVertex > m_nMaxVertex))
         return MogEpFail();
     if (pzTarget == nullptr || pzTarget->IsDataValid())
         return MogEpFail();
+    // A build that failed after the geometry was released cannot run again.
+    if (m_vVertexBlock.empty() || (m_nFrozenTriangle > 0 && m_vTriangleBlock.empty()))
+        return MogEpFail();
     if (pvVertexId != nullptr)
         pvVertexId->clear();
     if (pvTriangleId != nullptr)
         pvTriangleId->clear();
-    m_pzTarget = pzTarget;
+    p3probe().start();
     // Unsigned, as wide as the counters: 2 V cannot overflow.
     typedef std::make_unsigned_t<TIndex> TCount;
     const TCount T = static_cast<TCount>(m_nFrozenTriangle);
     const TCount V = static_cast<TCount>(m_nFrozenVertex);
+    // A corner outside the vertices rejects the whole input (a triangle
+    // that was never set has three negative corners and is left out).
+    for (TCount i = 0; i < T; ++i) {
+        const TIndex* ai = &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+        if (ai[0] < 0 && ai[1] < 0 && ai[2] < 0)
+            continue;
+        for (int k = 0; k < 3; ++k)
+            if (ai[k] < 0 || static_cast<TCount>(ai[k]) >= V)
+                return MogEpFail();
+    }
+    m_pzTarget = pzTarget;
     const TCount n = std::max(T, static_cast<TCount>(2 * V)) / 3200;
     const uint32_t k = std::max(1u, BitLength(n));
     const int32_t nWidth = m_bCompactId ? 16 : 48;
@@ -550,21 +648,37 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     pzTarget->m_nLevel = static_cast<int32_t>(k);
     pzTarget->m_nSectionBits = nWidth;
     pzTarget->m_iSectionMask = (int64_t(1) << nWidth) - 1;
+    // The partition works on a copy of the coordinates, which then stands
+    // for the vertices.
     m_vPermutation.resize(static_cast<size_t>(V));
-    for (TCount i = 0; i < V; ++i)
-        m_vPermutation[static_cast<size_t>(i)] = static_cast<TIndex>(i);
+    for (TCount i = 0; i < V; ++i) {
+        PermutedVertex& zVertex = m_vPermutation[static_cast<size_t>(i)];
+        std::memcpy(zVertex.af, VertexAt(static_cast<int64_t>(i)), sizeof(zVertex.af));
+        zVertex.i = static_cast<TIndex>(i);
+    }
+    std::vector<std::vector<float>>().swap(m_vVertexBlock);
+    m_viShareStart.assign(static_cast<size_t>(nSection) + 1, 0);
+    p3probe().hit("a perm");
+    float afBox[6];
+    BoxOf(0, static_cast<int64_t>(V), afBox);
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
-    if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V)) || !Fill(vVertexId, pvTriangleId))
+    if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox))
         return false;
-    std::vector<std::vector<float>>().swap(m_vVertexBlock);
+    p3probe().hit("b split");
+    if (!Fill(vVertexId, pvTriangleId))
+        return false;
+    p3probe().hit("z columns");
     std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
-    std::vector<TIndex>().swap(m_vVertexSection);
-    std::vector<TIndex>().swap(m_vPermutation);
+    std::vector<PermutedVertex>().swap(m_vPermutation);
+    std::vector<int64_t>().swap(m_viShareStart);
+    p3probe().hit("zz free temps");
     m_bCreated = true;
     pzTarget->OnCreate();
+    p3probe().hit("zz oncreate");
     if (pzTarget->GetEditScopeDepth() == 0)
         pzTarget->FreeDirtyCaches();
+    p3probe().hit("zz freecaches");
     m_pzTarget = nullptr;
     return true;
 }

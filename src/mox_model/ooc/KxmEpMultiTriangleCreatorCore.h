@@ -42,6 +42,8 @@ public:
     // add every triangle through the editing operations (tests compare the
     // two).
     void SetBulkPath(bool bBulk) { m_bBulkPath = bBulk; }
+    // Whether Create built at least one section in one pass.
+    bool UsedBulkPath() const { return m_bBulkUsed; }
 
     int64_t GetVertexCount() const { return m_nVertex; }
     int64_t GetTriangleCount() const { return m_nTriangle; }
@@ -55,7 +57,8 @@ private:
 
     bool StoreValues(std::vector<Column>& vColumn, const KxmEpAttributeValueList* pvValue, int64_t i);
     void AllocateStore(std::vector<Column>& vColumn, int64_t n);
-    bool Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l);
+    // afBox: the box of the range, as BoxOf gives it.
+    bool Split(int32_t nDepth, int64_t iNode, int64_t nWidth, int64_t f, int64_t l, const float* afBox);
     void BoxOf(int64_t f, int64_t l, float* afBox) const;
     const float* VertexAt(int64_t i) const;
     bool Fill(std::vector<int64_t>& vVertexId, std::vector<int64_t>* pvTriangleId);
@@ -70,14 +73,23 @@ private:
     TIndex m_nVertex;
     std::vector<std::vector<float>> m_vVertexBlock;
     std::vector<std::vector<TIndex>> m_vTriangleBlock;
-    std::vector<TIndex> m_vVertexSection;
-    std::vector<TIndex> m_vPermutation;
+    // The permutation of the partition with each vertex's coordinates, so
+    // that the median search reads them in place.
+    struct PermutedVertex {
+        float af[3];
+        TIndex i;
+    };
+    std::vector<PermutedVertex> m_vPermutation;
+    // Section s takes the vertices of the permutation from entry s to entry
+    // s + 1.
+    std::vector<int64_t> m_viShareStart;
     float m_afBox[6];
     KxmEpMultiTriangle* m_pzTarget;
     // Vertex attribute, vertex work data, triangle attribute, triangle work data.
     std::vector<Column> m_avColumn[4];
     bool m_bCreated;
     bool m_bBulkPath;
+    bool m_bBulkUsed;
 };
 
 extern template class KxmEpMultiTriangleCreatorCore<int32_t>;

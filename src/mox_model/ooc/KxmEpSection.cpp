@@ -68,10 +68,13 @@ KxmEpSection::KxmEpSection()
 
 KxmEpSection::~KxmEpSection()
 {
+    // Most records hold no list: only those that do reach the pools.
     for (KxmEpSectionVertex& zVertex : m_vVertex)
-        KxmEpIdListPool::VertexPool().GiveBack(zVertex.pvEdge);
+        if (zVertex.pvEdge != nullptr)
+            KxmEpIdListPool::VertexPool().GiveBack(zVertex.pvEdge);
     for (KxmEpSectionEdge& zEdge : m_vEdge)
-        KxmEpIdListPool::EdgePool().GiveBack(zEdge.pvTriangle);
+        if (zEdge.pvTriangle != nullptr)
+            KxmEpIdListPool::EdgePool().GiveBack(zEdge.pvTriangle);
     for (auto& apzFamily : m_apzColumns)
         for (KxmEpOutOfCoreAdditionalData*& pzColumns : apzFamily) {
             if (pzColumns != nullptr)

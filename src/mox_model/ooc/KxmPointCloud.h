@@ -195,6 +195,8 @@ public:
     friend KxmArchive& operator>>(KxmArchive& ar, KxmPointCloud& zCloud);
 
 private:
+    // FindNearestPoints (1, 1).
+    bool FindNearestPoint(const float* afPoint, std::vector<uint64_t>& vnResult);
     KxmEpMosptNode* CursorNode(KxmEpPointCursor& zCursor) const;
     bool FindLeafByDescent(const float* afPoint, KxmEpPointCursor* pzLeaf);
     // The leaf set and local index of a merged point.

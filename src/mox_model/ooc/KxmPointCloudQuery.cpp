@@ -252,6 +252,8 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
         return true;
     if (GetPointCount() < nCount)
         return false;
+    if (nCount == 1 && nMax == 1)
+        return FindNearestPoint(afPoint, vnResult);
     const float b = 1.2f * std::sqrt(static_cast<float>(nCount));
     const auto UpdateDensity = [this](size_t n, float t) {
         KxmPointCloudQueryEntry& z = MogCloudQueryEntry(this);
@@ -304,6 +306,132 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
             return true;
         }
         e *= 30 * n < nCount ? 6.0f : (3 * n < nCount ? 2.0f : 1.5f);
+        // A cloud of coincident points has no density to start from.
+        if (e <= 0.0f)
+            e = 0.01f;
+    }
+    return MogEpFail();
+}
+
+// FindNearestPoints for one point, step for step: the same radii, the same
+// leaves and cells, the same answer and learned density, with the first two
+// hits in place of the lists and their sorting. Only the size hint of the
+// next result list is not learned here.
+bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>& vnResult)
+{
+    KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
+    const float b = 1.2f * std::sqrt(1.0f);
+    const auto UpdateDensity = [&zEntry](float t) {
+        const float s = std::sqrt(1.0f) / t;
+        zEntry.fDensity = zEntry.fDensity < 0.0f ? s : (s + zEntry.fDensity) / 2;
+    };
+    KxmEpPointCursor zLeaf;
+    float d = 0.0f;
+    if (FindContainingLeaf(afPoint, &zLeaf, &d)) {
+        KxmEpMosptNode* pz = CursorNode(zLeaf);
+        if (pz == nullptr)
+            return MogEpFail();
+        const float rho = zEntry.fDensity;
+        uint32_t i = 0;
+        float t = 0.0f;
+        if (pz->FindNearestPoint(afPoint, rho >= 1e-6f ? b / rho : d / 10, d, &i, &t)) {
+            uint64_t g0 = 0;
+            if (!GetGlobalIndex(zLeaf, 0, &g0))
+                return MogEpFail();
+            vnResult.push_back(g0 + i);
+            UpdateDensity(t + 1e-6f);
+            return true;
+        }
+    }
+    const float rho = zEntry.fDensity;
+    float e = rho >= 1e-6f ? b / rho : 0.01f;
+    std::vector<KxmEpPointCursor> vzLeaves;
+    std::vector<double> vdLeafGap;
+    std::vector<size_t> viLeafOrder;
+    for (int nTry = 0; nTry < 100001; ++nTry) {
+        // FindPointsInRadius without its shortcut: of its hits only whether
+        // there are several and the first by (squared distance, index)
+        // matter.
+        if (!(e >= 0.0f) || !CollectLeavesInRadius(afPoint, e, vzLeaves)) {
+            MogCallEpErrorHook();
+            break;
+        }
+        uint32_t nFound = 0;
+        float afNearest[2] = {0.0f, 0.0f};
+        uint64_t agNearest[2] = {0, 0};
+        bool bOk = true;
+        // Nearest leaves first: once two hits are in, a leaf whose every
+        // point lies farther than the first (its bounding sphere, with room
+        // for rounding) cannot change the answer. The order of the leaves
+        // changes nothing else.
+        vdLeafGap.assign(vzLeaves.size(), 0.0);
+        for (size_t j = 0; j < vzLeaves.size(); ++j) {
+            const KxmEpMosptNode* pzNode = CursorNode(vzLeaves[j]);
+            if (pzNode == nullptr)
+                continue;
+            double d2 = 0.0;
+            for (int a = 0; a < 3; ++a) {
+                const double d = double(afPoint[a]) - pzNode->GetCentre()[a];
+                d2 += d * d;
+            }
+            vdLeafGap[j] = std::sqrt(d2) - double(pzNode->GetRadius());
+        }
+        viLeafOrder.resize(vzLeaves.size());
+        for (size_t j = 0; j < viLeafOrder.size(); ++j)
+            viLeafOrder[j] = j;
+        std::sort(viLeafOrder.begin(), viLeafOrder.end(),
+                  [&](size_t x, size_t y) { return vdLeafGap[x] < vdLeafGap[y] || (vdLeafGap[x] == vdLeafGap[y] && x < y); });
+        for (size_t j : viLeafOrder) {
+            KxmEpPointCursor& z = vzLeaves[j];
+            if (nFound == 2 && vdLeafGap[j] > 0.0 &&
+                vdLeafGap[j] * vdLeafGap[j] * (1.0 - 1e-4) > double(afNearest[0]) * (1.0 + 1e-4))
+                continue;
+            uint32_t nHit = 0;
+            float afHit[2];
+            uint32_t aiHit[2];
+            // With two found elsewhere only a nearer first point matters.
+            const float fBound2 = nFound == 2 ? std::min(e * e, afNearest[0]) : e * e;
+            if (!IsLeaf(z) || !CursorNode(z)->NearestTwoInRadius(afPoint, e, fBound2, &nHit, afHit, aiHit)) {
+                // The leaf search and the radius search report.
+                MogCallEpErrorHook();
+                MogCallEpErrorHook();
+                bOk = false;
+                break;
+            }
+            if (nHit == 0)
+                continue;
+            uint64_t g0 = 0;
+            if (!GetGlobalIndex(z, 0, &g0)) {
+                MogCallEpErrorHook();
+                bOk = false;
+                break;
+            }
+            for (uint32_t h = 0; h < nHit; ++h) {
+                const float f = afHit[h];
+                const uint64_t g = g0 + aiHit[h];
+                if (nFound == 0 || f < afNearest[0] || (f == afNearest[0] && g < agNearest[0])) {
+                    afNearest[1] = afNearest[0];
+                    agNearest[1] = agNearest[0];
+                    afNearest[0] = f;
+                    agNearest[0] = g;
+                    nFound = std::min(nFound + 1, 2u);
+                } else if (nFound == 1) {
+                    afNearest[1] = f;
+                    agNearest[1] = g;
+                    nFound = 2;
+                }
+            }
+        }
+        if (!bOk)
+            break;
+        if (nFound >= 1) {
+            if (nFound > 1)
+                e = std::sqrt(afNearest[0]);
+            vnResult.assign(1, agNearest[0]);
+            UpdateDensity(e + 1e-6f);
+            return true;
+        }
+        e *= 6.0f;
         // A cloud of coincident points has no density to start from.
         if (e <= 0.0f)
             e = 0.01f;

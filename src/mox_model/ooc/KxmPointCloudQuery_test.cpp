@@ -6,6 +6,7 @@
 #include "mox_model/ooc/KxmEpPointAttributeSet.h"
 #include "mox_model/ooc/KxmEpPointTestSupport.h"
 #include "mox_model/ooc/KxmEpPointVisitor.h"
+#include "mox_model/ooc/KxmPointCloudQueryCache.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +15,9 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <functional>
 #include <set>
+#include <string>
 
 using namespace mox;
 
@@ -183,6 +186,143 @@ TEST_F(PointCloudQueryTest, NearestSearchesAgreeWithBruteForceAndTheirEdgeCases)
     }
     EXPECT_GE(vn.size(), QrvBruteInRadius(vf.data(), N, q, std::sqrt(fMax)).size());
     EXPECT_TRUE(pz->IsNearestSet(q, vn, &fFarthest, &fNearest));
+}
+
+// The search for k nearest points with k = 1 as FindNearestPoints takes it
+// for any k: the leaf first with a radius from the learned density, then
+// growing radius searches over the tree, the nearest of several hits by
+// (squared distance, index), and the density learned from the result.
+bool GeneralNearestOne(KxmPointCloud& z, const float* q, std::vector<uint64_t>& vn)
+{
+    KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(&z);
+    vn.clear();
+    if (z.GetPointCount() < 1)
+        return false;
+    const float b = 1.2f * std::sqrt(1.0f);
+    auto fnLearn = [&](size_t n, float t) {
+        const float s = std::sqrt(static_cast<float>(n)) / t;
+        zEntry.fDensity = zEntry.fDensity < 0.0f ? s : (s + zEntry.fDensity) / 2;
+    };
+    KxmEpPointCursor zLeaf;
+    float d = 0.0f;
+    if (z.FindContainingLeaf(q, &zLeaf, &d)) {
+        const float rho = zEntry.fDensity;
+        std::vector<uint32_t> vnLocal;
+        float t = 0.0f;
+        if (z.GetNode(zLeaf.iNode)->FindNearestPoints(q, 1, 1, rho >= 1e-6f ? b / rho : d / 10, d, vnLocal, &t)) {
+            uint64_t g0 = 0;
+            EXPECT_TRUE(z.GetGlobalIndex(zLeaf, 0, &g0));
+            for (uint32_t i : vnLocal)
+                vn.push_back(g0 + i);
+            fnLearn(vn.size(), t + 1e-6f);
+            return true;
+        }
+        vn.clear();
+    }
+    const float rho = zEntry.fDensity;
+    float e = rho >= 1e-6f ? b / rho : 0.01f;
+    for (int nTry = 0; nTry < 100001; ++nTry) {
+        if (!z.FindPointsInRadius(q, e, vn, true))
+            break;
+        if (!vn.empty()) {
+            if (vn.size() > 1) {
+                std::vector<std::pair<float, uint64_t>> vPairs;
+                for (uint64_t g : vn) {
+                    float af[3];
+                    EXPECT_TRUE(z.GetPoint(g, af));
+                    vPairs.emplace_back(QrvDist2(af, q), g);
+                }
+                std::sort(vPairs.begin(), vPairs.end());
+                vn.assign(1, vPairs[0].second);
+                e = std::sqrt(vPairs[0].first);
+            }
+            fnLearn(vn.size(), e + 1e-6f);
+            return true;
+        }
+        e *= 6.0f;
+        if (e <= 0.0f)
+            e = 0.01f;
+    }
+    return false;
+}
+
+// The one-point search gives what the general search gives, query after
+// query, and leaves the same learned density behind (the searches that
+// follow start from it): random points and queries inside
+// and far outside, and a lattice whose queries lie on points, faces, edges
+// and centres of its cells, with several points at the same distance.
+TEST_F(PointCloudQueryTest, TheNearestPointIsTheOneTheGeneralSearchFinds)
+{
+    std::vector<float> vfLattice;
+    for (int i = 0; i < 24; ++i)
+        for (int j = 0; j < 24; ++j)
+            for (int k = 0; k < 24; ++k)
+                vfLattice.insert(vfLattice.end(), {float(i), float(j), float(k)});
+    std::vector<float> vfTwins = QrvRandomPoints(3000, 5);
+    vfTwins.insert(vfTwins.end(), vfTwins.begin(), vfTwins.begin() + 3 * 1000);
+    const struct {
+        const char* acName;
+        std::vector<float> vfPoints;
+        std::function<void(std::mt19937&, float*)> fnQuery;
+    } aCase[] = {
+        {"random", QrvRandomPoints(30000, 21),
+         [](std::mt19937& g, float* q) {
+             std::uniform_real_distribution<float> u(-0.2f, 1.2f);
+             for (int a = 0; a < 3; ++a)
+                 q[a] = u(g);
+             if (g() % 16 == 0)
+                 q[g() % 3] += (g() % 2 ? 1000.0f : -1000.0f);
+         }},
+        {"lattice", vfLattice,
+         [](std::mt19937& g, float* q) {
+             const float afStep[4] = {0.0f, 0.5f, 0.25f, 0.0f};
+             for (int a = 0; a < 3; ++a)
+                 q[a] = float(g() % 26) - 1.0f + afStep[g() % 4];
+         }},
+        {"coincident points", vfTwins,
+         [&vfTwins](std::mt19937& g, float* q) {
+             const size_t i = g() % (vfTwins.size() / 3);
+             std::copy_n(&vfTwins[3 * i], 3, q);
+             if (g() % 2)
+                 q[0] += 1e-3f;
+         }},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        auto pzFast = QrvCloud(c.vfPoints);
+        auto pzGeneral = QrvCloud(c.vfPoints);
+        const size_t n = c.vfPoints.size() / 3;
+        std::mt19937 gen(99);
+        std::vector<uint64_t> vnFast, vnGeneral;
+        for (int nQuery = 0; nQuery < 1500; ++nQuery) {
+            float q[3];
+            c.fnQuery(gen, q);
+            // Searches for five points in between change the density too.
+            if (nQuery % 7 == 3) {
+                ASSERT_TRUE(pzFast->FindNearestPoints(q, 5, 5, vnFast));
+                ASSERT_TRUE(pzGeneral->FindNearestPoints(q, 5, 5, vnGeneral));
+                ASSERT_EQ(vnFast, vnGeneral);
+                continue;
+            }
+            const int nHooks = QrvHookCalls();
+            ASSERT_TRUE(pzFast->FindNearestPoints(q, 1, 1, vnFast)) << nQuery;
+            const int nFastHooks = QrvHookCalls() - nHooks;
+            ASSERT_TRUE(GeneralNearestOne(*pzGeneral, q, vnGeneral)) << nQuery;
+            EXPECT_EQ(nFastHooks, QrvHookCalls() - nHooks - nFastHooks);
+            ASSERT_EQ(1u, vnFast.size());
+            ASSERT_EQ(vnGeneral, vnFast) << nQuery << " at " << q[0] << " " << q[1] << " " << q[2];
+            const KxmPointCloudQueryEntry& zFast = MogCloudQueryEntry(pzFast.get());
+            const KxmPointCloudQueryEntry& zGeneral = MogCloudQueryEntry(pzGeneral.get());
+            // (The size hint of the next result list is the one thing the
+            // one-point search does not learn.)
+            ASSERT_EQ(zGeneral.fDensity, zFast.fDensity) << nQuery;
+            ASSERT_EQ(zGeneral.nLastLeafCount, zFast.nLastLeafCount) << nQuery;
+            // And no point is nearer.
+            float af[3];
+            ASSERT_TRUE(pzFast->GetPoint(vnFast[0], af));
+            EXPECT_EQ(QrvBruteNearest(c.vfPoints.data(), n, q, 1)[0], QrvDist2(af, q)) << nQuery;
+        }
+    }
 }
 
 // Each node is tested with its own box, which holds every point below it.

@@ -1,5 +1,6 @@
 #include "mox_model/polygon/KxmPolygonSetTextReader.h"
 
+#include "mox_model/polygon/KxmPolygonSetTextLine.h"
 #include "mox_model/polygon/KxmPolygonSetWriter.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -88,7 +89,7 @@ bool KxmPolygonSetTextReader::ParseArrayTitle(int32_t& iCode, int64_t& nCount)
         if (mog_sscanf(acLine, "%" SCNd32, &iFirst) == 1 && iFirst == PSAF_CODE_END)
             return false;
         uint64_t n = 0;
-        const int iRcF = mog_sscanf(acLine, "%" SCNd32 " %" SCNu64, &iCode, &n);
+        const int iRcF = KxmPolygonSetTextLine::ScanArrayTitle(acLine, iCode, n);
         KXU_ASSERT(iRcF == 2);
         nCount = static_cast<int64_t>(n);
         return true;
@@ -112,7 +113,7 @@ void KxmPolygonSetTextReader::ParseElementTitle(int64_t& iIndex, uint64_t& nLine
     KXU_GUARD("KxmPolygonSetTextReader::ParseElementTitle", [&] {
         char acLine[LINE_SIZE];
         NextLine(acLine);
-        const int iRcF = mog_sscanf(acLine, " %" SCNd64 " %" SCNu64, &iIndex, &nLine);
+        const int iRcF = KxmPolygonSetTextLine::ScanItemTitle(acLine, iIndex, nLine);
         KXU_ASSERT(iRcF == 2);
     });
 }
@@ -123,7 +124,7 @@ void KxmPolygonSetTextReader::ParsePoint(int64_t& iIndex, KxmPolygonSetPoint& po
     ParseElementTitle(iIndex, nLine);
     char acLine[LINE_SIZE];
     NextLine(acLine);
-    const int iRcF = mog_sscanf(acLine, "%lf%lf%lf", &point[0], &point[1], &point[2]);
+    const int iRcF = KxmPolygonSetTextLine::ScanCoordinate(acLine, point);
     KXU_ASSERT(iRcF == 3);
     // The coordinate line is read whatever the title says; skip only extras.
     if (nLine > 1)
@@ -160,22 +161,11 @@ void KxmPolygonSetTextReader::ParsePolygonTitle(int64_t& iIndex, uint32_t& uFlag
 int64_t KxmPolygonSetTextReader::ReadIndexArray(int64_t n, std::vector<int64_t>& vIndex)
 {
     return KXU_GUARD("KxmPolygonSetTextReader::ReadIndexArray", [&] {
-        vIndex.clear();
-        int64_t nLineRead = 0;
         char acLine[LINE_SIZE];
-        // Lines are at most a few billion here before the text runs out.
-        while (4 * nLineRead < n) {
+        return KxmPolygonSetTextLine::ReadIndexList(n, vIndex, [&]() -> const char* {
             NextLine(acLine);
-            int64_t a[4] = {0, 0, 0, 0};
-            const int nRead =
-                mog_sscanf(acLine, " %" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64, &a[0], &a[1], &a[2], &a[3]);
-            KXU_ASSERT(nRead > 0);
-            vIndex.insert(vIndex.end(), a, a + nRead);
-            ++nLineRead;
-            if (nRead < 4)
-                break;
-        }
-        return nLineRead;
+            return acLine;
+        });
     });
 }
 

@@ -4,6 +4,7 @@
 #ifndef KXM_POLYGON_SET_TEXT_WRITER_H
 #define KXM_POLYGON_SET_TEXT_WRITER_H
 
+#include "mox_model/polygon/KxmPolygonSetTextLine.h"
 #include "mox_model/polygon/KxmPolygonSetWriter.h"
 
 #include <cstdint>
@@ -49,10 +50,7 @@ private:
     void WriteIndexList(const std::vector<int64_t>& vIndex);
 
     int64_t m_iIdentifier;
-    std::vector<int64_t> m_vLoop;
-    std::vector<int64_t> m_vTVertexCount;
-    std::vector<int64_t> m_vIndexList;
-    std::vector<int64_t> m_vTVertex;
+    KxmPolygonSetTextPolygonItem m_zPolygonItem;
 };
 
 } // namespace mox

@@ -1,0 +1,110 @@
+#include "vuq_element/ax_ElmDependentAttr.h"
+
+#include "vuq_element/ax_GetElementAttrUseListType.h"
+#include "vuq_element/ax_SetGapUvc.h"
+#include "vuq_element/ax_delatr.h"
+#include "vuq_element/st_BrepEdit.h"
+
+#include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_env/ax_AllocateElement.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/scope/KxmEnumAttributeType.h"
+#include "mox_utility/base/KxuGuard.h"
+
+#include <set>
+#include <vector>
+
+namespace {
+
+enum : int {
+    AX_DEPENDENT_LIST_TYPE = 1,
+    AX_DEPENDENT_USES = 2,
+    AX_DEPENDENT_USE_ATTRIBUTE = 4,
+    AX_DEPENDENT_DELETE_USE = 5,
+    AX_DEPENDENT_TEST = 6,
+    AX_DEPENDENT_DELETE_ANY = 11,
+    AX_DEPENDENT_COUNT_USES = 21,
+    AX_DEPENDENT_DELETE_UNUSED = 23,
+};
+
+// Whether the attribute depends on its elements, and whether it goes with
+// any one of them.
+int st_IsDependent(AX_ELEMENT* pzAttr, bool* pbDependent, bool* pbGoesWithAny)
+{
+    return KXU_GUARD_RC("st_IsDependent", static_cast<int>(AX_DEPENDENT_TEST), [&] {
+        mox::KxmSmartPtr<mox::KxmAttribute> pz = vuq::st_BrepOrRaise<mox::KxmAttribute>(pzAttr, "pzAttr");
+        uint8_t bFlag = 1;
+        *pbDependent = mox::KxmEnumAttributeType(pz->GetAttributeType()).IsDependentOnElement(&bFlag);
+        *pbGoesWithAny = bFlag != 0;
+        return 0;
+    });
+}
+
+std::vector<AX_ELEMENT*> st_ListOrEmpty(AX_ELEMENT* pzParent, int iListType, int* piRc)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    *piRc = ax_GetAllElement(pzParent, iListType, &n, &apz);
+    std::vector<AX_ELEMENT*> v;
+    if (*piRc == 0)
+        v.assign(apz, apz + n);
+    void* pv = apz;
+    ax_free(&pv);
+    return v;
+}
+
+} // namespace
+
+int ax_ElmDependentAttr(AX_ELEMENT* pzElement)
+{
+    static const char* const acName = "ax_ElmDependentAttr";
+    if (pzElement != nullptr && pzElement->m_eTypeSelf == AX_TYPE_UVCRV && ax_RemoveGapUvcMark(pzElement) != 0)
+        AX_BREP_WARN(acName, 0, "ax_RemoveGapUvcMark");
+    int iListType = 0;
+    if (ax_GetElementAttrUseListType(pzElement, &iListType) != 0)
+        return AX_BREP_FAIL(acName, AX_DEPENDENT_LIST_TYPE, "ax_GetElementAttrUseListType");
+    int iRc = 0;
+    const std::vector<AX_ELEMENT*> vpzUse = st_ListOrEmpty(pzElement, iListType, &iRc);
+    if (iRc != 0)
+        return AX_BREP_FAIL(acName, AX_DEPENDENT_USES, "ax_GetAllElement");
+
+    // The attributes, each once, in use order.
+    std::vector<AX_ELEMENT*> vpzAttr;
+    std::set<AX_ELEMENT*> setSeen;
+    for (AX_ELEMENT* pzUse : vpzUse) {
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_GetAtuAttribute(pzUse, &pzAttr) != 0 || pzAttr == nullptr)
+            return AX_BREP_FAIL(acName, AX_DEPENDENT_USE_ATTRIBUTE, "ax_GetAtuAttribute");
+        if (setSeen.insert(pzAttr).second)
+            vpzAttr.push_back(pzAttr);
+    }
+    // The attributes live on through their owner while their uses go.
+    for (AX_ELEMENT* pzUse : vpzUse) {
+        AX_ELEMENT* pzFree = pzUse;
+        if (ax_FreeAttrUse(&pzFree) != 0)
+            return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_USE, "ax_delatu");
+    }
+    for (AX_ELEMENT* pzAttr : vpzAttr) {
+        bool bDependent = false, bGoesWithAny = false;
+        if (st_IsDependent(pzAttr, &bDependent, &bGoesWithAny) != 0)
+            return AX_BREP_FAIL(acName, AX_DEPENDENT_TEST, "ax_IsElmDependentAttr2");
+        if (!bDependent)
+            continue;
+        AX_ELEMENT* pzDelete = pzAttr;
+        if (bGoesWithAny) {
+            if (ax_delatr(&pzDelete) != 0)
+                return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_ANY, "ax_delatr");
+            continue;
+        }
+        const std::vector<AX_ELEMENT*> vpzLeft = st_ListOrEmpty(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &iRc);
+        if (iRc != 0)
+            return AX_BREP_FAIL(acName, AX_DEPENDENT_COUNT_USES, "ax_GetAllElement");
+        if (vpzLeft.empty() && ax_delatr(&pzDelete) != 0)
+            return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_UNUSED, "ax_delatr");
+    }
+    return 0;
+}

@@ -1,0 +1,131 @@
+// Reversing a trimmed surface: the surface turns, and the loops, uv-curves
+// and face uses of its faces follow.
+#include "vuq_element/ax_ReverseSurface.h"
+
+#include "vuq_element/BrepBodyTestSupport.h"
+
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using axtest::BrepObjectOf;
+
+class ReverseSurfaceTest : public axtest::BrepCubeFixture {
+protected:
+    AX_ELEMENT* LoopOf(int iFace) const { return axtest::BrepListOf(m_zCube.vFace[iFace], AX_LIST_FACE_LOOP).front(); }
+    std::vector<AX_ELEMENT*> UvcsOf(int iFace) const { return axtest::BrepListOf(LoopOf(iFace), AX_LIST_LOOP_UVC); }
+    QrvErrorLogScope m_zLog;
+};
+
+TEST_F(ReverseSurfaceTest, TheLoopKeepsItsFirstUvCurveAndRunsBackwards)
+{
+    const std::vector<AX_ELEMENT*> v = UvcsOf(0);
+    ASSERT_EQ(v.size(), 4u);
+    std::vector<int> vDir;
+    for (AX_ELEMENT* p : v)
+        vDir.push_back(BrepObjectOf<mox::KxmBrepTEdge>(p)->GetDirectionForVuqInternalUse());
+    ASSERT_EQ(0, ax_ReverseSurface(AX_REVERSE_TURN_U, m_zCube.vTSur[0]));
+    const std::vector<AX_ELEMENT*> w = UvcsOf(0);
+    EXPECT_EQ(w, (std::vector<AX_ELEMENT*>{v[0], v[3], v[2], v[1]}));
+    for (size_t i = 0; i < v.size(); ++i)
+        EXPECT_EQ(BrepObjectOf<mox::KxmBrepTEdge>(v[i])->GetDirectionForVuqInternalUse(), -vDir[i]);
+    AX_ELEMENT* pTFace = axtest::BrepListOf(m_zCube.vFace[0], AX_LIST_FACE_TFACE).front();
+    EXPECT_EQ(BrepObjectOf<mox::KxmBrepTFace>(pTFace)->GetDirectionForVuqInternalUse(), -1);
+    // Alone among its neighbours the face now runs with them, which its
+    // face use's direction -1 makes good; the structure stays sound.
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    // Twice gives the loop back.
+    ASSERT_EQ(0, ax_ReverseSurface(AX_REVERSE_TURN_U, m_zCube.vTSur[0]));
+    EXPECT_EQ(UvcsOf(0), v);
+    EXPECT_EQ(BrepObjectOf<mox::KxmBrepTFace>(pTFace)->GetDirectionForVuqInternalUse(), 1);
+}
+
+TEST_F(ReverseSurfaceTest, TheUvCurvesStayOnTheirEdgesForEveryTurnType)
+{
+    const ZB_TOL zTol{1e-6, 1e-12, 1e-4};
+    for (int iTurn : {AX_REVERSE_EXCHANGE_UV, AX_REVERSE_TURN_U, AX_REVERSE_TURN_V}) {
+        SCOPED_TRACE("turn type " + std::to_string(iTurn));
+        const int iFace = iTurn + 1;
+        ASSERT_EQ(0, ax_ReverseSurface(iTurn, m_zCube.vTSur[iFace]));
+        for (AX_ELEMENT* pUvc : UvcsOf(iFace)) {
+            auto pz = BrepObjectOf<mox::KxmBrepTEdge>(pUvc);
+            const NW_CURVE* pz2D = pz->GetUVGeom()->GetUVCurveForVuqInternalUse();
+            const NF_SURFACE* pzSurface = pz->GetTSurface()->GetSurface()->GetSurfaceForVuqInternalUse();
+            const NW_CURVE* pz3D = pz->GetEdge()->GetCurve()->GetCurveForVuqInternalUse();
+            for (double t : {0.0, 0.3, 1.0}) {
+                double uv[3], s[3], c[3];
+                ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t, pz2D, uv, nullptr, nullptr));
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, uv[0], uv[1], pzSurface, s, nullptr, nullptr));
+                ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t, pz3D, c, nullptr, nullptr));
+                EXPECT_NEAR(std::hypot(s[0] - c[0], std::hypot(s[1] - c[1], s[2] - c[2])), 0.0, 1e-9);
+            }
+        }
+    }
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// Boundary flags by turn type: the table of the reversal.
+TEST_F(ReverseSurfaceTest, BoundaryFlagsFollowTheTurn)
+{
+    const struct {
+        int iTurn, iBefore, iAfter;
+    } azCases[] = {
+        {0, -1, -1}, {0, 0, 0},   {0, 1, 3},   {0, 2, 4},   {0, 3, 1},   {0, 4, 2},   {0, 5, 6},
+        {0, 6, 5},   {0, 11, 13}, {0, 12, 14}, {0, 13, 11}, {0, 14, 12}, {1, 1, 1},   {1, 2, 2},
+        {1, 3, 4},   {1, 4, 3},   {1, 5, 5},   {1, 6, 6},   {1, 11, 11}, {1, 12, 12}, {1, 13, 14},
+        {1, 14, 13}, {2, 1, 2},   {2, 2, 1},   {2, 3, 3},   {2, 4, 4},   {2, 5, 5},   {2, 6, 6},
+        {2, 11, 12}, {2, 12, 11}, {2, 13, 13}, {2, 14, 14}, {1, -1, -1}, {2, 0, 0},
+    };
+    AX_ELEMENT* pUvc = UvcsOf(3).front();
+    auto pz = BrepObjectOf<mox::KxmBrepTEdge>(pUvc);
+    for (const auto& c : azCases) {
+        SCOPED_TRACE("turn " + std::to_string(c.iTurn) + ", flag " + std::to_string(c.iBefore));
+        pz->SetBoundaryForVuqInternalUse(c.iBefore);
+        ASSERT_EQ(0, ax_ReverseSurface(c.iTurn, m_zCube.vTSur[3]));
+        EXPECT_EQ(pz->GetBoundaryForVuqInternalUse(), c.iAfter);
+    }
+}
+
+TEST_F(ReverseSurfaceTest, AnIllegalBoundaryFlagOrTurnTypeFails)
+{
+    for (int iFlag : {7, 8, 10, 15, -2}) {
+        SCOPED_TRACE("flag " + std::to_string(iFlag));
+        BrepObjectOf<mox::KxmBrepTEdge>(UvcsOf(4)[1])->SetBoundaryForVuqInternalUse(iFlag);
+        m_zLog.Clear();
+        EXPECT_EQ(4, ax_ReverseSurface(AX_REVERSE_TURN_U, m_zCube.vTSur[4]));
+        EXPECT_TRUE(m_zLog.Has("st_GetTurnBoundaryStatusU", "Illegal value in boundary_status"));
+    }
+    EXPECT_EQ(2, ax_ReverseSurface(3, m_zCube.vTSur[5]));
+    EXPECT_EQ(1, ax_ReverseSurface(AX_REVERSE_TURN_U, nullptr));
+    EXPECT_EQ(1, ax_ReverseSurface(AX_REVERSE_TURN_U, m_zCube.vFace[0]));
+    axtest::BrepDeletedHandle zDeleted(m_zCube.vTSur[5]);
+    EXPECT_EQ(1, ax_ReverseSurface(AX_REVERSE_TURN_U, zDeleted.Get()));
+}
+
+TEST_F(ReverseSurfaceTest, InvertingExchangesUAndV)
+{
+    const NF_SURFACE* pzBefore =
+        BrepObjectOf<mox::KxmBrepTSurface>(m_zCube.vTSur[0])->GetSurface()->GetSurfaceForVuqInternalUse();
+    double adP00[4], adP10[4];
+    for (int k = 0; k < 4; ++k) {
+        adP00[k] = pzBefore->cpnt[k];
+        adP10[k] = pzBefore->cpnt[4 + k];
+    }
+    ASSERT_EQ(0, ax_InvertSurface(m_zCube.vTSur[0]));
+    const NF_SURFACE* pzAfter =
+        BrepObjectOf<mox::KxmBrepTSurface>(m_zCube.vTSur[0])->GetSurface()->GetSurfaceForVuqInternalUse();
+    for (int k = 0; k < 4; ++k) {
+        EXPECT_DOUBLE_EQ(pzAfter->cpnt[k], adP00[k]);
+        EXPECT_DOUBLE_EQ(pzAfter->cpnt[4 * pzAfter->ucpnt + k], adP10[k]) << "point (1, 0) is now (0, 1)";
+    }
+}
+
+} // namespace

@@ -1,0 +1,19 @@
+// Trimmed surfaces, loops, shells, volumes and primitives by id: in the
+// current body, or in every body of the model while switch 116
+// CHECK_ALL_INDEX is set. Ids need not be unique (0, -1, duplicates a file
+// brought in): a caller that deletes or merges what it found compares it
+// with the element it meant.
+#ifndef AX_CKSRID_H
+#define AX_CKSRID_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// 0 with the element; otherwise the code of ax_SearchElementById (1 null
+// output, 13 or 14 not found).
+int ax_cksrid(int iId, AX_ELEMENT** ppzTSur);
+int ax_cklpid(int iId, AX_ELEMENT** ppzLoop);
+int ax_ckshid(int iId, AX_ELEMENT** ppzShell);
+int ax_ckvlid(int iId, AX_ELEMENT** ppzVolume);
+int ax_ckprid(int iId, AX_ELEMENT** ppzPrimitive);
+
+#endif

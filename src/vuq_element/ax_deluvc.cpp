@@ -1,0 +1,98 @@
+#include "vuq_element/ax_deluvc.h"
+
+#include "vuq_element/ax_ElmDependentAttr.h"
+#include "vuq_element/ax_RemoveUvc2DGeometry.h"
+#include "vuq_element/ax_TreatAttribute.h"
+#include "vuq_element/ax_dellop.h"
+#include "vuq_element/ax_dlegal.h"
+#include "vuq_element/st_BrepEdit.h"
+
+#include "vuq_env/ax_AllocateElement.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+
+#include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepLoop.h"
+#include "mox_model/brep/KxmBrepTEdge.h"
+#include "mox_utility/base/KxuGuard.h"
+
+using mox::KxmSmartPtr;
+
+namespace {
+
+enum : int { AX_DELUVC_NULL = 1, AX_DELUVC_FAILED = 99 };
+enum : int { AX_DELUVC3_UVC = 1, AX_DELUVC3_DELETE = 2, AX_DELUVC3_EDGE_UVC = 3, AX_DELUVC3_EDGE = 4 };
+
+// The deletion both forms share; bKeepFace < 0 for the first form, which
+// deletes an emptied loop with its face.
+int st_DeleteUvc(const char* acName, int bKeepLoop, int bKeepFace, AX_ELEMENT* pzUvc)
+{
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_DELUVC_FAILED), [&] {
+        KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
+        if (pz.IsNull())
+            return AX_BREP_FAIL(acName, AX_DELUVC_NULL, "NULL pointer");
+        int iRc = ax_ElmDependentAttr(pzUvc);
+        if (iRc != 0)
+            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+        if (ax_CleanElementReferences(pzUvc) != 0)
+            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+        // While it is still in its loop or on its edge it finds its comp rep.
+        if ((iRc = ax_RemoveUvc2DGeometry(pzUvc)) != 0)
+            return AX_BREP_FAIL(acName, iRc, "ax_RemoveUvc2DGeometry");
+        const bool bHasEdge = !pz->GetEdge().IsNull();
+        if (!bHasEdge)
+            AX_BREP_WARN(acName, 0, "No edge corresponds to UVCurve");
+        if (KxmSmartPtr<mox::KxmBrepLoop> pzLoop = pz->GetLoop()) {
+            AX_ELEMENT* pzLoopHandle = vuq::st_HandleOf(pzLoop);
+            pzLoop.Release();
+            int fEmpty = 0;
+            if ((iRc = ax_RemoveFromList(pzUvc, AX_LIST_LOOP_UVC, &fEmpty)) != 0)
+                return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromListUvc");
+            if (fEmpty && !bKeepLoop && (iRc = ax_dellop(bKeepFace < 0 ? 0 : bKeepFace, pzLoopHandle)) != 0)
+                return AX_BREP_FAIL(acName, iRc, "ax_dellop");
+        }
+        int fEmpty = 0;
+        if (bHasEdge && (iRc = ax_RemoveFromList(pzUvc, AX_LIST_EDGE_UVC, &fEmpty)) != 0)
+            return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+        pz.Release();
+        AX_ELEMENT* pzFree = pzUvc;
+        if ((iRc = ax_FreeUVCrv(&pzFree)) != 0)
+            return AX_BREP_FAIL(acName, iRc, "ax_FreeUVCrv");
+        return 0;
+    });
+}
+
+} // namespace
+
+int ax_deluvc(int bKeepLoop, AX_ELEMENT* pzUvc)
+{
+    return st_DeleteUvc("ax_deluvc", bKeepLoop, -1, pzUvc);
+}
+
+int ax_deluv2(int bKeepLoop, int bKeepFace, AX_ELEMENT* pzUvc)
+{
+    return st_DeleteUvc("ax_deluv2", bKeepLoop, bKeepFace != 0 ? 1 : 0, pzUvc);
+}
+
+int ax_DeleteUvc3(int bKeepLoop, int bKeepFace, int bKeepEdge, AX_ELEMENT* pzUvc)
+{
+    static const char* const acName = "ax_DeleteUvc3";
+    AX_ELEMENT* pzEdge = nullptr;
+    const bool bRead = KXU_GUARD_RC(acName, false, [&] {
+        KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOrRaise<mox::KxmBrepTEdge>(pzUvc, "ax_GetUvcEdge");
+        pzEdge = vuq::st_HandleOf(pz->GetEdge());
+        return true;
+    });
+    if (!bRead)
+        return AX_BREP_FAIL(acName, AX_DELUVC3_UVC, "ax_GetUvcEdge");
+    if (ax_deluv2(bKeepLoop, bKeepFace, pzUvc) != 0)
+        return AX_BREP_FAIL(acName, AX_DELUVC3_DELETE, "ax_deluv2");
+    if (bKeepEdge || pzEdge == nullptr)
+        return 0;
+    int nLeft = 0;
+    if (ax_GetAllElement(pzEdge, AX_LIST_EDGE_UVC, &nLeft, nullptr) != 0)
+        return AX_BREP_FAIL(acName, AX_DELUVC3_EDGE_UVC, "ax_GetEdgeAllUvc");
+    if (nLeft == 0 && ax_dlega2(bKeepLoop, bKeepFace, pzEdge) != 0)
+        return AX_BREP_FAIL(acName, AX_DELUVC3_EDGE, "ax_dlega2");
+    return 0;
+}

@@ -1,0 +1,13 @@
+// Filling the undetermined flags of a NURBS curve record: planar, analytic
+// type, open/closed (always decided again, with the closing tolerance) and
+// rational, in that order. Flags already decided stay.
+#ifndef GM_CHECK_NBC_FLAG_ALL_H
+#define GM_CHECK_NBC_FLAG_ALL_H
+
+#include "nurbs/zb/zb_types.h"
+
+// adTol: point coincidence, underflow, fitting. 0; 1 null arguments; 2
+// planarity; 3 analytic type; 4 open/closed; 5 rational.
+int gm_CheckNbcFlagAll(const double adTol[3], double dCloseTol, NW_CURVE* pzCurve);
+
+#endif
