@@ -150,6 +150,39 @@ TEST_F(BrepCubeFixtureTest, CurvesAndUvCurvesRunBetweenTheirEdgesVertices)
     }
 }
 
+// A proper solid: each face's normal (du x dv of its surface, turned by the
+// direction of its use in the shell) points out of the cube, and its outer
+// loop runs counter-clockwise in the parameter plane.
+TEST_F(BrepCubeFixtureTest, EveryFaceLooksOutOfTheCube)
+{
+    const double adCentre[3] = {0.5, 0.5, 0.5};
+    for (size_t i = 0; i < m_zCube.vFace.size(); ++i) {
+        SCOPED_TRACE(i);
+        mox::KxmSmartPtr<mox::KxmBrepFace> pzFace = BrepObjectOf<mox::KxmBrepFace>(m_zCube.vFace[i]);
+        const NF_SURFACE* pzSurface = pzFace->GetTSurface()->GetSurface()->GetSurfaceForVuqInternalUse();
+        double adS[3], adSu[3], adSv[3];
+        ASSERT_EQ(nfSfVect(pzSurface, 0.5, 0.5, 3, adS, adSu, adSv), 0);
+        const double adN[3] = {adSu[1] * adSv[2] - adSu[2] * adSv[1], adSu[2] * adSv[0] - adSu[0] * adSv[2],
+                               adSu[0] * adSv[1] - adSu[1] * adSv[0]};
+        const int iUse = BrepObjectOf<mox::KxmBrepTFace>(m_zCube.vTFace[i])->GetDirectionForVuqInternalUse();
+        double dOut = 0.0;
+        for (int k = 0; k < 3; ++k)
+            dOut += iUse * adN[k] * (adS[k] - adCentre[k]);
+        EXPECT_GT(dOut, 0.0);
+        // Twice the signed area of the loop's uv polygon.
+        double dArea = 0.0;
+        for (AX_ELEMENT* pUvc : BrepListOf(m_zCube.vLoop[i], AX_LIST_LOOP_UVC)) {
+            mox::KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = BrepObjectOf<mox::KxmBrepTEdge>(pUvc);
+            double a[4], b[4];
+            ASSERT_EQ(nwGetXYZW(pzUvc->GetUVGeom()->GetUVCurveForVuqInternalUse(), 0, a), 0);
+            ASSERT_EQ(nwGetXYZW(pzUvc->GetUVGeom()->GetUVCurveForVuqInternalUse(), 1, b), 0);
+            const double dArea1 = a[0] * b[1] - a[1] * b[0];
+            dArea += pzUvc->GetDirectionForVuqInternalUse() * dArea1;
+        }
+        EXPECT_NEAR(dArea, 2.0, 1e-12);
+    }
+}
+
 TEST_F(BrepCubeFixtureTest, TheCheckNamesWhatIsBroken)
 {
     // An element missing from the index table.

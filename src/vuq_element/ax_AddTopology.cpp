@@ -154,7 +154,7 @@ int ax_AttachUvcGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, int iGeomStatu
 {
     static const char* const acName = "ax_AttachUvcGeometry";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
-        KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
+        KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull() || pz2D == nullptr)
             return AX_BREP_FAIL(acName, 1, "NULL pointer");
         st_Curve zCopy;
@@ -176,8 +176,15 @@ int ax_AttachUvcGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, int iGeomStatu
 int ax_atlpuv2(AX_ELEMENT* pzLoop, AX_ELEMENT* pzUvc)
 {
     static const char* const acName = "ax_atlpuv2";
-    if (vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop).IsNull() || vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc).IsNull())
+    // A uv-curve in no loop yet counts as deleted to the object model.
+    KxmSmartPtr<mox::KxmBrepTEdge> pzTEdge = vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc);
+    if (vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop).IsNull() || pzTEdge.IsNull())
         return AX_BREP_FAIL(acName, 1, "NULL pointer");
+    // A uv-curve has no id of its own. Joining the loop would number a
+    // numbered uv-curve afresh together with everything below it (its edge
+    // and vertices, whose ids the body's tables know); an unnumbered one is
+    // only marked (id 0) and leaves what is below it alone.
+    pzTEdge->SetElementIdForMoxInternalUse(-1);
     const int iRc = ax_PushBack(pzUvc, pzLoop, AX_LIST_LOOP_UVC);
     if (iRc != 0)
         return AX_BREP_FAIL(acName, iRc, "ax_PushBackUvc");

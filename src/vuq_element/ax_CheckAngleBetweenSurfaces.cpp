@@ -3,22 +3,25 @@
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_FacePairCheck.h"
 
+#include "vuq_geometry/gm_CheckAngleBetweenSurfaces.h"
+#include "vuq_geometry/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/gm_GetNbcTerminals.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
+#include "vuq_geometry/gr_CheckDgnOfSurface.h"
 
 #include "mox_model/brep/KxmBrepTEdge.h"
 #include "mox_model/brep/KxmBrepUVGeom.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/ac/ac_surface.h"
 
 namespace {
 
-enum : int { AX_ANGLE_FAILED = 99 };
+enum : int { AX_ANGLE_NO_ANSWER = -1, AX_ANGLE_CHECK = 32, AX_ANGLE_FAILED = 99 };
 
 enum : int {
     AX_SEAM_CLOSED = 11,
     AX_SEAM_BOUNDARY = 12,
     AX_SEAM_DEGENERATE = 13,
+    AX_SEAM_DEGENERATE_V = 14,
     AX_SEAM_U_START = 21,
     AX_SEAM_U_END = 22,
     AX_SEAM_U_CURVE = 23,
@@ -57,47 +60,65 @@ bool st_IsClosed(int iFlag)
 }
 
 // The start point (u, v) of the uv-curve's 2D curve, turned for a
-// transposed surface; false without a NURBS 2D curve.
-bool st_StartOf2DCurve(const double adTol[3], AX_ELEMENT* pzUvc, bool bTransposed, double adUv[2], bool* pbHasCurve)
+// transposed surface, when the uv-curve has a NURBS 2D curve (geometry
+// status 1): 0 with *pbHasCurve telling; 1 the 2D curve could not be read;
+// 2 its start point.
+enum : int { AX_2D_CURVE_READ = 1, AX_2D_CURVE_START = 2 };
+enum : int { AX_UVC_GEOMETRY_NURBS = 1 };
+int st_StartOf2DCurve(const double adTol[3], AX_ELEMENT* pzUvc, bool bTransposed, double adUv[2], bool* pbHasCurve)
 {
     *pbHasCurve = false;
     mox::KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     if (pz.IsNull())
-        return false;
+        return AX_2D_CURVE_READ;
+    if (pz->GetGeometryStatusForVuqInternalUse() != AX_UVC_GEOMETRY_NURBS)
+        return 0;
     mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom = pz->GetUVGeom();
-    NW_CURVE* pz2D = (pz->GetGeometryStatusForVuqInternalUse() == 0 || pzUVGeom.IsNull())
-                         ? nullptr
-                         : const_cast<NW_CURVE*>(pzUVGeom->GetUVCurveForVuqInternalUse());
+    NW_CURVE* pz2D = pzUVGeom.IsNull() ? nullptr : const_cast<NW_CURVE*>(pzUVGeom->GetUVCurveForVuqInternalUse());
     if (pz2D == nullptr)
-        return true;
+        return AX_2D_CURVE_READ;
     double adStart[3] = {0, 0, 0}, adEnd[3] = {0, 0, 0};
     if (gm_GetNbcTerminals(adTol, pz2D, 0, adStart, adEnd, nullptr, nullptr) != 0)
-        return false;
+        return AX_2D_CURVE_START;
     *pbHasCurve = true;
     adUv[0] = bTransposed ? adStart[1] : adStart[0];
     adUv[1] = bTransposed ? adStart[0] : adStart[1];
-    return true;
+    return 0;
+}
+
+// One coordinate from the 2D curve's start; iReadCode is the code of a
+// failed read, iReadCode + 1 that of a failed start point.
+int st_CoordinateFrom2DCurve(const double adTol[3], AX_ELEMENT* pzUvc, bool bTransposed, int iCoord, int iReadCode,
+                             double adStart[2])
+{
+    double adCurve[2] = {0, 0};
+    bool bHasCurve = false;
+    if (const int iRc = st_StartOf2DCurve(adTol, pzUvc, bTransposed, adCurve, &bHasCurve))
+        return iRc == AX_2D_CURVE_READ ? iReadCode : iReadCode + 1;
+    if (bHasCurve)
+        adStart[iCoord] = adCurve[iCoord];
+    return 0;
 }
 
 int st_AdjustOne(const double adTol[3], AX_ELEMENT* pzUvc, NF_SURFACE* pzSurface, bool bTransposed, double adStart[2])
 {
-    // Closedness and collapsed sides as the surface's flags record them.
-    int iU = 0, iV = 0, iUPole = 0, iVPole = 0;
-    if (ac_GetNbfOpnCls(pzSurface, 0, &iU) != 0 || ac_GetNbfOpnCls(pzSurface, 1, &iV) != 0)
+    int iU = 0, iV = 0;
+    if (gm_CheckNbfOpnClsKeepPeriodic(adTol, adTol[2], pzSurface, &iU, &iV) != 0)
         return AX_SEAM_CLOSED;
     mox::KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     if (pz.IsNull())
         return AX_SEAM_BOUNDARY;
     int iBoundary = pz->GetBoundaryForVuqInternalUse();
-    if (ac_GetNbfPoleFlags(pzSurface, &iUPole, &iVPole) != 0)
+    int iDegenU = 0, iDegenV = 0;
+    if (gr_CheckDgnOfNbf(adTol, 0, pzSurface, &iDegenU) != 0)
         return AX_SEAM_DEGENERATE;
-    const bool bDegenerate = iUPole > 0 || iVPole > 0;
+    if (gr_CheckDgnOfNbf(adTol, 1, pzSurface, &iDegenV) != 0)
+        return AX_SEAM_DEGENERATE_V;
+    const bool bDegenerate = iDegenU != 0 || iDegenV != 0;
     if (bTransposed)
         iBoundary = st_TransposedBoundary(iBoundary);
     double umin = 0, umax = 0, vmin = 0, vmax = 0;
     const bool bRange = gm_GetSurfParamRange(pzSurface, &umin, &umax, &vmin, &vmax) == 0;
-    double adCurve[2] = {0, 0};
-    bool bHasCurve = false;
     if (st_IsClosed(iU)) {
         if (iBoundary == 3 || iBoundary == 13) {
             if (!bRange)
@@ -107,11 +128,8 @@ int st_AdjustOne(const double adTol[3], AX_ELEMENT* pzUvc, NF_SURFACE* pzSurface
             if (!bRange)
                 return AX_SEAM_U_END;
             adStart[0] = umax;
-        } else {
-            if (!st_StartOf2DCurve(adTol, pzUvc, bTransposed, adCurve, &bHasCurve))
-                return AX_SEAM_U_CURVE;
-            if (bHasCurve)
-                adStart[0] = adCurve[0];
+        } else if (const int iRc = st_CoordinateFrom2DCurve(adTol, pzUvc, bTransposed, 0, AX_SEAM_U_CURVE, adStart)) {
+            return iRc;
         }
     }
     if (st_IsClosed(iV)) {
@@ -123,26 +141,17 @@ int st_AdjustOne(const double adTol[3], AX_ELEMENT* pzUvc, NF_SURFACE* pzSurface
             if (!bRange)
                 return AX_SEAM_V_END;
             adStart[1] = vmax;
-        } else {
-            if (!st_StartOf2DCurve(adTol, pzUvc, bTransposed, adCurve, &bHasCurve))
-                return AX_SEAM_V_CURVE;
-            if (bHasCurve)
-                adStart[1] = adCurve[1];
+        } else if (const int iRc = st_CoordinateFrom2DCurve(adTol, pzUvc, bTransposed, 1, AX_SEAM_V_CURVE, adStart)) {
+            return iRc;
         }
     }
     if (bDegenerate) {
-        if (!st_IsClosed(iU)) {
-            if (!st_StartOf2DCurve(adTol, pzUvc, bTransposed, adCurve, &bHasCurve))
-                return AX_SEAM_DEGEN_U_CURVE;
-            if (bHasCurve)
-                adStart[0] = adCurve[0];
-        }
-        if (!st_IsClosed(iV)) {
-            if (!st_StartOf2DCurve(adTol, pzUvc, bTransposed, adCurve, &bHasCurve))
-                return AX_SEAM_DEGEN_V_CURVE;
-            if (bHasCurve)
-                adStart[1] = adCurve[1];
-        }
+        if (!st_IsClosed(iU))
+            if (const int iRc = st_CoordinateFrom2DCurve(adTol, pzUvc, bTransposed, 0, AX_SEAM_DEGEN_U_CURVE, adStart))
+                return iRc;
+        if (!st_IsClosed(iV))
+            if (const int iRc = st_CoordinateFrom2DCurve(adTol, pzUvc, bTransposed, 1, AX_SEAM_DEGEN_V_CURVE, adStart))
+                return iRc;
     }
     return 0;
 }
@@ -171,12 +180,21 @@ int ax_CheckAngleBetweenSurfaces5(const double adTol[3], double dSamplingAngle, 
                                   double* pdMaxAngle, double* pdMaxParam, double* adMaxRecord)
 {
     static const char* const acName = "ax_CheckAngleBetweenSurfaces5";
-    (void)dSamplingAngle, (void)dAngleBound, (void)bDistanceCheck, (void)bEarlyResult, (void)dDistanceBound;
-    (void)pbDistanceExceeded, (void)piEarlyResult, (void)pdMinAngle, (void)pdMinParam, (void)adMinRecord;
-    (void)pdMaxAngle, (void)pdMaxParam, (void)adMaxRecord;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ANGLE_FAILED), [&] {
         vuq::st_FacePair zPair;
-        return vuq::st_PrepareFacePair(acName, pzEdge, true, adTol, &zPair);
+        if (const int iRc = vuq::st_PrepareFacePair(acName, pzEdge, true, adTol, &zPair))
+            return iRc;
+        const int iRc = gm_CheckAngleBetweenSurfaces5(
+            adTol, dSamplingAngle, dAngleBound, zPair.pzEdgeCurve, zPair.apzSurface[0], zPair.apzSurface[1],
+            bDistanceCheck, bEarlyResult, dDistanceBound, zPair.aadStart[0], zPair.aadStart[1], pbDistanceExceeded,
+            piEarlyResult, pdMinAngle, pdMinParam, adMinRecord, pdMaxAngle, pdMaxParam, adMaxRecord);
+        // A negative answer (apart, or nothing but poles) is for the caller
+        // to read from the outputs: no failure.
+        if (iRc < 0)
+            return static_cast<int>(AX_ANGLE_NO_ANSWER);
+        if (iRc > 0)
+            return AX_BREP_FAIL(acName, AX_ANGLE_CHECK, "gm_CheckAngleBetweenSurfaces4");
+        return 0;
     });
 }
 

@@ -14,7 +14,7 @@
 
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
-#include "vuq_geometry/gm_CheckAngleBetweenSurfaces3.h"
+#include "vuq_geometry/gm_CheckAngleBetweenSurfaces.h"
 #include "vuq_list/ax_DoForAll.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
@@ -135,8 +135,20 @@ const NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
     return pzSurface.IsNull() ? nullptr : pzSurface->GetSurfaceForVuqInternalUse();
 }
 
+// The distance within which the surfaces must stay along the edge when the
+// mode asks for the check: the model's coincidence tolerance (negative when
+// it cannot be read, which every distance exceeds).
+double st_DistanceOf(int iMode)
+{
+    double d = -1.0;
+    if (iMode != 0 && ax_GetModelTolerance(ax_GetModel(), AX_TOL_COINCIDENCE, &d) != 0)
+        d = -1.0;
+    return d;
+}
+
 // The tangent test shared by the public forms (see the header).
-int st_CheckNewGeometry2KeepG1Continuity(const char* acName, const double adTol[3], int iMode, double dAngleTol,
+int st_CheckNewGeometry2KeepG1Continuity(const char* acName, const double adTol[3], int iMode, double dDistance,
+                                         double dAngleTol,
                                          st_DirTest eTest, AX_ELEMENT* pzEdge, NW_CURVE* pzCurve,
                                          AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, NF_SURFACE* pzSurface1,
                                          int* pbFlagClear, int* pbKeep)
@@ -186,14 +198,18 @@ int st_CheckNewGeometry2KeepG1Continuity(const char* acName, const double adTol[
             return AX_BREP_FAIL(acName, AX_TANGENT_RC_SURFACE, "nfTrpNbf");
         std::swap(adUv2[0], adUv2[1]);
     }
-    int bStatus = 0;
-    double dMaxAngle = 0.0;
-    if (gm_CheckAngleBetweenSurfaces3(adTol, dAngleTol, pzUsed, pzS1, pzS2, iMode, adUv1, adUv2, &bStatus,
-                                      &dMaxAngle) != 0)
+    // The mode asks for the distance check: feet farther apart than the
+    // coincidence tolerance set the status flag and give a negative answer.
+    int bApart = 0;
+    double dMinAngle = 0.0, dMaxAngle = 0.0;
+    const int iRc = gm_CheckAngleBetweenSurfaces3(adTol, dAngleTol, pzUsed, pzS1, pzS2, iMode, dDistance, adUv1,
+                                                  adUv2, &bApart, &dMinAngle, nullptr, nullptr, &dMaxAngle, nullptr,
+                                                  nullptr);
+    if (iRc != 0 && !(iRc < 0 && bApart != 0))
         return AX_BREP_FAIL(acName, AX_TANGENT_RC_ANGLE, "gm_CheckAngleBetweenSurfaces3");
     *pbKeep = dAngleTol * s_dDegree > dMaxAngle ? 1 : 0;
     if (pbFlagClear != nullptr)
-        *pbFlagClear = bStatus == 0 ? 1 : 0;
+        *pbFlagClear = bApart == 0 ? 1 : 0;
     return 0;
 }
 
@@ -262,8 +278,10 @@ int ax_CheckEdgeOfGXContinuousFaces(const double adTol[3], double dAngleTol, dou
         }
         if (iRc > 0)
             return AX_BREP_FAIL(acName, AX_CONT_RC_ANGLE, "ax_CheckAngleBetweenSurfaces5");
+        // The early result: the sampling met a sample beyond the angle
+        // tolerance and stopped there, leaving the angles unset.
         int iContinuity = AX_CONTINUITY_NONE;
-        if (dMaxAngle <= dAngleTol * s_dDegree) {
+        if (iEarly == 0 && dMaxAngle <= dAngleTol * s_dDegree) {
             iContinuity = AX_CONTINUITY_G1;
             if (iLevel > 1) {
                 double dG2MinParam = 0.0, dG2MinDiff = 0.0, dG2MaxParam = 0.0, dG2MaxDiff = 0.0;
@@ -380,7 +398,7 @@ int ax_CheckNewGeometry2KeepG1Continuity(const double adTol[3], double dAngleTol
                                          NW_CURVE* pzCurve, AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2,
                                          NF_SURFACE* pzSurface1, int* pbKeep)
 {
-    return st_CheckNewGeometry2KeepG1Continuity("ax_CheckNewGeometry2KeepG1Continuity", adTol, 0, dAngleTol,
+    return st_CheckNewGeometry2KeepG1Continuity("ax_CheckNewGeometry2KeepG1Continuity", adTol, 0, 0.0, dAngleTol,
                                                 st_DirTest::TwoFaces, pzEdge, pzCurve, pzFace1, pzFace2, pzSurface1,
                                                 nullptr, pbKeep);
 }
@@ -389,7 +407,8 @@ int ax_CheckNewSurface2KeepG1Continuity(int iMode, const double adTol[3], double
                                         AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, NF_SURFACE* pzSurface1,
                                         int* pbFlagClear, int* pbKeep)
 {
-    return st_CheckNewGeometry2KeepG1Continuity("ax_CheckNewSurface2KeepG1Continuity", adTol, iMode, dAngleTol,
+    return st_CheckNewGeometry2KeepG1Continuity("ax_CheckNewSurface2KeepG1Continuity", adTol, iMode,
+                                                st_DistanceOf(iMode), dAngleTol,
                                                 st_DirTest::TwoFaces, pzEdge, nullptr, pzFace1, pzFace2, pzSurface1,
                                                 pbFlagClear, pbKeep);
 }
@@ -398,7 +417,8 @@ int ax_CheckNewSurface2KeepG1Continuity2(int iMode, const double adTol[3], doubl
                                          NW_CURVE* pzCurve, AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2,
                                          NF_SURFACE* pzSurface1, int* pbFlagClear, int* pbKeep)
 {
-    return st_CheckNewGeometry2KeepG1Continuity("ax_CheckNewSurface2KeepG1Continuity2", adTol, iMode, dAngleTol,
+    return st_CheckNewGeometry2KeepG1Continuity("ax_CheckNewSurface2KeepG1Continuity2", adTol, iMode,
+                                                st_DistanceOf(iMode), dAngleTol,
                                                 st_DirTest::TwoFaces, pzEdge, pzCurve, pzFace1, pzFace2, pzSurface1,
                                                 pbFlagClear, pbKeep);
 }
@@ -408,6 +428,6 @@ int ax_CheckG1ContinuityBetweenMergeFaceAndNeighbourFace(const double adTol[3], 
                                                         AX_ELEMENT* pzNeighbourFace, int* pbKeep)
 {
     return st_CheckNewGeometry2KeepG1Continuity("ax_CheckG1ContinuityBetweenMergeFaceAndNeighbourFace", adTol, 0,
-                                                dAngleTol, st_DirTest::MergeFace, pzEdge, nullptr, pzMergeFace,
+                                                0.0, dAngleTol, st_DirTest::MergeFace, pzEdge, nullptr, pzMergeFace,
                                                 pzNeighbourFace, nullptr, nullptr, pbKeep);
 }

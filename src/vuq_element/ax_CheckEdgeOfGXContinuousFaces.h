@@ -45,9 +45,10 @@ int ax_CheckNewNbfKeepContinuity(AX_ELEMENT* pzTSur, NF_SURFACE* pzSurface, int*
 int ax_CheckNewGeometry2KeepG1Continuity(const double adTol[3], double dAngleTol, AX_ELEMENT* pzEdge,
                                          NW_CURVE* pzCurve, AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2,
                                          NF_SURFACE* pzSurface1, int* pbKeep);
-// The same with the surface of face 1 replaced; *pbFlagClear (may be null)
-// 1 when the angle check found no answer. iMode: 0 the whole edge, 1 up to
-// the first sample beyond the tolerance.
+// The same with the surface of face 1 replaced. iMode 1 also asks that the
+// two surfaces stay within the model's coincidence tolerance of each other
+// along the edge; *pbFlagClear (may be null) 1 when they did (or were not
+// asked to), 0 when they parted.
 int ax_CheckNewSurface2KeepG1Continuity(int iMode, const double adTol[3], double dAngleTol, AX_ELEMENT* pzEdge,
                                         AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2, NF_SURFACE* pzSurface1,
                                         int* pbFlagClear, int* pbKeep);

@@ -1,11 +1,14 @@
 #include "vuq_element/ax_CheckG2BetweenFaces.h"
 
+#include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_FacePairCheck.h"
+
+#include "vuq_geometry/gm_CheckG2BetweenSurfaces.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 namespace {
-enum : int { AX_G2_FAILED = 99 };
+enum : int { AX_G2_CHECK = 32, AX_G2_FAILED = 99 };
 const double AX_PI = 3.14159265358979323846;
 } // namespace
 
@@ -15,11 +18,16 @@ int ax_CheckG2BetweenFaces3(const double adTol[3], const double adSettings[2], A
                             int* pbWithinRadius)
 {
     static const char* const acName = "ax_CheckG2BetweenFaces3";
-    (void)adSettings, (void)iMode, (void)dRadiusBound, (void)pbFail, (void)pdMinParam, (void)pdMinDiff;
-    (void)adMinCurvature, (void)pdMaxParam, (void)pdMaxDiff, (void)adMaxCurvature, (void)pbWithinRadius;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_G2_FAILED), [&] {
         vuq::st_FacePair zPair;
-        return vuq::st_PrepareFacePair(acName, pzEdge, false, adTol, &zPair);
+        if (const int iRc = vuq::st_PrepareFacePair(acName, pzEdge, false, adTol, &zPair))
+            return iRc;
+        if (gm_CheckG2BetweenSurfaces3(adTol, adSettings, zPair.pzEdgeCurve, zPair.apzSurface[0], zPair.apzSurface[1],
+                                       iMode, dRadiusBound, zPair.aadStart[0], zPair.aadStart[1], pbFail, pdMinParam,
+                                       pdMinDiff, adMinCurvature, pdMaxParam, pdMaxDiff, adMaxCurvature,
+                                       pbWithinRadius) != 0)
+            return AX_BREP_FAIL(acName, AX_G2_CHECK, "gm_CheckG2BetweenSurfaces3");
+        return 0;
     });
 }
 

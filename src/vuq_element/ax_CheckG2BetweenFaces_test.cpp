@@ -49,7 +49,7 @@ TEST_F(FacePairTest, OnlyTwoKnownEqualSensesTurnTheSecondSurfaceRound)
         SetSense(vUvc[0], c.iFirst);
         SetSense(vUvc[1], c.iSecond);
         vuq::st_FacePair zPair;
-        EXPECT_EQ(vuq::st_PrepareFacePair("test", m_zCube.vEdge[0], false, m_adTol, &zPair), 24);
+        EXPECT_EQ(vuq::st_PrepareFacePair("test", m_zCube.vEdge[0], false, m_adTol, &zPair), 0);
         EXPECT_EQ(zPair.apzUvc[0], vUvc[0]);
         EXPECT_NE(zPair.apzFace[0], zPair.apzFace[1]);
         ASSERT_NE(zPair.apzSurface[1], nullptr);

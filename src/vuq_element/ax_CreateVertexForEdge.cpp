@@ -7,15 +7,13 @@
 #include "vuq_element/st_BrepEdit.h"
 
 #include "vuq_geometry/ax_gtptvc.h"
-#include "vuq_geometry/gm_GetNbcTerminals.h"
+#include "vuq_geometry/gm_CheckNbcFlagAll.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepPoint.h"
 #include "mox_model/brep/KxmBrepVertex.h"
 #include "nurbs/ac/ac_curve.h"
-
-#include <cmath>
 
 using mox::KxmSmartPtr;
 
@@ -82,7 +80,8 @@ int ax_CreateVertexForEdge(const double adTol[3], AX_ELEMENT* pzEdge)
     KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pz->GetCurve();
     if (pzCurve.IsNull())
         return st_Fail(AX_CVE_CURVE, "ax_GetEdgeCurve Error");
-    NW_CURVE* pzNurbs = const_cast<NW_CURVE*>(pzCurve->GetCurveForVuqInternalUse());
+    // The record may learn its closed flag below: taken as one to change.
+    NW_CURVE* pzNurbs = pzCurve->GetGeometryPtr();
     if (pzNurbs == nullptr)
         return st_Fail(AX_CVE_GEOMETRY, "ax_GetCurveGeometryPtr Error");
     const bool bDegenerate = pzCurve->GetDegenerateForVuqInternalUse() == AX_CURVE_DEGENERATE;
@@ -111,18 +110,9 @@ int ax_CreateVertexForEdge(const double adTol[3], AX_ELEMENT* pzEdge)
             return iRc;
     }
 
-    // Closed: the stored flag where the curve has one, else its ends within
-    // the fitting tolerance.
-    int iClosed = -1;
-    if (ac_GetNbcOpnCls(pzNurbs, &iClosed) != 0)
+    int iClosed = 0;
+    if (gm_CheckNbcOpnCls(adTol, adTol[2], pzNurbs, &iClosed) != 0)
         return st_Fail(AX_CVE_CLOSED, "gm_CheckNbcOpnCls Error");
-    if (iClosed < 0) {
-        double adA[3], adB[3];
-        if (gm_GetNbcTerminals(adTol, pzNurbs, 0, adA, adB, nullptr, nullptr) != 0)
-            return st_Fail(AX_CVE_CLOSED, "gm_CheckNbcOpnCls Error");
-        const double dx = adA[0] - adB[0], dy = adA[1] - adB[1], dz = adA[2] - adB[2];
-        iClosed = std::sqrt(dx * dx + dy * dy + dz * dz) <= adTol[2] ? 1 : 0;
-    }
     if (ax_AttachVertexToEdge(pzEdge, pzStart, pzEnd) != 0)
         return st_Fail(AX_CVE_ATTACH, "ax_AttachVertexToEdge Error");
     if ((iClosed == 1 || iClosed == 2) && pzEnd != pzStart && ax_mrrkdx(pzStart, &pzEnd) != 0)

@@ -6,6 +6,7 @@
 
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 
 #include "mox_model/brep/KxmBrepFace.h"
 
@@ -16,6 +17,7 @@ enum : int {
     AX_FACE_INFO_LOOP = 1,
     AX_FACE_INFO_PERSIST_ID = 5,
     AX_FACE_INFO_NONE = 10,
+    AX_FACE_INFO_SAMPLING = 11,
 };
 
 } // namespace
@@ -57,12 +59,19 @@ int ax_StoreInfoOfDeletedFaceForModificationLog(AX_ELEMENT* pzFace)
         return AX_BREP_FAIL(acName, AX_FACE_INFO_NONE, "No face info.");
     if (!it->second)
         return AX_BREP_FAIL(acName, AX_FACE_INFO_NONE, "Invalid face info.");
-    // A point of the face: the start of the first uv-curve of its first loop.
-    AX_ELEMENT* pzUvc = nullptr;
+    // A point inside the face; failing that, the start of the first
+    // uv-curve of its first loop.
     double adPoint[3] = {0.0, 0.0, 0.0};
-    if (ax_GetFirstElement(pzLoop, AX_LIST_LOOP_UVC, &pzUvc) != 0 || pzUvc == nullptr ||
-        ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, nullptr, nullptr, adPoint, nullptr) != 0)
-        AX_BREP_WARN("st_GetPointOnFace", 1, "ax_GetUvcInfoInLoop");
+    int nPoint = 0;
+    if (ax_GenerateSamplingPointsOnFace2(pzFace, 1, adPoint, nullptr, &nPoint) != 0 || nPoint < 1) {
+        AX_BREP_WARN(acName, AX_FACE_INFO_SAMPLING, nPoint < 1 ? "nPnt < 1" : "ax_GenerateSamplingPointsOnFace2");
+        AX_ELEMENT* pzUvc = nullptr;
+        for (double& d : adPoint)
+            d = 0.0;
+        if (ax_GetFirstElement(pzLoop, AX_LIST_LOOP_UVC, &pzUvc) != 0 || pzUvc == nullptr ||
+            ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, nullptr, nullptr, adPoint, nullptr) != 0)
+            AX_BREP_WARN("st_GetPointOnFace", 1, "ax_GetUvcInfoInLoop");
+    }
     for (int k = 0; k < 3; ++k)
         it->second->adPoint[k] = adPoint[k];
     return 0;

@@ -34,8 +34,9 @@ using AX_FACE_INFO_TABLE = std::map<std::string, std::unique_ptr<AX_FACE_INFO_FO
 AX_FACE_INFO_FOR_MODIFICATION_LOG* ax_AddFaceInfoForModificationLog(const char* acPersistId, const char* acLogId);
 AX_FACE_INFO_TABLE* ax_GetFaceInfoTableForModificationLog();
 
-// Stores a point of the face in its record before the face goes: the start
-// of the first uv-curve of its first loop. 0; -1 a face without loops
+// Stores a point of the face in its record before the face goes: a
+// sampling point inside the face, or, when none can be made, the start of
+// the first uv-curve of its first loop. 0; -1 a face without loops
 // (nothing stored); 1 the first loop could not be read (null or wrong-kind
 // face); 5 no persistent id; 10 "No face info." or "Invalid face info.".
 int ax_StoreInfoOfDeletedFaceForModificationLog(AX_ELEMENT* pzFace);

@@ -5,8 +5,9 @@
 
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_geometry/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/gm_GetNbcTerminals.h"
-#include "vuq_geometry/gm_ZbTol.h"
+#include "vuq_geometry/gm_GetSurfParamRange.h"
 
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
@@ -17,8 +18,6 @@
 #include "mox_model/brep/KxmBrepVertex.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/ac/ac_surface.h"
-#include "nurbs/ap/ap_flags.h"
 
 using mox::KxmSmartPtr;
 
@@ -66,17 +65,11 @@ bool st_IsOnSide(int iBoundary, int iSide)
     return iBoundary == iSide || iBoundary == iSide + AX_BND_OFFSET;
 }
 
-// The closedness of both directions; a flag not yet determined is
-// determined and kept on the surface.
+// The closedness of both directions; flags not yet determined are decided
+// and kept on the surface.
 bool st_Closedness(const double adTol[3], const KxmSmartPtr<mox::KxmBrepSurface>& pzSurface, int aiClosed[2])
 {
-    const NF_SURFACE* pzRead = pzSurface->GetSurfaceForVuqInternalUse();
-    if (pzRead->uclsflg < 0 || pzRead->vclsflg < 0) {
-        const ZB_TOL zTol = gmMakeZbTol(adTol);
-        if (nfStClsF(&zTol, pzSurface->GetGeometryPtr()) != 0)
-            return false;
-    }
-    return ac_GetNbfOpnCls(pzRead, 0, &aiClosed[0]) == 0 && ac_GetNbfOpnCls(pzRead, 1, &aiClosed[1]) == 0;
+    return gm_CheckNbfOpnCls(adTol, adTol[2], pzSurface->GetGeometryPtr(), &aiClosed[0], &aiClosed[1]) == 0;
 }
 
 // Brings one coordinate (0 u, 1 v) of the start parameter to the
@@ -89,13 +82,13 @@ int st_AdjustCoordinate(const char* acName, const double adTol[3], const KxmSmar
     const int iEndSide = iCoord == 0 ? AX_BND_U_END : AX_BND_V_END;
     double adRange[4] = {0.0, 0.0, 0.0, 0.0};
     if (st_IsOnSide(iBoundary, iStartSide)) {
-        if (gn_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
+        if (gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
             return AX_BREP_FAIL(acName, AX_SEAM_RANGE_START + iOffset, "gm_GetSurfParamRange");
         adParam[iCoord] = adRange[2 * iCoord];
         return 0;
     }
     if (st_IsOnSide(iBoundary, iEndSide)) {
-        if (gn_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
+        if (gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
             return AX_BREP_FAIL(acName, AX_SEAM_RANGE_END + iOffset, "gm_GetSurfParamRange");
         adParam[iCoord] = adRange[2 * iCoord + 1];
         return 0;

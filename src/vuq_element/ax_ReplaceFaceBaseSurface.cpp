@@ -1,6 +1,7 @@
 #include "vuq_element/ax_ReplaceFaceBaseSurface.h"
 
 #include "vuq_element/ax_CheckGapOfUvc.h"
+#include "vuq_element/ax_CopyVolume.h"
 #include "vuq_element/ax_RemoveUvGeometry.h"
 #include "vuq_element/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/ax_ReplaceSurfaceGeometry.h"
@@ -94,7 +95,7 @@ int ax_ReplaceFaceBaseSurface(AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface)
         const bool bLast = nFace == 1;
 
         AX_ELEMENT* pzNew = nullptr;
-        if (const int iRc = vuq::st_CopyTSurAndSurface(pzTSur, pzSurface, &pzNew))
+        if (const int iRc = ax_CopyTSurAndSurfaceSkeleton(pzTSur, pzSurface, &pzNew))
             return AX_BREP_FAIL(acName, iRc, "ax_CopyTSurAndSurfaceSkeleton");
         if (const int iRc = st_DropFaceUvData(acName, pzFace)) {
             vuq::st_DiscardTSur(pzNew);

@@ -57,7 +57,9 @@ int ax_cretsr(int iId, AX_ELEMENT* pzSurface, AX_ELEMENT** ppzTSur)
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
             return AX_BREP_FAIL(acName, 1, "No Body");
-        KxmSmartPtr<mox::KxmBrepSurface> pzS = vuq::st_BrepOf<mox::KxmBrepSurface>(pzSurface);
+        // A surface element no trimmed surface holds counts as deleted to
+        // the object model until one takes it.
+        KxmSmartPtr<mox::KxmBrepSurface> pzS = vuq::st_BrepAnyOf<mox::KxmBrepSurface>(pzSurface);
         if (pzS.IsNull() || !pzS->GetTSurface().IsNull())
             AX_RAISE("pzMoxSurface");
         KxmSmartPtr<mox::KxmBrepTSurface> pz;

@@ -1,6 +1,7 @@
 #include "vuq_element/q3_CreateAndDelete.h"
 
 #include "vuq_access/KelElementCast.h"
+#include "vuq_element/KelCompRepImpl.h"
 #include "vuq_element/KelEnumComponentType.h"
 #include "vuq_element/vuq_element_qox3_interface_impl.h"
 #include "vuq_list/KliListType.h"
@@ -102,6 +103,25 @@ int st_Delete(const char* acName, T** ppzElement)
 } // namespace
 
 // ---- Creation ----------------------------------------------------------------
+
+int q3_CreateBrep(KxmComponent* pzOwner, KxmCompRep** ppzBrep)
+{
+    return KXU_GUARD_RC("q3_CreateBrep", Q3_RC_INTERNAL, [&] {
+        KxmComponent* pOwner = Q3_REQUIRE(pzOwner, KxmComponent);
+        KXU_ASSERT(ppzBrep != 0);
+        const KxmSmartPtr<KxmCompRep> pzRep = vuq::KelCompRepImpl::CreateBrep(0);
+        KXU_ASSERT(!pzRep.IsNull());
+        // A comp rep that no component takes would leave its body behind.
+        try {
+            pOwner->GetComponentScope()->AddRepresentation(pzRep);
+        } catch (...) {
+            pzRep->DeleteElement();
+            throw;
+        }
+        *ppzBrep = pzRep.Get();
+        return Q3_RC_OK;
+    });
+}
 
 int q3_CreateComponentRepresentation(KxmComponent* pzOwner, KxmCompRep** ppzCompRep)
 {

@@ -19,6 +19,9 @@ class KxmOccurrence;
 } // namespace mox
 
 // ---- Creation ----
+// A new B-rep comp rep in the component's scope, bound to a new loaded
+// legacy body of the next free body id in the model's body list.
+int q3_CreateBrep(mox::KxmComponent* pzOwner, mox::KxmCompRep** ppzBrep);
 // A new empty comp rep in the component's scope.
 int q3_CreateComponentRepresentation(mox::KxmComponent* pzOwner, mox::KxmCompRep** ppzCompRep);
 // A new occurrence tree of the component whose root occurrence uses the comp rep.

@@ -1,6 +1,7 @@
 #include "vuq_element/st_FacePairCheck.h"
 
 #include "vuq_element/ax_CheckAngleBetweenSurfaces.h"
+#include "vuq_element/ax_GetUvcVtxPrm.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_FaceSurface.h"
 
@@ -87,10 +88,23 @@ int st_PrepareFacePair(const char* acName, AX_ELEMENT* pzEdge, bool bAngle, cons
             return AX_BREP_FAIL(acName, AX_PAIR_COPY, "nfCpyNbf");
         }
     }
-    // The uv-curves' start vertex parameters come from the vertex
-    // parameters of uv-curves, not yet available here.
-    (void)adTol;
-    return AX_BREP_FAIL(acName, AX_PAIR_START, "ax_GetUvcStartVtxPrm");
+    for (int i = 0; i < 2; ++i) {
+        if (ax_GetUvcStartVtxPrm(pzPair->apzUvc[i], pzPair->aadStart[i]) != 0)
+            return AX_BREP_FAIL(acName, AX_PAIR_START, "ax_GetUvcStartVtxPrm");
+        if (pzPair->abTransposed[i])
+            std::swap(pzPair->aadStart[i][0], pzPair->aadStart[i][1]);
+    }
+    if (bAngle && ax_AdjustStartParamOnSeam(adTol, pzPair->apzUvc[0], pzPair->apzUvc[1], pzPair->apzSurface[0],
+                                            pzPair->apzSurface[1], pzPair->abTransposed[0] ? 1 : 0,
+                                            pzPair->abTransposed[1] ? 1 : 0, pzPair->aadStart[0],
+                                            pzPair->aadStart[1]) != 0)
+        return AX_BREP_FAIL(acName, AX_PAIR_START, "ax_AdjustStartParamOnSeam");
+    KxmSmartPtr<mox::KxmBrepEdge> pzEdgeObject = st_BrepOf<mox::KxmBrepEdge>(pzEdge);
+    KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzEdgeObject->GetCurve();
+    pzPair->pzEdgeCurve = pzCurve.IsNull() ? nullptr : pzCurve->GetCurveForVuqInternalUse();
+    if (pzPair->pzEdgeCurve == nullptr)
+        return AX_BREP_FAIL(acName, AX_PAIR_EDGE_CURVE, "ax_GetEdgeGeometryPtr");
+    return 0;
 }
 
 } // namespace vuq

@@ -18,7 +18,7 @@ struct st_FacePair {
     NF_SURFACE* apzSurface[2] = {nullptr, nullptr};
     bool abTransposed[2] = {false, false};
     double aadStart[2][2] = {{0, 0}, {0, 0}};
-    NW_CURVE* pzEdgeCurve = nullptr;
+    const NW_CURVE* pzEdgeCurve = nullptr; // the edge's own record
 
     st_FacePair() = default;
     st_FacePair(const st_FacePair&) = delete;
@@ -31,7 +31,8 @@ struct st_FacePair {
 // a loop; 13 a face; 16 a sense; 21 a surface; 22 a copy; 23 the
 // transposition; 24 a start parameter (for the angle check also its seam
 // adjustment); 31 the edge's curve. Steps done before a failure stay filled
-// in.
+// in. The start parameters are read from the vertex-surface gap marks,
+// which are computed and stored where missing.
 int st_PrepareFacePair(const char* acName, AX_ELEMENT* pzEdge, bool bAngle, const double adTol[3],
                        st_FacePair* pzPair);
 

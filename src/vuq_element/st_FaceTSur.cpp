@@ -1,19 +1,14 @@
 #include "vuq_element/st_FaceTSur.h"
 
-#include "vuq_element/ax_GetElementBody.h"
 #include "vuq_element/ax_deltsr.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_BrepWalk.h"
-#include "vuq_element/st_SurfaceGeometry.h"
 
-#include "vuq_access/ax_BodyData.h"
-#include "vuq_access/ax_IndexTable.h"
-#include "vuq_env/ax_AllocateElement.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
-#include "vuq_polygon/ax_LockElement.h"
 
-#include "mox_model/brep/KxmBrepSurface.h"
+#include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepVertex.h"
 
 #include <utility>
 
@@ -50,52 +45,6 @@ private:
 };
 
 } // namespace
-
-int st_CopyTSurAndSurface(AX_ELEMENT* pzTSurOrg, const NF_SURFACE* pzNew, AX_ELEMENT** ppzTSurNew)
-{
-    static const char* const acName = "ax_CopyTSurAndSurfaceSkeleton";
-    KxmSmartPtr<mox::KxmBrepTSurface> pzOrg = st_BrepOf<mox::KxmBrepTSurface>(pzTSurOrg);
-    if (pzOrg.IsNull() || ppzTSurNew == nullptr)
-        return AX_BREP_FAIL(acName, 1, "pzTSurOrg == NULL");
-    if (pzNew == nullptr)
-        return AX_BREP_FAIL(acName, 2, "pzNbfNew == NULL");
-    _AX_BODY* pzBody = nullptr;
-    if (ax_GetElementBody(pzTSurOrg, &pzBody) != 0 || pzBody == nullptr)
-        return AX_BREP_FAIL(acName, 4, "ax_GetElementBody");
-    if (pzOrg->GetSurface().IsNull())
-        return AX_BREP_FAIL(acName, 5, "pzSurfOrg == NULL");
-    AX_INDEX_TABLE* pzTable = nullptr;
-    int32_t iMax = 0;
-    if (ax_GetElementIndexTable(pzBody, AX_TYPE_TSUR, &pzTable) != 0 || ax_GetIndexMaxIndex(pzTable, &iMax) != 0)
-        return AX_BREP_FAIL(acName, 31, "ax_mxtsid2");
-
-    KxmSmartPtr<mox::KxmBrepSurface> pzSurface;
-    st_Surface zCopy;
-    if (ax_AllocateSurface(&pzSurface) != 0 || nfCpyNbf(pzNew, &zCopy.p) != 0 || ax_LockElement(pzSurface) != 0)
-        return AX_BREP_FAIL(acName, 21, "ax_CreateSurface2");
-    pzSurface->SetSurfaceForVuqInternalUse(zCopy.Release());
-
-    KxmSmartPtr<mox::KxmBrepTSurface> pzTSur;
-    if (ax_AllocateTSur(&pzTSur) != 0) {
-        ax_UnlockElement(pzSurface);
-        return AX_BREP_FAIL(acName, 32, "ax_cretsr");
-    }
-    AX_ELEMENT* pzHandle = st_HandleOf(pzTSur);
-    // Joining the body numbers the trimmed surface from the comp rep's
-    // counter, so the id is given afterwards.
-    if (ax_PushBack(pzHandle, pzBody, AX_LIST_BODY_TSUR) != 0) {
-        ax_UnlockElement(pzSurface);
-        return AX_BREP_FAIL(acName, 32, "ax_cretsr");
-    }
-    pzTSur->SetSurface(pzSurface);
-    ax_UnlockElement(pzSurface);
-    if (ax_setidx(pzHandle, iMax + 1) != 0 || ax_AddElementToIndexTable(pzBody, pzHandle) != 0) {
-        st_DiscardTSur(pzHandle);
-        return AX_BREP_FAIL(acName, 32, "ax_cretsr");
-    }
-    *ppzTSurNew = pzHandle;
-    return 0;
-}
 
 void st_DiscardTSur(AX_ELEMENT* pzTSur)
 {
@@ -144,8 +93,18 @@ int st_MoveFaceToTSur(const char* acName, AX_ELEMENT* pzFace, AX_ELEMENT* pzTo)
         return AX_BREP_FAIL(acName, 41, "ax_GetFaceAllUvc");
     st_KeptIds zIds;
     zIds.Keep(pzFace);
-    for (const KxmSmartPtr<mox::KxmBrepTEdge>& pzUvc : vUvc)
+    std::vector<AX_ELEMENT*> vLoop;
+    if (st_ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+        for (AX_ELEMENT* pzLoop : vLoop)
+            zIds.Keep(pzLoop);
+    for (const KxmSmartPtr<mox::KxmBrepTEdge>& pzUvc : vUvc) {
         zIds.Keep(st_HandleOf(pzUvc));
+        if (KxmSmartPtr<mox::KxmBrepEdge> pzEdge = pzUvc->GetEdge()) {
+            zIds.Keep(st_HandleOf(pzEdge));
+            zIds.Keep(st_HandleOf(pzEdge->GetStartVertex()));
+            zIds.Keep(st_HandleOf(pzEdge->GetEndVertex()));
+        }
+    }
     AX_ELEMENT* pzFrom = st_HandleOf(pzF->GetTSurface());
     // Taken off first: a trimmed surface left without face goes back to
     // its scope, which keeps it until it is deleted.

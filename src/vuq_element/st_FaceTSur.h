@@ -1,13 +1,10 @@
-// Private to the face surface replacement and trimming: a new trimmed
-// surface and surface element made beside an existing one, the trimmed
+// Private to the face surface replacement and trimming: the trimmed
 // surface a uv-curve refers to, and moving a face from its trimmed surface
 // to another one.
 #ifndef ST_FACE_TSUR_H
 #define ST_FACE_TSUR_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "nurbs/zb/zb_types.h"
-
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
 #include "mox_model/object/KxmSmartPtr.h"
@@ -17,17 +14,8 @@
 
 namespace vuq {
 
-// A new trimmed surface on a new surface element holding a copy of pzNew,
-// in the body of pzTSurOrg, with the next free trimmed-surface id of that
-// body; the old surface element's modification numbers are not taken
-// over. What is made is taken away again on failure. 0; 1 "pzTSurOrg ==
-// NULL" (also a handle of no live trimmed surface); 2 "pzNbfNew == NULL";
-// 4 the body; 5 "pzSurfOrg == NULL"; 21 the surface element; 31 the id; 32
-// the trimmed surface.
-int st_CopyTSurAndSurface(AX_ELEMENT* pzTSurOrg, const NF_SURFACE* pzNew, AX_ELEMENT** ppzTSurNew);
-
-// Deletes a trimmed surface made by st_CopyTSurAndSurface that no face
-// uses yet; a failure is only logged.
+// Deletes a new trimmed surface that no face uses yet; a failure is only
+// logged.
 void st_DiscardTSur(AX_ELEMENT* pzTSur);
 
 // The trimmed surface the uv-curve refers to becomes pzTSur.

@@ -42,7 +42,7 @@ bool st_FitPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, NF_PLANE
         return false;
     }
     double adO[3], adU[3], adV[3];
-    if (nfGtPtVc(&zTol, 1, (u0 + u1) / 2, (v0 + v1) / 2, pz, adO, adU, adV) != 0) {
+    if (nfGtPtVc(&zTol, 3, (u0 + u1) / 2, (v0 + v1) / 2, pz, adO, adU, adV) != 0) {
         *piRc = 2;
         return false;
     }

@@ -1,8 +1,7 @@
-// Curves on surfaces and angles between surfaces along a curve, on a
-// saddle-free pair of planes whose parameter ranges are not the unit square.
+// Curves on surfaces and pole flags, on planes whose parameter ranges are
+// not the unit square.
 #include "vuq_geometry/gm_CheckCurveOnSurf3.h"
 
-#include "vuq_geometry/gm_CheckAngleBetweenSurfaces3.h"
 #include "vuq_geometry/gm_CheckNbfPole.h"
 
 #include "nurbs/zb/zb_construct.h"
@@ -61,31 +60,6 @@ TEST(GmCheckCurveOnSurfTest, ACurveInThePlaneIsOnItAndALiftedOneIsNot)
     nwFreNbs(&pzIn);
     nwFreNbs(&pzOff);
     nfFreNbf(&pzPlane);
-}
-
-// The plane z = 0 and the plane through the x axis tilted by 30 degrees.
-TEST(GmCheckAngleBetweenSurfacesTest, TheAngleOfTwoPlanesAlongTheirCommonLine)
-{
-    const double dTilt = 30.0 * 0.017453292519943295;
-    const double a[3] = {0, -1, 0}, b[3] = {1, -1, 0}, c[3] = {0, 1, 0}, d[3] = {1, 1, 0};
-    const double c2[3] = {0, std::cos(dTilt), std::sin(dTilt)}, d2[3] = {1, std::cos(dTilt), std::sin(dTilt)};
-    const double a2[3] = {0, -std::cos(dTilt), -std::sin(dTilt)}, b2[3] = {1, -std::cos(dTilt), -std::sin(dTilt)};
-    NF_SURFACE* pz1 = Patch(a, b, c, d);
-    NF_SURFACE* pz2 = Patch(a2, b2, c2, d2);
-    const double adCpnt[8] = {0, 0, 0, 1, 1, 0, 0, 1};
-    const double adKnot[4] = {0, 0, 1, 1};
-    NW_CURVE* pzLine = nullptr;
-    ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pzLine));
-    int bStatus = 0;
-    double dMax = 0.0;
-    ASSERT_EQ(0, gm_CheckAngleBetweenSurfaces3(kTol, 1.0, pzLine, pz1, pz2, 0, nullptr, nullptr, &bStatus, &dMax));
-    EXPECT_EQ(bStatus, 1);
-    EXPECT_NEAR(dMax, dTilt, 1e-9);
-    ASSERT_EQ(0, gm_CheckAngleBetweenSurfaces3(kTol, 1.0, pzLine, pz1, pz1, 0, nullptr, nullptr, &bStatus, &dMax));
-    EXPECT_NEAR(dMax, 0.0, 1e-9);
-    nwFreNbs(&pzLine);
-    nfFreNbf(&pz1);
-    nfFreNbf(&pz2);
 }
 
 TEST(GmCheckNbfPoleTest, UndeterminedFlagsAreComputedAndStored)

@@ -95,9 +95,31 @@ int gm_CheckNbcFlagAll(const double adTol[3], double dCloseTol, NW_CURVE* pzCurv
         return st_Fail(GM_FLAGS_RC_PLANAR, "nwPlnChk");
     if (st_Type(zTol, pzCurve) != 0)
         return st_Fail(GM_FLAGS_RC_TYPE, "ac_SetNbcType");
-    if (nwStClsF2(&zTol, dCloseTol, pzCurve) != 0)
-        return st_Fail(GM_FLAGS_RC_CLOSE, "nwStClsF2");
+    if (gm_CheckNbcOpnCls(adTol, dCloseTol, pzCurve, nullptr) != 0)
+        return st_Fail(GM_FLAGS_RC_CLOSE, "gr_CheckNbcOpnCls");
     if (st_Rational(zTol, pzCurve) != 0)
         return st_Fail(GM_FLAGS_RC_RATIONAL, "nwSetRational");
+    return 0;
+}
+
+int gm_CheckNbcOpnCls(const double adTol[3], double dCloseTol, NW_CURVE* pzCurve, int* piFlag)
+{
+    static const char* const acName = "gm_CheckNbcOpnCls";
+    if (adTol == nullptr || pzCurve == nullptr) {
+        erPush(acName, GM_FLAGS_RC_NULL, "NULL pointer");
+        return GM_FLAGS_RC_NULL;
+    }
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    if (const int iRc = nwStClsF2(&zTol, dCloseTol, pzCurve)) {
+        erPush(acName, static_cast<uint32_t>(iRc), "nwStClsF2");
+        return iRc;
+    }
+    int iFlag = 0;
+    if (const int iRc = ac_GetNbcOpnCls(pzCurve, &iFlag)) {
+        erPush(acName, static_cast<uint32_t>(iRc), "ac_GetNbcOpnCls");
+        return iRc;
+    }
+    if (piFlag != nullptr)
+        *piFlag = iFlag;
     return 0;
 }

@@ -10,4 +10,9 @@
 // planarity; 3 analytic type; 4 open/closed; 5 rational.
 int gm_CheckNbcFlagAll(const double adTol[3], double dCloseTol, NW_CURVE* pzCurve);
 
+// The open/closed flag of the curve (0 open, 1 closed, 2 periodic): an
+// undetermined one decided by the library with the closing tolerance and
+// stored; piFlag may be null. 0; 1 null arguments; else the library's code.
+int gm_CheckNbcOpnCls(const double adTol[3], double dCloseTol, NW_CURVE* pzCurve, int* piFlag);
+
 #endif

@@ -1,6 +1,8 @@
 #include "vuq_geometry/gm_CheckNbfPole.h"
 
-#include "nurbs/ap/ap_flags.h"
+#include "vuq_geometry/gr_CheckDgnOfSurface.h"
+
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/er_stack.h"
 
 int gm_CheckNbfPole(const double adTol[3], NF_SURFACE* pzSurface, int* piUPole, int* piVPole)
@@ -10,16 +12,20 @@ int gm_CheckNbfPole(const double adTol[3], NF_SURFACE* pzSurface, int* piUPole, 
         erPush(acName, 1, "NULL pointer");
         return 1;
     }
-    if (pzSurface->upolflg < 0 || pzSurface->vpolflg < 0) {
-        const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-        if (nfStPolF(&zTol, pzSurface) != 0) {
+    int aiFlag[2] = {pzSurface->upolflg, pzSurface->vpolflg};
+    for (int iDir = 0; iDir < 2; ++iDir) {
+        if (aiFlag[iDir] >= 0)
+            continue;
+        // Direction 0 looks at the sides u = start and u = end: the u flag.
+        if (gr_CheckDgnOfNbf(adTol, iDir, pzSurface, &aiFlag[iDir]) != 0 ||
+            ac_SetNbfPoleFlag(pzSurface, iDir, aiFlag[iDir]) != 0) {
             erPush(acName, 2, "gr_CheckDgnOfNbf");
             return 2;
         }
     }
     if (piUPole != nullptr)
-        *piUPole = pzSurface->upolflg;
+        *piUPole = aiFlag[0];
     if (piVPole != nullptr)
-        *piVPole = pzSurface->vpolflg;
+        *piVPole = aiFlag[1];
     return 0;
 }

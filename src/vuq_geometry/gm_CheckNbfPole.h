@@ -1,6 +1,7 @@
 // The pole flags of a NURBS surface per direction: 0 none, 1 the start side
 // collapsed to a point, 2 the end side, 3 both. Flags the surface holds as
-// -1 (not determined) are computed and stored on it.
+// -1 (not determined) are decided by the degeneracy check on the control
+// points (gr_CheckDgnOfNbf) and stored on it.
 #ifndef GM_CHECK_NBF_POLE_H
 #define GM_CHECK_NBF_POLE_H
 

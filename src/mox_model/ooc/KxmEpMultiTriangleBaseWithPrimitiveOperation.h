@@ -44,10 +44,12 @@ private:
 // per section and one more). Corners are vertex numbers counted section by
 // section in local order (local vertex l of section s is number l - 1 plus
 // the primaries of the sections before s). A group built in one pass gives
-// its j-th triangle local index j of its section.
+// its j-th triangle local index j of its section. vnCorner, when not empty,
+// holds the number of corners of each vertex.
 struct KxmEpBulkTriangles {
     std::vector<int64_t> viGroupStart;
     std::vector<int32_t> viCorner;
+    std::vector<int32_t> vnCorner;
 };
 
 class KxmEpMultiTriangleBaseWithPrimitiveOperation : public KxmEpMultiTriangleBaseWithPrimitiveAccess {

@@ -77,47 +77,48 @@ public:
     void Reset(size_t n)
     {
         for (uint32_t i : m_viUsed)
-            m_vnKey[i] = 0;
+            m_vzSlot[i].a = -1;
         m_viUsed.clear();
         size_t nSize = 1024;
-        while (nSize < 2 * n)
+        while (nSize < n + n / 4 + 1)
             nSize *= 2;
-        if (nSize > m_vnKey.size()) {
-            m_vnKey.assign(nSize, 0);
-            m_viEdge.resize(nSize);
-        }
-        m_nMask = static_cast<uint32_t>(m_vnKey.size() - 1);
+        if (nSize > m_vzSlot.size())
+            m_vzSlot.assign(nSize, Slot{-1, -1, -1});
+        m_nMask = static_cast<uint32_t>(m_vzSlot.size() - 1);
     }
     KXM_EP_HOT int32_t Find(int32_t a, int32_t b) const
     {
-        const uint64_t nKey = Key(a, b);
-        for (uint32_t i = Slot(nKey);; i = (i + 1) & m_nMask) {
-            if (m_vnKey[i] == nKey)
-                return m_viEdge[i];
-            if (m_vnKey[i] == 0)
+        for (uint32_t i = Hash(a, b);; i = (i + 1) & m_nMask) {
+            const Slot& z = m_vzSlot[i];
+            if (z.a == a && z.b == b)
+                return z.e;
+            if (z.a < 0)
                 return -1;
         }
     }
     KXM_EP_HOT void Insert(int32_t a, int32_t b, int32_t e)
     {
-        const uint64_t nKey = Key(a, b);
-        uint32_t i = Slot(nKey);
-        while (m_vnKey[i] != 0)
+        uint32_t i = Hash(a, b);
+        while (m_vzSlot[i].a >= 0)
             i = (i + 1) & m_nMask;
-        m_vnKey[i] = nKey;
-        m_viEdge[i] = e;
+        m_vzSlot[i] = {a, b, e};
         m_viUsed.push_back(i);
     }
 
 private:
-    static uint64_t Key(int32_t a, int32_t b)
+    // Ends (not negative) and edge, or a = -1 for a free slot.
+    struct Slot {
+        int32_t a;
+        int32_t b;
+        int32_t e;
+    };
+    KXM_EP_HOT uint32_t Hash(int32_t a, int32_t b) const
     {
-        return ((static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b)) + 1;
+        const uint64_t n = (static_cast<uint64_t>(static_cast<uint32_t>(a)) << 32) | static_cast<uint32_t>(b);
+        return static_cast<uint32_t>((n * 0x9E3779B97F4A7C15ull) >> 40) & m_nMask;
     }
-    uint32_t Slot(uint64_t nKey) const { return static_cast<uint32_t>((nKey * 0x9E3779B97F4A7C15ull) >> 40) & m_nMask; }
 
-    std::vector<uint64_t> m_vnKey;
-    std::vector<int32_t> m_viEdge;
+    std::vector<Slot> m_vzSlot;
     std::vector<uint32_t> m_viUsed;
     uint32_t m_nMask = 0;
 };
@@ -169,6 +170,36 @@ struct ExternalTable {
     }
 };
 
+// The edge lists of all vertices in one buffer: each list has its room, and
+// one that outgrows it moves to the end with more. Nothing is written before
+// a list takes its edges.
+class EdgeLists {
+public:
+    // Room for nCapacity entries, the first nUsed given out.
+    EdgeLists(size_t nCapacity, size_t nUsed) : m_pn(new int32_t[nCapacity + 1]), m_nCapacity(nCapacity), m_nUsed(nUsed) {}
+    KXM_EP_HOT int32_t* At(uint32_t iStart) { return m_pn.get() + iStart; }
+    // The n entries at iStart move to a new place of nRoom entries.
+    uint32_t Move(uint32_t iStart, uint32_t n, uint32_t nRoom)
+    {
+        if (m_nUsed + nRoom > m_nCapacity) {
+            const size_t nCapacity = std::max(2 * m_nCapacity, m_nUsed + nRoom);
+            std::unique_ptr<int32_t[]> pn(new int32_t[nCapacity + 1]);
+            std::copy_n(m_pn.get(), m_nUsed, pn.get());
+            m_pn = std::move(pn);
+            m_nCapacity = nCapacity;
+        }
+        const uint32_t iNew = static_cast<uint32_t>(m_nUsed);
+        std::copy_n(m_pn.get() + iStart, n, m_pn.get() + iNew);
+        m_nUsed += nRoom;
+        return iNew;
+    }
+
+private:
+    std::unique_ptr<int32_t[]> m_pn;
+    size_t m_nCapacity;
+    size_t m_nUsed;
+};
+
 } // namespace
 
 int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpBulkTriangles& zInput)
@@ -204,42 +235,71 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     const int32_t nVertex = viVertexStart.back();
     const int32_t nTriangle = static_cast<int32_t>(zInput.viCorner.size() / 3);
     const int32_t* aiCorner = zInput.viCorner.data();
-    // Where each vertex is: its section and local index, and the copy it has
-    // in the section of the current scope.
-    struct Place {
-        int32_t iSection;
-        int32_t iCopyStamp;
+    // Per vertex: its section and local index, the copy it has in the
+    // section of the current scope (0xFFFF: none yet), the last scope that
+    // took it up (as the edges' stamps, below), its form and its list of
+    // edges in the order the editing path gives them.
+    enum : uint8_t { ISOLATED, COMPACT, SETTLED, FORM_MASK = 3, MANY_CORNERS = 4 };
+    struct Vertex {
+        uint32_t iListStart;
+        int32_t nList;
+        int32_t nListRoom;
+        uint16_t iSection;
         uint16_t iLocal;
+        uint16_t iCopySection;
         uint16_t iCopyLocal;
+        uint16_t iStamp;
+        uint8_t nForm;
     };
-    std::vector<Place> vPlace(static_cast<size_t>(nVertex));
+    // (Without edges and triangles every vertex record is a primary
+    // without edges.)
+    std::vector<Vertex> vVertex(static_cast<size_t>(nVertex));
     for (int64_t s = 0; s < nSection; ++s) {
-        const std::vector<KxmEpSectionVertex>& vRecord = GetSection(s)->m_vVertex;
         const int32_t v0 = viVertexStart[static_cast<size_t>(s)];
-        for (int32_t v = v0; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v) {
-            const KxmEpSectionVertex& zVertex = vRecord[static_cast<size_t>(v - v0 + 1)];
-            if (zVertex.iEdge != KXM_EP_ID_NONE || zVertex.iLink != 0 || zVertex.pvEdge != nullptr)
-                return 0;
-            vPlace[static_cast<size_t>(v)] = {static_cast<int32_t>(s), -1, static_cast<uint16_t>(v - v0 + 1), 0};
-        }
+        for (int32_t v = v0; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v)
+            vVertex[static_cast<size_t>(v)] = {0, 0, 0, static_cast<uint16_t>(s), static_cast<uint16_t>(v - v0 + 1),
+                                               0xFFFF, 0, 0xFFFF, ISOLATED};
     }
-    auto fnLocal = [&](int32_t v) { return vPlace[static_cast<size_t>(v)].iLocal; };
-    // Corners in range. Each vertex has at most two edges per corner: its
-    // list gets that much room.
-    std::vector<int64_t> viListStart(static_cast<size_t>(nVertex) + 1, 0);
-    for (int32_t p = 0; p < nTriangle; ++p) {
-        const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-        for (int k = 0; k < 3; ++k) {
-            if (m[k] < 0 || m[k] >= nVertex)
-                return 0;
-            viListStart[static_cast<size_t>(m[k]) + 1] += 2;
-        }
+    auto fnForm = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return vVertex[static_cast<size_t>(v)].nForm & FORM_MASK; };
+    auto fnSetForm = [&](int32_t v, uint8_t nForm) {
+        uint8_t& n = vVertex[static_cast<size_t>(v)].nForm;
+        n = static_cast<uint8_t>((n & ~FORM_MASK) | nForm);
+    };
+    // Each corner gives its vertex at most two edges and a vertex of one fan
+    // has one more edge than corners at most: a list starts with that much
+    // room and moves when it needs more. The caller may have counted the
+    // corners. (Corners out of range stop the build at their section.)
+    const bool bCounted = zInput.vnCorner.size() == static_cast<size_t>(nVertex);
+    if (!bCounted)
+        for (size_t j = 0; j < zInput.viCorner.size(); ++j)
+            if (aiCorner[j] >= 0 && aiCorner[j] < nVertex)
+                ++vVertex[static_cast<size_t>(aiCorner[j])].nListRoom;
+    int64_t nRoom = 0;
+    for (int32_t v = 0; v < nVertex; ++v) {
+        Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+        const int32_t nCorner = std::max(0, bCounted ? zInput.vnCorner[static_cast<size_t>(v)] : zVertex.nListRoom);
+        if (nCorner >= REPORTED_FAN_CORNERS)
+            zVertex.nForm |= MANY_CORNERS;
+        zVertex.nListRoom = nCorner > 0 ? nCorner + 1 : 0;
+        zVertex.iListStart = static_cast<uint32_t>(nRoom);
+        nRoom += zVertex.nListRoom;
     }
-    for (int32_t v = 0; v < nVertex; ++v)
-        viListStart[static_cast<size_t>(v) + 1] += viListStart[static_cast<size_t>(v)];
-    std::unique_ptr<int32_t[]> pnList(new int32_t[static_cast<size_t>(viListStart.back()) + 1]);
-    int32_t* const piList = pnList.get();
-    std::vector<int32_t> vnList(static_cast<size_t>(nVertex), 0);
+    // A list moves once at most (to twice its room, more than two edges per
+    // corner): the places stay within 32 bits.
+    if (3 * nRoom + 1024 > static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
+        return 0;
+    EdgeLists zLists(static_cast<size_t>(nRoom + nRoom / 8 + 1024), static_cast<size_t>(nRoom));
+    auto fnList = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return zLists.At(vVertex[static_cast<size_t>(v)].iListStart); };
+    auto fnListSize = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return vVertex[static_cast<size_t>(v)].nList; };
+    auto fnAppend = [&](int32_t v, int32_t e) KXM_EP_INLINE_LAMBDA {
+        Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+        if (zVertex.nList == zVertex.nListRoom) {
+            const int32_t nNewRoom = std::max(2, 2 * zVertex.nListRoom);
+            zVertex.iListStart = zLists.Move(zVertex.iListStart, static_cast<uint32_t>(zVertex.nList), static_cast<uint32_t>(nNewRoom));
+            zVertex.nListRoom = nNewRoom;
+        }
+        zLists.At(zVertex.iListStart)[zVertex.nList++] = e;
+    };
 
     // Per edge: its identifier, its first two triangles (the others go to
     // vMoreTriangle as (edge, triangle), in joining order), the number of
@@ -249,6 +309,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     struct Edge {
         int32_t iId;
         int32_t aiTriangle[2];
+        int32_t iHigh;
         uint16_t nTriangle;
         uint16_t iStamp;
     };
@@ -261,10 +322,14 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     std::vector<std::pair<int32_t, int32_t>> vMoreTriangle;
     std::unique_ptr<int32_t[]> pnTriangleEdge(new int32_t[3 * static_cast<size_t>(nTriangle) + 1]);
     int32_t* const aiTriangleEdge = pnTriangleEdge.get();
-    std::vector<int32_t> viTriangle(static_cast<size_t>(nTriangle));
-    std::vector<int32_t> viVertexStamp(static_cast<size_t>(nVertex), -1);
-    enum : uint8_t { ISOLATED, COMPACT, SETTLED };
-    std::vector<uint8_t> vnForm(static_cast<size_t>(nVertex), ISOLATED);
+    // A group's triangles take its section's slots in order.
+    auto fnTriangleId = [&](int32_t x, int32_t p) KXM_EP_INLINE_LAMBDA {
+        return static_cast<int32_t>(MogEpMakeId(x, p - zInput.viGroupStart[static_cast<size_t>(x)]));
+    };
+    auto fnGroupOf = [&](int32_t p) {
+        return static_cast<int32_t>(std::upper_bound(zInput.viGroupStart.begin(), zInput.viGroupStart.end(), p) -
+                                    zInput.viGroupStart.begin() - 1);
+    };
     struct Copy {
         int32_t iSection;
         uint16_t iLocal;
@@ -317,8 +382,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     std::vector<int32_t> viStar;
     // A compact vertex taken up again lists its edges in fan order.
     auto fnToListForm = [&](int32_t v) {
-        int32_t* pList = piList + viListStart[static_cast<size_t>(v)];
-        const int32_t e0 = pList[0];
+        const int32_t e0 = fnList(v)[0];
         viStar.assign(1, e0);
         int32_t t0 = 0, t1 = 0;
         fnFirstTwo(e0, &t0, &t1);
@@ -329,13 +393,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         if (!fnWalk(v, e0, t0, fnAppend) && t1 != NO_TRIANGLE && t1 != t0)
             fnWalk(v, e0, t1, fnAppend);
         // A compact vertex is one fan of all its edges.
-        const size_t n = std::min(viStar.size(), static_cast<size_t>(vnList[static_cast<size_t>(v)]));
-        std::copy_n(viStar.begin(), n, pList);
+        const size_t n = std::min(viStar.size(), static_cast<size_t>(fnListSize(v)));
+        std::copy_n(viStar.begin(), n, fnList(v));
     };
     // CountVertexFan from the first listed edge: one fan of all the edges
     // and no edge of three or more triangles gives the compact form.
     auto fnIsOneFan = [&](int32_t v) {
-        const int32_t e0 = piList[viListStart[static_cast<size_t>(v)]];
+        const int32_t e0 = fnList(v)[0];
         if (vEdge[static_cast<size_t>(e0)].nTriangle >= 3)
             return false;
         int32_t nFan = 1;
@@ -353,11 +417,11 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         const bool bClosed = fnWalk(v, e0, t0, fnCount);
         if (!bNonManifold && !bClosed && t1 != NO_TRIANGLE && t1 != t0)
             fnWalk(v, e0, t1, fnCount);
-        return !bNonManifold && nFan == vnList[static_cast<size_t>(v)];
+        return !bNonManifold && nFan == fnListSize(v);
     };
     // GetOrCreateVertexCopy of master v in section s.
     auto fnMakeCopy = [&](int32_t s, int32_t v) -> uint16_t {
-        Place& zPlace = vPlace[static_cast<size_t>(v)];
+        Vertex& zPlace = vVertex[static_cast<size_t>(v)];
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
         KxmEpSection& zFrom = *m_vpzSection[static_cast<size_t>(zPlace.iSection)];
         const uint16_t iFrom = zPlace.iLocal;
@@ -383,16 +447,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             if (bDouble)
                 z.m_vdPosition.push_back(ad[j]);
         }
-        zPlace.iCopyStamp = s;
+        zPlace.iCopySection = static_cast<uint16_t>(s);
         zPlace.iCopyLocal = static_cast<uint16_t>(n);
         vCopy.push_back({s, static_cast<uint16_t>(n), v});
         return static_cast<uint16_t>(n);
     };
     auto fnCopyIn = [&](int32_t s, int32_t v) KXM_EP_INLINE_LAMBDA -> uint16_t {
-        const Place& zPlace = vPlace[static_cast<size_t>(v)];
+        const Vertex& zPlace = vVertex[static_cast<size_t>(v)];
         if (zPlace.iSection == s)
             return zPlace.iLocal;
-        if (zPlace.iCopyStamp == s)
+        if (zPlace.iCopySection == s)
             return zPlace.iCopyLocal;
         return fnMakeCopy(s, v);
     };
@@ -403,24 +467,17 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             -static_cast<int32_t>(ExternalTable::Allocate(*m_vpzSection[static_cast<size_t>(s)], vTable[static_cast<size_t>(s)], iId)));
     };
 
-    // The edge of vertices a < b, -1 when there is none: one of this scope
-    // from its table, an older one from a's list (both ends were taken up
-    // by the scope that made it).
+    // The edge of vertices a < b, -1 when there is none: a lists every edge
+    // at it since the triangle that made it (the newest, most often the
+    // one asked for, last).
     auto fnFindEdge = [&](int32_t a, int32_t b) KXM_EP_INLINE_LAMBDA {
-        const int32_t e = zScopeEdges.Find(a, b);
-        if (e >= 0 || vnForm[static_cast<size_t>(a)] == ISOLATED || vnForm[static_cast<size_t>(b)] == ISOLATED)
-            return e;
-        // Its larger end (b > a) is b: the vertex record of the edge's second
-        // end holds b's identifier, as its own or as that of its primary.
-        const int64_t iB = MogEpMakeId(vPlace[static_cast<size_t>(b)].iSection, vPlace[static_cast<size_t>(b)].iLocal);
-        const int32_t* pList = piList + viListStart[static_cast<size_t>(a)];
-        const int32_t n = vnList[static_cast<size_t>(a)];
-        for (int32_t j = 0; j < n; ++j) {
-            const int32_t iEdge = vEdge[static_cast<size_t>(pList[j])].iId;
-            const KxmEpSection& zSection = *m_vpzSection[static_cast<size_t>(SectionOf(iEdge))];
-            if (zSection.m_vVertex[zSection.m_vEdgeCorner[static_cast<size_t>(MogEpLocalOf(iEdge))][1]].iFirst == iB)
+        const Vertex& zA = vVertex[static_cast<size_t>(a)];
+        if (zA.nList == 0 || vVertex[static_cast<size_t>(b)].nList == 0)
+            return -1;
+        const int32_t* pList = zLists.At(zA.iListStart);
+        for (int32_t j = zA.nList - 1; j >= 0; --j)
+            if (vEdge[static_cast<size_t>(pList[j])].iHigh == b)
                 return pList[j];
-        }
         return -1;
     };
     std::vector<int32_t> viDirtyVertex, viDirtyEdge;
@@ -442,22 +499,23 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         bool bFits = l - f <= nLimit;
         for (int64_t p = f; p < l && bFits; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-            if (m[0] == m[1] || m[1] == m[2] || m[0] == m[2]) {
+            const uint32_t nV = static_cast<uint32_t>(nVertex);
+            if ((static_cast<uint32_t>(m[0]) >= nV) | (static_cast<uint32_t>(m[1]) >= nV) | (static_cast<uint32_t>(m[2]) >= nV) |
+                (m[0] == m[1]) | (m[1] == m[2]) | (m[0] == m[2])) {
                 bFits = false;
                 break;
             }
             for (int k = 0; k < 3; ++k) {
-                int32_t& iStamp = viVertexStamp[static_cast<size_t>(m[k])];
-                if (vnForm[static_cast<size_t>(m[k])] != ISOLATED && vnForm[static_cast<size_t>(m[(k + 1) % 3])] != ISOLATED)
+                Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
+                if (fnForm(m[k]) != ISOLATED && fnForm(m[(k + 1) % 3]) != ISOLATED)
                     ++nOldSide;
-                if (iStamp == iPairStamp)
+                if (zVertex.iStamp == iPairStamp)
                     continue;
-                iStamp = iPairStamp;
+                zVertex.iStamp = iPairStamp;
                 viDirtyVertex.push_back(m[k]);
-                if (viListStart[static_cast<size_t>(m[k]) + 1] - viListStart[static_cast<size_t>(m[k])] >=
-                    2 * REPORTED_FAN_CORNERS)
+                if ((zVertex.nForm & MANY_CORNERS) != 0)
                     bFits = false;
-                if (vPlace[static_cast<size_t>(m[k])].iSection != s)
+                if (zVertex.iSection != s)
                     ++nCopy;
             }
         }
@@ -481,7 +539,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 for (int k = 0; k < 3; ++k) {
                     const int32_t a = std::min(m[k], m[(k + 1) % 3]);
                     const int32_t b = std::max(m[k], m[(k + 1) % 3]);
-                    const int32_t e = fnFindEdge(a, b);
+                    // Provisional edges of this scope from the table.
+                    int32_t e = zScopeEdges.Find(a, b);
+                    if (e < 0)
+                        e = fnFindEdge(a, b);
                     if (e >= nEdgeAll) {
                         if (vEdge[static_cast<size_t>(e)].iStamp != iPairStamp) {
                             vEdge[static_cast<size_t>(e)].iStamp = iPairStamp;
@@ -498,7 +559,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     } else {
                         // Provisional edges after the real ones.
                         const int32_t eNew = nEdgeAll + static_cast<int32_t>(nEdge++);
-                        vEdge[static_cast<size_t>(eNew)] = {0, {NO_TRIANGLE, NO_TRIANGLE}, 0, NO_STAMP};
+                        vEdge[static_cast<size_t>(eNew)] = {0, {NO_TRIANGLE, NO_TRIANGLE}, b, 0, NO_STAMP};
                         zScopeEdges.Insert(a, b, eNew);
                     }
                 }
@@ -512,7 +573,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             OnPrimitiveOrderChange();
 
         // ---- the section's scope ----
-        zScopeEdges.Reset(static_cast<size_t>(nSide));
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
         viDirtyVertex.clear();
         viDirtyEdge.clear();
@@ -534,18 +594,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             ++m_anTotal[2];
             z.m_bChanged = true;
             const uint16_t iTriangleLocal = static_cast<uint16_t>(nSlot);
-            const int32_t iThis = static_cast<int32_t>(MogEpMakeId(s, nSlot));
-            viTriangle[static_cast<size_t>(p)] = iThis;
             // The corners are taken up in list form, once per scope.
             for (int k = 0; k < 3; ++k) {
                 const int32_t v = m[k];
-                int32_t& iStamp = viVertexStamp[static_cast<size_t>(v)];
-                if (iStamp == iBuildStamp)
+                Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+                if (zVertex.iStamp == iBuildStamp)
                     continue;
-                iStamp = iBuildStamp;
+                zVertex.iStamp = iBuildStamp;
                 viDirtyVertex.push_back(v);
-                m_vpzSection[static_cast<size_t>(vPlace[static_cast<size_t>(v)].iSection)]->m_bChanged = true;
-                if (vnForm[static_cast<size_t>(v)] == COMPACT)
+                m_vpzSection[zVertex.iSection]->m_bChanged = true;
+                if (fnForm(v) == COMPACT)
                     fnToListForm(v);
             }
             // Existing sides take the triangle; a compact edge gives back its
@@ -574,7 +632,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 if (zData.nTriangle == 1)
                     zData.aiTriangle[1] = static_cast<int32_t>(p);
                 else
-                    vMoreTriangle.emplace_back(e, static_cast<int32_t>(p));
+                    vMoreTriangle.emplace_back(e, fnTriangleId(s, static_cast<int32_t>(p)));
                 if (zData.nTriangle < 0xFFFF)
                     ++zData.nTriangle;
             }
@@ -594,18 +652,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 ++m_anTotal[1];
                 aiSide[k] = nEdgeAll;
                 vEdge[static_cast<size_t>(nEdgeAll++)] = {static_cast<int32_t>(MogEpMakeId(s, nEdgeSlot)),
-                                                          {static_cast<int32_t>(p), NO_TRIANGLE}, 1, NO_STAMP};
-                zScopeEdges.Insert(a, b, aiSide[k]);
+                                                          {static_cast<int32_t>(p), NO_TRIANGLE}, b, 1, NO_STAMP};
             }
             // Each corner lists the two sides at it. An existing edge is in
             // the lists of both its ends since the triangle that made it.
             for (int k = 0; k < 3; ++k) {
-                int32_t* pList = piList + viListStart[static_cast<size_t>(m[k])];
-                int32_t& n = vnList[static_cast<size_t>(m[k])];
                 if (abNew[k])
-                    pList[n++] = aiSide[k];
+                    fnAppend(m[k], aiSide[k]);
                 if (abNew[(k + 2) % 3])
-                    pList[n++] = aiSide[(k + 2) % 3];
+                    fnAppend(m[k], aiSide[(k + 2) % 3]);
             }
             std::array<uint32_t, 3> aiLocal{};
             for (int k = 0; k < 3; ++k)
@@ -629,13 +684,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 zEdge.aiTriangle[1] = DELETED;
                 continue;
             }
-            const int32_t iSecond = viTriangle[static_cast<size_t>(zData.aiTriangle[1])];
+            // The second triangle came in this scope.
+            const int32_t p1 = zData.aiTriangle[1];
+            const int32_t iSecond = fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1);
             if (SectionOf(iSecond) != x) {
                 vnOrder.push_back((static_cast<uint64_t>(MogEpLocalOf(zData.iId) & 63) << 56) |
                                   (static_cast<uint64_t>(x) << 24) | j);
                 continue;
             }
-            zEdge.aiTriangle[0] = static_cast<int16_t>(MogEpLocalOf(viTriangle[static_cast<size_t>(zData.aiTriangle[0])]));
+            zEdge.aiTriangle[0] = static_cast<int16_t>(MogEpLocalOf(fnTriangleId(x, zData.aiTriangle[0])));
             zEdge.aiTriangle[1] = static_cast<int16_t>(MogEpLocalOf(iSecond));
         }
         std::sort(vnOrder.begin(), vnOrder.end());
@@ -643,34 +700,43 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             const Edge& zData = vEdge[static_cast<size_t>(viDirtyEdge[static_cast<size_t>(nKey & 0xFFFFFF)])];
             const int32_t x = static_cast<int32_t>(SectionOf(zData.iId));
             KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(zData.iId)];
-            zEdge.aiTriangle[0] = fnEncode(x, viTriangle[static_cast<size_t>(zData.aiTriangle[0])]);
-            zEdge.aiTriangle[1] = fnEncode(x, viTriangle[static_cast<size_t>(zData.aiTriangle[1])]);
+            const int32_t p1 = zData.aiTriangle[1];
+            zEdge.aiTriangle[0] = fnEncode(x, fnTriangleId(x, zData.aiTriangle[0]));
+            zEdge.aiTriangle[1] = fnEncode(x, fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1));
         }
-        for (int32_t v : viDirtyVertex)
-            vnForm[static_cast<size_t>(v)] = fnIsOneFan(v) ? COMPACT : SETTLED;
+        // A compact vertex's record takes its first edge now, while the walk
+        // has it at hand; a settled one gets its list at the end.
+        for (int32_t v : viDirtyVertex) {
+            const bool bCompact = fnIsOneFan(v);
+            fnSetForm(v, bCompact ? COMPACT : SETTLED);
+            if (bCompact) {
+                const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+                m_vpzSection[zVertex.iSection]->m_vVertex[zVertex.iLocal].iEdge = vEdge[static_cast<size_t>(fnList(v)[0])].iId;
+            }
+        }
     }
 
     p3probe().hit("f2 bulk loop");
     // ---- the records take their forms: edge fields and lists, copies alike ----
     auto fnEdgeList = [&](int32_t v) {
         std::vector<int64_t>* pv = KxmEpIdListPool::VertexPool().Take();
-        const int32_t* pList = piList + viListStart[static_cast<size_t>(v)];
-        pv->resize(static_cast<size_t>(vnList[static_cast<size_t>(v)]));
+        const int32_t* pList = fnList(v);
+        pv->resize(static_cast<size_t>(fnListSize(v)));
         for (size_t j = 0; j < pv->size(); ++j)
             (*pv)[j] = vEdge[static_cast<size_t>(pList[j])].iId;
         return pv;
     };
     auto fnFinal = [&](KxmEpSectionVertex& zRecord, int32_t v) {
-        if (vnForm[static_cast<size_t>(v)] == COMPACT) {
-            zRecord.iEdge = vEdge[static_cast<size_t>(piList[viListStart[static_cast<size_t>(v)]])].iId;
-        } else if (vnForm[static_cast<size_t>(v)] == SETTLED) {
+        if (fnForm(v) == COMPACT) {
+            zRecord.iEdge = vEdge[static_cast<size_t>(fnList(v)[0])].iId;
+        } else if (fnForm(v) == SETTLED) {
             zRecord.iEdge = KXM_EP_LIST_SETTLED;
             zRecord.pvEdge = fnEdgeList(v);
         }
     };
     for (int32_t v = 0; v < nVertex; ++v)
-        if (vnForm[static_cast<size_t>(v)] != ISOLATED)
-            fnFinal(m_vpzSection[static_cast<size_t>(vPlace[static_cast<size_t>(v)].iSection)]->m_vVertex[fnLocal(v)], v);
+        if (fnForm(v) == SETTLED)
+            fnFinal(m_vpzSection[vVertex[static_cast<size_t>(v)].iSection]->m_vVertex[vVertex[static_cast<size_t>(v)].iLocal], v);
     for (const Copy& zCopy : vCopy)
         fnFinal(m_vpzSection[static_cast<size_t>(zCopy.iSection)]->m_vVertex[zCopy.iLocal], zCopy.iMaster);
     std::stable_sort(vMoreTriangle.begin(), vMoreTriangle.end(),
@@ -682,10 +748,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         zEdge.pvTriangle = KxmEpIdListPool::EdgePool().Take();
         std::vector<int64_t>& v = *zEdge.pvTriangle;
         v.clear();
-        v.push_back(viTriangle[static_cast<size_t>(zData.aiTriangle[0])]);
-        v.push_back(viTriangle[static_cast<size_t>(zData.aiTriangle[1])]);
+        v.push_back(fnTriangleId(static_cast<int32_t>(SectionOf(zData.iId)), zData.aiTriangle[0]));
+        v.push_back(fnTriangleId(fnGroupOf(zData.aiTriangle[1]), zData.aiTriangle[1]));
         for (; j < vMoreTriangle.size() && vMoreTriangle[j].first == e; ++j)
-            v.push_back(viTriangle[static_cast<size_t>(vMoreTriangle[j].second)]);
+            v.push_back(vMoreTriangle[j].second);
     }
     p3probe().hit("f3 bulk final");
     return nBuilt;

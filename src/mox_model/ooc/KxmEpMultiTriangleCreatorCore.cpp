@@ -16,6 +16,9 @@
 #include <cstring>
 #include <limits>
 #include <type_traits>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include "/tmp/p3drv/probe.h"
 
 namespace mox {
@@ -147,19 +150,23 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AddVertex(float fX, float fY, float 
     if (m_nFrozenVertex >= 0 || m_nVertex == MaxIndex<TIndex>())
         return MogEpFail();
     const int64_t c = m_nVertex;
-    const size_t b = static_cast<size_t>(c / BLOCK);
-    const size_t s = static_cast<size_t>(c % BLOCK);
-    if (m_vVertexBlock.empty())
-        m_vVertexBlock.reserve(static_cast<size_t>(BLOCK));
-    while (m_vVertexBlock.size() <= b)
-        m_vVertexBlock.emplace_back(3 * static_cast<size_t>(BLOCK), 0.0f);
-    float* af = &m_vVertexBlock[b][3 * s];
-    af[0] = fX;
-    af[1] = fY;
-    af[2] = fZ;
-    Widen(m_afBox, af);
-    if (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))
+    // Appended pages fill as they go: every entry is written once.
+    if (m_vVertexBlock.empty() || m_vVertexBlock.back().size() == 3 * static_cast<size_t>(BLOCK)) {
+        if (m_vVertexBlock.empty())
+            m_vVertexBlock.reserve(static_cast<size_t>(BLOCK));
+        m_vVertexBlock.emplace_back();
+        m_vVertexBlock.back().reserve(3 * static_cast<size_t>(BLOCK));
+    }
+    std::vector<float>& vBlock = m_vVertexBlock.back();
+    vBlock.push_back(fX);
+    vBlock.push_back(fY);
+    vBlock.push_back(fZ);
+    Widen(m_afBox, &vBlock[vBlock.size() - 3]);
+    if ((pvAttribute != nullptr || pvWork != nullptr) &&
+        (!StoreValues(m_avColumn[0], pvAttribute, c) || !StoreValues(m_avColumn[1], pvWork, c))) {
+        vBlock.resize(vBlock.size() - 3);
         return false;
+    }
     if (piVertex != nullptr)
         *piVertex = c;
     ++m_nVertex;
@@ -176,18 +183,21 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::AddTriangle(TIndex iA, TIndex iB, TI
     if (m_nFrozenTriangle >= 0 || m_nTriangle == MaxIndex<TIndex>())
         return MogEpFail();
     const int64_t c = m_nTriangle;
-    const size_t b = static_cast<size_t>(c / BLOCK);
-    const size_t s = static_cast<size_t>(c % BLOCK);
-    if (m_vTriangleBlock.empty())
-        m_vTriangleBlock.reserve(static_cast<size_t>(BLOCK));
-    while (m_vTriangleBlock.size() <= b)
-        m_vTriangleBlock.emplace_back(3 * static_cast<size_t>(BLOCK), -1);
-    TIndex* ai = &m_vTriangleBlock[b][3 * s];
-    ai[0] = iA;
-    ai[1] = iB;
-    ai[2] = iC;
-    if (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))
+    if (m_vTriangleBlock.empty() || m_vTriangleBlock.back().size() == 3 * static_cast<size_t>(BLOCK)) {
+        if (m_vTriangleBlock.empty())
+            m_vTriangleBlock.reserve(static_cast<size_t>(BLOCK));
+        m_vTriangleBlock.emplace_back();
+        m_vTriangleBlock.back().reserve(3 * static_cast<size_t>(BLOCK));
+    }
+    std::vector<TIndex>& vBlock = m_vTriangleBlock.back();
+    vBlock.push_back(iA);
+    vBlock.push_back(iB);
+    vBlock.push_back(iC);
+    if ((pvAttribute != nullptr || pvWork != nullptr) &&
+        (!StoreValues(m_avColumn[2], pvAttribute, c) || !StoreValues(m_avColumn[3], pvWork, c))) {
+        vBlock.resize(vBlock.size() - 3);
         return false;
+    }
     if (piTriangle != nullptr)
         *piTriangle = c;
     ++m_nTriangle;
@@ -274,8 +284,26 @@ void KxmEpMultiTriangleCreatorCore<TIndex>::BoxOf(int64_t f, int64_t l, float* a
     // Widen's rule (a coordinate replaces a bound only when it is smaller
     // or larger) on accumulators the compiler keeps in registers.
     const float fMax = std::numeric_limits<float>::max();
-    float a0 = fMax, a1 = fMax, a2 = fMax, b0 = -fMax, b1 = -fMax, b2 = -fMax;
     const PermutedVertex* pz = m_vPermutation.data();
+#if defined(__SSE2__)
+    // The same rule lane by lane: minps and maxps keep their second operand
+    // unless the first is smaller or larger (the fourth lane is not used).
+    static_assert(sizeof(PermutedVertex) >= 4 * sizeof(float), "a vertex holds four lanes");
+    __m128 zMin = _mm_set1_ps(fMax), zMax = _mm_set1_ps(-fMax);
+    for (int64_t i = f; i < l; ++i) {
+        const __m128 z = _mm_loadu_ps(pz[i].af);
+        zMin = _mm_min_ps(z, zMin);
+        zMax = _mm_max_ps(z, zMax);
+    }
+    float afLane[2][4];
+    _mm_storeu_ps(afLane[0], zMin);
+    _mm_storeu_ps(afLane[1], zMax);
+    for (int j = 0; j < 3; ++j) {
+        afBox[j] = afLane[0][j];
+        afBox[j + 3] = afLane[1][j];
+    }
+#else
+    float a0 = fMax, a1 = fMax, a2 = fMax, b0 = -fMax, b1 = -fMax, b2 = -fMax;
     for (int64_t i = f; i < l; ++i) {
         const float* af = pz[i].af;
         a0 = af[0] < a0 ? af[0] : a0;
@@ -291,6 +319,7 @@ void KxmEpMultiTriangleCreatorCore<TIndex>::BoxOf(int64_t f, int64_t l, float* a
     afBox[3] = b0;
     afBox[4] = b1;
     afBox[5] = b2;
+#endif
 }
 
 template <class TIndex>
@@ -490,15 +519,17 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
     vTriangleId.assign(static_cast<size_t>(T), -1);
     // Group the triangles by the section of their first corner, in index
-    // order within each group; until the triangles are built, a triangle's
-    // entry in the identifier list holds its group (high 32 bits) and its
-    // place in the group.
+    // order within each group. A triangle's entry in the identifier list
+    // holds, until the triangles are built, the identifier it gets when its
+    // group is built in one pass (the group's j-th triangle gets local index
+    // j), or -2 - its place in the grouped order for a group too large for
+    // that.
     KxmEpBulkTriangles zGroups;
     zGroups.viGroupStart.assign(static_cast<size_t>(nSection) + 1, 0);
     auto fnCorners = [&](int64_t i) {
         return &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
     };
-    auto fnSectionOf = [](int64_t iId) { return iId / KXM_EP_SECTION_SIZE; };
+    auto fnSectionOf = [](int64_t iId) { return iId >> KXM_EP_LOCAL_BITS; };
     for (int64_t i = 0; i < T; ++i) {
         const TIndex* ai = fnCorners(i);
         if (ai[0] >= 0)
@@ -507,9 +538,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     for (int64_t s = 0; s < nSection; ++s)
         zGroups.viGroupStart[static_cast<size_t>(s) + 1] += zGroups.viGroupStart[static_cast<size_t>(s)];
     const int64_t nGrouped = zGroups.viGroupStart.back();
-    for (int64_t s = 0; s < nSection; ++s)
-        if (zGroups.viGroupStart[static_cast<size_t>(s) + 1] - zGroups.viGroupStart[static_cast<size_t>(s)] > 0xFFFFFFFF)
-            return MogEpFail();
     // Corners as vertex numbers counted section by section in local order.
     const bool bDense = V <= std::numeric_limits<int32_t>::max() / 2;
     std::vector<int64_t> viVertexStart(static_cast<size_t>(nSection) + 1, 0);
@@ -518,8 +546,10 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     auto fnDense = [&](int64_t iId) {
         return static_cast<int32_t>(viVertexStart[static_cast<size_t>(fnSectionOf(iId))] + MogEpLocalOf(iId) - 1);
     };
-    if (bDense)
+    if (bDense) {
         zGroups.viCorner.resize(3 * static_cast<size_t>(nGrouped));
+        zGroups.vnCorner.assign(static_cast<size_t>(V), 0);
+    }
     {
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
         for (int64_t i = 0; i < T; ++i) {
@@ -528,11 +558,16 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
                 continue;
             const int64_t s = fnSectionOf(vVertexId[static_cast<size_t>(ai[0])]);
             const int64_t p = viAt[static_cast<size_t>(s)]++;
-            vTriangleId[static_cast<size_t>(i)] = (s << 32) | (p - zGroups.viGroupStart[static_cast<size_t>(s)]);
+            const int64_t j = p - zGroups.viGroupStart[static_cast<size_t>(s)];
+            const bool bLocal = zGroups.viGroupStart[static_cast<size_t>(s) + 1] - zGroups.viGroupStart[static_cast<size_t>(s)] <
+                                KXM_EP_SECTION_SIZE;
+            vTriangleId[static_cast<size_t>(i)] = bLocal ? MogEpMakeId(s, j) : -2 - p;
             if (bDense)
-                for (int k = 0; k < 3; ++k)
-                    zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] =
-                        fnDense(vVertexId[static_cast<size_t>(ai[k])]);
+                for (int k = 0; k < 3; ++k) {
+                    const int32_t d = fnDense(vVertexId[static_cast<size_t>(ai[k])]);
+                    zGroups.viCorner[3 * static_cast<size_t>(p) + static_cast<size_t>(k)] = d;
+                    ++zGroups.vnCorner[static_cast<size_t>(d)];
+                }
         }
     }
     // The grouped corners stand for the triangles from here on.
@@ -543,23 +578,23 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     z.AcquireSectionHold();
     const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
     m_bBulkUsed = nBuilt > 0;
+    std::vector<int32_t>().swap(zGroups.vnCorner);
+    if (nBuilt == nSection)
+        std::vector<int32_t>().swap(zGroups.viCorner);
     p3probe().hit("g bulk end");
-    // Group s keeps its places as local indices when it was built in one
-    // pass; the triangles of the other groups go through the general path.
+    // The groups built in one pass hold their identifiers; those of the
+    // others go through the general path, in grouped order.
     std::vector<int64_t> viSource;
     const int64_t iFirstLeft = zGroups.viGroupStart[static_cast<size_t>(nBuilt)];
-    if (nBuilt < nSection)
+    if (nBuilt < nSection) {
         viSource.resize(static_cast<size_t>(nGrouped - iFirstLeft));
-    for (int64_t i = 0; i < T; ++i) {
-        int64_t& iId = vTriangleId[static_cast<size_t>(i)];
-        if (iId < 0)
-            continue;
-        const int64_t s = iId >> 32;
-        const int64_t j = iId & 0xFFFFFFFF;
-        if (s < nBuilt) {
-            iId = MogEpMakeId(s, j);
-        } else {
-            viSource[static_cast<size_t>(zGroups.viGroupStart[static_cast<size_t>(s)] + j - iFirstLeft)] = i;
+        for (int64_t i = 0; i < T; ++i) {
+            int64_t& iId = vTriangleId[static_cast<size_t>(i)];
+            if (iId == -1 || (iId >= 0 && iId / KXM_EP_SECTION_SIZE < nBuilt))
+                continue;
+            const int64_t p = iId >= 0 ? zGroups.viGroupStart[static_cast<size_t>(iId / KXM_EP_SECTION_SIZE)] + MogEpLocalOf(iId)
+                                       : -2 - iId;
+            viSource[static_cast<size_t>(p - iFirstLeft)] = i;
             iId = -1;
         }
     }

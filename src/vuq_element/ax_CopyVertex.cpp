@@ -1,0 +1,170 @@
+#include "vuq_element/ax_CopyVertex.h"
+
+#include "vuq_element/ax_CopyVolume.h"
+#include "vuq_element/ax_CreateAttribute.h"
+#include "vuq_element/ax_GetElementBody.h"
+#include "vuq_element/ax_MappingArray.h"
+#include "vuq_element/st_BrepEdit.h"
+
+#include "vuq_access/ax_GetAttrQox3Attribute.h"
+#include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_env/ax_GetModel.h"
+#include "vuq_list/ax_CurrentBody.h"
+
+#include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepVertex.h"
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/rep/KxmBrepTSurface.h"
+#include "mox_utility/base/KxuGuard.h"
+
+#include <algorithm>
+
+using mox::KxmSmartPtr;
+
+namespace {
+
+enum : int { AX_CPY_RC_ELEMENT = 1, AX_CPY_RC_MATRIX = 3, AX_CPY_RC_DATA = 13, AX_CPY_RC_EXCEPTION = 99 };
+
+// The context of one data copy; the matrix copied in when it applies.
+struct st_Context {
+    double adMatrix[16];
+    AX_COPY_CONTEXT z;
+    int Init(int iTransform, const double* adIn, AX_MAPPING_ARRAY* pzMapping)
+    {
+        z.pzMapping = pzMapping;
+        if (iTransform != 1)
+            return 0;
+        if (adIn == nullptr)
+            return AX_CPY_RC_MATRIX;
+        std::copy(adIn, adIn + 16, adMatrix);
+        z.adMatrix = adMatrix;
+        return 0;
+    }
+};
+
+template <class T>
+int st_CopyOne(const char* acName, AX_ELEMENT* pzOrg, AX_MAPPING_ARRAY::Kind eKind, int iTransform,
+               const double* adMatrix, AX_MAPPING_ARRAY* pzMapping, AX_ELEMENT** ppzNew,
+               int (*pfnData)(AX_ELEMENT*, int, AX_COPY_CONTEXT*, int*), int iDataFlag)
+{
+    if (vuq::st_BrepOf<T>(pzOrg).IsNull())
+        return AX_BREP_FAIL(acName, AX_CPY_RC_ELEMENT, "ax_getidx");
+    if (pzMapping != nullptr) {
+        if (AX_ELEMENT* pzMapped = pzMapping->Find(eKind, pzOrg)) {
+            if (ppzNew != nullptr)
+                *ppzNew = pzMapped;
+            return 0;
+        }
+    }
+    st_Context zContext;
+    if (zContext.Init(iTransform, adMatrix, pzMapping) != 0)
+        return AX_BREP_FAIL(acName, AX_CPY_RC_MATRIX, "NULL matrix");
+    int bCopied = 0;
+    if (pfnData(pzOrg, iDataFlag, &zContext.z, &bCopied) != 0)
+        return AX_BREP_FAIL(acName, AX_CPY_RC_DATA, "copy of the element data");
+    if (ppzNew != nullptr)
+        *ppzNew = zContext.z.pzResult;
+    return 0;
+}
+
+} // namespace
+
+int ax_CopyVertex(AX_ELEMENT* pzVertex, int iTransform, const double* adMatrix, AX_MAPPING_ARRAY* pzMapping,
+                  AX_ELEMENT** ppzNew)
+{
+    return KXU_GUARD_RC("ax_CopyVertex", static_cast<int>(AX_CPY_RC_EXCEPTION), [&] {
+        return st_CopyOne<mox::KxmBrepVertex>("ax_CopyVertex", pzVertex, AX_MAPPING_ARRAY::VERTEX, iTransform, adMatrix,
+                                              pzMapping, ppzNew, ax_CopyVertexData, 0);
+    });
+}
+
+int ax_CopyEdge(AX_ELEMENT* pzEdge, int iTransform, const double* adMatrix, int bOrgVertex, AX_MAPPING_ARRAY* pzMapping,
+                AX_ELEMENT** ppzNew)
+{
+    static const char* const acName = "ax_CopyEdge";
+    if (ppzNew != nullptr)
+        *ppzNew = nullptr;
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_CPY_RC_EXCEPTION), [&] {
+        if (bOrgVertex == 1 && iTransform == 1)
+            return AX_BREP_FAIL(acName, 1, "Cannot use original vertex when transform matrix is applied");
+        if (bOrgVertex == 1) {
+            _AX_BODY* pzBody = nullptr;
+            _AX_BODY* pzCurrent = nullptr;
+            if (ax_GetElementBody(pzEdge, &pzBody) > 0 || ax_GetCurrentBody(&pzCurrent) != 0)
+                return AX_BREP_FAIL(acName, 21, "st_IsInCurrentBody");
+            if (pzBody != pzCurrent)
+                return AX_BREP_FAIL(acName, 22, "pzEdgeOrg is not in the current body.");
+        }
+        // The data copy takes the vertex-status flag second: the original
+        // vertex flag is handed through a small adapter.
+        if (vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge).IsNull())
+            return AX_BREP_FAIL(acName, AX_CPY_RC_ELEMENT, "ax_getidx");
+        if (pzMapping != nullptr) {
+            if (AX_ELEMENT* pzMapped = pzMapping->Find(AX_MAPPING_ARRAY::EDGE, pzEdge)) {
+                if (ppzNew != nullptr)
+                    *ppzNew = pzMapped;
+                return 0;
+            }
+        }
+        st_Context zContext;
+        if (zContext.Init(iTransform, adMatrix, pzMapping) != 0)
+            return AX_BREP_FAIL(acName, AX_CPY_RC_MATRIX, "NULL matrix");
+        int bCopied = 0;
+        if (ax_CopyEdgeData(pzEdge, bOrgVertex, 0, &zContext.z, &bCopied) != 0)
+            return AX_BREP_FAIL(acName, AX_CPY_RC_DATA, "ax_CopyEdgeData");
+        if (ppzNew != nullptr)
+            *ppzNew = zContext.z.pzResult;
+        return 0;
+    });
+}
+
+int ax_CopyTSur2(AX_ELEMENT* pzTSur, int iTransform, const double* adMatrix, int bCopyMesh, AX_MAPPING_ARRAY* pzMapping,
+                 AX_ELEMENT** ppzNew)
+{
+    return KXU_GUARD_RC("ax_CopyTSur2", static_cast<int>(AX_CPY_RC_EXCEPTION), [&] {
+        return st_CopyOne<mox::KxmBrepTSurface>("ax_CopyTSur2", pzTSur, AX_MAPPING_ARRAY::TSUR, iTransform, adMatrix,
+                                                pzMapping, ppzNew, ax_CopyTSurData, bCopyMesh);
+    });
+}
+
+int ax_CopyTSur(AX_ELEMENT* pzTSur, int iTransform, const double* adMatrix, AX_MAPPING_ARRAY* pzMapping,
+                AX_ELEMENT** ppzNew)
+{
+    return ax_CopyTSur2(pzTSur, iTransform, adMatrix, 0, pzMapping, ppzNew);
+}
+
+int ax_CopyAttribute2(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, const double* adMatrix, AX_ELEMENT** ppzNew)
+{
+    static const char* const acName = "ax_CopyAttribute2";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_CPY_RC_EXCEPTION), [&] {
+        KxmSmartPtr<mox::KxmAttribute> pzFrom;
+        if (ax_GetAttrQox3Attribute(pzAttr, &pzFrom) != 0 || pzFrom.IsNull())
+            AX_RAISE("ax_GetAttrQox3Attribute");
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) != 0)
+            AX_RAISE("ax_GetAttrType");
+        AX_ELEMENT* pzNew = nullptr;
+        if (ax_CreateAttribute(-1, iType, pzOwner, &pzNew) != 0 || pzNew == nullptr)
+            AX_RAISE("ax_CreateAttribute");
+        KxmSmartPtr<mox::KxmAttribute> pzTo;
+        if (ax_GetAttrQox3Attribute(pzNew, &pzTo) != 0 || pzTo.IsNull())
+            AX_RAISE("ax_GetAttrQox3Attribute");
+        pzTo->CopyPropertiesFrom(KxmSmartPtr<mox::KxmElement>(pzFrom));
+        if (adMatrix != nullptr) {
+            double adTol[3] = {0.0, 0.0, 0.0};
+            if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
+                AX_RAISE("ax_GetTol");
+            pzTo->TransformProperties(adTol[1], adMatrix);
+            pzTo->OnPostTransformProperties(adTol[1], adMatrix);
+        }
+        if (ppzNew != nullptr)
+            *ppzNew = pzNew;
+        return 0;
+    });
+}
+
+int ax_CopyAttribute(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, AX_ELEMENT** ppzNew)
+{
+    return ax_CopyAttribute2(pzAttr, pzOwner, nullptr, ppzNew);
+}

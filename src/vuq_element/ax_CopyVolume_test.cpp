@@ -1,0 +1,271 @@
+#include "vuq_element/ax_CopyVolume.h"
+
+#include "vuq_element/BodyOperationTestSupport.h"
+#include "vuq_element/ax_GetElementBody.h"
+#include "vuq_element/ax_MappingArray.h"
+
+#include "mox_model/brep/KxmBrepCurve.h"
+#include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepTEdge.h"
+#include "mox_model/brep/KxmBrepTFace.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
+#include <string>
+
+using namespace axtest;
+
+namespace {
+
+const double kIdentity[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+class CopyVolumeTest : public KernelBodyFixture {
+protected:
+    void SetUp() override
+    {
+        KernelBodyFixture::SetUp();
+        m_pzSource = NewCubeBody({0, 0, 0}, 1.0, &m_zCube);
+        m_pzTarget = NewKernelBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(m_pzTarget));
+    }
+    // The directions of the body's face uses.
+    static std::multiset<int> TFaceDirections(_AX_BODY* pzBody)
+    {
+        std::multiset<int> set;
+        for (AX_ELEMENT* pzShell : BrepListOf(pzBody, AX_LIST_BODY_SHELL))
+            for (AX_ELEMENT* pzTFace : BrepListOf(pzShell, AX_LIST_SHELL_TFACE))
+                set.insert(BrepObjectOf<mox::KxmBrepTFace>(pzTFace)->GetDirectionForVuqInternalUse());
+        return set;
+    }
+    static std::set<int32_t> Ids(_AX_BODY* pzBody, int iList)
+    {
+        std::set<int32_t> set;
+        for (AX_ELEMENT* p : BrepListOf(pzBody, iList))
+            set.insert(BrepIdOf(p));
+        return set;
+    }
+
+    _AX_BODY* m_pzSource = nullptr;
+    _AX_BODY* m_pzTarget = nullptr;
+    BrepHandles m_zCube;
+};
+
+TEST_F(CopyVolumeTest, CubeCopiedIntoAnotherBodyIsAClosedShellOfNewIds)
+{
+    AX_ELEMENT* pzNew = nullptr;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 0, nullptr, nullptr, &pzNew)) << ErrorStackText();
+    ASSERT_NE(pzNew, nullptr);
+    EXPECT_EQ(BodyCounts(m_pzTarget), CubeCounts());
+    EXPECT_TRUE(CheckClosedShell(m_pzTarget));
+    EXPECT_TRUE(CheckClosedShell(m_pzSource));
+    EXPECT_EQ(BodyCounts(m_pzSource), CubeCounts());
+    EXPECT_EQ(VertexPoints(m_pzTarget), VertexPoints(m_pzSource));
+    // Each new element one above the largest of its kind.
+    EXPECT_EQ(Ids(m_pzTarget, AX_LIST_BODY_FACE), (std::set<int32_t>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(Ids(m_pzTarget, AX_LIST_BODY_VERTEX), (std::set<int32_t>{1, 2, 3, 4, 5, 6, 7, 8}));
+    EXPECT_EQ(BrepIdOf(pzNew), 1);
+    // The copy is the target's, the original untouched.
+    _AX_BODY* pzBody = nullptr;
+    ASSERT_EQ(0, ax_GetElementBody(pzNew, &pzBody));
+    EXPECT_EQ(pzBody, m_pzTarget);
+}
+
+// A transformed copy keeps the shape: the points are the mapped points, the
+// shell stays closed, and a mirroring matrix (in whatever plane) turns the
+// face uses with the surfaces while a rotation does not.
+TEST_F(CopyVolumeTest, TransformedCopiesMapThePointsAndTurnFaceUsesOnlyWhenMirrored)
+{
+    const struct {
+        const char* acCase;
+        double adMatrix[16];
+        int iDirection;
+    } azCase[] = {
+        {"translation", {1, 0, 0, 5, 0, 1, 0, -2, 0, 0, 1, 3, 0, 0, 0, 1}, 1},
+        {"scale 2", {2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1}, 1},
+        {"mirror in x = 0", {-1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, -1},
+        {"mirror in y = 0", {1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, -1},
+        {"mirror in z = 0", {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1}, -1},
+        {"mirror in x = y", {0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1}, -1},
+        {"half turn about x (z to -z)", {1, 0, 0, 0, 0, -1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1}, 1},
+    };
+    for (const auto& zCase : azCase) {
+        SCOPED_TRACE(zCase.acCase);
+        _AX_BODY* pzTarget = NewKernelBody();
+        ASSERT_EQ(0, ax_SetCurrentBody(pzTarget));
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 1, zCase.adMatrix, nullptr, nullptr)) << ErrorStackText();
+        EXPECT_TRUE(CheckClosedShell(pzTarget));
+        EXPECT_EQ(VertexPoints(pzTarget), VertexPoints(m_pzSource, zCase.adMatrix));
+        EXPECT_EQ(TFaceDirections(pzTarget), (std::multiset<int>{zCase.iDirection, zCase.iDirection,
+                                                                   zCase.iDirection, zCase.iDirection,
+                                                                   zCase.iDirection, zCase.iDirection}));
+    }
+    // The caller's matrix and the original stay as they were.
+    EXPECT_EQ(VertexPoints(m_pzSource), VertexPoints(m_pzSource, kIdentity));
+    EXPECT_TRUE(CheckClosedShell(m_pzSource));
+}
+
+// Ids of 0 and ids that occur twice are no identity: distinct elements of
+// one id each get their own copy.
+TEST_F(CopyVolumeTest, ElementsWithoutOrWithDuplicateIdsGetCopiesOfTheirOwn)
+{
+    for (AX_ELEMENT* p : m_zCube.vVertex)
+        ASSERT_EQ(0, ax_setidx(p, 0));
+    for (AX_ELEMENT* p : m_zCube.vEdge)
+        ASSERT_EQ(0, ax_setidx(p, 7));
+    for (AX_ELEMENT* p : m_zCube.vTSur)
+        ASSERT_EQ(0, ax_setidx(p, -1));
+    for (AX_ELEMENT* p : m_zCube.vFace)
+        ASSERT_EQ(0, ax_setidx(p, 3));
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 0, nullptr, nullptr, nullptr)) << ErrorStackText();
+    EXPECT_EQ(BodyCounts(m_pzTarget), CubeCounts());
+    EXPECT_TRUE(CheckClosedShell(m_pzTarget));
+    EXPECT_EQ(VertexPoints(m_pzTarget), VertexPoints(m_pzSource));
+}
+
+TEST_F(CopyVolumeTest, OneMappingArraySharesCopiesBetweenCalls)
+{
+    KelAutoMappingArrayPtr zMap;
+    ASSERT_EQ(0, zMap.Init());
+    AX_ELEMENT* pzFirst = nullptr;
+    AX_ELEMENT* pzAgain = nullptr;
+    ASSERT_EQ(0, ax_CopyFace(m_zCube.vFace[0], 0, nullptr, 0, zMap.Get(), &pzFirst));
+    const std::array<int, 7> aAfterFirst = BodyCounts(m_pzTarget);
+    ASSERT_EQ(0, ax_CopyFace(m_zCube.vFace[0], 0, nullptr, 0, zMap.Get(), &pzAgain));
+    EXPECT_EQ(pzAgain, pzFirst);
+    EXPECT_EQ(BodyCounts(m_pzTarget), aAfterFirst);
+
+    // Bottom and front share edge 1 and vertices 1 and 2: made once.
+    ASSERT_EQ(0, ax_CopyFace(m_zCube.vFace[2], 0, nullptr, 0, zMap.Get(), nullptr));
+    EXPECT_EQ(BrepCount(m_pzTarget, AX_LIST_BODY_FACE), 2);
+    EXPECT_EQ(BrepCount(m_pzTarget, AX_LIST_BODY_EDGE), 7);
+    EXPECT_EQ(BrepCount(m_pzTarget, AX_LIST_BODY_VERTEX), 6);
+    AX_ELEMENT* pzEdge = zMap.Get()->Find(AX_MAPPING_ARRAY::EDGE, m_zCube.vEdge[0]);
+    ASSERT_NE(pzEdge, nullptr);
+    EXPECT_EQ(BrepListOf(pzEdge, AX_LIST_EDGE_UVC).size(), 2u);
+    EXPECT_TRUE(CheckBodyTopology(m_pzTarget, false));
+}
+
+TEST_F(CopyVolumeTest, OriginalEdgesAndSurfaceAreUsedWhenAsked)
+{
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzSource));
+    AX_ELEMENT* pzNew = nullptr;
+    ASSERT_EQ(0, ax_CopyFace2(m_zCube.vFace[1], 0, nullptr, 1, 0, 0, nullptr, &pzNew));
+    // New face, trimmed surface, loop and uv-curves; no edge, no vertex.
+    EXPECT_EQ(BodyCounts(m_pzSource), (std::array<int, 7>{8, 12, 7, 7, 7, 1, 1}));
+    for (AX_ELEMENT* pzUvc : BrepListOf(BrepListOf(pzNew, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC)) {
+        AX_ELEMENT* pzEdge = BrepHandleOf(BrepObjectOf<mox::KxmBrepTEdge>(pzUvc)->GetEdge());
+        EXPECT_NE(std::find(m_zCube.vEdge.begin(), m_zCube.vEdge.end(), pzEdge), m_zCube.vEdge.end());
+        EXPECT_EQ(BrepListOf(pzEdge, AX_LIST_EDGE_UVC).size(), 3u);
+    }
+
+    ASSERT_EQ(0, ax_CopyFace2(m_zCube.vFace[1], 0, nullptr, 1, 1, 0, nullptr, &pzNew));
+    EXPECT_EQ(BrepCount(m_pzSource, AX_LIST_BODY_TSUR), 7);
+    EXPECT_EQ(BrepHandleOf(BrepObjectOf<mox::KxmBrepFace>(pzNew)->GetTSurface()), m_zCube.vTSur[1]);
+    // Its uv-curves lie on no trimmed surface: none was copied.
+    for (AX_ELEMENT* pzUvc : BrepListOf(BrepListOf(pzNew, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC))
+        EXPECT_TRUE(BrepObjectOf<mox::KxmBrepTEdge>(pzUvc)->GetTSurface().IsNull());
+}
+
+TEST_F(CopyVolumeTest, ATransformWithOriginalEdgesOrSurfaceIsRefusedBeforeAnythingIsMade)
+{
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(1, ax_CopyFace2(m_zCube.vFace[0], 1, kIdentity, 1, 0, 0, nullptr, nullptr));
+    EXPECT_EQ(1, ax_CopyFace2(m_zCube.vFace[0], 1, kIdentity, 0, 1, 0, nullptr, nullptr));
+    EXPECT_TRUE(zLog.Has("ax_CopyFace2", "Cannot use original edge or surface when transform matrix is applied"));
+    EXPECT_EQ(BodyCounts(m_pzTarget), (std::array<int, 7>{}));
+}
+
+TEST_F(CopyVolumeTest, APointMappedToAWeightBelowTheToleranceFailsTheVertexCopy)
+{
+    const double adFlat[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0};
+    QrvErrorLogScope zLog;
+    AX_COPY_CONTEXT zContext;
+    zContext.adMatrix = adFlat;
+    int bCopied = 1;
+    EXPECT_EQ(4, ax_CopyVertexData(m_zCube.vVertex[0], 0, &zContext, &bCopied));
+    EXPECT_EQ(bCopied, 0);
+    EXPECT_TRUE(zLog.Has("ax_CopyVertexData", "Illegal transformation or data"));
+    EXPECT_EQ(13, ax_CopyVolume(m_zCube.vVolume[0], 1, adFlat, nullptr, nullptr));
+}
+
+TEST_F(CopyVolumeTest, ACopiedShellBelongsToNoVolume)
+{
+    AX_ELEMENT* pzNew = nullptr;
+    ASSERT_EQ(0, ax_CopyShell(m_zCube.vShell[0], 0, nullptr, nullptr, &pzNew));
+    ASSERT_NE(pzNew, nullptr);
+    EXPECT_TRUE(BrepObjectOf<mox::KxmBrepShell>(pzNew)->GetVolume().IsNull());
+    EXPECT_EQ(BodyCounts(m_pzTarget), (std::array<int, 7>{8, 12, 6, 6, 6, 1, 0}));
+    EXPECT_EQ(BrepListOf(pzNew, AX_LIST_SHELL_TFACE).size(), 6u);
+}
+
+TEST_F(CopyVolumeTest, CurveLengthsCarryOverOnlyWithoutAMatrix)
+{
+    mox::KxmSmartPtr<mox::KxmBrepCurve> pzCurve = BrepObjectOf<mox::KxmBrepEdge>(m_zCube.vEdge[0])->GetCurve();
+    pzCurve->SetLengthForVuqInternalUse(1, 1.0);
+    for (int iTransform = 0; iTransform < 2; ++iTransform) {
+        SCOPED_TRACE(iTransform);
+        AX_COPY_CONTEXT zContext;
+        zContext.adMatrix = iTransform ? kIdentity : nullptr;
+        int bCopied = 0;
+        ASSERT_EQ(0, ax_CopyEdgeData(m_zCube.vEdge[0], 0, 0, &zContext, &bCopied));
+        EXPECT_EQ(bCopied, 1);
+        mox::KxmSmartPtr<mox::KxmBrepCurve> pzNew = BrepObjectOf<mox::KxmBrepEdge>(zContext.pzResult)->GetCurve();
+        EXPECT_EQ(pzNew->GetLengthTypeForVuqInternalUse(), iTransform ? 0 : 1);
+    }
+}
+
+TEST_F(CopyVolumeTest, HandlesOfNoLiveElementOfTheKindAreRefusedAndNothingIsMade)
+{
+    BrepDeletedHandle zGoneVolume(m_zCube.vVolume[0]);
+    const struct {
+        const char* acCase;
+        std::function<int()> fnCall;
+    } azCase[] = {
+        {"null volume", [] { return ax_CopyVolume(nullptr, 0, nullptr, nullptr, nullptr); }},
+        {"face as volume", [&] { return ax_CopyVolume(m_zCube.vFace[0], 0, nullptr, nullptr, nullptr); }},
+        {"body as volume", [&] { return ax_CopyVolume(m_pzSource, 0, nullptr, nullptr, nullptr); }},
+        {"deleted volume", [&] { return ax_CopyVolume(zGoneVolume.Get(), 0, nullptr, nullptr, nullptr); }},
+        {"null face", [] { return ax_CopyFace(nullptr, 0, nullptr, 0, nullptr, nullptr); }},
+        {"edge as face", [&] { return ax_CopyFace(m_zCube.vEdge[0], 0, nullptr, 0, nullptr, nullptr); }},
+        {"volume as shell", [&] { return ax_CopyShell(m_zCube.vVolume[0], 0, nullptr, nullptr, nullptr); }},
+        {"transform without matrix", [&] { return ax_CopyFace(m_zCube.vFace[0], 1, nullptr, 0, nullptr, nullptr); }},
+        {"edge data of a vertex",
+         [&] {
+             AX_COPY_CONTEXT z;
+             int b = 0;
+             return ax_CopyEdgeData(m_zCube.vVertex[0], 0, 0, &z, &b);
+         }},
+        {"vertex data without context",
+         [&] {
+             int b = 0;
+             return ax_CopyVertexData(m_zCube.vVertex[0], 0, nullptr, &b);
+         }},
+        {"surface skeleton without surface",
+         [&] { return ax_CopyTSurAndSurfaceSkeleton(m_zCube.vTSur[0], nullptr, nullptr); }},
+    };
+    for (const auto& zCase : azCase) {
+        QrvErrorLogScope zLog;
+        EXPECT_NE(0, zCase.fnCall()) << zCase.acCase;
+        EXPECT_GT(QrvErrorLogScope::Count(), 0) << zCase.acCase;
+    }
+    EXPECT_EQ(BodyCounts(m_pzTarget), (std::array<int, 7>{}));
+}
+
+TEST_F(CopyVolumeTest, AFaceSkeletonInTheCurrentBodyOnly)
+{
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(3, ax_CopyFaceSkeletonInBody(m_zCube.vFace[0], m_zCube.vTSur[0], 0, nullptr));
+    EXPECT_TRUE(zLog.Has("ax_CopyFaceSkeletonInBody", "pzFaceOrg isn't in the current body."));
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzSource));
+    AX_ELEMENT* pzNew = nullptr;
+    ASSERT_EQ(0, ax_CopyFaceSkeletonInBody(m_zCube.vFace[0], m_zCube.vTSur[0], 1, &pzNew));
+    EXPECT_EQ(BrepHandleOf(BrepObjectOf<mox::KxmBrepFace>(pzNew)->GetTSurface()), m_zCube.vTSur[0]);
+    EXPECT_EQ(BrepIdOf(pzNew), 7);
+}
+
+} // namespace

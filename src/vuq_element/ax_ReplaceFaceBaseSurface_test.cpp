@@ -1,0 +1,167 @@
+// What a face lies on: own new surfaces, moves between trimmed surfaces,
+// new geometry for all faces of a trimmed surface.
+#include "vuq_element/ax_ReplaceFaceBaseSurface.h"
+
+#include "vuq_element/BrepBodyTestSupport.h"
+
+#include "nurbs/zb/zb_record.h"
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+using axtest::BrepObjectOf;
+
+class ReplaceFaceBaseSurfaceTest : public axtest::BrepCubeFixture {
+protected:
+    static mox::KxmSmartPtr<mox::KxmBrepTSurface> TSurOf(AX_ELEMENT* pFace)
+    {
+        return BrepObjectOf<mox::KxmBrepFace>(pFace)->GetTSurface();
+    }
+    std::vector<AX_ELEMENT*> UvcsOf(int iFace) const
+    {
+        AX_ELEMENT* pLoop = axtest::BrepListOf(m_zCube.vFace[iFace], AX_LIST_FACE_LOOP).front();
+        return axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC);
+    }
+    static bool HasUv(AX_ELEMENT* p)
+    {
+        auto pz = BrepObjectOf<mox::KxmBrepTEdge>(p);
+        return !pz->GetUVGeom().IsNull() && pz->GetUVGeom()->GetUVCurveForVuqInternalUse() != nullptr;
+    }
+    bool InBody(AX_ELEMENT* pTSur) const
+    {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR);
+        return std::find(v.begin(), v.end(), pTSur) != v.end();
+    }
+    QrvErrorLogScope m_zLog;
+};
+
+TEST_F(ReplaceFaceBaseSurfaceTest, TheOnlyFaceTakesItsTrimmedSurfaceAlong)
+{
+    AX_ELEMENT* pFace = m_zCube.vFace[0];
+    AX_ELEMENT* pOld = m_zCube.vTSur[0];
+    auto pzOldSurface = TSurOf(pFace)->GetSurface();
+    pzOldSurface->SetModifyNumbersForVuqInternalUse(5, 5);
+    TSurOf(pFace)->SetModifyNumbersForVuqInternalUse(7, 7);
+    NF_SURFACE* pzCopy = nullptr;
+    ASSERT_EQ(0, nfCpyNbf(pzOldSurface->GetSurfaceForVuqInternalUse(), &pzCopy));
+    const int32_t iFaceId = axtest::BrepIdOf(pFace);
+
+    ASSERT_EQ(0, ax_ReplaceFaceBaseSurface(pFace, pzCopy));
+    auto pzNew = TSurOf(pFace);
+    ASSERT_FALSE(pzNew.IsNull());
+    EXPECT_NE(axtest::BrepHandleOf(pzNew), pOld);
+    EXPECT_FALSE(InBody(pOld)) << "the emptied trimmed surface went";
+    EXPECT_TRUE(InBody(axtest::BrepHandleOf(pzNew)));
+    EXPECT_NE(pzNew->GetSurface()->GetSurfaceForVuqInternalUse(), pzCopy) << "a copy is stored";
+    EXPECT_GT(pzNew->GetSurface()->GetModifyNumberForVuqInternalUse(), 5);
+    EXPECT_GT(pzNew->GetModifyNumberForVuqInternalUse(), 7);
+    EXPECT_EQ(axtest::BrepIdOf(pFace), iFaceId);
+    for (AX_ELEMENT* p : UvcsOf(0)) {
+        EXPECT_FALSE(HasUv(p));
+        EXPECT_EQ(BrepObjectOf<mox::KxmBrepTEdge>(p)->GetBoundaryForVuqInternalUse(), -1);
+        EXPECT_EQ(BrepObjectOf<mox::KxmBrepTEdge>(p)->GetTSurface(), pzNew);
+    }
+    EXPECT_EQ(BrepObjectOf<mox::KxmBrepFace>(pFace)->GetTrimStatusForVuqInternalUse(), 0);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    nfFreNbf(&pzCopy);
+}
+
+TEST_F(ReplaceFaceBaseSurfaceTest, ASharedTrimmedSurfaceStaysForTheOtherFace)
+{
+    // The top face moves onto the bottom face's trimmed surface first.
+    ASSERT_EQ(0, ax_ReplaceFaceTSur(m_zCube.vFace[1], m_zCube.vTSur[0], 1));
+    EXPECT_FALSE(InBody(m_zCube.vTSur[1])) << "asked to, the emptied one went";
+    ASSERT_EQ(axtest::BrepHandleOf(TSurOf(m_zCube.vFace[1])), m_zCube.vTSur[0]);
+    NF_SURFACE* pzCopy = nullptr;
+    ASSERT_EQ(0, nfCpyNbf(TSurOf(m_zCube.vFace[0])->GetSurface()->GetSurfaceForVuqInternalUse(), &pzCopy));
+    ASSERT_EQ(0, ax_ReplaceFaceBaseSurface(m_zCube.vFace[0], pzCopy));
+    EXPECT_TRUE(InBody(m_zCube.vTSur[0]));
+    EXPECT_EQ(axtest::BrepHandleOf(TSurOf(m_zCube.vFace[1])), m_zCube.vTSur[0]);
+    EXPECT_NE(axtest::BrepHandleOf(TSurOf(m_zCube.vFace[0])), m_zCube.vTSur[0]);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    nfFreNbf(&pzCopy);
+}
+
+TEST_F(ReplaceFaceBaseSurfaceTest, MovingAFaceKeepsTheOldTrimmedSurfaceUnlessAsked)
+{
+    ASSERT_EQ(0, ax_ReplaceFaceTSur(m_zCube.vFace[1], m_zCube.vTSur[0], 0));
+    EXPECT_TRUE(InBody(m_zCube.vTSur[1]));
+    EXPECT_TRUE(BrepObjectOf<mox::KxmBrepTSurface>(m_zCube.vTSur[1])->GetFaceList().IsEmpty());
+    for (AX_ELEMENT* p : UvcsOf(1)) {
+        EXPECT_FALSE(HasUv(p));
+        EXPECT_EQ(axtest::BrepHandleOf(BrepObjectOf<mox::KxmBrepTEdge>(p)->GetTSurface()), m_zCube.vTSur[0]);
+    }
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+TEST_F(ReplaceFaceBaseSurfaceTest, MovingAFaceToItsOwnTrimmedSurfaceChangesNothing)
+{
+    ASSERT_EQ(0, ax_ReplaceFaceTSur(m_zCube.vFace[2], m_zCube.vTSur[2], 1));
+    EXPECT_TRUE(InBody(m_zCube.vTSur[2]));
+    for (AX_ELEMENT* p : UvcsOf(2))
+        EXPECT_TRUE(HasUv(p));
+}
+
+TEST_F(ReplaceFaceBaseSurfaceTest, NewGeometryForATrimmedSurfaceDropsTheUvDataOfAllItsFaces)
+{
+    ASSERT_EQ(0, ax_ReplaceFaceTSur(m_zCube.vFace[1], m_zCube.vTSur[0], 1));
+    NF_SURFACE* pzCopy = nullptr;
+    ASSERT_EQ(0, nfCpyNbf(TSurOf(m_zCube.vFace[2])->GetSurface()->GetSurfaceForVuqInternalUse(), &pzCopy));
+    // The moved face lost its uv data; the other one still has them.
+    ASSERT_TRUE(HasUv(UvcsOf(0)[0]));
+    ASSERT_EQ(0, ax_UpdateTSurGeometry(m_zCube.vTSur[0], pzCopy));
+    for (int iFace : {0, 1})
+        for (AX_ELEMENT* p : UvcsOf(iFace))
+            EXPECT_FALSE(HasUv(p));
+    nfFreNbf(&pzCopy);
+}
+
+TEST_F(ReplaceFaceBaseSurfaceTest, TransposingExchangesUAndV)
+{
+    const NF_SURFACE* pzBefore = TSurOf(m_zCube.vFace[3])->GetSurface()->GetSurfaceForVuqInternalUse();
+    double adP10[4];
+    for (int k = 0; k < 4; ++k)
+        adP10[k] = pzBefore->cpnt[4 + k];
+    ASSERT_EQ(0, ax_TransposeTSurGeometry(m_zCube.vTSur[3]));
+    const NF_SURFACE* pzAfter = TSurOf(m_zCube.vFace[3])->GetSurface()->GetSurfaceForVuqInternalUse();
+    for (int k = 0; k < 4; ++k)
+        EXPECT_DOUBLE_EQ(pzAfter->cpnt[4 * pzAfter->ucpnt + k], adP10[k]);
+    for (AX_ELEMENT* p : UvcsOf(3))
+        EXPECT_FALSE(HasUv(p));
+}
+
+TEST_F(ReplaceFaceBaseSurfaceTest, BadHandlesGetTheirCodesAndChangeNothing)
+{
+    NF_SURFACE* pzCopy = nullptr;
+    ASSERT_EQ(0, nfCpyNbf(TSurOf(m_zCube.vFace[0])->GetSurface()->GetSurfaceForVuqInternalUse(), &pzCopy));
+    axtest::BrepDeletedHandle zDeletedFace(m_zCube.vFace[5]);
+    const int nTSur = axtest::BrepCount(m_pzBody, AX_LIST_BODY_TSUR);
+    const struct {
+        const char* acName;
+        AX_ELEMENT* p;
+    } azFaces[] = {{"null", nullptr},
+                   {"a trimmed surface for a face", m_zCube.vTSur[0]},
+                   {"the body", reinterpret_cast<AX_ELEMENT*>(m_pzBody)},
+                   {"a deleted face", zDeletedFace.Get()}};
+    for (const auto& h : azFaces) {
+        SCOPED_TRACE(h.acName);
+        EXPECT_EQ(1, ax_ReplaceFaceBaseSurface(h.p, pzCopy));
+        EXPECT_EQ(99, ax_ReplaceFaceTSur(h.p, m_zCube.vTSur[1], 1));
+        EXPECT_EQ(99, ax_ReplaceFaceTSur(m_zCube.vFace[0], h.p == m_zCube.vTSur[0] ? m_zCube.vFace[1] : h.p, 1));
+        EXPECT_EQ(1, ax_UpdateTSurGeometry(h.p == m_zCube.vTSur[0] ? m_zCube.vFace[0] : h.p, pzCopy));
+        EXPECT_EQ(1, ax_TransposeTSurGeometry(h.p == m_zCube.vTSur[0] ? m_zCube.vFace[0] : h.p));
+    }
+    EXPECT_EQ(1, ax_ReplaceFaceBaseSurface(m_zCube.vFace[0], nullptr));
+    EXPECT_EQ(2, ax_UpdateTSurGeometry(m_zCube.vTSur[0], nullptr));
+    EXPECT_EQ(axtest::BrepCount(m_pzBody, AX_LIST_BODY_TSUR), nTSur) << "no trimmed surface was made or lost";
+    for (AX_ELEMENT* p : UvcsOf(0))
+        EXPECT_TRUE(HasUv(p));
+    nfFreNbf(&pzCopy);
+}
+
+} // namespace
