@@ -8,7 +8,7 @@ packages=(
   libxerces-c-dev zlib1g-dev libboost-dev
   liblapack-dev libblas-dev
   libflatbuffers-dev flatbuffers-compiler
-  libcgal-dev
+  libcgal-dev libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev libomp-14-dev
 )

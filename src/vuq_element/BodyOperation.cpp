@@ -104,6 +104,12 @@ int st_DeleteBody(_AX_BODY* pzBody)
             erClear();
             ax_SetCurrentBody(pzBody);
         }
+        // A body an assembly instance places is refused before anything of
+        // it is cleared: the instance keeps a whole body.
+        int nInstance = 0;
+        st_Check(ax_GetBodyInstances(pzBody, &nInstance, nullptr), "ax_GetBodyInstances");
+        if (nInstance > 0)
+            return static_cast<int>(AX_DELETE_BODY_IN_USE);
         int iLoadF = 0;
         st_Check(ax_GetBodyLoadF(pzBody, &iLoadF), "ax_GetBodyLoadF");
         if (iLoadF == 1)
@@ -207,6 +213,11 @@ void BodyOperation::CopyBodyAllElements(void* pSourceBody, void* pTargetBody, mo
         const int iRc = ax_CopyBodyAllEntity(pzFrom, pzTo, adIdentity, pzMap, 0, 0, 1);
         if (iRc != 0)
             ax_ErrorClear(acName, iRc, "ax_CopyBodyAllEntity", __FILE__, __LINE__);
+        // The body's mesh normally comes with the entities; when that copy
+        // stopped before the mesh, the mesh is cloned with the other
+        // elements rather than lost.
+        mox::KxmPolygonVolume* pzTargetMesh = nullptr;
+        const bool bMeshCopied = ax_GetBodyMeshN(pzTo, &pzTargetMesh) == 0 && pzTargetMesh != nullptr;
         KxmSmartPtr<KxmCompRep> pzFromRep, pzToRep;
         st_Check(ax_GetBodyQox3CompRep(pzFrom, &pzFromRep), "ax_GetBodyQox3CompRep");
         st_Check(ax_GetBodyQox3CompRep(pzTo, &pzToRep), "ax_GetBodyQox3CompRep");
@@ -219,9 +230,9 @@ void BodyOperation::CopyBodyAllElements(void* pSourceBody, void* pTargetBody, mo
         for (const KxmSmartPtr<mox::KxmCompRepChildElement>& pzChild : vzChildren) {
             if (pzChild.IsNull() || pzChild->IsBrepElement())
                 continue;
-            // The body's mesh came with the entities.
             mox::KxmPolygonVolume* pzVolume = mox::MogDynamicCastImpl<mox::KxmPolygonVolume>(pzChild.Get());
-            if (pzVolume != nullptr && dynamic_cast<const mox::KxmMeshNPolygonSet*>(pzVolume->GetPolygonSet()) != nullptr)
+            if (bMeshCopied && pzVolume != nullptr &&
+                dynamic_cast<const mox::KxmMeshNPolygonSet*>(pzVolume->GetPolygonSet()) != nullptr)
                 continue;
             pzChild->CreateCloneInto(pzToRep, pzMap);
         }

@@ -23,7 +23,8 @@ public:
     void DeleteBody(void* pBody) override;
     // The legacy entities (a failure is logged and the rest still runs),
     // then the scope's elements that are no B-rep elements (polygon
-    // volumes of body meshes left out: the mesh came with the entities).
+    // volumes of body meshes left out: the mesh came with the entities,
+    // unless their copy stopped before it).
     void CopyBodyAllElements(void* pSourceBody, void* pTargetBody, mox::KxmElementMap* pzMap) override;
     // KelCompRepImpl::CreateBrep(0); the other arguments are not read.
     void CreateCompRep(mox::KxmSmartPtr<mox::KxmCompRep>& pzResult, void* pPassThrough1, void* pPassThrough2) override;
@@ -52,8 +53,8 @@ public:
 
 // The steps behind the operations, with their result codes.
 // Makes the body current when there is no current body, deletes its
-// elements when loaded, resets and deletes it compulsorily. 0; the code of
-// the deletion (-2 used by an assembly instance); 99.
+// elements when loaded, resets and deletes it compulsorily. A body an
+// assembly instance places is left whole (-2). 0; -2; 99.
 int st_DeleteBody(_AX_BODY* pzBody);
 // For a body not read yet (load flag 0) from the model's master neutral
 // file (input file type 1) or its separated file (2), in the unit it was

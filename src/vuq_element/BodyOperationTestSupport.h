@@ -12,15 +12,25 @@
 
 #include "vuq_list/ax_CurrentBody.h"
 
+#include "vuq_access/KelElementCast.h"
+
 #include "hdr/testing/ErrorLogScope.h"
+#include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/brep/KxmBrepPoint.h"
+#include "mox_model/brep/KxmBrepTEdge.h"
+#include "mox_model/brep/KxmBrepTFace.h"
 #include "mox_model/brep/KxmBrepVertex.h"
+#include "mox_model/rep/KxmCompRepUnloadedData.h"
+#include "mox_model/rep/KxmCompRepUnloadedDataFactory.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace axtest {
@@ -84,6 +94,86 @@ inline const std::array<int, 7>& CubeCounts()
     return a;
 }
 
+// The cubes of AddCube in a body, one per volume: the lowest corner and the
+// edge length of the vertices the volume's faces reach.
+struct BrepCube {
+    BrepPoint3 o;
+    double d;
+    bool operator==(const BrepCube& z) const { return o == z.o && d == z.d; }
+};
+
+inline std::vector<BrepCube> CubesOf(_AX_BODY* pzBody)
+{
+    std::vector<BrepCube> v;
+    for (AX_ELEMENT* pVolume : BrepListOf(pzBody, AX_LIST_BODY_VOLUME)) {
+        std::vector<BrepPoint3> vPoint;
+        for (AX_ELEMENT* pShell : BrepListOf(pVolume, AX_LIST_VOLUME_SHELL))
+            for (AX_ELEMENT* pTFace : BrepListOf(pShell, AX_LIST_SHELL_TFACE))
+                for (AX_ELEMENT* pLoop :
+                     BrepListOf(BrepHandleOf(BrepObjectOf<mox::KxmBrepTFace>(pTFace)->GetFace()), AX_LIST_FACE_LOOP))
+                    for (AX_ELEMENT* pUvc : BrepListOf(pLoop, AX_LIST_LOOP_UVC))
+                        vPoint.push_back(BrepBodyBuilder::PointOf(
+                            BrepHandleOf(BrepObjectOf<mox::KxmBrepTEdge>(pUvc)->GetEdge()->GetStartVertex())));
+        if (vPoint.empty())
+            continue;
+        BrepPoint3 o = vPoint[0], m = vPoint[0];
+        for (const BrepPoint3& p : vPoint)
+            for (int k = 0; k < 3; ++k) {
+                o[k] = std::min(o[k], p[k]);
+                m[k] = std::max(m[k], p[k]);
+            }
+        v.push_back({o, m[0] - o[0]});
+    }
+    return v;
+}
+
+// Unloaded content of a B-rep comp rep that stands in for the neutral-file
+// data of the kernel: it keeps the body's cubes in memory and builds them
+// again on load. Saves and loads are counted; with s_bFailLoad a load
+// throws.
+class TstCubeData : public mox::KxmCompRepUnloadedData {
+public:
+    bool CanKeepPersistId() const override { return false; }
+    void OnSave(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep) override
+    {
+        ++s_nSave;
+        m_vCube = CubesOf(vuq::KelElementCast::GetQox2Body(pzRep));
+    }
+    void OnLoad(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep) override
+    {
+        ++s_nLoad;
+        if (s_bFailLoad)
+            throw std::runtime_error("the data cannot be read");
+        BrepBodyBuilder zBuilder(vuq::KelElementCast::GetQox2Body(pzRep));
+        for (const BrepCube& zCube : m_vCube)
+            AddCube(zBuilder, zCube.o, zCube.d);
+    }
+    mox::KxmCompRepUnloadedDataFactory* CreateFactory() const override;
+    const std::vector<BrepCube>& Cubes() const { return m_vCube; }
+
+    static inline int s_nSave = 0;
+    static inline int s_nLoad = 0;
+    static inline bool s_bFailLoad = false;
+
+private:
+    std::vector<BrepCube> m_vCube;
+};
+
+class TstCubeDataFactory : public mox::KxmCompRepUnloadedDataFactory {
+public:
+    mox::KxmCompRepUnloadedData* CreateData(mox::KxmSmartPtr<mox::KxmCompRep> pzRep) override
+    {
+        std::unique_ptr<TstCubeData> pzData(new TstCubeData);
+        pzData->Save(pzRep, GetAuxiliaryObject());
+        return pzData.release();
+    }
+};
+
+inline mox::KxmCompRepUnloadedDataFactory* TstCubeData::CreateFactory() const
+{
+    return new TstCubeDataFactory;
+}
+
 // The kernel model of BrepBodyFixture; NewKernelBody() makes bodies with
 // ax_addbdy, and every body left in the model is deleted after the test.
 class KernelBodyFixture : public BrepBodyFixture {
@@ -109,6 +199,22 @@ protected:
             iMax = std::max(iMax, BrepIdOf(p));
         EXPECT_EQ(0, ax_setidx(pzBody, iMax + 1));
         return pzBody;
+    }
+    // The body's comp rep, unloaded into TstCubeData.
+    static void UnloadCubes(_AX_BODY* pzBody)
+    {
+        mox::KxmSmartPtr<mox::KxmCompRep> pzRep;
+        ASSERT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzRep));
+        TstCubeDataFactory zFactory;
+        pzRep->UnloadToTemporaryFile(&zFactory);
+        ASSERT_FALSE(pzRep->IsLoadedInVuq());
+    }
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        TstCubeData::s_nSave = 0;
+        TstCubeData::s_nLoad = 0;
+        TstCubeData::s_bFailLoad = false;
     }
     // A new body holding the unit cube (or the cube at o of edge d).
     _AX_BODY* NewCubeBody(const BrepPoint3& o = {0, 0, 0}, double d = 1.0, BrepHandles* pzHandles = nullptr)

@@ -10,6 +10,7 @@
 #include "vuq_access/ax_Raise.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_file/ax_UnloadToTemporaryFileImpl.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmAttribute.h"
@@ -53,6 +54,38 @@ void st_UnloadAgain(const KxmSmartPtr<KxmCompRep>& pzRep)
     if (ax_UnloadToTemporaryFileImpl(pzRep, s_zUnloadVersion) != 0)
         AX_RAISE("ax_UnloadToTemporaryFileImpl");
 }
+
+// The comp reps a move loaded for its work go back to their files on every
+// way out, in the order they were loaded: Finish() throws the first failure
+// (the others are still unloaded), after an exception a failure is only
+// logged so that the first exception goes on.
+class st_UnloadAgainGuard {
+public:
+    st_UnloadAgainGuard() = default;
+    st_UnloadAgainGuard(const st_UnloadAgainGuard&) = delete;
+    st_UnloadAgainGuard& operator=(const st_UnloadAgainGuard&) = delete;
+    ~st_UnloadAgainGuard()
+    {
+        for (const KxmSmartPtr<KxmCompRep>& pzRep : m_vzRep) {
+            const int iRc = ax_UnloadToTemporaryFileImpl(pzRep, s_zUnloadVersion);
+            if (iRc != 0)
+                ax_ErrorClear("KelCompRepImpl::MoveAllContentsOfCompRep", iRc, "ax_UnloadToTemporaryFileImpl",
+                              __FILE__, __LINE__);
+        }
+    }
+    void Add(const KxmSmartPtr<KxmCompRep>& pzRep) { m_vzRep.push_back(pzRep); }
+    void Finish()
+    {
+        while (!m_vzRep.empty()) {
+            const KxmSmartPtr<KxmCompRep> pzRep = m_vzRep.front();
+            m_vzRep.erase(m_vzRep.begin());
+            st_UnloadAgain(pzRep);
+        }
+    }
+
+private:
+    std::vector<KxmSmartPtr<KxmCompRep>> m_vzRep;
+};
 
 } // namespace
 
@@ -100,8 +133,12 @@ void KelCompRepImpl::MoveAllContentsOfCompRep(const KxmSmartPtr<KxmCompRep>& pzF
             return;
         if (pzFromRep->GetCompRepType() == KxmCompRep::BREP_TYPE && pzToRep->GetCompRepType() != KxmCompRep::BREP_TYPE)
             AX_RAISE("pzToRep->GetCompRepType() == KelCompRep::BREP_TYPE");
-        const bool bFromUnloaded = st_LoadIfUnloaded(pzFromRep);
-        const bool bToUnloaded = st_LoadIfUnloaded(pzToRep);
+        // Whatever happens below, what was unloaded is unloaded again.
+        st_UnloadAgainGuard zUnload;
+        if (st_LoadIfUnloaded(pzFromRep))
+            zUnload.Add(pzFromRep);
+        if (st_LoadIfUnloaded(pzToRep))
+            zUnload.Add(pzToRep);
 
         if (pzFromRep->GetCompRepType() == KxmCompRep::BREP_TYPE) {
             _AX_BODY* pzBodyFrom = KelElementCast::GetQox2Body(pzFromRep);
@@ -134,10 +171,7 @@ void KelCompRepImpl::MoveAllContentsOfCompRep(const KxmSmartPtr<KxmCompRep>& pzF
 
         pzToRep->MoveElementAliasForVuqInternalUse(KxmSmartPtr<mox::KxmElementOwner>(pzFromRep));
 
-        if (bFromUnloaded)
-            st_UnloadAgain(pzFromRep);
-        if (bToUnloaded)
-            st_UnloadAgain(pzToRep);
+        zUnload.Finish();
     });
 }
 

@@ -26,9 +26,10 @@ public:
     // Everything of one comp rep goes into the other: for B-reps the
     // version-2 elements and attributes of the body, then the scope's other
     // child elements, the attributes and the element aliases. Unloaded comp
-    // reps are loaded for it and unloaded again afterwards. Asserts "!
-    // pzFromRep.IsNull()", "! pzToRep.IsNull()", "pzToRep->GetCompRepType()
-    // == KelCompRep::BREP_TYPE", "pzBodyFrom != 0 && pzBodyTo != 0".
+    // reps are loaded for it and unloaded again afterwards, also when the
+    // move fails. Asserts "! pzFromRep.IsNull()", "! pzToRep.IsNull()",
+    // "pzToRep->GetCompRepType() == KelCompRep::BREP_TYPE", "pzBodyFrom != 0
+    // && pzBodyTo != 0".
     static void MoveAllContentsOfCompRep(const mox::KxmSmartPtr<mox::KxmCompRep>& pzFromRep,
                                          const mox::KxmSmartPtr<mox::KxmCompRep>& pzToRep);
 };

@@ -1,9 +1,14 @@
 #include "vuq_element/ax_AddTopology.h"
 
+#include "vuq_element/ax_PushBackUvc.h"
 #include "vuq_element/ax_SearchElementById.h"
 #include "vuq_element/ax_SetGapUvc.h"
+#include "vuq_element/ax_ckbdid.h"
+#include "vuq_element/ax_cksrid.h"
+#include "vuq_element/ax_ckvxid.h"
 #include "vuq_element/ax_deledg.h"
 #include "vuq_element/st_BrepEdit.h"
+#include "vuq_element/st_TopologyEdit.h"
 
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_IndexTable.h"
@@ -14,12 +19,14 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_polygon/ax_LockElement.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/brep/KxmBrepLoop.h"
 #include "mox_model/brep/KxmBrepShell.h"
+#include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
 #include "mox_model/brep/KxmBrepTFace.h"
 #include "mox_model/brep/KxmBrepUVGeom.h"
@@ -29,7 +36,9 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
+#include <cinttypes>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 using mox::KxmSmartPtr;
@@ -87,14 +96,86 @@ void st_NewUVGeom(const KxmSmartPtr<mox::KxmBrepTEdge>& pzUvc, NW_CURVE* pzOwned
     pzGeom->SetUVCurveForVuqInternalUse(zCurve.Release());
 }
 
+// The failure of a uv-curve creation is also shown while debugging.
+int st_ShowUvcError(int iRc)
+{
+    if (iRc != 0 && ax_GetDebugLevel() > 1) {
+        char acText[64];
+        std::snprintf(acText, sizeof(acText), "(ax_adduvc) Error irc = (%" PRId32 ")\n", static_cast<int32_t>(iRc));
+        ax_ShowMessageString(AX_MESSAGE_ERROR, 2, acText);
+    }
+    return iRc;
+}
+
+// An owner of the id form: ids of 0 or below name none, and one that is not
+// found is passed on as null.
+template <class F>
+AX_ELEMENT* st_OwnerById(int iId, F&& fnSearch)
+{
+    AX_ELEMENT* pz = nullptr;
+    if (iId <= 0 || fnSearch(iId, &pz) != 0)
+        return nullptr;
+    return pz;
+}
+
+// Layer, display, pick and line type (iLineType < 0: none given) and the
+// colour; false when a value is refused.
+bool st_SetDisplayValues(mox::KxmElement& zElement, int iLayer, int iDisplay, int iPick, int iLineType,
+                         const AX_MATERIAL_COLOR& zColor)
+{
+    return KXU_GUARD_RC("st_SetDisplayAttributes", false, [&] {
+        vuq::st_SetLayer(zElement, iLayer);
+        vuq::st_SetDisplay(zElement, iDisplay);
+        vuq::st_SetPick(zElement, iPick);
+        if (iLineType >= 0)
+            vuq::st_SetLineType(zElement, iLineType);
+        vuq::st_SetMaterialColor(zElement, zColor);
+        return true;
+    });
+}
+
+// The legacy colour id as a material colour; false when it cannot be
+// converted (an id that names no colour gives the default colour).
+bool st_ColorOfId(int iColorId, AX_MATERIAL_COLOR* pzColor)
+{
+    *pzColor = AX_MATERIAL_COLOR{};
+    return ax_ConvertQox2ColorIdToMaterialColor(iColorId, 0, pzColor) <= 0;
+}
+
+// The current body, or null.
+_AX_BODY* st_CurrentBody()
+{
+    _AX_BODY* pzBody = nullptr;
+    if (ax_GetCurrentBody(&pzBody) != 0)
+        return nullptr;
+    return pzBody;
+}
+
+// The id and the current body's id table for an element built in the
+// object model; 0, or the table's code (1 without body or element).
+int st_RegisterInCurrentBody(const char* acName, AX_ELEMENT* pzHandle, int iId, int iFailure)
+{
+    _AX_BODY* pzBody = st_CurrentBody();
+    if (pzBody == nullptr || pzHandle == nullptr)
+        return AX_BREP_FAIL(acName, iFailure, pzBody == nullptr ? "No Body" : "NULL pointer");
+    int iRc = ax_setidx(pzHandle, st_StoredId(iId));
+    if (iRc != 0)
+        return AX_BREP_FAIL(acName, iFailure, "ax_setidx");
+    if ((iRc = ax_AddElementToIndexTable(pzBody, pzHandle)) != 0)
+        return AX_BREP_FAIL(acName, iFailure, "ax_AddElementToIndexTable");
+    return 0;
+}
+
 } // namespace
+
+// ---- Uv-curves ----
 
 int ax_adduv2(AX_ELEMENT* pzTSur, AX_ELEMENT* pzEdge, AX_ELEMENT* pzGeomEdge, int iDirection, int iBoundary,
               int iPointType, int iOrder, int nPoint, const double* adKnot, const double* adPoint,
               AX_ELEMENT** ppzUvc)
 {
     static const char* const acName = "ax_adduv2";
-    return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
+    return st_ShowUvcError(KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepEdge> pzE = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge);
         if (pzE.IsNull() || ppzUvc == nullptr)
             return AX_BREP_FAIL(acName, 1, "NULL pointer");
@@ -142,12 +223,28 @@ int ax_adduv2(AX_ELEMENT* pzTSur, AX_ELEMENT* pzEdge, AX_ELEMENT* pzGeomEdge, in
         *ppzUvc = pzHandle;
         // The carrier edge of the 2D curve has served.
         if (pzGeomEdge != nullptr) {
+            pzG.Release();
             AX_ELEMENT* pzCarrier = pzGeomEdge;
             if (ax_deledg(&pzCarrier) != 0)
                 return AX_BREP_FAIL(acName, 5, "ax_deledg");
         }
         return 0;
-    });
+    }));
+}
+
+int ax_adduvc(int iTSurId, int iEdgeId, int iGeomEdgeId, int iDirection, int iBoundary, int iPointType,
+              int iOrder, int nPoint, const double* adKnot, const double* adPoint, AX_ELEMENT** ppzUvc)
+{
+    static const char* const acName = "ax_adduvc";
+    AX_ELEMENT* pzEdge = nullptr;
+    if (ax_ckegid(iEdgeId, &pzEdge) != 0 || pzEdge == nullptr)
+        return st_ShowUvcError(AX_BREP_FAIL(acName, 1, "ax_ckegid"));
+    AX_ELEMENT* pzTSur = st_OwnerById(iTSurId, ax_SearchTSurById);
+    AX_ELEMENT* pzGeomEdge = st_OwnerById(iGeomEdgeId, ax_ckegid);
+    if (ax_adduv2(pzTSur, pzEdge, pzGeomEdge, iDirection, iBoundary, iPointType, iOrder, nPoint, adKnot, adPoint,
+                  ppzUvc) != 0)
+        return st_ShowUvcError(AX_BREP_FAIL(acName, 2, "ax_adduv2"));
+    return 0;
 }
 
 int ax_AttachUvcGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, int iGeomStatus)
@@ -173,30 +270,71 @@ int ax_AttachUvcGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, int iGeomStatu
     });
 }
 
+int ax_AttachUv3dGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz3D, int iMode)
+{
+    static const char* const acName = "ax_AttachUv3dGeometry";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
+        KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc);
+        if (pz.IsNull() || pz3D == nullptr)
+            return AX_BREP_FAIL(acName, 1, "NULL input");
+        KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = pz->GetUVGeom();
+        const bool bHas2D = !pzGeom.IsNull() && pzGeom->GetUVCurveForVuqInternalUse() != nullptr;
+        if (!bHas2D && iMode == 0)
+            return AX_BREP_FAIL(acName, 99, "no UV2D geometry");
+        if (!bHas2D || iMode == 2) {
+            // The parameter curve of the 3D curve on the trimmed surface.
+            KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pz->GetTSurface();
+            if (pzTSur.IsNull())
+                return AX_BREP_FAIL(acName, 21, "ax_GetUvcTSur");
+            KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur->GetSurface();
+            if (pzSurface.IsNull() || pzSurface->GetSurfaceForVuqInternalUse() == nullptr)
+                return AX_BREP_FAIL(acName, 22, "ax_GetTSurGeometryPtr");
+            // The kernel offers no parameter-curve computation yet.
+            return AX_BREP_FAIL(acName, 23, "uvMkPCr2");
+        }
+        pzGeom = pz->GetUVGeom();
+        if (pzGeom.IsNull())
+            return AX_BREP_FAIL(acName, 32, "internal error");
+        st_Curve zCopy;
+        if (nwCpyNbs(pz3D, &zCopy.p) != 0)
+            return AX_BREP_FAIL(acName, 33, "ax_UpdateUvg3DGeometry");
+        pzGeom->Set3DCurveForVuqInternalUse(zCopy.Release());
+        return 0;
+    });
+}
+
 int ax_atlpuv2(AX_ELEMENT* pzLoop, AX_ELEMENT* pzUvc)
 {
     static const char* const acName = "ax_atlpuv2";
     // A uv-curve in no loop yet counts as deleted to the object model.
-    KxmSmartPtr<mox::KxmBrepTEdge> pzTEdge = vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc);
-    if (vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop).IsNull() || pzTEdge.IsNull())
+    if (vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop).IsNull() || vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc).IsNull())
         return AX_BREP_FAIL(acName, 1, "NULL pointer");
-    // A uv-curve has no id of its own. Joining the loop would number a
-    // numbered uv-curve afresh together with everything below it (its edge
-    // and vertices, whose ids the body's tables know); an unnumbered one is
-    // only marked (id 0) and leaves what is below it alone.
-    pzTEdge->SetElementIdForMoxInternalUse(-1);
-    const int iRc = ax_PushBack(pzUvc, pzLoop, AX_LIST_LOOP_UVC);
+    const int iRc = ax_PushBackUvc(pzUvc, pzLoop);
     if (iRc != 0)
         return AX_BREP_FAIL(acName, iRc, "ax_PushBackUvc");
     return 0;
 }
 
+int ax_atlpuv(int iLoopId, AX_ELEMENT* pzUvc)
+{
+    static const char* const acName = "ax_atlpuv";
+    AX_ELEMENT* pzLoop = nullptr;
+    int iRc = ax_SearchLoopById(iLoopId, &pzLoop);
+    if (iRc != 0 || pzLoop == nullptr)
+        return AX_BREP_FAIL(acName, iRc != 0 ? iRc : 1, "ax_SearchLoopById");
+    if ((iRc = ax_atlpuv2(pzLoop, pzUvc)) != 0)
+        return AX_BREP_FAIL(acName, iRc, "ax_atlpuv2");
+    return 0;
+}
+
+// ---- Loops ----
+
 int ax_addlop2(AX_ELEMENT* pzFace, int iId, AX_ELEMENT** ppzLoop)
 {
     static const char* const acName = "ax_addlop2";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
-        _AX_BODY* pzBody = nullptr;
-        if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
+        _AX_BODY* pzBody = st_CurrentBody();
+        if (pzBody == nullptr)
             return AX_BREP_FAIL(acName, 1, "No Body");
         if (ppzLoop == nullptr)
             return AX_BREP_FAIL(acName, 2, "NULL pointer");
@@ -223,9 +361,20 @@ int ax_addlop2(AX_ELEMENT* pzFace, int iId, AX_ELEMENT** ppzLoop)
         }
         if ((iRc = ax_PushBack(pzLoop, pzFace, AX_LIST_FACE_LOOP)) != 0)
             return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+        pz->SetLoopTypeForVuqInternalUse(-1);
         return 0;
     });
 }
+
+int ax_addlop(int iFaceId, int iId, AX_ELEMENT** ppzLoop)
+{
+    const int iRc = ax_addlop2(st_OwnerById(iFaceId, ax_cmoxid), iId, ppzLoop);
+    if (iRc != 0)
+        return AX_BREP_FAIL("ax_addlop", iRc, "ax_addlop2");
+    return 0;
+}
+
+// ---- Faces and trimmed faces ----
 
 int ax_addtfc(AX_ELEMENT* pzFace, AX_ELEMENT* pzShell, int iDirection, AX_ELEMENT** ppzTFace)
 {
@@ -261,8 +410,8 @@ int ax_addfac3(AX_ELEMENT* pzShell, AX_ELEMENT* pzTSur, int iId, int iDirection,
 {
     static const char* const acName = "ax_addfac3";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
-        _AX_BODY* pzBody = nullptr;
-        if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
+        _AX_BODY* pzBody = st_CurrentBody();
+        if (pzBody == nullptr)
             return AX_BREP_FAIL(acName, 1, "No Body");
         if (vuq::st_BrepOf<mox::KxmBrepTSurface>(pzTSur).IsNull())
             return AX_BREP_FAIL(acName, 2, "No TSur");
@@ -281,6 +430,13 @@ int ax_addfac3(AX_ELEMENT* pzShell, AX_ELEMENT* pzTSur, int iId, int iDirection,
         pz->SetCreateStatusForVuqInternalUse(1);
         pz->SetUserValueForVuqInternalUse(0, 0);
         pz->SetUserValueForVuqInternalUse(1, 0);
+        if (!st_SetDisplayValues(*pz, iLayer, iDisplay, iPick, iLineType, zColor))
+            return AX_BREP_FAIL(acName, 14, "st_SetDisplayAttributes");
+        if (ax_GetDebugLevel() > 5) {
+            char acText[64];
+            std::snprintf(acText, sizeof(acText), "Success to add Face as %" PRId32, st_StoredId(iId));
+            ax_ShowMessageString(AX_MESSAGE_INFO, 6, acText);
+        }
         *ppzFace = pzFace;
         if (ax_PushBack(pzFace, pzTSur, AX_LIST_TSUR_FACE) != 0)
             return AX_BREP_FAIL(acName, 21, "ax_PushBack");
@@ -288,17 +444,42 @@ int ax_addfac3(AX_ELEMENT* pzShell, AX_ELEMENT* pzTSur, int iId, int iDirection,
             return AX_BREP_FAIL(acName, 22, "ax_addtfc");
         if (ax_AddElementToIndexTable(pzBody, pzFace) != 0)
             return AX_BREP_FAIL(acName, 23, "ax_AddElementToIndexTable");
-        pz->SetModifyCountsForVuqInternalUse(1, pz->GetOverallModifyCountForVuqInternalUse() + 1);
+        vuq::st_ResetFaceModification(*pz);
+        vuq::st_IncrementFaceModification(*pz);
         return 0;
     });
 }
+
+int ax_addfac2(AX_ELEMENT* pzShell, AX_ELEMENT* pzTSur, int iId, int iDirection, int iLayer, int iDisplay, int iPick,
+               int iLineType, int iColorId, AX_ELEMENT** ppzFace)
+{
+    static const char* const acName = "ax_addfac2";
+    AX_MATERIAL_COLOR zColor;
+    if (!st_ColorOfId(iColorId, &zColor))
+        return AX_BREP_FAIL(acName, 11, "ax_ConvertQox2ColorIdToMaterialColor");
+    if (ax_addfac3(pzShell, pzTSur, iId, iDirection, iLayer, iDisplay, iPick, iLineType, zColor, ppzFace) != 0)
+        return AX_BREP_FAIL(acName, 12, "ax_addfac3");
+    return 0;
+}
+
+int ax_addfac(int iShellId, int iTSurId, int iId, int iDirection, int iLayer, int iDisplay, int iPick,
+              int iLineType, int iColorId, AX_ELEMENT** ppzFace)
+{
+    const int iRc = ax_addfac2(st_OwnerById(iShellId, ax_SearchShellById), st_OwnerById(iTSurId, ax_SearchTSurById),
+                               iId, iDirection, iLayer, iDisplay, iPick, iLineType, iColorId, ppzFace);
+    if (iRc != 0)
+        return AX_BREP_FAIL("ax_addfac", iRc, "ax_addfac2");
+    return 0;
+}
+
+// ---- Shells and volumes ----
 
 int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzShell)
 {
     static const char* const acName = "ax_addshl2";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
-        _AX_BODY* pzBody = nullptr;
-        if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr || ppzShell == nullptr)
+        _AX_BODY* pzBody = st_CurrentBody();
+        if (pzBody == nullptr || ppzShell == nullptr)
             return AX_BREP_FAIL(acName, 1, "NULL pointer");
         if (pzVolume != nullptr && vuq::st_BrepOf<mox::KxmBrepVolume>(pzVolume).IsNull())
             return AX_BREP_FAIL(acName, 1, "pzVolume is no volume");
@@ -322,9 +503,11 @@ int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzSh
             if (ax_AddElementToIndexTable(pzBody, pzShell) != 0)
                 return AX_BREP_FAIL(acName, 2, "ax_AddElementToIndexTable");
         }
-        if (pzVolume != nullptr)
+        AX_ELEMENT* pzInVolume = nullptr;
+        if (pzVolume != nullptr && (ax_GetParentElement(pzShell, AX_LIST_VOLUME_SHELL, &pzInVolume) != 0 ||
+                                    pzInVolume != pzVolume))
             iRc = ax_PushBack(pzShell, pzVolume, AX_LIST_VOLUME_SHELL);
-        else if (bNew)
+        else if (pzVolume == nullptr && bNew)
             iRc = ax_LockElement(pz);
         if (iRc != 0)
             return AX_BREP_FAIL(acName, iRc, pzVolume != nullptr ? "ax_PushBack" : "ax_LockElement");
@@ -333,14 +516,22 @@ int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzSh
     });
 }
 
+int ax_addshl(int iVolumeId, int iId, int iOpenClose, AX_ELEMENT** ppzShell)
+{
+    const int iRc = ax_addshl2(st_OwnerById(iVolumeId, ax_ckvlid), iId, iOpenClose, ppzShell);
+    if (iRc != 0)
+        return AX_BREP_FAIL("ax_addshl", iRc, "ax_addshl2");
+    return 0;
+}
+
 int ax_addvol3(AX_ELEMENT* pzBody, int iId, int iLayer, int iDisplay, int iPick, AX_MATERIAL_COLOR zColor,
-               double dCoincTol, double dMinCurveLen, const char* acName2, AX_ELEMENT** ppzVolume)
+               double dCoincTol, double dMinCurveLen, const char* acVolumeName, AX_ELEMENT** ppzVolume)
 {
     static const char* const acName = "ax_addvol3";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
-        _AX_BODY* pzCurrent = nullptr;
+        _AX_BODY* pzCurrent = st_CurrentBody();
         AX_ELEMENT* pzOld = nullptr;
-        if (iId > 0 && ax_GetCurrentBody(&pzCurrent) == 0 && pzCurrent != nullptr &&
+        if (iId > 0 && pzCurrent != nullptr &&
             ax_SearchElementByIdInBody(pzCurrent, AX_TYPE_VOLUME, iId, &pzOld) == 0 && pzOld != nullptr)
             return 0;
         if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
@@ -359,8 +550,10 @@ int ax_addvol3(AX_ELEMENT* pzBody, int iId, int iLayer, int iDisplay, int iPick,
             return AX_BREP_FAIL(acName, 31, "ax_GetModelUnit");
         pz->SetFloatingPointProperty("$CoincTol", dCoincTol > 0.0 ? dCoincTol * dUnit : dCoincTol);
         pz->SetFloatingPointProperty("$MinCurveLen", dMinCurveLen > 0.0 ? dMinCurveLen * dUnit : dMinCurveLen);
-        if (acName2 != nullptr && acName2[0] != '\0')
-            pz->SetTextProperty("$Name", acName2);
+        if (acVolumeName != nullptr && acVolumeName[0] != '\0')
+            pz->SetTextProperty(vuq::st_acNameKey, acVolumeName);
+        if (!st_SetDisplayValues(*pz, iLayer, iDisplay, iPick, -1, zColor))
+            return AX_BREP_FAIL(acName, 32, "st_SetVolumeDispAttr");
         pz->SetDummyForVuqInternalUse(0, 0);
         pz->SetDummyForVuqInternalUse(1, 0);
         if (ax_AddElementToIndexTable(pzBody, pzVolume) != 0)
@@ -368,4 +561,81 @@ int ax_addvol3(AX_ELEMENT* pzBody, int iId, int iLayer, int iDisplay, int iPick,
         *ppzVolume = pzVolume;
         return 0;
     });
+}
+
+int ax_addvol2(AX_ELEMENT* pzBody, int iId, int iLayer, int iDisplay, int iPick, int iColorId, double dCoincTol,
+               double dMinCurveLen, const char* acVolumeName, AX_ELEMENT** ppzVolume)
+{
+    static const char* const acName = "ax_addvol2";
+    AX_MATERIAL_COLOR zColor;
+    if (!st_ColorOfId(iColorId, &zColor))
+        return AX_BREP_FAIL(acName, 11, "ax_ConvertQox2ColorIdToMaterialColor");
+    if (ax_addvol3(pzBody, iId, iLayer, iDisplay, iPick, zColor, dCoincTol, dMinCurveLen, acVolumeName, ppzVolume) !=
+        0)
+        return AX_BREP_FAIL(acName, 12, "ax_addvol3");
+    return 0;
+}
+
+int ax_addvol(int iBodyId, int iId, int iLayer, int iDisplay, int iPick, int iColorId, double dCoincTol,
+              double dMinCurveLen, const char* acVolumeName, AX_ELEMENT** ppzVolume)
+{
+    AX_ELEMENT* pzBody = nullptr;
+    if (ax_ckbdid(iBodyId, &pzBody) != 0)
+        pzBody = nullptr;
+    const int iRc = ax_addvol2(pzBody, iId, iLayer, iDisplay, iPick, iColorId, dCoincTol, dMinCurveLen, acVolumeName,
+                               ppzVolume);
+    if (iRc != 0)
+        return AX_BREP_FAIL("ax_addvol", iRc, "ax_addvol2");
+    return 0;
+}
+
+// ---- Elements built in the object model ----
+
+int ax_AdaptFaceToVuq(const KxmSmartPtr<mox::KxmBrepFace>& pzFace, int iId)
+{
+    static const char* const acName = "ax_AdaptFaceToVuq";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
+        if (st_CurrentBody() == nullptr || pzFace.IsNull())
+            return AX_BREP_FAIL(acName, 1, "No Body");
+        if (st_RegisterInCurrentBody(acName, vuq::st_HandleOf(pzFace), iId, 8) != 0)
+            return 8;
+        KxmSmartPtr<mox::KxmBrepFace> pz = pzFace;
+        vuq::st_ResetFaceModification(*pz);
+        vuq::st_IncrementFaceModification(*pz);
+        return 0;
+    });
+}
+
+int ax_AdaptShellToVuq(const KxmSmartPtr<mox::KxmBrepShell>& pzShell, int iId)
+{
+    static const char* const acName = "ax_AdaptShellToVuq";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION),
+                        [&] { return st_RegisterInCurrentBody(acName, vuq::st_HandleOf(pzShell), iId, 2); });
+}
+
+int ax_AdaptVolumeToVuq(const KxmSmartPtr<mox::KxmBrepVolume>& pzVolume, int iId)
+{
+    static const char* const acName = "ax_AdaptVolumeToVuq";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
+        _AX_BODY* pzBody = st_CurrentBody();
+        AX_ELEMENT* pzOld = nullptr;
+        if (iId > 0 && pzBody != nullptr && ax_SearchElementByIdInBody(pzBody, AX_TYPE_VOLUME, iId, &pzOld) == 0 &&
+            pzOld != nullptr)
+            return 0;
+        return st_RegisterInCurrentBody(acName, vuq::st_HandleOf(pzVolume), iId, 41);
+    });
+}
+
+int ax_AdaptTSurfaceToVuq(const KxmSmartPtr<mox::KxmBrepTSurface>& pzTSur, int iId)
+{
+    static const char* const acName = "ax_AdaptTSurfaceToVuq";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION),
+                        [&] { return st_RegisterInCurrentBody(acName, vuq::st_HandleOf(pzTSur), iId, 1); });
+}
+
+int ax_InitLoopForSerialize(const KxmSmartPtr<mox::KxmBrepLoop>& pzLoop, int iId)
+{
+    static const char* const acName = "ax_AdaptLoopToVuq";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION),
+                        [&] { return st_RegisterInCurrentBody(acName, vuq::st_HandleOf(pzLoop), iId, 1); });
 }

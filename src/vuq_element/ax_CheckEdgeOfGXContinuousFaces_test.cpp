@@ -1,9 +1,12 @@
 // Continuity along edges: the stored mark short-cuts the check, degenerate
-// edges get none, G1 edges list their neighbours, and new geometry keeps
-// the continuity of two coplanar faces but not of a cube's corner.
+// edges get none, a cube's edge is a crease, tangent faces are G1 and two
+// halves of one cylinder G2, G1 edges list their neighbours, and new
+// geometry keeps the continuity of two coplanar faces but not of a cube's
+// corner.
 #include "vuq_element/ax_CheckEdgeOfGXContinuousFaces.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/FacePairTestSupport.h"
 #include "vuq_element/ax_MarkEdgeOfGXContinuousFaces.h"
 
 #include "mox_model/object/KxmPropertyKey.h"
@@ -134,6 +137,65 @@ TEST_F(CoplanarFacesTest, NewGeometryOnTheSamePlaneKeepsTheContinuity)
         BrepObjectOf<mox::KxmBrepFace>(m_pFaceA)->GetTSurface()->GetSurface()->GetSurfaceForVuqInternalUse());
     ASSERT_EQ(0, ax_CheckNewNbfKeepContinuity(pTSurA, pzOwn, &bKeep));
     EXPECT_EQ(bKeep, 1);
+}
+
+TEST_F(ContinuityCheckTest, EveryCubeEdgeIsACrease)
+{
+    for (AX_ELEMENT* pEdge : m_zCube.vEdge) {
+        int iContinuity = -5;
+        ASSERT_EQ(0, ax_CheckEdgeOfGXContinuousFaces(kTol, 1.0, 0.01, 0.1, pEdge, 2, &iContinuity));
+        EXPECT_EQ(iContinuity, 0);
+        int iStored = -5;
+        ASSERT_EQ(0, ax_GetEdgeOfGXContinuousFaces(pEdge, &iStored));
+        EXPECT_EQ(iStored, 0);
+    }
+}
+
+class CurvedContinuityTest : public fptest::CurvedFacesFixture {
+protected:
+    QrvErrorLogScope m_zLog;
+};
+
+TEST_F(CurvedContinuityTest, TangentFacesAreG1AndTwoHalvesOfACylinderG2)
+{
+    const struct {
+        const char* acName;
+        int iBody;  // 0 plane and cylinder, 1 two cylinders, 2 the seam
+        int iLevel;
+        int iContinuity;
+    } azCases[] = {
+        {"plane and cylinder, level 1", 0, 1, 1}, {"plane and cylinder, level 2", 0, 2, 1},
+        {"two cylinders, level 1", 1, 1, 1},      {"two cylinders, level 2", 1, 2, 2},
+        {"seam, level 2", 2, 2, 2},
+    };
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        if (c.iBody == 2)
+            BuildSeamCylinder();
+        else
+            BuildTangentPair(c.iBody == 1);
+        int iContinuity = -5;
+        ASSERT_EQ(0, ax_CheckEdgeOfGXContinuousFaces(m_adTol, 1.0, 0.01, 0.1, m_pShared, c.iLevel, &iContinuity));
+        EXPECT_EQ(iContinuity, c.iContinuity);
+        int iStored = -5;
+        ASSERT_EQ(0, ax_GetEdgeOfGXContinuousFaces(m_pShared, &iStored));
+        EXPECT_EQ(iStored, c.iContinuity);
+    }
+}
+
+// Surfaces that part along the edge by more than the coincidence tolerance
+// give no answer, and nothing is stored.
+TEST_F(CurvedContinuityTest, FacesApartAlongTheEdgeGetNoMark)
+{
+    BuildTangentPair(false);
+    axtest::BrepObjectOf<mox::KxmBrepFace>(m_pLower)->GetTSurface()->GetSurface()->SetSurfaceForVuqInternalUse(
+        geotest::Plane({kR + 0.2, -1, 0}, {0, 1, 0}, {0, 0, 1}).release());
+    int iContinuity = -5;
+    ASSERT_EQ(0, ax_CheckEdgeOfGXContinuousFaces(m_adTol, 1.0, 0.01, 0.1, m_pShared, 2, &iContinuity));
+    EXPECT_EQ(iContinuity, -1);
+    int32_t i = 0;
+    EXPECT_FALSE(axtest::BrepObjectOf<mox::KxmBrepEdge>(m_pShared)
+                     ->GetIntegerProperty(mox::KxmPropertyKey("$Continuity"), &i));
 }
 
 } // namespace

@@ -1,9 +1,12 @@
 // The face-pair checks along an edge: only an edge of two faces is checked,
-// the second surface turns round only for two known equal senses, and the
-// start parameters move to the uv-curve's side of a seam.
+// the second surface turns round only for two known equal senses, the start
+// parameters move to the uv-curve's side of a seam, and the curvature check
+// across the edge tells a plane tangent to a cylinder from two halves of
+// one cylinder.
 #include "vuq_element/ax_CheckG2BetweenFaces.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/FacePairTestSupport.h"
 #include "vuq_element/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_element/st_FacePairCheck.h"
 
@@ -109,6 +112,53 @@ TEST_F(FacePairTest, OnASeamTheBoundaryFlagPicksTheSide)
     ASSERT_EQ(ax_AdjustStartParamOnSeam(m_adTol, pOnUEnd, m_zCube.vUvc[8], pzSurface, pzSurface, 0, 0, adA, adB), 0);
     EXPECT_EQ(adA[0], 0.25);
     EXPECT_EQ(ax_AdjustStartParamOnSeam(m_adTol, pOnUEnd, m_zCube.vUvc[8], nullptr, pzSurface, 0, 0, adA, adB), 11);
+}
+
+class CurvedG2Test : public fptest::CurvedFacesFixture {
+protected:
+    QrvErrorLogScope m_zLog;
+};
+
+// Across the generator the plane does not bend and the cylinder of radius 2
+// does by 1/2: one side curved (2), the jump 1/r in the curvatures.
+TEST_F(CurvedG2Test, APlaneTangentToACylinderShowsTheCurvatureJump)
+{
+    BuildTangentPair(false);
+    const double adSettings[2] = {m_adTol[2], M_PI / 180.0};
+    int bFail = -1, bWithin = -1;
+    double dMinT = -1, dMin = -1, adMinK[2] = {9, 9}, dMaxT = -1, dMax = -1, adMaxK[2] = {9, 9};
+    ASSERT_EQ(0, ax_CheckG2BetweenFaces3(m_adTol, adSettings, m_pShared, 1, 3.0, &bFail, &dMinT, &dMin, adMinK, &dMaxT,
+                                         &dMax, adMaxK, &bWithin));
+    EXPECT_EQ(bFail, 0);
+    EXPECT_EQ(dMin, 2.0);
+    EXPECT_EQ(dMax, 2.0);
+    EXPECT_NEAR(std::fabs(adMaxK[0] - adMaxK[1]), 1.0 / kR, 1e-9);
+    EXPECT_NEAR(adMaxK[0], 0.0, 1e-9) << "the plane's uv-curve comes first";
+    EXPECT_EQ(bWithin, 0) << "radius 2 below the bound 3";
+    EXPECT_GE(dMaxT, 0.0);
+    EXPECT_LE(dMaxT, 1.0);
+}
+
+TEST_F(CurvedG2Test, TwoHalvesOfOneCylinderAreG2)
+{
+    BuildTangentPair(true);
+    double dMinT = -1, dMin = -1, dMaxT = -1, dMax = -1;
+    ASSERT_EQ(0, ax_CheckG2BetweenFaces(m_adTol, 1.0, m_pShared, &dMinT, &dMin, &dMaxT, &dMax));
+    EXPECT_NEAR(dMin, 0.0, 1e-9);
+    EXPECT_NEAR(dMax, 0.0, 1e-9);
+    // With equal senses the second half is turned round and bends the
+    // other way against its normal: |1/k1 - 1/k2| / R = |-2 - 2| / 2.
+    SetSense(axtest::BrepListOf(m_pShared, AX_LIST_EDGE_UVC)[1], 1);
+    ASSERT_EQ(0, ax_CheckG2BetweenFaces(m_adTol, 1.0, m_pShared, &dMinT, &dMin, &dMaxT, &dMax));
+    EXPECT_NEAR(dMax, 2.0, 1e-9);
+}
+
+TEST_F(CurvedG2Test, TheSeamOfAFullCylinderIsG2)
+{
+    BuildSeamCylinder();
+    double dMinT = -1, dMin = -1, dMaxT = -1, dMax = -1;
+    ASSERT_EQ(0, ax_CheckG2BetweenFaces(m_adTol, 1.0, m_pShared, &dMinT, &dMin, &dMaxT, &dMax));
+    EXPECT_NEAR(dMax, 0.0, 1e-9);
 }
 
 } // namespace

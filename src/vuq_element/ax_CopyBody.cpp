@@ -1,6 +1,7 @@
 #include "vuq_element/ax_CopyBody.h"
 
 #include "vuq_element/ax_CombineAllBody.h"
+#include "vuq_element/ax_CopyAnnotation.h"
 #include "vuq_element/ax_CopyAttributeRelationInBody.h"
 #include "vuq_element/ax_CopyVertex.h"
 #include "vuq_element/ax_CopyVolume.h"
@@ -8,6 +9,7 @@
 #include "vuq_element/ax_MappingArray.h"
 #include "vuq_element/ax_TreatAttribute.h"
 #include "vuq_element/ax_addbdy.h"
+#include "vuq_element/ax_delatr.h"
 #include "vuq_element/st_BodyTopElement.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_ElementArray.h"
@@ -111,19 +113,52 @@ int st_CopyTolerancesInBody(_AX_BODY* pzFrom, _AX_BODY* pzTo)
     return 0;
 }
 
+// An annotation copy that failed after it made the new annotation would
+// leave a half-made one in the destination: it goes again.
+void st_DropFailedCopy(const char* acName, int iType, const char* acCallee, AX_ELEMENT** ppzCopy)
+{
+    AX_BREP_WARN(acName, iType, acCallee);
+    if (*ppzCopy != nullptr && ax_delatr(ppzCopy) != 0)
+        AX_BREP_WARN(acName, iType, "ax_delatr");
+    *ppzCopy = nullptr;
+}
+
 // The copy of a body attribute by its type; false when the type has no
-// copy here. PMI kinds are copied by the annotation copies, which are not
-// part of the kernel yet: they are reported and left out.
+// copy here. A copy that fails is logged and left out. Axes and reference
+// points on faces have no copy in the kernel yet: they are reported and
+// left out.
 bool st_CopyOneAttribute(const char* acName, AX_ELEMENT* pzAttr, int iType, _AX_BODY* pzTo, const double* adMatrix,
                          AX_ELEMENT** ppzCopy)
 {
+    typedef int (*CopyFn)(AX_ELEMENT*, int, const double*, _AX_BODY*, AX_ELEMENT**);
+    static const struct {
+        int iType;
+        CopyFn fnCopy;
+        const char* acCallee;
+    } azAnnotation[] = {
+        {6, ax_CopyNote, "ax_CopyNote"},           {7, ax_CopyDimension, "ax_CopyDimension"},
+        {8, ax_CopyGDTFrame, "ax_CopyGDTFrame"},   {10, ax_CopyDatum, "ax_CopyDatum"},
+        {21, ax_CopySpotWeld, "ax_CopySpotWeld"},  {22, ax_CopyLineWeld, "ax_CopyLineWeld"},
+        {35, ax_CopyLocator, "ax_CopyLocator"},    {AX_ATTR_POLYLINE, ax_CopyPolyline, "ax_CopyPolyline"},
+    };
+    for (const auto& zAnnotation : azAnnotation) {
+        if (zAnnotation.iType != iType)
+            continue;
+        if (zAnnotation.fnCopy(pzAttr, 1, adMatrix, pzTo, ppzCopy) != 0)
+            st_DropFailedCopy(acName, iType, zAnnotation.acCallee, ppzCopy);
+        return true;
+    }
     switch (iType) {
+    case 9:
+        if (ax_CopyGDTZone(pzAttr, adMatrix, pzTo, ppzCopy) != 0)
+            st_DropFailedCopy(acName, iType, "ax_CopyGDTZone", ppzCopy);
+        return true;
     case 23: case 36: case 37: case 38: case 39: case 45: case 50:
         if (ax_CopyAttribute(pzAttr, pzTo, ppzCopy) != 0)
             AX_BREP_WARN(acName, iType, "ax_CopyAttribute");
         return true;
-    case 1: case 6: case 7: case 8: case 9: case 10: case 17: case 21: case 22: case 35: case AX_ATTR_POLYLINE:
-        AX_BREP_WARN(acName, iType, "the annotation copy of this attribute type is not available");
+    case 1: case 17:
+        AX_BREP_WARN(acName, iType, "the copy of this attribute type is not available");
         return true;
     default:
         if (iType >= AX_ATTR_COPY2_FIRST && iType <= AX_ATTR_COPY2_LAST) {
@@ -199,7 +234,8 @@ int st_BuildElementMap(_AX_BODY* pzFrom, AX_MAPPING_ARRAY* pzMapping, mox::KxmEl
 }
 
 // The body mesh is copied by the mesh copy, which is not part of the
-// kernel yet: a body with a mesh cannot be copied whole.
+// kernel yet: a body with a mesh cannot be copied whole. 0; 91 reading the
+// mesh; 92 copying it.
 int st_CopyMeshNInBody(_AX_BODY* pzFrom)
 {
     mox::KxmPolygonVolume* pzMesh = nullptr;
@@ -371,10 +407,14 @@ int ax_CopyBodyAllEntity(_AX_BODY* pzFrom, _AX_BODY* pzTo, const double* adMatri
         }
         if (!bSkipAttribute && st_CopyAttributeInBody(pzFrom, pzTo, zMapping.Get(), adMatrix) != 0)
             return AX_BREP_FAIL(acName, AX_ENT_RC_BODY_ATTRIBUTE, "st_CopyAttributeInBody");
-        if (st_CopyMeshNInBody(pzFrom) != 0)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_MESH, "st_CopyMeshNInBody");
+        // The elements copied so far are reported also when the mesh was
+        // not: a comp-rep clone clones the mesh itself then, and its maps
+        // must know the B-rep copies all the same.
+        const bool bMeshCopied = st_CopyMeshNInBody(pzFrom) == 0;
         if (pzMap != nullptr && st_BuildElementMap(pzFrom, zMapping.Get(), pzMap) != 0)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_ELEMENT_MAP, "st_BuildElementMap");
+            return AX_BREP_FAIL(acName, bMeshCopied ? AX_ENT_RC_ELEMENT_MAP : AX_ENT_RC_MESH, "st_BuildElementMap");
+        if (!bMeshCopied)
+            return AX_BREP_FAIL(acName, AX_ENT_RC_MESH, "st_CopyMeshNInBody");
         return 0;
     });
 }

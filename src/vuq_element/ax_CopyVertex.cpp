@@ -4,6 +4,7 @@
 #include "vuq_element/ax_CreateAttribute.h"
 #include "vuq_element/ax_GetElementBody.h"
 #include "vuq_element/ax_MappingArray.h"
+#include "vuq_element/ax_delatr.h"
 #include "vuq_element/st_BrepEdit.h"
 
 #include "vuq_access/ax_GetAttrQox3Attribute.h"
@@ -67,6 +68,26 @@ int st_CopyOne(const char* acName, AX_ELEMENT* pzOrg, AX_MAPPING_ARRAY::Kind eKi
         *ppzNew = zContext.z.pzResult;
     return 0;
 }
+
+// A new attribute that goes again unless it is kept: a half-made copy
+// does not stay with its owner.
+struct st_NewAttribute {
+    AX_ELEMENT* pz = nullptr;
+    st_NewAttribute() = default;
+    st_NewAttribute(const st_NewAttribute&) = delete;
+    st_NewAttribute& operator=(const st_NewAttribute&) = delete;
+    ~st_NewAttribute()
+    {
+        if (pz != nullptr)
+            ax_delatr(&pz);
+    }
+    AX_ELEMENT* Release()
+    {
+        AX_ELEMENT* p = pz;
+        pz = nullptr;
+        return p;
+    }
+};
 
 } // namespace
 
@@ -144,11 +165,11 @@ int ax_CopyAttribute2(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, const double* adM
         int iType = 0;
         if (ax_GetAttrType(pzAttr, &iType) != 0)
             AX_RAISE("ax_GetAttrType");
-        AX_ELEMENT* pzNew = nullptr;
-        if (ax_CreateAttribute(-1, iType, pzOwner, &pzNew) != 0 || pzNew == nullptr)
+        st_NewAttribute zNew;
+        if (ax_CreateAttribute(-1, iType, pzOwner, &zNew.pz) != 0 || zNew.pz == nullptr)
             AX_RAISE("ax_CreateAttribute");
         KxmSmartPtr<mox::KxmAttribute> pzTo;
-        if (ax_GetAttrQox3Attribute(pzNew, &pzTo) != 0 || pzTo.IsNull())
+        if (ax_GetAttrQox3Attribute(zNew.pz, &pzTo) != 0 || pzTo.IsNull())
             AX_RAISE("ax_GetAttrQox3Attribute");
         pzTo->CopyPropertiesFrom(KxmSmartPtr<mox::KxmElement>(pzFrom));
         if (adMatrix != nullptr) {
@@ -158,6 +179,7 @@ int ax_CopyAttribute2(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, const double* adM
             pzTo->TransformProperties(adTol[1], adMatrix);
             pzTo->OnPostTransformProperties(adTol[1], adMatrix);
         }
+        AX_ELEMENT* pzNew = zNew.Release();
         if (ppzNew != nullptr)
             *ppzNew = pzNew;
         return 0;

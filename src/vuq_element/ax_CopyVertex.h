@@ -27,7 +27,8 @@ int ax_CopyTSur(AX_ELEMENT* pzTSur, int iTransform, const double* adMatrix, AX_M
 
 // A new attribute of the same type under the owner (a body, the model or
 // an assembly) with every property of the original, transformed when a
-// matrix is given (ax_CopyAttribute: none). ppzNew may be null. 0; 99.
+// matrix is given (ax_CopyAttribute: none); a copy that fails half-way is
+// deleted again. ppzNew may be null. 0; 99.
 int ax_CopyAttribute2(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, const double* adMatrix, AX_ELEMENT** ppzNew);
 int ax_CopyAttribute(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, AX_ELEMENT** ppzNew);
 

@@ -528,9 +528,16 @@ int ax_CopyEdgeData(AX_ELEMENT* pzEdge, int bOrgVertex, int bVertexStatus, AX_CO
 
         AX_ELEMENT* apzEnd[2] = {st_HandleOf(pzOrg->GetStartVertex()), st_HandleOf(pzOrg->GetEndVertex())};
         if (!(bOrgVertex == 1 && adMatrix == nullptr)) {
+            // A closed edge ends where it starts: without a mapping array
+            // the end would get a second copy of the one vertex.
+            const bool bClosed = apzEnd[0] != nullptr && apzEnd[0] == apzEnd[1];
             for (int k = 0; k < 2; ++k) {
                 if (apzEnd[k] == nullptr)
                     continue;
+                if (k == 1 && bClosed) {
+                    apzEnd[1] = apzEnd[0];
+                    continue;
+                }
                 AX_COPY_CONTEXT zVertex;
                 zVertex.adMatrix = adMatrix;
                 zVertex.pzParent = pzNew;

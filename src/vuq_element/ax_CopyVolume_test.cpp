@@ -1,13 +1,17 @@
 #include "vuq_element/ax_CopyVolume.h"
 
 #include "vuq_element/BodyOperationTestSupport.h"
+#include "vuq_element/ax_AttachAttribute.h"
+#include "vuq_element/ax_CreateAttribute.h"
 #include "vuq_element/ax_GetElementBody.h"
+#include "vuq_element/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/ax_MappingArray.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
 #include "mox_model/brep/KxmBrepTFace.h"
+#include "mox_model/brep/KxmBrepUVGeom.h"
 
 #include <gtest/gtest.h>
 
@@ -266,6 +270,162 @@ TEST_F(CopyVolumeTest, AFaceSkeletonInTheCurrentBodyOnly)
     ASSERT_EQ(0, ax_CopyFaceSkeletonInBody(m_zCube.vFace[0], m_zCube.vTSur[0], 1, &pzNew));
     EXPECT_EQ(BrepHandleOf(BrepObjectOf<mox::KxmBrepFace>(pzNew)->GetTSurface()), m_zCube.vTSur[0]);
     EXPECT_EQ(BrepIdOf(pzNew), 7);
+}
+
+// A face that two shells of the volume use is copied once; both new shells
+// get a face use on the copy.
+TEST_F(CopyVolumeTest, AFaceOfTwoShellsIsCopiedOnceAndUsedByBothNewShells)
+{
+    {
+        BrepBodyBuilder zBuilder(m_pzSource);
+        AX_ELEMENT* pzSecond = zBuilder.AddShell(m_zCube.vVolume[0]);
+        zBuilder.AddTFace(m_zCube.vFace[0], pzSecond);
+    }
+    AX_ELEMENT* pzNew = nullptr;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 0, nullptr, nullptr, &pzNew)) << ErrorStackText();
+    EXPECT_EQ(BodyCounts(m_pzTarget), (std::array<int, 7>{8, 12, 6, 6, 6, 2, 1}));
+    const std::vector<AX_ELEMENT*> vShell = BrepListOf(pzNew, AX_LIST_VOLUME_SHELL);
+    ASSERT_EQ(2u, vShell.size());
+    const std::vector<AX_ELEMENT*> vSecondUse = BrepListOf(vShell[1], AX_LIST_SHELL_TFACE);
+    ASSERT_EQ(1u, vSecondUse.size());
+    const mox::KxmSmartPtr<mox::KxmBrepFace> pzShared = BrepObjectOf<mox::KxmBrepTFace>(vSecondUse[0])->GetFace();
+    int nUse = 0;
+    for (AX_ELEMENT* pzTFace : BrepListOf(vShell[0], AX_LIST_SHELL_TFACE))
+        nUse += BrepObjectOf<mox::KxmBrepTFace>(pzTFace)->GetFace() == pzShared ? 1 : 0;
+    EXPECT_EQ(1, nUse);
+    EXPECT_EQ(2u, BrepListOf(BrepHandleOf(pzShared), AX_LIST_FACE_TFACE).size());
+}
+
+// A mirror turns face uses 1 and -1; an undetermined direction 0 stays.
+TEST_F(CopyVolumeTest, AnUndeterminedFaceUseDirectionStaysUnderAMirror)
+{
+    BrepObjectOf<mox::KxmBrepTFace>(m_zCube.vTFace[3])->SetDirectionForVuqInternalUse(0);
+    BrepObjectOf<mox::KxmBrepTFace>(m_zCube.vTFace[4])->SetDirectionForVuqInternalUse(-1);
+    const double adMirror[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, -1, 0, 0, 0, 0, 1};
+    ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 1, adMirror, nullptr, nullptr));
+    EXPECT_EQ(TFaceDirections(m_pzTarget), (std::multiset<int>{-1, -1, -1, -1, 0, 1}));
+}
+
+// What an element carries beyond its geometry comes along: its stored
+// properties, the vertex status (through face uses of a volume, not a
+// lone face copy), and uv lengths only without a matrix.
+TEST_F(CopyVolumeTest, PropertiesStatusAndUvLengthsComeAlong)
+{
+    BrepObjectOf<mox::KxmBrepFace>(m_zCube.vFace[0])->SetTextProperty("Finish", "polished");
+    BrepObjectOf<mox::KxmBrepVertex>(m_zCube.vVertex[0])->SetStatusForVuqInternalUse(5);
+    mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = BrepObjectOf<mox::KxmBrepTEdge>(m_zCube.vUvc[0])->GetUVGeom();
+    ASSERT_FALSE(pzGeom.IsNull());
+    pzGeom->Set3DLengthForVuqInternalUse(2, 1.25);
+
+    KelAutoMappingArrayPtr zMap;
+    ASSERT_EQ(0, zMap.Init());
+    ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 0, nullptr, zMap.Get(), nullptr));
+    AX_ELEMENT* pzFace = zMap.Get()->Find(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[0]);
+    ASSERT_NE(nullptr, pzFace);
+    std::string str;
+    EXPECT_TRUE(BrepObjectOf<mox::KxmBrepFace>(pzFace)->GetTextProperty("Finish", &str));
+    EXPECT_EQ("polished", str);
+    AX_ELEMENT* pzVertex = zMap.Get()->Find(AX_MAPPING_ARRAY::VERTEX, m_zCube.vVertex[0]);
+    ASSERT_NE(nullptr, pzVertex);
+    EXPECT_EQ(5, BrepObjectOf<mox::KxmBrepVertex>(pzVertex)->GetStatusForVuqInternalUse());
+    // The new uv-curve of the first loop's first use carries the length.
+    AX_ELEMENT* pzLoop = BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0);
+    const mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzNewGeom =
+        BrepObjectOf<mox::KxmBrepTEdge>(BrepListOf(pzLoop, AX_LIST_LOOP_UVC).at(0))->GetUVGeom();
+    ASSERT_FALSE(pzNewGeom.IsNull());
+    EXPECT_EQ(2, pzNewGeom->Get3DLengthTypeForVuqInternalUse());
+    EXPECT_EQ(1.25, pzNewGeom->Get3DLengthForVuqInternalUse());
+
+    // A lone face copy does not carry the status; a transformed one no length.
+    _AX_BODY* pzOther = NewKernelBody();
+    ASSERT_EQ(0, ax_SetCurrentBody(pzOther));
+    AX_ELEMENT* pzLone = nullptr;
+    ASSERT_EQ(0, ax_CopyFace(m_zCube.vFace[0], 1, kIdentity, 0, nullptr, &pzLone));
+    for (AX_ELEMENT* p : BrepListOf(pzOther, AX_LIST_BODY_VERTEX))
+        EXPECT_EQ(0, BrepObjectOf<mox::KxmBrepVertex>(p)->GetStatusForVuqInternalUse());
+    pzLoop = BrepListOf(pzLone, AX_LIST_FACE_LOOP).at(0);
+    const mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzMoved =
+        BrepObjectOf<mox::KxmBrepTEdge>(BrepListOf(pzLoop, AX_LIST_LOOP_UVC).at(0))->GetUVGeom();
+    ASSERT_FALSE(pzMoved.IsNull());
+    EXPECT_NE(2, pzMoved->Get3DLengthTypeForVuqInternalUse());
+    EXPECT_TRUE(BrepObjectOf<mox::KxmBrepFace>(pzLone)->GetTextProperty("Finish", &str));
+}
+
+// Copies in the originals' own body carry their attributes along; copies
+// into another body carry none (the attributes stay with their body).
+TEST_F(CopyVolumeTest, AttributesFollowCopiesInTheirOwnBodyOnly)
+{
+    AX_ELEMENT* pzFaceAttr = nullptr;
+    AX_ELEMENT* pzVertexAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(-1, 23, m_pzSource, &pzFaceAttr));
+    ASSERT_EQ(0, ax_CreateAttribute(-1, 23, m_pzSource, &pzVertexAttr));
+    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vFace[1], pzFaceAttr));
+    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vVertex[6], pzVertexAttr));
+    auto fnRelated = [](AX_ELEMENT* p) {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetElmRelatedAttribute(p, -1, &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    };
+    {
+        KelAutoMappingArrayPtr zMap;
+        ASSERT_EQ(0, zMap.Init());
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 0, nullptr, zMap.Get(), nullptr)) << ErrorStackText();
+        EXPECT_TRUE(fnRelated(zMap.Get()->Find(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[1])).empty());
+        EXPECT_TRUE(fnRelated(zMap.Get()->Find(AX_MAPPING_ARRAY::VERTEX, m_zCube.vVertex[6])).empty());
+    }
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzSource));
+    KelAutoMappingArrayPtr zMap;
+    ASSERT_EQ(0, zMap.Init());
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_CopyVolume(m_zCube.vVolume[0], 0, nullptr, zMap.Get(), nullptr)) << ErrorStackText();
+    EXPECT_EQ(fnRelated(zMap.Get()->Find(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[1])),
+              (std::vector<AX_ELEMENT*>{pzFaceAttr}));
+    EXPECT_EQ(fnRelated(zMap.Get()->Find(AX_MAPPING_ARRAY::VERTEX, m_zCube.vVertex[6])),
+              (std::vector<AX_ELEMENT*>{pzVertexAttr}));
+    EXPECT_EQ(fnRelated(m_zCube.vFace[1]), (std::vector<AX_ELEMENT*>{pzFaceAttr}));
+    EXPECT_EQ(BodyCounts(m_pzSource), (std::array<int, 7>{16, 24, 12, 12, 12, 2, 2}));
+    EXPECT_TRUE(CheckClosedShell(m_pzSource));
+}
+
+// The maps read back in ascending order of the originals' ids; entries
+// whose copy is null do not count.
+TEST_F(CopyVolumeTest, TheMappingArrayReadsBackByAscendingIds)
+{
+    KelAutoMappingArrayPtr zMap;
+    ASSERT_EQ(0, zMap.Init());
+    ASSERT_EQ(0, ax_CopyFace(m_zCube.vFace[5], 0, nullptr, 0, zMap.Get(), nullptr));
+    ASSERT_EQ(0, ax_CopyFace(m_zCube.vFace[1], 0, nullptr, 0, zMap.Get(), nullptr));
+    zMap.Get()->Insert(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[3], nullptr);
+    int n = 0;
+    int32_t* aiId = nullptr;
+    AX_ELEMENT** apzCopy = nullptr;
+    zMap.Get()->GetAllSotredFaceMaps(&n, &aiId, &apzCopy);
+    ASSERT_EQ(2, n);
+    EXPECT_EQ(2, aiId[0]);
+    EXPECT_EQ(6, aiId[1]);
+    EXPECT_EQ(zMap.Get()->Find(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[1]), apzCopy[0]);
+    EXPECT_EQ(zMap.Get()->Find(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[5]), apzCopy[1]);
+    void* pv = aiId;
+    ax_free(&pv);
+    pv = apzCopy;
+    ax_free(&pv);
+    EXPECT_EQ(nullptr, zMap.Get()->Find(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[3]));
+    EXPECT_EQ(nullptr, zMap.Get()->Find(AX_MAPPING_ARRAY::EDGE, nullptr));
+    AX_MAPPING_ARRAY::Kind eKind;
+    EXPECT_FALSE(AX_MAPPING_ARRAY::KindOfType(AX_TYPE_LOOP, &eKind));
+    EXPECT_TRUE(AX_MAPPING_ARRAY::KindOfType(AX_TYPE_ATTRIBUTE, &eKind));
+    EXPECT_EQ(AX_MAPPING_ARRAY::ATTRIBUTE, eKind);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(1, ax_InitMappingArray(nullptr));
+    EXPECT_EQ(1, ax_FreeMappingArray(nullptr));
+    AX_MAPPING_ARRAY* pzNone = nullptr;
+    EXPECT_EQ(0, ax_FreeMappingArray(&pzNone));
 }
 
 } // namespace

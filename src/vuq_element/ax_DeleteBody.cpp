@@ -132,8 +132,11 @@ int st_DeleteQox2Body(const char* acName, _AX_BODY** ppzBody, bool bCompulsory)
             AX_ELEMENT* pzFirst = nullptr;
             if (!fEmpty && ax_GetFirstElement(ax_GetModel(), AX_LIST_MODEL_BODY, &pzFirst) == 0 && pzFirst != nullptr)
                 ax_SetCurrentBody(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzFirst)));
-            else
+            else {
+                // No body left: no current body, and no current body id.
                 ax_ClearCurrentBodyForVuqInternalUse();
+                *ax_GetCurrentBodyIdPtr() = 0;
+            }
         }
         return 0;
     });

@@ -1,7 +1,8 @@
 // Deleting version-2 bodies, with their format-3 side or alone. A body is
 // deleted only when it is empty (unless compulsory) and no assembly
 // instance uses it; otherwise nothing changes. Deleting the current body
-// makes the model's first remaining body current, or leaves none.
+// makes the model's first remaining body current, or leaves none (and the
+// current body id 0).
 #ifndef AX_DELETE_BODY_H
 #define AX_DELETE_BODY_H
 

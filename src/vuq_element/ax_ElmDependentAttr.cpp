@@ -1,8 +1,10 @@
 #include "vuq_element/ax_ElmDependentAttr.h"
 
 #include "vuq_element/ax_GetElementAttrUseListType.h"
+#include "vuq_element/ax_IsElmDependentAttr.h"
 #include "vuq_element/ax_SetGapUvc.h"
 #include "vuq_element/ax_delatr.h"
+#include "vuq_element/ax_delatu.h"
 #include "vuq_element/st_BrepEdit.h"
 
 #include "vuq_access/ax_GetAttributeData.h"
@@ -30,19 +32,6 @@ enum : int {
     AX_DEPENDENT_COUNT_USES = 21,
     AX_DEPENDENT_DELETE_UNUSED = 23,
 };
-
-// Whether the attribute depends on its elements, and whether it goes with
-// any one of them.
-int st_IsDependent(AX_ELEMENT* pzAttr, bool* pbDependent, bool* pbGoesWithAny)
-{
-    return KXU_GUARD_RC("st_IsDependent", static_cast<int>(AX_DEPENDENT_TEST), [&] {
-        mox::KxmSmartPtr<mox::KxmAttribute> pz = vuq::st_BrepOrRaise<mox::KxmAttribute>(pzAttr, "pzAttr");
-        uint8_t bFlag = 1;
-        *pbDependent = mox::KxmEnumAttributeType(pz->GetAttributeType()).IsDependentOnElement(&bFlag);
-        *pbGoesWithAny = bFlag != 0;
-        return 0;
-    });
-}
 
 std::vector<AX_ELEMENT*> st_ListOrEmpty(AX_ELEMENT* pzParent, int iListType, int* piRc)
 {
@@ -84,18 +73,17 @@ int ax_ElmDependentAttr(AX_ELEMENT* pzElement)
     }
     // The attributes live on through their owner while their uses go.
     for (AX_ELEMENT* pzUse : vpzUse) {
-        AX_ELEMENT* pzFree = pzUse;
-        if (ax_FreeAttrUse(&pzFree) != 0)
+        if (ax_delatu(pzUse) != 0)
             return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_USE, "ax_delatu");
     }
     for (AX_ELEMENT* pzAttr : vpzAttr) {
-        bool bDependent = false, bGoesWithAny = false;
-        if (st_IsDependent(pzAttr, &bDependent, &bGoesWithAny) != 0)
+        int bDependent = 0, bGoesWithAny = 1;
+        if (ax_IsElmDependentAttr2(pzAttr, &bDependent, &bGoesWithAny) != 0)
             return AX_BREP_FAIL(acName, AX_DEPENDENT_TEST, "ax_IsElmDependentAttr2");
-        if (!bDependent)
+        if (bDependent == 0)
             continue;
         AX_ELEMENT* pzDelete = pzAttr;
-        if (bGoesWithAny) {
+        if (bGoesWithAny != 0) {
             if (ax_delatr(&pzDelete) != 0)
                 return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_ANY, "ax_delatr");
             continue;

@@ -1,12 +1,16 @@
-// Vertex parameters of the cube's uv-curves on their faces' planes, the
-// seam side of the start parameter, and new uv geometry for a uv-curve.
+// Vertex parameters of the cube's uv-curves on their faces' planes and of
+// a cylinder's, the seam side of the start parameter, and new uv geometry
+// for a uv-curve.
 #include "vuq_element/ax_GetUvcVtxPrm.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/FacePairTestSupport.h"
 #include "vuq_element/ax_AttachUvGeom.h"
 #include "vuq_element/ax_VertexSurfGap.h"
 
 #include "vuq_geometry/gm_GetNbcTerminals.h"
+
+#include "nurbs/nf/nf_eval.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -211,6 +215,54 @@ TEST_F(UvcVertexParamTest, AUvCurveWithoutUvGeometryGetsACopyOfTheCurve)
         EXPECT_EQ(1, ax_AttachUvGeom(pzBad, pzCurve));
     EXPECT_EQ(1, ax_AttachUvGeom(m_zCube.vUvc[12], nullptr));
     nwFreNbs(&pzCurve);
+}
+
+class CylinderVertexParamTest : public fptest::CurvedFacesFixture {
+protected:
+    QrvErrorLogScope m_zLog;
+};
+
+// Vertex 5 moved along the cylinder from 90 to 80 degrees and out to radius
+// 2.1: its uv-curves' ends tell nothing (it left them along the surface),
+// and the parameter is that of its foot at 80 degrees, the gap 0.1.
+TEST_F(CylinderVertexParamTest, AVertexMovedAlongTheSurfaceGetsItsFootByProjection)
+{
+    BuildTangentPair(false);
+    const double a = 80.0 * M_PI / 180.0;
+    BrepObjectOf<mox::KxmBrepVertex>(m_apVertex[4])->GetPoint()->SetCoordForVuqInternalUse(2.1 * std::cos(a),
+                                                                                           2.1 * std::sin(a), 0);
+    AX_ELEMENT* pzUvc = fptest::UvcOf(m_pUpperSide, m_pUpper);
+    ASSERT_NE(pzUvc, nullptr);
+    double adUv[2] = {-1, -1}, dGap = -1;
+    ASSERT_EQ(0, ax_GetUvcVtxPrm(pzUvc, AX_UVC_START_VERTEX, adUv, &dGap));
+    EXPECT_NEAR(dGap, 0.1, 1e-6);
+    const ZB_TOL zTol{m_adTol[0], m_adTol[1], m_adTol[2]};
+    double adFoot[3];
+    ASSERT_EQ(0, nfGtPtVc(&zTol, 0, adUv[0], adUv[1], fptest::SurfaceOf(m_pUpper), adFoot, nullptr, nullptr));
+    EXPECT_NEAR(adFoot[0], kR * std::cos(a), 1e-6);
+    EXPECT_NEAR(adFoot[1], kR * std::sin(a), 1e-6);
+    EXPECT_NEAR(adFoot[2], 0.0, 1e-6);
+    // The mark holds what the parameter was read from.
+    int bFound = 0;
+    double dStored = -1, adStored[2] = {-1, -1};
+    ASSERT_EQ(0, ax_GetVertexSurfGap(m_apVertex[4], m_pUpper, &bFound, &dStored, adStored));
+    EXPECT_EQ(bFound, 1);
+    EXPECT_EQ(dStored, dGap);
+    EXPECT_EQ(adStored[0], adUv[0]);
+    EXPECT_EQ(adStored[1], adUv[1]);
+}
+
+// A vertex lifted off along the normal keeps its uv-curves' end as start,
+// and the gap is its distance from the surface.
+TEST_F(CylinderVertexParamTest, AVertexOffTheSurfaceAlongTheNormalHasTheDistanceAsGap)
+{
+    BuildTangentPair(false);
+    BrepObjectOf<mox::KxmBrepVertex>(m_apVertex[4])->GetPoint()->SetCoordForVuqInternalUse(0, 2.3, 0);
+    double adUv[2] = {-1, -1}, dGap = -1;
+    ASSERT_EQ(0, ax_GetUvcVtxPrm(fptest::UvcOf(m_pUpperSide, m_pUpper), AX_UVC_START_VERTEX, adUv, &dGap));
+    EXPECT_NEAR(dGap, 0.3, 1e-9);
+    EXPECT_NEAR(adUv[0], 1.0, 1e-9);
+    EXPECT_NEAR(adUv[1], 0.0, 1e-9);
 }
 
 } // namespace

@@ -36,7 +36,79 @@ int st_MaxIdOfCurrentBody(const char* acName, int iElementType, int* piId)
     return 0;
 }
 
+// The running maximum over the model's bodies of what fnOfBody reads from
+// each; *piId stays -1 until every body answered.
+template <class F>
+int st_MaxOverModel(const char* acName, int* piId, F&& fnOfBody)
+{
+    if (piId == nullptr)
+        return AX_BREP_FAIL(acName, AX_MXID_NULL_OUTPUT, "NULL pointer");
+    *piId = -1;
+    _AX_MODEL* pzModel = ax_GetModel();
+    if (pzModel == nullptr)
+        return AX_BREP_FAIL(acName, AX_MXID_NO_MODEL, "ax_GetModel");
+    int nBody = 0;
+    AX_ELEMENT** apzBody = nullptr;
+    if (ax_GetAllElement(pzModel, AX_LIST_MODEL_BODY, &nBody, &apzBody) != 0)
+        return AX_BREP_FAIL(acName, AX_MXID_BODY_LIST, "ax_GetAllElement");
+    int32_t iMax = 0;
+    int iRc = 0;
+    for (int i = 0; i < nBody && iRc == 0; ++i) {
+        int32_t iId = 0;
+        if ((iRc = fnOfBody(apzBody[i], &iId)) == 0)
+            iMax = std::max(iMax, iId);
+    }
+    void* pv = apzBody;
+    ax_free(&pv);
+    if (iRc != 0)
+        return iRc;
+    *piId = iMax;
+    return 0;
+}
+
+// The model-wide form for one element kind; acCallee names the failing
+// body query in the record.
+int st_MaxIdOfModel(const char* acName, int iElementType, const char* acCallee, int* piId)
+{
+    return st_MaxOverModel(acName, piId, [&](AX_ELEMENT* pzBody, int32_t* piBodyMax) {
+        if (ax_GetBodyMaxElementIndex(static_cast<_AX_BODY*>(pzBody), iElementType, piBodyMax) != 0)
+            return AX_BREP_FAIL(acName, AX_MXID_NO_TABLE, acCallee);
+        return 0;
+    });
+}
+
 } // namespace
+
+int ax_mxegid(int* piId)
+{
+    return st_MaxIdOfModel("ax_mxegid", AX_TYPE_EDGE, "ax_GetBodyMaxElementIndex", piId);
+}
+
+int ax_mxtsid(int* piId)
+{
+    return st_MaxIdOfModel("ax_mxtsid", AX_TYPE_TSUR, "ax_GetBodyMaxElementIndex", piId);
+}
+
+int ax_mxlpid(int* piId)
+{
+    return st_MaxIdOfModel("ax_mxlpid", AX_TYPE_LOOP, "ax_GetBodyMaxElementIndex", piId);
+}
+
+int ax_mxfcid(int* piId)
+{
+    return st_MaxIdOfModel("ax_mxfcid", AX_TYPE_FACE, "ax_GetBodyMaxElementIndex", piId);
+}
+
+int ax_mxshid(int* piId)
+{
+    return st_MaxIdOfModel("ax_mxshid", AX_TYPE_SHELL, "ax_GetBodyMaxElementIndex", piId);
+}
+
+// The volume form has always named its body query so in the record.
+int ax_mxvlid(int* piId)
+{
+    return st_MaxIdOfModel("ax_mxvlid", AX_TYPE_VOLUME, "ax_getidx", piId);
+}
 
 int ax_mxegid2(int* piId)
 {
@@ -71,28 +143,10 @@ int ax_mxvlid2(int* piId)
 int ax_mxbdid(int* piId)
 {
     static const char* const acName = "ax_mxbdid";
-    if (piId == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXID_NULL_OUTPUT, "NULL pointer");
-    *piId = -1;
-    _AX_MODEL* pzModel = ax_GetModel();
-    if (pzModel == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXID_NO_MODEL, "ax_GetModel");
-    int nBody = 0;
-    AX_ELEMENT** apzBody = nullptr;
-    if (ax_GetAllElement(pzModel, AX_LIST_MODEL_BODY, &nBody, &apzBody) != 0)
-        return AX_BREP_FAIL(acName, AX_MXID_BODY_LIST, "ax_GetAllElement");
-    int32_t iMax = 0;
-    int iRc = 0;
-    for (int i = 0; i < nBody && iRc == 0; ++i) {
-        int32_t iId = 0;
-        if ((iRc = ax_getidx(apzBody[i], &iId)) != 0)
+    return st_MaxOverModel(acName, piId, [&](AX_ELEMENT* pzBody, int32_t* piBodyId) {
+        const int iRc = ax_getidx(pzBody, piBodyId);
+        if (iRc != 0)
             AX_BREP_FAIL(acName, iRc, "ax_getidx");
-        iMax = std::max(iMax, iId);
-    }
-    void* pv = apzBody;
-    ax_free(&pv);
-    if (iRc != 0)
         return iRc;
-    *piId = iMax;
-    return 0;
+    });
 }

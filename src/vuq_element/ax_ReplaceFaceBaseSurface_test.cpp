@@ -3,6 +3,11 @@
 #include "vuq_element/ax_ReplaceFaceBaseSurface.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/SurfaceGeometryTestSupport.h"
+#include "vuq_element/ax_CreateAttributeWithRelElm.h"
+#include "vuq_element/ax_GetElmRelatedAttribute.h"
+
+#include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/zb_record.h"
 #include "testing/ErrorLogScope.h"
@@ -15,6 +20,8 @@
 namespace {
 
 using axtest::BrepObjectOf;
+
+const int kUserAttr = 23;
 
 class ReplaceFaceBaseSurfaceTest : public axtest::BrepCubeFixture {
 protected:
@@ -162,6 +169,61 @@ TEST_F(ReplaceFaceBaseSurfaceTest, BadHandlesGetTheirCodesAndChangeNothing)
     for (AX_ELEMENT* p : UvcsOf(0))
         EXPECT_TRUE(HasUv(p));
     nfFreNbf(&pzCopy);
+}
+
+// When the face was the only one, the attributes of its old trimmed surface
+// are related to the new one before the old one goes.
+TEST_F(ReplaceFaceBaseSurfaceTest, TheAttributesOfTheEmptiedTrimmedSurfaceFollow)
+{
+    AX_ELEMENT* pOld = m_zCube.vTSur[0];
+    AX_ELEMENT* pUser = nullptr;
+    ASSERT_EQ(0, ax_CreateAttributeWithRelElm(kUserAttr, 1, &pOld, &pUser));
+    axtest::SurfacePtr pzPlane = axtest::PlaneNet(2, {0, 0, 0}, {0, 1, 0}, {1, 0, 0});
+    ASSERT_EQ(0, ax_ReplaceFaceBaseSurface(m_zCube.vFace[0], pzPlane.get()));
+    AX_ELEMENT* pNew = axtest::BrepHandleOf(TSurOf(m_zCube.vFace[0]));
+    EXPECT_FALSE(InBody(pOld));
+    EXPECT_EQ(axtest::BrepIdOf(pNew), 7) << "the next free trimmed-surface id";
+    int n = 0;
+    AX_ELEMENT** ap = nullptr;
+    ASSERT_EQ(0, ax_GetElmRelatedAttribute(pNew, kUserAttr, &n, &ap));
+    ASSERT_EQ(n, 1);
+    EXPECT_EQ(ap[0], pUser);
+    void* pv = ap;
+    ax_free(&pv);
+}
+
+// The transposed geometry: S'(v, u) = S(u, v), the per-direction flags
+// change places, and transposing twice gives the surface back.
+TEST_F(ReplaceFaceBaseSurfaceTest, TransposingTwiceGivesTheSurfaceBack)
+{
+    AX_ELEMENT* pFace = m_zCube.vFace[4];
+    AX_ELEMENT* pTSur = m_zCube.vTSur[4];
+    axtest::SurfacePtr pzO = axtest::RationalBicubic(0.0, 2.0, 1.0, 4.0);
+    pzO->uclsflg = 0;
+    pzO->vclsflg = 1;
+    pzO->upolflg = 2;
+    pzO->vpolflg = 0;
+    ASSERT_EQ(0, ax_UpdateTSurGeometry(pTSur, pzO.get()));
+    ASSERT_EQ(0, ax_TransposeTSurGeometry(pTSur));
+    const NF_SURFACE* pzT = axtest::FaceGeometryOf(pFace);
+    EXPECT_EQ(pzT->uord, pzO->vord);
+    EXPECT_EQ(pzT->ucpnt, pzO->vcpnt);
+    EXPECT_EQ(pzT->uclsflg, 1);
+    EXPECT_EQ(pzT->vclsflg, 0);
+    EXPECT_EQ(pzT->upolflg, 0);
+    EXPECT_EQ(pzT->vpolflg, 2);
+    for (double u : {0.0, 0.3, 1.1, 2.0})
+        for (double v : {1.0, 2.2, 3.9, 4.0})
+            EXPECT_LT(axtest::PointDist(axtest::SurfPoint(pzT, v, u), axtest::SurfPoint(pzO.get(), u, v)), 1e-12);
+    ASSERT_EQ(0, ax_TransposeTSurGeometry(pTSur));
+    const NF_SURFACE* pzTT = axtest::FaceGeometryOf(pFace);
+    for (double u : {0.0, 0.7, 2.0})
+        for (double v : {1.0, 2.5, 4.0})
+            EXPECT_LT(axtest::PointDist(axtest::SurfPoint(pzTT, u, v), axtest::SurfPoint(pzO.get(), u, v)), 1e-12);
+    EXPECT_EQ(pzTT->upolflg, 2);
+    for (AX_ELEMENT* p : UvcsOf(4))
+        EXPECT_FALSE(HasUv(p));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
 } // namespace

@@ -352,10 +352,9 @@ int st_DropMarks(AX_ELEMENT* pzTSur, const std::vector<KxmSmartPtr<mox::KxmBrepF
 } // namespace
 
 // Everything that can fail without changing the body comes first: the
-// checks, the working copy and its analytic form, a copy of the old
-// geometry and the list of uv-curves that will go; so a failure there
-// leaves the body as it was. A failure once the geometry is stored puts
-// the old geometry back.
+// checks, the working copy and its analytic form, and the list of
+// uv-curves that will go; so a failure there leaves the body as it was.
+// Once the geometry is stored it stays, whatever fails after.
 int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, int iUvMode, int iCheckMode,
                                int bNarrowCheck, int bCurvatureCheck)
 {
@@ -400,9 +399,6 @@ int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, i
             return AX_BREP_FAIL(s_acName, 2, "ax_GetModelTolerance");
         if (const int iRc = st_PrepareCopy(adTol, dTol0, &zCopy, &iUvMode, &iNewType))
             return iRc;
-        vuq::st_Surface zOld;
-        if (nfCpyNbf(pzOld, &zOld.p) != 0)
-            return AX_BREP_FAIL(s_acName, AX_RSG_RC_NULL, "nfCpyNbf");
 
         std::vector<KxmSmartPtr<mox::KxmBrepFace>> vFace;
         if (!st_FacesOf(pzTSur, &vFace))
@@ -427,10 +423,10 @@ int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, i
                 return iRc;
         if (const int iRc = st_UpdateSurfGeometry(s_acName, pz, zCopy.p, iUvMode))
             return iRc;
-        if (const int iRc = st_DeleteTempUvcs(vTempUvc, false)) {
-            vuq::st_StoreSurfaceGeometry(pz, zOld.p);
+        // The new geometry stays even when a uv-curve cannot be deleted: the
+        // uv data it replaced are gone already.
+        if (const int iRc = st_DeleteTempUvcs(vTempUvc, false))
             return AX_BREP_FAIL(s_acName, iRc, "st_RemoveTempUvcInLoop");
-        }
         return 0;
     });
 }

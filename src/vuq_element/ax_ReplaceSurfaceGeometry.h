@@ -41,10 +41,11 @@ enum : int {
 // pointer for original NURBS data"); otherwise the failing callee's code.
 // A recognised plane whose orders are not 2 and 2 is stored as the plane
 // net of orders 2 and 2, and the uv mode is then 2 whatever was asked.
-// Every failure leaves the geometry as it was; marks dropped before it
+// A failure before the marks go changes nothing. A failure while they go
 // (gap marks, edge-surface gap records, failed-intersection marks,
-// self-intersection results, uv geometry and boundary flags, and
-// temporary degenerate uv-curves) stay dropped.
+// self-intersection results) or while the uv data are handled leaves the
+// old geometry, with what was dropped so far dropped. A temporary
+// degenerate uv-curve that cannot be deleted leaves the new geometry.
 int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, int iUvMode, int iCheckMode,
                                int bNarrowCheck, int bCurvatureCheck);
 // Without the narrow-patch and curvature checks.

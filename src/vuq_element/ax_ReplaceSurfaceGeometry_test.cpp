@@ -4,7 +4,16 @@
 #include "vuq_element/ax_ReplaceSurfaceGeometry.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/SurfaceGeometryTestSupport.h"
+#include "vuq_element/ax_CreateAttributeWithRelElm.h"
+#include "vuq_element/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/ax_HandleSurfaceCheckInfo.h"
+#include "vuq_element/ax_MarkEdgeFailToRecalcIntAttr.h"
+#include "vuq_element/ax_MarkEdgeOfGXContinuousFaces.h"
 #include "vuq_element/ax_SetGapUvc.h"
+
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
@@ -23,33 +32,9 @@ namespace {
 
 using axtest::BrepObjectOf;
 
-struct SurfaceDeleter {
-    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceDeleter>;
+using axtest::SurfacePtr;
 
-// A plane of orders u x v through o along du and dv over [0, 1]^2, its
-// control points on the plane, its analytic form undetermined.
-SurfacePtr PlaneNet(int iOrder, const std::array<double, 3>& o, const std::array<double, 3>& du,
-                    const std::array<double, 3>& dv)
-{
-    std::vector<double> vCpnt, vKnot;
-    for (int i = 0; i < iOrder; ++i)
-        for (int j = 0; j < iOrder; ++j) {
-            const double s = double(i) / (iOrder - 1), t = double(j) / (iOrder - 1);
-            for (int k = 0; k < 3; ++k)
-                vCpnt.push_back(o[k] + s * du[k] + t * dv[k]);
-            vCpnt.push_back(1.0);
-        }
-    for (int i = 0; i < iOrder; ++i)
-        vKnot.push_back(0.0);
-    for (int i = 0; i < iOrder; ++i)
-        vKnot.push_back(1.0);
-    NF_SURFACE* p = nullptr;
-    EXPECT_EQ(0, nfStNURB(iOrder, iOrder, iOrder, iOrder, vCpnt.data(), vKnot.data(), vKnot.data(), &p));
-    p->type = -1;
-    return SurfacePtr(p);
-}
+using axtest::PlaneNet;
 
 class ReplaceSurfaceGeometryTest : public axtest::BrepCubeFixture {
 protected:
@@ -167,18 +152,200 @@ TEST_F(ReplaceSurfaceGeometryTest, TemporaryDegenerateUvCurvesGoAfterAReset)
     EXPECT_EQ(1u, axtest::BrepListOf(m_zCube.vEdge[0], AX_LIST_EDGE_UVC).size());
 }
 
-TEST_F(ReplaceSurfaceGeometryTest, NoContinuityCheckInModeTwo)
+// Edge 1 (bottom/front) marked G1: the new bottom plane is not tangent to
+// the front face, so check modes 1 and 3 refuse it; mode 2 makes no check.
+TEST_F(ReplaceSurfaceGeometryTest, OnlyCheckModesOneAndThreeAskForTheContinuity)
 {
     SurfacePtr pzNew = BottomPlane(2);
-    EXPECT_EQ(0, ax_ReplaceSurfaceGeometry3(SurfaceOf(0), pzNew.get(), AX_UV_MODE_RESET, 2));
-    // Unmarked edges keep any continuity: mode 1 passes as well.
-    EXPECT_EQ(0, ax_ReplaceSurfaceGeometry3(SurfaceOf(1), pzNew.get(), AX_UV_MODE_RESET, AX_SURF_CHECK_CONTINUITY));
+    EXPECT_EQ(0, ax_ReplaceSurfaceGeometry3(SurfaceOf(1), pzNew.get(), AX_UV_MODE_RESET, AX_SURF_CHECK_CONTINUITY))
+        << "the top face has no marked edge";
+    ASSERT_EQ(0, ax_MarkEdgeOfGXContinuousFaces(m_zCube.vEdge[0], AX_CONTINUITY_G1));
+    const struct {
+        const char* acName;
+        int iCheckMode;
+        int iExpected;
+    } azCases[] = {{"mode 1", AX_SURF_CHECK_CONTINUITY, AX_SURF_REFUSED_CONTINUITY},
+                   {"mode 3", AX_SURF_CHECK_CONTINUITY_ALSO, AX_SURF_REFUSED_CONTINUITY},
+                   {"mode 2", 2, 0}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        EXPECT_EQ(c.iExpected, ax_ReplaceSurfaceGeometry3(SurfaceOf(0), pzNew.get(), AX_UV_MODE_RESET, c.iCheckMode));
+    }
 }
 
 TEST_F(ReplaceSurfaceGeometryTest, TheNarrowPatchCheckIsSkippedWithTheDefaultTolerance)
 {
     SurfacePtr pzNew = BottomPlane(2);
     EXPECT_EQ(0, ax_ReplaceSurfaceGeometry4(SurfaceOf(0), pzNew.get(), AX_UV_MODE_RESET, 0, 1, 0));
+}
+
+// A refusal leaves the surface, the faces' uv data and every mark as they
+// were; a failed check of its own is not logged.
+TEST_F(ReplaceSurfaceGeometryTest, RefusalsChangeNothing)
+{
+    ASSERT_EQ(0, ax_MarkEdgeOfGXContinuousFaces(m_zCube.vEdge[0], AX_CONTINUITY_G1));
+    ax_SetTolNarrowPatchCreation(m_pzModel, 0.01);
+    // Narrow: a plane net with a u strip 0.005 wide, narrower than the
+    // narrow-patch tolerance but not than the fitting tolerance.
+    const double w = 0.005;
+    std::vector<std::array<double, 4>> vStrip;
+    for (double u : {0.0, 1.0 - w, 1.0})
+        for (double v : {0.0, 1.0})
+            vStrip.push_back({v, u, 0.0, 1.0});
+    SurfacePtr pzNarrow = axtest::SurfaceNet(2, 2, 3, 2, vStrip, {0, 0, 1 - w, 1, 1}, {0, 0, 1, 1});
+    // Sharp: a cylinder of radius 0.005, below the model's 0.01 for new
+    // surfaces, where the old plane is flat.
+    SurfacePtr pzSharp = axtest::CylinderNet(0.005, 0, 0, 0, 1, NF_TYPE_CYLINDER);
+    SurfacePtr pzPlane = BottomPlane(2);
+    const struct {
+        const char* acName;
+        const NF_SURFACE* pzNew;
+        int iCheckMode, bNarrow, bCurvature;
+        int iExpected;
+    } azCases[] = {{"continuity", pzPlane.get(), AX_SURF_CHECK_CONTINUITY, 0, 0, AX_SURF_REFUSED_CONTINUITY},
+                   {"narrow patches", pzNarrow.get(), 0, 1, 0, AX_SURF_REFUSED_NARROW_PATCH},
+                   {"curvature", pzSharp.get(), 0, 0, 1, AX_SURF_REFUSED_CURVATURE}};
+    for (AX_ELEMENT* p : UvcsOf(0))
+        ASSERT_EQ(0, ax_JustMarkGapUvc(p, nullptr));
+    ASSERT_EQ(0, ax_SetCheckedInfoOfSelfIntSurface(m_zCube.vTSur[0], 1));
+    const NF_SURFACE* pzBefore = GeometryOf(0);
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        m_zLog.Clear();
+        EXPECT_EQ(c.iExpected, ax_ReplaceSurfaceGeometry4(SurfaceOf(0), c.pzNew, AX_UV_MODE_RESET, c.iCheckMode,
+                                                          c.bNarrow, c.bCurvature));
+        EXPECT_EQ(0, m_zLog.Count()) << "refusals are not logged";
+        EXPECT_EQ(GeometryOf(0), pzBefore);
+        for (AX_ELEMENT* p : UvcsOf(0)) {
+            EXPECT_TRUE(HasUv(p));
+            EXPECT_NE(Uvc(p)->GetBoundaryForVuqInternalUse(), -1);
+            int bExist = 0;
+            ASSERT_EQ(0, ax_GapIsMarkedToUvc(p, &bExist, nullptr));
+            EXPECT_EQ(bExist, 1);
+        }
+        int bChecked = 0, eStatus = 0;
+        ASSERT_EQ(0, ax_CheckedInfoOfSelfIntSurfaceIsMarked(m_zCube.vTSur[0], &bChecked, &eStatus));
+        EXPECT_EQ(bChecked, 1);
+    }
+    // Without their checks the same surfaces are taken.
+    EXPECT_EQ(0, ax_ReplaceSurfaceGeometry4(SurfaceOf(2), pzNarrow.get(), AX_UV_MODE_RESET, 0, 0, 1));
+    EXPECT_EQ(0, ax_ReplaceSurfaceGeometry4(SurfaceOf(3), pzSharp.get(), AX_UV_MODE_RESET, 0, 0, 0));
+    EXPECT_EQ(0, ax_ReplaceSurfaceGeometry4(SurfaceOf(4), pzPlane.get(), AX_UV_MODE_RESET, 0, 1, 1));
+}
+
+// What was computed from the old surface goes: the edge-surface gap
+// records of its faces, the failed-intersection marks of the uv-curves of
+// their edges (also those on the neighbour faces), the trimmed surface's
+// self-intersection results and checked mark. Those of other faces stay.
+TEST_F(ReplaceSurfaceGeometryTest, MarksComputedFromTheOldSurfaceGo)
+{
+    auto related = [](AX_ELEMENT* p, int iType) {
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        EXPECT_EQ(0, ax_GetElmRelatedAttribute(p, iType, &n, &ap));
+        void* pv = ap;
+        ax_free(&pv);
+        return n;
+    };
+    auto mark = [](int iType, AX_ELEMENT* p) {
+        AX_ELEMENT* pAttr = nullptr;
+        EXPECT_EQ(0, ax_CreateAttributeWithRelElm(iType, 1, &p, &pAttr));
+    };
+    const int kEdgeSurfGap = 1000004, kSelfIntResult = 113;
+    mark(kEdgeSurfGap, m_zCube.vFace[0]);
+    mark(kEdgeSurfGap, m_zCube.vFace[1]);
+    mark(kSelfIntResult, m_zCube.vTSur[0]);
+    mark(kSelfIntResult, m_zCube.vTSur[1]);
+    ASSERT_EQ(0, ax_SetCheckedInfoOfSelfIntSurface(m_zCube.vTSur[0], 1));
+    // Edge 1 is used by the bottom and the front face; edge 5 lies on the
+    // top and the front face.
+    std::vector<AX_ELEMENT*> vOnEdge1 = axtest::BrepListOf(m_zCube.vEdge[0], AX_LIST_EDGE_UVC);
+    std::vector<AX_ELEMENT*> vOnEdge5 = axtest::BrepListOf(m_zCube.vEdge[4], AX_LIST_EDGE_UVC);
+    ASSERT_EQ(2u, vOnEdge1.size());
+    for (AX_ELEMENT* p : {vOnEdge1[0], vOnEdge1[1], vOnEdge5[0]})
+        ASSERT_EQ(0, ax_MarkEdgeFailToRecalcIntAttr(p, nullptr));
+
+    SurfacePtr pzNew = BottomPlane(2);
+    ASSERT_EQ(0, ax_ReplaceSurfaceGeometry(SurfaceOf(0), pzNew.get()));
+    EXPECT_EQ(0, related(m_zCube.vFace[0], kEdgeSurfGap));
+    EXPECT_EQ(1, related(m_zCube.vFace[1], kEdgeSurfGap));
+    EXPECT_EQ(0, related(m_zCube.vTSur[0], kSelfIntResult));
+    EXPECT_EQ(1, related(m_zCube.vTSur[1], kSelfIntResult));
+    int bMarked = -1, eStatus = 0;
+    ASSERT_EQ(0, ax_CheckedInfoOfSelfIntSurfaceIsMarked(m_zCube.vTSur[0], &bMarked, &eStatus));
+    EXPECT_EQ(bMarked, 0);
+    for (AX_ELEMENT* p : vOnEdge1) {
+        ASSERT_EQ(0, ax_IsMarkUvcFailToRecalcIntAttr(p, &bMarked));
+        EXPECT_EQ(bMarked, 0);
+    }
+    ASSERT_EQ(0, ax_IsMarkUvcFailToRecalcIntAttr(vOnEdge5[0], &bMarked));
+    EXPECT_EQ(bMarked, 1) << "edge 5 is no edge of the bottom face";
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// A cylinder on a cube face with the uv data kept: the uv-curves stay on
+// the face's trimmed surface and now stand for points of the cylinder; an
+// undetermined form that is no plane is stored as general, a given form
+// stays, and the flags are decided on the stored copy.
+TEST_F(ReplaceSurfaceGeometryTest, ACylinderOnACubeFaceKeepsTheUvCurvesWithModeZero)
+{
+    const struct {
+        const char* acName;
+        int iType;
+        int iStored;
+    } azCases[] = {{"undetermined", -1, NF_TYPE_GENERAL}, {"cylinder", NF_TYPE_CYLINDER, NF_TYPE_CYLINDER}};
+    int iFace = 3;
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        SurfacePtr pzCyl = axtest::CylinderNet(0.5, 1.0, 0.5, 0.0, 1.0, c.iType);
+        pzCyl->uclsflg = pzCyl->vclsflg = -1;
+        std::vector<const NW_CURVE*> vBefore;
+        for (AX_ELEMENT* p : UvcsOf(iFace))
+            vBefore.push_back(axtest::UvCurveOf(p));
+        ASSERT_EQ(0, ax_ReplaceSurfaceGeometry2(SurfaceOf(iFace), pzCyl.get(), AX_UV_MODE_KEEP));
+        const NF_SURFACE* pz = GeometryOf(iFace);
+        EXPECT_EQ(pz->type, c.iStored);
+        EXPECT_EQ(pz->uclsflg == 1 || pz->uclsflg == 2, true) << "closed in u: " << pz->uclsflg;
+        EXPECT_EQ(pz->vclsflg, 0);
+        std::vector<const NW_CURVE*> vAfter;
+        for (AX_ELEMENT* p : UvcsOf(iFace)) {
+            vAfter.push_back(axtest::UvCurveOf(p));
+            EXPECT_EQ(axtest::BrepHandleOf(Uvc(p)->GetTSurface()), m_zCube.vTSur[iFace]);
+        }
+        EXPECT_EQ(vAfter, vBefore) << "the uv-curves are the same records";
+        // Every boundary sample lies on the cylinder.
+        for (const std::array<double, 3>& q : axtest::BoundaryPoints(m_zCube.vFace[iFace]))
+            EXPECT_NEAR(std::hypot(q[0] - 1.0, q[1] - 0.5), 0.5, 1e-12);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ++iFace;
+    }
+}
+
+// Loops of type 2 lose their temporary degenerate uv-curves only when the
+// analytic form of the surface changes.
+TEST_F(ReplaceSurfaceGeometryTest, LoopsOfTypeTwoAreSparedWhileTheFormStays)
+{
+    const struct {
+        const char* acName;
+        int iNewType;
+        size_t nLeft;
+    } azCases[] = {{"form stays", NF_TYPE_PLANE, 4u}, {"form changes", NF_TYPE_GENERAL, 3u}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        // Each case on a cube of its own.
+        if (&c != &azCases[0]) {
+            m_pzBody = NewBody();
+            axtest::BrepBodyBuilder zBuilder(m_pzBody);
+            m_zCube = axtest::AddCube(zBuilder);
+        }
+        MakeDegenerate(m_zCube.vEdge[0]);
+        const_cast<NF_SURFACE*>(GeometryOf(0))->type = NF_TYPE_PLANE;
+        BrepObjectOf<mox::KxmBrepLoop>(LoopOf(0))->SetLoopTypeForVuqInternalUse(2);
+        SurfacePtr pzNew = BottomPlane(2);
+        pzNew->type = c.iNewType;
+        ASSERT_EQ(0, ax_ReplaceSurfaceGeometry(SurfaceOf(0), pzNew.get()));
+        EXPECT_EQ(c.nLeft, UvcsOf(0).size());
+    }
 }
 
 TEST_F(ReplaceSurfaceGeometryTest, ASurfaceWithoutGeometryIsRefusedUntouched)

@@ -5,8 +5,12 @@
 #include "vuq_element/ax_TrimSurfaceByParameter.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/SurfaceGeometryTestSupport.h"
+#include "vuq_element/ax_CreateAttributeWithRelElm.h"
+#include "vuq_element/ax_GetElmRelatedAttribute.h"
 
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_utility/ax_Memory.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_construct.h"
@@ -26,39 +30,26 @@ namespace {
 
 using axtest::BrepObjectOf;
 
-struct SurfaceDeleter {
-    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceDeleter>;
+// A user attribute, and a check result (types 100 to 220).
+const int kUserAttr = 23, kCheckAttr = 150;
+
+using axtest::PointDist;
+using axtest::SurfacePtr;
 
 // The bilinear plane o + s du + t dv over [0, 1]^2.
-SurfacePtr Plane(const std::array<double, 3>& o, const std::array<double, 3>& du, const std::array<double, 3>& dv)
+SurfacePtr Plane(const axtest::BrepPoint3& o, const axtest::BrepPoint3& du, const axtest::BrepPoint3& dv)
 {
-    std::vector<double> vCpnt;
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            for (int k = 0; k < 3; ++k)
-                vCpnt.push_back(o[k] + i * du[k] + j * dv[k]);
-            vCpnt.push_back(1.0);
-        }
-    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
-    NF_SURFACE* p = nullptr;
-    EXPECT_EQ(0, nfStNURB(2, 2, 2, 2, vCpnt.data(), adKnot, adKnot, &p));
-    return SurfacePtr(p);
+    return axtest::PlaneNet(2, o, du, dv);
 }
-
-const ZB_TOL kTol{1e-6, 1e-12, 1e-4};
 
 std::array<double, 3> Eval(const NF_SURFACE* pz, double u, double v)
 {
-    std::array<double, 3> p{};
-    EXPECT_EQ(0, nfGtPtVc(&kTol, 0, u, v, pz, p.data(), nullptr, nullptr));
-    return p;
+    return axtest::SurfPoint(pz, u, v);
 }
 
 double Dist(const std::array<double, 3>& a, const std::array<double, 3>& b)
 {
-    return std::hypot(a[0] - b[0], std::hypot(a[1] - b[1], a[2] - b[2]));
+    return PointDist(a, b);
 }
 
 class TrimSurfaceByParameterTest : public axtest::BrepCubeFixture {
@@ -87,24 +78,9 @@ protected:
         auto pz = BrepObjectOf<mox::KxmBrepTEdge>(pUvc)->GetUVGeom();
         return pz.IsNull() ? nullptr : pz->GetUVCurveForVuqInternalUse();
     }
-    // The 3D points that the face's uv-curves stand for, sampled along
-    // each 2D curve on the face's surface.
     std::vector<std::array<double, 3>> BoundaryPoints(int iFace) const
     {
-        std::vector<std::array<double, 3>> v;
-        const NF_SURFACE* pzSurface = GeometryOf(m_zCube.vFace[iFace]);
-        for (AX_ELEMENT* pUvc : UvcsOf(iFace)) {
-            const NW_CURVE* pz2D = CurveOf(pUvc);
-            EXPECT_NE(pz2D, nullptr);
-            if (pz2D == nullptr)
-                continue;
-            for (double t : {0.0, 0.25, 0.5, 0.75, 1.0}) {
-                double uv[3];
-                EXPECT_EQ(0, nwGtPtVc(&kTol, 0, t, pz2D, uv, nullptr, nullptr));
-                v.push_back(Eval(pzSurface, uv[0], uv[1]));
-            }
-        }
-        return v;
+        return axtest::BoundaryPoints(m_zCube.vFace[iFace]);
     }
     bool InBody(AX_ELEMENT* pTSur) const
     {
@@ -222,6 +198,33 @@ TEST_F(TrimSurfaceByParameterTest, UvRangeCheckModes)
     EXPECT_NE(0, ax_CheckUVMinMax(m_zCube.vFace[0], 0.0, 0.5, 0.0, 1.0, 7, &bOut));
 }
 
+// A uv-curve whose box cannot be computed (a rational 2D curve with a
+// weight of 0, with UV tolerance 1 as the box's weight threshold) is
+// passed over, in every sampling mode.
+TEST_F(TrimSurfaceByParameterTest, AUvCurveWithoutBoxIsPassedOver)
+{
+    ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, 1, 1e-18));
+    for (AX_ELEMENT* pUvc : UvcsOf(0)) {
+        const NW_CURVE* pzOld = CurveOf(pUvc);
+        double adA[4], adB[4];
+        nwGetXYZW(pzOld, 0, adA);
+        nwGetXYZW(pzOld, 1, adB);
+        const double adCpnt[8] = {adA[0], adA[1], 0.0, 1.0, adB[0], adB[1], 0.0, 1.0};
+        const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+        NW_CURVE* pz2D = nullptr;
+        ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 2, 1, &pz2D));
+        const double adZero[4] = {0.0, 0.0, 0.0, 0.0};
+        ASSERT_EQ(0, nwStXYZW(pz2D, 1, adZero));
+        BrepObjectOf<mox::KxmBrepTEdge>(pUvc)->GetUVGeom()->SetUVCurveForVuqInternalUse(pz2D);
+    }
+    for (int iMode : {AX_UVRANGE_BOX_ONLY, AX_UVRANGE_END_POINTS, AX_UVRANGE_ORDER_SAMPLES}) {
+        SCOPED_TRACE("mode " + std::to_string(iMode));
+        int bOut = -1;
+        EXPECT_EQ(0, ax_CheckUVMinMax(m_zCube.vFace[0], 0.2, 0.3, 0.2, 0.3, iMode, &bOut));
+        EXPECT_EQ(bOut, 0);
+    }
+}
+
 // The rescaling fails (an empty rectangle) after the new surface was
 // prepared: the face stays on its trimmed surface with its uv-curves.
 TEST_F(TrimSurfaceByParameterTest, AFailedReplacementLeavesTheFaceWhereItWas)
@@ -277,6 +280,172 @@ TEST_F(TrimSurfaceByParameterTest, BadHandlesGetTheirCodes)
         EXPECT_EQ(pTSur, nullptr);
     }
     EXPECT_EQ(12, ax_ReplaceSurfaceOfFace(m_zCube.vFace[0], nullptr, AX_REPLACE_NO_CHECK, 0.0, 1.0, 0.0, 1.0));
+}
+
+// A rational bicubic patch cut to a rectangle and normalised: the point at
+// (s, t) of the result is the original's at (u0 + s du, v0 + t dv).
+TEST_F(TrimSurfaceByParameterTest, ATrimmedBicubicPatchEvaluatesAsTheOriginalAtMappedParameters)
+{
+    SurfacePtr pzO = axtest::RationalBicubic(2.0, 5.0, -1.0, 1.0);
+    const struct {
+        const char* acName;
+        double u0, u1, v0, v1;
+    } azCases[] = {{"inside", 2.5, 4.5, -0.5, 0.8},
+                   {"across both inner knots", 2.1, 4.9, -0.9, 0.9},
+                   {"from the corner", 2.0, 3.0, -1.0, 0.0},
+                   {"whole range", 2.0, 5.0, -1.0, 1.0}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        NF_SURFACE* pzTrimmed = nullptr;
+        ASSERT_EQ(0, ax_GetTrimmedSurface(m_adTol, pzO.get(), c.u0, c.u1, c.v0, c.v1, &pzTrimmed));
+        SurfacePtr pzHold(pzTrimmed);
+        EXPECT_EQ(pzTrimmed->type, NF_TYPE_GENERAL);
+        EXPECT_EQ(pzTrimmed->uknot[0], 0.0);
+        EXPECT_EQ(pzTrimmed->uknot[pzTrimmed->uord + pzTrimmed->ucpnt - 1], 1.0);
+        EXPECT_EQ(pzTrimmed->vknot[0], 0.0);
+        EXPECT_EQ(pzTrimmed->vknot[pzTrimmed->vord + pzTrimmed->vcpnt - 1], 1.0);
+        for (double s : {0.0, 0.13, 0.5, 0.77, 1.0})
+            for (double t : {0.0, 0.29, 0.61, 1.0})
+                EXPECT_LT(Dist(Eval(pzTrimmed, s, t), Eval(pzO.get(), c.u0 + s * (c.u1 - c.u0),
+                                                           c.v0 + t * (c.v1 - c.v0))),
+                          1e-12)
+                    << "(s, t) = (" << s << ", " << t << ")";
+    }
+}
+
+// A face on that patch whose uv-curves lie in the rectangle: after the
+// trim its uv-curves lie in the unit square and stand for the same points.
+TEST_F(TrimSurfaceByParameterTest, TrimmingAFaceOnABicubicPatchKeepsItsBoundary)
+{
+    SurfacePtr pzO = axtest::RationalBicubic(2.0, 5.0, -1.0, 1.0);
+    AX_ELEMENT* pFace = m_zCube.vFace[2];
+    axtest::PutOnFace(pFace, pzO.get(), 2.5, 4.5, -0.5, 0.8);
+    const std::vector<std::array<double, 3>> vBefore = axtest::BoundaryPoints(pFace);
+    ASSERT_EQ(0, ax_TrimSurfaceByParameter(m_adTol, pFace, 2.5, 4.5, -0.5, 0.8));
+    EXPECT_TRUE(axtest::SamePoints(vBefore, axtest::BoundaryPoints(pFace), 1e-12));
+    // The cube's uv-curves ran along the sides of the unit square: so they
+    // do again, corners exactly at 0 and 1.
+    for (AX_ELEMENT* pUvc : axtest::FaceUvcsOf(pFace)) {
+        const NW_CURVE* pz = axtest::UvCurveOf(pUvc);
+        for (int32_t i = 0; i < pz->ncpnt; ++i) {
+            double ad[4];
+            nwGetXYZW(pz, i, ad);
+            for (int k = 0; k < 2; ++k)
+                EXPECT_TRUE(ad[k] == 0.0 || ad[k] == 1.0) << ad[k];
+        }
+    }
+    EXPECT_EQ(BrepObjectOf<mox::KxmBrepFace>(pFace)->GetTrimStatusForVuqInternalUse(), 1);
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// A face on half of a cylinder (closed in u) with seam flags on two of its
+// uv-curves. Trimmed to that half, the surface is open in both directions
+// and the seam flags go; trimmed to the whole range it stays closed and
+// keeps them. The boundary stays where it was.
+TEST_F(TrimSurfaceByParameterTest, TrimmingACylinderDecidesItsClosedFlagsAndTheSeamFlagsFollow)
+{
+    const struct {
+        const char* acName;
+        double u1;
+        bool bClosed;
+    } azCases[] = {{"half", 0.5, false}, {"whole", 1.0, true}};
+    int iFace = 3;
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        SurfacePtr pzCyl = axtest::CylinderNet(2.0, 0.0, 0.0, 0.0, 1.0, NF_TYPE_CYLINDER);
+        AX_ELEMENT* pFace = m_zCube.vFace[iFace];
+        axtest::PutOnFace(pFace, pzCyl.get(), 0.0, c.u1, 0.0, 1.0);
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(iFace);
+        // The sides u = 0 and u = 1 of the unit square carry flags 3 and 4.
+        std::vector<int> vFlag;
+        for (AX_ELEMENT* p : vUvc) {
+            auto pz = BrepObjectOf<mox::KxmBrepTEdge>(p);
+            const int iFlag = pz->GetBoundaryForVuqInternalUse();
+            if (iFlag == 3 || iFlag == 4)
+                pz->SetBoundaryForVuqInternalUse(iFlag + 2);
+            vFlag.push_back(pz->GetBoundaryForVuqInternalUse());
+        }
+        ASSERT_EQ(2, std::count(vFlag.begin(), vFlag.end(), 5) + std::count(vFlag.begin(), vFlag.end(), 6));
+        const std::vector<std::array<double, 3>> vBefore = BoundaryPoints(iFace);
+        ASSERT_EQ(0, ax_TrimSurfaceByParameter(m_adTol, pFace, 0.0, c.u1, 0.0, 1.0));
+        const NF_SURFACE* pz = GeometryOf(pFace);
+        EXPECT_EQ(pz->type, NF_TYPE_CYLINDER);
+        EXPECT_EQ(pz->uclsflg != 0, c.bClosed) << pz->uclsflg;
+        EXPECT_EQ(pz->vclsflg, 0);
+        EXPECT_EQ(pz->upolflg, 0);
+        EXPECT_EQ(pz->vpolflg, 0);
+        for (size_t i = 0; i < vUvc.size(); ++i) {
+            const int iExpected = (vFlag[i] == 5 || vFlag[i] == 6) && !c.bClosed ? -1 : vFlag[i];
+            EXPECT_EQ(BrepObjectOf<mox::KxmBrepTEdge>(vUvc[i])->GetBoundaryForVuqInternalUse(), iExpected);
+        }
+        EXPECT_TRUE(axtest::SamePoints(vBefore, BoundaryPoints(iFace), 1e-12));
+        ++iFace;
+    }
+}
+
+// A face on a cone (form 3, a pole at the u start, closed in v). Trimmed
+// to a rectangle that reaches the apex, the new surface has the pole
+// there (its control points collapsed onto it); away from the apex it has
+// none. Half the circle is open in v. The boundary stays where it was.
+TEST_F(TrimSurfaceByParameterTest, APoleIsLookedForWhereTheOldFormHadOne)
+{
+    const struct {
+        const char* acName;
+        double u0;
+        int iUPole;
+    } azCases[] = {{"with the apex", 0.0, 1}, {"away from the apex", 0.2, 0}};
+    int iFace = 2;
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        SurfacePtr pzCone = axtest::ConeNet(1.5, 2.0);
+        AX_ELEMENT* pFace = m_zCube.vFace[iFace];
+        axtest::PutOnFace(pFace, pzCone.get(), c.u0, 0.8, 0.0, 0.5);
+        const std::vector<std::array<double, 3>> vBefore = BoundaryPoints(iFace);
+        ASSERT_EQ(0, ax_TrimSurfaceByParameter(m_adTol, pFace, c.u0, 0.8, 0.0, 0.5));
+        const NF_SURFACE* pz = GeometryOf(pFace);
+        EXPECT_EQ(pz->type, 3);
+        EXPECT_EQ(pz->upolflg, c.iUPole);
+        EXPECT_EQ(pz->vpolflg, 0);
+        EXPECT_EQ(pz->uclsflg, 0);
+        EXPECT_EQ(pz->vclsflg, 0) << "half a circle";
+        for (double v : {0.0, 0.3, 1.0}) {
+            const std::array<double, 3> q = Eval(pz, 0.0, v);
+            if (c.iUPole == 1)
+                EXPECT_LT(Dist(q, {0.0, 0.0, 2.0}), 1e-12) << "the apex";
+            else
+                EXPECT_GT(Dist(q, {0.0, 0.0, 2.0}), 0.1);
+        }
+        EXPECT_TRUE(axtest::SamePoints(vBefore, BoundaryPoints(iFace), 1e-12));
+        ++iFace;
+    }
+}
+
+// The attributes of the old trimmed surface are related to the new one
+// too, but check results (types 100 to 220) of the new one are deleted.
+TEST_F(TrimSurfaceByParameterTest, CheckResultsDoNotFollowTheFaceToItsNewSurface)
+{
+    auto related = [](AX_ELEMENT* p, int iType) {
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        EXPECT_EQ(0, ax_GetElmRelatedAttribute(p, iType, &n, &ap));
+        void* pv = ap;
+        ax_free(&pv);
+        return n;
+    };
+    // The top face shares the bottom face's trimmed surface, which stays.
+    ASSERT_EQ(0, ax_PushBack(m_zCube.vFace[1], m_zCube.vTSur[0], AX_LIST_TSUR_FACE));
+    AX_ELEMENT* pTSur = m_zCube.vTSur[0];
+    AX_ELEMENT* pUser = nullptr;
+    AX_ELEMENT* pCheck = nullptr;
+    ASSERT_EQ(0, ax_CreateAttributeWithRelElm(kUserAttr, 1, &pTSur, &pUser));
+    ASSERT_EQ(0, ax_CreateAttributeWithRelElm(kCheckAttr, 1, &pTSur, &pCheck));
+    ASSERT_EQ(0, ax_TrimSurfaceByParameter(m_adTol, m_zCube.vFace[0], 0.0, 1.0, 0.0, 1.0));
+    AX_ELEMENT* pNew = axtest::BrepHandleOf(TSurOf(m_zCube.vFace[0]));
+    ASSERT_NE(pNew, pTSur);
+    EXPECT_EQ(1, related(pNew, kUserAttr));
+    EXPECT_EQ(0, related(pNew, kCheckAttr));
+    EXPECT_EQ(1, related(pTSur, kUserAttr)) << "the old trimmed surface keeps its other face and attributes";
+    EXPECT_TRUE(InBody(pTSur));
 }
 
 } // namespace

@@ -11,6 +11,12 @@
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/ax_gtptvc.h"
+#include "vuq_geometry/ax_stptos.h"
+#include "vuq_geometry/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/gm_IsPointOnSeam.h"
+#include "vuq_geometry/gm_RecoverPntSrfChk.h"
+#include "vuq_geometry/gm_SfPrp1.h"
+#include "vuq_geometry/gm_ThreadTolerances.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
@@ -18,6 +24,7 @@
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
+#include "mox_model/brep/KxmBrepLoop.h"
 #include "mox_model/brep/KxmBrepPoint.h"
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
@@ -30,6 +37,10 @@
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_split.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,10 +65,12 @@ enum : int {
     AX_SET_GAP_READ = 1,
     AX_SET_GAP_EXISTS = 2,
     AX_SET_GAP_TOLERANCES = 11,
+    AX_SET_GAP_THREAD_TOLERANCES = 12,
     AX_SET_GAP_POINT = 13,
     AX_SET_GAP_SURFACE = 14,
     AX_SET_GAP_TOLERANCE_0 = 21,
     AX_SET_GAP_PROJECTION = 22,
+    AX_SET_GAP_IMPROVE = 23,
     AX_SET_GAP_STORE = 31,
 };
 
@@ -212,6 +225,241 @@ st_Candidate st_SearchInitParamFromUVCurve(const double adTol[3], double d0, dou
     return zBest;
 }
 
+// A curve copy freed with its holder.
+struct st_CurveCopy {
+    NW_CURVE* pz = nullptr;
+    st_CurveCopy() = default;
+    st_CurveCopy(const st_CurveCopy&) = delete;
+    st_CurveCopy& operator=(const st_CurveCopy&) = delete;
+    ~st_CurveCopy()
+    {
+        if (pz != nullptr)
+            nwFreNbs(&pz);
+    }
+    // The copy of pzFrom, reversed when asked; false on failure.
+    bool Take(const NW_CURVE* pzFrom, bool bReverse)
+    {
+        if (nwCpyNbs(pzFrom, &pz) != 0)
+            return false;
+        if (!bReverse)
+            return true;
+        NW_CURVE* pzReversed = nullptr;
+        if (nwRevNbs(pz, &pzReversed) != 0)
+            return false;
+        nwFreNbs(&pz);
+        pz = pzReversed;
+        return true;
+    }
+};
+
+// A point projected onto the surface: its (u, v) and distance.
+struct st_Foot {
+    double adUv[2] = {0.0, 0.0};
+    double d = -1.0;
+};
+
+// The march of projections toward the vertex along one edge: each sample
+// of the edge's curve projected locally from the previous foot, with the
+// uv-curve's own point where it lies near enough, and a recovery where the
+// distance jumps or the foot lands on a seam.
+class st_GapMarch {
+public:
+    st_GapMarch(const double adTol[3], double d0, double dAngle, const NF_SURFACE* pzSurface)
+        : m_adTol{adTol[0], adTol[1], adTol[2]}, m_d0(d0), m_dAngle(dAngle), m_pzSurface(pzSurface)
+    {
+    }
+
+    // E ends at the vertex; W (may be null) is the uv-curve running the
+    // same way. The foot of E's end. False on failure.
+    bool Run(const NW_CURVE* pzE, const NW_CURVE* pzW, st_Foot* pzOut)
+    {
+        gmThreadTolerances zKeep;
+        if (!zKeep.Set(m_adTol) || pzE == nullptr || pzE->knot == nullptr || pzE->mord < 1 ||
+            pzE->ncpnt < pzE->mord)
+            return false;
+        if (gm_CheckNbfOpnClsKeepPeriodic(m_adTol, m_adTol[2], const_cast<NF_SURFACE*>(m_pzSurface), &m_aiClosed[0],
+                                          &m_aiClosed[1]) != 0)
+            return false;
+        const int32_t k = pzE->mord, n = pzE->ncpnt;
+        const double s0 = pzE->knot[k - 1], s1 = pzE->knot[n];
+        double t0 = 0.0, t1 = 0.0;
+        m_pzW = nullptr;
+        if (pzW != nullptr && s1 - s0 >= m_adTol[1] && pzW->knot != nullptr && pzW->mord >= 1 &&
+            pzW->ncpnt >= pzW->mord) {
+            m_pzW = pzW;
+            t0 = pzW->knot[pzW->mord - 1];
+            t1 = pzW->knot[pzW->ncpnt];
+        }
+        auto mapped = [&](double s) { return std::clamp(t0 + (s - s0) * (t1 - t0) / (s1 - s0), t0, t1); };
+        const ZB_TOL zTol{m_adTol[0], m_adTol[1], m_adTol[2]};
+
+        // The start: the uv-curve's point when it is accepted, else the
+        // projection over the whole surface.
+        double adQ[3];
+        if (nwGtPtVc(&zTol, 0, s0, pzE, adQ, nullptr, nullptr) != 0)
+            return false;
+        st_Foot zCur;
+        if (!Candidate(t0, adQ, &zCur)) {
+            double adFoot[3];
+            if (ax_stptos(m_pzSurface, adQ, adFoot, &zCur.adUv[0], &zCur.adUv[1], &zCur.d) != 0)
+                return false;
+        }
+        double dPrev = -1.0;
+        bool bFirst = true, bAfterRecovery = false;
+        for (int32_t i = k; i <= n; ++i) {
+            const double a = pzE->knot[i - 1], b = pzE->knot[i];
+            if (b - a < m_adTol[1])
+                continue;
+            for (int32_t j = 1; j <= 2 * k; ++j) {
+                const double s = j == 2 * k ? b : a + j * (b - a) / (2 * k);
+                if (nwGtPtVc(&zTol, 0, s, pzE, adQ, nullptr, nullptr) != 0)
+                    return false;
+                st_Foot zW;
+                if (Candidate(mapped(s), adQ, &zW) && (zW.d < m_adTol[2] || (dPrev > 0.0 && zW.d < 10.0 * dPrev))) {
+                    zCur = zW;
+                    dPrev = zW.d;
+                }
+                if (!Step(adQ, !bFirst && !bAfterRecovery, dPrev, &zCur, &bAfterRecovery))
+                    return false;
+                dPrev = zCur.d;
+                bFirst = false;
+            }
+        }
+        // The end, at the vertex.
+        if (nwGtPtVc(&zTol, 0, s1, pzE, adQ, nullptr, nullptr) != 0)
+            return false;
+        st_Foot zW;
+        if (Candidate(t1, adQ, &zW))
+            zCur = zW;
+        if (!Step(adQ, !bFirst && !bAfterRecovery, dPrev, &zCur, &bAfterRecovery))
+            return false;
+        *pzOut = zCur;
+        return true;
+    }
+
+private:
+    // The uv-curve's surface point at t when it is accepted.
+    bool Candidate(double t, const double adQ[3], st_Foot* pz) const
+    {
+        if (m_pzW == nullptr)
+            return false;
+        const st_Candidate z =
+            st_GetRefParamFromUVCurve(m_adTol, m_d0, const_cast<NW_CURVE*>(m_pzW), t, m_pzSurface, adQ, m_dAngle);
+        if (!z.bFound)
+            return false;
+        pz->adUv[0] = z.u;
+        pz->adUv[1] = z.v;
+        pz->d = z.d;
+        return true;
+    }
+
+    // The local projection of Q from the current foot, recovered when it
+    // jumped or fell on a seam.
+    bool Step(const double adQ[3], bool bUseReference, double dPrev, st_Foot* pzCur, bool* pbRecovered)
+    {
+        *pbRecovered = false;
+        double adFoot[3], u = 0.0, v = 0.0, d = 0.0;
+        if (gm_SfPrp1_2(m_pzSurface, adQ, pzCur->adUv[0], pzCur->adUv[1], bUseReference ? 1 : 0, &m_zReference,
+                        adFoot, &u, &v, &d, nullptr, nullptr, &m_zReference) != 0)
+            return false;
+        if (d > m_adTol[2]) {
+            bool bRecover = dPrev < 0.0 || d > 1.1 * dPrev;
+            const double adAt[2] = {u, v};
+            for (int iDir = 0; iDir < 2 && !bRecover; ++iDir) {
+                if (m_aiClosed[iDir] != 1 && m_aiClosed[iDir] != 2)
+                    continue;
+                int iSide = 0;
+                if (gm_IsPointOnSeam(m_adTol, m_pzSurface, iDir, adAt, adFoot, &iSide) != 0)
+                    return false;
+                bRecover = iSide != 0;
+            }
+            if (bRecover) {
+                int bDone = 0;
+                double adF[3], uu = 0.0, vv = 0.0, dd = 0.0;
+                if (gm_RecoverPntSrfChk(m_pzSurface, adQ, u, v, d, &bDone, adF, &uu, &vv, &dd, nullptr) != 0)
+                    return false;
+                if (bDone != 0) {
+                    u = uu;
+                    v = vv;
+                    d = dd;
+                    *pbRecovered = true;
+                }
+            }
+        }
+        pzCur->adUv[0] = u;
+        pzCur->adUv[1] = v;
+        pzCur->d = d;
+        return true;
+    }
+
+    double m_adTol[3];
+    double m_d0, m_dAngle;
+    const NF_SURFACE* m_pzSurface;
+    const NW_CURVE* m_pzW = nullptr;
+    int m_aiClosed[2] = {0, 0};
+    GM_SFPRP_REFERENCE m_zReference;
+};
+
+// The uv-curve of the edge in a loop of the face, else null.
+KxmSmartPtr<mox::KxmBrepTEdge> st_UvcOnFace(const KxmSmartPtr<mox::KxmBrepEdge>& pzEdge, AX_ELEMENT* pzFace)
+{
+    for (KxmSmartPtr<mox::KxmBrepTEdge> pzUvc : pzEdge->GetTEdgeList()) {
+        KxmSmartPtr<mox::KxmBrepLoop> pzLoop = pzUvc->GetLoop();
+        if (!pzLoop.IsNull() && vuq::st_HandleOf(pzLoop->GetFace()) == pzFace)
+            return pzUvc;
+    }
+    return nullptr;
+}
+
+// A better gap of the vertex P than g, found by marching along the edges
+// at the vertex that bound the face and projecting P from where each march
+// ends. *pbModified tells; the gap and (u, v) come only then.
+bool st_TryToModify(const double adTol[3], double d0, double dAngle, AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace,
+                    const NF_SURFACE* pzSurface, const double adP[3], double g, bool* pbModified, st_Foot* pzOut)
+{
+    *pbModified = false;
+    KxmSmartPtr<mox::KxmBrepVertex> pzV = vuq::st_BrepOf<mox::KxmBrepVertex>(pzVertex);
+    st_GapMarch zMarch(adTol, d0, dAngle, pzSurface);
+    st_Foot zBest;
+    bool bFound = false;
+    for (KxmSmartPtr<mox::KxmBrepTVertex> pzUse : pzV->GetTVertexList()) {
+        KxmSmartPtr<mox::KxmBrepEdge> pzEdge = pzUse->GetEdge();
+        KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = pzEdge.IsNull() ? nullptr : st_UvcOnFace(pzEdge, pzFace);
+        KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzUvc.IsNull() ? nullptr : pzEdge->GetCurve();
+        const NW_CURVE* pzE = pzCurve.IsNull() ? nullptr : pzCurve->GetCurveForVuqInternalUse();
+        if (pzE == nullptr)
+            continue;
+        const NW_CURVE* pzW = nullptr;
+        if (pzUvc->GetGeometryStatusForVuqInternalUse() != 0 && !pzUvc->GetUVGeom().IsNull())
+            pzW = pzUvc->GetUVGeom()->GetUVCurveForVuqInternalUse();
+        // Both copies end at the vertex.
+        const bool bAtStart = pzEdge->GetStartTVertex().GetIdentity() == pzUse.GetIdentity();
+        st_CurveCopy zE, zW;
+        if (!zE.Take(pzE, bAtStart) || (pzW != nullptr && !zW.Take(pzW, bAtStart)))
+            return false;
+        st_Foot z;
+        if (!zMarch.Run(zE.pz, zW.pz, &z))
+            return false;
+        if (z.d >= 0.0 && z.d < (bFound ? zBest.d : g)) {
+            zBest = z;
+            bFound = true;
+        }
+    }
+    if (!bFound)
+        return true;
+    gmThreadTolerances zKeep;
+    double adFoot[3], u = 0.0, v = 0.0, d = 0.0;
+    if (!zKeep.Set(adTol) || gm_SfPrp1(pzSurface, adP, zBest.adUv[0], zBest.adUv[1], adFoot, &u, &v, &d, nullptr) != 0)
+        return false;
+    if (d < g) {
+        *pbModified = true;
+        pzOut->adUv[0] = u;
+        pzOut->adUv[1] = v;
+        pzOut->d = d;
+    }
+    return true;
+}
+
 } // namespace
 
 int ax_MarkVtxSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double dGap, const double adUv[2],
@@ -296,20 +544,51 @@ int ax_SetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double* pdGap,
     if (ax_GetModelTolerance(ax_GetModel(), AX_MODEL_TOLERANCE_ON_SURFACE, &d0) != 0 ||
         ax_GetModelTolerance(ax_GetModel(), AX_MODEL_TOLERANCE_ANGLE, &dAngle) != 0)
         return AX_BREP_FAIL(acName, AX_SET_GAP_TOLERANCE_0, "ax_GetModelTolerance");
-    const st_Candidate z =
-        st_SearchInitParamFromUVCurve(adTol, d0, dAngle, pzVertex, adQ, pzFace, pzSurface);
-    // Without a start from the uv-curves the surface point is left to the
-    // global projection of the geometry layer.
-    if (!z.bFound)
-        return AX_BREP_FAIL(acName, AX_SET_GAP_PROJECTION, "ax_stptos");
-    const double adFound[2] = {z.u, z.v};
-    if (ax_MarkVtxSurfGap(pzVertex, pzFace, z.d, adFound, nullptr) != 0)
+    // The face's uv-curves at the vertex give the start; without one the
+    // whole surface is searched.
+    gmThreadTolerances zKeep;
+    if (!zKeep.Set(adTol))
+        return AX_BREP_FAIL(acName, AX_SET_GAP_THREAD_TOLERANCES, "nfSetTol");
+    const st_Candidate z = st_SearchInitParamFromUVCurve(adTol, d0, dAngle, pzVertex, adQ, pzFace, pzSurface);
+    st_Foot zGap;
+    if (z.bFound) {
+        zGap.adUv[0] = z.u;
+        zGap.adUv[1] = z.v;
+        zGap.d = z.d;
+    } else {
+        double adFoot[3];
+        if (ax_stptos(pzSurface, adQ, adFoot, &zGap.adUv[0], &zGap.adUv[1], &zGap.d) != 0)
+            return AX_BREP_FAIL(acName, AX_SET_GAP_PROJECTION, "ax_stptos");
+    }
+    // The local projection from there finds the foot itself.
+    {
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        double adFoot[3], u = 0.0, v = 0.0, d = 0.0;
+        if (gm_SfPrp1(pzSurface, adQ, zGap.adUv[0], zGap.adUv[1], adFoot, &u, &v, &d, nullptr) != 0) {
+            erClearTo(nKeep);
+            AX_BREP_WARN(acName, AX_SET_GAP_PROJECTION, "gm_SfPrp1");
+        } else if (d <= zGap.d) {
+            zGap.adUv[0] = u;
+            zGap.adUv[1] = v;
+            zGap.d = d;
+        }
+    }
+    if (zGap.d > d0) {
+        bool bModified = false;
+        st_Foot zBetter;
+        if (!st_TryToModify(adTol, d0, dAngle, pzVertex, pzFace, pzSurface, adQ, zGap.d, &bModified, &zBetter))
+            return AX_BREP_FAIL(acName, AX_SET_GAP_IMPROVE, "st_TryToModify");
+        if (bModified)
+            zGap = zBetter;
+    }
+    if (ax_MarkVtxSurfGap(pzVertex, pzFace, zGap.d, zGap.adUv, nullptr) != 0)
         return AX_BREP_FAIL(acName, AX_SET_GAP_STORE, "ax_MarkVtxSurfGap");
     if (pdGap != nullptr)
-        *pdGap = z.d;
+        *pdGap = zGap.d;
     if (adUv != nullptr) {
-        adUv[0] = z.u;
-        adUv[1] = z.v;
+        adUv[0] = zGap.adUv[0];
+        adUv[1] = zGap.adUv[1];
     }
     return 0;
 }

@@ -19,11 +19,16 @@ int ax_MarkVtxSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double dGap, con
 // and adUv may be null. 0; 1 null found flag; 11 the vertex's uses could not
 // be searched.
 int ax_GetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbFound, double* pdGap, double adUv[2]);
-// Computes the gap and marks it: the start of the face's uv-curves at the
-// vertex gives the surface point. Outputs may be null. 0; 1 reading an
-// existing mark failed; 2 "Gap data already exist!!"; 11 model tolerances;
-// 13 vertex point; 14 face surface; 21 model tolerance 0; 22 no surface
-// point found; 31 the mark could not be stored.
+// Computes the gap and marks it: the distance of the vertex point from its
+// foot on the face's surface, found by a local projection that starts from
+// the face's uv-curves at the vertex (or, when they tell nothing, from a
+// search over the whole surface); a gap above model tolerance 0 is then
+// tried again from the ends of marches along the face's edges at the vertex
+// (across seams and poles). Outputs may be null. 0; 1 reading an existing
+// mark failed; 2 "Gap data already exist!!"; 11 model tolerances; 12 the
+// thread's tolerances; 13 vertex point; 14 face surface; 21 model tolerance
+// 0; 22 the search over the surface failed; 23 the marches failed; 31 the
+// mark could not be stored.
 int ax_SetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double* pdGap, double adUv[2]);
 // The stored gap, or a computed and marked one. 5 reading failed; 6
 // computing failed.

@@ -106,7 +106,7 @@ TEST_F(VertexSurfGapTest, AVertexOffItsFaceHasTheDistanceAsGap)
 
 // Farther than the model tolerance, the corner's surface point is taken only
 // when the vertex lies off it along the normal; a vertex that moved along
-// the surface has no surface point from its uv-curves.
+// the surface past its edge gets its foot on the surface by projection.
 TEST_F(VertexSurfGapTest, BeyondTheToleranceOnlyANormalDeviationIsAccepted)
 {
     mox::KxmSmartPtr<mox::KxmBrepPoint> pzPoint = axtest::BrepObjectOf<mox::KxmBrepVertex>(m_zCube.vVertex[5])->GetPoint();
@@ -116,7 +116,13 @@ TEST_F(VertexSurfGapTest, BeyondTheToleranceOnlyANormalDeviationIsAccepted)
     EXPECT_NEAR(dGap, 0.05, 1e-12);
     pzPoint->SetCoordForVuqInternalUse(1.05, 0, 1);
     EXPECT_EQ(ax_SetVertexSurfGap(m_zCube.vVertex[5], m_zCube.vFace[3], &dGap, adUv), 0) << "on the right face it is normal";
-    EXPECT_EQ(ax_SetVertexSurfGap(m_zCube.vVertex[5], m_zCube.vFace[1], &dGap, adUv), 22) << "along the top";
+    EXPECT_NEAR(dGap, 0.05, 1e-12);
+    // Along the top (z = 1, u along x from vertex 5, v along y) the foot is
+    // the corner (1, 0, 1) at (1, 0).
+    ASSERT_EQ(ax_SetVertexSurfGap(m_zCube.vVertex[5], m_zCube.vFace[1], &dGap, adUv), 0) << "along the top";
+    EXPECT_NEAR(dGap, 0.05, 1e-9);
+    EXPECT_NEAR(adUv[0], 1.0, 1e-9);
+    EXPECT_NEAR(adUv[1], 0.0, 1e-9);
 }
 
 TEST_F(VertexSurfGapTest, TheMarkGoesWithItsVertexOrFace)

@@ -62,7 +62,9 @@ int st_InitBody(_AX_BODY* pzBody, int iId, int iBodyType)
 
 int ax_ResetBodyElements(_AX_BODY* pzBody)
 {
-    if (pzBody == nullptr || ax_InitializeBody(pzBody, 1) != 0)
+    if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
+        return AX_BREP_FAIL("ax_ResetBodyElements", 1, "NULL pointer");
+    if (ax_InitializeBody(pzBody, 1) != 0)
         return AX_BREP_FAIL("ax_ResetBodyElements", 1, "ax_InitializeBody");
     return 0;
 }

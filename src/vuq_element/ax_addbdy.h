@@ -36,7 +36,8 @@ int ax_AddBodyForQox3Element(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep,
 // again. 0; 99 ("!pzRep.IsNull()", "ppzBody != 0").
 int ax_AllocateAndInitBodyForQox3CompRep(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep, _AX_BODY** ppzBody,
                                          int bUnlinked, int iId);
-// The body's lists, id tables and preview start afresh. 0; 1.
+// The body's lists, id tables and preview start afresh. 0; 1 (also for a
+// null or wrong-kind handle, "NULL pointer").
 int ax_ResetBodyElements(_AX_BODY* pzBody);
 
 #endif

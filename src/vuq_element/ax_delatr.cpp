@@ -6,6 +6,7 @@
 #include "vuq_element/ax_CreateAttribute.h"
 #include "vuq_element/ax_ElmDependentAttr.h"
 #include "vuq_element/ax_TreatAttribute.h"
+#include "vuq_element/ax_delatu.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_ElementArray.h"
 #include "vuq_env/ax_AllocateElement.h"
@@ -37,8 +38,7 @@ int st_DeleteAllUses(const char* acName, AX_ELEMENT* pzAttr)
     if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, zUses.Count(), zUses.Out()) != 0)
         return AX_BREP_FAIL(acName, AX_DELATR_NULL_INPUT, "ax_GetAllElement");
     for (int i = 0; i < zUses.Size(); ++i) {
-        AX_ELEMENT* pzUse = zUses[i];
-        if (ax_FreeAttrUse(&pzUse) != 0)
+        if (ax_delatu(zUses[i]) != 0)
             return AX_BREP_FAIL(acName, AX_DELATR_USE, "ax_delatu");
     }
     return 0;

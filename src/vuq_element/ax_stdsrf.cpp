@@ -58,6 +58,10 @@ int st_MoveUvc(const NW_CURVE* pz2D, const double adRange[4], NW_CURVE** ppzOut)
     for (int32_t i = 0; i < nPoint; ++i) {
         double* p = &vPoint[4 * static_cast<size_t>(i)];
         const double w = p[3];
+        // A weight of 0 has no point to move: refused rather than stored
+        // as NaN.
+        if (!(std::fabs(w) > 0.0))
+            return AX_BREP_FAIL(acName, 5, "zero weight");
         p[0] = ((p[0] / w - adRange[0]) / du) * w;
         p[1] = ((p[1] / w - adRange[2]) / dv) * w;
     }

@@ -14,7 +14,8 @@
 // surface without surface); 1 null tolerances or a handle of no live
 // trimmed surface ("NULL pointer"); 2 the copy; 3 the knots ("zkGetInt",
 // "zkGetDbl"); 4 the normalisation ("zkStdKnt"); 5 storing it; 11 a
-// uv-curve ("st_MoveUvc"); 12 the gap marks; 99 exception. The uv-curves
+// uv-curve ("st_MoveUvc"; also a control point of weight 0); 12 the gap
+// marks; 99 exception. The uv-curves
 // are moved before the surface takes its new geometry, so a failure leaves
 // the surface and its uv-curves as they were; the gap marks of faces
 // cleared before a failure of that step stay cleared.

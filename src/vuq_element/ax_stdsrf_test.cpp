@@ -4,6 +4,7 @@
 #include "vuq_element/ax_stdsrf.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/SurfaceGeometryTestSupport.h"
 #include "vuq_element/ax_SetGapUvc.h"
 
 #include "vuq_access/ax_ModelData.h"
@@ -200,6 +201,60 @@ TEST_F(StdSrfTest, BadHandlesGetTheirCode)
     // A trimmed surface without surface: nothing to do.
     SurfaceOf(2)->SetSurfaceForVuqInternalUse(nullptr);
     EXPECT_EQ(0, ax_stdsrf(m_adTol, m_zCube.vTSur[2]));
+}
+
+// A rational bicubic patch over [2, 5] x [-1, 1] (inner knots, unequal
+// weights) with the face's uv-curves inside it: after the standardisation
+// every uv-curve sample is the same 3D point, to the last digits.
+TEST_F(StdSrfTest, ABicubicPatchKeepsEveryBoundaryPoint)
+{
+    axtest::SurfacePtr pzO = axtest::RationalBicubic(2.0, 5.0, -1.0, 1.0);
+    AX_ELEMENT* pFace = m_zCube.vFace[4];
+    axtest::PutOnFace(pFace, pzO.get(), 2.5, 4.5, -0.5, 0.8);
+    const std::vector<std::array<double, 3>> vBefore = axtest::BoundaryPoints(pFace);
+    const std::vector<std::array<double, 2>> vCpBefore = ControlPoints(4);
+    ASSERT_EQ(0, ax_stdsrf(m_adTol, m_zCube.vTSur[4]));
+    const NF_SURFACE* pz = axtest::FaceGeometryOf(pFace);
+    EXPECT_EQ(pz->uknot[0], 0.0);
+    EXPECT_EQ(pz->vknot[pz->vord + pz->vcpnt - 1], 1.0);
+    EXPECT_NEAR(pz->uknot[4], 0.4, 1e-15) << "the inner knot keeps its place";
+    EXPECT_TRUE(axtest::SamePoints(vBefore, axtest::BoundaryPoints(pFace), 1e-12));
+    const std::vector<std::array<double, 2>> vCpAfter = ControlPoints(4);
+    ASSERT_EQ(vCpBefore.size(), vCpAfter.size());
+    for (size_t i = 0; i < vCpBefore.size(); ++i) {
+        EXPECT_NEAR(vCpAfter[i][0], (vCpBefore[i][0] - 2.0) / 3.0, 1e-15);
+        EXPECT_NEAR(vCpAfter[i][1], (vCpBefore[i][1] + 1.0) / 2.0, 1e-15);
+    }
+}
+
+// A uv-curve with a weight of 0 cannot be moved: the standardisation is
+// refused and nothing changes, the surface included.
+TEST_F(StdSrfTest, AUvCurveWithAZeroWeightIsRefusedAndNothingChanges)
+{
+    Reparametrise(0, 0.0, 2.0, 0.0, 1.0);
+    AX_ELEMENT* pUvc = UvcsOf(0)[1];
+    // The same line as a rational 2D curve, its end weight then set to 0.
+    const NW_CURVE* pzOld = UVGeomOf(pUvc)->GetUVCurveForVuqInternalUse();
+    double adA[4], adB[4];
+    nwGetXYZW(pzOld, 0, adA);
+    nwGetXYZW(pzOld, 1, adB);
+    const double adCpnt[8] = {adA[0], adA[1], 0.0, 1.0, adB[0], adB[1], 0.0, 1.0};
+    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+    NW_CURVE* pz2D = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 2, 1, &pz2D));
+    const double adZero[4] = {0.0, 0.0, 0.0, 0.0};
+    ASSERT_EQ(0, nwStXYZW(pz2D, 1, adZero));
+    double adCheck[4];
+    nwGetXYZW(pz2D, 1, adCheck);
+    ASSERT_EQ(adCheck[3], 0.0);
+    UVGeomOf(pUvc)->SetUVCurveForVuqInternalUse(pz2D);
+    const NF_SURFACE* pzBefore = SurfaceOf(0)->GetSurfaceForVuqInternalUse();
+    const std::vector<std::array<double, 2>> vFirst = {ControlPoints(0)[0], ControlPoints(0)[1]};
+    EXPECT_NE(0, ax_stdsrf(m_adTol, m_zCube.vTSur[0]));
+    EXPECT_EQ(SurfaceOf(0)->GetSurfaceForVuqInternalUse(), pzBefore);
+    EXPECT_EQ(SurfaceOf(0)->GetSurfaceForVuqInternalUse()->uknot[3], 2.0);
+    EXPECT_EQ(ControlPoints(0)[0], vFirst[0]);
+    EXPECT_EQ(ControlPoints(0)[1], vFirst[1]);
 }
 
 } // namespace

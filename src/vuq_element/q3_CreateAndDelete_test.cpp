@@ -1,9 +1,15 @@
 #include "vuq_element/q3_CreateAndDelete.h"
 
+#include "vuq_element/BodyOperation.h"
 #include "vuq_element/q3_TestSupport.h"
+#include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_AllocateElement.h"
+#include "vuq_env/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/rep/KxmCompRepScope.h"
@@ -378,6 +384,82 @@ TEST_F(Q3CreateAndDeleteTest, ACompRepWhoseBodyIsPlacedIsNotDeleted)
     EXPECT_TRUE(pzRep->IsDeletedObject());
     EXPECT_EQ(0, ax_FreeInstance(&pzInstance));
     EXPECT_EQ(0, ax_FreeBody(&pzBody));
+}
+
+// A B-rep comp rep comes with its own new, loaded body of the next free id,
+// bound through the shared body operation; deleting the comp rep deletes
+// the body.
+TEST_F(Q3CreateAndDeleteTest, ABrepCompRepComesWithANewBodyOfTheNextId)
+{
+    const Part zPart = MakePart();
+    auto fnBodies = [] {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetModelAllBody(ax_GetModel(), &n, &apz));
+        std::vector<_AX_BODY*> v;
+        for (int i = 0; i < n; ++i)
+            v.push_back(reinterpret_cast<_AX_BODY*>(apz[i]));
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    };
+    KxmCompRep* apzBrep[2] = {nullptr, nullptr};
+    for (KxmCompRep*& pzBrep : apzBrep) {
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, q3_CreateBrep(zPart.pzComponent.Get(), &pzBrep));
+        ASSERT_NE(nullptr, pzBrep);
+        EXPECT_EQ(KxmCompRep::BREP_TYPE, pzBrep->GetCompRepType());
+        EXPECT_EQ(zPart.pzComponent, pzBrep->GetOwnerComponent());
+        EXPECT_EQ(vuq::BodyOperation::Instance(), pzBrep->GetBodyOperationForVuqInternalUse());
+        _AX_BODY* pzBody = static_cast<_AX_BODY*>(pzBrep->GetBodyForVuqInternalUse());
+        ASSERT_NE(nullptr, pzBody);
+        int iLoadF = 0;
+        EXPECT_EQ(0, ax_GetBodyLoadF(pzBody, &iLoadF));
+        EXPECT_EQ(1, iLoadF);
+        KxmSmartPtr<KxmCompRep> pzPaired;
+        EXPECT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzPaired));
+        EXPECT_EQ(pzBrep, pzPaired.Get());
+    }
+    const std::vector<_AX_BODY*> vBody = fnBodies();
+    ASSERT_EQ(2u, vBody.size());
+    int32_t aiId[2] = {0, 0};
+    ASSERT_EQ(0, ax_getidx(vBody[0], &aiId[0]));
+    ASSERT_EQ(0, ax_getidx(vBody[1], &aiId[1]));
+    EXPECT_EQ(1, aiId[0]);
+    EXPECT_EQ(2, aiId[1]);
+    EXPECT_EQ(3u, zPart.pzComponent->GetComponentScope()->GetCompRepRUHList().GetSize());
+
+    // Refusals make no body.
+    const KxmSmartPtr<KxmComponent> pzGone = Deleted(MakePart().pzComponent);
+    KxmCompRep* pzNone = nullptr;
+    q3test::ExpectAllRefused(
+        "q3_CreateBrep",
+        {
+            {"null owner", [&] { return q3_CreateBrep(nullptr, &pzNone); }},
+            {"null output", [&] { return q3_CreateBrep(zPart.pzComponent.Get(), nullptr); }},
+            {"tree as owner", [&] { return q3_CreateBrep(WrongKind<KxmComponent>(zPart.pzTree.Get()), &pzNone); }},
+            {"deleted owner", [&] { return q3_CreateBrep(pzGone.Get(), &pzNone); }},
+        });
+    {
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(99, q3_CreateBrep(zPart.pzComponent.Get(), nullptr));
+        EXPECT_TRUE(zLog.Raised("ppzBrep != 0"));
+    }
+    // Without a format-3 model no comp rep can be made.
+    ASSERT_EQ(0, ax_SetModelQox3Model(m_pzModel, mox::KxmModelSessionPtr()));
+    {
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, q3_CreateBrep(zPart.pzComponent.Get(), &pzNone));
+    }
+    ASSERT_EQ(0, ax_SetModelQox3Model(m_pzModel, m_pzSession));
+    EXPECT_EQ(nullptr, pzNone);
+    EXPECT_EQ(vBody, fnBodies());
+
+    for (KxmCompRep*& pzBrep : apzBrep) {
+        ASSERT_EQ(0, q3_DeleteCompRep(&pzBrep));
+        EXPECT_EQ(nullptr, pzBrep);
+    }
+    EXPECT_TRUE(fnBodies().empty());
 }
 
 } // namespace

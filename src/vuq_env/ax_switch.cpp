@@ -1,6 +1,7 @@
 #include "vuq_env/ax_switch.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
+#include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch_table.h"
 
 #include <algorithm>
@@ -95,95 +96,95 @@ void ax_ResetSwitchByOrgSwitch()
 
 int ax_SwitchCurveApx(int iValue)
 {
-    return StoreFlag("ax_SwitchCurveApx", 7, iValue);
+    return StoreFlag("ax_SwitchCurveApx", AX_SW_APPROXIMATE_CRV, iValue);
 }
 
 int ax_SwitchSurfaceApx(int iValue)
 {
-    return StoreFlag("ax_SwitchSurfaceApx", 8, iValue);
+    return StoreFlag("ax_SwitchSurfaceApx", AX_SW_APPROXIMATE_SRF, iValue);
 }
 
 void ax_SwitchCurveApxLimit(int iValue)
 {
-    ax_SetSwitch(180, iValue);
+    ax_SetSwitch(AX_SW_APPROXIMATE_CRV_LIMIT, iValue);
 }
 
 int ax_GetSwitchCurveApxLimit()
 {
-    return s_auSwitch[180];
+    return s_auSwitch[AX_SW_APPROXIMATE_CRV_LIMIT];
 }
 
 void ax_SwitchSurfaceApxLimit(int iValue)
 {
-    ax_SetSwitch(181, iValue);
+    ax_SetSwitch(AX_SW_APPROXIMATE_SRF_LIMIT, iValue);
 }
 
 int ax_GetSwitchSurfaceApxLimit()
 {
-    return s_auSwitch[181];
+    return s_auSwitch[AX_SW_APPROXIMATE_SRF_LIMIT];
 }
 
 void ax_SwitchWriteAttribute(int iOn)
 {
-    ax_SetSwitch(67, iOn != 0 ? 1 : 0);
+    ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, iOn != 0 ? 1 : 0);
 }
 
 void ax_SwitchCheckAllIndex(int iOn)
 {
-    ax_SetSwitch(116, iOn != 0 ? 1 : 0);
+    ax_SetSwitch(AX_SW_CHECK_ALL_INDEX, iOn != 0 ? 1 : 0);
 }
 
 void ax_SwitchWriteCheckResult(int iOn)
 {
-    ax_SetSwitch(149, iOn != 0 ? 1 : 0);
+    ax_SetSwitch(AX_SW_WRITE_CHECK_RESULT, iOn != 0 ? 1 : 0);
 }
 
 void ax_SwitchWriteMultiFile(int iOn)
 {
-    ax_SetSwitch(201, iOn != 0 ? 1 : 0);
+    ax_SetSwitch(AX_SW_WRITE_MULTI_FILE, iOn != 0 ? 1 : 0);
 }
 
 int ax_SwitchHealCasual(int iValue)
 {
-    ax_SetSwitch(205, iValue);
+    ax_SetSwitch(AX_SW_HEAL_CASUAL, iValue);
     return 0;
 }
 
 int ax_SwitchHealExtended(int iValue)
 {
-    ax_SetSwitch(206, iValue);
+    ax_SetSwitch(AX_SW_HEAL_EXTENDED, iValue);
     return 0;
 }
 
 int ax_SwitchPartWiseConversion(int iValue)
 {
-    ax_SetSwitch(202, iValue);
+    ax_SetSwitch(AX_SW_PART_WISE_CNV, iValue);
     return 0;
 }
 
 int ax_GetSwitchPartWiseConversion()
 {
-    return s_auSwitch[202];
+    return s_auSwitch[AX_SW_PART_WISE_CNV];
 }
 
 void ax_SwitchLessMemoryMode(int iValue)
 {
-    ax_SetSwitch(204, iValue);
+    ax_SetSwitch(AX_SW_LESS_MEMORY_MODE, iValue);
 }
 
 int ax_GetSwitchLessMemoryMode()
 {
-    return s_auSwitch[204];
+    return s_auSwitch[AX_SW_LESS_MEMORY_MODE];
 }
 
 void ax_SwitchWriteRemovedAttr(int iValue)
 {
-    ax_SetSwitch(151, iValue);
+    ax_SetSwitch(AX_SW_WRITE_REMOVED_ATTR, iValue);
 }
 
 int ax_GetSwitchWriteRemovedAttr()
 {
-    return s_auSwitch[151];
+    return s_auSwitch[AX_SW_WRITE_REMOVED_ATTR];
 }
 
 void ax_SwitchWriteOldFileWithRevision(int iVersion, int iRevision)
@@ -191,16 +192,16 @@ void ax_SwitchWriteOldFileWithRevision(int iVersion, int iRevision)
     const uint8_t uVersion = static_cast<uint8_t>(iVersion);
     const uint8_t uRevision = static_cast<uint8_t>(iRevision);
     if (uVersion < 1 || uVersion > 3) {
-        s_auSwitch[200] = 0;
-        s_auSwitch[203] = 0;
+        s_auSwitch[AX_SW_WRITE_OLD_FILE] = 0;
+        s_auSwitch[AX_SW_WRITE_OLD_FILE_REV] = 0;
         return;
     }
-    s_auSwitch[200] = uVersion;
+    s_auSwitch[AX_SW_WRITE_OLD_FILE] = uVersion;
     static const uint8_t s_auLargest[4] = {0, 1, 7, 4};
     // Too large a revision gets a fixed one; for version 2 that is 6, not
     // its largest 7.
     static const uint8_t s_auFallback[4] = {0, 1, 6, 4};
-    s_auSwitch[203] = uRevision <= s_auLargest[uVersion] ? uRevision : s_auFallback[uVersion];
+    s_auSwitch[AX_SW_WRITE_OLD_FILE_REV] = uRevision <= s_auLargest[uVersion] ? uRevision : s_auFallback[uVersion];
 }
 
 void ax_SwitchWriteOldFile(int iVersion)
@@ -214,7 +215,7 @@ void ax_SwitchWriteOldFile(int iVersion)
 void ax_GetSwitchWriteOldFile(int* piVersion, int* piRevision)
 {
     if (piVersion != nullptr)
-        *piVersion = s_auSwitch[200];
+        *piVersion = s_auSwitch[AX_SW_WRITE_OLD_FILE];
     if (piRevision != nullptr)
-        *piRevision = s_auSwitch[203];
+        *piRevision = s_auSwitch[AX_SW_WRITE_OLD_FILE_REV];
 }

@@ -40,9 +40,10 @@ struct st_Form {
 
 } // namespace
 
-// The distance and angle tolerances judge a recomputed form of rotation
-// against the old surface; a plane is taken as it comes. They are read
-// first all the same, so that a model without them is refused alike.
+// The form is sought within the model's distance tolerance (the fitting
+// tolerance when that is not positive); the angle tolerance is for the
+// forms of rotation, which are not recognised yet, and is read all the same
+// so that a model without it is refused alike.
 int gm_ApproximateGeneralSurf2Analytic2(const double adTol[3], const NF_SURFACE* pzSurface, int bRevisit, int iMask,
                                         int* pbReplaced, NF_SURFACE** ppzNew)
 {
@@ -73,7 +74,8 @@ int gm_ApproximateGeneralSurf2Analytic2(const double adTol[3], const NF_SURFACE*
         return 0;
     st_Form zForm;
     int iForm = -1, iRotation = -1, iNormal = -1;
-    if (gm_ApNfAn(adTol, adTol[2], pzSurface, &iForm, &zForm.p, &iRotation, &iNormal) != 0) {
+    const double dFit = dDistance > 0.0 ? dDistance : adTol[2];
+    if (gm_ApNfAn(adTol, dFit, pzSurface, &iForm, &zForm.p, &iRotation, &iNormal) != 0) {
         erPush(s_acName, GM_APX_RC_RECOGNISE, "gr_ApNfAn3");
         return GM_APX_RC_RECOGNISE;
     }

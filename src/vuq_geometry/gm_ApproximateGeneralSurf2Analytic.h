@@ -1,7 +1,7 @@
 // Approximating a general NURBS surface by an analytic one: the form the
-// surface is recognised as (planes so far), within the fitting tolerance,
-// and a new surface recomputed from that form. The current model's
-// tolerances 0 (distance) and 3 (angle) are the settings.
+// surface is recognised as (planes so far) within the current model's
+// tolerance 0 (distance; model tolerance 3, the angle, is read too), and a
+// new surface recomputed from that form.
 #ifndef GM_APPROXIMATE_GENERAL_SURF2_ANALYTIC_H
 #define GM_APPROXIMATE_GENERAL_SURF2_ANALYTIC_H
 

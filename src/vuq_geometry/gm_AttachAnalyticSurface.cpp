@@ -86,16 +86,16 @@ int st_AttachInfPlane(const double adTol[3], NF_SURFACE* pzSurface)
 // without it is refused) for when they are derived here too.
 int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface)
 {
-    double dAngle = 0.0;
-    if (const int iRc = ax_GetModelTolerance(ax_GetModel(), AX_TOL_ANGLE, &dAngle)) {
-        erPush("gm_AttachAnalyticSurface", static_cast<uint32_t>(iRc), "ax_GetTolByIndex");
-        return iRc;
-    }
     int iType = -1, bHas = 0;
     if (adTol == nullptr || pzSurface == nullptr || ac_GetNbfType(pzSurface, &iType) != 0 ||
         ac_CheckNbfAnalytic(pzSurface, &bHas) != 0) {
         erPush(s_acName, GM_ATTACH_RC_TYPE, "Internal error");
         return GM_ATTACH_RC_TYPE;
+    }
+    double dAngle = 0.0;
+    if (const int iRc = ax_GetModelTolerance(ax_GetModel(), AX_TOL_ANGLE, &dAngle)) {
+        erPush("gm_AttachAnalyticSurface", static_cast<uint32_t>(iRc), "ax_GetTolByIndex");
+        return iRc;
     }
     if (iType == -1 || iType == NF_TYPE_GENERAL || bHas != 0)
         return 0;
@@ -103,18 +103,17 @@ int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface)
         erPush(s_acName, GM_ATTACH_RC_TYPE, "Internal error");
         return GM_ATTACH_RC_TYPE;
     }
-    int iRc = GM_ATTACH_RC_NONE;
-    if (iType == NF_TYPE_PLANE)
-        iRc = st_AttachPlane(adTol, pzSurface);
-    else if (iType == NF_TYPE_INFINITE_PLANE)
-        iRc = st_AttachInfPlane(adTol, pzSurface);
-    else if (iType != NF_TYPE_HELIX)
-        return GM_ATTACH_RC_NONE; // a form of rotation or sweep: not derived here, the type stays
-    if (iRc == 0)
-        return 0;
-    if (iRc < 0)
-        erClear();
-    // What the type promised is not there: a general surface.
+    // The forms of rotation, the sweeps and the helix surface are not
+    // derived here: the type stays.
+    if (iType != NF_TYPE_PLANE && iType != NF_TYPE_INFINITE_PLANE)
+        return GM_ATTACH_RC_NONE;
+    const int iRc = iType == NF_TYPE_PLANE ? st_AttachPlane(adTol, pzSurface) : st_AttachInfPlane(adTol, pzSurface);
+    // Attached, or a failure that is no answer about the form: the type
+    // stays.
+    if (iRc != GM_ATTACH_RC_NONE)
+        return iRc;
+    // Not flat: what the type promised is not there, a general surface. The
+    // reason stays on the error stack.
     ac_SetNbfType(pzSurface, NF_TYPE_GENERAL);
     return GM_ATTACH_RC_NONE;
 }

@@ -27,6 +27,10 @@ enum : int {
 // Outcomes of one sample.
 enum : int { GM_G2_SKIP1 = -1, GM_G2_SKIP2 = -2, GM_G2_EVALUATE = 1, GM_G2_PROJECT1 = 11, GM_G2_PROJECT2 = 12 };
 
+// Direction type of the curvature routine: the tangent direction x the
+// surface normal.
+const int GM_G2_ACROSS_CURVE = 3;
+
 const char* const s_acName = "gm_CheckG2BetweenSurfaces3";
 const double s_dNoClose = 100.0;
 const double s_dOneSide = 2.0;
@@ -97,9 +101,12 @@ public:
         z.t = t;
         double aadVector[2][3];
         for (int s = 0; s < 2; ++s) {
+            // The bending across the edge (tangent x normal) tells the
+            // curvature jump; along the edge a straight seam of a plane and
+            // a cylinder bends alike (not at all).
             double adNormal[3], dKn = 0.0;
-            const int iRc = nfCurvat3(&m_zTol.pnttol, m_apzSurface[s], aadUv[s], 2, adD, adNormal, nullptr, nullptr,
-                                      nullptr, nullptr, nullptr, nullptr, &dKn);
+            const int iRc = nfCurvat3(&m_zTol.pnttol, m_apzSurface[s], aadUv[s], GM_G2_ACROSS_CURVE, adD, adNormal,
+                                      nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &dKn);
             if (iRc < 0)
                 return s == 0 ? GM_G2_SKIP1 : GM_G2_SKIP2;
             if (iRc > 0)

@@ -1,7 +1,7 @@
 // Curvature (G2) continuity of two surfaces along a curve that lies on
 // both: the curve is walked over its knot spans, each sample projected onto
-// both surfaces, and the normal curvatures k1, k2 of the surfaces in the
-// curve's direction compared. The deviation D of a sample: 100 where the
+// both surfaces, and the normal curvatures k1, k2 of the surfaces across
+// the curve (in the direction tangent x normal) compared. The deviation D of a sample: 100 where the
 // curvature vectors (k n) part by more than the angle limit; else, with c
 // the curvature of the radius limit (or the point coincidence tolerance
 // without one), |1/k1 - 1/k2| over the mean radius where both |k| exceed

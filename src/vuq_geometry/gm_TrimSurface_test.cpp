@@ -6,6 +6,7 @@
 #include "vuq_geometry/gm_CalcNurbsFromPlane.h"
 #include "vuq_geometry/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/gm_MaintainDegenCpt.h"
+#include "vuq_geometry/gm_TurnNbf.h"
 #include "vuq_geometry/gr_NormalizeSurface.h"
 #include "vuq_geometry/mkCheckNarrowPatch.h"
 #include "vuq_utility/ax_Memory.h"
@@ -87,6 +88,97 @@ TEST(TrimSurfaceTest, TheRectangleEvaluatesAsBefore)
                 const double u = c.u0 + s * (c.u1 - c.u0), v = c.v0 + t * (c.v1 - c.v0);
                 EXPECT_LT(Dist(Eval(pzOut, u, v), Eval(pz.get(), u, v)), 1e-12);
             }
+    }
+}
+
+// A rational bicubic patch over [2, 5] x [-1, 1] with inner knots and
+// weights between 0.6 and 1.5 (quadruples weighted: x w, y w, z w, w).
+SurfacePtr RationalBicubic()
+{
+    const double adU[9] = {2, 2, 2, 2, 3.2, 5, 5, 5, 5};
+    const double adV[9] = {-1, -1, -1, -1, 0.4, 1, 1, 1, 1};
+    std::vector<double> vCpnt;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 5; ++j) {
+            const double w = 0.6 + 0.3 * ((i * 3 + j * 5) % 4);
+            vCpnt.insert(vCpnt.end(), {i * w, j * w, 0.3 * ((i * 7 + j * 3) % 5) * w, w});
+        }
+    NF_SURFACE* p = nullptr;
+    EXPECT_EQ(0, nfStNURB(4, 4, 5, 5, vCpnt.data(), adU, adV, &p));
+    return SurfacePtr(p);
+}
+
+TEST(TrimSurfaceTest, ARationalBicubicPatchEvaluatesAsBeforeToTheLastDigits)
+{
+    SurfacePtr pz = RationalBicubic();
+    const struct {
+        const char* acName;
+        double u0, u1, v0, v1;
+    } azCases[] = {{"inside", 2.5, 4.5, -0.5, 0.8}, {"over both inner knots", 2.1, 4.9, -0.9, 0.9},
+                   {"at the inner knots", 3.2, 5, 0.4, 1}, {"a thin band", 3.0, 3.001, -1, 1}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        NF_SURFACE* pzOut = nullptr;
+        ASSERT_EQ(0, gm_TrimSurface(kTol, pz.get(), c.u0, c.u1, c.v0, c.v1, &pzOut));
+        SurfacePtr pzHold(pzOut);
+        EXPECT_NEAR(pzOut->uknot[pzOut->uord - 1], c.u0, 1e-12);
+        EXPECT_NEAR(pzOut->uknot[pzOut->ucpnt], c.u1, 1e-12);
+        EXPECT_NEAR(pzOut->vknot[pzOut->vord - 1], c.v0, 1e-12);
+        EXPECT_NEAR(pzOut->vknot[pzOut->vcpnt], c.v1, 1e-12);
+        for (double s : {0.0, 0.17, 0.5, 0.83, 1.0})
+            for (double t : {0.0, 0.4, 0.71, 1.0}) {
+                const double u = c.u0 + s * (c.u1 - c.u0), v = c.v0 + t * (c.v1 - c.v0);
+                EXPECT_LT(Dist(Eval(pzOut, u, v), Eval(pz.get(), u, v)), 1e-12);
+            }
+    }
+}
+
+// Trimming commutes with turning: the reversed surface cut to [a, b] is
+// the original cut to the mirrored range, reversed; the transposed one cut
+// to [a, b] x [c, d] is the original cut to [c, d] x [a, b].
+TEST(TrimSurfaceTest, TurnedSurfacesTrimLikeTheOriginal)
+{
+    SurfacePtr pz = RationalBicubic();
+    const double u0 = 2, u1 = 5, a = 2.4, b = 3.9, c = -0.6, d = 0.7;
+    NF_SURFACE* pzRev = nullptr;
+    ASSERT_EQ(0, gm_TurnNbf(GM_TURN_REVERSE_U, pz.get(), &pzRev));
+    SurfacePtr pzRevHold(pzRev);
+    NF_SURFACE* pzOut = nullptr;
+    ASSERT_EQ(0, gm_TrimSurface(kTol, pzRev, a, b, c, d, &pzOut));
+    SurfacePtr pzOutHold(pzOut);
+    for (double u : {a, 2.9, b})
+        for (double v : {c, 0.1, d})
+            EXPECT_LT(Dist(Eval(pzOut, u, v), Eval(pz.get(), u0 + u1 - u, v)), 1e-12);
+
+    NF_SURFACE* pzTrp = nullptr;
+    ASSERT_EQ(0, gm_TurnNbf(GM_TURN_EXCHANGE_UV, pz.get(), &pzTrp));
+    SurfacePtr pzTrpHold(pzTrp);
+    NF_SURFACE* pzOut2 = nullptr;
+    ASSERT_EQ(0, gm_TrimSurface(kTol, pzTrp, c, d, a, b, &pzOut2));
+    SurfacePtr pzOut2Hold(pzOut2);
+    EXPECT_NEAR(pzOut2->uknot[pzOut2->uord - 1], c, 1e-12);
+    EXPECT_NEAR(pzOut2->vknot[pzOut2->vcpnt], b, 1e-12);
+    for (double u : {a, 3.3, b})
+        for (double v : {c, -0.2, d})
+            EXPECT_LT(Dist(Eval(pzOut2, v, u), Eval(pz.get(), u, v)), 1e-12);
+}
+
+// A rectangle reaching beyond the surface's range is refused, not cut to
+// what is there.
+TEST(TrimSurfaceTest, ARectangleBeyondTheRangeIsRefused)
+{
+    QrvErrorLogScope zLog;
+    SurfacePtr pz = RationalBicubic();
+    const struct {
+        const char* acName;
+        double u0, u1, v0, v1;
+    } azCases[] = {{"below u", 1.5, 4, -1, 1}, {"above u", 2, 5.5, -1, 1}, {"below v", 2, 5, -2, 1},
+                   {"above v", 2, 5, -1, 1.5}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        NF_SURFACE* pzOut = nullptr;
+        EXPECT_GT(gm_TrimSurface(kTol, pz.get(), c.u0, c.u1, c.v0, c.v1, &pzOut), 0);
+        EXPECT_EQ(pzOut, nullptr);
     }
 }
 

@@ -30,7 +30,14 @@
 #include <array>
 #include <limits>
 #include <memory>
-#include "/tmp/p3drv/probe.h"
+#ifdef P4_TSC
+#include "/tmp/p4drv/tsc.h"
+#define P4HIT(i, s) p4tsc().hit(i, s)
+#define P4START() (++p4tsc().builds, p4tsc().start())
+#else
+#define P4HIT(i, s)
+#define P4START()
+#endif
 
 // Small helpers of the loops are inlined in every build.
 #if defined(__GNUC__)
@@ -239,7 +246,21 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     // section of the current scope (0xFFFF: none yet), the last scope that
     // took it up (as the edges' stamps, below), its form and its list of
     // edges in the order the editing path gives them.
-    enum : uint8_t { ISOLATED, COMPACT, SETTLED, FORM_MASK = 3, MANY_CORNERS = 4 };
+    // The link of a vertex (its edges, joined by its triangles) gains a
+    // part only with a triangle whose two sides at the vertex are new: after
+    // the first such triangle ONE_PART holds, after another SEVERAL_PARTS,
+    // and with no edge of three or more triangles (NON_MANIFOLD) one part is
+    // one fan without a walk.
+    enum : uint8_t {
+        ISOLATED,
+        COMPACT,
+        SETTLED,
+        FORM_MASK = 3,
+        MANY_CORNERS = 4,
+        ONE_PART = 8,
+        SEVERAL_PARTS = 16,
+        NON_MANIFOLD = 32
+    };
     struct Vertex {
         uint32_t iListStart;
         int32_t nList;
@@ -315,8 +336,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     };
     const uint16_t NO_STAMP = 0xFFFF;
     // At most one edge per side: the buffer never moves.
-    std::unique_ptr<Edge[]> pzEdge(new Edge[3 * static_cast<size_t>(nTriangle) + 1]);
-    Edge* const vEdge = pzEdge.get();
+    // Room for the edges made so far and three per triangle of the section
+    // being built; a mesh of shared sides makes about one and a half per
+    // triangle, and the buffer grows when a section needs more.
+    int64_t nLargestGroup = 0;
+    for (int64_t s = 0; s < nSection; ++s)
+        nLargestGroup = std::max(nLargestGroup, zInput.viGroupStart[static_cast<size_t>(s) + 1] - zInput.viGroupStart[static_cast<size_t>(s)]);
+    size_t nEdgeRoom = static_cast<size_t>(std::min(3 * static_cast<int64_t>(nTriangle), nTriangle + nTriangle / 2 + 3 * nLargestGroup) + 1);
+    std::unique_ptr<Edge[]> pzEdge(new Edge[nEdgeRoom]);
+    Edge* vEdge = pzEdge.get();
     int32_t nEdgeAll = 0;
     ScopeEdges zScopeEdges;
     std::vector<std::pair<int32_t, int32_t>> vMoreTriangle;
@@ -356,8 +384,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             // The sides at corner c are sides c and c + 2: the one that is
             // not the current edge comes first in side order.
             const int32_t* aiAt = aiCorner + 3 * static_cast<size_t>(t);
+            // (v is a corner of t: the triangles of an edge hold both ends.)
             const int c = aiAt[0] == v ? 0 : aiAt[1] == v ? 1 : 2;
-            int32_t iNext = aiSide[c] == iEdge ? aiSide[(c + 2) % 3] : aiSide[(c + 2) % 3] == iEdge ? aiSide[c] : -1;
+            const int32_t iSideA = aiSide[c], iSideB = aiSide[c == 0 ? 2 : c - 1];
+            int32_t iNext = iSideA == iEdge ? iSideB : iSideB == iEdge ? iSideA : -1;
             for (int k = 0; k < 3 && iNext < 0; ++k) {
                 const int32_t g = aiSide[k];
                 if (g != iEdge && (aiAt[k] == v || aiAt[(k + 1) % 3] == v))
@@ -428,11 +458,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         const uint32_t n = static_cast<uint32_t>(z.m_vVertex.size());
         AdvanceCursor(z.m_aiSlotHint[0], n, 1);
         const int64_t iMaster = MogEpMakeId(zPlace.iSection, iFrom);
-        const int64_t iCopy = MogEpMakeId(s, n);
-        KxmEpSectionVertex& zMaster = zFrom.m_vVertex[iFrom];
-        const int64_t iLink = zMaster.iLink < 0 ? -zMaster.iLink : iMaster;
-        zMaster.iLink = -iCopy;
-        z.m_vVertex.push_back({iMaster, iLink, KXM_EP_ID_NONE, nullptr});
+        // The ring: the new copy links to the newest one before it (or the
+        // primary); the primary's link goes to the newest copy at the end.
+        const int64_t iLink = zPlace.iCopySection != 0xFFFF ? MogEpMakeId(zPlace.iCopySection, zPlace.iCopyLocal) : iMaster;
+        KxmEpSectionVertex& zCopy = z.m_vVertex.emplace_back();
+        zCopy.iFirst = iMaster;
+        zCopy.iLink = iLink;
+        zCopy.iEdge = KXM_EP_ID_NONE;
         double ad[3] = {0.0, 0.0, 0.0};
         for (size_t j = 0; j < 3; ++j) {
             const size_t k = 3 * static_cast<size_t>(iFrom) + j;
@@ -482,7 +514,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     };
     std::vector<int32_t> viDirtyVertex, viDirtyEdge;
     std::vector<uint64_t> vnOrder;
-    p3probe().hit("f1 bulk setup");
+    P4HIT(10, "f1 bulk setup");
     int32_t nBuilt = 0;
     for (; nBuilt < nSection; ++nBuilt) {
         const int32_t s = nBuilt;
@@ -493,6 +525,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         // other sections get copies. A side whose ends were both taken up by
         // earlier scopes may be an edge of theirs.
         const uint16_t iPairStamp = static_cast<uint16_t>(2 * s), iBuildStamp = static_cast<uint16_t>(2 * s + 1);
+        if (static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1 > nEdgeRoom) {
+            nEdgeRoom = std::max(2 * nEdgeRoom, static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1);
+            std::unique_ptr<Edge[]> pzMore(new Edge[nEdgeRoom]);
+            std::copy_n(vEdge, static_cast<size_t>(nEdgeAll), pzMore.get());
+            pzEdge = std::move(pzMore);
+            vEdge = pzEdge.get();
+        }
         const int64_t nShare = viVertexStart[static_cast<size_t>(s) + 1] - viVertexStart[static_cast<size_t>(s)];
         viDirtyVertex.clear();
         int64_t nCopy = 0, nOldSide = 0;
@@ -515,8 +554,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 viDirtyVertex.push_back(m[k]);
                 if ((zVertex.nForm & MANY_CORNERS) != 0)
                     bFits = false;
-                if (zVertex.iSection != s)
+                if (zVertex.iSection != s) {
                     ++nCopy;
+                    // The copy reads the primary's position soon.
+                    const KxmEpSection& zFrom = *m_vpzSection[zVertex.iSection];
+                    const size_t k = 3 * static_cast<size_t>(zVertex.iLocal);
+                    if (bFloat && k < zFrom.m_vfPosition.size())
+                        __builtin_prefetch(&zFrom.m_vfPosition[k]);
+                    if (bDouble && k < zFrom.m_vdPosition.size())
+                        __builtin_prefetch(&zFrom.m_vdPosition[k]);
+                }
             }
         }
         // Room in every row before each triangle (no split), no partial
@@ -569,6 +616,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         }
         if (!bFits)
             break;
+        P4HIT(13, "f2a precheck");
         if (nBuilt == 0 && nTriangle > 0)
             OnPrimitiveOrderChange();
 
@@ -588,8 +636,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             }
             const uint32_t nSlot = static_cast<uint32_t>(z.m_vTriangle.size());
             AdvanceCursor(z.m_aiSlotHint[2], nSlot, 0);
-            z.m_vTriangle.push_back({{DELETED, DELETED, DELETED}});
-            z.m_vTriangleCorner.push_back({0, 0, 0});
             ++z.m_anLive[2];
             ++m_anTotal[2];
             z.m_bChanged = true;
@@ -635,6 +681,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     vMoreTriangle.emplace_back(e, fnTriangleId(s, static_cast<int32_t>(p)));
                 if (zData.nTriangle < 0xFFFF)
                     ++zData.nTriangle;
+                if (zData.nTriangle == 3) {
+                    vVertex[static_cast<size_t>(m[k])].nForm |= NON_MANIFOLD;
+                    vVertex[static_cast<size_t>(m[(k + 1) % 3])].nForm |= NON_MANIFOLD;
+                }
             }
             // New sides become edges of this section.
             for (int k = 0; k < 3; ++k) {
@@ -646,8 +696,12 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 const uint16_t iB = fnCopyIn(s, b);
                 const uint32_t nEdgeSlot = static_cast<uint32_t>(z.m_vEdge.size());
                 AdvanceCursor(z.m_aiSlotHint[1], nEdgeSlot, 0);
-                z.m_vEdge.push_back({{static_cast<int16_t>(iTriangleLocal), NONE}, nullptr});
-                z.m_vEdgeCorner.push_back({iA, iB});
+                KxmEpSectionEdge& zNewEdge = z.m_vEdge.emplace_back();
+                zNewEdge.aiTriangle[0] = static_cast<int16_t>(iTriangleLocal);
+                zNewEdge.aiTriangle[1] = NONE;
+                std::array<uint32_t, 2>& aiEnds = z.m_vEdgeCorner.emplace_back();
+                aiEnds[0] = iA;
+                aiEnds[1] = iB;
                 ++z.m_anLive[1];
                 ++m_anTotal[1];
                 aiSide[k] = nEdgeAll;
@@ -661,15 +715,19 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     fnAppend(m[k], aiSide[k]);
                 if (abNew[(k + 2) % 3])
                     fnAppend(m[k], aiSide[(k + 2) % 3]);
+                if (abNew[k] && abNew[(k + 2) % 3]) {
+                    uint8_t& nForm = vVertex[static_cast<size_t>(m[k])].nForm;
+                    nForm |= (nForm & ONE_PART) != 0 ? SEVERAL_PARTS : ONE_PART;
+                }
             }
-            std::array<uint32_t, 3> aiLocal{};
+            std::array<uint32_t, 3>& aiLocal = z.m_vTriangleCorner.emplace_back();
             for (int k = 0; k < 3; ++k)
                 aiLocal[static_cast<size_t>(k)] = fnCopyIn(s, m[k]);
-            KxmEpSectionTriangle& zTriangle = z.m_vTriangle[iTriangleLocal];
+            KxmEpSectionTriangle& zTriangle = z.m_vTriangle.emplace_back();
             for (int k = 0; k < 3; ++k)
                 zTriangle.aiEdge[k] = fnEncode(s, vEdge[static_cast<size_t>(aiSide[k])].iId);
-            z.m_vTriangleCorner[iTriangleLocal] = aiLocal;
         }
+        P4HIT(14, "f2b triangles");
         // The scope closes. Only an edge whose second triangle lies in
         // another section takes an external slot; those go in the order of
         // the dirty-edge cache (bucket of local index, section, first touch).
@@ -704,19 +762,22 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             zEdge.aiTriangle[0] = fnEncode(x, fnTriangleId(x, zData.aiTriangle[0]));
             zEdge.aiTriangle[1] = fnEncode(x, fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1));
         }
+        P4HIT(15, "f2c edge close");
         // A compact vertex's record takes its first edge now, while the walk
         // has it at hand; a settled one gets its list at the end.
         for (int32_t v : viDirtyVertex) {
-            const bool bCompact = fnIsOneFan(v);
+            const uint8_t nForm = vVertex[static_cast<size_t>(v)].nForm;
+            const bool bCompact =
+                (nForm & NON_MANIFOLD) == 0 && ((nForm & SEVERAL_PARTS) == 0 || fnIsOneFan(v));
             fnSetForm(v, bCompact ? COMPACT : SETTLED);
             if (bCompact) {
                 const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
                 m_vpzSection[zVertex.iSection]->m_vVertex[zVertex.iLocal].iEdge = vEdge[static_cast<size_t>(fnList(v)[0])].iId;
             }
         }
+        P4HIT(16, "f2d vertex close");
     }
 
-    p3probe().hit("f2 bulk loop");
     // ---- the records take their forms: edge fields and lists, copies alike ----
     auto fnEdgeList = [&](int32_t v) {
         std::vector<int64_t>* pv = KxmEpIdListPool::VertexPool().Take();
@@ -734,9 +795,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             zRecord.pvEdge = fnEdgeList(v);
         }
     };
-    for (int32_t v = 0; v < nVertex; ++v)
+    for (int32_t v = 0; v < nVertex; ++v) {
+        const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+        if (fnForm(v) != SETTLED && zVertex.iCopySection == 0xFFFF)
+            continue;
+        KxmEpSectionVertex& zRecord = m_vpzSection[zVertex.iSection]->m_vVertex[zVertex.iLocal];
+        if (zVertex.iCopySection != 0xFFFF)
+            zRecord.iLink = -MogEpMakeId(zVertex.iCopySection, zVertex.iCopyLocal);
         if (fnForm(v) == SETTLED)
-            fnFinal(m_vpzSection[vVertex[static_cast<size_t>(v)].iSection]->m_vVertex[vVertex[static_cast<size_t>(v)].iLocal], v);
+            fnFinal(zRecord, v);
+    }
     for (const Copy& zCopy : vCopy)
         fnFinal(m_vpzSection[static_cast<size_t>(zCopy.iSection)]->m_vVertex[zCopy.iLocal], zCopy.iMaster);
     std::stable_sort(vMoreTriangle.begin(), vMoreTriangle.end(),
@@ -753,7 +821,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         for (; j < vMoreTriangle.size() && vMoreTriangle[j].first == e; ++j)
             v.push_back(vMoreTriangle[j].second);
     }
-    p3probe().hit("f3 bulk final");
+    P4HIT(12, "f3 bulk final");
     return nBuilt;
 }
 

@@ -19,7 +19,14 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#include "/tmp/p3drv/probe.h"
+#ifdef P4_TSC
+#include "/tmp/p4drv/tsc.h"
+#define P4HIT(i, s) p4tsc().hit(i, s)
+#define P4START() (++p4tsc().builds, p4tsc().start())
+#else
+#define P4HIT(i, s)
+#define P4START()
+#endif
 
 namespace mox {
 
@@ -468,7 +475,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         zSection.m_vTriangle.reserve(nTriangle);
         zSection.m_vTriangleCorner.reserve(nTriangle);
     }
-    p3probe().hit("c reserve");
+    P4HIT(0, "c reserve");
     // The identifier list holds each vertex's section until it holds its
     // identifier.
     vVertexId.resize(static_cast<size_t>(V));
@@ -514,7 +521,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<PermutedVertex>().swap(m_vPermutation);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
-    p3probe().hit("d vertexfill");
+    P4HIT(1, "d vertexfill");
     std::vector<int64_t> vLocalTriangleId;
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
     vTriangleId.assign(static_cast<size_t>(T), -1);
@@ -573,7 +580,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     // The grouped corners stand for the triangles from here on.
     if (bDense)
         std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
-    p3probe().hit("e grouping");
+    P4HIT(2, "e grouping");
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
@@ -581,7 +588,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int32_t>().swap(zGroups.vnCorner);
     if (nBuilt == nSection)
         std::vector<int32_t>().swap(zGroups.viCorner);
-    p3probe().hit("g bulk end");
+    P4HIT(3, "g bulk end");
     // The groups built in one pass hold their identifiers; those of the
     // others go through the general path, in grouped order.
     std::vector<int64_t> viSource;
@@ -657,7 +664,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
         pvVertexId->clear();
     if (pvTriangleId != nullptr)
         pvTriangleId->clear();
-    p3probe().start();
+    P4START();
     // Unsigned, as wide as the counters: 2 V cannot overflow.
     typedef std::make_unsigned_t<TIndex> TCount;
     const TCount T = static_cast<TCount>(m_nFrozenTriangle);
@@ -693,27 +700,27 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
     }
     std::vector<std::vector<float>>().swap(m_vVertexBlock);
     m_viShareStart.assign(static_cast<size_t>(nSection) + 1, 0);
-    p3probe().hit("a perm");
+    P4HIT(4, "a perm");
     float afBox[6];
     BoxOf(0, static_cast<int64_t>(V), afBox);
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
     if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox))
         return false;
-    p3probe().hit("b split");
+    P4HIT(5, "b split");
     if (!Fill(vVertexId, pvTriangleId))
         return false;
-    p3probe().hit("z columns");
+    P4HIT(6, "z columns");
     std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
     std::vector<PermutedVertex>().swap(m_vPermutation);
     std::vector<int64_t>().swap(m_viShareStart);
-    p3probe().hit("zz free temps");
+    P4HIT(7, "zz free temps");
     m_bCreated = true;
     pzTarget->OnCreate();
-    p3probe().hit("zz oncreate");
+    P4HIT(8, "zz oncreate");
     if (pzTarget->GetEditScopeDepth() == 0)
         pzTarget->FreeDirtyCaches();
-    p3probe().hit("zz freecaches");
+    P4HIT(9, "zz freecaches");
     m_pzTarget = nullptr;
     return true;
 }

@@ -1,0 +1,20 @@
+#include "vuq_element/ax_delatu.h"
+
+#include "vuq_element/st_BrepEdit.h"
+
+#include "vuq_env/ax_AllocateElement.h"
+
+#include <string>
+
+namespace {
+enum : int { AX_DELATU_FREE = 1 };
+}
+
+int ax_delatu(AX_ELEMENT* pzAttrUse)
+{
+    AX_ELEMENT* pzFree = pzAttrUse;
+    const int iRc = ax_FreeAttrUse(&pzFree);
+    if (iRc != 0)
+        return AX_BREP_FAIL("ax_delatu", AX_DELATU_FREE, ("ax_FreeAttrUse " + std::to_string(iRc)).c_str());
+    return 0;
+}
