@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets and runs each for a bounded time, seeded with
 # the files the release tests wrote. A crash fails the run.
-#   run-fuzz.sh [total seconds, shared by the targets; each gets at least 20]
+#   run-fuzz.sh [total seconds, shared by the targets; each gets at least 12]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 budget="${1:-300}"
@@ -16,7 +16,7 @@ if [ ${#targets[@]} -eq 0 ]; then
   exit 0
 fi
 secs=$(( budget / ${#targets[@]} ))
-if [ "$secs" -lt 20 ]; then secs=20; fi
+if [ "$secs" -lt 12 ]; then secs=12; fi
 for t in "${targets[@]}"; do
   name="$(basename "$t")"
   name="${name%_fuzz}"

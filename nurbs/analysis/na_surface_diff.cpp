@@ -199,9 +199,18 @@ int st_CalcNbfCurvatureFromDerivatives(const double adPair[2], const double adSu
                 Copy3(d, adDir);
             else
                 Cross(adDir, n, d);
-            const double lu = Norm(adSu), lv = Norm(adSv);
-            P = (Dot(d, adSu) / lu) / lu;
-            Q = (Dot(d, adSv) / lv) / lv;
+            // (P, Q) with P Su + Q Sv the tangent-plane part of d: the
+            // separate projections onto Su and Sv hold only where they are
+            // orthogonal, so they serve only a degenerate first form.
+            const double pu = Dot(d, adSu), pv = Dot(d, adSv);
+            if (D1 >= e) {
+                P = (G * pu - F * pv) / D1;
+                Q = (E * pv - F * pu) / D1;
+            } else {
+                const double lu = Norm(adSu), lv = Norm(adSv);
+                P = (pu / lu) / lu;
+                Q = (pv / lv) / lv;
+            }
         } else {
             erPush(kName, 11, "Invalid flag");
             return 11;

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace natest;
 
 namespace {
@@ -98,4 +100,32 @@ TEST_F(SurfaceDiffTest, CollapsedTangentGivesMinusOneWithoutAnEntry)
     EXPECT_EQ(-1, nfCurvat3(kPair, s.get(), uv, 0, nullptr, N, nullptr, nullptr, &k1, &k2, nullptr, nullptr,
                             nullptr));
     EXPECT_EQ(0, ErrorCount());
+}
+
+// On a skewed parameterisation of the unit cylinder, S(u, v) = (cos u, sin u,
+// u + v), the axis direction is straight (curvature 0) and the circle
+// direction has curvature 1 in size; projecting d onto Su and Sv separately
+// would mix the two.
+TEST(SurfaceCurvatureDirection, SkewedParametersGiveTheCurvatureOfThe3DDirection)
+{
+    const double u = 0.3, c = std::cos(u), s = std::sin(u);
+    const double Su[3] = {-s, c, 1}, Sv[3] = {0, 0, 1};
+    const double Suu[3] = {-c, -s, 0}, Svv[3] = {0, 0, 0}, Suv[3] = {0, 0, 0};
+    const struct {
+        const char* acName;
+        int iType;
+        double adDir[3];
+        double dKn;
+    } azCases[] = {
+        {"axis as 3D tangent", 2, {0, 0, 1}, 0.0},
+        {"circle as 3D tangent", 2, {-s, c, 0}, 1.0},
+        {"axis as parameter pair", 1, {0, 1, 0}, 0.0},
+    };
+    for (const auto& z : azCases) {
+        SCOPED_TRACE(z.acName);
+        double n[3], kn = -7;
+        ASSERT_EQ(0, st_CalcNbfCurvatureFromDerivatives(kPair, Su, Sv, Suu, Svv, Suv, z.iType, z.adDir, n, nullptr,
+                                                        nullptr, nullptr, nullptr, nullptr, nullptr, &kn));
+        EXPECT_NEAR(std::fabs(kn), z.dKn, 1e-12);
+    }
 }

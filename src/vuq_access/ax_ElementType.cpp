@@ -177,7 +177,7 @@ int ax_setidx(void* pzElement, int32_t iId)
                 // An element that was not in the table stays out of it.
                 int32_t iOld = 0;
                 ax_getidx(pzElm, &iOld);
-                const bool bRemoved = ax_DeleteElementFromIndexTable2(pzTable, iOld, pzElm) == 0;
+                const bool bRemoved = ax_DeleteElementEntryFromIndexTable2(pzTable, iOld, pzElm) == 0;
                 st_WriteId(pzElement, iType, iId);
                 if (bRemoved && ax_AddElementToIndexTable2(pzTable, iId, pzElm) != 0) {
                     ax_ErrorPush("ax_setidx", 4, "ax_AddElementToIndexTable", __FILE__, __LINE__);

@@ -138,6 +138,23 @@ int ax_DeleteElementFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELE
     });
 }
 
+int ax_DeleteElementEntryFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement)
+{
+    return KXU_GUARD_RC("ax_DeleteElementEntryFromIndexTable2", 99, [&] {
+        int iRc = ax_DeleteElementFromIndexTable2(pzIndex, iId, pzElement);
+        // A table's plug-in enters an element as it joins the body, under the
+        // id it has then; the id the back net gives it next is not told to
+        // the table. That entry must go with the element, or the table keeps
+        // the handle after the element is gone. Only a miss pays the search.
+        for (const int32_t iJoinId : {0, -1})
+            if (iRc == -1 && iId != iJoinId)
+                iRc = ax_DeleteElementFromIndexTable2(pzIndex, iJoinId, pzElement);
+        if (iRc != 0 && iRc != -1)
+            AX_RAISE("ax_DeleteElementFromIndexTable2");
+        return iRc;
+    });
+}
+
 int ax_CheckIndexTable2(const AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT** ppzElement)
 {
     return KXU_GUARD_RC("ax_CheckIndexTable2", 99, [&] {
@@ -289,9 +306,9 @@ int ax_DeleteElementFromIndexTable(AX_ELEMENT* pzOwner, AX_ELEMENT* pzElement)
     return KXU_GUARD_RC("ax_DeleteElementFromIndexTable", 99, [&] {
         int32_t iId = 0;
         AX_INDEX_TABLE* pzTable = st_TableAndIdOf(pzOwner, pzElement, &iId);
-        const int iRc = ax_DeleteElementFromIndexTable2(pzTable, iId, pzElement);
+        const int iRc = ax_DeleteElementEntryFromIndexTable2(pzTable, iId, pzElement);
         if (iRc != 0 && iRc != -1)
-            AX_RAISE("ax_DeleteElementFromIndexTable2");
+            AX_RAISE("ax_DeleteElementEntryFromIndexTable2");
         return iRc;
     });
 }

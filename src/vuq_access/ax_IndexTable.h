@@ -21,6 +21,11 @@ int ax_IsIndexTableAvailable(const AX_INDEX_TABLE* pzIndex, int* pbAvailable);
 int ax_AddElementToIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
 // 0 removed, -1 not in the table.
 int ax_DeleteElementFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
+// The element's entry under iId; when it has none there, its entry under
+// the id it joined its body with (0, or -1 unnumbered), which the table
+// keeps because the back net numbers an element after the table took it.
+// 0 removed, -1 in neither place.
+int ax_DeleteElementEntryFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
 // 0 with the element added last under the id, -1 when none has it.
 int ax_CheckIndexTable2(const AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT** ppzElement);
 // Entries of the id map plus the unnumbered set; 0 for a table not alive.
@@ -37,7 +42,8 @@ int ax_GetAssyElementIndexTable(_AX_ASSEMBLY* pzAssembly, int iElementType, AX_I
 // "bad owner type of index table" or "failed to get index table": 99.
 int ax_GetElementIndexTableOwner(AX_ELEMENT* pzOwner, int iElementType, AX_INDEX_TABLE** ppzTable);
 // Enter or remove the element under its own id in the owner's table of its
-// kind; removal 0, or -1 when it is not there.
+// kind (removal as ax_DeleteElementEntryFromIndexTable2); removal 0, or -1
+// when it is not there.
 int ax_AddElementToIndexTable(AX_ELEMENT* pzOwner, AX_ELEMENT* pzElement);
 int ax_DeleteElementFromIndexTable(AX_ELEMENT* pzOwner, AX_ELEMENT* pzElement);
 // 0 with the element of that kind and id, -1 when there is none.

@@ -4,6 +4,7 @@
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_IndexTable.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_env/KevObjectPlugin.h"
 
 #include "mox_assembly/KxmBody.h"
 #include "mox_attribute/MogCreateAttribute.h"
@@ -146,6 +147,53 @@ TEST_F(ManageIdTableTest, ChangingAnIdKeepsTheBodysTableInStep)
     ASSERT_EQ(0, ax_GetIndexElementNumber(&pzBody->azIndex[AX_BODY_INDEX_VERTEX], &nEntry));
     EXPECT_EQ(1, nEntry);
     ASSERT_EQ(0, ax_DeleteElementFromIndexTable2(&pzBody->azIndex[AX_BODY_INDEX_VERTEX], -1, pzVertex));
+}
+
+// With the kernel's plug-ins a vertex enters the table as it joins the
+// body, under the id it has then (0); the back net numbers it afterwards.
+// Giving it its id, or taking it out of the table, must not leave that
+// entry behind: the table would keep the vertex twice, and its handle after
+// the vertex is gone.
+TEST_F(ManageIdTableTest, TheEntryMadeWhenAnElementJoinedGoesWithIt)
+{
+    vuq::ax_RegisterObjectPlugins(m_pzSession.Get());
+    _AX_BODY* pzBody = MakeBodyWithTables();
+    AX_INDEX_TABLE* pzTable = &pzBody->azIndex[AX_BODY_INDEX_VERTEX];
+    auto join = [&] {
+        KxmSmartPtr<mox::KxmBrepVertex> pzVertex = Make<mox::KxmBrepVertex>();
+        m_vzKeep.push_back(pzVertex);
+        AX_ELEMENT* pzHandle = HandleOf(pzVertex.Get());
+        EXPECT_EQ(0, ax_PushBack(pzHandle, pzBody, 8));
+        return pzHandle;
+    };
+    auto entries = [&] {
+        int32_t n = -1;
+        EXPECT_EQ(0, ax_GetIndexElementNumber(pzTable, &n));
+        return n;
+    };
+    AX_ELEMENT* pzA = join();
+    ASSERT_EQ(1, entries()) << "the plug-in took the vertex in";
+    ASSERT_NE(0, Id(pzA)) << "the back net numbered it afterwards";
+
+    ASSERT_EQ(0, ax_setidx(pzA, 7));
+    EXPECT_EQ(1, entries());
+    EXPECT_EQ(pzA, Find(pzBody, AX_TYPE_VERTEX, 7));
+    EXPECT_EQ(nullptr, Find(pzBody, AX_TYPE_VERTEX, 0));
+    ASSERT_EQ(0, ax_AddElementToIndexTable(pzBody, pzA));
+    EXPECT_EQ(1, entries()) << "the creators enter it once more: still once";
+
+    AX_ELEMENT* pzB = join();
+    ASSERT_EQ(2, entries());
+    EXPECT_EQ(0, ax_DeleteElementFromIndexTable(pzBody, pzB));
+    EXPECT_EQ(1, entries());
+    EXPECT_EQ(nullptr, Find(pzBody, AX_TYPE_VERTEX, 0));
+    EXPECT_EQ(-1, ax_DeleteElementFromIndexTable(pzBody, pzB)) << "nothing left to remove";
+    EXPECT_EQ(pzA, Find(pzBody, AX_TYPE_VERTEX, 7));
+
+    int fEmpty = 0;
+    for (AX_ELEMENT* pz : {pzA, pzB})
+        ax_RemoveFromList(pz, 8, &fEmpty);
+    EXPECT_EQ(0, entries());
 }
 
 TEST_F(ManageIdTableTest, ChangingAnAttributesIdFollowsItsOwnersTable)

@@ -17,6 +17,7 @@
 #include "vuq_env/ax_clrall.h"
 #include "vuq_file/ax_PrepareApplicationLogEntity.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_qox3/KelCompRepUnloadedData.h"
 #include "vuq_qox3/KelLogEntityContainer.h"
 
 #include "mox_assembly/KxmBody.h"
@@ -85,10 +86,17 @@ int st_ClearCacheLogEntity(const KxmSmartPtr<KxmCompRep>& pzCompRep)
     });
 }
 
+// Unloaded data of the neutral formats of version 3 or more.
+bool st_IsFormat3Data(const mox::KxmCompRepUnloadedData* pzData)
+{
+    const auto* pzKel = dynamic_cast<const KelCompRepUnloadedData*>(pzData);
+    return pzKel != nullptr && pzKel->GetFileVersion().GetMajor() >= 3;
+}
+
 // The legacy body's record reader is not part of the kernel yet.
 int st_ReadBodyHeaderAndData(const char* acName, int iCode)
 {
-    return AX_BREP_FAIL(acName, iCode, "ax_ReadBodyHeaderAndData");
+    return ax_Fail(acName, iCode, "ax_ReadBodyHeaderAndData");
 }
 
 } // namespace
@@ -129,28 +137,28 @@ int st_ReadBodyDataFromMasterFile(_AX_BODY* pzBody)
     _AX_MODEL* pzModel = ax_GetModel();
     FILE* pzFile = nullptr;
     if (ax_GetModelFilePtrToRead(pzModel, &pzFile) != 0)
-        return AX_BREP_FAIL(acName, AX_RDB_RC_POINTER, "ax_GetModelFilePtrToRead");
+        return ax_Fail(acName, AX_RDB_RC_POINTER, "ax_GetModelFilePtrToRead");
     if (pzFile == nullptr) {
         char acFile[AX_FILE_NAME_SIZE] = {0};
         if (ax_GetModelFileNameToRead(pzModel, acFile) != 0)
-            return AX_BREP_FAIL(acName, AX_RDB_RC_NAME, "ax_GetModelFileNameToRead");
+            return ax_Fail(acName, AX_RDB_RC_NAME, "ax_GetModelFileNameToRead");
         // The records are read as text; a file written with "\r\n" is read
         // line by line as well, the reader strips the "\r".
         pzFile = std::fopen(acFile, "rb");
         if (pzFile == nullptr)
-            return AX_BREP_FAIL(acName, AX_RDB_RC_OPEN, "Failed to open the file");
+            return ax_Fail(acName, AX_RDB_RC_OPEN, "Failed to open the file");
         if (ax_SetModelFilePtrToRead(pzModel, pzFile) != 0) {
             std::fclose(pzFile);
-            return AX_BREP_FAIL(acName, AX_RDB_RC_STORE, "ax_SetModelFilePtrToRead");
+            return ax_Fail(acName, AX_RDB_RC_STORE, "ax_SetModelFilePtrToRead");
         }
     }
     int32_t iSeek = 0;
     if (ax_GetBodyInputFileSeek(pzBody, &iSeek) != 0)
-        return AX_BREP_FAIL(acName, AX_RDB_RC_OFFSET, "ax_GetBodyInputFileSeek");
+        return ax_Fail(acName, AX_RDB_RC_OFFSET, "ax_GetBodyInputFileSeek");
     if (iSeek < 1)
-        return AX_BREP_FAIL(acName, AX_RDB_RC_BAD_OFFSET, "Invalid offset value");
+        return ax_Fail(acName, AX_RDB_RC_BAD_OFFSET, "Invalid offset value");
     if (std::fseek(pzFile, static_cast<long>(iSeek), SEEK_SET) != 0)
-        return AX_BREP_FAIL(acName, AX_RDB_RC_SEEK, "Failed to jump to the body header");
+        return ax_Fail(acName, AX_RDB_RC_SEEK, "Failed to jump to the body header");
     return st_ReadBodyHeaderAndData(acName, AX_RDB_RC_READ);
 }
 
@@ -169,15 +177,15 @@ int st_ReadBodyDataFromOriginalQox(_AX_BODY* pzBody)
     int iRc = 0;
     int32_t iType = 0;
     if (ax_GetBodyInputFileType(pzBody, &iType) != 0)
-        iRc = AX_BREP_FAIL(acName, AX_RDB_RC_NAME, "ax_GetBodyInputFileType");
+        iRc = ax_Fail(acName, AX_RDB_RC_NAME, "ax_GetBodyInputFileType");
     else if (iType == AX_BODY_IN_MASTER_FILE) {
         if (st_ReadBodyDataFromMasterFile(pzBody) != 0)
-            iRc = AX_BREP_FAIL(acName, AX_RDB_RC_MASTER, "st_ReadBodyDataFromMasterFile");
+            iRc = ax_Fail(acName, AX_RDB_RC_MASTER, "st_ReadBodyDataFromMasterFile");
     } else if (iType == AX_BODY_IN_SEPARATED_FILE) {
         // The reader of separated body files is not part of the kernel yet.
-        iRc = AX_BREP_FAIL(acName, AX_RDB_RC_SEPARATED, "ax_ReadOneBodyDataFromSeparatedFile");
+        iRc = ax_Fail(acName, AX_RDB_RC_SEPARATED, "ax_ReadOneBodyDataFromSeparatedFile");
     } else {
-        iRc = AX_BREP_FAIL(acName, AX_RDB_RC_FILE_TYPE, "Invalid file type");
+        iRc = ax_Fail(acName, AX_RDB_RC_FILE_TYPE, "Invalid file type");
     }
     if (dUnit > 0.0)
         ax_SetModelUnit(pzModel, dUnit);
@@ -312,10 +320,14 @@ void BodyOperation::ClearAllElementForUnloading(void* pBody, mox::KxmCompRepUnlo
     KXU_GUARD("BodyOperation::ClearAllElementForUnloading", [&] {
         _AX_BODY* pzBody = st_Body(pBody);
         st_Check(ax_PrepareApplicationLogEntity(pzBody), "ax_PrepareApplicationLogEntity");
-        // The unloaded data of the neutral formats (which would tell data of
-        // version 3 or more, whose comp rep is prepared here) are not part of
-        // the kernel yet: every data is taken as the legacy body records.
-        (void)pzData;
+        // Format-3 data keep the comp rep's own contents (its aliases among
+        // them); the legacy body records keep the body alone.
+        if (st_IsFormat3Data(pzData)) {
+            KxmSmartPtr<KxmCompRep> pzCompRep;
+            st_Check(ax_GetBodyQox3CompRep(pzBody, &pzCompRep), "ax_GetBodyQox3CompRep");
+            AX_CHECK(!pzCompRep.IsNull());
+            pzCompRep->PrepareUnloading();
+        }
         st_Check(ax_ClearBodyAllElements(pzBody), "ax_ClearBodyAllElements");
         st_Check(ax_SetBodyLoadF(pzBody, 2), "ax_SetBodyLoadF");
     });
@@ -362,6 +374,10 @@ void BodyOperation::OnPostLoadCompRep(const KxmSmartPtr<KxmCompRep>& pzCompRep)
 {
     KXU_GUARD("BodyOperation::OnPostLoadCompRep", [&] {
         AX_CHECK(!pzCompRep.IsNull());
+        // The legacy body records bring nothing of the comp rep's own back.
+        const auto* pzData = dynamic_cast<const KelCompRepUnloadedData*>(pzCompRep->GetUnloadedBrepDataForVuqInternalUse());
+        if (pzData != nullptr && pzData->GetFileVersion().GetMajor() < 3)
+            return;
         pzCompRep->PostProcessOfLoading();
         const int iRc = st_ClearCacheLogEntity(pzCompRep);
         if (iRc != 0)

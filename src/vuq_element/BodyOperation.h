@@ -39,14 +39,16 @@ public:
     void ReadBodyDataFromOriginalQox(void* pBody) override;
     void ResetBodyElements(void* pBody) override;
     void SetBodyLoadOn(void* pBody) override;
-    // The log entities are prepared, every element goes, load flag 2.
+    // The log entities are prepared, the comp rep too for neutral-format
+    // data of version 3 or more, every element goes, load flag 2.
     void ClearAllElementForUnloading(void* pBody, mox::KxmCompRepUnloadedData* pzData) override;
     bool IsLoaded(void* pBody) override;
     void LoadBodyData(void* pBody) override;
     void SaveBodyToTemporaryFile(void* pBody) override;
     void SetBodyQox3CompRep(void* pBody, const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep) override;
     // The comp rep's own post-processing, then its cached log entities go
-    // (a failure of that is logged, not thrown).
+    // (a failure of that is logged, not thrown); nothing after data of a
+    // neutral format below version 3.
     void OnPostLoadCompRep(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep) override;
     void TransformBodyEntities(void* pBody, double dZeroTol, const double* adTransform) override;
 };

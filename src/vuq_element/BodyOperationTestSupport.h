@@ -13,6 +13,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 
 #include "vuq_access/KelElementCast.h"
+#include "vuq_qox3/KelCompRepUnloadedData.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "mox_model/brep/KxmBrepEdge.h"
@@ -131,7 +132,7 @@ inline std::vector<BrepCube> CubesOf(_AX_BODY* pzBody)
 // data of the kernel: it keeps the body's cubes in memory and builds them
 // again on load. Saves and loads are counted; with s_bFailLoad a load
 // throws.
-class TstCubeData : public mox::KxmCompRepUnloadedData {
+class TstCubeData : public vuq::KelCompRepUnloadedData {
 public:
     bool CanKeepPersistId() const override { return false; }
     void OnSave(const mox::KxmSmartPtr<mox::KxmCompRep>& pzRep) override
@@ -159,19 +160,25 @@ private:
     std::vector<BrepCube> m_vCube;
 };
 
+// Makes TstCubeData of a neutral-file version (legacy 2.0 by default).
 class TstCubeDataFactory : public mox::KxmCompRepUnloadedDataFactory {
 public:
+    explicit TstCubeDataFactory(const KutVersionInfo& zVersion = KutVersionInfo(2, 0, 0, 0)) : m_zVersion(zVersion) {}
     mox::KxmCompRepUnloadedData* CreateData(mox::KxmSmartPtr<mox::KxmCompRep> pzRep) override
     {
         std::unique_ptr<TstCubeData> pzData(new TstCubeData);
+        pzData->SetFileVersion(m_zVersion);
         pzData->Save(pzRep, GetAuxiliaryObject());
         return pzData.release();
     }
+
+private:
+    KutVersionInfo m_zVersion;
 };
 
 inline mox::KxmCompRepUnloadedDataFactory* TstCubeData::CreateFactory() const
 {
-    return new TstCubeDataFactory;
+    return new TstCubeDataFactory(GetFileVersion());
 }
 
 // The kernel model of BrepBodyFixture; NewKernelBody() makes bodies with
@@ -200,12 +207,12 @@ protected:
         EXPECT_EQ(0, ax_setidx(pzBody, iMax + 1));
         return pzBody;
     }
-    // The body's comp rep, unloaded into TstCubeData.
-    static void UnloadCubes(_AX_BODY* pzBody)
+    // The body's comp rep, unloaded into TstCubeData of the version.
+    static void UnloadCubes(_AX_BODY* pzBody, const KutVersionInfo& zVersion = KutVersionInfo(2, 0, 0, 0))
     {
         mox::KxmSmartPtr<mox::KxmCompRep> pzRep;
         ASSERT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzRep));
-        TstCubeDataFactory zFactory;
+        TstCubeDataFactory zFactory(zVersion);
         pzRep->UnloadToTemporaryFile(&zFactory);
         ASSERT_FALSE(pzRep->IsLoadedInVuq());
     }

@@ -20,6 +20,7 @@
 #include "mox_model/polygon/MogHandleCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmPolygonVolume.h"
+#include "mox_model/scope/KxmElementAlias.h"
 #include "mox_utility/base/KxuException.h"
 
 #include <gtest/gtest.h>
@@ -366,6 +367,33 @@ TEST_F(BodyOperationTest, ClearingTheScopeClearsTheBody)
     RepOf(pzBody)->ClearScope();
     EXPECT_EQ(BodyCounts(pzBody), (std::array<int, 7>{}));
     EXPECT_EQ(0, QrvErrorLogScope::Count()) << ErrorStackText();
+}
+
+// Data of a neutral format of version 3 or more keep the comp rep's own
+// contents, and the comp rep is prepared for unloading; the legacy body
+// records are not. Either way the aliases let go of the cleared elements
+// and the body loads back whole.
+TEST_F(BodyOperationTest, BothKindsOfDataUnloadAndLoadTheBodyWhole)
+{
+    const struct {
+        const char* acCase;
+        KutVersionInfo zVersion;
+    } azCase[] = {{"version 2", KutVersionInfo(2, 0, 0, 0)}, {"version 3.4", KutVersionInfo(3, 4, 0, 0)}};
+    for (const auto& zCase : azCase) {
+        SCOPED_TRACE(zCase.acCase);
+        BrepHandles zCube;
+        _AX_BODY* pzBody = NewCubeBody({0, 0, 0}, 1.0, &zCube);
+        const KxmSmartPtr<mox::KxmElementAlias> pzAlias =
+            BrepObjectOf<mox::KxmBrepVertex>(zCube.vVertex[0])->PrepareElementAlias();
+        ASSERT_FALSE(pzAlias.IsNull());
+        QrvErrorLogScope zLog;
+        UnloadCubes(pzBody, zCase.zVersion);
+        EXPECT_EQ(nullptr, pzAlias->GetScopeRUHForMoxInternalUse().GetPairRUH());
+        RepOf(pzBody)->LoadTemporaryFile(nullptr);
+        EXPECT_EQ(BodyCounts(pzBody), CubeCounts());
+        EXPECT_TRUE(CheckClosedShell(pzBody));
+        EXPECT_EQ(0, QrvErrorLogScope::Count()) << ErrorStackText();
+    }
 }
 
 } // namespace

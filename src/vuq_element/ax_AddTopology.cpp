@@ -157,12 +157,12 @@ int st_RegisterInCurrentBody(const char* acName, AX_ELEMENT* pzHandle, int iId, 
 {
     _AX_BODY* pzBody = st_CurrentBody();
     if (pzBody == nullptr || pzHandle == nullptr)
-        return AX_BREP_FAIL(acName, iFailure, pzBody == nullptr ? "No Body" : "NULL pointer");
+        return ax_Fail(acName, iFailure, pzBody == nullptr ? "No Body" : "NULL pointer");
     int iRc = ax_setidx(pzHandle, st_StoredId(iId));
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iFailure, "ax_setidx");
+        return ax_Fail(acName, iFailure, "ax_setidx");
     if ((iRc = ax_AddElementToIndexTable(pzBody, pzHandle)) != 0)
-        return AX_BREP_FAIL(acName, iFailure, "ax_AddElementToIndexTable");
+        return ax_Fail(acName, iFailure, "ax_AddElementToIndexTable");
     return 0;
 }
 
@@ -178,13 +178,13 @@ int ax_adduv2(AX_ELEMENT* pzTSur, AX_ELEMENT* pzEdge, AX_ELEMENT* pzGeomEdge, in
     return st_ShowUvcError(KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepEdge> pzE = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge);
         if (pzE.IsNull() || ppzUvc == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepTSurface> pzT;
         if (pzTSur != nullptr && (pzT = vuq::st_BrepOf<mox::KxmBrepTSurface>(pzTSur)).IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzTSur is no trimmed surface");
+            return ax_Fail(acName, 1, "pzTSur is no trimmed surface");
         KxmSmartPtr<mox::KxmBrepEdge> pzG;
         if (pzGeomEdge != nullptr && (pzG = vuq::st_BrepOf<mox::KxmBrepEdge>(pzGeomEdge)).IsNull())
-            return AX_BREP_FAIL(acName, 5, "pzGeomEdge is no edge");
+            return ax_Fail(acName, 5, "pzGeomEdge is no edge");
 
         // The 2D curve first: a refused input leaves nothing behind.
         st_Curve z2D;
@@ -192,25 +192,25 @@ int ax_adduv2(AX_ELEMENT* pzTSur, AX_ELEMENT* pzEdge, AX_ELEMENT* pzGeomEdge, in
             KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzG->GetCurve();
             if (pzCurve.IsNull() || pzCurve->GetGeometryPtr() == nullptr ||
                 nwCpyNbs(pzCurve->GetGeometryPtr(), &z2D.p) != 0)
-                return AX_BREP_FAIL(acName, 5, "st_CopyGeomFromEdge");
+                return ax_Fail(acName, 5, "st_CopyGeomFromEdge");
         } else if (nPoint >= 1) {
             if (st_Make2DCurve(iPointType, iOrder, nPoint, adKnot, adPoint, &z2D.p) != 0)
-                return AX_BREP_FAIL(acName, 4, "st_CreateUVGeom");
+                return ax_Fail(acName, 4, "st_CreateUVGeom");
         }
 
         KxmSmartPtr<mox::KxmBrepTEdge> pzUvc;
         if (ax_AllocateUVCrv(&pzUvc) != 0 || pzUvc.IsNull())
-            return AX_BREP_FAIL(acName, 3, "ax_AllocateUVCrv");
+            return ax_Fail(acName, 3, "ax_AllocateUVCrv");
         AX_ELEMENT* pzHandle = vuq::st_HandleOf(pzUvc);
         int iRc = ax_LockElement(pzUvc);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_LockElement");
+            return ax_Fail(acName, iRc, "ax_LockElement");
         pzUvc->SetGeometryStatusForVuqInternalUse(z2D.p != nullptr ? 1 : 0);
         if (z2D.p != nullptr)
             st_NewUVGeom(pzUvc, z2D.Release());
         if ((iRc = ax_PushBack(pzHandle, pzEdge, AX_LIST_EDGE_UVC)) != 0) {
             ax_UnlockElement(pzUvc);
-            return AX_BREP_FAIL(acName, 7, "ax_PushBack");
+            return ax_Fail(acName, 7, "ax_PushBack");
         }
         if (!pzT.IsNull())
             pzT->AddTEdgeForVuqInternalUse(pzUvc);
@@ -226,7 +226,7 @@ int ax_adduv2(AX_ELEMENT* pzTSur, AX_ELEMENT* pzEdge, AX_ELEMENT* pzGeomEdge, in
             pzG.Release();
             AX_ELEMENT* pzCarrier = pzGeomEdge;
             if (ax_deledg(&pzCarrier) != 0)
-                return AX_BREP_FAIL(acName, 5, "ax_deledg");
+                return ax_Fail(acName, 5, "ax_deledg");
         }
         return 0;
     }));
@@ -238,12 +238,12 @@ int ax_adduvc(int iTSurId, int iEdgeId, int iGeomEdgeId, int iDirection, int iBo
     static const char* const acName = "ax_adduvc";
     AX_ELEMENT* pzEdge = nullptr;
     if (ax_ckegid(iEdgeId, &pzEdge) != 0 || pzEdge == nullptr)
-        return st_ShowUvcError(AX_BREP_FAIL(acName, 1, "ax_ckegid"));
+        return st_ShowUvcError(ax_Fail(acName, 1, "ax_ckegid"));
     AX_ELEMENT* pzTSur = st_OwnerById(iTSurId, ax_SearchTSurById);
     AX_ELEMENT* pzGeomEdge = st_OwnerById(iGeomEdgeId, ax_ckegid);
     if (ax_adduv2(pzTSur, pzEdge, pzGeomEdge, iDirection, iBoundary, iPointType, iOrder, nPoint, adKnot, adPoint,
                   ppzUvc) != 0)
-        return st_ShowUvcError(AX_BREP_FAIL(acName, 2, "ax_adduv2"));
+        return st_ShowUvcError(ax_Fail(acName, 2, "ax_adduv2"));
     return 0;
 }
 
@@ -253,10 +253,10 @@ int ax_AttachUvcGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, int iGeomStatu
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull() || pz2D == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         st_Curve zCopy;
         if (nwCpyNbs(pz2D, &zCopy.p) != 0)
-            return AX_BREP_FAIL(acName, 2, "nwCpyNbs");
+            return ax_Fail(acName, 2, "nwCpyNbs");
         KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = pz->GetUVGeom();
         if (pz->GetGeometryStatusForVuqInternalUse() != 0 && !pzGeom.IsNull()) {
             pzGeom->SetUVCurveForVuqInternalUse(zCopy.Release());
@@ -276,28 +276,28 @@ int ax_AttachUv3dGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz3D, int iMode)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull() || pz3D == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL input");
+            return ax_Fail(acName, 1, "NULL input");
         KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = pz->GetUVGeom();
         const bool bHas2D = !pzGeom.IsNull() && pzGeom->GetUVCurveForVuqInternalUse() != nullptr;
         if (!bHas2D && iMode == 0)
-            return AX_BREP_FAIL(acName, 99, "no UV2D geometry");
+            return ax_Fail(acName, 99, "no UV2D geometry");
         if (!bHas2D || iMode == 2) {
             // The parameter curve of the 3D curve on the trimmed surface.
             KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pz->GetTSurface();
             if (pzTSur.IsNull())
-                return AX_BREP_FAIL(acName, 21, "ax_GetUvcTSur");
+                return ax_Fail(acName, 21, "ax_GetUvcTSur");
             KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur->GetSurface();
             if (pzSurface.IsNull() || pzSurface->GetSurfaceForVuqInternalUse() == nullptr)
-                return AX_BREP_FAIL(acName, 22, "ax_GetTSurGeometryPtr");
+                return ax_Fail(acName, 22, "ax_GetTSurGeometryPtr");
             // The kernel offers no parameter-curve computation yet.
-            return AX_BREP_FAIL(acName, 23, "uvMkPCr2");
+            return ax_Fail(acName, 23, "uvMkPCr2");
         }
         pzGeom = pz->GetUVGeom();
         if (pzGeom.IsNull())
-            return AX_BREP_FAIL(acName, 32, "internal error");
+            return ax_Fail(acName, 32, "internal error");
         st_Curve zCopy;
         if (nwCpyNbs(pz3D, &zCopy.p) != 0)
-            return AX_BREP_FAIL(acName, 33, "ax_UpdateUvg3DGeometry");
+            return ax_Fail(acName, 33, "ax_UpdateUvg3DGeometry");
         pzGeom->Set3DCurveForVuqInternalUse(zCopy.Release());
         return 0;
     });
@@ -308,10 +308,10 @@ int ax_atlpuv2(AX_ELEMENT* pzLoop, AX_ELEMENT* pzUvc)
     static const char* const acName = "ax_atlpuv2";
     // A uv-curve in no loop yet counts as deleted to the object model.
     if (vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop).IsNull() || vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc).IsNull())
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     const int iRc = ax_PushBackUvc(pzUvc, pzLoop);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_PushBackUvc");
+        return ax_Fail(acName, iRc, "ax_PushBackUvc");
     return 0;
 }
 
@@ -321,9 +321,9 @@ int ax_atlpuv(int iLoopId, AX_ELEMENT* pzUvc)
     AX_ELEMENT* pzLoop = nullptr;
     int iRc = ax_SearchLoopById(iLoopId, &pzLoop);
     if (iRc != 0 || pzLoop == nullptr)
-        return AX_BREP_FAIL(acName, iRc != 0 ? iRc : 1, "ax_SearchLoopById");
+        return ax_Fail(acName, iRc != 0 ? iRc : 1, "ax_SearchLoopById");
     if ((iRc = ax_atlpuv2(pzLoop, pzUvc)) != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_atlpuv2");
+        return ax_Fail(acName, iRc, "ax_atlpuv2");
     return 0;
 }
 
@@ -335,32 +335,32 @@ int ax_addlop2(AX_ELEMENT* pzFace, int iId, AX_ELEMENT** ppzLoop)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = st_CurrentBody();
         if (pzBody == nullptr)
-            return AX_BREP_FAIL(acName, 1, "No Body");
+            return ax_Fail(acName, 1, "No Body");
         if (ppzLoop == nullptr)
-            return AX_BREP_FAIL(acName, 2, "NULL pointer");
+            return ax_Fail(acName, 2, "NULL pointer");
         if (pzFace != nullptr && vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-            return AX_BREP_FAIL(acName, 2, "pzFace is no face");
+            return ax_Fail(acName, 2, "pzFace is no face");
         KxmSmartPtr<mox::KxmBrepLoop> pz;
         if (ax_AllocateLoop(&pz) != 0 || pz.IsNull())
-            return AX_BREP_FAIL(acName, 3, "ax_AllocateLoop");
+            return ax_Fail(acName, 3, "ax_AllocateLoop");
         AX_ELEMENT* pzLoop = vuq::st_HandleOf(pz);
         int iRc = ax_PushBack(pzLoop, pzBody, AX_LIST_BODY_LOOP);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+            return ax_Fail(acName, iRc, "ax_PushBack");
         ax_setidx(pzLoop, st_StoredId(iId));
         pz->SetLoopTypeForVuqInternalUse(-1);
         pz->SetUserValueForVuqInternalUse(0, 0);
         pz->SetUserValueForVuqInternalUse(1, 0);
         if ((iRc = ax_AddElementToIndexTable(pzBody, pzLoop)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, iRc, "ax_AddElementToIndexTable");
         *ppzLoop = pzLoop;
         if (pzFace == nullptr) {
             if ((iRc = ax_LockElement(pz)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_LockElement");
+                return ax_Fail(acName, iRc, "ax_LockElement");
             return 0;
         }
         if ((iRc = ax_PushBack(pzLoop, pzFace, AX_LIST_FACE_LOOP)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+            return ax_Fail(acName, iRc, "ax_PushBack");
         pz->SetLoopTypeForVuqInternalUse(-1);
         return 0;
     });
@@ -370,7 +370,7 @@ int ax_addlop(int iFaceId, int iId, AX_ELEMENT** ppzLoop)
 {
     const int iRc = ax_addlop2(st_OwnerById(iFaceId, ax_cmoxid), iId, ppzLoop);
     if (iRc != 0)
-        return AX_BREP_FAIL("ax_addlop", iRc, "ax_addlop2");
+        return ax_Fail("ax_addlop", iRc, "ax_addlop2");
     return 0;
 }
 
@@ -383,21 +383,21 @@ int ax_addtfc(AX_ELEMENT* pzFace, AX_ELEMENT* pzShell, int iDirection, AX_ELEMEN
         *ppzTFace = nullptr;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         if (pzShell != nullptr && vuq::st_BrepOf<mox::KxmBrepShell>(pzShell).IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzShell is no shell");
+            return ax_Fail(acName, 1, "pzShell is no shell");
         KxmSmartPtr<mox::KxmBrepTFace> pz;
         if (ax_AllocateTFace(&pz) != 0 || pz.IsNull())
-            return AX_BREP_FAIL(acName, 2, "ax_AllocateTFace");
+            return ax_Fail(acName, 2, "ax_AllocateTFace");
         AX_ELEMENT* pzTFace = vuq::st_HandleOf(pz);
         if (ppzTFace != nullptr)
             *ppzTFace = pzTFace;
         // Into the shell before the face: the face then keeps its ids.
         int iRc = pzShell != nullptr ? ax_PushBack(pzTFace, pzShell, AX_LIST_SHELL_TFACE) : ax_LockElement(pz);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, pzShell != nullptr ? "ax_PushBack" : "ax_LockElement");
+            return ax_Fail(acName, iRc, pzShell != nullptr ? "ax_PushBack" : "ax_LockElement");
         if ((iRc = ax_PushBack(pzTFace, pzFace, AX_LIST_FACE_TFACE)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+            return ax_Fail(acName, iRc, "ax_PushBack");
         pz->SetDirectionForVuqInternalUse(iDirection);
         pz->SetUserValueForVuqInternalUse(0, 0);
         pz->SetUserValueForVuqInternalUse(1, 0);
@@ -412,26 +412,26 @@ int ax_addfac3(AX_ELEMENT* pzShell, AX_ELEMENT* pzTSur, int iId, int iDirection,
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = st_CurrentBody();
         if (pzBody == nullptr)
-            return AX_BREP_FAIL(acName, 1, "No Body");
+            return ax_Fail(acName, 1, "No Body");
         if (vuq::st_BrepOf<mox::KxmBrepTSurface>(pzTSur).IsNull())
-            return AX_BREP_FAIL(acName, 2, "No TSur");
+            return ax_Fail(acName, 2, "No TSur");
         if (ppzFace == nullptr)
-            return AX_BREP_FAIL(acName, 3, "NULL pointer");
+            return ax_Fail(acName, 3, "NULL pointer");
         if (pzShell != nullptr && vuq::st_BrepOf<mox::KxmBrepShell>(pzShell).IsNull())
-            return AX_BREP_FAIL(acName, 22, "pzShell is no shell");
+            return ax_Fail(acName, 22, "pzShell is no shell");
         KxmSmartPtr<mox::KxmBrepFace> pz;
         if (ax_AllocateFace(&pz) != 0 || pz.IsNull())
-            return AX_BREP_FAIL(acName, 11, "ax_AllocateFace");
+            return ax_Fail(acName, 11, "ax_AllocateFace");
         AX_ELEMENT* pzFace = vuq::st_HandleOf(pz);
         if (ax_PushBack(pzFace, pzBody, AX_LIST_BODY_FACE) != 0)
-            return AX_BREP_FAIL(acName, 13, "ax_PushBack");
+            return ax_Fail(acName, 13, "ax_PushBack");
         ax_setidx(pzFace, st_StoredId(iId));
         pz->SetTrimStatusForVuqInternalUse(0);
         pz->SetCreateStatusForVuqInternalUse(1);
         pz->SetUserValueForVuqInternalUse(0, 0);
         pz->SetUserValueForVuqInternalUse(1, 0);
         if (!st_SetDisplayValues(*pz, iLayer, iDisplay, iPick, iLineType, zColor))
-            return AX_BREP_FAIL(acName, 14, "st_SetDisplayAttributes");
+            return ax_Fail(acName, 14, "st_SetDisplayAttributes");
         if (ax_GetDebugLevel() > 5) {
             char acText[64];
             std::snprintf(acText, sizeof(acText), "Success to add Face as %" PRId32, st_StoredId(iId));
@@ -439,11 +439,11 @@ int ax_addfac3(AX_ELEMENT* pzShell, AX_ELEMENT* pzTSur, int iId, int iDirection,
         }
         *ppzFace = pzFace;
         if (ax_PushBack(pzFace, pzTSur, AX_LIST_TSUR_FACE) != 0)
-            return AX_BREP_FAIL(acName, 21, "ax_PushBack");
+            return ax_Fail(acName, 21, "ax_PushBack");
         if (pzShell != nullptr && ax_addtfc(pzFace, pzShell, iDirection, nullptr) != 0)
-            return AX_BREP_FAIL(acName, 22, "ax_addtfc");
+            return ax_Fail(acName, 22, "ax_addtfc");
         if (ax_AddElementToIndexTable(pzBody, pzFace) != 0)
-            return AX_BREP_FAIL(acName, 23, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, 23, "ax_AddElementToIndexTable");
         vuq::st_ResetFaceModification(*pz);
         vuq::st_IncrementFaceModification(*pz);
         return 0;
@@ -456,9 +456,9 @@ int ax_addfac2(AX_ELEMENT* pzShell, AX_ELEMENT* pzTSur, int iId, int iDirection,
     static const char* const acName = "ax_addfac2";
     AX_MATERIAL_COLOR zColor;
     if (!st_ColorOfId(iColorId, &zColor))
-        return AX_BREP_FAIL(acName, 11, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, 11, "ax_ConvertQox2ColorIdToMaterialColor");
     if (ax_addfac3(pzShell, pzTSur, iId, iDirection, iLayer, iDisplay, iPick, iLineType, zColor, ppzFace) != 0)
-        return AX_BREP_FAIL(acName, 12, "ax_addfac3");
+        return ax_Fail(acName, 12, "ax_addfac3");
     return 0;
 }
 
@@ -468,7 +468,7 @@ int ax_addfac(int iShellId, int iTSurId, int iId, int iDirection, int iLayer, in
     const int iRc = ax_addfac2(st_OwnerById(iShellId, ax_SearchShellById), st_OwnerById(iTSurId, ax_SearchTSurById),
                                iId, iDirection, iLayer, iDisplay, iPick, iLineType, iColorId, ppzFace);
     if (iRc != 0)
-        return AX_BREP_FAIL("ax_addfac", iRc, "ax_addfac2");
+        return ax_Fail("ax_addfac", iRc, "ax_addfac2");
     return 0;
 }
 
@@ -480,9 +480,9 @@ int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzSh
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = st_CurrentBody();
         if (pzBody == nullptr || ppzShell == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         if (pzVolume != nullptr && vuq::st_BrepOf<mox::KxmBrepVolume>(pzVolume).IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzVolume is no volume");
+            return ax_Fail(acName, 1, "pzVolume is no volume");
         // An id of 0 means no id: it names no shell to use again.
         AX_ELEMENT* pzShell = nullptr;
         if (iId > 0 && ax_SearchElementByIdInBody(pzBody, AX_TYPE_SHELL, iId, &pzShell) != 0)
@@ -492,16 +492,16 @@ int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzSh
         int iRc = 0;
         if (bNew) {
             if (ax_AllocateShell(&pz) != 0 || pz.IsNull())
-                return AX_BREP_FAIL(acName, 3, "ax_AllocateShell");
+                return ax_Fail(acName, 3, "ax_AllocateShell");
             pzShell = vuq::st_HandleOf(pz);
             if ((iRc = ax_PushBack(pzShell, pzBody, AX_LIST_BODY_SHELL)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+                return ax_Fail(acName, iRc, "ax_PushBack");
             ax_setidx(pzShell, st_StoredId(iId));
             pz->SetOpenCloseForVuqInternalUse(iOpenClose);
             pz->SetUserValueForVuqInternalUse(0, 0);
             pz->SetUserValueForVuqInternalUse(1, 0);
             if (ax_AddElementToIndexTable(pzBody, pzShell) != 0)
-                return AX_BREP_FAIL(acName, 2, "ax_AddElementToIndexTable");
+                return ax_Fail(acName, 2, "ax_AddElementToIndexTable");
         }
         AX_ELEMENT* pzInVolume = nullptr;
         if (pzVolume != nullptr && (ax_GetParentElement(pzShell, AX_LIST_VOLUME_SHELL, &pzInVolume) != 0 ||
@@ -510,7 +510,7 @@ int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzSh
         else if (pzVolume == nullptr && bNew)
             iRc = ax_LockElement(pz);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, pzVolume != nullptr ? "ax_PushBack" : "ax_LockElement");
+            return ax_Fail(acName, iRc, pzVolume != nullptr ? "ax_PushBack" : "ax_LockElement");
         *ppzShell = pzShell;
         return 0;
     });
@@ -520,7 +520,7 @@ int ax_addshl(int iVolumeId, int iId, int iOpenClose, AX_ELEMENT** ppzShell)
 {
     const int iRc = ax_addshl2(st_OwnerById(iVolumeId, ax_ckvlid), iId, iOpenClose, ppzShell);
     if (iRc != 0)
-        return AX_BREP_FAIL("ax_addshl", iRc, "ax_addshl2");
+        return ax_Fail("ax_addshl", iRc, "ax_addshl2");
     return 0;
 }
 
@@ -531,33 +531,38 @@ int ax_addvol3(AX_ELEMENT* pzBody, int iId, int iLayer, int iDisplay, int iPick,
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         _AX_BODY* pzCurrent = st_CurrentBody();
         AX_ELEMENT* pzOld = nullptr;
+        // A volume read again under its id is the one the caller goes on
+        // with: its shells are put into it.
         if (iId > 0 && pzCurrent != nullptr &&
-            ax_SearchElementByIdInBody(pzCurrent, AX_TYPE_VOLUME, iId, &pzOld) == 0 && pzOld != nullptr)
+            ax_SearchElementByIdInBody(pzCurrent, AX_TYPE_VOLUME, iId, &pzOld) == 0 && pzOld != nullptr) {
+            if (ppzVolume != nullptr)
+                *ppzVolume = pzOld;
             return 0;
+        }
         if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
-            return AX_BREP_FAIL(acName, 2, "NULL Body");
+            return ax_Fail(acName, 2, "NULL Body");
         if (ppzVolume == nullptr)
-            return AX_BREP_FAIL(acName, 3, "NULL pointer");
+            return ax_Fail(acName, 3, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepVolume> pz;
         if (ax_AllocateVolume(&pz) != 0 || pz.IsNull())
-            return AX_BREP_FAIL(acName, 11, "ax_AllocateVolume");
+            return ax_Fail(acName, 11, "ax_AllocateVolume");
         AX_ELEMENT* pzVolume = vuq::st_HandleOf(pz);
         if (ax_PushBack(pzVolume, pzBody, AX_LIST_BODY_VOLUME) != 0)
-            return AX_BREP_FAIL(acName, 21, "ax_PushBack");
+            return ax_Fail(acName, 21, "ax_PushBack");
         ax_setidx(pzVolume, st_StoredId(iId));
         double dUnit = 1.0;
         if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0)
-            return AX_BREP_FAIL(acName, 31, "ax_GetModelUnit");
+            return ax_Fail(acName, 31, "ax_GetModelUnit");
         pz->SetFloatingPointProperty("$CoincTol", dCoincTol > 0.0 ? dCoincTol * dUnit : dCoincTol);
         pz->SetFloatingPointProperty("$MinCurveLen", dMinCurveLen > 0.0 ? dMinCurveLen * dUnit : dMinCurveLen);
         if (acVolumeName != nullptr && acVolumeName[0] != '\0')
             pz->SetTextProperty(vuq::st_acNameKey, acVolumeName);
         if (!st_SetDisplayValues(*pz, iLayer, iDisplay, iPick, -1, zColor))
-            return AX_BREP_FAIL(acName, 32, "st_SetVolumeDispAttr");
+            return ax_Fail(acName, 32, "st_SetVolumeDispAttr");
         pz->SetDummyForVuqInternalUse(0, 0);
         pz->SetDummyForVuqInternalUse(1, 0);
         if (ax_AddElementToIndexTable(pzBody, pzVolume) != 0)
-            return AX_BREP_FAIL(acName, 41, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, 41, "ax_AddElementToIndexTable");
         *ppzVolume = pzVolume;
         return 0;
     });
@@ -569,10 +574,10 @@ int ax_addvol2(AX_ELEMENT* pzBody, int iId, int iLayer, int iDisplay, int iPick,
     static const char* const acName = "ax_addvol2";
     AX_MATERIAL_COLOR zColor;
     if (!st_ColorOfId(iColorId, &zColor))
-        return AX_BREP_FAIL(acName, 11, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, 11, "ax_ConvertQox2ColorIdToMaterialColor");
     if (ax_addvol3(pzBody, iId, iLayer, iDisplay, iPick, zColor, dCoincTol, dMinCurveLen, acVolumeName, ppzVolume) !=
         0)
-        return AX_BREP_FAIL(acName, 12, "ax_addvol3");
+        return ax_Fail(acName, 12, "ax_addvol3");
     return 0;
 }
 
@@ -585,7 +590,7 @@ int ax_addvol(int iBodyId, int iId, int iLayer, int iDisplay, int iPick, int iCo
     const int iRc = ax_addvol2(pzBody, iId, iLayer, iDisplay, iPick, iColorId, dCoincTol, dMinCurveLen, acVolumeName,
                                ppzVolume);
     if (iRc != 0)
-        return AX_BREP_FAIL("ax_addvol", iRc, "ax_addvol2");
+        return ax_Fail("ax_addvol", iRc, "ax_addvol2");
     return 0;
 }
 
@@ -596,7 +601,7 @@ int ax_AdaptFaceToVuq(const KxmSmartPtr<mox::KxmBrepFace>& pzFace, int iId)
     static const char* const acName = "ax_AdaptFaceToVuq";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADD_RC_EXCEPTION), [&] {
         if (st_CurrentBody() == nullptr || pzFace.IsNull())
-            return AX_BREP_FAIL(acName, 1, "No Body");
+            return ax_Fail(acName, 1, "No Body");
         if (st_RegisterInCurrentBody(acName, vuq::st_HandleOf(pzFace), iId, 8) != 0)
             return 8;
         KxmSmartPtr<mox::KxmBrepFace> pz = pzFace;

@@ -116,7 +116,7 @@ int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzSh
 // The volume by id (ax_ckvlid).
 int ax_addshl(int iVolumeId, int iId, int iOpenClose, AX_ELEMENT** ppzShell);
 // A volume of the body. When the current body has a volume of the id
-// already, 0 and nothing else (the output untouched). The tolerances are
+// already, 0 with that volume as output and nothing else. The tolerances are
 // in model units and multiplied by the model unit when above 0; the name
 // may be null. Layer, display, pick and colour are stored. 0; 2 "NULL
 // Body"; 3 null output; 11 allocation; 21 the body's list; 31 tolerances

@@ -16,6 +16,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -445,10 +446,31 @@ TEST_F(AddTopologyCubeTest, AnExistingShellIsUsedAgainAndAnExistingVolumeStays)
     EXPECT_EQ(1, BrepCount(m_pzBody, AX_LIST_BODY_SHELL));
     EXPECT_EQ(std::vector<AX_ELEMENT*>{pzShell}, BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL));
 
-    AX_ELEMENT* pzUntouched = reinterpret_cast<AX_ELEMENT*>(0x1);
-    EXPECT_EQ(0, ax_addvol3(m_pzBody, 2, 0, 1, 1, zColor, -1.0, -1.0, nullptr, &pzUntouched));
-    EXPECT_EQ(reinterpret_cast<AX_ELEMENT*>(0x1), pzUntouched);
-    EXPECT_EQ(2, BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
+    // A volume of a known id comes back as the existing one, in every form,
+    // so that what the caller puts into it lands in that volume.
+    const struct {
+        const char* acForm;
+        std::function<int(AX_ELEMENT**)> fnAdd;
+    } azForm[] = {
+        {"material form",
+         [&](AX_ELEMENT** pp) { return ax_addvol3(m_pzBody, 2, 0, 1, 1, zColor, -1.0, -1.0, nullptr, pp); }},
+        {"colour id form", [&](AX_ELEMENT** pp) { return ax_addvol2(m_pzBody, 2, 0, 1, 1, -1, -1.0, -1.0, nullptr, pp); }},
+        {"id form",
+         [&](AX_ELEMENT** pp) { return ax_addvol(BrepIdOf(m_pzBody), 2, 0, 1, 1, -1, -1.0, -1.0, nullptr, pp); }},
+    };
+    for (const auto& zForm : azForm) {
+        SCOPED_TRACE(zForm.acForm);
+        AX_ELEMENT* pzAgain = reinterpret_cast<AX_ELEMENT*>(0x1);
+        EXPECT_EQ(0, zForm.fnAdd(&pzAgain));
+        EXPECT_EQ(pzVolume, pzAgain);
+        EXPECT_EQ(2, BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
+    }
+    AX_ELEMENT* pzAgain = nullptr;
+    ASSERT_EQ(0, ax_addvol3(m_pzBody, 2, 0, 1, 1, zColor, -1.0, -1.0, nullptr, &pzAgain));
+    AX_ELEMENT* pzNewShell = nullptr;
+    ASSERT_EQ(0, ax_addshl2(pzAgain, 61, 1, &pzNewShell));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{pzShell, pzNewShell}), BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL));
+    EXPECT_EQ(0, ax_addvol3(m_pzBody, 2, 0, 1, 1, zColor, -1.0, -1.0, nullptr, nullptr)) << "no output asked for";
 }
 
 TEST_F(AddTopologyCubeTest, VolumeTolerancesFollowTheModelUnit)

@@ -44,7 +44,7 @@ int st_ScaledPoint(const char* acName, const double adPoint[3], double adOut[3])
     double dUnit = 1.0;
     const int iRc = ax_GetModelUnit(ax_GetModel(), &dUnit);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_GetModelUnit");
+        return ax_Fail(acName, iRc, "ax_GetModelUnit");
     for (int i = 0; i < 3; ++i)
         adOut[i] = adPoint[i] * dUnit;
     return 0;
@@ -63,14 +63,14 @@ int ax_AddVertex2(int iId, int iLayer, int iDisplay, int iPick, int iSymbol, AX_
     (void)zColor;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADDVTX_EXCEPTION), [&] {
         if (adPoint == nullptr || ppzVertex == nullptr)
-            return AX_BREP_FAIL(acName, AX_ADDVTX_ALLOCATION, "NULL pointer");
+            return ax_Fail(acName, AX_ADDVTX_ALLOCATION, "NULL pointer");
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_ADDVTX_NO_BODY, "ax_GetCurrentBody");
+            return ax_Fail(acName, AX_ADDVTX_NO_BODY, "ax_GetCurrentBody");
         KxmSmartPtr<KxmBrepPoint> pzPoint;
         KxmSmartPtr<KxmBrepVertex> pzVertex;
         if (ax_AllocatePoint(&pzPoint) != 0 || ax_AllocateVertex(&pzVertex) != 0)
-            return AX_BREP_FAIL(acName, AX_ADDVTX_ALLOCATION, "ax_AllocateVertex");
+            return ax_Fail(acName, AX_ADDVTX_ALLOCATION, "ax_AllocateVertex");
         pzVertex->SetPoint(pzPoint);
         pzPoint->SetCoordForVuqInternalUse(adPoint[0], adPoint[1], adPoint[2]);
         pzPoint->SetUserValueForVuqInternalUse(0, 0);
@@ -81,13 +81,13 @@ int ax_AddVertex2(int iId, int iLayer, int iDisplay, int iPick, int iSymbol, AX_
         // so the id is given afterwards.
         int iRc = ax_PushBack(pzHandle, pzBody, AX_LIST_BODY_VERTEX);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+            return ax_Fail(acName, iRc, "ax_PushBack");
         auto leave = [&](int iCode, const char* acText) {
             int fEmpty = 0;
             ax_RemoveFromList(pzHandle, AX_LIST_BODY_VERTEX, &fEmpty);
             AX_ELEMENT* pzFree = pzHandle;
             ax_FreeVertex(&pzFree);
-            return AX_BREP_FAIL(acName, iCode, acText);
+            return ax_Fail(acName, iCode, acText);
         };
         iRc = ax_setidx(pzHandle, st_StoredId(iId));
         if (iRc != 0)
@@ -114,9 +114,9 @@ int ax_AddVertex(int iId, int iLayer, int iDisplay, int iPick, int iSymbol, int 
     static const char* const acName = "ax_AddVertex";
     AX_MATERIAL_COLOR zColor{};
     if (ax_ConvertQox2ColorIdToMaterialColor(iColorId, 0, &zColor) > 0)
-        return AX_BREP_FAIL(acName, AX_ADDVTX_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, AX_ADDVTX_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
     if (ax_AddVertex2(iId, iLayer, iDisplay, iPick, iSymbol, zColor, adPoint, ppzVertex) != 0)
-        return AX_BREP_FAIL(acName, AX_ADDVTX_ADD, "ax_AddVertex2");
+        return ax_Fail(acName, AX_ADDVTX_ADD, "ax_AddVertex2");
     return 0;
 }
 
@@ -125,14 +125,14 @@ int ax_addvtx(int iId, int iLayer, int iDisplay, int iPick, int iSymbol, int iCo
 {
     static const char* const acName = "ax_addvtx";
     if (adPoint == nullptr)
-        return AX_BREP_FAIL(acName, AX_ADDVTX_ALLOCATION, "NULL pointer");
+        return ax_Fail(acName, AX_ADDVTX_ALLOCATION, "NULL pointer");
     double adScaled[3];
     if (const int iRc = st_ScaledPoint(acName, adPoint, adScaled))
         return iRc;
     AX_ELEMENT* pzVertex = nullptr;
     const int iRc = ax_AddVertex(iId, iLayer, iDisplay, iPick, iSymbol, iColorId, adScaled, &pzVertex);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_AddVertex");
+        return ax_Fail(acName, iRc, "ax_AddVertex");
     if (ppzVertex != nullptr)
         *ppzVertex = pzVertex;
     return 0;
@@ -143,21 +143,21 @@ int ax_AdaptVertexToVuq(const KxmSmartPtr<KxmBrepVertex>& pzVertex, int iId, con
     static const char* const acName = "ax_AdaptVertexToVuq";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADDVTX_EXCEPTION), [&] {
         if (pzVertex.IsNull() || adPoint == nullptr || pzVertex->GetPoint().IsNull())
-            return AX_BREP_FAIL(acName, AX_ADDVTX_ALLOCATION, "NULL pointer");
+            return ax_Fail(acName, AX_ADDVTX_ALLOCATION, "NULL pointer");
         double adScaled[3];
         if (const int iRc = st_ScaledPoint(acName, adPoint, adScaled))
             return iRc;
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_ADDVTX_NO_BODY, "ax_GetCurrentBody");
+            return ax_Fail(acName, AX_ADDVTX_NO_BODY, "ax_GetCurrentBody");
         pzVertex->GetPoint()->SetCoordForVuqInternalUse(adScaled[0], adScaled[1], adScaled[2]);
         AX_ELEMENT* pzHandle = vuq::st_HandleOf(pzVertex);
         int iRc = ax_setidx(pzHandle, st_StoredId(iId));
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_setidx");
+            return ax_Fail(acName, iRc, "ax_setidx");
         iRc = ax_AddElementToIndexTable(pzBody, pzHandle);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, iRc, "ax_AddElementToIndexTable");
         return 0;
     });
 }

@@ -12,6 +12,7 @@
 #include "vuq_env/KacElementCast.h"
 #include "vuq_env/KevObjectPlugin.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
 
@@ -26,10 +27,6 @@ using mox::KxmElement;
 using mox::KxmSmartPtr;
 
 namespace {
-
-enum : int {
-    AX_SWITCH_CHECK_ALL_INDEX = 116,
-};
 
 enum : int {
     AX_ATTATR_INVALID_TYPE = 1,
@@ -120,7 +117,7 @@ private:
 AX_ELEMENT* st_FindElementById(int iType, int iId, const char** pacLookup)
 {
     int iAllBodies = 0;
-    ax_GetSwitch(AX_SWITCH_CHECK_ALL_INDEX, &iAllBodies);
+    ax_GetSwitch(AX_SW_CHECK_ALL_INDEX, &iAllBodies);
     AX_ELEMENT* pzFound = nullptr;
     int iRc = 0;
     switch (iType) {
@@ -243,11 +240,11 @@ int ax_attatr(int iElementType, int iId, AX_ELEMENT* pzAttr, int bCheck)
 {
     const char* const acName = "ax_attatr";
     if (!st_IsTypeFoundById(iElementType))
-        return AX_BREP_FAIL(acName, AX_ATTATR_INVALID_TYPE, "Invalid Type");
+        return ax_Fail(acName, AX_ATTATR_INVALID_TYPE, "Invalid Type");
     const char* acLookup = "";
     AX_ELEMENT* pzElement = st_FindElementById(iElementType, iId, &acLookup);
     if (pzElement == nullptr)
-        return AX_BREP_FAIL(acName, AX_ATTACH_NOTHING, acLookup);
+        return ax_Fail(acName, AX_ATTACH_NOTHING, acLookup);
     return ax_AttachAttribute2(pzElement, pzAttr, bCheck);
 }
 

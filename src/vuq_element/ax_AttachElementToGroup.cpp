@@ -129,10 +129,10 @@ public:
         const st_Kept& zKept = it->second;
         if (zKept.pzBody != nullptr && st_BodyOf(pzElement) != zKept.pzBody &&
             ax_DeleteElementFromIndexTable(zKept.pzBody, pzElement) > 0)
-            AX_BREP_WARN("ax_AttachElementToGroup", 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn("ax_AttachElementToGroup", 0, "ax_DeleteElementFromIndexTable");
         int32_t iNow = 0;
         if (ax_getidx(pzElement, &iNow) == 0 && iNow != zKept.iId && ax_setidx(pzElement, zKept.iId) != 0)
-            AX_BREP_WARN("ax_AttachElementToGroup", 0, "ax_setidx");
+            ax_Warn("ax_AttachElementToGroup", 0, "ax_setidx");
     }
     void RestoreAll() const
     {
@@ -248,34 +248,34 @@ int st_AttachDependents(const char* acName, const st_AttachRequest& zRequest, AX
     case AX_TYPE_EDGE: {
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
         if (!st_EdgeVertices(pzElement, &pzStart, &pzEnd))
-            return AX_BREP_FAIL(acName, AX_ATTACH_EDGE, "ax_GetEdgeVertices");
+            return ax_Fail(acName, AX_ATTACH_EDGE, "ax_GetEdgeVertices");
         if (st_Attach(zRequest, pzStart) != 0 || st_Attach(zRequest, pzEnd) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_EDGE, "ax_AttachElementToGroup");
+            return ax_Fail(acName, AX_ATTACH_EDGE, "ax_AttachElementToGroup");
         return 0;
     }
     case AX_TYPE_LOOP:
         if (st_AttachWalk(zRequest, pzElement, AX_LIST_LOOP_UVC, st_AttachUvcEdgeVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_LOOP, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_ATTACH_LOOP, "ax_DoForAllWithData");
         return 0;
     case AX_TYPE_FACE: {
         if (st_AttachWalk(zRequest, pzElement, AX_LIST_FACE_LOOP, st_AttachVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_FACE, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_ATTACH_FACE, "ax_DoForAllWithData");
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_GetParentElement(pzElement, AX_LIST_TSUR_FACE, &pzTSur) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_FACE, "ax_GetFaceTSur");
+            return ax_Fail(acName, AX_ATTACH_FACE, "ax_GetFaceTSur");
         if (st_Attach(zRequest, pzTSur) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_FACE, "ax_AttachElementToGroup");
+            return ax_Fail(acName, AX_ATTACH_FACE, "ax_AttachElementToGroup");
         return 0;
     }
     case AX_TYPE_SHELL:
         if (st_AttachWalk(zRequest, pzElement, AX_LIST_SHELL_TFACE, st_AttachTFaceFaceVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_SHELL, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_ATTACH_SHELL, "ax_DoForAllWithData");
         return 0;
     case AX_TYPE_VOLUME:
         if (st_AttachWalk(zRequest, pzElement, AX_LIST_VOLUME_SHELL, st_AttachVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_VOLUME, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_ATTACH_VOLUME, "ax_DoForAllWithData");
         return 0;
-    default: return AX_BREP_FAIL(acName, AX_ATTACH_INVALID, "Invalid Element");
+    default: return ax_Fail(acName, AX_ATTACH_INVALID, "Invalid Element");
     }
 }
 
@@ -287,25 +287,25 @@ int st_Attach(const st_AttachRequest& zRequest, AX_ELEMENT* pzElement)
         return 0;
     int iType = 0;
     if (!st_LiveType(pzElement, &iType))
-        return AX_BREP_FAIL(acName, AX_ATTACH_TYPE, "ax_GetElementType");
+        return ax_Fail(acName, AX_ATTACH_TYPE, "ax_GetElementType");
     int iListType = 0;
     if (ax_GetBodyElementListType(iType, &iListType) != 0)
-        return AX_BREP_FAIL(acName, AX_ATTACH_LIST_TYPE, "ax_GetBodyElementListType");
+        return ax_Fail(acName, AX_ATTACH_LIST_TYPE, "ax_GetBodyElementListType");
     AX_ELEMENT* pzParent = nullptr;
     if (ax_GetParentElement(pzElement, iListType, &pzParent) != 0)
-        return AX_BREP_FAIL(acName, AX_ATTACH_PARENT, "ax_GetParentElement");
+        return ax_Fail(acName, AX_ATTACH_PARENT, "ax_GetParentElement");
     // An element of another body is left alone with everything below it.
     if (pzParent != nullptr && pzParent != pzBody)
         return AX_ATTACH_FOREIGN;
     if (pzBody != nullptr) {
         if (pzParent == nullptr && ax_PushBack(pzElement, pzBody, iListType) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_PUSH, "ax_PushBack");
+            return ax_Fail(acName, AX_ATTACH_PUSH, "ax_PushBack");
         // An element that the body took with the element above it stands
         // in its list already, numbered by the object model: it gets its
         // id back and its entry in the table too.
         zRequest.pzIds->Restore(pzElement);
         if (ax_AddElementToIndexTable(pzBody, pzElement) != 0)
-            return AX_BREP_FAIL(acName, AX_ATTACH_INDEX, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, AX_ATTACH_INDEX, "ax_AddElementToIndexTable");
     }
     return st_AttachDependents(acName, zRequest, pzElement, iType);
 }
@@ -353,34 +353,34 @@ int st_DetachDependents(const char* acName, AX_ELEMENT* pzElement, int iType, co
     case AX_TYPE_EDGE: {
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
         if (!st_EdgeVertices(pzElement, &pzStart, &pzEnd))
-            return AX_BREP_FAIL(acName, AX_DETACH_EDGE, "ax_GetEdgeVertices");
+            return ax_Fail(acName, AX_DETACH_EDGE, "ax_GetEdgeVertices");
         if (st_Detach(pzStart, pzInfo) != 0 || (pzEnd != pzStart && st_Detach(pzEnd, pzInfo) != 0))
-            return AX_BREP_FAIL(acName, AX_DETACH_EDGE, "st_DetachElementFromGroup");
+            return ax_Fail(acName, AX_DETACH_EDGE, "st_DetachElementFromGroup");
         return 0;
     }
     case AX_TYPE_LOOP:
         if (st_DetachWalk(pzInfo, pzElement, AX_LIST_LOOP_UVC, st_DetachUvcEdgeVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_LOOP, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_DETACH_LOOP, "ax_DoForAllWithData");
         return 0;
     case AX_TYPE_FACE: {
         if (st_DetachWalk(pzInfo, pzElement, AX_LIST_FACE_LOOP, st_DetachVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_FACE, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_DETACH_FACE, "ax_DoForAllWithData");
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_GetParentElement(pzElement, AX_LIST_TSUR_FACE, &pzTSur) != 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_FACE, "ax_GetFaceTSur");
+            return ax_Fail(acName, AX_DETACH_FACE, "ax_GetFaceTSur");
         if (st_Detach(pzTSur, pzInfo) != 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_FACE, "st_DetachElementFromGroup");
+            return ax_Fail(acName, AX_DETACH_FACE, "st_DetachElementFromGroup");
         return 0;
     }
     case AX_TYPE_SHELL:
         if (st_DetachWalk(pzInfo, pzElement, AX_LIST_SHELL_TFACE, st_DetachTFaceFaceVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_SHELL, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_DETACH_SHELL, "ax_DoForAllWithData");
         return 0;
     case AX_TYPE_VOLUME:
         if (st_DetachWalk(pzInfo, pzElement, AX_LIST_VOLUME_SHELL, st_DetachVisitor) != 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_VOLUME, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_DETACH_VOLUME, "ax_DoForAllWithData");
         return 0;
-    default: return AX_BREP_FAIL(acName, AX_DETACH_INVALID, "Invalid Element");
+    default: return ax_Fail(acName, AX_DETACH_INVALID, "Invalid Element");
     }
 }
 
@@ -393,13 +393,13 @@ int st_Detach(AX_ELEMENT* pzElement, const st_DetachRequest* pzInfo)
         return 0;
     int iType = 0;
     if (!st_LiveType(pzElement, &iType))
-        return AX_BREP_FAIL(acName, AX_DETACH_TYPE, "ax_GetElementType");
+        return ax_Fail(acName, AX_DETACH_TYPE, "ax_GetElementType");
     int iListType = 0;
     if (ax_GetBodyElementListType(iType, &iListType) != 0)
-        return AX_BREP_FAIL(acName, AX_DETACH_LIST_TYPE, "ax_GetBodyElementListType");
+        return ax_Fail(acName, AX_DETACH_LIST_TYPE, "ax_GetBodyElementListType");
     AX_ELEMENT* pzParent = nullptr;
     if (ax_GetParentElement(pzElement, iListType, &pzParent) != 0)
-        return AX_BREP_FAIL(acName, AX_DETACH_PARENT, "ax_GetParentElement");
+        return ax_Fail(acName, AX_DETACH_PARENT, "ax_GetParentElement");
     if (pzParent == nullptr)
         return 0;
     if (pzInfo->pzSourceBody != nullptr && pzParent != pzInfo->pzSourceBody)
@@ -407,9 +407,9 @@ int st_Detach(AX_ELEMENT* pzElement, const st_DetachRequest* pzInfo)
     if (pzInfo->bRemove) {
         int fEmpty = 0;
         if (ax_RemoveFromList(pzElement, iListType, &fEmpty) != 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_REMOVE, "ax_RemoveFromList");
+            return ax_Fail(acName, AX_DETACH_REMOVE, "ax_RemoveFromList");
         if (ax_DeleteElementFromIndexTable(pzParent, pzElement) > 0)
-            return AX_BREP_FAIL(acName, AX_DETACH_INDEX, "ax_DeleteElementFromIndexTable");
+            return ax_Fail(acName, AX_DETACH_INDEX, "ax_DeleteElementFromIndexTable");
     }
     if (pzInfo->pvCollector != nullptr)
         pzInfo->pvCollector->push_back(pzElement);
@@ -421,7 +421,7 @@ int st_DetachEntry(const char* acName, AX_ELEMENT* pzSourceBody, AX_ELEMENT* pzE
 {
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DETACH_FOREIGN), [&] {
         if (!st_IsBodyOrNull(pzSourceBody))
-            return AX_BREP_FAIL(acName, AX_DETACH_BAD_BODY, "Invalid body");
+            return ax_Fail(acName, AX_DETACH_BAD_BODY, "Invalid body");
         return st_Detach(pzElement, &zInfo);
     });
 }
@@ -432,14 +432,14 @@ int ax_GetBodyElementListType(int iElementType, int* piListType)
 {
     static const char* const acName = "ax_GetBodyElementListType";
     if (piListType == nullptr)
-        return AX_BREP_FAIL(acName, AX_LIST_TYPE_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_LIST_TYPE_NULL, "NULL pointer");
     for (const st_ListOfType& z : s_azBodyList) {
         if (z.iType == iElementType) {
             *piListType = z.iListType;
             return 0;
         }
     }
-    return AX_BREP_FAIL(acName, AX_LIST_TYPE_INVALID, "Invalid Element");
+    return ax_Fail(acName, AX_LIST_TYPE_INVALID, "Invalid Element");
 }
 
 int ax_AttachElementToGroup(AX_ELEMENT* pzBody, AX_ELEMENT* pzElement)
@@ -447,7 +447,7 @@ int ax_AttachElementToGroup(AX_ELEMENT* pzBody, AX_ELEMENT* pzElement)
     static const char* const acName = "ax_AttachElementToGroup";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ATTACH_FOREIGN), [&] {
         if (!st_IsBodyOrNull(pzBody))
-            return AX_BREP_FAIL(acName, AX_ATTACH_BAD_BODY, "Invalid body");
+            return ax_Fail(acName, AX_ATTACH_BAD_BODY, "Invalid body");
         const st_KeptIds zIds(pzElement);
         const st_AttachRequest zRequest{pzBody, &zIds};
         return st_Attach(zRequest, pzElement);

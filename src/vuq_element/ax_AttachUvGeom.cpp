@@ -39,19 +39,19 @@ int ax_AttachUvGeom(AX_ELEMENT* pzUvc, const NW_CURVE* pz2DCurve)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ATTACH_UVG_FAILED), [&] {
         mox::KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull() || pz2DCurve == nullptr)
-            return AX_BREP_FAIL(acName, AX_ATTACH_UVG_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_ATTACH_UVG_NULL, "NULL pointer");
         // Another uv geometry would drop the one there with its data.
         if (!pz->GetUVGeom().IsNull())
-            return AX_BREP_FAIL(acName, AX_ATTACH_UVG_EXISTS, "uv geometry exists");
+            return ax_Fail(acName, AX_ATTACH_UVG_EXISTS, "uv geometry exists");
         st_Record zCopy;
         int iRc = nwCpyNbs(pz2DCurve, &zCopy.p);
         if (iRc != 0 || zCopy.p == nullptr)
-            return AX_BREP_FAIL(acName, iRc != 0 ? iRc : static_cast<int>(AX_ATTACH_UVG_FAILED), "nwCpyNbs");
+            return ax_Fail(acName, iRc != 0 ? iRc : static_cast<int>(AX_ATTACH_UVG_FAILED), "nwCpyNbs");
         // The own reference goes with the smart pointer on every way out:
         // a uv geometry that no uv-curve took is released with it.
         mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom;
         if ((iRc = ax_AllocateUVGeom(&pzUVGeom)) != 0 || pzUVGeom.IsNull())
-            return AX_BREP_FAIL(acName, iRc != 0 ? iRc : static_cast<int>(AX_ATTACH_UVG_FAILED),
+            return ax_Fail(acName, iRc != 0 ? iRc : static_cast<int>(AX_ATTACH_UVG_FAILED),
                                 "ax_AllocateUVGeom");
         pzUVGeom->SetUVCurveForVuqInternalUse(zCopy.Release());
         pzUVGeom->Set3DLengthForVuqInternalUse(AX_LENGTH_TYPE_NONE, kLengthNotComputed);

@@ -62,9 +62,9 @@ int ax_ategvx(int iEdgeId, int iStartId, int iEndId)
     if (iRc == 0)
         iRc = ax_ckvxid(iEndId, &pzEnd);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_ckvxid");
+        return ax_Fail(acName, iRc, "ax_ckvxid");
     iRc = ax_AttachVertexToEdge(pzEdge, pzStart, pzEnd);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_AttachVertexToEdge");
+        return ax_Fail(acName, iRc, "ax_AttachVertexToEdge");
     return 0;
 }

@@ -165,12 +165,12 @@ int ax_AdjustStartParamOnSeam(const double adTol[3], AX_ELEMENT* pzUvc1, AX_ELEM
     static const char* const acName = "ax_AdjustStartParamOnSeam";
     if (adTol == nullptr || pzSurface1 == nullptr || pzSurface2 == nullptr || adStart1 == nullptr ||
         adStart2 == nullptr)
-        return AX_BREP_FAIL(acName, AX_SEAM_CLOSED, "NULL pointer");
+        return ax_Fail(acName, AX_SEAM_CLOSED, "NULL pointer");
     int iRc = st_AdjustOne(adTol, pzUvc1, pzSurface1, bTransposed1 != 0, adStart1);
     if (iRc == 0)
         iRc = st_AdjustOne(adTol, pzUvc2, pzSurface2, bTransposed2 != 0, adStart2);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "st_AdjustOne");
+        return ax_Fail(acName, iRc, "st_AdjustOne");
     return 0;
 }
 
@@ -193,7 +193,7 @@ int ax_CheckAngleBetweenSurfaces5(const double adTol[3], double dSamplingAngle, 
         if (iRc < 0)
             return static_cast<int>(AX_ANGLE_NO_ANSWER);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, AX_ANGLE_CHECK, "gm_CheckAngleBetweenSurfaces4");
+            return ax_Fail(acName, AX_ANGLE_CHECK, "gm_CheckAngleBetweenSurfaces4");
         return 0;
     });
 }

@@ -40,7 +40,7 @@ public:
         st_ElementArray zTop;
         _AX_MODEL* pzModel = ax_GetModel();
         if (pzModel == nullptr || ax_GetAllElement(pzModel, AX_LIST_MODEL_ASSEMBLY, zTop.Count(), zTop.Out()) != 0)
-            return AX_BREP_FAIL(m_acName, AX_CHECK_ID_WALK, "ax_GetAllElement");
+            return ax_Fail(m_acName, AX_CHECK_ID_WALK, "ax_GetAllElement");
         for (int i = 0; i < zTop.Size() && m_pzFound == nullptr; ++i) {
             if (const int iRc = SearchAssembly(zTop[i]))
                 return iRc;
@@ -53,7 +53,7 @@ private:
     int SearchAssembly(AX_ELEMENT* pzAssembly)
     {
         if (pzAssembly == nullptr || pzAssembly->m_eTypeSelf != AX_TYPE_ASSEMBLY)
-            return AX_BREP_FAIL(m_acName, AX_CHECK_ID_INVALID_ASSEMBLY, "Invalid Assembly");
+            return ax_Fail(m_acName, AX_CHECK_ID_INVALID_ASSEMBLY, "Invalid Assembly");
         if (!m_setSearched.insert(pzAssembly).second)
             return 0;
         if (!m_bInstances && IdOf(pzAssembly) == m_iId) {
@@ -62,7 +62,7 @@ private:
         }
         st_ElementArray zInstance;
         if (ax_GetAllElement(pzAssembly, AX_LIST_ASSEMBLY_ASMINST, zInstance.Count(), zInstance.Out()) != 0)
-            return AX_BREP_FAIL(m_acName, AX_CHECK_ID_WALK, "ax_GetAllElement");
+            return ax_Fail(m_acName, AX_CHECK_ID_WALK, "ax_GetAllElement");
         for (int i = 0; i < zInstance.Size() && m_pzFound == nullptr; ++i) {
             AX_ELEMENT* pzInstance = zInstance[i];
             if (m_bInstances && IdOf(pzInstance) == m_iId) {
@@ -73,7 +73,7 @@ private:
             AX_ELEMENT* pzContent = nullptr;
             const int iRc = ax_GetInstanceContent(pzInstance, &ucType, &pzContent);
             if (iRc > 0)
-                return AX_BREP_FAIL(m_acName, AX_CHECK_ID_WALK, "ax_GetInstanceContent");
+                return ax_Fail(m_acName, AX_CHECK_ID_WALK, "ax_GetInstanceContent");
             if (iRc == 0 && ucType == AX_TYPE_ASSEMBLY) {
                 if (const int iSub = SearchAssembly(pzContent))
                     return iSub;
@@ -104,7 +104,7 @@ int ax_CheckAssemblyId(int iId, AX_ELEMENT** ppzAssembly)
     static const char* const acName = "ax_CheckAssemblyId";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CHECK_ID_FAILED), [&] {
         if (ppzAssembly == nullptr)
-            return AX_BREP_FAIL(acName, AX_CHECK_ID_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CHECK_ID_NULL, "NULL pointer");
         *ppzAssembly = nullptr;
         AX_ELEMENT* pzTop = nullptr;
         if (ax_SearchElementById(0, static_cast<char>(AX_TYPE_ASSEMBLY), iId, &pzTop) == 0 && pzTop != nullptr) {
@@ -126,7 +126,7 @@ int ax_CheckInstanceId(int iId, AX_ELEMENT** ppzInstance)
     static const char* const acName = "ax_CheckInstanceId";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CHECK_ID_FAILED), [&] {
         if (ppzInstance == nullptr)
-            return AX_BREP_FAIL(acName, AX_CHECK_ID_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CHECK_ID_NULL, "NULL pointer");
         *ppzInstance = nullptr;
         st_AssemblySearch zSearch(acName, iId, true);
         if (const int iRc = zSearch.SearchModel())

@@ -154,33 +154,33 @@ int st_CheckNewGeometry2KeepG1Continuity(const char* acName, const double adTol[
                                          int* pbFlagClear, int* pbKeep)
 {
     if (pbKeep == nullptr)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_TANGENT_RC_NULL, "NULL pointer");
     *pbKeep = 0;
     KxmSmartPtr<mox::KxmBrepEdge> pz = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge);
     AX_ELEMENT* pzVertex = pz.IsNull() ? nullptr : vuq::st_HandleOf(pz->GetStartVertex());
     if (pzVertex == nullptr)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_VERTEX, "ax_GetEdgeStartVertex");
+        return ax_Fail(acName, AX_TANGENT_RC_VERTEX, "ax_GetEdgeStartVertex");
     const NW_CURVE* pzUsed = pzCurve;
     if (pzUsed == nullptr && !pz->GetCurve().IsNull())
         pzUsed = pz->GetCurve()->GetCurveForVuqInternalUse();
     if (pzUsed == nullptr)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_GEOMETRY, "ax_GetEdgeGeometryPtr");
+        return ax_Fail(acName, AX_TANGENT_RC_GEOMETRY, "ax_GetEdgeGeometryPtr");
     double dGap = 0.0, adUv1[2] = {0.0, 0.0}, adUv2[2] = {0.0, 0.0};
     if (ax_GetVertexSurfGap2(pzVertex, pzFace1, &dGap, adUv1) != 0)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_GAP1, "ax_GetVertexSurfGap2");
+        return ax_Fail(acName, AX_TANGENT_RC_GAP1, "ax_GetVertexSurfGap2");
     if (ax_GetVertexSurfGap2(pzVertex, pzFace2, &dGap, adUv2) != 0)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_GAP2, "ax_GetVertexSurfGap2");
+        return ax_Fail(acName, AX_TANGENT_RC_GAP2, "ax_GetVertexSurfGap2");
 
     int bDifferent = 0;
     const int iDir = st_IsEdgeWithSameDirFaces(eTest, pzEdge, pzFace1, pzFace2, &bDifferent);
     if (iDir < 0)
         return -1;
     if (iDir > 0)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_DIRECTION, "st_IsEdgeWithSameDirFaces");
+        return ax_Fail(acName, AX_TANGENT_RC_DIRECTION, "st_IsEdgeWithSameDirFaces");
     const NF_SURFACE* pzS1 = pzSurface1 != nullptr ? pzSurface1 : st_SurfaceOf(pzFace1);
     const NF_SURFACE* pzOwn2 = st_SurfaceOf(pzFace2);
     if (pzS1 == nullptr)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_SURFACE, "ax_GetFaceSurfGeometryPtr");
+        return ax_Fail(acName, AX_TANGENT_RC_SURFACE, "ax_GetFaceSurfGeometryPtr");
     // Face 2's surface as it meets face 1: as it is when the uv-curves run
     // against each other, transposed (normal reversed) when they run alike.
     NF_SURFACE* pzS2 = nullptr;
@@ -189,13 +189,13 @@ int st_CheckNewGeometry2KeepG1Continuity(const char* acName, const double adTol[
         ~Free() { nfFreNbf(pp); }
     } zFree{&pzS2};
     if (pzOwn2 == nullptr)
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_DIRECTION, "ax_CopyFaceSurfGeometry");
+        return ax_Fail(acName, AX_TANGENT_RC_DIRECTION, "ax_CopyFaceSurfGeometry");
     if (bDifferent != 0) {
         if (nfCpyNbf(pzOwn2, &pzS2) != 0)
-            return AX_BREP_FAIL(acName, AX_TANGENT_RC_DIRECTION, "ax_CopyFaceSurfGeometry");
+            return ax_Fail(acName, AX_TANGENT_RC_DIRECTION, "ax_CopyFaceSurfGeometry");
     } else {
         if (nfTrpNbf(pzOwn2, &pzS2) != 0)
-            return AX_BREP_FAIL(acName, AX_TANGENT_RC_SURFACE, "nfTrpNbf");
+            return ax_Fail(acName, AX_TANGENT_RC_SURFACE, "nfTrpNbf");
         std::swap(adUv2[0], adUv2[1]);
     }
     // The mode asks for the distance check: feet farther apart than the
@@ -206,7 +206,7 @@ int st_CheckNewGeometry2KeepG1Continuity(const char* acName, const double adTol[
                                                   adUv2, &bApart, &dMinAngle, nullptr, nullptr, &dMaxAngle, nullptr,
                                                   nullptr);
     if (iRc != 0 && !(iRc < 0 && bApart != 0))
-        return AX_BREP_FAIL(acName, AX_TANGENT_RC_ANGLE, "gm_CheckAngleBetweenSurfaces3");
+        return ax_Fail(acName, AX_TANGENT_RC_ANGLE, "gm_CheckAngleBetweenSurfaces3");
     *pbKeep = dAngleTol * s_dDegree > dMaxAngle ? 1 : 0;
     if (pbFlagClear != nullptr)
         *pbFlagClear = bApart == 0 ? 1 : 0;
@@ -226,7 +226,7 @@ int st_CheckFaceKeepsG1(AX_ELEMENT* pzFace, int64_t lData)
     st_ElementArray zEdge, zNeighbour;
     int nEdge = 0;
     if (ax_GetAllG1EdgeInFace(zData.zTol.adTol, zData.zTol.dAngle, pzFace, &nEdge, zEdge.Out(), zNeighbour.Out()) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAllG1EdgeInFace");
+        return ax_Fail(acName, 11, "ax_GetAllG1EdgeInFace");
     *zEdge.Count() = nEdge;
     *zNeighbour.Count() = nEdge;
     for (int i = 0; i < zEdge.Size(); ++i) {
@@ -234,7 +234,7 @@ int st_CheckFaceKeepsG1(AX_ELEMENT* pzFace, int64_t lData)
         const int iRc = ax_CheckNewSurface2KeepG1Continuity(0, zData.zTol.adTol, zData.zTol.dAngle, zEdge[i], pzFace,
                                                             zNeighbour[i], zData.pzSurface, nullptr, &bKeep);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, 12, "ax_CheckNewSurface2KeepG1Continuity");
+            return ax_Fail(acName, 12, "ax_CheckNewSurface2KeepG1Continuity");
         if (iRc == 0 && bKeep == 0) {
             zData.bKeep = 0;
             return -1; // stops the walk
@@ -277,7 +277,7 @@ int ax_CheckEdgeOfGXContinuousFaces(const double adTol[3], double dAngleTol, dou
             return 0;
         }
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, AX_CONT_RC_ANGLE, "ax_CheckAngleBetweenSurfaces5");
+            return ax_Fail(acName, AX_CONT_RC_ANGLE, "ax_CheckAngleBetweenSurfaces5");
         // The early result: the sampling met a sample beyond the angle
         // tolerance and stopped there, leaving the angles unset.
         int iContinuity = AX_CONTINUITY_NONE;
@@ -304,29 +304,29 @@ int ax_GetAllG1EdgeInFace(const double adTol[3], double dAngleTol, AX_ELEMENT* p
 {
     static const char* const acName = "ax_GetAllG1EdgeInFace";
     if (adTol == nullptr || pnEdge == nullptr || papzEdge == nullptr || papzNeighbour == nullptr)
-        return AX_BREP_FAIL(acName, AX_G1_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_G1_RC_NULL, "NULL pointer");
     *pnEdge = 0;
     *papzEdge = nullptr;
     *papzNeighbour = nullptr;
     st_ElementArray zAll;
     if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull() ||
         ax_CollectAllEdgeInFace(pzFace, zAll.Count(), zAll.Out()) != 0)
-        return AX_BREP_FAIL(acName, AX_G1_RC_EDGES, "ax_CollectAllEdgeInFace");
+        return ax_Fail(acName, AX_G1_RC_EDGES, "ax_CollectAllEdgeInFace");
     st_ElementArray zEdge, zNeighbour;
     if (!zEdge.Allocate(zAll.Size()))
-        return AX_BREP_FAIL(acName, AX_G1_RC_ALLOC_EDGES, "ax_calloc");
+        return ax_Fail(acName, AX_G1_RC_ALLOC_EDGES, "ax_calloc");
     if (!zNeighbour.Allocate(zAll.Size()))
-        return AX_BREP_FAIL(acName, AX_G1_RC_ALLOC_FACES, "ax_calloc");
+        return ax_Fail(acName, AX_G1_RC_ALLOC_FACES, "ax_calloc");
     int n = 0;
     for (int i = 0; i < zAll.Size(); ++i) {
         int iContinuity = AX_CONTINUITY_UNKNOWN;
         if (ax_CheckEdgeOfGXContinuousFaces(adTol, dAngleTol, adTol[0], 0.0, zAll[i], 1, &iContinuity) != 0)
-            return AX_BREP_FAIL(acName, AX_G1_RC_CONTINUITY, "ax_CheckEdgeOfGXContinuousFaces");
+            return ax_Fail(acName, AX_G1_RC_CONTINUITY, "ax_CheckEdgeOfGXContinuousFaces");
         if (iContinuity <= 0)
             continue;
         std::vector<AX_ELEMENT*> vFace;
         if (!vuq::st_EdgeFaces(zAll[i], &vFace, false))
-            return AX_BREP_FAIL(acName, AX_G1_RC_FACES, "ax_GetEdgeAllFace");
+            return ax_Fail(acName, AX_G1_RC_FACES, "ax_GetEdgeAllFace");
         AX_ELEMENT* pzNeighbour = nullptr;
         for (AX_ELEMENT* pz : vFace)
             if (pz != pzFace) {
@@ -335,7 +335,7 @@ int ax_GetAllG1EdgeInFace(const double adTol[3], double dAngleTol, AX_ELEMENT* p
             }
         if (pzNeighbour == nullptr) {
             if (vFace.size() != 2) {
-                AX_BREP_WARN(acName, AX_G1_RC_TOPOLOGY, "Topological inconsistency");
+                ax_Warn(acName, AX_G1_RC_TOPOLOGY, "Topological inconsistency");
                 continue;
             }
             pzNeighbour = pzFace; // a seam of the face
@@ -354,28 +354,28 @@ int ax_CheckNewNbcKeepContinuity(AX_ELEMENT* pzEdge, NW_CURVE* pzCurve, int* pbK
 {
     static const char* const acName = "ax_CheckNewNbcKeepContinuity";
     if (pbKeep == nullptr)
-        return AX_BREP_FAIL(acName, AX_NEWNBC_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_NEWNBC_RC_NULL, "NULL pointer");
     *pbKeep = 0;
     st_Tolerances zTol;
     if (const int iRc = st_ReadTolerances(&zTol))
-        return AX_BREP_FAIL(acName, iRc, iRc == AX_NEWNBC_RC_TOLERANCES ? "ax_GetTol" : "ax_GetTolByIndex");
+        return ax_Fail(acName, iRc, iRc == AX_NEWNBC_RC_TOLERANCES ? "ax_GetTol" : "ax_GetTolByIndex");
     int iContinuity = AX_CONTINUITY_UNKNOWN;
     if (ax_GetEdgeOfGXContinuousFaces(pzEdge, &iContinuity) != 0)
-        return AX_BREP_FAIL(acName, AX_NEWNBC_RC_CONTINUITY, "ax_GetEdgeOfGXContinuousFaces");
+        return ax_Fail(acName, AX_NEWNBC_RC_CONTINUITY, "ax_GetEdgeOfGXContinuousFaces");
     if (iContinuity <= 0) {
         *pbKeep = 1;
         return 0;
     }
     std::vector<AX_ELEMENT*> vFace;
     if (!vuq::st_EdgeFaces(pzEdge, &vFace, false))
-        return AX_BREP_FAIL(acName, AX_NEWNBC_RC_FACES, "ax_GetEdgeAllFace");
+        return ax_Fail(acName, AX_NEWNBC_RC_FACES, "ax_GetEdgeAllFace");
     if (vFace.size() != 2) {
         ax_ErrorPush(acName, -1, "It should be a manifold edge", __FILE__, __LINE__);
         return -1;
     }
     if (ax_CheckNewGeometry2KeepG1Continuity(zTol.adTol, zTol.dAngle, pzEdge, pzCurve, vFace[0], vFace[1], nullptr,
                                              pbKeep) != 0)
-        return AX_BREP_FAIL(acName, AX_NEWNBC_RC_TANGENT, "ax_CheckNewGeometry2KeepG1Continuity");
+        return ax_Fail(acName, AX_NEWNBC_RC_TANGENT, "ax_CheckNewGeometry2KeepG1Continuity");
     return 0;
 }
 
@@ -383,13 +383,13 @@ int ax_CheckNewNbfKeepContinuity(AX_ELEMENT* pzTSur, NF_SURFACE* pzSurface, int*
 {
     static const char* const acName = "ax_CheckNewNbfKeepContinuity";
     if (pbKeep == nullptr || pzSurface == nullptr)
-        return AX_BREP_FAIL(acName, AX_NEWNBC_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_NEWNBC_RC_NULL, "NULL pointer");
     *pbKeep = 0;
     st_NbfData zData{pzSurface, {}, 1};
     if (st_ReadTolerances(&zData.zTol) != 0 || vuq::st_BrepOf<mox::KxmBrepTSurface>(pzTSur).IsNull())
-        return AX_BREP_FAIL(acName, 11, "ax_DoForAllWithData");
+        return ax_Fail(acName, 11, "ax_DoForAllWithData");
     if (ax_DoForAllWithData(pzTSur, AX_LIST_TSUR_FACE, st_CheckFaceKeepsG1, 1, reinterpret_cast<int64_t>(&zData)) > 0)
-        return AX_BREP_FAIL(acName, 11, "ax_DoForAllWithData");
+        return ax_Fail(acName, 11, "ax_DoForAllWithData");
     *pbKeep = zData.bKeep;
     return 0;
 }

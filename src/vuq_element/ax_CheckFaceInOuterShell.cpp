@@ -34,20 +34,20 @@ int ax_CheckFaceInOuterShell(AX_ELEMENT* pzFace, int* pbOuter)
 {
     static const char* const acName = "ax_CheckFaceInOuterShell";
     if (pbOuter == nullptr || vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-        return AX_BREP_FAIL(acName, AX_OUTER_TFACE, "ax_GetFaceFirstTFace");
+        return ax_Fail(acName, AX_OUTER_TFACE, "ax_GetFaceFirstTFace");
     *pbOuter = 1;
     KxmSmartPtr<mox::KxmBrepTFace> pzUse = st_FirstUse(pzFace);
     if (pzUse.IsNull())
-        return AX_BREP_FAIL(acName, AX_OUTER_TFACE, "ax_GetFaceFirstTFace");
+        return ax_Fail(acName, AX_OUTER_TFACE, "ax_GetFaceFirstTFace");
     KxmSmartPtr<mox::KxmBrepShell> pzShell = pzUse->GetShell();
     if (pzShell.IsNull())
-        return AX_BREP_FAIL(acName, AX_OUTER_SHELL, "ax_GetTFaceShell");
+        return ax_Fail(acName, AX_OUTER_SHELL, "ax_GetTFaceShell");
     KxmSmartPtr<mox::KxmBrepVolume> pzVolume = pzShell->GetVolume();
     if (pzVolume.IsNull())
-        return AX_BREP_FAIL(acName, AX_OUTER_VOLUME, "ax_GetShellVolume");
+        return ax_Fail(acName, AX_OUTER_VOLUME, "ax_GetShellVolume");
     AX_ELEMENT* pzFirst = nullptr;
     if (ax_GetFirstElement(vuq::st_HandleOf(pzVolume), AX_LIST_VOLUME_SHELL, &pzFirst) != 0 || pzFirst == nullptr)
-        return AX_BREP_FAIL(acName, AX_OUTER_FIRST_SHELL, "ax_GetVolFirstShell");
+        return ax_Fail(acName, AX_OUTER_FIRST_SHELL, "ax_GetVolFirstShell");
     if (pzFirst != vuq::st_HandleOf(pzShell))
         *pbOuter = 0;
     return 0;
@@ -63,14 +63,14 @@ int ax_GetFaceDirectionInShell(AX_ELEMENT* pzFace, int* pbHasUse, int* piDirecti
     AX_ELEMENT* pzTFace = nullptr;
     if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull() ||
         ax_GetFirstElement(pzFace, AX_LIST_FACE_TFACE, &pzTFace) != 0)
-        return AX_BREP_FAIL(acName, AX_DIRECTION_USE, "ax_GetFaceFirstTFace");
+        return ax_Fail(acName, AX_DIRECTION_USE, "ax_GetFaceFirstTFace");
     if (pzTFace == nullptr)
         return 0;
     if (pbHasUse != nullptr)
         *pbHasUse = 1;
     KxmSmartPtr<mox::KxmBrepTFace> pzUse = vuq::st_BrepOf<mox::KxmBrepTFace>(pzTFace);
     if (pzUse.IsNull())
-        return AX_BREP_FAIL(acName, AX_DIRECTION_VALUE, "ax_GetTFaceDirection");
+        return ax_Fail(acName, AX_DIRECTION_VALUE, "ax_GetTFaceDirection");
     if (piDirection != nullptr)
         *piDirection = pzUse->GetDirectionForVuqInternalUse();
     return 0;
@@ -82,10 +82,10 @@ int sm_GetFaceOfSurface(AX_ELEMENT* pzSurface, AX_ELEMENT** ppzFace)
     KxmSmartPtr<mox::KxmBrepSurface> pz = vuq::st_BrepOf<mox::KxmBrepSurface>(pzSurface);
     KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pz.IsNull() ? nullptr : pz->GetTSurface();
     if (pzTSur.IsNull() || ppzFace == nullptr)
-        return AX_BREP_FAIL(acName, AX_FACE_OF_SURFACE_TSUR, "ax_GetSurfTSur");
+        return ax_Fail(acName, AX_FACE_OF_SURFACE_TSUR, "ax_GetSurfTSur");
     AX_ELEMENT* pzFace = nullptr;
     if (ax_GetFirstElement(vuq::st_HandleOf(pzTSur), AX_LIST_TSUR_FACE, &pzFace) != 0 || pzFace == nullptr)
-        return AX_BREP_FAIL(acName, AX_FACE_OF_SURFACE_FACE, "ax_GetTSurFirstFace");
+        return ax_Fail(acName, AX_FACE_OF_SURFACE_FACE, "ax_GetTSurFirstFace");
     *ppzFace = pzFace;
     return 0;
 }

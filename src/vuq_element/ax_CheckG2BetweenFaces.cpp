@@ -26,7 +26,7 @@ int ax_CheckG2BetweenFaces3(const double adTol[3], const double adSettings[2], A
                                        iMode, dRadiusBound, zPair.aadStart[0], zPair.aadStart[1], pbFail, pdMinParam,
                                        pdMinDiff, adMinCurvature, pdMaxParam, pdMaxDiff, adMaxCurvature,
                                        pbWithinRadius) != 0)
-            return AX_BREP_FAIL(acName, AX_G2_CHECK, "gm_CheckG2BetweenSurfaces3");
+            return ax_Fail(acName, AX_G2_CHECK, "gm_CheckG2BetweenSurfaces3");
         return 0;
     });
 }

@@ -67,13 +67,13 @@ int ax_CheckIsolatedEdgeLargeMove(AX_ELEMENT* pzEdge, NW_CURVE* pzOldCurve, int 
     static const char* const acName = "ax_CheckIsolatedEdgeLargeMove";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ISOEDGE_RC_EXCEPTION), [&] {
         if (iLogType > AX_ISOEDGE_LOG_SHORT_SEGMENT)
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_LOG_TYPE, "invalid log type");
+            return ax_Fail(acName, AX_ISOEDGE_RC_LOG_TYPE, "invalid log type");
         if (pbMoved == nullptr)
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_NULL, "null pointer");
+            return ax_Fail(acName, AX_ISOEDGE_RC_NULL, "null pointer");
         *pbMoved = 0;
         bool bHasFace = false;
         if (!st_HasFace(pzEdge, &bHasFace))
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_FACES, "ax_GetEdgeAllFace");
+            return ax_Fail(acName, AX_ISOEDGE_RC_FACES, "ax_GetEdgeAllFace");
         if (bHasFace)
             return 0;
         KxmSmartPtr<mox::KxmBrepCurve> pzCurve = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge)->GetCurve();
@@ -83,10 +83,10 @@ int ax_CheckIsolatedEdgeLargeMove(AX_ELEMENT* pzEdge, NW_CURVE* pzOldCurve, int 
             return 0;
         NW_CURVE* pzNew = const_cast<NW_CURVE*>(pzCurve->GetCurveForVuqInternalUse());
         if (pzNew == nullptr)
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_GEOMETRY, "ax_GetEdgeGeometryPtr");
+            return ax_Fail(acName, AX_ISOEDGE_RC_GEOMETRY, "ax_GetEdgeGeometryPtr");
         double adTol[3] = {0.0, 0.0, 0.0}, dAllowed = -1.0;
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0 || !st_AllowedMove(&dAllowed))
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_TOLERANCES, "ax_GetTolQuitMovingIsolatedEdge");
+            return ax_Fail(acName, AX_ISOEDGE_RC_TOLERANCES, "ax_GetTolQuitMovingIsolatedEdge");
 
         double dDistance = -1.0;
         bool bMoved = true;
@@ -94,7 +94,7 @@ int ax_CheckIsolatedEdgeLargeMove(AX_ELEMENT* pzEdge, NW_CURVE* pzOldCurve, int 
             const int bEarly = iLogType != AX_ISOEDGE_LOG_MOVED ? 1 : 0;
             if (gm_CalcDistBetweenTwoNbc3(adTol, dAllowed, bEarly, pzNew, pzOldCurve, GM_DIST_MAXIMUM, &dDistance,
                                           nullptr, nullptr, nullptr) != 0)
-                AX_BREP_WARN(acName, 0, "gm_CalcDistBetweenTwoNbc3");
+                ax_Warn(acName, 0, "gm_CalcDistBetweenTwoNbc3");
             else
                 bMoved = dDistance >= dAllowed;
         }
@@ -104,15 +104,15 @@ int ax_CheckIsolatedEdgeLargeMove(AX_ELEMENT* pzEdge, NW_CURVE* pzOldCurve, int 
 
         double dStart = 0.0, dEnd = 0.0, adPoint[3] = {0.0, 0.0, 0.0};
         if (gm_GetCurveParamRange(pzNew, &dStart, &dEnd) != 0)
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_RANGE, "gm_GetCurveParamRange");
+            return ax_Fail(acName, AX_ISOEDGE_RC_RANGE, "gm_GetCurveParamRange");
         if (ax_gtptvc(adTol, 0, 0.5 * (dStart + dEnd), pzNew, adPoint, nullptr, nullptr) != 0)
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_POINT, "ax_gtptvc");
+            return ax_Fail(acName, AX_ISOEDGE_RC_POINT, "ax_gtptvc");
         char acTopFunction[AX_TOP_FUNCTION_NAME_SIZE + 1] = {};
         if (ax_GetModelTopFuncName(ax_GetModel(), acTopFunction) != 0)
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_TOP_FUNCTION, "ax_GetModelTopFuncName");
+            return ax_Fail(acName, AX_ISOEDGE_RC_TOP_FUNCTION, "ax_GetModelTopFuncName");
         std::string strId;
         if (ax_GetPersistentIdForBDFLog(pzEdge, &strId) != 0)
-            return AX_BREP_FAIL(acName, AX_ISOEDGE_RC_PERSISTENT_ID, "ax_GetPersistentIdForBDFLog");
+            return ax_Fail(acName, AX_ISOEDGE_RC_PERSISTENT_ID, "ax_GetPersistentIdForBDFLog");
 
         std::vector<char> vLine(strId.size() + std::strlen(acTopFunction) + 256);
         if (iLogType == AX_ISOEDGE_LOG_MOVED)
@@ -161,7 +161,7 @@ int ax_GetPersistentIdForBDFLog(AX_ELEMENT* pzElm, std::string* pstrPersistentId
             for (int i = 0; i < zAttr.Size(); ++i) {
                 char *acKey = nullptr, *acValue = nullptr;
                 if (ax_GetUserAttributeData(zAttr[i], nullptr, &acKey, &acValue) != 0) {
-                    AX_BREP_WARN(acName, 0, "ax_GetUserAttributeData");
+                    ax_Warn(acName, 0, "ax_GetUserAttributeData");
                     continue;
                 }
                 const bool bFound = acKey != nullptr && acValue != nullptr && std::strcmp(acKey, s_acPersistentIdKey) == 0;

@@ -77,11 +77,11 @@ int ax_IsEdgeDegenCurve(AX_ELEMENT* pzEdge, int* pbDegen)
 {
     static const char* const acName = "ax_IsEdgeDegenCurve";
     if (pbDegen == nullptr)
-        return AX_BREP_FAIL(acName, AX_EDGE_DEGEN_NULL_OUTPUT, "pbDegen == NULL");
+        return ax_Fail(acName, AX_EDGE_DEGEN_NULL_OUTPUT, "pbDegen == NULL");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EDGE_DEGEN_NO_FLAG), [&] {
         KxmSmartPtr<mox::KxmBrepCurve> pzCurve = st_CurveOf(pzEdge);
         if (pzCurve.IsNull())
-            return AX_BREP_FAIL(acName, AX_EDGE_DEGEN_NO_CURVE, "ax_GetEdgeCurve");
+            return ax_Fail(acName, AX_EDGE_DEGEN_NO_CURVE, "ax_GetEdgeCurve");
         *pbDegen = pzCurve->GetDegenerateForVuqInternalUse() == AX_CURVE_DEGENERATE ? 1 : 0;
         return 0;
     });
@@ -91,17 +91,17 @@ int ax_CheckUvcDegen2(AX_ELEMENT* pzUvc, int* pbDegen, int* pbAtPole)
 {
     static const char* const acName = "ax_CheckUvcDegen2";
     if (pbDegen == nullptr)
-        return AX_BREP_FAIL(acName, AX_DEGEN_NULL_OUTPUT, "pbDegen == NULL");
+        return ax_Fail(acName, AX_DEGEN_NULL_OUTPUT, "pbDegen == NULL");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DEGEN_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepTEdge> pzObject = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
         if (pzObject.IsNull())
-            return AX_BREP_FAIL(acName, AX_DEGEN_NOT_UVC, "pzUvc is not a uv-curve");
+            return ax_Fail(acName, AX_DEGEN_NOT_UVC, "pzUvc is not a uv-curve");
         KxmSmartPtr<mox::KxmBrepEdge> pzEdge = pzObject->GetEdge();
         if (pzEdge.IsNull())
-            return AX_BREP_FAIL(acName, AX_DEGEN_NO_EDGE, "ax_GetUvcEdge");
+            return ax_Fail(acName, AX_DEGEN_NO_EDGE, "ax_GetUvcEdge");
         KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzEdge->GetCurve();
         if (pzCurve.IsNull())
-            return AX_BREP_FAIL(acName, AX_DEGEN_NO_CURVE, "ax_GetEdgeCurve");
+            return ax_Fail(acName, AX_DEGEN_NO_CURVE, "ax_GetEdgeCurve");
         const int bDegen = pzCurve->GetDegenerateForVuqInternalUse() == AX_CURVE_DEGENERATE ? 1 : 0;
         if (pbAtPole == nullptr) {
             *pbDegen = bDegen;
@@ -110,17 +110,17 @@ int ax_CheckUvcDegen2(AX_ELEMENT* pzUvc, int* pbDegen, int* pbAtPole)
         *pbAtPole = 0;
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(acName, AX_DEGEN_NO_TOLERANCES, "ax_GetTol");
+            return ax_Fail(acName, AX_DEGEN_NO_TOLERANCES, "ax_GetTol");
         KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pzObject->GetTSurface();
         KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur.IsNull() ? nullptr : pzTSur->GetSurface();
         NF_SURFACE* pzNurbs =
             pzSurface.IsNull() ? nullptr : const_cast<NF_SURFACE*>(pzSurface->GetSurfaceForVuqInternalUse());
         if (pzNurbs == nullptr)
-            return AX_BREP_FAIL(acName, AX_DEGEN_NO_SURFACE, "ax_GetUvcSurfaceGeometryPtr");
+            return ax_Fail(acName, AX_DEGEN_NO_SURFACE, "ax_GetUvcSurfaceGeometryPtr");
         // Flags not determined yet are computed and kept on the surface.
         int iUPole = -1, iVPole = -1;
         if (gm_CheckNbfPole(adTol, pzNurbs, &iUPole, &iVPole) != 0 || iUPole < 0 || iVPole < 0)
-            return AX_BREP_FAIL(acName, AX_DEGEN_POLE_UNKNOWN, "gm_CheckNbfPole");
+            return ax_Fail(acName, AX_DEGEN_POLE_UNKNOWN, "gm_CheckNbfPole");
         *pbDegen = bDegen;
         *pbAtPole = st_IsOnPoleSide(pzObject->GetBoundaryForVuqInternalUse(), iUPole, iVPole) ? 1 : 0;
         return 0;

@@ -69,11 +69,11 @@ int st_SecondElement(const char* acName, AX_ELEMENT* pzUse, AX_ELEMENT** ppzElem
     *ppzElement = nullptr;
     AX_ELEMENT* pzNext = nullptr;
     if (ax_GetNextElement(pzUse, AX_LIST_ATTRIBUTE_RELELEM, &pzNext) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPATTR_SECOND_USE, "ax_GetAtuNextInAttribute");
+        return ax_Fail(acName, AX_GAPATTR_SECOND_USE, "ax_GetAtuNextInAttribute");
     if (pzNext == nullptr || pzNext == pzUse)
         return 0;
     if (ax_GetAtuElement(pzNext, ppzElement) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPATTR_TYPE, "ax_GetAtuElement");
+        return ax_Fail(acName, AX_GAPATTR_TYPE, "ax_GetAtuElement");
     return 0;
 }
 
@@ -82,17 +82,17 @@ int st_SecondElement(const char* acName, AX_ELEMENT* pzUse, AX_ELEMENT** ppzElem
 int st_CollectGapMarks(const char* acName, AX_ELEMENT* pzVertex, std::vector<st_GapMark>* pvzMark)
 {
     if (vuq::st_BrepOf<mox::KxmBrepVertex>(pzVertex).IsNull())
-        return AX_BREP_FAIL(acName, AX_GAPATTR_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_GAPATTR_NULL, "NULL pointer");
     st_ElementArray zUses;
     if (ax_GetAllElement(pzVertex, AX_LIST_VERTEX_ATU, zUses.Count(), zUses.Out()) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPATTR_USES, "ax_GetAllElement");
+        return ax_Fail(acName, AX_GAPATTR_USES, "ax_GetAllElement");
     for (int i = 0; i < zUses.Size(); ++i) {
         AX_ELEMENT* pzAttr = nullptr;
         if (ax_GetAtuAttribute(zUses[i], &pzAttr) != 0 || pzAttr == nullptr)
-            return AX_BREP_FAIL(acName, AX_GAPATTR_ATTRIBUTE, "ax_GetAtuAttribute");
+            return ax_Fail(acName, AX_GAPATTR_ATTRIBUTE, "ax_GetAtuAttribute");
         int iType = 0;
         if (ax_GetAttrType(pzAttr, &iType) != 0)
-            return AX_BREP_FAIL(acName, AX_GAPATTR_TYPE, "ax_GetAttrType");
+            return ax_Fail(acName, AX_GAPATTR_TYPE, "ax_GetAttrType");
         if (iType != AX_ATTR_TYPE_VERTEX_SURF_GAP)
             continue;
         bool bSeen = false;
@@ -109,7 +109,7 @@ int st_DeleteMarks(const char* acName, const std::vector<AX_ELEMENT*>& vpzAttr)
     for (AX_ELEMENT* pzAttr : vpzAttr) {
         AX_ELEMENT* pzDelete = pzAttr;
         if (ax_delatr(&pzDelete) != 0)
-            return AX_BREP_FAIL(acName, AX_GAPATTR_DELETE, "ax_delatr");
+            return ax_Fail(acName, AX_GAPATTR_DELETE, "ax_delatr");
     }
     return 0;
 }
@@ -120,49 +120,49 @@ int st_UpdateVtxSrfGapAttribute(AX_ELEMENT* pzVertex, const st_GapMark& zMark)
     static const char* const acName = "st_UpdateVtxSrfGapAttribute";
     double adTol[3] = {0.0, 0.0, 0.0};
     if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_TOLERANCES, "ax_GetTol");
+        return ax_Fail(acName, AX_GAPUPD_TOLERANCES, "ax_GetTol");
     gmThreadTolerances zSaved;
     if (!zSaved.Set(adTol))
-        return AX_BREP_FAIL(acName, AX_GAPUPD_SET_TOLERANCES, "nfSetTol");
+        return ax_Fail(acName, AX_GAPUPD_SET_TOLERANCES, "nfSetTol");
     AX_ELEMENT* pzFace = nullptr;
     if (st_SecondElement(acName, zMark.pzUse, &pzFace) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_SECOND_USE, "ax_GetAtuNextInAttribute");
+        return ax_Fail(acName, AX_GAPUPD_SECOND_USE, "ax_GetAtuNextInAttribute");
     if (pzFace == nullptr)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_ELEMENT, "ax_GetAtuElement");
+        return ax_Fail(acName, AX_GAPUPD_ELEMENT, "ax_GetAtuElement");
     KxmSmartPtr<mox::KxmBrepFace> pzF = vuq::st_BrepOf<mox::KxmBrepFace>(pzFace);
     if (pzF.IsNull())
-        return AX_BREP_FAIL(acName, AX_GAPUPD_NOT_FACE, "invalid type of related element");
+        return ax_Fail(acName, AX_GAPUPD_NOT_FACE, "invalid type of related element");
     KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pzF->GetTSurface();
     KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur.IsNull() ? nullptr : pzTSur->GetSurface();
     NF_SURFACE* pzNurbs =
         pzSurface.IsNull() ? nullptr : const_cast<NF_SURFACE*>(pzSurface->GetSurfaceForVuqInternalUse());
     if (pzNurbs == nullptr)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_SURFACE, "ax_GetFaceSurfGeometryPtr");
+        return ax_Fail(acName, AX_GAPUPD_SURFACE, "ax_GetFaceSurfGeometryPtr");
     // Only speeds the projection up.
     if (ac_PrepareNbfPolynomial(pzNurbs) != 0)
-        AX_BREP_WARN(acName, 0, "ac_PrepareNbfPolynomial");
+        ax_Warn(acName, 0, "ac_PrepareNbfPolynomial");
 
     char acRecord[AX_GAP_RECORD_READ + 1] = {0};
     if (ax_GetAttrData2(zMark.pzAttr, 0, AX_GAP_RECORD_READ, acRecord) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_DATA, "ax_GetAttrData");
+        return ax_Fail(acName, AX_GAPUPD_DATA, "ax_GetAttrData");
     double adRecord[3] = {0.0, 0.0, 0.0};
     std::memcpy(adRecord, acRecord, sizeof(adRecord));
 
     KxmSmartPtr<mox::KxmBrepVertex> pzV = vuq::st_BrepOf<mox::KxmBrepVertex>(pzVertex);
     if (pzV.IsNull() || pzV->GetPoint().IsNull())
-        return AX_BREP_FAIL(acName, AX_GAPUPD_POINT, "ax_GetVertexGeometry");
+        return ax_Fail(acName, AX_GAPUPD_POINT, "ax_GetVertexGeometry");
     const double* adPoint = pzV->GetPoint()->GetCoord();
     double adFoot[3] = {0.0, 0.0, 0.0};
     double adUv[2] = {adRecord[1], adRecord[2]};
     double dGap = 0.0;
     if (gm_SfPrp1(pzNurbs, adPoint, adRecord[1], adRecord[2], adFoot, &adUv[0], &adUv[1], &dGap, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_PROJECTION, "gm_SfPrp1");
+        return ax_Fail(acName, AX_GAPUPD_PROJECTION, "gm_SfPrp1");
 
     AX_ELEMENT* pzDelete = zMark.pzAttr;
     if (ax_delatr(&pzDelete) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_DELETE, "ax_delatr");
+        return ax_Fail(acName, AX_GAPUPD_DELETE, "ax_delatr");
     if (ax_MarkVtxSurfGap(pzVertex, pzFace, dGap, adUv, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_GAPUPD_MARK, "ax_MarkVtxSurfGap");
+        return ax_Fail(acName, AX_GAPUPD_MARK, "ax_MarkVtxSurfGap");
     return 0;
 }
 
@@ -215,7 +215,7 @@ int ax_UpdateVertexGapAttr(AX_ELEMENT* pzVertex)
             ax_ErrorClear(acName, 0, "st_UpdateVtxSrfGapAttribute", __FILE__, __LINE__);
             AX_ELEMENT* pzDelete = z.pzAttr;
             if (ax_delatr(&pzDelete) != 0)
-                return AX_BREP_FAIL(acName, AX_GAPATTR_DELETE_STALE, "ax_delatr");
+                return ax_Fail(acName, AX_GAPATTR_DELETE_STALE, "ax_delatr");
         }
         return 0;
     });

@@ -267,7 +267,7 @@ int ax_CollectAllFreeEdgeInFaces2(int nFace, AX_ELEMENT* const* apzFace, int bSk
     AX_ELEMENT** apzAll = nullptr;
     int* anUse = nullptr;
     if (ax_CollectAllEdgeInFacesWithCounter(nFace, apzFace, &nAll, &apzAll, &anUse) != 0)
-        return AX_BREP_FAIL(acName, AX_FREE_EDGE_COLLECTION, "ax_CollectAllEdgeInFacesWithCounter");
+        return ax_Fail(acName, AX_FREE_EDGE_COLLECTION, "ax_CollectAllEdgeInFacesWithCounter");
     int iRc = 0;
     int nKept = 0;
     bool bOverTwo = false;
@@ -287,7 +287,7 @@ int ax_CollectAllFreeEdgeInFaces2(int nFace, AX_ELEMENT* const* apzFace, int bSk
     st_Free(&anUse);
     if (iRc != 0) {
         st_Free(&apzAll);
-        return AX_BREP_FAIL(acName, iRc, "ax_GetEdgeCurve");
+        return ax_Fail(acName, iRc, "ax_GetEdgeCurve");
     }
     if (pnEdge != nullptr)
         *pnEdge = nKept;
@@ -307,7 +307,7 @@ int ax_IsExistFreeEdgeInFace(AX_ELEMENT* pzFace, int bSkipDegen, int* pbExists)
 {
     static const char* const acName = "ax_IsExistFreeEdgeInFace";
     if (pbExists == nullptr)
-        return AX_BREP_FAIL(acName, AX_EXIST_FREE_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_EXIST_FREE_NULL, "NULL pointer");
     *pbExists = 0;
     AX_ELEMENT* pzLoop = nullptr;
     const bool bLoopRead = KXU_GUARD_RC(acName, false, [&] {
@@ -317,7 +317,7 @@ int ax_IsExistFreeEdgeInFace(AX_ELEMENT* pzFace, int bSkipDegen, int* pbExists)
         return true;
     });
     if (!bLoopRead)
-        return AX_BREP_FAIL(acName, AX_EXIST_FREE_OUTER_LOOP, "ax_GetFaceFirstOuterLoop");
+        return ax_Fail(acName, AX_EXIST_FREE_OUTER_LOOP, "ax_GetFaceFirstOuterLoop");
     if (pzLoop == nullptr)
         return 0;
     const bool bWalked = KXU_GUARD_RC(acName, false, [&] {
@@ -325,7 +325,7 @@ int ax_IsExistFreeEdgeInFace(AX_ELEMENT* pzFace, int bSkipDegen, int* pbExists)
             AX_ELEMENT* pzEdge = st_EdgeOfUvc(pzUvc);
             // A uv-curve that cannot be read is reported and passed over.
             if (pzEdge == nullptr) {
-                AX_BREP_WARN(acName, AX_EXIST_FREE_WALK, "ax_GetUvcEdge");
+                ax_Warn(acName, AX_EXIST_FREE_WALK, "ax_GetUvcEdge");
                 continue;
             }
             int bDegen = 0;
@@ -339,7 +339,7 @@ int ax_IsExistFreeEdgeInFace(AX_ELEMENT* pzFace, int bSkipDegen, int* pbExists)
         return true;
     });
     if (!bWalked)
-        return AX_BREP_FAIL(acName, AX_EXIST_FREE_WALK, "ax_DoForAllWithData");
+        return ax_Fail(acName, AX_EXIST_FREE_WALK, "ax_DoForAllWithData");
     return 0;
 }
 
@@ -347,7 +347,7 @@ int ax_CollectAllNbcInFace(AX_ELEMENT* pzFace, int* pnCurve, NW_CURVE*** ppzCurv
 {
     static const char* const acName = "ax_CollectAllNbcInFace";
     if (pnCurve == nullptr)
-        return AX_BREP_FAIL(acName, AX_NBC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_NBC_NULL, "NULL pointer");
     std::vector<NW_CURVE*> vpzCurve;
     const bool bWalked = KXU_GUARD_RC(acName, false, [&] {
         if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
@@ -367,12 +367,12 @@ int ax_CollectAllNbcInFace(AX_ELEMENT* pzFace, int* pnCurve, NW_CURVE*** ppzCurv
         return true;
     });
     if (!bWalked)
-        return AX_BREP_FAIL(acName, AX_NBC_WALK, "ax_DoForAllWithData");
+        return ax_Fail(acName, AX_NBC_WALK, "ax_DoForAllWithData");
     if (ppzCurve != nullptr && !vpzCurve.empty()) {
         void* pv = nullptr;
         if (ax_calloc(static_cast<int>(vpzCurve.size()), static_cast<int>(sizeof(NW_CURVE*)), &pv) != 0 ||
             pv == nullptr)
-            return AX_BREP_FAIL(acName, AX_NBC_WALK, "ax_calloc");
+            return ax_Fail(acName, AX_NBC_WALK, "ax_calloc");
         NW_CURVE** apz = static_cast<NW_CURVE**>(pv);
         for (size_t i = 0; i < vpzCurve.size(); ++i)
             apz[i] = vpzCurve[i];
@@ -395,7 +395,7 @@ int ax_CollectNonDegenEdgeInOuterLoop(AX_ELEMENT* pzFace, int* pnEdge, AX_ELEMEN
         return true;
     });
     if (!bLoopRead)
-        return AX_BREP_FAIL(acName, AX_NON_DEGEN_OUTER_LOOP, "ax_GetFaceFirstOuterLoop");
+        return ax_Fail(acName, AX_NON_DEGEN_OUTER_LOOP, "ax_GetFaceFirstOuterLoop");
     if (pzLoop == nullptr) {
         *pnEdge = 0;
         if (ppzEdge != nullptr)
@@ -405,7 +405,7 @@ int ax_CollectNonDegenEdgeInOuterLoop(AX_ELEMENT* pzFace, int* pnEdge, AX_ELEMEN
     int nAll = 0;
     AX_ELEMENT** apzAll = nullptr;
     if (ax_CollectAllEdgeInLoop(pzLoop, &nAll, &apzAll) != 0)
-        return AX_BREP_FAIL(acName, AX_NON_DEGEN_COLLECTION, "ax_CollectAllEdgeInLoop");
+        return ax_Fail(acName, AX_NON_DEGEN_COLLECTION, "ax_CollectAllEdgeInLoop");
     int nKept = 0;
     int iRc = 0;
     for (int i = 0; i < nAll; ++i) {
@@ -419,7 +419,7 @@ int ax_CollectNonDegenEdgeInOuterLoop(AX_ELEMENT* pzFace, int* pnEdge, AX_ELEMEN
     }
     if (iRc != 0) {
         st_Free(&apzAll);
-        return AX_BREP_FAIL(acName, iRc, "ax_GetEdgeCurve");
+        return ax_Fail(acName, iRc, "ax_GetEdgeCurve");
     }
     *pnEdge = nKept;
     if (ppzEdge != nullptr && nKept > 0)

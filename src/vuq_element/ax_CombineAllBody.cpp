@@ -56,7 +56,7 @@ int st_HasTopAssembly(const char* acName)
 {
     int nAssembly = 0;
     if (ax_CollectTopAssembly(&nAssembly, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_CMB_RC_TOP_ASSEMBLY, "ax_CollectTopAssembly");
+        return ax_Fail(acName, AX_CMB_RC_TOP_ASSEMBLY, "ax_CollectTopAssembly");
     return nAssembly > 0 ? -1 : 0;
 }
 
@@ -65,7 +65,7 @@ int st_IsPlaced(const char* acName, _AX_BODY* pzBody)
 {
     int nInstance = 0;
     if (ax_GetBodyInstances(pzBody, &nInstance, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_CMB_RC_INSTANCE, "ax_GetBodyInstances");
+        return ax_Fail(acName, AX_CMB_RC_INSTANCE, "ax_GetBodyInstances");
     return nInstance > 0 ? -1 : 0;
 }
 
@@ -102,17 +102,17 @@ int st_CheckCombinable(const char* acName, const std::vector<_AX_BODY*>& vzBody)
     std::set<_AX_BODY*> setSeen;
     for (_AX_BODY* pzBody : vzBody) {
         if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY || !setSeen.insert(pzBody).second)
-            return AX_BREP_FAIL(acName, AX_CMB_RC_ARGUMENT, "invalid body");
+            return ax_Fail(acName, AX_CMB_RC_ARGUMENT, "invalid body");
         // Bodies are loaded back by the neutral-file entry points, which are
         // not part of the kernel yet.
         int iLoadF = 0;
         if (ax_GetBodyLoadF(pzBody, &iLoadF) != 0 || iLoadF != 1)
-            return AX_BREP_FAIL(acName, AX_CMB_RC_LOAD, "ax_LoadBodyData2");
+            return ax_Fail(acName, AX_CMB_RC_LOAD, "ax_LoadBodyData2");
         const int iPlaced = st_IsPlaced(acName, pzBody);
         if (iPlaced > 0)
             return iPlaced;
         if (iPlaced < 0)
-            return AX_BREP_FAIL(acName, AX_CMB_RC_DELETE, "a body is placed by an assembly instance");
+            return ax_Fail(acName, AX_CMB_RC_DELETE, "a body is placed by an assembly instance");
     }
     return 0;
 }
@@ -124,21 +124,21 @@ int st_Combine(const char* acName, const char* acBodyName, const std::vector<_AX
         return iRc;
     _AX_BODY* pzNew = nullptr;
     if (ax_CreateGroup(-1, 0, nullptr, acBodyName != nullptr ? acBodyName : "", &pzNew) != 0 || pzNew == nullptr)
-        return AX_BREP_FAIL(acName, AX_CMB_RC_NEW_BODY, "ax_CreateGroup");
+        return ax_Fail(acName, AX_CMB_RC_NEW_BODY, "ax_CreateGroup");
     for (_AX_BODY* pzBody : vzBody) {
         if (ax_MoveElementsFromBodyToBody(pzBody, pzNew) != 0)
-            return AX_BREP_FAIL(acName, AX_CMB_RC_MOVE, "ax_MoveElementsFromBodyToBody");
+            return ax_Fail(acName, AX_CMB_RC_MOVE, "ax_MoveElementsFromBodyToBody");
         if (st_MergeBodyPolygonRep(pzBody, pzNew) != 0)
-            return AX_BREP_FAIL(acName, AX_CMB_RC_MOVE, "st_MergeBodyPolygonRep");
+            return ax_Fail(acName, AX_CMB_RC_MOVE, "st_MergeBodyPolygonRep");
         _AX_BODY* pzDelete = pzBody;
         iRc = ax_DeleteBody(&pzDelete);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, AX_CMB_RC_DELETE, "ax_DeleteBody");
+            return ax_Fail(acName, AX_CMB_RC_DELETE, "ax_DeleteBody");
         // A body that kept something (not empty) stays beside the new one.
     }
     ax_SetCurrentBody(pzNew);
     if (ax_SetSequentialId() != 0)
-        AX_BREP_WARN(acName, 0, "ax_SetSequentialId");
+        ax_Warn(acName, 0, "ax_SetSequentialId");
     if (ppzNew != nullptr)
         *ppzNew = pzNew;
     return 0;
@@ -175,42 +175,42 @@ int ax_MoveElementsFromBodyToBody2(_AX_BODY* pzFrom, _AX_BODY* pzTo, int bRelate
     static const char* const acName = "ax_MoveElementsFromBodyToBody2";
     if (pzFrom == nullptr || pzTo == nullptr || pzFrom->m_eTypeSelf != AX_TYPE_BODY ||
         pzTo->m_eTypeSelf != AX_TYPE_BODY)
-        return AX_BREP_FAIL(acName, 11, "NULL pointer");
+        return ax_Fail(acName, 11, "NULL pointer");
     if (pzFrom == pzTo)
         return 0;
     std::vector<vuq::st_TopElement> vzTop;
     if (!vuq::st_GetBodyTopElements(pzFrom, &vzTop))
-        return AX_BREP_FAIL(acName, 11, "ax_GetBodyData");
+        return ax_Fail(acName, 11, "ax_GetBodyData");
     st_ElementArray zAttr;
     if (ax_GetBodyAllAttribute(pzFrom, zAttr.Count(), zAttr.Out()) != 0)
-        return AX_BREP_FAIL(acName, 12, "ax_GetBodyAllAttribute");
+        return ax_Fail(acName, 12, "ax_GetBodyAllAttribute");
     for (const vuq::st_TopElement& zTop : vzTop) {
         if (ax_DetachElementFromGroup(pzFrom, zTop.pzElement) != 0)
-            return AX_BREP_FAIL(acName, 21, "ax_DetachElementFromGroup");
+            return ax_Fail(acName, 21, "ax_DetachElementFromGroup");
         if (ax_AttachElementToGroup(pzTo, zTop.pzElement) != 0)
-            return AX_BREP_FAIL(acName, 22, "ax_AttachElementToGroup");
+            return ax_Fail(acName, 22, "ax_AttachElementToGroup");
     }
     for (int i = 0; i < zAttr.Size(); ++i) {
         int fEmpty = 0;
         if (ax_RemoveFromList(zAttr[i], AX_LIST_BODY_ATTRIBUTE, &fEmpty) != 0)
-            return AX_BREP_FAIL(acName, 31, "ax_RemoveFromList");
+            return ax_Fail(acName, 31, "ax_RemoveFromList");
         if (ax_PushBack(zAttr[i], pzTo, AX_LIST_BODY_ATTRIBUTE) != 0)
-            return AX_BREP_FAIL(acName, 32, "ax_PushBack");
+            return ax_Fail(acName, 32, "ax_PushBack");
         // The id tables follow the attribute.
         ax_DeleteElementFromIndexTable(pzFrom, zAttr[i]);
         if (ax_AddElementToIndexTable(pzTo, zAttr[i]) != 0)
-            AX_BREP_WARN(acName, 32, "ax_AddElementToIndexTable");
+            ax_Warn(acName, 32, "ax_AddElementToIndexTable");
     }
     if (bRelated) {
         st_ElementArray zRelated;
         if (ax_GetElmRelatedAttribute(pzFrom, -1, zRelated.Count(), zRelated.Out()) != 0)
-            return AX_BREP_FAIL(acName, 41, "ax_GetElmRelatedAttribute");
+            return ax_Fail(acName, 41, "ax_GetElmRelatedAttribute");
         for (int i = 0; i < zRelated.Size(); ++i) {
             int bFound = 0;
             if (ax_SeparateAttribute(pzFrom, zRelated[i], &bFound) != 0)
-                return AX_BREP_FAIL(acName, 42, "ax_SeparateAttribute");
+                return ax_Fail(acName, 42, "ax_SeparateAttribute");
             if (ax_AttachAttribute(pzTo, zRelated[i]) > 0)
-                return AX_BREP_FAIL(acName, 43, "ax_AttachAttribute");
+                return ax_Fail(acName, 43, "ax_AttachAttribute");
         }
     }
     return 0;
@@ -219,7 +219,7 @@ int ax_MoveElementsFromBodyToBody2(_AX_BODY* pzFrom, _AX_BODY* pzTo, int bRelate
 int ax_MoveElementsFromBodyToBody(_AX_BODY* pzFrom, _AX_BODY* pzTo)
 {
     if (ax_MoveElementsFromBodyToBody2(pzFrom, pzTo, 1) != 0)
-        return AX_BREP_FAIL("ax_MoveElementsFromBodyToBody", 1, "ax_MoveElementsFromBodyToBody2");
+        return ax_Fail("ax_MoveElementsFromBodyToBody", 1, "ax_MoveElementsFromBodyToBody2");
     return 0;
 }
 
@@ -229,13 +229,13 @@ int ax_CombineBodies2(const char* acName2, int nBody, _AX_BODY* const* apzBody, 
     if (ppzNew != nullptr)
         *ppzNew = nullptr;
     if (nBody < 0 || (nBody > 0 && apzBody == nullptr))
-        return AX_BREP_FAIL(acName, AX_CMB_RC_ARGUMENT, "NULL pointer");
+        return ax_Fail(acName, AX_CMB_RC_ARGUMENT, "NULL pointer");
     const std::vector<_AX_BODY*> vzBody(apzBody, apzBody + nBody);
     int iRc = 0;
     if (bInstanceTest) {
         for (_AX_BODY* pzBody : vzBody) {
             if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
-                return AX_BREP_FAIL(acName, AX_CMB_RC_ARGUMENT, "invalid body");
+                return ax_Fail(acName, AX_CMB_RC_ARGUMENT, "invalid body");
             if ((iRc = st_IsPlaced(acName, pzBody)) != 0)
                 return iRc > 0 ? iRc : 0;
         }
@@ -262,7 +262,7 @@ int ax_CombineAllBody2(int bSingleBody, const char* acName2, _AX_BODY* pzExclude
         return iRc > 0 ? iRc : 0;
     st_ElementArray zAll;
     if (ax_GetModelAllBody(ax_GetModel(), zAll.Count(), zAll.Out()) != 0)
-        return AX_BREP_FAIL(acName, AX_CMB_RC_BODY_LIST, "ax_GetModelAllBody");
+        return ax_Fail(acName, AX_CMB_RC_BODY_LIST, "ax_GetModelAllBody");
     std::vector<_AX_BODY*> vzBody;
     for (int i = 0; i < zAll.Size(); ++i)
         if (st_BodyOf(zAll[i]) != pzExclude)
@@ -277,7 +277,7 @@ int ax_CombineAllBody2(int bSingleBody, const char* acName2, _AX_BODY* pzExclude
                     pzKxmBody->SetBodyName(acName2);
                     return true;
                 }))
-                AX_BREP_WARN(acName, 0, "ax_SetBodyName");
+                ax_Warn(acName, 0, "ax_SetBodyName");
         }
         if (ppzNew != nullptr)
             *ppzNew = vzBody[0];

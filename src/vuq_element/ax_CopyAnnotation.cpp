@@ -135,7 +135,7 @@ int st_AttachToAll(const char* acName, const std::vector<AX_ELEMENT*>& vpzRelate
             continue;
         const int iRc = ax_AttachAttribute(pzElement, pzNew);
         if (iRc != 0 && iRc != AX_ATTACH_ALREADY)
-            return AX_BREP_FAIL(acName, AX_COPYANN_ATTACH, "ax_AttachAttribute");
+            return ax_Fail(acName, AX_COPYANN_ATTACH, "ax_AttachAttribute");
     }
     return 0;
 }
@@ -157,12 +157,12 @@ int st_CopyAnnotation(const char* acName, int iType, AX_ELEMENT* pzAttr, bool bT
         int iSourceType = -1;
         if (!st_pmi::ReadType(pzAttr, &iSourceType) || iSourceType != iType || pzBody == nullptr ||
             (bTransform && adMatrix == nullptr))
-            return AX_BREP_FAIL(acName, AX_COPYANN_SOURCE, "invalid annotation");
+            return ax_Fail(acName, AX_COPYANN_SOURCE, "invalid annotation");
         int nRelated = 0;
         char* acRelatedType = nullptr;
         AX_ELEMENT** apzRelated = nullptr;
         if (ax_GetAttrRelatedElement(pzAttr, &nRelated, &acRelatedType, &apzRelated) != 0)
-            return AX_BREP_FAIL(acName, AX_COPYANN_SOURCE, "ax_GetAttrRelatedElement");
+            return ax_Fail(acName, AX_COPYANN_SOURCE, "ax_GetAttrRelatedElement");
         std::vector<AX_ELEMENT*> vpzRelated(apzRelated, apzRelated + (apzRelated != nullptr ? nRelated : 0));
         void* pv = apzRelated;
         ax_free(&pv);
@@ -171,7 +171,7 @@ int st_CopyAnnotation(const char* acName, int iType, AX_ELEMENT* pzAttr, bool bT
 
         st_pmi::PropertyList zProperties;
         if (zProperties.Read(pzAttr) != 0)
-            return AX_BREP_FAIL(acName, AX_COPYANN_PROPERTIES, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, AX_COPYANN_PROPERTIES, "ax_GetAttributeAllProperty");
         std::vector<st_NewText> vzNew;
         if (bTransform) {
             for (int k = 0; k < zKeys.n; ++k) {
@@ -181,7 +181,7 @@ int st_CopyAnnotation(const char* acName, int iType, AX_ELEMENT* pzAttr, bool bT
                         continue;
                     std::string strText;
                     if (!st_TransformText(zKey.eLayout, zProperties.Text(i), adMatrix, &strText))
-                        return AX_BREP_FAIL(acName, AX_COPYANN_POSITION, zKey.acKey);
+                        return ax_Fail(acName, AX_COPYANN_POSITION, zKey.acKey);
                     vzNew.push_back({static_cast<uint64_t>(i), zKey.acKey, strText});
                     if (!zKey.bEvery)
                         break;
@@ -191,13 +191,13 @@ int st_CopyAnnotation(const char* acName, int iType, AX_ELEMENT* pzAttr, bool bT
 
         AX_ELEMENT* pzNew = nullptr;
         if (ax_CopyAttribute(pzAttr, pzBody, &pzNew) != 0 || pzNew == nullptr)
-            return AX_BREP_FAIL(acName, AX_COPYANN_CREATE, "ax_CopyAttribute");
+            return ax_Fail(acName, AX_COPYANN_CREATE, "ax_CopyAttribute");
         if (ppzNew != nullptr)
             *ppzNew = pzNew;
         if (!vzNew.empty()) {
             KxmSmartPtr<mox::KxmAttribute> pzTo;
             if (ax_GetAttrQox3Attribute(pzNew, &pzTo) != 0 || pzTo.IsNull())
-                return AX_BREP_FAIL(acName, AX_COPYANN_WRITE, "ax_GetAttrQox3Attribute");
+                return ax_Fail(acName, AX_COPYANN_WRITE, "ax_GetAttrQox3Attribute");
             const int iMode = st_pmi::StoreModeOf(iType);
             const bool bWritten = KXU_GUARD_RC(acName, false, [&] {
                 for (const st_NewText& z : vzNew) {
@@ -212,7 +212,7 @@ int st_CopyAnnotation(const char* acName, int iType, AX_ELEMENT* pzAttr, bool bT
                 return true;
             });
             if (!bWritten)
-                return AX_BREP_FAIL(acName, AX_COPYANN_WRITE, "ax_AddAttributeProperty");
+                return ax_Fail(acName, AX_COPYANN_WRITE, "ax_AddAttributeProperty");
         }
         if (st_AttachToAll(acName, vpzRelated, pzBody, pzNew) != 0)
             return static_cast<int>(AX_COPYANN_ATTACH);
@@ -286,12 +286,12 @@ int ax_CopyPolyline(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, 
         int iType = -1;
         if (!st_pmi::ReadType(pzAttr, &iType) || iType != st_pmi::PMI_POLYLINE || pzBody == nullptr ||
             (bTransform != 0 && adMatrix == nullptr))
-            return AX_BREP_FAIL(acName, 10, "invalid annotation");
+            return ax_Fail(acName, 10, "invalid annotation");
         int nRelated = 0;
         char* acRelatedType = nullptr;
         AX_ELEMENT** apzRelated = nullptr;
         if (ax_GetAttrRelatedElement(pzAttr, &nRelated, &acRelatedType, &apzRelated) != 0)
-            return AX_BREP_FAIL(acName, 10, "ax_GetAttrRelatedElement");
+            return ax_Fail(acName, 10, "ax_GetAttrRelatedElement");
         std::vector<AX_ELEMENT*> vpzRelated(apzRelated, apzRelated + (apzRelated != nullptr ? nRelated : 0));
         void* pv = apzRelated;
         ax_free(&pv);
@@ -299,7 +299,7 @@ int ax_CopyPolyline(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, 
         ax_free(&pv);
         AX_ELEMENT* pzNew = nullptr;
         if (ax_CopyAttribute2(pzAttr, pzBody, bTransform != 0 ? adMatrix : nullptr, &pzNew) != 0 || pzNew == nullptr)
-            return AX_BREP_FAIL(acName, bTransform != 0 ? AX_COPYANN_CREATE : 11, "ax_CopyAttribute");
+            return ax_Fail(acName, bTransform != 0 ? AX_COPYANN_CREATE : 11, "ax_CopyAttribute");
         if (ppzNew != nullptr)
             *ppzNew = pzNew;
         if (st_AttachToAll(acName, vpzRelated, pzBody, pzNew) != 0)

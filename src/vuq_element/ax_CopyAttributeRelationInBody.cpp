@@ -69,11 +69,11 @@ int ax_CopyAttributeRelationInBody(AX_ELEMENT* pzAttr, AX_MAPPING_ARRAY* pzMappi
     static const char* const acName = "ax_CopyAttributeRelationInBody";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_REL_RC_EXCEPTION), [&] {
         if (pzMapping == nullptr)
-            return AX_BREP_FAIL(acName, AX_REL_RC_NO_MAP, "No mapping table");
+            return ax_Fail(acName, AX_REL_RC_NO_MAP, "No mapping table");
         AX_ELEMENT* pzOwnerBody = nullptr;
         bool bModel = false;
         if (!st_OwnerBody(pzAttr, &pzOwnerBody, &bModel))
-            return AX_BREP_FAIL(acName, AX_REL_RC_OWNER, "ax_GetAttrOwner");
+            return ax_Fail(acName, AX_REL_RC_OWNER, "ax_GetAttrOwner");
         if (bModel)
             return 0;
         AX_ELEMENT* pzAttrCopy = pzMapping->Find(AX_MAPPING_ARRAY::ATTRIBUTE, pzAttr);
@@ -81,17 +81,17 @@ int ax_CopyAttributeRelationInBody(AX_ELEMENT* pzAttr, AX_MAPPING_ARRAY* pzMappi
             return 0;
         st_Related zRelated;
         if (ax_GetAttrRelatedElement(pzAttr, &zRelated.n, &zRelated.acType, &zRelated.apz) != 0)
-            return AX_BREP_FAIL(acName, AX_REL_RC_RELATED, "ax_GetAttrRelatedElement");
+            return ax_Fail(acName, AX_REL_RC_RELATED, "ax_GetAttrRelatedElement");
         for (int i = 0; i < zRelated.n && zRelated.apz != nullptr; ++i) {
             _AX_BODY* pzBody = nullptr;
             const int iRc = ax_GetElementBody(zRelated.apz[i], &pzBody);
             if (iRc > 0)
-                return AX_BREP_FAIL(acName, AX_REL_RC_BODY, "ax_GetElementBody");
+                return ax_Fail(acName, AX_REL_RC_BODY, "ax_GetElementBody");
             if (iRc < 0 || pzBody == nullptr || pzBody != pzOwnerBody)
                 continue;
             AX_ELEMENT* pzCopy = st_CopyOf(pzMapping, zRelated.acType[i], zRelated.apz[i]);
             if (pzCopy != nullptr && ax_AttachAttribute(pzCopy, pzAttrCopy) > 0)
-                return AX_BREP_FAIL(acName, AX_REL_RC_ATTACH, "ax_AttachAttribute");
+                return ax_Fail(acName, AX_REL_RC_ATTACH, "ax_AttachAttribute");
         }
         return 0;
     });
@@ -104,25 +104,25 @@ int ax_LimitAttributeRelationInBody(AX_ELEMENT* pzAttr, AX_MAPPING_ARRAY* pzMapp
         AX_ELEMENT* pzOwnerBody = nullptr;
         bool bModel = false;
         if (!st_OwnerBody(pzAttr, &pzOwnerBody, &bModel))
-            return AX_BREP_FAIL(acName, AX_REL_RC_OWNER, "ax_GetAttrOwner");
+            return ax_Fail(acName, AX_REL_RC_OWNER, "ax_GetAttrOwner");
         if (bModel)
             return 0;
         st_Related zRelated;
         if (ax_GetAttrRelatedElement(pzAttr, &zRelated.n, &zRelated.acType, &zRelated.apz) != 0)
-            return AX_BREP_FAIL(acName, AX_REL_RC_RELATED, "ax_GetAttrRelatedElement");
+            return ax_Fail(acName, AX_REL_RC_RELATED, "ax_GetAttrRelatedElement");
         for (int i = 0; i < zRelated.n && zRelated.apz != nullptr; ++i) {
             _AX_BODY* pzBody = nullptr;
             const int iRc = ax_GetElementBody(zRelated.apz[i], &pzBody);
             if (iRc > 0)
-                return AX_BREP_FAIL(acName, AX_REL_RC_BODY, "ax_GetElementBody");
+                return ax_Fail(acName, AX_REL_RC_BODY, "ax_GetElementBody");
             if (iRc < 0 || pzBody == nullptr || pzBody == pzOwnerBody)
                 continue;
             AX_ELEMENT* pzCopy = st_CopyOf(pzMapping, zRelated.acType[i], zRelated.apz[i]);
             int bFound = 0;
             if (ax_SeparateAttribute(zRelated.apz[i], pzAttr, &bFound) != 0)
-                return AX_BREP_FAIL(acName, AX_REL_RC_SEPARATE, "ax_SeparateAttribute");
+                return ax_Fail(acName, AX_REL_RC_SEPARATE, "ax_SeparateAttribute");
             if (pzCopy != nullptr && ax_AttachAttribute(pzCopy, pzAttr) > 0)
-                return AX_BREP_FAIL(acName, AX_REL_RC_ATTACH, "ax_AttachAttribute");
+                return ax_Fail(acName, AX_REL_RC_ATTACH, "ax_AttachAttribute");
         }
         return 0;
     });

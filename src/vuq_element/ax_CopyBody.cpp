@@ -3,6 +3,7 @@
 #include "vuq_element/ax_CombineAllBody.h"
 #include "vuq_element/ax_CopyAnnotation.h"
 #include "vuq_element/ax_CopyAttributeRelationInBody.h"
+#include "vuq_element/ax_CopyMesh.h"
 #include "vuq_element/ax_CopyVertex.h"
 #include "vuq_element/ax_CopyVolume.h"
 #include "vuq_element/ax_CreateGroup.h"
@@ -15,9 +16,11 @@
 #include "vuq_element/st_ElementArray.h"
 
 #include "vuq_access/ax_BodyData.h"
+#include "vuq_access/ax_FreeMeshData.h"
 #include "vuq_access/ax_GetAttributeData.h"
 #include "vuq_access/ax_GetBodyQox3Occurrence.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_RemoveBodyMeshN.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -117,9 +120,9 @@ int st_CopyTolerancesInBody(_AX_BODY* pzFrom, _AX_BODY* pzTo)
 // leave a half-made one in the destination: it goes again.
 void st_DropFailedCopy(const char* acName, int iType, const char* acCallee, AX_ELEMENT** ppzCopy)
 {
-    AX_BREP_WARN(acName, iType, acCallee);
+    ax_Warn(acName, iType, acCallee);
     if (*ppzCopy != nullptr && ax_delatr(ppzCopy) != 0)
-        AX_BREP_WARN(acName, iType, "ax_delatr");
+        ax_Warn(acName, iType, "ax_delatr");
     *ppzCopy = nullptr;
 }
 
@@ -155,15 +158,15 @@ bool st_CopyOneAttribute(const char* acName, AX_ELEMENT* pzAttr, int iType, _AX_
         return true;
     case 23: case 36: case 37: case 38: case 39: case 45: case 50:
         if (ax_CopyAttribute(pzAttr, pzTo, ppzCopy) != 0)
-            AX_BREP_WARN(acName, iType, "ax_CopyAttribute");
+            ax_Warn(acName, iType, "ax_CopyAttribute");
         return true;
     case 1: case 17:
-        AX_BREP_WARN(acName, iType, "the copy of this attribute type is not available");
+        ax_Warn(acName, iType, "the copy of this attribute type is not available");
         return true;
     default:
         if (iType >= AX_ATTR_COPY2_FIRST && iType <= AX_ATTR_COPY2_LAST) {
             if (ax_CopyAttribute2(pzAttr, pzTo, adMatrix, ppzCopy) != 0)
-                AX_BREP_WARN(acName, iType, "ax_CopyAttribute2");
+                ax_Warn(acName, iType, "ax_CopyAttribute2");
             return true;
         }
         return false;
@@ -175,14 +178,14 @@ int st_CopyAttributeInBody(_AX_BODY* pzFrom, _AX_BODY* pzTo, AX_MAPPING_ARRAY* p
     static const char* const acName = "st_CopyAttributeInBody";
     st_ElementArray zAttr;
     if (ax_GetBodyAllAttribute(pzFrom, zAttr.Count(), zAttr.Out()) != 0)
-        return AX_BREP_FAIL(acName, 10, "ax_GetBodyAllAttribute");
+        return ax_Fail(acName, 10, "ax_GetBodyAllAttribute");
     std::vector<AX_ELEMENT*> vzCopy(static_cast<size_t>(zAttr.Size()), nullptr);
     // Polylines may point to the notes: they come after every other kind.
     for (int iPass = 0; iPass < 2; ++iPass) {
         for (int i = 0; i < zAttr.Size(); ++i) {
             int iType = 0;
             if (ax_GetAttrType(zAttr[i], &iType) != 0)
-                return AX_BREP_FAIL(acName, 73, "ax_GetAttrType");
+                return ax_Fail(acName, 73, "ax_GetAttrType");
             if ((iType == AX_ATTR_POLYLINE) != (iPass == 1))
                 continue;
             st_CopyOneAttribute(acName, zAttr[i], iType, pzTo, adMatrix, &vzCopy[i]);
@@ -192,10 +195,10 @@ int st_CopyAttributeInBody(_AX_BODY* pzFrom, _AX_BODY* pzTo, AX_MAPPING_ARRAY* p
     }
     for (int i = 0; i < zAttr.Size(); ++i)
         if (ax_CopyAttributeRelationInBody(zAttr[i], pzMapping) != 0)
-            return AX_BREP_FAIL(acName, 81, "ax_CopyAttributeRelationInBody");
+            return ax_Fail(acName, 81, "ax_CopyAttributeRelationInBody");
     for (AX_ELEMENT* pzCopy : vzCopy)
         if (pzCopy != nullptr && ax_LimitAttributeRelationInBody(pzCopy, pzMapping) != 0)
-            return AX_BREP_FAIL(acName, 82, "ax_LimitAttributeRelationInBody");
+            return ax_Fail(acName, 82, "ax_LimitAttributeRelationInBody");
     return 0;
 }
 
@@ -233,16 +236,26 @@ int st_BuildElementMap(_AX_BODY* pzFrom, AX_MAPPING_ARRAY* pzMapping, mox::KxmEl
     });
 }
 
-// The body mesh is copied by the mesh copy, which is not part of the
-// kernel yet: a body with a mesh cannot be copied whole. 0; 91 reading the
-// mesh; 92 copying it.
-int st_CopyMeshNInBody(_AX_BODY* pzFrom)
+// The source's mesh, transformed, becomes the destination's. 0; 91
+// reading the mesh; 92 copying it; 93 storing the copy.
+int st_CopyMeshNInBody(_AX_BODY* pzFrom, _AX_BODY* pzTo, const double* adMatrix)
 {
+    static const char* const acName = "st_CopyMeshNInBody";
     mox::KxmPolygonVolume* pzMesh = nullptr;
     if (ax_GetBodyMeshN(pzFrom, &pzMesh) != 0)
-        return AX_BREP_FAIL("st_CopyMeshNInBody", 91, "ax_GetBodyMeshN");
-    if (pzMesh != nullptr)
-        return AX_BREP_FAIL("st_CopyMeshNInBody", 92, "ax_CopyMeshN");
+        return ax_Fail(acName, 91, "ax_GetBodyMeshN");
+    if (pzMesh == nullptr)
+        return 0;
+    mox::KxmPolygonVolume* pzCopy = nullptr;
+    if (ax_CopyMeshN(pzMesh, 1, adMatrix, &pzCopy) != 0 || pzCopy == nullptr)
+        return ax_Fail(acName, 92, "ax_CopyMeshN");
+    const int iRc = ax_UpdateBodyMeshN(pzTo, pzCopy);
+    if (iRc != 0) {
+        // Only a copy that no comp rep took is still ours to free.
+        if (iRc == 1)
+            ax_FreeMeshNData(&pzCopy);
+        return ax_Fail(acName, 93, "ax_UpdateBodyMeshN");
+    }
     return 0;
 }
 
@@ -354,15 +367,15 @@ int st_CopyBodyIsolatedElements(_AX_BODY* pzBody, const double* adMatrix, int bK
     char acBodyName[AX_FILE_NAME_SIZE] = {0};
     int nLength = 0;
     if (ax_GetBodyName2(pzBody, sizeof(acBodyName), &nLength, acBodyName) != 0)
-        return AX_BREP_FAIL(acName, 21, "ax_GetBodyName");
+        return ax_Fail(acName, 21, "ax_GetBodyName");
     _AX_BODY* pzNew = nullptr;
     if (ax_CreateGroup(-1, 0, nullptr, acBodyName, &pzNew) != 0 || pzNew == nullptr)
-        return AX_BREP_FAIL(acName, 22, "ax_CreateGroup");
+        return ax_Fail(acName, 22, "ax_CreateGroup");
     if (ax_CopyBodyAllEntity(pzBody, pzNew, adMatrix != nullptr ? adMatrix : s_adIdentity, nullptr, bKeepLoaded, 1,
                              1) != 0) {
         // A half-made body does not stay in the model.
         ax_RemoveBodyCompulsory(&pzNew);
-        return AX_BREP_FAIL(acName, 31, "ax_CopyBodyAllEntity");
+        return ax_Fail(acName, 31, "ax_CopyBodyAllEntity");
     }
     if (ppzNew != nullptr)
         *ppzNew = pzNew;
@@ -377,44 +390,40 @@ int ax_CopyBodyAllEntity(_AX_BODY* pzFrom, _AX_BODY* pzTo, const double* adMatri
     static const char* const acName = "ax_CopyBodyAllEntity";
     if (pzFrom == nullptr || pzTo == nullptr || pzFrom == pzTo || pzFrom->m_eTypeSelf != AX_TYPE_BODY ||
         pzTo->m_eTypeSelf != AX_TYPE_BODY || adMatrix == nullptr)
-        return AX_BREP_FAIL(acName, AX_ENT_RC_INPUT, "Invalid input");
+        return ax_Fail(acName, AX_ENT_RC_INPUT, "Invalid input");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CPB_RC_EXCEPTION), [&] {
         int iLoadF = 0;
         if (ax_GetBodyLoadF(pzFrom, &iLoadF) != 0)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_LOAD, "ax_GetBodyLoadF");
+            return ax_Fail(acName, AX_ENT_RC_LOAD, "ax_GetBodyLoadF");
         if (iLoadF != 1)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_LOAD, "ax_LoadBodyData2");
+            return ax_Fail(acName, AX_ENT_RC_LOAD, "ax_LoadBodyData2");
         (void)bKeepLoaded;
         if (ax_SetCurrentBody(pzTo) != 0)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_CURRENT, "ax_SetCurrentBody");
+            return ax_Fail(acName, AX_ENT_RC_CURRENT, "ax_SetCurrentBody");
         if (st_CopyTolerancesInBody(pzFrom, pzTo) != 0)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_TOLERANCE, "st_CopyTolerancesInBody");
+            return ax_Fail(acName, AX_ENT_RC_TOLERANCE, "st_CopyTolerancesInBody");
         std::vector<vuq::st_TopElement> vzTop;
         if (!vuq::st_GetBodyTopElements(pzFrom, &vzTop))
-            return AX_BREP_FAIL(acName, AX_ENT_RC_TOP, "ax_GetBodyData");
+            return ax_Fail(acName, AX_ENT_RC_TOP, "ax_GetBodyData");
         // The copies are known by the originals themselves: no renumbering
         // of the source is needed to tell elements of one id apart.
         KelAutoMappingArrayPtr zMapping;
         if (zMapping.Init() != 0)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_MAPPING, "ax_InitMappingArray");
+            return ax_Fail(acName, AX_ENT_RC_MAPPING, "ax_InitMappingArray");
         for (const vuq::st_TopElement& zTop : vzTop) {
             AX_ELEMENT* pzCopy = nullptr;
             const int iRc = st_CopyTopElement(zTop, adMatrix, zMapping.Get(), bSkipVolume, &pzCopy);
             if (iRc != 0)
-                return AX_BREP_FAIL(acName, iRc, "element copy");
+                return ax_Fail(acName, iRc, "element copy");
             if (pzCopy != nullptr && ax_CopyNonAssemblyAttribute(zTop.pzElement, pzCopy) != 0)
-                return AX_BREP_FAIL(acName, AX_ENT_RC_ATTRIBUTE_OF_COPY, "ax_CopyNonAssemblyAttribute");
+                return ax_Fail(acName, AX_ENT_RC_ATTRIBUTE_OF_COPY, "ax_CopyNonAssemblyAttribute");
         }
         if (!bSkipAttribute && st_CopyAttributeInBody(pzFrom, pzTo, zMapping.Get(), adMatrix) != 0)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_BODY_ATTRIBUTE, "st_CopyAttributeInBody");
-        // The elements copied so far are reported also when the mesh was
-        // not: a comp-rep clone clones the mesh itself then, and its maps
-        // must know the B-rep copies all the same.
-        const bool bMeshCopied = st_CopyMeshNInBody(pzFrom) == 0;
+            return ax_Fail(acName, AX_ENT_RC_BODY_ATTRIBUTE, "st_CopyAttributeInBody");
+        if (st_CopyMeshNInBody(pzFrom, pzTo, adMatrix) != 0)
+            return ax_Fail(acName, AX_ENT_RC_MESH, "st_CopyMeshNInBody");
         if (pzMap != nullptr && st_BuildElementMap(pzFrom, zMapping.Get(), pzMap) != 0)
-            return AX_BREP_FAIL(acName, bMeshCopied ? AX_ENT_RC_ELEMENT_MAP : AX_ENT_RC_MESH, "st_BuildElementMap");
-        if (!bMeshCopied)
-            return AX_BREP_FAIL(acName, AX_ENT_RC_MESH, "st_CopyMeshNInBody");
+            return ax_Fail(acName, AX_ENT_RC_ELEMENT_MAP, "st_BuildElementMap");
         return 0;
     });
 }
@@ -432,9 +441,9 @@ int ax_CopyWholeBody(_AX_BODY* pzBody, const double* adMatrix, int bKeepLoaded, 
     static const char* const acName = "ax_CopyWholeBody";
     _AX_BODY* pzNew = nullptr;
     if (st_CopyWholeBody(pzBody, adMatrix, &pzNew) != 0)
-        return AX_BREP_FAIL(acName, AX_CPB_RC_EXCEPTION, "st_CopyWholeBody");
+        return ax_Fail(acName, AX_CPB_RC_EXCEPTION, "st_CopyWholeBody");
     if (st_CopyPolygonRep(pzBody, pzNew, adMatrix, bKeepLoaded) != 0)
-        AX_BREP_WARN(acName, 0, "st_CopyPolygonRep");
+        ax_Warn(acName, 0, "st_CopyPolygonRep");
     if (ppzNew != nullptr)
         *ppzNew = pzNew;
     return 0;
@@ -448,17 +457,17 @@ int ax_CopyBody2(int iCopyType, _AX_BODY* pzBody, const double* adMatrix, int bK
     case 0:
     case 1:
         if (ax_CopyWholeBody(pzBody, adMatrix, bKeepLoaded, &pzNew) != 0)
-            return AX_BREP_FAIL(acName, AX_CPB_RC_WHOLE, "ax_CopyWholeBody");
+            return ax_Fail(acName, AX_CPB_RC_WHOLE, "ax_CopyWholeBody");
         break;
     case 2:
         if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY ||
             st_CopyBodyIsolatedElements(pzBody, adMatrix, bKeepLoaded, &pzNew) != 0)
-            return AX_BREP_FAIL(acName, AX_CPB_RC_ISOLATED, "st_CopyBodyIsolatedElements");
+            return ax_Fail(acName, AX_CPB_RC_ISOLATED, "st_CopyBodyIsolatedElements");
         break;
     case 3:
-        return AX_BREP_FAIL(acName, AX_CPB_RC_NOT_SUPPORTED, "not supported");
+        return ax_Fail(acName, AX_CPB_RC_NOT_SUPPORTED, "not supported");
     default:
-        return AX_BREP_FAIL(acName, AX_CPB_RC_NOT_IMPLEMENTED, "not implemented");
+        return ax_Fail(acName, AX_CPB_RC_NOT_IMPLEMENTED, "not implemented");
     }
     if (ppzNew != nullptr)
         *ppzNew = pzNew;

@@ -39,10 +39,9 @@ int ax_CopyWholeBody(_AX_BODY* pzBody, const double* adMatrix, int bKeepLoaded, 
 // 0; 1 "Invalid input" (null, equal, or no matrix); 11; 13 making the
 // destination current; 23 tolerances; 31 top-level elements; 33 mapping
 // array; 41 to 45 volume, face, trimmed surface, edge, vertex copies; 62
-// attributes of a copied element; 71 body attributes; 91 body mesh (the
-// mesh copy is not available yet: a source with a mesh gives 91 after
-// everything else was copied and mapped); 92 element map. The copies made
-// before a failure stay in the destination.
+// attributes of a copied element; 71 body attributes; 91 body mesh
+// (transformed with the elements, it replaces the destination's); 92
+// element map. The copies made before a failure stay in the destination.
 int ax_CopyBodyAllEntity(_AX_BODY* pzFrom, _AX_BODY* pzTo, const double* adMatrix, mox::KxmElementMap* pzMap,
                          int bKeepLoaded, int bSkipVolume, int bSkipAttribute);
 // Without element map; 99 on an exception.

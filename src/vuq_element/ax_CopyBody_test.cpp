@@ -16,11 +16,13 @@
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/polygon/KxmMeshNPolygonSet.h"
 #include "mox_model/polygon/KxmMultiPoint.h"
 #include "mox_model/polygon/MogHandleCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_model/scope/KxmPropertyType.h"
 #include "mox_utility/base/KxuMemory.h"
 
@@ -317,9 +319,8 @@ TEST_F(CopyBodyTest, TheAllEntityCopyRefusesBadInputBeforeAnythingChanges)
     EXPECT_EQ(pzFrom, pzCurrent);
 }
 
-// The mesh copy is not available: a source with a mesh gives 91, after
-// the elements were all copied and mapped.
-TEST_F(CopyBodyTest, ASourceWithAMeshIsCopiedButForTheMesh)
+// The body mesh comes along, transformed with the elements.
+TEST_F(CopyBodyTest, TheBodyMeshIsCopiedWithTheElements)
 {
     _AX_BODY* pzFrom = NewCubeBody();
     static const double adPoint[9] = {0, 0, 0, 1, 0, 0, 1, 1, 0};
@@ -329,13 +330,24 @@ TEST_F(CopyBodyTest, ASourceWithAMeshIsCopiedButForTheMesh)
     ASSERT_EQ(0, ax_SetMeshNForBody(pzFrom, adTol, 3, adPoint, nullptr, nullptr, 1, anVertex, aiVertex, nullptr,
                                     nullptr, nullptr, nullptr, nullptr));
     _AX_BODY* pzTo = NewKernelBody();
-    mox::KxmElementMap zMap;
+    const double adMove[16] = {1, 0, 0, 10, 0, 1, 0, 20, 0, 0, 1, 30, 0, 0, 0, 1};
     QrvErrorLogScope zLog;
-    EXPECT_EQ(91, ax_CopyBodyAllEntity(pzFrom, pzTo, kIdentity, &zMap, 1, 0, 0));
-    EXPECT_TRUE(zLog.Has("st_CopyMeshNInBody", "ax_CopyMeshN"));
+    ASSERT_EQ(0, ax_CopyBodyAllEntity(pzFrom, pzTo, adMove, nullptr, 1, 0, 0)) << ErrorStackText();
     EXPECT_EQ(BodyCounts(pzTo), CubeCounts());
     EXPECT_TRUE(CheckClosedShell(pzTo));
-    EXPECT_FALSE(zMap.FindElement(BrepObjectOf<mox::KxmElement>(BrepListOf(pzFrom, AX_LIST_BODY_FACE)[0])).IsNull());
+    mox::KxmPolygonVolume* pzMesh = nullptr;
+    ASSERT_EQ(0, ax_GetBodyMeshN(pzTo, &pzMesh));
+    ASSERT_NE(nullptr, pzMesh);
+    mox::KxmPolygonVolume* pzSource = nullptr;
+    ASSERT_EQ(0, ax_GetBodyMeshN(pzFrom, &pzSource));
+    ASSERT_NE(pzSource, pzMesh);
+    const mox::KxmMeshNPolygonSet* pzSet = pzMesh->GetMeshNPolygonSet();
+    ASSERT_NE(nullptr, pzSet);
+    EXPECT_EQ(3, pzSet->GetVertexCount());
+    EXPECT_EQ(1, pzSet->GetPolygonCount());
+    EXPECT_EQ((mox::KxmPolygonSetPoint{10, 20, 30}), pzSet->GetVertexCoord(1));
+    EXPECT_EQ((mox::KxmPolygonSetPoint{11, 21, 30}), pzSet->GetVertexCoord(3));
+    EXPECT_EQ((mox::KxmPolygonSetPoint{1, 1, 0}), pzSource->GetMeshNPolygonSet()->GetVertexCoord(3));
 }
 
 // The PMI offsets: a mirroring matrix with the mirror check negates the

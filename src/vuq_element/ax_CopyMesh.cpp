@@ -17,6 +17,7 @@
 
 #include <cstring>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -39,10 +40,24 @@ enum : int {
     AX_MESHN_KIND = 2,
     AX_MESHN_NEW = 11,
     AX_MESHN_POLYGONS = 35,
+    AX_MESHN_FACES = 36,
     AX_MESHN_EXCEPTION = 99,
 };
 
+// The merge's reading steps.
+enum : int {
+    AX_ADDMESH_FIRST_POINTS = 3,
+    AX_ADDMESH_SECOND_POINTS = 5,
+    AX_ADDMESH_FIRST_POLYGONS = 21,
+    AX_ADDMESH_SECOND_POLYGONS = 22,
+};
+
 enum : int { AX_ADDMESH_READ = 1, AX_ADDMESH_MERGE = 2 };
+
+// Polygon attributes a polygon set keeps, and those the mesh builders take
+// (0 to 4).
+constexpr int AX_MESHN_ATTR_COUNT = static_cast<int>(std::extent<decltype(mox::KxmMeshNPolygon::aiAttr)>::value);
+enum : int { AX_MESHN_BUILDER_ATTR_COUNT = 5 };
 
 // p' = M p + t (bPoint) or M v.
 void st_Apply(const double* adMatrix, const double* adIn, bool bPoint, double* adOut)
@@ -85,43 +100,88 @@ struct st_MeshHandle {
     }
 };
 
-// What the polygon set shows of a mesh, in the flat form of the mesh
-// builders.
+// What the polygon set holds, in the flat form of the mesh builders:
+// per polygon its loop count and eight attributes, per loop its point
+// count, the point indices of all loops in one run; per face its polygons.
 struct st_MeshNArrays {
     double adTol[2] = {0.0, 0.0};
     int nPoint = 0;
     std::vector<double> vdPoint;
     std::vector<double> vdNormal;
+    std::vector<double> vdUV;
     std::vector<int> vnLoop;
     std::vector<int> vnVertex;
     std::vector<int> viVertex;
+    std::vector<int> viAttr[AX_MESHN_ATTR_COUNT];
+    std::vector<std::vector<int>> vviFacePolygon;
 };
 
-void st_ReadMeshN(mox::KxmMeshNPolygonSet& zSet, st_MeshNArrays* pz)
+enum : int { AX_MESHN_READ_OK = 0, AX_MESHN_READ_POINTS = 1, AX_MESHN_READ_POLYGONS = 2 };
+
+int st_ReadMeshN(const mox::KxmMeshNPolygonSet& zSet, st_MeshNArrays* pz)
 {
     pz->adTol[0] = zSet.GetTolerance(0);
     pz->adTol[1] = zSet.GetTolerance(1);
     pz->nPoint = zSet.GetVertexCount();
-    const bool bNormals = zSet.GetAllVectorIndex(0, nullptr) > 0;
-    for (int i = 1; i <= pz->nPoint; ++i) {
-        const mox::KxmPolygonSetPoint p = zSet.GetVertexCoord(i);
-        pz->vdPoint.insert(pz->vdPoint.end(), p.begin(), p.end());
-        if (bNormals) {
-            const mox::KxmPolygonSetPoint n = zSet.GetVector(i);
-            pz->vdNormal.insert(pz->vdNormal.end(), n.begin(), n.end());
+    const size_t nPoint = pz->nPoint > 0 ? static_cast<size_t>(pz->nPoint) : 0;
+    const double* adPoint = zSet.GetVertexArray();
+    if (pz->nPoint < 0 || (nPoint > 0 && adPoint == nullptr))
+        return AX_MESHN_READ_POINTS;
+    pz->vdPoint.assign(adPoint, adPoint + 3 * nPoint);
+    if (const double* ad = zSet.GetNormalVectorArray())
+        pz->vdNormal.assign(ad, ad + 3 * nPoint);
+    if (const double* ad = zSet.GetUVArray())
+        pz->vdUV.assign(ad, ad + 2 * nPoint);
+
+    const int32_t nPolygon = zSet.GetPolygonCount();
+    const mox::KxmMeshNPolygon* pPolygon = zSet.GetPolygonArray();
+    if (nPolygon < 0 || (nPolygon > 0 && pPolygon == nullptr))
+        return AX_MESHN_READ_POLYGONS;
+    for (int32_t p = 0; p < nPolygon; ++p) {
+        const mox::KxmMeshNPolygon& zPolygon = pPolygon[p];
+        if (zPolygon.nLoop < 0 || (zPolygon.nLoop > 0 && zPolygon.pLoop == nullptr))
+            return AX_MESHN_READ_POLYGONS;
+        pz->vnLoop.push_back(zPolygon.nLoop);
+        for (int a = 0; a < AX_MESHN_ATTR_COUNT; ++a)
+            pz->viAttr[a].push_back(zPolygon.aiAttr[a]);
+        for (int32_t l = 0; l < zPolygon.nLoop; ++l) {
+            const mox::KxmMeshNLoop& zLoop = zPolygon.pLoop[l];
+            if (zLoop.nVertex < 0 || (zLoop.nVertex > 0 && zLoop.aiVertex == nullptr))
+                return AX_MESHN_READ_POLYGONS;
+            pz->vnVertex.push_back(zLoop.nVertex);
+            pz->viVertex.insert(pz->viVertex.end(), zLoop.aiVertex, zLoop.aiVertex + zLoop.nVertex);
         }
     }
-    const int64_t nPolygon = zSet.GetAllPolygonIndex(0, nullptr);
-    for (int64_t p = 1; p <= nPolygon; ++p) {
-        const int64_t nLoop = zSet.GetAllLoopIndexInPolygon(p, 0, nullptr);
-        pz->vnLoop.push_back(static_cast<int>(nLoop));
-        for (int64_t l = 1; l <= nLoop; ++l) {
-            const int64_t nVertex = zSet.GetAllTVertexIndexInLoop(p, l, 0, nullptr);
-            pz->vnVertex.push_back(static_cast<int>(nVertex));
-            for (int64_t t = 1; t <= nVertex; ++t)
-                pz->viVertex.push_back(static_cast<int>(zSet.GetTVertexVertexIndex(p, l, t) - 1));
-        }
+    const int32_t nFace = zSet.GetFaceCount();
+    const mox::KxmMeshNFace* pFace = zSet.GetFaceArray();
+    if (nFace < 0 || (nFace > 0 && pFace == nullptr))
+        return AX_MESHN_READ_POLYGONS;
+    for (int32_t f = 0; f < nFace; ++f) {
+        if (pFace[f].nPolygon < 0 || (pFace[f].nPolygon > 0 && pFace[f].aiPolygon == nullptr))
+            return AX_MESHN_READ_POLYGONS;
+        pz->vviFacePolygon.emplace_back(pFace[f].aiPolygon, pFace[f].aiPolygon + pFace[f].nPolygon);
     }
+    return AX_MESHN_READ_OK;
+}
+
+// The builders refuse null arrays also where nothing is to be read.
+template <class T>
+const T* st_Data(const std::vector<T>& v)
+{
+    static const T zNone{};
+    return v.empty() ? &zNone : v.data();
+}
+
+// The per-vertex values of both meshes when both carry them, else none.
+std::vector<double> st_JoinWhenBoth(const std::vector<double>& a, const std::vector<double>& b, int nFirst,
+                                    int nSecond)
+{
+    std::vector<double> v;
+    if ((a.empty() && nFirst > 0) || (b.empty() && nSecond > 0) || (a.empty() && b.empty()))
+        return v;
+    v = a;
+    v.insert(v.end(), b.begin(), b.end());
+    return v;
 }
 
 mox::KxmMeshNPolygonSet* st_MeshNSetOf(mox::KxmPolygonVolume* pzMesh)
@@ -218,32 +278,68 @@ int st_AddMeshN(mox::KxmPolygonVolume* pzFirst, mox::KxmPolygonVolume* pzSecond,
         if (pzSetA == nullptr || pzSetB == nullptr)
             return AX_BREP_FAIL(acName, AX_MESHN_KIND, "ax_GetMeshNPointArray");
         st_MeshNArrays a, b;
-        st_ReadMeshN(*pzSetA, &a);
-        st_ReadMeshN(*pzSetB, &b);
+        switch (st_ReadMeshN(*pzSetA, &a)) {
+        case AX_MESHN_READ_POINTS: return AX_BREP_FAIL(acName, AX_ADDMESH_FIRST_POINTS, "ax_GetMeshNPointArray");
+        case AX_MESHN_READ_POLYGONS: return AX_BREP_FAIL(acName, AX_ADDMESH_FIRST_POLYGONS, "ax_GetMeshNPolygonArray");
+        default: break;
+        }
+        switch (st_ReadMeshN(*pzSetB, &b)) {
+        case AX_MESHN_READ_POINTS: return AX_BREP_FAIL(acName, AX_ADDMESH_SECOND_POINTS, "ax_GetMeshNPointArray");
+        case AX_MESHN_READ_POLYGONS:
+            return AX_BREP_FAIL(acName, AX_ADDMESH_SECOND_POLYGONS, "ax_GetMeshNPolygonArray");
+        default: break;
+        }
 
-        // Points, then the normals when both carry them.
+        // Points; normals and (u, v) pairs when both carry them.
         std::vector<double> vdPoint = a.vdPoint;
         vdPoint.insert(vdPoint.end(), b.vdPoint.begin(), b.vdPoint.end());
-        std::vector<double> vdNormal;
-        if (!a.vdNormal.empty() && !b.vdNormal.empty()) {
-            vdNormal = a.vdNormal;
-            vdNormal.insert(vdNormal.end(), b.vdNormal.begin(), b.vdNormal.end());
-        }
+        const std::vector<double> vdNormal = st_JoinWhenBoth(a.vdNormal, b.vdNormal, a.nPoint, b.nPoint);
+        const std::vector<double> vdUV = st_JoinWhenBoth(a.vdUV, b.vdUV, a.nPoint, b.nPoint);
+        // Polygons of the first, then the second's with their point indices
+        // raised by the first's point count; attributes in the same order.
         std::vector<int> vnLoop = a.vnLoop, vnVertex = a.vnVertex, viVertex = a.viVertex;
         vnLoop.insert(vnLoop.end(), b.vnLoop.begin(), b.vnLoop.end());
         vnVertex.insert(vnVertex.end(), b.vnVertex.begin(), b.vnVertex.end());
         for (int i : b.viVertex)
             viVertex.push_back(i + a.nPoint);
+        const int nFirstPolygon = static_cast<int>(a.vnLoop.size());
         const int nPolygon = static_cast<int>(vnLoop.size());
+        std::vector<int> viAttr[AX_MESHN_ATTR_COUNT];
+        for (int k = 0; k < AX_MESHN_ATTR_COUNT; ++k) {
+            viAttr[k] = a.viAttr[k];
+            viAttr[k].insert(viAttr[k].end(), b.viAttr[k].begin(), b.viAttr[k].end());
+        }
+        // Faces of the first, then the second's with their polygon indices
+        // raised by the first's polygon count.
+        std::vector<std::vector<int>> vviFace = a.vviFacePolygon;
+        for (const std::vector<int>& vi : b.vviFacePolygon) {
+            vviFace.emplace_back();
+            for (int i : vi)
+                vviFace.back().push_back(i + nFirstPolygon);
+        }
+        std::vector<int> vnFacePolygon;
+        std::vector<const int*> vpiFacePolygon;
+        for (const std::vector<int>& vi : vviFace) {
+            vnFacePolygon.push_back(static_cast<int>(vi.size()));
+            vpiFacePolygon.push_back(vi.data());
+        }
+        const int nFace = static_cast<int>(vviFace.size());
 
         st_MeshHandle zNew;
-        const int iRc = ax_CreateMeshNWithInnerLoopForBody(
-            a.adTol, a.nPoint + b.nPoint, vdPoint.data(), vdNormal.empty() ? nullptr : vdNormal.data(), nullptr,
-            nPolygon, vnLoop.data(), vnVertex.data(), viVertex.data(), nullptr, nullptr, nullptr, nullptr, nullptr,
-            &zNew.p);
+        const int iRc = ax_CreateMeshNFaceWithInnerLoopForBody(
+            a.adTol, a.nPoint + b.nPoint, st_Data(vdPoint), vdNormal.empty() ? nullptr : vdNormal.data(),
+            vdUV.empty() ? nullptr : vdUV.data(), nPolygon, st_Data(vnLoop), st_Data(vnVertex), st_Data(viVertex), nFace,
+            vnFacePolygon.data(), vpiFacePolygon.data(), viAttr[0].data(), viAttr[1].data(), viAttr[2].data(),
+            viAttr[3].data(), viAttr[4].data(), &zNew.p);
         if (iRc != 0 || zNew.p == nullptr)
-            return AX_BREP_FAIL(acName, iRc == 11 ? AX_MESHN_NEW : AX_MESHN_POLYGONS,
-                                "ax_CreateMeshNWithInnerLoopForBody");
+            return AX_BREP_FAIL(acName, iRc == 11 ? AX_MESHN_NEW : (iRc == 36 ? AX_MESHN_FACES : AX_MESHN_POLYGONS),
+                                "ax_CreateMeshNFaceWithInnerLoopForBody");
+        // The builder takes five attributes; the set keeps eight.
+        mox::KxmMeshNPolygonSet* pzSet = st_MeshNSetOf(zNew.p);
+        for (int k = AX_MESHN_BUILDER_ATTR_COUNT; k < AX_MESHN_ATTR_COUNT; ++k)
+            for (int p = 0; p < nPolygon; ++p)
+                if (viAttr[k][static_cast<size_t>(p)] != 0)
+                    pzSet->SetPolygonAttrData(p, k, viAttr[k][static_cast<size_t>(p)]);
         *ppzMeshOut = zNew.Release();
         return 0;
     });

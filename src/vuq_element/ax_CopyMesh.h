@@ -29,13 +29,15 @@ int ax_CopyMesh(const void* pMesh, int bTransform, const double* adMatrix, void*
 int ax_CopyMeshN(mox::KxmPolygonVolume* pzMesh, int bTransform, const double* adMatrix,
                  mox::KxmPolygonVolume** ppzMeshOut);
 
-// A new polygon mesh of the points and polygons of both: the tolerance of
-// the first, its points then the second's, normals when both meshes carry
-// them, its polygons then the second's with their point indices raised by
-// the first's point count. The polygon sets offer no read access to (u, v)
-// pairs, polygon attributes or faces: the joined polygons take the default
-// attributes, and carry no (u, v) pairs and no faces. 0; 1 null argument; 2
-// a mesh of another kind; 11 no new mesh; 35 the polygons refused; 99.
+// A new polygon mesh of the points, polygons and faces of both: the
+// tolerance of the first; its points then the second's, with the normals
+// and the (u, v) pairs of both when both meshes carry them; its polygons
+// with their attributes, then the second's with their point indices raised
+// by the first's point count; its faces, then the second's with their
+// polygon indices raised by the first's polygon count. 0; 1 null argument;
+// 2 a mesh of another kind; 3 / 5 the first's / second's points, 21 / 22
+// the first's / second's polygons or faces not readable; 11 no new mesh; 35
+// the polygons, 36 the faces refused; 99.
 int st_AddMeshN(mox::KxmPolygonVolume* pzFirst, mox::KxmPolygonVolume* pzSecond, mox::KxmPolygonVolume** ppzMeshOut);
 
 // Joins the mesh (a handle of ax_AllocateMeshNData) into the body's polygon

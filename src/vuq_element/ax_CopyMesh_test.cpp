@@ -149,8 +149,9 @@ TEST_F(CopyMeshNTest, TheIdentityGivesAnEqualMeshAndNormalsStayWhatTheyWere)
         ASSERT_EQ(0, ax_CopyMeshN(pzMesh, 1, kMatrix, &pzMoved));
         EXPECT_DOUBLE_EQ(12.0, Set(pzMoved).GetVertexCoord(2)[0]);
         EXPECT_DOUBLE_EQ(1.0, Set(pzMesh).GetVertexCoord(2)[0]) << "the source stays";
-        if (bNormals)
+        if (bNormals) {
             EXPECT_DOUBLE_EQ(2.0, Set(pzMoved).GetVector(1)[2]);
+        }
         for (mox::KxmPolygonVolume* pz : {pzMesh, pzCopy, pzMoved})
             ax_FreeMeshNData(&pz);
     }
@@ -173,6 +174,86 @@ TEST_F(CopyMeshNTest, MergingKeepsPointsPolygonsAndNormals)
     ASSERT_GT(Set(pzMerged).GetAllVectorIndex(0, nullptr), 0) << "a merge keeps the normals";
     EXPECT_DOUBLE_EQ(1.0, Set(pzMerged).GetVector(7)[2]);
     for (mox::KxmPolygonVolume* pz : {pzFirst, pzSecond, pzMerged})
+        ax_FreeMeshNData(&pz);
+}
+
+// A mesh of nPoint points along x from dShift with (u, v) = (i, 10 + i),
+// polygons of three points (point indices from 0), attribute a of polygon p
+// 100 a + p + dShift, and the given faces.
+mox::KxmPolygonVolume* FullMesh(int nPoint, const std::vector<int>& viVertex,
+                                const std::vector<std::vector<int>>& vviFace, double dShift)
+{
+    std::vector<double> vdPoint, vdUV;
+    for (int i = 0; i < nPoint; ++i) {
+        vdPoint.insert(vdPoint.end(), {dShift + i, static_cast<double>(i % 2), 0});
+        vdUV.insert(vdUV.end(), {static_cast<double>(i), 10.0 + i});
+    }
+    const int nPolygon = static_cast<int>(viVertex.size() / 3);
+    const std::vector<int> vnLoop(static_cast<size_t>(nPolygon), 1);
+    const std::vector<int> vnVertex(static_cast<size_t>(nPolygon), 3);
+    std::vector<int> aviAttr[5];
+    for (int a = 0; a < 5; ++a)
+        for (int p = 0; p < nPolygon; ++p)
+            aviAttr[a].push_back(100 * a + p + static_cast<int>(dShift));
+    std::vector<int> vnFace;
+    std::vector<const int*> vpiFace;
+    for (const std::vector<int>& vi : vviFace) {
+        vnFace.push_back(static_cast<int>(vi.size()));
+        vpiFace.push_back(vi.data());
+    }
+    const double adTol[2] = {0.1 + dShift, 0.2};
+    mox::KxmPolygonVolume* pz = nullptr;
+    EXPECT_EQ(0, ax_CreateMeshNFaceWithInnerLoopForBody(
+                     adTol, nPoint, vdPoint.data(), nullptr, vdUV.data(), nPolygon, vnLoop.data(), vnVertex.data(),
+                     viVertex.data(), static_cast<int>(vnFace.size()), vnFace.data(), vpiFace.data(),
+                     aviAttr[0].data(), aviAttr[1].data(), aviAttr[2].data(), aviAttr[3].data(), aviAttr[4].data(),
+                     &pz));
+    // Attributes beyond the builders' five.
+    for (int p = 0; p < nPolygon; ++p)
+        pz->GetMeshNPolygonSet()->SetPolygonAttrData(p, 6, 600 + p + static_cast<int>(dShift));
+    return pz;
+}
+
+TEST_F(CopyMeshNTest, MergingKeepsUvPairsPolygonAttributesAndFacesShifted)
+{
+    mox::KxmPolygonVolume* pzFirst = FullMesh(4, {0, 1, 2, 0, 2, 3}, {{0, 1}}, 0.0);
+    mox::KxmPolygonVolume* pzSecond = FullMesh(3, {0, 1, 2}, {{0}, {}}, 5.0);
+    mox::KxmPolygonVolume* pzMerged = nullptr;
+    ASSERT_EQ(0, st_AddMeshN(pzFirst, pzSecond, &pzMerged));
+    const mox::KxmMeshNPolygonSet& z = Set(pzMerged);
+    ASSERT_EQ(7, z.GetVertexCount());
+    ASSERT_NE(nullptr, z.GetUVArray()) << "a merge keeps the (u, v) pairs";
+    EXPECT_EQ((std::vector<double>(z.GetUVArray(), z.GetUVArray() + 14)),
+              (std::vector<double>{0, 10, 1, 11, 2, 12, 3, 13, 0, 10, 1, 11, 2, 12}));
+    EXPECT_EQ((std::vector<int64_t>{0, 1, 2, 0, 2, 3, 4, 5, 6}), Indices(pzMerged));
+    // Attributes follow their polygons; the second mesh's were made with a
+    // shift of 5.
+    ASSERT_EQ(3, z.GetPolygonCount());
+    for (int p = 0; p < 3; ++p) {
+        SCOPED_TRACE(p);
+        const int iBase = p < 2 ? p : 5;
+        for (int a = 0; a < 5; ++a)
+            EXPECT_EQ(z.GetPolygonArray()[p].aiAttr[a], 100 * a + iBase);
+        EXPECT_EQ(z.GetPolygonArray()[p].aiAttr[6], 600 + iBase);
+        EXPECT_EQ(z.GetPolygonArray()[p].aiAttr[7], 0);
+    }
+    // Faces: the first's, then the second's pointing at its own polygon.
+    ASSERT_EQ(3, z.GetFaceCount());
+    EXPECT_EQ((std::vector<int>(z.GetFaceArray()[0].aiPolygon, z.GetFaceArray()[0].aiPolygon + 2)),
+              (std::vector<int>{0, 1}));
+    ASSERT_EQ(1, z.GetFaceArray()[1].nPolygon);
+    EXPECT_EQ(2, z.GetFaceArray()[1].aiPolygon[0]);
+    EXPECT_EQ(0, z.GetFaceArray()[2].nPolygon);
+    EXPECT_DOUBLE_EQ(0.1, z.GetTolerance(0));
+    // Without (u, v) pairs in one of them the merge has none.
+    mox::KxmPolygonVolume* pzPlain = Mesh(false, false, 5.0);
+    mox::KxmPolygonVolume* pzMixed = nullptr;
+    ASSERT_EQ(0, st_AddMeshN(pzFirst, pzPlain, &pzMixed));
+    EXPECT_EQ(nullptr, Set(pzMixed).GetUVArray());
+    // The plain mesh's polygon keeps its default attributes.
+    const mox::KxmMeshNPolygon& zPlain = Set(pzMixed).GetPolygonArray()[2];
+    EXPECT_EQ((std::vector<int>(zPlain.aiAttr, zPlain.aiAttr + 8)), (std::vector<int>{0, 1, 1, 0, -1, 0, 0, 0}));
+    for (mox::KxmPolygonVolume* pz : {pzFirst, pzSecond, pzMerged, pzPlain, pzMixed})
         ax_FreeMeshNData(&pz);
 }
 

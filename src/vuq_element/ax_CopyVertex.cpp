@@ -50,7 +50,7 @@ int st_CopyOne(const char* acName, AX_ELEMENT* pzOrg, AX_MAPPING_ARRAY::Kind eKi
                int (*pfnData)(AX_ELEMENT*, int, AX_COPY_CONTEXT*, int*), int iDataFlag)
 {
     if (vuq::st_BrepOf<T>(pzOrg).IsNull())
-        return AX_BREP_FAIL(acName, AX_CPY_RC_ELEMENT, "ax_getidx");
+        return ax_Fail(acName, AX_CPY_RC_ELEMENT, "ax_getidx");
     if (pzMapping != nullptr) {
         if (AX_ELEMENT* pzMapped = pzMapping->Find(eKind, pzOrg)) {
             if (ppzNew != nullptr)
@@ -60,10 +60,10 @@ int st_CopyOne(const char* acName, AX_ELEMENT* pzOrg, AX_MAPPING_ARRAY::Kind eKi
     }
     st_Context zContext;
     if (zContext.Init(iTransform, adMatrix, pzMapping) != 0)
-        return AX_BREP_FAIL(acName, AX_CPY_RC_MATRIX, "NULL matrix");
+        return ax_Fail(acName, AX_CPY_RC_MATRIX, "NULL matrix");
     int bCopied = 0;
     if (pfnData(pzOrg, iDataFlag, &zContext.z, &bCopied) != 0)
-        return AX_BREP_FAIL(acName, AX_CPY_RC_DATA, "copy of the element data");
+        return ax_Fail(acName, AX_CPY_RC_DATA, "copy of the element data");
     if (ppzNew != nullptr)
         *ppzNew = zContext.z.pzResult;
     return 0;
@@ -108,19 +108,19 @@ int ax_CopyEdge(AX_ELEMENT* pzEdge, int iTransform, const double* adMatrix, int 
         *ppzNew = nullptr;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CPY_RC_EXCEPTION), [&] {
         if (bOrgVertex == 1 && iTransform == 1)
-            return AX_BREP_FAIL(acName, 1, "Cannot use original vertex when transform matrix is applied");
+            return ax_Fail(acName, 1, "Cannot use original vertex when transform matrix is applied");
         if (bOrgVertex == 1) {
             _AX_BODY* pzBody = nullptr;
             _AX_BODY* pzCurrent = nullptr;
             if (ax_GetElementBody(pzEdge, &pzBody) > 0 || ax_GetCurrentBody(&pzCurrent) != 0)
-                return AX_BREP_FAIL(acName, 21, "st_IsInCurrentBody");
+                return ax_Fail(acName, 21, "st_IsInCurrentBody");
             if (pzBody != pzCurrent)
-                return AX_BREP_FAIL(acName, 22, "pzEdgeOrg is not in the current body.");
+                return ax_Fail(acName, 22, "pzEdgeOrg is not in the current body.");
         }
         // The data copy takes the vertex-status flag second: the original
         // vertex flag is handed through a small adapter.
         if (vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge).IsNull())
-            return AX_BREP_FAIL(acName, AX_CPY_RC_ELEMENT, "ax_getidx");
+            return ax_Fail(acName, AX_CPY_RC_ELEMENT, "ax_getidx");
         if (pzMapping != nullptr) {
             if (AX_ELEMENT* pzMapped = pzMapping->Find(AX_MAPPING_ARRAY::EDGE, pzEdge)) {
                 if (ppzNew != nullptr)
@@ -130,10 +130,10 @@ int ax_CopyEdge(AX_ELEMENT* pzEdge, int iTransform, const double* adMatrix, int 
         }
         st_Context zContext;
         if (zContext.Init(iTransform, adMatrix, pzMapping) != 0)
-            return AX_BREP_FAIL(acName, AX_CPY_RC_MATRIX, "NULL matrix");
+            return ax_Fail(acName, AX_CPY_RC_MATRIX, "NULL matrix");
         int bCopied = 0;
         if (ax_CopyEdgeData(pzEdge, bOrgVertex, 0, &zContext.z, &bCopied) != 0)
-            return AX_BREP_FAIL(acName, AX_CPY_RC_DATA, "ax_CopyEdgeData");
+            return ax_Fail(acName, AX_CPY_RC_DATA, "ax_CopyEdgeData");
         if (ppzNew != nullptr)
             *ppzNew = zContext.z.pzResult;
         return 0;

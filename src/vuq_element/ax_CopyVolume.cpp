@@ -4,6 +4,7 @@
 #include "vuq_element/ax_AddVertex.h"
 #include "vuq_element/ax_AttachVertexToEdge.h"
 #include "vuq_element/ax_CopyElementProperties.h"
+#include "vuq_element/ax_CopyMesh.h"
 #include "vuq_element/ax_CreateCurve.h"
 #include "vuq_element/ax_CreateEdge.h"
 #include "vuq_element/ax_GetElementBody.h"
@@ -72,7 +73,7 @@ struct st_SurfaceCopy {
 void st_TransformProperties(const char* acName, AX_ELEMENT* pzElement, const double* adMatrix)
 {
     if (adMatrix != nullptr && ax_TransformElementProperties(pzElement, adMatrix) != 0)
-        AX_BREP_WARN(acName, 0, "ax_TransformElementProperties");
+        ax_Warn(acName, 0, "ax_TransformElementProperties");
 }
 
 // The next id of a kind in the current body.
@@ -109,15 +110,20 @@ bool st_IsMirroring(const double* adMatrix)
            iType == AX_SYSTEM_LEFT_HANDED;
 }
 
-// The mesh copies of faces and trimmed surfaces are not available: a mesh
-// the original holds is reported and the copy keeps none, as after a
-// failed mesh copy.
-void st_ReportMeshNotCopied(const char* acName, void* pMesh)
+// The copy of the original's mesh (transformed with the element), or
+// null: without a mesh, and after a failed copy, which is logged and does
+// not stop the element's copy.
+void* st_CopyMeshOf(const char* acName, void* pMesh, const double* adMatrix)
 {
     if (pMesh == nullptr)
-        return;
-    AX_BREP_WARN(acName, 0, "ax_CopyMesh");
-    erClear();
+        return nullptr;
+    void* pCopy = nullptr;
+    if (ax_CopyMesh(pMesh, adMatrix != nullptr ? 1 : 0, adMatrix, &pCopy) != 0) {
+        ax_Warn(acName, 0, "ax_CopyMesh");
+        erClear();
+        return nullptr;
+    }
+    return pCopy;
 }
 
 int st_CopyFace(AX_ELEMENT* pzFace, int bOrgSurface, int bVertexStatus, AX_COPY_CONTEXT* pzContext, int* pbCopied);
@@ -128,22 +134,22 @@ int st_CopyUvc(AX_ELEMENT* pzUvc, AX_COPY_CONTEXT* pzContext)
 {
     static const char* const acName = "st_CopyUvc";
     if (pzContext == nullptr || pzContext->pzMapping == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     KxmSmartPtr<mox::KxmBrepTEdge> pzOrg = st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     if (pzOrg.IsNull())
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     AX_ELEMENT* pzEdge = st_HandleOf(pzOrg->GetEdge());
     if (pzEdge == nullptr)
-        return AX_BREP_FAIL(acName, 2, "ax_GetUvcEdge");
+        return ax_Fail(acName, 2, "ax_GetUvcEdge");
     AX_COPY_CONTEXT zEdge;
     zEdge.adMatrix = pzContext->adMatrix;
     zEdge.pzMapping = pzContext->pzMapping;
     int bCopied = 0;
     int iRc = ax_CopyEdgeData(pzEdge, 0, pzContext->iFlag, &zEdge, &bCopied);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, 5, "ax_CopyEdgeData");
+        return ax_Fail(acName, 5, "ax_CopyEdgeData");
     if (bCopied && ax_CopyNonAssemblyAttribute(pzEdge, zEdge.pzResult) != 0)
-        return AX_BREP_FAIL(acName, 6, "ax_CopyNonAssemblyAttribute");
+        return ax_Fail(acName, 6, "ax_CopyNonAssemblyAttribute");
 
     // A face copied on its original surface has no copy of it.
     AX_ELEMENT* pzTSurCopy = pzContext->pzMapping->Find(AX_MAPPING_ARRAY::TSUR, st_HandleOf(pzOrg->GetTSurface()));
@@ -151,7 +157,7 @@ int st_CopyUvc(AX_ELEMENT* pzUvc, AX_COPY_CONTEXT* pzContext)
     AX_ELEMENT* pzNew = nullptr;
     if (ax_adduv2(pzTSurCopy, zEdge.pzResult, nullptr, pzOrg->GetDirectionForVuqInternalUse(),
                   pzOrg->GetBoundaryForVuqInternalUse(), 0, 0, 0, nullptr, nullptr, &pzNew) != 0)
-        return AX_BREP_FAIL(acName, 13, "st_CopyUvcSkeleton");
+        return ax_Fail(acName, 13, "st_CopyUvcSkeleton");
     KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzNew);
     pz->SetSeamForVuqInternalUse(pzOrg->GetSeamForVuqInternalUse());
 
@@ -159,7 +165,7 @@ int st_CopyUvc(AX_ELEMENT* pzUvc, AX_COPY_CONTEXT* pzContext)
     const int iStatus = pzOrg->GetGeometryStatusForVuqInternalUse();
     if (iStatus != 0 && !pzGeom.IsNull() && pzGeom->GetGeometryPtr() != nullptr) {
         if (ax_AttachUvcGeometry(pzNew, pzGeom->GetGeometryPtr(), iStatus) != 0)
-            return AX_BREP_FAIL(acName, 22, "ax_AttachUvcGeometry");
+            return ax_Fail(acName, 22, "ax_AttachUvcGeometry");
         // A transformed copy has another length.
         const KxmSmartPtr<mox::KxmBrepUVGeom> pzNewGeom = pz->GetUVGeom();
         if (pzContext->adMatrix == nullptr && pzGeom->Get3DLengthTypeForVuqInternalUse() != 0 && !pzNewGeom.IsNull())
@@ -167,9 +173,9 @@ int st_CopyUvc(AX_ELEMENT* pzUvc, AX_COPY_CONTEXT* pzContext)
                                                     pzGeom->Get3DLengthForVuqInternalUse());
     }
     if ((iRc = ax_atlpuv2(pzContext->pzParent, pzNew)) != 0)
-        return AX_BREP_FAIL(acName, 31, "ax_atlpuv2");
+        return ax_Fail(acName, 31, "ax_atlpuv2");
     if (ax_CopyElementProperties(pzUvc, pzNew) != 0)
-        return AX_BREP_FAIL(acName, 32, "ax_CopyElementProperties");
+        return ax_Fail(acName, 32, "ax_CopyElementProperties");
     st_TransformProperties(acName, pzNew, pzContext->adMatrix);
     pzContext->pzResult = pzNew;
     return 0;
@@ -179,17 +185,17 @@ int st_CopyLoop(AX_ELEMENT* pzLoop, AX_COPY_CONTEXT* pzContext)
 {
     static const char* const acName = "st_CopyLoop";
     if (pzContext == nullptr || pzContext->pzMapping == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     int iId = 0;
     AX_ELEMENT* pzNew = nullptr;
     if (st_NextId(ax_mxlpid2, &iId) != 0 || ax_addlop2(pzContext->pzParent, iId, &pzNew) != 0)
-        return AX_BREP_FAIL(acName, 2, "st_CreateLoopSkeleton");
+        return ax_Fail(acName, 2, "st_CreateLoopSkeleton");
     if (ax_CopyElementProperties(pzLoop, pzNew) != 0)
-        return AX_BREP_FAIL(acName, 3, "ax_CopyElementProperties");
+        return ax_Fail(acName, 3, "ax_CopyElementProperties");
     st_TransformProperties(acName, pzNew, pzContext->adMatrix);
     st_ElementArray zUvc;
     if (ax_GetAllElement(pzLoop, AX_LIST_LOOP_UVC, zUvc.Count(), zUvc.Out()) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAllElement");
+        return ax_Fail(acName, 11, "ax_GetAllElement");
     AX_COPY_CONTEXT zUvcContext;
     zUvcContext.adMatrix = pzContext->adMatrix;
     zUvcContext.pzParent = pzNew;
@@ -197,7 +203,7 @@ int st_CopyLoop(AX_ELEMENT* pzLoop, AX_COPY_CONTEXT* pzContext)
     zUvcContext.iFlag = pzContext->iFlag;
     for (int i = 0; i < zUvc.Size(); ++i)
         if (st_CopyUvc(zUvc[i], &zUvcContext) != 0)
-            return AX_BREP_FAIL(acName, 11, "st_CopyUvc");
+            return ax_Fail(acName, 11, "st_CopyUvc");
     pzContext->pzResult = pzNew;
     return 0;
 }
@@ -208,18 +214,18 @@ int st_CopyFace(AX_ELEMENT* pzFace, int bOrgSurface, int bVertexStatus, AX_COPY_
 {
     static const char* const acName = "st_CopyFace";
     if (pbCopied == nullptr || pzContext == nullptr || pzContext->pzMapping == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     *pbCopied = 0;
     KxmSmartPtr<mox::KxmBrepFace> pzOrg = st_BrepOf<mox::KxmBrepFace>(pzFace);
     if (pzOrg.IsNull())
-        return AX_BREP_FAIL(acName, 5, "ax_getidx");
+        return ax_Fail(acName, 5, "ax_getidx");
     if (AX_ELEMENT* pzMapped = pzContext->pzMapping->Find(AX_MAPPING_ARRAY::FACE, pzFace)) {
         pzContext->pzResult = pzMapped;
         return 0;
     }
     AX_ELEMENT* pzTSur = st_HandleOf(pzOrg->GetTSurface());
     if (pzTSur == nullptr)
-        return AX_BREP_FAIL(acName, 11, "ax_GetFaceTSur");
+        return ax_Fail(acName, 11, "ax_GetFaceTSur");
 
     AX_ELEMENT* pzTSurNew = pzTSur;
     if (bOrgSurface != 1) {
@@ -228,15 +234,15 @@ int st_CopyFace(AX_ELEMENT* pzFace, int bOrgSurface, int bVertexStatus, AX_COPY_
         zTSur.pzMapping = pzContext->pzMapping;
         int bTSurCopied = 0;
         if (ax_CopyTSurData(pzTSur, pzContext->iFlag, &zTSur, &bTSurCopied) != 0)
-            return AX_BREP_FAIL(acName, 13, "ax_CopyTSurData");
+            return ax_Fail(acName, 13, "ax_CopyTSurData");
         pzTSurNew = zTSur.pzResult;
         if (bTSurCopied && ax_CopyNonAssemblyAttribute(pzTSur, pzTSurNew) != 0)
-            return AX_BREP_FAIL(acName, 14, "ax_CopyNonAssemblyAttribute");
+            return ax_Fail(acName, 14, "ax_CopyNonAssemblyAttribute");
     }
 
     AX_ELEMENT* pzNew = nullptr;
     if (ax_CopyFaceSkeleton(pzFace, pzTSurNew, &pzNew) != 0)
-        return AX_BREP_FAIL(acName, 21, "ax_CopyFaceSkeleton");
+        return ax_Fail(acName, 21, "ax_CopyFaceSkeleton");
     st_TransformProperties(acName, pzNew, pzContext->adMatrix);
     KxmSmartPtr<mox::KxmBrepFace> pz = st_BrepOf<mox::KxmBrepFace>(pzNew);
     pz->SetTrimStatusForVuqInternalUse(pzOrg->GetTrimStatusForVuqInternalUse());
@@ -244,7 +250,7 @@ int st_CopyFace(AX_ELEMENT* pzFace, int bOrgSurface, int bVertexStatus, AX_COPY_
 
     st_ElementArray zLoop;
     if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, zLoop.Count(), zLoop.Out()) != 0)
-        return AX_BREP_FAIL(acName, 41, "ax_GetAllElement");
+        return ax_Fail(acName, 41, "ax_GetAllElement");
     AX_COPY_CONTEXT zLoopContext;
     zLoopContext.adMatrix = pzContext->adMatrix;
     zLoopContext.pzParent = pzNew;
@@ -252,9 +258,11 @@ int st_CopyFace(AX_ELEMENT* pzFace, int bOrgSurface, int bVertexStatus, AX_COPY_
     zLoopContext.iFlag = bVertexStatus;
     for (int i = 0; i < zLoop.Size(); ++i)
         if (st_CopyLoop(zLoop[i], &zLoopContext) != 0)
-            return AX_BREP_FAIL(acName, 41, "st_CopyLoop");
+            return ax_Fail(acName, 41, "st_CopyLoop");
+    // The new face has no mesh of its own yet: the copy is simply its.
     if (pzContext->iFlag != 0)
-        st_ReportMeshNotCopied(acName, pzOrg->GetMeshDataForVuqInternalUse());
+        pz->SetMeshDataForVuqInternalUse(
+            st_CopyMeshOf(acName, pzOrg->GetMeshDataForVuqInternalUse(), pzContext->adMatrix));
 
     pzContext->pzResult = pzNew;
     *pbCopied = 1;
@@ -266,28 +274,28 @@ int st_CopyTFace(AX_ELEMENT* pzTFace, AX_COPY_CONTEXT* pzContext)
 {
     static const char* const acName = "st_CopyTFace";
     if (pzContext == nullptr || pzContext->pzMapping == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     KxmSmartPtr<mox::KxmBrepTFace> pzOrg = st_BrepOf<mox::KxmBrepTFace>(pzTFace);
     AX_ELEMENT* pzFace = pzOrg.IsNull() ? nullptr : st_HandleOf(pzOrg->GetFace());
     if (pzFace == nullptr)
-        return AX_BREP_FAIL(acName, 2, "ax_GetTFaceFace");
+        return ax_Fail(acName, 2, "ax_GetTFaceFace");
     AX_COPY_CONTEXT zFace = *pzContext;
     zFace.pzParent = nullptr;
     zFace.pzResult = nullptr;
     int bCopied = 0;
     if (st_CopyFace(pzFace, 0, 1, &zFace, &bCopied) != 0)
-        return AX_BREP_FAIL(acName, 3, "st_CopyFace");
+        return ax_Fail(acName, 3, "st_CopyFace");
     if (bCopied && ax_CopyNonAssemblyAttribute(pzFace, zFace.pzResult) != 0)
-        return AX_BREP_FAIL(acName, 4, "ax_CopyNonAssemblyAttribute");
+        return ax_Fail(acName, 4, "ax_CopyNonAssemblyAttribute");
     // A mirrored surface points the other way: the use turns with it.
     int iDirection = pzOrg->GetDirectionForVuqInternalUse();
     if (st_IsMirroring(pzContext->adMatrix) && (iDirection == 1 || iDirection == -1))
         iDirection = -iDirection;
     AX_ELEMENT* pzNew = nullptr;
     if (ax_addtfc(zFace.pzResult, pzContext->pzParent, iDirection, &pzNew) != 0)
-        return AX_BREP_FAIL(acName, 5, "ax_addtfc");
+        return ax_Fail(acName, 5, "ax_addtfc");
     if (ax_CopyElementProperties(pzTFace, pzNew) != 0)
-        return AX_BREP_FAIL(acName, 6, "ax_CopyElementProperties");
+        return ax_Fail(acName, 6, "ax_CopyElementProperties");
     st_TransformProperties(acName, pzNew, pzContext->adMatrix);
     pzContext->pzResult = pzNew;
     return 0;
@@ -297,20 +305,20 @@ int st_CopyShell(AX_ELEMENT* pzShell, AX_COPY_CONTEXT* pzContext)
 {
     static const char* const acName = "st_CopyShell";
     if (pzContext == nullptr || pzContext->pzMapping == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     AX_ELEMENT* pzNew = nullptr;
     if (ax_CopyShellSkeleton(pzShell, pzContext->pzParent, &pzNew) != 0)
-        return AX_BREP_FAIL(acName, 2, "ax_CopyShellSkeleton");
+        return ax_Fail(acName, 2, "ax_CopyShellSkeleton");
     st_TransformProperties(acName, pzNew, pzContext->adMatrix);
     st_ElementArray zTFace;
     if (ax_GetAllElement(pzShell, AX_LIST_SHELL_TFACE, zTFace.Count(), zTFace.Out()) != 0)
-        return AX_BREP_FAIL(acName, 2, "ax_GetAllElement");
+        return ax_Fail(acName, 2, "ax_GetAllElement");
     AX_COPY_CONTEXT zTFaceContext = *pzContext;
     zTFaceContext.pzParent = pzNew;
     for (int i = 0; i < zTFace.Size(); ++i) {
         zTFaceContext.pzResult = nullptr;
         if (st_CopyTFace(zTFace[i], &zTFaceContext) != 0)
-            return AX_BREP_FAIL(acName, 2, "st_CopyTFace");
+            return ax_Fail(acName, 2, "st_CopyTFace");
     }
     pzContext->pzResult = pzNew;
     return 0;
@@ -320,30 +328,30 @@ int st_CopyVolume(AX_ELEMENT* pzVolume, AX_COPY_CONTEXT* pzContext)
 {
     static const char* const acName = "st_CopyVolume";
     if (pzContext == nullptr || pzContext->pzMapping == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     if (st_BrepOf<mox::KxmBrepVolume>(pzVolume).IsNull())
-        return AX_BREP_FAIL(acName, 11, "ax_getidx");
+        return ax_Fail(acName, 11, "ax_getidx");
     if (AX_ELEMENT* pzMapped = pzContext->pzMapping->Find(AX_MAPPING_ARRAY::VOLUME, pzVolume)) {
         pzContext->pzResult = pzMapped;
         return 0;
     }
     _AX_BODY* pzBody = nullptr;
     if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
-        return AX_BREP_FAIL(acName, 12, "ax_GetCurrentBody");
+        return ax_Fail(acName, 12, "ax_GetCurrentBody");
     AX_ELEMENT* pzNew = nullptr;
     if (ax_CopyVolumeSkeleton(pzVolume, pzBody, &pzNew) != 0)
-        return AX_BREP_FAIL(acName, 13, "ax_CopyVolumeSkeleton");
+        return ax_Fail(acName, 13, "ax_CopyVolumeSkeleton");
     st_TransformProperties(acName, pzNew, pzContext->adMatrix);
     pzContext->pzMapping->Insert(AX_MAPPING_ARRAY::VOLUME, pzVolume, pzNew);
     st_ElementArray zShell;
     if (ax_GetAllElement(pzVolume, AX_LIST_VOLUME_SHELL, zShell.Count(), zShell.Out()) != 0)
-        return AX_BREP_FAIL(acName, 14, "ax_GetAllElement");
+        return ax_Fail(acName, 14, "ax_GetAllElement");
     AX_COPY_CONTEXT zShellContext = *pzContext;
     zShellContext.pzParent = pzNew;
     for (int i = 0; i < zShell.Size(); ++i) {
         zShellContext.pzResult = nullptr;
         if (st_CopyShell(zShell[i], &zShellContext) != 0)
-            return AX_BREP_FAIL(acName, 14, "st_CopyShell");
+            return ax_Fail(acName, 14, "st_CopyShell");
     }
     pzContext->pzResult = pzNew;
     return 0;
@@ -355,16 +363,16 @@ int st_InitMappingArrayByOrgElmInFace(AX_ELEMENT* pzFace, AX_MAPPING_ARRAY* pzMa
     static const char* const acName = "st_InitMappingArrayByOrgElmInFace";
     st_ElementArray zLoop;
     if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, zLoop.Count(), zLoop.Out()) != 0)
-        return AX_BREP_FAIL(acName, 1, "ax_GetAllElement");
+        return ax_Fail(acName, 1, "ax_GetAllElement");
     for (int i = 0; i < zLoop.Size(); ++i) {
         st_ElementArray zUvc;
         if (ax_GetAllElement(zLoop[i], AX_LIST_LOOP_UVC, zUvc.Count(), zUvc.Out()) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetAllElement");
+            return ax_Fail(acName, 2, "ax_GetAllElement");
         for (int j = 0; j < zUvc.Size(); ++j) {
             KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = st_BrepOf<mox::KxmBrepTEdge>(zUvc[j]);
             KxmSmartPtr<mox::KxmBrepEdge> pzEdge = pzUvc.IsNull() ? nullptr : pzUvc->GetEdge();
             if (pzEdge.IsNull())
-                return AX_BREP_FAIL(acName, 3, "st_InitUvcByOrg");
+                return ax_Fail(acName, 3, "st_InitUvcByOrg");
             pzMapping->Insert(AX_MAPPING_ARRAY::EDGE, st_HandleOf(pzEdge), st_HandleOf(pzEdge));
             for (const KxmSmartPtr<mox::KxmBrepVertex>& pzVertex : {pzEdge->GetStartVertex(), pzEdge->GetEndVertex()})
                 if (!pzVertex.IsNull())
@@ -382,12 +390,12 @@ int st_CopyEntry(const char* acName, EntryKind eKind, AX_ELEMENT* pzOriginal, in
 {
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (eKind == ENTRY_FACE && iTransform == 1 && (bOrgEdge == 1 || bOrgSurface == 1))
-            return AX_BREP_FAIL(acName, 1, "Cannot use original edge or surface when transform matrix is applied");
+            return ax_Fail(acName, 1, "Cannot use original edge or surface when transform matrix is applied");
         const bool bValid = eKind == ENTRY_VOLUME ? !st_BrepOf<mox::KxmBrepVolume>(pzOriginal).IsNull()
                             : eKind == ENTRY_FACE ? !st_BrepOf<mox::KxmBrepFace>(pzOriginal).IsNull()
                                                   : !st_BrepOf<mox::KxmBrepShell>(pzOriginal).IsNull();
         if (!bValid)
-            return AX_BREP_FAIL(acName, 2, "ax_getidx");
+            return ax_Fail(acName, 2, "ax_getidx");
         if (pzMapping != nullptr && eKind != ENTRY_SHELL) {
             AX_ELEMENT* pzMapped = pzMapping->Find(eKind == ENTRY_VOLUME ? AX_MAPPING_ARRAY::VOLUME
                                                                           : AX_MAPPING_ARRAY::FACE,
@@ -401,27 +409,27 @@ int st_CopyEntry(const char* acName, EntryKind eKind, AX_ELEMENT* pzOriginal, in
         KelAutoMappingArrayPtr zOwn;
         if (pzMapping == nullptr) {
             if (zOwn.Init() != 0)
-                return AX_BREP_FAIL(acName, 11, "ax_InitMappingArray");
+                return ax_Fail(acName, 11, "ax_InitMappingArray");
             pzMapping = zOwn.Get();
         }
         double adCopy[16];
         AX_COPY_CONTEXT zContext;
         if (iTransform == 1) {
             if (adMatrix == nullptr)
-                return AX_BREP_FAIL(acName, 3, "NULL matrix");
+                return ax_Fail(acName, 3, "NULL matrix");
             std::copy(adMatrix, adMatrix + 16, adCopy);
             zContext.adMatrix = adCopy;
         }
         zContext.pzMapping = pzMapping;
         zContext.iFlag = eKind == ENTRY_SHELL ? 0 : bCopyMesh;
         if (eKind == ENTRY_FACE && bOrgEdge == 1 && st_InitMappingArrayByOrgElmInFace(pzOriginal, pzMapping) != 0)
-            return AX_BREP_FAIL(acName, 12, "st_InitMappingArrayByOrgElmInFace");
+            return ax_Fail(acName, 12, "st_InitMappingArrayByOrgElmInFace");
         int bCopied = 0;
         const int iRc = eKind == ENTRY_VOLUME ? st_CopyVolume(pzOriginal, &zContext)
                         : eKind == ENTRY_FACE ? st_CopyFace(pzOriginal, bOrgSurface, 0, &zContext, &bCopied)
                                               : st_CopyShell(pzOriginal, &zContext);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, 13, "copy");
+            return ax_Fail(acName, 13, "copy");
         if (ppzNew != nullptr && zContext.pzResult != nullptr)
             *ppzNew = zContext.pzResult;
         return 0;
@@ -471,11 +479,11 @@ int ax_CopyEdgeData(AX_ELEMENT* pzEdge, int bOrgVertex, int bVertexStatus, AX_CO
     static const char* const acName = "ax_CopyEdgeData";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (pzContext == nullptr || pbCopied == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         *pbCopied = 0;
         KxmSmartPtr<mox::KxmBrepEdge> pzOrg = st_BrepOf<mox::KxmBrepEdge>(pzEdge);
         if (pzOrg.IsNull())
-            return AX_BREP_FAIL(acName, 1, "ax_getidx");
+            return ax_Fail(acName, 1, "ax_getidx");
         AX_MAPPING_ARRAY* pzMapping = pzContext->pzMapping;
         if (pzMapping != nullptr) {
             if (AX_ELEMENT* pzMapped = pzMapping->Find(AX_MAPPING_ARRAY::EDGE, pzEdge)) {
@@ -485,29 +493,29 @@ int ax_CopyEdgeData(AX_ELEMENT* pzEdge, int bOrgVertex, int bVertexStatus, AX_CO
         }
         const KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzOrg->GetCurve();
         if (pzCurve.IsNull() || pzCurve->GetGeometryPtr() == nullptr)
-            return AX_BREP_FAIL(acName, 2, "ax_GetEdgeCurve");
+            return ax_Fail(acName, 2, "ax_GetEdgeCurve");
         st_CurveCopy zNurbs;
         if (nwCpyNbs(pzCurve->GetGeometryPtr(), &zNurbs.p) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_CopyCurveGeometry");
+            return ax_Fail(acName, 3, "ax_CopyCurveGeometry");
         const double* adMatrix = pzContext->adMatrix;
         if (adMatrix != nullptr) {
             double adTol[3] = {0.0, 0.0, 0.0};
             if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-                return AX_BREP_FAIL(acName, 4, "ax_GetTol");
+                return ax_Fail(acName, 4, "ax_GetTol");
             const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
             if (nwMtxNbs(&zTol, adMatrix, zNurbs.p) != 0)
-                return AX_BREP_FAIL(acName, 5, "nwMtxNbs");
+                return ax_Fail(acName, 5, "nwMtxNbs");
             if (ac_FreeNbcPol(zNurbs.p) != 0)
-                return AX_BREP_FAIL(acName, 6, "ac_FreeNbcPol");
+                return ax_Fail(acName, 6, "ac_FreeNbcPol");
             if (ac_UpdateNbcAnalytic(zNurbs.p, nullptr) != 0)
-                return AX_BREP_FAIL(acName, 7, "ac_UpdateNbcAnalytic");
+                return ax_Fail(acName, 7, "ac_UpdateNbcAnalytic");
             if (gm_CheckNbcFlagAll(adTol, adTol[2], zNurbs.p) != 0)
-                return AX_BREP_FAIL(acName, 8, "gm_CheckNbcFlagAll");
+                return ax_Fail(acName, 8, "gm_CheckNbcFlagAll");
         }
         AX_ELEMENT* pzCurveNew = nullptr;
         if (ax_CopyCurveSkeleton(st_HandleOf(pzCurve), pzCurve->GetDegenerateForVuqInternalUse(), zNurbs.p,
                                  &pzCurveNew) != 0)
-            return AX_BREP_FAIL(acName, 9, "ax_CopyCurveSkeleton");
+            return ax_Fail(acName, 9, "ax_CopyCurveSkeleton");
         KxmSmartPtr<mox::KxmBrepCurve> pzNewCurve = vuq::st_BrepAnyOf<mox::KxmBrepCurve>(pzCurveNew);
         if (adMatrix == nullptr && pzCurve->GetLengthTypeForVuqInternalUse() != 0)
             pzNewCurve->SetLengthForVuqInternalUse(pzCurve->GetLengthTypeForVuqInternalUse(),
@@ -516,7 +524,7 @@ int ax_CopyEdgeData(AX_ELEMENT* pzEdge, int bOrgVertex, int bVertexStatus, AX_CO
         if (ax_CopyEdgeSkeleton(pzEdge, pzCurveNew, &pzNew) != 0) {
             // No edge took the curve: it goes.
             ax_UnlockElement(pzNewCurve);
-            return AX_BREP_FAIL(acName, 21, "ax_CopyEdgeSkeleton");
+            return ax_Fail(acName, 21, "ax_CopyEdgeSkeleton");
         }
         KxmSmartPtr<mox::KxmBrepEdge> pz = st_BrepOf<mox::KxmBrepEdge>(pzNew);
         pz->SetApproximationForVuqInternalUse(pzOrg->GetApproximationForVuqInternalUse());
@@ -544,12 +552,12 @@ int ax_CopyEdgeData(AX_ELEMENT* pzEdge, int bOrgVertex, int bVertexStatus, AX_CO
                 zVertex.pzMapping = pzMapping;
                 int bVertexCopied = 0;
                 if (ax_CopyVertexData(apzEnd[k], bVertexStatus, &zVertex, &bVertexCopied) != 0)
-                    return AX_BREP_FAIL(acName, k == 0 ? 34 : 36, "ax_CopyVertexData");
+                    return ax_Fail(acName, k == 0 ? 34 : 36, "ax_CopyVertexData");
                 apzEnd[k] = zVertex.pzResult;
             }
         }
         if (ax_AttachVertexToEdge(pzNew, apzEnd[0], apzEnd[1]) != 0)
-            return AX_BREP_FAIL(acName, 37, "ax_AttachVertexToEdge");
+            return ax_Fail(acName, 37, "ax_AttachVertexToEdge");
         return 0;
     });
 }
@@ -559,11 +567,11 @@ int ax_CopyTSurData(AX_ELEMENT* pzTSur, int bCopyMesh, AX_COPY_CONTEXT* pzContex
     static const char* const acName = "ax_CopyTSurData";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (pzContext == nullptr || pbCopied == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         *pbCopied = 0;
         KxmSmartPtr<mox::KxmBrepTSurface> pzOrg = st_BrepOf<mox::KxmBrepTSurface>(pzTSur);
         if (pzOrg.IsNull())
-            return AX_BREP_FAIL(acName, 1, "ax_getidx");
+            return ax_Fail(acName, 1, "ax_getidx");
         if (pzContext->pzMapping != nullptr) {
             if (AX_ELEMENT* pzMapped = pzContext->pzMapping->Find(AX_MAPPING_ARRAY::TSUR, pzTSur)) {
                 pzContext->pzResult = pzMapped;
@@ -574,23 +582,24 @@ int ax_CopyTSurData(AX_ELEMENT* pzTSur, int bCopyMesh, AX_COPY_CONTEXT* pzContex
         st_SurfaceCopy zNurbs;
         if (pzSurface.IsNull() || pzSurface->GetGeometryPtr() == nullptr ||
             nfCpyNbf(pzSurface->GetGeometryPtr(), &zNurbs.p) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_CopyTSurGeometry");
+            return ax_Fail(acName, 2, "ax_CopyTSurGeometry");
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_GetTol");
+            return ax_Fail(acName, 3, "ax_GetTol");
         if (pzContext->adMatrix != nullptr) {
             const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
             if (nfMtxNbf(&zTol, pzContext->adMatrix, zNurbs.p) != 0)
-                return AX_BREP_FAIL(acName, 4, "nfMtxNbf");
+                return ax_Fail(acName, 4, "nfMtxNbf");
             if (ac_FreeNbfAdditionals(zNurbs.p) != 0)
-                return AX_BREP_FAIL(acName, 5, "ac_FreeNbfAdditionals");
+                return ax_Fail(acName, 5, "ac_FreeNbfAdditionals");
         }
         AX_ELEMENT* pzNew = nullptr;
         if (ax_CopyTSurAndSurfaceSkeleton(pzTSur, zNurbs.p, &pzNew) != 0)
-            return AX_BREP_FAIL(acName, 6, "ax_CopyTSurAndSurfaceSkeleton");
+            return ax_Fail(acName, 6, "ax_CopyTSurAndSurfaceSkeleton");
         st_TransformProperties(acName, pzNew, pzContext->adMatrix);
         if (bCopyMesh != 0)
-            st_ReportMeshNotCopied(acName, pzOrg->GetMeshDataForVuqInternalUse());
+            st_BrepOf<mox::KxmBrepTSurface>(pzNew)->SetMeshDataForVuqInternalUse(
+                st_CopyMeshOf(acName, pzOrg->GetMeshDataForVuqInternalUse(), pzContext->adMatrix));
         pzContext->pzResult = pzNew;
         *pbCopied = 1;
         if (pzContext->pzMapping != nullptr)
@@ -604,11 +613,11 @@ int ax_CopyVertexData(AX_ELEMENT* pzVertex, int bVertexStatus, AX_COPY_CONTEXT* 
     static const char* const acName = "ax_CopyVertexData";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (pzContext == nullptr || pbCopied == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         *pbCopied = 0;
         KxmSmartPtr<mox::KxmBrepVertex> pzOrg = st_BrepOf<mox::KxmBrepVertex>(pzVertex);
         if (pzOrg.IsNull())
-            return AX_BREP_FAIL(acName, 1, "ax_getidx");
+            return ax_Fail(acName, 1, "ax_getidx");
         if (pzContext->pzMapping != nullptr) {
             if (AX_ELEMENT* pzMapped = pzContext->pzMapping->Find(AX_MAPPING_ARRAY::VERTEX, pzVertex)) {
                 pzContext->pzResult = pzMapped;
@@ -617,29 +626,29 @@ int ax_CopyVertexData(AX_ELEMENT* pzVertex, int bVertexStatus, AX_COPY_CONTEXT* 
         }
         const KxmSmartPtr<mox::KxmBrepPoint> pzPoint = pzOrg->GetPoint();
         if (pzPoint.IsNull())
-            return AX_BREP_FAIL(acName, 2, "ax_GetVertexPoint");
+            return ax_Fail(acName, 2, "ax_GetVertexPoint");
         const double* adOrg = pzPoint->GetCoord();
         double adPoint[3] = {adOrg[0], adOrg[1], adOrg[2]};
         if (const double* m = pzContext->adMatrix) {
             double dTol = 0.0;
             if (ax_GetModelTolerance(ax_GetModel(), 1, &dTol) != 0)
-                return AX_BREP_FAIL(acName, 4, "ax_GetModelTolerance");
+                return ax_Fail(acName, 4, "ax_GetModelTolerance");
             double adH[4];
             for (int r = 0; r < 4; ++r)
                 adH[r] = m[4 * r] * adOrg[0] + m[4 * r + 1] * adOrg[1] + m[4 * r + 2] * adOrg[2] + m[4 * r + 3];
             if (adH[3] < dTol)
-                return AX_BREP_FAIL(acName, 4, "Illegal transformation or data");
+                return ax_Fail(acName, 4, "Illegal transformation or data");
             for (int k = 0; k < 3; ++k)
                 adPoint[k] = adH[k] / adH[3];
         }
         AX_ELEMENT* pzNew = nullptr;
         if (ax_CopyVertexAndPointSkeleton(pzVertex, adPoint, &pzNew) != 0)
-            return AX_BREP_FAIL(acName, 5, "ax_CopyVertexAndPointSkeleton");
+            return ax_Fail(acName, 5, "ax_CopyVertexAndPointSkeleton");
         st_TransformProperties(acName, pzNew, pzContext->adMatrix);
         if (bVertexStatus != 0)
             st_BrepOf<mox::KxmBrepVertex>(pzNew)->SetStatusForVuqInternalUse(pzOrg->GetStatusForVuqInternalUse());
         if (ax_CopyNonAssemblyAttribute(pzVertex, pzNew) != 0)
-            return AX_BREP_FAIL(acName, 13, "ax_CopyNonAssemblyAttribute");
+            return ax_Fail(acName, 13, "ax_CopyNonAssemblyAttribute");
         pzContext->pzResult = pzNew;
         *pbCopied = 1;
         if (pzContext->pzMapping != nullptr)
@@ -656,11 +665,11 @@ int ax_CopyVolumeSkeleton(AX_ELEMENT* pzVolume, AX_ELEMENT* pzBody, AX_ELEMENT**
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepVolume> pzOrg = st_BrepOf<mox::KxmBrepVolume>(pzVolume);
         if (ppzNew == nullptr || pzOrg.IsNull())
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         double dCoincTol = -1.0, dMinCurveLen = -1.0, dUnit = 1.0;
         std::string strName;
         if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0 || !(dUnit > 0.0))
-            return AX_BREP_FAIL(acName, 31, "ax_GetVolTolCoinc");
+            return ax_Fail(acName, 31, "ax_GetVolTolCoinc");
         // Read back in model units; the creator scales them again.
         if (pzOrg->GetFloatingPointProperty("$CoincTol", &dCoincTol) && dCoincTol > 0.0)
             dCoincTol /= dUnit;
@@ -669,14 +678,14 @@ int ax_CopyVolumeSkeleton(AX_ELEMENT* pzVolume, AX_ELEMENT* pzBody, AX_ELEMENT**
         pzOrg->GetTextProperty("$Name", &strName);
         int iId = 0;
         if (st_NextId(ax_mxvlid2, &iId) != 0)
-            return AX_BREP_FAIL(acName, 41, "ax_mxvlid2");
+            return ax_Fail(acName, 41, "ax_mxvlid2");
         AX_ELEMENT* pzNew = nullptr;
         if (ax_addvol3(pzBody, iId, 0, 1, 1, st_DefaultColor(), dCoincTol, dMinCurveLen, strName.c_str(), &pzNew) != 0 ||
             pzNew == nullptr)
-            return AX_BREP_FAIL(acName, 42, "ax_addvol3");
+            return ax_Fail(acName, 42, "ax_addvol3");
         if (ax_CopyElementProperties(pzVolume, pzNew) != 0) {
             ax_delvlm(pzNew);
-            return AX_BREP_FAIL(acName, 43, "ax_CopyElementProperties");
+            return ax_Fail(acName, 43, "ax_CopyElementProperties");
         }
         *ppzNew = pzNew;
         return 0;
@@ -689,15 +698,15 @@ int ax_CopyShellSkeleton(AX_ELEMENT* pzShell, AX_ELEMENT* pzVolume, AX_ELEMENT**
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepShell> pzOrg = st_BrepOf<mox::KxmBrepShell>(pzShell);
         if (pzOrg.IsNull())
-            return AX_BREP_FAIL(acName, 1, "ax_GetShellOpenClose");
+            return ax_Fail(acName, 1, "ax_GetShellOpenClose");
         int iId = 0;
         if (st_NextId(ax_mxshid2, &iId) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_mxshid2");
+            return ax_Fail(acName, 3, "ax_mxshid2");
         AX_ELEMENT* pzNew = nullptr;
         if (ax_addshl2(pzVolume, iId, pzOrg->GetOpenCloseForVuqInternalUse(), &pzNew) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_addshl2");
+            return ax_Fail(acName, 4, "ax_addshl2");
         if (ax_CopyElementProperties(pzShell, pzNew) != 0)
-            return AX_BREP_FAIL(acName, 5, "ax_CopyElementProperties");
+            return ax_Fail(acName, 5, "ax_CopyElementProperties");
         if (ppzNew != nullptr)
             *ppzNew = pzNew;
         return 0;
@@ -709,15 +718,15 @@ int ax_CopyFaceSkeleton(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, AX_ELEMENT** ppz
     static const char* const acName = "ax_CopyFaceSkeleton";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzFaceOrg == NULL");
+            return ax_Fail(acName, 1, "pzFaceOrg == NULL");
         int iId = 0;
         if (st_NextId(ax_mxfcid2, &iId) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_mxfcid2");
+            return ax_Fail(acName, 2, "ax_mxfcid2");
         AX_ELEMENT* pzNew = nullptr;
         if (ax_addfac3(nullptr, pzTSur, iId, 1, 0, 1, 1, 0, st_DefaultColor(), &pzNew) != 0)
-            return AX_BREP_FAIL(acName, 14, "ax_addfac3");
+            return ax_Fail(acName, 14, "ax_addfac3");
         if (ax_CopyElementProperties(pzFace, pzNew) != 0)
-            return AX_BREP_FAIL(acName, 15, "ax_CopyElementProperties");
+            return ax_Fail(acName, 15, "ax_CopyElementProperties");
         if (ppzNew != nullptr)
             *ppzNew = pzNew;
         return 0;
@@ -730,17 +739,17 @@ int ax_CopyFaceSkeletonInBody(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, int bCopyA
     _AX_BODY* pzCurrent = nullptr;
     int iRc = ax_GetCurrentBody(&pzCurrent);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_GetCurrentBody");
+        return ax_Fail(acName, iRc, "ax_GetCurrentBody");
     _AX_BODY* pzBody = nullptr;
     if ((iRc = ax_GetElementBody(pzFace, &pzBody)) > 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+        return ax_Fail(acName, iRc, "ax_GetElementBody");
     if (pzBody != pzCurrent)
-        return AX_BREP_FAIL(acName, 3, "pzFaceOrg isn't in the current body.");
+        return ax_Fail(acName, 3, "pzFaceOrg isn't in the current body.");
     AX_ELEMENT* pzNew = nullptr;
     if ((iRc = ax_CopyFaceSkeleton(pzFace, pzTSur, &pzNew)) != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_CopyFaceSkeleton");
+        return ax_Fail(acName, iRc, "ax_CopyFaceSkeleton");
     if (bCopyAttribute && (iRc = ax_CopyNonAssemblyAttribute(pzFace, pzNew)) != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_CopyNonAssemblyAttribute");
+        return ax_Fail(acName, iRc, "ax_CopyNonAssemblyAttribute");
     if (ppzNew != nullptr)
         *ppzNew = pzNew;
     return 0;
@@ -751,31 +760,31 @@ int ax_CopyTSurAndSurfaceSkeleton(AX_ELEMENT* pzTSur, const NF_SURFACE* pzSurfac
     static const char* const acName = "ax_CopyTSurAndSurfaceSkeleton";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (st_BrepOf<mox::KxmBrepTSurface>(pzTSur).IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzTSurOrg == NULL");
+            return ax_Fail(acName, 1, "pzTSurOrg == NULL");
         if (pzSurface == nullptr)
-            return AX_BREP_FAIL(acName, 2, "pzNbfNew == NULL");
+            return ax_Fail(acName, 2, "pzNbfNew == NULL");
         const KxmSmartPtr<mox::KxmBrepSurface> pzSurfOrg = st_BrepOf<mox::KxmBrepTSurface>(pzTSur)->GetSurface();
         if (pzSurfOrg.IsNull())
-            return AX_BREP_FAIL(acName, 5, "pzSurfOrg == NULL");
+            return ax_Fail(acName, 5, "pzSurfOrg == NULL");
         AX_ELEMENT* pzSurfNew = nullptr;
         if (ax_CreateSurface2(0, 1, 1, st_DefaultColor(), 0, pzSurface, &pzSurfNew) != 0)
-            return AX_BREP_FAIL(acName, 21, "ax_CreateSurface2");
+            return ax_Fail(acName, 21, "ax_CreateSurface2");
         // The surface element's own properties (layer text among them).
         st_CopyHolderProperties(pzSurfOrg, vuq::st_BrepAnyOf<mox::KxmBrepSurface>(pzSurfNew));
         int iId = 0;
         if (st_NextId(ax_mxtsid2, &iId) != 0) {
             ax_UnlockElement(vuq::st_BrepAnyOf<mox::KxmBrepSurface>(pzSurfNew));
-            return AX_BREP_FAIL(acName, 31, "ax_mxtsid2");
+            return ax_Fail(acName, 31, "ax_mxtsid2");
         }
         AX_ELEMENT* pzNew = nullptr;
         if (ax_cretsr(iId, pzSurfNew, &pzNew) != 0) {
             KxmSmartPtr<mox::KxmBrepSurface> pzLeft = vuq::st_BrepAnyOf<mox::KxmBrepSurface>(pzSurfNew);
             if (!pzLeft.IsNull() && pzLeft->GetTSurface().IsNull())
                 ax_UnlockElement(pzLeft);
-            return AX_BREP_FAIL(acName, 32, "ax_cretsr");
+            return ax_Fail(acName, 32, "ax_cretsr");
         }
         if (ax_CopyElementProperties(pzTSur, pzNew) != 0)
-            return AX_BREP_FAIL(acName, 33, "ax_CopyElementProperties");
+            return ax_Fail(acName, 33, "ax_CopyElementProperties");
         if (ppzNew != nullptr)
             *ppzNew = pzNew;
         return 0;
@@ -787,17 +796,17 @@ int ax_CopyEdgeSkeleton(AX_ELEMENT* pzEdge, AX_ELEMENT* pzCurve, AX_ELEMENT** pp
     static const char* const acName = "ax_CopyEdgeSkeleton";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (st_BrepOf<mox::KxmBrepEdge>(pzEdge).IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzEdgeOrg == NULL");
+            return ax_Fail(acName, 1, "pzEdgeOrg == NULL");
         if (pzCurve == nullptr)
-            return AX_BREP_FAIL(acName, 2, "pzCurveNew == NULL");
+            return ax_Fail(acName, 2, "pzCurveNew == NULL");
         int iId = 0;
         if (st_NextId(ax_mxegid2, &iId) != 0)
-            return AX_BREP_FAIL(acName, 7, "ax_mxegid2");
+            return ax_Fail(acName, 7, "ax_mxegid2");
         AX_ELEMENT* pzNew = nullptr;
         if (ax_creedg(iId, pzCurve, &pzNew) != 0)
-            return AX_BREP_FAIL(acName, 8, "ax_creedg");
+            return ax_Fail(acName, 8, "ax_creedg");
         if (ax_CopyElementProperties(pzEdge, pzNew) != 0)
-            return AX_BREP_FAIL(acName, 9, "ax_CopyElementProperties");
+            return ax_Fail(acName, 9, "ax_CopyElementProperties");
         if (ppzNew != nullptr)
             *ppzNew = pzNew;
         return 0;
@@ -809,16 +818,16 @@ int ax_CopyCurveSkeleton(AX_ELEMENT* pzCurve, int iDegenerate, const NW_CURVE* p
     static const char* const acName = "ax_CopyCurveSkeleton";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         if (vuq::st_BrepAnyOf<mox::KxmBrepCurve>(pzCurve).IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzCurveOrg == NULL");
+            return ax_Fail(acName, 1, "pzCurveOrg == NULL");
         if (pzNurbs == nullptr)
-            return AX_BREP_FAIL(acName, 2, "pzNbcNew == NULL");
+            return ax_Fail(acName, 2, "pzNbcNew == NULL");
         // The creator may normalise the record's knots: it works on a copy.
         st_CurveCopy zCopy;
         if (nwCpyNbs(pzNurbs, &zCopy.p) != 0)
-            return AX_BREP_FAIL(acName, 21, "nwCpyNbs");
+            return ax_Fail(acName, 21, "nwCpyNbs");
         AX_ELEMENT* pzNew = nullptr;
         if (ax_CreateCurve2(0, 1, 1, st_DefaultColor(), 0, 0, iDegenerate, zCopy.p, &pzNew) != 0)
-            return AX_BREP_FAIL(acName, 21, "ax_CreateCurve2");
+            return ax_Fail(acName, 21, "ax_CreateCurve2");
         st_CopyHolderProperties(vuq::st_BrepAnyOf<mox::KxmBrepCurve>(pzCurve),
                                 vuq::st_BrepAnyOf<mox::KxmBrepCurve>(pzNew));
         if (ppzNew != nullptr)
@@ -835,19 +844,19 @@ int ax_CopyVertexAndPointSkeleton(AX_ELEMENT* pzVertex, const double adPoint[3],
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepVertex> pzOrg = st_BrepOf<mox::KxmBrepVertex>(pzVertex);
         if (pzOrg.IsNull())
-            return AX_BREP_FAIL(acName, 1, "pzVertexOrg == NULL");
+            return ax_Fail(acName, 1, "pzVertexOrg == NULL");
         if (adPoint == nullptr)
-            return AX_BREP_FAIL(acName, 2, "adCodNew == NULL");
+            return ax_Fail(acName, 2, "adCodNew == NULL");
         if (pzOrg->GetPoint().IsNull())
-            return AX_BREP_FAIL(acName, 11, "ax_GetVertexPoint");
+            return ax_Fail(acName, 11, "ax_GetVertexPoint");
         int iId = 0;
         if (st_NextId(ax_mxvxid2, &iId) != 0)
-            return AX_BREP_FAIL(acName, 21, "ax_mxvxid2");
+            return ax_Fail(acName, 21, "ax_mxvxid2");
         AX_ELEMENT* pzNew = nullptr;
         if (ax_AddVertex2(iId, 0, 1, 1, 0, st_DefaultColor(), adPoint, &pzNew) != 0)
-            return AX_BREP_FAIL(acName, 22, "ax_AddVertex2");
+            return ax_Fail(acName, 22, "ax_AddVertex2");
         if (ax_CopyElementProperties(pzVertex, pzNew) != 0)
-            return AX_BREP_FAIL(acName, 23, "ax_CopyElementProperties");
+            return ax_Fail(acName, 23, "ax_CopyElementProperties");
         // The point element's own properties.
         st_CopyHolderProperties(pzOrg->GetPoint(), st_BrepOf<mox::KxmBrepVertex>(pzNew)->GetPoint());
         if (ppzNew != nullptr)

@@ -18,8 +18,9 @@
 // Every step returns at its first failure with its own code, logging the
 // inner code; what was created before a failure stays in the current body
 // and in the mapping array (only a volume of a failed volume skeleton is
-// deleted again). Property transformation and mesh copies that fail are
-// logged and do not stop the copy.
+// deleted again). Property transformation and mesh copies (of faces and
+// trimmed surfaces, with the copy-mesh flag) that fail are logged and do
+// not stop the copy; the new element then has no mesh.
 #ifndef AX_COPY_VOLUME_H
 #define AX_COPY_VOLUME_H
 

@@ -1,17 +1,23 @@
 #include "vuq_element/ax_CopyVolume.h"
 
 #include "vuq_element/BodyOperationTestSupport.h"
+#include "vuq_element/ax_AllocateMeshNData.h"
 #include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/ax_CreateAttribute.h"
 #include "vuq_element/ax_GetElementBody.h"
 #include "vuq_element/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/ax_MappingArray.h"
 
+#include "vuq_access/ax_FreeMeshData.h"
+#include "vuq_access/ax_MeshRecord.h"
+#include "vuq_utility/ax_Memory.h"
+
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
 #include "mox_model/brep/KxmBrepTFace.h"
 #include "mox_model/brep/KxmBrepUVGeom.h"
+#include "mox_model/rep/KxmBrepTSurface.h"
 
 #include <gtest/gtest.h>
 
@@ -225,7 +231,12 @@ TEST_F(CopyVolumeTest, CurveLengthsCarryOverOnlyWithoutAMatrix)
 
 TEST_F(CopyVolumeTest, HandlesOfNoLiveElementOfTheKindAreRefusedAndNothingIsMade)
 {
-    BrepDeletedHandle zGoneVolume(m_zCube.vVolume[0]);
+    // The deleted volume is another cube's: deleting it takes that cube's
+    // shells and faces along, whose handles are then gone too.
+    BrepHandles zOther;
+    NewCubeBody({5, 0, 0}, 1.0, &zOther);
+    BrepDeletedHandle zGoneVolume(zOther.vVolume[0]);
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzTarget));
     const struct {
         const char* acCase;
         std::function<int()> fnCall;
@@ -426,6 +437,71 @@ TEST_F(CopyVolumeTest, TheMappingArrayReadsBackByAscendingIds)
     EXPECT_EQ(1, ax_FreeMappingArray(nullptr));
     AX_MAPPING_ARRAY* pzNone = nullptr;
     EXPECT_EQ(0, ax_FreeMappingArray(&pzNone));
+}
+
+// With the copy-mesh flag the meshes of faces and trimmed surfaces are
+// copied, transformed with them; without it the copies have none.
+TEST_F(CopyVolumeTest, MeshesOfFacesAndTrimmedSurfacesFollowTheCopyMeshFlag)
+{
+    auto fnMesh = [](double x) {
+        void* p = nullptr;
+        EXPECT_EQ(0, ax_AllocateMeshData(&p));
+        AX_MESH* pz = static_cast<AX_MESH*>(p);
+        pz->nPoint = 3;
+        pz->nPolygon = 1;
+        void* pv = nullptr;
+        EXPECT_EQ(0, ax_calloc(9, sizeof(double), &pv));
+        pz->adPoint = static_cast<double*>(pv);
+        const double ad[9] = {x, 0, 0, x + 1, 0, 0, x, 1, 0};
+        std::copy(ad, ad + 9, pz->adPoint);
+        EXPECT_EQ(0, ax_calloc(3, sizeof(int32_t), &pv));
+        pz->aiPolygon = static_cast<int32_t*>(pv);
+        pz->aiPolygon[1] = 1;
+        pz->aiPolygon[2] = 2;
+        return p;
+    };
+    const auto pzFace = BrepObjectOf<mox::KxmBrepFace>(m_zCube.vFace[0]);
+    const auto pzTSur = BrepObjectOf<mox::KxmBrepTSurface>(m_zCube.vTSur[0]);
+    pzFace->SetMeshDataForVuqInternalUse(fnMesh(0.0));
+    pzTSur->SetMeshDataForVuqInternalUse(fnMesh(5.0));
+    // The test's object plug-in frees no meshes: they go by hand.
+    auto fnFree = [](auto pz) {
+        void* p = pz->GetMeshDataForVuqInternalUse();
+        pz->SetMeshDataForVuqInternalUse(nullptr);
+        ax_FreeMeshData(&p);
+    };
+    const double adMove[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 7, 0, 0, 0, 1};
+    for (int bCopyMesh = 0; bCopyMesh < 2; ++bCopyMesh) {
+        SCOPED_TRACE(bCopyMesh);
+        KelAutoMappingArrayPtr zMap;
+        ASSERT_EQ(0, zMap.Init());
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CopyVolume2(m_zCube.vVolume[0], 1, adMove, bCopyMesh, zMap.Get(), nullptr))
+            << ErrorStackText();
+        const auto pzNewFace = BrepObjectOf<mox::KxmBrepFace>(zMap.Get()->Find(AX_MAPPING_ARRAY::FACE, m_zCube.vFace[0]));
+        const auto pzNewTSur =
+            BrepObjectOf<mox::KxmBrepTSurface>(zMap.Get()->Find(AX_MAPPING_ARRAY::TSUR, m_zCube.vTSur[0]));
+        ASSERT_FALSE(pzNewFace.IsNull());
+        ASSERT_FALSE(pzNewTSur.IsNull());
+        if (!bCopyMesh) {
+            EXPECT_EQ(nullptr, pzNewFace->GetMeshDataForVuqInternalUse());
+            EXPECT_EQ(nullptr, pzNewTSur->GetMeshDataForVuqInternalUse());
+            continue;
+        }
+        const AX_MESH* pzFaceMesh = static_cast<const AX_MESH*>(pzNewFace->GetMeshDataForVuqInternalUse());
+        const AX_MESH* pzTSurMesh = static_cast<const AX_MESH*>(pzNewTSur->GetMeshDataForVuqInternalUse());
+        ASSERT_NE(nullptr, pzFaceMesh);
+        ASSERT_NE(nullptr, pzTSurMesh);
+        EXPECT_NE(pzFace->GetMeshDataForVuqInternalUse(), pzFaceMesh);
+        EXPECT_EQ((std::vector<double>{0, 0, 7, 1, 0, 7, 0, 1, 7}),
+                  std::vector<double>(pzFaceMesh->adPoint, pzFaceMesh->adPoint + 9));
+        EXPECT_EQ((std::vector<double>{5, 0, 7, 6, 0, 7, 5, 1, 7}),
+                  std::vector<double>(pzTSurMesh->adPoint, pzTSurMesh->adPoint + 9));
+        fnFree(pzNewFace);
+        fnFree(pzNewTSur);
+    }
+    fnFree(pzFace);
+    fnFree(pzTSur);
 }
 
 } // namespace

@@ -106,11 +106,11 @@ int st_DeleteAfterFailure(const char* acName, AX_ELEMENT* pzAttr)
 int st_MaxAttrIdOfOwner(const char* acName, AX_ELEMENT* pzOwner, int* piId)
 {
     if (piId == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     int32_t iMax = 0;
     const int iRc = ax_GetMaxElementIndexOwner(pzOwner, AX_TYPE_ATTRIBUTE, &iMax);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_GetMaxElementIndexOwner");
+        return ax_Fail(acName, iRc, "ax_GetMaxElementIndexOwner");
     *piId = iMax;
     return 0;
 }
@@ -143,18 +143,18 @@ int ax_CreateAttribute(int iId, int iAttrType, AX_ELEMENT* pzOwner, AX_ELEMENT**
 {
     const char* const acName = "ax_CreateAttribute";
     if (ppzAttr == nullptr)
-        return AX_BREP_FAIL(acName, AX_CREATE_NULL_OUTPUT, "NULL pointer");
+        return ax_Fail(acName, AX_CREATE_NULL_OUTPUT, "NULL pointer");
     *ppzAttr = nullptr;
     if (mox::KxmEnumAttributeType(iAttrType).IsLogAttribute())
-        return AX_BREP_FAIL(acName, AX_CREATE_LOG_TYPE, "invalid attr type");
+        return ax_Fail(acName, AX_CREATE_LOG_TYPE, "invalid attr type");
     if (ax_GetAttributeOwnerListType(pzOwner) < 0)
-        return AX_BREP_FAIL(acName, AX_CREATE_INVALID_OWNER, "Invalid Owner!");
+        return ax_Fail(acName, AX_CREATE_INVALID_OWNER, "Invalid Owner!");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CREATE_INTERNAL), [&] {
         KxmSmartPtr<KxmAttribute> pzQox3Attr;
         mox::MogCreateAttribute(iAttrType, st_Qox3OwnerOf(pzOwner), &pzQox3Attr);
         AX_ELEMENT* pzAttr = vuq::KelElementCast::GetQox2Attribute(pzQox3Attr);
         if (ax_UpdateAttributeInfo(pzAttr, iId, pzOwner) != 0)
-            return AX_BREP_FAIL(acName, AX_CREATE_NOT_REGISTERED, "ax_UpdateAttributeInfo");
+            return ax_Fail(acName, AX_CREATE_NOT_REGISTERED, "ax_UpdateAttributeInfo");
         *ppzAttr = pzAttr;
         return 0;
     });
@@ -241,7 +241,7 @@ int ax_mxatid(int* piId)
     const char* const acName = "ax_mxatid";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (piId == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         *piId = -1;
         _AX_MODEL* const pzModel = ax_GetModel();
         int iMax = -1;
@@ -254,20 +254,20 @@ int ax_mxatid(int* piId)
             return iRc;
         };
         if (const int iRc = fnTake(pzModel, "ax_MaxAttrIdModel"))
-            return AX_BREP_FAIL(acName, iRc, "ax_MaxAttrIdModel");
+            return ax_Fail(acName, iRc, "ax_MaxAttrIdModel");
         st_ElementArray zBodies;
         if (const int iRc = ax_GetModelAllBody(pzModel, zBodies.Count(), zBodies.Out()))
-            return AX_BREP_FAIL(acName, iRc, "ax_GetModelAllBody");
+            return ax_Fail(acName, iRc, "ax_GetModelAllBody");
         for (int i = 0; i < zBodies.Size(); ++i) {
             if (const int iRc = fnTake(zBodies[i], "ax_MaxAttrIdBody"))
-                return AX_BREP_FAIL(acName, iRc, "ax_MaxAttrIdBody");
+                return ax_Fail(acName, iRc, "ax_MaxAttrIdBody");
         }
         st_ElementArray zAssemblies;
         if (const int iRc = ax_GetModelAllAssembly(pzModel, zAssemblies.Count(), zAssemblies.Out()))
-            return AX_BREP_FAIL(acName, iRc, "ax_GetModelAllAssembly");
+            return ax_Fail(acName, iRc, "ax_GetModelAllAssembly");
         for (int i = 0; i < zAssemblies.Size(); ++i) {
             if (const int iRc = fnTake(zAssemblies[i], "ax_MaxAttrIdAssembly"))
-                return AX_BREP_FAIL(acName, iRc, "ax_MaxAttrIdAssembly");
+                return ax_Fail(acName, iRc, "ax_MaxAttrIdAssembly");
         }
         *piId = iMax;
         return 0;

@@ -42,7 +42,7 @@ int st_SetAxisData(const char* acName, AX_ELEMENT* pzAxis, int iNumber, const st
 {
     int iColorId = -1;
     if (ax_ConvertMaterialColorToQox2ColorId(zData.zColor, &iColorId) > 0)
-        return AX_BREP_FAIL(acName, 3, "ax_ConvertMaterialColorToQox2ColorId");
+        return ax_Fail(acName, 3, "ax_ConvertMaterialColorToQox2ColorId");
     const int iLayer = zData.iLayer >= ST_LAYER_LIMIT ? 0 : zData.iLayer;
     std::string strName;
     if (zData.acName != nullptr)
@@ -51,7 +51,7 @@ int st_SetAxisData(const char* acName, AX_ELEMENT* pzAxis, int iNumber, const st
         strName = "AXIS" + std::to_string(iNumber);
     double dUnit = 1.0;
     if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0)
-        return AX_BREP_FAIL(acName, 8, "ax_GetModelUnit");
+        return ax_Fail(acName, 8, "ax_GetModelUnit");
     const double adOrigin[3] = {zData.adOrigin[0] * dUnit, zData.adOrigin[1] * dUnit, zData.adOrigin[2] * dUnit};
     const std::vector<std::string> vEntry = {
         FormatInt(zData.iFirst) + FormatInt(iLayer) + FormatInt(zData.iSecond) + FormatInt(zData.iThird) +
@@ -68,7 +68,7 @@ int st_SetAxisData(const char* acName, AX_ELEMENT* pzAxis, int iNumber, const st
 int st_CreateAxis3(const char* acName, int iId, AX_ELEMENT* pzOwner, const st_AxisData& zData, AX_ELEMENT** ppzAxis)
 {
     if (!st_HasGeometry(zData))
-        return AX_BREP_FAIL(acName, 1, "NULL input");
+        return ax_Fail(acName, 1, "NULL input");
     int iNewId = 0;
     if (const int iRc = ObtainId(acName, pzOwner, iId, &iNewId, 1))
         return iRc;
@@ -99,10 +99,10 @@ int ax_CreateAxis2(int iId, AX_ELEMENT* pzOwner, int iFirst, int iLayer, int iSe
     return KXU_GUARD_RC(acFunction, 99, [&] {
         AX_MATERIAL_COLOR zColor = {};
         if (ax_ConvertQox2ColorIdToMaterialColor(iColor, 0, &zColor) != 0)
-            return AX_BREP_FAIL(acFunction, 1, "ax_ConvertQox2ColorIdToMaterialColor");
+            return ax_Fail(acFunction, 1, "ax_ConvertQox2ColorIdToMaterialColor");
         if (ax_CreateAxis3(iId, pzOwner, iFirst, iLayer, iSecond, iThird, iFourth, zColor, iLast, acName, adOrigin,
                            adVector0, adVector1, adVector2, ppzAxis) != 0)
-            return AX_BREP_FAIL(acFunction, 2, "ax_CreateAxis3");
+            return ax_Fail(acFunction, 2, "ax_CreateAxis3");
         return 0;
     });
 }

@@ -104,16 +104,16 @@ int st_DuplicateKnotTerminal(NW_CURVE* pzCurve, int* pbCopied, NW_CURVE** ppzCop
     static const char* const acName = "st_DuplicateKnotTerminal";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CRV_RC_EXCEPTION), [&] {
         if (pzCurve == nullptr || pbCopied == nullptr || ppzCopy == nullptr)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CRV_RC_NULL, "NULL pointer");
         *pbCopied = 0;
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
+            return ax_Fail(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
         int bModified = 0;
         NW_CURVE* pzCopy = nullptr;
         if (gm_PrepareNbcDuplicatedTerminalKnot(adTol, pzCurve, &bModified, &pzCopy) != 0) {
             nwFreNbs(&pzCopy);
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TERMINAL, "gm_PrepareNbcDuplicatedTerminalKnot");
+            return ax_Fail(acName, AX_CRV_RC_TERMINAL, "gm_PrepareNbcDuplicatedTerminalKnot");
         }
         if (bModified != 0) {
             *pbCopied = 1;
@@ -130,23 +130,23 @@ int ax_CreateCurve2(int iLayer, int iDisplay, int iPick, AX_MATERIAL_COLOR zColo
     (void)iLayer, (void)iDisplay, (void)iPick, (void)zColor, (void)iLineType, (void)iLineWidth;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CRV_RC_EXCEPTION), [&] {
         if (pzCurve == nullptr)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CRV_RC_NULL, "NULL pointer");
         st_ThreadTolerances zTolerances;
         double adTol[3];
         if (!zTolerances.SetFromModel(adTol))
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
+            return ax_Fail(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
         st_Record zCopy;
         NW_CURVE* pzUse = nullptr;
         if (st_PrepareRecord(pzCurve, &zCopy, &pzUse) != 0)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TERMINAL, "st_DuplicateKnotTerminal");
+            return ax_Fail(acName, AX_CRV_RC_TERMINAL, "st_DuplicateKnotTerminal");
         KxmSmartPtr<mox::KxmBrepCurve> pz;
         if (ax_AllocateCurve(&pz) != 0 || pz.IsNull() || ax_LockElement(pz) != 0)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_ALLOCATE, "ax_AllocateCurve");
+            return ax_Fail(acName, AX_CRV_RC_ALLOCATE, "ax_AllocateCurve");
         AX_ELEMENT* pzHandle = vuq::st_HandleOf(pz);
         if (ax_UpdateCurveGeometry(pzHandle, pzUse) != 0) {
             // A curve that cannot hold its geometry goes again.
             ax_UnlockElement(pz);
-            return AX_BREP_FAIL(acName, AX_CRV_RC_STORE, "ax_UpdateCurveGeometry");
+            return ax_Fail(acName, AX_CRV_RC_STORE, "ax_UpdateCurveGeometry");
         }
         pz->SetLengthForVuqInternalUse(0, -1.0);
         pz->SetUserValueForVuqInternalUse(0, 0);
@@ -164,18 +164,18 @@ int ax_crecrv2(int iLayer, int iDisplay, int iPick, AX_MATERIAL_COLOR zColor, in
     static const char* const acName = "ax_crecrv2";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CRV_RC_EXCEPTION), [&] {
         if (pzCurve == nullptr)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CRV_RC_NULL, "NULL pointer");
         st_ThreadTolerances zTolerances;
         double adTol[3];
         if (!zTolerances.SetFromModel(adTol))
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
+            return ax_Fail(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
         st_Record zScaled;
         if (!st_ScaledByUnit(adTol, pzCurve, &zScaled.p))
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TOLERANCES, "ac_SclNbsCrv");
+            return ax_Fail(acName, AX_CRV_RC_TOLERANCES, "ac_SclNbsCrv");
         const int iRc = ax_CreateCurve2(iLayer, iDisplay, iPick, zColor, iLineType, iLineWidth, iDegenerate,
                                         zScaled.p != nullptr ? zScaled.p : pzCurve, ppzCurve);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_CreateCurve2");
+            return ax_Fail(acName, iRc, "ax_CreateCurve2");
         return 0;
     });
 }
@@ -186,9 +186,9 @@ int ax_CreateCurve(int iLayer, int iDisplay, int iPick, int iColorId, int iLineT
     static const char* const acName = "ax_CreateCurve";
     AX_MATERIAL_COLOR zColor{};
     if (ax_ConvertQox2ColorIdToMaterialColor(iColorId, 0, &zColor) != 0)
-        return AX_BREP_FAIL(acName, AX_CRV_RC_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, AX_CRV_RC_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
     if (ax_CreateCurve2(iLayer, iDisplay, iPick, zColor, iLineType, iLineWidth, iDegenerate, pzCurve, ppzCurve) != 0)
-        return AX_BREP_FAIL(acName, AX_CRV_RC_NEXT, "ax_CreateCurve2");
+        return ax_Fail(acName, AX_CRV_RC_NEXT, "ax_CreateCurve2");
     return 0;
 }
 
@@ -198,9 +198,9 @@ int ax_crecrv(int iLayer, int iDisplay, int iPick, int iColorId, int iLineType, 
     static const char* const acName = "ax_crecrv";
     AX_MATERIAL_COLOR zColor{};
     if (ax_ConvertQox2ColorIdToMaterialColor(iColorId, 0, &zColor) != 0)
-        return AX_BREP_FAIL(acName, AX_CRV_RC_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, AX_CRV_RC_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
     if (ax_crecrv2(iLayer, iDisplay, iPick, zColor, iLineType, iLineWidth, iDegenerate, pzCurve, ppzCurve) != 0)
-        return AX_BREP_FAIL(acName, AX_CRV_RC_NEXT, "ax_crecrv2");
+        return ax_Fail(acName, AX_CRV_RC_NEXT, "ax_crecrv2");
     return 0;
 }
 
@@ -210,21 +210,21 @@ int ax_AdaptCurveToVuqAfterDeserialize(const KxmSmartPtr<mox::KxmBrepCurve>& pzC
     static const char* const acName = "ax_AdaptCurveToVuqAfterDeserialize";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CRV_RC_EXCEPTION), [&] {
         if (pzCurve.IsNull() || pzRecord == nullptr)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CRV_RC_NULL, "NULL pointer");
         st_ThreadTolerances zTolerances;
         double adTol[3];
         if (!zTolerances.SetFromModel(adTol))
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
+            return ax_Fail(acName, AX_CRV_RC_TOLERANCES, "ax_GetTol");
         st_Record zScaled;
         if (!st_ScaledByUnit(adTol, pzRecord, &zScaled.p))
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TOLERANCES, "ac_SclNbsCrv");
+            return ax_Fail(acName, AX_CRV_RC_TOLERANCES, "ac_SclNbsCrv");
         NW_CURVE* pzUse = zScaled.p != nullptr ? zScaled.p : pzRecord;
         st_Record zCopy;
         if (st_PrepareRecord(pzUse, &zCopy, &pzUse) != 0)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_TERMINAL, "st_DuplicateKnotTerminal");
+            return ax_Fail(acName, AX_CRV_RC_TERMINAL, "st_DuplicateKnotTerminal");
         AX_ELEMENT* pzHandle = vuq::st_HandleOf(pzCurve);
         if (pzUse != pzCurve->GetCurveForVuqInternalUse() && ax_UpdateCurveGeometry(pzHandle, pzUse) != 0)
-            return AX_BREP_FAIL(acName, AX_CRV_RC_STORE, "ax_UpdateCurveGeometry");
+            return ax_Fail(acName, AX_CRV_RC_STORE, "ax_UpdateCurveGeometry");
         pzCurve->SetDegenerateForVuqInternalUse(iDegenerate);
         return 0;
     });

@@ -28,7 +28,7 @@ int ax_CreateDatum(int iId, int iKind, int iSecond, int iColor, int nElement, AX
         if (const int iRc = ChooseOwner(acName, &nElement, apzElement, false, &pzOwner, 2))
             return iRc;
         if (ax_CreateDatum2(iId, pzOwner, iKind, iSecond, iColor, nElement, apzElement, acLabel, ppzDatum) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_CreateDatum2");
+            return ax_Fail(acName, 4, "ax_CreateDatum2");
         return 0;
     });
 }
@@ -42,13 +42,13 @@ int ax_CreateDatum2(int iId, AX_ELEMENT* pzOwner, int iKind, int iSecond, int iC
         if (const int iRc = ObtainId(acName, pzOwner, iId, &iNewId, 2))
             return iRc;
         if (iKind < 0)
-            return AX_BREP_FAIL(acName, 1, "Invaild Input");
+            return ax_Fail(acName, 1, "Invaild Input");
         if (iSecond < ST_SECOND_MIN || iSecond > ST_SECOND_MAX)
-            return AX_BREP_FAIL(acName, 1, "NULL Input");
+            return ax_Fail(acName, 1, "NULL Input");
         if (iColor < 0)
-            return AX_BREP_FAIL(acName, 1, "Invaild Input");
+            return ax_Fail(acName, 1, "Invaild Input");
         if (nElement < 0 || (nElement > 0 && apzElement == nullptr))
-            return AX_BREP_FAIL(acName, 1, "NULL Input");
+            return ax_Fail(acName, 1, "NULL Input");
         const std::vector<std::string> vEntry = {
             GdtName(acLabel, iNewId),
             FormatInt(iKind) + FormatInt(iSecond) + FormatInt(iColor),
@@ -123,11 +123,11 @@ int ax_GetDatumArowPosi2(AX_ELEMENT* pzDatum, int nWanted, int* pnRead, double* 
     const char* const acName = "ax_GetDatumArowPosi2";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pnRead == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         *pnRead = 0;
         PropertyList zList;
         if (zList.Read(pzDatum) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         // The caller's array has room for nWanted triples and no more: without
         // a positive count only the number of arrow heads goes out.
         if (nWanted <= 0) {
@@ -140,7 +140,7 @@ int ax_GetDatumArowPosi2(AX_ELEMENT* pzDatum, int nWanted, int* pnRead, double* 
                 continue;
             double adRead[3] = {};
             if (!ParseReals(zList.Text(i), 3, adRead))
-                return AX_BREP_FAIL(acName, 21, "sscanf read missing");
+                return ax_Fail(acName, 21, "sscanf read missing");
             for (int k = 0; adPoints != nullptr && k < 3; ++k)
                 adPoints[3 * nRead + k] = adRead[k];
             ++nRead;

@@ -69,10 +69,10 @@ int st_GetDimensionFlag(const char* acName, AX_ELEMENT* pzDimension, int iCode, 
     std::string strEntry;
     if (!st_FlagPlace(iCode, &iEntry, &nOffset) || !st_ReadEntry(pzDimension, iEntry, &strEntry) ||
         strEntry.size() < nOffset + ST_FLAG_WIDTH)
-        return AX_BREP_FAIL(acName, 1, "ax_GetDimensionFlag");
+        return ax_Fail(acName, 1, "ax_GetDimensionFlag");
     int32_t iValue = 0;
     if (!ParseInts(strEntry.substr(nOffset, ST_FLAG_WIDTH).c_str(), 1, &iValue))
-        return AX_BREP_FAIL(acName, 1, "ax_GetDimensionFlag");
+        return ax_Fail(acName, 1, "ax_GetDimensionFlag");
     *piValue = iValue;
     return 0;
 }
@@ -82,13 +82,13 @@ int st_AddOnce(const char* acName, AX_ELEMENT* pzDimension, int iFlag, const cha
 {
     int iSet = 0;
     if (st_GetDimensionFlag(acName, pzDimension, iFlag, &iSet) != 0)
-        return AX_BREP_FAIL(acName, 1, "ax_GetDimensionFlag");
+        return ax_Fail(acName, 1, "ax_GetDimensionFlag");
     if (iSet != 0)
         return 0;
     if (const int iRc = AddText(acName, s_zDimension, pzDimension, acKey, acText, 2))
         return iRc;
     if (ax_SetDimensionFlag(pzDimension, iFlag, 1) != 0)
-        return AX_BREP_FAIL(acName, 3, "ax_SetDimensionFlag");
+        return ax_Fail(acName, 3, "ax_SetDimensionFlag");
     return 0;
 }
 
@@ -99,7 +99,7 @@ int st_GetShortText(const char* acName, AX_ELEMENT* pzDimension, const char* acK
 {
     const int nBuffer = pcBuffer != nullptr ? PMI_NAME_LENGTH + 1 : 0;
     if (ax_GetAttributeOnePropertyValue(pzDimension, acKey, nBuffer, pbFound, pcBuffer) != 0)
-        return AX_BREP_FAIL(acName, iFailCode, "ax_GetAttributeOnePropertyValue");
+        return ax_Fail(acName, iFailCode, "ax_GetAttributeOnePropertyValue");
     return 0;
 }
 
@@ -114,7 +114,7 @@ int ax_CreateDimension(int iId, int iType, double dValue, int nElement, AX_ELEME
         if (const int iRc = ChooseOwner(acName, &nElement, apzElement, false, &pzOwner, 2))
             return iRc;
         if (ax_CreateDimension2(iId, pzOwner, iType, dValue, nElement, apzElement, ppzDimension) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_CreateDimension2");
+            return ax_Fail(acName, 4, "ax_CreateDimension2");
         return 0;
     });
 }
@@ -144,19 +144,19 @@ int ax_SetDimensionFlag(AX_ELEMENT* pzDimension, int iCode, int iValue)
         int iEntry = 0;
         size_t nOffset = 0;
         if (!st_FlagPlace(iCode, &iEntry, &nOffset))
-            return AX_BREP_FAIL(acName, 1, "Over Range of data record");
+            return ax_Fail(acName, 1, "Over Range of data record");
         std::string strEntry;
         if (!st_ReadEntry(pzDimension, iEntry, &strEntry))
-            return AX_BREP_FAIL(acName, 1, "ax_GetAttrData2");
+            return ax_Fail(acName, 1, "ax_GetAttrData2");
         const std::string strValue = FormatInt(iValue);
         // A wider number would run into the next field.
         if (strValue.size() != ST_FLAG_WIDTH)
-            return AX_BREP_FAIL(acName, 2, "Invalid flag value");
+            return ax_Fail(acName, 2, "Invalid flag value");
         if (strEntry.size() < nOffset + ST_FLAG_WIDTH)
             strEntry.resize(nOffset + ST_FLAG_WIDTH, ' ');
         strEntry.replace(nOffset, ST_FLAG_WIDTH, strValue);
         if (!st_ReplaceEntry(pzDimension, iEntry, strEntry))
-            return AX_BREP_FAIL(acName, 2, "ax_ReplaceAttrData");
+            return ax_Fail(acName, 2, "ax_ReplaceAttrData");
         return 0;
     });
 }
@@ -173,7 +173,7 @@ int ax_AddDimensionArowPosi(AX_ELEMENT* pzDimension, const double* adPoint)
     const char* const acName = "ax_AddDimensionArowPosi";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (adPoint == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL input");
+            return ax_Fail(acName, 1, "NULL input");
         return AddValue(acName, s_zDimension, pzDimension, "ARWPOSI", FormatTriple(adPoint), 1);
     });
 }
@@ -183,7 +183,7 @@ int ax_AddDimensionLinDir(AX_ELEMENT* pzDimension, const double* adVector)
     const char* const acName = "ax_AddDimensionLinDir";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (adVector == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL input");
+            return ax_Fail(acName, 1, "NULL input");
         return AddValue(acName, s_zDimension, pzDimension, "DIREC", FormatTriple(adVector), 1);
     });
 }
@@ -248,14 +248,14 @@ int ax_AddDimensionPlane(AX_ELEMENT* pzDimension, const double* adOrigin, const 
     const char* const acName = "ax_AddDimensionPlane";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (adOrigin == nullptr || adNormal == nullptr)
-            return AX_BREP_FAIL(acName, 1, "invalid input");
+            return ax_Fail(acName, 1, "invalid input");
         // Without the tolerance the smallest length still counts as zero.
         double dTol = 0.0;
         if (!ZeroLengthTolerance(&dTol))
             dTol = 0.0;
         double adUnit[3] = {};
         if (hxVecUnt(dTol, adNormal, adUnit) != 0)
-            return AX_BREP_FAIL(acName, 2, "zero normal");
+            return ax_Fail(acName, 2, "zero normal");
         return AddValue(acName, s_zDimension, pzDimension, "PLANE", FormatTriples(adOrigin, adUnit), 3);
     });
 }
@@ -302,14 +302,14 @@ int ax_AddDimensionTolerance(AX_ELEMENT* pzDimension, int iKind, double dLower, 
     return KXU_GUARD_RC(acName, 99, [&] {
         int iSet = 0;
         if (st_GetDimensionFlag(acName, pzDimension, AX_DIMFLAG_TOLERANCE, &iSet) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetDimensionFlag");
+            return ax_Fail(acName, 1, "ax_GetDimensionFlag");
         if (iSet != 0 || iKind == 0)
             return 0;
         if (const int iRc =
                 AddValue(acName, s_zDimension, pzDimension, "MMTOL", FormatReal(dLower) + FormatReal(dUpper), 2))
             return iRc;
         if (ax_SetDimensionFlag(pzDimension, AX_DIMFLAG_TOLERANCE, iKind) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_SetDimensionFlag");
+            return ax_Fail(acName, 3, "ax_SetDimensionFlag");
         return 0;
     });
 }
@@ -320,7 +320,7 @@ int ax_AddDimensionWitness(AX_ELEMENT* pzDimension, const double* adFirst, const
     const char* const acName = "ax_AddDimensionWitness";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (adFirst == nullptr || adSecond == nullptr)
-            return AX_BREP_FAIL(acName, 1, "invalid input");
+            return ax_Fail(acName, 1, "invalid input");
         const std::string strText = FormatTriples(adFirst, adSecond) + PMI_GAP + FormatReal(dFirst) +
                                     FormatReal(dSecond) + ST_WITNESS_GAP + FormatInt(iFirst) + FormatInt(iSecond);
         return AddValue(acName, s_zDimension, pzDimension, "WITNESS", strText, 2);
@@ -359,7 +359,7 @@ int ax_GetDimensionFormatVal(AX_ELEMENT* pzDimension, int* pbFound, int* piValue
     const char* const acName = "ax_GetDimensionFormatVal";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFound == nullptr || piValue == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         int iValue = -1;
         if (const int iRc = GetInt(acName, pzDimension, "FORMVAL", pbFound, &iValue, REQUIRED, 21))
             return iRc;
@@ -373,7 +373,7 @@ int ax_GetDimensionLeaderParam(AX_ELEMENT* pzDimension, int* pbFound, double* ad
     const char* const acName = "ax_GetDimensionLeaderParam";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFound == nullptr || adPair == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         double adRead[2] = {0.0, 1.0};
         if (const int iRc = GetReals(acName, pzDimension, "TERM", 2, pbFound, adRead, REQUIRED, 21))
             return iRc;
@@ -388,7 +388,7 @@ int ax_GetDimensionMinMaxToleStr(AX_ELEMENT* pzDimension, int* pbFoundMinimum, i
     const char* const acName = "ax_GetDimensionMinMaxToleStr";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFoundMinimum == nullptr || pbFoundMaximum == nullptr || pcMinimum == nullptr || pcMaximum == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         *pbFoundMinimum = *pbFoundMaximum = 0;
         if (const int iRc = st_GetShortText(acName, pzDimension, "MINTOLSTR", pbFoundMinimum, pcMinimum, 11))
             return iRc;
@@ -443,23 +443,23 @@ int ax_GetDimensionPosition(AX_ELEMENT* pzDimension, int* pbFoundFlag, int* pbFo
     const char* const acName = "ax_GetDimensionPosition";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFoundFlag == nullptr || pbFoundPosition == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         *pbFoundFlag = *pbFoundPosition = 0;
         PropertyList zList;
         if (zList.Read(pzDimension) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         for (int i = 0; i < zList.Count() && !(*pbFoundFlag && *pbFoundPosition); ++i) {
             if (zList.IsKey(i, "POSIFLG")) {
                 int32_t iFlag = 0;
                 if (!ParseInts(zList.Text(i), 1, &iFlag))
-                    return AX_BREP_FAIL(acName, 21, "sscanf read missing");
+                    return ax_Fail(acName, 21, "sscanf read missing");
                 if (piFlag != nullptr)
                     *piFlag = iFlag;
                 *pbFoundFlag = 1;
             } else if (zList.IsKey(i, "POSI")) {
                 double adRead[3] = {};
                 if (!ParseReals(zList.Text(i), 3, adRead))
-                    return AX_BREP_FAIL(acName, 31, "sscanf read missing");
+                    return ax_Fail(acName, 31, "sscanf read missing");
                 if (adPosition != nullptr)
                     std::copy(adRead, adRead + 3, adPosition);
                 *pbFoundPosition = 1;
@@ -475,7 +475,7 @@ int ax_GetDimensionPrePostfix(AX_ELEMENT* pzDimension, int* pbFoundPrefix, int* 
     const char* const acName = "ax_GetDimensionPrePostfix";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFoundPrefix == nullptr || pbFoundPostfix == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         *pbFoundPrefix = *pbFoundPostfix = 0;
         if (const int iRc = st_GetShortText(acName, pzDimension, "PREFIX", pbFoundPrefix, pcPrefix, 11))
             return iRc;
@@ -494,10 +494,10 @@ int ax_GetDimensionTextSize(AX_ELEMENT* pzDimension, double* pdSize)
     const char* const acName = "ax_GetDimensionTextSize";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pdSize == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         PropertyList zList;
         if (zList.Read(pzDimension) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         *pdSize = -1.0;
         double dSize = -1.0;
         if (ParseReals(zList.First("SIZE"), 1, &dSize))
@@ -512,23 +512,23 @@ int ax_GetDimensionTolerance(AX_ELEMENT* pzDimension, int* pbFoundTolerance, int
     const char* const acName = "ax_GetDimensionTolerance";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFoundTolerance == nullptr || pbFoundFormTolerance == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         *pbFoundTolerance = *pbFoundFormTolerance = 0;
         PropertyList zList;
         if (zList.Read(pzDimension) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         for (int i = 0; i < zList.Count() && !(*pbFoundTolerance && *pbFoundFormTolerance); ++i) {
             if (zList.IsKey(i, "MMTOL")) {
                 double adRead[2] = {};
                 if (!ParseReals(zList.Text(i), 2, adRead))
-                    return AX_BREP_FAIL(acName, 21, "sscanf read missing");
+                    return ax_Fail(acName, 21, "sscanf read missing");
                 if (adPair != nullptr)
                     std::copy(adRead, adRead + 2, adPair);
                 *pbFoundTolerance = 1;
             } else if (zList.IsKey(i, "FORMTOL")) {
                 int32_t iValue = 0;
                 if (!ParseInts(zList.Text(i), 1, &iValue))
-                    return AX_BREP_FAIL(acName, 31, "sscanf read missing");
+                    return ax_Fail(acName, 31, "sscanf read missing");
                 if (piFormTolerance != nullptr)
                     *piFormTolerance = iValue;
                 *pbFoundFormTolerance = 1;
@@ -544,28 +544,28 @@ int ax_GetDimensionWitness(AX_ELEMENT* pzDimension, int* pnWitness, double** ppd
     const char* const acName = "ax_GetDimensionWitness";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pnWitness == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         *pnWitness = 0;
         PropertyList zList;
         if (zList.Read(pzDimension) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         const int nWitness = zList.CountOf("WITNESS");
         if (nWitness == 0)
             return 0;
         Block<double> zFirstPoint, zSecondPoint, zFirst, zSecond;
         Block<int> zFirstInt, zSecondInt;
         if (!zFirstPoint.Allocate(3 * nWitness))
-            return AX_BREP_FAIL(acName, 21, "ax_calloc");
+            return ax_Fail(acName, 21, "ax_calloc");
         if (!zSecondPoint.Allocate(3 * nWitness))
-            return AX_BREP_FAIL(acName, 22, "ax_calloc");
+            return ax_Fail(acName, 22, "ax_calloc");
         if (!zFirst.Allocate(nWitness))
-            return AX_BREP_FAIL(acName, 23, "ax_calloc");
+            return ax_Fail(acName, 23, "ax_calloc");
         if (!zSecond.Allocate(nWitness))
-            return AX_BREP_FAIL(acName, 24, "ax_calloc");
+            return ax_Fail(acName, 24, "ax_calloc");
         if (!zFirstInt.Allocate(nWitness))
-            return AX_BREP_FAIL(acName, 25, "ax_calloc");
+            return ax_Fail(acName, 25, "ax_calloc");
         if (!zSecondInt.Allocate(nWitness))
-            return AX_BREP_FAIL(acName, 26, "ax_calloc");
+            return ax_Fail(acName, 26, "ax_calloc");
         int k = 0;
         for (int i = 0; i < zList.Count() && k < nWitness; ++i) {
             if (!zList.IsKey(i, "WITNESS"))
@@ -575,7 +575,7 @@ int ax_GetDimensionWitness(AX_ELEMENT* pzDimension, int* pnWitness, double** ppd
             int32_t aiValue[2] = {};
             if (!zReader.Reals(3, zFirstPoint.Get() + 3 * k) || !zReader.Reals(3, zSecondPoint.Get() + 3 * k) ||
                 !zReader.Reals(2, adReal) || !zReader.Ints(2, aiValue))
-                return AX_BREP_FAIL(acName, 31, "sscanf read missing");
+                return ax_Fail(acName, 31, "sscanf read missing");
             zFirst.Get()[k] = adReal[0];
             zSecond.Get()[k] = adReal[1];
             zFirstInt.Get()[k] = aiValue[0];

@@ -60,14 +60,14 @@ int ap_SetNurbsCurve(int nCoord, int iRational, int iOrder, int nPoint, const do
 {
     static const char* const acName = "ap_SetNurbsCurve";
     if (nCoord < 2 || nCoord > 4)
-        return AX_BREP_FAIL(acName, AX_NURBS_RC_COORDS, "illegal number of coordinates");
+        return ax_Fail(acName, AX_NURBS_RC_COORDS, "illegal number of coordinates");
     if (adKnot == nullptr || adPoint == nullptr || iOrder < 1 || nPoint < iOrder)
-        return AX_BREP_FAIL(acName, AX_NURBS_RC_BUILD, "nwStNURB");
+        return ax_Fail(acName, AX_NURBS_RC_BUILD, "nwStNURB");
     std::vector<double> vPoint;
     try {
         vPoint.resize(static_cast<size_t>(nPoint) * 4);
     } catch (const std::bad_alloc&) {
-        return AX_BREP_FAIL(acName, AX_NURBS_RC_ARRAY, "ax_calloc");
+        return ax_Fail(acName, AX_NURBS_RC_ARRAY, "ax_calloc");
     }
     for (int i = 0; i < nPoint; ++i) {
         const double* pd = adPoint + static_cast<size_t>(i) * nCoord;
@@ -83,7 +83,7 @@ int ap_SetNurbsCurve(int nCoord, int iRational, int iOrder, int nPoint, const do
         }
     }
     if (nwStNURB(iOrder, nPoint, vPoint.data(), adKnot, ppzCurve) != 0)
-        return AX_BREP_FAIL(acName, AX_NURBS_RC_BUILD, "nwStNURB");
+        return ax_Fail(acName, AX_NURBS_RC_BUILD, "nwStNURB");
     return 0;
 }
 
@@ -91,7 +91,7 @@ int ap_SetNurbsCurve(int nCoord, int iRational, int iOrder, int nPoint, const do
 int ap_SetFlags(NW_CURVE* pzCurve, int iType, int iOpenClose, int iPlanar, int iRational, int nCoord)
 {
     if (pzCurve == nullptr)
-        return AX_BREP_FAIL("ap_SetFlags", 1, "NULL pointer");
+        return ax_Fail("ap_SetFlags", 1, "NULL pointer");
     const int iDim = (iRational == 1 && nCoord == 3) || (iRational == 0 && nCoord == 2) ? 2 : 3;
     double adTol[3] = {1e-6, 1e-12, 1e-3};
     ax_GetModelCalcTolerances(ax_GetModel(), adTol);
@@ -133,9 +133,9 @@ int st_WithColor(const char* acName, int iColorId, F&& fnNext)
     AX_MATERIAL_COLOR zColor{};
     // An id the colour table does not hold (-1) converts to nothing either.
     if (ax_ConvertQox2ColorIdToMaterialColor(iColorId, 0, &zColor) != 0)
-        return AX_BREP_FAIL(acName, AX_WRAP_RC_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, AX_WRAP_RC_COLOR, "ax_ConvertQox2ColorIdToMaterialColor");
     if (fnNext(zColor) != 0)
-        return AX_BREP_FAIL(acName, AX_WRAP_RC_NEXT, "next step");
+        return ax_Fail(acName, AX_WRAP_RC_NEXT, "next step");
     return 0;
 }
 
@@ -165,28 +165,28 @@ int ax_creedg(int iId, AX_ELEMENT* pzCurve, AX_ELEMENT** ppzEdge)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EDG_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
-            return AX_BREP_FAIL(acName, AX_EDG_RC_NO_BODY, "ax_GetCurrentBody");
+            return ax_Fail(acName, AX_EDG_RC_NO_BODY, "ax_GetCurrentBody");
         KxmSmartPtr<mox::KxmBrepCurve> pzC;
         if (pzCurve != nullptr) {
             pzC = vuq::st_BrepAnyOf<mox::KxmBrepCurve>(pzCurve);
             if (pzC.IsNull() || !pzC->GetEdge().IsNull())
-                return AX_BREP_FAIL(acName, AX_EDG_RC_ALLOCATE, "pzCurve is no free curve");
+                return ax_Fail(acName, AX_EDG_RC_ALLOCATE, "pzCurve is no free curve");
         }
         KxmSmartPtr<mox::KxmBrepEdge> pz;
         if (ax_AllocateEdge(&pz) != 0 || pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_EDG_RC_ALLOCATE, "ax_AllocateEdge");
+            return ax_Fail(acName, AX_EDG_RC_ALLOCATE, "ax_AllocateEdge");
         AX_ELEMENT* pzEdge = vuq::st_HandleOf(pz);
         int iRc = ax_PushBack(pzEdge, pzBody, AX_LIST_BODY_EDGE);
         if (iRc != 0) {
             AX_ELEMENT* pzFree = pzEdge;
             ax_FreeEdge(&pzFree);
-            return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+            return ax_Fail(acName, iRc, "ax_PushBack");
         }
         // Joining the body numbers the edge from the comp rep's counter, so
         // the id is given afterwards.
         if ((iRc = ax_setidx(pzEdge, st_StoredId(iId))) != 0) {
             st_DropEdge(pzBody, pzEdge, false);
-            return AX_BREP_FAIL(acName, iRc, "ax_setidx");
+            return ax_Fail(acName, iRc, "ax_setidx");
         }
         pz->SetApproximationForVuqInternalUse(0);
         pz->SetUserValueForVuqInternalUse(0, 0);
@@ -198,7 +198,7 @@ int ax_creedg(int iId, AX_ELEMENT* pzCurve, AX_ELEMENT** ppzEdge)
         }
         if ((iRc = ax_AddElementToIndexTable(pzBody, pzEdge)) != 0) {
             st_DropEdge(pzBody, pzEdge, false);
-            return AX_BREP_FAIL(acName, iRc, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, iRc, "ax_AddElementToIndexTable");
         }
         // The edge holds the curve from now on.
         if (!pzC.IsNull()) {
@@ -222,30 +222,30 @@ int ax_CreateEdgeOpt(int iId, int iLayer, int iDisplay, int iPick, AX_MATERIAL_C
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EDG_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
-            return AX_BREP_FAIL(acName, AX_EDG_RC_NO_BODY, "ax_GetCurrentBody");
+            return ax_Fail(acName, AX_EDG_RC_NO_BODY, "ax_GetCurrentBody");
         st_Record zBuilt;
         NW_CURVE* pzRecord = pzCurve;
         if (pzRecord == nullptr && nPoint >= 1) {
             if (const int iRc = ap_SetNurbsCurve(nCoord, iRational, iOrder, nPoint, adKnot, adPoint, &zBuilt.p))
-                return AX_BREP_FAIL(acName, iRc, "ap_SetNurbsCurve");
+                return ax_Fail(acName, iRc, "ap_SetNurbsCurve");
             pzRecord = zBuilt.p;
         }
         AX_ELEMENT* pzCurveElement = nullptr;
         if (pzRecord != nullptr) {
             if (const int iRc = ap_SetFlags(pzRecord, iAnalyticType, iOpenClose, iPlanar, iRational, nCoord))
-                return AX_BREP_FAIL(acName, iRc, "ap_SetFlags");
+                return ax_Fail(acName, iRc, "ap_SetFlags");
             const int iRc = bUnitScaling != 0 ? ax_crecrv2(iLayer, iDisplay, iPick, zColor, iLineType, iLineWidth,
                                                            iDegenerate, pzRecord, &pzCurveElement)
                                               : ax_CreateCurve2(iLayer, iDisplay, iPick, zColor, iLineType,
                                                                 iLineWidth, iDegenerate, pzRecord, &pzCurveElement);
             if (iRc != 0)
-                return AX_BREP_FAIL(acName, iRc, bUnitScaling != 0 ? "ax_crecrv2" : "ax_CreateCurve2");
+                return ax_Fail(acName, iRc, bUnitScaling != 0 ? "ax_crecrv2" : "ax_CreateCurve2");
             if (iAnalyticMode != 0 && iDegenerate != 1) {
                 KxmSmartPtr<mox::KxmBrepCurve> pzC = vuq::st_BrepAnyOf<mox::KxmBrepCurve>(pzCurveElement);
                 double adTol[3] = {0.0, 0.0, 0.0};
                 if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0) {
                     st_DropCurve(pzCurveElement);
-                    return AX_BREP_FAIL(acName, 2, "ax_GetTol");
+                    return ax_Fail(acName, 2, "ax_GetTol");
                 }
                 NW_CURVE* pzStored = pzC->GetGeometryPtr();
                 int32_t nKeep = 0;
@@ -260,7 +260,7 @@ int ax_CreateEdgeOpt(int iId, int iLayer, int iDisplay, int iPick, AX_MATERIAL_C
         AX_ELEMENT* pzEdge = nullptr;
         if (const int iRc = ax_creedg(iId, pzCurveElement, &pzEdge)) {
             st_DropCurve(pzCurveElement);
-            return AX_BREP_FAIL(acName, iRc, "ax_creedg");
+            return ax_Fail(acName, iRc, "ax_creedg");
         }
         if (ppzEdge != nullptr)
             *ppzEdge = pzEdge;
@@ -380,16 +380,16 @@ int ax_AdaptEdgeToVuq(const KxmSmartPtr<mox::KxmBrepEdge>& pzEdge, int iId)
     static const char* const acName = "ax_AdaptEdgeToVuq";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EDG_RC_EXCEPTION), [&] {
         if (pzEdge.IsNull())
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
-            return AX_BREP_FAIL(acName, 2, "ax_GetCurrentBody");
+            return ax_Fail(acName, 2, "ax_GetCurrentBody");
         AX_ELEMENT* pzHandle = vuq::st_HandleOf(pzEdge);
         int iRc = ax_setidx(pzHandle, st_StoredId(iId));
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_setidx");
+            return ax_Fail(acName, iRc, "ax_setidx");
         if ((iRc = ax_AddElementToIndexTable(pzBody, pzHandle)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, iRc, "ax_AddElementToIndexTable");
         pzEdge->SetModifyCountsForVuqInternalUse(0, pzEdge->GetOverallModifyCountForVuqInternalUse());
         pzEdge->SetModifyCountsForVuqInternalUse(1, pzEdge->GetOverallModifyCountForVuqInternalUse() + 1);
         return 0;

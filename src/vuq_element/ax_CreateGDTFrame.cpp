@@ -31,19 +31,19 @@ int ax_CreateGDTFrame(int iId, int iFrameType, AX_ELEMENT* pzTolerancedElement, 
         if (pzTolerancedElement != nullptr) {
             _AX_BODY* pzBody = nullptr;
             if (ElementBody(pzTolerancedElement, &pzBody) > 0)
-                return AX_BREP_FAIL(acFunction, 2, "ax_GetElementBody");
+                return ax_Fail(acFunction, 2, "ax_GetElementBody");
             pzOwner = reinterpret_cast<AX_ELEMENT*>(pzBody);
         }
         // A frame of no body goes where its first zone is.
         if (pzOwner == nullptr && nElement > 0 && apzElement != nullptr) {
             if (ax_GetAttrOwner(apzElement[0], nullptr, &pzOwner) != 0)
-                return AX_BREP_FAIL(acFunction, 2, "ax_GetAttrOwner");
+                return ax_Fail(acFunction, 2, "ax_GetAttrOwner");
         }
         if (pzOwner == nullptr)
             pzOwner = reinterpret_cast<AX_ELEMENT*>(ax_GetModel());
         if (ax_CreateGDTFrame2(iId, pzOwner, iFrameType, pzTolerancedElement, nElement, apzElement, acName, iLayer,
                                iVisible, iPickable, iColor, ppzFrame) != 0)
-            return AX_BREP_FAIL(acFunction, 4, "ax_CreateGDTFrame2");
+            return ax_Fail(acFunction, 4, "ax_CreateGDTFrame2");
         return 0;
     });
 }
@@ -55,9 +55,9 @@ int ax_CreateGDTFrame2(int iId, AX_ELEMENT* pzOwner, int iFrameType, AX_ELEMENT*
     const char* const acFunction = "ax_CreateGDTFrame2";
     return KXU_GUARD_RC(acFunction, 99, [&] {
         if (iFrameType < ST_FRAME_TYPE_MIN || iFrameType > ST_FRAME_TYPE_MAX)
-            return AX_BREP_FAIL(acFunction, 1, "Invalid type range");
+            return ax_Fail(acFunction, 1, "Invalid type range");
         if (nElement < 0 || (nElement > 0 && apzElement == nullptr))
-            return AX_BREP_FAIL(acFunction, 1, "NULL Input");
+            return ax_Fail(acFunction, 1, "NULL Input");
         int iNewId = 0;
         if (const int iRc = ObtainId(acFunction, pzOwner, iId, &iNewId, 2))
             return iRc;
@@ -89,15 +89,15 @@ int ax_CreateGDTFrame3(int iId, AX_ELEMENT* pzOwner, int iFrameType, int nFirst,
     const char* const acFunction = "ax_CreateGDTFrame3";
     return KXU_GUARD_RC(acFunction, 99, [&] {
         if (ppzFrame == nullptr)
-            return AX_BREP_FAIL(acFunction, 1, "NULL output pointer");
+            return ax_Fail(acFunction, 1, "NULL output pointer");
         NewAttribute zFrame(acFunction);
         AX_ELEMENT* pzFrame = nullptr;
         if (ax_CreateGDTFrame2(iId, pzOwner, iFrameType, nullptr, nElement, apzElement, acName, iLayer, iVisible,
                                iPickable, iColor, &pzFrame) != 0)
-            return AX_BREP_FAIL(acFunction, 11, "ax_CreateGDTFrame2");
+            return ax_Fail(acFunction, 11, "ax_CreateGDTFrame2");
         zFrame.Adopt(pzFrame);
         if (nFirst < 0 || zFrame.RelateFirstAll(nFirst, apzFirst, 21) != 0)
-            return AX_BREP_FAIL(acFunction, 21, "ax_AttachFirstAttribute");
+            return ax_Fail(acFunction, 21, "ax_AttachFirstAttribute");
         zFrame.HandOut(ppzFrame);
         return 0;
     });

@@ -30,12 +30,12 @@ int ax_CreateGDTZone(int iId, double dTolerance, int iKind, int nElement, AX_ELE
         AX_ELEMENT* pzOwner = nullptr;
         if (nElement > 0 && apzElement != nullptr) {
             if (ax_GetAttrOwner(apzElement[0], nullptr, &pzOwner) != 0)
-                return AX_BREP_FAIL(acName, 2, "ax_GetAttrOwner");
+                return ax_Fail(acName, 2, "ax_GetAttrOwner");
         }
         if (pzOwner == nullptr)
             pzOwner = reinterpret_cast<AX_ELEMENT*>(ax_GetModel());
         if (ax_CreateGDTZone2(iId, pzOwner, dTolerance, iKind, nElement, apzElement, ppzZone) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_CreateGDTZone2");
+            return ax_Fail(acName, 4, "ax_CreateGDTZone2");
         return 0;
     });
 }
@@ -47,14 +47,14 @@ int ax_CreateGDTZone2(int iId, AX_ELEMENT* pzOwner, double dTolerance, int iKind
     return KXU_GUARD_RC(acName, 99, [&] {
         if (iKind < ST_ZONE_KIND_MIN || iKind > ST_ZONE_KIND_MAX || nElement < 0 ||
             (nElement > 0 && apzElement == nullptr))
-            return AX_BREP_FAIL(acName, 1, "Invaild Input");
+            return ax_Fail(acName, 1, "Invaild Input");
         int iMax = -1;
         if (ax_mxatid(&iMax) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_mxatid");
+            return ax_Fail(acName, 2, "ax_mxatid");
         if (iId < 0)
             iId = iMax + 1;
         else if (iId <= iMax)
-            return AX_BREP_FAIL(acName, -1, "already exist ID");
+            return ax_Fail(acName, -1, "already exist ID");
         const std::vector<std::string> vEntry = {FormatReal(dTolerance), FormatInt(iKind)};
         return CreateRelated(acName, PMI_GDT_ZONE, iId, pzOwner, nElement, apzElement, vEntry, {2, 3, 4, 5}, ppzZone);
     });
@@ -140,11 +140,11 @@ int ax_GetGDTPrePostfix(AX_ELEMENT* pzZone, int* pbFoundPrefix, int* pbFoundPost
     const char* const acName = "ax_GetGDTPrePostfix";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFoundPrefix == nullptr || pbFoundPostfix == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         *pbFoundPrefix = *pbFoundPostfix = 0;
         PropertyList zList;
         if (zList.Read(pzZone) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         for (int i = 0; i < zList.Count() && !(*pbFoundPrefix && *pbFoundPostfix); ++i) {
             if (zList.IsKey(i, "PREFIX")) {
                 if (pcPrefix != nullptr)
@@ -171,10 +171,10 @@ int ax_GetGDTTextSize(AX_ELEMENT* pzZone, double* pdSize)
     const char* const acName = "ax_GetGDTTextSize";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pdSize == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         PropertyList zList;
         if (zList.Read(pzZone) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         *pdSize = -1.0;
         double dSize = -1.0;
         if (ParseReals(zList.First("SIZE"), 1, &dSize))

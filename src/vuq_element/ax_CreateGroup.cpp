@@ -19,11 +19,11 @@ int ax_MoveElementToGroup(AX_ELEMENT* pzElement, _AX_BODY* pzGroup)
 {
     static const char* const acName = "ax_MoveElementToGroup";
     if (pzElement == nullptr || pzGroup == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL Input");
+        return ax_Fail(acName, 1, "NULL Input");
     if (ax_DetachElementFromGroup(nullptr, pzElement) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_DetachElementFromGroup");
+        return ax_Fail(acName, 11, "ax_DetachElementFromGroup");
     if (ax_AttachElementToGroup(pzGroup, pzElement) != 0)
-        return AX_BREP_FAIL(acName, 12, "ax_AttachElementToGroup");
+        return ax_Fail(acName, 12, "ax_AttachElementToGroup");
     return 0;
 }
 
@@ -33,16 +33,16 @@ int ax_CreateGroup(int iId, int nElement, AX_ELEMENT* const* apzElement, const c
     if (iId < 0) {
         int iMax = 0;
         if (ax_mxbdid(&iMax) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_mxbdid");
+            return ax_Fail(acName, 2, "ax_mxbdid");
         iId = iMax + 1;
     }
     const bool bElements = nElement > 0 && apzElement != nullptr;
     _AX_BODY* pzCurrent = nullptr;
     if (bElements && ax_GetCurrentBody(&pzCurrent) != 0)
-        return AX_BREP_FAIL(acName, 4, "ax_GetCurrentBody");
+        return ax_Fail(acName, 4, "ax_GetCurrentBody");
     _AX_BODY* pzBody = nullptr;
     if (ax_addbdy(iId, -1, -1, &pzBody) != 0)
-        return AX_BREP_FAIL(acName, 2, "ax_addbdy");
+        return ax_Fail(acName, 2, "ax_addbdy");
     const bool bNamed = KXU_GUARD_RC(acName, false, [&] {
         mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
         if (ax_GetBodyKxmBody(pzBody, &pzKxmBody) != 0 || pzKxmBody.IsNull())
@@ -51,14 +51,14 @@ int ax_CreateGroup(int iId, int nElement, AX_ELEMENT* const* apzElement, const c
         return true;
     });
     if (!bNamed)
-        return AX_BREP_FAIL(acName, 3, "ax_SetBodyName");
+        return ax_Fail(acName, 3, "ax_SetBodyName");
     for (int i = 0; bElements && i < nElement; ++i)
         if (ax_MoveElementToGroup(apzElement[i], pzBody) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_MoveElementToGroup");
+            return ax_Fail(acName, 11, "ax_MoveElementToGroup");
     if (ppzBody != nullptr)
         *ppzBody = pzBody;
     if (bElements && pzCurrent != nullptr && ax_SetCurrentBody(pzCurrent) != 0)
-        return AX_BREP_FAIL(acName, 21, "ax_SetCurrentBody");
+        return ax_Fail(acName, 21, "ax_SetCurrentBody");
     return 0;
 }
 
@@ -66,24 +66,24 @@ int ax_RemoveBodyCompulsory(_AX_BODY** ppzBody)
 {
     static const char* const acName = "ax_RemoveBodyCompulsory";
     if (ppzBody == nullptr)
-        return AX_BREP_FAIL(acName, 1, "invalid input");
+        return ax_Fail(acName, 1, "invalid input");
     if (*ppzBody == nullptr)
         return 0;
     int iLoadF = 0;
     if (ax_GetBodyLoadF(*ppzBody, &iLoadF) != 0)
-        return AX_BREP_FAIL(acName, 3, "ax_GetBodyLoadF");
+        return ax_Fail(acName, 3, "ax_GetBodyLoadF");
     // An instance placing the body keeps it: nothing is cleared for it.
     int nInstance = 0;
     if (ax_GetBodyInstances(*ppzBody, &nInstance, nullptr) != 0)
-        return AX_BREP_FAIL(acName, 3, "ax_GetBodyInstances");
+        return ax_Fail(acName, 3, "ax_GetBodyInstances");
     if (nInstance > 0)
         return AX_DELETE_BODY_IN_USE;
     if (iLoadF == 1 && ax_ClearBodyAllElements(*ppzBody) != 0)
-        return AX_BREP_FAIL(acName, 3, "ax_ClearBodyAllElements");
+        return ax_Fail(acName, 3, "ax_ClearBodyAllElements");
     if (ax_ResetBodyElements(*ppzBody) != 0)
-        return AX_BREP_FAIL(acName, 5, "ax_ResetBodyElements");
+        return ax_Fail(acName, 5, "ax_ResetBodyElements");
     const int iRc = ax_DeleteBodyCompulsory(ppzBody);
     if (iRc > 0)
-        return AX_BREP_FAIL(acName, 6, "ax_DeleteBodyCompulsory");
+        return ax_Fail(acName, 6, "ax_DeleteBodyCompulsory");
     return iRc;
 }

@@ -32,7 +32,7 @@ int ax_CreateLineWeld(int nElement, AX_ELEMENT** apzElement, int iLayer, int iVi
         if (ax_CreateLineWeld2(-1, pzOwner, nElement, apzElement, iLayer, iVisible, iPickable, iColor, iLineDisp1,
                                iLineDisp2, iLineDisp3, iLineDisp4, iLineDisp5, aiSide0, adSide0, aiSide1, adSide1,
                                ppzAttr) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_CreateLineWeld2");
+            return ax_Fail(acName, 4, "ax_CreateLineWeld2");
         return 0;
     });
 }
@@ -45,7 +45,7 @@ int ax_CreateLineWeld2(int iId, AX_ELEMENT* pzOwner, int nElement, AX_ELEMENT** 
     const char* const acName = "ax_CreateLineWeld2";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (aiSide0 == nullptr || adSide0 == nullptr || aiSide1 == nullptr || adSide1 == nullptr)
-            return AX_BREP_FAIL(acName, 6, "NULL input");
+            return ax_Fail(acName, 6, "NULL input");
         const std::vector<std::string> vEntry = {
             FormatInt(iLayer) + FormatInt(iVisible) + FormatInt(iPickable) + FormatInt(iColor),
             FormatInt(iLineDisp1) + FormatInt(iLineDisp2) + FormatInt(iLineDisp3) + FormatInt(iLineDisp4) +

@@ -43,13 +43,13 @@ int ax_CreateLocator(int iId, AX_ELEMENT* pzOwner, int iSymbolType, int iLocator
     const char* const acName = "ax_CreateLocator";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (!st_In(iSymbolType, ST_SYMBOL_MIN, ST_SYMBOL_MAX))
-            return AX_BREP_FAIL(acName, 1, "Invalid type range");
+            return ax_Fail(acName, 1, "Invalid type range");
         if (!st_In(iLocatorType, ST_LOCATOR_MIN, ST_LOCATOR_MAX))
-            return AX_BREP_FAIL(acName, 2, "Invalid type range");
+            return ax_Fail(acName, 2, "Invalid type range");
         if (!st_In(iSubType, ST_SUBTYPE_MIN, ST_SUBTYPE_MAX))
-            return AX_BREP_FAIL(acName, 3, "Invalid type range");
+            return ax_Fail(acName, 3, "Invalid type range");
         if (!st_In(iReference, ST_REFERENCE_MIN, ST_REFERENCE_MAX))
-            return AX_BREP_FAIL(acName, 4, "Invalid type range");
+            return ax_Fail(acName, 4, "Invalid type range");
         const std::string strFlags = {' ',
                                       ' ',
                                       ' ',
@@ -138,13 +138,13 @@ int ax_GetLocatorNote(AX_ELEMENT* pzAttr, int* abFound, char* pcPartNumber, char
     return KXU_GUARD_RC(acName, 99, [&] {
         enum : int { ST_PART_NUMBER = 0, ST_NOTE = 1, ST_HOT_SPOT = 2 };
         if (abFound == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         abFound[ST_PART_NUMBER] = abFound[ST_NOTE] = abFound[ST_HOT_SPOT] = 0;
         if (piFormValue != nullptr)
             *piFormValue = -1;
         PropertyList zList;
         if (zList.Read(pzAttr) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+            return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
         for (int i = 0; i < zList.Count(); ++i) {
             if (!abFound[ST_PART_NUMBER] && zList.IsKey(i, "PART_NUMBER")) {
                 if (pcPartNumber != nullptr)
@@ -157,14 +157,14 @@ int ax_GetLocatorNote(AX_ELEMENT* pzAttr, int* abFound, char* pcPartNumber, char
             } else if (!abFound[ST_HOT_SPOT] && zList.IsKey(i, "HOTSPOT")) {
                 double adRead[3] = {};
                 if (!ParseReals(zList.Text(i), 3, adRead))
-                    return AX_BREP_FAIL(acName, 21, "sscanf read missing");
+                    return ax_Fail(acName, 21, "sscanf read missing");
                 for (int k = 0; adHotSpot != nullptr && k < 3; ++k)
                     adHotSpot[k] = adRead[k];
                 abFound[ST_HOT_SPOT] = 1;
             } else if (zList.IsKey(i, "FORMVAL")) {
                 int32_t iValue = 0;
                 if (!ParseInts(zList.Text(i), 1, &iValue))
-                    return AX_BREP_FAIL(acName, 22, "sscanf read missing");
+                    return ax_Fail(acName, 22, "sscanf read missing");
                 if (piFormValue != nullptr)
                     *piFormValue = iValue;
             }

@@ -86,7 +86,7 @@ int ax_AddNoteTextBox(AX_ELEMENT* pzNote, const double* adFirst, const double* a
     const char* const acName = "ax_AddNoteTextBox";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (adFirst == nullptr || adSecond == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL input");
+            return ax_Fail(acName, 1, "NULL input");
         return AddValue(acName, s_zNote, pzNote, "TEXT_BOX", FormatTriples(adFirst, adSecond), 1);
     });
 }
@@ -119,10 +119,10 @@ int ax_GetNoteFrameType(AX_ELEMENT* pzNote, int* pbFound, int* piFrameType)
     const char* const acName = "ax_GetNoteFrameType";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pbFound == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL output");
+            return ax_Fail(acName, 1, "NULL output");
         char acText[PMI_TEXT_LENGTH + 1] = {};
         if (ax_GetNoteProperty(pzNote, "TEXTFRAME", pbFound, acText) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetNoteProperty");
+            return ax_Fail(acName, 11, "ax_GetNoteProperty");
         if (*pbFound && piFrameType != nullptr)
             *piFrameType = mog_atol(acText);
         return 0;
@@ -153,33 +153,33 @@ int ax_GetNoteRelatedElement(AX_ELEMENT* pzNote, int* pnElement, AX_ELEMENT*** p
     return KXU_GUARD_RC(acName, 99, [&] {
         int iType = 0;
         if (!ReadType(pzNote, &iType))
-            return AX_BREP_FAIL(acName, 1, "ax_GetAttrType");
+            return ax_Fail(acName, 1, "ax_GetAttrType");
         if (iType != PMI_NOTE)
-            return AX_BREP_FAIL(acName, 2, "This attribute is not NOTE");
+            return ax_Fail(acName, 2, "This attribute is not NOTE");
         st_ElementArray zUses;
         if (ax_GetAllElement(pzNote, AX_LIST_ATTRIBUTE_RELELEM, zUses.Count(), zUses.Out()) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_GetAllElement");
+            return ax_Fail(acName, 3, "ax_GetAllElement");
         const int nUse = zUses.Size();
         st_ElementArray zElements;
         st_ElementArray zNotes;
         if (!zElements.Allocate(nUse))
-            return AX_BREP_FAIL(acName, 4, "ax_calloc");
+            return ax_Fail(acName, 4, "ax_calloc");
         if (!zNotes.Allocate(nUse))
-            return AX_BREP_FAIL(acName, 5, "ax_calloc");
+            return ax_Fail(acName, 5, "ax_calloc");
         int nElement = 0;
         int nNote = 0;
         for (int i = 0; i < nUse; ++i) {
             AX_ELEMENT* pzElement = nullptr;
             if (ax_GetAtuElement(zUses[i], &pzElement) != 0)
-                return AX_BREP_FAIL(acName, 21, "ax_GetAtuElement");
+                return ax_Fail(acName, 21, "ax_GetAtuElement");
             char cType = 0;
             if (ax_GetElementType(pzElement, &cType) != 0)
-                return AX_BREP_FAIL(acName, 6, "ax_GetElementType");
+                return ax_Fail(acName, 6, "ax_GetElementType");
             bool bNote = false;
             if (static_cast<unsigned char>(cType) == AX_TYPE_ATTRIBUTE) {
                 int iRelatedType = 0;
                 if (ax_GetAttrType(pzElement, &iRelatedType) != 0)
-                    return AX_BREP_FAIL(acName, 7, "ax_GetAttrType");
+                    return ax_Fail(acName, 7, "ax_GetAttrType");
                 bNote = iRelatedType == PMI_NOTE;
             }
             if (bNote)

@@ -31,12 +31,12 @@ int st_AddPoly(const char* acName, AX_ELEMENT* pzPolyline, const char* acKey, in
                int nPoint, const double* adPoints)
 {
     if (adPoints == nullptr || nPoint < 1)
-        return AX_BREP_FAIL(acName, 1, "NULL input");
+        return ax_Fail(acName, 1, "NULL input");
     std::string strBlock;
     try {
         strBlock.reserve((static_cast<size_t>(nPoint) + 1) * ST_LINE);
     } catch (const std::exception&) {
-        return AX_BREP_FAIL(acName, 11, "ax_calloc");
+        return ax_Fail(acName, 11, "ax_calloc");
     }
     strBlock += st_Line(FormatInt(iHeader));
     for (int m = 0; m < nPoint; ++m) {
@@ -93,21 +93,21 @@ int st_GetPoly(const char* acName, AX_ELEMENT* pzPolyline, const char* acKey, in
                int** ppiHeader, int** ppnPoint, double*** pppdPoints)
 {
     if (pnBlock == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL output");
+        return ax_Fail(acName, 1, "NULL output");
     *pnBlock = 0;
     PropertyList zList;
     if (zList.Read(pzPolyline) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+        return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
     const int nBlock = zList.CountOf(acKey);
     Block<int> zHeader;
     Block<int> zCount;
     st_PointArrays zPoints;
     if (!zHeader.Allocate(nBlock))
-        return AX_BREP_FAIL(acName, 20, "ax_calloc");
+        return ax_Fail(acName, 20, "ax_calloc");
     if (!zCount.Allocate(nBlock))
-        return AX_BREP_FAIL(acName, 21, "ax_calloc");
+        return ax_Fail(acName, 21, "ax_calloc");
     if (nBlock > 0 && !zPoints.Allocate(nBlock))
-        return AX_BREP_FAIL(acName, 22, "ax_calloc");
+        return ax_Fail(acName, 22, "ax_calloc");
     int b = 0;
     for (int i = 0; i < zList.Count() && b < nBlock; ++i) {
         if (!zList.IsKey(i, acKey))
@@ -118,18 +118,18 @@ int st_GetPoly(const char* acName, AX_ELEMENT* pzPolyline, const char* acKey, in
         const size_t nLength = std::strlen(acText);
         const int nPoint = static_cast<int>(nLength / ST_LINE) - 1;
         if (nPoint < 1)
-            return AX_BREP_FAIL(acName, 30, "invalid number of points");
+            return ax_Fail(acName, 30, "invalid number of points");
         if (!zPoints.AllocateAt(b, nPoint * nDimension))
-            return AX_BREP_FAIL(acName, 31, "ax_calloc");
+            return ax_Fail(acName, 31, "ax_calloc");
         char acLine[ST_LINE + 1] = {};
         std::memcpy(acLine, acText, ST_LINE);
         int32_t iHeader = 0;
         if (!ParseInts(acLine, 1, &iHeader))
-            return AX_BREP_FAIL(acName, 40, "sscanf");
+            return ax_Fail(acName, 40, "sscanf");
         for (int m = 0; m < nPoint; ++m) {
             std::memcpy(acLine, acText + static_cast<size_t>(m + 1) * ST_LINE, ST_LINE);
             if (!ParseReals(acLine, nDimension, zPoints.At(b) + static_cast<size_t>(m) * nDimension))
-                return AX_BREP_FAIL(acName, 41, "sscanf");
+                return ax_Fail(acName, 41, "sscanf");
         }
         zHeader.Get()[b] = iHeader;
         zCount.Get()[b] = nPoint;
@@ -154,7 +154,7 @@ int ax_CreatePolyline(int iId, int nElement, AX_ELEMENT** apzElement, int iType,
             return iRc;
         if (ax_CreatePolyline2(iId, pzOwner, nElement, apzElement, iType, iLayer, iVisible, iPickable, iColor,
                                ppzPolyline) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_CreatePolyline2");
+            return ax_Fail(acName, 11, "ax_CreatePolyline2");
         return 0;
     });
 }
@@ -165,17 +165,17 @@ int ax_CreatePolyline2(int iId, AX_ELEMENT* pzOwner, int nElement, AX_ELEMENT** 
     const char* const acName = "ax_CreatePolyline2";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (iLayer < 0 || iLayer > ST_LAYER_MAX)
-            return AX_BREP_FAIL(acName, 1, "Invalid layer No.");
+            return ax_Fail(acName, 1, "Invalid layer No.");
         if (iVisible != 0 && iVisible != 1)
-            return AX_BREP_FAIL(acName, 2, "Invalid disp flg");
+            return ax_Fail(acName, 2, "Invalid disp flg");
         if (iPickable != 0 && iPickable != 1)
-            return AX_BREP_FAIL(acName, 3, "Invalid pick flg");
+            return ax_Fail(acName, 3, "Invalid pick flg");
         if (iColor < -1)
-            return AX_BREP_FAIL(acName, 4, "Invalid color No.");
+            return ax_Fail(acName, 4, "Invalid color No.");
         if (nElement < 0 || (nElement != 0 && apzElement == nullptr))
-            return AX_BREP_FAIL(acName, 5, "NULL related element");
+            return ax_Fail(acName, 5, "NULL related element");
         if (iType < -1)
-            return AX_BREP_FAIL(acName, 1, "Invalid Type");
+            return ax_Fail(acName, 1, "Invalid Type");
         const std::vector<std::string> vEntry = {FormatInt(iType) + FormatInt(iLayer) + FormatInt(iVisible) +
                                                  FormatInt(iPickable) + FormatInt(iColor)};
         int iNewId = 0;
@@ -207,16 +207,16 @@ int ax_AddPolyline2DFrame(AX_ELEMENT* pzPolyline, const double* adOrigin, const 
     const char* const acName = "ax_AddPolyline2DFrame";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (adOrigin == nullptr || adU == nullptr || adV == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL input");
+            return ax_Fail(acName, 1, "NULL input");
         double dTol = 0.0;
         if (!ZeroLengthTolerance(&dTol))
-            return AX_BREP_FAIL(acName, 2, "ax_GetModelTolerance");
+            return ax_Fail(acName, 2, "ax_GetModelTolerance");
         double adUnitU[3] = {};
         double adUnitV[3] = {};
         if (hxVecUnt(dTol, adU, adUnitU) != 0)
-            return AX_BREP_FAIL(acName, 11, "zero u-vector");
+            return ax_Fail(acName, 11, "zero u-vector");
         if (hxVecUnt(dTol, adV, adUnitV) != 0)
-            return AX_BREP_FAIL(acName, 12, "zero v-vector");
+            return ax_Fail(acName, 12, "zero v-vector");
         const std::string strFrame = FormatTriples(adOrigin, adUnitU) + PMI_GAP + FormatTriple(adUnitV);
         return AddValue(acName, s_zPolyline, pzPolyline, "2D_FRAME", strFrame, 21);
     });

@@ -47,10 +47,10 @@ int ax_CreateRemovedInfo(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
         *ppzAttr = nullptr;
     _AX_BODY* pzBody = nullptr;
     if (pzElement == nullptr || ax_GetElementBody(pzElement, &pzBody) != 0 || pzBody == nullptr)
-        return AX_BREP_FAIL(acName, AX_REMOVED_NO_BODY, "ax_GetElementBody");
+        return ax_Fail(acName, AX_REMOVED_NO_BODY, "ax_GetElementBody");
     char cType = 0;
     if (ax_GetElementType(pzElement, &cType) != 0)
-        return AX_BREP_FAIL(acName, AX_REMOVED_TYPE, "ax_GetElementType");
+        return ax_Fail(acName, AX_REMOVED_TYPE, "ax_GetElementType");
     int32_t iId = 0;
     ax_getidx(pzElement, &iId);
     char acIdentification[AX_IDENTIFICATION_SIZE] = {0};
@@ -61,7 +61,7 @@ int ax_CreateRemovedInfo(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
     AX_ELEMENT* pzAttr = nullptr;
     if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0 ||
         ax_CreateAttribute(iMaxId + 1, AX_ATTR_TYPE_REMOVED_INFO, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
-        return AX_BREP_FAIL(acName, AX_REMOVED_CREATE, "ax_CreateAttribute");
+        return ax_Fail(acName, AX_REMOVED_CREATE, "ax_CreateAttribute");
 
     char acKind[32];
     std::snprintf(acKind, sizeof(acKind), "%8d%8d", ax_GetRemovedKind(static_cast<uint8_t>(cType)), iId);
@@ -70,7 +70,7 @@ int ax_CreateRemovedInfo(AX_ELEMENT* pzElement, AX_ELEMENT** ppzAttr)
     const char* aacText[2] = {acKind, strIdentification.c_str()};
     if (ax_addatr(pzAttr, strIdentification.empty() ? 1 : 2, aacText) != 0) {
         ax_delatr(&pzAttr);
-        return AX_BREP_FAIL(acName, AX_REMOVED_RECORDS, "ax_addatr");
+        return ax_Fail(acName, AX_REMOVED_RECORDS, "ax_addatr");
     }
     if (ppzAttr != nullptr)
         *ppzAttr = pzAttr;

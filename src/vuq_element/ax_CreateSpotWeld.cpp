@@ -24,7 +24,7 @@ int ax_CreateSpotWeld(int nElement, AX_ELEMENT** apzElement, int iLayer, int iVi
             return iRc;
         if (ax_CreateSpotWeld2(-1, pzOwner, nElement, apzElement, iLayer, iVisible, iPickable, iColor, iSubType,
                                iCritical, iLineType, iLineWidth, ppzAttr) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_CreateSpotWeld2");
+            return ax_Fail(acName, 4, "ax_CreateSpotWeld2");
         return 0;
     });
 }

@@ -39,7 +39,7 @@ const int AX_COLOR_ID_DEFAULT = -1;
 
 int st_Fail(int iCode, const char* acText)
 {
-    return AX_BREP_FAIL("ax_CreateVertexForEdge", iCode, acText);
+    return ax_Fail("ax_CreateVertexForEdge", iCode, acText);
 }
 
 // A new vertex of the current body at the curve's point of parameter t,

@@ -50,14 +50,14 @@ int st_VerifyBodyEmptyToBeDeleted(const char* acName, _AX_BODY* pzBody, bool bCo
     if (!bCompulsory && !st_CompRepOf(pzBody).IsNull()) {
         int bEmpty = 0;
         if (ax_IsEmptyBody(pzBody, &bEmpty) != 0)
-            return AX_BREP_FAIL(acName, AX_DELBDY_RC_EMPTY_TEST, "ax_IsEmptyBody");
+            return ax_Fail(acName, AX_DELBDY_RC_EMPTY_TEST, "ax_IsEmptyBody");
         if (!bEmpty)
             return AX_DELETE_BODY_NOT_EMPTY;
     }
     int nInstance = 0;
     AX_ELEMENT** apzInstance = nullptr;
     if (ax_GetBodyInstances(pzBody, &nInstance, &apzInstance) != 0)
-        return AX_BREP_FAIL(acName, AX_DELBDY_RC_INSTANCE_TEST, "ax_GetBodyInstances");
+        return ax_Fail(acName, AX_DELBDY_RC_INSTANCE_TEST, "ax_GetBodyInstances");
     void* pv = apzInstance;
     ax_free(&pv);
     return nInstance > 0 ? static_cast<int>(AX_DELETE_BODY_IN_USE) : 0;
@@ -99,7 +99,7 @@ void st_DetachBodyQox3CompRep(_AX_BODY* pzBody)
 int st_DeleteQox2Body(const char* acName, _AX_BODY** ppzBody, bool bCompulsory)
 {
     if (ppzBody == nullptr || *ppzBody == nullptr || (*ppzBody)->m_eTypeSelf != AX_TYPE_BODY)
-        return AX_BREP_FAIL(acName, AX_DELBDY_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_DELBDY_RC_NULL, "NULL pointer");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELBDY_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = *ppzBody;
         _AX_BODY* pzCurrent = nullptr;
@@ -114,18 +114,18 @@ int st_DeleteQox2Body(const char* acName, _AX_BODY** ppzBody, bool bCompulsory)
                 st_DetachBodyQox3CompRep(pzBody);
                 return true;
             }))
-            return AX_BREP_FAIL(acName, 11, "st_DetachBodyQox3CompRep");
+            return ax_Fail(acName, 11, "st_DetachBodyQox3CompRep");
         if (ax_RemoveBodyTempDataFiles(pzBody) != 0)
-            AX_BREP_WARN(acName, 0, "ax_RemoveBodyTempDataFiles");
+            ax_Warn(acName, 0, "ax_RemoveBodyTempDataFiles");
         int fEmpty = 0;
         if (ax_RemoveFromList(pzBody, AX_LIST_MODEL_BODY, &fEmpty) != 0)
-            return AX_BREP_FAIL(acName, AX_DELBDY_RC_LIST, "ax_RemoveFromList");
+            return ax_Fail(acName, AX_DELBDY_RC_LIST, "ax_RemoveFromList");
         if (ax_FreeIndexInBody(pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_DELBDY_RC_INDEX, "ax_FreeIndexInBody");
+            return ax_Fail(acName, AX_DELBDY_RC_INDEX, "ax_FreeIndexInBody");
         if (ax_FreePreviewInBody(pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_DELBDY_RC_PREVIEW, "ax_FreePreviewInBody");
+            return ax_Fail(acName, AX_DELBDY_RC_PREVIEW, "ax_FreePreviewInBody");
         if (ax_DeleteBodyQox3Element(pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_DELBDY_RC_QOX3, "ax_DeleteBodyQox3Element");
+            return ax_Fail(acName, AX_DELBDY_RC_QOX3, "ax_DeleteBodyQox3Element");
         ax_FreeBody(ppzBody);
         *ppzBody = nullptr;
         if (pzCurrent == pzBody) {
@@ -151,7 +151,7 @@ int st_DeleteBody(const char* acName, _AX_BODY** ppzBodyIn, bool bCompulsory)
         AX_CHECK(pzBody->m_eTypeSelf == AX_TYPE_BODY);
         int iRc = st_VerifyBodyEmptyToBeDeleted(acName, pzBody, bCompulsory);
         if (iRc != 0) {
-            AX_BREP_WARN(acName, iRc, iRc == AX_DELETE_BODY_IN_USE ? "used by an assembly instance"
+            ax_Warn(acName, iRc, iRc == AX_DELETE_BODY_IN_USE ? "used by an assembly instance"
                                        : iRc == AX_DELETE_BODY_NOT_EMPTY ? "not empty"
                                                                           : "st_VerifyBodyEmptyToBeDeleted");
             return iRc;
@@ -162,7 +162,7 @@ int st_DeleteBody(const char* acName, _AX_BODY** ppzBodyIn, bool bCompulsory)
             ax_SetCurrentBody(pzBody);
         }
         if ((iRc = ax_ElmDependentAttr(pzBody)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         const KxmSmartPtr<mox::KxmCompRep> pzRep = st_CompRepOf(pzBody);
         if (pzRep.IsNull()) {
             if ((iRc = st_DeleteQox2Body(acName, ppzBodyIn, bCompulsory)) != 0)

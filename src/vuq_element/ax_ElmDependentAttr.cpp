@@ -52,14 +52,14 @@ int ax_ElmDependentAttr(AX_ELEMENT* pzElement)
 {
     static const char* const acName = "ax_ElmDependentAttr";
     if (pzElement != nullptr && pzElement->m_eTypeSelf == AX_TYPE_UVCRV && ax_RemoveGapUvcMark(pzElement) != 0)
-        AX_BREP_WARN(acName, 0, "ax_RemoveGapUvcMark");
+        ax_Warn(acName, 0, "ax_RemoveGapUvcMark");
     int iListType = 0;
     if (ax_GetElementAttrUseListType(pzElement, &iListType) != 0)
-        return AX_BREP_FAIL(acName, AX_DEPENDENT_LIST_TYPE, "ax_GetElementAttrUseListType");
+        return ax_Fail(acName, AX_DEPENDENT_LIST_TYPE, "ax_GetElementAttrUseListType");
     int iRc = 0;
     const std::vector<AX_ELEMENT*> vpzUse = st_ListOrEmpty(pzElement, iListType, &iRc);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, AX_DEPENDENT_USES, "ax_GetAllElement");
+        return ax_Fail(acName, AX_DEPENDENT_USES, "ax_GetAllElement");
 
     // The attributes, each once, in use order.
     std::vector<AX_ELEMENT*> vpzAttr;
@@ -67,32 +67,32 @@ int ax_ElmDependentAttr(AX_ELEMENT* pzElement)
     for (AX_ELEMENT* pzUse : vpzUse) {
         AX_ELEMENT* pzAttr = nullptr;
         if (ax_GetAtuAttribute(pzUse, &pzAttr) != 0 || pzAttr == nullptr)
-            return AX_BREP_FAIL(acName, AX_DEPENDENT_USE_ATTRIBUTE, "ax_GetAtuAttribute");
+            return ax_Fail(acName, AX_DEPENDENT_USE_ATTRIBUTE, "ax_GetAtuAttribute");
         if (setSeen.insert(pzAttr).second)
             vpzAttr.push_back(pzAttr);
     }
     // The attributes live on through their owner while their uses go.
     for (AX_ELEMENT* pzUse : vpzUse) {
         if (ax_delatu(pzUse) != 0)
-            return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_USE, "ax_delatu");
+            return ax_Fail(acName, AX_DEPENDENT_DELETE_USE, "ax_delatu");
     }
     for (AX_ELEMENT* pzAttr : vpzAttr) {
         int bDependent = 0, bGoesWithAny = 1;
         if (ax_IsElmDependentAttr2(pzAttr, &bDependent, &bGoesWithAny) != 0)
-            return AX_BREP_FAIL(acName, AX_DEPENDENT_TEST, "ax_IsElmDependentAttr2");
+            return ax_Fail(acName, AX_DEPENDENT_TEST, "ax_IsElmDependentAttr2");
         if (bDependent == 0)
             continue;
         AX_ELEMENT* pzDelete = pzAttr;
         if (bGoesWithAny != 0) {
             if (ax_delatr(&pzDelete) != 0)
-                return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_ANY, "ax_delatr");
+                return ax_Fail(acName, AX_DEPENDENT_DELETE_ANY, "ax_delatr");
             continue;
         }
         const std::vector<AX_ELEMENT*> vpzLeft = st_ListOrEmpty(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &iRc);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, AX_DEPENDENT_COUNT_USES, "ax_GetAllElement");
+            return ax_Fail(acName, AX_DEPENDENT_COUNT_USES, "ax_GetAllElement");
         if (vpzLeft.empty() && ax_delatr(&pzDelete) != 0)
-            return AX_BREP_FAIL(acName, AX_DEPENDENT_DELETE_UNUSED, "ax_delatr");
+            return ax_Fail(acName, AX_DEPENDENT_DELETE_UNUSED, "ax_delatr");
     }
     return 0;
 }

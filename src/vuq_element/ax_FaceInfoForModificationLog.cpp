@@ -47,30 +47,30 @@ int ax_StoreInfoOfDeletedFaceForModificationLog(AX_ELEMENT* pzFace)
     AX_ELEMENT* pzLoop = nullptr;
     if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull() ||
         ax_GetFirstElement(pzFace, AX_LIST_FACE_LOOP, &pzLoop) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_INFO_LOOP, "ax_GetFaceFirstLoop");
+        return ax_Fail(acName, AX_FACE_INFO_LOOP, "ax_GetFaceFirstLoop");
     if (pzLoop == nullptr)
         return AX_FACE_INFO_NO_LOOP;
     std::string strId;
     if (ax_GetPersistentID(pzFace, &strId) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_INFO_PERSIST_ID, "ax_GetPersistentID");
+        return ax_Fail(acName, AX_FACE_INFO_PERSIST_ID, "ax_GetPersistentID");
     AX_FACE_INFO_TABLE* pzTable = ax_GetFaceInfoTableForModificationLog();
     auto it = pzTable->find(strId);
     if (it == pzTable->end())
-        return AX_BREP_FAIL(acName, AX_FACE_INFO_NONE, "No face info.");
+        return ax_Fail(acName, AX_FACE_INFO_NONE, "No face info.");
     if (!it->second)
-        return AX_BREP_FAIL(acName, AX_FACE_INFO_NONE, "Invalid face info.");
+        return ax_Fail(acName, AX_FACE_INFO_NONE, "Invalid face info.");
     // A point inside the face; failing that, the start of the first
     // uv-curve of its first loop.
     double adPoint[3] = {0.0, 0.0, 0.0};
     int nPoint = 0;
     if (ax_GenerateSamplingPointsOnFace2(pzFace, 1, adPoint, nullptr, &nPoint) != 0 || nPoint < 1) {
-        AX_BREP_WARN(acName, AX_FACE_INFO_SAMPLING, nPoint < 1 ? "nPnt < 1" : "ax_GenerateSamplingPointsOnFace2");
+        ax_Warn(acName, AX_FACE_INFO_SAMPLING, nPoint < 1 ? "nPnt < 1" : "ax_GenerateSamplingPointsOnFace2");
         AX_ELEMENT* pzUvc = nullptr;
         for (double& d : adPoint)
             d = 0.0;
         if (ax_GetFirstElement(pzLoop, AX_LIST_LOOP_UVC, &pzUvc) != 0 || pzUvc == nullptr ||
             ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, nullptr, nullptr, adPoint, nullptr) != 0)
-            AX_BREP_WARN("st_GetPointOnFace", 1, "ax_GetUvcInfoInLoop");
+            ax_Warn("st_GetPointOnFace", 1, "ax_GetUvcInfoInLoop");
     }
     for (int k = 0; k < 3; ++k)
         it->second->adPoint[k] = adPoint[k];

@@ -69,32 +69,32 @@ int ax_GetAllAttribute(int* pnAttr, AX_ELEMENT*** papzAttr)
 {
     const char* const acName = "ax_GetAllAttribute";
     if (pnAttr == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     return KXU_GUARD_RC(acName, 99, [&] {
         _AX_MODEL* const pzModel = ax_GetModel();
         st_ElementArray zBodies;
         if (ax_GetModelAllBody(pzModel, zBodies.Count(), zBodies.Out()) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetModelAllBody");
+            return ax_Fail(acName, 2, "ax_GetModelAllBody");
         st_ElementArray zAssemblies;
         if (ax_GetModelAllAssembly(pzModel, zAssemblies.Count(), zAssemblies.Out()) != 0)
-            return AX_BREP_FAIL(acName, 5, "ax_GetModelAllAssembly");
+            return ax_Fail(acName, 5, "ax_GetModelAllAssembly");
 
         // The model's own list first, then each body's, then each assembly's.
         std::vector<std::unique_ptr<st_ElementArray>> vzList;
         vzList.push_back(std::make_unique<st_ElementArray>());
         if (ax_GetModelAllAttribute(pzModel, vzList.back()->Count(), vzList.back()->Out()) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetModelAllAttribute");
+            return ax_Fail(acName, 11, "ax_GetModelAllAttribute");
         for (int i = 0; i < zBodies.Size(); ++i) {
             vzList.push_back(std::make_unique<st_ElementArray>());
             if (ax_GetBodyAllAttribute(static_cast<_AX_BODY*>(zBodies[i]), vzList.back()->Count(),
                                        vzList.back()->Out()) != 0)
-                return AX_BREP_FAIL(acName, 15, "ax_GetBodyAllAttribute");
+                return ax_Fail(acName, 15, "ax_GetBodyAllAttribute");
         }
         for (int i = 0; i < zAssemblies.Size(); ++i) {
             vzList.push_back(std::make_unique<st_ElementArray>());
             if (ax_GetAssemblyAllAttribute(static_cast<_AX_ASSEMBLY*>(zAssemblies[i]), vzList.back()->Count(),
                                            vzList.back()->Out()) != 0)
-                return AX_BREP_FAIL(acName, 16, "ax_GetAssemblyAllAttribute");
+                return ax_Fail(acName, 16, "ax_GetAssemblyAllAttribute");
         }
         int nTotal = 0;
         for (const auto& pzList : vzList)
@@ -102,7 +102,7 @@ int ax_GetAllAttribute(int* pnAttr, AX_ELEMENT*** papzAttr)
         if (papzAttr != nullptr) {
             st_ElementArray zAll;
             if (!zAll.Allocate(nTotal))
-                return AX_BREP_FAIL(acName, 20, "ax_calloc");
+                return ax_Fail(acName, 20, "ax_calloc");
             int k = 0;
             for (const auto& pzList : vzList)
                 for (int i = 0; i < pzList->Size(); ++i)
@@ -120,14 +120,14 @@ int ax_GetAllAttributeType(int iAttrType, int* pnAttr, AX_ELEMENT*** papzAttr)
     return KXU_GUARD_RC(acName, 99, [&] {
         st_ElementArray zAll;
         if (ax_GetAllAttribute(zAll.Count(), zAll.Out()) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetAllAttribute");
+            return ax_Fail(acName, 1, "ax_GetAllAttribute");
         st_ElementArray zKept;
         int nKept = 0;
         const int iRc = st_Filter(zAll, &zKept, &nKept, [&](AX_ELEMENT* pzAttr) { return st_KeepType(pzAttr, iAttrType); });
         if (iRc < 0)
-            return AX_BREP_FAIL(acName, 2, "ax_calloc");
+            return ax_Fail(acName, 2, "ax_calloc");
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, 3, "ax_GetAttrType");
+            return ax_Fail(acName, 3, "ax_GetAttrType");
         if (pnAttr != nullptr)
             *pnAttr = nKept;
         if (papzAttr != nullptr)
@@ -142,23 +142,23 @@ int ax_GetAllAttributeTypeOwner(AX_ELEMENT* pzOwner, int iAttrType, int* pnAttr,
     return KXU_GUARD_RC(acName, 99, [&] {
         char cType = 0;
         if (ax_GetElementType(pzOwner, &cType) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetElementType");
+            return ax_Fail(acName, 1, "ax_GetElementType");
         st_ElementArray zAll;
         switch (static_cast<unsigned char>(cType)) {
         case AX_TYPE_BODY:
             if (st_ListOf(static_cast<_AX_BODY*>(pzOwner), ax_GetBodyAllAttribute, &zAll) != 0)
-                return AX_BREP_FAIL(acName, 2, "ax_GetBodyAllAttribute");
+                return ax_Fail(acName, 2, "ax_GetBodyAllAttribute");
             break;
         case AX_TYPE_MODEL:
             if (st_ListOf(static_cast<_AX_MODEL*>(pzOwner), ax_GetModelAllAttribute, &zAll) != 0)
-                return AX_BREP_FAIL(acName, 3, "ax_GetModelAllAttribute");
+                return ax_Fail(acName, 3, "ax_GetModelAllAttribute");
             break;
         case AX_TYPE_ASSEMBLY:
             if (st_ListOf(static_cast<_AX_ASSEMBLY*>(pzOwner), ax_GetAssemblyAllAttribute, &zAll) != 0)
-                return AX_BREP_FAIL(acName, 4, "ax_GetAssemblyAllAttribute");
+                return ax_Fail(acName, 4, "ax_GetAssemblyAllAttribute");
             break;
         default:
-            return AX_BREP_FAIL(acName, 99, "Invalid Owner Type");
+            return ax_Fail(acName, 99, "Invalid Owner Type");
         }
         if (zAll.Size() == 0) {
             if (pnAttr != nullptr)
@@ -171,9 +171,9 @@ int ax_GetAllAttributeTypeOwner(AX_ELEMENT* pzOwner, int iAttrType, int* pnAttr,
         int nKept = 0;
         const int iRc = st_Filter(zAll, &zKept, &nKept, [&](AX_ELEMENT* pzAttr) { return st_KeepType(pzAttr, iAttrType); });
         if (iRc < 0)
-            return AX_BREP_FAIL(acName, 11, "ax_calloc");
+            return ax_Fail(acName, 11, "ax_calloc");
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, 3, "ax_GetAttrType");
+            return ax_Fail(acName, 3, "ax_GetAttrType");
         if (pnAttr != nullptr)
             *pnAttr = nKept;
         if (papzAttr != nullptr)
@@ -214,37 +214,37 @@ int st_RelatedElements(const char* acName, AX_ELEMENT* pzAttr, int iOnlyType, in
 {
     const bool bFiltered = iOnlyType >= 0;
     if (pnElement == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     // Another kind's handle must not be walked as an attribute's uses.
     KxmSmartPtr<KxmAttribute> pzQox3Attr;
     if (pzAttr == nullptr || ax_GetAttrQox3Attribute(pzAttr, &pzQox3Attr) != 0 || pzQox3Attr.IsNull() ||
         pzQox3Attr->IsDeletedObject())
-        return AX_BREP_FAIL(acName, bFiltered ? 2 : 1, "Invalid attribute");
+        return ax_Fail(acName, bFiltered ? 2 : 1, "Invalid attribute");
     st_ElementArray zUses;
     if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, zUses.Count(), zUses.Out()) != 0)
-        return AX_BREP_FAIL(acName, bFiltered ? 2 : 1, "ax_GetAllElement");
+        return ax_Fail(acName, bFiltered ? 2 : 1, "ax_GetAllElement");
     const int nUse = zUses.Size();
     *pnElement = 0;
     if (nUse == 0)
         return 0;
     void* pvType = nullptr;
     if (!bFiltered && (ax_calloc(static_cast<size_t>(nUse), 1, &pvType) != 0 || pvType == nullptr))
-        return AX_BREP_FAIL(acName, 2, "ax_calloc");
+        return ax_Fail(acName, 2, "ax_calloc");
     struct TypesFree {
         void* pv;
         ~TypesFree() { ax_free(&pv); }
     } zTypes{pvType};
     st_ElementArray zElements;
     if (!zElements.Allocate(nUse))
-        return AX_BREP_FAIL(acName, 3, "ax_calloc");
+        return ax_Fail(acName, 3, "ax_calloc");
     int nKept = 0;
     for (int i = 0; i < nUse; ++i) {
         AX_ELEMENT* pzElement = nullptr;
         if (ax_GetAtuElement(zUses[i], &pzElement) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_GetAtuElement");
+            return ax_Fail(acName, 4, "ax_GetAtuElement");
         char cType = 0;
         if (ax_GetElementType(pzElement, &cType) != 0)
-            return AX_BREP_FAIL(acName, 5, "ax_GetElementType");
+            return ax_Fail(acName, 5, "ax_GetElementType");
         if (bFiltered && static_cast<unsigned char>(cType) != iOnlyType)
             continue;
         if (!bFiltered)

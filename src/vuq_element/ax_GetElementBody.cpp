@@ -76,7 +76,7 @@ int ax_GetElementBody(AX_ELEMENT* pzElm, _AX_BODY** ppzBody)
         mox::MogGetElementBody(pzElement, &pzCompRep, &bModelAttribute, &bBrep);
         if (pzCompRep.IsNull()) {
             if (bModelAttribute) {
-                AX_BREP_FAIL(acName, AX_ELEMENT_BODY_MODEL_ATTRIBUTE, "model attribute");
+                ax_Fail(acName, AX_ELEMENT_BODY_MODEL_ATTRIBUTE, "model attribute");
                 return AX_ELEMENT_BODY_MODEL_ATTRIBUTE;
             }
             return AX_ELEMENT_BODY_NONE;
@@ -90,10 +90,10 @@ int ax_GetElementCommonBody(int nElement, AX_ELEMENT* const* apzElement, _AX_BOD
 {
     static const char* const acName = "ax_GetElementCommonBody";
     if (ppzBody == nullptr)
-        return AX_BREP_FAIL(acName, AX_COMMON_BODY_NULL_OUTPUT, "NULL pointer");
+        return ax_Fail(acName, AX_COMMON_BODY_NULL_OUTPUT, "NULL pointer");
     *ppzBody = nullptr;
     if (nElement > 0 && apzElement == nullptr)
-        return AX_BREP_FAIL(acName, AX_COMMON_BODY_LOOKUP, "NULL pointer");
+        return ax_Fail(acName, AX_COMMON_BODY_LOOKUP, "NULL pointer");
     _AX_BODY* pzCommon = nullptr;
     for (int i = 0; i < nElement; ++i) {
         _AX_BODY* pzBody = nullptr;
@@ -101,7 +101,7 @@ int ax_GetElementCommonBody(int nElement, AX_ELEMENT* const* apzElement, _AX_BOD
         if (iRc == AX_ELEMENT_BODY_NONE || iRc == AX_ELEMENT_BODY_MODEL_ATTRIBUTE)
             return AX_ELEMENT_BODY_NONE;
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, AX_COMMON_BODY_LOOKUP, "ax_GetElementBody");
+            return ax_Fail(acName, AX_COMMON_BODY_LOOKUP, "ax_GetElementBody");
         if (i == 0)
             pzCommon = pzBody;
         else if (pzBody != pzCommon)

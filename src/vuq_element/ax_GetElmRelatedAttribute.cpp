@@ -103,13 +103,13 @@ int ax_GetElmRelatedAttribute(AX_ELEMENT* pzElement, int iAttrType, int* pnAttr,
     const char* const acName = "ax_GetElmRelatedAttribute";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzElement == nullptr || pnAttr == nullptr)
-            return AX_BREP_FAIL(acName, 10, "NULL pointer");
+            return ax_Fail(acName, 10, "NULL pointer");
         int iListType = 0;
         if (ax_GetElementAttrUseListType(pzElement, &iListType) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetElementAttrUseListType");
+            return ax_Fail(acName, 1, "ax_GetElementAttrUseListType");
         st_ElementArray zUses;
         if (ax_GetAllElement(pzElement, iListType, zUses.Count(), zUses.Out()) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetAllElement");
+            return ax_Fail(acName, 2, "ax_GetAllElement");
         int nAttr = 0;
         if (iAttrType == AX_ANY_ATTR_TYPE) {
             nAttr = zUses.Size();
@@ -118,7 +118,7 @@ int ax_GetElmRelatedAttribute(AX_ELEMENT* pzElement, int iAttrType, int* pnAttr,
                 AX_ELEMENT* pzAttr = nullptr;
                 const int iRc = st_UseOfType(zUses[i], iAttrType, &pzAttr);
                 if (iRc > 0)
-                    return AX_BREP_FAIL(acName, iRc == 1 ? 3 : 4, iRc == 1 ? "ax_GetAtuAttribute" : "ax_GetAttrType");
+                    return ax_Fail(acName, iRc == 1 ? 3 : 4, iRc == 1 ? "ax_GetAtuAttribute" : "ax_GetAttrType");
                 if (iRc == 0)
                     ++nAttr;
             }
@@ -126,13 +126,13 @@ int ax_GetElmRelatedAttribute(AX_ELEMENT* pzElement, int iAttrType, int* pnAttr,
         if (nAttr != 0 && papzAttr != nullptr) {
             st_ElementArray zOut;
             if (!zOut.Allocate(nAttr))
-                return AX_BREP_FAIL(acName, 5, "ax_calloc");
+                return ax_Fail(acName, 5, "ax_calloc");
             nAttr = 0;
             for (int i = 0; i < zUses.Size(); ++i) {
                 AX_ELEMENT* pzAttr = nullptr;
                 const int iRc = st_UseOfType(zUses[i], iAttrType, &pzAttr);
                 if (iRc > 0)
-                    return AX_BREP_FAIL(acName, iRc == 1 ? 6 : 7, iRc == 1 ? "ax_GetAtuAttribute" : "ax_GetAttrType");
+                    return ax_Fail(acName, iRc == 1 ? 6 : 7, iRc == 1 ? "ax_GetAtuAttribute" : "ax_GetAttrType");
                 if (iRc == 0)
                     zOut.Get()[nAttr++] = pzAttr;
             }
@@ -154,13 +154,13 @@ int ax_GetElmRelatedAttribute3(AX_ELEMENT* pzElement, int iAttrType, int bWithEl
     const char* const acName = "ax_GetElmRelatedAttribute3";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzElement == nullptr || pnAttr == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         char cType = 0;
         if (ax_GetElementType(pzElement, &cType) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetElementType");
+            return ax_Fail(acName, 2, "ax_GetElementType");
         if (static_cast<unsigned char>(cType) != AX_TYPE_MODEL) {
             if (ax_GetElmRelatedAttribute(pzElement, iAttrType, pnAttr, papzAttr) != 0)
-                return AX_BREP_FAIL(acName, 13, "ax_GetElmRelatedAttribute");
+                return ax_Fail(acName, 13, "ax_GetElmRelatedAttribute");
             return 0;
         }
         // The model's own attributes, of the type (of every type for -1).
@@ -169,16 +169,16 @@ int ax_GetElmRelatedAttribute3(AX_ELEMENT* pzElement, int iAttrType, int bWithEl
                             ? ax_GetAllElement(pzElement, AX_LIST_MODEL_ATTRIBUTE, zOwned.Count(), zOwned.Out())
                             : ax_GetAllAttributeTypeOwner(pzElement, iAttrType, zOwned.Count(), zOwned.Out());
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAllAttributeTypeOwner");
+            return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
         st_ElementArray zKept;
         if (!zKept.Allocate(zOwned.Size()))
-            return AX_BREP_FAIL(acName, 11, "ax_calloc");
+            return ax_Fail(acName, 11, "ax_calloc");
         int nKept = 0;
         for (int i = 0; i < zOwned.Size(); ++i) {
             if (bWithElements == 0) {
                 int nElement = 0;
                 if (ax_GetAttrRelatedElement(zOwned[i], &nElement, nullptr, nullptr) != 0)
-                    return AX_BREP_FAIL(acName, 12, "ax_GetAttrRelatedElement");
+                    return ax_Fail(acName, 12, "ax_GetAttrRelatedElement");
                 if (nElement != 0)
                     continue;
             }
@@ -198,7 +198,7 @@ int ax_RemoveRelatedAttribute(AX_ELEMENT* pzElement, int iAttrType)
         std::vector<KxmSmartPtr<KxmAttribute>> vzAttr;
         const int iRc = KXU_GUARD_RC(acName, 1, [&] { return st_KeepRelated(pzElement, iAttrType, &vzAttr); });
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetElmRelatedAttribute");
+            return ax_Fail(acName, 11, "ax_GetElmRelatedAttribute");
         for (const KxmSmartPtr<KxmAttribute>& pzQox3Attr : vzAttr) {
             // A deletion may take others of the list along (those that depend on
             // it); those are gone already.
@@ -206,7 +206,7 @@ int ax_RemoveRelatedAttribute(AX_ELEMENT* pzElement, int iAttrType)
                 continue;
             AX_ELEMENT* pzAttr = vuq::KelElementCast::GetQox2Attribute(pzQox3Attr);
             if (ax_delatr(&pzAttr) != 0)
-                return AX_BREP_FAIL(acName, 11, "ax_delatr");
+                return ax_Fail(acName, 11, "ax_delatr");
         }
         return 0;
     });

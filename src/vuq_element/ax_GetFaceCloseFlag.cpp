@@ -20,7 +20,7 @@ int st_Surface(const char* acName, AX_ELEMENT* pzFace, NF_SURFACE** ppzSurface)
 {
     const int iRc = vuq::st_FaceSurfaceOf(pzFace, ppzSurface);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_GetFaceSurfGeometryPtr");
+        return ax_Fail(acName, iRc, "ax_GetFaceSurfGeometryPtr");
     return 0;
 }
 
@@ -33,9 +33,9 @@ int ax_GetFaceCloseFlag(AX_ELEMENT* pzFace, int* piUFlag, int* piVFlag)
     if (const int iRc = st_Surface(acName, pzFace, &pzSurface))
         return iRc;
     if (piUFlag == nullptr || ac_GetNbfOpnCls(pzSurface, 0, piUFlag) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_FLAG_FIRST, "ac_GetNbfOpnCls");
+        return ax_Fail(acName, AX_FACE_FLAG_FIRST, "ac_GetNbfOpnCls");
     if (piVFlag == nullptr || ac_GetNbfOpnCls(pzSurface, 1, piVFlag) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_FLAG_SECOND, "ac_GetNbfOpnCls");
+        return ax_Fail(acName, AX_FACE_FLAG_SECOND, "ac_GetNbfOpnCls");
     return 0;
 }
 
@@ -46,7 +46,7 @@ int ax_GetFacePoleFlag(AX_ELEMENT* pzFace, int* piUFlag, int* piVFlag)
     if (const int iRc = st_Surface(acName, pzFace, &pzSurface))
         return iRc;
     if (piUFlag == nullptr || piVFlag == nullptr || ac_GetNbfPoleFlags(pzSurface, piUFlag, piVFlag) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_FLAG_FIRST, "ac_GetNbfPoleFlags");
+        return ax_Fail(acName, AX_FACE_FLAG_FIRST, "ac_GetNbfPoleFlags");
     return 0;
 }
 
@@ -58,7 +58,7 @@ int ax_GetFaceNbfStartParam(AX_ELEMENT* pzFace, int iDirection, double* pdParam)
         return iRc;
     if (pdParam == nullptr || (iDirection != 0 && iDirection != 1) ||
         ac_GetNbfStartParam(pzSurface, iDirection, pdParam) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_FLAG_FIRST, "ac_GetNbfStartParam");
+        return ax_Fail(acName, AX_FACE_FLAG_FIRST, "ac_GetNbfStartParam");
     return 0;
 }
 
@@ -69,7 +69,7 @@ int ax_GetFaceType(AX_ELEMENT* pzFace, int* piType)
     if (const int iRc = st_Surface(acName, pzFace, &pzSurface))
         return iRc;
     if (piType == nullptr || ac_GetNbfType(pzSurface, piType) != 0)
-        return AX_BREP_FAIL(acName, vuq::AX_FACE_NO_GEOMETRY, "ax_GetSurfType");
+        return ax_Fail(acName, vuq::AX_FACE_NO_GEOMETRY, "ax_GetSurfType");
     return 0;
 }
 
@@ -80,7 +80,7 @@ int ax_SetFaceType(AX_ELEMENT* pzFace, int iType)
     if (const int iRc = st_Surface(acName, pzFace, &pzSurface))
         return iRc;
     if (ac_SetNbfType(pzSurface, iType) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_FLAG_FIRST, "ac_SetNbfType");
+        return ax_Fail(acName, AX_FACE_FLAG_FIRST, "ac_SetNbfType");
     return 0;
 }
 
@@ -91,7 +91,7 @@ int ax_GetFaceAllEdgeNum(AX_ELEMENT* pzFace, int* pnEdge)
     AX_ELEMENT** apzLoop = nullptr;
     if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull() ||
         ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, &apzLoop) != 0)
-        return AX_BREP_FAIL(acName, AX_FACE_EDGE_NUM_LOOPS, "ax_GetFaceAllLoop");
+        return ax_Fail(acName, AX_FACE_EDGE_NUM_LOOPS, "ax_GetFaceAllLoop");
     int nEdge = 0;
     int iRc = 0;
     for (int i = 0; i < nLoop && iRc == 0; ++i) {
@@ -103,7 +103,7 @@ int ax_GetFaceAllEdgeNum(AX_ELEMENT* pzFace, int* pnEdge)
     void* pv = apzLoop;
     ax_free(&pv);
     if (iRc != 0 || pnEdge == nullptr)
-        return AX_BREP_FAIL(acName, AX_FACE_EDGE_NUM_UVC, "ax_GetLoopAllUVc");
+        return ax_Fail(acName, AX_FACE_EDGE_NUM_UVC, "ax_GetLoopAllUVc");
     *pnEdge = nEdge;
     return 0;
 }

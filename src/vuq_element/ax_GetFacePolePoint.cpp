@@ -71,7 +71,7 @@ int ax_GetFacePolePoint(AX_ELEMENT* pzFace, int* pnPole, int** ppiDirection, int
 {
     static const char* const acName = "ax_GetFacePolePoint";
     if (pnPole == nullptr || ppiDirection == nullptr || ppiSide == nullptr || ppdPoint == nullptr)
-        return AX_BREP_FAIL(acName, AX_POLE_FLAGS, "NULL pointer");
+        return ax_Fail(acName, AX_POLE_FLAGS, "NULL pointer");
     *pnPole = 0;
     *ppiDirection = nullptr;
     *ppiSide = nullptr;
@@ -83,7 +83,7 @@ int ax_GetFacePolePoint(AX_ELEMENT* pzFace, int* pnPole, int** ppiDirection, int
         st_Free(&aiDirection);
         st_Free(&aiSide);
         st_Free(&adPoint);
-        return AX_BREP_FAIL(acName, iCode, acText);
+        return ax_Fail(acName, iCode, acText);
     };
     if (!st_Allocate(AX_POLE_MAX, &aiDirection))
         return fail(AX_POLE_DIRECTIONS, "ax_calloc");
@@ -137,15 +137,15 @@ int ax_GetFaceIntersectPoint(double dTol, AX_ELEMENT* pzFace, int* pbFound, doub
 {
     static const char* const acName = "ax_GetFaceIntersectPoint";
     if (pbFound == nullptr || ppdPoint == nullptr)
-        return AX_BREP_FAIL(acName, AX_INTERSECT_SURFACE, "NULL pointer");
+        return ax_Fail(acName, AX_INTERSECT_SURFACE, "NULL pointer");
     *pbFound = 0;
     *ppdPoint = nullptr;
     double* adPoint = nullptr;
     if (!st_Allocate(12, &adPoint))
-        return AX_BREP_FAIL(acName, AX_INTERSECT_ARRAY, "ax_calloc");
+        return ax_Fail(acName, AX_INTERSECT_ARRAY, "ax_calloc");
     auto fail = [&](int iCode, const char* acText) {
         st_Free(&adPoint);
-        return AX_BREP_FAIL(acName, iCode, acText);
+        return ax_Fail(acName, iCode, acText);
     };
     NF_SURFACE* pzSurface = nullptr;
     if (vuq::st_FaceSurfaceOf(pzFace, &pzSurface) != 0)

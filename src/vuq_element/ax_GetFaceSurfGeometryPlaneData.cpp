@@ -87,7 +87,7 @@ int ax_GetFaceSurfGeometryPlaneData(const double adTol[3], AX_ELEMENT* pzFace, i
                 AX_RAISE("ax_CopyFaceSurfGeometry");
             if (gm_ApproximateGeneralSurf2Analytic2(adTol, zCopy.p, 0, GM_APX_ALLOW_PLANE, &bFound, &zAnalytic.p) !=
                 0) {
-                AX_BREP_WARN(acName, AX_PLANE_DATA_APPROXIMATION, "gm_ApproximateGeneralSurf2Analytic2");
+                ax_Warn(acName, AX_PLANE_DATA_APPROXIMATION, "gm_ApproximateGeneralSurf2Analytic2");
                 bFound = 0;
             }
             if (bFound == 0)

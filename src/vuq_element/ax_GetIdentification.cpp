@@ -152,26 +152,26 @@ int st_AttachRelatedFacesIdentification(AX_ELEMENT* pzEdge)
     char acEdgeId[AX_IDENTIFICATION_SIZE] = {0};
     const int iEdgeRc = ax_GetIdentification(pzEdge, acEdgeId);
     if (iEdgeRc > 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetIdentification");
+        return ax_Fail(acName, 11, "ax_GetIdentification");
     if (iEdgeRc == 0)
         return 0;
     std::vector<AX_ELEMENT*> vpzFace;
     if (!st_GetEdgeFaces(pzEdge, &vpzFace))
-        return AX_BREP_FAIL(acName, 12, "ax_GetEdgeAllFace");
+        return ax_Fail(acName, 12, "ax_GetEdgeAllFace");
     if (vpzFace.empty())
         return 0;
     char acFirst[AX_IDENTIFICATION_SIZE] = {0};
     if (ax_GetIdentification(vpzFace[0], acFirst) != 0)
-        return AX_BREP_FAIL(acName, 13, "ax_GetIdentification");
+        return ax_Fail(acName, 13, "ax_GetIdentification");
     for (size_t i = 1; i < vpzFace.size(); ++i) {
         char acOther[AX_IDENTIFICATION_SIZE] = {0};
         if (ax_GetIdentification(vpzFace[i], acOther) != 0)
-            return AX_BREP_FAIL(acName, 14, "ax_GetIdentification");
+            return ax_Fail(acName, 14, "ax_GetIdentification");
         if (std::strcmp(acFirst, acOther) != 0)
-            return AX_BREP_FAIL(acName, 15, "not the same identification");
+            return ax_Fail(acName, 15, "not the same identification");
     }
     if (ax_CreateIdentification(pzEdge, acFirst) != 0)
-        return AX_BREP_FAIL(acName, 16, "ax_CreateIdentification");
+        return ax_Fail(acName, 16, "ax_CreateIdentification");
     return 0;
 }
 
@@ -205,7 +205,7 @@ int ax_GetAttributeIdentification(AX_ELEMENT* pzElement, char* acText, AX_ELEMEN
     const char* const acName = "ax_GetAttributeIdentification";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzElement == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         static const int aiCode[4] = {3, 4, 5, 6};
         static const char* const aacCallee[] = {"", "", "", "ax_GetElementAttrUseListType", "ax_GetAllElement",
                                                 "ax_GetAtuAttribute", "ax_GetAttrType", "ax_GetNoteAllProperty"};
@@ -226,7 +226,7 @@ int ax_GetAttributeIdentification(AX_ELEMENT* pzElement, char* acText, AX_ELEMEN
             return 0;
         });
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, aacCallee[iRc]);
+            return ax_Fail(acName, iRc, aacCallee[iRc]);
         return bFound ? 0 : -1;
     });
 }
@@ -236,14 +236,14 @@ int ax_GetIdentification(AX_ELEMENT* pzElement, char* acText)
     const char* const acName = "ax_GetIdentification";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzElement == nullptr || acText == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         char cType = 0;
         if (ax_GetElementType(pzElement, &cType) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetElementType");
+            return ax_Fail(acName, 2, "ax_GetElementType");
         const int iType = static_cast<unsigned char>(cType);
         if (iType == AX_TYPE_VOLUME) {
             if (!st_GetVolumeName(pzElement, acText))
-                return AX_BREP_FAIL(acName, 3, "ax_GetVolName");
+                return ax_Fail(acName, 3, "ax_GetVolName");
             return 0;
         }
         bool bIdFailed = false;
@@ -258,7 +258,7 @@ int ax_GetIdentification(AX_ELEMENT* pzElement, char* acText)
         }
         const int iRc = ax_GetAttributeIdentification(pzElement, acText, nullptr);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAttributeIdentification");
+            return ax_Fail(acName, 11, "ax_GetAttributeIdentification");
         if (iRc == 0)
             return bIdFailed ? 4 : 0;
         // No identification is no failure.
@@ -272,20 +272,20 @@ int ax_GetAllIdentifications(AX_ELEMENT* pzElement, int* pnText, char** pacText)
     const char* const acName = "ax_GetAllIdentifications";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzElement == nullptr || pnText == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         *pnText = 0;
         if (pacText != nullptr)
             *pacText = nullptr;
         char cType = 0;
         if (ax_GetElementType(pzElement, &cType) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetElementType");
+            return ax_Fail(acName, 11, "ax_GetElementType");
         const int iType = static_cast<unsigned char>(cType);
         st_TextBlock zBlock;
         if (iType == AX_TYPE_VOLUME) {
             if (!zBlock.Allocate(1))
-                return AX_BREP_FAIL(acName, 21, "ax_calloc");
+                return ax_Fail(acName, 21, "ax_calloc");
             if (!st_GetVolumeName(pzElement, zBlock.Entry(0)))
-                return AX_BREP_FAIL(acName, 22, "ax_GetVolName");
+                return ax_Fail(acName, 22, "ax_GetVolName");
             *pnText = 1;
             if (pacText != nullptr)
                 *pacText = zBlock.Detach();
@@ -293,10 +293,10 @@ int ax_GetAllIdentifications(AX_ELEMENT* pzElement, int* pnText, char** pacText)
         }
         if (iType == AX_TYPE_ASMINST) {
             if (!zBlock.Allocate(1))
-                return AX_BREP_FAIL(acName, 23, "ax_calloc");
+                return ax_Fail(acName, 23, "ax_calloc");
             int bFound = 0;
             if (st_GetAsmInstIdentification(pzElement, zBlock.Entry(0), &bFound) != 0)
-                return AX_BREP_FAIL(acName, 24, "st_GetAsmInstIdentification");
+                return ax_Fail(acName, 24, "st_GetAsmInstIdentification");
             if (bFound != 0) {
                 *pnText = 1;
                 if (pacText != nullptr)
@@ -306,14 +306,14 @@ int ax_GetAllIdentifications(AX_ELEMENT* pzElement, int* pnText, char** pacText)
         }
         int iListType = 0;
         if (ax_GetElementAttrUseListType(pzElement, &iListType) != 0)
-            return AX_BREP_FAIL(acName, 25, "ax_GetElementAttrUseListType");
+            return ax_Fail(acName, 25, "ax_GetElementAttrUseListType");
         int nUse = 0;
         if (ax_GetAllElement(pzElement, iListType, &nUse, nullptr) != 0)
-            return AX_BREP_FAIL(acName, 31, "ax_GetAllElement");
+            return ax_Fail(acName, 31, "ax_GetAllElement");
         if (nUse == 0)
             return 0;
         if (!zBlock.Allocate(nUse))
-            return AX_BREP_FAIL(acName, 44, "ax_calloc");
+            return ax_Fail(acName, 44, "ax_calloc");
         static const int aiCode[4] = {25, 31, 51, 52};
         int nFilled = 0;
         const int iRc = st_ForEachNote(pzElement, aiCode, [&](AX_ELEMENT* pzNote) {
@@ -328,7 +328,7 @@ int ax_GetAllIdentifications(AX_ELEMENT* pzElement, int* pnText, char** pacText)
             return 0;
         });
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetAllIdentifications");
+            return ax_Fail(acName, iRc, "ax_GetAllIdentifications");
         *pnText = nFilled;
         if (pacText != nullptr)
             *pacText = zBlock.Detach();

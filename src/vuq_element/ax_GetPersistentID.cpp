@@ -55,20 +55,20 @@ int ax_GetPersistentID(AX_ELEMENT* pzElement, std::string* pstrId)
     static const char* const acName = "ax_GetPersistentID";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_PERSIST_ID_FAILED), [&] {
         if (pstrId == nullptr || !st_IsReadable(pzElement))
-            return AX_BREP_FAIL(acName, AX_PERSIST_ID_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_PERSIST_ID_NULL, "NULL pointer");
         pstrId->clear();
         st_ElementArray zUser;
         if (ax_GetElementUserAttribute(pzElement, zUser.Count(), zUser.Out()) != 0)
-            return AX_BREP_FAIL(acName, AX_PERSIST_ID_USER_ATTR, "ax_GetElementUserAttribute");
+            return ax_Fail(acName, AX_PERSIST_ID_USER_ATTR, "ax_GetElementUserAttribute");
         if (zUser.Size() == 0) {
-            AX_BREP_WARN(acName, 0, "Failed to get user attribute");
+            ax_Warn(acName, 0, "Failed to get user attribute");
             return 0;
         }
         std::string strOrgQoxId;
         for (int i = 0; i < zUser.Size(); ++i) {
             st_Text zKey, zValue;
             if (ax_GetUserAttributeData(zUser[i], nullptr, zKey.Out(), zValue.Out()) != 0) {
-                AX_BREP_WARN(acName, 0, "ax_GetUserAttributeData");
+                ax_Warn(acName, 0, "ax_GetUserAttributeData");
                 continue;
             }
             if (zKey.Get() == nullptr || zValue.Get() == nullptr)

@@ -54,21 +54,21 @@ int ax_GetUvcFromFaceAndEdge(AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge, AX_ELEMENT*
         AX_ELEMENT* pzFirst = nullptr;
         if (ppzUvc == nullptr || vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge).IsNull() ||
             ax_GetFirstElement(pzEdge, AX_LIST_EDGE_UVC, &pzFirst) != 0)
-            return AX_BREP_FAIL(acName, AX_UVC_FIRST, "ax_GetEdgeFirstUvc");
+            return ax_Fail(acName, AX_UVC_FIRST, "ax_GetEdgeFirstUvc");
         if (pzFirst == nullptr)
             return AX_LINK_NONE;
         AX_ELEMENT* pzUvc = pzFirst;
         do {
             KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
             if (pz.IsNull())
-                return AX_BREP_FAIL(acName, AX_UVC_FACE, "ax_GetUvcFace");
+                return ax_Fail(acName, AX_UVC_FACE, "ax_GetUvcFace");
             KxmSmartPtr<mox::KxmBrepLoop> pzLoop = pz->GetLoop();
             if (!pzLoop.IsNull() && pzFace != nullptr && vuq::st_HandleOf(pzLoop->GetFace()) == pzFace) {
                 *ppzUvc = pzUvc;
                 return 0;
             }
             if (ax_GetNextElement(pzUvc, AX_LIST_EDGE_UVC, &pzUvc) != 0 || pzUvc == nullptr)
-                return AX_BREP_FAIL(acName, AX_UVC_NEXT, "ax_GetUvcNextInEdge");
+                return ax_Fail(acName, AX_UVC_NEXT, "ax_GetUvcNextInEdge");
         } while (pzUvc != pzFirst);
         return AX_LINK_NONE;
     });
@@ -78,16 +78,16 @@ int ax_GetLoopFromFaceAndEdge(AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge, AX_ELEMENT
 {
     static const char* const acName = "ax_GetLoopFromFaceAndEdge";
     if (ppzLoop == nullptr)
-        return AX_BREP_FAIL(acName, AX_LOOP_SEARCH, "NULL pointer");
+        return ax_Fail(acName, AX_LOOP_SEARCH, "NULL pointer");
     AX_ELEMENT* pzUvc = nullptr;
     const int iRc = ax_GetUvcFromFaceAndEdge(pzFace, pzEdge, &pzUvc);
     if (iRc == AX_LINK_NONE)
         return AX_LINK_NONE;
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, AX_LOOP_SEARCH, "ax_GetUvcFromFaceAndEdge");
+        return ax_Fail(acName, AX_LOOP_SEARCH, "ax_GetUvcFromFaceAndEdge");
     KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     if (pz.IsNull() || pz->GetLoop().IsNull())
-        return AX_BREP_FAIL(acName, AX_LOOP_OF_UVC, "ax_GetUvcLoop");
+        return ax_Fail(acName, AX_LOOP_OF_UVC, "ax_GetUvcLoop");
     *ppzLoop = vuq::st_HandleOf(pz->GetLoop());
     return 0;
 }
@@ -99,7 +99,7 @@ int ax_GetShellFromFaceAndVolume(AX_ELEMENT* pzFace, AX_ELEMENT* pzVolume, AX_EL
         AX_ELEMENT* pzFirst = nullptr;
         if (ppzShell == nullptr || vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull() ||
             ax_GetFirstElement(pzFace, AX_LIST_FACE_TFACE, &pzFirst) != 0)
-            return AX_BREP_FAIL(acName, AX_SHELL_FIRST, "ax_GetFaceFirstTFace");
+            return ax_Fail(acName, AX_SHELL_FIRST, "ax_GetFaceFirstTFace");
         if (pzFirst == nullptr)
             return AX_LINK_NONE;
         AX_ELEMENT* pzTFace = pzFirst;
@@ -107,16 +107,16 @@ int ax_GetShellFromFaceAndVolume(AX_ELEMENT* pzFace, AX_ELEMENT* pzVolume, AX_EL
             KxmSmartPtr<mox::KxmBrepTFace> pz = vuq::st_BrepOf<mox::KxmBrepTFace>(pzTFace);
             KxmSmartPtr<mox::KxmBrepShell> pzShell = pz.IsNull() ? nullptr : pz->GetShell();
             if (pzShell.IsNull())
-                return AX_BREP_FAIL(acName, AX_SHELL_OF_TFACE, "ax_GetTFaceShell");
+                return ax_Fail(acName, AX_SHELL_OF_TFACE, "ax_GetTFaceShell");
             KxmSmartPtr<mox::KxmBrepVolume> pzOwner = pzShell->GetVolume();
             if (pzOwner.IsNull())
-                return AX_BREP_FAIL(acName, AX_SHELL_VOLUME, "ax_GetShellVolume");
+                return ax_Fail(acName, AX_SHELL_VOLUME, "ax_GetShellVolume");
             if (pzVolume != nullptr && vuq::st_HandleOf(pzOwner) == pzVolume) {
                 *ppzShell = vuq::st_HandleOf(pzShell);
                 return 0;
             }
             if (ax_GetNextElement(pzTFace, AX_LIST_FACE_TFACE, &pzTFace) != 0 || pzTFace == nullptr)
-                return AX_BREP_FAIL(acName, AX_SHELL_NEXT, "ax_GetTFaceNextInFace");
+                return ax_Fail(acName, AX_SHELL_NEXT, "ax_GetTFaceNextInFace");
         } while (pzTFace != pzFirst);
         return AX_LINK_NONE;
     });

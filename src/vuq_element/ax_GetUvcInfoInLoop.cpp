@@ -49,10 +49,10 @@ int ax_GetUvcInfoInLoop2(AX_ELEMENT* pzUvc, int* piDir, AX_ELEMENT** ppzEdge, AX
     return KXU_GUARD_RC(acName, static_cast<int>(AX_UVCINFO_EXCEPTION), [&]() -> int {
         int iDir = 0;
         if (ax_getdir(pzUvc, &iDir) != 0)
-            return AX_BREP_FAIL(acName, AX_UVCINFO_DIRECTION, "ax_getdir");
+            return ax_Fail(acName, AX_UVCINFO_DIRECTION, "ax_getdir");
         KxmSmartPtr<mox::KxmBrepEdge> pzEdge = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc)->GetEdge();
         if (pzEdge.IsNull())
-            return AX_BREP_FAIL(acName, AX_UVCINFO_EDGE, "ax_GetUvcEdge");
+            return ax_Fail(acName, AX_UVCINFO_EDGE, "ax_GetUvcEdge");
         const bool bAlong = iDir == 1;
 
         double adPoint[2][3], adTangent[2][3];
@@ -66,14 +66,14 @@ int ax_GetUvcInfoInLoop2(AX_ELEMENT* pzUvc, int* piDir, AX_ELEMENT** ppzEdge, AX
             double dStart = 0.0, dEnd = 0.0;
             if (pzNurbs == nullptr || ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0 ||
                 ac_GetNbcStartParam(pzNurbs, &dStart) != 0 || ac_GetNbcEndParam(pzNurbs, &dEnd) != 0)
-                return AX_BREP_FAIL(acName, AX_UVCINFO_CURVE, "ax_GetEdgeGeometryPtr");
+                return ax_Fail(acName, AX_UVCINFO_CURVE, "ax_GetEdgeGeometryPtr");
             const double adT[2] = {bAlong ? dStart : dEnd, bAlong ? dEnd : dStart};
             const bool abPoint[2] = {adStartPoint != nullptr, adEndPoint != nullptr};
             const bool abTangent[2] = {adStartTangent != nullptr, adEndTangent != nullptr};
             for (int i = 0; i < 2; ++i) {
                 if (!st_Evaluate(adTol, pzNurbs, adT[i], abPoint[i] ? adPoint[i] : nullptr,
                                  abTangent[i] ? adTangent[i] : nullptr))
-                    return AX_BREP_FAIL(acName, i == 0 ? AX_UVCINFO_START : AX_UVCINFO_END, "ax_gtptvc");
+                    return ax_Fail(acName, i == 0 ? AX_UVCINFO_START : AX_UVCINFO_END, "ax_gtptvc");
                 if (!bAlong && abTangent[i])
                     for (int k = 0; k < 3; ++k)
                         adTangent[i][k] = -adTangent[i][k];
@@ -82,7 +82,7 @@ int ax_GetUvcInfoInLoop2(AX_ELEMENT* pzUvc, int* piDir, AX_ELEMENT** ppzEdge, AX
         AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
         if (ppzFirstVertex != nullptr || ppzLastVertex != nullptr) {
             if (!pzEdge->IsSetStartVertex() || !pzEdge->IsSetEndVertex())
-                return AX_BREP_FAIL(acName, AX_UVCINFO_VERTICES, "ax_GetEdgeVertices");
+                return ax_Fail(acName, AX_UVCINFO_VERTICES, "ax_GetEdgeVertices");
             AX_ELEMENT* pzS = vuq::st_HandleOf(pzEdge->GetStartVertex());
             AX_ELEMENT* pzE = vuq::st_HandleOf(pzEdge->GetEndVertex());
             apzVertex[0] = bAlong ? pzS : pzE;

@@ -83,13 +83,13 @@ int st_AdjustCoordinate(const char* acName, const double adTol[3], const KxmSmar
     double adRange[4] = {0.0, 0.0, 0.0, 0.0};
     if (st_IsOnSide(iBoundary, iStartSide)) {
         if (gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
-            return AX_BREP_FAIL(acName, AX_SEAM_RANGE_START + iOffset, "gm_GetSurfParamRange");
+            return ax_Fail(acName, AX_SEAM_RANGE_START + iOffset, "gm_GetSurfParamRange");
         adParam[iCoord] = adRange[2 * iCoord];
         return 0;
     }
     if (st_IsOnSide(iBoundary, iEndSide)) {
         if (gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
-            return AX_BREP_FAIL(acName, AX_SEAM_RANGE_END + iOffset, "gm_GetSurfParamRange");
+            return ax_Fail(acName, AX_SEAM_RANGE_END + iOffset, "gm_GetSurfParamRange");
         adParam[iCoord] = adRange[2 * iCoord + 1];
         return 0;
     }
@@ -98,10 +98,10 @@ int st_AdjustCoordinate(const char* acName, const double adTol[3], const KxmSmar
     KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom = pzUvc->GetUVGeom();
     const NW_CURVE* pz2D = pzUVGeom.IsNull() ? nullptr : pzUVGeom->GetUVCurveForVuqInternalUse();
     if (pz2D == nullptr)
-        return AX_BREP_FAIL(acName, AX_SEAM_2D_CURVE + iOffset, "ax_GetUvc2DCurveGeometryPtr");
+        return ax_Fail(acName, AX_SEAM_2D_CURVE + iOffset, "ax_GetUvc2DCurveGeometryPtr");
     double adStart[4] = {0.0, 0.0, 0.0, 0.0}, adEnd[4] = {0.0, 0.0, 0.0, 0.0};
     if (gm_GetNbcTerminals(adTol, const_cast<NW_CURVE*>(pz2D), 0, adStart, adEnd, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_SEAM_2D_START + iOffset, "gm_GetNbcTerminals");
+        return ax_Fail(acName, AX_SEAM_2D_START + iOffset, "gm_GetNbcTerminals");
     adParam[iCoord] = adStart[iCoord];
     return 0;
 }
@@ -112,13 +112,13 @@ int st_AdjustToSeamSide(const double adTol[3], AX_ELEMENT* pzHandle, double adPa
     KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzHandle);
     KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pzUvc.IsNull() ? nullptr : pzUvc->GetTSurface();
     if (pzTSur.IsNull())
-        return AX_BREP_FAIL(acName, AX_SEAM_TSUR, "ax_GetUvcTSur");
+        return ax_Fail(acName, AX_SEAM_TSUR, "ax_GetUvcTSur");
     KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur->GetSurface();
     if (pzSurface.IsNull() || pzSurface->GetSurfaceForVuqInternalUse() == nullptr)
-        return AX_BREP_FAIL(acName, AX_SEAM_SURFACE, "ax_GetTSurGeometryPtr");
+        return ax_Fail(acName, AX_SEAM_SURFACE, "ax_GetTSurGeometryPtr");
     int aiClosed[2] = {0, 0};
     if (!st_Closedness(adTol, pzSurface, aiClosed))
-        return AX_BREP_FAIL(acName, AX_SEAM_CLOSEDNESS, "gm_CheckNbfOpnCls");
+        return ax_Fail(acName, AX_SEAM_CLOSEDNESS, "gm_CheckNbfOpnCls");
     const int iBoundary = pzUvc->GetBoundaryForVuqInternalUse();
     const NF_SURFACE* pzGeometry = pzSurface->GetSurfaceForVuqInternalUse();
     for (int iCoord = 0; iCoord < 2; ++iCoord) {
@@ -138,26 +138,26 @@ int ax_GetUvcVtxPrm(AX_ELEMENT* pzUvc, int iEndFlag, double adParam[2], double* 
     return KXU_GUARD_RC(acName, static_cast<int>(AX_VTX_PRM_FAILED), [&] {
         KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull() || adParam == nullptr)
-            return AX_BREP_FAIL(acName, AX_VTX_PRM_EDGE, "NULL pointer");
+            return ax_Fail(acName, AX_VTX_PRM_EDGE, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepEdge> pzEdge = pz->GetEdge();
         if (pzEdge.IsNull())
-            return AX_BREP_FAIL(acName, AX_VTX_PRM_EDGE, "ax_GetUvcEdge");
+            return ax_Fail(acName, AX_VTX_PRM_EDGE, "ax_GetUvcEdge");
         KxmSmartPtr<mox::KxmBrepVertex> pzVertex;
         if (iEndFlag == AX_UVC_START_VERTEX) {
             if ((pzVertex = pzEdge->GetStartVertex()).IsNull())
-                return AX_BREP_FAIL(acName, AX_VTX_PRM_START, "ax_GetEdgeStartVertex");
+                return ax_Fail(acName, AX_VTX_PRM_START, "ax_GetEdgeStartVertex");
         } else if (iEndFlag == AX_UVC_END_VERTEX) {
             if ((pzVertex = pzEdge->GetEndVertex()).IsNull())
-                return AX_BREP_FAIL(acName, AX_VTX_PRM_END, "ax_GetEdgeEndVertex");
+                return ax_Fail(acName, AX_VTX_PRM_END, "ax_GetEdgeEndVertex");
         } else {
-            return AX_BREP_FAIL(acName, AX_VTX_PRM_FLAG, "Illegal start-end flag");
+            return ax_Fail(acName, AX_VTX_PRM_FLAG, "Illegal start-end flag");
         }
         KxmSmartPtr<mox::KxmBrepLoop> pzLoop = pz->GetLoop();
         if (pzLoop.IsNull())
-            return AX_BREP_FAIL(acName, AX_VTX_PRM_LOOP, "ax_GetUvcLoop");
+            return ax_Fail(acName, AX_VTX_PRM_LOOP, "ax_GetUvcLoop");
         KxmSmartPtr<mox::KxmBrepFace> pzFace = pzLoop->GetFace();
         if (pzFace.IsNull())
-            return AX_BREP_FAIL(acName, AX_VTX_PRM_FACE, "ax_GetLoopFace");
+            return ax_Fail(acName, AX_VTX_PRM_FACE, "ax_GetLoopFace");
 
         AX_ELEMENT* pzVertexHandle = vuq::st_HandleOf(pzVertex);
         AX_ELEMENT* pzFaceHandle = vuq::st_HandleOf(pzFace);
@@ -165,9 +165,9 @@ int ax_GetUvcVtxPrm(AX_ELEMENT* pzUvc, int iEndFlag, double adParam[2], double* 
         double dGap = 0.0;
         double adUv[2] = {0.0, 0.0};
         if (ax_GetVertexSurfGap(pzVertexHandle, pzFaceHandle, &bFound, &dGap, adUv) != 0)
-            return AX_BREP_FAIL(acName, AX_VTX_PRM_GAP_READ, "ax_GetVertexSurfGap");
+            return ax_Fail(acName, AX_VTX_PRM_GAP_READ, "ax_GetVertexSurfGap");
         if (bFound == 0 && ax_SetVertexSurfGap(pzVertexHandle, pzFaceHandle, &dGap, adUv) != 0)
-            return AX_BREP_FAIL(acName, AX_VTX_PRM_GAP_COMPUTE, "ax_SetVertexSurfGap");
+            return ax_Fail(acName, AX_VTX_PRM_GAP_COMPUTE, "ax_SetVertexSurfGap");
         adParam[0] = adUv[0];
         adParam[1] = adUv[1];
         if (pdGap != nullptr)
@@ -186,15 +186,15 @@ int ax_GetUvcStartVtxPrmMod(AX_ELEMENT* pzUvc, double adParam[2])
     static const char* const acName = "ax_GetUvcStartVtxPrmMod";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_VTX_PRM_FAILED), [&] {
         if (adParam == nullptr)
-            return AX_BREP_FAIL(acName, AX_MOD_PARAMETER, "NULL pointer");
+            return ax_Fail(acName, AX_MOD_PARAMETER, "NULL pointer");
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(acName, AX_MOD_TOLERANCE, "ax_GetTol");
+            return ax_Fail(acName, AX_MOD_TOLERANCE, "ax_GetTol");
         double adUv[2] = {0.0, 0.0};
         if (ax_GetUvcVtxPrm(pzUvc, AX_UVC_START_VERTEX, adUv, nullptr) != 0)
-            return AX_BREP_FAIL(acName, AX_MOD_PARAMETER, "ax_GetUvcVtxPrm");
+            return ax_Fail(acName, AX_MOD_PARAMETER, "ax_GetUvcVtxPrm");
         if (st_AdjustToSeamSide(adTol, pzUvc, adUv) != 0)
-            return AX_BREP_FAIL(acName, AX_MOD_SEAM, "st_AdjustToSeamSide");
+            return ax_Fail(acName, AX_MOD_SEAM, "st_AdjustToSeamSide");
         adParam[0] = adUv[0];
         adParam[1] = adUv[1];
         return 0;

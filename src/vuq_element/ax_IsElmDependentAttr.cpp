@@ -45,7 +45,7 @@ int st_IsElmDependentNote(AX_ELEMENT* pzNote, int* pbDependent, int* pbWithAnyEl
     char** aacKey = nullptr;
     char** aacValue = nullptr;
     if (ax_GetNoteAllProperty(pzNote, &nProperty, &aacKey, &aacValue) > 0)
-        return AX_BREP_FAIL(acName, AX_DEPATTR_NOTE_PROPERTIES, "ax_GetNoteAllProperty");
+        return ax_Fail(acName, AX_DEPATTR_NOTE_PROPERTIES, "ax_GetNoteAllProperty");
     for (int i = 0; i < nProperty && aacKey != nullptr; ++i) {
         if (st_IsPartPropertyKey(aacKey[i])) {
             if (pbWithAnyElement != nullptr)
@@ -66,16 +66,16 @@ int ax_IsElmDependentAttr2(AX_ELEMENT* pzAttr, int* pbDependent, int* pbWithAnyE
     static const char* const acName = "ax_IsElmDependentAttr2";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DEPATTR_EXCEPTION), [&] {
         if (pbDependent == nullptr)
-            return AX_BREP_FAIL(acName, AX_DEPATTR_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DEPATTR_NULL, "NULL pointer");
         *pbDependent = 0;
         if (pbWithAnyElement != nullptr)
             *pbWithAnyElement = 1;
         int iType = 0;
         if (ax_GetAttrType(pzAttr, &iType) != 0)
-            return AX_BREP_FAIL(acName, AX_DEPATTR_TYPE, "ax_GetAttrType");
+            return ax_Fail(acName, AX_DEPATTR_TYPE, "ax_GetAttrType");
         if (iType == mox::AX_NOTE) {
             if (st_IsElmDependentNote(pzAttr, pbDependent, pbWithAnyElement) != 0)
-                return AX_BREP_FAIL(acName, AX_DEPATTR_NOTE, "st_IsElmDependentNote");
+                return ax_Fail(acName, AX_DEPATTR_NOTE, "st_IsElmDependentNote");
             return 0;
         }
         uint8_t bFlag = 1;

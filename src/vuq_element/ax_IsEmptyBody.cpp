@@ -100,12 +100,12 @@ int ax_IsEmptyBody2(_AX_BODY* pzBody, int iLevel, int* pbIsEmpty)
     if (iLevel == 0)
         return ax_IsEmptyBodyCountingAllAttributes(pzBody, pbIsEmpty);
     if (iLevel < 1 || iLevel > 4)
-        return AX_BREP_FAIL(acName, AX_EMPTY_RC_EXCEPTION, "Invald flag");
+        return ax_Fail(acName, AX_EMPTY_RC_EXCEPTION, "Invald flag");
     if (pbIsEmpty == nullptr)
-        return AX_BREP_FAIL(acName, AX_EMPTY_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_EMPTY_RC_NULL, "NULL pointer");
     *pbIsEmpty = 0;
     if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
-        return AX_BREP_FAIL(acName, AX_EMPTY_RC_READ, "ax_GetBodyLoadF");
+        return ax_Fail(acName, AX_EMPTY_RC_READ, "ax_GetBodyLoadF");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EMPTY_RC_READ), [&] {
         int iLoadF = 0;
         if (ax_GetBodyLoadF(pzBody, &iLoadF) != 0)

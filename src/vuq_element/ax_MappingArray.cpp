@@ -106,7 +106,7 @@ int ax_InitMappingArray(AX_MAPPING_ARRAY** ppzArray)
 {
     static const char* const acName = "ax_InitMappingArray";
     if (ppzArray == nullptr)
-        return AX_BREP_FAIL(acName, AX_MAP_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_MAP_RC_NULL, "NULL pointer");
     return KXU_GUARD_RC(acName, static_cast<int>(AX_MAP_RC_EXCEPTION), [&] {
         *ppzArray = new (std::nothrow) AX_MAPPING_ARRAY();
         if (*ppzArray == nullptr) {
@@ -120,7 +120,7 @@ int ax_InitMappingArray(AX_MAPPING_ARRAY** ppzArray)
 int ax_FreeMappingArray(AX_MAPPING_ARRAY** ppzArray)
 {
     if (ppzArray == nullptr)
-        return AX_BREP_FAIL("ax_FreeMappingArray", AX_MAP_RC_NULL, "NULL pointer");
+        return ax_Fail("ax_FreeMappingArray", AX_MAP_RC_NULL, "NULL pointer");
     delete *ppzArray;
     *ppzArray = nullptr;
     return 0;

@@ -40,23 +40,23 @@ int st_FindAttribute(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzAttr)
 {
     const char* const acName = "st_FindAttribute";
     if (ppzAttr == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL pointer");
+        return ax_Fail(acName, 1, "NULL pointer");
     *ppzAttr = nullptr;
     AX_ELEMENT* pzEdge = nullptr;
     if (!st_UvcEdge(pzUvc, &pzEdge))
-        return AX_BREP_FAIL(acName, 2, "ax_GetUvcEdge");
+        return ax_Fail(acName, 2, "ax_GetUvcEdge");
     AX_ELEMENT* pzFace = nullptr;
     if (!st_UvcFace(pzUvc, &pzFace))
-        return AX_BREP_FAIL(acName, 3, "ax_GetUvcFace");
+        return ax_Fail(acName, 3, "ax_GetUvcFace");
     st_ElementArray zMarks;
     if (ax_GetElmRelatedAttribute(pzEdge, AX_FAIL_TO_RECALC_INT_ATTR, zMarks.Count(), zMarks.Out()) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetElmRelatedAttribute");
+        return ax_Fail(acName, 11, "ax_GetElmRelatedAttribute");
     for (int i = 0; i < zMarks.Size(); ++i) {
         st_ElementArray zElements;
         if (ax_GetAttrAllElements(zMarks[i], zElements.Count(), zElements.Out()) != 0)
-            return AX_BREP_FAIL(acName, 12, "ax_GetAttrAllElements");
+            return ax_Fail(acName, 12, "ax_GetAttrAllElements");
         if (zElements.Size() != 2)
-            return AX_BREP_FAIL(acName, 13, "internal error");
+            return ax_Fail(acName, 13, "internal error");
         if ((zElements[0] == pzEdge && zElements[1] == pzFace) || (zElements[0] == pzFace && zElements[1] == pzEdge)) {
             *ppzAttr = zMarks[i];
             return 0;
@@ -79,10 +79,10 @@ int ax_IsMarkUvcFailToRecalcIntAttr(AX_ELEMENT* pzUvc, int* pbMarked)
     const char* const acName = "ax_IsMarkUvcFailToRecalcIntAttr";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzUvc == nullptr || pbMarked == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         AX_ELEMENT* pzAttr = nullptr;
         if (st_FindAttribute(pzUvc, &pzAttr) != 0)
-            return AX_BREP_FAIL(acName, 2, "st_FindAttribute");
+            return ax_Fail(acName, 2, "st_FindAttribute");
         *pbMarked = pzAttr != nullptr ? 1 : 0;
         return 0;
     });
@@ -93,36 +93,36 @@ int ax_MarkEdgeFailToRecalcIntAttr(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzAttr)
     const char* const acName = "ax_MarkEdgeFailToRecalcIntAttr";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzUvc == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         int bMarked = 0;
         if (ax_IsMarkUvcFailToRecalcIntAttr(pzUvc, &bMarked) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_IsMarkUvcFailToRecalcIntAttr");
+            return ax_Fail(acName, 2, "ax_IsMarkUvcFailToRecalcIntAttr");
         if (bMarked != 0)
             return 0;
         AX_ELEMENT* pzEdge = nullptr;
         if (!st_UvcEdge(pzUvc, &pzEdge))
-            return AX_BREP_FAIL(acName, 13, "ax_GetUvcEdge");
+            return ax_Fail(acName, 13, "ax_GetUvcEdge");
         _AX_BODY* pzBody = nullptr;
         if (ax_GetElementBody(pzEdge, &pzBody) != 0 || pzBody == nullptr)
-            return AX_BREP_FAIL(acName, 3, "ax_GetElementBody");
+            return ax_Fail(acName, 3, "ax_GetElementBody");
         int iMaxId = 0;
         if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_MaxAttrIdBody");
+            return ax_Fail(acName, 11, "ax_MaxAttrIdBody");
         AX_ELEMENT* pzAttr = nullptr;
         if (ax_CreateAttribute(iMaxId + 1, AX_FAIL_TO_RECALC_INT_ATTR, pzBody, &pzAttr) != 0)
-            return AX_BREP_FAIL(acName, 12, "ax_CreateAttribute");
+            return ax_Fail(acName, 12, "ax_CreateAttribute");
         if (ax_AttachAttribute(pzEdge, pzAttr) != 0) {
             st_Undo(pzAttr);
-            return AX_BREP_FAIL(acName, 14, "ax_AttachAttribute");
+            return ax_Fail(acName, 14, "ax_AttachAttribute");
         }
         AX_ELEMENT* pzFace = nullptr;
         if (!st_UvcFace(pzUvc, &pzFace)) {
             st_Undo(pzAttr);
-            return AX_BREP_FAIL(acName, 15, "ax_GetUvcFace");
+            return ax_Fail(acName, 15, "ax_GetUvcFace");
         }
         if (ax_AttachAttribute(pzFace, pzAttr) != 0) {
             st_Undo(pzAttr);
-            return AX_BREP_FAIL(acName, 16, "ax_AttachAttribute");
+            return ax_Fail(acName, 16, "ax_AttachAttribute");
         }
         if (ppzAttr != nullptr)
             *ppzAttr = pzAttr;
@@ -135,12 +135,12 @@ int ax_DeleteUvcFailToRecalcIntAttr(AX_ELEMENT* pzUvc)
     const char* const acName = "ax_DeleteUvcFailToRecalcIntAttr";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzUvc == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         AX_ELEMENT* pzAttr = nullptr;
         if (st_FindAttribute(pzUvc, &pzAttr) != 0)
-            return AX_BREP_FAIL(acName, 2, "st_FindAttribute");
+            return ax_Fail(acName, 2, "st_FindAttribute");
         if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_delatr");
+            return ax_Fail(acName, 11, "ax_delatr");
         return 0;
     });
 }

@@ -103,15 +103,15 @@ int axo_GetInfoEdgeOfGXContinuousFaces(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge,
         *piContinuity = AX_CONTINUITY_UNKNOWN;
     int iType = 0;
     if (ax_GetAttrType(pzAttr, &iType) != 0)
-        return AX_BREP_FAIL(acName, AX_CONT_RC_TYPE, "ax_GetAttrType");
+        return ax_Fail(acName, AX_CONT_RC_TYPE, "ax_GetAttrType");
     if (iType != AX_ATTR_TYPE_CONTINUITY)
-        return AX_BREP_FAIL(acName, AX_CONT_RC_ILLEGAL_TYPE, "Illegal attribute type!");
+        return ax_Fail(acName, AX_CONT_RC_ILLEGAL_TYPE, "Illegal attribute type!");
 
     int nElement = 0;
     char* acType = nullptr;
     AX_ELEMENT** apzElement = nullptr;
     if (ax_GetAttrRelatedElement(pzAttr, &nElement, &acType, &apzElement) != 0)
-        return AX_BREP_FAIL(acName, AX_CONT_RC_RELATED, "ax_GetAttrRelatedElement");
+        return ax_Fail(acName, AX_CONT_RC_RELATED, "ax_GetAttrRelatedElement");
     AX_ELEMENT* pzEdge = nullptr;
     bool bEdge = true;
     if (nElement > 0 && apzElement != nullptr && acType != nullptr) {
@@ -133,12 +133,12 @@ int axo_GetInfoEdgeOfGXContinuousFaces(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge,
 
     int nData = 0;
     if (ax_GetAttrDataLen(pzAttr, &nData) != 0)
-        return AX_BREP_FAIL(acName, AX_CONT_RC_DATA_LENGTH, "ax_GetAttrDataLen");
+        return ax_Fail(acName, AX_CONT_RC_DATA_LENGTH, "ax_GetAttrDataLen");
     if (nData != 1)
-        return AX_BREP_FAIL(acName, AX_CONT_RC_BAD_LENGTH, "Invalid data length");
+        return ax_Fail(acName, AX_CONT_RC_BAD_LENGTH, "Invalid data length");
     char acData[AX_ATTR_RECORD_LENGTH + 1] = {};
     if (ax_GetAttrData2(pzAttr, 0, AX_ATTR_RECORD_LENGTH, acData) != 0)
-        return AX_BREP_FAIL(acName, AX_CONT_RC_DATA, "ax_GetAttrData2");
+        return ax_Fail(acName, AX_CONT_RC_DATA, "ax_GetAttrData2");
     *piContinuity = static_cast<int>(mog_atol(acData));
     return 0;
 }
@@ -150,16 +150,16 @@ int axo_MarkEdgeOfGXContinuousFaces(AX_ELEMENT* pzEdge, int iContinuity)
         return 0;
     _AX_BODY* pzBody = nullptr;
     if (ax_GetElementBody(pzEdge, &pzBody) != 0 || pzBody == nullptr)
-        return AX_BREP_FAIL(acName, AX_AXO_RC_BODY, "ax_GetElementBody");
+        return ax_Fail(acName, AX_AXO_RC_BODY, "ax_GetElementBody");
     int iMaxId = 0;
     AX_ELEMENT* pzAttr = nullptr;
     if (ax_MaxAttrIdBody(pzBody, &iMaxId) != 0 ||
         ax_CreateAttribute(iMaxId + 1, AX_ATTR_TYPE_CONTINUITY, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
-        return AX_BREP_FAIL(acName, AX_AXO_RC_CREATE, "ax_CreateAttribute");
+        return ax_Fail(acName, AX_AXO_RC_CREATE, "ax_CreateAttribute");
     // A mark that is not complete would be read back wrong: it goes again.
     auto undo = [&](int iCode, const char* acText) {
         ax_delatr(&pzAttr);
-        return AX_BREP_FAIL(acName, iCode, acText);
+        return ax_Fail(acName, iCode, acText);
     };
     if (ax_AttachAttribute(pzEdge, pzAttr) != 0)
         return undo(AX_AXO_RC_ATTACH, "ax_AttachAttribute");

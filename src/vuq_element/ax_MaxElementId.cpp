@@ -25,13 +25,13 @@ enum : int {
 int st_MaxIdOfCurrentBody(const char* acName, int iElementType, int* piId)
 {
     if (piId == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXID_NULL_OUTPUT, "NULL pointer");
+        return ax_Fail(acName, AX_MXID_NULL_OUTPUT, "NULL pointer");
     _AX_BODY* pzBody = nullptr;
     if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXID_NO_BODY, "ax_GetCurrentBody");
+        return ax_Fail(acName, AX_MXID_NO_BODY, "ax_GetCurrentBody");
     int32_t iMax = 0;
     if (ax_GetBodyMaxElementIndex(pzBody, iElementType, &iMax) != 0)
-        return AX_BREP_FAIL(acName, AX_MXID_NO_TABLE, "ax_GetBodyMaxElementIndex");
+        return ax_Fail(acName, AX_MXID_NO_TABLE, "ax_GetBodyMaxElementIndex");
     *piId = iMax;
     return 0;
 }
@@ -42,15 +42,15 @@ template <class F>
 int st_MaxOverModel(const char* acName, int* piId, F&& fnOfBody)
 {
     if (piId == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXID_NULL_OUTPUT, "NULL pointer");
+        return ax_Fail(acName, AX_MXID_NULL_OUTPUT, "NULL pointer");
     *piId = -1;
     _AX_MODEL* pzModel = ax_GetModel();
     if (pzModel == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXID_NO_MODEL, "ax_GetModel");
+        return ax_Fail(acName, AX_MXID_NO_MODEL, "ax_GetModel");
     int nBody = 0;
     AX_ELEMENT** apzBody = nullptr;
     if (ax_GetAllElement(pzModel, AX_LIST_MODEL_BODY, &nBody, &apzBody) != 0)
-        return AX_BREP_FAIL(acName, AX_MXID_BODY_LIST, "ax_GetAllElement");
+        return ax_Fail(acName, AX_MXID_BODY_LIST, "ax_GetAllElement");
     int32_t iMax = 0;
     int iRc = 0;
     for (int i = 0; i < nBody && iRc == 0; ++i) {
@@ -72,7 +72,7 @@ int st_MaxIdOfModel(const char* acName, int iElementType, const char* acCallee, 
 {
     return st_MaxOverModel(acName, piId, [&](AX_ELEMENT* pzBody, int32_t* piBodyMax) {
         if (ax_GetBodyMaxElementIndex(static_cast<_AX_BODY*>(pzBody), iElementType, piBodyMax) != 0)
-            return AX_BREP_FAIL(acName, AX_MXID_NO_TABLE, acCallee);
+            return ax_Fail(acName, AX_MXID_NO_TABLE, acCallee);
         return 0;
     });
 }
@@ -146,7 +146,7 @@ int ax_mxbdid(int* piId)
     return st_MaxOverModel(acName, piId, [&](AX_ELEMENT* pzBody, int32_t* piBodyId) {
         const int iRc = ax_getidx(pzBody, piBodyId);
         if (iRc != 0)
-            AX_BREP_FAIL(acName, iRc, "ax_getidx");
+            ax_Fail(acName, iRc, "ax_getidx");
         return iRc;
     });
 }

@@ -152,52 +152,52 @@ int st_MoveParts(const char* acName, AX_ELEMENT* pzElement, AX_ELEMENT* pzBody)
     case AX_TYPE_EDGE: {
         KxmSmartPtr<mox::KxmBrepEdge> pzEdge = vuq::st_BrepAnyOf<mox::KxmBrepEdge>(pzElement);
         if (pzEdge.IsNull())
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_EDGE_VERTICES, "ax_GetEdgeVertices");
+            return ax_Fail(acName, AX_BY_ELEMENT_EDGE_VERTICES, "ax_GetEdgeVertices");
         AX_ELEMENT* pzStart = vuq::st_HandleOf(pzEdge->GetStartVertex());
         AX_ELEMENT* pzEnd = vuq::st_HandleOf(pzEdge->GetEndVertex());
         if (st_MoveByElement(pzStart, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_START_VERTEX, "ax_MoveBodyAttributeByElement");
+            return ax_Fail(acName, AX_BY_ELEMENT_START_VERTEX, "ax_MoveBodyAttributeByElement");
         if (st_MoveByElement(pzEnd, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_END_VERTEX, "ax_MoveBodyAttributeByElement");
+            return ax_Fail(acName, AX_BY_ELEMENT_END_VERTEX, "ax_MoveBodyAttributeByElement");
         return 0;
     }
     case AX_TYPE_UVCRV: {
         AX_ELEMENT* pzEdge = nullptr;
         if (!st_ParentIn(pzElement, AX_LIST_EDGE_UVC, &pzEdge))
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_UVC_EDGE_READ, "ax_GetUvcEdge");
+            return ax_Fail(acName, AX_BY_ELEMENT_UVC_EDGE_READ, "ax_GetUvcEdge");
         if (st_MoveByElement(pzEdge, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_UVC_EDGE_MOVE, "ax_MoveBodyAttributeByElement");
+            return ax_Fail(acName, AX_BY_ELEMENT_UVC_EDGE_MOVE, "ax_MoveBodyAttributeByElement");
         return 0;
     }
     case AX_TYPE_LOOP:
         if (st_MoveWalk(pzElement, AX_LIST_LOOP_UVC, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_LOOP_UVCS, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_BY_ELEMENT_LOOP_UVCS, "ax_DoForAllWithData");
         return 0;
     case AX_TYPE_FACE: {
         AX_ELEMENT* pzTSur = nullptr;
         if (!st_ParentIn(pzElement, AX_LIST_TSUR_FACE, &pzTSur))
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_FACE_TSUR_READ, "ax_GetFaceTSur");
+            return ax_Fail(acName, AX_BY_ELEMENT_FACE_TSUR_READ, "ax_GetFaceTSur");
         if (st_MoveByElement(pzTSur, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_FACE_TSUR_MOVE, "ax_MoveBodyAttributeByElement");
+            return ax_Fail(acName, AX_BY_ELEMENT_FACE_TSUR_MOVE, "ax_MoveBodyAttributeByElement");
         if (st_MoveWalk(pzElement, AX_LIST_FACE_LOOP, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_FACE_LOOPS, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_BY_ELEMENT_FACE_LOOPS, "ax_DoForAllWithData");
         return 0;
     }
     case AX_TYPE_TFACE: {
         AX_ELEMENT* pzFace = nullptr;
         if (!st_ParentIn(pzElement, AX_LIST_FACE_TFACE, &pzFace))
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_TFACE_FACE_READ, "ax_GetTFaceFace");
+            return ax_Fail(acName, AX_BY_ELEMENT_TFACE_FACE_READ, "ax_GetTFaceFace");
         if (st_MoveByElement(pzFace, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_TFACE_FACE_MOVE, "ax_MoveBodyAttributeByElement");
+            return ax_Fail(acName, AX_BY_ELEMENT_TFACE_FACE_MOVE, "ax_MoveBodyAttributeByElement");
         return 0;
     }
     case AX_TYPE_SHELL:
         if (st_MoveWalk(pzElement, AX_LIST_SHELL_TFACE, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_SHELL_TFACES, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_BY_ELEMENT_SHELL_TFACES, "ax_DoForAllWithData");
         return 0;
     case AX_TYPE_VOLUME:
         if (st_MoveWalk(pzElement, AX_LIST_VOLUME_SHELL, pzBody) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_VOLUME_SHELLS, "ax_DoForAllWithData");
+            return ax_Fail(acName, AX_BY_ELEMENT_VOLUME_SHELLS, "ax_DoForAllWithData");
         return 0;
     default: return 0;
     }
@@ -209,17 +209,17 @@ int st_MoveByElement(AX_ELEMENT* pzElement, AX_ELEMENT* pzBody)
     if (pzElement == nullptr)
         return 0;
     if (!st_IsBody(pzBody))
-        return AX_BREP_FAIL(acName, AX_BY_ELEMENT_NO_BODY, "NULL Body pointer");
+        return ax_Fail(acName, AX_BY_ELEMENT_NO_BODY, "NULL Body pointer");
     if (ax_IsObjectHeaderType(pzElement->m_eTypeSelf) && vuq::st_BrepAnyOf<mox::KxmElement>(pzElement).IsNull())
-        return AX_BREP_FAIL(acName, AX_BY_ELEMENT_NO_BODY, "ax_GetElementType");
+        return ax_Fail(acName, AX_BY_ELEMENT_NO_BODY, "ax_GetElementType");
     if (const int iRc = st_MoveParts(acName, pzElement, pzBody))
         return iRc;
     st_ElementArray zAttr;
     if (ax_GetElmRelatedAttribute(pzElement, AX_ANY_ATTR_TYPE, zAttr.Count(), zAttr.Out()) != 0)
-        return AX_BREP_FAIL(acName, AX_BY_ELEMENT_OWN_ATTRIBUTES, "ax_GetElmRelatedAttribute");
+        return ax_Fail(acName, AX_BY_ELEMENT_OWN_ATTRIBUTES, "ax_GetElmRelatedAttribute");
     for (int i = 0; i < zAttr.Size(); ++i) {
         if (ax_MoveAttributeToBody(zAttr[i], pzBody, nullptr) != 0)
-            return AX_BREP_FAIL(acName, AX_BY_ELEMENT_OWN_MOVE, "ax_MoveAttributeToBody");
+            return ax_Fail(acName, AX_BY_ELEMENT_OWN_MOVE, "ax_MoveAttributeToBody");
     }
     return 0;
 }
@@ -284,7 +284,7 @@ int st_SweepAttribute(AX_ELEMENT* pzAttr, int64_t lSweep)
 
     bool bBelongs = false, bRelated = false;
     if (st_BelongsTo(pzAttr, pzBody, &bBelongs, &bRelated) != 0)
-        return AX_BREP_FAIL(acName, AX_SWEEP_COMMON_BODY, "ax_GetAttributeCommonBody");
+        return ax_Fail(acName, AX_SWEEP_COMMON_BODY, "ax_GetAttributeCommonBody");
     if (bBelongs)
         return 0;
     if (!bRelated) {
@@ -294,14 +294,14 @@ int st_SweepAttribute(AX_ELEMENT* pzAttr, int64_t lSweep)
             return 0;
         });
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, AX_SWEEP_DEPENDENCY, "ax_IsElmDependentAttr");
+            return ax_Fail(acName, AX_SWEEP_DEPENDENCY, "ax_IsElmDependentAttr");
         if (bDependent == 0)
             return 0;
     }
     pzQox3.Release();
     AX_ELEMENT* pzDelete = pzAttr;
     if (ax_delatr(&pzDelete) != 0)
-        AX_BREP_WARN(acName, 0, "ax_delatr");
+        ax_Warn(acName, 0, "ax_delatr");
     return 0;
 }
 
@@ -312,13 +312,13 @@ int ax_GetAttributeCommonBody(AX_ELEMENT* pzAttr, _AX_BODY** ppzBody, int* pbRel
     static const char* const acName = "ax_GetAttributeCommonBody";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COMMON_BODY_NULL), [&] {
         if (ppzBody == nullptr)
-            return AX_BREP_FAIL(acName, AX_COMMON_BODY_NULL, "NULL Input");
+            return ax_Fail(acName, AX_COMMON_BODY_NULL, "NULL Input");
         *ppzBody = nullptr;
         if (vuq::st_BrepOf<mox::KxmAttribute>(pzAttr).IsNull())
-            return AX_BREP_FAIL(acName, AX_COMMON_BODY_NULL, "ax_GetAttrRelatedElement");
+            return ax_Fail(acName, AX_COMMON_BODY_NULL, "ax_GetAttrRelatedElement");
         st_RelatedElements zRelated;
         if (zRelated.Read(pzAttr) != 0)
-            return AX_BREP_FAIL(acName, AX_COMMON_BODY_NULL, "ax_GetAttrRelatedElement");
+            return ax_Fail(acName, AX_COMMON_BODY_NULL, "ax_GetAttrRelatedElement");
         if (pbRelated != nullptr)
             *pbRelated = zRelated.Size() > 0 ? 1 : 0;
         for (int i = 0; i < zRelated.Size(); ++i) {
@@ -328,7 +328,7 @@ int ax_GetAttributeCommonBody(AX_ELEMENT* pzAttr, _AX_BODY** ppzBody, int* pbRel
         _AX_BODY* pzCommon = nullptr;
         const int iRc = ax_GetElementCommonBody(zRelated.Size(), zRelated.Elements(), &pzCommon);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, AX_COMMON_BODY_LOOKUP, "ax_GetElementCommonBody");
+            return ax_Fail(acName, AX_COMMON_BODY_LOOKUP, "ax_GetElementCommonBody");
         *ppzBody = iRc == 0 ? pzCommon : nullptr;
         return 0;
     });
@@ -340,10 +340,10 @@ int ax_MoveAttributeToBody(AX_ELEMENT* pzAttr, AX_ELEMENT* pzBody, int* piStatus
     int iStatus = AX_MOVE_STATUS_FAILED;
     const int iRc = KXU_GUARD_RC(acName, static_cast<int>(AX_MOVE_FAILED), [&] {
         if (pzBody != nullptr && !st_IsBody(pzBody))
-            return AX_BREP_FAIL(acName, AX_MOVE_COMMON_BODY, "Invalid body");
+            return ax_Fail(acName, AX_MOVE_COMMON_BODY, "Invalid body");
         _AX_BODY* pzCommon = nullptr;
         if (ax_GetAttributeCommonBody(pzAttr, &pzCommon, nullptr) != 0)
-            return AX_BREP_FAIL(acName, AX_MOVE_COMMON_BODY, "ax_GetAttributeCommonBody");
+            return ax_Fail(acName, AX_MOVE_COMMON_BODY, "ax_GetAttributeCommonBody");
         if (pzCommon == nullptr) {
             iStatus = AX_MOVE_STATUS_NO_COMMON_BODY;
             return 0;
@@ -355,10 +355,10 @@ int ax_MoveAttributeToBody(AX_ELEMENT* pzAttr, AX_ELEMENT* pzBody, int* piStatus
         unsigned char ucOwnerType = AX_TYPE_NONE;
         AX_ELEMENT* pzOwner = nullptr;
         if (ax_GetAttrOwner(pzAttr, &ucOwnerType, &pzOwner) != 0)
-            return AX_BREP_FAIL(acName, AX_MOVE_OWNER, "ax_GetAttrOwner");
+            return ax_Fail(acName, AX_MOVE_OWNER, "ax_GetAttrOwner");
         const int iList = st_OwnerAttributeList(ucOwnerType);
         if (iList < 0 || pzOwner == nullptr)
-            return AX_BREP_FAIL(acName, AX_MOVE_OWNER_TYPE, "invalid parent element type");
+            return ax_Fail(acName, AX_MOVE_OWNER_TYPE, "invalid parent element type");
         if (pzOwner == pzCommon) {
             iStatus = AX_MOVE_STATUS_DONE;
             return 0;
@@ -370,19 +370,19 @@ int ax_MoveAttributeToBody(AX_ELEMENT* pzAttr, AX_ELEMENT* pzBody, int* piStatus
         ax_getidx(pzAttr, &iId);
         int fEmpty = 0;
         if (ax_RemoveFromList(pzAttr, iList, &fEmpty) != 0)
-            return AX_BREP_FAIL(acName, bBodyOwner ? AX_MOVE_BODY_LEAVE_LIST : AX_MOVE_OTHER_LEAVE_LIST,
+            return ax_Fail(acName, bBodyOwner ? AX_MOVE_BODY_LEAVE_LIST : AX_MOVE_OTHER_LEAVE_LIST,
                                 "ax_RemoveFromList");
         if (ax_DeleteElementFromIndexTable(pzOwner, pzAttr) > 0)
-            return AX_BREP_FAIL(acName, bBodyOwner ? AX_MOVE_BODY_LEAVE_TABLE : AX_MOVE_OTHER_LEAVE_TABLE,
+            return ax_Fail(acName, bBodyOwner ? AX_MOVE_BODY_LEAVE_TABLE : AX_MOVE_OTHER_LEAVE_TABLE,
                                 "ax_DeleteElementFromIndexTable");
         if (ax_PushBack(pzAttr, pzCommon, AX_LIST_BODY_ATTRIBUTE) != 0)
-            return AX_BREP_FAIL(acName, bBodyOwner ? AX_MOVE_BODY_JOIN_LIST : AX_MOVE_OTHER_JOIN_LIST,
+            return ax_Fail(acName, bBodyOwner ? AX_MOVE_BODY_JOIN_LIST : AX_MOVE_OTHER_JOIN_LIST,
                                 "ax_PushBack");
         int32_t iNow = 0;
         if (ax_getidx(pzAttr, &iNow) == 0 && iNow != iId && ax_setidx(pzAttr, iId) != 0)
-            AX_BREP_WARN(acName, 0, "ax_setidx");
+            ax_Warn(acName, 0, "ax_setidx");
         if (ax_AddElementToIndexTable(pzCommon, pzAttr) != 0)
-            return AX_BREP_FAIL(acName, bBodyOwner ? AX_MOVE_BODY_JOIN_TABLE : AX_MOVE_OTHER_JOIN_TABLE,
+            return ax_Fail(acName, bBodyOwner ? AX_MOVE_BODY_JOIN_TABLE : AX_MOVE_OTHER_JOIN_TABLE,
                                 "ax_AddElementToIndexTable");
         iStatus = AX_MOVE_STATUS_DONE;
         return 0;

@@ -40,17 +40,17 @@ int st_AfterListChange(const char* acName, AX_ELEMENT* pzLoop, bool bClearMarks,
     if (pzLoop == nullptr)
         return 0;
     if (bClearMarks && ax_RemoveLoopCheckedNoSelfInt(pzLoop) != 0)
-        return AX_BREP_FAIL(acName, zCodes.iLoopMark, "ax_RemoveLoopCheckedNoSelfInt");
+        return ax_Fail(acName, zCodes.iLoopMark, "ax_RemoveLoopCheckedNoSelfInt");
     AX_ELEMENT* pzFace = nullptr;
     if (ax_GetParentElement(pzLoop, AX_LIST_FACE_LOOP, &pzFace) != 0)
-        return AX_BREP_FAIL(acName, zCodes.iFace, "ax_GetLoopFace");
+        return ax_Fail(acName, zCodes.iFace, "ax_GetLoopFace");
     if (pzFace == nullptr)
         return 0;
     if (bClearMarks && ax_UnmarkFaceWithoutSelfIntersection(pzFace) != 0)
-        return AX_BREP_FAIL(acName, zCodes.iFaceMark, "ax_UnmarkFaceWithoutSelfIntersection");
+        return ax_Fail(acName, zCodes.iFaceMark, "ax_UnmarkFaceWithoutSelfIntersection");
     mox::KxmSmartPtr<mox::KxmBrepFace> pz = vuq::st_BrepOf<mox::KxmBrepFace>(pzFace);
     if (pz.IsNull())
-        return AX_BREP_FAIL(acName, zCodes.iModification, "ax_IncrementFaceModification");
+        return ax_Fail(acName, zCodes.iModification, "ax_IncrementFaceModification");
     vuq::st_IncrementFaceModification(*pz);
     return 0;
 }
@@ -68,10 +68,10 @@ int st_AddToLoop(const char* acName, const char* acInsert, AX_ELEMENT* pzUvc, AX
 {
     return KXU_GUARD_RC(acName, static_cast<int>(AX_UVCLIST_RC_EXCEPTION), [&] {
         if (!st_IsUvcAndLoop(pzUvc, pzLoop))
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         vuq::st_UnnumberUvcBeforeLoop(pzUvc);
         if (fnInsert() != 0)
-            return AX_BREP_FAIL(acName, 1, acInsert);
+            return ax_Fail(acName, 1, acInsert);
         return st_AfterListChange(acName, pzLoop, bClearMarks, st_zAppendCodes);
     });
 }
@@ -84,15 +84,15 @@ int st_InsertBeside(const char* acName, const char* acInsert, AX_ELEMENT* pzExis
     return KXU_GUARD_RC(acName, static_cast<int>(AX_UVCLIST_RC_EXCEPTION), [&] {
         if (vuq::st_BrepOf<mox::KxmBrepTEdge>(pzExisting).IsNull() ||
             vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc).IsNull())
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         AX_ELEMENT* pzLoop = nullptr;
         if (st_LoopOf(pzExisting, &pzLoop) != 0 || pzLoop == nullptr)
-            return AX_BREP_FAIL(acName, 1, "existing uv-curve in no loop");
+            return ax_Fail(acName, 1, "existing uv-curve in no loop");
         vuq::st_UnnumberUvcBeforeLoop(pzUvc);
         if (fnInsert() != 0)
-            return AX_BREP_FAIL(acName, 1, acInsert);
+            return ax_Fail(acName, 1, acInsert);
         if (st_LoopOf(pzUvc, &pzLoop) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetUvcLoop");
+            return ax_Fail(acName, 2, "ax_GetUvcLoop");
         return st_AfterListChange(acName, pzLoop, true, st_zInsertCodes);
     });
 }
@@ -133,13 +133,13 @@ int ax_RemoveFromListUvc2(AX_ELEMENT* pzUvc, int bClearMarks, int* pfListIsEmpty
     static const char* const acName = "ax_RemoveFromListUvc2";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_UVCLIST_RC_EXCEPTION), [&] {
         if (vuq::st_BrepAnyOf<mox::KxmBrepTEdge>(pzUvc).IsNull() || pfListIsEmpty == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         // Read before the uv-curve leaves it.
         AX_ELEMENT* pzLoop = nullptr;
         if (st_LoopOf(pzUvc, &pzLoop) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetUvcLoop");
+            return ax_Fail(acName, 1, "ax_GetUvcLoop");
         if (ax_RemoveFromList(pzUvc, AX_LIST_LOOP_UVC, pfListIsEmpty) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_RemoveFromList");
+            return ax_Fail(acName, 2, "ax_RemoveFromList");
         return st_AfterListChange(acName, pzLoop, bClearMarks != 0, st_zInsertCodes);
     });
 }

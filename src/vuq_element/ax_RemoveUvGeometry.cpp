@@ -21,7 +21,7 @@ template <class T, class F>
 int st_ForChildren(const char* acName, AX_ELEMENT* pzParent, int iListType, F fn)
 {
     if (vuq::st_BrepOf<T>(pzParent).IsNull())
-        return AX_BREP_FAIL(acName, AX_REMOVE_UVG_NOT_ELEMENT, "NULL pointer");
+        return ax_Fail(acName, AX_REMOVE_UVG_NOT_ELEMENT, "NULL pointer");
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     int iRc = ax_GetAllElement(pzParent, iListType, &n, &apz);
@@ -30,7 +30,7 @@ int st_ForChildren(const char* acName, AX_ELEMENT* pzParent, int iListType, F fn
     void* pv = apz;
     ax_free(&pv);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_RemoveUvc2DGeometry");
+        return ax_Fail(acName, iRc, "ax_RemoveUvc2DGeometry");
     return 0;
 }
 

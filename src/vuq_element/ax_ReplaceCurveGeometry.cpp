@@ -146,12 +146,12 @@ int st_Calibrate(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, bool* pbSa
     *pbSame = true;
     double t = 0.0;
     if (ax_GetModelTolerance(ax_GetModel(), AX_TOL_COINCIDENCE, &t) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetTolByIndex");
+        return ax_Fail(acName, 11, "ax_GetTolByIndex");
     double aS[3], aE[3], bS[3], bE[3];
     if (gm_GetNbcTerminals(adTol, pzA, 0, aS, aE, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(acName, 21, "gm_GetNbcTerminals");
+        return ax_Fail(acName, 21, "gm_GetNbcTerminals");
     if (gm_GetNbcTerminals(adTol, pzB, 0, bS, bE, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(acName, 22, "gm_GetNbcTerminals");
+        return ax_Fail(acName, 22, "gm_GetNbcTerminals");
     auto dist = [](const double* a, const double* b) {
         return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
     };
@@ -161,21 +161,21 @@ int st_Calibrate(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, bool* pbSa
     }
     double dLenA = 0.0, dLenB = 0.0;
     if (ax_CalculateCurveLengthByPassPoints(adTol, pzA, &dLenA) != 0)
-        return AX_BREP_FAIL(acName, 31, "ax_CalculateCurveLengthByPassPoints");
+        return ax_Fail(acName, 31, "ax_CalculateCurveLengthByPassPoints");
     if (ax_CalculateCurveLengthByPassPoints(adTol, pzB, &dLenB) != 0)
-        return AX_BREP_FAIL(acName, 32, "ax_CalculateCurveLengthByPassPoints");
+        return ax_Fail(acName, 32, "ax_CalculateCurveLengthByPassPoints");
     if (std::fabs(dLenA - dLenB) <= t)
         return 0;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     double a0 = 0.0, a1 = 0.0, b0 = 0.0, b1 = 0.0;
     if (gm_GetCurveParamRange(pzA, &a0, &a1) != 0)
-        return AX_BREP_FAIL(acName, 33, "gm_GetCurveParamRange");
+        return ax_Fail(acName, 33, "gm_GetCurveParamRange");
     if (gm_GetCurveParamRange(pzB, &b0, &b1) != 0)
-        return AX_BREP_FAIL(acName, 34, "gm_GetCurveParamRange");
+        return ax_Fail(acName, 34, "gm_GetCurveParamRange");
     if (nwLenNbs(&zTol, a0, a1, pzA, &dLenA) != 0)
-        return AX_BREP_FAIL(acName, 35, "nwLenNbs");
+        return ax_Fail(acName, 35, "nwLenNbs");
     if (nwLenNbs(&zTol, b0, b1, pzB, &dLenB) != 0)
-        return AX_BREP_FAIL(acName, 36, "nwLenNbs");
+        return ax_Fail(acName, 36, "nwLenNbs");
     *pbSame = std::fabs(dLenA - dLenB) <= t;
     return 0;
 }
@@ -225,7 +225,7 @@ int st_SettleForm(const double adTol[3], int iOldForm, int iNewForm, bool bDegen
         zForm.p = pzLine;
         NW_CURVE* pzExact = nullptr;
         if (gm_nwCvAnalNb(adTol, zForm.p, &pzExact) != 0)
-            return AX_BREP_FAIL(s_acName, 21, "gm_nwCvAnalNb");
+            return ax_Fail(s_acName, 21, "gm_nwCvAnalNb");
         pzWork->Reset(pzExact);
         return 0;
     }
@@ -286,7 +286,7 @@ int st_SettleForm(const double adTol[3], int iOldForm, int iNewForm, bool bDegen
     }
     zMark.Drop();
     if (ac_SetNbcType(pz, iForm) != 0)
-        return AX_BREP_FAIL(s_acName, 21, "ac_SetNbcType");
+        return ax_Fail(s_acName, 21, "ac_SetNbcType");
     if (iForm == 0)
         return 0;
     st_Curve zExact;
@@ -312,19 +312,19 @@ int st_ClearBoundaryOfUvc(AX_ELEMENT* pzUvc, bool bKeepFullBnd)
     static const char* const acName = "st_ClearBoundaryOfUvc";
     KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     if (pz.IsNull())
-        return AX_BREP_FAIL(acName, 11, "ax_GetUvcBndFlag");
+        return ax_Fail(acName, 11, "ax_GetUvcBndFlag");
     const int iBoundary = pz->GetBoundaryForVuqInternalUse();
     if (iBoundary == 0 || iBoundary == -1)
         return 0;
     int bDegen = 0, bAtPole = 0;
     if (ax_CheckUvcDegen2(pzUvc, &bDegen, &bAtPole) != 0)
-        return AX_BREP_FAIL(acName, 12, "ax_CheckUvcDegen2");
+        return ax_Fail(acName, 12, "ax_CheckUvcDegen2");
     if (bDegen != 0 && bAtPole != 0)
         return 0;
     if (bKeepFullBnd && st_IsSideFlag(iBoundary)) {
         int bExist = 0, iKind = 0;
         if (ax_GapIsMarkedToUvc(pzUvc, &bExist, &iKind) != 0)
-            return AX_BREP_FAIL(acName, 13, "ax_GapIsMarkedToUvc");
+            return ax_Fail(acName, 13, "ax_GapIsMarkedToUvc");
         if (bExist != 0 && iKind == AX_GAP_KIND_KEPT)
             return 0;
     }
@@ -337,16 +337,16 @@ int st_RemoveGapOfUvc(AX_ELEMENT* pzUvc, bool bKeepFullBnd)
     static const char* const acName = "st_RemoveGapInfoOfUvc";
     int bExist = 0, iKind = 0;
     if (ax_GapIsMarkedToUvc(pzUvc, &bExist, &iKind) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GapIsMarkedToUvc");
+        return ax_Fail(acName, 11, "ax_GapIsMarkedToUvc");
     if (bExist == 0)
         return 0;
     KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     if (iKind == AX_GAP_KIND_KEPT && bKeepFullBnd && st_IsSideFlag(pz->GetBoundaryForVuqInternalUse()))
         return 0;
     if (ax_RemoveHealStatusOfUvc(pzUvc) != 0)
-        AX_BREP_WARN(acName, 0, "ax_RemoveHealStatusOfUvc");
+        ax_Warn(acName, 0, "ax_RemoveHealStatusOfUvc");
     if (ax_SetGapUvc(pzUvc, AX_GAP_NONE, nullptr) != 0)
-        return AX_BREP_FAIL(acName, 21, "ax_SetGapUvc");
+        return ax_Fail(acName, 21, "ax_SetGapUvc");
     return 0;
 }
 
@@ -354,16 +354,16 @@ int st_CleanUvcInfo(const double adTol[3], AX_ELEMENT* pzEdge, NW_CURVE* pzWork)
 {
     std::vector<AX_ELEMENT*> vUvc;
     if (!vuq::st_ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
-        return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_GAP_SEARCH, "ax_GetEdgeAllUvc");
+        return ax_Fail(s_acName, AX_CLEAN_RC_GAP_SEARCH, "ax_GetEdgeAllUvc");
     bool bGap = false, bBoundary = false;
     for (AX_ELEMENT* pzUvc : vUvc) {
         int bExist = 0;
         if (!bGap && ax_GapIsMarkedToUvc(pzUvc, &bExist, nullptr) != 0)
-            return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_GAP_SEARCH, "ax_GapIsMarkedToUvc");
+            return ax_Fail(s_acName, AX_CLEAN_RC_GAP_SEARCH, "ax_GapIsMarkedToUvc");
         bGap = bGap || bExist != 0;
         KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull())
-            return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_BOUNDARY_SEARCH, "ax_GetUvcBndFlag");
+            return ax_Fail(s_acName, AX_CLEAN_RC_BOUNDARY_SEARCH, "ax_GetUvcBndFlag");
         const int iBoundary = pz->GetBoundaryForVuqInternalUse();
         bBoundary = bBoundary || (iBoundary != 0 && iBoundary != -1);
     }
@@ -376,30 +376,30 @@ int st_CleanUvcInfo(const double adTol[3], AX_ELEMENT* pzEdge, NW_CURVE* pzWork)
                                   ? nullptr
                                   : const_cast<NW_CURVE*>(pzE->GetCurve()->GetCurveForVuqInternalUse());
         if (pzPresent == nullptr)
-            return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_EDGE_GEOMETRY, "ax_GetEdgeGeometryPtr");
+            return ax_Fail(s_acName, AX_CLEAN_RC_EDGE_GEOMETRY, "ax_GetEdgeGeometryPtr");
         bool bSame = st_IsSameSpline(adTol, pzPresent, pzWork);
         if (!bSame) {
             int bDuplicate = 0;
             if (gm_CheckDuplicateNbs(adTol, adTol[2], pzPresent, pzWork, &bDuplicate) != 0)
-                return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_DUPLICATE, "gm_CheckDuplicateNbs");
+                return ax_Fail(s_acName, AX_CLEAN_RC_DUPLICATE, "gm_CheckDuplicateNbs");
             bSame = bDuplicate != 0;
         }
         if (bBoundary && !bSame)
             for (AX_ELEMENT* pzUvc : vUvc)
                 if (st_ClearBoundaryOfUvc(pzUvc, bKeepFullBnd) != 0)
-                    return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_BOUNDARY, "st_ClearBoundaryOfUvc");
+                    return ax_Fail(s_acName, AX_CLEAN_RC_BOUNDARY, "st_ClearBoundaryOfUvc");
         if (bGap)
             for (AX_ELEMENT* pzUvc : vUvc)
                 if (st_RemoveGapOfUvc(pzUvc, bKeepFullBnd) != 0)
-                    return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_GAP_REMOVAL, "st_RemoveGapInfoOfUvc");
+                    return ax_Fail(s_acName, AX_CLEAN_RC_GAP_REMOVAL, "st_RemoveGapInfoOfUvc");
     }
     if (ax_SetGapUv3d(pzEdge, AX_GAP_NONE) != 0)
-        return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_UV3D, "ax_SetGapUv3d");
+        return ax_Fail(s_acName, AX_CLEAN_RC_UV3D, "ax_SetGapUv3d");
     for (AX_ELEMENT* pzUvc : vUvc)
         if (ax_DeleteUvcFailToRecalcIntAttr(pzUvc) != 0)
-            return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_FAIL_TO_RECALC, "ax_DeleteUvcFailToRecalcIntAttr");
+            return ax_Fail(s_acName, AX_CLEAN_RC_FAIL_TO_RECALC, "ax_DeleteUvcFailToRecalcIntAttr");
     if (const int iRc = ax_RemoveRelatedAttribute(pzEdge, AX_ATTR_TYPE_EDGE_SURF_GAP))
-        return AX_BREP_FAIL(s_acName, iRc, "ax_RemoveRelatedAttribute");
+        return ax_Fail(s_acName, iRc, "ax_RemoveRelatedAttribute");
     return 0;
 }
 
@@ -415,35 +415,35 @@ int st_PrepareMoveLog(const double adTol[3], AX_ELEMENT* pzEdge, NW_CURVE* pzOld
     double dLogTol = -1.0;
     ax_GetTolWriteInfoCurveMove(ax_GetModel(), &dLogTol);
     if (dLogTol < 0.0)
-        return AX_BREP_FAIL(acName, AX_MOVELOG_RC_TOLERANCE, "invalid tolerance");
+        return ax_Fail(acName, AX_MOVELOG_RC_TOLERANCE, "invalid tolerance");
     if (pzOld == nullptr || pzNew == nullptr)
-        return AX_BREP_FAIL(acName, AX_MOVELOG_RC_NULL, "null pointer");
+        return ax_Fail(acName, AX_MOVELOG_RC_NULL, "null pointer");
     if (pzEdge == nullptr)
-        return AX_BREP_FAIL(acName, AX_MOVELOG_RC_EDGE, "ax_GetCurveEdge");
+        return ax_Fail(acName, AX_MOVELOG_RC_EDGE, "ax_GetCurveEdge");
     std::vector<AX_ELEMENT*> vFace;
     if (!vuq::st_EdgeFaces(pzEdge, &vFace))
-        return AX_BREP_FAIL(acName, AX_MOVELOG_RC_FACES, "ax_GetEdgeAllFace");
+        return ax_Fail(acName, AX_MOVELOG_RC_FACES, "ax_GetEdgeAllFace");
     if (vFace.empty())
         return 0;
     double dDist = 0.0, dParam = 0.0;
     if (gm_CalcDistBetweenTwoNbc3(adTol, dLogTol, 0, pzNew, pzOld, GM_DIST_MAXIMUM, &dDist, &dParam, nullptr,
                                   nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_MOVELOG_RC_DISTANCE, "gm_CalcDistBetweenTwoNbc3");
+        return ax_Fail(acName, AX_MOVELOG_RC_DISTANCE, "gm_CalcDistBetweenTwoNbc3");
     if (dDist < dLogTol)
         return 0;
     char acTopFunction[AX_TOP_FUNCTION_NAME_SIZE + 1] = {};
     if (ax_GetModelTopFuncName(ax_GetModel(), acTopFunction) != 0)
-        return AX_BREP_FAIL(acName, AX_MOVELOG_RC_TOP_FUNCTION, "ax_GetModelTopFuncName");
+        return ax_Fail(acName, AX_MOVELOG_RC_TOP_FUNCTION, "ax_GetModelTopFuncName");
     for (AX_ELEMENT* pzFace : vFace) {
         double adPoint[3] = {0.0, 0.0, 0.0};
         int nPoint = 0;
         if (ax_GenerateSamplingPointsOnFace2(pzFace, 1, adPoint, nullptr, &nPoint) != 0)
-            return AX_BREP_FAIL(acName, AX_MOVELOG_RC_SAMPLING, "ax_GenerateSamplingPointsOnFace2");
+            return ax_Fail(acName, AX_MOVELOG_RC_SAMPLING, "ax_GenerateSamplingPointsOnFace2");
         if (nPoint == 0 && ax_gtptvc(adTol, 0, dParam, pzNew, adPoint, nullptr, nullptr) != 0)
-            return AX_BREP_FAIL(acName, AX_MOVELOG_RC_EVALUATE, "ax_gtptvc");
+            return ax_Fail(acName, AX_MOVELOG_RC_EVALUATE, "ax_gtptvc");
         std::string strId;
         if (ax_GetPersistentIdForBDFLog(pzFace, &strId) != 0)
-            return AX_BREP_FAIL(acName, AX_MOVELOG_RC_PERSISTENT_ID, "ax_GetPersistentIdForBDFLog");
+            return ax_Fail(acName, AX_MOVELOG_RC_PERSISTENT_ID, "ax_GetPersistentIdForBDFLog");
         std::vector<char> vText(strId.size() + sizeof(acTopFunction) + 160);
         std::snprintf(vText.data(), vText.size(), "LogForBDF,CurveMove,%s,%s,%lf,%lf,%lf", acTopFunction,
                       strId.c_str(), adPoint[0], adPoint[1], adPoint[2]);
@@ -459,50 +459,50 @@ int st_ReplaceCurveGeometry(AX_ELEMENT* pzCurve, const NW_CURVE* pzNew, int bChe
     return KXU_GUARD_RC(s_acName, static_cast<int>(AX_RCG_RC_EXCEPTION), [&] {
         st_CurveAndEdge zCurve;
         if (pzNew == nullptr || !st_Resolve(pzCurve, &zCurve) || zCurve.pzEdge == nullptr)
-            return AX_BREP_FAIL(s_acName, AX_RCG_RC_NULL, "NULL pointer");
+            return ax_Fail(s_acName, AX_RCG_RC_NULL, "NULL pointer");
         int32_t iLogFlag = 0;
         ax_GetFlagWriteInfoCurveMove(ax_GetModel(), &iLogFlag);
         if (bCheckContinuity != 0) {
             int bKeep = 0;
             const int iRc = ax_CheckNewNbcKeepContinuity(zCurve.pzEdge, const_cast<NW_CURVE*>(pzNew), &bKeep);
             if (iRc > 0)
-                return AX_BREP_FAIL(s_acName, iRc, "ax_CheckNewNbcKeepContinuity");
+                return ax_Fail(s_acName, iRc, "ax_CheckNewNbcKeepContinuity");
             if (bKeep == 0)
                 return static_cast<int>(AX_RCG_RC_REFUSED);
         }
         const bool bDegenerate = zCurve.pzCurve->GetDegenerateForVuqInternalUse() == 1;
         st_Curve zWork;
         if (nwCpyNbs(pzNew, &zWork.p) != 0)
-            return AX_BREP_FAIL(s_acName, AX_RCG_RC_NULL, "nwCpyNbs");
+            return ax_Fail(s_acName, AX_RCG_RC_NULL, "nwCpyNbs");
         NW_CURVE* pzPresent = const_cast<NW_CURVE*>(zCurve.pzCurve->GetCurveForVuqInternalUse());
         if (pzPresent == nullptr)
-            return AX_BREP_FAIL(s_acName, AX_RCG_RC_NULL, "NULL pointer for original NURBS data");
+            return ax_Fail(s_acName, AX_RCG_RC_NULL, "NULL pointer for original NURBS data");
         int iOldForm = -1, iNewForm = -1;
         ac_GetNbcType(pzPresent, &iOldForm);
         ac_GetNbcType(pzNew, &iNewForm);
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(s_acName, AX_CLEAN_RC_TOLERANCES, "ax_GetTol");
+            return ax_Fail(s_acName, AX_CLEAN_RC_TOLERANCES, "ax_GetTol");
         if (const int iRc = st_SettleForm(adTol, iOldForm, iNewForm, bDegenerate, &zWork))
-            return AX_BREP_FAIL(s_acName, iRc, "st_SettleAnalyticForm");
+            return ax_Fail(s_acName, iRc, "st_SettleAnalyticForm");
 
         // The log's measurements come first: a failure there changes nothing.
         std::vector<std::string> vLogLine;
         if (iLogFlag != 0)
             if (const int iRc = st_PrepareMoveLog(adTol, zCurve.pzEdge, pzPresent, zWork.p, &vLogLine))
-                return AX_BREP_FAIL(s_acName, iRc, "st_WriteInfoCurveMove");
+                return ax_Fail(s_acName, iRc, "st_WriteInfoCurveMove");
 
         if (const int iRc = st_CleanUvcInfo(adTol, zCurve.pzEdge, zWork.p))
-            return AX_BREP_FAIL(s_acName, iRc, "st_CleanUvcInfo");
+            return ax_Fail(s_acName, iRc, "st_CleanUvcInfo");
         std::vector<AX_ELEMENT*> vFace;
         vuq::st_EdgeFaces(zCurve.pzEdge, &vFace);
         for (AX_ELEMENT* pzFace : vFace)
             if (const int iRc = ax_UnmarkFaceWithoutSelfIntersection(pzFace))
-                return AX_BREP_FAIL(s_acName, iRc, "ax_UnmarkFaceWithoutSelfIntersection");
+                return ax_Fail(s_acName, iRc, "ax_UnmarkFaceWithoutSelfIntersection");
         if (const int iRc = ax_RemoveLoopCheckedNoSelfIntFromCurve(pzCurve))
-            return AX_BREP_FAIL(s_acName, iRc, "ax_RemoveLoopCheckedNoSelfIntFromCurve");
+            return ax_Fail(s_acName, iRc, "ax_RemoveLoopCheckedNoSelfIntFromCurve");
         if (const int iRc = ax_UpdateCurveGeometry2(pzCurve, zWork.p, bKeepUv))
-            return AX_BREP_FAIL(s_acName, iRc, "ax_UpdateCurveGeometry2");
+            return ax_Fail(s_acName, iRc, "ax_UpdateCurveGeometry2");
         for (const std::string& strLine : vLogLine)
             ax_ShowMessageString(AX_MESSAGE_INFO, AX_MOVELOG_LEVEL, strLine.c_str());
         return 0;
@@ -532,9 +532,9 @@ int ax_ReplaceEdgeGeometry(AX_ELEMENT* pzEdge, const NW_CURVE* pzNew)
     KxmSmartPtr<mox::KxmBrepEdge> pz = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge);
     AX_ELEMENT* pzCurve = pz.IsNull() ? nullptr : vuq::st_HandleOf(pz->GetCurve());
     if (pzCurve == nullptr)
-        return AX_BREP_FAIL(acName, 1, "ax_GetEdgeCurve");
+        return ax_Fail(acName, 1, "ax_GetEdgeCurve");
     if (ax_ReplaceCurveGeometry(pzCurve, pzNew) != 0)
-        return AX_BREP_FAIL(acName, 2, "ax_ReplaceCurveGeometry");
+        return ax_Fail(acName, 2, "ax_ReplaceCurveGeometry");
     return 0;
 }
 
@@ -544,17 +544,17 @@ int ax_UpdateCurveGeometry2(AX_ELEMENT* pzCurve, const NW_CURVE* pzNew, int bKee
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RCG_RC_EXCEPTION), [&] {
         st_CurveAndEdge zCurve;
         if (!st_Resolve(pzCurve, &zCurve, true))
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         if (pzNew == nullptr)
-            return AX_BREP_FAIL(acName, 2, "NULL pointer");
+            return ax_Fail(acName, 2, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepCurve>& pz = zCurve.pzCurve;
         const NW_CURVE* pzPresent = pz->GetCurveForVuqInternalUse();
         if (!bKeepUv && zCurve.pzEdge != nullptr)
             if (const int iRc = ax_RemoveEdgeUvGeometry(zCurve.pzEdge))
-                return AX_BREP_FAIL(acName, iRc, "ax_RemoveEdgeUvGeometry");
+                return ax_Fail(acName, iRc, "ax_RemoveEdgeUvGeometry");
         st_Curve zCopy;
         if (nwCpyNbs(pzNew, &zCopy.p) != 0)
-            return AX_BREP_FAIL(acName, 3, "nwCpyNbs");
+            return ax_Fail(acName, 3, "nwCpyNbs");
         NW_CURVE* pzC = zCopy.p;
         if (pzC->mord == 2 && pzC->ncpnt == 2)
             ac_SetNbcType(pzC, NW_TYPE_LINE);
@@ -571,7 +571,7 @@ int ax_UpdateCurveGeometry2(AX_ELEMENT* pzCurve, const NW_CURVE* pzNew, int bKee
             ax_GetModelCalcTolerances(ax_GetModel(), adTol);
             const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
             if (pzC->dim == -1 && pzPresent->dim != -1 && nwMdDmCp(&zTol, pzPresent->dim, pzC) != 0)
-                return AX_BREP_FAIL(acName, 4, "ac_SetNbcDimension");
+                return ax_Fail(acName, 4, "ac_SetNbcDimension");
             if (pzC->ratflg == -1) {
                 double dWeightTol = 0.0;
                 ax_GetModelTolerance(ax_GetModel(), AX_TOL_WEIGHT, &dWeightTol);
@@ -582,7 +582,7 @@ int ax_UpdateCurveGeometry2(AX_ELEMENT* pzCurve, const NW_CURVE* pzNew, int bKee
                     iRational = std::fabs(ad[3] - 1.0) > dWeightTol ? 1 : 0;
                 }
                 if (nwMdRtCp(&zTol, iRational, pzC) != 0)
-                    return AX_BREP_FAIL(acName, 5, "ac_SetNbcRational");
+                    return ax_Fail(acName, 5, "ac_SetNbcRational");
             }
             pz->SetModifyNumbersForVuqInternalUse(pz->GetModifyNumberForVuqInternalUse() + 1,
                                                   pz->GetAllModifyNumberForVuqInternalUse() + 1);

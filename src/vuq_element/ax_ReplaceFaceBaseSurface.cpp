@@ -44,9 +44,9 @@ enum : int { AX_RFT_RC_FAILED = 99 };
 int st_DropFaceUvData(const char* acName, AX_ELEMENT* pzFace)
 {
     if (const int iRc = ax_ClearFaceGapAttr(pzFace))
-        return AX_BREP_FAIL(acName, iRc, "ax_ClearFaceGapAttr");
+        return ax_Fail(acName, iRc, "ax_ClearFaceGapAttr");
     if (const int iRc = ax_RemoveFaceUvGeometry(pzFace))
-        return AX_BREP_FAIL(acName, iRc, "ax_RemoveFaceUvGeometry");
+        return ax_Fail(acName, iRc, "ax_RemoveFaceUvGeometry");
     return 0;
 }
 
@@ -79,24 +79,24 @@ int ax_ReplaceFaceBaseSurface(AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RFBS_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepFace> pzF = st_BrepOf<mox::KxmBrepFace>(pzFace);
         if (pzF.IsNull() || pzSurface == nullptr)
-            return AX_BREP_FAIL(acName, AX_RFBS_RC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_RFBS_RC_NULL, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepTSurface> pzT = pzF->GetTSurface();
         if (pzT.IsNull())
-            return AX_BREP_FAIL(acName, AX_RFBS_RC_TSUR, "ax_GetFaceTSur");
+            return ax_Fail(acName, AX_RFBS_RC_TSUR, "ax_GetFaceTSur");
         KxmSmartPtr<mox::KxmBrepSurface> pzS = pzT->GetSurface();
         if (pzS.IsNull())
-            return AX_BREP_FAIL(acName, AX_RFBS_RC_SURFACE, "ax_GetTSurSurface");
+            return ax_Fail(acName, AX_RFBS_RC_SURFACE, "ax_GetTSurSurface");
         AX_ELEMENT* pzTSur = st_HandleOf(pzT);
         const int32_t nT = pzT->GetModifyNumberForVuqInternalUse();
         const int32_t nS = pzS->GetModifyNumberForVuqInternalUse();
         size_t nFace = 0;
         if (st_FaceCount(pzTSur, &nFace) != 0)
-            return AX_BREP_FAIL(acName, AX_RFBS_RC_TSUR, "ax_GetTSurAllFace");
+            return ax_Fail(acName, AX_RFBS_RC_TSUR, "ax_GetTSurAllFace");
         const bool bLast = nFace == 1;
 
         AX_ELEMENT* pzNew = nullptr;
         if (const int iRc = ax_CopyTSurAndSurfaceSkeleton(pzTSur, pzSurface, &pzNew))
-            return AX_BREP_FAIL(acName, iRc, "ax_CopyTSurAndSurfaceSkeleton");
+            return ax_Fail(acName, iRc, "ax_CopyTSurAndSurfaceSkeleton");
         if (const int iRc = st_DropFaceUvData(acName, pzFace)) {
             vuq::st_DiscardTSur(pzNew);
             return iRc;
@@ -120,9 +120,9 @@ int ax_ReplaceFaceBaseSurface(AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface)
         // attributes of the old one along.
         if (bLast) {
             if (const int iRc = ax_CopyRelationsOfAttribute(pzTSur, pzNew))
-                return AX_BREP_FAIL(acName, iRc, "ax_CopyRelationsOfAttribute");
+                return ax_Fail(acName, iRc, "ax_CopyRelationsOfAttribute");
             if (const int iRc = ax_deltsr(pzTSur))
-                return AX_BREP_FAIL(acName, iRc, "ax_deltsr");
+                return ax_Fail(acName, iRc, "ax_deltsr");
         }
         return 0;
     });
@@ -135,21 +135,21 @@ int ax_ReplaceFaceTSur(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, int bDeleteOld)
         KxmSmartPtr<mox::KxmBrepFace> pzF = st_BrepOf<mox::KxmBrepFace>(pzFace);
         KxmSmartPtr<mox::KxmBrepTSurface> pzT = st_BrepOf<mox::KxmBrepTSurface>(pzTSur);
         if (pzF.IsNull() || pzT.IsNull())
-            return AX_BREP_FAIL(acName, AX_RFT_RC_FAILED, "NULL pointer");
+            return ax_Fail(acName, AX_RFT_RC_FAILED, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepTSurface> pzOld = pzF->GetTSurface();
         if (pzOld == pzT)
             return 0;
         AX_ELEMENT* pzOldHandle = st_HandleOf(pzOld);
         size_t nFace = 0;
         if (pzOldHandle != nullptr && st_FaceCount(pzOldHandle, &nFace) != 0)
-            return AX_BREP_FAIL(acName, AX_RFT_RC_FAILED, "ax_GetTSurAllFace");
+            return ax_Fail(acName, AX_RFT_RC_FAILED, "ax_GetTSurAllFace");
         if (st_DropFaceUvData(acName, pzFace) != 0)
-            return AX_BREP_FAIL(acName, AX_RFT_RC_FAILED, "st_AttachTSurToFace");
+            return ax_Fail(acName, AX_RFT_RC_FAILED, "st_AttachTSurToFace");
         if (vuq::st_MoveFaceToTSur(acName, pzFace, pzTSur) != 0)
-            return AX_BREP_FAIL(acName, AX_RFT_RC_FAILED, "st_AttachTSurToFace");
+            return ax_Fail(acName, AX_RFT_RC_FAILED, "st_AttachTSurToFace");
         st_FinishAttach(pzFace);
         if (bDeleteOld != 0 && pzOldHandle != nullptr && nFace == 1 && ax_deltsr(pzOldHandle) != 0)
-            return AX_BREP_FAIL(acName, AX_RFT_RC_FAILED, "ax_deltsr");
+            return ax_Fail(acName, AX_RFT_RC_FAILED, "ax_deltsr");
         return 0;
     });
 }
@@ -161,20 +161,20 @@ int ax_UpdateTSurGeometry(AX_ELEMENT* pzTSur, const NF_SURFACE* pzSurface)
         KxmSmartPtr<mox::KxmBrepTSurface> pzT = st_BrepOf<mox::KxmBrepTSurface>(pzTSur);
         AX_ELEMENT* pzS = pzT.IsNull() ? nullptr : st_HandleOf(pzT->GetSurface());
         if (pzS == nullptr)
-            return AX_BREP_FAIL(acName, 1, "ax_GetTSurSurface");
+            return ax_Fail(acName, 1, "ax_GetTSurSurface");
         if (pzSurface == nullptr)
-            return AX_BREP_FAIL(acName, 2, "NULL pointer");
+            return ax_Fail(acName, 2, "NULL pointer");
         if (const int iRc = ax_UpdateSurfGeometry(pzS, pzSurface))
-            return AX_BREP_FAIL(acName, iRc, "ax_UpdateSurfGeometry");
+            return ax_Fail(acName, iRc, "ax_UpdateSurfGeometry");
         // The store already dropped the uv geometry of the faces; what a
         // face kept in spite of it goes here, each uv-curve on its own.
         std::vector<AX_ELEMENT*> vFace;
         if (!vuq::st_ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
-            return AX_BREP_FAIL(acName, 11, "ax_DoForAll(faces)");
+            return ax_Fail(acName, 11, "ax_DoForAll(faces)");
         for (AX_ELEMENT* pzFace : vFace) {
             std::vector<KxmSmartPtr<mox::KxmBrepTEdge>> vUvc;
             if (!vuq::st_FaceUvcs(pzFace, &vUvc))
-                return AX_BREP_FAIL(acName, 12, "st_ClearFaceUvData");
+                return ax_Fail(acName, 12, "st_ClearFaceUvData");
             for (const KxmSmartPtr<mox::KxmBrepTEdge>& pz : vUvc)
                 ax_RemoveUvc2DGeometry(st_HandleOf(pz));
         }
@@ -190,12 +190,12 @@ int ax_TransposeTSurGeometry(AX_ELEMENT* pzTSur)
         KxmSmartPtr<mox::KxmBrepSurface> pzS = pzT.IsNull() ? nullptr : pzT->GetSurface();
         const NF_SURFACE* pzGeometry = pzS.IsNull() ? nullptr : pzS->GetSurfaceForVuqInternalUse();
         if (pzGeometry == nullptr)
-            return AX_BREP_FAIL(acName, 1, "ax_GetTSurGeometryPtr");
+            return ax_Fail(acName, 1, "ax_GetTSurGeometryPtr");
         vuq::st_Surface zTransposed;
         if (nfTrpNbf(pzGeometry, &zTransposed.p) != 0)
-            return AX_BREP_FAIL(acName, 2, "nfTrpNbf");
+            return ax_Fail(acName, 2, "nfTrpNbf");
         if (const int iRc = ax_UpdateTSurGeometry(pzTSur, zTransposed.p))
-            return AX_BREP_FAIL(acName, iRc, "ax_UpdateTSurGeometry");
+            return ax_Fail(acName, iRc, "ax_UpdateTSurGeometry");
         return 0;
     });
 }

@@ -116,21 +116,21 @@ int st_CollectTempUvcInLoop(AX_ELEMENT* pzLoop, bool bAllLoops, bool bFlagDecide
     static const char* const acName = "st_RemoveTempUvcInLoop";
     KxmSmartPtr<mox::KxmBrepLoop> pzL = st_BrepOf<mox::KxmBrepLoop>(pzLoop);
     if (pzL.IsNull())
-        return AX_BREP_FAIL(acName, AX_TMPUVC_RC_LOOP_TYPE, "ax_GetLoopType");
+        return ax_Fail(acName, AX_TMPUVC_RC_LOOP_TYPE, "ax_GetLoopType");
     if (!bAllLoops && pzL->GetLoopTypeForVuqInternalUse() == AX_LOOP_TYPE_SKIPPED)
         return 0;
     std::vector<AX_ELEMENT*> vUvc;
     if (!vuq::st_ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
-        return AX_BREP_FAIL(acName, AX_TMPUVC_RC_UVCS, "ax_GetLoopAllUvc");
+        return ax_Fail(acName, AX_TMPUVC_RC_UVCS, "ax_GetLoopAllUvc");
     for (AX_ELEMENT* pzUvc : vUvc) {
         int bDegen = 0;
         if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
-            return AX_BREP_FAIL(acName, AX_TMPUVC_RC_DEGEN, "ax_CheckUvcDegen");
+            return ax_Fail(acName, AX_TMPUVC_RC_DEGEN, "ax_CheckUvcDegen");
         if (bDegen == 0)
             continue;
         KxmSmartPtr<mox::KxmBrepTEdge> pz = st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_TMPUVC_RC_BOUNDARY, "ax_GetUvcBndFlag");
+            return ax_Fail(acName, AX_TMPUVC_RC_BOUNDARY, "ax_GetUvcBndFlag");
         if (bFlagDecides && pz->GetBoundaryForVuqInternalUse() != -1)
             continue;
         pvUvc->push_back(pz);
@@ -149,15 +149,15 @@ int st_DeleteTempUvcs(const std::vector<KxmSmartPtr<mox::KxmBrepTEdge>>& vUvc, b
             continue;
         KxmSmartPtr<mox::KxmBrepEdge> pzEdge = pz->GetEdge();
         if (pzEdge.IsNull())
-            return AX_BREP_FAIL(acName, AX_TMPUVC_RC_EDGE, "ax_GetUvcEdge");
+            return ax_Fail(acName, AX_TMPUVC_RC_EDGE, "ax_GetUvcEdge");
         std::vector<AX_ELEMENT*> vOnEdge;
         if (!vuq::st_ListOf(st_HandleOf(pzEdge), AX_LIST_EDGE_UVC, &vOnEdge))
-            return AX_BREP_FAIL(acName, AX_TMPUVC_RC_EDGE_UVCS, "ax_GetEdgeAllUvc");
+            return ax_Fail(acName, AX_TMPUVC_RC_EDGE_UVCS, "ax_GetEdgeAllUvc");
         if (ax_deluvc(0, pzUvc) != 0)
-            return AX_BREP_FAIL(acName, AX_TMPUVC_RC_DELETE_UVC, "ax_deluvc");
+            return ax_Fail(acName, AX_TMPUVC_RC_DELETE_UVC, "ax_deluvc");
         if (bDeleteEdges && vOnEdge.size() == 1 && !st_BrepOf<mox::KxmBrepEdge>(st_HandleOf(pzEdge)).IsNull() &&
             ax_dlegal(st_HandleOf(pzEdge)) != 0)
-            return AX_BREP_FAIL(acName, AX_TMPUVC_RC_DELETE_EDGE, "ax_dlegal");
+            return ax_Fail(acName, AX_TMPUVC_RC_DELETE_EDGE, "ax_dlegal");
     }
     return 0;
 }
@@ -170,21 +170,21 @@ int st_UpdateSurfGeometry(const char* acName, const KxmSmartPtr<mox::KxmBrepSurf
                           int iUvMode)
 {
     if (pz.IsNull())
-        return AX_BREP_FAIL(acName, AX_USG_RC_NULL_SURFACE, "NULL pointer");
+        return ax_Fail(acName, AX_USG_RC_NULL_SURFACE, "NULL pointer");
     if (pzNew == nullptr)
-        return AX_BREP_FAIL(acName, AX_USG_RC_NULL_RECORD, "NULL pointer");
+        return ax_Fail(acName, AX_USG_RC_NULL_RECORD, "NULL pointer");
     vuq::st_Surface zOld;
     if (pz->GetSurfaceForVuqInternalUse() != nullptr && nfCpyNbf(pz->GetSurfaceForVuqInternalUse(), &zOld.p) != 0)
-        return AX_BREP_FAIL(acName, AX_USG_RC_COPY, "nfCpyNbf");
+        return ax_Fail(acName, AX_USG_RC_COPY, "nfCpyNbf");
     if (const int iRc = vuq::st_StoreSurfaceGeometry(pz, pzNew))
-        return AX_BREP_FAIL(acName, iRc, "ax_UpdateSurfGeometryWithOrgUv");
+        return ax_Fail(acName, iRc, "ax_UpdateSurfGeometryWithOrgUv");
     AX_ELEMENT* pzTSur = st_HandleOf(pz->GetTSurface());
     if (pzTSur == nullptr)
         return 0;
     auto restore = [&](int iRc, const char* acCallee) {
         if (zOld.p != nullptr)
             vuq::st_StoreSurfaceGeometry(pz, zOld.p);
-        return AX_BREP_FAIL(acName, iRc, acCallee);
+        return ax_Fail(acName, iRc, acCallee);
     };
     if (iUvMode == AX_UV_MODE_REMOVE || iUvMode == AX_UV_MODE_RESET)
         if (const int iRc = ax_RemoveTSurUvGeometry(pzTSur))
@@ -248,7 +248,7 @@ bool st_HasMoreNarrowPatches(const NF_SURFACE* pzOld, const NF_SURFACE* pzNew)
     const st_ErrorMark zMark;
     int nNewU = 0, nNewV = 0;
     if (st_NarrowPatchNumbers(adTol, dNarrowTol, pzNew, &nNewU, &nNewV) != 0) {
-        AX_BREP_WARN(s_acName, 0, "st_CalcNumberOfNarrowPatches");
+        ax_Warn(s_acName, 0, "st_CalcNumberOfNarrowPatches");
         return false;
     }
     if (nNewU <= 0 && nNewV <= 0)
@@ -271,7 +271,7 @@ int st_PrepareCopy(const double adTol[3], double dTol0, vuq::st_Surface* pzCopy,
     {
         const st_ErrorMark zMark;
         if (gm_CheckNbfFlagAll(adTol, dTol0, pzCopy->p) != 0)
-            AX_BREP_WARN(s_acName, 0, "gm_CheckNbfFlagAll");
+            ax_Warn(s_acName, 0, "gm_CheckNbfFlagAll");
     }
     int iType = -1;
     ac_GetNbfType(pzCopy->p, &iType);
@@ -279,7 +279,7 @@ int st_PrepareCopy(const double adTol[3], double dTol0, vuq::st_Surface* pzCopy,
     if (iType != -1)
         return 0;
     if (ac_PrepareNbfPolynomial(pzCopy->p) != 0)
-        AX_BREP_WARN(s_acName, 0, "ac_PrepareNbfPolynomial");
+        ax_Warn(s_acName, 0, "ac_PrepareNbfPolynomial");
     st_Form zForm;
     int iRotation = -1, iNormal = -1;
     {
@@ -292,13 +292,13 @@ int st_PrepareCopy(const double adTol[3], double dTol0, vuq::st_Surface* pzCopy,
     if (iType == -1)
         iType = 0;
     if (ac_SetNbfType(pzCopy->p, iType) != 0)
-        return AX_BREP_FAIL(s_acName, 2, "ac_SetNbfType");
+        return ax_Fail(s_acName, 2, "ac_SetNbfType");
     if (iType == 1 && (pzCopy->p->uord != 2 || pzCopy->p->vord != 2)) {
         NF_SURFACE* pzPlane = nullptr;
         const int iRc = ap_RecalcSurfFromPlane(adTol, static_cast<const NF_PLANE*>(zForm.p), &pzPlane);
         if (iRc != 0) {
             nfFreNbf(&pzPlane);
-            return AX_BREP_FAIL(s_acName, iRc, "ap_RecalcSurfFromPlane");
+            return ax_Fail(s_acName, iRc, "ap_RecalcSurfFromPlane");
         }
         pzCopy->Reset(pzPlane);
         *piUvMode = AX_UV_MODE_RESET;
@@ -307,7 +307,7 @@ int st_PrepareCopy(const double adTol[3], double dTol0, vuq::st_Surface* pzCopy,
         ac_SetNbfRotationParam(pzCopy->p, iRotation);
         ac_SetNbfNormalDirection(pzCopy->p, iNormal);
         if (ac_UpdateNbfAnalytic(pzCopy->p, zForm.p) != 0)
-            return AX_BREP_FAIL(s_acName, 3, "ac_UpdateNbfAnalytic");
+            return ax_Fail(s_acName, 3, "ac_UpdateNbfAnalytic");
         zForm.p = nullptr;
     }
     *piType = iType;
@@ -321,31 +321,31 @@ int st_DropMarks(AX_ELEMENT* pzTSur, const std::vector<KxmSmartPtr<mox::KxmBrepF
     for (const KxmSmartPtr<mox::KxmBrepFace>& pzFace : vFace) {
         AX_ELEMENT* p = st_HandleOf(pzFace);
         if (const int iRc = ax_ClearFaceGapAttr(p))
-            return AX_BREP_FAIL(s_acName, iRc, "ax_ClearFaceGapAttr");
+            return ax_Fail(s_acName, iRc, "ax_ClearFaceGapAttr");
         if (const int iRc = ax_RemoveRelatedAttribute(p, AX_ATTR_TYPE_EDGE_SURF_GAP))
-            return AX_BREP_FAIL(s_acName, iRc, "ax_RemoveRelatedAttribute");
+            return ax_Fail(s_acName, iRc, "ax_RemoveRelatedAttribute");
     }
     for (const KxmSmartPtr<mox::KxmBrepFace>& pzFace : vFace) {
         int nEdge = 0;
         AX_ELEMENT** apzEdge = nullptr;
         if (const int iRc = ax_CollectAllEdgeInFace(st_HandleOf(pzFace), &nEdge, &apzEdge))
-            return AX_BREP_FAIL(s_acName, iRc, "ax_CollectAllEdgeInFace");
+            return ax_Fail(s_acName, iRc, "ax_CollectAllEdgeInFace");
         const std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + (apzEdge == nullptr ? 0 : nEdge));
         void* pv = apzEdge;
         ax_free(&pv);
         std::vector<AX_ELEMENT*> vUvc;
         for (AX_ELEMENT* pzEdge : vEdge) {
             if (!vuq::st_ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
-                return AX_BREP_FAIL(s_acName, 11, "ax_GetEdgeAllUvc");
+                return ax_Fail(s_acName, 11, "ax_GetEdgeAllUvc");
             for (AX_ELEMENT* pzUvc : vUvc)
                 if (const int iRc = ax_DeleteUvcFailToRecalcIntAttr(pzUvc))
-                    return AX_BREP_FAIL(s_acName, iRc, "ax_DeleteUvcFailToRecalcIntAttr");
+                    return ax_Fail(s_acName, iRc, "ax_DeleteUvcFailToRecalcIntAttr");
         }
     }
     if (const int iRc = ax_RemoveRelatedAttribute(pzTSur, AX_ATTR_TYPE_SELF_INT_SURFACE))
-        return AX_BREP_FAIL(s_acName, iRc, "ax_RemoveRelatedAttribute");
+        return ax_Fail(s_acName, iRc, "ax_RemoveRelatedAttribute");
     if (const int iRc = ax_RemoveCheckedInfoOfSelfIntSurface(pzTSur))
-        return AX_BREP_FAIL(s_acName, iRc, "ax_RemoveCheckedInfoOfSelfIntSurface");
+        return ax_Fail(s_acName, iRc, "ax_RemoveCheckedInfoOfSelfIntSurface");
     return 0;
 }
 
@@ -361,13 +361,13 @@ int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, i
     return KXU_GUARD_RC(s_acName, static_cast<int>(AX_RSG_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepSurface> pz = st_BrepOf<mox::KxmBrepSurface>(pzSurface);
         if (pz.IsNull() || pzNew == nullptr)
-            return AX_BREP_FAIL(s_acName, AX_RSG_RC_NULL, "NULL pointer");
+            return ax_Fail(s_acName, AX_RSG_RC_NULL, "NULL pointer");
         AX_ELEMENT* pzTSur = st_HandleOf(pz->GetTSurface());
         if ((iCheckMode == AX_SURF_CHECK_CONTINUITY || iCheckMode == AX_SURF_CHECK_CONTINUITY_ALSO) &&
             pzTSur != nullptr) {
             int bKeep = 1;
             if (const int iRc = ax_CheckNewNbfKeepContinuity(pzTSur, const_cast<NF_SURFACE*>(pzNew), &bKeep))
-                return AX_BREP_FAIL(s_acName, iRc, "ax_CheckNewNbfKeepContinuity");
+                return ax_Fail(s_acName, iRc, "ax_CheckNewNbfKeepContinuity");
             if (bKeep == 0)
                 return static_cast<int>(AX_SURF_REFUSED_CONTINUITY);
         }
@@ -387,22 +387,22 @@ int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, i
 
         vuq::st_Surface zCopy;
         if (nfCpyNbf(pzNew, &zCopy.p) != 0)
-            return AX_BREP_FAIL(s_acName, AX_RSG_RC_NULL, "nfCpyNbf");
+            return ax_Fail(s_acName, AX_RSG_RC_NULL, "nfCpyNbf");
         if (pzOld == nullptr)
-            return AX_BREP_FAIL(s_acName, AX_RSG_RC_NULL, "NULL pointer for original NURBS data");
+            return ax_Fail(s_acName, AX_RSG_RC_NULL, "NULL pointer for original NURBS data");
         int iOldType = -1, iNewType = -1;
         ac_GetNbfType(pzOld, &iOldType);
         double adTol[3] = {0.0, 0.0, 0.0}, dTol0 = 0.0;
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(s_acName, 2, "ax_GetTol");
+            return ax_Fail(s_acName, 2, "ax_GetTol");
         if (ax_GetModelTolerance(ax_GetModel(), AX_TOL_MODEL, &dTol0) != 0)
-            return AX_BREP_FAIL(s_acName, 2, "ax_GetModelTolerance");
+            return ax_Fail(s_acName, 2, "ax_GetModelTolerance");
         if (const int iRc = st_PrepareCopy(adTol, dTol0, &zCopy, &iUvMode, &iNewType))
             return iRc;
 
         std::vector<KxmSmartPtr<mox::KxmBrepFace>> vFace;
         if (!st_FacesOf(pzTSur, &vFace))
-            return AX_BREP_FAIL(s_acName, 11, "ax_GetTSurAllFace");
+            return ax_Fail(s_acName, 11, "ax_GetTSurAllFace");
         // Once every flag is -1 the temporary degenerate uv-curves are the
         // degenerate ones; which they are is known before anything changes.
         std::vector<KxmSmartPtr<mox::KxmBrepTEdge>> vTempUvc;
@@ -411,10 +411,10 @@ int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, i
             std::vector<AX_ELEMENT*> vLoop;
             for (const KxmSmartPtr<mox::KxmBrepFace>& pzFace : vFace) {
                 if (!vuq::st_ListOf(st_HandleOf(pzFace), AX_LIST_FACE_LOOP, &vLoop))
-                    return AX_BREP_FAIL(s_acName, 11, "ax_GetFaceAllLoop");
+                    return ax_Fail(s_acName, 11, "ax_GetFaceAllLoop");
                 for (AX_ELEMENT* pzLoop : vLoop)
                     if (const int iRc = st_CollectTempUvcInLoop(pzLoop, bAllLoops, false, &vTempUvc))
-                        return AX_BREP_FAIL(s_acName, iRc, "st_RemoveTempUvcInLoop");
+                        return ax_Fail(s_acName, iRc, "st_RemoveTempUvcInLoop");
             }
         }
 
@@ -426,7 +426,7 @@ int ax_ReplaceSurfaceGeometry4(AX_ELEMENT* pzSurface, const NF_SURFACE* pzNew, i
         // The new geometry stays even when a uv-curve cannot be deleted: the
         // uv data it replaced are gone already.
         if (const int iRc = st_DeleteTempUvcs(vTempUvc, false))
-            return AX_BREP_FAIL(s_acName, iRc, "st_RemoveTempUvcInLoop");
+            return ax_Fail(s_acName, iRc, "st_RemoveTempUvcInLoop");
         return 0;
     });
 }
@@ -465,17 +465,17 @@ int ax_ClearFaceBoundaryFlag(AX_ELEMENT* pzFace)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RSG_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepFace> pz = st_BrepOf<mox::KxmBrepFace>(pzFace);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepLoop> pzLoop = pz->GetOuterLoop();
         if (pzLoop.IsNull())
             return 0;
         std::vector<AX_ELEMENT*> vUvc;
         if (!vuq::st_ListOf(st_HandleOf(pzLoop), AX_LIST_LOOP_UVC, &vUvc))
-            return AX_BREP_FAIL(acName, 2, "ax_SetUvcBndFlag");
+            return ax_Fail(acName, 2, "ax_SetUvcBndFlag");
         for (AX_ELEMENT* pzUvc : vUvc) {
             KxmSmartPtr<mox::KxmBrepTEdge> pzU = st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
             if (pzU.IsNull())
-                return AX_BREP_FAIL(acName, 2, "ax_SetUvcBndFlag");
+                return ax_Fail(acName, 2, "ax_SetUvcBndFlag");
             pzU->SetBoundaryForVuqInternalUse(-1);
         }
         return 0;
@@ -490,16 +490,16 @@ int ax_RemoveTemporaryDegenerateEdgeFromFace2(AX_ELEMENT** ppzFace, int iMode)
     static const char* const acName = "ax_RemoveTemporaryDegenerateEdgeFromFace2";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RSG_RC_EXCEPTION), [&] {
         if (ppzFace == nullptr)
-            return AX_BREP_FAIL(acName, AX_RTDE_RC_NULL, "NULL input");
+            return ax_Fail(acName, AX_RTDE_RC_NULL, "NULL input");
         const KxmSmartPtr<mox::KxmBrepFace> pzFace = st_BrepOf<mox::KxmBrepFace>(*ppzFace);
         if (pzFace.IsNull())
-            return AX_BREP_FAIL(acName, AX_RTDE_RC_NULL, "NULL input");
+            return ax_Fail(acName, AX_RTDE_RC_NULL, "NULL input");
         int32_t iId = 0;
         if (ax_getidx(*ppzFace, &iId) != 0)
-            return AX_BREP_FAIL(acName, AX_RTDE_RC_ID, "ax_getidx");
+            return ax_Fail(acName, AX_RTDE_RC_ID, "ax_getidx");
         std::vector<AX_ELEMENT*> vLoop;
         if (!vuq::st_ListOf(*ppzFace, AX_LIST_FACE_LOOP, &vLoop))
-            return AX_BREP_FAIL(acName, AX_RTDE_RC_LOOP, "ax_DoForAllWithDataByTable");
+            return ax_Fail(acName, AX_RTDE_RC_LOOP, "ax_DoForAllWithDataByTable");
         std::vector<KxmSmartPtr<mox::KxmBrepLoop>> vzLoop;
         for (AX_ELEMENT* pzLoop : vLoop)
             vzLoop.push_back(st_BrepOf<mox::KxmBrepLoop>(pzLoop));
@@ -509,7 +509,7 @@ int ax_RemoveTemporaryDegenerateEdgeFromFace2(AX_ELEMENT** ppzFace, int iMode)
                 continue;
             std::vector<KxmSmartPtr<mox::KxmBrepTEdge>> vUvc;
             if (st_CollectTempUvcInLoop(pzL, iMode != 0, true, &vUvc) != 0 || st_DeleteTempUvcs(vUvc, true) != 0)
-                return AX_BREP_FAIL(acName, AX_RTDE_RC_LOOP, "st_RemoveTempUvcInLoop");
+                return ax_Fail(acName, AX_RTDE_RC_LOOP, "st_RemoveTempUvcInLoop");
         }
         if (pzFace->IsDeletedObject())
             *ppzFace = nullptr;

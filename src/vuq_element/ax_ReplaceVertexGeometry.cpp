@@ -18,9 +18,9 @@ int ax_ReplaceVertexGeometry(AX_ELEMENT* pzVertex, const double adPoint[3])
     KxmSmartPtr<mox::KxmBrepVertex> pz = vuq::st_BrepOf<mox::KxmBrepVertex>(pzVertex);
     KxmSmartPtr<mox::KxmBrepPoint> pzPoint = pz.IsNull() ? nullptr : pz->GetPoint();
     if (pzPoint.IsNull())
-        return AX_BREP_FAIL(acName, AX_REPLACE_NO_POINT, "ax_GetVertexPoint");
+        return ax_Fail(acName, AX_REPLACE_NO_POINT, "ax_GetVertexPoint");
     if (adPoint == nullptr)
-        return AX_BREP_FAIL(acName, AX_REPLACE_COORDINATES, "ax_SetPointGeometry");
+        return ax_Fail(acName, AX_REPLACE_COORDINATES, "ax_SetPointGeometry");
     pzPoint->SetCoordForVuqInternalUse(adPoint[0], adPoint[1], adPoint[2]);
     return 0;
 }
@@ -31,8 +31,8 @@ int ax_ReplacePointGeometry(AX_ELEMENT* pzPoint, const double adPoint[3])
     KxmSmartPtr<mox::KxmBrepPoint> pz = vuq::st_BrepOf<mox::KxmBrepPoint>(pzPoint);
     KxmSmartPtr<mox::KxmBrepVertex> pzVertex = pz.IsNull() ? nullptr : pz->GetVertex();
     if (pzVertex.IsNull())
-        return AX_BREP_FAIL(acName, AX_REPLACE_POINT_NO_VERTEX, "ax_GetPointVertex");
+        return ax_Fail(acName, AX_REPLACE_POINT_NO_VERTEX, "ax_GetPointVertex");
     if (ax_ReplaceVertexGeometry(vuq::st_HandleOf(pzVertex), adPoint) != 0)
-        return AX_BREP_FAIL(acName, AX_REPLACE_POINT_VERTEX, "ax_ReplaceVertexGeometry");
+        return ax_Fail(acName, AX_REPLACE_POINT_VERTEX, "ax_ReplaceVertexGeometry");
     return 0;
 }

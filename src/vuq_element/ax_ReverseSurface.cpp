@@ -1,10 +1,13 @@
 #include "vuq_element/ax_ReverseSurface.h"
 
-#include "vuq_element/ax_LoopCheckedNoSelfInt.h"
-#include "vuq_element/ax_MarkFaceWithoutSelfIntersection.h"
+#include "vuq_element/ax_ClearVertexGapAttr.h"
+#include "vuq_element/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/ax_PushBackUvc.h"
+#include "vuq_element/ax_VertexSurfGap.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_BrepWalk.h"
 
+#include "vuq_geometry/gm_GetSurfParamRange.h"
 #include "vuq_geometry/gm_Turn2DNbc.h"
 #include "vuq_geometry/gm_TurnNbf.h"
 #include "vuq_list/KliListType.h"
@@ -21,6 +24,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_record.h"
 
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -47,6 +51,12 @@ enum : int {
     AX_REVUVC_RC_COPY = 7,
     AX_REVUVC_RC_TURN = 8,
     AX_REVUVC_RC_STORE = 9,
+    AX_REVUVC_RC_START_VERTEX = 21,
+    AX_REVUVC_RC_LOOP = 22,
+    AX_REVUVC_RC_FACE = 23,
+    AX_REVUVC_RC_GAP = 24,
+    AX_REVUVC_RC_GAP_CLEAR = 31,
+    AX_REVUVC_RC_GAP_MARK = 32,
 };
 
 // Boundary-status codes of the mapping.
@@ -155,7 +165,8 @@ private:
 };
 
 // The loop F, a, b, ..., L becomes F, L, ..., b, a: the uv-curve after F is
-// moved after L until L follows F.
+// moved after L until L follows F. Each move invalidates the loop's and its
+// face's self-intersection marks and counts as a change of the face.
 int st_ReverseLoopOrder(AX_ELEMENT* pzLoop)
 {
     std::vector<AX_ELEMENT*> vUvc;
@@ -173,25 +184,73 @@ int st_ReverseLoopOrder(AX_ELEMENT* pzLoop)
             break;
         const st_KeptIds zIds(pzNext);
         int fEmpty = 0;
-        if (ax_RemoveFromList(pzNext, AX_LIST_LOOP_UVC, &fEmpty) != 0)
+        if (ax_RemoveFromListUvc(pzNext, &fEmpty) != 0)
             return AX_BREP_FAIL(s_acName, 1, "ax_RemoveFromListUvc");
-        if (ax_InsertAfter(pzNext, pzLast, AX_LIST_LOOP_UVC) != 0)
+        if (ax_InsertAfterUvc(pzLast, pzNext) != 0)
             return AX_BREP_FAIL(s_acName, 2, "ax_InsertAfterUvc");
         if (!zIds.Restore())
             return AX_BREP_FAIL(s_acName, 2, "ax_setidx");
     }
-    // The loop changed its order: its and its face's self-intersection
-    // marks no longer hold.
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_RemoveLoopCheckedNoSelfInt(pzLoop) != 0)
-        return AX_BREP_FAIL(s_acName, 3, "ax_RemoveLoopCheckedNoSelfInt");
-    if (ax_GetParentElement(pzLoop, AX_LIST_FACE_LOOP, &pzFace) == 0 && pzFace != nullptr &&
-        ax_UnmarkFaceWithoutSelfIntersection(pzFace) != 0)
-        return AX_BREP_FAIL(s_acName, 5, "ax_UnmarkFaceWithoutSelfIntersection");
     return 0;
 }
 
-int st_ReverseUvc(int iTurnType, AX_ELEMENT* pzUvc)
+// A gap mark's (u, v) on the turned surface: the same point as before.
+// False when the surface's parameter range cannot be read.
+bool st_TurnedParameters(int iTurnType, const NF_SURFACE* pzTurned, double adUv[2])
+{
+    double dStart = 0.0, dEnd = 0.0;
+    switch (iTurnType) {
+    case AX_REVERSE_EXCHANGE_UV: std::swap(adUv[0], adUv[1]); return true;
+    case AX_REVERSE_TURN_U:
+        if (gm_GetSurfParamRange(pzTurned, &dStart, &dEnd, nullptr, nullptr) != 0)
+            return false;
+        adUv[0] = dStart + dEnd - adUv[0];
+        return true;
+    case AX_REVERSE_TURN_V:
+        if (gm_GetSurfParamRange(pzTurned, nullptr, nullptr, &dStart, &dEnd) != 0)
+            return false;
+        adUv[1] = dStart + dEnd - adUv[1];
+        return true;
+    default: return false;
+    }
+}
+
+// The gap mark of the uv-curve's start vertex with its face is made again
+// at the turned (u, v). A vertex that starts more than one uv-curve of the
+// face (a seam, a loop through it twice) has one mark with the face, which
+// is moved once: psetMoved holds the vertices done.
+int st_ReverseGapMark(int iTurnType, AX_ELEMENT* pzUvc, const NF_SURFACE* pzTurned,
+                      std::set<AX_ELEMENT*>* psetMoved)
+{
+    AX_ELEMENT* pzVertex = nullptr;
+    if (ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, &pzVertex, nullptr, nullptr, nullptr) != 0)
+        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_START_VERTEX, "ax_GetUvcInfoInLoop");
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetParentElement(pzUvc, AX_LIST_LOOP_UVC, &pzLoop) != 0 || pzLoop == nullptr)
+        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_LOOP, "ax_GetUvcLoop");
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetParentElement(pzLoop, AX_LIST_FACE_LOOP, &pzFace) != 0 || pzFace == nullptr)
+        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_FACE, "ax_GetLoopFace");
+    if (pzVertex == nullptr || !psetMoved->insert(pzVertex).second)
+        return 0;
+    int bFound = 0;
+    double dGap = 0.0;
+    double adUv[2] = {0.0, 0.0};
+    if (ax_GetVertexSurfGap(pzVertex, pzFace, &bFound, &dGap, adUv) != 0)
+        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP, "ax_GetVertexSurfGap");
+    if (bFound == 0)
+        return 0;
+    // Worked out before the old mark goes, so that a failure leaves it.
+    if (!st_TurnedParameters(iTurnType, pzTurned, adUv))
+        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP_MARK, "gm_GetSurfParamRange");
+    if (ax_ClearVtxSurfGapAttr(pzVertex, pzFace) != 0)
+        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP_CLEAR, "ax_ClearVtxSurfGapAttr");
+    if (ax_MarkVtxSurfGap(pzVertex, pzFace, dGap, adUv, nullptr) != 0)
+        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP_MARK, "ax_MarkVtxSurfGap");
+    return 0;
+}
+
+int st_ReverseUvc(int iTurnType, AX_ELEMENT* pzUvc, std::set<AX_ELEMENT*>* psetMoved)
 {
     KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pz.IsNull() ? nullptr : pz->GetTSurface();
@@ -219,16 +278,14 @@ int st_ReverseUvc(int iTurnType, AX_ELEMENT* pzUvc)
         // The holder takes the record; its 3D side stays.
         pzUVGeom->SetUVCurveForVuqInternalUse(pzTurned2D);
     }
-    // The vertex-surface gap mark at the uv-curve's start vertex would have
-    // to be made again at the turned (u, v); that needs the removal of a
-    // single mark (ax_ClearVtxSurfGapAttr), which the gap marks do not
-    // offer yet, so the mark is left as it is.
-    return 0;
+    // Its start vertex is read after the direction was turned.
+    return st_ReverseGapMark(iTurnType, pzUvc, pzTurned, psetMoved);
 }
 
 int st_ReverseFace(AX_ELEMENT* pzFace, int iTurnType)
 {
     std::vector<AX_ELEMENT*> vLoop, vUvc, vTFace;
+    std::set<AX_ELEMENT*> setMoved;
     if (!vuq::st_ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
         return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(loops)");
     for (AX_ELEMENT* pzLoop : vLoop) {
@@ -237,7 +294,7 @@ int st_ReverseFace(AX_ELEMENT* pzFace, int iTurnType)
         if (!vuq::st_ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
             return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(uv-curves)");
         for (AX_ELEMENT* pzUvc : vUvc)
-            if (st_ReverseUvc(iTurnType, pzUvc) != 0)
+            if (st_ReverseUvc(iTurnType, pzUvc, &setMoved) != 0)
                 return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_UVC, "st_ReverseUvc");
     }
     if (!vuq::st_ListOf(pzFace, AX_LIST_FACE_TFACE, &vTFace))

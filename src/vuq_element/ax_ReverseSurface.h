@@ -2,8 +2,9 @@
 // exchanged, or one of them run backwards) so that its normal points the
 // other way, and everything that lives in that parameter space follows:
 // the order of the uv-curves of every loop of its faces, their direction
-// and boundary flags and 2D curves, and the direction of the faces'
-// trimmed faces. (The vertex-surface gap marks keep their (u, v) for now.)
+// and boundary flags and 2D curves, the vertex-surface gap marks of the
+// faces' vertices (made again at the turned (u, v), so that they name the
+// same surface point), and the direction of the faces' trimmed faces.
 #ifndef AX_REVERSE_SURFACE_H
 #define AX_REVERSE_SURFACE_H
 
@@ -20,8 +21,8 @@ enum : int {
 // surface); 2 turning failed (also an invalid turn type); 3 storing the
 // turned surface; 4 a face failed (a loop or trimmed-face walk, or a
 // uv-curve: an illegal boundary flag 7 to 10 or outside -1 .. 14, a 2D
-// curve that cannot be turned). Faces handled before a failure stay
-// reversed.
+// curve that cannot be turned, a gap mark that cannot be read or made
+// again). Faces handled before a failure stay reversed.
 //
 // Boundary flags: 1 and 2 name the sides v = start and end, 3 and 4 u =
 // start and end, 11 to 14 likewise, 5 and 6 the seams; -1 and 0 (none)

@@ -4,6 +4,7 @@
 #include "vuq_access/ax_IndexTable.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_file/ax_rednut.h"
 #include "vuq_list/KliListType.h"
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int AX_SWITCH_CHECK_ALL_INDEX = 116;
 
 // Results of ax_SearchElementById.
 constexpr int AX_SEARCH_FOUND = 0;
@@ -134,7 +134,7 @@ int ax_SearchElementById(int bAllBodies, char cElementType, int iId, AX_ELEMENT*
     return KXU_GUARD_RC(acName, 99, [&] {
         st_SearchState zState;
         if (ppzElement == nullptr)
-            return AX_BREP_FAIL(acName, AX_SEARCH_NULL_OUTPUT, "NULL pointer");
+            return ax_Fail(acName, AX_SEARCH_NULL_OUTPUT, "NULL pointer");
         *ppzElement = nullptr;
         const int iType = static_cast<unsigned char>(cElementType);
 
@@ -186,7 +186,7 @@ int ax_SearchElementByIdInBody(_AX_BODY* pzBody, char cElementType, int iId, AX_
     const char* const acName = "ax_SearchElementByIdInBody";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (ppzElement == nullptr)
-            return AX_BREP_FAIL(acName, AX_IN_BODY_NULL_OR_NO_LIST_ENTRY, "NULL output");
+            return ax_Fail(acName, AX_IN_BODY_NULL_OR_NO_LIST_ENTRY, "NULL output");
         *ppzElement = nullptr;
         const int iType = static_cast<signed char>(cElementType);
         switch (iType) {
@@ -207,7 +207,7 @@ int ax_SearchElementByIdInBody(_AX_BODY* pzBody, char cElementType, int iId, AX_
         }
         // A record of another kind must not be read as a body.
         if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
-            return AX_BREP_FAIL(acName, AX_IN_BODY_NULL_OR_NO_LIST_ENTRY, "Invalid body");
+            return ax_Fail(acName, AX_IN_BODY_NULL_OR_NO_LIST_ENTRY, "Invalid body");
         AX_ELEMENT* pzFound = nullptr;
         if (iType == AX_TYPE_PRIMITIVE || iType == AX_TYPE_HISTORY) {
             const int iListType = iType == AX_TYPE_PRIMITIVE ? AX_LIST_BODY_PRIMITIVE : AX_LIST_BODY_HISTORY;
@@ -224,6 +224,6 @@ int ax_SearchElementByIdInBody(_AX_BODY* pzBody, char cElementType, int iId, AX_
 int ax_cmoxid(int iId, AX_ELEMENT** ppzFace)
 {
     int iAllBodies = 0;
-    ax_GetSwitch(AX_SWITCH_CHECK_ALL_INDEX, &iAllBodies);
+    ax_GetSwitch(AX_SW_CHECK_ALL_INDEX, &iAllBodies);
     return ax_SearchElementById(iAllBodies, static_cast<char>(AX_TYPE_FACE), iId, ppzFace);
 }

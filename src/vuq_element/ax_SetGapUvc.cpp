@@ -186,15 +186,15 @@ int ax_IsEdgeWithGapAttrFromSurface(AX_ELEMENT* pzEdge, int* pbFlag)
 {
     static const char* const acName = "ax_IsEdgeWithGapAttrFromSurface";
     if (pbFlag == nullptr)
-        return AX_BREP_FAIL(acName, AX_GAP_RC_NULL_OUTPUT, "NULL pointer");
+        return ax_Fail(acName, AX_GAP_RC_NULL_OUTPUT, "NULL pointer");
     *pbFlag = 0;
     if (vuq::st_BrepOf<KxmBrepEdge>(pzEdge).IsNull())
-        return AX_BREP_FAIL(acName, AX_GAP_RC_WALK, "ax_DoForAllWithData");
+        return ax_Fail(acName, AX_GAP_RC_WALK, "ax_DoForAllWithData");
     int bFlag = 0;
     // Mode 1: the first mark 1 (-1) or failure (positive) ends the walk.
     const int iRc = ax_DoForAllWithData(pzEdge, AX_LIST_EDGE_UVC, st_IsGapUvc, 1, reinterpret_cast<int64_t>(&bFlag));
     if (iRc > 0)
-        return AX_BREP_FAIL(acName, AX_GAP_RC_WALK, "ax_DoForAllWithData");
+        return ax_Fail(acName, AX_GAP_RC_WALK, "ax_DoForAllWithData");
     *pbFlag = bFlag;
     return 0;
 }

@@ -38,19 +38,19 @@ int ax_SetNoSeamFaceEdgeDirUnknown(AX_ELEMENT* pzFace, int* pbChanged)
         *pbChanged = 0;
     int iUFlag = 0, iVFlag = 0;
     if (ax_GetFaceCloseFlag(pzFace, &iUFlag, &iVFlag) != 0)
-        return AX_BREP_FAIL(acName, AX_NOSEAM_FLAGS, "ax_GetFaceCloseFlag");
+        return ax_Fail(acName, AX_NOSEAM_FLAGS, "ax_GetFaceCloseFlag");
     int iResult = 0;
     int iRc = 0;
     std::vector<AX_ELEMENT*> vpzLoop = st_List(pzFace, AX_LIST_FACE_LOOP, &iRc);
     if (iRc != 0) {
-        iResult = AX_BREP_FAIL(acName, AX_NOSEAM_LOOPS, "ax_GetFaceAllLoop");
+        iResult = ax_Fail(acName, AX_NOSEAM_LOOPS, "ax_GetFaceAllLoop");
         vpzLoop.clear();
     }
     int nOuter = 0;
     for (AX_ELEMENT* pzLoop : vpzLoop) {
         mox::KxmSmartPtr<mox::KxmBrepLoop> pz = vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop);
         if (pz.IsNull()) {
-            iResult = AX_BREP_FAIL(acName, AX_NOSEAM_LOOP_TYPE, "ax_GetLoopType");
+            iResult = ax_Fail(acName, AX_NOSEAM_LOOP_TYPE, "ax_GetLoopType");
             continue;
         }
         if (pz->GetLoopTypeForVuqInternalUse() == AX_LOOP_TYPE_OUTER)

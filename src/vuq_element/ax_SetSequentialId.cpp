@@ -92,10 +92,10 @@ void st_NumberKindInBody(AX_ELEMENT* pzBody, const st_Kind& zKind, int32_t* piCo
     for (int i = 0; i < zList.Size(); ++i) {
         AX_ELEMENT* pzElement = zList[i];
         if (ax_setidx(pzElement, *piCounter) != 0)
-            AX_BREP_WARN(acName, 0, "ax_setidx");
+            ax_Warn(acName, 0, "ax_setidx");
         ++*piCounter;
         if (ax_AddElementToIndexTable2(pzTable, -1, pzElement) != 0)
-            AX_BREP_WARN(acName, AX_SEQ_ID_ELEMENT, "ax_AddElementToIndexTable");
+            ax_Warn(acName, AX_SEQ_ID_ELEMENT, "ax_AddElementToIndexTable");
     }
 }
 
@@ -136,7 +136,7 @@ int st_NumberTFace(AX_ELEMENT* pzTFace, int64_t lData)
     int32_t* piCounter = reinterpret_cast<st_TFaceCounter*>(lData)->piCounter;
     const int32_t iId = (*piCounter)++;
     if (ax_setidx(pzTFace, iId) != 0)
-        return AX_BREP_FAIL("ax_SetSequentialIdToTFaceInShell", AX_SEQ_TFACE_SETIDX, "ax_setidx");
+        return ax_Fail("ax_SetSequentialIdToTFaceInShell", AX_SEQ_TFACE_SETIDX, "ax_setidx");
     return 0;
 }
 
@@ -181,7 +181,7 @@ int ax_SetSequentialIdToTFaceInShell(AX_ELEMENT* pzShell, int32_t* piCounter)
     static const char* const acName = "ax_SetSequentialIdToTFaceInShell";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SEQ_ID_FAILED), [&] {
         if (piCounter == nullptr || vuq::st_BrepOf<mox::KxmBrepShell>(pzShell).IsNull())
-            return AX_BREP_FAIL(acName, AX_SEQ_TFACE_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_SEQ_TFACE_NULL, "NULL pointer");
         st_TFaceCounter zData{piCounter};
         return ax_DoForAllWithData(pzShell, AX_LIST_SHELL_TFACE, st_NumberTFace, 0, reinterpret_cast<int64_t>(&zData));
     });

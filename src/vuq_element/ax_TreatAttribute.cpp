@@ -16,6 +16,7 @@
 #include "vuq_env/KacElementCast.h"
 #include "vuq_env/ax_AllocateElement.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -53,7 +54,6 @@ enum : int {
     AX_ATTR_TYPE_PMI = 30001,
 };
 
-enum : int { AX_SWITCH_VOLUME_PROPERTY_TO_BODY_PROPERTY = 277 };
 
 const char* const s_acRelElem = "$RelElem";
 const char* const s_acMaterial = "$Material";
@@ -108,36 +108,36 @@ int st_CopyNonAssemblyAttribute(AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo)
 {
     const char* const acName = "st_CopyNonAssemblyAttribute";
     if (pzFrom == nullptr || pzTo == nullptr)
-        return AX_BREP_FAIL(acName, 1, "Null Pointer");
+        return ax_Fail(acName, 1, "Null Pointer");
     _AX_BODY* pzFromBody = nullptr;
     _AX_BODY* pzToBody = nullptr;
     if (st_BodyOf(pzFrom, &pzFromBody) != 0)
-        return AX_BREP_FAIL(acName, 1, "ax_GetElementBody");
+        return ax_Fail(acName, 1, "ax_GetElementBody");
     if (st_BodyOf(pzTo, &pzToBody) != 0)
-        return AX_BREP_FAIL(acName, 2, "ax_GetElementBody");
+        return ax_Fail(acName, 2, "ax_GetElementBody");
     // Attributes do not follow an element into another body.
     if (pzFromBody != nullptr && pzToBody != nullptr && pzFromBody != pzToBody)
         return 0;
     int iListType = 0;
     if (ax_GetElementAttrUseListType(pzFrom, &iListType) != 0)
-        return AX_BREP_FAIL(acName, 3, "ax_GetElementAttrUseListType");
+        return ax_Fail(acName, 3, "ax_GetElementAttrUseListType");
     st_ElementArray zUses;
     if (ax_GetAllElement(pzFrom, iListType, zUses.Count(), zUses.Out()) != 0)
-        return AX_BREP_FAIL(acName, 4, "ax_GetAllElement");
+        return ax_Fail(acName, 4, "ax_GetAllElement");
     KxmSmartPtr<KxmElement> pzTarget;
     for (int i = 0; i < zUses.Size(); ++i) {
         AX_ELEMENT* pzAttr = nullptr;
         if (ax_GetAtuAttribute(zUses[i], &pzAttr) != 0)
-            return AX_BREP_FAIL(acName, 11, "ax_GetAtuAttribute");
+            return ax_Fail(acName, 11, "ax_GetAtuAttribute");
         unsigned char ucOwnerType = AX_TYPE_NONE;
         AX_ELEMENT* pzOwner = nullptr;
         if (ax_GetAttrOwner(pzAttr, &ucOwnerType, &pzOwner) != 0)
-            return AX_BREP_FAIL(acName, 12, "ax_GetAttrOwner");
+            return ax_Fail(acName, 12, "ax_GetAttrOwner");
         if (ucOwnerType == AX_TYPE_BODY && pzOwner != pzFromBody)
             continue;
         int iType = 0;
         if (ax_GetAttrType(pzAttr, &iType) != 0)
-            return AX_BREP_FAIL(acName, 13, "ax_GetAttrType");
+            return ax_Fail(acName, 13, "ax_GetAttrType");
         if (iType == AX_ATTR_TYPE_LEFT_OUT)
             continue;
         // An attribute that means its own element alone stays with it.
@@ -297,7 +297,7 @@ int st_PromoteVolumeRelatedAttrToBodyRelated(AX_ELEMENT* pzVol, int64_t lBody)
         for (int i = 0; i < zAttr.Size(); ++i)
             st_PromoteAttributeToBodyRelated(zAttr[i], pzBody);
         int iFlags = 0;
-        ax_GetSwitch(AX_SWITCH_VOLUME_PROPERTY_TO_BODY_PROPERTY, &iFlags);
+        ax_GetSwitch(AX_SW_VOLUME_PROPERTY_TO_BODY_PROPERTY, &iFlags);
         if (ax_PromoteElementPropertyVolumeToBody(pzVol, pzBody, iFlags) != 0)
             AX_RAISE("ax_PromoteElementPropertyVolumeToBody");
         return 0;
@@ -315,13 +315,13 @@ int st_GetAttributeElementProperty(AX_ELEMENT* pzAttr, const char* pcKey, int iT
         KXU_ASSERT(pnElement != 0);
         KxmSmartPtr<KxmAttribute> pzQox3Attr;
         if (ax_GetAttrQox3Attribute(pzAttr, &pzQox3Attr) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetAttrQox3Attribute");
+            return ax_Fail(acName, 1, "ax_GetAttrQox3Attribute");
         KXU_ASSERT(!pzQox3Attr.IsNull());
         int nObject = 0;
         mox::KxmElement** apzObject = nullptr;
         const int iRc = q3_GetAttributeElementProperty(pzQox3Attr.Get(), pcKey, &nObject, &apzObject);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, iRc, "q3_GetAttributeElementProperty");
+            return ax_Fail(acName, iRc, "q3_GetAttributeElementProperty");
         if (iRc < 0)
             return iRc;
         struct ObjectsFree {
@@ -389,19 +389,19 @@ int ax_SeparateAttribute(AX_ELEMENT* pzElement, AX_ELEMENT* pzAttr, int* pbFound
             *pbFound = 0;
         int iListType = 0;
         if (ax_GetElementAttrUseListType(pzElement, &iListType) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetElementAttrUseListType");
+            return ax_Fail(acName, 1, "ax_GetElementAttrUseListType");
         st_ElementArray zUses;
         if (ax_GetAllElement(pzElement, iListType, zUses.Count(), zUses.Out()) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_GetAllElement");
+            return ax_Fail(acName, 3, "ax_GetAllElement");
         for (int i = 0; i < zUses.Size(); ++i) {
             AX_ELEMENT* pzUseAttr = nullptr;
             if (ax_GetAtuAttribute(zUses[i], &pzUseAttr) != 0)
-                return AX_BREP_FAIL(acName, 4, "ax_GetAtuAttribute");
+                return ax_Fail(acName, 4, "ax_GetAtuAttribute");
             if (pzUseAttr != pzAttr)
                 continue;
             AX_ELEMENT* pzUse = zUses[i];
             if (ax_FreeAttrUse(&pzUse) != 0)
-                return AX_BREP_FAIL(acName, 5, "ax_delatu");
+                return ax_Fail(acName, 5, "ax_delatu");
             if (pbFound != nullptr)
                 *pbFound = 1;
             break;
@@ -520,7 +520,7 @@ int ax_SetAttributeElementProperty(AX_ELEMENT* pzAttr, const char* acKey, int nE
         KXU_ASSERT(pcKey != 0);
         KXU_ASSERT(nElement >= 0 && (nElement == 0 || apzElement != 0));
         if (ax_GetAttrQox3Attribute(pzAttr, &pzQox3Attr) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetAttrQox3Attribute");
+            return ax_Fail(acName, 1, "ax_GetAttrQox3Attribute");
         KXU_ASSERT(!pzQox3Attr.IsNull());
         // Every new element first, so that a bad one changes nothing.
         std::vector<KxmSmartPtr<KxmElement>> vzNew;

@@ -125,29 +125,29 @@ int st_GetSampleUvOnUvc(const ZB_TOL& zTol, int iSampling, NW_CURVE* pzCurve, st
     static const char* const acName = "st_GetSampleUvOnUvc";
     pv->clear();
     if (pzCurve == nullptr)
-        return AX_BREP_FAIL(acName, AX_SAMPLE_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_SAMPLE_RC_NULL, "NULL pointer");
     std::vector<double> vParam;
     if (iSampling == AX_UVRANGE_END_POINTS) {
         vParam = {pzCurve->knot[pzCurve->mord - 1], pzCurve->knot[pzCurve->ncpnt]};
     } else if (iSampling == AX_UVRANGE_ORDER_SAMPLES) {
         int32_t iOrder = 0, nPoint = 0, nKnot = 0;
         if (nwGetInt(pzCurve, &iOrder, &nPoint, &nKnot) != 0)
-            return AX_BREP_FAIL(acName, AX_SAMPLE_RC_ORDER, "ac_GetNbcOrder");
+            return ax_Fail(acName, AX_SAMPLE_RC_ORDER, "ac_GetNbcOrder");
         const int nStep = pzCurve->ratflg != 0 ? 3 * iOrder : iOrder;
         int nParam = 0;
         double* adParam = nullptr;
         if (gm_SamplePointsOnCurve(zTol.undflw, pzCurve, nStep, &nParam, &adParam) != 0)
-            return AX_BREP_FAIL(acName, AX_SAMPLE_RC_SAMPLING, "gm_SamplePointsOnCurve");
+            return ax_Fail(acName, AX_SAMPLE_RC_SAMPLING, "gm_SamplePointsOnCurve");
         vParam.assign(adParam, adParam + nParam);
         void* pv0 = adParam;
         ax_free(&pv0);
     } else {
-        return AX_BREP_FAIL(acName, AX_SAMPLE_RC_MODE, "invalid input");
+        return ax_Fail(acName, AX_SAMPLE_RC_MODE, "invalid input");
     }
     for (double t : vParam) {
         double ad[3] = {0.0, 0.0, 0.0};
         if (nwGtPtVc(&zTol, 0, t, pzCurve, ad, nullptr, nullptr) != 0)
-            return AX_BREP_FAIL(acName, iSampling == AX_UVRANGE_END_POINTS ? AX_SAMPLE_RC_ENDS : AX_SAMPLE_RC_EVAL,
+            return ax_Fail(acName, iSampling == AX_UVRANGE_END_POINTS ? AX_SAMPLE_RC_ENDS : AX_SAMPLE_RC_EVAL,
                                 "nwGtPtVc");
         pv->emplace_back(ad[0], ad[1]);
     }
@@ -168,14 +168,14 @@ int st_IsSampleOut(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, double u, do
         return 0;
     double dTol0 = 0.0;
     if (ax_GetModelTolerance(ax_GetModel(), AX_TOL_MODEL, &dTol0) != 0)
-        return AX_BREP_FAIL(acName, 1, "ax_GetTolByIndex");
+        return ax_Fail(acName, 1, "ax_GetTolByIndex");
     double adP[3], adM[3], adC[3];
     if (pzSurface == nullptr || nfGtPtVc(&zTol, 0, u, v, pzSurface, adP, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(acName, 2, "nfGtPtVc");
+        return ax_Fail(acName, 2, "nfGtPtVc");
     if (nfGtPtVc(&zTol, 0, (u + uc) / 2, (v + vc) / 2, pzSurface, adM, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(acName, 3, "nfGtPtVc");
+        return ax_Fail(acName, 3, "nfGtPtVc");
     if (nfGtPtVc(&zTol, 0, uc, vc, pzSurface, adC, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(acName, 4, "nfGtPtVc");
+        return ax_Fail(acName, 4, "nfGtPtVc");
     *pbOut = st_Dist(adP, adM) + st_Dist(adM, adC) > dTol0;
     return 0;
 }
@@ -239,16 +239,16 @@ int st_SettleFlags(const double adTol[3], double dTol0, const NF_SURFACE* pzOld,
     int iUCls = 0, iVCls = 0, iUPol = 0, iVPol = 0, iType = 0, iURat = 0, iVRat = 0, iRot = -1, iNrm = -1;
     if (ac_GetNbfOpnCls(pzOld, 0, &iUCls) != 0 || ac_GetNbfOpnCls(pzOld, 1, &iVCls) != 0 ||
         ac_GetNbfPoleFlags(pzOld, &iUPol, &iVPol) != 0)
-        return AX_BREP_FAIL(acName, AX_RSOF_RC_OLD_FLAGS, "ac_GetNbfOpnCls");
+        return ax_Fail(acName, AX_RSOF_RC_OLD_FLAGS, "ac_GetNbfOpnCls");
     int iNewUCls = iUCls, iNewVCls = iVCls;
     if (st_IsClosed(iUCls) || st_IsClosed(iVCls)) {
         zbSetIntField(&pzWork->chghdr, &pzWork->uclsflg, -1);
         zbSetIntField(&pzWork->chghdr, &pzWork->vclsflg, -1);
         if (gm_CheckNbfOpnCls(adTol, dTol0, pzWork, &iNewUCls, &iNewVCls) != 0)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_OPEN_CLOSE, "gm_CheckNbfOpnCls");
+            return ax_Fail(acName, AX_RSOF_RC_OPEN_CLOSE, "gm_CheckNbfOpnCls");
     }
     if (ac_GetNbfType(pzOld, &iType) != 0)
-        return AX_BREP_FAIL(acName, AX_RSOF_RC_OLD_FLAGS, "ac_GetNbfType");
+        return ax_Fail(acName, AX_RSOF_RC_OLD_FLAGS, "ac_GetNbfType");
     // Which directions may have a pole follows from the old form.
     bool bTestU = true, bTestV = true;
     switch (iType) {
@@ -269,18 +269,18 @@ int st_SettleFlags(const double adTol[3], double dTol0, const NF_SURFACE* pzOld,
     zbSetIntField(&pzWork->chghdr, &pzWork->vpolflg, bTestV ? -1 : 0);
     int iNewUPol = 0, iNewVPol = 0;
     if (gm_CheckNbfPole(adTol, pzWork, &iNewUPol, &iNewVPol) != 0)
-        return AX_BREP_FAIL(acName, AX_RSOF_RC_POLE, "gr_CheckDgnOfNbf");
+        return ax_Fail(acName, AX_RSOF_RC_POLE, "gr_CheckDgnOfNbf");
     if (ac_GetNbfRational(pzOld, 0, &iURat) != 0 || ac_GetNbfRational(pzOld, 1, &iVRat) != 0 ||
         ac_GetNbfRotationParam(pzOld, &iRot) != 0 || ac_GetNbfNormalDirection(pzOld, &iNrm) != 0)
-        return AX_BREP_FAIL(acName, AX_RSOF_RC_OLD_FLAGS, "ac_GetNbfRational");
+        return ax_Fail(acName, AX_RSOF_RC_OLD_FLAGS, "ac_GetNbfRational");
     if (ac_SetNbfType(pzWork, iType) != 0 || ac_SetNbfCloseFlag(pzWork, 0, iNewUCls) != 0 ||
         ac_SetNbfCloseFlag(pzWork, 1, iNewVCls) != 0 || ac_SetNbfRationalFlag(pzWork, 0, iURat) != 0 ||
         ac_SetNbfRationalFlag(pzWork, 1, iVRat) != 0 || ac_SetNbfPoleFlag(pzWork, 0, iNewUPol) != 0 ||
         ac_SetNbfPoleFlag(pzWork, 1, iNewVPol) != 0 || ac_SetNbfRotationParam(pzWork, iRot) != 0 ||
         ac_SetNbfNormalDirection(pzWork, iNrm) != 0)
-        return AX_BREP_FAIL(acName, AX_RSOF_RC_OLD_FLAGS, "ac_SetNbfType");
+        return ax_Fail(acName, AX_RSOF_RC_OLD_FLAGS, "ac_SetNbfType");
     if ((iNewUPol != 0 || iNewVPol != 0) && gm_MaintainDegenCpt(adTol, iNewUPol, iNewVPol, pzWork) != 0)
-        return AX_BREP_FAIL(acName, AX_RSOF_RC_DEGEN_CPT, "gm_MaintainDegenCpt");
+        return ax_Fail(acName, AX_RSOF_RC_DEGEN_CPT, "gm_MaintainDegenCpt");
     return 0;
 }
 
@@ -290,13 +290,13 @@ void st_TakeOverAttributes(AX_ELEMENT* pzTSur, AX_ELEMENT* pzNew)
 {
     static const char* const acName = "ax_ReplaceSurfaceOfFace";
     if (ax_CopyRelationsOfAttribute(pzTSur, pzNew) != 0)
-        AX_BREP_WARN(acName, 0, "ax_CopyRelationsOfAttribute");
+        ax_Warn(acName, 0, "ax_CopyRelationsOfAttribute");
     if (ax_RemoveCheckedInfoOfSelfIntSurface(pzNew) != 0)
-        AX_BREP_WARN(acName, 0, "ax_RemoveCheckedInfoOfSelfIntSurface");
+        ax_Warn(acName, 0, "ax_RemoveCheckedInfoOfSelfIntSurface");
     int nAttr = 0;
     AX_ELEMENT** apzAttr = nullptr;
     if (ax_GetElmRelatedAttribute(pzNew, AX_ANY_ATTR_TYPE, &nAttr, &apzAttr) != 0) {
-        AX_BREP_WARN(acName, 0, "ax_GetElmRelatedAttribute");
+        ax_Warn(acName, 0, "ax_GetElmRelatedAttribute");
         return;
     }
     const std::vector<AX_ELEMENT*> vAttr(apzAttr, apzAttr + (apzAttr == nullptr ? 0 : nAttr));
@@ -308,7 +308,7 @@ void st_TakeOverAttributes(AX_ELEMENT* pzTSur, AX_ELEMENT* pzNew)
             continue;
         AX_ELEMENT* pzDelete = pzAttr;
         if (iType >= AX_CHECK_ATTR_FIRST && iType <= AX_CHECK_ATTR_LAST && ax_delatr(&pzDelete) != 0)
-            AX_BREP_WARN(acName, 0, "ax_delatr");
+            ax_Warn(acName, 0, "ax_delatr");
     }
 }
 
@@ -320,15 +320,15 @@ int ax_CheckUVMinMax(AX_ELEMENT* pzFace, double dUMin, double dUMax, double dVMi
     static const char* const acName = "ax_CheckUVMinMax";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_EXCEPTION), [&] {
         if (pbOut == nullptr)
-            return AX_BREP_FAIL(acName, AX_UVMM_RC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_UVMM_RC_NULL, "NULL pointer");
         *pbOut = 0;
         if (st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-            return AX_BREP_FAIL(acName, AX_UVMM_RC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_UVMM_RC_NULL, "NULL pointer");
         double t = 0.0, t1 = 0.0, adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetModelUVTolerance(ax_GetModel(), 0, &t) != 0 || ax_GetModelUVTolerance(ax_GetModel(), 1, &t1) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetModelUVTolerance");
+            return ax_Fail(acName, 2, "ax_GetModelUVTolerance");
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_GetTol");
+            return ax_Fail(acName, 3, "ax_GetTol");
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
         const ZB_TOL zBoxTol{t, t1 < t * t ? t1 : t * t, adTol[2]};
         NF_SURFACE* pzSurface = nullptr;
@@ -336,7 +336,7 @@ int ax_CheckUVMinMax(AX_ELEMENT* pzFace, double dUMin, double dUMax, double dVMi
         const double adRect[4] = {dUMin, dUMax, dVMin, dVMax};
         std::vector<KxmSmartPtr<mox::KxmBrepTEdge>> vUvc;
         if (!vuq::st_FaceUvcs(pzFace, &vUvc))
-            return AX_BREP_FAIL(acName, 4, "ax_DoForAll");
+            return ax_Fail(acName, 4, "ax_DoForAll");
         for (const KxmSmartPtr<mox::KxmBrepTEdge>& pz : vUvc) {
             KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom = pz->GetUVGeom();
             NW_CURVE* pz2D = pzUVGeom.IsNull() ? nullptr : const_cast<NW_CURVE*>(pzUVGeom->GetUVCurveForVuqInternalUse());
@@ -356,11 +356,11 @@ int ax_CheckUVMinMax(AX_ELEMENT* pzFace, double dUMin, double dUMax, double dVMi
             }
             std::vector<std::pair<double, double>> vSample;
             if (const int iRc = st_GetSampleUvOnUvc(zTol, iSampling, pz2D, &vSample))
-                return AX_BREP_FAIL(acName, iRc, "st_GetSampleUvOnUvc");
+                return ax_Fail(acName, iRc, "st_GetSampleUvOnUvc");
             for (const auto& uv : vSample) {
                 bool bOut = false;
                 if (const int iRc = st_IsSampleOut(zTol, pzSurface, uv.first, uv.second, adRect, &bOut))
-                    return AX_BREP_FAIL(acName, iRc, "st_CheckUvOn3D");
+                    return ax_Fail(acName, iRc, "st_CheckUvOn3D");
                 if (bOut) {
                     *pbOut = 1;
                     return 0;
@@ -377,15 +377,15 @@ int ax_GetTrimmedSurface(const double adTol[3], const NF_SURFACE* pzSurface, dou
     static const char* const acName = "ax_GetTrimmedSurface";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_EXCEPTION), [&] {
         if (adTol == nullptr || pzSurface == nullptr || ppzOut == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL pointer");
+            return ax_Fail(acName, 1, "NULL pointer");
         vuq::st_Surface zTrimmed;
         if (gm_TrimSurface(adTol, pzSurface, dUMin, dUMax, dVMin, dVMax, &zTrimmed.p) != 0)
-            return AX_BREP_FAIL(acName, 2, "gm_TrimSurface");
+            return ax_Fail(acName, 2, "gm_TrimSurface");
         if (vuq::st_NormalizeSurface(zTrimmed.p) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_NormalizeSurface");
+            return ax_Fail(acName, 3, "ax_NormalizeSurface");
         int iType = 0;
         if (ac_GetNbfType(pzSurface, &iType) != 0 || ac_SetNbfType(zTrimmed.p, iType) != 0)
-            return AX_BREP_FAIL(acName, 4, "ac_SetNbfType");
+            return ax_Fail(acName, 4, "ac_SetNbfType");
         *ppzOut = zTrimmed.Release();
         return 0;
     });
@@ -404,46 +404,46 @@ int ax_ReplaceSurfaceOfFace(AX_ELEMENT* pzFace, const NF_SURFACE* pzNew, int iCh
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0 ||
             ax_GetModelTolerance(ax_GetModel(), AX_TOL_MODEL, &dTol0) != 0 ||
             ax_GetModelTolerance(ax_GetModel(), AX_TOL_WEIGHT, &dWeightTol) != 0)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_TOLERANCE, "ax_GetTol");
+            return ax_Fail(acName, AX_RSOF_RC_TOLERANCE, "ax_GetTol");
         KxmSmartPtr<mox::KxmBrepFace> pzF = st_BrepOf<mox::KxmBrepFace>(pzFace);
         KxmSmartPtr<mox::KxmBrepTSurface> pzT = pzF.IsNull() ? nullptr : pzF->GetTSurface();
         if (pzT.IsNull() || pzNew == nullptr)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_TSUR, "ax_GetFaceTSur");
+            return ax_Fail(acName, AX_RSOF_RC_TSUR, "ax_GetFaceTSur");
         KxmSmartPtr<mox::KxmBrepSurface> pzS = pzT->GetSurface();
         if (pzS.IsNull())
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_SURFACE, "ax_GetTSurSurface");
+            return ax_Fail(acName, AX_RSOF_RC_SURFACE, "ax_GetTSurSurface");
         AX_ELEMENT* pzTSur = st_HandleOf(pzT);
 
         if (iCheckMode == AX_REPLACE_CHECK_BOX || iCheckMode == AX_REPLACE_CHECK_END_POINTS) {
             int bOut = 0;
             const int iSampling = iCheckMode == AX_REPLACE_CHECK_BOX ? AX_UVRANGE_BOX_ONLY : AX_UVRANGE_END_POINTS;
             if (ax_CheckUVMinMax(pzFace, dUMin, dUMax, dVMin, dVMax, iSampling, &bOut) != 0)
-                return AX_BREP_FAIL(acName, AX_RSOF_RC_RANGE_CHECK, "ax_CheckUVMinMax");
+                return ax_Fail(acName, AX_RSOF_RC_RANGE_CHECK, "ax_CheckUVMinMax");
             if (bOut != 0) {
-                AX_BREP_FAIL(acName, AX_REPLACE_OUT_OF_RANGE, "Parameter is out of range");
+                ax_Fail(acName, AX_REPLACE_OUT_OF_RANGE, "Parameter is out of range");
                 return static_cast<int>(AX_REPLACE_OUT_OF_RANGE);
             }
         }
         const NF_SURFACE* pzOld = pzS->GetSurfaceForVuqInternalUse();
         if (pzOld == nullptr)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_OLD_GEOMETRY, "ax_GetSurfGeometryPtr");
+            return ax_Fail(acName, AX_RSOF_RC_OLD_GEOMETRY, "ax_GetSurfGeometryPtr");
         vuq::st_Surface zWork;
         if (nfCpyNbf(pzNew, &zWork.p) != 0)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_OLD_GEOMETRY, "nfCpyNbf");
+            return ax_Fail(acName, AX_RSOF_RC_OLD_GEOMETRY, "nfCpyNbf");
         if (ac_PrepareNbfPolynomial(zWork.p) != 0)
-            AX_BREP_WARN(acName, 0, "ac_PrepareNbfPolynomial");
+            ax_Warn(acName, 0, "ac_PrepareNbfPolynomial");
         if (const int iRc = st_SettleFlags(adTol, dTol0, pzOld, zWork.p))
             return iRc;
 
         double adRange[4] = {0.0, 1.0, 0.0, 1.0};
         if (gm_GetSurfParamRange(zWork.p, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_RESCALE, "gm_GetSurfParamRange");
+            return ax_Fail(acName, AX_RSOF_RC_RESCALE, "gm_GetSurfParamRange");
         const double adCorner[2] = {dUMin, dVMin}, adSpan[2] = {dUMax - dUMin, dVMax - dVMin};
         if (!(std::fabs(adSpan[0]) > adTol[1]) || !(std::fabs(adSpan[1]) > adTol[1]))
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_RESCALE, "st_Scale2DCurveInFace");
+            return ax_Fail(acName, AX_RSOF_RC_RESCALE, "st_Scale2DCurveInFace");
         std::vector<KxmSmartPtr<mox::KxmBrepTEdge>> vUvc;
         if (!vuq::st_FaceUvcs(pzFace, &vUvc))
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_RESCALE, "st_Scale2DCurveInFace");
+            return ax_Fail(acName, AX_RSOF_RC_RESCALE, "st_Scale2DCurveInFace");
         std::vector<st_Rescaled> vRescaled;
         for (const KxmSmartPtr<mox::KxmBrepTEdge>& pz : vUvc) {
             KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom = pz->GetUVGeom();
@@ -454,17 +454,17 @@ int ax_ReplaceSurfaceOfFace(AX_ELEMENT* pzFace, const NF_SURFACE* pzNew, int iCh
             z.pzUVGeom = pzUVGeom;
             z.pzCurve.reset(new vuq::st_Curve);
             if (st_Scale2DCurve(pz2D, adCorner, adSpan, adRange, dWeightTol, &z.pzCurve->p) != 0)
-                return AX_BREP_FAIL(acName, AX_RSOF_RC_RESCALE, "st_Scale2DCurve");
+                return ax_Fail(acName, AX_RSOF_RC_RESCALE, "st_Scale2DCurve");
             vRescaled.push_back(std::move(z));
         }
 
         std::vector<AX_ELEMENT*> vFace;
         if (!vuq::st_ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_TSUR, "ax_GetTSurAllFace");
+            return ax_Fail(acName, AX_RSOF_RC_TSUR, "ax_GetTSurAllFace");
         const bool bLast = vFace.size() == 1;
         AX_ELEMENT* pzTNew = nullptr;
         if (ax_CopyTSurAndSurfaceSkeleton(pzTSur, zWork.p, &pzTNew) != 0)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_NEW_TSUR, "ax_CopyTSurAndSurfaceSkeleton");
+            return ax_Fail(acName, AX_RSOF_RC_NEW_TSUR, "ax_CopyTSurAndSurfaceSkeleton");
         KxmSmartPtr<mox::KxmBrepTSurface> pzTN = st_BrepOf<mox::KxmBrepTSurface>(pzTNew);
         const int32_t m = pzT->GetAllModifyNumberForVuqInternalUse();
         if (m >= 0)
@@ -472,8 +472,8 @@ int ax_ReplaceSurfaceOfFace(AX_ELEMENT* pzFace, const NF_SURFACE* pzNew, int iCh
                                                     pzTN->GetAllModifyNumberForVuqInternalUse() + m + 1);
         if (const int iRc = ax_ClearFaceGapAttr(pzFace)) {
             vuq::st_DiscardTSur(pzTNew);
-            AX_BREP_FAIL(acName, iRc, "ax_ClearFaceGapAttr");
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_GAP, "ax_ClearFaceGapAttr");
+            ax_Fail(acName, iRc, "ax_ClearFaceGapAttr");
+            return ax_Fail(acName, AX_RSOF_RC_GAP, "ax_ClearFaceGapAttr");
         }
         if (const int iRc = vuq::st_MoveFaceToTSur(acName, pzFace, pzTNew)) {
             vuq::st_DiscardTSur(pzTNew);
@@ -486,7 +486,7 @@ int ax_ReplaceSurfaceOfFace(AX_ELEMENT* pzFace, const NF_SURFACE* pzNew, int iCh
         // attributes along.
         st_TakeOverAttributes(pzTSur, pzTNew);
         if (bLast && ax_deltsr(pzTSur) != 0)
-            return AX_BREP_FAIL(acName, AX_RSOF_RC_DELETE_OLD, "ax_deltsr");
+            return ax_Fail(acName, AX_RSOF_RC_DELETE_OLD, "ax_deltsr");
 
         int iUCls = 0, iVCls = 0;
         ac_GetNbfOpnCls(zWork.p, 0, &iUCls);
@@ -496,11 +496,11 @@ int ax_ReplaceSurfaceOfFace(AX_ELEMENT* pzFace, const NF_SURFACE* pzNew, int iCh
             std::vector<AX_ELEMENT*> vLoopUvc;
             if (!pzLoop.IsNull()) {
                 if (!vuq::st_ListOf(st_HandleOf(pzLoop), AX_LIST_LOOP_UVC, &vLoopUvc))
-                    return AX_BREP_FAIL(acName, AX_RSOF_RC_SEAM, "ax_SetUvcBndFlag");
+                    return ax_Fail(acName, AX_RSOF_RC_SEAM, "ax_SetUvcBndFlag");
                 for (AX_ELEMENT* pzUvc : vLoopUvc) {
                     KxmSmartPtr<mox::KxmBrepTEdge> pz = st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
                     if (pz.IsNull())
-                        return AX_BREP_FAIL(acName, AX_RSOF_RC_SEAM, "ax_GetUvcBndFlag");
+                        return ax_Fail(acName, AX_RSOF_RC_SEAM, "ax_GetUvcBndFlag");
                     const int iFlag = pz->GetBoundaryForVuqInternalUse();
                     if (iFlag == AX_BOUNDARY_SEAM_1 || iFlag == AX_BOUNDARY_SEAM_2)
                         pz->SetBoundaryForVuqInternalUse(-1);
@@ -518,13 +518,13 @@ int ax_TrimSurfaceByParameter(const double adTol[3], AX_ELEMENT* pzFace, double 
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_EXCEPTION), [&] {
         NF_SURFACE* pzSurface = nullptr;
         if (vuq::st_FaceSurfaceOf(pzFace, &pzSurface) != 0)
-            return AX_BREP_FAIL(acName, 1, "ax_GetFaceSurfGeometryPtr");
+            return ax_Fail(acName, 1, "ax_GetFaceSurfGeometryPtr");
         vuq::st_Surface zTrimmed;
         if (ax_GetTrimmedSurface(adTol, pzSurface, dUMin, dUMax, dVMin, dVMax, &zTrimmed.p) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetTrimmedSurface");
+            return ax_Fail(acName, 2, "ax_GetTrimmedSurface");
         if (const int iRc =
                 ax_ReplaceSurfaceOfFace(pzFace, zTrimmed.p, AX_REPLACE_NO_CHECK, dUMin, dUMax, dVMin, dVMax))
-            return AX_BREP_FAIL(acName, iRc, "ax_ReplaceSurfaceOfFace");
+            return ax_Fail(acName, iRc, "ax_ReplaceSurfaceOfFace");
         if (ax_GetDebugLevel() > 5) {
             int32_t iId = 0;
             ax_getidx(pzFace, &iId);
@@ -549,28 +549,28 @@ int ax_UnshareBaseSurface(AX_ELEMENT* pzFace, AX_ELEMENT** ppzTSur)
         KxmSmartPtr<mox::KxmBrepFace> pzF = st_BrepOf<mox::KxmBrepFace>(pzFace);
         AX_ELEMENT* pzTSur = pzF.IsNull() ? nullptr : st_HandleOf(pzF->GetTSurface());
         if (pzTSur == nullptr)
-            return AX_BREP_FAIL(acName, AX_UNSHARE_RC_TSUR, "ax_GetFaceTSur");
+            return ax_Fail(acName, AX_UNSHARE_RC_TSUR, "ax_GetFaceTSur");
         if (ppzTSur != nullptr)
             *ppzTSur = pzTSur;
         std::vector<AX_ELEMENT*> vFace;
         if (!vuq::st_ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
-            return AX_BREP_FAIL(acName, AX_UNSHARE_RC_COUNT, "ax_GetTSurAllFace");
+            return ax_Fail(acName, AX_UNSHARE_RC_COUNT, "ax_GetTSurAllFace");
         if (vFace.size() < 2)
             return 0;
         NF_SURFACE* pzSurface = nullptr;
         if (vuq::st_FaceSurfaceOf(pzFace, &pzSurface) != 0)
-            return AX_BREP_FAIL(acName, AX_UNSHARE_RC_GEOMETRY, "ax_GetFaceSurfGeometryPtr");
+            return ax_Fail(acName, AX_UNSHARE_RC_GEOMETRY, "ax_GetFaceSurfGeometryPtr");
         double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
         if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
-            return AX_BREP_FAIL(acName, AX_UNSHARE_RC_RANGE, "gm_GetSurfParamRange");
+            return ax_Fail(acName, AX_UNSHARE_RC_RANGE, "gm_GetSurfParamRange");
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-            return AX_BREP_FAIL(acName, AX_UNSHARE_RC_TOLERANCE, "ax_GetTol");
+            return ax_Fail(acName, AX_UNSHARE_RC_TOLERANCE, "ax_GetTol");
         if (ax_TrimSurfaceByParameter(adTol, pzFace, u0, u1, v0, v1) != 0)
-            return AX_BREP_FAIL(acName, AX_UNSHARE_RC_TRIM, "ax_TrimSurfaceByParameter");
+            return ax_Fail(acName, AX_UNSHARE_RC_TRIM, "ax_TrimSurfaceByParameter");
         AX_ELEMENT* pzNew = st_HandleOf(pzF->GetTSurface());
         if (pzNew == nullptr)
-            return AX_BREP_FAIL(acName, AX_UNSHARE_RC_NEW_TSUR, "ax_GetFaceTSur");
+            return ax_Fail(acName, AX_UNSHARE_RC_NEW_TSUR, "ax_GetFaceTSur");
         if (ppzTSur != nullptr)
             *ppzTSur = pzNew;
         return 0;

@@ -305,7 +305,6 @@ public:
                 return false;
         }
         double dPrev = -1.0;
-        bool bFirst = true, bAfterRecovery = false;
         for (int32_t i = k; i <= n; ++i) {
             const double a = pzE->knot[i - 1], b = pzE->knot[i];
             if (b - a < m_adTol[1])
@@ -319,10 +318,9 @@ public:
                     zCur = zW;
                     dPrev = zW.d;
                 }
-                if (!Step(adQ, !bFirst && !bAfterRecovery, dPrev, &zCur, &bAfterRecovery))
+                if (!Step(adQ, dPrev, &zCur))
                     return false;
                 dPrev = zCur.d;
-                bFirst = false;
             }
         }
         // The end, at the vertex.
@@ -331,7 +329,7 @@ public:
         st_Foot zW;
         if (Candidate(t1, adQ, &zW))
             zCur = zW;
-        if (!Step(adQ, !bFirst && !bAfterRecovery, dPrev, &zCur, &bAfterRecovery))
+        if (!Step(adQ, dPrev, &zCur))
             return false;
         *pzOut = zCur;
         return true;
@@ -353,14 +351,14 @@ private:
         return true;
     }
 
-    // The local projection of Q from the current foot, recovered when it
-    // jumped or fell on a seam.
-    bool Step(const double adQ[3], bool bUseReference, double dPrev, st_Foot* pzCur, bool* pbRecovered)
+    // The local projection of Q from the current foot (on the surface made
+    // ready once for the whole march), recovered when it jumped or fell on a
+    // seam.
+    bool Step(const double adQ[3], double dPrev, st_Foot* pzCur)
     {
-        *pbRecovered = false;
         double adFoot[3], u = 0.0, v = 0.0, d = 0.0;
-        if (gm_SfPrp1_2(m_pzSurface, adQ, pzCur->adUv[0], pzCur->adUv[1], bUseReference ? 1 : 0, &m_zReference,
-                        adFoot, &u, &v, &d, nullptr, nullptr, &m_zReference) != 0)
+        if (gm_SfPrp1_2(m_pzSurface, adQ, pzCur->adUv[0], pzCur->adUv[1], 1, &m_zReference, adFoot, &u, &v, &d,
+                        nullptr, nullptr, &m_zReference) != 0)
             return false;
         if (d > m_adTol[2]) {
             bool bRecover = dPrev < 0.0 || d > 1.1 * dPrev;
@@ -382,7 +380,6 @@ private:
                     u = uu;
                     v = vv;
                     d = dd;
-                    *pbRecovered = true;
                 }
             }
         }
@@ -470,15 +467,15 @@ int ax_MarkVtxSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double dGap, con
         *ppzAttr = nullptr;
     _AX_BODY* pzBody = nullptr;
     if (pzVertex == nullptr || ax_GetElementBody(pzVertex, &pzBody) != 0 || pzBody == nullptr)
-        return AX_BREP_FAIL(acName, AX_MARK_NO_BODY, "ax_GetElementBody");
+        return ax_Fail(acName, AX_MARK_NO_BODY, "ax_GetElementBody");
     int iMax = 0;
     AX_ELEMENT* pzAttr = nullptr;
     if (ax_MaxAttrIdBody(pzBody, &iMax) != 0 ||
         ax_CreateAttribute(iMax + 1, AX_ATTR_TYPE_VERTEX_SURF_GAP, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
-        return AX_BREP_FAIL(acName, AX_MARK_CREATE, "ax_CreateAttribute");
+        return ax_Fail(acName, AX_MARK_CREATE, "ax_CreateAttribute");
     auto fail = [&](int iCode, const char* acText) {
         ax_delatr(&pzAttr);
-        return AX_BREP_FAIL(acName, iCode, acText);
+        return ax_Fail(acName, iCode, acText);
     };
     char acRecord[AX_GAP_RECORD_SIZE] = {0};
     const double adValue[3] = {dGap, adUv != nullptr ? adUv[0] : 0.0, adUv != nullptr ? adUv[1] : 0.0};
@@ -504,12 +501,12 @@ int ax_GetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbFound, 
 {
     static const char* const acName = "ax_GetVertexSurfGap";
     if (pbFound == nullptr)
-        return AX_BREP_FAIL(acName, AX_GET_GAP_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_GET_GAP_NULL, "NULL pointer");
     *pbFound = 0;
     bool bFound = false;
     double adRecord[3] = {0, 0, 0};
     if (st_SearchGapData(pzVertex, pzFace, &bFound, adRecord) != 0)
-        return AX_BREP_FAIL(acName, AX_GET_GAP_SEARCH, "st_SearchGapData");
+        return ax_Fail(acName, AX_GET_GAP_SEARCH, "st_SearchGapData");
     if (!bFound)
         return 0;
     *pbFound = 1;
@@ -527,28 +524,28 @@ int ax_SetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double* pdGap,
     static const char* const acName = "ax_SetVertexSurfGap";
     int bFound = 0;
     if (ax_GetVertexSurfGap(pzVertex, pzFace, &bFound, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_SET_GAP_READ, "ax_GetVertexSurfGap");
+        return ax_Fail(acName, AX_SET_GAP_READ, "ax_GetVertexSurfGap");
     if (bFound)
-        return AX_BREP_FAIL(acName, AX_SET_GAP_EXISTS, "Gap data already exist!!");
+        return ax_Fail(acName, AX_SET_GAP_EXISTS, "Gap data already exist!!");
     double adTol[3];
     if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-        return AX_BREP_FAIL(acName, AX_SET_GAP_TOLERANCES, "ax_GetTol");
+        return ax_Fail(acName, AX_SET_GAP_TOLERANCES, "ax_GetTol");
     KxmSmartPtr<mox::KxmBrepVertex> pzV = vuq::st_BrepOf<mox::KxmBrepVertex>(pzVertex);
     if (pzV.IsNull() || pzV->GetPoint().IsNull())
-        return AX_BREP_FAIL(acName, AX_SET_GAP_POINT, "ax_GetVertexGeometry");
+        return ax_Fail(acName, AX_SET_GAP_POINT, "ax_GetVertexGeometry");
     const double* adQ = pzV->GetPoint()->GetCoord();
     const NF_SURFACE* pzSurface = st_SurfaceOfFace(pzFace);
     if (pzSurface == nullptr)
-        return AX_BREP_FAIL(acName, AX_SET_GAP_SURFACE, "ax_GetFaceSurfGeometryPtr");
+        return ax_Fail(acName, AX_SET_GAP_SURFACE, "ax_GetFaceSurfGeometryPtr");
     double d0 = 0.0, dAngle = 0.0;
     if (ax_GetModelTolerance(ax_GetModel(), AX_MODEL_TOLERANCE_ON_SURFACE, &d0) != 0 ||
         ax_GetModelTolerance(ax_GetModel(), AX_MODEL_TOLERANCE_ANGLE, &dAngle) != 0)
-        return AX_BREP_FAIL(acName, AX_SET_GAP_TOLERANCE_0, "ax_GetModelTolerance");
+        return ax_Fail(acName, AX_SET_GAP_TOLERANCE_0, "ax_GetModelTolerance");
     // The face's uv-curves at the vertex give the start; without one the
     // whole surface is searched.
     gmThreadTolerances zKeep;
     if (!zKeep.Set(adTol))
-        return AX_BREP_FAIL(acName, AX_SET_GAP_THREAD_TOLERANCES, "nfSetTol");
+        return ax_Fail(acName, AX_SET_GAP_THREAD_TOLERANCES, "nfSetTol");
     const st_Candidate z = st_SearchInitParamFromUVCurve(adTol, d0, dAngle, pzVertex, adQ, pzFace, pzSurface);
     st_Foot zGap;
     if (z.bFound) {
@@ -558,7 +555,7 @@ int ax_SetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double* pdGap,
     } else {
         double adFoot[3];
         if (ax_stptos(pzSurface, adQ, adFoot, &zGap.adUv[0], &zGap.adUv[1], &zGap.d) != 0)
-            return AX_BREP_FAIL(acName, AX_SET_GAP_PROJECTION, "ax_stptos");
+            return ax_Fail(acName, AX_SET_GAP_PROJECTION, "ax_stptos");
     }
     // The local projection from there finds the foot itself.
     {
@@ -567,7 +564,7 @@ int ax_SetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double* pdGap,
         double adFoot[3], u = 0.0, v = 0.0, d = 0.0;
         if (gm_SfPrp1(pzSurface, adQ, zGap.adUv[0], zGap.adUv[1], adFoot, &u, &v, &d, nullptr) != 0) {
             erClearTo(nKeep);
-            AX_BREP_WARN(acName, AX_SET_GAP_PROJECTION, "gm_SfPrp1");
+            ax_Warn(acName, AX_SET_GAP_PROJECTION, "gm_SfPrp1");
         } else if (d <= zGap.d) {
             zGap.adUv[0] = u;
             zGap.adUv[1] = v;
@@ -578,12 +575,12 @@ int ax_SetVertexSurfGap(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double* pdGap,
         bool bModified = false;
         st_Foot zBetter;
         if (!st_TryToModify(adTol, d0, dAngle, pzVertex, pzFace, pzSurface, adQ, zGap.d, &bModified, &zBetter))
-            return AX_BREP_FAIL(acName, AX_SET_GAP_IMPROVE, "st_TryToModify");
+            return ax_Fail(acName, AX_SET_GAP_IMPROVE, "st_TryToModify");
         if (bModified)
             zGap = zBetter;
     }
     if (ax_MarkVtxSurfGap(pzVertex, pzFace, zGap.d, zGap.adUv, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_SET_GAP_STORE, "ax_MarkVtxSurfGap");
+        return ax_Fail(acName, AX_SET_GAP_STORE, "ax_MarkVtxSurfGap");
     if (pdGap != nullptr)
         *pdGap = zGap.d;
     if (adUv != nullptr) {
@@ -598,10 +595,10 @@ int ax_GetVertexSurfGap2(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, double* pdGap
     static const char* const acName = "ax_GetVertexSurfGap2";
     int bFound = 0;
     if (ax_GetVertexSurfGap(pzVertex, pzFace, &bFound, pdGap, adUv) != 0)
-        return AX_BREP_FAIL(acName, AX_GET_GAP2_READ, "ax_GetVertexSurfGap");
+        return ax_Fail(acName, AX_GET_GAP2_READ, "ax_GetVertexSurfGap");
     if (bFound)
         return 0;
     if (ax_SetVertexSurfGap(pzVertex, pzFace, pdGap, adUv) != 0)
-        return AX_BREP_FAIL(acName, AX_GET_GAP2_COMPUTE, "ax_SetVertexSurfGap");
+        return ax_Fail(acName, AX_GET_GAP2_COMPUTE, "ax_SetVertexSurfGap");
     return 0;
 }

@@ -96,25 +96,25 @@ int ax_addatr2(AX_ELEMENT* pzAttr, int nText, const char* const* aacText, int iM
     const char* const acName = "ax_addatr2";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzAttr == nullptr || nText < 0 || (nText > 0 && aacText == nullptr))
-            return AX_BREP_FAIL(acName, 1, "NULL input");
+            return ax_Fail(acName, 1, "NULL input");
         int32_t nData = 0;
         if (ax_GetAttrDataLen(pzAttr, &nData) != 0)
-            return AX_BREP_FAIL(acName, 2, "ax_GetAttrDataLen");
+            return ax_Fail(acName, 2, "ax_GetAttrDataLen");
         int32_t nAlloc = 0;
         if (ax_GetAttrAllocLen(pzAttr, &nAlloc) != 0)
-            return AX_BREP_FAIL(acName, 3, "ax_GetAttrAllocLen");
+            return ax_Fail(acName, 3, "ax_GetAttrAllocLen");
         if (nData < 0 || nText > INT_MAX - AX_ADDATR_SPARE_RECORDS - nData)
-            return AX_BREP_FAIL(acName, 4, "Over Range of data record");
+            return ax_Fail(acName, 4, "Over Range of data record");
         if (nAlloc < nText + nData && st_Reserve(pzAttr, nText + nData + AX_ADDATR_SPARE_RECORDS) != 0)
-            return AX_BREP_FAIL(acName, 4, "ax_ReallocAttrData2");
+            return ax_Fail(acName, 4, "ax_ReallocAttrData2");
         for (int k = 0; k < nText; ++k) {
             int32_t iIndex = 0;
             if (ax_GetAttrDataLen(pzAttr, &iIndex) != 0)
-                return AX_BREP_FAIL(acName, 5, "ax_GetAttrDataLen");
+                return ax_Fail(acName, 5, "ax_GetAttrDataLen");
             if (const int iRc = st_StoreOne(pzAttr, iIndex, aacText[k], iMode, k == nText - 1))
-                return AX_BREP_FAIL(acName, iRc, "ax_SetAttrData");
+                return ax_Fail(acName, iRc, "ax_SetAttrData");
             if (st_SetDataLength(pzAttr, iIndex + 1) != 0)
-                return AX_BREP_FAIL(acName, 11, "ax_SetAttrDataLen");
+                return ax_Fail(acName, 11, "ax_SetAttrDataLen");
         }
         return 0;
     });

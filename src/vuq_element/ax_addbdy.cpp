@@ -63,9 +63,9 @@ int st_InitBody(_AX_BODY* pzBody, int iId, int iBodyType)
 int ax_ResetBodyElements(_AX_BODY* pzBody)
 {
     if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
-        return AX_BREP_FAIL("ax_ResetBodyElements", 1, "NULL pointer");
+        return ax_Fail("ax_ResetBodyElements", 1, "NULL pointer");
     if (ax_InitializeBody(pzBody, 1) != 0)
-        return AX_BREP_FAIL("ax_ResetBodyElements", 1, "ax_InitializeBody");
+        return ax_Fail("ax_ResetBodyElements", 1, "ax_InitializeBody");
     return 0;
 }
 
@@ -120,7 +120,7 @@ int ax_addbdy(int iId, int iBodyType, int iIgnored, _AX_BODY** ppzBody)
 {
     static const char* const acName = "ax_addbdy";
     if (ppzBody == nullptr)
-        return AX_BREP_FAIL(acName, AX_ADDBDY_RC_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_ADDBDY_RC_NULL, "NULL pointer");
     // An id of 0 or below is no id: it names no body to give back.
     AX_ELEMENT* pzFound = nullptr;
     if (iId > 0 && ax_SearchElementById(0, AX_TYPE_BODY, iId, &pzFound) == 0 && pzFound != nullptr) {
@@ -157,10 +157,10 @@ int ax_addbdy(int iId, int iBodyType, int iIgnored, _AX_BODY** ppzBody)
             KXU_GUARD_CLEAR(acName, "KxmElement::DeleteElement", [&] { pzComponent->DeleteElement(); });
         else if (pzBody != nullptr)
             ax_DeleteQox2BodyCompulsory(&pzBody);
-        return AX_BREP_FAIL(acName, AX_ADDBDY_RC_QOX3, "Failed to allocate QOX3 entities.");
+        return ax_Fail(acName, AX_ADDBDY_RC_QOX3, "Failed to allocate QOX3 entities.");
     }
     if (st_InitBody(pzBody, iId, iBodyType) != 0)
-        return AX_BREP_FAIL(acName, AX_ADDBDY_RC_NULL, "st_InitBody");
+        return ax_Fail(acName, AX_ADDBDY_RC_NULL, "st_InitBody");
     ax_SetCurrentBody(pzBody);
     *ppzBody = pzBody;
     return 0;

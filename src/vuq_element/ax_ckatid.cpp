@@ -40,10 +40,10 @@ int ax_CheckAttrIdInOwner(int iId, AX_ELEMENT* pzOwner, AX_ELEMENT** ppzAttr)
     static const char* const acName = "ax_CheckAttrIdInOwner";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ATTR_IN_OWNER_NONE), [&] {
         if (ppzAttr == nullptr)
-            return AX_BREP_FAIL(acName, AX_ATTR_IN_OWNER_NULL, "NULL input");
+            return ax_Fail(acName, AX_ATTR_IN_OWNER_NULL, "NULL input");
         *ppzAttr = nullptr;
         if (!st_IsAttributeOwner(pzOwner))
-            return AX_BREP_FAIL(acName, AX_ATTR_IN_OWNER_NULL, pzOwner == nullptr ? "NULL input" : "Invalid Owner");
+            return ax_Fail(acName, AX_ATTR_IN_OWNER_NULL, pzOwner == nullptr ? "NULL input" : "Invalid Owner");
         AX_ELEMENT* pzFound = nullptr;
         if (ax_CheckIndexTable(pzOwner, AX_TYPE_ATTRIBUTE, iId, &pzFound) != 0 ||
             vuq::st_BrepOf<mox::KxmAttribute>(pzFound).IsNull())
@@ -58,7 +58,7 @@ int ax_ckatid(int iId, AX_ELEMENT** ppzAttr)
     static const char* const acName = "ax_ckatid";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CKATID_FAILED), [&] {
         if (ppzAttr == nullptr)
-            return AX_BREP_FAIL(acName, AX_CKATID_NULL, "NULL input");
+            return ax_Fail(acName, AX_CKATID_NULL, "NULL input");
         *ppzAttr = nullptr;
         _AX_MODEL* pzModel = ax_GetModel();
         if (pzModel == nullptr)
@@ -67,12 +67,12 @@ int ax_ckatid(int iId, AX_ELEMENT** ppzAttr)
             return 0;
         st_ElementArray zBody;
         if (ax_GetModelAllBody(pzModel, zBody.Count(), zBody.Out()) != 0)
-            return AX_BREP_FAIL(acName, AX_CKATID_BODIES, "ax_GetModelAllBody");
+            return ax_Fail(acName, AX_CKATID_BODIES, "ax_GetModelAllBody");
         if (st_SearchOwners(iId, zBody, ppzAttr) == 0)
             return 0;
         st_ElementArray zAssembly;
         if (ax_GetModelAllAssembly(pzModel, zAssembly.Count(), zAssembly.Out()) != 0)
-            return AX_BREP_FAIL(acName, AX_CKATID_NONE, "ax_GetAllAssembly");
+            return ax_Fail(acName, AX_CKATID_NONE, "ax_GetAllAssembly");
         if (st_SearchOwners(iId, zAssembly, ppzAttr) == 0)
             return 0;
         return static_cast<int>(AX_CKATID_NONE);

@@ -2,15 +2,15 @@
 
 #include "vuq_element/ax_SearchElementById.h"
 
+#include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 
 namespace {
 
-enum : int { AX_SWITCH_CHECK_ALL_INDEX = 116 };
 
 int st_Search(int iType, int iId, AX_ELEMENT** ppzElement)
 {
-    return ax_SearchElementById(ax_GetSwitch(AX_SWITCH_CHECK_ALL_INDEX, nullptr), static_cast<char>(iType), iId,
+    return ax_SearchElementById(ax_GetSwitch(AX_SW_CHECK_ALL_INDEX, nullptr), static_cast<char>(iType), iId,
                                 ppzElement);
 }
 

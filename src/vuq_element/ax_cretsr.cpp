@@ -125,17 +125,17 @@ int st_CreateSurface(const char* acName, int iLayer, int iDisplay, int iPick, co
 {
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SRF_RC_EXCEPTION), [&] {
         if (pzSurface == nullptr)
-            return AX_BREP_FAIL(acName, AX_CRESRF_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CRESRF_NULL, "NULL pointer");
         double adTol[3] = {0.0, 0.0, 0.0};
         gmThreadTolerances zSaved;
         if (!st_CalcTolerances(adTol) || !zSaved.Set(adTol))
-            return AX_BREP_FAIL(acName, AX_CRESRF_TOLERANCES, "ax_GetTol");
+            return ax_Fail(acName, AX_CRESRF_TOLERANCES, "ax_GetTol");
         st_Surface zCopy;
         if (!st_StoredCopy(pzSurface, &zCopy))
-            return AX_BREP_FAIL(acName, AX_CRESRF_STORE, "nfMltTermKnt");
+            return ax_Fail(acName, AX_CRESRF_STORE, "nfMltTermKnt");
         KxmSmartPtr<mox::KxmBrepSurface> pz;
         if (ax_AllocateSurface(&pz) != 0 || pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_CRESRF_STORE, "ax_AllocateSurface");
+            return ax_Fail(acName, AX_CRESRF_STORE, "ax_AllocateSurface");
         pz->SetSurfaceForVuqInternalUse(zCopy.Release());
         const bool bDisplay = KXU_GUARD_RC("st_SetDisplayAttribute", false, [&] {
             vuq::st_SetLayer(*pz, iLayer);
@@ -146,14 +146,14 @@ int st_CreateSurface(const char* acName, int iLayer, int iDisplay, int iPick, co
             return true;
         });
         if (!bDisplay)
-            return AX_BREP_FAIL(acName, AX_CRESRF_DISPLAY, "st_SetDisplayAttribute");
+            return ax_Fail(acName, AX_CRESRF_DISPLAY, "st_SetDisplayAttribute");
         pz->SetUserValueForVuqInternalUse(0, 0);
         pz->SetUserValueForVuqInternalUse(1, 0);
         // Without a taker the element goes with the last reference.
         if (ppzSurface == nullptr)
             return 0;
         if (ax_LockElement(pz) != 0)
-            return AX_BREP_FAIL(acName, AX_CRESRF_STORE, "ax_LockElement");
+            return ax_Fail(acName, AX_CRESRF_STORE, "ax_LockElement");
         *ppzSurface = vuq::st_HandleOf(pz);
         return 0;
     });
@@ -172,9 +172,9 @@ int st_SetNurbsSurf(int iPointType, int iOrderU, int iOrderV, int nCountU, int n
 {
     static const char* const acName = "st_SetNurbsSurf";
     if (iPointType != 3 && iPointType != 4)
-        return AX_BREP_FAIL(acName, AX_NURBS_POINT_TYPE, "invalid point type");
+        return ax_Fail(acName, AX_NURBS_POINT_TYPE, "invalid point type");
     if (adPoint == nullptr || nCountU < 1 || nCountV < 1)
-        return AX_BREP_FAIL(acName, AX_NURBS_BUFFER, "NULL pointer");
+        return ax_Fail(acName, AX_NURBS_BUFFER, "NULL pointer");
     const size_t n = static_cast<size_t>(nCountU) * static_cast<size_t>(nCountV);
     std::vector<double> vd(n * 4);
     for (size_t i = 0; i < n; ++i) {
@@ -187,7 +187,7 @@ int st_SetNurbsSurf(int iPointType, int iOrderU, int iOrderV, int nCountU, int n
     }
     if (nfStNURB(iOrderU, iOrderV, nCountU, nCountV, vd.data(), adKnotU, adKnotV, &pzOut->p) != 0 ||
         pzOut->p == nullptr)
-        return AX_BREP_FAIL(acName, AX_NURBS_BUILD, "nfStNURB");
+        return ax_Fail(acName, AX_NURBS_BUILD, "nfStNURB");
     return 0;
 }
 
@@ -199,15 +199,15 @@ int st_SetFlagsToNbf(NF_SURFACE* pz, const st_SurfaceFlags& z)
 {
     static const char* const acName = "st_SetFlagsToNbf";
     if (ac_SetNbfType(pz, z.iType) != 0)
-        return AX_BREP_FAIL(acName, 1, "ac_SetNbfType");
+        return ax_Fail(acName, 1, "ac_SetNbfType");
     if (ac_SetNbfCloseFlag(pz, 0, z.iCloseU) != 0 || ac_SetNbfCloseFlag(pz, 1, z.iCloseV) != 0)
-        return AX_BREP_FAIL(acName, 2, "ac_SetNbfCloseFlag");
+        return ax_Fail(acName, 2, "ac_SetNbfCloseFlag");
     if (ac_SetNbfPoleFlag(pz, 0, z.iPoleU) != 0 || ac_SetNbfPoleFlag(pz, 1, z.iPoleV) != 0)
-        return AX_BREP_FAIL(acName, 3, "ac_SetNbfPoleFlag");
+        return ax_Fail(acName, 3, "ac_SetNbfPoleFlag");
     if (ac_SetNbfRationalFlag(pz, 0, z.iRationalU) != 0 || ac_SetNbfRationalFlag(pz, 1, z.iRationalV) != 0)
-        return AX_BREP_FAIL(acName, 4, "ac_SetNbfRationalFlag");
+        return ax_Fail(acName, 4, "ac_SetNbfRationalFlag");
     if (ac_SetNbfRotationParam(pz, z.iRotation) != 0)
-        return AX_BREP_FAIL(acName, 5, "ac_SetNbfRotationParam");
+        return ax_Fail(acName, 5, "ac_SetNbfRotationParam");
     return 0;
 }
 
@@ -252,34 +252,34 @@ int st_CreateSrfAndTSur(const char* acName, int iTSurId, int iLayer, const st_Su
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SRF_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
-            return AX_BREP_FAIL(acName, AX_SRFOPT_NO_BODY, "No Body");
+            return ax_Fail(acName, AX_SRFOPT_NO_BODY, "No Body");
         // The flags go onto a copy: the caller's surface stays as it was.
         st_Surface zWork;
         if (pzSurface == nullptr) {
             if (st_SetNurbsSurf(iPointType, iOrderU, iOrderV, nCountU, nCountV, adKnotU, adKnotV, adPoint, &zWork) !=
                 0)
-                return AX_BREP_FAIL(acName, AX_SRFOPT_POINTS, "st_SetNurbsSurf");
+                return ax_Fail(acName, AX_SRFOPT_POINTS, "st_SetNurbsSurf");
         } else if (nfCpyNbf(pzSurface, &zWork.p) != 0 || zWork.p == nullptr) {
-            return AX_BREP_FAIL(acName, AX_SRFOPT_SURFACE, "nfCpyNbf");
+            return ax_Fail(acName, AX_SRFOPT_SURFACE, "nfCpyNbf");
         }
         if (st_SetFlagsToNbf(zWork.p, zFlags) != 0)
-            return AX_BREP_FAIL(acName, AX_SRFOPT_FLAGS, "st_SetFlagsToNbf");
+            return ax_Fail(acName, AX_SRFOPT_FLAGS, "st_SetFlagsToNbf");
         AX_ELEMENT* pzSurf = nullptr;
         if (fnCreate(zWork.p, &pzSurf) != 0 || pzSurf == nullptr)
-            return AX_BREP_FAIL(acName, AX_SRFOPT_SURFACE, "ax_CreateSurface");
+            return ax_Fail(acName, AX_SRFOPT_SURFACE, "ax_CreateSurface");
         if (iAnalyticMode != 0)
             st_AttachAnalytic(pzSurf, zFlags.iType, iAnalyticMode == 2);
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_cretsr(iTSurId, pzSurf, &pzTSur) != 0) {
             // Nobody takes the surface element: it goes.
             ax_UnlockElement(vuq::st_BrepAnyOf<mox::KxmBrepSurface>(pzSurf));
-            return AX_BREP_FAIL(acName, AX_SRFOPT_TSUR, "ax_cretsr");
+            return ax_Fail(acName, AX_SRFOPT_TSUR, "ax_cretsr");
         }
         if (ppzTSur != nullptr)
             *ppzTSur = pzTSur;
         KxmSmartPtr<mox::KxmBrepTSurface> pzT = vuq::st_BrepOf<mox::KxmBrepTSurface>(pzTSur);
         if (pzT.IsNull())
-            return AX_BREP_FAIL(acName, AX_SRFOPT_LAYER, "ax_SetTSurLayer");
+            return ax_Fail(acName, AX_SRFOPT_LAYER, "ax_SetTSurLayer");
         vuq::st_SetLayer(*pzT, iLayer);
         return 0;
     });
@@ -301,9 +301,9 @@ int ax_CreateSurface(int iLayer, int iDisplay, int iPick, int iColorId, int iLin
     static const char* const acName = "ax_CreateSurface";
     AX_MATERIAL_COLOR zColor;
     if (!st_ColorOfId(iColorId, &zColor))
-        return AX_BREP_FAIL(acName, AX_COLOR_CONVERT, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, AX_COLOR_CONVERT, "ax_ConvertQox2ColorIdToMaterialColor");
     if (ax_CreateSurface2(iLayer, iDisplay, iPick, zColor, iLineType, pzSurface, ppzSurface) != 0)
-        return AX_BREP_FAIL(acName, AX_COLOR_NEXT, "ax_CreateSurface2");
+        return ax_Fail(acName, AX_COLOR_NEXT, "ax_CreateSurface2");
     return 0;
 }
 
@@ -314,9 +314,9 @@ int ax_CreateSurfaceWithoutCheckingAnalyticExpression(int iLayer, int iDisplay, 
     static const char* const acName = "ax_CreateSurfaceWithoutCheckingAnalyticExpression";
     AX_MATERIAL_COLOR zColor;
     if (!st_ColorOfId(iColorId, &zColor))
-        return AX_BREP_FAIL(acName, 10, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, 10, "ax_ConvertQox2ColorIdToMaterialColor");
     if (st_CreateSurface("st_CreateSurface", iLayer, iDisplay, iPick, zColor, iLineType, pzSurface, ppzSurface) != 0)
-        return AX_BREP_FAIL(acName, 11, "st_CreateSurface");
+        return ax_Fail(acName, 11, "st_CreateSurface");
     return 0;
 }
 
@@ -326,18 +326,18 @@ int ax_cresrf(int iLayer, int iDisplay, int iPick, int iColorId, int iLineType, 
     static const char* const acName = "ax_cresrf";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SRF_RC_EXCEPTION), [&] {
         if (pzSurface == nullptr)
-            return AX_BREP_FAIL(acName, AX_CRESRF_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_CRESRF_NULL, "NULL pointer");
         double adTol[3] = {0.0, 0.0, 0.0};
         gmThreadTolerances zSaved;
         if (!st_CalcTolerances(adTol) || !zSaved.Set(adTol))
-            return AX_BREP_FAIL(acName, AX_CRESRF_TOLERANCES, "ax_GetTol");
+            return ax_Fail(acName, AX_CRESRF_TOLERANCES, "ax_GetTol");
         st_Surface zScaled;
         if (!st_ScaledByUnit(adTol, pzSurface, &zScaled))
-            return AX_BREP_FAIL(acName, AX_CRESRF_SCALE, "ac_SclNbsSrf");
+            return ax_Fail(acName, AX_CRESRF_SCALE, "ac_SclNbsSrf");
         const int iRc = ax_CreateSurface(iLayer, iDisplay, iPick, iColorId, iLineType,
                                          zScaled.p != nullptr ? zScaled.p : pzSurface, ppzSurface);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_CreateSurface");
+            return ax_Fail(acName, iRc, "ax_CreateSurface");
         return 0;
     });
 }
@@ -350,7 +350,7 @@ int ax_cretsr(int iId, AX_ELEMENT* pzSurface, AX_ELEMENT** ppzTSur)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SRF_RC_EXCEPTION), [&] {
         _AX_BODY* pzBody = nullptr;
         if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
-            return AX_BREP_FAIL(acName, 1, "No Body");
+            return ax_Fail(acName, 1, "No Body");
         // A surface element no trimmed surface holds counts as deleted to
         // the object model until one takes it.
         KxmSmartPtr<mox::KxmBrepSurface> pzS = vuq::st_BrepAnyOf<mox::KxmBrepSurface>(pzSurface);
@@ -358,18 +358,18 @@ int ax_cretsr(int iId, AX_ELEMENT* pzSurface, AX_ELEMENT** ppzTSur)
             AX_RAISE("pzMoxSurface");
         KxmSmartPtr<mox::KxmBrepTSurface> pz;
         if (ax_AllocateTSur(&pz) != 0 || pz.IsNull())
-            return AX_BREP_FAIL(acName, 2, "ax_AllocateTSur");
+            return ax_Fail(acName, 2, "ax_AllocateTSur");
         AX_ELEMENT* pzTSur = vuq::st_HandleOf(pz);
         int iRc = ax_PushBack(pzTSur, pzBody, AX_LIST_BODY_TSUR);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_PushBack");
+            return ax_Fail(acName, iRc, "ax_PushBack");
         pz->SetSurface(pzS);
         if ((iRc = ax_UnlockElement(pzS)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_UnlockElement");
+            return ax_Fail(acName, iRc, "ax_UnlockElement");
         ax_setidx(pzTSur, iId > 0 ? iId : 0);
         pz->SetMeshDataForVuqInternalUse(nullptr);
         if ((iRc = ax_AddElementToIndexTable(pzBody, pzTSur)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_AddElementToIndexTable");
+            return ax_Fail(acName, iRc, "ax_AddElementToIndexTable");
         if (ppzTSur != nullptr)
             *ppzTSur = pzTSur;
         return 0;
@@ -425,11 +425,11 @@ int ax_CreateSrf2(int iTSurId, int iLayer, int iDisplay, int iPick, int iColorId
     static const char* const acName = "ax_CreateSrf2";
     AX_MATERIAL_COLOR zColor;
     if (!st_ColorOfId(iColorId, &zColor))
-        return AX_BREP_FAIL(acName, AX_COLOR_CONVERT, "ax_ConvertQox2ColorIdToMaterialColor");
+        return ax_Fail(acName, AX_COLOR_CONVERT, "ax_ConvertQox2ColorIdToMaterialColor");
     if (ax_CreateSrf3(iTSurId, iLayer, iDisplay, iPick, zColor, iLineType, iType, iCloseU, iCloseV, iPoleU, iPoleV,
                       iRationalU, iRationalV, iRotation, iPointType, iOrderU, iOrderV, nCountU, nCountV, adKnotU,
                       adKnotV, adPoint, pzSurface, ppzTSur) != 0)
-        return AX_BREP_FAIL(acName, AX_COLOR_NEXT, "ax_CreateSrf3");
+        return ax_Fail(acName, AX_COLOR_NEXT, "ax_CreateSrf3");
     return 0;
 }
 
@@ -453,25 +453,25 @@ int ap_CnvFlags(int iType, int iCloseU, int iCloseV, int iDegen1, int iDegen2, i
     }
     auto within = [](int i, int iLow, int iHigh) { return i >= iLow && i <= iHigh; };
     if (!within(iCloseU, -1, 2))
-        return AX_BREP_FAIL(acName, AX_CNV_CLOSE_U, "Invalid close flag");
+        return ax_Fail(acName, AX_CNV_CLOSE_U, "Invalid close flag");
     *piCloseU = iCloseU;
     if (!within(iCloseV, -1, 2))
-        return AX_BREP_FAIL(acName, AX_CNV_CLOSE_V, "Invalid close flag");
+        return ax_Fail(acName, AX_CNV_CLOSE_V, "Invalid close flag");
     *piCloseV = iCloseV;
     if (!within(iDegen1, -1, 3))
-        return AX_BREP_FAIL(acName, AX_CNV_DEGEN_1, "Invalid degen flag");
+        return ax_Fail(acName, AX_CNV_DEGEN_1, "Invalid degen flag");
     *piDegen1 = iDegen1;
     if (!within(iDegen2, -1, 3))
-        return AX_BREP_FAIL(acName, AX_CNV_DEGEN_2, "Invalid degen flag");
+        return ax_Fail(acName, AX_CNV_DEGEN_2, "Invalid degen flag");
     *piDegen2 = iDegen2;
     if (!within(iRationalU, 0, 1))
-        return AX_BREP_FAIL(acName, AX_CNV_RATIONAL_OR_ROTATION, "Invalid rational flag");
+        return ax_Fail(acName, AX_CNV_RATIONAL_OR_ROTATION, "Invalid rational flag");
     *piRationalU = iRationalU;
     if (!within(iRationalV, 0, 1))
-        return AX_BREP_FAIL(acName, AX_CNV_RATIONAL_OR_ROTATION, "Invalid rational flag");
+        return ax_Fail(acName, AX_CNV_RATIONAL_OR_ROTATION, "Invalid rational flag");
     *piRationalV = iRationalV;
     if (!within(iRotationDirection, -1, 2))
-        return AX_BREP_FAIL(acName, AX_CNV_RATIONAL_OR_ROTATION, "Invalid rotation direction");
+        return ax_Fail(acName, AX_CNV_RATIONAL_OR_ROTATION, "Invalid rotation direction");
     *piRotation = iRotationDirection <= 0 ? -1 : iRotationDirection - 1;
     return 0;
 }
@@ -488,13 +488,13 @@ int ax_addsrf2(int iTSurId, int iLayer, int iDisplay, int iPick, int iColorId, i
                           iRotationDirection, &iType, &iCloseUOut, &iCloseVOut, &iDegen1Out, &iDegen2Out, &iRatU,
                           &iRatV, &iRot);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_CnvFlagsForAddSrf");
+        return ax_Fail(acName, iRc, "ax_CnvFlagsForAddSrf");
     // The legacy records name the degenerate sides the other way round.
     iRc = ax_CreateSrf(iTSurId, iLayer, iDisplay, iPick, iColorId, iLineType, iType, iCloseUOut, iCloseVOut,
                        iDegen2Out, iDegen1Out, iRatU, iRatV, iRot, iPointType, iOrderU, iOrderV, nCountU, nCountV,
                        adKnotU, adKnotV, adPoint, pzSurface, ppzTSur);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_CreateSrf");
+        return ax_Fail(acName, iRc, "ax_CreateSrf");
     return 0;
 }
 
@@ -517,19 +517,19 @@ int ax_AdaptSurfaceToVuqAfterDeserialize(AX_ELEMENT* pzSurface, const NF_SURFACE
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SRF_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepSurface> pz = vuq::st_BrepAnyOf<mox::KxmBrepSurface>(pzSurface);
         if (pz.IsNull() || pzNurbs == nullptr)
-            return AX_BREP_FAIL(acName, 1, "NULL input");
+            return ax_Fail(acName, 1, "NULL input");
         double adTol[3] = {0.0, 0.0, 0.0};
         gmThreadTolerances zSaved;
         if (!st_CalcTolerances(adTol) || !zSaved.Set(adTol))
-            return AX_BREP_FAIL(acName, 2, "ax_GetTol");
+            return ax_Fail(acName, 2, "ax_GetTol");
         st_Surface zScaled;
         if (!st_ScaledByUnit(adTol, pzNurbs, &zScaled))
-            return AX_BREP_FAIL(acName, 3, "ac_SclNbsSrf");
+            return ax_Fail(acName, 3, "ac_SclNbsSrf");
         const NF_SURFACE* pzCandidate = zScaled.p != nullptr ? zScaled.p : pzNurbs;
         int32_t bChanged = 0;
         st_Surface zClamped;
         if (nfMltTermKnt(const_cast<NF_SURFACE*>(pzCandidate), &bChanged, &zClamped.p) != 0)
-            return AX_BREP_FAIL(acName, 4, "nfMltTermKnt");
+            return ax_Fail(acName, 4, "nfMltTermKnt");
         if (bChanged == 1 && zClamped.p != nullptr)
             pzCandidate = zClamped.p;
         // The element holds the record it was read with: nothing to do.
@@ -537,7 +537,7 @@ int ax_AdaptSurfaceToVuqAfterDeserialize(AX_ELEMENT* pzSurface, const NF_SURFACE
             return 0;
         st_Surface zCopy;
         if (nfCpyNbf(pzCandidate, &zCopy.p) != 0 || zCopy.p == nullptr)
-            return AX_BREP_FAIL(acName, 12, "ax_UpdateSurfGeometry");
+            return ax_Fail(acName, 12, "ax_UpdateSurfGeometry");
         pz->SetSurfaceForVuqInternalUse(zCopy.Release());
         return 0;
     });

@@ -36,10 +36,10 @@ int st_DeleteAllUses(const char* acName, AX_ELEMENT* pzAttr)
 {
     st_ElementArray zUses;
     if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, zUses.Count(), zUses.Out()) != 0)
-        return AX_BREP_FAIL(acName, AX_DELATR_NULL_INPUT, "ax_GetAllElement");
+        return ax_Fail(acName, AX_DELATR_NULL_INPUT, "ax_GetAllElement");
     for (int i = 0; i < zUses.Size(); ++i) {
         if (ax_delatu(zUses[i]) != 0)
-            return AX_BREP_FAIL(acName, AX_DELATR_USE, "ax_delatu");
+            return ax_Fail(acName, AX_DELATR_USE, "ax_delatu");
     }
     return 0;
 }
@@ -51,7 +51,7 @@ int ax_delatr(AX_ELEMENT** ppzAttr)
     const char* const acName = "ax_delatr";
     return KXU_GUARD_RC(acName, 99, [&] {
         if (ppzAttr == nullptr)
-            return AX_BREP_FAIL(acName, AX_DELATR_NULL_INPUT, "NULL input");
+            return ax_Fail(acName, AX_DELATR_NULL_INPUT, "NULL input");
         AX_ELEMENT* const pzAttr = *ppzAttr;
         if (pzAttr == nullptr)
             return 0;
@@ -59,13 +59,13 @@ int ax_delatr(AX_ELEMENT** ppzAttr)
         // list's reference.
         KxmSmartPtr<KxmAttribute> pzQox3Attr;
         if (ax_GetAttrQox3Attribute(pzAttr, &pzQox3Attr) != 0 || pzQox3Attr.IsNull() || pzQox3Attr->IsDeletedObject())
-            return AX_BREP_FAIL(acName, AX_DELATR_NO_QOX3, "ax_GetAttrQox3Attribute");
+            return ax_Fail(acName, AX_DELATR_NO_QOX3, "ax_GetAttrQox3Attribute");
         if (const int iRc = st_DeleteAllUses(acName, pzAttr))
             return iRc;
         if (ax_CleanElementReferences(pzAttr) != 0)
             ax_ErrorClear(acName, 99, "ax_CleanElementReferences", __FILE__, __LINE__);
         if (ax_ElmDependentAttr(pzAttr) != 0)
-            return AX_BREP_FAIL(acName, AX_DELATR_DEPENDENT, "ax_ElmDependentAttr");
+            return ax_Fail(acName, AX_DELATR_DEPENDENT, "ax_ElmDependentAttr");
 
         const int iRc = KXU_GUARD_RC(acName, 99, [&] {
             if (mox::KxmEnumAttributeType(pzQox3Attr->GetAttributeType()).IsLogAttribute()) {
@@ -75,18 +75,18 @@ int ax_delatr(AX_ELEMENT** ppzAttr)
             unsigned char ucOwnerType = AX_TYPE_NONE;
             AX_ELEMENT* pzOwner = nullptr;
             if (ax_GetAttrOwner(pzAttr, &ucOwnerType, &pzOwner) != 0)
-                return AX_BREP_FAIL(acName, AX_DELATR_OWNER, "ax_GetAttrOwner");
+                return ax_Fail(acName, AX_DELATR_OWNER, "ax_GetAttrOwner");
             const int iListType = ax_GetAttributeOwnerListType(pzOwner);
             if (iListType < 0)
-                return AX_BREP_FAIL(acName, AX_DELATR_OWNER_LIST, "Illegal owner type");
+                return ax_Fail(acName, AX_DELATR_OWNER_LIST, "Illegal owner type");
             int fEmpty = 0;
             if (ax_RemoveFromList(pzAttr, iListType, &fEmpty) != 0)
-                return AX_BREP_FAIL(acName, AX_DELATR_OWNER_LIST, "ax_RemoveFromList");
+                return ax_Fail(acName, AX_DELATR_OWNER_LIST, "ax_RemoveFromList");
             if (ax_DeleteElementFromIndexTable(pzOwner, pzAttr) > 0)
                 ax_ErrorClear(acName, 0, "ax_DeleteElementFromIndexTable", __FILE__, __LINE__);
             pzQox3Attr->DeleteElement();
             if (ax_UnlockAllElement(KxmSmartPtr<mox::KxmObject>(pzQox3Attr.Get())) != 0)
-                return AX_BREP_FAIL(acName, AX_DELATR_UNLOCK, "ax_UnlockAllElement");
+                return ax_Fail(acName, AX_DELATR_UNLOCK, "ax_UnlockAllElement");
             return 0;
         });
         if (iRc != 0)

@@ -15,6 +15,6 @@ int ax_delatu(AX_ELEMENT* pzAttrUse)
     AX_ELEMENT* pzFree = pzAttrUse;
     const int iRc = ax_FreeAttrUse(&pzFree);
     if (iRc != 0)
-        return AX_BREP_FAIL("ax_delatu", AX_DELATU_FREE, ("ax_FreeAttrUse " + std::to_string(iRc)).c_str());
+        return ax_Fail("ax_delatu", AX_DELATU_FREE, ("ax_FreeAttrUse " + std::to_string(iRc)).c_str());
     return 0;
 }

@@ -43,30 +43,30 @@ int ax_deledg(AX_ELEMENT** ppzEdge)
         KxmSmartPtr<mox::KxmBrepEdge> pzEdge =
             ppzEdge == nullptr ? nullptr : vuq::st_BrepOf<mox::KxmBrepEdge>(*ppzEdge);
         if (pzEdge.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELEDG_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELEDG_NULL, "NULL pointer");
         AX_ELEMENT* pzHandle = *ppzEdge;
         int32_t iId = 0;
         ax_getidx(pzHandle, &iId);
         _AX_BODY* pzBody = nullptr;
         int iRc = ax_GetElementBody(pzHandle, &pzBody);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+            return ax_Fail(acName, iRc, "ax_GetElementBody");
         // Refused before anything is written, the removal record included.
         if (!pzEdge->GetTEdgeList().IsEmpty())
             return static_cast<int>(AX_DELEDG_HAS_UVC);
         AX_ELEMENT* pzRemoved = nullptr;
         if (ax_GetSwitchWriteRemovedAttr() >= AX_WRITE_REMOVED_EDGE &&
             (iRc = ax_CreateRemovedInfo(pzHandle, &pzRemoved)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_CreateRemovedInfo");
+            return ax_Fail(acName, iRc, "ax_CreateRemovedInfo");
         auto fail = [&](int iCode, const char* acText) {
             if (pzRemoved != nullptr)
                 ax_delatr(&pzRemoved);
-            return AX_BREP_FAIL(acName, iCode, acText);
+            return ax_Fail(acName, iCode, acText);
         };
         if ((iRc = ax_ElmDependentAttr(pzHandle)) != 0)
             return fail(iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzHandle) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
 
         // The curve and the ends go while the edge is still in its body,
         // where its uses find their body.
@@ -96,7 +96,7 @@ int ax_deledg(AX_ELEMENT** ppzEdge)
         if ((iRc = ax_RemoveFromList(pzHandle, AX_LIST_BODY_EDGE, &fEmpty)) != 0)
             return fail(iRc, "ax_RemoveFromList");
         if (ax_DeleteElementFromIndexTable(pzBody, pzHandle) > 0)
-            AX_BREP_WARN(acName, 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn(acName, 0, "ax_DeleteElementFromIndexTable");
         pzEdge.Release();
         if ((iRc = ax_FreeEdge(ppzEdge)) != 0)
             return fail(iRc, "ax_FreeEdge");

@@ -58,26 +58,26 @@ int ax_delfac(int bKeepTSur, AX_ELEMENT* pzFace)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELFAC_FAILED), [&] {
         KxmSmartPtr<mox::KxmBrepFace> pz = vuq::st_BrepOf<mox::KxmBrepFace>(pzFace);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELFAC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELFAC_NULL, "NULL pointer");
         int32_t iId = 0;
         ax_getidx(pzFace, &iId);
         _AX_BODY* pzBody = nullptr;
         int iRc = ax_GetElementBody(pzFace, &pzBody);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+            return ax_Fail(acName, iRc, "ax_GetElementBody");
         AX_ELEMENT* pzRemoved = nullptr;
         if (ax_GetSwitchWriteRemovedAttr() >= AX_WRITE_REMOVED_FACE &&
             (iRc = ax_CreateRemovedInfo(pzFace, &pzRemoved)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_CreateRemovedInfo");
+            return ax_Fail(acName, iRc, "ax_CreateRemovedInfo");
         auto fail = [&](int iCode, const char* acText) {
             if (pzRemoved != nullptr)
                 ax_delatr(&pzRemoved);
-            return AX_BREP_FAIL(acName, iCode, acText);
+            return ax_Fail(acName, iCode, acText);
         };
         int32_t bLog = 0;
         if (ax_GetFlagWriteModificationLog(ax_GetModel(), &bLog) == 0 && bLog &&
             ax_StoreInfoOfDeletedFaceForModificationLog(pzFace) > 0)
-            AX_BREP_WARN(acName, 0, "ax_StoreInfoOfDeletedFaceForModificationLog");
+            ax_Warn(acName, 0, "ax_StoreInfoOfDeletedFaceForModificationLog");
 
         for (AX_ELEMENT* pzTFace : st_List(pzFace, AX_LIST_FACE_TFACE, &iRc)) {
             if ((iRc = ax_deltfc(pzTFace)) != 0)
@@ -97,7 +97,7 @@ int ax_delfac(int bKeepTSur, AX_ELEMENT* pzFace)
         if ((iRc = ax_ElmDependentAttr(pzFace)) != 0)
             return fail(iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzFace) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
 
         if (KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pz->GetTSurface()) {
             AX_ELEMENT* pzTSurHandle = vuq::st_HandleOf(pzTSur);
@@ -112,7 +112,7 @@ int ax_delfac(int bKeepTSur, AX_ELEMENT* pzFace)
         if ((iRc = ax_RemoveFromList(pzFace, AX_LIST_BODY_FACE, &fEmpty)) != 0)
             return fail(iRc, "ax_RemoveFromList");
         if (ax_DeleteElementFromIndexTable(pzBody, pzFace) > 0)
-            AX_BREP_WARN(acName, 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn(acName, 0, "ax_DeleteElementFromIndexTable");
         pz.Release();
         AX_ELEMENT* pzFree = pzFace;
         if ((iRc = ax_FreeFace(&pzFree)) != 0)

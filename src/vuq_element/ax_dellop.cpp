@@ -35,13 +35,13 @@ int st_DeleteRelatedUVCrv(AX_ELEMENT* pzLoop)
     void* pv = apz;
     ax_free(&pv);
     if (iRc != 0)
-        return AX_BREP_FAIL("st_DeleteRelatedUVCrv", iRc, "ax_GetAllElement");
+        return ax_Fail("st_DeleteRelatedUVCrv", iRc, "ax_GetAllElement");
     for (AX_ELEMENT* pzUvc : v) {
         int fEmpty = 0;
         if ((iRc = ax_RemoveFromList(pzUvc, AX_LIST_LOOP_UVC, &fEmpty)) != 0)
-            return AX_BREP_FAIL("st_DeleteRelatedUVCrv", iRc, "ax_RemoveFromList");
+            return ax_Fail("st_DeleteRelatedUVCrv", iRc, "ax_RemoveFromList");
         if ((iRc = ax_deluvc(1, pzUvc)) != 0)
-            return AX_BREP_FAIL("st_DeleteRelatedUVCrv", iRc, "ax_deluvc");
+            return ax_Fail("st_DeleteRelatedUVCrv", iRc, "ax_deluvc");
     }
     return 0;
 }
@@ -54,35 +54,35 @@ int ax_dellop(int bKeepFace, AX_ELEMENT* pzLoop)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELLOP_FAILED), [&] {
         KxmSmartPtr<mox::KxmBrepLoop> pz = vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELLOP_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELLOP_NULL, "NULL pointer");
         _AX_BODY* pzBody = nullptr;
         int iRc = ax_GetElementBody(pzLoop, &pzBody);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+            return ax_Fail(acName, iRc, "ax_GetElementBody");
         if ((iRc = ax_ElmDependentAttr(pzLoop)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzLoop) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
         if ((iRc = st_DeleteRelatedUVCrv(pzLoop)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "st_DeleteRelatedUVCrv");
+            return ax_Fail(acName, iRc, "st_DeleteRelatedUVCrv");
         if (KxmSmartPtr<mox::KxmBrepFace> pzFace = pz->GetFace()) {
             AX_ELEMENT* pzFaceHandle = vuq::st_HandleOf(pzFace);
             pzFace.Release();
             int fEmpty = 0;
             if ((iRc = ax_RemoveFromList(pzLoop, AX_LIST_FACE_LOOP, &fEmpty)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+                return ax_Fail(acName, iRc, "ax_RemoveFromList");
             if (fEmpty && !bKeepFace && (iRc = ax_delfac(0, pzFaceHandle)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_delfac");
+                return ax_Fail(acName, iRc, "ax_delfac");
         }
         int fEmpty = 0;
         if ((iRc = ax_RemoveFromList(pzLoop, AX_LIST_BODY_LOOP, &fEmpty)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+            return ax_Fail(acName, iRc, "ax_RemoveFromList");
         if (pzBody != nullptr && ax_DeleteElementFromIndexTable(pzBody, pzLoop) > 0)
-            AX_BREP_WARN(acName, 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn(acName, 0, "ax_DeleteElementFromIndexTable");
         pz.Release();
         AX_ELEMENT* pzFree = pzLoop;
         if ((iRc = ax_FreeLoop(&pzFree)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_FreeLoop");
+            return ax_Fail(acName, iRc, "ax_FreeLoop");
         return 0;
     });
 }

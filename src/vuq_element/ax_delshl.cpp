@@ -25,32 +25,32 @@ int ax_delshl(AX_ELEMENT* pzShell)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELSHL_FAILED), [&] {
         mox::KxmSmartPtr<mox::KxmBrepShell> pz = vuq::st_BrepOf<mox::KxmBrepShell>(pzShell);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELSHL_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELSHL_NULL, "NULL pointer");
         // A shell in no body has no table to leave (-1: no body).
         _AX_BODY* pzBody = nullptr;
         int iRc = ax_GetElementBody(pzShell, &pzBody);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+            return ax_Fail(acName, iRc, "ax_GetElementBody");
         if ((iRc = ax_ElmDependentAttr(pzShell)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzShell) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
         st_ElementArray zTFace;
         if ((iRc = ax_GetAllElement(pzShell, AX_LIST_SHELL_TFACE, zTFace.Count(), zTFace.Out())) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetShellAllTFace");
+            return ax_Fail(acName, iRc, "ax_GetShellAllTFace");
         for (int i = 0; i < zTFace.Size(); ++i) {
             if ((iRc = ax_deltfc(zTFace[i])) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_deltfc");
+                return ax_Fail(acName, iRc, "ax_deltfc");
         }
         int fEmpty = 0;
         ax_RemoveFromList(pzShell, AX_LIST_VOLUME_SHELL, &fEmpty);
         ax_RemoveFromList(pzShell, AX_LIST_BODY_SHELL, &fEmpty);
         if (pzBody != nullptr && ax_DeleteElementFromIndexTable(pzBody, pzShell) > 0)
-            AX_BREP_WARN(acName, 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn(acName, 0, "ax_DeleteElementFromIndexTable");
         pz.Release();
         AX_ELEMENT* pzFree = pzShell;
         if ((iRc = ax_FreeShell(&pzFree)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_FreeShell");
+            return ax_Fail(acName, iRc, "ax_FreeShell");
         return 0;
     });
 }

@@ -21,20 +21,20 @@ int ax_deltfc(AX_ELEMENT* pzTFace)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELTFC_FAILED), [&] {
         mox::KxmSmartPtr<mox::KxmBrepTFace> pz = vuq::st_BrepOf<mox::KxmBrepTFace>(pzTFace);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELTFC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELTFC_NULL, "NULL pointer");
         int iRc = ax_ElmDependentAttr(pzTFace);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzTFace) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
         int fEmpty = 0;
         if ((iRc = ax_RemoveFromList(pzTFace, AX_LIST_FACE_TFACE, &fEmpty)) != 0 ||
             (iRc = ax_RemoveFromList(pzTFace, AX_LIST_SHELL_TFACE, &fEmpty)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+            return ax_Fail(acName, iRc, "ax_RemoveFromList");
         pz.Release();
         AX_ELEMENT* pzFree = pzTFace;
         if ((iRc = ax_FreeTFace(&pzFree)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_FreeTFace");
+            return ax_Fail(acName, iRc, "ax_FreeTFace");
         return 0;
     });
 }

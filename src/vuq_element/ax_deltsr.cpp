@@ -26,22 +26,22 @@ int ax_deltsr(AX_ELEMENT* pzTSur)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELTSR_FAILED), [&] {
         KxmSmartPtr<mox::KxmBrepTSurface> pz = vuq::st_BrepOf<mox::KxmBrepTSurface>(pzTSur);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELTSR_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELTSR_NULL, "NULL pointer");
         _AX_BODY* pzBody = nullptr;
         int iRc = ax_GetElementBody(pzTSur, &pzBody);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+            return ax_Fail(acName, iRc, "ax_GetElementBody");
         if (!pz->GetFaceList().IsEmpty())
             return 0;
         if ((iRc = ax_ElmDependentAttr(pzTSur)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzTSur) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
         int fEmpty = 0;
         if ((iRc = ax_RemoveFromList(pzTSur, AX_LIST_BODY_TSUR, &fEmpty)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+            return ax_Fail(acName, iRc, "ax_RemoveFromList");
         if (ax_DeleteElementFromIndexTable(pzBody, pzTSur) > 0)
-            AX_BREP_WARN(acName, 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn(acName, 0, "ax_DeleteElementFromIndexTable");
         if (KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pz->GetSurface()) {
             pzSurface->SetSurfaceForVuqInternalUse(nullptr);
             pzSurface->DeleteElement();
@@ -49,7 +49,7 @@ int ax_deltsr(AX_ELEMENT* pzTSur)
         pz.Release();
         AX_ELEMENT* pzFree = pzTSur;
         if ((iRc = ax_FreeTSur(&pzFree)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_FreeTSur");
+            return ax_Fail(acName, iRc, "ax_FreeTSur");
         return 0;
     });
 }

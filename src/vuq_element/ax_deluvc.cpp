@@ -1,6 +1,7 @@
 #include "vuq_element/ax_deluvc.h"
 
 #include "vuq_element/ax_ElmDependentAttr.h"
+#include "vuq_element/ax_PushBackUvc.h"
 #include "vuq_element/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/ax_TreatAttribute.h"
 #include "vuq_element/ax_dellop.h"
@@ -46,7 +47,8 @@ int st_DeleteUvc(const char* acName, int bKeepLoop, int bKeepFace, AX_ELEMENT* p
             AX_ELEMENT* pzLoopHandle = vuq::st_HandleOf(pzLoop);
             pzLoop.Release();
             int fEmpty = 0;
-            if ((iRc = ax_RemoveFromList(pzUvc, AX_LIST_LOOP_UVC, &fEmpty)) != 0)
+            // The loop's and its face's checks no longer hold.
+            if ((iRc = ax_RemoveFromListUvc(pzUvc, &fEmpty)) != 0)
                 return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromListUvc");
             if (fEmpty && !bKeepLoop && (iRc = ax_dellop(bKeepFace < 0 ? 0 : bKeepFace, pzLoopHandle)) != 0)
                 return AX_BREP_FAIL(acName, iRc, "ax_dellop");

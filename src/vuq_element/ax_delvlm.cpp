@@ -25,30 +25,30 @@ int ax_delvlm(AX_ELEMENT* pzVolume)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELVLM_FAILED), [&] {
         mox::KxmSmartPtr<mox::KxmBrepVolume> pz = vuq::st_BrepOf<mox::KxmBrepVolume>(pzVolume);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELVLM_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELVLM_NULL, "NULL pointer");
         _AX_BODY* pzBody = nullptr;
         int iRc = ax_GetElementBody(pzVolume, &pzBody);
         if (iRc > 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+            return ax_Fail(acName, iRc, "ax_GetElementBody");
         if ((iRc = ax_ElmDependentAttr(pzVolume)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzVolume) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
         st_ElementArray zShell;
         if ((iRc = ax_GetAllElement(pzVolume, AX_LIST_VOLUME_SHELL, zShell.Count(), zShell.Out())) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetVolAllShell");
+            return ax_Fail(acName, iRc, "ax_GetVolAllShell");
         for (int i = 0; i < zShell.Size(); ++i) {
             if ((iRc = ax_delshl(zShell[i])) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_delshl");
+                return ax_Fail(acName, iRc, "ax_delshl");
         }
         int fEmpty = 0;
         ax_RemoveFromList(pzVolume, AX_LIST_BODY_VOLUME, &fEmpty);
         if (pzBody != nullptr && ax_DeleteElementFromIndexTable(pzBody, pzVolume) > 0)
-            AX_BREP_WARN(acName, 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn(acName, 0, "ax_DeleteElementFromIndexTable");
         pz.Release();
         AX_ELEMENT* pzFree = pzVolume;
         if ((iRc = ax_FreeVolume(&pzFree)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_FreeVolume");
+            return ax_Fail(acName, iRc, "ax_FreeVolume");
         return 0;
     });
 }

@@ -25,7 +25,7 @@ int ax_delpnt(AX_ELEMENT** ppzPoint)
 {
     static const char* const acName = "ax_delpnt";
     if (ppzPoint == nullptr)
-        return AX_BREP_FAIL(acName, AX_DEL_NULL, "NULL input");
+        return ax_Fail(acName, AX_DEL_NULL, "NULL input");
     if (*ppzPoint == nullptr)
         return 0;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DEL_FAILED), [&] {
@@ -33,7 +33,7 @@ int ax_delpnt(AX_ELEMENT** ppzPoint)
         // as deleted with it and is still removed.
         KxmSmartPtr<mox::KxmBrepPoint> pzPoint = vuq::st_BrepAnyOf<mox::KxmBrepPoint>(*ppzPoint);
         if (pzPoint.IsNull())
-            return AX_BREP_FAIL(acName, AX_DEL_NOT_ELEMENT, "pzPoint is not a point");
+            return ax_Fail(acName, AX_DEL_NOT_ELEMENT, "pzPoint is not a point");
         pzPoint->DeleteElement();
         *ppzPoint = nullptr;
         return 0;
@@ -47,29 +47,29 @@ int ax_delvtx(AX_ELEMENT** ppzVertex)
         KxmSmartPtr<mox::KxmBrepVertex> pzVertex =
             ppzVertex == nullptr ? nullptr : vuq::st_BrepOf<mox::KxmBrepVertex>(*ppzVertex);
         if (pzVertex.IsNull())
-            return AX_BREP_FAIL(acName, AX_DEL_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DEL_NULL, "NULL pointer");
         AX_ELEMENT* pzHandle = *ppzVertex;
         if (!pzVertex->GetTVertexList().IsEmpty())
-            return AX_BREP_FAIL(acName, AX_DEL_NOT_ISOLATED, "Vertex is not isolated");
+            return ax_Fail(acName, AX_DEL_NOT_ISOLATED, "Vertex is not isolated");
         _AX_BODY* pzBody = nullptr;
         int iRc = ax_GetElementBody(pzHandle, &pzBody);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetElementBody");
+            return ax_Fail(acName, iRc, "ax_GetElementBody");
         if ((iRc = ax_ElmDependentAttr(pzHandle)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzHandle) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
         if (ax_DeleteElementFromIndexTable(pzBody, pzHandle) > 0)
-            AX_BREP_WARN(acName, 0, "ax_DeleteElementFromIndexTable");
+            ax_Warn(acName, 0, "ax_DeleteElementFromIndexTable");
         int fEmpty = 0;
         if ((iRc = ax_RemoveFromList(pzHandle, AX_LIST_BODY_VERTEX, &fEmpty)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+            return ax_Fail(acName, iRc, "ax_RemoveFromList");
         AX_ELEMENT* pzPoint = vuq::st_HandleOf(pzVertex->GetPoint());
         if ((iRc = ax_delpnt(&pzPoint)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_delpnt");
+            return ax_Fail(acName, iRc, "ax_delpnt");
         pzVertex.Release();
         if ((iRc = ax_FreeVertex(ppzVertex)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_FreeVertex");
+            return ax_Fail(acName, iRc, "ax_FreeVertex");
         *ppzVertex = nullptr;
         return 0;
     });
@@ -82,7 +82,7 @@ int ax_delcrv(AX_ELEMENT** ppzCurve)
         KxmSmartPtr<mox::KxmBrepCurve> pzCurve =
             ppzCurve == nullptr ? nullptr : vuq::st_BrepOf<mox::KxmBrepCurve>(*ppzCurve);
         if (pzCurve.IsNull())
-            return AX_BREP_FAIL(acName, AX_DEL_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DEL_NULL, "NULL pointer");
         pzCurve->SetCurveForVuqInternalUse(nullptr);
         pzCurve->DeleteElement();
         *ppzCurve = nullptr;

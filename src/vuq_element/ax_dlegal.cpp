@@ -89,17 +89,17 @@ int ax_dlegal(AX_ELEMENT* pzEdge)
     static const char* const acName = "ax_dlegal";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DLEGAL_FAILED), [&] {
         if (vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge).IsNull())
-            return AX_BREP_FAIL(acName, AX_DLEGAL_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DLEGAL_NULL, "NULL pointer");
         int iRc = 0;
         for (AX_ELEMENT* pzUvc : st_UvcOf(pzEdge, &iRc)) {
             if ((iRc = ax_deluvc(0, pzUvc)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_deluvc");
+                return ax_Fail(acName, iRc, "ax_deluvc");
         }
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetEdgeAllUvc");
+            return ax_Fail(acName, iRc, "ax_GetEdgeAllUvc");
         AX_ELEMENT* pzDelete = pzEdge;
         if ((iRc = ax_deledg(&pzDelete)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_deledg");
+            return ax_Fail(acName, iRc, "ax_deledg");
         return 0;
     });
 }
@@ -110,21 +110,21 @@ int ax_dlega2(int bKeepLoop, int bKeepFace, AX_ELEMENT* pzEdge)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DLEGAL_FAILED), [&] {
         KxmSmartPtr<mox::KxmBrepEdge> pz = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DLEGAL_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DLEGAL_NULL, "NULL pointer");
         const st_End zStart = st_EndOf(pz->GetStartVertex());
         const st_End zEnd = st_EndOf(pz->GetEndVertex());
         pz.Release();
         int iRc = 0;
         const std::vector<AX_ELEMENT*> vpzUvc = st_UvcOf(pzEdge, &iRc);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetEdgeAllUvc");
+            return ax_Fail(acName, iRc, "ax_GetEdgeAllUvc");
         for (AX_ELEMENT* pzUvc : vpzUvc) {
             if ((iRc = ax_deluv2(bKeepLoop, bKeepFace, pzUvc)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_deluv2");
+                return ax_Fail(acName, iRc, "ax_deluv2");
         }
         AX_ELEMENT* pzDelete = pzEdge;
         if ((iRc = ax_deledg(&pzDelete)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_deledg");
+            return ax_Fail(acName, iRc, "ax_deledg");
         if (vpzUvc.empty())
             return 0;
         // Only two shared ends of a collapsed edge are joined.
@@ -134,7 +134,7 @@ int ax_dlega2(int bKeepLoop, int bKeepFace, AX_ELEMENT* pzEdge)
             return 0;
         AX_ELEMENT* pzMerged = zEnd.pzVertex;
         if ((iRc = ax_mrrkdx(zStart.pzVertex, &pzMerged)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_mrrkdx");
+            return ax_Fail(acName, iRc, "ax_mrrkdx");
         return 0;
     });
 }

@@ -52,13 +52,13 @@ int ax_dlfcal(int bKeepTSur, AX_ELEMENT* pzFace)
 {
     static const char* const acName = "ax_dlfcal";
     if (pzFace == nullptr)
-        return AX_BREP_FAIL(acName, AX_DLFCAL_NULL, "NULL pointer");
+        return ax_Fail(acName, AX_DLFCAL_NULL, "NULL pointer");
     int nLoop = 0;
     int* anCount = nullptr;
     int* aiEdgeId = nullptr;
     int iRc = ax_eginfc2(pzFace, &nLoop, &anCount, &aiEdgeId);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "ax_eginfc2");
+        return ax_Fail(acName, iRc, "ax_eginfc2");
     const std::vector<AX_ELEMENT*> vpzEdge = st_EdgesOfFace(pzFace);
     int nEdge = 0;
     for (int i = 0; i < nLoop; ++i)
@@ -68,7 +68,7 @@ int ax_dlfcal(int bKeepTSur, AX_ELEMENT* pzFace)
         ax_free(&pv);
         pv = aiEdgeId;
         ax_free(&pv);
-        return iCode == 0 ? 0 : AX_BREP_FAIL(acName, iCode, acText);
+        return iCode == 0 ? 0 : ax_Fail(acName, iCode, acText);
     };
     if ((iRc = ax_delfac(bKeepTSur, pzFace)) != 0)
         return done(iRc, "ax_delfac");

@@ -53,12 +53,12 @@ int ax_eginfc2(AX_ELEMENT* pzFace, int* piNumLoop, int** ppnEdgeInLoop, int** pp
     static const char* const acName = "ax_eginfc2";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EGINFC_EXCEPTION), [&] {
         if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-            return AX_BREP_FAIL(acName, AX_EGINFC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_EGINFC_NULL, "NULL pointer");
         std::vector<int> vnCount, viId;
         int nLoop = 0;
         AX_ELEMENT** apzLoop = nullptr;
         if (ax_GetAllElement(pzFace, AX_LIST_FACE_LOOP, &nLoop, &apzLoop) != 0)
-            return AX_BREP_FAIL(acName, AX_EGINFC_LIST, "ax_GetAllElement");
+            return ax_Fail(acName, AX_EGINFC_LIST, "ax_GetAllElement");
         int iRc = 0;
         for (int i = 0; i < nLoop && iRc == 0; ++i) {
             int nUvc = 0;
@@ -82,14 +82,14 @@ int ax_eginfc2(AX_ELEMENT* pzFace, int* piNumLoop, int** ppnEdgeInLoop, int** pp
         void* pv = apzLoop;
         ax_free(&pv);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_GetAllElement");
+            return ax_Fail(acName, iRc, "ax_GetAllElement");
 
         int* pnCount = nullptr;
         int* piId = nullptr;
         if (st_Hand(vnCount, &pnCount) != 0 || st_Hand(viId, &piId) != 0) {
             void* pvCount = pnCount;
             ax_free(&pvCount);
-            return AX_BREP_FAIL(acName, AX_EGINFC_MEMORY, "memory allocation");
+            return ax_Fail(acName, AX_EGINFC_MEMORY, "memory allocation");
         }
         if (piNumLoop != nullptr)
             *piNumLoop = static_cast<int>(vnCount.size());
@@ -113,6 +113,6 @@ int ax_eginfc(int iFaceId, int* piNumLoop, int** ppnEdgeInLoop, int** ppiEdgeId)
     AX_ELEMENT* pzFace = nullptr;
     const int iRc = ax_cmoxid(std::abs(iFaceId), &pzFace);
     if (iRc != 0)
-        return AX_BREP_FAIL(acName, iRc, "Invalid face index");
+        return ax_Fail(acName, iRc, "Invalid face index");
     return ax_eginfc2(pzFace, piNumLoop, ppnEdgeInLoop, ppiEdgeId);
 }

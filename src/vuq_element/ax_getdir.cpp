@@ -67,35 +67,35 @@ int ax_getdir(AX_ELEMENT* pzUvc, int* piDir)
     return KXU_GUARD_RC(acName, static_cast<int>(AX_GETDIR_EXCEPTION), [&]() -> int {
         KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull() || piDir == nullptr)
-            return AX_BREP_FAIL(acName, AX_GETDIR_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_GETDIR_NULL, "NULL pointer");
         const int iFlag = pz->GetDirectionForVuqInternalUse();
         if (iFlag == AX_DIR_ALONG || iFlag == AX_DIR_AGAINST) {
             *piDir = iFlag;
             return 0;
         }
         if (iFlag != AX_DIR_UNKNOWN)
-            return AX_BREP_FAIL(acName, AX_GETDIR_NOT_TOUCHING, "invalid direction flag");
+            return ax_Fail(acName, AX_GETDIR_NOT_TOUCHING, "invalid direction flag");
 
         AX_ELEMENT* pzPrev = nullptr;
         AX_ELEMENT* pzNext = nullptr;
         if (ax_GetPrevElement(pzUvc, AX_LIST_LOOP_UVC, &pzPrev) != 0 ||
             ax_GetNextElement(pzUvc, AX_LIST_LOOP_UVC, &pzNext) != 0 || pzPrev == nullptr || pzNext == nullptr)
-            return AX_BREP_FAIL(acName, AX_GETDIR_NO_LOOP, "ax_GetUvcPrevInLoop");
+            return ax_Fail(acName, AX_GETDIR_NO_LOOP, "ax_GetUvcPrevInLoop");
         if (pzPrev == pzNext)
             return AX_GETDIR_UNDETERMINED;
         st_Ends zThis{}, zPrev{}, zNext{};
         if (!st_EndsOf(pzUvc, &zThis) || !st_EndsOf(pzPrev, &zPrev))
-            return AX_BREP_FAIL(acName, AX_GETDIR_NO_EDGE, "ax_GetEdgeVertices");
+            return ax_Fail(acName, AX_GETDIR_NO_EDGE, "ax_GetEdgeVertices");
         int iResult = 0;
         int iDir = st_DecideBy(zThis, zPrev, AX_DIR_ALONG, &iResult);
         if (iResult != 0)
-            return AX_BREP_FAIL(acName, iResult, "no vertex shared with the previous uv-curve");
+            return ax_Fail(acName, iResult, "no vertex shared with the previous uv-curve");
         if (iDir == 0) {
             if (!st_EndsOf(pzNext, &zNext))
-                return AX_BREP_FAIL(acName, AX_GETDIR_NO_EDGE, "ax_GetEdgeVertices");
+                return ax_Fail(acName, AX_GETDIR_NO_EDGE, "ax_GetEdgeVertices");
             iDir = st_DecideBy(zThis, zNext, AX_DIR_AGAINST, &iResult);
             if (iResult != 0)
-                return AX_BREP_FAIL(acName, iResult, "no vertex shared with the next uv-curve");
+                return ax_Fail(acName, iResult, "no vertex shared with the next uv-curve");
             if (iDir == 0)
                 return AX_GETDIR_UNDETERMINED;
         }

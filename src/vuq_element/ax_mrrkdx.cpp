@@ -71,41 +71,41 @@ int ax_mrrkdx(AX_ELEMENT* pzKept, AX_ELEMENT** ppzMerged)
         KxmSmartPtr<mox::KxmBrepVertex> pzMerged =
             ppzMerged == nullptr ? nullptr : vuq::st_BrepOf<mox::KxmBrepVertex>(*ppzMerged);
         if (pzKeptVertex.IsNull() || pzMerged.IsNull())
-            return AX_BREP_FAIL(acName, AX_MRRKDX_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_MRRKDX_NULL, "NULL pointer");
         AX_ELEMENT* pzMergedHandle = *ppzMerged;
 
         int n = 0;
         AX_ELEMENT** apz = nullptr;
         if (ax_GetAllElement(pzMergedHandle, AX_LIST_VERTEX_VXE, &n, &apz) != 0)
-            return AX_BREP_FAIL(acName, AX_MRRKDX_WALK, "ax_GetAllElement");
+            return ax_Fail(acName, AX_MRRKDX_WALK, "ax_GetAllElement");
         const std::vector<AX_ELEMENT*> vpzUse(apz, apz + n);
         void* pv = apz;
         ax_free(&pv);
         int iRc = st_TakePreferableCoordinate(pzKept, pzMerged, vpzUse);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "st_GetPreferableCoordinate");
+            return ax_Fail(acName, iRc, "st_GetPreferableCoordinate");
 
         // After the last use of the kept vertex, in their order.
         AX_ELEMENT* pzLast = nullptr;
         AX_ELEMENT* pzFirst = nullptr;
         if ((iRc = ax_GetFirstElement(pzKept, AX_LIST_VERTEX_VXE, &pzFirst)) != 0 ||
             (pzFirst != nullptr && (iRc = ax_GetPrevElement(pzFirst, AX_LIST_VERTEX_VXE, &pzLast)) != 0))
-            return AX_BREP_FAIL(acName, iRc, "ax_GetPrevElement");
+            return ax_Fail(acName, iRc, "ax_GetPrevElement");
         for (AX_ELEMENT* pzUse : vpzUse) {
             int fEmpty = 0;
             if ((iRc = ax_RemoveFromList(pzUse, AX_LIST_VERTEX_VXE, &fEmpty)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+                return ax_Fail(acName, iRc, "ax_RemoveFromList");
             iRc = pzLast != nullptr ? ax_InsertAfter(pzUse, pzLast, AX_LIST_VERTEX_VXE)
                                     : ax_PushBack(pzUse, pzKept, AX_LIST_VERTEX_VXE);
             if (iRc != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_InsertAfter");
+                return ax_Fail(acName, iRc, "ax_InsertAfter");
             pzLast = pzUse;
         }
         if (ax_CopyNonAssemblyAttribute(pzMergedHandle, pzKept) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CopyNonAssemblyAttribute");
+            ax_Warn(acName, 0, "ax_CopyNonAssemblyAttribute");
         pzMerged.Release();
         if ((iRc = ax_delvtx(ppzMerged)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_delvtx");
+            return ax_Fail(acName, iRc, "ax_delvtx");
         pzKeptVertex->SetModifyNumbersForVuqInternalUse(pzKeptVertex->GetModifyNumberForVuqInternalUse() + 1,
                                                        pzKeptVertex->GetAllModifyNumberForVuqInternalUse() + 1);
         pzKeptVertex->SetStatusForVuqInternalUse(0);

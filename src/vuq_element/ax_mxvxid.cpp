@@ -28,7 +28,7 @@ int st_MaxVertexIdOfBody(const char* acName, _AX_BODY* pzBody, int* piId)
     AX_INDEX_TABLE* pzTable = nullptr;
     int32_t iMax = 0;
     if (ax_GetBodyVertexIndex(pzBody, &pzTable) != 0 || ax_GetIndexMaxIndex(pzTable, &iMax) != 0)
-        return AX_BREP_FAIL(acName, AX_MXVX_NO_TABLE, "ax_GetBodyMaxElementIndex");
+        return ax_Fail(acName, AX_MXVX_NO_TABLE, "ax_GetBodyMaxElementIndex");
     *piId = iMax;
     return 0;
 }
@@ -39,10 +39,10 @@ int ax_mxvxid2(int* piId)
 {
     static const char* const acName = "ax_mxvxid2";
     if (piId == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXVX_NULL_OUTPUT, "NULL pointer");
+        return ax_Fail(acName, AX_MXVX_NULL_OUTPUT, "NULL pointer");
     _AX_BODY* pzBody = nullptr;
     if (ax_GetCurrentBody(&pzBody) != 0)
-        return AX_BREP_FAIL(acName, AX_MXVX_NO_BODY, "ax_GetCurrentBody");
+        return ax_Fail(acName, AX_MXVX_NO_BODY, "ax_GetCurrentBody");
     return st_MaxVertexIdOfBody(acName, pzBody, piId);
 }
 
@@ -50,15 +50,15 @@ int ax_mxvxid(int* piId)
 {
     static const char* const acName = "ax_mxvxid";
     if (piId == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXVX_NULL_OUTPUT, "NULL pointer");
+        return ax_Fail(acName, AX_MXVX_NULL_OUTPUT, "NULL pointer");
     *piId = -1;
     _AX_MODEL* pzModel = ax_GetModel();
     if (pzModel == nullptr)
-        return AX_BREP_FAIL(acName, AX_MXVX_NO_MODEL, "ax_GetModel");
+        return ax_Fail(acName, AX_MXVX_NO_MODEL, "ax_GetModel");
     int nBody = 0;
     AX_ELEMENT** apzBody = nullptr;
     if (ax_GetAllElement(pzModel, AX_LIST_MODEL_BODY, &nBody, &apzBody) != 0)
-        return AX_BREP_FAIL(acName, AX_MXVX_BODY_LIST, "ax_GetAllElement");
+        return ax_Fail(acName, AX_MXVX_BODY_LIST, "ax_GetAllElement");
     int iMax = 0;
     int iRc = 0;
     for (int i = 0; i < nBody && iRc == 0; ++i) {

@@ -47,13 +47,13 @@ int st_MoveUvc(const NW_CURVE* pz2D, const double adRange[4], NW_CURVE** ppzOut)
     static const char* const acName = "st_MoveUvc";
     vuq::st_Curve zCopy;
     if (nwCpyNbs(pz2D, &zCopy.p) != 0)
-        return AX_BREP_FAIL(acName, 1, "ax_CopyUvgGeometry");
+        return ax_Fail(acName, 1, "ax_CopyUvgGeometry");
     int32_t iOrder = 0, nPoint = 0, nKnot = 0;
     if (nwGetInt(zCopy.p, &iOrder, &nPoint, &nKnot) != 0 || nPoint < 1)
-        return AX_BREP_FAIL(acName, 2, "nwGetInt");
+        return ax_Fail(acName, 2, "nwGetInt");
     std::vector<double> vPoint(4 * static_cast<size_t>(nPoint)), vKnot(static_cast<size_t>(nKnot));
     if (nwGetDbl(zCopy.p, vPoint.data(), vKnot.data()) != 0)
-        return AX_BREP_FAIL(acName, 3, "nwGetDbl");
+        return ax_Fail(acName, 3, "nwGetDbl");
     const double du = adRange[1] - adRange[0], dv = adRange[3] - adRange[2];
     for (int32_t i = 0; i < nPoint; ++i) {
         double* p = &vPoint[4 * static_cast<size_t>(i)];
@@ -61,14 +61,14 @@ int st_MoveUvc(const NW_CURVE* pz2D, const double adRange[4], NW_CURVE** ppzOut)
         // A weight of 0 has no point to move: refused rather than stored
         // as NaN.
         if (!(std::fabs(w) > 0.0))
-            return AX_BREP_FAIL(acName, 5, "zero weight");
+            return ax_Fail(acName, 5, "zero weight");
         p[0] = ((p[0] / w - adRange[0]) / du) * w;
         p[1] = ((p[1] / w - adRange[2]) / dv) * w;
     }
     // The copy keeps the curve's dimension and flags; what was cached from
     // the old points goes.
     if (nwSetDbl(zCopy.p, vPoint.data(), nullptr) != 0 || nwFreeCachedData(zCopy.p) != 0)
-        return AX_BREP_FAIL(acName, 4, "nwStNURB");
+        return ax_Fail(acName, 4, "nwStNURB");
     *ppzOut = zCopy.Release();
     return 0;
 }
@@ -87,43 +87,43 @@ int ax_stdsrf(const double adTol[3], AX_ELEMENT* pzTSur)
     return KXU_GUARD_RC(s_acName, static_cast<int>(AX_STDSRF_RC_EXCEPTION), [&] {
         KxmSmartPtr<mox::KxmBrepTSurface> pzT = st_BrepOf<mox::KxmBrepTSurface>(pzTSur);
         if (adTol == nullptr || pzT.IsNull())
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_NULL, "NULL pointer");
+            return ax_Fail(s_acName, AX_STDSRF_RC_NULL, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepSurface> pzS = pzT->GetSurface();
         const NF_SURFACE* pzGeometry = pzS.IsNull() ? nullptr : pzS->GetSurfaceForVuqInternalUse();
         if (pzGeometry == nullptr)
             return 0;
         double adRange[4] = {0.0, 0.0, 0.0, 0.0};
         if (gm_GetSurfParamRange(pzGeometry, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_KNOTS, "gm_GetSurfParamRange");
+            return ax_Fail(s_acName, AX_STDSRF_RC_KNOTS, "gm_GetSurfParamRange");
         if (adRange[0] == 0.0 && adRange[1] == 1.0 && adRange[2] == 0.0 && adRange[3] == 1.0)
             return 0;
 
         vuq::st_Surface zCopy;
         if (nfCpyNbf(pzGeometry, &zCopy.p) != 0)
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_COPY, "ax_CopySurfGeometry");
+            return ax_Fail(s_acName, AX_STDSRF_RC_COPY, "ax_CopySurfGeometry");
         int32_t iUOrd = 0, iVOrd = 0, nU = 0, nV = 0, nUKnot = 0, nVKnot = 0;
         if (nfGetInt(zCopy.p, &iUOrd, &iVOrd, &nU, &nV, &nUKnot, &nVKnot) != 0 || nUKnot < 1 || nVKnot < 1)
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_KNOTS, "zkGetInt");
+            return ax_Fail(s_acName, AX_STDSRF_RC_KNOTS, "zkGetInt");
         std::vector<double> vUKnot(static_cast<size_t>(nUKnot)), vVKnot(static_cast<size_t>(nVKnot));
         if (nfGetDbl(zCopy.p, nullptr, vUKnot.data(), vVKnot.data()) != 0)
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_KNOTS, "zkGetDbl");
+            return ax_Fail(s_acName, AX_STDSRF_RC_KNOTS, "zkGetDbl");
         const double adKnots[4] = {vUKnot.front(), vUKnot.back(), vVKnot.front(), vVKnot.back()};
         const double eps = adTol[1];
         const bool bMove = !(std::fabs(adKnots[1] - 1.0) < eps && std::fabs(adKnots[3] - 1.0) < eps &&
                              std::fabs(adKnots[0]) < eps && std::fabs(adKnots[2]) < eps && adKnots[0] >= 0.0 &&
                              adKnots[2] >= 0.0 && adKnots[1] <= 1.0 && adKnots[3] <= 1.0);
         if (gr_NormalizeSurface(adTol, zCopy.p) != 0)
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_NORMALIZE, "zkStdKnt");
+            return ax_Fail(s_acName, AX_STDSRF_RC_NORMALIZE, "zkStdKnt");
 
         std::vector<AX_ELEMENT*> vFace;
         if (!vuq::st_ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_UVC, "ax_DoForAll(faces)");
+            return ax_Fail(s_acName, AX_STDSRF_RC_UVC, "ax_DoForAll(faces)");
         std::vector<st_Moved> vMoved;
         if (bMove) {
             for (AX_ELEMENT* pzFace : vFace) {
                 std::vector<KxmSmartPtr<mox::KxmBrepTEdge>> vUvc;
                 if (!vuq::st_FaceUvcs(pzFace, &vUvc))
-                    return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_UVC, "ax_DoForAll(uv-curves)");
+                    return ax_Fail(s_acName, AX_STDSRF_RC_UVC, "ax_DoForAll(uv-curves)");
                 for (const KxmSmartPtr<mox::KxmBrepTEdge>& pz : vUvc) {
                     KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom = pz->GetUVGeom();
                     const NW_CURVE* pz2D = pzUVGeom.IsNull() ? nullptr : pzUVGeom->GetUVCurveForVuqInternalUse();
@@ -133,13 +133,13 @@ int ax_stdsrf(const double adTol[3], AX_ELEMENT* pzTSur)
                     z.pzUVGeom = pzUVGeom;
                     z.pzCurve.reset(new vuq::st_Curve);
                     if (st_MoveUvc(pz2D, adKnots, &z.pzCurve->p) != 0)
-                        return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_UVC, "st_MoveUvc");
+                        return ax_Fail(s_acName, AX_STDSRF_RC_UVC, "st_MoveUvc");
                     vMoved.push_back(std::move(z));
                 }
             }
         }
         if (vuq::st_StoreSurfaceGeometry(pzS, zCopy.p) != 0)
-            return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_STORE, "ax_UpdateSurfGeometryWithOrgUv");
+            return ax_Fail(s_acName, AX_STDSRF_RC_STORE, "ax_UpdateSurfGeometryWithOrgUv");
         if (!bMove)
             return 0;
         // The holders take the new 2D curves; their 3D sides stay.
@@ -147,7 +147,7 @@ int ax_stdsrf(const double adTol[3], AX_ELEMENT* pzTSur)
             z.pzUVGeom->SetUVCurveForVuqInternalUse(z.pzCurve->Release());
         for (AX_ELEMENT* pzFace : vFace)
             if (ax_ClearFaceGapAttr(pzFace) != 0)
-                return AX_BREP_FAIL(s_acName, AX_STDSRF_RC_GAP, "ax_ClearFaceGapAttr");
+                return ax_Fail(s_acName, AX_STDSRF_RC_GAP, "ax_ClearFaceGapAttr");
         return 0;
     });
 }

@@ -1,6 +1,6 @@
 // Private to the B-rep editing operations: one way to report a checked
 // failure, and one way to take the object-model element behind a handle.
-//     return AX_BREP_FAIL(acName, 1, "NULL pointer");
+//     return ax_Fail(acName, 1, "NULL pointer");
 //     KxmSmartPtr<KxmBrepEdge> pzEdge = st_BrepOf<KxmBrepEdge>(pzHandle);
 #ifndef ST_BREP_EDIT_H
 #define ST_BREP_EDIT_H

@@ -54,22 +54,22 @@ int st_PrepareFacePair(const char* acName, AX_ELEMENT* pzEdge, bool bAngle, cons
     int n = 0;
     AX_ELEMENT** apz = nullptr;
     if (st_BrepOf<mox::KxmBrepEdge>(pzEdge).IsNull() || ax_GetAllElement(pzEdge, AX_LIST_EDGE_UVC, &n, &apz) != 0)
-        return AX_BREP_FAIL(acName, AX_PAIR_UVC, "ax_GetEdgeAllUvc");
+        return ax_Fail(acName, AX_PAIR_UVC, "ax_GetEdgeAllUvc");
     const std::vector<AX_ELEMENT*> vpzUvc(apz, apz + n);
     void* pv = apz;
     ax_free(&pv);
     if (vpzUvc.size() != 2)
-        return AX_BREP_FAIL(acName, AX_PAIR_NON_MANIFOLD, "non-manifold");
+        return ax_Fail(acName, AX_PAIR_NON_MANIFOLD, "non-manifold");
     for (int i = 0; i < 2; ++i) {
         pzPair->apzUvc[i] = vpzUvc[i];
         KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = st_BrepOf<mox::KxmBrepTEdge>(vpzUvc[i]);
         KxmSmartPtr<mox::KxmBrepLoop> pzLoop = pzUvc.IsNull() ? nullptr : pzUvc->GetLoop();
         if (pzLoop.IsNull())
-            return AX_BREP_FAIL(acName, AX_PAIR_LOOP, "ax_GetUvcLoop");
+            return ax_Fail(acName, AX_PAIR_LOOP, "ax_GetUvcLoop");
         pzPair->apzFace[i] = st_HandleOf(pzLoop->GetFace());
         if (pzPair->apzFace[i] == nullptr)
-            return bAngle ? AX_BREP_FAIL(acName, AX_PAIR_NO_FACE, "non-manifold")
-                          : AX_BREP_FAIL(acName, AX_PAIR_FACE, "ax_GetLoopFace");
+            return bAngle ? ax_Fail(acName, AX_PAIR_NO_FACE, "non-manifold")
+                          : ax_Fail(acName, AX_PAIR_FACE, "ax_GetLoopFace");
         pzPair->aiDirection[i] = pzUvc->GetDirectionForVuqInternalUse();
     }
     // Two uv-curves running the same way along the edge belong to faces of
@@ -79,18 +79,18 @@ int st_PrepareFacePair(const char* acName, AX_ELEMENT* pzEdge, bool bAngle, cons
     for (int i = 0; i < 2; ++i) {
         NF_SURFACE* pzSurface = nullptr;
         if (st_FaceSurfaceOf(pzPair->apzFace[i], &pzSurface) != 0)
-            return AX_BREP_FAIL(acName, AX_PAIR_SURFACE, "ax_GetFaceSurfGeometryPtr");
+            return ax_Fail(acName, AX_PAIR_SURFACE, "ax_GetFaceSurfGeometryPtr");
         if (i == 1 && bSameSense) {
             if (nfTrpNbf(pzSurface, &pzPair->apzSurface[i]) != 0)
-                return AX_BREP_FAIL(acName, AX_PAIR_TRANSPOSE, "nfTrpNbf");
+                return ax_Fail(acName, AX_PAIR_TRANSPOSE, "nfTrpNbf");
             pzPair->abTransposed[i] = true;
         } else if (nfCpyNbf(pzSurface, &pzPair->apzSurface[i]) != 0) {
-            return AX_BREP_FAIL(acName, AX_PAIR_COPY, "nfCpyNbf");
+            return ax_Fail(acName, AX_PAIR_COPY, "nfCpyNbf");
         }
     }
     for (int i = 0; i < 2; ++i) {
         if (ax_GetUvcStartVtxPrm(pzPair->apzUvc[i], pzPair->aadStart[i]) != 0)
-            return AX_BREP_FAIL(acName, AX_PAIR_START, "ax_GetUvcStartVtxPrm");
+            return ax_Fail(acName, AX_PAIR_START, "ax_GetUvcStartVtxPrm");
         if (pzPair->abTransposed[i])
             std::swap(pzPair->aadStart[i][0], pzPair->aadStart[i][1]);
     }
@@ -98,12 +98,12 @@ int st_PrepareFacePair(const char* acName, AX_ELEMENT* pzEdge, bool bAngle, cons
                                             pzPair->apzSurface[1], pzPair->abTransposed[0] ? 1 : 0,
                                             pzPair->abTransposed[1] ? 1 : 0, pzPair->aadStart[0],
                                             pzPair->aadStart[1]) != 0)
-        return AX_BREP_FAIL(acName, AX_PAIR_START, "ax_AdjustStartParamOnSeam");
+        return ax_Fail(acName, AX_PAIR_START, "ax_AdjustStartParamOnSeam");
     KxmSmartPtr<mox::KxmBrepEdge> pzEdgeObject = st_BrepOf<mox::KxmBrepEdge>(pzEdge);
     KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzEdgeObject->GetCurve();
     pzPair->pzEdgeCurve = pzCurve.IsNull() ? nullptr : pzCurve->GetCurveForVuqInternalUse();
     if (pzPair->pzEdgeCurve == nullptr)
-        return AX_BREP_FAIL(acName, AX_PAIR_EDGE_CURVE, "ax_GetEdgeGeometryPtr");
+        return ax_Fail(acName, AX_PAIR_EDGE_CURVE, "ax_GetEdgeGeometryPtr");
     return 0;
 }
 

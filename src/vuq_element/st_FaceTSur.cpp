@@ -49,7 +49,7 @@ private:
 void st_DiscardTSur(AX_ELEMENT* pzTSur)
 {
     if (pzTSur != nullptr && ax_deltsr(pzTSur) != 0)
-        AX_BREP_WARN("st_DiscardTSur", 0, "ax_deltsr");
+        ax_Warn("st_DiscardTSur", 0, "ax_deltsr");
 }
 
 void st_SetUvcTSur(const KxmSmartPtr<mox::KxmBrepTEdge>& pzUvc, const KxmSmartPtr<mox::KxmBrepTSurface>& pzTSur)
@@ -87,10 +87,10 @@ int st_MoveFaceToTSur(const char* acName, AX_ELEMENT* pzFace, AX_ELEMENT* pzTo)
     KxmSmartPtr<mox::KxmBrepFace> pzF = st_BrepOf<mox::KxmBrepFace>(pzFace);
     KxmSmartPtr<mox::KxmBrepTSurface> pzT = st_BrepOf<mox::KxmBrepTSurface>(pzTo);
     if (pzF.IsNull() || pzT.IsNull())
-        return AX_BREP_FAIL(acName, 41, "ax_RemoveFromList");
+        return ax_Fail(acName, 41, "ax_RemoveFromList");
     std::vector<KxmSmartPtr<mox::KxmBrepTEdge>> vUvc;
     if (!st_FaceUvcs(pzFace, &vUvc))
-        return AX_BREP_FAIL(acName, 41, "ax_GetFaceAllUvc");
+        return ax_Fail(acName, 41, "ax_GetFaceAllUvc");
     st_KeptIds zIds;
     zIds.Keep(pzFace);
     std::vector<AX_ELEMENT*> vLoop;
@@ -110,17 +110,17 @@ int st_MoveFaceToTSur(const char* acName, AX_ELEMENT* pzFace, AX_ELEMENT* pzTo)
     // its scope, which keeps it until it is deleted.
     int fEmpty = 0;
     if (pzFrom != nullptr && ax_RemoveFromList(pzFace, AX_LIST_TSUR_FACE, &fEmpty) != 0)
-        return AX_BREP_FAIL(acName, 41, "ax_RemoveFromList");
+        return ax_Fail(acName, 41, "ax_RemoveFromList");
     if (ax_PushBack(pzFace, pzTo, AX_LIST_TSUR_FACE) != 0) {
         if (pzFrom != nullptr && pzF->GetTSurface().IsNull())
             ax_PushBack(pzFace, pzFrom, AX_LIST_TSUR_FACE);
         zIds.Restore();
-        return AX_BREP_FAIL(acName, 43, "ax_PushBack");
+        return ax_Fail(acName, 43, "ax_PushBack");
     }
     for (const KxmSmartPtr<mox::KxmBrepTEdge>& pzUvc : vUvc)
         st_SetUvcTSur(pzUvc, pzT);
     if (!zIds.Restore())
-        AX_BREP_WARN(acName, 0, "ax_setidx");
+        ax_Warn(acName, 0, "ax_setidx");
     return 0;
 }
 

@@ -151,11 +151,11 @@ int AddTypedProperty(const char* acName, int iType, AX_ELEMENT* pzAttr, const ch
 {
     int iStored = 0;
     if (ax_GetAttrType(pzAttr, &iStored) != 0)
-        return AX_BREP_FAIL(acName, 1, "ax_GetAttrType");
+        return ax_Fail(acName, 1, "ax_GetAttrType");
     if (iStored != iType)
-        return AX_BREP_FAIL(acName, 2, "invalid type");
+        return ax_Fail(acName, 2, "invalid type");
     if (ax_AddAttributeProperty(pzAttr, acKey, acText, StoreModeOf(iType)) != 0)
-        return AX_BREP_FAIL(acName, 3, "ax_AddAttributeProperty");
+        return ax_Fail(acName, 3, "ax_AddAttributeProperty");
     return 0;
 }
 
@@ -163,7 +163,7 @@ int AddValue(const char* acName, const Kind& zKind, AX_ELEMENT* pzAttr, const ch
              int iFailCode)
 {
     if (zKind.pfnAdd(pzAttr, acKey, strText.c_str()) != 0)
-        return AX_BREP_FAIL(acName, iFailCode, zKind.acAdder);
+        return ax_Fail(acName, iFailCode, zKind.acAdder);
     return 0;
 }
 
@@ -171,16 +171,16 @@ int AddText(const char* acName, const Kind& zKind, AX_ELEMENT* pzAttr, const cha
             int iFailCode)
 {
     if (acText == nullptr)
-        return AX_BREP_FAIL(acName, iFailCode, "NULL input");
+        return ax_Fail(acName, iFailCode, "NULL input");
     if (zKind.pfnAdd(pzAttr, acKey, acText) != 0)
-        return AX_BREP_FAIL(acName, iFailCode, zKind.acAdder);
+        return ax_Fail(acName, iFailCode, zKind.acAdder);
     return 0;
 }
 
 int AddPoint(const char* acName, const Kind& zKind, AX_ELEMENT* pzAttr, const char* acKey, const double* adPoint)
 {
     if (adPoint == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL input");
+        return ax_Fail(acName, 1, "NULL input");
     return AddValue(acName, zKind, pzAttr, acKey, FormatTriple(adPoint), 2);
 }
 
@@ -194,14 +194,14 @@ int AddPosition(const char* acName, const Kind& zKind, AX_ELEMENT* pzAttr, const
 {
     double dTol = 0.0;
     if (!ZeroLengthTolerance(&dTol))
-        return AX_BREP_FAIL(acName, 1, "ax_GetModelTolerance");
+        return ax_Fail(acName, 1, "ax_GetModelTolerance");
     // Both vectors are checked first: a refused one adds nothing at all.
     double adUnitDirection[3] = {0.0, 0.0, 0.0};
     double adUnitNormal[3] = {0.0, 0.0, 0.0};
     if (adDirection != nullptr && hxVecUnt(dTol, adDirection, adUnitDirection) != 0)
-        return AX_BREP_FAIL(acName, 3, "zero direction vector");
+        return ax_Fail(acName, 3, "zero direction vector");
     if (adNormal != nullptr && hxVecUnt(dTol, adNormal, adUnitNormal) != 0)
-        return AX_BREP_FAIL(acName, 5, "zero normal vector");
+        return ax_Fail(acName, 5, "zero normal vector");
     if (adPosition != nullptr) {
         if (const int iRc = AddValue(acName, zKind, pzAttr, "POSI", FormatTriple(adPosition), 2))
             return iRc;
@@ -276,17 +276,17 @@ int GetReals(const char* acName, AX_ELEMENT* pzAttr, const char* acKey, int nVal
              Need eValue, int iParseCode)
 {
     if (pbFound == nullptr || (eValue == REQUIRED && adValue == nullptr) || nValue < 1 || nValue > ST_MAX_REALS)
-        return AX_BREP_FAIL(acName, 1, "NULL output");
+        return ax_Fail(acName, 1, "NULL output");
     *pbFound = 0;
     PropertyList zList;
     if (zList.Read(pzAttr) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+        return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
     const char* acText = zList.First(acKey);
     if (acText == nullptr)
         return 0;
     double adRead[ST_MAX_REALS] = {};
     if (!ParseReals(acText, nValue, adRead))
-        return AX_BREP_FAIL(acName, iParseCode, "sscanf read missing");
+        return ax_Fail(acName, iParseCode, "sscanf read missing");
     if (adValue != nullptr)
         std::memcpy(adValue, adRead, sizeof(double) * static_cast<size_t>(nValue));
     *pbFound = 1;
@@ -297,17 +297,17 @@ int GetInt(const char* acName, AX_ELEMENT* pzAttr, const char* acKey, int* pbFou
            int iParseCode)
 {
     if (pbFound == nullptr || (eValue == REQUIRED && piValue == nullptr))
-        return AX_BREP_FAIL(acName, 1, "NULL output");
+        return ax_Fail(acName, 1, "NULL output");
     *pbFound = 0;
     PropertyList zList;
     if (zList.Read(pzAttr) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+        return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
     const char* acText = zList.First(acKey);
     if (acText == nullptr)
         return 0;
     int32_t iRead = 0;
     if (!ParseInts(acText, 1, &iRead))
-        return AX_BREP_FAIL(acName, iParseCode, "sscanf read missing");
+        return ax_Fail(acName, iParseCode, "sscanf read missing");
     if (piValue != nullptr)
         *piValue = iRead;
     *pbFound = 1;
@@ -318,23 +318,23 @@ int GetText(const char* acName, AX_ELEMENT* pzAttr, const char* acKey, int* pbFo
             Need eBuffer)
 {
     if (pbFound == nullptr || (eBuffer == REQUIRED && pcBuffer == nullptr))
-        return AX_BREP_FAIL(acName, 1, "NULL output");
+        return ax_Fail(acName, 1, "NULL output");
     *pbFound = 0;
     const int nBuffer = pcBuffer != nullptr ? nLength + 1 : 0;
     if (ax_GetAttributeOnePropertyValue(pzAttr, acKey, nBuffer, pbFound, pcBuffer) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAttributeOnePropertyValue");
+        return ax_Fail(acName, 11, "ax_GetAttributeOnePropertyValue");
     return 0;
 }
 
 int ScanFirstReals(const char* acName, AX_ELEMENT* pzAttr, int* abFound, const ScanKey* azKey, int nKey)
 {
     if (abFound == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL output");
+        return ax_Fail(acName, 1, "NULL output");
     for (int k = 0; k < nKey; ++k)
         abFound[k] = 0;
     PropertyList zList;
     if (zList.Read(pzAttr) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+        return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
     for (int i = 0; i < zList.Count(); ++i) {
         for (int k = 0; k < nKey; ++k) {
             const ScanKey& zKey = azKey[k];
@@ -342,7 +342,7 @@ int ScanFirstReals(const char* acName, AX_ELEMENT* pzAttr, int* abFound, const S
                 continue;
             double adRead[ST_MAX_REALS] = {};
             if (zKey.nValue > ST_MAX_REALS || !ParseReals(zList.Text(i), zKey.nValue, adRead))
-                return AX_BREP_FAIL(acName, zKey.iParseCode, "sscanf read missing");
+                return ax_Fail(acName, zKey.iParseCode, "sscanf read missing");
             if (zKey.adValue != nullptr)
                 std::memcpy(zKey.adValue, adRead, sizeof(double) * static_cast<size_t>(zKey.nValue));
             abFound[k] = 1;
@@ -354,27 +354,27 @@ int ScanFirstReals(const char* acName, AX_ELEMENT* pzAttr, int* abFound, const S
 int GetSymbols(const char* acName, AX_ELEMENT* pzAttr, int* pnSymbol, int** ppiFirst, int** ppiSecond)
 {
     if (pnSymbol == nullptr)
-        return AX_BREP_FAIL(acName, 1, "NULL output");
+        return ax_Fail(acName, 1, "NULL output");
     *pnSymbol = 0;
     PropertyList zList;
     if (zList.Read(pzAttr) != 0)
-        return AX_BREP_FAIL(acName, 11, "ax_GetAttributeAllProperty");
+        return ax_Fail(acName, 11, "ax_GetAttributeAllProperty");
     const int nSymbol = zList.CountOf("SYMBOL");
     if (nSymbol == 0)
         return 0;
     Block<int> zFirst;
     Block<int> zSecond;
     if (!zFirst.Allocate(nSymbol))
-        return AX_BREP_FAIL(acName, 21, "ax_calloc");
+        return ax_Fail(acName, 21, "ax_calloc");
     if (!zSecond.Allocate(nSymbol))
-        return AX_BREP_FAIL(acName, 22, "ax_calloc");
+        return ax_Fail(acName, 22, "ax_calloc");
     int k = 0;
     for (int i = 0; i < zList.Count() && k < nSymbol; ++i) {
         if (!zList.IsKey(i, "SYMBOL"))
             continue;
         int32_t aiValue[2] = {};
         if (!ParseInts(zList.Text(i), 2, aiValue))
-            return AX_BREP_FAIL(acName, 31, "sscanf read missing");
+            return ax_Fail(acName, 31, "sscanf read missing");
         zFirst.Get()[k] = aiValue[0];
         zSecond.Get()[k] = aiValue[1];
         ++k;
@@ -402,7 +402,7 @@ int ChooseOwner(const char* acName, int* pnElement, AX_ELEMENT** apzElement, boo
     _AX_BODY* pzBody = nullptr;
     const int iRc = ax_GetElementCommonBody(nElement, apzElement, &pzBody);
     if (iRc > 0)
-        return AX_BREP_FAIL(acName, iFailCode, "ax_GetElementCommonBody");
+        return ax_Fail(acName, iFailCode, "ax_GetElementCommonBody");
     // No body, or bodies that differ: the model holds the attribute.
     if (iRc == 0 && pzBody != nullptr)
         *ppzOwner = reinterpret_cast<AX_ELEMENT*>(pzBody);
@@ -423,7 +423,7 @@ int ObtainId(const char* acName, AX_ELEMENT* pzOwner, int iId, int* piId, int iF
     }
     int iMax = 0;
     if (ax_MaxAttrIdOwner(pzOwner, &iMax) != 0)
-        return AX_BREP_FAIL(acName, iFailCode, "ax_MaxAttrIdOwner");
+        return ax_Fail(acName, iFailCode, "ax_MaxAttrIdOwner");
     *piId = iMax + 1;
     return 0;
 }
@@ -435,7 +435,7 @@ int AddEntries(const char* acName, AX_ELEMENT* pzAttr, const std::vector<std::st
     for (const std::string& str : vEntry)
         vText.push_back(str.c_str());
     if (ax_addatr(pzAttr, static_cast<int>(vText.size()), vText.data()) != 0)
-        return AX_BREP_FAIL(acName, iFailCode, "ax_addatr");
+        return ax_Fail(acName, iFailCode, "ax_addatr");
     return 0;
 }
 
@@ -449,7 +449,7 @@ int NewAttribute::Create(int iId, int iType, AX_ELEMENT* pzOwner, int iFailCode)
 {
     if (ax_CreateAttribute(iId, iType, pzOwner, &m_pzAttr) != 0 || m_pzAttr == nullptr) {
         m_pzAttr = nullptr;
-        return AX_BREP_FAIL(m_acName, iFailCode, "ax_CreateAttribute");
+        return ax_Fail(m_acName, iFailCode, "ax_CreateAttribute");
     }
     return 0;
 }
@@ -463,25 +463,25 @@ int NewAttribute::RelateOne(AX_ELEMENT* pzElement, bool bFirst, int iFailCode)
 {
     const char* const acCallee = bFirst ? "ax_AttachFirstAttribute" : "ax_AttachAttribute";
     if (pzElement == nullptr)
-        return AX_BREP_FAIL(m_acName, iFailCode, "NULL input");
+        return ax_Fail(m_acName, iFailCode, "NULL input");
     const int iRc = bFirst ? ax_AttachFirstAttribute(pzElement, m_pzAttr) : ax_AttachAttribute(pzElement, m_pzAttr);
     // An element given twice is related once. One that the owner can reach
     // only through an element reference (an element of a body, for an
     // attribute of the model) stays unrelated: that is reported, and the
     // attribute is kept.
     if (iRc == AX_ATTACH_NOTHING) {
-        AX_BREP_WARN(m_acName, iRc, acCallee);
+        ax_Warn(m_acName, iRc, acCallee);
         return 0;
     }
     if (iRc != 0 && iRc != AX_ATTACH_ALREADY)
-        return AX_BREP_FAIL(m_acName, iFailCode, acCallee);
+        return ax_Fail(m_acName, iFailCode, acCallee);
     return 0;
 }
 
 int NewAttribute::RelateAll(int nElement, AX_ELEMENT** apzElement, int iFailCode)
 {
     if (nElement > 0 && apzElement == nullptr)
-        return AX_BREP_FAIL(m_acName, iFailCode, "NULL input");
+        return ax_Fail(m_acName, iFailCode, "NULL input");
     for (int i = 0; i < nElement; ++i) {
         if (const int iRc = Relate(apzElement[i], iFailCode))
             return iRc;
@@ -492,7 +492,7 @@ int NewAttribute::RelateAll(int nElement, AX_ELEMENT** apzElement, int iFailCode
 int NewAttribute::RelateFirstAll(int nElement, AX_ELEMENT** apzElement, int iFailCode)
 {
     if (nElement > 0 && apzElement == nullptr)
-        return AX_BREP_FAIL(m_acName, iFailCode, "NULL input");
+        return ax_Fail(m_acName, iFailCode, "NULL input");
     for (int i = 0; i < nElement; ++i) {
         if (const int iRc = RelateOne(apzElement[i], true, iFailCode))
             return iRc;
@@ -523,7 +523,7 @@ int CreateRelated(const char* acName, int iType, int iId, AX_ELEMENT* pzOwner, i
                   const std::vector<std::string>& vEntry, const CreateCodes& zCodes, AX_ELEMENT** ppzAttr)
 {
     if (nElement < 0 || (nElement > 0 && apzElement == nullptr))
-        return AX_BREP_FAIL(acName, zCodes.iRelate, "NULL input");
+        return ax_Fail(acName, zCodes.iRelate, "NULL input");
     int iNewId = 0;
     if (const int iRc = ObtainId(acName, pzOwner, iId, &iNewId, zCodes.iNoId))
         return iRc;

@@ -77,9 +77,9 @@ inline int st_NormalizeSurface(NF_SURFACE* pzSurface)
 {
     double adTol[3] = {0.0, 0.0, 0.0};
     if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
-        return AX_BREP_FAIL("ax_NormalizeSurface", 2, "ax_GetTol");
+        return ax_Fail("ax_NormalizeSurface", 2, "ax_GetTol");
     if (gr_NormalizeSurface(adTol, pzSurface) != 0)
-        return AX_BREP_FAIL("ax_NormalizeSurface", 3, "gr_NormalizeSurface");
+        return ax_Fail("ax_NormalizeSurface", 3, "gr_NormalizeSurface");
     return 0;
 }
 

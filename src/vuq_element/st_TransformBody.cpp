@@ -58,7 +58,7 @@ int st_TransformVertex(AX_ELEMENT* pzVertex, int64_t lData)
     KxmSmartPtr<mox::KxmBrepVertex> pz = vuq::st_BrepOf<mox::KxmBrepVertex>(pzVertex);
     KxmSmartPtr<mox::KxmBrepPoint> pzPoint = pz.IsNull() ? nullptr : pz->GetPoint();
     if (pzPoint.IsNull())
-        return AX_BREP_FAIL(acName, AX_TRV_POINT, "ax_GetVertexPoint");
+        return ax_Fail(acName, AX_TRV_POINT, "ax_GetVertexPoint");
     const double adIn[3] = {pzPoint->GetCoord()[0], pzPoint->GetCoord()[1], pzPoint->GetCoord()[2]};
     double adOut[3];
     st_TransformCoord(zData.adTol[1], zData.adMatrix, adIn, adOut);
@@ -75,16 +75,16 @@ int st_TransformEdge(AX_ELEMENT* pzEdge, int64_t lData)
     KxmSmartPtr<mox::KxmBrepEdge> pz = vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge);
     KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pz.IsNull() ? nullptr : pz->GetCurve();
     if (pzCurve.IsNull())
-        return AX_BREP_FAIL(acName, AX_TRE_CURVE, "ax_GetEdgeCurve");
+        return ax_Fail(acName, AX_TRE_CURVE, "ax_GetEdgeCurve");
     if (pzCurve->GetCurveForVuqInternalUse() == nullptr)
-        return AX_BREP_FAIL(acName, AX_TRE_GEOMETRY, "ax_GetCurveGeometryPtr");
+        return ax_Fail(acName, AX_TRE_GEOMETRY, "ax_GetCurveGeometryPtr");
     // The holder announces the change to the record it hands out.
     NW_CURVE* pzNurbs = pzCurve->GetGeometryPtr();
     const ZB_TOL zTol{zData.adTol[0], zData.adTol[1], zData.adTol[2]};
     if (nwMtxNbs(&zTol, zData.adMatrix, pzNurbs) != 0)
-        return AX_BREP_FAIL(acName, AX_TRE_TRANSFORM, "nwMtxNbs");
+        return ax_Fail(acName, AX_TRE_TRANSFORM, "nwMtxNbs");
     if (gm_CheckNbcFlagAll(zData.adTol, zData.adTol[2], pzNurbs) != 0)
-        return AX_BREP_FAIL(acName, AX_TRE_FLAGS, "gm_CheckNbcFlagAll");
+        return ax_Fail(acName, AX_TRE_FLAGS, "gm_CheckNbcFlagAll");
     // The 3D side that uv geometries keep of the edge moves with it, or it
     // would describe the edge where it was.
     std::vector<AX_ELEMENT*> vUvc;
@@ -95,7 +95,7 @@ int st_TransformEdge(AX_ELEMENT* pzEdge, int64_t lData)
         if (pzUVGeom.IsNull() || pzUVGeom->Get3DCurveForVuqInternalUse() == nullptr)
             continue;
         if (nwMtxNbs(&zTol, zData.adMatrix, pzUVGeom->Get3DGeometryPtr()) != 0)
-            return AX_BREP_FAIL(acName, AX_TRE_TRANSFORM, "nwMtxNbs");
+            return ax_Fail(acName, AX_TRE_TRANSFORM, "nwMtxNbs");
     }
     return 0;
 }
@@ -107,14 +107,14 @@ int st_TransformTSur(AX_ELEMENT* pzTSur, int64_t lData)
     KxmSmartPtr<mox::KxmBrepTSurface> pz = vuq::st_BrepOf<mox::KxmBrepTSurface>(pzTSur);
     KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pz.IsNull() ? nullptr : pz->GetSurface();
     if (pzSurface.IsNull() || pzSurface->GetSurfaceForVuqInternalUse() == nullptr)
-        return AX_BREP_FAIL(acName, AX_TRT_GEOMETRY, "ax_GetTSurGeometryPtr");
+        return ax_Fail(acName, AX_TRT_GEOMETRY, "ax_GetTSurGeometryPtr");
     const ZB_TOL zTol{zData.adTol[0], zData.adTol[1], zData.adTol[2]};
     if (nfMtxNbf(&zTol, zData.adMatrix, pzSurface->GetGeometryPtr()) != 0)
-        return AX_BREP_FAIL(acName, AX_TRT_TRANSFORM, "nfMtxNbf");
+        return ax_Fail(acName, AX_TRT_TRANSFORM, "nfMtxNbf");
     // A mirrored surface's normal points into the body: turned in u it
     // points out again (the turn also negates the face uses).
     if (zData.bMirror == 1 && ax_ReverseSurface(AX_REVERSE_TURN_U, pzTSur) != 0)
-        AX_BREP_WARN(acName, 0, "ax_ReverseSurface");
+        ax_Warn(acName, 0, "ax_ReverseSurface");
     return 0;
 }
 
@@ -206,7 +206,7 @@ int st_TransformBody(_AX_BODY* pzBody, double dZeroTol, const double adMatrix[16
         hxMtxCpy(4, 4, adMatrix, zData.adMatrix);
         int iHandedness = AX_SYSTEM_RIGHT_HANDED;
         if (ax_GetSystemHandednessType(zData.adMatrix, &iHandedness) != 0)
-            AX_BREP_WARN(acName, 0, "ax_GetSystemHandednessType");
+            ax_Warn(acName, 0, "ax_GetSystemHandednessType");
         else
             zData.bMirror = iHandedness == AX_SYSTEM_LEFT_HANDED ? 1 : 0;
 
@@ -227,7 +227,7 @@ int st_TransformBody(_AX_BODY* pzBody, double dZeroTol, const double adMatrix[16
             if (zWalk.bMirrorOnly && zData.bMirror != 1)
                 continue;
             if (ax_DoForAllWithData(pzBody, zWalk.iListType, zWalk.pfStep, 1, lData) != 0)
-                AX_BREP_WARN(acName, 0, "ax_DoForAllWithData");
+                ax_Warn(acName, 0, "ax_DoForAllWithData");
         }
         return 0;
     });

@@ -25,6 +25,9 @@ public:
     explicit TstScaledInfo(double dValue) : m_dValue(dValue) {}
     KelErrorInfoBase* CopyErrorInfo(mox::KxmElementMap*) const override { return new TstScaledInfo(m_dValue); }
     void TransformErrorInfo(double, const double* adMatrix) override { m_dValue *= adMatrix[0]; }
+    int32_t Serialize(std::ostream&, const int32_t&) override { return 0; }
+    void RecordEntityData() override {}
+    bool IsRelatedTo(const mox::KxmSmartPtr<mox::KxmElement>&) const override { return false; }
     double m_dValue;
 };
 

@@ -363,8 +363,9 @@ protected:
         std::vector<const char*> vText;
         for (const std::string& str : vData)
             vText.push_back(str.c_str());
-        if (!vText.empty())
+        if (!vText.empty()) {
             EXPECT_EQ(0, ax_addatr2(pzAttr, static_cast<int>(vText.size()), vText.data(), AX_ADDATR_NO_CUT));
+        }
         return pzAttr;
     }
 

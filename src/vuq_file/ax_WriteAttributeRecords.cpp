@@ -162,9 +162,14 @@ struct StAssemblyWriter {
     FILE* pzFile;
     int32_t iNext;
     int iRc = 0;
+    // Assemblies whose instances are being written: one met again places
+    // itself, which no record could express.
+    std::set<AX_ELEMENT*> setOpen = {};
 
     bool WriteAssembly(AX_ELEMENT* pzAssembly)
     {
+        if (!setOpen.insert(pzAssembly).second)
+            return Fail(ax_Fail("st_WriteSubAssembly", 3, "an assembly places itself"));
         std::vector<AX_ELEMENT*> vInstance;
         if (!st_ChildInstances(pzAssembly, &vInstance))
             return Fail(ax_Fail("st_WriteSubAssembly", 1, "ax_GetAssemblyChildInstance"));
@@ -177,6 +182,7 @@ struct StAssemblyWriter {
             if (const int iWrite = ax_WriteInstance(pzFile, pzInstance))
                 return Fail(iWrite);
         }
+        setOpen.erase(pzAssembly);
         if (ax_setidx(pzAssembly, ++iNext) != 0)
             return Fail(ax_Fail("st_WriteSubAssembly", 2, "ax_setidx"));
         if (const int iWrite = ax_WriteAssembly(pzFile, reinterpret_cast<_AX_ASSEMBLY*>(pzAssembly)))

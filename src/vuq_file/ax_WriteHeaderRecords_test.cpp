@@ -7,6 +7,7 @@
 
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_element/ax_CreateMeshNFaceWithInnerLoopForBody.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 
@@ -215,6 +216,24 @@ TEST_F(HeaderRecordTest, ABodyWithoutPreviewMeshHasNoPreviewBlock)
     const std::string str = Capture([&](FILE* p) { return ax_WriteBodyHeader(pzBody, p); });
     EXPECT_EQ(std::string::npos, str.find("     105"));
     EXPECT_EQ(5u, Lines(str).size());
+}
+
+TEST_F(HeaderRecordTest, APreviewThatCannotBeReadWholeIsLeftOut)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    const double adPoint[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
+    const int anVertex[1] = {3};
+    const int aiVertex[3] = {0, 1, 2};
+    ASSERT_EQ(0, ax_SetMeshNForBody(pzBody, nullptr, 3, adPoint, nullptr, nullptr, 1, anVertex, aiVertex, nullptr,
+                                    nullptr, nullptr, nullptr, nullptr));
+    int bHas = -1;
+    KelPreviewMesh zMesh;
+    EXPECT_EQ(3, ax_ReadBodyPreviewMesh(pzBody, &bHas, &zMesh)) << "the polygon attributes cannot be read";
+    ax_SetSwitch(AX_SW_WRITE_PREVIEW_DATA, 1);
+    int iRc = -1;
+    const std::string str = Capture([&](FILE* p) { return ax_WriteBodyHeader(pzBody, p); }, &iRc);
+    EXPECT_EQ(0, iRc);
+    EXPECT_EQ(std::string::npos, str.find("     105")) << "no preview of made-up attributes";
 }
 
 } // namespace

@@ -34,4 +34,29 @@ void ax_SetRednutInvalidUvFlag(int32_t iFlag);
 // released) and the flag 0. Kernel initialisation calls it.
 void ax_ResetRednutState();
 
+// The group readers' side. A new table of nCapacity empty slots replaces
+// the kind's table (its old array is released first, so a read that ended
+// early leaks nothing). 0; 1 for a kind outside 0 to 3 or a negative
+// capacity; 2 when the array cannot be allocated (no table then: the
+// reading goes on without one, and the searches answer from the id tables).
+int ax_AllocateRednutElementTable(int32_t iKind, int64_t nCapacity);
+// The element of record i (from 0) of its group; the count grows to
+// i + 1. Nothing for a slot beyond the capacity or without a table.
+void ax_SetRednutElement(int32_t iKind, int64_t iIndex, AX_ELEMENT* pzElement);
+// Empties every slot of the kind's table that holds the element, looking at
+// the slot of iIdHint (from 1) first: an element about to be deleted must
+// not be found by a later id of the same read.
+void ax_ForgetRednutElement(int32_t iKind, const AX_ELEMENT* pzElement, int32_t iIdHint);
+// Releases the four tables; the invalid-UV flag stays.
+void ax_FreeRednutElementTables();
+
+// Releases the four tables when it goes, on every way out of a read.
+class KelRednutTableScope {
+public:
+    KelRednutTableScope() = default;
+    KelRednutTableScope(const KelRednutTableScope&) = delete;
+    KelRednutTableScope& operator=(const KelRednutTableScope&) = delete;
+    ~KelRednutTableScope() { ax_FreeRednutElementTables(); }
+};
+
 #endif

@@ -314,7 +314,9 @@ int ax_GenerateOutputFileNameForBody(_AX_BODY* pzBody, char* acName, char* acPat
         int32_t iType = 0;
         if (ax_GetBodyOutputFileType(pzBody, &iType) != 0)
             return ax_Fail(acFunction, 99, "ax_GetBodyOutputFileType");
-        if (iType == AX_SEPARATED_FILE) {
+        // The accessor refuses an empty name; a body without one gets the
+        // default name.
+        if (iType == AX_SEPARATED_FILE && pzBody->acOutputFileName[0] != '\0') {
             char acStored[AX_FILE_NAME_SIZE] = {0};
             if (ax_GetBodyOutputFileName(pzBody, acStored) != 0)
                 return ax_Fail(acFunction, 99, "ax_GetBodyOutputFileName");
@@ -466,9 +468,13 @@ int ax_wrtall2()
             acTarget[0] = '\0';
         // The file appears whole or not at all: beside the target when the
         // open stream is that file, else in a scratch file copied at the end.
-        const bool bBeside = acTarget[0] != '\0' && st_IsSameFile(pzTarget, acTarget);
+        bool bBeside = acTarget[0] != '\0' && st_IsSameFile(pzTarget, acTarget);
         KelRecordOutputFile zOut;
-        if ((bBeside ? zOut.Open(acTarget) : zOut.OpenScratch()) != 0)
+        // A directory that takes no new file: the complete text is copied
+        // into the open stream instead.
+        if (bBeside && zOut.Open(acTarget) != 0)
+            bBeside = false;
+        if (!bBeside && zOut.OpenScratch() != 0)
             return ax_Fail(acName, 10, "the output file cannot be made");
         KxuAutoRestoreLocale zLocale;
         if (const int iRc = st_WriteModelSection(zOut.File()))

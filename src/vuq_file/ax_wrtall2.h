@@ -28,8 +28,9 @@ enum : int32_t {
 // The whole file to the model's output. When the model's open output file
 // is the file of its output file name, the text goes into a new file
 // beside that name which then replaces it (the open stream is left
-// untouched); otherwise the complete text is copied into the open stream
-// at the end. 0; 10 no output file; 11 the file header; 21 the 102 group;
+// untouched, so nothing written to it afterwards reaches the file);
+// otherwise, and when the directory takes no new file, the complete text
+// is copied into the open stream at the end. 0; 10 no output file; 11 the file header; 21 the 102 group;
 // 22 the model attributes; 41, 42 writing or flushing the "  99"
 // (message 502); 23 the body blocks; 43 the complete file could not be put
 // in place.

@@ -2,6 +2,7 @@
 
 #include "vuq_file/ax_RecordLayout.h"
 #include "vuq_file/st_RecordGeometry.h"
+#include "vuq_file/st_RecordReader.h"
 
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -9,13 +10,12 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 
-#include <cerrno>
-#include <climits>
+#include <algorithm>
 #include <cstdint>
 #include <initializer_list>
 #include <utility>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -38,77 +38,39 @@ const _AX_PRIMITIVE* st_Primitive(AX_ELEMENT* pzPrimitive)
     return reinterpret_cast<const _AX_PRIMITIVE*>(pzPrimitive);
 }
 
-// The next line scanned for n reals; false when missing or short.
-bool st_ReadReals(FILE* pzFile, int n, double* ad)
-{
-    std::string strLine;
-    if (ax_ReadRecordLine(pzFile, &strLine) != AX_RECORD_OK)
-        return false;
-    const char* ac = strLine.c_str();
-    for (int i = 0; i < n; ++i) {
-        char* pcEnd = nullptr;
-        ad[i] = mog_strtod(ac, &pcEnd);
-        if (pcEnd == ac)
-            return false;
-        ac = pcEnd;
-    }
-    return true;
-}
-
 // The next line scanned for n integers in fields of 8 columns.
-bool st_ReadInts(FILE* pzFile, int n, int32_t* ai)
+bool st_ReadInts(vuq::KelRecordLineReader& zIn, int n, int32_t* ai)
 {
-    std::string strLine;
-    if (ax_ReadRecordLine(pzFile, &strLine) != AX_RECORD_OK)
-        return false;
-    for (int i = 0; i < n; ++i) {
-        const size_t iStart = static_cast<size_t>(i) * 8u;
-        if (iStart >= strLine.size())
-            return false;
-        const std::string strField = strLine.substr(iStart, 8);
-        char* pcEnd = nullptr;
-        errno = 0;
-        const long lValue = std::strtol(strField.c_str(), &pcEnd, 10);
-        if (pcEnd == strField.c_str() || errno != 0 || lValue < INT32_MIN || lValue > INT32_MAX)
-            return false;
-        while (*pcEnd == ' ')
-            ++pcEnd;
-        if (*pcEnd != '\0')
-            return false;
-        ai[i] = static_cast<int32_t>(lValue);
-    }
-    return true;
+    return zIn.Next() == AX_RECORD_OK && vuq::st_ScanInts(zIn.Text(), 8, n, ai) == n;
 }
 
-// An id list of n values, ten to a line; each line exactly as many as due.
-int st_ReadIdList(const char* acName, FILE* pzFile, int32_t n, int32_t** paiId)
+// An id list of n values, ten to a line, each line exactly as many as due,
+// into an ax_calloc block (null for none).
+int st_ReadIdList(const char* acName, vuq::KelRecordLineReader& zIn, int32_t n, int32_t** paiId)
 {
     *paiId = nullptr;
+    std::vector<int32_t> v;
+    const int iRc = vuq::st_ReadIntList(zIn, n, true, &v);
+    if (iRc == vuq::ST_LIST_COUNT)
+        return ax_Fail(acName, ST_RC_COUNT, "count beyond the file");
+    if (iRc != vuq::ST_LIST_OK)
+        return ax_Fail(acName, ST_RC_LINE, "fgets");
     if (n == 0)
         return 0;
-    // Each value takes a field of 8 columns.
-    if (ax_CheckRecordCount(pzFile, n, 8) != AX_RECORD_OK)
-        return ax_Fail(acName, ST_RC_COUNT, "count beyond the file");
     void* pv = nullptr;
     if (ax_calloc(static_cast<size_t>(n), sizeof(int32_t), &pv) != 0 || pv == nullptr)
         return ax_Fail(acName, ST_RC_ALLOCATION, "memory allocation");
-    int32_t* ai = static_cast<int32_t*>(pv);
-    for (int32_t i = 0; i < n; i += AX_RECORD_INTS_PER_LINE) {
-        const int nLine = n - i < AX_RECORD_INTS_PER_LINE ? n - i : AX_RECORD_INTS_PER_LINE;
-        if (!st_ReadInts(pzFile, nLine, ai + i)) {
-            ax_free(&pv);
-            return ax_Fail(acName, ST_RC_LINE, "fgets");
-        }
-    }
-    *paiId = ai;
+    std::copy(v.begin(), v.end(), static_cast<int32_t*>(pv));
+    *paiId = static_cast<int32_t*>(pv);
     return 0;
 }
 
 // The face type line and the ids of the face-list kinds.
-int st_ReadFaceList(const char* acName, FILE* pzFile, int32_t* piKind, int32_t* pnId, int32_t** paiId)
+int st_ReadFaceList(const char* acName, vuq::KelRecordLineReader& zIn, int32_t* piKind, int32_t* pnId,
+                    int32_t** paiId)
 {
     int32_t ai[2] = {0, 0};
-    if (!st_ReadInts(pzFile, 2, ai))
+    if (!st_ReadInts(zIn, 2, ai))
         return ax_Fail(acName, ST_RC_LINE, "fgets");
     if (ai[0] == AX_PRM_FACE_TYPE_TSUR)
         *piKind = AX_TYPE_TSUR;
@@ -119,22 +81,42 @@ int st_ReadFaceList(const char* acName, FILE* pzFile, int32_t* piKind, int32_t* 
     if (ai[1] < 0)
         return ax_Fail(acName, ST_RC_COUNT, "negative count");
     *pnId = ai[1];
-    return st_ReadIdList(acName, pzFile, ai[1], paiId);
+    return st_ReadIdList(acName, zIn, ai[1], paiId);
+}
+
+// The six lines of a transformation block.
+int st_ReadTransform(vuq::KelRecordLineReader& zIn, double adMatrix[16])
+{
+    for (int iLine = 0; iLine < 5; ++iLine)
+        if (vuq::st_ReadReals(zIn, 3, adMatrix + 3 * iLine) != vuq::ST_LIST_OK)
+            return 2;
+    if (vuq::st_ReadReals(zIn, 1, adMatrix + 15) != vuq::ST_LIST_OK)
+        return 3;
+    return 0;
 }
 
 // The real lines of a body, then the transformation block.
-int st_ReadRealBody(const char* acName, FILE* pzFile, std::initializer_list<std::pair<int, double*>> lLines,
-                    double adMatrix[16])
+int st_ReadRealBody(const char* acName, vuq::KelRecordLineReader& zIn,
+                    std::initializer_list<std::pair<int, double*>> lLines, double adMatrix[16])
 {
+    if (adMatrix == nullptr)
+        return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
     for (const auto& zLine : lLines)
         if (zLine.second == nullptr)
             return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
     for (const auto& zLine : lLines)
-        if (!st_ReadReals(pzFile, zLine.first, zLine.second))
+        if (vuq::st_ReadReals(zIn, zLine.first, zLine.second) != vuq::ST_LIST_OK)
             return ax_Fail(acName, ST_RC_LINE, "fgets");
-    if (ax_redtrns(pzFile, adMatrix) != 0)
+    if (st_ReadTransform(zIn, adMatrix) != 0)
         return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
     return 0;
+}
+
+int st_ReadRealBody(const char* acName, FILE* pzFile, std::initializer_list<std::pair<int, double*>> lLines,
+                    double adMatrix[16])
+{
+    vuq::KelRecordLineReader zIn(pzFile);
+    return st_ReadRealBody(acName, zIn, lLines, adMatrix);
 }
 
 } // namespace
@@ -196,12 +178,9 @@ int ax_redtrns(FILE* pzFile, double adMatrix[16])
     static const char* const acName = "ax_redtrns";
     if (adMatrix == nullptr)
         return ax_Fail(acName, 1, "NULL Pointer");
-    for (int iLine = 0; iLine < 5; ++iLine)
-        if (!st_ReadReals(pzFile, 3, adMatrix + 3 * iLine))
-            return ax_Fail(acName, 2, "fgets");
-    if (!st_ReadReals(pzFile, 1, adMatrix + 15))
-        return ax_Fail(acName, 3, "fgets");
-    return 0;
+    vuq::KelRecordLineReader zIn(pzFile);
+    const int iRc = st_ReadTransform(zIn, adMatrix);
+    return iRc == 0 ? 0 : ax_Fail(acName, iRc, "fgets");
 }
 
 int ax_redpln(FILE* pzFile, double adPoint[3], double adVector1[3], double adVector2[3], double adMatrix[16])
@@ -257,9 +236,10 @@ int st_ReadIndexBody(const char* acName, FILE* pzFile, int32_t* piIndex, double 
 {
     if (piIndex == nullptr || adMatrix == nullptr)
         return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
-    if (!st_ReadInts(pzFile, 1, piIndex))
+    vuq::KelRecordLineReader zIn(pzFile);
+    if (!st_ReadInts(zIn, 1, piIndex))
         return ax_Fail(acName, ST_RC_LINE, "fgets");
-    if (ax_redtrns(pzFile, adMatrix) != 0)
+    if (st_ReadTransform(zIn, adMatrix) != 0)
         return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
     return 0;
 }
@@ -272,9 +252,10 @@ int st_ReadFaceListBody(const char* acName, FILE* pzFile, int32_t* piKind, int32
         return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
     *paiId = nullptr;
     *pnId = 0;
-    if (const int iRc = st_ReadFaceList(acName, pzFile, piKind, pnId, paiId))
+    vuq::KelRecordLineReader zIn(pzFile);
+    if (const int iRc = st_ReadFaceList(acName, zIn, piKind, pnId, paiId))
         return iRc;
-    const int iRc = st_ReadRealBody(acName, pzFile, lLines, adMatrix);
+    const int iRc = st_ReadRealBody(acName, zIn, lLines, adMatrix);
     if (iRc != 0) {
         void* pv = *paiId;
         ax_free(&pv);

@@ -1,5 +1,5 @@
-// Private to the record writers: the pieces the curve, surface and
-// topology records share. Flag codes of the NURBS library turned into the
+// Private to the record writers: what the curve, surface and topology
+// records share. Flag codes of the NURBS library turned into the
 // codes of the records, the colour mapping of switch 109, the work copies
 // that the writers scale and prepare instead of the model's geometry, and
 // the NURBS body of a curve record.

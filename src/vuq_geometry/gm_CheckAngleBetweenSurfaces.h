@@ -22,9 +22,9 @@
 // angle limit, the sampling itself stops at the first sample whose normals
 // part by more than the limit and, with pbSampling given, the check answers
 // that at once (*pbSampling 1, result 0, nothing else written). adStart1,
-// adStart2 ((u, v) of the curve's start on each surface) may be null. With bDistance, a sample whose feet lie farther apart than
-// dDistanceLimit sets *pbApart (may be null) and gives -1 with the angles
-// written. Samples at a pole (no normal, or tangents within a fifth of the
+// adStart2 ((u, v) of the curve's start on each surface) may be null.
+// With bDistance, a sample whose feet lie farther apart than dDistanceLimit
+// sets *pbApart (may be null) and gives -1 with the angles written. Samples at a pole (no normal, or tangents within a fifth of the
 // model's angle tolerance of parallel) are skipped. The outputs may be
 // null; adMinPoints and adMaxPoints hold the feet on surface 1 and 2.
 // 0; -1 every sample skipped ("All points on pole?", nothing written) or

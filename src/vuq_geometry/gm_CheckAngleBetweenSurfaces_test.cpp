@@ -76,7 +76,8 @@ protected:
     SurfacePtr m_pzFloor = geotest::Plane({0, -1, 0}, {1, 0, 0}, {0, 1, 0});
     // The wall y = 0 above the axis, normal -y; the axis at v = 0.
     SurfacePtr m_pzWall = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
-    SurfacePtr m_pzTwist = Bilinear({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, std::cos(60 * kDegree), std::sin(60 * kDegree)});
+    SurfacePtr m_pzTwist =
+        Bilinear({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, std::cos(60 * kDegree), std::sin(60 * kDegree)});
     const double m_adStart1[2] = {0, 1}, m_adStart2[2] = {0, 0};
     QrvErrorLogScope m_zLog;
 };

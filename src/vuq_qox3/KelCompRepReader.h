@@ -9,9 +9,14 @@
 #include <cstdint>
 #include <string>
 
+namespace vuq {
+class KelMoxCompRepSerializer;
+}
+
 namespace mox {
 
 class KelCompRepSubHandler;
+class KelQox3XmlReader;
 class KxmCompRep;
 
 class KelCompRepReader {
@@ -20,6 +25,15 @@ public:
     KelCompRepReader(const KelCompRepReader&) = delete;
     KelCompRepReader& operator=(const KelCompRepReader&) = delete;
     virtual ~KelCompRepReader();
+
+    // The reader of comp reps of any type: plain comp reps of the session
+    // being read, their "Rep" elements read by one comp-rep sub-handler and,
+    // from version 3.3, their contents loaded from the serialized sub file
+    // the element names. The XML reader is borrowed.
+    static KelCompRepReader* CreateDefaultCompRepReader(KelQox3XmlReader* pzReader);
+    // The same, loading through the given serializer, which it owns.
+    static KelCompRepReader* CreateInstanceWithMoxSerializer(KelQox3XmlReader* pzReader,
+                                                             vuq::KelMoxCompRepSerializer* pzSerializer);
 
     // Makes a new comp rep for the document being read (replacing what
     // pzCompRep held) and gives the sub-handler for its "Rep" element; the

@@ -3,8 +3,11 @@
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmGenericRUHList.h"
+#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_utility/KutLibInfo.h"
+
+#include <algorithm>
 
 namespace vuq {
 
@@ -40,11 +43,15 @@ namespace {
 
 const char* const s_acRelationKey = "$LogEntityContainer";
 
-void st_DeleteAll(KelLogEntityContainer::ErrorInfoList& vpzList)
+// Deletes what the list owns and empties it; an entity that fails to go
+// does not keep the others.
+template <class List>
+void st_DeleteAll(List& vpzList)
 {
-    for (KelErrorInfoBase* pzInfo : vpzList)
-        delete pzInfo;
-    vpzList.clear();
+    List vpzGoing;
+    vpzGoing.swap(vpzList);
+    for (auto* pzEntity : vpzGoing)
+        delete pzEntity;
 }
 
 } // namespace
@@ -53,6 +60,7 @@ KelLogEntityContainer::~KelLogEntityContainer()
 {
     st_DeleteAll(m_vpzErrorInfo);
     st_DeleteAll(m_vpzCacheErrorInfo);
+    m_vpzEntityNumberSet.clear();
 }
 
 KelDefaultLogEntityContainer::~KelDefaultLogEntityContainer() = default;
@@ -61,6 +69,29 @@ KelCompRepLogEntityContainer::~KelCompRepLogEntityContainer()
 {
     KXU_GUARD_CLEAR("KelCompRepLogEntityContainer::~KelCompRepLogEntityContainer", "",
                     [&] { KelCompRepLogEntityContainer::OnClearCacheLogEntities(); });
+}
+
+KelApplicationLogEntity::~KelApplicationLogEntity() = default;
+
+KelErrorInfoBase::~KelErrorInfoBase() = default;
+
+int32_t KelLogEntityContainer::ErrorInfoList::GetRelatedErrorInfo(const KxmSmartPtr<KxmElement>& pzElement,
+                                                                  ErrorInfoList* pvpzRelated) const
+{
+    return KXU_GUARD("KelLogEntityContainer::ErrorInfoList::GetRelatedErrorInfo", [&] {
+        // A deleted element is as good as none.
+        if (pzElement.IsNull() || pzElement->IsDeletedObject())
+            KXU_THROW("!pzElement.IsNull()");
+        ErrorInfoList vpzFound;
+        for (KelErrorInfoBase* pzInfo : *this) {
+            if (pzInfo->IsRelatedTo(pzElement))
+                vpzFound.push_back(pzInfo);
+        }
+        const int32_t nFound = static_cast<int32_t>(vpzFound.size());
+        if (pvpzRelated != nullptr)
+            pvpzRelated->swap(vpzFound);
+        return nFound;
+    });
 }
 
 int32_t KelLogEntityContainer::GetRelationMeaningCode(KxmElement* pzElement)
@@ -91,8 +122,10 @@ void KelLogEntityContainer::AttachTo(const KxmSmartPtr<KelLogEntityContainer>& p
     KXU_GUARD("KelLogEntityContainer::AttachTo", [&] {
         KXU_ASSERT(!pzOwner.IsNull());
         KXU_ASSERT(!pzContainer.IsNull());
-        // The owner keeps its container alive.
-        pzOwner->AddGruhPair(pzContainer, GetRelationMeaningCode(pzOwner.Get()), 0, true);
+        // The owner keeps its container alive. A refused link would leave the
+        // container hanging from nothing.
+        if (pzOwner->AddGruhPair(pzContainer, GetRelationMeaningCode(pzOwner.Get()), 0, true) == nullptr)
+            throw KxuRuntimeErrorWithMsg("AddGruhPair", __FILE__, __LINE__);
     });
 }
 
@@ -162,12 +195,78 @@ void KelLogEntityContainer::GetAllCacheErrorInfo(ErrorInfoList* pvpzLogEntity) c
 
 void KelLogEntityContainer::ClearErrorInfo()
 {
-    st_DeleteAll(m_vpzErrorInfo);
+    KXU_GUARD("KelLogEntityContainer::ClearErrorInfo", [&] { st_DeleteAll(m_vpzErrorInfo); });
 }
 
 void KelLogEntityContainer::ClearCacheErrorInfo()
 {
-    st_DeleteAll(m_vpzCacheErrorInfo);
+    KXU_GUARD("KelLogEntityContainer::ClearCacheErrorInfo", [&] { st_DeleteAll(m_vpzCacheErrorInfo); });
+}
+
+void KelLogEntityContainer::ImmigrateErrorInfoFrom(const KxmSmartPtr<KelLogEntityContainer>& pzSource,
+                                                   ErrorInfoList* pvpzMoved, ErrorInfoList* pvpzMovedCache)
+{
+    KXU_GUARD("KelLogEntityContainer::ImmigrateErrorInfoFrom", [&] {
+        KXU_ASSERT(!pzSource.IsNull());
+        // From a container into itself nothing moves.
+        if (pzSource.Get() == this)
+            return;
+        const auto fnMove = [](ErrorInfoList& vpzFrom, ErrorInfoList& vpzTo, ErrorInfoList* pvpzMovedOut) {
+            vpzTo.reserve(vpzTo.size() + vpzFrom.size());
+            if (pvpzMovedOut != nullptr)
+                pvpzMovedOut->insert(pvpzMovedOut->end(), vpzFrom.begin(), vpzFrom.end());
+            vpzTo.insert(vpzTo.end(), vpzFrom.begin(), vpzFrom.end());
+            vpzFrom.clear();
+        };
+        fnMove(pzSource->m_vpzErrorInfo, m_vpzErrorInfo, pvpzMoved);
+        fnMove(pzSource->m_vpzCacheErrorInfo, m_vpzCacheErrorInfo, pvpzMovedCache);
+    });
+}
+
+void KelLogEntityContainer::RecordErrorInfoEntityData()
+{
+    KXU_GUARD("KelLogEntityContainer::RecordErrorInfoEntityData", [&] {
+        for (KelErrorInfoBase* pzInfo : m_vpzErrorInfo)
+            pzInfo->RecordEntityData();
+        for (KelErrorInfoBase* pzInfo : m_vpzCacheErrorInfo)
+            pzInfo->RecordEntityData();
+    });
+}
+
+KelEntityNumberSetPtr KelLogEntityContainer::FindFirstEntityNumberSet(int32_t iSetType) const
+{
+    return KXU_GUARD("KelLogEntityContainer::FindFirstEntityNumberSet", [&] {
+        for (const KelEntityNumberSetPtr& pzSet : m_vpzEntityNumberSet) {
+            if (!pzSet.IsNull() && pzSet->GetSetType() == iSetType)
+                return pzSet;
+        }
+        return KelEntityNumberSetPtr();
+    });
+}
+
+void KelLogEntityContainer::EraseEntityNumberSet(int32_t iSetType)
+{
+    KXU_GUARD("KelLogEntityContainer::EraseEntityNumberSet", [&] {
+        const KelEntityNumberSetPtr pzSet = FindFirstEntityNumberSet(iSetType);
+        if (pzSet.IsNull())
+            return;
+        m_vpzEntityNumberSet.erase(std::remove(m_vpzEntityNumberSet.begin(), m_vpzEntityNumberSet.end(), pzSet),
+                                   m_vpzEntityNumberSet.end());
+    });
+}
+
+int32_t KelLogEntityContainer::GetAllEntityNumberSet(EntityNumberSetList* pvpzSets) const
+{
+    return KXU_GUARD("KelLogEntityContainer::GetAllEntityNumberSet", [&] {
+        if (pvpzSets != nullptr && pvpzSets != &m_vpzEntityNumberSet)
+            *pvpzSets = m_vpzEntityNumberSet;
+        return static_cast<int32_t>(m_vpzEntityNumberSet.size());
+    });
+}
+
+void KelLogEntityContainer::SerializeContents(mox::KxmArchive& ar)
+{
+    KXU_GUARD("KelLogEntityContainer::SerializeContents", [&] { KxmElement::SerializeContents(ar); });
 }
 
 KxmSmartPtr<KxmElementOwnerScope> KelLogEntityContainer::GetElementOwnerScope() const
@@ -199,7 +298,48 @@ void KelLogEntityContainer::OnDeleteElement()
 
 void KelLogEntityContainer::OnClearCacheLogEntities()
 {
-    ClearCacheErrorInfo();
+    KXU_GUARD("KelLogEntityContainer::OnClearCacheLogEntities", [&] { ClearCacheErrorInfo(); });
+}
+
+void KelCompRepLogEntityContainer::AddMassPropertyLogEntity(KelApplicationLogEntity* pzLogEntity)
+{
+    KXU_GUARD("KelCompRepLogEntityContainer::AddMassPropertyLogEntity", [&] {
+        KXU_ASSERT(pzLogEntity != 0);
+        m_vpzMassPropertyLogEntity.push_back(pzLogEntity);
+    });
+}
+
+void KelCompRepLogEntityContainer::AddApplicationLogEntity(KelApplicationLogEntity* pzLogEntity)
+{
+    KXU_GUARD("KelCompRepLogEntityContainer::AddApplicationLogEntity", [&] {
+        KXU_ASSERT(pzLogEntity != 0);
+        m_vpzApplicationLogEntity.push_back(pzLogEntity);
+    });
+}
+
+void KelCompRepLogEntityContainer::GetMassPropertyLogEntityList(LogEntityList* pvpzLogEntity) const
+{
+    KXU_GUARD("KelCompRepLogEntityContainer::GetMassPropertyLogEntityList", [&] {
+        KXU_ASSERT(pvpzLogEntity != 0);
+        *pvpzLogEntity = m_vpzMassPropertyLogEntity;
+    });
+}
+
+void KelCompRepLogEntityContainer::GetApplicationLogEntityList(LogEntityList* pvpzLogEntity) const
+{
+    KXU_GUARD("KelCompRepLogEntityContainer::GetApplicationLogEntityList", [&] {
+        KXU_ASSERT(pvpzLogEntity != 0);
+        *pvpzLogEntity = m_vpzApplicationLogEntity;
+    });
+}
+
+void KelCompRepLogEntityContainer::OnClearCacheLogEntities()
+{
+    KXU_GUARD("KelCompRepLogEntityContainer::ClearCacheLogEntities", [&] {
+        st_DeleteAll(m_vpzMassPropertyLogEntity);
+        st_DeleteAll(m_vpzApplicationLogEntity);
+        ClearCacheErrorInfo();
+    });
 }
 
 void ax_RegisterLogEntityContainerClasses(mox::KxmRuntimeClassTablePtr pzTable)

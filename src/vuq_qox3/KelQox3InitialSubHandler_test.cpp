@@ -152,12 +152,14 @@ TEST_F(Qox3MainDocument, CompRepsAreReadByTheReaderOfTheirType)
     EXPECT_EQ(strName, "solid");
 }
 
-TEST_F(Qox3MainDocument, CompRepWithoutReaderFailsTheRead)
+TEST_F(Qox3MainDocument, CompRepOfUnknownTypeIsReadByTheDefaultReader)
 {
-    // No reader of the type and no default reader.
-    QrvErrorLogScope zLog;
-    EXPECT_FALSE(Read(Qox3Document("<Component id=\"c2\" type=\"part\">\n<Rep id=\"r1\" type=\"x\"/>\n</Component>\n")));
-    EXPECT_TRUE(zLog.Raised("m_pzDefaultCompRepReader != 0"));
+    ASSERT_TRUE(Read(Qox3Document("<Component id=\"c2\" type=\"part\">\n<Rep id=\"r1\" type=\"x\">\n<Properties>\n"
+                                  "<Property key=\"$Name\" type=\"str\" value=\"plain\" />\n</Properties>\n"
+                                  "</Rep>\n</Component>\n", "3.2"))) << m_strErrors;
+    std::string strName;
+    EXPECT_TRUE(m_zReader.LookupCreatedComponent(2)->GetFirstCompRep()->GetTextProperty("$Name", &strName));
+    EXPECT_EQ(strName, "plain");
 }
 
 // Resolves references from a table; counts what it was asked.

@@ -29,6 +29,7 @@
 #include <xercesc/util/XMLException.hpp>
 
 #include <algorithm>
+#include <set>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -247,7 +248,8 @@ void KelQox3XmlReader::SetDefaultCompRepReader(KelCompRepReader* pzReader)
 KelCompRepReader* KelQox3XmlReader::GetDefaultCompRepReader()
 {
     return KXU_GUARD("KelQox3XmlReader::GetDefaultCompRepReader", [&] {
-        KXU_ASSERT(m_pzDefaultCompRepReader != 0);
+        if (m_pzDefaultCompRepReader == nullptr)
+            m_pzDefaultCompRepReader.reset(KelCompRepReader::CreateDefaultCompRepReader(this));
         return m_pzDefaultCompRepReader.get();
     });
 }
@@ -415,16 +417,14 @@ int32_t KelQox3XmlReader::GetAllLoadedComponent(std::vector<KxmSmartPtr<KxmCompo
     return KXU_GUARD("KelQox3XmlReader::GetAllLoadedComponent", [&] {
         if (pvecComponent != nullptr)
             pvecComponent->clear();
-        std::vector<const KxmObjectHeader*> vecSeen;
+        std::set<const KxmObjectHeader*> setSeen;
         for (const auto& zEntry : m_mapCreatedComponent) {
-            const KxmObjectHeader* pzIdentity = zEntry.second.GetIdentity();
-            if (std::find(vecSeen.begin(), vecSeen.end(), pzIdentity) != vecSeen.end())
+            if (!setSeen.insert(zEntry.second.GetIdentity()).second)
                 continue;
-            vecSeen.push_back(pzIdentity);
             if (pvecComponent != nullptr)
                 pvecComponent->push_back(zEntry.second);
         }
-        return static_cast<int32_t>(vecSeen.size());
+        return static_cast<int32_t>(setSeen.size());
     });
 }
 
@@ -471,6 +471,8 @@ KxmHatchingPatternPtr KelQox3XmlReader::LookupHatchingPattern(int32_t iNumber) c
 KxmPointerSymbolTablePtr KelQox3XmlReader::GetHatchingPatternSymbolMapper() const
 {
     return KXU_GUARD("KelQox3XmlReader::GetHatchingPatternSymbolMapper", [&] {
+        // The mapper answers from the patterns of the session being read.
+        KXU_ASSERT(!m_pzCurrentModel.IsNull());
         KxmHatchingPatternSymbolMapper* pzMapper = new KxmHatchingPatternSymbolMapper(m_pzCurrentModel.Get());
         const KxmPointerSymbolTablePtr pzTable(pzMapper);
         for (const auto& zEntry : m_mapHatchingPattern) {

@@ -124,8 +124,7 @@ public:
     KelCompRepReader* LookupCompRepReader(const std::string& strTypeName) const;
     // Takes the reader; the one before is deleted.
     void SetDefaultCompRepReader(KelCompRepReader* pzReader);
-    // The default reader; a read that needs one before one is set fails with
-    // "m_pzDefaultCompRepReader != 0".
+    // The default reader, made on first use (KelCompRepReader::CreateDefaultCompRepReader).
     KelCompRepReader* GetDefaultCompRepReader();
     void SetCompRepReadingStrategy(const CompRepStrategyPtr& pzStrategy);
     void SetCompRepReadingStrategyForLessMemoryMode(bool bUnload, bool bLessMemory);

@@ -106,8 +106,8 @@ TEST(Qox3RoundTrip, CompRepDocumentWriteReadWriteGivesTheSameBytes)
     QrvWriteFuzzSeed("qox3_sax_reader", "round_trip_comp_rep", 1, strFirst.data(), strFirst.size());
 
     RepModel zSecond;
+    // Read by the reader's own default comp-rep reader.
     KelQox3XmlReader zReader;
-    zReader.SetDefaultCompRepReader(new PlainCompRepReader(&zReader));
     QrvErrorLogScope zLog;
     zReader.ReadQox3CompRep(zSecond.pzSession, zSecond.pzRep, zDir.File("first.rep_xml"));
     EXPECT_EQ(zLog.Count(), 0) << ErrorStackText();
@@ -133,7 +133,6 @@ TEST(Qox3RoundTrip, MainDocumentPropertiesAndAttributesComeBack)
 
     const KxmModelSessionPtr pzSession = QrvNewMoxSession();
     KelQox3XmlReader zReader;
-    zReader.SetDefaultCompRepReader(new PlainCompRepReader(&zReader));
     QrvErrorLogScope zLog;
     zReader.ReadQox3(pzSession, zDir.File("data.xml"));
     EXPECT_EQ(zLog.Count(), 0) << ErrorStackText();

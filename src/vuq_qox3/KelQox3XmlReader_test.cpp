@@ -11,6 +11,7 @@
 #include "testing/SessionArchive.h"
 #include "testing/TestDir.h"
 #include "vuq_element/KelEnumComponentType.h"
+#include "vuq_element/BrepBodyTestSupport.h"
 #include "vuq_qox3/KelCompRepReader.h"
 #include "vuq_qox3/KelPropertySubHandler.h"
 #include "vuq_qox3/KelQox3Sax2SubHandler.h"
@@ -434,6 +435,73 @@ TEST(Qox3DummyFileStorage, CopiesUnlessTheDestinationIsTheFileItself)
     ASSERT_NE(pzFile, nullptr);
     std::fclose(pzFile);
     EXPECT_THROW(zReader.OpenSubFilePointer(""), KxuRuntimeError);
+}
+
+// A comp-rep reader that numbers a body per comp rep, as the B-rep reader
+// does, and asks for the symbols of the hatching patterns.
+class NumberingCompRepReader : public PlainCompRepReader {
+public:
+    explicit NumberingCompRepReader(KelQox3XmlReader* pzReader) : PlainCompRepReader(pzReader), m_pzReader(pzReader) {}
+    void CreateCompRep(const std::string& strTypeName, const std::string& strSubFileName, KxmCompRepPtr& pzCompRep,
+                       KelCompRepSubHandler** ppzSubHandler) override
+    {
+        BodyIds.push_back(++m_pzReader->GetBodyIdCounter());
+        Symbols = m_pzReader->GetHatchingPatternSymbolMapper();
+        PlainCompRepReader::CreateCompRep(strTypeName, strSubFileName, pzCompRep, ppzSubHandler);
+    }
+    std::vector<int32_t> BodyIds;
+    KxmPointerSymbolTablePtr Symbols;
+
+private:
+    KelQox3XmlReader* m_pzReader;
+};
+
+class Qox3ReaderSession : public axtest::BrepBodyFixture {
+protected:
+    std::vector<int32_t> ReadTwoCompReps(KelQox3XmlReader& zReader, NumberingCompRepReader*& pzCompRepReader)
+    {
+        pzCompRepReader = new NumberingCompRepReader(&zReader);
+        zReader.RegisterCompRepReader("brep", pzCompRepReader);
+        QrvErrorLogScope zLog;
+        try {
+            ReadDocument(zReader, m_pzSession,
+                         Qox3Document("<Component id=\"c2\" type=\"part\">\n<Rep id=\"r1\" type=\"brep\"/>\n"
+                                      "<Rep id=\"r2\" type=\"brep\"/>\n</Component>\n"));
+        } catch (KxuException&) {
+            ADD_FAILURE() << ErrorStackText();
+        }
+        return pzCompRepReader->BodyIds;
+    }
+};
+
+TEST_F(Qox3ReaderSession, BodyIdsStartAboveTheModelsBodies)
+{
+    NewBody();
+    NewBody();
+    KelQox3XmlReader zReader;
+    NumberingCompRepReader* pzCompRepReader = nullptr;
+    EXPECT_EQ(ReadTwoCompReps(zReader, pzCompRepReader), (std::vector<int32_t>{3, 4}));
+}
+
+TEST_F(Qox3ReaderSession, BodyIdsCountOnWithinAReadAndRestartAfterIt)
+{
+    KelQox3XmlReader zReader;
+    const KxmHatchingPatternPtr pzPattern =
+        m_pzSession->GetModel()->ModifyHatchingPatternContainer().CreatePattern("cross");
+    zReader.RegisterHatchingPattern(40, pzPattern);
+    NumberingCompRepReader* pzCompRepReader = nullptr;
+    // The model has no bodies: the first body gets 1.
+    EXPECT_EQ(ReadTwoCompReps(zReader, pzCompRepReader), (std::vector<int32_t>{1, 2}));
+    ASSERT_FALSE(pzCompRepReader->Symbols.IsNull());
+    KxuString strSymbol;
+    pzPattern->MakeHatchingPatternSymbol(strSymbol, 40);
+    EXPECT_EQ(pzCompRepReader->Symbols->OnFindPointer(strSymbol), static_cast<KxmSymbolDefinable*>(pzPattern.Get()));
+    // A later read starts afresh; outside a read there is no counter.
+    KelQox3XmlReader zSecond;
+    EXPECT_EQ(ReadTwoCompReps(zSecond, pzCompRepReader), (std::vector<int32_t>{1, 2}));
+    QrvErrorLogScope zErrors;
+    EXPECT_THROW(zReader.GetBodyIdCounter(), KxuRuntimeError);
+    EXPECT_THROW(zReader.GetHatchingPatternSymbolMapper(), KxuRuntimeError);
 }
 
 } // namespace

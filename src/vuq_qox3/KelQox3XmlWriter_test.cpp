@@ -515,12 +515,14 @@ TEST(Qox3Writer, CompRepsBelow33AreWrittenInline)
                            "value=\"ID\" />\n</Properties>\n<Attrs>\n<Attr id=\"a1\" type=\"1000\">"))
         << strText;
     QOX3_EXPECT_WELL_FORMED(strText);
-    // From 3.3 such contents go into a serialized sub file, which this
-    // writer does not make: the write fails instead of losing them.
-    QrvErrorLogScope zLog;
+    // From 3.3 such contents go into a serialized sub file that the element names.
     KelQox3XmlWriter z34(KutVersionInfo(3, 4, 0, 0));
-    EXPECT_THROW(WriteToText(z34, z.pzSession), KxuRuntimeErrorWithMsg);
-    EXPECT_TRUE(zLog.Has("KelXmlWriterCompRep::WriteCompRep", "Not supported"));
+    MemoryStorage zStorage;
+    const std::string strText34 = WriteToText(z34, z.pzSession, KxmComponentPtr(), &zStorage);
+    ASSERT_EQ(zStorage.Ids.size(), 1u);
+    EXPECT_NE(std::string::npos, strText34.find("<Rep id=\"r1\" file=\"" + zStorage.Ids[0] + "\">\n<Properties>"))
+        << strText34;
+    EXPECT_EQ(std::string::npos, strText34.find("<Attrs>")) << strText34;
 }
 
 TEST(Qox3Writer, ElementReferencesOfAttributes)

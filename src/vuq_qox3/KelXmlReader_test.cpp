@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -50,8 +51,8 @@ public:
     {
         m_vecLog.push_back(m_strName + " </" + Narrow(acQName) + "> " + std::to_string(GetDepth()));
     }
-    // The parser may deliver one text in pieces (at entity references):
-    // consecutive pieces make one entry.
+    // The parser may deliver one text in several calls (at entity references):
+    // consecutive calls make one entry.
     void Characters(const XMLCh* acText, XMLSize_t nLength) override
     {
         const std::string strPrefix = m_strName + " text '";

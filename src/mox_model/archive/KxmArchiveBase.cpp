@@ -177,6 +177,9 @@ void KxmArchiveBase::Close()
 {
     KXU_GUARD("KxmArchiveBase::Close", [&] {
         Flush();
+        // The buffer file's own destructor cannot report a failed write.
+        if (m_pBufferFile != nullptr)
+            m_pBufferFile->OnFlush();
         m_pCurrentFile = nullptr;
         m_pBufferFile.reset();
     });

@@ -16,6 +16,7 @@
 #include "mox_model/ooc/KxmEpOutOfCoreAdditionalData.h"
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -24,6 +25,35 @@ namespace mox {
 
 class KxmArchive;
 struct KxmEpPointAttributeSet;
+
+// Among the points offered within a radius (its square fCap): the first
+// by (squared distance, global number) and whether there are two or more.
+// Once there are two, only a nearer first can change the answer, so an
+// offer farther than the first is left out.
+struct KxmEpNearestTwo {
+    float fCap = std::numeric_limits<float>::infinity();
+    uint32_t nFound = 0;
+    float afDistance2[2] = {0.0f, 0.0f};
+    uint64_t agPoint[2] = {0, 0};
+
+    // No offer farther than this can change the answer.
+    float Bound() const { return nFound < 2 ? fCap : afDistance2[0]; }
+    void Offer(float fDistance2, uint64_t g)
+    {
+        if (!(fDistance2 <= Bound()))
+            return;
+        if (nFound == 0 || fDistance2 < afDistance2[0] || (fDistance2 == afDistance2[0] && g < agPoint[0])) {
+            afDistance2[1] = afDistance2[0];
+            agPoint[1] = agPoint[0];
+            afDistance2[0] = fDistance2;
+            agPoint[0] = g;
+        } else {
+            afDistance2[1] = fDistance2;
+            agPoint[1] = g;
+        }
+        nFound = nFound < 2 ? nFound + 1 : 2;
+    }
+};
 
 class KxmEpMospt {
 public:
@@ -118,6 +148,10 @@ public:
     // than fBound2 may be left out.
     bool NearestTwoInRadius(const float* afPoint, float fRadius, float fBound2, uint32_t* pnFound, float* afDistance2,
                             uint32_t* aiPoint);
+    // Offers to zBest, as global number g0 + point, every merged point that
+    // may change its answer for afPoint: cells nearest first, up to those
+    // beyond the bound.
+    bool OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest);
     bool IsCoarseGrid() const { return m_bCoarseGrid; }
 
     friend KxmArchive& operator<<(KxmArchive& ar, KxmEpMospt& zSet);

@@ -309,6 +309,10 @@ bool KxmEpMosptNode::NearestTwoInRadius(const float* afPoint, float fRadius, flo
 {
     KXM_FORWARD(NearestTwoInRadius(afPoint, fRadius, fBound2, pnFound, afDistance2, aiPoint), false)
 }
+bool KxmEpMosptNode::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest)
+{
+    KXM_FORWARD(OfferNearestTwo(afPoint, g0, zBest), false)
+}
 bool KxmEpMosptNode::MarkPointRemoved(uint32_t iPoint) { KXM_FORWARD(MarkPointRemoved(iPoint), false) }
 float* KxmEpMosptNode::GetCoordinates() { KXM_FORWARD(GetCoordinates(), nullptr) }
 float* KxmEpMosptNode::GetNormals() { KXM_FORWARD(GetNormals(), nullptr) }

@@ -20,6 +20,7 @@ namespace mox {
 
 class KxmArchive;
 class KxmEpMospt;
+struct KxmEpNearestTwo;
 struct KxmEpPointAttributeSet;
 
 class KxmEpMosptNode {
@@ -80,6 +81,7 @@ public:
     bool FindNearestPoint(const float* afPoint, float fRadius, float fMaxRadius, uint32_t* piPoint, float* pfRadius);
     bool NearestTwoInRadius(const float* afPoint, float fRadius, float fBound2, uint32_t* pnFound, float* afDistance2,
                             uint32_t* aiPoint);
+    bool OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest);
     bool MarkPointRemoved(uint32_t iPoint);
     float* GetCoordinates();
     float* GetNormals();

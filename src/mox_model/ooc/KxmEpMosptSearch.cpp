@@ -330,6 +330,80 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
     return true;
 }
 
+// The cells go as in NearestTwoInRadius, all of them: per axis nearest
+// first by the squared distance to their slab, and a run stops where the
+// distance to the cells' box passes the bound.
+bool KxmEpMospt::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest)
+{
+    if (afPoint == nullptr)
+        return MogEpFail();
+    if (GetPointCount() == 0)
+        return true;
+    if (!PrepareRadiusSearch() || !m_zPoints.Activate() || !m_zSearch.Activate())
+        return MogEpFail();
+    const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
+    const uint32_t nPlanes = nDiv - 1;
+    const uint32_t nCells = nDiv * nDiv * nDiv;
+    const std::vector<uint32_t>& vnEnds = m_zSearch.m_vnCellEnds;
+    if (vnEnds.size() < nCells || m_zSearch.m_vfPlanes.size() < 3 * size_t(nPlanes))
+        return MogEpFail();
+    float aafGap[3][8];
+    uint32_t aaiCell[3][8];
+    for (int a = 0; a < 3; ++a) {
+        const float* afPlanes = m_zSearch.m_vfPlanes.data() + a * nPlanes;
+        const float q = afPoint[a];
+        // The cell of q (a coordinate on a plane stays in the cell below),
+        // then the others outwards, the nearer side first.
+        const uint32_t c = static_cast<uint32_t>(std::lower_bound(afPlanes, afPlanes + nPlanes, q) - afPlanes);
+        uint32_t n = 0;
+        aaiCell[a][n] = c;
+        aafGap[a][n++] = 0.0f;
+        uint32_t lo = c, hi = c;
+        while (lo > 0 || hi + 1 < nDiv) {
+            float fLo = std::numeric_limits<float>::infinity(), fHi = fLo;
+            if (lo > 0) {
+                const float d = q - afPlanes[lo - 1];
+                fLo = d > 0.0f ? d * d : 0.0f;
+            }
+            if (hi + 1 < nDiv) {
+                const float d = afPlanes[hi] - q;
+                fHi = d > 0.0f ? d * d : 0.0f;
+            }
+            if (lo > 0 && !(fHi < fLo)) {
+                aaiCell[a][n] = --lo;
+                aafGap[a][n++] = fLo;
+            } else {
+                aaiCell[a][n] = ++hi;
+                aafGap[a][n++] = fHi;
+            }
+        }
+    }
+    const float* afCoords = m_zPoints.m_vfCoords.data();
+    const uint32_t* aiIndex = m_zSearch.m_vnPointIndices.data();
+    for (uint32_t x = 0; x < nDiv; ++x) {
+        const float fX = aafGap[0][x];
+        if (fX > zBest.Bound())
+            break;
+        for (uint32_t y = 0; y < nDiv; ++y) {
+            const float fXY = fX + aafGap[1][y];
+            if (fXY > zBest.Bound())
+                break;
+            for (uint32_t z = 0; z < nDiv; ++z) {
+                if (fXY + aafGap[2][z] > zBest.Bound())
+                    break;
+                const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
+                for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
+                    const uint32_t i = aiIndex[k];
+                    const float* af = afCoords + 3 * size_t(i);
+                    const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
+                    zBest.Offer(dx * dx + dy * dy + dz * dz, g0 + i);
+                }
+            }
+        }
+    }
+    return true;
+}
+
 bool KxmEpMospt::FindNearestPoint(const float* afPoint, float fRadius, float fMaxRadius, uint32_t* piPoint,
                                   float* pfRadius)
 {

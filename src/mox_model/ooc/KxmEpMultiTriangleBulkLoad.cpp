@@ -7,19 +7,23 @@
 // stars, keeps every touched element in list form and normalises it when
 // the section's edit scope closes. On a fresh storage every step of that is
 // determined by the input alone, so the same records can be written
-// directly: the sides are paired once, each vertex keeps its list of edges
-// in the order the editing path would give it (the fan order when a compact
-// vertex is taken up again), and each scope's normalisation runs over the
+// directly: each side is paired once with the edge an earlier triangle made
+// (through the edge list of its smaller end), each vertex keeps its edges in
+// the order they were made, and each scope's normalisation runs over the
 // touched elements in the order of the dirty-element caches (64 buckets of
 // local index, sections ascending, first touch first), which fixes the order
-// in which external slots are taken. Slot cursors advance as the window
-// search of a row without free slots leaves them. A section for which the
-// editing path would do something else (a split, a partial normalisation of
-// a large scope, a table past the element limit, a fan long enough to
-// report, a degenerate triangle) is found before it is written: the build
-// stops there with every record in the state AddTriangle would have left,
-// and the caller adds the rest through AddTriangle. A change record sends
-// everything to the general path.
+// in which external slots are taken. Only a vertex that ends settled shows
+// its list, and only then is the fan order of a compact vertex taken up
+// again worked out; the compact form itself mostly follows from counts, a
+// fan walk deciding only where parts of a vertex's link have met. Records
+// take their final forms in one pass at the end. Slot cursors advance as
+// the window search of a row without free slots leaves them. A section for
+// which the editing path would do something else (a split, a partial
+// normalisation of a large scope, a table past the element limit, a fan
+// long enough to report, a degenerate triangle) is found before it is
+// written: the build stops there with every record in the state AddTriangle
+// would have left, and the caller adds the rest through AddTriangle. A
+// change record sends everything to the general path.
 #include "mox_model/ooc/KxmEpMultiTriangleBaseWithPrimitiveOperation.h"
 
 #include "mox_model/ooc/KxmEpIdListPool.h"
@@ -30,14 +34,7 @@
 #include <array>
 #include <limits>
 #include <memory>
-#ifdef P4_TSC
-#include "/tmp/p4drv/tsc.h"
-#define P4HIT(i, s) p4tsc().hit(i, s)
-#define P4START() (++p4tsc().builds, p4tsc().start())
-#else
-#define P4HIT(i, s)
-#define P4START()
-#endif
+#include <unordered_map>
 
 // Small helpers of the loops are inlined in every build.
 #if defined(__GNUC__)
@@ -77,10 +74,10 @@ inline void AdvanceCursor(uint16_t& iCursor, uint32_t nSlot, uint32_t nFirst)
     iCursor = static_cast<uint16_t>(i < nSlot ? i : nFirst);
 }
 
-// The new edges of one scope by their ends, for the look-up of later sides.
-class ScopeEdges {
+// The sides of one scope by their ends, each with a small value.
+class ScopeSides {
 public:
-    // Empties the table, with room for n edges.
+    // Empties the table, with room for n sides.
     void Reset(size_t n)
     {
         for (uint32_t i : m_viUsed)
@@ -93,31 +90,32 @@ public:
             m_vzSlot.assign(nSize, Slot{-1, -1, -1});
         m_nMask = static_cast<uint32_t>(m_vzSlot.size() - 1);
     }
-    KXM_EP_HOT int32_t Find(int32_t a, int32_t b) const
+    // The value of the side, null when it is not in the table.
+    KXM_EP_HOT int32_t* Find(int32_t a, int32_t b)
     {
         for (uint32_t i = Hash(a, b);; i = (i + 1) & m_nMask) {
-            const Slot& z = m_vzSlot[i];
+            Slot& z = m_vzSlot[i];
             if (z.a == a && z.b == b)
-                return z.e;
+                return &z.n;
             if (z.a < 0)
-                return -1;
+                return nullptr;
         }
     }
-    KXM_EP_HOT void Insert(int32_t a, int32_t b, int32_t e)
+    KXM_EP_HOT void Insert(int32_t a, int32_t b, int32_t n)
     {
         uint32_t i = Hash(a, b);
         while (m_vzSlot[i].a >= 0)
             i = (i + 1) & m_nMask;
-        m_vzSlot[i] = {a, b, e};
+        m_vzSlot[i] = {a, b, n};
         m_viUsed.push_back(i);
     }
 
 private:
-    // Ends (not negative) and edge, or a = -1 for a free slot.
+    // Ends (not negative) and value, or a = -1 for a free slot.
     struct Slot {
         int32_t a;
         int32_t b;
-        int32_t e;
+        int32_t n;
     };
     KXM_EP_HOT uint32_t Hash(int32_t a, int32_t b) const
     {
@@ -179,30 +177,32 @@ struct ExternalTable {
 
 // The edge lists of all vertices in one buffer: each list has its room, and
 // one that outgrows it moves to the end with more. Nothing is written before
-// a list takes its edges.
+// a list takes its edges. The first buffer may belong to the caller.
 class EdgeLists {
 public:
-    // Room for nCapacity entries, the first nUsed given out.
-    EdgeLists(size_t nCapacity, size_t nUsed) : m_pn(new int32_t[nCapacity + 1]), m_nCapacity(nCapacity), m_nUsed(nUsed) {}
-    KXM_EP_HOT int32_t* At(uint32_t iStart) { return m_pn.get() + iStart; }
+    // Room for nCapacity entries at pnFirst, the first nUsed given out.
+    EdgeLists(int32_t* pnFirst, size_t nCapacity, size_t nUsed) : m_pn(pnFirst), m_nCapacity(nCapacity), m_nUsed(nUsed) {}
+    KXM_EP_HOT int32_t* At(uint32_t iStart) { return m_pn + iStart; }
     // The n entries at iStart move to a new place of nRoom entries.
     uint32_t Move(uint32_t iStart, uint32_t n, uint32_t nRoom)
     {
         if (m_nUsed + nRoom > m_nCapacity) {
             const size_t nCapacity = std::max(2 * m_nCapacity, m_nUsed + nRoom);
             std::unique_ptr<int32_t[]> pn(new int32_t[nCapacity + 1]);
-            std::copy_n(m_pn.get(), m_nUsed, pn.get());
-            m_pn = std::move(pn);
+            std::copy_n(m_pn, m_nUsed, pn.get());
+            m_pzOwn = std::move(pn);
+            m_pn = m_pzOwn.get();
             m_nCapacity = nCapacity;
         }
         const uint32_t iNew = static_cast<uint32_t>(m_nUsed);
-        std::copy_n(m_pn.get() + iStart, n, m_pn.get() + iNew);
+        std::copy_n(m_pn + iStart, n, m_pn + iNew);
         m_nUsed += nRoom;
         return iNew;
     }
 
 private:
-    std::unique_ptr<int32_t[]> m_pn;
+    int32_t* m_pn;
+    std::unique_ptr<int32_t[]> m_pzOwn;
     size_t m_nCapacity;
     size_t m_nUsed;
 };
@@ -244,13 +244,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     const int32_t* aiCorner = zInput.viCorner.data();
     // Per vertex: its section and local index, the copy it has in the
     // section of the current scope (0xFFFF: none yet), the last scope that
-    // took it up (as the edges' stamps, below), its form and its list of
-    // edges in the order the editing path gives them.
+    // took it up, its form and its edges in the order they were made.
+    //
     // The link of a vertex (its edges, joined by its triangles) gains a
     // part only with a triangle whose two sides at the vertex are new: after
-    // the first such triangle ONE_PART holds, after another SEVERAL_PARTS,
-    // and with no edge of three or more triangles (NON_MANIFOLD) one part is
-    // one fan without a walk.
+    // the first such triangle ONE_PART holds, after another SEVERAL_PARTS
+    // (until a walk finds one fan again), and with no edge of three or more
+    // triangles (NON_MANIFOLD) one part is one fan without a walk.
     enum : uint8_t {
         ISOLATED,
         COMPACT,
@@ -263,14 +263,17 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     };
     struct Vertex {
         uint32_t iListStart;
-        int32_t nList;
-        int32_t nListRoom;
+        uint16_t nList;
+        uint16_t nListRoom;
         uint16_t iSection;
         uint16_t iLocal;
         uint16_t iCopySection;
         uint16_t iCopyLocal;
         uint16_t iStamp;
         uint8_t nForm;
+        // Bit (b mod 8) for each edge to a larger end b: a look-up for an
+        // end without its bit finds nothing.
+        uint8_t nHighEnds;
     };
     // (Without edges and triangles every vertex record is a primary
     // without edges.)
@@ -279,7 +282,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         const int32_t v0 = viVertexStart[static_cast<size_t>(s)];
         for (int32_t v = v0; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v)
             vVertex[static_cast<size_t>(v)] = {0, 0, 0, static_cast<uint16_t>(s), static_cast<uint16_t>(v - v0 + 1),
-                                               0xFFFF, 0, 0xFFFF, ISOLATED};
+                                               0xFFFF, 0, 0xFFFF, ISOLATED, 0};
     }
     auto fnForm = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return vVertex[static_cast<size_t>(v)].nForm & FORM_MASK; };
     auto fnSetForm = [&](int32_t v, uint8_t nForm) {
@@ -288,12 +291,14 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     };
     // Each corner gives its vertex at most two edges and a vertex of one fan
     // has one more edge than corners at most: a list starts with that much
-    // room and moves when it needs more. The caller may have counted the
+    // room and moves (once at most) when it needs more. A vertex of a fan
+    // long enough to report stops the build at the first section that
+    // meets it, so its list stays empty. The caller may have counted the
     // corners. (Corners out of range stop the build at their section.)
     const bool bCounted = zInput.vnCorner.size() == static_cast<size_t>(nVertex);
     if (!bCounted)
         for (size_t j = 0; j < zInput.viCorner.size(); ++j)
-            if (aiCorner[j] >= 0 && aiCorner[j] < nVertex)
+            if (aiCorner[j] >= 0 && aiCorner[j] < nVertex && vVertex[static_cast<size_t>(aiCorner[j])].nListRoom < 0xFFFF)
                 ++vVertex[static_cast<size_t>(aiCorner[j])].nListRoom;
     int64_t nRoom = 0;
     for (int32_t v = 0; v < nVertex; ++v) {
@@ -301,55 +306,58 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         const int32_t nCorner = std::max(0, bCounted ? zInput.vnCorner[static_cast<size_t>(v)] : zVertex.nListRoom);
         if (nCorner >= REPORTED_FAN_CORNERS)
             zVertex.nForm |= MANY_CORNERS;
-        zVertex.nListRoom = nCorner > 0 ? nCorner + 1 : 0;
+        zVertex.nListRoom = static_cast<uint16_t>(nCorner > 0 && nCorner < REPORTED_FAN_CORNERS ? nCorner + 1 : 0);
         zVertex.iListStart = static_cast<uint32_t>(nRoom);
         nRoom += zVertex.nListRoom;
     }
-    // A list moves once at most (to twice its room, more than two edges per
-    // corner): the places stay within 32 bits.
+    // A list that moves takes twice its room at the end: the places stay
+    // within 32 bits.
     if (3 * nRoom + 1024 > static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
         return 0;
-    EdgeLists zLists(static_cast<size_t>(nRoom + nRoom / 8 + 1024), static_cast<size_t>(nRoom));
-    auto fnList = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return zLists.At(vVertex[static_cast<size_t>(v)].iListStart); };
-    auto fnListSize = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return vVertex[static_cast<size_t>(v)].nList; };
-    auto fnAppend = [&](int32_t v, int32_t e) KXM_EP_INLINE_LAMBDA {
-        Vertex& zVertex = vVertex[static_cast<size_t>(v)];
-        if (zVertex.nList == zVertex.nListRoom) {
-            const int32_t nNewRoom = std::max(2, 2 * zVertex.nListRoom);
-            zVertex.iListStart = zLists.Move(zVertex.iListStart, static_cast<uint32_t>(zVertex.nList), static_cast<uint32_t>(nNewRoom));
-            zVertex.nListRoom = nNewRoom;
-        }
-        zLists.At(zVertex.iListStart)[zVertex.nList++] = e;
-    };
 
-    // Per edge: its identifier, its first two triangles (the others go to
-    // vMoreTriangle as (edge, triangle), in joining order), the number of
-    // triangles so far (kept at 65535 from there on: only 0, 1, 2 and more
-    // matter) and the last scope that touched it (2s while pairing section
-    // s, 2s + 1 while building it; 65535 for none).
-    struct Edge {
-        int32_t iId;
-        int32_t aiTriangle[2];
-        int32_t iHigh;
-        uint16_t nTriangle;
-        uint16_t iStamp;
-    };
-    const uint16_t NO_STAMP = 0xFFFF;
-    // At most one edge per side: the buffer never moves.
+    // Edges go by their identifiers; the data of the build sits at the
+    // edge's place in the order of making (section by section, so that the
+    // place is the section's first place plus the local index): three
+    // numbers, its first triangle, its second (NO_TRIANGLE before it comes,
+    // with MORE_TRIANGLES from the third on; the others go to vMoreTriangle
+    // as (edge, triangle), in joining order) and its larger end.
+    constexpr int32_t MORE_TRIANGLES = 1 << 30;
+    auto fnCount = [](const int32_t* z) KXM_EP_INLINE_LAMBDA { return z[1] < 0 ? 1 : (z[1] & MORE_TRIANGLES) != 0 ? 3 : 2; };
+    auto fnSecond = [](const int32_t* z) KXM_EP_INLINE_LAMBDA { return z[1] < 0 ? NO_TRIANGLE : z[1] & ~MORE_TRIANGLES; };
     // Room for the edges made so far and three per triangle of the section
     // being built; a mesh of shared sides makes about one and a half per
-    // triangle, and the buffer grows when a section needs more.
+    // triangle, and the room grows when a section needs more.
     int64_t nLargestGroup = 0;
     for (int64_t s = 0; s < nSection; ++s)
         nLargestGroup = std::max(nLargestGroup, zInput.viGroupStart[static_cast<size_t>(s) + 1] - zInput.viGroupStart[static_cast<size_t>(s)]);
     size_t nEdgeRoom = static_cast<size_t>(std::min(3 * static_cast<int64_t>(nTriangle), nTriangle + nTriangle / 2 + 3 * nLargestGroup) + 1);
-    std::unique_ptr<Edge[]> pzEdge(new Edge[nEdgeRoom]);
-    Edge* vEdge = pzEdge.get();
+    const size_t nListCapacity = static_cast<size_t>(nRoom) + 1024;
+    std::unique_ptr<int32_t[]> pnEdgeData(new int32_t[3 * nEdgeRoom + 1]);
+    int32_t* pnEdge = pnEdgeData.get();
+    std::unique_ptr<int32_t[]> pnListData(new int32_t[nListCapacity + 1]);
+    EdgeLists zLists(pnListData.get(), nListCapacity, static_cast<size_t>(nRoom));
+    auto fnList = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return zLists.At(vVertex[static_cast<size_t>(v)].iListStart); };
+    auto fnListSize = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return static_cast<int32_t>(vVertex[static_cast<size_t>(v)].nList); };
+    auto fnAppend = [&](int32_t v, int32_t e) KXM_EP_INLINE_LAMBDA {
+        Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+        if (zVertex.nList == zVertex.nListRoom) {
+            const uint32_t nNewRoom = std::max(2u, 2u * zVertex.nListRoom);
+            zVertex.iListStart = zLists.Move(zVertex.iListStart, zVertex.nList, nNewRoom);
+            zVertex.nListRoom = static_cast<uint16_t>(nNewRoom);
+        }
+        zLists.At(zVertex.iListStart)[zVertex.nList++] = e;
+    };
+
     int32_t nEdgeAll = 0;
-    ScopeEdges zScopeEdges;
+    std::vector<int32_t> viEdgeStart(static_cast<size_t>(nSection) + 1, 0);
+    const int32_t* aiEdgeStart = viEdgeStart.data();
+    auto fnEdge = [&](int32_t iId) KXM_EP_INLINE_LAMBDA {
+        return pnEdge + 3 * static_cast<size_t>(aiEdgeStart[iId >> KXM_EP_LOCAL_BITS] + (iId & (KXM_EP_SECTION_SIZE - 1)));
+    };
+    ScopeSides zScopeSides;
+    // The last joining triangle of each edge of three or more.
+    std::unordered_map<int32_t, int32_t> mapLastJoin;
     std::vector<std::pair<int32_t, int32_t>> vMoreTriangle;
-    std::unique_ptr<int32_t[]> pnTriangleEdge(new int32_t[3 * static_cast<size_t>(nTriangle) + 1]);
-    int32_t* const aiTriangleEdge = pnTriangleEdge.get();
     // A group's triangles take its section's slots in order.
     auto fnTriangleId = [&](int32_t x, int32_t p) KXM_EP_INLINE_LAMBDA {
         return static_cast<int32_t>(MogEpMakeId(x, p - zInput.viGroupStart[static_cast<size_t>(x)]));
@@ -369,38 +377,47 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     const int16_t NONE = static_cast<int16_t>(KXM_EP_ID_NONE);
     const int64_t nLimit = SectionElementLimit;
 
-    auto fnFirstTwo = [&](int32_t e, int32_t* pt0, int32_t* pt1) KXM_EP_INLINE_LAMBDA {
-        const Edge& zEdge = vEdge[static_cast<size_t>(e)];
-        *pt0 = zEdge.nTriangle >= 1 ? zEdge.aiTriangle[0] : NO_TRIANGLE;
-        *pt1 = zEdge.nTriangle >= 2 ? zEdge.aiTriangle[1] : NO_TRIANGLE;
+    // The edge of vertices a < b, -1 when there is none: a lists every edge
+    // at it since the triangle that made it (the newest, most often the
+    // one asked for, last).
+    auto fnFindEdge = [&](int32_t a, int32_t b) KXM_EP_INLINE_LAMBDA {
+        const Vertex& zA = vVertex[static_cast<size_t>(a)];
+        if ((zA.nHighEnds & (1u << (b & 7))) == 0)
+            return -1;
+        const int32_t* pList = zLists.At(zA.iListStart);
+        for (int32_t j = zA.nList - 1; j >= 0; --j)
+            if (fnEdge(pList[j])[2] == b)
+                return pList[j];
+        return -1;
     };
-    // WalkFan of vertex v from edge e0 into triangle t: fnEdge gets every
-    // edge after e0 (false stops the walk); true when it came back to e0.
+    // WalkFan of vertex v from edge e0 into triangle t, as the storage
+    // stood before triangle pLimit: fnStep gets every edge after e0 (false
+    // stops the walk); true when it came back to e0.
     const int64_t nMaxStep = 3 * static_cast<int64_t>(nTriangle) + 2;
-    auto fnWalk = [&](int32_t v, int32_t e0, int32_t t, auto&& fnEdge) {
+    auto fnWalk = [&](int32_t v, int32_t e0, int32_t t, int32_t pLimit, auto&& fnStep) {
         int32_t iEdge = e0;
         for (int64_t nStep = 0; nStep <= nMaxStep && t != NO_TRIANGLE; ++nStep) {
-            const int32_t* aiSide = aiTriangleEdge + 3 * static_cast<size_t>(t);
-            // The sides at corner c are sides c and c + 2: the one that is
-            // not the current edge comes first in side order.
-            const int32_t* aiAt = aiCorner + 3 * static_cast<size_t>(t);
             // (v is a corner of t: the triangles of an edge hold both ends.)
+            const int32_t* aiAt = aiCorner + 3 * static_cast<size_t>(t);
             const int c = aiAt[0] == v ? 0 : aiAt[1] == v ? 1 : 2;
-            const int32_t iSideA = aiSide[c], iSideB = aiSide[c == 0 ? 2 : c - 1];
+            const int cPrev = c == 0 ? 2 : c - 1;
+            // The sides at corner c are sides c and c + 2: the one that is
+            // not the current edge.
+            const int32_t iNear = aiAt[c == 2 ? 0 : c + 1], iFar = aiAt[cPrev];
+            const int32_t iSideA = fnFindEdge(std::min(v, iNear), std::max(v, iNear));
+            const int32_t iSideB = fnFindEdge(std::min(v, iFar), std::max(v, iFar));
             int32_t iNext = iSideA == iEdge ? iSideB : iSideB == iEdge ? iSideA : -1;
-            for (int k = 0; k < 3 && iNext < 0; ++k) {
-                const int32_t g = aiSide[k];
-                if (g != iEdge && (aiAt[k] == v || aiAt[(k + 1) % 3] == v))
-                    iNext = g;
-            }
+            if (iNext < 0)
+                iNext = c < cPrev ? (iSideA != iEdge ? iSideA : iSideB) : (iSideB != iEdge ? iSideB : iSideA);
             if (iNext < 0)
                 return false;
             if (iNext == e0)
                 return true;
-            if (!fnEdge(iNext))
+            if (!fnStep(iNext))
                 return false;
-            int32_t t0 = 0, t1 = 0;
-            fnFirstTwo(iNext, &t0, &t1);
+            const int32_t* zNext = fnEdge(iNext);
+            const int32_t t0 = zNext[0];
+            const int32_t t1 = fnSecond(zNext) < pLimit ? fnSecond(zNext) : NO_TRIANGLE;
             const int32_t iEnter = t0 == t ? t1 : t0;
             if (iEnter == NO_TRIANGLE || iEnter == t)
                 return false;
@@ -409,33 +426,21 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         }
         return false;
     };
-    std::vector<int32_t> viStar;
-    // A compact vertex taken up again lists its edges in fan order.
-    auto fnToListForm = [&](int32_t v) {
-        const int32_t e0 = fnList(v)[0];
-        viStar.assign(1, e0);
-        int32_t t0 = 0, t1 = 0;
-        fnFirstTwo(e0, &t0, &t1);
-        auto fnAppend = [&](int32_t e) {
-            viStar.push_back(e);
-            return true;
-        };
-        if (!fnWalk(v, e0, t0, fnAppend) && t1 != NO_TRIANGLE && t1 != t0)
-            fnWalk(v, e0, t1, fnAppend);
-        // A compact vertex is one fan of all its edges.
-        const size_t n = std::min(viStar.size(), static_cast<size_t>(fnListSize(v)));
-        std::copy_n(viStar.begin(), n, fnList(v));
+    auto fnFirstTwo = [&](int32_t e, int32_t pLimit, int32_t* pt0, int32_t* pt1) {
+        const int32_t* zEdge = fnEdge(e);
+        *pt0 = zEdge[0];
+        *pt1 = fnSecond(zEdge) < pLimit ? fnSecond(zEdge) : NO_TRIANGLE;
     };
     // CountVertexFan from the first listed edge: one fan of all the edges
     // and no edge of three or more triangles gives the compact form.
     auto fnIsOneFan = [&](int32_t v) {
         const int32_t e0 = fnList(v)[0];
-        if (vEdge[static_cast<size_t>(e0)].nTriangle >= 3)
+        if (fnCount(fnEdge(e0)) >= 3)
             return false;
         int32_t nFan = 1;
         bool bNonManifold = false;
-        auto fnCount = [&](int32_t e) {
-            if (vEdge[static_cast<size_t>(e)].nTriangle >= 3) {
+        auto fnFanEdge = [&](int32_t e) {
+            if (fnCount(fnEdge(e)) >= 3) {
                 bNonManifold = true;
                 return false;
             }
@@ -443,10 +448,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             return true;
         };
         int32_t t0 = 0, t1 = 0;
-        fnFirstTwo(e0, &t0, &t1);
-        const bool bClosed = fnWalk(v, e0, t0, fnCount);
+        fnFirstTwo(e0, nTriangle, &t0, &t1);
+        const bool bClosed = fnWalk(v, e0, t0, nTriangle, fnFanEdge);
         if (!bNonManifold && !bClosed && t1 != NO_TRIANGLE && t1 != t0)
-            fnWalk(v, e0, t1, fnCount);
+            fnWalk(v, e0, t1, nTriangle, fnFanEdge);
         return !bNonManifold && nFan == fnListSize(v);
     };
     // GetOrCreateVertexCopy of master v in section s.
@@ -499,22 +504,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             -static_cast<int32_t>(ExternalTable::Allocate(*m_vpzSection[static_cast<size_t>(s)], vTable[static_cast<size_t>(s)], iId)));
     };
 
-    // The edge of vertices a < b, -1 when there is none: a lists every edge
-    // at it since the triangle that made it (the newest, most often the
-    // one asked for, last).
-    auto fnFindEdge = [&](int32_t a, int32_t b) KXM_EP_INLINE_LAMBDA {
-        const Vertex& zA = vVertex[static_cast<size_t>(a)];
-        if (zA.nList == 0 || vVertex[static_cast<size_t>(b)].nList == 0)
-            return -1;
-        const int32_t* pList = zLists.At(zA.iListStart);
-        for (int32_t j = zA.nList - 1; j >= 0; --j)
-            if (vEdge[static_cast<size_t>(pList[j])].iHigh == b)
-                return pList[j];
-        return -1;
-    };
     std::vector<int32_t> viDirtyVertex, viDirtyEdge;
     std::vector<uint64_t> vnOrder;
-    P4HIT(10, "f1 bulk setup");
+    // A compact vertex taken up again lists its edges in fan order; only a
+    // vertex that ends settled shows its list, so each such take-up is
+    // noted as (vertex, first triangle of the scope) and the fan order
+    // worked out at the end for the settled ones.
+    std::vector<std::pair<int32_t, int32_t>> vReorder;
     int32_t nBuilt = 0;
     for (; nBuilt < nSection; ++nBuilt) {
         const int32_t s = nBuilt;
@@ -524,14 +520,15 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         // Its corners: distinct ones are the scope's dirty vertices, those of
         // other sections get copies. A side whose ends were both taken up by
         // earlier scopes may be an edge of theirs.
-        const uint16_t iPairStamp = static_cast<uint16_t>(2 * s), iBuildStamp = static_cast<uint16_t>(2 * s + 1);
+        const uint16_t iStamp = static_cast<uint16_t>(s);
         if (static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1 > nEdgeRoom) {
             nEdgeRoom = std::max(2 * nEdgeRoom, static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1);
-            std::unique_ptr<Edge[]> pzMore(new Edge[nEdgeRoom]);
-            std::copy_n(vEdge, static_cast<size_t>(nEdgeAll), pzMore.get());
-            pzEdge = std::move(pzMore);
-            vEdge = pzEdge.get();
+            std::unique_ptr<int32_t[]> pnMore(new int32_t[3 * nEdgeRoom + 1]);
+            std::copy_n(pnEdge, 3 * static_cast<size_t>(nEdgeAll), pnMore.get());
+            pnEdgeData = std::move(pnMore);
+            pnEdge = pnEdgeData.get();
         }
+        viEdgeStart[static_cast<size_t>(s)] = nEdgeAll;
         const int64_t nShare = viVertexStart[static_cast<size_t>(s) + 1] - viVertexStart[static_cast<size_t>(s)];
         viDirtyVertex.clear();
         int64_t nCopy = 0, nOldSide = 0;
@@ -548,9 +545,9 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
                 if (fnForm(m[k]) != ISOLATED && fnForm(m[(k + 1) % 3]) != ISOLATED)
                     ++nOldSide;
-                if (zVertex.iStamp == iPairStamp)
+                if (zVertex.iStamp == iStamp)
                     continue;
-                zVertex.iStamp = iPairStamp;
+                zVertex.iStamp = iStamp;
                 viDirtyVertex.push_back(m[k]);
                 if ((zVertex.nForm & MANY_CORNERS) != 0)
                     bFits = false;
@@ -558,11 +555,11 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     ++nCopy;
                     // The copy reads the primary's position soon.
                     const KxmEpSection& zFrom = *m_vpzSection[zVertex.iSection];
-                    const size_t k = 3 * static_cast<size_t>(zVertex.iLocal);
-                    if (bFloat && k < zFrom.m_vfPosition.size())
-                        __builtin_prefetch(&zFrom.m_vfPosition[k]);
-                    if (bDouble && k < zFrom.m_vdPosition.size())
-                        __builtin_prefetch(&zFrom.m_vdPosition[k]);
+                    const size_t k3 = 3 * static_cast<size_t>(zVertex.iLocal);
+                    if (bFloat && k3 < zFrom.m_vfPosition.size())
+                        __builtin_prefetch(&zFrom.m_vfPosition[k3]);
+                    if (bDouble && k3 < zFrom.m_vdPosition.size())
+                        __builtin_prefetch(&zFrom.m_vdPosition[k3]);
                 }
             }
         }
@@ -576,39 +573,37 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         bFits = bFits && static_cast<int64_t>(viDirtyVertex.size()) <= PARTIAL_VERTEX_COUNT && 1 + nShare + nCopy <= nLimit;
         if (bFits && (nSide > nLimit || static_cast<int64_t>(EXTERNAL_INITIAL) + 2 * nSide > nLimit ||
                       (nSide + nOldSide) / 2 > PARTIAL_EDGE_COUNT)) {
-            // The bounds leave it open: pair the sides to count exactly. The
-            // corners' lists take the new edges for the look-up and are cut
-            // back afterwards.
-            zScopeEdges.Reset(static_cast<size_t>(nSide));
+            // The bounds leave it open: pair the sides to count exactly. Per
+            // pair of ends: 0 new, 1 new and met again, 2 an edge of this
+            // section, 3 one of another.
+            zScopeSides.Reset(static_cast<size_t>(nSide));
             int64_t nDirtyEdge = 0, nForeignSide = 0, nEdge = 0;
             for (int64_t p = f; p < l; ++p) {
                 const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
                 for (int k = 0; k < 3; ++k) {
                     const int32_t a = std::min(m[k], m[(k + 1) % 3]);
                     const int32_t b = std::max(m[k], m[(k + 1) % 3]);
-                    // Provisional edges of this scope from the table.
-                    int32_t e = zScopeEdges.Find(a, b);
-                    if (e < 0)
-                        e = fnFindEdge(a, b);
-                    if (e >= nEdgeAll) {
-                        if (vEdge[static_cast<size_t>(e)].iStamp != iPairStamp) {
-                            vEdge[static_cast<size_t>(e)].iStamp = iPairStamp;
+                    int32_t* pn = zScopeSides.Find(a, b);
+                    if (pn != nullptr) {
+                        if (*pn == 0) {
+                            *pn = 1;
                             ++nDirtyEdge;
-                        }
-                    } else if (e >= 0) {
-                        Edge& zEdge = vEdge[static_cast<size_t>(e)];
-                        if (zEdge.iStamp != iPairStamp) {
-                            zEdge.iStamp = iPairStamp;
-                            ++nDirtyEdge;
-                        }
-                        if (SectionOf(zEdge.iId) != s)
+                        } else if (*pn == 3) {
                             ++nForeignSide;
-                    } else {
-                        // Provisional edges after the real ones.
-                        const int32_t eNew = nEdgeAll + static_cast<int32_t>(nEdge++);
-                        vEdge[static_cast<size_t>(eNew)] = {0, {NO_TRIANGLE, NO_TRIANGLE}, b, 0, NO_STAMP};
-                        zScopeEdges.Insert(a, b, eNew);
+                        }
+                        continue;
                     }
+                    const int32_t e = fnFindEdge(a, b);
+                    if (e < 0) {
+                        ++nEdge;
+                        zScopeSides.Insert(a, b, 0);
+                        continue;
+                    }
+                    const bool bForeign = SectionOf(e) != s;
+                    zScopeSides.Insert(a, b, bForeign ? 3 : 2);
+                    ++nDirtyEdge;
+                    if (bForeign)
+                        ++nForeignSide;
                 }
             }
             bFits = nEdge <= nLimit && nDirtyEdge <= PARTIAL_EDGE_COUNT &&
@@ -616,19 +611,25 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         }
         if (!bFits)
             break;
-        P4HIT(13, "f2a precheck");
         if (nBuilt == 0 && nTriangle > 0)
             OnPrimitiveOrderChange();
 
         // ---- the section's scope ----
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
-        viDirtyVertex.clear();
+        // The corners are taken up in list form, once per scope (for a
+        // compact one the fan order is noted).
+        for (int32_t v : viDirtyVertex) {
+            const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
+            m_vpzSection[zVertex.iSection]->m_bChanged = true;
+            if (fnForm(v) == COMPACT)
+                vReorder.emplace_back(v, static_cast<int32_t>(f));
+        }
         viDirtyEdge.clear();
         for (int64_t p = f; p < l; ++p) {
             const int32_t* m = aiCorner + 3 * static_cast<size_t>(p);
-            int32_t* aiSide = aiTriangleEdge + 3 * static_cast<size_t>(p);
             // The sides: the edge of each pair made by an earlier triangle,
             // or -1 for a new one.
+            int32_t aiSide[3];
             bool abNew[3];
             for (int k = 0; k < 3; ++k) {
                 aiSide[k] = fnFindEdge(std::min(m[k], m[(k + 1) % 3]), std::max(m[k], m[(k + 1) % 3]));
@@ -640,55 +641,48 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             ++m_anTotal[2];
             z.m_bChanged = true;
             const uint16_t iTriangleLocal = static_cast<uint16_t>(nSlot);
-            // The corners are taken up in list form, once per scope.
-            for (int k = 0; k < 3; ++k) {
-                const int32_t v = m[k];
-                Vertex& zVertex = vVertex[static_cast<size_t>(v)];
-                if (zVertex.iStamp == iBuildStamp)
-                    continue;
-                zVertex.iStamp = iBuildStamp;
-                viDirtyVertex.push_back(v);
-                m_vpzSection[zVertex.iSection]->m_bChanged = true;
-                if (fnForm(v) == COMPACT)
-                    fnToListForm(v);
-            }
             // Existing sides take the triangle; a compact edge gives back its
             // external slots on the way to list form.
             for (int k = 0; k < 3; ++k) {
                 const int32_t e = aiSide[k];
                 if (e < 0)
                     continue;
-                Edge& zData = vEdge[static_cast<size_t>(e)];
-                if (zData.iStamp != iBuildStamp) {
-                    zData.iStamp = iBuildStamp;
+                int32_t* zData = fnEdge(e);
+                // Joined before in this scope: by its second triangle or, with
+                // three or more, by the last one.
+                const int nBefore = fnCount(zData);
+                const int32_t t1 = fnSecond(zData);
+                const int32_t iLast = nBefore == 1 ? NO_TRIANGLE : nBefore == 2 ? t1 : mapLastJoin[e];
+                if (!(iLast >= f && iLast < l)) {
                     viDirtyEdge.push_back(e);
-                    const int32_t x = static_cast<int32_t>(SectionOf(zData.iId));
+                    const int32_t x = static_cast<int32_t>(SectionOf(e));
                     KxmEpSection& zEdgeSection = *m_vpzSection[static_cast<size_t>(x)];
                     zEdgeSection.m_bChanged = true;
                     // A compact edge of two triangles gives back its external
                     // slot on the way to list form; one of a single triangle
                     // refers to it locally, a settled one has none. The
                     // scope's close writes the references again.
-                    if (zData.nTriangle == 2) {
-                        KxmEpSectionEdge& zEdge = zEdgeSection.m_vEdge[MogEpLocalOf(zData.iId)];
+                    if (nBefore == 2) {
+                        KxmEpSectionEdge& zEdge = zEdgeSection.m_vEdge[MogEpLocalOf(e)];
                         ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[0]);
                         ExternalTable::Free(zEdgeSection, vTable[static_cast<size_t>(x)], zEdge.aiTriangle[1]);
                     }
                 }
-                if (zData.nTriangle == 1)
-                    zData.aiTriangle[1] = static_cast<int32_t>(p);
-                else
-                    vMoreTriangle.emplace_back(e, fnTriangleId(s, static_cast<int32_t>(p)));
-                if (zData.nTriangle < 0xFFFF)
-                    ++zData.nTriangle;
-                if (zData.nTriangle == 3) {
+                if (nBefore == 1) {
+                    zData[1] = static_cast<int32_t>(p);
+                    continue;
+                }
+                vMoreTriangle.emplace_back(e, fnTriangleId(s, static_cast<int32_t>(p)));
+                mapLastJoin[e] = static_cast<int32_t>(p);
+                if (nBefore == 2) {
+                    zData[1] |= MORE_TRIANGLES;
                     vVertex[static_cast<size_t>(m[k])].nForm |= NON_MANIFOLD;
                     vVertex[static_cast<size_t>(m[(k + 1) % 3])].nForm |= NON_MANIFOLD;
                 }
             }
             // New sides become edges of this section.
             for (int k = 0; k < 3; ++k) {
-                if (aiSide[k] >= 0)
+                if (!abNew[k])
                     continue;
                 const int32_t a = std::min(m[k], m[(k + 1) % 3]);
                 const int32_t b = std::max(m[k], m[(k + 1) % 3]);
@@ -704,18 +698,22 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 aiEnds[1] = iB;
                 ++z.m_anLive[1];
                 ++m_anTotal[1];
-                aiSide[k] = nEdgeAll;
-                vEdge[static_cast<size_t>(nEdgeAll++)] = {static_cast<int32_t>(MogEpMakeId(s, nEdgeSlot)),
-                                                          {static_cast<int32_t>(p), NO_TRIANGLE}, b, 1, NO_STAMP};
+                aiSide[k] = static_cast<int32_t>(MogEpMakeId(s, nEdgeSlot));
+                int32_t* zNew = pnEdge + 3 * static_cast<size_t>(nEdgeAll++);
+                zNew[0] = static_cast<int32_t>(p);
+                zNew[1] = NO_TRIANGLE;
+                zNew[2] = b;
+                vVertex[static_cast<size_t>(a)].nHighEnds |= static_cast<uint8_t>(1u << (b & 7));
             }
             // Each corner lists the two sides at it. An existing edge is in
             // the lists of both its ends since the triangle that made it.
             for (int k = 0; k < 3; ++k) {
+                const int kPrev = (k + 2) % 3;
                 if (abNew[k])
                     fnAppend(m[k], aiSide[k]);
-                if (abNew[(k + 2) % 3])
-                    fnAppend(m[k], aiSide[(k + 2) % 3]);
-                if (abNew[k] && abNew[(k + 2) % 3]) {
+                if (abNew[kPrev])
+                    fnAppend(m[k], aiSide[kPrev]);
+                if (abNew[k] && abNew[kPrev]) {
                     uint8_t& nForm = vVertex[static_cast<size_t>(m[k])].nForm;
                     nForm |= (nForm & ONE_PART) != 0 ? SEVERAL_PARTS : ONE_PART;
                 }
@@ -725,103 +723,131 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 aiLocal[static_cast<size_t>(k)] = fnCopyIn(s, m[k]);
             KxmEpSectionTriangle& zTriangle = z.m_vTriangle.emplace_back();
             for (int k = 0; k < 3; ++k)
-                zTriangle.aiEdge[k] = fnEncode(s, vEdge[static_cast<size_t>(aiSide[k])].iId);
+                zTriangle.aiEdge[k] = fnEncode(s, aiSide[k]);
         }
-        P4HIT(14, "f2b triangles");
         // The scope closes. Only an edge whose second triangle lies in
         // another section takes an external slot; those go in the order of
         // the dirty-edge cache (bucket of local index, section, first touch).
         vnOrder.clear();
         for (size_t j = 0; j < viDirtyEdge.size(); ++j) {
             const int32_t e = viDirtyEdge[j];
-            const Edge& zData = vEdge[static_cast<size_t>(e)];
-            const int32_t x = static_cast<int32_t>(SectionOf(zData.iId));
-            KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(zData.iId)];
-            if (zData.nTriangle >= 3) {
+            const int32_t* zData = fnEdge(e);
+            const int32_t x = static_cast<int32_t>(SectionOf(e));
+            KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(e)];
+            if (fnCount(zData) >= 3) {
                 zEdge.aiTriangle[0] = static_cast<int16_t>(KXM_EP_LIST_SETTLED);
                 zEdge.aiTriangle[1] = DELETED;
                 continue;
             }
             // The second triangle came in this scope.
-            const int32_t p1 = zData.aiTriangle[1];
+            const int32_t p1 = fnSecond(zData);
             const int32_t iSecond = fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1);
             if (SectionOf(iSecond) != x) {
-                vnOrder.push_back((static_cast<uint64_t>(MogEpLocalOf(zData.iId) & 63) << 56) |
-                                  (static_cast<uint64_t>(x) << 24) | j);
+                vnOrder.push_back((static_cast<uint64_t>(MogEpLocalOf(e) & 63) << 56) | (static_cast<uint64_t>(x) << 24) | j);
                 continue;
             }
-            zEdge.aiTriangle[0] = static_cast<int16_t>(MogEpLocalOf(fnTriangleId(x, zData.aiTriangle[0])));
+            zEdge.aiTriangle[0] = static_cast<int16_t>(MogEpLocalOf(fnTriangleId(x, zData[0])));
             zEdge.aiTriangle[1] = static_cast<int16_t>(MogEpLocalOf(iSecond));
         }
         std::sort(vnOrder.begin(), vnOrder.end());
         for (uint64_t nKey : vnOrder) {
-            const Edge& zData = vEdge[static_cast<size_t>(viDirtyEdge[static_cast<size_t>(nKey & 0xFFFFFF)])];
-            const int32_t x = static_cast<int32_t>(SectionOf(zData.iId));
-            KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(zData.iId)];
-            const int32_t p1 = zData.aiTriangle[1];
-            zEdge.aiTriangle[0] = fnEncode(x, fnTriangleId(x, zData.aiTriangle[0]));
+            const int32_t e = viDirtyEdge[static_cast<size_t>(nKey & 0xFFFFFF)];
+            const int32_t* zData = fnEdge(e);
+            const int32_t x = static_cast<int32_t>(SectionOf(e));
+            KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(e)];
+            const int32_t p1 = fnSecond(zData);
+            zEdge.aiTriangle[0] = fnEncode(x, fnTriangleId(x, zData[0]));
             zEdge.aiTriangle[1] = fnEncode(x, fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1));
         }
-        P4HIT(15, "f2c edge close");
-        // A compact vertex's record takes its first edge now, while the walk
-        // has it at hand; a settled one gets its list at the end.
+        // The vertices take their forms (their records at the end, in
+        // order).
         for (int32_t v : viDirtyVertex) {
-            const uint8_t nForm = vVertex[static_cast<size_t>(v)].nForm;
-            const bool bCompact =
-                (nForm & NON_MANIFOLD) == 0 && ((nForm & SEVERAL_PARTS) == 0 || fnIsOneFan(v));
-            fnSetForm(v, bCompact ? COMPACT : SETTLED);
-            if (bCompact) {
-                const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
-                m_vpzSection[zVertex.iSection]->m_vVertex[zVertex.iLocal].iEdge = vEdge[static_cast<size_t>(fnList(v)[0])].iId;
+            uint8_t& nForm = vVertex[static_cast<size_t>(v)].nForm;
+            bool bCompact = (nForm & NON_MANIFOLD) == 0;
+            // Parts that met make one part again (the walk shows it once).
+            if (bCompact && (nForm & SEVERAL_PARTS) != 0) {
+                bCompact = fnIsOneFan(v);
+                if (bCompact)
+                    nForm = static_cast<uint8_t>(nForm & ~SEVERAL_PARTS);
             }
+            fnSetForm(v, bCompact ? COMPACT : SETTLED);
         }
-        P4HIT(16, "f2d vertex close");
     }
 
     // ---- the records take their forms: edge fields and lists, copies alike ----
+    // A settled vertex lists its edges in the order they were made, or, when
+    // it was taken up again while compact, in the fan order of its edges
+    // then (the walk sees the triangles before that scope) followed by the
+    // edges made since.
+    std::stable_sort(vReorder.begin(), vReorder.end(),
+                     [](const std::pair<int32_t, int32_t>& x, const std::pair<int32_t, int32_t>& y) { return x.first < y.first; });
+    std::vector<int32_t> viStar;
     auto fnEdgeList = [&](int32_t v) {
         std::vector<int64_t>* pv = KxmEpIdListPool::VertexPool().Take();
         const int32_t* pList = fnList(v);
-        pv->resize(static_cast<size_t>(fnListSize(v)));
-        for (size_t j = 0; j < pv->size(); ++j)
-            (*pv)[j] = vEdge[static_cast<size_t>(pList[j])].iId;
+        const size_t n = static_cast<size_t>(fnListSize(v));
+        const auto it = std::upper_bound(vReorder.begin(), vReorder.end(), std::make_pair(v, std::numeric_limits<int32_t>::max()));
+        if (it == vReorder.begin() || (it - 1)->first != v) {
+            pv->assign(pList, pList + n);
+            return pv;
+        }
+        const int32_t pLimit = (it - 1)->second;
+        const int32_t e0 = pList[0];
+        viStar.assign(1, e0);
+        int32_t t0 = 0, t1 = 0;
+        fnFirstTwo(e0, pLimit, &t0, &t1);
+        auto fnStar = [&](int32_t e) {
+            viStar.push_back(e);
+            return true;
+        };
+        if (!fnWalk(v, e0, t0, pLimit, fnStar) && t1 != NO_TRIANGLE && t1 != t0)
+            fnWalk(v, e0, t1, pLimit, fnStar);
+        // The edges of then (the fan covers them: the vertex was compact),
+        // then the newer ones.
+        size_t nThen = 0;
+        while (nThen < n && fnEdge(pList[nThen])[0] < pLimit)
+            ++nThen;
+        const size_t nFan = std::min(viStar.size(), nThen);
+        pv->assign(viStar.begin(), viStar.begin() + static_cast<std::ptrdiff_t>(nFan));
+        pv->insert(pv->end(), pList + nFan, pList + n);
         return pv;
     };
     auto fnFinal = [&](KxmEpSectionVertex& zRecord, int32_t v) {
         if (fnForm(v) == COMPACT) {
-            zRecord.iEdge = vEdge[static_cast<size_t>(fnList(v)[0])].iId;
+            zRecord.iEdge = fnList(v)[0];
         } else if (fnForm(v) == SETTLED) {
             zRecord.iEdge = KXM_EP_LIST_SETTLED;
             zRecord.pvEdge = fnEdgeList(v);
         }
     };
-    for (int32_t v = 0; v < nVertex; ++v) {
-        const Vertex& zVertex = vVertex[static_cast<size_t>(v)];
-        if (fnForm(v) != SETTLED && zVertex.iCopySection == 0xFFFF)
-            continue;
-        KxmEpSectionVertex& zRecord = m_vpzSection[zVertex.iSection]->m_vVertex[zVertex.iLocal];
-        if (zVertex.iCopySection != 0xFFFF)
-            zRecord.iLink = -MogEpMakeId(zVertex.iCopySection, zVertex.iCopyLocal);
-        if (fnForm(v) == SETTLED)
-            fnFinal(zRecord, v);
+    for (int64_t s = 0; s < nSection; ++s) {
+        KxmEpSectionVertex* pzRecord = m_vpzSection[static_cast<size_t>(s)]->m_vVertex.data();
+        for (int32_t v = viVertexStart[static_cast<size_t>(s)]; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v) {
+            if (fnForm(v) != ISOLATED)
+                fnFinal(pzRecord[vVertex[static_cast<size_t>(v)].iLocal], v);
+        }
     }
-    for (const Copy& zCopy : vCopy)
+    for (const Copy& zCopy : vCopy) {
+        const Vertex& zMaster = vVertex[static_cast<size_t>(zCopy.iMaster)];
+        if (zMaster.iCopySection == zCopy.iSection && zMaster.iCopyLocal == zCopy.iLocal)
+            m_vpzSection[zMaster.iSection]->m_vVertex[zMaster.iLocal].iLink = -MogEpMakeId(zCopy.iSection, zCopy.iLocal);
         fnFinal(m_vpzSection[static_cast<size_t>(zCopy.iSection)]->m_vVertex[zCopy.iLocal], zCopy.iMaster);
+    }
     std::stable_sort(vMoreTriangle.begin(), vMoreTriangle.end(),
                      [](const std::pair<int32_t, int32_t>& x, const std::pair<int32_t, int32_t>& y) { return x.first < y.first; });
     for (size_t j = 0; j < vMoreTriangle.size();) {
         const int32_t e = vMoreTriangle[j].first;
-        const Edge& zData = vEdge[static_cast<size_t>(e)];
-        KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(SectionOf(zData.iId))]->m_vEdge[MogEpLocalOf(zData.iId)];
+        const int32_t* zData = fnEdge(e);
+        const int32_t x = static_cast<int32_t>(SectionOf(e));
+        KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(e)];
         zEdge.pvTriangle = KxmEpIdListPool::EdgePool().Take();
         std::vector<int64_t>& v = *zEdge.pvTriangle;
         v.clear();
-        v.push_back(fnTriangleId(static_cast<int32_t>(SectionOf(zData.iId)), zData.aiTriangle[0]));
-        v.push_back(fnTriangleId(fnGroupOf(zData.aiTriangle[1]), zData.aiTriangle[1]));
+        v.push_back(fnTriangleId(x, zData[0]));
+        v.push_back(fnTriangleId(fnGroupOf(fnSecond(zData)), fnSecond(zData)));
         for (; j < vMoreTriangle.size() && vMoreTriangle[j].first == e; ++j)
             v.push_back(vMoreTriangle[j].second);
     }
-    P4HIT(12, "f3 bulk final");
     return nBuilt;
 }
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -215,6 +216,37 @@ Mesh FarReaching(int n, int nHub, int nPerHub)
     return z;
 }
 
+// The triangles of a mesh in a random order, each turned by a random
+// number of corners and every third one flipped: fans grow from several
+// places at once and meet later, often in another section's scope.
+Mesh Shuffled(Mesh z, uint32_t nSeed)
+{
+    std::mt19937 gen(nSeed);
+    std::shuffle(z.vTriangle.begin(), z.vTriangle.end(), gen);
+    for (auto& t : z.vTriangle) {
+        std::rotate(t.begin(), t.begin() + gen() % 3, t.end());
+        if (gen() % 3 == 0)
+            std::swap(t[1], t[2]);
+    }
+    return z;
+}
+
+// A grid with nExtra random triangles among the vertices of its far
+// nPatch x nPatch corner: one section's scope meets more sides than the
+// bounds decide, so they are paired and counted first.
+Mesh Crowded(int n, int nPatch, int nExtra)
+{
+    Mesh z = Grid(n, n);
+    std::mt19937 gen(5);
+    std::uniform_int_distribution<int> pick(n + 1 - nPatch, n);
+    while (static_cast<int>(z.vTriangle.size()) < 2 * n * n + nExtra) {
+        const int32_t a = pick(gen) * (n + 1) + pick(gen), b = pick(gen) * (n + 1) + pick(gen), c = pick(gen) * (n + 1) + pick(gen);
+        if (a != b && b != c && a != c)
+            z.vTriangle.push_back({a, b, c});
+    }
+    return z;
+}
+
 } // namespace
 
 TEST(KxmEpMultiTriangleBulkLoadTest, BuildsTheSameStorageAsTheGeneralPath)
@@ -239,6 +271,14 @@ TEST(KxmEpMultiTriangleBulkLoadTest, BuildsTheSameStorageAsTheGeneralPath)
         {"triangle soup", [] { return Soup(60, 9000, 7); }, false, false},
         {"dense triangle soup", [] { return Soup(40, 12000, 11); }, false, false},
         {"a scope past the partial normalisation", [] { return FarReaching(150, 8, 600); }, false, false},
+        // Links of several parts that join later, vertices taken up again
+        // in list form, fans of settled vertices in the order of the scope
+        // that took them up.
+        {"grid in random order", [] { return Shuffled(Grid(90, 70), 3); }, false, false},
+        {"grid with fins in random order", [] { return Shuffled(GridWithFins(70), 4); }, false, false},
+        {"triangle soup in random order", [] { return Shuffled(Soup(50, 7000, 13), 5); }, false, false},
+        {"a crowded section counted side by side", [] { return Crowded(100, 20, 9000); }, false, false},
+        {"a crowded section that splits", [] { return Crowded(100, 20, 15000); }, false, false},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);

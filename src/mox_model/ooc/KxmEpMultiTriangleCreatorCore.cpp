@@ -19,14 +19,6 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
-#ifdef P4_TSC
-#include "/tmp/p4drv/tsc.h"
-#define P4HIT(i, s) p4tsc().hit(i, s)
-#define P4START() (++p4tsc().builds, p4tsc().start())
-#else
-#define P4HIT(i, s)
-#define P4START()
-#endif
 
 namespace mox {
 
@@ -475,7 +467,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         zSection.m_vTriangle.reserve(nTriangle);
         zSection.m_vTriangleCorner.reserve(nTriangle);
     }
-    P4HIT(0, "c reserve");
     // The identifier list holds each vertex's section until it holds its
     // identifier.
     vVertexId.resize(static_cast<size_t>(V));
@@ -484,44 +475,36 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         for (int64_t k = m_viShareStart[static_cast<size_t>(s)]; k < m_viShareStart[static_cast<size_t>(s) + 1]; ++k)
             vVertexId[static_cast<size_t>(pzPermuted[k].i)] = s;
     // Each section takes its share of vertices after its placeholder, in
-    // index order.
-    std::vector<int64_t> viNext(static_cast<size_t>(nSection), 0);
+    // index order: records and coordinates are appended as the vertices
+    // come.
     for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
-        viNext[static_cast<size_t>(s)] = static_cast<int64_t>(zSection.m_vVertex.size());
         const size_t nSlot = zSection.m_vVertex.size() + static_cast<size_t>(fnShare(s));
-        zSection.m_vVertex.resize(nSlot);
+        zSection.m_vVertex.reserve(nSlot);
         if (bFloat)
-            zSection.m_vfPosition.resize(3 * nSlot);
+            zSection.m_vfPosition.reserve(3 * nSlot);
         if (bDouble)
-            zSection.m_vdPosition.resize(3 * nSlot);
+            zSection.m_vdPosition.reserve(3 * nSlot);
         zSection.m_anLive[0] += fnShare(s);
     }
     for (int64_t i = 0; i < V; ++i) {
         const int64_t s = vVertexId[static_cast<size_t>(i)];
         KxmEpSection& zSection = *z.GetSection(s);
-        const int64_t iLocal = viNext[static_cast<size_t>(s)]++;
-        const int64_t iId = MogEpMakeId(s, iLocal & 0xFFFF);
-        zSection.m_vVertex[static_cast<size_t>(iLocal)] = {iId, 0, KXM_EP_ID_NONE, nullptr};
+        const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(zSection.m_vVertex.size()) & 0xFFFF);
+        KxmEpSectionVertex& zRecord = zSection.m_vVertex.emplace_back();
+        zRecord.iFirst = iId;
+        zRecord.iEdge = KXM_EP_ID_NONE;
         vVertexId[static_cast<size_t>(i)] = iId;
+        const float* af = VertexAt(i);
+        if (bFloat)
+            zSection.m_vfPosition.insert(zSection.m_vfPosition.end(), af, af + 3);
+        if (bDouble)
+            zSection.m_vdPosition.insert(zSection.m_vdPosition.end(), af, af + 3);
     }
-    // The coordinates, section by section from the permutation.
-    for (int64_t s = 0; s < nSection; ++s) {
-        KxmEpSection& zSection = *z.GetSection(s);
-        for (int64_t k = m_viShareStart[static_cast<size_t>(s)]; k < m_viShareStart[static_cast<size_t>(s) + 1]; ++k) {
-            const PermutedVertex& zVertex = pzPermuted[k];
-            const size_t iLocal = static_cast<size_t>(MogEpLocalOf(vVertexId[static_cast<size_t>(zVertex.i)]));
-            if (bFloat)
-                std::copy_n(zVertex.af, 3, &zSection.m_vfPosition[3 * iLocal]);
-            if (bDouble)
-                for (size_t j = 0; j < 3; ++j)
-                    zSection.m_vdPosition[3 * iLocal + j] = zVertex.af[j];
-        }
-    }
+    std::vector<std::vector<float>>().swap(m_vVertexBlock);
     std::vector<PermutedVertex>().swap(m_vPermutation);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
-    P4HIT(1, "d vertexfill");
     std::vector<int64_t> vLocalTriangleId;
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
     vTriangleId.assign(static_cast<size_t>(T), -1);
@@ -580,7 +563,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     // The grouped corners stand for the triangles from here on.
     if (bDense)
         std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
-    P4HIT(2, "e grouping");
     z.m_bBulkLoading = true;
     z.AcquireSectionHold();
     const int64_t nBuilt = bDense && m_bBulkPath ? z.BulkAddTriangles(zGroups) : 0;
@@ -588,7 +570,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int32_t>().swap(zGroups.vnCorner);
     if (nBuilt == nSection)
         std::vector<int32_t>().swap(zGroups.viCorner);
-    P4HIT(3, "g bulk end");
     // The groups built in one pass hold their identifiers; those of the
     // others go through the general path, in grouped order.
     std::vector<int64_t> viSource;
@@ -664,7 +645,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
         pvVertexId->clear();
     if (pvTriangleId != nullptr)
         pvTriangleId->clear();
-    P4START();
     // Unsigned, as wide as the counters: 2 V cannot overflow.
     typedef std::make_unsigned_t<TIndex> TCount;
     const TCount T = static_cast<TCount>(m_nFrozenTriangle);
@@ -698,29 +678,24 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Create(KxmEpMultiTriangle* pzTarget,
         std::memcpy(zVertex.af, VertexAt(static_cast<int64_t>(i)), sizeof(zVertex.af));
         zVertex.i = static_cast<TIndex>(i);
     }
-    std::vector<std::vector<float>>().swap(m_vVertexBlock);
     m_viShareStart.assign(static_cast<size_t>(nSection) + 1, 0);
-    P4HIT(4, "a perm");
     float afBox[6];
     BoxOf(0, static_cast<int64_t>(V), afBox);
     std::vector<int64_t> vLocalVertexId;
     std::vector<int64_t>& vVertexId = pvVertexId != nullptr ? *pvVertexId : vLocalVertexId;
-    if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox))
+    if (!Split(0, nSection - 1, nSection, 0, static_cast<int64_t>(V), afBox)) {
+        std::vector<std::vector<float>>().swap(m_vVertexBlock);
         return false;
-    P4HIT(5, "b split");
+    }
     if (!Fill(vVertexId, pvTriangleId))
         return false;
-    P4HIT(6, "z columns");
     std::vector<std::vector<TIndex>>().swap(m_vTriangleBlock);
     std::vector<PermutedVertex>().swap(m_vPermutation);
     std::vector<int64_t>().swap(m_viShareStart);
-    P4HIT(7, "zz free temps");
     m_bCreated = true;
     pzTarget->OnCreate();
-    P4HIT(8, "zz oncreate");
     if (pzTarget->GetEditScopeDepth() == 0)
         pzTarget->FreeDirtyCaches();
-    P4HIT(9, "zz freecaches");
     m_pzTarget = nullptr;
     return true;
 }

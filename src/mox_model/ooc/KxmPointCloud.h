@@ -23,6 +23,7 @@ namespace mox {
 
 class KxmArchive;
 class KxmEpMosptNode;
+struct KxmEpNearestTwo;
 class KxmEpOutOfCoreManagerKeyOwner;
 class KxmEpPointReader;
 class KxmEpPointVisitor;
@@ -197,6 +198,9 @@ public:
 private:
     // FindNearestPoints (1, 1).
     bool FindNearestPoint(const float* afPoint, std::vector<uint64_t>& vnResult);
+    // Offers every point of the tree that may change zBest's answer for
+    // afPoint.
+    bool OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest);
     KxmEpMosptNode* CursorNode(KxmEpPointCursor& zCursor) const;
     bool FindLeafByDescent(const float* afPoint, KxmEpPointCursor* pzLeaf);
     // The leaf set and local index of a merged point.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -313,15 +314,23 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
     return MogEpFail();
 }
 
-// FindNearestPoints for one point, step for step: the same radii, the same
-// leaves and cells, the same answer and learned density, with the first two
-// hits in place of the lists and their sorting. Only the size hint of the
-// next result list is not learned here.
+// FindNearestPoints for one point, with the same radii, the same answer
+// and the same learned density: first in the leaf whose cell holds the
+// point, from the density's guess doubling up to the distance d to the
+// cell's faces, then over the tree, from the guess growing sixfold. At each
+// radius only the first point by (squared distance, index) and whether
+// there is another matter, so the search goes nearest cells first and
+// stops at those farther than the radius, or than that first point once a
+// second is in.
 bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>& vnResult)
 {
     KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(this);
     const float b = 1.2f * std::sqrt(1.0f);
-    const auto UpdateDensity = [&zEntry](float t) {
+    // The answer at radius r, and what is learned from it: the radius, or
+    // the distance of the point when there are two or more.
+    const auto Answer = [&](const KxmEpNearestTwo& z, float r) {
+        vnResult.assign(1, z.agPoint[0]);
+        const float t = (z.nFound >= 2 ? std::sqrt(z.afDistance2[0]) : r) + 1e-6f;
         const float s = std::sqrt(1.0f) / t;
         zEntry.fDensity = zEntry.fDensity < 0.0f ? s : (s + zEntry.fDensity) / 2;
     };
@@ -332,103 +341,51 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
         if (pz == nullptr)
             return MogEpFail();
         const float rho = zEntry.fDensity;
-        uint32_t i = 0;
-        float t = 0.0f;
-        if (pz->FindNearestPoint(afPoint, rho >= 1e-6f ? b / rho : d / 10, d, &i, &t)) {
-            uint64_t g0 = 0;
+        float r = rho >= 1e-6f ? b / rho : d / 10;
+        uint64_t g0 = 0;
+        if (!(r > d) && pz->GetPointCount() > 0) {
             if (!GetGlobalIndex(zLeaf, 0, &g0))
                 return MogEpFail();
-            vnResult.push_back(g0 + i);
-            UpdateDensity(t + 1e-6f);
-            return true;
+            bool bAtMax = r >= d;
+            for (;;) {
+                // The radius search reports and so does this one.
+                if (!(r >= 0.0f)) {
+                    MogCallEpErrorHook();
+                    return MogEpFail();
+                }
+                KxmEpNearestTwo z;
+                z.fCap = r * r;
+                if (!pz->OfferNearestTwo(afPoint, g0, z))
+                    return MogEpFail();
+                if (z.nFound >= 1) {
+                    Answer(z, r);
+                    return true;
+                }
+                if (bAtMax)
+                    break;
+                r = r * 2;
+                if (r <= 0.0f)
+                    r = d;
+                if (r >= d) {
+                    r = d;
+                    bAtMax = true;
+                }
+            }
         }
     }
     const float rho = zEntry.fDensity;
     float e = rho >= 1e-6f ? b / rho : 0.01f;
-    std::vector<KxmEpPointCursor> vzLeaves;
-    std::vector<double> vdLeafGap;
-    std::vector<size_t> viLeafOrder;
     for (int nTry = 0; nTry < 100001; ++nTry) {
-        // FindPointsInRadius without its shortcut: of its hits only whether
-        // there are several and the first by (squared distance, index)
-        // matter.
-        if (!(e >= 0.0f) || !CollectLeavesInRadius(afPoint, e, vzLeaves)) {
+        if (!(e >= 0.0f)) {
             MogCallEpErrorHook();
             break;
         }
-        uint32_t nFound = 0;
-        float afNearest[2] = {0.0f, 0.0f};
-        uint64_t agNearest[2] = {0, 0};
-        bool bOk = true;
-        // Nearest leaves first: once two hits are in, a leaf whose every
-        // point lies farther than the first (its bounding sphere, with room
-        // for rounding) cannot change the answer. The order of the leaves
-        // changes nothing else.
-        vdLeafGap.assign(vzLeaves.size(), 0.0);
-        for (size_t j = 0; j < vzLeaves.size(); ++j) {
-            const KxmEpMosptNode* pzNode = CursorNode(vzLeaves[j]);
-            if (pzNode == nullptr)
-                continue;
-            double d2 = 0.0;
-            for (int a = 0; a < 3; ++a) {
-                const double d = double(afPoint[a]) - pzNode->GetCentre()[a];
-                d2 += d * d;
-            }
-            vdLeafGap[j] = std::sqrt(d2) - double(pzNode->GetRadius());
-        }
-        viLeafOrder.resize(vzLeaves.size());
-        for (size_t j = 0; j < viLeafOrder.size(); ++j)
-            viLeafOrder[j] = j;
-        std::sort(viLeafOrder.begin(), viLeafOrder.end(),
-                  [&](size_t x, size_t y) { return vdLeafGap[x] < vdLeafGap[y] || (vdLeafGap[x] == vdLeafGap[y] && x < y); });
-        for (size_t j : viLeafOrder) {
-            KxmEpPointCursor& z = vzLeaves[j];
-            if (nFound == 2 && vdLeafGap[j] > 0.0 &&
-                vdLeafGap[j] * vdLeafGap[j] * (1.0 - 1e-4) > double(afNearest[0]) * (1.0 + 1e-4))
-                continue;
-            uint32_t nHit = 0;
-            float afHit[2];
-            uint32_t aiHit[2];
-            // With two found elsewhere only a nearer first point matters.
-            const float fBound2 = nFound == 2 ? std::min(e * e, afNearest[0]) : e * e;
-            if (!IsLeaf(z) || !CursorNode(z)->NearestTwoInRadius(afPoint, e, fBound2, &nHit, afHit, aiHit)) {
-                // The leaf search and the radius search report.
-                MogCallEpErrorHook();
-                MogCallEpErrorHook();
-                bOk = false;
-                break;
-            }
-            if (nHit == 0)
-                continue;
-            uint64_t g0 = 0;
-            if (!GetGlobalIndex(z, 0, &g0)) {
-                MogCallEpErrorHook();
-                bOk = false;
-                break;
-            }
-            for (uint32_t h = 0; h < nHit; ++h) {
-                const float f = afHit[h];
-                const uint64_t g = g0 + aiHit[h];
-                if (nFound == 0 || f < afNearest[0] || (f == afNearest[0] && g < agNearest[0])) {
-                    afNearest[1] = afNearest[0];
-                    agNearest[1] = agNearest[0];
-                    afNearest[0] = f;
-                    agNearest[0] = g;
-                    nFound = std::min(nFound + 1, 2u);
-                } else if (nFound == 1) {
-                    afNearest[1] = f;
-                    agNearest[1] = g;
-                    nFound = 2;
-                }
-            }
-        }
-        if (!bOk)
+        KxmEpNearestTwo z;
+        z.fCap = e * e;
+        if (!OfferNearestTwoInTree(afPoint, z))
             break;
-        if (nFound >= 1) {
-            if (nFound > 1)
-                e = std::sqrt(afNearest[0]);
-            vnResult.assign(1, agNearest[0]);
-            UpdateDensity(e + 1e-6f);
+        if (z.nFound >= 1) {
+            Answer(z, e);
             return true;
         }
         e *= 6.0f;
@@ -437,6 +394,132 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
             e = 0.01f;
     }
     return MogEpFail();
+}
+
+// The points of a regular cloud lie in their cells' half spaces: a point
+// of an upper octant lies above the parent's centre, one of a lower octant
+// at or below it. The planes met on the way down bound a node's points, and
+// their squared distances, summed in the order a point's are, never exceed
+// a point's. An irregular cloud bounds its leaves by their spheres.
+bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest)
+{
+    if (m_vpzNodes.empty())
+        return MogEpFail();
+    const float fInf = std::numeric_limits<float>::infinity();
+    const auto Gap = [afPoint](int a, float lo, float hi) {
+        const float q = afPoint[a];
+        if (q < lo) {
+            const float d = lo - q;
+            return d * d;
+        }
+        if (q > hi) {
+            const float d = q - hi;
+            return d * d;
+        }
+        return 0.0f;
+    };
+    const auto OfferLeaf = [&](int32_t iNode) {
+        KxmEpMosptNode* pz = m_vpzNodes[static_cast<size_t>(iNode)];
+        uint64_t g0 = 0;
+        if (pz->GetPointCount() == 0)
+            return true;
+        return GetGlobalIndex(KxmEpPointCursor{this, iNode, pz}, 0, &g0) && pz->OfferNearestTwo(afPoint, g0, zBest);
+    };
+    if (m_bIrregular) {
+        std::vector<std::pair<double, int32_t>> vLeaf;
+        for (size_t i = 0; i < m_vpzNodes.size(); ++i) {
+            const KxmEpMosptNode* pz = m_vpzNodes[i];
+            if (pz == nullptr)
+                return MogEpFail();
+            if (!pz->IsLeaf())
+                continue;
+            double d2 = 0.0;
+            for (int a = 0; a < 3; ++a) {
+                const double f = double(afPoint[a]) - pz->GetCentre()[a];
+                d2 += f * f;
+            }
+            vLeaf.emplace_back(std::sqrt(d2) - double(pz->GetRadius()), static_cast<int32_t>(i));
+        }
+        std::sort(vLeaf.begin(), vLeaf.end());
+        for (const auto& zLeaf : vLeaf) {
+            // The sphere, with room for rounding.
+            const double fGap = zLeaf.first;
+            if (fGap > 0.0 && fGap * fGap * (1.0 - 1e-4) > double(zBest.Bound()) * (1.0 + 1e-4))
+                break;
+            if (!OfferLeaf(zLeaf.second))
+                return MogEpFail();
+        }
+        return true;
+    }
+    struct Box {
+        int32_t iNode;
+        float afLo[3];
+        float afHi[3];
+    };
+    // Depth first, the nearer children first; a node beyond the bound when
+    // it comes up is passed over. The stack lives here while it fits.
+    typedef std::pair<float, Box> Entry;
+    Entry azStack[256];
+    std::vector<Entry> vMore;
+    size_t nStack = 0;
+    const auto Push = [&](const Entry& zEntry) {
+        if (nStack < 256)
+            azStack[nStack] = zEntry;
+        else
+            vMore.push_back(zEntry);
+        ++nStack;
+    };
+    const auto Pop = [&]() {
+        --nStack;
+        if (nStack < 256)
+            return azStack[nStack];
+        const Entry zEntry = vMore.back();
+        vMore.pop_back();
+        return zEntry;
+    };
+    Push({0.0f, Box{0, {-fInf, -fInf, -fInf}, {fInf, fInf, fInf}}});
+    for (size_t nSteps = 0; nStack > 0; ++nSteps) {
+        if (nSteps > 8 * m_vpzNodes.size() + 8)
+            return MogEpFail();
+        const Entry zTop = Pop();
+        const float fGap = zTop.first;
+        const Box& z = zTop.second;
+        if (fGap > zBest.Bound())
+            continue;
+        if (z.iNode < 0 || static_cast<size_t>(z.iNode) >= m_vpzNodes.size() || m_vpzNodes[static_cast<size_t>(z.iNode)] == nullptr)
+            return MogEpFail();
+        const KxmEpMosptNode* pz = m_vpzNodes[static_cast<size_t>(z.iNode)];
+        if (pz->IsLeaf()) {
+            if (!OfferLeaf(z.iNode))
+                return MogEpFail();
+            continue;
+        }
+        const int32_t iFirst = pz->GetFirstChildIndex();
+        if (iFirst < 0)
+            continue;
+        const float* c = pz->GetCentre();
+        Entry azChild[8];
+        for (int k = 0; k < 8; ++k) {
+            Box& zChild = azChild[k].second;
+            zChild.iNode = iFirst + k;
+            float f = 0.0f;
+            for (int a = 0; a < 3; ++a) {
+                const bool bUpper = (k >> (2 - a)) & 1;
+                zChild.afLo[a] = bUpper ? c[a] : z.afLo[a];
+                zChild.afHi[a] = bUpper ? z.afHi[a] : c[a];
+                f += Gap(a, zChild.afLo[a], zChild.afHi[a]);
+            }
+            azChild[k].first = f;
+        }
+        // Farthest first onto the stack, so that the nearest comes up next.
+        std::sort(azChild, azChild + 8, [](const Entry& x, const Entry& y) {
+            return x.first > y.first || (x.first == y.first && x.second.iNode > y.second.iNode);
+        });
+        for (const Entry& zChild : azChild)
+            if (zChild.first <= zBest.Bound())
+                Push(zChild);
+    }
+    return true;
 }
 
 bool KxmPointCloud::Visit(KxmEpPointVisitor* pzVisitor)

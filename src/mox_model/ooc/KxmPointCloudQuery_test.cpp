@@ -16,6 +16,7 @@
 #include <deque>
 #include <memory>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 
@@ -313,16 +314,121 @@ TEST_F(PointCloudQueryTest, TheNearestPointIsTheOneTheGeneralSearchFinds)
             ASSERT_EQ(vnGeneral, vnFast) << nQuery << " at " << q[0] << " " << q[1] << " " << q[2];
             const KxmPointCloudQueryEntry& zFast = MogCloudQueryEntry(pzFast.get());
             const KxmPointCloudQueryEntry& zGeneral = MogCloudQueryEntry(pzGeneral.get());
-            // (The size hint of the next result list is the one thing the
-            // one-point search does not learn.)
+            // (The size hints of the next lists, which change no answer,
+            // are the one thing the one-point search does not learn.)
             ASSERT_EQ(zGeneral.fDensity, zFast.fDensity) << nQuery;
-            ASSERT_EQ(zGeneral.nLastLeafCount, zFast.nLastLeafCount) << nQuery;
             // And no point is nearer.
             float af[3];
             ASSERT_TRUE(pzFast->GetPoint(vnFast[0], af));
             EXPECT_EQ(QrvBruteNearest(c.vfPoints.data(), n, q, 1)[0], QrvDist2(af, q)) << nQuery;
         }
     }
+}
+
+// The same agreement over clouds of other shapes: one point, clusters far
+// apart (deep trees, empty leaves, queries between them), points inserted
+// outside the first cube, many copies of a few points, an irregular tree
+// (searched by the leaves' spheres), queries on the centres of the nodes
+// and far outside; and nothing found in an empty cloud.
+TEST_F(PointCloudQueryTest, TheNearestPointAgreesInCloudsOfEveryShape)
+{
+    const auto fnFromArchive = [](const std::vector<float>& vf, bool bIrregular) {
+        auto pz = QrvCloud(vf);
+        QrvBytes v = QrvArchiveStore([&](KxmArchive& ar) { ar << *pz; });
+        v.back() = bIrregular ? 1 : 0;
+        std::unique_ptr<KxmPointCloud> pzRead(new KxmPointCloud());
+        QrvArchiveLoad(v, [&](KxmArchive& ar) { ar >> *pzRead; });
+        return pzRead;
+    };
+    std::vector<float> vfClusters;
+    {
+        std::mt19937 gen(31);
+        std::uniform_real_distribution<float> u(0.0f, 100.0f), w(-0.01f, 0.01f);
+        for (int c = 0; c < 8; ++c) {
+            const float ac[3] = {u(gen), u(gen), u(gen)};
+            for (int i = 0; i < 3000; ++i)
+                vfClusters.insert(vfClusters.end(), {ac[0] + w(gen), ac[1] + w(gen), ac[2] + w(gen)});
+        }
+    }
+    std::vector<float> vfCopies = QrvRandomPoints(12000, 32);
+    for (int k = 0; k < 600; ++k)
+        vfCopies.insert(vfCopies.end(), vfCopies.begin() + 3 * (k % 10), vfCopies.begin() + 3 * (k % 10) + 3);
+    const struct {
+        const char* acName;
+        std::function<std::unique_ptr<KxmPointCloud>()> fnCloud;
+        float fLo, fHi;
+    } aCase[] = {
+        {"one point", [] { return QrvCloud({0.25f, 0.5f, 0.75f}); }, -2.0f, 3.0f},
+        {"clusters far apart", [&] { return QrvCloud(vfClusters); }, -20.0f, 120.0f},
+        {"points inserted outside the first cube",
+         [] {
+             auto pz = QrvCloud(QrvRandomPoints(20000, 33));
+             for (const float f : QrvRandomPoints(1500, 34, -0.5f, 1.5f)) {
+                 const float af[3] = {f, 1.5f - f, f * f};
+                 EXPECT_TRUE(pz->InsertPoint(af, nullptr, nullptr, nullptr));
+             }
+             EXPECT_TRUE(pz->Update());
+             return pz;
+         },
+         -0.7f, 1.7f},
+        {"many copies of a few points", [&] { return QrvCloud(vfCopies); }, -0.2f, 1.2f},
+        {"a tree read back", [&] { return fnFromArchive(QrvRandomPoints(25000, 35), false); }, -0.2f, 1.2f},
+        {"an irregular tree", [&] { return fnFromArchive(QrvRandomPoints(25000, 35), true); }, -0.2f, 1.2f},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        auto pzFast = c.fnCloud();
+        auto pzGeneral = c.fnCloud();
+        const uint64_t n = pzFast->GetPointCount();
+        ASSERT_GT(n, 0u);
+        std::vector<float> vfAll(3 * n);
+        for (uint64_t g = 0; g < n; ++g)
+            ASSERT_TRUE(pzFast->GetPoint(g, &vfAll[3 * g]));
+        // Queries: random ones, the centres of the nodes and copies of
+        // points.
+        std::vector<std::array<float, 3>> vQuery;
+        std::mt19937 gen(7);
+        std::uniform_real_distribution<float> u(c.fLo, c.fHi);
+        for (int i = 0; i < 400; ++i)
+            vQuery.push_back({u(gen), u(gen), u(gen)});
+        for (int32_t i = 0; i < pzFast->GetNodeCount(); ++i) {
+            KxmEpPointCursor z{pzFast.get(), i, nullptr};
+            std::array<float, 3> a{};
+            ASSERT_TRUE(pzFast->GetNodeCenter(z, a.data()));
+            vQuery.push_back(a);
+        }
+        for (int i = 0; i < 100; ++i) {
+            const uint64_t g = gen() % n;
+            vQuery.push_back({vfAll[3 * g], vfAll[3 * g + 1], vfAll[3 * g + 2]});
+        }
+        std::vector<uint64_t> vnFast, vnGeneral;
+        for (size_t nQuery = 0; nQuery < vQuery.size(); ++nQuery) {
+            const float* q = vQuery[nQuery].data();
+            if (nQuery % 9 == 4 && n >= 3) {
+                ASSERT_TRUE(pzFast->FindNearestPoints(q, 3, 3, vnFast));
+                ASSERT_TRUE(pzGeneral->FindNearestPoints(q, 3, 3, vnGeneral));
+                ASSERT_EQ(vnFast, vnGeneral);
+            }
+            const int nHooks = QrvHookCalls();
+            ASSERT_TRUE(pzFast->FindNearestPoints(q, 1, 1, vnFast)) << nQuery;
+            ASSERT_TRUE(GeneralNearestOne(*pzGeneral, q, vnGeneral)) << nQuery;
+            EXPECT_EQ(nHooks, QrvHookCalls());
+            ASSERT_EQ(vnGeneral, vnFast) << nQuery << " at " << q[0] << " " << q[1] << " " << q[2];
+            ASSERT_EQ(MogCloudQueryEntry(pzGeneral.get()).fDensity, MogCloudQueryEntry(pzFast.get()).fDensity) << nQuery;
+            float af[3];
+            ASSERT_TRUE(pzFast->GetPoint(vnFast[0], af));
+            EXPECT_EQ(QrvBruteNearest(vfAll.data(), n, q, 1)[0], QrvDist2(af, q)) << nQuery;
+        }
+    }
+
+    KxmPointCloud zEmpty;
+    const float q[3] = {0.0f, 0.0f, 0.0f};
+    std::vector<uint64_t> vn(1, 7);
+    const int nHooks = QrvHookCalls();
+    EXPECT_FALSE(zEmpty.FindNearestPoints(q, 1, 1, vn));
+    EXPECT_TRUE(vn.empty());
+    EXPECT_FALSE(GeneralNearestOne(zEmpty, q, vn));
+    EXPECT_EQ(nHooks, QrvHookCalls());
 }
 
 // Each node is tested with its own box, which holds every point below it.

@@ -72,6 +72,14 @@ public:
     int32_t GetFaceCount() const { return m_nFace; }
     double GetTolerance(int i) const { return m_adTolerance[i & 1]; }
     void SetTolerance(int i, double d) { m_adTolerance[i & 1] = d; }
+    // Read-only views of the arrays the set holds, null for none: three
+    // coordinates, three normal components, two parameters per vertex; the
+    // polygons with their loops and attributes; the faces.
+    const double* GetVertexArray() const { return m_adCoordinates; }
+    const double* GetNormalVectorArray() const { return m_adNormals; }
+    const double* GetUVArray() const { return m_adParameters; }
+    const KxmMeshNPolygon* GetPolygonArray() const { return m_pPolygons; }
+    const KxmMeshNFace* GetFaceArray() const { return m_pFaces; }
 
     // ---- KxmPolygonSet ----
     uint32_t GetRequiredIndexSize() const override;

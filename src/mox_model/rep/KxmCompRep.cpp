@@ -291,8 +291,11 @@ void KxmCompRep::SerializeScopeForMoxInternalUse(KxmCompRepScopeSerializer& zSer
         }
         const KxmSmartPtr<KxmCompRepScope> pzScope = zSerializer.SerializeImpl(ar, pzThis, KxmSmartPtr<KxmCompRepScope>());
         KXU_ASSERT(!pzScope.IsNull());
-        // The data read replaces what the representation was unloaded to.
-        m_pzUnloadedData.reset();
+        // The data read replaces what the representation was unloaded to,
+        // except while those data are loading it: they are running, and the
+        // load drops them when it is done.
+        if (m_bLoading == 0)
+            m_pzUnloadedData.reset();
         if (m_zChildScopeRUH.IsPaired() && m_zChildScopeRUH.GetPairRUH() == &pzScope->GetCompRepRUHForMoxInternalUse())
             return;
         m_zChildScopeRUH.Set(&pzScope->GetCompRepRUHForMoxInternalUse());

@@ -1,0 +1,209 @@
+#include "file-package/QvBufferChain.h"
+
+#include "file-package/QvFile.h"
+#include "file-package/QvFilePackageTestSupport.h"
+#include "file-package/QvFilePackageUtilError.h"
+#include "file-package/QvPackageKey.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+using namespace QvFilePackageUtil;
+
+namespace {
+
+// Pulls a chain empty into a string.
+std::string Drain(QvBufferChainElement& zTop)
+{
+    std::string str;
+    while (!zTop.IsEnd()) {
+        const QvBufferInfo z = zTop.GetBufferInfo();
+        EXPECT_LE(z.m_nLength, 4096u);
+        str.append(reinterpret_cast<const char*>(z.m_pbyData), static_cast<size_t>(z.m_nLength));
+    }
+    return str;
+}
+
+std::string Compress(const std::string& strPlain)
+{
+    QvPlainBufferChainElement zSource;
+    zSource.SetBuffer(strPlain.data(), strPlain.size());
+    QvCompressionBufferChainElement zCompression;
+    zCompression.SetSource(&zSource);
+    zCompression.Initialize();
+    std::string str = Drain(zCompression);
+    zCompression.Terminate();
+    return str;
+}
+
+std::string Decompress(const std::string& strStored)
+{
+    QvPlainBufferChainElement zSource;
+    zSource.SetBuffer(strStored.data(), strStored.size());
+    QvDecompressionBufferChainElement zDecompression;
+    zDecompression.SetSource(&zSource);
+    zDecompression.Initialize();
+    std::string str = Drain(zDecompression);
+    zDecompression.Terminate();
+    return str;
+}
+
+std::string Convert(QvEncryptionBufferChainElementBase& zScrambler, const std::vector<std::string>& vecChunks)
+{
+    std::string str;
+    for (const std::string& strChunk : vecChunks) {
+        QvPlainBufferChainElement zSource;
+        zSource.SetBuffer(strChunk.data(), strChunk.size());
+        zScrambler.SetSource(&zSource);
+        str += Drain(zScrambler);
+    }
+    zScrambler.SetSource(nullptr);
+    return str;
+}
+
+int CodeOf(const std::function<void()>& fn)
+{
+    try {
+        fn();
+    } catch (const QvFilePackageUtilError& e) {
+        return e.GetErrorCode();
+    }
+    return 0;
+}
+
+TEST(QvBufferChain, ScramblingFollowsTheFormulaByteByByte)
+{
+    // Seed 300: shift 300 mod 254 = 46, key index (300 + n) mod 32 = 12 + n.
+    const unsigned char* pbyKey = QvGetPackageKey();
+    QvEncodingBufferChainElement zEncoding(300);
+    const std::string str = Convert(zEncoding, {"AB"});
+    ASSERT_EQ(2u, str.size());
+    EXPECT_EQ(static_cast<unsigned char>((65 - 46) ^ pbyKey[12]), static_cast<unsigned char>(str[0]));
+    EXPECT_EQ(static_cast<unsigned char>((66 - 46) ^ pbyKey[13]), static_cast<unsigned char>(str[1]));
+    // Values below the shift wrap around.
+    QvEncodingBufferChainElement zWrap(300);
+    const std::string strWrap = Convert(zWrap, {std::string(1, '\x05')});
+    EXPECT_EQ(static_cast<unsigned char>((5 + 256 - 46) ^ pbyKey[12]), static_cast<unsigned char>(strWrap[0]));
+}
+
+TEST(QvBufferChain, ScramblingCountsAcrossChunksAndUndoes)
+{
+    const std::string strPlain = qvtest::Pattern(15);
+    for (const uint16_t usSeed : {0, 1, 253, 254, 31, 32, 65535}) {
+        SCOPED_TRACE(usSeed);
+        QvEncodingBufferChainElement zWhole(usSeed);
+        const std::string strWhole = Convert(zWhole, {strPlain});
+        QvEncodingBufferChainElement zSplit(usSeed);
+        EXPECT_EQ(strWhole, Convert(zSplit, {strPlain.substr(0, 10), strPlain.substr(10)}));
+        EXPECT_EQ(qvtest::Scramble(strPlain, usSeed), strWhole);
+        QvDecodingBufferChainElement zDecoding(usSeed);
+        EXPECT_EQ(strPlain, Convert(zDecoding, {strWhole.substr(0, 3), strWhole.substr(3)}));
+    }
+}
+
+TEST(QvBufferChain, ZlibRoundTripInChunksOfAnySize)
+{
+    const std::vector<std::pair<const char*, std::string>> vecCases = {
+        {"empty", ""},
+        {"one byte", "x"},
+        {"one short of a chunk", qvtest::Pattern(4095)},
+        {"one chunk", qvtest::Pattern(4096)},
+        {"one past a chunk", qvtest::Pattern(4097)},
+        {"random 100 KiB", qvtest::Pattern(100000, 7)},
+        // Inflates to many chunks after its input is used up.
+        {"1 MiB of zeros", std::string(1 << 20, '\0')},
+    };
+    for (const auto& zCase : vecCases) {
+        SCOPED_TRACE(zCase.first);
+        const std::string strStored = Compress(zCase.second);
+        EXPECT_EQ(0x78, static_cast<unsigned char>(strStored.at(0))) << "a zlib header";
+        EXPECT_EQ(zCase.second, Decompress(strStored));
+    }
+}
+
+TEST(QvBufferChain, EmptyZlibStreamIsEightBytes)
+{
+    EXPECT_EQ(std::string("\x78\x9C\x03\x00\x00\x00\x00\x01", 8), Compress(""));
+}
+
+TEST(QvBufferChain, CutOrDamagedZlibStreamFails)
+{
+    const std::string strStored = Compress(qvtest::Pattern(20000));
+    EXPECT_EQ(QVFP_RC_ZLIB, CodeOf([&] { Decompress(strStored.substr(0, strStored.size() / 2)); }));
+    EXPECT_EQ(QVFP_RC_ZLIB, CodeOf([&] { Decompress("\x78\x9C\xFF\xFF\xFF"); }));
+    EXPECT_EQ(QVFP_RC_ZLIB, CodeOf([&] { Decompress(""); }));
+}
+
+TEST(QvBufferChain, SuspendedFinishPassesChunksWithoutEndingTheStream)
+{
+    const std::vector<std::string> vecParts = {qvtest::Pattern(5000, 1), qvtest::Pattern(3, 2), "",
+                                               qvtest::Pattern(9000, 3)};
+    QvCompressionBufferChainElement zCompression;
+    zCompression.Initialize();
+    std::string strStored;
+    for (const std::string& strPart : vecParts) {
+        QvPlainBufferChainElement zSource;
+        zSource.SetBuffer(strPart.data(), strPart.size());
+        zCompression.SetSource(&zSource);
+        zCompression.SuspendFinish();
+        strStored += Drain(zCompression);
+        zCompression.ResumeFinish();
+        zCompression.SetSource(nullptr);
+        EXPECT_NE(QvZlibBufferChainElementBase::FLUSH_ENDED, zCompression.GetFlushState());
+    }
+    QvPlainBufferChainElement zEmpty;
+    zCompression.SetSource(&zEmpty);
+    strStored += Drain(zCompression);
+    zCompression.Terminate();
+    EXPECT_EQ(vecParts[0] + vecParts[1] + vecParts[3], Decompress(strStored));
+}
+
+TEST(QvBufferChain, PullingASuspendedFinishedElementIsAnInternalError)
+{
+    QvPlainBufferChainElement zEmpty;
+    QvCompressionBufferChainElement zCompression;
+    zCompression.SetSource(&zEmpty);
+    zCompression.Initialize();
+    zCompression.SuspendFinish();
+    Drain(zCompression);
+    EXPECT_EQ(QVFP_RC_ZLIB, CodeOf([&] { zCompression.GetBufferInfo(); }));
+    EXPECT_EQ(QVFP_RC_ZLIB, CodeOf([&] { zCompression.Terminate(); })) << "the stream never ended";
+}
+
+TEST(QvBufferChain, TerminalsGiveNoChunksAndFileSourcesNeedAnOpenFile)
+{
+    QvPlainBufferChainTerminalElement zTerminal;
+    EXPECT_EQ(QVFP_RC_FOREIGN, CodeOf([&] { zTerminal.GetBufferInfo(); }));
+    QvFile zClosed;
+    QvFileBufferChainElement zSource;
+    EXPECT_EQ(QVFP_RC_INVALID_ARGUMENT, CodeOf([&] { zSource.SetFile(&zClosed, 10); }));
+    EXPECT_EQ(QVFP_RC_INVALID_ARGUMENT, CodeOf([&] { zSource.SetFile(nullptr, 10); }));
+}
+
+TEST(QvBufferChain, PlainTerminalNeverWritesBeyondItsCapacity)
+{
+    const std::string strData = qvtest::Pattern(5000);
+    std::string strDestination(4100, '#');
+    QvPlainBufferChainElement zSource;
+    zSource.SetBuffer(strData.data(), strData.size());
+    QvPlainBufferChainTerminalElement zTerminal;
+    zTerminal.SetBuffer(&strDestination[0], 4096 + 2);
+    zTerminal.SetSource(&zSource);
+    EXPECT_EQ(QVFP_RC_TOO_LARGE, CodeOf([&] { zTerminal.Output(); }));
+    EXPECT_EQ(strData.substr(0, 4096), strDestination.substr(0, 4096));
+    EXPECT_EQ("####", strDestination.substr(4096));
+
+    QvPlainBufferChainElement zAgain;
+    zAgain.SetBuffer(strData.data(), strData.size());
+    std::string strRoom(5000, '\0');
+    QvPlainBufferChainTerminalElement zLimited;
+    zLimited.SetBuffer(&strRoom[0], strRoom.size());
+    zLimited.SetSource(&zAgain);
+    zLimited.SetOutputLimit(4999);
+    EXPECT_EQ(QVFP_RC_READ, CodeOf([&] { zLimited.Output(); })) << "more than the recorded length";
+}
+
+} // namespace

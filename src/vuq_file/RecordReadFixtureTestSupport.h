@@ -1,0 +1,158 @@
+// The fixture of the record reader tests: the record file fixture of the
+// writers (switches cleared, output version 2.7, fixed header values) with
+// bodies made the way the readers make them (ax_addbdy), removed again when
+// the test ends, and the readers' state empty before and after.
+//
+//   ReadBody          a new body of the next id above the fixture's own,
+//                     current, that the test reads into.
+//   ReadGroupText     runs one group reader over a text and tells whether
+//                     it read all of it.
+//   WriteBlock        the body block a body is written as.
+#ifndef RECORD_READ_FIXTURE_TEST_SUPPORT_H
+#define RECORD_READ_FIXTURE_TEST_SUPPORT_H
+
+#include "vuq_file/RecordFileTestSupport.h"
+#include "vuq_file/RecordReaderTestSupport.h"
+
+#include "vuq_file/ax_wrtall2.h"
+
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "testing/FuzzSeed.h"
+#include "vuq_element/ax_DeleteBody.h"
+#include "vuq_list/KliListType.h"
+
+#include "mox_model/brep/KxmBrepCurve.h"
+#include "mox_model/brep/KxmBrepEdge.h"
+
+#include "nurbs/ac/ac_curve.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace readtest {
+
+// The records of the error stack, one per line, for failure messages.
+inline std::string ErrorText()
+{
+    std::string str;
+    for (int32_t i = 0; i < QrvErrorLogScope::Count(); ++i) {
+        const ER_STACK_ENTRY& e = QrvErrorLogScope::Entry(i);
+        str += std::string("\n  ") + e.acName + " " + std::to_string(e.iCode) + ": " + e.acComment;
+    }
+    return str;
+}
+
+// Whether the stack holds a record of the function with the code.
+inline bool HasRecord(const char* acName, int iCode)
+{
+    for (int32_t i = 0; i < QrvErrorLogScope::Count(); ++i) {
+        const ER_STACK_ENTRY& e = QrvErrorLogScope::Entry(i);
+        if (std::strncmp(e.acName, acName, ER_NAME_SIZE - 1) == 0 && static_cast<int>(e.iCode) == iCode)
+            return true;
+    }
+    return false;
+}
+
+class RecordReadFixture : public rectest::RecordFileFixture {
+protected:
+    void SetUp() override
+    {
+        RecordFileFixture::SetUp();
+        ax_ResetRednutState();
+        // Read as written: no analytic forms looked for in general curves.
+        ax_SetFlagToApproximateAnalyticInReadQox(m_pzModel, 0);
+    }
+    void TearDown() override
+    {
+        ax_ResetRednutState();
+        // Bodies of the test's reads; the fixture's own go with the fixture.
+        std::sort(m_vpzRead.begin(), m_vpzRead.end());
+        m_vpzRead.erase(std::unique(m_vpzRead.begin(), m_vpzRead.end()), m_vpzRead.end());
+        for (_AX_BODY* pzBody : m_vpzRead) {
+            if (pzBody == nullptr)
+                continue;
+            ReleasePins(pzBody);
+            _AX_BODY* p = pzBody;
+            ax_DeleteBodyCompulsory(&p);
+        }
+        m_vpzRead.clear();
+        ax_ClearCurrentBodyForVuqInternalUse();
+        RecordFileFixture::TearDown();
+    }
+
+    _AX_BODY* ReadBody()
+    {
+        _AX_BODY* pzBody = nullptr;
+        EXPECT_EQ(0, ax_addbdy(m_iNextReadId++, -1, 1, &pzBody));
+        m_vpzRead.push_back(pzBody);
+        return pzBody;
+    }
+    // Bodies that a reader made (ax_ReadAllAssemblies) are the test's too.
+    void AdoptBodies(const std::vector<_AX_BODY*>& v)
+    {
+        m_vpzRead.insert(m_vpzRead.end(), v.begin(), v.end());
+    }
+
+    // fn over a stream of the text; *pbAll whether it read every byte.
+    static int ReadGroupText(const std::string& strText, const std::function<int(FILE*)>& fn, bool* pbAll = nullptr)
+    {
+        MemoryFile zFile(strText);
+        const int iRc = fn(zFile.File());
+        if (pbAll != nullptr)
+            *pbAll = zFile.AtEnd();
+        return iRc;
+    }
+
+    static std::string WriteBlock(_AX_BODY* pzBody, int* piRc = nullptr)
+    {
+        return rectest::Capture([&](FILE* p) { return ax_WriteBodyHeaderAndData(pzBody, p); }, piRc);
+    }
+
+    // The body block written, read into a new body and written again with
+    // the first body's id; both texts.
+    void BlockRoundTrip(_AX_BODY* pzBody, std::string* pstrFirst, std::string* pstrSecond, const char* acSeed)
+    {
+        int iRc = -1;
+        *pstrFirst = WriteBlock(pzBody, &iRc);
+        ASSERT_EQ(0, iRc);
+        if (acSeed != nullptr)
+            QrvWriteFuzzSeed("record_reader", acSeed, uint8_t{1}, pstrFirst->data(), pstrFirst->size());
+        ax_SetModelInputNutFileVer(m_pzModel, 2, 7, 0, 0);
+        _AX_BODY* pzRead = ReadBody();
+        MemoryFile zFile(*pstrFirst);
+        QrvErrorLogScope zLog;
+        const ReadOutcome z = ReadBodyBlock(zFile.File(), pzRead);
+        ASSERT_TRUE(z.Ok()) << z.strStep << " " << z.iRc << ErrorText();
+        EXPECT_TRUE(zFile.AtEnd());
+        int32_t iId = 0;
+        ax_getidx(pzBody, &iId);
+        ASSERT_EQ(0, ax_setidx(pzRead, iId));
+        *pstrSecond = WriteBlock(pzRead, &iRc);
+        ASSERT_EQ(0, iRc) << ErrorText();
+        ax_setidx(pzRead, m_iNextReadId++);
+    }
+
+    // The cube's straight edges as the kernel's creation functions hold
+    // them (every curve they store of order 2 and two points is typed as a
+    // line), so that the cube is written as the readers make it.
+    void TypeCubeEdgesAsLines()
+    {
+        for (AX_ELEMENT* pzEdge : m_zCube.vEdge)
+            ac_SetNbcType(axtest::BrepObjectOf<mox::KxmBrepEdge>(pzEdge)->GetCurve()->GetGeometryPtr(),
+                          NW_TYPE_LINE);
+    }
+
+    std::vector<_AX_BODY*> m_vpzRead;
+    int32_t m_iNextReadId = 100;
+};
+
+} // namespace readtest
+
+#endif
