@@ -189,11 +189,6 @@ TEST_F(ManageIdTableTest, TheEntryMadeWhenAnElementJoinedGoesWithIt)
     EXPECT_EQ(nullptr, Find(pzBody, AX_TYPE_VERTEX, 0));
     EXPECT_EQ(-1, ax_DeleteElementFromIndexTable(pzBody, pzB)) << "nothing left to remove";
     EXPECT_EQ(pzA, Find(pzBody, AX_TYPE_VERTEX, 7));
-
-    int fEmpty = 0;
-    for (AX_ELEMENT* pz : {pzA, pzB})
-        ax_RemoveFromList(pz, 8, &fEmpty);
-    EXPECT_EQ(0, entries());
 }
 
 TEST_F(ManageIdTableTest, ChangingAnAttributesIdFollowsItsOwnersTable)

@@ -67,8 +67,8 @@ int FacesTurnedInwards(AX_ELEMENT* pzVolume)
         EXPECT_EQ(0, nfGtPtVc(&zTol, 3, u, v, pzSurface, p, du, dv));
         const double adN[3] = {du[1] * dv[2] - du[2] * dv[1], du[2] * dv[0] - du[0] * dv[2],
                                du[0] * dv[1] - du[1] * dv[0]};
-        const double dOut =
-            (adN[0] * (p[0] - c[0]) + adN[1] * (p[1] - c[1]) + adN[2] * (p[2] - c[2])) * pz->GetDirectionForVuqInternalUse();
+        const double dOut = (adN[0] * (p[0] - c[0]) + adN[1] * (p[1] - c[1]) + adN[2] * (p[2] - c[2])) *
+                            pz->GetDirectionForVuqInternalUse();
         if (!(dOut > 1e-9))
             ++nInwards;
     }
@@ -236,6 +236,8 @@ TEST_F(BodyClosednessCheckTest, SeesAFaceTurnedInwardsAndAnEdgeUsedTwiceInOneSen
 }
 
 INSTANTIATE_TEST_SUITE_P(Operations, BodyClosednessTest, ::testing::ValuesIn(kOperations),
-                         [](const ::testing::TestParamInfo<Operation>& info) { return std::string(info.param.acName); });
+                         [](const ::testing::TestParamInfo<Operation>& info) {
+                             return std::string(info.param.acName);
+                         });
 
 } // namespace

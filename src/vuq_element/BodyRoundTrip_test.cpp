@@ -506,9 +506,11 @@ protected:
             for (const auto& pz : pzScope->GetEdgeList().CollectMembers()) {
                 const KxmSmartPtr<mox::KxmBrepEdge> pzEdge(pz.GetObjectHeader());
                 const KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzEdge->GetCurve();
-                if (!pzCurve.IsNull())
+                if (!pzCurve.IsNull()) {
+                    NW_CURVE* pzRecord = const_cast<NW_CURVE*>(pzCurve->GetCurveForVuqInternalUse());
                     EXPECT_EQ(0, ax_AdaptCurveToVuqAfterDeserialize(pzCurve, pzCurve->GetDegenerateForVuqInternalUse(),
-                                                                    const_cast<NW_CURVE*>(pzCurve->GetCurveForVuqInternalUse())));
+                                                                    pzRecord));
+                }
                 EXPECT_EQ(0, ax_AdaptEdgeToVuq(pzEdge, idOf(pz)));
             }
             iNext = 0;

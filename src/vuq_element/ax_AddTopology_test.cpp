@@ -454,7 +454,8 @@ TEST_F(AddTopologyCubeTest, AnExistingShellIsUsedAgainAndAnExistingVolumeStays)
     } azForm[] = {
         {"material form",
          [&](AX_ELEMENT** pp) { return ax_addvol3(m_pzBody, 2, 0, 1, 1, zColor, -1.0, -1.0, nullptr, pp); }},
-        {"colour id form", [&](AX_ELEMENT** pp) { return ax_addvol2(m_pzBody, 2, 0, 1, 1, -1, -1.0, -1.0, nullptr, pp); }},
+        {"colour id form",
+         [&](AX_ELEMENT** pp) { return ax_addvol2(m_pzBody, 2, 0, 1, 1, -1, -1.0, -1.0, nullptr, pp); }},
         {"id form",
          [&](AX_ELEMENT** pp) { return ax_addvol(BrepIdOf(m_pzBody), 2, 0, 1, 1, -1, -1.0, -1.0, nullptr, pp); }},
     };

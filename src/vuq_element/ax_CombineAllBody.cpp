@@ -103,6 +103,10 @@ int st_CheckCombinable(const char* acName, const std::vector<_AX_BODY*>& vzBody)
     for (_AX_BODY* pzBody : vzBody) {
         if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY || !setSeen.insert(pzBody).second)
             return ax_Fail(acName, AX_CMB_RC_ARGUMENT, "invalid body");
+        // A body whose comp rep is gone can be neither emptied nor deleted.
+        KxmSmartPtr<KxmCompRep> pzRep;
+        if (ax_GetBodyQox3CompRep(pzBody, &pzRep) != 0 || pzRep.IsNull())
+            return ax_Fail(acName, AX_CMB_RC_ARGUMENT, "invalid body");
         // Bodies are loaded back by the neutral-file entry points, which are
         // not part of the kernel yet.
         int iLoadF = 0;
@@ -151,8 +155,10 @@ int ax_FindBodyFirstPolygonRep(_AX_BODY* pzBody, KxmSmartPtr<KxmCompRep>* ppzPol
     return KXU_GUARD_RC("ax_FindBodyFirstPolygonRep", 99, [&] {
         AX_CHECK(ppzPolygonRep != 0);
         ppzPolygonRep->Release();
+        // Only a body record leads to a comp rep; another handle is never read as one.
         KxmSmartPtr<KxmCompRep> pzRep;
-        if (ax_GetBodyQox3CompRep(pzBody, &pzRep) != 0 || pzRep.IsNull())
+        if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY || ax_GetBodyQox3CompRep(pzBody, &pzRep) != 0 ||
+            pzRep.IsNull())
             AX_RAISE("ax_GetBodyQox3CompRep");
         if (pzRep->GetCompRepType() == KxmCompRep::POLYGON_REP_TYPE) {
             *ppzPolygonRep = pzRep;
@@ -178,6 +184,11 @@ int ax_MoveElementsFromBodyToBody2(_AX_BODY* pzFrom, _AX_BODY* pzTo, int bRelate
         return ax_Fail(acName, 11, "NULL pointer");
     if (pzFrom == pzTo)
         return 0;
+    // The elements live in the comp rep of the body they join: a body whose
+    // comp rep is gone takes none, and nothing leaves the source for it.
+    KxmSmartPtr<KxmCompRep> pzToRep;
+    if (ax_GetBodyQox3CompRep(pzTo, &pzToRep) != 0 || pzToRep.IsNull())
+        return ax_Fail(acName, 22, "ax_GetBodyQox3CompRep");
     std::vector<vuq::st_TopElement> vzTop;
     if (!vuq::st_GetBodyTopElements(pzFrom, &vzTop))
         return ax_Fail(acName, 11, "ax_GetBodyData");
@@ -187,8 +198,12 @@ int ax_MoveElementsFromBodyToBody2(_AX_BODY* pzFrom, _AX_BODY* pzTo, int bRelate
     for (const vuq::st_TopElement& zTop : vzTop) {
         if (ax_DetachElementFromGroup(pzFrom, zTop.pzElement) != 0)
             return ax_Fail(acName, 21, "ax_DetachElementFromGroup");
-        if (ax_AttachElementToGroup(pzTo, zTop.pzElement) != 0)
+        if (ax_AttachElementToGroup(pzTo, zTop.pzElement) != 0) {
+            // Back where it came from rather than in no body at all.
+            if (ax_AttachElementToGroup(pzFrom, zTop.pzElement) != 0)
+                ax_Warn(acName, 22, "ax_AttachElementToGroup");
             return ax_Fail(acName, 22, "ax_AttachElementToGroup");
+        }
     }
     for (int i = 0; i < zAttr.Size(); ++i) {
         int fEmpty = 0;

@@ -7,7 +7,8 @@
 // Combining is refused quietly (0, nothing changes) while the model has an
 // assembly structure. A combination that cannot be carried through (a body
 // whose elements are not in memory, a body an assembly instance places, a
-// body given twice) is refused with its code before anything changes.
+// body given twice, a body whose comp rep is gone) is refused with its code
+// before anything changes.
 #ifndef AX_COMBINE_ALL_BODY_H
 #define AX_COMBINE_ALL_BODY_H
 
@@ -40,7 +41,9 @@ int ax_CombineBodies2(const char* acName, int nBody, _AX_BODY* const* apzBody, i
 // attributes related to the source itself. 0; 1 any failure.
 int ax_MoveElementsFromBodyToBody(_AX_BODY* pzFrom, _AX_BODY* pzTo);
 // With bRelated the attributes related to the source follow. 0; 11 the
-// top-level elements; 12 the body attributes; 21 detaching; 22 attaching;
+// top-level elements; 12 the body attributes; 21 detaching; 22 attaching
+// (a destination without its comp rep is refused before anything moves;
+// an element it refuses goes back to the source);
 // 31, 32 moving a body attribute; 41 the related attributes; 42
 // separating; 43 attaching.
 int ax_MoveElementsFromBodyToBody2(_AX_BODY* pzFrom, _AX_BODY* pzTo, int bRelated);

@@ -21,9 +21,13 @@ int st_Copy(AX_ELEMENT* pzSource, AX_ELEMENT* pzTarget, bool bOverwrite)
     return KXU_GUARD_RC("ax_CopypElementProperties", static_cast<int>(AX_PROP_RC_EXCEPTION), [&] {
         AX_CHECK(pzSource != 0 && pzTarget != 0);
         const KxmSmartPtr<KxmElement> pzFrom = vuq::KacElementCast::GetElementForProperty(pzSource, false);
+        // Copies go between live elements: one deleted from its model but
+        // still held is refused.
+        AX_CHECK(pzFrom.IsNull() || !pzFrom->IsDeletedObject());
         if (pzFrom.IsNull())
             return 0;
         KxmSmartPtr<KxmElement> pzTo = vuq::KacElementCast::GetElementForProperty(pzTarget, false);
+        AX_CHECK(pzTo.IsNull() || !pzTo->IsDeletedObject());
         if (pzTo.IsNull()) {
             // A carrier is made only for something to carry.
             if (pzFrom->GetStoredPropertyNumberWithoutPersistId() == 0)
@@ -60,6 +64,7 @@ int ax_TransformElementProperties(AX_ELEMENT* pzElement, const double* adMatrix)
         if (adMatrix == nullptr)
             return 0;
         const KxmSmartPtr<KxmElement> pzProp = vuq::KacElementCast::GetElementForProperty(pzElement, false);
+        AX_CHECK(pzProp.IsNull() || !pzProp->IsDeletedObject());
         if (pzProp.IsNull())
             return 0;
         double adTol[3] = {0.0, 0.0, 0.0};

@@ -195,40 +195,40 @@ int ax_CopyMesh(const void* pMesh, int bTransform, const double* adMatrix, void*
 {
     static const char* const acName = "ax_CopyMesh";
     if (ppMeshOut == nullptr)
-        return AX_BREP_FAIL(acName, AX_MESH_NULL_OUTPUT, "null pointer");
+        return ax_Fail(acName, AX_MESH_NULL_OUTPUT, "null pointer");
     *ppMeshOut = nullptr;
     const AX_MESH* pz = static_cast<const AX_MESH*>(pMesh);
     if (pz == nullptr || (bTransform != 0 && adMatrix == nullptr))
-        return AX_BREP_FAIL(acName, AX_MESH_NULL_MESH, "null pointer");
+        return ax_Fail(acName, AX_MESH_NULL_MESH, "null pointer");
     if (pz->nPoint < 0)
-        return AX_BREP_FAIL(acName, AX_MESH_POINT_COUNT, "ax_GetMeshNumPnt");
+        return ax_Fail(acName, AX_MESH_POINT_COUNT, "ax_GetMeshNumPnt");
     if (pz->nPolygon < 0)
-        return AX_BREP_FAIL(acName, AX_MESH_POLYGON_COUNT, "ax_GetMeshNumPoly");
+        return ax_Fail(acName, AX_MESH_POLYGON_COUNT, "ax_GetMeshNumPoly");
     if (pz->nPoint == 0 || pz->nPolygon == 0)
         return 0;
     const size_t nPoint = static_cast<size_t>(pz->nPoint);
     const size_t nPolygon = static_cast<size_t>(pz->nPolygon);
     if (pz->adPoint == nullptr || pz->aiPolygon == nullptr)
-        return AX_BREP_FAIL(acName, pz->adPoint == nullptr ? AX_MESH_POSITIONS : AX_MESH_POLYGONS, "NULL data");
+        return ax_Fail(acName, pz->adPoint == nullptr ? AX_MESH_POSITIONS : AX_MESH_POLYGONS, "NULL data");
     // The indices come from files: each names a point of the mesh.
     for (size_t i = 0; i < 3 * nPolygon; ++i)
         if (pz->aiPolygon[i] < 0 || pz->aiPolygon[i] >= pz->nPoint)
-            return AX_BREP_FAIL(acName, AX_MESH_INDEX, "ax_GetMeshPolygon");
+            return ax_Fail(acName, AX_MESH_INDEX, "ax_GetMeshPolygon");
 
     st_MeshRecord zNew;
     if (ax_AllocateMeshData(&zNew.p) != 0 || zNew.p == nullptr)
-        return AX_BREP_FAIL(acName, AX_MESH_NEW, "ax_AllocateMeshData");
+        return ax_Fail(acName, AX_MESH_NEW, "ax_AllocateMeshData");
     AX_MESH* pzOut = static_cast<AX_MESH*>(zNew.p);
     pzOut->adTol[0] = pz->adTol[0];
     pzOut->adTol[1] = pz->adTol[1];
     if (!st_CopyBlock(pz->adPoint, 3 * nPoint, &pzOut->adPoint))
-        return AX_BREP_FAIL(acName, AX_MESH_POSITIONS, "ax_calloc");
+        return ax_Fail(acName, AX_MESH_POSITIONS, "ax_calloc");
     if (!st_CopyBlock(pz->adNormal, 3 * nPoint, &pzOut->adNormal))
-        return AX_BREP_FAIL(acName, AX_MESH_NORMALS, "ax_calloc");
+        return ax_Fail(acName, AX_MESH_NORMALS, "ax_calloc");
     if (!st_CopyBlock(pz->adUV, 2 * nPoint, &pzOut->adUV))
-        return AX_BREP_FAIL(acName, AX_MESH_PARAMETERS, "ax_calloc");
+        return ax_Fail(acName, AX_MESH_PARAMETERS, "ax_calloc");
     if (!st_CopyBlock(pz->aiPolygon, 3 * nPolygon, &pzOut->aiPolygon))
-        return AX_BREP_FAIL(acName, AX_MESH_POLYGONS, "ax_calloc");
+        return ax_Fail(acName, AX_MESH_POLYGONS, "ax_calloc");
     pzOut->nPoint = pz->nPoint;
     pzOut->nPolygon = pz->nPolygon;
     if (bTransform != 0) {
@@ -249,17 +249,17 @@ int ax_CopyMeshN(mox::KxmPolygonVolume* pzMesh, int bTransform, const double* ad
     static const char* const acName = "ax_CopyMeshN";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_MESHN_EXCEPTION), [&] {
         if (pzMesh == nullptr || ppzMeshOut == nullptr || (bTransform != 0 && adMatrix == nullptr))
-            return AX_BREP_FAIL(acName, AX_MESHN_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_MESHN_NULL, "NULL pointer");
         *ppzMeshOut = nullptr;
         mox::KxmMeshNPolygonSet* pzSet = st_MeshNSetOf(pzMesh);
         if (pzSet == nullptr)
-            return AX_BREP_FAIL(acName, AX_MESHN_KIND, "ax_GetMeshNPointArray");
+            return ax_Fail(acName, AX_MESHN_KIND, "ax_GetMeshNPointArray");
         std::unique_ptr<mox::KxmMeshNPolygonSet> pzClone(pzSet->CreateClone());
         if (bTransform != 0)
             pzClone->Transform(0.0, adMatrix);
         st_MeshHandle zNew;
         if (ax_AllocateMeshNData(&zNew.p) != 0 || zNew.p == nullptr)
-            return AX_BREP_FAIL(acName, AX_MESHN_NEW, "ax_AllocateMeshNData");
+            return ax_Fail(acName, AX_MESHN_NEW, "ax_AllocateMeshNData");
         zNew.p->ReplacePolygonSetByMeshNPolygonSet(pzClone.release());
         *ppzMeshOut = zNew.Release();
         return 0;
@@ -271,22 +271,22 @@ int st_AddMeshN(mox::KxmPolygonVolume* pzFirst, mox::KxmPolygonVolume* pzSecond,
     static const char* const acName = "st_AddMeshN";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_MESHN_EXCEPTION), [&] {
         if (pzFirst == nullptr || pzSecond == nullptr || ppzMeshOut == nullptr)
-            return AX_BREP_FAIL(acName, AX_MESHN_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_MESHN_NULL, "NULL pointer");
         *ppzMeshOut = nullptr;
         mox::KxmMeshNPolygonSet* pzSetA = st_MeshNSetOf(pzFirst);
         mox::KxmMeshNPolygonSet* pzSetB = st_MeshNSetOf(pzSecond);
         if (pzSetA == nullptr || pzSetB == nullptr)
-            return AX_BREP_FAIL(acName, AX_MESHN_KIND, "ax_GetMeshNPointArray");
+            return ax_Fail(acName, AX_MESHN_KIND, "ax_GetMeshNPointArray");
         st_MeshNArrays a, b;
         switch (st_ReadMeshN(*pzSetA, &a)) {
-        case AX_MESHN_READ_POINTS: return AX_BREP_FAIL(acName, AX_ADDMESH_FIRST_POINTS, "ax_GetMeshNPointArray");
-        case AX_MESHN_READ_POLYGONS: return AX_BREP_FAIL(acName, AX_ADDMESH_FIRST_POLYGONS, "ax_GetMeshNPolygonArray");
+        case AX_MESHN_READ_POINTS: return ax_Fail(acName, AX_ADDMESH_FIRST_POINTS, "ax_GetMeshNPointArray");
+        case AX_MESHN_READ_POLYGONS: return ax_Fail(acName, AX_ADDMESH_FIRST_POLYGONS, "ax_GetMeshNPolygonArray");
         default: break;
         }
         switch (st_ReadMeshN(*pzSetB, &b)) {
-        case AX_MESHN_READ_POINTS: return AX_BREP_FAIL(acName, AX_ADDMESH_SECOND_POINTS, "ax_GetMeshNPointArray");
+        case AX_MESHN_READ_POINTS: return ax_Fail(acName, AX_ADDMESH_SECOND_POINTS, "ax_GetMeshNPointArray");
         case AX_MESHN_READ_POLYGONS:
-            return AX_BREP_FAIL(acName, AX_ADDMESH_SECOND_POLYGONS, "ax_GetMeshNPolygonArray");
+            return ax_Fail(acName, AX_ADDMESH_SECOND_POLYGONS, "ax_GetMeshNPolygonArray");
         default: break;
         }
 
@@ -332,7 +332,7 @@ int st_AddMeshN(mox::KxmPolygonVolume* pzFirst, mox::KxmPolygonVolume* pzSecond,
             vnFacePolygon.data(), vpiFacePolygon.data(), viAttr[0].data(), viAttr[1].data(), viAttr[2].data(),
             viAttr[3].data(), viAttr[4].data(), &zNew.p);
         if (iRc != 0 || zNew.p == nullptr)
-            return AX_BREP_FAIL(acName, iRc == 11 ? AX_MESHN_NEW : (iRc == 36 ? AX_MESHN_FACES : AX_MESHN_POLYGONS),
+            return ax_Fail(acName, iRc == 11 ? AX_MESHN_NEW : (iRc == 36 ? AX_MESHN_FACES : AX_MESHN_POLYGONS),
                                 "ax_CreateMeshNFaceWithInnerLoopForBody");
         // The builder takes five attributes; the set keeps eight.
         mox::KxmMeshNPolygonSet* pzSet = st_MeshNSetOf(zNew.p);
@@ -352,17 +352,17 @@ int ax_AddBodyMeshN(_AX_BODY* pzBody, mox::KxmPolygonVolume* pzMesh)
         return 0;
     mox::KxmPolygonVolume* pzOld = nullptr;
     if (ax_GetBodyMeshN(pzBody, &pzOld) != 0)
-        return AX_BREP_FAIL(acName, AX_ADDMESH_READ, "ax_GetBodyMeshN");
+        return ax_Fail(acName, AX_ADDMESH_READ, "ax_GetBodyMeshN");
     if (pzOld == nullptr) {
         if (ax_UpdateBodyMeshN(pzBody, pzMesh) != 0)
-            return AX_BREP_FAIL(acName, AX_ADDMESH_MERGE, "ax_UpdateBodyMeshN");
+            return ax_Fail(acName, AX_ADDMESH_MERGE, "ax_UpdateBodyMeshN");
         return 0;
     }
     st_MeshHandle zMerged;
     if (st_AddMeshN(pzOld, pzMesh, &zMerged.p) != 0)
-        return AX_BREP_FAIL(acName, AX_ADDMESH_MERGE, "st_AddMeshN");
+        return ax_Fail(acName, AX_ADDMESH_MERGE, "st_AddMeshN");
     if (ax_UpdateBodyMeshN(pzBody, zMerged.p) != 0)
-        return AX_BREP_FAIL(acName, AX_ADDMESH_MERGE, "ax_UpdateBodyMeshN");
+        return ax_Fail(acName, AX_ADDMESH_MERGE, "ax_UpdateBodyMeshN");
     zMerged.Release();
     // Its points and polygons live on in the body's mesh.
     mox::KxmPolygonVolume* pzJoined = pzMesh;

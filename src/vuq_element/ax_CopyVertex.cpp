@@ -16,6 +16,7 @@
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepVertex.h"
 #include "mox_model/object/KxmAttribute.h"
+#include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_utility/base/KxuGuard.h"
 
@@ -109,14 +110,6 @@ int ax_CopyEdge(AX_ELEMENT* pzEdge, int iTransform, const double* adMatrix, int 
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CPY_RC_EXCEPTION), [&] {
         if (bOrgVertex == 1 && iTransform == 1)
             return ax_Fail(acName, 1, "Cannot use original vertex when transform matrix is applied");
-        if (bOrgVertex == 1) {
-            _AX_BODY* pzBody = nullptr;
-            _AX_BODY* pzCurrent = nullptr;
-            if (ax_GetElementBody(pzEdge, &pzBody) > 0 || ax_GetCurrentBody(&pzCurrent) != 0)
-                return ax_Fail(acName, 21, "st_IsInCurrentBody");
-            if (pzBody != pzCurrent)
-                return ax_Fail(acName, 22, "pzEdgeOrg is not in the current body.");
-        }
         // The data copy takes the vertex-status flag second: the original
         // vertex flag is handed through a small adapter.
         if (vuq::st_BrepOf<mox::KxmBrepEdge>(pzEdge).IsNull())
@@ -127,6 +120,14 @@ int ax_CopyEdge(AX_ELEMENT* pzEdge, int iTransform, const double* adMatrix, int 
                     *ppzNew = pzMapped;
                 return 0;
             }
+        }
+        if (bOrgVertex == 1) {
+            _AX_BODY* pzBody = nullptr;
+            _AX_BODY* pzCurrent = nullptr;
+            if (ax_GetElementBody(pzEdge, &pzBody) > 0 || ax_GetCurrentBody(&pzCurrent) != 0)
+                return ax_Fail(acName, 21, "st_IsInCurrentBody");
+            if (pzBody != pzCurrent)
+                return ax_Fail(acName, 22, "pzEdgeOrg is not in the current body.");
         }
         st_Context zContext;
         if (zContext.Init(iTransform, adMatrix, pzMapping) != 0)
@@ -162,6 +163,9 @@ int ax_CopyAttribute2(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, const double* adM
         KxmSmartPtr<mox::KxmAttribute> pzFrom;
         if (ax_GetAttrQox3Attribute(pzAttr, &pzFrom) != 0 || pzFrom.IsNull())
             AX_RAISE("ax_GetAttrQox3Attribute");
+        // A deleted attribute still held by someone is no original.
+        if (pzFrom->IsDeletedObject())
+            AX_RAISE("ax_GetAttrQox3Attribute");
         int iType = 0;
         if (ax_GetAttrType(pzAttr, &iType) != 0)
             AX_RAISE("ax_GetAttrType");
@@ -189,4 +193,30 @@ int ax_CopyAttribute2(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, const double* adM
 int ax_CopyAttribute(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, AX_ELEMENT** ppzNew)
 {
     return ax_CopyAttribute2(pzAttr, pzOwner, nullptr, ppzNew);
+}
+
+int q3_CopyAttributeForVuqInternalUse(mox::KxmAttribute* pzAttr, mox::KxmElementOwner* pzOwner, const double* adMatrix,
+                                      mox::KxmAttribute** ppzNew)
+{
+    if (ppzNew != nullptr)
+        *ppzNew = nullptr;
+    return KXU_GUARD_RC("q3_CopyAttributeForVuqInternalUse", static_cast<int>(AX_CPY_RC_EXCEPTION), [&] {
+        AX_CHECK(pzAttr != 0);
+        AX_CHECK(pzOwner != 0);
+        const KxmSmartPtr<mox::KxmAttribute> pzNew = pzOwner->CreateAttribute();
+        if (pzNew.IsNull())
+            return 0;
+        pzNew->SetAttributeType(pzAttr->GetAttributeType());
+        pzNew->CopyPropertiesFrom(KxmSmartPtr<mox::KxmElement>(pzAttr));
+        if (adMatrix != nullptr) {
+            double adTol[3] = {0.0, 0.0, 0.0};
+            if (ax_GetModelCalcTolerances(ax_GetModel(), adTol) != 0)
+                AX_RAISE("ax_GetTol");
+            pzNew->TransformProperties(adTol[1], adMatrix);
+            pzNew->OnPostTransformProperties(adTol[1], adMatrix);
+        }
+        if (ppzNew != nullptr)
+            *ppzNew = pzNew.Get();
+        return 0;
+    });
 }

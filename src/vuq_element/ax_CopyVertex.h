@@ -8,6 +8,11 @@
 
 struct AX_MAPPING_ARRAY;
 
+namespace mox {
+class KxmAttribute;
+class KxmElementOwner;
+} // namespace mox
+
 // An original the mapping array (may be null) holds gives its copy and
 // nothing is made. ppzNew may be null. 0; 1 the element (null or of
 // another kind); 3 a transform without matrix; 13 the data copy.
@@ -28,8 +33,14 @@ int ax_CopyTSur(AX_ELEMENT* pzTSur, int iTransform, const double* adMatrix, AX_M
 // A new attribute of the same type under the owner (a body, the model or
 // an assembly) with every property of the original, transformed when a
 // matrix is given (ax_CopyAttribute: none); a copy that fails half-way is
-// deleted again. ppzNew may be null. 0; 99.
+// deleted again. ppzNew may be null. 0; 99 (also for a deleted original).
 int ax_CopyAttribute2(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, const double* adMatrix, AX_ELEMENT** ppzNew);
 int ax_CopyAttribute(AX_ELEMENT* pzAttr, AX_ELEMENT* pzOwner, AX_ELEMENT** ppzNew);
+// The same for a format-3 attribute: the copy is made by the owner, takes
+// the original's attribute type and properties and is transformed when a
+// matrix is given. *ppzNew (may be null) the copy, null when none was made;
+// the owner holds it. 0; 99.
+int q3_CopyAttributeForVuqInternalUse(mox::KxmAttribute* pzAttr, mox::KxmElementOwner* pzOwner, const double* adMatrix,
+                                      mox::KxmAttribute** ppzNew);
 
 #endif

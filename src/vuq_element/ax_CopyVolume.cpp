@@ -736,6 +736,8 @@ int ax_CopyFaceSkeleton(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, AX_ELEMENT** ppz
 int ax_CopyFaceSkeletonInBody(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, int bCopyAttribute, AX_ELEMENT** ppzNew)
 {
     static const char* const acName = "ax_CopyFaceSkeletonInBody";
+    if (pzFace == nullptr)
+        return ax_Fail(acName, 1, "pzFaceOrg == NULL");
     _AX_BODY* pzCurrent = nullptr;
     int iRc = ax_GetCurrentBody(&pzCurrent);
     if (iRc != 0)
@@ -817,7 +819,9 @@ int ax_CopyCurveSkeleton(AX_ELEMENT* pzCurve, int iDegenerate, const NW_CURVE* p
 {
     static const char* const acName = "ax_CopyCurveSkeleton";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_COPY_RC_EXCEPTION), [&] {
-        if (vuq::st_BrepAnyOf<mox::KxmBrepCurve>(pzCurve).IsNull())
+        // A curve deleted from its model gives no skeleton, even while its
+        // object is still held.
+        if (vuq::st_BrepOf<mox::KxmBrepCurve>(pzCurve).IsNull())
             return ax_Fail(acName, 1, "pzCurveOrg == NULL");
         if (pzNurbs == nullptr)
             return ax_Fail(acName, 2, "pzNbcNew == NULL");

@@ -95,7 +95,8 @@ int ax_CopyShellSkeleton(AX_ELEMENT* pzShell, AX_ELEMENT* pzVolume, AX_ELEMENT**
 // id; 14 the creator; 15 the properties.
 int ax_CopyFaceSkeleton(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, AX_ELEMENT** ppzNew);
 // The same for a face of the current body only ("pzFaceOrg isn't in the
-// current body.", 3), with its attributes when bCopyAttribute is set.
+// current body.", 3; a null face 1), with its attributes when
+// bCopyAttribute is set.
 int ax_CopyFaceSkeletonInBody(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, int bCopyAttribute, AX_ELEMENT** ppzNew);
 // A surface element with (a copy of) the surface and a trimmed surface over
 // it. 1 "pzTSurOrg == NULL"; 2 "pzNbfNew == NULL"; 21 the surface; 31 the
@@ -104,7 +105,8 @@ int ax_CopyTSurAndSurfaceSkeleton(AX_ELEMENT* pzTSur, const NF_SURFACE* pzSurfac
 // An edge of the current body on the curve element. 1 "pzEdgeOrg == NULL";
 // 2 "pzCurveNew == NULL"; 7 the id; 8 the creator; 9 the properties.
 int ax_CopyEdgeSkeleton(AX_ELEMENT* pzEdge, AX_ELEMENT* pzCurve, AX_ELEMENT** ppzNew);
-// A curve element with (a copy of) the curve. 1 "pzCurveOrg == NULL"; 2
+// A curve element with (a copy of) the curve. 1 "pzCurveOrg == NULL" (also
+// for a deleted original); 2
 // "pzNbcNew == NULL"; 21 the creator.
 int ax_CopyCurveSkeleton(AX_ELEMENT* pzCurve, int iDegenerate, const NW_CURVE* pzNurbs, AX_ELEMENT** ppzNew);
 // A vertex of the current body at the point. 1 "pzVertexOrg == NULL"; 2

@@ -3,6 +3,7 @@
 #include "vuq_element/ax_AttachElementToGroup.h"
 #include "vuq_element/ax_DeleteBody.h"
 #include "vuq_element/ax_MaxElementId.h"
+#include "vuq_element/ax_MoveAttributeToBody.h"
 #include "vuq_element/ax_addbdy.h"
 #include "vuq_element/st_BrepEdit.h"
 
@@ -24,6 +25,9 @@ int ax_MoveElementToGroup(AX_ELEMENT* pzElement, _AX_BODY* pzGroup)
         return ax_Fail(acName, 11, "ax_DetachElementFromGroup");
     if (ax_AttachElementToGroup(pzGroup, pzElement) != 0)
         return ax_Fail(acName, 12, "ax_AttachElementToGroup");
+    // Attributes of the element (and of what it is built of) go with it.
+    if (ax_MoveBodyAttributeByElement(pzElement, pzGroup) != 0)
+        return ax_Fail(acName, 13, "ax_MoveBodyAttributeByElement");
     return 0;
 }
 

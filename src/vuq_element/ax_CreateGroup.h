@@ -13,8 +13,9 @@
 // the name; 4 the current body; 11 moving an element; 21 restoring the
 // current body.
 int ax_CreateGroup(int iId, int nElement, AX_ELEMENT* const* apzElement, const char* acName, _AX_BODY** ppzBody);
-// The element leaves its body (with what it is built of) for the group.
-// 0; 1 null argument ("NULL Input"); 11 detaching; 12 attaching.
+// The element leaves its body (with what it is built of and the body
+// attributes related to them) for the group. 0; 1 null argument ("NULL
+// Input"); 11 detaching; 12 attaching; 13 moving the attributes.
 int ax_MoveElementToGroup(AX_ELEMENT* pzElement, _AX_BODY* pzGroup);
 // Clears a loaded body's elements, resets its lists and deletes it with
 // its format-3 side, also when it is not empty; *ppzBody null afterwards. 0,

@@ -73,7 +73,7 @@ int st_GetInverseBoundaryStatus(int iStatus, int* piTurned)
         return 0;
     }
     if (iStatus < 0 || iStatus > 14 || aiMap[iStatus] < 0)
-        return AX_BREP_FAIL("st_GetInverseBoundaryStatus", AX_BND_ILLEGAL, "Illegal value in boundary_status");
+        return ax_Fail("st_GetInverseBoundaryStatus", AX_BND_ILLEGAL, "Illegal value in boundary_status");
     *piTurned = aiMap[iStatus];
     return 0;
 }
@@ -87,7 +87,7 @@ int st_GetTurnBoundaryStatusU(int iStatus, int* piTurned)
         return 0;
     }
     if (iStatus < 0 || iStatus > 14 || aiMap[iStatus] < 0)
-        return AX_BREP_FAIL("st_GetTurnBoundaryStatusU", AX_BND_ILLEGAL, "Illegal value in boundary_status");
+        return ax_Fail("st_GetTurnBoundaryStatusU", AX_BND_ILLEGAL, "Illegal value in boundary_status");
     *piTurned = aiMap[iStatus];
     return 0;
 }
@@ -100,7 +100,7 @@ int st_GetTurnBoundaryStatusV(int iStatus, int* piTurned)
         return 0;
     }
     if (iStatus < 0 || iStatus > 14 || aiMap[iStatus] < 0)
-        return AX_BREP_FAIL("st_GetTurnBoundaryStatusV", AX_BND_ILLEGAL, "Illegal value in boundary_status");
+        return ax_Fail("st_GetTurnBoundaryStatusV", AX_BND_ILLEGAL, "Illegal value in boundary_status");
     *piTurned = aiMap[iStatus];
     return 0;
 }
@@ -111,12 +111,12 @@ int st_GetReverseBoundaryStatus(int iTurnType, int iStatus, int* piTurned)
     switch (iTurnType) {
     case AX_REVERSE_EXCHANGE_UV:
         return st_GetInverseBoundaryStatus(iStatus, piTurned) == 0 ? 0
-                                                                    : AX_BREP_FAIL(acName, 1, "st_GetInverseBoundaryStatus");
+                                                                    : ax_Fail(acName, 1, "st_GetInverseBoundaryStatus");
     case AX_REVERSE_TURN_U:
-        return st_GetTurnBoundaryStatusU(iStatus, piTurned) == 0 ? 0 : AX_BREP_FAIL(acName, 2, "st_GetTurnBoundaryStatusU");
+        return st_GetTurnBoundaryStatusU(iStatus, piTurned) == 0 ? 0 : ax_Fail(acName, 2, "st_GetTurnBoundaryStatusU");
     case AX_REVERSE_TURN_V:
-        return st_GetTurnBoundaryStatusV(iStatus, piTurned) == 0 ? 0 : AX_BREP_FAIL(acName, 3, "st_GetTurnBoundaryStatusV");
-    default: return AX_BREP_FAIL(acName, AX_BND_TURN, "Invalid turn direction");
+        return st_GetTurnBoundaryStatusV(iStatus, piTurned) == 0 ? 0 : ax_Fail(acName, 3, "st_GetTurnBoundaryStatusV");
+    default: return ax_Fail(acName, AX_BND_TURN, "Invalid turn direction");
     }
 }
 
@@ -171,7 +171,7 @@ int st_ReverseLoopOrder(AX_ELEMENT* pzLoop)
 {
     std::vector<AX_ELEMENT*> vUvc;
     if (!vuq::st_ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
-        return AX_BREP_FAIL(s_acName, 1, "ax_GetAllElement");
+        return ax_Fail(s_acName, 1, "ax_GetAllElement");
     if (vUvc.size() < 3)
         return 0;
     AX_ELEMENT* pzFirst = vUvc.front();
@@ -179,17 +179,17 @@ int st_ReverseLoopOrder(AX_ELEMENT* pzLoop)
     for (;;) {
         AX_ELEMENT* pzNext = nullptr;
         if (ax_GetNextElement(pzFirst, AX_LIST_LOOP_UVC, &pzNext) != 0 || pzNext == nullptr)
-            return AX_BREP_FAIL(s_acName, 1, "ax_GetNextElement");
+            return ax_Fail(s_acName, 1, "ax_GetNextElement");
         if (pzNext == pzLast)
             break;
         const st_KeptIds zIds(pzNext);
         int fEmpty = 0;
         if (ax_RemoveFromListUvc(pzNext, &fEmpty) != 0)
-            return AX_BREP_FAIL(s_acName, 1, "ax_RemoveFromListUvc");
+            return ax_Fail(s_acName, 1, "ax_RemoveFromListUvc");
         if (ax_InsertAfterUvc(pzLast, pzNext) != 0)
-            return AX_BREP_FAIL(s_acName, 2, "ax_InsertAfterUvc");
+            return ax_Fail(s_acName, 2, "ax_InsertAfterUvc");
         if (!zIds.Restore())
-            return AX_BREP_FAIL(s_acName, 2, "ax_setidx");
+            return ax_Fail(s_acName, 2, "ax_setidx");
     }
     return 0;
 }
@@ -224,29 +224,29 @@ int st_ReverseGapMark(int iTurnType, AX_ELEMENT* pzUvc, const NF_SURFACE* pzTurn
 {
     AX_ELEMENT* pzVertex = nullptr;
     if (ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, &pzVertex, nullptr, nullptr, nullptr) != 0)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_START_VERTEX, "ax_GetUvcInfoInLoop");
+        return ax_Fail(s_acName, AX_REVUVC_RC_START_VERTEX, "ax_GetUvcInfoInLoop");
     AX_ELEMENT* pzLoop = nullptr;
     if (ax_GetParentElement(pzUvc, AX_LIST_LOOP_UVC, &pzLoop) != 0 || pzLoop == nullptr)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_LOOP, "ax_GetUvcLoop");
+        return ax_Fail(s_acName, AX_REVUVC_RC_LOOP, "ax_GetUvcLoop");
     AX_ELEMENT* pzFace = nullptr;
     if (ax_GetParentElement(pzLoop, AX_LIST_FACE_LOOP, &pzFace) != 0 || pzFace == nullptr)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_FACE, "ax_GetLoopFace");
+        return ax_Fail(s_acName, AX_REVUVC_RC_FACE, "ax_GetLoopFace");
     if (pzVertex == nullptr || !psetMoved->insert(pzVertex).second)
         return 0;
     int bFound = 0;
     double dGap = 0.0;
     double adUv[2] = {0.0, 0.0};
     if (ax_GetVertexSurfGap(pzVertex, pzFace, &bFound, &dGap, adUv) != 0)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP, "ax_GetVertexSurfGap");
+        return ax_Fail(s_acName, AX_REVUVC_RC_GAP, "ax_GetVertexSurfGap");
     if (bFound == 0)
         return 0;
     // Worked out before the old mark goes, so that a failure leaves it.
     if (!st_TurnedParameters(iTurnType, pzTurned, adUv))
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP_MARK, "gm_GetSurfParamRange");
+        return ax_Fail(s_acName, AX_REVUVC_RC_GAP_MARK, "gm_GetSurfParamRange");
     if (ax_ClearVtxSurfGapAttr(pzVertex, pzFace) != 0)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP_CLEAR, "ax_ClearVtxSurfGapAttr");
+        return ax_Fail(s_acName, AX_REVUVC_RC_GAP_CLEAR, "ax_ClearVtxSurfGapAttr");
     if (ax_MarkVtxSurfGap(pzVertex, pzFace, dGap, adUv, nullptr) != 0)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_GAP_MARK, "ax_MarkVtxSurfGap");
+        return ax_Fail(s_acName, AX_REVUVC_RC_GAP_MARK, "ax_MarkVtxSurfGap");
     return 0;
 }
 
@@ -255,26 +255,26 @@ int st_ReverseUvc(int iTurnType, AX_ELEMENT* pzUvc, std::set<AX_ELEMENT*>* psetM
     KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
     KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pz.IsNull() ? nullptr : pz->GetTSurface();
     if (pzTSur.IsNull())
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_TSUR, "ax_GetUvcTSur");
+        return ax_Fail(s_acName, AX_REVUVC_RC_TSUR, "ax_GetUvcTSur");
     KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur->GetSurface();
     const NF_SURFACE* pzTurned = pzSurface.IsNull() ? nullptr : pzSurface->GetSurfaceForVuqInternalUse();
     if (pzTurned == nullptr)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_SURFACE, "ax_GetTSurGeometryPtr");
+        return ax_Fail(s_acName, AX_REVUVC_RC_SURFACE, "ax_GetTSurGeometryPtr");
 
     pz->SetDirectionForVuqInternalUse(st_Negated(pz->GetDirectionForVuqInternalUse()));
     int iBoundary = 0;
     if (st_GetReverseBoundaryStatus(iTurnType, pz->GetBoundaryForVuqInternalUse(), &iBoundary) != 0)
-        return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_BOUNDARY, "st_GetReverseBoundaryStatus");
+        return ax_Fail(s_acName, AX_REVUVC_RC_BOUNDARY, "st_GetReverseBoundaryStatus");
     pz->SetBoundaryForVuqInternalUse(iBoundary);
 
     KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom = pz->GetUVGeom();
     if (!pzUVGeom.IsNull()) {
         const NW_CURVE* pz2D = pzUVGeom->GetUVCurveForVuqInternalUse();
         if (pz2D == nullptr)
-            return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_COPY, "ax_CopyUvgGeometry");
+            return ax_Fail(s_acName, AX_REVUVC_RC_COPY, "ax_CopyUvgGeometry");
         NW_CURVE* pzTurned2D = nullptr;
         if (gm_Turn2DNbc(pzTurned, iTurnType, pz2D, &pzTurned2D) != 0)
-            return AX_BREP_FAIL(s_acName, AX_REVUVC_RC_TURN, "gm_Turn2DNbc");
+            return ax_Fail(s_acName, AX_REVUVC_RC_TURN, "gm_Turn2DNbc");
         // The holder takes the record; its 3D side stays.
         pzUVGeom->SetUVCurveForVuqInternalUse(pzTurned2D);
     }
@@ -287,22 +287,22 @@ int st_ReverseFace(AX_ELEMENT* pzFace, int iTurnType)
     std::vector<AX_ELEMENT*> vLoop, vUvc, vTFace;
     std::set<AX_ELEMENT*> setMoved;
     if (!vuq::st_ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
-        return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(loops)");
+        return ax_Fail(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(loops)");
     for (AX_ELEMENT* pzLoop : vLoop) {
         if (st_ReverseLoopOrder(pzLoop) != 0)
-            return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_WALK, "st_ReverseLoopOrder");
+            return ax_Fail(s_acName, AX_REVFACE_RC_WALK, "st_ReverseLoopOrder");
         if (!vuq::st_ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
-            return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(uv-curves)");
+            return ax_Fail(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(uv-curves)");
         for (AX_ELEMENT* pzUvc : vUvc)
             if (st_ReverseUvc(iTurnType, pzUvc, &setMoved) != 0)
-                return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_UVC, "st_ReverseUvc");
+                return ax_Fail(s_acName, AX_REVFACE_RC_UVC, "st_ReverseUvc");
     }
     if (!vuq::st_ListOf(pzFace, AX_LIST_FACE_TFACE, &vTFace))
-        return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(trimmed faces)");
+        return ax_Fail(s_acName, AX_REVFACE_RC_WALK, "ax_DoForAll(trimmed faces)");
     for (AX_ELEMENT* pzTFace : vTFace) {
         KxmSmartPtr<mox::KxmBrepTFace> pz = vuq::st_BrepOf<mox::KxmBrepTFace>(pzTFace);
         if (pz.IsNull())
-            return AX_BREP_FAIL(s_acName, AX_REVFACE_RC_WALK, "st_ReverseDirectionFlagOfTFace");
+            return ax_Fail(s_acName, AX_REVFACE_RC_WALK, "st_ReverseDirectionFlagOfTFace");
         pz->SetDirectionForVuqInternalUse(st_Negated(pz->GetDirectionForVuqInternalUse()));
     }
     return 0;
@@ -317,20 +317,20 @@ int ax_ReverseSurface(int iTurnType, AX_ELEMENT* pzTSur)
         KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pz.IsNull() ? nullptr : pz->GetSurface();
         const NF_SURFACE* pzNurbs = pzSurface.IsNull() ? nullptr : pzSurface->GetSurfaceForVuqInternalUse();
         if (pzNurbs == nullptr)
-            return AX_BREP_FAIL(s_acName, AX_REVSRF_RC_GEOMETRY, "ax_GetSurfGeometryPtr");
+            return ax_Fail(s_acName, AX_REVSRF_RC_GEOMETRY, "ax_GetSurfGeometryPtr");
         NF_SURFACE* pzTurned = nullptr;
         if (gm_TurnNbf(iTurnType, pzNurbs, &pzTurned) != 0)
-            return AX_BREP_FAIL(s_acName, AX_REVSRF_RC_TURN, "gm_TurnNbf");
+            return ax_Fail(s_acName, AX_REVSRF_RC_TURN, "gm_TurnNbf");
         // The holder takes the turned record and announces the change.
         pzSurface->SetSurfaceForVuqInternalUse(pzTurned);
         pzSurface->SetModifyNumbersForVuqInternalUse(pzSurface->GetModifyNumberForVuqInternalUse() + 1,
                                                      pzSurface->GetAllModifyNumberForVuqInternalUse() + 1);
         std::vector<AX_ELEMENT*> vFace;
         if (!vuq::st_ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
-            return AX_BREP_FAIL(s_acName, AX_REVSRF_RC_FACE, "ax_DoForAll(faces)");
+            return ax_Fail(s_acName, AX_REVSRF_RC_FACE, "ax_DoForAll(faces)");
         for (AX_ELEMENT* pzFace : vFace)
             if (st_ReverseFace(pzFace, iTurnType) != 0)
-                return AX_BREP_FAIL(s_acName, AX_REVSRF_RC_FACE, "st_ReverseFace");
+                return ax_Fail(s_acName, AX_REVSRF_RC_FACE, "st_ReverseFace");
         return 0;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_IndexTable.h"
+#include "vuq_element/st_BodyWalkScope.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_SwitchId.h"
@@ -38,38 +39,6 @@ constexpr int AX_IN_BODY_INVALID_TYPE = 99;
 // The walk over the model's bodies stops at the first body that has the
 // element; negative, so that the stop is no failure on the error stack.
 constexpr int AX_SEARCH_STOP_WALK = -1;
-
-// Puts back, on every way out, what the search changes on its way through
-// the bodies: the current body, and the user-interrupt callback, which a
-// search must not call (it is no user operation and may run inside one).
-class st_SearchState {
-public:
-    st_SearchState() : m_pfInterrupt(ax_SetInterruptCallback(nullptr))
-    {
-        if (ax_GetCurrentBody(&m_pzBody) != 0)
-            m_pzBody = nullptr;
-    }
-    ~st_SearchState()
-    {
-        _AX_BODY* pzNow = nullptr;
-        const bool bHasNow = ax_GetCurrentBody(&pzNow) == 0;
-        if (m_pzBody != nullptr) {
-            if (!bHasNow || pzNow != m_pzBody)
-                ax_SetCurrentBody(m_pzBody);
-        } else if (bHasNow) {
-            ax_ClearCurrentBodyForVuqInternalUse();
-        }
-        ax_SetInterruptCallback(m_pfInterrupt);
-    }
-    st_SearchState(const st_SearchState&) = delete;
-    st_SearchState& operator=(const st_SearchState&) = delete;
-
-    _AX_BODY* CurrentBody() const { return m_pzBody; }
-
-private:
-    AX_INTERRUPT_CALLBACK m_pfInterrupt;
-    _AX_BODY* m_pzBody = nullptr;
-};
 
 // The reading table of the record-file reader for a kind, null for kinds
 // it has none for.
@@ -132,7 +101,7 @@ int ax_SearchElementById(int bAllBodies, char cElementType, int iId, AX_ELEMENT*
 {
     const char* const acName = "ax_SearchElementById";
     return KXU_GUARD_RC(acName, 99, [&] {
-        st_SearchState zState;
+        vuq::st_BodyWalkScope zState;
         if (ppzElement == nullptr)
             return ax_Fail(acName, AX_SEARCH_NULL_OUTPUT, "NULL pointer");
         *ppzElement = nullptr;

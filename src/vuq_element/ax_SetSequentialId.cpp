@@ -1,5 +1,6 @@
 #include "vuq_element/ax_SetSequentialId.h"
 
+#include "vuq_element/st_BodyWalkScope.h"
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_ElementArray.h"
 
@@ -41,36 +42,6 @@ const st_Kind s_zAttributeKind = {AX_TYPE_ATTRIBUTE, AX_LIST_BODY_ATTRIBUTE};
 struct st_Request {
     st_Kind zKind;
     int32_t* piCounter;
-};
-
-// Puts back what a walk over the model's bodies changes: the current body,
-// and the user-interrupt callback, which must not stop a renumbering
-// half-way.
-class st_BodyWalkScope {
-public:
-    st_BodyWalkScope() : m_pfInterrupt(ax_SetInterruptCallback(nullptr))
-    {
-        if (ax_GetCurrentBody(&m_pzBody) != 0)
-            m_pzBody = nullptr;
-    }
-    ~st_BodyWalkScope()
-    {
-        _AX_BODY* pzNow = nullptr;
-        const bool bHasNow = ax_GetCurrentBody(&pzNow) == 0;
-        if (m_pzBody != nullptr) {
-            if (!bHasNow || pzNow != m_pzBody)
-                ax_SetCurrentBody(m_pzBody);
-        } else if (bHasNow) {
-            ax_ClearCurrentBodyForVuqInternalUse();
-        }
-        ax_SetInterruptCallback(m_pfInterrupt);
-    }
-    st_BodyWalkScope(const st_BodyWalkScope&) = delete;
-    st_BodyWalkScope& operator=(const st_BodyWalkScope&) = delete;
-
-private:
-    AX_INTERRUPT_CALLBACK m_pfInterrupt;
-    _AX_BODY* m_pzBody = nullptr;
 };
 
 // Numbers the body's elements of the kind from *piCounter on. The table is
@@ -146,7 +117,7 @@ int ax_SetSequentialId()
 {
     static const char* const acName = "ax_SetSequentialId";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SEQ_ID_FAILED), [&] {
-        st_BodyWalkScope zScope;
+        vuq::st_BodyWalkScope zScope;
         for (const st_Kind& zKind : s_azBrepKinds)
             st_NumberKindInModel(zKind);
         return 0;
@@ -170,7 +141,7 @@ int ax_SetSequentialIdToAttributes()
 {
     static const char* const acName = "ax_SetSequentialIdToAttributes";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_SEQ_ID_FAILED), [&] {
-        st_BodyWalkScope zScope;
+        vuq::st_BodyWalkScope zScope;
         st_NumberKindInModel(s_zAttributeKind);
         return 0;
     });

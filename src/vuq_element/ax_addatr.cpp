@@ -97,6 +97,11 @@ int ax_addatr2(AX_ELEMENT* pzAttr, int nText, const char* const* aacText, int iM
     return KXU_GUARD_RC(acName, 99, [&] {
         if (pzAttr == nullptr || nText < 0 || (nText > 0 && aacText == nullptr))
             return ax_Fail(acName, 1, "NULL input");
+        // A deleted attribute takes no records, though its object may still
+        // be held.
+        const mox::KxmSmartPtr<mox::KxmAttribute> pzObject = vuq::st_BrepAnyOf<mox::KxmAttribute>(pzAttr);
+        if (!pzObject.IsNull() && pzObject->IsDeletedObject())
+            return ax_Fail(acName, 1, "NULL input");
         int32_t nData = 0;
         if (ax_GetAttrDataLen(pzAttr, &nData) != 0)
             return ax_Fail(acName, 2, "ax_GetAttrDataLen");

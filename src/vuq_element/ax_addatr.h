@@ -21,8 +21,8 @@ enum : int {
 
 // Appends nText records after the data in use, growing the room to what is
 // needed plus 10 first. A binary text is read up to its terminating zero,
-// at most 87 bytes, never further. 0; 1 null attribute, negative count or
-// null text array ("NULL input"); 2 data length, 3 allocated length, 4
+// at most 87 bytes, never further. 0; 1 null or deleted attribute, negative
+// count or null text array ("NULL input"); 2 data length, 3 allocated length, 4
 // growing; per text 5 data length or stored by cutting, 6 and 7 stored
 // (mode 1: all but the last, the last), 8 (mode 2), 9 (binary), 11 data
 // length not set. Records before a failing text stay appended.

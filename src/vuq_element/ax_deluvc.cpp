@@ -31,35 +31,35 @@ int st_DeleteUvc(const char* acName, int bKeepLoop, int bKeepFace, AX_ELEMENT* p
     return KXU_GUARD_RC(acName, static_cast<int>(AX_DELUVC_FAILED), [&] {
         KxmSmartPtr<mox::KxmBrepTEdge> pz = vuq::st_BrepOf<mox::KxmBrepTEdge>(pzUvc);
         if (pz.IsNull())
-            return AX_BREP_FAIL(acName, AX_DELUVC_NULL, "NULL pointer");
+            return ax_Fail(acName, AX_DELUVC_NULL, "NULL pointer");
         int iRc = ax_ElmDependentAttr(pzUvc);
         if (iRc != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_ElmDependentAttr");
+            return ax_Fail(acName, iRc, "ax_ElmDependentAttr");
         if (ax_CleanElementReferences(pzUvc) != 0)
-            AX_BREP_WARN(acName, 0, "ax_CleanElementReferences");
+            ax_Warn(acName, 0, "ax_CleanElementReferences");
         // While it is still in its loop or on its edge it finds its comp rep.
         if ((iRc = ax_RemoveUvc2DGeometry(pzUvc)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_RemoveUvc2DGeometry");
+            return ax_Fail(acName, iRc, "ax_RemoveUvc2DGeometry");
         const bool bHasEdge = !pz->GetEdge().IsNull();
         if (!bHasEdge)
-            AX_BREP_WARN(acName, 0, "No edge corresponds to UVCurve");
+            ax_Warn(acName, 0, "No edge corresponds to UVCurve");
         if (KxmSmartPtr<mox::KxmBrepLoop> pzLoop = pz->GetLoop()) {
             AX_ELEMENT* pzLoopHandle = vuq::st_HandleOf(pzLoop);
             pzLoop.Release();
             int fEmpty = 0;
             // The loop's and its face's checks no longer hold.
             if ((iRc = ax_RemoveFromListUvc(pzUvc, &fEmpty)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromListUvc");
+                return ax_Fail(acName, iRc, "ax_RemoveFromListUvc");
             if (fEmpty && !bKeepLoop && (iRc = ax_dellop(bKeepFace < 0 ? 0 : bKeepFace, pzLoopHandle)) != 0)
-                return AX_BREP_FAIL(acName, iRc, "ax_dellop");
+                return ax_Fail(acName, iRc, "ax_dellop");
         }
         int fEmpty = 0;
         if (bHasEdge && (iRc = ax_RemoveFromList(pzUvc, AX_LIST_EDGE_UVC, &fEmpty)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_RemoveFromList");
+            return ax_Fail(acName, iRc, "ax_RemoveFromList");
         pz.Release();
         AX_ELEMENT* pzFree = pzUvc;
         if ((iRc = ax_FreeUVCrv(&pzFree)) != 0)
-            return AX_BREP_FAIL(acName, iRc, "ax_FreeUVCrv");
+            return ax_Fail(acName, iRc, "ax_FreeUVCrv");
         return 0;
     });
 }
@@ -86,15 +86,15 @@ int ax_DeleteUvc3(int bKeepLoop, int bKeepFace, int bKeepEdge, AX_ELEMENT* pzUvc
         return true;
     });
     if (!bRead)
-        return AX_BREP_FAIL(acName, AX_DELUVC3_UVC, "ax_GetUvcEdge");
+        return ax_Fail(acName, AX_DELUVC3_UVC, "ax_GetUvcEdge");
     if (ax_deluv2(bKeepLoop, bKeepFace, pzUvc) != 0)
-        return AX_BREP_FAIL(acName, AX_DELUVC3_DELETE, "ax_deluv2");
+        return ax_Fail(acName, AX_DELUVC3_DELETE, "ax_deluv2");
     if (bKeepEdge || pzEdge == nullptr)
         return 0;
     int nLeft = 0;
     if (ax_GetAllElement(pzEdge, AX_LIST_EDGE_UVC, &nLeft, nullptr) != 0)
-        return AX_BREP_FAIL(acName, AX_DELUVC3_EDGE_UVC, "ax_GetEdgeAllUvc");
+        return ax_Fail(acName, AX_DELUVC3_EDGE_UVC, "ax_GetEdgeAllUvc");
     if (nLeft == 0 && ax_dlega2(bKeepLoop, bKeepFace, pzEdge) != 0)
-        return AX_BREP_FAIL(acName, AX_DELUVC3_EDGE, "ax_dlega2");
+        return ax_Fail(acName, AX_DELUVC3_EDGE, "ax_dlega2");
     return 0;
 }

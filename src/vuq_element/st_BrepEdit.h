@@ -14,10 +14,6 @@
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmSmartPtr.h"
 
-// The kernel interface's one way to report (vuq_utility/ax_ErrorUtil.h).
-#define AX_BREP_FAIL(name, code, text) ax_Fail(name, code, text)
-#define AX_BREP_WARN(name, code, text) ax_Warn(name, code, text)
-
 namespace vuq {
 
 // The element of a handle when it is a live T: null for a null handle, a

@@ -199,6 +199,7 @@ int st_TransformBody(_AX_BODY* pzBody, double dZeroTol, const double adMatrix[16
     (void)dZeroTol;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_TRANSFORM_RC_EXCEPTION), [&] {
         AX_CHECK(pzBody != 0);
+        AX_CHECK(pzBody->m_eTypeSelf == AX_TYPE_BODY);
         AX_CHECK(adMatrix != 0);
         st_TransformData zData{};
         if (ax_GetModelCalcTolerances(ax_GetModel(), zData.adTol) != 0)

@@ -15,7 +15,8 @@
 // Every step works with the current model's calculation tolerances; the
 // zero tolerance of the comp rep is not used. A failing element stops the
 // walk of its list (logged) but not the other lists. 0; 99 for a null body
-// or matrix ("pzBody != 0", "adMatrix != 0") or another exception.
+// or matrix ("pzBody != 0", "adMatrix != 0"), a handle of another kind or
+// another exception.
 int st_TransformBody(_AX_BODY* pzBody, double dZeroTol, const double adMatrix[16]);
 
 // (X / W, Y / W, Z / W) for (X, Y, Z, W) = M (x, y, z, 1). A weight smaller

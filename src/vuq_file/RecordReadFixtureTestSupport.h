@@ -4,7 +4,8 @@
 // the test ends, and the readers' state empty before and after.
 //
 //   ReadBody          a new body of the next id above the fixture's own,
-//                     current, that the test reads into.
+//                     current, that the test reads into. Every body that
+//                     a read made goes again when the test ends.
 //   ReadGroupText     runs one group reader over a text and tells whether
 //                     it read all of it.
 //   WriteBlock        the body block a body is written as.
@@ -72,9 +73,14 @@ protected:
     void TearDown() override
     {
         ax_ResetRednutState();
-        // Bodies of the test's reads; the fixture's own go with the fixture.
-        std::sort(m_vpzRead.begin(), m_vpzRead.end());
-        m_vpzRead.erase(std::unique(m_vpzRead.begin(), m_vpzRead.end()), m_vpzRead.end());
+        // Bodies of the test's reads, also those a failed read left in the
+        // model; the fixture's own (with a comp rep of the fixture) go with
+        // the fixture.
+        for (AX_ELEMENT* p : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY)) {
+            _AX_BODY* pzBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p));
+            if (CompRepOf(pzBody).IsNull() && std::find(m_vpzRead.begin(), m_vpzRead.end(), pzBody) == m_vpzRead.end())
+                m_vpzRead.push_back(pzBody);
+        }
         for (_AX_BODY* pzBody : m_vpzRead) {
             if (pzBody == nullptr)
                 continue;
@@ -94,11 +100,6 @@ protected:
         m_vpzRead.push_back(pzBody);
         return pzBody;
     }
-    // Bodies that a reader made (ax_ReadAllAssemblies) are the test's too.
-    void AdoptBodies(const std::vector<_AX_BODY*>& v)
-    {
-        m_vpzRead.insert(m_vpzRead.end(), v.begin(), v.end());
-    }
 
     // fn over a stream of the text; *pbAll whether it read every byte.
     static int ReadGroupText(const std::string& strText, const std::function<int(FILE*)>& fn, bool* pbAll = nullptr)
@@ -108,6 +109,17 @@ protected:
         if (pbAll != nullptr)
             *pbAll = zFile.AtEnd();
         return iRc;
+    }
+
+    // A seed name of its own for each input a test hands the fuzz target.
+    std::string SeedName(const char* acPrefix)
+    {
+        std::string str = std::string(acPrefix) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
+                          "_" + std::to_string(++m_nSeedNumber);
+        for (char& c : str)
+            if (c == '/')
+                c = '_';
+        return str;
     }
 
     static std::string WriteBlock(_AX_BODY* pzBody, int* piRc = nullptr)
@@ -151,6 +163,7 @@ protected:
 
     std::vector<_AX_BODY*> m_vpzRead;
     int32_t m_iNextReadId = 100;
+    int m_nSeedNumber = 0;
 };
 
 } // namespace readtest

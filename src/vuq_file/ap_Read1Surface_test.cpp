@@ -283,6 +283,8 @@ class BadSurfaceTest : public SurfaceReadTest, public ::testing::WithParamInterf
 TEST_P(BadSurfaceTest, IsRefusedWithItsCode)
 {
     const BadSurfaceCase& z = GetParam();
+    const std::string strSeed = std::string("     400       1\n") + z.acText;
+    QrvWriteFuzzSeed("record_reader", SeedName("surfaces"), uint8_t{5}, strSeed.data(), strSeed.size());
     QrvErrorLogScope zLog;
     EXPECT_EQ(z.iCode, ReadGroupText(z.acText, [&](FILE* p) { return ax_inssrf(0, p, 1); }));
 }

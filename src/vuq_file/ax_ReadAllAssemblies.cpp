@@ -267,8 +267,8 @@ int ax_ReadAllAssemblies(FILE* pzFile, AX_ASSEMBLY_TABLE* pzTable)
         if (vuq::st_ScanInts(zIn.Text(), 8, 2, ai) != 2)
             return ax_Fail(acName, 11, ST_NUMBERS);
         const int32_t nRecord = ai[1];
-        // A record takes three lines at the least.
-        if (nRecord < 0 || !zIn.CanHold(nRecord, 6))
+        // A record takes its head line of two numbers at the least.
+        if (nRecord < 0 || !zIn.CanHold(nRecord, 4))
             return ax_Fail(acName, 12, "a count the rest of the file cannot hold");
         if (nRecord > 0 && ax_InitializeAssemblyTable(nRecord, pzTable) != 0)
             return ax_Fail(acName, 12, "ax_InitializeAssemblyTable");

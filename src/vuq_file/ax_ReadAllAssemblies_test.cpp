@@ -29,18 +29,13 @@ protected:
     }
     void TearDown() override
     {
-        // The bodies the records made are the test's.
-        std::vector<_AX_BODY*> v;
-        for (int32_t i = 0; i < m_zTable.nBody; ++i)
-            v.push_back(static_cast<_AX_BODY*>(
-                static_cast<AX_RECORD_HEAD*>(m_zTable.apzElement[m_zTable.aiBodyRecord[i]])));
-        AdoptBodies(v);
+        // The bodies the records made go with the fixture's read bodies.
         ax_TerminateAssemblyTable(&m_zTable);
         RecordReadFixture::TearDown();
     }
     int Read(const std::string& str, bool* pbAll = nullptr)
     {
-        QrvWriteFuzzSeed("record_reader", "assemblies_" + std::to_string(++m_nSeed), uint8_t{3}, str.data(),
+        QrvWriteFuzzSeed("record_reader", SeedName("assemblies"), uint8_t{3}, str.data(),
                          str.size());
         return ReadGroupText(str, [&](FILE* p) { return ax_ReadAllAssemblies(p, &m_zTable); }, pbAll);
     }
@@ -59,7 +54,6 @@ protected:
     }
 
     AX_ASSEMBLY_TABLE m_zTable;
-    int m_nSeed = 0;
 };
 
 TEST_F(AssemblyReadTest, BodiesComeInRecordOrderWithTheirNamesAndFiles)

@@ -54,8 +54,10 @@ protected:
     int Read(const std::string& strSub, int nCount, bool* pbAll = nullptr)
     {
         const std::string str = strSub + "  9\n";
-        QrvWriteFuzzSeed("record_reader", "preview_" + std::to_string(++m_nSeed), uint8_t{4}, str.data(),
-                         str.size());
+        // The fuzz target reads the count from the line before the block.
+        const std::string strSeed = std::to_string(nCount) + "\n" + str;
+        QrvWriteFuzzSeed("record_reader", SeedName("preview"), uint8_t{4}, strSeed.data(),
+                         strSeed.size());
         return ReadGroupText(str, [&](FILE* p) { return ax_ReadPreviewData(m_pzBody, 0, p, nCount); }, pbAll);
     }
     const mox::KxmMeshNPolygonSet* Mesh() const
@@ -66,7 +68,6 @@ protected:
     }
 
     _AX_BODY* m_pzBody = nullptr;
-    int m_nSeed = 0;
 };
 
 TEST_F(PreviewReadTest, PointsFacetsAndFacesMakeTheBodysMesh)

@@ -328,7 +328,8 @@ int ax_insatr(int bSkip, FILE* pzFile, int nCount, AX_ELEMENT* pzOwner, int bLin
     static const char* const acName = "ax_insatr";
     return KXU_GUARD_RC(acName, 99, [&] {
         KelRecordLineReader zIn(pzFile);
-        if (!zIn.CanHold(nCount, 16))
+        // A head line of four numbers at the least.
+        if (!zIn.CanHold(nCount, 8))
             return ax_Fail(acName, 1, "a count the rest of the file cannot hold");
         std::vector<StRegistered> vEntry;
         if (bSkip == 0)

@@ -38,8 +38,10 @@ protected:
     }
     int Read(const std::string& str, int nCount, AX_ELEMENT* pzOwner, int bLinkAlways = 0)
     {
-        QrvWriteFuzzSeed("record_reader", "attributes_" + std::to_string(++m_nSeed), uint8_t{2}, str.data(),
-                         str.size());
+        // The fuzz target reads the count from the line before the group.
+        const std::string strSeed = std::to_string(nCount) + "\n" + str;
+        QrvWriteFuzzSeed("record_reader", SeedName("attributes"), uint8_t{2}, strSeed.data(),
+                         strSeed.size());
         return ReadGroupText(str, [&](FILE* p) { return ax_insatr(0, p, nCount, pzOwner, bLinkAlways); });
     }
     // The elements the attribute of the id in the owner is linked to.
@@ -66,7 +68,6 @@ protected:
     }
 
     _AX_BODY* m_pzBody = nullptr;
-    int m_nSeed = 0;
 };
 
 TEST_F(AttributeReadTest, ABodyAttributeLinksToTheFaceAndNotTheBody)

@@ -331,6 +331,8 @@ class BadCurveGroupTest : public CurveReadTest, public ::testing::WithParamInter
 TEST_P(BadCurveGroupTest, IsRefusedWithItsCode)
 {
     const BadCurveCase& z = GetParam();
+    const std::string strSeed = "     300 " + std::to_string(z.iCount) + "\n" + z.acText;
+    QrvWriteFuzzSeed("record_reader", SeedName("curves"), uint8_t{5}, strSeed.data(), strSeed.size());
     QrvErrorLogScope zLog;
     EXPECT_EQ(z.iCode, ReadGroupText(z.acText, [&](FILE* p) { return ax_insedg(0, p, z.iCount); }));
     EXPECT_GT(QrvErrorLogScope::Count(), 0) << "the failure is recorded";

@@ -98,7 +98,7 @@ protected:
     ReadOutcome ReadBlock(const std::string& strGroups)
     {
         const std::string str = s_acBodyHeader + strGroups + "  99\n";
-        QrvWriteFuzzSeed("record_reader", "block_" + std::to_string(m_nSeed++), uint8_t{1}, str.data(), str.size());
+        QrvWriteFuzzSeed("record_reader", SeedName("block"), uint8_t{1}, str.data(), str.size());
         MemoryFile zFile(str);
         const ReadOutcome z = readtest::ReadBodyBlock(zFile.File(), m_pzRead);
         if (z.Ok())
@@ -116,7 +116,6 @@ protected:
     static int32_t EdgeIdOf(AX_ELEMENT* pzUvc) { return IdOf(vuq::st_RecordHandle(Uvc(pzUvc)->GetEdge())); }
 
     _AX_BODY* m_pzRead = nullptr;
-    int m_nSeed = 0;
 };
 
 TEST_F(FaceReadTest, AFaceWithAHoleHasAnOuterAndAnInnerLoop)

@@ -234,12 +234,14 @@ int ax_insvol(int bSkip, FILE* pzFile, int nCount)
                 return ax_Fail(acName, ST_RC_LINE, ST_NUMBERS);
             const int32_t nUse = aiUse[0];
             const int32_t nShell = aiUse[1];
+            if (nShell < 0 || nUse < 0)
+                return ax_Fail(acName, ST_RC_LINE, ST_NUMBERS);
             if (bSkip != 0) {
                 // One line of each list also for a count of 0.
                 const int64_t nLines = std::max<int64_t>(1, vuq::st_IntListLines(nShell)) +
                                        std::max<int64_t>(1, vuq::st_IntListLines(nUse));
-                if (nShell < 0 || nUse < 0 || (iRc = vuq::st_SkipLines(zIn, nLines)) != vuq::ST_LIST_OK)
-                    return ax_Fail(acName, ST_RC_LINE, st_ListText(iRc == 0 ? vuq::ST_LIST_COUNT : iRc));
+                if ((iRc = vuq::st_SkipLines(zIn, nLines)) != vuq::ST_LIST_OK)
+                    return ax_Fail(acName, iRc == vuq::ST_LIST_COUNT ? ST_RC_COUNT : ST_RC_LINE, st_ListText(iRc));
                 continue;
             }
             std::vector<int32_t> vShellSize, vFace;
