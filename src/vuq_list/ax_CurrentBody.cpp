@@ -1,5 +1,6 @@
 #include "vuq_list/ax_CurrentBody.h"
 
+#include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_ModelQox3Entity.h"
 #include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_env/ax_GetModel.h"
@@ -19,9 +20,17 @@ namespace {
 _AX_BODY* s_pzCurrentBody = nullptr;
 AX_BODY_CALLBACK f_pfCallBackForBody = nullptr;
 
+// Only a body record is read as one: the first byte of every handle is its
+// type code, so a handle of another kind is told before its fields are read.
+bool st_IsBodyRecord(const _AX_BODY* pzBody)
+{
+    char cType = 0;
+    return pzBody != nullptr && ax_GetElementType(pzBody, &cType) == 0 && cType == AX_TYPE_BODY;
+}
+
 mox::KxmSmartPtr<mox::KxmBody> st_KxmBodyOf(_AX_BODY* pzBody)
 {
-    if (pzBody == nullptr || pzBody->pzQox3Entity == nullptr)
+    if (!st_IsBodyRecord(pzBody) || pzBody->pzQox3Entity == nullptr)
         return nullptr;
     return pzBody->pzQox3Entity->pzKxmBody;
 }
@@ -128,6 +137,7 @@ int ax_GetBodyQox3CompRep(_AX_BODY* pzBody, mox::KxmSmartPtr<mox::KxmCompRep>* p
         KXU_ASSERT(pzBody != 0);
         KXU_ASSERT(ppzRep != 0);
         *ppzRep = nullptr;
+        KXU_ASSERT(st_IsBodyRecord(pzBody));
         mox::KxmSmartPtr<mox::KxmBody> pzKxmBody = st_KxmBodyOf(pzBody);
         if (pzKxmBody.IsNull())
             return 0;

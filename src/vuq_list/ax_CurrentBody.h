@@ -35,7 +35,8 @@ int ax_GetBodyName2(_AX_BODY* pzBody, int nBuffer, int* piLength, char* acBuffer
 // ax_GetBodyName2 into a buffer of 80 bytes; 99 for null arguments.
 int ax_GetBodyName(_AX_BODY* pzBody, char* acBuffer);
 // The comp rep paired with the body, as a counted reference; a deleted one
-// is unpaired and null returned. 99 for null arguments.
+// is unpaired and null returned. 99 for null arguments and for a handle
+// that is no body record.
 int ax_GetBodyQox3CompRep(_AX_BODY* pzBody, mox::KxmSmartPtr<mox::KxmCompRep>* ppzRep);
 
 #endif

@@ -95,4 +95,20 @@ TEST_F(BodyNameTest, PairedCompRepAndItsDeletion)
     EXPECT_TRUE(zLog.Raised("ppzRep != 0"));
 }
 
+// A handle of another kind is refused before any body field is read, also
+// by the name readers; it never yields the record's comp rep.
+TEST_F(BodyNameTest, AHandleOfAnotherKindIsNoBody)
+{
+    m_zBody.m_eTypeSelf = AX_TYPE_ASSEMBLY;
+    QrvErrorLogScope zLog;
+    mox::KxmSmartPtr<mox::KxmCompRep> pzRep = m_pzR;
+    EXPECT_EQ(ax_GetBodyQox3CompRep(&m_zBody, &pzRep), 99);
+    EXPECT_TRUE(pzRep.IsNull());
+    char acName[80] = "x";
+    EXPECT_NE(ax_GetBodyName(&m_zBody, acName), 0);
+    m_zBody.m_eTypeSelf = AX_TYPE_BODY;
+    EXPECT_EQ(ax_GetBodyQox3CompRep(&m_zBody, &pzRep), 0);
+    EXPECT_EQ(pzRep, m_pzR);
+}
+
 } // namespace
