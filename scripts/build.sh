@@ -15,6 +15,12 @@ case "$flavour" in
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++) ;;
   *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac
+# CI keeps line tables only: enough for sanitizer and crash stacks, and the
+# object files of four flavours stay a fraction of the size.
+if [ "${CI:-}" = true ]; then
+  args+=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG"
+         -DCMAKE_C_FLAGS_DEBUG="-g1" -DCMAKE_CXX_FLAGS_DEBUG="-g1")
+fi
 
 if [ ! -f "$bdir/build.ninja" ]; then
   cmake -S "$root" -B "$bdir" -G Ninja "${args[@]}"
