@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets and runs each for a bounded time, seeded with
-# the files the release tests wrote. A crash fails the run.
+# Builds the libFuzzer targets (in the sanitize tree) and runs each for a
+# bounded time, seeded with the files the tests wrote. A crash fails the run.
 #   run-fuzz.sh [total seconds, shared by the targets; each gets at least 12]
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 budget="${1:-300}"
 bash "$root/scripts/install-deps.sh"
 bash "$root/scripts/build.sh" fuzz
-seeds="$root/build/release/fuzz-seeds"
-work="$root/build/fuzz/corpus"
+fdir="$root/build/sanitize"
+seeds="$fdir/fuzz-seeds"
+if [ ! -d "$seeds" ]; then seeds="$root/build/release/fuzz-seeds"; fi
+work="$fdir/corpus"
 shopt -s nullglob
-targets=("$root"/build/fuzz/bin/*_fuzz)
+targets=("$fdir"/bin/*_fuzz)
 if [ ${#targets[@]} -eq 0 ]; then
   echo "no fuzz targets"
   exit 0
@@ -25,13 +27,13 @@ for t in "${targets[@]}"; do
   # writes them where this runner does not look.
   seedfiles=("$seeds/$name"/*)
   if [ ${#seedfiles[@]} -eq 0 ]; then
-    echo "fuzz target $name has no seeds in $seeds/$name (run the release tests first)"
+    echo "fuzz target $name has no seeds in $seeds/$name (run the tests first)"
     exit 1
   fi
   cp -n "${seedfiles[@]}" "$work/$name"/ 2>/dev/null || true
   echo "fuzzing $name for ${secs}s"
   "$t" -max_total_time="$secs" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
-       -artifact_prefix="$root/build/fuzz/" "$work/$name" 2>&1 | tail -n 12
+       -artifact_prefix="$fdir/" "$work/$name" 2>&1 | tail -n 12
   rc=${PIPESTATUS[0]}
   if [ "$rc" -ne 0 ]; then echo "fuzz target $name failed ($rc)"; exit 1; fi
 done

@@ -1,13 +1,36 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test.
 #   run-tests.sh [release|sanitize|tsan]
-# The tsan flavour runs the tests that start threads: those with "Thread" in
-# their suite or test name.
+# The tsan flavour builds and runs only the tests that start threads: those
+# with "Thread" in their suite or test name.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
 flavour="${1:-release}"
+
+# Modules (test binaries) with at least one test named for threads.
+threaded_modules() {
+  sed -nE 's/^kernel_module\(([a-z_0-9]+)[[:space:]]+([^[:space:])]+).*/\1 \2/p' "$root/CMakeLists.txt" |
+    while read -r m d; do
+      if grep -rqE --include='*_test.cpp' \
+           '(TEST(_F|_P)?|INSTANTIATE_TEST_SUITE_P)\([[:space:]]*([A-Za-z0-9_]+[[:space:]]*,[[:space:]]*)?[A-Za-z0-9_]*Thread' \
+           "$root/$d"; then
+        echo "$m"
+      fi
+    done
+}
+
 bash "$root/scripts/install-deps.sh"
-bash "$root/scripts/build.sh" "$flavour"
+ctest_args=()
+if [ "$flavour" = tsan ]; then
+  mapfile -t mods < <(threaded_modules)
+  if [ ${#mods[@]} -eq 0 ]; then echo "no threaded tests"; exit 0; fi
+  targets=()
+  for m in "${mods[@]}"; do targets+=("test_$m"); done
+  bash "$root/scripts/build.sh" tsan "${targets[@]}"
+  ctest_args=(-R "^($(IFS='|'; echo "${mods[*]}"))\$")
+else
+  bash "$root/scripts/build.sh" "$flavour"
+fi
 if [ "$flavour" = sanitize ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -17,4 +40,4 @@ if [ "$flavour" = tsan ]; then
   export GTEST_FILTER='*Thread*'
 fi
 cd "$root/build/$flavour"
-ctest -j "$(nproc)" --output-on-failure --timeout 600
+ctest -j "$(nproc)" --output-on-failure --timeout 600 "${ctest_args[@]}"

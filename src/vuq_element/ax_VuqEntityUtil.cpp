@@ -19,7 +19,13 @@
 #include "mox_model/brep/KxmBrepPoint.h"
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/brep/KxmBrepVertex.h"
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/scope/KxmOccInst.h"
+#include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmOccTree.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
@@ -214,6 +220,40 @@ int ax_GetEntityPosition(AX_ELEMENT* pzElement, int* pnPoint, double** ppdPoint)
         *pnPoint = nPoint;
         *ppdPoint = zBlock.p;
         zBlock.p = nullptr;
+        return 0;
+    });
+}
+
+int ax_ConvertMassPropertyType2TypeString(int iType, char acText[33])
+{
+    static const char* const aacName[] = {"Volume", "SurfaceArea", "GravityPoint", "AxisAlignedMinMaxBox"};
+    if (iType < 0 || iType >= static_cast<int>(sizeof(aacName) / sizeof(aacName[0])))
+        return -1;
+    std::strcpy(acText, aacName[iType]);
+    return 0;
+}
+
+int q3_ConvertEntity2TypeString(const KxmSmartPtr<mox::KxmElement>& pzObject, char acText[17])
+{
+    return KXU_GUARD_RC("q3_ConvertEntity2TypeString", static_cast<int>(AX_POS_RC_EXCEPTION), [&] {
+        KXU_ASSERT(acText != 0);
+        const char* acKind = "Unknown";
+        mox::KxmObject* pzObj = pzObject.IsNull() ? nullptr : pzObject.Get();
+        if (pzObj == nullptr)
+            acKind = "Unknown";
+        else if (pzObj->IsKindOf(mox::KxmComponent::GetThisClass()))
+            acKind = "Component";
+        else if (pzObj->IsKindOf(mox::KxmCompRep::GetThisClass()))
+            acKind = "Representation";
+        else if (pzObj->IsKindOf(mox::KxmOccTree::GetThisClass()))
+            acKind = "OccurrenceTree";
+        else if (pzObj->IsKindOf(mox::KxmOccurrence::GetThisClass()))
+            acKind = "Occurrence";
+        else if (pzObj->IsKindOf(mox::KxmOccInst::GetThisClass()))
+            acKind = "OccInst";
+        else if (pzObj->IsKindOf(mox::KxmAttribute::GetThisClass()))
+            acKind = "Attribute";
+        std::strcpy(acText, acKind);
         return 0;
     });
 }

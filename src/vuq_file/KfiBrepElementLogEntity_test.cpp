@@ -12,6 +12,7 @@
 #include "mox_model/object/KxmElement.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuString.h"
+#include "testing/XmlLint.h"
 #include "testing/ErrorLogScope.h"
 #include "testing/TestDir.h"
 
@@ -34,30 +35,11 @@ namespace {
 using vuq::KfiBrepElementLogEntity;
 using vuq::KfiElementLogEntity;
 
-const char* const kXmlLint = "/usr/bin/xmllint";
+const char* const kXmlLint = QrvXmlLintPath();
 
-// The outside checker's verdict on a file: its exit code, -1 when it could
-// not be run.
 int RunXmlLint(const std::string& strPath)
 {
-    std::vector<std::string> vArgs = {kXmlLint, "--noout", "--nonet", strPath};
-    std::vector<char*> vArgv;
-    for (std::string& str : vArgs)
-        vArgv.push_back(&str[0]);
-    vArgv.push_back(nullptr);
-    posix_spawn_file_actions_t zActions;
-    posix_spawn_file_actions_init(&zActions);
-    posix_spawn_file_actions_addopen(&zActions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&zActions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int iSpawn = posix_spawn(&pid, vArgv[0], &zActions, nullptr, vArgv.data(), environ);
-    posix_spawn_file_actions_destroy(&zActions);
-    if (iSpawn != 0)
-        return -1;
-    int iStatus = 0;
-    if (waitpid(pid, &iStatus, 0) != pid || !WIFEXITED(iStatus))
-        return -1;
-    return WEXITSTATUS(iStatus);
+    return QrvRunXmlLint(strPath);
 }
 
 // The bottom face of the unit cube is face 12 here; its loop starts at

@@ -54,12 +54,13 @@ protected:
 
 const KutVersionInfo kVersion(3, 4, 0, 0);
 
-// A comp rep that kept the data it was loaded from is written back by data
-// of the same kind; one unloaded already stays as it is.
+// A polygon comp rep that kept the data it was loaded from is written back
+// by data of the same kind; one unloaded already stays as it is. (B-rep comp
+// reps get data of the version asked for: the unload tests of the bodies.)
 TEST_F(UnloadToTemporaryFileImplTest, AKeptKindOfDataWritesTheCompRepBack)
 {
     TstCountedData::s_nSave = 0;
-    for (const char* acType : {"brep", "PolygonRep"}) {
+    for (const char* acType : {"PolygonRep"}) {
         SCOPED_TRACE(acType);
         const KxmSmartPtr<KxmCompRep> pzRep = NewRep(acType);
         TstCountedFactory zFactory;
@@ -80,7 +81,7 @@ TEST_F(UnloadToTemporaryFileImplTest, AKeptKindOfDataWritesTheCompRepBack)
 
 TEST_F(UnloadToTemporaryFileImplTest, WhatCannotBeWrittenIsRefusedAndStaysLoaded)
 {
-    const KxmSmartPtr<KxmCompRep> pzNoData = NewRep("brep");
+    const KxmSmartPtr<KxmCompRep> pzNoData = NewRep("PolygonRep");
     const KxmSmartPtr<KxmCompRep> pzUnknown = NewRep("");
     QrvErrorLogScope zLog;
     EXPECT_EQ(1, ax_UnloadToTemporaryFileImpl(nullptr, kVersion));

@@ -5,17 +5,62 @@
 #include "vuq_element/ax_AssignHealingOptionInModel.h"
 #include "vuq_element/ax_AssignPropertiesToQox3Element.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_file/KfiAutoRestoreLoadOnDemand.h"
+#include "vuq_file/KfiXmlWriterBrep.h"
+#include "vuq_file/ax_Qox3IOOption.h"
+#include "vuq_qox3/KelQox3MvqWriter.h"
+#include "vuq_qox3/KelQox3XmlWriter.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuLocale.h"
 
+#include <cinttypes>
 #include <cstdint>
+
+int ax_ConfigureQox3XmlWriter(vuq::KelQox3XmlWriter* pzXmlWriter, int32_t iProductId)
+{
+    return KXU_GUARD_RC("ax_ConfigureQox3XmlWriter", 99, [&] {
+        AX_CHECK(pzXmlWriter != 0);
+        if (ax_IsValidProductID(iProductId) == 0)
+            AX_RAISE("invalid ProductID");
+        pzXmlWriter->SetProductId(iProductId);
+        pzXmlWriter->RegisterCompRepWriter("brep", vuq::KfiXmlWriterBrep::GetInstance());
+        // The polygon comp-rep writer is not in the kernel yet: polygon
+        // comp reps are written by the default writer.
+        return 0;
+    });
+}
+
+void st_AddOptionalMvqAttribute(vuq::KelQox3MvqWriter* pzMvqWriter, int32_t iProductId)
+{
+    KXU_GUARD("st_AddOptionalMvqAttribute", [&] {
+        AX_CHECK(pzMvqWriter != 0);
+        if (iProductId > 0) {
+            char acText[16];
+            mog_sprintf(acText, "%" PRId32, iProductId);
+            pzMvqWriter->AddMvqAttribute("ProductId", acText);
+        }
+        int32_t nExecution = 0;
+        if (ax_GetModelNumExecution(ax_GetModel(), &nExecution) != 0)
+            AX_RAISE("ax_GetModelNumExecution");
+        if (nExecution > 0) {
+            char acText[16];
+            mog_sprintf(acText, "%" PRId32, nExecution);
+            pzMvqWriter->AddMvqAttribute("HealedCount", acText);
+        }
+    });
+}
 
 int ax_WriteQox3MvqWithVersion(mox::KxmModelSession* pzModel, const char* pcFileName, const KutVersionInfo& zVersion)
 {
     return KXU_GUARD_RC("ax_WriteQox3MvqWithVersion", 99, [&] {
-        KXU_ASSERT(pzModel != 0);
-        KXU_ASSERT(pcFileName != 0);
+        AX_CHECK(pzModel != 0);
+        AX_CHECK(pcFileName != 0);
+        const KfiAutoRestoreLoadOnDemand zLoadOnDemand(pzModel);
+        if (ax_CreateQox3IOOptionFromAxModel(nullptr) != 0)
+            AX_RAISE("ax_CreateQox3IOOptionFromAxModel");
         if (ax_AssignHealingOptionInModelIfNotExist() != 0)
             AX_RAISE("ax_AssignHealingOptionInModelIfNotExist");
         if (ax_AssignPropertiesToQox3Element() != 0)
@@ -23,8 +68,21 @@ int ax_WriteQox3MvqWithVersion(mox::KxmModelSession* pzModel, const char* pcFile
         int32_t iProductId = 0;
         if (ax_GetModelProductId(ax_GetModel(), &iProductId) != 0)
             AX_RAISE("ax_GetModelProductId");
-        // Reporting success here would leave the caller without its file.
-        AX_RAISE("MVQ package writing is not available");
+
+        vuq::KelQox3XmlWriter zXmlWriter(zVersion);
+        if (ax_ConfigureQox3XmlWriter(&zXmlWriter, iProductId) != 0)
+            AX_RAISE("ax_ConfigureQox3XmlWriter");
+        vuq::KelQox3MvqWriter zMvqWriter;
+        zMvqWriter.RegisterXmlWriterForQox(&zXmlWriter);
+        st_AddOptionalMvqAttribute(&zMvqWriter, iProductId);
+        vuq::st_ModelQox3XmlWriterDriver zDriver{mox::KxmModelSessionPtr(pzModel)};
+        zMvqWriter.WriteMvq(&zDriver, pcFileName, vuq::KelQox3MvqWriter::GetMvqVersionFromQoxVersion(zVersion), false);
         return 0;
     });
+}
+
+int ax_WriteQox3Mvq(mox::KxmModelSession* pzModel, const char* pcFileName)
+{
+    return KXU_GUARD_RC("ax_WriteQox3Mvq", 99,
+                        [&] { return ax_WriteQox3MvqWithVersion(pzModel, pcFileName, KutVersionInfo(3, 4, 0, 0)); });
 }

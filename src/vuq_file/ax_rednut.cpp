@@ -1,8 +1,47 @@
 #include "vuq_file/ax_rednut.h"
 
-#include "vuq_utility/ax_Memory.h"
+#include "vuq_file/ax_CheckFileType.h"
+#include "vuq_file/ax_Qox3IOOption.h"
+#include "vuq_file/ax_ReadAllBodyData.h"
+#include "vuq_file/ax_ReadHeader.h"
+#include "vuq_file/ax_ReadQox3Mvq.h"
+#include "vuq_file/ax_ReportStatus.h"
 
+#include "vuq_access/ax_BodyData.h"
+#include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/ax_CnvAssemblyFormV1ToV2.h"
+#include "vuq_element/ax_RemoveAttributeOwnerAll.h"
+#include "vuq_element/ax_CnvAttributeV2ToV3All.h"
+#include "vuq_element/ax_CnvAttributeV3ToV2All.h"
+#include "vuq_element/ax_TerminatePreparedV2AttributeInModelAndAssembly.h"
+#include "vuq_element/ax_deluvc.h"
+#include "vuq_element/q3_CleanQox2AssemblyStructure.h"
+#include "vuq_element/q3_CnvOccTreeToV2AssemblyAll.h"
+#include "vuq_element/q3_GetModel.h"
+#include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_switch.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_qox3/KelQox3MvqReader.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_MessageCatalogue.h"
+
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/brep/KxmBrepTEdge.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuLocale.h"
+
+#include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -86,4 +125,441 @@ void ax_ForgetRednutElement(int32_t iKind, const AX_ELEMENT* pzElement, int32_t 
     for (int32_t i = 0; i < nFilled; ++i)
         if (pzTable->apzElement[i] == pzElement)
             pzTable->apzElement[i] = nullptr;
+}
+
+// ---- Reading a neutral file into the current model ----
+
+namespace {
+
+enum : int {
+    ST_HEADER_BYTES = 80,
+    ST_MESSAGE_READING = 1,
+    ST_MESSAGE_END_OF_READING = 5,
+    ST_KIND_Q3 = 0,
+    ST_KIND_AX = 1,
+    ST_KIND_RAW = 2,
+};
+
+// What the model held before a read: the bodies with their load flags, the
+// assemblies with their indices, and whether it had an input/output option.
+struct StExistObj {
+    std::vector<_AX_BODY*> vBody;
+    std::vector<int32_t> viLoad;
+    std::vector<AX_ELEMENT*> vAssembly;
+    std::vector<int32_t> viAssemblyIndex;
+    bool bHadIOOption = false;
+};
+
+std::vector<AX_ELEMENT*> st_ListOf(int iRc, int n, AX_ELEMENT** apz)
+{
+    std::vector<AX_ELEMENT*> v;
+    if (iRc == 0)
+        for (int i = 0; i < n; ++i)
+            v.push_back(apz[i]);
+    void* p = apz;
+    ax_free(&p);
+    return v;
+}
+
+bool st_ModelBodies(std::vector<_AX_BODY*>* pv)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_GetModelAllBody(ax_GetModel(), &n, &apz);
+    pv->clear();
+    for (AX_ELEMENT* p : st_ListOf(iRc, n, apz))
+        pv->push_back(reinterpret_cast<_AX_BODY*>(p));
+    return iRc == 0;
+}
+
+bool st_ModelAssemblies(std::vector<AX_ELEMENT*>* pv)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_GetModelAllAssembly(ax_GetModel(), &n, &apz);
+    *pv = st_ListOf(iRc, n, apz);
+    return iRc == 0;
+}
+
+int st_StoreExistObj(StExistObj* pz)
+{
+    static const char* const acName = "st_StoreExistObj";
+    if (!st_ModelBodies(&pz->vBody))
+        return ax_Fail(acName, 11, "ax_GetModelAllBody");
+    for (_AX_BODY* pzBody : pz->vBody) {
+        int iLoad = 0;
+        if (ax_GetBodyLoadF(pzBody, &iLoad) != 0)
+            return ax_Fail(acName, 13, "ax_GetBodyLoadF");
+        pz->viLoad.push_back(iLoad);
+        // The readers skip what is there already.
+        if (ax_SetBodyLoadF(pzBody, 1) != 0)
+            return ax_Fail(acName, 13, "ax_SetBodyLoadF");
+    }
+    if (!st_ModelAssemblies(&pz->vAssembly))
+        return ax_Fail(acName, 21, "ax_GetAllAssembly");
+    for (AX_ELEMENT* pzAssembly : pz->vAssembly) {
+        int32_t iIndex = 0;
+        if (ax_getidx(pzAssembly, &iIndex) != 0 || ax_setidx(pzAssembly, 0) != 0)
+            return ax_Fail(acName, 22, "ax_getidx");
+        pz->viAssemblyIndex.push_back(iIndex);
+    }
+    mox::KxmSmartPtr<mox::KxmAttribute> pzOption;
+    if (ax_GetQox3IOOptionFromAxModel(&pzOption) != 0)
+        return ax_Fail(acName, 41, "ax_GetQox3IOOptionFromAxModel");
+    pz->bHadIOOption = !pzOption.IsNull();
+    return 0;
+}
+
+int st_RestoreExistObj(const StExistObj& z)
+{
+    static const char* const acName = "st_RestoreExistObj";
+    int iRc = 0;
+    for (size_t i = 0; i < z.vBody.size(); ++i)
+        if (ax_SetBodyLoadF(z.vBody[i], z.viLoad[i]) != 0)
+            iRc = ax_Fail(acName, 11, "ax_SetBodyLoadF");
+    if (z.vAssembly.empty())
+        return iRc;
+    std::vector<AX_ELEMENT*> vNow;
+    if (!st_ModelAssemblies(&vNow))
+        return ax_Fail(acName, 21, "ax_GetAllAssembly");
+    // The old assemblies keep their indices; the new ones follow the
+    // largest of them in collection order.
+    for (AX_ELEMENT* p : vNow)
+        ax_setidx(p, 0);
+    int32_t iLargest = 0;
+    for (size_t i = 0; i < z.vAssembly.size(); ++i) {
+        ax_setidx(z.vAssembly[i], z.viAssemblyIndex[i]);
+        iLargest = std::max(iLargest, z.viAssemblyIndex[i]);
+    }
+    for (AX_ELEMENT* p : vNow) {
+        int32_t iIndex = 0;
+        if (ax_getidx(p, &iIndex) == 0 && iIndex == 0)
+            ax_setidx(p, ++iLargest);
+    }
+    return iRc;
+}
+
+// A package: the package reader reads it by name; the model's stream is
+// closed and cleared.
+int st_ReadPackage(FILE* pzFile, int32_t iVersion, int bKeepFlags, const StExistObj& zExist,
+                   std::vector<_AX_BODY*>* pvBody)
+{
+    static const char* const acName = "st_rednut2";
+    if (iVersion != 1 && iVersion != 2)
+        return ax_Fail(acName, AX_REDNUT_RC_MVQ_VERSION, "Not Supported Mvq Version");
+    _AX_MODEL* pzModel = ax_GetModel();
+    mox::KxmModelSession* pzSession = nullptr;
+    if (q3_GetModel(pzModel, &pzSession) != 0 || pzSession == nullptr)
+        return ax_Fail(acName, AX_REDNUT_RC_SESSION, "q3_GetModel");
+    char acFile[AX_FILE_NAME_SIZE] = {0};
+    if (ax_GetModelFileNameToRead(pzModel, acFile) != 0)
+        return ax_Fail(acName, AX_REDNUT_RC_FILE_NAME, "ax_GetModelFileNameToRead");
+    // The model's stream goes; the package is read by name.
+    (void)pzFile;
+    if (ax_SetModelFilePtrToRead(pzModel, nullptr) != 0)
+        return ax_Fail(acName, AX_REDNUT_RC_CLOSE, "ax_SetModelFilePtrToRead");
+    if (ax_ReadQox3Mvq(pzSession, acFile, bKeepFlags != 0) != 0)
+        return ax_Fail(acName, AX_REDNUT_RC_PACKAGE, "ax_ReadQox3Mvq");
+    if (pvBody != nullptr) {
+        // The bodies the read made: those the model did not hold before.
+        pvBody->clear();
+        std::vector<_AX_BODY*> vNow;
+        st_ModelBodies(&vNow);
+        for (_AX_BODY* p : vNow)
+            if (std::find(zExist.vBody.begin(), zExist.vBody.end(), p) == zExist.vBody.end())
+                pvBody->push_back(p);
+    }
+    return 0;
+}
+
+int st_ReadText(FILE* pzFile, std::vector<_AX_BODY*>* pvBody)
+{
+    static const char* const acName = "st_rednut2";
+    _AX_MODEL* pzModel = ax_GetModel();
+    _AX_BODY* pzCurrent = nullptr;
+    const bool bHadCurrent = ax_GetCurrentBody(&pzCurrent) == 0 && pzCurrent != nullptr;
+    int nHeaderBody = 0;
+    _AX_BODY** apzHeaderBody = nullptr;
+    if (ax_ReadHeader(pzFile, &nHeaderBody, &apzHeaderBody) != 0)
+        return ax_Fail(acName, AX_REDNUT_RC_HEADER, "ax_ReadHeader");
+    struct Release {
+        _AX_BODY*** p;
+        ~Release()
+        {
+            void* pv = *p;
+            ax_free(&pv);
+        }
+    } zRelease{&apzHeaderBody};
+    int32_t iMajor = 0;
+    int32_t iMinor = 0;
+    if (ax_GetModelInputNutFileVer(pzModel, &iMajor, &iMinor, nullptr, nullptr) != 0)
+        return ax_Fail(acName, AX_REDNUT_RC_BODY_DATA, "ax_GetModelInputNutFileVer");
+    if (iMajor <= 1) {
+        if (bHadCurrent)
+            return ax_Fail(acName, AX_REDNUT_RC_QOX1_ADDITIONAL, "QOX1 does not support additional reading");
+        ax_SetSwitch(AX_SW_PART_WISE_CNV, 0);
+    }
+    int iPartWise = 0;
+    ax_GetSwitch(AX_SW_PART_WISE_CNV, &iPartWise);
+    bool bReadBodies = true;
+    if (iPartWise == 1) {
+        int iType = 0;
+        const int iRc = ax_CheckFileType(&iType);
+        if (iRc > 0)
+            return ax_Fail(acName, AX_REDNUT_RC_FILE_TYPE, "ax_CheckInputFileType");
+        // Per-body files are read one at a time later.
+        bReadBodies = !(iRc == 0 && iType == AX_MODEL_FILE_MULTI);
+    }
+    if (bReadBodies && ax_ReadAllBodyData(pzFile, nullptr) != 0)
+        return ax_Fail(acName, AX_REDNUT_RC_BODY_DATA, "ax_ReadAllBodyData");
+    double dUnit = 1.0;
+    if (ax_GetModelUnit(pzModel, &dUnit) == 0) {
+        ax_SetModelOrgUnit(pzModel, dUnit);
+        ax_SetModelUnit(pzModel, 1.0);
+    }
+    ax_FreeRednutElementTables();
+    if (iMajor < 2 && ax_CnvAssemblyFormV1ToV2() != 0)
+        ax_Warn(acName, 14, "ax_CnvAssemblyFormV1ToV2");
+    if (iPartWise == 1) {
+        std::vector<_AX_BODY*> vBody;
+        if (!st_ModelBodies(&vBody))
+            return ax_Fail(acName, AX_REDNUT_RC_LOAD_FLAG, "ax_DoForAll");
+        for (_AX_BODY* p : vBody)
+            if (ax_SetBodyLoadF(p, 0) != 0)
+                return ax_Fail(acName, AX_REDNUT_RC_LOAD_FLAG, "ax_DoForAll");
+    }
+    if (ax_TerminatePreparedV2AttributeInModelAndAssembly() != 0)
+        ax_Warn(acName, 31, "ax_TerminatePreparedV2AttributeInModelAndAssembly");
+    if (pvBody != nullptr) {
+        pvBody->clear();
+        if (iMajor > 1) {
+            pvBody->assign(apzHeaderBody, apzHeaderBody + nHeaderBody);
+        } else if (!st_ModelBodies(pvBody)) {
+            return ax_Fail(acName, AX_REDNUT_RC_BODY_LIST, "ax_GetModelAllBody");
+        }
+    }
+    return 0;
+}
+
+int st_rednut2(int bKeepFlags, std::vector<_AX_BODY*>* pvBody)
+{
+    static const char* const acName = "st_rednut2";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_REDNUT_RC_INTERNAL), [&] {
+        _AX_MODEL* pzModel = ax_GetModel();
+        FILE* pzFile = nullptr;
+        if (pzModel == nullptr || ax_GetModelFilePtrToRead(pzModel, &pzFile) != 0 || pzFile == nullptr)
+            return ax_Fail(acName, AX_REDNUT_RC_NO_STREAM, "ax_GetModelFilePtrToRead");
+        StExistObj zExist;
+        if (st_StoreExistObj(&zExist) != 0)
+            return ax_Fail(acName, AX_REDNUT_RC_STORE, "st_StoreExistObj");
+        // The bodies that were there get their flags back on every way out.
+        struct Restore {
+            const StExistObj& z;
+            bool bDone = false;
+            ~Restore()
+            {
+                if (!bDone)
+                    st_RestoreExistObj(z);
+            }
+        } zRestore{zExist};
+        char acHeader[ST_HEADER_BYTES + 1] = {0};
+        if (std::fread(acHeader, 1, ST_HEADER_BYTES, pzFile) != static_cast<size_t>(ST_HEADER_BYTES))
+            return ax_Fail(acName, AX_REDNUT_RC_SHORT_HEADER, "Failed to Read Header");
+        if (std::fseek(pzFile, 0, SEEK_SET) != 0)
+            return ax_Fail(acName, AX_REDNUT_RC_SHORT_HEADER, "Failed to Read Header");
+        int32_t iMvqVersion = 0;
+        const bool bPackage = vuq::KelQox3MvqReader::IsMvqHeader(acHeader, &iMvqVersion);
+        const int iRc = bPackage ? st_ReadPackage(pzFile, iMvqVersion, bKeepFlags, zExist, pvBody)
+                                 : st_ReadText(pzFile, pvBody);
+        if (iRc != 0)
+            return iRc;
+        zRestore.bDone = true;
+        if (st_RestoreExistObj(zExist) != 0)
+            return ax_Fail(acName, AX_REDNUT_RC_RESTORE, "st_RestoreExistObj");
+        return 0;
+    });
+}
+
+int st_rednut(int bKeepFlags, std::vector<_AX_BODY*>* pvBody)
+{
+    KxuAutoRestoreLocale zLocale;
+    char acMessage[AX_MESSAGE_BUFFER_SIZE] = {0};
+    ax_GetMessageString(ST_MESSAGE_READING, 0, nullptr, acMessage);
+    ax_ReportStatus(acMessage);
+    const int iRc = st_rednut2(bKeepFlags, pvBody);
+    if (iRc != 0)
+        ax_ErrorPush("st_rednut", iRc, "st_rednut2", __FILE__, __LINE__);
+    if (ax_GetRednutInvalidUvFlag() != 0 && ax_RemoveInvalidUV() == 0)
+        ax_SetRednutInvalidUvFlag(0);
+    ax_GetMessageString(ST_MESSAGE_END_OF_READING, 0, nullptr, acMessage);
+    ax_ReportStatus(acMessage);
+    return iRc;
+}
+
+// JQ_REMOVE_CHECK_RESULT of 1: the check results go, from every body the
+// attributes of type 99 and then of 100 to 220 (a body's first failure
+// ends its removal), then the model's of type 99.
+enum : int {
+    ST_CHECK_RESULT_TYPE = 99,
+    ST_CHECK_RESULT_FIRST = 100,
+    ST_CHECK_RESULT_LAST = 220,
+};
+
+void st_RemoveCheckResultIfAsked()
+{
+    const char* acValue = std::getenv("JQ_REMOVE_CHECK_RESULT");
+    if (acValue == nullptr || std::atoi(acValue) != 1)
+        return;
+    std::vector<_AX_BODY*> vBody;
+    st_ModelBodies(&vBody);
+    for (_AX_BODY* pzBody : vBody) {
+        AX_ELEMENT* pzOwner = reinterpret_cast<AX_ELEMENT*>(pzBody);
+        if (ax_RemoveAttributeOwnerAll(pzOwner, ST_CHECK_RESULT_TYPE) != 0)
+            continue;
+        for (int iType = ST_CHECK_RESULT_FIRST; iType <= ST_CHECK_RESULT_LAST; ++iType)
+            if (ax_RemoveAttributeOwnerAll(pzOwner, iType) != 0)
+                break;
+    }
+    ax_RemoveAttributeOwnerAll(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), ST_CHECK_RESULT_TYPE);
+}
+
+int st_InputMajor(int32_t* piMajor)
+{
+    return ax_GetModelInputNutFileVer(ax_GetModel(), piMajor, nullptr, nullptr, nullptr);
+}
+
+} // namespace
+
+int ax_rednut(int bKeepFlags)
+{
+    static const char* const acName = "ax_rednut";
+    const int iRc = KXU_GUARD_RC(acName, static_cast<int>(AX_REDNUT_RC_INTERNAL), [&] {
+        const int iRead = st_rednut(bKeepFlags, nullptr);
+        if (iRead != 0)
+            return ax_Fail(acName, iRead, "st_rednut");
+        int32_t iMajor = 0;
+        if (st_InputMajor(&iMajor) != 0)
+            return ax_Fail(acName, 10, "ax_GetModelInputNutFileVer");
+        if (iMajor < 3)
+            return 0;
+        mox::KxmModelSession* pzSession = nullptr;
+        if (q3_GetModel(ax_GetModel(), &pzSession) != 0 || pzSession == nullptr)
+            return ax_Fail(acName, 11, "q3_GetModel");
+        if (q3_CnvOccTreeToV2AssemblyAll(pzSession) != 0)
+            return ax_Fail(acName, 12, "q3_CnvOccTreeToV2AssemblyAll");
+        if (ax_CnvAttributeV3ToV2All() != 0) {
+            // Half a conversion is no model: the assembly structure built
+            // from the occurrence trees goes again, so the model stays in
+            // its version-3 form.
+            if (q3_CleanQox2AssemblyStructure() != 0)
+                ax_Warn(acName, 14, "q3_CleanQox2AssemblyStructure");
+            return ax_Fail(acName, 13, "ax_CnvAttributeV3ToV2All");
+        }
+        return 0;
+    });
+    // Also after a failed read: what was read is cleaned.
+    KXU_GUARD_RC(acName, 0, [&] {
+        st_RemoveCheckResultIfAsked();
+        return 0;
+    });
+    return iRc;
+}
+
+int q3_rednut(int bKeepFlags, std::vector<_AX_BODY*>* pvBody)
+{
+    static const char* const acName = "q3_rednut";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_REDNUT_RC_INTERNAL), [&] {
+        const int iRc = st_rednut(bKeepFlags, pvBody);
+        if (iRc != 0)
+            return ax_Fail(acName, iRc, "st_rednut");
+        int32_t iMajor = 0;
+        if (st_InputMajor(&iMajor) != 0)
+            return ax_Fail(acName, 10, "ax_GetModelInputNutFileVer");
+        if (iMajor < 3 && ax_CnvAttributeV2ToV3All() != 0)
+            return ax_Fail(acName, 11, "ax_CnvAttributeV2ToV3All");
+        if (q3_CleanQox2AssemblyStructure() != 0)
+            return ax_Fail(acName, 12, "q3_CleanQox2AssemblyStructure");
+        return 0;
+    });
+}
+
+int st_ReadRawQox(int bKeepFlags, std::vector<_AX_BODY*>* pvBody)
+{
+    static const char* const acName = "st_ReadRawQox";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_REDNUT_RC_INTERNAL), [&] {
+        const int iRc = st_rednut(bKeepFlags, pvBody);
+        if (iRc != 0)
+            return ax_Fail(acName, iRc, "st_rednut");
+        int32_t iMajor = 0;
+        if (st_InputMajor(&iMajor) != 0)
+            return ax_Fail(acName, 10, "ax_GetModelInputNutFileVer");
+        if (iMajor < 3)
+            st_RemoveCheckResultIfAsked();
+        return 0;
+    });
+}
+
+int ax_ReadQoxBeforePreProcessForVuqInternalUse(int iKind, std::vector<_AX_BODY*>* pvBody)
+{
+    switch (iKind) {
+    case ST_KIND_Q3:
+        return q3_rednut(1, pvBody);
+    case ST_KIND_AX:
+        return ax_rednut(1);
+    case ST_KIND_RAW:
+        return st_ReadRawQox(1, pvBody);
+    default:
+        return ax_Fail("ax_ReadQoxBeforePreProcessForVuqInternalUse", 1, "invalid input");
+    }
+}
+
+int ax_ReadQox()
+{
+    return ax_rednut(0);
+}
+
+int q3_ReadQox()
+{
+    return q3_rednut(0, nullptr);
+}
+
+int q3_ReadQoxWithoutApproximation()
+{
+    ax_SetFlagToApproximateAnalyticInReadQox(ax_GetModel(), 0);
+    return q3_ReadQox();
+}
+
+int ax_RemoveInvalidUV()
+{
+    static const char* const acName = "ax_RemoveInvalidUV";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_REDNUT_RC_INTERNAL), [&] {
+        std::vector<_AX_BODY*> vBody;
+        if (!st_ModelBodies(&vBody))
+            return ax_Fail(acName, 1, "ax_GetModelAllBody");
+        for (_AX_BODY* pzBody : vBody) {
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            const int iRc = ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_EDGE, &n, &apz);
+            const std::vector<AX_ELEMENT*> vEdge = st_ListOf(iRc, n, apz);
+            if (iRc != 0)
+                return ax_Fail(acName, 2, "ax_GetAllElement");
+            for (AX_ELEMENT* pzEdge : vEdge) {
+                int nUvc = 0;
+                AX_ELEMENT** apzUvc = nullptr;
+                const int iRcUvc = ax_GetAllElement(pzEdge, AX_LIST_EDGE_UVC, &nUvc, &apzUvc);
+                const std::vector<AX_ELEMENT*> vUvc = st_ListOf(iRcUvc, nUvc, apzUvc);
+                if (iRcUvc != 0)
+                    return ax_Fail(acName, 3, "ax_GetAllElement");
+                for (AX_ELEMENT* pzUvc : vUvc) {
+                    mox::KxmSmartPtr<mox::KxmBrepTEdge> pzTEdge;
+                    mox::KxmSmartPtr<mox::KxmObject>(reinterpret_cast<mox::KxmObjectHeader*>(pzUvc)).DynamicCast(pzTEdge);
+                    if (pzTEdge.IsNull() || !pzTEdge->GetLoop().IsNull())
+                        continue;
+                    if (ax_deluvc(0, pzUvc) != 0)
+                        return ax_Fail(acName, 4, "ax_deluvc");
+                }
+            }
+        }
+        return 0;
+    });
 }

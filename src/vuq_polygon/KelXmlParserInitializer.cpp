@@ -3,12 +3,11 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
-#include <xercesc/util/PlatformUtils.hpp>
-#include <xercesc/util/XMLException.hpp>
-
-#include <exception>
+#include "file-package/XmlPlatformGuard.h"
 
 namespace vuq {
+
+KelXmlParserInitializer::KelXmlParserInitializer() = default;
 
 KelXmlParserInitializer::~KelXmlParserInitializer()
 {
@@ -18,25 +17,20 @@ KelXmlParserInitializer::~KelXmlParserInitializer()
 void KelXmlParserInitializer::Initialize()
 {
     KXU_GUARD("KelXmlParserInitializer::Initialize", [&] {
-        if (m_bInitialized)
+        if (m_pzGuard)
             return;
-        try {
-            // Xerces counts its initialisations, so nested holders pair up.
-            xercesc::XMLPlatformUtils::Initialize("en_US");
-        } catch (const xercesc::XMLException&) {
+        // The platform counts its initialisations, so nested holders pair up.
+        auto pzGuard = std::make_unique<XmlPlatformGuard>();
+        if (!pzGuard->IsInitialized())
             throw KxuRuntimeErrorWithMsg("XMLPlatformUtils::Initialize", __FILE__, __LINE__);
-        }
-        m_bInitialized = true;
+        m_pzGuard = std::move(pzGuard);
     });
 }
 
 void KelXmlParserInitializer::Terminate()
 {
     KXU_GUARD("KelXmlParserInitializer::Terminate", [&] {
-        if (!m_bInitialized)
-            return;
-        m_bInitialized = false;
-        xercesc::XMLPlatformUtils::Terminate();
+        m_pzGuard.reset();
     });
 }
 

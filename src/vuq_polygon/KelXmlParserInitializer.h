@@ -1,14 +1,18 @@
-// Holder of the XML parser platform's initialisation: the kernel initialises
-// Xerces-C in this one place and terminates it with the holder that did.
+// Holder of the XML parser platform's initialisation in the kernel's error
+// style; the package library's guard is the one place that initialises it.
 #ifndef KEL_XML_PARSER_INITIALIZER_H
 #define KEL_XML_PARSER_INITIALIZER_H
+
+#include <memory>
+
+class XmlPlatformGuard;
 
 namespace vuq {
 
 class KelXmlParserInitializer {
 public:
     // Not initialised.
-    KelXmlParserInitializer() = default;
+    KelXmlParserInitializer();
     KelXmlParserInitializer(const KelXmlParserInitializer&) = delete;
     KelXmlParserInitializer& operator=(const KelXmlParserInitializer&) = delete;
     // Terminates the parser when this holder initialised it; failures are
@@ -20,10 +24,10 @@ public:
     void Initialize();
     // Terminates what Initialize did; nothing when not initialised.
     void Terminate();
-    bool IsInitialized() const { return m_bInitialized; }
+    bool IsInitialized() const { return m_pzGuard != nullptr; }
 
 private:
-    bool m_bInitialized = false;
+    std::unique_ptr<XmlPlatformGuard> m_pzGuard;
 };
 
 } // namespace vuq

@@ -62,7 +62,10 @@ KelQox3Sax2SubHandler* KelCompRepInitialSubHandler::StartElement(const XMLCh* ac
             if (!pzSession.IsNull() && !pzSession->GetModel().IsNull())
                 m_pzReader->RegisterHatchingPatternInContainer(pzSession->GetModel()->GetHatchingPatternContainer());
             m_iState = AFTER_HEAD;
-            return nullptr;
+            // The colour properties of the rep name the head's colours; the
+            // header reads them without a session of its own, which leaves
+            // the session's patterns and attached files as they are.
+            return &m_zHeaderSubHandler;
         }
         if (IsName(acQName, m_strRepName)) {
             KelCompRepSubHandler* pzSubHandler = StartCompRep(acQName, zAttributes);

@@ -1,8 +1,8 @@
 // The initial sub-handler of a comp-rep document: the root's attributes,
 // then the one "Rep" element, which the comp-rep reader of the rep's type
 // (or the default reader) reads into the given comp rep. A second "Rep" is
-// ignored. In this form the "Head" element is skipped with its content
-// (the session's hatching patterns are registered under their own ids).
+// ignored. Of the "Head" only the colours are read (the session's hatching
+// patterns are registered under their own ids).
 #ifndef KEL_COMP_REP_INITIAL_SUB_HANDLER_H
 #define KEL_COMP_REP_INITIAL_SUB_HANDLER_H
 

@@ -2,6 +2,7 @@
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_qox3/KelCompRepReader.h"
@@ -9,6 +10,8 @@
 #include "vuq_qox3/KelQox3Document.h"
 #include "vuq_qox3/KelQox3XmlReader.h"
 #include "vuq_qox3/KelXmlAnchorText.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include <xercesc/sax2/Attributes.hpp>
 
@@ -19,12 +22,27 @@ namespace mox {
 namespace {
 
 const char COMP_REP_HEADER[] = "r";
+const char OCC_TREE_HEADER[] = "t";
+
+// Missing ids are told from this debug level on.
+enum : int32_t { MISSING_ID_DEBUG_LEVEL = 3 };
+
+// The number of an id text with the kind's header, else -1.
+int32_t st_IdNumberOfKind(const std::string& strIdText, const char* acHeader)
+{
+    if (strIdText.empty())
+        return -1;
+    const KelXmlAnchorText zAnchor(strIdText);
+    return zAnchor.GetHeader() == acHeader ? zAnchor.GetIdNumber() : -1;
+}
 
 } // namespace
 
 KelComponentSubHandler::KelComponentSubHandler(KelQox3XmlReader* pzReader)
-    : KelElementOwnerSax2SubHandler(pzReader),
-      m_strRepName(MakeXmlName(vuq::qox3::REP)), m_strFileName(MakeXmlName(vuq::qox3::A_FILE))
+    : KelElementOwnerSax2SubHandler(pzReader), m_strComponentName(MakeXmlName(vuq::qox3::COMPONENT)),
+      m_strRepName(MakeXmlName(vuq::qox3::REP)), m_strRepRelationsName(MakeXmlName(vuq::qox3::REP_RELATIONS)),
+      m_strOccTreeName(MakeXmlName(vuq::qox3::OCC_TREE)), m_strFileName(MakeXmlName(vuq::qox3::A_FILE)),
+      m_zOccTreeSubHandler(pzReader)
 {
 }
 
@@ -34,6 +52,7 @@ void KelComponentSubHandler::StartHandler()
 {
     KXU_GUARD("KelComponentSubHandler::StartHandler", [&] {
         m_mapIdToElement.clear();
+        m_pzCurrentOccTree = nullptr;
         KelElementOwnerSax2SubHandler::StartHandler();
     });
 }
@@ -44,6 +63,7 @@ void KelComponentSubHandler::EndHandler()
         ExecPostProcess();
         m_pzComponent = nullptr;
         m_mapIdToElement.clear();
+        m_pzCurrentOccTree = nullptr;
         KelElementOwnerSax2SubHandler::EndHandler();
     });
 }
@@ -53,11 +73,23 @@ KelQox3Sax2SubHandler* KelComponentSubHandler::StartElement(const XMLCh* acUri, 
 {
     return KXU_GUARD("KelComponentSubHandler::StartElement", [&]() -> KelQox3Sax2SubHandler* {
         KXU_ASSERT(!GetComponent().IsNull());
-        if (GetDepth() == 1 && IsName(acQName, m_strRepName)) {
-            KxmSmartPtr<KxmCompRep> pzCompRep;
-            KelCompRepSubHandler* pzSubHandler = nullptr;
-            AddCompRep(zAttributes, &pzCompRep, &pzSubHandler);
-            return pzSubHandler;
+        if (GetDepth() == 1) {
+            if (IsName(acQName, m_strRepName)) {
+                KxmSmartPtr<KxmCompRep> pzCompRep;
+                KelCompRepSubHandler* pzSubHandler = nullptr;
+                AddCompRep(zAttributes, &pzCompRep, &pzSubHandler);
+                return pzSubHandler;
+            }
+            if (IsName(acQName, m_strOccTreeName)) {
+                m_pzCurrentOccTree = AddOccTree(zAttributes);
+                m_zOccTreeSubHandler.SetOccTree(m_pzCurrentOccTree);
+                return &m_zOccTreeSubHandler;
+            }
+            if (IsName(acQName, m_strRepRelationsName)) {
+                m_zRelationSubHandler.SetElementOwner(GetElementOwner());
+                m_zRelationSubHandler.SetParentSubHandler(this);
+                return &m_zRelationSubHandler;
+            }
         }
         return KelElementOwnerSax2SubHandler::StartElement(acUri, acLocalName, acQName, zAttributes);
     });
@@ -65,8 +97,17 @@ KelQox3Sax2SubHandler* KelComponentSubHandler::StartElement(const XMLCh* acUri, 
 
 void KelComponentSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName)
 {
-    KXU_GUARD("KelComponentSubHandler::EndElement",
-              [&] { KelElementOwnerSax2SubHandler::EndElement(acUri, acLocalName, acQName); });
+    KXU_GUARD("KelComponentSubHandler::EndElement", [&] {
+        if (GetDepth() == 1 && IsName(acQName, m_strOccTreeName)) {
+            const KxmSmartPtr<KxmOccTree> pzOccTree = m_pzCurrentOccTree;
+            m_pzCurrentOccTree = nullptr;
+            EndOccTree(pzOccTree);
+            return;
+        }
+        // The base closes the attribute list at its end; left open, an
+        // "Attr" in a later child would still become an attribute.
+        KelElementOwnerSax2SubHandler::EndElement(acUri, acLocalName, acQName);
+    });
 }
 
 KxmSmartPtr<KxmElementOwner> KelComponentSubHandler::GetElementOwner()
@@ -98,7 +139,13 @@ KxmSmartPtr<KxmElement> KelComponentSubHandler::FindElementInOwnerById(const Kxm
         const auto it = m_mapIdToElement.find(strIdText);
         if (it != m_mapIdToElement.end())
             return it->second;
-        return KelElementOwnerSax2SubHandler::FindElementInOwnerById(pzOwner, strIdText);
+        const KxmSmartPtr<KxmElement> pzFound =
+            KelElementOwnerSax2SubHandler::FindElementInOwnerById(pzOwner, strIdText);
+        if (pzFound.IsNull() && ax_GetDebugLevel() >= MISSING_ID_DEBUG_LEVEL) {
+            const std::string strText = "Missing id, " + strIdText + ", in component.";
+            ax_ErrorClear("KelComponentSubHandler::FindElementInOwnerById", 0, strText.c_str(), __FILE__, __LINE__);
+        }
+        return pzFound;
     });
 }
 
@@ -107,6 +154,29 @@ void KelComponentSubHandler::ExecPostProcess()
     KXU_GUARD("KelComponentSubHandler::ExecPostProcess", [&] {
         if (!m_pzComponent.IsNull())
             GetReader()->ExecPostProcessFor(KxmSmartPtr<KxmElement>(m_pzComponent));
+    });
+}
+
+void KelComponentSubHandler::EndOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree) {}
+
+KxmSmartPtr<KxmOccTree> KelComponentSubHandler::AddOccTree(const Attributes& zAttributes)
+{
+    return KXU_GUARD("KelComponentSubHandler::AddOccTree", [&] {
+        KXU_ASSERT(!GetComponent().IsNull());
+        std::string strIdText;
+        const XMLCh* acId = FindAttribute(zAttributes, m_strIdName);
+        if (acId != nullptr)
+            strIdText = ToAcpText(acId);
+        const int32_t iId = st_IdNumberOfKind(strIdText, OCC_TREE_HEADER);
+        // The tree's root comes with its "Occ".
+        const KxmSmartPtr<KxmOccTree> pzOccTree =
+            m_pzComponent->GetComponentScope()->CreateOccTree(KxmSmartPtr<KxmCompRep>());
+        KXU_ASSERT(!pzOccTree.IsNull());
+        if (iId > 0) {
+            m_mapIdToElement[strIdText] = KxmSmartPtr<KxmElement>(pzOccTree);
+            SetAnchorId(KxmSmartPtr<KxmElement>(pzOccTree), iId);
+        }
+        return pzOccTree;
     });
 }
 
@@ -129,12 +199,7 @@ bool KelComponentSubHandler::AddCompRep(const Attributes& zAttributes, KxmSmartP
                 strFile = ToAcpText(zAttributes.getValue(i));
             } else if (IsName(acName, m_strIdName)) {
                 strIdText = ToAcpText(zAttributes.getValue(i));
-                iId = -1;
-                if (!strIdText.empty()) {
-                    const KelXmlAnchorText zAnchor(strIdText);
-                    if (zAnchor.GetHeader() == COMP_REP_HEADER)
-                        iId = zAnchor.GetIdNumber();
-                }
+                iId = st_IdNumberOfKind(strIdText, COMP_REP_HEADER);
             }
         }
         KelQox3XmlReader* pzReader = GetReader();

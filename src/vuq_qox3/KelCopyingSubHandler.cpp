@@ -4,6 +4,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/misc/KxuXmlUtil.h"
 #include "vuq_qox3/KelQox3Document.h"
+#include "vuq_qox3/KelXercesKutString.h"
 
 #include <xercesc/sax2/Attributes.hpp>
 
@@ -85,7 +86,8 @@ void KelCopyingSubHandler::OnPostCopyEndElement(const XMLCh* acQName) {}
 
 std::string KelCopyingSubHandler::ToModeText(const XMLCh* acText) const
 {
-    return m_byCharSetMode == KXU_CHARSET_UTF8 ? ToUtf8Text(acText) : ToAcpText(acText);
+    // Converted in the handler's own mode; the process-wide mode is left alone.
+    return m_byCharSetMode == KXU_CHARSET_UTF8 ? KelXercesKutString::TranscodeUTF16ToUTF8(acText) : ToAcpText(acText);
 }
 
 void KelCopyingSubHandler::ClosePendingStartTag()

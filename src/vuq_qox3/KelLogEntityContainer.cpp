@@ -333,6 +333,14 @@ void KelCompRepLogEntityContainer::GetApplicationLogEntityList(LogEntityList* pv
     });
 }
 
+void KelCompRepLogEntityContainer::ClearMassPropertyAndApplicationLogEntities()
+{
+    KXU_GUARD("KelCompRepLogEntityContainer::ClearMassPropertyAndApplicationLogEntities", [&] {
+        st_DeleteAll(m_vpzMassPropertyLogEntity);
+        st_DeleteAll(m_vpzApplicationLogEntity);
+    });
+}
+
 void KelCompRepLogEntityContainer::OnClearCacheLogEntities()
 {
     KXU_GUARD("KelCompRepLogEntityContainer::ClearCacheLogEntities", [&] {

@@ -130,6 +130,9 @@ class KelCompRepLogEntityContainer : public KelLogEntityContainer {
     // The output becomes a copy of the pointers; "pvpzLogEntity != 0".
     void GetMassPropertyLogEntityList(LogEntityList* pvpzLogEntity) const;
     void GetApplicationLogEntityList(LogEntityList* pvpzLogEntity) const;
+    // Deletes the mass-property and application entities only: a body that
+    // is prepared for the log again replaces what it kept.
+    void ClearMassPropertyAndApplicationLogEntities();
 
     // Deletes the mass-property and application entities, then the cached
     // error information.

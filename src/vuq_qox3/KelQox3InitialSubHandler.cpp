@@ -37,8 +37,10 @@ KelQox3InitialSubHandler::KelQox3InitialSubHandler(const KxmModelSessionPtr& pzM
       m_strComponentRefName(MakeXmlName(vuq::qox3::COMPONENT_REF)), m_strIdName(MakeXmlName(vuq::qox3::A_ID)),
       m_strRefName(MakeXmlName(vuq::qox3::A_REF)), m_strEncodeName(MakeXmlName(vuq::qox3::A_ENCODE)),
       m_strFileName(MakeXmlName(vuq::qox3::A_FILE)), m_strEncodePathName(MakeXmlName(vuq::qox3::A_ENCODE_PATH)),
-      m_strTrueText(MakeXmlName(vuq::qox3::TRUE_TEXT)), m_pzModel(pzModel), m_zComponentSubHandler(pzReader)
+      m_strTrueText(MakeXmlName(vuq::qox3::TRUE_TEXT)), m_pzModel(pzModel), m_zComponentSubHandler(pzReader),
+      m_zModelComponentSubHandler(pzReader)
 {
+    m_zHeaderSubHandler.SetModelSession(pzModel);
 }
 
 KelQox3InitialSubHandler::~KelQox3InitialSubHandler() = default;
@@ -54,9 +56,15 @@ KelQox3Sax2SubHandler* KelQox3InitialSubHandler::StartElement(const XMLCh* acUri
         }
         if (GetDepth() != 2)
             return nullptr;
+        if (IsName(acQName, m_strHeadName))
+            return &m_zHeaderSubHandler;
         if (IsName(acQName, m_strComponentName)) {
-            m_zComponentSubHandler.SetComponent(AddComponent(zAttributes));
-            return &m_zComponentSubHandler;
+            const KxmSmartPtr<KxmComponent> pzComponent = AddComponent(zAttributes);
+            KelComponentSubHandler& zHandler = pzComponent->GetType() == KXM_COMPONENT_TYPE_MODEL
+                                                   ? m_zModelComponentSubHandler
+                                                   : m_zComponentSubHandler;
+            zHandler.SetComponent(pzComponent);
+            return &zHandler;
         }
         if (IsName(acQName, m_strComponentRefName)) {
             // A reference that cannot be resolved is reported and the read

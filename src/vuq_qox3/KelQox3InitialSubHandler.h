@@ -1,15 +1,17 @@
 // The initial sub-handler of a main document: the root's attributes, then
-// for each child of the root a "Component" (created, or the model's own
-// component for the type "model", and handed to the component
-// sub-handler) or a "ComponentRef" (resolved to a component of another
-// file through the reader's component file operator). In this form the
-// "Head" element is skipped with its content.
+// for each child of the root the "Head" (read by the header sub-handler into
+// the session), a "Component" (created, or the model's own component for
+// the type "model", and handed to the model-component sub-handler for the
+// type "model" and to the component sub-handler otherwise) or a
+// "ComponentRef" (resolved to a component of another file through the
+// reader's component file operator).
 #ifndef KEL_QOX3_INITIAL_SUB_HANDLER_H
 #define KEL_QOX3_INITIAL_SUB_HANDLER_H
 
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "vuq_qox3/KelComponentSubHandler.h"
+#include "vuq_qox3/KelModelComponentSubHandler.h"
 #include "vuq_qox3/KelQox3Sax2InitialSubHandler.h"
 
 #include <string>
@@ -43,6 +45,7 @@ private:
     const std::u16string m_strTrueText;
     KxmModelSessionPtr m_pzModel;
     KelComponentSubHandler m_zComponentSubHandler;
+    KelModelComponentSubHandler m_zModelComponentSubHandler;
 };
 
 } // namespace mox

@@ -15,7 +15,7 @@ namespace mox {
 KelQox3Sax2InitialSubHandler::KelQox3Sax2InitialSubHandler(KelQox3XmlReader* pzReader)
     : m_strQox3Name(MakeXmlName(vuq::qox3::ROOT)), m_strHeadName(MakeXmlName(vuq::qox3::HEAD)),
       m_strVersionName(MakeXmlName(vuq::qox3::A_VERSION)), m_strProductIdName(MakeXmlName(vuq::qox3::A_PRODUCT_ID)),
-      m_pzReader(pzReader)
+      m_zHeaderSubHandler(pzReader), m_pzReader(pzReader)
 {
 }
 

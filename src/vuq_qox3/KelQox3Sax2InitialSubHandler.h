@@ -1,8 +1,10 @@
 // The base of the initial sub-handlers of the format-3 reader, the bottom
-// of the handler stack of a parse: it reads the root element's attributes.
+// of the handler stack of a parse: it reads the root element's attributes
+// and holds the sub-handler of the "Head" element.
 #ifndef KEL_QOX3_SAX2_INITIAL_SUB_HANDLER_H
 #define KEL_QOX3_SAX2_INITIAL_SUB_HANDLER_H
 
+#include "vuq_qox3/KelHeaderSubHandler.h"
 #include "vuq_qox3/KelQox3Sax2SubHandler.h"
 
 #include <string>
@@ -27,6 +29,8 @@ protected:
     const std::u16string m_strHeadName;
     const std::u16string m_strVersionName;
     const std::u16string m_strProductIdName;
+    // Returned for "Head" by the derived sub-handlers.
+    KelHeaderSubHandler m_zHeaderSubHandler;
     KelQox3XmlReader* m_pzReader;
 };
 

@@ -293,8 +293,22 @@ void KelQox3XmlReader::ReadQox3(const KxmModelSessionPtr& pzModel, const KelXmlI
         KXU_ASSERT(!pzModel.IsNull());
         KXU_ASSERT(!pzFileStorage.IsNull());
         const SessionUse zUse(*this, pzModel);
+        // Component numbers belong to one document: a reader used again,
+        // perhaps for another session, must not find the last one's.
+        m_mapCreatedComponent.clear();
+        m_pzLastCreatedComponent = KxmSmartPtr<KxmComponent>();
+        m_pzCreatedComponentSession = pzModel;
         m_pzFileStorage = pzFileStorage;
         KelQox3Sax2InitialSubHandlerFactoryImpl<KelQox3InitialSubHandler, KxmModelSessionPtr> zFactory(pzModel, this);
+        // The session is held only while components of it are.
+        struct SessionRelease {
+            KelQox3XmlReader& zReader;
+            ~SessionRelease()
+            {
+                if (zReader.m_mapCreatedComponent.empty() && zReader.m_pzLastCreatedComponent.IsNull())
+                    zReader.m_pzCreatedComponentSession = KxmModelSessionPtr();
+            }
+        } zRelease{*this};
         ReadByInitialSubHandler(zFactory, zInputSource);
     });
 }

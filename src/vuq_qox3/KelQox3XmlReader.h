@@ -236,6 +236,9 @@ private:
 
     void ClearReadState();
 
+    // The session of the components below, kept alive as long as they are:
+    // declared first, so it goes last.
+    KxmModelSessionPtr m_pzCreatedComponentSession;
     std::map<std::string, std::unique_ptr<KelCompRepReader>> m_mapCompRepReader;
     std::unique_ptr<KelCompRepReader> m_pzDefaultCompRepReader;
     std::unique_ptr<KelPropertySubHandler> m_pzPropertySubHandler;

@@ -39,17 +39,21 @@ std::vector<KxmCompRepPtr> st_CompReps(const KxmComponentPtr& pzComponent)
     return vReps;
 }
 
-// The equality relations of the comp reps, each once, in the order they are first met.
-std::vector<mox::KxmSmartPtr<mox::KxmCompRepEquality>> st_CollectEquality(const std::vector<KxmCompRepPtr>& vReps)
-{
-    std::vector<mox::KxmSmartPtr<mox::KxmCompRepEquality>> vEquality;
-    for (const KxmCompRepPtr& pzRep : vReps) {
-        const mox::KxmSmartPtr<mox::KxmCompRepEquality> pzEquality = pzRep->GetCompRepEquality();
-        if (!pzEquality.IsNull() && std::find(vEquality.begin(), vEquality.end(), pzEquality) == vEquality.end())
-            vEquality.push_back(pzEquality);
+struct st_EqualityCollector {
+    // The equality relations of the comp reps, each once, in the order they
+    // are first met; the result list is emptied first.
+    static void CollectEqualityFromCompRepList(const std::vector<KxmCompRepPtr>& vReps,
+                                               std::vector<mox::KxmSmartPtr<mox::KxmCompRepEquality>>* pvEquality)
+    {
+        pvEquality->clear();
+        for (const KxmCompRepPtr& pzRep : vReps) {
+            const mox::KxmSmartPtr<mox::KxmCompRepEquality> pzEquality = pzRep->GetCompRepEquality();
+            if (!pzEquality.IsNull() &&
+                std::find(pvEquality->begin(), pvEquality->end(), pzEquality) == pvEquality->end())
+                pvEquality->push_back(pzEquality);
+        }
     }
-    return vEquality;
-}
+};
 
 } // namespace
 
@@ -121,7 +125,8 @@ void KelXmlWriterComponent::WriteCompRepRelations(KelQox3XmlWriter* pWriter, con
 {
     KXU_GUARD("KelXmlWriterComponent::WriteCompRepRelations", [&] {
         KXU_ASSERT(pWriter != 0);
-        const auto vEquality = st_CollectEquality(st_CompReps(pzComponent));
+        std::vector<mox::KxmSmartPtr<mox::KxmCompRepEquality>> vEquality;
+        st_EqualityCollector::CollectEqualityFromCompRepList(st_CompReps(pzComponent), &vEquality);
         if (vEquality.empty())
             return;
         std::ostream& os = pWriter->GetOutputStream();

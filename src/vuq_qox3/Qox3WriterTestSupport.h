@@ -6,6 +6,7 @@
 #define QOX3_WRITER_TEST_SUPPORT_H
 
 #include "mox_model/archive/MogCreateObject.h"
+#include "testing/XmlLint.h"
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -198,30 +199,12 @@ private:
 
 inline const char* XmlLint()
 {
-    return "/usr/bin/xmllint";
+    return QrvXmlLintPath();
 }
 
-// The outside checker's verdict on the file: its exit code, -1 when it
-// could not be run.
 inline int RunXmlLint(const std::string& strPath)
 {
-    std::vector<std::string> vArgs = {XmlLint(), "--noout", "--nonet", strPath};
-    std::vector<char*> vArgv;
-    for (std::string& str : vArgs)
-        vArgv.push_back(&str[0]);
-    vArgv.push_back(nullptr);
-    posix_spawn_file_actions_t zActions;
-    posix_spawn_file_actions_init(&zActions);
-    posix_spawn_file_actions_addopen(&zActions, 1, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int iSpawn = posix_spawn(&pid, vArgv[0], &zActions, nullptr, vArgv.data(), environ);
-    posix_spawn_file_actions_destroy(&zActions);
-    if (iSpawn != 0)
-        return -1;
-    int iStatus = 0;
-    if (waitpid(pid, &iStatus, 0) != pid || !WIFEXITED(iStatus))
-        return -1;
-    return WEXITSTATUS(iStatus);
+    return QrvRunXmlLint(strPath);
 }
 
 // Well formed by the outside checker; skips when it is not installed.

@@ -1,0 +1,12 @@
+// Where the body's data lie in the file read: 1 the main file, 2 a per-body
+// file of its own. 0; 1 null body ("NULL pointer"); 2 another type.
+#ifndef AX_SET_BODY_INPUT_FILE_TYPE_H
+#define AX_SET_BODY_INPUT_FILE_TYPE_H
+
+#include "hdr/ax_ElementRecord.h"
+
+#include <cstdint>
+
+int ax_SetBodyInputFileType(_AX_BODY* pzBody, int32_t iType);
+
+#endif

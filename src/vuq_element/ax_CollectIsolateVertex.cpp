@@ -1,0 +1,10 @@
+#include "vuq_element/ax_CollectIsolateVertex.h"
+
+#include "vuq_element/st_CollectIsolated.h"
+#include "vuq_list/KliListType.h"
+
+int ax_CollectIsolateVertexInBody(AX_ELEMENT* pzBody, int* pnVertex, AX_ELEMENT*** ppVertex)
+{
+    return st_CollectIsolatedInBody("ax_CollectIsolateVertexInBody", pzBody, AX_LIST_BODY_VERTEX, AX_LIST_VERTEX_VXE,
+                                    pnVertex, ppVertex);
+}

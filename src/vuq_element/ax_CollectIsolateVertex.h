@@ -1,0 +1,10 @@
+// The isolated vertices of a body: vertices that no edge uses.
+#ifndef AX_COLLECT_ISOLATE_VERTEX_H
+#define AX_COLLECT_ISOLATE_VERTEX_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// As ax_CollectIsolateEdgeInBody, for vertices without vertex-edge uses.
+int ax_CollectIsolateVertexInBody(AX_ELEMENT* pzBody, int* pnVertex, AX_ELEMENT*** ppVertex);
+
+#endif

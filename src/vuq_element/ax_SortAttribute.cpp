@@ -1,0 +1,6 @@
+#include "vuq_element/ax_SortAttribute.h"
+
+int ax_SortAttribute()
+{
+    return 0;
+}

@@ -1,0 +1,41 @@
+// Readers of the attribute comparison results that a model comparison
+// keeps on pairs of corresponding elements: the common properties
+// ("$rkd-attr-comp-result-corre-id", "$rkd-attr-comp-1to1-elem-type",
+// "$rkd-attr-comp-result-type", "$rkd-attr-comp-1to1-elem",
+// "$rkd-attr-comp-is-source") and the value properties of the result type
+// ("$rkd-attr-comp-result-" and a suffix).
+#ifndef Q3_GET_ATTR_COMP_RESULT_ON_1TO1_ELEM_DATA_H
+#define Q3_GET_ATTR_COMP_RESULT_ON_1TO1_ELEM_DATA_H
+
+#include "vuq_file/KRK_COMP_ATTR_RESULT.h"
+
+#include "mox_model/object/KxmSmartPtr.h"
+
+namespace mox {
+class KxmAttribute;
+class KxmElement;
+} // namespace mox
+
+// Every output may be null; with a null record only the common properties
+// are read. A value the comparison did not store clears the record's valid
+// flag. 0; 10 not the reader's attribute type ("invalid attribute"); 15, 20,
+// 30, 40 correspondence id, element type, result type, element missing; 60
+// not one element; 70-340 a value property missing or of the wrong length;
+// 1000 unsupported result type (137-149 among them); 99.
+int q3_GetAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
+                                       int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
+                                       KRK_COMP_ATTR_RESULT* pzResult);
+int q3_GetAsmLevelAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
+                                               int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
+                                               KRK_COMP_ATTR_RESULT* pzResult);
+int q3_GetPmiAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
+                                          int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
+                                          KRK_COMP_ATTR_RESULT* pzResult);
+int q3_GetCameraAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
+                                             int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
+                                             KRK_COMP_ATTR_RESULT* pzResult);
+int q3_GetUDFAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
+                                          int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
+                                          KRK_COMP_ATTR_RESULT* pzResult);
+
+#endif

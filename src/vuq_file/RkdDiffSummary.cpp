@@ -1,0 +1,5 @@
+#include "vuq_file/RkdDiffSummary.h"
+
+RkdDiffSummary::RkdDiffSummary() = default;
+
+RkdDiffSummary::~RkdDiffSummary() = default;

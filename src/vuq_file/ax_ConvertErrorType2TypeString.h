@@ -1,0 +1,41 @@
+// The error types of the processing log's error records and their texts
+// (the "errorType" attribute of an "Error" element).
+#ifndef AX_CONVERT_ERROR_TYPE2_TYPE_STRING_H
+#define AX_CONVERT_ERROR_TYPE2_TYPE_STRING_H
+
+enum : int {
+    AX_ERR_FAIL_TO_OPEN_INPUT_FILE = 0,
+    AX_ERR_CORRUPT_INPUT_FILE = 1,
+    AX_ERR_FAIL_TO_START_CAD = 2,
+    AX_ERR_FAIL_TO_WRITE_OUTPUT_FILE = 5,
+    AX_ERR_EMPTY_PART = 6,
+    AX_ERR_EMPTY_ASSEMBLY = 7,
+    AX_ERR_FAIL_TO_CONVERT_ENTITY = 8,
+    AX_ERR_FAIL_TO_STITCH = 9,
+    AX_ERR_FAIL_TO_TRIM_SURFACE = 10,
+    AX_ERR_LARGE_MODIFICATION = 11,
+    AX_ERR_BROKEN_G1_CONTINUITY = 12,
+    AX_ERR_ELEMENT_NAME_MODIFICATION = 13,
+    AX_ERR_FAIL_TO_CONVERT_COMPONENT = 14,
+    AX_ERR_SKIPPED_PMI = 15,
+    AX_ERR_LOSS_OF_PMI_PROPERTY = 16,
+    AX_ERR_PROPERTY_ERROR = 17,
+    AX_ERR_INVALID_TOLERANCE = 18,
+    AX_ERR_FAIL_TO_SIMPLIFY = 19,
+    AX_ERR_MEMORY_FULL = 20,
+    AX_ERR_CAD_API_FAILURE = 21,
+    AX_ERR_FAIL_TO_CONVERT_HARNESS = 22,
+    AX_ERR_FREE_EDGE = 23,
+    AX_ERR_FAIL_TO_MAKE_PERIODIC = 25,
+    AX_ERR_SIMPLIFY_ERROR_ELEMENT = 26,
+    AX_ERR_NEGATIVE_WEIGHT = 27,
+    AX_ERR_FACE_CHANGED_SRF_TYPE = 28,
+    AX_ERR_OFFSET_FAILURE = 29,
+    AX_ERR_SKIPPED_KINEMATICS = 30
+};
+
+// The text of the table, "Undefined" for any other code, into a buffer of
+// at least 32 bytes; always 0.
+int ax_ConvertErrorType2TypeString(int iType, char* acText);
+
+#endif

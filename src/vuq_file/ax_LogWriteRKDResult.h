@@ -1,0 +1,22 @@
+// The comparison log: the result of a comparison between a source model and
+// a target model, written into the open processing log as one sequence of
+// sections.
+#ifndef AX_LOG_WRITE_RKD_RESULT_H
+#define AX_LOG_WRITE_RKD_RESULT_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_file/AX_RKD_LOG_SETTING.h"
+
+// Writes, in order: "CompareResultSummary", "BodyIdToComponentIdMap", the
+// assembly pairs ("AssemblyPairList" when bAssembly is 1), "AttrDiff" when
+// bAttrDiff is 1, "ContDiff" when bContDiff is 1 and "CameraDiff" when
+// bCameraDiff is 1. On every way out the process-wide comparison hooks
+// (the assembly pair list and the element correspondence function) are
+// cleared, so that they never reach the next comparison. 0; 10 null input;
+// 30 attributes or summary; 31 body map; 40 an attribute type; 45 a
+// correspondence group; 60, 70, 80 the assembly pair list; 200-230 the
+// attribute section; 290-320 the continuity section; 430 the camera
+// section; 99. No section is left open after a failure.
+int ax_LogWriteRKDResult(_AX_MODEL* pzModel, const AX_RKD_LOG_SETTING* pzSetting);
+
+#endif

@@ -1,0 +1,20 @@
+// Re-reading one comp-rep sub file of multi-file input (".qox_brep" or
+// ".qox_poly") into an existing comp rep, keeping the persistent ids and
+// the references of the elements it replaces.
+#ifndef Q3_READ_COMP_REP_FROM_MULTI_FILE_H
+#define Q3_READ_COMP_REP_FROM_MULTI_FILE_H
+
+#include "mox_model/object/KxmSmartPtr.h"
+
+#include <cstdint>
+
+namespace mox {
+class KxmCompRep;
+}
+
+// The file holds format 3 of version major.minor. 0 or 99 ("pzCompRep !=
+// 0", "pcCompRepFileName != 0", "st_CheckCompRepTypeByFileName").
+int q3_ReadCompRepFromMultiFile(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep, const char* pcCompRepFileName,
+                                int32_t iMajor, int32_t iMinor);
+
+#endif
