@@ -11,6 +11,7 @@ fdir="$root/build/sanitize"
 seeds="$fdir/fuzz-seeds"
 if [ ! -d "$seeds" ]; then seeds="$root/build/release/fuzz-seeds"; fi
 work="$fdir/corpus"
+export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
 shopt -s nullglob
 targets=("$fdir"/bin/*_fuzz)
 if [ ${#targets[@]} -eq 0 ]; then

@@ -33,6 +33,7 @@ else
 fi
 if [ "$flavour" = sanitize ]; then
   export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+  export LSAN_OPTIONS="suppressions=$root/scripts/lsan.supp"
   export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 fi
 if [ "$flavour" = tsan ]; then

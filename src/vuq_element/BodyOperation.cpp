@@ -15,7 +15,10 @@
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_HandleLogEntityContainer.h"
 #include "vuq_env/ax_clrall.h"
+#include "vuq_file/ax_LoadBodyData.h"
 #include "vuq_file/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/ax_ReadAllBodyData.h"
+#include "vuq_file/ax_SaveBodyToTemporaryFile.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_qox3/KelCompRepUnloadedData.h"
 #include "vuq_qox3/KelLogEntityContainer.h"
@@ -93,12 +96,6 @@ bool st_IsFormat3Data(const mox::KxmCompRepUnloadedData* pzData)
     return pzKel != nullptr && pzKel->GetFileVersion().GetMajor() >= 3;
 }
 
-// The legacy body's record reader is not part of the kernel yet.
-int st_ReadBodyHeaderAndData(const char* acName, int iCode)
-{
-    return ax_Fail(acName, iCode, "ax_ReadBodyHeaderAndData");
-}
-
 } // namespace
 
 // ---- File-local steps ------------------------------------------------------
@@ -159,7 +156,9 @@ int st_ReadBodyDataFromMasterFile(_AX_BODY* pzBody)
         return ax_Fail(acName, AX_RDB_RC_BAD_OFFSET, "Invalid offset value");
     if (std::fseek(pzFile, static_cast<long>(iSeek), SEEK_SET) != 0)
         return ax_Fail(acName, AX_RDB_RC_SEEK, "Failed to jump to the body header");
-    return st_ReadBodyHeaderAndData(acName, AX_RDB_RC_READ);
+    if (ax_ReadBodyHeaderAndData(pzBody, 0, pzFile) != 0)
+        return ax_Fail(acName, AX_RDB_RC_READ, "ax_ReadBodyHeaderAndData");
+    return 0;
 }
 
 int st_ReadBodyDataFromOriginalQox(_AX_BODY* pzBody)
@@ -182,8 +181,8 @@ int st_ReadBodyDataFromOriginalQox(_AX_BODY* pzBody)
         if (st_ReadBodyDataFromMasterFile(pzBody) != 0)
             iRc = ax_Fail(acName, AX_RDB_RC_MASTER, "st_ReadBodyDataFromMasterFile");
     } else if (iType == AX_BODY_IN_SEPARATED_FILE) {
-        // The reader of separated body files is not part of the kernel yet.
-        iRc = ax_Fail(acName, AX_RDB_RC_SEPARATED, "ax_ReadOneBodyDataFromSeparatedFile");
+        if (ax_ReadOneBodyDataFromSeparatedFile(pzBody, 0) != 0)
+            iRc = ax_Fail(acName, AX_RDB_RC_SEPARATED, "ax_ReadOneBodyDataFromSeparatedFile");
     } else {
         iRc = ax_Fail(acName, AX_RDB_RC_FILE_TYPE, "Invalid file type");
     }
@@ -344,20 +343,14 @@ bool BodyOperation::IsLoaded(void* pBody)
 
 void BodyOperation::LoadBodyData(void* pBody)
 {
-    // Bodies are loaded back by the neutral-file entry points, which are not
-    // part of the kernel yet: refused rather than copied empty.
-    KXU_GUARD("BodyOperation::LoadBodyData", [&] {
-        st_Body(pBody);
-        AX_RAISE("ax_LoadBodyData");
-    });
+    KXU_GUARD("BodyOperation::LoadBodyData",
+              [&] { st_Check(ax_LoadBodyData(st_Body(pBody)), "ax_LoadBodyData"); });
 }
 
 void BodyOperation::SaveBodyToTemporaryFile(void* pBody)
 {
-    KXU_GUARD("BodyOperation::SaveBodyToTemporaryFile", [&] {
-        st_Body(pBody);
-        AX_RAISE("ax_SaveBodyToTemporaryFile");
-    });
+    KXU_GUARD("BodyOperation::SaveBodyToTemporaryFile",
+              [&] { st_Check(ax_SaveBodyToTemporaryFile(st_Body(pBody)), "ax_SaveBodyToTemporaryFile"); });
 }
 
 void BodyOperation::SetBodyQox3CompRep(void* pBody, const KxmSmartPtr<KxmCompRep>& pzCompRep)

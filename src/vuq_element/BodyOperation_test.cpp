@@ -11,8 +11,16 @@
 #include "vuq_element/ax_CreateMeshNFaceWithInnerLoopForBody.h"
 
 #include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_ModelFiles.h"
 #include "vuq_env/ax_AllocateElement.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_access/ax_SetBodyInputFileSeek.h"
+#include "vuq_access/ax_SetBodyInputFileType.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_clrall.h"
+#include "vuq_env/ax_switch.h"
+#include "vuq_file/ax_wrtall2.h"
 
 #include "hdr/testing/TestDir.h"
 #include "mox_model/object/KxmAttribute.h"
@@ -22,10 +30,12 @@
 #include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "mox_utility/base/KxuException.h"
+#include "nurbs/ac/ac_curve.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 using namespace axtest;
@@ -394,6 +404,221 @@ TEST_F(BodyOperationTest, BothKindsOfDataUnloadAndLoadTheBodyWhole)
         EXPECT_TRUE(CheckClosedShell(pzBody));
         EXPECT_EQ(0, QrvErrorLogScope::Count()) << ErrorStackText();
     }
+}
+
+// Unloading through the operation writes the body's records to a temporary
+// file of the scratch directory in the version switches 200 and 203 name;
+// the switches, the temporary directory and the model's output version are
+// put back after the test.
+class BodyOperationUnloadTest : public BodyOperationTest {
+protected:
+    void SetUp() override
+    {
+        BodyOperationTest::SetUp();
+        ax_GetSwitch(AX_SW_WRITE_OLD_FILE, &m_iMajor);
+        ax_GetSwitch(AX_SW_WRITE_OLD_FILE_REV, &m_iMinor);
+        char ac[AX_FILE_NAME_SIZE] = {0};
+        ax_GetTempDirectory(ac);
+        m_strSavedTemp = ac;
+        m_strTemp = m_zDir.File("tmp");
+        std::filesystem::create_directory(m_strTemp);
+        ASSERT_EQ(0, ax_SetTempDirectory(m_strTemp.c_str()));
+        ax_SetSwitch(AX_SW_WRITE_OLD_FILE, 2);
+        ax_SetSwitch(AX_SW_WRITE_OLD_FILE_REV, 7);
+    }
+    void TearDown() override
+    {
+        ax_SetTempDirectory(m_strSavedTemp.c_str());
+        ax_SetSwitch(AX_SW_WRITE_OLD_FILE, m_iMajor);
+        ax_SetSwitch(AX_SW_WRITE_OLD_FILE_REV, m_iMinor);
+        BodyOperationTest::TearDown();
+    }
+    // A unit cube whose edges are lines, as the record reader makes them.
+    _AX_BODY* NewLineCube()
+    {
+        BrepHandles zCube;
+        _AX_BODY* pzBody = NewCubeBody({0, 0, 0}, 1.0, &zCube);
+        for (AX_ELEMENT* pzEdge : zCube.vEdge)
+            ac_SetNbcType(BrepObjectOf<mox::KxmBrepEdge>(pzEdge)->GetCurve()->GetGeometryPtr(), NW_TYPE_LINE);
+        return pzBody;
+    }
+    // The body's header and data records of version 2.7; empty when the
+    // writer failed.
+    std::string Records(_AX_BODY* pzBody)
+    {
+        EXPECT_EQ(0, ax_SetModelOutputNutFileVer(m_pzModel, 2, 7, 0, 0));
+        const std::string strPath = m_zDir.File("records" + std::to_string(++m_nRecords));
+        FILE* pzFile = std::fopen(strPath.c_str(), "wb");
+        EXPECT_NE(nullptr, pzFile);
+        if (pzFile == nullptr)
+            return std::string();
+        const int iRc = ax_WriteBodyHeaderAndData(pzBody, pzFile);
+        EXPECT_EQ(0, std::fclose(pzFile));
+        EXPECT_EQ(0, iRc) << ErrorStackText();
+        return iRc == 0 ? QrvTestDir::Read(strPath) : std::string();
+    }
+    static std::string FileOf(_AX_BODY* pzBody)
+    {
+        mox::KxmCompRepUnloadedData* pzData = RepOf(pzBody)->GetUnloadedBrepDataForVuqInternalUse();
+        if (pzData == nullptr)
+            return std::string();
+        KxuString strPath = pzData->GetFilePath();
+        return strPath.GetString();
+    }
+
+    QrvTestDir m_zDir;
+    std::string m_strTemp;
+
+private:
+    std::string m_strSavedTemp;
+    int m_iMajor = 0;
+    int m_iMinor = 0;
+    int m_nRecords = 0;
+};
+
+// A body unloaded through its operation and loaded back is the same body:
+// its records are the same bytes, twice over.
+TEST_F(BodyOperationUnloadTest, ABodyUnloadedAndLoadedBackWritesTheSameRecords)
+{
+    _AX_BODY* pzBody = NewLineCube();
+    const std::string strBefore = Records(pzBody);
+    ASSERT_FALSE(strBefore.empty());
+    BodyOperation* pzOperation = BodyOperation::Instance();
+    for (int iRound = 1; iRound <= 2; ++iRound) {
+        SCOPED_TRACE("round " + std::to_string(iRound));
+        QrvErrorLogScope zLog;
+        ASSERT_NO_THROW(pzOperation->SaveBodyToTemporaryFile(pzBody)) << ErrorStackText();
+        EXPECT_FALSE(pzOperation->IsLoaded(pzBody));
+        EXPECT_FALSE(RepOf(pzBody)->IsLoadedInVuq());
+        EXPECT_EQ(BodyCounts(pzBody), (std::array<int, 7>{}));
+        const std::string strFile = FileOf(pzBody);
+        EXPECT_EQ(0u, strFile.rfind(m_strTemp + "/", 0)) << strFile;
+        EXPECT_EQ(strBefore, QrvTestDir::Read(strFile)) << "the temporary file holds the records";
+        ASSERT_NO_THROW(pzOperation->LoadBodyData(pzBody)) << ErrorStackText();
+        EXPECT_TRUE(pzOperation->IsLoaded(pzBody));
+        EXPECT_EQ(BodyCounts(pzBody), CubeCounts());
+        EXPECT_TRUE(CheckClosedShell(pzBody));
+        EXPECT_EQ(strBefore, Records(pzBody));
+        EXPECT_EQ(0, QrvErrorLogScope::Count()) << ErrorStackText();
+    }
+    // Loading a loaded body changes nothing.
+    EXPECT_NO_THROW(pzOperation->LoadBodyData(pzBody));
+    EXPECT_EQ(strBefore, Records(pzBody));
+}
+
+// A temporary file that is gone, or a directory in its place, makes the
+// load fail at the open; the operation throws it and the body
+// stays unloaded, not loaded empty.
+TEST_F(BodyOperationUnloadTest, ALoadFromAMissingOrUnreadableFileIsReported)
+{
+    const struct {
+        const char* acCase;
+        bool bDirectory;
+        const char* acText;
+    } azCase[] = {
+        {"file removed", false, "Error in File Open"},
+        {"directory in place of the file", true, "Error in File Open"},
+    };
+    for (const auto& zCase : azCase) {
+        SCOPED_TRACE(zCase.acCase);
+        _AX_BODY* pzBody = NewLineCube();
+        ASSERT_NO_THROW(BodyOperation::Instance()->SaveBodyToTemporaryFile(pzBody)) << ErrorStackText();
+        const std::string strFile = FileOf(pzBody);
+        ASSERT_FALSE(strFile.empty());
+        ASSERT_TRUE(std::filesystem::remove(strFile));
+        if (zCase.bDirectory)
+            ASSERT_TRUE(std::filesystem::create_directory(strFile));
+        QrvErrorLogScope zLog;
+        EXPECT_THROW(BodyOperation::Instance()->LoadBodyData(pzBody), KxuException);
+        EXPECT_TRUE(zLog.Has("st_ReadBodyDataFromTemporaryFileForQox1Qox2", zCase.acText)) << ErrorStackText();
+        EXPECT_TRUE(zLog.Has("BodyOperation::LoadBodyData", "ax_LoadBodyData")) << ErrorStackText();
+        EXPECT_FALSE(BodyOperation::Instance()->IsLoaded(pzBody));
+        EXPECT_FALSE(RepOf(pzBody)->IsLoadedInVuq());
+        if (zCase.bDirectory)
+            std::filesystem::remove(strFile);
+    }
+}
+
+// A save that cannot create its temporary file is thrown and leaves the
+// body loaded and whole.
+TEST_F(BodyOperationUnloadTest, ASaveWithoutATemporaryDirectoryIsReportedAndKeepsTheBody)
+{
+    _AX_BODY* pzBody = NewLineCube();
+    const std::string strBefore = Records(pzBody);
+    ASSERT_EQ(0, ax_SetTempDirectory(m_zDir.File("no such directory").c_str()));
+    QrvErrorLogScope zLog;
+    EXPECT_THROW(BodyOperation::Instance()->SaveBodyToTemporaryFile(pzBody), KxuException);
+    EXPECT_TRUE(zLog.Has("BodyOperation::SaveBodyToTemporaryFile", "ax_SaveBodyToTemporaryFile")) << ErrorStackText();
+    EXPECT_TRUE(BodyOperation::Instance()->IsLoaded(pzBody));
+    EXPECT_TRUE(RepOf(pzBody)->IsLoadedInVuq());
+    EXPECT_EQ(strBefore, Records(pzBody));
+}
+
+// A body not read yet is read from the master file at its offset or from
+// its own file beside the master file; either way it writes the records it
+// was read from.
+TEST_F(BodyOperationUnloadTest, ABodyNotReadYetIsReadFromTheOriginalFile)
+{
+    _AX_BODY* pzBody = NewLineCube();
+    const std::string strRecords = Records(pzBody);
+    ASSERT_FALSE(strRecords.empty());
+    const std::string strHeader = "HEADER\n";
+    const std::string strMaster = m_zDir.Write("original.qox", strHeader + strRecords);
+    m_zDir.Write("BODY_PART", strRecords);
+    const struct {
+        const char* acCase;
+        int32_t iFileType;
+    } azCase[] = {{"master file", 1}, {"separated file", 2}};
+    for (const auto& zCase : azCase) {
+        SCOPED_TRACE(zCase.acCase);
+        // Emptied as an unloaded body is before it is read again.
+        ASSERT_EQ(0, ax_ClearBodyAllElements(pzBody));
+        ASSERT_EQ(0, ax_ResetBodyElements(pzBody));
+        ASSERT_EQ(BodyCounts(pzBody), (std::array<int, 7>{}));
+        ASSERT_EQ(0, ax_SetModelInputNutFileVer(m_pzModel, 2, 7, 0, 0));
+        ASSERT_EQ(0, ax_SetModelFilePtrToRead(m_pzModel, nullptr));
+        ASSERT_EQ(0, ax_SetModelFileNameToRead(m_pzModel, strMaster.c_str()));
+        ASSERT_EQ(0, ax_SetBodyInputFileType(pzBody, zCase.iFileType));
+        ASSERT_EQ(0, ax_SetBodyInputFileSeek(pzBody, static_cast<int32_t>(strHeader.size())));
+        std::snprintf(pzBody->acInputFileName, sizeof pzBody->acInputFileName, "%s", "BODY_PART");
+        ASSERT_EQ(0, ax_SetBodyLoadF(pzBody, 0));
+        QrvErrorLogScope zLog;
+        ASSERT_NO_THROW(BodyOperation::Instance()->ReadBodyDataFromOriginalQox(pzBody)) << ErrorStackText();
+        EXPECT_TRUE(BodyOperation::Instance()->IsLoaded(pzBody));
+        EXPECT_EQ(BodyCounts(pzBody), CubeCounts());
+        EXPECT_EQ(strRecords, Records(pzBody));
+        EXPECT_EQ(0, QrvErrorLogScope::Count()) << ErrorStackText();
+        FILE* pzFile = nullptr;
+        ASSERT_EQ(0, ax_GetModelFilePtrToRead(m_pzModel, &pzFile));
+        EXPECT_EQ(zCase.iFileType == 1, pzFile != nullptr) << "only the master file stays open";
+        ASSERT_EQ(0, ax_SetModelFilePtrToRead(m_pzModel, nullptr)); // closes it
+    }
+}
+
+// Cloning an unloaded comp rep loads its body through the operation, copies
+// it, and unloads both bodies again; each loads back to the same records.
+TEST_F(BodyOperationUnloadTest, ACloneOfAnUnloadedCompRepLeavesBothBodiesUnloadedAndWhole)
+{
+    _AX_BODY* pzBody = NewLineCube();
+    const std::string strBefore = Records(pzBody);
+    ASSERT_NO_THROW(BodyOperation::Instance()->SaveBodyToTemporaryFile(pzBody)) << ErrorStackText();
+    const KxmSmartPtr<mox::KxmComponent> pzComponent = m_pzSession->GetModel()->CreateComponent(3);
+    const KxmCompRep::CloningPolicy zPolicy;
+    QrvErrorLogScope zLog;
+    const KxmSmartPtr<KxmCompRep> pzClone = RepOf(pzBody)->CreateClone(pzComponent, &zPolicy, nullptr);
+    ASSERT_FALSE(pzClone.IsNull()) << ErrorStackText();
+    _AX_BODY* pzNew = vuq::KelElementCast::GetQox2Body(pzClone);
+    ASSERT_NE(nullptr, pzNew);
+    for (_AX_BODY* p : {pzBody, pzNew}) {
+        EXPECT_FALSE(BodyOperation::Instance()->IsLoaded(p));
+        EXPECT_EQ(BodyCounts(p), (std::array<int, 7>{}));
+        ASSERT_NO_THROW(BodyOperation::Instance()->LoadBodyData(p)) << ErrorStackText();
+        EXPECT_EQ(BodyCounts(p), CubeCounts());
+    }
+    EXPECT_EQ(strBefore, Records(pzBody));
+    EXPECT_EQ(VertexPoints(pzNew), VertexPoints(pzBody));
+    EXPECT_NE(FileOf(pzBody), FileOf(pzNew)) << "each body has its own temporary file";
+    EXPECT_EQ(0, QrvErrorLogScope::Count()) << ErrorStackText();
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
-#include <cinttypes>
+#include <cerrno>
+#include <cstdint>
 #include <cstdlib>
+#include <cinttypes>
 #include <string>
 
 using st_defaults::Get;
@@ -317,15 +319,21 @@ void st_SetToleranceByEnvironment()
                 continue;
             std::string strMessage;
             if (z.pfSetInt != nullptr) {
+                // A number beyond 32 bits is no value (scanning it would
+                // overflow).
                 int32_t iValue = -1;
-                mog_sscanf(acValue, "%" SCNd32, &iValue);
+                errno = 0;
+                char* pEnd = nullptr;
+                const long long nValue = std::strtoll(acValue, &pEnd, 10);
+                if (pEnd != acValue && errno == 0 && nValue >= INT32_MIN && nValue <= INT32_MAX)
+                    iValue = static_cast<int32_t>(nValue);
                 mog_sprintf(strMessage, z.acMessage, iValue);
                 ax_ShowMessageString(AX_MESSAGE_INFO, 2, strMessage.c_str());
                 if (Holds(z.eCondition, iValue))
                     z.pfSetInt(m, iValue);
             } else {
                 double dValue = -1;
-                mog_sscanf(acValue, "%lf", &dValue);
+                mog_sscanf(acValue, "%63lf", &dValue);
                 mog_sprintf(strMessage, z.acMessage, dValue);
                 ax_ShowMessageString(AX_MESSAGE_INFO, 2, strMessage.c_str());
                 if (z.eCondition == kPositiveElseUnset)

@@ -225,6 +225,8 @@ TEST_F(SpecialToleranceTest, EnvironmentConditions)
         {"QRV_TOL_MIN_G2_GAP_SURFACE_PATCH", "2", false},
         {"QRV_TOL_MIN_G2_GAP_SURFACE_PATCH", "1.5", true},
         {"MAXNUM_CPT_CV", "1200", true},
+        // Beyond 32 bits: no value, not a wrapped one.
+        {"MAXNUM_CPT_CV", "99999999999", false},
         {"MAXNUM_CPT_CV", "0", false},
     };
     for (const auto& z : azCase) {

@@ -20,30 +20,18 @@ namespace {
 
 using mox::KxmComponentPtr;
 
-// The document with the contents of its B-rep "Rep" elements (properties,
-// element index, attributes, aliases) left out: what the component-file
-// level writes and reads.
-std::string WithoutBrepRepContents(const std::string& strDocument)
-{
-    std::string str;
-    size_t i = 0;
-    for (;;) {
-        const size_t iRep = strDocument.find("<Rep ", i);
-        if (iRep == std::string::npos)
-            break;
-        const size_t iOpenEnd = strDocument.find('>', iRep);
-        const size_t iClose = strDocument.find("</Rep>", iRep);
-        if (iOpenEnd == std::string::npos || iClose == std::string::npos)
-            break;
-        const bool bBrep = strDocument.substr(iRep, iOpenEnd - iRep).find("type=\"brep\"") != std::string::npos;
-        str += strDocument.substr(i, iOpenEnd + 1 - i);
-        i = bBrep ? iClose : iOpenEnd + 1;
-    }
-    return str + strDocument.substr(i);
-}
-
 class ComponentFileModelTest : public brmtest::BrepMemberFixture {
 protected:
+    // The parts hold components of the fixture's sessions: they go before
+    // the sessions do.
+    void TearDown() override
+    {
+        m_zCubePart = cfrtest::Part();
+        m_zNurbsPart = cfrtest::Part();
+        m_zAssembly = cfrtest::Part();
+        brmtest::BrepMemberFixture::TearDown();
+    }
+
     void SetUp() override
     {
         brmtest::BrepMemberFixture::SetUp();
@@ -138,10 +126,7 @@ TEST_F(ComponentFileModelTest, AnAssemblyOfBrepPartsReadsBackEqualAndWritesTheSa
         for (const auto& zMember : zFirst.mapMembers) {
             const auto it = zSecond.mapMembers.find(zMember.first);
             ASSERT_NE(it, zSecond.mapMembers.end()) << zMember.first;
-            if (zMember.first == "data.xml")
-                EXPECT_EQ(WithoutBrepRepContents(zMember.second), WithoutBrepRepContents(it->second));
-            else
-                EXPECT_EQ(zMember.second, it->second) << zMember.first;
+            EXPECT_EQ(zMember.second, it->second) << zMember.first;
         }
         ax_SetModel(m_pzModel);
     }

@@ -39,19 +39,24 @@ bool KelWriteBrepPropertyCompatibilityRule::IsPairedVersion(const KutVersionInfo
     return zVersion == SECOND_PAIRED_VERSION || zVersion == FIRST_PAIRED_VERSION;
 }
 
+bool KelWriteBrepPropertyCompatibilityRule::IsNeverWritten(const mox::KxmSmartPtr<mox::KxmElement>& pzOwner,
+                                                           const std::string& strKey)
+{
+    if (st_IsNeverWritten(strKey))
+        return true;
+    KXU_ASSERT(!pzOwner.IsNull());
+    KXU_ASSERT(pzOwner.GetObjectHeader());
+    return pzOwner->GetObjectTypeCode() == AX_TYPE_VOLUME && (strKey == "$CoincTol" || strKey == "$MinCurveLen");
+}
+
 bool KelWriteBrepPropertyCompatibilityRule::HandleWriteProperty(const mox::KxmSmartPtr<mox::KxmElement>& pzOwner,
                                                                 const std::string& strKey,
                                                                 const mox::KxmPropertyValue& zValue)
 {
     return KXU_GUARD("KelWriteBrepPropertyCompatibilityRule::IsSkippedProperty", [&] {
-        if (st_IsNeverWritten(strKey))
+        if (IsNeverWritten(pzOwner, strKey))
             return true;
-        KXU_ASSERT(!pzOwner.IsNull());
-        mox::KxmObjectHeader* pzObjectHeader = pzOwner.GetObjectHeader();
-        KXU_ASSERT(pzObjectHeader);
         const bool bVolume = pzOwner->GetObjectTypeCode() == AX_TYPE_VOLUME;
-        if (bVolume && (strKey == "$CoincTol" || strKey == "$MinCurveLen"))
-            return true;
         if (m_zVersion < UTF8_PROPERTY_VERSION) {
             if (strKey == LAYER)
                 return true;

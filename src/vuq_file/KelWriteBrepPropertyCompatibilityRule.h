@@ -26,6 +26,10 @@ public:
 
     // Exactly 3.1.0.0 or 3.2.0.0: layers travel with the topology.
     static bool IsPairedVersion(const KutVersionInfo& zVersion);
+    // True for what no version writes into the index for the owner: the
+    // display values and the persistent id, a volume's tolerances. The
+    // record text carries them, so they do not make an entry either.
+    static bool IsNeverWritten(const mox::KxmSmartPtr<mox::KxmElement>& pzOwner, const std::string& strKey);
 
 private:
     KutVersionInfo m_zVersion;

@@ -1,5 +1,7 @@
 #include "vuq_file/KfiBrepReader.h"
 
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmCompRepScope.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
@@ -29,6 +31,11 @@ const int LINE_BUFFER_SIZE = 82;
 const int32_t TOLERANCE_LINES = 4;
 const int NUMBER_OF_TOLERANCES = 16;
 const int32_t END_OF_HEADER = 99;
+const KutVersionInfo UNUSED_VOLUME_NAME_VERSION(3, 1, 0, 0);
+const char VOLUME_NAME[] = "$Name";
+// Stands for "not set" on a new body; the representation's properties in
+// the document say whether there is a shortest curve length.
+const char MIN_CURVE_LENGTH[] = "$MinCurveLen";
 
 // The model tolerances of the scope, unless the read keeps those of the
 // file it reads.
@@ -123,6 +130,9 @@ void KfiBrepReader::CreateCompRep(const std::string& strTypeName, const std::str
         ++iBodyId;
         const KxmSmartPtr<KxmCompRep> pzBrep = vuq::KelCompRepImpl::CreateBrep(iBodyId);
         KXU_ASSERT(!pzBrep.IsNull());
+        double dMinCurveLength = 0.0;
+        if (pzBrep->GetFloatingPointProperty(MIN_CURVE_LENGTH, &dMinCurveLength) && dMinCurveLength < 0.0)
+            pzBrep->RemoveProperty(MIN_CURVE_LENGTH);
         KelCompRepSubHandler* pzSubHandler = GetBrepSubHandler(pzBrep, strSubFileName);
         pzCompRep = pzBrep;
         *ppzSubHandler = pzSubHandler;
@@ -258,6 +268,15 @@ void KfiBrepReader::ReadQoxBody(const KxmSmartPtr<KxmCompRep>& pzRep, std::FILE*
         AX_READ_COUNT zCount = {};
         if (ax_ReadBodyData(pzBody, 0, fpQoxBody, &zCount) != 0)
             throw KxuRuntimeErrorWithMsg("ax_ReadBodyData", __FILE__, __LINE__);
+        // From 3.1 the volume's name line holds a placeholder; the name
+        // itself travels in the element index.
+        const KutVersionInfo zFileVersion(aiVersion[0], aiVersion[1], aiVersion[2], aiVersion[3]);
+        if (!(zFileVersion < UNUSED_VOLUME_NAME_VERSION)) {
+            for (const auto& pzVolume : pzRep->GetCompRepScope()->GetVolumeList().CollectMembers()) {
+                if (!pzVolume.IsNull())
+                    pzVolume->RemoveProperty(VOLUME_NAME);
+            }
+        }
     });
 }
 

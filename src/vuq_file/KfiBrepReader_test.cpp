@@ -8,8 +8,11 @@
 #include "testing/ErrorLogScope.h"
 #include "testing/FuzzSeed.h"
 #include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_file/RecordReaderTestSupport.h"
+#include "mox_model/rep/KxmBrepVolume.h"
+#include "mox_model/rep/KxmCompRepScope.h"
 
 #include <gtest/gtest.h>
 
@@ -152,6 +155,84 @@ TEST_F(KfiBrepReaderTest, NewBrepsTakeBodyIdsAboveTheModelsLargest)
     for (const KxmCompRepPtr& pzRep : BrepsOf(pzSecond))
         vIds.push_back(axtest::BrepIdOf(reinterpret_cast<AX_ELEMENT*>(vuq::KelElementCast::GetQox2Body(pzRep))));
     EXPECT_EQ((std::vector<int32_t>{1, 2, 3}), vIds);
+}
+
+// A cube read back gives its comp rep, its volume and its attribute as
+// they were written: no shortest-curve length that the body took on
+// creation, no volume name from the record's unused name line (from 3.1),
+// the attribute's id; so the document written again is the same.
+TEST_F(KfiBrepReaderTest, ACubeReadBackWritesTheSameDocumentAgain)
+{
+    m_pzCube = NewCubeBody();
+    ShowInModel(m_pzCube);
+    const KxmCompRepPtr pzRep = CompRepOf(m_pzCube);
+    // The units a body read takes from the model it is read into.
+    ASSERT_EQ(0, ax_SetBodyOrgUnit(m_pzCube, 1.0));
+    ASSERT_EQ(0, ax_SetBodyWeightUnit(m_pzCube, 1.0));
+    ObjectOf<mox::KxmBrepVolume>(m_zCube.vVolume[0])->SetTextProperty("$Name", "solid");
+    const mox::KxmAttributePtr pzAttribute = pzRep->CreateAttribute();
+    pzAttribute->SetAttributeType(1000);
+    pzAttribute->InsertElementProperty("$Target", mox::KxmElementPtr(ObjectOf<mox::KxmBrepEdge>(m_zCube.vEdge[5])));
+    double dFirstLength = 0.0;
+    ASSERT_FALSE(pzRep->GetFloatingPointProperty("$MinCurveLen", &dFirstLength));
+    const int32_t iAttributeId = pzAttribute->GetElementId();
+    ASSERT_GT(iAttributeId, 0);
+
+    for (const KutVersionInfo& zVersion :
+         {KutVersionInfo(3, 0, 0, 0), KutVersionInfo(3, 1, 0, 0), KutVersionInfo(3, 2, 0, 0)}) {
+        SCOPED_TRACE(zVersion.ToString());
+        std::string strDir;
+        const brmtest::Files mapFirst = WriteDocument(m_pzSession, zVersion, &strDir);
+        const mox::KxmModelSessionPtr pzSecond = EnterNewModel();
+        QrvErrorLogScope zLog;
+        ReadDocument(pzSecond, strDir);
+        const std::vector<KxmCompRepPtr> vpzRead = BrepsOf(pzSecond);
+        ASSERT_EQ(1u, vpzRead.size());
+        const KxmCompRepPtr pzRead = vpzRead.front();
+        double dLength = 0.0;
+        EXPECT_FALSE(pzRead->GetFloatingPointProperty("$MinCurveLen", &dLength)) << dLength;
+        const auto vpzVolumes = pzRead->GetCompRepScope()->GetVolumeList().CollectMembers();
+        ASSERT_EQ(1u, vpzVolumes.size());
+        std::string strName;
+        EXPECT_TRUE(vpzVolumes.front()->GetTextProperty("$Name", &strName));
+        EXPECT_EQ("solid", strName);
+        ASSERT_FALSE(pzRead->GetFirstAttribute().IsNull());
+        EXPECT_EQ(iAttributeId, pzRead->GetFirstAttribute()->GetElementId());
+
+        // Before 3.1 the record's layer fields come back as layers of the
+        // trimmed surfaces, which the first model did not hold: compared
+        // from 3.1 on.
+        const brmtest::Files mapSecond = WriteDocument(pzSecond, zVersion);
+        ASSERT_EQ(1u, mapSecond.count("data.xml"));
+        if (!(zVersion < KutVersionInfo(3, 1, 0, 0))) {
+            EXPECT_EQ(brmtest::WithoutPersistIds(brmtest::FirstRepOf(mapFirst.at("data.xml"))),
+                      brmtest::WithoutPersistIds(brmtest::FirstRepOf(mapSecond.at("data.xml"))));
+        }
+        ax_SetModel(m_pzModel);
+    }
+}
+
+// From 3.1 the record's name line of a volume is a placeholder: a volume
+// without a name reads back without one.
+TEST_F(KfiBrepReaderTest, AVolumeWithoutANameReadsBackWithoutOne)
+{
+    m_pzCube = NewCubeBody();
+    ShowInModel(m_pzCube);
+    for (const KutVersionInfo& zVersion : {KutVersionInfo(3, 1, 0, 0), KutVersionInfo(3, 2, 0, 0)}) {
+        SCOPED_TRACE(zVersion.ToString());
+        std::string strDir;
+        WriteDocument(m_pzSession, zVersion, &strDir);
+        const mox::KxmModelSessionPtr pzSecond = EnterNewModel();
+        QrvErrorLogScope zLog;
+        ReadDocument(pzSecond, strDir);
+        const std::vector<KxmCompRepPtr> vpzRead = BrepsOf(pzSecond);
+        ASSERT_EQ(1u, vpzRead.size());
+        const auto vpzVolumes = vpzRead.front()->GetCompRepScope()->GetVolumeList().CollectMembers();
+        ASSERT_EQ(1u, vpzVolumes.size());
+        std::string strName;
+        EXPECT_FALSE(vpzVolumes.front()->GetTextProperty("$Name", &strName)) << strName;
+        ax_SetModel(m_pzModel);
+    }
 }
 
 } // namespace

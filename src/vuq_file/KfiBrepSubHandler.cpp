@@ -493,8 +493,13 @@ KxmSmartPtr<KxmAttribute> KfiBrepSubHandler::CreateAttribute(const KxmSmartPtr<K
     return KXU_GUARD("KfiBrepSubHandler::CreateAttribute", [&] {
         KXU_ASSERT(pzAttributeOwner == GetBrep());
         _AX_BODY* pzBody = vuq::KelElementCast::GetQox2Body(m_pzBrep);
+        // Numbered as the object model numbers the attributes it makes, so
+        // that the attribute ids written again are those that were read.
+        int iMaxId = 0;
+        if (ax_MaxAttrIdBody(reinterpret_cast<AX_ELEMENT*>(pzBody), &iMaxId) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_MaxAttrIdBody", __FILE__, __LINE__);
         AX_ELEMENT* pzAttr = nullptr;
-        if (ax_CreateAttribute(0, iType, reinterpret_cast<AX_ELEMENT*>(pzBody), &pzAttr) != 0)
+        if (ax_CreateAttribute(iMaxId + 1, iType, reinterpret_cast<AX_ELEMENT*>(pzBody), &pzAttr) != 0)
             throw KxuRuntimeErrorWithMsg("ax_CreateAttribute", __FILE__, __LINE__);
         KxmSmartPtr<KxmAttribute> pzQox3Attr;
         if (ax_GetAttrQox3Attribute(pzAttr, &pzQox3Attr) != 0)

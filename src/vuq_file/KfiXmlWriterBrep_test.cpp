@@ -9,6 +9,7 @@
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_BodyData.h"
 #include "vuq_element/ax_SearchElementById.h"
 #include "testing/ErrorLogScope.h"
 #include "testing/FuzzSeed.h"
@@ -50,6 +51,11 @@ protected:
 TEST_F(KfiXmlWriterBrepTest, APackageReadsBackAndWritesTheSameBytesAgain)
 {
     NewRichModel();
+    // The units a body read takes from the model it is read into.
+    for (const KxmCompRepPtr& pzRep : BrepsOf(m_pzSession)) {
+        ASSERT_EQ(0, ax_SetBodyOrgUnit(vuq::KelElementCast::GetQox2Body(pzRep), 1.0));
+        ASSERT_EQ(0, ax_SetBodyWeightUnit(vuq::KelElementCast::GetQox2Body(pzRep), 1.0));
+    }
     QrvErrorLogScope zLog;
     const Files mapFirst = WriteDocument(m_pzSession, V32);
     const std::string strPackage = WritePackage(m_pzSession, V32);
@@ -116,6 +122,10 @@ TEST_F(KfiXmlWriterBrepTest, APackageReadsBackAndWritesTheSameBytesAgain)
     const mox::KxmSmartPtr<mox::KxmElementAlias> pzAlias = pzCube->OnGetChildScope()->LookupElementAliasById(3);
     ASSERT_FALSE(pzAlias.IsNull());
     EXPECT_EQ(find(AX_TYPE_FACE, 4), reinterpret_cast<AX_ELEMENT*>(pzAlias->GetLinkedElement().GetObjectHeader()));
+
+    // The read model writes the document it was read from.
+    EXPECT_EQ(brmtest::WithoutPersistIds(mapFirst.at("data.xml")),
+              brmtest::WithoutPersistIds(mapSecond.at("data.xml")));
 
     // Read and written again: the same bytes.
     const mox::KxmModelSessionPtr pzThird = EnterNewModel();

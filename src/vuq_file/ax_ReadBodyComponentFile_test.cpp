@@ -35,9 +35,14 @@ protected:
         cfrtest::WriteComponentFile(m_pzSession, m_zAssembly.pzComponent, m_strAssembly,
                                     cfrtest::ComponentFileAttributes(), nullptr, VERSION);
     }
+    // The parts hold components of the fixture's sessions: they go before
+    // the sessions do.
     void TearDown() override
     {
         FreeAssemblies();
+        m_zCube = cfrtest::Part();
+        m_zNurbs = cfrtest::Part();
+        m_zAssembly = cfrtest::Part();
         brmtest::BrepMemberFixture::TearDown();
     }
 

@@ -154,13 +154,29 @@ std::string st_GetReferenceTextForShell(AX_ELEMENT* pzShellHandle)
     });
 }
 
+// Whether the element holds a property that the index may carry: what
+// never goes into it ("$PersistId", the display values that the record
+// text holds) does not count, so that an element read back from a record
+// does not gain an entry the first write did not have.
+bool st_HasIndexProperty(const KxmSmartPtr<KxmElement>& pzElement)
+{
+    if (pzElement->GetStoredPropertyNumberWithoutPersistId() == 0)
+        return false;
+    mox::KxmPropertyKeySet zKeys;
+    pzElement->CollectAllStoredPropertyKey(&zKeys);
+    for (const mox::KxmPropertyKey& zKey : zKeys) {
+        if (!KelWriteBrepPropertyCompatibilityRule::IsNeverWritten(pzElement, zKey.GetText()))
+            return true;
+    }
+    return false;
+}
+
 // An element nobody refers to and without properties of its own needs no
 // entry: "$PersistId" alone does not count.
 bool st_IsUnusedQox2Element(const KxmSmartPtr<KxmElement>& pzElement)
 {
     return pzElement->GetGruhWholeListSize(false, true) == 0 &&
-           pzElement->GetAliasLinkForMoxInternalUse().GetPair().IsNull() &&
-           pzElement->GetStoredPropertyNumberWithoutPersistId() == 0;
+           pzElement->GetAliasLinkForMoxInternalUse().GetPair().IsNull() && !st_HasIndexProperty(pzElement);
 }
 
 // Elements of the scope besides the B-rep's own (which the lists index).
@@ -270,7 +286,7 @@ public:
             os << "<Elem id=\"" << iId << "\" ref=\"" << strText << "\"";
             KelElementPtr<KelWriteBrepPropertyCompatibilityRule> pzRule(
                 new KelWriteBrepPropertyCompatibilityRule(zVersion));
-            if (pzElement->GetStoredPropertyNumberWithoutPersistId() > 0 || !pzPair.IsNull()) {
+            if (st_HasIndexProperty(pzElement) || !pzPair.IsNull()) {
                 os << ">\n";
                 pzWriter->WriteProperties(pzElement, pzRule.Get(), pzPair);
                 os << "</Elem>\n";

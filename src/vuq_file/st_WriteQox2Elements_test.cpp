@@ -68,8 +68,9 @@ TEST_F(WriteQox2ElementsTest, IdsRunOverAllListsAndPairedVersionsWriteEveryGeome
 }
 
 // Before 3.1: no pairing, no layers, no plain-text volume names; display
-// values and the persistent id never; an element whose only value is
-// skipped still has an (empty) entry; elements that are referred to have
+// values and the persistent id never, and alone they make no entry (the
+// record text carries them); an element whose only value the version
+// skips still has an (empty) entry; elements that are referred to have
 // entries without properties.
 TEST_F(WriteQox2ElementsTest, OlderVersionsFilterPropertiesAndWriteOnlyUsedElements)
 {
@@ -95,12 +96,39 @@ TEST_F(WriteQox2ElementsTest, OlderVersionsFilterPropertiesAndWriteOnlyUsedEleme
         "<Elem id=\"1\" ref=\"p1\">\n<Properties>\n<Property key=\"$Name\" type=\"str\" value=\"one\" />\n"
         "</Properties>\n</Elem>\n"
         "<Elem id=\"3\" ref=\"p3\">\n<Properties>\n</Properties>\n</Elem>\n"
-        "<Elem id=\"4\" ref=\"p4\">\n<Properties>\n</Properties>\n</Elem>\n"
         "<Elem id=\"14\" ref=\"c6\"/>\n"
         "<Elem id=\"64\" ref=\"v1\">\n<Properties>\n<Property key=\"$Rank\" type=\"int\" value=\"2\" />\n"
         "</Properties>\n</Elem>\n"
         "</Elems>\n";
     EXPECT_EQ(strExpected, strElems);
+}
+
+// Values that the record text carries (display values, a volume's
+// tolerances) make no entry: a body read back from its record holds them
+// on every face and volume. A face that is referred to keeps its entry,
+// without properties.
+TEST_F(WriteQox2ElementsTest, ValuesOfTheRecordAloneMakeNoEntry)
+{
+    m_pzCube = NewCubeBody();
+    ShowInModel(m_pzCube);
+    for (AX_ELEMENT* pzFace : m_zCube.vFace) {
+        ObjectOf<mox::KxmBrepFace>(pzFace)->SetIntegerProperty("$Display", 1);
+        ObjectOf<mox::KxmBrepFace>(pzFace)->SetIntegerProperty("$Pick", 1);
+        ObjectOf<mox::KxmBrepFace>(pzFace)->SetIntegerProperty("$LineType", 0);
+    }
+    const auto pzVolume = ObjectOf<mox::KxmBrepVolume>(m_zCube.vVolume[0]);
+    pzVolume->SetFloatingPointProperty("$CoincTol", -1.0);
+    pzVolume->SetFloatingPointProperty("$MinCurveLen", -1.0);
+    pzVolume->SetIntegerProperty("$Display", 1);
+    CompRepOf(m_pzCube)->OnGetChildScope()->CreateElementAliasWithSpecifiedIndex(
+        3, mox::KxmElementPtr(ObjectOf<mox::KxmBrepFace>(m_zCube.vFace[3])));
+    for (const KutVersionInfo& zVersion : {KutVersionInfo(3, 0, 0, 0), KutVersionInfo(3, 2, 0, 0)}) {
+        SCOPED_TRACE(zVersion.ToString());
+        const std::string strElems = ElemsOfCube(zVersion);
+        EXPECT_NE(std::string::npos, strElems.find("<Elem id=\"60\" ref=\"f4\"/>\n")) << strElems;
+        EXPECT_EQ(std::string::npos, strElems.find("ref=\"f1\"")) << strElems;
+        EXPECT_EQ(std::string::npos, strElems.find("ref=\"v1\"")) << strElems;
+    }
 }
 
 // 3.1.2.0 is neither paired nor older than 3.1: layers are written as

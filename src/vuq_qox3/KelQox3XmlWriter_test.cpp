@@ -481,11 +481,14 @@ TEST(Qox3Writer, NeutralFormat2DataByVersion)
     EXPECT_EQ(std::make_pair(size_t(0), size_t(0)), fnLines(v32, 0, 0));
     // Below 3.2 raw properties become further items after the attribute's
     // own: the count, then one item per converted line.
-    EXPECT_EQ(std::make_pair(1 + nConverted, size_t(0)), fnLines(v31, 2, 0));
+    // Each write is taken before the count it sets is read.
+    const auto zTwoRaw = fnLines(v31, 2, 0);
+    EXPECT_EQ(std::make_pair(1 + nConverted, size_t(0)), zTwoRaw);
     EXPECT_GE(nConverted, 2u);
     EXPECT_EQ(std::make_pair(size_t(0), size_t(2)), fnLines(v32, 2, 0));
     EXPECT_EQ(std::make_pair(size_t(2), size_t(2)), fnLines(v32, 2, 1));
-    EXPECT_EQ(std::make_pair(2 + nConverted, size_t(0)), fnLines(v31, 2, 1));
+    const auto zTwoRawOneItem = fnLines(v31, 2, 1);
+    EXPECT_EQ(std::make_pair(2 + nConverted, size_t(0)), zTwoRawOneItem);
 }
 
 TEST(Qox3Writer, ChildInstancesBelow33GetAPlacement)

@@ -143,7 +143,8 @@ int ReadThreeNumbers(const char* acSection, const char* acKey, int aiValue[3])
     const int iRc = ReadNumberText(acSection, acKey, acBuffer);
     if (iRc != 0)
         return iRc;
-    if (mog_sscanf(acBuffer, "(%d,%d,%d)", &aiValue[0], &aiValue[1], &aiValue[2]) != 3)
+    // Nine digits at most: a longer number is no colour and must not overflow.
+    if (mog_sscanf(acBuffer, "(%9d,%9d,%9d)", &aiValue[0], &aiValue[1], &aiValue[2]) != 3)
         return -3;
     return 0;
 }

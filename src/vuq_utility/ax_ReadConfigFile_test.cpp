@@ -46,6 +46,7 @@ protected:
                                      "Color=(255,0,10)\n"
                                      "Bare=255,0,10\n"
                                      "Big=(300,256,-1)\n"
+                                     "Huge=(99999999999,0,0)\n"
                                      "Long=-12345\n"
                                      "Name=caf\xE9\n"
                                      "Multi=a\n"
@@ -164,6 +165,9 @@ TEST_F(ConfigFile, NumbersAndColours)
     EXPECT_EQ(10, b);
     EXPECT_EQ(0, ax_ReadConfigFileColor2("VUQ", "Color", nullptr, &g, nullptr));
     EXPECT_EQ(-3, ax_ReadConfigFileColor2("VUQ", "Bare", &r, &g, &b));
+    // A number too long for any colour is no colour (and is not scanned into
+    // an overflow).
+    EXPECT_EQ(-3, ax_ReadConfigFileColor2("VUQ", "Huge", &r, &g, &b));
     EXPECT_EQ(-2, ax_ReadConfigFileColor2("VUQ", "Empty", &r, &g, &b));
 
     unsigned char ab[3] = {};
