@@ -24,6 +24,21 @@ using RkdBodySet = std::set<_AX_BODY*>;
 // Correspondence id -> (correspondence id, result attribute).
 using RkdCorreAttrMap = std::map<int32_t, std::pair<int32_t, mox::KxmSmartPtr<mox::KxmAttribute>>>;
 
+struct KRK_COMP_ATTR_RESULT;
+
+// Reads the comparison result of one attribute (correspondence id, target
+// element type, element, result); 0 on success.
+using RkdAttrResultReader = int (*)(const mox::KxmSmartPtr<mox::KxmAttribute>&, int*, int*,
+                                    mox::KxmSmartPtr<mox::KxmElement>*, KRK_COMP_ATTR_RESULT*);
+
+// The results of a source and a target attribute of one correspondence,
+// read by the reader and checked to agree: same correspondence, the given
+// target element type, the same result type. Throws with the reader's name.
+void RkdReadResultPair(RkdAttrResultReader pfRead, const char* acReader, int eTargetType,
+                       const mox::KxmSmartPtr<mox::KxmAttribute>& pzSource,
+                       const mox::KxmSmartPtr<mox::KxmAttribute>& pzTarget, mox::KxmSmartPtr<mox::KxmElement> apzElem[2],
+                       KRK_COMP_ATTR_RESULT azCompResult[2]);
+
 class RkdDiffSummary {
 public:
     RkdDiffSummary();

@@ -69,20 +69,9 @@ void RkdDiffSummary::WriteCameraDiffEach(const KxmSmartPtr<mox::KxmAttribute>& p
                                          const KxmSmartPtr<mox::KxmAttribute>& pzTarget)
 {
     KXU_GUARD("RkdDiffSummary::WriteCameraDiffEach", [&] {
-        int aiCorreId[2] = {0, 0};
-        int aeTargetType[2] = {-1, -1};
         KxmSmartPtr<mox::KxmElement> apzElem[2];
         KRK_COMP_ATTR_RESULT azCompResult[2];
-        const KxmSmartPtr<mox::KxmAttribute>* apzAttr[2] = {&pzSource, &pzTarget};
-        for (int i = 0; i < 2; ++i) {
-            if (q3_GetCameraAttrCompResultOn1To1ElemData(*apzAttr[i], &aiCorreId[i], &aeTargetType[i], &apzElem[i],
-                                                         &azCompResult[i]) != 0)
-                throw KxuRuntimeErrorWithMsg("q3_GetCameraAttrCompResultOn1To1ElemData", __FILE__, __LINE__);
-            KXU_ASSERT(aeTargetType[i] == KRK_COMP_ATTR_TAREGT_ELEM_TYPE_CAMERA);
-        }
-        KXU_ASSERT(aiCorreId[0] == aiCorreId[1]);
-        KXU_ASSERT(aeTargetType[0] == aeTargetType[1]);
-        KXU_ASSERT(azCompResult[0].m_eType == azCompResult[1].m_eType);
+        RkdReadResultPair(&q3_GetCameraAttrCompResultOn1To1ElemData, "q3_GetCameraAttrCompResultOn1To1ElemData", KRK_COMP_ATTR_TAREGT_ELEM_TYPE_CAMERA, pzSource, pzTarget, apzElem, azCompResult);
         const char* acTag = nullptr;
         switch (azCompResult[0].m_eType) {
         case KRK_ATTR_RESULT_TYPE_CAMERA_ROTATION_MATRIX:

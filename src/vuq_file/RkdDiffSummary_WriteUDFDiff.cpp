@@ -45,20 +45,9 @@ void RkdDiffSummary::WriteUDFDiffEach(const KxmSmartPtr<mox::KxmAttribute>& pzSo
                                       const KxmSmartPtr<mox::KxmAttribute>& pzTarget)
 {
     KXU_GUARD("RkdDiffSummary::WriteUDFDiffEach", [&] {
-        int aiCorreId[2] = {0, 0};
-        int aeTargetType[2] = {-1, -1};
         KxmSmartPtr<mox::KxmElement> apzElem[2];
         KRK_COMP_ATTR_RESULT azCompResult[2];
-        const KxmSmartPtr<mox::KxmAttribute>* apzAttr[2] = {&pzSource, &pzTarget};
-        for (int i = 0; i < 2; ++i) {
-            if (q3_GetUDFAttrCompResultOn1To1ElemData(*apzAttr[i], &aiCorreId[i], &aeTargetType[i], &apzElem[i],
-                                                      &azCompResult[i]) != 0)
-                throw KxuRuntimeErrorWithMsg("q3_GetUDFAttrCompResultOn1To1ElemData", __FILE__, __LINE__);
-            KXU_ASSERT(aeTargetType[i] == KRK_COMP_ATTR_TAREGT_ELEM_TYPE_UDF);
-        }
-        KXU_ASSERT(aiCorreId[0] == aiCorreId[1]);
-        KXU_ASSERT(aeTargetType[0] == aeTargetType[1]);
-        KXU_ASSERT(azCompResult[0].m_eType == azCompResult[1].m_eType);
+        RkdReadResultPair(&q3_GetUDFAttrCompResultOn1To1ElemData, "q3_GetUDFAttrCompResultOn1To1ElemData", KRK_COMP_ATTR_TAREGT_ELEM_TYPE_UDF, pzSource, pzTarget, apzElem, azCompResult);
         if (azCompResult[0].m_eType != KRK_ATTR_RESULT_TYPE_USER_ATTR)
             throw KxuRuntimeErrorWithMsg("Unexpected UDF diff type", __FILE__, __LINE__);
         Q3_GET_DIFF_GROUP_FUNC pfnGetDiffGroupFunc = q3_GetGetDiffGroupFunc();
