@@ -5,6 +5,7 @@
 #include "vuq_access/ax_Raise.h"
 #include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/object/KxmVuqElementOwnerEventListener.h"
@@ -1014,6 +1015,20 @@ int ax_GetModelAllAttribute(_AX_MODEL* pzModel, int* pnAttribute, AX_ELEMENT*** 
 int ax_GetModelAllBody(_AX_MODEL* pzModel, int* pnBody, AX_ELEMENT*** pppBody)
 {
     return st_GetModelAll("ax_GetModelAllBody", pzModel, 31, pnBody, pppBody);
+}
+
+bool ax_GetModelBodyList(_AX_MODEL* pzModel, std::vector<_AX_BODY*>* pvBody)
+{
+    pvBody->clear();
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_GetModelAllBody(pzModel, &n, &apz);
+    if (iRc == 0)
+        for (int i = 0; i < n; ++i)
+            pvBody->push_back(reinterpret_cast<_AX_BODY*>(apz[i]));
+    void* p = apz;
+    ax_free(&p);
+    return iRc == 0;
 }
 
 int ax_GetModelFirstAssembly(_AX_MODEL* pzModel, AX_ELEMENT** ppAssembly)

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <vector>
 
 namespace vuq {
 class KelXmlParserInitializer;
@@ -177,6 +178,9 @@ int ax_GetModelAttrIndex(_AX_MODEL* pzModel, AX_INDEX_TABLE** ppzTable);
 int ax_GetModelAllAssembly(_AX_MODEL* pzModel, int* pnAssembly, AX_ELEMENT*** pppAssembly);
 int ax_GetModelAllAttribute(_AX_MODEL* pzModel, int* pnAttribute, AX_ELEMENT*** pppAttribute);
 int ax_GetModelAllBody(_AX_MODEL* pzModel, int* pnBody, AX_ELEMENT*** pppBody);
+// The same bodies in list order, without a block to free; false (and an
+// empty list) when they cannot be read.
+bool ax_GetModelBodyList(_AX_MODEL* pzModel, std::vector<_AX_BODY*>* pvBody);
 // Null for an empty list.
 int ax_GetModelFirstAssembly(_AX_MODEL* pzModel, AX_ELEMENT** ppAssembly);
 int ax_GetModelFirstAttribute(_AX_MODEL* pzModel, AX_ELEMENT** ppAttribute);

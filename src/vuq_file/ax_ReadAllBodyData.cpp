@@ -59,16 +59,7 @@ bool st_IsPartWise()
 // The model's bodies in list order.
 bool st_Bodies(std::vector<_AX_BODY*>* pv)
 {
-    pv->clear();
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetModelAllBody(ax_GetModel(), &n, &apz) != 0)
-        return false;
-    for (int i = 0; i < n; ++i)
-        pv->push_back(reinterpret_cast<_AX_BODY*>(apz[i]));
-    void* p = apz;
-    ax_free(&p);
-    return true;
+    return ax_GetModelBodyList(ax_GetModel(), pv);
 }
 
 // A group line: its code and count (0 when the line holds only a code).

@@ -137,19 +137,15 @@ int st_WriteGroup(const char* acName, FILE* pzFile, int32_t iCode, size_t nCount
 // The loaded bodies of the model, in model order.
 bool st_LoadedBodies(std::vector<_AX_BODY*>* pv)
 {
+    std::vector<_AX_BODY*> vAll;
     pv->clear();
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetModelAllBody(ax_GetModel(), &n, &apz) != 0)
+    if (!ax_GetModelBodyList(ax_GetModel(), &vAll))
         return false;
-    for (int i = 0; i < n; ++i) {
-        _AX_BODY* pzBody = reinterpret_cast<_AX_BODY*>(apz[i]);
+    for (_AX_BODY* pzBody : vAll) {
         int iLoad = 0;
         if (ax_GetBodyLoadF(pzBody, &iLoad) == 0 && iLoad == 1)
             pv->push_back(pzBody);
     }
-    void* pv2 = apz;
-    ax_free(&pv2);
     return true;
 }
 

@@ -163,13 +163,7 @@ std::vector<AX_ELEMENT*> st_ListOf(int iRc, int n, AX_ELEMENT** apz)
 
 bool st_ModelBodies(std::vector<_AX_BODY*>* pv)
 {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    const int iRc = ax_GetModelAllBody(ax_GetModel(), &n, &apz);
-    pv->clear();
-    for (AX_ELEMENT* p : st_ListOf(iRc, n, apz))
-        pv->push_back(reinterpret_cast<_AX_BODY*>(p));
-    return iRc == 0;
+    return ax_GetModelBodyList(ax_GetModel(), pv);
 }
 
 bool st_ModelAssemblies(std::vector<AX_ELEMENT*>* pv)

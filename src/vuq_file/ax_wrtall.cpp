@@ -65,13 +65,7 @@ const char* const ST_FILE_WRITING_ERROR = "file writing error";
 std::vector<_AX_BODY*> st_Bodies()
 {
     std::vector<_AX_BODY*> v;
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetModelAllBody(ax_GetModel(), &n, &apz) == 0)
-        for (int i = 0; i < n; ++i)
-            v.push_back(reinterpret_cast<_AX_BODY*>(apz[i]));
-    void* p = apz;
-    ax_free(&p);
+    ax_GetModelBodyList(ax_GetModel(), &v);
     return v;
 }
 

@@ -89,16 +89,7 @@ bool st_SwitchOn(int iSwitch)
 
 bool st_Bodies(std::vector<_AX_BODY*>* pv)
 {
-    pv->clear();
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetModelAllBody(ax_GetModel(), &n, &apz) != 0)
-        return false;
-    for (int i = 0; i < n; ++i)
-        pv->push_back(reinterpret_cast<_AX_BODY*>(apz[i]));
-    void* p = apz;
-    ax_free(&p);
-    return true;
+    return ax_GetModelBodyList(ax_GetModel(), pv);
 }
 
 // The body record fields of its own output file. The body accessors offer
