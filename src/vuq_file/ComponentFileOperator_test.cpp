@@ -88,9 +88,11 @@ protected:
 TEST_F(ComponentFileModelTest, AnAssemblyOfBrepPartsReadsBackEqualAndWritesTheSameBytesAgain)
 {
     NewAssemblyModel();
-    // Record-form B-rep members: the object archive of B-reps (from 3.3) is
-    // not in the kernel yet.
-    for (const KutVersionInfo& zVersion : {KutVersionInfo(3, 2, 0, 0), KutVersionInfo(3, 1, 0, 0)}) {
+    // The object-archive B-rep members (3.4 with the current back net, 3.3
+    // with the older one) and the record form (3.2, 3.1).
+    for (const KutVersionInfo& zVersion :
+         {KutVersionInfo(3, 4, 0, 0), KutVersionInfo(3, 3, 0, 0), KutVersionInfo(3, 2, 0, 0),
+          KutVersionInfo(3, 1, 0, 0)}) {
         SCOPED_TRACE(zVersion.ToString());
         const std::string strFirst = NewFile("first" + zVersion.ToString() + ".tbk");
         cfrtest::WriteComponentFile(m_pzSession, m_zAssembly.pzComponent, strFirst, cfrtest::ComponentFileAttributes(),

@@ -125,7 +125,9 @@ void KxmCompRepScope::SerializeRelations(KxmArchive& ar)
         if (ar.IsSchemaLess() || st_SchemaOf(ar) >= BACK_NET_LIST_SCHEMA) {
             for (KxmCompRepElementKind eKind : g_aeBackNetKind)
                 ModifyBackNetListForMoxInternalUse(eKind).Serialize(ar);
-        } else if (!ar.IsCollectMode()) {
+        } else if (!ar.IsCollectMode() && !ar.IsSerializeContentsPhase()) {
+            // References only: the members are records of their own, written
+            // through the owners that hold them.
             SerializeBackNet(ar);
         }
         // The representation holds the scope and carries the pairing in file
