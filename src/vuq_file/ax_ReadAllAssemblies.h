@@ -4,13 +4,13 @@
 // (an assembly's child instance, an instance's content) is a record number
 // from 1 in the order of the group's records.
 //
-// The kernel has no creation of assemblies and instances yet: bodies are
-// made, while an assembly or instance record is read whole and then
-// refused (a model read without its assembly structure would be a silent
-// loss). References are checked against the records of the group before
-// anything is indexed by them, and the body file a record names must be a
-// single plain file name: the file never chooses a body file outside the
-// model's directory.
+// Every reference is checked against the records of the group before
+// anything is tied by it (a child must be an instance of the group, a
+// content a body or assembly of it, no assembly may show itself), and the
+// body file a record names must be a single plain file name: the file
+// never chooses a body file outside the model's directory. An instance
+// whose display values this kernel cannot keep yet is refused rather than
+// read without them.
 #ifndef AX_READ_ALL_ASSEMBLIES_H
 #define AX_READ_ALL_ASSEMBLIES_H
 
@@ -43,7 +43,9 @@ struct AX_ASSEMBLY_TABLE {
 // every count 0 and every list none, nothing released (the first call on a
 // table that holds garbage). 0.
 int ax_InitializeAssemblyTable(int32_t n, AX_ASSEMBLY_TABLE* pzTable);
-// Frees every child list and every list; the counts become 0.
+// Frees every child list and every list, and the instances of the table
+// that nothing holds (those of a group refused before they were tied); the
+// counts become 0.
 void ax_TerminateAssemblyTable(AX_ASSEMBLY_TABLE* pzTable);
 
 // The group head, its records and the closing line. 0; 1 no table ("NULL
@@ -59,16 +61,21 @@ int ax_ReadAllAssemblies(FILE* pzFile, AX_ASSEMBLY_TABLE* pzTable);
 // name that is not a single plain name or does not fit; 34 the load flag.
 int ax_ReadBody(int32_t iId, FILE* pzFile, AX_ASSEMBLY_TABLE* pzTable);
 // 11, 21 the count or name line missing; 31 a child count the file cannot
-// hold; 32 a reference line missing or bad; 22 the creation (not
-// available).
+// hold; 32 a reference line missing or bad; 22 the name or the creation;
+// 23 a table already full.
 int ax_ReadAssembly(int32_t iId, FILE* pzFile, AX_ASSEMBLY_TABLE* pzTable);
 // 11, 21, 31 the first line, the name line, a matrix line missing or bad;
-// 41 the creation (not available).
+// 22 the name; 41 the creation; 42 a table already full; 51 display values
+// other than shown, no colour and opaque.
 int ax_ReadInstance(int32_t iId, FILE* pzFile, AX_ASSEMBLY_TABLE* pzTable);
 
-// Ties the assemblies' child instances and the instances' contents. 0; 1 a
-// child reference outside the group's records or a failed attach; 4 a top
-// assembly not attached to the model.
+// Ties the assemblies' child instances and the instances' contents; the
+// assemblies no instance shows stay the model's top assemblies. Nothing is
+// tied unless every reference is sound. 0; 1 a child reference that names
+// no instance of the group, an instance that is the child of two
+// assemblies, or a failed attach; 2 a content reference that names no body
+// or assembly of the group, or a failed attach; 3 an assembly that shows
+// itself through its instances.
 int ax_ConstructAssemblies(AX_ASSEMBLY_TABLE* pzTable);
 
 #endif

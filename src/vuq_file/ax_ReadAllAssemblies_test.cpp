@@ -1,15 +1,24 @@
 // Reading the 102 group: bodies with their names and files, the body file
-// names a file may give, the records the kernel cannot make yet, and the
+// names a file may give, assemblies with placed instances read back as the
+// writer wrote them, references that name nothing sound refused, and the
 // table released on every way out.
 #include "vuq_file/ax_ReadAllAssemblies.h"
 
 #include "vuq_file/RecordReadFixtureTestSupport.h"
 
+#include "vuq_access/ax_AssemblyData.h"
 #include "vuq_access/ax_BodyData.h"
+#include "vuq_access/ax_GetInstanceData.h"
+#include "vuq_file/ax_WriteAttributeRecords.h"
+#include "vuq_env/ax_clrall.h"
 
 #include "mox_assembly/KxmBody.h"
 
+#include "vuq_utility/ax_Memory.h"
+
 #include <gtest/gtest.h>
+
+#include <cstdio>
 
 namespace {
 
@@ -29,8 +38,10 @@ protected:
     }
     void TearDown() override
     {
-        // The bodies the records made go with the fixture's read bodies.
+        // The bodies the records made go with the fixture's read bodies;
+        // freeing the model record leaves assemblies to the kernel clear.
         ax_TerminateAssemblyTable(&m_zTable);
+        EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         RecordReadFixture::TearDown();
     }
     int Read(const std::string& str, bool* pbAll = nullptr)
@@ -139,10 +150,17 @@ INSTANTIATE_TEST_SUITE_P(
         BadAssemblyCase{"CountBeyondTheFile", "     102 9999999\n  9\n", 12},
         BadAssemblyCase{"RecordHeadWithoutItsNumbers", "     102       1\n   abc   def\n  9\n", 21},
         BadAssemblyCase{"BodyNameMissing", "     102       1\n       1       0\n       0\n", 31},
-        // Read whole and refused: no assembly structure is made yet.
-        BadAssemblyCase{"AnAssembly", "     102       1\n       1       1\n       0\n" + Name80("top") + "\n  9\n", 32},
-        BadAssemblyCase{"AnInstance",
-                        "     102       1\n       1       2\n       1      -1       1       0\n" + Name80("i") + "\n" +
+        BadAssemblyCase{"AChildCountBeyondTheFile",
+                        "     102       1\n       1       1\n 9999999\n" + Name80("top") + "\n  9\n", 32},
+        BadAssemblyCase{"AReferenceLineCut",
+                        "     102       1\n       1       1\n      12\n" + Name80("top") + "\n       1\n", 32},
+        // Display values the instance could not keep are not dropped.
+        BadAssemblyCase{"AnInstanceWithAColour",
+                        "     102       1\n       1       2\n       1       5       1       0\n" + Name80("i") + "\n" +
+                            s_strMatrix + "  9\n",
+                        33},
+        BadAssemblyCase{"AHiddenInstance",
+                        "     102       1\n       1       2\n       1      -1       0       0\n" + Name80("i") + "\n" +
                             s_strMatrix + "  9\n",
                         33},
         BadAssemblyCase{"AnInstanceMatrixCut",
@@ -152,6 +170,163 @@ INSTANTIATE_TEST_SUITE_P(
         BadAssemblyCase{"MoreRecordsThanTheHead",
                         "     102       1\n       1       0\n       0\n" + Name80("a") + "\n       2       0\n  9\n", 41}),
     [](const ::testing::TestParamInfo<BadAssemblyCase>& z) { return std::string(z.param.acName); });
+
+std::string Record(int iId, int iKind)
+{
+    char ac[24];
+    std::snprintf(ac, sizeof(ac), "%8d%8d\n", iId, iKind);
+    return ac;
+}
+std::string Row(double a, double b, double c)
+{
+    char ac[96];
+    std::snprintf(ac, sizeof(ac), "%25.16E%25.16E%25.16E\n", a, b, c);
+    return ac;
+}
+std::string BodyRecord(int iId, const char* acName)
+{
+    return Record(iId, 0) + "       0\n" + Name80(acName) + "\n";
+}
+// An instance shown, of no colour, opaque, placed by the columns given.
+std::string InstanceRecord(int iId, int iContent, const char* acName, const std::string& strMatrix)
+{
+    char ac[40];
+    std::snprintf(ac, sizeof(ac), "%8d      -1       1       0\n", iContent);
+    return Record(iId, 2) + ac + Name80(acName) + "\n" + strMatrix;
+}
+std::string AssemblyRecord(int iId, const char* acName, const std::string& strChildren, int nChild)
+{
+    char ac[16];
+    std::snprintf(ac, sizeof(ac), "%8d\n", nChild);
+    return Record(iId, 1) + ac + Name80(acName) + "\n" + strChildren;
+}
+
+// What the writer writes for a top assembly holding a turned and moved
+// instance of one body and a moved one of another.
+std::string TwoBodyAssemblyGroup()
+{
+    const std::string strTurned = Row(0, 1, 0) + Row(-1, 0, 0) + Row(0, 0, 1) + Row(10, -2.5, 0.125);
+    const std::string strMoved = Row(1, 0, 0) + Row(0, 1, 0) + Row(0, 0, 1) + Row(0, 0, 1e-3);
+    return "     102       5\n" + BodyRecord(1, "left") + BodyRecord(2, "right") +
+           InstanceRecord(3, 1, "left turned", strTurned) + InstanceRecord(4, 2, "right moved", strMoved) +
+           AssemblyRecord(5, "top", "       3       4\n", 2) + "  9\n";
+}
+
+TEST_F(AssemblyReadTest, AnAssemblyOfTwoPlacedBodiesIsWrittenAgainByteForByte)
+{
+    const std::string strFirst = TwoBodyAssemblyGroup();
+    QrvErrorLogScope zLog;
+    bool bAll = false;
+    ASSERT_EQ(0, Read(strFirst, &bAll)) << readtest::ErrorText();
+    EXPECT_TRUE(bAll);
+    ASSERT_EQ(0, ax_ConstructAssemblies(&m_zTable)) << readtest::ErrorText();
+    ASSERT_EQ(1, m_zTable.nAssembly);
+    ASSERT_EQ(2, m_zTable.nInstance);
+    _AX_ASSEMBLY* pzTop = reinterpret_cast<_AX_ASSEMBLY*>(m_zTable.apzElement[4]);
+    int bTop = 0;
+    ASSERT_EQ(0, ax_IsTopAssembly(pzTop, &bTop));
+    EXPECT_EQ(1, bTop);
+    unsigned char ucType = 0;
+    AX_ELEMENT* pzContent = nullptr;
+    ASSERT_EQ(0, ax_GetInstanceContent(m_zTable.apzElement[3], &ucType, &pzContent));
+    EXPECT_EQ(m_zTable.apzElement[1], pzContent) << "the second instance shows the second body";
+    double adPlacement[12];
+    ASSERT_EQ(0, ax_GetInstanceData(m_zTable.apzElement[2], nullptr, nullptr, adPlacement));
+    // Line k of the rotation holds the k-th coordinates of the axes: the
+    // turned instance's X axis is -Y, its Y axis X.
+    EXPECT_EQ(-1.0, adPlacement[1]);
+    EXPECT_EQ(1.0, adPlacement[3]);
+    EXPECT_EQ(-2.5, adPlacement[10]);
+
+    int nBody = 0, nAssembly = 0, nInstance = 0;
+    int iRc = -1;
+    const std::string strSecond = rectest::Capture(
+        [&](FILE* f) { return ax_WriteAllAssemblies(f, &nBody, &nAssembly, &nInstance); }, &iRc);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(strFirst, strSecond);
+    EXPECT_EQ(2, nBody);
+    EXPECT_EQ(1, nAssembly);
+    EXPECT_EQ(2, nInstance);
+}
+
+TEST_F(AssemblyReadTest, AnAssemblyWithoutChildrenReadsNoReferenceLine)
+{
+    QrvErrorLogScope zLog;
+    bool bAll = false;
+    ASSERT_EQ(0, Read("     102       1\n" + AssemblyRecord(1, "empty", "", 0) + "  9\n", &bAll))
+        << readtest::ErrorText();
+    EXPECT_TRUE(bAll);
+    ASSERT_EQ(0, ax_ConstructAssemblies(&m_zTable)) << readtest::ErrorText();
+    int32_t iId = 0;
+    ax_getidx(m_zTable.apzElement[0], &iId);
+    EXPECT_EQ(1, iId);
+}
+
+// Groups whose records read but whose references tie nothing sound: the
+// construction refuses them before it ties anything.
+struct BadStructureCase {
+    const char* acName;
+    std::string strText;
+    int iCode;
+};
+
+class BadStructureTest : public AssemblyReadTest, public ::testing::WithParamInterface<BadStructureCase> {};
+
+TEST_P(BadStructureTest, IsRefusedByTheConstruction)
+{
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, Read(GetParam().strText)) << readtest::ErrorText();
+    EXPECT_EQ(GetParam().iCode, ax_ConstructAssemblies(&m_zTable)) << readtest::ErrorText();
+    EXPECT_TRUE(readtest::HasRecord("ax_ConstructAssemblies", GetParam().iCode)) << readtest::ErrorText();
+    // Nothing was tied: every assembly has no child.
+    for (int32_t a = 0; a < m_zTable.nAssembly; ++a) {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, ax_GetAssemblyChildInstance(
+                         reinterpret_cast<_AX_ASSEMBLY*>(m_zTable.apzElement[m_zTable.aiAssemblyRecord[a]]), &n, &apz));
+        void* p = apz;
+        ax_free(&p);
+        EXPECT_EQ(0, n);
+    }
+}
+
+const std::string s_strIdentity = Row(1, 0, 0) + Row(0, 1, 0) + Row(0, 0, 1) + Row(0, 0, 0);
+
+INSTANTIATE_TEST_SUITE_P(
+    Groups, BadStructureTest,
+    ::testing::Values(
+        BadStructureCase{"AnInstanceOfABodyBeyondTheGroup",
+                         "     102       3\n" + BodyRecord(1, "b") + InstanceRecord(2, 7, "i", s_strIdentity) +
+                             AssemblyRecord(3, "top", "       2\n", 1) + "  9\n",
+                         2},
+        BadStructureCase{"AnInstanceOfARecordOfNoKind",
+                         "     102       3\n" + Record(1, 3) + InstanceRecord(2, 1, "i", s_strIdentity) +
+                             AssemblyRecord(3, "top", "       2\n", 1) + "  9\n",
+                         2},
+        BadStructureCase{"AnInstanceOfAnInstance",
+                         "     102       2\n" + InstanceRecord(1, 1, "i", s_strIdentity) +
+                             AssemblyRecord(2, "top", "       1\n", 1) + "  9\n",
+                         2},
+        BadStructureCase{"AChildThatIsABody",
+                         "     102       2\n" + BodyRecord(1, "b") + AssemblyRecord(2, "top", "       1\n", 1) + "  9\n",
+                         1},
+        BadStructureCase{"AChildReferenceBelowOne",
+                         "     102       1\n" + AssemblyRecord(1, "top", "       0\n", 1) + "  9\n", 1},
+        BadStructureCase{"AnInstanceUnderTwoAssemblies",
+                         "     102       4\n" + BodyRecord(1, "b") + InstanceRecord(2, 1, "i", s_strIdentity) +
+                             AssemblyRecord(3, "one", "       2\n", 1) + AssemblyRecord(4, "two", "       2\n", 1) +
+                             "  9\n",
+                         1},
+        BadStructureCase{"AnAssemblyShowingItself",
+                         "     102       2\n" + InstanceRecord(1, 2, "i", s_strIdentity) +
+                             AssemblyRecord(2, "loop", "       1\n", 1) + "  9\n",
+                         3},
+        BadStructureCase{"TwoAssembliesShowingEachOther",
+                         "     102       4\n" + InstanceRecord(1, 4, "i", s_strIdentity) +
+                             InstanceRecord(2, 3, "j", s_strIdentity) + AssemblyRecord(3, "a", "       1\n", 1) +
+                             AssemblyRecord(4, "b", "       2\n", 1) + "  9\n",
+                         3}),
+    [](const ::testing::TestParamInfo<BadStructureCase>& z) { return std::string(z.param.acName); });
 
 TEST(AssemblyTableTest, InitializingAgainReleasesWhatTheTableHeld)
 {

@@ -1,0 +1,151 @@
+#include "vuq_element/ax_CreateAssembly.h"
+
+#include "vuq_access/ax_AssemblyData.h"
+#include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_GetInstanceData.h"
+#include "vuq_access/ax_IndexTable.h"
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_env/ax_AllocateElement.h"
+#include "vuq_env/ax_GetModel.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_assembly/KxmAssembly.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_utility/base/KxuGuard.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <set>
+#include <vector>
+
+namespace {
+
+// The elements of a list read by an accessor that hands out an ax_calloc
+// block; false when it cannot be read.
+template <class Fn>
+bool st_List(Fn fn, std::vector<AX_ELEMENT*>* pv)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (fn(&n, &apz) != 0)
+        return false;
+    pv->assign(apz, apz + (apz != nullptr && n > 0 ? n : 0));
+    void* p = apz;
+    ax_free(&p);
+    return true;
+}
+
+} // namespace
+
+int ax_MaxAssemblyAndInstanceId(int32_t* piAssembly, int32_t* piInstance)
+{
+    static const char* const acName = "ax_MaxAssemblyAndInstanceId";
+    _AX_MODEL* pzModel = ax_GetModel();
+    if (pzModel == nullptr)
+        return ax_Fail(acName, 1, "ax_GetModel");
+    int32_t iAssembly = 0;
+    int32_t iInstance = 0;
+    std::vector<AX_ELEMENT*> vOpen;
+    if (!st_List([&](int* pn, AX_ELEMENT*** papz) { return ax_GetModelAllAssembly(pzModel, pn, papz); }, &vOpen))
+        return ax_Fail(acName, 1, "ax_GetModelAllAssembly");
+    // Sub-assemblies are reached through the instances that show them; a
+    // set keeps a malformed structure from being walked for ever.
+    std::set<AX_ELEMENT*> setSeen(vOpen.begin(), vOpen.end());
+    while (!vOpen.empty()) {
+        AX_ELEMENT* pzAssembly = vOpen.back();
+        vOpen.pop_back();
+        int32_t iId = 0;
+        if (ax_getidx(pzAssembly, &iId) == 0 && iId > iAssembly)
+            iAssembly = iId;
+        std::vector<AX_ELEMENT*> vInstance;
+        if (!st_List(
+                [&](int* pn, AX_ELEMENT*** papz) {
+                    return ax_GetAssemblyChildInstance(reinterpret_cast<_AX_ASSEMBLY*>(pzAssembly), pn, papz);
+                },
+                &vInstance))
+            return ax_Fail(acName, 1, "ax_GetAssemblyChildInstance");
+        for (AX_ELEMENT* pzInstance : vInstance) {
+            if (ax_getidx(pzInstance, &iId) == 0 && iId > iInstance)
+                iInstance = iId;
+            unsigned char ucType = 0;
+            AX_ELEMENT* pzContent = nullptr;
+            if (ax_GetInstanceContent(pzInstance, &ucType, &pzContent) == 0 && ucType == AX_TYPE_ASSEMBLY &&
+                pzContent != nullptr && setSeen.insert(pzContent).second)
+                vOpen.push_back(pzContent);
+        }
+    }
+    if (piAssembly != nullptr)
+        *piAssembly = iAssembly;
+    if (piInstance != nullptr)
+        *piInstance = iInstance;
+    return 0;
+}
+
+int ax_MaxAssemblyId(int32_t* piId)
+{
+    return ax_MaxAssemblyAndInstanceId(piId, nullptr);
+}
+
+int ax_CreateAssembly(int32_t iId, int32_t nInstance, AX_ELEMENT** apzInstance, const char* acName,
+                      AX_ELEMENT** ppzAssembly)
+{
+    static const char* const acFunction = "ax_CreateAssembly";
+    return KXU_GUARD_RC(acFunction, 99, [&] {
+        if (nInstance < 0 || (nInstance > 0 && apzInstance == nullptr))
+            return ax_Fail(acFunction, 21, "no child instances for the count");
+        _AX_ASSEMBLY* pzAssembly = nullptr;
+        if (ax_AllocateAssembly(&pzAssembly) != 0 || pzAssembly == nullptr)
+            return ax_Fail(acFunction, 1, "ax_AllocateAssembly");
+        AX_ELEMENT* pzElement = reinterpret_cast<AX_ELEMENT*>(pzAssembly);
+        {
+            // The assembly component with its tree: the element stands for
+            // the tree's root.
+            mox::KxmModelSessionPtr pzSession;
+            if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
+                return ax_Fail(acFunction, 1, "ax_GetModelQox3Model");
+            const mox::KxmSmartPtr<mox::KxmComponent> pzComp = pzSession->GetModel()->CreateComponent(2);
+            const mox::KxmSmartPtr<mox::KxmOccTree> pzTree = pzComp->CreateOccTree(mox::KxmSmartPtr<mox::KxmCompRep>());
+            mox::KxmSmartPtr<mox::KxmAssembly> pzKxm;
+            if (ax_GetAssemblyKxmAssembly(pzAssembly, &pzKxm) != 0 || pzKxm.IsNull())
+                return ax_Fail(acFunction, 1, "ax_GetAssemblyKxmAssembly");
+            pzKxm->SetPairOccurrence(pzTree->GetRootOccurrence());
+            pzComp->SetElementLayerRecord(pzAssembly);
+        }
+        if (iId < 0) {
+            int32_t iMax = 0;
+            if (ax_MaxAssemblyId(&iMax) != 0)
+                return ax_Fail(acFunction, 2, "ax_MaxAssemblyId");
+            iId = iMax + 1;
+        }
+        if (ax_setidx(pzAssembly, iId) != 0)
+            return ax_Fail(acFunction, 2, "ax_setidx");
+        if (ax_PushBack(pzElement, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_ASSEMBLY) != 0)
+            return ax_Fail(acFunction, 2, "ax_PushBack");
+        if (ax_InitializeIndexTable(&pzAssembly->zAttrIndex) != 0)
+            return ax_Fail(acFunction, 2, "ax_InitializeIndexTable");
+        mox::KxmSmartPtr<mox::KxmAssembly> pzKxmAssembly;
+        if (ax_GetAssemblyKxmAssembly(pzAssembly, &pzKxmAssembly) != 0 || pzKxmAssembly.IsNull())
+            return ax_Fail(acFunction, 3, "ax_GetAssemblyKxmAssembly");
+        if (acName != nullptr) {
+            pzKxmAssembly->SetAssemblyName(acName);
+        } else {
+            char ac[32];
+            std::snprintf(ac, sizeof(ac), "Assembly%" PRId32, iId);
+            pzKxmAssembly->SetAssemblyName(ac);
+        }
+        for (int32_t i = 0; i < nInstance; ++i)
+            if (apzInstance[i] == nullptr || ax_PushBack(apzInstance[i], pzElement, AX_LIST_ASSEMBLY_ASMINST) != 0)
+                return ax_Fail(acFunction, 21, "ax_PushBack");
+        if (ppzAssembly != nullptr)
+            *ppzAssembly = pzElement;
+        return 0;
+    });
+}
