@@ -261,27 +261,93 @@ struct AX_PRIMITIVE_DATA_HEAD {
     _AX_PRIMITIVE* pzPrimitive;
 };
 
-struct _AX_PRM_CLOSE : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_CONE : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_CUBOID : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_CYLINDER : AX_PRIMITIVE_DATA_HEAD {};
+// Vectors and points are x, y, z; plane pointers are plane records owned by
+// the record that holds them.
+struct _AX_PRM_PLANE : AX_PRIMITIVE_DATA_HEAD {
+    double adPoint[3];
+    double adVector1[3];
+    double adVector2[3];
+};
+struct _AX_PRM_CLOSE : AX_PRIMITIVE_DATA_HEAD {
+    // 1 to 3.
+    int32_t iCloseType;
+};
+struct _AX_PRM_CONE : AX_PRIMITIVE_DATA_HEAD {
+    double dHeight;
+    double dBottomRadius;
+    double dTopRadius;
+};
+struct _AX_PRM_CUBOID : AX_PRIMITIVE_DATA_HEAD {
+    double adVector1[3];
+    double adVector2[3];
+    double adVector3[3];
+    double dLength1;
+    double dLength2;
+    double dLength3;
+    double dThick;
+};
+struct _AX_PRM_CYLINDER : AX_PRIMITIVE_DATA_HEAD {
+    double dHeight;
+    double dOuterRadius;
+    double dInnerRadius;
+};
 struct _AX_PRM_DITTO : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_DRAFT : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_FACE : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_FILLET : AX_PRIMITIVE_DATA_HEAD {};
+struct _AX_PRM_DRAFT : AX_PRIMITIVE_DATA_HEAD {
+    int32_t iDummy;
+};
+struct _AX_PRM_FACE : AX_PRIMITIVE_DATA_HEAD {
+    // 1 or 2.
+    int32_t iFaceType;
+};
+struct _AX_PRM_FILLET : AX_PRIMITIVE_DATA_HEAD {
+    int32_t iDummy;
+};
 struct _AX_PRIMITIVE_GENERAL : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_MACRO : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_OFFSET : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_PIPE : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_PLANE : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_PRISM : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_PROJECT : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_PYRAMID : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_SPHERE : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_SWEEP : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_TORUS : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_UNKNOWN : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_VASE : AX_PRIMITIVE_DATA_HEAD {};
-struct _AX_PRM_VOLUME : AX_PRIMITIVE_DATA_HEAD {};
+struct _AX_PRM_MACRO : AX_PRIMITIVE_DATA_HEAD {
+    _AX_PRIMITIVE* pzDitto;
+};
+struct _AX_PRM_OFFSET : AX_PRIMITIVE_DATA_HEAD {
+    double dOffset1;
+    double dOffset2;
+};
+struct _AX_PRM_PIPE : AX_PRIMITIVE_DATA_HEAD {
+    double dRadius;
+};
+struct _AX_PRM_PRISM : AX_PRIMITIVE_DATA_HEAD {
+    double adVector[3];
+    _AX_PRM_PLANE* pzStartPlane;
+    _AX_PRM_PLANE* pzEndPlane;
+};
+struct _AX_PRM_PROJECT : AX_PRIMITIVE_DATA_HEAD {
+    double adVector[3];
+    _AX_PRM_PLANE* pzPlane;
+};
+struct _AX_PRM_PYRAMID : AX_PRIMITIVE_DATA_HEAD {
+    double adApex[3];
+};
+struct _AX_PRM_SPHERE : AX_PRIMITIVE_DATA_HEAD {
+    double dOuterRadius;
+    double dInnerRadius;
+};
+struct _AX_PRM_SWEEP : AX_PRIMITIVE_DATA_HEAD {
+    int32_t iDummy;
+};
+struct _AX_PRM_TORUS : AX_PRIMITIVE_DATA_HEAD {
+    double dSpineRadius;
+    double dSectionRadius;
+};
+struct _AX_PRM_UNKNOWN : AX_PRIMITIVE_DATA_HEAD {
+    int32_t iDummy;
+};
+struct _AX_PRM_VASE : AX_PRIMITIVE_DATA_HEAD {
+    _AX_PRM_PLANE* pzLoopPlane;
+    double adAxisPoint[3];
+    double adAxisVector[3];
+    double dStartAngle;
+    double dEndAngle;
+};
+struct _AX_PRM_VOLUME : AX_PRIMITIVE_DATA_HEAD {
+    int32_t iDummy;
+};
 
 #endif

@@ -163,7 +163,7 @@ TEST_F(BadHandleTest, BodyFamily)
     auto B = [](AX_ELEMENT* p) { return reinterpret_cast<_AX_BODY*>(p); };
     const std::vector<BadHandleCase> vzCase = {
         {"ax_GetBodyType", [&](AX_ELEMENT* p) { return ax_GetBodyType(B(p), &i); }, {1, 1, 0}, true},
-        {"ax_SetBodyType", [&](AX_ELEMENT* p) { return ax_SetBodyType(B(p), 2); }, {1, 1, 0}},
+        {"ax_SetBodyType", [&](AX_ELEMENT* p) { return ax_SetBodyType(B(p), 2); }, {1, 1, 0}, true},
         {"ax_GetBodyDummy", [&](AX_ELEMENT* p) { return ax_GetBodyDummy(B(p), 0, &i); }, {1, 1, 0}, true},
         {"ax_GetBodyInputFileType", [&](AX_ELEMENT* p) { return ax_GetBodyInputFileType(B(p), &i); }, {1, 1, 0}},
         {"ax_GetBodyOutputFileSeek", [&](AX_ELEMENT* p) { return ax_GetBodyOutputFileSeek(B(p), &i); }, {1, 1, 3}},
@@ -182,7 +182,7 @@ TEST_F(BadHandleTest, BodyFamily)
         {"ax_GetBodyTolCoinc", [&](AX_ELEMENT* p) { return ax_GetBodyTolCoinc(B(p), &d); }, {1, 1, 0}},
         {"ax_SetBodyTolFit", [&](AX_ELEMENT* p) { return ax_SetBodyTolFit(B(p), 0.1); }, {1, 1, 0}},
         {"ax_GetBodyOrgUnit", [&](AX_ELEMENT* p) { return ax_GetBodyOrgUnit(B(p), &d); }, {1, 1, 0}},
-        {"ax_SetBodyWeightUnit", [&](AX_ELEMENT* p) { return ax_SetBodyWeightUnit(B(p), 1.0); }, {1, 1, 0}},
+        {"ax_SetBodyWeightUnit", [&](AX_ELEMENT* p) { return ax_SetBodyWeightUnit(B(p), 1.0); }, {99, 99, 0}},
         {"ax_GetBodyTolCoincOrg", [&](AX_ELEMENT* p) { return ax_GetBodyTolCoincOrg(B(p), &d); }, {1, 1, 0}},
         {"ax_GetBodyMeshN", [&](AX_ELEMENT* p) { return ax_GetBodyMeshN(B(p), &pzMesh); }, {1, 1, 99}},
         {"ax_GetBodyKxmBody", [&](AX_ELEMENT* p) { return ax_GetBodyKxmBody(B(p), &pzKxmBody); }, {99, 99, 0}},

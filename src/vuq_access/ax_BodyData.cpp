@@ -5,6 +5,7 @@
 #include "vuq_access/ax_ModelQox3Entity.h"
 #include "vuq_access/ax_Qox2BackLink.h"
 #include "vuq_access/ax_Raise.h"
+#include "vuq_access/st_BodyFileNames.h"
 #include "vuq_access/st_BodyMeshVolumes.h"
 #include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -24,6 +25,8 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cinttypes>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -35,7 +38,6 @@ using st_access::GetFail;
 using st_access::GetField;
 using st_access::NULL_INPUT;
 using st_access::NULL_POINTER;
-using st_access::SetField;
 using st_access::VerifyRecord;
 
 namespace {
@@ -160,6 +162,24 @@ void st_CopyFileNameForBody(const char* acName, const KxuString& strStored, char
     std::memcpy(acOut, strOut.c_str(), nLength + 1);
 }
 
+// Stores a caller's name (current mode) in the ANSI code page. 260 bytes or
+// more are refused with the excess over 259 and store nothing; 80 or more
+// are stored after a warning, since callers with 80-byte buffers cannot
+// take them back.
+void st_ConvertAndSetFileName(const char* acName, char* acField)
+{
+    KXU_GUARD("st_ConvertAndSetFileName", [&] {
+        const std::string strAcp = KxuString(acName, KxuString::GetCurrentCharSetMode()).GetAcpString();
+        const size_t nLength = strAcp.size();
+        if (nLength >= static_cast<size_t>(AX_FILE_NAME_SIZE))
+            st_access::RaiseOverwrite(nLength, AX_FILE_NAME_SIZE - 1);
+        if (nLength >= s_nShortName)
+            GetFail("st_ConvertAndSetFileName", static_cast<int>(nLength - (s_nShortName - 1)),
+                    "Warning: Check bytes owerwrite");
+        std::memcpy(acField, strAcp.c_str(), nLength + 1);
+    });
+}
+
 // A name read from a file that must lie beside the model's file: a plain
 // file name, no path, no "." or "..".
 bool st_IsPlainFileName(const std::string& strName)
@@ -183,6 +203,34 @@ int st_GetSeparatedFileName(const char* acName, const _AX_BODY* pzBody, int32_t 
         st_CopyFileNameForBody(acName, strStored, acOut);
         return 0;
     });
+}
+
+// A per-body file lies beside the model's file: only a plain name, for a
+// body whose data are separated (file type 2).
+int st_SetSeparatedFileName(const char* acFunction, _AX_BODY* pzBody, int32_t _AX_BODY::*pType,
+                            NameField pField, const char* acName)
+{
+    return KXU_GUARD_RC(acFunction, 99, [&] {
+        VerifyRecord(pzBody, "pzBody != 0");
+        KXU_ASSERT(acName != 0);
+        if (pzBody->*pType != ST_FILE_SEPARATED)
+            AX_RAISE("File type is not AX_SEPARATE_FILE");
+        if (!st_IsPlainFileName(KxuString(acName, KxuString::GetCurrentCharSetMode()).GetAcpString()))
+            AX_RAISE("Invalid separated file name");
+        st_ConvertAndSetFileName(acName, pzBody->*pField);
+        return 0;
+    });
+}
+
+int st_SetFileSeek(const char* acFunction, _AX_BODY* pzBody, int32_t _AX_BODY::*pType, int32_t _AX_BODY::*pSeek,
+                   int32_t iSeek)
+{
+    if (!st_access::IsRecord(pzBody))
+        return GetFail(acFunction, 1, pzBody == nullptr ? NULL_POINTER : "Invalid body");
+    if (pzBody->*pType != ST_FILE_IN_MODEL_FILE)
+        return GetFail(acFunction, 3, "File type is not AX_SINGLE_FILE");
+    pzBody->*pSeek = iSeek;
+    return 0;
 }
 
 int st_GetFileSeek(const char* acName, const _AX_BODY* pzBody, int32_t _AX_BODY::*pType, int32_t _AX_BODY::*pSeek,
@@ -286,14 +334,16 @@ int st_GetBodyFloatingPointProperty(const char* acName, const _AX_BODY* pzBody, 
 int st_SetBodyFloatingPointProperty(const char* acName, _AX_BODY* pzBody, const char* acKey,
                                     double _AX_BODY::*pField, double dValue)
 {
-    if (const int iRc = CheckRecord(acName, pzBody, 1, true))
-        return iRc;
     return KXU_GUARD_RC(acName, 99, [&] {
+        VerifyRecord(pzBody, "pzBody != 0");
         const KxmSmartPtr<mox::KxmElement> pzOwner = st_PropertyOwner(pzBody);
-        if (!pzOwner.IsNull())
+        // A negative value means "not known": the property goes.
+        if (pzOwner.IsNull())
+            pzBody->*pField = dValue < 0.0 ? -1.0 : dValue;
+        else if (dValue >= 0.0)
             mox::MogSetElementFloatingPointProperty(pzOwner, mox::KxmPropertyKey(acKey), dValue);
         else
-            pzBody->*pField = dValue;
+            pzOwner->OnRemovePropertyForVuqInternalUse(mox::KxmPropertyKey(acKey));
         return 0;
     });
 }
@@ -368,6 +418,22 @@ _AX_BODY* st_BodyBeside(_AX_BODY* pzBody, bool bNext)
 
 namespace st_access {
 
+int SetSeparatedBodyFileName(const char* acFunction, _AX_BODY* pzBody, bool bOutput, const char* acName)
+{
+    return bOutput ? st_SetSeparatedFileName(acFunction, pzBody, &_AX_BODY::iOutputFileType,
+                                             &_AX_BODY::acOutputFileName, acName)
+                   : st_SetSeparatedFileName(acFunction, pzBody, &_AX_BODY::iInputFileType,
+                                             &_AX_BODY::acInputFileName, acName);
+}
+
+int SetBodyFileSeek(const char* acFunction, _AX_BODY* pzBody, bool bOutput, int32_t iSeek)
+{
+    return bOutput ? st_SetFileSeek(acFunction, pzBody, &_AX_BODY::iOutputFileType, &_AX_BODY::iOutputFileSeek,
+                                    iSeek)
+                   : st_SetFileSeek(acFunction, pzBody, &_AX_BODY::iInputFileType, &_AX_BODY::iInputFileSeek,
+                                    iSeek);
+}
+
 int GetBodyMeshVolumes(_AX_BODY* pzBody, std::vector<KxmSmartPtr<mox::KxmPolygonVolume>>* pvecVolume)
 {
     const char* acName = "ax_GetBodyMeshN";
@@ -415,10 +481,76 @@ int ax_SetBodyKxmBody(_AX_BODY* pzBody, const KxmSmartPtr<mox::KxmBody>& pzKxmBo
         VerifyRecord(pzBody, "pzBody != 0");
         KXU_ASSERT(((pzBody)->pzQox3Entity) != 0);
         KxmSmartPtr<mox::KxmBody>& pzHeld = pzBody->pzQox3Entity->pzKxmBody;
+        if (pzHeld.Get() == pzKxmBody.Get())
+            return 0;
         ax_UntieKxmBodyQox2Body(pzHeld.Get(), pzBody);
         pzHeld = pzKxmBody;
         if (pzKxmBody.Get() != nullptr)
             ax_SetKxmBodyQox2Body(pzKxmBody.Get(), pzBody);
+        return 0;
+    });
+}
+
+namespace {
+
+// The body's KxmBody for the setters that reach it; raises when there is
+// none.
+KxmSmartPtr<mox::KxmBody> st_KxmBodyOf(_AX_BODY* pzBody)
+{
+    KxmSmartPtr<mox::KxmBody> pzKxmBody;
+    if (ax_GetBodyKxmBody(pzBody, &pzKxmBody) != 0)
+        AX_RAISE("ax_GetBodyKxmBody");
+    KXU_ASSERT(!pzKxmBody.IsNull());
+    return pzKxmBody;
+}
+
+// Names given to unnamed bodies; never reset, so names stay unique across
+// models of one process (bodies are named from one thread).
+int32_t s_nUnnamedBody = 0;
+
+} // namespace
+
+int ax_SetBodyQox3CompRep(_AX_BODY* pzBody, const KxmSmartPtr<KxmCompRep>& pzCompRep)
+{
+    return KXU_GUARD_RC("ax_SetBodyQox3CompRep", 99, [&] {
+        VerifyRecord(pzBody, "pzBody != 0");
+        st_KxmBodyOf(pzBody)->SetPairCompRep(pzCompRep);
+        return 0;
+    });
+}
+
+int ax_SetBodyQox3Occurrence(_AX_BODY* pzBody, const KxmSmartPtr<mox::KxmOccurrence>& pzOccurrence)
+{
+    return KXU_GUARD_RC("ax_SetBodyQox3Occurrence", 99, [&] {
+        VerifyRecord(pzBody, "pzBody != 0");
+        st_KxmBodyOf(pzBody)->SetPairOccurrence(pzOccurrence);
+        return 0;
+    });
+}
+
+int ax_SetBodyName(_AX_BODY* pzBody, const char* acName)
+{
+    if (const int iRc = CheckRecord("ax_SetBodyName", pzBody, 1, false, NULL_POINTER))
+        return iRc;
+    return KXU_GUARD_RC("ax_SetBodyName", 99, [&] {
+        const KxmSmartPtr<mox::KxmBody> pzKxmBody = st_KxmBodyOf(pzBody);
+        if (acName != nullptr) {
+            pzKxmBody->SetBodyName(acName);
+            return 0;
+        }
+        char acMade[32];
+        std::snprintf(acMade, sizeof(acMade), "Body%" PRId32, ++s_nUnnamedBody);
+        pzKxmBody->SetBodyName(acMade);
+        return 0;
+    });
+}
+
+int ax_SetBodyRequireToCnvAttributeToV2(_AX_BODY* pzBody, int bRequire)
+{
+    return KXU_GUARD_RC("ax_SetBodyRequireToCnvAttributeToV2", 99, [&] {
+        VerifyRecord(pzBody, "pzBody != 0");
+        KXU_ASSERT(((pzBody)->pzQox3Entity) != 0);
+        pzBody->pzQox3Entity->iRequireToCnvAttributeToV2 = bRequire;
         return 0;
     });
 }
@@ -476,14 +608,20 @@ int ax_GetElementIndexTableStored(_AX_BODY* pzBody, int iElementType, AX_INDEX_T
 
 int ax_FreeIndexInBody(_AX_BODY* pzBody)
 {
-    if (const int iRc = CheckRecord("ax_FreeIndexInBody", pzBody, 1))
-        return iRc;
+    using Getter = int (*)(_AX_BODY*, AX_INDEX_TABLE**);
+    static const Getter apfGetter[2 * AX_BODY_INDEX_TABLE_NUM] = {
+        ax_GetBodyVertexIndex,       ax_GetBodyEdgeIndex,        ax_GetBodyTSurIndex,
+        ax_GetBodyLoopIndex,         ax_GetBodyFaceIndex,        ax_GetBodyShellIndex,
+        ax_GetBodyVolumeIndex,       ax_GetBodyAttrIndex,        ax_GetBodyVertexIndexStored,
+        ax_GetBodyEdgeIndexStored,   ax_GetBodyTSurIndexStored,  ax_GetBodyLoopIndexStored,
+        ax_GetBodyFaceIndexStored,   ax_GetBodyShellIndexStored, ax_GetBodyVolumeIndexStored,
+        ax_GetBodyAttrIndexStored};
     int iRc = 0;
-    for (int i = 0; i < AX_BODY_INDEX_TABLE_NUM; ++i) {
-        if (ax_TerminateIndexTable(&pzBody->azIndex[i]) != 0)
-            iRc = 99;
-        if (ax_TerminateIndexTable(&pzBody->azIndexStored[i]) != 0)
-            iRc = 99;
+    for (const Getter pfGetter : apfGetter) {
+        AX_INDEX_TABLE* pzTable = nullptr;
+        iRc = pfGetter(pzBody, &pzTable);
+        if (iRc == 0)
+            ax_TerminateIndexTable(pzTable);
     }
     return iRc;
 }
@@ -529,7 +667,10 @@ int ax_GetBodyType(const _AX_BODY* pzBody, int32_t* piType)
 
 int ax_SetBodyType(_AX_BODY* pzBody, int32_t iType)
 {
-    return SetField("ax_SetBodyType", pzBody, iType, &_AX_BODY::iBodyType);
+    if (!st_access::IsRecord(pzBody))
+        return 1;
+    pzBody->iBodyType = iType;
+    return 0;
 }
 
 int ax_GetBodyDummy(const _AX_BODY* pzBody, int iIndex, int32_t* piValue)
@@ -542,9 +683,22 @@ int ax_GetBodyDummy(const _AX_BODY* pzBody, int iIndex, int32_t* piValue)
     return 0;
 }
 
+int ax_SetBodyDummy(_AX_BODY* pzBody, int iIndex, int32_t iValue)
+{
+    if (!st_access::IsRecord(pzBody))
+        return 1;
+    if (static_cast<unsigned>(iIndex) > 1u)
+        return 2;
+    pzBody->aiDummy[iIndex] = iValue;
+    return 0;
+}
+
 int ax_SetBodyLoadF(_AX_BODY* pzBody, int32_t iLoadF)
 {
-    return SetField("ax_SetBodyLoadF", pzBody, iLoadF, &_AX_BODY::iLoadF);
+    if (!st_access::IsRecord(pzBody))
+        return 1;
+    pzBody->iLoadF = iLoadF;
+    return 0;
 }
 
 // ---- where the body's data lie ----
@@ -569,6 +723,31 @@ int ax_GetBodyOutputFileSeek(const _AX_BODY* pzBody, int32_t* piSeek)
 {
     return st_GetFileSeek("ax_GetBodyOutputFileSeek", pzBody, &_AX_BODY::iOutputFileType,
                           &_AX_BODY::iOutputFileSeek, piSeek);
+}
+
+int ax_SetBodyOutputFileSeek(_AX_BODY* pzBody, int32_t iSeek)
+{
+    return st_access::SetBodyFileSeek("ax_SetBodyOutputFileSeek", pzBody, true, iSeek);
+}
+
+int ax_SetBodyInputFileName(_AX_BODY* pzBody, const char* acName)
+{
+    return st_access::SetSeparatedBodyFileName("ax_SetBodyInputFileName", pzBody, false, acName);
+}
+
+int ax_SetBodyTempFileName2(_AX_BODY* pzBody, const char* acName, int)
+{
+    return KXU_GUARD_RC("ax_SetBodyTempFileName2", 99, [&] {
+        VerifyRecord(pzBody, "pzBody != 0");
+        KXU_ASSERT(acName != 0);
+        st_ConvertAndSetFileName(acName, pzBody->acTempFileName);
+        return 0;
+    });
+}
+
+int ax_SetBodyTempFileName(_AX_BODY* pzBody, const char* acName)
+{
+    return ax_SetBodyTempFileName2(pzBody, acName, 0);
 }
 
 int ax_GetBodyInputFileName(const _AX_BODY* pzBody, char* acName)
@@ -678,6 +857,30 @@ int ax_RemoveBodyTempDataFiles(_AX_BODY* pzBody)
     });
 }
 
+int ax_RemoveBodyDataFiles(_AX_BODY* pzBody)
+{
+    if (!st_access::IsRecord(pzBody))
+        return 0;
+    const struct {
+        const char* acStored;
+        const char* acPrefix;
+    } azFile[] = {{pzBody->acCrvDataFileName, "CrvData_"}, {pzBody->acSrfDataFileName, "SrfData_"}};
+    for (const auto& zFile : azFile) {
+        const size_t n = st_access::FieldLength(zFile.acStored, AX_FILE_NAME_SIZE);
+        if (n == 0 || n >= static_cast<size_t>(AX_FILE_NAME_SIZE))
+            continue;
+        const std::string strPath = KxuString(std::string(zFile.acStored, n), KXU_CHARSET_ACP).GetUTF8String();
+        // Only a regular file of the kernel's own data directory goes; a
+        // directory, a link or a file elsewhere stays.
+        struct stat zStat;
+        if (::lstat(strPath.c_str(), &zStat) != 0 || !S_ISREG(zStat.st_mode))
+            continue;
+        if (st_IsPrivateDataFile(strPath, zFile.acPrefix))
+            ::unlink(strPath.c_str());
+    }
+    return 0;
+}
+
 // ---- tolerances, units, shortest curve ----
 
 #define AX_BODY_DOUBLE_ACCESSORS(getter, setter, field)                                                      \
@@ -687,7 +890,10 @@ int ax_RemoveBodyTempDataFiles(_AX_BODY* pzBody)
     }                                                                                                        \
     int setter(_AX_BODY* pzBody, double dValue)                                                              \
     {                                                                                                        \
-        return SetField(#setter, pzBody, dValue, &_AX_BODY::field);                                          \
+        if (const int iRc = CheckRecord(#setter, pzBody, 1, false, NULL_POINTER))                          \
+            return iRc;                                                                                      \
+        pzBody->field = dValue;                                                                              \
+        return 0;                                                                                            \
     }
 
 AX_BODY_DOUBLE_ACCESSORS(ax_GetBodyTolCoinc, ax_SetBodyTolCoinc, dTolCoinc)
@@ -765,7 +971,7 @@ int ax_GetBodyPreviewFacetNum(const _AX_BODY* pzBody, int32_t* pnFacet)
 int ax_SetBodyPreviewFacetNum(_AX_BODY* pzBody, int32_t nFacet)
 {
     const char* acName = "ax_SetBodyPreviewFacetNum";
-    if (const int iRc = CheckRecord(acName, pzBody, 1, true))
+    if (const int iRc = CheckRecord(acName, pzBody, 1, false, NULL_POINTER))
         return iRc;
     if (nFacet < 0 || nFacet > AX_BODY_PREVIEW_FACET_NUM)
         return GetFail(acName, -1, "Out of Range");
@@ -787,7 +993,7 @@ int ax_GetBodyPreviewFacet(const _AX_BODY* pzBody, int iIndex, void** ppFacet)
 
 int ax_SetBodyPreviewFacet(_AX_BODY* pzBody, int iIndex, void* pFacet)
 {
-    if (const int iRc = CheckRecord("ax_SetBodyPreviewFacet", pzBody, 1))
+    if (const int iRc = CheckRecord("ax_SetBodyPreviewFacet", pzBody, 1, false, NULL_POINTER))
         return iRc;
     if (iIndex < 0 || iIndex >= AX_BODY_PREVIEW_FACET_NUM)
         return GetFail("ax_SetBodyPreviewFacet", -1, "Out of Range");

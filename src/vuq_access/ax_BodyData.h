@@ -19,21 +19,33 @@
 #include <cstdint>
 
 namespace mox {
+class KxmCompRep;
+class KxmOccurrence;
 class KxmPolygonVolume;
-}
+} // namespace mox
 
 // ---- Object-model body ----
 // The body's KxmBody (null when it has none); 99 "pzBody != 0",
 // "ppzKxmBody != 0".
 int ax_GetBodyKxmBody(const _AX_BODY* pzBody, mox::KxmSmartPtr<mox::KxmBody>* ppzKxmBody);
-// Holds the KxmBody (null releases it); 99 "pzBody != 0" or without the
-// body's format-3 link record.
+// Holds the KxmBody (null releases it); the one already held changes
+// nothing. 99 "pzBody != 0" or without the body's format-3 link record.
 int ax_SetBodyKxmBody(_AX_BODY* pzBody, const mox::KxmSmartPtr<mox::KxmBody>& pzKxmBody);
+// Pair the body's KxmBody with a comp rep or an occurrence (null unpairs).
+// 99 "pzBody != 0", "ax_GetBodyKxmBody", "!pzKxmBody.IsNull()".
+int ax_SetBodyQox3CompRep(_AX_BODY* pzBody, const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep);
+int ax_SetBodyQox3Occurrence(_AX_BODY* pzBody, const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOccurrence);
+// Names the body's KxmBody; a null name gives "Body<n>" from a process-wide
+// counter (Body1, Body2, ...). 1 "NULL pointer"; 99 "ax_GetBodyKxmBody",
+// "!pzKxmBody.IsNull()".
+int ax_SetBodyName(_AX_BODY* pzBody, const char* acName);
 // The record that a KxmBody points back at; null when none.
 _AX_BODY* ax_GetKxmBodyRecord(const mox::KxmBody* pzKxmBody);
 // The flag kept beside the KxmBody: whether the body's attributes are to be
 // converted to version 2. 99 "pzBody != 0", "pbRequire != 0".
 int ax_IsBodyRequireToCnvAttributeToV2(const _AX_BODY* pzBody, int* pbRequire);
+// Stored as passed; 99 "pzBody != 0" or without the link record.
+int ax_SetBodyRequireToCnvAttributeToV2(_AX_BODY* pzBody, int bRequire);
 
 // ---- Id index tables ----
 int ax_GetBodyVertexIndex(_AX_BODY* pzBody, AX_INDEX_TABLE** ppzTable);
@@ -56,7 +68,9 @@ int ax_GetBodyAttrIndexStored(_AX_BODY* pzBody, AX_INDEX_TABLE** ppzTable);
 // that order, another type 255 "Invalid type".
 int ax_GetElementIndexTable(_AX_BODY* pzBody, int iElementType, AX_INDEX_TABLE** ppzTable);
 int ax_GetElementIndexTableStored(_AX_BODY* pzBody, int iElementType, AX_INDEX_TABLE** ppzTable);
-// Terminates the sixteen tables; the result of the last failing step, or 0.
+// Terminates the sixteen tables (vertex ... attribute, then the stored
+// copies); a table whose getter fails is skipped. The result is that of the
+// last getter (the stored attribute table).
 int ax_FreeIndexInBody(_AX_BODY* pzBody);
 // The largest id of a kind and the element the table lists last
 // (ax_GetMaxElementIndexOwner and ax_GetMaxElementIndexPointerOwner).
@@ -74,6 +88,8 @@ int ax_SetBodyType(_AX_BODY* pzBody, int32_t iType);
 // Index 0 or 1; 1 for a bad body, 2 for another index or a null output, no
 // message.
 int ax_GetBodyDummy(const _AX_BODY* pzBody, int iIndex, int32_t* piValue);
+// 1 for a bad body, 2 for another index, no message.
+int ax_SetBodyDummy(_AX_BODY* pzBody, int iIndex, int32_t iValue);
 // 0, 1 loaded, 2 elements cleared for unloading.
 int ax_SetBodyLoadF(_AX_BODY* pzBody, int32_t iLoadF);
 
@@ -82,6 +98,20 @@ int ax_SetBodyLoadF(_AX_BODY* pzBody, int32_t iLoadF);
 // its own; anything else: neither.
 int ax_GetBodyInputFileType(const _AX_BODY* pzBody, int32_t* piType);
 int ax_GetBodyOutputFileType(const _AX_BODY* pzBody, int32_t* piType);
+// Only for output file type 1: 1 "NULL pointer", 3 "File type is not
+// AX_SINGLE_FILE". The value is stored as passed.
+int ax_SetBodyOutputFileSeek(_AX_BODY* pzBody, int32_t iSeek);
+// Only for input file type 2. The name (current character-set mode) is
+// stored in the ANSI code page: 99 "pzBody != 0", "acName != 0", "File
+// type is not AX_SEPARATE_FILE", "Invalid separated file name" (a path, "."
+// or ".."), "%dBytes_owerwrite" (260 bytes or more, nothing stored); 80 to
+// 259 bytes are stored after a warning record "Warning: Check bytes
+// owerwrite" (code: the excess over 79).
+int ax_SetBodyInputFileName(_AX_BODY* pzBody, const char* acName);
+// The body's temporary file name (a path), whatever the file types; the
+// length rules as above. 99 "pzBody != 0", "acName != 0".
+int ax_SetBodyTempFileName2(_AX_BODY* pzBody, const char* acName, int iUnused);
+int ax_SetBodyTempFileName(_AX_BODY* pzBody, const char* acName);
 // Only for file type 1, else 3 "The file is not separated."; a negative
 // position (it comes from a file) is refused with 4 "Invalid file seek".
 int ax_GetBodyInputFileSeek(const _AX_BODY* pzBody, int32_t* piSeek);
@@ -113,6 +143,9 @@ int ax_GetBodySrfDataFileName(const _AX_BODY* pzBody, char* acFileName);
 // "SrfData_<n>.dat" in a directory of this user's that nobody else may
 // enter); another name is refused with 99 and left alone. 99 for a bad body.
 int ax_RemoveBodyTempDataFiles(_AX_BODY* pzBody);
+// The same on deletion and clearing, quietly: a missing file, a directory
+// or a file elsewhere is left alone and nothing is reported. Always 0.
+int ax_RemoveBodyDataFiles(_AX_BODY* pzBody);
 
 // ---- Tolerances, units, shortest curve ----
 int ax_GetBodyTolCoinc(const _AX_BODY* pzBody, double* pdTol);
@@ -126,7 +159,9 @@ int ax_SetBodyTolLen(_AX_BODY* pzBody, double dTol);
 // Properties of the body's comp rep, -1.0 when absent: "$LengthUnit" (the
 // unit and the original unit are that one value), "$WeightUnit",
 // "$MinCurveLen" and "$OrgCoincTol". A body without comp rep yet keeps the
-// first three in its record; 99 when the comp rep cannot be looked up.
+// first three in its record; 99 when the comp rep cannot be looked up. The
+// setters store a value of 0 or more and remove the property for a
+// negative one (removing an absent one is no failure).
 int ax_GetBodyUnit(const _AX_BODY* pzBody, double* pdUnit);
 int ax_SetBodyUnit(_AX_BODY* pzBody, double dUnit);
 int ax_GetBodyOrgUnit(const _AX_BODY* pzBody, double* pdUnit);

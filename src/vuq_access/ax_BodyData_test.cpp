@@ -4,8 +4,12 @@
 
 #include "vuq_access/ax_AccessTestSupport.h"
 #include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_FreePreviewInBody.h"
 #include "vuq_access/ax_GetBodyQox3Occurrence.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_SetBodyInputFileType.h"
+#include "vuq_access/ax_SetBodyOutputFileName.h"
+#include "vuq_access/ax_SetBodyOutputFileType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "hdr/testing/TestDir.h"
@@ -428,6 +432,312 @@ TEST(BodyDataFileRemoval, OnlyPrivateDataFilesGo)
     EXPECT_NE(0, ::lstat(strLink.c_str(), &zStat));
     EXPECT_NE(0, ::lstat(strVictim.c_str(), &zStat));
     EXPECT_EQ("keep me too", QrvTestDir::Read(strOther));
+}
+
+// The seek setters serve a body in the main file (type 1), the name
+// setters a body in a file of its own (type 2); a new body (types 0) is
+// neither and refuses both.
+TEST_F(BodyDataTest, SettersOfWhereTheDataLieCheckTheFileType)
+{
+    const struct {
+        const char* acCase;
+        int32_t iType;
+        int iSeekRc, iNameRc;
+    } aCase[] = {
+        {"new body", 0, 3, 99},
+        {"in the main file", 1, 0, 99},
+        {"in a file of its own", 2, 3, 0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acCase);
+        QrvErrorLogScope log;
+        _AX_BODY* pzBody = MakeBody();
+        ASSERT_EQ(0, ax_SetBodyInputFileType(pzBody, c.iType));
+        ASSERT_EQ(0, ax_SetBodyOutputFileType(pzBody, c.iType));
+        EXPECT_EQ(c.iSeekRc, ax_SetBodyOutputFileSeek(pzBody, -7));
+        EXPECT_EQ(c.iSeekRc == 0 ? -7 : 0, pzBody->iOutputFileSeek) << "any value is stored";
+        EXPECT_EQ(c.iSeekRc != 0, log.Has("ax_SetBodyOutputFileSeek", "File type is not AX_SINGLE_FILE"));
+        EXPECT_EQ(c.iNameRc, ax_SetBodyInputFileName(pzBody, "in_1.qox_bdy"));
+        EXPECT_EQ(c.iNameRc, ax_SetBodyOutputFileName(pzBody, "out_1.qox_bdy"));
+        EXPECT_EQ(c.iNameRc != 0, log.Has("ax_SetBodyInputFileName", "File type is not AX_SEPARATE_FILE"));
+        EXPECT_EQ(c.iNameRc != 0, log.Has("ax_SetBodyOutputFileName", "File type is not AX_SEPARATE_FILE"));
+        char acName[AX_FILE_NAME_SIZE] = "";
+        if (c.iNameRc == 0) {
+            ASSERT_EQ(0, ax_GetBodyInputFileName(pzBody, acName));
+            EXPECT_STREQ("in_1.qox_bdy", acName);
+            ASSERT_EQ(0, ax_GetBodyOutputFileName(pzBody, acName));
+            EXPECT_STREQ("out_1.qox_bdy", acName);
+        } else {
+            EXPECT_STREQ("", pzBody->acInputFileName);
+            EXPECT_STREQ("", pzBody->acOutputFileName);
+        }
+    }
+    QrvErrorLogScope log;
+    EXPECT_EQ(1, ax_SetBodyOutputFileSeek(nullptr, 0));
+    EXPECT_TRUE(log.Has("ax_SetBodyOutputFileSeek", "NULL pointer"));
+    EXPECT_EQ(1, ax_SetBodyInputFileType(nullptr, 1));
+    EXPECT_EQ(99, ax_SetBodyInputFileName(nullptr, "a"));
+    EXPECT_TRUE(log.Raised("pzBody != 0"));
+    _AX_BODY* pzBody = MakeBody();
+    pzBody->iOutputFileType = 2;
+    EXPECT_EQ(99, ax_SetBodyOutputFileName(pzBody, nullptr));
+    EXPECT_TRUE(log.Raised("acName != 0"));
+    // A per-body file lies beside the model's file.
+    EXPECT_EQ(99, ax_SetBodyOutputFileName(pzBody, "../elsewhere.qox_bdy"));
+    EXPECT_TRUE(log.Has("ax_SetBodyOutputFileName", "Invalid separated file name"));
+    EXPECT_STREQ("", pzBody->acOutputFileName);
+}
+
+// Names are held in the ANSI code page in fields of 260 bytes: up to 79
+// bytes quietly, 80 to 259 with a warning (code: the excess over 79), 260
+// or more refused with the old name kept.
+TEST_F(BodyDataTest, FileNameSettersWarnOrRefuseLongNames)
+{
+    const struct {
+        const char* acCase;
+        size_t nLength;
+        int iRc;
+        int iWarning; // 0: none
+    } aCase[] = {
+        {"79 bytes", 79, 0, 0},
+        {"80 bytes", 80, 0, 1},
+        {"259 bytes", 259, 0, 180},
+        {"260 bytes", 260, 99, 0},
+    };
+    const struct {
+        const char* acSetter; // the name its refusal is recorded under
+        int (*pfSet)(_AX_BODY*, const char*);
+        char (_AX_BODY::*pField)[AX_FILE_NAME_SIZE];
+    } aSetter[] = {
+        {"ax_SetBodyInputFileName", ax_SetBodyInputFileName, &_AX_BODY::acInputFileName},
+        {"ax_SetBodyOutputFileName", ax_SetBodyOutputFileName, &_AX_BODY::acOutputFileName},
+        {"ax_SetBodyTempFileName2", ax_SetBodyTempFileName, &_AX_BODY::acTempFileName},
+    };
+    for (const auto& zSetter : aSetter) {
+        for (const auto& c : aCase) {
+            SCOPED_TRACE(std::string(zSetter.acSetter) + ", " + c.acCase);
+            _AX_BODY* pzBody = MakeBody();
+            pzBody->iInputFileType = 2;
+            pzBody->iOutputFileType = 2;
+            ASSERT_EQ(0, zSetter.pfSet(pzBody, "old"));
+            QrvErrorLogScope log;
+            const std::string strName(c.nLength, 'n');
+            EXPECT_EQ(c.iRc, zSetter.pfSet(pzBody, strName.c_str()));
+            EXPECT_EQ(c.iRc == 0 ? strName : std::string("old"), std::string(pzBody->*zSetter.pField));
+            const bool bWarned = log.Has("st_ConvertAndSetFileName", "Warning: Check bytes owerwrite");
+            EXPECT_EQ(c.iWarning != 0, bWarned);
+            if (bWarned)
+                EXPECT_EQ(c.iWarning, static_cast<int>(QrvErrorLogScope::Top().iCode));
+            if (c.iRc != 0) {
+                EXPECT_TRUE(log.Has("st_ConvertAndSetFileName", "1Bytes_owerwrite"));
+                EXPECT_TRUE(log.Has(zSetter.acSetter, "1Bytes_owerwrite"));
+            } else if (c.iWarning == 0) {
+                EXPECT_EQ(0, QrvErrorLogScope::Count());
+            }
+        }
+    }
+    // The temporary file is a path and takes any file type.
+    _AX_BODY* pzBody = MakeBody();
+    ASSERT_EQ(0, ax_SetBodyTempFileName2(pzBody, "/tmp/dir/body.tmp", 7));
+    EXPECT_STREQ("/tmp/dir/body.tmp", pzBody->acTempFileName);
+}
+
+TEST_F(BodyDataTest, NamesDummiesAndPairingReachTheObjectModelBody)
+{
+    QrvErrorLogScope log;
+    _AX_BODY* pzFirst = MakeBody();
+    _AX_BODY* pzSecond = MakeBody();
+    std::string strFirst, strSecond;
+    ASSERT_EQ(0, ax_SetBodyName(pzFirst, nullptr));
+    ASSERT_EQ(0, ax_SetBodyName(pzSecond, nullptr));
+    ASSERT_TRUE(KxmBodyOf(pzFirst)->GetBodyName(strFirst));
+    ASSERT_TRUE(KxmBodyOf(pzSecond)->GetBodyName(strSecond));
+    ASSERT_EQ(0u, strFirst.rfind("Body", 0));
+    ASSERT_EQ(0u, strSecond.rfind("Body", 0));
+    EXPECT_EQ(std::stol(strFirst.substr(4)) + 1, std::stol(strSecond.substr(4)));
+    ASSERT_EQ(0, ax_SetBodyName(pzFirst, "Bracket"));
+    ASSERT_TRUE(KxmBodyOf(pzFirst)->GetBodyName(strFirst));
+    EXPECT_EQ("Bracket", strFirst);
+    EXPECT_EQ(1, ax_SetBodyName(nullptr, "x"));
+    EXPECT_TRUE(log.Has("ax_SetBodyName", "NULL pointer"));
+
+    // Dummies: index 0 and 1, anything else refused without a record.
+    log.Clear();
+    EXPECT_EQ(0, ax_SetBodyDummy(pzFirst, 1, 42));
+    EXPECT_EQ(2, ax_SetBodyDummy(pzFirst, 2, 5));
+    EXPECT_EQ(2, ax_SetBodyDummy(pzFirst, -1, 5));
+    EXPECT_EQ(1, ax_SetBodyDummy(nullptr, 0, 5));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
+    int32_t iValue = 0;
+    ASSERT_EQ(0, ax_GetBodyDummy(pzFirst, 1, &iValue));
+    EXPECT_EQ(42, iValue);
+    EXPECT_EQ(0, pzFirst->aiDummy[0]);
+
+    ASSERT_EQ(0, ax_SetBodyRequireToCnvAttributeToV2(pzFirst, 1));
+    int bRequire = 0;
+    ASSERT_EQ(0, ax_IsBodyRequireToCnvAttributeToV2(pzFirst, &bRequire));
+    EXPECT_EQ(1, bRequire);
+
+    // The same KxmBody again changes nothing; the record stays tied to it.
+    const KxmSmartPtr<mox::KxmBody> pzKxmBody = KxmBodyOf(pzFirst);
+    ASSERT_EQ(0, ax_SetBodyKxmBody(pzFirst, pzKxmBody));
+    EXPECT_EQ(pzFirst, ax_GetKxmBodyRecord(pzKxmBody.Get()));
+    EXPECT_EQ(pzKxmBody.Get(), KxmBodyOf(pzFirst).Get());
+
+    // Pairing with a comp rep and an occurrence, and unpairing.
+    const KxmSmartPtr<mox::KxmCompRep> pzRep = RepOf(pzFirst);
+    ASSERT_EQ(0, ax_SetBodyQox3CompRep(pzFirst, nullptr));
+    EXPECT_TRUE(pzKxmBody->GetPairCompRep().IsNull());
+    ASSERT_EQ(0, ax_SetBodyQox3CompRep(pzFirst, pzRep));
+    EXPECT_EQ(pzRep.Get(), pzKxmBody->GetPairCompRep().Get());
+    const KxmSmartPtr<mox::KxmOccTree> pzTree = pzRep->GetOwnerComponent()->CreateOccTree(pzRep);
+    ASSERT_EQ(0, ax_SetBodyQox3Occurrence(pzFirst, pzTree->GetRootOccurrence()));
+    EXPECT_EQ(pzTree->GetRootOccurrence().Get(), pzKxmBody->GetPairOccurrence().Get());
+    ASSERT_EQ(0, ax_SetBodyQox3Occurrence(pzFirst, nullptr));
+    EXPECT_TRUE(pzKxmBody->GetPairOccurrence().IsNull());
+    EXPECT_EQ(99, ax_SetBodyQox3CompRep(nullptr, pzRep));
+    EXPECT_TRUE(log.Raised("pzBody != 0"));
+}
+
+// A negative unit or length means "not known": the property goes (also
+// when it was never there); 0.0 is a value.
+TEST_F(BodyDataTest, NegativeUnitsRemoveTheirProperty)
+{
+    _AX_BODY* pzBody = MakeBody();
+    const KxmSmartPtr<mox::KxmCompRep> pzRep = RepOf(pzBody);
+    const struct {
+        const char* acKey;
+        int (*pfSet)(_AX_BODY*, double);
+    } aCase[] = {
+        {"$LengthUnit", ax_SetBodyOrgUnit},
+        {"$LengthUnit", ax_SetBodyUnit},
+        {"$WeightUnit", ax_SetBodyWeightUnit},
+        {"$MinCurveLen", ax_SetBodyShortestCurve},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acKey);
+        double d = 9.0;
+        EXPECT_EQ(0, c.pfSet(pzBody, -1.0)) << "absent";
+        EXPECT_FALSE(pzRep->GetFloatingPointProperty(c.acKey, &d));
+        ASSERT_EQ(0, c.pfSet(pzBody, 0.0));
+        ASSERT_TRUE(pzRep->GetFloatingPointProperty(c.acKey, &d));
+        EXPECT_EQ(0.0, d);
+        ASSERT_EQ(0, c.pfSet(pzBody, -1.0));
+        EXPECT_FALSE(pzRep->GetFloatingPointProperty(c.acKey, &d));
+    }
+}
+
+TEST_F(BodyDataTest, CleanUpFreesPreviewsAndIndexTablesOnce)
+{
+    _AX_BODY* pzBody = MakeBodyWithTables();
+    for (const int i : {0, 4, 9}) {
+        void* pFacet = nullptr;
+        ASSERT_EQ(0, ax_calloc(8, sizeof(double), &pFacet));
+        ASSERT_EQ(0, ax_SetBodyPreviewFacet(pzBody, i, pFacet));
+    }
+    ASSERT_EQ(0, ax_SetBodyPreviewFacetNum(pzBody, 3));
+    // The sanitised build sees a double free or a leak.
+    for (int iPass = 0; iPass < 2; ++iPass) {
+        SCOPED_TRACE(iPass);
+        ASSERT_EQ(0, ax_FreePreviewInBody(pzBody));
+        int32_t n = -1;
+        ASSERT_EQ(0, ax_GetBodyPreviewFacetNum(pzBody, &n));
+        EXPECT_EQ(0, n);
+        for (int i = 0; i < AX_BODY_PREVIEW_FACET_NUM; ++i) {
+            void* pFacet = pzBody;
+            ASSERT_EQ(0, ax_GetBodyPreviewFacet(pzBody, i, &pFacet));
+            EXPECT_EQ(nullptr, pFacet);
+        }
+    }
+    QrvErrorLogScope log;
+    EXPECT_EQ(5, ax_FreePreviewInBody(nullptr));
+    EXPECT_TRUE(log.Has("ax_FreePreviewInBody", "ax_GetBodyPreviewFacet"));
+
+    // The result is that of the last getter; the tables go, and again.
+    EXPECT_EQ(0, ax_FreeIndexInBody(pzBody));
+    EXPECT_EQ(0, ax_FreeIndexInBody(pzBody));
+    EXPECT_EQ(1, ax_FreeIndexInBody(nullptr));
+}
+
+// On deletion the body's own data files go; files already gone, a
+// directory of the name and files elsewhere stay, and nothing is reported.
+TEST(BodyDataFileRemoval, RemovingTheDataFilesIsQuiet)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    ASSERT_EQ(0, ::chmod(zDir.Path().c_str(), 0700));
+    _AX_BODY zBody{};
+    zBody.m_eTypeSelf = AX_TYPE_BODY;
+    const std::string strCrv = zDir.Write("CrvData_3.dat", "c");
+    const std::string strSrf = zDir.File("SrfData_3.dat");
+    ASSERT_EQ(0, ::mkdir(strSrf.c_str(), 0700));
+    ASSERT_EQ(0, ax_SetBodyCrvDataFileName(&zBody, strCrv.c_str()));
+    ASSERT_EQ(0, ax_SetBodySrfDataFileName(&zBody, strSrf.c_str()));
+    QrvErrorLogScope log;
+    for (int iPass = 0; iPass < 2; ++iPass) {
+        SCOPED_TRACE(iPass);
+        EXPECT_EQ(0, ax_RemoveBodyDataFiles(&zBody));
+        struct stat zStat;
+        EXPECT_NE(0, ::lstat(strCrv.c_str(), &zStat));
+        ASSERT_EQ(0, ::lstat(strSrf.c_str(), &zStat));
+        EXPECT_TRUE(S_ISDIR(zStat.st_mode));
+    }
+    // A name outside the private directory: the file stays.
+    QrvTestDir zOpen;
+    ASSERT_EQ(0, ::chmod(zOpen.Path().c_str(), 0755));
+    const std::string strVictim = zOpen.Write("CrvData_4.dat", "keep me");
+    ASSERT_EQ(0, ax_SetBodyCrvDataFileName(&zBody, strVictim.c_str()));
+    EXPECT_EQ(0, ax_RemoveBodyDataFiles(&zBody));
+    EXPECT_EQ("keep me", QrvTestDir::Read(strVictim));
+    EXPECT_EQ(0, QrvErrorLogScope::Count());
+    EXPECT_EQ(0, ::rmdir(strSrf.c_str()));
+}
+
+// Each setter refuses a null body in its own style: a code with a record,
+// a code alone, or 99 with the failed check.
+TEST_F(BodyDataTest, SettersRefuseANullBodyInTheirStyle)
+{
+    const struct {
+        const char* acSetter;
+        int (*pfCall)();
+        int iRc;
+        const char* acRecord; // null: no record at all
+    } aCase[] = {
+        {"ax_SetBodyTolCoinc", [] { return ax_SetBodyTolCoinc(nullptr, 0.1); }, 1, "NULL pointer"},
+        {"ax_SetBodyTolLen", [] { return ax_SetBodyTolLen(nullptr, 0.1); }, 1, "NULL pointer"},
+        {"ax_SetBodyPreviewFacet", [] { return ax_SetBodyPreviewFacet(nullptr, 0, nullptr); }, 1, "NULL pointer"},
+        {"ax_SetBodyPreviewFacetNum", [] { return ax_SetBodyPreviewFacetNum(nullptr, 0); }, 1, "NULL pointer"},
+        {"ax_SetBodyOutputFileType", [] { return ax_SetBodyOutputFileType(nullptr, 2); }, 1, "NULL pointer"},
+        {"ax_SetBodyType", [] { return ax_SetBodyType(nullptr, 4); }, 1, nullptr},
+        {"ax_SetBodyLoadF", [] { return ax_SetBodyLoadF(nullptr, 1); }, 1, nullptr},
+        {"ax_SetBodyDummy", [] { return ax_SetBodyDummy(nullptr, 0, 1); }, 1, nullptr},
+        {"ax_SetBodyOrgUnit", [] { return ax_SetBodyOrgUnit(nullptr, 1.0); }, 99, "pzBody != 0"},
+        {"ax_SetBodyShortestCurve", [] { return ax_SetBodyShortestCurve(nullptr, 1.0); }, 99, "pzBody != 0"},
+        {"ax_SetBodyTempFileName2", [] { return ax_SetBodyTempFileName(nullptr, "a"); }, 99, "pzBody != 0"},
+        {"ax_SetBodyRequireToCnvAttributeToV2", [] { return ax_SetBodyRequireToCnvAttributeToV2(nullptr, 1); },
+         99, "pzBody != 0"},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acSetter);
+        QrvErrorLogScope log;
+        EXPECT_EQ(c.iRc, c.pfCall());
+        if (c.acRecord == nullptr)
+            EXPECT_EQ(0, QrvErrorLogScope::Count());
+        else if (c.iRc == 99)
+            EXPECT_TRUE(log.Raised(c.acRecord) && log.HasName(c.acSetter));
+        else
+            EXPECT_TRUE(log.Has(c.acSetter, c.acRecord));
+    }
+    // Values are stored as passed.
+    _AX_BODY* pzBody = MakeBody();
+    ASSERT_EQ(0, ax_SetBodyTolCoinc(pzBody, -0.5));
+    ASSERT_EQ(0, ax_SetBodyInputFileType(pzBody, 7));
+    double d = 0.0;
+    int32_t i = 0;
+    ASSERT_EQ(0, ax_GetBodyTolCoinc(pzBody, &d));
+    EXPECT_EQ(-0.5, d);
+    ASSERT_EQ(0, ax_GetBodyInputFileType(pzBody, &i));
+    EXPECT_EQ(7, i);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/ax_Raise.h"
+#include "vuq_access/st_AttributeDisplay.h"
 #include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_list/ax_ListAccess.h"
 
@@ -30,9 +31,6 @@ enum : int {
     ST_LIST_MODEL_ATTRIBUTE = 29,
     ST_LIST_BODY_ATTRIBUTE = 30
 };
-
-// Display attributes, the only kinds that carry a format-3 layer.
-enum : int { ST_ATTR_AXIS = 1, ST_ATTR_DISPLAY_40 = 40, ST_ATTR_DISPLAY_41 = 41 };
 
 const KxmAttribute* st_AttributeOf(AX_ELEMENT* pzAttr)
 {
@@ -242,14 +240,7 @@ int ax_GetAttrQOX3Layer(AX_ELEMENT* pzAttr, int* piLayer, int* pbFlag)
             AX_RAISE(NULL_POINTER);
         *piLayer = 0;
         *pbFlag = 0;
-        int iType = 0;
-        if (ax_GetAttrType(pzAttr, &iType) != 0)
-            AX_RAISE("ax_GetAttrType");
-        if (iType != ST_ATTR_AXIS && iType != ST_ATTR_DISPLAY_40 && iType != ST_ATTR_DISPLAY_41)
-            AX_RAISE("not supported attribute type");
-        mox::KxmSmartPtr<KxmAttribute> pzQox3Attr;
-        if (ax_GetAttrQox3Attribute(pzAttr, &pzQox3Attr) != 0)
-            AX_RAISE("ax_GetAttrQox3Attribute");
+        const mox::KxmSmartPtr<KxmAttribute> pzQox3Attr = st_attribute::DisplayAttributeOf(pzAttr);
         KXU_ASSERT(!pzQox3Attr.IsNull());
         int32_t iExtend = 0;
         if (!pzQox3Attr->GetIntegerProperty("$ExtendDispAttr", &iExtend) || (iExtend & 1) == 0)

@@ -1,6 +1,8 @@
 #include "vuq_access/ax_GetVtxEdgData.h"
 
 #include "vuq_access/ax_ElementType.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/brep/KxmBrepEdge.h"
@@ -57,4 +59,34 @@ int ax_GetVxeConnection(AX_ELEMENT* pzVxe, int* piConnection)
         *piConnection = pzTVertex->GetConnectionForVuqInternalUse();
         return 0;
     });
+}
+
+int ax_GetVxeDummy(AX_ELEMENT* pzVxe, int iIndex, int* piValue)
+{
+    const char* acName = "ax_GetVxeDummy";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        mox::KxmBrepTVertex* pzTVertex = nullptr;
+        const int iCode = st_TVertexOf(acName, pzVxe, piValue, &pzTVertex);
+        if (iCode != 0)
+            return iCode;
+        if (iIndex != 0 && iIndex != 1)
+            return st_Fail(acName, 3, "Index is out of range");
+        *piValue = pzTVertex->GetUserValueForVuqInternalUse(iIndex);
+        return 0;
+    });
+}
+
+int ax_GetVxeVertex(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzVertex)
+{
+    return ax_GetParentElement(pzVxe, AX_LIST_VERTEX_VXE, ppzVertex);
+}
+
+int ax_GetVxeNext(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzNext)
+{
+    return ax_GetNextElement(pzVxe, AX_LIST_VERTEX_VXE, ppzNext);
+}
+
+int ax_GetVxePrev(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzPrev)
+{
+    return ax_GetPrevElement(pzVxe, AX_LIST_VERTEX_VXE, ppzPrev);
 }

@@ -11,5 +11,11 @@ int ax_GetVxeEdge(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzEdge);
 // The connection: 1 start vertex of the edge, 2 end vertex, -1 unknown.
 // Codes as above.
 int ax_GetVxeConnection(AX_ELEMENT* pzVxe, int* piConnection);
+// Dummy field 0 or 1: 1 null use, 2 null output, 3 "Index is out of range".
+int ax_GetVxeDummy(AX_ELEMENT* pzVxe, int iIndex, int* piValue);
+// The vertex of the use and the neighbours around it (list type 0).
+int ax_GetVxeVertex(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzVertex);
+int ax_GetVxeNext(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzNext);
+int ax_GetVxePrev(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzPrev);
 
 #endif

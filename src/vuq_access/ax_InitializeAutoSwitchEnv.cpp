@@ -1,6 +1,7 @@
 #include "vuq_access/ax_InitializeAutoSwitchEnv.h"
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 void ax_InitializeAutoSwitchEnv(_AX_MODEL* pzModel)
 {
@@ -19,4 +20,56 @@ void ax_InitializeAutoSwitchEnv(_AX_MODEL* pzModel)
     aiPost[6] = 0;
     aiPost[8] = 0;
     aiPost[9] = 1;
+}
+
+namespace {
+
+int st_GetSwitch(const char* acName, const int32_t* aiSwitch, unsigned int nSwitch, int iIndex, int* piValue)
+{
+    if (piValue == nullptr) {
+        ax_ErrorPush(acName, 1, "NULL pointer", __FILE__, __LINE__);
+        return 1;
+    }
+    if (static_cast<unsigned int>(iIndex) >= nSwitch) {
+        ax_ErrorPush(acName, 2, "Index is out of range", __FILE__, __LINE__);
+        return 2;
+    }
+    *piValue = aiSwitch[iIndex];
+    return 0;
+}
+
+int st_SetSwitch(const char* acName, int32_t* aiSwitch, unsigned int nSwitch, int iIndex, int iValue)
+{
+    if (static_cast<unsigned int>(iIndex) >= nSwitch) {
+        ax_ErrorPush(acName, 1, "Index is out of range", __FILE__, __LINE__);
+        return 1;
+    }
+    aiSwitch[iIndex] = iValue;
+    return 0;
+}
+
+} // namespace
+
+int ax_GetModelPreProcessForAutoStitch(const _AX_MODEL* pzModel, int iIndex, int* piValue)
+{
+    return st_GetSwitch("ax_GetModelPreProcessForAutoStitch", pzModel->aiPreProcessForAutoStitch,
+                        AX_AUTO_STITCH_PRE_PROCESS_NUM, iIndex, piValue);
+}
+
+int ax_GetModelPostProcessForAutoStitch(const _AX_MODEL* pzModel, int iIndex, int* piValue)
+{
+    return st_GetSwitch("ax_GetModelPostProcessForAutoStitch", pzModel->aiPostProcessForAutoStitch,
+                        AX_AUTO_STITCH_POST_PROCESS_NUM, iIndex, piValue);
+}
+
+int ax_SetModelPreProcessForAutoStitch(_AX_MODEL* pzModel, int iIndex, int iValue)
+{
+    return st_SetSwitch("ax_SetModelPreProcessForAutoStitch", pzModel->aiPreProcessForAutoStitch,
+                        AX_AUTO_STITCH_PRE_PROCESS_NUM, iIndex, iValue);
+}
+
+int ax_SetModelPostProcessForAutoStitch(_AX_MODEL* pzModel, int iIndex, int iValue)
+{
+    return st_SetSwitch("ax_SetModelPostProcessForAutoStitch", pzModel->aiPostProcessForAutoStitch,
+                        AX_AUTO_STITCH_POST_PROCESS_NUM, iIndex, iValue);
 }

@@ -38,10 +38,12 @@ int st_SetExtension(const char* acName, const char* acExtension, NameField pFiel
     });
 }
 
-int st_SetName(const char* acFunction, const char* acName, NameField pField)
+// acCheck: the assertion text a null name fails with.
+int st_SetName(const char* acFunction, const char* acName, NameField pField, const char* acCheck)
 {
     return KXU_GUARD_RC(acFunction, 99, [&] {
-        KXU_ASSERT(acName != 0);
+        if (acName == nullptr)
+            AX_RAISE(acCheck);
         _AX_MODEL* pzModel = ax_GetModel();
         KXU_ASSERT(pzModel != 0);
         st_access::StoreFileName(acName, pzModel->*pField);
@@ -92,12 +94,12 @@ int ax_GetFileExtensionForBody(char* acExtension)
 
 int ax_SetParamFileName(const char* acName)
 {
-    return st_SetName("ax_SetParamFileName", acName, &_AX_MODEL::acParamFileName);
+    return st_SetName("ax_SetParamFileName", acName, &_AX_MODEL::acParamFileName, "acFileName != 0");
 }
 
 int ax_SetTempDirectory(const char* acName)
 {
-    return st_SetName("ax_SetTempDirectory", acName, &_AX_MODEL::acTempDirectory);
+    return st_SetName("ax_SetTempDirectory", acName, &_AX_MODEL::acTempDirectory, "acName != 0");
 }
 
 int ax_GetParamFileName(char* acName)

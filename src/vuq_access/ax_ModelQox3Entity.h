@@ -5,6 +5,7 @@
 #define AX_MODEL_QOX3_ENTITY_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_access/ax_ExecElementModifyCallBack.h"
 
 #include "mox_model/object/KxmMeaningCodeCache.h"
 #include "mox_model/object/KxmModelSession.h"
@@ -38,14 +39,6 @@ struct _AX_MODEL_QOX3_ENTITY {
     std::unique_ptr<mox::KxmVuqElementOwnerEventListener> pzEventListener;
     // "$OrgCoincTol", "$Gap", "$Uv3dGap".
     mox::KxmMeaningCodeCache zPropertyCodeCache;
-};
-
-// Its result is not looked at.
-typedef int (*AX_ELEMENT_MODIFY_CALLBACK)(AX_ELEMENT* pzElement, void* pUserData);
-
-struct AX_ELEMENT_MODIFY_CALLBACK_ENTRY {
-    AX_ELEMENT_MODIFY_CALLBACK pfCallback;
-    void* pUserData;
 };
 
 // One list per modification kind, in registration order.

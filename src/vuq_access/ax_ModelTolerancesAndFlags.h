@@ -1,278 +1,149 @@
-// The model's special tolerances and flags: values beside the switches and
-// the 16 model tolerances that the healing, fitting and checking code reads.
-// One field each; -1 marks a tolerance that is not set. The member defaults
-// are the start values a new model gets (ax_InitializeSpecialToleranceAndFlag).
+// The model's special tolerances and flags: thresholds, angles, counts,
+// colours, modes and the UV-calculation routine that tune single repair,
+// healing, approximation, check and UV-curve routines. Every entry, its
+// kind, its default, its null-model value and its setter rule come from
+// ax_ToleranceAndFlagTable.h; this header expands the record and the
+// accessors from it and declares the accessors of their own below.
 //
-// Setters store the value unchecked; for a null model they write the error
-// record "Model is null" with code 1 and store nothing. Getters return 0, 1
-// for a null model ("Model is null"), 2 for a null output ("NULL pointer").
+// A value of -1 marks a tolerance, ratio or count that is not set: its
+// reader derives its own. Getters on a null model push code 1 "Model is
+// null" ("Model is NULL" for four flags) and return the entry's null-model
+// value; setters push the same and write nothing. Multi-value getters skip
+// null outputs and leave all outputs alone on a null model. Records go under
+// the function's own name.
 #ifndef AX_MODELTOLERANCESANDFLAGS_H
 #define AX_MODELTOLERANCESANDFLAGS_H
+
+#include "vuq_access/ax_ToleranceAndFlagTable.h"
+
+#include "nurbs/uv/st_uvMkPCr2.h"
 
 #include <cstdint>
 
 struct _AX_MODEL;
 
-// A plain value type: the model record holds one as member zSpecial.
-struct AX_MODEL_SPECIAL_VALUES {
-    double dAngleTol4BreakingUvc = 10.0;
-    double dAngleTol4CheckingBoundary = 0.5;
-    double dFaceLimitAspectRatio = 100.0;
-    int32_t iMaxNumCrvCpt = 750;
-    int32_t iMaxNumSrfCpt = 250000;
-    double dTimeoutMinuteToMergeFacesAroundShortEdges = -1.0;
-    int32_t iSwitchExtendErrorInfo = 0;
-    int32_t iModelTargetCadIdForHealingSetting = 0;
-    double dTolPointCoincOrg = -1.0;
-    double dTolPointCoincOrg4InsertCurve = -1.0;
-    double dTolPointCoincOrg4RecalcIllegalSurface = -1.0;
-    double dMaxVertexMovement = -1.0;
-    double dMinG2GapSrfPatch = 0.01;
-    double dTol4ExtendUvParallelSurf = -1.0;
-    double dTol4ExtendUvParallelSurfNeighbor = -1.0;
-    double adTol4FitTarget[2] = {-1.0, -1.0};
-    double dTol4MergingSmallFace = -1.0;
-    double dTol4ConnectingShortEdge = -1.0;
-    double dRelativeTolScale = 0.0001;
-    double dModelRelativeMergeTolMaxFace = 0.05;
-    double dModelRelativeMergeTolMaxEdge = 0.05;
-    double dTol4ConnectingShortEdgeExtended = 0.05;
-    double dTolMergeFaceConnectingShortEdge = -1.0;
-    double dTolFactor4CalculatingUvGeometry = -1.0;
-    double dTol4CalculatingUv3dGeometry = -1.0;
-    double dTolFactor4ApproximatingSurface = -1.0;
-    double dTolNarrowPatchCreation = -1.0;
-    double dAvoidMinCurvatureRadiusCrvOrg = 0.01;
-    double dAvoidMinCurvatureRadiusCrvNew = 0.001;
-    double dAvoidMinCurvatureRadiusSrfOrg = 0.1;
-    double dAvoidMinCurvatureRadiusSrfNew = 0.01;
-    double dTolCoincDefault = -1.0;
-    double dLowerBndTolCoincOrg = -1.0;
-    double dUpperBndTolCoincOrg = -1.0;
-    double dFitEdgeVertexTolMove = -1.0;
-    double dFitEdgeVertexTolGap = -1.0;
-    double dRemoveShortEdgeSafeRatio = -1.0;
-    double dRemoveSliverFaceSafeRatio = -1.0;
-    double dDivideSelfIntFaceSafeRatio = -1.0;
-    double dLength4DivideEdge = 0.1;
-    double dTolDivideSpecificLenEdge = 0.001;
-    double dTol4RemoveDegenSurface = -1.0;
-    double dTolFitSurfNearlyFullBnd = -1.0;
-    double dTolAvoidSmallPatchBoundary = 0.01;
-    int32_t iMaxNumInnerLoop = -1;
-    double dTolCheckClosedFace = -1.0;
-    double dTol4ApxTinyEdge = -1.0;
-    double dTol4ApxCurveIntoAnalytic = -1.0;
-    double dTolWriteInfoCurveMove = -1.0;
-    double dTolQuitMovingIsolatedEdge = -1.0;
-    double dAngleLimitToDivideRevolution = -1.0;
-    double dTolApxCrvForDataReduction = -1.0;
-    double dTolApxSrfForDataReduction = -1.0;
-    double dTolGapAvoidInDataReduction = -1.0;
-    double dTolKnotToAvoidSmallGap = -1.0;
-    double dLimitSurfMoveInRecalc = -1.0;
-    double dRatioForAngleTolToConnectTanCrv = -1.0;
-    double dTolFactor4ApxCurveIntoLine = -1.0;
-    double dAngleTolCheckNearlyClosedSurf = 1.8;
-    int32_t iFlagToSuppressUvcFitting = 0;
-    int32_t iFlagToCheckSmallEdgeInMergeFace = 0;
-    int32_t iFlagToApproximateFitCurveInHealByExtension = 0;
-    int32_t iFlagToApproximateFitCurveInAdjustVertex = 0;
-    int32_t iFlagToAddPropertyForCurveApxAnalytic = 0;
-    int32_t iFlagToReturnErrorWhenVtxCalcNotConverged = 0;
-    int32_t iFlagToUseOldRoutineToInsertCurveIntoBadLoop = 0;
-    int32_t iFlagToCleanInMergeShortCurveConnectExtended = 0;
-    int32_t iFlagToFitWithSmallTolForAnalyticSurface = 0;
-    int32_t iFlagToSpecifyMarginInTrimSurf = 0;
-    int32_t iFlagToTrimSurfPreciselyAboutRotationDir = 0;
-    int32_t iFlagNoFillHoleInRemoveSliverFace = 0;
-    int32_t iFlagWriteInfoCurveMove = 0;
-    int32_t iFlagQuitMovingIsolatedEdge = 0;
-    int32_t iFlagWriteModificationLog = 0;
-    int32_t iFlagToAvoidCreatingSmallElement = 0;
-    int32_t iFlagToExtendSurfInRemovingEdge = 0;
-    int32_t iFlagToSkipShellInterfereInSeparatingOuterShell = 0;
-    int32_t iFlagToConvertFromProeToProe = 0;
-    int32_t iFlagToConvertToNX = 0;
-    int32_t iFlagToModifyPlaneSizeMinimally = 0;
-    int32_t iFlagToAvoidIncreasingVSGap = 1;
-    int32_t iFlagToBreakFaceInAvoidingSpherePole = 1;
-    int32_t iFlagToApproximateAnalyticInReadQox = 2;
+// The routine that builds a UV curve; the model's entry FncUvCalc.
+using AX_UV_CALC_FUNC = UV_CALC_FUNC;
+
+#define AX_ST_FIELD_REAL(stem) double d##stem;
+#define AX_ST_FIELD_INT(stem) int32_t i##stem;
+#define AX_ST_FIELD_INT3(stem) int32_t ai##stem[3];
+#define AX_ST_FIELD_REAL2(stem) double ad##stem[2];
+#define AX_ST_FIELD_ROUTINE(stem) AX_UV_CALC_FUNC pf##stem;
+#define AX_ST_FIELD(kind, stem, gf, g, sr, s, d, n) AX_ST_FIELD_##kind(stem)
+
+// A plain record, one member of every model record (zSpecial); created
+// zero-filled and copied as a whole.
+struct AX_SPECIAL_TOLERANCE_AND_FLAG {
+    AX_SPECIAL_TOLERANCE_AND_FLAG_TABLE(AX_ST_FIELD)
 };
+using AX_MODEL_SPECIAL_VALUES = AX_SPECIAL_TOLERANCE_AND_FLAG;
 
-// Gives every special tolerance and flag of the model its start value.
+#undef AX_ST_FIELD
+
+// Getters return the entry; the scalar ones also come in an out-parameter
+// form: 0, 1 for a null model (output unchanged), 2 "NULL pointer".
+#define AX_ST_DECL_GET_REAL(g)                                                                                    \
+    double g(const _AX_MODEL* pzModel);                                                                           \
+    int g(const _AX_MODEL* pzModel, double* pdValue);
+#define AX_ST_DECL_GET_INT(g)                                                                                     \
+    int32_t g(const _AX_MODEL* pzModel);                                                                          \
+    int g(const _AX_MODEL* pzModel, int32_t* piValue);
+#define AX_ST_DECL_GET_INT3(g) void g(const _AX_MODEL* pzModel, int32_t* piFirst, int32_t* piSecond, int32_t* piThird);
+#define AX_ST_DECL_GET_REAL2(g) void g(const _AX_MODEL* pzModel, double* pdFirst, double* pdSecond);
+#define AX_ST_DECL_GET_ROUTINE(g) AX_UV_CALC_FUNC g(const _AX_MODEL* pzModel);
+#define AX_ST_DECL_GET_STD(kind, g) AX_ST_DECL_GET_##kind(g)
+#define AX_ST_DECL_GET_STD_UPPER(kind, g) AX_ST_DECL_GET_##kind(g)
+#define AX_ST_DECL_GET_OWN(kind, g)
+
+#define AX_ST_DECL_SET_REAL(s) void s(_AX_MODEL* pzModel, double dValue);
+#define AX_ST_DECL_SET_INT(s) void s(_AX_MODEL* pzModel, int32_t iValue);
+#define AX_ST_DECL_SET_INT3(s) void s(_AX_MODEL* pzModel, int32_t iFirst, int32_t iSecond, int32_t iThird);
+#define AX_ST_DECL_SET_REAL2(s) void s(_AX_MODEL* pzModel, double dFirst, double dSecond);
+#define AX_ST_DECL_SET_ROUTINE(s) void s(_AX_MODEL* pzModel, AX_UV_CALC_FUNC pfValue);
+#define AX_ST_DECL_SET_PLAIN(kind, s) AX_ST_DECL_SET_##kind(s)
+#define AX_ST_DECL_SET_NONPOS_DEFAULT(kind, s) AX_ST_DECL_SET_##kind(s)
+#define AX_ST_DECL_SET_NONPOS_KEEP(kind, s) AX_ST_DECL_SET_##kind(s)
+#define AX_ST_DECL_SET_OWN(kind, s)
+
+#define AX_ST_DECL(kind, stem, gf, g, sr, s, d, n) AX_ST_DECL_GET_##gf(kind, g) AX_ST_DECL_SET_##sr(kind, s)
+AX_SPECIAL_TOLERANCE_AND_FLAG_TABLE(AX_ST_DECL)
+#undef AX_ST_DECL
+
+// ---- Accessors of their own ----
+
+// 1 "Input parameter is NULL." for a null output; 2 "Model is null" with
+// 100 written for a null model; 0.
+int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdValue);
+// Values not above 2 are stored as 100. 1 for a null model; 0.
+int ax_SetFaceLimitAspectRatio(_AX_MODEL* pzModel, double dValue);
+
+// QRV_RELATIVE_MERGE_TOL_SCALE, when set and not empty, wins over the
+// stored entry (read on every call and posted as an INFO message).
+double ax_GetRelativeTolScale(const _AX_MODEL* pzModel);
+int ax_GetRelativeTolScale(const _AX_MODEL* pzModel, double* pdValue);
+// 1 null model; 2 when model tolerance 1 cannot be read; 3 "Too small
+// scale" (entry unchanged) below model tolerance 1; 0.
+int ax_SetRelativeTolScale(_AX_MODEL* pzModel, double dValue);
+// The same with QRV_RELATIVE_MERGE_TOL_MAX_FACE and _EDGE.
+double ax_GetRelativeMergeTolMaxFace(const _AX_MODEL* pzModel);
+int ax_GetRelativeMergeTolMaxFace(const _AX_MODEL* pzModel, double* pdValue);
+double ax_GetRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel);
+int ax_GetRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel, double* pdValue);
+
+// The stored entry when positive, else derived from the original system's
+// coincidence tolerance a and model tolerance 0 b: a x 5 when a > b, else
+// b x 50.
+double ax_GetMaxVertexMovement(const _AX_MODEL* pzModel);
+int ax_GetMaxVertexMovement(const _AX_MODEL* pzModel, double* pdValue);
+// The entry as stored.
+double ax_GetMaxVertexMovementDirectly(const _AX_MODEL* pzModel);
+
+// The decimal value of QRV_MAX_PNT_FOR_CHECK_SELF_INT_SURF, else -1.
+void ax_SetMaxPointForCheckSelfIntSurf(_AX_MODEL* pzModel);
+
+// ---- The block as a whole ----
+
+// Writes every default through the entry's setter, in table order; nothing
+// for a null model.
 void ax_InitializeSpecialToleranceAndFlag(_AX_MODEL* pzModel);
+// A detached zero-filled record (ax_calloc): 12 "ax_calloc" on failure.
+int ax_AllocateSpecialToleranceAndFlag(AX_SPECIAL_TOLERANCE_AND_FLAG** ppzOut);
+// ax_free's result; *ppzBlock becomes null.
+int ax_FreeSpecialToleranceAndFlag(AX_SPECIAL_TOLERANCE_AND_FLAG** ppzBlock);
+// The whole block out of and into the model; 1 "NULL input".
+int ax_GetSpecialToleranceAndFlag(const _AX_MODEL* pzModel, AX_SPECIAL_TOLERANCE_AND_FLAG* pzDst);
+int ax_SetSpecialToleranceAndFlag(_AX_MODEL* pzModel, const AX_SPECIAL_TOLERANCE_AND_FLAG* pzSrc);
 
-// Start values that the Parasolid conversion type puts back.
+// Start values without a model.
 double ax_GetDefaultAngleTol4BreakingUvc();
 double ax_GetDefaultAngleTol4CheckingBoundary();
 double ax_GetDefaultFaceLimitAspectRatio();
+double ax_GetDefaultMinCurvatureRadiusCrv();
+double ax_GetDefaultMinCurvatureRadiusSrf();
 
-void ax_SetAngleTol4BreakingUvc(_AX_MODEL* pzModel, double dValue);
-int ax_GetAngleTol4BreakingUvc(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetAngleTol4CheckingBoundary(_AX_MODEL* pzModel, double dValue);
-int ax_GetAngleTol4CheckingBoundary(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetFaceLimitAspectRatio(_AX_MODEL* pzModel, double dValue);
-int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetMaxNumCrvCpt(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetMaxNumCrvCpt(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetMaxNumSrfCpt(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetMaxNumSrfCpt(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetTimeoutMinuteToMergeFacesAroundShortEdges(_AX_MODEL* pzModel, double dValue);
-int ax_GetTimeoutMinuteToMergeFacesAroundShortEdges(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetSwitchExtendErrorInfo(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetSwitchExtendErrorInfo(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetModelTargetCadIdForHealingSetting(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetModelTargetCadIdForHealingSetting(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetTolPointCoincOrg(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolPointCoincOrg(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolPointCoincOrg4InsertCurve(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolPointCoincOrg4InsertCurve(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolPointCoincOrg4RecalcIllegalSurface(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolPointCoincOrg4RecalcIllegalSurface(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetMaxVertexMovement(_AX_MODEL* pzModel, double dValue);
-int ax_GetMaxVertexMovement(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetMinG2GapSrfPatch(_AX_MODEL* pzModel, double dValue);
-int ax_GetMinG2GapSrfPatch(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4ExtendUvParallelSurf(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4ExtendUvParallelSurf(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4ExtendUvParallelSurfNeighbor(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4ExtendUvParallelSurfNeighbor(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4FitTarget(_AX_MODEL* pzModel, double dFirst, double dSecond);
-int ax_GetTol4FitTarget(const _AX_MODEL* pzModel, double* pdFirst, double* pdSecond);
-void ax_SetTol4MergingSmallFace(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4MergingSmallFace(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4ConnectingShortEdge(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4ConnectingShortEdge(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetRelativeTolScale(_AX_MODEL* pzModel, double dValue);
-int ax_GetRelativeTolScale(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetModelRelativeMergeTolMaxFace(_AX_MODEL* pzModel, double dValue);
-int ax_GetModelRelativeMergeTolMaxFace(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetModelRelativeMergeTolMaxEdge(_AX_MODEL* pzModel, double dValue);
-int ax_GetModelRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4ConnectingShortEdgeExtended(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4ConnectingShortEdgeExtended(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolMergeFaceConnectingShortEdge(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolMergeFaceConnectingShortEdge(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolFactor4CalculatingUvGeometry(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolFactor4CalculatingUvGeometry(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4CalculatingUv3dGeometry(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4CalculatingUv3dGeometry(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolFactor4ApproximatingSurface(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolFactor4ApproximatingSurface(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolNarrowPatchCreation(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolNarrowPatchCreation(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetAvoidMinCurvatureRadiusCrvOrg(_AX_MODEL* pzModel, double dValue);
-int ax_GetAvoidMinCurvatureRadiusCrvOrg(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetAvoidMinCurvatureRadiusCrvNew(_AX_MODEL* pzModel, double dValue);
-int ax_GetAvoidMinCurvatureRadiusCrvNew(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetAvoidMinCurvatureRadiusSrfOrg(_AX_MODEL* pzModel, double dValue);
-int ax_GetAvoidMinCurvatureRadiusSrfOrg(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetAvoidMinCurvatureRadiusSrfNew(_AX_MODEL* pzModel, double dValue);
-int ax_GetAvoidMinCurvatureRadiusSrfNew(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolCoincDefault(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolCoincDefault(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetLowerBndTolCoincOrg(_AX_MODEL* pzModel, double dValue);
-int ax_GetLowerBndTolCoincOrg(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetUpperBndTolCoincOrg(_AX_MODEL* pzModel, double dValue);
-int ax_GetUpperBndTolCoincOrg(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetFitEdgeVertexTolMove(_AX_MODEL* pzModel, double dValue);
-int ax_GetFitEdgeVertexTolMove(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetFitEdgeVertexTolGap(_AX_MODEL* pzModel, double dValue);
-int ax_GetFitEdgeVertexTolGap(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetRemoveShortEdgeSafeRatio(_AX_MODEL* pzModel, double dValue);
-int ax_GetRemoveShortEdgeSafeRatio(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetRemoveSliverFaceSafeRatio(_AX_MODEL* pzModel, double dValue);
-int ax_GetRemoveSliverFaceSafeRatio(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetDivideSelfIntFaceSafeRatio(_AX_MODEL* pzModel, double dValue);
-int ax_GetDivideSelfIntFaceSafeRatio(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetLength4DivideEdge(_AX_MODEL* pzModel, double dValue);
-int ax_GetLength4DivideEdge(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolDivideSpecificLenEdge(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolDivideSpecificLenEdge(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4RemoveDegenSurface(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4RemoveDegenSurface(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolFitSurfNearlyFullBnd(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolFitSurfNearlyFullBnd(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolAvoidSmallPatchBoundary(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolAvoidSmallPatchBoundary(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetMaxNumInnerLoop(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetMaxNumInnerLoop(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetTolCheckClosedFace(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolCheckClosedFace(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4ApxTinyEdge(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4ApxTinyEdge(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTol4ApxCurveIntoAnalytic(_AX_MODEL* pzModel, double dValue);
-int ax_GetTol4ApxCurveIntoAnalytic(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolWriteInfoCurveMove(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolWriteInfoCurveMove(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolQuitMovingIsolatedEdge(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolQuitMovingIsolatedEdge(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetAngleLimitToDivideRevolution(_AX_MODEL* pzModel, double dValue);
-int ax_GetAngleLimitToDivideRevolution(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolApxCrvForDataReduction(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolApxCrvForDataReduction(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolApxSrfForDataReduction(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolApxSrfForDataReduction(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolGapAvoidInDataReduction(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolGapAvoidInDataReduction(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolKnotToAvoidSmallGap(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolKnotToAvoidSmallGap(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetLimitSurfMoveInRecalc(_AX_MODEL* pzModel, double dValue);
-int ax_GetLimitSurfMoveInRecalc(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetRatioForAngleTolToConnectTanCrv(_AX_MODEL* pzModel, double dValue);
-int ax_GetRatioForAngleTolToConnectTanCrv(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetTolFactor4ApxCurveIntoLine(_AX_MODEL* pzModel, double dValue);
-int ax_GetTolFactor4ApxCurveIntoLine(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetAngleTolCheckNearlyClosedSurf(_AX_MODEL* pzModel, double dValue);
-int ax_GetAngleTolCheckNearlyClosedSurf(const _AX_MODEL* pzModel, double* pdValue);
-void ax_SetFlagToSuppressUvcFitting(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToSuppressUvcFitting(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToCheckSmallEdgeInMergeFace(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToCheckSmallEdgeInMergeFace(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToApproximateFitCurveInHealByExtension(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToApproximateFitCurveInHealByExtension(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToApproximateFitCurveInAdjustVertex(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToApproximateFitCurveInAdjustVertex(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToAddPropertyForCurveApxAnalytic(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToAddPropertyForCurveApxAnalytic(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToReturnErrorWhenVtxCalcNotConverged(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToReturnErrorWhenVtxCalcNotConverged(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToUseOldRoutineToInsertCurveIntoBadLoop(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToUseOldRoutineToInsertCurveIntoBadLoop(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToCleanInMergeShortCurveConnectExtended(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToCleanInMergeShortCurveConnectExtended(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToFitWithSmallTolForAnalyticSurface(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToFitWithSmallTolForAnalyticSurface(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToSpecifyMarginInTrimSurf(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToSpecifyMarginInTrimSurf(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToTrimSurfPreciselyAboutRotationDir(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToTrimSurfPreciselyAboutRotationDir(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagNoFillHoleInRemoveSliverFace(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagNoFillHoleInRemoveSliverFace(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagWriteInfoCurveMove(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagWriteInfoCurveMove(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagQuitMovingIsolatedEdge(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagQuitMovingIsolatedEdge(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagWriteModificationLog(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagWriteModificationLog(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToAvoidCreatingSmallElement(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToAvoidCreatingSmallElement(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToExtendSurfInRemovingEdge(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToExtendSurfInRemovingEdge(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToSkipShellInterfereInSeparatingOuterShell(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToSkipShellInterfereInSeparatingOuterShell(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToConvertFromProeToProe(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToConvertFromProeToProe(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToConvertToNX(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToConvertToNX(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToModifyPlaneSizeMinimally(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToModifyPlaneSizeMinimally(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToAvoidIncreasingVSGap(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToAvoidIncreasingVSGap(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToBreakFaceInAvoidingSpherePole(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToBreakFaceInAvoidingSpherePole(const _AX_MODEL* pzModel, int32_t* piValue);
-void ax_SetFlagToApproximateAnalyticInReadQox(_AX_MODEL* pzModel, int32_t iValue);
-int ax_GetFlagToApproximateAnalyticInReadQox(const _AX_MODEL* pzModel, int32_t* piValue);
+// The driver that is running (FlagCallingProcess).
+enum AX_CALLING_PROCESS : int32_t {
+    AX_CALLING_NONE = 0,
+    AX_CALLING_CHECK = 1,
+    AX_CALLING_HEAL = 2,
+    AX_CALLING_PRE_PROCESS = 3,
+    AX_CALLING_FORM_HEAL = 4,
+    AX_CALLING_FORM_SWITCH_CHECK = 5
+};
+// 1 when FlagCallingProcess is 1, 2 or 3 respectively, else 0.
+int ax_IsCallingProcessChecking(const _AX_MODEL* pzModel);
+int ax_IsCallingProcessHealing(const _AX_MODEL* pzModel);
+int ax_IsCallingProcessPreProcess(const _AX_MODEL* pzModel);
+
+// Range-checked, without a record: 1 and nothing written for a value above
+// 2 (or a negative margin); 0.
+int ax_SetModelFlagNoFillHoleInRemoveSliverFace(_AX_MODEL* pzModel, unsigned int uiValue);
+// Type 1 also writes WidthMarginInTrimSurf, type 2 RatioMarginInTrimSurf.
+int ax_SetModelMarginInTrimSurf(_AX_MODEL* pzModel, unsigned int uiType, double dMargin);
+
+// The current model's calculation tolerances (ax_GetModelCalcTolerances):
+// 1 "NULL input" without a current model, 2 for a null array, else 0.
+int ax_GetTol(double adTol[3]);
 
 #endif

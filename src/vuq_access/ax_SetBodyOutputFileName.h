@@ -1,13 +1,14 @@
 // The name of the body's per-body output file beside the model's output
-// file: a single plain name below 260 bytes (no separator, not "." or
-// "..", no control character). 0; 1 null body or name ("NULL pointer"); 2
-// a name that is not plain or too long ("Invalid separated file name").
+// file, for a body whose output file type is 2: a single plain name (no
+// separator, not "." or ".."), stored in the ANSI code page. 99 with
+// "pzBody != 0", "acName != 0", "File type is not AX_SEPARATE_FILE",
+// "Invalid separated file name" or "%dBytes_owerwrite" (260 bytes or more;
+// nothing stored); 80 to 259 bytes are stored after the warning record
+// "Warning: Check bytes owerwrite".
 #ifndef AX_SET_BODY_OUTPUT_FILE_NAME_H
 #define AX_SET_BODY_OUTPUT_FILE_NAME_H
 
 #include "hdr/ax_ElementRecord.h"
-
-#include <cstdint>
 
 int ax_SetBodyOutputFileName(_AX_BODY* pzBody, const char* acName);
 

@@ -1,5 +1,6 @@
-// Where the body's data go in the file written: 1 the main file, 2 a
-// per-body file of its own. 0; 1 null body ("NULL pointer"); 2 another type.
+// Where the body's data lie in the file written: 1 the main file, 2 a
+// per-body file of its own; stored as passed (other values mean neither).
+// 0; 1 null body ("NULL pointer").
 #ifndef AX_SET_BODY_OUTPUT_FILE_TYPE_H
 #define AX_SET_BODY_OUTPUT_FILE_TYPE_H
 

@@ -605,7 +605,7 @@ TEST_F(BodyRoundTripTest, TheLegacyListsShowWhatTheCreatorsMade)
     ASSERT_GE(v.size(), vExpectedStart.size());
     EXPECT_EQ(vExpectedStart, std::vector<std::string>(v.begin(), v.begin() + vExpectedStart.size())) << Joined(v);
     EXPECT_NE(std::find(v.begin(), v.end(), "face 2 tsur 2 loops 2 uses s1:1"), v.end()) << Joined(v);
-    EXPECT_NE(std::find(v.begin(), v.end(), "shell 1 volume 1 state 1 faces 1 2 3 4 5 6"), v.end()) << Joined(v);
+    EXPECT_NE(std::find(v.begin(), v.end(), "shell 1 volume 1 state 0 faces 1 2 3 4 5 6"), v.end()) << Joined(v);
     EXPECT_NE(std::find(v.begin(), v.end(), "volume 1 Block shells 1"), v.end()) << Joined(v);
     EXPECT_EQ(AttributePicture(pzBody),
               (std::vector<std::string>{"attr 1 type 23 data 'Finish' 'polished' on 6:2",

@@ -251,7 +251,7 @@ public:
         AX_ELEMENT* pShell = BrepHandleOf(pzShell);
         Keep(pShell, Next(AX_TYPE_SHELL, m_zHandles.vShell));
         Expect(ax_setidx(pShell, Next(AX_TYPE_SHELL, m_zHandles.vShell)), "ax_setidx");
-        pzShell->SetOpenCloseForVuqInternalUse(1);
+        pzShell->SetOpenCloseForVuqInternalUse(0); // closed
         Expect(ax_PushBack(pShell, Body(), AX_LIST_BODY_SHELL), "ax_PushBack(shell)");
         Expect(ax_AddElementToIndexTable(Body(), pShell), "ax_AddElementToIndexTable(shell)");
         Expect(ax_PushBack(pShell, pVolume, AX_LIST_VOLUME_SHELL), "ax_PushBack(shell in volume)");
@@ -563,7 +563,7 @@ inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 
         if (uFaces & (1u << i))
             zBuilder.AddPlanarFace(pShell, avLoop[i]);
     if (uFaces != BREP_CUBE_ALL)
-        mox::KxmSmartPtr<mox::KxmBrepShell>(BrepObjectOf<mox::KxmBrepShell>(pShell))->SetOpenCloseForVuqInternalUse(0);
+        mox::KxmSmartPtr<mox::KxmBrepShell>(BrepObjectOf<mox::KxmBrepShell>(pShell))->SetOpenCloseForVuqInternalUse(1); // open
 
     // What this call added.
     BrepHandles zAdded;

@@ -102,7 +102,7 @@ TEST_F(BrepCubeFixtureTest, NothingStaysLockedOnceEveryElementHasItsOwner)
 TEST_F(BrepCubeFixtureTest, IsAClosedShell)
 {
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
-    EXPECT_EQ(BrepObjectOf<mox::KxmBrepShell>(m_zCube.vShell[0])->GetOpenCloseForVuqInternalUse(), 1);
+    EXPECT_EQ(BrepObjectOf<mox::KxmBrepShell>(m_zCube.vShell[0])->GetOpenCloseForVuqInternalUse(), 0) << "closed";
 }
 
 // The geometry agrees with the topology: each edge's line runs from its
@@ -217,7 +217,7 @@ TEST_F(BrepBodyFixtureTest, AnOpenBoxKeepsEveryRuleButTheSecondUseOfItsRim)
     for (int iEdge = 5; iEdge <= 8; ++iEdge)
         EXPECT_NE(std::string(r.message()).find("edge " + std::to_string(iEdge) + ": 1 uv-curves"), std::string::npos);
     EXPECT_EQ(std::string(r.message()).find("edge 1:"), std::string::npos);
-    EXPECT_EQ(BrepObjectOf<mox::KxmBrepShell>(h.vShell[0])->GetOpenCloseForVuqInternalUse(), 0);
+    EXPECT_EQ(BrepObjectOf<mox::KxmBrepShell>(h.vShell[0])->GetOpenCloseForVuqInternalUse(), 1) << "open";
 }
 
 TEST_F(BrepBodyFixtureTest, TwoCubesInOneBodyContinueTheIdsAndTwoBodiesStartAgain)

@@ -10,6 +10,7 @@
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_TopologyEdit.h"
 
+#include "vuq_access/st_ShellOpenClose.h"
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_IndexTable.h"
 #include "vuq_access/ax_ModelData.h"
@@ -497,7 +498,8 @@ int ax_addshl2(AX_ELEMENT* pzVolume, int iId, int iOpenClose, AX_ELEMENT** ppzSh
             if ((iRc = ax_PushBack(pzShell, pzBody, AX_LIST_BODY_SHELL)) != 0)
                 return ax_Fail(acName, iRc, "ax_PushBack");
             ax_setidx(pzShell, st_StoredId(iId));
-            pz->SetOpenCloseForVuqInternalUse(iOpenClose);
+            // The interface speaks 1 closed, 0 open; the shell keeps 0 closed, 1 open.
+            pz->SetOpenCloseForVuqInternalUse(st_shell::StoredOpenClose(iOpenClose));
             pz->SetUserValueForVuqInternalUse(0, 0);
             pz->SetUserValueForVuqInternalUse(1, 0);
             if (ax_AddElementToIndexTable(pzBody, pzShell) != 0)

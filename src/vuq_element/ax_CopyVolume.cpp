@@ -17,6 +17,7 @@
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_ElementArray.h"
 
+#include "vuq_access/st_ShellOpenClose.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/gm_CheckNbcFlagAll.h"
@@ -703,7 +704,7 @@ int ax_CopyShellSkeleton(AX_ELEMENT* pzShell, AX_ELEMENT* pzVolume, AX_ELEMENT**
         if (st_NextId(ax_mxshid2, &iId) != 0)
             return ax_Fail(acName, 3, "ax_mxshid2");
         AX_ELEMENT* pzNew = nullptr;
-        if (ax_addshl2(pzVolume, iId, pzOrg->GetOpenCloseForVuqInternalUse(), &pzNew) != 0)
+        if (ax_addshl2(pzVolume, iId, st_shell::InterfaceOpenClose(pzOrg->GetOpenCloseForVuqInternalUse()), &pzNew) != 0)
             return ax_Fail(acName, 4, "ax_addshl2");
         if (ax_CopyElementProperties(pzShell, pzNew) != 0)
             return ax_Fail(acName, 5, "ax_CopyElementProperties");

@@ -272,3 +272,39 @@ int q3_GetUDFAttrCompResultOn1To1ElemData(const KxmSmartPtr<mox::KxmAttribute>& 
     return st_GetAttrCompResultOn1To1ElemData("q3_GetUDFAttrCompResultOn1To1ElemData", AX_COMP_UDF_ATTR_RESULT,
                                               pzAttr, piCorreId, piTargetType, ppzElem, pzResult);
 }
+
+int q3_GetPolygonAttrCompResultOn1To1ElemData(const KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
+                                              int* piTargetType, KxmSmartPtr<mox::KxmElement>* ppzElem,
+                                              KRK_COMP_ATTR_RESULT* pzResult, int* pnDiff, double adPoint[9])
+{
+    static const char* const acName = "q3_GetPolygonAttrCompResultOn1To1ElemData";
+    int iTargetType = 0;
+    const int iRc = st_GetAttrCompResultOn1To1ElemData(acName, AX_COMP_POLYGON_ATTR_RESULT, pzAttr, piCorreId,
+                                                       &iTargetType, ppzElem, pzResult);
+    if (iRc != 0)
+        return iRc;
+    if (piTargetType != nullptr)
+        *piTargetType = iTargetType;
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        int32_t nDiff = 0;
+        if (!pzAttr->GetIntegerProperty("$rkd-attr-comp-poly-result-num", &nDiff))
+            return ax_Fail(acName, 400, "$rkd-attr-comp-poly-result-num");
+        if (pnDiff != nullptr)
+            *pnDiff = nDiff;
+        // One point for a multi-point, three for triangles, two otherwise.
+        const int32_t nWanted = iTargetType == 5 ? 3 : iTargetType == 3 ? 9 : 6;
+        double* pd = nullptr;
+        int32_t nLength = 0;
+        if (!pzAttr->GetFloatingPointArrayProperty("$rkd-attr-comp-poly-result-pnt", &pd, &nLength))
+            return ax_Fail(acName, 410, "$rkd-attr-comp-poly-result-pnt");
+        const bool bOk = nLength == nWanted;
+        if (bOk && adPoint != nullptr) {
+            for (int i = 0; i < 9; ++i)
+                adPoint[i] = i < nLength ? pd[i] : 0.0;
+        }
+        MogFreeMemory(&pd);
+        if (!bOk)
+            return ax_Fail(acName, 420, "$rkd-attr-comp-poly-result-pnt length");
+        return 0;
+    });
+}

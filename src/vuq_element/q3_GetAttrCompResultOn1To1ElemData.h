@@ -37,5 +37,14 @@ int q3_GetCameraAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttr
 int q3_GetUDFAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
                                           int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
                                           KRK_COMP_ATTR_RESULT* pzResult);
+// A polygon colour result (type 410): also the number of differing items
+// ("$rkd-attr-comp-poly-result-num") and the points that locate the
+// difference ("$rkd-attr-comp-poly-result-pnt": one point for a
+// multi-point element, 5; three for a multi-triangle, 3; two otherwise),
+// into the first 3, 9 or 6 values of adPoint (the rest zero). 400 no
+// number; 410 no points; 420 points of another length.
+int q3_GetPolygonAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
+                                              int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
+                                              KRK_COMP_ATTR_RESULT* pzResult, int* pnDiff, double adPoint[9]);
 
 #endif

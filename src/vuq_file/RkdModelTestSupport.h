@@ -109,6 +109,10 @@ protected:
             if (z.m_bValid2)
                 pzAttr->SetTextProperty(key("text2"), z.m_strText2);
             break;
+        case KRK_ATTR_RESULT_TYPE_NOTE_LABEL_TEXT:
+            if (z.m_bValid)
+                pzAttr->SetTextProperty(key("text"), z.m_strText);
+            break;
         case KRK_ATTR_RESULT_TYPE_CAMERA_TRANSFORMATION_VEC:
         case KRK_ATTR_RESULT_TYPE_CAMERA_VIEW_DIRECTION:
             if (z.m_bValid)

@@ -21,8 +21,10 @@
 #include "nurbs/nf/nf_split.h"
 #include "nurbs/nf/nf_sweep.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 
+#include <algorithm>
 #include <cinttypes>
 #include <cmath>
 #include <cstdlib>
@@ -247,9 +249,263 @@ int st_readplane(int bSkip, KelRecordLineReader& zIn, StSurfaceBody* pz)
     return 0;
 }
 
+
+// ---- The analytic forms of the records of revolution and of sweeps ----
+//
+// The record tells the form whole (axis, profile, angle): it is attached to
+// the built surface here, as the writer will read it back.
+
+double st_Dot(const double a[3], const double b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+void st_Cross(const double a[3], const double b[3], double c[3])
+{
+    c[0] = a[1] * b[2] - a[2] * b[1];
+    c[1] = a[2] * b[0] - a[0] * b[2];
+    c[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+bool st_Unit(const double a[3], double u[3])
+{
+    const double d = std::sqrt(st_Dot(a, a));
+    if (!(d > 0.0) || !std::isfinite(d))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        u[k] = a[k] / d;
+    return true;
+}
+
+void st_Copy3(double out[3], const double in[3])
+{
+    for (int k = 0; k < 3; ++k)
+        out[k] = in[k];
+}
+
+// The part of P - A across the axis n (unit), and the height along it.
+double st_Across(const double adP[3], const double adA[3], const double adN[3], double adW[3])
+{
+    double r[3];
+    for (int k = 0; k < 3; ++k)
+        r[k] = adP[k] - adA[k];
+    const double h = st_Dot(r, adN);
+    for (int k = 0; k < 3; ++k)
+        adW[k] = r[k] - h * adN[k];
+    return h;
+}
+
+// What a record of revolution gives its form besides the profile curve.
+struct StRevolutionRecord {
+    int32_t iCode = 0;
+    double aadLine[2][3] = {};
+    double adCentre[3] = {};
+    double adAxis1[3] = {};
+    double adAxis2[3] = {};
+    double dRadius = 0.0;
+    double dStart = 0.0;  // radians
+    double dEnd = 0.0;
+    double adAxisPoint[3] = {};
+    double adAxisDir[3] = {};
+    double dSweep = 0.0;  // radians
+};
+
+// Attaches the form record to the surface of its type; the record is freed
+// when that fails.
+int st_AttachForm(NF_SURFACE* p, int32_t iType, void* pForm)
+{
+    if (pForm == nullptr)
+        return 1;
+    ac_SetNbfType(p, iType);
+    int iRc = 0;
+    switch (iType) {
+    case NF_TYPE_CYLINDER:
+        iRc = ac_SetNbfCylinder(p, static_cast<NF_CYLINDER*>(pForm));
+        break;
+    case NF_TYPE_CONE:
+        iRc = ac_SetNbfCone(p, static_cast<NF_CONE*>(pForm));
+        break;
+    case NF_TYPE_SPHERE:
+        iRc = ac_SetNbfSphere(p, static_cast<NF_SPHERE*>(pForm));
+        break;
+    case NF_TYPE_TORUS:
+        iRc = ac_SetNbfTorus(p, static_cast<NF_TORUS*>(pForm));
+        break;
+    case NF_TYPE_REVOLUTION:
+        iRc = ac_SetNbfRevolution(p, static_cast<NF_REVOLUTION*>(pForm));
+        break;
+    case NF_TYPE_TABCYL:
+        iRc = ac_SetNbfTabCyl(p, static_cast<NF_TABCYL*>(pForm));
+        break;
+    default:
+        iRc = 1;
+    }
+    if (iRc != 0)
+        nfFreGeo(&pForm);
+    return iRc;
+}
+
+// The form of a 403 to 407 record. The profile (407) is copied into it.
+int st_RevolutionForm(const StRevolutionRecord& z, const NW_CURVE* pzProfile, NF_SURFACE* p)
+{
+    static const char* const acName = "st_RevolutionForm";
+    double adN[3];
+    if (!st_Unit(z.adAxisDir, adN))
+        return ax_Fail(acName, 1, "axis direction");
+    const double* adA = z.adAxisPoint;
+    double adU[3] = {0, 0, 0};
+    double adV[3];
+    switch (z.iCode) {
+    case AX_RECORD_CYLINDER:
+    case AX_RECORD_CONE: {
+        double aadW[2][3];
+        const double h0 = st_Across(z.aadLine[0], adA, adN, aadW[0]);
+        const double h1 = st_Across(z.aadLine[1], adA, adN, aadW[1]);
+        const double r0 = std::sqrt(st_Dot(aadW[0], aadW[0]));
+        const double r1 = std::sqrt(st_Dot(aadW[1], aadW[1]));
+        // The start axis through the rim point farther out.
+        const int iFar = r1 > r0 ? 1 : 0;
+        const double hFar = iFar == 1 ? h1 : h0;
+        if (!st_Unit(aadW[iFar], adU))
+            return ax_Fail(acName, 2, "profile on the axis");
+        st_Cross(adN, adU, adV);
+        if (z.iCode == AX_RECORD_CYLINDER) {
+            auto* pz = static_cast<NF_CYLINDER*>(nfNewGeo(NF_TYPE_CYLINDER));
+            if (pz == nullptr)
+                return ax_Fail(acName, 5001, "memory allocation");
+            st_Copy3(pz->origin, adA);
+            st_Copy3(pz->u_vec, adU);
+            st_Copy3(pz->v_vec, adV);
+            st_Copy3(pz->n_vec, adN);
+            pz->rad = iFar == 1 ? r1 : r0;
+            pz->bgnang = 0.0;
+            pz->endang = z.dSweep;
+            // The axis point is the bottom centre.
+            pz->botheight = 0.0;
+            pz->topheight = std::max(h0, h1) - std::min(h0, h1);
+            return st_AttachForm(p, NF_TYPE_CYLINDER, pz) == 0 ? 0 : ax_Fail(acName, 3, "ac_SetNbfCylinder");
+        }
+        if (!(std::fabs(hFar) > 0.0))
+            return ax_Fail(acName, 2, "profile through the apex across the axis");
+        auto* pz = static_cast<NF_CONE*>(nfNewGeo(NF_TYPE_CONE));
+        if (pz == nullptr)
+            return ax_Fail(acName, 5001, "memory allocation");
+        st_Copy3(pz->origin, adA);
+        st_Copy3(pz->u_vec, adU);
+        st_Copy3(pz->v_vec, adV);
+        st_Copy3(pz->n_vec, adN);
+        pz->apxang = std::atan((iFar == 1 ? r1 : r0) / std::fabs(hFar));
+        pz->bgnang = 0.0;
+        pz->endang = z.dSweep;
+        pz->botheight = std::min(h0, h1);
+        pz->topheight = std::max(h0, h1);
+        return st_AttachForm(p, NF_TYPE_CONE, pz) == 0 ? 0 : ax_Fail(acName, 3, "ac_SetNbfCone");
+    }
+    case AX_RECORD_SPHERE: {
+        if (!st_Unit(z.adAxis2, adU))
+            return ax_Fail(acName, 2, "circle axis");
+        st_Cross(adN, adU, adV);
+        auto* pz = static_cast<NF_SPHERE*>(nfNewGeo(NF_TYPE_SPHERE));
+        if (pz == nullptr)
+            return ax_Fail(acName, 5001, "memory allocation");
+        st_Copy3(pz->origin, z.adCentre);
+        st_Copy3(pz->u_vec, adU);
+        st_Copy3(pz->v_vec, adV);
+        st_Copy3(pz->n_vec, adN);
+        pz->rad = z.dRadius;
+        pz->bgnang = 0.0;
+        pz->endang = z.dSweep;
+        // Polar angles from the axis; a circle from the other pole counts
+        // them from there.
+        const bool bFromAxis = st_Dot(z.adAxis1, adN) >= 0.0;
+        pz->topang = bFromAxis ? z.dStart : (180.0 - z.dEnd / ST_RADIAN) * ST_RADIAN;
+        pz->botang = bFromAxis ? z.dEnd : (180.0 - z.dStart / ST_RADIAN) * ST_RADIAN;
+        return st_AttachForm(p, NF_TYPE_SPHERE, pz) == 0 ? 0 : ax_Fail(acName, 3, "ac_SetNbfSphere");
+    }
+    case AX_RECORD_TORUS: {
+        double adW[3];
+        st_Across(z.adCentre, adA, adN, adW);
+        if (!st_Unit(z.adAxis1, adU))
+            return ax_Fail(acName, 2, "circle axis");
+        st_Cross(adN, adU, adV);
+        auto* pz = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        if (pz == nullptr)
+            return ax_Fail(acName, 5001, "memory allocation");
+        st_Copy3(pz->origin, adA);
+        st_Copy3(pz->u_vec, adU);
+        st_Copy3(pz->v_vec, adV);
+        st_Copy3(pz->n_vec, adN);
+        pz->majrad = std::sqrt(st_Dot(adW, adW));
+        pz->minrad = z.dRadius;
+        pz->bgnang = 0.0;
+        pz->endang = z.dSweep;
+        // Angles from the start axis towards the axis; a circle turned the
+        // other way counts them backwards.
+        const bool bTowardsAxis = st_Dot(z.adAxis2, adN) >= 0.0;
+        pz->topang = bTowardsAxis ? z.dStart : (360.0 - z.dEnd / ST_RADIAN) * ST_RADIAN;
+        pz->botang = bTowardsAxis ? z.dEnd : (360.0 - z.dStart / ST_RADIAN) * ST_RADIAN;
+        return st_AttachForm(p, NF_TYPE_TORUS, pz) == 0 ? 0 : ax_Fail(acName, 3, "ac_SetNbfTorus");
+    }
+    default: {
+        if (pzProfile == nullptr || pzProfile->ncpnt < 1)
+            return ax_Fail(acName, 2, "no profile");
+        // Any axis across the axis direction serves as the first axis.
+        const double adX[3] = {1, 0, 0};
+        const double adY[3] = {0, 1, 0};
+        double adC[3];
+        st_Cross(adN, std::fabs(adN[0]) < 0.9 ? adX : adY, adC);
+        st_Cross(adC, adN, adU);
+        if (!st_Unit(adU, adU))
+            return ax_Fail(acName, 2, "axis direction");
+        st_Cross(adN, adU, adV);
+        auto* pz = static_cast<NF_REVOLUTION*>(nfNewGeo(NF_TYPE_REVOLUTION));
+        if (pz == nullptr)
+            return ax_Fail(acName, 5001, "memory allocation");
+        st_Copy3(pz->origin, adA);
+        st_Copy3(pz->u_vec, adU);
+        st_Copy3(pz->v_vec, adV);
+        st_Copy3(pz->n_vec, adN);
+        pz->botprm = pzProfile->knot[pzProfile->mord - 1];
+        pz->topprm = pzProfile->knot[pzProfile->ncpnt];
+        pz->bgnang = 0.0;
+        pz->endang = z.dSweep;
+        if (nwCpyNbs(pzProfile, &pz->prfcrv) != 0) {
+            void* pForm = pz;
+            nfFreGeo(&pForm);
+            return ax_Fail(acName, 4, "nwCpyNbs");
+        }
+        return st_AttachForm(p, NF_TYPE_REVOLUTION, pz) == 0 ? 0 : ax_Fail(acName, 3, "ac_SetNbfRevolution");
+    }
+    }
+}
+
+// The form of a 408 record: the profile at the start, the sweep direction
+// and its length.
+int st_TabCylForm(const NW_CURVE* pzProfile, const double adVector[3], NF_SURFACE* p)
+{
+    static const char* const acName = "st_TabCylForm";
+    double adUnit[3];
+    if (!st_Unit(adVector, adUnit))
+        return ax_Fail(acName, 1, "sweep vector");
+    auto* pz = static_cast<NF_TABCYL*>(nfNewGeo(NF_TYPE_TABCYL));
+    if (pz == nullptr)
+        return ax_Fail(acName, 5001, "memory allocation");
+    st_Copy3(pz->swpvec, adUnit);
+    pz->botprm = pzProfile->knot[pzProfile->mord - 1];
+    pz->topprm = pzProfile->knot[pzProfile->ncpnt];
+    pz->bgnheight = 0.0;
+    pz->endheight = std::sqrt(st_Dot(adVector, adVector));
+    if (nwCpyNbs(pzProfile, &pz->prfcrv) != 0) {
+        void* pForm = pz;
+        nfFreGeo(&pForm);
+        return ax_Fail(acName, 4, "nwCpyNbs");
+    }
+    return st_AttachForm(p, NF_TYPE_TABCYL, pz) == 0 ? 0 : ax_Fail(acName, 3, "ac_SetNbfTabCyl");
+}
+
 // The profile of a surface of revolution by record code.
 int st_redcrv(int bSkip, KelRecordLineReader& zIn, const double adTol[3], int32_t iCode, int32_t* piRational,
-              NW_CURVE** ppzCurve)
+              NW_CURVE** ppzCurve, StRevolutionRecord* pzRecord)
 {
     static const char* const acName = "st_redcrv";
     int iRc = 0;
@@ -257,15 +513,30 @@ int st_redcrv(int bSkip, KelRecordLineReader& zIn, const double adTol[3], int32_
     case AX_RECORD_SPHERE:
     case AX_RECORD_TORUS: {
         int iClosed = -1;
-        double adCentre[3], adU[3], adV[3], dRadius = 0.0, dStart = 0.0, dEnd = 0.0;
-        iRc = vuq::st_ReadCircleBody("ax_redcir", bSkip, zIn, adTol, &iClosed, adCentre, adU, adV, &dRadius,
-                                     &dStart, &dEnd, ppzCurve);
+        double dStart = 0.0, dEnd = 0.0;
+        iRc = vuq::st_ReadCircleBody("ax_redcir", bSkip, zIn, adTol, &iClosed, pzRecord->adCentre,
+                                     pzRecord->adAxis1, pzRecord->adAxis2, &pzRecord->dRadius, &dStart, &dEnd,
+                                     ppzCurve);
+        pzRecord->dStart = dStart;
+        pzRecord->dEnd = dEnd;
         *piRational = 1;
         break;
     }
     case AX_RECORD_CYLINDER:
     case AX_RECORD_CONE:
         iRc = vuq::st_ReadLineBody("ax_redlin", bSkip, zIn, adTol, ppzCurve);
+        // The line's ends: those of its two-point net.
+        if (iRc == 0 && *ppzCurve != nullptr && (*ppzCurve)->ncpnt >= 2) {
+            const NW_CURVE* pc = *ppzCurve;
+            int32_t nEach = 3;
+            nwCalCmpCtp(pc->dim, pc->ratflg, &nEach);
+            for (int i = 0; i < 2; ++i) {
+                const double* pd = pc->cpnt + (i == 0 ? 0 : (pc->ncpnt - 1)) * nEach;
+                const double w = nEach == 4 && pd[3] != 0.0 ? pd[3] : 1.0;
+                for (int k = 0; k < 3; ++k)
+                    pzRecord->aadLine[i][k] = pd[k] / w;
+            }
+        }
         *piRational = 0;
         break;
     case AX_RECORD_REVOLUTION: {
@@ -305,7 +576,9 @@ int st_redrevsrf(int bSkip, KelRecordLineReader& zIn, const double adTol[3], int
     pz->iRotation = iRotation;
     StReadCurve zProfile;
     int32_t iProfileRational = 0;
-    int iProfileRc = st_redcrv(bSkip, zIn, adTol, iCode, &iProfileRational, &zProfile.p);
+    StRevolutionRecord zRecord;
+    zRecord.iCode = iCode;
+    int iProfileRc = st_redcrv(bSkip, zIn, adTol, iCode, &iProfileRational, &zProfile.p, &zRecord);
     if (iProfileRc != 0) {
         if (zIn.IsBroken())
             return ax_Fail(acName, iProfileRc, "st_redcrv");
@@ -356,6 +629,11 @@ int st_redrevsrf(int bSkip, KelRecordLineReader& zIn, const double adTol[3], int
         pz->iRationalV = 1;
     }
     pz->nDimension = 4;
+    st_Copy3(zRecord.adAxisPoint, adAxisPoint);
+    st_Copy3(zRecord.adAxisDir, adAxisDir);
+    zRecord.dSweep = dAngle * ST_RADIAN;
+    if ((iRc = st_RevolutionForm(zRecord, zProfile.p, pz->zSurface.p)) != 0)
+        return ax_Fail(acName, iRc, "st_RevolutionForm");
     st_TakeCounts(pz);
     return 0;
 }
@@ -396,6 +674,8 @@ int st_redswpsrf(int bSkip, KelRecordLineReader& zIn, const double adTol[3], StS
         pz->iRationalV = 0;
     }
     pz->nDimension = iRational != 0 ? 4 : 3;
+    if ((iRc = st_TabCylForm(zProfile.p, adVector, pz->zSurface.p)) != 0)
+        return ax_Fail(acName, iRc, "st_TabCylForm");
     st_TakeCounts(pz);
     return 0;
 }

@@ -4,6 +4,10 @@
 // profile curve, 408 tabulated cylinder), the NURBS surface rebuilt from
 // it, and the trimmed surface of the current body made from that.
 //
+// The records of revolution and of the tabulated cylinder carry their
+// analytic form whole; it is attached to the built surface (the geometry
+// layer cannot derive these forms from a NURBS net).
+//
 // A record whose lines were all read but whose surface could not be built
 // or made is passed over (logged and printed, no trimmed surface, success),
 // so the group reads on in step with its records; a record whose lines are

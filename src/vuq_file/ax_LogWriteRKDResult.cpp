@@ -12,6 +12,11 @@
 #include "vuq_file/st_WriteAttrDiffAll.h"
 #include "vuq_file/st_WriteContDiffAll.h"
 #include "vuq_file/st_WriteDiffSummary.h"
+#include "vuq_file/st_WriteElementCorreAll.h"
+#include "vuq_file/st_WriteGeomDiffAll.h"
+#include "vuq_file/st_WritePmiDiffAll.h"
+#include "vuq_file/st_WritePolygonDiffAll.h"
+#include "vuq_file/st_WriteUVWarningInfoAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -52,6 +57,9 @@ int st_Write(_AX_MODEL* pzModel, const AX_RKD_LOG_SETTING& zSetting)
     std::vector<AX_ELEMENT*> apzAll;
     if (ax_GetRkdAllAttribute(apzAll) != 0)
         return ax_Fail(s_acName, 30, "ax_GetRkdAllAttribute");
+    std::vector<AX_ELEMENT*> apzPolyDist;
+    std::vector<AX_ELEMENT*> apzPmiResult;
+    std::vector<AX_ELEMENT*> apzPolyResult;
     std::vector<AX_ELEMENT*> apzBrepResult;
     std::vector<AX_ELEMENT*> apzAsmResult;
     for (AX_ELEMENT* pzAttr : apzAll) {
@@ -68,6 +76,12 @@ int st_Write(_AX_MODEL* pzModel, const AX_RKD_LOG_SETTING& zSetting)
                 zDiff.setSourceCompRep.insert(apzMember.begin(), apzMember.end());
             else if (iGroupType == KRK_CORRE_GROUP_TARGET_BODIES)
                 zDiff.setTargetCompRep.insert(apzMember.begin(), apzMember.end());
+        } else if (iType == AX_COMP_ELEM_POLY_DIST_GROUP) {
+            apzPolyDist.push_back(pzAttr);
+        } else if (iType == AX_COMP_PMI_ATTR_RESULT) {
+            apzPmiResult.push_back(pzAttr);
+        } else if (iType == AX_COMP_POLYGON_ATTR_RESULT) {
+            apzPolyResult.push_back(pzAttr);
         } else if (iType == AX_COMP_BREP_ATTR_RESULT) {
             apzBrepResult.push_back(pzAttr);
         } else if (iType == AX_COMP_ASM_ATTR_RESULT) {
@@ -93,6 +107,56 @@ int st_Write(_AX_MODEL* pzModel, const AX_RKD_LOG_SETTING& zSetting)
         return ax_Fail(s_acName, 70, "st_WriteAsmCompPairAll");
     }
 
+    if (zSetting.bFaceDiff == 1 || zSetting.bEdgeDiff == 1 || zSetting.bVertexDiff == 1 ||
+        zSetting.bPolygonDiff == 1) {
+        RkdOpenElement zGeomDiff("GeomDiff");
+        if (zGeomDiff.Open({}) != 0)
+            return ax_Fail(s_acName, 90, "ax_LogOpenTag");
+        AX_ELEMENT* pzModelElem = reinterpret_cast<AX_ELEMENT*>(pzModel);
+        if (zSetting.bVertexDiff == 1) {
+            st_Handles zVertex;
+            if (ax_GetAllAttributeType(AX_COMP_VERTEX_DIST_ATTR, &zVertex.n, &zVertex.p) != 0)
+                return ax_Fail(s_acName, 100, "ax_GetAllAttributeType");
+            if (st_WriteVertexDiffAll(zVertex.p != nullptr ? zVertex.n : 0, zVertex.p) != 0)
+                return ax_Fail(s_acName, 110, "st_WriteVertexDiffAll");
+        }
+        // The source and target sides share one edge count.
+        int nCarriedEdge = 0;
+        if (zSetting.bEdgeDiff == 1) {
+            st_Handles zEdge;
+            if (ax_GetAllAttributeTypeOwner(pzModelElem, AX_COMP_EDGE_DIST_ATTR, &zEdge.n, &zEdge.p) != 0)
+                return ax_Fail(s_acName, 120, "ax_GetAllAttributeTypeOwner");
+            if (st_WriteEdgeDiffAll(zEdge.p != nullptr ? zEdge.n : 0, zEdge.p, zSetting, 0,
+                                    zSetting.bTwoSidedEdgeDiff == 0, &nCarriedEdge) != 0)
+                return ax_Fail(s_acName, 130, "st_WriteEdgeDiffAll");
+        }
+        if (zSetting.bTwoSidedEdgeDiff != 0) {
+            st_Handles zEdge;
+            if (ax_GetAllAttributeTypeOwner(pzModelElem, AX_COMP_EDGE_DIST2_ATTR, &zEdge.n, &zEdge.p) != 0)
+                return ax_Fail(s_acName, 120, "ax_GetAllAttributeTypeOwner");
+            if (st_WriteEdgeDiffAll(zEdge.p != nullptr ? zEdge.n : 0, zEdge.p, zSetting, 1, 1, &nCarriedEdge) != 0)
+                return ax_Fail(s_acName, 130, "st_WriteEdgeDiffAll");
+        }
+        if (zSetting.bFaceDiff == 1) {
+            st_Handles zFace;
+            if (ax_GetAllAttributeTypeOwner(pzModelElem, AX_COMP_FACE_DIST_ATTR, &zFace.n, &zFace.p) != 0)
+                return ax_Fail(s_acName, 140, "ax_GetAllAttributeTypeOwner");
+            if (st_WriteFaceDiffAll(zFace.p != nullptr ? zFace.n : 0, zFace.p, zSetting) != 0)
+                return ax_Fail(s_acName, 150, "st_WriteFaceDiffAll");
+        }
+        if (zSetting.bPolygonDiff == 1) {
+            if (st_WritePolygonDiffAll(apzPolyDist, zDiff.setSourceCompRep, zDiff.setTargetCompRep, &zSetting) != 0)
+                return ax_Fail(s_acName, 160, "st_WritePolygonDiffAll");
+            if (st_WritePolylineDiffAll(apzPolyDist, zDiff.setSourceCompRep, zDiff.setTargetCompRep, &zSetting) != 0)
+                return ax_Fail(s_acName, 170, "st_WritePolylineDiffAll");
+            if (st_WriteMultiPointDiffAll(apzPolyDist, zDiff.setSourceCompRep, zDiff.setTargetCompRep, &zSetting) !=
+                0)
+                return ax_Fail(s_acName, 180, "st_WriteMultiPointDiffAll");
+        }
+        if (zGeomDiff.Close() != 0)
+            return ax_Fail(s_acName, 190, "ax_LogCloseTag");
+    }
+
     if (zSetting.bAttrDiff == 1) {
         RkdOpenElement zAttrDiff("AttrDiff");
         if (zAttrDiff.Open({}) != 0)
@@ -101,10 +165,31 @@ int st_Write(_AX_MODEL* pzModel, const AX_RKD_LOG_SETTING& zSetting)
             return ax_Fail(s_acName, 210, "st_WriteAsmElemAttrDiffAll");
         if (st_WriteAttrDiffAll(apzBrepResult, zDiff.setSourceCompRep, zDiff.setTargetCompRep, zSetting) != 0)
             return ax_Fail(s_acName, 210, "st_WriteAttrDiffAll");
+        if (zSetting.bPolygonDiff == 1 &&
+            st_WritePolyElemAttrDiffAll(apzPolyResult, zDiff.setSourceCompRep, zDiff.setTargetCompRep,
+                                        mapPairIndex) != 0)
+            return ax_Fail(s_acName, 220, "st_WritePolyElemAttrDiffAll");
         if (zSetting.iCompareMode == AX_RKD_MODE_UDF && zDiff.WriteUDFDiff() != 0)
             return ax_Fail(s_acName, 225, "WriteUDFDiff");
         if (zAttrDiff.Close() != 0)
             return ax_Fail(s_acName, 230, "ax_LogCloseTag");
+    }
+
+    {
+        st_Handles zCorre;
+        if (ax_GetAllAttributeType(AX_COMP_ELEM_GROUP, &zCorre.n, &zCorre.p) != 0)
+            return ax_Fail(s_acName, 240, "ax_GetAllAttributeType");
+        const int nCorre = zCorre.p != nullptr ? zCorre.n : 0;
+        RkdOpenElement zElementCorre("ElementCorre");
+        if (zElementCorre.Open({}) != 0)
+            return ax_Fail(s_acName, 250, "ax_LogOpenTag");
+        if (zSetting.bFaceGeomComparison != 0 &&
+            st_WriteElementCorreAllForFaceGeomComparison(nCorre, zCorre.p, zSetting) != 0)
+            return ax_Fail(s_acName, 260, "st_WriteElementCorreAllForFaceGeomComparison");
+        if (nCorre > 0 && st_WriteElementCorreAll(nCorre, zCorre.p, zSetting) != 0)
+            return ax_Fail(s_acName, 270, "st_WriteElementCorreAll");
+        if (zElementCorre.Close() != 0)
+            return ax_Fail(s_acName, 280, "ax_LogCloseTag");
     }
 
     if (zSetting.bContDiff == 1) {
@@ -120,8 +205,32 @@ int st_Write(_AX_MODEL* pzModel, const AX_RKD_LOG_SETTING& zSetting)
             return ax_Fail(s_acName, 320, "ax_LogCloseTag");
     }
 
+    if (zSetting.bPmiDiff == 1) {
+        RkdOpenElement zPmiDiff("PMIDiff");
+        if (zPmiDiff.Open({}) != 0)
+            return ax_Fail(s_acName, 400, "ax_LogOpenTag");
+        if (st_WritePmiDiffAll(apzPmiResult, zDiff.setSourceCompRep, zDiff.setTargetCompRep) != 0)
+            return ax_Fail(s_acName, 410, "st_WritePmiDiffAll");
+        if (zPmiDiff.Close() != 0)
+            return ax_Fail(s_acName, 420, "ax_LogCloseTag");
+    }
+
     if (zSetting.bCameraDiff == 1 && zDiff.WriteCameraDiff() != 0)
         return ax_Fail(s_acName, 430, "WriteCameraDiff");
+
+    {
+        RkdOpenElement zDiffWarning("DiffWarning");
+        if (zDiffWarning.Open({}) != 0)
+            return ax_Fail(s_acName, 500, "ax_LogOpenTag");
+        st_Handles zWarning;
+        if (ax_GetAllAttributeType(AX_COMP_UV_WARNING_ATTR, &zWarning.n, &zWarning.p) != 0)
+            return ax_Fail(s_acName, 510, "ax_GetAllAttributeType");
+        if (st_WriteUVWarningInfoAll(zWarning.p != nullptr ? zWarning.n : 0, zWarning.p, zSetting.bAssembly != 0) !=
+            0)
+            return ax_Fail(s_acName, 520, "st_WriteUVWarningInfoAll");
+        if (zDiffWarning.Close() != 0)
+            return ax_Fail(s_acName, 530, "ax_LogCloseTag");
+    }
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_HealingMode.h"
+#include "vuq_env/ax_SetDefaultSwitch.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_file/ax_LogErrorInfo.h"
@@ -58,9 +59,32 @@ public:
         double dValue = 0.0;
         const int iRc = m_bRecord ? ax_RecordConfigOptionDouble(nullptr, s_acSection, acKey, &dValue)
                                   : ax_ReadConfigFileDouble(s_acSection, acKey, &dValue);
-        if (iRc != 0)
+        // "nan" and "inf" are no tolerance, ratio or angle.
+        if (iRc != 0 || !std::isfinite(dValue))
             return false;
         *pdValue = dValue;
+        return true;
+    }
+    bool Long(const char* acKey, int* piValue) const
+    {
+        int iValue = 0;
+        const int iRc = m_bRecord ? ax_RecordConfigOptionLong(nullptr, s_acSection, acKey, &iValue)
+                                  : ax_ReadConfigFileLong(s_acSection, acKey, &iValue);
+        if (iRc != 0)
+            return false;
+        *piValue = iValue;
+        return true;
+    }
+    // "(r,g,b)" as three integers.
+    bool Rgb(const char* acKey, int aiRgb[3]) const
+    {
+        int ai[3] = {0, 0, 0};
+        const int iRc = m_bRecord ? ax_RecordConfigOptionColor2(nullptr, s_acSection, acKey, &ai[0], &ai[1], &ai[2])
+                                  : ax_ReadConfigFileColor2(s_acSection, acKey, &ai[0], &ai[1], &ai[2]);
+        if (iRc != 0)
+            return false;
+        for (int i = 0; i < 3; ++i)
+            aiRgb[i] = ai[i];
         return true;
     }
     // A text of at most nSize - 1 bytes, cut at a character boundary.
@@ -361,6 +385,127 @@ void st_SetBit(int iSwitch, int iBit, bool bOn)
 
 // ---- the keys that do more than set one switch, by the key they follow ----
 
+// A real that is taken only strictly between the bounds.
+bool st_DoubleIn(const st_Reader& zRead, const char* acKey, double dLow, double dHigh, double* pdValue)
+{
+    double dValue = 0.0;
+    if (!zRead.Double(acKey, &dValue) || !(dValue > dLow && dValue < dHigh))
+        return false;
+    *pdValue = dValue;
+    return true;
+}
+
+bool st_Positive(const st_Reader& zRead, const char* acKey, double* pdValue)
+{
+    return st_DoubleIn(zRead, acKey, 0.0, HUGE_VAL, pdValue);
+}
+
+void st_AfterDivideCreaseCurve(const st_Reader& zRead)
+{
+    double dValue = 0.0;
+    if (st_DoubleIn(zRead, "CurveWithG2GapTol", 0.0, 2.0, &dValue) && ax_GetModel() != nullptr)
+        ax_SetMinG2GapCrvSeg(ax_GetModel(), dValue);
+}
+
+void st_AfterDivideCreaseSurface(const st_Reader& zRead)
+{
+    double dValue = 0.0;
+    if (st_DoubleIn(zRead, "SurfaceWithG2GapTol", 0.0, 2.0, &dValue) && ax_GetModel() != nullptr)
+        ax_SetMinG2GapSrfPatch(ax_GetModel(), dValue);
+    int iValue = 0;
+    if (zRead.Int("KeepRemovedInfo", &iValue))
+        ax_SetSwitch(AX_SW_WRITE_REMOVED_ATTR, iValue);
+}
+
+void st_AfterLimitOrderSurface(const st_Reader& zRead)
+{
+    int iValue = 0;
+    if (zRead.Long("LimitNumOfSurfaceControlPoints", &iValue) && iValue > 0 && ax_GetModel() != nullptr)
+        ax_SetMaxNumSrfCpt(ax_GetModel(), iValue);
+}
+
+void st_AfterDivideCurveWithHighCurvature(const st_Reader& zRead)
+{
+    double dValue = 0.0;
+    if (zRead.Double("CurveWithHighCurvatureTol", &dValue) && ax_GetModel() != nullptr)
+        ax_SetModelMinCurvatureRadiusCrv(ax_GetModel(), dValue);
+}
+
+void st_AfterRecalculateSurfaceWithHighCurvature(const st_Reader& zRead)
+{
+    double dValue = 0.0;
+    if (zRead.Double("SurfaceWithHighCurvatureTol", &dValue) && ax_GetModel() != nullptr)
+        ax_SetModelMinCurvatureRadiusSrf(ax_GetModel(), dValue);
+}
+
+void st_AfterCheckSurfaceType(const st_Reader& zRead)
+{
+    int iValue = 0;
+    if (zRead.Int("KeepSurfaceAnalytic", &iValue) && ax_GetModel() != nullptr)
+        ax_SetFlagToKeepSurfaceAnalytic(ax_GetModel(), iValue);
+}
+
+void st_AfterMergeFilletCornerFaces(const st_Reader& zRead)
+{
+    struct st_Setting {
+        const char* acKey;
+        void (*pfSet)(_AX_MODEL*, double);
+    };
+    static const st_Setting s_azSettings[] = {
+        {"MergeFilletCornerCheckRadiusMin", ax_SetMergeFilletCornerCheckRadiusMin},
+        {"MergeFilletCornerCheckRadiusMax", ax_SetMergeFilletCornerCheckRadiusMax},
+        {"MergeFilletCornerApproximateTol", ax_SetMergeFilletCornerApxTol},
+        {"MergeFilletCornerRadiusTol", ax_SetMergeFilletCornerRadiusCoincTol},
+        {"MergeFilletCornerAngleTol", ax_SetMergeFilletCornerAngleTol},
+        {"MergeFilletCornerFitTol", ax_SetMergeFilletCornerFitTol},
+    };
+    _AX_MODEL* pzModel = ax_GetModel();
+    double dValue = 0.0;
+    for (const st_Setting& zSetting : s_azSettings)
+        if (st_Positive(zRead, zSetting.acKey, &dValue) && pzModel != nullptr)
+            zSetting.pfSet(pzModel, dValue);
+    int aiRgb[3] = {0, 0, 0};
+    if (zRead.Rgb("MergeFilletCornerMergedFaceColor", aiRgb) && pzModel != nullptr)
+        ax_SetMergeFilletCornerColor(pzModel, aiRgb[0], aiRgb[1], aiRgb[2]);
+    if (zRead.Rgb("MergeFilletCornerNotMergedFaceColor", aiRgb) && pzModel != nullptr)
+        ax_SetNoMergeFilletCornerColor(pzModel, aiRgb[0], aiRgb[1], aiRgb[2]);
+}
+
+void st_AfterCalculateVolume(const st_Reader& zRead)
+{
+    double dValue = 0.0;
+    if (st_Positive(zRead, "TolMeshCoincToCalcVolume", &dValue) && ax_GetModel() != nullptr)
+        ax_SetTolMeshCoincToCalcVolume(ax_GetModel(), dValue);
+    if (st_Positive(zRead, "TolMeshAngleToCalcVolume", &dValue) && ax_GetModel() != nullptr)
+        ax_SetTolMeshAngleToCalcVolume(ax_GetModel(), dValue);
+}
+
+void st_AfterAvoidFlatCone(const st_Reader& zRead)
+{
+    double dValue = 0.0;
+    if (st_DoubleIn(zRead, "TolAngleFlatCone", 0.0, 90.0, &dValue) && ax_GetModel() != nullptr)
+        ax_SetAngleTolCheckFlatCone(ax_GetModel(), dValue);
+}
+
+void st_AfterModifyG1Continuity(const st_Reader& zRead)
+{
+    _AX_MODEL* pzModel = ax_GetModel();
+    double dLowerIn = 0.0, dUpperIn = 0.0;
+    const bool bLower = st_Positive(zRead, "TolCheckFacesG1Lower", &dLowerIn);
+    const bool bUpper = st_Positive(zRead, "TolCheckFacesG1Upper", &dUpperIn);
+    if (pzModel == nullptr || (!bLower && !bUpper))
+        return;
+    double dLower = 0.0, dUpper = 0.0;
+    ax_GetModelTolCheckFacesG1ToBeModified(pzModel, &dLower, &dUpper);
+    if (bLower)
+        dLower = dLowerIn;
+    if (bUpper)
+        dUpper = dUpperIn;
+    // The pair is stored only while the lower bound stays below the upper.
+    if (dUpper > dLower)
+        ax_SetModelTolCheckFacesG1ToBeModified(pzModel, dLower, dUpper);
+}
+
 void st_AfterMergeShortCurve(const st_Reader& zRead)
 {
     int iValue = 0;
@@ -400,6 +545,22 @@ void st_AfterAutoStitch(const st_Reader& zRead)
 {
     int iValue = 0;
     _AX_MODEL* pzModel = ax_GetModel();
+    double dValue = 0.0;
+    if (zRead.Double("AutoStitchTol", &dValue) && pzModel != nullptr)
+        ax_SetAutoStitchTolerance(pzModel, dValue);
+    struct st_Flag {
+        const char* acKey;
+        void (*pfSet)(_AX_MODEL*, int32_t);
+    };
+    static const st_Flag s_azFlags[] = {
+        {"ConvertIsolatedSurfaceToFaceInStitch", ax_SetFlagAutoStitchPreProcessConvertIsolatedSurfaceToFace},
+        {"RemoveDuplicatedSurfaceInStitch", ax_SetFlagAutoStitchPreProcessRemoveDuplicateSurface},
+        {"RemoveDuplicatedFaceInStitch", ax_SetFlagAutoStitchPreProcessRemoveDuplicateFace},
+        {"AdvancedTrimInStitch", ax_SetFlagAutoStitchPostProcessAdvancedTrim},
+    };
+    for (const st_Flag& zFlag : s_azFlags)
+        if (zRead.Int(zFlag.acKey, &iValue) && pzModel != nullptr)
+            zFlag.pfSet(pzModel, iValue);
     if (zRead.Int("OutputFreeEdgeInfoAfterStitch", &iValue) && iValue == 1 &&
         st_GetSwitch(AX_SW_STITCH_FREE_EDGE) != 0 && pzModel != nullptr) {
         int32_t iExtend = 0;
@@ -452,6 +613,19 @@ void st_Tolerances(const st_Reader& zRead)
         ax_Warn("ax_SetSwitchByConfigFile2", 0, "st_SetTolerances");
 }
 
+// The keys read between the safe ratios of small-face removal and
+// "RemoveUnchangedElm".
+void st_AfterRemoveSmallFaceTolerances(const st_Reader& zRead)
+{
+    int iValue = 0;
+    if (zRead.Int("CreateUvWithHealingTol", &iValue) && ax_GetModel() != nullptr)
+        ax_SetFlagToCreateUvWithHealingTol(ax_GetModel(), iValue);
+    st_Tolerances(zRead);
+    double dValue = 0.0;
+    if (st_Positive(zRead, "ForcedVolumeTolerance", &dValue) && ax_GetModel() != nullptr)
+        ax_SetTolVolForced(ax_GetModel(), dValue);
+}
+
 void st_AfterCreateAxisLineForRevolution(const st_Reader& zRead)
 {
     std::string strPath;
@@ -470,6 +644,20 @@ void st_AfterCreateAxisLineForRevolution(const st_Reader& zRead)
     double dValue = 0.0;
     if (zRead.Double("LimitAspectRatioOfFace", &dValue) && dValue > 2.0 && dValue < 50.0 && ax_GetModel() != nullptr)
         ax_SetFaceLimitAspectRatio(ax_GetModel(), dValue);
+}
+
+// The default colours of the element types have no setter yet; the output
+// version follows them.
+void st_AfterForceDefaultColorToAll(const st_Reader& zRead)
+{
+    int iVersion = 0;
+    if (zRead.Int("WriteOldFile", &iVersion)) {
+        int iRevision = 0;
+        if (zRead.Int("WriteOldFileRev", &iRevision))
+            ax_SwitchWriteOldFileWithRevision(iVersion, iRevision);
+        else
+            ax_SwitchWriteOldFile(iVersion);
+    }
 }
 
 void st_AfterDivideCreaseCurveCXDiscontinuity(const st_Reader& zRead)
@@ -501,6 +689,27 @@ void st_AfterAvoidGeomNegativeWeight(const st_Reader& zRead)
     }
 }
 
+// The margin of surface trimming: its kind (1 width, 2 ratio) from the type,
+// then its size in that kind; a ratio is given in percent.
+void st_MarginInTrimSurface(const st_Reader& zRead, _AX_MODEL* pzModel)
+{
+    int iType = 0;
+    const bool bType = zRead.Int("MarginTypeToTrimSurface", &iType);
+    double dMargin = 0.0;
+    const bool bMargin = zRead.Double("TolTrimSurface", &dMargin) && dMargin >= 0.0;
+    if (bType && iType == 0)
+        ax_SetFlagToSpecifyMarginInTrimSurf(pzModel, 2);
+    else if (bType && iType == 1 && bMargin)
+        ax_SetFlagToSpecifyMarginInTrimSurf(pzModel, 1);
+    if (!bMargin || (bType && iType != 0 && iType != 1))
+        return;
+    const int32_t iKind = ax_GetFlagToSpecifyMarginInTrimSurf(pzModel);
+    if (iKind == 1)
+        ax_SetWidthMarginInTrimSurf(pzModel, dMargin);
+    else if (iKind == 2)
+        ax_SetRatioMarginInTrimSurf(pzModel, dMargin * 0.01);
+}
+
 void st_AfterFixFacesAcuteConnection(const st_Reader& zRead)
 {
     int iValue = 0;
@@ -514,9 +723,12 @@ void st_AfterFixFacesAcuteConnection(const st_Reader& zRead)
     _AX_MODEL* pzModel = ax_GetModel();
     if (pzModel == nullptr)
         return;
+    st_MarginInTrimSurface(zRead, pzModel);
     if (zRead.Int("FillSmallHoleType", &iValue) && iValue >= 0 && iValue <= 2)
         ax_SetFlagNoFillHoleInRemoveSliverFace(pzModel, iValue == 0 ? 1 : iValue == 1 ? 2 : 0);
     double dValue = 0.0;
+    if (st_Positive(zRead, "TolSurfaceMoveAboutFerguson", &dValue))
+        ax_SetLimitSurfMoveInFerguson(pzModel, dValue);
     if (zRead.Double("TolCheckMovingIsolatedEdge", &dValue) && dValue > 0.0)
         ax_SetTolQuitMovingIsolatedEdge(pzModel, dValue < 0.00001 ? 0.00001 : dValue);
     if (zRead.Double("TimeoutToMergeFacesAroundShortEdges", &dValue) && dValue > 0.0)
@@ -529,15 +741,27 @@ struct st_AfterKey {
 };
 
 const st_AfterKey s_azAfterKeys[] = {
-    {"MergeShortCurve", st_AfterMergeShortCurve},
-    {"RemoveSmallFace", st_AfterRemoveSmallFace},
-    {"CleanFacesDuplicatePartly", st_AfterCleanFacesDuplicatePartly},
+    {"DivideCreaseCurve", st_AfterDivideCreaseCurve},
+    {"DivideCreaseSurface", st_AfterDivideCreaseSurface},
+    {"LimitOrderSurface", st_AfterLimitOrderSurface},
     {"AutoStitch", st_AfterAutoStitch},
+    {"CleanFacesDuplicatePartly", st_AfterCleanFacesDuplicatePartly},
+    {"DivideCurveWithHighCurvature", st_AfterDivideCurveWithHighCurvature},
+    {"RecalculateSurfaceWithHighCurvature", st_AfterRecalculateSurfaceWithHighCurvature},
+    {"CheckSurfaceType", st_AfterCheckSurfaceType},
     {"BreakCuspUvc", st_AfterBreakCuspUvc},
     {"CleanMirrorAssembly", st_AfterCleanMirrorAssembly},
+    {"MergeShortCurve", st_AfterMergeShortCurve},
+    {"RemoveSmallFace", st_AfterRemoveSmallFace},
+    {"RemoveSmallFace", st_AfterRemoveSmallFaceTolerances},
     {"CreateAxisLineForRevolution", st_AfterCreateAxisLineForRevolution},
+    {"ForceDefaultColorToAll", st_AfterForceDefaultColorToAll},
     {"DivideCreaseCurveCXDiscontinuity", st_AfterDivideCreaseCurveCXDiscontinuity},
     {"CheckTFaceSense", st_AfterCheckTFaceSense},
+    {"MergeFilletCornerFaces", st_AfterMergeFilletCornerFaces},
+    {"CalculateVolume", st_AfterCalculateVolume},
+    {"AvoidFlatCone", st_AfterAvoidFlatCone},
+    {"ModifyG1Continuity", st_AfterModifyG1Continuity},
     {"AvoidGeomNegativeWeight", st_AfterAvoidGeomNegativeWeight},
     {"FixFacesAcuteConnection", st_AfterFixFacesAcuteConnection},
 };
@@ -575,6 +799,9 @@ void st_ExclusiveModes(const st_Reader& zRecordRead)
     } else if (!bUgToV5 && zRecordRead.Int("HealForPDQFromV5ToNX", &iValue) && iValue != 0 &&
                st_IsOneOf(iOrg, {117, 179, 195, 170, 163}) && (iDst == 114 || iDst == 105)) {
         ax_SetSwitch(AX_SW_PARASOLID_CONVERSION_TYPE, 2);
+        // The defaults of that conversion type as for CATIA V5 to NX; the
+        // settings below then refine them.
+        st_SetSwitchByParasolidConversionType(117, 114);
         ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 3);
         ax_SetSwitch(AX_SW_REMOVE_SEG_CRV, 2);
         ax_SetSwitch(AX_SW_REMOVE_SEG_SRF, 2);
@@ -591,15 +818,21 @@ void st_ExclusiveModes(const st_Reader& zRecordRead)
     }
     const bool bHealCasualEnv = std::getenv("HEAL_CASUAL") != nullptr;
     if (zRecordRead.Int("PerformanceModeForMCIF", &iValue) && iValue != 0 && !bHealCasualEnv) {
+        int iMode = 0;
         if (iOrg == 104 && iDst == 117)
-            ax_SetSwitch(AX_SW_HEAL_CASUAL, 2);
+            iMode = 2;
         else if (st_IsOneOf(iOrg, {117, 179, 195}) && iDst == 104)
-            ax_SetSwitch(AX_SW_HEAL_CASUAL, 3);
+            iMode = 3;
+        if (iMode != 0) {
+            ax_SetSwitch(AX_SW_HEAL_CASUAL, iMode);
+            st_SetHealCasualSwitch();
+        }
     }
     if (zRecordRead.Int("MinimalHealing", &iValue) && iValue != 0 && !bHealCasualEnv &&
         st_GetSwitch(AX_SW_HEAL_CASUAL) != 1) {
         ax_SetSwitch(AX_SW_HEAL_CASUAL, 1);
         ax_SetPerformanceModeForMinimalHealing();
+        st_SetToleranceForMinimalHealing();
     }
     if (zRecordRead.Int("ParasolidConversionType", &iValue) && iValue >= 0 && iValue <= 2 &&
         std::getenv("PARASOLID_CONVERSION_TYPE") == nullptr && st_IsParasolidSource(iDst) &&
@@ -628,6 +861,52 @@ void st_HealExtendedGroup(const st_Reader& zRead)
     st_SetSwitchKey(zRead, "RecalculateIllegalSurface", AX_SW_RECALC_ILLEGAL_SURFACE);
 }
 
+// Step 3: the healing defaults of a target system for a model of the
+// key's source format.
+void st_HealingTargets(const st_Reader& zRead)
+{
+    static const struct {
+        const char* acKey;
+        int32_t iFormat;
+    } s_azKeys[] = {
+        {"IgesHeal", 199}, {"AcisHeal", 102},   {"StepHeal", 198},    {"QoxHeal", 100},
+        {"PLMXMLHeal", 194}, {"StepBomHeal", 175}, {"XpdmxmlHeal", 169},
+    };
+    int iValue = 0;
+    for (const auto& zKey : s_azKeys)
+        if (zRead.Int(zKey.acKey, &iValue) && iValue >= 100 && iValue <= 199 && ax_GetModel() != nullptr &&
+            st_DstCad() == zKey.iFormat)
+            st_SetSwitchForAssemblyTarget(zKey.iFormat, iValue);
+}
+
+// The keys read after the healing targets and before the single switches.
+void st_ModesBeforeTheSwitchKeys(const st_Reader& zRead)
+{
+    _AX_MODEL* pzModel = ax_GetModel();
+    int iValue = 0;
+    if (zRead.Int("AvoidErrorInParasolidCheck", &iValue) && iValue == 1) {
+        if (st_GetSwitch(AX_SW_RECALC_HIGH_CURVATURE_SRF) == 0)
+            ax_SetSwitch(AX_SW_RECALC_HIGH_CURVATURE_SRF, 1);
+        ax_SetSwitch(AX_SW_DIVIDE_SELFINT_FACE, 3);
+        ax_SetSwitch(AX_SW_FIX_FACES_ACUTE_CONNECTION, 1);
+        ax_SetSwitch(AX_SW_REMOVE_SMALL_SHELL, 1);
+        if (pzModel != nullptr) {
+            ax_SetRemoveShortEdgeSafeRatio(pzModel, 1.03);
+            ax_SetFlagToAvoidErrorInParasolidCheck(pzModel, 1);
+        }
+    }
+    if (zRead.Int("ConvertIntoProeWithSimpOff", &iValue) && iValue == 1 && pzModel != nullptr &&
+        st_DstCad() == 104 && std::getenv("CONVERT_INTO_PROE_WITH_SIMP_OFF") == nullptr) {
+        ax_SetSwitch(AX_SW_CONVERT_INTO_PROE_WITH_SIMP_OFF, 1);
+        st_SetSwitchForProeWithSimpOff();
+    }
+    if (zRead.Int("ConvertIntoZEZirureriAsNURBS", &iValue) && iValue == 1 && pzModel != nullptr &&
+        st_IsOneOf(st_DstCad(), {121, 166, 167}) && std::getenv("CONVERT_INTO_ZEZIRURERI_AS_NURBS") == nullptr) {
+        ax_SetSwitch(AX_SW_CONVERT_INTO_ZEZIRURERI_AS_NURBS, 1);
+        st_SetSwitchForZezirureriAsNurbs(st_OrgCad(), st_DstCad());
+    }
+}
+
 } // namespace
 
 void ax_SetSwitchByConfigFile()
@@ -642,22 +921,13 @@ void ax_SetSwitchByConfigFile2(int bRecord)
     const st_Reader zRead(bRecord);
     st_ExclusiveModes(zRead);
     st_HealExtendedGroup(zRead);
+    st_HealingTargets(zRead);
+    st_ModesBeforeTheSwitchKeys(zRead);
     for (const st_SwitchKey& zKey : s_azSwitchKeys) {
         st_SetSwitchKey(zRead, zKey.acKey, zKey.iSwitch);
         for (const st_AfterKey& zAfter : s_azAfterKeys)
             if (std::strcmp(zAfter.acKey, zKey.acKey) == 0)
                 zAfter.pfApply(zRead);
-        // The tolerance keys come before "RemoveUnchangedElm".
-        if (std::strcmp(zKey.acKey, "RemoveSmallFace") == 0)
-            st_Tolerances(zRead);
-    }
-    int iVersion = 0;
-    if (zRead.Int("WriteOldFile", &iVersion)) {
-        int iRevision = 0;
-        if (zRead.Int("WriteOldFileRev", &iRevision))
-            ax_SwitchWriteOldFileWithRevision(iVersion, iRevision);
-        else
-            ax_SwitchWriteOldFile(iVersion);
     }
 }
 

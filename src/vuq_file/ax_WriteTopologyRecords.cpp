@@ -4,6 +4,7 @@
 #include "vuq_file/st_RecordElementRead.h"
 #include "vuq_file/st_RecordGeometry.h"
 
+#include "vuq_access/st_ShellOpenClose.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_list/KliListType.h"
@@ -377,7 +378,7 @@ int ax_wrtvol(FILE* pzFile, int32_t iId, AX_ELEMENT* pzVolume)
                 bAllDirected = bAllDirected && iDirection != 0;
                 vFace.push_back(iDirection != 0 ? iFace * iDirection : iFace);
             }
-            const int32_t iState = pz->GetOpenCloseForVuqInternalUse();
+            const int32_t iState = st_shell::InterfaceOpenClose(pz->GetOpenCloseForVuqInternalUse());
             if (iState == -1)
                 iClosed = -1;
             else if (iState == 0 && iClosed == 1)

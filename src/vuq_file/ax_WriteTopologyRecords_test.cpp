@@ -158,7 +158,8 @@ TEST_F(TopologyRecordTest, VolumeGoldenTextAndClosedState)
         int32_t iState;
         const char* acFirst;
     };
-    for (const Case& z : {Case{0, "       1       0       1       1      -1       0       0"},
+    // The shell keeps 1 for open (0 closed).
+    for (const Case& z : {Case{1, "       1       0       1       1      -1       0       0"},
                           Case{-1, "       1       0       1       1      -1      -1       0"}}) {
         pzShell->SetOpenCloseForVuqInternalUse(z.iState);
         EXPECT_EQ(z.acFirst, Lines(Capture([&](FILE* f) { return ax_wrtvol(f, 1, pzVolume); }))[0]) << z.iState;

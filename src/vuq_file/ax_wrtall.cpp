@@ -1,4 +1,5 @@
 #include "vuq_file/ax_wrtall.h"
+#include "vuq_file/ax_LoadBodyData.h"
 
 #include "vuq_file/ax_RecordLayout.h"
 #include "vuq_file/ax_RecordOutputFile.h"
@@ -164,6 +165,13 @@ int st_WriteVersionOneText(FILE* pzFile, AX_WRITE_COUNT* pzCount)
     _AX_BODY* pzBody = nullptr;
     if (ax_GetCurrentBody(&pzBody) != 0 || pzBody == nullptr)
         return ax_Fail(acName, AX_WRTALL_RC_BODY_NULL, "BODY is NULL");
+    // The groups are written from the elements: a body still held in its
+    // unloaded data would be written empty.
+    for (_AX_BODY* p : st_Bodies()) {
+        int iLoad = 0;
+        if (ax_GetBodyLoadF(p, &iLoad) != 0 || (iLoad != 1 && ax_LoadBodyData(p) != 0))
+            return ax_Fail(acName, AX_WRTALL_RC_BODY_NULL, "ax_LoadBodyData");
+    }
     int nEdge = 0;
     if (ax_WriteAllPoints(pzFile, &pzCount->nPoint) != 0)
         return ax_Fail(acName, 21, "ax_WriteAllPoints");

@@ -1,4 +1,8 @@
 #include "vuq_file/ax_wrtall2.h"
+#include "vuq_element/ax_addbdy.h"
+#include "vuq_env/ax_clrall.h"
+#include "vuq_file/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/ax_LoadBodyData.h"
 
 #include "vuq_file/ax_RecordLayout.h"
 #include "vuq_file/ax_RecordOutputFile.h"
@@ -163,6 +167,16 @@ int st_ConcatenateTempFileToFile(_AX_BODY* pzBody, FILE* pzFile)
     return 0;
 }
 
+// A body loaded only to be written goes back to empty afterwards: the
+// application entities are taken first, then the elements and the lists.
+int st_ClearBodyAllElements(_AX_BODY* pzBody)
+{
+    if (ax_PrepareApplicationLogEntity(pzBody) != 0 || ax_ClearBodyAllElements(pzBody) != 0 ||
+        ax_ResetBodyElements(pzBody) != 0)
+        return 1;
+    return 0;
+}
+
 int st_WriteBodyDataToFile(_AX_BODY* pzBody, FILE* pzFile)
 {
     static const char* const acName = "st_WriteBodyDataToFile";
@@ -174,10 +188,13 @@ int st_WriteBodyDataToFile(_AX_BODY* pzBody, FILE* pzFile)
         return ax_Fail(acName, 11, "ax_GetBodyTempFileType");
     if (iTemp == AX_TEMP_FILE_RECORD_BODY)
         return st_ConcatenateTempFileToFile(pzBody, pzFile) == 0 ? 0 : ax_Fail(acName, 12, "st_ConcatenateTempFileToFile");
-    if (iLoad != AX_LOAD_ON)
-        return ax_Fail(acName, 13, "ax_LoadBodyData is not available");
+    const bool bLoadedHere = iLoad != AX_LOAD_ON;
+    if (bLoadedHere && ax_LoadBodyData(pzBody) != 0)
+        return ax_Fail(acName, 13, "ax_LoadBodyData");
     if (ax_WriteBodyHeaderAndData(pzBody, pzFile) != 0)
         return ax_Fail(acName, 21, "ax_WriteBodyHeaderAndData");
+    if (bLoadedHere && st_ClearBodyAllElements(pzBody) != 0)
+        return ax_Fail(acName, 22, "st_ClearBodyAllElements");
     return 0;
 }
 
@@ -223,8 +240,9 @@ int st_WriteOneBodyDataOneFile(_AX_BODY* pzBody)
         return ax_Fail(acName, 11, "ax_GetBodyTempFileType");
     if (iTemp == AX_TEMP_FILE_RECORD_BODY)
         return st_RenameTemporaryFile(pzBody, acPath) == 0 ? 0 : ax_Fail(acName, 12, "st_RenameTemporaryFile");
-    if (iLoad != AX_LOAD_ON)
-        return ax_Fail(acName, 13, "ax_LoadBodyData is not available");
+    const bool bLoadedHere = iLoad != AX_LOAD_ON;
+    if (bLoadedHere && ax_LoadBodyData(pzBody) != 0)
+        return ax_Fail(acName, 13, "ax_LoadBodyData");
     KelRecordOutputFile zOut;
     if (zOut.Open(acPath) != 0) {
         const char* aacArgument[1] = {acPath};
@@ -233,6 +251,8 @@ int st_WriteOneBodyDataOneFile(_AX_BODY* pzBody)
     }
     if (ax_WriteBodyHeaderAndData(pzBody, zOut.File()) != 0)
         return ax_Fail(acName, 22, "ax_WriteBodyHeaderAndData");
+    if (bLoadedHere && st_ClearBodyAllElements(pzBody) != 0)
+        return ax_Fail(acName, 22, "st_ClearBodyAllElements");
     if (zOut.Commit() != 0)
         return ax_Fail(acName, 22, ST_FILE_WRITING_ERROR);
     return 0;

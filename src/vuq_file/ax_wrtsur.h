@@ -1,15 +1,22 @@
-// Surface records of the 400 group: 401 NURBS surface and 402 plane, and
-// the preparation of a surface's analytic form before it is written.
+// Surface records of the 400 group: 401 NURBS surface, 402 plane, 403 to
+// 407 surfaces of revolution (sphere, cylinder, cone, torus, general
+// revolution) and 408 tabulated cylinder, and the preparation of a
+// surface's analytic form before it is written.
 //
 // Like the curve writers, these never change the model: scaling by 1 / the
 // original unit, attaching forms and deciding a tabulated cylinder's
 // rotation parameter act on a copy of the surface's record. Each record is
 // built whole and written with one checked write.
 //
-// The records of surfaces of revolution (403 to 407) and of tabulated
-// cylinders (408) need the analytic-surface readers of the geometry layer,
-// which the kernel does not offer yet: such surfaces are written as 401
-// records carrying their analytic type code, as with their form switch off.
+// The records of revolution and of the tabulated cylinder are written from
+// the surface's form record, with its form switch on (36 cylinders, 37
+// cones, 34 spheres, 35 tori, 38 revolutions, 39 tabulated cylinders) and
+// its rotation parameter known. A surface without its form record (the
+// geometry layer cannot derive the forms of rotation) or with an unknown
+// rotation parameter (there is no test to decide it) is written as a 401
+// record carrying its analytic type code, as with the switch off. A form
+// record that cannot be written (a cone without height, say) is logged and
+// the surface goes general; a torus keeps its type code in the 401 record.
 #ifndef AX_WRTSUR_H
 #define AX_WRTSUR_H
 
@@ -18,7 +25,7 @@
 #include <cstdint>
 #include <cstdio>
 
-// One surface element as a 401 or 402 record. 0; 1 the surface or its
+// One surface element as a 401 to 408 record. 0; 1 the surface or its
 // record is not available; 2 the model's tolerances; 3 the Bezier form
 // that switch 47 NURBS_SF_BEZIER asks for is not available for a surface
 // that is not general; 4 the analytic form could not be attached; 11

@@ -1,5 +1,6 @@
 #include "vuq_file/st_RecordGeometry.h"
 
+#include "vuq_access/ac_CnvZBtoAX.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_SwitchId.h"
@@ -21,12 +22,6 @@ enum : int {
     ST_COLOR_NEAREST_TABLE = 2,
 };
 
-int st_BadFlag(const char* acFlag)
-{
-    erPush(acFlag, 2, "invalid flag");
-    return 2;
-}
-
 // Components stored per control point of a curve.
 int32_t st_Components(const NW_CURVE* pzCurve)
 {
@@ -37,50 +32,42 @@ int32_t st_Components(const NW_CURVE* pzCurve)
 
 } // namespace
 
+// The record codes are the interface's: one conversion table serves the
+// accessors and the writers.
 int st_RecordClosedCode(int32_t iFlag, int32_t* piCode)
 {
-    if (iFlag < -1 || iFlag > 2)
-        return st_BadFlag("clsflg");
-    *piCode = iFlag;
+    int i = 0;
+    if (const int iRc = ac_CnvClsZBtoAX(iFlag, &i))
+        return iRc;
+    *piCode = i;
     return 0;
 }
 
 int st_RecordPlanarCode(int32_t iFlag, int32_t* piCode)
 {
-    if (iFlag < -1 || iFlag > 1)
-        return st_BadFlag("polflg");
-    *piCode = iFlag == 1 ? 1 : 0;
+    int i = 0;
+    if (const int iRc = ac_CnvPlnZBtoAX(iFlag, &i))
+        return iRc;
+    *piCode = i;
     return 0;
 }
 
 int st_RecordRationalCode(int32_t iFlag, int32_t* piCode)
 {
-    if (iFlag < -1 || iFlag > 1)
-        return st_BadFlag("ratflg");
-    *piCode = iFlag == 0 ? 0 : 1;
+    int i = 0;
+    if (const int iRc = ac_CnvRatZBtoAX(iFlag, &i))
+        return iRc;
+    *piCode = i;
     return 0;
 }
 
 int st_RecordCurveTypeCode(int32_t iType, int32_t* piCode)
 {
-    switch (iType) {
-    case -1:
-    case NW_TYPE_GENERAL:
-    case NW_TYPE_POLYLINE:
-        *piCode = AX_CURVE_TYPE_NURBS;
-        return 0;
-    case NW_TYPE_LINE:
-        *piCode = AX_CURVE_TYPE_LINE;
-        return 0;
-    case NW_TYPE_CIRCLE:
-    case NW_TYPE_ELLIPSE:
-    case NW_TYPE_PARABOLA:
-    case NW_TYPE_HYPERBOLA:
-        *piCode = iType;
-        return 0;
-    default:
-        return st_BadFlag("type");
-    }
+    int i = 0;
+    if (const int iRc = ac_CnvTypZBtoAX(iType, &i))
+        return iRc;
+    *piCode = i;
+    return 0;
 }
 
 int st_MapRecordColor(const char* acName, int32_t iColorId, int32_t* piOut)

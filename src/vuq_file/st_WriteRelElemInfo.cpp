@@ -1,6 +1,8 @@
 #include "vuq_file/st_WriteRelElemInfo.h"
 
+#include "vuq_access/KelElementCast.h"
 #include "vuq_element/q3_GetGetDiffGroupFunc.h"
+#include "vuq_file/st_WritePmiDiffAll.h"
 #include "vuq_file/st_GetComponentSourceOrTarget.h"
 #include "vuq_file/st_RkdLogFormat.h"
 #include "vuq_file/st_RkdWriteElement.h"
@@ -11,6 +13,7 @@
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/brep/KxmBrepVertex.h"
+#include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -68,7 +71,9 @@ int st_WriteRelElemInfo(const KxmSmartPtr<mox::KxmElement>& pzElem, const char* 
         const bool bFace = pzElem.DynamicCast(pzFace);
         const bool bEdge = !bFace && pzElem.DynamicCast(pzEdge);
         const bool bVertex = !bFace && !bEdge && pzElem.DynamicCast(pzVertex);
-        if (!bFace && !bEdge && !bVertex)
+        KxmSmartPtr<mox::KxmAttribute> pzPmi;
+        const bool bPmi = !bFace && !bEdge && !bVertex && pzElem.DynamicCast(pzPmi);
+        if (!bFace && !bEdge && !bVertex && !bPmi)
             KXU_THROW("Unexpected related-element type.");
 
         const char* acTreeId = nullptr;
@@ -77,6 +82,18 @@ int st_WriteRelElemInfo(const KxmSmartPtr<mox::KxmElement>& pzElem, const char* 
         const std::string strTreeId = acTreeId != nullptr ? acTreeId : "";
         AX_ELEMENT* pzHandle = st_HandleOf(pzElem);
 
+        if (bPmi) {
+            if (st_RkdWriteElement(acTag, {{"elemType", "PMI"}, {"diffTreeID", strTreeId}}, 0) != 0)
+                return ax_Fail(s_acName, 30, "ax_LogOpenTag2");
+            const int iPmi = st_WritePmiInfo(bIsSource ? "SourcePMI" : "TargetPMI",
+                                             vuq::KelElementCast::GetQox2Attribute(pzPmi));
+            const int iClose = ax_LogCloseTag(acTag);
+            if (iPmi != 0)
+                return ax_Fail(s_acName, 30, "st_WritePmiInfo");
+            if (iClose != 0)
+                return ax_Fail(s_acName, 40, "ax_LogCloseTag");
+            return 0;
+        }
         if (bFace)
             return st_WriteB(acTag, {{"elemType", "Face"}, {"diffTreeID", strTreeId}}, 10, st_WriteFaceRefPntToXml,
                              acPointTag, pzHandle);

@@ -10,9 +10,10 @@ class KxmElement;
 
 // A face, edge or vertex: the tag with "elemType", "diffTreeID" (edges also
 // "edgetype") around its reference points ("SourceLocalPoint" or
-// "TargetLocalPoint" by bIsSource). An occurrence: the empty element
+// "TargetLocalPoint" by bIsSource). A PMI: the tag with "elemType" and
+// "diffTreeID" around its PMI element. An occurrence: the empty element
 // "SourceInstancePath"/"TargetInstancePath" with "diffTreePathID" in place
-// of the tag. 0; 10 face, 20 edge, 25 vertex, 30 instance path element;
+// of the tag. 0; 10 face, 20 edge, 25 vertex, 30 PMI or instance path element;
 // 40 the closing tag; 99 (another kind, a missing function or component).
 int st_WriteRelElemInfo(const mox::KxmSmartPtr<mox::KxmElement>& pzElem, const char* acTag, int bIsSource);
 

@@ -22,7 +22,9 @@ int ax_sfvect(const double adTol[2], int nDerivatives, double u, double v, NF_SU
         }
         const ZB_TOL zTol = gmMakeZbTol(adTol);
         double aP[3] = {0, 0, 0}, aDu[3] = {0, 0, 0}, aDv[3] = {0, 0, 0};
-        if (nfGtPtVc(&zTol, nDerivatives, u, v, pzSurface, aP, aDu, aDv) != 0) {
+        // The evaluator's request flag: 0 the point, 3 both partials.
+        const int iRequest = nDerivatives == 1 ? 3 : 0;
+        if (nfGtPtVc(&zTol, iRequest, u, v, pzSurface, aP, aDu, aDv) != 0) {
             erPush(acName, 3, "nfGtPtVc");
             return 3;
         }

@@ -26,7 +26,9 @@ KxmBrepTSurface::KxmBrepTSurface()
       m_iModifyNumber(0),
       m_iAllModifyNumber(0),
       m_zTEdgeListRUH(this),
-      m_pMeshData(nullptr)
+      m_pMeshData(nullptr),
+      m_iApproximationFlag(0),
+      m_aiUserValue{0, 0}
 {
 }
 
@@ -262,6 +264,18 @@ KxmSmartPtr<KxmCompRep> KxmBrepTSurface::FindBelongingCompRep() const
 {
     return KXU_GUARD("KxmBrepTSurface::FindBelongingCompRep",
                      [&] { return MogGetCompRepOfScope(FindBelongingCompRepScope()); });
+}
+
+int32_t KxmBrepTSurface::GetUserValueForVuqInternalUse(int iIndex) const
+{
+    return KXU_GUARD("KxmBrepTSurface::GetUserValueForVuqInternalUse",
+                     [&] { return MogUserValueAt(m_aiUserValue, iIndex); });
+}
+
+void KxmBrepTSurface::SetUserValueForVuqInternalUse(int iIndex, int32_t iValue)
+{
+    KXU_GUARD("KxmBrepTSurface::SetUserValueForVuqInternalUse",
+              [&] { MogUserValueAt(m_aiUserValue, iIndex) = iValue; });
 }
 
 } // namespace mox

@@ -95,6 +95,13 @@ class KxmBrepTSurface : public KxmCompRepChildElement, public KxmCompRepBackNetN
         m_iModifyNumber = iModify;
         m_iAllModifyNumber = iAllModify;
     }
+    // Kept by the element layer and never archived, as the modification
+    // numbers are kept out of files.
+    int32_t GetApproximationFlagForVuqInternalUse() const { return m_iApproximationFlag; }
+    void SetApproximationFlagForVuqInternalUse(int32_t iFlag) { m_iApproximationFlag = iFlag; }
+    // Index 0 or 1.
+    int32_t GetUserValueForVuqInternalUse(int iIndex) const;
+    void SetUserValueForVuqInternalUse(int iIndex, int32_t iValue);
     // Owned by the element layer; handed to the plug-in on destruction.
     void* GetMeshDataForVuqInternalUse() const { return m_pMeshData; }
     void SetMeshDataForVuqInternalUse(void* pMeshData) { m_pMeshData = pMeshData; }
@@ -110,6 +117,8 @@ private:
     int32_t m_iAllModifyNumber;
     KxmBrepTSurfaceTEdgeListRUH m_zTEdgeListRUH;
     void* m_pMeshData;
+    int32_t m_iApproximationFlag;
+    int32_t m_aiUserValue[2];
 };
 
 using KxmBrepTSurfacePtr = KxmSmartPtr<KxmBrepTSurface>;

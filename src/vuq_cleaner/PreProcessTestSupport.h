@@ -1,0 +1,159 @@
+// Test support of the pre-processing tests: the neutral-file fixture with
+// bodies shown in the model's tree (so that packages hold them), the output
+// stream opened as ax_stflwt opens it, the "$PreprocessedFlags" marks, and
+// the lines that the error log prints.
+#ifndef PRE_PROCESS_TEST_SUPPORT_H
+#define PRE_PROCESS_TEST_SUPPORT_H
+
+#include "vuq_file/NeutralFileTestSupport.h"
+
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_element/ax_RemoveUvc2DGeometry.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
+
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "nurbs/zb/er_stack.h"
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace pptest {
+
+// The lines the error log prints while it lives.
+class PrintedErrors {
+public:
+    PrintedErrors() { erSetCallback(this, &Capture); }
+    ~PrintedErrors() { erSetCallback(nullptr, nullptr); }
+    PrintedErrors(const PrintedErrors&) = delete;
+    PrintedErrors& operator=(const PrintedErrors&) = delete;
+    bool Has(const std::string& strText) const { return m_strAll.find(strText) != std::string::npos; }
+    const std::string& All() const { return m_strAll; }
+
+private:
+    static void Capture(void* pUser, const char* acLine)
+    {
+        static_cast<PrintedErrors*>(pUser)->m_strAll += acLine != nullptr ? acLine : "";
+        static_cast<PrintedErrors*>(pUser)->m_strAll += "\n";
+    }
+    std::string m_strAll;
+};
+
+class PreProcessFixture : public nftest::NeutralFileFixture {
+protected:
+    void SetUp() override
+    {
+        NeutralFileFixture::SetUp();
+        // The package names the systems of the fixture's CAD ids.
+        ax_SetModelProductId(m_pzModel, ax_MakeProductID(103, 121));
+    }
+    void TearDown() override
+    {
+        CloseOutput();
+        NeutralFileFixture::TearDown();
+    }
+
+    // The cube (faces on planes, edges typed as lines) in the model's tree,
+    // with the units a read body gets.
+    _AX_BODY* NewShownCube()
+    {
+        _AX_BODY* pzCube = NewCubeBody();
+        TypeCubeEdgesAsLines();
+        Show(pzCube);
+        return pzCube;
+    }
+
+    void Show(_AX_BODY* pzBody)
+    {
+        const mox::KxmCompRepPtr pzRep = CompRepOf(pzBody);
+        const mox::KxmComponentPtr pzComponent = pzRep->GetOwnerComponent();
+        const mox::KxmOccTreePtr pzTree = pzComponent->CreateOccTree(pzRep);
+        const mox::KxmComponentPtr pzTop = m_pzSession->GetModel()->GetModelComponentForVuqInternalUse();
+        pzTop->GetFirstOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzTree);
+        m_pzSession->GetModel()->SetCurrentOccTree(pzTop->GetFirstOccTree());
+        EXPECT_EQ(0, ax_SetBodyOrgUnit(pzBody, 1.0));
+        EXPECT_EQ(0, ax_SetBodyUnit(pzBody, 1.0));
+        EXPECT_EQ(0, ax_SetBodyWeightUnit(pzBody, 1.0));
+    }
+
+    // The model's output stream on a new file, as ax_stflwt leaves it.
+    std::string OpenOutput()
+    {
+        const std::string strPath = NewPath();
+        FILE* pzFile = std::fopen(strPath.c_str(), "w");
+        EXPECT_NE(nullptr, pzFile);
+        EXPECT_EQ(0, ax_SetModelFileNameToWrite(ax_GetModel(), strPath.c_str()));
+        EXPECT_EQ(0, ax_SetModelFilePtrToWrite(ax_GetModel(), pzFile));
+        return strPath;
+    }
+    // Closes what the writer left open.
+    static void CloseOutput()
+    {
+        FILE* pzFile = nullptr;
+        if (ax_GetModel() != nullptr && ax_GetModelFilePtrToWrite(ax_GetModel(), &pzFile) == 0 && pzFile != nullptr) {
+            ax_SetModelFilePtrToWrite(ax_GetModel(), nullptr);
+            std::fclose(pzFile);
+        }
+    }
+
+    int32_t MarksOf(_AX_BODY* pzBody) const
+    {
+        const mox::KxmCompRepPtr pzRep = CompRepOf(pzBody);
+        return (pzRep->GetPreprocessedFlag(1) ? 1 : 0) | (pzRep->GetPreprocessedFlag(2) ? 2 : 0);
+    }
+
+    // A second model with the first one's tolerances, current.
+    void EnterReadingModel()
+    {
+        EnterSecondModel();
+        for (int i = 0; i < 16; ++i) {
+            double d = 0;
+            ax_GetModelRawTolerance(m_pzModel, i, &d);
+            ax_SetModelRawTolerance(m_pzSecond, i, d);
+        }
+    }
+
+    // The body blocks of the current model written as version-2.7 text
+    // with their UV curves (from the first body record on), without the
+    // placeholder that the B-rep loader takes for a volume's name.
+    std::string BodyText()
+    {
+        SetVersionSwitches(2, 7);
+        ax_SetSwitch(AX_SW_UV_WRITE_SWITCH, 2);
+        int iRc = -1;
+        std::string strText = WriteQoxFile(&iRc);
+        EXPECT_EQ(0, iRc) << readtest::ErrorText();
+        const std::string strPlaceholder = "This record is not used now. (since QOX Ver.3.1)";
+        const size_t iName = strText.find(strPlaceholder);
+        if (iName != std::string::npos)
+            strText.erase(iName, strPlaceholder.size());
+        const size_t iFirst = strText.find("     104\n");
+        EXPECT_NE(std::string::npos, iFirst);
+        return iFirst == std::string::npos ? std::string() : strText.substr(iFirst);
+    }
+
+    // Removes the 2D geometry of every UV curve of the face.
+    static void RemoveUvOf(AX_ELEMENT* pFace)
+    {
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC))
+                ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pUvc));
+    }
+    static bool HasUv(AX_ELEMENT* pFace)
+    {
+        int fSet = -1;
+        EXPECT_EQ(0, ax_CheckPreciseUVCurveIsSet(pFace, &fSet));
+        return fSet == 1;
+    }
+};
+
+} // namespace pptest
+
+#endif

@@ -1,0 +1,48 @@
+#include "vuq_cleaner/ax_SeparateOuterLoops.h"
+#include "vuq_cleaner/ax_CreateSeamAll.h"
+
+#include "vuq_element/BrepBodyTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace axtest;
+
+class SeparateOuterLoopsTest : public BrepBodyFixture {};
+
+// A face with one outer loop is its own division and stays; a face with a
+// second outer loop cannot be divided by this kernel yet: it is reported
+// and kept whole, never deleted.
+TEST_F(SeparateOuterLoopsTest, OneOuterLoopStaysTwoAreRefusedAndKept)
+{
+    _AX_BODY* pzBody = NewBody();
+    BrepBodyBuilder zBuilder(pzBody);
+    const BrepHandles zCube = AddCube(zBuilder);
+    AX_ELEMENT* pBottom = zCube.vFace[0];
+    EXPECT_EQ(0, st_SeparateOneFaceByLoops(pBottom));
+    EXPECT_EQ(6u, BrepListOf(pzBody, AX_LIST_BODY_FACE).size());
+
+    // A second square beside the bottom one, as another outer loop of it.
+    AX_ELEMENT* a = zBuilder.AddVertex({2, 0, 0});
+    AX_ELEMENT* b = zBuilder.AddVertex({3, 0, 0});
+    AX_ELEMENT* c = zBuilder.AddVertex({3, 1, 0});
+    AX_ELEMENT* d = zBuilder.AddVertex({2, 1, 0});
+    AX_ELEMENT* ad = zBuilder.AddLineEdge(a, d);
+    AX_ELEMENT* dc = zBuilder.AddLineEdge(d, c);
+    AX_ELEMENT* cb = zBuilder.AddLineEdge(c, b);
+    AX_ELEMENT* ba = zBuilder.AddLineEdge(b, a);
+    zBuilder.AddLoop(pBottom, {{ad, 1}, {dc, 1}, {cb, 1}, {ba, 1}}, 0);
+    int iHas = 0;
+    ASSERT_EQ(0, ax_CheckFaceHas2OuterLoops(pBottom, &iHas));
+    EXPECT_EQ(1, iHas);
+
+    EXPECT_EQ(1, st_SeparateOneFaceByLoops(pBottom));
+    EXPECT_EQ(0, ax_SeparateOuterLoopsInBody(pzBody));
+    const auto vFace = BrepListOf(pzBody, AX_LIST_BODY_FACE);
+    EXPECT_EQ(6u, vFace.size());
+    EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pBottom));
+    EXPECT_EQ(2u, BrepListOf(pBottom, AX_LIST_FACE_LOOP).size());
+}
+
+}  // namespace
