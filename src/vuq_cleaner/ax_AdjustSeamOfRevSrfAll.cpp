@@ -7,9 +7,9 @@
 #include "vuq_env/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_uv/ax_AdjustSeamOfRevSrf3.h"
-#include "vuq_uv/ax_DivideFaceAsClosedSurface.h"
-#include "vuq_uv/ax_ckfccl3.h"
+#include "vuq_topology/ax_AdjustSeamOfRevSrf3.h"
+#include "vuq_topology/ax_DivideFaceAsClosedSurface.h"
+#include "vuq_topology/ax_ckfccl3.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

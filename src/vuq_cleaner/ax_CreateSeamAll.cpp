@@ -10,7 +10,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_seam/ax_CreateSeamOfFace.h"
-#include "vuq_uv/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/BreakEdgePassingThroughPole.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"

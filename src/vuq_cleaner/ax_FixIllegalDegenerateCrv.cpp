@@ -6,7 +6,7 @@
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_uv/ax_RemoveEdgeAndMergeVertex.h"
+#include "vuq_topology/ax_RemoveEdgeAndMergeVertex.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

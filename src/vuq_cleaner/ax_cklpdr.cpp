@@ -13,8 +13,8 @@
 #include "vuq_geometry/ax_gtptvc.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_uv/ax_AlignLoopAndSurfaceDirection3.h"
-#include "vuq_uv/ax_CheckTFaceSenseInShell2.h"
+#include "vuq_topology/ax_AlignLoopAndSurfaceDirection3.h"
+#include "vuq_topology/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_curve.h"

@@ -12,8 +12,8 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_uv/ax_CompleteUvcConnectionInFace2.h"
-#include "vuq_uv/ax_RemoveVeryShortEdgeInFace.h"
+#include "vuq_topology/ax_CompleteUvcConnectionInFace2.h"
+#include "vuq_topology/ax_RemoveVeryShortEdgeInFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <cinttypes>

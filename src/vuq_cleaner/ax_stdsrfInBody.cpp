@@ -9,8 +9,8 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_uv/ax_ModifyPlaneSizeOfTSur.h"
-#include "vuq_uv/ax_TrimTooLargeAnalyticSrf3.h"
-#include "vuq_uv/st_ModifyConeCylinderHeight.h"
+#include "vuq_topology/ax_TrimTooLargeAnalyticSrf3.h"
+#include "vuq_topology/st_ModifyConeCylinderHeight.h"
 
 #include <cstdint>
 

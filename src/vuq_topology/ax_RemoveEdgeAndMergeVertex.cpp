@@ -1,4 +1,4 @@
-#include "vuq_uv/ax_RemoveEdgeAndMergeVertex.h"
+#include "vuq_topology/ax_RemoveEdgeAndMergeVertex.h"
 
 #include "vuq_access/ax_GetEdgeData.h"
 #include "vuq_element/ax_deledg.h"

@@ -1,4 +1,4 @@
-#include "vuq_uv/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/BreakEdgePassingThroughPole.h"
 
 #include "vuq_access/ax_GetTSurData.h"
 #include "vuq_geometry/st_NotAvailable.h"

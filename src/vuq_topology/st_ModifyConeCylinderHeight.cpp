@@ -1,4 +1,4 @@
-#include "vuq_uv/st_ModifyConeCylinderHeight.h"
+#include "vuq_topology/st_ModifyConeCylinderHeight.h"
 
 #include "vuq_geometry/st_NotAvailable.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_uv/ax_AlignLoopAndSurfaceDirection3.h"
+#include "vuq_topology/ax_AlignLoopAndSurfaceDirection3.h"
 
 #include "vuq_uv/ax_AdjustLoopDirection.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -1,4 +1,4 @@
-#include "vuq_uv/ax_AdjustSeamOfRevSrf3.h"
+#include "vuq_topology/ax_AdjustSeamOfRevSrf3.h"
 
 #include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_access/ax_GetTSurData.h"

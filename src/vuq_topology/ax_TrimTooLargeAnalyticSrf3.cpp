@@ -1,4 +1,4 @@
-#include "vuq_uv/ax_TrimTooLargeAnalyticSrf3.h"
+#include "vuq_topology/ax_TrimTooLargeAnalyticSrf3.h"
 
 #include "vuq_geometry/st_NotAvailable.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_uv/ax_ckfccl3.h"
+#include "vuq_topology/ax_ckfccl3.h"
 
 #include "vuq_geometry/st_NotAvailable.h"
 

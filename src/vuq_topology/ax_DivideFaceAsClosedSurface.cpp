@@ -1,4 +1,4 @@
-#include "vuq_uv/ax_DivideFaceAsClosedSurface.h"
+#include "vuq_topology/ax_DivideFaceAsClosedSurface.h"
 
 #include "vuq_geometry/st_NotAvailable.h"
 
