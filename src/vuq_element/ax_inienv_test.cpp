@@ -272,7 +272,7 @@ TEST_F(KernelLifecycleTest, ClearingThenInitialisingGivesAFreshModel)
     EXPECT_EQ(0, ax_GetSwitchLessMemoryMode());
 }
 
-TEST_F(KernelLifecycleTest, DebugLevelAndThreadCountFromTheEnvironment)
+TEST_F(KernelLifecycleTest, DebugLevelAndWorkerCountFromTheEnvironment)
 {
     struct Case {
         const char* acAxdbg;

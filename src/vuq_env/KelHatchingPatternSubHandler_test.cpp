@@ -178,7 +178,7 @@ TEST_F(SubpatternReading, WithoutReaderOrPattern)
     EXPECT_TRUE(zLog.Raised("!m_pzCurrentPattern.IsNull()"));
 }
 
-TEST_F(SubpatternReading, NumbersIgnoreTheThreadLocale)
+TEST_F(SubpatternReading, NumbersIgnoreTheCallersLocale)
 {
     locale_t zComma = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
     if (zComma == static_cast<locale_t>(0))

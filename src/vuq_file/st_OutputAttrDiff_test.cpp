@@ -221,7 +221,7 @@ TEST(StOutputAttrDiff, ValuesAreWrittenInTheirFixedFormats)
     }
 }
 
-TEST(StOutputAttrDiff, NumbersIgnoreTheThreadLocale)
+TEST(StOutputAttrDiff, NumbersIgnoreTheCallersLocale)
 {
     locale_t zComma = newlocale(LC_NUMERIC_MASK, "de_DE.UTF-8", static_cast<locale_t>(0));
     if (zComma == static_cast<locale_t>(0))

@@ -391,7 +391,7 @@ TEST(Qox3Writer, NumbersDoNotFollowTheStreamsLocale)
     }
 }
 
-TEST(Qox3Writer, NumbersDoNotFollowTheThreadsLocale)
+TEST(Qox3Writer, NumbersDoNotFollowTheCallersLocale)
 {
     RichModel z;
     KelQox3XmlWriter zWriter(KutVersionInfo(3, 4, 0, 0));
