@@ -27,7 +27,7 @@ if [ "$flavour" = tsan ]; then
   targets=()
   for m in "${mods[@]}"; do targets+=("test_$m"); done
   bash "$root/scripts/build.sh" tsan "${targets[@]}"
-  ctest_args=(-R "^($(IFS='|'; echo "${mods[*]}"))\$")
+  ctest_args=(-R "^($(IFS='|'; echo "${mods[*]}"))(_shard_[0-9]+)?\$")
 else
   bash "$root/scripts/build.sh" "$flavour"
 fi

@@ -81,6 +81,9 @@ bool st_ChildSeesDisabled(const char* acValue)
             setenv("QRV_DISABLE_PERSIST_ID_IMPLEMENTATION", acValue, 1);
         else
             unsetenv("QRV_DISABLE_PERSIST_ID_IMPLEMENTATION");
+        // The child runs the one check, whatever shard the parent is.
+        unsetenv("GTEST_TOTAL_SHARDS");
+        unsetenv("GTEST_SHARD_INDEX");
         setenv("QRV_H5_PERSIST_ID_CHILD", "1", 1);
         const int iNull = open("/dev/null", O_WRONLY);
         dup2(iNull, 1);

@@ -283,6 +283,9 @@ TEST_F(KxmObjectHeaderTest, MemoryConsumeModeChangesNoResults)
         const pid_t iPid = fork();
         if (iPid == 0) {
             setenv("QRV_MEMORY_CONSUME_MODE", acValue, 1);
+            // The child runs the one check, whatever shard the parent is.
+            unsetenv("GTEST_TOTAL_SHARDS");
+            unsetenv("GTEST_SHARD_INDEX");
             setenv("QRV_H5_MEMORY_CHILD", "1", 1);
             const int iNull = open("/dev/null", O_WRONLY);
             dup2(iNull, 1);
