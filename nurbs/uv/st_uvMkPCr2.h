@@ -3,9 +3,8 @@
 // differ in the retry (break the curve at its knots and build again after a
 // failure or a bad accuracy) and in two mode options.
 //
-// Building UV curves is not available yet: every form refuses with
-// UV_MKPCR_RC_UNAVAILABLE and one record "ap_MakeParameterCurve", so a
-// caller whose curves cannot be made fails plainly.
+// The default routine builds with uvMkPCrv, whose refinement already splits
+// the curve wherever the image strays; the mode options are not read.
 #ifndef ST_UV_MK_PCR2_H
 #define ST_UV_MK_PCR2_H
 
@@ -20,7 +19,11 @@ enum : int {
     UV_MKPCR_RC_UNAVAILABLE = 90
 };
 
-// Retry, both options on (the default routine).
+// Retry, both options on (the default routine). iFlag: the boundary code of
+// uvMkPCrv (0 free, 1 to 4 a side); pResult0 an NW_CURVE** holding null, to
+// receive the 2D curve; pResult1 (optional) a double*, the largest 3D gap;
+// pResult2 (optional) an int*, the seam code. iOption and the option
+// pointers are not read. 0, or the uvMkPCrv code after its error record.
 int st_uvMkPCr2(int iOption, const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int iFlag, void* pResult0,
                 void* pResult1, void* pResult2, void* pOption0, void* pOption1);
 

@@ -1,14 +1,21 @@
 #include "nurbs/uv/uv_SetOption.h"
 
+#include "nurbs/zb/zb_context.h"
+
 namespace {
 
-thread_local int t_aiOption[4] = {0, 0, 0, 0};
+// The options live in the thread's NURBS context, so that workers get
+// them with the context and a restored context brings them back.
+int32_t* st_Options()
+{
+    return zbGetThreadContext()->aiUvOption;
+}
 
 int SetChecked(int iSlot, int iValue)
 {
     if (iValue > 1)
         return 1;
-    t_aiOption[iSlot] = iValue;
+    st_Options()[iSlot] = iValue;
     return 0;
 }
 
@@ -33,28 +40,28 @@ int uvSetOption3(int iValue)
 
 int uvSetOption4(int iValue)
 {
-    t_aiOption[3] = iValue;
+    st_Options()[3] = iValue;
     return 0;
 }
 
 int uvGetOption1()
 {
-    return t_aiOption[0];
+    return st_Options()[0];
 }
 
 int uvGetOption2()
 {
-    return t_aiOption[1];
+    return st_Options()[1];
 }
 
 int uvGetOption3()
 {
-    return t_aiOption[2];
+    return st_Options()[2];
 }
 
 int uvGetOption4()
 {
-    return t_aiOption[3];
+    return st_Options()[3];
 }
 
 } // extern "C"

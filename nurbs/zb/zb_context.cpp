@@ -66,6 +66,8 @@ void SetDefaultSettings(ZB_THREAD_CONTEXT& z)
     z.zPcrvCache3 = ZB_PCRV_CACHE3{};
     z.zPcrvSettings = ZB_PCRV_SETTINGS{{15, 5, 0, 0}, 0};
     z.uiPcrvSetting = 0;
+    for (int32_t& i : z.aiUvOption)
+        i = 0;
     z.iOwnerThreadId = -1;
 }
 

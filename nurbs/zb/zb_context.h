@@ -115,6 +115,7 @@ typedef struct ZB_THREAD_CONTEXT {
     ZB_PCRV_CACHE3 zPcrvCache3;
     ZB_PCRV_SETTINGS zPcrvSettings;
     uint32_t uiPcrvSetting;
+    int32_t aiUvOption[4];  // parameter-curve options 1-4 (uvSetOption1-4)
 
     int32_t iOwnerThreadId;
 } ZB_THREAD_CONTEXT;

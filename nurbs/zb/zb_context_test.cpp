@@ -7,6 +7,7 @@
 #include <cstring>
 #include <thread>
 
+#include "nurbs/uv/uv_SetOption.h"
 #include "nurbs/zb/er_stack.h"
 
 namespace {
@@ -161,6 +162,30 @@ TEST_F(ZbContext, SettingsCopyAndResetKeepTheTargetsErrorStack)
     EXPECT_EQ(1, pzOwn->zErStack.nEntry);
     zbCopyThreadPrivate(pzSource, nullptr);
     zbFreeThreadPrivate(&pzSource);
+}
+
+// The parameter-curve options go with the context: a saved copy brings
+// them back and a reset clears them.
+TEST_F(ZbContext, ParamCurveOptionsTravelWithTheContext)
+{
+    ZB_THREAD_CONTEXT* pzSaved = zbAllocThreadPrivate(zbGetThreadContext());
+    ASSERT_NE(nullptr, pzSaved);
+    ASSERT_EQ(0, uvSetOption1(1));
+    ASSERT_EQ(0, uvSetOption4(7));
+    ZB_THREAD_CONTEXT* pzCopy = zbAllocThreadPrivate(zbGetThreadContext());
+    ASSERT_NE(nullptr, pzCopy);
+    EXPECT_EQ(1, pzCopy->aiUvOption[0]);
+    EXPECT_EQ(7, pzCopy->aiUvOption[3]);
+    zbCopyThreadPrivateSettings(pzSaved, zbGetThreadContext());
+    EXPECT_EQ(0, uvGetOption1());
+    EXPECT_EQ(0, uvGetOption4());
+    zbCopyThreadPrivateSettings(pzCopy, zbGetThreadContext());
+    EXPECT_EQ(1, uvGetOption1());
+    zbResetThreadContext(nullptr, zbGetThreadContext());
+    EXPECT_EQ(0, uvGetOption1());
+    EXPECT_EQ(0, uvGetOption4());
+    zbFreeThreadPrivate(&pzCopy);
+    zbFreeThreadPrivate(&pzSaved);
 }
 
 TEST_F(ZbContext, WorkBufferGrowsAndRefusesNestedUse)

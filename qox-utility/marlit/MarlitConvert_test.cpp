@@ -10,6 +10,7 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/FuzzSeed.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_cleaner/PreProcessTestSupport.h"
 #include "vuq_element/q3_ComponentProperty.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,33 @@ bool Sample(const std::string& strDir, const char* acInput, Written* pz, std::st
     return Describe(zAssembly, pz, pstrError);
 }
 
+// A system that stores no UV curves: the converter makes them.
+bool SampleWithoutUvCurves(const std::string& strDir, Written* pz, std::string* pstrError)
+{
+    Part zAssembly;
+    if (!marlit_sample::WriteSample(strDir, KutVersionInfo(3, 2, 0, 0), pstrError, &zAssembly, false))
+        return false;
+    pz->strInput = strDir + "sample.red";
+    return Describe(zAssembly, pz, pstrError);
+}
+
+// One edge of the part's cylinder face scaled away from its surface, so
+// that no UV curve can be made for it; written without UV curves.
+void WritePartWithAnEdgeOffItsSurface(const std::string& strPath)
+{
+    Part zPart;
+    std::string strError;
+    ASSERT_TRUE(marlit_sample::MakePart("PLATE", "plate", {Patch::Plane, Patch::Cylinder}, &zPart, &strError))
+        << strError;
+    const std::vector<AX_ELEMENT*> vecFaces =
+        axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(zPart.pzBody), AX_LIST_BODY_FACE);
+    ASSERT_EQ(2u, vecFaces.size());
+    pptest::MoveFirstEdgeOffSurface(vecFaces[1]);
+    ASSERT_TRUE(marlit_sample::WriteComponentFile(zPart.pzComponent, strPath, {}, KutVersionInfo(3, 2, 0, 0), 100001,
+                                                  &strError, {}, false))
+        << strError;
+}
+
 bool SinglePart(const std::string& strDir, Written* pz, std::string* pstrError)
 {
     Part zPart;
@@ -176,6 +204,7 @@ const std::vector<ConvertCase>& ConvertCases()
          [](const std::string& d, Written* p, std::string* e) { return Sample(d, "sample.red", p, e); }, {}, "3"},
         {"sample through its top component file",
          [](const std::string& d, Written* p, std::string* e) { return Sample(d, "sample.tbk", p, e); }, {}, "3"},
+        {"a sample of a system that stores no UV curves", SampleWithoutUvCurves, {}, "3"},
         {"a single part", SinglePart, {}, "3"},
         {"a single part kept by -t and copied by -h", SinglePart, {"-t", "-h"}, "3"},
         {"an assembly in one file", AssemblyInOneFile, {}, "3"},
@@ -342,14 +371,11 @@ TEST_F(MarlitConvert, FailuresExitWithOneAndAMessageAndLeaveNoOutput)
              *i = d + "far.red";
          },
          {}, {"st_ResolveTbkName [rc = 3] : TBK not found"}, READ, 1},
-        {"a body whose missing UV curves cannot be made yet (a cylinder face written without them)",
+        {"a body whose missing UV curves cannot be made (an edge off its surface)",
          [](const std::string& d, std::string* i, std::string*) {
              marlittest::KernelScope zKernel;
-             std::string strError;
-             // The record form (before 3.3) leaves the UV curves out.
-             EXPECT_TRUE(marlit_sample::WriteSample(d, KutVersionInfo(3, 2, 0, 0), &strError, nullptr, false))
-                 << strError;
-             *i = d + "sample.red";
+             WritePartWithAnEdgeOffItsSurface(d + "off.tbk");
+             *i = d + "off.tbk";
          },
          {}, {}, WRITE, 1},
         {"-t on an assembly whose parts lie in files of their own",

@@ -8,7 +8,10 @@
 #include "vuq_file/NeutralFileTestSupport.h"
 
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_GetEdgeData.h"
+#include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_element/ax_RemoveUvc2DGeometry.h"
+#include "vuq_element/ax_ReplaceCurveGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 
@@ -16,7 +19,10 @@
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -45,6 +51,27 @@ private:
     }
     std::string m_strAll;
 };
+
+// Puts the curve of the face's first UV curve's edge three times as far
+// from the origin, off the face's surface.
+inline void MoveFirstEdgeOffSurface(AX_ELEMENT* pFace)
+{
+    AX_ELEMENT* pLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0);
+    AX_ELEMENT* pUvc = axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC).at(0);
+    AX_ELEMENT* pEdge = nullptr;
+    ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+    NW_CURVE* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_CopyEdgeGeometry(pEdge, &pzCurve));
+    for (int32_t i = 0; i < pzCurve->ncpnt; ++i) {
+        double adHom[4];
+        ASSERT_EQ(0, ac_GetNbcCptHom(pzCurve, i, adHom));
+        for (int k = 0; k < 3; ++k)
+            adHom[k] *= 3.0;
+        ASSERT_EQ(0, nwStXYZW(pzCurve, i, adHom));
+    }
+    EXPECT_EQ(0, ax_ReplaceEdgeGeometry(pEdge, pzCurve));
+    nwFreNbs(&pzCurve);
+}
 
 class PreProcessFixture : public nftest::NeutralFileFixture {
 protected:
@@ -145,6 +172,13 @@ protected:
         for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
             for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC))
                 ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pUvc));
+    }
+    // Removes the face's UV geometry and moves its first edge off the
+    // surface: UV curves cannot be made for the face on any surface form.
+    static void MoveOffSurface(AX_ELEMENT* pFace)
+    {
+        RemoveUvOf(pFace);
+        MoveFirstEdgeOffSurface(pFace);
     }
     static bool HasUv(AX_ELEMENT* pFace)
     {

@@ -92,8 +92,9 @@ TEST_F(TooSmallWeightTest, CurveRepairByWeight)
         for (size_t i = 0; i < vBefore.size(); ++i)
             for (int k = 0; k < 4; ++k)
                 EXPECT_NEAR(vBefore[i][k] * c.dFactor, vAfter[i][k], 1e-12 * std::fabs(vAfter[i][k]) + 1e-300);
-        if (c.iRational != 0 && c.iRc == 0)
+        if (c.iRational != 0 && c.iRc == 0) {
             EXPECT_DOUBLE_EQ(std::fabs(c.adWeight[1]), dSmallest);
+        }
     }
 }
 

@@ -17,6 +17,7 @@
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_topology/ax_CheckTFaceSenseInShell2.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
@@ -29,6 +30,9 @@
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/uv/uvMkPCr2KntTest.h"
+#include "nurbs/uv/uvMkPCr2NoRat.h"
+#include "nurbs/uv/uvMkPCr2NoRetry.h"
 
 #include <set>
 #include <utility>
@@ -116,12 +120,31 @@ int st_CheckOneBodyVisitor(AX_ELEMENT* pBody, int64_t lData)
     return st_CheckOneBody(reinterpret_cast<_AX_BODY*>(pBody), reinterpret_cast<const AX_UV_CALC_OPTION*>(lData));
 }
 
+// The face-use senses of one shell made consistent, without unstitching.
+int st_CheckShellSense(AX_ELEMENT* pShell, int64_t lSense)
+{
+    return ax_CheckTFaceSenseInShell2(pShell, static_cast<int>(lSense), 0);
+}
+
 int32_t st_Clamp2(int32_t i)
 {
     return i > 2 ? 2 : i;
 }
 
 } // namespace
+
+AX_UV_CALC_FUNC st_UvCalcFuncBySwitch()
+{
+    int iNonRational = 0, iLimitOrder = 0, iResetBad = 0;
+    ax_GetSwitch(AX_SW_MAKE_UV_NON_RATIONAL, &iNonRational);
+    ax_GetSwitch(AX_SW_LMT_UVC_ORD, &iLimitOrder);
+    ax_GetSwitch(AX_SW_RESET_BAD_UVC, &iResetBad);
+    if (iNonRational == 1 || iLimitOrder != 0)
+        return uvMkPCr2NoRat;
+    if ((iResetBad & 0x20) != 0)
+        return uvMkPCr2KntTest;
+    return uvMkPCr2NoRetry;
+}
 
 int st_MustCalcUvcDegen(AX_ELEMENT* pFace, const AX_UV_CALC_OPTION* pzOption, int* pfMust)
 {
@@ -353,19 +376,21 @@ int st_CreateUVCurveInBody(_AX_BODY* pzBody, const AX_UV_CALC_OPTION* pzOption)
     });
 }
 
-// The face-use senses of the body's shells are made consistent by the
-// topology repair, which the kernel does not have yet; the shell step is
-// left out.
 int st_CheckOneBody(_AX_BODY* pzBody, const AX_UV_CALC_OPTION* pzOption)
 {
     static const char* const acName = "st_CheckOneBody";
     return KXU_GUARD_RC(acName, 99, [&] {
         AX_CHECK(pzOption != 0);
-        // Only the default builder exists, so the run keeps it; the model's
-        // routine is put back whatever happens.
+        // The model's routine is put back whatever happens.
         const st_KeepFncUvCalc zKeep;
+        if (pzOption->keepFncUvCalc == 0)
+            ax_SetFncUvCalc(ax_GetModel(), st_UvCalcFuncBySwitch());
         if (st_CreateUVCurveInBody(pzBody, pzOption) != 0)
             return ax_Fail(acName, 11, "st_CreateUVCurveInBody");
+        const int32_t iSense = pzOption->checkTFaceSense;
+        if (ax_DoForAllWithDataPB(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_SHELL, st_CheckShellSense, 0,
+                                  static_cast<int64_t>(iSense), 0, 100) != 0)
+            return ax_Fail(acName, 12, "ax_DoForAllWithDataPB");
         return 0;
     });
 }

@@ -9,6 +9,7 @@
 #define AX_CALCULATEUVINBODY_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 
 #include <cstdint>
 
@@ -40,6 +41,13 @@ int ax_CalculateUVInBody2(_AX_BODY* pzBody, int32_t fSwitch, int32_t loopDirMode
 
 // ---- Steps, open to their callers and tests ----
 
+// The builder a run without the model's routine installs: switch 208 at 1
+// or switch 190 not 0, the one without rational projection; else bit 0x20
+// of switch 140, the one without knot-wise projection; else the one
+// without retry.
+AX_UV_CALC_FUNC st_UvCalcFuncBySwitch();
+// keepFncUvCalc 0 runs under st_UvCalcFuncBySwitch's builder; the face-use
+// senses of every shell are made consistent afterwards.
 // 0; 11 the faces' calculation failed (the shell step is skipped); 12 the
 // shell step failed.
 int st_CheckOneBody(_AX_BODY* pzBody, const AX_UV_CALC_OPTION* pzOption);

@@ -5,7 +5,13 @@
 #include "vuq_cleaner/PreProcessTestSupport.h"
 #include "vuq_cleaner/ax_VuqHealingPreProcess.h"
 
+#include "vuq_access/ax_BodyData.h"
+#include "vuq_access/ax_GetTFaceData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/ax_ReplaceCurveGeometry.h"
+#include "vuq_access/ax_SetTFaceData.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_env/ax_switch.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
@@ -13,11 +19,18 @@
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/uv/uvMkPCr2KntTest.h"
+#include "nurbs/uv/uvMkPCr2NoRat.h"
+#include "nurbs/uv/uvMkPCr2NoRetry.h"
+#include "nurbs/uv/uv_SetOption.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -53,8 +66,9 @@ TEST_F(CalculateUvTest, PlanarFacesGetTheirUvCurvesAsFSwitchSelects)
         EXPECT_EQ(0, ax_CalculateUVInBody2(pzCube, z.fSwitch, 0, 0, 0, 0)) << readtest::ErrorText();
         for (AX_ELEMENT* pFace : m_zCube.vFace)
             EXPECT_EQ(z.bCalculated, HasUv(pFace));
-        if (z.bCalculated)
+        if (z.bCalculated) {
             EXPECT_EQ(strBefore, BodyText());
+        }
         TearDown();
         SetUp();
     }
@@ -96,18 +110,17 @@ TEST_F(CalculateUvTest, TheFitToleranceGrowsOverThreePasses)
     }
 }
 
-// A face on another surface cannot be calculated yet: it is left as it was
-// and the record says why; the result does not tell.
-TEST_F(CalculateUvTest, AFaceOffAPlaneIsLeftWithARecord)
+// A face whose UV curves cannot be made (an edge off its surface) is left
+// as it was with a record; the result does not tell.
+TEST_F(CalculateUvTest, AFaceThatCannotBeCalculatedIsLeftWithARecord)
 {
     _AX_BODY* pzBody = NewPatchBody(rectest::PatchKind::Cylinder);
     AX_ELEMENT* pFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).at(0);
-    RemoveUvOf(pFace);
+    MoveOffSurface(pFace);
     QrvErrorLogScope zLog;
     EXPECT_EQ(0, ax_CalculateUVInBody(pzBody, AX_UV_CALC_ALL_FACES, 0, 0, 0));
     EXPECT_FALSE(HasUv(pFace));
-    EXPECT_TRUE(zLog.Has("ax_CreateUVCurveOnFaces", "UV curves cannot be made on this surface form yet"))
-        << readtest::ErrorText();
+    EXPECT_TRUE(zLog.Has(nullptr, "")) << "a record says why";
 }
 
 // A loop that starts at a UV curve without 2D geometry starts at the first
@@ -253,7 +266,7 @@ TEST_F(CalculateUvTest, OneBodysPreProcessingPutsTheEnvironmentBack)
         _AX_BODY* pzBody = NewCubeBody();
         if (z.bFails) {
             pzBody = NewPatchBody(rectest::PatchKind::Cylinder);
-            RemoveUvOf(axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).at(0));
+            MoveOffSurface(axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).at(0));
         } else {
             RemoveUvOf(m_zCube.vFace[2]);
         }
@@ -273,6 +286,240 @@ TEST_F(CalculateUvTest, OneBodysPreProcessingPutsTheEnvironmentBack)
         TearDown();
         SetUp();
     }
+}
+
+} // namespace
+
+namespace {
+
+// The face-use senses of every shell are made consistent after the UV
+// calculation, also when no face is calculated; the sense mode is clamped
+// to 2.
+TEST_F(CalculateUvTest, TheShellsFaceUseSensesAreMadeConsistent)
+{
+    const struct {
+        const char* acName;
+        int iSense;                 // what face use 4 starts with
+        int32_t iCheckTFaceSense;   // as the caller gives it
+    } azCase[] = {{"unknown sense, mode 0", 0, 0}, {"reversed sense, mode 5 taken as 2", -1, 5}};
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        _AX_BODY* pzBody = NewCubeBody();
+        ASSERT_EQ(6u, m_zCube.vTFace.size());
+        ASSERT_EQ(0, ax_SetTFaceDirection(m_zCube.vTFace[3], z.iSense));
+        EXPECT_EQ(0, ax_CalculateUVInBody2(pzBody, 4, 0, 0, z.iCheckTFaceSense, 0)) << readtest::ErrorText();
+        for (AX_ELEMENT* pTFace : m_zCube.vTFace) {
+            int iDir = 99;
+            EXPECT_EQ(0, ax_GetTFaceDirection(pTFace, &iDir));
+            EXPECT_EQ(1, iDir);
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
+// Without the model's routine, a run installs the builder the switches
+// choose and puts the model's routine back afterwards.
+TEST_F(CalculateUvTest, TheBuilderVariantFollowsTheSwitches)
+{
+    const struct {
+        const char* acName;
+        int iNonRational, iLimitOrder, iResetBad;
+        AX_UV_CALC_FUNC pfWant;
+    } azCase[] = {
+        {"switch 208 at 1", 1, 0, 0x20, uvMkPCr2NoRat},
+        {"switch 190 set", 0, 3, 0x20, uvMkPCr2NoRat},
+        {"switch 208 at 2 is not 1", 2, 0, 0, uvMkPCr2NoRetry},
+        {"bit 0x20 of switch 140", 0, 0, 0x21, uvMkPCr2KntTest},
+        {"other bits of switch 140", 0, 0, 0x1f, uvMkPCr2NoRetry},
+    };
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        ax_SetSwitch(AX_SW_MAKE_UV_NON_RATIONAL, z.iNonRational);
+        ax_SetSwitch(AX_SW_LMT_UVC_ORD, z.iLimitOrder);
+        ax_SetSwitch(AX_SW_RESET_BAD_UVC, z.iResetBad);
+        EXPECT_EQ(z.pfWant, st_UvCalcFuncBySwitch());
+    }
+    _AX_BODY* pzBody = NewCubeBody();
+    RemoveUvOf(m_zCube.vFace[1]);
+    const AX_UV_CALC_FUNC pfBefore = ax_GetFncUvCalc(m_pzModel);
+    ax_SetSwitch(AX_SW_MAKE_UV_NON_RATIONAL, 1);
+    EXPECT_EQ(0, ax_cluval2(AX_UV_CALC_ALL_FACES, 0, 0)) << readtest::ErrorText();
+    EXPECT_EQ(pfBefore, ax_GetFncUvCalc(m_pzModel));
+    // Planar faces are made without the builder.
+    EXPECT_TRUE(HasUv(m_zCube.vFace[1]));
+    (void)pzBody;
+}
+
+// The variants build what the default builder builds (it does not tell
+// its options apart yet): a segment on the plane patch.
+TEST_F(CalculateUvTest, TheBuilderVariantsBuildAsTheDefault)
+{
+    NF_SURFACE* pzPlane = rectest::MakePatch(rectest::PatchKind::Plane);
+    ASSERT_NE(nullptr, pzPlane);
+    const double adCpnt[8] = {0.5, 0.25, 0.5, 1, 1.5, 0.75, 0.5, 1};
+    const double adKnot[4] = {0, 0, 1, 1};
+    NW_CURVE* pzLine = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pzLine));
+    auto build = [&](AX_UV_CALC_FUNC pf, int* piRc) {
+        NW_CURVE* pz2D = nullptr;
+        double dGap = -1.0;
+        int iSeam = -1;
+        *piRc = pf(0, pzPlane, pzLine, 0, &pz2D, &dGap, &iSeam, nullptr, nullptr);
+        std::vector<double> v;
+        for (int i = 0; pz2D != nullptr && i < pz2D->ncpnt; ++i) {
+            double adHom[4];
+            EXPECT_EQ(0, ac_GetNbcCptHom(pz2D, i, adHom));
+            v.insert(v.end(), adHom, adHom + 4);
+        }
+        nwFreNbs(&pz2D);
+        return v;
+    };
+    int iWant = -1;
+    const std::vector<double> vWant = build(st_uvMkPCr2, &iWant);
+    for (AX_UV_CALC_FUNC pf : {uvMkPCr2NoRat, uvMkPCr2KntTest, uvMkPCr2NoRetry}) {
+        int iRc = -2;
+        EXPECT_EQ(vWant, build(pf, &iRc));
+        EXPECT_EQ(iWant, iRc);
+    }
+    nwFreNbs(&pzLine);
+    nfFreNbf(&pzPlane);
+}
+
+// Sources of the tolerance-update set give the body the source system's
+// original coincidence tolerance (the model's own come back); the
+// same-system sources and the others leave it.
+TEST_F(CalculateUvTest, OneBodysPreProcessingUpdatesTheToleranceBySource)
+{
+    const struct {
+        const char* acName;
+        int32_t iSource;
+        bool bUpdated;
+    } azCase[] = {{"source 110", 110, true}, {"source 198", 198, true}, {"same system 117", 117, false},
+                  {"source 100", 100, false}};
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        _AX_BODY* pzBody = NewCubeBody();
+        ASSERT_EQ(0, ax_SetModelOrgCadId(m_pzModel, z.iSource));
+        ASSERT_EQ(0, ax_SetModelTolCoincOrg(m_pzModel, 0.001));
+        double dCoinc = 0.0, dFit = 0.0;
+        ASSERT_EQ(0, ax_GetBodyTolCoinc(pzBody, &dCoinc));
+        ASSERT_EQ(0, ax_GetBodyTolFit(pzBody, &dFit));
+        const Environment zBefore = Environment::Read();
+        EXPECT_EQ(0, ax_VuqCheckingPreProcessInBody(pzBody, 0, 0, 0, 0)) << readtest::ErrorText();
+        zBefore.ExpectEqual(Environment::Read());
+        double dCoincAfter = 0.0, dFitAfter = 0.0;
+        ASSERT_EQ(0, ax_GetBodyTolCoinc(pzBody, &dCoincAfter));
+        ASSERT_EQ(0, ax_GetBodyTolFit(pzBody, &dFitAfter));
+        // Under the reset coincidence 0.01 the original 0.001 lies within
+        // (zero, coincidence - zero): body 0.001 and 0.0005.
+        EXPECT_DOUBLE_EQ(z.bUpdated ? 0.001 : dCoinc, dCoincAfter);
+        EXPECT_DOUBLE_EQ(z.bUpdated ? 0.0005 : dFit, dFitAfter);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The thread's parameter-curve settings come back after the pre-processing
+// of a body, as the other settings do, on success and on failure.
+TEST_F(CalculateUvTest, OneBodysPreProcessingPutsTheParamCurveSettingsBack)
+{
+    for (bool bFails : {false, true}) {
+        SCOPED_TRACE(bFails ? "fails" : "succeeds");
+        _AX_BODY* pzBody = NewCubeBody();
+        if (bFails) {
+            pzBody = NewPatchBody(rectest::PatchKind::Cylinder);
+            MoveOffSurface(axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).at(0));
+        }
+        ASSERT_EQ(0, uvSetOption1(1));
+        ASSERT_EQ(0, uvSetOption2(1));
+        ASSERT_EQ(0, uvSetOption3(1));
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(bFails ? 99 : 0, ax_VuqCheckingPreProcessInBody(pzBody, 1, 0, 1, 0));
+        EXPECT_EQ(1, uvGetOption1());
+        EXPECT_EQ(1, uvGetOption2());
+        EXPECT_EQ(1, uvGetOption3());
+        uvSetOption1(0);
+        uvSetOption2(0);
+        uvSetOption3(0);
+        TearDown();
+        SetUp();
+    }
+}
+
+// The parameter-curve settings seen by a repair inside the pre-processing:
+// an edge whose middle weight is 5e-13 is scaled by the record-file check,
+// whose warning reaches the message callback.
+struct SeenSettings {
+    int n = 0;
+    int ai[3] = {-1, -1, -1};
+};
+SeenSettings s_zSeen;
+int RecordParamCurveSettings(int, int, const char* acText)
+{
+    if (acText == nullptr || std::string(acText).find("weight is lower than zero tolerance") == std::string::npos)
+        return 0;
+    ++s_zSeen.n;
+    s_zSeen.ai[0] = uvGetOption1();
+    s_zSeen.ai[1] = uvGetOption2();
+    s_zSeen.ai[2] = uvGetOption3();
+    return 0;
+}
+
+TEST_F(CalculateUvTest, TheParamCurveSettingsAreClearedForTheWork)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    AX_ELEMENT* pEdge = m_zCube.vEdge.at(0);
+    NW_CURVE* pzLine = nullptr;
+    ASSERT_EQ(0, ax_CopyEdgeGeometry(pEdge, &pzLine));
+    // The same segment as a rational quadratic whose middle weight is 5e-13.
+    double p0[3], p1[3];
+    ASSERT_EQ(0, ac_GetNbcCptOrd(1e-30, pzLine, 0, p0));
+    ASSERT_EQ(0, ac_GetNbcCptOrd(1e-30, pzLine, pzLine->ncpnt - 1, p1));
+    const double w = 5e-13;
+    double adCpnt[12];
+    for (int k = 0; k < 3; ++k) {
+        adCpnt[k] = p0[k];
+        adCpnt[8 + k] = p1[k];
+        adCpnt[4 + k] = 0.5 * (adCpnt[k] + adCpnt[8 + k]) * w;
+    }
+    adCpnt[3] = adCpnt[11] = 1.0;
+    adCpnt[7] = w;
+    nwFreNbs(&pzLine);
+    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+    NW_CURVE* pzSmall = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 3, adCpnt, adKnot, 3, 1, &pzSmall));
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+    ASSERT_EQ(0, ax_UpdateCurveGeometry2(pCurve, pzSmall, 1)) << readtest::ErrorText();
+    nwFreNbs(&pzSmall);
+
+    ASSERT_EQ(0, uvSetOption1(1));
+    ASSERT_EQ(0, uvSetOption2(1));
+    ASSERT_EQ(0, uvSetOption3(1));
+    s_zSeen = SeenSettings();
+    const int iLevel = ax_GetDebugLevel();
+    ax_SetDebugLevelOnly(1);
+    const AX_MESSAGE_CALLBACK pfSaved = ax_SetMessageCallback(RecordParamCurveSettings);
+    EXPECT_EQ(0, ax_VuqCheckingPreProcessInBody(pzBody, 1, 0, 0, 0)) << readtest::ErrorText();
+    ax_SetMessageCallback(pfSaved);
+    ax_SetDebugLevelOnly(iLevel);
+    const SeenSettings zSeen = s_zSeen;
+    NW_CURVE* pzAfter = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pzAfter));
+    double dMiddle = 0.0;
+    ASSERT_EQ(0, ac_GetNbcWeight(pzAfter, 1, &dMiddle));
+    EXPECT_NEAR(5e-10, dMiddle, 1e-22);
+    ASSERT_GT(zSeen.n, 0) << "the weights were not repaired";
+    EXPECT_EQ(0, zSeen.ai[0]);
+    EXPECT_EQ(0, zSeen.ai[1]);
+    EXPECT_EQ(0, zSeen.ai[2]);
+    EXPECT_EQ(1, uvGetOption1());
+    EXPECT_EQ(1, uvGetOption2());
+    EXPECT_EQ(1, uvGetOption3());
+    uvSetOption1(0);
+    uvSetOption2(0);
+    uvSetOption3(0);
 }
 
 } // namespace

@@ -159,6 +159,48 @@ TEST_F(ToleranceUpdateTest, NothingToDoAndIllegalScope)
     EXPECT_EQ(5, st_UpdateTolByOrgModel(10, nullptr, 0, 0));
 }
 
+// With the gaps known: an original tolerance above the upper bound gives
+// the bound; else the measured gap (none in an empty body: 1e-6), raised
+// back to the original tolerance under RESTRICT_LOWER_TOL=1. The check
+// environment cannot be set up again yet: 26.
+TEST_F(ToleranceUpdateTest, RaisedToTheBoundOrTheMeasuredGap)
+{
+    const struct {
+        const char* acName;
+        double dUpper;
+        const char* acRestrict;
+        int iInitCheck;
+        int iRc;
+        double dNew;
+    } azCase[] = {
+        {"above the bound", 0.015, nullptr, 0, 0, 0.015},
+        {"measured gap", 0.05, nullptr, 0, 0, 1e-6},
+        {"restricted to the original", 0.05, "1", 0, 0, 0.02},
+        {"check environment", 0.015, nullptr, 1, 11, 0.015},
+    };
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        _AX_BODY* pzBody = NewBody();
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 0.001));
+        ASSERT_EQ(0, ax_SetModelRawTolerance(m_pzModel, 8, z.dUpper));
+        ASSERT_EQ(0, ax_SetModelTolCoincOrg(m_pzModel, 0.02));
+        if (z.acRestrict != nullptr)
+            setenv("RESTRICT_LOWER_TOL", z.acRestrict, 1);
+        EXPECT_EQ(z.iRc, ax_UpdateTolByOrgModelInBody(pzBody, 1, z.iInitCheck));
+        unsetenv("RESTRICT_LOWER_TOL");
+        EXPECT_DOUBLE_EQ(z.dNew, Tol(0));
+        EXPECT_DOUBLE_EQ(z.dNew * 0.5, Tol(2));
+        if (z.iRc == 0) {
+            double dCoinc = 0.0, dFit = 0.0;
+            ASSERT_EQ(0, ax_GetBodyTolCoinc(pzBody, &dCoinc));
+            ASSERT_EQ(0, ax_GetBodyTolFit(pzBody, &dFit));
+            EXPECT_DOUBLE_EQ(z.dNew, dCoinc);
+            EXPECT_DOUBLE_EQ(z.dNew * 0.5, dFit);
+        }
+    }
+}
+
 class GapCheckTest : public BrepBodyFixture {};
 
 TEST_F(GapCheckTest, ArgumentsAndScope)

@@ -7,6 +7,8 @@
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/ax_Raise.h"
 #include "vuq_cleaner/ax_CalculateUVInBody.h"
+#include "vuq_cleaner/ax_CheckModelGap.h"
+#include "vuq_cleaner/ax_UpdateTolByOrgModel.h"
 #include "vuq_cleaner/ax_WriteQoxWithPreProces.h"
 #include "vuq_env/KevAutoRestore.h"
 #include "vuq_env/ax_GetModel.h"
@@ -31,6 +33,7 @@
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
+#include "nurbs/uv/uv_SetOption.h"
 #include "nurbs/zb/zb_tolerance.h"
 
 #include <cstdlib>
@@ -60,6 +63,43 @@ bool st_IsSameSystemSource(int32_t iCadId)
 {
     return st_In(iCadId, {117, 179, 195});
 }
+
+// Sources whose original coincidence tolerance the model takes over.
+bool st_IsToleranceUpdateSource(int32_t iCadId)
+{
+    return st_In(iCadId, {102, 110, 112, 119, 141, 142, 144, 173, 192, 198});
+}
+
+// The thread's three parameter-curve settings (the parameterisation tried
+// first and two further ones). They live beside the thread's NURBS
+// context, not in it, so the context copy does not bring them back: they
+// are saved here and put back on every path.
+class st_ParamCurveSettings {
+public:
+    st_ParamCurveSettings() : m_aiSaved{uvGetOption1(), uvGetOption2(), uvGetOption3()} {}
+    ~st_ParamCurveSettings() { Restore(); }
+    st_ParamCurveSettings(const st_ParamCurveSettings&) = delete;
+    st_ParamCurveSettings& operator=(const st_ParamCurveSettings&) = delete;
+    static void Clear()
+    {
+        uvSetOption1(0);
+        uvSetOption2(0);
+        uvSetOption3(0);
+    }
+    void Restore()
+    {
+        if (m_bRestored)
+            return;
+        uvSetOption1(m_aiSaved[0]);
+        uvSetOption2(m_aiSaved[1]);
+        uvSetOption3(m_aiSaved[2]);
+        m_bRestored = true;
+    }
+
+private:
+    int m_aiSaved[3];
+    bool m_bRestored = false;
+};
 
 std::vector<AX_ELEMENT*> st_ListOf(AX_ELEMENT* pParent, int iList, const char* acFailure)
 {
@@ -254,6 +294,7 @@ int ax_VuqCheckingPreProcessInBody(_AX_BODY* pzBody, int iCheckNut, int iCreateS
         const vuq::KevAutoRestoreAllDefaultSwitch zDefaultSwitches;
         vuq::KevAutoRestoreTolerance zTolerance(false);
         vuq::KevAutoRestoreSpecialToleranceAndFlag zSpecial(true);
+        st_ParamCurveSettings zParamCurve;
 
         // Saved before the thread's tolerances are set from the model, so
         // that the caller gets its own back.
@@ -272,6 +313,7 @@ int ax_VuqCheckingPreProcessInBody(_AX_BODY* pzBody, int iCheckNut, int iCreateS
             st_InitializeModelTolerance(pzModel);
         ax_ClearAllSwitch();
         ax_InitializeSpecialToleranceAndFlag(pzModel);
+        st_ParamCurveSettings::Clear();
         if (iAvoidError != 0)
             ax_SetFlagToAvoidErrorInParasolidCheck(pzModel, iAvoidError);
         if (iPlaneSize != 0)
@@ -280,6 +322,8 @@ int ax_VuqCheckingPreProcessInBody(_AX_BODY* pzBody, int iCheckNut, int iCreateS
         if (bSameSystem) {
             ax_SetTargetSystem(SAME_SYSTEM_TARGET);
             ax_SetDefaultSwitch();
+        } else if (st_IsToleranceUpdateSource(iSource)) {
+            st_UpdateTolByOrgModel(AX_GAP_SCOPE_BODY, reinterpret_cast<AX_ELEMENT*>(pzBody), 0, 0);
         }
         ax_SetModelFlagToKeepCurrentUv(pzModel, 1);
 
@@ -300,12 +344,16 @@ int ax_VuqCheckingPreProcessInBody(_AX_BODY* pzBody, int iCheckNut, int iCreateS
         }
 
         zSpecial.Restore();
+        zParamCurve.Restore();
         double adTol[3] = {0.0, 0.0, 0.0};
         if (ax_GetTol(adTol) == 0)
             ax_SetModelTolFitPreProcess(pzModel, adTol[2]);
         if (bSameSystem)
             ax_SetTargetSystem(iTarget);
         zTolerance.Restore();
+        // The check environment (its table filled once per process) belongs
+        // to the check framework, which this kernel does not have yet:
+        // there is nothing to initialise.
         if (iCloseUv && st_CloseUvForAllFaceInBody(pzBody) != 0)
             AX_RAISE("st_CloseUvForAllFaceInBody");
         return 0;

@@ -2,7 +2,10 @@
 // fresh environment (switches, default switches, model and UV tolerances,
 // special tolerances and flags and the thread's NURBS state saved, reset,
 // used and put back) the body is checked as its source system asks and gets
-// the UV curves of all its faces.
+// the UV curves of all its faces. Sources of the tolerance-update set
+// (102, 110, 112, 119, 141, 142, 144, 173, 192, 198) give the body the
+// source system's original coincidence tolerance first; the thread's three
+// parameter-curve settings are 0 during the work and put back after it.
 #ifndef AX_VUQHEALINGPREPROCESS_H
 #define AX_VUQHEALINGPREPROCESS_H
 

@@ -113,7 +113,7 @@ TEST_F(WriteWithPreProcessTest, ABodyThatFailsLeavesNoOutputFile)
     _AX_BODY* pzCylinder = NewPatchBody(rectest::PatchKind::Cylinder);
     Show(pzCylinder);
     AX_ELEMENT* pFace = axtest::BrepListOf(pzCylinder, AX_LIST_BODY_FACE).at(0);
-    RemoveUvOf(pFace);
+    MoveOffSurface(pFace);
     int32_t iFace = -1;
     ax_getidx(pFace, &iFace);
     SetVersionSwitches(3, 4);
@@ -216,8 +216,9 @@ TEST_F(WriteWithPreProcessTest, OldVersionsAndTheEnvironmentSkipThePreProcessing
             EXPECT_TRUE(zPrinted.Has(z.acWarning)) << zPrinted.All();
         else
             EXPECT_FALSE(zPrinted.Has("Warning: PreProcess is skipped")) << zPrinted.All();
-        if (z.iMajor == 0 || z.iMajor == 3)
+        if (z.iMajor == 0 || z.iMajor == 3) {
             EXPECT_EQ(z.bRuns ? 2 : 1, s_iUvWriteSeen);
+        }
         CloseOutput();
         TearDown();
         SetUp();

@@ -122,12 +122,19 @@ TEST_F(LoopDirectionTest, TopologyLevels)
         EXPECT_EQ(vBefore, FlagsOf(zCube.vFace[2]));
         EXPECT_EQ(8u, BrepListOf(pzBody, AX_LIST_BODY_VERTEX).size());
     }
+    // Level 3 forgets the direction flags and the build makes them again
+    // from the UV curves: a spoilt flag comes back as the cube had it.
     _AX_BODY* pzBody = NewBody();
     BrepBodyBuilder zBuilder(pzBody);
     const BrepHandles zCube = AddCube(zBuilder);
-    ax_BuildLoopTopologyInBody(pzBody, 3);
+    std::vector<std::vector<int>> vBefore;
     for (AX_ELEMENT* pFace : zCube.vFace)
-        EXPECT_EQ(std::vector<int>(4, 0), FlagsOf(pFace));
+        vBefore.push_back(FlagsOf(pFace));
+    const auto vUvc = UvcsOf(zCube.vFace[1]);
+    ASSERT_EQ(0, ax_SetUvcDirectionFlag(vUvc[0], -vBefore[1][0]));
+    EXPECT_EQ(0, ax_BuildLoopTopologyInBody(pzBody, 3));
+    for (size_t i = 0; i < zCube.vFace.size(); ++i)
+        EXPECT_EQ(vBefore[i], FlagsOf(zCube.vFace[i])) << "face " << i;
 }
 
 }  // namespace

@@ -2,19 +2,24 @@
 
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetEdgeData.h"
+#include "vuq_access/ax_Raise.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/ax_SetUVCrvData.h"
 #include "vuq_element/ax_CreateVertexForEdge.h"
 #include "vuq_element/ax_SearchElementById.h"
 #include "vuq_element/ax_dlvxeg.h"
 #include "vuq_element/ax_mxvxid.h"
+#include "vuq_env/KevAutoRestore.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_file/ax_SetMergeTolerance.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_topology/ax_CompleteUvcConnectionInFace2.h"
 #include "vuq_topology/ax_RemoveVeryShortEdgeInFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuGuard.h"
 
 #include <cinttypes>
 #include <cstdio>
@@ -66,6 +71,19 @@ int VisitEdge(void* pTol, AX_ELEMENT* pzEdge)
 int VisitBody(AX_ELEMENT* pzBody, int64_t lLevel)
 {
     return ax_BuildLoopTopologyInBody(pzBody, static_cast<int>(lLevel));
+}
+
+// The topology build under merge tolerances; the guard puts the model's
+// tolerances back however the build ends.
+template <class F>
+int WithMergeTolerance(const char* acName, double dMergeTolerance, F&& fnBuild)
+{
+    return KXU_GUARD_RC(acName, 99, [&] {
+        const vuq::KevAutoRestoreTolerance zTolerance(true);
+        if (ax_SetMergeTolerance(dMergeTolerance) != 0)
+            AX_RAISE("ax_SetMergeTolerance");
+        return fnBuild();
+    });
 }
 
 }  // namespace
@@ -128,4 +146,14 @@ int ax_FixLoopTopologyAll(int iLevel)
 int ax_creltp()
 {
     return ax_FixLoopTopologyAll(1);
+}
+
+int ax_FixLoopTopologyAll2(int iLevel, double dMergeTolerance)
+{
+    return WithMergeTolerance("ax_FixLoopTopologyAll2", dMergeTolerance, [&] { return ax_FixLoopTopologyAll(iLevel); });
+}
+
+int ax_creltp2(double dMergeTolerance)
+{
+    return WithMergeTolerance("ax_creltp2", dMergeTolerance, [] { return ax_creltp(); });
 }

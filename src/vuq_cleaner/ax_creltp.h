@@ -16,5 +16,11 @@ int ax_creltpInBody(AX_ELEMENT* pzBody);
 // Every loaded body of the current model.
 int ax_FixLoopTopologyAll(int iLevel);
 int ax_creltp();
+// The same under the model's tolerances for merging from dMergeTolerance
+// (ax_SetMergeTolerance); the tolerances are put back on every path. The
+// walk's result; 99 when the tolerances cannot be set or an error reached
+// it (pushed).
+int ax_FixLoopTopologyAll2(int iLevel, double dMergeTolerance);
+int ax_creltp2(double dMergeTolerance);
 
 #endif

@@ -34,6 +34,7 @@
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/uv/st_uvMkPCr2.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -290,8 +291,13 @@ int ax_AttachUv3dGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz3D, int iMode)
             KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur->GetSurface();
             if (pzSurface.IsNull() || pzSurface->GetSurfaceForVuqInternalUse() == nullptr)
                 return ax_Fail(acName, 22, "ax_GetTSurGeometryPtr");
-            // The kernel offers no parameter-curve computation yet.
-            return ax_Fail(acName, 23, "uvMkPCr2");
+            st_Curve z2D;
+            if (st_uvMkPCr2(0, pzSurface->GetSurfaceForVuqInternalUse(), pz3D, 0, &z2D.p, nullptr, nullptr, nullptr,
+                            nullptr) != 0 ||
+                z2D.p == nullptr)
+                return ax_Fail(acName, 23, "uvMkPCr2");
+            if (const int iRc = ax_AttachUvcGeometry(pzUvc, z2D.p, 1))
+                return ax_Fail(acName, 24, "ax_AttachUvcGeometry");
         }
         pzGeom = pz->GetUVGeom();
         if (pzGeom.IsNull())

@@ -525,6 +525,55 @@ TEST_F(AddTopologyCubeTest, ThreeDCurveNeedsTheTwoDCurveInModeZero)
     erClear();
 }
 
+TEST_F(AddTopologyCubeTest, ThreeDCurveComputesTheTwoDCurveInModesOneAndTwo)
+{
+    // A UV curve of the cube, its trimmed surface and its edge's 3D curve.
+    AX_ELEMENT* pzUvc = m_zCube.vUvc[0];
+    const mox::KxmSmartPtr<mox::KxmBrepTEdge> pzTEdge = BrepObjectOf<mox::KxmBrepTEdge>(pzUvc);
+    const NW_CURVE* pz3D = pzTEdge->GetEdge()->GetCurve()->GetCurveForVuqInternalUse();
+    ASSERT_NE(nullptr, pz3D);
+    const NW_CURVE* pzOld = pzTEdge->GetUVGeom()->GetUVCurveForVuqInternalUse();
+    ASSERT_NE(nullptr, pzOld);
+    // The ends of the 2D curve, as (u, v) of its first and last points.
+    auto Ends = [](const NW_CURVE* p) {
+        int32_t n = 0;
+        nwGetCmpCtp(p, &n);
+        const size_t iLast = static_cast<size_t>(n) * static_cast<size_t>(p->ncpnt - 1);
+        return std::vector<double>{p->cpnt[0], p->cpnt[1], p->cpnt[iLast], p->cpnt[iLast + 1]};
+    };
+    const std::vector<double> vdOld = Ends(pzOld);
+
+    // Mode 2 computes the 2D curve anew, on the trimmed surface.
+    ASSERT_EQ(0, ax_AttachUv3dGeometry(pzUvc, pz3D, 2));
+    const NW_CURVE* pzNew = pzTEdge->GetUVGeom()->GetUVCurveForVuqInternalUse();
+    ASSERT_NE(nullptr, pzNew);
+    const std::vector<double> vdNew = Ends(pzNew);
+    for (size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(vdOld[k], vdNew[k], 1e-6) << k;
+    EXPECT_NE(nullptr, pzTEdge->GetUVGeom()->Get3DCurveForVuqInternalUse()) << "and the 3D curve is kept";
+
+    // Mode 1 computes a missing 2D curve and keeps one that is there.
+    AX_ELEMENT* pzBare = nullptr;
+    ASSERT_EQ(0, ax_adduv2(axtest::BrepHandleOf(pzTEdge->GetTSurface()), axtest::BrepHandleOf(pzTEdge->GetEdge()),
+                           nullptr, 1, 0, 2, 2, 0, nullptr, nullptr, &pzBare));
+    ASSERT_EQ(0, ax_AttachUv3dGeometry(pzBare, pz3D, 1));
+    const mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = BrepObjectOf<mox::KxmBrepTEdge>(pzBare)->GetUVGeom();
+    ASSERT_FALSE(pzGeom.IsNull());
+    ASSERT_NE(nullptr, pzGeom->GetUVCurveForVuqInternalUse());
+    const NW_CURVE* pzKept = pzGeom->GetUVCurveForVuqInternalUse();
+    ASSERT_EQ(0, ax_AttachUv3dGeometry(pzBare, pz3D, 1));
+    EXPECT_EQ(pzKept, BrepObjectOf<mox::KxmBrepTEdge>(pzBare)->GetUVGeom()->GetUVCurveForVuqInternalUse());
+
+    // A 3D curve off the surface gives no 2D curve.
+    const double adCpnt[8] = {5, 5, 5, 1, 6, 7, 9, 1};
+    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+    NW_CURVE* pzOff = nullptr;
+    ASSERT_EQ(0, nwStNURB(2, 2, adCpnt, adKnot, &pzOff));
+    EXPECT_EQ(23, ax_AttachUv3dGeometry(pzUvc, pzOff, 2));
+    nwFreNbs(&pzOff);
+    erClear();
+}
+
 TEST_F(AddTopologyCubeTest, ElementsBuiltInTheObjectModelAreRegistered)
 {
     mox::KxmSmartPtr<mox::KxmBrepFace> pzFace;

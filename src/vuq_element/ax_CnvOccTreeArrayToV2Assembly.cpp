@@ -63,6 +63,13 @@ public:
         const auto it = m_mapContent.find(pzComponent.GetIdentity());
         if (it != m_mapContent.end())
             return it->second;
+        // An assembly made by an earlier conversion is the component's
+        // still: a second conversion makes no second structure.
+        AX_ELEMENT* pzLinked = static_cast<AX_ELEMENT*>(pzComponent->GetElementLayerRecord());
+        if (pzLinked != nullptr && pzLinked->m_eTypeSelf == AX_TYPE_ASSEMBLY) {
+            m_mapContent[pzComponent.GetIdentity()] = pzLinked;
+            return pzLinked;
+        }
         // A tree that shows itself below its root has no content.
         if (!m_setInProgress.insert(pzComponent.GetIdentity()).second)
             AX_RAISE("cyclic occurrence tree");

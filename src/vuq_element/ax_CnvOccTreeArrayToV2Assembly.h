@@ -3,7 +3,8 @@
 // other tree becomes an assembly of the current model with one instance
 // per child of its root, placed by the instance's "$Xform" and holding the
 // child's own content (a body, or an assembly taken out of the model's top
-// assemblies). Contents are made once per component.
+// assemblies). Contents are made once per component; a component that an
+// earlier conversion gave an assembly keeps it.
 //
 // The trees are taken as they are: each normalised tree is the tree
 // itself.

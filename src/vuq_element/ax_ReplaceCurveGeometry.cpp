@@ -12,6 +12,7 @@
 #include "vuq_element/st_BrepEdit.h"
 #include "vuq_element/st_BrepWalk.h"
 
+#include "vuq_access/ax_ExecElementModifyCallBack.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
@@ -549,6 +550,7 @@ int ax_UpdateCurveGeometry2(AX_ELEMENT* pzCurve, const NW_CURVE* pzNew, int bKee
             return ax_Fail(acName, 2, "NULL pointer");
         KxmSmartPtr<mox::KxmBrepCurve>& pz = zCurve.pzCurve;
         const NW_CURVE* pzPresent = pz->GetCurveForVuqInternalUse();
+        const bool bCounted = pzPresent != nullptr;
         if (!bKeepUv && zCurve.pzEdge != nullptr)
             if (const int iRc = ax_RemoveEdgeUvGeometry(zCurve.pzEdge))
                 return ax_Fail(acName, iRc, "ax_RemoveEdgeUvGeometry");
@@ -591,6 +593,10 @@ int ax_UpdateCurveGeometry2(AX_ELEMENT* pzCurve, const NW_CURVE* pzNew, int bKee
         // The holder takes the record and announces the change.
         pz->SetCurveForVuqInternalUse(zCopy.p);
         zCopy.p = nullptr;
+        // Every raised modify number runs the callbacks of its kind, once
+        // the new record is in place.
+        if (bCounted)
+            ax_ExecElementModifyCallBack(pzCurve, AX_MODIFY_KIND_CURVE);
         return 0;
     });
 }

@@ -8,6 +8,8 @@
 #include "vuq_element/ax_MarkEdgeOfGXContinuousFaces.h"
 #include "vuq_element/ax_SetGapUvc.h"
 
+#include "vuq_access/KacElementModifyCallBack.h"
+#include "vuq_access/ax_ExecElementModifyCallBack.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "nurbs/ac/ac_curve.h"
@@ -27,6 +29,12 @@ std::vector<std::string>& Messages()
 {
     static std::vector<std::string> v;
     return v;
+}
+
+int CountCurveModification(AX_ELEMENT*, void* pUserData)
+{
+    ++*static_cast<int*>(pUserData);
+    return 0;
 }
 
 int CollectMessage(int, int, const char* acText)
@@ -207,7 +215,11 @@ TEST_F(ReplaceCurveTest, UpdatingInheritsFlagsAndCountsTheModification)
     NW_CURVE* pzNew = Record(3, {{0, 0, 0}, {0.5, 0.3, 0}, {1, 0, 0}}, -1);
     pzNew->clsflg = -1;
     pzNew->ratflg = -1;
+    int nHeard = 0;
+    vuq::KacElementModifyCallBack zHolder;
+    zHolder.Set(AX_MODIFY_KIND_CURVE, CountCurveModification, &nHeard);
     ASSERT_EQ(0, ax_UpdateCurveGeometry(m_pCurve, pzNew));
+    EXPECT_EQ(1, nHeard) << "the raised modify number runs the curve callbacks";
     EXPECT_EQ(Stored()->clsflg, 0) << "from the old record";
     EXPECT_EQ(Stored()->ratflg, 0) << "from the weights";
     EXPECT_EQ(Stored()->type, NW_TYPE_LINE) << "the old form is inherited by an undetermined one";

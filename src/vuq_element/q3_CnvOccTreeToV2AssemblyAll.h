@@ -1,7 +1,6 @@
 // Builds the version-2 assembly structure of a model session read from a
-// package from its occurrence trees. The kernel makes no version-2
-// assemblies yet: the occurrence trees stay as they are. 0; 1 null session
-// ("NULL pointer").
+// package from its occurrence trees (ax_CnvOccTreeToV2AssemblyInModel). 0;
+// 1 null session ("NULL pointer"); 99 when the conversion fails.
 #ifndef Q3_CNV_OCC_TREE_TO_V2_ASSEMBLY_ALL_H
 #define Q3_CNV_OCC_TREE_TO_V2_ASSEMBLY_ALL_H
 

@@ -10,6 +10,7 @@
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_element/KelCompRepImpl.h"
 #include "vuq_element/KelMoxSerializer.h"
+#include "vuq_element/ax_DeleteBody.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_file/KevAutoRestoreInputNutFileVer.h"
 #include "vuq_file/KfiBrepSubHandler.h"
@@ -133,7 +134,17 @@ void KfiBrepReader::CreateCompRep(const std::string& strTypeName, const std::str
         double dMinCurveLength = 0.0;
         if (pzBrep->GetFloatingPointProperty(MIN_CURVE_LENGTH, &dMinCurveLength) && dMinCurveLength < 0.0)
             pzBrep->RemoveProperty(MIN_CURVE_LENGTH);
-        KelCompRepSubHandler* pzSubHandler = GetBrepSubHandler(pzBrep, strSubFileName);
+        KelCompRepSubHandler* pzSubHandler = nullptr;
+        try {
+            pzSubHandler = GetBrepSubHandler(pzBrep, strSubFileName);
+        } catch (...) {
+            // The new body joined the model's list: a comp rep that could
+            // not be read leaves no body behind.
+            _AX_BODY* pzBody = vuq::KelElementCast::GetQox2Body(pzBrep);
+            if (pzBody != nullptr)
+                ax_DeleteQox2BodyCompulsory(&pzBody);
+            throw;
+        }
         pzCompRep = pzBrep;
         *ppzSubHandler = pzSubHandler;
     });

@@ -160,7 +160,8 @@ TEST_F(KfiBrepReaderTest, NewBrepsTakeBodyIdsAboveTheModelsLargest)
 // A cube read back gives its comp rep, its volume and its attribute as
 // they were written: no shortest-curve length that the body took on
 // creation, no volume name from the record's unused name line (from 3.1),
-// the attribute's id; so the document written again is the same.
+// the attribute's id; so the document written again is the same, also
+// before 3.1, where no layer is written.
 TEST_F(KfiBrepReaderTest, ACubeReadBackWritesTheSameDocumentAgain)
 {
     m_pzCube = NewCubeBody();
@@ -199,15 +200,10 @@ TEST_F(KfiBrepReaderTest, ACubeReadBackWritesTheSameDocumentAgain)
         ASSERT_FALSE(pzRead->GetFirstAttribute().IsNull());
         EXPECT_EQ(iAttributeId, pzRead->GetFirstAttribute()->GetElementId());
 
-        // Before 3.1 the record's layer fields come back as layers of the
-        // trimmed surfaces, which the first model did not hold: compared
-        // from 3.1 on.
         const brmtest::Files mapSecond = WriteDocument(pzSecond, zVersion);
         ASSERT_EQ(1u, mapSecond.count("data.xml"));
-        if (!(zVersion < KutVersionInfo(3, 1, 0, 0))) {
-            EXPECT_EQ(brmtest::WithoutPersistIds(brmtest::FirstRepOf(mapFirst.at("data.xml"))),
-                      brmtest::WithoutPersistIds(brmtest::FirstRepOf(mapSecond.at("data.xml"))));
-        }
+        EXPECT_EQ(brmtest::WithoutPersistIds(brmtest::FirstRepOf(mapFirst.at("data.xml"))),
+                  brmtest::WithoutPersistIds(brmtest::FirstRepOf(mapSecond.at("data.xml"))));
         ax_SetModel(m_pzModel);
     }
 }

@@ -251,6 +251,8 @@ struct PatchCase {
     bool bForms = false;
     // The surface record code the block holds.
     int32_t iSurfaceRecord = AX_RECORD_NURBS_SURFACE;
+    // Curves and surfaces in Bezier form (switches 46 and 47).
+    bool bBezier = false;
 };
 
 class PatchRoundTripTest : public readtest::RecordReadFixture, public ::testing::WithParamInterface<PatchCase> {};
@@ -264,13 +266,21 @@ TEST_P(PatchRoundTripTest, ThePatchBlockReadsBackToTheSameBytes)
         for (int iSwitch : {AX_SW_NON_LIMIT_PLANE, AX_SW_SPHERE_FORM, AX_SW_TORUS_FORM, AX_SW_CYLINDER_FORM,
                             AX_SW_CONE_FORM, AX_SW_REVOLVE_FORM, AX_SW_TABCYL_FORM})
             ax_SetSwitch(iSwitch, 1);
+    ax_SetSwitch(AX_SW_NURBS_CV_BEZIER, z.bBezier ? 1 : 0);
+    ax_SetSwitch(AX_SW_NURBS_SF_BEZIER, z.bBezier ? 1 : 0);
     _AX_BODY* pzBody = NewPatchBody(z.eKind);
     std::string strFirst, strSecond;
     BlockRoundTrip(pzBody, &strFirst, &strSecond, (std::string("patch_") + z.acName).c_str());
     EXPECT_EQ(strFirst, strSecond);
     char acHead[24];
     std::snprintf(acHead, sizeof(acHead), "       1%8d", static_cast<int>(z.iSurfaceRecord));
-    EXPECT_NE(std::string::npos, strFirst.find(std::string("     400       1\n") + acHead)) << strFirst;
+    const size_t iHead = strFirst.find(std::string("     400       1\n") + acHead);
+    EXPECT_NE(std::string::npos, iHead) << strFirst;
+    if (z.bBezier && iHead != std::string::npos) {
+        const size_t iType = strFirst.find('\n', strFirst.find('\n', iHead) + 1) + 1;
+        EXPECT_EQ("       9", strFirst.substr(iType, 8)) << "the surface in Bezier form";
+        EXPECT_NE(std::string::npos, strFirst.find("\n       9       0")) << "a curve in Bezier form";
+    }
 }
 
 const PatchCase s_azPatch[] = {
@@ -282,6 +292,8 @@ const PatchCase s_azPatch[] = {
     // The writer has no records of revolution yet (403 to 408): those are
     // read from golden text only.
     {"PlaneForms", PatchKind::Plane, false, false, true, AX_RECORD_PLANE},
+    {"PlaneBezier", PatchKind::Plane, false, false, false, AX_RECORD_NURBS_SURFACE, true},
+    {"NurbsBezier", PatchKind::Nurbs, false, false, false, AX_RECORD_NURBS_SURFACE, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Kinds, PatchRoundTripTest, ::testing::ValuesIn(s_azPatch),

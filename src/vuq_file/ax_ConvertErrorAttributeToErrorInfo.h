@@ -19,6 +19,8 @@ enum : int {
     AX_EXT_ERRINFO_CHANGED_SRF_TYPE = 0x100
 };
 
+// The records are cached records of the attribute's owner; converting an
+// owner again replaces those it holds.
 // The error attributes of the model and the unsupported annotations of all
 // components; 0, or 99.
 int st_ConvertErrorAttributeToErrorInfoAll();

@@ -42,4 +42,18 @@ int q3_LogEntityConversionError(const mox::KxmSmartPtr<mox::KxmElementOwner>& pz
 int q3_LogErrorInfoInModel(mox::KxmModelSession* pzSession, int iErrorType, int nRelated,
                            mox::KxmObject* const* apzRelated, const char* acDescription);
 
+// PMI and kinematics: one record (type 16 "LossOfPMIProperty" or 30
+// "SkippedKinematics") in the owner of the element's format-3 attribute,
+// naming that attribute. 0; 1 the store failed; 99 a null element or
+// another exception.
+// The annotation's feature name as cadId, and the position when given.
+int q3_LogPmiErrorByWarningConfig(AX_ELEMENT* pzAnnotation, const char* acDescription, const double* adPosition);
+// The property name as cadEntityType; it is required.
+int q3_LogPmiPropertyLoss(AX_ELEMENT* pzAnnotation, const char* acDescription, const char* pcPropertyName);
+// The name as cadId, the joint type's text (or "mechanism") as
+// cadEntityType; without a description "Failed to convert Joint" or
+// "Failed to convert Mechanism".
+int q3_LogSkippedKinematicsJoint(_AX_ATTRIBUTE* pzJoint, const char* acDescription);
+int q3_LogSkippedKinematicsMechanism(_AX_ATTRIBUTE* pzMechanism, const char* acDescription);
+
 #endif

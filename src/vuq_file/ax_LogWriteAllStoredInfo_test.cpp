@@ -5,7 +5,20 @@
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_element/BrepBodyTestSupport.h"
 #include "vuq_file/ProcessLogTestSupport.h"
+#include "vuq_file/ax_ConvertErrorAttributeToErrorInfo.h"
 #include "vuq_file/ax_LogDstCadVer.h"
+#include "vuq_file/ax_LogErrorInfo.h"
+#include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/ax_AttachAttribute.h"
+#include "vuq_element/ax_CreateAttribute.h"
+#include "vuq_element/ax_CreateIdentification.h"
+#include "vuq_element/ax_HandleG1ToG0Edge.h"
+#include "vuq_element/ax_HandleGeomNegativeWeight.h"
+#include "vuq_element/ax_HandleLargeMdfElm.h"
+#include "vuq_element/q3_GetKinematicsJointName.h"
+#include "vuq_element/q3_GetKinematicsJointType.h"
+#include "vuq_element/q3_GetNotSupportedDescription.h"
 #include "vuq_file/ax_LogProcessInfo.h"
 #include "vuq_file/ax_LogTranslationOption.h"
 #include "vuq_file/ax_LogXML.h"
@@ -462,6 +475,75 @@ TEST_F(FinalWriteTest, AFailureInTheMiddleStillGivesAWellFormedLog)
     EXPECT_NE(std::string::npos, strDoc.find("</ProcessInfo>\n"));
     EXPECT_NE(std::string::npos, strDoc.find("<ModelInfoList>"));
     EXPECT_NE(std::string::npos, strDoc.find("<ResultSummary title=\"done\""));
+}
+
+} // namespace
+
+namespace {
+
+// A run of a model whose repairs left marks, with a PMI the target cannot
+// hold, a kinematics joint that was skipped, a lost PMI property and a loop
+// of free edges: every one of them is reported, and the log stays well
+// formed.
+TEST_F(FinalWriteTest, TheRunReportsMarksPmiKinematicsAndFreeEdges)
+{
+    int iId = 800;
+    auto NewAttribute = [&](int iType) {
+        AX_ELEMENT* pz = nullptr;
+        EXPECT_EQ(0, ax_CreateAttribute(++iId, iType, m_pzBody, &pz));
+        return pz;
+    };
+    ASSERT_EQ(0, ax_MarkLargeMdfElm(m_zCube.vTSur[0], 0.5));
+    ASSERT_EQ(0, ax_MarkG1ToG0Edge(m_zCube.vEdge[0]));
+    ASSERT_EQ(0, ax_MarkEdgeNegativeWeight(m_zCube.vEdge[1]));
+    ASSERT_EQ(0, ax_MarkTSurNegativeWeight(m_zCube.vTSur[1]));
+    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vFace[2], NewAttribute(59)));
+    AX_ELEMENT* pzUnsupported = NewAttribute(30001);
+    vuq::KelElementCast::GetQox3Attribute(pzUnsupported)->SetIntegerProperty("$ann/typeof", 199);
+    ASSERT_EQ(0, q3_SetNotSupportedDescription(pzUnsupported, "weld symbol"));
+    AX_ELEMENT* pzGdt = NewAttribute(30001);
+    vuq::KelElementCast::GetQox3Attribute(pzGdt)->SetIntegerProperty("$ann/typeof", 104);
+    vuq::KelElementCast::GetQox3Attribute(pzGdt)->SetTextProperty("$ann/feature-name", "GDT1");
+    _AX_ATTRIBUTE* pzJoint = reinterpret_cast<_AX_ATTRIBUTE*>(NewAttribute(30035));
+    ASSERT_EQ(0, q3_SetKinematicsJointName(pzJoint, "hinge"));
+    ASSERT_EQ(0, q3_SetKinematicsJointType(pzJoint, KEL_KINEMATICS_JOINT_REVOLUTE));
+    ASSERT_EQ(0, ax_CreateIdentification(m_zCube.vEdge[4], "E5"));
+    ASSERT_EQ(0, ax_CreateIdentification(m_zCube.vEdge[5], "E6"));
+    AX_ELEMENT* pzLoop = NewAttribute(206);
+    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vEdge[4], pzLoop));
+    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vEdge[5], pzLoop));
+    ax_SetSwitchExtendErrorInfo(m_pzModel, 0x1ff);
+
+    const std::string strDoc = Run(AX_LOG_CAD2QOX, m_zZero, nullptr, [&] {
+        EXPECT_EQ(0, q3_LogSkippedKinematicsJoint(pzJoint, nullptr));
+        EXPECT_EQ(0, q3_LogPmiPropertyLoss(pzGdt, "tolerance value lost", "value"));
+    });
+    ax_SetSwitchExtendErrorInfo(m_pzModel, 0);
+    const char* const aacEntry[] = {
+        "<Error errorType=\"SkippedKinematics\" description=\"Failed to convert Joint\" >\n"
+        "<OriginalEntity cadEntityType=\"revolute_pair\" cadId=\"hinge\" />\n",
+        "<Error errorType=\"LossOfPMIProperty\" description=\"tolerance value lost\" >\n"
+        "<OriginalEntity cadEntityType=\"value\" cadId=\"GDT1\" />\n",
+        "<Error errorType=\"LargeModification\" description=\"Face modified larger than Coincident Tolerance : "
+        "Distance=0.500000\" >\n",
+        "<Error errorType=\"BrokenG1Continuity\" description=\"G1 continuity between faces was broken (larger than "
+        "Angular Tolerance)\" >\n",
+        "<Error errorType=\"NegativeWeight\" description=\"Curve with negative weight remains\" >\n",
+        "<Error errorType=\"NegativeWeight\" description=\"Surface with negative weight remains\" >\n",
+        "<Error errorType=\"FaceChangedSrfType\" description=\"Face with changed surface type\" >\n",
+        "<Error errorType=\"SkippedPMI\" description=\"weld symbol\" >\n",
+    };
+    for (const char* ac : aacEntry)
+        EXPECT_NE(std::string::npos, strDoc.find(ac)) << ac << "\n" << strDoc;
+    EXPECT_NE(std::string::npos, strDoc.find("</ModelInfoList>\n"
+                                             "<FreeEdges bodyCadId=\"\" LoopNum=\"1\" >\n"
+                                             "<FreeLoop EdgeNum=\"2\" >\n"
+                                             "<FreeEdge edgeCadId=\"E5\" />\n"
+                                             "<FreeEdge edgeCadId=\"E6\" />\n"
+                                             "</FreeLoop>\n"
+                                             "</FreeEdges>\n"
+                                             "</KorvainLog>\n"))
+        << strDoc;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_element/ax_SetUndoBlocked.h"
+#include "vuq_element/ax_UndoModel.h"
 #include "vuq_file/ax_LogProcessInfo.h"
 #include "vuq_file/ax_PrepareApplicationLogEntity.h"
 #include "vuq_file/ax_RecordOutputFile.h"
@@ -286,6 +287,14 @@ int st_LogInitialize(const char* acName, const char* acPath, int iProcessType, c
 {
     return KXU_GUARD_RC(acName, static_cast<int>(AX_LOG_RC_EXCEPTION), [&] {
         KXU_ASSERT(acPath != 0);
+        // The log blocks undo while it is open; a model already recording
+        // its changes would step back past what the log has written.
+        if (ax_GetModel() != nullptr) {
+            int bUndoEnabled = 0;
+            if (ax_IsModelUndoEnabled(ax_GetModel(), &bUndoEnabled, nullptr) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_IsModelUndoEnabled", __FILE__, __LINE__);
+            KXU_ASSERT(bUndoEnabled == ( 0 ));
+        }
         const std::string strPathAcp = st_ToAcp(acPath);
         if (strPathAcp.size() > AX_LOG_PATH_MAX)
             throw KxuRuntimeErrorWithMsg("The log file name is too log", __FILE__, __LINE__);

@@ -1,6 +1,8 @@
 #include "vuq_file/ax_LogXML.h"
 
+#include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_KernelTestSupport.h"
 #include "vuq_file/ProcessLogTestSupport.h"
 #include "vuq_file/ax_LogProcessInfo.h"
 
@@ -8,6 +10,8 @@
 #include "testing/ErrorLogScope.h"
 #include "testing/TestDir.h"
 
+#include "mox_model/archive/KxmUndoManager.h"
+#include "mox_model/object/KxmModelSession.h"
 #include "mox_utility/base/KxuString.h"
 
 #include <gtest/gtest.h>
@@ -422,6 +426,51 @@ TEST(LogStreamTest, StreamElementsAndRefusals)
     std::ostringstream osRefused;
     EXPECT_EQ(99, ax_LogOStreamOpenTag(osRefused, "E", 1, aacName, aacNull, nullptr, 1));
     EXPECT_EQ("", osRefused.str());
+}
+
+} // namespace
+
+namespace {
+
+// A log blocks undo while it is open, so it cannot start on a model that
+// already records its changes: an undo would step back past the log.
+class LogStartOnModelTest : public axtest::KernelModelFixture {
+protected:
+    void SetUp() override
+    {
+        KernelModelFixture::SetUp();
+        ASSERT_TRUE(m_zDir.Ok());
+    }
+    QrvTestDir m_zDir;
+    QrvErrorLogScope m_zErrors;
+    logtest::LogScope m_zLog;
+};
+
+TEST_F(LogStartOnModelTest, AModelWithUndoOnRefusesTheLog)
+{
+    mox::KxmUndoManager* pzUndo = m_pzSession->GetUndoManager();
+    ASSERT_NE(nullptr, pzUndo);
+    pzUndo->SetEnabled(true);
+    const std::string strPath = m_zDir.File("run.xml");
+    EXPECT_EQ(99, ax_LogInitialize(strPath.c_str(), AX_LOG_CAD2QOX, 1, 1));
+    EXPECT_TRUE(m_zErrors.Raised("bUndoEnabled == ( 0 )"));
+    EXPECT_TRUE(m_zErrors.HasName("ax_LogInitialize"));
+    EXPECT_EQ(0, ax_LogIsOpen());
+    EXPECT_FALSE(std::filesystem::exists(strPath));
+    pzUndo->SetEnabled(false);
+    EXPECT_EQ(0, ax_LogInitialize(strPath.c_str(), AX_LOG_CAD2QOX, 1, 1));
+    EXPECT_EQ(0, ax_LogTerminate());
+    EXPECT_TRUE(std::filesystem::exists(strPath));
+}
+
+TEST_F(LogStartOnModelTest, AModelWithoutSessionRefusesTheLog)
+{
+    ASSERT_EQ(0, ax_SetModelQox3Model(m_pzModel, mox::KxmModelSessionPtr()));
+    const std::string strPath = m_zDir.File("run.xml");
+    EXPECT_EQ(99, ax_LogInitialize(strPath.c_str(), AX_LOG_CAD2QOX, 1, 1));
+    EXPECT_TRUE(m_zErrors.Has("ax_LogInitialize", "ax_IsModelUndoEnabled"));
+    EXPECT_EQ(0, ax_LogIsOpen());
+    ASSERT_EQ(0, ax_SetModelQox3Model(m_pzModel, m_pzSession));
 }
 
 } // namespace

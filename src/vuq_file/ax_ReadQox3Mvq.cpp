@@ -17,6 +17,7 @@
 #include "vuq_file/ax_Qox3IOOption.h"
 #include "vuq_file/ax_StoreErrorInfo.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_polygon/KplPolygonRepReader.h"
 #include "vuq_qox3/KelQox3XmlReader.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -70,8 +71,8 @@ int ax_ConfigureQox3XmlReader(mox::KelQox3XmlReader* pzReader)
             mox::KelQox3XmlReader::CompRepStrategyPtr(new CompRepReadingStrategy(iPartWise == 1, zOption)));
         if (zOption.iReadBrep != 0)
             pzReader->RegisterCompRepReader("brep", new mox::KfiBrepReader(pzReader));
-        // The polygon comp-rep reader is not in the kernel yet: polygon
-        // comp reps go to the default reader.
+        if (zOption.iReadPolygonRep != 0)
+            pzReader->RegisterCompRepReader("PolygonRep", new vuq::KplPolygonRepReader(pzReader));
         return 0;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/ax_SetDefaultColor.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_HealingMode.h"
 #include "vuq_env/ax_SetDefaultSwitch.h"
@@ -9,6 +10,7 @@
 #include "vuq_env/ax_switch.h"
 #include "vuq_file/ax_LogErrorInfo.h"
 #include "vuq_file/ax_RecordConfigOption.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ReadAttributeMap.h"
 #include "vuq_utility/ax_ReadConfigFile.h"
@@ -646,10 +648,36 @@ void st_AfterCreateAxisLineForRevolution(const st_Reader& zRead)
         ax_SetFaceLimitAspectRatio(ax_GetModel(), dValue);
 }
 
-// The default colours of the element types have no setter yet; the output
-// version follows them.
+// The default colours of the element kinds, then the output version.
 void st_AfterForceDefaultColorToAll(const st_Reader& zRead)
 {
+    static const struct {
+        const char* acKey;
+        int iElementType;
+    } s_azDefault[] = {{"SetVolumeDefaultColor", AX_TYPE_VOLUME},
+                       {"SetFaceDefaultColor", AX_TYPE_FACE},
+                       {"SetTSurfaceDefaultColor", AX_TYPE_TSUR},
+                       {"SetEdgeDefaultColor", AX_TYPE_EDGE},
+                       {"SetVertexDefaultColor", AX_TYPE_VERTEX}};
+    for (const auto& z : s_azDefault) {
+        int aiRgb[3] = {0, 0, 0};
+        if (!zRead.Rgb(z.acKey, aiRgb))
+            continue;
+        // A component outside 0 to 255 would wrap into another colour.
+        unsigned char abRgb[3] = {0, 0, 0};
+        bool bValid = true;
+        for (int i = 0; i < 3; ++i) {
+            bValid = bValid && aiRgb[i] >= 0 && aiRgb[i] <= 255;
+            abRgb[i] = static_cast<unsigned char>(aiRgb[i] & 0xff);
+        }
+        int iColorId = -1;
+        if (!bValid || ConvertRgb255ToRgb100(abRgb, &iColorId) != 0) {
+            ax_Warn("ax_SetSwitchByConfigFile", 0, z.acKey);
+            continue;
+        }
+        if (ax_SetElementDefaultColor(z.iElementType, iColorId) != 0)
+            ax_Warn("ax_SetSwitchByConfigFile", 0, "ax_SetElementDefaultColor");
+    }
     int iVersion = 0;
     if (zRead.Int("WriteOldFile", &iVersion)) {
         int iRevision = 0;

@@ -7,6 +7,10 @@
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_file/ax_RecordConfigOption.h"
+#include "vuq_access/ax_IndexTable.h"
+#include "vuq_element/ax_SetDefaultColor.h"
+#include "vuq_list/ax_ListInterfaceTable.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ReadConfigFile.h"
 
@@ -582,6 +586,84 @@ TEST_F(ConfigSwitchTest, HealingTargetOfTheSourceFormat)
         int32_t iDst = 0;
         ASSERT_EQ(0, ax_GetModelDstCadId(m_pzModel, &iDst));
         EXPECT_EQ(zCase.iDst, iDst) << zCase.acLines;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The default colours of the element kinds: each key sets its kind only,
+// and a value that is no colour is refused with the default kept.
+class ConfigDefaultColorTest : public ConfigSwitchTest {
+protected:
+    void SetUp() override
+    {
+        ConfigSwitchTest::SetUp();
+        // The element lists and the model's attribute ids, which the
+        // defaults' note takes.
+        ASSERT_EQ(0, st_InitializeVuqList());
+        ASSERT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+    }
+    void TearDown() override
+    {
+        ax_TerminateIndexTable(&m_pzModel->zAttrIndex);
+        ConfigSwitchTest::TearDown();
+    }
+    static int Default(int iType)
+    {
+        int i = -2;
+        EXPECT_EQ(0, ax_GetElementDefaultColor(iType, &i));
+        return i;
+    }
+    static int IdOf(unsigned char r, unsigned char g, unsigned char b)
+    {
+        const unsigned char ab[3] = {r, g, b};
+        int i = -2;
+        EXPECT_EQ(0, ConvertRgb255ToRgb100(ab, &i));
+        return i;
+    }
+};
+
+TEST_F(ConfigDefaultColorTest, TheFiveKeysSetTheDefaultsOfTheirKinds)
+{
+    Apply("SetVolumeDefaultColor=(255,0,0)\nSetFaceDefaultColor=(0,255,0)\nSetTSurfaceDefaultColor=(0,0,255)\n"
+          "SetEdgeDefaultColor=(255,255,255)\nSetVertexDefaultColor=(0,0,0)\n");
+    EXPECT_EQ(IdOf(255, 0, 0), Default(9));
+    EXPECT_EQ(IdOf(0, 255, 0), Default(6));
+    EXPECT_EQ(IdOf(0, 0, 255), Default(4));
+    EXPECT_EQ(IdOf(255, 255, 255), Default(2));
+    EXPECT_EQ(IdOf(0, 0, 0), Default(0));
+}
+
+TEST_F(ConfigDefaultColorTest, OneKeyLeavesTheOtherKindsWithoutDefault)
+{
+    Apply("SetFaceDefaultColor=(10,20,30)\n");
+    EXPECT_EQ(IdOf(10, 20, 30), Default(6));
+    for (int iType : {9, 4, 2, 0})
+        EXPECT_EQ(-1, Default(iType)) << iType;
+}
+
+TEST_F(ConfigDefaultColorTest, BadColoursAreRefusedAndTheDefaultKept)
+{
+    Apply("SetEdgeDefaultColor=(1,2,3)\n");
+    const int iKept = IdOf(1, 2, 3);
+    ASSERT_EQ(iKept, Default(2));
+    const struct {
+        const char* acName;
+        const char* acLine;
+    } azCase[] = {
+        {"component above 255", "SetEdgeDefaultColor=(256,0,0)\n"},
+        {"negative component", "SetEdgeDefaultColor=(0,-1,0)\n"},
+        {"two components", "SetEdgeDefaultColor=(1,2)\n"},
+        {"no brackets", "SetEdgeDefaultColor=4,5,6\n"},
+        {"no number", "SetEdgeDefaultColor=(red,0,0)\n"},
+        {"empty", "SetEdgeDefaultColor=\n"},
+    };
+    for (const auto& z : azCase) {
+        Apply(z.acLine);
+        EXPECT_EQ(iKept, Default(2)) << z.acName;
+        EXPECT_EQ(-1, Default(6)) << z.acName;
     }
 }
 

@@ -14,8 +14,10 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -133,6 +135,9 @@ void st_FormatPreviewFacet(int32_t iNumber, const KelPreviewMesh& zMesh, KelReco
             std::vector<int32_t> vFromOne(vLoop);
             for (int32_t& i : vFromOne)
                 ++i;
+            // The reader takes one vertex line also for a loop of none.
+            if (vFromOne.empty())
+                pzText->Line("");
             pzText->IntList(vFromOne.data(), static_cast<int64_t>(vFromOne.size()));
         }
     }
@@ -343,15 +348,41 @@ int ax_ReadBodyPreviewMesh(_AX_BODY* pzBody, int* pbHas, KelPreviewMesh* pzMesh)
         const mox::KxmMeshNPolygonSet* pzSet = dynamic_cast<const mox::KxmMeshNPolygonSet*>(pzVolume->GetPolygonSet());
         if (pzSet == nullptr)
             return 0;
-        // The polygon set hands out coordinates and loops, but neither the
-        // polygon attributes nor the faces' polygon lists.
-        if (pzSet->GetPolygonCount() > 0 || pzSet->GetFaceCount() > 0)
-            return 3;
-        *pbHas = 1;
+        KelPreviewMesh zMesh;
         for (int64_t i = 1; i <= pzSet->GetVertexCount(); ++i) {
             const mox::KxmPolygonSetPoint p = pzSet->GetVertexCoord(i);
-            pzMesh->vzPoint.push_back({p[0], p[1], p[2]});
+            zMesh.vzPoint.push_back({p[0], p[1], p[2]});
         }
+        const mox::KxmMeshNPolygon* azPolygon = pzSet->GetPolygonArray();
+        const int32_t nPolygon = pzSet->GetPolygonCount();
+        if (nPolygon < 0 || (nPolygon > 0 && azPolygon == nullptr))
+            return 3;
+        for (int32_t i = 0; i < nPolygon; ++i) {
+            const mox::KxmMeshNPolygon& z = azPolygon[i];
+            if (z.nLoop < 0 || (z.nLoop > 0 && z.pLoop == nullptr))
+                return 3;
+            KelPreviewPolygon zPolygon;
+            std::copy(z.aiAttr, z.aiAttr + 5, zPolygon.aiAttr.begin());
+            for (int32_t j = 0; j < z.nLoop; ++j) {
+                const mox::KxmMeshNLoop& zLoop = z.pLoop[j];
+                if (zLoop.nVertex < 0 || (zLoop.nVertex > 0 && zLoop.aiVertex == nullptr))
+                    return 3;
+                zPolygon.vvLoop.emplace_back(zLoop.aiVertex, zLoop.aiVertex + zLoop.nVertex);
+            }
+            zMesh.vzPolygon.push_back(std::move(zPolygon));
+        }
+        const mox::KxmMeshNFace* azFace = pzSet->GetFaceArray();
+        const int32_t nFace = pzSet->GetFaceCount();
+        if (nFace < 0 || (nFace > 0 && azFace == nullptr))
+            return 3;
+        for (int32_t i = 0; i < nFace; ++i) {
+            const mox::KxmMeshNFace& z = azFace[i];
+            if (z.nPolygon < 0 || (z.nPolygon > 0 && z.aiPolygon == nullptr))
+                return 3;
+            zMesh.vvFace.emplace_back(z.aiPolygon, z.aiPolygon + z.nPolygon);
+        }
+        *pzMesh = std::move(zMesh);
+        *pbHas = 1;
         return 0;
     });
 }

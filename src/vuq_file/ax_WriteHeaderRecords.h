@@ -50,9 +50,10 @@ struct KelPreviewMesh {
 void ax_FormatPreviewBlock(const KelPreviewMesh& zMesh, bool bWithFaces, KelRecordText* pzText);
 
 // The body's preview mesh. *pbHas 0 when the body has none. 0; 1 null
-// arguments; 2 the mesh cannot be read; 3 the mesh holds polygon
-// attributes or faces that cannot be read from it (its polygon set offers
-// no way to read them), so it cannot be written faithfully.
+// arguments; 2 the mesh cannot be read; 3 its polygons or faces are
+// inconsistent (a negative count, or a count without its array), so it
+// cannot be written faithfully. Polygon attributes 5 to 7 are not part
+// of the record.
 int ax_ReadBodyPreviewMesh(_AX_BODY* pzBody, int* pbHas, KelPreviewMesh* pzMesh);
 
 #endif

@@ -4,12 +4,16 @@
 #include "vuq_file/ax_WriteHeaderRecords.h"
 
 #include "vuq_file/RecordFileTestSupport.h"
+#include "vuq_file/ax_ReadPreviewData.h"
 
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_element/ax_CreateMeshNFaceWithInnerLoopForBody.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
+
+#include "mox_model/polygon/KxmMeshNPolygonSet.h"
+#include "mox_model/rep/KxmPolygonVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -218,7 +222,62 @@ TEST_F(HeaderRecordTest, ABodyWithoutPreviewMeshHasNoPreviewBlock)
     EXPECT_EQ(5u, Lines(str).size());
 }
 
-TEST_F(HeaderRecordTest, APreviewThatCannotBeReadWholeIsLeftOut)
+// The preview block of a body header: from "     105" to its "  9".
+std::string PreviewBlockOf(const std::string& strHeader)
+{
+    const size_t iBegin = strHeader.find("     105");
+    if (iBegin == std::string::npos)
+        return std::string();
+    const size_t iEnd = strHeader.find("\n  9\n", iBegin);
+    return iEnd == std::string::npos ? std::string() : strHeader.substr(iBegin, iEnd + 5 - iBegin);
+}
+
+TEST_F(HeaderRecordTest, PreviewOfAMeshWithPolygonsAndFacesRoundTrips)
+{
+    // The mesh of PreviewOfTwoPolygons, made the way the readers make it.
+    _AX_BODY* pzBody = NewCubeBody();
+    const double adPoint[21] = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0.25, 0.25, 0, 0.5, 0.25, 0, 0.25, 0.5, 0};
+    const int anLoop[2] = {1, 2};
+    const int anVertex[3] = {3, 4, 3};
+    const int aiVertex[10] = {0, 1, 2, 0, 1, 2, 3, 4, 5, 6};
+    const int anFacePolygon[1] = {2};
+    const int aiFace0[2] = {0, 1};
+    const int* const aaiFace[1] = {aiFace0};
+    const int aiAttr0[2] = {1, 0}, aiAttr1[2] = {2, 0}, aiAttr2[2] = {3, 0}, aiAttr3[2] = {4, 0},
+              aiAttr4[2] = {5, 0};
+    ASSERT_EQ(0, ax_SetMeshNFaceWithInnerLoopForBody(pzBody, nullptr, 7, adPoint, nullptr, nullptr, 2, anLoop,
+                                                     anVertex, aiVertex, 1, anFacePolygon, aaiFace, aiAttr0, aiAttr1,
+                                                     aiAttr2, aiAttr3, aiAttr4));
+    int bHas = -1;
+    KelPreviewMesh zMesh;
+    ASSERT_EQ(0, ax_ReadBodyPreviewMesh(pzBody, &bHas, &zMesh));
+    EXPECT_EQ(1, bHas);
+    KelRecordText zExpected;
+    ax_FormatPreviewBlock(PreviewOfTwoPolygons(), true, &zExpected);
+
+    ax_SetSwitch(AX_SW_WRITE_PREVIEW_DATA, 1);
+    int iRc = -1;
+    const std::string strFirst =
+        PreviewBlockOf(Capture([&](FILE* p) { return ax_WriteBodyHeader(pzBody, p); }, &iRc));
+    ASSERT_EQ(0, iRc);
+    EXPECT_EQ(zExpected.Text(), strFirst) << "polygons with their attributes and loops, and the mesh face";
+
+    // Read into a body without preview, written again: the same bytes.
+    _AX_BODY* pzCopy = NewCubeBody();
+    FILE* pzFile = std::tmpfile();
+    ASSERT_NE(nullptr, pzFile);
+    const size_t iHead = strFirst.find('\n') + 1;
+    std::fputs(strFirst.substr(iHead).c_str(), pzFile);
+    std::rewind(pzFile);
+    EXPECT_EQ(0, ax_ReadPreviewData(pzCopy, 0, pzFile, 3));
+    std::fclose(pzFile);
+    const std::string strSecond =
+        PreviewBlockOf(Capture([&](FILE* p) { return ax_WriteBodyHeader(pzCopy, p); }, &iRc));
+    EXPECT_EQ(0, iRc);
+    EXPECT_EQ(strFirst, strSecond);
+}
+
+TEST_F(HeaderRecordTest, APreviewMeshWithACountButNoArrayIsLeftOut)
 {
     _AX_BODY* pzBody = NewCubeBody();
     const double adPoint[9] = {0, 0, 0, 1, 0, 0, 0, 1, 0};
@@ -226,14 +285,50 @@ TEST_F(HeaderRecordTest, APreviewThatCannotBeReadWholeIsLeftOut)
     const int aiVertex[3] = {0, 1, 2};
     ASSERT_EQ(0, ax_SetMeshNForBody(pzBody, nullptr, 3, adPoint, nullptr, nullptr, 1, anVertex, aiVertex, nullptr,
                                     nullptr, nullptr, nullptr, nullptr));
+    mox::KxmPolygonVolume* pzVolume = nullptr;
+    ASSERT_EQ(0, ax_GetBodyMeshN(pzBody, &pzVolume));
+    ASSERT_NE(nullptr, pzVolume);
+    auto* pzSet = dynamic_cast<mox::KxmMeshNPolygonSet*>(pzVolume->GetPolygonSet());
+    ASSERT_NE(nullptr, pzSet);
+    // A face count without faces: the faces cannot be written as they are.
+    pzSet->SetFaceCount(1);
     int bHas = -1;
     KelPreviewMesh zMesh;
-    EXPECT_EQ(3, ax_ReadBodyPreviewMesh(pzBody, &bHas, &zMesh)) << "the polygon attributes cannot be read";
+    EXPECT_EQ(3, ax_ReadBodyPreviewMesh(pzBody, &bHas, &zMesh));
+    EXPECT_EQ(0, bHas);
     ax_SetSwitch(AX_SW_WRITE_PREVIEW_DATA, 1);
     int iRc = -1;
     const std::string str = Capture([&](FILE* p) { return ax_WriteBodyHeader(pzBody, p); }, &iRc);
     EXPECT_EQ(0, iRc);
-    EXPECT_EQ(std::string::npos, str.find("     105")) << "no preview of made-up attributes";
+    EXPECT_EQ(std::string::npos, str.find("     105")) << "no preview of made-up faces";
+    pzSet->SetFaceCount(0);
+}
+
+TEST_F(HeaderRecordTest, ALoopOfNoVertexKeepsItsVertexLine)
+{
+    KelPreviewMesh z;
+    z.vzPoint = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    KelPreviewPolygon zPolygon;
+    zPolygon.vvLoop = {{}, {0, 1, 2}};
+    z.vzPolygon = {zPolygon};
+    KelRecordText zText;
+    ax_FormatPreviewBlock(z, false, &zText);
+    EXPECT_NE(std::string::npos, zText.Text().find("       1       0\n\n       2       3\n       1       2       3\n"))
+        << zText.Text();
+    // The reader takes that line and the loop after it whole.
+    _AX_BODY* pzBody = NewCubeBody();
+    FILE* pzFile = std::tmpfile();
+    ASSERT_NE(nullptr, pzFile);
+    const std::string& str = zText.Text();
+    std::fputs(str.substr(str.find('\n') + 1).c_str(), pzFile);
+    std::rewind(pzFile);
+    EXPECT_EQ(0, ax_ReadPreviewData(pzBody, 0, pzFile, 2));
+    std::fclose(pzFile);
+    int bHas = 0;
+    KelPreviewMesh zRead;
+    ASSERT_EQ(0, ax_ReadBodyPreviewMesh(pzBody, &bHas, &zRead));
+    ASSERT_EQ(1u, zRead.vzPolygon.size());
+    EXPECT_EQ(zPolygon.vvLoop, zRead.vzPolygon[0].vvLoop);
 }
 
 } // namespace

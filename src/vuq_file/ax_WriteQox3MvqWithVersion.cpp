@@ -13,6 +13,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmModelSession.h"
+#include "vuq_polygon/KplXmlWriterPolygonRep.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 
@@ -27,8 +28,7 @@ int ax_ConfigureQox3XmlWriter(vuq::KelQox3XmlWriter* pzXmlWriter, int32_t iProdu
             AX_RAISE("invalid ProductID");
         pzXmlWriter->SetProductId(iProductId);
         pzXmlWriter->RegisterCompRepWriter("brep", vuq::KfiXmlWriterBrep::GetInstance());
-        // The polygon comp-rep writer is not in the kernel yet: polygon
-        // comp reps are written by the default writer.
+        pzXmlWriter->RegisterCompRepWriter("PolygonRep", vuq::KplXmlWriterPolygonRep::GetInstance());
         return 0;
     });
 }

@@ -9,6 +9,13 @@
 
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_GetAllAsmInst.h"
+#include "vuq_access/ax_GetAllAssembly.h"
+#include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_access/ax_SetAttributeData.h"
+#include "vuq_access/KelElementCast.h"
+#include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_env/KacElementCast.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/ax_CnvAssemblyFormV1ToV2.h"
@@ -41,6 +48,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -147,6 +155,8 @@ struct StExistObj {
     std::vector<int32_t> viLoad;
     std::vector<AX_ELEMENT*> vAssembly;
     std::vector<int32_t> viAssemblyIndex;
+    std::vector<AX_ELEMENT*> vInstance;
+    std::vector<int32_t> viInstanceIndex;
     bool bHadIOOption = false;
 };
 
@@ -175,6 +185,34 @@ bool st_ModelAssemblies(std::vector<AX_ELEMENT*>* pv)
     return iRc == 0;
 }
 
+bool st_ModelInstances(std::vector<AX_ELEMENT*>* pv)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_GetAllAsmInst(&n, &apz);
+    *pv = st_ListOf(iRc, n, apz);
+    return iRc == 0;
+}
+
+// Elements that were there keep their saved indices; every element whose
+// index is still 0 then follows the largest of them, in collection order.
+void st_RestoreIndices(const std::vector<AX_ELEMENT*>& vNow, const std::vector<AX_ELEMENT*>& vOld,
+                       const std::vector<int32_t>& viOld)
+{
+    for (AX_ELEMENT* p : vNow)
+        ax_setidx(p, 0);
+    int32_t iLargest = 0;
+    for (size_t i = 0; i < vOld.size(); ++i) {
+        ax_setidx(vOld[i], viOld[i]);
+        iLargest = std::max(iLargest, viOld[i]);
+    }
+    for (AX_ELEMENT* p : vNow) {
+        int32_t iIndex = 0;
+        if (ax_getidx(p, &iIndex) == 0 && iIndex == 0)
+            ax_setidx(p, ++iLargest);
+    }
+}
+
 int st_StoreExistObj(StExistObj* pz)
 {
     static const char* const acName = "st_StoreExistObj";
@@ -197,6 +235,14 @@ int st_StoreExistObj(StExistObj* pz)
             return ax_Fail(acName, 22, "ax_getidx");
         pz->viAssemblyIndex.push_back(iIndex);
     }
+    if (!st_ModelInstances(&pz->vInstance))
+        return ax_Fail(acName, 31, "ax_GetAllAsmInst");
+    for (AX_ELEMENT* pzInstance : pz->vInstance) {
+        int32_t iIndex = 0;
+        if (ax_getidx(pzInstance, &iIndex) != 0 || ax_setidx(pzInstance, 0) != 0)
+            return ax_Fail(acName, 32, "ax_getidx");
+        pz->viInstanceIndex.push_back(iIndex);
+    }
     mox::KxmSmartPtr<mox::KxmAttribute> pzOption;
     if (ax_GetQox3IOOptionFromAxModel(&pzOption) != 0)
         return ax_Fail(acName, 41, "ax_GetQox3IOOptionFromAxModel");
@@ -211,26 +257,165 @@ int st_RestoreExistObj(const StExistObj& z)
     for (size_t i = 0; i < z.vBody.size(); ++i)
         if (ax_SetBodyLoadF(z.vBody[i], z.viLoad[i]) != 0)
             iRc = ax_Fail(acName, 11, "ax_SetBodyLoadF");
-    if (z.vAssembly.empty())
-        return iRc;
-    std::vector<AX_ELEMENT*> vNow;
-    if (!st_ModelAssemblies(&vNow))
-        return ax_Fail(acName, 21, "ax_GetAllAssembly");
-    // The old assemblies keep their indices; the new ones follow the
-    // largest of them in collection order.
-    for (AX_ELEMENT* p : vNow)
-        ax_setidx(p, 0);
-    int32_t iLargest = 0;
-    for (size_t i = 0; i < z.vAssembly.size(); ++i) {
-        ax_setidx(z.vAssembly[i], z.viAssemblyIndex[i]);
-        iLargest = std::max(iLargest, z.viAssemblyIndex[i]);
+    if (!z.vAssembly.empty()) {
+        std::vector<AX_ELEMENT*> vNow;
+        if (!st_ModelAssemblies(&vNow))
+            return ax_Fail(acName, 21, "ax_GetAllAssembly");
+        if (vNow.size() > z.vAssembly.size())
+            st_RestoreIndices(vNow, z.vAssembly, z.viAssemblyIndex);
+        else
+            for (size_t i = 0; i < z.vAssembly.size(); ++i)
+                ax_setidx(z.vAssembly[i], z.viAssemblyIndex[i]);
     }
-    for (AX_ELEMENT* p : vNow) {
-        int32_t iIndex = 0;
-        if (ax_getidx(p, &iIndex) == 0 && iIndex == 0)
-            ax_setidx(p, ++iLargest);
+    if (!z.vInstance.empty()) {
+        std::vector<AX_ELEMENT*> vNow;
+        if (!st_ModelInstances(&vNow))
+            return ax_Fail(acName, 21, "ax_GetAllAsmInst");
+        if (vNow.size() > z.vInstance.size())
+            st_RestoreIndices(vNow, z.vInstance, z.viInstanceIndex);
+        else
+            for (size_t i = 0; i < z.vInstance.size(); ++i)
+                ax_setidx(z.vInstance[i], z.viInstanceIndex[i]);
     }
     return iRc;
+}
+
+// From version 2.3 an assembly's attribute is written among the model's,
+// with 100000 added to its type and the assembly as its last related
+// element: it goes back to its assembly with its own type.
+enum : int { ST_ASSEMBLY_ATTRIBUTE_OFFSET = 100000 };
+
+int st_ModifyAssemblyAttribute(AX_ELEMENT* pzAttr)
+{
+    static const char* const acName = "st_ModifyAssemblyAttribute";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) != 0)
+            return ax_Fail(acName, 11, "ax_GetAttrType");
+        if (iType < ST_ASSEMBLY_ATTRIBUTE_OFFSET)
+            return 0;
+        int nRelated = 0;
+        char* acTypes = nullptr;
+        AX_ELEMENT** apzRelated = nullptr;
+        const int iRc = ax_GetAttrRelatedElement(pzAttr, &nRelated, &acTypes, &apzRelated);
+        void* pvTypes = acTypes;
+        ax_free(&pvTypes);
+        const std::vector<AX_ELEMENT*> vRelated = st_ListOf(iRc, nRelated, apzRelated);
+        if (iRc != 0)
+            return ax_Fail(acName, 12, "ax_GetAttrRelatedElement");
+        if (vRelated.empty())
+            return ax_Fail(acName, 13, "no related element in assembly attribute");
+        AX_ELEMENT* pzAssembly = vRelated.back();
+        if (pzAssembly == nullptr)
+            return ax_Fail(acName, 13, "ax_GetAtuElement");
+        char cType = 0;
+        if (ax_GetElementType(pzAssembly, &cType) != 0)
+            return ax_Fail(acName, 15, "ax_GetElementType");
+        if (static_cast<unsigned char>(cType) != AX_TYPE_ASSEMBLY)
+            return ax_Fail(acName, 16, "the last element should be assembly");
+        int fEmpty = 0;
+        if (ax_RemoveFromList(pzAttr, AX_LIST_MODEL_ATTRIBUTE, &fEmpty) != 0)
+            return ax_Fail(acName, 21, "ax_RemoveFromList");
+        if (ax_PushBack(pzAttr, pzAssembly, AX_LIST_ASSEMBLY_ATTRIBUTE) != 0)
+            return ax_Fail(acName, 22, "ax_PushBack");
+        const mox::KxmSmartPtr<mox::KxmAttribute> pzMoxAttr = vuq::KelElementCast::GetQox3Attribute(pzAttr);
+        const mox::KxmSmartPtr<mox::KxmElement> pzTarget = vuq::KacElementCast::GetElementForAttrUse(pzAssembly, false);
+        if (pzMoxAttr.IsNull() || pzTarget.IsNull())
+            return ax_Fail(acName, 23, "ax_DeleteAtu");
+        const int32_t iCode = pzMoxAttr->PrepareGruhMeaningCode("$RelElem");
+        pzMoxAttr->RemoveGruhPair(pzTarget, iCode);
+        if (ax_SetAttrType(pzAttr, iType - ST_ASSEMBLY_ATTRIBUTE_OFFSET) != 0)
+            return ax_Fail(acName, 31, "ax_SetAttrType");
+        return 0;
+    });
+}
+
+// Every model attribute of an assembly goes back to it.
+int st_ModifyAssemblyAttributeAll()
+{
+    std::vector<AX_ELEMENT*> vAttr;
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    const int iRc = ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_ATTRIBUTE, &n, &apz);
+    vAttr = st_ListOf(iRc, n, apz);
+    if (iRc != 0)
+        return ax_Fail("st_ModifyAssemblyAttribute", 1, "ax_GetAllElement");
+    for (AX_ELEMENT* pzAttr : vAttr) {
+        const int iModify = st_ModifyAssemblyAttribute(pzAttr);
+        if (iModify != 0)
+            return iModify;
+    }
+    return 0;
+}
+
+// An attribute of type 29 ends with the line that names its referred
+// element, which the writer adds on every write: read back, the line goes
+// again, and the element it names (when it names one) gets the attribute.
+enum : int { ST_REFERRING_ATTRIBUTE_TYPE = 29, ST_NO_ELEMENT_TYPE = 255 };
+const char* const ST_REFERRED_KEYWORD = "REFERRED_ELEMENT_IN_BODY";
+
+int st_ModifyOneAssyElement(AX_ELEMENT* pzAttr)
+{
+    static const char* const acName = "st_ModifyOneAssyElement";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        int iType = 0;
+        if (ax_GetAttrType(pzAttr, &iType) != 0)
+            return ax_Fail(acName, 1, "ax_GetAttrType");
+        if (iType != ST_REFERRING_ATTRIBUTE_TYPE)
+            return 0;
+        int nData = 0;
+        if (ax_GetAttrDataLen(pzAttr, &nData) != 0)
+            return ax_Fail(acName, 12, "ax_GetAttrDataLen");
+        if (nData <= 0)
+            return 0;
+        char* acLine = nullptr;
+        if (ax_GetAttrData(pzAttr, nData - 1, &acLine) != 0)
+            return ax_Fail(acName, 13, "ax_GetAttrData");
+        char acKeyword[64] = {0};
+        int iElementType = 0;
+        int iElementIndex = 0;
+        const int nScanned =
+            acLine == nullptr ? 0 : std::sscanf(acLine, "%63s %d,%d", acKeyword, &iElementType, &iElementIndex);
+        void* pvLine = acLine;
+        ax_free(&pvLine);
+        if (nScanned != 3 || std::strcmp(acKeyword, ST_REFERRED_KEYWORD) != 0)
+            return 0;
+        if (ax_FreeAttrDataAdditional(pzAttr, nData - 1) != 0)
+            return ax_Fail(acName, 14, "ax_FreeAttrDataAdditional");
+        // The writer names no element yet (it keeps no reference ids): an
+        // element named by another writer cannot be found.
+        if (iElementType != ST_NO_ELEMENT_TYPE && iElementIndex >= 0)
+            ax_Warn(acName, 23, "ax_GetBodyReferredElement");
+        return 0;
+    });
+}
+
+int st_ModifyAssyElementAll()
+{
+    static const char* const acName = "st_ModifyAssyElementAll";
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    int iRc = ax_GetAllElement(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_ATTRIBUTE, &n, &apz);
+    std::vector<AX_ELEMENT*> vAttr = st_ListOf(iRc, n, apz);
+    if (iRc != 0)
+        return ax_Fail(acName, 1, "ax_GetAllElement");
+    for (AX_ELEMENT* pzAttr : vAttr)
+        if (st_ModifyOneAssyElement(pzAttr) != 0)
+            return ax_Fail(acName, 1, "st_ModifyOneAssyElement");
+    iRc = ax_GetAllAssembly(&n, &apz);
+    const std::vector<AX_ELEMENT*> vAssembly = st_ListOf(iRc, n, apz);
+    if (iRc != 0)
+        return ax_Fail(acName, 11, "ax_GetAllAssembly");
+    for (AX_ELEMENT* pzAssembly : vAssembly) {
+        iRc = ax_GetAllElement(pzAssembly, AX_LIST_ASSEMBLY_ATTRIBUTE, &n, &apz);
+        vAttr = st_ListOf(iRc, n, apz);
+        if (iRc != 0)
+            return ax_Fail(acName, 12, "ax_GetAllElement");
+        for (AX_ELEMENT* pzAttr : vAttr)
+            if (st_ModifyOneAssyElement(pzAttr) != 0)
+                return ax_Fail(acName, 12, "st_ModifyOneAssyElement");
+    }
+    return 0;
 }
 
 // A package: the package reader reads it by name; the model's stream is
@@ -314,6 +499,12 @@ int st_ReadText(FILE* pzFile, std::vector<_AX_BODY*>* pvBody)
     ax_FreeRednutElementTables();
     if (iMajor < 2 && ax_CnvAssemblyFormV1ToV2() != 0)
         ax_Warn(acName, 14, "ax_CnvAssemblyFormV1ToV2");
+    if (10 * iMajor + iMinor >= 23) {
+        if (st_ModifyAssemblyAttributeAll() != 0)
+            return ax_Fail(acName, AX_REDNUT_RC_BODY_DATA, "st_ModifyAssemblyAttribute");
+        if (st_ModifyAssyElementAll() != 0)
+            return ax_Fail(acName, AX_REDNUT_RC_BODY_DATA, "st_ModifyAssyElementAll");
+    }
     if (iPartWise == 1) {
         std::vector<_AX_BODY*> vBody;
         if (!st_ModelBodies(&vBody))

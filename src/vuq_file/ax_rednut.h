@@ -68,7 +68,12 @@ public:
 // read through the header and body readers. Reading may add to a model
 // that holds data already: the bodies there keep their load flags, the
 // assemblies and instances there keep their indices and the new ones are
-// numbered after them.
+// numbered after them. From version 2.3 the attributes of assemblies, which
+// such files hold among the model's with 100000 added to their type and
+// the assembly as their last related element, go back to their assemblies
+// with their own types, and the referred-element line that ends every
+// attribute of type 29 is dropped again (the writer adds it on each write);
+// a failure there is 12.
 //
 // Result codes of the reading itself (each pushed with the failed step):
 enum AX_REDNUT_RC : int {

@@ -1,5 +1,28 @@
 #include "vuq_file/ax_rednut.h"
 
+#include "vuq_file/NeutralFileTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/ax_GetAllAsmInst.h"
+#include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_access/ax_SetAttributeData.h"
+#include "vuq_access/ax_BodyData.h"
+#include "vuq_access/ax_ModelData.h"
+#include "mox_assembly/KxmBody.h"
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/scope/KxmComponentScope.h"
+#include "mox_model/scope/KxmOccInst.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "vuq_element/ax_CreateAssembly.h"
+#include "vuq_element/ax_CreateAssemblyInstance.h"
+#include "vuq_element/ax_CnvOccTreeToV2AssemblyAll.h"
+#include "vuq_element/ax_CreateAttribute.h"
+#include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_env/ax_clrall.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -76,6 +99,249 @@ TEST(RednutStateTest, AForgottenElementIsInNoSlot)
     KelRednutTableScope* pzScope = new KelRednutTableScope;
     delete pzScope;
     EXPECT_EQ(nullptr, pzTable->apzElement) << "the scope releases the tables";
+}
+
+} // namespace
+
+namespace {
+
+// Version-2 files with assemblies: attributes of assemblies (written among
+// the model's with 100000 added to their type) go back to their assembly,
+// and an additional read keeps the indices of the assemblies and instances
+// that were there.
+class RednutAssemblyTest : public nftest::NeutralFileFixture {
+protected:
+    void TearDown() override
+    {
+        if (m_pzSecond != nullptr) {
+            ax_SetModel(m_pzSecond);
+            EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+        }
+        ax_SetModel(m_pzModel);
+        EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+        ax_SetSwitch(AX_SW_WRITE_OLD_FILE, 0);
+        ax_SetSwitch(AX_SW_WRITE_OLD_FILE_REV, 0);
+        ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, m_iWriteAttribute);
+        NeutralFileFixture::TearDown();
+    }
+    void SetUp() override
+    {
+        NeutralFileFixture::SetUp();
+        ax_GetSwitch(AX_SW_WRITE_ATTRIBUTE, &m_iWriteAttribute);
+    }
+
+    // Two cubes placed by an assembly that carries an attribute, written as
+    // version 2.7; the file's path and bytes.
+    std::string WriteAssemblyModel(std::string* pstrBytes)
+    {
+        _AX_BODY* pzFirst = NewCubeBody();
+        TypeCubeEdgesAsLines();
+        _AX_BODY* pzSecond = NewCubeBody(2.0);
+        TypeCubeEdgesAsLines();
+        // An instance places a body through the root of its part's tree.
+        for (_AX_BODY* pzBody : {pzFirst, pzSecond}) {
+            const mox::KxmCompRepPtr pzRep = CompRepOf(pzBody);
+            const mox::KxmOccTreePtr pzTree = pzRep->GetOwnerComponent()->CreateOccTree(pzRep);
+            mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
+            EXPECT_EQ(0, ax_GetBodyKxmBody(pzBody, &pzKxmBody));
+            pzKxmBody->SetPairOccurrence(pzTree->GetRootOccurrence());
+        }
+        AX_ELEMENT* apzInstance[2] = {nullptr, nullptr};
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(1, reinterpret_cast<AX_ELEMENT*>(pzFirst), "first", nullptr,
+                                               &apzInstance[0]));
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(2, reinterpret_cast<AX_ELEMENT*>(pzSecond), "second", nullptr,
+                                               &apzInstance[1]));
+        AX_ELEMENT* pzAssembly = nullptr;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, ax_CreateAssembly(1, 2, apzInstance, "top", &pzAssembly)) << readtest::ErrorText();
+        AX_ELEMENT* pzAttr = nullptr;
+        EXPECT_EQ(0, ax_CreateAttribute(1, 1234, pzAssembly, &pzAttr));
+        SetVersionSwitches(2, 7);
+        ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, 1);
+        int iRc = -1;
+        std::string strPath;
+        *pstrBytes = WriteQoxFile(&iRc, &strPath);
+        EXPECT_EQ(0, iRc) << readtest::ErrorText();
+        return strPath;
+    }
+
+    static std::vector<AX_ELEMENT*> Assemblies()
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetModelAllAssembly(ax_GetModel(), &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + n);
+        void* p = apz;
+        ax_free(&p);
+        return v;
+    }
+
+    static std::vector<AX_ELEMENT*> Instances()
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAsmInst(&n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + n);
+        void* p = apz;
+        ax_free(&p);
+        return v;
+    }
+
+    static std::vector<int> TypesOf(int iList, AX_ELEMENT* pzOwner)
+    {
+        std::vector<int> v;
+        for (AX_ELEMENT* p : axtest::BrepListOf(pzOwner, iList)) {
+            int iType = 0;
+            EXPECT_EQ(0, ax_GetAttrType(p, &iType));
+            v.push_back(iType);
+        }
+        return v;
+    }
+
+    static int IndexOf(AX_ELEMENT* p)
+    {
+        int32_t i = -1;
+        EXPECT_EQ(0, ax_getidx(p, &i));
+        return i;
+    }
+
+    int m_iWriteAttribute = 0;
+};
+
+TEST_F(RednutAssemblyTest, AnAssemblyAttributeReadsBackOnItsAssembly)
+{
+    std::string strFirst;
+    const std::string strPath = WriteAssemblyModel(&strFirst);
+    ASSERT_NE(std::string::npos, strFirst.find("  101234")) << "written among the model's attributes";
+    EnterSecondModel();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+    const std::vector<AX_ELEMENT*> vAssembly = Assemblies();
+    ASSERT_EQ(1u, vAssembly.size());
+    EXPECT_EQ(std::vector<int>{1234}, TypesOf(AX_LIST_ASSEMBLY_ATTRIBUTE, vAssembly[0]));
+    EXPECT_EQ(std::vector<int>{}, TypesOf(AX_LIST_MODEL_ATTRIBUTE, reinterpret_cast<AX_ELEMENT*>(ax_GetModel())));
+    int nRelated = -1;
+    char* acTypes = nullptr;
+    AX_ELEMENT** apzRelated = nullptr;
+    AX_ELEMENT* pzAttr = axtest::BrepListOf(vAssembly[0], AX_LIST_ASSEMBLY_ATTRIBUTE).front();
+    ASSERT_EQ(0, ax_GetAttrRelatedElement(pzAttr, &nRelated, &acTypes, &apzRelated));
+    EXPECT_EQ(0, nRelated) << "the assembly is its owner, not a related element";
+    void* pv = acTypes;
+    ax_free(&pv);
+    pv = apzRelated;
+    ax_free(&pv);
+
+    int iRc = -1;
+    const std::string strSecond = WriteQoxFile(&iRc);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(strFirst, strSecond);
+}
+
+TEST_F(RednutAssemblyTest, AnAdditionalReadNumbersTheNewAssembliesAndInstancesAfterTheOldOnes)
+{
+    std::string strFirst;
+    const std::string strPath = WriteAssemblyModel(&strFirst);
+    EnterSecondModel();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+    const std::vector<AX_ELEMENT*> vOldAssembly = Assemblies();
+    const std::vector<AX_ELEMENT*> vOldInstance = Instances();
+    ASSERT_EQ(1u, vOldAssembly.size());
+    ASSERT_EQ(2u, vOldInstance.size());
+    ASSERT_EQ(0, ax_setidx(vOldAssembly[0], 5));
+    ASSERT_EQ(0, ax_setidx(vOldInstance[0], 7));
+    ASSERT_EQ(0, ax_setidx(vOldInstance[1], 3));
+
+    ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+    const std::vector<AX_ELEMENT*> vAssembly = Assemblies();
+    const std::vector<AX_ELEMENT*> vInstance = Instances();
+    ASSERT_EQ(2u, vAssembly.size());
+    ASSERT_EQ(4u, vInstance.size());
+    EXPECT_EQ(5, IndexOf(vOldAssembly[0]));
+    EXPECT_EQ(7, IndexOf(vOldInstance[0]));
+    EXPECT_EQ(3, IndexOf(vOldInstance[1]));
+    std::vector<int> viNew;
+    for (AX_ELEMENT* p : vInstance)
+        if (p != vOldInstance[0] && p != vOldInstance[1])
+            viNew.push_back(IndexOf(p));
+    EXPECT_EQ((std::vector<int>{8, 9}), viNew);
+    for (AX_ELEMENT* p : vAssembly)
+        if (p != vOldAssembly[0])
+            EXPECT_EQ(6, IndexOf(p));
+}
+
+
+// An assembly of a sub-assembly of two placed cubes, shown in the model:
+// written as version 2.7 with both assemblies and the three instances
+// that the writer builds from the trees, converted again without a second
+// structure, and read back into a model
+// that writes the same bytes.
+TEST_F(RednutAssemblyTest, AssembliesOfEveryLevelAreWrittenAndReadBack)
+{
+    _AX_BODY* pzCube = NewCubeBody();
+    TypeCubeEdgesAsLines();
+    const mox::KxmCompRepPtr pzCubeRep = CompRepOf(pzCube);
+    const mox::KxmOccTreePtr pzCubeTree = pzCubeRep->GetOwnerComponent()->CreateOccTree(pzCubeRep);
+    const auto fnAssembly = [&](const char* acName) {
+        const mox::KxmComponentPtr pz = m_pzSession->GetModel()->CreateComponent(2);
+        pz->SetTextProperty("$Name", acName);
+        const mox::KxmCompRepPtr pzRep = mox::MogCreateObject<mox::KxmCompRep>(m_pzSession->GetObjectFamily());
+        pz->GetComponentScope()->AddRepresentation(pzRep);
+        return pz->CreateOccTree(pzRep);
+    };
+    const mox::KxmOccTreePtr pzSub = fnAssembly("sub");
+    const mox::KxmOccTreePtr pzTop = fnAssembly("top");
+    const double adShift[] = {1, 0, 0, 5, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
+    pzSub->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzCubeTree);
+    pzSub->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzCubeTree)->SetTransformationProperty("$Xform", adShift);
+    pzTop->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzSub);
+    const mox::KxmComponentPtr pzModelComponent = m_pzSession->GetModel()->GetModelComponentForVuqInternalUse();
+    pzModelComponent->GetFirstOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(pzTop);
+    m_pzSession->GetModel()->SetCurrentOccTree(pzModelComponent->GetFirstOccTree());
+
+    SetVersionSwitches(2, 7);
+    QrvErrorLogScope zLog;
+    // The version-2 writer builds the assemblies from the trees itself.
+    int iRc = -1;
+    std::string strPath;
+    const std::string strFirst = WriteQoxFile(&iRc, &strPath);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(1u, Assemblies().size()) << "the top assembly; the sub-assembly is placed";
+    EXPECT_EQ(3u, Instances().size());
+    // Converted again: the structure is the one made before.
+    ASSERT_EQ(0, ax_CnvOccTreeToV2AssemblyAll());
+    EXPECT_EQ(3u, Instances().size());
+    EXPECT_EQ(strFirst, WriteQoxFile(&iRc));
+
+    EnterSecondModel();
+    ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+    EXPECT_EQ(3u, Instances().size());
+    const std::string strSecond = WriteQoxFile(&iRc);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(strFirst, strSecond);
+}
+
+
+// The line that names a referred element is the writer's: a file read
+// back writes it once again, not twice.
+TEST_F(RednutAssemblyTest, AReferringAttributeWritesItsReferenceLineOnce)
+{
+    std::string strIgnored;
+    WriteAssemblyModel(&strIgnored);
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(2, 29, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), &pzAttr));
+    ASSERT_EQ(0, ax_SetAttrData(pzAttr, 0, "assembly element"));
+    QrvErrorLogScope zLog;
+    int iRc = -1;
+    std::string strPath;
+    const std::string strFirst = WriteQoxFile(&iRc, &strPath);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    ASSERT_NE(std::string::npos, strFirst.find("REFERRED_ELEMENT_IN_BODY"));
+    EnterSecondModel();
+    ASSERT_EQ(0, ReadQoxFile(strPath)) << readtest::ErrorText();
+    const std::string strSecond = WriteQoxFile(&iRc);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(strFirst, strSecond);
 }
 
 } // namespace

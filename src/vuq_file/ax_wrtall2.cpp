@@ -1,6 +1,10 @@
 #include "vuq_file/ax_wrtall2.h"
 #include "vuq_element/ax_addbdy.h"
 #include "vuq_env/ax_clrall.h"
+#include "vuq_element/ax_CnvAttributeV3ToV2All.h"
+#include "vuq_element/ax_CnvOccTreeToV2AssemblyAll.h"
+#include "vuq_element/ax_PrepareV2AttributeInModelAndAssembly.h"
+#include "vuq_element/ax_TerminatePreparedV2AttributeInModelAndAssembly.h"
 #include "vuq_file/ax_PrepareApplicationLogEntity.h"
 #include "vuq_file/ax_LoadBodyData.h"
 
@@ -467,7 +471,23 @@ int ax_WriteAllBodyData(FILE* pzFile, int* pnBody)
 int ax_wrtall2()
 {
     static const char* const acName = "ax_wrtall2";
+    // The attribute preparation ends on every path, also after a failure.
+    struct PreparedV2Attributes {
+        ~PreparedV2Attributes()
+        {
+            if (ax_TerminatePreparedV2AttributeInModelAndAssembly() != 0)
+                ax_Warn("ax_wrtall2", 0, "ax_TerminatePreparedV2AttributeInModelAndAssembly");
+        }
+    } zPrepared;
     return KXU_GUARD_RC(acName, 99, [&] {
+        // A model of occurrence trees gets its version-2 assemblies first,
+        // else the file would have no assembly group.
+        if (ax_CnvOccTreeToV2AssemblyAll() != 0)
+            return ax_Fail(acName, 1, "ax_CnvOccTreeToV2AssemblyAll");
+        if (ax_CnvAttributeV3ToV2All() != 0)
+            return ax_Fail(acName, 2, "ax_CnvAttributeV3ToV2All");
+        if (ax_PrepareV2AttributeInModelAndAssembly() != 0)
+            return ax_Fail(acName, 3, "ax_PrepareV2AttributeInModelAndAssembly");
         _AX_MODEL* pzModel = ax_GetModel();
         if (st_SwitchOn(AX_SW_WRITE_MULTI_FILE))
             st_PrepareMultipleFile();

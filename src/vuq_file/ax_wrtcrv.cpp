@@ -8,6 +8,7 @@
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/ax_Raise.h"
 #include "vuq_element/ax_CheckIsolatedEdgeLargeMove.h"
+#include "vuq_element/ax_ReplaceCurveGeometry.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
@@ -245,13 +246,15 @@ void st_AttachForm(const double adTol[3], NW_CURVE* p, int32_t iDegenerate, int3
     ac_SetNbcType(p, NW_TYPE_GENERAL);
 }
 
-// The general form in Bezier form. The re-approximation that switch 46
-// asks for is not in the kernel yet: the record is refused rather than
+// The general form in Bezier form, on the work copy. A curve that would
+// need the re-approximation first (a rational one) is refused rather than
 // written under a type code that promises a form it does not have.
-int st_SetCurveGeneral(const char* acName, NW_CURVE* p)
+int st_SetCurveGeneral(const char* acName, const double adTol[3], StCurveCopy* pzCopy)
 {
-    ac_SetNbcType(p, NW_TYPE_GENERAL);
-    return ax_Fail(acName, ST_RC_BEZIER, "ax_ApproximateCurve is not available");
+    ac_SetNbcType(pzCopy->p, NW_TYPE_GENERAL);
+    if (vuq::st_BringCurveIntoBezierForm(acName, adTol, pzCopy) != 0)
+        return ax_Fail(acName, ST_RC_BEZIER, "ax_ApproximateCurve");
+    return 0;
 }
 
 int st_WriteText(const char* acName, FILE* pzFile, const KelRecordText& zText)
@@ -334,12 +337,17 @@ int st_FormatCurve(const char* acName, int32_t iId, AX_ELEMENT* pzCurve, KelReco
                 pzText->Add(zConic);
             return iRc;
         }
-        if (bBezier)
-            return st_SetCurveGeneral(acName, p);
     }
     (void)bAttachRan;
-    if (bBezier && iType != NW_TYPE_GENERAL)
-        return st_SetCurveGeneral(acName, p);
+    // Under switch 46 every general record is written with the Bezier type
+    // code, so its knots are brought into that form here, also for a curve
+    // that was general already.
+    if (bBezier && zSource.iDegenerate != 1) {
+        if (const int iRc = st_SetCurveGeneral(acName, adTol, &zCopy))
+            return iRc;
+        p = zCopy.p;
+        iType = NW_TYPE_GENERAL;
+    }
     return st_FormatGeneral(acName, iId, p, iType, zSource.iDegenerate, pzCurve, zVersion, pzText);
 }
 
@@ -484,8 +492,18 @@ int ax_PrepareCurveGeometryForWritingQox(const double adTol[3], AX_ELEMENT* pzCu
         bool bAttachRan = false;
         st_AttachForm(adTol, p, zSource.iDegenerate, iRecordId, &bAttachRan);
         const int32_t iType = zSource.iDegenerate == 1 ? NW_TYPE_GENERAL : p->type;
-        if (bConvert != 0 && st_SwitchOn(AX_SW_NURBS_CV_BEZIER) && !(bAttachRan && iType != NW_TYPE_GENERAL))
-            AX_RAISE("ax_ApproximateCurve is not available");
+        if (bConvert != 0 && st_SwitchOn(AX_SW_NURBS_CV_BEZIER) && !(bAttachRan && iType != NW_TYPE_GENERAL) &&
+            zSource.iDegenerate != 1) {
+            // Knot insertion keeps the curve's shape and parameters, so the
+            // UV curves of the edge stay valid.
+            StCurveCopy zCopy;
+            if (nwCpyNbs(p, &zCopy.p) != 0)
+                AX_RAISE("nwCpyNbs");
+            if (st_SetCurveGeneral(acName, adTol, &zCopy) != 0)
+                AX_RAISE("ax_ApproximateCurve");
+            if (ax_UpdateCurveGeometry2(pzCurve, zCopy.p, 1) != 0)
+                AX_RAISE("ax_UpdateCurveGeometry2");
+        }
         return 0;
     });
 }

@@ -20,8 +20,9 @@ enum : int { AX_WRTCRV_NO_FORM = -1 };
 
 // One edge curve (a curve element) as a 301, 302, 303 or 304 record. 0; 1
 // the curve or its record is not available; 2 the model's tolerances; the
-// code of a form writer; 3 the Bezier conversion that switch 46
-// NURBS_CV_BEZIER asks for is not available; 11 display values; 12 the
+// code of a form writer; 3 the Bezier form that switch 46
+// NURBS_CV_BEZIER asks for cannot be made (a rational curve whose weights
+// are not all 1 would need an approximation); 11 display values; 12 the
 // colour mapping; 13 a flag of the record is out of range; 14 the NURBS
 // body; 41 the write failed ("file writing error").
 int ax_wrtcrv(FILE* pzFile, int32_t iId, AX_ELEMENT* pzCurve);
@@ -44,8 +45,9 @@ int ax_wrtuv3dcrv(FILE* pzFile, int32_t iId, AX_ELEMENT* pzUvc);
 // into a version-3 member): attaches the analytic form that switches 30 to
 // 32 ask for, or makes the curve general when the form cannot be
 // attached; with bConvert and switch 46 the curve becomes general in
-// Bezier form. 0; 99 after a logged failure (also when the Bezier
-// conversion is asked for, which the kernel does not offer yet).
+// Bezier form (by knot insertion, so its UV curves stay valid). 0; 99
+// after a logged failure (also when the Bezier form cannot be made, see
+// ax_wrtcrv).
 int ax_PrepareCurveGeometryForWritingQox(const double adTol[3], AX_ELEMENT* pzCurve, int bConvert, int32_t iRecordId);
 
 #endif

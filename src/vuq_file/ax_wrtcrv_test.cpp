@@ -257,19 +257,84 @@ TEST_F(CurveRecordTest, TheOriginalUnitScalesACopyOnly)
     EXPECT_EQ(strFirst, Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); })) << "the same bytes again";
 }
 
-TEST_F(CurveRecordTest, BezierFormIsNotClaimedWithoutTheConversion)
+// The reals of the lines from the given one on.
+std::vector<double> RealsFrom(const std::vector<std::string>& vLine, size_t iFirst)
+{
+    std::vector<double> v;
+    for (size_t i = iFirst; i < vLine.size(); ++i)
+        for (double d : Reals(vLine[i]))
+            v.push_back(d);
+    return v;
+}
+
+TEST_F(CurveRecordTest, ACubicOfTwoSpansIsWrittenAsTwoBezierSegments)
+{
+    // Knots 0 0 0 0 1 2 2 2 2, points (0,0) (3,0) (6,6) (9,0) (12,0). Knot 1
+    // inserted twice (Boehm, both times with alpha 1/2): (3,0)-(6,6) gives
+    // (4.5,3), (6,6)-(9,0) gives (7.5,3), and those two give (6,3), the
+    // point at which the two Bezier segments meet.
+    const double adPoint[20] = {0, 0, 0, 1, 3, 0, 0, 1, 6, 6, 0, 1, 9, 0, 0, 1, 12, 0, 0, 1};
+    const double adKnot[9] = {0, 0, 0, 0, 1, 2, 2, 2, 2};
+    NW_CURVE* pzNurbs = nullptr;
+    ASSERT_EQ(0, nwStNURB2(4, 5, adPoint, adKnot, 3, 0, &pzNurbs));
+    pzNurbs->type = NW_TYPE_GENERAL;
+    NewCubeBody();
+    AX_ELEMENT* pzCurve = NewEdgeCurve(pzNurbs, NW_TYPE_GENERAL, 0);
+    ax_SetSwitch(AX_SW_NURBS_CV_BEZIER, 1);
+    int iRc = -1;
+    const std::string str = Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }, &iRc);
+    ASSERT_EQ(0, iRc);
+    const std::vector<std::string> v = Lines(str);
+    ASSERT_LE(2u, v.size());
+    EXPECT_EQ("       9       0       4       7", v[1]) << "Bezier type code, not rational, order 4, 7 points";
+    // The edge keeps its curve over 0 to 1: the inner knot is 0.5.
+    EXPECT_EQ(std::vector<double>({0, 0, 0, 0, 0.5, 0.5, 0.5, 1, 1, 1, 1, 0, 0, 0, 3, 0, 0, 4.5, 3, 0, 6, 3, 0, 7.5, 3,
+                                   0, 9, 0, 0, 12, 0, 0}),
+              RealsFrom(v, 2));
+    EXPECT_EQ("   0.0000000000000000E+00   5.0000000000000000E-01   5.0000000000000000E-01", v[3]);
+    EXPECT_EQ("   6.0000000000000000E+00   3.0000000000000000E+00   0.0000000000000000E+00", v[9]);
+    EXPECT_EQ(5, RecordOf(pzCurve)->ncpnt) << "the model's curve is not changed";
+    EXPECT_EQ(str, Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); })) << "the same bytes again";
+
+    // The pass before writing converts the model's curve itself; the record
+    // written afterwards is the same.
+    const double adTol[3] = {1e-6, 1e-12, 1e-3};
+    ASSERT_EQ(0, ax_PrepareCurveGeometryForWritingQox(adTol, pzCurve, 1, 1));
+    EXPECT_EQ(7, RecordOf(pzCurve)->ncpnt);
+    EXPECT_EQ(str, Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }));
+
+    // Without the switch the curve is written as it is now.
+    ax_SetSwitch(AX_SW_NURBS_CV_BEZIER, 0);
+    const std::vector<std::string> vPlain = Lines(Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }));
+    ASSERT_LE(2u, vPlain.size());
+    EXPECT_EQ("       1       0       4       7", vPlain[1]);
+}
+
+TEST_F(CurveRecordTest, AnalyticCurvesBecomeGeneralBezierRecords)
 {
     _AX_BODY* pzBody = NewPatchBody(rectest::PatchKind::Plane);
     ax_SetSwitch(AX_SW_NURBS_CV_BEZIER, 1);
     int iRc = -1;
-    // An analytic curve would have to become a general one in Bezier form.
-    EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtcrv(f, 1, CurvesOf(pzBody)[0]); }, &iRc));
-    EXPECT_EQ(3, iRc);
-    // A general curve is written with type code 9.
-    _AX_BODY* pzCube = NewCubeBody();
-    const std::vector<std::string> v = Lines(Capture([&](FILE* f) { return ax_wrtcrv(f, 1, CurvesOf(pzCube)[0]); }, &iRc));
+    // The line (weights all 1): a general record of one segment, no longer
+    // rational.
+    AX_ELEMENT* pzLine = CurvesOf(pzBody)[0];
+    const std::vector<std::string> v = Lines(Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzLine); }, &iRc));
     ASSERT_EQ(0, iRc);
+    ASSERT_LE(2u, v.size());
     EXPECT_EQ("       9       0       2       2", v[1]);
+    // A circle is rational: its Bezier form needs the curve approximation,
+    // which is not available, so nothing is written under the Bezier code.
+    const double adO[3] = {0, 0, 0}, adU[3] = {1, 0, 0}, adV[3] = {0, 1, 0};
+    NW_CIRCLE* pzForm = nullptr;
+    ASSERT_EQ(0, ac_CreateCircle(adO, adU, adV, 1.0, 0.0, 90.0 * s_dRadian, &pzForm));
+    const ZB_TOL zTol{1e-6, 1e-12, 1e-3};
+    NW_CURVE* pzCircle = nullptr;
+    ASSERT_EQ(0, nwCircleToNURB(&zTol, 1e-6, pzForm, &pzCircle));
+    void* pv = pzForm;
+    nwFreGeo(&pv);
+    AX_ELEMENT* pzCurve = NewEdgeCurve(pzCircle, NW_TYPE_CIRCLE, 0);
+    EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }, &iRc));
+    EXPECT_EQ(3, iRc);
 }
 
 TEST_F(CurveRecordTest, AFailedWriteIsReported)

@@ -1,14 +1,12 @@
 // Primitive records of the 800 group: the choice of the kind writer by the
-// primitive's type, the transformation block that ends every kind's body,
-// the dummy record, and the body readers whose records carry only numbers.
+// primitive's type, the kind writers, the transformation block that ends
+// every kind's body but the ditto and dummy records, and the body readers.
 //
-// The kinds built on a primitive's own data (planes, cuboids, spheres,
-// cylinders, cones, tori, prisms, pyramids, pipes, vases, the associated
-// element, shell and ditto kinds) need the primitive data accessors, which
-// the kernel does not offer yet: their writers are not available, and
-// ax_wrtprm refuses such a primitive instead of writing part of a record.
-// The readers that create topology (prism, pyramid, pipe, vase, ditto)
-// wait for the builders they call.
+// A kind writer makes its whole record before it writes it: a value that
+// cannot be read leaves nothing of the record in the file. The pipe and
+// vase readers (their loops need the reference direction of a loop and the
+// vase's plane primitive) and the ditto reader (it creates histories) wait
+// for those element operations.
 #ifndef AX_WRTPRM_H
 #define AX_WRTPRM_H
 
@@ -46,10 +44,72 @@ enum : int32_t {
     AX_PRM_FACE_TYPE_FACE = 2,
 };
 
-// One primitive by its type. 0; 1 the type is not available; 30 a type
-// outside the table ("Illegal type"), nothing written; 2 the kind writer
-// failed or is not available.
+// Degrees to radians, as the vase record's angles are read.
+constexpr double AX_PRM_RADIAN_PER_DEGREE = 0.017453292519943295;
+
+// One primitive by its type, types 2 to 18 with the length factor of the
+// record writers (1 / the original unit under switch 43 RESERVE_ORG_UNIT).
+// 0; 1 the type is not available; 30 a type outside the table ("Illegal
+// type"), nothing written; 2 the kind writer failed (nothing written).
 int ax_wrtprm(FILE* pzFile, int32_t iId, AX_ELEMENT* pzPrimitive);
+
+// Kind writers: (file, length factor s, record id, primitive). Lengths,
+// points, vectors and the matrix's translation are written times s. 0, or
+// the code of the failing step: 1 the colour (a bad primitive) and, by
+// kind, the data record, each value, the matrix; 41 the write.
+//   ax_wrtpln  802  2 record, 3 point, 4 and 5 vectors, 14 matrix
+//   ax_wrtcub  803  2 record, 3 to 5 vectors, 6 to 8 lengths, 9 thickness,
+//                   2 matrix
+//   ax_wrtsph  804  2, 12 outer and 13 inner radius, 4 matrix
+//   ax_wrtcyl  805  2, 3 height, 4 outer and 5 inner radius, 2 matrix
+//   ax_wrtcon  806  2, 3 height, 4 a radius, 2 matrix
+//   ax_wrttrs  807  2, 3 spine and 4 section radius, 23 matrix
+//   ax_wrtprs  808  10 record, 12 the profile face's edges or surface (also
+//                   without a face), 13 its control points, 11 vector, 15
+//                   and 16 the planes, 17 to 22 their values, 23 matrix. The
+//                   profile plane is the surface's first control point and
+//                   the unit vectors to its neighbours along u and along v.
+//   ax_wrtpmd  809  12 edges, 13 record, 14 apex, 8 the base face's surface,
+//                   9 its plane form, 10 the plane's values, 15 matrix
+//   ax_wrtpip  810  2, 3 radius, 11 the edge of a UV curve, 12 its id, 14
+//   ax_wrtvas  811  2, 3 axis point, 4 axis vector, 5 and 6 angles (written
+//                   in degrees), 14 edges, 15 matrix
+//   ax_wrtacv  812  9 matrix; the associated element's id or -1
+//   ax_wrtasf  813  2 record, 3 face type or the shell's faces, 11 matrix
+//   ax_wrtapf  814  2, 3, 5 attribute uses, 6 "Unsuitable Attachment" (not
+//                   exactly one), 7 the next use, 8 its element, 9 none, 11
+//                   the shell's faces, 12 matrix
+//   ax_wrtofs  815  2 record or faces, 12 and 13 offsets, 14 matrix
+//   ax_wrtprj  816  2 record or faces, 5 vector or plane, 14 matrix
+//   ax_wrtcls  817  2 record, 3 close type or faces, 12 matrix
+//   ax_wrtmcr  818  2 record, 3 ditto, 4 its id, 5 matrix
+// An associated element that is missing is logged and written as an empty
+// face or edge list (the prism and pyramid then fail at their plane).
+int ax_wrtpln(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtcub(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtsph(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtcyl(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtcon(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrttrs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtprs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtpmd(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtpip(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtvas(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtacv(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtasf(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtapf(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtofs(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtprj(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtcls(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+int ax_wrtmcr(FILE* pzFile, double dScale, int32_t iId, AX_ELEMENT* pzPrimitive);
+
+// The 819 record: the count of the ditto's histories and one line per
+// history (sequence number from 1, type, the two operands: 0 for none, an
+// element's id, or minus the position of one of this ditto's earlier
+// histories); no transformation block. 0; 1 the colour; 2 the histories;
+// 5 a type; 6 an operand; 7 an operand's id; 8 "Invalid history" (a history
+// operand that is not an earlier history of the ditto); 41 the write.
+int ax_wrtdit(FILE* pzFile, int32_t iId, AX_ELEMENT* pzPrimitive);
 
 // The 899 record: id line and kind line (code, colour). 0; 1 a bad
 // primitive; 41 the write.
@@ -92,5 +152,19 @@ int ax_redofs(FILE* pzFile, int32_t* piKind, int32_t* pnId, int32_t** paiId, dou
               double adMatrix[16]);
 int ax_redprj(FILE* pzFile, int32_t* piKind, int32_t* pnId, int32_t** paiId, double adVector[3],
               double adPlane[9], double adMatrix[16]);
+
+// Prism and pyramid bodies, read whole before anything is built; then the
+// profile face in the current body: a trimmed surface on the bilinear patch
+// of the record's plane (ids one above the body's largest), a face on it and
+// its loops of UV curves on the record's edges (prism: one loop per entry,
+// directions from the signs; pyramid: one loop, direction 0). The prism's
+// start and end planes are handed out as their nine values (point and two
+// vectors): the plane primitives they become are made by the prism's
+// creator. 0; 1 null output; 2 a line; 3 the transformation block; 5 a
+// count; 6 the trimmed surface; 7 the face; 8 a loop; 9 a UV curve (an edge
+// id that is not in the body); 99. The face is handed out only when whole.
+int ax_redpmd(FILE* pzFile, AX_ELEMENT** ppzFace, double adApex[3], double adMatrix[16]);
+int ax_redprs(FILE* pzFile, AX_ELEMENT** ppzFace, double adVector[3], double adStartPlane[9], double adEndPlane[9],
+              double adMatrix[16]);
 
 #endif

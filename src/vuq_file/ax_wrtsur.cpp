@@ -8,6 +8,7 @@
 #include "vuq_access/ac_GetTorusData.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_Raise.h"
+#include "vuq_element/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
@@ -653,15 +654,20 @@ int st_FormatGeneral(const char* acName, int32_t iId, const double adTol[3], NF_
     return 0;
 }
 
-// The general form. A surface that is not general would need the Bezier
-// conversion of switch 47, which the kernel does not offer yet: refused
-// rather than written under a type code that promises that form.
-int st_SetSurfaceGeneral(const char* acName, NF_SURFACE* p)
+// The general form, under switch 47 in Bezier form, on the work copy. A
+// surface whose Bezier form needs an approximation (a rational one) is
+// refused rather than written under a type code that promises that form.
+int st_SetSurfaceGeneral(const char* acName, const double adTol[3], StSurfaceCopy* pzCopy)
 {
-    const bool bWasGeneral = p->type == NF_TYPE_GENERAL;
-    ac_SetNbfType(p, NF_TYPE_GENERAL);
-    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1 && !bWasGeneral)
-        return ax_Fail(acName, ST_RC_BEZIER, "ax_ConvertSurfIntoBezier is not available");
+    ac_SetNbfType(pzCopy->p, NF_TYPE_GENERAL);
+    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) != 1)
+        return 0;
+    if (vuq::st_BringSurfaceIntoBezierForm(acName, adTol, pzCopy) != 0)
+        return ax_Fail(acName, ST_RC_BEZIER, "ax_ConvertSurfIntoBezier");
+    // Resetting the knots is not available; as after a failed reset, the
+    // knots stay as the conversion left them.
+    if (st_SwitchValue(AX_SW_RESET_BEZIER_KNOT) != 0)
+        ax_Warn(acName, 0, "ax_ResetKnotForBezierSurface is not available; knots kept");
     return 0;
 }
 
@@ -693,7 +699,10 @@ int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, Kel
     bool bOn = false;
     if (st_AttachForm(adTol, p, &bOn) != 0)
         return ax_Fail(acName, ST_RC_ATTACH, "ax_PrepareSurfaceGeometryForWritingQox");
-    if (bOn && st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1)
+    // An analytic form in Bezier form is recalculated by the approximation
+    // of its kind, which the kernel does not have; a plane needs nothing.
+    if (bOn && st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1 && p->type != NF_TYPE_PLANE &&
+        p->type != NF_TYPE_INFINITE_PLANE)
         return ax_Fail(acName, ST_RC_BEZIER, "ax_ConvertSurfIntoBezier is not available");
 
     const int32_t iType = p->type;
@@ -745,8 +754,9 @@ int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, Kel
         // record; the others are logged and go general.
         if (iFormCode != AX_RECORD_TORUS) {
             ax_Warn(acName, iRc, bTabCyl ? "ax_wrttcl" : "ax_wrtrvl");
-            if (const int iGeneral = st_SetSurfaceGeneral(acName, p))
+            if (const int iGeneral = st_SetSurfaceGeneral(acName, adTol, &zCopy))
                 return iGeneral;
+            p = zCopy.p;
         }
     }
     if (bPlaneRecord) {
@@ -756,12 +766,17 @@ int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, Kel
             return 0;
         }
         // The plane writer has logged why; the surface goes general.
-        if (const int iRc = st_SetSurfaceGeneral(acName, p))
+        if (const int iRc = st_SetSurfaceGeneral(acName, adTol, &zCopy))
             return iRc;
+        p = zCopy.p;
     }
-    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1)
-        if (const int iRc = st_SetSurfaceGeneral(acName, p))
+    // Under switch 47 every general record is in Bezier form, also that of
+    // a surface that was general already.
+    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1 && !bPlaneRecord) {
+        if (const int iRc = st_SetSurfaceGeneral(acName, adTol, &zCopy))
             return iRc;
+        p = zCopy.p;
+    }
     return st_FormatGeneral(acName, iId, adTol, p, pzSurface, pzText);
 }
 
@@ -825,10 +840,19 @@ int ax_PrepareSurfaceGeometryForWritingQox(const double adTol[3], AX_ELEMENT* pz
         if (st_AttachForm(adTol, p, &bOn) != 0)
             AX_RAISE("gm_AttachAnalyticSurface");
         const bool bBezier = st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1;
-        if (bOn && bBezier)
+        if (bOn && bBezier && p->type != NF_TYPE_PLANE && p->type != NF_TYPE_INFINITE_PLANE)
             AX_RAISE("ax_ConvertSurfIntoBezier is not available");
-        if (bRecalculate != 0 && !bOn && bBezier)
-            AX_RAISE("ax_ConvertSurfIntoBezier is not available");
+        if (bRecalculate != 0 && !bOn && bBezier) {
+            // Knot insertion keeps the surface's shape and parameters, so
+            // the UV curves on it stay valid.
+            StSurfaceCopy zCopy;
+            if (nfCpyNbf(p, &zCopy.p) != 0)
+                AX_RAISE("nfCpyNbf");
+            if (st_SetSurfaceGeneral(acName, adTol, &zCopy) != 0)
+                AX_RAISE("ax_ConvertSurfIntoBezier");
+            if (ax_UpdateSurfGeometry2(pzSurface, zCopy.p, AX_UV_MODE_KEEP) != 0)
+                AX_RAISE("ax_UpdateSurfGeometry2");
+        }
         return 0;
     });
 }

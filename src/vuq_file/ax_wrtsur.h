@@ -27,8 +27,10 @@
 
 // One surface element as a 401 to 408 record. 0; 1 the surface or its
 // record is not available; 2 the model's tolerances; 3 the Bezier form
-// that switch 47 NURBS_SF_BEZIER asks for is not available for a surface
-// that is not general; 4 the analytic form could not be attached; 11
+// that switch 47 NURBS_SF_BEZIER asks for cannot be made (an analytic form
+// whose form switch is on, other than a plane, and a rational surface
+// whose weights are not all 1 would need an approximation); 4 the
+// analytic form could not be attached; 11
 // display values; 12 the colour mapping; 13 a flag of the record is out of
 // range; 41 the write failed ("file writing error").
 int ax_wrtsur(FILE* pzFile, int32_t iId, AX_ELEMENT* pzSurface);
@@ -42,9 +44,11 @@ int ax_wrtbpl(FILE* pzFile, int32_t iId, AX_ELEMENT* pzSurface);
 // whose form switch is on (switch 33 planes, 36 cylinders, 37 cones, 34
 // spheres, 35 or 38 tori, 38 revolutions, 39 tabulated cylinders). The
 // NURBS net is not recomputed from the form (the geometry layer offers no
-// such computation yet; the net stays as it is). 0; 99 after a logged
-// failure, also when switch 47 NURBS_SF_BEZIER asks for a Bezier
-// conversion, which the kernel does not offer yet.
+// such computation yet; the net stays as it is). With bRecalculate and
+// switch 47 NURBS_SF_BEZIER a surface without such a form becomes general
+// in Bezier form (by knot insertion, so the UV curves on it stay valid).
+// 0; 99 after a logged failure, also when the Bezier form cannot be made
+// (see ax_wrtsur).
 int ax_PrepareSurfaceGeometryForWritingQox(const double adTol[3], AX_ELEMENT* pzSurface, int bRecalculate);
 
 #endif

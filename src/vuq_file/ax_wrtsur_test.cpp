@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include <string>
 #include <vector>
 
@@ -204,15 +206,83 @@ TEST_F(SurfaceRecordTest, TheOriginalUnitScalesACopyOnly)
     EXPECT_EQ(vdBefore, std::vector<double>(pAfter->cpnt, pAfter->cpnt + 4 * pAfter->ucpnt * pAfter->vcpnt));
 }
 
+TEST_F(SurfaceRecordTest, ASurfaceOfTwoSpansIsWrittenAsTwoBezierPatches)
+{
+    // Order 3 in u over knots 0 0 0 1 2 2 2 (four rows of points at
+    // x = 0, 2, 4, 6), order 2 in v over 0 0 1 1 (y = 0 and 1), z = 0 but
+    // z = 4 on the row x = 2. Knot 1 inserted once in u (alpha 1/2 for the
+    // one new point, between the rows x = 2 and x = 4): rows (0,0), (2,4),
+    // (3,2), (4,0), (6,0) in x and z.
+    std::vector<double> vdPoint;
+    const double adX[4] = {0, 2, 4, 6}, adZ[4] = {0, 4, 0, 0};
+    // The points go in v fastest.
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j)
+            for (double d : {adX[i], static_cast<double>(j), adZ[i], 1.0})
+                vdPoint.push_back(d);
+    const double adU[7] = {0, 0, 0, 1, 2, 2, 2}, adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pzNurbs = nullptr;
+    ASSERT_EQ(0, nfStNURB(3, 2, 4, 2, vdPoint.data(), adU, adV, &pzNurbs));
+    pzNurbs->type = NF_TYPE_GENERAL;
+    pzNurbs->uratflg = pzNurbs->vratflg = 0;
+    NewCubeBody();
+    AX_ELEMENT* pzSurf = nullptr;
+    AX_MATERIAL_COLOR zColor{};
+    ASSERT_EQ(0, ax_GetDefaultMaterialColor(&zColor));
+    ASSERT_EQ(0, ax_CreateSurface2(0, 1, 1, zColor, 0, pzNurbs, &pzSurf));
+    nfFreNbf(&pzNurbs);
+    AX_ELEMENT* pzTSur = nullptr;
+    ASSERT_EQ(0, ax_cretsr(2, pzSurf, &pzTSur));
+    ax_SetSwitch(AX_SW_NURBS_SF_BEZIER, 1);
+    int iRc = -1;
+    const std::string str = Capture([&](FILE* f) { return ax_wrtsur(f, 1, pzSurf); }, &iRc);
+    ASSERT_EQ(0, iRc);
+    const std::vector<std::string> v = Lines(str);
+    ASSERT_LE(3u, v.size());
+    EXPECT_EQ("       9", v[1].substr(0, 8)) << "general in Bezier form";
+    // The u knots, then the v knots, then the points u fastest.
+    std::vector<double> vd;
+    for (size_t k = 2; k < v.size(); ++k) {
+        const char* ac = v[k].c_str();
+        char* pcEnd = nullptr;
+        for (double d = std::strtod(ac, &pcEnd); pcEnd != ac; d = std::strtod(ac, &pcEnd)) {
+            vd.push_back(d);
+            ac = pcEnd;
+        }
+    }
+    const std::vector<double> vdKnots = {0, 0, 0, 1, 1, 2, 2, 2, 0, 0, 1, 1};
+    ASSERT_LE(vdKnots.size() + 15u, vd.size());
+    EXPECT_EQ(vdKnots, std::vector<double>(vd.begin(), vd.begin() + 12));
+    const double adExpected[5][2] = {{0, 0}, {2, 4}, {3, 2}, {4, 0}, {6, 0}};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(adExpected[i][0], vd[12 + 3 * i]) << "x of row " << i;
+        EXPECT_EQ(0.0, vd[12 + 3 * i + 1]) << "y of row " << i;
+        EXPECT_EQ(adExpected[i][1], vd[12 + 3 * i + 2]) << "z of row " << i;
+    }
+    EXPECT_EQ(4, RecordOf(pzSurf)->ucpnt) << "the model's surface is not changed";
+    EXPECT_EQ(str, Capture([&](FILE* f) { return ax_wrtsur(f, 1, pzSurf); })) << "the same bytes again";
+    // The pass before writing converts the model's surface itself; the
+    // record written afterwards is the same.
+    const double adTol[3] = {1e-6, 1e-12, 1e-3};
+    ASSERT_EQ(0, ax_PrepareSurfaceGeometryForWritingQox(adTol, pzSurf, 1));
+    EXPECT_EQ(5, RecordOf(pzSurf)->ucpnt);
+    EXPECT_EQ(str, Capture([&](FILE* f) { return ax_wrtsur(f, 1, pzSurf); }));
+}
+
 TEST_F(SurfaceRecordTest, BezierFormIsNotClaimedWithoutTheConversion)
 {
     ax_SetSwitch(AX_SW_NURBS_SF_BEZIER, 1);
+    // A cylinder is rational: its Bezier form needs an approximation.
     _AX_BODY* pzCylinder = NewPatchBody(PatchKind::Cylinder);
     int iRc = -1;
     EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtsur(f, 1, SurfaceOf(pzCylinder)); }, &iRc));
     EXPECT_EQ(3, iRc);
-    _AX_BODY* pzNurbs = NewPatchBody(PatchKind::Nurbs);
-    const std::vector<std::string> v = Write(SurfaceOf(pzNurbs), &iRc);
+    ax_SetSwitch(AX_SW_CYLINDER_FORM, 1);
+    EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtsur(f, 1, SurfaceOf(pzCylinder)); }, &iRc));
+    EXPECT_EQ(3, iRc) << "nor as its analytic form";
+    // A plane patch is in Bezier form already.
+    _AX_BODY* pzPlane = NewPatchBody(PatchKind::Plane);
+    const std::vector<std::string> v = Write(SurfaceOf(pzPlane), &iRc);
     ASSERT_EQ(0, iRc);
     EXPECT_EQ("       9", v[1].substr(0, 8));
 }

@@ -9,7 +9,10 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/nf/nf_insert.h"
+#include "nurbs/nw/nw_insert.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <vector>
 
@@ -163,6 +166,83 @@ int st_FormatNurbsCurveBody(int32_t iTypeCode, int32_t iRational, const NW_CURVE
             vdValue.push_back(p[3]);
     }
     pzText->RealBlock(AX_RECORD_R25, vdValue.data(), static_cast<int64_t>(vdValue.size()));
+    return 0;
+}
+
+namespace {
+
+// Whether every control point of a rational record has weight 1, so that
+// the record is plain in all but its flag (3D points hold x, y, z, w either
+// way).
+bool st_AllWeightsOne(int nComponent, int32_t nPoint, const double* adPoint)
+{
+    if (nComponent != 4 || adPoint == nullptr)
+        return false;
+    for (int32_t i = 0; i < nPoint; ++i)
+        if (adPoint[4 * static_cast<size_t>(i) + 3] != 1.0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+int st_BringCurveIntoBezierForm(const char* acName, const double adTol[3], StCurveCopy* pzCopy)
+{
+    NW_CURVE* p = pzCopy->p;
+    if (p == nullptr)
+        return ax_Fail(acName, 2, "nwMdfKnt");
+    if (p->ratflg != 0 && !st_AllWeightsOne(p->dim == 2 ? 3 : 4, p->ncpnt, p->cpnt))
+        return ax_Fail(acName, 1, "a rational curve needs ax_ApproximateCurve, which is not available");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    NW_CURVE* pzNew = nullptr;
+    if (nwCpyNbs(p, &pzNew) != 0)
+        return ax_Fail(acName, 2, "nwCpyNbs");
+    int32_t bChanged = 0;
+    if (nwMdfKnt(&zTol, &bChanged, &pzNew) != 0) {
+        nwFreNbs(&pzNew);
+        return ax_Fail(acName, 2, "nwMdfKnt");
+    }
+    // The inserted record comes without flags: those of the curve hold.
+    pzNew->type = NW_TYPE_GENERAL;
+    pzNew->clsflg = p->clsflg;
+    pzNew->plnflg = p->plnflg;
+    pzNew->ratflg = 0;
+    nwFreNbs(&pzCopy->p);
+    pzCopy->p = pzNew;
+    return 0;
+}
+
+int st_BringSurfaceIntoBezierForm(const char* acName, const double adTol[3], StSurfaceCopy* pzCopy)
+{
+    NF_SURFACE* p = pzCopy->p;
+    if (p == nullptr)
+        return ax_Fail(acName, 2, "nfMdfKnt");
+    if ((p->uratflg != 0 || p->vratflg != 0) && !st_AllWeightsOne(4, p->ucpnt * p->vcpnt, p->cpnt))
+        return ax_Fail(acName, 1, "a rational surface needs ax_ConvertSurfIntoBezier, which is not available");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    NF_SURFACE* pzU = nullptr;
+    if (nfMdfKnt(&zTol, 0, p, &pzU) != 0 || pzU == nullptr) {
+        nfFreNbf(&pzU);
+        return ax_Fail(acName, 2, "nfMdfKnt");
+    }
+    NF_SURFACE* pzNew = nullptr;
+    const int iRc = nfMdfKnt(&zTol, 1, pzU, &pzNew);
+    nfFreNbf(&pzU);
+    if (iRc != 0 || pzNew == nullptr) {
+        nfFreNbf(&pzNew);
+        return ax_Fail(acName, 2, "nfMdfKnt");
+    }
+    pzNew->type = NF_TYPE_GENERAL;
+    pzNew->uclsflg = p->uclsflg;
+    pzNew->vclsflg = p->vclsflg;
+    pzNew->upolflg = p->upolflg;
+    pzNew->vpolflg = p->vpolflg;
+    pzNew->uratflg = 0;
+    pzNew->vratflg = 0;
+    pzNew->rotprm = p->rotprm;
+    pzNew->nrmdir = p->nrmdir;
+    nfFreNbf(&pzCopy->p);
+    pzCopy->p = pzNew;
     return 0;
 }
 

@@ -68,6 +68,17 @@ int st_CopySurfaceForRecord(const NF_SURFACE* pzSurface, double dScale, StSurfac
 // cannot be read.
 int st_FormatNurbsCurveBody(int32_t iTypeCode, int32_t iRational, const NW_CURVE* pzCurve, KelRecordText* pzText);
 
+// Piecewise Bezier form of a work copy for the Bezier switches 46 and 47:
+// every distinct knot raised to multiplicity order - 1 by knot insertion,
+// which keeps shape and parametrisation exactly. The record keeps its
+// flags and becomes general (type 0) and not rational. A rational record
+// whose weights are not all 1 would first have to be approximated by a
+// non-rational one, which the kernel cannot do yet: it is refused. 0; 1 such
+// a rational record; 2 the knot insertion failed (both pushed under
+// acName); the record is unchanged on failure.
+int st_BringCurveIntoBezierForm(const char* acName, const double adTol[3], StCurveCopy* pzCopy);
+int st_BringSurfaceIntoBezierForm(const char* acName, const double adTol[3], StSurfaceCopy* pzCopy);
+
 } // namespace vuq
 
 #endif

@@ -154,18 +154,21 @@ std::string st_GetReferenceTextForShell(AX_ELEMENT* pzShellHandle)
     });
 }
 
-// Whether the element holds a property that the index may carry: what
-// never goes into it ("$PersistId", the display values that the record
-// text holds) does not count, so that an element read back from a record
+// Whether the element holds a property that the index carries at this
+// version: what never goes into it ("$PersistId", the display values that
+// the record text holds) and what the version leaves to the record (layers
+// before 3.1) do not count, so that an element read back from a record
 // does not gain an entry the first write did not have.
-bool st_HasIndexProperty(const KxmSmartPtr<KxmElement>& pzElement)
+bool st_HasIndexProperty(const KxmSmartPtr<KxmElement>& pzElement, const KutVersionInfo& zVersion)
 {
     if (pzElement->GetStoredPropertyNumberWithoutPersistId() == 0)
         return false;
+    KelWriteBrepPropertyCompatibilityRule zRule(zVersion);
     mox::KxmPropertyKeySet zKeys;
     pzElement->CollectAllStoredPropertyKey(&zKeys);
     for (const mox::KxmPropertyKey& zKey : zKeys) {
-        if (!KelWriteBrepPropertyCompatibilityRule::IsNeverWritten(pzElement, zKey.GetText()))
+        mox::KxmPropertyValue zValue;
+        if (pzElement->GetProperty(zKey, &zValue) && !zRule.HandleWriteProperty(pzElement, zKey.GetText(), zValue))
             return true;
     }
     return false;
@@ -173,10 +176,11 @@ bool st_HasIndexProperty(const KxmSmartPtr<KxmElement>& pzElement)
 
 // An element nobody refers to and without properties of its own needs no
 // entry: "$PersistId" alone does not count.
-bool st_IsUnusedQox2Element(const KxmSmartPtr<KxmElement>& pzElement)
+bool st_IsUnusedQox2Element(const KxmSmartPtr<KxmElement>& pzElement, const KutVersionInfo& zVersion)
 {
     return pzElement->GetGruhWholeListSize(false, true) == 0 &&
-           pzElement->GetAliasLinkForMoxInternalUse().GetPair().IsNull() && !st_HasIndexProperty(pzElement);
+           pzElement->GetAliasLinkForMoxInternalUse().GetPair().IsNull() &&
+           !st_HasIndexProperty(pzElement, zVersion);
 }
 
 // Elements of the scope besides the B-rep's own (which the lists index).
@@ -286,7 +290,7 @@ public:
             os << "<Elem id=\"" << iId << "\" ref=\"" << strText << "\"";
             KelElementPtr<KelWriteBrepPropertyCompatibilityRule> pzRule(
                 new KelWriteBrepPropertyCompatibilityRule(zVersion));
-            if (st_HasIndexProperty(pzElement) || !pzPair.IsNull()) {
+            if (st_HasIndexProperty(pzElement, zVersion) || !pzPair.IsNull()) {
                 os << ">\n";
                 pzWriter->WriteProperties(pzElement, pzRule.Get(), pzPair);
                 os << "</Elem>\n";
@@ -308,7 +312,7 @@ private:
         KXU_GUARD("st_WriteBackNetElement", [&] {
             KXU_ASSERT(!pzElement.IsNull());
             Visit zVisit{pzElement, pzPair, std::string()};
-            if (!st_IsUnusedQox2Element(pzElement) || !pzPair.IsNull())
+            if (!st_IsUnusedQox2Element(pzElement, m_zVersion) || !pzPair.IsNull())
                 zVisit.strText = st_GetReferenceText(st_HandleOf(pzElement));
             if (!zVisit.strText.empty())
                 ++m_nEntries;

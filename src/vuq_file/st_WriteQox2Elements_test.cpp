@@ -69,9 +69,10 @@ TEST_F(WriteQox2ElementsTest, IdsRunOverAllListsAndPairedVersionsWriteEveryGeome
 
 // Before 3.1: no pairing, no layers, no plain-text volume names; display
 // values and the persistent id never, and alone they make no entry (the
-// record text carries them); an element whose only value the version
-// skips still has an (empty) entry; elements that are referred to have
-// entries without properties.
+// record text carries them); neither does a layer, which the record holds
+// before 3.1 (vertex 3, with a layer only, has no entry, so that a body
+// read back from its records writes the same index); elements that are
+// referred to have entries without properties.
 TEST_F(WriteQox2ElementsTest, OlderVersionsFilterPropertiesAndWriteOnlyUsedElements)
 {
     m_pzCube = NewCubeBody();
@@ -95,7 +96,6 @@ TEST_F(WriteQox2ElementsTest, OlderVersionsFilterPropertiesAndWriteOnlyUsedEleme
         "<Elems>\n"
         "<Elem id=\"1\" ref=\"p1\">\n<Properties>\n<Property key=\"$Name\" type=\"str\" value=\"one\" />\n"
         "</Properties>\n</Elem>\n"
-        "<Elem id=\"3\" ref=\"p3\">\n<Properties>\n</Properties>\n</Elem>\n"
         "<Elem id=\"14\" ref=\"c6\"/>\n"
         "<Elem id=\"64\" ref=\"v1\">\n<Properties>\n<Property key=\"$Rank\" type=\"int\" value=\"2\" />\n"
         "</Properties>\n</Elem>\n"

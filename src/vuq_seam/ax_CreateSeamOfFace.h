@@ -1,19 +1,53 @@
-// Seam creation of one face: a face on a closed surface gets seam edges
-// where it wraps round, possibly divided into new faces.
+// Seam creation of one face: a face on a closed surface that runs across
+// the surface's parameter seam is split along it. Seam edges are made on
+// the pieces of the seam line inside the face, the face's edges are broken
+// where the pieces end, the loops of the new faces are traced (each seam
+// edge used once from each side), the untouched inner loops handed over and
+// the old face deleted. A badly placed seam is first moved by turning the
+// base surface.
 //
-// This form does the part that needs no seam: a face whose surface is open
-// in u and in v has nothing to do (0, no new faces). A face on a closed
-// surface is refused with AX_RC_NOT_AVAILABLE (logged), the face unchanged.
+// Status: 0 nothing was created; 2 new faces were made and the old face is
+// gone. The array of new faces (ax_calloc) belongs to the caller (ax_free).
 #ifndef AX_CREATE_SEAM_OF_FACE_H
 #define AX_CREATE_SEAM_OF_FACE_H
 
 #include "hdr/ax_ElementRecord.h"
 #include "nurbs/zb/zb_types.h"
 
-// *pnNewFace 0 and *ppNewFace null first; *pStatus 0. 1 null face or
-// outputs ("NULL pointer"); 2 the face's surface cannot be read.
+// st_CreateSeamOfFaceWithOpt(face, 1, nTol, adTol, dTol, -1.0, iRetry, ...).
+// Every output may be null; given outputs are cleared first. 1 null face
+// ("NULL pointer"); else the code of the last seam creation.
 int ax_CreateSeamOfFace(AX_ELEMENT* pzFace, int nTol, const double* adTol, double dTol, int iRetry, int* pnNewFace,
                         AX_ELEMENT*** ppNewFace, int* pStatus);
+int ax_CreateSeamOfFace4(AX_ELEMENT* pzFace, int iMode, int nTol, const double* adTol, double dTol, double dTol2,
+                         int* pnNewFace, AX_ELEMENT*** ppNewFace, int* pStatus);
+// With the tolerance 0.01; *pbCreated 1 when new faces were made. A failure
+// is pushed as ("ax_CreateSeamOfFace2", code, "st_CreateSeamOfFace").
+int ax_CreateSeamOfFace2(AX_ELEMENT* pzFace, int* pnNewFace, AX_ELEMENT*** ppNewFace, int* pbCreated);
+int ax_CreateSeamOfFaceDefault(AX_ELEMENT* pzFace);
+
+// The tolerance strategy: one tolerance adTol[0] (a torus touching its
+// axis is seamed in one direction), several tried in turn, or none. The
+// model tolerances are the same afterwards as before.
+int st_CreateSeamOfFaceWithOpt(AX_ELEMENT* pzFace, int iMode, int nTol, const double* adTol, double dTol,
+                               double dTol2, int iRetry, int* pnNewFace, AX_ELEMENT*** ppNewFace, int* pStatus);
+
+// The procedure for one face. dTol the working distance tolerance (<= 0
+// none), dTol2 the rotation checks' tolerance, iMode non-zero computes
+// missing pole flags, iMethodForBothClosed 0..2 the rotation plan for a
+// surface closed both ways, iRetry one retry after reversing the face.
+// 0; 1 null face; 5 ax_GetTol; 11, 30 the surface; 12, 40 its form; 45 the
+// saved surface; 65 putting it back; 70 rotation; 90 "too many iteration";
+// 210 end points; 220 seam infos; 310 seam vertices; 410 attaching them;
+// 510 new faces. A failure before 510 takes the seam edges and vertices
+// made out again (edges already broken stay broken).
+int st_CreateSeamOfFace(double dTol, double dTol2, AX_ELEMENT* pzFace, int iMode, int iMethodForBothClosed,
+                        int iRetry, int* pnNewFace, AX_ELEMENT*** ppNewFace, int* pStatus, int* pbBothClosed);
+
+// *pbOnly1Dir 1 for a torus face whose tube touches its axis (|R - r| <=
+// dTol) with a vertex within dTol of the centre. 0; 1 "NULL pointer"; the
+// failing step's code.
+int st_SholdCallOnlySeamingAlong1Dir(double dTol, AX_ELEMENT* pzFace, int* pbOnly1Dir);
 
 // One pass of the seam rotation state machine (counters: -1 not started,
 // 0..9 steps made, 10 finished; direction state for surfaces closed both

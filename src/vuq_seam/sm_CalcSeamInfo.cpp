@@ -1,6 +1,10 @@
 #include "vuq_seam/sm_CalcSeamInfo.h"
 
+#include "vuq_element/ax_AddVertex.h"
+#include "vuq_element/ax_mxvxid.h"
 #include "vuq_geometry/ax_CalculateCurveLengthByPassPoints.h"
+#include "vuq_seam/sm_SetConnectedSeamInfo.h"
+#include "vuq_seam/sm_SetConnectingElmSeamInfo.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -57,5 +61,50 @@ int sp_SearchConnectedSeamInfo(const double adTol[3], int iEnd, SM_SEAM_INFO* pz
         a[i] = v[i];
     *pn = static_cast<int>(v.size());
     *ppzCandidates = a;
+    return 0;
+}
+
+int sp_CreateAconeVertex(SM_SEAM_INFO_LIST* pzList)
+{
+    static const char* const NAME = "sp_CreateAconeVertex";
+    if (pzList == nullptr)
+        return ax_Fail(NAME, 100, "argument is invalid !");
+    for (SM_SEAM_INFO* p = pzList->pzFirst; p != nullptr; p = p->pzNext) {
+        for (int iEnd : {SM_LINK_START, SM_LINK_END}) {
+            const bool bStart = iEnd == SM_LINK_START;
+            AX_ELEMENT*& pzVertex = bStart ? p->pzStartVertex : p->pzEndVertex;
+            if (pzVertex != nullptr || (bStart ? p->pzStartEdge : p->pzEndEdge) != nullptr)
+                continue;
+            int iId = 0;
+            if (ax_mxvxid2(&iId) != 0)
+                return ax_Fail(NAME, bStart ? 10 : 30, "ax_mxvxid2");
+            if (ax_AddVertex(iId + 1, 0, 0, 1, 0, 3, bStart ? p->adStartPoint : p->adEndPoint, &pzVertex) != 0 ||
+                pzVertex == nullptr)
+                return ax_Fail(NAME, bStart ? 20 : 40, "ax_AddVertex");
+            if (bStart) {
+                p->pzStartLink = p;
+                p->iStartLinkKind = SM_LINK_START;
+            } else {
+                p->pzEndLink = p;
+                p->iEndLinkKind = SM_LINK_END;
+            }
+        }
+    }
+    return 0;
+}
+
+int sm_CalcSeamInfo(const double adTol[3], AX_ELEMENT* pzFace, SM_SEAM_INFO_LIST* pzList)
+{
+    static const char* const NAME = "sm_CalcSeamInfo";
+    if (adTol == nullptr || pzFace == nullptr || pzList == nullptr)
+        return ax_Fail(NAME, 100, "argument is invalid !");
+    if (sp_SetCurveLength(adTol, pzList) != 0)
+        return ax_Fail(NAME, 310, "sp_SetCurveLength");
+    if (sm_SetConnectedSeamInfo(adTol, pzFace, pzList) != 0)
+        return ax_Fail(NAME, 410, "sm_SetConnectedSeamInfo");
+    if (sm_SetConnectingElmSeamInfo(adTol, pzFace, pzList) != 0)
+        return ax_Fail(NAME, 510, "sm_SetConnectingElmSeamInfo");
+    if (sp_CreateAconeVertex(pzList) != 0)
+        return ax_Fail(NAME, 610, "sp_CreateAconeVertex");
     return 0;
 }

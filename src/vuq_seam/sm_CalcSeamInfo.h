@@ -22,4 +22,13 @@ int sp_SetCurveLength(const double adTol[3], SM_SEAM_INFO_LIST* pzList);
 int sp_SearchConnectedSeamInfo(const double adTol[3], int iEnd, SM_SEAM_INFO* pzSeam, int* pn,
                                SM_SEAM_CANDIDATE** ppzCandidates);
 
+// Ends that meet nothing (a cone apex) get a vertex of their own, linked to
+// their own seam. 0; 10, 30 vertex id; 20, 40 vertex.
+int sp_CreateAconeVertex(SM_SEAM_INFO_LIST* pzList);
+
+// Lengths, seam-to-seam connections, connections to the face's vertices and
+// edges, apex vertices. 0; 100 a null argument; 310, 410, 510, 610 the
+// steps.
+int sm_CalcSeamInfo(const double adTol[3], AX_ELEMENT* pzFace, SM_SEAM_INFO_LIST* pzList);
+
 #endif

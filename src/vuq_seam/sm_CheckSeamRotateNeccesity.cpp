@@ -14,6 +14,7 @@
 #include "vuq_geometry/gm_CheckOnNbs.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
 #include "vuq_geometry/gm_ItNbNb2.h"
+#include "vuq_seam/sm_CheckNeighborSeamPoint.h"
 #include "vuq_seam/sm_CreateSeamCurveOnSurface.h"
 #include "vuq_seam/sm_IsPointOnLoop.h"
 #include "vuq_seam/sm_RotateBaseSurface.h"
@@ -642,8 +643,13 @@ int sp_CheckDuplicateSeamSphere(const double adTol[3], double dTol, double dTol2
             return 0;
         }
     }
-    if (dTol > 0.0 && dTol < dTol2)
-        return ax_Fail(NAME, 510, "sm_CheckNeighborSeamPoint is not available yet");
+    if (dTol > 0.0 && dTol < dTol2) {
+        const double adRange[2] = {dTol, dTol2};
+        if (sm_CheckNeighborSeamPoint(adRange, pzFace, s.ap[0], pbNeed) != 0)
+            return ax_Fail(NAME, 510, "sm_CheckNeighborSeamPoint");
+        if (*pbNeed != 0)
+            return 0;
+    }
     if (sp_CheckBadCurveForFace(adTol, pzFace, iDir, s.ap[0], pbNeed) != 0)
         return ax_Fail(NAME, 610, "sp_CheckBadCurveForFace");
     return 0;

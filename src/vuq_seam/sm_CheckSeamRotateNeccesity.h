@@ -57,8 +57,7 @@ int sp_CheckCone(const double adTol[3], double d, AX_ELEMENT* pzFace, int iDir, 
 // closed flags, 210 seam crossing, 310 one-edge loops.
 int sp_CheckTorus(const double adTol[3], double d, AX_ELEMENT* pzFace, int iDir, int* pbNeed);
 // 110 closed flags, 210 crossing, 310 pair, 410 seam curves, 420, 430 vertex
-// distance, 510 neighbour seam (AX_RC_NOT_AVAILABLE in this build: the seam
-// edges of neighbouring faces cannot be listed yet), 610 bad curve.
+// distance, 510 neighbour seam (for 0 < dTol < dTol2), 610 bad curve.
 int sp_CheckDuplicateSeamSphere(const double adTol[3], double dTol, double dTol2, AX_ELEMENT* pzFace, int iDir,
                                 int* pbNeed);
 // A vertex where more than two uv-curves of the face meet or whose edge ends

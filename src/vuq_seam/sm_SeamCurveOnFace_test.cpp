@@ -105,8 +105,9 @@ TEST_F(SeamCurveOnFace, SeamOfACylinderFaceAcrossTheSeamLine)
         EXPECT_EQ(c.iResult, sm_CreateSeamCurveOnFace(m_adTol, -1.0, pFace, 0, c.iDirState, &s.n, &s.ap, &s.aiDir))
             << c.acName;
         ASSERT_EQ(c.n, s.n) << c.acName;
-        if (c.iResult < 0)
+        if (c.iResult < 0) {
             EXPECT_EQ(0, QrvErrorLogScope::Count()) << c.acName << ": a position without seam is no failure";
+        }
         if (s.n == 1) {
             EXPECT_EQ(0, s.aiDir[0]);
             ExpectNear({kR, 0, 0}, PointAt(s.ap[0], false), c.acName);

@@ -160,8 +160,9 @@ TEST_F(SeamRotateNecessity, DispatcherAndCoincidentVertices)
         AX_ELEMENT* apzPair[2] = {nullptr, nullptr};
         ASSERT_EQ(0, sp_CheckCoincidentVertex(m_adTol, pFace, apzPair)) << c.acName;
         EXPECT_EQ(c.bPair, apzPair[0] != nullptr) << c.acName;
-        if (c.bPair)
+        if (c.bPair) {
             EXPECT_EQ(m_apVertex[0], apzPair[0]) << c.acName;
+        }
         EXPECT_EQ(apzPair[0], apzPair[1]) << c.acName;
     }
 }

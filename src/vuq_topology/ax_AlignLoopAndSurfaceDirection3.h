@@ -1,14 +1,29 @@
-// Aligning a face's loops with its surface direction.
+// Preparing a face for writing: its UV curves made (unless the model keeps
+// precise ones), joined, and its loops turned to agree with the surface
+// (outer loop counter-clockwise, inner loops clockwise in UV).
 //
-// This form leaves the UV curves as they are (the two options are not used
-// yet) and directs the loops through ax_AdjustLoopDirection: a face whose
-// loops already run as they should passes, one that would need a change
-// is refused with that function's code.
+// Steps: the UV curves of degenerate edges at poles, the 3D and UV curves
+// aligned, precise UV curves (those the face already holds are kept), the
+// gaps between consecutive UV curves closed when iCloseLoop is set, the
+// loops directed (a face whose loops changed counts as modified), the
+// temporary degenerate edges removed. The first failing step's code is
+// returned as that step gave it. Rough UV curves (iRoughUvOption) are not
+// made: the precise ones are.
 #ifndef AX_ALIGN_LOOP_AND_SURFACE_DIRECTION3_H
 #define AX_ALIGN_LOOP_AND_SURFACE_DIRECTION3_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_AlignLoopAndSurfaceDirection3(AX_ELEMENT* pzFace, int iMaintainFaceDir, int iOption1, int iOption2);
+int ax_AlignLoopAndSurfaceDirection3(AX_ELEMENT* pzFace, int iMaintainFaceDir, int iCloseLoop, int iRoughUvOption);
+// Loop closing and the rough UV option both 1.
+int ax_AlignLoopAndSurfaceDirection(AX_ELEMENT* pzFace, int iMaintainFaceDir);
+
+// Aligning the 3D and UV curve of every non-degenerate UV curve of the
+// face's loops; *piFlag is always 0. This form accepts UV curves whose 2D
+// curve already runs over its edge curve's parameter range (or that have
+// no 2D curve yet) and refuses the others with 10 ("ax_Align3dAndUvCurve
+// not available yet"). 1 "NULL pointer"; 2 loops; 3 surface; 4 UV
+// curves; 21 the degeneracy test.
+int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag);
 
 #endif

@@ -1,11 +1,26 @@
-// Building the vertex-edge uses and vertices between consecutive UV curves
-// of a face's loops, new vertices numbered above *plMaxVertexId. This form
-// does not build them yet: it refuses with AX_RC_NOT_AVAILABLE (logged).
+// Completing the topology of a face's loops after reading: the direction
+// flag of every UV curve decided from the vertices it shares with its
+// predecessor (or from the gaps between edge ends), and a vertex attached
+// to every open edge end, shared with the neighbouring edge.
 #ifndef AX_COMPLETEUVCCONNECTIONINFACE2_H
 #define AX_COMPLETEUVCCONNECTIONINFACE2_H
 
 #include "hdr/ax_ElementRecord.h"
 
+// New vertices get ids above *plMaxVertexId (negative: above the current
+// body's largest vertex id), which is raised. 0; 1 tolerances; 3 a loop
+// failed (11 direction flags, 21 judgement, 22 vertices).
 int ax_CompleteUvcConnectionInFace2(AX_ELEMENT* pzFace, long* plMaxVertexId);
+int ax_CompleteUvcConnectionInFace(AX_ELEMENT* pzFace);
+
+// The direction flags of one loop's UV curves. Pairs that cannot be decided
+// by shared vertices are decided by the gaps between edge-curve ends;
+// failures of single pairs are logged and skipped. 0; 11 counting, 12
+// first UV curve, 13 reading, 14 setting a flag, 31 the start UV curve.
+int ax_CheckUvcDirectionSimple(AX_ELEMENT* pzLoop);
+
+// Vertices at the open edge ends of a loop (ids above the body's largest).
+// 0; 11 a UV curve failed.
+int ax_AttachVerticesInLoop(AX_ELEMENT* pzLoop);
 
 #endif

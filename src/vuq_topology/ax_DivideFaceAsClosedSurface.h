@@ -1,10 +1,23 @@
-// Dividing a face that wraps round its closed surface into two faces. This
-// form does not divide yet: it refuses with AX_RC_NOT_AVAILABLE (logged).
+// Dividing a face that wraps round its closed surface into two faces at an
+// iso-parameter line: in u when iDivideU is set, else in v when iDivideV
+// is set, trying 0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9 of the
+// surface's range in turn.
+//
+// Trimming the base surfaces of the two faces to them (iTrim) is not built
+// yet: asked for, the faces are divided and then 41 is returned.
 #ifndef AX_DIVIDEFACEASCLOSEDSURFACE_H
 #define AX_DIVIDEFACEASCLOSEDSURFACE_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_DivideFaceAsClosedSurface(AX_ELEMENT* pzFace, int iOption1, int iOption2, int iClosedU, int iClosedV, int* piDivided, AX_ELEMENT* apzFace[2]);
+// *piDivided the division count (non-zero when divided); apzFace (may be
+// null) the two faces. 0; 1 "Given face is not closed"; 2 "Given face is
+// too illegal to divide by trusting uv curves" or "Given face cannot be
+// divided."; the failing step's code otherwise.
+int ax_DivideFaceAsClosedSurface(AX_ELEMENT* pzFace, int iMargin, int iTrim, int iDivideU, int iDivideV,
+                                 int* piDivided, AX_ELEMENT* apzFace[2]);
+// Divides in the directions in which the face's surface is closed.
+int ax_DivideFaceWithClosedSurface(AX_ELEMENT* pzFace, int iMargin, int iTrim, int* piDivided,
+                                   AX_ELEMENT* apzFace[2]);
 
 #endif

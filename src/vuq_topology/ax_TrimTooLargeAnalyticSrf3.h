@@ -1,11 +1,31 @@
-// Trimming the analytic base surface of a face that is far larger than the
-// face. This form does not trim yet: it refuses with AX_RC_NOT_AVAILABLE
-// (logged).
+// Shrinking the analytic base surface of a face when it is far larger than
+// the face: kinds bit 0 asks for planes (fitted to their faces), bit 1 for
+// cones (more than 1000 times the faces' extent along the generator: the
+// seam adjusted first when asked, then the base surface trimmed to the
+// face, or with iTrim 0 a new height range). Other surfaces are left
+// alone.
+//
+// Trimming a cone's base surface to its face is not built yet: refused with
+// 27 (AX_RC_NOT_AVAILABLE logged); so is the plane test that keeps planes
+// with full-boundary faces when the model asks for it (21).
 #ifndef AX_TRIMTOOLARGEANALYTICSRF3_H
 #define AX_TRIMTOOLARGEANALYTICSRF3_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_TrimTooLargeAnalyticSrf3(AX_ELEMENT* pzFace, int iMode, int iOption, int iAdjustSeam, const int aiSeamOptions[3]);
+// 0 when nothing was needed or the surface was changed; 10 to 12 the
+// trimmed surface, surface, type; 21, 22 the plane; 23 to 28 the cone.
+int ax_TrimTooLargeAnalyticSrf3(AX_ELEMENT* pzFace, int iMode, int iOption, int iAdjustSeam,
+                                const int aiSeamOptions[3]);
+int ax_TrimTooLargeAnalyticSrf2(AX_ELEMENT* pzFace, int iMode, int iOption);
+int ax_TrimTooLargeAnalyticSrf(AX_ELEMENT* pzFace, int iMode);
+
+// The extent of the cone's surface along its generator (min, max of the
+// signed distance from the apex); 0; -1 not a cone; 10, 11 "Too large
+// apxang."; 21 the analytic form.
+int st_GetSurfaceRange(const double adTol[3], AX_ELEMENT* pzTSur, double* pdMin, double* pdMax);
+// The same for the control points of the curves of the trimmed surface's
+// faces; -1 nothing measured.
+int st_GetFaceRange(const double adTol[3], AX_ELEMENT* pzTSur, double* pdMin, double* pdMax);
 
 #endif

@@ -1,8 +1,130 @@
 #include "vuq_topology/st_ModifyConeCylinderHeight.h"
 
+#include "vuq_access/ac_GetAnalyticFormData.h"
+#include "vuq_access/ax_GetEdgeData.h"
+#include "vuq_access/ax_GetTSurData.h"
+#include "vuq_access/ax_GetUVCrvData.h"
+#include "vuq_geometry/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/st_NotAvailable.h"
+#include "vuq_topology/st_TopologyLists.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const char* const NAME = "st_ModifyConeCylinderHeight";
+
+} // namespace
+
+int st_GetMinMaxHeight(const double adTol[3], AX_ELEMENT* pzTSur, const double adOrigin[3], const double adAxis[3],
+                       double* pdMin, double* pdMax)
+{
+    *pdMin = 1e10;
+    *pdMax = -1e10;
+    bool bAny = false;
+    std::vector<AX_ELEMENT*> vFace, vLoop, vUvc;
+    if (!st_topo::ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
+        return 1;
+    for (AX_ELEMENT* pzFace : vFace) {
+        if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+            return 1;
+        for (AX_ELEMENT* pzLoop : vLoop) {
+            if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+                return 1;
+            for (AX_ELEMENT* pzUvc : vUvc) {
+                AX_ELEMENT* pzEdge = nullptr;
+                NW_CURVE* pzCurve = nullptr;
+                if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr ||
+                    ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+                    break;  // the rest of this loop cannot be measured
+                int n = 0;
+                if (ac_GetNbcNumCpt(pzCurve, &n) != 0)
+                    return 1;
+                for (int i = 0; i < n; ++i) {
+                    double p[3];
+                    if (ac_GetNbcCptOrd(adTol[1], pzCurve, i, p) != 0)
+                        return 1;
+                    const double h = (p[0] - adOrigin[0]) * adAxis[0] + (p[1] - adOrigin[1]) * adAxis[1] +
+                                     (p[2] - adOrigin[2]) * adAxis[2];
+                    *pdMin = std::min(*pdMin, h);
+                    *pdMax = std::max(*pdMax, h);
+                    bAny = true;
+                }
+            }
+        }
+    }
+    return bAny ? 0 : -1;
+}
+
+// The operation itself; the interface function guards it.
+static int st_ModifyConeCylinderHeightBody(const double adTol[3], AX_ELEMENT* pzTSur, int iOption)
+{
+    if (adTol == nullptr || pzTSur == nullptr)
+        return ax_Fail(NAME, 1, "NULL pointer");
+    NF_SURFACE* pzSurface = nullptr;
+    int iType = 0;
+    if (ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr ||
+        ac_GetNbfType(pzSurface, &iType) != 0)
+        return ax_Fail(NAME, 2, "ax_GetTSurGeometryPtr");
+    if (iType != NF_TYPE_CYLINDER && iType != NF_TYPE_CONE && iType != NF_TYPE_TABCYL)
+        return 0;
+    std::vector<AX_ELEMENT*> vFace;
+    if (!st_topo::ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
+        return ax_Fail(NAME, 2, "ax_GetTSurAllFace");
+    if (vFace.empty())
+        return 0;
+    if (iType == NF_TYPE_TABCYL)
+        return AX_NOT_AVAILABLE("st_ModifyConeCylinderHeight (tabulated cylinder)");
+    if (gm_AttachAnalyticSurface(adTol, pzSurface) != 0)
+        return ax_Fail(NAME, 3, "gm_AttachAnalyticSurface");
+    double adOrigin[3], adAxis[3], dBottom = 0.0, dTop = 0.0;
+    if (iType == NF_TYPE_CYLINDER) {
+        NF_CYLINDER* pz = nullptr;
+        if (ac_GetNbfCylinder(pzSurface, &pz) != 0 || pz == nullptr || ac_GetCylinderOrigin(pz, adOrigin) != 0 ||
+            ac_GetCylinderVecN(pz, adAxis) != 0 || ac_GetCylinderHeight(pz, &dBottom, &dTop) != 0)
+            return ax_Fail(NAME, 3, "ac_GetCylinderAll");
+    } else {
+        NF_CONE* pz = nullptr;
+        if (ac_GetNbfCone(pzSurface, &pz) != 0 || pz == nullptr || ac_GetConeApex(pz, adOrigin) != 0 ||
+            ac_GetConeVecN(pz, adAxis) != 0 || ac_GetConeHeight(pz, &dTop, &dBottom) != 0)
+            return ax_Fail(NAME, 3, "ac_GetConeAll");
+    }
+    double hmin = 0.0, hmax = 0.0;
+    if (st_GetMinMaxHeight(adTol, pzTSur, adOrigin, adAxis, &hmin, &hmax) != 0)
+        return ax_Fail(NAME, 4, "st_GetMinMaxHeight");
+    const double t = adTol[1];
+    double lower = hmin, upper = hmax;
+    const bool bInside = hmin >= dBottom - t && hmax <= dTop + t;
+    if (iOption != 0) {
+        if (iType == NF_TYPE_CONE)
+            lower = std::min(hmin, 0.0), upper = std::max(hmax, 0.0);
+    } else {
+        if (bInside)
+            return 0;
+        if (iType == NF_TYPE_CONE) {
+            lower = hmin >= dBottom - t ? dBottom : hmin;
+            upper = hmax <= dTop + t ? dTop : hmax;
+        }
+    }
+    if (std::abs(lower - dBottom) <= t && std::abs(upper - dTop) <= t)
+        return 0;  // the surface has that range already
+    return AX_NOT_AVAILABLE("st_ModifyConeCylinderHeight (new surface)");
+}
+
+int st_AdjustConeCylinderHeight(const double adTol[3], AX_ELEMENT* pzTSur)
+{
+    return st_ModifyConeCylinderHeight(adTol, pzTSur, 0);
+}
 
 int st_ModifyConeCylinderHeight(const double adTol[3], AX_ELEMENT* pzTSur, int iOption)
 {
-    return AX_NOT_AVAILABLE("st_ModifyConeCylinderHeight");
+    return KXU_GUARD_RC("st_ModifyConeCylinderHeight", 99,
+                        [&] { return st_ModifyConeCylinderHeightBody(adTol, pzTSur, iOption); });
 }

@@ -1,11 +1,26 @@
-// Fitting the height of a cone, cylinder or tabulated cylinder to what its
-// faces' curves need. This form does not change surfaces yet: it refuses
-// with AX_RC_NOT_AVAILABLE (logged).
+// Fitting the height range of a cylinder or cone to what the curves of its
+// faces need (strict: exactly their range, a cone's kept through its apex
+// at height 0; otherwise only widened where the faces leave it).
+//
+// This form measures and decides; where the range has to change, the new
+// surface cannot be built yet (AX_RC_NOT_AVAILABLE, surface unchanged).
+// Tabulated cylinders are refused the same way. Other surfaces and
+// trimmed surfaces without faces are left alone (0).
 #ifndef ST_MODIFYCONECYLINDERHEIGHT_H
 #define ST_MODIFYCONECYLINDERHEIGHT_H
 
 #include "hdr/ax_ElementRecord.h"
 
+// 0; 1 null arguments; 2 the surface or its type; 3 the analytic form; 4
+// the faces' curves (no control point found included).
 int st_ModifyConeCylinderHeight(const double adTol[3], AX_ELEMENT* pzTSur, int iOption);
+// Not strict.
+int st_AdjustConeCylinderHeight(const double adTol[3], AX_ELEMENT* pzTSur);
+
+// The smallest and largest height (projection on the axis from the origin)
+// of the control points of the edge curves of the trimmed surface's faces.
+// 0; -1 nothing measured; 1 the lists or curves cannot be read.
+int st_GetMinMaxHeight(const double adTol[3], AX_ELEMENT* pzTSur, const double adOrigin[3], const double adAxis[3],
+                       double* pdMin, double* pdMax);
 
 #endif

@@ -1,70 +1,72 @@
 #include "vuq_uv/ax_AdjustLoopDirection.h"
 
+#include "vuq_access/ax_GetFaceData.h"
+#include "vuq_access/ax_GetTFaceData.h"
+#include "vuq_access/ax_SetTFaceData.h"
+#include "vuq_uv/ax_ReverseFace.h"
+#include "vuq_uv/ax_cllpar.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include "mox_model/brep/KxmBrepLoop.h"
-#include "nurbs/zb/zb_construct.h"
+#include <vector>
 
-#include <array>
-#include <cmath>
+namespace {
 
-bool st_SignedUvAreaOfLoop(AX_ELEMENT* pLoop, double* pdArea)
+const char* const NAME = "ax_AdjustLoopDirection";
+const int CREATE_STATUS_LEFT_ALONE = 3;
+
+// Each face use's direction reset or flipped; a use that cannot be updated
+// is logged and the others still are.
+int st_UpdateTFaces(AX_ELEMENT* pFace, int iMode)
 {
-    std::vector<AX_ELEMENT*> vUvc;
-    if (!st_uv::ListOf(pLoop, AX_LIST_LOOP_UVC, &vUvc))
-        return false;
-    // The control polygons in the loop's direction; for lines this is the
-    // loop itself, for curves near enough to tell the sense.
-    std::vector<std::array<double, 2>> vPoint;
-    for (AX_ELEMENT* pUvc : vUvc) {
-        const mox::KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = st_uv::ObjectOf<mox::KxmBrepTEdge>(pUvc);
-        const NW_CURVE* pz2D = st_uv::Uv2DCurveOf(pzUvc);
-        if (pz2D == nullptr)
-            return false;
-        std::vector<std::array<double, 2>> vCurve;
-        for (int32_t i = 0; i < pz2D->ncpnt; ++i) {
-            double ad[4] = {0.0, 0.0, 0.0, 1.0};
-            if (nwGetXYZW(pz2D, i, ad) != 0)
-                return false;
-            const double w = pz2D->ratflg != 0 ? ad[3] : 1.0;
-            if (!(std::fabs(w) > 0.0))
-                return false;
-            vCurve.push_back({ad[0] / w, ad[1] / w});
+    std::vector<AX_ELEMENT*> vUse;
+    if (!st_uv::ListOf(pFace, AX_LIST_FACE_TFACE, &vUse))
+        return iMode == AX_LOOPDIR_RESET_TFACE ? 5 : 6;
+    for (AX_ELEMENT* pUse : vUse) {
+        int iDir = 0;
+        if (iMode == AX_LOOPDIR_FLIP_TFACE) {
+            if (ax_GetTFaceDirection(pUse, &iDir) != 0) {
+                ax_ErrorClearHere("st_ReverseTFaceSense", 1, "ax_GetTFaceDirection");
+                continue;
+            }
+            iDir = iDir == 1 ? -1 : iDir == -1 ? 1 : 0;
         }
-        if (pzUvc->GetDirectionForVuqInternalUse() < 0)
-            vPoint.insert(vPoint.end(), vCurve.rbegin(), vCurve.rend());
-        else
-            vPoint.insert(vPoint.end(), vCurve.begin(), vCurve.end());
+        if (ax_SetTFaceDirection(pUse, iDir) != 0)
+            ax_ErrorClearHere("st_ReverseTFaceSense", 2, "ax_SetTFaceDirection");
     }
-    double dArea = 0.0;
-    for (size_t i = 0; i < vPoint.size(); ++i) {
-        const auto& a = vPoint[i];
-        const auto& b = vPoint[(i + 1) % vPoint.size()];
-        dArea += a[0] * b[1] - b[0] * a[1];
-    }
-    *pdArea = 0.5 * dArea;
-    return true;
+    return 0;
 }
 
-int ax_AdjustLoopDirection(AX_ELEMENT* pFace, int iMaintainFaceDir, void* pReserved)
+} // namespace
+
+int ax_AdjustLoopDirection(AX_ELEMENT* pFace, int iTFaceMode, int* pnReversed)
 {
-    static const char* const acName = "ax_AdjustLoopDirection";
-    (void)iMaintainFaceDir;
-    (void)pReserved;
     if (pFace == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
+        return ax_Fail(NAME, 1, "NULL pointer");
+    int iStatus = 0;
+    if (ax_GetFaceCreateStatus(pFace, &iStatus) != 0)
+        return ax_Fail(NAME, 1, "ax_GetFaceCreateStatus");
+    if (iStatus == CREATE_STATUS_LEFT_ALONE)
+        return 0;
     std::vector<AX_ELEMENT*> vLoop;
     if (!st_uv::ListOf(pFace, AX_LIST_FACE_LOOP, &vLoop))
-        return ax_Fail(acName, 2, "ax_GetAllElement");
-    for (AX_ELEMENT* pLoop : vLoop) {
-        const mox::KxmSmartPtr<mox::KxmBrepLoop> pzLoop = st_uv::ObjectOf<mox::KxmBrepLoop>(pLoop);
+        return ax_Fail(NAME, 2, "ax_GetFaceAllLoop");
+    int nReversed = 0;
+    for (size_t i = 0; i < vLoop.size(); ++i) {
         double dArea = 0.0;
-        if (pzLoop.IsNull() || !st_SignedUvAreaOfLoop(pLoop, &dArea))
+        if (ax_cllpar(AX_CLLPAR_SIGNED_AREA, vLoop[i], &dArea) != 0)
+            return ax_Fail(NAME, 3, "ax_cllpar");
+        const bool bWrong = i == 0 ? dArea < 0.0 : dArea > 0.0;
+        if (!bWrong)
             continue;
-        const bool bOuter = pzLoop->GetLoopTypeForVuqInternalUse() == 0;
-        if (bOuter ? dArea < 0.0 : dArea > 0.0)
-            return ax_Fail(acName, 3, "reversing loops is not available yet");
+        if (ax_ReverseLoop(vLoop[i]) != 0)
+            return ax_Fail(NAME, 4, "ax_ReverseLoop");
+        ++nReversed;
+        if (i == 0 && (iTFaceMode == AX_LOOPDIR_RESET_TFACE || iTFaceMode == AX_LOOPDIR_FLIP_TFACE))
+            if (const int iRc = st_UpdateTFaces(pFace, iTFaceMode))
+                return ax_Fail(NAME, iRc, "ax_DoForAll");
     }
+    if (pnReversed != nullptr)
+        *pnReversed = nReversed;
     return 0;
 }

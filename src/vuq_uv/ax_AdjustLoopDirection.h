@@ -1,22 +1,23 @@
-// Directing a face's loops in UV space: the outer loop counter-clockwise,
-// inner loops clockwise.
-//
-// This form checks the directions from the loops' UV geometry and changes
-// nothing: a loop that runs the wrong way is reported ("reversing loops is
-// not available yet").
+// Directing a face's loops in UV space: the first (outer) loop
+// counter-clockwise, the other (inner) loops clockwise.
 #ifndef AX_ADJUST_LOOP_DIRECTION_H
 #define AX_ADJUST_LOOP_DIRECTION_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// 0 when every loop with UV geometry runs as it should (a loop without it
-// is passed over); 1 null face ("NULL pointer"); 2 the loops or UV curves
-// cannot be listed; 3 a loop runs the wrong way.
-int ax_AdjustLoopDirection(AX_ELEMENT* pFace, int iMaintainFaceDir, void* pReserved);
+// Face-use modes after the outer loop was reversed.
+enum {
+    AX_LOOPDIR_RESET_TFACE = 0,  // every face use's direction becomes 0
+    AX_LOOPDIR_FLIP_TFACE = 1    // every face use's direction flips
+};
 
-// The signed area that the loop's UV control polygons enclose (positive
-// counter-clockwise); false when a UV curve has no 2D geometry or a list
-// cannot be read.
-bool st_SignedUvAreaOfLoop(AX_ELEMENT* pLoop, double* pdArea);
+// Each loop whose signed UV area (ax_cllpar) has the wrong sign is reversed
+// (ax_ReverseLoop); an area of exactly 0 is never wrong. Face uses follow a
+// reversed outer loop as iTFaceMode says (other modes leave them). A face
+// with create status 3 is left as it is. *pnReversed (optional) the number
+// of loops reversed, written on success only. 0; 1 null face or its create
+// status; 2 the loops; 3 a loop's area; 4 the reversal; 5 or 6 the face-use
+// walk.
+int ax_AdjustLoopDirection(AX_ELEMENT* pFace, int iTFaceMode, int* pnReversed);
 
 #endif

@@ -1,192 +1,64 @@
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
-#include "vuq_env/ax_AllocateElement.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/ax_GetModel.h"
+#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
+#include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
+#include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include "mox_model/brep/KxmBrepCurve.h"
-#include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
-#include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
-#include "nurbs/zb/zb_construct.h"
-#include "nurbs/zb/zb_record.h"
+#include "mox_utility/base/KxuGuard.h"
 
-#include <array>
-#include <cmath>
-#include <memory>
 #include <vector>
 
 namespace {
 
 const char* const NAME = "ax_CreateUVCurveOnFaces";
+const int RC_EXCEPTION = 99;
 
-using Vec3 = std::array<double, 3>;
-
-Vec3 Minus(const Vec3& a, const Vec3& b)
-{
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-double Dot(const Vec3& a, const Vec3& b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-double Length(const Vec3& a)
-{
-    return std::sqrt(Dot(a, a));
-}
-
-// A plane given as a parallelogram patch: P(u, v) = origin + s du + t dv,
-// s and t running 0 to 1 over the knot ranges [u0, u1] and [v0, v1].
-struct PlanePatch {
-    Vec3 origin, du, dv;
-    double u0, u1, v0, v1;
-
-    // (u, v) of the point's foot on the plane and its distance from it.
-    bool Project(const Vec3& p, double* pdU, double* pdV, double* pdDistance) const
-    {
-        const Vec3 d = Minus(p, origin);
-        const double a = Dot(du, du), b = Dot(du, dv), c = Dot(dv, dv);
-        const double det = a * c - b * b;
-        if (!(det > 0.0))
-            return false;
-        const double e = Dot(d, du), f = Dot(d, dv);
-        const double s = (e * c - f * b) / det, t = (f * a - e * b) / det;
-        Vec3 r = d;
-        for (int k = 0; k < 3; ++k)
-            r[k] -= s * du[k] + t * dv[k];
-        *pdU = u0 + s * (u1 - u0);
-        *pdV = v0 + t * (v1 - v0);
-        *pdDistance = Length(r);
-        return true;
-    }
-};
-
-// The plane of a bilinear patch of equal weights whose corners make a
-// parallelogram (within dTol); false for any other surface.
-bool st_PlaneOf(const NF_SURFACE* pzSurface, double dTol, PlanePatch* pzPlane)
-{
-    if (pzSurface == nullptr || pzSurface->uord != 2 || pzSurface->vord != 2 || pzSurface->ucpnt != 2 ||
-        pzSurface->vcpnt != 2)
-        return false;
-    double adCpnt[16];
-    double adU[4], adV[4];
-    if (nfGetDbl(pzSurface, adCpnt, adU, adV) != 0)
-        return false;
-    const bool bRational = pzSurface->uratflg != 0 || pzSurface->vratflg != 0;
-    std::array<Vec3, 4> aCorner;
-    for (int i = 0; i < 4; ++i) {
-        const double w = bRational ? adCpnt[4 * i + 3] : 1.0;
-        if (!(std::fabs(w) > 0.0) || std::fabs(w - (bRational ? adCpnt[3] : 1.0)) > 1e-12 * std::fabs(w))
-            return false;
-        aCorner[i] = {adCpnt[4 * i] / w, adCpnt[4 * i + 1] / w, adCpnt[4 * i + 2] / w};
-    }
-    // The caller layout runs v fastest: corners 00, 01, 10, 11.
-    pzPlane->origin = aCorner[0];
-    pzPlane->du = Minus(aCorner[2], aCorner[0]);
-    pzPlane->dv = Minus(aCorner[1], aCorner[0]);
-    const Vec3 zFourth = {aCorner[2][0] + pzPlane->dv[0], aCorner[2][1] + pzPlane->dv[1],
-                          aCorner[2][2] + pzPlane->dv[2]};
-    if (Length(Minus(aCorner[3], zFourth)) > dTol)
-        return false;
-    pzPlane->u0 = adU[1];
-    pzPlane->u1 = adU[2];
-    pzPlane->v0 = adV[1];
-    pzPlane->v1 = adV[2];
-    return pzPlane->u1 > pzPlane->u0 && pzPlane->v1 > pzPlane->v0;
-}
-
-struct CurveFree {
-    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-// The edge curve mapped into the plane's parameters; null when it leaves
-// the plane by more than dFitTol (or cannot be read).
-CurvePtr st_MapCurve(const NW_CURVE* pz3D, const PlanePatch& zPlane, double dFitTol)
-{
-    int32_t iOrder = 0, nPoint = 0, nKnot = 0;
-    if (pz3D == nullptr || nwGetInt(pz3D, &iOrder, &nPoint, &nKnot) != 0 || nPoint < iOrder)
-        return nullptr;
-    std::vector<double> vdCpnt(4 * static_cast<size_t>(nPoint)), vdKnot(static_cast<size_t>(nKnot));
-    if (nwGetDbl(pz3D, vdCpnt.data(), vdKnot.data()) != 0)
-        return nullptr;
-    const bool bRational = pz3D->ratflg != 0;
-    for (int32_t i = 0; i < nPoint; ++i) {
-        double* ad = &vdCpnt[4 * static_cast<size_t>(i)];
-        const double w = bRational ? ad[3] : 1.0;
-        if (!(std::fabs(w) > 0.0))
-            return nullptr;
-        double dU = 0.0, dV = 0.0, dDistance = 0.0;
-        // A curve in the plane has its control points in the plane.
-        if (!zPlane.Project({ad[0] / w, ad[1] / w, ad[2] / w}, &dU, &dV, &dDistance) || dDistance > dFitTol)
-            return nullptr;
-        ad[0] = dU * w;
-        ad[1] = dV * w;
-        ad[2] = 0.0;
-        ad[3] = w;
-    }
-    NW_CURVE* pz2D = nullptr;
-    if (nwStNURB2(iOrder, nPoint, vdCpnt.data(), vdKnot.data(), 2, bRational ? 1 : 0, &pz2D) != 0)
-        return nullptr;
-    return CurvePtr(pz2D);
-}
-
-// 0 with *pbDone; 2 a list cannot be read; 3 a UV curve cannot be stored.
-int st_CreateOnFace(AX_ELEMENT* pFace, double dCoincidence, double dFitTol, bool* pbDone)
+// 0 with *pbDone; 2 a list or the surface cannot be read; 3 a UV curve
+// cannot be stored.
+int st_CreateOnFace(AX_ELEMENT* pFace, const double adTol[3], double dFitTol, bool bContinue, bool* pbDone)
 {
     *pbDone = false;
     const mox::KxmSmartPtr<mox::KxmBrepFace> pzFace = st_uv::ObjectOf<mox::KxmBrepFace>(pFace);
     if (pzFace.IsNull())
         return ax_Fail(NAME, 1, "NULL pointer");
-    std::vector<AX_ELEMENT*> vLoop, vUvc;
-    if (!st_uv::ListOf(pFace, AX_LIST_FACE_LOOP, &vLoop))
-        return ax_Fail(NAME, 2, "ax_GetAllElement");
-    // Nothing to compute: the face is done whatever its surface.
-    std::vector<mox::KxmSmartPtr<mox::KxmBrepTEdge>> vpzMissing;
-    for (AX_ELEMENT* pLoop : vLoop) {
-        if (!st_uv::ListOf(pLoop, AX_LIST_LOOP_UVC, &vUvc))
-            return ax_Fail(NAME, 2, "ax_GetAllElement");
-        for (AX_ELEMENT* pUvc : vUvc) {
-            const mox::KxmSmartPtr<mox::KxmBrepTEdge> pzUvc = st_uv::ObjectOf<mox::KxmBrepTEdge>(pUvc);
-            if (!pzUvc.IsNull() && st_uv::Uv2DCurveOf(pzUvc) == nullptr)
-                vpzMissing.push_back(pzUvc);
-        }
-    }
-    if (vpzMissing.empty()) {
-        *pbDone = true;
-        return 0;
-    }
-    const mox::KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pzFace->GetTSurface();
-    const mox::KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur.IsNull() ? nullptr : pzTSur->GetSurface();
-    PlanePatch zPlane;
-    if (pzSurface.IsNull() || !st_PlaneOf(pzSurface->GetSurfaceForVuqInternalUse(), dCoincidence, &zPlane)) {
-        ax_ErrorPushHere(NAME, 4, "UV curves cannot be made on this surface form yet");
-        return 0;
-    }
-    // All curves first, so that a face is changed only when it gets done.
-    std::vector<CurvePtr> vpz2D;
-    for (const mox::KxmSmartPtr<mox::KxmBrepTEdge>& pzUvc : vpzMissing) {
-        const mox::KxmSmartPtr<mox::KxmBrepEdge> pzEdge = pzUvc->GetEdge();
-        const mox::KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzEdge.IsNull() ? nullptr : pzEdge->GetCurve();
-        CurvePtr pz2D = pzCurve.IsNull() ? nullptr : st_MapCurve(pzCurve->GetCurveForVuqInternalUse(), zPlane, dFitTol);
-        if (pz2D == nullptr) {
-            ax_ErrorPushHere(NAME, 5, "edge curve off the plane of the face");
+    if (ax_GetModelFlagToKeepCurrentUv(ax_GetModel()) == 1) {
+        int fSet = 0;
+        if (ax_CheckPreciseUVCurveIsSet(pFace, &fSet) != 0) {
+            ax_ErrorClearHere(NAME, 2, "ax_CheckPreciseUVCurveIsSet");
             return 0;
         }
-        vpz2D.push_back(std::move(pz2D));
-    }
-    for (size_t i = 0; i < vpzMissing.size(); ++i) {
-        mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = vpzMissing[i]->GetUVGeom();
-        if (pzGeom.IsNull()) {
-            if (ax_AllocateUVGeom(&pzGeom) != 0 || pzGeom.IsNull())
-                return ax_Fail(NAME, 3, "ax_AllocateUVGeom");
-            vpzMissing[i]->SetUVGeom(pzGeom);
+        if (fSet != 0) {
+            *pbDone = true;
+            return 0;
         }
-        pzGeom->SetUVCurveForVuqInternalUse(vpz2D[i].release());
-        vpzMissing[i]->SetGeometryStatusForVuqInternalUse(st_uv::UVC_GEOMETRY_NURBS);
     }
-    *pbDone = true;
+    std::vector<AX_ELEMENT*> vLoop;
+    if (!st_uv::ListOf(pFace, AX_LIST_FACE_LOOP, &vLoop))
+        return ax_Fail(NAME, 2, "ax_GetFaceAllLoop");
+    const mox::KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pzFace->GetTSurface();
+    if (pzTSur.IsNull())
+        return ax_Fail(NAME, 2, "ax_GetFaceTSur");
+    // Loops through a pole get their degenerate edges first.
+    if (ax_CreateDgnCrvOnSurface(adTol, st_uv::HandleOf(pzTSur)) != 0) {
+        ax_ErrorClearHere(NAME, 7, "ax_CreateDgnCrvOnSurface2");
+        return 0;
+    }
+    bool bDone = true;
+    for (AX_ELEMENT* pLoop : vLoop) {
+        const int iRc = ax_SetPreciseUVCurveToLoop3(adTol, dFitTol, bContinue ? 1 : 0, 0, pLoop, nullptr);
+        if (iRc == 1 || iRc == 2 || iRc == 3 || iRc == RC_EXCEPTION)
+            return ax_Fail(NAME, iRc == RC_EXCEPTION ? RC_EXCEPTION : iRc, "ax_SetPreciseUVCurveToLoop3");
+        bDone = bDone && iRc == 0;
+        if (iRc != 0 && !bContinue)
+            break;
+    }
+    *pbDone = bDone;
     return 0;
 }
 
@@ -195,25 +67,67 @@ int st_CreateOnFace(AX_ELEMENT* pFace, double dCoincidence, double dFitTol, bool
 int ax_CreateUVCurveOnFaces(const double adTol[3], int iKeepFncUvCalc, int iUvOption, int nFace,
                             AX_ELEMENT** apFace, const double* adFaceTol, char* acDone)
 {
-    // The mapping onto a plane is exact: no builder routine or option has a
-    // say in it.
-    (void)iKeepFncUvCalc;
+    // The keep mode steers boundary flags and pole checks that these
+    // curves do not depend on.
     (void)iUvOption;
-    if (adTol == nullptr || (nFace > 0 && (apFace == nullptr || adFaceTol == nullptr || acDone == nullptr)))
+    if (adTol == nullptr || nFace < 0 || (nFace > 0 && (apFace == nullptr || adFaceTol == nullptr)))
         return ax_Fail(NAME, 1, "NULL pointer");
-    for (int i = 0; i < nFace; ++i) {
-        bool bDone = false;
-        if (const int iRc = st_CreateOnFace(apFace[i], adTol[0], adFaceTol[i], &bDone))
-            return iRc;
-        acDone[i] = bDone ? 1 : 0;
-    }
-    return 0;
+    return KXU_GUARD_RC(NAME, RC_EXCEPTION, [&] {
+        for (int i = 0; i < nFace; ++i) {
+            bool bDone = false;
+            if (const int iRc = st_CreateOnFace(apFace[i], adTol, adFaceTol[i], iKeepFncUvCalc != 0, &bDone))
+                return iRc;
+            if (acDone != nullptr)
+                acDone[i] = bDone ? 1 : 0;
+        }
+        return 0;
+    });
+}
+
+int ax_CreateUVCurveOnFace2(const double adTol[3], double dFitTol, int iContinue, AX_ELEMENT* pFace)
+{
+    char cDone = 0;
+    if (const int iRc = ax_CreateUVCurveOnFaces(adTol, iContinue, 0, 1, &pFace, &dFitTol, &cDone))
+        return iRc;
+    return cDone ? 0 : ax_Fail("ax_CreateUVCurveOnFace2", 4, "ax_CreateUVCurveOnFaces");
 }
 
 int ax_CreateUVCurveOnFace(const double adTol[3], double dFitTol, AX_ELEMENT* pFace)
 {
-    char cDone = 0;
-    if (const int iRc = ax_CreateUVCurveOnFaces(adTol, 1, 0, 1, &pFace, &dFitTol, &cDone))
-        return iRc;
-    return cDone ? 0 : ax_Fail("ax_CreateUVCurveOnFace", 4, "ax_CreateUVCurveOnFaces");
+    return ax_CreateUVCurveOnFace2(adTol, dFitTol, 1, pFace);
+}
+
+int ax_CreateUVCurveInBody(_AX_BODY* pzBody)
+{
+    static const char* const acName = "ax_CreateUVCurveInBody";
+    if (pzBody == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, RC_EXCEPTION, "ax_GetTol");
+    std::vector<AX_ELEMENT*> vFace;
+    if (!st_uv::ListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE, &vFace))
+        return ax_Fail(acName, RC_EXCEPTION, "ax_GetAllFaceInBody");
+    const std::vector<double> vdTol(vFace.size(), adTol[2]);
+    return ax_CreateUVCurveOnFaces(adTol, 1, 0, static_cast<int>(vFace.size()), vFace.data(), vdTol.data(),
+                                   nullptr);
+}
+
+int ax_CreateUVCurveOnFaceRetry(AX_ELEMENT* pFace, int nAttempt, int iFactor)
+{
+    static const char* const acName = "ax_CreateUVCurveOnFaceRetry";
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 1, "ax_GetTol");
+    double dFitTol = adTol[2];
+    int nFailed = 0;
+    for (int i = 0; i < nAttempt; ++i) {
+        const int iRc = ax_CreateUVCurveOnFace(adTol, dFitTol, pFace);
+        if (iRc == 0)
+            break;
+        ax_ErrorClearHere(acName, iRc, "ax_CreateUVCurveOnFace");
+        ++nFailed;
+        dFitTol *= static_cast<double>(iFactor);
+    }
+    return nFailed == nAttempt ? ax_Fail(acName, 11, "ax_CreateUVCurveOnFace") : 0;
 }

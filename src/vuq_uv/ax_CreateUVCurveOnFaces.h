@@ -1,26 +1,43 @@
 // Computing the UV curves of faces from their edges' 3D curves.
 //
-// This form covers faces on planes (a bilinear patch whose four control
-// points make a parallelogram, with equal weights): the UV curve of an
-// edge is its curve mapped into the plane's parameters, exact for any
-// NURBS curve that lies in the plane. A face on another surface is not
-// done: its UV curves must come with the model (the record
-// "UV curves cannot be made on this surface form yet").
+// A face's loops get degenerate edges where they pass through a pole of
+// the surface (ax_CreateDgnCrvOnSurface), then each loop its precise UV
+// curves (ax_SetPreciseUVCurveToLoop3) within the face's fit tolerance. The
+// loops run one after the other on the calling thread.
 #ifndef AX_CREATE_UV_CURVE_ON_FACES_H
 #define AX_CREATE_UV_CURVE_ON_FACES_H
 
 #include "hdr/ax_ElementRecord.h"
 
 // For each face i with fit tolerance adFaceTol[i]: UV curves that already
-// hold 2D geometry are kept, the others are computed; acDone[i] 1 when every
-// loop of the face has its UV curves afterwards. An edge curve farther than
-// the fit tolerance from the plane leaves the face not done. 0; 1 null
-// argument ("NULL pointer"); 2 the face's loops or UV curves cannot be
-// listed; 3 a UV curve could not be stored.
+// hold 2D geometry are kept, the others are computed and stored with
+// geometry status 1, also when some other curve of the loop fails; a face
+// whose curves are all precise is skipped when the model's keep-current-UV
+// flag is 1. With iKeepFncUvCalc 0 a loop stops at its first failing curve.
+// acDone (optional) [i] 1 when every loop of face i has its UV curves
+// afterwards; a failing curve is logged (see ax_SetPreciseUVCurveToLoop.h)
+// and leaves its face not done, and so does a face whose pole edges cannot
+// be inserted (logged, the face skipped). 0; 1 null argument ("NULL
+// pointer"); 2 the face's loops, UV curves or surface cannot be read; 3 a
+// UV curve could not be stored; 99 an exception.
 int ax_CreateUVCurveOnFaces(const double adTol[3], int iKeepFncUvCalc, int iUvOption, int nFace,
                             AX_ELEMENT** apFace, const double* adFaceTol, char* acDone);
 
-// One face with the given fit tolerance; 4 when it is not done.
+// One face with the given fit tolerance; 4 when it is not done. The 2 form
+// takes the continue-after-failure flag, the plain form passes 1.
+int ax_CreateUVCurveOnFace2(const double adTol[3], double dFitTol, int iContinue, AX_ELEMENT* pFace);
 int ax_CreateUVCurveOnFace(const double adTol[3], double dFitTol, AX_ELEMENT* pFace);
+
+// Every face of the body with the current model's calculation tolerances
+// and its distance tolerance as fit tolerance; a face that is not done is
+// logged, the call still answers 0. 1 null body; 99 the tolerances or the
+// faces cannot be read; the codes of ax_CreateUVCurveOnFaces.
+int ax_CreateUVCurveInBody(_AX_BODY* pzBody);
+
+// Up to nAttempt tries of ax_CreateUVCurveOnFace, from the distance
+// tolerance, the fit tolerance multiplied by iFactor after each failure
+// (logged). 0 when a try succeeded (or nAttempt is negative); 11 when every
+// try failed, also for nAttempt 0; 1 the tolerances cannot be read.
+int ax_CreateUVCurveOnFaceRetry(AX_ELEMENT* pFace, int nAttempt, int iFactor);
 
 #endif

@@ -3,6 +3,8 @@
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
 #include "vuq_uv/ax_AdjustLoopDirection.h"
+#include "vuq_uv/ax_ReverseFace.h"
+#include "vuq_uv/ax_cllpar.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_cluvfc2.h"
 
@@ -14,6 +16,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -34,6 +38,26 @@ protected:
     {
         for (AX_ELEMENT* pUvc : UvcsOf(pFace))
             ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pUvc));
+    }
+    // The largest distance between the end of a uv-curve and the start of
+    // the next in the face's first loop, in loop direction.
+    static double LoopGap(AX_ELEMENT* pFace)
+    {
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(pFace);
+        double dGap = 0.0;
+        for (size_t i = 0; i < vUvc.size(); ++i) {
+            const auto End = [](AX_ELEMENT* p, bool bLoopEnd) {
+                const NW_CURVE* pz = Curve2DOf(p);
+                const int iDir = axtest::BrepObjectOf<mox::KxmBrepTEdge>(p)->GetDirectionForVuqInternalUse();
+                const bool bLast = iDir < 0 ? !bLoopEnd : bLoopEnd;
+                double ad[4] = {0, 0, 0, 1};
+                nwGetXYZW(pz, bLast ? pz->ncpnt - 1 : 0, ad);
+                return std::array<double, 2>{ad[0] / ad[3], ad[1] / ad[3]};
+            };
+            const auto a = End(vUvc[i], true), b = End(vUvc[(i + 1) % vUvc.size()], false);
+            dGap = std::max(dGap, std::hypot(a[0] - b[0], a[1] - b[1]));
+        }
+        return dGap;
     }
     static bool HasUv(AX_ELEMENT* pFace)
     {
@@ -66,7 +90,7 @@ TEST_F(UvOnPlaneTest, ARationalEdgeInThePlaneMapsExactly)
     ASSERT_EQ(0, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 2, apFace, adFaceTol, acDone));
     EXPECT_EQ(1, acDone[0]);
     EXPECT_EQ(0, acDone[1]);
-    EXPECT_TRUE(zLog.Has("ax_CreateUVCurveOnFaces", "edge curve off the plane of the face"));
+    EXPECT_TRUE(zLog.Has("ax_SetPreciseUVCurveToLoop3", "edge curve off the plane of the face"));
     EXPECT_TRUE(HasUv(apFace[0]));
     EXPECT_FALSE(HasUv(apFace[1]));
 
@@ -105,37 +129,129 @@ TEST_F(UvOnPlaneTest, UvCurvesThatAreThereAreKept)
     EXPECT_EQ(pzBefore, Curve2DOf(vUvc[1]));
 }
 
-TEST_F(UvOnPlaneTest, ClosingChecksTheGapsOfEachLoop)
+// A gap whose closing moves the 3D image by less than the gap tolerance
+// (model tolerance 0 here, 0.01) is closed; a larger one is left; a UV
+// curve without 2D geometry is reported.
+TEST_F(UvOnPlaneTest, ClosingMovesAnEndOntoItsNeighbour)
 {
+    const struct {
+        const char* acName;
+        double dMove;
+        bool bClosed;
+    } azCase[] = {
+        {"SmallGapClosed", 0.004, true},
+        {"LargeGapLeft", 0.05, false},
+    };
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        AX_ELEMENT* pFace = m_zCube.vFace[3];
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, ax_cluvfc2(pFace, 0));
+        // The end of one uv-curve moved away from the start of the next.
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(pFace);
+        NW_CURVE* pz2D = Curve2DOf(vUvc[1]);
+        double ad[4] = {0, 0, 0, 1};
+        ASSERT_EQ(0, nwGetXYZW(pz2D, 1, ad));
+        ad[0] += z.dMove;
+        ASSERT_EQ(0, nwStXYZW(pz2D, 1, ad));
+        EXPECT_EQ(0, ax_cluvfc2(pFace, 0));
+        EXPECT_EQ(z.bClosed, LoopGap(pFace) < 1e-9) << LoopGap(pFace);
+        TearDown();
+        SetUp();
+    }
+    // A UV curve without 2D geometry is computed again; when its edge has
+    // left the plane it cannot be.
     AX_ELEMENT* pFace = m_zCube.vFace[3];
     QrvErrorLogScope zLog;
-    EXPECT_EQ(0, ax_cluvfc2(pFace, 0));
-    // The end of one uv-curve moved away from the start of the next.
-    NW_CURVE* pz2D = Curve2DOf(UvcsOf(pFace)[1]);
-    double ad[4] = {0, 0, 0, 1};
-    ASSERT_EQ(0, nwGetXYZW(pz2D, 1, ad));
-    ad[0] += 0.01;
-    ASSERT_EQ(0, nwStXYZW(pz2D, 1, ad));
-    EXPECT_EQ(3, ax_cluvfc2(pFace, 0));
-    EXPECT_TRUE(zLog.Has("ax_cluvfc2", "closing UV gaps is not available yet"));
     ASSERT_EQ(0, ax_RemoveUvc2DGeometry(UvcsOf(pFace)[2]));
-    EXPECT_LT(ax_cluvfc2(pFace, 0), 0);
+    EXPECT_EQ(0, ax_cluvfc2(pFace, 0));
+    EXPECT_TRUE(HasUv(pFace));
+    const auto pzCurve = axtest::BrepObjectOf<mox::KxmBrepTEdge>(UvcsOf(pFace)[2])->GetEdge()->GetCurve();
+    NW_CURVE* pzMoved = nullptr;
+    ASSERT_EQ(0, nwCpyNbs(pzCurve->GetCurveForVuqInternalUse(), &pzMoved));
+    for (int32_t i = 0; i < pzMoved->ncpnt; ++i) {
+        double ad[4] = {0, 0, 0, 1};
+        ASSERT_EQ(0, nwGetXYZW(pzMoved, i, ad));
+        for (int k = 0; k < 3; ++k)
+            ad[k] += 0.3 * ad[3];
+        ASSERT_EQ(0, nwStXYZW(pzMoved, i, ad));
+    }
+    pzCurve->SetCurveForVuqInternalUse(pzMoved);
+    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(UvcsOf(pFace)[2]));
+    EXPECT_EQ(-1, ax_cluvfc2(pFace, 0));
+    EXPECT_TRUE(zLog.Has("ax_cluvfc2", "Cannot calculate closed UV geometry"));
     EXPECT_EQ(1, ax_cluvfc2(nullptr, 0));
 }
 
-TEST_F(UvOnPlaneTest, LoopDirectionsAreCheckedNotChanged)
+// A loop run the wrong way is reversed, and the face use follows as the
+// mode says; reversing twice restores the loop.
+TEST_F(UvOnPlaneTest, AWrongLoopIsReversed)
 {
+    const struct {
+        const char* acName;
+        int iMode;
+        int iTFaceAfter;
+    } azCase[] = {
+        {"ResetFaceUse", AX_LOOPDIR_RESET_TFACE, 0},
+        {"FlipFaceUse", AX_LOOPDIR_FLIP_TFACE, -1},
+        {"KeepFaceUse", 2, 1},
+    };
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        QrvErrorLogScope zLog;
+        int nReversed = -1;
+        for (AX_ELEMENT* pFace : m_zCube.vFace) {
+            EXPECT_EQ(0, ax_AdjustLoopDirection(pFace, z.iMode, &nReversed));
+            EXPECT_EQ(0, nReversed);
+        }
+        AX_ELEMENT* pFace = m_zCube.vFace[4];
+        AX_ELEMENT* pLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0);
+        double dArea = 0.0;
+        ASSERT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, pLoop, &dArea));
+        EXPECT_NEAR(2.0, dArea, 1e-12);
+        const std::vector<AX_ELEMENT*> vBefore = axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC);
+        std::vector<int> viDir;
+        for (AX_ELEMENT* p : vBefore)
+            viDir.push_back(axtest::BrepObjectOf<mox::KxmBrepTEdge>(p)->GetDirectionForVuqInternalUse());
+        ASSERT_EQ(0, ax_ReverseLoop(pLoop));
+        ASSERT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, pLoop, &dArea));
+        EXPECT_NEAR(-2.0, dArea, 1e-12);
+        EXPECT_EQ(0, ax_AdjustLoopDirection(pFace, z.iMode, &nReversed));
+        EXPECT_EQ(1, nReversed);
+        EXPECT_EQ(vBefore, axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC));
+        for (size_t i = 0; i < vBefore.size(); ++i)
+            EXPECT_EQ(viDir[i], axtest::BrepObjectOf<mox::KxmBrepTEdge>(vBefore[i])->GetDirectionForVuqInternalUse());
+        const std::vector<AX_ELEMENT*> vUse = axtest::BrepListOf(pFace, AX_LIST_FACE_TFACE);
+        ASSERT_EQ(1u, vUse.size());
+        EXPECT_EQ(z.iTFaceAfter, axtest::BrepObjectOf<mox::KxmBrepTFace>(vUse[0])->GetDirectionForVuqInternalUse());
+        TearDown();
+        SetUp();
+    }
+}
+
+// Reversing a face of the cube turns its loop, and its face use takes the
+// sense its neighbours now give it; reversing again restores both.
+TEST_F(UvOnPlaneTest, AReversedFaceTakesItsSenseFromItsNeighbours)
+{
+    AX_ELEMENT* pFace = m_zCube.vFace[2];
+    AX_ELEMENT* pLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0);
+    const std::vector<AX_ELEMENT*> vBefore = UvcsOf(pFace);
+    const auto vUse = axtest::BrepListOf(pFace, AX_LIST_FACE_TFACE);
+    ASSERT_EQ(1u, vUse.size());
+    const auto pzUse = axtest::BrepObjectOf<mox::KxmBrepTFace>(vUse[0]);
+    ASSERT_EQ(1, pzUse->GetDirectionForVuqInternalUse());
     QrvErrorLogScope zLog;
-    for (AX_ELEMENT* pFace : m_zCube.vFace)
-        EXPECT_EQ(0, ax_AdjustLoopDirection(pFace, 0, nullptr));
+    ASSERT_EQ(0, ax_ReverseFace(pFace));
+    EXPECT_EQ(-1, pzUse->GetDirectionForVuqInternalUse());
     double dArea = 0.0;
-    AX_ELEMENT* pLoop = axtest::BrepListOf(m_zCube.vFace[4], AX_LIST_FACE_LOOP).at(0);
-    ASSERT_TRUE(st_SignedUvAreaOfLoop(pLoop, &dArea));
-    EXPECT_NEAR(1.0, dArea, 1e-15);
-    // As an inner loop it runs the wrong way.
-    axtest::BrepObjectOf<mox::KxmBrepLoop>(pLoop)->SetLoopTypeForVuqInternalUse(1);
-    EXPECT_EQ(3, ax_AdjustLoopDirection(m_zCube.vFace[4], 0, nullptr));
-    EXPECT_TRUE(zLog.Has("ax_AdjustLoopDirection", "reversing loops is not available yet"));
+    ASSERT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, pLoop, &dArea));
+    EXPECT_LT(dArea, 0.0);
+    ASSERT_EQ(0, ax_ReverseFace(pFace));
+    EXPECT_EQ(1, pzUse->GetDirectionForVuqInternalUse());
+    EXPECT_EQ(vBefore, UvcsOf(pFace));
+    EXPECT_EQ(1, ax_ReverseFace(nullptr));
+    EXPECT_EQ(1, ax_ReverseLoop(nullptr));
+    EXPECT_EQ(1, ax_CheckTFaceSenseFlag(nullptr));
 }
 
 TEST_F(UvOnPlaneTest, NullArgumentsAreRefused)
@@ -148,7 +264,6 @@ TEST_F(UvOnPlaneTest, NullArgumentsAreRefused)
     EXPECT_EQ(1, ax_CreateUVCurveOnFaces(nullptr, 1, 0, 1, &pFace, nullptr, nullptr));
     EXPECT_EQ(1, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 1, &pFace, nullptr, nullptr));
     EXPECT_EQ(0, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 0, nullptr, nullptr, nullptr));
-    EXPECT_EQ(1, ax_AdjustLoopDirection(nullptr, 0, nullptr));
 }
 
 } // namespace

@@ -71,6 +71,6 @@ int ax_cllpar(int iMode, AX_ELEMENT* pzLoop, double* pdValue)
         const auto& b = vPoint[(i + 1) % vPoint.size()];
         dArea += a[0] * b[1] - b[0] * a[1];
     }
-    *pdValue = 0.5 * dArea;
+    *pdValue = dArea;
     return 0;
 }

@@ -1,13 +1,13 @@
-// The uv-curves of a face from its edges.
+// The uv-curves of a face from its edges, with the current model's
+// calculation tolerances.
 #ifndef AX_STFCPU_H
 #define AX_STFCPU_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// 0 when every uv-curve of the face holds its 2D geometry. This form does
-// not compute missing uv-curves yet: a face that lacks one gives
-// AX_RC_NOT_AVAILABLE (logged), the face unchanged; 1 null face; 2 the
-// check failed.
+// ax_CreateUVCurveOnFace with the distance tolerance as fit tolerance. 0;
+// 1 null face; the code of the tolerance read or of the computation (4 when
+// some uv-curve could not be made), logged.
 int ax_stfcpu(AX_ELEMENT* pzFace);
 
 #endif

@@ -13,7 +13,16 @@
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmSmartPtr.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/uv/uvMkPCrv.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <memory>
 #include <vector>
 
 namespace st_uv {
@@ -59,6 +68,95 @@ inline const NW_CURVE* Uv2DCurveOf(const mox::KxmSmartPtr<mox::KxmBrepTEdge>& pz
     const mox::KxmSmartPtr<mox::KxmBrepUVGeom> pzGeom = pzUvc->GetUVGeom();
     return pzGeom.IsNull() ? nullptr : pzGeom->GetUVCurveForVuqInternalUse();
 }
+
+using Uv = std::array<double, 2>;
+
+// The end point (bEnd) or start point of a clamped 2D curve.
+inline bool EndOf(const NW_CURVE* pz2D, bool bEnd, Uv* pzUv)
+{
+    if (pz2D == nullptr || pz2D->ncpnt < 1)
+        return false;
+    double ad[4] = {0.0, 0.0, 0.0, 1.0};
+    if (nwGetXYZW(pz2D, bEnd ? pz2D->ncpnt - 1 : 0, ad) != 0)
+        return false;
+    const double w = pz2D->ratflg != 0 ? ad[3] : 1.0;
+    if (!(std::fabs(w) > 0.0))
+        return false;
+    *pzUv = {ad[0] / w, ad[1] / w};
+    return true;
+}
+
+// The loop-start (bLoopEnd false) or loop-end terminal of a 2D curve that
+// its loop runs through in direction iDir.
+inline bool TerminalOf(const NW_CURVE* pz2D, int iDir, bool bLoopEnd, Uv* pzUv)
+{
+    return EndOf(pz2D, iDir < 0 ? !bLoopEnd : bLoopEnd, pzUv);
+}
+
+// Moves a 2D curve by (du, dv) in place (by whole periods, for example).
+inline bool Shift(NW_CURVE* pz2D, double du, double dv)
+{
+    for (int32_t i = 0; i < pz2D->ncpnt; ++i) {
+        double ad[4] = {0.0, 0.0, 0.0, 1.0};
+        if (nwGetXYZW(pz2D, i, ad) != 0)
+            return false;
+        const double w = pz2D->ratflg != 0 ? ad[3] : 1.0;
+        ad[0] += du * w;
+        ad[1] += dv * w;
+        if (nwStXYZW(pz2D, i, ad) != 0)
+            return false;
+    }
+    return true;
+}
+
+// Points of a surface at parameters that may lie whole periods outside its
+// range in a closed direction (open directions are clamped).
+class SurfaceEval {
+public:
+    bool Init(const NF_SURFACE* pz, double dPntTol)
+    {
+        m_pz = pz;
+        int aiPole[4];
+        return pz != nullptr && uvGetSurfaceShape(pz, dPntTol, m_adRange, m_aiClosed, aiPole) == 0;
+    }
+    double Lo(int k) const { return m_adRange[2 * k]; }
+    double Hi(int k) const { return m_adRange[2 * k + 1]; }
+    double Period(int k) const { return m_aiClosed[k] != 0 ? Hi(k) - Lo(k) : 0.0; }
+    double Wrap(int k, double x) const
+    {
+        const double p = Period(k);
+        if (p > 0.0 && (x < Lo(k) || x > Hi(k)))
+            x -= p * std::floor((x - Lo(k)) / p);
+        return std::min(std::max(x, Lo(k)), Hi(k));
+    }
+    bool Point(const Uv& uv, double adP[3]) const
+    {
+        static const ZB_TOL zTol = {1e-9, 1e-18, 1e-9};
+        return nfGtPtVc(&zTol, 0, Wrap(0, uv[0]), Wrap(1, uv[1]), m_pz, adP, nullptr, nullptr) == 0;
+    }
+    const NF_SURFACE* Nurbs() const { return m_pz; }
+
+private:
+    const NF_SURFACE* m_pz = nullptr;
+    double m_adRange[4] = {0, 1, 0, 1};
+    int m_aiClosed[2] = {0, 0};
+};
+
+// The point of a 2D curve at t.
+inline bool CurvePoint(const NW_CURVE* pz2D, double t, Uv* pzUv)
+{
+    static const ZB_TOL zTol = {1e-9, 1e-18, 1e-9};
+    double ad[3] = {0, 0, 0};
+    if (nwGtPtVc(&zTol, 0, t, pz2D, ad, nullptr, nullptr) != 0)
+        return false;
+    *pzUv = {ad[0], ad[1]};
+    return true;
+}
+
+struct CurveFree {
+    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
+};
+using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
 } // namespace st_uv
 

@@ -1,0 +1,15 @@
+// A fixed-flag form of the parameter-curve builder that a body's UV
+// calculation may install as the model's UV-calculation routine: no retry, both mode
+// options on.
+//
+// The builder does not tell its options apart yet: this form builds as
+// st_uvMkPCr2 does, with its arguments and results.
+#ifndef UV_MK_PCR2_NORETRY_H
+#define UV_MK_PCR2_NORETRY_H
+
+#include "nurbs/uv/st_uvMkPCr2.h"
+
+int uvMkPCr2NoRetry(int iOption, const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int iFlag, void* pResult0,
+                    void* pResult1, void* pResult2, void* pOption0, void* pOption1);
+
+#endif

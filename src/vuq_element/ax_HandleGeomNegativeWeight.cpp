@@ -1,0 +1,86 @@
+#include "vuq_element/ax_HandleGeomNegativeWeight.h"
+
+#include "vuq_element/ax_AttachAttribute.h"
+#include "vuq_element/st_MarkAttribute.h"
+
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <vector>
+
+namespace {
+
+enum : int { AX_RC_BODY = 1, AX_RC_MAX_ID = 2, AX_RC_CREATE = 3 };
+
+// The codes of one reader, by the step that failed.
+struct st_ReadCodes {
+    int iNull, iAttrType, iIllegalType, iRelated, iCount, iElementType, iWrongElement;
+};
+
+int st_Mark(const char* acName, AX_ELEMENT* pzElement, int iAttrType, int iAttachCode)
+{
+    AX_ELEMENT* pzAttr = nullptr;
+    switch (vuq::st_NewMark(pzElement, iAttrType, true, &pzAttr)) {
+    case vuq::st_NewMarkStep::None:
+        break;
+    case vuq::st_NewMarkStep::Body:
+        return ax_Fail(acName, AX_RC_BODY, "ax_GetElementBody");
+    case vuq::st_NewMarkStep::MaxId:
+        return ax_Fail(acName, AX_RC_MAX_ID, "ax_MaxAttrIdBody");
+    default:
+        return ax_Fail(acName, AX_RC_CREATE, "ax_CreateAttribute");
+    }
+    if (ax_AttachAttribute(pzElement, pzAttr) != 0)
+        return ax_Fail(acName, iAttachCode, "ax_AttachAttribute");
+    return 0;
+}
+
+int st_Read(const char* acName, AX_ELEMENT* pzAttr, int iAttrType, int iElementType, const st_ReadCodes& z,
+            AX_ELEMENT** ppzElement)
+{
+    if (ppzElement == nullptr)
+        return ax_Fail(acName, z.iNull, "NULL pointer");
+    std::vector<AX_ELEMENT*> vpzElement;
+    std::vector<int> viType;
+    switch (vuq::st_ReadMarkElements(pzAttr, iAttrType, 1, &vpzElement, &viType)) {
+    case vuq::st_MarkStep::None:
+        break;
+    case vuq::st_MarkStep::Type:
+        return ax_Fail(acName, z.iAttrType, "ax_GetAttrType");
+    case vuq::st_MarkStep::WrongType:
+        return ax_Fail(acName, z.iIllegalType, "Illegal attribute type!");
+    case vuq::st_MarkStep::Related:
+        return ax_Fail(acName, z.iRelated, "ax_GetAttrRelatedElement");
+    case vuq::st_MarkStep::Count:
+        return ax_Fail(acName, z.iCount, "Illegal related element!");
+    default:
+        return ax_Fail(acName, z.iElementType, "ax_GetElementType");
+    }
+    if (viType[0] != iElementType)
+        return ax_Fail(acName, z.iWrongElement, "Illegal related element!");
+    *ppzElement = vpzElement[0];
+    return 0;
+}
+
+} // namespace
+
+int ax_MarkEdgeNegativeWeight(AX_ELEMENT* pzEdge)
+{
+    return st_Mark("ax_MarkEdgeNegativeWeight", pzEdge, AX_ATTR_EDGE_NEGATIVE_WEIGHT, 4);
+}
+
+int ax_MarkTSurNegativeWeight(AX_ELEMENT* pzTSur)
+{
+    return st_Mark("ax_MarkTSurNegativeWeight", pzTSur, AX_ATTR_TSUR_NEGATIVE_WEIGHT, 3);
+}
+
+int ax_GetInfoEdgeNegativeWeight(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
+{
+    static const st_ReadCodes s_z = {1, 11, 12, 21, 22, 23, 24};
+    return st_Read("ax_GetInfoEdgeNegativeWeight", pzAttr, AX_ATTR_EDGE_NEGATIVE_WEIGHT, AX_TYPE_EDGE, s_z, ppzEdge);
+}
+
+int ax_GetInfoTSurNegativeWeight(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur)
+{
+    static const st_ReadCodes s_z = {1, 2, 3, 11, 12, 13, 14};
+    return st_Read("ax_GetInfoTSurNegativeWeight", pzAttr, AX_ATTR_TSUR_NEGATIVE_WEIGHT, AX_TYPE_TSUR, s_z, ppzTSur);
+}

@@ -1,0 +1,122 @@
+#include "vuq_element/ax_HandleLargeMdfElm.h"
+
+#include "vuq_element/ax_AddAttributeProperty.h"
+#include "vuq_element/ax_AttachAttribute.h"
+#include "vuq_element/st_MarkAttribute.h"
+
+#include "vuq_access/ax_ElementType.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_utility/base/KxuLocale.h"
+
+#include <vector>
+
+namespace {
+
+enum : int {
+    AX_RC_NULL = 1,
+    AX_RC_INVALID_TYPE = -1,
+    AX_RC_BODY = 11,
+    AX_RC_CREATE = 12,
+    AX_RC_ATTACH = 13,
+    AX_RC_ATTR_TYPE = 11,
+    AX_RC_ILLEGAL_TYPE = 12,
+    AX_RC_RELATED = 21,
+    AX_RC_COUNT = 22,
+    AX_RC_ELEMENT_TYPE = 23,
+    AX_RC_NOT_MARKABLE = 24,
+    AX_RC_PROPERTY = 31,
+    AX_RC_PROPERTY_COUNT = 32,
+    AX_RC_PROPERTY_DATA = 33,
+};
+
+const char* const s_acDistanceKey = "LARGE_MDF_DIST";
+// The distance's text buffer, zeroed before it is written.
+enum : int { AX_DISTANCE_TEXT_SIZE = 82 };
+
+bool st_IsMarkable(int iType)
+{
+    return iType == AX_TYPE_VERTEX || iType == AX_TYPE_EDGE || iType == AX_TYPE_TSUR;
+}
+
+// The texts of an attribute property, freed on every way out.
+struct st_Texts {
+    int n = 0;
+    char** aac = nullptr;
+    ~st_Texts() { ax_FreePointerArray(n, reinterpret_cast<void***>(&aac)); }
+};
+
+} // namespace
+
+int ax_MarkLargeMdfElm(AX_ELEMENT* pzElement, double dDistance)
+{
+    static const char* const acName = "ax_MarkLargeMdfElm";
+    char cType = 0;
+    if (ax_GetElementType(pzElement, &cType) != 0)
+        return ax_Fail(acName, AX_RC_NULL, "ax_GetElementType");
+    if (!st_IsMarkable(static_cast<unsigned char>(cType)))
+        return ax_Fail(acName, AX_RC_INVALID_TYPE, "Invalid element type");
+    AX_ELEMENT* pzAttr = nullptr;
+    switch (vuq::st_NewMark(pzElement, AX_ATTR_LARGE_MODIFIED, false, &pzAttr)) {
+    case vuq::st_NewMarkStep::None:
+        break;
+    case vuq::st_NewMarkStep::Body:
+        return ax_Fail(acName, AX_RC_BODY, "ax_GetElementBody");
+    default:
+        return ax_Fail(acName, AX_RC_CREATE, "ax_CreateAttribute");
+    }
+    if (dDistance > 0.0) {
+        char acText[AX_DISTANCE_TEXT_SIZE] = {0};
+        mog_sprintf(acText, "%25.16E", dDistance);
+        if (ax_AddAttributeProperty(pzAttr, s_acDistanceKey, acText, 1) != 0)
+            return ax_Fail(acName, AX_RC_CREATE, "ax_AddAttributeProperty");
+    }
+    if (ax_AttachAttribute(pzElement, pzAttr) != 0)
+        return ax_Fail(acName, AX_RC_ATTACH, "ax_AttachAttribute");
+    return 0;
+}
+
+int ax_GetInfoLargeMdfElmAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzElement, char* pcElementType, double* pdDistance)
+{
+    static const char* const acName = "ax_GetInfoLargeMdfElmAttr";
+    if (ppzElement == nullptr)
+        return ax_Fail(acName, AX_RC_NULL, "NULL pointer");
+    if (pdDistance != nullptr)
+        *pdDistance = -1.0;
+    std::vector<AX_ELEMENT*> vpzElement;
+    std::vector<int> viType;
+    switch (vuq::st_ReadMarkElements(pzAttr, AX_ATTR_LARGE_MODIFIED, 1, &vpzElement, &viType)) {
+    case vuq::st_MarkStep::None:
+        break;
+    case vuq::st_MarkStep::Type:
+        return ax_Fail(acName, AX_RC_ATTR_TYPE, "ax_GetAttrType");
+    case vuq::st_MarkStep::WrongType:
+        return ax_Fail(acName, AX_RC_ILLEGAL_TYPE, "Illegal attribute type!");
+    case vuq::st_MarkStep::Related:
+        return ax_Fail(acName, AX_RC_RELATED, "ax_GetAttrRelatedElement");
+    case vuq::st_MarkStep::Count:
+        return ax_Fail(acName, AX_RC_COUNT, "invalid num of elements");
+    default:
+        return ax_Fail(acName, AX_RC_ELEMENT_TYPE, "ax_GetElementType");
+    }
+    if (!st_IsMarkable(viType[0]))
+        return ax_Fail(acName, AX_RC_NOT_MARKABLE, "invalid element type");
+    if (pdDistance != nullptr) {
+        st_Texts zTexts;
+        if (ax_GetAttributeOneProperty(pzAttr, s_acDistanceKey, &zTexts.n, &zTexts.aac) != 0)
+            return ax_Fail(acName, AX_RC_PROPERTY, "ax_GetAttributeOneProperty");
+        if (zTexts.n > 1)
+            return ax_Fail(acName, AX_RC_PROPERTY_COUNT, "Invalid number of properties set");
+        if (zTexts.n == 1) {
+            double d = -1.0;
+            if (zTexts.aac == nullptr || zTexts.aac[0] == nullptr || mog_sscanf(zTexts.aac[0], "%64lf", &d) != 1)
+                return ax_Fail(acName, AX_RC_PROPERTY_DATA, "Invalid data set");
+            *pdDistance = d;
+        }
+    }
+    *ppzElement = vpzElement[0];
+    if (pcElementType != nullptr)
+        *pcElementType = static_cast<char>(viType[0]);
+    return 0;
+}

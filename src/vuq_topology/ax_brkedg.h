@@ -1,0 +1,36 @@
+// Breaking an edge in two at a parameter of its curve: a new vertex at the
+// break point, the curve split into two curves (each running over [0, 1]),
+// every UV curve of the edge split in its loop into two UV curves on the
+// new edges, and the old edge deleted. Neither new edge keeps the old
+// edge's identity.
+//
+// This form breaks edges whose UV curves run over their edge curve's
+// parameter range (the 2D curves are split at the same parameter); an
+// edge with another UV curve, or a degenerate edge, is refused with
+// AX_RC_NOT_AVAILABLE before anything changes.
+#ifndef AX_BRKEDG_H
+#define AX_BRKEDG_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// dTol < 0: the model's default break tolerance. On success the first edge
+// runs from the old start vertex to the new vertex, the second from there
+// to the old end vertex. 0; -1 when a piece would be shorter than the break
+// tolerance or the curve cannot be split there (nothing changes); 1 null
+// argument; the failing step's code otherwise. iLoose is not used yet.
+int ax_Break1EdgeTo2_3(AX_ELEMENT* pzEdge, double t, double dTol, int iLoose, AX_ELEMENT** ppzFirst,
+                       AX_ELEMENT** ppzSecond);
+int ax_Break1EdgeTo2_2(AX_ELEMENT* pzEdge, double t, double dTol, AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond);
+int ax_Break1EdgeTo2(AX_ELEMENT* pzEdge, double t, AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond);
+
+// Breaks the edge at n ascending parameters of its curve's [0, 1] range,
+// one after the other; a refused or repeated parameter is skipped (and set
+// to its predecessor). *ppzEdge is cleared; *pnPiece (optional) the pieces
+// made (breaks + 1), *pppzPiece (optional, ax_calloc, the caller's to free)
+// the pieces in order. 0 (also with refused breaks); 1 null handle; the
+// first positive break result (pieces made stay).
+int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iLoose, int* pnPiece,
+               AX_ELEMENT*** pppzPiece);
+int ax_brkedg2(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int* pnPiece, AX_ELEMENT*** pppzPiece);
+
+#endif
