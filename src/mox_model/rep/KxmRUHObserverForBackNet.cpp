@@ -49,7 +49,10 @@ bool st_UpdateBackNet(KxmElement* pElement, KxmCompRepBackNet* pBackNet)
 // an element only when the element was moved.
 class SetBackNetVisitor {
 public:
-    explicit SetBackNetVisitor(KxmCompRepScope* pScope) : m_pScope(pScope), m_pBackNet(BackNetOf(pScope)) {}
+    explicit SetBackNetVisitor(KxmCompRepScope* pScope, std::set<const KxmElement*>* psetMoved = nullptr)
+        : m_pScope(pScope), m_pBackNet(BackNetOf(pScope)), m_psetMoved(psetMoved)
+    {
+    }
 
     void VisitUpToDown(KxmElement* pElement)
     {
@@ -65,8 +68,11 @@ private:
             return true;
         return KXU_GUARD(VisitName(eKind), [&] {
             const bool bMoved = st_UpdateBackNet(pElement, m_pBackNet);
-            if (bMoved)
+            if (bMoved) {
                 ++m_nChangedCount;
+                if (m_psetMoved != nullptr)
+                    m_psetMoved->insert(pElement);
+            }
             return bMoved;
         });
     }
@@ -82,6 +88,7 @@ private:
 
     KxmCompRepScope* m_pScope;
     KxmCompRepBackNet* m_pBackNet;
+    std::set<const KxmElement*>* m_psetMoved;
     uint64_t m_nChangedCount = 0;
 };
 
@@ -99,12 +106,13 @@ bool st_SetBackNetUpToDown(KxmCompRepScope* pScope, KxmElement* pElement)
 }
 
 // For trimmed faces, edges and vertices, which are not in the back net.
-bool st_SetBackNetOfChildren(KxmCompRepScope* pScope, KxmElement* pElement)
+bool st_SetBackNetOfChildren(KxmCompRepScope* pScope, KxmElement* pElement,
+                             std::set<const KxmElement*>* psetMoved = nullptr)
 {
     return KXU_GUARD("st_SetBackNetOfChildren", [&] {
         if (pScope == nullptr)
             return false;
-        SetBackNetVisitor zVisitor(pScope);
+        SetBackNetVisitor zVisitor(pScope, psetMoved);
         zVisitor.VisitUpToDown(pElement);
         return zVisitor.GetChangedCount() > 0;
     });
@@ -132,8 +140,12 @@ typedef void (*SetElementIdFunc)(KxmCompRepScope* pScope, KxmElement* pElement);
 
 class SetElementIdVisitor {
 public:
-    SetElementIdVisitor(SetElementIdFunc pfnCallback, KxmCompRepScope* pScope, bool bRenumbering)
-        : m_pfnCallback(pfnCallback), m_pzCompRepScope(pScope), m_bRenumbering(bRenumbering)
+    // With psetMoved, renumbering touches only the back-net elements that
+    // came from elsewhere; those already in the scope keep their ids, and
+    // so does everything below them.
+    SetElementIdVisitor(SetElementIdFunc pfnCallback, KxmCompRepScope* pScope, bool bRenumbering,
+                        const std::set<const KxmElement*>* psetMoved = nullptr)
+        : m_pfnCallback(pfnCallback), m_pzCompRepScope(pScope), m_bRenumbering(bRenumbering), m_psetMoved(psetMoved)
     {
     }
 
@@ -165,6 +177,9 @@ private:
             }
             if (!m_setVisited.insert(pElement).second)
                 return false;
+            if (m_psetMoved != nullptr && KxmIsBackNetKind(KxmCompRepBackNetNode::GetKindOf(pElement)) &&
+                m_psetMoved->count(pElement) == 0)
+                return false;
             // A shared element still used from another scope keeps its id.
             if (st_IsParentElementOwnerSame(m_pzCompRepScope, pElement))
                 m_pfnCallback(m_pzCompRepScope, pElement);
@@ -175,6 +190,7 @@ private:
     SetElementIdFunc m_pfnCallback;
     KxmCompRepScope* m_pzCompRepScope;
     bool m_bRenumbering;
+    const std::set<const KxmElement*>* m_psetMoved;
     std::set<const KxmElement*> m_setVisited;
 };
 
@@ -236,8 +252,13 @@ void KxmRUHObserverForBackNet::OnPostAttach(KxmElement* pUpper, KxmElement* pLow
                    (eUpper == KXM_COMP_REP_EDGE && eLower == KXM_COMP_REP_TVERTEX)) {
             KxmCompRepScope* pScope = ScopeOf(pUpper);
             if (pScope != nullptr) {
-                st_SetBackNetOfChildren(pScope, pLower);
-                SetElementId(pScope, pLower);
+                // A use put back within its own scope renumbers nothing
+                // that never left it.
+                std::set<const KxmElement*> setMoved;
+                st_SetBackNetOfChildren(pScope, pLower, &setMoved);
+                SetElementIdVisitor zVisitor(&KxmRUHObserverForBackNet::SetElementIdImpl, pScope,
+                                             pLower->GetElementId() >= 0, &setMoved);
+                zVisitor.DoOperation(pLower);
             }
         } else if (eUpper == KXM_COMP_REP_TSURFACE && eLower == KXM_COMP_REP_FACE) {
             if (KxmCompRepScope* pScope = ScopeOf(pLower))

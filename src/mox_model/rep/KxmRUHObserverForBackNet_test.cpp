@@ -134,6 +134,31 @@ TEST_F(KxmRUHObserverForBackNetTest, ShellAttachedToAVolumeEntersItsSubtreeWithI
     EXPECT_EQ(5, t.pzV2->GetElementId());
 }
 
+// A trimmed edge or vertex put back within the scope it never left: the
+// elements below it keep their ids (only structure from another scope is
+// renumbered).
+TEST_F(KxmRUHObserverForBackNetTest, UsesReattachedInTheirOwnScopeKeepTheIdsBelowThem)
+{
+    KxmSmartPtr<KxmCompRepScope> pzA = MakeLinkedScope();
+    KxmSmartPtr<TstVolume> pzVolume = AddVolume(pzA);
+    TstShellTree t(*this);
+    pzVolume->m_zShells.Insert(nullptr, &t.pzShell->m_zVolume);
+    ASSERT_EQ(3, t.pzEdge->GetElementId());
+    ASSERT_EQ(6, pzA->GetLargestElementId());
+
+    t.pzTEdge->m_zLoop.Detach(true);
+    t.pzLoop->m_zTEdges.Insert(nullptr, &t.pzTEdge->m_zLoop);
+    EXPECT_EQ(3, t.pzEdge->GetElementId());
+    EXPECT_EQ(4, t.pzV1->GetElementId());
+    EXPECT_EQ(5, t.pzV2->GetElementId());
+
+    t.pzEdge->m_zEnd.Unlink(true);
+    t.pzEdge->m_zEnd.Set(&t.pzEnd->m_zEdge);
+    EXPECT_EQ(5, t.pzV2->GetElementId());
+    EXPECT_EQ(NetOf(pzA), t.pzV2->GetCompRepBackNet());
+    EXPECT_EQ(6, pzA->GetLargestElementId());
+}
+
 TEST_F(KxmRUHObserverForBackNetTest, ShellMovedToAnotherScopeTakesItsSubtreeAlong)
 {
     KxmSmartPtr<KxmCompRepScope> pzA = MakeLinkedScope();
