@@ -27,14 +27,9 @@ int ax_MarkG1ToG0Edge(AX_ELEMENT* pzEdge)
 {
     static const char* const acName = "ax_MarkG1ToG0Edge";
     AX_ELEMENT* pzAttr = nullptr;
-    switch (vuq::st_NewMark(pzEdge, AX_ATTR_G1_TO_G0_EDGE, false, &pzAttr)) {
-    case vuq::st_NewMarkStep::None:
-        break;
-    case vuq::st_NewMarkStep::Body:
-        return ax_Fail(acName, AX_RC_BODY, "ax_GetElementBody");
-    default:
-        return ax_Fail(acName, AX_RC_CREATE, "ax_CreateAttribute");
-    }
+    if (const int iRc = vuq::st_FailNewMark(acName, vuq::st_NewMark(pzEdge, AX_ATTR_G1_TO_G0_EDGE, false, &pzAttr), AX_RC_BODY,
+                                            AX_RC_CREATE, AX_RC_CREATE))
+        return iRc;
     if (ax_AttachAttribute(pzEdge, pzAttr) != 0)
         return ax_Fail(acName, AX_RC_ATTACH, "ax_AttachAttribute");
     return 0;
@@ -45,20 +40,11 @@ int ax_GetInfoG1ToG0Edge(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
     static const char* const acName = "ax_GetInfoG1ToG0Edge";
     std::vector<AX_ELEMENT*> vpzElement;
     std::vector<int> viType;
-    switch (vuq::st_ReadMarkElements(pzAttr, AX_ATTR_G1_TO_G0_EDGE, 1, &vpzElement, &viType)) {
-    case vuq::st_MarkStep::None:
-        break;
-    case vuq::st_MarkStep::Type:
-        return ax_Fail(acName, AX_RC_ATTR_TYPE, "ax_GetAttrType");
-    case vuq::st_MarkStep::WrongType:
-        return ax_Fail(acName, AX_RC_ILLEGAL_TYPE, "Illegal attribute type!");
-    case vuq::st_MarkStep::Related:
-        return ax_Fail(acName, AX_RC_RELATED, "ax_GetAttrRelatedElement");
-    case vuq::st_MarkStep::Count:
-        return ax_Fail(acName, AX_RC_COUNT, "invalid num of elements");
-    default:
-        return ax_Fail(acName, AX_RC_ELEMENT_TYPE, "ax_GetElementType");
-    }
+    static const vuq::st_MarkReadCodes s_zCodes = {AX_RC_ATTR_TYPE, AX_RC_ILLEGAL_TYPE, AX_RC_RELATED, AX_RC_COUNT,
+                                                   AX_RC_ELEMENT_TYPE, "invalid num of elements"};
+    if (const int iRc = vuq::st_FailMarkRead(
+            acName, vuq::st_ReadMarkElements(pzAttr, AX_ATTR_G1_TO_G0_EDGE, 1, &vpzElement, &viType), s_zCodes))
+        return iRc;
     if (viType[0] != AX_TYPE_EDGE)
         return ax_Fail(acName, AX_RC_NOT_EDGE, "invalid element type");
     if (ppzEdge != nullptr)

@@ -19,16 +19,9 @@ struct st_ReadCodes {
 int st_Mark(const char* acName, AX_ELEMENT* pzElement, int iAttrType, int iAttachCode)
 {
     AX_ELEMENT* pzAttr = nullptr;
-    switch (vuq::st_NewMark(pzElement, iAttrType, true, &pzAttr)) {
-    case vuq::st_NewMarkStep::None:
-        break;
-    case vuq::st_NewMarkStep::Body:
-        return ax_Fail(acName, AX_RC_BODY, "ax_GetElementBody");
-    case vuq::st_NewMarkStep::MaxId:
-        return ax_Fail(acName, AX_RC_MAX_ID, "ax_MaxAttrIdBody");
-    default:
-        return ax_Fail(acName, AX_RC_CREATE, "ax_CreateAttribute");
-    }
+    if (const int iRc = vuq::st_FailNewMark(acName, vuq::st_NewMark(pzElement, iAttrType, true, &pzAttr), AX_RC_BODY,
+                                            AX_RC_MAX_ID, AX_RC_CREATE))
+        return iRc;
     if (ax_AttachAttribute(pzElement, pzAttr) != 0)
         return ax_Fail(acName, iAttachCode, "ax_AttachAttribute");
     return 0;
@@ -41,20 +34,11 @@ int st_Read(const char* acName, AX_ELEMENT* pzAttr, int iAttrType, int iElementT
         return ax_Fail(acName, z.iNull, "NULL pointer");
     std::vector<AX_ELEMENT*> vpzElement;
     std::vector<int> viType;
-    switch (vuq::st_ReadMarkElements(pzAttr, iAttrType, 1, &vpzElement, &viType)) {
-    case vuq::st_MarkStep::None:
-        break;
-    case vuq::st_MarkStep::Type:
-        return ax_Fail(acName, z.iAttrType, "ax_GetAttrType");
-    case vuq::st_MarkStep::WrongType:
-        return ax_Fail(acName, z.iIllegalType, "Illegal attribute type!");
-    case vuq::st_MarkStep::Related:
-        return ax_Fail(acName, z.iRelated, "ax_GetAttrRelatedElement");
-    case vuq::st_MarkStep::Count:
-        return ax_Fail(acName, z.iCount, "Illegal related element!");
-    default:
-        return ax_Fail(acName, z.iElementType, "ax_GetElementType");
-    }
+    const vuq::st_MarkReadCodes zCodes = {z.iAttrType, z.iIllegalType, z.iRelated, z.iCount, z.iElementType,
+                                          "Illegal related element!"};
+    if (const int iRc =
+            vuq::st_FailMarkRead(acName, vuq::st_ReadMarkElements(pzAttr, iAttrType, 1, &vpzElement, &viType), zCodes))
+        return iRc;
     if (viType[0] != iElementType)
         return ax_Fail(acName, z.iWrongElement, "Illegal related element!");
     *ppzElement = vpzElement[0];

@@ -58,14 +58,9 @@ int ax_MarkLargeMdfElm(AX_ELEMENT* pzElement, double dDistance)
     if (!st_IsMarkable(static_cast<unsigned char>(cType)))
         return ax_Fail(acName, AX_RC_INVALID_TYPE, "Invalid element type");
     AX_ELEMENT* pzAttr = nullptr;
-    switch (vuq::st_NewMark(pzElement, AX_ATTR_LARGE_MODIFIED, false, &pzAttr)) {
-    case vuq::st_NewMarkStep::None:
-        break;
-    case vuq::st_NewMarkStep::Body:
-        return ax_Fail(acName, AX_RC_BODY, "ax_GetElementBody");
-    default:
-        return ax_Fail(acName, AX_RC_CREATE, "ax_CreateAttribute");
-    }
+    if (const int iRc = vuq::st_FailNewMark(acName, vuq::st_NewMark(pzElement, AX_ATTR_LARGE_MODIFIED, false, &pzAttr), AX_RC_BODY,
+                                            AX_RC_CREATE, AX_RC_CREATE))
+        return iRc;
     if (dDistance > 0.0) {
         char acText[AX_DISTANCE_TEXT_SIZE] = {0};
         mog_sprintf(acText, "%25.16E", dDistance);
@@ -86,20 +81,11 @@ int ax_GetInfoLargeMdfElmAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzElement, char*
         *pdDistance = -1.0;
     std::vector<AX_ELEMENT*> vpzElement;
     std::vector<int> viType;
-    switch (vuq::st_ReadMarkElements(pzAttr, AX_ATTR_LARGE_MODIFIED, 1, &vpzElement, &viType)) {
-    case vuq::st_MarkStep::None:
-        break;
-    case vuq::st_MarkStep::Type:
-        return ax_Fail(acName, AX_RC_ATTR_TYPE, "ax_GetAttrType");
-    case vuq::st_MarkStep::WrongType:
-        return ax_Fail(acName, AX_RC_ILLEGAL_TYPE, "Illegal attribute type!");
-    case vuq::st_MarkStep::Related:
-        return ax_Fail(acName, AX_RC_RELATED, "ax_GetAttrRelatedElement");
-    case vuq::st_MarkStep::Count:
-        return ax_Fail(acName, AX_RC_COUNT, "invalid num of elements");
-    default:
-        return ax_Fail(acName, AX_RC_ELEMENT_TYPE, "ax_GetElementType");
-    }
+    static const vuq::st_MarkReadCodes s_zCodes = {AX_RC_ATTR_TYPE, AX_RC_ILLEGAL_TYPE, AX_RC_RELATED, AX_RC_COUNT,
+                                                   AX_RC_ELEMENT_TYPE, "invalid num of elements"};
+    if (const int iRc = vuq::st_FailMarkRead(
+            acName, vuq::st_ReadMarkElements(pzAttr, AX_ATTR_LARGE_MODIFIED, 1, &vpzElement, &viType), s_zCodes))
+        return iRc;
     if (!st_IsMarkable(viType[0]))
         return ax_Fail(acName, AX_RC_NOT_MARKABLE, "invalid element type");
     if (pdDistance != nullptr) {

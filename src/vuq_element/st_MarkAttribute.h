@@ -10,6 +10,7 @@
 #include "vuq_element/ax_CreateAttribute.h"
 #include "vuq_element/ax_GetAllAttribute.h"
 #include "vuq_element/ax_GetElementBody.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <vector>
@@ -70,6 +71,47 @@ inline st_NewMarkStep st_NewMark(AX_ELEMENT* pzElement, int iAttrType, bool bNee
     if (ax_CreateAttribute(iMaxId + 1, iAttrType, pzBody, ppzAttr) != 0 || *ppzAttr == nullptr)
         return st_NewMarkStep::Create;
     return st_NewMarkStep::None;
+}
+
+// The codes a reader gives each failed step, and its text for a wrong
+// number of related elements.
+struct st_MarkReadCodes {
+    int iAttrType, iIllegalType, iRelated, iCount, iElementType;
+    const char* acCountText;
+};
+
+// 0 for st_MarkStep::None, else the reader's failure for the step.
+inline int st_FailMarkRead(const char* acName, st_MarkStep eStep, const st_MarkReadCodes& z)
+{
+    switch (eStep) {
+    case st_MarkStep::None:
+        return 0;
+    case st_MarkStep::Type:
+        return ax_Fail(acName, z.iAttrType, "ax_GetAttrType");
+    case st_MarkStep::WrongType:
+        return ax_Fail(acName, z.iIllegalType, "Illegal attribute type!");
+    case st_MarkStep::Related:
+        return ax_Fail(acName, z.iRelated, "ax_GetAttrRelatedElement");
+    case st_MarkStep::Count:
+        return ax_Fail(acName, z.iCount, z.acCountText);
+    default:
+        return ax_Fail(acName, z.iElementType, "ax_GetElementType");
+    }
+}
+
+// 0 for st_NewMarkStep::None, else the marker's failure for the step.
+inline int st_FailNewMark(const char* acName, st_NewMarkStep eStep, int iBody, int iMaxId, int iCreate)
+{
+    switch (eStep) {
+    case st_NewMarkStep::None:
+        return 0;
+    case st_NewMarkStep::Body:
+        return ax_Fail(acName, iBody, "ax_GetElementBody");
+    case st_NewMarkStep::MaxId:
+        return ax_Fail(acName, iMaxId, "ax_MaxAttrIdBody");
+    default:
+        return ax_Fail(acName, iCreate, "ax_CreateAttribute");
+    }
 }
 
 } // namespace vuq
