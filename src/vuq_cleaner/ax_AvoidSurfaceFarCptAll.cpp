@@ -18,6 +18,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/ax_trmsrf.h"
 
 #include "nurbs/nf/nf_insert.h"
 #include "nurbs/nf/nf_iso.h"
@@ -62,57 +63,6 @@ bool ListOf(AX_ELEMENT* pzParent, int iList, std::vector<AX_ELEMENT*>* pv)
     void* p = ap;
     ax_free(&p);
     return iRc == 0;
-}
-
-// The face's base surface trimmed to the box of its UV curves' 2D curves
-// (within the surface's range). 1 a UV curve without 2D geometry or a box
-// that cannot be had; the trim's code otherwise.
-int TrimFaceToUvRange(AX_ELEMENT* pzFace)
-{
-    static const char* const NAME = "ax_trmsrf";
-    double adTol[3];
-    if (ax_GetTol(adTol) != 0)
-        return ax_Fail(NAME, 1, "ax_GetTol");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    double adRange[4] = {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-                         std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
-    std::vector<AX_ELEMENT*> vLoop;
-    if (!ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
-        return ax_Fail(NAME, 1, "ax_GetAllElement");
-    for (AX_ELEMENT* pzLoop : vLoop) {
-        std::vector<AX_ELEMENT*> vUvc;
-        if (!ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
-            return ax_Fail(NAME, 1, "ax_GetAllElement");
-        for (AX_ELEMENT* pzUvc : vUvc) {
-            int iStatus = 0;
-            NW_CURVE* pz2D = nullptr;
-            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr)
-                return ax_Fail(NAME, 1, "ax_GetUvc2DCurveGeometryPtr");
-            double adMin[3], adMax[3];
-            if (nwBoxNbs2(&zTol, pz2D, 2, adMin, adMax) != 0)
-                return ax_Fail(NAME, 1, "nwBoxNbs2");
-            adRange[0] = std::min(adRange[0], adMin[0]);
-            adRange[1] = std::max(adRange[1], adMax[0]);
-            adRange[2] = std::min(adRange[2], adMin[1]);
-            adRange[3] = std::max(adRange[3], adMax[1]);
-        }
-    }
-    if (!(adRange[0] < adRange[1]) || !(adRange[2] < adRange[3]))
-        return ax_Fail(NAME, 1, "empty UV range");
-    AX_ELEMENT* pzTSur = nullptr;
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
-        return ax_Fail(NAME, 1, "ax_GetTSurGeometryPtr");
-    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
-        return ax_Fail(NAME, 1, "gm_GetSurfParamRange");
-    adRange[0] = std::max(adRange[0], u0);
-    adRange[1] = std::min(adRange[1], u1);
-    adRange[2] = std::max(adRange[2], v0);
-    adRange[3] = std::min(adRange[3], v1);
-    if (const int iRc = ax_TrimSurfaceByParameter(adTol, pzFace, adRange[0], adRange[1], adRange[2], adRange[3]))
-        return ax_Fail(NAME, iRc, "ax_TrimSurfaceByParameter");
-    return 0;
 }
 
 }  // namespace
@@ -439,7 +389,7 @@ int st_TrimFaceForIllegalTSur(AX_ELEMENT* pzFace, int64_t lOptions)
         return ax_Fail(NAME, 11, "st_CheckFaceShouldBeTrimmed");
     if (!bShould)
         return 0;
-    if (TrimFaceToUvRange(pzFace) != 0)
+    if (ax_trmsrf(pzFace) != 0)
         return ax_Fail(NAME, 21, "ax_trmsrf");
     if (st_CheckFaceShouldBeTrimmed(pzFace, pzOptions, &bShould, adBox) != 0)
         return ax_Fail(NAME, 22, "st_CheckFaceShouldBeTrimmed");

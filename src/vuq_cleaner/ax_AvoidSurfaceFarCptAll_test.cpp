@@ -204,9 +204,10 @@ TEST_F(TrimLargeSurfaceTest, AFaceOfDegenerateUvCurvesIsNeverTrimmed)
     EXPECT_EQ(11, GeometryOf(pFace)->ucpnt);
 }
 
-// Mode 1 never trims; mode 2 trims the surface to the face's UV range,
-// which leaves it the size of the face with its UV curves on the unit
-// square.
+// Mode 1 never trims; mode 2 trims the surface to the face's UV range with
+// the trim's margin of 0.5 in space beyond the face's sides inside the
+// surface (x 2 -> 2.5, y 1 -> 1.5; the sides on the surface's own range
+// stay), the UV curves following onto the unit square.
 TEST_F(TrimLargeSurfaceTest, ModeTwoTrimsTheSurfaceToTheFace)
 {
     AX_ELEMENT* pFace = NewLargeFace();
@@ -214,13 +215,13 @@ TEST_F(TrimLargeSurfaceTest, ModeTwoTrimsTheSurfaceToTheFace)
     EXPECT_EQ(0, ax_AvoidSurfaceFarCptInBody(pBody, 1, 10000, 5));
     ExpectBox({0, 0, 0.5, 20, 10, 0.5}, SurfaceBox(pFace));
     EXPECT_EQ(0, ax_AvoidSurfaceFarCptInBody(pBody, 2, 10000, 5)) << readtest::ErrorText();
-    ExpectBox(kFaceBox, SurfaceBox(pFace));
+    ExpectBox({0, 0, 0.5, 2.5, 1.5, 0.5}, SurfaceBox(pFace));
     ExpectUvOnEdges(pFace);
     const std::array<double, 4> aUv = UvRange(pFace);
     EXPECT_NEAR(0.0, aUv[0], 1e-9);
-    EXPECT_NEAR(1.0, aUv[1], 1e-9);
+    EXPECT_NEAR(2.0 / 2.5, aUv[1], 1e-9);
     EXPECT_NEAR(0.0, aUv[2], 1e-9);
-    EXPECT_NEAR(1.0, aUv[3], 1e-9);
+    EXPECT_NEAR(1.0 / 1.5, aUv[3], 1e-9);
 }
 
 // Culling keeps the rows of patches whose control points all lie in the

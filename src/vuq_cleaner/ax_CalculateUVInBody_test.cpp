@@ -4,6 +4,7 @@
 
 #include "vuq_cleaner/PreProcessTestSupport.h"
 #include "vuq_cleaner/ax_VuqHealingPreProcess.h"
+#include "vuq_check/ck_ControlEnvironment.h"
 
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_GetTFaceData.h"
@@ -286,6 +287,23 @@ TEST_F(CalculateUvTest, OneBodysPreProcessingPutsTheEnvironmentBack)
         TearDown();
         SetUp();
     }
+}
+
+// The body pre-processing leaves the check table filled, once: a check a
+// caller switched on afterwards stays on through the next body.
+TEST_F(CalculateUvTest, OneBodysPreProcessingSetsTheChecksUpOnce)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    ASSERT_EQ(0, ax_VuqCheckingPreProcessInBody(pzBody, 0, 0, 0, 0)) << readtest::ErrorText();
+    double dThreshold = 0.0;
+    ASSERT_EQ(0, ck_GetThresholdDouble(AX_CHECK_LOOP_GAP, &dThreshold));
+    EXPECT_GT(dThreshold, 0.0);
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_LOOP_GAP, 1));
+    ASSERT_EQ(0, ax_VuqCheckingPreProcessInBody(pzBody, 0, 0, 0, 0)) << readtest::ErrorText();
+    int iOn = 0;
+    ASSERT_EQ(0, ck_GetCheckSwitch(AX_CHECK_LOOP_GAP, &iOn));
+    EXPECT_EQ(1, iOn);
+    ck_SetCheckSwitch(AX_CHECK_LOOP_GAP, 0);
 }
 
 } // namespace

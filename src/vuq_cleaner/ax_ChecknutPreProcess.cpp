@@ -12,6 +12,7 @@
 #include "vuq_cleaner/ax_creltp.h"
 #include "vuq_cleaner/ax_stdsrfInBody.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_check/ch_CheckOptionFlags.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/ax_RemoveUvc2DGeometry.h"
 #include "vuq_env/ax_GetModel.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-std::atomic<int> s_iFlagPreRemoveUv{0};
 
 // Source systems whose curve degeneracy needs the revolved-seam repair.
 const std::initializer_list<int32_t> CURVE_DEGENERACY_SOURCES = {105, 108, 109, 114, 115, 116,
@@ -108,16 +108,6 @@ private:
 };
 
 }  // namespace
-
-void ch_SetFlagPreRemoveUv(int iFlag)
-{
-    s_iFlagPreRemoveUv = iFlag;
-}
-
-int ch_GetFlagPreRemoveUv()
-{
-    return s_iFlagPreRemoveUv;
-}
 
 void st_SetPreProcessForChecknutBySource(int32_t iCadId)
 {

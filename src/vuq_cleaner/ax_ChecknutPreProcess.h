@@ -42,9 +42,4 @@ int ax_ChecknutPreProcessBySourceId();
 int st_RemoveUvcInBody(AX_ELEMENT* pzBody);
 int st_RemoveUvcInLoop(AX_ELEMENT* pzLoop);
 
-// The check environment's flag that asks the pre-process to remove UV
-// curves (0 or 1; process-wide).
-void ch_SetFlagPreRemoveUv(int iFlag);
-int ch_GetFlagPreRemoveUv();
-
 #endif

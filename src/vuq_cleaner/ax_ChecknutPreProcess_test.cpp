@@ -1,6 +1,8 @@
 #include "vuq_cleaner/ax_ChecknutPreProcess.h"
 #include "vuq_cleaner/ax_CheckModelGap.h"
 #include "vuq_cleaner/ax_UpdateTolByOrgModel.h"
+#include "vuq_check/ch_CheckOptionFlags.h"
+#include "vuq_check/ck_ControlEnvironment.h"
 
 #include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_access/ax_GetEdgeData.h"
@@ -161,8 +163,8 @@ TEST_F(ToleranceUpdateTest, NothingToDoAndIllegalScope)
 
 // With the gaps known: an original tolerance above the upper bound gives
 // the bound; else the measured gap (none in an empty body: 1e-6), raised
-// back to the original tolerance under RESTRICT_LOWER_TOL=1. The check
-// environment cannot be set up again yet: 26.
+// back to the original tolerance under RESTRICT_LOWER_TOL=1. With the
+// check environment set up again, the update still succeeds.
 TEST_F(ToleranceUpdateTest, RaisedToTheBoundOrTheMeasuredGap)
 {
     const struct {
@@ -176,7 +178,7 @@ TEST_F(ToleranceUpdateTest, RaisedToTheBoundOrTheMeasuredGap)
         {"above the bound", 0.015, nullptr, 0, 0, 0.015},
         {"measured gap", 0.05, nullptr, 0, 0, 1e-6},
         {"restricted to the original", 0.05, "1", 0, 0, 0.02},
-        {"check environment", 0.015, nullptr, 1, 11, 0.015},
+        {"check environment", 0.015, nullptr, 1, 0, 0.015},
     };
     for (const auto& z : azCase) {
         SCOPED_TRACE(z.acName);
@@ -199,6 +201,28 @@ TEST_F(ToleranceUpdateTest, RaisedToTheBoundOrTheMeasuredGap)
             EXPECT_DOUBLE_EQ(z.dNew * 0.5, dFit);
         }
     }
+}
+
+// The forced set-up of the check environment after the update: the check
+// thresholds follow the new tolerances and every check is off again.
+TEST_F(ToleranceUpdateTest, TheCheckEnvironmentFollowsTheNewTolerance)
+{
+    _AX_BODY* pzBody = NewBody();
+    ASSERT_EQ(0, ck_InitCheckEnvironment(1));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_LOOP_GAP, 1));
+    ASSERT_EQ(0, ax_SetModelRawTolerance(m_pzModel, 8, 0.015));
+    ASSERT_EQ(0, ax_SetModelTolCoincOrg(m_pzModel, 0.02));
+    for (int iInitCheck : {0, 1}) {
+        SCOPED_TRACE(iInitCheck);
+        ASSERT_EQ(0, ax_UpdateTolByOrgModelInBody(pzBody, 1, iInitCheck));
+        int iOn = -1;
+        double dThreshold = -1.0;
+        ASSERT_EQ(0, ck_GetCheckSwitch(AX_CHECK_LOOP_GAP, &iOn));
+        ASSERT_EQ(0, ck_GetThresholdDouble(AX_CHECK_LOOP_GAP, &dThreshold));
+        EXPECT_EQ(iInitCheck ? 0 : 1, iOn);
+        EXPECT_DOUBLE_EQ(iInitCheck ? 0.015 : 0.01, dThreshold);
+    }
+    ck_InitCheckEnvironment(1);
 }
 
 class GapCheckTest : public BrepBodyFixture {};

@@ -1,6 +1,7 @@
 #include "vuq_cleaner/ax_UpdateTolByOrgModel.h"
 
 #include "vuq_cleaner/ax_CheckModelGap.h"
+#include "vuq_check/ck_ControlEnvironment.h"
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
@@ -73,9 +74,8 @@ int st_UpdateTol(double dTol, int iInitCheck)
     for (const auto& s : aSet)
         if (ax_SetModelTolerance(pzModel, s.iIndex, s.dValue) != 0)
             return ax_Fail(NAME_TOL, s.iCode, "ax_SetModelTolerance");
-    // The check environment is not built in this kernel yet: a forced
-    // initialisation cannot be done and is reported.
-    if (iInitCheck)
+    // The check thresholds follow the new tolerances.
+    if (iInitCheck && ck_InitCheckEnvironment(1) != 0)
         return ax_Fail(NAME_TOL, 26, "ck_InitControlData2");
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/ax_Raise.h"
+#include "vuq_check/ck_ControlEnvironment.h"
 #include "vuq_cleaner/ax_CalculateUVInBody.h"
 #include "vuq_cleaner/ax_CheckModelGap.h"
 #include "vuq_cleaner/ax_UpdateTolByOrgModel.h"
@@ -351,9 +352,9 @@ int ax_VuqCheckingPreProcessInBody(_AX_BODY* pzBody, int iCheckNut, int iCreateS
         if (bSameSystem)
             ax_SetTargetSystem(iTarget);
         zTolerance.Restore();
-        // The check environment (its table filled once per process) belongs
-        // to the check framework, which this kernel does not have yet:
-        // there is nothing to initialise.
+        // The check table is filled once per process; a caller's switches
+        // stay.
+        ck_InitCheckEnvironment(0);
         if (iCloseUv && st_CloseUvForAllFaceInBody(pzBody) != 0)
             AX_RAISE("st_CloseUvForAllFaceInBody");
         return 0;

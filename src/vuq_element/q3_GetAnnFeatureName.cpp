@@ -1,91 +1,51 @@
 #include "vuq_element/q3_GetAnnFeatureName.h"
 
-#include "vuq_access/KelElementCast.h"
-#include "vuq_utility/ax_Memory.h"
-
-#include "mox_model/object/KxmAttribute.h"
-#include "mox_utility/base/KxuGuard.h"
-
-#include <cstring>
-#include <string>
-#include <vector>
-
-using mox::KxmSmartPtr;
+#include "vuq_element/KelAnnotationStemImpl.h"
 
 namespace {
 
-KxmSmartPtr<mox::KxmAttribute> st_Annotation(AX_ELEMENT* pzAn)
+_AX_ATTRIBUTE* st_An(AX_ELEMENT* pz)
 {
-    KXU_ASSERT(pzAn != nullptr);
-    KxmSmartPtr<mox::KxmAttribute> pz = vuq::KelElementCast::GetQox3Attribute(pzAn);
-    KXU_ASSERT(!pz.IsNull());
-    return pz;
+    return reinterpret_cast<_AX_ATTRIBUTE*>(pz);
 }
 
-int st_GetInteger(const char* acName, const char* acKey, AX_ELEMENT* pzAn, int* piValue, int* pbFound)
-{
-    return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        KXU_ASSERT(piValue != nullptr && pbFound != nullptr);
-        int32_t i = 0;
-        *pbFound = st_Annotation(pzAn)->GetIntegerProperty(acKey, &i) ? 1 : 0;
-        if (*pbFound)
-            *piValue = i;
-        return 0;
-    });
-}
+// Rows of kinds whose tables are not in the stem table yet.
+const kelann::StemRow s_zFreeSymbolElem = {"$free-symbol/elm",
+                                           kelann::ValueKind::ELEMS,
+                                           0u,
+                                           0,
+                                           -1,
+                                           KEL_AN_FREE_SYMBOL_PMI,
+                                           KEL_AN_ANY,
+                                           "pzAn && pppzWanted && piNum && pbOK",
+                                           "pzAn && ppzElm && iNum > 0"};
+const kelann::StemRow s_zFreeSymbolElem2DMarkerType = {"$free-symbol-elm/2d-marker-type", kelann::ValueKind::ENUM,
+                                                       0u, 0, -1, KEL_AN_ANY, KEL_AN_ANY, "pzAn && peType && pbOK",
+                                                       "pzAn"};
 
 } // namespace
 
 int q3_GetAnnFeatureName(AX_ELEMENT* pzAn, char** ppcName, int* pbFound)
 {
-    return KXU_GUARD_RC("q3_GetAnnFeatureName", 99, [&]() -> int {
-        KXU_ASSERT(ppcName != nullptr && pbFound != nullptr);
+    if (ppcName != nullptr)
         *ppcName = nullptr;
-        std::string str;
-        *pbFound = st_Annotation(pzAn)->GetTextProperty("$ann/feature-name", &str) ? 1 : 0;
-        if (*pbFound == 0)
-            return 0;
-        void* pv = nullptr;
-        if (ax_calloc(str.size() + 1, 1, &pv) != 0)
-            KXU_THROW("ax_calloc");
-        std::memcpy(pv, str.c_str(), str.size() + 1);
-        *ppcName = static_cast<char*>(pv);
-        return 0;
-    });
+    int32_t nLength = 0;
+    return q3_GetAnnFeatureName(st_An(pzAn), ppcName, &nLength, pbFound);
 }
 
 int q3_GetNoteType(AX_ELEMENT* pzAn, int* piNoteType, int* pbFound)
 {
-    return st_GetInteger("q3_GetNoteType", "$note/type", pzAn, piNoteType, pbFound);
+    return q3_GetNoteType(st_An(pzAn), piNoteType, pbFound);
 }
 
 int q3_GetFreeSymbolElem(AX_ELEMENT* pzAn, AX_ELEMENT*** pppzElem, int* pnElem, int* pbFound)
 {
-    return KXU_GUARD_RC("q3_GetFreeSymbolElem", 99, [&]() -> int {
-        KXU_ASSERT(pppzElem != nullptr && pnElem != nullptr && pbFound != nullptr);
-        *pppzElem = nullptr;
-        *pnElem = 0;
-        int32_t n = 0;
-        std::vector<KxmSmartPtr<mox::KxmElement>> apz;
-        *pbFound = st_Annotation(pzAn)->GetElementPropertyAsElement("$free-symbol/elm", &n, &apz) ? 1 : 0;
-        if (*pbFound == 0 || apz.empty())
-            return 0;
-        void* pv = nullptr;
-        if (ax_calloc(apz.size(), sizeof(AX_ELEMENT*), &pv) != 0)
-            KXU_THROW("ax_calloc");
-        AX_ELEMENT** apzOut = static_cast<AX_ELEMENT**>(pv);
-        for (size_t i = 0; i < apz.size(); ++i) {
-            KxmSmartPtr<mox::KxmAttribute> pzAttr;
-            apzOut[i] = apz[i].DynamicCast(pzAttr) ? vuq::KelElementCast::GetQox2Attribute(pzAttr) : nullptr;
-        }
-        *pppzElem = apzOut;
-        *pnElem = static_cast<int>(apz.size());
-        return 0;
-    });
+    return kelann::Get_ELEMS(s_zFreeSymbolElem, "q3_GetFreeSymbolElem", st_An(pzAn),
+                             reinterpret_cast<_AX_ATTRIBUTE***>(pppzElem), pnElem, -1, -1, pbFound);
 }
 
 int q3_GetFreeSymbolElem2DMarkerType(AX_ELEMENT* pzElem, int* piMarkerType, int* pbFound)
 {
-    return st_GetInteger("q3_GetFreeSymbolElem2DMarkerType", "$free-symbol-elm/2d-marker-type", pzElem, piMarkerType,
-                         pbFound);
+    return kelann::Get_ENUM(s_zFreeSymbolElem2DMarkerType, "q3_GetFreeSymbolElem2DMarkerType", st_An(pzElem),
+                            piMarkerType, -1, -1, pbFound);
 }

@@ -1,96 +1,81 @@
 #include "vuq_element/q3_GetAnnType.h"
 
-#include "vuq_access/KelElementCast.h"
-
-#include "mox_model/object/KxmAttribute.h"
-#include "mox_utility/base/KxuGuard.h"
-
-#include <vector>
-
-using mox::KxmSmartPtr;
+#include "vuq_element/KelAnnotationStemImpl.h"
 
 namespace {
 
-KxmSmartPtr<mox::KxmAttribute> st_Annotation(AX_ELEMENT* pzAn)
+_AX_ATTRIBUTE* st_An(AX_ELEMENT* pz)
 {
-    KXU_ASSERT(pzAn != nullptr);
-    KxmSmartPtr<mox::KxmAttribute> pz = vuq::KelElementCast::GetQox3Attribute(pzAn);
-    KXU_ASSERT(!pz.IsNull());
-    return pz;
+    return reinterpret_cast<_AX_ATTRIBUTE*>(pz);
 }
 
-int st_GetPoint(const char* acName, const char* acKey, AX_ELEMENT* pzAn, double adValue[3], int* pbOK)
+// Rows of kinds whose tables are not in the stem table yet.
+const kelann::StemRow s_zSpotWeldXYZ = {"$spwld/xyz", kelann::ValueKind::P3, 0x10004u, 0, -1,
+                                        KEL_AN_ANY,   KEL_AN_ANY,            "pzAn && pVal && pbOK", "pzAn && pdValue"};
+const kelann::StemRow s_zRefPlaneOrigin = {"$refplane/o", kelann::ValueKind::P3, 0x10004u, 0, -1,
+                                           KEL_AN_ANY,    KEL_AN_ANY, "pzAn && pVal && pbOK", "pzAn && pdValue"};
+const kelann::StemRow s_zRefPlaneU = {"$refplane/u", kelann::ValueKind::P3, 0x20004u, 0, -1,
+                                      KEL_AN_ANY,    KEL_AN_ANY,            "pzAn && pVal && pbOK", "pzAn && pdValue"};
+const kelann::StemRow s_zRefPlaneV = {"$refplane/v", kelann::ValueKind::P3, 0x20004u, 0, -1,
+                                      KEL_AN_ANY,    KEL_AN_ANY,            "pzAn && pVal && pbOK", "pzAn && pdValue"};
+const kelann::StemRow s_zDimensionStructuredValue = {
+    "$dim/val", kelann::ValueKind::ELEM, 0u, 0, -1, KEL_AN_DIMENSION, KEL_AN_STRUCTURED_VALUE,
+    "pzAn && ppzWanted && pbOK", "pzAn && pzElm"};
+
+int st_GetElement(int (*pfn)(_AX_ATTRIBUTE*, _AX_ATTRIBUTE**, int32_t*), AX_ELEMENT* pzAn, AX_ELEMENT** ppz,
+                  int* pbOK)
 {
-    return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        KXU_ASSERT(adValue != nullptr && pbOK != nullptr);
-        *pbOK = st_Annotation(pzAn)->GetFloatingPoint3Property(acKey, adValue) ? 1 : 0;
-        return 0;
-    });
+    _AX_ATTRIBUTE* pzWanted = nullptr;
+    const int iRc = pfn(st_An(pzAn), ppz != nullptr ? &pzWanted : nullptr, pbOK);
+    if (iRc == 0 && *pbOK == 1)
+        *ppz = reinterpret_cast<AX_ELEMENT*>(pzWanted);
+    return iRc;
 }
 
-int st_GetElement(const char* acName, const char* acKey, AX_ELEMENT* pzAn, AX_ELEMENT** ppz, int* pbOK)
+int st_GetDimensionStructuredValue(_AX_ATTRIBUTE* pzAn, _AX_ATTRIBUTE** ppzWanted, int32_t* pbOK)
 {
-    return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        KXU_ASSERT(ppz != nullptr && pbOK != nullptr);
-        *pbOK = 0;
-        int32_t n = 0;
-        std::vector<KxmSmartPtr<mox::KxmElement>> apz;
-        if (!st_Annotation(pzAn)->GetElementPropertyAsElement(acKey, &n, &apz) || apz.empty())
-            return 0;
-        KxmSmartPtr<mox::KxmAttribute> pzAttr;
-        if (!apz[0].DynamicCast(pzAttr))
-            return 0;
-        *ppz = vuq::KelElementCast::GetQox2Attribute(pzAttr);
-        *pbOK = 1;
-        return 0;
-    });
+    return kelann::Get_ELEM(s_zDimensionStructuredValue, "q3_GetDimensionStructuredValue", pzAn, ppzWanted, -1, -1,
+                            pbOK);
 }
 
 } // namespace
 
 int q3_GetAnnType(AX_ELEMENT* pzAn, int* piType, int* pbOK)
 {
-    return KXU_GUARD_RC("q3_GetAnnType", 99, [&]() -> int {
-        KXU_ASSERT(piType != nullptr && pbOK != nullptr);
-        int32_t i = 0;
-        *pbOK = st_Annotation(pzAn)->GetIntegerProperty("$ann/typeof", &i) ? 1 : 0;
-        if (*pbOK)
-            *piType = i;
-        return 0;
-    });
+    return q3_GetAnnType(st_An(pzAn), piType, pbOK);
 }
 
 int q3_GetAnnXYZ(AX_ELEMENT* pzAn, double adXyz[3], int* pbOK)
 {
-    return st_GetPoint("q3_GetAnnXYZ", "$ann/xyz", pzAn, adXyz, pbOK);
+    return q3_GetAnnXYZ(st_An(pzAn), adXyz, pbOK);
 }
 
 int q3_GetSpotWeldXYZ(AX_ELEMENT* pzAn, double adXyz[3], int* pbOK)
 {
-    return st_GetPoint("q3_GetSpotWeldXYZ", "$spwld/xyz", pzAn, adXyz, pbOK);
+    return kelann::Get_P3(s_zSpotWeldXYZ, "q3_GetSpotWeldXYZ", st_An(pzAn), adXyz, -1, -1, pbOK);
 }
 
 int q3_GetRefPlaneOrigin(AX_ELEMENT* pzAn, double adValue[3], int* pbOK)
 {
-    return st_GetPoint("q3_GetRefPlaneOrigin", "$refplane/o", pzAn, adValue, pbOK);
+    return kelann::Get_P3(s_zRefPlaneOrigin, "q3_GetRefPlaneOrigin", st_An(pzAn), adValue, -1, -1, pbOK);
 }
 
 int q3_GetRefPlaneU(AX_ELEMENT* pzAn, double adValue[3], int* pbOK)
 {
-    return st_GetPoint("q3_GetRefPlaneU", "$refplane/u", pzAn, adValue, pbOK);
+    return kelann::Get_P3(s_zRefPlaneU, "q3_GetRefPlaneU", st_An(pzAn), adValue, -1, -1, pbOK);
 }
 
 int q3_GetRefPlaneV(AX_ELEMENT* pzAn, double adValue[3], int* pbOK)
 {
-    return st_GetPoint("q3_GetRefPlaneV", "$refplane/v", pzAn, adValue, pbOK);
+    return kelann::Get_P3(s_zRefPlaneV, "q3_GetRefPlaneV", st_An(pzAn), adValue, -1, -1, pbOK);
 }
 
 int q3_GetAnnRefPlane(AX_ELEMENT* pzAn, AX_ELEMENT** ppzPlane, int* pbOK)
 {
-    return st_GetElement("q3_GetAnnRefPlane", "$ann/projection-plane", pzAn, ppzPlane, pbOK);
+    return st_GetElement(q3_GetAnnRefPlane, pzAn, ppzPlane, pbOK);
 }
 
 int q3_GetDimensionStructuredValue(AX_ELEMENT* pzAn, AX_ELEMENT** ppzValue, int* pbOK)
 {
-    return st_GetElement("q3_GetDimensionStructuredValue", "$dim/val", pzAn, ppzValue, pbOK);
+    return st_GetElement(st_GetDimensionStructuredValue, pzAn, ppzValue, pbOK);
 }

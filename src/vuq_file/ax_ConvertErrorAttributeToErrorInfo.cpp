@@ -5,6 +5,7 @@
 #include "vuq_file/ax_StoreErrorInfo.h"
 
 #include "vuq_access/KelElementCast.h"
+#include "vuq_check/ck_CheckEdgesFreeConnectedArrayInBody.h"
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/ax_GetAttributeData.h"
@@ -20,6 +21,7 @@
 #include "vuq_element/q3_GetNotSupportedDescription.h"
 #include "vuq_element/q3_IsAnnNotSupported.h"
 #include "vuq_element/ax_GetIdentification.h"
+#include "vuq_env/ax_GetLimitOfMod.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -518,6 +520,17 @@ int st_ConvertFreeEdgeLoopInfoInBody(AX_ELEMENT* pzBody)
 {
     static const char* const acName = "st_ConvertFreeEdgeLoopInfoInBody";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        {
+            // Every edge is eligible for the check, whatever the last check
+            // saw; the caller's limit comes back on every way out.
+            struct LimitScope {
+                int iSaved = ax_GetCheckedModifyNum();
+                LimitScope() { ax_SetCheckedModifyNum(-1); }
+                ~LimitScope() { ax_SetCheckedModifyNum(iSaved); }
+            } zLimit;
+            if (ck_CheckEdgesFreeConnectedArrayInBody(pzBody) != 0)
+                throw KxuRuntimeErrorWithMsg("ck_CheckEdgesFreeConnectedArrayInBody", __FILE__, __LINE__);
+        }
         char acBodyId[AX_IDENTIFICATION_SIZE] = {0};
         if (ax_GetIdentification(pzBody, acBodyId) > 0)
             throw KxuRuntimeErrorWithMsg("ax_GetIdentification", __FILE__, __LINE__);

@@ -31,7 +31,9 @@ int ax_ConvertErrorAttributeToErrorInfoInBody(_AX_BODY* pzBody);
 // the annotation test or conversion.
 int st_ConvertOneAttributeToErrorInfo(AX_ELEMENT* pzAttribute);
 // The body's "FreeEdges" element with its "FreeLoop" and "FreeEdge"
-// children; 0, or 99.
+// children, after the free-edge check has recorded the body's runs anew
+// (every edge eligible, the check's modification limit put back); 0, or
+// 99.
 int st_ConvertFreeEdgeLoopInfoInBody(AX_ELEMENT* pzBody);
 
 #endif

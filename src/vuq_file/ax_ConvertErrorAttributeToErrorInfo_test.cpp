@@ -12,6 +12,7 @@
 #include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/ax_CreateAttribute.h"
 #include "vuq_element/ax_CreateIdentification.h"
+#include "vuq_env/ax_GetLimitOfMod.h"
 #include "vuq_element/ax_HandleG1ToG0Edge.h"
 #include "vuq_element/ax_HandleGeomNegativeWeight.h"
 #include "vuq_element/ax_HandleLargeMdfElm.h"
@@ -160,15 +161,32 @@ TEST_F(ErrorAttributeTest, ABodyWithoutFreeEdgeLoopsWritesAnEmptyFreeEdges)
     EXPECT_EQ("<FreeEdges bodyCadId=\"B&amp;1\" LoopNum=\"0\" >\n</FreeEdges>\n", strLog);
 }
 
+// The runs are found again for the log: a record the closed cube kept from
+// before goes, and the box without a top reports its top ring, whatever
+// the limit of the last check; the limit comes back afterwards.
 TEST_F(ErrorAttributeTest, AFreeEdgeLoopListsItsEdges)
 {
-    ASSERT_EQ(0, ax_CreateIdentification(m_zCube.vEdge[0], "E1"));
     AddAttribute(206, nullptr, {m_zCube.vEdge[0], m_zCube.vEdge[1]});
-    const std::string strLog = RunLog([&] { EXPECT_EQ(0, st_ConvertFreeEdgeLoopInfoInBody(m_pzBody)); });
+    std::string strLog = RunLog([&] { EXPECT_EQ(0, st_ConvertFreeEdgeLoopInfoInBody(m_pzBody)); });
+    EXPECT_EQ("<FreeEdges bodyCadId=\"\" LoopNum=\"0\" >\n</FreeEdges>\n", strLog);
+
+    _AX_BODY* pzOpen = NewBody();
+    axtest::BrepBodyBuilder zBuilder(pzOpen);
+    const axtest::BrepHandles zBox =
+        axtest::AddCube(zBuilder, {0, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
+    for (int i = 4; i < 8; ++i)
+        ASSERT_EQ(0, ax_CreateIdentification(zBox.vEdge[i], ("E" + std::to_string(i + 1)).c_str()));
+    const int iSavedLimit = ax_GetCheckedModifyNum();
+    ax_SetCheckedModifyNum(1000000);
+    strLog = RunLog([&] { EXPECT_EQ(0, st_ConvertFreeEdgeLoopInfoInBody(pzOpen)); });
+    EXPECT_EQ(1000000, ax_GetCheckedModifyNum());
+    ax_SetCheckedModifyNum(iSavedLimit);
     EXPECT_EQ("<FreeEdges bodyCadId=\"\" LoopNum=\"1\" >\n"
-              "<FreeLoop EdgeNum=\"2\" >\n"
-              "<FreeEdge edgeCadId=\"E1\" />\n"
-              "<FreeEdge edgeCadId=\"\" />\n"
+              "<FreeLoop EdgeNum=\"4\" >\n"
+              "<FreeEdge edgeCadId=\"E6\" />\n"
+              "<FreeEdge edgeCadId=\"E7\" />\n"
+              "<FreeEdge edgeCadId=\"E8\" />\n"
+              "<FreeEdge edgeCadId=\"E5\" />\n"
               "</FreeLoop>\n"
               "</FreeEdges>\n",
               strLog);

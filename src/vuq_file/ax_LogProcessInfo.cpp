@@ -2,6 +2,7 @@
 
 #include "vuq_access/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_check/ax_LogWritePDQOption.h"
 #include "vuq_element/ax_GetNativeFileName.h"
 #include "vuq_element/q3_ComponentProperty.h"
 #include "vuq_element/q3_GetModel.h"
@@ -699,6 +700,8 @@ int ax_LogWriteProcessInfo(int iLogVersion, const AX_XML_LOG_CONFIG* pzConfig)
         ax_Warn(acName, 0, "ax_RelocateErrorInfoInAssemblyForQox2Log");
     if (ax_LogWriteErrorInformation(pzModel, iLogVersion) != 0)
         ax_Warn(acName, 0, "ax_LogWriteErrorInformation");
+    if (pzConfig->iWritePdqInfo != 0 && ax_WritePDQOptions() != 0)
+        ax_Warn(acName, 0, "ax_WritePDQOptions");
     if (ax_LogCloseTag("ProcessInfo") != 0)
         return ax_Fail(acName, 3, "ax_LogCloseTag");
     return 0;

@@ -5,6 +5,7 @@
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_element/BrepBodyTestSupport.h"
 #include "vuq_file/ProcessLogTestSupport.h"
+#include "vuq_check/ck_ControlEnvironment.h"
 #include "vuq_file/ax_ConvertErrorAttributeToErrorInfo.h"
 #include "vuq_file/ax_LogDstCadVer.h"
 #include "vuq_file/ax_LogErrorInfo.h"
@@ -160,6 +161,27 @@ TEST_F(FinalWriteTest, Version3RunHasItsSectionsInOrder)
     EXPECT_EQ(std::string::npos, strDoc.find("<AssemblyTreeInfo"));
     EXPECT_NE(std::string::npos, strDoc.find("componentType=\"part\""));
     EXPECT_NE(std::string::npos, strDoc.find("type=\"brep\""));
+}
+
+// With the PDQ information asked for, the switched-on checks close the
+// ProcessInfo, after the error information; without it there are none.
+TEST_F(FinalWriteTest, ThePdqOptionsCloseTheProcessInfo)
+{
+    ASSERT_EQ(0, ck_InitCheckEnvironment(1));
+    ASSERT_EQ(0, ck_SetCheckSwitch(AX_CHECK_LOOP_GAP, 1));
+    AX_XML_LOG_CONFIG zConfig = m_zZero;
+    zConfig.iWritePdqInfo = 1;
+    std::string strDoc = Run(AX_LOG_PDQCHECK, zConfig);
+    EXPECT_NE(std::string::npos,
+              strDoc.find("<PDQOption>\n"
+                          "<Category errorType=\"109\" jamaType=\"G-LO-LG_1\" description=\"Large Edge Gap\" "
+                          "severity=\"3\" thresholdType=\"Real\" thresholdValue=\"0.0100000000000000\" />\n"
+                          "</PDQOption>\n"
+                          "</ProcessInfo>\n"))
+        << strDoc;
+    strDoc = Run(AX_LOG_PDQCHECK, m_zZero);
+    EXPECT_EQ(std::string::npos, strDoc.find("<PDQOption>")) << strDoc;
+    ck_InitCheckEnvironment(1);
 }
 
 TEST_F(FinalWriteTest, Version2RunHasTheAssemblyView)
@@ -507,11 +529,17 @@ TEST_F(FinalWriteTest, TheRunReportsMarksPmiKinematicsAndFreeEdges)
     _AX_ATTRIBUTE* pzJoint = reinterpret_cast<_AX_ATTRIBUTE*>(NewAttribute(30035));
     ASSERT_EQ(0, q3_SetKinematicsJointName(pzJoint, "hinge"));
     ASSERT_EQ(0, q3_SetKinematicsJointType(pzJoint, KEL_KINEMATICS_JOINT_REVOLUTE));
-    ASSERT_EQ(0, ax_CreateIdentification(m_zCube.vEdge[4], "E5"));
-    ASSERT_EQ(0, ax_CreateIdentification(m_zCube.vEdge[5], "E6"));
-    AX_ELEMENT* pzLoop = NewAttribute(206);
-    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vEdge[4], pzLoop));
-    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vEdge[5], pzLoop));
+    // The closed cube has no free edges (a record kept from before goes);
+    // a box without its top beside it has its top ring.
+    AX_ELEMENT* pzStale = NewAttribute(206);
+    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vEdge[4], pzStale));
+    _AX_BODY* pzOpen = NewBody();
+    axtest::BrepBodyBuilder zOpen(pzOpen);
+    const axtest::BrepHandles zBox =
+        axtest::AddCube(zOpen, {3, 0, 0}, 1.0, axtest::BREP_CUBE_ALL & ~axtest::BREP_CUBE_TOP);
+    for (int i = 4; i < 8; ++i)
+        ASSERT_EQ(0, ax_CreateIdentification(zBox.vEdge[i], ("E" + std::to_string(i + 1)).c_str()));
+    ASSERT_EQ(0, ax_SetCurrentBody(m_pzBody));
     ax_SetSwitchExtendErrorInfo(m_pzModel, 0x1ff);
 
     const std::string strDoc = Run(AX_LOG_CAD2QOX, m_zZero, nullptr, [&] {
@@ -536,10 +564,14 @@ TEST_F(FinalWriteTest, TheRunReportsMarksPmiKinematicsAndFreeEdges)
     for (const char* ac : aacEntry)
         EXPECT_NE(std::string::npos, strDoc.find(ac)) << ac << "\n" << strDoc;
     EXPECT_NE(std::string::npos, strDoc.find("</ModelInfoList>\n"
+                                             "<FreeEdges bodyCadId=\"\" LoopNum=\"0\" >\n"
+                                             "</FreeEdges>\n"
                                              "<FreeEdges bodyCadId=\"\" LoopNum=\"1\" >\n"
-                                             "<FreeLoop EdgeNum=\"2\" >\n"
-                                             "<FreeEdge edgeCadId=\"E5\" />\n"
+                                             "<FreeLoop EdgeNum=\"4\" >\n"
                                              "<FreeEdge edgeCadId=\"E6\" />\n"
+                                             "<FreeEdge edgeCadId=\"E7\" />\n"
+                                             "<FreeEdge edgeCadId=\"E8\" />\n"
+                                             "<FreeEdge edgeCadId=\"E5\" />\n"
                                              "</FreeLoop>\n"
                                              "</FreeEdges>\n"
                                              "</KorvainLog>\n"))

@@ -18,9 +18,9 @@
 #include "vuq_env/KevAutoRestore.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/gm_AttachAnalyticSurface.h"
+#include "vuq_geometry/gm_CalcFullRevolution.h"
 #include "vuq_geometry/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/gm_CheckOnNbs.h"
-#include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_seam/sm_AddSeamVertex.h"
 #include "vuq_seam/sm_AttachVertexToNewEdge.h"
 #include "vuq_seam/sm_CalcSeamInfo.h"
@@ -29,12 +29,14 @@
 #include "vuq_seam/sm_CreateSeamCurveOnFace.h"
 #include "vuq_seam/sm_CreateSeamCurveOnSurface.h"
 #include "vuq_seam/sm_CreateSeamInfoVuq.h"
+#include "vuq_seam/sm_PutBackBaseSurface.h"
 #include "vuq_seam/sm_RotateBaseSurface.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_seam/sm_SeamTopology.h"
 #include "vuq_seam/sm_SetSeamTerminalPoint.h"
 #include "vuq_topology/ax_TrimTooLargeAnalyticSrf3.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_ReverseFace.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -193,12 +195,26 @@ int st_DeleteOldFace(AX_ELEMENT* pzFace)
     return 0;
 }
 
-// The full-revolution net of a torus is a service of the geometry
-// subsystem that is not built yet.
+// The face goes onto the whole torus behind its surface, so that the seam
+// steps see the full turn.
 int st_PrepareNurbsOfVortexTorus(AX_ELEMENT* pzFace)
 {
-    (void)pzFace;
-    return AX_NOT_AVAILABLE("gm_CalcFullRevolution");
+    static const char* const NAME = "st_PrepareNurbsOfVortexTorus";
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME, 5, "ax_GetTol");
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME, 11, "ax_GetFaceSurfGeometryPtr");
+    SurfaceHolder zFull;
+    if (const int iRc = gm_CalcFullRevolution(adTol, pzSurface, &zFull.p); iRc != 0)
+        return ax_Fail(NAME, iRc, "gm_CalcFullRevolution");
+    if (const int iRc = ax_ReplaceFaceBaseSurface(pzFace, zFull.p); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_ReplaceFaceBaseSurface");
+    // The full net has parameters of its own: the uv curves are made anew.
+    if (const int iRc = ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_CreateUVCurveOnFace");
+    return 0;
 }
 
 void st_SetModelTolerances(double dTol0, double dTol2)
@@ -358,7 +374,7 @@ int st_CreateSeamOfFace(double dTol, double dTol2, AX_ELEMENT* pzFace, int iMode
         for (int iPass = 0; iPass < MAX_SEAM_PASS && !bFound; ++iPass) {
             if (sp_IncrementRotation(adTol, dTol, dTol2, pzFace, iMethodForBothClosed, &iRotatedV, &iRotatedU,
                                      &iDirState, &iTryCount, &zRotationSaved.p, pbBothClosed) != 0) {
-                iRc = ax_ReplaceFaceBaseSurface(pzFace, zSaved.p) != 0 ? ax_Fail(NAME, 65, "ax_ReplaceFaceBaseSurface")
+                iRc = sm_PutBackBaseSurface(pzFace, zSaved.p) != 0 ? ax_Fail(NAME, 65, "ax_ReplaceFaceBaseSurface")
                                                                        : ax_Fail(NAME, 70, "sp_IncrementRotation");
                 return;
             }
@@ -598,7 +614,7 @@ int sp_IncrementRotation(const double adTol[3], double dTol, double dTol2, AX_EL
     if (gm_CheckNbfOpnCls(adTol, dTol0, pzSurface, &iU, &iV) != 0)
         return ax_Fail(NAME, 30, "gm_CheckNbfOpnCls");
     const bool bU = IsClosed(iU), bV = IsClosed(iV);
-    auto putBack = [&]() { return *ppzSaved == nullptr ? 0 : ax_ReplaceFaceBaseSurface(pzFace, *ppzSaved); };
+    auto putBack = [&]() { return *ppzSaved == nullptr ? 0 : sm_PutBackBaseSurface(pzFace, *ppzSaved); };
 
     if (bU && bV) {
         if (pbBothClosed != nullptr)

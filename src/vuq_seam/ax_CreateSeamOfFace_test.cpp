@@ -148,6 +148,7 @@ protected:
         const double dTol = -1.0;
         return ax_CreateSeamOfFace(pFace, 1, &dTol, -1.0, 0, &pz->n, &pz->apz, &pz->iStatus);
     }
+    void TurnedCylinderCase(bool bForm);
 };
 
 } // namespace
@@ -447,42 +448,71 @@ TEST_F(CreateSeamOfFace, CirclesAreBrokenWhereTheSeamEnds)
         }
 }
 
-// A seam through the vertex of a one-edge loop on a surface of cylinder
-// form needs the cylinder turned; until that is possible the call fails,
-// the face and its surface stay as they were and nothing of the seam is
-// left in the body.
-TEST_F(CreateSeamOfFace, ASeamThatCannotBeMadeYetFailsCleanly)
+// A seam through the vertices of one-edge loops on a surface of cylinder
+// form needs the cylinder turned: the seam goes half a turn round, where
+// the circles are broken, and the face is closed in uv on the turned
+// surface.
+TEST_F(CreateSeamOfFace, ASeamThroughTheVerticesTurnsTheCylinder)
 {
-    AX_ELEMENT* pFace = BuildCircleBand(0.0);
+    for (bool bForm : {false, true}) {
+        SCOPED_TRACE(bForm ? "with its cylinder form" : "a net of cylinder type");
+        TurnedCylinderCase(bForm);
+    }
+}
+
+void CreateSeamOfFace::TurnedCylinderCase(bool bForm)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const seamtest::CircleLoops z = seamtest::AddCircleLoopsAt(b, 0.0);
     NF_SURFACE* pzSurface = nullptr;
-    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pzSurface));
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pzSurface));
     ASSERT_EQ(0, ac_SetNbfType(pzSurface, 2));
-    const Counts before = CountsOf(m_pzBody);
-    geotest::SurfacePtr pzBefore;
-    {
-        NF_SURFACE* pz = nullptr;
-        ASSERT_EQ(0, ax_CopyFaceSurfGeometry(pFace, &pz));
-        pzBefore.reset(pz);
+    if (bForm) {
+        // Radius 2 about the z axis, heights 0 to 1, the angle in u.
+        auto* pzForm = static_cast<NF_CYLINDER*>(nfNewGeo(NF_TYPE_CYLINDER));
+        const double adX[3] = {1, 0, 0}, adY[3] = {0, 1, 0}, adN[3] = {0, 0, 1};
+        for (int k = 0; k < 3; ++k) {
+            pzForm->u_vec[k] = adX[k];
+            pzForm->v_vec[k] = adY[k];
+            pzForm->n_vec[k] = adN[k];
+        }
+        pzForm->rad = kR;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topheight = 1.0;
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pzSurface, pzForm));
+        pzSurface->rotprm = 0;
     }
     NewFaces r;
     QrvErrorLogScope log;
-    EXPECT_EQ(70, Seam(pFace, &r));
-    EXPECT_EQ(0, r.iStatus);
-    EXPECT_EQ(0, r.n);
-    EXPECT_TRUE(log.HasName("sm_RotateBaseSurface2"));
-    EXPECT_TRUE(log.Has("st_CreateSeamOfFace", "sp_IncrementRotation"));
-    EXPECT_TRUE(before == CountsOf(m_pzBody));
-    EXPECT_EQ(pFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).front());
-    // The surface is not turned: its points stay where they were.
-    const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
-    for (double u : {0.0, 0.3, 0.9})
-        for (double v : {0.0, 1.0}) {
-            P3 p, q;
-            double d1[3], d2[3];
-            ASSERT_EQ(0, nfSfVect(pzBefore.get(), u, v, 0, p.data(), d1, d2));
-            ASSERT_EQ(0, nfSfVect(pzAfter, u, v, 0, q.data(), d1, d2));
-            EXPECT_LT(Dist(p, q), 1e-12) << u << ", " << v;
-        }
+    ASSERT_EQ(0, Seam(z.pFace, &r)) << ErrorText();
+    ASSERT_EQ(2, r.iStatus);
+    ASSERT_EQ(1, r.n);
+    const Counts after = CountsOf(m_pzBody);
+    EXPECT_EQ(1u, after.nFace);
+    EXPECT_EQ(5u, after.nEdge);
+    EXPECT_EQ(4u, after.nVertex);
+    // The new face lies on the turned surface: its seam at 180 degrees.
+    const NF_SURFACE* pzAfter = fptest::SurfaceOf(r.apz[0]);
+    for (double v : {0.0, 1.0}) {
+        P3 p;
+        double d1[3], d2[3];
+        ASSERT_EQ(0, nfSfVect(pzAfter, 0.0, v, 0, p.data(), d1, d2));
+        EXPECT_LT(Dist({-kR, 0, v}, p), 1e-9) << v;
+    }
+    std::map<AX_ELEMENT*, int> uses;
+    for (const UvUse& u : LoopUses(axtest::BrepListOf(r.apz[0], AX_LIST_FACE_LOOP).front()))
+        ++uses[u.pEdge];
+    AX_ELEMENT* pSeam = nullptr;
+    for (const auto& e : uses)
+        if (e.second == 2)
+            pSeam = e.first;
+    ASSERT_NE(nullptr, pSeam);
+    AX_ELEMENT *pS = nullptr, *pE = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeVertices(pSeam, &pS, &pE));
+    EXPECT_LT(Dist({-kR, 0, 0}, VertexPoint(pS)), 1e-9);
+    EXPECT_LT(Dist({-kR, 0, 1}, VertexPoint(pE)), 1e-9);
+    ExpectClosedInUv(r.apz[0], "turned cylinder");
 }
 
 TEST_F(CreateSeamOfFace, ANullFaceIsRefused)
@@ -536,7 +566,9 @@ TEST_F(CreateSeamOfFace, SeveralTolerancesLeaveTheModelTolerancesAsTheyWere)
         int iRc;
         int iStatus;
     };
-    const Case aCase[] = {{"band made at the first try", true, 0, 2}, {"a turn needed at every try", false, 70, 0}};
+    // A loop of two separate circles cannot be traced into a face.
+    const Case aCase[] = {{"band made at the first try", true, 0, 2},
+                          {"turned, then a loop that cannot be traced", false, 510, 0}};
     for (const Case& c : aCase) {
         AX_ELEMENT* pFace = nullptr;
         if (c.bBand) {
@@ -665,6 +697,8 @@ TEST_F(CreateSeamOfFace, AHornTorusWithAVertexAtItsCentreIsSeamedOneWay)
 
 // A face run against its surface gives no seam piece; with the retry it is
 // turned round first and then split like any face across the seam line.
+// Without it the surface is turned until its seam leaves the face, which
+// then needs none.
 TEST_F(CreateSeamOfFace, AReversedFaceIsTurnedRoundWhenARetryIsAllowed)
 {
     struct Case {
@@ -673,7 +707,7 @@ TEST_F(CreateSeamOfFace, AReversedFaceIsTurnedRoundWhenARetryIsAllowed)
         int iRc;
         int n;
     };
-    const Case aCase[] = {{"retry", 1, 0, 2}, {"no retry", 0, 70, 0}};
+    const Case aCase[] = {{"retry", 1, 0, 2}, {"no retry", 0, 0, 0}};
     for (const Case& c : aCase) {
         AX_ELEMENT* pFace = BuildCylinderPart(-M_PI / 2, M_PI / 2, true);
         NewFaces r;
@@ -684,5 +718,14 @@ TEST_F(CreateSeamOfFace, AReversedFaceIsTurnedRoundWhenARetryIsAllowed)
             << ErrorText();
         EXPECT_EQ(c.n, r.n) << c.acName;
         EXPECT_EQ(c.n == 0 ? 1u : 2u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size()) << c.acName;
+        if (c.n == 0) {
+            // The seam lies half a turn round, off the face, whose uv curves
+            // came along onto the turned surface.
+            P3 p;
+            double d1[3], d2[3];
+            ASSERT_EQ(0, nfSfVect(fptest::SurfaceOf(pFace), 0.0, 0.0, 0, p.data(), d1, d2));
+            EXPECT_LT(Dist({-kR, 0, 0}, p), 1e-9) << c.acName;
+            ExpectClosedInUv(pFace, c.acName);
+        }
     }
 }

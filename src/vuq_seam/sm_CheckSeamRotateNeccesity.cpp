@@ -21,7 +21,7 @@
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_seam/st_ModifyIntersection.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_element/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_seam/sm_PutBackBaseSurface.h"
 #include "vuq_access/ax_GetTSurData.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -780,7 +780,7 @@ int sm_CheckSeamRotateNeccesity2(const double adTol[3], double dTol, double dTol
         if (bNeed == 0)
             return 0;
     }
-    if (ax_ReplaceFaceBaseSurface(pzFace, saved.p) != 0)
+    if (sm_PutBackBaseSurface(pzFace, saved.p) != 0)
         return ax_Fail(NAME, 300, "ax_ReplaceFaceBaseSurface");
     *piCounter = NUM_TRY_SEAM + 1;
     return 0;

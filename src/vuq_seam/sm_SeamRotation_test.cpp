@@ -2,12 +2,21 @@
 #include "vuq_seam/ax_CreateSeamOfFace.h"
 
 #include "vuq_seam/SeamTestSupport.h"
+#include "vuq_seam/sm_PutBackBaseSurface.h"
 #include "vuq_seam/sm_RotateBaseSurface.h"
 
+#include "vuq_access/ax_GetFaceData.h"
+#include "vuq_access/ax_GetUVCrvData.h"
+
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_forms.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -126,14 +135,26 @@ TEST_F(SeamRotationLoop, CountersAndTheFirstCheck)
     }
     {
         // Forced: rotation is taken as needed without asking, and the first
-        // step turns the surface (which this build cannot do for a surface
-        // without analytic form: the turn is reported as the failing step).
+        // step turns the surface by 30 degrees' share of its range, where the
+        // seam lies well.
         EnvValue force("QRV_SEAM_ROTATION_ANGLE_FORCE", "30");
+        NF_SURFACE* pzBefore = nullptr;
+        ASSERT_EQ(0, ax_CopyFaceSurfGeometry(pFace, &pzBefore));
+        geotest::SurfacePtr pBefore(pzBefore);
         QrvErrorLogScope log;
         int iCounter = -1, bRotated = -1;
-        EXPECT_EQ(210, sm_CheckSeamRotateNeccesity2(m_adTol, -1.0, -1.0, pFace, 0, &bRotated, &iCounter));
+        EXPECT_EQ(0, sm_CheckSeamRotateNeccesity2(m_adTol, -1.0, -1.0, pFace, 0, &bRotated, &iCounter));
         EXPECT_EQ(1, bRotated);
         EXPECT_EQ(1, iCounter);
+        const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
+        const ZB_TOL zTol{1e-6, 1e-12, 1e-4};
+        for (double u : {0.0, 0.4, 0.95})
+            for (double v : {0.0, 1.0}) {
+                double a[3], b[3];
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, std::fmod(u + 1.0 / 12.0, 1.0), v, pzBefore, a, nullptr, nullptr));
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u, v, pzAfter, b, nullptr, nullptr));
+                EXPECT_LT(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), 1e-12) << u << ", " << v;
+            }
         EXPECT_FALSE(log.HasName("sp_CheckSeamRotateNeccesity"));
     }
 }
@@ -143,6 +164,50 @@ TEST_F(SeamRotationLoop, OnlyClosedDirectionsTurn)
     QrvErrorLogScope log;
     EXPECT_EQ(160, sm_RotateBaseSurface2(m_adTol, BuildRectangle(), 0, 90.0));
     EXPECT_TRUE(log.Has("sp_RotateClosdSurface", "not closed surface"));
+}
+
+// A cylinder with its form turns about its axis, in the direction of its
+// angle only; the seam lands exactly on the angle, the uv curves follow.
+TEST_F(SeamRotationLoop, ACylinderTurnsAboutItsAxis)
+{
+    AX_ELEMENT* pFace = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+    auto* pzForm = static_cast<NF_CYLINDER*>(nfNewGeo(NF_TYPE_CYLINDER));
+    pzForm->u_vec[0] = pzForm->v_vec[1] = pzForm->n_vec[2] = 1.0;
+    pzForm->rad = kR;
+    pzForm->endang = 2 * M_PI;
+    pzForm->topheight = 1.0;
+    ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
+    ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+    pz->rotprm = 0;
+    {
+        QrvErrorLogScope log;
+        EXPECT_EQ(140, sm_RotateBaseSurface2(m_adTol, pFace, 1, 90.0));
+        EXPECT_TRUE(log.Has("sp_RotateCylinder", "invalid rotate direction"));
+        EXPECT_EQ(pz, fptest::SurfaceOf(pFace));
+    }
+    ASSERT_EQ(0, sm_RotateBaseSurface2(m_adTol, pFace, 0, 200.0));
+    const ZB_TOL zTol{1e-6, 1e-12, 1e-4};
+    const double a = 200.0 * M_PI / 180.0;
+    double p[3];
+    ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 0.0, 0.5, fptest::SurfaceOf(pFace), p, nullptr, nullptr));
+    EXPECT_LT(std::hypot(p[0] - kR * std::cos(a), p[1] - kR * std::sin(a), p[2] - 0.5), 1e-9);
+    // The face's uv curves still start at its vertices.
+    for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+            int iStatus = 0;
+            NW_CURVE *pz2D = nullptr, *pz3D = nullptr;
+            ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+            ASSERT_NE(nullptr, pz2D);
+            ASSERT_EQ(0, ax_GetUvc3DCurveGeometryPtr(pUvc, &pz3D));
+            double uv[3], q[3], r[3];
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, pz2D->knot[pz2D->mord - 1], pz2D, uv, nullptr, nullptr));
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, pz3D->knot[pz3D->mord - 1], pz3D, q, nullptr, nullptr));
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, uv[0] - std::floor(uv[0]), uv[1], fptest::SurfaceOf(pFace), r, nullptr,
+                                  nullptr));
+            EXPECT_LT(std::hypot(q[0] - r[0], q[1] - r[1], q[2] - r[2]), 1e-9);
+        }
 }
 
 TEST_F(SeamRotationLoop, StateMachinePasses)
@@ -179,4 +244,46 @@ TEST_F(SeamRotationLoop, StateMachinePasses)
     QrvErrorLogScope log;
     int i = 0;
     EXPECT_EQ(1, sp_IncrementRotation(m_adTol, -1.0, -1.0, BuildRectangle(), 0, nullptr, &i, &i, &i, nullptr, nullptr));
+}
+
+// A face put back on its saved surface after a turn gets its uv curves in
+// the old parameters again (the replacement alone left it without any).
+TEST_F(SeamRotationLoop, APutBackFaceGetsItsUvCurvesAgain)
+{
+    AX_ELEMENT* pFace = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
+    NF_SURFACE* pzSaved = nullptr;
+    ASSERT_EQ(0, ax_CopyFaceSurfGeometry(pFace, &pzSaved));
+    geotest::SurfacePtr pSaved(pzSaved);
+    ASSERT_EQ(0, sm_RotateBaseSurface2(m_adTol, pFace, 0, 90.0));
+    ASSERT_EQ(0, sm_PutBackBaseSurface(pFace, pzSaved));
+    const ZB_TOL zTol{1e-6, 1e-12, 1e-4};
+    const NF_SURFACE* pzNow = fptest::SurfaceOf(pFace);
+    double a[3], b[3];
+    ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 0.3, 0.5, pzSaved, a, nullptr, nullptr));
+    ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 0.3, 0.5, pzNow, b, nullptr, nullptr));
+    EXPECT_LT(std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]), 1e-12);
+    int nUvc = 0;
+    for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+            int iStatus = 0;
+            NW_CURVE *pz2D = nullptr, *pz3D = nullptr;
+            ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+            ASSERT_NE(nullptr, pz2D);
+            ASSERT_EQ(0, ax_GetUvc3DCurveGeometryPtr(pUvc, &pz3D));
+            for (int iEnd = 0; iEnd < 2; ++iEnd) {
+                const double t2 = iEnd == 0 ? pz2D->knot[pz2D->mord - 1] : pz2D->knot[pz2D->ncpnt];
+                double uv[3], q[3], r[3];
+                ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t2, pz2D, uv, nullptr, nullptr));
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, uv[0], uv[1], pzNow, r, nullptr, nullptr));
+                // Either end of the 3D curve: a uv curve may run against it.
+                double dBest = 1e300;
+                for (const double t3 : {pz3D->knot[pz3D->mord - 1], pz3D->knot[pz3D->ncpnt]}) {
+                    ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t3, pz3D, q, nullptr, nullptr));
+                    dBest = std::min(dBest, std::hypot(q[0] - r[0], q[1] - r[1], q[2] - r[2]));
+                }
+                EXPECT_LT(dBest, 1e-6);
+            }
+            ++nUvc;
+        }
+    EXPECT_GT(nUvc, 0);
 }

@@ -1,51 +1,565 @@
 #include "vuq_topology/ax_AdjustSeamOfRevSrf3.h"
 
+#include "vuq_access/ac_SetNbcData.h"
 #include "vuq_access/ax_GetFaceData.h"
+#include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetTSurData.h"
+#include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/ax_ckbdid.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_switch.h"
+#include "vuq_geometry/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/gm_CheckNbfFlagAll.h"
-#include "vuq_geometry/gm_GetSurfParamRange.h"
+#include "vuq_geometry/gm_RotateNbf.h"
+#include "vuq_geometry/gm_RotateNbfAboutAxis.h"
+#include "vuq_geometry/gm_ThreadTolerances.h"
 #include "vuq_geometry/st_NotAvailable.h"
-#include "vuq_topology/ax_ckfccl3.h"
+#include "vuq_topology/ax_CalcAngleSpanOfFaceAroundAxis.h"
+#include "vuq_topology/ax_ReplaceRotatedBaseSurface.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_curve_projection.h"
+#include "nurbs/analysis/nwBrkNb3.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_join.h"
+#include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_record.h"
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
 
 const char* const NAME = "ax_AdjustSeamOfRevSrf3";
+const double TWO_PI = 2.0 * M_PI;
 
 bool IsClosed(int i)
 {
     return i == 1 || i == 2;
 }
 
-// A face that goes all the way round has a seam edge in one of its loops.
-int IsFullTurn(AX_ELEMENT* pzFace, bool* pbFull)
+// What the classification found out about a surface.
+struct Classified {
+    bool bMustCheck = false;
+    bool bOtherClosed = false;  // a torus closed round its tube
+    int iRotDir = 0;
+    double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    double dRange = TWO_PI;
+};
+
+// -1 when no form can be attached, else 0 or the code of the failing step.
+int st_SurfMustBeChecked(NF_SURFACE* pzSurface, bool bRevolutionOnly, Classified* pz)
 {
-    *pbFull = false;
-    std::vector<AX_ELEMENT*> vLoop;
-    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
-        return 1;
-    for (AX_ELEMENT* pzLoop : vLoop) {
-        int nSeam = 0;
-        if (st_CountSeamEdgesInLoop(pzLoop, &nSeam) != 0)
-            return 1;
-        if (nSeam > 0)
-            *pbFull = true;
+    static const char* const NAME_CLS = "st_SurfMustBeChecked";
+    *pz = Classified();
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME_CLS, 2, "ax_GetTol");
+    int iType = 0;
+    if (ac_GetNbfType(pzSurface, &iType) != 0)
+        return ax_Fail(NAME_CLS, 11, "ac_GetNbfType");
+    if (iType < NF_TYPE_CYLINDER || iType > NF_TYPE_TABCYL || (bRevolutionOnly && iType != NF_TYPE_REVOLUTION))
+        return 0;
+    const int iAttach = gm_AttachAnalyticSurface(adTol, pzSurface);
+    if (iAttach == -1)
+        return -1;
+    if (iAttach != 0)
+        return ax_Fail(NAME_CLS, 12, "gm_AttachAnalyticSurface");
+    int iRot = 0;
+    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
+        return ax_Fail(NAME_CLS, 13, "ac_GetNbfRotationParam");
+    pz->iRotDir = iRot == 1 ? 1 : 0;
+    if (iType == NF_TYPE_TABCYL)
+        pz->iRotDir = 1 - pz->iRotDir;
+    int iState = 0, iOther = 0;
+    if (ac_GetNbfOpnCls(pzSurface, pz->iRotDir, &iState) != 0)
+        return ax_Fail(NAME_CLS, 14, "ac_GetNbfOpnCls");
+    if (iType == NF_TYPE_TORUS) {
+        if (ac_GetNbfOpnCls(pzSurface, 1 - pz->iRotDir, &iOther) != 0)
+            return ax_Fail(NAME_CLS, 15, "ac_GetNbfOpnCls");
+        pz->bOtherClosed = IsClosed(iOther);
+    }
+    pz->bMustCheck = IsClosed(iState);
+    if (!pz->bMustCheck && !pz->bOtherClosed)
+        return 0;
+    if (iType == NF_TYPE_TABCYL)
+        return 0;
+    double b = 0.0, e = 0.0;
+    if (gm_GetRotationFrame(pzSurface, pz->o, pz->x, pz->y, pz->n, &b, &e) != 0)
+        return ax_Fail(NAME_CLS, 21, "ac_GetNbfAnalytic");
+    pz->dRange = e - b;
+    // Angles of faces are measured from the begin of the range.
+    const double c = std::cos(b), s = std::sin(b);
+    for (int k = 0; k < 3; ++k) {
+        const double xk = pz->x[k], yk = pz->y[k];
+        pz->x[k] = c * xk + s * yk;
+        pz->y[k] = -s * xk + c * yk;
     }
     return 0;
 }
 
-// The seam decision for one face, from its UV box in the rotation
-// direction: 0 when the seam stays, AX_RC_NOT_AVAILABLE when it would have
-// to move.
-int AdjustSeamForFace(AX_ELEMENT* pzFace, int iMode, int iType, int iRotDir, const double adRange[4])
+// The angle range of a revolution's profile about the axis, from its
+// control points in the begin frame; -1 when none is off the axis.
+int st_CalcNbfRevolutionProfileAngleRange(const NF_SURFACE* pzSurface, const Classified& c, double dFit,
+                                          double* pd0, double* pd1)
+{
+    const NF_REVOLUTION* pzRev = nullptr;
+    if (ac_GetNbfConstRevolution(pzSurface, &pzRev) != 0 || pzRev == nullptr || pzRev->prfcrv == nullptr)
+        return 99;
+    const NW_CURVE* pzProfile = pzRev->prfcrv;
+    bool bAny = false;
+    double dPrev = 0.0, lo = 0.0, hi = 0.0;
+    for (int32_t i = 0; i < pzProfile->ncpnt; ++i) {
+        const double* q = pzProfile->cpnt + static_cast<size_t>(i) * 4;
+        const double w = q[3] != 0.0 ? q[3] : 1.0;
+        const double v[3] = {q[0] / w - c.o[0], q[1] / w - c.o[1], q[2] / w - c.o[2]};
+        const double px = v[0] * c.x[0] + v[1] * c.x[1] + v[2] * c.x[2];
+        const double py = v[0] * c.y[0] + v[1] * c.y[1] + v[2] * c.y[2];
+        if (std::hypot(px, py) < dFit)
+            continue;
+        const double a = std::atan2(py, px);
+        dPrev = bAny ? dPrev + std::remainder(a - dPrev, TWO_PI) : a;
+        lo = bAny ? std::min(lo, dPrev) : dPrev;
+        hi = bAny ? std::max(hi, dPrev) : dPrev;
+        bAny = true;
+    }
+    if (!bAny)
+        return -1;
+    const double k = std::floor(lo / TWO_PI);
+    *pd0 = lo - k * TWO_PI;
+    *pd1 = hi - k * TWO_PI;
+    return 0;
+}
+
+// The parameter of the closed direction iDir along one uv curve, in loop
+// direction, unwrapped by whole periods P from dPrev on.
+bool st_WalkUvc(AX_ELEMENT* pzUvc, int iDir, double P, bool* pbStarted, double* pdPrev, double* pdLo, double* pdHi)
+{
+    int iStatus = 0, iSense = 1;
+    NW_CURVE* pz2D = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr)
+        return false;
+    if (ax_GetUvcDirectionFlag(pzUvc, &iSense) != 0)
+        iSense = 1;
+    const double t0 = pz2D->knot[pz2D->mord - 1], t1 = pz2D->knot[pz2D->ncpnt];
+    const int n = 10 * pz2D->mord * std::max(1, pz2D->ncpnt - pz2D->mord + 1);
+    const ZB_TOL zTol{1e-9, 1e-15, 1e-9};
+    for (int k = 0; k <= n; ++k) {
+        const double f = static_cast<double>(k) / n;
+        const double t = iSense == -1 ? t1 - (t1 - t0) * f : t0 + (t1 - t0) * f;
+        double p[3] = {0, 0, 0};
+        if (nwGtPtVc(&zTol, 0, t, pz2D, p, nullptr, nullptr) != 0)
+            return false;
+        double x = p[iDir];
+        if (*pbStarted)
+            x = *pdPrev + std::remainder(x - *pdPrev, P);
+        *pdLo = *pbStarted ? std::min(*pdLo, x) : x;
+        *pdHi = *pbStarted ? std::max(*pdHi, x) : x;
+        *pdPrev = x;
+        *pbStarted = true;
+    }
+    return true;
+}
+
+} // namespace
+
+// A torus closed round its tube keeps that seam while no loop of the face
+// passes it. Else the seam goes where the face begins round the tube (modes
+// 1 and 3: into the middle of the part it leaves free): *ppzWork (S itself
+// or the copy turned about the axis, whose parameters *pzMap gives) is
+// restarted there, its form's tube range [botang, topang] following the new
+// seam. S, the face and its uv curves are those of before the turn.
+static int st_AdjustTubeSeam(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int iRotDir, int iMode, NF_SURFACE** ppzWork,
+                             AX_UV_MAP* pzMap, int* pbChanged)
+{
+    static const char* const NAME_TUBE = "ax_AdjustSeamToFace3";
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME_TUBE, 1, "ax_GetTol");
+    const int iDir = 1 - iRotDir;
+    double s = 0.0, e = 0.0;
+    std::vector<AX_ELEMENT*> vLoop;
+    if (ac_GetNbfStartParam(pzSurface, iDir, &s) != 0 || ac_GetNbfEndParam(pzSurface, iDir, &e) != 0 || !(e > s) ||
+        !st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+        return ax_Fail(NAME_TUBE, 44, "st_CalcAngleSpanOfFace");
+    const double P = e - s, dTol = adTol[1];
+    bool bAny = false, bCrosses = false;
+    double dLo = 0.0, dHi = 0.0;
+    for (AX_ELEMENT* pzLoop : vLoop) {
+        std::vector<AX_ELEMENT*> vUvc;
+        if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+            return ax_Fail(NAME_TUBE, 44, "st_CalcAngleSpanOfFace");
+        bool bStarted = false;
+        double dPrev = 0.0, lo = 0.0, hi = 0.0;
+        for (AX_ELEMENT* pzUvc : vUvc)
+            if (!st_WalkUvc(pzUvc, iDir, P, &bStarted, &dPrev, &lo, &hi))
+                return ax_Fail(NAME_TUBE, 44, "st_CalcAngleSpanOfFace");
+        if (!bStarted)
+            continue;
+        const double k = std::ceil((lo + dTol - s) / P);
+        if (s + k * P < hi - dTol)
+            bCrosses = true;
+        // The face's stretch: the first loop's, widened by the others.
+        if (!bAny)
+            dLo = lo, dHi = hi, bAny = true;
+    }
+    if (!bCrosses)
+        return 0;
+    if (dHi - dLo >= P - dTol)
+        return AX_NOT_AVAILABLE("ax_AdjustSeamToFace3 (minor circle of a torus)");
+    const double m = (iMode == 1 || iMode == 3) ? 0.5 * (dHi + dLo + P) : dLo;
+    double x = s + std::fmod(std::fmod(m - s, P) + P, P);
+    if (x - s < dTol || e - x < dTol)
+        return 0;
+    // In the parameters of the surface worked on.
+    const double xWork = (iDir == 0 ? pzMap->adU : pzMap->adV)[0] * x + (iDir == 0 ? pzMap->adU : pzMap->adV)[1];
+    NF_SURFACE* pzWork = *ppzWork != nullptr ? *ppzWork : pzSurface;
+    double w0 = 0.0, w1 = 0.0;
+    if (ac_GetNbfStartParam(pzWork, iDir, &w0) != 0 || ac_GetNbfEndParam(pzWork, iDir, &w1) != 0)
+        return ax_Fail(NAME_TUBE, 44, "parameter range");
+    const double xIn = w0 + std::fmod(std::fmod(xWork - w0, w1 - w0) + (w1 - w0), w1 - w0);
+    NF_SURFACE* pzNew = nullptr;
+    if (gm_RotateNbf(iDir, xIn, pzWork, &pzNew) != 0)
+        return ax_Fail(NAME_TUBE, 45, "gm_RotateNbf");
+    // The tube angle of the new seam, from the outer equator towards the
+    // axis direction, and the way the parameter runs round the tube.
+    const NF_TORUS* pzOld = nullptr;
+    void* pForm = nullptr;
+    int iRc = ac_GetNbfConstTorus(pzWork, &pzOld) != 0 || pzOld == nullptr || nfCpyNbfGeo(pzWork, &pForm) != 0 ? 43 : 0;
+    double adAngle[2] = {0.0, 0.0};
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double r0 = 0.0;
+    ac_GetNbfStartParam(pzWork, iRotDir, &r0);
+    for (int i = 0; i < 2 && iRc == 0; ++i) {
+        const double v = i == 0 ? xIn : xIn + 1e-3 * (w1 - w0);
+        double p[3];
+        if (nfGtPtVc(&zTol, 0, iDir == 0 ? v : r0, iDir == 0 ? r0 : v, pzWork, p, nullptr, nullptr) != 0) {
+            iRc = 46;
+            break;
+        }
+        const double* o = pzOld->origin;
+        const double* n = pzOld->n_vec;
+        const double d[3] = {p[0] - o[0], p[1] - o[1], p[2] - o[2]};
+        const double h = d[0] * n[0] + d[1] * n[1] + d[2] * n[2];
+        double rr[3] = {d[0] - h * n[0], d[1] - h * n[1], d[2] - h * n[2]};
+        const double dl = std::sqrt(rr[0] * rr[0] + rr[1] * rr[1] + rr[2] * rr[2]);
+        if (!(dl > 0.0)) {
+            iRc = 46;
+            break;
+        }
+        for (double& c : rr)
+            c /= dl;
+        const double q[3] = {d[0] - pzOld->majrad * rr[0], d[1] - pzOld->majrad * rr[1], d[2] - pzOld->majrad * rr[2]};
+        adAngle[i] = std::atan2(q[0] * n[0] + q[1] * n[1] + q[2] * n[2], q[0] * rr[0] + q[1] * rr[1] + q[2] * rr[2]);
+    }
+    if (iRc == 0) {
+        auto* pzTorus = static_cast<NF_TORUS*>(pForm);
+        const bool bUp = std::remainder(adAngle[1] - adAngle[0], TWO_PI) > 0.0;
+        pzTorus->botang = bUp ? adAngle[0] : adAngle[0] - TWO_PI;
+        pzTorus->topang = pzTorus->botang + TWO_PI;
+        if (ac_UpdateNbfAnalytic(pzNew, pForm) != 0)
+            iRc = 45;
+        else
+            pForm = nullptr;
+        pzNew->nrmdir = pzWork->nrmdir;
+    }
+    nfFreGeo(&pForm);
+    if (iRc == 0 && ax_ComposeUvMapOfRotation(pzWork, iDir, xIn, pzMap) != 0)
+        iRc = 46;
+    if (iRc != 0) {
+        nfFreNbf(&pzNew);
+        return ax_Fail(NAME_TUBE, iRc, "gm_CnvTorusToNURB");
+    }
+    if (*ppzWork != nullptr)
+        nfFreNbf(ppzWork);
+    *ppzWork = pzNew;
+    *pbChanged = 1;
+    return 0;
+}
+
+// The decision itself: *ppzWork receives the new surface, if any, and
+// *pzMap the map to its parameters.
+static int st_AdjustSeamToFace(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, const int aiOptions[3], NF_SURFACE** ppzWork,
+                               AX_UV_MAP* pzMap)
+{
+    static const char* const NAME_FACE = "ax_AdjustSeamToFace3";
+    int bChanged = 0;
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME_FACE, 1, "ax_GetTol");
+    const int iMode = aiOptions[0];
+    Classified c;
+    const int iCls = st_SurfMustBeChecked(pzSurface, false, &c);
+    if (iCls > 0)
+        return ax_Fail(NAME_FACE, 12, "st_SurfMustBeChecked");
+    if (iCls < 0 || !c.bMustCheck) {
+        if (iCls < 0)
+            erClear();
+        if (iCls == 0 && c.bOtherClosed)
+            return st_AdjustTubeSeam(pzSurface, pzFace, c.iRotDir, iMode, ppzWork, pzMap, &bChanged);
+        return 0;
+    }
+    int iType = 0;
+    if (ac_GetNbfType(pzSurface, &iType) != 0)
+        return ax_Fail(NAME_FACE, 21, "ac_GetNbfType");
+    double b = 0.0, e = 0.0, r = 0.0;
+    int F = 0;
+    if (st_CalcAngleSpanOfFace(pzFace, aiOptions[2], c.o, c.x, c.y, &b, &e, &r, &F) != 0)
+        return ax_Fail(NAME_FACE, 22, "st_CalcAngleSpanOfFace");
+    const double t = adTol[1] > r ? adTol[1] : adTol[2] / r;
+
+    bool bKeep = false;
+    if (iType == NF_TYPE_REVOLUTION) {
+        double p0 = 0.0, p1 = 0.0;
+        const int iRc = st_CalcNbfRevolutionProfileAngleRange(pzSurface, c, adTol[2], &p0, &p1);
+        if (iRc > 0) {
+            ax_Warn(NAME_FACE, iRc, "st_CalcNbfRevolutionProfileAngleRange");
+        } else if (iRc == 0) {
+            double s = iMode == 1 ? 0.5 * (p0 + p1) : p1;
+            const double dRoom = F ? t : TWO_PI - (e - b);
+            if (dRoom < p1 - p0)
+                return 0;
+            if (b < s)
+                s -= TWO_PI;
+            b -= s;
+            e -= s;
+        }
+    }
+    if (F == 0 && (iMode == 1 || iMode == 3)) {
+        const double dGap = TWO_PI - (e - b);
+        if (iMode == 1 && t < dGap)
+            b -= 0.5 * dGap;
+        else if (iMode == 3)
+            b = t <= dGap ? b - 0.5 * dGap : b + M_PI / 18.0;
+        e = b + TWO_PI;
+    }
+    if (iMode == 2 && -t < b && e < c.dRange + t)
+        bKeep = true;
+    if (!bKeep && std::fabs(b - TWO_PI) < t)
+        bKeep = true;
+    if (!bKeep && -t <= b && e <= TWO_PI + t)
+        bKeep = true;  // the face lies inside the surface's angle range
+    if (!bKeep) {
+        double dSeam = 0.0;
+        if (gm_RotateNbfAboutAxis(pzSurface, b, ppzWork, &dSeam) != 0)
+            return ax_Fail(NAME_FACE, 31, "st_CalcRotatedSurf");
+        if (ax_UvMapOfRotation(pzSurface, c.iRotDir, dSeam, pzMap) != 0)
+            return ax_Fail(NAME_FACE, 31, "st_CalcRotatedSurf");
+    }
+    return c.bOtherClosed ? st_AdjustTubeSeam(pzSurface, pzFace, c.iRotDir, iMode, ppzWork, pzMap, &bChanged) : 0;
+}
+
+
+int ax_AdjustSeamToFace3(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, const int aiOptions[3], int* pbChanged,
+                         NF_SURFACE** ppzNew, AX_UV_MAP* pzMapOut)
+{
+    static const char* const NAME_FACE = "ax_AdjustSeamToFace3";
+    if (pbChanged == nullptr || ppzNew == nullptr || pzSurface == nullptr || pzFace == nullptr || aiOptions == nullptr)
+        return ax_Fail(NAME_FACE, 1, "NULL pointer");
+    *pbChanged = 0;
+    AX_UV_MAP zMap{{1.0, 0.0}, {1.0, 0.0}, {0, 0}};
+    NF_SURFACE* pzWork = nullptr;
+    const int iRc = st_AdjustSeamToFace(pzSurface, pzFace, aiOptions, &pzWork, &zMap);
+    if (iRc != 0 || pzWork == nullptr) {
+        if (pzWork != nullptr)
+            nfFreNbf(&pzWork);
+        return iRc;
+    }
+    if (*ppzNew != nullptr)
+        nfFreNbf(ppzNew);
+    *ppzNew = pzWork;
+    *pbChanged = 1;
+    if (pzMapOut != nullptr)
+        *pzMapOut = zMap;
+    return 0;
+}
+
+namespace {
+
+int st_AdjustSeamForRevFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, const int aiOptions[3], int iKind)
+{
+    static const char* const NAME_REV = "st_AdjustSeamForRevFace";
+    int bChanged = 0;
+    NF_SURFACE* pzNew = nullptr;
+    AX_UV_MAP zMap;
+    const int iRc = ax_AdjustSeamToFace3(pzSurface, pzFace, aiOptions, &bChanged, &pzNew, &zMap);
+    if (iRc != 0 || !bChanged) {
+        if (pzNew != nullptr)
+            nfFreNbf(&pzNew);
+        return iRc == 0 ? 0 : ax_Fail(NAME_REV, iRc == AX_RC_NOT_AVAILABLE ? iRc : 12, "ax_AdjustSeamToFace3");
+    }
+    int iType = 0;
+    if (iKind == 2 && ac_GetNbfType(pzSurface, &iType) == 0)
+        ac_SetNbfType(pzNew, iType);
+    const int iRcReplace = ax_ReplaceRotatedBaseSurface(pzFace, pzNew, &zMap);
+    nfFreNbf(&pzNew);
+    if (iRcReplace != 0)
+        return ax_Fail(NAME_REV, 13, "ax_ReplaceFaceBaseSurface");
+    return 0;
+}
+
+// The tabulated cylinder restarted at x of its closed direction iDir: the
+// net turned there, the directrix of its form restarted at the same point.
+int st_UpdateClosedTabCylByNewSeamPos(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, int iDir, double x)
+{
+    static const char* const NAME_TAB = "st_UpdateClosedTabCylByNewSeamPos";
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME_TAB, 11, "ax_GetTol");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    // The curve joins read the thread's tolerances.
+    gmThreadTolerances zKeep;
+    if (!zKeep.Set(adTol))
+        return ax_Fail(NAME_TAB, 11, "nfSetTol");
+    const NF_TABCYL* pzForm = nullptr;
+    if (ac_GetNbfConstTabCyl(pzSurface, &pzForm) != 0 || pzForm == nullptr || pzForm->prfcrv == nullptr)
+        return ax_Fail(NAME_TAB, 13, "ac_GetNbfTabCyl");
+    // The point of the new seam, brought along the ruling into the plane of
+    // the directrix's first control point, finds the directrix parameter.
+    double w0 = 0.0, q[3];
+    if (ac_GetNbfStartParam(pzSurface, 1 - iDir, &w0) != 0 ||
+        nfGtPtVc(&zTol, 0, iDir == 0 ? x : w0, iDir == 0 ? w0 : x, pzSurface, q, nullptr, nullptr) != 0)
+        return ax_Fail(NAME_TAB, 11, "nfGtPtVc");
+    const NW_CURVE* pzDir = pzForm->prfcrv;
+    double d[3] = {pzForm->swpvec[0], pzForm->swpvec[1], pzForm->swpvec[2]};
+    const double dLen = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+    if (!(dLen > 0.0))
+        return ax_Fail(NAME_TAB, 14, "ruling direction");
+    for (double& c : d)
+        c /= dLen;
+    struct Curve {
+        NW_CURVE* p = nullptr;
+        ~Curve()
+        {
+            if (p != nullptr)
+                nwFreNbs(&p);
+        }
+    } zFlat, zFirst, zSecond, zJoined;
+    if (nwCpyNbs(pzDir, &zFlat.p) != 0)
+        return ax_Fail(NAME_TAB, 21, "nwCpyNbs");
+    nwFreeCachedData2(zFlat.p, 1);
+    zFlat.p->type = 0;
+    const double* c0 = pzDir->cpnt;
+    const double w = c0[3] != 0.0 ? c0[3] : 1.0;
+    const double o[3] = {c0[0] / w, c0[1] / w, c0[2] / w};
+    for (int32_t i = 0; i < zFlat.p->ncpnt; ++i) {
+        double* c = zFlat.p->cpnt + static_cast<size_t>(i) * 4;
+        const double wi = c[3] != 0.0 ? c[3] : 1.0;
+        const double h = (c[0] / wi - o[0]) * d[0] + (c[1] / wi - o[1]) * d[1] + (c[2] / wi - o[2]) * d[2];
+        for (int k = 0; k < 3; ++k)
+            c[k] -= h * d[k] * wi;
+    }
+    const double h = (q[0] - o[0]) * d[0] + (q[1] - o[1]) * d[1] + (q[2] - o[2]) * d[2];
+    const double qp[3] = {q[0] - h * d[0], q[1] - h * d[1], q[2] - h * d[2]};
+    const double t0 = pzDir->knot[pzDir->mord - 1], t1 = pzDir->knot[pzDir->ncpnt];
+    double s = 0.0, e = 0.0;
+    ac_GetNbfStartParam(pzSurface, iDir, &s);
+    ac_GetNbfEndParam(pzSurface, iDir, &e);
+    const double dGuess = t0 + (t1 - t0) * (x - s) / (e - s);
+    double foot[3], t = dGuess, dist = 0.0;
+    int iEnd = 0;
+    if (nwCvPrp1(zFlat.p, qp, dGuess, foot, &t, &dist, &iEnd) > 0 || dist > adTol[2])
+        return ax_Fail(NAME_TAB, 21, "nwCvPrp1");
+    if (!(t > t0 + adTol[1] && t < t1 - adTol[1]))
+        return ax_Fail(NAME_TAB, 21, "nwBrkNb3");
+    if (nwBrkNb3(&zTol, t, pzDir, &zFirst.p, &zSecond.p) != 0)
+        return ax_Fail(NAME_TAB, 21, "nwBrkNb3");
+    if (ax_NormalizeCurve(zFirst.p) != 0 || ax_NormalizeCurve(zSecond.p) != 0)
+        return ax_Fail(NAME_TAB, 22, "ax_NormalizeCurve");
+    if (nwConNb1(&zTol, zSecond.p, zFirst.p, &zJoined.p) != 0 || zJoined.p == nullptr)
+        return ax_Fail(NAME_TAB, 24, "nwConNb1");
+    zJoined.p->clsflg = pzDir->clsflg;
+    NF_SURFACE* pzNew = nullptr;
+    if (gm_RotateNbf(iDir, x, pzSurface, &pzNew) != 0)
+        return ax_Fail(NAME_TAB, 32, "gm_RotateNbf");
+    void* pNewForm = nullptr;
+    int iRc = nfCpyNbfGeo(pzSurface, &pNewForm) != 0 || pNewForm == nullptr ? 31 : 0;
+    if (iRc == 0) {
+        auto* pzTab = static_cast<NF_TABCYL*>(pNewForm);
+        nwFreNbs(&pzTab->prfcrv);
+        pzTab->prfcrv = zJoined.p;
+        zJoined.p = nullptr;
+        pzTab->botprm = pzTab->prfcrv->knot[pzTab->prfcrv->mord - 1];
+        pzTab->topprm = pzTab->prfcrv->knot[pzTab->prfcrv->ncpnt];
+        if (ac_UpdateNbfAnalytic(pzNew, pNewForm) != 0)
+            iRc = 31;
+        else
+            pNewForm = nullptr;
+    }
+    nfFreGeo(&pNewForm);
+    if (iRc == 0) {
+        pzNew->nrmdir = pzSurface->nrmdir;
+        AX_UV_MAP zMap;
+        iRc = ax_UvMapOfRotation(pzSurface, iDir, x, &zMap) != 0 || ax_ReplaceRotatedBaseSurface(pzFace, pzNew, &zMap) != 0
+                  ? 33
+                  : 0;
+    }
+    nfFreNbf(&pzNew);
+    return iRc == 0 ? 0 : ax_Fail(NAME_TAB, iRc, iRc == 31 ? "ac_CreateTabCyl" : "ax_ReplaceFaceBaseSurface");
+}
+
+// The seam of a tabulated cylinder moves along the face's seam edge, or,
+// for a face without one that crosses the seam, into the middle of the part
+// of the closed direction that the face leaves free.
+int st_AdjustSeamForTabCylFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, int iDir)
+{
+    static const char* const NAME_TAB = "st_AdjustSeamForTabCylFace";
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME_TAB, 1, "ax_GetTol");
+    double s = 0.0, e = 0.0;
+    if (ac_GetNbfStartParam(pzSurface, iDir, &s) != 0 || ac_GetNbfEndParam(pzSurface, iDir, &e) != 0 || !(e > s))
+        return ax_Fail(NAME_TAB, 13, "parameter range");
+    const double P = e - s;
+    std::vector<AX_ELEMENT*> vLoop, vUvc;
+    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop) || vLoop.empty() ||
+        !st_topo::ListOf(vLoop.front(), AX_LIST_LOOP_UVC, &vUvc))
+        return ax_Fail(NAME_TAB, 23, "first outer loop");
+    // A seam edge: used twice by the loop.
+    AX_ELEMENT* pzSeamUvc = nullptr;
+    for (size_t i = 0; i < vUvc.size() && pzSeamUvc == nullptr; ++i)
+        for (size_t k = i + 1; k < vUvc.size(); ++k) {
+            AX_ELEMENT *pa = nullptr, *pb = nullptr;
+            if (ax_GetUvcEdge(vUvc[i], &pa) == 0 && ax_GetUvcEdge(vUvc[k], &pb) == 0 && pa != nullptr && pa == pb)
+                pzSeamUvc = vUvc[i];
+        }
+    double x = 0.0;
+    if (pzSeamUvc != nullptr) {
+        bool bStarted = false;
+        double dPrev = 0.0, lo = 0.0, hi = 0.0;
+        if (!st_WalkUvc(pzSeamUvc, iDir, P, &bStarted, &dPrev, &lo, &hi))
+            return ax_Fail(NAME_TAB, 24, "ax_CollectSeamEdgesInLoop");
+        x = s + std::fmod(std::fmod(lo - s, P) + P, P);
+        if (x - s < adTol[1] || e - x < adTol[1] || std::fabs(x - e) < adTol[1])
+            return 0;
+    } else {
+        bool bStarted = false;
+        double dPrev = 0.0, lo = 0.0, hi = 0.0;
+        for (AX_ELEMENT* pzUvc : vUvc)
+            if (!st_WalkUvc(pzUvc, iDir, P, &bStarted, &dPrev, &lo, &hi))
+                return ax_Fail(NAME_TAB, 33, "st_AdjustSeamOfTabCylWithoutSeamEdge");
+        if (!bStarted || hi - lo >= P - adTol[1])
+            return 0;
+        // Does the covered stretch pass the seam (s + k P strictly inside)?
+        const double k = std::ceil((lo + adTol[1] - s) / P);
+        if (!(s + k * P < hi - adTol[1]))
+            return 0;
+        const double m = 0.5 * (hi + lo + P);
+        x = s + std::fmod(std::fmod(m - s, P) + P, P);
+    }
+    const int iRc = st_UpdateClosedTabCylByNewSeamPos(pzFace, pzSurface, iDir, x);
+    return iRc == 0 ? 0 : ax_Fail(NAME_TAB, pzSeamUvc != nullptr ? 32 : 33, "st_UpdateClosedTabCylByNewSeamPos");
+}
+
+int st_AdjustSeamForFace(AX_ELEMENT* pzFace, const int aiOptions[3], int iKind, int iType, int iRotDir)
 {
     static const char* const NAME_FACE = "st_AdjustSeamForFace";
     int iCreate = 0, iTrim = 0;
@@ -55,24 +569,17 @@ int AdjustSeamForFace(AX_ELEMENT* pzFace, int iMode, int iType, int iRotDir, con
         return ax_Fail(NAME_FACE, 12, "ax_GetFaceTrimStatus");
     if (iCreate == 4 && (iTrim == 1 || iTrim == 2))
         return 0;
-    if (iType == NF_TYPE_TABCYL)
-        return AX_NOT_AVAILABLE("st_AdjustSeamForTabCylFace");
-    if (iType == NF_TYPE_REVOLUTION)
-        return AX_NOT_AVAILABLE("st_CalcNbfRevolutionProfileAngleRange");
-    bool bFull = false;
-    if (IsFullTurn(pzFace, &bFull) != 0)
-        return ax_Fail(NAME_FACE, 23, "st_CalcAngleSpanOfFace");
-    if (bFull || (iMode != 1 && iMode != 3))
-        return 0;  // the face lies inside the surface's angle range
-    // Modes 1 and 3 put the seam into the face's free gap.
-    double adBox[4];
-    if (st_CalculateUVMinMaxOfFace(pzFace, adBox) != 0)
-        return ax_Fail(NAME_FACE, 23, "st_CalcAngleSpanOfFace");
-    const double lo = adRange[2 * iRotDir], hi = adRange[2 * iRotDir + 1];
-    const double dGap = (hi - lo) - (adBox[2 * iRotDir + 1] - adBox[2 * iRotDir]);
-    if (iMode == 1 && !(dGap > 0.0))
-        return 0;
-    return AX_NOT_AVAILABLE("st_CalcRotatedSurf");
+    // Every face reads its surface anew: a face before it may have moved to
+    // a turned copy.
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME_FACE, 21, "ax_GetFaceSurfGeometryPtr");
+    if (iType == NF_TYPE_TABCYL) {
+        const int iRc = st_AdjustSeamForTabCylFace(pzFace, pzSurface, iRotDir);
+        return iRc == 0 ? 0 : ax_Fail(NAME_FACE, 22, "st_AdjustSeamForTabCylFace");
+    }
+    const int iRc = st_AdjustSeamForRevFace(pzFace, pzSurface, aiOptions, iKind);
+    return iRc == 0 ? 0 : ax_Fail(NAME_FACE, iRc == AX_RC_NOT_AVAILABLE ? iRc : 23, "st_AdjustSeamForRevFace");
 }
 
 } // namespace
@@ -100,33 +607,23 @@ static int st_AdjustSeamOfRevSrf3Body(AX_ELEMENT* pzTSur, const int aiOptions[3]
         return 0;
     }
 
-    // Classification: a closed surface of rotation must be checked.
-    if (iType < NF_TYPE_CYLINDER || iType > NF_TYPE_TABCYL || (iKind == 3 && iType != NF_TYPE_REVOLUTION))
+    Classified c;
+    const int iCls = st_SurfMustBeChecked(pzSurface, iKind == 3, &c);
+    if (iCls < 0) {
+        // No form: the surface is taken as a general one and left alone.
+        erClear();
         return 0;
-    int iRot = 0;
-    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
-        return ax_Fail(NAME, 12, "ac_GetNbfRotationParam");
-    int iRotDir = iRot == 1 ? 1 : 0;
-    if (iType == NF_TYPE_TABCYL)
-        iRotDir = 1 - iRotDir;
-    int iRotState = 0, iOtherState = 0;
-    if (ac_GetNbfOpnCls(pzSurface, iRotDir, &iRotState) != 0 ||
-        ac_GetNbfOpnCls(pzSurface, 1 - iRotDir, &iOtherState) != 0)
-        return ax_Fail(NAME, 12, "ac_GetNbfOpnCls");
-    const bool bTorusMinorClosed = iType == NF_TYPE_TORUS && IsClosed(iOtherState);
-    if (!IsClosed(iRotState) && !bTorusMinorClosed)
+    }
+    if (iCls > 0)
+        return ax_Fail(NAME, 12, "st_SurfMustBeChecked");
+    if (!c.bMustCheck && !c.bOtherClosed)
         return 0;
-    if (bTorusMinorClosed)
-        return AX_NOT_AVAILABLE("ax_AdjustSeamToFace3 (minor circle of a torus)");
-    double adRange[4];
-    if (gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
-        return ax_Fail(NAME, 12, "gm_GetSurfParamRange");
-
+    const int aiFace[3] = {iMode, iKind == 3 ? 0 : iKind, aiOptions[2]};
     std::vector<AX_ELEMENT*> vFace;
     if (!st_topo::ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
         return ax_Fail(NAME, 11, "ax_DoForAllWithDataByTable");
     for (AX_ELEMENT* pzFace : vFace)
-        if (int iRc = AdjustSeamForFace(pzFace, iMode, iType, iRotDir, adRange); iRc != 0)
+        if (int iRc = st_AdjustSeamForFace(pzFace, aiFace, aiFace[1], iType, c.iRotDir); iRc != 0)
             return ax_Fail(NAME, iRc, "st_AdjustSeamForFace");
     return 0;
 }
@@ -134,4 +631,41 @@ static int st_AdjustSeamOfRevSrf3Body(AX_ELEMENT* pzTSur, const int aiOptions[3]
 int ax_AdjustSeamOfRevSrf3(AX_ELEMENT* pzTSur, const int aiOptions[3])
 {
     return KXU_GUARD_RC("ax_AdjustSeamOfRevSrf3", 99, [&] { return st_AdjustSeamOfRevSrf3Body(pzTSur, aiOptions); });
+}
+
+int ax_AdjustSeamOfRevSrf2(AX_ELEMENT** ppzTSur, int iMode)
+{
+    if (ppzTSur == nullptr || *ppzTSur == nullptr)
+        return ax_Fail("ax_AdjustSeamOfRevSrf2", 1, "NULL pointer");
+    int iBelieve = 0;
+    ax_GetSwitch(AX_SW_BELIEVE_LOOP_ORDER, &iBelieve);
+    int32_t iId = -1;
+    const bool bId = ax_getidx(*ppzTSur, &iId) == 0;
+    const int aiOptions[3] = {iMode, 0, iBelieve};
+    const int iRc = ax_AdjustSeamOfRevSrf3(*ppzTSur, aiOptions);
+    // The trimmed surface goes when its last face moved to a turned copy.
+    AX_ELEMENT* pzFound = nullptr;
+    if (bId && (ax_SearchTSurById(iId, &pzFound) != 0 || pzFound != *ppzTSur)) {
+        erClear();
+        *ppzTSur = nullptr;
+    }
+    return iRc;
+}
+
+int ax_AdjustSeamOfRevSrf(AX_ELEMENT** ppzTSur)
+{
+    return ax_AdjustSeamOfRevSrf2(ppzTSur, 0);
+}
+
+int ax_AdjustSeamToFace2(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int iMode, int* pbChanged, NF_SURFACE** ppzNew)
+{
+    int iBelieve = 0;
+    ax_GetSwitch(AX_SW_BELIEVE_LOOP_ORDER, &iBelieve);
+    const int aiOptions[3] = {iMode, 0, iBelieve};
+    return ax_AdjustSeamToFace3(pzSurface, pzFace, aiOptions, pbChanged, ppzNew);
+}
+
+int ax_AdjustSeamToFace(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int* pbChanged, NF_SURFACE** ppzNew)
+{
+    return ax_AdjustSeamToFace2(pzSurface, pzFace, 0, pbChanged, ppzNew);
 }

@@ -9,20 +9,51 @@
 // approximation by analytic ones is not built: they are left as they are,
 // logged), 3 surfaces of revolution only.
 //
-// This form decides from the faces' UV curves, which lie inside the
-// surface's parameter range: faces that need no new seam there (every face
-// in modes 0 and 2, faces that go all the way round in every mode) leave
-// the surface as it is. Where the seam would have to move (modes 1 and 3
-// with a free gap, a torus closed round its minor circle, surfaces of
-// revolution, tabulated cylinders) it refuses with AX_RC_NOT_AVAILABLE,
-// the surface unchanged.
+// Each face on the trimmed surface is measured about the axis (the span of
+// its edge curves); a face that leaves the surface's angle range, or whose
+// mode puts the seam elsewhere, goes onto a copy of the surface turned
+// about its axis so that the seam sits at the chosen begin angle (a new
+// trimmed surface of its own; its uv curves follow the turn exactly). A
+// surface without analytic form is left alone. A tabulated cylinder's seam
+// moves along the face's seam edge or into the free part of its directrix;
+// a torus' seam round its tube where a loop passes it. Refused with
+// AX_RC_NOT_AVAILABLE: a face going all the way round a torus' tube across
+// that seam.
 #ifndef AX_ADJUST_SEAM_OF_REV_SRF3_H
 #define AX_ADJUST_SEAM_OF_REV_SRF3_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "nurbs/zb/zb_types.h"
+#include "vuq_topology/ax_ReplaceRotatedBaseSurface.h"
 
 // 0; 1 tolerances or null arguments; 11 the trimmed surface's geometry or
-// its faces; 12 the type code or classification; 23 a face's UV curves.
+// its faces; 12 the type code or classification; else a face's code: 11,
+// 12 its statuses, 21 its surface, 22 tabulated cylinder, 23 the seam
+// decision or replacement. The handle may name a deleted trimmed surface
+// afterwards (its faces moved to turned copies): read the face's again.
 int ax_AdjustSeamOfRevSrf3(AX_ELEMENT* pzTSur, const int aiOptions[3]);
+
+// The seam decision for one face on pzSurface: *pbChanged 1 and *ppzNew a
+// turned surface (it replaces and frees what *ppzNew held; the caller owns
+// it) when the seam must move; *pzMap (optional) then maps the old
+// parameters to the new. A torus closed round its tube also gets that seam
+// moved where a loop of the face passes it (to where the face begins round
+// the tube, in modes 1 and 3 into the middle of the part it leaves free).
+// 0; 1 null arguments or tolerances; 12 classification; 21 type; 22 and 44
+// the face's span; 31 the turned surface; 43, 45, 46 the tube's new seam;
+// AX_RC_NOT_AVAILABLE for a face going all the way round the tube across
+// its seam.
+int ax_AdjustSeamToFace3(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, const int aiOptions[3], int* pbChanged,
+                         NF_SURFACE** ppzNew, AX_UV_MAP* pzMap = nullptr);
+
+// The options {iMode, kind 0, switch 113 BELIEVE_LOOP_ORDER} on the trimmed
+// surface *ppzTSur, which is set to null when it no longer exists
+// afterwards; the plain form with mode 0.
+int ax_AdjustSeamOfRevSrf2(AX_ELEMENT** ppzTSur, int iMode);
+int ax_AdjustSeamOfRevSrf(AX_ELEMENT** ppzTSur);
+
+// ax_AdjustSeamToFace3 with {iMode, 0, switch 113}; the plain form mode 0.
+int ax_AdjustSeamToFace2(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int iMode, int* pbChanged, NF_SURFACE** ppzNew);
+int ax_AdjustSeamToFace(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int* pbChanged, NF_SURFACE** ppzNew);
 
 #endif

@@ -5,6 +5,7 @@
 #include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_access/ax_SetFaceData.h"
 #include "vuq_access/ax_SetTFaceData.h"
+#include "vuq_topology/ax_UnstitchBadEdgeForOrientation.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_ReverseFace.h"
@@ -100,8 +101,8 @@ static int st_CheckTFaceSenseInShell2Body(AX_ELEMENT* pzShell, int iMode, int iU
 {
     if (pzShell == nullptr)
         return ax_Fail(NAME, 11, "NULL pointer");
-    if (iUnstitchFirst != 0)
-        return ax_Fail(NAME, 10, "ax_UnstitchBadEdgeForOrientation not available yet");
+    if (iUnstitchFirst != 0 && ax_UnstitchBadEdgeForOrientation(pzShell, 0) != 0)
+        return ax_Fail(NAME, 10, "ax_UnstitchBadEdgeForOrientation");
 
     std::vector<AX_ELEMENT*> vTFace;
     if (!st_topo::ListOf(pzShell, AX_LIST_SHELL_TFACE, &vTFace))

@@ -8,8 +8,8 @@
 // forget the others and spread from it. A face whose face use changed is
 // counted as modified.
 //
-// Unstitching the edges that forbid a consistent orientation first
-// (iUnstitchFirst non-zero) is not built yet: it fails with 10.
+// With iUnstitchFirst the edges that forbid a consistent orientation are
+// unstitched first (ax_UnstitchBadEdgeForOrientation).
 #ifndef AX_CHECKTFACESENSEINSHELL2_H
 #define AX_CHECKTFACESENSEINSHELL2_H
 

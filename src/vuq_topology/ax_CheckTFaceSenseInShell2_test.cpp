@@ -110,10 +110,12 @@ TEST_F(FaceSenseTest, ShellWithoutFaceUsesAndBadArguments)
     AX_ELEMENT* pEmpty = zBuilder.AddShell(zBuilder.AddVolume());
     EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(pEmpty, 1, 0));
     EXPECT_EQ(11, ax_CheckTFaceSenseInShell2(nullptr, 1, 0));
-    // Unstitching first is not built: refused before anything changes.
+    // Unstitching first finds nothing to cut in the cube; the senses are
+    // then made consistent as without it.
     SetSenses({1, 1, 1, -1, 1, 1});
-    EXPECT_EQ(10, ax_CheckTFaceSenseInShell2(Shell(), 2, 1));
-    EXPECT_EQ(std::vector<int>({1, 1, 1, -1, 1, 1}), Senses());
+    EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(Shell(), 2, 1));
+    EXPECT_EQ(kForward, Senses());
+    EXPECT_EQ(12, BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
     EXPECT_EQ(0, ax_CheckTFaceSenseInShell(Shell()));
 }
 

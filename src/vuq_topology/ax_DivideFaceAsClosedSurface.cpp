@@ -3,20 +3,24 @@
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetUVCrvData.h"
+#include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/ax_GetModel.h"
 #include "vuq_element/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/ax_SearchElementById.h"
 #include "vuq_geometry/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
-#include "vuq_geometry/st_NotAvailable.h"
+#include "vuq_topology/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_topology/df_DivideFaceAtParameter.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_trmsrf.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_surface.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -64,13 +68,29 @@ int IsSelfIntAndNoPoleFaceWithDegenUvc(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface
     return ax_Fail(NAME_ILLEGAL, 15, "gm_CheckSelfIntSurf2 not available yet");
 }
 
+// A face narrower in UV than the UV tolerance gets its base surface trimmed
+// to it before the division, so that the division's tolerances fit it.
+int TrimFaceWithSmallEffectiveArea(AX_ELEMENT* pzFace)
+{
+    static const char* const NAME_SMALL = "st_TrimFaceWithSmallEffectiveArea";
+    double adTol[3], dUvTol = 0.0, adBox[4];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME_SMALL, 1, "ax_GetTol");
+    if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol) != 0)
+        return ax_Fail(NAME_SMALL, 2, "ax_GetModelUVTolerance");
+    if (st_CalculateTrimBoxOfFace(adTol, -1.0, pzFace, AX_TRMSRF_MODE_MARGIN, adBox) != 0)
+        return ax_Fail(NAME_SMALL, 11, "ax_CalculateUVMinMaxOfFace");
+    if (dUvTol > std::min(adBox[1] - adBox[0], adBox[3] - adBox[2]) && ax_trmsrf(pzFace) != 0)
+        return ax_Fail(NAME_SMALL, 12, "ax_trmsrf");
+    return 0;
+}
+
 } // namespace
 
 // The operation itself; the interface function guards it.
 static int st_DivideFaceAsClosedSurfaceBody(AX_ELEMENT* pzFace, int iMargin, int iTrim, int iDivideU, int iDivideV,
                                             int* piDivided, AX_ELEMENT* apzFace[2])
 {
-    (void)iMargin;
     if (piDivided != nullptr)
         *piDivided = 0;
     NF_SURFACE* pzSurface = nullptr;
@@ -86,8 +106,8 @@ static int st_DivideFaceAsClosedSurfaceBody(AX_ELEMENT* pzFace, int iMargin, int
     double adRange[4];
     if (int iRc = gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]); iRc != 0)
         return ax_Fail(NAME, iRc, "gm_GetSurfParamRange");
-    if (iTrim != 0)
-        ax_Warn(NAME, AX_RC_NOT_AVAILABLE, "st_TrimFaceWithSmallEffectiveArea not available yet");
+    if (iTrim != 0 && TrimFaceWithSmallEffectiveArea(pzFace) != 0)
+        ax_Warn(NAME, 0, "st_TrimFaceWithSmallEffectiveArea");
 
     int nFace = 0;
     AX_ELEMENT* apzNew[2] = {nullptr, nullptr};
@@ -124,12 +144,26 @@ static int st_DivideFaceAsClosedSurfaceBody(AX_ELEMENT* pzFace, int iMargin, int
             return ax_Fail(NAME, iRc != 0 ? iRc : 3, "ax_cmoxid");
         pzNew = pzFound;
     }
+    for (AX_ELEMENT* pzNew : apzNew) {
+        if (iTrim == 0)
+            break;
+        if (int iRc = ax_trmsrf2(pzNew, iMargin); iRc != 0)
+            return ax_Fail(NAME, iRc, "ax_trmsrf2");
+        if (iMargin == 0)
+            continue;
+        // A margin may keep the surface closed: then trimmed without one.
+        int iClosed = 0;
+        if (int iRc = ax_CheckFaceBaseSurfIsClosed(pzNew, &iClosed); iRc != 0)
+            return ax_Fail(NAME, iRc, "st_CheckCloseFlag");
+        if (iClosed != 0) {
+            if (int iRc = ax_trmsrf2(pzNew, 0); iRc != 0)
+                return ax_Fail(NAME, iRc, "ax_trmsrf2");
+        }
+    }
     if (apzFace != nullptr) {
         apzFace[0] = apzNew[0];
         apzFace[1] = apzNew[1];
     }
-    if (iTrim != 0)
-        return ax_Fail(NAME, 41, "ax_trmsrf2 not available yet");
     return 0;
 }
 

@@ -1,10 +1,9 @@
 // Dividing a face that wraps round its closed surface into two faces at an
 // iso-parameter line: in u when iDivideU is set, else in v when iDivideV
 // is set, trying 0.5, 0.4, 0.6, 0.3, 0.7, 0.2, 0.8, 0.1, 0.9 of the
-// surface's range in turn.
-//
-// Trimming the base surfaces of the two faces to them (iTrim) is not built
-// yet: asked for, the faces are divided and then 41 is returned.
+// surface's range in turn. With iTrim the base surface of each new face is
+// trimmed to it afterwards (with margin when iMargin is set, and once more
+// without when the margin leaves it closed).
 #ifndef AX_DIVIDEFACEASCLOSEDSURFACE_H
 #define AX_DIVIDEFACEASCLOSEDSURFACE_H
 

@@ -8,7 +8,6 @@
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetTSurData.h"
 #include "vuq_geometry/ax_sfvect.h"
-#include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_topology/ax_AdjustSeamOfRevSrf3.h"
 #include "vuq_topology/ax_TrimTooLargeAnalyticSrf3.h"
 #include "vuq_topology/st_ModifyConeCylinderHeight.h"
@@ -188,6 +187,47 @@ TEST_F(ClosedDivisionTest, FullCylinderFaceDividedIntoHalves)
     EXPECT_EQ(2, nTwice);
 }
 
+// With trimming each half gets a base surface of its own, cut to it: the
+// halves are open in u then. Without margin each surface stands for half a
+// turn (its u corners opposite points of the circle of radius 2); with
+// margin for a little more.
+TEST_F(ClosedDivisionTest, TrimmedHalvesGetTheirOwnOpenSurfaces)
+{
+    for (int iMargin : {0, 1}) {
+        SCOPED_TRACE(iMargin);
+        BuildSeamCylinder();
+        int nDivided = 0;
+        AX_ELEMENT* apFace[2] = {nullptr, nullptr};
+        ASSERT_EQ(0, ax_DivideFaceAsClosedSurface(m_pFace, iMargin, 1, 1, 0, &nDivided, apFace));
+        EXPECT_EQ(1, nDivided);
+        AX_ELEMENT* apTSur[2] = {nullptr, nullptr};
+        for (int i = 0; i < 2; ++i) {
+            ASSERT_EQ(0, ax_GetFaceTSur(apFace[i], &apTSur[i]));
+            int iU = -1, iV = -1;
+            ASSERT_EQ(0, ax_ckfccl3(apFace[i], 0, &iU, &iV));
+            EXPECT_EQ(0, iU);
+            EXPECT_EQ(0, iV);
+            NF_SURFACE* pz = nullptr;
+            ASSERT_EQ(0, ax_GetTSurGeometryPtr(apTSur[i], &pz));
+            EXPECT_EQ(0, pz->uclsflg);
+            const double adTol[2] = {1e-9, 1e-12};
+            double a[3], b[3];
+            const double v0 = pz->vknot[pz->vord - 1];
+            ASSERT_EQ(0, ax_sfvect(adTol, 0, pz->uknot[pz->uord - 1], v0, pz, a, nullptr, nullptr));
+            ASSERT_EQ(0, ax_sfvect(adTol, 0, pz->uknot[pz->ucpnt], v0, pz, b, nullptr, nullptr));
+            const double dChord = std::hypot(a[0] - b[0], a[1] - b[1]);
+            if (iMargin == 0) {
+                EXPECT_NEAR(2 * kR, dChord, 1e-6);
+            } else {
+                EXPECT_LT(dChord, 2 * kR - 1e-6);
+                EXPECT_GT(dChord, 0.99 * 2 * kR);
+            }
+        }
+        EXPECT_NE(apTSur[0], apTSur[1]);
+        EXPECT_TRUE(CheckBodyTopology(m_pzBody, false));
+    }
+}
+
 // A line that misses the face, or one through a vertex, is not suitable;
 // with neither direction set there is nothing to divide.
 TEST_F(ClosedDivisionTest, UnsuitableLinesAndNothingToDivide)
@@ -214,9 +254,9 @@ TEST_F(ClosedDivisionTest, UnsuitableLinesAndNothingToDivide)
 namespace {
 
 // The seam of the cylinder stays where a face goes all the way round or the
-// mode keeps it; centring it in a half face's free gap needs a rotated
-// surface, which is refused.
-TEST_F(ClosedDivisionTest, SeamStaysOrIsRefused)
+// mode keeps it; centring it in a half face's free gap moves the half onto
+// a turned surface.
+TEST_F(ClosedDivisionTest, SeamStaysOrIsCentred)
 {
     BuildSeamCylinder();
     AX_ELEMENT* pTSur = nullptr;
@@ -235,7 +275,7 @@ TEST_F(ClosedDivisionTest, SeamStaysOrIsRefused)
     const int aiKeep[3] = {0, 0, 0}, aiCentre[3] = {1, 0, 0}, aiRevolution[3] = {0, 3, 0};
     EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(pTSur, aiKeep));
     EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(pTSur, aiRevolution));
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, ax_AdjustSeamOfRevSrf3(pTSur, aiCentre));
+    EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(pTSur, aiCentre));
     EXPECT_EQ(1, ax_AdjustSeamOfRevSrf3(nullptr, aiKeep));
 }
 

@@ -9,8 +9,8 @@
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/gm_AttachAnalyticSurface.h"
-#include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_topology/ax_AdjustSeamOfRevSrf3.h"
+#include "vuq_topology/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_topology/st_ModifyConeCylinderHeight.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -170,8 +170,10 @@ static int st_TrimTooLargeAnalyticSrf3Body(AX_ELEMENT* pzFace, int iMode, int iO
             return ax_Fail(NAME, 26, "ax_GetFaceTSur");
     }
     if (iOption != 0) {
-        ax_ErrorPushHere("ax_TrimOneFace", AX_RC_NOT_AVAILABLE, "not available yet");
-        return ax_Fail(NAME, 27, "ax_TrimOneFace");
+        AX_ELEMENT* pzTrimmed = pzFace;
+        if (ax_TrimOneFace(&pzTrimmed) != 0)
+            return ax_Fail(NAME, 27, "ax_TrimOneFace");
+        return 0;
     }
     if (st_ModifyConeCylinderHeight(adTol, pzTSur, 1) != 0)
         return ax_Fail(NAME, 28, "st_ModifyConeCylinderHeight");

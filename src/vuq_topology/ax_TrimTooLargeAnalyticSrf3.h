@@ -5,9 +5,8 @@
 // face, or with iTrim 0 a new height range). Other surfaces are left
 // alone.
 //
-// Trimming a cone's base surface to its face is not built yet: refused with
-// 27 (AX_RC_NOT_AVAILABLE logged); so is the plane test that keeps planes
-// with full-boundary faces when the model asks for it (21).
+// The plane test that keeps planes with full-boundary faces when the model
+// asks for it is not built yet: refused with 21.
 #ifndef AX_TRIMTOOLARGEANALYTICSRF3_H
 #define AX_TRIMTOOLARGEANALYTICSRF3_H
 

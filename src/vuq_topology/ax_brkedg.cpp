@@ -11,16 +11,19 @@
 #include "vuq_element/ax_AddTopology.h"
 #include "vuq_element/ax_AddVertex.h"
 #include "vuq_element/ax_AttachVertexToEdge.h"
+#include "vuq_element/ax_CopyElementProperties.h"
 #include "vuq_element/ax_CreateEdge.h"
 #include "vuq_element/ax_MaxElementId.h"
 #include "vuq_element/ax_PushBackUvc.h"
+#include "vuq_element/ax_SetGapUvc.h"
+#include "vuq_element/ax_TreatAttribute.h"
 #include "vuq_element/ax_deledg.h"
 #include "vuq_element/ax_deluvc.h"
 #include "vuq_element/ax_mxvxid.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/ax_CalculateCurveLengthByPassPoints.h"
+#include "vuq_geometry/ax_stptos.h"
 #include "vuq_geometry/gm_GetNbcTerminals.h"
-#include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -31,6 +34,9 @@
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -49,7 +55,8 @@ struct Pieces {
     Pieces(const Pieces&) = delete;
     Pieces& operator=(const Pieces&) = delete;
     Pieces(Pieces&& z) noexcept : a(z.a), b(z.b) { z.a = z.b = nullptr; }
-    ~Pieces()
+    ~Pieces() { Reset(); }
+    void Reset()
     {
         if (a != nullptr)
             nwFreNbs(&a);
@@ -86,8 +93,132 @@ bool Split(const double adCalc[3], double eps, NW_CURVE* pzCurve, double t, Piec
 
 struct UvcSplit {
     AX_ELEMENT* pzUvc;
-    Pieces zPieces;
+    Pieces zPieces;  // none for a UV curve without 2D curve
 };
+
+// A line of order 2 collapsed at the point (nCoord coordinates).
+int CollapsedLine(const double* p, int nCoord, NW_CURVE** ppz)
+{
+    double ad[8] = {p[0], p[1], nCoord == 3 ? p[2] : 0.0, 1.0, p[0], p[1], nCoord == 3 ? p[2] : 0.0, 1.0};
+    const double adKnot[4] = {0, 0, 1, 1};
+    return nwStNURB2(2, 2, ad, adKnot, nCoord, 0, ppz);
+}
+
+double Distance3(const double* a, const double* b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// The distance between the surface point of the 2D curve at s and B.
+bool ImageGap(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const NW_CURVE* pz2D, double s, const double adB[3],
+              double* pdGap)
+{
+    double uv[3], p[3];
+    if (nwGtPtVc(&zTol, 0, s, pz2D, uv, nullptr, nullptr) != 0 ||
+        nfGtPtVc(&zTol, 0, uv[0], uv[1], pzSurface, p, nullptr, nullptr) != 0)
+        return false;
+    *pdGap = Distance3(p, adB);
+    return true;
+}
+
+// The parameter of the UV curve's 2D curve at the break: the edge's
+// parameter carried over to the 2D curve's range when its image lies on
+// the break point (always for a degenerate edge), else the 2D curve's point
+// whose image lies closest to the break point's foot on the surface. 0; -1
+// when that image lies farther than the acceptance distance from the foot
+// (the UV curve is not to be broken); 1 the curve or surface cannot be read
+// or evaluated.
+int BreakParameterOf2D(const double adCalc[3], double dAccept, AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, double t,
+                       double t0, double t1, const double adB[3], bool bDegenerate, double* ps)
+{
+    double a0 = 0.0, a1 = 0.0;
+    if (ac_GetNbcParamRange(pz2D, &a0, &a1) != 0)
+        return 1;
+    const double sSame = a0 + (t - t0) / (t1 - t0) * (a1 - a0);
+    *ps = sSame;
+    if (bDegenerate)
+        return 0;
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr)
+        return 1;
+    const ZB_TOL zTol{adCalc[0], adCalc[1], adCalc[2]};
+    double dGap = 0.0;
+    if (!ImageGap(zTol, pzSurface, pz2D, sSame, adB, &dGap))
+        return 1;
+    if (dGap < adCalc[2])
+        return 0;
+    // The break point may lie off the surface by the edge's gap: its foot
+    // there is what the 2D curve must reach.
+    double adFoot[3] = {adB[0], adB[1], adB[2]};
+    {
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        if (ax_stptos(pzSurface, adB, adFoot, nullptr, nullptr, nullptr) != 0) {
+            erClearTo(nKeep);
+            std::copy(adB, adB + 3, adFoot);
+        }
+    }
+    if (!ImageGap(zTol, pzSurface, pz2D, sSame, adFoot, &dGap))
+        return 1;
+    // Sampled, then narrowed by golden sections around the best sample.
+    const int nSample = 64;
+    double sBest = sSame, dBest = dGap;
+    for (int i = 0; i <= nSample; ++i) {
+        const double s = i == nSample ? a1 : a0 + (a1 - a0) * i / nSample;
+        double d = 0.0;
+        if (!ImageGap(zTol, pzSurface, pz2D, s, adFoot, &d))
+            return 1;
+        if (d < dBest)
+            dBest = d, sBest = s;
+    }
+    const double h = (a1 - a0) / nSample;
+    double lo = std::max(a0, sBest - h), hi = std::min(a1, sBest + h);
+    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+    for (int i = 0; i < 80 && hi - lo > adCalc[1]; ++i) {
+        const double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
+        double d1 = 0.0, d2 = 0.0;
+        if (!ImageGap(zTol, pzSurface, pz2D, x1, adFoot, &d1) || !ImageGap(zTol, pzSurface, pz2D, x2, adFoot, &d2))
+            return 1;
+        if (d1 < d2)
+            hi = x2;
+        else
+            lo = x1;
+    }
+    const double s = 0.5 * (lo + hi);
+    if (!ImageGap(zTol, pzSurface, pz2D, s, adFoot, &dGap))
+        return 1;
+    if (dGap > dAccept)
+        return -1;
+    *ps = s;
+    return 0;
+}
+
+// The 2D curve broken at s; a break within the UV tolerance of an end
+// gives a collapsed half there and the whole curve as the other.
+bool Split2D(const double adCalc[3], double dUvTol, const NW_CURVE* pz2D, double s, Pieces* pz)
+{
+    const ZB_TOL zTol{adCalc[0], adCalc[1], adCalc[2]};
+    double a0 = 0.0, a1 = 0.0, ps[3], pe[3], pt[3];
+    if (ac_GetNbcParamRange(pz2D, &a0, &a1) != 0 || nwGtPtVc(&zTol, 0, a0, pz2D, ps, nullptr, nullptr) != 0 ||
+        nwGtPtVc(&zTol, 0, a1, pz2D, pe, nullptr, nullptr) != 0 ||
+        nwGtPtVc(&zTol, 0, s, pz2D, pt, nullptr, nullptr) != 0)
+        return false;
+    const bool bAtStart = std::hypot(pt[0] - ps[0], pt[1] - ps[1]) < dUvTol;
+    const bool bAtEnd = std::hypot(pt[0] - pe[0], pt[1] - pe[1]) < dUvTol;
+    if (bAtStart || bAtEnd) {
+        NW_CURVE* pzCopy = nullptr;
+        NW_CURVE* pzLine = nullptr;
+        if (nwCpyNbs(pz2D, &pzCopy) != 0 || CollapsedLine(bAtStart ? ps : pe, 2, &pzLine) != 0) {
+            if (pzCopy != nullptr)
+                nwFreNbs(&pzCopy);
+            return false;
+        }
+        pz->a = bAtStart ? pzLine : pzCopy;
+        pz->b = bAtStart ? pzCopy : pzLine;
+        return ax_NormalizeCurve(pz->a) == 0 && ax_NormalizeCurve(pz->b) == 0;
+    }
+    return Split(adCalc, adCalc[0], const_cast<NW_CURVE*>(pz2D), s, pz);
+}
 
 } // namespace
 
@@ -116,8 +247,7 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
         return ax_Fail(NAME, 5, "ax_GetEdgeVertices");
     if (ax_GetCurveDegenFlag(pzCurveElement, &iDegen) != 0)
         return ax_Fail(NAME, 6, "ax_GetCurveDegenFlag");
-    if (iDegen == 1)
-        return AX_NOT_AVAILABLE("ax_Break1EdgeTo2_3 (degenerate edge)");
+    const bool bDegenerate = iDegen == 1;
     int iLayer = 0, iType = 0, iPlanar = -1, iRational = 0;
     ax_GetCurveLayer(pzCurveElement, &iLayer);
     ac_GetNbcType(pzCurve, &iType);
@@ -129,19 +259,32 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
     if (!(t > t0 && t < t1))
         return -1;
 
-    // Everything that can refuse is decided before the body changes.
+    // Everything that can refuse is decided before the body changes. A
+    // degenerate edge becomes two degenerate edges on its start point.
     Pieces z3D;
-    if (!Split(adCalc, eps, pzCurve, t, &z3D))
-        return -1;
-    double dLength0 = 0.0, dLength1 = 0.0;
-    if (ax_CalculateCurveLengthByPassPoints(adCalc, z3D.a, &dLength0) != 0 ||
-        ax_CalculateCurveLengthByPassPoints(adCalc, z3D.b, &dLength1) != 0)
-        return ax_Fail(NAME, 8, "nwLenNbs");
-    if (dLength0 < eps || dLength1 < eps)
-        return -1;
     double adB[3], adEnd[3];
-    if (gm_GetNbcTerminals(adCalc, z3D.b, 0, adB, adEnd, nullptr, nullptr) != 0)
-        return ax_Fail(NAME, 9, "gm_GetNbcTerminals");
+    if (bDegenerate) {
+        if (gm_GetNbcTerminals(adCalc, pzCurve, 0, adB, adEnd, nullptr, nullptr) != 0)
+            return ax_Fail(NAME, 9, "gm_GetNbcTerminals");
+        if (CollapsedLine(adB, 3, &z3D.a) != 0 || CollapsedLine(adB, 3, &z3D.b) != 0)
+            return ax_Fail(NAME, 9, "nwCvLnNb");
+    } else {
+        if (!Split(adCalc, eps, pzCurve, t, &z3D))
+            return -1;
+        double dLength0 = 0.0, dLength1 = 0.0;
+        if (ax_CalculateCurveLengthByPassPoints(adCalc, z3D.a, &dLength0) != 0 ||
+            ax_CalculateCurveLengthByPassPoints(adCalc, z3D.b, &dLength1) != 0)
+            return ax_Fail(NAME, 8, "nwLenNbs");
+        if (dLength0 < eps || dLength1 < eps)
+            return -1;
+        if (gm_GetNbcTerminals(adCalc, z3D.b, 0, adB, adEnd, nullptr, nullptr) != 0)
+            return ax_Fail(NAME, 9, "gm_GetNbcTerminals");
+    }
+    double dUvTol = 0.0;
+    if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol) != 0)
+        dUvTol = adCalc[0];
+    // How far the image of a UV curve's break may lie from the break point.
+    const double dAccept = adCalc[2] * (iLoose != 0 ? 27.0 : 1.0);
 
     std::vector<AX_ELEMENT*> vUvc;
     if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
@@ -152,13 +295,17 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
         NW_CURVE* pz2D = nullptr;
         if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
             return ax_Fail(NAME, 12, "ax_GetUvc2DCurveGeometryPtr");
-        double a0 = 0.0, a1 = 0.0;
-        if (iStatus != 1 || pz2D == nullptr || ac_GetNbcParamRange(pz2D, &a0, &a1) != 0 ||
-            std::fabs(a0 - t0) > adCalc[1] + 1e-12 || std::fabs(a1 - t1) > adCalc[1] + 1e-12)
-            return AX_NOT_AVAILABLE("ax_rpledg (UV curve not aligned with its edge)");
         UvcSplit zSplit{pzUvc, Pieces()};
-        if (!Split(adCalc, eps, pz2D, t, &zSplit.zPieces))
-            return -1;
+        if (iStatus == 1 && pz2D != nullptr) {
+            double s2D = t;
+            // A UV curve that cannot be broken there leaves its halves
+            // without 2D curve, to be made again from their edges.
+            const int iRc = BreakParameterOf2D(adCalc, dAccept, pzUvc, pz2D, t, t0, t1, adB, bDegenerate, &s2D);
+            if (iRc > 0)
+                return ax_Fail(NAME, 12, "st_GetBreakParameterOfUVCurve");
+            if (iRc == 0 && !Split2D(adCalc, dUvTol, pz2D, s2D, &zSplit.zPieces))
+                zSplit.zPieces.Reset();
+        }
         vSplit.push_back(std::move(zSplit));
     }
 
@@ -173,10 +320,21 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
     AX_ELEMENT* apzNew[2] = {nullptr, nullptr};
     NW_CURVE* apzPiece[2] = {z3D.a, z3D.b};
     for (int i = 0; i < 2; ++i) {
-        if (int iRc = ax_CreateEdge3(iMaxEdge + 1 + i, iLayer, 0, 0, zColor, -1, -1, iType, 0, 0, iPlanar, iRational,
-                                     4, 0, 0, nullptr, nullptr, apzPiece[i], &apzNew[i]);
+        if (int iRc = ax_CreateEdge3(iMaxEdge + 1 + i, iLayer, 0, 0, zColor, -1, -1, iType, bDegenerate ? 1 : 0, 0,
+                                     iPlanar, iRational, 4, 0, 0, nullptr, nullptr, apzPiece[i], &apzNew[i]);
             iRc != 0 || apzNew[i] == nullptr)
             return ax_Fail(NAME, iRc != 0 ? iRc : 23, "ax_CreateEdge3");
+    }
+
+    // The pieces carry what the old edge carried: its properties and its
+    // attribute relations, with the UV-3D gap undecided.
+    if (ax_SetGapUv3d(pzEdge, -1) != 0)
+        return ax_Fail(NAME, 25, "ax_SetGapUv3d");
+    for (AX_ELEMENT* pzNew : apzNew) {
+        if (ax_CopyElementProperties(pzEdge, pzNew) != 0)
+            return ax_Fail(NAME, 26, "ax_CopyElementProperties");
+        if (ax_CopyRelationsOfAttribute(pzEdge, pzNew) != 0)
+            return ax_Fail(NAME, 27, "ax_CopyRelationsOfAttribute");
     }
 
     // Each UV curve gives way to its two pieces, in loop order.
@@ -192,7 +350,8 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
         NW_CURVE* apz2D[2] = {z.zPieces.a, z.zPieces.b};
         for (int i = 0; i < 2; ++i) {
             if (ax_adduv2(pzTSur, apzNew[i], nullptr, iDir, iBnd, 0, 0, 0, nullptr, nullptr, &apzPart[i]) != 0 ||
-                ax_AttachUvcGeometry(apzPart[i], apz2D[i], 1) != 0 || ax_SetUvcSeamFlag(apzPart[i], iSeam) != 0)
+                (apz2D[i] != nullptr && ax_AttachUvcGeometry(apzPart[i], apz2D[i], 1) != 0) ||
+                ax_SetUvcSeamFlag(apzPart[i], iSeam) != 0)
                 return ax_Fail(NAME, 32, "ax_adduv2");
         }
         if (pzLoop != nullptr) {
@@ -208,11 +367,14 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
         if (int iRc = ax_setidx(apzNew[i], iMaxEdge + 1 + i); iRc != 0)
             return ax_Fail(NAME, iRc, "ax_setidx");
 
-    AX_ELEMENT* pzVertex = nullptr;
-    if (int iRc = ax_AddVertex(iMaxVertex + 1, iLayer, 0, 0, 0, -1, adB, &pzVertex); iRc != 0 || pzVertex == nullptr)
-        return ax_Fail(NAME, iRc != 0 ? iRc : 22, "ax_AddVertex2");
+    // A degenerate edge's pieces both lie on its vertex.
+    AX_ELEMENT* pzVertex = pzStart;
+    if (!bDegenerate) {
+        if (int iRc = ax_AddVertex(iMaxVertex + 1, iLayer, 0, 0, 0, -1, adB, &pzVertex); iRc != 0 || pzVertex == nullptr)
+            return ax_Fail(NAME, iRc != 0 ? iRc : 22, "ax_AddVertex2");
+    }
     if (ax_AttachVertexToEdge(apzNew[0], pzStart, pzVertex) != 0 ||
-        ax_AttachVertexToEdge(apzNew[1], pzVertex, pzEnd) != 0)
+        ax_AttachVertexToEdge(apzNew[1], pzVertex, bDegenerate ? pzStart : pzEnd) != 0)
         return ax_Fail(NAME, 24, "ax_AttachVertexToEdge");
     AX_ELEMENT* pzOld = pzEdge;
     if (int iRc = ax_deledg(&pzOld); iRc != 0)

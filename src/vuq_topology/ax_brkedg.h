@@ -4,10 +4,14 @@
 // new edges, and the old edge deleted. Neither new edge keeps the old
 // edge's identity.
 //
-// This form breaks edges whose UV curves run over their edge curve's
-// parameter range (the 2D curves are split at the same parameter); an
-// edge with another UV curve, or a degenerate edge, is refused with
-// AX_RC_NOT_AVAILABLE before anything changes.
+// A UV curve's 2D curve is split where its image on the surface is the
+// break point: at the same share of its range when that holds, else at its
+// point closest to the break point's foot on the surface (a break that
+// lands on an end of the 2D curve gives a collapsed half there). A UV
+// curve without 2D curve, or whose 2D curve does not reach the foot within
+// the fitting tolerance (27 times that with iLoose), gives halves without
+// 2D curve, to be made again from their edges. A degenerate edge becomes
+// two degenerate edges on its vertex, without a new vertex.
 #ifndef AX_BRKEDG_H
 #define AX_BRKEDG_H
 
@@ -17,7 +21,7 @@
 // runs from the old start vertex to the new vertex, the second from there
 // to the old end vertex. 0; -1 when a piece would be shorter than the break
 // tolerance or the curve cannot be split there (nothing changes); 1 null
-// argument; the failing step's code otherwise. iLoose is not used yet.
+// argument; the failing step's code otherwise.
 int ax_Break1EdgeTo2_3(AX_ELEMENT* pzEdge, double t, double dTol, int iLoose, AX_ELEMENT** ppzFirst,
                        AX_ELEMENT** ppzSecond);
 int ax_Break1EdgeTo2_2(AX_ELEMENT* pzEdge, double t, double dTol, AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond);

@@ -11,8 +11,8 @@
 #include "vuq_geometry/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/gm_GetNbcTerminals.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
-#include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_topology/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_cllpar.h"
@@ -349,7 +349,12 @@ static int st_ckfccl3Body(AX_ELEMENT* pzFace, int iRepair, int* piClosedU, int* 
     if (iTrim == 0) {
         if (ax_BreakEdgePassPoleInTSur(pzTSur) != 0)
             return ax_Fail(NAME, 31, "ax_BreakEdgePassPoleInTSur");
-        return ax_Fail(NAME, 32, "ax_CheckAndTrimBaseSurfOfFace not available yet");
+        AX_ELEMENT* pzTrimmed = pzFace;
+        if (ax_CheckAndTrimBaseSurfOfFace(&pzTrimmed) != 0)
+            return ax_Fail(NAME, 32, "ax_CheckAndTrimBaseSurfOfFace");
+        if (pzTrimmed == nullptr)
+            return 0;  // the short-edge removal consumed the face
+        pzFace = pzTrimmed;
     }
     int iCreate = 0;
     if (ax_GetFaceCreateStatus(pzFace, &iCreate) != 0) {

@@ -6,10 +6,10 @@
 // seam edge, reach from 10 % to 90 % of it with UV curves that join without
 // jumps and iso-parameter lines at the box ends that coincide in space.
 //
-// With repair non-zero, a closed face without seam edge has its base
-// surface trimmed first and is answered from the new surface; the edges
-// through poles are broken, but the trimming of the base surface is not
-// built yet and fails with 32.
+// With repair non-zero, a closed face without seam edge has the edges
+// through poles broken and its base surface checked and trimmed to it
+// (ax_CheckAndTrimBaseSurfOfFace, by switches 12 and 280), and is answered
+// from the new surface.
 #ifndef AX_CKFCCL3_H
 #define AX_CKFCCL3_H
 

@@ -1,8 +1,11 @@
 #include "vuq_topology/ax_ckfccl3.h"
 
+#include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/FacePairTestSupport.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_switch.h"
 
 #include <gtest/gtest.h>
 
@@ -104,15 +107,23 @@ INSTANTIATE_TEST_SUITE_P(Boxes, ClosedFaceWrapTest,
                              return std::string(info.param.acName);
                          });
 
-// With repair, the seamless closed face would get its base surface trimmed,
-// which is not built: refused with 32, and the model's margin flag, cleared
-// on the way, is written back.
-TEST_F(ClosedFaceTest, RepairOfSeamlessFaceIsRefusedAndFlagRestored)
+// With repair, the seamless closed face gets its base surface trimmed to
+// it (switch 12 at 1: closed surfaces are trimmed) and then answers from the
+// new surface, which no longer closes; the model's margin flag, cleared on
+// the way, is written back.
+TEST_F(ClosedFaceTest, RepairTrimsSeamlessFaceAndRestoresFlag)
 {
     AX_ELEMENT* pFace = BuildSeamlessWrap(1, 11);
+    AX_ELEMENT* pTSur = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
+    ax_SetSwitch(AX_SW_TRIM_SURFACE, 1);
     ax_SetFlagToSpecifyMarginInTrimSurf(ax_GetModel(), 1);
-    EXPECT_EQ((std::array<int, 2>{0, 0}), Check(pFace, 1, 32));
+    EXPECT_EQ((std::array<int, 2>{0, 0}), Check(pFace, 1));
     EXPECT_EQ(1, ax_GetFlagToSpecifyMarginInTrimSurf(ax_GetModel()));
+    AX_ELEMENT* pNewTSur = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pNewTSur));
+    EXPECT_NE(pTSur, pNewTSur);
+    ax_SetSwitch(AX_SW_TRIM_SURFACE, 0);
 }
 
 TEST_F(ClosedFaceTest, BadArguments)

@@ -3,22 +3,31 @@
 // piece of the line inside the face becomes a new edge, and the loop is
 // separated into the two faces' loops.
 //
-// This form divides a face with one loop that the line crosses exactly
-// twice, inside two UV curves of different edges; the input face keeps the
-// first part (and its id), a new face on the same trimmed surface and in
-// the same shells takes the second. A face with inner loops, or a line
-// crossing more than twice, is refused with AX_RC_NOT_AVAILABLE.
+// The face is cut along the piece of the line between its first two
+// crossings with the outer loop (in the order of the other parameter); an
+// inner loop that this piece crosses twice is cut too and its halves join
+// the two faces' outer loops, the other inner loops go to the face that
+// holds them. The input face keeps one part (and its id), a new face on the
+// same trimmed surface and in the same shells takes the other. An inner
+// loop crossed more than twice by the piece, or two inner loops whose
+// crossings interleave, are refused with AX_RC_NOT_AVAILABLE.
 #ifndef DF_DIVIDE_FACE_AT_PARAMETER_H
 #define DF_DIVIDE_FACE_AT_PARAMETER_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// *pnFace 1 and the two faces on success (0 and null otherwise); *pbFatal
+// *pnFace 1 and the two faces on success (2 when a loop has more than two
+// crossings: the faces may need dividing again; 0 and null otherwise); *pbFatal
 // and *pbUnsuitable (optional) flag results the caller should not retry,
 // or may retry with another parameter. 0; 1 "NULL input"; 7 breaking an
 // edge; 11 "No intersection in PS" (unsuitable); 16 "Parameter is not
 // suitable" (unsuitable: the line meets the loop at a vertex or the break
-// was refused); 21 reading the face; 31 the dividing edge; 41 the new face.
+// was refused); 20 "Only 1 intersection in PS" (unsuitable); 21 reading the
+// face; 31 the dividing edges; 41 the new face; 79 breaking an inner
+// loop's edge; 86 separating the loops; 87 the dividers' vertices; 92, 93
+// rebuilding the loops; 101 with iCheck, "Inner loop is very near to the
+// dividing edge(s)" (an inner loop that the dividing edge would touch;
+// nothing changed); 2001 (fatal) the face's UV curves cannot be made.
 int df_DivideFaceByParameter3(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int iLoose, int* pnFace,
                               AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2, int* pbFatal, int* pbUnsuitable);
 int df_DivideFaceByParameter2(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int* pnFace,

@@ -1,0 +1,26 @@
+// The whole surface of rotation behind a part of one.
+#ifndef GM_CALC_FULL_REVOLUTION_H
+#define GM_CALC_FULL_REVOLUTION_H
+
+#include "nurbs/zb/zb_types.h"
+
+// For a cylinder, cone, sphere, torus or surface of revolution: its form
+// gets the full angular ranges (every form bgnang 0 and endang 2 pi; a
+// sphere also topang 0 and botang pi, a torus topang pi and botang -pi;
+// radii, heights, profile and frame kept) and *ppzFull receives a new
+// surface (nfFreNbf) of that full form: the surface's profile, the
+// parameter line at the start of its rotation direction, turned once
+// round the axis from the frame's x direction in the sense the surface
+// runs, normalised, with the input's rotation parameter, normal direction,
+// type, and the flags of the profile direction. The profile must be
+// complete already: a sphere's must run from pole to pole and a torus'
+// round the whole tube (the other profiles need the form conversions).
+//
+// 0; -1 not a surface of rotation (nothing changed); 1 null output
+// ("NULL pointer ( ppzNbfFull )") or surface; 3 tolerances; 11 type; 12
+// form attachment; 21 form read; 22 the full form (also an incomplete
+// sphere or torus profile); 31 form replaced; 32 the full surface (the
+// input keeps its new full form). Before 31 the input is not changed.
+int gm_CalcFullRevolution(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFACE** ppzFull);
+
+#endif
