@@ -6,6 +6,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -38,14 +43,44 @@ Grid Build(int n, bool bBulk = true)
     return z;
 }
 
+// Minor page faults of the process so far.
+int64_t PageFaults()
+{
+    rusage z{};
+    getrusage(RUSAGE_SELF, &z);
+    return static_cast<int64_t>(z.ru_minflt);
+}
+
+// The process's peak resident size in MB (VmHWM), 0 when unknown.
+double PeakResidentMb()
+{
+    std::FILE* pz = std::fopen("/proc/self/status", "r");
+    if (pz == nullptr)
+        return 0.0;
+    char ac[256];
+    double d = 0.0;
+    while (std::fgets(ac, sizeof(ac), pz) != nullptr)
+        if (std::strncmp(ac, "VmHWM:", 6) == 0)
+            d = std::atof(ac + 6) / 1024.0;
+    std::fclose(pz);
+    return d;
+}
+
+// The faults per build show how much memory a build touches afresh (the
+// allocator hands some of it back between builds); the peak is the
+// process's, so it means most when the case runs alone.
 void BM_CreateGrid(benchmark::State& state)
 {
     const int n = static_cast<int>(state.range(0));
+    const int64_t nFaults = PageFaults();
     for (auto _ : state) {
         Grid z = Build(n);
         benchmark::DoNotOptimize(z.pzSet->CountEdges());
     }
     state.SetItemsProcessed(state.iterations() * 2 * int64_t(n) * n);
+    state.counters["faults_per_build"] =
+        benchmark::Counter(static_cast<double>(PageFaults() - nFaults), benchmark::Counter::kAvgIterations);
+    state.counters["peak_rss_MB"] = PeakResidentMb();
 }
 BENCHMARK(BM_CreateGrid)->Arg(100)->Arg(708)->Unit(benchmark::kMillisecond);
 

@@ -73,7 +73,9 @@ KxmSmartPtr<KxmElement> st_FindTarget(const KxmSmartPtr<KxmElement>& pzElement, 
     case 8:
         return st_Parent(pzElement, &KxmBrepShell::GetVolume);
     default:
-        if (st_IsAssemblyLevelClass(*pzElement))
+        // Elements of assembly level, and those that answer so themselves
+        // (the legacy elements of the kernel interface, such as primitives).
+        if (st_IsAssemblyLevelClass(*pzElement) || pzElement->IsDirectlyReferable())
             return pzElement;
         KXU_THROW("invalid type");
     }

@@ -1,5 +1,7 @@
 #include "vuq_element/KelKinematics.h"
 
+#include "vuq_element/KelNewAttribute.h"
+
 #include "vuq_element/st_KinematicsProperty.h"
 
 #include "vuq_element/q3_ResultCode.h"
@@ -11,28 +13,6 @@ namespace {
 using vuq::FloatingPoint3;
 using vuq::PropertyHandler;
 
-// A new attribute that goes again unless it is kept: a creator that fails
-// part-way leaves nothing in the owner.
-class st_NewAttribute {
-public:
-    explicit st_NewAttribute(const mox::KxmSmartPtr<mox::KxmAttribute>& pz) : m_pz(pz) {}
-    st_NewAttribute(const st_NewAttribute&) = delete;
-    st_NewAttribute& operator=(const st_NewAttribute&) = delete;
-    ~st_NewAttribute()
-    {
-        if (m_pz.IsNull())
-            return;
-        KXU_GUARD_RC("st_NewAttribute::~st_NewAttribute", 0, [&] {
-            m_pz->DeleteElement();
-            return 0;
-        });
-    }
-    const mox::KxmSmartPtr<mox::KxmAttribute>& Get() const { return m_pz; }
-    void Keep() { m_pz = nullptr; }
-
-private:
-    mox::KxmSmartPtr<mox::KxmAttribute> m_pz;
-};
 
 int st_CreateElement(const char* acName, const char* acOutput, int32_t iType, mox::KxmElementOwner* pzOwner,
                      _AX_ATTRIBUTE** ppzOut)
@@ -43,7 +23,7 @@ int st_CreateElement(const char* acName, const char* acOutput, int32_t iType, mo
         mox::KxmElementOwner* pOwner = vuq::q3_RequireObject(pzOwner, "pzOwner", "pzOwner");
         if (ppzOut == nullptr)
             throw KxuRuntimeError(acOutput, __FILE__, __LINE__);
-        st_NewAttribute zNew(pOwner->CreateAttribute());
+        vuq::KelNewAttribute zNew(pOwner->CreateAttribute());
         if (zNew.Get().IsNull())
             throw KxuRuntimeErrorWithMsg("KxmElementOwner::CreateAttribute", __FILE__, __LINE__);
         zNew.Get()->SetAttributeType(iType);

@@ -1,5 +1,7 @@
 #include "vuq_element/KelSelectionInfo.h"
 
+#include "vuq_element/KelNewAttribute.h"
+
 #include "vuq_element/q3_ResultCode.h"
 #include "vuq_element/vuq_element_qox3_interface_impl.h"
 
@@ -60,27 +62,6 @@ private:
     void* m_pv = nullptr;
 };
 
-// A new record that goes again unless it is kept.
-class st_NewAttribute {
-public:
-    explicit st_NewAttribute(const mox::KxmSmartPtr<mox::KxmAttribute>& pz) : m_pz(pz) {}
-    st_NewAttribute(const st_NewAttribute&) = delete;
-    st_NewAttribute& operator=(const st_NewAttribute&) = delete;
-    ~st_NewAttribute()
-    {
-        if (m_pz.IsNull())
-            return;
-        KXU_GUARD_RC("st_NewAttribute::~st_NewAttribute", 0, [&] {
-            m_pz->DeleteElement();
-            return 0;
-        });
-    }
-    const mox::KxmSmartPtr<mox::KxmAttribute>& Get() const { return m_pz; }
-    void Keep() { m_pz = nullptr; }
-
-private:
-    mox::KxmSmartPtr<mox::KxmAttribute> m_pz;
-};
 
 void st_Remove(mox::KxmAttribute* pzAttr, const char* acKey)
 {
@@ -97,7 +78,7 @@ int q3_CreateSelectionInfo(mox::KxmElementOwner* pzOwner3, KelSelPickType eType,
         st_Check(pzOwner3 && ppzAttr3 && (eType >= KEL_SEL_UNKNOWN) && (KEL_SEL_PICK_TYPE_END > eType),
                  "pzOwner3 && ppzAttr3 && (eType >= KEL_SEL_UNKNOWN) && (KEL_SEL_PICK_TYPE_END > eType)");
         mox::KxmElementOwner* pOwner = vuq::q3_RequireObject(pzOwner3, "pzOwner3", "pzOwner3");
-        st_NewAttribute zNew(pOwner->CreateAttribute());
+        vuq::KelNewAttribute zNew(pOwner->CreateAttribute());
         if (zNew.Get().IsNull())
             throw KxuRuntimeErrorWithMsg("KxmElementOwner::CreateAttribute", __FILE__, __LINE__);
         zNew.Get()->SetAttributeType(KEL_SELECTION_INFO_ATTRIBUTE_TYPE);

@@ -1,11 +1,65 @@
 #include "vuq_element/ax_HandleFaceWithChangedSurfaceType.h"
 
+#include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_GetFaceData.h"
+#include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/st_MarkAttribute.h"
 
+#include "mox_model/brep/KxmBrepFace.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_surface.h"
 
 #include <vector>
+
+namespace {
+
+// The original analytic type kept on the object-model face, -1 when none is.
+int32_t st_GetFaceOriginalSurfaceType(AX_ELEMENT* pzFace)
+{
+    const mox::KxmSmartPtr<mox::KxmBrepFace> pzMoxFace = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
+    if (pzMoxFace.IsNull())
+        throw KxuRuntimeErrorWithMsg("ax_GetFaceOriginalSurfaceType", __FILE__, __LINE__);
+    int32_t iType = -1;
+    if (!pzMoxFace->GetIntegerProperty("$OriginalSurfaceType", &iType))
+        return -1;
+    return iType;
+}
+
+} // namespace
+
+int ax_MarkFaceWithChangedSurfaceType(AX_ELEMENT* pzFace)
+{
+    return KXU_GUARD_RC("ax_MarkFaceWithChangedSurfaceType", 99, [&] {
+        if (pzFace == nullptr)
+            throw KxuRuntimeErrorWithMsg("pzFace != 0", __FILE__, __LINE__);
+        const int32_t iOriginal = st_GetFaceOriginalSurfaceType(pzFace);
+        if (iOriginal == 0 || iOriginal == -1)
+            return 0;
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            throw KxuRuntimeErrorWithMsg("ax_GetFaceSurfGeometryPtr", __FILE__, __LINE__);
+        int iCurrent = 0;
+        if (ac_GetNbfType(pzSurface, &iCurrent) != 0)
+            throw KxuRuntimeErrorWithMsg("ac_GetNbfType", __FILE__, __LINE__);
+        if (iCurrent == iOriginal)
+            return 0;
+        AX_ELEMENT* pzAttr = nullptr;
+        switch (vuq::st_NewMark(pzFace, AX_ATTR_FACE_CHANGED_SURFACE_TYPE, false, &pzAttr)) {
+        case vuq::st_NewMarkStep::None:
+            break;
+        case vuq::st_NewMarkStep::Body:
+            throw KxuRuntimeErrorWithMsg("ax_GetElementBody", __FILE__, __LINE__);
+        case vuq::st_NewMarkStep::MaxId:
+            throw KxuRuntimeErrorWithMsg("ax_MaxAttrIdBody", __FILE__, __LINE__);
+        default:
+            throw KxuRuntimeErrorWithMsg("ax_CreateAttribute", __FILE__, __LINE__);
+        }
+        if (ax_AttachAttribute(pzFace, pzAttr) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_AttachAttribute", __FILE__, __LINE__);
+        return 0;
+    });
+}
 
 int ax_GetInfoFaceWithChangedSurfaceType(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace)
 {

@@ -3,6 +3,7 @@
 #include "vuq_file/KfiBrepReader.h"
 #include "vuq_file/KfiQox2BodyUnloadedData.h"
 #include "vuq_file/KfiXmlWriterBrep.h"
+#include "vuq_polygon/KplPolygonRepSubHandler.h"
 
 #include "vuq_access/KelElementCast.h"
 #include "vuq_access/ax_BodyData.h"
@@ -106,16 +107,15 @@ mox::KxmCompRepUnloadedDataFactory* st_Qox3BrepUnloadedData::CreateFactory() con
     return new st_Qox3BrepUnloadedCallBack(GetFileVersion(), GetSymbolTable(), IsCommonMain() ? 1 : 0);
 }
 
-// A polygon comp rep is written again by the data it was loaded from; the
-// polygon writer of temporary files is not part of the kernel yet.
-int st_UnloadPolygonToTemporaryFile(const mox::KxmSmartPtr<KxmCompRep>& pzCompRep)
+// A polygon comp rep is written again by the data it was loaded from, or
+// else by the polygon writer of temporary files.
+int st_UnloadPolygonToTemporaryFile(const mox::KxmSmartPtr<KxmCompRep>& pzCompRep, const KutVersionInfo& zVersion)
 {
-    static const char* const acName = "ax_UnloadToTemporaryFileImpl";
     if (!pzCompRep->IsLoaded())
         return 0;
     mox::KxmCompRepUnloadedData* pzKept = pzCompRep->GetUnloadedBrepDataForVuqInternalUse();
     if (pzKept == nullptr)
-        return ax_Fail(acName, 2, "no temporary-file writer for the version");
+        return ax_UnloadPolygonRepToTemporaryFileImpl(pzCompRep, zVersion);
     std::unique_ptr<mox::KxmCompRepUnloadedDataFactory> pzFactory(pzKept->CreateFactory());
     if (pzFactory == nullptr)
         AX_RAISE("CreateFactory");
@@ -136,7 +136,7 @@ int ax_UnloadToTemporaryFileImpl(const mox::KxmSmartPtr<mox::KxmCompRep>& pzComp
         case KxmCompRep::BREP_TYPE:
             return ax_UnloadBrepToTemporaryFileImpl(pzCompRep, zVersion);
         case KxmCompRep::POLYGON_REP_TYPE:
-            return st_UnloadPolygonToTemporaryFile(pzCompRep);
+            return st_UnloadPolygonToTemporaryFile(pzCompRep, zVersion);
         default:
             AX_RAISE("invalid CompRepType");
         }

@@ -16,11 +16,10 @@ class KxmCompRep;
 // A comp rep that is unloaded already stays as it is (0). A B-rep comp rep
 // goes to ax_UnloadBrepToTemporaryFileImpl. A polygon comp rep that kept
 // the data it was loaded from (KxmCompRep::StoreBrepDataAfterLoading) is
-// written again by data of the same kind; the polygon writer of temporary
-// files is not part of the kernel yet, so one without such data is refused
-// ("no temporary-file writer for the version", 2) and stays loaded. 1 null
-// comp rep; 99 ("invalid CompRepType" for another type, or another
-// failure).
+// written again by data of the same kind, one without such data by
+// ax_UnloadPolygonRepToTemporaryFileImpl (99 for a major version other
+// than 3; the comp rep then stays loaded). 1 null comp rep; 99 ("invalid
+// CompRepType" for another type, or another failure).
 int ax_UnloadToTemporaryFileImpl(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep,
                                  const KutVersionInfo& zVersion);
 

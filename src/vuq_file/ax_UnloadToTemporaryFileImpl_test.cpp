@@ -85,8 +85,10 @@ TEST_F(UnloadToTemporaryFileImplTest, WhatCannotBeWrittenIsRefusedAndStaysLoaded
     const KxmSmartPtr<KxmCompRep> pzUnknown = NewRep("");
     QrvErrorLogScope zLog;
     EXPECT_EQ(1, ax_UnloadToTemporaryFileImpl(nullptr, kVersion));
-    EXPECT_EQ(2, ax_UnloadToTemporaryFileImpl(pzNoData, kVersion));
-    EXPECT_TRUE(zLog.Has("ax_UnloadToTemporaryFileImpl", "no temporary-file writer for the version"));
+    // A polygon comp rep without data of its own goes to the polygon
+    // writer of temporary files, which writes format 3 only.
+    EXPECT_EQ(99, ax_UnloadToTemporaryFileImpl(pzNoData, KutVersionInfo(2, 1, 0, 0)));
+    EXPECT_TRUE(zLog.Has("ax_UnloadPolygonRepToTemporaryFileImpl", "Not supported QOX version"));
     EXPECT_TRUE(pzNoData->IsLoaded());
     EXPECT_EQ(99, ax_UnloadToTemporaryFileImpl(pzUnknown, kVersion));
     EXPECT_TRUE(zLog.Has(nullptr, "invalid CompRepType"));

@@ -12,6 +12,7 @@
 #include "vuq_access/ax_GetInstanceData.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_element/ax_HandleReferenceId.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
@@ -292,6 +293,9 @@ void st_RelatedEntry(AX_ELEMENT* p, int iType, bool bOwnerIsBody, StRelated* pz,
     *pbExpanded = false;
     if (iType == ST_ATTR_TYPE_REFERRING && p->m_eTypeSelf != AX_TYPE_BODY && p->m_eTypeSelf != AX_TYPE_ATTRIBUTE) {
         st_Add(pz, ST_REL_REFERENCE, -1);
+        // The reader finds the element again by its reference id.
+        if (ax_SetReferenceId(p, nullptr) != 0)
+            ax_Warn("st_RelatedEntry", 0, "ax_SetReferenceId");
         return;
     }
     switch (p->m_eTypeSelf) {
@@ -582,15 +586,19 @@ int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
             zText.Line(strLine.c_str());
         if (bReferring) {
             // The element kind of the referred element and its reference id.
-            // The reference ids of referred elements are not kept by the
-            // kernel yet: the reference is written as unresolved (-1).
             const size_t nDue = bAssemblyOwner ? 3 : 2;
             int32_t iKind = -1;
-            if (vRelated.size() + (bAssemblyOwner ? 1 : 0) == nDue && vRelated.size() >= 2)
+            int32_t iReference = -1;
+            if (vRelated.size() + (bAssemblyOwner ? 1 : 0) == nDue && vRelated.size() >= 2) {
                 iKind = vRelated[1]->m_eTypeSelf;
-            if (iKind != -1)
-                ax_Warn(acName, 3, "ax_GetReferenceId is not available; the reference is written as -1");
-            zText.Format("%s %8d,%8" PRId32 "\n", ST_REFERRED_PREFIX, static_cast<int>(iKind), static_cast<int32_t>(-1));
+                if (ax_GetReferenceId(vRelated[1], &iReference) != 0) {
+                    ax_Warn(acName, 3, "ax_GetReferenceId");
+                    iReference = -1;
+                }
+                if (iReference < 0)
+                    iReference = -1;
+            }
+            zText.Format("%s %8d,%8" PRId32 "\n", ST_REFERRED_PREFIX, static_cast<int>(iKind), iReference);
         }
         return st_Write(acName, pzFile, zText);
     });

@@ -12,6 +12,11 @@
 #include "vuq_element/ax_AttachVertexToEdge.h"
 #include "vuq_element/ax_SearchElementById.h"
 #include "vuq_element/ax_cksrid.h"
+#include "vuq_element/ax_CreatePrmPlane.h"
+#include "vuq_element/ax_PrimitiveCreators.h"
+#include "vuq_file/ax_wrtprm.h"
+#include "vuq_access/ax_PrimitiveData.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
@@ -302,17 +307,245 @@ int ax_inshst(FILE* pzFile, int nCount)
         KelRecordLineReader zIn(pzFile);
         if (nCount < 0 || !zIn.CanHold(nCount, 8))
             return ax_Fail(acName, ST_RC_LINE, ST_COUNT);
-        if (nCount == 0)
-            return st_ReadGroupEnd(acName, ST_RC_LINE, zIn);
-        if (zIn.Next() != AX_RECORD_OK)
-            return ax_Fail(acName, ST_RC_LINE, ST_FGETS);
-        int32_t ai[4] = {};
-        if (vuq::st_ScanInts(zIn.Text(), 8, 4, ai) != 4)
-            return ax_Fail(acName, ST_RC_LINE, ST_NUMBERS);
-        // Refused rather than read and dropped: the histories would be lost.
-        return ax_Fail(acName, 3, "ax_addhst: history creation is not available");
+        int iAllBodies = 0;
+        ax_GetSwitch(AX_SW_CHECK_ALL_INDEX, &iAllBodies);
+        for (int iRecord = 0; iRecord < nCount; ++iRecord) {
+            // Id, type, operand 1, operand 2.
+            if (zIn.Next() != AX_RECORD_OK)
+                return ax_Fail(acName, ST_RC_LINE, ST_FGETS);
+            int32_t ai[4] = {};
+            if (vuq::st_ScanInts(zIn.Text(), 8, 4, ai) != 4)
+                return ax_Fail(acName, ST_RC_LINE, ST_NUMBERS);
+            // A positive operand names a primitive, a negative one the
+            // history of minus its value, 0 none.
+            AX_ELEMENT* apzOperand[2] = {nullptr, nullptr};
+            for (int k = 0; k < 2; ++k) {
+                const int32_t iOperand = ai[2 + k];
+                if (iOperand == 0)
+                    continue;
+                const bool bHistory = iOperand < 0;
+                if (iOperand == INT32_MIN ||
+                    ax_SearchElementById(iAllBodies, bHistory ? AX_TYPE_HISTORY : AX_TYPE_PRIMITIVE,
+                                         bHistory ? -iOperand : iOperand, &apzOperand[k]) != 0)
+                    apzOperand[k] = nullptr;
+                // An operand the body does not have is lost, not invented.
+                if (apzOperand[k] == nullptr)
+                    ax_Warn(acName, 2, bHistory ? "ax_ckhsid" : "ax_SearchElementById");
+            }
+            // ax_addhst makes nothing for an id a history has already.
+            _AX_HISTORY* pzHistory = nullptr;
+            if (ax_addhst(ai[0], ai[1], apzOperand[0], apzOperand[1], &pzHistory) != 0)
+                return ax_Fail(acName, 3, "ax_addhst");
+        }
+        if (const int iRc = st_ReadGroupEnd(acName, ST_RC_LINE, zIn))
+            return iRc;
+        if (ax_GetDebugLevel() != 0)
+            vuq::st_ShowCountMessage(108, nCount);
+        return 0;
     });
 }
+
+namespace {
+
+// Whether a failed body reader read its record to the end (so that the
+// group may pass over it): the failures after the record was read, by
+// kind. Any other failure leaves lines of it unread.
+bool st_BodyReadWhole(int32_t iKind, int iRc)
+{
+    switch (iKind) {
+    case 808:
+    case 809:
+        return iRc >= 6 && iRc <= 9;
+    case 810:
+    case 811:
+        return iRc >= 8 && iRc <= 11;
+    case 813:
+    case 814:
+    case 815:
+    case 816:
+    case 817:
+        return iRc == 99;
+    case 819:
+        return iRc == 3 || iRc == 4;
+    default:
+        return false;
+    }
+}
+
+// An ax_calloc block freed after the creator ran.
+template <class T>
+struct StReadBlock {
+    T* p = nullptr;
+    StReadBlock() = default;
+    StReadBlock(const StReadBlock&) = delete;
+    StReadBlock& operator=(const StReadBlock&) = delete;
+    ~StReadBlock()
+    {
+        void* pv = p;
+        if (pv != nullptr)
+            ax_free(&pv);
+    }
+};
+
+// A plane record freed after the creator copied it.
+struct StReadPlane {
+    _AX_PRM_PLANE* p = nullptr;
+    StReadPlane() = default;
+    StReadPlane(const StReadPlane&) = delete;
+    StReadPlane& operator=(const StReadPlane&) = delete;
+    ~StReadPlane()
+    {
+        if (p != nullptr)
+            ax_FreePrmPlane(&p);
+    }
+};
+
+// The body of one record by its kind and the primitive made from it. The
+// creators' results are not looked at: what they could not make is logged
+// by them. 0, or the body reader's code and name.
+int st_ReadOnePrimitive(FILE* pzFile, int32_t iId, int32_t iKind, int32_t iColor, const char** pacReader)
+{
+    double adMatrix[16] = {};
+    _AX_PRIMITIVE* pz = nullptr;
+    int iRc = 0;
+    switch (iKind) {
+    case 802: {
+        *pacReader = "ax_redpln";
+        double adPoint[3], adVector1[3], adVector2[3];
+        if ((iRc = ax_redpln(pzFile, adPoint, adVector1, adVector2, adMatrix)) == 0)
+            ax_addpln(iId, iColor, adPoint, adVector1, adVector2, adMatrix, &pz);
+        break;
+    }
+    case 803: {
+        *pacReader = "ax_redcub";
+        double adVector1[3], adVector2[3], adVector3[3], adLength[3], dThick = 0.0;
+        if ((iRc = ax_redcub(pzFile, adVector1, adVector2, adVector3, adLength, &dThick, adMatrix)) == 0)
+            ax_addcub(iId, iColor, adVector1, adVector2, adVector3, adLength[0], adLength[1], adLength[2], dThick,
+                      adMatrix, &pz);
+        break;
+    }
+    case 804:
+    case 807: {
+        *pacReader = iKind == 804 ? "ax_redsph" : "ax_redtrs";
+        double d1 = 0.0, d2 = 0.0;
+        iRc = iKind == 804 ? ax_redsph(pzFile, &d1, &d2, adMatrix) : ax_redtrs(pzFile, &d1, &d2, adMatrix);
+        if (iRc == 0 && iKind == 804)
+            ax_addsph(iId, iColor, d1, d2, adMatrix, &pz);
+        else if (iRc == 0)
+            ax_addtrs(iId, iColor, d1, d2, adMatrix, &pz);
+        break;
+    }
+    case 805:
+    case 806: {
+        *pacReader = iKind == 805 ? "ax_redcyl" : "ax_redcon";
+        double ad[3];
+        iRc = iKind == 805 ? ax_redcyl(pzFile, ad, adMatrix) : ax_redcon(pzFile, ad, adMatrix);
+        if (iRc == 0 && iKind == 805)
+            ax_addcyl(iId, iColor, ad[0], ad[1], ad[2], adMatrix, &pz);
+        else if (iRc == 0)
+            ax_addcon(iId, iColor, ad[0], ad[1], ad[2], adMatrix, &pz);
+        break;
+    }
+    case 808: {
+        *pacReader = "ax_redprs";
+        AX_ELEMENT* pzFace = nullptr;
+        double adVector[3], adStart[9], adEnd[9];
+        if ((iRc = ax_redprs(pzFile, &pzFace, adVector, adStart, adEnd, adMatrix)) != 0)
+            break;
+        StReadPlane zStart, zEnd;
+        if (ax_CreatePrmPlane(adStart, adStart + 3, adStart + 6, &zStart.p) != 0 ||
+            ax_CreatePrmPlane(adEnd, adEnd + 3, adEnd + 6, &zEnd.p) != 0)
+            return ax_Fail("ax_redprs", 10, "ax_CreatePrmPlane");
+        ax_addprs(iId, iColor, pzFace, adVector, zStart.p, zEnd.p, adMatrix, &pz);
+        break;
+    }
+    case 809: {
+        *pacReader = "ax_redpmd";
+        AX_ELEMENT* pzFace = nullptr;
+        double adApex[3];
+        if ((iRc = ax_redpmd(pzFile, &pzFace, adApex, adMatrix)) == 0)
+            ax_addpmd(iId, iColor, pzFace, adApex, adMatrix, &pz);
+        break;
+    }
+    case 810: {
+        *pacReader = "redpip";
+        AX_ELEMENT* pzLoop = nullptr;
+        double dRadius = 0.0;
+        if ((iRc = redpip(pzFile, &pzLoop, &dRadius, adMatrix)) == 0)
+            ax_addpip(iId, iColor, pzLoop, dRadius, adMatrix, &pz);
+        break;
+    }
+    case 811: {
+        *pacReader = "ax_redvas";
+        AX_ELEMENT* pzLoop = nullptr;
+        StReadPlane zPlane;
+        double adPoint[3], adVector[3], dStart = 0.0, dEnd = 0.0;
+        if ((iRc = ax_redvas(pzFile, &pzLoop, &zPlane.p, adPoint, adVector, &dStart, &dEnd, adMatrix)) == 0)
+            ax_addvas(iId, iColor, pzLoop, zPlane.p, adPoint, adVector, dStart, dEnd, adMatrix, &pz);
+        break;
+    }
+    case 812:
+    case 818: {
+        *pacReader = iKind == 812 ? "ax_redacv" : "ax_redmcr";
+        int32_t iIndex = 0;
+        iRc = iKind == 812 ? ax_redacv(pzFile, &iIndex, adMatrix) : ax_redmcr(pzFile, &iIndex, adMatrix);
+        if (iRc == 0 && iKind == 812)
+            ax_addacv(iId, iColor, iIndex, adMatrix, &pz);
+        else if (iRc == 0)
+            ax_addmcr(iId, iColor, iIndex, adMatrix, &pz);
+        break;
+    }
+    case 813:
+    case 814:
+    case 817: {
+        *pacReader = "ax_redasf";
+        int32_t iElementKind = 0, nId = 0;
+        StReadBlock<int32_t> zIds;
+        if ((iRc = ax_redasf(pzFile, &iElementKind, &nId, &zIds.p, adMatrix)) != 0)
+            break;
+        if (iKind == 817)
+            ax_addcls(iId, iColor, iElementKind, nId, zIds.p, adMatrix, &pz);
+        else
+            ax_addasf(iId, iColor, iKind - AX_RECORD_PRIMITIVE_BASE, iElementKind, nId, zIds.p, adMatrix, &pz);
+        break;
+    }
+    case 815: {
+        *pacReader = "ax_redofs";
+        int32_t iElementKind = 0, nId = 0;
+        StReadBlock<int32_t> zIds;
+        double adOffset[2];
+        if ((iRc = ax_redofs(pzFile, &iElementKind, &nId, &zIds.p, adOffset, adMatrix)) == 0)
+            ax_addofs(iId, iColor, iElementKind, nId, zIds.p, adOffset[0], adOffset[1], adMatrix, &pz);
+        break;
+    }
+    case 816: {
+        *pacReader = "ax_redprj";
+        int32_t iElementKind = 0, nId = 0;
+        StReadBlock<int32_t> zIds;
+        double adVector[3], adPlane[9];
+        if ((iRc = ax_redprj(pzFile, &iElementKind, &nId, &zIds.p, adVector, adPlane, adMatrix)) != 0)
+            break;
+        StReadPlane zPlane;
+        if (ax_CreatePrmPlane(adPlane, adPlane + 3, adPlane + 6, &zPlane.p) != 0)
+            return ax_Fail("ax_redprj", 10, "ax_CreatePrmPlane");
+        ax_addprj(iId, iColor, iElementKind, nId, zIds.p, adVector, zPlane.p, adMatrix, &pz);
+        break;
+    }
+    case 819: {
+        *pacReader = "ax_reddit";
+        int32_t nHistory = 0;
+        StReadBlock<AX_ELEMENT*> zHistories;
+        if ((iRc = ax_reddit(pzFile, &nHistory, &zHistories.p)) == 0)
+            ax_adddit(iId, iColor, nHistory, zHistories.p, &pz);
+        break;
+    }
+    default:
+        break;
+    }
+    return iRc;
+}
+
+} // namespace
 
 int ax_insprm(FILE* pzFile, int nCount)
 {
@@ -321,23 +554,44 @@ int ax_insprm(FILE* pzFile, int nCount)
         KelRecordLineReader zIn(pzFile);
         if (nCount < 0 || !zIn.CanHold(nCount, 8))
             return ax_Fail(acName, 2, ST_COUNT);
-        if (nCount == 0)
-            return st_ReadGroupEnd(acName, 5, zIn);
-        int32_t iId = 0;
-        if (zIn.Next() != AX_RECORD_OK || vuq::st_ScanInts(zIn.Text(), 8, 1, &iId) != 1)
-            return ax_Fail(acName, 2, ST_FGETS);
-        int32_t aiKind[2] = {0, 0};
-        if (zIn.Next() != AX_RECORD_OK || vuq::st_ScanInts(zIn.Text(), 8, 2, aiKind) != 2)
-            return ax_Fail(acName, 3, ST_FGETS);
-        const int32_t iKind = aiKind[0];
-        const bool bKnown = (iKind >= 802 && iKind <= 819) || (iKind >= 821 && iKind <= 823) ||
-                            iKind == AX_RECORD_PRIMITIVE_DUMMY;
-        if (!bKnown) {
+        for (int iRecord = 0; iRecord < nCount; ++iRecord) {
+            int32_t iId = 0;
+            if (zIn.Next() != AX_RECORD_OK || vuq::st_ScanInts(zIn.Text(), 8, 1, &iId) != 1)
+                return ax_Fail(acName, 2, ST_FGETS);
+            int32_t aiKind[2] = {0, 0};
+            if (zIn.Next() != AX_RECORD_OK || vuq::st_ScanInts(zIn.Text(), 8, 2, aiKind) != 2)
+                return ax_Fail(acName, 3, ST_FGETS);
+            const int32_t iKind = aiKind[0];
+            const int32_t iColor = aiKind[1];
+            if (iKind >= 802 && iKind <= 819) {
+                const char* acReader = "";
+                const int iRc = st_ReadOnePrimitive(pzFile, iId, iKind, iColor, &acReader);
+                if (iRc != 0 && !st_BodyReadWhole(iKind, iRc))
+                    // Lines of the record are left: the group cannot go on.
+                    return ax_Fail(acName, 6, acReader);
+                if (iRc != 0)
+                    ax_Warn(acName, iRc, acReader);
+                continue;
+            }
+            static const char* const aacNotSupported[] = {"Sorry. Fillet is not supported yet!\n",
+                                                           "Sorry. Sweep is not supported yet!\n",
+                                                           "Sorry. Draft is not supported yet!\n"};
+            if (iKind >= 821 && iKind <= 823 && ax_GetDebugLevel() >= 0)
+                ax_ShowMessageString(AX_MESSAGE_ERROR, 0, aacNotSupported[iKind - 821]);
+            if ((iKind >= 821 && iKind <= 823) || iKind == AX_RECORD_PRIMITIVE_DUMMY) {
+                _AX_PRIMITIVE* pz = nullptr;
+                ax_adddmy(iId, iColor, &pz);
+                continue;
+            }
             // Ending the group here would leave the rest of it unread.
             char acText[48];
             std::snprintf(acText, sizeof(acText), "elcd(%" PRId32 ") not supported", iKind);
             return ax_Fail(acName, 4, acText);
         }
-        return ax_Fail(acName, 6, "primitive creation is not available");
+        if (const int iRc = st_ReadGroupEnd(acName, 5, zIn))
+            return iRc;
+        if (ax_GetDebugLevel() != 0)
+            vuq::st_ShowCountMessage(107, nCount);
+        return 0;
     });
 }

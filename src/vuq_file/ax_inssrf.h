@@ -32,16 +32,24 @@ int ax_insrel2(int bSkip, FILE* pzFile, int nCount);
 // ax_StrRightCut, ax_addvol2, ax_SetVolDispAttr, ax_addshl2); 5001.
 int ax_insvol(int bSkip, FILE* pzFile, int nCount);
 
-// Histories. The kernel has no history creation yet: a group with records
-// is read up to its first record and refused. 0 for an empty group; 1 a
-// missing or bad line; 3 the creation is not available.
+// Histories, one line each (id, type, operand 1, operand 2; a positive
+// operand names a primitive, a negative one the history of minus its
+// value, 0 none). An operand the body does not have is logged and left
+// out; an id a history has already makes nothing (ax_addhst). 0; 1 a
+// missing or bad line, a count the file cannot hold or the closing line; 3
+// ax_addhst.
 int ax_inshst(FILE* pzFile, int nCount);
 
-// Primitives. The kernel has no primitive creators yet: a group with
-// records is read up to its first record's kind and refused. 0 for an
-// empty group; 2, 3 the id line or kind line missing or bad; 4 a kind the
-// format does not have ("elcd(%ld) not supported"); 6 the creation is not
-// available.
+// Primitives: id line, kind line (code, colour), the body by the kind's
+// reader (ax_wrtprm.h), then the kind's creator (ax_PrimitiveCreators.h),
+// whose result is not looked at. A body whose reader fails after reading
+// the record to its end is passed over (logged, no primitive); kinds 821
+// to 823 (with their message) and 899 become dummy primitives without body
+// lines. 0; 2, 3 the id line or kind line missing or bad (2 also a count
+// the file cannot hold); 4 a kind the format does not have ("elcd(%ld) not
+// supported"), which would leave the rest of the group unread; 5 the
+// closing line; 6 a body whose lines could not all be read (the reader's
+// name logged).
 int ax_insprm(FILE* pzFile, int nCount);
 
 #endif

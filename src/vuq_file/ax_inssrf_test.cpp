@@ -177,10 +177,10 @@ INSTANTIATE_TEST_SUITE_P(
         // lines unread.
         BadGroupCase{"UnknownPrimitiveKind", "     800       2\n       1\n     850      -1\n       2\n     899       0\n  9\n",
                      "ax_insprm", 4},
-        BadGroupCase{"PrimitivesCannotBeMadeYet", "     800       1\n       1\n     899       0\n  9\n", "ax_insprm",
-                     6},
-        BadGroupCase{"HistoriesCannotBeMadeYet", "     900       1\n       1       1       0       0\n  9\n",
-                     "ax_inshst", 3},
+        // A body cut short leaves lines of its record unread.
+        BadGroupCase{"PrimitiveBodyCut", "     800       1\n       1\n     805       0\n   1.0 2.0 3.0\n  9\n",
+                     "ax_insprm", 6},
+        BadGroupCase{"HistoryWithoutItsNumbers", "     900       1\n       1       1\n  9\n", "ax_inshst", 1},
         BadGroupCase{"HistoryCountBeyondTheFile", "     900 9999999\n  9\n", "ax_inshst", 1}),
     [](const ::testing::TestParamInfo<BadGroupCase>& z) { return std::string(z.param.acName); });
 

@@ -14,8 +14,15 @@
 #include "vuq_access/ax_GetAttributeData.h"
 #include "vuq_access/ax_SetAttributeData.h"
 #include "vuq_access/KelElementCast.h"
+#include "vuq_element/ax_CreateAttribute.h"
+#include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_element/ax_HandleReferenceId.h"
+#include "vuq_access/ax_GetInstanceData.h"
+#include "vuq_element/ax_delatr.h"
 #include "vuq_env/KacElementCast.h"
+#include "vuq_env/KevEventListener.h"
+#include "vuq_access/ax_ModelQox3ReaderOption.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/ax_CnvAssemblyFormV1ToV2.h"
@@ -250,7 +257,11 @@ int st_StoreExistObj(StExistObj* pz)
     return 0;
 }
 
-int st_RestoreExistObj(const StExistObj& z)
+// The attributes that a package read created, as the model's listener
+// collects them; the numbering of the new ones follows the model's.
+typedef vuq::KevEventListener::AttributeList StNewAttributes;
+
+int st_RestoreExistObj(const StExistObj& z, StNewAttributes* pvzNew)
 {
     static const char* const acName = "st_RestoreExistObj";
     int iRc = 0;
@@ -276,6 +287,30 @@ int st_RestoreExistObj(const StExistObj& z)
         else
             for (size_t i = 0; i < z.vInstance.size(); ++i)
                 ax_setidx(z.vInstance[i], z.viInstanceIndex[i]);
+    }
+    if (pvzNew == nullptr)
+        return iRc;
+    // The model keeps the option it had; the one the file brought goes.
+    if (z.bHadIOOption) {
+        for (auto it = pvzNew->begin(); it != pvzNew->end(); ++it) {
+            if (it->IsNull() || (*it)->GetAttributeType() != AX_QOX3_IO_OPTION_ATTRIBUTE_TYPE)
+                continue;
+            AX_ELEMENT* pzHandle = vuq::KelElementCast::GetQox2Attribute(*it);
+            pvzNew->erase(it);
+            if (pzHandle == nullptr || ax_delatr(&pzHandle) != 0)
+                return ax_Fail(acName, 21, "ax_delatr");
+            break;
+        }
+    }
+    int iMax = 0;
+    if (ax_MaxAttrIdModel(&iMax) != 0)
+        return ax_Fail(acName, 21, "ax_MaxAttrIdModel");
+    if (iMax < 0)
+        iMax = 0;
+    for (const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttribute : *pvzNew) {
+        AX_ELEMENT* pzHandle = pzAttribute.IsNull() ? nullptr : vuq::KelElementCast::GetQox2Attribute(pzAttribute);
+        if (pzHandle == nullptr || ax_setidx(pzHandle, ++iMax) != 0)
+            return ax_Fail(acName, 21, "ax_setidx");
     }
     return iRc;
 }
@@ -350,9 +385,51 @@ int st_ModifyAssemblyAttributeAll()
 
 // An attribute of type 29 ends with the line that names its referred
 // element, which the writer adds on every write: read back, the line goes
-// again, and the element it names (when it names one) gets the attribute.
+// again, and the element it names (by element type and reference id in
+// the body) gets the attribute.
 enum : int { ST_REFERRING_ATTRIBUTE_TYPE = 29, ST_NO_ELEMENT_TYPE = 255 };
 const char* const ST_REFERRED_KEYWORD = "REFERRED_ELEMENT_IN_BODY";
+
+// The body that an assembly element names: its first related element, or
+// the content of the last instance of the instance path that stands
+// there. Null when it is no body; 21 when the elements cannot be read.
+int st_GetAssyElementBody(const char* acName, AX_ELEMENT* pzAttr, AX_ELEMENT** ppzBody)
+{
+    *ppzBody = nullptr;
+    auto fnRelated = [](AX_ELEMENT* pz, std::vector<AX_ELEMENT*>* pv) {
+        int n = 0;
+        char* acTypes = nullptr;
+        AX_ELEMENT** apz = nullptr;
+        const int iRc = ax_GetAttrRelatedElement(pz, &n, &acTypes, &apz);
+        void* pvTypes = acTypes;
+        ax_free(&pvTypes);
+        *pv = st_ListOf(iRc, n, apz);
+        return iRc;
+    };
+    std::vector<AX_ELEMENT*> vRelated;
+    if (fnRelated(pzAttr, &vRelated) != 0 || vRelated.empty() || vRelated.front() == nullptr)
+        return ax_Fail(acName, 21, "ax_GetAttrRelatedElement");
+    AX_ELEMENT* pzFirst = vRelated.front();
+    if (pzFirst->m_eTypeSelf == AX_TYPE_ATTRIBUTE) {
+        std::vector<AX_ELEMENT*> vPath;
+        if (fnRelated(pzFirst, &vPath) != 0)
+            return ax_Fail(acName, 21, "ax_GetInstancePathAllInfo");
+        AX_ELEMENT* pzLast = nullptr;
+        for (AX_ELEMENT* pz : vPath)
+            if (pz != nullptr && pz->m_eTypeSelf == AX_TYPE_ASMINST)
+                pzLast = pz;
+        if (pzLast == nullptr)
+            return 0;
+        unsigned char ucType = 0;
+        AX_ELEMENT* pzContent = nullptr;
+        if (ax_GetInstanceContent(pzLast, &ucType, &pzContent) != 0)
+            return ax_Fail(acName, 22, "ax_GetInstanceContent");
+        pzFirst = ucType == AX_TYPE_BODY ? pzContent : nullptr;
+    }
+    if (pzFirst != nullptr && pzFirst->m_eTypeSelf == AX_TYPE_BODY)
+        *ppzBody = pzFirst;
+    return 0;
+}
 
 int st_ModifyOneAssyElement(AX_ELEMENT* pzAttr)
 {
@@ -382,10 +459,19 @@ int st_ModifyOneAssyElement(AX_ELEMENT* pzAttr)
             return 0;
         if (ax_FreeAttrDataAdditional(pzAttr, nData - 1) != 0)
             return ax_Fail(acName, 14, "ax_FreeAttrDataAdditional");
-        // The writer names no element yet (it keeps no reference ids): an
-        // element named by another writer cannot be found.
-        if (iElementType != ST_NO_ELEMENT_TYPE && iElementIndex >= 0)
-            ax_Warn(acName, 23, "ax_GetBodyReferredElement");
+        if (iElementType == ST_NO_ELEMENT_TYPE || iElementIndex < 0)
+            return 0;
+        AX_ELEMENT* pzBody = nullptr;
+        const int iRc = st_GetAssyElementBody(acName, pzAttr, &pzBody);
+        if (iRc != 0)
+            return iRc;
+        if (pzBody == nullptr)
+            return 0;
+        AX_ELEMENT* pzElement = nullptr;
+        if (ax_GetBodyReferredElement(pzBody, iElementType, iElementIndex, &pzElement) != 0)
+            return ax_Fail(acName, 23, "ax_GetBodyReferredElement");
+        if (pzElement != nullptr && ax_ForceToAttachAttribute(pzElement, pzAttr) != 0)
+            return ax_Fail(acName, 24, "ax_ForceToAttachAttribute");
         return 0;
     });
 }
@@ -430,6 +516,12 @@ int st_ReadPackage(FILE* pzFile, int32_t iVersion, int bKeepFlags, const StExist
     mox::KxmModelSession* pzSession = nullptr;
     if (q3_GetModel(pzModel, &pzSession) != 0 || pzSession == nullptr)
         return ax_Fail(acName, AX_REDNUT_RC_SESSION, "q3_GetModel");
+    int iPartWise = 0;
+    ax_GetSwitch(AX_SW_PART_WISE_CNV, &iPartWise);
+    // The parser stays ready from the first of the files read part by part.
+    if (iPartWise != 0 && pzSession->IncrementFileReadCount() == 1 &&
+        ax_InitializeModelQox3ParserInitializer(pzModel) != 0)
+        return ax_Fail(acName, AX_REDNUT_RC_PARSER, "ax_InitializeModelQox3ParserInitializer");
     char acFile[AX_FILE_NAME_SIZE] = {0};
     if (ax_GetModelFileNameToRead(pzModel, acFile) != 0)
         return ax_Fail(acName, AX_REDNUT_RC_FILE_NAME, "ax_GetModelFileNameToRead");
@@ -534,6 +626,27 @@ int st_rednut2(int bKeepFlags, std::vector<_AX_BODY*>* pvBody)
         FILE* pzFile = nullptr;
         if (pzModel == nullptr || ax_GetModelFilePtrToRead(pzModel, &pzFile) != 0 || pzFile == nullptr)
             return ax_Fail(acName, AX_REDNUT_RC_NO_STREAM, "ax_GetModelFilePtrToRead");
+        // The model's listener collects what a package read creates, for
+        // this read only.
+        vuq::KelQox3XmlReaderEventListener* pzReaderListener = nullptr;
+        if (ax_GetModelQox3XmlReaderEventListener(pzModel, &pzReaderListener) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetModelQox3XmlReaderEventListener", __FILE__, __LINE__);
+        StNewAttributes vzNewAttributes;
+        vuq::KevEventListener::ComponentList vzNewComponents;
+        struct Lend {
+            vuq::KevEventListener* pz;
+            ~Lend()
+            {
+                if (pz != nullptr) {
+                    pz->SetCreatedAttributeList(nullptr);
+                    pz->SetCreatedComponentList(nullptr);
+                }
+            }
+        } zLend{dynamic_cast<vuq::KevEventListener*>(pzReaderListener)};
+        if (zLend.pz != nullptr) {
+            zLend.pz->SetCreatedAttributeList(&vzNewAttributes);
+            zLend.pz->SetCreatedComponentList(&vzNewComponents);
+        }
         StExistObj zExist;
         if (st_StoreExistObj(&zExist) != 0)
             return ax_Fail(acName, AX_REDNUT_RC_STORE, "st_StoreExistObj");
@@ -544,7 +657,7 @@ int st_rednut2(int bKeepFlags, std::vector<_AX_BODY*>* pvBody)
             ~Restore()
             {
                 if (!bDone)
-                    st_RestoreExistObj(z);
+                    st_RestoreExistObj(z, nullptr);
             }
         } zRestore{zExist};
         char acHeader[ST_HEADER_BYTES + 1] = {0};
@@ -559,7 +672,7 @@ int st_rednut2(int bKeepFlags, std::vector<_AX_BODY*>* pvBody)
         if (iRc != 0)
             return iRc;
         zRestore.bDone = true;
-        if (st_RestoreExistObj(zExist) != 0)
+        if (st_RestoreExistObj(zExist, &vzNewAttributes) != 0)
             return ax_Fail(acName, AX_REDNUT_RC_RESTORE, "st_RestoreExistObj");
         return 0;
     });

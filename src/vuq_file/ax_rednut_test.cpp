@@ -20,12 +20,21 @@
 #include "vuq_element/ax_CreateAssemblyInstance.h"
 #include "vuq_element/ax_CnvOccTreeToV2AssemblyAll.h"
 #include "vuq_element/ax_CreateAttribute.h"
+#include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_element/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/ax_HandleReferenceId.h"
+#include "vuq_file/ax_Qox3IOOption.h"
+#include "vuq_file/ax_WriteQox3MvqWithVersion.h"
+#include "vuq_access/KelElementCast.h"
 #include "vuq_env/ax_clrall.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <map>
 
 namespace {
 
@@ -344,4 +353,117 @@ TEST_F(RednutAssemblyTest, AReferringAttributeWritesItsReferenceLineOnce)
     EXPECT_EQ(strFirst, strSecond);
 }
 
+
+// The line of a referring attribute names an element of the body by its
+// type and reference id: read back, that element gets the attribute. (The
+// writer used to write -1 for the id, so the element was lost.)
+TEST_F(RednutAssemblyTest, AReferredElementGetsItsAssemblyElementAttribute)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    TypeCubeEdgesAsLines();
+    const std::vector<AX_ELEMENT*> vFaces = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE);
+    ASSERT_GE(vFaces.size(), 3u);
+    ASSERT_EQ(0, ax_ResetReferenceId());
+    int32_t iFirst = 0;
+    int32_t iSecond = 0;
+    ASSERT_EQ(0, ax_SetReferenceId(vFaces[1], &iFirst));
+    ASSERT_EQ(0, ax_SetReferenceId(vFaces[2], &iSecond));
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(2, 29, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), &pzAttr));
+    ASSERT_EQ(0, ax_SetAttrData(pzAttr, 0, "assembly element"));
+    ASSERT_EQ(0, ax_AttachAttribute(reinterpret_cast<AX_ELEMENT*>(pzBody), pzAttr));
+    ASSERT_EQ(0, ax_ForceToAttachAttribute(vFaces[2], pzAttr));
+    SetVersionSwitches(2, 7);
+    ax_SetSwitch(AX_SW_WRITE_ATTRIBUTE, 1);
+    QrvErrorLogScope zLog;
+    int iRc = -1;
+    std::string strNamed;
+    const std::string strText = WriteQoxFile(&iRc, &strNamed);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    char acNamed[64];
+    std::snprintf(acNamed, sizeof(acNamed), "REFERRED_ELEMENT_IN_BODY %8d,%8d", int(AX_TYPE_FACE), int(iSecond));
+    ASSERT_NE(std::string::npos, strText.find(acNamed)) << strText;
+
+    EnterSecondModel();
+    ASSERT_EQ(0, ReadQoxFile(strNamed)) << readtest::ErrorText();
+    std::vector<int32_t> viMarkedIds;
+    for (AX_ELEMENT* pzReadBody : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY))
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzReadBody, AX_LIST_BODY_FACE)) {
+            int n = 0;
+            AX_ELEMENT** apz = nullptr;
+            ASSERT_EQ(0, ax_GetElmRelatedAttribute(pzFace, 29, &n, &apz));
+            void* pv = apz;
+            ax_free(&pv);
+            if (n == 0)
+                continue;
+            int32_t iId = -1;
+            EXPECT_EQ(0, ax_GetReferenceId(pzFace, &iId));
+            viMarkedIds.push_back(iId);
+        }
+    EXPECT_EQ(std::vector<int32_t>{iSecond}, viMarkedIds);
+}
+
+// A package read part by part counts in the session (the writer repairs
+// persistent ids from the second on).
+TEST_F(RednutAssemblyTest, APackageReadPartByPartIsCountedInTheSession)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    (void)pzBody;
+    const std::string strPath = NewPath();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_SetModelProductId(m_pzModel, 100001));
+    ASSERT_EQ(0, ax_WriteQox3MvqWithVersion(m_pzSession.Get(), strPath.c_str(), KutVersionInfo(3, 4, 0, 0)))
+        << readtest::ErrorText();
+    int iSaved = 0;
+    ax_GetSwitch(AX_SW_PART_WISE_CNV, &iSaved);
+    EnterSecondModel();
+    std::vector<_AX_BODY*> vBodies;
+    EXPECT_EQ(0, m_pzSecondSession->GetFileReadCount());
+    ax_SetSwitch(AX_SW_PART_WISE_CNV, 1);
+    const int iRc = ReadQoxFile(strPath, [&] { return ax_ReadQoxBeforePreProcessForVuqInternalUse(2, &vBodies); });
+    ax_SetSwitch(AX_SW_PART_WISE_CNV, iSaved);
+    EXPECT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(1, m_pzSecondSession->GetFileReadCount());
+}
+
+// Reading a package into a model that has an input/output option keeps
+// that one, drops the one the file brought, and numbers the attributes the
+// file brought after the model's largest.
+TEST_F(RednutAssemblyTest, AnAdditionalPackageReadKeepsTheModelsOptionAndNumbersTheNewAttributesAfterItsOwn)
+{
+    mox::KxmSmartPtr<mox::KxmAttribute> pzFileOption;
+    ASSERT_EQ(0, ax_CreateQox3IOOptionFromAxModel(&pzFileOption));
+    AX_ELEMENT* pzAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(3, 1234, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), &pzAttr));
+    ASSERT_EQ(0, ax_CreateAttribute(4, 1235, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), &pzAttr));
+    const std::string strPath = NewPath();
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_SetModelProductId(m_pzModel, 100001));
+    ASSERT_EQ(0, ax_WriteQox3MvqWithVersion(m_pzSession.Get(), strPath.c_str(), KutVersionInfo(3, 4, 0, 0)))
+        << readtest::ErrorText();
+
+    EnterSecondModel();
+    mox::KxmSmartPtr<mox::KxmAttribute> pzOwnOption;
+    ASSERT_EQ(0, ax_CreateQox3IOOptionFromAxModel(&pzOwnOption));
+    AX_ELEMENT* pzOwn = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(7, 999, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), &pzOwn));
+    std::vector<_AX_BODY*> vBodies;
+    ASSERT_EQ(0, ReadQoxFile(strPath, [&] { return ax_ReadQoxBeforePreProcessForVuqInternalUse(2, &vBodies); }))
+        << readtest::ErrorText();
+    int nOptions = 0;
+    std::map<int, int32_t> mapIndexByType;
+    for (AX_ELEMENT* p : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_ATTRIBUTE)) {
+        int iType = 0;
+        ASSERT_EQ(0, ax_GetAttrType(p, &iType));
+        nOptions += iType == AX_QOX3_IO_OPTION_ATTRIBUTE_TYPE;
+        mapIndexByType[iType] = IndexOf(p);
+    }
+    EXPECT_EQ(1, nOptions);
+    mox::KxmSmartPtr<mox::KxmAttribute> pzKept;
+    ASSERT_EQ(0, ax_GetQox3IOOptionFromAxModel(&pzKept));
+    EXPECT_TRUE(pzKept == pzOwnOption);
+    EXPECT_EQ(7, mapIndexByType[999]);
+    EXPECT_EQ(8, mapIndexByType[1234]);
+    EXPECT_EQ(9, mapIndexByType[1235]);
+}
 } // namespace

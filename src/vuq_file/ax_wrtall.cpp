@@ -19,6 +19,7 @@
 #include "vuq_element/ax_CnvAttributeV3ToV2All.h"
 #include "vuq_element/ax_CnvOccTreeToV2AssemblyAll.h"
 #include "vuq_element/ax_PrepareV2AttributeInBody.h"
+#include "vuq_element/ax_HandleReferenceId.h"
 #include "vuq_element/ax_PrepareV2AttributeInModelAndAssembly.h"
 #include "vuq_element/ax_SortAttribute.h"
 #include "vuq_element/ax_SortPrimitive.h"
@@ -136,6 +137,8 @@ int st_PrepareModelForText(const char* acName)
     }
     if (ax_PrepareV2AttributeInModelAndAssembly() != 0)
         return ax_Fail(acName, 3, "ax_PrepareV2AttributeInModelAndAssembly");
+    // The attribute writer draws the reference ids of referred elements.
+    ax_ResetReferenceId();
     for (_AX_BODY* pzBody : st_Bodies())
         if (ax_PrepareV2AttributeInBody(pzBody) != 0)
             return ax_Fail(acName, 4, "ax_DoForAll");

@@ -3,6 +3,7 @@
 #include "vuq_env/ax_clrall.h"
 #include "vuq_element/ax_CnvAttributeV3ToV2All.h"
 #include "vuq_element/ax_CnvOccTreeToV2AssemblyAll.h"
+#include "vuq_element/ax_HandleReferenceId.h"
 #include "vuq_element/ax_PrepareV2AttributeInModelAndAssembly.h"
 #include "vuq_element/ax_TerminatePreparedV2AttributeInModelAndAssembly.h"
 #include "vuq_file/ax_PrepareApplicationLogEntity.h"
@@ -488,6 +489,8 @@ int ax_wrtall2()
             return ax_Fail(acName, 2, "ax_CnvAttributeV3ToV2All");
         if (ax_PrepareV2AttributeInModelAndAssembly() != 0)
             return ax_Fail(acName, 3, "ax_PrepareV2AttributeInModelAndAssembly");
+        // The attribute writer draws the reference ids of referred elements.
+        ax_ResetReferenceId();
         _AX_MODEL* pzModel = ax_GetModel();
         if (st_SwitchOn(AX_SW_WRITE_MULTI_FILE))
             st_PrepareMultipleFile();

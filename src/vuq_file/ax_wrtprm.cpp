@@ -14,7 +14,18 @@
 #include "vuq_element/ax_AddTopology.h"
 #include "vuq_element/ax_MaxElementId.h"
 #include "vuq_element/ax_cretsr.h"
+#include "vuq_element/ax_CreatePrmPlane.h"
+#include "vuq_element/ax_PrimitiveCreators.h"
+#include "vuq_element/ax_SearchElementById.h"
+#include "vuq_element/ax_SetReferenceLoopDir.h"
+#include "vuq_element/ax_ckvxid.h"
 #include "vuq_element/ax_eginfc.h"
+#include "vuq_access/ax_GetEdgeData.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/ax_SetHistoryData.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_switch.h"
+#include "vuq_geometry/ax_gtptvc.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -26,8 +37,10 @@
 #include "nurbs/ac/ac_surface.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <initializer_list>
 #include <utility>
 #include <string>
@@ -81,7 +94,9 @@ int st_ReadIdList(const char* acName, vuq::KelRecordLineReader& zIn, int32_t n, 
     return 0;
 }
 
-// The face type line and the ids of the face-list kinds.
+// The face type line and the ids of the face-list kinds. A face type other
+// than 1 and 2 gives kind 0; the ids are read all the same, so that the
+// record can be read to its end before it is refused.
 int st_ReadFaceList(const char* acName, vuq::KelRecordLineReader& zIn, int32_t* piKind, int32_t* pnId,
                     int32_t** paiId)
 {
@@ -93,7 +108,7 @@ int st_ReadFaceList(const char* acName, vuq::KelRecordLineReader& zIn, int32_t* 
     else if (ai[0] == AX_PRM_FACE_TYPE_FACE)
         *piKind = AX_TYPE_FACE;
     else
-        return ax_Fail(acName, ST_RC_INVALID_TYPE, "Invalid Type");
+        *piKind = 0;
     if (ai[1] < 0)
         return ax_Fail(acName, ST_RC_COUNT, "negative count");
     *pnId = ai[1];
@@ -291,7 +306,10 @@ int st_ReadFaceListBody(const char* acName, FILE* pzFile, int32_t* piKind, int32
     vuq::KelRecordLineReader zIn(pzFile);
     if (const int iRc = st_ReadFaceList(acName, zIn, piKind, pnId, paiId))
         return iRc;
-    const int iRc = st_ReadRealBody(acName, zIn, lLines, adMatrix);
+    int iRc = st_ReadRealBody(acName, zIn, lLines, adMatrix);
+    // Refused only now: the whole record is read.
+    if (iRc == 0 && *piKind == 0)
+        iRc = ax_Fail(acName, ST_RC_INVALID_TYPE, std::strcmp(acName, "ax_redasf") == 0 ? "Invalid Type" : "invalid type");
     if (iRc != 0) {
         void* pv = *paiId;
         ax_free(&pv);
@@ -1179,5 +1197,211 @@ int ax_redprs(FILE* pzFile, AX_ELEMENT** ppzFace, double adVector[3], double adS
         if (st_ReadTransform(zIn, adMatrix) != 0)
             return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
         return st_BuildProfileFace(acName, adProfile, vnEdge, vEdge, true, ppzFace);
+    });
+}
+
+// ---- Body readers of the pipe, vase and ditto records ----
+
+namespace {
+
+// A loop without a face on the edges of the ids: one UV curve without a
+// trimmed surface (direction 0) per edge, then the directions that let the
+// UV curves run head to tail (ax_SetReferenceLoopDir). 8 the loop; 9 a UV
+// curve (an edge id that is not in the body); 10 the directions.
+int st_BuildPathLoop(const char* acName, const std::vector<int32_t>& vEdge, AX_ELEMENT** ppzLoop)
+{
+    int iLoopId = 0;
+    if (ax_mxlpid2(&iLoopId) != 0)
+        return ax_Fail(acName, 8, "ax_mxlpid2");
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_addlop2(nullptr, iLoopId + 1, &pzLoop) != 0 || pzLoop == nullptr)
+        return ax_Fail(acName, 8, "ax_addlop2");
+    for (const int32_t e : vEdge) {
+        AX_ELEMENT* pzUvc = nullptr;
+        if (e == INT32_MIN ||
+            ax_adduvc(0, e < 0 ? -e : e, 0, 0, 0, 2, 2, 0, nullptr, nullptr, &pzUvc) != 0 || pzUvc == nullptr)
+            return ax_Fail(acName, 9, "ax_adduvc");
+        if (ax_atlpuv2(pzLoop, pzUvc) != 0)
+            return ax_Fail(acName, 9, "ax_atlpuv2");
+    }
+    if (ax_SetReferenceLoopDir(pzLoop) != 0)
+        return ax_Fail(acName, 10, "ax_SetReferenceLoopDir");
+    *ppzLoop = pzLoop;
+    return 0;
+}
+
+// The count line and the edge ids of a pipe or vase body.
+int st_ReadEdgeIds(const char* acName, vuq::KelRecordLineReader& zIn, std::vector<int32_t>* pvEdge)
+{
+    int32_t nEdge = 0;
+    if (!st_ReadInts(zIn, 1, &nEdge))
+        return ax_Fail(acName, ST_RC_LINE, "fgets");
+    if (nEdge < 0)
+        return ax_Fail(acName, ST_RC_COUNT, "negative count");
+    const int iList = vuq::st_ReadIntList(zIn, nEdge, true, pvEdge);
+    if (iList != vuq::ST_LIST_OK)
+        return ax_Fail(acName, iList == vuq::ST_LIST_COUNT ? ST_RC_COUNT : ST_RC_LINE, "fgets");
+    return 0;
+}
+
+// The second vector of the vase's plane: the part of (point on the edge at
+// parameter 0.5 - axis point) at right angles to the axis, normalised, at
+// the first edge that gives one. False when none does.
+bool st_VaseProfileVector(const std::vector<int32_t>& vEdge, const double adAxisPoint[3],
+                          const double adAxisVector[3], double adVector[3])
+{
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return false;
+    const double* a = adAxisVector;
+    for (const int32_t e : vEdge) {
+        AX_ELEMENT* pzEdge = nullptr;
+        NW_CURVE* pzCurve = nullptr;
+        double adPoint[3];
+        if (e == INT32_MIN || ax_ckegid(e < 0 ? -e : e, &pzEdge) != 0 || pzEdge == nullptr ||
+            ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+            ax_gtptvc(adTol, 0, 0.5, pzCurve, adPoint, nullptr, nullptr) != 0)
+            continue;
+        const double w[3] = {adPoint[0] - adAxisPoint[0], adPoint[1] - adAxisPoint[1], adPoint[2] - adAxisPoint[2]};
+        // (a x w) x a
+        const double c[3] = {a[1] * w[2] - a[2] * w[1], a[2] * w[0] - a[0] * w[2], a[0] * w[1] - a[1] * w[0]};
+        const double v[3] = {c[1] * a[2] - c[2] * a[1], c[2] * a[0] - c[0] * a[2], c[0] * a[1] - c[1] * a[0]};
+        const double dLength = st_Length(v);
+        if (dLength <= adTol[1])
+            continue;
+        for (int i = 0; i < 3; ++i)
+            adVector[i] = v[i] / dLength;
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int redpip(FILE* pzFile, AX_ELEMENT** ppzLoop, double* pdRadius, double adMatrix[16])
+{
+    static const char* const acName = "redpip";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (ppzLoop == nullptr || pdRadius == nullptr || adMatrix == nullptr)
+            return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
+        *ppzLoop = nullptr;
+        vuq::KelRecordLineReader zIn(pzFile);
+        if (vuq::st_ReadReals(zIn, 1, pdRadius) != vuq::ST_LIST_OK)
+            return ax_Fail(acName, ST_RC_LINE, "fgets");
+        std::vector<int32_t> vEdge;
+        if (const int iRc = st_ReadEdgeIds(acName, zIn, &vEdge))
+            return iRc;
+        if (st_ReadTransform(zIn, adMatrix) != 0)
+            return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
+        return st_BuildPathLoop(acName, vEdge, ppzLoop);
+    });
+}
+
+int ax_redvas(FILE* pzFile, AX_ELEMENT** ppzLoop, _AX_PRM_PLANE** ppzPlane, double adAxisPoint[3],
+              double adAxisVector[3], double* pdStartAngle, double* pdEndAngle, double adMatrix[16])
+{
+    static const char* const acName = "ax_redvas";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (ppzLoop == nullptr || ppzPlane == nullptr || adAxisPoint == nullptr || adAxisVector == nullptr ||
+            pdStartAngle == nullptr || pdEndAngle == nullptr || adMatrix == nullptr)
+            return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
+        *ppzLoop = nullptr;
+        *ppzPlane = nullptr;
+        vuq::KelRecordLineReader zIn(pzFile);
+        double adAngle[2] = {0.0, 0.0};
+        if (vuq::st_ReadReals(zIn, 3, adAxisPoint) != vuq::ST_LIST_OK ||
+            vuq::st_ReadReals(zIn, 3, adAxisVector) != vuq::ST_LIST_OK ||
+            vuq::st_ReadReals(zIn, 2, adAngle) != vuq::ST_LIST_OK)
+            return ax_Fail(acName, ST_RC_LINE, "fgets");
+        *pdStartAngle = adAngle[0] * AX_PRM_RADIAN_PER_DEGREE;
+        *pdEndAngle = adAngle[1] * AX_PRM_RADIAN_PER_DEGREE;
+        std::vector<int32_t> vEdge;
+        if (const int iRc = st_ReadEdgeIds(acName, zIn, &vEdge))
+            return iRc;
+        if (st_ReadTransform(zIn, adMatrix) != 0)
+            return ax_Fail(acName, ST_RC_TRANSFORM, "ax_redtrns");
+        AX_ELEMENT* pzLoop = nullptr;
+        if (const int iRc = st_BuildPathLoop(acName, vEdge, &pzLoop))
+            return iRc;
+        double adVector[3];
+        if (st_VaseProfileVector(vEdge, adAxisPoint, adAxisVector, adVector) &&
+            ax_CreatePrmPlane(adAxisPoint, adAxisVector, adVector, ppzPlane) != 0)
+            return ax_Fail(acName, 11, "ax_CreatePrmPlane");
+        *ppzLoop = pzLoop;
+        return 0;
+    });
+}
+
+int ax_reddit(FILE* pzFile, int32_t* pnHistory, AX_ELEMENT*** pppHistory)
+{
+    static const char* const acName = "ax_reddit";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pnHistory == nullptr || pppHistory == nullptr)
+            return ax_Fail(acName, ST_RC_NULL, "NULL Pointer");
+        *pnHistory = 0;
+        *pppHistory = nullptr;
+        vuq::KelRecordLineReader zIn(pzFile);
+        int32_t n = 0;
+        if (!st_ReadInts(zIn, 1, &n))
+            return ax_Fail(acName, ST_RC_LINE, "fgets");
+        if (n < 0 || !zIn.CanHold(n, 32))
+            return ax_Fail(acName, ST_RC_COUNT, "a count the rest of the file cannot hold");
+        // Sequence number, type, the two operands: every line is read before
+        // anything is made, so that a refused record is read to its end.
+        std::vector<std::array<int32_t, 4>> vLine(static_cast<size_t>(n));
+        for (auto& ai : vLine)
+            if (!st_ReadInts(zIn, 4, ai.data()))
+                return ax_Fail(acName, ST_RC_LINE, "fgets");
+        int iAllBodies = 0;
+        ax_GetSwitch(AX_SW_CHECK_ALL_INDEX, &iAllBodies);
+        std::vector<std::array<AX_ELEMENT*, 2>> vOperand(static_cast<size_t>(n));
+        for (size_t i = 0; i < vLine.size(); ++i) {
+            for (int k = 0; k < 2; ++k) {
+                const int32_t iOperand = vLine[i][static_cast<size_t>(2 + k)];
+                AX_ELEMENT* pz = nullptr;
+                if (iOperand > 0 &&
+                    (ax_SearchElementById(iAllBodies, AX_TYPE_PRIMITIVE, iOperand, &pz) != 0 || pz == nullptr))
+                    return ax_Fail(acName, 4, "ax_SearchElementById");
+                // Minus the position of one of this ditto's earlier histories.
+                if (iOperand < 0 && (iOperand == INT32_MIN || static_cast<size_t>(-iOperand) > i))
+                    return ax_Fail(acName, 4, "ax_ckhsid");
+                vOperand[i][static_cast<size_t>(k)] = pz;
+            }
+        }
+        void* pv = nullptr;
+        if (n > 0 && (ax_calloc(static_cast<size_t>(n), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr))
+            return ax_Fail(acName, ST_RC_LINE, "memory allocation");
+        AX_ELEMENT** apzHistory = static_cast<AX_ELEMENT**>(pv);
+        struct StList {
+            AX_ELEMENT** p;
+            ~StList()
+            {
+                void* pvList = p;
+                if (pvList != nullptr)
+                    ax_free(&pvList);
+            }
+        } zList{apzHistory};
+        for (size_t i = 0; i < vLine.size(); ++i) {
+            AX_ELEMENT* apz[2] = {vOperand[i][0], vOperand[i][1]};
+            for (int k = 0; k < 2; ++k)
+                if (vLine[i][static_cast<size_t>(2 + k)] < 0)
+                    apz[k] = apzHistory[-vLine[i][static_cast<size_t>(2 + k)] - 1];
+            _AX_HISTORY* pzHistory = nullptr;
+            if (ax_addhst(static_cast<int>(i) + 1, vLine[i][1], apz[0], apz[1], &pzHistory) != 0 ||
+                pzHistory == nullptr)
+                return ax_Fail(acName, 3, "ax_addhst");
+            apzHistory[i] = reinterpret_cast<AX_ELEMENT*>(pzHistory);
+        }
+        // Negative indices mark the histories as the ditto's own.
+        for (size_t i = 0; i < vLine.size(); ++i) {
+            _AX_HISTORY* pzHistory = reinterpret_cast<_AX_HISTORY*>(apzHistory[i]);
+            int iIndex = 0;
+            if (ax_GetHistoryIndex(pzHistory, &iIndex) != 0 || ax_SetHistoryIndex(pzHistory, -iIndex) != 0)
+                return ax_Fail(acName, 3, "ax_SetHistoryIndex");
+        }
+        zList.p = nullptr;
+        *pnHistory = n;
+        *pppHistory = apzHistory;
+        return 0;
     });
 }

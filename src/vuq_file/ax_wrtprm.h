@@ -3,10 +3,7 @@
 // every kind's body but the ditto and dummy records, and the body readers.
 //
 // A kind writer makes its whole record before it writes it: a value that
-// cannot be read leaves nothing of the record in the file. The pipe and
-// vase readers (their loops need the reference direction of a loop and the
-// vase's plane primitive) and the ditto reader (it creates histories) wait
-// for those element operations.
+// cannot be read leaves nothing of the record in the file.
 #ifndef AX_WRTPRM_H
 #define AX_WRTPRM_H
 
@@ -145,8 +142,9 @@ int ax_redacv(FILE* pzFile, int32_t* piIndex, double adMatrix[16]);
 int ax_redmcr(FILE* pzFile, int32_t* piIndex, double adMatrix[16]);
 // Face-list kinds: element kind 4 (face type 1) or 6 (face type 2), the
 // count and the ids (an ax_calloc block the caller frees with ax_free;
-// null for none). 99 "Invalid Type" for another face type; 4 the
-// allocation; 5 a count the rest of the file cannot hold.
+// null for none). 99 "Invalid Type" for another face type, once the whole
+// body is read; 4 the allocation; 5 a count the rest of the file cannot
+// hold.
 int ax_redasf(FILE* pzFile, int32_t* piKind, int32_t* pnId, int32_t** paiId, double adMatrix[16]);
 int ax_redofs(FILE* pzFile, int32_t* piKind, int32_t* pnId, int32_t** paiId, double adOffset[2],
               double adMatrix[16]);
@@ -166,5 +164,34 @@ int ax_redprj(FILE* pzFile, int32_t* piKind, int32_t* pnId, int32_t** paiId, dou
 int ax_redpmd(FILE* pzFile, AX_ELEMENT** ppzFace, double adApex[3], double adMatrix[16]);
 int ax_redprs(FILE* pzFile, AX_ELEMENT** ppzFace, double adVector[3], double adStartPlane[9], double adEndPlane[9],
               double adMatrix[16]);
+
+// Pipe body: radius, the edge ids of its path, the transformation block;
+// then the path loop in the current body: a loop without a face with one
+// UV curve (no trimmed surface, direction 0) per edge and the directions
+// that let them run head to tail (ax_SetReferenceLoopDir). The radius is
+// handed out as read. 0; 1; 2; 3; 5; 8 the loop; 9 a UV curve (an edge id
+// that is not in the body); 10 the directions. The loop is handed out only
+// when whole.
+int redpip(FILE* pzFile, AX_ELEMENT** ppzLoop, double* pdRadius, double adMatrix[16]);
+// Vase body: axis point, axis vector, start and end angle (degrees in the
+// file, handed out in radians), the edge ids of its profile, the
+// transformation block; the profile loop as the pipe's, and the profile
+// plane (ax_CreatePrmPlane: axis point, axis vector and the normalised part
+// of the first edge's mid point (parameter 0.5) off the axis; no plane, and
+// a null *ppzPlane, when no edge gives one). Codes as redpip's; 11 the
+// plane.
+int ax_redvas(FILE* pzFile, AX_ELEMENT** ppzLoop, _AX_PRM_PLANE** ppzPlane, double adAxisPoint[3],
+              double adAxisVector[3], double* pdStartAngle, double* pdEndAngle, double adMatrix[16]);
+// Ditto body: the count and one line per history (no transformation
+// block). Every line is read first; then history i is made with index i + 1
+// (ax_addhst; a positive operand is the primitive of that id, a negative
+// one this ditto's history at minus that position, 0 none) and at the end
+// every index is negated, which marks them as the ditto's. The list
+// (ax_calloc, the caller frees it with ax_free; null for none) and its
+// count. 0; 1; 2 a line or the allocation; 5 a count the file cannot hold;
+// 3 ax_addhst or the index (histories made stay in the body); 4 an operand
+// that names no primitive ("ax_SearchElementById") or no earlier history
+// of the ditto ("ax_ckhsid"), nothing made.
+int ax_reddit(FILE* pzFile, int32_t* pnHistory, AX_ELEMENT*** pppHistory);
 
 #endif

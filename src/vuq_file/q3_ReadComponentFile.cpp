@@ -112,6 +112,12 @@ int st_ReadComponentFile(ComponentFileOperator* pzOperator, mox::KxmModelSession
             *piVersion = -1;
         if (piProductId != nullptr)
             *piProductId = -1;
+        // From the second file read part by part, persistent ids may meet
+        // again; the writer repairs them then.
+        int iPartWise = 0;
+        ax_GetSwitch(AX_SW_PART_WISE_CNV, &iPartWise);
+        if (iPartWise != 0)
+            pzSession->IncrementFileReadCount();
         st_ShowMessage("Reading the component file: ", pcFileName);
 
         const st_ListenerRestore zListenerRestore;

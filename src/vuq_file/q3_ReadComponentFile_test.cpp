@@ -5,6 +5,8 @@
 #include "vuq_access/ax_ModelQox3ReaderOption.h"
 #include "vuq_element/q3_GetModel.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_switch.h"
 #include "vuq_qox3/KelQox3XmlReaderEventListener.h"
 #include "vuq_file/KfiComponentFileController.h"
 
@@ -111,6 +113,27 @@ TEST_F(ComponentFileReadTest, WithoutProductIdTheLastFileHasNone)
     int32_t iProductId = 0;
     EXPECT_EQ(-1, ax_GetComponentFileControllerLastFileProductId(m_pzController, &iProductId));
     EXPECT_EQ(-1, m_pzController->m_iLastFileProductId);
+}
+
+// Only files read part by part count: from the second, the writer repairs
+// persistent ids that met again.
+TEST_F(ComponentFileReadTest, FilesReadPartByPartAreCountedInTheSession)
+{
+    const AssemblyModel z(m_pzSession);
+    cfrtest::WriteComponentFile(m_pzSession, z.zAssembly.pzComponent, File("a.tbk"));
+    int iSaved = 0;
+    ax_GetSwitch(AX_SW_PART_WISE_CNV, &iSaved);
+    cfrtest::ScratchModel zRead;
+    EXPECT_EQ(0, zRead.Session()->GetFileReadCount());
+    for (int iPartWise : {0, 1, 1}) {
+        ax_SetSwitch(AX_SW_PART_WISE_CNV, iPartWise);
+        KxmComponentPtr pzTop;
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, q3_ReadComponentFile2(m_pzController, zRead.Session(), File("a.tbk").c_str(), &pzTop, nullptr))
+            << cfrtest::ErrorStackText();
+    }
+    ax_SetSwitch(AX_SW_PART_WISE_CNV, iSaved);
+    EXPECT_EQ(2, zRead.Session()->GetFileReadCount());
 }
 
 TEST_F(ComponentFileReadTest, AModelTopComponentReadsWithoutOutput)

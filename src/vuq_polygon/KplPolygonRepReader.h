@@ -1,14 +1,15 @@
 // The comp-rep reader of "Rep" elements of type "PolygonRep": a new polygon
 // comp rep of the session being read, its contents loaded from the sub file
-// the element names, and the sub-handler of the element's content (the
-// comp rep's properties, attributes and aliases).
+// the element names, and the sub-handler of the element's content.
 //
-// From version 3.3 the sub file is an object archive; an empty name loads
-// nothing. The text sub file of earlier versions is not read yet: such a
-// read fails ("Not supported QOX version") rather than give a comp rep
-// without its contents. Comp reps are always read now, whatever the
-// reading strategy says. Failures are logged under the operation's name
-// and end the read.
+// From version 3.3 the sub file is an object archive (an empty name loads
+// nothing) and the element holds the comp rep's properties; before 3.3 the
+// sub file is the ".qox_poly" text and the element holds the structure of
+// the volumes, faces, point and polyline elements besides. When the
+// reader's strategy keeps the comp rep unloaded, no sub file is opened: the
+// comp rep is unloaded once its component is read, its data pointing at
+// the sub file. Failures are logged under the operation's name and end the
+// read.
 #ifndef KPL_POLYGON_REP_READER_H
 #define KPL_POLYGON_REP_READER_H
 
@@ -16,6 +17,7 @@
 #include "mox_model/rep/KxmCompRep.h"
 #include "vuq_qox3/KelCompRepReader.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -24,6 +26,17 @@ class KelQox3XmlReader;
 }
 
 namespace vuq {
+
+class KplPolygonRepSubHandler;
+struct KplPolygonRepLoadedData;
+
+// Reads a whole ".qox_poly" file (open, not owned) into the comp rep: its
+// volumes, polyline and point elements, recorded in the loaded data.
+// Unknown elements, set kinds and polyline types are skipped with a
+// warning. Failures raise KxuRuntimeError with the text of the failed
+// check ("ReadLine" at a missing line); what was made before stays in the
+// comp rep.
+void KplReadPolygonSubFile(FILE* pzFile, const mox::KxmCompRepPtr& pzRep, KplPolygonRepLoadedData* pzLoaded);
 
 class KplPolygonRepReader : public mox::KelCompRepReader {
 public:
@@ -43,9 +56,14 @@ private:
                                                         const std::string& strSubFileName);
     mox::KelCompRepSubHandler* ReadFileAndGetSubHandlerByMoxSerialize(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep,
                                                                       const std::string& strSubFileName);
+    // "Failed to open sub file." when the text sub file cannot be opened.
+    mox::KelCompRepSubHandler* ReadFileAndGetSubHandler_Qox3_0(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep,
+                                                               const std::string& strSubFileName);
+    // The sub-handler, made on first use; true when the comp rep stays unloaded.
+    bool PrepareSubHandler(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep, const std::string& strSubFileName);
 
     mox::KelQox3XmlReader* m_pzReader;
-    std::unique_ptr<mox::KelCompRepSubHandler> m_pzSubHandler;
+    std::unique_ptr<KplPolygonRepSubHandler> m_pzSubHandler;
 };
 
 } // namespace vuq

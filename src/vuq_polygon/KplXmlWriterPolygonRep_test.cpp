@@ -1,15 +1,16 @@
 // Polygon comp reps in component files: a part whose comp rep holds a
 // polygon volume (its polygon set, a named face), attributes and an alias
 // is written by our writer, read back into a new session as a polygon comp
-// rep with the same contents, and written again with the same members.
-// Versions whose text sub file is not written yet are refused, never
-// written without the contents.
+// rep with the same contents, and written again with the same members (the
+// archive form) or the same contents (the text sub file of 3.0 to 3.2).
 #include "vuq_polygon/KplXmlWriterPolygonRep.h"
 
 #include "vuq_file/ComponentFileTestSupport.h"
 #include "vuq_file/KfiComponentFileController.h"
 #include "vuq_file/q3_ReadComponentFile.h"
 #include "vuq_polygon/KplPolygonRepReader.h"
+#include "vuq_polygon/KplPolygonRepSubHandler.h"
+#include "vuq_polygon/PolygonRepTestSupport.h"
 #include "vuq_qox3/CompRepTestSupport.h"
 #include "vuq_qox3/KelCompRepSubHandler.h"
 #include "vuq_qox3/KelPolygonSetWriter.h"
@@ -42,7 +43,7 @@ protected:
     }
     std::string File(const std::string& strName) const { return m_zDir.File(strName); }
 
-    // The part's comp reps: type, contents and the text of every polygon set.
+    // The part's comp reps: type, attributes, aliases and every polygon content.
     static std::string DescribePolygons(const KxmComponentPtr& pzComponent)
     {
         std::string str;
@@ -52,14 +53,7 @@ protected:
                 continue;
             str += "rep " + pzRep->GetCompRepTypeName() + " " + std::to_string(pzRep->GetCompRepType()) + "\n";
             str += qox3test::ContentsOf(pzRep);
-            for (const auto& pzChild : pzRep->GetCompRepScope()->GetChildElementList().CollectMembers()) {
-                mox::KxmPolygonVolumePtr pzVolume;
-                if (!mox::KxmSmartPtr<mox::KxmObject>(pzChild).DynamicCast(pzVolume))
-                    continue;
-                vuq::KelPolygonSetTextWriter zText;
-                zText.WritePolygonSet(pzVolume->GetPolygonSet(), 0);
-                str += zText.GetText();
-            }
+            str += polytest::Describe(pzRep);
         }
         return str;
     }
@@ -68,23 +62,62 @@ protected:
     KfiComponentFileController* m_pzController = nullptr;
 };
 
+// What a version before 3.1 cannot hold: the point and polyline elements
+// (and so the attribute's reference to one).
+std::string WithoutPointsAndPolylines(const std::string& str)
+{
+    std::string strOut;
+    size_t iBegin = 0;
+    while (iBegin < str.size()) {
+        const size_t iEnd = str.find('\n', iBegin);
+        std::string strLine = str.substr(iBegin, iEnd - iBegin);
+        iBegin = iEnd == std::string::npos ? str.size() : iEnd + 1;
+        if (strLine.rfind("polylines ", 0) == 0 || strLine.rfind(" line", 0) == 0 || strLine.rfind("points ", 0) == 0)
+            continue;
+        const size_t iPoints = strLine.find(" $Points='");
+        if (iPoints != std::string::npos)
+            strLine = strLine.substr(0, iPoints) + " $Points lost";
+        strOut += strLine + "\n";
+    }
+    return strOut;
+}
+
 TEST_F(PolygonRepFileTest, APolygonPartReadsBackEqualAndWritesTheSameMembersAgain)
 {
-    for (const KutVersionInfo& zVersion : {KutVersionInfo(3, 4, 0, 0), KutVersionInfo(3, 3, 0, 0)}) {
-        SCOPED_TRACE(zVersion.ToString());
-        const std::string strTag = std::to_string(zVersion.GetMinor());
+    struct Case {
+        KutVersionInfo zVersion;
+        bool bArchive;  // the same members again
+        bool bElements; // point and polyline elements kept
+    };
+    const Case azCases[] = {
+        {KutVersionInfo(3, 4, 0, 0), true, true},   {KutVersionInfo(3, 3, 0, 0), true, true},
+        {KutVersionInfo(3, 2, 9, 9), false, true},  {KutVersionInfo(3, 1, 0, 0), false, true},
+        {KutVersionInfo(3, 0, 0, 0), false, false},
+    };
+    for (const Case& zCase : azCases) {
+        SCOPED_TRACE(zCase.zVersion.ToString());
+        const std::string strTag = zCase.zVersion.ToString();
         // A model of its own for each version, so that the ids are the same.
         cfrtest::ScratchModel zWrite;
         const cfrtest::Part zPart = cfrtest::MakePart(zWrite.SessionPtr(), 3, "POLY", "PolygonRep");
         qox3test::ContentModel::Fill(zPart.pzRep, 1);
+        polytest::FillRich(zPart.pzRep, 1);
         const std::string strFirst = File("first" + strTag + ".tbk");
         cfrtest::WriteComponentFile(zWrite.SessionPtr(), zPart.pzComponent, strFirst,
-                                    cfrtest::ComponentFileAttributes(), nullptr, zVersion);
+                                    cfrtest::ComponentFileAttributes(), nullptr, zCase.zVersion);
         const cfrtest::PackageContents zFirst = cfrtest::ContentsOfPackage(strFirst);
         int nPolygonMembers = 0;
-        for (const auto& zMember : zFirst.mapMembers)
-            nPolygonMembers += zMember.first.size() > 9 &&
-                               zMember.first.compare(zMember.first.size() - 9, 9, ".qox_poly") == 0;
+        for (const auto& zMember : zFirst.mapMembers) {
+            if (zMember.first.size() <= 9 || zMember.first.compare(zMember.first.size() - 9, 9, ".qox_poly") != 0)
+                continue;
+            ++nPolygonMembers;
+            // Before 3.3 the member is the text form, in the version of the output.
+            if (!zCase.bArchive) {
+                EXPECT_EQ(zCase.bElements ? " QOXPOLYGON   3   1   2   0       0\n"
+                                          : " QOXPOLYGON   3   0   0   1       0\n",
+                          zMember.second.substr(0, 36));
+            }
+        }
         EXPECT_EQ(1, nPolygonMembers);
 
         cfrtest::ScratchModel zRead;
@@ -94,32 +127,28 @@ TEST_F(PolygonRepFileTest, APolygonPartReadsBackEqualAndWritesTheSameMembersAgai
             << cfrtest::ErrorStackText();
         ASSERT_FALSE(pzTop.IsNull());
         EXPECT_EQ(cfrtest::Describe(zPart.pzComponent), cfrtest::Describe(pzTop));
-        const std::string strDescribed = DescribePolygons(zPart.pzComponent);
+        std::string strDescribed = DescribePolygons(zPart.pzComponent);
         EXPECT_NE(std::string::npos, strDescribed.find("face face 1"));
+        EXPECT_NE(std::string::npos, strDescribed.find("$Face=face group 1 $Points='points 1'"));
+        if (!zCase.bElements)
+            strDescribed = WithoutPointsAndPolylines(strDescribed);
         EXPECT_EQ(strDescribed, DescribePolygons(pzTop));
 
         const std::string strSecond = File("second" + strTag + ".tbk");
         cfrtest::WriteComponentFile(zRead.SessionPtr(), pzTop, strSecond, cfrtest::ComponentFileAttributes(), nullptr,
-                                    zVersion);
+                                    zCase.zVersion);
         const cfrtest::PackageContents zSecond = cfrtest::ContentsOfPackage(strSecond);
-        EXPECT_EQ(zFirst.mapMembers, zSecond.mapMembers);
         EXPECT_EQ(zFirst.mapAttributes, zSecond.mapAttributes);
-    }
-}
-
-// Before 3.3 the contents would go into a text sub file that is not
-// written yet: the write fails with its text instead of dropping them.
-TEST_F(PolygonRepFileTest, VersionsBeforeTheArchiveFormAreRefused)
-{
-    const cfrtest::Part zPart = cfrtest::MakePart(m_pzSession, 3, "POLY", "PolygonRep");
-    qox3test::ContentModel::Fill(zPart.pzRep, 0);
-    for (const KutVersionInfo& zVersion : {KutVersionInfo(3, 2, 9, 9), KutVersionInfo(3, 0, 0, 0)}) {
-        SCOPED_TRACE(zVersion.ToString());
-        QrvErrorLogScope zLog;
-        vuq::KelQox3XmlWriter zWriter(zVersion);
-        ASSERT_EQ(0, ax_ConfigureQox3XmlWriter(&zWriter, 100001));
-        EXPECT_THROW(zWriter.WriteQox3(m_pzSession, File("old.xml"), zPart.pzComponent, nullptr), KxuException);
-        EXPECT_TRUE(zLog.Has(nullptr, "Not supported QOX version")) << cfrtest::ErrorStackText();
+        if (zCase.bArchive) {
+            EXPECT_EQ(zFirst.mapMembers, zSecond.mapMembers);
+        } else {
+            // The text form names elements by ids that a read makes anew.
+            cfrtest::ScratchModel zAgain;
+            KxmComponentPtr pzAgain;
+            ASSERT_EQ(0, q3_ReadComponentFile2(m_pzController, zAgain.Session(), strSecond.c_str(), &pzAgain, nullptr))
+                << cfrtest::ErrorStackText();
+            EXPECT_EQ(strDescribed, DescribePolygons(pzAgain));
+        }
     }
 }
 
@@ -146,8 +175,8 @@ namespace {
 using mox::KxmComponentPtr;
 using mox::KxmCompRepPtr;
 
-// The reader's refusals: a comp rep of another type, and versions whose
-// text sub file it does not read yet; an empty file name loads nothing.
+// The reader's refusals: a comp rep of another type, and a text sub file
+// that cannot be opened; an empty file name loads nothing from 3.3 on.
 TEST(PolygonRepReaderTest, RefusesWhatItCannotReadAndLoadsNothingWithoutAFile)
 {
     const mox::KxmModelSessionPtr pzSession = QrvNewMoxSession();
@@ -161,9 +190,17 @@ TEST(PolygonRepReaderTest, RefusesWhatItCannotReadAndLoadsNothingWithoutAFile)
 
     const KxmCompRepPtr pzPolygon = mox::MogCreateObject<mox::KxmCompRep>(pzSession->GetObjectFamily());
     pzPolygon->SetCompRepTypeName("PolygonRep");
+    // Before 3.3 the text sub file is read; a missing one fails, unless the
+    // comp rep is to stay unloaded, which opens nothing.
+    zReader.SetCompRepReadingStrategyForLessMemoryMode(false, true);
+    zReader.AllocateDummyFileStorage();
     zReader.CheckAndSetFileVersionToRead(KutVersionInfo(3, 2, 5, 0));
-    EXPECT_THROW(zPolygonReader.GetSubHandler(pzPolygon, "a.qox_poly"), KxuException);
-    EXPECT_TRUE(zLog.Has(nullptr, "Not supported QOX version"));
+    EXPECT_THROW(zPolygonReader.GetSubHandler(pzPolygon, "/nonexistent/a.qox_poly"), KxuException);
+    EXPECT_TRUE(zLog.Has("KplPolygonRepReader::ReadFileAndGetSubHandler_Qox3_0", "Failed to open sub file."))
+        << cfrtest::ErrorStackText();
+    zReader.SetCompRepReadingStrategyForLessMemoryMode(true, true);
+    EXPECT_NE(nullptr, zPolygonReader.GetSubHandler(pzPolygon, "/nonexistent/a.qox_poly"));
+    zReader.SetCompRepReadingStrategyForLessMemoryMode(false, true);
 
     zReader.CheckAndSetFileVersionToRead(KutVersionInfo(3, 3, 0, 0));
     mox::KelCompRepSubHandler* pzHandler = zPolygonReader.GetSubHandler(pzPolygon, std::string());

@@ -75,6 +75,7 @@ void KelElementOwnerSax2SubHandler::EndHandler()
     KXU_GUARD("KelElementOwnerSax2SubHandler::EndHandler", [&] {
         m_pzAttributeOwner = nullptr;
         m_pzCurrentAttribute = nullptr;
+        FlushAllOrderedElementProperty();
         ClearMissingElementPostProcess();
     });
 }
@@ -275,6 +276,91 @@ void KelElementOwnerSax2SubHandler::CheckAndExecMissingElementPostProcess(const 
 void KelElementOwnerSax2SubHandler::ClearMissingElementPostProcess()
 {
     m_mapMissingElement.clear();
+    m_mapOrdered.clear();
+}
+
+// The waiting entry of an ordered element property.
+class KelElementOwnerSax2SubHandler::OrderedMissingElement : public MissingElementPostProcess {
+public:
+    OrderedMissingElement(KelElementOwnerSax2SubHandler* pzHandler, std::shared_ptr<OrderedElementProperty> pzList,
+                          size_t iEntry)
+        : m_pzHandler(pzHandler), m_pzList(std::move(pzList)), m_iEntry(iEntry)
+    {
+    }
+    void ExecPostProcess(const std::string& strIdText, const KxmSmartPtr<KxmElement>& pzElement) override
+    {
+        KXU_GUARD("KelElementOwnerSax2SubHandler::OrderedMissingElement::ExecPostProcess", [&] {
+            m_pzList->vecEntry[m_iEntry] = pzElement;
+            m_pzHandler->FlushOrderedElementProperty(m_pzList, false);
+        });
+    }
+
+private:
+    KelElementOwnerSax2SubHandler* m_pzHandler;
+    std::shared_ptr<OrderedElementProperty> m_pzList;
+    size_t m_iEntry;
+};
+
+void KelElementOwnerSax2SubHandler::AddElementPropertyInOrder(const KxmSmartPtr<KxmAttribute>& pzAttribute,
+                                                              const std::string& strKey,
+                                                              const KxmSmartPtr<KxmElement>& pzElement)
+{
+    KXU_GUARD("KelElementOwnerSax2SubHandler::AddElementPropertyInOrder", [&] {
+        KXU_ASSERT(!pzAttribute.IsNull() && !pzElement.IsNull());
+        const auto it = m_mapOrdered.find(OrderedKey(pzAttribute.Get(), strKey));
+        if (it == m_mapOrdered.end()) {
+            pzAttribute->InsertElementProperty(strKey.c_str(), pzElement);
+            return;
+        }
+        it->second->vecEntry.push_back(pzElement);
+    });
+}
+
+void KelElementOwnerSax2SubHandler::AddMissingElementPropertyInOrder(const KxmSmartPtr<KxmAttribute>& pzAttribute,
+                                                                     const std::string& strKey,
+                                                                     const std::string& strIdText)
+{
+    KXU_GUARD("KelElementOwnerSax2SubHandler::AddMissingElementPropertyInOrder", [&] {
+        KXU_ASSERT(!pzAttribute.IsNull());
+        std::shared_ptr<OrderedElementProperty>& pzList = m_mapOrdered[OrderedKey(pzAttribute.Get(), strKey)];
+        if (pzList == nullptr) {
+            pzList = std::make_shared<OrderedElementProperty>();
+            pzList->pzAttribute = pzAttribute;
+            pzList->strKey = strKey;
+        }
+        pzList->vecEntry.emplace_back();
+        RegisterMissingElement(strIdText, new OrderedMissingElement(this, pzList, pzList->vecEntry.size() - 1));
+    });
+}
+
+void KelElementOwnerSax2SubHandler::FlushOrderedElementProperty(const std::shared_ptr<OrderedElementProperty>& pzList,
+                                                                bool bSkipWaiting)
+{
+    KXU_GUARD("KelElementOwnerSax2SubHandler::FlushOrderedElementProperty", [&] {
+        OrderedElementProperty& z = *pzList;
+        while (z.iNext < z.vecEntry.size()) {
+            const KxmSmartPtr<KxmElement> pzElement = z.vecEntry[z.iNext];
+            if (pzElement.IsNull() && !bSkipWaiting)
+                return;
+            ++z.iNext;
+            // A reference whose alias never came may be gone meanwhile.
+            if (!pzElement.IsNull() && !pzElement->IsDeletedObject())
+                z.pzAttribute->InsertElementProperty(z.strKey.c_str(), pzElement);
+        }
+        // Nothing waits any more: later entries are related at once.
+        const auto it = m_mapOrdered.find(OrderedKey(z.pzAttribute.Get(), z.strKey));
+        if (it != m_mapOrdered.end() && it->second == pzList)
+            m_mapOrdered.erase(it);
+    });
+}
+
+void KelElementOwnerSax2SubHandler::FlushAllOrderedElementProperty()
+{
+    std::vector<std::shared_ptr<OrderedElementProperty>> vecList;
+    for (const auto& z : m_mapOrdered)
+        vecList.push_back(z.second);
+    for (const std::shared_ptr<OrderedElementProperty>& pzList : vecList)
+        FlushOrderedElementProperty(pzList, true);
 }
 
 } // namespace mox

@@ -17,6 +17,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace mox {
 
@@ -78,6 +80,17 @@ public:
     void CheckAndExecMissingElementPostProcess(const std::string& strIdText, const KxmSmartPtr<KxmElement>& pzElement);
     size_t GetMissingElementCount() const { return m_mapMissingElement.size(); }
 
+    // Element properties keep the order they were written in: once an entry
+    // of an attribute's key waits for an attribute read later, the entries
+    // after it wait behind it. The element is related now, or queued.
+    void AddElementPropertyInOrder(const KxmSmartPtr<KxmAttribute>& pzAttribute, const std::string& strKey,
+                                   const KxmSmartPtr<KxmElement>& pzElement);
+    // An entry that waits for the attribute with the id text; it is related
+    // in its place when that attribute is made. Entries behind one whose
+    // attribute never comes are related when the handler ends.
+    void AddMissingElementPropertyInOrder(const KxmSmartPtr<KxmAttribute>& pzAttribute, const std::string& strKey,
+                                          const std::string& strIdText);
+
     KelQox3XmlReader* GetReader() const { return m_pzReader; }
 
 protected:
@@ -95,10 +108,24 @@ protected:
     const std::u16string m_strRefName;
 
 private:
+    struct OrderedElementProperty {
+        KxmSmartPtr<KxmAttribute> pzAttribute;
+        std::string strKey;
+        std::vector<KxmSmartPtr<KxmElement>> vecEntry;  // null: still waiting
+        size_t iNext = 0;
+    };
+    class OrderedMissingElement;
+    using OrderedKey = std::pair<const KxmAttribute*, std::string>;
+    // Relates the entries from the first not related; stops at one still
+    // waiting unless bSkipWaiting.
+    void FlushOrderedElementProperty(const std::shared_ptr<OrderedElementProperty>& pzList, bool bSkipWaiting);
+    void FlushAllOrderedElementProperty();
+
     KxmSmartPtr<KxmElementOwner> m_pzAttributeOwner;
     KxmSmartPtr<KxmAttribute> m_pzCurrentAttribute;
     std::map<std::string, KxmSmartPtr<KxmElement>> m_mapIdToElement;
     std::multimap<std::string, std::unique_ptr<MissingElementPostProcess>> m_mapMissingElement;
+    std::map<OrderedKey, std::shared_ptr<OrderedElementProperty>> m_mapOrdered;
     KelQox3XmlReader* m_pzReader;
 };
 

@@ -289,8 +289,11 @@ KxmSmartPtr<KxmOccurrence> KelOccTreeSubHandler::AddOccurrence(const Attributes&
 
         const KxmSmartPtr<KxmOccTreeScope> pzScope = m_pzOccTree->GetOccTreeScope();
         const KxmSmartPtr<KxmOccurrence> pzOcc = pzScope->CreateOccurrence(pzBaseOcc);
-        if (!strIdText.empty())
+        if (!strIdText.empty()) {
             m_mapIdToElement[strIdText] = KxmSmartPtr<KxmElement>(pzOcc);
+            // Element properties of the tree's attributes may wait for it.
+            CheckAndExecMissingElementPostProcess(strIdText, KxmSmartPtr<KxmElement>(pzOcc));
+        }
 
         if (bHasRep) {
             std::string strOwnerPart;

@@ -372,3 +372,29 @@ TEST_F(Qox3RepRelationReading, EqualitiesOfTheComponent)
 }
 
 } // namespace
+
+namespace {
+
+// An attribute of the tree that refers to one of the tree's occurrences
+// keeps the relation whether the occurrence comes before or after it (one
+// written later was dropped without a word).
+TEST_F(Qox3OccTreeReading, TreeAttributesReferToOccurrencesBeforeAndAfterThem)
+{
+    const std::string strAttrs = "<Attrs>\n<Attr id=\"a1\" type=\"1000\">\n"
+                                 "<Property key=\"$Root\" type=\"elem\" value=\"o1\" />\n"
+                                 "</Attr>\n</Attrs>\n";
+    const std::string strOcc = "<Occ id=\"o1\" isConfigured=\"true\">\n</Occ>\n";
+    for (const bool bAttrsFirst : {true, false}) {
+        Renew();
+        ASSERT_TRUE(Read(Assembly(bAttrsFirst ? strAttrs + strOcc : strOcc + strAttrs))) << m_strErrors;
+        const KxmAttributePtr pzAttribute = Tree(2)->GetFirstAttributeOfType(1000);
+        ASSERT_FALSE(pzAttribute.IsNull()) << bAttrsFirst;
+        std::vector<KxmElementPtr> vecElement;
+        int32_t n = 0;
+        ASSERT_TRUE(pzAttribute->GetElementPropertyAsElement("$Root", &n, &vecElement)) << bAttrsFirst;
+        ASSERT_EQ(n, 1);
+        EXPECT_EQ(vecElement[0], KxmElementPtr(Root(2))) << bAttrsFirst;
+    }
+}
+
+} // namespace

@@ -72,25 +72,6 @@ KxmSmartPtr<KxmElementOwnerScope> st_ChildScope(const KxmSmartPtr<KxmElementOwne
     return pzScope;
 }
 
-// An element property that waits for the attribute with the id text.
-class st_PostProcessForMissingElementProperty : public KelElementOwnerSax2SubHandler::MissingElementPostProcess {
-public:
-    st_PostProcessForMissingElementProperty(const KxmSmartPtr<KxmAttribute>& pzAttribute, const std::string& strKey)
-        : m_pzAttribute(pzAttribute), m_zKey(strKey.c_str())
-    {
-    }
-    void ExecPostProcess(const std::string& strIdText, const KxmSmartPtr<KxmElement>& pzElement) override
-    {
-        KXU_GUARD("st_PostProcessForMissingElementProperty::ExecPostProcess", [&] {
-            m_pzAttribute->InsertElementProperty(m_zKey.GetText().c_str(), pzElement);
-        });
-    }
-
-private:
-    KxmSmartPtr<KxmAttribute> m_pzAttribute;
-    KxmPropertyKey m_zKey;
-};
-
 // A reference whose alias comes with its root element's "Aliases".
 class st_PostProcessToFindAliasOfReference : public KelQox3XmlReader::PostProcess {
 public:
@@ -529,10 +510,9 @@ void KelPropertySubHandler::SetElementProperty(const KxmSmartPtr<KxmElement>& pz
         const KxmSmartPtr<KxmElement> pzElementOfId = m_pzParentSubHandler->FindElementInScope(pzOwner, strIdText);
         if (strRest.empty()) {
             if (!pzElementOfId.IsNull())
-                pzAttribute->InsertElementProperty(strKey.c_str(), pzElementOfId);
+                m_pzParentSubHandler->AddElementPropertyInOrder(pzAttribute, strKey, pzElementOfId);
             else
-                m_pzParentSubHandler->RegisterMissingElement(
-                    strIdText, new st_PostProcessForMissingElementProperty(pzAttribute, strKey));
+                m_pzParentSubHandler->AddMissingElementPropertyInOrder(pzAttribute, strKey, strIdText);
             return;
         }
 
@@ -550,7 +530,7 @@ void KelPropertySubHandler::SetElementProperty(const KxmSmartPtr<KxmElement>& pz
                                                                          zUsedElementAliasPath);
             KXU_ASSERT(!pzReference.IsNull());
         }
-        pzAttribute->InsertElementProperty(strKey.c_str(), KxmSmartPtr<KxmElement>(pzReference));
+        m_pzParentSubHandler->AddElementPropertyInOrder(pzAttribute, strKey, KxmSmartPtr<KxmElement>(pzReference));
         if (!pzReference->FindLoadedAlias()) {
             // The alias can still come while its root element is being read.
             bool bOwnerLoaded = true;

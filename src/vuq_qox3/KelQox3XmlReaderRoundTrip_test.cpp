@@ -148,4 +148,48 @@ TEST(Qox3RoundTrip, MainDocumentPropertiesAndAttributesComeBack)
     EXPECT_EQ(zReader.GetFileVersionToRead(), KutVersionInfo(3, 4, 0, 0));
 }
 
+// An attribute's relation list comes back in its written order, also when
+// some of its entries refer to attributes written after it (they used to be
+// related when read, after the entries already known).
+TEST(Qox3RoundTrip, RelationListsKeepTheirOrderOverForwardReferences)
+{
+    QrvTestDir zDir;
+    ASSERT_TRUE(zDir.Ok());
+    RepModel zFirst;
+    auto add = [&](int32_t iType) {
+        const KxmAttributePtr pz = zFirst.pzRep->CreateAttribute();
+        pz->SetAttributeType(iType);
+        return pz;
+    };
+    const KxmAttributePtr pzBefore = add(1100);
+    const KxmAttributePtr pzList = add(1000);
+    const KxmAttributePtr pzB = add(1101), pzC = add(1102), pzD = add(1103);
+    for (const KxmAttributePtr& pz : {pzC, pzBefore, pzB, pzD})
+        ASSERT_NE(nullptr, pzList->InsertElementProperty("$List", KxmElementPtr(pz)));
+    // A second key of the same attribute with only a known entry.
+    ASSERT_NE(nullptr, pzList->InsertElementProperty("$One", KxmElementPtr(pzBefore)));
+    const std::string strFirst = WriteRep(zFirst, zDir, "first.rep_xml");
+
+    RepModel zSecond;
+    KelQox3XmlReader zReader;
+    QrvErrorLogScope zLog;
+    zReader.ReadQox3CompRep(zSecond.pzSession, zSecond.pzRep, zDir.File("first.rep_xml"));
+    EXPECT_EQ(zLog.Count(), 0) << ErrorStackText();
+    const KxmAttributePtr pzRead = zSecond.pzRep->GetFirstAttributeOfType(1000);
+    ASSERT_FALSE(pzRead.IsNull());
+    std::vector<KxmElementPtr> vecElement;
+    int32_t n = 0;
+    ASSERT_TRUE(pzRead->GetElementPropertyAsElement("$List", &n, &vecElement));
+    std::vector<int32_t> vecType;
+    for (const KxmElementPtr& pz : vecElement) {
+        KxmAttributePtr pzAttribute;
+        ASSERT_TRUE(pz.DynamicCast(pzAttribute));
+        vecType.push_back(pzAttribute->GetAttributeType());
+    }
+    EXPECT_EQ(vecType, (std::vector<int32_t>{1102, 1100, 1101, 1103}));
+    ASSERT_TRUE(pzRead->GetElementPropertyAsElement("$One", &n, &vecElement));
+    EXPECT_EQ(n, 1);
+    EXPECT_EQ(WriteRep(zSecond, zDir, "second.rep_xml"), strFirst);
+}
+
 } // namespace

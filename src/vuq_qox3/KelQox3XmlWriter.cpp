@@ -1,5 +1,6 @@
 #include "vuq_qox3/KelQox3XmlWriter.h"
 
+#include "vuq_element/q3_SetupPersistIdDuplicationCheck.h"
 #include "mox_model/archive/KxmStoreFileOpen.h"
 #include "mox_model/object/KxmPropertyKey.h"
 #include "mox_model/rep/KxmModel.h"
@@ -247,6 +248,11 @@ void KelQox3XmlWriter::WriteQox3(const KxmModelSessionPtr& pModel, const KxmComp
 {
     KXU_GUARD("KelQox3XmlWriter::WriteQox3", [&] {
         KXU_ASSERT(!pModel.IsNull());
+        // Ids that met again when files were read one by one are made
+        // unique before they are written.
+        if ((pModel->GetPersistIdDuplicationCheckFlags() & 2) == 0 &&
+            q3_AvoidDuplicatePersistIdOnWrite(pModel.Get()) != 0)
+            throw KxuRuntimeErrorWithMsg("q3_AvoidDuplicatePersistIdOnWrite", __FILE__, __LINE__);
         KelXmlParserInitializer zXmlPlatform;
         zXmlPlatform.Initialize();
         if (zTarget.pzStream != nullptr) {

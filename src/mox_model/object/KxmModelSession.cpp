@@ -90,6 +90,7 @@ KxmModelSession::KxmModelSession()
       m_iPersistIdDuplicationCheckFlags(0),
       m_pfDuplicatedPersistIdCallback(nullptr),
       m_pDuplicatedPersistIdUserData(nullptr),
+      m_nFileReadCount(0),
       m_pCompRepBeingLoaded(nullptr),
       m_bPersistIdCopiable(false),
       m_pUndoManager(nullptr)

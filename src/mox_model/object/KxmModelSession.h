@@ -173,6 +173,11 @@ public:
     }
     KxmDuplicatedPersistIdCallback GetDuplicatedPersistIdCallback() const { return m_pfDuplicatedPersistIdCallback; }
     void* GetDuplicatedPersistIdUserData() const { return m_pDuplicatedPersistIdUserData; }
+    // Files read into the session one part at a time (switch 202); from the
+    // second on, persistent ids may meet again and are repaired before a
+    // write. A run-time count: it is not archived.
+    int32_t GetFileReadCount() const { return m_nFileReadCount; }
+    int32_t IncrementFileReadCount() { return ++m_nFileReadCount; }
 
     // While set, model-event listeners that keep the default target test hear nothing.
     bool IsEventSuppressed() const { return m_bEventSuppressed; }
@@ -216,6 +221,7 @@ private:
     int32_t m_iPersistIdDuplicationCheckFlags;
     KxmDuplicatedPersistIdCallback m_pfDuplicatedPersistIdCallback;
     void* m_pDuplicatedPersistIdUserData;
+    int32_t m_nFileReadCount;
     KxmCompRep* m_pCompRepBeingLoaded;
     bool m_bPersistIdCopiable;
     KxmUndoManager* m_pUndoManager;

@@ -95,7 +95,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveAccess::GetTrianglePositions(int64_t iTr
     const KxmEpPrimitiveRef z = FindTriangle(iTriangle);
     if (afPoint == nullptr || z.IsEmpty())
         return MogEpFail();
-    const std::array<uint32_t, 3>& aiCorner = z.pzSection->m_vTriangleCorner[z.iLocal];
+    const KxmEpTriangleCorners& aiCorner = z.pzSection->m_vTriangleCorner[z.iLocal];
     for (size_t c = 0; c < 3; ++c) {
         const size_t k = 3 * static_cast<size_t>(aiCorner[c]);
         for (size_t j = 0; j < 3; ++j)

@@ -851,7 +851,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FinishTriangle(const KxmEpPri
                 return false;
         }
     }
-    std::array<uint32_t, 3> aiCorner{};
+    KxmEpTriangleCorners aiCorner{};
     for (int k = 0; k < 3; ++k) {
         const uint16_t iLocal = GetOrCreateVertexCopy(FindVertex(azMaster[k].GetId()), zTriangle.iSection);
         if (iLocal == KXM_EP_SLOT_FULL)
@@ -1194,7 +1194,7 @@ bool KxmEpMultiTriangleBaseWithPrimitiveOperation::FlipTriangle(int64_t iTriangl
         RecordChange(0, aiCorner[k]);
         RecordStar(aiCorner[k], iTriangle);
     }
-    std::array<uint32_t, 3>& aiLocal = zTriangle.pzSection->m_vTriangleCorner[zTriangle.iLocal];
+    KxmEpTriangleCorners& aiLocal = zTriangle.pzSection->m_vTriangleCorner[zTriangle.iLocal];
     std::swap(aiLocal[0], aiLocal[2]);
     KxmEpSectionTriangle* p = MogEpTriangleOf(zTriangle);
     std::swap(p->aiEdge[0], p->aiEdge[1]);

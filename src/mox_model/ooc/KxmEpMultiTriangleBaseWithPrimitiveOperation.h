@@ -45,7 +45,7 @@ private:
 // section in local order (local vertex l of section s is number l - 1 plus
 // the primaries of the sections before s). A group built in one pass gives
 // its j-th triangle local index j of its section. vnCorner, when not empty,
-// holds the number of corners of each vertex.
+// holds the number of corners of each vertex (released once read).
 struct KxmEpBulkTriangles {
     std::vector<int64_t> viGroupStart;
     std::vector<int32_t> viCorner;
@@ -79,8 +79,9 @@ public:
     // before the first that needs the general path (a split, a partial
     // normalisation, a degenerate triangle; none at all with a change
     // record), leaving the storage as AddTriangle would have left it there;
-    // the number of sections built.
-    int64_t BulkAddTriangles(const KxmEpBulkTriangles& zInput);
+    // the number of sections built. Each built section's rows are sized to
+    // what it takes.
+    int64_t BulkAddTriangles(KxmEpBulkTriangles& zInput);
 
     // ---- change record ----
     bool StartChangeRecord(int32_t nLimit);

@@ -209,7 +209,7 @@ private:
 
 } // namespace
 
-int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const KxmEpBulkTriangles& zInput)
+int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulkTriangles& zInput)
 {
     // ---- what the editing path would do differently for the whole input ----
     const int64_t nSection = GetSectionCount();
@@ -259,17 +259,17 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         MANY_CORNERS = 4,
         ONE_PART = 8,
         SEVERAL_PARTS = 16,
-        NON_MANIFOLD = 32
+        NON_MANIFOLD = 32,
+        // Taken up by the scope being built.
+        IN_SCOPE = 64
     };
     struct Vertex {
         uint32_t iListStart;
         uint16_t nList;
         uint16_t nListRoom;
         uint16_t iSection;
-        uint16_t iLocal;
         uint16_t iCopySection;
         uint16_t iCopyLocal;
-        uint16_t iStamp;
         uint8_t nForm;
         // Bit (b mod 8) for each edge to a larger end b: a look-up for an
         // end without its bit finds nothing.
@@ -281,9 +281,12 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     for (int64_t s = 0; s < nSection; ++s) {
         const int32_t v0 = viVertexStart[static_cast<size_t>(s)];
         for (int32_t v = v0; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v)
-            vVertex[static_cast<size_t>(v)] = {0, 0, 0, static_cast<uint16_t>(s), static_cast<uint16_t>(v - v0 + 1),
-                                               0xFFFF, 0, 0xFFFF, ISOLATED, 0};
+            vVertex[static_cast<size_t>(v)] = {0, 0, 0, static_cast<uint16_t>(s), 0xFFFF, 0, ISOLATED, 0};
     }
+    // The local index of a vertex in its own section.
+    auto fnLocal = [&](int32_t v) KXM_EP_INLINE_LAMBDA {
+        return static_cast<uint16_t>(v - viVertexStart[vVertex[static_cast<size_t>(v)].iSection] + 1);
+    };
     auto fnForm = [&](int32_t v) KXM_EP_INLINE_LAMBDA { return vVertex[static_cast<size_t>(v)].nForm & FORM_MASK; };
     auto fnSetForm = [&](int32_t v, uint8_t nForm) {
         uint8_t& n = vVertex[static_cast<size_t>(v)].nForm;
@@ -310,6 +313,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         zVertex.iListStart = static_cast<uint32_t>(nRoom);
         nRoom += zVertex.nListRoom;
     }
+    std::vector<int32_t>().swap(zInput.vnCorner);
     // A list that moves takes twice its room at the end: the places stay
     // within 32 bits.
     if (3 * nRoom + 1024 > static_cast<int64_t>(std::numeric_limits<uint32_t>::max()))
@@ -317,13 +321,16 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
 
     // Edges go by their identifiers; the data of the build sits at the
     // edge's place in the order of making (section by section, so that the
-    // place is the section's first place plus the local index): three
-    // numbers, its first triangle, its second (NO_TRIANGLE before it comes,
-    // with MORE_TRIANGLES from the third on; the others go to vMoreTriangle
-    // as (edge, triangle), in joining order) and its larger end.
+    // place is the section's first place plus the local index): two
+    // numbers, its second triangle (NO_TRIANGLE before it comes, with
+    // MORE_TRIANGLES from the third on; the others go to vMoreTriangle as
+    // (edge, triangle), in joining order) and its larger end. Its first
+    // triangle is the one whose local index the record holds from the
+    // start (see fnFirst).
     constexpr int32_t MORE_TRIANGLES = 1 << 30;
-    auto fnCount = [](const int32_t* z) KXM_EP_INLINE_LAMBDA { return z[1] < 0 ? 1 : (z[1] & MORE_TRIANGLES) != 0 ? 3 : 2; };
-    auto fnSecond = [](const int32_t* z) KXM_EP_INLINE_LAMBDA { return z[1] < 0 ? NO_TRIANGLE : z[1] & ~MORE_TRIANGLES; };
+    constexpr size_t EDGE_DATA = 2;
+    auto fnCount = [](const int32_t* z) KXM_EP_INLINE_LAMBDA { return z[0] < 0 ? 1 : (z[0] & MORE_TRIANGLES) != 0 ? 3 : 2; };
+    auto fnSecond = [](const int32_t* z) KXM_EP_INLINE_LAMBDA { return z[0] < 0 ? NO_TRIANGLE : z[0] & ~MORE_TRIANGLES; };
     // Room for the edges made so far and three per triangle of the section
     // being built; a mesh of shared sides makes about one and a half per
     // triangle, and the room grows when a section needs more.
@@ -332,7 +339,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         nLargestGroup = std::max(nLargestGroup, zInput.viGroupStart[static_cast<size_t>(s) + 1] - zInput.viGroupStart[static_cast<size_t>(s)]);
     size_t nEdgeRoom = static_cast<size_t>(std::min(3 * static_cast<int64_t>(nTriangle), nTriangle + nTriangle / 2 + 3 * nLargestGroup) + 1);
     const size_t nListCapacity = static_cast<size_t>(nRoom) + 1024;
-    std::unique_ptr<int32_t[]> pnEdgeData(new int32_t[3 * nEdgeRoom + 1]);
+    std::unique_ptr<int32_t[]> pnEdgeData(new int32_t[EDGE_DATA * nEdgeRoom + 1]);
     int32_t* pnEdge = pnEdgeData.get();
     std::unique_ptr<int32_t[]> pnListData(new int32_t[nListCapacity + 1]);
     EdgeLists zLists(pnListData.get(), nListCapacity, static_cast<size_t>(nRoom));
@@ -352,11 +359,23 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     std::vector<int32_t> viEdgeStart(static_cast<size_t>(nSection) + 1, 0);
     const int32_t* aiEdgeStart = viEdgeStart.data();
     auto fnEdge = [&](int32_t iId) KXM_EP_INLINE_LAMBDA {
-        return pnEdge + 3 * static_cast<size_t>(aiEdgeStart[iId >> KXM_EP_LOCAL_BITS] + (iId & (KXM_EP_SECTION_SIZE - 1)));
+        return pnEdge + EDGE_DATA * static_cast<size_t>(aiEdgeStart[iId >> KXM_EP_LOCAL_BITS] + (iId & (KXM_EP_SECTION_SIZE - 1)));
     };
     ScopeSides zScopeSides;
-    // The last joining triangle of each edge of three or more.
+    // The last joining triangle of each edge of three or more, and its first
+    // one (the record's list code replaces its local index).
     std::unordered_map<int32_t, int32_t> mapLastJoin;
+    std::unordered_map<int32_t, int32_t> mapFirstJoin;
+    // The first triangle of an edge: the record keeps the local index of
+    // the triangle that made it (in the edge's own section) until it is
+    // settled.
+    auto fnFirst = [&](int32_t iId) {
+        const int32_t x = iId >> KXM_EP_LOCAL_BITS;
+        const int16_t iLocal = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[static_cast<size_t>(iId & (KXM_EP_SECTION_SIZE - 1))].aiTriangle[0];
+        if (iLocal >= 0)
+            return static_cast<int32_t>(zInput.viGroupStart[static_cast<size_t>(x)] + iLocal);
+        return mapFirstJoin[iId];
+    };
     std::vector<std::pair<int32_t, int32_t>> vMoreTriangle;
     // A group's triangles take its section's slots in order.
     auto fnTriangleId = [&](int32_t x, int32_t p) KXM_EP_INLINE_LAMBDA {
@@ -386,7 +405,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             return -1;
         const int32_t* pList = zLists.At(zA.iListStart);
         for (int32_t j = zA.nList - 1; j >= 0; --j)
-            if (fnEdge(pList[j])[2] == b)
+            if (fnEdge(pList[j])[1] == b)
                 return pList[j];
         return -1;
     };
@@ -416,7 +435,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             if (!fnStep(iNext))
                 return false;
             const int32_t* zNext = fnEdge(iNext);
-            const int32_t t0 = zNext[0];
+            const int32_t t0 = fnFirst(iNext);
             const int32_t t1 = fnSecond(zNext) < pLimit ? fnSecond(zNext) : NO_TRIANGLE;
             const int32_t iEnter = t0 == t ? t1 : t0;
             if (iEnter == NO_TRIANGLE || iEnter == t)
@@ -428,7 +447,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     };
     auto fnFirstTwo = [&](int32_t e, int32_t pLimit, int32_t* pt0, int32_t* pt1) {
         const int32_t* zEdge = fnEdge(e);
-        *pt0 = zEdge[0];
+        *pt0 = fnFirst(e);
         *pt1 = fnSecond(zEdge) < pLimit ? fnSecond(zEdge) : NO_TRIANGLE;
     };
     // CountVertexFan from the first listed edge: one fan of all the edges
@@ -459,7 +478,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         Vertex& zPlace = vVertex[static_cast<size_t>(v)];
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
         KxmEpSection& zFrom = *m_vpzSection[static_cast<size_t>(zPlace.iSection)];
-        const uint16_t iFrom = zPlace.iLocal;
+        const uint16_t iFrom = fnLocal(v);
         const uint32_t n = static_cast<uint32_t>(z.m_vVertex.size());
         AdvanceCursor(z.m_aiSlotHint[0], n, 1);
         const int64_t iMaster = MogEpMakeId(zPlace.iSection, iFrom);
@@ -492,7 +511,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
     auto fnCopyIn = [&](int32_t s, int32_t v) KXM_EP_INLINE_LAMBDA -> uint16_t {
         const Vertex& zPlace = vVertex[static_cast<size_t>(v)];
         if (zPlace.iSection == s)
-            return zPlace.iLocal;
+            return static_cast<uint16_t>(v - viVertexStart[static_cast<size_t>(s)] + 1);
         if (zPlace.iCopySection == s)
             return zPlace.iCopyLocal;
         return fnMakeCopy(s, v);
@@ -520,11 +539,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         // Its corners: distinct ones are the scope's dirty vertices, those of
         // other sections get copies. A side whose ends were both taken up by
         // earlier scopes may be an edge of theirs.
-        const uint16_t iStamp = static_cast<uint16_t>(s);
         if (static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1 > nEdgeRoom) {
             nEdgeRoom = std::max(2 * nEdgeRoom, static_cast<size_t>(nEdgeAll) + 3 * static_cast<size_t>(l - f) + 1);
-            std::unique_ptr<int32_t[]> pnMore(new int32_t[3 * nEdgeRoom + 1]);
-            std::copy_n(pnEdge, 3 * static_cast<size_t>(nEdgeAll), pnMore.get());
+            std::unique_ptr<int32_t[]> pnMore(new int32_t[EDGE_DATA * nEdgeRoom + 1]);
+            std::copy_n(pnEdge, EDGE_DATA * static_cast<size_t>(nEdgeAll), pnMore.get());
             pnEdgeData = std::move(pnMore);
             pnEdge = pnEdgeData.get();
         }
@@ -545,9 +563,9 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 Vertex& zVertex = vVertex[static_cast<size_t>(m[k])];
                 if (fnForm(m[k]) != ISOLATED && fnForm(m[(k + 1) % 3]) != ISOLATED)
                     ++nOldSide;
-                if (zVertex.iStamp == iStamp)
+                if ((zVertex.nForm & IN_SCOPE) != 0)
                     continue;
-                zVertex.iStamp = iStamp;
+                zVertex.nForm |= IN_SCOPE;
                 viDirtyVertex.push_back(m[k]);
                 if ((zVertex.nForm & MANY_CORNERS) != 0)
                     bFits = false;
@@ -555,7 +573,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     ++nCopy;
                     // The copy reads the primary's position soon.
                     const KxmEpSection& zFrom = *m_vpzSection[zVertex.iSection];
-                    const size_t k3 = 3 * static_cast<size_t>(zVertex.iLocal);
+                    const size_t k3 = 3 * static_cast<size_t>(fnLocal(m[k]));
                     if (bFloat && k3 < zFrom.m_vfPosition.size())
                         __builtin_prefetch(&zFrom.m_vfPosition[k3]);
                     if (bDouble && k3 < zFrom.m_vdPosition.size())
@@ -570,6 +588,8 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         // dirty edges are the sides that meet an edge once more: those of
         // earlier scopes and half of the others at most.
         const int64_t nSide = 3 * (l - f);
+        // The edges this scope makes, when counted below.
+        int64_t nNewEdge = -1;
         bFits = bFits && static_cast<int64_t>(viDirtyVertex.size()) <= PARTIAL_VERTEX_COUNT && 1 + nShare + nCopy <= nLimit;
         if (bFits && (nSide > nLimit || static_cast<int64_t>(EXTERNAL_INITIAL) + 2 * nSide > nLimit ||
                       (nSide + nOldSide) / 2 > PARTIAL_EDGE_COUNT)) {
@@ -606,6 +626,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                         ++nForeignSide;
                 }
             }
+            nNewEdge = nEdge;
             bFits = nEdge <= nLimit && nDirtyEdge <= PARTIAL_EDGE_COUNT &&
                     static_cast<int64_t>(EXTERNAL_INITIAL) + nForeignSide + nEdge <= nLimit;
         }
@@ -616,6 +637,27 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
 
         // ---- the section's scope ----
         KxmEpSection& z = *m_vpzSection[static_cast<size_t>(s)];
+        // Rows sized to the scope: its copies and triangles exactly, its edges
+        // when counted (otherwise about one and a half per triangle, more at
+        // the copies, and a fifth more whenever the row is full).
+        {
+            const size_t nVertexSlot = z.m_vVertex.size() + static_cast<size_t>(nCopy);
+            if (nVertexSlot > z.m_vVertex.capacity())
+                z.m_vVertex.reserve(nVertexSlot);
+            if (bFloat && 3 * nVertexSlot > z.m_vfPosition.capacity())
+                z.m_vfPosition.reserve(3 * nVertexSlot);
+            if (bDouble && 3 * nVertexSlot > z.m_vdPosition.capacity())
+                z.m_vdPosition.reserve(3 * nVertexSlot);
+            if (static_cast<size_t>(l - f) > z.m_vTriangle.capacity()) {
+                z.m_vTriangle.reserve(static_cast<size_t>(l - f));
+                z.m_vTriangleCorner.reserve(static_cast<size_t>(l - f));
+            }
+            const size_t nEdgeSlot = static_cast<size_t>(nNewEdge >= 0 ? nNewEdge : std::min(nSide, nSide / 2 + nCopy + 8));
+            if (nEdgeSlot > z.m_vEdge.capacity()) {
+                z.m_vEdge.reserve(nEdgeSlot);
+                z.m_vEdgeCorner.reserve(nEdgeSlot);
+            }
+        }
         // The corners are taken up in list form, once per scope (for a
         // compact one the fan order is noted).
         for (int32_t v : viDirtyVertex) {
@@ -669,13 +711,14 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     }
                 }
                 if (nBefore == 1) {
-                    zData[1] = static_cast<int32_t>(p);
+                    zData[0] = static_cast<int32_t>(p);
                     continue;
                 }
                 vMoreTriangle.emplace_back(e, fnTriangleId(s, static_cast<int32_t>(p)));
                 mapLastJoin[e] = static_cast<int32_t>(p);
                 if (nBefore == 2) {
-                    zData[1] |= MORE_TRIANGLES;
+                    mapFirstJoin[e] = fnFirst(e);
+                    zData[0] |= MORE_TRIANGLES;
                     vVertex[static_cast<size_t>(m[k])].nForm |= NON_MANIFOLD;
                     vVertex[static_cast<size_t>(m[(k + 1) % 3])].nForm |= NON_MANIFOLD;
                 }
@@ -689,20 +732,23 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 const uint16_t iA = fnCopyIn(s, a);
                 const uint16_t iB = fnCopyIn(s, b);
                 const uint32_t nEdgeSlot = static_cast<uint32_t>(z.m_vEdge.size());
+                if (nEdgeSlot == z.m_vEdge.capacity()) {
+                    z.m_vEdge.reserve(nEdgeSlot + nEdgeSlot / 5 + 16);
+                    z.m_vEdgeCorner.reserve(nEdgeSlot + nEdgeSlot / 5 + 16);
+                }
                 AdvanceCursor(z.m_aiSlotHint[1], nEdgeSlot, 0);
                 KxmEpSectionEdge& zNewEdge = z.m_vEdge.emplace_back();
                 zNewEdge.aiTriangle[0] = static_cast<int16_t>(iTriangleLocal);
                 zNewEdge.aiTriangle[1] = NONE;
-                std::array<uint32_t, 2>& aiEnds = z.m_vEdgeCorner.emplace_back();
+                KxmEpEdgeEnds& aiEnds = z.m_vEdgeCorner.emplace_back();
                 aiEnds[0] = iA;
                 aiEnds[1] = iB;
                 ++z.m_anLive[1];
                 ++m_anTotal[1];
                 aiSide[k] = static_cast<int32_t>(MogEpMakeId(s, nEdgeSlot));
-                int32_t* zNew = pnEdge + 3 * static_cast<size_t>(nEdgeAll++);
-                zNew[0] = static_cast<int32_t>(p);
-                zNew[1] = NO_TRIANGLE;
-                zNew[2] = b;
+                int32_t* zNew = pnEdge + EDGE_DATA * static_cast<size_t>(nEdgeAll++);
+                zNew[0] = NO_TRIANGLE;
+                zNew[1] = b;
                 vVertex[static_cast<size_t>(a)].nHighEnds |= static_cast<uint8_t>(1u << (b & 7));
             }
             // Each corner lists the two sides at it. An existing edge is in
@@ -718,7 +764,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     nForm |= (nForm & ONE_PART) != 0 ? SEVERAL_PARTS : ONE_PART;
                 }
             }
-            std::array<uint32_t, 3>& aiLocal = z.m_vTriangleCorner.emplace_back();
+            KxmEpTriangleCorners& aiLocal = z.m_vTriangleCorner.emplace_back();
             for (int k = 0; k < 3; ++k)
                 aiLocal[static_cast<size_t>(k)] = fnCopyIn(s, m[k]);
             KxmEpSectionTriangle& zTriangle = z.m_vTriangle.emplace_back();
@@ -746,7 +792,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                 vnOrder.push_back((static_cast<uint64_t>(MogEpLocalOf(e) & 63) << 56) | (static_cast<uint64_t>(x) << 24) | j);
                 continue;
             }
-            zEdge.aiTriangle[0] = static_cast<int16_t>(MogEpLocalOf(fnTriangleId(x, zData[0])));
+            // (The first reference stays the local index of the first.)
             zEdge.aiTriangle[1] = static_cast<int16_t>(MogEpLocalOf(iSecond));
         }
         std::sort(vnOrder.begin(), vnOrder.end());
@@ -756,7 +802,6 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
             const int32_t x = static_cast<int32_t>(SectionOf(e));
             KxmEpSectionEdge& zEdge = m_vpzSection[static_cast<size_t>(x)]->m_vEdge[MogEpLocalOf(e)];
             const int32_t p1 = fnSecond(zData);
-            zEdge.aiTriangle[0] = fnEncode(x, fnTriangleId(x, zData[0]));
             zEdge.aiTriangle[1] = fnEncode(x, fnTriangleId(p1 >= f && p1 < l ? s : fnGroupOf(p1), p1));
         }
         // The vertices take their forms (their records at the end, in
@@ -771,6 +816,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
                     nForm = static_cast<uint8_t>(nForm & ~SEVERAL_PARTS);
             }
             fnSetForm(v, bCompact ? COMPACT : SETTLED);
+            nForm = static_cast<uint8_t>(nForm & ~IN_SCOPE);
         }
     }
 
@@ -805,7 +851,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         // The edges of then (the fan covers them: the vertex was compact),
         // then the newer ones.
         size_t nThen = 0;
-        while (nThen < n && fnEdge(pList[nThen])[0] < pLimit)
+        while (nThen < n && fnFirst(pList[nThen]) < pLimit)
             ++nThen;
         const size_t nFan = std::min(viStar.size(), nThen);
         pv->assign(viStar.begin(), viStar.begin() + static_cast<std::ptrdiff_t>(nFan));
@@ -824,13 +870,13 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         KxmEpSectionVertex* pzRecord = m_vpzSection[static_cast<size_t>(s)]->m_vVertex.data();
         for (int32_t v = viVertexStart[static_cast<size_t>(s)]; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v) {
             if (fnForm(v) != ISOLATED)
-                fnFinal(pzRecord[vVertex[static_cast<size_t>(v)].iLocal], v);
+                fnFinal(pzRecord[fnLocal(v)], v);
         }
     }
     for (const Copy& zCopy : vCopy) {
         const Vertex& zMaster = vVertex[static_cast<size_t>(zCopy.iMaster)];
         if (zMaster.iCopySection == zCopy.iSection && zMaster.iCopyLocal == zCopy.iLocal)
-            m_vpzSection[zMaster.iSection]->m_vVertex[zMaster.iLocal].iLink = -MogEpMakeId(zCopy.iSection, zCopy.iLocal);
+            m_vpzSection[zMaster.iSection]->m_vVertex[fnLocal(zCopy.iMaster)].iLink = -MogEpMakeId(zCopy.iSection, zCopy.iLocal);
         fnFinal(m_vpzSection[static_cast<size_t>(zCopy.iSection)]->m_vVertex[zCopy.iLocal], zCopy.iMaster);
     }
     std::stable_sort(vMoreTriangle.begin(), vMoreTriangle.end(),
@@ -843,7 +889,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(const Kxm
         zEdge.pvTriangle = KxmEpIdListPool::EdgePool().Take();
         std::vector<int64_t>& v = *zEdge.pvTriangle;
         v.clear();
-        v.push_back(fnTriangleId(x, zData[0]));
+        v.push_back(fnTriangleId(x, fnFirst(e)));
         v.push_back(fnTriangleId(fnGroupOf(fnSecond(zData)), fnSecond(zData)));
         for (; j < vMoreTriangle.size() && vMoreTriangle[j].first == e; ++j)
             v.push_back(vMoreTriangle[j].second);

@@ -60,6 +60,13 @@ size_t Reserve(double d)
     return static_cast<size_t>(std::min(d, 32767.0));
 }
 
+template <class T>
+void GrowRowTo(std::vector<T>& v, size_t n)
+{
+    if (n > v.capacity())
+        v.reserve(n);
+}
+
 // The largest vertex or triangle number that the counters hold.
 template <class TIndex>
 constexpr int64_t MaxIndex()
@@ -450,23 +457,6 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     auto fnShare = [&](int64_t s) { return m_viShareStart[static_cast<size_t>(s) + 1] - m_viShareStart[static_cast<size_t>(s)]; };
     const bool bFloat = z.HasFloatCoordinates();
     const bool bDouble = z.HasDoubleCoordinates();
-    for (int64_t s = 0; s < nSection; ++s) {
-        KxmEpSection& zSection = *z.GetSection(s);
-        const double n = static_cast<double>(fnShare(s));
-        const size_t nVertex = Reserve(1.38 * n);
-        zSection.m_vVertex.reserve(nVertex);
-        if (bFloat)
-            zSection.m_vfPosition.reserve(3 * nVertex);
-        if (bDouble)
-            zSection.m_vdPosition.reserve(3 * nVertex);
-        zSection.m_vExternal.reserve(Reserve(0.25 * n));
-        const size_t nEdge = Reserve(r * 1.5 * 1.2 * n);
-        zSection.m_vEdge.reserve(nEdge);
-        zSection.m_vEdgeCorner.reserve(nEdge);
-        const size_t nTriangle = Reserve(1.2 * r * n);
-        zSection.m_vTriangle.reserve(nTriangle);
-        zSection.m_vTriangleCorner.reserve(nTriangle);
-    }
     // The identifier list holds each vertex's section until it holds its
     // identifier.
     vVertexId.resize(static_cast<size_t>(V));
@@ -474,6 +464,59 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     for (int64_t s = 0; s < nSection; ++s)
         for (int64_t k = m_viShareStart[static_cast<size_t>(s)]; k < m_viShareStart[static_cast<size_t>(s) + 1]; ++k)
             vVertexId[static_cast<size_t>(pzPermuted[k].i)] = s;
+    // Group the triangles by the section of their first corner, in index
+    // order within each group. A triangle's entry in the identifier list
+    // holds, until the triangles are built, the identifier it gets when its
+    // group is built in one pass (the group's j-th triangle gets local index
+    // j), or -2 - its place in the grouped order for a group too large for
+    // that.
+    KxmEpBulkTriangles zGroups;
+    zGroups.viGroupStart.assign(static_cast<size_t>(nSection) + 1, 0);
+    auto fnCorners = [&](int64_t i) {
+        return &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
+    };
+    for (int64_t i = 0; i < T; ++i) {
+        const TIndex* ai = fnCorners(i);
+        if (ai[0] >= 0)
+            ++zGroups.viGroupStart[static_cast<size_t>(vVertexId[static_cast<size_t>(ai[0])]) + 1];
+    }
+    // Rows sized close to what a section takes: its share, the placeholder
+    // and an eighth for copies; its triangles; about one and a half edges
+    // per triangle. The one-pass build adds what a section it builds lacks;
+    // the sections left to the editing path get more room after it.
+    for (int64_t s = 0; s < nSection; ++s) {
+        KxmEpSection& zSection = *z.GetSection(s);
+        const int64_t n = fnShare(s);
+        const int64_t g = zGroups.viGroupStart[static_cast<size_t>(s) + 1];
+        const size_t nVertex = Reserve(static_cast<double>(n + 1 + n / 8));
+        zSection.m_vVertex.reserve(nVertex);
+        if (bFloat)
+            zSection.m_vfPosition.reserve(3 * nVertex);
+        if (bDouble)
+            zSection.m_vdPosition.reserve(3 * nVertex);
+        zSection.m_vExternal.reserve(Reserve(0.25 * static_cast<double>(n)));
+        const size_t nEdge = Reserve(static_cast<double>(g + g / 2 + n / 8 + 8));
+        zSection.m_vEdge.reserve(nEdge);
+        zSection.m_vEdgeCorner.reserve(nEdge);
+        zSection.m_vTriangle.reserve(Reserve(static_cast<double>(g)));
+        zSection.m_vTriangleCorner.reserve(Reserve(static_cast<double>(g)));
+    }
+    auto fnReserveLeft = [&](int64_t s) {
+        KxmEpSection& zSection = *z.GetSection(s);
+        const double n = static_cast<double>(fnShare(s));
+        GrowRowTo(zSection.m_vVertex, Reserve(1.38 * n));
+        if (bFloat)
+            GrowRowTo(zSection.m_vfPosition, 3 * Reserve(1.38 * n));
+        if (bDouble)
+            GrowRowTo(zSection.m_vdPosition, 3 * Reserve(1.38 * n));
+        GrowRowTo(zSection.m_vExternal, Reserve(0.25 * n));
+        const size_t nEdge = Reserve(r * 1.5 * 1.2 * n);
+        GrowRowTo(zSection.m_vEdge, nEdge);
+        GrowRowTo(zSection.m_vEdgeCorner, nEdge);
+        const size_t nTriangle = Reserve(1.2 * r * n);
+        GrowRowTo(zSection.m_vTriangle, nTriangle);
+        GrowRowTo(zSection.m_vTriangleCorner, nTriangle);
+    };
     // Each section takes its share of vertices after its placeholder, in
     // index order: records and coordinates are appended as the vertices
     // come.
@@ -508,23 +551,7 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int64_t> vLocalTriangleId;
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
     vTriangleId.assign(static_cast<size_t>(T), -1);
-    // Group the triangles by the section of their first corner, in index
-    // order within each group. A triangle's entry in the identifier list
-    // holds, until the triangles are built, the identifier it gets when its
-    // group is built in one pass (the group's j-th triangle gets local index
-    // j), or -2 - its place in the grouped order for a group too large for
-    // that.
-    KxmEpBulkTriangles zGroups;
-    zGroups.viGroupStart.assign(static_cast<size_t>(nSection) + 1, 0);
-    auto fnCorners = [&](int64_t i) {
-        return &m_vTriangleBlock[static_cast<size_t>(i / BLOCK)][3 * static_cast<size_t>(i % BLOCK)];
-    };
     auto fnSectionOf = [](int64_t iId) { return iId >> KXM_EP_LOCAL_BITS; };
-    for (int64_t i = 0; i < T; ++i) {
-        const TIndex* ai = fnCorners(i);
-        if (ai[0] >= 0)
-            ++zGroups.viGroupStart[static_cast<size_t>(fnSectionOf(vVertexId[static_cast<size_t>(ai[0])])) + 1];
-    }
     for (int64_t s = 0; s < nSection; ++s)
         zGroups.viGroupStart[static_cast<size_t>(s) + 1] += zGroups.viGroupStart[static_cast<size_t>(s)];
     const int64_t nGrouped = zGroups.viGroupStart.back();
@@ -586,6 +613,8 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
             iId = -1;
         }
     }
+    for (int64_t s = nBuilt; s < nSection; ++s)
+        fnReserveLeft(s);
     bool bOk = true;
     for (int64_t s = nBuilt; s < nSection && bOk; ++s) {
         // One edit scope per section.

@@ -163,15 +163,15 @@ struct VertexFree {
 // The first end or corner, read through the array's address: the element
 // operator would be a call in builds without optimisation.
 struct EdgeFree {
-    KXM_EP_HOT bool operator()(const std::array<uint32_t, 2>& a) const
+    KXM_EP_HOT bool operator()(const KxmEpEdgeEnds& a) const
     {
-        return *reinterpret_cast<const uint32_t*>(&a) == 0;
+        return *reinterpret_cast<const uint16_t*>(&a) == 0;
     }
 };
 struct TriangleFree {
-    KXM_EP_HOT bool operator()(const std::array<uint32_t, 3>& a) const
+    KXM_EP_HOT bool operator()(const KxmEpTriangleCorners& a) const
     {
-        return *reinterpret_cast<const uint32_t*>(&a) == 0;
+        return *reinterpret_cast<const uint16_t*>(&a) == 0;
     }
 };
 

@@ -29,6 +29,12 @@ class KxmEpOutOfCoreAdditionalData;
 struct KxmEpCellIterator;
 struct KxmEpPrimitiveRef;
 
+// Corners of a triangle and ends of an edge as local vertex indices (a row
+// holds at most 32767 slots; 0 marks a free slot). Stored as 32-bit
+// numbers; kept in 16 bits here, which halves these rows.
+typedef std::array<uint16_t, 3> KxmEpTriangleCorners;
+typedef std::array<uint16_t, 2> KxmEpEdgeEnds;
+
 // Edge i of a triangle joins corner i and corner (i + 1) mod 3.
 struct KxmEpSectionTriangle {
     int16_t aiEdge[3];
@@ -205,9 +211,9 @@ public:
 
     KxmEpMultiSection* m_pMultiSection;
     std::vector<KxmEpSectionTriangle> m_vTriangle;
-    std::vector<std::array<uint32_t, 3>> m_vTriangleCorner;
+    std::vector<KxmEpTriangleCorners> m_vTriangleCorner;
     std::vector<KxmEpSectionEdge> m_vEdge;
-    std::vector<std::array<uint32_t, 2>> m_vEdgeCorner;
+    std::vector<KxmEpEdgeEnds> m_vEdgeCorner;
     std::vector<KxmEpSectionVertex> m_vVertex;
     std::vector<float> m_vfPosition;
     std::vector<double> m_vdPosition;

@@ -137,27 +137,29 @@ void ReleaseColumns(KxmEpOutOfCoreAdditionalData*& pzColumns)
 }
 
 template <size_t N>
-void WriteLocals(KxmArchive& ar, const std::vector<std::array<uint32_t, N>>& v)
+void WriteLocals(KxmArchive& ar, const std::vector<std::array<uint16_t, N>>& v)
 {
     ar.WriteCompactSize(N * v.size());
-    for (const std::array<uint32_t, N>& a : v)
-        for (uint32_t n : a)
+    for (const std::array<uint16_t, N>& a : v)
+        for (uint16_t n : a)
             ar.WriteCompactUInt32(n);
 }
 
 // nSlots local indices per record, each within the vertex row.
 template <size_t N>
-void ReadLocals(KxmArchive& ar, std::vector<std::array<uint32_t, N>>& v, uint64_t nRecords, uint64_t nVertices)
+void ReadLocals(KxmArchive& ar, std::vector<std::array<uint16_t, N>>& v, uint64_t nRecords, uint64_t nVertices)
 {
     const uint64_t n = ReadCount(ar, 1, N * MAX_ROW_SLOTS);
     if (n != N * nRecords)
         ThrowDamaged(ar);
     v.resize(static_cast<size_t>(nRecords));
-    for (std::array<uint32_t, N>& a : v)
-        for (uint32_t& i : a) {
-            i = ar.ReadCompactUInt32();
-            if (i >= nVertices && i != 0)
+    for (std::array<uint16_t, N>& a : v)
+        for (uint16_t& i : a) {
+            // Checked at full width: the row bound keeps it within 16 bits.
+            const uint32_t iRead = ar.ReadCompactUInt32();
+            if ((iRead >= nVertices && iRead != 0) || iRead > UINT16_MAX)
                 ThrowDamaged(ar);
+            i = static_cast<uint16_t>(iRead);
         }
 }
 

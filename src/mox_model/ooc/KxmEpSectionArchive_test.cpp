@@ -13,10 +13,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <vector>
 
 using namespace mox;
 
@@ -364,6 +366,58 @@ TEST_F(SectionArchiveTest, TruncatedAndDamagedSectionFormsAreRefusedWithTheTarge
     vHuge[2] = 0xFE;
     EXPECT_THROW(Load(vHuge, zTarget, Key()), KxmArchiveException);
     EXPECT_EQ(vTarget, Store(zTarget, Key()));
+}
+
+// Corners and ends are kept in 16 bits: a stored number beyond them must be
+// refused, not cut down to a vertex that exists (65536 + 3 would become 3).
+TEST_F(SectionArchiveTest, CornersAndEndsBeyondSixteenBitsAreRefusedRatherThanCutShort)
+{
+    auto fnCompact = [](uint64_t n, bool bSize) {
+        return QrvArchiveStore([&](KxmArchive& ar) {
+            if (bSize)
+                ar.WriteCompactSize(n);
+            else
+                ar.WriteCompactUInt32(static_cast<uint32_t>(n));
+        });
+    };
+    struct Case {
+        const char* acName;
+        // The block as written (count, then the numbers) and the number
+        // within it that is replaced.
+        std::vector<uint32_t> vBlock;
+        size_t iReplaced;
+    };
+    const Case azCase[] = {
+        {"triangle_corner", {1, 2, 3}, 2},
+        {"edge_end", {1, 2, 2, 3, 3, 1}, 3},
+    };
+    KxmEpSection z;
+    Fill(z);
+    const QrvBytes v = Store(z, Key());
+    for (const Case& zCase : azCase) {
+        SCOPED_TRACE(zCase.acName);
+        QrvBytes vFind = fnCompact(zCase.vBlock.size(), true);
+        QrvBytes vWide = vFind;
+        for (size_t j = 0; j < zCase.vBlock.size(); ++j) {
+            Append(vFind, fnCompact(zCase.vBlock[j], false));
+            Append(vWide, fnCompact(zCase.vBlock[j] + (j == zCase.iReplaced ? 65536u : 0u), false));
+        }
+        const auto it = std::search(v.begin(), v.end(), vFind.begin(), vFind.end());
+        ASSERT_NE(v.end(), it);
+        ASSERT_EQ(v.end(), std::search(it + 1, v.end(), vFind.begin(), vFind.end()));
+        QrvBytes vBad(v.begin(), it);
+        Append(vBad, vWide);
+        vBad.insert(vBad.end(), it + static_cast<std::ptrdiff_t>(vFind.size()), v.end());
+        KxmEpSection zTarget;
+        EXPECT_THROW(Load(vBad, zTarget, Key()), KxmArchiveException);
+        // The block as found reads back (the search found the right bytes).
+        QrvBytes vSame(v.begin(), it);
+        Append(vSame, vFind);
+        vSame.insert(vSame.end(), it + static_cast<std::ptrdiff_t>(vFind.size()), v.end());
+        KxmEpSection zSame;
+        Load(vSame, zSame, Key());
+        ExpectSameContents(z, zSame);
+    }
 }
 
 TEST_F(SectionArchiveTest, AMeshComesBackEqualWithAndWithoutContents)

@@ -19,7 +19,7 @@ struct GridSection {
     KxmEpSection z;
 
     explicit GridSection(std::initializer_list<std::array<float, 3>> lPoint,
-                         std::initializer_list<std::array<uint32_t, 3>> lTriangle = {})
+                         std::initializer_list<KxmEpTriangleCorners> lTriangle = {})
     {
         z.m_vVertex.push_back({0, 0, KXM_EP_ID_DELETED, nullptr});
         z.m_vfPosition.assign(3, 0.0f);

@@ -1,0 +1,97 @@
+#include "vuq_element/ax_AddReferenceShell.h"
+
+#include "vuq_element/ax_AddTopology.h"
+#include "vuq_element/ax_MaxElementId.h"
+#include "vuq_element/ax_delshl.h"
+
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/ax_GetModel.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+namespace {
+
+// Sets the model unit back to what it was when it goes.
+class StUnitRestore {
+public:
+    explicit StUnitRestore(double dUnit) : m_dUnit(dUnit) {}
+    StUnitRestore(const StUnitRestore&) = delete;
+    StUnitRestore& operator=(const StUnitRestore&) = delete;
+    ~StUnitRestore()
+    {
+        if (!m_bRestored)
+            ax_SetModelUnit(ax_GetModel(), m_dUnit);
+    }
+    bool Restore()
+    {
+        m_bRestored = true;
+        return ax_SetModelUnit(ax_GetModel(), m_dUnit) == 0;
+    }
+
+private:
+    double m_dUnit;
+    bool m_bRestored = false;
+};
+
+// The face over the trimmed surface's whole parameter range, made with the
+// model unit at 1.
+int st_FullBoundaryFace(const char* acName, AX_ELEMENT* pzTSur, AX_ELEMENT** ppzFace)
+{
+    (void)pzTSur;
+    *ppzFace = nullptr;
+    double dUnit = 1.0;
+    if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0)
+        return ax_Fail(acName, 19, "ax_GetModelUnit");
+    StUnitRestore zRestore(dUnit);
+    if (ax_SetModelUnit(ax_GetModel(), 1.0) != 0)
+        return ax_Fail(acName, 20, "ax_SetModelUnit");
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 21, "ax_GetTol");
+    // The full-boundary face builder is not in the kernel yet.
+    return ax_Fail(acName, 22, "ax_CreateFullBoundaryFace");
+}
+
+} // namespace
+
+int ax_AddReferenceShell(int iKind, int nElement, AX_ELEMENT* const* apzElement, AX_ELEMENT** ppzShell)
+{
+    static const char* const acName = "ax_AddReferenceShell";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (ppzShell == nullptr)
+            return ax_Fail(acName, 1, "NULL Pointer");
+        if (iKind != AX_TYPE_TSUR && iKind != AX_TYPE_FACE)
+            return ax_Fail(acName, 41, "Illegal type");
+        int iMax = 0;
+        if (ax_mxshid2(&iMax) != 0)
+            return ax_Fail(acName, 11, "ax_mxshid2");
+        AX_ELEMENT* pzShell = nullptr;
+        if (ax_addshl2(nullptr, iMax + 1, -1, &pzShell) != 0 || pzShell == nullptr)
+            return ax_Fail(acName, 12, "ax_addshl2");
+        // The shell goes again unless it is handed out.
+        struct StShellHolder {
+            AX_ELEMENT* p;
+            ~StShellHolder()
+            {
+                if (p != nullptr)
+                    ax_delshl(p);
+            }
+        } zHolder{pzShell};
+        for (int i = 0; i < nElement && apzElement != nullptr; ++i) {
+            AX_ELEMENT* pzFace = apzElement[i];
+            if (pzFace == nullptr)
+                continue;
+            if (iKind == AX_TYPE_TSUR) {
+                if (const int iRc = st_FullBoundaryFace(acName, apzElement[i], &pzFace))
+                    return iRc;
+            }
+            if (ax_addtfc(pzFace, pzShell, 0, nullptr) != 0)
+                return ax_Fail(acName, iKind == AX_TYPE_TSUR ? 25 : 31, "ax_addtfc");
+        }
+        zHolder.p = nullptr;
+        *ppzShell = pzShell;
+        return 0;
+    });
+}

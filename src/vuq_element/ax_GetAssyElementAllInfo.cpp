@@ -1,0 +1,72 @@
+#include "vuq_element/ax_GetAssyElementAllInfo.h"
+
+#include "vuq_element/ax_GetAllAttribute.h"
+
+#include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+namespace {
+
+// ax_calloc blocks freed on every path.
+struct StRelated {
+    int n = 0;
+    char* acType = nullptr;
+    AX_ELEMENT** apz = nullptr;
+    StRelated() = default;
+    StRelated(const StRelated&) = delete;
+    StRelated& operator=(const StRelated&) = delete;
+    ~StRelated()
+    {
+        void* pv = acType;
+        if (pv != nullptr)
+            ax_free(&pv);
+        pv = apz;
+        if (pv != nullptr)
+            ax_free(&pv);
+    }
+};
+
+} // namespace
+
+int ax_GetAssyElementAllInfo(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzAssembly, int* pnInstance,
+                             AX_ELEMENT*** pppzInstance, AX_ELEMENT** ppzInstancePath, AX_ELEMENT** ppzElement)
+{
+    static const char* const acName = "ax_GetAssyElementAllInfo";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        unsigned char cOwnerType = AX_TYPE_NONE;
+        AX_ELEMENT* pzOwner = nullptr;
+        if (ax_GetAttrOwner(pzAttr, &cOwnerType, &pzOwner) != 0)
+            return ax_Fail(acName, 11, "ax_GetAttrOwner");
+        if (cOwnerType != AX_TYPE_ASSEMBLY && cOwnerType != AX_TYPE_MODEL)
+            return ax_Fail(acName, 12, "Owner should be an assembly");
+        StRelated zRelated;
+        if (ax_GetAttrRelatedElement(pzAttr, &zRelated.n, &zRelated.acType, &zRelated.apz) != 0)
+            return ax_Fail(acName, 21, "ax_GetAttrRelatedElement");
+        if ((zRelated.n != 1 && zRelated.n != 2) || zRelated.acType == nullptr || zRelated.apz == nullptr)
+            return ax_Fail(acName, 22, "number of related elements must be 2");
+        const unsigned char cFirst = static_cast<unsigned char>(zRelated.acType[0]);
+        AX_ELEMENT* pzPath = nullptr;
+        if (cFirst == AX_TYPE_ATTRIBUTE) {
+            pzPath = zRelated.apz[0];
+            // The instances of the path need the instance path reader.
+            if (pnInstance != nullptr || pppzInstance != nullptr)
+                return ax_Fail(acName, 31, "ax_GetInstancePathAllInfo");
+        } else if (cFirst != AX_TYPE_BODY) {
+            return ax_Fail(acName, 23, "The first element must be group");
+        }
+        if (ppzAssembly != nullptr)
+            *ppzAssembly = cOwnerType == AX_TYPE_ASSEMBLY ? pzOwner : nullptr;
+        if (pnInstance != nullptr)
+            *pnInstance = 0;
+        if (pppzInstance != nullptr)
+            *pppzInstance = nullptr;
+        if (ppzInstancePath != nullptr)
+            *ppzInstancePath = pzPath;
+        if (ppzElement != nullptr)
+            *ppzElement = zRelated.n == 2 ? zRelated.apz[1] : nullptr;
+        return 0;
+    });
+}

@@ -1,0 +1,91 @@
+// The mark of a face whose surface is no longer of the analytic type it had:
+// made only when an original type is known and differs, and read back by
+// the reader of its type.
+#include "vuq_element/ax_HandleFaceWithChangedSurfaceType.h"
+
+#include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/ax_GetAllAttribute.h"
+
+#include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_GetFaceData.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "mox_model/brep/KxmBrepFace.h"
+#include "nurbs/ac/ac_surface.h"
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class ChangedSurfaceTypeMarkTest : public axtest::BrepCubeFixture {
+protected:
+    std::vector<AX_ELEMENT*> Marks()
+    {
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        EXPECT_EQ(0, ax_GetAllAttributeTypeOwner(m_pzBody, AX_ATTR_FACE_CHANGED_SURFACE_TYPE, &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+        return v;
+    }
+    static int CurrentType(AX_ELEMENT* pzFace)
+    {
+        NF_SURFACE* pzSurface = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+        int iType = 0;
+        EXPECT_EQ(0, ac_GetNbfType(pzSurface, &iType));
+        return iType;
+    }
+    static void SetOriginal(AX_ELEMENT* pzFace, int32_t iType)
+    {
+        vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace)->SetIntegerProperty("$OriginalSurfaceType",
+                                                                                          iType);
+    }
+};
+
+TEST_F(ChangedSurfaceTypeMarkTest, OnlyAKnownOriginalTypeThatDiffersIsMarked)
+{
+    AX_ELEMENT* const pzFace = m_zCube.vFace[1];
+    const int iCurrent = CurrentType(pzFace);
+    struct Case {
+        const char* acName;
+        bool bSet;
+        int32_t iOriginal;
+        size_t nMarks;
+    };
+    const Case azCases[] = {
+        {"no original type", false, 0, 0},
+        {"original type 0", true, 0, 0},
+        {"original type unknown", true, -1, 0},
+        {"the same type", true, iCurrent, 0},
+        {"another type", true, iCurrent + 7, 1},
+    };
+    for (const Case& zCase : azCases) {
+        SCOPED_TRACE(zCase.acName);
+        if (zCase.bSet)
+            SetOriginal(pzFace, zCase.iOriginal);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(0, ax_MarkFaceWithChangedSurfaceType(pzFace));
+        const std::vector<AX_ELEMENT*> vMarks = Marks();
+        ASSERT_EQ(zCase.nMarks, vMarks.size());
+        if (!vMarks.empty()) {
+            AX_ELEMENT* pzMarked = nullptr;
+            EXPECT_EQ(0, ax_GetInfoFaceWithChangedSurfaceType(vMarks[0], &pzMarked));
+            EXPECT_EQ(pzFace, pzMarked);
+        }
+    }
+}
+
+TEST_F(ChangedSurfaceTypeMarkTest, ANullFaceIsRefused)
+{
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, ax_MarkFaceWithChangedSurfaceType(nullptr));
+    EXPECT_TRUE(zLog.Has("ax_MarkFaceWithChangedSurfaceType", "pzFace != 0"));
+    EXPECT_TRUE(Marks().empty());
+}
+
+} // namespace
