@@ -127,4 +127,12 @@ int q3_RemoveComponentAnnStandardSubType(mox::KxmElement* pzComp);
 #include "vuq_element/KelAnnotationStems_FreeSymbol.def"
 #undef KEL_ANN_STEM_CHECKED
 
+// ---- The irregular accessors of the families ----
+#include "vuq_element/KelAnnotationBalloon.h"
+#include "vuq_element/KelAnnotationCreate.h"
+#include "vuq_element/KelAnnotationDataCell.h"
+#include "vuq_element/KelAnnotationDimension.h"
+#include "vuq_element/KelAnnotationGdt.h"
+#include "vuq_element/KelAnnotationTable.h"
+
 #endif

@@ -25,7 +25,8 @@
 //            warning getter), GSR (getter, setter, remover), WARN (both
 //            warning accessors), GWARN (the warning getter), RWARN
 //            (remover and both warning accessors), NOGET (all but the
-//            getter). A missing accessor is written by hand.
+//            getter), NOSET (all but the setter). A missing accessor is
+//            written by hand.
 //   Kind     the KelAnType (without KEL_AN_) the stem belongs to; ELEM and
 //            ELEMS accessors require it (ANY_COMPOSITE: every composite,
 //            ANY: no kind check).
@@ -100,6 +101,11 @@ class KxmDefaultPolygonSet;
 #define KEL_ANN_ACC_R_NOGET 1
 #define KEL_ANN_ACC_GW_NOGET 1
 #define KEL_ANN_ACC_SW_NOGET 1
+#define KEL_ANN_ACC_G_NOSET 1
+#define KEL_ANN_ACC_S_NOSET 0
+#define KEL_ANN_ACC_R_NOSET 1
+#define KEL_ANN_ACC_GW_NOSET 1
+#define KEL_ANN_ACC_SW_NOSET 1
 
 // ---- Index shapes: parameters, arguments (i, j), pad width, count, check ----
 #define KEL_ANN_IDX_PARAMS_N0

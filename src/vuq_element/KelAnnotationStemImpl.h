@@ -142,19 +142,24 @@ int SetWarning(const StemRow& z, _AX_ATTRIBUTE* pzAn, int32_t i, int32_t j, int3
 #define KEL_ANN_SETCHECK_ELEMS "pzAn && ppzElm && iNum > 0"
 #define KEL_ANN_SETCHECK_NONE ""
 
+// ---- The row record of one stem ----
+#define KEL_ANN_STEM_ROW(Key, Value, Index, Kind, ElemKind, GetCheck, SetCheck)                              \
+    {                                                                                                        \
+        Key, kelann::ValueKind::KEL_ANN_IMPL_##Value, KEL_ANN_WORD_##Value, KEL_ANN_IDX_COUNT_##Index,       \
+            KEL_ANN_IDX_PAD_##Index, KEL_AN_##Kind, KEL_AN_##ElemKind,                                       \
+            kelann::CheckOr(GetCheck, KEL_ANN_GETCHECK_##Value KEL_ANN_IDX_CHECK_##Index),                   \
+            kelann::CheckOr(SetCheck, KEL_ANN_SETCHECK_##Value KEL_ANN_IDX_CHECK_##Index),                   \
+    }
+// A family file's records of its own rows (s_zRow<Stem>), for the accessors
+// it writes by hand: define KEL_ANN_STEM_CHECKED as this, include its .def.
+#define KEL_ANN_FAMILY_ROW(Stem, Key, Value, Index, Access, Kind, ElemKind, GetCheck, SetCheck)             \
+    [[maybe_unused]] const kelann::StemRow s_zRow##Stem =                                                    \
+        KEL_ANN_STEM_ROW(Key, Value, Index, Kind, ElemKind, GetCheck, SetCheck);
+
 // ---- The definitions of one row ----
 #define KEL_ANN_DEFINE_STEM(Stem, Key, Value, Index, Access, Kind, ElemKind, GetCheck, SetCheck)            \
-    static const kelann::StemRow s_zStem##Stem = {                                                              \
-        Key,                                                                                                 \
-        kelann::ValueKind::KEL_ANN_IMPL_##Value,                                                                 \
-        KEL_ANN_WORD_##Value,                                                                                \
-        KEL_ANN_IDX_COUNT_##Index,                                                                           \
-        KEL_ANN_IDX_PAD_##Index,                                                                             \
-        KEL_AN_##Kind,                                                                                       \
-        KEL_AN_##ElemKind,                                                                                   \
-        kelann::CheckOr(GetCheck, KEL_ANN_GETCHECK_##Value KEL_ANN_IDX_CHECK_##Index),                 \
-        kelann::CheckOr(SetCheck, KEL_ANN_SETCHECK_##Value KEL_ANN_IDX_CHECK_##Index),                 \
-    };                                                                                                       \
+    static const kelann::StemRow s_zStem##Stem =                                                             \
+        KEL_ANN_STEM_ROW(Key, Value, Index, Kind, ElemKind, GetCheck, SetCheck);                             \
     KEL_ANN_WHEN(G, Access)                                                                                  \
     (int q3_Get##Stem(_AX_ATTRIBUTE* pzAn, KEL_ANN_GETP_##Value KEL_ANN_IDX_PARAMS_##Index, int32_t* pbOK) {   \
         return kelann::KEL_ANN_CAT(Get_, KEL_ANN_IMPL_##Value)(s_zStem##Stem, "q3_Get" #Stem, pzAn,           \

@@ -11,6 +11,11 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmAttribute.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "testing/ErrorLogScope.h"
+#include "testing/TestDir.h"
+#include "vuq_qox3/KelQox3XmlReader.h"
+#include "vuq_qox3/KelQox3XmlWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,24 @@
 #include <vector>
 
 namespace anntest {
+
+// The comp rep written as a format-3 comp-rep document (3.2) and read into
+// another comp rep of another session: the number of errors the reading
+// logged, -1 without a scratch directory.
+inline int CopyRepThroughQox3(const mox::KxmSmartPtr<mox::KxmCompRep>& pzFrom,
+                              const mox::KxmModelSessionPtr& pzSession,
+                              const mox::KxmSmartPtr<mox::KxmCompRep>& pzTo, const char* acFile)
+{
+    QrvTestDir zDir;
+    if (!zDir.Ok())
+        return -1;
+    vuq::KelQox3XmlWriter zWriter(KutVersionInfo(3, 2, 0, 0));
+    zWriter.WriteQox3CompRep(pzFrom, zDir.File(acFile));
+    QrvErrorLogScope zLog;
+    mox::KelQox3XmlReader zReader;
+    zReader.ReadQox3CompRep(pzSession, pzTo, zDir.File(acFile));
+    return static_cast<int>(zLog.Count());
+}
 
 // Frees a block handed out by an annotation getter and gives its content.
 inline std::string TakeText(char*& pc)

@@ -120,6 +120,9 @@ int st_DeleteQox2Body(const char* acName, _AX_BODY** ppzBody, bool bCompulsory)
         int fEmpty = 0;
         if (ax_RemoveFromList(pzBody, AX_LIST_MODEL_BODY, &fEmpty) != 0)
             return ax_Fail(acName, AX_DELBDY_RC_LIST, "ax_RemoveFromList");
+        // Its primitives and histories go with it.
+        if (ax_FreeBodyPrimitivesAndHistories(pzBody) != 0)
+            return ax_Fail(acName, AX_DELBDY_RC_INDEX, "ax_FreeBodyPrimitivesAndHistories");
         if (ax_FreeIndexInBody(pzBody) != 0)
             return ax_Fail(acName, AX_DELBDY_RC_INDEX, "ax_FreeIndexInBody");
         if (ax_FreePreviewInBody(pzBody) != 0)

@@ -37,8 +37,8 @@ AX_ELEMENT* E(void* p)
     return static_cast<AX_ELEMENT*>(p);
 }
 
-// Body deletion does not free a body's primitives and histories (the
-// kernel clear does): the tests free the ones they made.
+// The primitives and histories a test made, freed before the fixture takes
+// its model apart.
 inline void FreePrimitivesAndHistories(_AX_MODEL* pzModel)
 {
     int fEmpty = 0;

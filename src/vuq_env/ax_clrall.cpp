@@ -161,8 +161,8 @@ void st_FreeElementsOfList(_AX_BODY* pzBody, int iListType, int (*pfFree)(AX_ELE
 void st_ClearBodyQox2Elements(_AX_BODY* pzBody)
 {
     KXU_GUARD("st_ClearBodyQox2Elements", [&] {
-        st_FreeElementsOfList(pzBody, 15, st_FreePrimitive, "st_FreePrimitive");
-        st_FreeElementsOfList(pzBody, 16, st_FreeHistory, "st_FreeHistory");
+        if (ax_FreeBodyPrimitivesAndHistories(pzBody) != 0)
+            AX_RAISE("ax_FreeBodyPrimitivesAndHistories");
         if (ax_FreeIndexInBody(pzBody) != 0)
             AX_RAISE("ax_FreeIndexInBody");
         if (ax_FreePreviewInBody(pzBody) != 0)
@@ -522,5 +522,14 @@ int ax_clrall()
         ax_ClearInitializedFlag();
         ax_free(reinterpret_cast<void**>(&apzBody));
         return iResult;
+    });
+}
+
+int ax_FreeBodyPrimitivesAndHistories(_AX_BODY* pzBody)
+{
+    return KXU_GUARD_RC("ax_FreeBodyPrimitivesAndHistories", 99, [&] {
+        st_FreeElementsOfList(pzBody, 15, st_FreePrimitive, "st_FreePrimitive");
+        st_FreeElementsOfList(pzBody, 16, st_FreeHistory, "st_FreeHistory");
+        return 0;
     });
 }

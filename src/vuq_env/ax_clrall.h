@@ -25,6 +25,9 @@ int ax_ClearBodyAllElements(_AX_BODY* pzBody);
 // The body's legacy elements, primitives, histories, id index tables and
 // preview. 99 on an exception.
 int ax_ClearBodyQox2Elements(_AX_BODY* pzBody);
+// The body's primitives and histories, taken from its lists and freed. 99
+// on an exception.
+int ax_FreeBodyPrimitivesAndHistories(_AX_BODY* pzBody);
 // Deletes the trimmed edges in no loop, trimmed faces in no shell, loops in
 // no face and shells in no volume of the comp rep. 99 on an exception
 // ("!pzCompRep.IsNull()" for a null comp rep).

@@ -68,8 +68,8 @@ std::string GroupOf(const std::string& strText, int iCode)
     return "";
 }
 
-// Body deletion does not free a body's primitives and histories (the
-// kernel clear does): the tests free the ones they made.
+// The primitives and histories a test made, freed before the fixture takes
+// its model apart.
 inline void FreePrimitivesAndHistories(_AX_MODEL* pzModel)
 {
     int fEmpty = 0;
@@ -220,7 +220,8 @@ protected:
         if (m_pzSecond == nullptr)
             return;
         ax_ResetRednutState();
-        FreePrimitivesAndHistories(m_pzSecond);
+        // Deleting its bodies frees what was read into them (the leak check
+        // of the sanitizer run tells when it does not).
         for (AX_ELEMENT* p : axtest::BrepListOf(m_pzSecond, AX_LIST_MODEL_BODY)) {
             _AX_BODY* pzBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p));
             ReleasePins(pzBody);
