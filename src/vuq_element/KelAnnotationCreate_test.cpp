@@ -25,6 +25,10 @@
 #include "testing/SessionArchive.h"
 #include "testing/TestDir.h"
 
+#include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/scope/KxmObjectPlugin.h"
+#include "mox_utility/base/KxuException.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -404,6 +408,57 @@ TEST_F(AnnotationCreateTest, CopiesKeepTheOrderOfListsAndRefuseBadArguments)
         << "a handle of no attribute";
     EXPECT_EQ(nullptr, pzCopy);
     EXPECT_EQ(nBefore, zModel.Annotations().size());
+}
+
+// An attribute plug-in that refuses every relation to one element, as a
+// failing object model would.
+class RefuseRelationToPlugin : public mox::KxmObjectPlugin {
+public:
+    explicit RefuseRelationToPlugin(const mox::KxmElement* pzRefused) : m_pzRefused(pzRefused) {}
+    bool OnUseElementReference(const ElementPtr& pzMaster, const ElementPtr& pzSlave) override
+    {
+        if (pzSlave.Get() == m_pzRefused)
+            throw KxuRuntimeErrorWithMsg("refused", __FILE__, __LINE__);
+        return mox::KxmObjectPlugin::OnUseElementReference(pzMaster, pzSlave);
+    }
+
+private:
+    const mox::KxmElement* m_pzRefused;
+};
+
+// A copy that fails once it has been made takes itself away again and hands
+// out no handle.
+TEST_F(AnnotationCreateTest, AFailedCopyLeavesNothingBehind)
+{
+    RepModel zModel;
+    auto make = [&](KelAnType eKind) {
+        _AX_ATTRIBUTE* pz = nullptr;
+        EXPECT_EQ(0, q3_CreateAnnotation3(eKind, zModel.pzRep.Get(), &pz));
+        return pz;
+    };
+    _AX_ATTRIBUTE* pzNote = make(KEL_AN_NOTE);
+    _AX_ATTRIBUTE* apzLeader[] = {make(KEL_AN_LEADER), make(KEL_AN_LEADER)};
+    ASSERT_EQ(0, q3_SetNoteLeader(pzNote, apzLeader, 2));
+    const size_t nBefore = zModel.Annotations().size();
+
+    mox::KxmObjectFamily* pzFamily = zModel.pzSession->GetObjectFamily();
+    const mox::KxmRuntimeClass* pzClass = KXM_RUNTIME_CLASS(mox::KxmAttribute);
+    const mox::KxmObjectPluginPtr pzOld(pzFamily->GetObjectPlugin(pzClass));
+    const mox::KxmObjectPluginPtr pzRefusing(new RefuseRelationToPlugin(Attr(apzLeader[1]).Get()));
+    pzFamily->AddObjectPlugin(pzClass, pzRefusing.Get());
+    _AX_ATTRIBUTE* pzCopy = pzNote;
+    int iRc = 0;
+    {
+        QrvErrorLogScope zLog;
+        iRc = q3_CopyOneAnnotationAndRelations(pzNote, zModel.pzRep.Get(), &pzCopy);
+    }
+    pzFamily->AddObjectPlugin(pzClass, pzOld.Get());
+    EXPECT_EQ(99, iRc);
+    EXPECT_EQ(nullptr, pzCopy);
+    size_t nLive = 0;
+    for (const KxmSmartPtr<KxmAttribute>& pz : zModel.Annotations())
+        nLive += pz->IsDeletedObject() ? 0 : 1;
+    EXPECT_EQ(nBefore, nLive);
 }
 
 TEST_F(AnnotationCreateTest, CompletenessByKind)

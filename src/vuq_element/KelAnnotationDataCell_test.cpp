@@ -9,6 +9,10 @@
 #include "vuq_qox3/KelQox3XmlWriter.h"
 
 #include "testing/ErrorLogScope.h"
+#include "vuq_env/KevObjectPlugin.h"
+#include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/scope/KxmObjectPlugin.h"
+#include "mox_utility/base/KxuException.h"
 #include "testing/SessionArchive.h"
 #include "testing/TestDir.h"
 
@@ -177,6 +181,47 @@ TEST_F(DatumExchangeTest, DatumsStillReferencedElsewhereAreKept)
     ASSERT_EQ(0, q3_ExchangeGdtDataCellDatumToCompletedDatum(Owner(pzForeign)));
     EXPECT_EQ(pzLabelC, Primary(pzForeign));
     EXPECT_TRUE(Exists(pzLabelC));
+}
+
+// An attribute plug-in that refuses every relation to one element, as a
+// failing object model would.
+class RefuseRelationToPlugin : public vuq::KevAttributePlugin {
+public:
+    explicit RefuseRelationToPlugin(const mox::KxmElement* pzRefused) : m_pzRefused(pzRefused) {}
+    bool OnUseElementReference(const ElementPtr& pzMaster, const ElementPtr& pzSlave) override
+    {
+        if (pzSlave.Get() == m_pzRefused)
+            throw KxuRuntimeErrorWithMsg("refused", __FILE__, __LINE__);
+        return vuq::KevAttributePlugin::OnUseElementReference(pzMaster, pzSlave);
+    }
+
+private:
+    const mox::KxmElement* m_pzRefused;
+};
+
+// When the complete datum cannot be set, the data cell gets its old datum
+// back, and the old datum is not deleted.
+TEST_F(DatumExchangeTest, AFailedSetPutsTheOldDatumBack)
+{
+    _AX_ATTRIBUTE* pzLabelA = Datum("A", false);
+    _AX_ATTRIBUTE* pzCompleteA = Datum("A", true);
+    _AX_ATTRIBUTE* pzCell = Cell(pzLabelA);
+    Gdt({{pzCell}});
+    mox::KxmObjectFamily* pzFamily = m_pzSession->GetObjectFamily();
+    const mox::KxmRuntimeClass* pzClass = KXM_RUNTIME_CLASS(mox::KxmAttribute);
+    const mox::KxmObjectPluginPtr pzOld(pzFamily->GetObjectPlugin(pzClass));
+    const mox::KxmObjectPluginPtr pzRefusing(new RefuseRelationToPlugin(Attr(pzCompleteA).Get()));
+    pzFamily->AddObjectPlugin(pzClass, pzRefusing.Get());
+    int iRc = 0;
+    {
+        QrvErrorLogScope zLog;
+        iRc = q3_ExchangeGdtDataCellDatumToCompletedDatum(Owner(pzLabelA));
+    }
+    pzFamily->AddObjectPlugin(pzClass, pzOld.Get());
+    EXPECT_NE(0, iRc);
+    EXPECT_EQ(pzLabelA, Primary(pzCell));
+    EXPECT_TRUE(Exists(pzLabelA));
+    EXPECT_TRUE(Exists(pzCompleteA));
 }
 
 TEST_F(DatumExchangeTest, RowsWithoutACompleteListArePassedOver)
