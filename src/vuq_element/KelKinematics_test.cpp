@@ -625,6 +625,47 @@ TEST_F(KinematicsTest, ARefusedEntryKeepsTheOldListWhole)
     EXPECT_EQ(1u, Related(pzJoint, "$FirstRefElement").size());
 }
 
+// A plug-in that refuses every relation to one element, as a failing object
+// model would.
+class RefuseRelationToPlugin : public axtest::TstLinkAllPlugin {
+public:
+    explicit RefuseRelationToPlugin(const mox::KxmElement* pzRefused) : m_pzRefused(pzRefused) {}
+    bool OnUseElementReference(const ElementPtr& pzMaster, const ElementPtr& pzSlave) override
+    {
+        if (pzSlave.Get() == m_pzRefused)
+            throw KxuRuntimeErrorWithMsg("refused", __FILE__, __LINE__);
+        return axtest::TstLinkAllPlugin::OnUseElementReference(pzMaster, pzSlave);
+    }
+
+private:
+    const mox::KxmElement* m_pzRefused;
+};
+
+// An entry that passes the checks but is refused by the object model while
+// the list is written brings the old list back (it used to leave it empty).
+TEST_F(KinematicsTest, AnEntryRefusedWhileWritingKeepsTheOldList)
+{
+    _AX_ATTRIBUTE* pzMechanism = NewMechanism();
+    const std::vector<_AX_ATTRIBUTE*> vJoint = {NewJoint(), NewJoint()};
+    ASSERT_EQ(0, q3_SetKinematicsMechanismJoint(pzMechanism, vJoint.data(), 2));
+    _AX_ATTRIBUTE* pzRefused = NewJoint();
+    const std::vector<_AX_ATTRIBUTE*> vNew = {NewJoint(), pzRefused};
+    const mox::KxmObjectPluginPtr pzOld(Family()->GetDefaultObjectPlugin());
+    Family()->SetDefaultObjectPlugin(new RefuseRelationToPlugin(AttrOf(pzRefused).Get()));
+    int iRc = 0;
+    {
+        QrvErrorLogScope zLog;
+        iRc = q3_SetKinematicsMechanismJoint(pzMechanism, vNew.data(), 2);
+    }
+    Family()->SetDefaultObjectPlugin(pzOld.Get());
+    EXPECT_EQ(99, iRc);
+    int n = 0;
+    int bOK = 0;
+    _AX_ATTRIBUTE** apzJoint = nullptr;
+    ASSERT_EQ(0, q3_GetKinematicsMechanismJoint(pzMechanism, &apzJoint, &n, &bOK));
+    EXPECT_EQ(vJoint, TakeArray(apzJoint, n));
+}
+
 TEST_F(KinematicsTest, ListEntriesOfAnotherKindReadAsNullAndCount)
 {
     _AX_ATTRIBUTE* pzGroup = NewRigidGroup();

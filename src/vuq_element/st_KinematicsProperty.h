@@ -292,7 +292,8 @@ protected:
         });
     }
     // The whole list is replaced. Every entry is checked before the old
-    // list goes, so a refused call leaves the property as it was.
+    // list goes, and an entry the object model refuses on the way brings
+    // the old list back, so a refused call leaves the property as it was.
     template <class T>
     int WriteList(_AX_ATTRIBUTE* pzAttr, const std::string& strKey, T const* apzElem, int nElem) const
     {
@@ -304,10 +305,22 @@ protected:
             vecElement.reserve(static_cast<size_t>(nElem));
             for (int i = 0; i < nElem; ++i)
                 vecElement.push_back(KinematicsListEntry<T>::In(apzElem[i]));
+            std::vector<mox::KxmSmartPtr<mox::KxmElement>> vecOld;
+            pz->GetElementPropertyAsElement(strKey.c_str(), nullptr, &vecOld);
             if (q3_RemoveElementProperty(pz.Get(), strKey.c_str()) != 0)
                 throw KxuRuntimeErrorWithMsg("q3_RemoveElementProperty", __FILE__, __LINE__);
-            for (const mox::KxmSmartPtr<mox::KxmElement>& pzElement : vecElement)
-                pz->InsertElementProperty(strKey.c_str(), pzElement);
+            try {
+                for (const mox::KxmSmartPtr<mox::KxmElement>& pzElement : vecElement)
+                    pz->InsertElementProperty(strKey.c_str(), pzElement);
+            } catch (...) {
+                q3_RemoveElementProperty(pz.Get(), strKey.c_str());
+                for (const mox::KxmSmartPtr<mox::KxmElement>& pzElement : vecOld)
+                    KXU_GUARD_RC("PropertyHandler::SetProperty", 0, [&] {
+                        pz->InsertElementProperty(strKey.c_str(), pzElement);
+                        return 0;
+                    });
+                throw;
+            }
             return Q3_RC_OK;
         });
     }
