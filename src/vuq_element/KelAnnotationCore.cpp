@@ -659,4 +659,24 @@ int SetBalloonElemLabelElement(const char* acName, _AX_ATTRIBUTE* pzBalloon, con
     });
 }
 
+int RaiseCountToCover(_AX_ATTRIBUTE* pzAn, const CountAccessors& zCount, int32_t iIndex, const char** pacFailed,
+                      int* piCallee)
+{
+    int32_t nStored = 0;
+    int32_t bStored = 0;
+    *piCallee = zCount.pfnGet(pzAn, &nStored, &bStored);
+    if (*piCallee != 0) {
+        *pacFailed = zCount.acGet;
+        return COUNT_NOT_READ;
+    }
+    if (bStored != 0 && iIndex < nStored)
+        return 0;
+    *piCallee = zCount.pfnSet(pzAn, iIndex + 1);
+    if (*piCallee != 0) {
+        *pacFailed = zCount.acSet;
+        return COUNT_NOT_RAISED;
+    }
+    return 0;
+}
+
 } // namespace kelann

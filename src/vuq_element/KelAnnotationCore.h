@@ -157,6 +157,20 @@ int SetBalloonElemLabelElement3(const char* acName, _AX_ATTRIBUTE* pzBalloon, co
 int SetBalloonElemLabelElement(const char* acName, _AX_ATTRIBUTE* pzBalloon, const char* acKey,
                                AX_ELEMENT* pzElement);
 
+// An indexed stem's count kept up by its setter: raised to iIndex + 1
+// unless it is above iIndex already, never lowered. 0; 1 the count could
+// not be read, 2 not raised (*pacFailed names that accessor, *piCallee
+// holds its code).
+struct CountAccessors {
+    int (*pfnGet)(_AX_ATTRIBUTE*, int32_t*, int32_t*);
+    const char* acGet;
+    int (*pfnSet)(_AX_ATTRIBUTE*, int32_t);
+    const char* acSet;
+};
+enum : int { COUNT_NOT_READ = 1, COUNT_NOT_RAISED = 2 };
+int RaiseCountToCover(_AX_ATTRIBUTE* pzAn, const CountAccessors& zCount, int32_t iIndex, const char** pacFailed,
+                      int* piCallee);
+
 } // namespace kelann
 
 #endif

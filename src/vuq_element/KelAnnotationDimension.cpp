@@ -24,35 +24,12 @@ namespace {
 const int s_iOk = KEL_ANN_RC_OK;
 const int s_iFail = KEL_ANN_RC_EXCEPTION;
 
-// Results of the position setter when the count cannot be kept.
-const int s_iCountNotRead = 1;
-const int s_iCountNotRaised = 2;
+const kelann::CountAccessors s_zCallouts = {q3_GetDimensionNumCallouts, "q3_GetDimensionNumCallouts",
+                                            q3_SetDimensionNumCallouts, "q3_SetDimensionNumCallouts"};
 
 bool st_IsCallout(int32_t i)
 {
     return kelann::IsIndexInRange(i, s_zRowDimensionStructuredValueCallout.iPad);
-}
-
-// Raises "$dim/callouts" to iCallout + 1 unless it is already above it. 0,
-// or the code of the step that failed (the callee's own code in *piCallee
-// and its name in *pacFailed).
-int st_CoverCallout(_AX_ATTRIBUTE* pzAn, int32_t iCallout, const char** pacFailed, int* piCallee)
-{
-    int32_t nStored = 0;
-    int32_t bStored = 0;
-    *piCallee = q3_GetDimensionNumCallouts(pzAn, &nStored, &bStored);
-    if (*piCallee != 0) {
-        *pacFailed = "q3_GetDimensionNumCallouts";
-        return s_iCountNotRead;
-    }
-    if (bStored != 0 && iCallout < nStored)
-        return s_iOk;
-    *piCallee = q3_SetDimensionNumCallouts(pzAn, iCallout + 1);
-    if (*piCallee != 0) {
-        *pacFailed = "q3_SetDimensionNumCallouts";
-        return s_iCountNotRaised;
-    }
-    return s_iOk;
 }
 
 // The kind test of a handle: a failed test or another kind ends the call
@@ -109,7 +86,7 @@ int st_SetCallout(const kelann::StemRow& zRow, const char* acName, _AX_ATTRIBUTE
         pzAttr->InsertElementProperty(strKey.c_str(), KxmSmartPtr<KxmElement>(pzValue));
         const char* acFailed = "";
         int iCallee = 0;
-        if (st_CoverCallout(pzAn, iCallout, &acFailed, &iCallee) != 0)
+        if (kelann::RaiseCountToCover(pzAn, s_zCallouts, iCallout, &acFailed, &iCallee) != 0)
             KEL_ANN_FAIL_STEP(acFailed);
         return s_iOk;
     });
@@ -125,7 +102,7 @@ int q3_SetDimensionSecondValueCalloutPosition(_AX_ATTRIBUTE* pzAn, int32_t eType
         return iRc;
     const char* acFailed = "";
     int iCallee = 0;
-    const int iCount = st_CoverCallout(pzAn, iIndex, &acFailed, &iCallee);
+    const int iCount = kelann::RaiseCountToCover(pzAn, s_zCallouts, iIndex, &acFailed, &iCallee);
     if (iCount != 0)
         return KEL_ANN_REPORT(acName, iCallee, acFailed, iCount);
     return s_iOk;

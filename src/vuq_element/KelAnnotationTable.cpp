@@ -27,44 +27,9 @@ const int32_t s_iGridPad = 5;
 const int s_iOk = KEL_ANN_RC_OK;
 const int s_iFail = KEL_ANN_RC_EXCEPTION;
 
-// Results of the height and width setters when the count cannot be kept.
-const int s_iCountNotRead = 1;
-const int s_iCountNotRaised = 2;
-
-using CountGetter = int (*)(_AX_ATTRIBUTE*, int32_t*, int32_t*);
-using CountSetter = int (*)(_AX_ATTRIBUTE*, int32_t);
-
-// One of the table's two counts and its accessors.
-struct st_Count {
-    CountGetter pfnGet;
-    const char* acGet;
-    CountSetter pfnSet;
-    const char* acSet;
-};
+using st_Count = kelann::CountAccessors;
 const st_Count s_zRows = {q3_GetTableNumRows, "q3_GetTableNumRows", q3_SetTableNumRows, "q3_SetTableNumRows"};
 const st_Count s_zCols = {q3_GetTableNumCols, "q3_GetTableNumCols", q3_SetTableNumCols, "q3_SetTableNumCols"};
-
-// Raises the count to iIndex + 1 unless it is already above iIndex. 0, or
-// the code of the step that failed (the callee's own code in *piCallee).
-int st_CoverIndex(_AX_ATTRIBUTE* pzAn, const st_Count& zCount, int32_t iIndex, const char** pacFailed,
-                  int* piCallee)
-{
-    int32_t nStored = 0;
-    int32_t bStored = 0;
-    *piCallee = zCount.pfnGet(pzAn, &nStored, &bStored);
-    if (*piCallee != 0) {
-        *pacFailed = zCount.acGet;
-        return s_iCountNotRead;
-    }
-    if (bStored != 0 && iIndex < nStored)
-        return s_iOk;
-    *piCallee = zCount.pfnSet(pzAn, iIndex + 1);
-    if (*piCallee != 0) {
-        *pacFailed = zCount.acSet;
-        return s_iCountNotRaised;
-    }
-    return s_iOk;
-}
 
 // The height and width setters: the value, then the count.
 int st_SetSize(const kelann::StemRow& zRow, const char* acName, const st_Count& zCount, _AX_ATTRIBUTE* pzAn,
@@ -75,7 +40,7 @@ int st_SetSize(const kelann::StemRow& zRow, const char* acName, const st_Count& 
         return iRc;
     const char* acFailed = "";
     int iCallee = 0;
-    const int iCount = st_CoverIndex(pzAn, zCount, iIndex, &acFailed, &iCallee);
+    const int iCount = kelann::RaiseCountToCover(pzAn, zCount, iIndex, &acFailed, &iCallee);
     if (iCount != 0)
         return KEL_ANN_REPORT(acName, iCallee, acFailed, iCount);
     return s_iOk;
@@ -159,8 +124,8 @@ int q3_SetTableCell(_AX_ATTRIBUTE* pzAn, _AX_ATTRIBUTE* pzTableCell, int32_t iRo
         pzAttr->InsertElementProperty(strKey.c_str(), KxmSmartPtr<KxmElement>(pzCell));
         const char* acFailed = "";
         int iCallee = 0;
-        if (st_CoverIndex(pzAn, s_zRows, iRow, &acFailed, &iCallee) != 0 ||
-            st_CoverIndex(pzAn, s_zCols, iCol, &acFailed, &iCallee) != 0)
+        if (kelann::RaiseCountToCover(pzAn, s_zRows, iRow, &acFailed, &iCallee) != 0 ||
+            kelann::RaiseCountToCover(pzAn, s_zCols, iCol, &acFailed, &iCallee) != 0)
             KEL_ANN_FAIL_STEP(acFailed);
         return s_iOk;
     });

@@ -20,6 +20,7 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/st_UvFaceGeometry.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -79,18 +80,7 @@ struct CurveHolder {
     }
 };
 
-bool ListOf(AX_ELEMENT* pzParent, int iList, std::vector<AX_ELEMENT*>* pv)
-{
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    const int iRc = ax_GetAllElement(pzParent, iList, &n, &ap);
-    pv->clear();
-    if (iRc == 0 && ap != nullptr && n > 0)
-        pv->assign(ap, ap + n);
-    void* p = ap;
-    ax_free(&p);
-    return iRc == 0;
-}
+using st_uv::ListOf;
 
 bool IsClosed(int i)
 {
