@@ -61,6 +61,10 @@ void KelPolygonSetReader::ReadPolygonSet(std::unique_ptr<KxmDefaultPolygonSet>& 
         iRcF = mog_sscanf(acLine, "%" SCNd32 "%" SCNd32 "%" SCNd32 "%" SCNd32, &iType, &eNormalVectorMode, &eDataType,
                           &nRequiredIndexSize);
         KXU_ASSERT(iRcF == 4);
+        // Only the known modes: any other value would not fit the header's
+        // fields when written again.
+        KXU_ASSERT(eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_UNKNOWN &&
+                   eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE);
         // Indices of 64 bits or more cannot be held; a negative size counts as such.
         if (static_cast<uint32_t>(nRequiredIndexSize) >= 64) {
             ax_ShowMessageString(AX_MESSAGE_ERROR, 1, TOO_LARGE);

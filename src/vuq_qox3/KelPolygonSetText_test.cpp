@@ -330,6 +330,9 @@ TEST(KelPolygonSetText, BadTextFailsWithItsCheck)
         {"short header", "   10000 1 0\n       0       2\n", "iRcF == 4"},
         {"kind 1", "   10000 1 0\n       1       2       2       3\n  99\n", "iType == 0"},
         {"null set without end", "   10000 1 0\n      -1      -1       0       0\n    9\n", "iEndCode == iCode"},
+        // A mode too wide for its field would run into the next one when written.
+        {"unknown mode", "   10000 1 0\n       0      2147483647       2       2\n  99\n",
+         "eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_UNKNOWN && eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE"},
         {"index size 64", "   10000 1 0\n       0       2       2      64\n  99\n",
          "This polygon model is too large and this program cannot open it."},
         {"negative index size", "   10000 1 0\n       0       2       2      -1\n  99\n",

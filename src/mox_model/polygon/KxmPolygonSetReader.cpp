@@ -27,6 +27,9 @@ void KxmPolygonSetReader::ReadPolygonSet(KxmDefaultPolygonSet* pzPolySet)
             pzPolySet->Clear();
             return;
         }
+        // Only the known modes: any other value would not even fit the text
+        // header's fields when written again.
+        KXU_ASSERT(eNormalVectorMode >= KXM_NORM_VEC_MODE_UNKNOWN && eNormalVectorMode <= KXM_NORM_VEC_MODE_NONE);
         if (nRequiredIndexSize >= 64)
             KXU_THROW("This polygon model is too large and this program cannot open it.");
         // The set works its data type out again while polygons are added.

@@ -206,6 +206,9 @@ TEST(KxmPolygonSetTextTest, BadTextFailsWithItsCheck)
         {"short values", "   10000 1 0\n       0       2\n", "iRcF == 4"},
         {"cut off", strHead + "   10120 2\n 1 1\n 0 0 0\n", "ReadLine"},
         {"bad end", strHead + "   10120 1\n 1 1\n 0 0 0\n   10\n", "iEndCode == iCode"},
+        // A mode too wide for its field would run into the next one when written.
+        {"unknown mode", "   10000 1 0\n       0      2147483647       1       3\n  99\n",
+         "eNormalVectorMode >= KXM_NORM_VEC_MODE_UNKNOWN && eNormalVectorMode <= KXM_NORM_VEC_MODE_NONE"},
         {"index size", "   10000 1 0\n       0       2       1      64\n  99\n",
          "This polygon model is too large and this program cannot open it."},
         // A list shorter than its count must not size the loop.
