@@ -231,8 +231,8 @@ private:
                 break;
             case 11130:
                 fnCheckType(mox::KXM_POLYLINE_SET_TYPE_INDEX_ARRAY);
-                if (eType == mox::KXM_POLYLINE_SET_TYPE_INDEX_ARRAY && nCount < INT32_MAX)
-                    m_pzPolyline->ReserveVertex(static_cast<int64_t>(nCount) + 1);
+                if (eType == mox::KXM_POLYLINE_SET_TYPE_INDEX_ARRAY)
+                    m_pzPolyline->ReserveVertex(KelBoundedReserve(nCount) + 1);
                 ReadArray(*this, nCount, &st_PolygonFileReader::ReadVertexInPolylineElem);
                 break;
             case 11140:
@@ -329,9 +329,7 @@ private:
                 SkipArray(iCode, nCount);
                 return;
             }
-            // The count is the file's word: reserve no more than it could hold.
-            if (nCount < (1u << 24))
-                m_pzPoint->ReservePoint(nCount);
+            m_pzPoint->ReservePoint(KelBoundedReserve(nCount));
             ReadArray(*this, nCount, &st_PolygonFileReader::ReadCoordInPointElem);
         });
     }

@@ -331,6 +331,12 @@ TEST_F(PolygonSubFileTest, HandWrittenFilesAreReadOrRefusedClearly)
         {"no file end", strHead + strPoint, "ReadLine", 0, 0, 0, nullptr},
         {"no header", "   12000 1 3\n", "iRcF == 5", 0, 0, 0, nullptr},
         {"broken element title", strHead + "   12000 1\n", "iRcF == 3", 0, 0, 0, nullptr},
+        // Counts the rest of the file cannot hold size nothing before they are refused.
+        {"vertex count beyond the file",
+         strHead + "   11000 1 3\n       1       2\n   11130 1200000000\n 7 1\n 0 0 0\n    9\n  99\n  99\n",
+         "nElementRead == nElementInTitle", 0, 0, 0, nullptr},
+        {"point count beyond the file", strHead + "   12000 1 4\n       2\n   12110 900000000\n 1 1\n 1 2 3\n    9\n  99\n",
+         "nElementRead == nElementInTitle", 0, 0, 0, nullptr},
         {"point count beyond its lines", strHead + "   11000 1 3\n       0       2\n   11120 1\n 1 2\n 5\n 0 0 0\n    9\n  99\n  99\n",
          "1 + nPoint <= nLine", 0, 0, 0, nullptr},
     };

@@ -14,16 +14,7 @@ namespace vuq {
 
 namespace {
 
-// A count read from the text says nothing about what follows: reserve no
-// more than this ahead and let the set grow with what is really read.
-const int64_t SET_RESERVE_LIMIT = 65536;
-
 const char* const TOO_LARGE = "This polygon model is too large and this program cannot open it.";
-
-int64_t st_Reserve(uint64_t nCount)
-{
-    return static_cast<int64_t>(std::min<uint64_t>(nCount, SET_RESERVE_LIMIT));
-}
 
 } // namespace
 
@@ -115,7 +106,7 @@ void KelPolygonSetReader::ReadDefaultPolygonSet(KxmDefaultPolygonSet* pzPolySet,
 void KelPolygonSetReader::ReadArrayInDefaultPolygonSet(int32_t iCode, uint64_t nCount)
 {
     KXU_GUARD("KelPolygonSetReader::ReadArrayInDefaultPolygonSet", [&] {
-        const int64_t nReserve = st_Reserve(nCount);
+        const int64_t nReserve = KelBoundedReserve(nCount);
         switch (iCode) {
         case mox::PSAF_CODE_VERTEX_ARRAY:
             m_pzPolySet->ReserveVertex(nReserve);

@@ -26,6 +26,14 @@ class KxmDefaultPolygonSet;
 
 namespace vuq {
 
+// A count read from a file says nothing about what follows: reserve no more
+// than this ahead and let the container grow with what is really read.
+inline int64_t KelBoundedReserve(uint64_t nCount)
+{
+    const uint64_t nLimit = 65536;
+    return static_cast<int64_t>(nCount < nLimit ? nCount : nLimit);
+}
+
 class KelPolygonSetReader {
 public:
     typedef std::map<int64_t, int64_t> IndexMap;
