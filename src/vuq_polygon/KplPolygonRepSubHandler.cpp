@@ -277,12 +277,8 @@ KplPolygonRepLoadedData::Volume* KplPolygonRepSubHandler::StartVolume(
             // A placeholder under the id of the file, so that the temporary
             // document names the volumes of the sub file left unread.
             // Nothing was loaded: the records are the placeholders made here.
-            if (m_zLoaded.mapVolume.count(iId) != 0)
-                throw KxuRuntimeError("pzOtherVolume.IsNull()", __FILE__, __LINE__);
-            const mox::KxmPolygonVolumePtr pzVolume = mox::MogCreatePolygonVolume(m_pzRep);
-            KXU_ASSERT(!pzVolume.IsNull());
-            pzVolume->SetElementIdForMoxInternalUse(iId);
-            pzVolume->SetUnloadedFlagForMoxInternalUse(1);
+            KXU_ASSERT(!m_pzRep.IsNull() && !m_pzRep->GetCompRepScope().IsNull());
+            const mox::KxmPolygonVolumePtr pzVolume = m_pzRep->GetCompRepScope()->CreateUnloadedVolume(iId);
             KplPolygonRepLoadedData::Volume& zRecord = m_zLoaded.mapVolume[iId];
             zRecord.pzVolume = pzVolume;
             zRecord.mapGroupIndex.clear();

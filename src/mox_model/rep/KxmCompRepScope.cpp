@@ -6,6 +6,7 @@
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmCompRepScopeToElementRUHObserverForBackNet.h"
+#include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/file/KxuMemFile.h"
 
@@ -217,6 +218,32 @@ void KxmCompRepScope::AddChildElement(const KxmSmartPtr<KxmCompRepChildElement>&
         // The list announces both sides, moves a child of another scope and
         // tells the observer, which builds the back net and the ids.
         m_zChildElementRUH.Insert(nullptr, pzPairRUH);
+    });
+}
+
+KxmSmartPtr<KxmPolygonVolume> KxmCompRepScope::CreateUnloadedVolume(int32_t iId)
+{
+    return KXU_GUARD("KxmCompRepScope::CreateUnloadedVolume", [&] {
+        KxmSmartPtr<KxmCompRepChildElement> pzOtherVolume;
+        for (const KxmSmartPtr<KxmCompRepChildElement>& pzChild : m_zChildElementRUH.CollectMembers()) {
+            if (!pzChild.IsNull() && pzChild->GetElementId() == iId) {
+                pzOtherVolume = pzChild;
+                break;
+            }
+        }
+        KXU_ASSERT(pzOtherVolume.IsNull());
+        KxmSmartPtr<KxmPolygonVolume> pzVolume = MogCreateObject<KxmPolygonVolume>(GetObjectFamily());
+        KXU_ASSERT(!pzVolume.IsNull());
+        // The id drawn on joining is given back: no element holds it.
+        const int32_t iLargestBefore = m_iLargestElementId;
+        AddChildElement(KxmSmartPtr<KxmCompRepChildElement>(pzVolume.Get()));
+        pzVolume->PrepareChange();
+        pzVolume->SetElementIdForMoxInternalUse(iId);
+        m_iLargestElementId = iLargestBefore;
+        RaiseLargestElementIdForMoxInternalUse(iId);
+        pzVolume->PrepareChange();
+        pzVolume->SetUnloadedFlagForMoxInternalUse(iId);
+        return pzVolume;
     });
 }
 

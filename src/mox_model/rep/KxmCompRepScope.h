@@ -19,6 +19,7 @@ namespace mox {
 
 class KxmArchive;
 class KxmElementOwner;
+class KxmPolygonVolume;
 
 class KxmCompRepScope : public KxmElementOwnerScope, public KxmCompRepBackNet {
     KXM_DECLARE_DYNCREATE(KxmCompRepScope)
@@ -46,6 +47,10 @@ class KxmCompRepScope : public KxmElementOwnerScope, public KxmCompRepBackNet {
     // enters it into the back net and numbers it. "pzPairRUH != NULL" for null.
     void AddChildElement(const KxmSmartPtr<KxmCompRepChildElement>& pzElement);
     const KxmCompRepChildElementListRUH& GetChildElementList() const { return m_zChildElementRUH; }
+    // A placeholder polygon volume under the id a file gave it (its set is
+    // not loaded); the largest id rises to it. "pzOtherVolume.IsNull()" when
+    // a child has the id, before anything is made.
+    KxmSmartPtr<KxmPolygonVolume> CreateUnloadedVolume(int32_t iId);
 
     // ---- Attached files ----
     const KxmAttachedFileMap& GetAttachedFileMap() const;

@@ -2,6 +2,7 @@
 
 #include "mox_model/object/KxmTestErrorStack.h"
 #include "mox_model/rep/KxmCompRepBackNetTestSupport.h"
+#include "mox_model/rep/KxmPolygonVolume.h"
 
 #include <gtest/gtest.h>
 
@@ -90,6 +91,39 @@ TEST_F(KxmCompRepScopeTest, ChildrenAreNumberedFromOneAndAddingTwiceChangesNothi
     KxmTestErrorStack zStack;
     EXPECT_THROW(pzScope->AddChildElement(KxmSmartPtr<KxmCompRepChildElement>()), KxuRuntimeError);
     EXPECT_TRUE(Logged(zStack, "KxmCompRepScope::AddChildElement", "pzPairRUH != NULL"));
+}
+
+// A placeholder volume keeps the id its file gave it; ids drawn later stay
+// above every id in the scope, and a taken id makes nothing.
+TEST_F(KxmCompRepScopeTest, UnloadedVolumeTakesItsFileIdAndRaisesTheLargestId)
+{
+    KxmSmartPtr<TstRep> pzRep;
+    KxmSmartPtr<KxmCompRepScope> pzScope = MakeLinkedScope(&pzRep);
+    for (int i = 0; i < 3; ++i)
+        pzScope->AddChildElement(Make<TstMultiPoint>());
+    ASSERT_EQ(3, pzScope->GetLargestElementId());
+
+    KxmSmartPtr<KxmPolygonVolume> pzVolume = pzScope->CreateUnloadedVolume(5);
+    ASSERT_FALSE(pzVolume.IsNull());
+    EXPECT_EQ(5, pzVolume->GetElementId());
+    EXPECT_EQ(5, pzVolume->GetUnloadedFlagForMoxInternalUse());
+    EXPECT_EQ(5, pzScope->GetLargestElementId());
+    EXPECT_EQ(pzScope.GetIdentity(), pzVolume->GetElementOwnerScope().GetIdentity());
+    KxmSmartPtr<TstMultiPoint> pzNext = Make<TstMultiPoint>();
+    pzScope->AddChildElement(pzNext);
+    EXPECT_EQ(6, pzNext->GetElementId());
+
+    KxmTestErrorStack zStack;
+    EXPECT_THROW(pzScope->CreateUnloadedVolume(5), KxuRuntimeError);
+    EXPECT_TRUE(Logged(zStack, "KxmCompRepScope::CreateUnloadedVolume", "pzOtherVolume.IsNull()"));
+    EXPECT_EQ(5u, pzScope->GetChildElementList().GetSize());
+    EXPECT_EQ(6, pzScope->GetLargestElementId());
+
+    // An id below the largest leaves the largest as it is.
+    pzScope->AddChildElement(Make<TstMultiPoint>());
+    ASSERT_EQ(7, pzScope->GetLargestElementId());
+    EXPECT_EQ(4, pzScope->CreateUnloadedVolume(4)->GetElementId());
+    EXPECT_EQ(7, pzScope->GetLargestElementId());
 }
 
 TEST_F(KxmCompRepScopeTest, ChildMovesBetweenScopesWithOneListReference)
