@@ -1,6 +1,7 @@
 #include "vuq_element/ax_CopyAnnotation.h"
 
 #include "vuq_element/ax_AttachAttribute.h"
+#include "vuq_element/ax_CreateAxis.h"
 #include "vuq_element/ax_CopyVertex.h"
 #include "vuq_element/ax_GetAllAttribute.h"
 #include "vuq_element/ax_GetElementBody.h"
@@ -8,11 +9,15 @@
 #include "vuq_element/st_PmiScheme.h"
 
 #include "vuq_access/ax_GetAttrQox3Attribute.h"
+#include "vuq_access/ax_GetAxisData.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuString.h"
+#include "vecmath/hx_vector.h"
 
 #include <cstdio>
 #include <string>
@@ -222,6 +227,48 @@ int st_CopyAnnotation(const char* acName, int iType, AX_ELEMENT* pzAttr, bool bT
 
 const st_KeySet st_zNoKeys{nullptr, 0};
 
+// What an axis copy reads of its source, transformed when asked.
+struct st_AxisData {
+    int aiField[7] = {0, 0, 0, 0, 0, 0, 0};
+    int iLayer = 0;
+    char acName[89] = {0};
+    double adOrigin[3] = {0, 0, 0};
+    double aadVector[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+    AX_MATERIAL_COLOR zColor{};
+};
+
+int st_ReadAxis(const char* acName, AX_ELEMENT* pzAttr, bool bTransform, const double* adMatrix, st_AxisData* pz)
+{
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 5, "ax_GetTol");
+    int* a = pz->aiField;
+    if (ax_GetAxisData(pzAttr, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], pz->acName, pz->adOrigin,
+                       pz->aadVector[0], pz->aadVector[1], pz->aadVector[2]) != 0)
+        return ax_Fail(acName, 11, "ax_GetAxisData");
+    if (ax_GetAxisLayer(pzAttr, &pz->iLayer) != 0)
+        return ax_Fail(acName, 12, "ax_GetAxisLayer");
+    int bFound = 0;
+    if (ax_GetAxisMaterialColor(pzAttr, &pz->zColor, &bFound) != 0)
+        return ax_Fail(acName, 13, "ax_GetAxisMaterialColor");
+    if (bFound == 0 && ax_GetDefaultMaterialColor(&pz->zColor) != 0)
+        return ax_Fail(acName, 14, "ax_GetDefaultMaterialColor");
+    if (bTransform) {
+        double adIn[3] = {pz->adOrigin[0], pz->adOrigin[1], pz->adOrigin[2]};
+        st_Apply(adMatrix, adIn, true, pz->adOrigin);
+        for (double* adVector : pz->aadVector) {
+            const double adV[3] = {adVector[0], adVector[1], adVector[2]};
+            double adTurned[3];
+            st_Apply(adMatrix, adV, false, adTurned);
+            // A vector the matrix collapses stays as the matrix left it.
+            if (hxVecUnt(adTol[0], adTurned, adVector) != 0)
+                for (int i = 0; i < 3; ++i)
+                    adVector[i] = adTurned[i];
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int ax_CopySpotWeld(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, _AX_BODY* pzBody,
@@ -304,6 +351,49 @@ int ax_CopyPolyline(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, 
             *ppzNew = pzNew;
         if (st_AttachToAll(acName, vpzRelated, pzBody, pzNew) != 0)
             return static_cast<int>(AX_COPYANN_ATTACH);
+        return 0;
+    });
+}
+
+int ax_CopyAxis(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, _AX_BODY* pzBody, AX_ELEMENT** ppzNew)
+{
+    static const char* const acName = "ax_CopyAxis";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_COPYANN_EXCEPTION), [&] {
+        if (pzAttr == nullptr || pzBody == nullptr || (bTransform == 1 && adMatrix == nullptr))
+            return ax_Fail(acName, 11, "NULL input");
+        st_AxisData z;
+        const int iRc = st_ReadAxis(acName, pzAttr, bTransform == 1, adMatrix, &z);
+        if (iRc != 0)
+            return iRc;
+        const int* a = z.aiField;
+        AX_ELEMENT* pzNew = nullptr;
+        if (ax_CreateAxis3(-1, reinterpret_cast<AX_ELEMENT*>(pzBody), a[0], z.iLayer, a[2], a[3], a[4], z.zColor, a[6],
+                           z.acName, z.adOrigin, z.aadVector[0], z.aadVector[1], z.aadVector[2], &pzNew) != 0)
+            return ax_Fail(acName, 15, "ax_CreateAxis3");
+        if (ppzNew != nullptr)
+            *ppzNew = pzNew;
+        return 0;
+    });
+}
+
+int q3_CopyAxis(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, mox::KxmElementOwner* pzOwner,
+                mox::KxmAttribute** ppzNew)
+{
+    static const char* const acName = "q3_CopyAxis";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_COPYANN_EXCEPTION), [&] {
+        if (pzAttr == nullptr || pzOwner == nullptr || (bTransform == 1 && adMatrix == nullptr))
+            return ax_Fail(acName, 11, "NULL input");
+        st_AxisData z;
+        const int iRc = st_ReadAxis(acName, pzAttr, bTransform == 1, adMatrix, &z);
+        if (iRc != 0)
+            return iRc;
+        const int* a = z.aiField;
+        mox::KxmAttribute* pzNew = nullptr;
+        if (q3_CreateAxis(pzOwner, a[0], z.iLayer, a[2], a[3], a[4], z.zColor, a[6], z.acName, z.adOrigin,
+                          z.aadVector[0], z.aadVector[1], z.aadVector[2], &pzNew) != 0)
+            return ax_Fail(acName, 15, "q3_CreateAxis");
+        if (ppzNew != nullptr)
+            *ppzNew = pzNew;
         return 0;
     });
 }

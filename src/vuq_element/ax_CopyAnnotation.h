@@ -27,6 +27,11 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+namespace mox {
+class KxmAttribute;
+class KxmElementOwner;
+} // namespace mox
+
 int ax_CopySpotWeld(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, _AX_BODY* pzBody,
                     AX_ELEMENT** ppzNew);
 int ax_CopyLineWeld(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, _AX_BODY* pzBody,
@@ -45,5 +50,13 @@ int ax_CopyDatum(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, _AX
 // data follow the matrix as the attribute copy transforms them.
 int ax_CopyPolyline(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, _AX_BODY* pzBody,
                     AX_ELEMENT** ppzNew);
+// An axis: its seven fields, name, layer and material colour (the default
+// one when it has none); under a transformation the origin as a point and
+// the three vectors as directions, each normalised again. 5 tolerances, 11
+// axis data, 12 layer, 13 material colour, 14 default material colour, 15
+// the new axis (into the target body, or the element owner for q3_).
+int ax_CopyAxis(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, _AX_BODY* pzBody, AX_ELEMENT** ppzNew);
+int q3_CopyAxis(AX_ELEMENT* pzAttr, int bTransform, const double* adMatrix, mox::KxmElementOwner* pzOwner,
+                mox::KxmAttribute** ppzNew);
 
 #endif

@@ -4,6 +4,7 @@
 
 #include "vuq_element/AttributeTestSupport.h"
 #include "vuq_element/ax_AddAttributeProperty.h"
+#include "vuq_element/ax_CreateAxis.h"
 #include "vuq_element/ax_CreateDimension.h"
 #include "vuq_element/ax_CreateGDTZone.h"
 #include "vuq_element/ax_CreateNote.h"
@@ -11,6 +12,9 @@
 #include "vuq_element/ax_GetAllAttribute.h"
 
 #include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_access/ax_GetAxisData.h"
+#include "vuq_access/ax_GetAttrQox3Attribute.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -214,6 +218,65 @@ TEST_F(CopyAnnotationTest, AnAnnotationOfAnotherKindIsRefused)
     EXPECT_EQ(10, ax_CopyPolyline(pzWeld, 0, nullptr, m_pzTarget, &pzCopy));
     EXPECT_EQ(nullptr, pzCopy);
     erClear();
+}
+
+// An axis copy keeps its fields, name, layer and colour; under a matrix the
+// origin moves as a point and the vectors turn and are unit again.
+TEST_F(CopyAnnotationTest, AnAxisCopyTurnsItsFrameAndKeepsItsData)
+{
+    AX_MATERIAL_COLOR zColor = {};
+    ASSERT_EQ(0, ax_GetDefaultMaterialColor(&zColor));
+    const double adOrigin[3] = {1, 2, 3};
+    const double adX[3] = {1, 0, 0};
+    const double adY[3] = {0, 1, 0};
+    const double adZ[3] = {0, 0, 1};
+    AX_ELEMENT* pzAxis = nullptr;
+    ASSERT_EQ(0, ax_CreateAxis3(-1, reinterpret_cast<AX_ELEMENT*>(m_pzSource), 1, 4, 0, 1, 0, zColor, 0, "frame",
+                                adOrigin, adX, adY, adZ, &pzAxis));
+    // A quarter turn about z, scaled by 2, then moved by (10, 0, 0).
+    const double adTurn[16] = {0, -2, 0, 10, 2, 0, 0, 0, 0, 0, 2, 0, 0, 0, 0, 1};
+    struct Case {
+        const char* acName;
+        int bTransform;
+        double adOrigin[3];
+        double aadVector[3][3];
+    } azCase[] = {
+        {"kept", 0, {1, 2, 3}, {{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}},
+        {"turned", 1, {6, 2, 6}, {{0, 1, 0}, {-1, 0, 0}, {0, 0, 1}}},
+    };
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pzCopy = nullptr;
+        ASSERT_EQ(0, ax_CopyAxis(pzAxis, c.bTransform, adTurn, m_pzTarget, &pzCopy));
+        ASSERT_NE(nullptr, pzCopy);
+        int a[7] = {0, 0, 0, 0, 0, 0, 0};
+        char acName[89] = {0};
+        double adO[3], adV[3][3];
+        ASSERT_EQ(0, ax_GetAxisData(pzCopy, &a[0], &a[1], &a[2], &a[3], &a[4], &a[5], &a[6], acName, adO, adV[0],
+                                    adV[1], adV[2]));
+        EXPECT_STREQ("frame", acName);
+        EXPECT_EQ(1, a[0]);
+        EXPECT_EQ(1, a[3]);
+        int iLayer = -1;
+        ASSERT_EQ(0, ax_GetAxisLayer(pzCopy, &iLayer));
+        EXPECT_EQ(4, iLayer);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(c.adOrigin[i], adO[i], 1e-12) << i;
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(c.aadVector[k][i], adV[k][i], 1e-12) << k << " " << i;
+        }
+    }
+    // The element-owner form makes the same axis in the target's owner.
+    mox::KxmSmartPtr<mox::KxmAttribute> pzTargetAttr;
+    AX_ELEMENT* pzAnchor = nullptr;
+    ASSERT_EQ(0, ax_CopyAxis(pzAxis, 0, nullptr, m_pzTarget, &pzAnchor));
+    ASSERT_EQ(0, ax_GetAttrQox3Attribute(pzAnchor, &pzTargetAttr));
+    ASSERT_FALSE(pzTargetAttr.IsNull());
+    mox::KxmAttribute* pzNew = nullptr;
+    EXPECT_EQ(0, q3_CopyAxis(pzAxis, 1, adTurn, pzTargetAttr->GetElementOwner().Get(), &pzNew));
+    EXPECT_NE(nullptr, pzNew);
+    EXPECT_EQ(11, q3_CopyAxis(pzAxis, 1, nullptr, pzTargetAttr->GetElementOwner().Get(), &pzNew));
+    EXPECT_EQ(11, ax_CopyAxis(m_zCube.vFace[0], 0, nullptr, m_pzTarget, &pzAnchor));
 }
 
 } // namespace

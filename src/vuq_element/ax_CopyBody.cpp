@@ -127,9 +127,8 @@ void st_DropFailedCopy(const char* acName, int iType, const char* acCallee, AX_E
 }
 
 // The copy of a body attribute by its type; false when the type has no
-// copy here. A copy that fails is logged and left out. Axes and reference
-// points on faces have no copy in the kernel yet: they are reported and
-// left out.
+// copy here. A copy that fails is logged and left out. Reference points on
+// faces have no copy in the kernel yet: they are reported and left out.
 bool st_CopyOneAttribute(const char* acName, AX_ELEMENT* pzAttr, int iType, _AX_BODY* pzTo, const double* adMatrix,
                          AX_ELEMENT** ppzCopy)
 {
@@ -143,6 +142,7 @@ bool st_CopyOneAttribute(const char* acName, AX_ELEMENT* pzAttr, int iType, _AX_
         {8, ax_CopyGDTFrame, "ax_CopyGDTFrame"},   {10, ax_CopyDatum, "ax_CopyDatum"},
         {21, ax_CopySpotWeld, "ax_CopySpotWeld"},  {22, ax_CopyLineWeld, "ax_CopyLineWeld"},
         {35, ax_CopyLocator, "ax_CopyLocator"},    {AX_ATTR_POLYLINE, ax_CopyPolyline, "ax_CopyPolyline"},
+        {1, ax_CopyAxis, "ax_CopyAxis"},
     };
     for (const auto& zAnnotation : azAnnotation) {
         if (zAnnotation.iType != iType)
@@ -160,7 +160,7 @@ bool st_CopyOneAttribute(const char* acName, AX_ELEMENT* pzAttr, int iType, _AX_
         if (ax_CopyAttribute(pzAttr, pzTo, ppzCopy) != 0)
             ax_Warn(acName, iType, "ax_CopyAttribute");
         return true;
-    case 1: case 17:
+    case 17:
         ax_Warn(acName, iType, "the copy of this attribute type is not available");
         return true;
     default:
