@@ -583,7 +583,10 @@ int ax_FreeAttrUse(AX_ELEMENT** ppzAtu)
                 pzList->CleanHook(pzHook);
         };
         st_Clean(pzMasterHook, pzMaster.Get());
-        st_Clean(pzSlaveHook, pzSlave.Get());
+        // An attribute related to itself has one hook for both ends: it is
+        // gone after the first clean.
+        if (pzSlaveHook != pzMasterHook)
+            st_Clean(pzSlaveHook, pzSlave.Get());
         *ppzAtu = nullptr;
         return 0;
     });
