@@ -10,6 +10,7 @@
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_GetEdgeData.h"
 #include "vuq_access/ax_GetUVCrvData.h"
+#include "vuq_access/ax_SetVolumeData.h"
 #include "vuq_element/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/ax_ReplaceCurveGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -93,6 +94,10 @@ protected:
     {
         _AX_BODY* pzCube = NewCubeBody();
         TypeCubeEdgesAsLines();
+        // The reader names a volume that comes without a name: the cube's
+        // has the name it would get, so that it reads back as written.
+        for (AX_ELEMENT* pzVolume : axtest::BrepListOf(pzCube, AX_LIST_BODY_VOLUME))
+            EXPECT_EQ(0, ax_SetVolName(pzVolume, "Volume1"));
         Show(pzCube);
         return pzCube;
     }

@@ -1,5 +1,6 @@
 #include "vuq_element/ax_AttachInstanceContent.h"
 
+#include "vuq_access/ax_ElementType.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -7,15 +8,19 @@
 int ax_AttachInstanceContent(AX_ELEMENT* pzInstance, AX_ELEMENT* pzContent)
 {
     static const char* const acName = "ax_AttachInstanceContent";
-    if (pzInstance == nullptr || pzContent == nullptr)
-        return ax_Fail(acName, 1, "NULL Pointer");
-    if (pzContent->m_eTypeSelf == AX_TYPE_BODY) {
+    char cType = 0;
+    if (pzInstance == nullptr || ax_GetElementType(pzContent, &cType) != 0)
+        return ax_Fail(acName, 1, "ax_GetElementType");
+    const int iType = static_cast<unsigned char>(cType);
+    if (iType == AX_TYPE_BODY) {
         if (ax_PushBack(pzInstance, pzContent, AX_LIST_BODY_ASMINST) != 0)
             return ax_Fail(acName, 10, "ax_PushBack");
         return 0;
     }
-    if (pzContent->m_eTypeSelf != AX_TYPE_ASSEMBLY)
-        return ax_Fail(acName, 99, "Invalid Content Type");
+    if (iType != AX_TYPE_ASSEMBLY) {
+        ax_ErrorPush(acName, 0, "Invalid Content Type", __FILE__, __LINE__);
+        return 99;
+    }
     if (ax_PushBack(pzInstance, pzContent, AX_LIST_ASSEMBLY_TRANSFORMED_ASMINST) != 0)
         return ax_Fail(acName, 11, "ax_PushBack");
     int fEmpty = 0;

@@ -1,15 +1,7 @@
-// Builds the version-2 assembly structure of a model session from its
-// top occurrence trees (the trees shown under the model's current root):
-// a tree whose root shows a B-rep comp rep gives that comp rep's body, any
-// other an assembly with an instance per child at every level below it
-// (ax_CnvOccTreeArrayToV2Assembly). A component converted before keeps
-// the assembly it got, so converting again makes nothing twice.
-//
-// The trees are taken as they are (configured occurrences are not
-// unconfigured, shared components not separated), and components that no
-// tree reaches stay. A failure of the conversion is reported with
-// ax_ErrorClear and the result is still 0, as the model-level conversion
-// promises; 99 for a missing session ("!pzModel.IsNull()").
+// A model's occurrence trees to the version-2 assembly structure: the top
+// trees are converted (ax_CnvOccTreeArrayToV2Assembly), then components
+// that no tree reaches from the model's own component and that have no
+// version-2 element are deleted.
 #ifndef AX_CNV_OCC_TREE_TO_V2_ASSEMBLY_ALL_H
 #define AX_CNV_OCC_TREE_TO_V2_ASSEMBLY_ALL_H
 
@@ -19,6 +11,16 @@ class KxmModelSession;
 
 // The session of the current model.
 int ax_CnvOccTreeToV2AssemblyAll();
+// 0; 99 for a missing session ("!pzModel.IsNull()") or an exception. A
+// failed conversion of the trees is reported under
+// "st_UnconfigureTreeAndSeparateComponentInModel" and returns 99 without
+// deleting any component, so that a caller can tell and nothing the
+// failure left unconverted is lost.
 int ax_CnvOccTreeToV2AssemblyInModel(mox::KxmModelSession* pzSession);
+// The same steps without building version-2 elements: the trees are
+// unconfigured and the shared components separated.
+int ax_UnconfigureAndSeparateComponentInModel(mox::KxmModelSession* pzSession);
+// The model-level driver of these and of the unsharing by groups.
+int st_UnconfigureTreeAndSeparateComponentInModel(mox::KxmModelSession* pzSession, bool bConvert, bool bUnshare);
 
 #endif

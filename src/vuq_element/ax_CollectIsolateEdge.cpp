@@ -8,3 +8,8 @@ int ax_CollectIsolateEdgeInBody(AX_ELEMENT* pzBody, int* pnEdge, AX_ELEMENT*** p
     return st_CollectIsolatedInBody("ax_CollectIsolateEdgeInBody", pzBody, AX_LIST_BODY_EDGE, AX_LIST_EDGE_UVC, pnEdge,
                                     ppEdge);
 }
+
+int ax_CollectIsolateEdge(int* pnEdge, AX_ELEMENT*** ppEdge)
+{
+    return st_CollectIsolatedInModel("ax_CollectIsolateEdge", AX_LIST_BODY_EDGE, AX_LIST_EDGE_UVC, pnEdge, ppEdge);
+}

@@ -10,4 +10,8 @@
 // edge's uv-curve list cannot be read.
 int ax_CollectIsolateEdgeInBody(AX_ELEMENT* pzBody, int* pnEdge, AX_ELEMENT*** ppEdge);
 
+// Over every body of the current model, in model order; the same codes (1
+// also when the model's bodies cannot be listed).
+int ax_CollectIsolateEdge(int* pnEdge, AX_ELEMENT*** ppEdge);
+
 #endif

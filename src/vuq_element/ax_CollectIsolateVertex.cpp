@@ -8,3 +8,8 @@ int ax_CollectIsolateVertexInBody(AX_ELEMENT* pzBody, int* pnVertex, AX_ELEMENT*
     return st_CollectIsolatedInBody("ax_CollectIsolateVertexInBody", pzBody, AX_LIST_BODY_VERTEX, AX_LIST_VERTEX_VXE,
                                     pnVertex, ppVertex);
 }
+
+int ax_CollectIsolateVertex(int* pnVertex, AX_ELEMENT*** ppVertex)
+{
+    return st_CollectIsolatedInModel("ax_CollectIsolateVertex", AX_LIST_BODY_VERTEX, AX_LIST_VERTEX_VXE, pnVertex, ppVertex);
+}

@@ -5,6 +5,8 @@
 #include "vuq_access/ax_GetInstanceData.h"
 #include "vuq_access/ax_IndexTable.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_Raise.h"
+#include "vuq_access/ax_SetAssemblyData.h"
 #include "vuq_env/ax_AllocateElement.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
@@ -19,11 +21,14 @@
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_model/scope/KxmComponentScope.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include <cinttypes>
 #include <cstdio>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace {
@@ -94,6 +99,57 @@ int ax_MaxAssemblyId(int32_t* piId)
     return ax_MaxAssemblyAndInstanceId(piId, nullptr);
 }
 
+int ax_InitAssemblyName(AX_ELEMENT* pzAssembly, const char* acName)
+{
+    static const char* const acFunction = "ax_InitAssemblyName";
+    return KXU_GUARD_RC(acFunction, 99, [&] {
+        std::string strName;
+        if (acName != nullptr) {
+            strName = acName;
+        } else {
+            int32_t iId = 0;
+            if (ax_getidx(pzAssembly, &iId) != 0)
+                AX_RAISE("ax_getidx");
+            char ac[32];
+            std::snprintf(ac, sizeof(ac), "Assembly%" PRId32, iId);
+            strName = ac;
+        }
+        if (ax_SetAssemblyName(reinterpret_cast<_AX_ASSEMBLY*>(pzAssembly), strName.c_str()) != 0)
+            AX_RAISE("ax_SetAssemblyName");
+        return 0;
+    });
+}
+
+int ax_InitAssembly(AX_ELEMENT* pzElement, int32_t iId)
+{
+    // Reported under the creator's name: it is the creator's step.
+    static const char* const acFunction = "ax_CreateAssembly";
+    return KXU_GUARD_RC(acFunction, 99, [&] {
+        _AX_ASSEMBLY* pzAssembly = reinterpret_cast<_AX_ASSEMBLY*>(pzElement);
+        if (iId < 0) {
+            int32_t iMax = 0;
+            if (ax_MaxAssemblyId(&iMax) != 0)
+                return ax_Fail(acFunction, 2, "ax_MaxAssemblyId");
+            iId = iMax + 1;
+        }
+        if (ax_setidx(pzElement, iId) != 0)
+            return ax_Fail(acFunction, 3, "ax_setidx");
+        mox::KxmSmartPtr<mox::KxmAssembly> pzKxm;
+        if (ax_GetAssemblyKxmAssembly(pzAssembly, &pzKxm) != 0)
+            return ax_Fail(acFunction, 4, "ax_GetAssemblyKxmAssembly");
+        if (!pzKxm.IsNull())
+            pzKxm->RemoveAllParentAsmInst();
+        if (ax_PushBack(pzElement, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_ASSEMBLY) != 0)
+            return ax_Fail(acFunction, 22, "ax_PushBack");
+        AX_INDEX_TABLE* pzTable = nullptr;
+        if (ax_GetAssemblyAttrIndex(pzAssembly, &pzTable) != 0 || pzTable == nullptr)
+            return ax_Fail(acFunction, 23, "ax_GetAssemblyAttrIndex");
+        if (ax_InitializeIndexTable(pzTable) != 0)
+            return ax_Fail(acFunction, 23, "ax_InitializeIndexTable");
+        return 0;
+    });
+}
+
 int ax_CreateAssembly(int32_t iId, int32_t nInstance, AX_ELEMENT** apzInstance, const char* acName,
                       AX_ELEMENT** ppzAssembly)
 {
@@ -105,42 +161,30 @@ int ax_CreateAssembly(int32_t iId, int32_t nInstance, AX_ELEMENT** apzInstance, 
         if (ax_AllocateAssembly(&pzAssembly) != 0 || pzAssembly == nullptr)
             return ax_Fail(acFunction, 1, "ax_AllocateAssembly");
         AX_ELEMENT* pzElement = reinterpret_cast<AX_ELEMENT*>(pzAssembly);
-        {
-            // The assembly component with its tree: the element stands for
-            // the tree's root.
+        // The assembly component with its representation and tree: the
+        // element stands for the tree's root.
+        const int iModel = KXU_GUARD_RC(acFunction, 1, [&] {
             mox::KxmModelSessionPtr pzSession;
             if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-                return ax_Fail(acFunction, 1, "ax_GetModelQox3Model");
+                AX_RAISE("ax_GetModelQox3Model");
             const mox::KxmSmartPtr<mox::KxmComponent> pzComp = pzSession->GetModel()->CreateComponent(2);
-            const mox::KxmSmartPtr<mox::KxmOccTree> pzTree = pzComp->CreateOccTree(mox::KxmSmartPtr<mox::KxmCompRep>());
-            mox::KxmSmartPtr<mox::KxmAssembly> pzKxm;
-            if (ax_GetAssemblyKxmAssembly(pzAssembly, &pzKxm) != 0 || pzKxm.IsNull())
-                return ax_Fail(acFunction, 1, "ax_GetAssemblyKxmAssembly");
-            pzKxm->SetPairOccurrence(pzTree->GetRootOccurrence());
+            const mox::KxmSmartPtr<mox::KxmCompRep> pzRep =
+                mox::MogCreateObject<mox::KxmCompRep>(pzSession->GetObjectFamily());
+            const mox::KxmSmartPtr<mox::KxmComponentScope> pzScope = pzComp->GetComponentScope();
+            pzScope->AddRepresentation(pzRep);
+            const mox::KxmSmartPtr<mox::KxmOccTree> pzTree = pzScope->CreateOccTree(mox::KxmSmartPtr<mox::KxmCompRep>());
+            const mox::KxmSmartPtr<mox::KxmOccurrence> pzRoot = pzTree->CreateRootOccurrence(pzRep);
+            if (ax_SetAssemblyQox3Occurrence(pzAssembly, pzRoot) != 0)
+                AX_RAISE("ax_SetAssemblyQox3Occurrence");
             pzComp->SetElementLayerRecord(pzAssembly);
-        }
-        if (iId < 0) {
-            int32_t iMax = 0;
-            if (ax_MaxAssemblyId(&iMax) != 0)
-                return ax_Fail(acFunction, 2, "ax_MaxAssemblyId");
-            iId = iMax + 1;
-        }
-        if (ax_setidx(pzAssembly, iId) != 0)
-            return ax_Fail(acFunction, 2, "ax_setidx");
-        if (ax_PushBack(pzElement, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_ASSEMBLY) != 0)
-            return ax_Fail(acFunction, 2, "ax_PushBack");
-        if (ax_InitializeIndexTable(&pzAssembly->zAttrIndex) != 0)
-            return ax_Fail(acFunction, 2, "ax_InitializeIndexTable");
-        mox::KxmSmartPtr<mox::KxmAssembly> pzKxmAssembly;
-        if (ax_GetAssemblyKxmAssembly(pzAssembly, &pzKxmAssembly) != 0 || pzKxmAssembly.IsNull())
-            return ax_Fail(acFunction, 3, "ax_GetAssemblyKxmAssembly");
-        if (acName != nullptr) {
-            pzKxmAssembly->SetAssemblyName(acName);
-        } else {
-            char ac[32];
-            std::snprintf(ac, sizeof(ac), "Assembly%" PRId32, iId);
-            pzKxmAssembly->SetAssemblyName(ac);
-        }
+            return 0;
+        });
+        if (iModel != 0)
+            return 1;
+        if (ax_InitAssembly(pzElement, iId) != 0)
+            return ax_Fail(acFunction, 2, "ax_InitAssembly");
+        if (ax_InitAssemblyName(pzElement, acName) != 0)
+            return ax_Fail(acFunction, 3, "ax_InitAssemblyName");
         for (int32_t i = 0; i < nInstance; ++i)
             if (apzInstance[i] == nullptr || ax_PushBack(apzInstance[i], pzElement, AX_LIST_ASSEMBLY_ASMINST) != 0)
                 return ax_Fail(acFunction, 21, "ax_PushBack");

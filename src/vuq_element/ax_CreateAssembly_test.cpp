@@ -3,6 +3,7 @@
 // assemblies.
 #include "vuq_element/ax_CreateAssembly.h"
 
+#include "vuq_element/ax_CreateAssemblyForQox3Element.h"
 #include "vuq_element/ax_CreateAssemblyInstance.h"
 
 #include "vuq_access/ax_AssemblyData.h"
@@ -13,6 +14,23 @@
 #include "vuq_element/BodyOperationTestSupport.h"
 #include "vuq_env/ax_clrall.h"
 #include "vuq_utility/ax_Memory.h"
+
+#include "mox_model/object/KxmComponent.h"
+#include "mox_model/object/KxmOccurrence.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/scope/KxmComponentScope.h"
+#include "mox_model/scope/KxmOccInst.h"
+#include "mox_model/archive/MogCreateObject.h"
+#include "mox_assembly/KxmAssembly.h"
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_model/object/KxmRuntimeClass.h"
+#include "mox_model/scope/KxmObjectFamily.h"
+#include "mox_model/scope/KxmObjectPlugin.h"
+#include "vuq_access/ax_SetInstanceData.h"
+#include "vuq_element/ax_AttachAssemblyInstance.h"
+#include "vuq_element/ax_DeleteAssemblyInstance.h"
 
 #include <gtest/gtest.h>
 
@@ -123,6 +141,194 @@ TEST_F(CreateAssemblyTest, AContentThatIsNoBodyOrAssemblyIsRefused)
     EXPECT_EQ(nullptr, pzInstance);
     EXPECT_EQ(21, ax_CreateAssembly(-1, 1, nullptr, nullptr, nullptr));
     EXPECT_EQ(0, ax_CreateAssembly(-1, 1, &pzOther, nullptr, nullptr));
+}
+
+TEST_F(CreateAssemblyTest, ANewAssemblyHasItsOwnComponentRepresentationAndTree)
+{
+    ASSERT_EQ(0, ax_CreateAssembly(7, 0, nullptr, "seven", nullptr));
+    AX_ELEMENT* pzAssembly = nullptr;
+    ASSERT_EQ(0, ax_CreateAssembly(-1, 0, nullptr, nullptr, &pzAssembly)) << axtest::ErrorStackText();
+    int32_t iId = 0;
+    ax_getidx(pzAssembly, &iId);
+    EXPECT_EQ(8, iId);
+    EXPECT_EQ("Assembly8", AssemblyName(pzAssembly));
+    EXPECT_TRUE(IsTop(pzAssembly));
+    mox::KxmSmartPtr<mox::KxmOccurrence> pzRoot;
+    ASSERT_EQ(0, ax_GetAssemblyQox3Occurrence(reinterpret_cast<_AX_ASSEMBLY*>(pzAssembly), &pzRoot));
+    ASSERT_FALSE(pzRoot.IsNull());
+    EXPECT_TRUE(pzRoot->IsRoot());
+    const mox::KxmSmartPtr<mox::KxmComponent> pzComp = pzRoot->GetComponent();
+    ASSERT_FALSE(pzComp.IsNull());
+    EXPECT_EQ(2, pzComp->GetType());
+    EXPECT_EQ(pzAssembly, pzComp->GetElementLayerRecord());
+    const mox::KxmSmartPtr<mox::KxmCompRep> pzRep = pzRoot->GetUsedRepresentation();
+    ASSERT_FALSE(pzRep.IsNull()) << "the root uses the component's own representation";
+    EXPECT_EQ(pzComp, pzRep->GetOwnerComponent());
+}
+
+TEST_F(CreateAssemblyTest, ANewInstanceStartsWithTheDefaultDisplayValues)
+{
+    AX_ELEMENT* pzInstance = nullptr;
+    ASSERT_EQ(0, ax_CreateAssemblyInstance(12, nullptr, nullptr, nullptr, &pzInstance)) << axtest::ErrorStackText();
+    EXPECT_EQ("Instance12", InstanceName(pzInstance));
+    const int32_t aiExpected[5] = {0, 1, 1, 0, -1};
+    for (int i = 0; i < 5; ++i) {
+        int32_t iValue = 99;
+        EXPECT_EQ(0, ax_GetInstanceDispAttr(pzInstance, i, &iValue));
+        EXPECT_EQ(aiExpected[i], iValue) << "display value " << i;
+    }
+    // The display forms set layer, display and pick over the defaults.
+    AX_ELEMENT* pzShown = nullptr;
+    ASSERT_EQ(0, ax_CreateAssemblyInstanceDisp(13, nullptr, "d", nullptr, 5, 0, 0, 3, &pzShown))
+        << axtest::ErrorStackText();
+    const int32_t aiShown[3] = {5, 0, 0};
+    for (int i = 0; i < 3; ++i) {
+        int32_t iValue = 99;
+        EXPECT_EQ(0, ax_GetInstanceDispAttr(pzShown, i, &iValue));
+        EXPECT_EQ(aiShown[i], iValue) << "display value " << i;
+    }
+    AX_MATERIAL_COLOR zColor{};
+    int bColor = 0;
+    EXPECT_EQ(0, ax_GetInstanceMaterialColor(pzShown, &zColor, &bColor));
+    EXPECT_EQ(1, bColor);
+    AX_ELEMENT* apz[2] = {pzInstance, pzShown};
+    EXPECT_EQ(0, ax_CreateAssembly(-1, 2, apz, nullptr, nullptr));
+}
+
+// An assembly component whose tree shows the given part trees.
+class QoxAssemblyTest : public CreateAssemblyTest {
+protected:
+    mox::KxmSmartPtr<mox::KxmOccurrence> NewAssemblyRoot()
+    {
+        const mox::KxmSmartPtr<mox::KxmComponent> pzComp = m_pzSession->GetModel()->CreateComponent(2);
+        const mox::KxmSmartPtr<mox::KxmCompRep> pzRep = mox::MogCreateObject<mox::KxmCompRep>(m_pzSession->GetObjectFamily());
+        pzComp->GetComponentScope()->AddRepresentation(pzRep);
+        return pzComp->CreateOccTree(pzRep)->GetRootOccurrence();
+    }
+    static mox::KxmSmartPtr<mox::KxmOccTree> TreeOf(_AX_BODY* pzBody)
+    {
+        mox::KxmSmartPtr<mox::KxmCompRep> pzRep;
+        EXPECT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &pzRep));
+        return pzRep->GetOwnerComponent()->GetFirstOccTree();
+    }
+    static std::vector<AX_ELEMENT*> Children(AX_ELEMENT* pzAssembly)
+    {
+        return axtest::BrepListOf(pzAssembly, AX_LIST_ASSEMBLY_ASMINST);
+    }
+};
+
+TEST_F(QoxAssemblyTest, AnOccurrenceGetsItsAssemblyWithAnInstancePerLinkedChild)
+{
+    _AX_BODY* pzBodyA = NewKernelBody();
+    _AX_BODY* pzBodyB = NewKernelBody();
+    const mox::KxmSmartPtr<mox::KxmOccurrence> pzRoot = NewAssemblyRoot();
+    const mox::KxmSmartPtr<mox::KxmOccInst> pzFirst = pzRoot->AddChildOccurrenceFromOccTree(TreeOf(pzBodyA));
+    // A component without version-2 element: passed over without error.
+    const mox::KxmSmartPtr<mox::KxmOccurrence> pzUnlinked = NewAssemblyRoot();
+    pzUnlinked->GetComponent()->SetElementLayerRecord(nullptr);
+    pzRoot->AddChildOccurrenceFromOccTree(pzUnlinked->GetOwnerOccTree());
+    const mox::KxmSmartPtr<mox::KxmOccInst> pzThird = pzRoot->AddChildOccurrenceFromOccTree(TreeOf(pzBodyB));
+    const double adXform[16] = {1, 0, 0, 4, 0, 1, 0, 5, 0, 0, 1, 6, 0, 0, 0, 1};
+    pzThird->SetTransformationProperty("$Xform", adXform);
+
+    ASSERT_EQ(0, ax_CreateAssembly(30, 0, nullptr, nullptr, nullptr));
+    AX_ELEMENT* pzAssembly = nullptr;
+    int32_t iAssemblyId = 0;
+    int32_t iLastInstance = 0;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_CreateAssemblyForQox3Element(pzRoot, 40, 100, &pzAssembly, &iAssemblyId, &iLastInstance))
+        << axtest::ErrorStackText();
+    EXPECT_EQ(0, QrvErrorLogScope::Count()) << axtest::ErrorStackText();
+    EXPECT_EQ(41, iAssemblyId) << "the given id plus 1";
+    EXPECT_EQ(102, iLastInstance);
+    EXPECT_EQ(pzAssembly, pzRoot->GetComponent()->GetElementLayerRecord());
+    const std::vector<AX_ELEMENT*> v = Children(pzAssembly);
+    ASSERT_EQ(2u, v.size());
+    const struct {
+        _AX_BODY* pzBody;
+        int32_t iId;
+        double dX;
+    } azExpected[2] = {{pzBodyA, 101, 0}, {pzBodyB, 102, 4}};
+    for (int i = 0; i < 2; ++i) {
+        int32_t iId = 0;
+        ax_getidx(v[i], &iId);
+        EXPECT_EQ(azExpected[i].iId, iId);
+        EXPECT_EQ("", InstanceName(v[i]));
+        unsigned char ucType = 0;
+        AX_ELEMENT* pzContent = nullptr;
+        ASSERT_EQ(0, ax_GetInstanceContent(v[i], &ucType, &pzContent));
+        EXPECT_EQ(reinterpret_cast<AX_ELEMENT*>(azExpected[i].pzBody), pzContent);
+        double adMatrix[16];
+        ASSERT_EQ(0, ax_GetInstanceMatrix44(v[i], adMatrix));
+        EXPECT_EQ(azExpected[i].dX, adMatrix[3]);
+    }
+    mox::KxmSmartPtr<mox::KxmOccInst> pzPair;
+    ASSERT_EQ(0, ax_GetInstanceQox3OccInst(v[0], &pzPair));
+    EXPECT_EQ(pzFirst, pzPair);
+
+    // Asked again: the same assembly, no new instance, counters untouched.
+    AX_ELEMENT* pzAgain = nullptr;
+    ASSERT_EQ(0, ax_CreateAssemblyForQox3Element(pzRoot, 50, 200, &pzAgain, &iAssemblyId, &iLastInstance));
+    EXPECT_EQ(pzAssembly, pzAgain);
+    EXPECT_EQ(-1, iAssemblyId);
+    EXPECT_EQ(-1, iLastInstance);
+    EXPECT_EQ(2u, Children(pzAssembly).size());
+
+    // Deleting an instance takes its occurrence instance along.
+    AX_ELEMENT* pzGone = v[0];
+    ASSERT_EQ(0, ax_DeleteAssemblyInstance(&pzGone)) << axtest::ErrorStackText();
+    int n = 0;
+    for (const auto& pzInst : pzRoot->GetChildOccInstList()) {
+        EXPECT_NE(pzFirst, pzInst);
+        ++n;
+    }
+    EXPECT_EQ(2, n);
+}
+
+TEST_F(QoxAssemblyTest, AChildLinkedToAnotherKindIsReportedAndPassedOver)
+{
+    _AX_BODY* pzBody = NewKernelBody();
+    const mox::KxmSmartPtr<mox::KxmOccurrence> pzRoot = NewAssemblyRoot();
+    const mox::KxmSmartPtr<mox::KxmOccurrence> pzOdd = NewAssemblyRoot();
+    // An instance element stands where a body or an assembly belongs.
+    AX_ELEMENT* pzStray = nullptr;
+    ASSERT_EQ(0, ax_CreateAssemblyInstance(900, nullptr, "stray", nullptr, &pzStray));
+    pzOdd->GetComponent()->SetElementLayerRecord(pzStray);
+    pzRoot->AddChildOccurrenceFromOccTree(pzOdd->GetOwnerOccTree());
+    pzRoot->AddChildOccurrenceFromOccTree(TreeOf(pzBody));
+    AX_ELEMENT* pzAssembly = nullptr;
+    int32_t iLast = 0;
+    // The attachment switch of the assembly plug-in is given back as it
+    // was, here off.
+    mox::KxmObjectPlugin* pzPlugin =
+        m_pzSession->GetObjectFamily()->GetObjectPlugin(KXM_RUNTIME_CLASS(mox::KxmAssembly));
+    ASSERT_NE(nullptr, pzPlugin);
+    pzPlugin->m_bEnabled = false;
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(0, ax_CreateAssemblyForQox3Element(pzRoot, -1, 10, &pzAssembly, nullptr, &iLast));
+    EXPECT_FALSE(pzPlugin->m_bEnabled);
+    pzPlugin->m_bEnabled = true;
+    EXPECT_EQ(1u, Children(pzAssembly).size()) << "the good child is still made";
+    EXPECT_EQ(11, iLast);
+    pzOdd->GetComponent()->SetElementLayerRecord(nullptr);
+    EXPECT_EQ(0, ax_CreateAssembly(-1, 1, &pzStray, nullptr, nullptr));
+}
+
+TEST_F(QoxAssemblyTest, AnOccurrenceThatIsNoOriginalRootIsRefused)
+{
+    _AX_BODY* pzBody = NewKernelBody();
+    const mox::KxmSmartPtr<mox::KxmOccurrence> pzRoot = NewAssemblyRoot();
+    const mox::KxmSmartPtr<mox::KxmOccInst> pzInst = pzRoot->AddChildOccurrenceFromOccTree(TreeOf(pzBody));
+    // A configured child is its own original configured occurrence but
+    // not its original one.
+    const mox::KxmSmartPtr<mox::KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
+    pzChild->Configure();
+    AX_ELEMENT* pzAssembly = nullptr;
+    EXPECT_EQ(99, ax_CreateAssemblyForQox3Element(pzChild, -1, -1, &pzAssembly, nullptr, nullptr));
+    EXPECT_EQ(nullptr, pzAssembly);
+    EXPECT_EQ(99, ax_CreateAssemblyForQox3Element(mox::KxmSmartPtr<mox::KxmOccurrence>(), -1, -1, &pzAssembly, nullptr,
+                                                  nullptr));
+    EXPECT_EQ(99, ax_CreateAssemblyForQox3Element(pzRoot, -1, -1, nullptr, nullptr, nullptr));
 }
 
 } // namespace

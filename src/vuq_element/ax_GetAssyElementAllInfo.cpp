@@ -1,6 +1,7 @@
 #include "vuq_element/ax_GetAssyElementAllInfo.h"
 
 #include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_element/ax_HandleInstancePath.h"
 
 #include "vuq_access/ax_GetAttributeData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -49,10 +50,12 @@ int ax_GetAssyElementAllInfo(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzAssembly, int* 
             return ax_Fail(acName, 22, "number of related elements must be 2");
         const unsigned char cFirst = static_cast<unsigned char>(zRelated.acType[0]);
         AX_ELEMENT* pzPath = nullptr;
+        int nInstance = 0;
+        AX_ELEMENT** apzInstance = nullptr;
         if (cFirst == AX_TYPE_ATTRIBUTE) {
             pzPath = zRelated.apz[0];
-            // The instances of the path need the instance path reader.
-            if (pnInstance != nullptr || pppzInstance != nullptr)
+            AX_ELEMENT*** papzWanted = pppzInstance != nullptr ? &apzInstance : nullptr;
+            if (pnInstance != nullptr && ax_GetInstancePathAllInfo(pzPath, nullptr, &nInstance, papzWanted) != 0)
                 return ax_Fail(acName, 31, "ax_GetInstancePathAllInfo");
         } else if (cFirst != AX_TYPE_BODY) {
             return ax_Fail(acName, 23, "The first element must be group");
@@ -60,9 +63,9 @@ int ax_GetAssyElementAllInfo(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzAssembly, int* 
         if (ppzAssembly != nullptr)
             *ppzAssembly = cOwnerType == AX_TYPE_ASSEMBLY ? pzOwner : nullptr;
         if (pnInstance != nullptr)
-            *pnInstance = 0;
+            *pnInstance = nInstance;
         if (pppzInstance != nullptr)
-            *pppzInstance = nullptr;
+            *pppzInstance = pnInstance != nullptr ? apzInstance : nullptr;
         if (ppzInstancePath != nullptr)
             *ppzInstancePath = pzPath;
         if (ppzElement != nullptr)

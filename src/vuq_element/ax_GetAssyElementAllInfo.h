@@ -13,9 +13,8 @@
 // related element, or null when there is one only.
 // 0; 11 owner; 12 "Owner should be an assembly"; 21 related elements; 22
 // "number of related elements must be 2" (not one or two); 23 "The first
-// element must be group"; 31 the instance path: the reader of instance
-// paths is not in the kernel yet, so an instance path with its instances
-// asked for is refused.
+// element must be group"; 31 the instance path could not be read. The
+// instances are read only when their count is asked for.
 int ax_GetAssyElementAllInfo(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzAssembly, int* pnInstance,
                              AX_ELEMENT*** pppzInstance, AX_ELEMENT** ppzInstancePath, AX_ELEMENT** ppzElement);
 

@@ -1,12 +1,27 @@
 #include "vuq_element/ax_GetFailureInfo.h"
 
 #include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_access/ax_ElementType.h"
 #include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 namespace {
 
+// An element array from ax_calloc, freed on every way out unless taken.
+struct st_Free {
+    AX_ELEMENT** apz;
+    ~st_Free()
+    {
+        void* pv = apz;
+        ax_free(&pv);
+    }
+};
+
+// The elements of the attribute's uses in use order; each must have a
+// readable type. The array is freed on every failure.
 int st_GetRelatedElement(const char* acName, int iAttrType, AX_ELEMENT* pzAttr, int* pnElement,
                          AX_ELEMENT*** pppElement)
 {
@@ -19,22 +34,32 @@ int st_GetRelatedElement(const char* acName, int iAttrType, AX_ELEMENT* pzAttr, 
         return ax_Fail(acName, 1, "ax_GetAttrType");
     if (iType != iAttrType)
         return ax_Fail(acName, 2, "This attribute is not NOTE");
-    int nElement = 0;
-    char* acTypes = nullptr;
-    AX_ELEMENT** ppElement = nullptr;
-    if (ax_GetAttrRelatedElement(pzAttr, &nElement, &acTypes, &ppElement) != 0)
-        return ax_Fail(acName, 3, "ax_GetAttrRelatedElement");
-    void* pv = acTypes;
-    ax_free(&pv);
-    if (nElement == 0 || pppElement == nullptr) {
-        pv = ppElement;
-        ax_free(&pv);
-        ppElement = nullptr;
+    int nUse = 0;
+    AX_ELEMENT** apzUse = nullptr;
+    if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &nUse, &apzUse) != 0)
+        return ax_Fail(acName, 3, "ax_GetAllElement");
+    const st_Free zFreeUses{apzUse};
+    if (nUse <= 0)
+        return 0;
+    void* pv = nullptr;
+    if (ax_calloc(static_cast<size_t>(nUse), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+        return ax_Fail(acName, 4, "ax_calloc");
+    st_Free zFreeElements{static_cast<AX_ELEMENT**>(pv)};
+    for (int i = 0; i < nUse; ++i) {
+        AX_ELEMENT* pzElement = nullptr;
+        if (ax_GetAtuElement(apzUse[i], &pzElement) != 0 || pzElement == nullptr)
+            return ax_Fail(acName, 21, "ax_GetAtuElement");
+        char cType = 0;
+        if (ax_GetElementType(pzElement, &cType) != 0)
+            return ax_Fail(acName, 6, "ax_GetElementType");
+        zFreeElements.apz[i] = pzElement;
     }
     if (pnElement != nullptr)
-        *pnElement = nElement;
-    if (pppElement != nullptr)
-        *pppElement = ppElement;
+        *pnElement = nUse;
+    if (pppElement != nullptr) {
+        *pppElement = zFreeElements.apz;
+        zFreeElements.apz = nullptr;
+    }
     return 0;
 }
 

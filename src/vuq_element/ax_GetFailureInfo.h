@@ -12,7 +12,8 @@ enum : int { AX_ATTR_TRIM_FAILURE = 11, AX_ATTR_STITCH_FAILURE = 12 };
 // The count and the elements in use order (a block from ax_calloc freed by
 // the caller; null without uses); each output may be null. 0; 1 type
 // unreadable; 2 not of the function's type ("This attribute is not NOTE");
-// 3 the uses cannot be listed.
+// 3 the uses cannot be listed; 4 allocation; 21 the element of a use; 6
+// that element's type unreadable.
 int ax_GetTrimFailureRelatedElement(AX_ELEMENT* pzAttr, int* pnElement, AX_ELEMENT*** pppElement);
 int ax_GetStitchFailureRelatedElement(AX_ELEMENT* pzAttr, int* pnElement, AX_ELEMENT*** pppElement);
 // A new copy of data item 0 (freed by the caller with ax_free). 0; 1 null

@@ -122,6 +122,33 @@ TEST_F(EntityNumberSetTest, WireEdgesAndLooseVerticesAreIsolated)
     EXPECT_EQ(2, ax_CollectIsolateVertexInBody(m_pzBody, nullptr, &pp));
 }
 
+// The model-wide collections go through every body in model order.
+TEST_F(EntityNumberSetTest, TheModelCollectsTheIsolatedElementsOfEveryBody)
+{
+    axtest::BrepBodyBuilder zFirst(m_pzBody);
+    AX_ELEMENT* pzLoose1 = zFirst.AddVertex({9, 0, 0});
+    _AX_BODY* pzSecond = NewBody();
+    axtest::BrepBodyBuilder zSecond(pzSecond);
+    AX_ELEMENT* pzWire = zSecond.AddLineEdge(zSecond.AddVertex({0, 0, 0}), zSecond.AddVertex({1, 0, 0}));
+    AX_ELEMENT* pzLoose2 = zSecond.AddVertex({2, 0, 0});
+    int n = -1;
+    AX_ELEMENT** pp = nullptr;
+    ASSERT_EQ(0, ax_CollectIsolateVertex(&n, &pp));
+    ASSERT_EQ(2, n);
+    EXPECT_EQ(pzLoose1, pp[0]);
+    EXPECT_EQ(pzLoose2, pp[1]);
+    void* pv = pp;
+    ax_free(&pv);
+    ASSERT_EQ(0, ax_CollectIsolateEdge(&n, nullptr));
+    EXPECT_EQ(1, n);
+    ASSERT_EQ(0, ax_CollectIsolateEdge(&n, &pp));
+    ASSERT_EQ(1, n);
+    EXPECT_EQ(pzWire, pp[0]);
+    pv = pp;
+    ax_free(&pv);
+    EXPECT_EQ(2, ax_CollectIsolateEdge(nullptr, &pp));
+}
+
 TEST_F(EntityNumberSetTest, NameTables)
 {
     const char* const aacMass[] = {"Volume", "SurfaceArea", "GravityPoint", "AxisAlignedMinMaxBox"};

@@ -3,7 +3,9 @@
 #include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/st_MarkAttribute.h"
 
+#include "vuq_element/ax_GetAllAttribute.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <vector>
 
@@ -19,6 +21,17 @@ enum : int {
     AX_RC_COUNT = 22,
     AX_RC_ELEMENT_TYPE = 23,
     AX_RC_NOT_EDGE = 24,
+};
+
+// An element list from the attribute readers, freed on every way out.
+struct st_List {
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ~st_List()
+    {
+        void* pv = apz;
+        ax_free(&pv);
+    }
 };
 
 } // namespace
@@ -49,5 +62,36 @@ int ax_GetInfoG1ToG0Edge(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge)
         return ax_Fail(acName, AX_RC_NOT_EDGE, "invalid element type");
     if (ppzEdge != nullptr)
         *ppzEdge = vpzElement[0];
+    return 0;
+}
+
+int ax_GetAllG1ToG0EdgeAttrInBody(_AX_BODY* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr)
+{
+    const int iRc = ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_G1_TO_G0_EDGE, pnAttr, papzAttr);
+    if (iRc != 0)
+        return ax_Fail("ax_GetAllG1ToG0EdgeAttrInBody", iRc, "ax_GetAllAttributeTypeOwner");
+    return 0;
+}
+
+int ax_GetAllG1ToG0EdgeInBody(_AX_BODY* pzBody, int* pnEdge, AX_ELEMENT*** papzEdge)
+{
+    static const char* const acName = "ax_GetAllG1ToG0EdgeInBody";
+    if (pnEdge == nullptr || papzEdge == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pnEdge = 0;
+    *papzEdge = nullptr;
+    st_List zAttr;
+    if (ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_G1_TO_G0_EDGE, &zAttr.n, &zAttr.apz) != 0)
+        return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
+    if (zAttr.n <= 0)
+        return 0;
+    void* pv = nullptr;
+    if (ax_calloc(static_cast<size_t>(zAttr.n), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+        return ax_Fail(acName, 12, "ax_calloc");
+    *papzEdge = static_cast<AX_ELEMENT**>(pv);
+    *pnEdge = zAttr.n;
+    for (int i = 0; i < zAttr.n; ++i)
+        if (ax_GetInfoG1ToG0Edge(zAttr.apz[i], &(*papzEdge)[i]) != 0)
+            return ax_Fail(acName, 21, "ax_GetInfoG1ToG0Edge");
     return 0;
 }

@@ -14,4 +14,12 @@ int ax_MarkG1ToG0Edge(AX_ELEMENT* pzEdge);
 // ("invalid num of elements"); 24 not an edge ("invalid element type").
 int ax_GetInfoG1ToG0Edge(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge);
 
+// The body's marks (ax_GetAllAttributeTypeOwner's array and codes).
+int ax_GetAllG1ToG0EdgeAttrInBody(_AX_BODY* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr);
+// One marked edge per mark in a new array (ax_calloc; the caller frees
+// it). 0; 1 a null output ("NULL pointer"); 11 listing; 12 allocation; 21
+// reading a mark (the count is the number of marks, the array stays handed
+// out).
+int ax_GetAllG1ToG0EdgeInBody(_AX_BODY* pzBody, int* pnEdge, AX_ELEMENT*** papzEdge);
+
 #endif

@@ -3,6 +3,8 @@
 #include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/st_MarkAttribute.h"
 
+#include "vuq_access/ax_GetUVCrvData.h"
+
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <vector>
@@ -10,6 +12,9 @@
 namespace {
 
 enum : int { AX_RC_BODY = 1, AX_RC_MAX_ID = 2, AX_RC_CREATE = 3 };
+
+// The uv-curve mark's type (the log's converter names it itself).
+constexpr int s_iUvcMarkType = 56;
 
 // The codes of one reader, by the step that failed.
 struct st_ReadCodes {
@@ -67,4 +72,45 @@ int ax_GetInfoTSurNegativeWeight(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzTSur)
 {
     static const st_ReadCodes s_z = {1, 2, 3, 11, 12, 13, 14};
     return st_Read("ax_GetInfoTSurNegativeWeight", pzAttr, AX_ATTR_TSUR_NEGATIVE_WEIGHT, AX_TYPE_TSUR, s_z, ppzTSur);
+}
+
+int ax_MarkUvcNegativeWeight(AX_ELEMENT* pzUvc)
+{
+    static const char* const acName = "ax_MarkUvcNegativeWeight";
+    enum : int { AX_RC_EDGE = 4, AX_RC_ATTACH_EDGE = 5, AX_RC_FACE = 6, AX_RC_ATTACH_FACE = 7 };
+    AX_ELEMENT* pzAttr = nullptr;
+    if (const int iRc = vuq::st_FailNewMark(acName, vuq::st_NewMark(pzUvc, s_iUvcMarkType, true, &pzAttr),
+                                            AX_RC_BODY, AX_RC_MAX_ID, AX_RC_CREATE))
+        return iRc;
+    AX_ELEMENT* pzEdge = nullptr;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+        return ax_Fail(acName, AX_RC_EDGE, "ax_GetUvcEdge");
+    if (ax_AttachAttribute(pzEdge, pzAttr) != 0)
+        return ax_Fail(acName, AX_RC_ATTACH_EDGE, "ax_AttachAttribute");
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
+        return ax_Fail(acName, AX_RC_FACE, "ax_GetUvcFace");
+    if (ax_AttachAttribute(pzFace, pzAttr) != 0)
+        return ax_Fail(acName, AX_RC_ATTACH_FACE, "ax_AttachAttribute");
+    return 0;
+}
+
+int ax_GetInfoUvcNegativeWeight(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzFace)
+{
+    static const char* const acName = "ax_GetInfoUvcNegativeWeight";
+    if (ppzEdge == nullptr || ppzFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    std::vector<AX_ELEMENT*> vpzElement;
+    std::vector<int> viType;
+    static const vuq::st_MarkReadCodes s_zCodes = {11, 12, 21, 22, 23, "Illegal related element!"};
+    if (const int iRc = vuq::st_FailMarkRead(
+            acName, vuq::st_ReadMarkElements(pzAttr, s_iUvcMarkType, 2, &vpzElement, &viType), s_zCodes))
+        return iRc;
+    if (viType[0] != AX_TYPE_EDGE)
+        return ax_Fail(acName, 24, "Illegal related element!");
+    if (viType[1] != AX_TYPE_FACE)
+        return ax_Fail(acName, 26, "Illegal related element!");
+    *ppzEdge = vpzElement[0];
+    *ppzFace = vpzElement[1];
+    return 0;
 }

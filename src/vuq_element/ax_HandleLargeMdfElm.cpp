@@ -47,6 +47,17 @@ struct st_Texts {
     ~st_Texts() { ax_FreePointerArray(n, reinterpret_cast<void***>(&aac)); }
 };
 
+// An element list from the attribute readers, freed on every way out.
+struct st_List {
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    ~st_List()
+    {
+        void* pv = apz;
+        ax_free(&pv);
+    }
+};
+
 } // namespace
 
 int ax_MarkLargeMdfElm(AX_ELEMENT* pzElement, double dDistance)
@@ -104,5 +115,49 @@ int ax_GetInfoLargeMdfElmAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzElement, char*
     *ppzElement = vpzElement[0];
     if (pcElementType != nullptr)
         *pcElementType = static_cast<char>(viType[0]);
+    return 0;
+}
+
+int ax_GetAllLargeMdfElmAttrInBody(_AX_BODY* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr)
+{
+    const int iRc = ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_LARGE_MODIFIED, pnAttr, papzAttr);
+    if (iRc != 0)
+        return ax_Fail("ax_GetAllLargeMdfElmAttrInBody", iRc, "ax_GetAllAttributeTypeOwner");
+    return 0;
+}
+
+int ax_GetAllLargeMdfElmInBody(_AX_BODY* pzBody, int* pnElement, AX_ELEMENT*** papzElement, char** pacElementType)
+{
+    static const char* const acName = "ax_GetAllLargeMdfElmInBody";
+    if (pnElement == nullptr || papzElement == nullptr)
+        return ax_Fail(acName, AX_RC_NULL, "NULL pointer");
+    *pnElement = 0;
+    *papzElement = nullptr;
+    if (pacElementType != nullptr)
+        *pacElementType = nullptr;
+    st_List zAttr;
+    if (ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_LARGE_MODIFIED, &zAttr.n, &zAttr.apz) != 0)
+        return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
+    if (zAttr.n <= 0)
+        return 0;
+    const size_t nAttr = static_cast<size_t>(zAttr.n);
+    void* pv = nullptr;
+    if (ax_calloc(nAttr, sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+        return ax_Fail(acName, 12, "ax_calloc");
+    *papzElement = static_cast<AX_ELEMENT**>(pv);
+    if (pacElementType != nullptr) {
+        pv = nullptr;
+        if (ax_calloc(nAttr, 1, &pv) != 0 || pv == nullptr)
+            return ax_Fail(acName, 13, "ax_calloc");
+        *pacElementType = static_cast<char*>(pv);
+    }
+    for (int i = 0; i < zAttr.n; ++i) {
+        char cType = 0;
+        if (ax_GetInfoLargeMdfElmAttr(zAttr.apz[i], &(*papzElement)[i], &cType, nullptr) != 0)
+            return ax_Fail(acName, 21, "ax_GetInfoLargeMdfElmAttr");
+        if (pacElementType != nullptr)
+            (*pacElementType)[i] = cType;
+        *pnElement = i + 1;
+    }
     return 0;
 }

@@ -23,4 +23,13 @@ int ax_MarkLargeMdfElm(AX_ELEMENT* pzElement, double dDistance);
 // number ("Invalid data set").
 int ax_GetInfoLargeMdfElmAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzElement, char* pcElementType, double* pdDistance);
 
+// The body's marks (ax_GetAllAttributeTypeOwner's array and codes).
+int ax_GetAllLargeMdfElmAttrInBody(_AX_BODY* pzBody, int* pnAttr, AX_ELEMENT*** papzAttr);
+// One marked element per mark and, when pacElementType is given, one type
+// byte per mark, in new arrays (ax_calloc; the caller frees them). 0; 1
+// null count or elements ("NULL pointer"); 11 listing; 12, 13 the arrays;
+// 21 reading a mark (the count then tells how many entries were filled;
+// the arrays stay handed out).
+int ax_GetAllLargeMdfElmInBody(_AX_BODY* pzBody, int* pnElement, AX_ELEMENT*** papzElement, char** pacElementType);
+
 #endif

@@ -165,4 +165,119 @@ TEST_F(MarkAttributeTest, AMarkOnTwoElementsOrTheWrongKindIsRefused)
     EXPECT_EQ(nullptr, pzElement);
 }
 
+// The first uv-curve of the cube runs along edge 4 in the bottom face's
+// loop: its mark lands on that edge and that face, edge first.
+TEST_F(MarkAttributeTest, AUvcMarkIsKeptOnItsEdgeThenItsFace)
+{
+    ASSERT_EQ(0, ax_MarkG1ToG0Edge(m_zCube.vEdge[0]));
+    ASSERT_EQ(0, ax_MarkUvcNegativeWeight(m_zCube.vUvc[0]));
+    const std::vector<AX_ELEMENT*> v = Marks(56);
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(IdOf(Marks(AX_ATTR_G1_TO_G0_EDGE)[0]) + 1, IdOf(v[0]));
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzFace = nullptr;
+    ASSERT_EQ(0, ax_GetInfoUvcNegativeWeight(v[0], &pzEdge, &pzFace));
+    EXPECT_EQ(m_zCube.vEdge[3], pzEdge);
+    EXPECT_EQ(m_zCube.vFace[0], pzFace);
+    EXPECT_EQ(1, ax_GetInfoUvcNegativeWeight(v[0], &pzEdge, nullptr));
+    // The two-element mark is not an edge mark, and an edge mark is no
+    // uv-curve mark.
+    AX_ELEMENT* pzOther = nullptr;
+    EXPECT_EQ(12, ax_GetInfoEdgeNegativeWeight(v[0], &pzOther));
+    EXPECT_EQ(12, ax_GetInfoUvcNegativeWeight(Marks(AX_ATTR_G1_TO_G0_EDGE)[0], &pzEdge, &pzFace));
+}
+
+TEST_F(MarkAttributeTest, AUvcMarkOnTheWrongElementsIsRefused)
+{
+    struct Case {
+        const char* acName;
+        std::vector<AX_ELEMENT*> vpzRelated;
+        int iCode;
+    };
+    const Case aCase[] = {
+        {"one edge only", {m_zCube.vEdge[0]}, 22},
+        {"face before edge", {m_zCube.vFace[0], m_zCube.vEdge[0]}, 24},
+        {"two edges", {m_zCube.vEdge[0], m_zCube.vEdge[1]}, 26},
+    };
+    int iId = 700;
+    for (const Case& c : aCase) {
+        AX_ELEMENT* pzAttr = nullptr;
+        ASSERT_EQ(0, ax_CreateAttribute(iId++, 56, m_pzBody, &pzAttr)) << c.acName;
+        for (AX_ELEMENT* pz : c.vpzRelated)
+            ASSERT_EQ(0, ax_AttachAttribute(pz, pzAttr)) << c.acName;
+        AX_ELEMENT* pzEdge = nullptr;
+        AX_ELEMENT* pzFace = nullptr;
+        EXPECT_EQ(c.iCode, ax_GetInfoUvcNegativeWeight(pzAttr, &pzEdge, &pzFace)) << c.acName;
+        EXPECT_EQ(nullptr, pzEdge) << c.acName;
+    }
+}
+
+TEST_F(MarkAttributeTest, TheMarksOfABodyAreListedWithTheirElements)
+{
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    char* ac = nullptr;
+    ASSERT_EQ(0, ax_GetAllLargeMdfElmInBody(m_pzBody, &n, &apz, &ac));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, apz);
+    EXPECT_EQ(nullptr, ac);
+
+    ASSERT_EQ(0, ax_MarkLargeMdfElm(m_zCube.vVertex[2], 0.5));
+    ASSERT_EQ(0, ax_MarkLargeMdfElm(m_zCube.vTSur[4], 0.0));
+    ASSERT_EQ(0, ax_MarkG1ToG0Edge(m_zCube.vEdge[5]));
+    ASSERT_EQ(0, ax_MarkG1ToG0Edge(m_zCube.vEdge[6]));
+
+    ASSERT_EQ(0, ax_GetAllLargeMdfElmAttrInBody(m_pzBody, &n, &apz));
+    EXPECT_EQ(2, n);
+    void* pv = apz;
+    ax_free(&pv);
+    ASSERT_EQ(0, ax_GetAllLargeMdfElmInBody(m_pzBody, &n, &apz, &ac));
+    ASSERT_EQ(2, n);
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{m_zCube.vVertex[2], m_zCube.vTSur[4]}), std::vector<AX_ELEMENT*>(apz, apz + n));
+    EXPECT_EQ(AX_TYPE_VERTEX, ac[0]);
+    EXPECT_EQ(AX_TYPE_TSUR, ac[1]);
+    pv = apz;
+    ax_free(&pv);
+    pv = ac;
+    ax_free(&pv);
+    // The types are optional.
+    ASSERT_EQ(0, ax_GetAllLargeMdfElmInBody(m_pzBody, &n, &apz, nullptr));
+    EXPECT_EQ(2, n);
+    pv = apz;
+    ax_free(&pv);
+
+    ASSERT_EQ(0, ax_GetAllG1ToG0EdgeAttrInBody(m_pzBody, &n, &apz));
+    EXPECT_EQ(2, n);
+    pv = apz;
+    ax_free(&pv);
+    ASSERT_EQ(0, ax_GetAllG1ToG0EdgeInBody(m_pzBody, &n, &apz));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{m_zCube.vEdge[5], m_zCube.vEdge[6]}), std::vector<AX_ELEMENT*>(apz, apz + n));
+    pv = apz;
+    ax_free(&pv);
+
+    EXPECT_EQ(1, ax_GetAllLargeMdfElmInBody(m_pzBody, nullptr, &apz, nullptr));
+    EXPECT_EQ(1, ax_GetAllG1ToG0EdgeInBody(m_pzBody, &n, nullptr));
+}
+
+// A mark that no longer reads stops the listing; what was filled before it
+// stays with the caller and the count tells how much.
+TEST_F(MarkAttributeTest, ABrokenMarkStopsTheListingWithWhatWasFilled)
+{
+    ASSERT_EQ(0, ax_MarkLargeMdfElm(m_zCube.vEdge[1], 0.0));
+    AX_ELEMENT* pzBroken = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(900, AX_ATTR_LARGE_MODIFIED, m_pzBody, &pzBroken));
+    ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vFace[1], pzBroken));
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    char* ac = nullptr;
+    EXPECT_EQ(21, ax_GetAllLargeMdfElmInBody(m_pzBody, &n, &apz, &ac));
+    EXPECT_EQ(1, n);
+    ASSERT_NE(nullptr, apz);
+    EXPECT_EQ(m_zCube.vEdge[1], apz[0]);
+    void* pv = apz;
+    ax_free(&pv);
+    pv = ac;
+    ax_free(&pv);
+}
+
 } // namespace

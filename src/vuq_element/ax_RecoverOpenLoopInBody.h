@@ -1,11 +1,8 @@
-// Closes the loops of a body read from a record file that the file left
-// open; the face readers make closed loops only, so nothing is left to
-// close. 0; 1 null body ("NULL pointer").
+// The body form of the open-loop recovery; the family lives in
+// ax_RecoverOpenLoop.h.
 #ifndef AX_RECOVER_OPEN_LOOP_IN_BODY_H
 #define AX_RECOVER_OPEN_LOOP_IN_BODY_H
 
-#include "hdr/ax_ElementRecord.h"
-
-int ax_RecoverOpenLoopInBody(_AX_BODY* pzBody);
+#include "vuq_element/ax_RecoverOpenLoop.h"
 
 #endif

@@ -21,9 +21,9 @@ int ax_RemoveAttributeOwnerAll(AX_ELEMENT* pzOwner, int iAttrType)
     void* p = apz;
     ax_free(&p);
     if (iRc != 0)
-        return ax_Fail(acName, 1, "ax_GetAllAttributeTypeOwner");
+        return ax_Fail(acName, 99, "ax_GetAllAttributeTypeOwner");
     for (AX_ELEMENT* pzAttr : vAttr)
         if (ax_delatr(&pzAttr) != 0)
-            return ax_Fail(acName, 2, "ax_delatr");
+            return ax_Fail(acName, 99, "ax_delatr");
     return 0;
 }

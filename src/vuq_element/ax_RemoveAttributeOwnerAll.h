@@ -5,9 +5,9 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// 0 (also when the owner has none); 1 the attributes cannot be listed
-// ("ax_GetAllAttributeTypeOwner"); 2 one cannot be deleted ("ax_delatr";
-// those deleted before stay deleted).
+// They are collected first, then deleted. 0 (also when the owner has
+// none); 99 when they cannot be listed ("ax_GetAllAttributeTypeOwner") or
+// one cannot be deleted ("ax_delatr"; those deleted before stay deleted).
 int ax_RemoveAttributeOwnerAll(AX_ELEMENT* pzOwner, int iAttrType);
 
 #endif

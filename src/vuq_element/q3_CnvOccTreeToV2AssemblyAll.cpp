@@ -1,11 +1,15 @@
 #include "vuq_element/q3_CnvOccTreeToV2AssemblyAll.h"
 
 #include "vuq_element/ax_CnvOccTreeToV2AssemblyAll.h"
-#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_model/object/KxmModelSession.h"
+#include "mox_utility/base/KxuGuard.h"
 
 int q3_CnvOccTreeToV2AssemblyAll(mox::KxmModelSession* pzSession)
 {
-    if (pzSession == nullptr)
-        return ax_Fail("q3_CnvOccTreeToV2AssemblyAll", 1, "NULL pointer");
-    return ax_CnvOccTreeToV2AssemblyInModel(pzSession) == 0 ? 0 : 99;
+    return KXU_GUARD_RC("q3_CnvOccTreeToV2AssemblyAll", 99, [&] {
+        // Held for the whole conversion.
+        const mox::KxmModelSessionPtr pzHeld(pzSession);
+        return ax_CnvOccTreeToV2AssemblyInModel(pzSession);
+    });
 }

@@ -9,4 +9,8 @@
 int st_CollectIsolatedInBody(const char* acName, AX_ELEMENT* pzBody, int iBodyList, int iUseList, int* pnOut,
                              AX_ELEMENT*** ppOut);
 
+// The same over every body of the current model, in model order. 0; 1 the
+// bodies cannot be listed; 2 null count; 11 a body's walk failed.
+int st_CollectIsolatedInModel(const char* acName, int iBodyList, int iUseList, int* pnOut, AX_ELEMENT*** ppOut);
+
 #endif

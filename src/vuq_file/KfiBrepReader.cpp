@@ -11,12 +11,14 @@
 #include "vuq_element/KelCompRepImpl.h"
 #include "vuq_element/KelMoxSerializer.h"
 #include "vuq_element/ax_DeleteBody.h"
+#include "vuq_element/ax_ModifyBodyBrepEntitiesAfterReadingQox.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_file/KevAutoRestoreInputNutFileVer.h"
 #include "vuq_file/KfiBrepSubHandler.h"
 #include "vuq_file/ax_ReadAllBodyData.h"
 #include "vuq_qox3/KelQox3Document.h"
 #include "vuq_qox3/KelQox3XmlReader.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
 #include <cinttypes>
 #include <cstring>
@@ -218,6 +220,11 @@ KelCompRepSubHandler* KfiBrepReader::GetBrepSubHandlerByMoxSerialize(const KxmSm
             }
             zFile.OnSeek(0, KxuFile::FROM_BEGIN);
             vuq::KelMoxSerializer::LoadBrepByMoxSerialize(&zFile, pzRep, m_pzReader, m_pzReader->GetFileVersionToRead());
+            // Repairs of single entities are logged and reading goes on.
+            const int iRc = ax_ModifyBodyBrepEntitiesAfterReadingQox3_3(vuq::KelElementCast::GetQox2Body(pzRep));
+            if (iRc != 0)
+                ax_Warn("KfiBrepReader::GetBrepSubHandlerByMoxSerialize", iRc,
+                        "ax_ModifyBodyBrepEntitiesAfterReadingQox3_3");
         }
         return static_cast<KelCompRepSubHandler*>(pzSubHandler);
     });

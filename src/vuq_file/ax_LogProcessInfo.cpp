@@ -3,7 +3,7 @@
 #include "vuq_access/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_check/ax_LogWritePDQOption.h"
-#include "vuq_element/ax_GetNativeFileName.h"
+#include "vuq_element/ax_HandlePartProperty.h"
 #include "vuq_element/q3_ComponentProperty.h"
 #include "vuq_element/q3_GetModel.h"
 #include "vuq_env/ax_GetModel.h"

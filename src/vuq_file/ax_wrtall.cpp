@@ -1,4 +1,6 @@
 #include "vuq_file/ax_wrtall.h"
+
+#include "vuq_file/KfiAutoRestoreLoadOnDemand.h"
 #include "vuq_file/ax_LoadBodyData.h"
 
 #include "vuq_file/ax_RecordLayout.h"
@@ -228,24 +230,6 @@ int st_WriteVersionOneText(FILE* pzFile, AX_WRITE_COUNT* pzCount)
     return 0;
 }
 
-// The model's on-demand loading flag is off for the write and as it was
-// afterwards.
-class StLoadOnDemandOff {
-public:
-    explicit StLoadOnDemandOff(mox::KxmModelSession* pzSession) : m_pzSession(pzSession)
-    {
-        m_bSaved = m_pzSession->IsLoadOnDemand();
-        m_pzSession->SetLoadOnDemand(false);
-    }
-    StLoadOnDemandOff(const StLoadOnDemandOff&) = delete;
-    StLoadOnDemandOff& operator=(const StLoadOnDemandOff&) = delete;
-    ~StLoadOnDemandOff() { m_pzSession->SetLoadOnDemand(m_bSaved); }
-
-private:
-    mox::KxmModelSession* m_pzSession;
-    bool m_bSaved = false;
-};
-
 int st_wrtall(bool bConvert)
 {
     static const char* const acName = "st_wrtall";
@@ -254,7 +238,7 @@ int st_wrtall(bool bConvert)
         mox::KxmModelSession* pzSession = nullptr;
         if (q3_GetModel(ax_GetModel(), &pzSession) != 0 || pzSession == nullptr)
             AX_RAISE("q3_GetModel");
-        StLoadOnDemandOff zOnDemand(pzSession);
+        const KfiAutoRestoreLoadOnDemand zOnDemand(pzSession);
         if (const int iRc = st_SetModelNutFileVerByOldFileSwitch())
             return iRc;
         if (const int iRc = st_CheckCadIdBeforeWritingQox())

@@ -1,10 +1,6 @@
 #include "vuq_file/st_LogPartProperties.h"
 
-#include "vuq_element/ax_GetConfigName.h"
-#include "vuq_element/ax_GetNativeFileName.h"
-#include "vuq_element/ax_GetPartNameProperty.h"
-#include "vuq_element/ax_GetPartNumberProperty.h"
-#include "vuq_element/ax_GetTargetFileName.h"
+#include "vuq_element/ax_HandlePartProperty.h"
 #include "vuq_file/ax_LogXML.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -76,6 +76,75 @@ bool IsCompleteProfile(const ZB_TOL& z, int iType, const Axis& a, const NW_CURVE
     return b0 && std::sqrt(Dot(d, d)) <= z.pnttol;
 }
 
+// A rational arc in quarters about c: the points c + r (cos a u + sin a w)
+// from angle a0 over nQuarter quarter turns, with the angle (iSense 1) or
+// against it (-1).
+int ArcCurve(const double c[3], const double u[3], const double w[3], double r, double a0, int nQuarter, int iSense,
+             NW_CURVE** ppzOut)
+{
+    const int n = 2 * nQuarter + 1;
+    std::vector<double> vCpnt(static_cast<std::size_t>(n) * 4), vKnot;
+    const double h = std::sqrt(0.5);
+    for (int i = 0; i < n; ++i) {
+        const double a = a0 + iSense * i * M_PI / 4.0;
+        const double f = i % 2 == 1 ? r / h : r, W = i % 2 == 1 ? h : 1.0;
+        double* out = vCpnt.data() + static_cast<std::size_t>(i) * 4;
+        for (int k = 0; k < 3; ++k)
+            out[k] = (c[k] + f * (std::cos(a) * u[k] + std::sin(a) * w[k])) * W;
+        out[3] = W;
+    }
+    vKnot = {0.0, 0.0, 0.0};
+    for (int q = 1; q < nQuarter; ++q)
+        vKnot.insert(vKnot.end(), {static_cast<double>(q) / nQuarter, static_cast<double>(q) / nQuarter});
+    vKnot.insert(vKnot.end(), {1.0, 1.0, 1.0});
+    return nwStNURB2(3, n, vCpnt.data(), vKnot.data(), 3, 1, ppzOut);
+}
+
+// The whole profile of a sphere (the meridian from pole to pole) or of a
+// torus (the circle round the tube from its inner equator) in the plane of
+// the frame's x direction and the axis, running the way the partial
+// profile pzPart runs.
+int CompleteProfile(const ZB_TOL& z, int iType, const Axis& a, const NF_SURFACE* pzSurface, const NW_CURVE* pzPart,
+                    NW_CURVE** ppzOut)
+{
+    const double t0 = pzPart->knot[pzPart->mord - 1], t1 = pzPart->knot[pzPart->ncpnt];
+    double p0[3], p1[3];
+    if (!Point(z, pzPart, t0, p0) || !Point(z, pzPart, t0 + 1e-3 * (t1 - t0), p1))
+        return 1;
+    if (iType == NF_TYPE_SPHERE) {
+        const NF_SPHERE* pzSph = nullptr;
+        if (ac_GetNbfConstSphere(pzSurface, &pzSph) != 0 || pzSph == nullptr)
+            return 1;
+        // Up the axis or down it.
+        const double d[3] = {p1[0] - p0[0], p1[1] - p0[1], p1[2] - p0[2]};
+        const int iSense = Dot(d, a.n) >= 0.0 ? 1 : -1;
+        return ArcCurve(a.o, a.x, a.n, pzSph->rad, -iSense * M_PI / 2, 2, iSense, ppzOut);
+    }
+    const NF_TORUS* pzTor = nullptr;
+    if (ac_GetNbfConstTorus(pzSurface, &pzTor) == 0 && pzTor != nullptr) {
+        // The tube centre in the start meridian, and whether the profile
+        // turns from the outer equator towards the axis direction.
+        double foot[3], dr[3];
+        Radial(a, p0, foot, dr);
+        const double dLen = std::sqrt(Dot(dr, dr));
+        if (!(dLen > 0.0))
+            return 1;
+        const double x[3] = {dr[0] / dLen, dr[1] / dLen, dr[2] / dLen};
+        const double cc[3] = {a.o[0] + pzTor->majrad * x[0], a.o[1] + pzTor->majrad * x[1],
+                              a.o[2] + pzTor->majrad * x[2]};
+        auto Angle = [&](const double p[3]) {
+            const double v[3] = {p[0] - cc[0], p[1] - cc[1], p[2] - cc[2]};
+            return std::atan2(Dot(v, a.n), Dot(v, x));
+        };
+        const int iSense = std::remainder(Angle(p1) - Angle(p0), TWO_PI) >= 0.0 ? 1 : -1;
+        // In the frame's x direction, where the full form begins.
+        const double cx[3] = {a.o[0] + pzTor->majrad * a.x[0], a.o[1] + pzTor->majrad * a.x[1],
+                              a.o[2] + pzTor->majrad * a.x[2]};
+        return ArcCurve(cx, a.x, a.n, pzTor->minrad, -M_PI, 4, iSense, ppzOut);
+    }
+    return 1;
+}
+
 // The profile turned once round the axis in four rational quarter arcs;
 // iSense -1 turns it clockwise. The rotation direction iRot of the result
 // carries the arcs, the other one the profile's knots.
@@ -195,15 +264,21 @@ int gm_CalcFullRevolution(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFA
     CurveHolder zIso, zProfile;
     if (nfcNbsUvv(&zTol, iRot == 0 ? 1 : 2, iRot == 0 ? s : dOther, iRot == 0 ? dOther : s, pzSurface, &zIso.p) != 0)
         return ax_Fail(NAME, 22, "nfcNbsUvv");
-    if (!IsCompleteProfile(zTol, iType, a, zIso.p))
-        return ax_Fail(NAME, 22, "the profile does not cover the whole form");
-    double p[3];
-    if (nfGtPtVc(&zTol, 0, iRot == 0 ? s : dOther, iRot == 0 ? dOther : s, pzSurface, p, nullptr, nullptr) != 0)
-        return ax_Fail(NAME, 22, "nfGtPtVc");
-    const double v[3] = {p[0] - a.o[0], p[1] - a.o[1], p[2] - a.o[2]};
-    const double dStart = std::atan2(Dot(v, a.y), Dot(v, a.x));
-    if (gm_RotateNbs(zIso.p, a.o, a.n, -dStart, &zProfile.p) != 0)
-        return ax_Fail(NAME, 22, "gm_RotateNbs");
+    // A part of a sphere's meridian or of a torus' tube circle is completed
+    // from the form: the whole profile in the frame's x direction.
+    const bool bComplete = IsCompleteProfile(zTol, iType, a, zIso.p);
+    if (!bComplete) {
+        if (CompleteProfile(zTol, iType, a, pzSurface, zIso.p, &zProfile.p) != 0 || zProfile.p == nullptr)
+            return ax_Fail(NAME, 22, "st_CreateNewAnalytic");
+    } else {
+        double p[3];
+        if (nfGtPtVc(&zTol, 0, iRot == 0 ? s : dOther, iRot == 0 ? dOther : s, pzSurface, p, nullptr, nullptr) != 0)
+            return ax_Fail(NAME, 22, "nfGtPtVc");
+        const double v[3] = {p[0] - a.o[0], p[1] - a.o[1], p[2] - a.o[2]};
+        const double dStart = std::atan2(Dot(v, a.y), Dot(v, a.x));
+        if (gm_RotateNbs(zIso.p, a.o, a.n, -dStart, &zProfile.p) != 0)
+            return ax_Fail(NAME, 22, "gm_RotateNbs");
+    }
     void* pForm = FullForm(pzSurface);
     if (pForm == nullptr)
         return ax_Fail(NAME, 22, "st_CreateNewAnalytic");
@@ -223,14 +298,22 @@ int gm_CalcFullRevolution(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFA
     if (iRc == 0 && ax_NormalizeSurface(pzFull) != 0)
         iRc = 32;
     if (iRc == 0) {
-        const int iProfileClosed = iRot == 0 ? pzSurface->vclsflg : pzSurface->uclsflg;
-        const int iProfileRational = iRot == 0 ? pzSurface->vratflg : pzSurface->uratflg;
+        // A completed profile: a meridian ends in the poles, a tube circle
+        // closes.
+        int iProfileClosed = iRot == 0 ? pzSurface->vclsflg : pzSurface->uclsflg;
+        int iProfileRational = iRot == 0 ? pzSurface->vratflg : pzSurface->uratflg;
+        int iProfilePole = iRot == 0 ? pzSurface->vpolflg : pzSurface->upolflg;
+        if (!bComplete) {
+            iProfileClosed = iType == NF_TYPE_TORUS ? 1 : 0;
+            iProfileRational = 1;
+            iProfilePole = iType == NF_TYPE_SPHERE ? 3 : 0;
+        }
         pzFull->uclsflg = iRot == 0 ? 1 : iProfileClosed;
         pzFull->vclsflg = iRot == 0 ? iProfileClosed : 1;
         pzFull->uratflg = iRot == 0 ? 1 : iProfileRational;
         pzFull->vratflg = iRot == 0 ? iProfileRational : 1;
-        pzFull->upolflg = pzSurface->upolflg;
-        pzFull->vpolflg = pzSurface->vpolflg;
+        pzFull->upolflg = iRot == 0 ? pzSurface->upolflg : iProfilePole;
+        pzFull->vpolflg = iRot == 0 ? iProfilePole : pzSurface->vpolflg;
         pzFull->rotprm = iRot;
         pzFull->nrmdir = pzSurface->nrmdir;
         if (ac_SetNbfType(pzFull, iType) != 0 || ac_UpdateNbfAnalytic(pzFull, pFormCopy) != 0)

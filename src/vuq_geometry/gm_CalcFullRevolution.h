@@ -12,15 +12,18 @@
 // parameter line at the start of its rotation direction, turned once
 // round the axis from the frame's x direction in the sense the surface
 // runs, normalised, with the input's rotation parameter, normal direction,
-// type, and the flags of the profile direction. The profile must be
-// complete already: a sphere's must run from pole to pole and a torus'
-// round the whole tube (the other profiles need the form conversions).
+// type, and the flags of the profile direction. A sphere whose profile
+// does not run from pole to pole gets the whole meridian of its form, a
+// torus whose profile does not go round the whole tube the whole tube
+// circle (from the inner equator), each running the way the surface's
+// profile runs; the profile direction then ends in poles (sphere) or
+// closes (torus).
 //
 // 0; -1 not a surface of rotation (nothing changed); 1 null output
 // ("NULL pointer ( ppzNbfFull )") or surface; 3 tolerances; 11 type; 12
-// form attachment; 21 form read; 22 the full form (also an incomplete
-// sphere or torus profile); 31 form replaced; 32 the full surface (the
-// input keeps its new full form). Before 31 the input is not changed.
+// form attachment; 21 form read; 22 the full form; 31 form replaced; 32
+// the full surface (the input keeps its new full form). Before 31 the input
+// is not changed.
 int gm_CalcFullRevolution(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFACE** ppzFull);
 
 #endif

@@ -1,4 +1,5 @@
-// All meetings of two curves.
+// All meetings of two curves: the older form, without the model's
+// tolerances (gm_ItNbNb.h holds the forms of the geometry layer).
 #ifndef GM_IT_NB_NB2_H
 #define GM_IT_NB_NB2_H
 

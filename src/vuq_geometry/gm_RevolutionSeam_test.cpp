@@ -73,13 +73,14 @@ geotest::SurfacePtr FormedCylinder(double a0, double a1, int nSeg)
 }
 
 // The sphere of radius r about the origin, u from 0 to a1 about the z axis,
-// v from the south pole to the north pole.
-geotest::SurfacePtr FormedSphere(double r, double a1, int nSeg)
+// v from the latitude l0 to l1 (by default from the south pole to the north
+// pole).
+geotest::SurfacePtr FormedSphere(double r, double a1, int nSeg, double l0 = -M_PI / 2, double l1 = M_PI / 2)
 {
     std::vector<std::array<double, 3>> vU, vV;
     std::vector<double> vKnotU, vKnotV;
     geotest::ArcNet({0, 0, 0}, 1.0, 0.0, a1, nSeg, &vU, &vKnotU);
-    geotest::ArcNet({0, 0, 0}, r, -M_PI / 2, M_PI / 2, 2, &vV, &vKnotV);
+    geotest::ArcNet({0, 0, 0}, r, l0, l1, 2, &vV, &vKnotV);
     std::vector<double> v;
     for (const auto& a : vU)
         for (const auto& c : vV)
@@ -90,7 +91,7 @@ geotest::SurfacePtr FormedSphere(double r, double a1, int nSeg)
     geotest::SurfacePtr p(pz);
     geotest::SetFlags(pz, 1);
     pz->vratflg = 1;
-    pz->vpolflg = 3;
+    pz->vpolflg = (l0 == -M_PI / 2 ? 1 : 0) + (l1 == M_PI / 2 ? 2 : 0);
     pz->uclsflg = std::fabs(a1 - 2 * M_PI) < 1e-12 ? 1 : 0;
     pz->rotprm = 0;
     auto* pzForm = NewForm<NF_SPHERE>(NF_TYPE_SPHERE);
@@ -347,13 +348,64 @@ TEST_F(RevolutionSeamTest, FullRevolutionRefusals)
     EXPECT_EQ(-1, gm_CalcFullRevolution(adTol, pPlane.get(), &pzFull));
     EXPECT_EQ(1, gm_CalcFullRevolution(adTol, pPlane.get(), nullptr));
     EXPECT_TRUE(log.Has("gm_CalcFullRevolution", "NULL pointer ( ppzNbfFull )"));
-    // Half the tube cannot be completed from the net alone: the form stays.
-    geotest::SurfacePtr pTube = FormedTorus(3.0, 1.0, -M_PI / 2, M_PI / 2, 2);
-    EXPECT_EQ(22, gm_CalcFullRevolution(adTol, pTube.get(), &pzFull));
-    EXPECT_EQ(nullptr, pzFull);
-    const NF_TORUS* pzTorus = nullptr;
-    ASSERT_EQ(0, ac_GetNbfConstTorus(pTube.get(), &pzTorus));
-    EXPECT_EQ(M_PI / 2, pzTorus->topang);
+}
+
+// A sphere zone and tori with half a tube get their whole profile from the
+// form: the meridian from pole to pole, the circle round the tube from the
+// inner equator, turned once about the axis from the frame's x direction.
+// The sphere of radius 2 at v = 1/4 is at latitude -45 degrees (distance
+// sqrt 2 from the axis, height -sqrt 2); the torus (3, 1) at v = 1/4 a
+// quarter of the tube on from the inner equator: below the tube centre
+// (distance 3, height -1) when the profile turns up from the outer
+// equator, above it when it turns down.
+TEST_F(RevolutionSeamTest, FullRevolutionCompletesPartialProfilesFromTheForm)
+{
+    const double q = std::sqrt(2.0);
+    struct Case {
+        const char* acName;
+        geotest::SurfacePtr (*pfMake)();
+        double v, r, z;  // a point of the full surface at v: distance and height
+        int iClosed, iPole;  // flags of the profile direction afterwards
+    };
+    const Case aCase[] = {
+        {"sphere zone, south to north", [] { return FormedSphere(2.0, M_PI, 2, -M_PI / 6, M_PI / 3); }, 0.25, q, -q, 0,
+         3},
+        {"sphere zone, up to the north pole", [] { return FormedSphere(2.0, 2 * M_PI, 4, 0.0, M_PI / 2); }, 0.75, q, q,
+         0, 3},
+        {"half tube, outside", [] { return FormedTorus(3.0, 1.0, -M_PI / 2, M_PI / 2, 2); }, 0.25, 3.0, -1.0, 1, 0},
+        {"half tube, turning down", [] { return FormedTorus(3.0, 1.0, M_PI, 0.0, 2); }, 0.25, 3.0, 1.0, 1, 0},
+        {"half tube, inside", [] { return FormedTorus(3.0, 1.0, M_PI / 2, 3 * M_PI / 2, 2); }, 0.5, 4.0, 0.0, 1, 0},
+    };
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        geotest::SurfacePtr p = c.pfMake();
+        NF_SURFACE* pzFull = nullptr;
+        ASSERT_EQ(0, gm_CalcFullRevolution(adTol, p.get(), &pzFull));
+        geotest::SurfacePtr pFull(pzFull);
+        for (int i = 0; i <= 8; ++i) {
+            const double a = 2 * M_PI * i / 8.0;
+            EXPECT_LT(Dist(At(pzFull, i / 8.0, c.v), {c.r * std::cos(a), c.r * std::sin(a), c.z}), 1e-12) << i;
+        }
+        // Both ends of the profile: the poles, or the inner equator twice.
+        for (double v : {0.0, 1.0}) {
+            const Point3 e = At(pzFull, 0.3, v);
+            if (c.iPole == 3)
+                EXPECT_LT(std::hypot(e[0], e[1]), 1e-9) << v;
+            else
+                EXPECT_NEAR(2.0, std::hypot(e[0], e[1]), 1e-12) << v;
+        }
+        EXPECT_EQ(c.iClosed, pzFull->vclsflg);
+        EXPECT_EQ(c.iPole, pzFull->vpolflg);
+        EXPECT_EQ(0, pzFull->upolflg);
+        EXPECT_EQ(1, pzFull->uclsflg);
+        EXPECT_EQ(p->type, pzFull->type);
+        double o[3], x[3], y[3], n[3], b = -1, e = -1;
+        ASSERT_EQ(0, gm_GetRotationFrame(pzFull, o, x, y, n, &b, &e));
+        EXPECT_EQ(0.0, b);
+        EXPECT_EQ(2 * M_PI, e);
+    }
 }
 
 TEST(RotateNbsTest, CurveTurnsAboutAnOffsetAxis)

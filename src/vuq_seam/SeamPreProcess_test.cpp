@@ -6,6 +6,7 @@
 #include "vuq_seam/SeamTestSupport.h"
 
 #include "vuq_access/ax_GetUVCrvData.h"
+#include "vuq_access/ax_SetVolumeData.h"
 
 #include <gtest/gtest.h>
 
@@ -69,6 +70,11 @@ TEST_F(SeamPreProcessTest, TheSeamOfACylinderIsWrittenAndReadBack)
         axtest::BrepBodyBuilder b(pzBody);
         seamtest::AddCylinderBand(b, true);
     }
+    // The reader names a volume that comes without a name: this one has
+    // the name it would get, so that the body reads back as written.
+    const std::vector<AX_ELEMENT*> vVolume = axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME);
+    ASSERT_EQ(1u, vVolume.size());
+    ASSERT_EQ(0, ax_SetVolName(vVolume[0], "Volume1"));
     Show(pzBody);
     ASSERT_EQ(5u, axtest::BrepListOf(pzBody, AX_LIST_BODY_LOOP).size() + 1);
 

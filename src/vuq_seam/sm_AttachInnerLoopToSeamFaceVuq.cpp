@@ -20,15 +20,15 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
-bool IsLoopUsedBySeam(const AX_ELEMENT* pzLoop, const SM_SEAM_INFO_LIST* pzList)
+bool sp_IsLoopUsedBySeam(const AX_ELEMENT* pzLoop, const SM_SEAM_INFO_LIST* pzList)
 {
     for (const SM_SEAM_INFO* p = pzList->pzFirst; p != nullptr; p = p->pzNext)
         if (p->pzStartLoop == pzLoop || p->pzEndLoop == pzLoop)
             return true;
     return false;
 }
+
+namespace {
 
 // The loops of the face that have at least one uv-curve.
 int GetFaceAllLoop(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>* pv)
@@ -189,7 +189,7 @@ int sm_AttachInnerLoopToSeamFaceVuq(const double adTol[3], AX_ELEMENT* pzFace, i
             return 0;
     }
     for (AX_ELEMENT* pzLoop : vLoop)
-        if (!IsLoopUsedBySeam(pzLoop, pzList) && sp_AttachInnerLoop(adTol, pzFace, n, apzNewFace, pzLoop) != 0)
+        if (!sp_IsLoopUsedBySeam(pzLoop, pzList) && sp_AttachInnerLoop(adTol, pzFace, n, apzNewFace, pzLoop) != 0)
             return ax_Fail(NAME, 210, "sp_AttachInnerLoop");
     return 0;
 }

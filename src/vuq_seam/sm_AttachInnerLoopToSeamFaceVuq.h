@@ -12,6 +12,9 @@
 int sm_AttachInnerLoopToSeamFaceVuq(const double adTol[3], AX_ELEMENT* pzFace, int iSavedForm,
                                     SM_SEAM_INFO_LIST* pzList, int n, AX_ELEMENT** apzNewFace);
 
+// Whether some seam of the list starts or ends on the loop.
+bool sp_IsLoopUsedBySeam(const AX_ELEMENT* pzLoop, const SM_SEAM_INFO_LIST* pzList);
+
 // 0; 110..140 the loop's point; 150 tolerance; 160,
 // 170 projection; 220 in/out test; 230, 240 moving the loop.
 int sp_AttachInnerLoop(const double adTol[3], AX_ELEMENT* pzFace, int n, AX_ELEMENT** apzNewFace, AX_ELEMENT* pzLoop);

@@ -4,6 +4,7 @@
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_seam/sm_SeamTopology.h"
+#include "vuq_topology/ax_clnsem.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -11,34 +12,7 @@
 #include "nurbs/ac/ac_surface.h"
 
 #include <algorithm>
-
-namespace {
-
-// The seam edges of a loop: the edges it runs along once each way. The
-// topology subsystem's own listing is not built yet; this is all the
-// neighbour test needs of it.
-int st_GetSeamEdgesInLoop(AX_ELEMENT* pzLoop, std::vector<AX_ELEMENT*>* pv)
-{
-    std::vector<AX_ELEMENT*> vUvc;
-    if (sm_LoopUvcs(pzLoop, &vUvc) != 0)
-        return 1;
-    std::vector<std::pair<AX_ELEMENT*, int>> vUse;
-    for (AX_ELEMENT* pzUvc : vUvc) {
-        AX_ELEMENT* pzEdge = nullptr;
-        int iDir = 1;
-        if (sm_UvcWalk(pzUvc, &pzEdge, &iDir, nullptr, nullptr) != 0)
-            return 1;
-        vUse.emplace_back(pzEdge, iDir);
-    }
-    for (size_t i = 0; i < vUse.size(); ++i)
-        for (size_t k = i + 1; k < vUse.size(); ++k)
-            if (vUse[i].first == vUse[k].first && vUse[i].second == -vUse[k].second &&
-                std::find(pv->begin(), pv->end(), vUse[i].first) == pv->end())
-                pv->push_back(vUse[i].first);
-    return 0;
-}
-
-} // namespace
+#include <vector>
 
 int st_GetFaceNeighborAboutEdge(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>* pvFace)
 {
@@ -87,9 +61,12 @@ int sp_CheckNeighborSeamPointOnEdge(const double adRange[2], AX_ELEMENT* pzFace,
             return ax_Fail(NAME, 13, "ax_GetFaceFirstOuterLoop");
         if (pzLoop == nullptr)
             continue;
-        std::vector<AX_ELEMENT*> vSeam;
-        if (st_GetSeamEdgesInLoop(pzLoop, &vSeam) != 0)
+        int nSeam = 0;
+        AX_ELEMENT** apzSeam = nullptr;
+        if (ax_GetSeamEdgesInLoop(pzLoop, &nSeam, &apzSeam) != 0)
             return ax_Fail(NAME, 21, "ax_GetSeamEdgesInLoop");
+        const std::vector<AX_ELEMENT*> vSeam(apzSeam, apzSeam + nSeam);
+        ax_free(reinterpret_cast<void**>(&apzSeam));
         for (AX_ELEMENT* pzSeam : vSeam) {
             NW_CURVE* pzCurve = nullptr;
             if (ax_GetEdgeGeometryPtr(pzSeam, &pzCurve) != 0 || pzCurve == nullptr)

@@ -110,6 +110,18 @@ int Meetings(const double adTol[3], const NW_CURVE* pzC1, const NW_CURVE* pzC2, 
     return 0;
 }
 
+// The points of an edge's start and end vertices. 0; 1 the vertices; 2 a
+// vertex point.
+int st_GetEdgeVertexCod(AX_ELEMENT* pzEdge, double adStart[3], double adEnd[3])
+{
+    AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+    if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0 || pzStart == nullptr || pzEnd == nullptr)
+        return 1;
+    if (ax_GetVertexGeometry(pzStart, adStart) != 0 || ax_GetVertexGeometry(pzEnd, adEnd) != 0)
+        return 2;
+    return 0;
+}
+
 } // namespace
 
 int sp_PointLineDist(const double adPoint[3], const double adA[3], const double adB[3], double* pdDist)
@@ -322,32 +334,57 @@ int sp_CheckCloseCurveInLoop(const double adTol[3], double d, AX_ELEMENT* pzFace
     std::vector<AX_ELEMENT*> vUvc;
     if (const int iRc = FaceUvcs(pzFace, &vUvc, 110, 110, NAME))
         return iRc;
-    std::vector<AX_ELEMENT*> vVertex;
+    // The vertex points of the edges that start and end at one vertex.
+    std::vector<std::array<double, 3>> vPoint;
     for (AX_ELEMENT* pzUvc : vUvc) {
         AX_ELEMENT *pzEdge = nullptr, *pzStart = nullptr, *pzEnd = nullptr;
         if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0)
             return ax_Fail(NAME, 110, "ax_GetUvcEdge");
         if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
             return ax_Fail(NAME, 160, "ax_GetEdgeVertices");
-        if (pzStart != nullptr && pzStart == pzEnd)
-            vVertex.push_back(pzStart);
+        if (pzStart == nullptr || pzStart != pzEnd)
+            continue;
+        std::array<double, 3> a{}, b{};
+        if (st_GetEdgeVertexCod(pzEdge, a.data(), b.data()) != 0)
+            return ax_Fail(NAME, 170, "st_GetEdgeVertexCod");
+        vPoint.push_back(a);
     }
-    if (vVertex.empty())
+    if (vPoint.empty())
         return 0;
     SeamCurves s;
     if (sm_CreateSeamCurveOnSurface(adTol, pzFace, iDir, &s.n, &s.ap, &s.aiDir) != 0)
         return ax_Fail(NAME, 210, "sm_CreateSeamCurveOnSurface");
-    for (AX_ELEMENT* pzVertex : vVertex) {
-        double p[3], dist = -1.0;
-        if (ax_GetVertexGeometry(pzVertex, p) != 0)
-            return ax_Fail(NAME, 220, "ax_GetVertexGeometry");
-        if (DistanceToSeams(s, p, &dist) != 0)
+    for (const std::array<double, 3>& p : vPoint) {
+        double dist = -1.0;
+        if (DistanceToSeams(s, p.data(), &dist) != 0)
             return ax_Fail(NAME, 230, "nwCvPrp1");
         if (dist >= 0.0 && dist < d) {
             *pbNeed = 1;
             return 0;
         }
     }
+    return 0;
+}
+
+int sp_CheckDuplicateLine(const double adTol[3], const NW_CURVE* pzLine, const double adA[3], const double adB[3],
+                          int* pbDuplicate)
+{
+    static const char* const NAME = "sp_CheckDuplicateLine";
+    *pbDuplicate = 0;
+    double e0 = 0.0, e1 = 0.0, p0[3], p1[3], d0 = 0.0, d1 = 0.0;
+    if (ac_GetNbcStartParam(pzLine, &e0) != 0)
+        return ax_Fail(NAME, 110, "ac_GetNbcStartParam");
+    if (ac_GetNbcEndParam(pzLine, &e1) != 0)
+        return ax_Fail(NAME, 120, "ac_GetNbcEndParam");
+    if (sm_CurvePoint(adTol, e0, pzLine, p0) != 0)
+        return ax_Fail(NAME, 130, "nwGtPtVc");
+    if (sm_CurvePoint(adTol, e1, pzLine, p1) != 0)
+        return ax_Fail(NAME, 140, "nwGtPtVc");
+    if (sp_PointLineDist(p0, adA, adB, &d0) != 0)
+        return ax_Fail(NAME, 210, "sp_PointLineDist");
+    if (sp_PointLineDist(p1, adA, adB, &d1) != 0)
+        return ax_Fail(NAME, 220, "sp_PointLineDist");
+    *pbDuplicate = d0 <= adTol[2] && d1 <= adTol[2] ? 1 : 0;
     return 0;
 }
 
@@ -383,14 +420,10 @@ int sp_CheckDuplicateSeamCylinder(const double adTol[3], AX_ELEMENT* pzFace, int
             return ax_Fail(NAME, 250, "ac_GetNbcType");
         if (iForm != CURVE_FORM_LINE)
             continue;
-        double e0 = 0.0, e1 = 0.0, p0[3], p1[3], d0 = 0.0, d1 = 0.0;
-        ac_GetNbcStartParam(pzCurve, &e0);
-        ac_GetNbcEndParam(pzCurve, &e1);
-        if (sm_CurvePoint(adTol, e0, pzCurve, p0) != 0 || sm_CurvePoint(adTol, e1, pzCurve, p1) != 0)
-            return ax_Fail(NAME, 240, "nwGtPtVc");
-        if (sp_PointLineDist(p0, a, b, &d0) != 0 || sp_PointLineDist(p1, a, b, &d1) != 0)
-            return ax_Fail(NAME, 260, "sp_PointLineDist");
-        if (d0 <= adTol[2] && d1 <= adTol[2]) {
+        int bDuplicate = 0;
+        if (sp_CheckDuplicateLine(adTol, pzCurve, a, b, &bDuplicate) != 0)
+            return ax_Fail(NAME, 260, "sp_CheckDuplicateLine");
+        if (bDuplicate != 0) {
             *pbNeed = 1;
             return 0;
         }

@@ -13,14 +13,18 @@
 // 210 seam curves, 220 vertex point, 230 projection.
 int sp_CheckSelfIntLoopAtVertex(const double adTol[3], double d, AX_ELEMENT* pzFace, int iDir, int* pbNeed);
 // The vertex of a one-edge loop lies closer than d to a seam curve. 110
-// edges, 160, 170 edge vertices, 210 seam curves, 220 vertex point, 230
-// projection.
+// edges, 160, 170 edge vertices, 210 seam curves, 230 projection.
 int sp_CheckCloseCurveInLoop(const double adTol[3], double d, AX_ELEMENT* pzFace, int iDir, int* pbNeed);
 // With exactly one seam curve: a straight edge of the face lies on the
 // infinite line through its ends (within adTol[2]). 110 seam curves, 120,
 // 130 parameters, 140, 150 points, 210 loops, 220 uv-curves, 230 edge, 240
 // edge curve, 250 curve form, 260 line test.
 int sp_CheckDuplicateSeamCylinder(const double adTol[3], AX_ELEMENT* pzFace, int iDir, int* pbNeed);
+// *pbDuplicate 1 when both end points of the straight edge curve lie
+// within adTol[2] of the infinite line through adA and adB. 110, 120
+// parameters; 130, 140 points; 210, 220 distance.
+int sp_CheckDuplicateLine(const double adTol[3], const NW_CURVE* pzLine, const double adA[3], const double adB[3],
+                          int* pbDuplicate);
 // One-edge loops, then (more than one loop) the straight-edge test. 110,
 // 115 loop count, 210.
 int sp_CheckCylinder(const double adTol[3], double d, AX_ELEMENT* pzFace, int iDir, int* pbNeed);

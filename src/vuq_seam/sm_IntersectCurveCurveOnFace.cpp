@@ -247,6 +247,30 @@ int sp_AddIntersect(const FaceIso& f, const NW_CURVE* pzEdgeCurve, int iEdgeDir,
     return 0;
 }
 
+// The meeting of the iso curve with one end (parameter sEnd) of an edge
+// curve lying on it: the end point projected onto the iso curve from the
+// iso curve's nearer end. 0; 120 points; 130 projection; a projection
+// farther than adTol[0] is reported, not refused.
+int sp_GetTerminalIntersection2(const double adTol[3], const NW_CURVE* pzIso, const NW_CURVE* pzEdgeCurve, double sEnd,
+                                Meeting* pzMeet)
+{
+    static const char* const NAME = "sp_GetTerminalIntersection2";
+    double t0 = 0, t1 = 0;
+    ac_GetNbcStartParam(pzIso, &t0);
+    ac_GetNbcEndParam(pzIso, &t1);
+    double adP[3], adA[3], adB[3];
+    if (sm_CurvePoint(adTol, sEnd, pzEdgeCurve, adP) != 0 || sm_CurvePoint(adTol, t0, pzIso, adA) != 0 ||
+        sm_CurvePoint(adTol, t1, pzIso, adB) != 0)
+        return ax_Fail(NAME, 120, "nwGtPtVc");
+    double t = 0.0, dist = 0.0;
+    if (Project(pzIso, adP, sm_Distance(adP, adA) <= sm_Distance(adP, adB) ? t0 : t1, &t, &dist) != 0)
+        return ax_Fail(NAME, 130, "nwCvPrp1");
+    if (dist > adTol[0])
+        ax_Warn(NAME, 140, "projection is far");
+    *pzMeet = {t, sEnd};
+    return 0;
+}
+
 // An edge lying on the iso curve meets it at its two ends.
 int sp_SetTerminalIntersection(const double adTol[3], const NW_CURVE* pzIso, const NW_CURVE* pzEdgeCurve,
                                std::vector<Meeting>* pvMeet)
@@ -255,23 +279,11 @@ int sp_SetTerminalIntersection(const double adTol[3], const NW_CURVE* pzIso, con
     double s[2];
     if (ac_GetNbcStartParam(pzEdgeCurve, &s[0]) != 0 || ac_GetNbcEndParam(pzEdgeCurve, &s[1]) != 0)
         return ax_Fail(NAME, 110, "ac_GetNbcStartParam");
-    double t0 = 0, t1 = 0;
-    ac_GetNbcStartParam(pzIso, &t0);
-    ac_GetNbcEndParam(pzIso, &t1);
     for (double sEnd : s) {
-        double adP[3];
-        if (sm_CurvePoint(adTol, sEnd, pzEdgeCurve, adP) != 0)
-            return ax_Fail(NAME, 120, "nwGtPtVc");
-        // Start the projection from the nearer end of the iso curve.
-        double adA[3], adB[3];
-        if (sm_CurvePoint(adTol, t0, pzIso, adA) != 0 || sm_CurvePoint(adTol, t1, pzIso, adB) != 0)
-            return ax_Fail(NAME, 120, "nwGtPtVc");
-        double t = 0.0, dist = 0.0;
-        if (Project(pzIso, adP, sm_Distance(adP, adA) <= sm_Distance(adP, adB) ? t0 : t1, &t, &dist) != 0)
-            return ax_Fail(NAME, 130, "nwCvPrp1");
-        if (dist > adTol[0])
-            ax_Warn(NAME, 140, "projection is far");
-        pvMeet->push_back({t, sEnd});
+        Meeting z{0.0, 0.0};
+        if (const int iRc = sp_GetTerminalIntersection2(adTol, pzIso, pzEdgeCurve, sEnd, &z))
+            return ax_Fail(NAME, iRc, "sp_GetTerminalIntersection2");
+        pvMeet->push_back(z);
     }
     return 0;
 }

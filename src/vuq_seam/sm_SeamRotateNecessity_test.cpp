@@ -29,6 +29,39 @@ geotest::CurvePtr Through5(double dDegrees)
     return Segment(5 - c, -s, 5 + c, s);
 }
 
+// A straight edge duplicates the seam line when both its ends lie within
+// the fitting tolerance (1e-4) of the infinite line through the seam's ends
+// (here the x axis from 0 to 1): a segment beyond the seam's ends still
+// counts, one end off by twice the tolerance does not.
+TEST(SeamRotateDuplicateLine, BothEndsOnTheInfiniteSeamLine)
+{
+    const double a[3] = {0, 0, 0}, b[3] = {1, 0, 0};
+    struct Case {
+        const char* acName;
+        double x0, y0, x1, y1;
+        int bDuplicate;
+    };
+    const Case aCase[] = {
+        {"on the seam", 0.2, 0, 0.8, 0, 1},
+        {"beyond the seam's ends", 2, 0, 5, 0, 1},
+        {"half the tolerance off", 0.2, 0.5e-4, 0.8, -0.5e-4, 1},
+        {"one end twice the tolerance off", 0.2, 0, 0.8, 2e-4, 0},
+        {"parallel, off", 0.2, 1e-3, 0.8, 1e-3, 0},
+        {"crossing the seam", 0.5, -1, 0.5, 1, 0},
+    };
+    for (const Case& c : aCase) {
+        geotest::CurvePtr p = Segment(c.x0, c.y0, c.x1, c.y1);
+        int bDuplicate = -1;
+        EXPECT_EQ(0, sp_CheckDuplicateLine(TOL, p.get(), a, b, &bDuplicate)) << c.acName;
+        EXPECT_EQ(c.bDuplicate, bDuplicate) << c.acName;
+    }
+    // The seam's ends coincide: no line to measure from.
+    geotest::CurvePtr p = Segment(0, 0, 1, 0);
+    int bDuplicate = -1;
+    QrvErrorLogScope log;
+    EXPECT_EQ(210, sp_CheckDuplicateLine(TOL, p.get(), a, a, &bDuplicate));
+}
+
 class SeamRotateNecessity : public seamtest::SeamFaceFixture {
 protected:
     // The seam face with its seam edge known as a straight line.

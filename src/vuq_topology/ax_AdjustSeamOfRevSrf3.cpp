@@ -2,15 +2,21 @@
 
 #include "vuq_access/ac_SetNbcData.h"
 #include "vuq_access/ax_GetFaceData.h"
+#include "vuq_access/ax_GetLoopData.h"
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetTSurData.h"
 #include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/ax_ckbdid.h"
+#include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_IsBelieveLoopDirSystem.h"
+#include "vuq_env/ax_SetSourceSystem.h"
 #include "vuq_env/ax_SwitchId.h"
 #include "vuq_env/ax_switch.h"
 #include "vuq_geometry/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/gm_CheckNbfPole.h"
+#include "vuq_geometry/gm_CheckRevProfile.h"
 #include "vuq_geometry/gm_RotateNbf.h"
 #include "vuq_geometry/gm_RotateNbfAboutAxis.h"
 #include "vuq_geometry/gm_ThreadTolerances.h"
@@ -53,10 +59,13 @@ struct Classified {
     int iRotDir = 0;
     double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
     double dRange = TWO_PI;
+    bool bLemon = false;  // a torus whose tube crosses its axis
 };
 
 // -1 when no form can be attached, else 0 or the code of the failing step.
-int st_SurfMustBeChecked(NF_SURFACE* pzSurface, bool bRevolutionOnly, Classified* pz)
+// With bProfileCheck a surface of revolution whose profile does not lie in
+// one plane through the axis needs no check.
+int st_SurfMustBeChecked(NF_SURFACE* pzSurface, bool bRevolutionOnly, Classified* pz, bool bProfileCheck = false)
 {
     static const char* const NAME_CLS = "st_SurfMustBeChecked";
     *pz = Classified();
@@ -87,6 +96,15 @@ int st_SurfMustBeChecked(NF_SURFACE* pzSurface, bool bRevolutionOnly, Classified
             return ax_Fail(NAME_CLS, 15, "ac_GetNbfOpnCls");
         pz->bOtherClosed = IsClosed(iOther);
     }
+    if (bProfileCheck && iType == NF_TYPE_REVOLUTION && IsClosed(iState)) {
+        int bPlanar = 1;
+        if (gm_CheckRevProfile(adTol, pzSurface, &bPlanar) != 0) {
+            ax_ErrorClearHere(NAME_CLS, 16, "gm_CheckRevProfile");
+            bPlanar = 0;
+        }
+        if (bPlanar == 0)
+            return 0;
+    }
     pz->bMustCheck = IsClosed(iState);
     if (!pz->bMustCheck && !pz->bOtherClosed)
         return 0;
@@ -96,6 +114,12 @@ int st_SurfMustBeChecked(NF_SURFACE* pzSurface, bool bRevolutionOnly, Classified
     if (gm_GetRotationFrame(pzSurface, pz->o, pz->x, pz->y, pz->n, &b, &e) != 0)
         return ax_Fail(NAME_CLS, 21, "ac_GetNbfAnalytic");
     pz->dRange = e - b;
+    if (iType == NF_TYPE_TORUS) {
+        const NF_TORUS* pzTorus = nullptr;
+        if (ac_GetNbfConstTorus(pzSurface, &pzTorus) != 0 || pzTorus == nullptr)
+            return ax_Fail(NAME_CLS, 51, "ac_GetTorusKind");
+        pz->bLemon = pzTorus->majrad < pzTorus->minrad - adTol[2];
+    }
     // Angles of faces are measured from the begin of the range.
     const double c = std::cos(b), s = std::sin(b);
     for (int k = 0; k < 3; ++k) {
@@ -173,7 +197,8 @@ bool st_WalkUvc(AX_ELEMENT* pzUvc, int iDir, double P, bool* pbStarted, double* 
 
 // A torus closed round its tube keeps that seam while no loop of the face
 // passes it. Else the seam goes where the face begins round the tube (modes
-// 1 and 3: into the middle of the part it leaves free): *ppzWork (S itself
+// 1 and 3, for a face that leaves part of the tube free: into the middle of
+// that part): *ppzWork (S itself
 // or the copy turned about the axis, whose parameters *pzMap gives) is
 // restarted there, its form's tube range [botang, topang] following the new
 // seam. S, the face and its uv curves are those of before the turn.
@@ -213,9 +238,10 @@ static int st_AdjustTubeSeam(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int iRot
     }
     if (!bCrosses)
         return 0;
-    if (dHi - dLo >= P - dTol)
-        return AX_NOT_AVAILABLE("ax_AdjustSeamToFace3 (minor circle of a torus)");
-    const double m = (iMode == 1 || iMode == 3) ? 0.5 * (dHi + dLo + P) : dLo;
+    // A face that goes all the way round the tube has no free part to put
+    // the seam into: it goes where the face begins (its seam edge).
+    const bool bFullTurn = dHi - dLo >= P - dTol;
+    const double m = !bFullTurn && (iMode == 1 || iMode == 3) ? 0.5 * (dHi + dLo + P) : dLo;
     double x = s + std::fmod(std::fmod(m - s, P) + P, P);
     if (x - s < dTol || e - x < dTol)
         return 0;
@@ -285,6 +311,285 @@ static int st_AdjustTubeSeam(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int iRot
     return 0;
 }
 
+namespace {
+
+double Dot3(const double a[3], const double b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+void Cross3(const double a[3], const double b[3], double c[3])
+{
+    c[0] = a[1] * b[2] - a[2] * b[1];
+    c[1] = a[2] * b[0] - a[0] * b[2];
+    c[2] = a[0] * b[1] - a[1] * b[0];
+}
+
+double Norm3(const double a[3])
+{
+    return std::sqrt(Dot3(a, a));
+}
+
+// Loops are written in a direction to trust: a source system known for it,
+// and a driver that asks for it.
+bool st_GetBelieveLoopDirFlag()
+{
+    int32_t iCad = 0;
+    if (ax_GetCurrentOrgCadId(&iCad) != 0) {
+        erClear();
+        return false;
+    }
+    return ax_IsBelieveLoopDirSystem(iCad) != 0 && ax_GetFlagCallingProcess(ax_GetModel()) != 0;
+}
+
+// The nearest point of a use's edge curve to a point: sampled, then the
+// foot from the nearest sample.
+bool st_NearestOnCurve(const ZB_TOL& zTol, const NW_CURVE* pz, const double adPoint[3], double* pdT,
+                       double adFoot[3], double* pdDist)
+{
+    const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+    const int n = 16 * pz->mord * std::max(1, pz->ncpnt - pz->mord + 1);
+    double dBest = HUGE_VAL, tBest = t0;
+    for (int i = 0; i <= n; ++i) {
+        const double t = t0 + (t1 - t0) * i / n;
+        double p[3];
+        if (nwGtPtVc(&zTol, 0, t, pz, p, nullptr, nullptr) != 0)
+            return false;
+        const double d[3] = {p[0] - adPoint[0], p[1] - adPoint[1], p[2] - adPoint[2]};
+        if (Norm3(d) < dBest)
+            dBest = Norm3(d), tBest = t;
+    }
+    double t = tBest, foot[3], dist = 0.0;
+    int iEnd = 0;
+    const int iRc = nwCvPrp1(pz, adPoint, tBest, foot, &t, &dist, &iEnd);
+    if (iRc > 0 || !(dist <= dBest)) {
+        erClear();
+        t = tBest;
+        if (nwGtPtVc(&zTol, 0, t, pz, foot, nullptr, nullptr) != 0)
+            return false;
+        const double d[3] = {foot[0] - adPoint[0], foot[1] - adPoint[1], foot[2] - adPoint[2]};
+        dist = Norm3(d);
+    }
+    *pdT = t;
+    *pdDist = dist;
+    for (int k = 0; k < 3; ++k)
+        adFoot[k] = foot[k];
+    return true;
+}
+
+// The tangent of a use in loop direction at t of its edge curve.
+bool st_UseTangent(const ZB_TOL& zTol, AX_ELEMENT* pzUvc, double t, double adTan[3])
+{
+    NW_CURVE* pz = nullptr;
+    int iDir = 1;
+    if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pz) != 0 || pz == nullptr)
+        return false;
+    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
+        iDir = 1;
+    double p[3];
+    if (nwGtPtVc(&zTol, 1, t, pz, p, adTan, nullptr) != 0)
+        return false;
+    if (iDir == -1)
+        for (int k = 0; k < 3; ++k)
+            adTan[k] = -adTan[k];
+    return true;
+}
+
+// The boundary's direction arriving at (adIn) and leaving (adOut) the point
+// at t of the use: at an end of its curve that meets the neighbouring
+// non-degenerate use, the tangents of both; elsewhere the use's tangent.
+bool st_GetSemiDifference(const ZB_TOL& zTol, const std::vector<AX_ELEMENT*>& vUvc, size_t i, double t,
+                          double adIn[3], double adOut[3])
+{
+    if (!st_UseTangent(zTol, vUvc[i], t, adIn))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        adOut[k] = adIn[k];
+    NW_CURVE* pz = nullptr;
+    int iDir = 1;
+    if (ax_GetUvc3DCurveGeometryPtr(vUvc[i], &pz) != 0 || pz == nullptr)
+        return false;
+    if (ax_GetUvcDirectionFlag(vUvc[i], &iDir) != 0)
+        iDir = 1;
+    const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+    const bool bAtStart = std::fabs(t - t0) <= zTol.undflw, bAtEnd = std::fabs(t - t1) <= zTol.undflw;
+    if (!bAtStart && !bAtEnd)
+        return true;
+    // The end in loop direction: the loop-start is the curve's start for a
+    // use along its curve.
+    const bool bLoopStart = (iDir == -1) ? bAtEnd : bAtStart;
+    const size_t n = vUvc.size();
+    for (size_t step = 1; step < n; ++step) {
+        const size_t j = bLoopStart ? (i + n - step) % n : (i + step) % n;
+        int iDegen = 0;
+        if (ax_GetUvcCurveDegenFlag(vUvc[j], &iDegen) == 0 && iDegen == 1)
+            continue;
+        NW_CURVE* pzN = nullptr;
+        int iDirN = 1;
+        if (ax_GetUvc3DCurveGeometryPtr(vUvc[j], &pzN) != 0 || pzN == nullptr)
+            return true;
+        if (ax_GetUvcDirectionFlag(vUvc[j], &iDirN) != 0)
+            iDirN = 1;
+        // The neighbour's joint: its loop-end before us, its loop-start after.
+        const bool bCurveEnd = bLoopStart ? iDirN != -1 : iDirN == -1;
+        const double tn = bCurveEnd ? pzN->knot[pzN->ncpnt] : pzN->knot[pzN->mord - 1];
+        double p[3], q[3];
+        if (nwGtPtVc(&zTol, 0, tn, pzN, q, nullptr, nullptr) != 0 || nwGtPtVc(&zTol, 0, t, pz, p, nullptr, nullptr) != 0)
+            return false;
+        const double d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
+        if (Norm3(d) < zTol.pnttol && !st_UseTangent(zTol, vUvc[j], tn, bLoopStart ? adIn : adOut))
+            return false;
+        return true;
+    }
+    return true;
+}
+
+// Whether d lies in the sector turned counter-clockwise about the axis r
+// from a to b: 1 when it does, -1 when not, 0 undecided (a vector too
+// short or along r).
+int st_CheckVertorsRotationDir(const double adTol[3], const double r[3], const double a[3], const double b[3],
+                               const double d[3])
+{
+    const double dR = Norm3(r);
+    if (!(dR > adTol[1]))
+        return 0;
+    const double n[3] = {r[0] / dR, r[1] / dR, r[2] / dR};
+    double aa[3][3];
+    const double* v[3] = {a, b, d};
+    for (int i = 0; i < 3; ++i) {
+        const double h = Dot3(v[i], n);
+        for (int k = 0; k < 3; ++k)
+            aa[i][k] = v[i][k] - h * n[k];
+        const double dLen = Norm3(v[i]);
+        if (!(dLen > adTol[1]) || Norm3(aa[i]) < std::sin(adTol[0]) * dLen)
+            return 0;
+    }
+    // Angles about n measured from a.
+    auto AngleFromA = [&](const double w[3]) {
+        double c[3];
+        Cross3(aa[0], w, c);
+        double x = std::atan2(Dot3(c, n), Dot3(aa[0], w));
+        return x < 0.0 ? x + TWO_PI : x;
+    };
+    return AngleFromA(aa[2]) < AngleFromA(aa[1]) ? 1 : -1;
+}
+
+// Whether a sphere face contains a pole of its surface, and the point of
+// its boundary nearest that pole (*pbFound 0: not decided).
+int st_CheckFaceContainPole(const double adTol[3], NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int bBelieveLoopOrder,
+                            bool bBelieveLoopDir, bool bWide, const double adCentre[3], bool* pbContains,
+                            double adPolePoint[3], bool* pbFound)
+{
+    static const char* const NAME_POLE = "st_CheckFaceContainPole";
+    *pbContains = false;
+    *pbFound = false;
+    int iU = 0, iV = 0;
+    if (gm_CheckNbfPole(adTol, pzSurface, &iU, &iV) != 0)
+        return ax_Fail(NAME_POLE, 11, "gm_CheckNbfPole");
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    if (ac_GetNbfStartParam(pzSurface, 0, &u0) != 0 || ac_GetNbfEndParam(pzSurface, 0, &u1) != 0 ||
+        ac_GetNbfStartParam(pzSurface, 1, &v0) != 0 || ac_GetNbfEndParam(pzSurface, 1, &v1) != 0)
+        return ax_Fail(NAME_POLE, 12, "ac_GetNbfStartParam");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    bool abHas[2] = {iU == 1 || iU == 3 || iV == 1 || iV == 3, iU == 2 || iU == 3 || iV == 2 || iV == 3};
+    double aadPole[2][3];
+    for (int i = 0; i < 2; ++i)
+        if (abHas[i] && nfGtPtVc(&zTol, 0, i == 0 ? u0 : u1, i == 0 ? v0 : v1, pzSurface, aadPole[i], nullptr,
+                                 nullptr) != 0)
+            return ax_Fail(NAME_POLE, 13, "nfGtPtVc");
+    const int nPole = (abHas[0] ? 1 : 0) + (abHas[1] ? 1 : 0);
+    if (nPole == 0 || (nPole == 1 && !bWide)) {
+        *pbFound = true;
+        return 0;
+    }
+    if (!bBelieveLoopDir || pzSurface->nrmdir == -1 || pzSurface->type != NF_TYPE_SPHERE)
+        return 0;
+    std::vector<AX_ELEMENT*> vLoop;
+    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+        return ax_Fail(NAME_POLE, 21, "face loops");
+    if (vLoop.size() > 1) {
+        int iType = -1;
+        if (bBelieveLoopOrder || (ax_GetLoopType(vLoop.front(), &iType) == 0 && iType == 0))
+            vLoop.resize(1);
+    }
+    // Per pole the nearest use, its parameter and foot point.
+    struct Nearest {
+        double dDist = HUGE_VAL, t = 0.0, foot[3] = {0, 0, 0};
+        size_t i = 0;
+        std::vector<AX_ELEMENT*> vUvc;
+    } az[2];
+    for (AX_ELEMENT* pzLoop : vLoop) {
+        std::vector<AX_ELEMENT*> vUvc;
+        if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+            return ax_Fail(NAME_POLE, 22, "loop uv curves");
+        for (size_t i = 0; i < vUvc.size(); ++i) {
+            int iDegen = 0;
+            AX_ELEMENT* pzEdge = nullptr;
+            NW_CURVE* pz = nullptr;
+            if (ax_GetUvcCurveDegenFlag(vUvc[i], &iDegen) != 0 || iDegen == 1 || ax_GetUvcEdge(vUvc[i], &pzEdge) != 0 ||
+                ax_GetUvc3DCurveGeometryPtr(vUvc[i], &pz) != 0 || pz == nullptr)
+                continue;
+            int nSame = 0;
+            for (AX_ELEMENT* pzOther : vUvc) {
+                AX_ELEMENT* pzE = nullptr;
+                if (ax_GetUvcEdge(pzOther, &pzE) == 0 && pzE == pzEdge)
+                    ++nSame;
+            }
+            if (nSame > 1)
+                continue;  // a seam edge runs into the pole itself
+            for (int p = 0; p < 2; ++p) {
+                if (!abHas[p])
+                    continue;
+                double t = 0.0, foot[3], dist = 0.0;
+                if (!st_NearestOnCurve(zTol, pz, aadPole[p], &t, foot, &dist))
+                    return ax_Fail(NAME_POLE, 23, "ax_cvprp0");
+                if (dist < az[p].dDist) {
+                    az[p].dDist = dist, az[p].t = t, az[p].i = i, az[p].vUvc = vUvc;
+                    for (int k = 0; k < 3; ++k)
+                        az[p].foot[k] = foot[k];
+                }
+            }
+        }
+    }
+    int aiVerdict[2] = {0, 0};  // 1 inside, -1 outside, 0 undecided
+    for (int p = 0; p < 2; ++p) {
+        if (!abHas[p] || az[p].vUvc.empty() || az[p].dDist < adTol[0])
+            continue;
+        double adIn[3], adOut[3];
+        if (!st_GetSemiDifference(zTol, az[p].vUvc, az[p].i, az[p].t, adIn, adOut))
+            return ax_Fail(NAME_POLE, 24, "st_GetSemiDifference");
+        const double r[3] = {az[p].foot[0] - adCentre[0], az[p].foot[1] - adCentre[1], az[p].foot[2] - adCentre[2]};
+        const double back[3] = {-adIn[0], -adIn[1], -adIn[2]};
+        const double d[3] = {aadPole[p][0] - az[p].foot[0], aadPole[p][1] - az[p].foot[1],
+                             aadPole[p][2] - az[p].foot[2]};
+        // The face lies on the left of its loops seen against the outward
+        // normal: from the leaving direction round to the arriving one.
+        const int iSense = st_CheckVertorsRotationDir(adTol, r, adOut, back, d);
+        if (iSense != 0)
+            aiVerdict[p] = (iSense == 1) == (pzSurface->nrmdir == 1) ? 1 : -1;
+    }
+    int iPick = -1;
+    if (aiVerdict[0] != 0 && aiVerdict[1] != 0) {
+        if (aiVerdict[0] == aiVerdict[1])
+            iPick = az[0].dDist <= az[1].dDist ? 0 : 1;
+        else
+            iPick = aiVerdict[0] == 1 ? 0 : 1;
+    } else if (aiVerdict[0] != 0) {
+        iPick = 0;
+    } else if (aiVerdict[1] != 0) {
+        iPick = 1;
+    }
+    if (iPick < 0)
+        return 0;
+    *pbContains = aiVerdict[iPick] == 1;
+    for (int k = 0; k < 3; ++k)
+        adPolePoint[k] = az[iPick].foot[k];
+    *pbFound = true;
+    return 0;
+}
+
+} // namespace
+
 // The decision itself: *ppzWork receives the new surface, if any, and
 // *pzMap the map to its parameters.
 static int st_AdjustSeamToFace(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, const int aiOptions[3], NF_SURFACE** ppzWork,
@@ -311,10 +616,30 @@ static int st_AdjustSeamToFace(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, const 
     if (ac_GetNbfType(pzSurface, &iType) != 0)
         return ax_Fail(NAME_FACE, 21, "ac_GetNbfType");
     double b = 0.0, e = 0.0, r = 0.0;
-    int F = 0;
-    if (st_CalcAngleSpanOfFace(pzFace, aiOptions[2], c.o, c.x, c.y, &b, &e, &r, &F) != 0)
+    int F = 0, bSeam = 0;
+    if (st_CalcAngleSpanOfFace(pzFace, aiOptions[2], c.o, c.x, c.y, &b, &e, &r, &F, &bSeam) != 0)
         return ax_Fail(NAME_FACE, 22, "st_CalcAngleSpanOfFace");
     const double t = adTol[1] > r ? adTol[1] : adTol[2] / r;
+
+    // A sphere face round a pole without a seam edge: the seam runs from
+    // the pole to the face's boundary point nearest it.
+    if (iType == NF_TYPE_SPHERE && bSeam == 0) {
+        bool bContains = false, bFound = false;
+        double q[3];
+        if (st_CheckFaceContainPole(adTol, pzSurface, pzFace, aiOptions[2], st_GetBelieveLoopDirFlag(),
+                                    e - b > TWO_PI - t, c.o, &bContains, q, &bFound) != 0)
+            return ax_Fail(NAME_FACE, 24, "st_CheckFaceContainPole");
+        if (bFound && bContains) {
+            const double v[3] = {q[0] - c.o[0], q[1] - c.o[1], q[2] - c.o[2]};
+            const double px = Dot3(v, c.x), py = Dot3(v, c.y);
+            if (std::hypot(px, py) > adTol[1]) {
+                b = std::atan2(py, px);
+                if (b < 0.0)
+                    b += TWO_PI;
+                e = b + TWO_PI;
+            }
+        }
+    }
 
     bool bKeep = false;
     if (iType == NF_TYPE_REVOLUTION) {
@@ -394,7 +719,7 @@ int st_AdjustSeamForRevFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, const int
     if (iRc != 0 || !bChanged) {
         if (pzNew != nullptr)
             nfFreNbf(&pzNew);
-        return iRc == 0 ? 0 : ax_Fail(NAME_REV, iRc == AX_RC_NOT_AVAILABLE ? iRc : 12, "ax_AdjustSeamToFace3");
+        return iRc == 0 ? 0 : ax_Fail(NAME_REV, 12, "ax_AdjustSeamToFace3");
     }
     int iType = 0;
     if (iKind == 2 && ac_GetNbfType(pzSurface, &iType) == 0)
@@ -579,7 +904,7 @@ int st_AdjustSeamForFace(AX_ELEMENT* pzFace, const int aiOptions[3], int iKind, 
         return iRc == 0 ? 0 : ax_Fail(NAME_FACE, 22, "st_AdjustSeamForTabCylFace");
     }
     const int iRc = st_AdjustSeamForRevFace(pzFace, pzSurface, aiOptions, iKind);
-    return iRc == 0 ? 0 : ax_Fail(NAME_FACE, iRc == AX_RC_NOT_AVAILABLE ? iRc : 23, "st_AdjustSeamForRevFace");
+    return iRc == 0 ? 0 : ax_Fail(NAME_FACE, 23, "st_AdjustSeamForRevFace");
 }
 
 } // namespace
@@ -668,4 +993,26 @@ int ax_AdjustSeamToFace2(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int iMode, i
 int ax_AdjustSeamToFace(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int* pbChanged, NF_SURFACE** ppzNew)
 {
     return ax_AdjustSeamToFace2(pzSurface, pzFace, 0, pbChanged, ppzNew);
+}
+
+int ax_GetAxisOfClosedRevSrf(NF_SURFACE* pzSurface, int* pbMustCheck, double adOrigin[3], double adBeginX[3],
+                             double adBeginY[3], int* pbLemon)
+{
+    return KXU_GUARD_RC("ax_GetAxisOfClosedRevSrf", 99, [&]() -> int {
+        if (pzSurface == nullptr || pbMustCheck == nullptr || adOrigin == nullptr || adBeginX == nullptr ||
+            adBeginY == nullptr || pbLemon == nullptr)
+            return ax_Fail("ax_GetAxisOfClosedRevSrf", 1, "NULL pointer");
+        Classified c;
+        const int iRc = st_SurfMustBeChecked(pzSurface, false, &c, true);
+        if (iRc != 0)
+            return iRc;
+        *pbMustCheck = c.bMustCheck ? 1 : 0;
+        *pbLemon = c.bLemon ? 1 : 0;
+        for (int k = 0; k < 3; ++k) {
+            adOrigin[k] = c.o[k];
+            adBeginX[k] = c.x[k];
+            adBeginY[k] = c.y[k];
+        }
+        return 0;
+    });
 }

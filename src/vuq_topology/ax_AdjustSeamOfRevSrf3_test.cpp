@@ -7,14 +7,17 @@
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_access/ax_GetVertexData.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SetSourceSystem.h"
 #include "vuq_seam/SeamTestSupport.h"
 #include "vuq_geometry/gm_RotateNbs.h"
-#include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_topology/ax_CalcAngleSpanOfFaceAroundAxis.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
 #include "testing/ErrorLogScope.h"
 
@@ -271,17 +274,26 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     EXPECT_EQ(pzBefore, fptest::SurfaceOf(pInside));
 }
 
-// Round its tube a torus cannot have its seam moved yet: a face whose loop
-// passes that seam is refused and left where it is; one whose loop runs
-// along it passes.
+// Round its tube a face whose loop passes the tube's seam gets a torus
+// restarted where the loop begins round the tube (the circle round the tube
+// from its top, 90 degrees: the new seam runs through (3, 0, 1) and the
+// form's tube range starts there); one whose loop runs along that seam
+// keeps the surface. The loop goes all the way round the tube, so the
+// centring modes have no free part round the tube to centre in; about the
+// axis the circle leaves everything but angle 0 free, and those modes put
+// the axis seam opposite it (angle 0 at u = 1/2).
 TEST_F(AdjustSeamOfRevSrf, TorusSeamRoundItsTube)
 {
     struct Case {
         const char* acName;
         bool bTubeCircle;  // else the outer equator, on the tube's seam
-        int iRc;
+        int iMode;
+        double dU0;  // u of angle 0 about the axis afterwards
     };
-    const Case aCase[] = {{"tube circle from 90 degrees", true, AX_RC_NOT_AVAILABLE}, {"outer equator", false, 0}};
+    const Case aCase[] = {{"tube circle from 90 degrees", true, 0, 0.0},
+                          {"tube circle from 90 degrees, mode 1", true, 1, 0.5},
+                          {"tube circle from 90 degrees, mode 3", true, 3, 0.5},
+                          {"outer equator", false, 0, 0.0}};
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
         m_pzBody = NewBody();
@@ -317,14 +329,204 @@ TEST_F(AdjustSeamOfRevSrf, TorusSeamRoundItsTube)
         ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TORUS));
         ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
         pz->rotprm = 0;
+        const int aiOptions[3] = {c.iMode, 0, 0};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
+        if (!c.bTubeCircle) {
+            EXPECT_EQ(pz, pzAfter);
+            continue;
+        }
+        ASSERT_NE(pz, pzAfter);
+        EXPECT_LT(Dist(SurfaceAt(pzAfter, c.dU0, 0.0), {3, 0, 1}), 1e-9);
+        // A quarter round the tube on: the inner equator.
+        EXPECT_LT(Dist(SurfaceAt(pzAfter, c.dU0, 0.25), {2, 0, 0}), 1e-9);
+        const NF_TORUS* pzTorus = nullptr;
+        ASSERT_EQ(0, ac_GetNbfConstTorus(pzAfter, &pzTorus));
+        EXPECT_NEAR(M_PI / 2, pzTorus->botang, 1e-9);
+        EXPECT_NEAR(M_PI / 2 + 2 * M_PI, pzTorus->topang, 1e-9);
+        // The uv curve runs once round the new tube range from its seam, and
+        // on the new surface it is the edge's circle.
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(vUvc[0], &iStatus, &pz2D));
+        ASSERT_NE(nullptr, pz2D);
+        const P3 a = CurveAt(pz2D, false), e = CurveAt(pz2D, true);
+        EXPECT_NEAR(c.dU0, a[0], 1e-9);
+        EXPECT_NEAR(0.0, a[1], 1e-9);
+        EXPECT_NEAR(c.dU0, e[0], 1e-9);
+        EXPECT_NEAR(1.0, e[1], 1e-9);
+        for (int i = 1; i < 8; ++i) {
+            const double v = i / 8.0, w = M_PI / 2 + 2 * M_PI * v;
+            EXPECT_LT(Dist(SurfaceAt(pzAfter, c.dU0, v), {3 + std::cos(w), 0, std::sin(w)}), 1e-9) << i;
+        }
+    }
+}
+
+// A cap of the unit sphere round its north pole, cut off by the plane at
+// distance 0.5 from the centre whose normal leans 20 degrees from z towards
+// x: its boundary circle comes nearest the pole at its point in the xz plane
+// on the -x side (angle 180 degrees about z), and starts at 90 degrees
+// round the circle (angle atan2(0.866, 0.171) = 78.8 degrees about z). When
+// the loops' direction is believed (a source system known for it, under a
+// driver) the seam runs from the pole to that nearest point; otherwise it
+// goes where the loop begins. The rest of the sphere, the same circle run
+// the other way, holds the south pole instead: its boundary comes nearest
+// that pole at angle 0, where the seam already is.
+TEST_F(AdjustSeamOfRevSrf, SphereCapContainingThePoleGetsItsSeamThroughTheNearestPoint)
+{
+    const double al = 20.0 * M_PI / 180.0, h = 0.5, rho = std::sqrt(0.75);
+    const P3 vStart = {h * std::sin(al), rho, h * std::cos(al)};
+    struct Case {
+        const char* acName;
+        int32_t iCadId;
+        int iCalling;
+        double dSeam;  // degrees about z
+        bool bRest;    // the face outside the circle
+    };
+    const double dBegin = std::atan2(vStart[1], vStart[0]) * 180.0 / M_PI;
+    const Case aCase[] = {
+        {"believed loop direction", 105, 3, 180.0, false},
+        {"system not in the list", 104, 3, dBegin, false},
+        {"no driver", 105, 0, dBegin, false},
+        {"the rest, believed", 105, 3, 0.0, true},
+        {"the rest, not believed", 104, 3, dBegin, true},
+    };
+    int32_t iSavedCad = 0;
+    ASSERT_EQ(0, ax_GetCurrentOrgCadId(&iSavedCad));
+    const int iSavedCalling = ax_GetFlagCallingProcess(ax_GetModel());
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ax_SetSourceSystem(c.iCadId);
+        int32_t iCad = 0;
+        ASSERT_EQ(0, ax_GetCurrentOrgCadId(&iCad));
+        ASSERT_EQ(c.iCadId, iCad);
+        ax_SetFlagCallingProcess(ax_GetModel(), c.iCalling);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v = b.AddVertex(vStart);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pEdge = b.AddLineEdge(v, v);
+        // The circle in the plane z = h from 90 degrees once round, leant
+        // about the y axis.
+        geotest::CurvePtr pFlat = geotest::Arc({0, 0, h}, rho, M_PI / 2, M_PI / 2 + 2 * M_PI, 4);
+        NW_CURVE* pzCircle = nullptr;
+        const double o[3] = {0, 0, 0}, ay[3] = {0, 1, 0};
+        ASSERT_EQ(0, gm_RotateNbs(pFlat.get(), o, ay, al, &pzCircle));
+        ASSERT_LT(Dist(CurveAt(pzCircle, false), vStart), 1e-12);
+        fptest::SetEdgeCurve(pEdge, geotest::CurvePtr(pzCircle));
+        const double u0 = dBegin / 360.0;
+        AX_ELEMENT* pFace =
+            c.bRest
+                ? fptest::AddFaceOnSurface(b, pShell, seamtest::FullSphere(1.0), {{pEdge, -1, {u0, 0.8}, {u0 + 1, 0.8}, 0}})
+                : fptest::AddFaceOnSurface(b, pShell, seamtest::FullSphere(1.0), {{pEdge, 1, {u0, 0.8}, {u0 + 1, 0.8}, 0}});
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        auto* pzForm = static_cast<NF_SPHERE*>(nfNewGeo(NF_TYPE_SPHERE));
+        pzForm->u_vec[0] = pzForm->v_vec[1] = pzForm->n_vec[2] = 1.0;
+        pzForm->rad = 1.0;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topang = -M_PI / 2;
+        pzForm->botang = M_PI / 2;
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_SPHERE));
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+        pz->rotprm = 0;
+        pz->nrmdir = 1;  // du x dv points away from the centre
         const int aiOptions[3] = {0, 0, 0};
         QrvErrorLogScope log;
-        EXPECT_EQ(c.iRc, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
-        if (c.iRc != 0) {
-            EXPECT_TRUE(log.Has("ax_AdjustSeamToFace3 (minor circle of a torus)", "not available yet"));
-        }
-        EXPECT_EQ(pz, fptest::SurfaceOf(pFace));
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        const double a = c.dSeam * M_PI / 180.0;
+        // The seam meridian at the equator.
+        EXPECT_LT(Dist(SurfaceAt(fptest::SurfaceOf(pFace), 0.0, 0.5), {std::cos(a), std::sin(a), 0}), 1e-9);
     }
+    ax_SetSourceSystem(iSavedCad);
+    ax_SetFlagCallingProcess(ax_GetModel(), iSavedCalling);
+}
+
+// The axis frame of closed surfaces of rotation, turned to the begin angle
+// of their range: a cylinder whose range begins at 90 degrees has begin x
+// = y and begin y = -x. A surface of revolution counts only when its
+// profile lies in one plane through the axis; a torus whose tube (radius
+// 2) is wider than its major radius (1) crosses the axis.
+TEST_F(AdjustSeamOfRevSrf, AxisOfClosedSurfacesOfRotation)
+{
+    auto Form = [](NF_SURFACE* pz, int iType, void* pForm) {
+        EXPECT_EQ(0, ac_SetNbfType(pz, iType));
+        EXPECT_EQ(0, ac_UpdateNbfAnalytic(pz, pForm));
+        pz->rotprm = 0;
+    };
+    auto Cylinder = [&](double dBegin) {
+        geotest::SurfacePtr p = geotest::FullCylinder({0, 0, 0}, 2.0, 0.0, 1.0);
+        auto* pz = static_cast<NF_CYLINDER*>(nfNewGeo(NF_TYPE_CYLINDER));
+        pz->u_vec[0] = pz->v_vec[1] = pz->n_vec[2] = 1.0;
+        pz->rad = 2.0;
+        pz->bgnang = dBegin;
+        pz->endang = dBegin + 2 * M_PI;
+        pz->topheight = 1.0;
+        Form(p.get(), NF_TYPE_CYLINDER, pz);
+        return p;
+    };
+    auto Revolution = [&](double dOff) {
+        geotest::SurfacePtr p = geotest::FullCylinder({0, 0, 0}, 2.0, 0.0, 1.0);
+        auto* pz = static_cast<NF_REVOLUTION*>(nfNewGeo(NF_TYPE_REVOLUTION));
+        pz->u_vec[0] = pz->v_vec[1] = pz->n_vec[2] = 1.0;
+        // Order 3 through (2, 0, 0), (2.5, dOff, 0.5), (2, 0, 1).
+        const double adCpnt[12] = {2, 0, 0, 1, 2.5, dOff, 0.5, 1, 2, 0, 1, 1};
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        EXPECT_EQ(0, nwStNURB2(3, 3, adCpnt, adKnot, 3, 0, &pz->prfcrv));
+        pz->topprm = 1.0;
+        pz->endang = 2 * M_PI;
+        Form(p.get(), NF_TYPE_REVOLUTION, pz);
+        return p;
+    };
+    auto Torus = [&](double R, double r) {
+        geotest::SurfacePtr p = seamtest::FullTorus(R, r);
+        auto* pz = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        pz->u_vec[0] = pz->v_vec[1] = pz->n_vec[2] = 1.0;
+        pz->majrad = R;
+        pz->minrad = r;
+        pz->endang = 2 * M_PI;
+        pz->topang = M_PI;
+        pz->botang = -M_PI;
+        Form(p.get(), NF_TYPE_TORUS, pz);
+        return p;
+    };
+    struct Case {
+        const char* acName;
+        geotest::SurfacePtr p;
+        int bMustCheck, bLemon;
+        P3 x, y;
+    };
+    Case aCase[] = {
+        {"cylinder from 0", Cylinder(0.0), 1, 0, {1, 0, 0}, {0, 1, 0}},
+        {"cylinder from 90 degrees", Cylinder(M_PI / 2), 1, 0, {0, 1, 0}, {-1, 0, 0}},
+        {"revolution of a plane profile", Revolution(0.0), 1, 0, {1, 0, 0}, {0, 1, 0}},
+        {"revolution of a twisted profile", Revolution(0.3), 0, 0, {1, 0, 0}, {0, 1, 0}},
+        {"ring torus", Torus(3.0, 1.0), 1, 0, {1, 0, 0}, {0, 1, 0}},
+        {"lemon torus", Torus(1.0, 2.0), 1, 1, {1, 0, 0}, {0, 1, 0}},
+    };
+    for (Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        int bMustCheck = -1, bLemon = -1;
+        double o[3] = {9, 9, 9}, x[3] = {9, 9, 9}, y[3] = {9, 9, 9};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_GetAxisOfClosedRevSrf(c.p.get(), &bMustCheck, o, x, y, &bLemon));
+        EXPECT_EQ(c.bMustCheck, bMustCheck);
+        if (c.bMustCheck == 0)
+            continue;
+        EXPECT_EQ(c.bLemon, bLemon);
+        EXPECT_LT(Dist({o[0], o[1], o[2]}, {0, 0, 0}), 1e-12);
+        EXPECT_LT(Dist({x[0], x[1], x[2]}, c.x), 1e-12);
+        EXPECT_LT(Dist({y[0], y[1], y[2]}, c.y), 1e-12);
+    }
+    QrvErrorLogScope log;
+    int b = 0;
+    double o[3], x[3], y[3];
+    EXPECT_EQ(1, ax_GetAxisOfClosedRevSrf(aCase[0].p.get(), nullptr, o, x, y, &b));
 }
 
 // The trimmed surface that loses its only face to a turned copy is gone:

@@ -99,7 +99,8 @@ void Normalise(double dTol, double* pdB, double* pdE)
 } // namespace
 
 int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const double adOrigin[3], const double adX[3],
-                           const double adY[3], double* pdBegin, double* pdEnd, double* pdRadius, int* pbFullTurn)
+                           const double adY[3], double* pdBegin, double* pdEnd, double* pdRadius, int* pbFullTurn,
+                           int* pbSeam)
 {
     if (pzFace == nullptr || adOrigin == nullptr || adX == nullptr || adY == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
@@ -114,7 +115,7 @@ int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const doub
             vLoop.resize(1);
     }
     double b = 0.0, e = 0.0, r = 0.0;
-    int bFull = 0;
+    int bFull = 0, bSeam = 0;
     bool bFirst = true;
     for (AX_ELEMENT* pzLoop : vLoop) {
         Walk w{adOrigin, adX, adY, ZB_TOL{adTol[0], adTol[1], adTol[2]}};
@@ -125,6 +126,8 @@ int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const doub
             continue;
         const double a = w.dRadius > adTol[1] ? 0.5 * adTol[2] / w.dRadius : adTol[1];
         double lb = w.dMin, le = w.dMax;
+        if (nSeam > 0)
+            bSeam = 1;
         if (nSeam > 0 || le - lb >= TWO_PI - a) {
             bFull = 1;
             le = lb + TWO_PI;
@@ -155,5 +158,7 @@ int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const doub
         *pdRadius = r;
     if (pbFullTurn != nullptr)
         *pbFullTurn = bFull;
+    if (pbSeam != nullptr)
+        *pbSeam = bSeam;
     return 0;
 }

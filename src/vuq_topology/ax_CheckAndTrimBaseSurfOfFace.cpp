@@ -16,6 +16,7 @@
 #include "vuq_topology/ax_RemoveVeryShortEdgeInFace.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_trmsrf.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -131,7 +132,7 @@ int st_TrimOneFaceBody(AX_ELEMENT** ppzFace, double dTolerance, int iMargin)
         return ax_Fail(NAME_ONE, 21, "ax_GetTol");
     if (ClearFaceNonBoundaryFlag(pzFace) != 0)
         ax_Warn(NAME_ONE, 0, "st_ClearFaceNonBoundaryFlag");
-    if (st_SetUndecidedBoundaryFlagsOfFace(adTol, pzFace) != 0)
+    if (ax_SetBoundaryFlagToFace2(adTol, dTolerance, pzFace) != 0)
         ax_Warn(NAME_ONE, 0, "ax_SetBoundaryFlagToFace2");
     return 0;
 }

@@ -14,6 +14,7 @@
 #include "vuq_topology/df_DivideFaceAtParameter.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
 #include "vuq_uv/ax_trmsrf.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -78,7 +79,7 @@ int TrimFaceWithSmallEffectiveArea(AX_ELEMENT* pzFace)
         return ax_Fail(NAME_SMALL, 1, "ax_GetTol");
     if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol) != 0)
         return ax_Fail(NAME_SMALL, 2, "ax_GetModelUVTolerance");
-    if (st_CalculateTrimBoxOfFace(adTol, -1.0, pzFace, AX_TRMSRF_MODE_MARGIN, adBox) != 0)
+    if (ax_CalculateUVMinMaxOfFace(adTol, pzFace, &adBox[0], &adBox[1], &adBox[2], &adBox[3]) != 0)
         return ax_Fail(NAME_SMALL, 11, "ax_CalculateUVMinMaxOfFace");
     if (dUvTol > std::min(adBox[1] - adBox[0], adBox[3] - adBox[2]) && ax_trmsrf(pzFace) != 0)
         return ax_Fail(NAME_SMALL, 12, "ax_trmsrf");

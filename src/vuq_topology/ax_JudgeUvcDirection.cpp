@@ -13,6 +13,7 @@
 #include "vuq_geometry/gm_GetSurfParamRange.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_trmsrf.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -270,7 +271,7 @@ int JudgeOnClosedSurface(const double adTol[3], AX_ELEMENT* pzFace, NF_SURFACE* 
 {
     std::vector<UvcState>& v = *pv;
     const size_t n = v.size();
-    if (st_SetUndecidedBoundaryFlagsOfFace(adTol, pzFace) != 0)
+    if (ax_SetBoundaryFlagToFace2(adTol, -1.0, pzFace) != 0)
         return ax_Fail(NAME, 21, "ax_SetBoundaryFlagToLoop");
     for (UvcState& z : v)
         if (ax_GetUvcBndFlag(z.pzUvc, &z.iBnd) != 0)

@@ -22,7 +22,6 @@
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/ax_gtptvc.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
-#include "vuq_geometry/st_NotAvailable.h"
 #include "vuq_topology/ax_brkedg.h"
 #include "vuq_topology/st_TopologyLists.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
@@ -450,6 +449,9 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     const Crossing zLo = vCross[0], zHi = vCross[1];
 
     // The holes that the piece of the line between the outer cuts crosses.
+    // A hole crossed more than twice (a U-shaped one) is cut at its first
+    // and last crossing only: the line's stretches between those stay in
+    // one of the two faces, which may then need dividing again.
     std::vector<CrossedHole> vHole;
     std::vector<AX_ELEMENT*> vKeptInner;
     for (AX_ELEMENT* pzInner : vInner) {
@@ -464,24 +466,44 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
             if (z.dOther > zLo.dOther && z.dOther < zHi.dOther)
                 vIn.push_back(z);
         bMore = bMore || vAll.size() > 2;
-        if (vIn.size() > 2)
-            return AX_NOT_AVAILABLE("df_DivideFaceByParameter3 (inner loop crossed more than twice)");
-        if (vIn.size() == 2)
-            vHole.push_back({pzInner, {vIn[0], vIn[1]}, {nullptr, nullptr}});
+        if (vIn.size() >= 2)
+            vHole.push_back({pzInner, {vIn.front(), vIn.back()}, {nullptr, nullptr}});
         else
             vKeptInner.push_back(pzInner);
     }
-    // Strict: a hole that the dividing edge would touch is refused.
-    if (iCheck != 0)
-        for (AX_ELEMENT* pzInner : vKeptInner)
-            if (LoopTouchesLine(adTol, pzInner, k, dPar, zLo.dOther, zHi.dOther, dUvTol))
-                return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
     std::sort(vHole.begin(), vHole.end(), [](const CrossedHole& a, const CrossedHole& b) {
         return a.azCross[0].dOther < b.azCross[0].dOther;
     });
-    for (size_t i = 1; i < vHole.size(); ++i)
-        if (vHole[i].azCross[0].dOther < vHole[i - 1].azCross[1].dOther)
-            return AX_NOT_AVAILABLE("df_DivideFaceByParameter3 (inner loops interleaved along the line)");
+    // A hole whose crossings all lie between those of a hole before it
+    // (inside the mouth of a U) is not met by a dividing edge: it goes to
+    // the face that holds it. Crossings that interleave cannot be joined.
+    {
+        std::vector<CrossedHole> vOuterHole;
+        for (const CrossedHole& z : vHole) {
+            if (!vOuterHole.empty() && z.azCross[0].dOther < vOuterHole.back().azCross[1].dOther) {
+                if (z.azCross[1].dOther > vOuterHole.back().azCross[1].dOther)
+                    return ax_Fail(NAME, 2002, "internal error (last_pos is invalid)");
+                vKeptInner.push_back(z.pzLoop);
+                continue;
+            }
+            vOuterHole.push_back(z);
+        }
+        vHole.swap(vOuterHole);
+    }
+    // Strict: a hole that a dividing edge would touch is refused.
+    if (iCheck != 0) {
+        double lo = zLo.dOther;
+        std::vector<std::array<double, 2>> vSpan;
+        for (const CrossedHole& z : vHole) {
+            vSpan.push_back({lo, z.azCross[0].dOther});
+            lo = z.azCross[1].dOther;
+        }
+        vSpan.push_back({lo, zHi.dOther});
+        for (AX_ELEMENT* pzInner : vKeptInner)
+            for (const auto& a : vSpan)
+                if (LoopTouchesLine(adTol, pzInner, k, dPar, a[0], a[1], dUvTol))
+                    return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
+    }
 
     // The crossed edges broken; the break vertices are the cut points.
     AX_ELEMENT* apzCut[2] = {nullptr, nullptr};

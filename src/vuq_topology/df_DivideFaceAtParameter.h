@@ -5,12 +5,13 @@
 //
 // The face is cut along the piece of the line between its first two
 // crossings with the outer loop (in the order of the other parameter); an
-// inner loop that this piece crosses twice is cut too and its halves join
-// the two faces' outer loops, the other inner loops go to the face that
+// inner loop that this piece crosses is cut too, at its first and its last
+// crossing, and its halves join the two faces' outer loops (a loop crossed
+// more than twice leaves the line's stretches between those in one face,
+// and the count 2 says so); an inner loop whose crossings lie between those
+// of another, and the loops the piece does not cross, go to the face that
 // holds them. The input face keeps one part (and its id), a new face on the
-// same trimmed surface and in the same shells takes the other. An inner
-// loop crossed more than twice by the piece, or two inner loops whose
-// crossings interleave, are refused with AX_RC_NOT_AVAILABLE.
+// same trimmed surface and in the same shells takes the other.
 #ifndef DF_DIVIDE_FACE_AT_PARAMETER_H
 #define DF_DIVIDE_FACE_AT_PARAMETER_H
 
@@ -27,7 +28,9 @@
 // loop's edge; 86 separating the loops; 87 the dividers' vertices; 92, 93
 // rebuilding the loops; 101 with iCheck, "Inner loop is very near to the
 // dividing edge(s)" (an inner loop that the dividing edge would touch;
-// nothing changed); 2001 (fatal) the face's UV curves cannot be made.
+// nothing changed); 2001 (fatal) the face's UV curves cannot be made;
+// 2002 "internal error (last_pos is invalid)": two inner loops whose
+// crossings interleave along the line (nothing changed).
 int df_DivideFaceByParameter3(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int iLoose, int* pnFace,
                               AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2, int* pbFatal, int* pbUnsuitable);
 int df_DivideFaceByParameter2(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int* pnFace,

@@ -246,6 +246,76 @@ TEST_F(DivideFaceTest, StrictDivisionRefusesAHoleOnTheLine)
     EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
 }
 
+// A U-shaped hole (the arms x 1..1.5 and 2.5..3 from y = 1 to 3, the
+// bottom up to y = 1.5) crossed four times by the line y = 2: it is cut at
+// its first and last crossing (x = 1 and 3), so the lower face is the lower
+// half less the rectangle x 1..3, y 1..2: 8 - 2 = 6; the upper face the
+// upper half less the two arms above the line plus the mouth of the U
+// below it: 8 - 1 + 0.5 = 7.5. The count 2 says the upper face crosses the
+// line still. A square hole inside the mouth, crossed twice between the U's
+// crossings, meets no dividing edge and stays a hole of the upper face; a
+// hole whose crossings interleave with the U's is refused before anything
+// changes.
+TEST_F(DivideFaceTest, HoleCrossedFourTimesIsCutAtItsOuterCrossings)
+{
+    const std::vector<P3> vBase = {{0, 0, 0},   {4, 0, 0},     {4, 4, 0}, {0, 4, 0},   {1, 1, 0}, {1, 3, 0},
+                                   {1.5, 3, 0}, {1.5, 1.5, 0}, {2.5, 1.5, 0}, {2.5, 3, 0}, {3, 3, 0}, {3, 1, 0}};
+    struct Case {
+        const char* acName;
+        std::vector<P3> vSecond;  // a second hole, clockwise; none when empty
+        int iRc;
+        double dUpper;           // area of the upper face
+        size_t nUpperLoops;
+    };
+    const Case aCase[] = {
+        {"U alone", {}, 0, 7.5, 1},
+        {"square in the mouth", {{1.8, 1.8, 0}, {1.8, 2.2, 0}, {2.2, 2.2, 0}, {2.2, 1.8, 0}}, 0, 7.5 - 0.16, 2},
+        // A hook from the mouth up over the right arm and down beside it:
+        // crossings 1.8, 2.2, 3.3, 3.7 against the U's 1 to 3.
+        {"hook reaching out of the U",
+         {{1.8, 1.8, 0}, {1.8, 3.5, 0}, {3.7, 3.5, 0}, {3.7, 1.8, 0}, {3.3, 1.8, 0}, {3.3, 3.2, 0}, {2.2, 3.2, 0},
+          {2.2, 1.8, 0}},
+         2002, 0, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        PolyFace z{vBase, {{0, 1, 2, 3}, {4, 5, 6, 7, 8, 9, 10, 11}}};
+        if (!c.vSecond.empty()) {
+            z.vLoop.push_back({});
+            for (const P3& p : c.vSecond) {
+                z.vLoop.back().push_back(static_cast<int>(z.vVertex.size()));
+                z.vVertex.push_back(p);
+            }
+        }
+        m_pzBody = NewPolyFace(z);
+        const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+        int nFace = -1, bFatal = -1, bUnsuitable = -1;
+        std::array<AX_ELEMENT*, 2> a = {nullptr, nullptr};
+        ASSERT_EQ(c.iRc, df_DivideFaceByParameter3(m_pFace, 2, 0.5, 1, 0, &nFace, &a[0], &a[1], &bFatal, &bUnsuitable));
+        if (c.iRc != 0) {
+            EXPECT_EQ(0, nFace);
+            EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            continue;
+        }
+        EXPECT_EQ(2, nFace);
+        ASSERT_NE(nullptr, a[1]);
+        // The lower face is the smaller one.
+        if (Area(a[0]) > Area(a[1]))
+            std::swap(a[0], a[1]);
+        EXPECT_NEAR(6.0, Area(a[0]), 1e-6);
+        EXPECT_NEAR(c.dUpper, Area(a[1]), 1e-6);
+        EXPECT_EQ(1u, LoopCount(a[0]));
+        EXPECT_EQ(c.nUpperLoops, LoopCount(a[1]));
+        for (AX_ELEMENT* pFace : a)
+            ExpectSound(pFace);
+        // Two dividing edges (x 0..1 and 3..4), two outer and two hole
+        // edges broken.
+        EXPECT_EQ(nEdge + 6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+}
+
 // A line that touches the loop once only is not suitable.
 TEST_F(DivideFaceTest, LineThroughOneCornerOnlyIsUnsuitable)
 {

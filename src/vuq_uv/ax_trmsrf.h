@@ -34,14 +34,6 @@ int ax_trmsrf2(AX_ELEMENT* pzFace, int iMode);
 // Mode 1.
 int ax_trmsrf(AX_ELEMENT* pzFace);
 
-// The box that the trim cuts to (u-min, u-max, v-min, v-max), with the
-// margins of the mode: the first loop's box, widened by the others beyond the parameter
-// tolerance. The face's UV curves are computed first unless the model keeps
-// precise ones. A face whose UV curves cannot be had gets the surface's
-// range (result 0). 0; 1 surface; 2 range; 10 "Invalid Face with no loop";
-// 20 "Loop with no Uvc"; 21 a loop's box.
-int st_CalculateTrimBoxOfFace(const double adTol[3], double dLimit, AX_ELEMENT* pzFace, int iMode, double adBox[4]);
-
 // Moves the sides of the box (u-min, u-max, v-min, v-max) that would leave
 // a patch narrower than the model's narrow-patch width between them and the
 // nearest knot inside: outward onto the next knot, or towards the
@@ -54,13 +46,5 @@ int st_ModifyTrimParameter(const double adTol[3], AX_ELEMENT* pzFace, const doub
 // 31 iso-curve while halving, 32 distance while halving.
 int st_ModifyTrimParameter4OneBoundary(const double adTol[3], double dNarrow, const NF_SURFACE* pzSurface, int iSide,
                                        double dValue, double* pdOut);
-
-// Decides the boundary flags still at -1 of the face's UV curves from
-// their 2D curves: on a side of the surface's range (3/13 u-min, 4/14
-// u-max, 1/11 v-min, 2/12 v-max; whole or part of the side), on a seam of
-// a closed direction (6 u, 5 v), or on none (0). Degenerate UV curves and
-// UV curves without 2D curve keep their flag. 0; 1 null arguments; 2 the
-// surface; 3 the lists; 4 a flag cannot be read or written.
-int st_SetUndecidedBoundaryFlagsOfFace(const double adTol[3], AX_ELEMENT* pzFace);
 
 #endif

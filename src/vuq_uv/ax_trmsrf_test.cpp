@@ -9,6 +9,7 @@
 #include "vuq_access/ax_SetFaceData.h"
 #include "vuq_geometry/SurfaceTestSupport.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_trmsrf.h"
 
 #include "nurbs/nf/nf_eval.h"
@@ -145,7 +146,7 @@ TEST_F(TrimBaseSurfaceTest, ModeZeroTrimsToTheFaceAndFinishesIt)
     // The sides now found on the surface's range, whole.
     double adTol[3];
     ASSERT_EQ(0, ax_GetTol(adTol));
-    ASSERT_EQ(0, st_SetUndecidedBoundaryFlagsOfFace(adTol, m_pFace));
+    ASSERT_EQ(0, ax_SetBoundaryFlagToFace(adTol, m_pFace));
     std::vector<int> vFlag;
     for (AX_ELEMENT* pUvc : Uvcs()) {
         int iFlag = 9;

@@ -1,0 +1,86 @@
+#include "vuq_element/KelVuqBrepToMoxConverter.h"
+
+#include "vuq_element/BrepBodyTestSupport.h"
+
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/scope/KxmGenericRUHList.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+using mox::KxmElement;
+using mox::KxmSmartPtr;
+
+// An attribute of the first cube's comp rep related, as master, to a face
+// of its own cube and to a face of a second cube, and, as slave, to that
+// second face too.
+class PrepareBeforeSaveTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        m_pzOwn = NewBody();
+        axtest::BrepBodyBuilder zOwn(m_pzOwn);
+        m_zOwn = axtest::AddCube(zOwn);
+        m_pzOther = NewBody();
+        axtest::BrepBodyBuilder zOther(m_pzOther);
+        m_zOther = axtest::AddCube(zOther);
+        m_pzAttribute = CompRepOf(m_pzOwn)->CreateAttribute();
+        ASSERT_FALSE(m_pzAttribute.IsNull());
+        m_iCode = m_pzAttribute->PrepareGruhMeaningCode("$RelElem");
+        ASSERT_NE(nullptr, m_pzAttribute->AddGruhPair(Face(m_zOwn), m_iCode, 0, false));
+        ASSERT_NE(nullptr, m_pzAttribute->AddGruhPair(Face(m_zOther), m_iCode, 0, false));
+        ASSERT_NE(nullptr, Face(m_zOther)->AddGruhPair(KxmSmartPtr<KxmElement>(m_pzAttribute.Get()), m_iCode, 0,
+                                                       false));
+    }
+
+    static KxmSmartPtr<KxmElement> Face(const axtest::BrepHandles& z)
+    {
+        return axtest::BrepObjectOf<KxmElement>(z.vFace[0]);
+    }
+
+    bool Related(const KxmSmartPtr<KxmElement>& pzMaster, const KxmSmartPtr<KxmElement>& pzSlave) const
+    {
+        mox::KxmGenericRUHList* pList = pzMaster->GetGenericRUHListPointer();
+        return pList != nullptr && pList->FindMasterRelation(pzSlave, m_iCode) != nullptr;
+    }
+
+    _AX_BODY* m_pzOwn = nullptr;
+    _AX_BODY* m_pzOther = nullptr;
+    axtest::BrepHandles m_zOwn, m_zOther;
+    KxmSmartPtr<mox::KxmAttribute> m_pzAttribute;
+    int32_t m_iCode = 0;
+};
+
+TEST_F(PrepareBeforeSaveTest, RelationsOutOfTheCompRepAreCutOnlyBeforeSerializing)
+{
+    const KxmSmartPtr<KxmElement> pzAttribute(m_pzAttribute.Get());
+    struct Case {
+        const char* acName;
+        bool bBeforeSerialize;
+        bool bForeignKept;
+    };
+    const Case azCase[] = {{"before a move", false, true}, {"before serializing", true, false}};
+    for (const Case& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        vuq::KelVuqBrepToMoxConverter zConverter;
+        if (z.bBeforeSerialize)
+            zConverter.AdaptCompRepToMoxBeforeSerialize(CompRepOf(m_pzOwn));
+        else
+            zConverter.AdaptCompRepToMoxBeforeMoveModel(CompRepOf(m_pzOwn));
+        EXPECT_TRUE(Related(pzAttribute, Face(m_zOwn)));
+        EXPECT_EQ(z.bForeignKept, Related(pzAttribute, Face(m_zOther)));
+        EXPECT_EQ(z.bForeignKept, Related(Face(m_zOther), pzAttribute));
+    }
+}
+
+TEST_F(PrepareBeforeSaveTest, ANullCompRepIsRefused)
+{
+    vuq::KelVuqBrepToMoxConverter zConverter;
+    EXPECT_THROW(zConverter.AdaptCompRepToMoxBeforeSerialize(KxmSmartPtr<mox::KxmCompRep>()), KxuException);
+}
+
+} // namespace
