@@ -1,5 +1,6 @@
 #include "vuq_element/ax_CleanAttribute.h"
 
+#include "vuq_element/st_ElementArray.h"
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetAllAssembly.h"
 #include "vuq_access/ax_GetAttributeData.h"
@@ -32,16 +33,6 @@ namespace {
 enum : int { AX_WALK_REPORT = 0, AX_ATTR_USER = 23 };
 // Messages of the writer, shown as notes at level 1.
 enum : int { AX_MESSAGE_KIND_NOTE = 1, AX_MESSAGE_LEVEL = 1 };
-
-struct st_List {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ~st_List()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
-};
 
 // Switch 200 as the writers read it: preset to 3 when it cannot be read.
 bool st_WritesOldFile()
@@ -101,13 +92,13 @@ int st_CleanUserAttributeAttachedToOccInst(AX_ELEMENT* pzAttr)
         ax_free(&pv);
         pv = acValue;
         ax_free(&pv);
-        st_List zUses;
-        if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &zUses.n, &zUses.apz) != 0)
+        st_ElementArray zUses;
+        if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, zUses.Count(), zUses.Out()) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetAllElement", __FILE__, __LINE__);
         int nDetached = 0;
-        for (int i = 0; i < zUses.n; ++i) {
+        for (int i = 0; i < zUses.Size(); ++i) {
             mox::KxmGenericRUHListRelation* pzUse = nullptr;
-            if (ax_GetAtuQox3AttrUse(zUses.apz[i], &pzUse) != 0)
+            if (ax_GetAtuQox3AttrUse(zUses[i], &pzUse) != 0)
                 throw KxuRuntimeErrorWithMsg("ax_GetAtuQox3AttrUse", __FILE__, __LINE__);
             if (pzUse == nullptr || dynamic_cast<mox::KxmOccInst*>(pzUse->GetSlaveElementPointer()) == nullptr)
                 continue;
@@ -116,7 +107,7 @@ int st_CleanUserAttributeAttachedToOccInst(AX_ELEMENT* pzAttr)
             ax_ShowMessageString(AX_MESSAGE_KIND_NOTE, AX_MESSAGE_LEVEL,
                                  ("(ax_wrtall) Property(" + strName + ") was detached from instance.").c_str());
         }
-        if (zUses.n > 0 && nDetached == zUses.n) {
+        if (zUses.Size() > 0 && nDetached == zUses.Size()) {
             if (ax_delatr(&pzAttr) != 0)
                 throw KxuRuntimeErrorWithMsg("ax_delatr", __FILE__, __LINE__);
             ax_ShowMessageString(AX_MESSAGE_KIND_NOTE, AX_MESSAGE_LEVEL,
@@ -256,11 +247,11 @@ int ax_CleanAttribute()
         return ax_Fail(acName, 1, "ax_CleanAttributeInModel");
     if (ax_DoForAllLoadedBodyInModel(ax_GetModel(), st_CleanLoadedBody, AX_WALK_REPORT) != 0)
         return ax_Fail(acName, 2, "ax_DoForAllLoadedBodyInModel");
-    st_List zAssembly;
-    if (ax_GetAllAssembly(&zAssembly.n, &zAssembly.apz) != 0)
+    st_ElementArray zAssembly;
+    if (ax_GetAllAssembly(zAssembly.Count(), zAssembly.Out()) != 0)
         return ax_Fail(acName, 3, "ax_GetAllAssembly");
-    for (int i = 0; i < zAssembly.n; ++i)
-        if (ax_CleanAttributeInAssembly(zAssembly.apz[i]) != 0)
+    for (int i = 0; i < zAssembly.Size(); ++i)
+        if (ax_CleanAttributeInAssembly(zAssembly[i]) != 0)
             return ax_Fail(acName, 11, "ax_CleanAttributeInAssembly");
     return 0;
 }

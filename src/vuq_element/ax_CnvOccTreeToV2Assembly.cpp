@@ -9,6 +9,7 @@
 #include "vuq_element/ax_DeleteUnnecessaryQox3Element.h"
 #include "vuq_element/ax_addbdy.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_qox3/KelEnumComponentType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
@@ -89,22 +90,10 @@ std::set<KxmSmartPtr<KxmCompRep>, st_IdentityLess> st_CollectNecessaryCompRep(co
     });
 }
 
-const char* st_ComponentTypeName(int32_t eType)
+// The type's keyword, with the assembly spelt out.
+std::string st_ComponentTypeName(int32_t eType)
 {
-    switch (eType) {
-    case 1:
-        return "general";
-    case 2:
-        return "assembly";
-    case 3:
-        return "part";
-    case 4:
-        return "model";
-    case 5:
-        return "user";
-    default:
-        return "unknown";
-    }
+    return eType == 2 ? std::string("assembly") : vuq::KelEnumComponentType(eType).ToString();
 }
 
 AX_ELEMENT* st_LinkOf(const KxmSmartPtr<KxmComponent>& pzComp)

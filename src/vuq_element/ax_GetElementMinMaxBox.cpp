@@ -1,5 +1,6 @@
 #include "vuq_element/ax_GetElementMinMaxBox.h"
 
+#include "vuq_element/st_ElementArray.h"
 #include "vuq_access/ax_GetEdgeData.h"
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetTFaceData.h"
@@ -68,16 +69,6 @@ struct st_Box {
     }
 };
 
-struct st_List {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ~st_List()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
-};
-
 int st_CheckVertex(AX_ELEMENT* pzVertex, st_Box* pzBox)
 {
     double ad[3] = {0, 0, 0};
@@ -124,11 +115,11 @@ int st_CheckTSur(AX_ELEMENT* pzTSur, st_Box* pzBox)
 // Each element of the list through the step; the first failure ends it.
 int st_AddAll(AX_ELEMENT* pzParent, int iList, int (*pfStep)(AX_ELEMENT*, st_Box*), st_Box* pzBox)
 {
-    st_List zList;
-    if (ax_GetAllElement(pzParent, iList, &zList.n, &zList.apz) != 0)
+    st_ElementArray zList;
+    if (ax_GetAllElement(pzParent, iList, zList.Count(), zList.Out()) != 0)
         return 1;
-    for (int i = 0; i < zList.n; ++i)
-        if (pfStep(zList.apz[i], pzBox) != 0)
+    for (int i = 0; i < zList.Size(); ++i)
+        if (pfStep(zList[i], pzBox) != 0)
             return 1;
     return 0;
 }
@@ -157,17 +148,17 @@ int st_CheckTFace(AX_ELEMENT* pzTFace, st_Box* pzBox)
         return ax_Fail(acName, 3, "ax_GetFaceTSur");
     if (st_CheckTSur(pzTSur, pzBox) != 0)
         return ax_Fail(acName, 4, "st_CheckTSur");
-    st_List zEdges;
-    if (ax_CollectAllEdgeInFace(pzFace, &zEdges.n, &zEdges.apz) != 0)
+    st_ElementArray zEdges;
+    if (ax_CollectAllEdgeInFace(pzFace, zEdges.Count(), zEdges.Out()) != 0)
         return ax_Fail(acName, 11, "ax_CollectAllEdgeInFace");
-    for (int i = 0; i < zEdges.n; ++i)
-        if (st_CheckEdge(zEdges.apz[i], pzBox) != 0)
+    for (int i = 0; i < zEdges.Size(); ++i)
+        if (st_CheckEdge(zEdges[i], pzBox) != 0)
             return ax_Fail(acName, 12, "st_CheckEdge");
-    st_List zVertices;
-    if (ax_CollectVerticesFromEdges(zEdges.n, zEdges.apz, &zVertices.n, &zVertices.apz) != 0)
+    st_ElementArray zVertices;
+    if (ax_CollectVerticesFromEdges(zEdges.Size(), zEdges.Get(), zVertices.Count(), zVertices.Out()) != 0)
         return ax_Fail(acName, 21, "ax_CollectVerticesFromEdges");
-    for (int i = 0; i < zVertices.n; ++i)
-        if (zVertices.apz[i] != nullptr && st_CheckVertex(zVertices.apz[i], pzBox) != 0)
+    for (int i = 0; i < zVertices.Size(); ++i)
+        if (zVertices[i] != nullptr && st_CheckVertex(zVertices[i], pzBox) != 0)
             return ax_Fail(acName, 12, "st_CheckVertex");
     return 0;
 }

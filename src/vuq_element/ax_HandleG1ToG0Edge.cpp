@@ -1,5 +1,6 @@
 #include "vuq_element/ax_HandleG1ToG0Edge.h"
 
+#include "vuq_element/st_ElementArray.h"
 #include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/st_MarkAttribute.h"
 
@@ -21,17 +22,6 @@ enum : int {
     AX_RC_COUNT = 22,
     AX_RC_ELEMENT_TYPE = 23,
     AX_RC_NOT_EDGE = 24,
-};
-
-// An element list from the attribute readers, freed on every way out.
-struct st_List {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ~st_List()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
 };
 
 } // namespace
@@ -80,18 +70,18 @@ int ax_GetAllG1ToG0EdgeInBody(_AX_BODY* pzBody, int* pnEdge, AX_ELEMENT*** papzE
         return ax_Fail(acName, 1, "NULL pointer");
     *pnEdge = 0;
     *papzEdge = nullptr;
-    st_List zAttr;
-    if (ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_G1_TO_G0_EDGE, &zAttr.n, &zAttr.apz) != 0)
+    st_ElementArray zAttr;
+    if (ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_G1_TO_G0_EDGE, zAttr.Count(), zAttr.Out()) != 0)
         return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
-    if (zAttr.n <= 0)
+    if (zAttr.Size() <= 0)
         return 0;
     void* pv = nullptr;
-    if (ax_calloc(static_cast<size_t>(zAttr.n), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+    if (ax_calloc(static_cast<size_t>(zAttr.Size()), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
         return ax_Fail(acName, 12, "ax_calloc");
     *papzEdge = static_cast<AX_ELEMENT**>(pv);
-    *pnEdge = zAttr.n;
-    for (int i = 0; i < zAttr.n; ++i)
-        if (ax_GetInfoG1ToG0Edge(zAttr.apz[i], &(*papzEdge)[i]) != 0)
+    *pnEdge = zAttr.Size();
+    for (int i = 0; i < zAttr.Size(); ++i)
+        if (ax_GetInfoG1ToG0Edge(zAttr[i], &(*papzEdge)[i]) != 0)
             return ax_Fail(acName, 21, "ax_GetInfoG1ToG0Edge");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "vuq_element/ax_HandleLargeMdfElm.h"
 
+#include "vuq_element/st_ElementArray.h"
 #include "vuq_element/ax_AddAttributeProperty.h"
 #include "vuq_element/ax_AttachAttribute.h"
 #include "vuq_element/st_MarkAttribute.h"
@@ -45,17 +46,6 @@ struct st_Texts {
     int n = 0;
     char** aac = nullptr;
     ~st_Texts() { ax_FreePointerArray(n, reinterpret_cast<void***>(&aac)); }
-};
-
-// An element list from the attribute readers, freed on every way out.
-struct st_List {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ~st_List()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
 };
 
 } // namespace
@@ -135,12 +125,12 @@ int ax_GetAllLargeMdfElmInBody(_AX_BODY* pzBody, int* pnElement, AX_ELEMENT*** p
     *papzElement = nullptr;
     if (pacElementType != nullptr)
         *pacElementType = nullptr;
-    st_List zAttr;
-    if (ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_LARGE_MODIFIED, &zAttr.n, &zAttr.apz) != 0)
+    st_ElementArray zAttr;
+    if (ax_GetAllAttributeTypeOwner(pzBody, AX_ATTR_LARGE_MODIFIED, zAttr.Count(), zAttr.Out()) != 0)
         return ax_Fail(acName, 11, "ax_GetAllAttributeTypeOwner");
-    if (zAttr.n <= 0)
+    if (zAttr.Size() <= 0)
         return 0;
-    const size_t nAttr = static_cast<size_t>(zAttr.n);
+    const size_t nAttr = static_cast<size_t>(zAttr.Size());
     void* pv = nullptr;
     if (ax_calloc(nAttr, sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
         return ax_Fail(acName, 12, "ax_calloc");
@@ -151,9 +141,9 @@ int ax_GetAllLargeMdfElmInBody(_AX_BODY* pzBody, int* pnElement, AX_ELEMENT*** p
             return ax_Fail(acName, 13, "ax_calloc");
         *pacElementType = static_cast<char*>(pv);
     }
-    for (int i = 0; i < zAttr.n; ++i) {
+    for (int i = 0; i < zAttr.Size(); ++i) {
         char cType = 0;
-        if (ax_GetInfoLargeMdfElmAttr(zAttr.apz[i], &(*papzElement)[i], &cType, nullptr) != 0)
+        if (ax_GetInfoLargeMdfElmAttr(zAttr[i], &(*papzElement)[i], &cType, nullptr) != 0)
             return ax_Fail(acName, 21, "ax_GetInfoLargeMdfElmAttr");
         if (pacElementType != nullptr)
             (*pacElementType)[i] = cType;

@@ -1,5 +1,6 @@
 #include "vuq_element/ax_SortAttribute.h"
 
+#include "vuq_element/st_ElementArray.h"
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_GetAttributeData.h"
 #include "vuq_access/ax_ModelData.h"
@@ -13,17 +14,6 @@
 #include <vector>
 
 namespace {
-
-// A list from ax_GetAllElement, freed on every way out.
-struct st_List {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ~st_List()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
-};
 
 // One run: the model's attributes as listed, those placed, and those being
 // placed (the guard against relations that run in a circle).
@@ -55,13 +45,13 @@ private:
 
     int Place(const char* acName, AX_ELEMENT* pzAttr)
     {
-        st_List zUses;
-        if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, &zUses.n, &zUses.apz) != 0)
+        st_ElementArray zUses;
+        if (ax_GetAllElement(pzAttr, AX_LIST_ATTRIBUTE_RELELEM, zUses.Count(), zUses.Out()) != 0)
             return ax_Fail(acName, 1, "ax_GetAllElement");
         std::set<AX_ELEMENT*> setLower;
-        for (int i = 0; i < zUses.n; ++i) {
+        for (int i = 0; i < zUses.Size(); ++i) {
             AX_ELEMENT* pzElement = nullptr;
-            if (ax_GetAtuElement(zUses.apz[i], &pzElement) != 0)
+            if (ax_GetAtuElement(zUses[i], &pzElement) != 0)
                 return ax_Fail(acName, 11, "ax_GetAtuElement");
             char cType = 0;
             if (ax_GetElementType(pzElement, &cType) != 0)
@@ -116,11 +106,11 @@ int ax_SortAttribute()
 {
     static const char* const acName = "ax_SortAttribute";
     _AX_MODEL* pzModel = ax_GetModel();
-    st_List zAttr;
-    if (pzModel == nullptr || ax_GetAllElement(pzModel, AX_LIST_MODEL_ATTRIBUTE, &zAttr.n, &zAttr.apz) != 0)
+    st_ElementArray zAttr;
+    if (pzModel == nullptr || ax_GetAllElement(pzModel, AX_LIST_MODEL_ATTRIBUTE, zAttr.Count(), zAttr.Out()) != 0)
         return ax_Fail(acName, 1, "ax_GetAllElement");
     std::vector<AX_ELEMENT*> vpzAttr;
-    if (zAttr.n > 0 && zAttr.apz != nullptr)
-        vpzAttr.assign(zAttr.apz, zAttr.apz + zAttr.n);
+    if (zAttr.Size() > 0 && zAttr.Get() != nullptr)
+        vpzAttr.assign(zAttr.Get(), zAttr.Get() + zAttr.Size());
     return st_AttributeSorter(pzModel, std::move(vpzAttr)).Run();
 }

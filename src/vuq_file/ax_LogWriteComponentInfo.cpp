@@ -10,6 +10,7 @@
 #include "vuq_file/ax_LogWriteErrorInformation.h"
 #include "vuq_file/ax_LogXML.h"
 #include "vuq_polygon/ax_GetMoxPropertyValueAsText.h"
+#include "vuq_qox3/KelEnumComponentType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -114,24 +115,6 @@ void st_GetPropertiesFromElement(mox::KxmElement* pzElement, const st_PropertyRo
             continue;
         }
         pzAttr->Add(zRow.acAttr, strText.GetString());
-    }
-}
-
-const char* st_ComponentTypeText(int iType)
-{
-    switch (iType) {
-    case 1:
-        return "general";
-    case 2:
-        return "assem";
-    case 3:
-        return "part";
-    case 4:
-        return "model";
-    case 5:
-        return "user";
-    default:
-        return "unknown";
     }
 }
 
@@ -258,7 +241,7 @@ int st_WriteComponent(mox::KxmComponent* pzComponent, const AX_XML_LOG_CONFIG* p
             throw KxuRuntimeErrorWithMsg("q3_GetComponentType", __FILE__, __LINE__);
         st_AttrList zAttr;
         zAttr.Add("vuqId", st_Id(pzComponent->GetElementId()));
-        zAttr.Add("componentType", st_ComponentTypeText(iType));
+        zAttr.Add("componentType", vuq::KelEnumComponentType(iType).ToString());
         st_GetPropertiesFromElement(pzComponent, s_azComponentProperty, &zAttr);
         if (pzConfig->iWriteDiffInfo != 0)
             st_AddAsmDiffInfoForComponent(pzComponent, vecAttrs, &zAttr);

@@ -55,26 +55,6 @@ int Eval(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, double u, double v, do
     return nfGtPtVc(&zTol, 0, u, v, pzSurface, p, nullptr, nullptr);
 }
 
-// ---- Knots ----
-
-// The knot vector of a direction (0 u, 1 v) and the indices of the range's
-// first and last knot.
-struct KnotRow {
-    const double* ad = nullptr;
-    int iFirst = 0;
-    int iLast = 0;
-};
-
-bool KnotRowOf(const NF_SURFACE* s, int iDir, KnotRow* pz)
-{
-    pz->ad = iDir == 0 ? s->uknot : s->vknot;
-    const int iOrder = iDir == 0 ? s->uord : s->vord;
-    const int nPoint = iDir == 0 ? s->ucpnt : s->vcpnt;
-    pz->iFirst = iOrder - 1;
-    pz->iLast = nPoint;
-    return pz->ad != nullptr && iOrder >= 1 && nPoint >= iOrder;
-}
-
 // ---- Margins of a loop's box ----
 
 // The parameter step in the direction that covers the 3D distance from the
@@ -86,10 +66,10 @@ int ParamStepForDistance(const ZB_TOL& zTol, const NF_SURFACE* s, int iDir, int 
 {
     if (iDir != 0 && iDir != 1)
         return 2;
-    KnotRow zRow, zOther;
-    if (!KnotRowOf(s, iDir, &zRow) || !KnotRowOf(s, 1 - iDir, &zOther))
+    st_uv::KnotRow zRow, zOther;
+    if (!st_uv::KnotRowOf(s, iDir, &zRow) || !st_uv::KnotRowOf(s, 1 - iDir, &zOther))
         return 3;
-    auto SpanOf = [](const KnotRow& z, double t) {
+    auto SpanOf = [](const st_uv::KnotRow& z, double t) {
         int i = z.iFirst;
         while (i + 1 < z.iLast && z.ad[i + 1] <= t)
             ++i;

@@ -72,30 +72,12 @@ NF_SURFACE* FaceSurface(AX_ELEMENT* pzFace)
 
 // ---- Knots ----
 
-// The knot vector of a direction (0 u, 1 v) and the indices of the range's
-// first and last knot.
-struct KnotRow {
-    const double* ad = nullptr;
-    int iFirst = 0;
-    int iLast = 0;
-};
-
-bool KnotRowOf(const NF_SURFACE* s, int iDir, KnotRow* pz)
-{
-    pz->ad = iDir == 0 ? s->uknot : s->vknot;
-    const int iOrder = iDir == 0 ? s->uord : s->vord;
-    const int nPoint = iDir == 0 ? s->ucpnt : s->vcpnt;
-    pz->iFirst = iOrder - 1;
-    pz->iLast = nPoint;
-    return pz->ad != nullptr && iOrder >= 1 && nPoint >= iOrder;
-}
-
 // The distinct knots of the parameter range in a direction.
 bool DistinctKnots(double dParTol, const NF_SURFACE* s, int iDir, std::vector<double>* pv)
 {
-    KnotRow z;
+    st_uv::KnotRow z;
     pv->clear();
-    if (!KnotRowOf(s, iDir, &z))
+    if (!st_uv::KnotRowOf(s, iDir, &z))
         return false;
     for (int i = z.iFirst; i <= z.iLast; ++i)
         if (pv->empty() || z.ad[i] - pv->back() >= dParTol)

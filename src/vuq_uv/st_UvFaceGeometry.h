@@ -27,6 +27,24 @@
 
 namespace st_uv {
 
+// The knot vector of a direction (0 u, 1 v) and the indices of the range's
+// first and last knot.
+struct KnotRow {
+    const double* ad = nullptr;
+    int iFirst = 0;
+    int iLast = 0;
+};
+
+inline bool KnotRowOf(const NF_SURFACE* s, int iDir, KnotRow* pz)
+{
+    pz->ad = iDir == 0 ? s->uknot : s->vknot;
+    const int iOrder = iDir == 0 ? s->uord : s->vord;
+    const int nPoint = iDir == 0 ? s->ucpnt : s->vcpnt;
+    pz->iFirst = iOrder - 1;
+    pz->iLast = nPoint;
+    return pz->ad != nullptr && iOrder >= 1 && nPoint >= iOrder;
+}
+
 // Geometry status of a UV curve that holds its 2D NURBS curve.
 enum { UVC_GEOMETRY_NURBS = 1 };
 
