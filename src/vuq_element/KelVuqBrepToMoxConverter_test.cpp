@@ -37,6 +37,13 @@ protected:
                                                        false));
     }
 
+    // The attribute goes before the session that its family lives in.
+    void TearDown() override
+    {
+        m_pzAttribute = KxmSmartPtr<mox::KxmAttribute>();
+        axtest::BrepBodyFixture::TearDown();
+    }
+
     static KxmSmartPtr<KxmElement> Face(const axtest::BrepHandles& z)
     {
         return axtest::BrepObjectOf<KxmElement>(z.vFace[0]);

@@ -226,7 +226,7 @@ const TreeCase g_azTreeCase[] = {
      "A(top)[A(sub)[B(p)] A(sub)[B(p)]]", 1, true},
 };
 
-TEST_F(CnvOccTreeTest, FixtureTreesGiveTheirVersion2Structure)
+TEST_F(CnvOccTreeCaseTest, FixtureTreesGiveTheirVersion2Structure)
 {
     for (const TreeCase& c : g_azTreeCase) {
         SCOPED_TRACE(c.acName);

@@ -26,6 +26,7 @@
 #include "mox_assembly/KxmAsmInst.h"
 #include "mox_assembly/KxmAssembly.h"
 #include "mox_assembly/KxmBody.h"
+#include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/brep/KxmBrepLoop.h"
@@ -234,6 +235,17 @@ int st_FreeAsmInst(AX_ELEMENT** ppzInstance, const KxmSmartPtr<mox::KxmAsmInst>&
     });
 }
 
+// A component that stays must not point at the record freed here.
+void st_UnlinkComponent(_AX_ASSEMBLY* pzAssembly)
+{
+    mox::KxmSmartPtr<mox::KxmOccurrence> pzOcc;
+    if (ax_GetAssemblyQox3Occurrence(pzAssembly, &pzOcc) != 0 || pzOcc.IsNull())
+        return;
+    const mox::KxmSmartPtr<mox::KxmComponent> pzComp = pzOcc->GetOriginalComponent();
+    if (!pzComp.IsNull() && pzComp->GetElementLayerRecord() == pzAssembly)
+        pzComp->SetElementLayerRecord(nullptr);
+}
+
 int st_FreeAllAssemblies(bool bWithQox3)
 {
     _AX_MODEL* pzModel = ax_GetModel();
@@ -262,6 +274,7 @@ int st_FreeAllAssemblies(bool bWithQox3)
             st_RemoveFromList(kliHandleOfObject(pzInst), 38);
     }
     for (_AX_ASSEMBLY* pzAssembly : vecAssembly) {
+        st_UnlinkComponent(pzAssembly);
         ax_FreeIndexInAssembly(pzAssembly);
         if (bWithQox3)
             ax_DeleteAssemblyQox3Element(pzAssembly);
