@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <cmath>
 #include <vector>
 
 // Every library call is checked; a failing one throws its own name. The
@@ -87,6 +88,16 @@ void st_InitFormHeader(ZB_CHANGE_HEADER& zHeader, const ZB_CHANGE_HEADER& zOwner
 }
 
 // ---- library calls, each checked under its own name ----
+
+// A knot vector the geometry routines can walk: finite and never
+// decreasing. (A record made but not yet filled holds zeros: it stays.)
+void st_CheckKnots(const std::vector<double>& vd)
+{
+    for (size_t i = 0; i < vd.size(); ++i) {
+        KXU_ASSERT(std::isfinite(vd[i]));
+        KXU_ASSERT(i == 0 || vd[i - 1] <= vd[i]);
+    }
+}
 
 void st_Check(int iCode, const char* acFunction)
 {
@@ -216,6 +227,7 @@ st_CurvePtr st_DeserializeNwCurve(KxmArchive& ar, uint16_t uVersion)
     ar.CheckRemaining(nKnots, sizeof(double));
     std::vector<double> vdKnots(nKnots);
     st_ReadDoubles(ar, vdKnots.data(), nKnots);
+    st_CheckKnots(vdKnots);
 
     const bool bWeights = iRational != 0;
     const uint64_t nStored = 2 + (iDim == 3 ? 1 : 0) + (bWeights ? 1 : 0);
@@ -400,6 +412,8 @@ st_SurfacePtr st_DeserializeNfSurface(KxmArchive& ar, uint16_t uVersion)
     std::vector<double> vdKnotsV(nKnotsV);
     st_ReadDoubles(ar, vdKnotsU.data(), nKnotsU);
     st_ReadDoubles(ar, vdKnotsV.data(), nKnotsV);
+    st_CheckKnots(vdKnotsU);
+    st_CheckKnots(vdKnotsV);
     const uint64_t nPoints = static_cast<uint64_t>(nCountU) * static_cast<uint64_t>(nCountV);
     ar.CheckRemaining(nPoints, 4 * sizeof(double));
     std::vector<double> vdPoints(static_cast<size_t>(nPoints) * 4);

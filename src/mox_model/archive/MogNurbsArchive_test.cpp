@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <limits>
 #include <vector>
 
 namespace mox {
@@ -447,6 +448,36 @@ TEST(MogNurbsArchiveTest, NullRecordsAreRefused)
 }
 
 // Counts from the file are checked before anything is sized.
+// Knots that no geometry routine could walk are refused where they are read.
+TEST(MogNurbsArchiveTest, KnotVectorsThatCannotBeWalkedAreRefused)
+{
+    const double dNan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* acName;
+        std::vector<double> vdKnots;
+        const char* acCheck;
+    };
+    const Case aCases[] = {
+        {"decreasing", {0, 1, 0.5, 1}, "i == 0 || vd[i - 1] <= vd[i]"},
+        {"not a number", {0, dNan, 1, 1}, "std::isfinite(vd[i])"},
+        {"infinite", {0, 0, std::numeric_limits<double>::infinity(), 1}, "std::isfinite(vd[i])"},
+    };
+    for (const Case& c : aCases) {
+        Expect zPart(true);
+        zPart.S32(2).S32(2).U16(2).U16(0).U16(0).U16(0).U16(1);
+        for (double d : c.vdKnots)
+            zPart.D(d);
+        zPart.Ds({1, 2, 3, 4});
+        Expect zRecord(true);
+        zRecord.U16(5).Block(zPart).Block(Expect(true).U16(0));
+        test::ErrorLogOn zLog;
+        EXPECT_THROW(Load(zRecord.Get(), true, [](KxmArchive& ar) { CurvePtr p(MogDeserializeNwCurve(ar, false)); }),
+                     KxuException)
+            << c.acName;
+        EXPECT_TRUE(test::StackHas(c.acCheck)) << c.acName;
+    }
+}
+
 TEST(MogNurbsArchiveTest, BadCountsAndTruncatedRecordsFailCleanly)
 {
     struct Case {
