@@ -402,9 +402,14 @@ int ax_ConstructAssemblies(AX_ASSEMBLY_TABLE* pzTable)
         std::vector<int32_t> vAssemblyOf(static_cast<size_t>(nRecord), -1);
         for (int32_t a = 0; a < pzTable->nAssembly; ++a)
             vAssemblyOf[pzTable->aiAssemblyRecord[a]] = a;
-        for (int32_t i = 0; i < pzTable->nInstance; ++i)
+        for (int32_t i = 0; i < pzTable->nInstance; ++i) {
             if (referenced(pzTable->aiContent[i], {AX_TYPE_BODY, AX_TYPE_ASSEMBLY}) == nullptr)
                 return ax_Fail(acName, 2, "an instance shows no body or assembly of the group");
+            // An instance no assembly holds would be reachable from nothing
+            // that frees it.
+            if (vParentOf[pzTable->aiInstanceRecord[i]] < 0)
+                return ax_Fail(acName, 2, "an instance is the child of no assembly of the group");
+        }
         // An assembly may not show itself through its instances: walked
         // depth first with the assemblies on the way marked.
         std::vector<int32_t> vContentOf(static_cast<size_t>(nRecord), -1);

@@ -307,6 +307,10 @@ INSTANTIATE_TEST_SUITE_P(
                          "     102       2\n" + InstanceRecord(1, 1, "i", s_strIdentity) +
                              AssemblyRecord(2, "top", "       1\n", 1) + "  9\n",
                          2},
+        // Nothing would ever free an instance that no assembly holds.
+        BadStructureCase{"AnInstanceOfNoAssembly",
+                         "     102       2\n" + BodyRecord(1, "b") + InstanceRecord(2, 1, "i", s_strIdentity) + "  9\n",
+                         2},
         BadStructureCase{"AChildThatIsABody",
                          "     102       2\n" + BodyRecord(1, "b") + AssemblyRecord(2, "top", "       1\n", 1) + "  9\n",
                          1},
