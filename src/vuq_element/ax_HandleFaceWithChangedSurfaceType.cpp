@@ -3,6 +3,7 @@
 #include "vuq_access/KelElementCast.h"
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_element/ax_AttachAttribute.h"
+#include "vuq_element/ax_HandleOriginalSurfaceType.h"
 #include "vuq_element/st_MarkAttribute.h"
 
 #include "mox_model/brep/KxmBrepFace.h"
@@ -17,13 +18,11 @@ namespace {
 // The original analytic type kept on the object-model face, -1 when none is.
 int32_t st_GetFaceOriginalSurfaceType(AX_ELEMENT* pzFace)
 {
-    const mox::KxmSmartPtr<mox::KxmBrepFace> pzMoxFace = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
-    if (pzMoxFace.IsNull())
-        throw KxuRuntimeErrorWithMsg("ax_GetFaceOriginalSurfaceType", __FILE__, __LINE__);
+    int bExist = 0;
     int32_t iType = -1;
-    if (!pzMoxFace->GetIntegerProperty("$OriginalSurfaceType", &iType))
-        return -1;
-    return iType;
+    if (ax_GetFaceOriginalSurfaceType(pzFace, &bExist, &iType) != 0)
+        throw KxuRuntimeErrorWithMsg("ax_GetFaceOriginalSurfaceType", __FILE__, __LINE__);
+    return bExist != 0 ? iType : -1;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "vuq_element/BrepBodyTestSupport.h"
 #include "vuq_element/ax_GetAllAttribute.h"
+#include "vuq_element/ax_HandleOriginalSurfaceType.h"
 
 #include "vuq_access/KelElementCast.h"
 #include "vuq_access/ax_GetFaceData.h"
@@ -86,6 +87,51 @@ TEST_F(ChangedSurfaceTypeMarkTest, ANullFaceIsRefused)
     EXPECT_EQ(99, ax_MarkFaceWithChangedSurfaceType(nullptr));
     EXPECT_TRUE(zLog.Has("ax_MarkFaceWithChangedSurfaceType", "pzFace != 0"));
     EXPECT_TRUE(Marks().empty());
+}
+
+// The original type is written, read back, replaced and removed; storing it
+// from the surface skips a plain NURBS surface; other elements are refused.
+TEST_F(ChangedSurfaceTypeMarkTest, TheOriginalTypeOfAFaceIsKeptReadAndRemoved)
+{
+    AX_ELEMENT* pzFace = m_zCube.vFace[0];
+    int bExist = -1;
+    int32_t iType = 7;
+    ASSERT_EQ(0, ax_GetFaceOriginalSurfaceType(pzFace, &bExist, &iType));
+    EXPECT_EQ(0, bExist);
+    EXPECT_EQ(-1, iType);
+    for (int32_t iSet : {3, 5}) {
+        ASSERT_EQ(0, ax_SetFaceOriginalSurfaceType(pzFace, iSet));
+        ASSERT_EQ(0, ax_GetFaceOriginalSurfaceType(pzFace, &bExist, &iType));
+        EXPECT_EQ(1, bExist);
+        EXPECT_EQ(iSet, iType);
+    }
+    EXPECT_EQ(0, ax_RemoveFaceOriginalSurfaceType(pzFace));
+    EXPECT_EQ(0, ax_RemoveFaceOriginalSurfaceType(pzFace)) << "nothing to remove is no failure";
+    ASSERT_EQ(0, ax_GetFaceOriginalSurfaceType(pzFace, &bExist, &iType));
+    EXPECT_EQ(0, bExist);
+
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface));
+    struct Case {
+        int iSurfaceType;
+        int bStored;
+    } aCase[] = {{0, 0}, {-1, 0}, {1, 1}, {4, 1}};
+    for (const Case& c : aCase) {
+        ASSERT_EQ(0, ax_RemoveFaceOriginalSurfaceType(pzFace));
+        ASSERT_EQ(0, ac_SetNbfType(pzSurface, c.iSurfaceType));
+        ASSERT_EQ(0, ax_StoreOriginalSurfaceTypeForFace(pzFace));
+        ASSERT_EQ(0, ax_GetFaceOriginalSurfaceType(pzFace, &bExist, &iType));
+        EXPECT_EQ(c.bStored, bExist) << c.iSurfaceType;
+        if (c.bStored != 0) {
+            EXPECT_EQ(c.iSurfaceType, iType);
+        }
+    }
+
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(99, ax_GetFaceOriginalSurfaceType(m_zCube.vEdge[0], &bExist, &iType));
+    EXPECT_TRUE(zLog.Has(nullptr, "element type is not appropriate"));
+    EXPECT_EQ(99, ax_SetFaceOriginalSurfaceType(m_zCube.vEdge[0], 1));
+    EXPECT_EQ(99, ax_GetFaceOriginalSurfaceType(pzFace, nullptr, &iType));
 }
 
 } // namespace

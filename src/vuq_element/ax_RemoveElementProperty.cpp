@@ -1,5 +1,7 @@
 #include "vuq_element/ax_RemoveElementProperty.h"
 
+#include "vuq_utility/ax_ErrorUtil.h"
+
 #include "vuq_element/ax_CreateNote.h"
 #include "vuq_element/ax_GetAllAttribute.h"
 #include "vuq_element/ax_GetElmRelatedAttribute.h"
@@ -71,4 +73,14 @@ int ax_RemoveElementProperty2(AX_ELEMENT* pzElement, const char* acKey, int bFor
 int ax_RemoveElementProperty(AX_ELEMENT* pzElement, const char* acKey)
 {
     return ax_RemoveElementProperty2(pzElement, acKey, 1, 0);
+}
+
+int ax_RemoveVolumeMassProperties(AX_ELEMENT* pzVolume)
+{
+    static const char* const acName = "ax_RemoveVolumeMassProperties";
+    static const char* const aacKey[] = {"VOLUME_VOLUME", "SURFACE_AREA", "GRAVITY_POINT"};
+    for (int i = 0; i < 3; ++i)
+        if (ax_RemoveElementProperty(pzVolume, aacKey[i]) != 0)
+            return ax_Fail(acName, i + 1, aacKey[i]);
+    return 0;
 }

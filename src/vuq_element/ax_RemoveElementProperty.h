@@ -13,5 +13,9 @@
 int ax_RemoveElementProperty2(AX_ELEMENT* pzElement, const char* acKey, int bForce, int bModelScope);
 // ax_RemoveElementProperty2(pzElement, acKey, 1, 0).
 int ax_RemoveElementProperty(AX_ELEMENT* pzElement, const char* acKey);
+// The volume's "VOLUME_VOLUME", "SURFACE_AREA" and "GRAVITY_POINT", in this
+// order; the first that cannot be removed stops with 1, 2 or 3. The
+// converted values, the density and the type stay. 0.
+int ax_RemoveVolumeMassProperties(AX_ELEMENT* pzVolume);
 
 #endif
