@@ -1,6 +1,6 @@
 // The vertex, edge, face and loop collectors on the shapes of
 // ElementShapesTestSupport.h.
-#include "vuq_element/ax_CollectAllSpecificEdgesAroundVertex.h"
+#include "vuq_element/ax_CollectEdgesAroundVertex.h"
 #include "vuq_element/ax_CollectVerticesFromEdges.h"
 #include "vuq_element/ax_CollectVerticesInLoop.h"
 #include "vuq_element/ax_GetVertexAllFace.h"

@@ -1,6 +1,6 @@
 // The distinct degenerate or non-degenerate edges at a vertex.
-#ifndef AX_COLLECT_ALL_SPECIFIC_EDGES_AROUND_VERTEX_H
-#define AX_COLLECT_ALL_SPECIFIC_EDGES_AROUND_VERTEX_H
+#ifndef AX_COLLECT_EDGES_AROUND_VERTEX_H
+#define AX_COLLECT_EDGES_AROUND_VERTEX_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_element/ax_CollectAllSpecificEdgesAroundVertex.h"
+#include "vuq_element/ax_CollectEdgesAroundVertex.h"
 
 #include "vuq_access/ax_GetCurveData.h"
 #include "vuq_access/ax_GetEdgeData.h"
@@ -29,7 +29,7 @@ int st_EdgeDegenFlag(AX_ELEMENT* pzEdge, int* piFlag)
 bool st_IsDegen(int iFlag) { return iFlag == 1; }
 bool st_IsNonDegen(int iFlag) { return iFlag == 0; }
 
-int st_CollectAllSpecificEdgesAroundVertex(AX_ELEMENT* pzVertex, bool (*pfPredicate)(int), const char* acName,
+int st_CollectEdgesOfKindAroundVertex(AX_ELEMENT* pzVertex, bool (*pfPredicate)(int), const char* acName,
                                            int* pnEdge, AX_ELEMENT*** pppzEdge)
 {
     if (pnEdge == nullptr)
@@ -61,12 +61,12 @@ int st_CollectAllSpecificEdgesAroundVertex(AX_ELEMENT* pzVertex, bool (*pfPredic
 
 int ax_CollectAllDegenEdgesAroundVertex(AX_ELEMENT* pzVertex, int* pnEdge, AX_ELEMENT*** pppzEdge)
 {
-    return st_CollectAllSpecificEdgesAroundVertex(pzVertex, st_IsDegen, "ax_CollectAllDegenEdgesAroundVertex", pnEdge,
+    return st_CollectEdgesOfKindAroundVertex(pzVertex, st_IsDegen, "ax_CollectAllDegenEdgesAroundVertex", pnEdge,
                                                   pppzEdge);
 }
 
 int ax_CollectAllNonDegenEdgesAroundVertex(AX_ELEMENT* pzVertex, int* pnEdge, AX_ELEMENT*** pppzEdge)
 {
-    return st_CollectAllSpecificEdgesAroundVertex(pzVertex, st_IsNonDegen, "ax_CollectAllNonDegenEdgesAroundVertex",
+    return st_CollectEdgesOfKindAroundVertex(pzVertex, st_IsNonDegen, "ax_CollectAllNonDegenEdgesAroundVertex",
                                                   pnEdge, pppzEdge);
 }
