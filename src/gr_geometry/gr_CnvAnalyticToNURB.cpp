@@ -234,23 +234,35 @@ int ap_CreateRevolution(const double adTol[3], int iRot, const double adOrigin[3
     return 0;
 }
 
+namespace {
+
+// The bilinear patch origin + s u + t v over s in adS, t in adT, on unit
+// parameter ranges. Non-zero when the net cannot be made.
+int st_PlanePatch(const double adOrigin[3], const double adU[3], const double adV[3], const double adS[2],
+                  const double adT[2], NF_SURFACE** ppzOut)
+{
+    double adCpnt[16];
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 2; ++j) {
+            double* q = adCpnt + (i * 2 + j) * 4;
+            for (int k = 0; k < 3; ++k)
+                q[k] = adOrigin[k] + adS[i] * adU[k] + adT[j] * adV[k];
+            q[3] = 1.0;
+        }
+    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+    return nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, ppzOut) != 0 || *ppzOut == nullptr ? 1 : 0;
+}
+
+} // namespace
+
 int gr_CnvPlaneToNURB(const double adTol[3], const NF_PLANE* pzForm, NF_SURFACE** ppzSurface)
 {
     static const char* const NAME = "gr_CnvPlaneToNURB";
     if (adTol == nullptr || pzForm == nullptr || ppzSurface == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     const double adS[2] = {pzForm->ubgn, pzForm->uend}, adT[2] = {pzForm->vbgn, pzForm->vend};
-    double adCpnt[16];
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            double* q = adCpnt + (i * 2 + j) * 4;
-            for (int k = 0; k < 3; ++k)
-                q[k] = pzForm->origin[k] + adS[i] * pzForm->u_vec[k] + adT[j] * pzForm->v_vec[k];
-            q[3] = 1.0;
-        }
-    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
     SurfaceHolder zOut;
-    if (nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &zOut.p) != 0 || zOut.p == nullptr)
+    if (st_PlanePatch(pzForm->origin, pzForm->u_vec, pzForm->v_vec, adS, adT, &zOut.p) != 0)
         return ax_Fail(NAME, 2, "nfStNURB");
     if (ac_SetNbfType(zOut.p, NF_TYPE_PLANE) != 0)
         return ax_Fail(NAME, 3, "ac_SetNbfType");
@@ -274,17 +286,8 @@ int gr_CnvInfPlaneToNURB(const NF_INFINITE_PLANE* pzForm, NF_SURFACE** ppzSurfac
         return ax_Fail(NAME, 1, "NULL pointer");
     // A patch of 10 by 10 at the origin stands for the unbounded plane.
     const double adS[2] = {0.0, 10.0};
-    double adCpnt[16];
-    for (int i = 0; i < 2; ++i)
-        for (int j = 0; j < 2; ++j) {
-            double* q = adCpnt + (i * 2 + j) * 4;
-            for (int k = 0; k < 3; ++k)
-                q[k] = pzForm->origin[k] + adS[i] * pzForm->u_vec[k] + adS[j] * pzForm->v_vec[k];
-            q[3] = 1.0;
-        }
-    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
     SurfaceHolder zOut;
-    if (nfStNURB(2, 2, 2, 2, adCpnt, adKnot, adKnot, &zOut.p) != 0 || zOut.p == nullptr)
+    if (st_PlanePatch(pzForm->origin, pzForm->u_vec, pzForm->v_vec, adS, adS, &zOut.p) != 0)
         return ax_Fail(NAME, 2, "nfStNURB");
     if (ac_SetNbfType(zOut.p, NF_TYPE_INFINITE_PLANE) != 0)
         return ax_Fail(NAME, 3, "ac_SetNbfType");
