@@ -31,12 +31,17 @@ int st_GetTerminalPosition(double e, int32_t nOrd, int32_t nCpnt, const double* 
             iFirstAbove = i;
     if (iFirstAbove < 0)
         return 1;
+    // Knots out of order can put the terminal before the first knot.
+    if (iFirstAbove < 1)
+        return 1;
     const int32_t is = iFirstAbove - 1;
     int32_t iLastBelow = -1;
     for (int32_t i = n - 1; i >= 0 && iLastBelow < 0; --i)
         if (adKnot[i] < te - e)
             iLastBelow = i;
     if (iLastBelow < 0)
+        return 2;
+    if (iLastBelow + 1 >= n)
         return 2;
     const int32_t ie = iLastBelow + 1;
     int32_t js = -1;

@@ -111,6 +111,20 @@ TEST_F(NwTerminal, ClampedCurveOnlyHasItsRunsSnapped)
     EXPECT_EQ(Knots(m_pzCurve), (std::vector<double>{0, 0, 0, 0, 0.5, 1, 1, 1, 1}));
 }
 
+// Knots out of order put the terminals outside the knot vector: refused,
+// with nothing read past its ends.
+TEST_F(NwTerminal, KnotsOutOfOrderAreRefused)
+{
+    for (const std::vector<double>& vdKnots :
+         {std::vector<double>{1, 0, 1, 0}, std::vector<double>{0, 0, 1, 0}, std::vector<double>{1, 0, 1, 1}}) {
+        m_pzCurve = Curve(2, {{0, 0, 0, 1}, {1, 0, 0, 1}}, vdKnots);
+        int32_t iChanged = -1;
+        EXPECT_NE(nwMltTermKnt(m_pzCurve, &iChanged, &m_pzResult), 0);
+        EXPECT_EQ(m_pzResult, nullptr);
+        nwFreNbs(&m_pzCurve);
+    }
+}
+
 TEST_F(NwTerminal, UnclampedCurveBecomesClampedWithSameShape)
 {
     m_pzCurve = Curve(4, c_vCubicPoints, {0, 1, 2, 3, 4, 5, 6, 7, 8});
