@@ -123,7 +123,6 @@ TEST_F(BreakNoteTest, WhatStaysByShapeAndFlag)
     };
     for (const Case& c : acCase) {
         SCOPED_TRACE(c.acName);
-        const int nBefore = CountNotes();
         std::vector<AX_ELEMENT*> vz(m_zCube.vEdge.begin(), m_zCube.vEdge.begin() + c.nElement);
         AX_ELEMENT* pzNote = Note(vz, kTop);
         AX_ELEMENT* pzSub = nullptr;
@@ -135,11 +134,12 @@ TEST_F(BreakNoteTest, WhatStaysByShapeAndFlag)
         ASSERT_EQ(0, ax_BreakNoteHierarchy(&pzNote, c.iFlag));
         EXPECT_EQ(c.fKept, pzNote != nullptr);
         EXPECT_EQ(nMade + c.nNewNotes - (c.fKept ? 0 : 1), CountNotes());
-        if (pzSub != nullptr)
+        if (pzSub != nullptr) {
             EXPECT_EQ(kOwn, PropsOf(pzSub));
-        for (int i = 0; i < c.nElement && c.nNewNotes > 0; ++i)
+        }
+        for (int i = 0; i < c.nElement && c.nNewNotes > 0; ++i) {
             EXPECT_EQ(kTop, PropsOf(NotesOf(m_zCube.vEdge[i]).back()));
-        (void)nBefore;
+        }
     }
 }
 

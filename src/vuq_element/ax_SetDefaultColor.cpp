@@ -1,5 +1,7 @@
 #include "vuq_element/ax_SetDefaultColor.h"
 
+#include "vuq_access/ax_getcol.h"
+
 #include "vuq_element/ax_AddAttributeProperty.h"
 #include "vuq_element/ax_CreateAttributeWithRelElm.h"
 #include "vuq_element/ax_delatr.h"
@@ -129,53 +131,6 @@ bool st_StoreDefaults(const long alColor[AX_COLOR_SLOTS])
     return true;
 }
 
-// An element's own legacy colour id, by its kind; negative means none.
-int st_GetOwnColor(AX_ELEMENT* pzElement, int iElementType, int* piColor)
-{
-    AX_ELEMENT* pzGeometry = nullptr;
-    switch (iElementType) {
-    case AX_TYPE_VOLUME:
-        return ax_GetVolDispAttr(pzElement, 4, piColor);
-    case AX_TYPE_FACE:
-        return ax_GetFaceDispAttr(pzElement, AX_FACE_DISP_COLOR_ID, piColor);
-    case AX_TYPE_TSUR:
-        if (ax_GetTSurSurface(pzElement, &pzGeometry) != 0 || pzGeometry == nullptr)
-            return 1;
-        return ax_GetSurfDispAttr(pzGeometry, AX_SURF_DISP_COLOR_ID, piColor);
-    case AX_TYPE_EDGE:
-        if (ax_GetEdgeCurve(pzElement, &pzGeometry) != 0 || pzGeometry == nullptr)
-            return 1;
-        return ax_GetCurveDispAttr(pzGeometry, 5, piColor);
-    default:
-        if (ax_GetVertexPoint(pzElement, &pzGeometry) != 0 || pzGeometry == nullptr)
-            return 1;
-        return ax_GetPointDispAttr(pzGeometry, 4, piColor);
-    }
-}
-
-int st_SetOwnColor(AX_ELEMENT* pzElement, int iElementType, int iColor)
-{
-    AX_ELEMENT* pzGeometry = nullptr;
-    switch (iElementType) {
-    case AX_TYPE_VOLUME:
-        return ax_SetVolDispAttr(pzElement, 4, iColor);
-    case AX_TYPE_FACE:
-        return ax_SetFaceDispAttr(pzElement, AX_FACE_DISP_COLOR_ID, iColor);
-    case AX_TYPE_TSUR:
-        if (ax_GetTSurSurface(pzElement, &pzGeometry) != 0 || pzGeometry == nullptr)
-            return 1;
-        return ax_SetSurfDispAttr(pzGeometry, AX_SURF_DISP_COLOR_ID, iColor);
-    case AX_TYPE_EDGE:
-        if (ax_GetEdgeCurve(pzElement, &pzGeometry) != 0 || pzGeometry == nullptr)
-            return 1;
-        return ax_SetCurveDispAttr(pzGeometry, 5, iColor);
-    default:
-        if (ax_GetVertexPoint(pzElement, &pzGeometry) != 0 || pzGeometry == nullptr)
-            return 1;
-        return ax_SetPointDispAttr(pzGeometry, 4, iColor);
-    }
-}
-
 // The walk's data: the kind and its default.
 struct st_Default {
     int iElementType;
@@ -190,11 +145,11 @@ int st_SetDefaultColorToElement(AX_ELEMENT* pzElement, int64_t lData)
         return ax_Fail(acName, 1, "NULL input");
     const st_Default& z = *pz;
     int iOwn = AX_NO_COLOR;
-    if (st_GetOwnColor(pzElement, z.iElementType, &iOwn) != 0)
+    if (ax_getcol(pzElement, &iOwn) != 0)
         return ax_Fail(acName, 10, "ax_getcol");
     if (iOwn >= 0)
         return 0;
-    if (st_SetOwnColor(pzElement, z.iElementType, z.iColor) != 0)
+    if (ax_setcol(pzElement, z.iColor) != 0)
         return ax_Fail(acName, 11, "ax_setcol");
     return 0;
 }
