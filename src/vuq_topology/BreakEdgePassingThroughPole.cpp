@@ -11,7 +11,6 @@
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/ax_gtptvc.h"
 #include "vuq_geometry/ax_sfvect.h"
-#include "vuq_geometry/gm_CheckNbfPole.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
 #include "vuq_topology/ax_brkedg.h"
 #include "vuq_topology/st_TopologyLists.h"
@@ -44,35 +43,6 @@ double Dot(const double a[3], const double b[3])
 double Norm(const double a[3])
 {
     return std::sqrt(Dot(a, a));
-}
-
-int GetTSurDegenInfo(const double adTol[3], AX_ELEMENT* pzTSur, AX_DEGEN_INFO* pz)
-{
-    *pz = AX_DEGEN_INFO{};
-    if (ax_GetTSurGeometryPtr(pzTSur, &pz->pzSurface) != 0 || pz->pzSurface == nullptr)
-        return 1;
-    int iU = 0, iV = 0;
-    if (gm_CheckNbfPole(adTol, pz->pzSurface, &iU, &iV) != 0)
-        return 2;
-    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-    if (gm_GetSurfParamRange(pz->pzSurface, &u0, &u1, &v0, &v1) != 0)
-        return 3;
-    const struct {
-        bool bOn;
-        double u, v;
-        int iFlag;
-    } azSide[4] = {{iU == 1 || iU == 3, u0, 0.5 * (v0 + v1), 1},
-                   {iU == 2 || iU == 3, u1, 0.5 * (v0 + v1), 2},
-                   {iV == 1 || iV == 3, 0.5 * (u0 + u1), v0, 3},
-                   {iV == 2 || iV == 3, 0.5 * (u0 + u1), v1, 4}};
-    for (const auto& z : azSide) {
-        if (!z.bOn || pz->nPole >= 2)
-            continue;
-        if (ax_sfvect(adTol, 0, z.u, z.v, pz->pzSurface, pz->adPole[pz->nPole], nullptr, nullptr) != 0)
-            return 4;
-        pz->aiPosition[pz->nPole++] = z.iFlag;
-    }
-    return 0;
 }
 
 // The derivative across the collapsed boundary, pointing into the surface,
@@ -234,12 +204,12 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
 
     std::vector<std::pair<double, int>> vFound;
     for (int i = 0; i < pzInfo->nPole && i < 2; ++i) {
-        const int iFlag = pzInfo->aiPosition[i];
+        const int iFlag = pzInfo->aiSide[i];
         double t = 0.0, d = 0.0, adFoot[3];
         if (int iRc = NearestParameter(adTol, pzCurve, pzInfo->adPole[i], &t, &d, adFoot); iRc != 0)
             return ax_Fail(NAME_CHECK, 11, "ax_cvprp0");
         double dRelative = HUGE_VAL;
-        if (pzInfo->iMode == 2) {
+        if (pzInfo->iCallerValue == 2) {
             if (iFlag < 1 || iFlag > 4)
                 return ax_Fail(NAME_CHECK, 10, "illegal position flag");
             double u0 = 0, u1 = 0, v0 = 0, v1 = 0, w[3];
@@ -282,11 +252,11 @@ static int st_BreakEdgePassingThroughPoleBody(AX_ELEMENT* pzTSur, double dTol1, 
         return ax_Fail(NAME, 1, "ax_GetTolByIndex");
     z.dPoleTol = dTol1 > 0.0 ? dTol1 : d6;
     z.dBreakTol = dTol2 > 0.0 ? dTol2 : d5;
-    if (int iRc = GetTSurDegenInfo(adTol, pzTSur, &z.zInfo); iRc != 0)
-        return ax_Fail(NAME, iRc, "ax_ax_GetTSurDegenInfo");
+    if (int iRc = ax_GetTSurDegenInfo(pzTSur, &z.zInfo); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_GetTSurDegenInfo");
     if (z.zInfo.nPole == 0)
         return 0;
-    z.zInfo.iMode = iMode;
+    z.zInfo.iCallerValue = iMode;
     std::vector<AX_ELEMENT*> vFace, vLoop;
     if (!st_topo::ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
         return ax_Fail(NAME, 2, "ax_DoForAllWithData");

@@ -5,17 +5,10 @@
 #define BREAKEDGEPASSINGTHROUGHPOLE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_element/ax_GetTSurDegenInfo.h"
 
-// The poles of a trimmed surface's surface. Position flags: 1 u = u-min is
-// collapsed, 2 u = u-max, 3 v = v-min, 4 v = v-max. Mode 2 selects the
-// relative-parameter test, any other the plain distance test.
-typedef struct AX_DEGEN_INFO {
-    int iMode;
-    NF_SURFACE* pzSurface;
-    int nPole;
-    double adPole[2][3];
-    int aiPosition[2];
-} AX_DEGEN_INFO;
+// The pole record (ax_GetTSurDegenInfo); its caller value is the mode:
+// 2 the relative-parameter test, any other the plain distance test.
 
 // Tolerances of 0 or below mean the defaults (model tolerances 6 for the
 // pole, 5 for the break). 0 (also for a surface without poles); the
