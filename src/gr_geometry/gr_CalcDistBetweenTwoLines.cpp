@@ -1,0 +1,113 @@
+#include "gr_geometry/gr_CalcDistBetweenTwoLines.h"
+
+#include "nurbs/analysis/na_curve_projection.h"
+#include "nurbs/nw/nw_eval.h"
+#include "vecmath/hx_vector.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <cmath>
+
+namespace {
+
+bool st_LongEnough(double dTol, const double* adV)
+{
+    return std::sqrt(hxVecDot(adV, adV)) >= dTol;
+}
+
+} // namespace
+
+int gr_CalcDistBetweenTwoInfLines(double dTol, const double adP0[3], const double adVec0[3], const double adP1[3],
+                                  const double adVec1[3], int* piParallel, double* pdT0, double* pdT1,
+                                  double* adQ0, double* adQ1, double* pdDistance)
+{
+    const char* const acName = "gr_CalcDistBetweenTwoInfLines";
+    if (adP0 == nullptr || adVec0 == nullptr || !st_LongEnough(dTol, adVec0))
+        return ax_Fail(acName, 1, "adVec0 is too small");
+    if (adP1 == nullptr || adVec1 == nullptr || !st_LongEnough(dTol, adVec1))
+        return ax_Fail(acName, 2, "adVec1 is too small");
+    // The vector library scales its parameters by the given vectors' lengths.
+    if (hxVecInfLineToInfLine(dTol, adP0, adVec0, adP1, adVec1, piParallel, pdT0, pdT1, adQ0, adQ1, pdDistance) != 0)
+        return ax_Fail(acName, 10, "hxVecInfLineToInfLine");
+    return 0;
+}
+
+int gr_CalcDistBetweenTwoSegments(double dTol, const double adA0[3], const double adA1[3], const double adB0[3],
+                                  const double adB1[3], double* pdS, double* pdT, double* adQA, double* adQB,
+                                  double* pdDistance)
+{
+    if (hxVecLineSegmentToLineSegment(dTol, adA0, adA1, adB0, adB1, pdS, pdT, adQA, adQB, pdDistance) != 0)
+        return ax_Fail("gr_CalcDistBetweenTwoSegments", 10, "hxVecLineSegmentToLineSegment");
+    return 0;
+}
+
+int gr_CalcDistBetweenTwoLines2(const double adTol[3], const double adA0[3], const double adVecA[3],
+                                const double adB0[3], const double adVecB[3], double* pdS, double* pdT,
+                                double* pdDistance, double* adQA, double* adQB)
+{
+    const char* const acName = "gr_CalcDistBetweenTwoLines2";
+    if (adTol == nullptr || adA0 == nullptr || adVecA == nullptr || adB0 == nullptr || adVecB == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    double adA1[3], adB1[3];
+    for (int k = 0; k < 3; ++k) {
+        adA1[k] = adA0[k] + adVecA[k];
+        adB1[k] = adB0[k] + adVecB[k];
+    }
+    if (gr_CalcDistBetweenTwoSegments(adTol[1], adA0, adA1, adB0, adB1, pdS, pdT, adQA, adQB, pdDistance) != 0)
+        return ax_Fail(acName, 10, "gr_CalcDistBetweenTwoSegments");
+    return 0;
+}
+
+int gr_CalcDistInfLineToSegment(double dTol, const double adP[3], const double adVec[3], const double adA0[3],
+                                const double adA1[3], double* pdLineParam, double* pdSegParam, double* adQLine,
+                                double* adQSeg, double* pdDistance)
+{
+    const char* const acName = "gr_CalcDistInfLineToSegment";
+    if (adP == nullptr || adVec == nullptr || !st_LongEnough(dTol, adVec))
+        return ax_Fail(acName, 1, "adVec0 is too small");
+    if (hxVecInfLineToLineSegment(dTol, adP, adVec, adA0, adA1, pdLineParam, pdSegParam, adQLine, adQSeg,
+                                  pdDistance) != 0)
+        return ax_Fail(acName, 10, "hxVecInfLineToLineSegment");
+    return 0;
+}
+
+int gr_CalcDistBetweenTwoLines(const double adTol[3], const NW_CURVE* pzCurve1, const NW_CURVE* pzCurve2,
+                               double* pdT1, double* pdT2, double* pdDistance)
+{
+    const char* const acName = "gr_CalcDistBetweenTwoLines";
+    if (adTol == nullptr || pzCurve1 == nullptr || pzCurve2 == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const NW_CURVE* apzCurve[2] = {pzCurve1, pzCurve2};
+    double aadEnd[2][2][3], aadRange[2][2];
+    for (int c = 0; c < 2; ++c) {
+        const NW_CURVE* pz = apzCurve[c];
+        aadRange[c][0] = pz->knot[pz->mord - 1];
+        aadRange[c][1] = pz->knot[pz->ncpnt];
+        for (int e = 0; e < 2; ++e)
+            if (nwGtPtVc(&zTol, 0, aadRange[c][e], pz, aadEnd[c][e], nullptr, nullptr) != 0)
+                return ax_Fail(acName, 11 + c, "gr_GetNbcTerminals");
+    }
+    double s = 0.0, t = 0.0, d = 0.0, adQ[2][3];
+    if (gr_CalcDistBetweenTwoSegments(adTol[1], aadEnd[0][0], aadEnd[0][1], aadEnd[1][0], aadEnd[1][1], &s, &t,
+                                      adQ[0], adQ[1], &d) != 0)
+        return ax_Fail(acName, 13, "gr_CalcDistBetweenTwoSegments");
+    const double adFrac[2] = {s, t};
+    double adFoot[2];
+    for (int c = 0; c < 2; ++c) {
+        const double t0 = aadRange[c][0] + (aadRange[c][1] - aadRange[c][0]) * adFrac[c];
+        double adF[3], dT = t0, dDist = 0.0;
+        const int iRc = nwCvPrp1(apzCurve[c], adQ[c], t0, adF, &dT, &dDist, nullptr);
+        if (iRc != 0 && iRc != -1)
+            return ax_Fail(acName, 21 + 2 * c, "gr_cvprp1");
+        if (dDist > adTol[2])
+            return ax_Fail(acName, 22 + 2 * c, "sample point on the line is not on the curve");
+        adFoot[c] = dT;
+    }
+    if (pdT1 != nullptr)
+        *pdT1 = adFoot[0];
+    if (pdT2 != nullptr)
+        *pdT2 = adFoot[1];
+    if (pdDistance != nullptr)
+        *pdDistance = d;
+    return 0;
+}

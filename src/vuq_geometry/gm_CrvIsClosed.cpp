@@ -1,0 +1,35 @@
+#include "vuq_geometry/gm_CrvIsClosed.h"
+
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_access/ax_ModelFiles.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/ax_gtptvc.h"
+#include "vuq_geometry/gm_GetSurfParamRange.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <cmath>
+
+int gm_CrvIsClosed(NW_CURVE* pzCurve, int* piClosed)
+{
+    const char* const acName = "gm_CrvIsClosed";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        if (piClosed == nullptr || pzCurve == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        *piClosed = -1;
+        double adTol[3], dTol0 = 0.0, t0 = 0.0, t1 = 0.0, a[3], b[3];
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(acName, 2, "ax_GetTol");
+        if (ax_GetTolByIndex(0, &dTol0) != 0)
+            return ax_Fail(acName, 3, "ax_GetTolByIndex");
+        if (gm_GetCurveParamRange(pzCurve, &t0, &t1) != 0)
+            return ax_Fail(acName, 4, "gm_GetCurveParamRange");
+        if (ax_gtptvc(adTol, 0, t0, pzCurve, a, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 5, "ax_gtptvc");
+        if (ax_gtptvc(adTol, 0, t1, pzCurve, b, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 6, "ax_gtptvc");
+        const double d =
+            std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+        *piClosed = d < dTol0 ? 1 : 0;
+        return 0;
+    });
+}
