@@ -36,6 +36,7 @@
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
+#include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmPropertyContainer.h"
 #include "mox_model/scope/KxmPropertyType.h"
@@ -507,8 +508,16 @@ int q3_InvertOffsetOfPmi(const KxmSmartPtr<KxmCompRep>& pzCompRep)
 {
     return KXU_GUARD_RC("q3_InvertOffsetOfPmi", static_cast<int>(AX_CPB_RC_EXCEPTION), [&] {
         AX_CHECK(!pzCompRep.IsNull());
+        return q3_InvertOffsetOfPmiInOwner(pzCompRep.Get());
+    });
+}
+
+int q3_InvertOffsetOfPmiInOwner(mox::KxmElementOwner* pzOwner)
+{
+    return KXU_GUARD_RC("q3_InvertOffsetOfPmi", static_cast<int>(AX_CPB_RC_EXCEPTION), [&] {
+        AX_CHECK(pzOwner != nullptr);
         std::vector<KxmSmartPtr<mox::KxmAttribute>> vzPmi;
-        pzCompRep->GetAllAttributeOfType(AX_ATTR_PMI, &vzPmi);
+        pzOwner->GetAllAttributeOfType(AX_ATTR_PMI, &vzPmi);
         for (const KxmSmartPtr<mox::KxmAttribute>& pzPmi : vzPmi) {
             mox::KxmPropertyKeySet setKeys;
             pzPmi->CollectAllStoredPropertyKey(&setKeys);

@@ -19,6 +19,7 @@
 
 namespace mox {
 class KxmCompRep;
+class KxmElementOwner;
 class KxmElementMap;
 } // namespace mox
 
@@ -56,5 +57,7 @@ int q3_TransformCompRep(mox::KxmCompRep* pzCompRep, const double* adMatrix, int 
 // whole triple of the "2d_coord_with_offset_array" values, of the PMI
 // attributes (type 30001) of the comp rep. 0; 99.
 int q3_InvertOffsetOfPmi(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep);
+// The same for the PMI attributes of any element owner (an occurrence tree).
+int q3_InvertOffsetOfPmiInOwner(mox::KxmElementOwner* pzOwner);
 
 #endif
