@@ -2,123 +2,135 @@
 
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/ax_Raise.h"
 #include "vuq_element/ax_CopyBody.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_GetSystemHandednessType.h"
 
+#include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmOccInst.h"
-#include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "vecmath/hx_matrix.h"
 
 #include <map>
 #include <vector>
 
+using mox::KxmOccInst;
+using mox::KxmOccurrence;
+using mox::KxmSmartPtr;
+
 namespace {
 
-#define ST_RAISE(msg) throw KxuRuntimeErrorWithMsg((msg), __FILE__, __LINE__)
+const char* const s_acXform = "$Xform";
 
+std::vector<KxmSmartPtr<KxmOccInst>> st_Children(const KxmSmartPtr<KxmOccurrence>& pzOcc)
+{
+    std::vector<KxmSmartPtr<KxmOccInst>> v;
+    for (const auto& pzInst : pzOcc->GetChildOccInstList())
+        v.push_back(pzInst);
+    return v;
+}
+
+// Annotation offsets follow a mirroring placement.
 template <class T>
-void st_InvertOffsetOfPmiIfMirrored(const mox::KxmSmartPtr<T>& pzOwner, const double* adTrans)
+void st_InvertOffsetOfPmiIfMirrored(const KxmSmartPtr<T>& pzOwner, const double* adTrans)
 {
-    KXU_ASSERT(!pzOwner.IsNull());
-    KXU_ASSERT(adTrans != 0);
-    int eType = 0;
-    KXU_ASSERT(ax_GetSystemHandednessType(adTrans, &eType) == 0);
-    if (eType == AX_SYSTEM_LEFT_HANDED && q3_InvertOffsetOfPmiInOwner(pzOwner.Get()) != 0)
-        ST_RAISE("q3_InvertOffsetOfPmi");
+    KXU_GUARD("st_InvertOffsetOfPmiIfMirrored", [&] {
+        AX_CHECK(!pzOwner.IsNull());
+        AX_CHECK(adTrans != 0);
+        int eType = 0;
+        AX_CHECK(ax_GetSystemHandednessType( adTrans, &eType ) == 0);
+        if (eType == AX_SYSTEM_LEFT_HANDED && q3_InvertOffsetOfPmiInOwner(pzOwner.Get()) != 0)
+            AX_RAISE("q3_InvertOffsetOfPmi");
+    });
 }
 
-void st_TransformOccTree(double t, const mox::KxmSmartPtr<mox::KxmOccurrence>& pzOcc, const double* adM)
+void st_TransformOccTree(double dTol, const KxmSmartPtr<KxmOccurrence>& pzOcc, const double* adM)
 {
-    pzOcc->TransformProperties(t, adM);
-    const mox::KxmSmartPtr<mox::KxmOccTree> pzOccTree = pzOcc->GetOwnerOccTree();
-    KXU_ASSERT(!pzOccTree.IsNull());
-    pzOccTree->TransformOccTree(t, adM);
-    st_InvertOffsetOfPmiIfMirrored(pzOccTree, adM);
-    for (const auto& pzChild : pzOcc->GetChildOccInstList()) {
-        double adX[16];
-        double adNew[16];
-        if (pzChild->GetTransformationProperty("$Xform", adX)) {
-            if (hxMtxPrd(4, 4, 4, adM, adX, adNew) != 0)
-                ST_RAISE("hxMtxPrd");
-        } else {
-            for (int i = 0; i < 16; ++i)
-                adNew[i] = adM[i];
+    KXU_GUARD("st_TransformOccTree", [&] {
+        pzOcc->TransformProperties(dTol, adM);
+        const KxmSmartPtr<mox::KxmOccTree> pzOccTree = pzOcc->GetOwnerOccTree();
+        AX_CHECK(!pzOccTree.IsNull());
+        pzOccTree->TransformOccTree(dTol, adM);
+        st_InvertOffsetOfPmiIfMirrored(pzOccTree, adM);
+        for (const auto& pzInst : st_Children(pzOcc)) {
+            double adX[16];
+            double adR[16];
+            if (pzInst->GetTransformationProperty(s_acXform, adX)) {
+                if (hxMtxPrd(4, 4, 4, adM, adX, adR) != 0)
+                    AX_RAISE("hxMtxPrd");
+                pzInst->SetTransformationProperty(s_acXform, adR);
+            } else {
+                pzInst->SetTransformationProperty(s_acXform, adM);
+            }
         }
-        pzChild->SetTransformationProperty("$Xform", adNew);
-    }
+    });
 }
 
-void st_CleanOneModelTopOccInst(double t, const mox::KxmSmartPtr<mox::KxmOccInst>& pzInst)
+void st_CleanOneModelTopOccInst(double dTol, const KxmSmartPtr<KxmOccInst>& pzInst)
 {
-    double adM[16];
-    if (!pzInst->GetTransformationProperty("$Xform", adM))
-        return;
-    const mox::KxmSmartPtr<mox::KxmOccurrence> pzChildOcc = pzInst->GetChildOccurrence();
-    KXU_ASSERT(!pzChildOcc.IsNull());
-    pzChildOcc->TransformProperties(t, adM);
-    const mox::KxmSmartPtr<mox::KxmOccurrence> pzRootOcc = pzChildOcc->GetBaseOccurrence();
-    KXU_ASSERT(!pzRootOcc.IsNull() && pzRootOcc->IsRoot());
-    st_TransformOccTree(t, pzRootOcc, adM);
-    const mox::KxmSmartPtr<mox::KxmCompRep> pzRep = pzRootOcc->GetUsedRepresentation();
-    if (!pzRep.IsNull()) {
-        pzRep->TransformCompRep(t, adM);
-        st_InvertOffsetOfPmiIfMirrored(pzRep, adM);
-    }
-    pzInst->RemoveProperty("$Xform");
+    KXU_GUARD("st_CleanOneModelTopOccInst", [&] {
+        double adM[16];
+        if (!pzInst->GetTransformationProperty(s_acXform, adM))
+            return;
+        const KxmSmartPtr<KxmOccurrence> pzChildOcc = pzInst->GetChildOccurrence();
+        AX_CHECK(!pzChildOcc.IsNull());
+        pzChildOcc->TransformProperties(dTol, adM);
+        const KxmSmartPtr<KxmOccurrence> pzRootOcc = pzChildOcc->GetBaseOccurrence();
+        AX_CHECK(!pzRootOcc.IsNull() && pzRootOcc->IsRoot());
+        st_TransformOccTree(dTol, pzRootOcc, adM);
+        const KxmSmartPtr<mox::KxmCompRep> pzRep = pzRootOcc->GetUsedRepresentation();
+        if (!pzRep.IsNull()) {
+            pzRep->TransformCompRep(dTol, adM);
+            st_InvertOffsetOfPmiIfMirrored(pzRep, adM);
+        }
+        pzInst->RemoveProperty(mox::KxmPropertyKey(s_acXform));
+    });
+}
+
+KxmOccurrence* st_BaseOf(const KxmSmartPtr<KxmOccInst>& pzInst)
+{
+    const KxmSmartPtr<KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
+    return pzChild.IsNull() ? nullptr : pzChild->GetBaseOccurrence().Get();
 }
 
 } // namespace
 
-void st_GetCurrentOccTree(const mox::KxmModelSessionPtr& pzModel, mox::KxmSmartPtr<mox::KxmOccTree>* ppzTree)
-{
-    *ppzTree = pzModel->GetModel()->GetCurrentOccTree();
-}
-
-int ax_CleanModelTopOccInst(const mox::KxmModelSessionPtr& pzModel)
+int ax_CleanModelTopOccInst(mox::KxmModelSession* pzModel)
 {
     return KXU_GUARD_RC("ax_CleanModelTopOccInst", 99, [&] {
-        KXU_ASSERT(!pzModel.IsNull());
-        double adTol[3] = {};
+        if (pzModel == nullptr)
+            AX_RAISE("!pzModel.IsNull()");
+        double adTol[3] = {0, 0, 0};
         if (ax_GetTol(adTol) != 0)
-            ST_RAISE("ax_GetTol");
-        mox::KxmSmartPtr<mox::KxmOccTree> pzTree;
-        st_GetCurrentOccTree(pzModel, &pzTree);
+            AX_RAISE("ax_GetTol");
+        const KxmSmartPtr<mox::KxmOccTree> pzTree = pzModel->GetModel()->GetCurrentOccTree();
         if (pzTree.IsNull())
             return 0;
-        const mox::KxmSmartPtr<mox::KxmOccurrence> pzRoot = pzTree->GetRootOccurrence();
+        const KxmSmartPtr<KxmOccurrence> pzRoot = pzTree->GetRootOccurrence();
         if (pzRoot.IsNull())
             return 0;
-        std::vector<mox::KxmSmartPtr<mox::KxmOccInst>> vpzInst;
-        std::map<mox::KxmOccurrence*, int> mnUse;
-        for (const auto& pzInst : pzRoot->GetChildOccInstList()) {
-            vpzInst.push_back(pzInst);
-            const mox::KxmSmartPtr<mox::KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
-            if (!pzChild.IsNull() && !pzChild->GetBaseOccurrence().IsNull())
-                ++mnUse[pzChild->GetBaseOccurrence().Get()];
-        }
-        for (const auto& pzInst : vpzInst) {
-            const mox::KxmSmartPtr<mox::KxmOccurrence> pzChild = pzInst->GetChildOccurrence();
-            const mox::KxmSmartPtr<mox::KxmOccurrence> pzBase =
-                pzChild.IsNull() ? mox::KxmSmartPtr<mox::KxmOccurrence>() : pzChild->GetBaseOccurrence();
-            // Every use of a shared component would move with its geometry.
-            if (!pzBase.IsNull() &&
-                (mnUse[pzBase.Get()] > 1 || pzBase->GetDerivedOccurrenceRuhList(false).CollectMembers().size() > 1)) {
+        const std::vector<KxmSmartPtr<KxmOccInst>> vpzTop = st_Children(pzRoot);
+        std::map<KxmOccurrence*, int> mnTopUse;
+        for (const auto& pzInst : vpzTop)
+            if (KxmOccurrence* pzBase = st_BaseOf(pzInst))
+                ++mnTopUse[pzBase];
+        for (const auto& pzInst : vpzTop) {
+            // Moving a shared part's geometry would move every use of it.
+            KxmOccurrence* pzBase = st_BaseOf(pzInst);
+            if (pzBase != nullptr &&
+                (mnTopUse[pzBase] > 1 || pzBase->GetDerivedOccurrenceRuhList(false).CollectMembers().size() > 1)) {
                 double adM[16];
-                if (pzInst->GetTransformationProperty("$Xform", adM))
-                    ax_Warn("ax_CleanModelTopOccInst", 0, "a shared component keeps its placement");
+                if (pzInst->GetTransformationProperty(s_acXform, adM))
+                    ax_Warn("ax_CleanModelTopOccInst", 0, "a part used more than once keeps its placement");
                 continue;
             }
-            KxuLogReturn("st_CleanOneModelTopOccInst", 0, __FILE__, __LINE__, [&] {
-                st_CleanOneModelTopOccInst(adTol[1], pzInst);
-                return 0;
-            });
+            st_CleanOneModelTopOccInst(adTol[1], pzInst);
         }
         return 0;
     });
@@ -128,10 +140,10 @@ int ax_CleanModelTopOccInstAll()
 {
     return KXU_GUARD_RC("ax_CleanModelTopOccInstAll", 99, [&] {
         mox::KxmModelSessionPtr pzSession;
-        if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0)
-            ST_RAISE("ax_GetModelQox3Model");
-        if (ax_CleanModelTopOccInst(pzSession) != 0)
-            ST_RAISE("ax_CleanModelTopOccInst");
+        if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
+            AX_RAISE("ax_GetModelQox3Model");
+        if (ax_CleanModelTopOccInst(pzSession.Get()) != 0)
+            AX_RAISE("ax_CleanModelTopOccInst");
         return 0;
     });
 }

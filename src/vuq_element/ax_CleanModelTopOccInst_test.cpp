@@ -5,6 +5,8 @@
 #include "vuq_element/BodyOperationTestSupport.h"
 #include "vuq_list/ax_CurrentBody.h"
 
+#include "mox_model/object/KxmModelSession.h"
+
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmOccurrence.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -51,7 +53,7 @@ TEST_F(CleanTopInstTest, PlacementGoesIntoTheGeometryOnce)
 
     for (int iRun = 0; iRun < 2; ++iRun) {
         SCOPED_TRACE(iRun);
-        ASSERT_EQ(0, ax_CleanModelTopOccInst(m_pzSession));
+        ASSERT_EQ(0, ax_CleanModelTopOccInst(m_pzSession.Get()));
         EXPECT_FALSE(HasXform(pzInst));
         EXPECT_EQ(vMovedBefore, axtest::VertexPoints(pzMoved));
         EXPECT_EQ(vStillBefore, axtest::VertexPoints(pzStill)) << "no placement, nothing moves";
@@ -67,7 +69,7 @@ TEST_F(CleanTopInstTest, ASharedPartKeepsItsPlacements)
     const KxmSmartPtr<mox::KxmOccInst> pzSecond =
         m_pzSession->GetModel()->GetCurrentOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(TreeOf(pzBody));
     pzFirst->SetTransformationProperty("$Xform", kMove);
-    ASSERT_EQ(0, ax_CleanModelTopOccInst(m_pzSession));
+    ASSERT_EQ(0, ax_CleanModelTopOccInst(m_pzSession.Get()));
     EXPECT_TRUE(HasXform(pzFirst));
     EXPECT_EQ(vBefore, axtest::VertexPoints(pzBody));
     pzSecond->DeleteElement();
@@ -75,7 +77,7 @@ TEST_F(CleanTopInstTest, ASharedPartKeepsItsPlacements)
 
 TEST_F(CleanTopInstTest, ANullSessionFailsAndTheCurrentModelRuns)
 {
-    EXPECT_EQ(99, ax_CleanModelTopOccInst(mox::KxmModelSessionPtr()));
+    EXPECT_EQ(99, ax_CleanModelTopOccInst(nullptr));
     EXPECT_EQ(0, ax_CleanModelTopOccInstAll());
 }
 
