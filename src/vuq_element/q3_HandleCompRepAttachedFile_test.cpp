@@ -27,6 +27,12 @@ protected:
         ASSERT_EQ(0, ax_GetBodyQox3CompRep(pzBody, &m_pzRep));
         ASSERT_FALSE(m_pzRep.IsNull());
     }
+    // The representation goes before the session that made it.
+    void TearDown() override
+    {
+        m_pzRep = nullptr;
+        BrepBodyFixture::TearDown();
+    }
     std::vector<std::string> Ids()
     {
         int n = -1;
