@@ -1,6 +1,8 @@
 #include "vuq_element/ax_AddReferenceShell.h"
 
 #include "vuq_element/ax_AddTopology.h"
+#include "vuq_element/ax_CreateFullBoundaryFace.h"
+#include "vuq_element/ax_delfac.h"
 #include "vuq_element/ax_MaxElementId.h"
 #include "vuq_element/ax_delshl.h"
 
@@ -10,6 +12,8 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
+
+#include <vector>
 
 namespace {
 
@@ -39,7 +43,6 @@ private:
 // model unit at 1.
 int st_FullBoundaryFace(const char* acName, AX_ELEMENT* pzTSur, AX_ELEMENT** ppzFace)
 {
-    (void)pzTSur;
     *ppzFace = nullptr;
     double dUnit = 1.0;
     if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0)
@@ -50,8 +53,15 @@ int st_FullBoundaryFace(const char* acName, AX_ELEMENT* pzTSur, AX_ELEMENT** ppz
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(acName, 21, "ax_GetTol");
-    // The full-boundary face builder is not in the kernel yet.
-    return ax_Fail(acName, 22, "ax_CreateFullBoundaryFace");
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_CreateFullBoundaryFace(adTol, pzTSur, &pzFace) != 0 || pzFace == nullptr)
+        return ax_Fail(acName, 22, "ax_CreateFullBoundaryFace");
+    if (!zRestore.Restore()) {
+        ax_delfac(1, pzFace);
+        return ax_Fail(acName, 23, "ax_SetModelUnit");
+    }
+    *ppzFace = pzFace;
+    return 0;
 }
 
 } // namespace
@@ -70,15 +80,20 @@ int ax_AddReferenceShell(int iKind, int nElement, AX_ELEMENT* const* apzElement,
         AX_ELEMENT* pzShell = nullptr;
         if (ax_addshl2(nullptr, iMax + 1, -1, &pzShell) != 0 || pzShell == nullptr)
             return ax_Fail(acName, 12, "ax_addshl2");
-        // The shell goes again unless it is handed out.
+        // The shell, and the faces made for it, go again unless it is
+        // handed out.
         struct StShellHolder {
             AX_ELEMENT* p;
+            std::vector<AX_ELEMENT*> vpzMade;
             ~StShellHolder()
             {
-                if (p != nullptr)
-                    ax_delshl(p);
+                if (p == nullptr)
+                    return;
+                ax_delshl(p);
+                for (AX_ELEMENT* pz : vpzMade)
+                    ax_delfac(1, pz);
             }
-        } zHolder{pzShell};
+        } zHolder{pzShell, {}};
         for (int i = 0; i < nElement && apzElement != nullptr; ++i) {
             AX_ELEMENT* pzFace = apzElement[i];
             if (pzFace == nullptr)
@@ -86,6 +101,7 @@ int ax_AddReferenceShell(int iKind, int nElement, AX_ELEMENT* const* apzElement,
             if (iKind == AX_TYPE_TSUR) {
                 if (const int iRc = st_FullBoundaryFace(acName, apzElement[i], &pzFace))
                     return iRc;
+                zHolder.vpzMade.push_back(pzFace);
             }
             if (ax_addtfc(pzFace, pzShell, 0, nullptr) != 0)
                 return ax_Fail(acName, iKind == AX_TYPE_TSUR ? 25 : 31, "ax_addtfc");

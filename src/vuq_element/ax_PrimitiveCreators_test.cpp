@@ -290,14 +290,18 @@ TEST_F(PrimitiveCreatorTest, FacePrimitivesBuildAReferenceShell)
     EXPECT_EQ(2u, axtest::BrepListOf(pzOther, AX_LIST_SHELL_TFACE).size());
     const size_t nNow = axtest::BrepListOf(E(m_pzBody), AX_LIST_BODY_SHELL).size();
     EXPECT_EQ(41, ax_AddReferenceShell(9, 3, apz, &pzOther));
-    // Trimmed surfaces need the full-boundary face; the unit stays.
+    EXPECT_EQ(nNow, axtest::BrepListOf(E(m_pzBody), AX_LIST_BODY_SHELL).size()) << "no shell is left behind";
+    // Trimmed surfaces get full-boundary faces made at unit 1; the unit
+    // comes back.
     ASSERT_EQ(0, ax_SetModelUnit(m_pzModel, 25.4));
-    AX_ELEMENT* apzTSur[1] = {zCube.vTSur[0]};
-    EXPECT_EQ(22, ax_AddReferenceShell(AX_TYPE_TSUR, 1, apzTSur, &pzOther));
+    const size_t nFaces = axtest::BrepListOf(E(m_pzBody), AX_LIST_BODY_FACE).size();
+    AX_ELEMENT* apzTSur[2] = {zCube.vTSur[0], zCube.vTSur[1]};
+    ASSERT_EQ(0, ax_AddReferenceShell(AX_TYPE_TSUR, 2, apzTSur, &pzOther));
+    EXPECT_EQ(2u, axtest::BrepListOf(pzOther, AX_LIST_SHELL_TFACE).size());
+    EXPECT_EQ(nFaces + 2, axtest::BrepListOf(E(m_pzBody), AX_LIST_BODY_FACE).size());
     double dUnit = 0.0;
     ax_GetModelUnit(m_pzModel, &dUnit);
     EXPECT_EQ(25.4, dUnit);
-    EXPECT_EQ(nNow, axtest::BrepListOf(E(m_pzBody), AX_LIST_BODY_SHELL).size()) << "no shell is left behind";
 }
 
 TEST_F(PrimitiveCreatorTest, OffsetsAlwaysFollowTheUnit)

@@ -1,5 +1,6 @@
 #include "vuq_element/ax_PrimitiveCreators.h"
 
+#include "vuq_element/ax_TransposeSurface.h"
 #include "vuq_element/ax_addprm.h"
 #include "vuq_element/st_PrimitiveCreation.h"
 
@@ -73,10 +74,14 @@ int st_CheckRevRotationInTSur(AX_ELEMENT* pzTSur, StRotationCheck* pzCheck)
     int iDirection = 0;
     if (!st_RotationDirection(iParam, &iDirection))
         return ax_Fail(acName, 14, "ac_CnvRotDirNHtoAX");
-    if (iDirection != pzCheck->iWanted)
-        // The surface transposition is not in the kernel yet; a failing
-        // transposition is passed over, and nothing was transposed.
-        ax_Warn(acName, 0, "ax_TransposeSurface");
+    if (iDirection != pzCheck->iWanted) {
+        // A failing transposition is passed over: the surface stays as it
+        // was, and nothing counts as transposed.
+        if (ax_TransposeSurface(pzTSur) == 0)
+            pzCheck->bTransposed = true;
+        else
+            ax_Warn(acName, 0, "ax_TransposeSurface");
+    }
     return 0;
 }
 
