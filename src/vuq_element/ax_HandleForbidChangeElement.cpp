@@ -88,20 +88,43 @@ int ax_MarkForbidChangeElement(AX_ELEMENT* pzElement, int iForbidType)
     });
 }
 
+namespace {
+
+// Separates each mark from the element and deletes those no element uses
+// any more: a mark may be shared, and the others keep it.
+void st_UnlinkMarks(AX_ELEMENT* pzElement, const st_ElementArray& zMarks)
+{
+    for (int i = 0; i < zMarks.Size(); ++i) {
+        AX_ELEMENT* pzMark = zMarks[i];
+        ST_CHECK(ax_SeparateAttribute(pzElement, pzMark, nullptr) == 0, "ax_SeparateAttribute");
+        int nUser = 0;
+        ST_CHECK(ax_GetAllElement(pzMark, AX_LIST_ATTRIBUTE_RELELEM, &nUser, nullptr) == 0, "ax_GetAllElement");
+        if (nUser == 0)
+            ST_CHECK(ax_delatr(&pzMark) == 0, "ax_delatr");
+    }
+}
+
+} // namespace
+
 int ax_UnlinkForbidChangeElement(AX_ELEMENT* pzElement)
 {
     return KXU_GUARD_RC("ax_UnlinkForbidChangeElement", 99, [&] {
         ST_CHECK(pzElement != nullptr, "pzElement != NULL");
         st_ElementArray zMarks;
         st_ReadMarks(pzElement, &zMarks);
-        for (int i = 0; i < zMarks.Size(); ++i) {
-            AX_ELEMENT* pzMark = zMarks[i];
-            ST_CHECK(ax_SeparateAttribute(pzElement, pzMark, nullptr) == 0, "ax_SeparateAttribute");
-            int nUser = 0;
-            ST_CHECK(ax_GetAllElement(pzMark, AX_LIST_ATTRIBUTE_RELELEM, &nUser, nullptr) == 0, "ax_GetAllElement");
-            if (nUser == 0)
-                ST_CHECK(ax_delatr(&pzMark) == 0, "ax_delatr");
-        }
+        st_UnlinkMarks(pzElement, zMarks);
+        return 0;
+    });
+}
+
+int ax_UnlinkForbidChangeElementAllOwners(AX_ELEMENT* pzElement)
+{
+    return KXU_GUARD_RC("ax_UnlinkForbidChangeElementAllOwners", 99, [&] {
+        ST_CHECK(pzElement != nullptr, "pzElement != NULL");
+        st_ElementArray zMarks;
+        ST_CHECK(ax_GetElmRelatedAttribute2(pzElement, AX_FORBID_CHANGE_ATTR_TYPE, zMarks.Count(), zMarks.Out()) == 0,
+                 "ax_GetElmRelatedAttribute2");
+        st_UnlinkMarks(pzElement, zMarks);
         return 0;
     });
 }

@@ -19,6 +19,10 @@ int ax_MarkForbidChangeElement(AX_ELEMENT* pzElement, int iForbidType);
 // Removes every mark from the element and deletes marks no element uses
 // any more. 0; 99.
 int ax_UnlinkForbidChangeElement(AX_ELEMENT* pzElement);
+// The same over the marks of every attribute owner: the element leaves each
+// of its marks, and a mark is deleted only when no other element uses it.
+// 0; 99.
+int ax_UnlinkForbidChangeElementAllOwners(AX_ELEMENT* pzElement);
 
 int ax_EdgeIsForbidChange(AX_ELEMENT* pzEdge, int* pbForbid, int* piForbidType);
 int ax_EdgeIsForbidChange(AX_ELEMENT* pzEdge, int* pbForbid);

@@ -20,44 +20,6 @@ std::string s_strMapFile;
 int s_bMapFileSet = 0;
 
 const size_t MAX_MAP_PATH = 511;
-const size_t LINE_SIZE = 1024;
-
-enum ReadLineResult { LINE_READ, LINE_END, LINE_TOO_LONG, LINE_ERROR };
-
-// One line without its line feed, at most LINE_SIZE - 1 bytes.
-ReadLineResult ReadLine(std::FILE* pFile, char acLine[LINE_SIZE])
-{
-    size_t n = 0;
-    int c = std::getc(pFile);
-    if (c == EOF)
-        return std::ferror(pFile) ? LINE_ERROR : LINE_END;
-    for (; c != EOF && c != '\n'; c = std::getc(pFile)) {
-        if (n == LINE_SIZE - 1)
-            return LINE_TOO_LONG;
-        acLine[n++] = static_cast<char>(c);
-    }
-    // A failed read is not the end of the map.
-    if (c == EOF && std::ferror(pFile))
-        return LINE_ERROR;
-    acLine[n] = '\0';
-    return LINE_READ;
-}
-
-// Drops the blanks and controls that end a line of the map. These bytes
-// are never the second byte of a double-byte character, so the cut needs no
-// character-set mode, and the line (shorter than LINE_SIZE) is never cut for
-// its length.
-void DropTrailingBlanks(char* acLine)
-{
-    size_t n = std::strlen(acLine);
-    while (n > 0) {
-        const unsigned char b = static_cast<unsigned char>(acLine[n - 1]);
-        if (b > 0x20 && b != 0x7F)
-            break;
-        --n;
-    }
-    acLine[n] = '\0';
-}
 
 // The caller's text and the map's code-page text, converted in the mode the
 // caller's call began with; the process-wide mode is only read.
@@ -71,21 +33,62 @@ std::string FromAcp(const char* acText, KxuCharSetMode eMode)
     return eMode == KXU_CHARSET_ACP ? std::string(acText) : KxuString(acText, KXU_CHARSET_ACP).GetUTF8String();
 }
 
-// False for a line that is not a header; else the kinds of the block.
-bool ParseHeader(const char* acLine, int* piSource, int* piTarget)
+} // namespace
+
+AxAttributeMapLineReader::Result AxAttributeMapLineReader::Next(const char* acWarnName, std::string* pstrLine)
 {
-    static const char* const HEADER[4] = {"[SS]", "[SU]", "[US]", "[UU]"};
+    pstrLine->clear();
+    int c = std::getc(m_pFile);
+    if (c == EOF)
+        return std::ferror(m_pFile) ? READ_ERROR : END;
+    ++m_nLine;
+    bool bTooLong = false;
+    for (; c != EOF && c != '\n'; c = std::getc(m_pFile)) {
+        if (bTooLong)
+            continue;
+        if (pstrLine->size() == LINE_SIZE - 1) {
+            // The rest of the line is read and dropped, so no fragment of it
+            // can pose as a section line.
+            bTooLong = true;
+            pstrLine->clear();
+            continue;
+        }
+        pstrLine->push_back(static_cast<char>(c));
+    }
+    // A failed read is not the end of the map.
+    if (c == EOF && std::ferror(m_pFile))
+        return READ_ERROR;
+    if (bTooLong) {
+        const std::string strText =
+            "Warning: Line " + std::to_string(m_nLine) + " is too long (1024 bytes or more), skipped";
+        ax_ErrorClear(acWarnName, 0, strText.c_str(), MAP_SOURCE, __LINE__);
+        return SKIPPED;
+    }
+    // Blanks and controls are never the second byte of a double-byte
+    // character, so the cut needs no character-set mode.
+    size_t n = pstrLine->size();
+    while (n > 0) {
+        const unsigned char b = static_cast<unsigned char>((*pstrLine)[n - 1]);
+        if (b > 0x20 && b != 0x7F)
+            break;
+        --n;
+    }
+    pstrLine->resize(n);
+    return LINE;
+}
+
+bool ax_ParseAttributeMapSection(const std::string& strLine, int* piSourceKind, int* piTargetKind)
+{
+    static const char* const SECTION[4] = {"[SS]", "[SU]", "[US]", "[UU]"};
     for (int i = 0; i < 4; ++i) {
-        if (std::strcmp(acLine, HEADER[i]) == 0) {
-            *piSource = i / 2;
-            *piTarget = i % 2;
+        if (strLine == SECTION[i]) {
+            *piSourceKind = i / 2;
+            *piTargetKind = i % 2;
             return true;
         }
     }
     return false;
 }
-
-} // namespace
 
 int ax_SetAttributeMapFile(const char* acPath)
 {
@@ -133,6 +136,12 @@ int ax_GetAttributeMapFile(char** pacPath)
 
 int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTargetKind, char* acTargetName)
 {
+    return ax_ReadAttributeMap2(iSourceKind, acSourceName, piTargetKind, AX_ATTRIBUTE_NAME_SIZE, acTargetName);
+}
+
+int ax_ReadAttributeMap2(int iSourceKind, const char* acSourceName, int* piTargetKind, int nTargetName,
+                         char* acTargetName)
+{
     return KXU_GUARD_RC("ax_ReadAttributeMap", 99, [&] {
         if (s_bMapFileSet == 0)
             return 1;
@@ -142,7 +151,7 @@ int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTarget
         zFile.Reset(st_OpenRegularFileToRead(strPath.c_str()));
         if (zFile.IsNull())
             return 2;
-        if (acSourceName == nullptr || piTargetKind == nullptr || acTargetName == nullptr ||
+        if (acSourceName == nullptr || piTargetKind == nullptr || acTargetName == nullptr || nTargetName < 1 ||
             (iSourceKind != 0 && iSourceKind != 1))
             return 3;
 
@@ -151,31 +160,31 @@ int ax_ReadAttributeMap(int iSourceKind, const char* acSourceName, int* piTarget
         enum { AWAIT_HEADER, AWAIT_SOURCE, AWAIT_TARGET } eState = AWAIT_HEADER;
         int iBlockSource = 0;
         int iBlockTarget = 0;
-        char acLine[LINE_SIZE];
+        AxAttributeMapLineReader zReader(zFile.Get());
+        std::string strLine;
         for (;;) {
-            const ReadLineResult eRead = ReadLine(zFile.Get(), acLine);
-            if (eRead == LINE_END)
+            const AxAttributeMapLineReader::Result eRead = zReader.Next("ax_ReadAttributeMap", &strLine);
+            if (eRead == AxAttributeMapLineReader::END)
                 break;
-            if (eRead == LINE_ERROR) {
+            if (eRead == AxAttributeMapLineReader::READ_ERROR) {
                 ax_ErrorPush("ax_ReadAttributeMap", 2, "read error", MAP_SOURCE, __LINE__);
                 return 2;
             }
-            if (eRead == LINE_TOO_LONG) {
-                ax_ErrorPush("ax_ReadAttributeMap", 4, "line too long", MAP_SOURCE, __LINE__);
-                return 4;
+            if (eRead == AxAttributeMapLineReader::SKIPPED) {
+                eState = AWAIT_HEADER;
+                continue;
             }
-            DropTrailingBlanks(acLine);
             switch (eState) {
             case AWAIT_HEADER:
-                if (ParseHeader(acLine, &iBlockSource, &iBlockTarget))
+                if (ax_ParseAttributeMapSection(strLine, &iBlockSource, &iBlockTarget))
                     eState = AWAIT_SOURCE;
                 break;
             case AWAIT_SOURCE:
-                eState = iBlockSource == iSourceKind && strSource == acLine ? AWAIT_TARGET : AWAIT_HEADER;
+                eState = iBlockSource == iSourceKind && strSource == strLine ? AWAIT_TARGET : AWAIT_HEADER;
                 break;
             case AWAIT_TARGET: {
-                const std::string strTarget = FromAcp(acLine, eMode);
-                if (strTarget.size() >= AX_ATTRIBUTE_NAME_SIZE) {
+                const std::string strTarget = FromAcp(strLine.c_str(), eMode);
+                if (strTarget.size() >= static_cast<size_t>(nTargetName)) {
                     ax_ErrorPush("ax_ReadAttributeMap", 5, "target name too long", MAP_SOURCE, __LINE__);
                     return 5;
                 }

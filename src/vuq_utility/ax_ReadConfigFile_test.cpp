@@ -278,17 +278,26 @@ TEST_F(AttributeMap, Lookups)
     EXPECT_EQ(3, ax_ReadAttributeMap(0, "A", nullptr, acTarget));
 }
 
-TEST_F(AttributeMap, OverLongLinesAndNamesAreRefused)
+TEST_F(AttributeMap, OverLongLinesAreSkippedAndLongNamesRefused)
 {
     QrvErrorLogScope zLog;
     int iTarget = -9;
     char acTarget[AX_ATTRIBUTE_NAME_SIZE] = "-";
-    Use("map_long_line", "[SU]\nA\n" + std::string(1024, 'n') + "\n");
-    EXPECT_EQ(4, ax_ReadAttributeMap(0, "A", &iTarget, acTarget));
-    EXPECT_TRUE(zLog.HasExact("ax_ReadAttributeMap", "line too long"));
+    // A block that holds an over-long line is dropped, with a warning that
+    // is printed; later blocks count.
+    const std::string strPrinted = m_zDir.File("printed.txt");
+    erSetFileName(strPrinted.c_str());
+    Use("map_long_line", "[SU]\nA\n" + std::string(1024, 'n') + "\n[SU]\nX\nY\n");
+    EXPECT_EQ(-1, ax_ReadAttributeMap(0, "A", &iTarget, acTarget));
+    erSetFileName("");
+    EXPECT_NE(std::string::npos, QrvTestDir::Read(strPrinted).find("Warning: Line 3 is too long"));
+    EXPECT_EQ(0, ax_ReadAttributeMap(0, "X", &iTarget, acTarget));
+    EXPECT_STREQ("Y", acTarget);
     // A long line cut into pieces must not be read as a header.
     Use("map_long_header", std::string(1023, 'x') + "[SU]\nA\nB\n");
-    EXPECT_EQ(4, ax_ReadAttributeMap(0, "A", &iTarget, acTarget));
+    EXPECT_EQ(-1, ax_ReadAttributeMap(0, "A", &iTarget, acTarget));
+    iTarget = -9;
+    std::strcpy(acTarget, "-");
     Use("map_long_target", "[SU]\nA\n" + std::string(AX_ATTRIBUTE_NAME_SIZE, 't') + "\n");
     EXPECT_EQ(5, ax_ReadAttributeMap(0, "A", &iTarget, acTarget));
     EXPECT_EQ(-9, iTarget);
