@@ -1,5 +1,7 @@
 #include "vuq_element/KelMoxBrepToVuqConverter.h"
 
+#include "vuq_polygon/KelPolygonVolumeConverter.h"
+
 #include "vuq_access/KelElementCast.h"
 #include "vuq_access/ac_SetNbcData.h"
 #include "vuq_access/ax_ElementType.h"
@@ -781,9 +783,9 @@ void KelMoxBrepToVuqAdapter::AdaptPolygonVolume(const KxmSmartPtr<mox::KxmPolygo
     KXU_GUARD("KelMoxBrepToVuqAdapter::AdaptPolygonVolume", [&] {
         if (pzPolygonVolume.IsNull())
             throw KxuRuntimeError("!pzPolygonVolume.IsNull()", __FILE__, __LINE__);
-        // The mesh form the element layer reads is made by the polygon-set
-        // converter; until it exists the volume keeps the set it was
-        // loaded with, which the element layer's polygon readers also take.
+        // The element layer reads the mesh form; a volume already in it stays.
+        if (pzPolygonVolume->GetDefaultPolygonSet() != nullptr)
+            KelPolygonVolumeConverter().ConvertDefaultPolygonSetToMeshNPolygonSet(pzPolygonVolume);
     });
 }
 

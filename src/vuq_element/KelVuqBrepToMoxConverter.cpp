@@ -1,5 +1,7 @@
 #include "vuq_element/KelVuqBrepToMoxConverter.h"
 
+#include "vuq_polygon/KelPolygonVolumeConverter.h"
+
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmElementOwner.h"
 #include "mox_model/rep/KxmCompRep.h"
@@ -103,6 +105,8 @@ void KelVuqBrepToMoxConverter::AdaptPolygonVolume(const KxmSmartPtr<mox::KxmPoly
     KXU_GUARD("KelVuqBrepToMoxConverter::AdaptPolygonVolume", [&] {
         if (pzPolygonVolume.IsNull())
             throw KxuRuntimeError("!pzPolygonVolume.IsNull()", __FILE__, __LINE__);
+        if (pzPolygonVolume->GetMeshNPolygonSet() != nullptr)
+            KelPolygonVolumeConverter().ConvertMeshNPolygonSetToDefaultPolygonSet(pzPolygonVolume);
     });
 }
 
