@@ -1,16 +1,17 @@
-// The options of a model comparison: text properties of the current
-// model's option attribute (a legacy attribute of type 400 owned by the
-// model; at most one exists). Numbers are stored as text.
+// The comparison option read as a whole number; the rest of the option
+// family is in ax_HandleCompGeomInfo.h.
 #ifndef AX_GET_COMP_GEOM_OPTION_LONG_H
 #define AX_GET_COMP_GEOM_OPTION_LONG_H
 
+#include "vuq_element/ax_HandleCompGeomInfo.h"
+
 #include <cstdint>
 
-enum : int { AX_ATTR_TYPE_COMP_GEOM_OPTION = 400 };
+enum : int { AX_ATTR_TYPE_COMP_GEOM_OPTION = vuq::AX_COMP_GEOM_OPTION };
 
-// 0 with the number when the option exists and reads as one; -2 when there
-// is no such option (or no option attribute); 1 a value that is no
-// number; 99.
-int ax_GetCompGeomOptionLong(const char* acKeyword, int32_t* piValue);
+// 0 with the number when the option reads as one number ("%ld"); -2 no such
+// option; 20 not one number; else the non-zero result of
+// ax_GetCompGeomOption (0 options attributes read as "no such option").
+int ax_GetCompGeomOptionLong(const char* acName, int32_t* piValue);
 
 #endif

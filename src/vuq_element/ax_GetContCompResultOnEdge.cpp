@@ -2,6 +2,12 @@
 
 #include "vuq_access/KelElementCast.h"
 #include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_element/ax_AttachAttribute.h"
+#include "vuq_element/ax_CreateAssyElement.h"
+#include "vuq_element/ax_CreateAttribute.h"
+#include "vuq_element/ax_GetElementBody.h"
+#include "vuq_element/ax_addatr.h"
+#include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -98,6 +104,59 @@ int ax_GetContCompResultOnEdge(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge0, AX_ELE
         for (int i = 0; i < 4; ++i)
             if (apd[i] != nullptr)
                 *apd[i] = ad[i];
+        return 0;
+    });
+}
+
+int ax_SetContCompResultOnEdge(AX_ELEMENT* pzEdge0, AX_ELEMENT* pzEdge1, int iResult, double dFirst, double dSecond,
+                               double dThird, double dFourth, AX_ELEMENT** ppzAttr)
+{
+    static const char* const acName = "ax_SetContCompResultOnEdge";
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        int iMax = 0;
+        AX_ELEMENT* pzAttr = nullptr;
+        if (ax_MaxAttrIdModel(&iMax) != 0 ||
+            ax_CreateAttribute(iMax + 1, AX_ATTR_TYPE_CONT_COMP_RESULT, ax_GetModel(), &pzAttr) != 0 ||
+            pzAttr == nullptr)
+            return ax_Fail(acName, 3, "ax_CreateAttribute");
+        // An assembly element for the edge in its body, the attribute
+        // attached to it, and the edge kept under the key as well.
+        const auto fnEdge = [&](AX_ELEMENT* pzEdge, const char* acKey, int iAssyCode, int iAttachCode,
+                                int iEdgeCode) -> int {
+            _AX_BODY* pzBody = nullptr;
+            if (ax_GetElementBody(pzEdge, &pzBody) != 0 || pzBody == nullptr)
+                return ax_Fail(acName, 5, "ax_GetElementBody");
+            AX_ELEMENT* pzAssy = nullptr;
+            if (ax_CreateAssyElementDirect(-1, reinterpret_cast<AX_ELEMENT*>(ax_GetModel()),
+                                           reinterpret_cast<AX_ELEMENT*>(pzBody), pzEdge, &pzAssy) != 0 ||
+                pzAssy == nullptr)
+                return ax_Fail(acName, iAssyCode, "ax_CreateAssyElementDirect");
+            if (ax_AttachAttribute(pzAssy, pzAttr) != 0)
+                return ax_Fail(acName, iAttachCode, "ax_AttachAttribute");
+            const KxmSmartPtr<mox::KxmAttribute> pzQox3Attr = vuq::KelElementCast::GetQox3Attribute(pzAttr);
+            if (pzQox3Attr.IsNull())
+                return ax_Fail(acName, 12, "KelElementCast::GetQox3Attribute");
+            mox::KxmObjectHeader* pzHeader = reinterpret_cast<mox::KxmObjectHeader*>(pzEdge);
+            KxmSmartPtr<mox::KxmElement> pzMoxEdge(dynamic_cast<mox::KxmBrepEdge*>(pzHeader->GetObject()));
+            if (pzMoxEdge.IsNull())
+                return ax_Fail(acName, iEdgeCode, "KxmBrepEdge");
+            pzQox3Attr->InsertElementProperty(acKey, pzMoxEdge);
+            return 0;
+        };
+        if (const int iRc = fnEdge(pzEdge0, "RKX_CONT_DIFF_EDGE0", 11, 4, 13))
+            return iRc;
+        if (pzEdge1 != nullptr)
+            if (const int iRc = fnEdge(pzEdge1, "RKX_CONT_DIFF_EDGE1", 12, 5, 14))
+                return iRc;
+        char aacText[3][88];
+        mog_sprintf(aacText[0], "%d", iResult);
+        mog_sprintf(aacText[1], "%25.16E%25.16E", dFirst, dSecond);
+        mog_sprintf(aacText[2], "%25.16E%25.16E", dThird, dFourth);
+        const char* const aacData[3] = {aacText[0], aacText[1], aacText[2]};
+        if (ax_addatr(pzAttr, 3, aacData) != 0)
+            return ax_Fail(acName, 6, "ax_addatr");
+        if (ppzAttr != nullptr)
+            *ppzAttr = pzAttr;
         return 0;
     });
 }

@@ -6,8 +6,22 @@
 #define AX_GET_CONT_COMP_RESULT_ON_EDGE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_element/ax_HandleCompGeomInfo.h"
 
-enum : int { AX_ATTR_TYPE_CONT_COMP_RESULT = 404 };
+enum : int { AX_ATTR_TYPE_CONT_COMP_RESULT = vuq::AX_COMP_CONT_RESULT_ON_EDGE };
+
+// A new continuity result in the current model (id one above the model's
+// largest attribute id), attached to an assembly element made for each edge
+// (so that it can speak of edges of any body) and holding the edges as
+// element properties; *ppzAttr (may be null) receives it. Numbers are
+// written "%25.16E" in the "C" locale, so they read back to the same double.
+// 0; 3 no attribute; 5 the body of an edge, attaching to the second
+// assembly element; 11 the first assembly element; 4 attaching to it; 12
+// no object-model attribute or the second assembly element; 13, 14 an edge
+// without object-model edge; 6 the data entries; 99. What was made before
+// a failure stays.
+int ax_SetContCompResultOnEdge(AX_ELEMENT* pzEdge0, AX_ELEMENT* pzEdge1, int iResult, double dFirst, double dSecond,
+                               double dThird, double dFourth, AX_ELEMENT** ppzAttr);
 
 // Every output may be null; the second edge is null when there is none.
 // 0; 11 type unreadable; 12 not type 404 ("Illegal attribute type!"); 30 no

@@ -492,16 +492,21 @@ TEST_F(KernelLifecycleTest, ClearingFreesBodiesAndAssemblies)
 
 TEST_F(KernelLifecycleTest, UndoIsBlockedOnlyWhileInitialised)
 {
+    const auto fnBlocked = [] {
+        int bBlocked = -1;
+        EXPECT_EQ(0, ax_IsUndoBlocked(&bBlocked));
+        return bBlocked;
+    };
     ASSERT_EQ(0, ax_inienv());
-    EXPECT_EQ(0, ax_IsUndoBlocked());
-    ax_SetUndoBlocked(31, 1);
-    ax_SetUndoBlocked(32, 1);
-    EXPECT_EQ(1, ax_IsUndoBlocked());
+    EXPECT_EQ(0, fnBlocked());
+    EXPECT_EQ(0, ax_SetUndoBlocked(31, 1));
+    EXPECT_EQ(99, ax_SetUndoBlocked(32, 1));
+    EXPECT_EQ(1, fnBlocked());
     EXPECT_EQ(uint32_t(1) << 31, ax_GetUndoBlockedMask());
     ax_clrall();
-    EXPECT_EQ(0, ax_IsUndoBlocked());
+    EXPECT_EQ(0, fnBlocked());
     ASSERT_EQ(0, ax_inienv());
-    EXPECT_EQ(0, ax_IsUndoBlocked());
+    EXPECT_EQ(0, fnBlocked());
 }
 
 // ---- format-3 model creation ----

@@ -278,6 +278,8 @@ int q3_GetPolygonAttrCompResultOn1To1ElemData(const KxmSmartPtr<mox::KxmAttribut
                                               KRK_COMP_ATTR_RESULT* pzResult, int* pnDiff, double adPoint[9])
 {
     static const char* const acName = "q3_GetPolygonAttrCompResultOn1To1ElemData";
+    if (pnDiff != nullptr)
+        *pnDiff = -1;
     int iTargetType = 0;
     const int iRc = st_GetAttrCompResultOn1To1ElemData(acName, AX_COMP_POLYGON_ATTR_RESULT, pzAttr, piCorreId,
                                                        &iTargetType, ppzElem, pzResult);
@@ -286,25 +288,30 @@ int q3_GetPolygonAttrCompResultOn1To1ElemData(const KxmSmartPtr<mox::KxmAttribut
     if (piTargetType != nullptr)
         *piTargetType = iTargetType;
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        int32_t nDiff = 0;
-        if (!pzAttr->GetIntegerProperty("$rkd-attr-comp-poly-result-num", &nDiff))
-            return ax_Fail(acName, 400, "$rkd-attr-comp-poly-result-num");
-        if (pnDiff != nullptr)
+        KXU_ASSERT(adPoint != 0);
+        if (pnDiff != nullptr) {
+            int32_t nDiff = 0;
+            if (!pzAttr->GetIntegerProperty("$rkd-attr-comp-poly-result-num", &nDiff))
+                return ax_Fail(acName, 1, "$rkd-attr-comp-poly-result-num");
             *pnDiff = nDiff;
-        // One point for a multi-point, three for triangles, two otherwise.
-        const int32_t nWanted = iTargetType == 5 ? 3 : iTargetType == 3 ? 9 : 6;
+        }
         double* pd = nullptr;
         int32_t nLength = 0;
-        if (!pzAttr->GetFloatingPointArrayProperty("$rkd-attr-comp-poly-result-pnt", &pd, &nLength))
-            return ax_Fail(acName, 410, "$rkd-attr-comp-poly-result-pnt");
-        const bool bOk = nLength == nWanted;
-        if (bOk && adPoint != nullptr) {
-            for (int i = 0; i < 9; ++i)
-                adPoint[i] = i < nLength ? pd[i] : 0.0;
+        if (!pzAttr->GetFloatingPointArrayProperty("$rkd-attr-comp-poly-result-pnt", &pd, &nLength)) {
+            MogFreeMemory(&pd);
+            return ax_Fail(acName, 2, "$rkd-attr-comp-poly-result-pnt");
         }
+        // One point for a multi-point, three for triangles, two otherwise; a
+        // count that does not fit the element is refused. The rest of the
+        // caller's array is left.
+        const int32_t nWanted = iTargetType == 5 ? 3 : iTargetType == 3 ? 9 : 6;
+        const bool bOk = nLength == nWanted;
+        if (bOk)
+            for (int32_t i = 0; i < nLength; ++i)
+                adPoint[i] = pd[i];
         MogFreeMemory(&pd);
         if (!bOk)
-            return ax_Fail(acName, 420, "$rkd-attr-comp-poly-result-pnt length");
+            return ax_Fail(acName, 3, "$rkd-attr-comp-poly-result-pnt length");
         return 0;
     });
 }

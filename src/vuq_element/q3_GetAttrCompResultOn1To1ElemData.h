@@ -41,8 +41,10 @@ int q3_GetUDFAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribu
 // ("$rkd-attr-comp-poly-result-num") and the points that locate the
 // difference ("$rkd-attr-comp-poly-result-pnt": one point for a
 // multi-point element, 5; three for a multi-triangle, 3; two otherwise),
-// into the first 3, 9 or 6 values of adPoint (the rest zero). 400 no
-// number; 410 no points; 420 points of another length.
+// into the first 3, 6 or 9 values of adPoint (required; the rest of it is
+// left as it was). *pnDiff is -1 until read. 1 no number; 2 no points; 3 a
+// length that does not fit the element type; else the codes of the other
+// readers.
 int q3_GetPolygonAttrCompResultOn1To1ElemData(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* piCorreId,
                                               int* piTargetType, mox::KxmSmartPtr<mox::KxmElement>* ppzElem,
                                               KRK_COMP_ATTR_RESULT* pzResult, int* pnDiff, double adPoint[9]);

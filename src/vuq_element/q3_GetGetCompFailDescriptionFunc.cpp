@@ -15,3 +15,13 @@ Q3_GET_COMP_FAIL_DESCRIPTION_FUNC q3_SetGetCompFailDescriptionFunc(Q3_GET_COMP_F
     s_pfnCompFailDescription = pfn;
     return pfnBefore;
 }
+
+Q3_GET_COMP_FAIL_DESCRIPTION_FUNC q3_GetGetDiffErrorDescriptionFunc()
+{
+    return q3_GetGetCompFailDescriptionFunc();
+}
+
+Q3_GET_COMP_FAIL_DESCRIPTION_FUNC q3_SetGetDiffErrorDescriptionFunc(Q3_GET_COMP_FAIL_DESCRIPTION_FUNC pfn)
+{
+    return q3_SetGetCompFailDescriptionFunc(pfn);
+}

@@ -10,5 +10,8 @@ typedef const char* (*Q3_GET_COMP_FAIL_DESCRIPTION_FUNC)(int iFailCode);
 Q3_GET_COMP_FAIL_DESCRIPTION_FUNC q3_GetGetCompFailDescriptionFunc();
 // Stores the function (null clears) and gives the one registered before.
 Q3_GET_COMP_FAIL_DESCRIPTION_FUNC q3_SetGetCompFailDescriptionFunc(Q3_GET_COMP_FAIL_DESCRIPTION_FUNC pfn);
+// The same registry under the names of the comparison interface.
+Q3_GET_COMP_FAIL_DESCRIPTION_FUNC q3_GetGetDiffErrorDescriptionFunc();
+Q3_GET_COMP_FAIL_DESCRIPTION_FUNC q3_SetGetDiffErrorDescriptionFunc(Q3_GET_COMP_FAIL_DESCRIPTION_FUNC pfn);
 
 #endif

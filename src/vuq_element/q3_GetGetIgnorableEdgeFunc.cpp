@@ -31,3 +31,23 @@ Q3_GET_IGNORABLE_ELEM_FUNC q3_SetGetIgnorableFaceFunc(Q3_GET_IGNORABLE_ELEM_FUNC
 {
     return st_Swap(s_pfnIgnorableFace, pfn);
 }
+
+Q3_GET_IGNORABLE_ELEM_FUNC q3_GetGetDiffEdgeIgnorableFunc()
+{
+    return s_pfnIgnorableEdge;
+}
+
+Q3_GET_IGNORABLE_ELEM_FUNC q3_SetGetDiffEdgeIgnorableFunc(Q3_GET_IGNORABLE_ELEM_FUNC pfn)
+{
+    return st_Swap(s_pfnIgnorableEdge, pfn);
+}
+
+Q3_GET_IGNORABLE_ELEM_FUNC q3_GetGetDiffFaceIgnorableFunc()
+{
+    return s_pfnIgnorableFace;
+}
+
+Q3_GET_IGNORABLE_ELEM_FUNC q3_SetGetDiffFaceIgnorableFunc(Q3_GET_IGNORABLE_ELEM_FUNC pfn)
+{
+    return st_Swap(s_pfnIgnorableFace, pfn);
+}

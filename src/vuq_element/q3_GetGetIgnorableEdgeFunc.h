@@ -18,5 +18,10 @@ Q3_GET_IGNORABLE_ELEM_FUNC q3_GetGetIgnorableEdgeFunc();
 Q3_GET_IGNORABLE_ELEM_FUNC q3_SetGetIgnorableEdgeFunc(Q3_GET_IGNORABLE_ELEM_FUNC pfn);
 Q3_GET_IGNORABLE_ELEM_FUNC q3_GetGetIgnorableFaceFunc();
 Q3_GET_IGNORABLE_ELEM_FUNC q3_SetGetIgnorableFaceFunc(Q3_GET_IGNORABLE_ELEM_FUNC pfn);
+// The same registry under the names of the comparison interface.
+Q3_GET_IGNORABLE_ELEM_FUNC q3_GetGetDiffEdgeIgnorableFunc();
+Q3_GET_IGNORABLE_ELEM_FUNC q3_SetGetDiffEdgeIgnorableFunc(Q3_GET_IGNORABLE_ELEM_FUNC pfn);
+Q3_GET_IGNORABLE_ELEM_FUNC q3_GetGetDiffFaceIgnorableFunc();
+Q3_GET_IGNORABLE_ELEM_FUNC q3_SetGetDiffFaceIgnorableFunc(Q3_GET_IGNORABLE_ELEM_FUNC pfn);
 
 #endif
