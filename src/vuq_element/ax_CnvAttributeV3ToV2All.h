@@ -1,6 +1,12 @@
-// Brings the current model's attributes into their version-2 form. Both
-// forms read the same object-model attributes in this kernel, so there is
-// nothing to change yet. 0.
+// Brings the current model into its version-2 form before a legacy write:
+// the display properties of occurrences ("$Layer", "$Display", "$Pick",
+// "$Color") become instance path attributes of the top assembly of the
+// occurrence's tree and leave the occurrence; the part properties of the
+// model, every assembly and every body become legacy notes; every body is
+// flagged as requiring conversion to version 2. ax_CnvAttributeV2ToV3All
+// brings the model back. A failing step is recorded with ax_ErrorClear and
+// the run goes on. 0; 99 without a format-3 model or when an exception
+// reached it.
 #ifndef AX_CNV_ATTRIBUTE_V3_TO_V2_ALL_H
 #define AX_CNV_ATTRIBUTE_V3_TO_V2_ALL_H
 

@@ -1,5 +1,7 @@
-// Prepares the version-2 view of a body's attributes for a write; the
-// kernel's attributes need no preparation. 0; 1 null body ("NULL pointer").
+// Prepares a body for a legacy write: the continuity mark of every edge
+// becomes an edge-continuity attribute (type 44) and the mark is reset
+// (undone by ax_TerminatePreparedV2AttributeInBody). A failing edge is
+// recorded with ax_ErrorClear. 0; 1 null body ("NULL pointer").
 #ifndef AX_PREPARE_V2_ATTRIBUTE_IN_BODY_H
 #define AX_PREPARE_V2_ATTRIBUTE_IN_BODY_H
 
