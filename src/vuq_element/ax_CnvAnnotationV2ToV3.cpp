@@ -14,6 +14,7 @@
 #include "vuq_element/ax_CreateSpotWeld.h"
 #include "vuq_element/ax_GetAllAttribute.h"
 #include "vuq_element/ax_delatr.h"
+#include "vuq_element/q3_AnnotationToolBox.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -282,25 +283,6 @@ int st_CreaateRefPlaneFromNormDirc(const double* pdPosi, const double* pdNorm, c
     });
 }
 
-// The matrix that maps model points into the coordinates of the plane:
-// (u . (p - O), v . (p - O), w . (p - O)) with the unit axes u, v and
-// w = u x v. 1 the plane's vectors cannot be read or span no frame.
-int st_ProjectionMatrixOfRefPlane(_AX_ATTRIBUTE* pzPlane, double* adM)
-{
-    double adO[3] = {0.0, 0.0, 0.0};
-    double adU[3] = {0.0, 0.0, 0.0};
-    double adV[3] = {0.0, 0.0, 0.0};
-    int32_t bO = 0;
-    int32_t bU = 0;
-    int32_t bV = 0;
-    if (q3_GetRefPlaneOrigin(pzPlane, adO, &bO) != 0 || q3_GetRefPlaneU(pzPlane, adU, &bU) != 0 ||
-        q3_GetRefPlaneV(pzPlane, adV, &bV) != 0 || !bO || !bU || !bV)
-        return 1;
-    double adW[3];
-    Cross(adU, adV, adW);
-    return hxAfnTrs(HX_TOL_FLOOR, adO, adU, adV, adW, adM) != 0 ? 1 : 0;
-}
-
 // The point as the column (x, y, z, 1) multiplied by the matrix.
 int st_Project(const double* adM, const double* adP, double* adOut)
 {
@@ -356,7 +338,7 @@ int st_PlaneAndProjection(const char* acName, bool bPND, const double* adP, cons
             return iRcPlane;
         }
         if (bMade) {
-            if (const int iRc = st_ProjectionMatrixOfRefPlane(*ppzPlane, adM)) {
+            if (const int iRc = st_ProjectPointsOntoRefPlane(*ppzPlane, adM)) {
                 ax_ErrorPush(acName, iRc, "q3_GetProjectionMatrixOntoRefPlane", __FILE__, __LINE__);
                 return iRcProject;
             }
@@ -634,9 +616,9 @@ int st_CnvDatum(AX_ELEMENT* pzDatum)
         ST_STEP(st_Project(adM, adA, adPA), 110, "hxMtxPrd");
         // A two-point polyline from the origin of the plane to the arrow.
         const double adPts[6] = {0.0, 0.0, 0.0, adPA[0], adPA[1], adPA[2]};
-        ST_STEP(q3_CreateAnnotation(KEL_AN_POLYLINE, puOwner, &pzLeader), 120, "q3_CreateLinearPolylineFromTwoPoints");
+        ST_STEP(q3_CreateLinearPolylineFromTwoPoints(adPts, adPts + 3, puOwner, &pzLeader), 120,
+                "q3_CreateLinearPolylineFromTwoPoints");
         zMade.Add(pzLeader);
-        ST_STEP(q3_SetPolylinePoints(pzLeader, adPts, 6), 120, "q3_CreateLinearPolylineFromTwoPoints");
         ST_STEP(q3_SetAnnType(pzLeader, KEL_AN_LEADER), 130, "q3_SetAnnType");
     }
     if (iKind == ST_DATUM_FEATURE) {
@@ -803,9 +785,9 @@ int st_CnvLocator(AX_ELEMENT* pzLocator)
         double adPA[3];
         ST_STEP(st_Project(adM, adP, adPP) || st_Project(adM, adA, adPA), 110, "hxMtxPrd");
         const double adPts[6] = {adPP[0], adPP[1], adPP[2], adPA[0], adPA[1], adPA[2]};
-        ST_STEP(q3_CreateAnnotation(KEL_AN_POLYLINE, puOwner, &pzLeader), 110, "q3_CreateLinearPolylineFromTwoPoints");
+        ST_STEP(q3_CreateLinearPolylineFromTwoPoints(adPts, adPts + 3, puOwner, &pzLeader), 110,
+                "q3_CreateLinearPolylineFromTwoPoints");
         zMade.Add(pzLeader);
-        ST_STEP(q3_SetPolylinePoints(pzLeader, adPts, 6), 110, "q3_CreateLinearPolylineFromTwoPoints");
         ST_STEP(q3_SetAnnType(pzLeader, KEL_AN_LEADER), 120, "q3_SetAnnType");
     } else {
         ST_STEP(q3_CreateAnnotation(KEL_AN_LEADER, puOwner, &pzLeader), 130, "q3_CreateAnnotation");
@@ -905,7 +887,7 @@ int st_CnvSpotWeld(AX_ELEMENT* pzWeld)
         ST_STEP(q3_SetRefPlaneV(pzPlane, adV), 130, "q3_SetRefPlaneV");
         ST_STEP(q3_SetAnnRefPlane(pzAn, pzPlane), 14, "q3_SetAnnRefPlane");
         double adM[16];
-        ST_STEP(st_ProjectionMatrixOfRefPlane(pzPlane, adM), 150, "q3_GetProjectionMatrixOntoRefPlane");
+        ST_STEP(st_ProjectPointsOntoRefPlane(pzPlane, adM), 150, "q3_GetProjectionMatrixOntoRefPlane");
     }
     int bName = 0;
     char acName81[81] = {0};
@@ -1141,7 +1123,7 @@ int st_CnvDimension(AX_ELEMENT* pzDim, _AX_ATTRIBUTE** ppzDimension)
             ST_STEP(q3_SetRefPlaneU(pzPlane, adUV), 4952, "q3_SetRefPlaneU");
             ST_STEP(q3_SetRefPlaneV(pzPlane, adUV + 3), 4952, "q3_SetRefPlaneV");
             ST_STEP(q3_SetAnnRefPlane(pzAn, pzPlane), 4953, "q3_SetAnnRefPlane");
-            ST_STEP(st_ProjectionMatrixOfRefPlane(pzPlane, adM), 4954, "q3_GetProjectionMatrixOntoRefPlane");
+            ST_STEP(st_ProjectPointsOntoRefPlane(pzPlane, adM), 4954, "q3_GetProjectionMatrixOntoRefPlane");
         }
     }
     double dValue = 0.0;
@@ -1423,7 +1405,7 @@ int st_CnvGdt(AX_ELEMENT* pzFrame)
             ST_STEP(q3_SetAnnRefPlane(pzAn, pzPlane), 60, "q3_SetAnnRefPlane");
             static const double adZero[3] = {0.0, 0.0, 0.0};
             ST_STEP(q3_SetAnnXYZ(pzAn, adZero), 70, "q3_SetAnnXYZ");
-            ST_STEP(st_ProjectionMatrixOfRefPlane(pzPlane, adM), 80, "q3_GetProjectionMatrixOntoRefPlane");
+            ST_STEP(st_ProjectPointsOntoRefPlane(pzPlane, adM), 80, "q3_GetProjectionMatrixOntoRefPlane");
         }
     }
     ST_STEP(ax_GetGDTFrameArowPosi(pzFrame, &bA, adA), 100, "ax_GetGDTFrameArowPosi");
