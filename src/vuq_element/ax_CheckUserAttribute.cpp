@@ -1,8 +1,6 @@
 #include "vuq_element/ax_CheckUserAttribute.h"
 
 #include "vuq_access/ax_GetAttributeData.h"
-#include "vuq_element/ax_GetAllAttribute.h"
-#include "vuq_element/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/ax_GetUserAttributeData.h"
 #include "vuq_element/st_AttributeArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -14,7 +12,7 @@ namespace {
 
 const int ST_USER_ATTRIBUTE_TYPE = 23;
 
-enum : int { ST_RC_RELATED = 1, ST_RC_OWNER = 2, ST_RC_OWNED = 3, ST_RC_NULL = 4, ST_RC_KEY = 11 };
+enum : int { ST_RC_NULL = 4, ST_RC_KEY = 11 };
 
 } // namespace
 
@@ -26,23 +24,8 @@ int ax_CheckUserAttribute(AX_ELEMENT* pzOwner, const char* acName, AX_ELEMENT* p
         return ax_Fail(acFunc, ST_RC_NULL, "NULL pointer");
     *pnAttr = 0;
     std::vector<AX_ELEMENT*> vpz;
-    if (pzElement != nullptr) {
-        vuq::st_AttributeArray z;
-        if (ax_GetElmRelatedAttribute(pzElement, ST_USER_ATTRIBUTE_TYPE, &z.n, &z.apz) != 0)
-            return ax_Fail(acFunc, ST_RC_RELATED, "ax_GetElmRelatedAttribute");
-        for (AX_ELEMENT* pzAttr : z.Items()) {
-            AX_ELEMENT* pzAttrOwner = nullptr;
-            if (ax_GetAttrOwner(pzAttr, nullptr, &pzAttrOwner) != 0)
-                return ax_Fail(acFunc, ST_RC_OWNER, "ax_GetAttrOwner");
-            if (pzAttrOwner == pzOwner)
-                vpz.push_back(pzAttr);
-        }
-    } else {
-        vuq::st_AttributeArray z;
-        if (ax_GetAllAttributeTypeOwner(pzOwner, ST_USER_ATTRIBUTE_TYPE, &z.n, &z.apz) != 0)
-            return ax_Fail(acFunc, ST_RC_OWNED, "ax_GetAllAttributeTypeOwner");
-        vpz = z.Items();
-    }
+    if (const int rc = vuq::st_OwnedAttributesOfType(acFunc, pzOwner, ST_USER_ATTRIBUTE_TYPE, pzElement, &vpz))
+        return rc;
     if (acName != nullptr) {
         std::vector<AX_ELEMENT*> vpzNamed;
         for (AX_ELEMENT* pzAttr : vpz) {

@@ -58,6 +58,12 @@ inline int st_HandOutAttributes(const char* acName, const std::vector<AX_ELEMENT
     return 0;
 }
 
+// The attributes of the type that the owner owns: those related to the
+// element when one is given, else all of the owner's. 0; 1 the element's
+// attributes, 2 an owner, 3 the owner's attributes (logged under acName).
+int st_OwnedAttributesOfType(const char* acName, AX_ELEMENT* pzOwner, int iType, AX_ELEMENT* pzElement,
+                             std::vector<AX_ELEMENT*>* pvpz);
+
 } // namespace vuq
 
 #endif
