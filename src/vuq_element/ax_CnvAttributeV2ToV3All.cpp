@@ -1,5 +1,7 @@
 #include "vuq_element/ax_CnvAttributeV2ToV3All.h"
 
+#include "vuq_element/st_ConversionSteps.h"
+
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_GetAllAssembly.h"
 #include "vuq_access/ax_GetAttributeData.h"
@@ -36,28 +38,8 @@ namespace {
 
 constexpr int AX_BODY_LOADED = 1;
 
-template <class F>
-std::vector<AX_ELEMENT*> st_ReadList(const char* acName, const char* acCallee, F&& fnRead)
-{
-    int n = 0;
-    AX_ELEMENT** ppz = nullptr;
-    std::vector<AX_ELEMENT*> v;
-    if (const int iRc = fnRead(&n, &ppz))
-        ax_ErrorClear(acName, iRc, acCallee, __FILE__, __LINE__);
-    else if (ppz != nullptr)
-        for (int i = 0; i < n; ++i)
-            if (ppz[i] != nullptr)
-                v.push_back(ppz[i]);
-    void* pv = ppz;
-    ax_free(&pv);
-    return v;
-}
-
-void st_Step(const char* acName, int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        ax_ErrorClear(acName, iRc, acCallee, __FILE__, __LINE__);
-}
+using st_cnv::ReadList;
+using st_cnv::Step;
 
 constexpr int AX_ATTR_INSTANCE_PATH = 28;
 
@@ -218,7 +200,7 @@ void st_ConvertAttributeForModelAssy(const char* acName, AX_ELEMENT* pzOwner, in
             if (const int iRc = ax_delatr(&pzAttr))
                 ax_ErrorClear(acName, iRc, "ax_delatr", __FILE__, __LINE__);
     }
-    st_Step(acName, ax_CnvPartPropertyV2ToV3(pzOwner), "ax_CnvPartPropertyV2ToV3");
+    Step(acName, ax_CnvPartPropertyV2ToV3(pzOwner), "ax_CnvPartPropertyV2ToV3");
 }
 
 } // namespace
@@ -229,19 +211,19 @@ int ax_CnvAttributeV2ToV3All()
     return KXU_GUARD_RC(acName, 99, [&] {
         _AX_MODEL* pzModel = ax_GetModel();
         st_ConvertAttributeForModelAssy(acName, reinterpret_cast<AX_ELEMENT*>(pzModel), AX_LIST_MODEL_ATTRIBUTE);
-        for (AX_ELEMENT* pzAssembly : st_ReadList(acName, "ax_GetAllAssembly", ax_GetAllAssembly))
+        for (AX_ELEMENT* pzAssembly : ReadList(acName, "ax_GetAllAssembly", ax_GetAllAssembly))
             st_ConvertAttributeForModelAssy(acName, pzAssembly, AX_LIST_ASSEMBLY_ATTRIBUTE);
         const std::vector<AX_ELEMENT*> vpzBody =
-            st_ReadList(acName, "ax_GetModelAllBody",
+            ReadList(acName, "ax_GetModelAllBody",
                         [&](int* pn, AX_ELEMENT*** pppz) { return ax_GetModelAllBody(pzModel, pn, pppz); });
         for (AX_ELEMENT* pz : vpzBody) {
             _AX_BODY* pzBody = reinterpret_cast<_AX_BODY*>(pz);
-            st_Step(acName, ax_CnvPartPropertyV2ToV3(pz), "ax_CnvPartPropertyV2ToV3");
-            st_Step(acName, ax_SetBodyRequireToCnvAttributeToV2(pzBody, 0), "ax_SetBodyRequireToCnvAttributeToV2");
+            Step(acName, ax_CnvPartPropertyV2ToV3(pz), "ax_CnvPartPropertyV2ToV3");
+            Step(acName, ax_SetBodyRequireToCnvAttributeToV2(pzBody, 0), "ax_SetBodyRequireToCnvAttributeToV2");
             int iLoadF = -1;
-            st_Step(acName, ax_GetBodyLoadF(pzBody, &iLoadF), "ax_GetBodyLoadF");
+            Step(acName, ax_GetBodyLoadF(pzBody, &iLoadF), "ax_GetBodyLoadF");
             if (iLoadF == AX_BODY_LOADED)
-                st_Step(acName, ax_CnvAttributeV2ToV3InBody(pzBody), "ax_CnvAttributeV2ToV3InBody");
+                Step(acName, ax_CnvAttributeV2ToV3InBody(pzBody), "ax_CnvAttributeV2ToV3InBody");
         }
         return 0;
     });

@@ -1,5 +1,7 @@
 #include "vuq_element/ax_CnvAttributeV3ToV2All.h"
 
+#include "vuq_element/st_ConversionSteps.h"
+
 #include "vuq_access/ax_AssemblyData.h"
 #include "vuq_access/ax_BodyData.h"
 #include "vuq_access/ax_ElementType.h"
@@ -36,28 +38,8 @@ using mox::KxmSmartPtr;
 // Looked up by identity only, never walked: its order does not matter.
 using TreeToAssembly = std::map<const mox::KxmOccTree*, AX_ELEMENT*>;
 
-template <class F>
-std::vector<AX_ELEMENT*> st_ReadList(const char* acName, const char* acCallee, F&& fnRead)
-{
-    int n = 0;
-    AX_ELEMENT** ppz = nullptr;
-    std::vector<AX_ELEMENT*> v;
-    if (const int iRc = fnRead(&n, &ppz))
-        ax_ErrorClear(acName, iRc, acCallee, __FILE__, __LINE__);
-    else if (ppz != nullptr)
-        for (int i = 0; i < n; ++i)
-            if (ppz[i] != nullptr)
-                v.push_back(ppz[i]);
-    void* pv = ppz;
-    ax_free(&pv);
-    return v;
-}
-
-void st_Step(const char* acName, int iRc, const char* acCallee)
-{
-    if (iRc != 0)
-        ax_ErrorClear(acName, iRc, acCallee, __FILE__, __LINE__);
-}
+using st_cnv::ReadList;
+using st_cnv::Step;
 
 // The instance of the assembly whose occurrence instance has the same
 // original as the given one.
@@ -181,7 +163,7 @@ int ax_CnvAttributeV3ToV2All()
         mox::KxmModelSessionPtr pzSession;
         if (ax_GetModelQox3Model(pzModel, &pzSession) != 0 || pzSession.Get() == nullptr)
             throw KxuRuntimeErrorWithMsg("ax_GetModelQox3Model", __FILE__, __LINE__);
-        const std::vector<AX_ELEMENT*> vpzAssembly = st_ReadList(acName, "ax_GetAllAssembly", ax_GetAllAssembly);
+        const std::vector<AX_ELEMENT*> vpzAssembly = ReadList(acName, "ax_GetAllAssembly", ax_GetAllAssembly);
 
         // The first assembly of a tree stands for the tree.
         TreeToAssembly mapTree2Asm;
@@ -201,17 +183,17 @@ int ax_CnvAttributeV3ToV2All()
         for (const auto& z : vAsmOcc)
             st_ConvertOccurrence(acName, z.second, mapTree2Asm, setVisited);
 
-        st_Step(acName, ax_CnvPartPropertyV3ToV2(reinterpret_cast<AX_ELEMENT*>(pzModel)), "ax_CnvPartPropertyV3ToV2");
+        Step(acName, ax_CnvPartPropertyV3ToV2(reinterpret_cast<AX_ELEMENT*>(pzModel)), "ax_CnvPartPropertyV3ToV2");
         for (AX_ELEMENT* pzAssembly : vpzAssembly)
-            st_Step(acName, ax_CnvPartPropertyV3ToV2(pzAssembly), "ax_CnvPartPropertyV3ToV2");
+            Step(acName, ax_CnvPartPropertyV3ToV2(pzAssembly), "ax_CnvPartPropertyV3ToV2");
 
         const std::vector<AX_ELEMENT*> vpzBody =
-            st_ReadList(acName, "ax_GetModelAllBody",
+            ReadList(acName, "ax_GetModelAllBody",
                         [&](int* pn, AX_ELEMENT*** pppz) { return ax_GetModelAllBody(pzModel, pn, pppz); });
         for (AX_ELEMENT* pz : vpzBody) {
             _AX_BODY* pzBody = reinterpret_cast<_AX_BODY*>(pz);
-            st_Step(acName, ax_CnvPartPropertyV3ToV2(pz), "ax_CnvPartPropertyV3ToV2");
-            st_Step(acName, ax_SetBodyRequireToCnvAttributeToV2(pzBody, 1), "ax_SetBodyRequireToCnvAttributeToV2");
+            Step(acName, ax_CnvPartPropertyV3ToV2(pz), "ax_CnvPartPropertyV3ToV2");
+            Step(acName, ax_SetBodyRequireToCnvAttributeToV2(pzBody, 1), "ax_SetBodyRequireToCnvAttributeToV2");
             KxmSmartPtr<KxmOccurrence> pzOcc;
             if (const int iRc = ax_GetBodyQox3Occurrence(pzBody, &pzOcc)) {
                 ax_ErrorClear(acName, iRc, "ax_GetBodyQox3Occurrence", __FILE__, __LINE__);

@@ -1,5 +1,7 @@
 #include "vuq_element/ax_CnvPartPropertyV3ToFromV2.h"
 
+#include "vuq_element/st_GetPartPropertyConfingList.h"
+
 #include "vuq_access/ax_AssemblyData.h"
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_ModelData.h"
@@ -30,23 +32,9 @@ constexpr size_t ST_QOX2_TEXT_MAX = 256;
 // Built anew for every element, in the order of the legacy files.
 std::vector<KelPartPropertyConfing> st_PartPropertyTable()
 {
-    return {
-        {"CONFIG_NAME", "$ConfigName", false, false},
-        {"DESCRIPTION", "$Description", true, true},
-        {"NFNAME", "$NFName", true, false},
-        {"PART_COMMENT", "$PartComment", false, false},
-        {"PART_DEFINITION", "$PartDefinition", false, false},
-        {"PART_NAME", "$PartName", false, false},
-        {"PART_NUMBER", "$PartNumber", false, false},
-        {"PART_REVISION", "$PartRevision", false, false},
-        {"PART_SOURCE", "$PartSource", false, false},
-        {"PART_VERSION", "$PartVersion", false, false},
-        {"TFNAME", "$TFName", true, false},
-        {"PART_LAYER", "$PartLayer", false, false},
-        {"CHANGE_HISTORY", "$ChangeHistory", false, true},
-        {"MATERIAL", "$Material", false, false},
-        {"BIN_NAME", "$BinName", false, false},
-    };
+    std::vector<KelPartPropertyConfing> v;
+    st_GetPartPropertyConfingList(&v);
+    return v;
 }
 
 char st_TypeOf(AX_ELEMENT* pzElem)

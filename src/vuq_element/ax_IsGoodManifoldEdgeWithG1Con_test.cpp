@@ -64,9 +64,11 @@ TEST_F(GoodManifoldEdgeTest, TangentPlaneAndCylinderJoinIsGood)
 TEST_F(GoodManifoldEdgeTest, EdgesOfOneFaceOrNoneAreNotGood)
 {
     BuildFacePair(shapetest::FacePairKind::FLAT);
-    for (AX_ELEMENT* pEdge : m_zShape.vEdge)
-        if (pEdge != m_pShared)
+    for (AX_ELEMENT* pEdge : m_zShape.vEdge) {
+        if (pEdge != m_pShared) {
             EXPECT_EQ(0, Good(pEdge, 0));
+        }
+    }
     axtest::BrepBodyBuilder b(m_pzBody);
     EXPECT_EQ(0, Good(b.AddLineEdge(b.AddVertex({5, 5, 5}), b.AddVertex({6, 5, 5})), 0));
     EXPECT_EQ(1, ax_IsGoodManifoldEdgeWithG1Con(m_adTol, 0.01, 1.0, m_pShared, 0, nullptr));

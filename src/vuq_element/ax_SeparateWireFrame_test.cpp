@@ -385,8 +385,9 @@ TEST_F(WireFrameTest, DeletingModesRemoveFreeVerticesAndThenEdges)
         int nVertex = 0;
         EXPECT_EQ(0, ax_GetBodyVertexNum(pzBody, &nVertex));
         EXPECT_EQ(4, nVertex) << "only the face's corners stay";
-        if (c.bWireBody)
+        if (c.bWireBody) {
             EXPECT_EQ((std::vector<AX_ELEMENT*>{pEdge}), TopOfType(z.pzWireFrameBody, AX_TYPE_EDGE));
+        }
         int nEdge = -1;
         EXPECT_EQ(0, ax_GetBodyEdgeNum(pzBody, &nEdge));
         EXPECT_EQ(4, nEdge);
