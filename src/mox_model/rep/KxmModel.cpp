@@ -398,14 +398,26 @@ void KxmModel::RemoveAttachOccTreeData(const KxmSmartPtr<KxmOccInst>& pzOccInst)
     const auto itInst = m_mpzAttachedOccInst.find(pzOccInst);
     if (itInst == m_mpzAttachedOccInst.end())
         return;
-    m_mpzAttachedOccTree.erase(itInst->second);
+    // The last reference to an instance or tree may go with its pair, and its
+    // destructor comes back here: both maps are consistent before anything dies.
+    const KxmSmartPtr<KxmOccInst> pzKeepInst = itInst->first;
+    const KxmSmartPtr<KxmOccTree> pzKeepTree = itInst->second;
     m_mpzAttachedOccInst.erase(itInst);
+    const auto itTree = m_mpzAttachedOccTree.find(pzKeepTree);
+    if (itTree != m_mpzAttachedOccTree.end()) {
+        const KxmSmartPtr<KxmOccInst> pzKeepPaired = itTree->second;
+        m_mpzAttachedOccTree.erase(itTree);
+    }
 }
 
 void KxmModel::ClearAttachOccTreeData()
 {
-    m_mpzAttachedOccTree.clear();
-    m_mpzAttachedOccInst.clear();
+    // Destroying a pair can end an instance, whose destructor asks these maps
+    // again; they are empty by then.
+    std::map<KxmSmartPtr<KxmOccTree>, KxmSmartPtr<KxmOccInst>> mpzTrees;
+    std::map<KxmSmartPtr<KxmOccInst>, KxmSmartPtr<KxmOccTree>> mpzInsts;
+    mpzTrees.swap(m_mpzAttachedOccTree);
+    mpzInsts.swap(m_mpzAttachedOccInst);
 }
 
 void KxmModel::AttachOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree)
