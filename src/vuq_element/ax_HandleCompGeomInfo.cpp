@@ -6,6 +6,21 @@
 #include "vuq_element/ax_CreateAttribute.h"
 #include "vuq_element/ax_GetAllAttribute.h"
 #include "vuq_element/ax_delatr.h"
+#include "vuq_element/ax_GetAssyElementAllInfo.h"
+#include "vuq_element/ax_GetElementBody.h"
+#include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_GetAttributeData.h"
+#include "vuq_list/ax_CurrentBody.h"
+
+#include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/brep/KxmBrepFace.h"
+#include "mox_model/object/KxmAttribute.h"
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/scope/KxmAliasPath.h"
+#include "mox_model/scope/KxmElementAlias.h"
+#include "mox_model/scope/KxmImportedElementBase.h"
+#include "mox_utility/base/KxuException.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -239,4 +254,197 @@ int ax_SetCompGeomOptionDouble(const char* acName, double dValue)
     std::string strValue;
     mog_sprintf(strValue, "%25.16E", dValue);
     return ax_SetCompGeomOption(acName, strValue.c_str());
+}
+
+// ---- Related elements and bodies ----
+
+using mox::KxmSmartPtr;
+
+namespace {
+
+enum : int { ST_ASSEMBLY_ELEMENT = 29 };
+
+const char* const s_acRelElemKey = "$RelElem";
+
+template <class T>
+bool st_Allocate(size_t n, T** ppOut)
+{
+    void* pv = nullptr;
+    if (ax_calloc(n, sizeof(T), &pv) != 0 || pv == nullptr)
+        return false;
+    *ppOut = static_cast<T*>(pv);
+    return true;
+}
+
+// The bodies of one "$RelElem" list, one per entry that leads to a body.
+int st_RelatedBodies(const char* acName, AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody)
+{
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pnBody != nullptr)
+            *pnBody = 0;
+        if (pppzBody != nullptr)
+            *pppzBody = nullptr;
+        if (pzAttr == nullptr || pnBody == nullptr || pppzBody == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        const int iRc = st_GetBodyOfRelatedElement(pzAttr, pnBody, pppzBody);
+        return iRc == 0 ? 0 : ax_Fail(acName, iRc, "st_GetBodyOfRelatedElement");
+    });
+}
+
+} // namespace
+
+AX_ELEMENT* st_GetRelElem(AX_ELEMENT* pzAttr)
+{
+    char cType = 0;
+    if (pzAttr == nullptr || ax_GetElementType(pzAttr, &cType) != 0 || cType != AX_TYPE_ATTRIBUTE)
+        return nullptr;
+    int iAttrType = 0;
+    if (ax_GetAttrType(pzAttr, &iAttrType) != 0 || iAttrType != ST_ASSEMBLY_ELEMENT)
+        return nullptr;
+    AX_ELEMENT* pzElement = nullptr;
+    if (ax_GetAssyElementAllInfo(pzAttr, nullptr, nullptr, nullptr, nullptr, &pzElement) != 0)
+        return nullptr;
+    return pzElement;
+}
+
+AX_ELEMENT* st_GetElementFromMoxElement(const KxmSmartPtr<mox::KxmElement>& pzElement)
+{
+    KxmSmartPtr<mox::KxmBrepEdge> pzEdge;
+    if (!pzElement.IsNull() && pzElement.DynamicCast(pzEdge))
+        return vuq::KelElementCast::KxmBrepToVuqQox2(pzEdge);
+    KxmSmartPtr<mox::KxmBrepFace> pzFace;
+    if (!pzElement.IsNull() && pzElement.DynamicCast(pzFace))
+        return vuq::KelElementCast::KxmBrepToVuqQox2(pzFace);
+    return nullptr;
+}
+
+int st_GetAttrAllElement(const KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* pnElement, AX_ELEMENT*** pppzElement)
+{
+    return KXU_GUARD_RC("st_GetAttrAllElement", 99, [&] {
+        KXU_ASSERT(!pzAttr.IsNull());
+        KXU_ASSERT(pnElement != nullptr);
+        *pnElement = 0;
+        if (pppzElement != nullptr)
+            *pppzElement = nullptr;
+        int32_t n = 0;
+        std::vector<KxmSmartPtr<mox::KxmElement>> vEntries;
+        pzAttr->GetElementPropertyAsElement(s_acRelElemKey, &n, &vEntries);
+        if (vEntries.empty())
+            return 0;
+        AX_ELEMENT** apz = nullptr;
+        if (!st_Allocate(vEntries.size(), &apz))
+            KXU_THROW("ax_calloc");
+        for (size_t i = 0; i < vEntries.size(); ++i) {
+            KxmSmartPtr<mox::KxmAttribute> pzEntryAttr;
+            if (!vEntries[i].IsNull() && vEntries[i].DynamicCast(pzEntryAttr))
+                apz[i] = st_GetRelElem(vuq::KelElementCast::GetQox2Attribute(pzEntryAttr));
+            else
+                apz[i] = st_GetElementFromMoxElement(vEntries[i]);
+        }
+        *pnElement = static_cast<int>(vEntries.size());
+        if (pppzElement != nullptr) {
+            *pppzElement = apz;
+        } else {
+            void* pv = apz;
+            ax_free(&pv);
+        }
+        return 0;
+    });
+}
+
+KxmSmartPtr<mox::KxmElementOwner>
+st_GetElementOwenrFromImportedElementBase(const KxmSmartPtr<mox::KxmImportedElementBase>& pzImported)
+{
+    return KXU_GUARD("st_GetElementOwenrFromImportedElementBase", [&] {
+        KXU_ASSERT(!pzImported.IsNull());
+        const KxmSmartPtr<mox::KxmElementAlias> pzAlias = pzImported->GetReferredElementAlias();
+        if (!pzAlias.IsNull())
+            return pzAlias->GetElementOwner();
+        const mox::KxmAliasPath zOwnerPath = pzImported->GetReferredAliasPath().GetOwnerPath();
+        if (!zOwnerPath.IsValid())
+            return KxmSmartPtr<mox::KxmElementOwner>();
+        const KxmSmartPtr<mox::KxmElementAlias> pzOwnerAlias = zOwnerPath.FindAlias(nullptr);
+        KxmSmartPtr<mox::KxmElementOwner> pzOwner;
+        if (!pzOwnerAlias.IsNull()) {
+            const KxmSmartPtr<mox::KxmElement> pzLinked = pzOwnerAlias->GetLinkedElement();
+            if (!pzLinked.IsNull())
+                pzLinked.DynamicCast(pzOwner);
+        }
+        return pzOwner;
+    });
+}
+
+KxmSmartPtr<mox::KxmElementOwner> st_GetElementOwenrFromElement(const KxmSmartPtr<mox::KxmElement>& pzElement)
+{
+    return KXU_GUARD("st_GetElementOwenrFromElement", [&] {
+        KXU_ASSERT(!pzElement.IsNull());
+        KxmSmartPtr<mox::KxmImportedElementBase> pzImported;
+        if (pzElement.DynamicCast(pzImported))
+            return st_GetElementOwenrFromImportedElementBase(pzImported);
+        KxmSmartPtr<mox::KxmAttribute> pzAttr;
+        if (pzElement.DynamicCast(pzAttr) && pzAttr->GetAttributeType() == ST_ASSEMBLY_ELEMENT) {
+            AX_ELEMENT* pzReferred = st_GetRelElem(vuq::KelElementCast::GetQox2Attribute(pzAttr));
+            _AX_BODY* pzBody = nullptr;
+            if (pzReferred != nullptr && ax_GetElementBody(pzReferred, &pzBody) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_GetElementBody", __FILE__, __LINE__);
+            KxmSmartPtr<mox::KxmElementOwner> pzOwner;
+            if (pzBody == nullptr)
+                return pzOwner;
+            KxmSmartPtr<mox::KxmCompRep> pzRep;
+            if (ax_GetBodyQox3CompRep(pzBody, &pzRep) != 0)
+                throw KxuRuntimeErrorWithMsg("ax_GetBodyQox3CompRep", __FILE__, __LINE__);
+            if (!pzRep.IsNull())
+                pzOwner = KxmSmartPtr<mox::KxmElementOwner>(pzRep.Get());
+            return pzOwner;
+        }
+        return pzElement->GetElementOwner();
+    });
+}
+
+int st_GetBodyOfRelatedElement(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody)
+{
+    return KXU_GUARD_RC("st_GetBodyOfRelatedElement", 99, [&] {
+        *pnBody = 0;
+        *pppzBody = nullptr;
+        const KxmSmartPtr<mox::KxmAttribute> pzKxmAttr = vuq::KelElementCast::GetQox3Attribute(pzAttr);
+        KXU_ASSERT(!pzKxmAttr.IsNull());
+        int32_t n = 0;
+        std::vector<KxmSmartPtr<mox::KxmElement>> vEntries;
+        if (!pzKxmAttr->GetElementPropertyAsElement(s_acRelElemKey, &n, &vEntries) || vEntries.empty())
+            return 0;
+        std::vector<_AX_BODY*> vBodies;
+        for (const KxmSmartPtr<mox::KxmElement>& pzElement : vEntries) {
+            KXU_ASSERT(!pzElement.IsNull());
+            const KxmSmartPtr<mox::KxmElementOwner> pzOwner = st_GetElementOwenrFromElement(pzElement);
+            KxmSmartPtr<mox::KxmCompRep> pzRep;
+            if (pzOwner.IsNull() || !pzOwner.DynamicCast(pzRep))
+                continue;
+            if (_AX_BODY* pzBody = vuq::KelElementCast::GetQox2Body(pzRep))
+                vBodies.push_back(pzBody);
+        }
+        if (vBodies.empty())
+            return 0;
+        _AX_BODY** apz = nullptr;
+        if (!st_Allocate(vBodies.size(), &apz))
+            KXU_THROW("ax_calloc");
+        std::copy(vBodies.begin(), vBodies.end(), apz);
+        *pnBody = static_cast<int>(vBodies.size());
+        *pppzBody = apz;
+        return 0;
+    });
+}
+
+int ax_GetEdgeDistanceAttrRelatedBodies(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody)
+{
+    return st_RelatedBodies("ax_GetEdgeDistanceAttrRelatedBodies", pzAttr, pnBody, pppzBody);
+}
+
+int ax_GetFaceDistanceAttrRelatedBodies(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody)
+{
+    return st_RelatedBodies("ax_GetFaceDistanceAttrRelatedBodies", pzAttr, pnBody, pppzBody);
+}
+
+int ax_GetContCompResultOnEdgeRelatedBodies(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody)
+{
+    return st_RelatedBodies("ax_GetContCompResultOnEdgeRelatedBodies", pzAttr, pnBody, pppzBody);
 }

@@ -11,7 +11,18 @@
 #ifndef AX_HANDLE_COMP_GEOM_INFO_H
 #define AX_HANDLE_COMP_GEOM_INFO_H
 
+#include "hdr/ax_ElementRecord.h"
+
 #include <cstdint>
+
+#include "mox_model/object/KxmSmartPtr.h"
+
+namespace mox {
+class KxmAttribute;
+class KxmElement;
+class KxmElementOwner;
+class KxmImportedElementBase;
+} // namespace mox
 
 namespace vuq {
 
@@ -86,5 +97,30 @@ int ax_GetCompGeomOptionDouble(const char* acName, double* pdValue);
 int ax_SetCompGeomOption(const char* acName, const char* acValue);
 int ax_SetCompGeomOptionLong(const char* acName, int32_t iValue);
 int ax_SetCompGeomOptionDouble(const char* acName, double dValue);
+
+// ---- How a comparison attribute reaches the elements it speaks of ----
+// The element an assembly element (attribute type 29) refers to; null for
+// another handle or when it cannot be read.
+AX_ELEMENT* st_GetRelElem(AX_ELEMENT* pzAttr);
+// The handle of an object-model edge or face; null for anything else.
+AX_ELEMENT* st_GetElementFromMoxElement(const mox::KxmSmartPtr<mox::KxmElement>& pzElement);
+// The attribute's "$RelElem" entries as handles, one per entry (null where
+// an entry resolves to nothing); the array from ax_calloc when asked for
+// (none for no entry). 0; 99.
+int st_GetAttrAllElement(const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttr, int* pnElement, AX_ELEMENT*** pppzElement);
+// The element owner of a related element (an imported element's through
+// its alias, an assembly element's the comp rep of its referred element's
+// body); null when there is none. Throws on failure.
+mox::KxmSmartPtr<mox::KxmElementOwner> st_GetElementOwenrFromElement(const mox::KxmSmartPtr<mox::KxmElement>& pzElement);
+mox::KxmSmartPtr<mox::KxmElementOwner>
+st_GetElementOwenrFromImportedElementBase(const mox::KxmSmartPtr<mox::KxmImportedElementBase>& pzImported);
+// The bodies of the attribute's related elements, one per entry that leads
+// to a body (a body twice for two of its elements); the array from
+// ax_calloc (none without a body). 0; 99.
+int st_GetBodyOfRelatedElement(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody);
+// The same for the three result kinds that name bodies. 0; 99.
+int ax_GetEdgeDistanceAttrRelatedBodies(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody);
+int ax_GetFaceDistanceAttrRelatedBodies(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody);
+int ax_GetContCompResultOnEdgeRelatedBodies(AX_ELEMENT* pzAttr, int* pnBody, _AX_BODY*** pppzBody);
 
 #endif
