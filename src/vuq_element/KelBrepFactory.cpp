@@ -1,4 +1,5 @@
 #include "vuq_element/KelBrepFactory.h"
+#include "vuq_element/st_ThrowOnFailure.h"
 
 #include "vuq_element/ax_AddTopology.h"
 #include "vuq_element/ax_AddVertex.h"
@@ -23,20 +24,6 @@
 namespace vuq {
 
 namespace {
-
-// A failed kernel call: the message is the callee's name.
-#define ST_CALL(call, callee)                                                \
-    do {                                                                     \
-        if ((call) != 0)                                                     \
-            throw KxuRuntimeErrorWithMsg((callee), __FILE__, __LINE__);      \
-    } while (0)
-
-// A broken precondition: the message is the expression.
-#define ST_REQUIRE(cond)                                                     \
-    do {                                                                     \
-        if (!(cond))                                                         \
-            throw KxuRuntimeError(#cond, __FILE__, __LINE__);                \
-    } while (0)
 
 AX_MATERIAL_COLOR st_DefaultColor()
 {

@@ -1,4 +1,5 @@
 #include "vuq_element/KelSelfIntLoopAroundVertexRiskMarker.h"
+#include "vuq_element/st_ThrowOnFailure.h"
 
 #include "vuq_element/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/ax_CreateAttributeWithRelElm.h"
@@ -34,18 +35,6 @@
 namespace vuq {
 
 namespace {
-
-#define ST_CALL(call, callee)                                                \
-    do {                                                                     \
-        if ((call) != 0)                                                     \
-            throw KxuRuntimeErrorWithMsg((callee), __FILE__, __LINE__);      \
-    } while (0)
-
-#define ST_REQUIRE(cond)                                                     \
-    do {                                                                     \
-        if (!(cond))                                                         \
-            throw KxuRuntimeError(#cond, __FILE__, __LINE__);                \
-    } while (0)
 
 using Geometry = KelSelfIntLoopAroundVertexRiskMarker::VxeGeometry;
 

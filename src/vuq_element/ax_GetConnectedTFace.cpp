@@ -1,4 +1,5 @@
 #include "vuq_element/ax_GetConnectedTFace.h"
+#include "vuq_element/st_ThrowOnFailure.h"
 
 #include "vuq_element/ax_CheckUvcDegen.h"
 #include "vuq_element/ax_GetElementBody.h"
@@ -20,12 +21,6 @@
 #include <vector>
 
 namespace {
-
-#define ST_CALL(call, callee)                                                \
-    do {                                                                     \
-        if ((call) != 0)                                                     \
-            throw KxuRuntimeErrorWithMsg((callee), __FILE__, __LINE__);      \
-    } while (0)
 
 std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
 {

@@ -1,4 +1,5 @@
 #include "vuq_element/q3_AnnotationToolBox.h"
+#include "vuq_element/st_ThrowOnFailure.h"
 
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/KelAnnotation.h"
@@ -76,18 +77,6 @@ int st_ProjectPointsOntoRefPlane(_AX_ATTRIBUTE* pzRefPlane, double adMatrix[16])
 // ---- Polylines along free edges ----
 
 namespace {
-
-#define ST_REQUIRE(cond)                                                     \
-    do {                                                                     \
-        if (!(cond))                                                         \
-            throw KxuRuntimeError(#cond, __FILE__, __LINE__);                \
-    } while (0)
-
-#define ST_CALL(call, callee)                                                \
-    do {                                                                     \
-        if ((call) != 0)                                                     \
-            throw KxuRuntimeErrorWithMsg((callee), __FILE__, __LINE__);      \
-    } while (0)
 
 // An ax_calloc block handed out by a count-then-fill call, freed on exit.
 template <class T>
