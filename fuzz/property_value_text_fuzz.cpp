@@ -1,8 +1,8 @@
 // Feeds outside text to the property-value text reader for every major type
 // (the first byte is the property type), then checks the trip back: the
 // value's text must build the same value, and writing that gives the same
-// text. NURBS texts carry 16 digits, so there the text after one trip must
-// stay as it is.
+// text. NURBS texts carry 17 digits, so their numbers come back unchanged
+// and the text of the value read back is the text it was read from.
 #include "mox_model/polygon/KxmDefaultPolygonSet.h"
 #include "mox_model/scope/KxmPropertyValue.h"
 #include "mox_utility/base/KxuException.h"
@@ -109,16 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     const KxmPropertyValue zBack = ValueOf(uBuilt, strFirst);
     Check(zBack.GetEnumPropertyType().GetValue() == uBuilt);
     const std::string strSecond = TextOf(zBack);
-    switch (zValue.GetPropertyMajorType()) {
-    case mox::KXM_PROPTYPE_CURVE:
-    case mox::KXM_PROPTYPE_SURFACE:
-    case mox::KXM_PROPTYPE_VOLUME_NURBS:
-        Check(TextOf(ValueOf(uBuilt, strSecond)) == strSecond);
-        break;
-    default:
-        Check(SameValue(zValue, zBack));
-        Check(strSecond == strFirst);
-        break;
-    }
+    Check(SameValue(zValue, zBack));
+    Check(strSecond == strFirst);
     return 0;
 }

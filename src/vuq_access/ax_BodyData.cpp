@@ -10,6 +10,7 @@
 #include "vuq_access/st_RecordAccessHelpers.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_polygon/KelPolygonVolumeConverter.h"
 
 #include "mox_assembly/KxmBody.h"
 #include "mox_model/object/MogElementProperty.h"
@@ -1016,14 +1017,22 @@ int ax_GetBodyMeshN(_AX_BODY* pzBody, mox::KxmPolygonVolume** ppzMesh)
         return iRc;
     if (vecVolume.empty())
         return 0;
-    if (vecVolume.size() > 1) {
-        // Several volumes form one mesh only once the polygon representation
-        // has combined them (KelPolygonVolumeConverter), which the kernel
-        // does not offer yet: refused rather than answered with a part.
-        return GetFail(acName, 99, "!pzCombinedPolygonVolume.IsNull()");
+    if (vecVolume.size() == 1) {
+        *ppzMesh = vecVolume.front().Get();
+        return 0;
     }
-    *ppzMesh = vecVolume.front().Get();
-    return 0;
+    // Several volumes are handed out as one: combined into a mesh volume that
+    // takes their place in the comp rep, so a second call finds just that one.
+    return KXU_GUARD_RC(acName, 99, [&] {
+        KxmSmartPtr<KxmCompRep> pzCompRep;
+        if (ax_GetBodyQox3CompRep(pzBody, &pzCompRep) != 0)
+            return GetFail(acName, 3, "ax_GetBodyQox3CompRep");
+        const KxmSmartPtr<mox::KxmPolygonVolume> pzCombinedPolygonVolume =
+            vuq::KelPolygonVolumeConverter().CombinePolygonVolumeInCompRepToOneWithMeshNPolySet(pzCompRep);
+        KXU_ASSERT(!pzCombinedPolygonVolume.IsNull());
+        *ppzMesh = pzCombinedPolygonVolume.Get();
+        return 0;
+    });
 }
 
 // ---- neighbours in the model ----

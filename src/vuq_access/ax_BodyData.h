@@ -183,9 +183,11 @@ int ax_SetBodyPreviewFacet(_AX_BODY* pzBody, int iIndex, void* pFacet);
 
 // ---- N-polygon mesh ----
 // The polygon volume of the body's B-rep comp rep, not counted: the comp rep
-// keeps it alive. Null for another kind of comp rep or none. 1 "NULL
+// keeps it alive. Null for another kind of comp rep or none; several volumes
+// are first combined into one mesh volume that replaces them. 1 "NULL
 // pointer", 2 null output, 3 "ax_GetBodyQox3CompRep"; 99 for a body without
-// comp rep, and for several volumes while they cannot be combined into one.
+// comp rep, and for several volumes none of which has a default or mesh set
+// ("!pzCombinedPolygonVolume.IsNull()").
 int ax_GetBodyMeshN(_AX_BODY* pzBody, mox::KxmPolygonVolume** ppzMesh);
 
 // ---- Neighbours in the model (31) ----

@@ -76,7 +76,9 @@ TEST_F(ListLockTest, ElementKindsLockTheElementAndUnlockIt)
         SCOPED_TRACE(iType);
         EXPECT_EQ(ax_LockElementForListInterface(pLoop, nullptr, iType), 0);
         EXPECT_TRUE(pzHeader->IsLocked());
-        EXPECT_EQ(ax_LockElementForListInterface(pLoop, nullptr, iType), 0);  // twice: one pin
+        EXPECT_EQ(ax_LockElementForListInterface(pLoop, nullptr, iType), 0);  // locks nest
+        EXPECT_EQ(ax_UnlockElementForListInterface(pLoop, nullptr, iType), 0);
+        EXPECT_TRUE(pzHeader->IsLocked());
         EXPECT_EQ(ax_UnlockElementForListInterface(pLoop, nullptr, iType), 0);
         EXPECT_FALSE(pzHeader->IsLocked());
         EXPECT_EQ(ax_UnlockElementForListInterface(pLoop, nullptr, iType), 0);

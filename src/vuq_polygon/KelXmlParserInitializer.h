@@ -1,5 +1,8 @@
-// Holder of the XML parser platform's initialisation in the kernel's error
-// style; the package library's guard is the one place that initialises it.
+// Holder of one initialisation of the XML parser platform in the kernel's
+// error style: while a holder is initialised it accounts for exactly one
+// initialisation, and the platform, which counts them, stays up until the
+// last holder terminates. The package library's guard is the one place that
+// initialises the platform (locale "en_US").
 #ifndef KEL_XML_PARSER_INITIALIZER_H
 #define KEL_XML_PARSER_INITIALIZER_H
 
@@ -11,18 +14,20 @@ namespace vuq {
 
 class KelXmlParserInitializer {
 public:
-    // Not initialised.
+    // Initialised.
     KelXmlParserInitializer();
-    KelXmlParserInitializer(const KelXmlParserInitializer&) = delete;
-    KelXmlParserInitializer& operator=(const KelXmlParserInitializer&) = delete;
-    // Terminates the parser when this holder initialised it; failures are
-    // logged, never thrown.
+    // Initialised when other is.
+    KelXmlParserInitializer(const KelXmlParserInitializer& other);
+    // Initialised when other is, terminated otherwise.
+    KelXmlParserInitializer& operator=(const KelXmlParserInitializer& other);
+    // Terminates; failures are recorded, never thrown.
     ~KelXmlParserInitializer();
 
-    // Initialises the parser platform (locale "en_US") once per holder;
-    // throws KxuRuntimeErrorWithMsg when the platform refuses.
+    // Initialises the platform unless this holder already did; throws
+    // KxuRuntimeErrorWithMsg "XMLPlatformUtils::Initialize" when the platform
+    // refuses, the holder staying uninitialised.
     void Initialize();
-    // Terminates what Initialize did; nothing when not initialised.
+    // Gives back this holder's initialisation; nothing when it has none.
     void Terminate();
     bool IsInitialized() const { return m_pzGuard != nullptr; }
 

@@ -19,6 +19,7 @@
 
 #include <cinttypes>
 #include <cstdio>
+#include <cstring>
 #include <streambuf>
 #include <vector>
 
@@ -53,6 +54,7 @@ void st_ReadAll(std::streambuf* pzBuf, mox::KxuMemFile& zCopy)
 const char VOLUME_TOO_LARGE[] = "This polygon model is too large and this program cannot open it.";
 const char POLYLINE_TOO_LARGE[] = "This polyline model is too large and this program cannot open it.";
 const char POINT_TOO_LARGE[] = "This point model is too large and this program cannot open it.";
+const char LINE_TOO_LONG[] = "Too long a line in polygon file.";
 // Indices of 64 bits or more cannot be held; a negative size counts as such.
 const uint32_t MAX_INDEX_SIZE = 64;
 
@@ -70,9 +72,18 @@ public:
     explicit st_PolygonSetFileReader(FILE* pzFile) : m_pzFile(pzFile) {}
     bool ReadLine(char* acLine) override
     {
-        // At most 81 characters: a longer line arrives in pieces.
+        // At most 81 characters, the line feed included. A longer line is
+        // refused: its pieces would be read as lines of their own.
         acLine[LINE_BUFFER_SIZE - 1] = '\0';
-        return std::fgets(acLine, LINE_BUFFER_SIZE - 1, m_pzFile) != nullptr;
+        if (std::fgets(acLine, LINE_BUFFER_SIZE - 1, m_pzFile) == nullptr)
+            return false;
+        const size_t n = std::strlen(acLine);
+        if (n == LINE_BUFFER_SIZE - 2 && acLine[n - 1] != '\n') {
+            const int c = std::fgetc(m_pzFile);
+            if (c != EOF)
+                throw KxuRuntimeErrorWithMsg(LINE_TOO_LONG, __FILE__, __LINE__);
+        }
+        return true;
     }
 
 private:
@@ -145,10 +156,12 @@ private:
                            std::map<int32_t, KplPolygonRepLoadedData::Volume>* pzLoadedVolumeData)
     {
         KXU_GUARD("st_PolygonFileReader::ReadPolygonVolume", [&] {
+            KXU_ASSERT(nLineForVolume > 0);
+            // Checked before the volume is made, so that a refused record
+            // leaves no volume behind.
+            KXU_ASSERT(pzLoadedVolumeData->find(iId) == pzLoadedVolumeData->end());
             const mox::KxmPolygonVolumePtr pzVolume = mox::MogCreatePolygonVolume(pzRep);
             KXU_ASSERT(!pzVolume.IsNull());
-            KXU_ASSERT(nLineForVolume > 0);
-            KXU_ASSERT(pzLoadedVolumeData->find(iId) == pzLoadedVolumeData->end());
             KplPolygonRepLoadedData::Volume& zRecord = (*pzLoadedVolumeData)[iId];
             zRecord.pzVolume = pzVolume;
             char acLine[LINE_BUFFER_SIZE];
@@ -171,6 +184,8 @@ private:
                 ReadArraysInElement(*this, &KelPolygonSetReader::SkipArray);
                 return;
             }
+            KXU_ASSERT(eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_PER_TVERTEX &&
+                       eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE);
             mox::KxmDefaultPolygonSet* pzSet =
                 pzVolume->InitializePolygonSetByDefaultPolygonSet(eNormalVectorMode, mox::KXM_UV_PARAM_MODE_NONE);
             KXU_ASSERT(pzSet != 0);
@@ -256,7 +271,8 @@ private:
             uint64_t nPoint = 0;
             const int iRcF = mog_sscanf(acLine, " %" SCNu64, &nPoint);
             KXU_ASSERT(iRcF == 1);
-            KXU_ASSERT(1 + nPoint <= nLine);
+            // Compared so that no count can wrap round.
+            KXU_ASSERT(nPoint < nLine);
             for (uint64_t i = 0; i < nPoint; ++i)
                 m_pzPolyline->AddVertexForLastPolyline(ReadCoord());
             SkipLine(nLine - 1 - nPoint);
@@ -439,9 +455,18 @@ bool KplPolygonRepReader::PrepareSubHandler(const KxmSmartPtr<KxmCompRep>& pzCom
     if (m_pzSubHandler == nullptr)
         m_pzSubHandler.reset(new KplPolygonRepSubHandler(m_pzReader));
     const bool bUnload = m_pzReader->GetCompRepReadingStrategy()->IsCompRepToBeUnloaded(pzCompRep);
-    m_pzSubHandler->SetUnloadSubFileName(bUnload ? strSubFileName : std::string());
     // Without a sub file there is nothing to leave unread.
-    return bUnload && !strSubFileName.empty();
+    const bool bLeaveUnread = bUnload && !strSubFileName.empty();
+    if (bLeaveUnread) {
+        // The sub file stays unread, but it must be there (and the storage
+        // must accept its name): placeholders for contents that no file
+        // holds would read as an empty comp rep.
+        const std::unique_ptr<std::streambuf> pzProbe(m_pzReader->OpenSubFileStreamBuf(strSubFileName));
+        if (pzProbe == nullptr)
+            throw KxuRuntimeErrorWithMsg("Failed to open sub file.", __FILE__, __LINE__);
+    }
+    m_pzSubHandler->SetUnloadSubFileName(bLeaveUnread ? strSubFileName : std::string());
+    return bLeaveUnread;
 }
 
 KelCompRepSubHandler* KplPolygonRepReader::ReadFileAndGetSubHandlerByMoxSerialize(

@@ -82,9 +82,36 @@ mox::KxmCompRepUnloadedDataFactory* st_PolygonRepUnloadedData::CreateFactory() c
     });
 }
 
+// The placeholders of a comp rep read in unloaded mode whose unloading
+// failed: volumes without sets, their faces and empty point and polyline
+// elements stand for nothing, and a comp rep holding them would read as
+// one that is empty. They go, and the comp rep is left without contents.
+// Never throws: it runs on the way out of a failure.
+void st_DropPlaceholders(const KxmCompRepPtr& pzRep)
+{
+    KXU_GUARD_RC("st_DropPlaceholders", 99, [&] {
+        if (pzRep.IsNull() || !pzRep->IsLoaded())
+            return 0;
+        std::vector<KxmSmartPtr<KxmElement>> vElements;
+        mox::MogGetCompRepAllPolygonVolume(pzRep, &vElements);
+        std::vector<KxmSmartPtr<KxmElement>> v;
+        mox::MogGetCompRepAllMultiPolyline(pzRep, &v);
+        vElements.insert(vElements.end(), v.begin(), v.end());
+        mox::MogGetCompRepAllMultiPoint(pzRep, &v);
+        vElements.insert(vElements.end(), v.begin(), v.end());
+        for (const KxmSmartPtr<KxmElement>& pzElement : vElements) {
+            if (!pzElement.IsNull() && !pzElement->IsDeletedObject())
+                pzElement->DeleteElement();
+        }
+        return 0;
+    });
+}
+
 // Unloads a comp rep that was read in unloaded mode once its component is
 // complete: the temporary document written from the placeholders matches
-// the sub file of the document being read, which the data then take.
+// the sub file of the document being read, which the data then take. On
+// failure the placeholders go (st_DropPlaceholders) and the failure is
+// thrown on to the reader.
 class st_UnloadRepPostProcess : public KelQox3XmlReader::PostProcess {
 public:
     st_UnloadRepPostProcess(KelQox3XmlReader* pzReader, const KxmCompRepPtr& pzRep, const std::string& strSubFile)
@@ -94,13 +121,26 @@ public:
     void ExecPostProcess(KxmSmartPtr<KxmElement>& pzNextOwner, const KxmSmartPtr<KxmElement>&) override
     {
         KXU_GUARD("st_UnloadRepPostProcess::ExecPostProcess", [&] {
+            struct DropUnlessDone {
+                const KxmCompRepPtr& pzRep;
+                bool bDone;
+                ~DropUnlessDone()
+                {
+                    if (!bDone)
+                        st_DropPlaceholders(pzRep);
+                }
+            } zDrop{m_pzRep, false};
+            // The sub file is taken before anything is unloaded, so that a
+            // missing one leaves no data that point at nothing.
+            const KxuRefCountPtr<mox::KxmAbstractStoredFile> pzSubFile = m_pzReader->GetSubStoredFile(m_strSubFile);
+            KXU_ASSERT(!pzSubFile.IsNull());
             if (ax_UnloadPolygonRepToTemporaryFileImpl(m_pzRep, m_pzReader->GetFileVersionToRead(),
                                                        m_pzReader->GetHatchingPatternSymbolMapper(), 1) != 0)
                 throw KxuRuntimeErrorWithMsg("ax_UnloadPolygonRepToTemporaryFileImpl", __FILE__, __LINE__);
             auto* pzData = dynamic_cast<KelCompRepUnloadedQox3Data*>(m_pzRep->GetUnloadedBrepDataForVuqInternalUse());
             KXU_ASSERT(pzData != 0);
-            pzData->UpdateSubFileForVuqInternalUse(
-                KxuRefCountPtr<KxuRefCountPointeeBase>(m_pzReader->GetSubStoredFile(m_strSubFile).Get()));
+            pzData->UpdateSubFileForVuqInternalUse(KxuRefCountPtr<KxuRefCountPointeeBase>(pzSubFile.Get()));
+            zDrop.bDone = true;
             pzNextOwner = KxmSmartPtr<KxmElement>();
         });
     }
@@ -297,7 +337,8 @@ mox::KxmPolygonFacePtr KplPolygonRepSubHandler::StartFace(const XERCES_CPP_NAMES
         const std::string strGroup = acGroup == nullptr ? std::string() : ToAcpText(acGroup);
         if (strId.empty() || strGroup.empty())
             return mox::KxmPolygonFacePtr();
-        int64_t iGroup = mog_atol(strGroup.c_str());
+        // Polygon-group indices are 64 bits wide in the sub file as here.
+        int64_t iGroup = mog_atoi64(strGroup.c_str());
         if (!IsUnloadMode())
             iGroup = GetNewIndexOfPolygonGroup(iGroup);
         if (iGroup <= 0)

@@ -11,6 +11,7 @@
 #include "vuq_qox3/KelCompRepUnloadedData.h"
 #include "vuq_qox3/KelQox3XmlReader.h"
 #include "vuq_qox3/KelQox3XmlWriter.h"
+#include "vuq_qox3/Qox3ReaderTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/SessionArchive.h"
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -219,6 +221,95 @@ TEST_F(PolygonRepDocumentTest, ACompRepReadUnloadedLoadsBackAsOneReadNormally)
         EXPECT_FALSE(mapUnloaded["rep"]->IsLoaded()) << QrvErrorLogScope::Count();
         EXPECT_EQ(strNormal, LoadedContents(mapUnloaded["rep"]));
     }
+}
+
+// Polygon-group indices are 64 bits wide in the sub file and in the XML: a
+// group whose key needs more than 32 bits keeps its face, read normally or
+// left unloaded and loaded back.
+TEST_F(PolygonRepDocumentTest, AGroupIndexBeyondThirtyTwoBitsIsReadWhole)
+{
+    std::string strXml;
+    const std::string strPath = Write(KutVersionInfo(3, 2, 0, 0), "wide.xml", &strXml);
+    const size_t iFile = strXml.find("file=\"");
+    ASSERT_NE(std::string::npos, iFile);
+    const size_t iFileEnd = strXml.find('"', iFile + 6);
+    const std::string strSubPath = m_zDir.File(strXml.substr(iFile + 6, iFileEnd - iFile - 6));
+    std::string strSub = QrvTestDir::Read(strSubPath);
+    // The first volume's second group and the face that names it.
+    const std::string strGroup = "   10150 2\n 1 2\n 1\n 1\n 2 2\n 1\n 2\n    9\n";
+    const size_t iGroup = strSub.find(strGroup);
+    ASSERT_NE(std::string::npos, iGroup) << strSub;
+    strSub.replace(iGroup, strGroup.size(), "   10150 2\n 1 2\n 1\n 1\n 4294967298 2\n 1\n 2\n    9\n");
+    QrvTestDir::WriteAll(strSubPath, strSub);
+    const size_t iFace = strXml.find("groupIndex=\"2\"");
+    ASSERT_NE(std::string::npos, iFace);
+    strXml.replace(iFace, 14, "groupIndex=\"4294967298\"");
+    QrvTestDir::WriteAll(strPath, strXml);
+
+    const std::string strExpected = polytest::Describe(m_pzRep);
+    ASSERT_NE(std::string::npos, strExpected.find(" face 'face b' group 2\n"));
+    for (bool bUnload : {false, true}) {
+        SCOPED_TRACE(bUnload ? "left unloaded" : "read");
+        QrvErrorLogScope zLog;
+        std::map<std::string, KxmCompRepPtr> mapRead;
+        ASSERT_NO_THROW(mapRead = Read(strPath, bUnload)) << qox3test::ErrorStackText();
+        ASSERT_EQ(1u, mapRead.count("rep"));
+        EXPECT_EQ(strExpected, LoadedContents(mapRead["rep"]));
+    }
+}
+
+// A comp rep to be left unloaded whose sub file is missing, or whose "file"
+// names a path rather than a member, fails the read as it does when read
+// normally; one whose unloading fails keeps none of its placeholders.
+TEST_F(PolygonRepDocumentTest, ACompRepLeftUnloadedFailsRatherThanHoldPlaceholders)
+{
+    std::string strXml;
+    const std::string strPath = Write(KutVersionInfo(3, 2, 0, 0), "missing.xml", &strXml);
+    const size_t iFile = strXml.find("file=\"");
+    ASSERT_NE(std::string::npos, iFile);
+    const size_t iFileEnd = strXml.find('"', iFile + 6);
+    const std::string strName = strXml.substr(iFile + 6, iFileEnd - iFile - 6);
+    struct Case {
+        const char* acName;
+        std::string strFile;
+        const char* acRead;     // the failure read normally
+        const char* acUnloaded; // and left unloaded (the storage's text)
+    };
+    const Case azCases[] = {
+        {"missing", "gone.qox_poly", "Failed to open sub file.", "failed to open filebuf."},
+        {"a path", "../" + m_zDir.File(strName), "not a plain file name", "not a plain file name"},
+    };
+    for (const Case& zCase : azCases) {
+        std::string strEdited = strXml;
+        strEdited.replace(iFile + 6, strName.size(), zCase.strFile);
+        const std::string strEditedPath = m_zDir.File(std::string("edited ") + zCase.acName + ".xml");
+        QrvTestDir::WriteAll(strEditedPath, strEdited);
+        for (bool bUnload : {false, true}) {
+            SCOPED_TRACE(std::string(zCase.acName) + (bUnload ? ", left unloaded" : ", read"));
+            QrvErrorLogScope zLog;
+            EXPECT_THROW(Read(strEditedPath, bUnload), KxuException);
+            EXPECT_TRUE(zLog.Has(nullptr, bUnload ? zCase.acUnloaded : zCase.acRead)) << qox3test::ErrorStackText();
+        }
+    }
+
+    // A document that says it is of version 2.9 reads, but a comp rep of
+    // that version cannot be unloaded into temporary files.
+    const size_t iVersion = strXml.find("version=\"3.2\"");
+    ASSERT_NE(std::string::npos, iVersion) << strXml.substr(0, 200);
+    strXml.replace(iVersion, 13, "version=\"2.9\"");
+    QrvTestDir::WriteAll(strPath, strXml);
+    // The reader reports the failed post-process and clears the stack.
+    std::map<std::string, KxmCompRepPtr> mapRead;
+    {
+        QrvErrorLogScope zLog;
+        mapRead = Read(strPath, true);
+    }
+    ASSERT_EQ(1u, mapRead.count("rep"));
+    const KxmCompRepPtr& pzRead = mapRead["rep"];
+    EXPECT_TRUE(pzRead->IsLoaded());
+    EXPECT_TRUE(polytest::ChildrenOf<mox::KxmPolygonVolume>(pzRead).empty());
+    EXPECT_TRUE(polytest::ChildrenOf<mox::KxmMultiPolyline>(pzRead).empty());
+    EXPECT_TRUE(polytest::ChildrenOf<mox::KxmMultiPoint>(pzRead).empty());
 }
 
 TEST_F(PolygonRepDocumentTest, UnloadingWritesTheContentsAndLoadingBringsThemBack)

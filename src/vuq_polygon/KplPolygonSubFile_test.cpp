@@ -95,6 +95,7 @@ protected:
     KxmCompRepPtr Read(const std::string& strText, vuq::KplPolygonRepLoadedData* pzLoaded = nullptr)
     {
         const KxmCompRepPtr pzRep = NewRep();
+        m_pzLastRead = pzRep;
         vuq::KplPolygonRepLoadedData zLoaded;
         const FilePtr pzFile = FileWithText(strText);
         vuq::KplReadPolygonSubFile(pzFile.get(), pzRep, pzLoaded != nullptr ? pzLoaded : &zLoaded);
@@ -103,6 +104,8 @@ protected:
 
     mox::KxmModelSessionPtr m_pzSession;
     KxmCompRepPtr m_pzRep;
+    // The comp rep of the last read, also when it failed.
+    KxmCompRepPtr m_pzLastRead;
     int m_nSeed = 0;
 };
 
@@ -211,20 +214,75 @@ TEST_F(PolygonSubFileTest, AFullDiskFailsTheWrite)
 }
 
 // Elements that keep the number of an unread sub file keep it and take
-// none from the count; the others are numbered in scope order.
+// none from the count; the others are numbered in scope order, passing over
+// the numbers the kept ones hold, so that no two records share a number.
 TEST_F(PolygonSubFileTest, KeptNumbersSurviveAndDoNotShiftTheOthers)
 {
-    std::vector<mox::KxmMultiPointPtr> vPoints;
-    for (int i = 0; i < 3; ++i)
-        vPoints.push_back(mox::MogCreateMultiPoint(m_pzRep));
-    vPoints[1]->SetReferenceForVuqInternalUse(1, 5);
-    const std::string strText = Write(KutVersionInfo(3, 2, 0, 0), m_pzRep);
-    EXPECT_NE(std::string::npos, strText.find("   12000 1 1\n"));
-    EXPECT_NE(std::string::npos, strText.find("   12000 1 5\n"));
-    EXPECT_NE(std::string::npos, strText.find("   12000 1 2\n"));
-    EXPECT_EQ(1, vPoints[0]->GetReferenceNumberForVuqInternalUse());
-    EXPECT_EQ(5, vPoints[1]->GetReferenceNumberForVuqInternalUse());
-    EXPECT_EQ(2, vPoints[2]->GetReferenceNumberForVuqInternalUse());
+    struct Case {
+        const char* acName;
+        size_t nKept;  // which of the three keeps its number
+        int32_t iKept; // the number it keeps
+        std::vector<int32_t> viExpected;
+    };
+    const Case azCases[] = {
+        {"kept beyond the count", 1, 5, {1, 5, 2}},
+        {"kept within the count", 1, 2, {1, 2, 3}},
+        {"first kept as 1", 0, 1, {1, 2, 3}},
+        {"last kept as 1", 2, 1, {2, 3, 1}},
+    };
+    for (const Case& zCase : azCases) {
+        SCOPED_TRACE(zCase.acName);
+        const KxmCompRepPtr pzRep = NewRep();
+        std::vector<mox::KxmMultiPointPtr> vPoints;
+        for (int i = 0; i < 3; ++i)
+            vPoints.push_back(mox::MogCreateMultiPoint(pzRep));
+        vPoints[zCase.nKept]->SetReferenceForVuqInternalUse(1, zCase.iKept);
+        const std::string strText = Write(KutVersionInfo(3, 2, 0, 0), pzRep);
+        for (size_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(zCase.viExpected[i], vPoints[i]->GetReferenceNumberForVuqInternalUse());
+            EXPECT_NE(std::string::npos,
+                      strText.find("   12000 1 " + std::to_string(zCase.viExpected[i]) + "\n"));
+        }
+    }
+}
+
+// A record refused halfway leaves nothing made for it; a line longer than
+// the reader's buffer is refused rather than read as several lines.
+TEST_F(PolygonSubFileTest, RefusedRecordsLeaveNothingHalfMade)
+{
+    const std::string strHead = " QOXPOLYGON   3   1   2   0       0\n  99\n";
+    const std::string strNoSet = "   10000 1 7\n      -1      -1       0       0\n  99\n";
+    struct Case {
+        const char* acName;
+        std::string strText;
+        const char* acFailure;
+        size_t nVolume; // volumes left in the comp rep
+    };
+    const Case azCases[] = {
+        {"same volume twice", strHead + strNoSet + strNoSet + "  99\n",
+         "pzLoadedVolumeData->find(iId) == pzLoadedVolumeData->end()", 1},
+        {"set of no normal mode", strHead + "   10000 1 7\n       0      -1       2       0\n  99\n  99\n",
+         "eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_PER_TVERTEX && eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE",
+         1},
+        {"header line of 90 characters",
+         " QOXPOLYGON   3   1   2   0       1\n" + std::string(90, '1') + "\n  99\n  99\n",
+         "Too long a line in polygon file.", 0},
+        {"coordinate line of 82 characters",
+         strHead + "   12000 1 4\n       2\n   12110 1\n 1 1\n" + std::string(76, ' ') + "1 2 3\n    9\n  99\n  99\n",
+         "Too long a line in polygon file.", 0},
+    };
+    for (const Case& zCase : azCases) {
+        SCOPED_TRACE(zCase.acName);
+        QrvWriteFuzzSeed("polygon_sub_file", std::string("refused ") + zCase.acName, zCase.strText);
+        QrvErrorLogScope zLog;
+        EXPECT_THROW(Read(zCase.strText), KxuException);
+        EXPECT_TRUE(zLog.Has(nullptr, zCase.acFailure));
+        EXPECT_EQ(zCase.nVolume, polytest::ChildrenOf<mox::KxmPolygonVolume>(m_pzLastRead).size());
+    }
+    // 81 characters with the line feed still fit, and so does a last line
+    // of 81 characters without one.
+    EXPECT_NO_THROW(Read(" QOXPOLYGON   3   1   2   0       1\n" + std::string(80, '1') + "\n  99\n  99\n"));
+    EXPECT_NO_THROW(Read(strHead + std::string(77, ' ') + "  99"));
 }
 
 TEST_F(PolygonSubFileTest, WhatIsWrittenReadsBackEqual)
@@ -338,7 +396,7 @@ TEST_F(PolygonSubFileTest, HandWrittenFilesAreReadOrRefusedClearly)
         {"point count beyond the file", strHead + "   12000 1 4\n       2\n   12110 900000000\n 1 1\n 1 2 3\n    9\n  99\n",
          "nElementRead == nElementInTitle", 0, 0, 0, nullptr},
         {"point count beyond its lines", strHead + "   11000 1 3\n       0       2\n   11120 1\n 1 2\n 5\n 0 0 0\n    9\n  99\n  99\n",
-         "1 + nPoint <= nLine", 0, 0, 0, nullptr},
+         "nPoint < nLine", 0, 0, 0, nullptr},
     };
     for (const Case& zCase : azCases) {
         SCOPED_TRACE(zCase.acName);

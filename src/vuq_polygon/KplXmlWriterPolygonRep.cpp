@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <memory>
 #include <ostream>
+#include <set>
 #include <vector>
 
 namespace vuq {
@@ -73,15 +74,24 @@ private:
 
 // Gives the point (or polyline) elements their numbers in the sub file:
 // 1, 2, 3 ... in scope order, except those that keep the number of a sub
-// file left unread, which take none from the count.
+// file left unread, which take none from the count. A number that such an
+// element holds is passed over, so that no two records share a number.
 template <class T>
 void st_NumberElements(const std::vector<mox::KxmSmartPtr<T>>& vElements)
 {
+    std::set<int32_t> zHeld;
+    for (const mox::KxmSmartPtr<T>& pz : vElements) {
+        if (pz->GetReferenceFlagForVuqInternalUse() != 0)
+            zHeld.insert(pz->GetReferenceNumberForVuqInternalUse());
+    }
     int32_t iNext = 0;
     for (const mox::KxmSmartPtr<T>& pz : vElements) {
         if (pz->GetReferenceFlagForVuqInternalUse() != 0)
             continue;
-        pz->SetReferenceForVuqInternalUse(0, ++iNext);
+        do
+            ++iNext;
+        while (zHeld.count(iNext) != 0);
+        pz->SetReferenceForVuqInternalUse(0, iNext);
     }
 }
 

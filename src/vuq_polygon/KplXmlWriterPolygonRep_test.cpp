@@ -190,16 +190,33 @@ TEST(PolygonRepReaderTest, RefusesWhatItCannotReadAndLoadsNothingWithoutAFile)
 
     const KxmCompRepPtr pzPolygon = mox::MogCreateObject<mox::KxmCompRep>(pzSession->GetObjectFamily());
     pzPolygon->SetCompRepTypeName("PolygonRep");
-    // Before 3.3 the text sub file is read; a missing one fails, unless the
-    // comp rep is to stay unloaded, which opens nothing.
-    zReader.SetCompRepReadingStrategyForLessMemoryMode(false, true);
+    // Before 3.3 the text sub file is read, and a missing one fails; so it
+    // does when the comp rep is to stay unloaded, whose placeholders would
+    // otherwise stand for contents that no file holds.
     zReader.AllocateDummyFileStorage();
     zReader.CheckAndSetFileVersionToRead(KutVersionInfo(3, 2, 5, 0));
-    EXPECT_THROW(zPolygonReader.GetSubHandler(pzPolygon, "/nonexistent/a.qox_poly"), KxuException);
-    EXPECT_TRUE(zLog.Has("KplPolygonRepReader::ReadFileAndGetSubHandler_Qox3_0", "Failed to open sub file."))
-        << cfrtest::ErrorStackText();
-    zReader.SetCompRepReadingStrategyForLessMemoryMode(true, true);
-    EXPECT_NE(nullptr, zPolygonReader.GetSubHandler(pzPolygon, "/nonexistent/a.qox_poly"));
+    struct Case {
+        const char* acName;
+        const char* acFile;
+        bool bUnload;
+        const char* acFunction;
+        const char* acFailure;
+    };
+    const Case azCases[] = {
+        {"missing", "missing.qox_poly", false, "KplPolygonRepReader::ReadFileAndGetSubHandler_Qox3_0",
+         "Failed to open sub file."},
+        // The storage's own text.
+        {"missing, left unread", "missing.qox_poly", true, "KplPolygonRepReader::ReadFileAndGetSubHandler_Qox3_0",
+         "failed to open filebuf."},
+    };
+    for (const Case& zCase : azCases) {
+        SCOPED_TRACE(zCase.acName);
+        zReader.SetCompRepReadingStrategyForLessMemoryMode(zCase.bUnload, true);
+        QrvErrorLogScope zCaseLog;
+        EXPECT_THROW(zPolygonReader.GetSubHandler(pzPolygon, zCase.acFile), KxuException);
+        EXPECT_TRUE(zCaseLog.Has(zCase.acFunction, zCase.acFailure)) << cfrtest::ErrorStackText();
+        EXPECT_TRUE(pzPolygon->GetCompRepScope()->GetChildElementList().CollectMembers().empty());
+    }
     zReader.SetCompRepReadingStrategyForLessMemoryMode(false, true);
 
     zReader.CheckAndSetFileVersionToRead(KutVersionInfo(3, 3, 0, 0));

@@ -4,11 +4,20 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <map>
+#include <mutex>
+
 using mox::KxmObject;
 using mox::KxmObjectHeader;
 using mox::KxmSmartPtr;
 
 namespace {
+
+// The header has one lock bit only, so the locks beyond the first are
+// counted here, by header. Each of them holds a pinned reference of its own,
+// which keeps the header (and so the key) alive while its entry exists.
+std::mutex s_zNestedMutex;
+std::map<const KxmObjectHeader*, uint32_t> s_mnNested;
 
 KxmObjectHeader* st_HeaderOf(const KxmSmartPtr<KxmObject>& pzElement)
 {
@@ -18,13 +27,52 @@ KxmObjectHeader* st_HeaderOf(const KxmSmartPtr<KxmObject>& pzElement)
     return pzHeader;
 }
 
-// The header outlives the release of the argument only while the pin or the
+void st_Lock(KxmObjectHeader* pzHeader)
+{
+    if (!pzHeader->IsLocked()) {
+        pzHeader->Lock();
+        return;
+    }
+    std::lock_guard<std::mutex> zHold(s_zNestedMutex);
+    ++s_mnNested[pzHeader];
+    pzHeader->AddReference();
+}
+
+// One nested lock less; false when only the first lock (or none) is left.
+bool st_DropNested(KxmObjectHeader* pzHeader)
+{
+    {
+        std::lock_guard<std::mutex> zHold(s_zNestedMutex);
+        const auto it = s_mnNested.find(pzHeader);
+        if (it == s_mnNested.end())
+            return false;
+        if (--it->second == 0)
+            s_mnNested.erase(it);
+    }
+    // The argument still holds a reference, so this never ends the object.
+    pzHeader->ReleaseReference(KxmObjectHeader::KIND_SMART_PTR);
+    return true;
+}
+
+// Nested pins are dropped even after the lock bit went (an element deleted
+// while locked loses only its first pin there), so that every lock is
+// matched by exactly one release.
+void st_UnlockOnce(KxmObjectHeader* pzHeader)
+{
+    if (!st_DropNested(pzHeader) && pzHeader->IsLocked())
+        pzHeader->Unlock();
+}
+
+// The header outlives the release of the argument only while a pin or the
 // caller's own reference holds it, so the argument goes last.
-int st_Unlock(KxmSmartPtr<KxmObject>& pzElement)
+int st_Unlock(KxmSmartPtr<KxmObject>& pzElement, bool bAll)
 {
     KxmObjectHeader* pzHeader = st_HeaderOf(pzElement);
-    if (pzHeader->IsLocked())
-        pzHeader->Unlock();
+    if (bAll) {
+        while (st_DropNested(pzHeader)) {
+        }
+    }
+    st_UnlockOnce(pzHeader);
     pzElement.Release();
     return 0;
 }
@@ -34,9 +82,7 @@ int st_Unlock(KxmSmartPtr<KxmObject>& pzElement)
 int ax_LockElement(KxmSmartPtr<KxmObject> pzElement)
 {
     return KXU_GUARD_RC("ax_LockElement", 99, [&] {
-        KxmObjectHeader* pzHeader = st_HeaderOf(pzElement);
-        if (!pzHeader->IsLocked())
-            pzHeader->Lock();
+        st_Lock(st_HeaderOf(pzElement));
         pzElement.Release();
         return 0;
     });
@@ -44,10 +90,10 @@ int ax_LockElement(KxmSmartPtr<KxmObject> pzElement)
 
 int ax_UnlockElement(KxmSmartPtr<KxmObject> pzElement)
 {
-    return KXU_GUARD_RC("ax_UnlockElement", 99, [&] { return st_Unlock(pzElement); });
+    return KXU_GUARD_RC("ax_UnlockElement", 99, [&] { return st_Unlock(pzElement, false); });
 }
 
 int ax_UnlockAllElement(KxmSmartPtr<KxmObject> pzElement)
 {
-    return KXU_GUARD_RC("ax_UnlockAllElement", 99, [&] { return st_Unlock(pzElement); });
+    return KXU_GUARD_RC("ax_UnlockAllElement", 99, [&] { return st_Unlock(pzElement, true); });
 }

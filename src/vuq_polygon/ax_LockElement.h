@@ -1,5 +1,8 @@
-// Pins that keep an object-model element alive outside every list: a lock is
-// one pinned reference on the element's header plus its lock bit.
+// Pins that keep an object-model element alive outside every list. The
+// first lock pins one reference on the element's header and sets its lock
+// bit; every further lock pins one reference more. Locks nest: each unlock
+// drops one pin, so one holder's unlock never frees an element that another
+// holder still has locked.
 #ifndef AX_LOCK_ELEMENT_H
 #define AX_LOCK_ELEMENT_H
 
@@ -8,11 +11,11 @@
 // Each takes its own reference to the element and releases it before it
 // returns. 0, or 99 with "doesn't have ObjectHeader" for a null reference.
 
-// Pins the element unless its header is locked already.
+// Adds one lock (one pinned reference).
 int ax_LockElement(mox::KxmSmartPtr<mox::KxmObject> pzElement);
-// Clears the lock bit and drops the pinned reference when locked.
+// Drops one lock; the last one clears the lock bit. Nothing when unlocked.
 int ax_UnlockElement(mox::KxmSmartPtr<mox::KxmObject> pzElement);
-// ax_UnlockElement under its own name; 99 for any exception.
+// Drops every lock of the element at once; 99 for any exception.
 int ax_UnlockAllElement(mox::KxmSmartPtr<mox::KxmObject> pzElement);
 
 #endif

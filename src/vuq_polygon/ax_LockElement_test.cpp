@@ -1,7 +1,5 @@
 #include "vuq_polygon/ax_LockElement.h"
 
-#include "vuq_polygon/KelXmlParserInitializer.h"
-
 #include "hdr/testing/ErrorLogScope.h"
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/brep/KxmBrepEdge.h"
@@ -11,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <xercesc/util/PlatformUtils.hpp>
+#include <vector>
 
 using namespace mox;
 
@@ -29,27 +27,74 @@ protected:
     KxmModelSessionPtr m_pzSession;
 };
 
-TEST_F(LockElementTest, LockPinsOnceAndUnlockDropsThePin)
+// One step on an element held by one smart pointer (count 2): 'L' lock,
+// 'U' unlock, 'A' unlock all; then the count word the header must show.
+struct LockStep {
+    char cOp;
+    uint32_t nCount;
+};
+
+struct LockCase {
+    const char* acName;
+    std::vector<LockStep> vzStep;
+};
+
+TEST_F(LockElementTest, LocksNestAndEveryUnlockDropsOnePin)
+{
+    // Each lock pins 2; bit 0 is set while any lock is held.
+    const LockCase azCase[] = {
+        {"nested locks pin one reference each",
+         {{'L', 5}, {'L', 7}, {'L', 9}, {'U', 7}, {'U', 5}, {'U', 2}, {'U', 2}}},
+        {"unlock all drops every pin at once", {{'L', 5}, {'L', 7}, {'L', 9}, {'A', 2}, {'U', 2}}},
+        {"unlock of an unlocked element does nothing", {{'U', 2}, {'A', 2}}},
+        {"locked again after a full unlock", {{'L', 5}, {'A', 2}, {'L', 5}, {'U', 2}}},
+    };
+    for (const LockCase& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        KxmSmartPtr<KxmBrepEdge> pzEdge = MogCreateObject<KxmBrepEdge>(m_pzSession->GetObjectFamily());
+        KxmObjectHeader* pzHeader = pzEdge.GetObjectHeader();
+        ASSERT_EQ(2u, pzHeader->GetCount());
+        for (const LockStep& z : c.vzStep) {
+            const int iRc = z.cOp == 'L' ? ax_LockElement(pzEdge)
+                            : z.cOp == 'U' ? ax_UnlockElement(pzEdge)
+                                           : ax_UnlockAllElement(pzEdge);
+            ASSERT_EQ(0, iRc) << z.cOp;
+            EXPECT_EQ(z.nCount, pzHeader->GetCount()) << z.cOp;
+            EXPECT_EQ(z.nCount != 2, pzHeader->IsLocked()) << z.cOp;
+        }
+    }
+}
+
+TEST_F(LockElementTest, OneHoldersUnlockKeepsTheElementOfTheOther)
 {
     KxmSmartPtr<KxmBrepEdge> pzEdge = MogCreateObject<KxmBrepEdge>(m_pzSession->GetObjectFamily());
     KxmObjectHeader* pzHeader = pzEdge.GetObjectHeader();
-    const uint32_t nCount = pzHeader->GetCount();
+    ASSERT_EQ(0, ax_LockElement(pzEdge)); // first holder
+    ASSERT_EQ(0, ax_LockElement(pzEdge)); // second holder
+    pzEdge = nullptr;
+    ASSERT_EQ(0, ax_UnlockElement(KxmSmartPtr<KxmObject>(pzHeader)));
+    // The second holder's pin alone keeps the element.
+    ASSERT_TRUE(pzHeader->IsLocked());
+    EXPECT_EQ(3u, pzHeader->GetCount());
+    ASSERT_NE(nullptr, pzHeader->GetObject());
+    ASSERT_EQ(0, ax_UnlockElement(KxmSmartPtr<KxmObject>(pzHeader)));
+}
 
+TEST_F(LockElementTest, DeletingALockedElementLeavesTheOtherPinsToTheirHolders)
+{
+    KxmSmartPtr<KxmBrepEdge> pzEdge = MogCreateObject<KxmBrepEdge>(m_pzSession->GetObjectFamily());
+    KxmObjectHeader* pzHeader = pzEdge.GetObjectHeader();
     ASSERT_EQ(0, ax_LockElement(pzEdge));
-    EXPECT_TRUE(pzHeader->IsLocked());
-    EXPECT_EQ(nCount + 3, pzHeader->GetCount()) << "one pinned reference plus the lock bit";
     ASSERT_EQ(0, ax_LockElement(pzEdge));
-    EXPECT_EQ(nCount + 3, pzHeader->GetCount()) << "a locked element is not pinned twice";
-
-    ASSERT_EQ(0, ax_UnlockElement(pzEdge));
+    // The deletion drops the lock bit with one pin; the other holder still
+    // owns its pin and drops it with its own unlock.
+    pzEdge->DeleteElement();
     EXPECT_FALSE(pzHeader->IsLocked());
-    EXPECT_EQ(nCount, pzHeader->GetCount());
-    ASSERT_EQ(0, ax_UnlockElement(pzEdge)) << "unlocking an unlocked element does nothing";
-    EXPECT_EQ(nCount, pzHeader->GetCount());
-
-    ASSERT_EQ(0, ax_LockElement(pzEdge));
-    ASSERT_EQ(0, ax_UnlockAllElement(pzEdge));
-    EXPECT_EQ(nCount, pzHeader->GetCount());
+    EXPECT_EQ(4u, pzHeader->GetCount());
+    ASSERT_EQ(0, ax_UnlockElement(pzEdge));
+    EXPECT_EQ(2u, pzHeader->GetCount());
+    ASSERT_EQ(0, ax_UnlockElement(pzEdge));
+    EXPECT_EQ(2u, pzHeader->GetCount());
 }
 
 TEST_F(LockElementTest, LockedElementOutlivesItsLastSmartPointer)
@@ -71,25 +116,6 @@ TEST_F(LockElementTest, NullReferencesAreRefused)
     EXPECT_EQ(99, ax_UnlockElement(KxmSmartPtr<KxmObject>()));
     EXPECT_EQ(99, ax_UnlockAllElement(KxmSmartPtr<KxmObject>()));
     EXPECT_TRUE(log.Has("ax_UnlockAllElement", "doesn't have ObjectHeader"));
-}
-
-TEST(XmlParserInitializer, InitialisesOnceAndTerminatesWhatItDid)
-{
-    vuq::KelXmlParserInitializer zIdle;
-    EXPECT_FALSE(zIdle.IsInitialized());
-    {
-        vuq::KelXmlParserInitializer zInit;
-        zInit.Initialize();
-        zInit.Initialize();
-        EXPECT_TRUE(zInit.IsInitialized());
-        // The platform is usable while a holder keeps it.
-        EXPECT_NE(nullptr, xercesc::XMLPlatformUtils::fgMemoryManager);
-        zInit.Terminate();
-        EXPECT_FALSE(zInit.IsInitialized());
-        zInit.Initialize();
-    }
-    zIdle.Terminate();
-    EXPECT_FALSE(zIdle.IsInitialized());
 }
 
 } // namespace

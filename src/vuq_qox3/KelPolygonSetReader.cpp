@@ -52,10 +52,6 @@ void KelPolygonSetReader::ReadPolygonSet(std::unique_ptr<KxmDefaultPolygonSet>& 
         iRcF = mog_sscanf(acLine, "%" SCNd32 "%" SCNd32 "%" SCNd32 "%" SCNd32, &iType, &eNormalVectorMode, &eDataType,
                           &nRequiredIndexSize);
         KXU_ASSERT(iRcF == 4);
-        // Only the known modes: any other value would not fit the header's
-        // fields when written again.
-        KXU_ASSERT(eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_UNKNOWN &&
-                   eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE);
         // Indices of 64 bits or more cannot be held; a negative size counts as such.
         if (static_cast<uint32_t>(nRequiredIndexSize) >= 64) {
             ax_ShowMessageString(AX_MESSAGE_ERROR, 1, TOO_LARGE);
@@ -67,6 +63,10 @@ void KelPolygonSetReader::ReadPolygonSet(std::unique_ptr<KxmDefaultPolygonSet>& 
             return;
         }
         KXU_ASSERT(iType == 0);
+        // A set has one of the three modes; any other value would make a set
+        // that cannot be written again.
+        KXU_ASSERT(eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_PER_TVERTEX &&
+                   eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE);
         // The data type of the header is derived again from the polygons added.
         std::unique_ptr<KxmDefaultPolygonSet> pzPolySet(
             new KxmDefaultPolygonSet(eNormalVectorMode, mox::KXM_UV_PARAM_MODE_NONE));
@@ -83,6 +83,7 @@ void KelPolygonSetReader::Forget()
     m_zVertexMap.clear();
     m_zVectorMap.clear();
     m_zPolygonMap.clear();
+    m_zLooplessPolygonKeys.clear();
 }
 
 void KelPolygonSetReader::ReadDefaultPolygonSet(KxmDefaultPolygonSet* pzPolySet, IndexMap* pzPolygonGroupMap)
@@ -159,7 +160,8 @@ void KelPolygonSetReader::ReadVector(int64_t iKey, uint64_t nLine)
 
 // The flags line alone is a whole item: a polygon of no loops (or one loop
 // of no vertices) carries no index line, so one line is the least an item
-// can have.
+// can have. A polygon of no loops, as older writers left in the text, adds
+// nothing; its key is dropped from the groups that name it.
 void KelPolygonSetReader::ReadPolygon(int64_t iKey, uint64_t nLine)
 {
     KXU_GUARD("KelPolygonSetReader::ReadPolygon", [&] {
@@ -178,6 +180,11 @@ void KelPolygonSetReader::ReadPolygon(int64_t iKey, uint64_t nLine)
         } else {
             KXU_ASSERT(nCount >= 0);
             nLineRead += static_cast<uint64_t>(ReadIndexArray(nCount, vLoopSize));
+            // A later item under the same key wins, as in every key map.
+            if (vLoopSize.empty()) {
+                m_zLooplessPolygonKeys.insert(iKey);
+                m_zPolygonMap.erase(iKey);
+            }
         }
         std::vector<int64_t> vVertex;
         std::vector<int64_t> vNormal;
@@ -197,10 +204,12 @@ void KelPolygonSetReader::ReadPolygon(int64_t iKey, uint64_t nLine)
             const int64_t n = static_cast<int64_t>(vVertex.size());
             const int64_t* aiVertex = n > 0 ? vVertex.data() : &iNone;
             const int64_t* aiNormal = bNormals ? (n > 0 ? vNormal.data() : &iNone) : nullptr;
-            if (bFirst)
+            if (bFirst) {
                 m_zPolygonMap[iKey] = m_pzPolySet->AddPolygon(n, aiVertex, aiNormal, nullptr);
-            else
+                m_zLooplessPolygonKeys.erase(iKey);
+            } else {
                 m_pzPolySet->AddInnerLoopToLastPolygon(n, aiVertex, aiNormal, nullptr);
+            }
             bFirst = false;
         }
         KXU_ASSERT(nLineRead <= nLine);
@@ -221,6 +230,9 @@ void KelPolygonSetReader::ReadPolygonGroup(int64_t iKey, uint64_t nLine)
         KXU_ASSERT(nPolygon <= static_cast<uint64_t>(INT64_MAX));
         std::vector<int64_t> vPolygon;
         const uint64_t nLineRead = 1 + static_cast<uint64_t>(ReadIndexArray(static_cast<int64_t>(nPolygon), vPolygon));
+        vPolygon.erase(std::remove_if(vPolygon.begin(), vPolygon.end(),
+                                      [&](int64_t i) { return m_zLooplessPolygonKeys.count(i) != 0; }),
+                       vPolygon.end());
         ModifyIndexToMappedIndex(vPolygon, m_zPolygonMap);
         (*m_pzPolygonGroupMap)[iKey] = m_pzPolySet->AddPolygonGroup(vPolygon);
         KXU_ASSERT(nLineRead <= nLine);
@@ -232,10 +244,15 @@ int64_t KelPolygonSetReader::ReadIndexArray(int64_t nCount, std::vector<int64_t>
 {
     return KXU_GUARD("KelPolygonSetReader::ReadIndexArray", [&] {
         char acLine[LINE_BUFFER_SIZE];
-        return KxmPolygonSetTextLine::ReadIndexList(nCount, vIndex, [&]() -> const char* {
+        const int64_t nLineRead = KxmPolygonSetTextLine::ReadIndexList(nCount, vIndex, [&]() -> const char* {
             ReadNextLine(acLine);
             return acLine;
         });
+        // Lines that give more or fewer values than the count are broken:
+        // the values would land in the next loop or be missing from this one.
+        const int64_t nValue = static_cast<int64_t>(vIndex.size());
+        KXU_ASSERT(nValue == nCount);
+        return nLineRead;
     });
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -64,7 +65,8 @@ public:
     void SkipLine(uint64_t n);
     void SkipArray(int32_t iCode, uint64_t nCount);
     void SkipArrayItem(int64_t iKey, uint64_t nLine);
-    // Returns the lines read (see KxmPolygonSetTextLine::ReadIndexList).
+    // Exactly nCount values ("nValue == nCount"); returns the lines
+    // read (see KxmPolygonSetTextLine::ReadIndexList).
     int64_t ReadIndexArray(int64_t nCount, std::vector<int64_t>& vIndex);
     static void ModifyIndexToMappedIndex(std::vector<int64_t>& vIndex, const IndexMap& zIndexMap);
     static void ParseArrayTitle(const char* acLine, int32_t& iCode, uint64_t& nCount);
@@ -82,6 +84,7 @@ private:
     IndexMap m_zVectorMap;
     IndexMap m_zPolygonMap;
     IndexMap* m_pzPolygonGroupMap;          // the caller's; null between reads
+    std::set<int64_t> m_zLooplessPolygonKeys; // polygon items that added nothing
 };
 
 // Hands out the lines of a text given once.

@@ -189,9 +189,11 @@ TEST(KelPolygonSetText, PolygonItemsAndIndexArrays)
     }
 }
 
-// A polygon without loops takes its title and flags line only; reading it
-// adds no polygon, so a group naming it fails. An empty group and a loop
-// without vertices survive the trip.
+// A polygon without loops has nothing to rebuild: the writer leaves it out
+// of the polygons and of its groups, and the keys behind it close up, so the
+// text read back writes the same bytes. Texts that still hold such an item
+// read, the groups losing its key. An empty group and a loop without
+// vertices survive the trip.
 TEST(KelPolygonSetText, EmptyPolygonsLoopsAndGroups)
 {
     LooplessPolygonSet zSet;
@@ -199,18 +201,42 @@ TEST(KelPolygonSetText, EmptyPolygonsLoopsAndGroups)
     const int64_t aiVertex[] = {1, 1, 1};
     zSet.AddPolygon(3, aiVertex, nullptr, nullptr);
     zSet.AddPolygon(3, aiVertex, nullptr, nullptr);
+    zSet.AddPolygon(3, aiVertex, nullptr, nullptr);
+    zSet.AddPolygonGroup(std::vector<int64_t>{3, 1, 2});
+    zSet.AddPolygonGroup(std::vector<int64_t>{1});
     zSet.m_iLoopless = 1;
     std::string str = WriteText(&zSet);
-    EXPECT_NE(std::string::npos, str.find("   10140 2\n 1 1\n       2 0\n 2 2\n       0 3\n 1 1 1\n    9\n"));
+    EXPECT_NE(std::string::npos,
+              str.find("   10140 2\n 1 2\n       0 3\n 1 1 1\n 2 2\n       0 3\n 1 1 1\n    9\n"
+                       "   10150 2\n 1 2\n 2\n 2 1\n 2 1\n 0\n    9\n"))
+        << str;
+    // The header keeps the index size that the set itself reports; from the
+    // arrays on, the set read back writes the same bytes.
+    auto fnArrays = [](const std::string& strText) { return strText.substr(strText.find("   10120")); };
     std::unique_ptr<KxmDefaultPolygonSet> pzBack = ReadText(str);
     ASSERT_NE(nullptr, pzBack);
-    EXPECT_EQ(1, pzBack->GetAllPolygonIndex(0, nullptr));
+    EXPECT_EQ(2, pzBack->GetAllPolygonIndex(0, nullptr));
+    EXPECT_EQ(fnArrays(str), fnArrays(WriteText(pzBack.get())));
+    Seed("loopless left out", str);
 
-    zSet.AddPolygonGroup(std::vector<int64_t>{1});
+    // Loopless in the middle: only the keys behind it move.
+    zSet.m_iLoopless = 2;
     str = WriteText(&zSet);
-    QrvErrorLogScope zLog;
-    EXPECT_THROW(ReadText(str), KxuException);
-    EXPECT_TRUE(zLog.Raised("itFound != zIndexMap.end()"));
+    EXPECT_NE(std::string::npos, str.find("   10150 2\n 1 2\n 2\n 2 1\n 2 2\n 1\n 1\n    9\n")) << str;
+    pzBack = ReadText(str);
+    ASSERT_NE(nullptr, pzBack);
+    EXPECT_EQ(fnArrays(str), fnArrays(WriteText(pzBack.get())));
+
+    // An older text with the item, flags 2 and no loops, named by a group.
+    const std::string strOld = "   10000 1 0\n       0       2       2       2\n"
+                               "   10120 1\n 1 1\n 0 0 0\n    9\n"
+                               "   10140 2\n 1 1\n       2 0\n 2 2\n       0 3\n 1 1 1\n    9\n"
+                               "   10150 1\n 1 2\n 2\n 1 2\n    9\n  99\n";
+    pzBack = ReadText(strOld);
+    ASSERT_NE(nullptr, pzBack);
+    EXPECT_EQ(1, pzBack->GetAllPolygonIndex(0, nullptr));
+    EXPECT_EQ(1, pzBack->GetAllPolygonIndexInPolygonGroup(1, 0, nullptr));
+    Seed("loopless in an older text", strOld);
 
     // An empty group is its count line alone.
     KxmDefaultPolygonSet zEmptyGroup(mox::KXM_NORM_VEC_MODE_NONE, 2);
@@ -332,7 +358,14 @@ TEST(KelPolygonSetText, BadTextFailsWithItsCheck)
         {"null set without end", "   10000 1 0\n      -1      -1       0       0\n    9\n", "iEndCode == iCode"},
         // A mode too wide for its field would run into the next one when written.
         {"unknown mode", "   10000 1 0\n       0      2147483647       2       2\n  99\n",
-         "eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_UNKNOWN && eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE"},
+         "eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_PER_TVERTEX && eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE"},
+        {"set of no mode", "   10000 1 0\n       0      -1       2       2\n  99\n",
+         "eNormalVectorMode >= mox::KXM_NORM_VEC_MODE_PER_TVERTEX && eNormalVectorMode <= mox::KXM_NORM_VEC_MODE_NONE"},
+        // An index line that gives more or fewer values than the loop has.
+        {"surplus index value", strHead + strVertex + "   10140 1\n 1 2\n       0 3\n 1 1 1 1\n    9\n  99\n",
+         "nValue == nCount"},
+        {"missing index value", strHead + strVertex + "   10140 1\n 1 3\n       0 5\n 1 1\n    9\n  99\n",
+         "nValue == nCount"},
         {"index size 64", "   10000 1 0\n       0       2       2      64\n  99\n",
          "This polygon model is too large and this program cannot open it."},
         {"negative index size", "   10000 1 0\n       0       2       2      -1\n  99\n",
@@ -362,7 +395,7 @@ TEST(KelPolygonSetText, BadTextFailsWithItsCheck)
         {"normals short of vertices",
          "   10000 1 0\n       0       0       2       3\n" + strVertex +
              "   10130 1\n 1 1\n 0 0 1\n    9\n   10140 1\n 1 3\n       1 3\n 1 1 1\n 1 1\n    9\n  99\n",
-         "vNormal.size() == vVertex.size()"},
+         "nValue == nCount"},
         // In normal mode 1 the vertices and vectors pair up by index.
         {"vectors short of vertices",
          "   10000 1 0\n       0       1       2       3\n   10120 2\n 1 1\n 0 0 0\n 2 1\n 1 0 0\n    9\n"

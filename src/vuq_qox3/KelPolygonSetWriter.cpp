@@ -3,6 +3,7 @@
 #include "mox_model/polygon/KxmPolygonSet.h"
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
 #include <functional>
 
 using mox::KxmPolygonSet;
@@ -81,13 +82,27 @@ void KelPolygonSetWriter::WritePolygonSetGeometry(const KxmPolygonSet& zPolySet)
             fnPoints("10120", nVertex, true);
         if (nVector > 0)
             fnPoints("10130", nVector, false);
-        if (nPolygon > 0) {
-            std::vector<int64_t> vPolygon;
-            st_ListIndices(nPolygon, vPolygon,
-                           [&](int64_t m, int64_t* a) { return zPolySet.GetAllPolygonIndex(m, a); });
-            WriteArrayTitle("10140", static_cast<uint64_t>(nPolygon));
-            for (int64_t i : vPolygon)
-                WriteOnePolygon(zPolySet, i);
+        // A polygon without loops has nothing a reader could rebuild: it is
+        // left out, and the keys behind it close up, so that the text read
+        // back writes the same bytes again.
+        std::vector<int64_t> vPolygon;
+        st_ListIndices(nPolygon, vPolygon, [&](int64_t m, int64_t* a) { return zPolySet.GetAllPolygonIndex(m, a); });
+        std::vector<int64_t> vSkipped;
+        for (int64_t i : vPolygon) {
+            if (zPolySet.GetAllLoopIndexInPolygon(i, 0, nullptr) <= 0)
+                vSkipped.push_back(i);
+        }
+        std::sort(vSkipped.begin(), vSkipped.end());
+        auto fnIsSkipped = [&](int64_t i) { return std::binary_search(vSkipped.begin(), vSkipped.end(), i); };
+        auto fnKey = [&](int64_t i) {
+            return i - static_cast<int64_t>(std::lower_bound(vSkipped.begin(), vSkipped.end(), i) - vSkipped.begin());
+        };
+        if (vPolygon.size() > vSkipped.size()) {
+            WriteArrayTitle("10140", static_cast<uint64_t>(vPolygon.size() - vSkipped.size()));
+            for (int64_t i : vPolygon) {
+                if (!fnIsSkipped(i))
+                    WritePolygonUnderKey(zPolySet, i, fnKey(i));
+            }
             WriteData(KxmPolygonSetTextLine::ARRAY_END_LINE);
         }
         if (nGroup > 0) {
@@ -96,10 +111,16 @@ void KelPolygonSetWriter::WritePolygonSetGeometry(const KxmPolygonSet& zPolySet)
                            [&](int64_t m, int64_t* a) { return zPolySet.GetAllPolygonGroupIndex(m, a); });
             WriteArrayTitle("10150", static_cast<uint64_t>(nGroup));
             for (int64_t g : vGroup) {
-                const int64_t m = zPolySet.GetAllPolygonIndexInPolygonGroup(g, 0, nullptr);
-                st_ListIndices(m, m_vIndex, [&](int64_t k, int64_t* a) {
-                    return zPolySet.GetAllPolygonIndexInPolygonGroup(g, k, a);
-                });
+                st_ListIndices(zPolySet.GetAllPolygonIndexInPolygonGroup(g, 0, nullptr), m_vIndex,
+                               [&](int64_t k, int64_t* a) { return zPolySet.GetAllPolygonIndexInPolygonGroup(g, k, a); });
+                // Polygons left out are left out of their groups too.
+                size_t nKept = 0;
+                for (int64_t i : m_vIndex) {
+                    if (!fnIsSkipped(i))
+                        m_vIndex[nKept++] = fnKey(i);
+                }
+                m_vIndex.resize(nKept);
+                const int64_t m = static_cast<int64_t>(m_vIndex.size());
                 WriteItemTitle(g, 1 + KxmPolygonSetTextLine::CountIndexLines(m));
                 KxmPolygonSetTextLine::FormatCount(acLine, static_cast<uint64_t>(m > 0 ? m : 0));
                 WriteData(acLine);
@@ -114,6 +135,29 @@ void KelPolygonSetWriter::WriteOnePolygon(const KxmPolygonSet& zPolySet, int64_t
 {
     KXU_GUARD("KelPolygonSetWriter::WriteOnePolygon",
               [&] { m_zPolygonItem.Write(zPolySet, iPolygon, MakeSink()); });
+}
+
+void KelPolygonSetWriter::WritePolygonUnderKey(const KxmPolygonSet& zPolySet, int64_t iPolygon, int64_t iKey)
+{
+    if (iKey == iPolygon) {
+        WriteOnePolygon(zPolySet, iPolygon);
+        return;
+    }
+    KXU_GUARD("KelPolygonSetWriter::WriteOnePolygon", [&] {
+        // The item's first line is its title: the same line count, the new key.
+        bool bTitle = true;
+        m_zPolygonItem.Write(zPolySet, iPolygon, [&](const char* acLine) {
+            if (!bTitle) {
+                WriteData(acLine);
+                return;
+            }
+            bTitle = false;
+            int64_t iOld = 0;
+            uint64_t nLine = 0;
+            KXU_ASSERT(KxmPolygonSetTextLine::ScanItemTitle(acLine, iOld, nLine) == 2);
+            WriteItemTitle(iKey, nLine);
+        });
+    });
 }
 
 void KelPolygonSetWriter::WriteIndexArray(const std::vector<int64_t>& vIndex)

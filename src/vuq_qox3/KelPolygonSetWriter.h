@@ -32,7 +32,8 @@ public:
     // kind -1 with no arrays.
     void WritePolygonSet(const mox::KxmPolygonSet* pzPolySet, int64_t iId);
     // The vertex, vector, polygon and polygon-group arrays, each only when
-    // it has an item.
+    // it has an item. Polygons without loops are left out (of their groups
+    // too) and the polygon keys behind them close up.
     void WritePolygonSetGeometry(const mox::KxmPolygonSet& zPolySet);
     void WriteOnePolygon(const mox::KxmPolygonSet& zPolySet, int64_t iPolygon);
     // Four values a line; no line for an empty list.
@@ -45,6 +46,8 @@ public:
 
 private:
     mox::KxmPolygonSetTextLine::Sink MakeSink();
+    // The polygon's item under another key than its index.
+    void WritePolygonUnderKey(const mox::KxmPolygonSet& zPolySet, int64_t iPolygon, int64_t iKey);
 
     mox::KxmPolygonSetTextPolygonItem m_zPolygonItem;
     std::vector<int64_t> m_vIndex;

@@ -67,7 +67,7 @@ void st_AppendInts(std::string& str, std::initializer_list<int32_t> zValues)
 void st_AppendReal(std::string& str, double d)
 {
     char acBuffer[64];
-    mog_sprintf(acBuffer, "%.16G ", d);
+    mog_sprintf(acBuffer, "%.17G ", d);
     str += acBuffer;
 }
 
@@ -77,13 +77,13 @@ void st_CoordToString(int32_t iDimension, int32_t iRational, const double adPoin
 {
     if (iDimension == 2) {
         if (iRational == 0)
-            mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.16G %.16G \n", adPoint[0], adPoint[1]);
+            mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.17G %.17G \n", adPoint[0], adPoint[1]);
         else
-            mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.16G %.16G %.16G \n", adPoint[0], adPoint[1], adPoint[3]);
+            mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.17G %.17G %.17G \n", adPoint[0], adPoint[1], adPoint[3]);
     } else if (iRational == 0) {
-        mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.16G %.16G %.16G \n", adPoint[0], adPoint[1], adPoint[2]);
+        mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.17G %.17G %.17G \n", adPoint[0], adPoint[1], adPoint[2]);
     } else {
-        mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.16G %.16G %.16G %.16G \n", adPoint[0], adPoint[1], adPoint[2],
+        mog_sprintf(acBuffer, COORD_BUFFER_SIZE, "%.17G %.17G %.17G %.17G \n", adPoint[0], adPoint[1], adPoint[2],
                     adPoint[3]);
     }
 }

@@ -1,6 +1,7 @@
 // NURBS curves, surfaces and volumes as property text: orders, counts,
 // flags, knots and control points as numbers separated by white space, in
-// the "C" locale ("%.16G" for real numbers). Analytic forms are not part of
+// the "C" locale ("%.17G" for real numbers, so that every double comes back
+// unchanged; texts of 16 digits read as well). Analytic forms are not part of
 // the text; a record read back is a general NURBS record, except that a
 // curve keeps the form code of its text.
 #ifndef KEL_ZB_TEXT_CONVERTER_H

@@ -33,10 +33,13 @@ using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 using SurfacePtr = std::unique_ptr<NF_SURFACE, SurfaceFree>;
 using VolumePtr = std::unique_ptr<NV_VOLUME, VolumeFree>;
 
-// The fuzz target of the property texts picks the major type by its first byte.
+// The fuzz target of the property texts picks the major type by its first
+// byte, that of the NURBS texts the kind (0 curve, 1 surface, 2 volume).
 void Seed(const char* acName, uint8_t byMajor, const std::string& str)
 {
     QrvWriteFuzzSeed("property_value_text", acName, byMajor, str.data(), str.size());
+    const uint8_t byKind = byMajor == 12 ? 0 : byMajor == 13 ? 1 : 2;
+    QrvWriteFuzzSeed("nurbs_text", acName, byKind, str.data(), str.size());
 }
 
 CurvePtr ReadCurve(const std::string& str)
@@ -87,7 +90,7 @@ TEST(KelZBTextConverter, CurveTextsByHand)
         {"3d rational", "0\n2 2 3 1\n0 1\n0 0 1 1 \n1 2 3 1 \n4 5 6 2 \n0\n", 3, 1, 0, 1, {4, 5, 6, 2}},
         {"2d polynomial", "0\n2 2 2 0\n0 0\n0 0 1 1 \n1 2 \n3 4 \n0\n", 2, 0, 0, 0, {3, 4, 0, 1}},
         {"2d rational", "0\n2 2 2 1\n1 3\n0 0 1 1 \n1 2 0.5 \n3 4 2 \n0\n", 2, 1, 1, 3, {3, 4, 0, 2}},
-        {"periodic", "0\n3 3 3 0\n1 0\n-2 -1 0 1 2 3 \n1 0 0 \n0 1 0 \n-1 0 0.1 \n1\n", 3, 0, 2, 0,
+        {"periodic", "0\n3 3 3 0\n1 0\n-2 -1 0 1 2 3 \n1 0 0 \n0 1 0 \n-1 0 0.125 \n1\n", 3, 0, 2, 0,
          {0, 1, 0, 1}},
         {"unknown codes", "0\n2 2 3 -1\n-1 -1\n0 0 1 1 \n1 2 3 1 \n4 5 6 1 \n0\n", 3, -1, -1, -1, {4, 5, 6, 1}},
     };
@@ -148,7 +151,9 @@ TEST(KelZBTextConverter, TokensCountNotLines)
     Seed("curve_one_line", 12, strOneLine);
 }
 
-TEST(KelZBTextConverter, RealsAreWrittenWithSixteenDigits)
+// Seventeen significant digits bring every double back unchanged; texts of
+// sixteen digits, as older writers made them, read as the numbers they say.
+TEST(KelZBTextConverter, RealsComeBackUnchanged)
 {
     const double dSum = 0.1 + 0.2;
     const double adPoint[] = {0.1, dSum, -1e-300, 1, 1e300, -2.5, 123456789.125, 1};
@@ -157,15 +162,24 @@ TEST(KelZBTextConverter, RealsAreWrittenWithSixteenDigits)
     ASSERT_EQ(0, nwStNURB2(2, 2, adPoint, adKnot, 3, 0, &pzNew));
     CurvePtr pz(pzNew);
     const std::string str = KelNbsToText(pz.get());
-    EXPECT_NE(std::string::npos, str.find("0.1 0.3 -1E-300 \n1E+300 -2.5 123456789.125 \n"));
+    EXPECT_NE(std::string::npos, str.find("0.10000000000000001 0.30000000000000004 -1E-300 \n"
+                                          "1.0000000000000001E+300 -2.5 123456789.125 \n"))
+        << str;
     CurvePtr pzBack = ReadCurve(str);
+    for (int i = 0; i < 2; ++i) {
+        const std::vector<double> vd = CurvePoint(pzBack.get(), i);
+        EXPECT_EQ(std::vector<double>(adPoint + 4 * i, adPoint + 4 * i + 3), std::vector<double>(vd.begin(), vd.begin() + 3));
+    }
+    EXPECT_EQ(str, KelNbsToText(pzBack.get()));
+    Seed("curve_seventeen_digits", 12, str);
+
+    const std::string strSixteen = "0\n2 2 3 0\n0 0\n0 0 1 1 \n0.1 0.3 -1E-300 \n1E+300 -2.5 123456789.125 \n0\n";
+    pzBack = ReadCurve(strSixteen);
     const std::vector<double> vd0 = CurvePoint(pzBack.get(), 0);
     EXPECT_EQ(0.1, vd0[0]);
     EXPECT_EQ(0.3, vd0[1]);
-    EXPECT_NE(dSum, vd0[1]) << "17 digits would be needed";
-    EXPECT_NEAR(dSum, vd0[1], 1e-16);
     EXPECT_EQ(-1e-300, vd0[2]);
-    EXPECT_EQ(str, KelNbsToText(pzBack.get()));
+    EXPECT_NE(dSum, vd0[1]) << "sixteen digits do not hold every double";
 }
 
 TEST(KelZBTextConverter, SurfaceTextsByHand)
