@@ -80,9 +80,25 @@ void KelVuqBrepToMoxConverter::AdaptCompRep(const KxmSmartPtr<mox::KxmCompRep>& 
             throw KxuRuntimeError("!pzCompRep.IsNull()", __FILE__, __LINE__);
         const KxmSmartPtr<mox::KxmCompRepScope> pzScope = pzCompRep->GetCompRepScope();
         KXU_ASSERT(!pzScope.IsNull());
-        // Polygon volumes keep the set they have: the default form the
-        // archive stores is made by the polygon-set converter, which the
-        // element layer does not need for B-rep members.
+        // The archive stores polygon volumes with default sets: a single
+        // mesh-set volume is converted in place, any other mix is combined
+        // into one default-set volume.
+        std::vector<KxmSmartPtr<mox::KxmPolygonVolume>> vpzDefault, vpzMesh;
+        const mox::KxmCompRepChildElementListRUH& zChildren = pzScope->GetChildElementList();
+        for (auto it = zChildren.Begin(); it != zChildren.End(); ++it) {
+            mox::KxmCompRepChildElement* pChild = it.GetRawObject();
+            if (pChild == nullptr || !pChild->IsKindOf(KXM_RUNTIME_CLASS(mox::KxmPolygonVolume)))
+                continue;
+            KxmSmartPtr<mox::KxmPolygonVolume> pzVolume(static_cast<mox::KxmPolygonVolume*>(pChild));
+            if (pzVolume->GetPolygonSetType() == mox::KxmPolygonVolume::DEFAULT_TYPE)
+                vpzDefault.push_back(pzVolume);
+            else if (pzVolume->GetPolygonSetType() == mox::KxmPolygonVolume::MESH_N_TYPE)
+                vpzMesh.push_back(pzVolume);
+        }
+        if (vpzDefault.empty() && vpzMesh.size() == 1)
+            AdaptPolygonVolume(vpzMesh.front());
+        else if (!vpzMesh.empty() || vpzDefault.size() > 1)
+            KelPolygonVolumeConverter().CombinePolygonVolumeInCompRepToOneWithDefaultPolySet(pzCompRep);
         if (!bBeforeSerialize)
             return;
         std::vector<KxmSmartPtr<mox::KxmAttribute>> vpzAttribute;

@@ -5,6 +5,8 @@
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/scope/KxmGenericRUHList.h"
 
+#include "vuq_polygon/PolygonVolumeTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -88,6 +90,43 @@ TEST_F(PrepareBeforeSaveTest, ANullCompRepIsRefused)
 {
     vuq::KelVuqBrepToMoxConverter zConverter;
     EXPECT_THROW(zConverter.AdaptCompRepToMoxBeforeSerialize(KxmSmartPtr<mox::KxmCompRep>()), KxuException);
+}
+
+// Before a store the polygon volumes of a representation end in default
+// sets: one mesh-set volume converted in place, any other mix combined.
+TEST(PrepareBeforeSavePolygonTest, VolumesEndInOneDefaultSetOrKeepTheirOwn)
+{
+    const std::vector<mox::KxmPolygonSetPoint> vPoint = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    const polytest::MeshPolygon zTriangle{{{0, 1, 2}}, {-1, -1, -1, 0, -1}};
+    struct Case {
+        const char* acName;
+        int nDefault, nMesh;
+        size_t nVolumesAfter;
+        bool bSameFirst; // the first volume is still the one that was there
+    } const az[] = {
+        {"one mesh set, converted in place", 0, 1, 1, true},
+        {"one default set, kept", 1, 0, 1, true},
+        {"two mesh sets, combined", 0, 2, 1, false},
+        {"a mesh and a default set, combined", 1, 1, 1, false},
+        {"nothing", 0, 0, 0, true},
+    };
+    for (const Case& c : az) {
+        SCOPED_TRACE(c.acName);
+        polytest::PolygonRepModel zModel;
+        for (int i = 0; i < c.nDefault; ++i)
+            polytest::AddDefaultVolume(zModel.Rep(), vPoint, {{{1, 2, 3}}}, {{1}}, {});
+        for (int i = 0; i < c.nMesh; ++i)
+            polytest::AddMeshVolume(zModel.Rep(), vPoint, {zTriangle});
+        const std::vector<mox::KxmPolygonVolume*> vBefore = zModel.Volumes();
+        vuq::KelVuqBrepToMoxConverter zConverter;
+        zConverter.AdaptCompRepToMoxBeforeMoveModel(zModel.Rep());
+        const std::vector<mox::KxmPolygonVolume*> vAfter = zModel.Volumes();
+        ASSERT_EQ(c.nVolumesAfter, vAfter.size());
+        for (mox::KxmPolygonVolume* p : vAfter)
+            EXPECT_EQ(mox::KxmPolygonVolume::DEFAULT_TYPE, p->GetPolygonSetType());
+        if (!vAfter.empty())
+            EXPECT_EQ(c.bSameFirst, vAfter.front() == vBefore.front());
+    }
 }
 
 } // namespace
