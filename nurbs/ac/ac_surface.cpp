@@ -503,7 +503,7 @@ int ac_GetNbfBndCrv(NF_SURFACE* pzSrf, int iWhich, NW_CURVE** ppzCurve, int* piD
         return Fail(__func__, 1, kNull);
     // The builder refuses a bad flag before the check below is reached, and
     // reports degeneracy for a curve already held as well.
-    const int iRet = nfEdgeCv(pzSrf, iWhich, piDegenerate);
+    const int iRet = nfEdgeCv(pzSrf, iWhich, nullptr, piDegenerate);
     if (iRet != 0) {
         erPush(__func__, static_cast<uint32_t>(iRet), "nfEdgeCv");
         return 11;

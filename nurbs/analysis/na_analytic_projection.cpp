@@ -1,8 +1,8 @@
 #include "nurbs/analysis/na_analytic_projection.h"
 
+#include "nurbs/analysis/na_curve_projection_global.h"
 #include "nurbs/analysis/na_vec.h"
 #include "nurbs/nw/nw_eval.h"
-#include "nurbs/nw/nw_length.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
@@ -158,9 +158,11 @@ int nfCylPrp(const double adPair[2], const NF_CYLINDER* pzCyl, const double adPn
     Put(pdHeight, hc);
     Put(piHgtFlag, iH);
     if (r < adPair[1]) {
+        // On the axis every angle is as near: no foot, and the caller must
+        // not take the answer (as the sphere's centre).
         Put(pdAngle, c.bgnang);
         Put(piAngFlag, -1);
-        return 0;
+        return -1;
     }
     const double cs = std::max(-r, std::min(r, Dot(w, c.u_vec)));
     const double sn = std::max(-r, std::min(r, Dot(w, c.v_vec)));
@@ -347,8 +349,10 @@ int nfRevPrp(const double adPair[2], const NF_REVOLUTION* pzRev, const double ad
         double LRot[3], PRot[3], F[3], t = 0.0;
         rotZ(LP, -a, LRot);
         toGlobal(LRot, PRot);
-        const int iPrj = nwN1PtNb(&zTol, PRot, pzTrim, &t, F);
-        if (iPrj > 0) {
+        int iEnd = 0;
+        double dPrj = 0.0;
+        const int iPrj = nwCvPrp0WithTol(adPair, -1.0, pzTrim, PRot, F, &t, &dPrj, &iEnd);
+        if (iPrj != 0) {
             iRet = iSide == 0 ? 20 : 30;
             break;
         }
@@ -363,7 +367,7 @@ int nfRevPrp(const double adPair[2], const NF_REVOLUTION* pzRev, const double ad
             Put(pdParam, t);
             Put(pdAngle, a);
             Put(piAngFlag, iA);
-            Put(piPrmFlag, t - R.botprm < e ? 1 : (R.topprm - t < e ? 2 : 0));
+            Put(piPrmFlag, iEnd);
             Put(pdDist, dd);
         }
     }

@@ -21,9 +21,10 @@ int nfIsPlaneCoordinated(const double adPair[2], const NF_SURFACE* pzSrf, double
 int nfPlnPrp(const double adPair[2], const NF_PLANE* pzPlane, const double adPnt[3], double adFoot[3], double* pdU,
              double* pdV, double* pdDist, int* piUFlag, int* piVFlag);
 
-// Angle flag 1 at bgnang, 2 at endang, -1 on the axis; height flag 1 at
-// topheight, 2 at botheight. On the axis (within undflw) the foot is not
-// written. 0, 1 null form, 2 null foot.
+// Angle flag 1 at bgnang, 2 at endang, -1 within pnttol of the axis; height
+// flag 1 at topheight, 2 at botheight. 0; -1 when the point lies on the axis
+// (within undflw: angle bgnang, the clamped height, no foot); 1 null form,
+// 2 null foot.
 int nfCylPrp(const double adPair[2], const NF_CYLINDER* pzCyl, const double adPnt[3], double adFoot[3],
              double* pdAngle, double* pdHeight, double* pdDist, int* piAngFlag, int* piHgtFlag);
 
@@ -33,7 +34,8 @@ int nfCylPrp(const double adPair[2], const NF_CYLINDER* pzCyl, const double adPn
 int nfSphPrp(const double adPair[2], const NF_SPHERE* pzSph, const double adPnt[3], double adFoot[3],
              double* pdLongitude, double* pdPolar, double* pdDist, int* piLonFlag, int* piPolFlag);
 
-// Profile flag 1 at botprm, 2 at topprm; angle flag as the cylinder's.
+// Profile flag 1 at botprm, 2 at topprm; angle flag 1 at bgnang, 2 at
+// endang, -1 near the axis.
 // 0; 1 null input, 10 empty angle range, 20 or 30 when a profile projection
 // fails (also for a profile lying on the axis).
 int nfRevPrp(const double adPair[2], const NF_REVOLUTION* pzRev, const double adPnt[3], double adFoot[3],

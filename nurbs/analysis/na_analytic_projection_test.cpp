@@ -105,11 +105,19 @@ TEST_F(AnalyticProjectionTest, CylinderInsideOutsideAndOnTheAxis)
     double F[3] = {7, 7, 7}, a = 9, h = 9;
     int fa = 0, fh = 0;
     const double P[3] = {0, 0, 0.25};
-    ASSERT_EQ(0, nfCylPrp(kPair, &c, P, F, &a, &h, nullptr, &fa, &fh));
+    // On the axis every angle is as near: -1 as for the sphere's centre, so
+    // that the caller does not take an answer without a foot.
+    EXPECT_EQ(-1, nfCylPrp(kPair, &c, P, F, &a, &h, nullptr, &fa, &fh));
     EXPECT_EQ(-1, fa);
     EXPECT_EQ(c.bgnang, a);
     EXPECT_EQ(0.25, h);
     EXPECT_EQ(7, F[0]);  // no foot on the axis
+    // Within pnttol of the axis but off it: answered, flagged -1.
+    const double Pn[3] = {1e-8, 1e-8, 5};
+    ASSERT_EQ(0, nfCylPrp(kPair, &c, Pn, F, &a, &h, nullptr, &fa, &fh));
+    EXPECT_EQ(-1, fa);
+    EXPECT_EQ(1, fh);
+    ExpectNear3({std::sqrt(2.0), std::sqrt(2.0), 1}, F, 1e-9);
     EXPECT_EQ(1, nfCylPrp(kPair, nullptr, P, F, &a, &h, nullptr, &fa, &fh));
     EXPECT_EQ(2, nfCylPrp(kPair, &c, P, nullptr, &a, &h, nullptr, &fa, &fh));
 }
@@ -142,6 +150,15 @@ TEST_F(AnalyticProjectionTest, SphereOnInsideBehindAndAtTheCentre)
     EXPECT_EQ(-1, nfSphPrp(kPair, &s, C, F, &l, &p, &d, &fl, &fp));
     EXPECT_EQ(-1, fl);
     EXPECT_EQ(-1, fp);
+    // On the axis above the centre: the top pole's polar angle, distance
+    // |d - rad|, still ambiguous in longitude.
+    const double A[3] = {1, 0, 5};
+    d = -1;
+    EXPECT_EQ(-1, nfSphPrp(kPair, &s, A, F, &l, &p, &d, &fl, &fp));
+    EXPECT_EQ(-1, fl);
+    EXPECT_EQ(1, fp);
+    EXPECT_EQ(s.topang, p);
+    EXPECT_EQ(2.0, d);
     NF_SPHERE z = s;
     z.endang = 0;
     EXPECT_EQ(10, nfSphPrp(kPair, &z, P0, F, &l, &p, &d, &fl, &fp));
@@ -168,8 +185,24 @@ TEST_F(AnalyticProjectionTest, RevolutionOfALineIsACylinder)
     EXPECT_NEAR(3.0, d, 1e-7);
     EXPECT_EQ(0, ft);
     EXPECT_EQ(0, fa);
+    // Behind the end of the half turn and above the profile's top: the
+    // nearer bound angle pi, profile flag 2 (the end of the profile).
+    const double Q[3] = {-3, -0.5, 7};
+    ASSERT_EQ(0, nfRevPrp(kPair, &r, Q, F, &t, &a, &d, &ft, &fa));
+    EXPECT_EQ(2, fa);
+    EXPECT_NEAR(M_PI, a, 1e-12);
+    EXPECT_EQ(2, ft);
+    ExpectNear3({-2, 0, 3}, F, 1e-9);
     r.endang = 0;
     EXPECT_EQ(10, nfRevPrp(kPair, &r, P, F, &t, &a, &d, &ft, &fa));
+    r.endang = M_PI;
+    // A profile on the axis has no angle: it cannot be projected.
+    const double q0[3] = {0, 0, 0}, q1[3] = {0, 0, 3};
+    NW_CURVE* pzAxis = nullptr;
+    ASSERT_EQ(0, nwCvLnNb(&kTol, 0, q0, q1, &pzAxis));
+    r.prfcrv = pzAxis;
+    EXPECT_EQ(20, nfRevPrp(kPair, &r, P, F, &t, &a, &d, &ft, &fa));
+    nwFreNbs(&pzAxis);
     nwFreNbs(&pzLine);
     EXPECT_EQ(0, ErrorCount());
 }

@@ -1,6 +1,7 @@
-// Projection of a point onto a NURBS curve without a start value: the
-// nearest of the curve's sample points per knot span is refined by the
-// local projection, under the calling thread's tolerances.
+// Projection of a point onto a NURBS curve without a start value: every
+// knot span is sampled, feet are refined where the dot-sine changes sign or
+// the tangent turns, and the end control points compete. Conventions as in
+// na_curve_projection.h.
 #ifndef NA_CURVE_PROJECTION_GLOBAL_H
 #define NA_CURVE_PROJECTION_GLOBAL_H
 
@@ -8,11 +9,14 @@
 
 extern "C" {
 
-// Outputs as nwCvPrp1 (each may be null), end flag 0 inside, 1 at the range
-// start, 2 at the range end. 0, or a failure code after one error-stack
-// entry (1 null or empty curve or point, 2 an evaluation failed).
 int nwCvPrp0(const NW_CURVE* pzCrv, const double adPnt[3], double adFoot[3], double* pdT, double* pdDist,
              int* piEndFlag);
+int nwCvPrp0WithTol(const double adPair[2], double dNear, const NW_CURVE* pzCrv, const double adPnt[3],
+                    double adFoot[3], double* pdT, double* pdDist, int* piEndFlag);
+
+// nwCvPrp0 under temporary tolerances, as gn_cvprp1 (na_curve_projection.h).
+int gn_cvprp0(const double adPair[2], double dFitTol, NW_CURVE* pzCrv, const double adPnt[3], double* pdT,
+              double adFoot[3], double* pdDist);
 
 } // extern "C"
 

@@ -1,8 +1,8 @@
-// Whether a torus form is a lemon: the inner part of a self-intersecting
-// (spindle) torus, whose minor radius exceeds its major radius and whose
-// tube angles [botang, topang] keep every point on the axis side
-// (majrad + minrad cos v <= point tolerance, v measured from the outer
-// equator).
+// The lemon classification of a torus: how the tube-angle range of a
+// self-intersecting (spindle) torus, whose minor radius is not below its
+// major radius, lies against the part of the tube beyond the axis. The tube
+// angle is measured from u_vec (away from the axis) towards n_vec; the tube
+// crosses the axis at alpha = acos(-majrad / minrad) and 2 pi - alpha.
 #ifndef NA_TORUS_LEMON_H
 #define NA_TORUS_LEMON_H
 
@@ -10,10 +10,23 @@
 
 extern "C" {
 
-// 0 and the flag (1 lemon, 0 not); 1 for a null argument (one error-stack
-// entry), the flag untouched.
-int nfTorusIsLemon(const ZB_TOL* pzTol, const NF_TORUS* pzTorus, int* pbIsLemon);
+// *piType: 0 not self-intersecting; 1 the range [botang, topang] lies within
+// the part beyond the axis (a lemon); 2 any other range; 3 (only with
+// iFullCircle nonzero) a full turn or a range reaching over the crossings.
+// adPair (pnttol, undflw). 0; 1 "NULL pointer"; 11 "st_TorusIsLemon".
+int nfTorusIsLemon2(const double adPair[2], const NF_TORUS* pzTorus, int iFullCircle, int* piType);
+// nfTorusIsLemon2 with iFullCircle 0.
+int nfTorusIsLemon(const double adPair[2], const NF_TORUS* pzTorus, int* piType);
 
 } // extern "C"
+
+namespace na {
+
+// The classification on the numbers themselves; 1 "NULL pointer" pushed
+// under "st_TorusIsLemon" for a null output.
+int st_TorusIsLemon(const double adPair[2], double dMajRad, double dMinRad, double dLower, double dUpper,
+                    int iFullCircle, int* piType);
+
+} // namespace na
 
 #endif

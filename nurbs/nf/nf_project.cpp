@@ -324,7 +324,7 @@ extern "C" int nfwSfPrp0Analytic(NF_WORK_SURFACE* pzWork, const double adPnt[3],
         double a = 0.0, h = 0.0, d = 0.0;
         int fa = 0, fh = 0;
         Q[0] = Q[1] = Q[2] = 0.0;
-        if (nfCylPrp(adPair, pz, adPnt, Q, &a, &h, &d, &fa, &fh) != 0)
+        if (nfCylPrp(adPair, pz, adPnt, Q, &a, &h, &d, &fa, &fh) > 0)
             return 21;
         iPrj = fa < 0 ? -1 : 0;
         if (!StartFromForm(J, R, a / span, (h - pz->botheight) / (pz->topheight - pz->botheight), false, &us, &vs))
@@ -428,7 +428,7 @@ extern "C" int nfwSfPrp0(NF_WORK_SURFACE* pzWork, const double adPnt[3], double 
         IsoLineSearch(pzWork, adPnt, a);
     int iChanged = 0;
     Answer b;
-    if (nfMdPrpClSf(pzWork, adPnt, a.u, a.v, a.d, &iChanged, b.F, &b.u, &b.v, &b.d, &b.s) != 0)
+    if (nfwMdPrpClSf(pzWork, adPnt, a.u, a.v, a.d, &iChanged, b.F, &b.u, &b.v, &b.d, &b.s) != 0)
         return Fail(kName, 6, "err in ap_CheckPntOnSeam()");
     if (iChanged != 0)
         a = b;

@@ -30,7 +30,7 @@ int nwStEPST(const ZB_TOL* pzTol, double t, const NW_CURVE* pzCurve, double* pdS
     const char* const acName = "nwStEPST";
     int32_t s = 0;
     if (pzTol == nullptr || pzCurve == nullptr || pdStep == nullptr || nwGetIs(pzTol, t, &s, pzCurve) != 0) {
-        erPush(acName, 1, "nwGetIs");
+        erPush(acName, 1, "err in nwGetIs()                 ");
         return 1;
     }
     const double a = pzCurve->knot[s], b = pzCurve->knot[s + 1], h = b - a;
@@ -38,7 +38,7 @@ int nwStEPST(const ZB_TOL* pzTol, double t, const NW_CURVE* pzCurve, double* pdS
     for (int i = 0; i < 4; ++i) {
         const double u = i == 3 ? b : a + h * i / 3.0;
         if (nwGtPtVc(pzTol, 0, u, pzCurve, adP[i], nullptr, nullptr) != 0) {
-            erPush(acName, static_cast<uint32_t>(2 + i), "nwGtPtVc");
+            erPush(acName, static_cast<uint32_t>(2 + i), "err in nwGtPtVc()                ");
             return 2 + i;
         }
     }
@@ -47,7 +47,8 @@ int nwStEPST(const ZB_TOL* pzTol, double t, const NW_CURVE* pzCurve, double* pdS
         L += std::sqrt((adP[i][0] - adP[i - 1][0]) * (adP[i][0] - adP[i - 1][0]) +
                        (adP[i][1] - adP[i - 1][1]) * (adP[i][1] - adP[i - 1][1]) +
                        (adP[i][2] - adP[i - 1][2]) * (adP[i][2] - adP[i - 1][2]));
-    const double dStep = L > pzTol->undflw ? h * pzTol->pnttol / L : h * pzTol->pnttol;
+    // A span that does not move the curve gives no scale: step 1.
+    const double dStep = L > pzTol->undflw ? h * pzTol->pnttol / L : 1.0;
     *pdStep = std::max(dStep, pzTol->undflw);
     return 0;
 }

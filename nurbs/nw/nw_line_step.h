@@ -13,8 +13,8 @@ extern "C" {
 int nwCreateLinearNbc(const double adStart[3], const double adEnd[3], NW_CURVE** ppzCurve);
 
 // The step at parameter t: span length x pnttol / L, L the three-chord
-// length through the span's points at 0, 1/3, 2/3 and 1 (span length x
-// pnttol when L is not above undflw), at least undflw. 1 no span holds t;
+// length through the span's points at 0, 1/3, 2/3 and 1 (1 when L is not
+// above undflw), at least undflw. 1 no span holds t;
 // 2 to 5 an evaluation failed.
 int nwStEPST(const ZB_TOL* pzTol, double t, const NW_CURVE* pzCurve, double* pdStep);
 

@@ -1,5 +1,6 @@
 #include "nurbs/nw/nw_ratflag.h"
 
+#include "nurbs/nw/nw_planar.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -7,26 +8,28 @@
 
 extern "C" int nwStRatF(const ZB_TOL* pzTol, NW_CURVE* pzCurve)
 {
-    if (pzTol == nullptr || pzCurve == nullptr) {
-        erPush("nwStRatF", 1, "illegal inputs");
+    if (pzTol == nullptr || pzCurve == nullptr || pzCurve->cpnt == nullptr || pzCurve->ncpnt <= 0) {
+        erPush("nwStRatF", 1, "No input NURBS curve ?");
         return 1;
     }
-    if (pzCurve->ratflg == 0 || pzCurve->ratflg == 1)
+    if (pzCurve->ratflg != -1)
         return 0;
-    if (pzCurve->cpnt == nullptr || pzCurve->ncpnt <= 0) {
-        erPush("nwStRatF", 2, "illegal inputs ( ncpnt )");
-        return 2;
-    }
+    // An undetermined flag is stored with weights (3 numbers a 2D point,
+    // 4 a 3D one), so every layout read here carries its weight last.
     int32_t nComponent = 0;
     nwCalCmpCtp(pzCurve->dim, pzCurve->ratflg, &nComponent);
-    // Only layouts that carry a weight (the last number of each point).
     int32_t iRat = 0;
-    if (nComponent == 3 || nComponent == 4) {
-        for (int32_t i = 0; i < pzCurve->ncpnt && iRat == 0; ++i) {
-            if (std::fabs(pzCurve->cpnt[i * nComponent + nComponent - 1] - 1.0) > pzTol->undflw)
-                iRat = 1;
-        }
+    for (int32_t i = 0; i < pzCurve->ncpnt && iRat == 0; ++i) {
+        // Negated so that a NaN weight counts as rational.
+        if (!(std::fabs(pzCurve->cpnt[static_cast<size_t>(i) * nComponent + nComponent - 1] - 1.0) <=
+              pzTol->undflw))
+            iRat = 1;
     }
-    pzCurve->ratflg = iRat;
+    // A 2D curve found polynomial drops its weights: the flag and the
+    // storage change together, through the change header.
+    if (nwMdDmRtCp(pzTol, pzCurve->dim, iRat, pzCurve) != 0) {
+        erPush("nwStRatF", 2, "err in nwMdDmRtCp()");
+        return 2;
+    }
     return 0;
 }

@@ -6,10 +6,12 @@
 
 extern "C" {
 
-// Sets ratflg of a curve whose flag is -1 (not determined): 0 when every
-// weight is 1 within the underflow tolerance, else 1. A curve whose flag is
-// already 0 or 1 keeps it. 0; 1 for a null argument, 2 for a curve without
-// control points (one error-stack entry each).
+// Settles ratflg of a curve whose flag is -1 (not determined): 0 when every
+// weight is 1 within the underflow tolerance, else 1; the control points
+// are rearranged for the flag (a polynomial 2D curve keeps no weights). A
+// curve whose flag is already set keeps it. 0; 1 for a null argument or a
+// curve without control points, 2 when the rearrangement fails (one
+// error-stack entry each).
 int nwStRatF(const ZB_TOL* pzTol, NW_CURVE* pzCurve);
 
 } // extern "C"

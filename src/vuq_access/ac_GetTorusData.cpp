@@ -104,9 +104,9 @@ int ac_TorusIsLemon(const NF_TORUS* pzTorus, int* pbIsLemon)
     zTol.pnttol = adTol[0];
     zTol.undflw = adTol[1];
     zTol.fittol = adTol[2];
-    int bIsLemon = 0;
-    if (const int iRc = nfTorusIsLemon(&zTol, pzTorus, &bIsLemon))
+    int iLemonType = 0;
+    if (const int iRc = nfTorusIsLemon(adTol, pzTorus, &iLemonType))
         return ax_Fail(acName, iRc, "nfTorusIsLemon");
-    *pbIsLemon = bIsLemon;
+    *pbIsLemon = iLemonType == 1 ? 1 : 0;
     return 0;
 }

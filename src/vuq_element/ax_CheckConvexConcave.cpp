@@ -289,14 +289,15 @@ int st_ParamsOfPoints(const st_Sampling& z, double dCoincidence, std::vector<dou
         double adFoot[3], t = tPrev, dDist = 0.0;
         int iEnd = 0;
         int iRc = nwCvPrp1(z.pzCurve, adP, tPrev, adFoot, &t, &dDist, &iEnd);
-        if (iRc > 0 || dDist > dCoincidence) {
+        // A search that finds no foot (-1) hands out nothing.
+        if (iRc != 0 || dDist > dCoincidence) {
             erClear();
             // Without a usable start value: the best of a few starts along
             // the range.
-            double dBest = iRc > 0 ? HUGE_VAL : dDist, tBest = t;
+            double dBest = iRc != 0 ? HUGE_VAL : dDist, tBest = t;
             for (int j = 0; j <= 8; ++j) {
                 double tj = t0 + (t1 - t0) * j / 8.0, dj = 0.0;
-                if (nwCvPrp1(z.pzCurve, adP, t0 + (t1 - t0) * j / 8.0, adFoot, &tj, &dj, &iEnd) <= 0 && dj < dBest) {
+                if (nwCvPrp1(z.pzCurve, adP, t0 + (t1 - t0) * j / 8.0, adFoot, &tj, &dj, &iEnd) == 0 && dj < dBest) {
                     dBest = dj;
                     tBest = tj;
                 }

@@ -239,8 +239,10 @@ TEST_F(CylinderVertexParamTest, AVertexMovedAlongTheSurfaceGetsItsFootByProjecti
     const ZB_TOL zTol{m_adTol[0], m_adTol[1], m_adTol[2]};
     double adFoot[3];
     ASSERT_EQ(0, nfGtPtVc(&zTol, 0, adUv[0], adUv[1], fptest::SurfaceOf(m_pUpper), adFoot, nullptr, nullptr));
-    EXPECT_NEAR(adFoot[0], kR * std::cos(a), 1e-6);
-    EXPECT_NEAR(adFoot[1], kR * std::sin(a), 1e-6);
+    // The projection stops once the foot's error along the surface is below
+    // 1e-4 of the distance (here 1e-5).
+    EXPECT_NEAR(adFoot[0], kR * std::cos(a), 1e-5);
+    EXPECT_NEAR(adFoot[1], kR * std::sin(a), 1e-5);
     EXPECT_NEAR(adFoot[2], 0.0, 1e-6);
     // The mark holds what the parameter was read from.
     int bFound = 0;

@@ -103,9 +103,11 @@ int gm_ItNbNbSampled(const ZB_TOL& zTol, double dBoxTol, double dTol, double dMe
             if (dist > dReach + dSlack)
                 continue;
             const double adStart[2] = {v1[i].t + s * (v1[i + 1].t - v1[i].t), v2[j].t + t * (v2[j + 1].t - v2[j].t)};
-            double adResult[3];
-            if (itCCbisrch(&zTol, adStart, pzC1, pzC2, adResult) != 0)
+            IT_CC_RESULT zHit;
+            const int iHit = itCCbisrch(&zTol, pzC1, pzC2, adStart[0], adStart[1], &zHit);
+            if (iHit != 0 && iHit != -1)  // -1: the walk's last state, as close as it came
                 return 2;
+            const double adResult[3] = {zHit.t1, zHit.t2, zHit.dist};
             if (adResult[2] >= dTol)
                 continue;
             bool bKnown = false;

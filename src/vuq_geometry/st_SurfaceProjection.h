@@ -113,7 +113,7 @@ public:
         double adF[3], uu = 0.0, vv = 0.0, dd = 0.0;
         int iStatus = 0, iChanged = 0;
         const int iRc =
-            nfMdPrpClSf(&m_zWork, adP, ToUnitU(u), ToUnitV(v), d, &iChanged, adF, &uu, &vv, &dd, &iStatus);
+            nfwMdPrpClSf(&m_zWork, adP, ToUnitU(u), ToUnitV(v), d, &iChanged, adF, &uu, &vv, &dd, &iStatus);
         if (iRc > 0)
             return iRc;
         *pbChanged = iChanged != 0 ? 1 : 0;

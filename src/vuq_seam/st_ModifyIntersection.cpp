@@ -16,10 +16,12 @@ int st_ModifyIntersection(const double adTol[3], const NW_CURVE* pzC1, const NW_
         return ax_Fail(NAME, 177, "nwGtPtVc");
     double dBest = sm_Distance(adA, adB);
     const double adStart[2] = {*pt1, *pt2};
-    double adResult[3];
+    IT_CC_RESULT zHit;
     const ZB_TOL zTol = sm_ZbTol(adTol);
-    if (itCCbisrch(&zTol, adStart, pzC1, pzC2, adResult) != 0)
+    const int iHit = itCCbisrch(&zTol, pzC1, pzC2, adStart[0], adStart[1], &zHit);
+    if (iHit != 0 && iHit != -1)  // -1: the walk's last state, as close as it came
         return ax_Fail(NAME, 179, "itCCbisrch");
+    double adResult[3] = {zHit.t1, zHit.t2, zHit.dist};
     if (adResult[2] < dBest) {
         dBest = adResult[2];
         *pt1 = adResult[0];
@@ -28,11 +30,12 @@ int st_ModifyIntersection(const double adTol[3], const NW_CURVE* pzC1, const NW_
     if (adTol[0] > 1e-4) {
         const ZB_TOL zFine{1e-4, 1e-12, 5e-5};
         const double adFrom[2] = {*pt1, *pt2};
-        if (itCCbisrch(&zFine, adFrom, pzC1, pzC2, adResult) != 0) {
+        const int iFine = itCCbisrch(&zFine, pzC1, pzC2, adFrom[0], adFrom[1], &zHit);
+        if (iFine != 0 && iFine != -1) {
             ax_Warn(NAME, 180, "itCCbisrch");
-        } else if (adResult[2] < dBest) {
-            *pt1 = adResult[0];
-            *pt2 = adResult[1];
+        } else if (zHit.dist < dBest) {
+            *pt1 = zHit.t1;
+            *pt2 = zHit.t2;
         }
     }
     return 0;
