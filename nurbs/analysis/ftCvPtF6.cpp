@@ -1,4 +1,5 @@
 #include "nurbs/analysis/ftCvPtF6.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/analysis/ftExtCrv.h"
 #include "nurbs/analysis/na_curve_projection.h"
@@ -36,20 +37,11 @@ double Dist3(const double* a, const double* b)
     return std::sqrt(dx * dx + dy * dy + dz * dz);
 }
 
-double RangeStart(const NW_CURVE* pz)
-{
-    return pz->knot[pz->mord - 1];
-}
 
-double RangeEnd(const NW_CURVE* pz)
-{
-    return pz->knot[pz->ncpnt];
-}
 
 bool Sound(const NW_CURVE* pz)
 {
-    return pz != nullptr && pz->knot != nullptr && pz->cpnt != nullptr && pz->mord >= 2 && pz->mord <= ZB_MAXORD &&
-           pz->ncpnt >= pz->mord;
+    return nwIsSoundRecord(pz) && pz->mord <= ZB_MAXORD;
 }
 
 // The closed-flag rule, judged without storing the flag into the caller's
@@ -62,14 +54,14 @@ bool IsClosed(const ZB_TOL* pzTol, const NW_CURVE* pzCurve)
     if (pzCurve->clsflg == 1 || pzCurve->clsflg == 2)
         return true;
     double adS[3], adE[3], adD[3];
-    if (nwCvVect(pzCurve, RangeStart(pzCurve), 0, adS, adD) != 0 ||
-        nwCvVect(pzCurve, RangeEnd(pzCurve), 0, adE, adD) != 0)
+    if (nwCvVect(pzCurve, nwRangeStart(pzCurve), 0, adS, adD) != 0 ||
+        nwCvVect(pzCurve, nwRangeEnd(pzCurve), 0, adE, adD) != 0)
         return false;
     const double dGap = Dist3(adS, adE);
     if (dGap >= pzTol->pnttol)
         return false;
     double dLen = 0.0;
-    if (nwLenNbs(pzTol, RangeStart(pzCurve), RangeEnd(pzCurve), pzCurve, &dLen) != 0)
+    if (nwLenNbs(pzTol, nwRangeStart(pzCurve), nwRangeEnd(pzCurve), pzCurve, &dLen) != 0)
         return false;
     return dLen > pzTol->undflw && dLen >= 2.0 * dGap;
 }
@@ -92,9 +84,9 @@ extern "C" int ftEndDir(const NW_CURVE* pzCurve, const double adPoint[3], int* p
     if (!Sound(pzCurve) || adPoint == nullptr || piEnd == nullptr)
         return Fail(kName, 1, "No input NURBS curve ?");
     double adS[3], adE[3], adD[3];
-    if (nwCvVect(pzCurve, RangeStart(pzCurve), 0, adS, adD) != 0)
+    if (nwCvVect(pzCurve, nwRangeStart(pzCurve), 0, adS, adD) != 0)
         return Fail(kName, 2, "err in nwCvVect().");
-    if (nwCvVect(pzCurve, RangeEnd(pzCurve), 0, adE, adD) != 0)
+    if (nwCvVect(pzCurve, nwRangeEnd(pzCurve), 0, adE, adD) != 0)
         return Fail(kName, 3, "err in nwCvVect().");
     if (Dist3(adS, adE) < zbGetPntTol())
         return Fail(kName, 4, "given curve closes.");
@@ -116,7 +108,7 @@ extern "C" int ap_CheckTrimCurve(const ZB_TOL* pzTol, double dMinTrim, const NW_
     if (fTrmDet != 1 && fTrmDet != 2)
         return Fail(kName, 3, "Illegal value of fTrmDet.");
 
-    const double tEnd = fTrmDet == 1 ? RangeStart(pzCurve) : RangeEnd(pzCurve);
+    const double tEnd = fTrmDet == 1 ? nwRangeStart(pzCurve) : nwRangeEnd(pzCurve);
     double adF[3], t = tEnd, d = 0.0;
     int e = 0;
     const int iPrp = nwCvPrp1(pzCurve, adPoint, tEnd, adF, &t, &d, &e);
@@ -130,7 +122,7 @@ extern "C" int ap_CheckTrimCurve(const ZB_TOL* pzTol, double dMinTrim, const NW_
     const double dFit = zbGetFitTol(), dPnt = zbGetPntTol();
     if (d > dFit && e == fTrmDet) {
         double adG[3];
-        if (nwCvVect(pzCurve, fTrmDet == 1 ? RangeEnd(pzCurve) : RangeStart(pzCurve), 0, adG, adD) != 0)
+        if (nwCvVect(pzCurve, fTrmDet == 1 ? nwRangeEnd(pzCurve) : nwRangeStart(pzCurve), 0, adG, adD) != 0)
             return Fail(kName, fTrmDet == 1 ? 21 : 22, "error in nwCvVect().");
         const double dPG = Dist3(adPoint, adG);
         if (dPG > dPnt && Dist3(adE, adG) - dPG > dFit) {
@@ -239,8 +231,8 @@ extern "C" int ftAdjustCurveToPnt(const ZB_TOL* pzTol, double dLimit, const NW_C
         // A trim that keeps almost nothing of the curve is no adjustment.
         const NW_CURVE* pzPiece = zTrim.Get();
         double dWhole = 0.0, dPiece = 0.0;
-        if (nwLenNbs(pzTol, RangeStart(pzCurve), RangeEnd(pzCurve), pzCurve, &dWhole) != 0 ||
-            nwLenNbs(pzTol, RangeStart(pzPiece), RangeEnd(pzPiece), pzCurve, &dPiece) != 0) {
+        if (nwLenNbs(pzTol, nwRangeStart(pzCurve), nwRangeEnd(pzCurve), pzCurve, &dWhole) != 0 ||
+            nwLenNbs(pzTol, nwRangeStart(pzPiece), nwRangeEnd(pzPiece), pzCurve, &dPiece) != 0) {
             erClear();
         } else if (dWhole > pzTol->undflw && dPiece / dWhole < 0.01) {
             iFound = 0;
@@ -290,7 +282,7 @@ extern "C" int ap_GetDiffCurve(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, int
     if (!Sound(pzCurve))
         return Fail(kName, 3, "Input curve is corrupted");
     const int32_t mord = pzCurve->mord, ncpnt = pzCurve->ncpnt;
-    const double t = fTrmDet == 1 ? RangeStart(pzCurve) : RangeEnd(pzCurve);
+    const double t = fTrmDet == 1 ? nwRangeStart(pzCurve) : nwRangeEnd(pzCurve);
     double adE[3], adDer[3];
     if (nwCvVect(pzCurve, t, 0, adE, adDer) != 0)
         return Fail(kName, 11, "Error in nwCvVect()");
@@ -302,7 +294,7 @@ extern "C" int ap_GetDiffCurve(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, int
     // non-rational with weight 1 while it is built (elevation and insertion
     // are linear in the stored values); the weights become 0 at the end.
     const int32_t k = std::min<int32_t>(mord, 4);
-    const double s = RangeStart(pzCurve), f = RangeEnd(pzCurve);
+    const double s = nwRangeStart(pzCurve), f = nwRangeEnd(pzCurve);
     std::vector<double> vdCpnt(4 * static_cast<size_t>(k), 0.0), vdKnot;
     for (int32_t i = 0; i < k; ++i)
         vdCpnt[4 * i + 3] = 1.0;

@@ -1,4 +1,5 @@
 #include "nurbs/analysis/itUvUv.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/nf/nf_edge.h"
@@ -25,20 +26,11 @@ namespace {
 
 const double kBig = 1e16;
 
-double RangeStart(const NW_CURVE* pz)
-{
-    return pz->knot[pz->mord - 1];
-}
 
-double RangeEnd(const NW_CURVE* pz)
-{
-    return pz->knot[pz->ncpnt];
-}
 
 bool Sound(const NW_CURVE* pz)
 {
-    return pz != nullptr && pz->knot != nullptr && pz->cpnt != nullptr && pz->mord >= 2 && pz->mord <= ZB_MAXORD &&
-           pz->ncpnt >= pz->mord;
+    return nwIsSoundRecord(pz) && pz->mord <= ZB_MAXORD;
 }
 
 // Cartesian control point; false for a weight below undflw.
@@ -93,21 +85,7 @@ void SpanPolynomial(const NW_CURVE* pz, int32_t iSpan, double t, double adA[4], 
     }
 }
 
-int32_t KnotsUpTo(const NW_CURVE* pz, double t)
-{
-    int32_t n = 0;
-    while (n < pz->mord + pz->ncpnt && pz->knot[n] <= t)
-        ++n;
-    return n;
-}
 
-int32_t KnotsBelow(const NW_CURVE* pz, double t)
-{
-    int32_t n = 0;
-    while (n < pz->mord + pz->ncpnt && pz->knot[n] < t)
-        ++n;
-    return n;
-}
 
 // Hull points (homogeneous) of the curve over [t0, t1]. For orders above 4
 // the range is brought into Bezier form in the working curve; false on
@@ -144,9 +122,9 @@ bool HullPoints(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, NW_CURVE** ppzWork
             *ppzWork = pzNew;
             pz = pzNew;
         }
-        const bool bEnd = std::fabs(t1 - RangeEnd(pz)) < u;
-        const int32_t iFirst = std::max(0, KnotsUpTo(pz, t0 + u) - pz->mord);
-        const int32_t iAfter = bEnd ? pz->ncpnt : std::min(pz->ncpnt, KnotsBelow(pz, t1 - u));
+        const bool bEnd = std::fabs(t1 - nwRangeEnd(pz)) < u;
+        const int32_t iFirst = std::max(0, nwKnotsUpTo(pz, t0 + u) - pz->mord);
+        const int32_t iAfter = bEnd ? pz->ncpnt : std::min(pz->ncpnt, nwKnotsBelow(pz, t1 - u));
         for (int32_t i = iFirst; i < iAfter; ++i) {
             double ad[4];
             nwGetXYZW(pz, i, ad);
@@ -337,8 +315,8 @@ extern "C" int st_SetUVSegWithChild(const ZB_TOL* pzTol, const NW_CURVE* pzCurve
 {
     pzSeg->type = -1;
     pzSeg->child[0] = pzSeg->child[1] = nullptr;
-    pzSeg->t0 = RangeStart(pzCurve);
-    pzSeg->t1 = RangeEnd(pzCurve);
+    pzSeg->t0 = nwRangeStart(pzCurve);
+    pzSeg->t1 = nwRangeEnd(pzCurve);
     std::fill(pzSeg->box, pzSeg->box + 4, 0.0);
     if (!Cartesian(pzCurve, 0, pzTol->undflw, pzSeg->p0))
         return 1;
@@ -416,7 +394,7 @@ extern "C" int st_SetUVSegBox(const ZB_TOL* pzTol, const double adMargin[2], con
     // The chord of a whole closed curve is a point: that segment is never
     // flat. Its parts are judged like those of any curve.
     const bool bWholeClosed = (pzCurve->clsflg == 1 || pzCurve->clsflg == 2) &&
-                              std::fabs(t0 - RangeStart(pzCurve)) < u && std::fabs(t1 - RangeEnd(pzCurve)) < u;
+                              std::fabs(t0 - nwRangeStart(pzCurve)) < u && std::fabs(t1 - nwRangeEnd(pzCurve)) < u;
     if (bWholeClosed) {
         *piType = 0;
         if (adBox == nullptr)

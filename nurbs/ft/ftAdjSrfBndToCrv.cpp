@@ -1,4 +1,5 @@
 #include "nurbs/ft/ftAdjSrfBndToCrv.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/ft/ftCvPtF4.h"
 #include "nurbs/zb/zb_construct.h"
@@ -12,18 +13,12 @@ using zb::Fail;
 
 namespace {
 
+inline bool st_SoundAny(const NW_CURVE* pz) { return nwIsSoundRecord(pz); }
+inline bool st_SoundAny(const NF_SURFACE* pz) { return nfIsSoundRecord(pz); }
+
 const char* const kIsoName = "ap_ExtractCptIsoCurve";
 
-bool Sound(const NF_SURFACE* pz)
-{
-    return pz != nullptr && pz->uknot != nullptr && pz->vknot != nullptr && pz->cpnt != nullptr && pz->uord >= 2 &&
-           pz->vord >= 2 && pz->ucpnt >= pz->uord && pz->vcpnt >= pz->vord;
-}
 
-bool Sound(const NW_CURVE* pz)
-{
-    return pz != nullptr && pz->knot != nullptr && pz->cpnt != nullptr && pz->mord >= 2 && pz->ncpnt >= pz->mord;
-}
 
 struct ArrayOwner {
     int32_t n = 0;
@@ -54,7 +49,7 @@ extern "C" int ap_FreeCrvArray(int32_t nCurve, NW_CURVE*** pppzCurve)
 extern "C" int ap_ExtractCptIsoCurve(const NF_SURFACE* pzSurface, int iFlag, int32_t* pnCurve,
                                      NW_CURVE*** pppzCurve, int* piEnd)
 {
-    if (!Sound(pzSurface))
+    if (!st_SoundAny(pzSurface))
         return Fail(kIsoName, 1, "NULL pointer of input surface");
     if (pnCurve == nullptr || pppzCurve == nullptr || piEnd == nullptr)
         return Fail(kIsoName, 2, "NULL pointer for output");
@@ -94,7 +89,7 @@ extern "C" int ap_ExtractCptIsoCurve(const NF_SURFACE* pzSurface, int iFlag, int
 extern "C" int ap_AdjustCptIsoCurveEnds(const double adPair[2], int32_t nCurve, NW_CURVE* const* apzCurve, int iEnd,
                                         const NW_CURVE* pzRef, NW_CURVE*** pppzOut)
 {
-    if (apzCurve == nullptr || !Sound(pzRef) || adPair == nullptr)
+    if (apzCurve == nullptr || !st_SoundAny(pzRef) || adPair == nullptr)
         return Fail(kIsoName, 1, "NULL pointer of input");
     if (pppzOut == nullptr)
         return Fail(kIsoName, 2, "NULL pointer for output");
@@ -123,7 +118,7 @@ extern "C" int ap_AdjustCptIsoCurveEnds(const double adPair[2], int32_t nCurve, 
 extern "C" int ap_MakeSurfaceFromCptIsoCurve(const NF_SURFACE* pzSurface, int32_t nCurve, NW_CURVE* const* apzCurve,
                                              int iFlag, NF_SURFACE** ppzOut)
 {
-    if (!Sound(pzSurface) || apzCurve == nullptr)
+    if (!st_SoundAny(pzSurface) || apzCurve == nullptr)
         return Fail(kIsoName, 1, "NULL pointer of input");
     if (ppzOut == nullptr)
         return Fail(kIsoName, 2, "NULL pointer for output");
@@ -150,7 +145,7 @@ extern "C" int ap_MakeSurfaceFromCptIsoCurve(const NF_SURFACE* pzSurface, int32_
         return Fail(kIsoName, 12, "unknown error.");
     for (int32_t j = 0; j < nCurve; ++j) {
         const NW_CURVE* c = apzCurve[j];
-        if (!Sound(c) || c->ncpnt != nAlong)
+        if (!st_SoundAny(c) || c->ncpnt != nAlong)
             return Fail(kIsoName, 12, "unknown error.");
         for (int32_t k = 0; k < nAlong; ++k) {
             const int32_t iDst = bRows ? k + j * s->ucpnt : j + k * s->ucpnt;
@@ -168,11 +163,11 @@ extern "C" int ftAdjSrfBndToCrv(const double adPair[2], const NF_SURFACE* pzSurf
     static const char* const kName = "ftAdjSrfBndToCrv";
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!Sound(pzSurface) || ppzOut == nullptr)
+    if (!st_SoundAny(pzSurface) || ppzOut == nullptr)
         return Fail(kName, 1, "No input NURBS surface ?");
     if (iFlag < 1 || iFlag > 4)
         return Fail(kName, 2, "boundary flag not 1-4.");
-    if (!Sound(pzCurve) || adPair == nullptr)
+    if (!st_SoundAny(pzCurve) || adPair == nullptr)
         return Fail(kName, 3, "No input NURBS curve ?");
     if (iFlag <= 2 && (pzCurve->mord != pzSurface->vord || pzCurve->ncpnt != pzSurface->vcpnt))
         return Fail(kName, 4, "given curve not boundary?");

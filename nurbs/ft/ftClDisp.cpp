@@ -1,4 +1,5 @@
 #include "nurbs/ft/ftClDisp.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/analysis/na_record_copy.h"
 #include "nurbs/nf/nf_project.h"
@@ -17,10 +18,9 @@ using zb::Fail;
 
 namespace {
 
-bool Sound(const NW_CURVE* pz)
-{
-    return pz != nullptr && pz->knot != nullptr && pz->cpnt != nullptr && pz->mord >= 2 && pz->ncpnt >= pz->mord;
-}
+inline bool st_SoundAny(const NW_CURVE* pz) { return nwIsSoundRecord(pz); }
+inline bool st_SoundAny(const NF_SURFACE* pz) { return nfIsSoundRecord(pz); }
+
 
 // Cartesian control point; false when its weight is below the underflow
 // tolerance.
@@ -48,7 +48,7 @@ extern "C" int ftClDisp(const NW_CURVE* pzCurve, const double adTarget[3], int i
     static const char* const kName = "ftClDisp";
     if (piInward != nullptr)
         *piInward = 0;
-    if (!Sound(pzCurve) || adTarget == nullptr || adDt == nullptr || adDn == nullptr || piInward == nullptr)
+    if (!st_SoundAny(pzCurve) || adTarget == nullptr || adDt == nullptr || adDn == nullptr || piInward == nullptr)
         return Fail(kName, 1, "No input NURBS curve ?");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");
@@ -79,7 +79,7 @@ extern "C" int ftSrchSg(const NW_CURVE* pzCurve, int iSide, double dLength, int 
         *piWhole = 0;
     if (piKnot != nullptr)
         *piKnot = 0;
-    if (!Sound(pzCurve) || piWhole == nullptr || piKnot == nullptr)
+    if (!st_SoundAny(pzCurve) || piWhole == nullptr || piKnot == nullptr)
         return Fail(kName, 1, "No input NURBS curve ??");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");
@@ -171,7 +171,7 @@ extern "C" int ftPartCv(const NW_CURVE* pzCurve, int iSide, int iWhole, int32_t 
     static const char* const kName = "ftPartCv";
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!Sound(pzCurve) || ppzOut == nullptr)
+    if (!st_SoundAny(pzCurve) || ppzOut == nullptr)
         return Fail(kName, 1, "No input NURBS curve ??");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");
@@ -201,7 +201,7 @@ extern "C" int ftPartCv(const NW_CURVE* pzCurve, int iSide, int iWhole, int32_t 
 extern "C" int ftAdjSeg(NW_CURVE* pzCurve, int iSide, const double adTarget[3])
 {
     static const char* const kName = "ftAdjSeg";
-    if (!Sound(pzCurve) || adTarget == nullptr)
+    if (!st_SoundAny(pzCurve) || adTarget == nullptr)
         return Fail(kName, 1, "No input NURBS curve ??");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");

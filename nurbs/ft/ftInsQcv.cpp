@@ -1,4 +1,5 @@
 #include "nurbs/ft/ftInsQcv.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/analysis/na_record_copy.h"
 #include "nurbs/zb/zb_construct.h"
@@ -12,6 +13,9 @@ using zb::Fail;
 
 namespace {
 
+inline bool st_SoundAny(const NW_CURVE* pz) { return nwIsSoundRecord(pz); }
+inline bool st_SoundAny(const NF_SURFACE* pz) { return nfIsSoundRecord(pz); }
+
 struct CurveOwner {
     NW_CURVE* p = nullptr;
     ~CurveOwner() { nwFreNbs(&p); }
@@ -22,16 +26,7 @@ struct SurfaceOwner {
     ~SurfaceOwner() { nfFreNbf(&p); }
 };
 
-bool Sound(const NW_CURVE* pz)
-{
-    return pz != nullptr && pz->knot != nullptr && pz->cpnt != nullptr && pz->mord >= 2 && pz->ncpnt >= pz->mord;
-}
 
-bool Sound(const NF_SURFACE* pz)
-{
-    return pz != nullptr && pz->uknot != nullptr && pz->vknot != nullptr && pz->cpnt != nullptr && pz->uord >= 2 &&
-           pz->vord >= 2 && pz->ucpnt >= pz->uord && pz->vcpnt >= pz->vord;
-}
 
 } // namespace
 
@@ -40,7 +35,7 @@ extern "C" int ftInsQcv(const NW_CURVE* pzCurve, double t, NW_CURVE** ppzOut)
     static const char* const kName = "ftInsQcv";
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!Sound(pzCurve) || ppzOut == nullptr)
+    if (!st_SoundAny(pzCurve) || ppzOut == nullptr)
         return Fail(kName, 1, "No input NURBS curve ?");
     const int32_t k = pzCurve->mord, n = pzCurve->ncpnt;
     const double* u = pzCurve->knot;
@@ -118,7 +113,7 @@ extern "C" int ftInsQsf(const NF_SURFACE* pzSurface, int iDir, int32_t nKnot, co
     static const char* const kName = "ftInsQsf";
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!Sound(pzSurface) || ppzOut == nullptr)
+    if (!st_SoundAny(pzSurface) || ppzOut == nullptr)
         return Fail(kName, 1, "No input NURBS surface ?");
     if (iDir != 1 && iDir != 2)
         return Fail(kName, 2, "insert direction not 1-2.");
@@ -185,9 +180,9 @@ extern "C" int ftNwKnot(const NW_CURVE* pzBase, const NW_CURVE* pzRefined, int32
         *pnKnot = 0;
     if (ppdKnot != nullptr)
         *ppdKnot = nullptr;
-    if (!Sound(pzBase) || pnKnot == nullptr || ppdKnot == nullptr)
+    if (!st_SoundAny(pzBase) || pnKnot == nullptr || ppdKnot == nullptr)
         return Fail(kName, 1, "No input 1st curve ?");
-    if (!Sound(pzRefined))
+    if (!st_SoundAny(pzRefined))
         return Fail(kName, 2, "No inpur 2nd curve ?");
     if (pzBase->mord != pzRefined->mord)
         return Fail(kName, 3, "order is not same.");

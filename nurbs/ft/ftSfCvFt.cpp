@@ -1,4 +1,5 @@
 #include "nurbs/ft/ftSfCvFt.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
@@ -22,6 +23,9 @@ using zb::Fail;
 
 namespace {
 
+inline bool st_SoundAny(const NW_CURVE* pz) { return nwIsSoundRecord(pz); }
+inline bool st_SoundAny(const NF_SURFACE* pz) { return nfIsSoundRecord(pz); }
+
 struct CurveOwner {
     NW_CURVE* p = nullptr;
     ~CurveOwner() { nwFreNbs(&p); }
@@ -37,16 +41,7 @@ struct KnotOwner {
     ~KnotOwner() { std::free(p); }
 };
 
-bool Sound(const NF_SURFACE* pz)
-{
-    return pz != nullptr && pz->uknot != nullptr && pz->vknot != nullptr && pz->cpnt != nullptr && pz->uord >= 2 &&
-           pz->vord >= 2 && pz->ucpnt >= pz->uord && pz->vcpnt >= pz->vord;
-}
 
-bool Sound(const NW_CURVE* pz)
-{
-    return pz != nullptr && pz->knot != nullptr && pz->cpnt != nullptr && pz->mord >= 2 && pz->ncpnt >= pz->mord;
-}
 
 // Control point (i, j) of the boundary's row or column at running index k.
 int32_t BoundaryIndex(const NF_SURFACE* s, int iFlag, int32_t k)
@@ -66,9 +61,9 @@ int Prepare(const char* acName, const NF_SURFACE* pzSurface, const NW_CURVE* pzC
 {
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!Sound(pzSurface) || ppzOut == nullptr)
+    if (!st_SoundAny(pzSurface) || ppzOut == nullptr)
         return Fail(acName, 1, "No input NURBS surface ?");
-    if (!Sound(pzCurve))
+    if (!st_SoundAny(pzCurve))
         return Fail(acName, 2, "No input NURBS curve ?");
     if (*piFlag < 0 || *piFlag > 4)
         return Fail(acName, 3, "boundary flag not 0-4.");
@@ -89,9 +84,9 @@ int Prepare(const char* acName, const NF_SURFACE* pzSurface, const NW_CURVE* pzC
 extern "C" int ftBdSrch(const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int* piFlag, double* pdDist)
 {
     static const char* const kName = "ftBdSrch";
-    if (!Sound(pzSurface) || piFlag == nullptr || pdDist == nullptr)
+    if (!st_SoundAny(pzSurface) || piFlag == nullptr || pdDist == nullptr)
         return Fail(kName, 1, "No input NURBS surface ?");
-    if (!Sound(pzCurve))
+    if (!st_SoundAny(pzCurve))
         return Fail(kName, 2, "No input NURBS curve ?");
     const NF_SURFACE* s = pzSurface;
     // Ends of the parameter ranges (the knot ends of a clamped surface).
@@ -129,7 +124,7 @@ extern "C" int ftBdCurv(const NF_SURFACE* pzSurface, int iFlag, NW_CURVE** ppzOu
     static const char* const kName = "ftBdCurv";
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!Sound(pzSurface) || ppzOut == nullptr)
+    if (!st_SoundAny(pzSurface) || ppzOut == nullptr)
         return Fail(kName, 1, "No input NURBS surface ?");
     if (iFlag < 1 || iFlag > 4)
         return Fail(kName, 2, "boundary flag not 1-4.");
@@ -158,9 +153,9 @@ extern "C" int ftDplSf2(const NF_SURFACE* pzSurface, const NW_CURVE* pzBoundary,
         *ppzOut = nullptr;
     if (ppzBoundary != nullptr)
         *ppzBoundary = nullptr;
-    if (!Sound(pzSurface) || ppzOut == nullptr || adPair == nullptr)
+    if (!st_SoundAny(pzSurface) || ppzOut == nullptr || adPair == nullptr)
         return Fail(kName, 1, "No input NUBUS surface ?");
-    if (!Sound(pzBoundary) || ppzBoundary == nullptr)
+    if (!st_SoundAny(pzBoundary) || ppzBoundary == nullptr)
         return Fail(kName, 2, "No input NUBUS curve ?");
     if (iFlag < 1 || iFlag > 4)
         return Fail(kName, 3, "strange boundary flag (1).");
@@ -197,11 +192,11 @@ extern "C" int ftMvCptF(const NF_SURFACE* pzSurface, int iFlag, const NW_CURVE* 
     static const char* const kName = "ftMvCptF";
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!Sound(pzSurface) || ppzOut == nullptr)
+    if (!st_SoundAny(pzSurface) || ppzOut == nullptr)
         return Fail(kName, 1, "No input NURBS surface ?");
     if (iFlag < 1 || iFlag > 4)
         return Fail(kName, 2, "boundary flag not 1-4.");
-    if (!Sound(pzCurve))
+    if (!st_SoundAny(pzCurve))
         return Fail(kName, 3, "No input NURBS curve ?");
     const NF_SURFACE* s = pzSurface;
     if (iFlag <= 2 && (pzCurve->mord != s->vord || pzCurve->ncpnt != s->vcpnt))

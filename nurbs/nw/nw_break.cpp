@@ -1,4 +1,5 @@
 #include "nurbs/nw/nw_break.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/nw/nw_insert.h"
 #include "nurbs/nw/nw_knot.h"
@@ -59,21 +60,7 @@ extern "C" int nwCvDegn(const NW_CURVE* pzCurve, int* piDegenerate)
 
 namespace {
 
-int32_t KnotsUpTo(const NW_CURVE* pz, double t)
-{
-    int32_t n = 0;
-    while (n < pz->mord + pz->ncpnt && pz->knot[n] <= t)
-        ++n;
-    return n;
-}
 
-int32_t KnotsBelow(const NW_CURVE* pz, double t)
-{
-    int32_t n = 0;
-    while (n < pz->mord + pz->ncpnt && pz->knot[n] < t)
-        ++n;
-    return n;
-}
 
 } // namespace
 
@@ -116,8 +103,8 @@ extern "C" int nwExtractNbcByParameters(const ZB_TOL* pzTol, const NW_CURVE* pzC
     }
     // Control points from the one after the knots at ts up to the one before
     // the knots at te (the last one at the range end).
-    const int32_t iFirst = KnotsUpTo(pzCurve, ts + u) - mord;
-    const int32_t iAfter = bEnd ? ncpnt : KnotsBelow(pzCurve, te - u);
+    const int32_t iFirst = nwKnotsUpTo(pzCurve, ts + u) - mord;
+    const int32_t iAfter = bEnd ? ncpnt : nwKnotsBelow(pzCurve, te - u);
     const int32_t nPoint = iAfter - iFirst;
     if (iFirst < 0 || nPoint < mord)
         return zb::Fail(kName, 7, "cannot extract curve.");
