@@ -276,12 +276,14 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         uint8_t nHighEnds;
     };
     // (Without edges and triangles every vertex record is a primary
-    // without edges.)
-    std::vector<Vertex> vVertex(static_cast<size_t>(nVertex));
+    // without edges. The sections' vertices follow each other, so each
+    // entry is written once.)
+    std::vector<Vertex> vVertex;
+    vVertex.reserve(static_cast<size_t>(nVertex));
     for (int64_t s = 0; s < nSection; ++s) {
         const int32_t v0 = viVertexStart[static_cast<size_t>(s)];
         for (int32_t v = v0; v < viVertexStart[static_cast<size_t>(s) + 1]; ++v)
-            vVertex[static_cast<size_t>(v)] = {0, 0, 0, static_cast<uint16_t>(s), 0xFFFF, 0, ISOLATED, 0};
+            vVertex.push_back({0, 0, 0, static_cast<uint16_t>(s), 0xFFFF, 0, ISOLATED, 0});
     }
     // The local index of a vertex in its own section.
     auto fnLocal = [&](int32_t v) KXM_EP_INLINE_LAMBDA {
@@ -292,9 +294,10 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         uint8_t& n = vVertex[static_cast<size_t>(v)].nForm;
         n = static_cast<uint8_t>((n & ~FORM_MASK) | nForm);
     };
-    // Each corner gives its vertex at most two edges and a vertex of one fan
-    // has one more edge than corners at most: a list starts with that much
-    // room and moves (once at most) when it needs more. A vertex of a fan
+    // Each corner gives its vertex at most two edges, and an inner vertex of
+    // one fan has as many edges as corners: a list starts with that much
+    // room and moves (once at most, to twice the room) when it needs more,
+    // as the rim of a fan does. A vertex of a fan
     // long enough to report stops the build at the first section that
     // meets it, so its list stays empty. The caller may have counted the
     // corners. (Corners out of range stop the build at their section.)
@@ -309,7 +312,7 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
         const int32_t nCorner = std::max(0, bCounted ? zInput.vnCorner[static_cast<size_t>(v)] : zVertex.nListRoom);
         if (nCorner >= REPORTED_FAN_CORNERS)
             zVertex.nForm |= MANY_CORNERS;
-        zVertex.nListRoom = static_cast<uint16_t>(nCorner > 0 && nCorner < REPORTED_FAN_CORNERS ? nCorner + 1 : 0);
+        zVertex.nListRoom = static_cast<uint16_t>(nCorner > 0 && nCorner < REPORTED_FAN_CORNERS ? nCorner : 0);
         zVertex.iListStart = static_cast<uint32_t>(nRoom);
         nRoom += zVertex.nListRoom;
     }
@@ -338,7 +341,8 @@ int64_t KxmEpMultiTriangleBaseWithPrimitiveOperation::BulkAddTriangles(KxmEpBulk
     for (int64_t s = 0; s < nSection; ++s)
         nLargestGroup = std::max(nLargestGroup, zInput.viGroupStart[static_cast<size_t>(s) + 1] - zInput.viGroupStart[static_cast<size_t>(s)]);
     size_t nEdgeRoom = static_cast<size_t>(std::min(3 * static_cast<int64_t>(nTriangle), nTriangle + nTriangle / 2 + 3 * nLargestGroup) + 1);
-    const size_t nListCapacity = static_cast<size_t>(nRoom) + 1024;
+    // Room at the end for the lists that move.
+    const size_t nListCapacity = static_cast<size_t>(nRoom) + static_cast<size_t>(nRoom) / 8 + 1024;
     std::unique_ptr<int32_t[]> pnEdgeData(new int32_t[EDGE_DATA * nEdgeRoom + 1]);
     int32_t* pnEdge = pnEdgeData.get();
     std::unique_ptr<int32_t[]> pnListData(new int32_t[nListCapacity + 1]);

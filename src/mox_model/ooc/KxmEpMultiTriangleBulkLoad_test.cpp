@@ -39,7 +39,9 @@ struct Built {
     int nHookCalls = 0;
 };
 
-Built Build(const Mesh& zMesh, bool bBulk, bool bDouble, bool bWide)
+// nUnsetEvery > 0: the creator is sized first and filled by index, and
+// every nUnsetEvery-th triangle is left unset (it gets no identifier).
+Built Build(const Mesh& zMesh, bool bBulk, bool bDouble, bool bWide, int nUnsetEvery = 0)
 {
     Built z;
     QrvTriangleHookCounter zHook;
@@ -47,10 +49,19 @@ Built Build(const Mesh& zMesh, bool bBulk, bool bDouble, bool bWide)
     z.pzSet->m_bDouble = bDouble;
     auto fnFill = [&](auto& zCreator) {
         zCreator.SetBulkPath(bBulk);
-        for (const auto& a : zMesh.vPoint)
-            zCreator.AddVertex(a[0], a[1], a[2], nullptr);
-        for (const auto& a : zMesh.vTriangle)
-            zCreator.AddTriangle(a[0], a[1], a[2], nullptr);
+        if (nUnsetEvery > 0) {
+            zCreator.SetCounts(static_cast<int64_t>(zMesh.vTriangle.size()), static_cast<int64_t>(zMesh.vPoint.size()));
+            for (size_t i = 0; i < zMesh.vPoint.size(); ++i)
+                zCreator.SetVertex(static_cast<int64_t>(i), zMesh.vPoint[i][0], zMesh.vPoint[i][1], zMesh.vPoint[i][2]);
+            for (size_t i = 0; i < zMesh.vTriangle.size(); ++i)
+                if (i % static_cast<size_t>(nUnsetEvery) != 0)
+                    zCreator.SetTriangle(static_cast<int64_t>(i), zMesh.vTriangle[i][0], zMesh.vTriangle[i][1], zMesh.vTriangle[i][2]);
+        } else {
+            for (const auto& a : zMesh.vPoint)
+                zCreator.AddVertex(a[0], a[1], a[2], nullptr);
+            for (const auto& a : zMesh.vTriangle)
+                zCreator.AddTriangle(a[0], a[1], a[2], nullptr);
+        }
         z.bCreated = zCreator.Create(z.pzSet.get(), &z.vVertex, &z.vTriangle);
         z.bOnePass = zCreator.UsedBulkPath();
     };
@@ -71,10 +82,10 @@ QrvBytes Bytes(const KxmEpMultiSection& z)
 }
 
 // Everything the two builds must share, answers of the queries included.
-void ExpectSameBuild(const Mesh& zMesh, bool bDouble = false, bool bWide = false, bool bCheck = true)
+void ExpectSameBuild(const Mesh& zMesh, bool bDouble = false, bool bWide = false, bool bCheck = true, int nUnsetEvery = 0)
 {
-    const Built zBulk = Build(zMesh, true, bDouble, bWide);
-    const Built zGeneral = Build(zMesh, false, bDouble, bWide);
+    const Built zBulk = Build(zMesh, true, bDouble, bWide, nUnsetEvery);
+    const Built zGeneral = Build(zMesh, false, bDouble, bWide, nUnsetEvery);
     ASSERT_TRUE(zGeneral.bCreated);
     ASSERT_TRUE(zBulk.bCreated);
     EXPECT_TRUE(zBulk.bOnePass);
@@ -334,4 +345,42 @@ TEST(KxmEpMultiTriangleBulkLoadTest, ADegenerateTriangleFailsAsBefore)
     EXPECT_FALSE(zGeneral.bCreated);
     EXPECT_EQ(zBulk.nHookCalls, zGeneral.nHookCalls);
     EXPECT_TRUE(Bytes(*zBulk.pzSet) == Bytes(*zGeneral.pzSet));
+}
+
+// Triangles left unset by a creator sized first get no identifier on
+// either path, and the identifiers of the others follow their groups, also
+// in a group of more triangles than a section has slots (the general path
+// takes that section over).
+TEST(KxmEpMultiTriangleBulkLoadTest, IdentifiersOfUnsetTrianglesAndOfLargeGroupsMatch)
+{
+    const struct {
+        const char* acName;
+        std::function<Mesh()> fnMesh;
+        int nUnsetEvery;
+    } aCase[] = {
+        {"grid filled by index, every seventh triangle unset", [] { return Grid(120, 90); }, 7},
+        {"shuffled soup filled by index, every third triangle unset", [] { return Shuffled(Soup(40, 6000, 17), 6); }, 3},
+        {"a fan past a section's slots",
+         [] {
+             Mesh z = Grid(60, 60);
+             const int nFan = 33000;
+             const int32_t iHub = static_cast<int32_t>(z.vPoint.size());
+             z.vPoint.push_back({300.0f, 30.0f, 0.0f});
+             for (int k = 0; k <= nFan; ++k)
+                 z.vPoint.push_back({301.0f + float(k % 200), float(k / 200) - 60.0f, 1.0f});
+             for (int k = 1; k <= nFan; ++k)
+                 z.vTriangle.push_back({iHub, iHub + k, iHub + k + 1});
+             return z;
+         },
+         0},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const Mesh z = c.fnMesh();
+        ExpectSameBuild(z, false, false, true, c.nUnsetEvery);
+        const Built zBulk = Build(z, true, false, false, c.nUnsetEvery);
+        ASSERT_EQ(zBulk.vTriangle.size(), z.vTriangle.size());
+        for (size_t i = 0; i < z.vTriangle.size(); ++i)
+            EXPECT_EQ(zBulk.vTriangle[i] < 0, c.nUnsetEvery > 0 && i % static_cast<size_t>(c.nUnsetEvery) == 0) << i;
+    }
 }

@@ -464,6 +464,9 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     for (int64_t s = 0; s < nSection; ++s)
         for (int64_t k = m_viShareStart[static_cast<size_t>(s)]; k < m_viShareStart[static_cast<size_t>(s) + 1]; ++k)
             vVertexId[static_cast<size_t>(pzPermuted[k].i)] = s;
+    // The sections hold the vertex sets now: the copy of the coordinates
+    // goes before the rows take their room.
+    std::vector<PermutedVertex>().swap(m_vPermutation);
     // Group the triangles by the section of their first corner, in index
     // order within each group. A triangle's entry in the identifier list
     // holds, until the triangles are built, the identifier it gets when its
@@ -518,45 +521,76 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         GrowRowTo(zSection.m_vTriangleCorner, nTriangle);
     };
     // Each section takes its share of vertices after its placeholder, in
-    // index order: records and coordinates are appended as the vertices
-    // come.
+    // index order: the rows take their length once (empty records, as
+    // appending makes them) and each vertex fills the next slot of its
+    // section, its coordinates after those already in the row.
+    struct Cursor {
+        KxmEpSection* pzSection;
+        uint32_t iSlot;
+        size_t iFloat;
+        size_t iDouble;
+    };
+    std::vector<Cursor> vzCursor(static_cast<size_t>(nSection));
     for (int64_t s = 0; s < nSection; ++s) {
         KxmEpSection& zSection = *z.GetSection(s);
-        const size_t nSlot = zSection.m_vVertex.size() + static_cast<size_t>(fnShare(s));
-        zSection.m_vVertex.reserve(nSlot);
-        if (bFloat)
-            zSection.m_vfPosition.reserve(3 * nSlot);
-        if (bDouble)
-            zSection.m_vdPosition.reserve(3 * nSlot);
+        const size_t nShare = static_cast<size_t>(fnShare(s));
+        vzCursor[static_cast<size_t>(s)] = {&zSection, static_cast<uint32_t>(zSection.m_vVertex.size()),
+                                            zSection.m_vfPosition.size(), zSection.m_vdPosition.size()};
+        // (Exact room first: a resize past the capacity would double it.)
+        GrowRowTo(zSection.m_vVertex, zSection.m_vVertex.size() + nShare);
+        zSection.m_vVertex.resize(zSection.m_vVertex.size() + nShare);
+        if (bFloat) {
+            GrowRowTo(zSection.m_vfPosition, zSection.m_vfPosition.size() + 3 * nShare);
+            zSection.m_vfPosition.resize(zSection.m_vfPosition.size() + 3 * nShare);
+        }
+        if (bDouble) {
+            GrowRowTo(zSection.m_vdPosition, zSection.m_vdPosition.size() + 3 * nShare);
+            zSection.m_vdPosition.resize(zSection.m_vdPosition.size() + 3 * nShare);
+        }
         zSection.m_anLive[0] += fnShare(s);
     }
     for (int64_t i = 0; i < V; ++i) {
         const int64_t s = vVertexId[static_cast<size_t>(i)];
-        KxmEpSection& zSection = *z.GetSection(s);
-        const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(zSection.m_vVertex.size()) & 0xFFFF);
-        KxmEpSectionVertex& zRecord = zSection.m_vVertex.emplace_back();
+        Cursor& zCursor = vzCursor[static_cast<size_t>(s)];
+        KxmEpSection& zSection = *zCursor.pzSection;
+        const uint32_t k = zCursor.iSlot++;
+        const int64_t iId = MogEpMakeId(s, static_cast<int64_t>(k) & 0xFFFF);
+        KxmEpSectionVertex& zRecord = zSection.m_vVertex.data()[k];
         zRecord.iFirst = iId;
         zRecord.iEdge = KXM_EP_ID_NONE;
         vVertexId[static_cast<size_t>(i)] = iId;
         const float* af = VertexAt(i);
-        if (bFloat)
-            zSection.m_vfPosition.insert(zSection.m_vfPosition.end(), af, af + 3);
-        if (bDouble)
-            zSection.m_vdPosition.insert(zSection.m_vdPosition.end(), af, af + 3);
+        if (bFloat) {
+            std::copy_n(af, 3, zSection.m_vfPosition.data() + zCursor.iFloat);
+            zCursor.iFloat += 3;
+        }
+        if (bDouble) {
+            std::copy_n(af, 3, zSection.m_vdPosition.data() + zCursor.iDouble);
+            zCursor.iDouble += 3;
+        }
     }
     std::vector<std::vector<float>>().swap(m_vVertexBlock);
-    std::vector<PermutedVertex>().swap(m_vPermutation);
     z.m_anTotal[0] = V;
     z.m_bValid = true;
     std::vector<int64_t> vLocalTriangleId;
     std::vector<int64_t>& vTriangleId = pvTriangleId != nullptr ? *pvTriangleId : vLocalTriangleId;
-    vTriangleId.assign(static_cast<size_t>(T), -1);
+    // Corners as vertex numbers counted section by section in local order.
+    const bool bDense = V <= std::numeric_limits<int32_t>::max() / 2;
+    // While the groups are built in one pass, each triangle keeps only the
+    // section of its group (a quarter of the identifier's room, at the
+    // build's peak); its identifier follows from the group's order after
+    // the pass has given its scratch back. 0xFFFF: not added.
+    const bool bGroupOnly = bDense && m_bBulkPath && nSection < 0xFFFF;
+    constexpr uint16_t NO_GROUP = 0xFFFF;
+    std::vector<uint16_t> vnTriangleGroup;
+    if (bGroupOnly)
+        vnTriangleGroup.assign(static_cast<size_t>(T), NO_GROUP);
+    else
+        vTriangleId.assign(static_cast<size_t>(T), -1);
     auto fnSectionOf = [](int64_t iId) { return iId >> KXM_EP_LOCAL_BITS; };
     for (int64_t s = 0; s < nSection; ++s)
         zGroups.viGroupStart[static_cast<size_t>(s) + 1] += zGroups.viGroupStart[static_cast<size_t>(s)];
     const int64_t nGrouped = zGroups.viGroupStart.back();
-    // Corners as vertex numbers counted section by section in local order.
-    const bool bDense = V <= std::numeric_limits<int32_t>::max() / 2;
     std::vector<int64_t> viVertexStart(static_cast<size_t>(nSection) + 1, 0);
     for (int64_t s = 0; s < nSection; ++s)
         viVertexStart[static_cast<size_t>(s) + 1] = viVertexStart[static_cast<size_t>(s)] + fnShare(s);
@@ -567,6 +601,13 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
         zGroups.viCorner.resize(3 * static_cast<size_t>(nGrouped));
         zGroups.vnCorner.assign(static_cast<size_t>(V), 0);
     }
+    // The identifier of the triangle that takes place p of group s.
+    auto fnGroupedId = [&](int64_t s, int64_t p) {
+        const int64_t j = p - zGroups.viGroupStart[static_cast<size_t>(s)];
+        const bool bLocal = zGroups.viGroupStart[static_cast<size_t>(s) + 1] - zGroups.viGroupStart[static_cast<size_t>(s)] <
+                            KXM_EP_SECTION_SIZE;
+        return bLocal ? MogEpMakeId(s, j) : -2 - p;
+    };
     {
         std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
         for (int64_t i = 0; i < T; ++i) {
@@ -575,10 +616,10 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
                 continue;
             const int64_t s = fnSectionOf(vVertexId[static_cast<size_t>(ai[0])]);
             const int64_t p = viAt[static_cast<size_t>(s)]++;
-            const int64_t j = p - zGroups.viGroupStart[static_cast<size_t>(s)];
-            const bool bLocal = zGroups.viGroupStart[static_cast<size_t>(s) + 1] - zGroups.viGroupStart[static_cast<size_t>(s)] <
-                                KXM_EP_SECTION_SIZE;
-            vTriangleId[static_cast<size_t>(i)] = bLocal ? MogEpMakeId(s, j) : -2 - p;
+            if (bGroupOnly)
+                vnTriangleGroup[static_cast<size_t>(i)] = static_cast<uint16_t>(s);
+            else
+                vTriangleId[static_cast<size_t>(i)] = fnGroupedId(s, p);
             if (bDense)
                 for (int k = 0; k < 3; ++k) {
                     const int32_t d = fnDense(vVertexId[static_cast<size_t>(ai[k])]);
@@ -597,6 +638,16 @@ bool KxmEpMultiTriangleCreatorCore<TIndex>::Fill(std::vector<int64_t>& vVertexId
     std::vector<int32_t>().swap(zGroups.vnCorner);
     if (nBuilt == nSection)
         std::vector<int32_t>().swap(zGroups.viCorner);
+    if (bGroupOnly) {
+        vTriangleId.assign(static_cast<size_t>(T), -1);
+        std::vector<int64_t> viAt(zGroups.viGroupStart.begin(), zGroups.viGroupStart.end() - 1);
+        for (int64_t i = 0; i < T; ++i) {
+            const uint16_t s = vnTriangleGroup[static_cast<size_t>(i)];
+            if (s != NO_GROUP)
+                vTriangleId[static_cast<size_t>(i)] = fnGroupedId(s, viAt[s]++);
+        }
+        std::vector<uint16_t>().swap(vnTriangleGroup);
+    }
     // The groups built in one pass hold their identifiers; those of the
     // others go through the general path, in grouped order.
     std::vector<int64_t> viSource;
