@@ -245,6 +245,57 @@ extern "C" int hxMtxLUD(double dTol, int32_t n, double* adA, int32_t* aiOrder, d
     return 0;
 }
 
+extern "C" int hxLuDcmp(double dTol, int32_t n, double* adA, int32_t* aiPerm, double* pdSign)
+{
+    if (n < 1 || adA == nullptr || aiPerm == nullptr || pdSign == nullptr)
+        return 1;
+    const size_t nn = st_Size(n, n);
+    WorkArray<double> zLU;
+    if (!zLU.Alloc(nn))
+        return 8;
+    std::memcpy(zLU.Get(), adA, nn * sizeof(double));
+    double dDet = 0.0;
+    const int iRc = hxMtxLUD(dTol, n, zLU.Get(), aiPerm, &dDet);
+    if (iRc != 0)
+        return iRc;
+    // Parity of the row order by following its cycles.
+    WorkArray<unsigned char> zSeen;
+    if (!zSeen.Alloc(static_cast<size_t>(n)))
+        return 8;
+    double dSign = 1.0;
+    for (int32_t i = 0; i < n; ++i) {
+        if (zSeen[i])
+            continue;
+        int32_t iLen = 0;
+        for (int32_t j = i; !zSeen[j]; j = aiPerm[j]) {
+            zSeen[j] = 1;
+            ++iLen;
+        }
+        if (iLen % 2 == 0)
+            dSign = -dSign;
+    }
+    for (int32_t k = 0; k < n; ++k)
+        std::memcpy(adA + st_Size(k, n), zLU.Get() + st_Size(aiPerm[k], n), static_cast<size_t>(n) * sizeof(double));
+    *pdSign = dSign;
+    return 0;
+}
+
+extern "C" double hxMtxDet(double dTol, int32_t n, const double* adA)
+{
+    if (adA == nullptr || n < 1)
+        return 0.0;
+    WorkArray<double> zWork;
+    WorkArray<int32_t> zOrder;
+    if (!zWork.Alloc(st_Size(n, n)) || !zOrder.Alloc(static_cast<size_t>(n)))
+        return 0.0;
+    if (hxMtxCpy(n, n, adA, zWork.Get()) != 0)
+        return 0.0;
+    double dDet = 0.0;
+    if (hxMtxLUD(dTol < 1e-15 ? 1e-15 : dTol, n, zWork.Get(), zOrder.Get(), &dDet) != 0)
+        return 0.0;
+    return dDet;
+}
+
 extern "C" int hxMtxInv2(double dTol, const double* adA, double* adInv)
 {
     if (adA == nullptr || adInv == nullptr)

@@ -26,6 +26,13 @@ int hxMtxFromColMajor(int32_t nRow, int32_t nCol, double* adMatrix);
 // In-place LU with scaled partial pivoting; rows stay where they are and
 // aiOrder[k] names the stored row that plays row k.
 int hxMtxLUD(double dTol, int32_t n, double* adA, int32_t* aiOrder, double* pdDet);
+// The same factorisation with the rows moved into pivot order: row k of the
+// result comes from row aiPerm[k]; *pdSign is -1 after an odd number of
+// exchanges. A pivot below the tolerance gives 9 and leaves the matrix as it was.
+int hxLuDcmp(double dTol, int32_t n, double* adA, int32_t* aiPerm, double* pdSign);
+// Determinant through the LU factors; 0 for no matrix, n < 1, a pivot below
+// the tolerance (floored at 1e-15) or no memory. The matrix is not changed.
+double hxMtxDet(double dTol, int32_t n, const double* adA);
 int hxMtxInv(double dTol, int32_t n, const double* adA, double* adInv);
 int hxMtxInv2(double dTol, const double* adA, double* adInv);
 int hxMtxInvN(double dTol, int32_t n, const double* adA, double* adInv);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cmath>
 #include <vector>
 
@@ -89,6 +91,43 @@ TEST(HxMatrix, LuDecompositionKeepsRowsInPlace)
     EXPECT_EQ(9, hxMtxLUD(1e-15, 2, adZeroRow, aiOrder, &dDet));
     EXPECT_EQ(0.0, dDet);
     EXPECT_EQ(1, hxMtxLUD(1e-15, 0, adA, aiOrder, &dDet));
+}
+
+TEST(HxMatrix, DeterminantAndPivotOrderedFactor)
+{
+    // 3x3 by cofactors: 2(3*2 - 1*0) - 1(1*2 - 1*4) + 0 = 12 + 2 = 14
+    const double adA[9] = {2, 1, 0, 1, 3, 1, 4, 0, 2};
+    double adCopy[9];
+    std::copy(adA, adA + 9, adCopy);
+    EXPECT_NEAR(14.0, hxMtxDet(0.0, 3, adA), 1e-12);
+    EXPECT_TRUE(std::equal(adA, adA + 9, adCopy));  // caller's matrix unchanged
+    // a row exchange turns the sign
+    const double adSwap[9] = {1, 3, 1, 2, 1, 0, 4, 0, 2};
+    EXPECT_NEAR(-14.0, hxMtxDet(1e-15, 3, adSwap), 1e-12);
+    const double adSingular[9] = {1, 2, 3, 2, 4, 6, 0, 1, 1};
+    EXPECT_EQ(0.0, hxMtxDet(1e-12, 3, adSingular));
+    EXPECT_EQ(0.0, hxMtxDet(1e-12, 0, adA));
+    EXPECT_EQ(0.0, hxMtxDet(1e-12, 3, nullptr));
+
+    // The pivot-ordered factor: L U equals the rows of A in pivot order.
+    double adLU[9];
+    std::copy(adA, adA + 9, adLU);
+    int32_t aiPerm[3];
+    double dSign = 0.0;
+    ASSERT_EQ(0, hxLuDcmp(1e-15, 3, adLU, aiPerm, &dSign));
+    double dProd = dSign;
+    for (int k = 0; k < 3; ++k)
+        dProd *= adLU[k * 3 + k];
+    EXPECT_NEAR(14.0, dProd, 1e-12);
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) {
+            double v = 0.0;
+            for (int k = 0; k <= std::min(i, j); ++k)
+                v += (k == i ? 1.0 : adLU[i * 3 + k]) * adLU[k * 3 + j];
+            EXPECT_NEAR(adA[aiPerm[i] * 3 + j], v, 1e-12) << i << "," << j;
+        }
+    double adZero[4] = {0, 0, 0, 0};
+    EXPECT_EQ(9, hxLuDcmp(1e-15, 2, adZero, aiPerm, &dSign));
 }
 
 TEST(HxMatrix, InverseByHandAndSingular)

@@ -169,6 +169,11 @@ extern "C" int hxVecUnt2D(double dTol, const double* adV, double* adOut)
     return st_Normalize<2>(dTol, adV, std::sqrt(adV[0] * adV[0] + adV[1] * adV[1]), adOut) == 0.0 ? 1 : 0;
 }
 
+extern "C" int hxVecUnt2(double dTol, const double* adV, double* adOut)
+{
+    return hxVecUnt2D(dTol, adV, adOut);
+}
+
 extern "C" double hxVecNrm(double dTol, const double* adV, double* adOut)
 {
     if (adV == nullptr || adOut == nullptr)
@@ -589,4 +594,41 @@ extern "C" int hxCalcClosestPointOnTriangle(const double* adP, const double* adA
     for (int k = 0; k < 3; ++k)
         adClosest[k] = adA[k] + v * ab[k] + w * ac[k];
     return st_SetBary(1.0 - v - w, v, w, adBary);
+}
+
+extern "C" int hxVecCyl(double dTol, const double* adOrigin, const double* adU, const double* adV, const double* adN,
+                        const double* adPoint, double* pdHeight, double* pdRadius, double* pdAngle)
+{
+    if (adOrigin == nullptr || adPoint == nullptr)
+        return 1;
+    const double d[3] = {adPoint[0] - adOrigin[0], adPoint[1] - adOrigin[1], adPoint[2] - adOrigin[2]};
+    const double a = adU != nullptr ? hxVecDot(d, adU) : 0.0;
+    const double b = adV != nullptr ? hxVecDot(d, adV) : 0.0;
+    if (pdHeight != nullptr)
+        *pdHeight = adN != nullptr ? hxVecDot(d, adN) : 0.0;
+    if (pdRadius != nullptr)
+        *pdRadius = std::sqrt(a * a + b * b);
+    if (pdAngle != nullptr) {
+        const double ab[2] = {a, b};
+        double unit[2];
+        if (hxVecUnt2(dTol, ab, unit) != 0)
+            return 1;
+        double dAngle = std::atan2(b, a);
+        if (dAngle < 0.0)
+            dAngle += 2.0 * M_PI;
+        *pdAngle = dAngle;
+    }
+    return 0;
+}
+
+extern "C" double hxPrdPrm(double dValue, double dStart, double dEnd)
+{
+    const double dPeriod = dEnd - dStart;
+    if (!(dPeriod > 0.0) || (dValue >= dStart && dValue < dEnd))
+        return dValue;
+    double dOut = dValue - std::floor((dValue - dStart) / dPeriod) * dPeriod;
+    // Rounding can land exactly on the end: that is the start of the next period.
+    if (dOut >= dEnd)
+        dOut = dStart;
+    return dOut;
 }

@@ -16,6 +16,8 @@ double hxVecIpr(double dUnused, const double* adA, const double* adB);
 
 int hxVecUnt(double dTol, const double* adV, double* adOut);
 int hxVecUnt2D(double dTol, const double* adV, double* adOut);
+// The name the trimmed-surface routines use.
+int hxVecUnt2(double dTol, const double* adV, double* adOut);
 double hxVecNrm(double dTol, const double* adV, double* adOut);
 double hxVecNrm2D(double dTol, const double* adV, double* adOut);
 
@@ -26,6 +28,16 @@ int hxVecRad2(double dTol, const double* adV, const double* adFirst, const doubl
 int hxVecRad2_2D(double dTol, const double* adV, const double* adRef, double* pdAngle);
 
 int hxVecAxis(double* adOut, char cLetter);
+
+// Cylindrical coordinates of a point in the frame (origin; u, v, n axes): the
+// height along n, the radius in the (u, v) plane and the angle in [0, 2 pi)
+// from u towards v. Any output may be null, a null axis adds nothing. 1 when
+// the angle is asked and the point lies on the axis (angle not written), else 0.
+int hxVecCyl(double dTol, const double* adOrigin, const double* adU, const double* adV, const double* adN,
+             const double* adPoint, double* pdHeight, double* pdRadius, double* pdAngle);
+// A parameter moved by whole periods into [start, end); unchanged when it is
+// already there or the range is empty.
+double hxPrdPrm(double dValue, double dStart, double dEnd);
 int hxCalcLocalAxisSystemFromNormalVector(double dTol, const double* adNormal, double* adFirst, double* adSecond);
 
 // out = v - (n . v) n for a unit normal n.

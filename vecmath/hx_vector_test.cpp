@@ -296,3 +296,45 @@ TEST(HxVector, ClosestPointOnTriangleRegions)
     double q[3], w[3];
     EXPECT_EQ(1, hxCalcClosestPointOnTriangle(nullptr, a, b, c, q, w));
 }
+
+TEST(HxVector, CylindricalCoordinatesAndPeriodicReduction)
+{
+    const double o[3] = {1, 1, 1}, u[3] = {0, 1, 0}, v[3] = {0, 0, 1}, n[3] = {1, 0, 0};
+    // d = (2, 0, -3): a = 0, b = -3, h = 2; angle = atan2(-3, 0) + 2 pi = 3 pi / 2
+    const double p[3] = {3, 1, -2};
+    double h = 0, r = 0, ang = 0;
+    ASSERT_EQ(0, hxVecCyl(1e-9, o, u, v, n, p, &h, &r, &ang));
+    EXPECT_DOUBLE_EQ(2.0, h);
+    EXPECT_DOUBLE_EQ(3.0, r);
+    EXPECT_DOUBLE_EQ(1.5 * c_dPi, ang);
+    // on the axis: radius 0, angle not written, result 1
+    const double q[3] = {5, 1, 1};
+    ang = -7.0;
+    EXPECT_EQ(1, hxVecCyl(1e-9, o, u, v, n, q, &h, &r, &ang));
+    EXPECT_EQ(0.0, r);
+    EXPECT_EQ(-7.0, ang);
+    EXPECT_EQ(0, hxVecCyl(1e-9, o, u, v, n, q, &h, &r, nullptr));
+    // a missing axis contributes nothing
+    ASSERT_EQ(0, hxVecCyl(1e-9, o, u, nullptr, nullptr, p, &h, &r, nullptr));
+    EXPECT_EQ(0.0, h);
+    EXPECT_EQ(0.0, r);
+
+    struct Case { double value, start, end, want; };
+    const Case aCases[] = {
+        {7.0, 0.0, 2.0 * c_dPi, 7.0 - 2.0 * c_dPi},
+        {-0.5, 0.0, 2.0, 1.5},
+        {2.0, 0.0, 2.0, 0.0},     // the end belongs to the next period
+        {1.0, 0.0, 2.0, 1.0},     // inside: unchanged
+        {9.0, 3.0, 3.0, 9.0},     // empty range: unchanged
+        {9.0, 3.0, 1.0, 9.0},     // negative range: unchanged
+        {-7.25, -1.0, 1.0, 0.75},
+    };
+    for (const Case& c : aCases)
+        EXPECT_NEAR(c.want, hxPrdPrm(c.value, c.start, c.end), 1e-14) << c.value;
+    // reduction never leaves [start, end)
+    for (int i = -50; i <= 50; ++i) {
+        const double x = hxPrdPrm(i * 0.1, 0.0, 0.1);
+        EXPECT_GE(x, 0.0);
+        EXPECT_LT(x, 0.1);
+    }
+}
