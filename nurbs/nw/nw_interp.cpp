@@ -5,9 +5,14 @@
 #include "nurbs/zb/zb_construct.h"
 #include "vecmath/hx_matrix.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 #include <vector>
+
+extern "C" void dgbsv_(const int* n, const int* kl, const int* ku, const int* nrhs, double* ab, const int* ldab,
+                       int* ipiv, double* b, const int* ldb, int* info);
 
 namespace {
 
@@ -117,26 +122,71 @@ int nwCvInterp(const ZB_TOL* pzTol, int32_t k, int32_t n, const double* adPoints
     } else {
         if (!Allocate(&vX, 3 * static_cast<size_t>(n)))
             return Fail(acName, 22, "calloc");
-        if (!Allocate(&vA, static_cast<size_t>(n) * static_cast<size_t>(n)))
-            return Fail(acName, 23, "calloc");
-        // The span search needs a record with the knots only.
+        // The collocation matrix is banded: row r is non-zero in the k
+        // columns of its knot span only. Rows are found first, then the
+        // band is sized from them and solved whole (LU with partial
+        // pivoting inside the band), so memory and time grow with n, not n^2.
         NW_CURVE zSpan{};
         zSpan.mord = k;
         zSpan.ncpnt = n;
         zSpan.knot = vKnot.data();
-        vA[0] = 1.0;
-        vA[static_cast<size_t>(n) * n - 1] = 1.0;
-        std::vector<double> vN(k);
+        std::vector<int32_t> viFirst;
+        std::vector<double> vN;
+        try {
+            viFirst.assign(static_cast<size_t>(n), 0);
+            vN.assign(static_cast<size_t>(n) * static_cast<size_t>(k), 0.0);
+        } catch (const std::bad_alloc&) {
+            return Fail(acName, 23, "calloc");
+        }
+        viFirst[n - 1] = n - 1;
+        int32_t kl = 0, ku = 0;
         for (int32_t r = 1; r < n - 1; ++r) {
             int32_t s = 0;
             if (nwGetIs(pzTol, vT[r], &s, &zSpan) != 0)
                 return Fail(acName, 31, "nwGetIs");
-            Basis(k, s, vT[r], vKnot.data(), vN.data());
-            for (int32_t j = 0; j < k; ++j)
-                vA[static_cast<size_t>(r) * n + (s - k + 1 + j)] = vN[j];
+            Basis(k, s, vT[r], vKnot.data(), &vN[static_cast<size_t>(r) * k]);
+            viFirst[r] = s - k + 1;
+            kl = std::max(kl, r - viFirst[r]);
+            ku = std::max(ku, s - r);
         }
-        if (hxLEqGauss(n, 3, vA.data(), adPoints, vX.data()) != 0)
+        const int32_t nLd = 2 * kl + ku + 1;
+        if (static_cast<uint64_t>(nLd) * static_cast<uint64_t>(n) > (uint64_t(1) << 40) ||
+            !Allocate(&vA, static_cast<size_t>(nLd) * static_cast<size_t>(n)))
+            return Fail(acName, 23, "calloc");
+        auto fnAt = [&](int32_t i, int32_t j) -> double& {
+            return vA[static_cast<size_t>(kl + ku + i - j) + static_cast<size_t>(j) * nLd];
+        };
+        fnAt(0, 0) = 1.0;
+        fnAt(n - 1, n - 1) = 1.0;
+        for (int32_t r = 1; r < n - 1; ++r)
+            for (int32_t j = 0; j < k; ++j) {
+                const double d = vN[static_cast<size_t>(r) * k + j];
+                const int32_t c = viFirst[r] + j;
+                if (d != 0.0 && c >= 0 && c < n)
+                    fnAt(r, c) = d;
+            }
+        for (int32_t i = 0; i < n; ++i)
+            for (int c = 0; c < 3; ++c)
+                vX[static_cast<size_t>(c) * n + i] = adPoints[3 * static_cast<size_t>(i) + c];
+        std::vector<int> viPivot;
+        try {
+            viPivot.assign(static_cast<size_t>(n), 0);
+        } catch (const std::bad_alloc&) {
+            return Fail(acName, 23, "calloc");
+        }
+        const int iN = n, iKl = kl, iKu = ku, iRhs = 3, iLd = nLd;
+        int iInfo = 0;
+        dgbsv_(&iN, &iKl, &iKu, &iRhs, vA.data(), &iLd, viPivot.data(), vX.data(), &iN, &iInfo);
+        if (iInfo != 0)
             return Fail(acName, 33, "hxLEqGauss");
+        // Back to one point per row.
+        std::vector<double> vByPoint;
+        if (!Allocate(&vByPoint, 3 * static_cast<size_t>(n)))
+            return Fail(acName, 22, "calloc");
+        for (int32_t i = 0; i < n; ++i)
+            for (int c = 0; c < 3; ++c)
+                vByPoint[3 * static_cast<size_t>(i) + c] = vX[static_cast<size_t>(c) * n + i];
+        vX.swap(vByPoint);
     }
     for (int32_t i = 0; i < n; ++i) {
         for (int c = 0; c < 3; ++c)
