@@ -350,14 +350,46 @@ void st_SurfaceVectors(FILE* pFile, const double* adOrigin, const double* adU, c
     st_Vec(pFile, "n_vec", adN, "");
 }
 
-void st_Profile(FILE* pFile, const char* acHeading, const NW_CURVE* pzCurve)
+// The heading and the curve block; false when the curve cannot be written.
+bool st_Profile(FILE* pFile, const char* acHeading, const NW_CURVE* pzCurve)
 {
     st_Out(pFile, "%s", acHeading);
-    nwDbNbFp(pFile, pzCurve);
+    return nwDbNbFp(pFile, pzCurve) == 0;
 }
 
-void st_SurfaceDeBoor(FILE* pFile, const NF_DEBOOR& d)
+void st_Angles(FILE* pFile, double dBgn, double dEnd)
 {
+    st_Out(pFile, " # bgnang = %.15e endang = %.15e\n", dBgn, dEnd);
+}
+
+void st_Flag(FILE* pFile, const char* acLabel, bool bPresent)
+{
+    st_Out(pFile, "%s%s", acLabel, bPresent ? " 1 \n" : " 0 \n");
+}
+
+// The two checks every form dump makes first: 1 for no record, 2 for no file.
+template <typename Form>
+int st_FormChecks(const char* acName, const char* acRecord, const Form* pzForm, FILE* pFile)
+{
+    if (pzForm == nullptr)
+        return st_Fail(acName, 1, acRecord);
+    if (pFile == nullptr)
+        return st_Fail(acName, 2, "illegal inputs ( fp )");
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int nfDbgDBR(const NF_DEBOOR* pzDeBoor, FILE* pFile)
+{
+    if (pzDeBoor == nullptr)
+        return st_Fail("nfDbgDBR", 1, "illegal inputs ( deboorp==NULL )");
+    if (pFile == nullptr)
+        return st_Fail("nfDbgDBR", 2, "illegal inputs ( fp )");
+    CLocaleScope zLocale;
+    const NF_DEBOOR& d = *pzDeBoor;
     st_Out(pFile, " # deBoorCox ---------- \n");
     st_Out(pFile, " # uord = %" PRId32 " vord = %" PRId32 "\n", d.uord, d.vord);
     st_Out(pFile, " # ucpnt = %" PRId32 " vcpnt = %" PRId32 "\n", d.ucpnt, d.vcpnt);
@@ -382,10 +414,17 @@ void st_SurfaceDeBoor(FILE* pFile, const NF_DEBOOR& d)
             st_Out(pFile, " # (u:%" PRId32 " v:%" PRId32 ") : (%.15e %.15e %.15e %.15e )\n", k, l, ad[0], ad[1],
                    ad[2], ad[3]);
         }
+    return 0;
 }
 
-void st_SurfacePoly(FILE* pFile, const NF_POLYSURFACE& p)
+int nfDbgPlf(const NF_POLYSURFACE* pzPoly, FILE* pFile)
 {
+    if (pzPoly == nullptr)
+        return st_Fail("nfDbgPlf", 1, "illegal inputs ( plsurfp==NULL )");
+    if (pFile == nullptr)
+        return st_Fail("nfDbgPlf", 2, "illegal inputs ( fp )");
+    CLocaleScope zLocale;
+    const NF_POLYSURFACE& p = *pzPoly;
     st_Out(pFile, " # PolynomialSurface ----------\n");
     st_Out(pFile, " # useg = %" PRId32 " vseg = %" PRId32 "\n", p.useg, p.vseg);
     st_Out(pFile, " # udeg = %" PRId32 " vdeg = %" PRId32 "\n", p.udeg, p.vdeg);
@@ -405,10 +444,17 @@ void st_SurfacePoly(FILE* pFile, const NF_POLYSURFACE& p)
                     st_Out(pFile, " # (%.15e %.15e %.15e %.15e) \n", ad[0], ad[1], ad[2], ad[3]);
                 }
         }
+    return 0;
 }
 
-void st_SurfaceBox(FILE* pFile, const NF_MMBOX& b)
+int nfDbgMmb(const NF_MMBOX* pzBox, FILE* pFile)
 {
+    if (pzBox == nullptr)
+        return st_Fail("nfDbgMmb", 1, "illegal inputs ( mmboxp==NULL )");
+    if (pFile == nullptr)
+        return st_Fail("nfDbgMmb", 2, "illegal inputs ( fp )");
+    CLocaleScope zLocale;
+    const NF_MMBOX& b = *pzBox;
     st_Out(pFile, " # MMBOX ---------- \n");
     st_Out(pFile, " # useg = %" PRId32 " vseg = %" PRId32 "\n", b.useg, b.vseg);
     for (int32_t i = 0; i < b.useg; ++i)
@@ -418,125 +464,182 @@ void st_SurfaceBox(FILE* pFile, const NF_MMBOX& b)
             st_Vec(pFile, "min", b.minpnt + k, "");
             st_Vec(pFile, "max", b.maxpnt + k, "");
         }
+    return 0;
 }
 
-void st_Angles(FILE* pFile, double dBgn, double dEnd)
+int nfDbgPln(const NF_PLANE* pzForm, FILE* pFile)
 {
-    st_Out(pFile, " # bgnang = %.15e endang = %.15e\n", dBgn, dEnd);
+    if (const int iRc = st_FormChecks("nfDbgPln", "illegal inputs ( planep==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_PLANE& f = *pzForm;
+    st_Out(pFile, " # Plane ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    st_Out(pFile, " # ubgn = %.15e uend = %.15e\n", f.ubgn, f.uend);
+    st_Out(pFile, " # vbgn = %.15e vend = %.15e\n", f.vbgn, f.vend);
+    return 0;
 }
 
-// The geometry heading and the form block of the surface's type.
-void st_SurfaceGeometry(FILE* pFile, const NF_SURFACE& s)
+int nfDbgCyl(const NF_CYLINDER* pzForm, FILE* pFile)
 {
+    if (const int iRc = st_FormChecks("nfDbgCyl", "illegal inputs ( cylinderp==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_CYLINDER& f = *pzForm;
+    st_Out(pFile, " # Cylinder ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    st_Out(pFile, " # rad = %.15e\n", f.rad);
+    st_Angles(pFile, f.bgnang, f.endang);
+    st_Out(pFile, " # botheight = %.15e topheight = %.15e\n", f.botheight, f.topheight);
+    return 0;
+}
+
+int nfDbgCon(const NF_CONE* pzForm, FILE* pFile)
+{
+    if (const int iRc = st_FormChecks("nfDbgCon", "illegal inputs ( conep==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_CONE& f = *pzForm;
+    st_Out(pFile, " # Cone ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    st_Out(pFile, " # apxang = %.15e\n", f.apxang);
+    st_Angles(pFile, f.bgnang, f.endang);
+    st_Out(pFile, " # botheight = %.15e topheight = %.15e\n", f.botheight, f.topheight);
+    return 0;
+}
+
+int nfDbgSph(const NF_SPHERE* pzForm, FILE* pFile)
+{
+    if (const int iRc = st_FormChecks("nfDbgSph", "illegal inputs ( spherep==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_SPHERE& f = *pzForm;
+    st_Out(pFile, " # Sphere ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    st_Out(pFile, " # rad = %.15e\n", f.rad);
+    st_Angles(pFile, f.bgnang, f.endang);
+    st_Out(pFile, " # topang = %.15e botang = %.15e\n", f.topang, f.botang);
+    return 0;
+}
+
+int nfDbgTrs(const NF_TORUS* pzForm, FILE* pFile)
+{
+    if (const int iRc = st_FormChecks("nfDbgTrs", "illegal inputs ( torusp==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_TORUS& f = *pzForm;
+    st_Out(pFile, " # Torus ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    st_Out(pFile, " # majrad = %.15e minrad = %.15e\n", f.majrad, f.minrad);
+    st_Angles(pFile, f.bgnang, f.endang);
+    st_Out(pFile, " # topang = %.15e botang = %.15e\n", f.topang, f.botang);
+    return 0;
+}
+
+int nfDbgRvf(const NF_REVOLUTION* pzForm, FILE* pFile)
+{
+    if (const int iRc = st_FormChecks("nfDbgRvf", "illegal inputs ( revsrfp==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_REVOLUTION& f = *pzForm;
+    st_Out(pFile, " # Revolution ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    if (!st_Profile(pFile, " # ProfileCurve ----------\n", f.prfcrv))
+        return st_Fail("nfDbgRvf", 3, "err in nwDbNbFp()");
+    st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
+    st_Angles(pFile, f.bgnang, f.endang);
+    return 0;
+}
+
+int nfDbgTcl(const NF_TABCYL* pzForm, FILE* pFile)
+{
+    if (const int iRc = st_FormChecks("nfDbgTcl", "illegal inputs ( tabcylp==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_TABCYL& f = *pzForm;
+    st_Out(pFile, " # TabulatedCylinder ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_Vec(pFile, "swpvec", f.swpvec, "");
+    if (!st_Profile(pFile, " # ProfileCurve ---------- \n", f.prfcrv))
+        return st_Fail("nfDbgTcl", 3, "err in nwDbNbFp()");
+    st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
+    st_Out(pFile, " # bgnheight = %.15e endheight = %.15e\n", f.bgnheight, f.endheight);
+    return 0;
+}
+
+int nfDbgInfPln(const NF_INFINITE_PLANE* pzForm, FILE* pFile)
+{
+    if (const int iRc = st_FormChecks("nfDbgInfPln", "illegal inputs ( infplanep==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_INFINITE_PLANE& f = *pzForm;
+    st_Out(pFile, " # InfinitePlane ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    return 0;
+}
+
+int nfDbgHelix(const NF_HELIX* pzForm, FILE* pFile)
+{
+    if (const int iRc = st_FormChecks("nfDbgHelix", "illegal inputs ( helixp==NULL )", pzForm, pFile))
+        return iRc;
+    CLocaleScope zLocale;
+    const NF_HELIX& f = *pzForm;
+    st_Out(pFile, " # Helix ---------- \n");
+    st_Out(pFile, " # type = %d\n", f.type);
+    st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
+    st_Out(pFile, " # pitch = %.15e\n", f.pitch);
+    if (!st_Profile(pFile, " # ProfileCurve ----------\n", f.prfcrv))
+        return st_Fail("nfDbgHelix", 3, "err in nwDbNbFp()");
+    st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
+    st_Angles(pFile, f.bgnang, f.endang);
+    return 0;
+}
+
+int nfDbgSGm(const NF_SURFACE* pzSurface, FILE* pFile, int iType)
+{
+    if (pFile == nullptr)
+        return st_Fail("nfDbgSGm", 1, "illegal inputs ( fp )");
+    CLocaleScope zLocale;
     st_Out(pFile, " # surfacegeometry ----------");
-    const void* p = s.sfgeom;
-    switch (s.type) {
-    case NF_TYPE_GENERAL:
-        st_Out(pFile, " # General ----------\n");
-        break;
-    case NF_TYPE_PLANE: {
-        const NF_PLANE& f = *static_cast<const NF_PLANE*>(p);
-        st_Out(pFile, " # Plane ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        st_Out(pFile, " # ubgn = %.15e uend = %.15e\n", f.ubgn, f.uend);
-        st_Out(pFile, " # vbgn = %.15e vend = %.15e\n", f.vbgn, f.vend);
-        break;
-    }
-    case NF_TYPE_CYLINDER: {
-        const NF_CYLINDER& f = *static_cast<const NF_CYLINDER*>(p);
+    const void* p = pzSurface != nullptr ? pzSurface->sfgeom : nullptr;
+    switch (iType) {
+    case NF_TYPE_GENERAL: st_Out(pFile, " # General ----------\n"); return 0;
+    case NF_TYPE_PLANE:
+        return nfDbgPln(static_cast<const NF_PLANE*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 2, "err in nfDbgPln()");
+    case NF_TYPE_CYLINDER:
         st_Out(pFile, " # Cylinder ----------\n");
-        st_Out(pFile, " # Cylinder ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        st_Out(pFile, " # rad = %.15e\n", f.rad);
-        st_Angles(pFile, f.bgnang, f.endang);
-        st_Out(pFile, " # botheight = %.15e topheight = %.15e\n", f.botheight, f.topheight);
-        break;
-    }
-    case NF_TYPE_CONE: {
-        const NF_CONE& f = *static_cast<const NF_CONE*>(p);
-        st_Out(pFile, " # Cone ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        st_Out(pFile, " # apxang = %.15e\n", f.apxang);
-        st_Angles(pFile, f.bgnang, f.endang);
-        st_Out(pFile, " # botheight = %.15e topheight = %.15e\n", f.botheight, f.topheight);
-        break;
-    }
-    case NF_TYPE_SPHERE: {
-        const NF_SPHERE& f = *static_cast<const NF_SPHERE*>(p);
-        st_Out(pFile, " # Sphere ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        st_Out(pFile, " # rad = %.15e\n", f.rad);
-        st_Angles(pFile, f.bgnang, f.endang);
-        st_Out(pFile, " # topang = %.15e botang = %.15e\n", f.topang, f.botang);
-        break;
-    }
-    case NF_TYPE_TORUS: {
-        const NF_TORUS& f = *static_cast<const NF_TORUS*>(p);
-        st_Out(pFile, " # Torus ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        st_Out(pFile, " # majrad = %.15e minrad = %.15e\n", f.majrad, f.minrad);
-        st_Angles(pFile, f.bgnang, f.endang);
-        st_Out(pFile, " # topang = %.15e botang = %.15e\n", f.topang, f.botang);
-        break;
-    }
-    case NF_TYPE_REVOLUTION: {
-        const NF_REVOLUTION& f = *static_cast<const NF_REVOLUTION*>(p);
-        st_Out(pFile, " # Revolution ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        st_Profile(pFile, " # ProfileCurve ----------\n", f.prfcrv);
-        st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
-        st_Angles(pFile, f.bgnang, f.endang);
-        break;
-    }
-    case NF_TYPE_TABCYL: {
-        // Written under the revolution's heading.
-        const NF_TABCYL& f = *static_cast<const NF_TABCYL*>(p);
-        st_Out(pFile, " # Revolution ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_Vec(pFile, "swpvec", f.swpvec, "");
-        st_Profile(pFile, " # ProfileCurve ---------- \n", f.prfcrv);
-        st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
-        st_Out(pFile, " # bgnheight = %.15e endheight = %.15e\n", f.bgnheight, f.endheight);
-        break;
-    }
-    case NF_TYPE_INFINITE_PLANE: {
-        const NF_INFINITE_PLANE& f = *static_cast<const NF_INFINITE_PLANE*>(p);
-        st_Out(pFile, " # InfinitePlane ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        break;
-    }
-    case NF_TYPE_HELIX: {
-        const NF_HELIX& f = *static_cast<const NF_HELIX*>(p);
-        st_Out(pFile, " # Helix ---------- \n");
-        st_Out(pFile, " # type = %d\n", f.type);
-        st_SurfaceVectors(pFile, f.origin, f.u_vec, f.v_vec, f.n_vec);
-        st_Out(pFile, " # pitch = %.15e\n", f.pitch);
-        st_Profile(pFile, " # ProfileCurve ----------\n", f.prfcrv);
-        st_Out(pFile, " # topprm = %.15e botprm = %.15e\n", f.topprm, f.botprm);
-        st_Angles(pFile, f.bgnang, f.endang);
-        break;
-    }
-    default:
-        st_Fail("nfDbNbFp", 0, "unknown error");
-        break;
+        return nfDbgCyl(static_cast<const NF_CYLINDER*>(p), pFile) == 0 ? 0
+                                                                         : st_Fail("nfDbgSGm", 3, "err in nfDbgCyl()");
+    case NF_TYPE_CONE:
+        return nfDbgCon(static_cast<const NF_CONE*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 4, "err in nfDbgCon()");
+    case NF_TYPE_SPHERE:
+        return nfDbgSph(static_cast<const NF_SPHERE*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 5, "err in nfDbgSph()");
+    case NF_TYPE_TORUS:
+        return nfDbgTrs(static_cast<const NF_TORUS*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 6, "err in nfDbgTrs()");
+    case NF_TYPE_REVOLUTION:
+        return nfDbgRvf(static_cast<const NF_REVOLUTION*>(p), pFile) == 0 ? 0
+                                                                           : st_Fail("nfDbgSGm", 7, "err in nfDbgRvf()");
+    case NF_TYPE_TABCYL:
+        return nfDbgTcl(static_cast<const NF_TABCYL*>(p), pFile) == 0 ? 0 : st_Fail("nfDbgSGm", 8, "err in nfDbgTcl()");
+    case NF_TYPE_INFINITE_PLANE:
+        return nfDbgInfPln(static_cast<const NF_INFINITE_PLANE*>(p), pFile) == 0
+                   ? 0
+                   : st_Fail("nfDbgSGm", 9, "err in nfDbgInfPln() ");
+    case NF_TYPE_HELIX:
+        return nfDbgHelix(static_cast<const NF_HELIX*>(p), pFile) == 0 ? 0
+                                                                        : st_Fail("nfDbgSGm", 10, "err in nfDbgHelix() ");
+    default: st_Fail("nfDbgSGm", 0, "unknown error"); return 0;
     }
 }
 
-void st_Flag(FILE* pFile, const char* acLabel, bool bPresent)
-{
-    st_Out(pFile, "%s%s", acLabel, bPresent ? " 1 \n" : " 0 \n");
-}
-
-} // namespace
-
-extern "C" int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface)
+int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface)
 {
     if (pFile == nullptr)
         return st_Fail("nfDbNbFp", 1, "illegal inputs ( fp )");
@@ -566,16 +669,16 @@ extern "C" int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface)
         }
     st_Flag(pFile, " # deBoorCox :", s.deBoorCox != nullptr);
     if (s.deBoorCox != nullptr)
-        st_SurfaceDeBoor(pFile, *s.deBoorCox);
+        nfDbgDBR(s.deBoorCox, pFile);
     st_Flag(pFile, " # plsurf :", s.plsurf != nullptr);
     if (s.plsurf != nullptr)
-        st_SurfacePoly(pFile, *s.plsurf);
+        nfDbgPlf(s.plsurf, pFile);
     st_Flag(pFile, " # mmbox : ", s.mmbox != nullptr);
     if (s.mmbox != nullptr)
-        st_SurfaceBox(pFile, *s.mmbox);
+        nfDbgMmb(s.mmbox, pFile);
     st_Flag(pFile, " # sfgeom :", s.sfgeom != nullptr);
     if (s.sfgeom != nullptr)
-        st_SurfaceGeometry(pFile, s);
+        nfDbgSGm(&s, pFile, s.type);
     const NW_CURVE* apzBound[4] = {s.u0bndcv, s.u1bndcv, s.v0bndcv, s.v1bndcv};
     const char* const aacLabel[4] = {" # u0bndcv :", " # u1bndcv :", " # v0bndcv :", " # v1bndcv :"};
     for (int k = 0; k < 4; ++k) {
@@ -586,7 +689,7 @@ extern "C" int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface)
     return 0;
 }
 
-extern "C" int nfDbgNbf(const char* acPath, const NF_SURFACE* pzSurface)
+int nfDbgNbf(const char* acPath, const NF_SURFACE* pzSurface)
 {
     const bool bStdout = acPath == nullptr || acPath[0] == '\0';
     FILE* pFile = bStdout ? stdout : std::fopen(acPath, "a");
@@ -601,3 +704,5 @@ extern "C" int nfDbgNbf(const char* acPath, const NF_SURFACE* pzSurface)
         return st_Fail("nfDbgNbf", 2, "err in nfDbNbFp()");
     return 0;
 }
+
+} // extern "C"

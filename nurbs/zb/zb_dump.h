@@ -29,6 +29,24 @@ int nwDbgHyp(const NW_HYPERBOLA* pzHyperbola, FILE* pFile);
 // Surfaces in the same format; boundary and profile curves nest curve blocks.
 int nfDbgNbf(const char* acPath, const NF_SURFACE* pzSurface);
 int nfDbNbFp(FILE* pFile, const NF_SURFACE* pzSurface);
+// The records hanging off a surface: 1 for no record, 2 for no file.
+int nfDbgDBR(const NF_DEBOOR* pzDeBoor, FILE* pFile);
+int nfDbgPlf(const NF_POLYSURFACE* pzPoly, FILE* pFile);
+int nfDbgMmb(const NF_MMBOX* pzBox, FILE* pFile);
+// The geometry heading and the form block for the type: 1 for no file, 2 to
+// 10 when the form of type 1 to 9 cannot be written; an unknown type is
+// logged and answers 0.
+int nfDbgSGm(const NF_SURFACE* pzSurface, FILE* pFile, int iType);
+// Form dumps: 1 no record, 2 no file, 3 the profile curve cannot be written.
+int nfDbgPln(const NF_PLANE* pzForm, FILE* pFile);
+int nfDbgCyl(const NF_CYLINDER* pzForm, FILE* pFile);
+int nfDbgCon(const NF_CONE* pzForm, FILE* pFile);
+int nfDbgSph(const NF_SPHERE* pzForm, FILE* pFile);
+int nfDbgTrs(const NF_TORUS* pzForm, FILE* pFile);
+int nfDbgRvf(const NF_REVOLUTION* pzForm, FILE* pFile);
+int nfDbgTcl(const NF_TABCYL* pzForm, FILE* pFile);
+int nfDbgInfPln(const NF_INFINITE_PLANE* pzForm, FILE* pFile);
+int nfDbgHelix(const NF_HELIX* pzForm, FILE* pFile);
 
 } // extern "C"
 

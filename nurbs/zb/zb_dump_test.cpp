@@ -299,3 +299,66 @@ TEST_F(ZbDump, SurfaceWithPlaneFormAndBoundary)
     EXPECT_NE(std::string::npos, str.find(" # v1bndcv : 0 \n"));
     EXPECT_EQ(0u, str.size() - str.rfind(" # v1bndcv : 0 \n") - 16);
 }
+
+TEST_F(ZbDump, SurfaceFormsCacheFlagsAndAppending)
+{
+    const double adCpnt[16] = {0, 0, 0, 1, 0, 1, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1};
+    const double adK[4] = {0, 0, 1, 1};
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, adCpnt, adK, adK, &pzSurface));
+    const std::string strPath = m_zDir.File("forms.txt");
+    // no cached data: " 0 " after each of the six presence labels
+    ASSERT_EQ(0, nfDbgNbf(strPath.c_str(), pzSurface));
+    std::string str = QrvTestDir::Read(strPath);
+    for (const char* ac : {" # deBoorCox : 0 \n", " # plsurf : 0 \n", " # mmbox :  0 \n", " # sfgeom : 0 \n",
+                           " # u0bndcv : 0 \n", " # v1bndcv : 0 \n"})
+        EXPECT_NE(std::string::npos, str.find(ac)) << ac;
+    const size_t nFirst = str.size();
+
+    // a cylinder: the geometry heading and the type heading share a line
+    NF_CYLINDER zCyl{};
+    zCyl.type = 2;
+    zCyl.rad = 2.5;
+    pzSurface->type = 2;
+    pzSurface->sfgeom = &zCyl;
+    ASSERT_EQ(0, nfDbgNbf(strPath.c_str(), pzSurface));
+    str = QrvTestDir::Read(strPath);
+    EXPECT_EQ(0u, str.find(" # NF_SURFACE ---"));
+    EXPECT_EQ(nFirst, str.find(" # NF_SURFACE ---", 1)) << "the second dump is appended";
+    EXPECT_NE(std::string::npos,
+              str.find(" # surfacegeometry ---------- # Cylinder ----------\n # Cylinder ---------- \n # type = 2\n"));
+    EXPECT_NE(std::string::npos, str.find(" # rad = 2.500000000000000e+00\n"));
+
+    // a tabulated cylinder has a title of its own
+    NF_TABCYL zTab{};
+    zTab.type = 7;
+    pzSurface->type = 7;
+    pzSurface->sfgeom = &zTab;
+    const double adLine[8] = {0, 0, 0, 1, 1, 0, 0, 1};
+    zTab.prfcrv = Line(3, 0, adLine);
+    FILE* pFile = std::fopen(m_zDir.File("tab.txt").c_str(), "w");
+    ASSERT_NE(nullptr, pFile);
+    EXPECT_EQ(0, nfDbgSGm(pzSurface, pFile, 7));
+    std::fclose(pFile);
+    str = QrvTestDir::Read(m_zDir.File("tab.txt"));
+    EXPECT_EQ(0u, str.find(" # surfacegeometry ---------- # TabulatedCylinder ---------- \n # type = 7\n # swpvec = ("));
+    EXPECT_NE(std::string::npos, str.find(" # ProfileCurve ---------- \n # NW_CURVE"));
+    pzSurface->sfgeom = nullptr;
+    nfFreNbf(&pzSurface);
+
+    // the checks of the record dumps
+    pFile = std::fopen(m_zDir.File("fail.txt").c_str(), "w");
+    ASSERT_NE(nullptr, pFile);
+    EXPECT_EQ(1, nfDbgCyl(nullptr, pFile));
+    EXPECT_EQ("nfDbgCyl 1 illegal inputs ( cylinderp==NULL )", TopComment());
+    EXPECT_EQ(2, nfDbgCyl(&zCyl, nullptr));
+    EXPECT_EQ(1, nfDbgMmb(nullptr, pFile));
+    EXPECT_EQ(1, nfDbgPlf(nullptr, pFile));
+    EXPECT_EQ(1, nfDbgDBR(nullptr, pFile));
+    EXPECT_EQ(1, nfDbgSGm(nullptr, nullptr, 1));
+    EXPECT_EQ(2, nfDbgSGm(nullptr, pFile, 1)) << "a plane type without its form";
+    erClear();
+    EXPECT_EQ(0, nfDbgSGm(nullptr, pFile, 42)) << "an unknown type is logged only";
+    EXPECT_EQ("nfDbgSGm 0 unknown error", TopComment());
+    std::fclose(pFile);
+}
