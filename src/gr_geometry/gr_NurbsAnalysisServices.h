@@ -7,6 +7,7 @@
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
 #include "nurbs/analysis/nwIsShortCurve.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
 
@@ -30,6 +31,26 @@ inline int gr_gtptvc(const double adTol[3], int nDeriv, double t, NW_CURVE* pzCu
             adFirst[i] = aD1[i];
         if (nDeriv >= 2 && adSecond != nullptr)
             adSecond[i] = aD2[i];
+    }
+    return 0;
+}
+
+// Surface point (request 0) or point and both first derivatives (request 3;
+// the derivative outputs may be null otherwise). The evaluation's code.
+inline int gr_sfvect(int iRequest, double u, double v, const NF_SURFACE* pzSurface, double adPoint[3], double* adSu,
+                     double* adSv)
+{
+    if (pzSurface == nullptr || adPoint == nullptr)
+        return 1;
+    double aSu[3], aSv[3];
+    const int iFlag = iRequest == 3 ? 3 : 0;
+    if (const int iRc = nfSfVect(pzSurface, u, v, iFlag, adPoint, aSu, aSv))
+        return iRc;
+    for (int i = 0; i < 3 && iFlag == 3; ++i) {
+        if (adSu != nullptr)
+            adSu[i] = aSu[i];
+        if (adSv != nullptr)
+            adSv[i] = aSv[i];
     }
     return 0;
 }
