@@ -13,4 +13,15 @@
 // (nothing reported); 21 the record cannot be made.
 int gm_CalcPlaneFrom3Points(const double adTol[3], const double adPoints[9], NF_PLANE** ppzPlane);
 
+// The plane through n points (three doubles each): three points by the
+// routine above, more by a best-fit plane (iVariant non-zero: in-plane axes
+// along the best-fit line of the points), its ranges the extent of the
+// points in it. *ppzPlane as above. 0; 1 fewer than 3 points; 2 null
+// argument; 3 the three-point plane failed (collinear points too); 11 the
+// fit failed; 21 the record cannot be made.
+int gr_CalcPlaneFromPoints(const double adTol[3], int iVariant, int n, const double* adPoints, NF_PLANE** ppzPlane);
+// The geometry wrappers: variant 0, and the variant given.
+int gm_CalcPlaneFromPoints(const double adTol[3], int n, const double* adPoints, NF_PLANE** ppzPlane);
+int gm_CalcPlaneFromPoints2(const double adTol[3], int iVariant, int n, const double* adPoints, NF_PLANE** ppzPlane);
+
 #endif

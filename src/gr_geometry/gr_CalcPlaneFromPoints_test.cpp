@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -56,6 +57,39 @@ TEST(PlaneFromThreePoints, FrameAndRefusedPoints)
     }
     EXPECT_EQ(0, zLog.Count());
     EXPECT_EQ(1, gm_CalcPlaneFrom3Points(kTol, nullptr, &pz));
+}
+
+TEST(PlaneFromPoints, FittedPlanesSpanTheirPoints)
+{
+    QrvErrorLogScope zLog;
+    // corners of a 2 x 1 rectangle tilted about x, and its centre
+    const double c = std::cos(0.3), s = std::sin(0.3);
+    const double adRect[15] = {0, 0, 0, 2, 0, 0, 2, c, s, 0, c, s, 1, 0.5 * c, 0.5 * s};
+    for (int iVariant : {0, 1}) {
+        NF_PLANE* pz = nullptr;
+        ASSERT_EQ(0, gr_CalcPlaneFromPoints(kTol, iVariant, 5, adRect, &pz)) << iVariant;
+        const double dSpanU = pz->uend - pz->ubgn, dSpanV = pz->vend - pz->vbgn;
+        EXPECT_NEAR(2.0, std::max(dSpanU, dSpanV), 1e-9) << iVariant;
+        EXPECT_NEAR(1.0, std::min(dSpanU, dSpanV), 1e-9) << iVariant;
+        // the normal is the rectangle's (up to sign)
+        EXPECT_NEAR(1.0, std::fabs(pz->n_vec[1] * -s + pz->n_vec[2] * c), 1e-9) << iVariant;
+        void* p = pz;
+        nfFreGeo(&p);
+    }
+    NF_PLANE* pz = reinterpret_cast<NF_PLANE*>(0x1);
+    const double adLine[9] = {0, 0, 0, 1, 1, 1, 2, 2, 2};
+    EXPECT_EQ(3, gr_CalcPlaneFromPoints(kTol, 0, 3, adLine, &pz)) << "collinear";
+    EXPECT_EQ(nullptr, pz);
+    EXPECT_EQ(1, gr_CalcPlaneFromPoints(kTol, 0, 2, adLine, &pz));
+    EXPECT_EQ(2, gr_CalcPlaneFromPoints(kTol, 0, 4, nullptr, &pz));
+    EXPECT_TRUE(zLog.HasExact("gr_CalcPlaneFromPoints", "Point number is less than 3"));
+    // the wrappers forward
+    ASSERT_EQ(0, gm_CalcPlaneFromPoints(kTol, 5, adRect, &pz));
+    void* p = pz;
+    nfFreGeo(&p);
+    ASSERT_EQ(0, gm_CalcPlaneFromPoints2(kTol, 1, 5, adRect, &pz));
+    p = pz;
+    nfFreGeo(&p);
 }
 
 TEST(SampledNearestPoint, PlaneGridAndRefinement)
