@@ -1,7 +1,11 @@
 // Curve-curve intersection in space (seed search and alternating
-// projection, itCrvCrv) and of UV curves by segment trees (itUvUv), with
-// fresh trees per call and with trees kept over calls.
+// projection, itCrvCrv; the geometry layer's full search with span
+// subdivision, refinement and joint handling) and of UV curves by segment
+// trees (itUvUv), with fresh trees per call and with trees kept over calls.
+#include "gr_geometry/gr_CheckIntersectionOf2Curves.h"
+#include "gr_geometry/gr_ItNbNb.h"
 #include "nurbs/analysis/itCCbisrch.h"
+#include "ts_utility/ts_runtime.h"
 #include "nurbs/analysis/itUvUv.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -70,6 +74,43 @@ void BM_CurveCurve(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CurveCurve)->Arg(8)->Arg(32)->Arg(128);
+
+// Two waves crossing several times: every crossing found and refined.
+void BM_CheckIntersectionOf2Curves(benchmark::State& state)
+{
+    SetTolerances();
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    std::unique_ptr<NW_CURVE, CurveFree> a(Wave(n, 0.0, 0.0, 3)), b(Wave(n, 1.0, 0.4, 3));
+    const double adTol[3] = {kTol.pnttol, kTol.undflw, kTol.fittol};
+    const ConnectionFlags zFlags = {{0, 0, 0, 0}};
+    for (auto _ : state) {
+        int32_t nPair = 0;
+        double* pdPairs = nullptr;
+        const int iRet = gr_CheckIntersectionOf2Curves(nullptr, adTol, 1e-6, 1.0, 1e-3, a.get(), b.get(), zFlags,
+                                                       &nPair, &pdPairs);
+        benchmark::DoNotOptimize(iRet);
+        benchmark::DoNotOptimize(nPair);
+        ts_free(reinterpret_cast<void**>(&pdPairs));
+    }
+}
+BENCHMARK(BM_CheckIntersectionOf2Curves)->Arg(8)->Arg(32)->Arg(128);
+
+// The span-subdivision search alone (the rough stage of the above).
+void BM_ItNbNb3(benchmark::State& state)
+{
+    SetTolerances();
+    const int32_t n = static_cast<int32_t>(state.range(0));
+    std::unique_ptr<NW_CURVE, CurveFree> a(Wave(n, 0.0, 0.0, 3)), b(Wave(n, 1.0, 0.4, 3));
+    const double adTol[3] = {kTol.pnttol, kTol.undflw, kTol.fittol};
+    std::vector<double> vdPairs(2 * 100);
+    for (auto _ : state) {
+        int32_t nPair = 100;
+        const int iRet = gr_ItNbNb3(adTol, 1e-6, 1e-3, 1e-3, -1.0, a.get(), b.get(), &nPair, vdPairs.data());
+        benchmark::DoNotOptimize(iRet);
+        benchmark::DoNotOptimize(nPair);
+    }
+}
+BENCHMARK(BM_ItNbNb3)->Arg(8)->Arg(32)->Arg(128);
 
 void BM_UvUv(benchmark::State& state)
 {

@@ -32,10 +32,15 @@ int nfwTransferCache(NF_WORK_SURFACE* pzWork, NF_SURFACE* pzSrf)
         erPush("nfwTransferCache", 2, "pzNbf == NULL");
         return 2;
     }
-    if (pzSrf->upolflg == -1 && pzWork->upolflg != -1)
-        zbSetIntField(&pzSrf->chghdr, &pzSrf->upolflg, pzWork->upolflg);
-    if (pzSrf->vpolflg == -1 && pzWork->vpolflg != -1)
-        zbSetIntField(&pzSrf->chghdr, &pzSrf->vpolflg, pzWork->vpolflg);
+    // The work record may wrap another surface (a copy) whose flags are
+    // already known: those win over what the work found.
+    const NF_SURFACE* pzOwn = pzWork->pzNbf;
+    const int32_t iU = pzOwn != nullptr && pzOwn->upolflg != -1 ? pzOwn->upolflg : pzWork->upolflg;
+    const int32_t iV = pzOwn != nullptr && pzOwn->vpolflg != -1 ? pzOwn->vpolflg : pzWork->vpolflg;
+    if (pzSrf->upolflg == -1 && iU != -1)
+        zbSetIntField(&pzSrf->chghdr, &pzSrf->upolflg, iU);
+    if (pzSrf->vpolflg == -1 && iV != -1)
+        zbSetIntField(&pzSrf->chghdr, &pzSrf->vpolflg, iV);
     NW_CURVE** aapzFrom[4] = {&pzWork->u0bndcv, &pzWork->u1bndcv, &pzWork->v0bndcv, &pzWork->v1bndcv};
     NW_CURVE** aapzTo[4] = {&pzSrf->u0bndcv, &pzSrf->u1bndcv, &pzSrf->v0bndcv, &pzSrf->v1bndcv};
     for (int i = 0; i < 4; ++i) {

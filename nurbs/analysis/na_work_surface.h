@@ -23,8 +23,9 @@ typedef struct NF_WORK_SURFACE {
 void nfwInitWorkSurf(NF_SURFACE* pzSrf, NF_WORK_SURFACE* pzWork);
 // Frees the boundary curves still held.
 void nfwFreeWorkSurf(NF_WORK_SURFACE* pzWork);
-// Pole flags the surface holds as -1 take the work surface's value (under the
-// change rule); each boundary curve moves into an empty slot of the surface.
+// Pole flags the surface holds as -1 take the flag of the wrapped surface
+// when that is known, else the work surface's value (under the change rule);
+// each boundary curve moves into an empty slot of the surface.
 // 0; 1 null work surface, 2 null surface.
 int nfwTransferCache(NF_WORK_SURFACE* pzWork, NF_SURFACE* pzSrf);
 

@@ -20,25 +20,7 @@ namespace fittest {
 using namespace evaltest;
 
 // Runs each test under (1e-6, 1e-12, 1e-5) and restores the caller's group.
-class FitTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        nfGetTol(m_adPair, &m_dFit);
-        const double adPair[2] = {kTol.pnttol, kTol.undflw};
-        ASSERT_EQ(0, nfSetTol(adPair, kTol.fittol));
-        erClear();
-    }
-    void TearDown() override
-    {
-        erClear();
-        nfSetTol(m_adPair, m_dFit);
-    }
-
-private:
-    double m_adPair[2] = {0, 0};
-    double m_dFit = 0;
-};
+class FitTest : public TolTest {};
 
 inline std::vector<double> Clamped(int32_t k, const std::vector<double>& vdInner, double a = 0.0, double b = 1.0)
 {

@@ -18,25 +18,7 @@ namespace ittest {
 
 using namespace evaltest;
 
-class IntersectTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        nfGetTol(m_adPair, &m_dFit);
-        const double adPair[2] = {kTol.pnttol, kTol.undflw};
-        ASSERT_EQ(0, nfSetTol(adPair, kTol.fittol));
-        erClear();
-    }
-    void TearDown() override
-    {
-        erClear();
-        nfSetTol(m_adPair, m_dFit);
-    }
-
-private:
-    double m_adPair[2] = {0, 0};
-    double m_dFit = 0;
-};
+class IntersectTest : public TolTest {};
 
 inline CurvePtr Line(const V3& a, const V3& b, int32_t nDim = 3)
 {

@@ -7,20 +7,22 @@
 #include <limits>
 #include <utility>
 
-extern "C" {
+namespace {
 
-int hxLinBoxClp(double dTol, const double adBox[6], const double adPnt[3], const double adDir[3], double s0,
-                double* pdEntry, double adEntry[3], double* pdExit, double adExit[3])
+template <int N>
+int st_Clip(double dTol, const double* adBox, const double* adPnt, const double* adDir, double s0, double* pdEntry,
+            double* adEntry, double* pdExit, double* adExit)
 {
     if (adBox == nullptr || adPnt == nullptr || adDir == nullptr)
         return 0;
     double e[3];
-    if (hxVecUnt(dTol, adDir, e) != 0)
+    if ((N == 3 ? hxVecUnt(dTol, adDir, e) : hxVecUnt2D(dTol, adDir, e)) != 0)
         return 0;
     double smin = s0, smax = std::numeric_limits<double>::infinity();
-    for (int i = 0; i < 3; ++i) {
-        const double lo = adBox[i], hi = adBox[3 + i];
-        if (std::fabs(e[i]) < dTol) {
+    for (int i = 0; i < N; ++i) {
+        const double lo = adBox[i], hi = adBox[N + i];
+        // An exact zero counts as parallel whatever the tolerance (no 0 / 0).
+        if (std::fabs(e[i]) < dTol || e[i] == 0.0) {
             if (adPnt[i] < lo || adPnt[i] > hi)
                 return 0;
             continue;
@@ -37,7 +39,7 @@ int hxLinBoxClp(double dTol, const double adBox[6], const double adPnt[3], const
         *pdEntry = smin;
     if (pdExit != nullptr)
         *pdExit = smax;
-    for (int i = 0; i < 3; ++i) {
+    for (int i = 0; i < N; ++i) {
         if (adEntry != nullptr)
             adEntry[i] = adPnt[i] + smin * e[i];
         if (adExit != nullptr)
@@ -46,11 +48,46 @@ int hxLinBoxClp(double dTol, const double adBox[6], const double adPnt[3], const
     return 1;
 }
 
+constexpr double kMinusInf = -std::numeric_limits<double>::infinity();
+
+} // namespace
+
+extern "C" {
+
+int hxLinBoxClp(double dTol, const double adBox[6], const double adPnt[3], const double adDir[3], double s0,
+                double* pdEntry, double adEntry[3], double* pdExit, double adExit[3])
+{
+    return st_Clip<3>(dTol, adBox, adPnt, adDir, s0, pdEntry, adEntry, pdExit, adExit);
+}
+
+int hxLinBoxClp2D(double dTol, const double adBox[4], const double adPnt[2], const double adDir[2], double s0,
+                  double* pdEntry, double adEntry[2], double* pdExit, double adExit[2])
+{
+    return st_Clip<2>(dTol, adBox, adPnt, adDir, s0, pdEntry, adEntry, pdExit, adExit);
+}
+
 int hxLinBoxClpInf(double dTol, const double adBox[6], const double adPnt[3], const double adDir[3], double* pdEntry,
                    double adEntry[3], double* pdExit, double adExit[3])
 {
-    return hxLinBoxClp(dTol, adBox, adPnt, adDir, -std::numeric_limits<double>::infinity(), pdEntry, adEntry, pdExit,
-                       adExit);
+    return hxLinBoxClp(dTol, adBox, adPnt, adDir, kMinusInf, pdEntry, adEntry, pdExit, adExit);
+}
+
+int hxLinBoxClpInf2D(double dTol, const double adBox[4], const double adPnt[2], const double adDir[2],
+                     double* pdEntry, double adEntry[2], double* pdExit, double adExit[2])
+{
+    return hxLinBoxClp2D(dTol, adBox, adPnt, adDir, kMinusInf, pdEntry, adEntry, pdExit, adExit);
+}
+
+int hxLinBoxClpRay(double dTol, const double adBox[6], const double adPnt[3], const double adDir[3], double* pdEntry,
+                   double adEntry[3])
+{
+    return hxLinBoxClp(dTol, adBox, adPnt, adDir, 0.0, pdEntry, adEntry, nullptr, nullptr);
+}
+
+int hxLinBoxClpRay2D(double dTol, const double adBox[4], const double adPnt[2], const double adDir[2],
+                     double* pdEntry, double adEntry[2])
+{
+    return hxLinBoxClp2D(dTol, adBox, adPnt, adDir, 0.0, pdEntry, adEntry, nullptr, nullptr);
 }
 
 } // extern "C"

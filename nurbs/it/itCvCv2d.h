@@ -15,7 +15,8 @@ extern "C" {
 // adPairs: room for *pnCount (in) pairs (t on the first curve, s on the
 // second); *pnCount (out) the pairs stored. 0 done; -1 the array is full
 // and a further crossing exists (the first *pnCount found are stored);
-// 1 a capacity below 1 (nothing touched) or a failed box or sub-step.
+// 1 a capacity below 1 (nothing touched) or a failed box or sub-step; 4
+// a failed projection of the first chord crossing.
 int itCvCv2d(const NW_CURVE* pzCrv1, const NW_CURVE* pzCrv2, const ZB_TOL* pzTol, int32_t* pnCount,
              double* adPairs);
 

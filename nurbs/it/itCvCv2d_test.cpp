@@ -85,11 +85,15 @@ TEST_F(CurveCurve2D, TouchReachedFromSeveralPiecesIsStoredOnce)
     // y = x^2 and y = -x^2 touch at the origin, where both are halved.
     CurvePtr a = MakeCurve(3, {{-1, 1, 0, 1}, {0, -1, 0, 1}, {1, 1, 0, 1}}, {0, 0, 0, 1, 1, 1}, 2);
     CurvePtr b = MakeCurve(3, {{-1, -1, 0, 1}, {0, 1, 0, 1}, {1, -1, 0, 1}}, {0, 0, 0, 1, 1, 1}, 2);
-    const Pairs r = Cross(a.get(), b.get(), 8);
-    ASSERT_EQ(0, r.rc);
-    ASSERT_EQ(1, r.n);
-    EXPECT_NEAR(0.5, r.v[0], 1e-3);
-    EXPECT_NEAR(0.5, r.v[1], 1e-3);
+    // With room for exactly that pair, its repeats do not make the array
+    // "full": only a further pair would.
+    for (int32_t nCap : {8, 1}) {
+        const Pairs r = Cross(a.get(), b.get(), nCap);
+        ASSERT_EQ(0, r.rc) << nCap;
+        ASSERT_EQ(1, r.n) << nCap;
+        EXPECT_NEAR(0.5, r.v[0], 1e-3);
+        EXPECT_NEAR(0.5, r.v[1], 1e-3);
+    }
 }
 
 TEST_F(CurveCurve2D, ClosedCurveIsSubdividedFirst)

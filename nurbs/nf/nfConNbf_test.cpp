@@ -155,6 +155,40 @@ TEST_F(NfConNbf, GapsAndMismatches)
     erClear();
 }
 
+// A gap along the seam is no failure: both entries hand out the joined
+// surface with -1 and push nothing; within pnttol it is no gap.
+TEST_F(NfConNbf, GapIsHandedOutWithTheJoinedSurface)
+{
+    struct Case {
+        const char* acWhat;
+        double dZ;
+        int iExpect;
+    };
+    const Case aCase[] = {{"touching", 0.0, 0}, {"within pnttol", 0.5 * kTol.pnttol, 0}, {"gap", 2e-3, -1}};
+    SurfacePtr a = Square(0, 1);
+    for (const Case& c : aCase) {
+        SurfacePtr b = Square(1, 2, 0, 1, c.dZ);
+        for (int iEntry = 0; iEntry < 2; ++iEntry) {
+            erClear();
+            NF_SURFACE* pz = nullptr;
+            const int r = iEntry == 0 ? nfConNb1(&kTol, a.get(), b.get(), &pz) : nfConNbf(&kTol, a.get(), b.get(), &pz);
+            SurfacePtr j(pz);
+            EXPECT_EQ(c.iExpect, r) << c.acWhat << " " << iEntry;
+            ASSERT_NE(nullptr, pz) << c.acWhat;
+            EXPECT_EQ(0, ErrorCount()) << c.acWhat;
+            EXPECT_EQ(3, pz->ucpnt);
+            // The seam column is the first surface's; the far end the second's.
+            double P[3];
+            Point(pz, 1.0, 0.5, P);
+            EXPECT_NEAR(2.0, P[0], 1e-12);
+            EXPECT_NEAR(c.dZ, P[2], 1e-12);
+            Point(pz, 0.5, 0.5, P);
+            EXPECT_NEAR(1.0, P[0], 1e-12);
+            EXPECT_NEAR(0.0, P[2], 1e-12);
+        }
+    }
+}
+
 TEST_F(NfConNbf, LengthsOfFlatPatches)
 {
     // A trapezoid: width 2 at y = 0, 4 at y = 1.

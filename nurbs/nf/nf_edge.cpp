@@ -7,6 +7,7 @@
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -46,22 +47,7 @@ int BuildEdge(const NF_SURFACE* s, int iEdge, NW_CURVE** ppzCurve)
     ZB_CHANGE_HEADER* h = &pz->chghdr;
     zbSetIntField(h, &pz->type, NW_TYPE_GENERAL);
     for (int32_t k = 0; k < n; ++k) {
-        int32_t i = 0, j = 0;
-        switch (iEdge) {
-        case 1:
-            i = 0, j = k;
-            break;
-        case 2:
-            i = s->ucpnt - 1, j = k;
-            break;
-        case 3:
-            i = k, j = 0;
-            break;
-        default:
-            i = k, j = s->vcpnt - 1;
-            break;
-        }
-        const double* q = s->cpnt + (static_cast<size_t>(i) + static_cast<size_t>(j) * s->ucpnt) * 4;
+        const double* q = nfBoundaryCpt(s, iEdge, k);
         for (int c = 0; c < 4; ++c)
             zbSetDoubleField(h, &pz->cpnt[static_cast<size_t>(k) * 4 + c], q[c]);
     }

@@ -141,8 +141,9 @@ TEST_F(SurfaceEval, RationalCylinderStaysOnItsRadius)
     SurfacePtr s = QuarterCylinder();
     SurfacePtr sp = QuarterCylinder();
     ASSERT_EQ(0, nfStPlsf(sp.get()));
+    // One answer for both directions: the patches are rational.
     EXPECT_EQ(1, sp->plsurf->uratflg);
-    EXPECT_EQ(0, sp->plsurf->vratflg);
+    EXPECT_EQ(1, sp->plsurf->vratflg);
     for (int i = 0; i <= 10; ++i) {
         for (NF_SURFACE* pz : {s.get(), sp.get()}) {
             const double u = i / 10.0;

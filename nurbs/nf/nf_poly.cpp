@@ -1,5 +1,6 @@
 #include "nurbs/nf/nf_poly.h"
 
+#include "nurbs/nf/nfXfnfPl.h"
 #include "nurbs/nw/nw_internal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
@@ -8,9 +9,6 @@
 #include <cstring>
 
 namespace {
-
-using nw::Binomial;
-using nw::SpanToPower;
 
 // Two lanes of doubles: a coordinate quadruple is the pairs (x, y) and (z, w).
 typedef double V2 __attribute__((vector_size(16)));
@@ -238,92 +236,15 @@ extern "C" int nfStPlsf(NF_SURFACE* pzSrf)
         erPush("nfStPlsf", 11, "poly. surf data already exist");
         return 11;
     }
-    const int32_t mu = pzSrf->uord;
-    const int32_t mv = pzSrf->vord;
-    const int32_t nu = pzSrf->ucpnt;
-    const int32_t nv = pzSrf->vcpnt;
-    if (mu < 2 || mu > ZB_MAXORD || mv < 2 || mv > ZB_MAXORD || nu < mu || nv < mv || pzSrf->cpnt == nullptr ||
-        pzSrf->uknot == nullptr || pzSrf->vknot == nullptr) {
-        erPush("nfStPlsf", 2, "illegal inputs ( uord, vord, ucpnt or vcpnt )");
-        return 2;
-    }
-    const double* U = pzSrf->uknot;
-    const double* V = pzSrf->vknot;
-    int32_t nUSeg = 0;
-    int32_t nVSeg = 0;
-    for (int32_t s = mu - 1; s < nu; ++s)
-        nUSeg += U[s + 1] > U[s] ? 1 : 0;
-    for (int32_t s = mv - 1; s < nv; ++s)
-        nVSeg += V[s + 1] > V[s] ? 1 : 0;
-    if (nUSeg == 0 || nVSeg == 0) {
-        erPush("nfStPlsf", 4, "no u or v segment");
-        return 4;
-    }
     NF_POLYSURFACE* pzPol = nullptr;
-    if (nfAlcSfP(nUSeg, nVSeg, mu - 1, mv - 1, &pzPol) != 0) {
-        erPush("nfStPlsf", 3, "err in nfAlcSfP()");
+    if (nfXfnfPl(pzSrf, &pzPol) != 0) {
+        erPush("nfStPlsf", 3, "err in nfXfnfPl()");
         return 3;
     }
-    // Rational along u when a row's weights vary, along v when a column's do;
-    // a constant weight other than 1 still needs the quotient.
-    const double* P = pzSrf->cpnt;
-    bool bRatU = false;
-    bool bRatV = false;
-    bool bNotOne = false;
-    for (int32_t j = 0; j < nv; ++j) {
-        for (int32_t i = 0; i < nu; ++i) {
-            const double w = P[(i + static_cast<size_t>(j) * nu) * 4 + 3];
-            bNotOne = bNotOne || w != 1.0;
-            if (i > 0 && w != P[(i - 1 + static_cast<size_t>(j) * nu) * 4 + 3])
-                bRatU = true;
-            if (j > 0 && w != P[(i + static_cast<size_t>(j - 1) * nu) * 4 + 3])
-                bRatV = true;
-        }
-    }
-    if (bNotOne && !bRatU && !bRatV)
-        bRatU = true;
-    pzPol->uratflg = bRatU ? 1 : 0;
-    pzPol->vratflg = bRatV ? 1 : 0;
-
-    const int32_t p = mu - 1;
-    const int32_t q = mv - 1;
-    int32_t iv = 0;
-    for (int32_t sv = mv - 1; sv < nv; ++sv) {
-        if (!(V[sv + 1] > V[sv]))
-            continue;
-        int32_t iu = 0;
-        for (int32_t su = mu - 1; su < nu; ++su) {
-            if (!(U[su + 1] > U[su]))
-                continue;
-            // Along u for each local column b, then along v for each power of s.
-            double aCu[ZB_MAXORD][ZB_MAXORD][4];  // [b][i]
-            for (int32_t b = 0; b <= q; ++b) {
-                double aLocal[ZB_MAXORD][4];
-                for (int32_t a = 0; a <= p; ++a)
-                    std::memcpy(aLocal[a], P + ((su - p + a) + static_cast<size_t>(sv - q + b) * nu) * 4,
-                                4 * sizeof(double));
-                SpanToPower(U, su, p, aLocal, aCu[b]);
-            }
-            NF_POLYPATCH& zPch = pzPol->pch[iu + static_cast<size_t>(iv) * nUSeg];
-            zPch.ubgn = U[su];
-            zPch.uend = U[su + 1];
-            zPch.vbgn = V[sv];
-            zPch.vend = V[sv + 1];
-            for (int32_t i = 0; i <= p; ++i) {
-                double aLocal[ZB_MAXORD][4];
-                for (int32_t b = 0; b <= q; ++b)
-                    std::memcpy(aLocal[b], aCu[b][i], 4 * sizeof(double));
-                double aC[ZB_MAXORD][4];
-                SpanToPower(V, sv, q, aLocal, aC);
-                // Stored highest powers first: row p - i, column q - j.
-                for (int32_t j = 0; j <= q; ++j)
-                    std::memcpy(zPch.coef + ((q - j) + static_cast<size_t>(p - i) * (q + 1)) * 4, aC[j],
-                                4 * sizeof(double));
-            }
-            ++iu;
-        }
-        ++iv;
-    }
     pzSrf->plsurf = pzPol;
+    if (nfSetCrvt(pzSrf) != 0) {
+        erPush("nfStPlsf", 4, "err in nfSetCrvt()");
+        return 4;
+    }
     return 0;
 }

@@ -15,8 +15,10 @@ int nfGtPtVP(const ZB_TOL* pzTol, const NF_POLYSURFACE* pzPol, double u, double 
 // Clamps x into [a, b] when it lies outside by at most dTol; 1 below, 2 above.
 int st_ValidateParameter(double dTol, double x, double a, double b, double* pdOut);
 
-// Builds and attaches the surface's polynomial patches, one per pair of
-// non-empty knot spans, coefficients highest powers first. 11 when present.
+// Builds (nfXfnfPl) and attaches the surface's polynomial patches, one per
+// pair of non-empty knot spans, coefficients highest powers first. 1 no
+// surface; 3 the conversion failed; 4 the check after attaching; 11 when
+// present.
 int nfStPlsf(NF_SURFACE* pzSrf);
 
 } // extern "C"

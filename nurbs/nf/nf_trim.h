@@ -12,8 +12,8 @@ extern "C" {
 
 typedef struct NF_TRIM_EDGE {
     int32_t dirflg;  // 0 with the loop, 1 against, -1 unknown
-    int32_t bndkind; // 0 inside, 2 on a boundary, 1 on a boundary (other kind), -1 unknown
-    int32_t bndside; // 1 u-start, 2 u-end, 3 v-start, 4 v-end, 0 none
+    int32_t bndkind; // 0 inside, 2 boundary flags 1-4, 1 boundary flags 11-14, -1 unknown
+    int32_t bndside; // 3 u-start, 4 u-end, 1 v-start, 2 v-end, 0 none
     int32_t dgnflg;  // 0 proper, 1 collapsed to a point, -1 unknown
     NW_CURVE* uvcrv;
     NW_CURVE* crv3d;

@@ -5,6 +5,9 @@
 #include "nurbs/nw/nw_conic.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_planar.h"
+#include "nurbs/nw/nw_ratflag.h"
+#include "nurbs/nw/nw_split.h"
+#include "nurbs/nw/nwCvPrNb.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
@@ -93,17 +96,6 @@ void Combine(const double* adOrigin, double a, const double* adU, double b, cons
 {
     for (int k = 0; k < 3; ++k)
         adOut[k] = adOrigin[k] + a * adU[k] + b * adV[k];
-}
-
-// Single quadratic Bezier segment over [0, 1] from Cartesian points and the
-// middle weight (1: polynomial).
-int QuadraticSegment(const double* adP0, const double* adP1, double dW1, const double* adP2, NW_CURVE** ppzCurve)
-{
-    const double adCpnt[12] = {adP0[0], adP0[1], adP0[2], 1.0,
-                               adP1[0] * dW1, adP1[1] * dW1, adP1[2] * dW1, dW1,
-                               adP2[0], adP2[1], adP2[2], 1.0};
-    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
-    return nwStNURB2(3, 3, adCpnt, adKnot, 3, dW1 == 1.0 ? 0 : 1, ppzCurve);
 }
 
 } // namespace
@@ -327,29 +319,54 @@ extern "C" int nwParabolaToNURB(const ZB_TOL* pzTol, const NW_PARABOLA* pzParabo
     double adOrigin[3], adU[3], adV[3], dAlpha = 0.0, x0 = 0.0, x1 = 0.0;
     if (nwGetPar(pzParabola, adOrigin, adU, adV, &dAlpha, &x0, &x1) != 0)
         return Fail(kName, 14, "nwGetPar");
-    if (std::fabs(dAlpha) < pzTol->undflw)
+    if (!(std::fabs(dAlpha) >= pzTol->undflw) || !std::isfinite(dAlpha))
         return Fail(kName, 15, "Invalid constant");
-    // One polynomial quadratic segment is exact: the ends and the meeting
-    // point of their tangents, (x0 + x1) / 2 along u and alpha x0 x1 along v.
-    if (!(std::fabs(x1 - x0) >= pzTol->undflw))
+    if (!(x0 < x1) || !std::isfinite(x0) || !std::isfinite(x1))
+        return Fail(kName, 20, "Invalid parameter");
+    // Polar form about the focus: the vertex lies at angle pi from A, the
+    // axis towards the opening.
+    const double f = 0.25 / dAlpha;
+    double adF[3], adA[3], adB[3], adS0[3], adS1[3];
+    for (int k = 0; k < 3; ++k) {
+        adF[k] = adOrigin[k] + f * adV[k];
+        adA[k] = f * adV[k];
+        adB[k] = -f * adU[k];
+        adS0[k] = x0 * adU[k] + (dAlpha * x0 * x0 - f) * adV[k];
+        adS1[k] = x1 * adU[k] + (dAlpha * x1 * x1 - f) * adV[k];
+    }
+    double th0 = 0.0, th1 = 0.0;
+    if (hxVecRad2(pzTol->undflw, adS0, adA, adB, &th0) != 0)
+        return Fail(kName, 16, "hxVecRad2");
+    if (hxVecRad2(pzTol->undflw, adS1, adA, adB, &th1) != 0)
+        return Fail(kName, 17, "hxVecRad2");
+    // The angle grows with x when alpha > 0 and falls when alpha < 0; the
+    // builder runs with growing angles, so the second case is turned round.
+    const bool bReverse = th0 > th1;
+    CurveHolder zBuilt;
+    if (nwCvPrNb(pzTol, adF, adA, adB, bReverse ? th1 : th0, bReverse ? th0 : th1, zBuilt.Address()) != 0)
         return Fail(kName, 18, "nwCvPrNb");
-    double adP0[3], adP1[3], adP2[3];
-    Combine(adOrigin, x0, adU, dAlpha * x0 * x0, adV, adP0);
-    Combine(adOrigin, 0.5 * (x0 + x1), adU, dAlpha * x0 * x1, adV, adP1);
-    Combine(adOrigin, x1, adU, dAlpha * x1 * x1, adV, adP2);
-    CurveHolder zCurve;
-    if (QuadraticSegment(adP0, adP1, 1.0, adP2, zCurve.Address()) != 0)
-        return Fail(kName, 18, "nwCvPrNb");
-    if (zCurve.Get() == nullptr)
+    if (zBuilt.Get() == nullptr)
         return Fail(kName, 19, "nwCvPrNb");
+    CurveHolder zCurve;
+    if (bReverse) {
+        if (nwRevNbs(zBuilt.Get(), zCurve.Address()) != 0 || zCurve.Get() == nullptr)
+            return Fail(kName, 18, "nwCvPrNb");
+    } else {
+        zBuilt.HandOut(zCurve.Address());
+    }
     NW_CURVE* pzCurve = zCurve.Get();
+    // Every segment of a parabola has the same weights: scaled to 1 the
+    // curve is the same and comes out polynomial.
+    const double w0 = pzCurve->cpnt[3];
+    if (std::fabs(w0) >= pzTol->undflw)
+        for (int32_t i = 0; i < 4 * pzCurve->ncpnt; ++i)
+            pzCurve->cpnt[i] /= w0;
     const int iRet = Finish(kName, NW_TYPE_PARABOLA, pzParabola, pzCurve, 21);
     if (iRet != 0)
         return iRet;
     zbSetIntField(&pzCurve->chghdr, &pzCurve->clsflg, 0);
     zbSetIntField(&pzCurve->chghdr, &pzCurve->plnflg, 1);
-    int iRat = 0;
-    if (ap_CheckRatCrv(pzTol->undflw, pzCurve, &iRat) != 0 || nwMdDmRtCp(pzTol, pzCurve->dim, iRat, pzCurve) != 0)
+    if (nwStRatF(pzTol, pzCurve) != 0)
         return Fail(kName, 24, "nwStRatF");
     zCurve.HandOut(ppzCurve);
     return 0;
@@ -370,23 +387,37 @@ extern "C" int nwHyperbolaToNURB(const ZB_TOL* pzTol, const NW_HYPERBOLA* pzHype
     // refused as well.
     if (!(p0 > -c_dPi / 2.0) || !(p1 < c_dPi / 2.0) || p0 > p1)
         return Fail(kName, 4, "Invalid parameter");
-    if (!(p1 - p0 >= pzTol->undflw))
+    // The focus is placed on +u_vec: a branch on the other side (alpha < 0)
+    // or a degenerate one has no focus there.
+    if (!(dAlpha >= pzTol->undflw) || !std::isfinite(dAlpha))
+        return Fail(kName, 5, "Invalid constant");
+    if (!(std::fabs(dBeta) >= pzTol->undflw) || !std::isfinite(dBeta))
+        return Fail(kName, 6, "Invalid constant");
+    const double c = std::sqrt(dAlpha * dAlpha + dBeta * dBeta);
+    double adF[3], adUa[3], adVb[3], adSe[3], adSs[3];
+    for (int k = 0; k < 3; ++k) {
+        adF[k] = adOrigin[k] + c * adU[k];
+        adUa[k] = dAlpha * adU[k];
+        adVb[k] = dBeta * adV[k];
+        adSe[k] = std::tan(p1) * adVb[k] + adUa[k] / std::cos(p1) - c * adU[k];
+        adSs[k] = std::tan(p0) * adVb[k] + adUa[k] / std::cos(p0) - c * adU[k];
+    }
+    double thEnd = 0.0, thStart = 0.0;
+    if (hxVecRad2(pzTol->undflw, adSe, adUa, adVb, &thEnd) != 0)
+        return Fail(kName, 17, "hxVecRad2");
+    if (hxVecRad2(pzTol->undflw, adSs, adUa, adVb, &thStart) != 0)
+        return Fail(kName, 18, "hxVecRad2");
+    // The polar angle falls as phi grows: built from the end, then reversed.
+    CurveHolder zBuilt;
+    if (nwCvHpNb(pzTol, adF, adUa, adVb, thEnd, thStart, zBuilt.Address()) != 0)
         return Fail(kName, 19, "nwCvHpNb");
-    // With s = asinh(tan phi) the branch is alpha cosh s u + beta sinh s v,
-    // exact as one rational quadratic with middle weight cosh of half the span.
-    const double s0 = std::asinh(std::tan(p0));
-    const double s1 = std::asinh(std::tan(p1));
-    const double sm = 0.5 * (s0 + s1);
-    const double w = std::cosh(0.5 * (s1 - s0));
-    double adP0[3], adP1[3], adP2[3];
-    Combine(adOrigin, dAlpha * std::cosh(s0), adU, dBeta * std::sinh(s0), adV, adP0);
-    Combine(adOrigin, dAlpha * std::cosh(sm) / w, adU, dBeta * std::sinh(sm) / w, adV, adP1);
-    Combine(adOrigin, dAlpha * std::cosh(s1), adU, dBeta * std::sinh(s1), adV, adP2);
-    CurveHolder zCurve;
-    if (QuadraticSegment(adP0, adP1, w, adP2, zCurve.Address()) != 0)
-        return Fail(kName, 19, "nwCvHpNb");
-    if (zCurve.Get() == nullptr)
+    if (zBuilt.Get() == nullptr)
         return Fail(kName, 19, "nwCvPrNb");
+    CurveHolder zCurve;
+    if (nwRevNbs(zBuilt.Get(), zCurve.Address()) != 0)
+        return Fail(kName, 20, "nwRevNbs");
+    if (zCurve.Get() == nullptr)
+        return Fail(kName, 21, "nwRevNbs");
     NW_CURVE* pzCurve = zCurve.Get();
     const int iRet = Finish(kName, NW_TYPE_HYPERBOLA, pzHyperbola, pzCurve, 22);
     if (iRet != 0)

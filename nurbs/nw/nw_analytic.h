@@ -29,10 +29,14 @@ int nwCvAnalNb(const ZB_TOL* pzTol, double dClsTol, const void* pForm, NW_CURVE*
 int nwLineToNURB(const ZB_TOL* pzTol, const NW_LINE* pzLine, NW_CURVE** ppzCurve);
 int nwCircleToNURB(const ZB_TOL* pzTol, double dClsTol, const NW_CIRCLE* pzCircle, NW_CURVE** ppzCurve);
 int nwEllipseToNURB(const ZB_TOL* pzTol, double dClsTol, const NW_ELLIPSE* pzEllipse, NW_CURVE** ppzCurve);
-// y = alpha x^2 in the frame (origin, u_vec, v_vec) for x from tbgn to tend.
+// y = alpha x^2 in the frame (origin, u_vec, v_vec) for x from tbgn to tend,
+// built about the focus by nwCvPrNb. 15 "Invalid constant" for |alpha| below
+// undflw; 20 "Invalid parameter" unless tbgn < tend.
 int nwParabolaToNURB(const ZB_TOL* pzTol, const NW_PARABOLA* pzParabola, NW_CURVE** ppzCurve);
 // origin + alpha sec(phi) u_vec + beta tan(phi) v_vec, phi from bgnang to
-// endang inside (-pi/2, pi/2).
+// endang inside (-pi/2, pi/2), built about the focus by nwCvHpNb and
+// reversed. 4 "Invalid parameter" for angles outside or out of order; 5
+// "Invalid constant" unless alpha >= undflw, 6 for |beta| below undflw.
 int nwHyperbolaToNURB(const ZB_TOL* pzTol, const NW_HYPERBOLA* pzHyperbola, NW_CURVE** ppzCurve);
 
 } // extern "C"

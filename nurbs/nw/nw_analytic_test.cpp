@@ -169,7 +169,32 @@ TEST_F(NwAnalytic, EllipseFollowsEccentricParameters)
     }
 }
 
-TEST_F(NwAnalytic, ParabolaAndHyperbolaAreExact)
+// Dense samples of a converted conic in the form's frame: every sample on
+// the implicit curve, ends at the form's ends, local x (parabola) or local
+// y (hyperbola) moving one way from start to end.
+template <class OnCurve>
+void CheckConic(const NW_CURVE* pz, const double* adO, const double* adU, const double* adV, OnCurve onCurve,
+                double x0, double y0, double x1, double y1, bool bAlongX)
+{
+    double dPrev = -1e300;
+    for (int i = 0; i <= 200; ++i) {
+        double x = 0, y = 0;
+        LocalPoint(pz, i / 200.0, adO, adU, adV, &x, &y);
+        EXPECT_NEAR(onCurve(x, y), 0.0, 1e-12 * (1 + std::fabs(x) + std::fabs(y))) << i;
+        const double d = bAlongX ? x : y;
+        EXPECT_GT(d, dPrev) << i;
+        dPrev = d;
+    }
+    double x = 0, y = 0;
+    LocalPoint(pz, 0.0, adO, adU, adV, &x, &y);
+    EXPECT_NEAR(x, x0, 1e-11);
+    EXPECT_NEAR(y, y0, 1e-11);
+    LocalPoint(pz, 1.0, adO, adU, adV, &x, &y);
+    EXPECT_NEAR(x, x1, 1e-11);
+    EXPECT_NEAR(y, y1, 1e-11);
+}
+
+TEST_F(NwAnalytic, ParabolaArcsThroughTheFocalBuilder)
 {
     NW_PARABOLA* pzPar = static_cast<NW_PARABOLA*>(nwNewGeo(NW_TYPE_PARABOLA));
     ASSERT_NE(pzPar, nullptr);
@@ -179,26 +204,57 @@ TEST_F(NwAnalytic, ParabolaAndHyperbolaAreExact)
         pzPar->u_vec[k] = m_adU[k];
         pzPar->v_vec[k] = m_adV[k];
     }
-    pzPar->alpha = 0.5;
-    pzPar->tbgn = -1;
-    pzPar->tend = 2;
-    ASSERT_EQ(nwCvAnalNb(&kTol, 1e-6, m_pForm, &m_pzCurve), 0);
-    EXPECT_EQ(m_pzCurve->type, NW_TYPE_PARABOLA);
-    EXPECT_EQ(m_pzCurve->ratflg, 0);
-    EXPECT_EQ(m_pzCurve->clsflg, 0);
-    for (double f : {0.0, 0.25, 0.5, 1.0}) {
-        double x = 0, y = 0;
-        LocalPoint(m_pzCurve, f, m_adO, m_adU, m_adV, &x, &y);
-        EXPECT_NEAR(x, -1 + 3 * f, 1e-14);
-        EXPECT_NEAR(y, 0.5 * x * x, 1e-14);
+    struct Case {
+        double dAlpha, x0, x1;
+        int32_t nCpnt;  // one to three segments by the angle about the focus
+    };
+    const Case aCase[] = {{0.5, -1, 2, 5}, {0.5, 0.1, 0.3, 3}, {-2.0, -0.5, 3, 7}, {-0.25, -4, -1, 3}, {3, -10, 10, 7}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.dAlpha);
+        SCOPED_TRACE(c.x0);
+        pzPar->alpha = c.dAlpha;
+        pzPar->tbgn = c.x0;
+        pzPar->tend = c.x1;
+        ASSERT_EQ(nwCvAnalNb(&kTol, 1e-6, m_pForm, &m_pzCurve), 0);
+        EXPECT_EQ(m_pzCurve->type, NW_TYPE_PARABOLA);
+        EXPECT_EQ(m_pzCurve->ratflg, 0);
+        EXPECT_EQ(m_pzCurve->clsflg, 0);
+        EXPECT_EQ(m_pzCurve->plnflg, 1);
+        EXPECT_EQ(m_pzCurve->mord, 3);
+        EXPECT_EQ(m_pzCurve->ncpnt, c.nCpnt);
+        ASSERT_NE(m_pzCurve->cvgeom, nullptr);
+        const double a = c.dAlpha;
+        CheckConic(
+            m_pzCurve, m_adO, m_adU, m_adV, [a](double x, double y) { return y - a * x * x; }, c.x0, a * c.x0 * c.x0,
+            c.x1, a * c.x1 * c.x1, true);
+        nwFreNbs(&m_pzCurve);
     }
-    nwFreNbs(&m_pzCurve);
-    pzPar->alpha = 0.0;
-    EXPECT_EQ(nwParabolaToNURB(&kTol, pzPar, &m_pzCurve), 15);
-    EXPECT_STREQ(Top().acComment, "Invalid constant");
-    EXPECT_EQ(m_pzCurve, nullptr);
-    nwFreGeo(&m_pForm);
+    // Refused constants and ranges: a code, no curve.
+    struct Refusal {
+        double dAlpha, x0, x1;
+        int iCode;
+        const char* acText;
+    };
+    const Refusal aRefusal[] = {{0.0, -1, 2, 15, "Invalid constant"},
+                                {1e-13, -1, 2, 15, "Invalid constant"},
+                                {NAN, -1, 2, 15, "Invalid constant"},
+                                {0.5, 2, -1, 20, "Invalid parameter"},
+                                {0.5, 1, 1, 20, "Invalid parameter"},
+                                {-0.5, 1, 0, 20, "Invalid parameter"},
+                                {0.5, -1, INFINITY, 20, "Invalid parameter"}};
+    for (const Refusal& r : aRefusal) {
+        SCOPED_TRACE(r.iCode);
+        pzPar->alpha = r.dAlpha;
+        pzPar->tbgn = r.x0;
+        pzPar->tend = r.x1;
+        EXPECT_EQ(nwParabolaToNURB(&kTol, pzPar, &m_pzCurve), r.iCode);
+        EXPECT_STREQ(Top().acComment, r.acText);
+        EXPECT_EQ(m_pzCurve, nullptr);
+    }
+}
 
+TEST_F(NwAnalytic, HyperbolaArcsThroughTheFocalBuilder)
+{
     NW_HYPERBOLA* pzHyp = static_cast<NW_HYPERBOLA*>(nwNewGeo(NW_TYPE_HYPERBOLA));
     ASSERT_NE(pzHyp, nullptr);
     m_pForm = pzHyp;
@@ -207,30 +263,52 @@ TEST_F(NwAnalytic, ParabolaAndHyperbolaAreExact)
         pzHyp->u_vec[k] = m_adU[k];
         pzHyp->v_vec[k] = m_adV[k];
     }
-    pzHyp->alpha = 2;
-    pzHyp->beta = 1.5;
-    pzHyp->bgnang = -0.8;
-    pzHyp->endang = 1.1;
-    ASSERT_EQ(nwCvAnalNb(&kTol, 1e-6, m_pForm, &m_pzCurve), 0);
-    EXPECT_EQ(m_pzCurve->type, NW_TYPE_HYPERBOLA);
-    EXPECT_EQ(m_pzCurve->ratflg, 1);
-    for (double f : {0.0, 0.2, 0.5, 0.9, 1.0}) {
-        double x = 0, y = 0;
-        LocalPoint(m_pzCurve, f, m_adO, m_adU, m_adV, &x, &y);
-        EXPECT_NEAR(x * x / 4 - y * y / 2.25, 1.0, 1e-12);
-        EXPECT_GT(x, 0.0);
+    struct Case {
+        double dAlpha, dBeta, p0, p1;
+    };
+    const Case aCase[] = {{2, 1.5, -0.8, 1.1}, {1, 1, 0.1, 0.2}, {0.5, -3, -1.4, 1.45}, {3, 0.2, -0.3, 0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.p0);
+        pzHyp->alpha = c.dAlpha;
+        pzHyp->beta = c.dBeta;
+        pzHyp->bgnang = c.p0;
+        pzHyp->endang = c.p1;
+        ASSERT_EQ(nwCvAnalNb(&kTol, 1e-6, m_pForm, &m_pzCurve), 0);
+        EXPECT_EQ(m_pzCurve->type, NW_TYPE_HYPERBOLA);
+        EXPECT_EQ(m_pzCurve->ratflg, 1);
+        EXPECT_EQ(m_pzCurve->plnflg, 1);
+        const double a = c.dAlpha, b = c.dBeta;
+        // y / b = tan phi rises with phi: checked on y / b.
+        const double adVb[3] = {m_adV[0] * (b > 0 ? 1 : -1), m_adV[1] * (b > 0 ? 1 : -1),
+                                m_adV[2] * (b > 0 ? 1 : -1)};
+        CheckConic(
+            m_pzCurve, m_adO, m_adU, adVb,
+            [a, b](double x, double y) { return (x * x / (a * a) - y * y / (b * b) - 1.0) * a; },
+            a / std::cos(c.p0), std::fabs(b) * std::tan(c.p0), a / std::cos(c.p1), std::fabs(b) * std::tan(c.p1),
+            false);
+        nwFreNbs(&m_pzCurve);
     }
-    double x = 0, y = 0;
-    LocalPoint(m_pzCurve, 0.0, m_adO, m_adU, m_adV, &x, &y);
-    EXPECT_NEAR(x, 2 / std::cos(-0.8), 1e-13);
-    EXPECT_NEAR(y, 1.5 * std::tan(-0.8), 1e-13);
-    LocalPoint(m_pzCurve, 1.0, m_adO, m_adU, m_adV, &x, &y);
-    EXPECT_NEAR(y, 1.5 * std::tan(1.1), 1e-12);
-    nwFreNbs(&m_pzCurve);
-    for (double dBgn : {-1.6, -kPi / 2}) {
-        pzHyp->bgnang = dBgn;
-        EXPECT_EQ(nwHyperbolaToNURB(&kTol, pzHyp, &m_pzCurve), 4);
-        EXPECT_STREQ(Top().acComment, "Invalid parameter");
+    struct Refusal {
+        double dAlpha, dBeta, p0, p1;
+        int iCode;
+        const char* acText;
+    };
+    const Refusal aRefusal[] = {{2, 1.5, -1.6, 1, 4, "Invalid parameter"},
+                                {2, 1.5, -kPi / 2, 1, 4, "Invalid parameter"},
+                                {2, 1.5, 0, kPi / 2, 4, "Invalid parameter"},
+                                {2, 1.5, 0.5, 0.2, 4, "Invalid parameter"},
+                                {0, 1.5, -0.5, 0.5, 5, "Invalid constant"},
+                                {-2, 1.5, -0.5, 0.5, 5, "Invalid constant"},
+                                {2, 0, -0.5, 0.5, 6, "Invalid constant"},
+                                {2, 1.5, 0.5, 0.5, 19, "nwCvHpNb"}};
+    for (const Refusal& r : aRefusal) {
+        SCOPED_TRACE(r.iCode);
+        pzHyp->alpha = r.dAlpha;
+        pzHyp->beta = r.dBeta;
+        pzHyp->bgnang = r.p0;
+        pzHyp->endang = r.p1;
+        EXPECT_EQ(nwHyperbolaToNURB(&kTol, pzHyp, &m_pzCurve), r.iCode);
+        EXPECT_STREQ(Top().acComment, r.acText);
         EXPECT_EQ(m_pzCurve, nullptr);
     }
 }

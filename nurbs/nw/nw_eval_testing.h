@@ -7,6 +7,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -88,6 +89,28 @@ class EvalTest : public ::testing::Test {
 protected:
     void SetUp() override { erClear(); }
     void TearDown() override { erClear(); }
+};
+
+// Runs each test under the thread tolerances of kTol and restores the
+// caller's afterwards.
+class TolTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        nfGetTol(m_adPair, &m_dFit);
+        const double adPair[2] = {kTol.pnttol, kTol.undflw};
+        ASSERT_EQ(0, nfSetTol(adPair, kTol.fittol));
+        erClear();
+    }
+    void TearDown() override
+    {
+        erClear();
+        nfSetTol(m_adPair, m_dFit);
+    }
+
+private:
+    double m_adPair[2] = {0, 0};
+    double m_dFit = 0;
 };
 
 inline void ExpectNear3(const V3& a, const double* b, double dTol, const char* acWhat = "")

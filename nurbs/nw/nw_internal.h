@@ -78,39 +78,6 @@ inline double Binomial(int n, int k)
     return d;
 }
 
-// Power-basis coefficients (lowest power first) of the span [u[s], u[s+1]] in
-// its normalised parameter. The Bezier points are blossoms of the local
-// control points, evaluated by de Boor steps with a per-level parameter.
-inline void SpanToPower(const double* u, int32_t s, int32_t p, const double (*aLocal)[4], double (*aCoef)[4])
-{
-    double aBez[ZB_MAXORD][4];
-    for (int32_t k = 0; k <= p; ++k) {
-        double Q[ZB_MAXORD][4];
-        std::memcpy(Q, aLocal, sizeof(double) * 4 * (p + 1));
-        for (int32_t r = 1; r <= p; ++r) {
-            const double tr = r <= p - k ? u[s] : u[s + 1];
-            for (int32_t j = p; j >= r; --j) {
-                const int32_t g = s - p + j;
-                const double a = (tr - u[g]) / (u[g + p + 1 - r] - u[g]);
-                for (int c = 0; c < 4; ++c)
-                    Q[j][c] = (1.0 - a) * Q[j - 1][c] + a * Q[j][c];
-            }
-        }
-        std::memcpy(aBez[k], Q[p], sizeof(aBez[k]));
-    }
-    for (int32_t j = 0; j <= p; ++j) {
-        double d[4] = {0.0, 0.0, 0.0, 0.0};
-        for (int32_t i = 0; i <= j; ++i) {
-            const double f = ((j - i) % 2 == 0 ? 1.0 : -1.0) * Binomial(j, i);
-            for (int c = 0; c < 4; ++c)
-                d[c] += f * aBez[i][c];
-        }
-        const double b = Binomial(p, j);
-        for (int c = 0; c < 4; ++c)
-            aCoef[j][c] = b * d[c];
-    }
-}
-
 // Cox-de Boor table for span s of one parameter direction of order m: entry
 // (k, j) at k + j*m is basis function j of order k + 1 at t. Knot gaps within
 // eps count as zero.

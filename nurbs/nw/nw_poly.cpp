@@ -2,6 +2,7 @@
 
 #include "nurbs/nw/nw_internal.h"
 #include "nurbs/nw/nw_poly_eval.h"
+#include "nurbs/nw/nwXcnfPl.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 
@@ -10,9 +11,6 @@
 
 namespace {
 
-using nw::Binomial;
-using nw::ReadHom;
-using nw::SpanToPower;
 using nw::Zero3;
 
 } // namespace
@@ -64,48 +62,18 @@ extern "C" int nwGtPtVP(const ZB_TOL* pzTol, const NW_POLYCURVE* pzPol, double t
 extern "C" int nwStPlcv(NW_CURVE* pzCrv)
 {
     if (pzCrv == nullptr) {
-        erPush("nwStPlcv", 1, "illegal inputs ( crvp == NULL )");
+        erPush("nwStPlcv", 1, "illegal inputs ( crvp == NULL )  ");
         return 1;
     }
     if (pzCrv->plcurv != nullptr) {
         erPush("nwStPlcv", 11, "poly. curve data already exist");
         return 11;
     }
-    const int32_t m = pzCrv->mord;
-    const int32_t n = pzCrv->ncpnt;
-    if (m < 2 || m > ZB_MAXORD || n < m || pzCrv->knot == nullptr || pzCrv->cpnt == nullptr) {
-        erPush("nwStPlcv", 2, "illegal inputs ( mord or ncpnt )");
-        return 2;
-    }
-    const double* u = pzCrv->knot;
-    int32_t nSeg = 0;
-    for (int32_t s = m - 1; s < n; ++s)
-        nSeg += u[s + 1] > u[s] ? 1 : 0;
     NW_POLYCURVE* pzPol = nullptr;
-    if (nSeg == 0 || nwAlcCvP(nSeg, m - 1, &pzPol) != 0) {
-        erPush("nwStPlcv", 3, "err in nwAlcCvP()");
+    if (nwXcnfPl(pzCrv, &pzPol) != 0) {
+        erPush("nwStPlcv", 3, "err in nwXcnfPl() = %d           ");
         return 3;
     }
-    bool bRational = false;
-    for (int32_t i = 0; i < n && !bRational; ++i) {
-        double ad[4];
-        ReadHom(pzCrv, i, ad);
-        bRational = ad[3] != 1.0;
-    }
-    pzPol->ratflg = bRational ? 1 : 0;
-    int32_t k = 0;
-    for (int32_t s = m - 1; s < n; ++s) {
-        if (!(u[s + 1] > u[s]))
-            continue;
-        double aLocal[ZB_MAXORD][4];
-        for (int32_t j = 0; j < m; ++j)
-            ReadHom(pzCrv, s - m + 1 + j, aLocal[j]);
-        NW_POLYSEGMENT& zSeg = pzPol->seg[k++];
-        zSeg.tbgn = u[s];
-        zSeg.tend = u[s + 1];
-        SpanToPower(u, s, m - 1, aLocal, reinterpret_cast<double(*)[4]>(zSeg.coef));
-    }
-    // Cached data, not geometry: attaching it notifies nobody.
     pzCrv->plcurv = pzPol;
     return 0;
 }

@@ -17,9 +17,10 @@ int nwGtPtVP(const ZB_TOL* pzTol, const NW_POLYCURVE* pzPol, double t, int reqfl
 int nwGtPtVP2(const ZB_TOL* pzTol, const NW_POLYCURVE* pzPol, double t, int side, double* adPnt, double* adD1,
               double* adD2);
 
-// Builds and attaches the curve's polynomial form: one segment per non-empty
-// knot span, coefficients lowest power first in the segment's normalised
-// parameter. 11 when the curve already has one.
+// Builds (nwXcnfPl) and attaches the curve's polynomial form: one segment per
+// non-empty knot span, coefficients lowest power first in the segment's
+// normalised parameter. 1 no curve; 3 the conversion failed; 11 when the
+// curve already has one.
 int nwStPlcv(NW_CURVE* pzCrv);
 
 } // extern "C"

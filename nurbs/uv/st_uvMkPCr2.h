@@ -4,7 +4,9 @@
 // failure or a bad accuracy) and in two mode options.
 //
 // The default routine builds with uvMkPCrv, whose refinement already splits
-// the curve wherever the image strays; the mode options are not read.
+// the curve wherever the image strays; the mode options are not read. The
+// typed entries of the same names (uvMkPCr2.h) run the full construction
+// with the retry layers and options.
 #ifndef ST_UV_MK_PCR2_H
 #define ST_UV_MK_PCR2_H
 

@@ -2,8 +2,9 @@
 // calculation may install as the model's UV-calculation routine: retry, the first mode
 // option (rational projection) off.
 //
-// The builder does not tell its options apart yet: this form builds as
-// st_uvMkPCr2 does, with its arguments and results.
+// This hook form builds as st_uvMkPCr2 does, with its arguments and results;
+// the typed form of the same name (uvMkPCr2.h) runs the full construction
+// with the options.
 #ifndef UV_MK_PCR2_NORAT_H
 #define UV_MK_PCR2_NORAT_H
 

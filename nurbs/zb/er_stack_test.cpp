@@ -109,6 +109,18 @@ TEST_F(ErStack, PrintFormatsEntriesOldestFirst)
     EXPECT_EQ(" 1th      -5  Other                               err in Func()", lines.v[4]);
 }
 
+// Comments with conversions in them (the polynomial builders push
+// "err in nwXcnfPl() = %d") are text, never a format.
+TEST_F(ErStack, CommentsWithConversionsPrintAsTheyStand)
+{
+    Lines lines;
+    erSetCallback(&lines, &Lines::Collect);
+    erPush("nwStPlcv", 3, "err in nwXcnfPl() = %d %s %n");
+    erPrint();
+    ASSERT_EQ(4u, lines.v.size());
+    EXPECT_EQ(" 0th       3  nwStPlcv                            err in nwXcnfPl() = %d %s %n", lines.v[3]);
+}
+
 TEST_F(ErStack, EmptyPrintWritesHeaderAlone)
 {
     Lines lines;

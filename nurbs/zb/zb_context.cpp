@@ -13,6 +13,7 @@
 #include <cstring>
 #include <mutex>
 #include <new>
+#include <unordered_map>
 
 #include "nurbs/zb/er_stack.h"
 
@@ -31,6 +32,21 @@ std::mutex& NotificationLock()
 }
 
 void DoNothingHook(ZB_CHANGE_HEADER*) {}
+
+// Generation numbers of the surfaces the allocator made. A side table keeps
+// the surface record (and so every stored file) as it is.
+struct SurfaceGenerations {
+    std::mutex lock;
+    std::unordered_map<const NF_SURFACE*, uint64_t> table;
+    uint64_t last = 0;
+};
+
+SurfaceGenerations& Generations()
+{
+    // Never destroyed: surfaces may still be freed while the process exits.
+    static SurfaceGenerations* s_p = new SurfaceGenerations;
+    return *s_p;
+}
 
 const double kTwoPi = 6.283185307179586;
 
@@ -60,14 +76,14 @@ void SetDefaultSettings(ZB_THREAD_CONTEXT& z)
     z.zConic = ZB_CONIC_STATE{-1.0, 0};
     z.iProjectionSwitch = 1;
     z.zProjection = ZB_PROJECTION_SETTINGS{-1.0, 0};
-    z.uiPcrvSwitch = 0;
-    z.zPcrvCache1 = ZB_PCRV_CACHE1{nullptr, 0};
-    z.zPcrvCache2 = ZB_PCRV_CACHE2{nullptr, 0, 0.0};
-    z.zPcrvCache3 = ZB_PCRV_CACHE3{};
-    z.zPcrvSettings = ZB_PCRV_SETTINGS{{15, 5, 0, 0}, 0};
-    z.uiPcrvSetting = 0;
-    for (int32_t& i : z.aiUvOption)
-        i = 0;
+    z.iUvChainNext = 0;
+    z.adUvLastUV[0] = z.adUvLastUV[1] = 0.0;
+    z.zUvChain = UV_CHAIN_STATE{nullptr, 0, 0};
+    z.iUvSelfIntSwitch = 0;
+    z.iUvBndRangeRefine = 0;
+    z.zUvRefForNext = UV_REF_FOR_NEXT{nullptr, 0.0, 0.0, 0};
+    z.zUvPassBlock = UV_PASS_POINT_BLOCK{};
+    z.zUvSettings = UV_CURVE_SETTINGS{15, 5, 0, 0, 0, 0};
     z.iOwnerThreadId = -1;
 }
 
@@ -379,18 +395,62 @@ uint32_t* zbGetDumpCounter(void) { return &Context().uiDumpCounter; }
 ZB_CONIC_STATE* zbGetConicState(void) { return &Context().zConic; }
 int32_t* zbGetProjectionSwitch(void) { return &Context().iProjectionSwitch; }
 ZB_PROJECTION_SETTINGS* zbGetProjectionSettings(void) { return &Context().zProjection; }
-uint32_t* zbGetPcrvSwitch(void) { return &Context().uiPcrvSwitch; }
-ZB_PCRV_CACHE1* zbGetPcrvCache1(void) { return &Context().zPcrvCache1; }
-ZB_PCRV_CACHE2* zbGetPcrvCache2(void) { return &Context().zPcrvCache2; }
-ZB_PCRV_CACHE3* zbGetPcrvCache3(void) { return &Context().zPcrvCache3; }
-ZB_PCRV_SETTINGS* zbGetPcrvSettings(void) { return &Context().zPcrvSettings; }
-uint32_t* zbGetPcrvSetting(void) { return &Context().uiPcrvSetting; }
+UV_CURVE_SETTINGS* zbGetUvCurveSettings(void) { return &Context().zUvSettings; }
+UV_CHAIN_STATE* zbGetUvChainState(void) { return &Context().zUvChain; }
+UV_REF_FOR_NEXT* zbGetRefForNext(void) { return &Context().zUvRefForNext; }
+UV_PASS_POINT_BLOCK* zbGetPassPointBlock(void) { return &Context().zUvPassBlock; }
 int32_t* zbGetOwnerThreadId(void) { return &Context().iOwnerThreadId; }
 
 int zbIsOwnerThread(void)
 {
     const int32_t iOwner = Context().iOwnerThreadId;
     return iOwner >= 0 && iOwner == static_cast<int32_t>(syscall(SYS_gettid)) ? 1 : 0;
+}
+
+void zbRegisterSurface(const NF_SURFACE* pzSurface)
+{
+    if (pzSurface == nullptr)
+        return;
+    SurfaceGenerations& z = Generations();
+    std::lock_guard<std::mutex> lock(z.lock);
+    try {
+        z.table[pzSurface] = ++z.last;
+    } catch (const std::bad_alloc&) {
+        // Without a number the surface compares by address only.
+        z.table.erase(pzSurface);
+    }
+}
+
+void zbForgetSurface(const NF_SURFACE* pzSurface)
+{
+    if (pzSurface == nullptr)
+        return;
+    {
+        SurfaceGenerations& z = Generations();
+        std::lock_guard<std::mutex> lock(z.lock);
+        z.table.erase(pzSurface);
+    }
+    ZB_THREAD_CONTEXT* pz = zbGetThreadPrivate();
+    if (pz == nullptr)
+        return;
+    if (pz->zUvChain.srfp == pzSurface) {
+        pz->zUvChain = UV_CHAIN_STATE{nullptr, 0, 0};
+        pz->iUvChainNext = 0;
+    }
+    if (pz->zUvRefForNext.srfp == pzSurface) {
+        pz->zUvRefForNext.srfp = nullptr;
+        pz->zUvRefForNext.srfgen = 0;
+    }
+}
+
+uint64_t zbGetSurfaceGeneration(const NF_SURFACE* pzSurface)
+{
+    if (pzSurface == nullptr)
+        return 0;
+    SurfaceGenerations& z = Generations();
+    std::lock_guard<std::mutex> lock(z.lock);
+    auto it = z.table.find(pzSurface);
+    return it != z.table.end() ? it->second : 0;
 }
 
 } // extern "C"

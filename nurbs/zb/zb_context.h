@@ -61,25 +61,45 @@ typedef struct ZB_PROJECTION_SETTINGS {
     int32_t setting;
 } ZB_PROJECTION_SETTINGS;
 
-typedef struct ZB_PCRV_CACHE1 {
-    void* ptr;
-    int32_t count;
-} ZB_PCRV_CACHE1;
+// Parameter-curve settings; each thread has its own copy.
+typedef struct UV_CURVE_SETTINGS {
+    int32_t maxrnd;  // 15: rounds after which the driver gives up
+    int32_t lmtrnd;  // 5: rounds after which its size limit applies
+    int32_t chdmod;  // chord lengths: 0 in the (u, v) plane, 1 in 3D
+    int32_t plnfst;  // 1: planar projection before the boundary path
+    int32_t altmod;  // 1: a failed driver retries with the other chdmod
+    int32_t nbsflg;  // end-vector lengths: 1 parameter steps, 0 chords
+} UV_CURVE_SETTINGS;
 
-typedef struct ZB_PCRV_CACHE2 {
-    void* ptr;
-    uint64_t size;
-    double value;
-} ZB_PCRV_CACHE2;
+// Chain record of the parameter-curve chain in progress. The surface is
+// borrowed; "same surface" means same address and same generation.
+typedef struct UV_CHAIN_STATE {
+    NF_SURFACE* srfp;
+    uint64_t srfgen;
+    int32_t origin;  // 0: last end point computed by the library, else given
+} UV_CHAIN_STATE;
 
-typedef struct ZB_PCRV_CACHE3 {
-    uint64_t word[12];
-} ZB_PCRV_CACHE3;
+// Reference for the next call of the point-sequence parameters.
+typedef struct UV_REF_FOR_NEXT {
+    NF_SURFACE* srfp;  // borrowed
+    double u;
+    double v;
+    uint64_t srfgen;
+} UV_REF_FOR_NEXT;
 
-typedef struct ZB_PCRV_SETTINGS {
-    int32_t value[4];  // 15, 5, 0, 0
-    uint64_t word;
-} ZB_PCRV_SETTINGS;
+// Pole and seam block of the passing-point computation, written on the
+// first piece of a chain and read by the continuing ones.
+typedef struct UV_PASS_POINT_BLOCK {
+    double useamrange[2];
+    double urange[2];
+    double vseamrange[2];
+    double vrange[2];
+    int32_t upole;
+    int32_t vpole;
+    int32_t useam;
+    int32_t vseam;
+    double lastuv[2];  // running (u, v) of the last mapped point
+} UV_PASS_POINT_BLOCK;
 
 // One struct: a new setting is one member here plus one line in the defaults
 // (zb_context.cpp); copy and reset pick it up by themselves.
@@ -109,13 +129,15 @@ typedef struct ZB_THREAD_CONTEXT {
     ZB_CONIC_STATE zConic;
     int32_t iProjectionSwitch;
     ZB_PROJECTION_SETTINGS zProjection;
-    uint32_t uiPcrvSwitch;
-    ZB_PCRV_CACHE1 zPcrvCache1;
-    ZB_PCRV_CACHE2 zPcrvCache2;
-    ZB_PCRV_CACHE3 zPcrvCache3;
-    ZB_PCRV_SETTINGS zPcrvSettings;
-    uint32_t uiPcrvSetting;
-    int32_t aiUvOption[4];  // parameter-curve options 1-4 (uvSetOption1-4)
+    // Parameter curves.
+    int32_t iUvChainNext;  // 0: the next curve starts a chain, 1: continues it
+    double adUvLastUV[2];  // end of the last parameter curve of the chain
+    UV_CHAIN_STATE zUvChain;
+    int32_t iUvSelfIntSwitch;   // uvSetOption4
+    int32_t iUvBndRangeRefine;  // uvSetOption3
+    UV_REF_FOR_NEXT zUvRefForNext;
+    UV_PASS_POINT_BLOCK zUvPassBlock;
+    UV_CURVE_SETTINGS zUvSettings;
 
     int32_t iOwnerThreadId;
 } ZB_THREAD_CONTEXT;
@@ -179,14 +201,22 @@ uint32_t* zbGetDumpCounter(void);
 ZB_CONIC_STATE* zbGetConicState(void);
 int32_t* zbGetProjectionSwitch(void);
 ZB_PROJECTION_SETTINGS* zbGetProjectionSettings(void);
-uint32_t* zbGetPcrvSwitch(void);
-ZB_PCRV_CACHE1* zbGetPcrvCache1(void);
-ZB_PCRV_CACHE2* zbGetPcrvCache2(void);
-ZB_PCRV_CACHE3* zbGetPcrvCache3(void);
-ZB_PCRV_SETTINGS* zbGetPcrvSettings(void);
-uint32_t* zbGetPcrvSetting(void);
+UV_CURVE_SETTINGS* zbGetUvCurveSettings(void);
+UV_CHAIN_STATE* zbGetUvChainState(void);
+UV_REF_FOR_NEXT* zbGetRefForNext(void);
+UV_PASS_POINT_BLOCK* zbGetPassPointBlock(void);
 int32_t* zbGetOwnerThreadId(void);
 int zbIsOwnerThread(void);
+
+// Generation numbers of surface records: every surface that nfAlcNbf makes
+// gets a new number, never reused in the process; 0 for a surface the
+// allocator did not make (or one already freed). An address may come back
+// for a new surface, its number does not.
+void zbRegisterSurface(const NF_SURFACE* pzSurface);
+// Called when the surface is freed: forgets its number and clears the
+// calling thread's chain state and reference when they name it.
+void zbForgetSurface(const NF_SURFACE* pzSurface);
+uint64_t zbGetSurfaceGeneration(const NF_SURFACE* pzSurface);
 
 } // extern "C"
 

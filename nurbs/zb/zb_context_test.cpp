@@ -68,8 +68,8 @@ TEST_F(ZbContext, NewThreadStartsWithDefaults)
     EXPECT_EQ(-1.0, zSeen.zConic.value);
     EXPECT_EQ(1, zSeen.iProjectionSwitch);
     EXPECT_EQ(-1.0, zSeen.zProjection.tol);
-    EXPECT_EQ(15, zSeen.zPcrvSettings.value[0]);
-    EXPECT_EQ(5, zSeen.zPcrvSettings.value[1]);
+    EXPECT_EQ(15, zSeen.zUvSettings.maxrnd);
+    EXPECT_EQ(5, zSeen.zUvSettings.lmtrnd);
     EXPECT_EQ(0u, zSeen.zNwBuffer.capacity);
     // The main thread's settings were untouched by the worker.
     EXPECT_EQ(1e-4, zbGetPntTol());
@@ -174,8 +174,8 @@ TEST_F(ZbContext, ParamCurveOptionsTravelWithTheContext)
     ASSERT_EQ(0, uvSetOption4(7));
     ZB_THREAD_CONTEXT* pzCopy = zbAllocThreadPrivate(zbGetThreadContext());
     ASSERT_NE(nullptr, pzCopy);
-    EXPECT_EQ(1, pzCopy->aiUvOption[0]);
-    EXPECT_EQ(7, pzCopy->aiUvOption[3]);
+    EXPECT_EQ(1, pzCopy->zUvSettings.chdmod);
+    EXPECT_EQ(7, pzCopy->iUvSelfIntSwitch);
     zbCopyThreadPrivateSettings(pzSaved, zbGetThreadContext());
     EXPECT_EQ(0, uvGetOption1());
     EXPECT_EQ(0, uvGetOption4());

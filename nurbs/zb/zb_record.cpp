@@ -230,6 +230,7 @@ int nfAlcNbf(int32_t uord, int32_t vord, int32_t ucpnt, int32_t vcpnt, NF_SURFAC
     pz->vknot = pz->uknot + nU;
     pz->rotprm = -1;
     pz->nrmdir = -1;
+    zbRegisterSurface(pz);
     *ppzSurface = pz;
     return 0;
 }
@@ -555,6 +556,7 @@ int nfFreNbf(NF_SURFACE** ppzSurface)
         erPush("nfFreNbf", 1, "err in nfFreeCachedData()");
         return 1;
     }
+    zbForgetSurface(pz);
     Free(pz);
     return 0;
 }

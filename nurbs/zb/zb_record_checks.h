@@ -5,6 +5,7 @@
 
 #include "nurbs/zb/zb_types.h"
 
+#include <cstddef>
 #include <cstdint>
 
 // A record whose arrays are there and whose counts can hold its order.
@@ -26,6 +27,32 @@ inline double nwRangeStart(const NW_CURVE* pz)
 inline double nwRangeEnd(const NW_CURVE* pz)
 {
     return pz->knot[pz->ncpnt];
+}
+
+// The parameter range of a sound surface in one direction (0 u, 1 v).
+inline void nfRange(const NF_SURFACE* pz, int iDir, double* pdLow, double* pdHigh)
+{
+    if (iDir == 0) {
+        *pdLow = pz->uknot[pz->uord - 1];
+        *pdHigh = pz->uknot[pz->ucpnt];
+    } else {
+        *pdLow = pz->vknot[pz->vord - 1];
+        *pdHigh = pz->vknot[pz->vcpnt];
+    }
+}
+
+// Stored control point k along boundary iEdge (1 u start, 2 u end, 3 v
+// start, 4 v end) of a sound surface: four values.
+inline const double* nfBoundaryCpt(const NF_SURFACE* s, int iEdge, int32_t k)
+{
+    int32_t i = k, j = k;
+    switch (iEdge) {
+    case 1: i = 0; break;
+    case 2: i = s->ucpnt - 1; break;
+    case 3: j = 0; break;
+    default: j = s->vcpnt - 1; break;
+    }
+    return s->cpnt + (static_cast<size_t>(i) + static_cast<size_t>(j) * s->ucpnt) * 4;
 }
 
 // How many knots are at most t, and below t.

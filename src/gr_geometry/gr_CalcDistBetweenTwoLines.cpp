@@ -1,13 +1,19 @@
 #include "gr_geometry/gr_CalcDistBetweenTwoLines.h"
 
-#include "nurbs/analysis/na_curve_projection.h"
-#include "nurbs/nw/nw_eval.h"
+#include "gr_geometry/gm_GetNbcTerminal2.h"
+#include "gr_geometry/gr_NurbsAnalysisServices.h"
+#include "nurbs/ac/ac_curve.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <cmath>
 
 namespace {
+
+double st_Dist(const double* a, const double* b)
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
 
 bool st_LongEnough(double dTol, const double* adV)
 {
@@ -76,28 +82,28 @@ int gr_CalcDistBetweenTwoLines(const double adTol[3], const NW_CURVE* pzCurve1, 
     const char* const acName = "gr_CalcDistBetweenTwoLines";
     if (adTol == nullptr || pzCurve1 == nullptr || pzCurve2 == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    const NW_CURVE* apzCurve[2] = {pzCurve1, pzCurve2};
+    // Evaluation only prepares the curves' polynomial caches.
+    NW_CURVE* apzCurve[2] = {const_cast<NW_CURVE*>(pzCurve1), const_cast<NW_CURVE*>(pzCurve2)};
     double aadEnd[2][2][3], aadRange[2][2];
-    for (int c = 0; c < 2; ++c) {
-        const NW_CURVE* pz = apzCurve[c];
-        aadRange[c][0] = pz->knot[pz->mord - 1];
-        aadRange[c][1] = pz->knot[pz->ncpnt];
-        for (int e = 0; e < 2; ++e)
-            if (nwGtPtVc(&zTol, 0, aadRange[c][e], pz, aadEnd[c][e], nullptr, nullptr) != 0)
-                return ax_Fail(acName, 11 + c, "gr_GetNbcTerminals");
-    }
+    for (int c = 0; c < 2; ++c)
+        if (gr_GetNbcTerminals(adTol, apzCurve[c], 0, aadEnd[c][0], aadEnd[c][1], nullptr, nullptr) != 0)
+            return ax_Fail(acName, 11 + c, "gr_GetNbcTerminals");
     double s = 0.0, t = 0.0, d = 0.0, adQ[2][3];
     if (gr_CalcDistBetweenTwoSegments(adTol[1], aadEnd[0][0], aadEnd[0][1], aadEnd[1][0], aadEnd[1][1], &s, &t,
                                       adQ[0], adQ[1], &d) != 0)
         return ax_Fail(acName, 13, "gr_CalcDistBetweenTwoSegments");
+    for (int c = 0; c < 2; ++c) {
+        if (ac_GetNbcStartParam(apzCurve[c], &aadRange[c][0]) != 0)
+            return ax_Fail(acName, 14 + 2 * c, "ac_GetNbcStartParam");
+        if (ac_GetNbcEndParam(apzCurve[c], &aadRange[c][1]) != 0)
+            return ax_Fail(acName, 15 + 2 * c, "ac_GetNbcEndParam");
+    }
     const double adFrac[2] = {s, t};
     double adFoot[2];
     for (int c = 0; c < 2; ++c) {
         const double t0 = aadRange[c][0] + (aadRange[c][1] - aadRange[c][0]) * adFrac[c];
         double adF[3], dT = t0, dDist = 0.0;
-        const int iRc = nwCvPrp1(apzCurve[c], adQ[c], t0, adF, &dT, &dDist, nullptr);
-        if (iRc != 0 && iRc != -1)
+        if (gr_cvprp1(adTol, adTol[2], apzCurve[c], adQ[c], t0, &dT, adF, &dDist) != 0)
             return ax_Fail(acName, 21 + 2 * c, "gr_cvprp1");
         if (dDist > adTol[2])
             return ax_Fail(acName, 22 + 2 * c, "sample point on the line is not on the curve");
@@ -109,5 +115,73 @@ int gr_CalcDistBetweenTwoLines(const double adTol[3], const NW_CURVE* pzCurve1, 
         *pdT2 = adFoot[1];
     if (pdDistance != nullptr)
         *pdDistance = d;
+    return 0;
+}
+
+int gr_CalcDistFromPointToLine(const double adTol[3], const NW_CURVE* pzLine, const double adPoint[3], double* pdT,
+                               double adFoot[3], int* piPos, double* pdDistance)
+{
+    const char* const acName = "gr_CalcDistFromPointToLine";
+    if (adTol == nullptr || pzLine == nullptr || adPoint == nullptr || pdT == nullptr || adFoot == nullptr ||
+        piPos == nullptr || pdDistance == nullptr || pzLine->type != NW_TYPE_LINE || pzLine->cvgeom == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    double adO[3], adD[3], dB = 0.0, dE = 0.0;
+    if (nwGetLin(static_cast<const NW_LINE*>(pzLine->cvgeom), adO, adD, &dB, &dE) != 0)
+        return ax_Fail(acName, 11, "nwGetLin");
+    const double w = adTol[1];
+    const double adR[3] = {adPoint[0] - adO[0], adPoint[1] - adO[1], adPoint[2] - adO[2]};
+    const double e = hxVecDot(adR, adD);
+    double t = e;
+    int iPos = 0;
+    if (dB + w > e) {
+        iPos = 1;
+        t = dB;
+    } else if (e > dE - w) {
+        iPos = 2;
+        t = dE;
+    }
+    for (int k = 0; k < 3; ++k)
+        adFoot[k] = adO[k] + adD[k] * t;
+    *pdT = t;
+    *piPos = iPos;
+    *pdDistance = st_Dist(adPoint, adFoot);
+    return 0;
+}
+
+int gr_CalcDistFromPointToLine2(double dTol, const double adP0[3], const double adP1[3], const double adPoint[3],
+                                double* pdT, double adFoot[3], int* piPos, double* pdDistance)
+{
+    if (adP0 == nullptr || adP1 == nullptr || adPoint == nullptr)
+        return 0;
+    const double adV[3] = {adP1[0] - adP0[0], adP1[1] - adP0[1], adP1[2] - adP0[2]};
+    double adU[3] = {0, 0, 0};
+    const double dLen = hxVecNrm(dTol, adV, adU);
+    const double adR[3] = {adPoint[0] - adP0[0], adPoint[1] - adP0[1], adPoint[2] - adP0[2]};
+    const double e = hxVecDot(adR, adU);
+    double t = 0.0;
+    int iPos = 0;
+    // The first test keeps a segment shorter than the tolerance (also one of
+    // length 0) from being divided by.
+    if (dTol > dLen || e < dTol || dLen <= 0.0) {
+        iPos = 1;
+        t = 0.0;
+    } else if (e > dLen - dTol) {
+        iPos = 2;
+        t = 1.0;
+    } else {
+        t = e / dLen;
+    }
+    double adF[3];
+    for (int k = 0; k < 3; ++k)
+        adF[k] = adP0[k] + adV[k] * t;
+    if (pdT != nullptr)
+        *pdT = t;
+    if (adFoot != nullptr)
+        for (int k = 0; k < 3; ++k)
+            adFoot[k] = adF[k];
+    if (piPos != nullptr)
+        *piPos = iPos;
+    if (pdDistance != nullptr)
+        *pdDistance = st_Dist(adPoint, adF);
     return 0;
 }

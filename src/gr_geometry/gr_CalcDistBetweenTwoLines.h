@@ -33,4 +33,14 @@ int gr_CalcDistInfLineToSegment(double dTol, const double adP[3], const double a
 int gr_CalcDistBetweenTwoLines(const double adTol[3], const NW_CURVE* pzCurve1, const NW_CURVE* pzCurve2,
                                double* pdT1, double* pdT2, double* pdDistance);
 
+// A point against a curve carrying the line form: the parameter clamped to
+// [tbgn, tend], *piPos 0 inside, 1 before the start, 2 after the end. 0; 1
+// "NULL pointer" (point, an output, a curve without the line form); 11 nwGetLin.
+int gr_CalcDistFromPointToLine(const double adTol[3], const NW_CURVE* pzLine, const double adPoint[3], double* pdT,
+                               double adFoot[3], int* piPos, double* pdDistance);
+// A point against the segment P0-P1, the parameter normalised to 0..1; a
+// segment shorter than dTol counts as its start. Every output optional; 0.
+int gr_CalcDistFromPointToLine2(double dTol, const double adP0[3], const double adP1[3], const double adPoint[3],
+                                double* pdT, double adFoot[3], int* piPos, double* pdDistance);
+
 #endif

@@ -1,6 +1,7 @@
 #include "gr_geometry/gr_RecalcNurbsSurfFromAnalytic.h"
 
 #include "gr_geometry/gr_CnvAnalyticToNURB.h"
+#include "gr_geometry/gr_CnvHelixToNURB.h"
 #include "vuq_geometry/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/gm_MaintainDegenCpt.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -25,22 +26,30 @@ struct SurfaceHolder {
     }
 };
 
+// The old surface's rotation parameter and normal direction.
+void st_OldDirections(const NF_SURFACE* pzOld, int* piRot, int* piNrm)
+{
+    *piRot = -1;
+    *piNrm = -1;
+    ac_GetNbfRotationParam(pzOld, piRot);
+    ac_GetNbfNormalDirection(pzOld, piNrm);
+}
+
 int ap_RecalcSurfFrom(const double adTol[3], double a, int iType, const NF_SURFACE* pzOld, const void* pForm,
                       NF_SURFACE** ppzNew)
 {
-    int iRot = -1, iNrm = -1;
-    ac_GetNbfRotationParam(pzOld, &iRot);
-    ac_GetNbfNormalDirection(pzOld, &iNrm);
     switch (iType) {
     case NF_TYPE_CYLINDER:
-        return gr_CnvCylinderToNURB(adTol, a, iRot, iNrm, static_cast<const NF_CYLINDER*>(pForm), ppzNew);
-    case NF_TYPE_CONE: return gr_CnvConeToNURB(adTol, a, iRot, iNrm, static_cast<const NF_CONE*>(pForm), ppzNew);
+        return ap_RecalcSurfFromCylinder(adTol, a, pzOld, static_cast<const NF_CYLINDER*>(pForm), ppzNew);
+    case NF_TYPE_CONE: return ap_RecalcSurfFromCone(adTol, a, pzOld, static_cast<const NF_CONE*>(pForm), ppzNew);
     case NF_TYPE_SPHERE:
-        return gr_CnvSphereToNURB(adTol, a, iRot, iNrm, static_cast<const NF_SPHERE*>(pForm), ppzNew);
-    case NF_TYPE_TORUS: return gr_CnvTorusToNURB(adTol, a, iRot, iNrm, static_cast<const NF_TORUS*>(pForm), ppzNew);
+        return ap_RecalcSurfFromSphere(adTol, a, pzOld, static_cast<const NF_SPHERE*>(pForm), ppzNew);
+    case NF_TYPE_TORUS: return ap_RecalcSurfFromTorus(adTol, a, pzOld, static_cast<const NF_TORUS*>(pForm), ppzNew);
     case NF_TYPE_REVOLUTION:
-        return gr_CnvRevolutionToNURB(adTol, a, iRot, static_cast<const NF_REVOLUTION*>(pForm), ppzNew);
-    case NF_TYPE_TABCYL: return gr_CnvTabCylToNURB(adTol, a, iRot, static_cast<const NF_TABCYL*>(pForm), ppzNew);
+        return ap_RecalcSurfFromRevolution(adTol, a, pzOld, static_cast<const NF_REVOLUTION*>(pForm), ppzNew);
+    case NF_TYPE_TABCYL:
+        return ap_RecalcSurfFromTabCyl(adTol, a, pzOld, static_cast<const NF_TABCYL*>(pForm), ppzNew);
+    case NF_TYPE_HELIX: return ap_RecalcSurfFromHelix(adTol, a, pzOld, static_cast<const NF_HELIX*>(pForm), ppzNew);
     default: return -1;
     }
 }
@@ -82,6 +91,62 @@ int ap_MaintainDegenGeom(const double adRec[3], NF_SURFACE* pzSurface)
 }
 
 } // namespace
+
+int ap_RecalcSurfFromCylinder(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_CYLINDER* pzForm,
+                              NF_SURFACE** ppzNew)
+{
+    int iRot = -1, iNrm = -1;
+    st_OldDirections(pzOld, &iRot, &iNrm);
+    return gr_CnvCylinderToNURB(adTol, a, iRot, iNrm, pzForm, ppzNew);
+}
+
+int ap_RecalcSurfFromCone(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_CONE* pzForm,
+                          NF_SURFACE** ppzNew)
+{
+    int iRot = -1, iNrm = -1;
+    st_OldDirections(pzOld, &iRot, &iNrm);
+    return gr_CnvConeToNURB(adTol, a, iRot, iNrm, pzForm, ppzNew);
+}
+
+int ap_RecalcSurfFromSphere(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_SPHERE* pzForm,
+                            NF_SURFACE** ppzNew)
+{
+    int iRot = -1, iNrm = -1;
+    st_OldDirections(pzOld, &iRot, &iNrm);
+    return gr_CnvSphereToNURB(adTol, a, iRot, iNrm, pzForm, ppzNew);
+}
+
+int ap_RecalcSurfFromTorus(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_TORUS* pzForm,
+                           NF_SURFACE** ppzNew)
+{
+    int iRot = -1, iNrm = -1;
+    st_OldDirections(pzOld, &iRot, &iNrm);
+    return gr_CnvTorusToNURB(adTol, a, iRot, iNrm, pzForm, ppzNew);
+}
+
+int ap_RecalcSurfFromRevolution(const double adTol[3], double a, const NF_SURFACE* pzOld,
+                                const NF_REVOLUTION* pzForm, NF_SURFACE** ppzNew)
+{
+    int iRot = -1, iNrm = -1;
+    st_OldDirections(pzOld, &iRot, &iNrm);
+    return gr_CnvRevolutionToNURB(adTol, a, iRot, pzForm, ppzNew);
+}
+
+int ap_RecalcSurfFromTabCyl(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_TABCYL* pzForm,
+                            NF_SURFACE** ppzNew)
+{
+    int iRot = -1, iNrm = -1;
+    st_OldDirections(pzOld, &iRot, &iNrm);
+    return gr_CnvTabCylToNURB(adTol, a, iRot, pzForm, ppzNew);
+}
+
+int ap_RecalcSurfFromHelix(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_HELIX* pzForm,
+                           NF_SURFACE** ppzNew)
+{
+    int iRot = -1, iNrm = -1;
+    st_OldDirections(pzOld, &iRot, &iNrm);
+    return gr_CnvHelixToNURB(adTol, a, iRot, pzForm, ppzNew);
+}
 
 int ap_Check2Srf(double dWeightTol, double dDistTol, const NF_SURFACE* pzA, const NF_SURFACE* pzB, int* pbSame)
 {
@@ -140,10 +205,8 @@ int gr_RecalcNurbsSurfFromAnalytic2(int bHealing, const double adTol[3], double 
     case NF_TYPE_SPHERE:
     case NF_TYPE_TORUS:
     case NF_TYPE_REVOLUTION:
-    case NF_TYPE_TABCYL: iRc = ap_RecalcSurfFrom(adTol, dDistTol, iType, pzSurface, pForm, &zNew.p); break;
-    case NF_TYPE_HELIX:
-        // The helix surface has no conversion yet.
-        return ax_Fail(NAME2, GR_RECALC_RC_CONVERT, "gr_CnvHelixToNURB");
+    case NF_TYPE_TABCYL:
+    case NF_TYPE_HELIX: iRc = ap_RecalcSurfFrom(adTol, dDistTol, iType, pzSurface, pForm, &zNew.p); break;
     default:
         return ax_Fail(NAME2, GR_RECALC_RC_NO_CONVERT, " This type of surface cannot be calculated from analytic.");
     }

@@ -16,7 +16,7 @@ enum GrRecalcRc {
     GR_RECALC_RC_DEGEN_NEW = 51,  // deciding the new surface's poles
 };
 
-// A new surface (nfFreNbf) from the form of pzSurface (types 1 to 8): the
+// A new surface (nfFreNbf) from the form of pzSurface (types 1 to 9): the
 // conversion runs with the old rotation parameter and normal direction and
 // dDistTol as its open/closed tolerance. For cones, spheres, tori and
 // tabulated cylinders the new control points at the old surface's poles
@@ -42,5 +42,23 @@ int gr_RecalcNurbsSurfFromAnalytic(int bHealing, const double adTol[3], double d
 // 0) and (nu - 1, nv - 1) of both surfaces (each with its own counts)
 // lie within dDistTol. 0; 1 null arguments; 2 a corner cannot be read.
 int ap_Check2Srf(double dWeightTol, double dDistTol, const NF_SURFACE* pzA, const NF_SURFACE* pzB, int* pbSame);
+
+// The conversion of one form with the old surface's rotation parameter (and
+// normal direction where the form has one); a is the open/closed tolerance.
+// The conversion's codes.
+int ap_RecalcSurfFromCylinder(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_CYLINDER* pzForm,
+                              NF_SURFACE** ppzNew);
+int ap_RecalcSurfFromCone(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_CONE* pzForm,
+                          NF_SURFACE** ppzNew);
+int ap_RecalcSurfFromSphere(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_SPHERE* pzForm,
+                            NF_SURFACE** ppzNew);
+int ap_RecalcSurfFromTorus(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_TORUS* pzForm,
+                           NF_SURFACE** ppzNew);
+int ap_RecalcSurfFromRevolution(const double adTol[3], double a, const NF_SURFACE* pzOld,
+                                const NF_REVOLUTION* pzForm, NF_SURFACE** ppzNew);
+int ap_RecalcSurfFromTabCyl(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_TABCYL* pzForm,
+                            NF_SURFACE** ppzNew);
+int ap_RecalcSurfFromHelix(const double adTol[3], double a, const NF_SURFACE* pzOld, const NF_HELIX* pzForm,
+                           NF_SURFACE** ppzNew);
 
 #endif

@@ -5,9 +5,13 @@
 #include "gr_geometry/gr_RecalcNurbsSurfFromAnalytic.h"
 
 #include "gr_geometry/gr_CnvAnalyticToNURB.h"
+#include "gr_geometry/gr_CnvHelixToNURB.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 #include "testing/ErrorLogScope.h"
 
@@ -161,3 +165,35 @@ TEST(GrRecalcNurbsSurfFromAnalyticTest, TypesWithoutConversionAreRefused)
 }
 
 } // namespace
+
+// A helical surface is rebuilt from its form like the other kinds: the same
+// points at the net's parameters, type and form kept.
+TEST(GrRecalcNurbsSurfFromAnalyticTest, AHelicalSurfaceIsRebuiltFromItsForm)
+{
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    const double adP[8] = {1, 0, 0, 1, 2, 0, 0, 1}, adK[4] = {0, 0, 1, 1};
+    NW_CURVE* pzProfile = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 2, adP, adK, 3, 0, &pzProfile));
+    NF_HELIX* pzForm = nullptr;
+    ASSERT_EQ(0, ac_CreateHelix(o, u, v, n, 0.0, 1.5 * M_PI, 0.0, 1.0, pzProfile, 4.0, &pzForm));
+    NF_SURFACE* pzOld = nullptr;
+    ASSERT_EQ(0, gr_CnvHelixToNURB(kTol, kDist, 0, pzForm, &pzOld));
+    NF_SURFACE* pzNew = nullptr;
+    ASSERT_EQ(0, gr_RecalcNurbsSurfFromAnalytic2(0, kTol, kDist, 0.01, pzOld, &pzNew));
+    ASSERT_NE(nullptr, pzNew);
+    EXPECT_EQ(NF_TYPE_HELIX, pzNew->type);
+    const ZB_TOL z{kTol[0], kTol[1], kTol[2]};
+    for (double a : {0.0, 0.3, 1.0})
+        for (double b : {0.0, 0.5, 1.0}) {
+            double p[3], q[3];
+            ASSERT_EQ(0, nfGtPtVc(&z, 0, a, b, pzOld, p, nullptr, nullptr));
+            ASSERT_EQ(0, nfGtPtVc(&z, 0, a, b, pzNew, q, nullptr, nullptr));
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(p[k], q[k], 1e-9) << a << " " << b;
+        }
+    nfFreNbf(&pzNew);
+    nfFreNbf(&pzOld);
+    void* pv = pzForm;
+    nfFreGeo(&pv);
+    nwFreNbs(&pzProfile);
+}

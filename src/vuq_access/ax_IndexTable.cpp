@@ -170,6 +170,32 @@ int ax_CheckIndexTable2(const AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT**
     });
 }
 
+int ax_FindElementInIndexTable2(const AX_INDEX_TABLE* pzIndex, int32_t iId, const AX_ELEMENT* pzElement)
+{
+    return KXU_GUARD_RC("ax_FindElementInIndexTable2", 99, [&] {
+        st_VerifyEntry(pzIndex, pzElement);
+        if (iId == -1)
+            return pzIndex->pzUnnumberedSet->count(const_cast<AX_ELEMENT*>(pzElement)) != 0 ? 0 : -1;
+        return st_Find(*pzIndex->pzIdMap, iId, pzElement) != pzIndex->pzIdMap->end() ? 0 : -1;
+    });
+}
+
+int ax_GetIndexTableIdsByElement(const AX_INDEX_TABLE* pzIndex,
+                                 std::unordered_multimap<const AX_ELEMENT*, int32_t>* pmzIds)
+{
+    return KXU_GUARD_RC("ax_GetIndexTableIdsByElement", 99, [&] {
+        KXU_ASSERT(pmzIds != 0);
+        st_VerifyIndexTableAlive(pzIndex);
+        pmzIds->clear();
+        pmzIds->reserve(pzIndex->pzIdMap->size() + pzIndex->pzUnnumberedSet->size());
+        for (const auto& zEntry : *pzIndex->pzIdMap)
+            pmzIds->emplace(zEntry.second, zEntry.first);
+        for (const AX_ELEMENT* pzElement : *pzIndex->pzUnnumberedSet)
+            pmzIds->emplace(pzElement, -1);
+        return 0;
+    });
+}
+
 namespace {
 
 // The checks of the table queries: 1 for a null table, 2 for a null output.

@@ -6,6 +6,7 @@
 #include "hdr/ax_ElementRecord.h"
 
 #include <cstdint>
+#include <unordered_map>
 
 // Creates both containers and sets the max index to 0; "NULL pointer" (99)
 // for a null table. Containers already there are replaced.
@@ -28,6 +29,14 @@ int ax_DeleteElementFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELE
 int ax_DeleteElementEntryFromIndexTable2(AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT* pzElement);
 // 0 with the element added last under the id, -1 when none has it.
 int ax_CheckIndexTable2(const AX_INDEX_TABLE* pzIndex, int32_t iId, AX_ELEMENT** ppzElement);
+// 0 when the table holds this element under the id (-1: among the
+// unnumbered), -1 when not.
+int ax_FindElementInIndexTable2(const AX_INDEX_TABLE* pzIndex, int32_t iId, const AX_ELEMENT* pzElement);
+// Every entry of the table by element (unnumbered ones under -1), in place
+// of what *pmzIds held: one pass over the table, for callers that look up
+// many elements.
+int ax_GetIndexTableIdsByElement(const AX_INDEX_TABLE* pzIndex,
+                                 std::unordered_multimap<const AX_ELEMENT*, int32_t>* pmzIds);
 // Entries of the id map plus the unnumbered set; 0 for a table not alive.
 // 1 "NULL input", 2 "NULL output".
 int ax_GetIndexElementNumber(const AX_INDEX_TABLE* pzIndex, int32_t* pnElement);

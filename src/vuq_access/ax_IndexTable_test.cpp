@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 // Plain records stand in for elements: the table only keeps addresses.
@@ -80,6 +82,40 @@ TEST_F(IndexTableTest, UnnumberedElementsLiveInTheirOwnSet)
     EXPECT_EQ(-1, ax_CheckIndexTable2(&zTable, -1, &pzFound)) << "no lookup by id -1";
     EXPECT_EQ(0, ax_DeleteElementFromIndexTable2(&zTable, -1, &a));
     EXPECT_EQ(-1, ax_DeleteElementFromIndexTable2(&zTable, -1, &a));
+}
+
+// The pair lookup and the by-element view: an element filed under two ids
+// (and one unnumbered) shows each of its entries.
+TEST_F(IndexTableTest, EntriesAreFoundByPairAndByElement)
+{
+    _AX_HISTORY a{}, b{};
+    Init(a, 5);
+    Init(b, -1);
+    ASSERT_EQ(0, ax_AddElementToIndexTable2(&zTable, 5, &a));
+    ASSERT_EQ(0, ax_AddElementToIndexTable2(&zTable, 2, &a));
+    ASSERT_EQ(0, ax_AddElementToIndexTable2(&zTable, 5, &b));
+    ASSERT_EQ(0, ax_AddElementToIndexTable2(&zTable, -1, &b));
+    EXPECT_EQ(0, ax_FindElementInIndexTable2(&zTable, 2, &a));
+    EXPECT_EQ(-1, ax_FindElementInIndexTable2(&zTable, 3, &a));
+    EXPECT_EQ(-1, ax_FindElementInIndexTable2(&zTable, -1, &a));
+    EXPECT_EQ(0, ax_FindElementInIndexTable2(&zTable, -1, &b));
+
+    std::unordered_multimap<const AX_ELEMENT*, int32_t> mIds{{&b, 99}};
+    ASSERT_EQ(0, ax_GetIndexTableIdsByElement(&zTable, &mIds));
+    EXPECT_EQ(4u, mIds.size()) << "what the map held before is gone";
+    auto ids = [&](const AX_ELEMENT* p) {
+        std::multiset<int32_t> s;
+        const auto r = mIds.equal_range(p);
+        for (auto it = r.first; it != r.second; ++it)
+            s.insert(it->second);
+        return s;
+    };
+    EXPECT_EQ((std::multiset<int32_t>{2, 5}), ids(&a));
+    EXPECT_EQ((std::multiset<int32_t>{-1, 5}), ids(&b));
+
+    AX_INDEX_TABLE zDead{};
+    EXPECT_EQ(99, ax_FindElementInIndexTable2(&zDead, 5, &a));
+    EXPECT_EQ(99, ax_GetIndexTableIdsByElement(&zDead, &mIds));
 }
 
 TEST_F(IndexTableTest, DeadTablesAndNullsAreRefused)

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -200,10 +201,53 @@ private:
     std::map<AX_ELEMENT*, st_Kept> m_mzKept;
 };
 
-// One attach: the target body and the ids to keep.
+// Entries an element left behind in the target's table. An element that
+// joined the body's B-rep before this attach (a face whose use moved into
+// one of the body's shells) was filed under the id it had then, and the
+// object model numbered it anew without telling the table. Such an entry is
+// only looked for when the element is missing under its id; the table is
+// read once per attach, on the first miss of its kind.
+class st_StaleEntries {
+public:
+    // 0, or 23 when the table cannot be read or mended.
+    int Mend(AX_ELEMENT* pzBody, AX_ELEMENT* pzElement)
+    {
+        AX_INDEX_TABLE* pzTable = nullptr;
+        int bAvailable = 0;
+        if (ax_GetElementIndexTableOwner(pzBody, pzElement->m_eTypeSelf, &pzTable) != 0 || pzTable == nullptr ||
+            ax_IsIndexTableAvailable(pzTable, &bAvailable) != 0)
+            return AX_ATTACH_INDEX;
+        int32_t iId = 0;
+        if (bAvailable == 0 || ax_getidx(pzElement, &iId) != 0)
+            return 0;
+        const int iFound = ax_FindElementInIndexTable2(pzTable, iId, pzElement);
+        if (iFound == 0)
+            return 0;
+        if (iFound != -1)
+            return AX_ATTACH_INDEX;
+        auto itTable = m_mzIds.find(pzTable);
+        if (itTable == m_mzIds.end()) {
+            itTable = m_mzIds.emplace(pzTable, Ids()).first;
+            if (ax_GetIndexTableIdsByElement(pzTable, &itTable->second) != 0)
+                return AX_ATTACH_INDEX;
+        }
+        const auto zRange = itTable->second.equal_range(pzElement);
+        for (auto it = zRange.first; it != zRange.second; ++it)
+            if (it->second != iId && ax_DeleteElementFromIndexTable2(pzTable, it->second, pzElement) > 0)
+                return AX_ATTACH_INDEX;
+        return 0;
+    }
+
+private:
+    using Ids = std::unordered_multimap<const AX_ELEMENT*, int32_t>;
+    std::map<const AX_INDEX_TABLE*, Ids> m_mzIds;
+};
+
+// One attach: the target body, the ids to keep and the entries to mend.
 struct st_AttachRequest {
     AX_ELEMENT* pzBody;
     const st_KeptIds* pzIds;
+    st_StaleEntries* pzStale;
 };
 
 int st_Attach(const st_AttachRequest& zRequest, AX_ELEMENT* pzElement);
@@ -304,7 +348,7 @@ int st_Attach(const st_AttachRequest& zRequest, AX_ELEMENT* pzElement)
         // in its list already, numbered by the object model: it gets its
         // id back and its entry in the table too.
         zRequest.pzIds->Restore(pzElement);
-        if (ax_AddElementToIndexTable(pzBody, pzElement) != 0)
+        if (zRequest.pzStale->Mend(pzBody, pzElement) != 0 || ax_AddElementToIndexTable(pzBody, pzElement) != 0)
             return ax_Fail(acName, AX_ATTACH_INDEX, "ax_AddElementToIndexTable");
     }
     return st_AttachDependents(acName, zRequest, pzElement, iType);
@@ -449,7 +493,8 @@ int ax_AttachElementToGroup(AX_ELEMENT* pzBody, AX_ELEMENT* pzElement)
         if (!st_IsBodyOrNull(pzBody))
             return ax_Fail(acName, AX_ATTACH_BAD_BODY, "Invalid body");
         const st_KeptIds zIds(pzElement);
-        const st_AttachRequest zRequest{pzBody, &zIds};
+        st_StaleEntries zStale;
+        const st_AttachRequest zRequest{pzBody, &zIds, &zStale};
         return st_Attach(zRequest, pzElement);
     });
 }

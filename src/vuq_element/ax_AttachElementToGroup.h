@@ -33,7 +33,8 @@ int ax_GetBodyElementListType(int iElementType, int* piListType);
 // element already in the body stays where it is, is entered in the body's
 // table when missing (the body takes what an element is built of along
 // with it, a vertex goes where its edges go), and its dependents are
-// visited. Every element reached keeps its id, and one that left another
+// visited; it ends with one entry there, under its id (an entry left under
+// the id it joined with before the object model numbered it anew goes). Every element reached keeps its id, and one that left another
 // body on the way leaves that body's table. 0, also for a null element; 99
 // (not logged) the element is in another body, nothing changed; 1 a body
 // handle of another kind ("Invalid body"); 11 no element behind the

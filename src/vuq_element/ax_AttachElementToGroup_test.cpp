@@ -6,6 +6,8 @@
 
 #include "vuq_element/BrepBodyTestSupport.h"
 
+#include "vuq_env/KevObjectPlugin.h"
+
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,13 @@ const Kind s_azKinds[] = {{AX_TYPE_VERTEX, AX_LIST_BODY_VERTEX}, {AX_TYPE_EDGE, 
                           {AX_TYPE_LOOP, AX_LIST_BODY_LOOP},     {AX_TYPE_TSUR, AX_LIST_BODY_TSUR},
                           {AX_TYPE_FACE, AX_LIST_BODY_FACE},     {AX_TYPE_SHELL, AX_LIST_BODY_SHELL},
                           {AX_TYPE_VOLUME, AX_LIST_BODY_VOLUME}};
+
+int BrepListTypeOf(AX_ELEMENT* p)
+{
+    int iListType = 0;
+    EXPECT_EQ(0, ax_GetBodyElementListType(p->m_eTypeSelf, &iListType));
+    return iListType;
+}
 
 AX_ELEMENT* ParentOf(AX_ELEMENT* p, int iListType)
 {
@@ -226,6 +235,67 @@ TEST_F(GroupTest, CollectingAFaceListsWhatADetachWouldTake)
     EXPECT_EQ(3, BrepCount(m_pzB, AX_LIST_BODY_VERTEX));
     EXPECT_EQ(3, BrepCount(m_pzB, AX_LIST_BODY_EDGE));
     EXPECT_TRUE(TablesMatchLists(m_pzB));
+}
+
+// The shell merge: a face leaves B, its face use moves into A's shell (the
+// object model takes the face, its loops and its trimmed surface into A
+// under the ids they had, then numbers them anew), then the face is
+// attached to A. Each ends with one entry, under its id.
+class GroupWithTablePluginTest : public GroupTest {
+protected:
+    void SetUp() override
+    {
+        GroupTest::SetUp();
+        vuq::ax_RegisterObjectPlugins(m_pzSession.Get());
+    }
+};
+
+TEST_F(GroupWithTablePluginTest, AFaceWhoseUseMovedIntoTheBodyIsFiledOnce)
+{
+    // B's cube is numbered after A's, so that no two elements of A share
+    // an id when its faces come over.
+    axtest::BrepBodyBuilder zBuilderA(m_pzA);
+    const axtest::BrepHandles zCubeA = axtest::AddCube(zBuilderA);
+    const axtest::BrepHandles zCubeB = axtest::AddCube(zBuilderA, {2, 0, 0});
+    ASSERT_EQ(0, ax_DetachElementFromGroup(m_pzA, zCubeB.vVolume[0]));
+    ASSERT_EQ(0, ax_AttachElementToGroup(m_pzB, zCubeB.vVolume[0]));
+    ASSERT_TRUE(TablesMatchLists(m_pzA));
+    ASSERT_TRUE(TablesMatchLists(m_pzB));
+    // One face: a trimmed surface that comes over this way is numbered 0,
+    // and two of them would share that id.
+    for (int iFace : {3}) {
+        AX_ELEMENT* pzFace = zCubeB.vFace[iFace];
+        AX_ELEMENT* pzTFace = nullptr;
+        for (AX_ELEMENT* p : zCubeB.vTFace)
+            if (ParentOf(p, AX_LIST_FACE_TFACE) == pzFace)
+                pzTFace = p;
+        ASSERT_NE(nullptr, pzTFace);
+        std::vector<AX_ELEMENT*> vParts{pzFace, ParentOf(pzFace, AX_LIST_TSUR_FACE)};
+        for (AX_ELEMENT* p : BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+            vParts.push_back(p);
+        std::vector<int32_t> vOldIds;
+        for (AX_ELEMENT* p : vParts)
+            vOldIds.push_back(BrepIdOf(p));
+
+        ASSERT_EQ(0, ax_DetachElementFromGroup(m_pzB, pzFace)) << iFace;
+        int fEmpty = 0;
+        ASSERT_EQ(0, ax_RemoveFromList(pzTFace, AX_LIST_SHELL_TFACE, &fEmpty));
+        ASSERT_EQ(0, ax_PushBack(pzTFace, zCubeA.vShell[0], AX_LIST_SHELL_TFACE));
+        ASSERT_EQ(0, ax_AttachElementToGroup(m_pzA, pzFace)) << iFace;
+
+        for (size_t i = 0; i < vParts.size(); ++i) {
+            EXPECT_EQ(static_cast<AX_ELEMENT*>(m_pzA), ParentOf(vParts[i], BrepListTypeOf(vParts[i]))) << i;
+            AX_ELEMENT* pFound = nullptr;
+            if (BrepIdOf(vParts[i]) != vOldIds[i] &&
+                ax_CheckIndexTable(m_pzA, vParts[i]->m_eTypeSelf, vOldIds[i], &pFound) == 0)
+                EXPECT_NE(vParts[i], pFound) << "no entry under the id it had in B";
+        }
+        EXPECT_TRUE(TablesMatchLists(m_pzA)) << iFace;
+        EXPECT_TRUE(TablesMatchLists(m_pzB)) << iFace;
+        // A second attach finds it all in place.
+        ASSERT_EQ(0, ax_AttachElementToGroup(m_pzA, pzFace));
+        EXPECT_TRUE(TablesMatchLists(m_pzA)) << iFace;
+    }
 }
 
 TEST_F(GroupTest, AnElementInNoBodyLeadsNowhere)

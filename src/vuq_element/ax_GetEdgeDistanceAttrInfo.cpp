@@ -2,6 +2,7 @@
 
 #include "vuq_access/KelElementCast.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_element/ax_HandleCompGeomInfo.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_file/KRK_COMP_ATTR_RESULT.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -16,6 +17,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuMemory.h"
 
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -48,8 +50,10 @@ std::string st_Key(const st_DistScheme& z, const char* acRest)
 }
 
 // A floating array property of the length into a caller's ax_calloc block
-// (when asked for). 0, 1 missing, 2 wrong length.
-int st_ReadArray(const KxmSmartPtr<mox::KxmAttribute>& pzAttr, const std::string& strKey, int nLength,
+// (when asked for). The length is worked out in 64 bits: a stored number
+// whose multiple wraps must not pass for a short array. 0, 1 missing, 2
+// wrong length.
+int st_ReadArray(const KxmSmartPtr<mox::KxmAttribute>& pzAttr, const std::string& strKey, int64_t nLength,
                  double** ppdOut)
 {
     double* pd = nullptr;
@@ -70,13 +74,21 @@ int st_ReadArray(const KxmSmartPtr<mox::KxmAttribute>& pzAttr, const std::string
     return bOk ? 0 : 2;
 }
 
-template <class T>
-AX_ELEMENT* st_HandleOfEntry(const KxmSmartPtr<mox::KxmElement>& pzEntry)
+// The handles of the attribute's "$RelElem" entries; false when they cannot
+// be had or one of them leads to no element.
+bool st_RelatedElements(const KxmSmartPtr<mox::KxmAttribute>& pzAttr, std::vector<AX_ELEMENT*>* pvpz)
 {
-    KxmSmartPtr<T> pz;
-    if (pzEntry.IsNull() || !pzEntry.DynamicCast(pz))
-        return nullptr;
-    return vuq::KelElementCast::KxmBrepToVuqQox2(pz);
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (st_GetAttrAllElement(pzAttr, &n, &apz) != 0)
+        return false;
+    pvpz->assign(apz, apz + n);
+    void* pv = apz;
+    ax_free(&pv);
+    for (AX_ELEMENT* pz : *pvpz)
+        if (pz == nullptr)
+            return false;
+    return true;
 }
 
 template <class T>
@@ -94,6 +106,8 @@ int st_GetDistance(const char* acName, const st_DistScheme& zScheme, AX_ELEMENT*
         for (double** pp : {ppdPlace, ppdDirection, ppdDistance})
             if (pp != nullptr)
                 *pp = nullptr;
+        if (piDiffGroup != nullptr)
+            *piDiffGroup = -1;
         if (pzAttr == nullptr)
             return ax_Fail(acName, 10, "null input");
         KxmSmartPtr<mox::KxmAttribute> pzKxmAttr = vuq::KelElementCast::GetQox3Attribute(pzAttr);
@@ -105,9 +119,9 @@ int st_GetDistance(const char* acName, const st_DistScheme& zScheme, AX_ELEMENT*
                 iGroup = -1;
             *piDiffGroup = iGroup;
         }
-        int32_t n = 0;
-        std::vector<KxmSmartPtr<mox::KxmElement>> apz;
-        pzKxmAttr->GetElementPropertyAsElement("$RelElem", &n, &apz);
+        std::vector<AX_ELEMENT*> apz;
+        if (!st_RelatedElements(pzKxmAttr, &apz))
+            return ax_Fail(acName, 20, "st_GetAttrAllElement");
         int32_t iKind = 0;
         const bool bKind = pzKxmAttr->GetIntegerProperty(st_Key(zScheme, "type").c_str(), &iKind);
         // An attribute without kind that relates its element still names it,
@@ -120,12 +134,8 @@ int st_GetDistance(const char* acName, const st_DistScheme& zScheme, AX_ELEMENT*
         const bool bPair = iKind == AX_DIST_KIND_MEASURED;
         if (bPair ? apz.size() != 2 : (bKind ? apz.size() != 1 : apz.empty()))
             return ax_Fail(acName, bPair ? 60 : 40, "invalid contents");
-        AX_ELEMENT* pzElem = st_HandleOfEntry<T>(apz[0]);
-        if (pzElem == nullptr)
-            return ax_Fail(acName, 40, "invalid contents");
-        AX_ELEMENT* pzCounterpart = bPair ? st_HandleOfEntry<T>(apz[1]) : nullptr;
-        if (bPair && pzCounterpart == nullptr)
-            return ax_Fail(acName, 60, "invalid contents");
+        AX_ELEMENT* pzElem = apz[0];
+        AX_ELEMENT* pzCounterpart = bPair ? apz[1] : nullptr;
         if (ppzElem != nullptr)
             *ppzElem = pzElem;
         if (ppzCounterpart != nullptr)
@@ -145,16 +155,17 @@ int st_GetDistance(const char* acName, const st_DistScheme& zScheme, AX_ELEMENT*
         if (pnPlace != nullptr)
             *pnPlace = nPlace;
         const std::string strPlace = st_Key(zScheme, (std::string(acBlock) + "-" + zScheme.acPlace).c_str());
-        const int iPlace = st_ReadArray(pzKxmAttr, strPlace, zScheme.anPlacePer[iKind] * nPlace, ppdPlace);
+        const int64_t lPlace = nPlace;
+        const int iPlace = st_ReadArray(pzKxmAttr, strPlace, zScheme.anPlacePer[iKind] * lPlace, ppdPlace);
         if (iPlace != 0)
             return ax_Fail(acName, iPlace == 1 ? iBase + 20 : (iKind == AX_DIST_KIND_FACE_ONLY ? 215 : iBase + 30),
                            "places");
         if (iKind < AX_DIST_KIND_MEASURED)
             return 0;
-        const int iDir = st_ReadArray(pzKxmAttr, st_Key(zScheme, "reg-dir"), 3 * nPlace, ppdDirection);
+        const int iDir = st_ReadArray(pzKxmAttr, st_Key(zScheme, "reg-dir"), 3 * lPlace, ppdDirection);
         if (iDir != 0)
             return ax_Fail(acName, iDir == 1 ? 220 : 230, "directions");
-        const int iDist = st_ReadArray(pzKxmAttr, st_Key(zScheme, "reg-dist"), nPlace, ppdDistance);
+        const int iDist = st_ReadArray(pzKxmAttr, st_Key(zScheme, "reg-dist"), lPlace, ppdDistance);
         if (iDist != 0)
             return ax_Fail(acName, iDist == 1 ? 240 : 250, "distances");
         return 0;
@@ -229,9 +240,10 @@ int ax_GetVertexDistanceAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, int* pi
 {
     static const char* const acName = "ax_GetVertexDistanceAttr";
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
-        if (pzAttr == nullptr || ppzVertex == nullptr)
+        if (ppzVertex != nullptr)
+            *ppzVertex = nullptr;
+        if (pzAttr == nullptr)
             return ax_Fail(acName, 10, "null input");
-        *ppzVertex = nullptr;
         KxmSmartPtr<mox::KxmAttribute> pzKxmAttr = vuq::KelElementCast::GetQox3Attribute(pzAttr);
         if (pzKxmAttr.IsNull())
             return ax_Fail(acName, 20, "ax_GetAttrQox3Attribute");
@@ -240,10 +252,14 @@ int ax_GetVertexDistanceAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, int* pi
         pzKxmAttr->GetElementPropertyAsElement("$rkd-vertex-dist-diff-vertex", &n, &apz);
         if (apz.size() != 1)
             return ax_Fail(acName, 30, "invalid contents");
-        AX_ELEMENT* pzVertex = st_HandleOfEntry<mox::KxmBrepVertex>(apz[0]);
+        KxmSmartPtr<mox::KxmBrepVertex> pzKxmVertex;
+        if (apz[0].IsNull() || !apz[0].DynamicCast(pzKxmVertex))
+            return ax_Fail(acName, 40, "not a vertex");
+        AX_ELEMENT* pzVertex = vuq::KelElementCast::KxmBrepToVuqQox2(pzKxmVertex);
         if (pzVertex == nullptr)
-            return ax_Fail(acName, 40, "invalid contents");
-        *ppzVertex = pzVertex;
+            return ax_Fail(acName, 50, "KxmBrepToVuqQox2");
+        if (ppzVertex != nullptr)
+            *ppzVertex = pzVertex;
         if (piKind != nullptr || pdDistance != nullptr) {
             double d = 0.0;
             if (!pzKxmAttr->GetFloatingPointProperty("$rkd-vertex-dist-reg-dist", &d))

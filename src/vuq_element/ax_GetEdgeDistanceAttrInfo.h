@@ -19,10 +19,10 @@ enum : int { AX_DIST_KIND_MEASURED = 3, AX_DIST_KIND_FACE_ONLY = 4 };
 // ax_calloc and are freed by the caller with ax_free; the counterpart is
 // null unless the kind is 3; the group -1 when none is stored. With only
 // the element, the counterpart and the kind asked for, the value
-// properties are not read. 0; 10 null input; 20 no object-model attribute;
-// 30 no kind; 40 one related element expected (or one of another kind);
-// 60 two related elements expected; 90 kind out of range; 100-250 a number
-// or an array missing or of the wrong length; 99.
+// properties are not read. 0; 10 null input; 20 no object-model attribute
+// or related elements that cannot be resolved; 30 no kind; 40 one related
+// element expected; 60 two related elements expected; 90 kind out of
+// range; 100-250 a number or an array missing or of the wrong length; 99.
 int ax_GetEdgeDistanceAttrInfo(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzEdge, AX_ELEMENT** ppzCounterpart = nullptr,
                                int* piKind = nullptr, int* pnPlace = nullptr, double** ppdPlace = nullptr,
                                double** ppdDirection = nullptr, double** ppdDistance = nullptr,
@@ -33,9 +33,10 @@ int ax_GetFaceDistanceAttrInfo(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace, AX_ELEM
                                int* piDiffGroup = nullptr);
 // The vertex of a vertex distance attribute ("$rkd-vertex-dist-diff-vertex",
 // one entry) and, when asked, the kind (1 out of range: a stored distance
-// below -0.5, given as -1; 2 measured), the distance and the group. 0; 10
-// null input; 20 no object-model attribute; 30 not exactly one entry; 40
-// the entry is no vertex; 60, 70 distance, group missing; 99.
+// below -0.5, given as -1; 2 measured), the distance and the group; every
+// output may be null. 0; 10 null attribute; 20 no object-model attribute;
+// 30 not exactly one entry; 40 the entry is no vertex; 50 the vertex has
+// no handle; 60, 70 distance, group missing; 99.
 int ax_GetVertexDistanceAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, int* piKind = nullptr,
                              double* pdDistance = nullptr, int* piDiffGroup = nullptr);
 

@@ -285,15 +285,15 @@ TEST_F(ReplaceSurfaceGeometryTest, MarksComputedFromTheOldSurfaceGo)
 
 // A cylinder on a cube face with the uv data kept: the uv-curves stay on
 // the face's trimmed surface and now stand for points of the cylinder; an
-// undetermined form that is no plane is stored as general, a given form
-// stays, and the flags are decided on the stored copy.
+// undetermined form is recognised (a cylinder here), a given form stays,
+// and the flags are decided on the stored copy.
 TEST_F(ReplaceSurfaceGeometryTest, ACylinderOnACubeFaceKeepsTheUvCurvesWithModeZero)
 {
     const struct {
         const char* acName;
         int iType;
         int iStored;
-    } azCases[] = {{"undetermined", -1, NF_TYPE_GENERAL}, {"cylinder", NF_TYPE_CYLINDER, NF_TYPE_CYLINDER}};
+    } azCases[] = {{"undetermined", -1, NF_TYPE_CYLINDER}, {"cylinder", NF_TYPE_CYLINDER, NF_TYPE_CYLINDER}};
     int iFace = 3;
     for (const auto& c : azCases) {
         SCOPED_TRACE(c.acName);
@@ -305,6 +305,11 @@ TEST_F(ReplaceSurfaceGeometryTest, ACylinderOnACubeFaceKeepsTheUvCurvesWithModeZ
         ASSERT_EQ(0, ax_ReplaceSurfaceGeometry2(SurfaceOf(iFace), pzCyl.get(), AX_UV_MODE_KEEP));
         const NF_SURFACE* pz = GeometryOf(iFace);
         EXPECT_EQ(pz->type, c.iStored);
+        void* pForm = nullptr;
+        if (c.iType == -1 && ac_GetNbfAnalytic(pz, &pForm) == 0 && pForm != nullptr)
+            EXPECT_NEAR(0.5, static_cast<const NF_CYLINDER*>(pForm)->rad, 1e-9) << "the recognised radius";
+        else if (c.iType == -1)
+            ADD_FAILURE() << "no cylinder record with the recognised form";
         EXPECT_EQ(pz->uclsflg == 1 || pz->uclsflg == 2, true) << "closed in u: " << pz->uclsflg;
         EXPECT_EQ(pz->vclsflg, 0);
         std::vector<const NW_CURVE*> vAfter;

@@ -210,6 +210,9 @@ TEST_F(TransposeSurfaceTest, FlagsFollowTheDirections)
         AX_ELEMENT* pFace = nullptr;
         AX_ELEMENT* pTSur = FaceOn(TallCylinder(), &pFace);
         NF_SURFACE* pz = Stored(pTSur);
+        // A general form: an undetermined one would be recognised again on
+        // replacement and take the rotation of the cylinder it is.
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_GENERAL));
         ASSERT_EQ(0, ac_SetNbfRotationParam(pz, k.iRotation));
         pz->uclsflg = 1;
         pz->vclsflg = 0;

@@ -1,9 +1,7 @@
 #include "vuq_element/ax_mrgshl.h"
 
 #include "vuq_access/ax_ElementType.h"
-#include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetShellData.h"
-#include "vuq_access/ax_IndexTable.h"
 #include "vuq_access/ax_GetTFaceData.h"
 #include "vuq_access/ax_SetTFaceData.h"
 #include "vuq_element/ax_AttachElementToGroup.h"
@@ -38,47 +36,6 @@ int st_DetachFaces(const std::vector<AX_ELEMENT*>& vpzFace, _AX_BODY* pzSource)
         if (pzFace != nullptr && ax_DetachElementFromGroup(pzSource, pzFace) != 0)
             return ax_Fail("st_MoveFaceToBody", 1, "ax_DetachElementFromGroup");
     return 0;
-}
-
-// A face with its loops and trimmed surface, and the ids they have.
-struct st_FaceParts {
-    std::vector<std::pair<AX_ELEMENT*, int32_t>> vzPart;
-};
-
-st_FaceParts st_PartsOf(AX_ELEMENT* pzFace)
-{
-    st_FaceParts z;
-    if (pzFace == nullptr)
-        return z;
-    std::vector<AX_ELEMENT*> vpz{pzFace};
-    AX_ELEMENT* pzTSur = nullptr;
-    if (ax_GetFaceTSur(pzFace, &pzTSur) == 0 && pzTSur != nullptr)
-        vpz.push_back(pzTSur);
-    st_ElementArray zLoops;
-    if (ax_GetFaceAllLoop(pzFace, &zLoops.n, &zLoops.ap) == 0)
-        vpz.insert(vpz.end(), zLoops.ap, zLoops.ap + zLoops.n);
-    for (AX_ELEMENT* p : vpz) {
-        int32_t iId = 0;
-        if (ax_getidx(p, &iId) == 0)
-            z.vzPart.emplace_back(p, iId);
-    }
-    return z;
-}
-
-// Moving a face use files its face, loops and trimmed surface in the
-// shell's body at once, under the ids they had, and the object model then
-// numbers them anew; the attachment files them under their new ids. The
-// entries under the old ids go first, so that each element is filed once.
-void st_DropJoinEntries(const st_FaceParts& zParts, _AX_BODY* pzBody)
-{
-    for (const auto& z : zParts.vzPart) {
-        int32_t iId = 0;
-        AX_INDEX_TABLE* pzTable = nullptr;
-        if (ax_getidx(z.first, &iId) != 0 || iId == z.second ||
-            ax_GetElementIndexTableOwner(pzBody, z.first->m_eTypeSelf, &pzTable) != 0 || pzTable == nullptr)
-            continue;
-        ax_DeleteElementFromIndexTable2(pzTable, z.second, z.first);
-    }
 }
 
 int st_AttachFaces(const std::vector<AX_ELEMENT*>& vpzFace, _AX_BODY* pzTarget)
@@ -140,14 +97,12 @@ int ax_MergeShell(int bKeepDirection, AX_ELEMENT* pzShell1, AX_ELEMENT** ppzShel
     if (ax_GetAllElement(pzShell2, AX_LIST_SHELL_TFACE, &zTFaces.n, &zTFaces.ap) != 0)
         return ax_Fail(acName, 4, "ax_GetAllElement");
     std::vector<AX_ELEMENT*> vpzFace;
-    std::vector<st_FaceParts> vzParts;
     if (pzBody2 != pzBody1) {
         for (int i = 0; i < zTFaces.n; ++i) {
             AX_ELEMENT* pzFace = nullptr;
             if (ax_GetTFaceFace(zTFaces.ap[i], &pzFace) != 0)
                 return ax_Fail(acName, 10, "ax_GetTFaceFace");
             vpzFace.push_back(pzFace);
-            vzParts.push_back(st_PartsOf(pzFace));
         }
         if (st_DetachFaces(vpzFace, pzBody2) != 0)
             return ax_Fail(acName, 11, "st_MoveFaceToBody");
@@ -156,8 +111,6 @@ int ax_MergeShell(int bKeepDirection, AX_ELEMENT* pzShell1, AX_ELEMENT** ppzShel
     // faces whose use moved join the survivor's body, the others go back.
     auto fail = [&](int iMoved, int iCode, const char* acCallee) {
         if (!vpzFace.empty()) {
-            for (int i = 0; i < iMoved; ++i)
-                st_DropJoinEntries(vzParts[i], pzBody1);
             st_AttachFaces(std::vector<AX_ELEMENT*>(vpzFace.begin(), vpzFace.begin() + iMoved), pzBody1);
             st_AttachFaces(std::vector<AX_ELEMENT*>(vpzFace.begin() + iMoved, vpzFace.end()), pzBody2);
         }
@@ -177,8 +130,6 @@ int ax_MergeShell(int bKeepDirection, AX_ELEMENT* pzShell1, AX_ELEMENT** ppzShel
     }
     // Every face use is in the survivor now: its faces join the survivor's
     // body before anything else can fail.
-    for (const st_FaceParts& zParts : vzParts)
-        st_DropJoinEntries(zParts, pzBody1);
     if (st_AttachFaces(vpzFace, pzBody1) != 0)
         return ax_Fail(acName, 11, "st_MoveFaceToBody");
 

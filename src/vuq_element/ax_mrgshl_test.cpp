@@ -3,6 +3,7 @@
 #include "vuq_element/ax_mrgshl.h"
 
 #include "vuq_access/ax_GetTFaceData.h"
+#include "vuq_access/ax_IndexTable.h"
 #include "vuq_element/AttributeTestSupport.h"
 #include "vuq_element/ax_GetElementBody.h"
 #include "vuq_element/ax_GetElementProperty.h"
@@ -98,6 +99,23 @@ TEST_F(MergeShellTest, FacesOfAnotherBodyMoveToTheSurvivorsBody)
     EXPECT_EQ(16u, axtest::BrepListOf(pzBody1, AX_LIST_BODY_VERTEX).size());
     EXPECT_TRUE(axtest::CheckClosedShell(pzBody1));
     EXPECT_TRUE(axtest::CheckBodyTopology(pzBody2, false));
+    // The faces that came over, their loops and trimmed surfaces are filed
+    // once each in the survivor's tables, and no longer in the other's.
+    for (const auto& k : {std::pair<int, int>{AX_TYPE_FACE, AX_LIST_BODY_FACE}, {AX_TYPE_LOOP, AX_LIST_BODY_LOOP},
+                          {AX_TYPE_TSUR, AX_LIST_BODY_TSUR}}) {
+        for (_AX_BODY* pzBody : {pzBody1, pzBody2}) {
+            AX_INDEX_TABLE* pzTable = nullptr;
+            int32_t n = -1;
+            ASSERT_EQ(0, ax_GetElementIndexTable(pzBody, k.first, &pzTable));
+            ASSERT_EQ(0, ax_GetIndexElementNumber(pzTable, &n));
+            EXPECT_EQ(axtest::BrepListOf(pzBody, k.second).size(), static_cast<size_t>(n)) << k.first;
+        }
+    }
+    for (AX_ELEMENT* pzFace : z2.vFace) {
+        AX_ELEMENT* pFound = nullptr;
+        EXPECT_EQ(0, ax_CheckIndexTable(pzBody1, AX_TYPE_FACE, axtest::BrepIdOf(pzFace), &pFound));
+        EXPECT_EQ(pzFace, pFound);
+    }
 }
 
 TEST_F(MergeShellTest, TwoShellsOfOneVolumeKeepTheVolume)

@@ -1,18 +1,20 @@
-// Recognising the analytic form of a NURBS surface. Planes only so far: a
-// surface whose every control point lies within the tolerance of the plane
-// through its middle point and tangent there is a plane, bounded by the
-// extent of its control net in that plane. Every other surface is reported
-// as unrecognised.
+// Recognising the analytic form of a NURBS surface: a plane, a surface of
+// revolution (cylinder, cone, sphere, torus, general revolution) or a
+// tabulated cylinder, tried in that order by the NURBS analysis library.
 #ifndef GM_AP_NF_AN_H
 #define GM_AP_NF_AN_H
 
 #include "nurbs/zb/zb_types.h"
 
-// adTol: point coincidence, underflow, fitting. *piType 1 (plane) with a
-// new NF_PLANE in *ppForm (freed by the caller with nfFreGeo), or -1 (no
-// form found) with null; the rotation parameter and normal direction are
-// -1 (not set) for a plane. Outputs are written only on success. 0; 1 null
-// arguments; 2 evaluating the surface; 3 making the form.
+// adTol: point coincidence, underflow, fitting; dTol the recognition
+// tolerance. *piType the form code (1 plane, 2 to 6 the revolutions, 7
+// tabulated cylinder) with a new form record in *ppForm (freed by the caller
+// with nfFreGeo), or -1 (no form found) with null. *piRotation (optional):
+// the rotation direction of a revolution or the sweep direction of a
+// tabulated cylinder, else -1; *piNormalDirection (optional): the normal-
+// direction flag of a revolution, else -1. The surface is not changed (the
+// recognition runs on a copy). Outputs are written only on success. 0; 1
+// null arguments; 2 copying the surface; 3 the recognition failed.
 int gm_ApNfAn(const double adTol[3], double dTol, const NF_SURFACE* pzSurface, int* piType, void** ppForm,
               int* piRotation, int* piNormalDirection);
 

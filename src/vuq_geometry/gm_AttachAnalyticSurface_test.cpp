@@ -118,8 +118,9 @@ TEST_F(AttachAnalyticSurfaceTest, TheCallersErrorStackIsKept)
 }
 
 // The plane is sought within model tolerance 0 (0.01 here), not within the
-// tighter fitting tolerance (0.001): a middle point lifted by 0.004 keeps
-// the net within 0.003 of its tangent plane.
+// tighter fitting tolerance (0.001): the surface is sampled against its
+// corner plane, and a middle control point lifted by h lifts the middle of
+// the surface by h / 4 (0.005 within, 0.05 beyond).
 TEST_F(AttachAnalyticSurfaceTest, ApproximationFindsAPlaneWithinTheModelTolerance)
 {
     const struct {
@@ -128,8 +129,8 @@ TEST_F(AttachAnalyticSurfaceTest, ApproximationFindsAPlaneWithinTheModelToleranc
         int iType;
         int bFound;
     } azCases[] = {{"flat", 0.0, -1, 1},
-                   {"within model tolerance 0", 0.004, NF_TYPE_GENERAL, 1},
-                   {"beyond it", 0.04, NF_TYPE_GENERAL, 0},
+                   {"within model tolerance 0", 0.02, NF_TYPE_GENERAL, 1},
+                   {"beyond it", 0.2, NF_TYPE_GENERAL, 0},
                    {"a cylinder is not looked at", 0.0, NF_TYPE_CYLINDER, 0}};
     for (const auto& c : azCases) {
         SCOPED_TRACE(c.acName);

@@ -1,6 +1,9 @@
 #include "vuq_geometry/gm_CheckCurveSurfMaxGap3_opt.h"
 
-#include "vuq_geometry/gm_CheckCurveSurfMaxGap2.h"
+#include "gr_geometry/gr_CheckCurveSurfMaxGap.h"
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_ModelFiles.h"
+#include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 int gm_CheckCurveSurfMaxGap3_opt(const double adTol[3], double dTol, double dSetting, NW_CURVE* pzCurve,
@@ -8,21 +11,16 @@ int gm_CheckCurveSurfMaxGap3_opt(const double adTol[3], double dTol, double dSet
                                  int iReserved2, double* pdGap, double adEndUv[2])
 {
     static const char* const acName = "gm_CheckCurveSurfMaxGap3_opt";
-    (void)dTol;
-    (void)dSetting;
-    (void)pz2D;
-    (void)iReserved1;
-    (void)iReserved2;
-    if (adTol == nullptr || pzCurve == nullptr || pzSurface == nullptr || adStartUv == nullptr || pdGap == nullptr)
+    if (adTol == nullptr || pzCurve == nullptr || pzSurface == nullptr || pdGap == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
-    // The dense sampling search measures every sample: no early stop.
-    double adEnd[2] = {0.0, 0.0};
-    const int iRc = gm_CheckCurveSurfMaxGap2(adTol, 0.0, pzCurve, pzSurface, adStartUv, pdGap, adEnd);
+    double dDist = 0.0, dAngle = 0.0, dUv = 0.0;
+    if (ax_GetTolByIndex(0, &dDist) != 0 || ax_GetTolByIndex(3, &dAngle) != 0 ||
+        ax_GetModelUVTolerance(ax_GetModel(), 0, &dUv) != 0)
+        return ax_Fail(acName, 2, "ax_GetTolByIndex");
+    const int iRc = gr_CheckCurveSurfMaxGap3_opt(adTol, dDist, dAngle, dTol, dUv, dSetting, -1.0, pzCurve, pzSurface,
+                                                 pz2D, iReserved1, adStartUv, iReserved2, pdGap, nullptr, nullptr,
+                                                 adEndUv);
     if (iRc != 0)
-        return ax_Fail(acName, iRc, "gm_CheckCurveSurfMaxGap2");
-    if (adEndUv != nullptr) {
-        adEndUv[0] = adEnd[0];
-        adEndUv[1] = adEnd[1];
-    }
+        return ax_Fail(acName, iRc, "gr_CheckCurveSurfMaxGap3_opt");
     return 0;
 }

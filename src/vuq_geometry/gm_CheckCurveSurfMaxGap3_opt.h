@@ -5,10 +5,12 @@
 
 #include "nurbs/zb/zb_types.h"
 
-// dTol the tolerance the search works to; dSetting -1 for the default;
-// pz2D, iReserved1 and iReserved2 (0) are accepted for the callers' sake.
-// pdGap required; adEndUv (the (u, v) of the curve's end) optional. 0; 1
-// null argument; the sampling search's code otherwise.
+// The current model's distance, angle and UV tolerances with dTol as the
+// gap tolerance; dSetting the refinement threshold (-1 for the default);
+// pz2D the uv curve or null; iReserved1 the start switch of the point
+// recovery; iReserved2 the precise flag of the projection. pdGap required;
+// adStartUv and adEndUv (the (u, v) of the curve's end) optional. 0; 1 null
+// argument; 2 a model tolerance unreadable; the measurement's code otherwise.
 int gm_CheckCurveSurfMaxGap3_opt(const double adTol[3], double dTol, double dSetting, NW_CURVE* pzCurve,
                                  NF_SURFACE* pzSurface, NW_CURVE* pz2D, int iReserved1, const double adStartUv[2],
                                  int iReserved2, double* pdGap, double adEndUv[2]);

@@ -455,8 +455,11 @@ bool KplPolygonRepReader::PrepareSubHandler(const KxmSmartPtr<KxmCompRep>& pzCom
     if (m_pzSubHandler == nullptr)
         m_pzSubHandler.reset(new KplPolygonRepSubHandler(m_pzReader));
     const bool bUnload = m_pzReader->GetCompRepReadingStrategy()->IsCompRepToBeUnloaded(pzCompRep);
-    // Without a sub file there is nothing to leave unread.
-    const bool bLeaveUnread = bUnload && !strSubFileName.empty();
+    // Without a sub file there is nothing to leave unread. Only format 3 is
+    // unloaded into temporary files: a comp rep of another version would
+    // keep placeholders that its unloading never replaces, so it is read now.
+    const bool bUnloadable = m_pzReader->GetFileVersionToRead().GetMajor() == 3;
+    const bool bLeaveUnread = bUnload && bUnloadable && !strSubFileName.empty();
     if (bLeaveUnread) {
         // The sub file stays unread, but it must be there (and the storage
         // must accept its name): placeholders for contents that no file

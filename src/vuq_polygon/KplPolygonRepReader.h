@@ -59,7 +59,9 @@ private:
     // "Failed to open sub file." when the text sub file cannot be opened.
     mox::KelCompRepSubHandler* ReadFileAndGetSubHandler_Qox3_0(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep,
                                                                const std::string& strSubFileName);
-    // The sub-handler, made on first use; true when the comp rep stays unloaded.
+    // The sub-handler, made on first use; true when the comp rep stays
+    // unloaded: the strategy asks for it, a sub file is named and exists, and
+    // the document is of format 3 (the only one unloaded into temporary files).
     bool PrepareSubHandler(const mox::KxmSmartPtr<mox::KxmCompRep>& pzCompRep, const std::string& strSubFileName);
 
     mox::KelQox3XmlReader* m_pzReader;

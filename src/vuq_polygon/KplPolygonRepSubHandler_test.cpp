@@ -292,23 +292,62 @@ TEST_F(PolygonRepDocumentTest, ACompRepLeftUnloadedFailsRatherThanHoldPlaceholde
         }
     }
 
-    // A document that says it is of version 2.9 reads, but a comp rep of
-    // that version cannot be unloaded into temporary files.
+    // A document that says it is of version 2.9 cannot have its comp reps
+    // unloaded into temporary files: asked to, the reader reads them now
+    // rather than keep placeholders, and nothing fails on the way.
+    const std::string strContents = polytest::Describe(m_pzRep);
     const size_t iVersion = strXml.find("version=\"3.2\"");
     ASSERT_NE(std::string::npos, iVersion) << strXml.substr(0, 200);
     strXml.replace(iVersion, 13, "version=\"2.9\"");
     QrvTestDir::WriteAll(strPath, strXml);
-    // The reader reports the failed post-process and clears the stack.
-    std::map<std::string, KxmCompRepPtr> mapRead;
+    for (bool bUnload : {false, true}) {
+        SCOPED_TRACE(bUnload ? "left unloaded" : "read");
+        std::map<std::string, KxmCompRepPtr> mapRead;
+        {
+            QrvErrorLogScope zLog;
+            ASSERT_NO_THROW(mapRead = Read(strPath, bUnload)) << qox3test::ErrorStackText();
+            EXPECT_FALSE(zLog.HasName("st_ExecPostProcess"));
+        }
+        ASSERT_EQ(1u, mapRead.count("rep"));
+        EXPECT_TRUE(mapRead["rep"]->IsLoaded());
+        EXPECT_EQ(strContents, polytest::Describe(mapRead["rep"]));
+    }
+}
+
+// A damaged sub file fails the comp rep: read now, the read fails; left
+// unloaded, the member is not read until the comp rep is loaded, and then
+// the load fails and the comp rep stays unloaded with nothing in it.
+TEST_F(PolygonRepDocumentTest, ADamagedSubFileFailsTheCompRep)
+{
+    std::string strXml;
+    const std::string strPath = Write(KutVersionInfo(3, 2, 0, 0), "damaged.xml", &strXml);
+    const size_t iFile = strXml.find("file=\"");
+    ASSERT_NE(std::string::npos, iFile);
+    const std::string strName = strXml.substr(iFile + 6, strXml.find('"', iFile + 6) - iFile - 6);
+    const std::string strSubPath = m_zDir.File(strName);
+    const std::string strSub = QrvTestDir::Read(strSubPath);
+    // Cut inside the first volume: its arrays and ends are missing.
+    const size_t iVolume = strSub.find("10000 ");
+    ASSERT_NE(std::string::npos, iVolume) << strSub.substr(0, 200);
+    QrvTestDir::WriteAll(strSubPath, strSub.substr(0, iVolume + (strSub.size() - iVolume) / 2));
     {
         QrvErrorLogScope zLog;
-        mapRead = Read(strPath, true);
+        EXPECT_THROW(Read(strPath, false), KxuException);
+        EXPECT_TRUE(zLog.HasName("KplReadPolygonSubFile")) << qox3test::ErrorStackText();
     }
+    std::map<std::string, KxmCompRepPtr> mapRead;
+    ASSERT_NO_THROW(mapRead = Read(strPath, true)) << qox3test::ErrorStackText();
     ASSERT_EQ(1u, mapRead.count("rep"));
     const KxmCompRepPtr& pzRead = mapRead["rep"];
-    EXPECT_TRUE(pzRead->IsLoaded());
+    ASSERT_FALSE(pzRead->IsLoaded());
+    {
+        QrvErrorLogScope zLog;
+        std::unique_ptr<mox::KxmCompRepUnloadedData> pzUsed;
+        EXPECT_THROW(pzRead->LoadTemporaryFile(&pzUsed), KxuException);
+        EXPECT_TRUE(zLog.HasName("KplReadPolygonSubFile")) << qox3test::ErrorStackText();
+    }
+    EXPECT_FALSE(pzRead->IsLoaded());
     EXPECT_TRUE(polytest::ChildrenOf<mox::KxmPolygonVolume>(pzRead).empty());
-    EXPECT_TRUE(polytest::ChildrenOf<mox::KxmMultiPolyline>(pzRead).empty());
     EXPECT_TRUE(polytest::ChildrenOf<mox::KxmMultiPoint>(pzRead).empty());
 }
 

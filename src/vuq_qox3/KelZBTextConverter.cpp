@@ -316,6 +316,9 @@ NW_CURVE* KelTextToNbs(std::string strText)
         const int32_t iForm = st_CurveFormCode(zTokens.NextInt());
 
         st_CheckDirections({z});
+        // The curve allocator takes any order; the evaluators hold at most
+        // ZB_MAXORD control points of a span.
+        KXU_ASSERT(z.iOrder >= 2 && z.iOrder <= ZB_MAXORD);
         const uint64_t nComponent = 2 + (iDimension == 3 ? 1 : 0) + (iRational != 0 ? 1 : 0);
         zTokens.RequireTokens(st_Add(z.Knots(), st_Mul(static_cast<uint64_t>(z.nPoint), nComponent)));
         // Knots first, then four numbers per point, as the library takes them.

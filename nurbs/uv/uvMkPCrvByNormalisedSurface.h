@@ -1,0 +1,27 @@
+// Parameter curve of a 3D curve through a copy of the surface whose
+// parameter ranges are normalised to [0, 1]: the curve is cut at every
+// distinct knot, degenerate spans are dropped and the gaps between the
+// others closed, each span gets its parameter curve, and the pieces are
+// aligned across seams, joined and mapped back into the surface's ranges.
+// No chain state is kept. This is the older builder's algorithm; uvMkPCrv
+// may delegate to it.
+#ifndef UV_MK_PCRV_BY_NORMALISED_SURFACE_H
+#define UV_MK_PCRV_BY_NORMALISED_SURFACE_H
+
+#include <cstdint>
+
+#include "nurbs/zb/zb_types.h"
+
+extern "C" {
+
+// iBnd 0 to 4 (1 to 4: the curve lies on that boundary, answered by the
+// boundary line). *ppzUv must be null; the result is the caller's.
+// *pdAccuracy the largest accuracy of the pieces (the boundary gap) when it
+// exceeds the fitting tolerance, else 0; *piPole, *piSeam the summary codes
+// over the pieces. 0 or a code logged under "uvMkPCrv".
+int uvMkPCrvByNormalisedSurface(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t iBnd, NW_CURVE** ppzUv,
+                                double* pdAccuracy, int32_t* piPole, int32_t* piSeam);
+
+} // extern "C"
+
+#endif
