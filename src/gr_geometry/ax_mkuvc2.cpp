@@ -1,4 +1,5 @@
 #include "gr_geometry/ax_mkuvc2.h"
+#include "gr_geometry/gr_Holders.h"
 
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gm_GetNbcTerminal2.h"
@@ -43,16 +44,7 @@ struct st_Params {
     ~st_Params() { ts_free(reinterpret_cast<void**>(&p)); }
 };
 
-struct st_SavedTol {
-    double adPair[2] = {0, 0}, dFit = 0;
-    bool bSaved = false;
-    st_SavedTol() { bSaved = nfGetTol(adPair, &dFit) == 0; }
-    ~st_SavedTol()
-    {
-        if (bSaved)
-            nfSetTol(adPair, dFit);
-    }
-};
+using st_SavedTol = grh::SavedTolerances;
 
 // The default hook form ignores the next-call flag; the typed entry of the
 // same routine honours it and reports a retried success as negative.

@@ -1,4 +1,5 @@
 #include "gr_geometry/gr_AreIntersectingSurfaces.h"
+#include "gr_geometry/gr_Holders.h"
 
 #include "gr_geometry/gr_CalcDistBetweenTwoLines.h"
 #include "gr_geometry/gr_ErrorPush.h"
@@ -38,17 +39,7 @@ constexpr int kMaxIterations = 300;
 // rather than sized from a wrapped product.
 constexpr int64_t kMaxNetPoints = int64_t(1) << 24;
 
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    SurfaceHolder() = default;
-    SurfaceHolder(const SurfaceHolder&) = delete;
-    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-};
+using grh::SurfaceHolder;
 
 // Installs the caller's tolerances for one level and puts the thread's own
 // back on every exit.

@@ -3,6 +3,7 @@
 #ifndef GR_CHECK_SELF_INT_SURF_STEPS_H
 #define GR_CHECK_SELF_INT_SURF_STEPS_H
 
+#include "gr_geometry/gr_Holders.h"
 #include "nurbs/vm/vm_obb.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_types.h"
@@ -23,18 +24,7 @@ constexpr int32_t kMaxMeshLines = 65535;
 constexpr int64_t kMaxMeshPoints = int64_t(1) << 20;
 constexpr int kRcMeshTooLarge = 41;
 
-// Owns a working surface on every way out.
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    SurfaceHolder() = default;
-    SurfaceHolder(const SurfaceHolder&) = delete;
-    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-};
+using grh::SurfaceHolder;
 
 struct MeshPoint {
     double u, v;

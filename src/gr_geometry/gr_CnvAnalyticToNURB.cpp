@@ -1,4 +1,5 @@
 #include "gr_geometry/gr_CnvAnalyticToNURB.h"
+#include "gr_geometry/gr_Holders.h"
 
 #include "gr_geometry/gr_RotateNbs.h"
 #include "vuq_geometry/gr_CheckDgnOfSurface.h"
@@ -24,20 +25,7 @@ const double TWO_PI = 2.0 * M_PI;
 // The polynomial (degree-5) representation of circles and revolutions.
 const int CPT_TYPE_POLYNOMIAL = 5;
 
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-    NF_SURFACE* Release()
-    {
-        NF_SURFACE* q = p;
-        p = nullptr;
-        return q;
-    }
-};
+using grh::SurfaceHolder;
 struct CurveHolder {
     NW_CURVE* p = nullptr;
     ~CurveHolder()

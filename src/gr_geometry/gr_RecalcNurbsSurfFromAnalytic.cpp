@@ -1,4 +1,5 @@
 #include "gr_geometry/gr_RecalcNurbsSurfFromAnalytic.h"
+#include "gr_geometry/gr_Holders.h"
 
 #include "gr_geometry/gr_CnvAnalyticToNURB.h"
 #include "gr_geometry/gr_CnvHelixToNURB.h"
@@ -17,14 +18,7 @@ namespace {
 const char* const NAME2 = "gr_RecalcNurbsSurfFromAnalytic2";
 const char* const NAME = "gr_RecalcNurbsSurfFromAnalytic";
 
-struct SurfaceHolder {
-    NF_SURFACE* p = nullptr;
-    ~SurfaceHolder()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-};
+using grh::SurfaceHolder;
 
 // The old surface's rotation parameter and normal direction.
 void st_OldDirections(const NF_SURFACE* pzOld, int* piRot, int* piNrm)

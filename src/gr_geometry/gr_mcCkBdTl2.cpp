@@ -1,4 +1,5 @@
 #include "gr_geometry/gr_mcCkBdTl2.h"
+#include "gr_geometry/gr_Holders.h"
 
 #include "gr_geometry/ax_CheckOneSegCurveLengthIsSmall.h"
 #include "gr_geometry/gr_CheckNbcFlagAll.h"
@@ -24,17 +25,7 @@ namespace {
 
 const char* const NAME = "mcCkBdTl2";
 
-// The calling thread's tolerances, put back on every way out.
-struct st_SavedTol {
-    double adPair[2] = {0, 0}, dFit = 0;
-    bool bSaved = false;
-    st_SavedTol() { bSaved = nfGetTol(adPair, &dFit) == 0; }
-    ~st_SavedTol()
-    {
-        if (bSaved)
-            nfSetTol(adPair, dFit);
-    }
-};
+using st_SavedTol = grh::SavedTolerances;
 
 struct st_Knots {
     double* p = nullptr;

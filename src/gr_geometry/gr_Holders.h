@@ -1,0 +1,44 @@
+// Scope holders of the geometry routines: a working surface freed on every
+// way out unless released, and the calling thread's tolerance group put back.
+#ifndef GR_HOLDERS_H
+#define GR_HOLDERS_H
+
+#include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_tolerance.h"
+
+namespace grh {
+
+struct SurfaceHolder {
+    NF_SURFACE* p = nullptr;
+    SurfaceHolder() = default;
+    SurfaceHolder(const SurfaceHolder&) = delete;
+    SurfaceHolder& operator=(const SurfaceHolder&) = delete;
+    ~SurfaceHolder()
+    {
+        if (p != nullptr)
+            nfFreNbf(&p);
+    }
+    NF_SURFACE* Release()
+    {
+        NF_SURFACE* q = p;
+        p = nullptr;
+        return q;
+    }
+};
+
+struct SavedTolerances {
+    double adPair[2] = {0, 0}, dFit = 0;
+    bool bSaved = false;
+    SavedTolerances() { bSaved = nfGetTol(adPair, &dFit) == 0; }
+    SavedTolerances(const SavedTolerances&) = delete;
+    SavedTolerances& operator=(const SavedTolerances&) = delete;
+    ~SavedTolerances()
+    {
+        if (bSaved)
+            nfSetTol(adPair, dFit);
+    }
+};
+
+} // namespace grh
+
+#endif
