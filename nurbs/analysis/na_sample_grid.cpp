@@ -219,7 +219,9 @@ int nfGenerateSamplePointInPatch2(const double adPair[2], const NF_SURFACE* pzSr
     const double du = p.uend - p.ubgn, dv = p.vend - p.vbgn;
     if (du < e)
         return Fail(kName, 11, "small patch in U");
-    if (!(adU[0] > p.ubgn - e && adU[nu - 1] < p.uend + e) || adU[0] > adU[nu - 1])
+    // Closed: values on the patch's own ends belong to it, also when the
+    // slack is 0.
+    if (!(adU[0] >= p.ubgn - e && adU[nu - 1] <= p.uend + e) || adU[0] > adU[nu - 1])
         return Fail(kName, 12, "not in 1patch");
     std::vector<double> vdU, vdV;
     if (!zb::Resize(vdU, static_cast<size_t>(nu)))
@@ -228,7 +230,7 @@ int nfGenerateSamplePointInPatch2(const double adPair[2], const NF_SURFACE* pzSr
         return Fail(kName, 13, "invalid degree in U");
     if (dv < e)
         return Fail(kName, 14, "small patch in V");
-    if (!(adV[0] > p.vbgn - e && adV[nv - 1] < p.vend + e) || adV[0] > adV[nv - 1])
+    if (!(adV[0] >= p.vbgn - e && adV[nv - 1] <= p.vend + e) || adV[0] > adV[nv - 1])
         return Fail(kName, 15, "not in 1patch");
     if (!zb::Resize(vdV, static_cast<size_t>(nv)))
         return Fail(kName, 16, "calloc");

@@ -50,7 +50,7 @@ int nfSfPrp1(NF_SURFACE* pzSrf, const double adPnt[3], double u0, double v0, dou
              double* pdV, double* pdDist, int* piBoundary);
 int nfcSfPrp1(const NF_SURFACE* pzSrf, const double adPnt[3], double u0, double v0, double adFoot[3], double* pdU,
               double* pdV, double* pdDist, int* piBoundary);
-int nfwSfPrp1(NF_WORK_SURFACE* pzWork, const double adPnt[3], double u0, double v0, double adFoot[3], double* pdU,
+int nfwSfPrp1(NF_WORK_SURF* pzWork, const double adPnt[3], double u0, double v0, double adFoot[3], double* pdU,
               double* pdV, double* pdDist, int* piBoundary);
 
 // Projection settings of the calling thread: the projection tolerance (the
@@ -78,7 +78,7 @@ int ap_CheckPntOnPole(const NF_SURFACE* pzSrf, double u, double v, int* piCount,
 // in the surface; nfwMdPrpClSf works on the caller's work surface.
 int nfMdPrpClSf(NF_SURFACE* pzSrf, const double adPnt[3], double u, double v, double d, int* piChanged,
                 double adFoot[3], double* pdU, double* pdV, double* pdDist, int* piBoundary);
-int nfwMdPrpClSf(NF_WORK_SURFACE* pzWork, const double adPnt[3], double u, double v, double d, int* piChanged,
+int nfwMdPrpClSf(NF_WORK_SURF* pzWork, const double adPnt[3], double u, double v, double d, int* piChanged,
                  double adFoot[3], double* pdU, double* pdV, double* pdDist, int* piBoundary);
 
 } // extern "C"

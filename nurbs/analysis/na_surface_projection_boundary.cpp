@@ -20,9 +20,9 @@ NW_CURVE* SurfaceSlot(const NF_SURFACE* pz, int e)
     return e == 1 ? pz->u0bndcv : e == 2 ? pz->u1bndcv : e == 3 ? pz->v0bndcv : pz->v1bndcv;
 }
 
-NW_CURVE* WorkSlot(const NF_WORK_SURFACE* pz, int e)
+NW_CURVE* WorkSlot(const NF_WORK_SURF* pz, int e)
 {
-    return e == 1 ? pz->u0bndcv : e == 2 ? pz->u1bndcv : e == 3 ? pz->v0bndcv : pz->v1bndcv;
+    return pz->bndcv[e >= 1 && e <= 4 ? e - 1 : 3];
 }
 
 // The surface's own pole flag for edge e: 1 pole, 0 none, -1 unknown.
@@ -43,7 +43,7 @@ struct EdgeFoot {
     int pole = 0;
 };
 
-int Project(const double* P, NF_WORK_SURFACE* pzWork, int e, double cu, double cv, double au, double av, double dCand,
+int Project(const double* P, NF_WORK_SURF* pzWork, int e, double cu, double cv, double au, double av, double dCand,
             EdgeFoot& r)
 {
     return st_cvprp1(P, pzWork, e, cu, cv, au, av, dCand, r.F, &r.u, &r.v, &r.d, &r.pole);
@@ -53,16 +53,16 @@ int Project(const double* P, NF_WORK_SURFACE* pzWork, int e, double cu, double c
 
 extern "C" {
 
-int st_cvprp1(const double adPnt[3], NF_WORK_SURFACE* pzWork, int iBoundary, double cu, double cv, double au,
+int st_cvprp1(const double adPnt[3], NF_WORK_SURF* pzWork, int iBoundary, double cu, double cv, double au,
               double av, double dCandDist, double adFoot[3], double* pdU, double* pdV, double* pdDist,
               int* piPoleEdge)
 {
     static const char* const kName = "st_cvprp1";
-    if (adPnt == nullptr || pzWork == nullptr || pzWork->pzNbf == nullptr)
+    if (adPnt == nullptr || pzWork == nullptr || pzWork->srf == nullptr)
         return Fail(kName, 1, "err in nfEdgeCv()");
     if (iBoundary < 1 || iBoundary > 4)
         return Fail(kName, 11, "invalid edgflg");
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     const NW_CURVE* pzCurve = SurfaceSlot(pzSrf, iBoundary);
     if (pzCurve == nullptr)
         pzCurve = WorkSlot(pzWork, iBoundary);
@@ -114,7 +114,7 @@ int st_cvprp1(const double adPnt[3], NF_WORK_SURFACE* pzWork, int iBoundary, dou
     return 0;
 }
 
-int st_CalcNextPointOnBoundary(const double adPnt[3], NF_WORK_SURFACE* pzWork, double cu, double cv, double au,
+int st_CalcNextPointOnBoundary(const double adPnt[3], NF_WORK_SURF* pzWork, double cu, double cv, double au,
                                double av, const double adSu[3], const double adSv[3], int iBoundary, int iCorner,
                                double dCandDist, double adFoot[3], double* pdU, double* pdV, double* pdDist,
                                int* piBoundary, int* piPoleEdge)

@@ -15,13 +15,13 @@ extern "C" {
 
 // (cu, cv) is the last point inside, (au, av) the step's target outside;
 // Su and Sv are the tangents at (cu, cv).
-int st_CalcNextPointOnBoundary(const double adPnt[3], NF_WORK_SURFACE* pzWork, double cu, double cv, double au,
+int st_CalcNextPointOnBoundary(const double adPnt[3], NF_WORK_SURF* pzWork, double cu, double cv, double au,
                                double av, const double adSu[3], const double adSv[3], int iBoundary, int iCorner,
                                double dCandDist, double adFoot[3], double* pdU, double* pdV, double* pdDist,
                                int* piBoundary, int* piPoleEdge);
 // Projection onto the boundary curve iBoundary; the curve is built into the
 // work surface when neither it nor the surface holds it.
-int st_cvprp1(const double adPnt[3], NF_WORK_SURFACE* pzWork, int iBoundary, double cu, double cv, double au,
+int st_cvprp1(const double adPnt[3], NF_WORK_SURF* pzWork, int iBoundary, double cu, double cv, double au,
               double av, double dCandDist, double adFoot[3], double* pdU, double* pdV, double* pdDist,
               int* piPoleEdge);
 

@@ -17,7 +17,7 @@ struct Step {
     int b = -1, pole = -1;
 };
 
-Step Next(NF_WORK_SURFACE* pzWork, const double* P, double cu, double cv, double au, double av, int iBoundary,
+Step Next(NF_WORK_SURF* pzWork, const double* P, double cu, double cv, double au, double av, int iBoundary,
           int iCorner, const V3& Su = {1, 0, 0}, const V3& Sv = {0, 1, 0})
 {
     Step r;
@@ -34,7 +34,7 @@ Step Next(NF_WORK_SURFACE* pzWork, const double* P, double cu, double cv, double
 TEST_F(BoundaryStepTest, StepsAcrossEdgesAndCorners)
 {
     SurfacePtr s = FlatPatch();
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(s.get(), &w);
     struct Case {
         const char* name;
@@ -68,11 +68,11 @@ TEST_F(BoundaryStepTest, StepsAcrossEdgesAndCorners)
     }
     // The curves are built once into the work surface; the surface keeps
     // none of them.
-    NW_CURVE* pzBuilt = w.u1bndcv;
+    NW_CURVE* pzBuilt = w.bndcv[1];
     ASSERT_NE(nullptr, pzBuilt);
     const double P[3] = {3, 2, 1};
     ASSERT_EQ(0, Next(&w, P, 0.5, 0.5, 1.1, 0.5, 2, 0).iRet);
-    EXPECT_EQ(pzBuilt, w.u1bndcv);
+    EXPECT_EQ(pzBuilt, w.bndcv[1]);
     EXPECT_EQ(nullptr, s->u1bndcv);
     EXPECT_EQ(11, st_cvprp1(P, &w, 5, 0.5, 0.5, 1.1, 0.5, 1.0, nullptr, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ("invalid edgflg", TopError().comment);
@@ -87,7 +87,7 @@ TEST_F(BoundaryStepTest, CollapsedEdgeGivesItsPoint)
     SurfacePtr s = HalfCone();
     for (int iFlag : {-1, 1}) {
         s->upolflg = iFlag;  // unknown: the curve itself tells
-        NF_WORK_SURFACE w;
+        NF_WORK_SURF w;
         nfwInitWorkSurf(s.get(), &w);
         const double P[3] = {-1, -1, -1};
         for (double av : {0.4, 1.7, -0.3}) {
@@ -114,7 +114,7 @@ TEST_F(BoundaryStepTest, CollapsedEdgeGivesItsPoint)
     // Both corner boundaries collapsed: no step.
     SurfacePtr t = MakeSurface(2, 2, 2, 2, {{0, 0, 0, 1}, {0, 0, 0, 1}, {0, 0, 0, 1}, {1, 1, 0, 1}}, {0, 0, 1, 1},
                                {0, 0, 1, 1});
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(t.get(), &w);
     const double P[3] = {-1, -1, 0};
     EXPECT_EQ(6, Next(&w, P, 0.1, 0.1, -0.1, -0.1, 1, 1).iRet);

@@ -28,16 +28,16 @@ const double kPerpendicular = 1e-4;
 bool Huge(const double* a) { return std::fabs(a[0]) > 1e20 || std::fabs(a[1]) > 1e20 || std::fabs(a[2]) > 1e20; }
 
 // st_IsPntOnPole: whether the candidate lies on a collapsed edge.
-int st_IsPntOnPole(NF_WORK_SURFACE* pzWork, const NF_PRP_CANDIDATE& c, bool* pbOnPole)
+int st_IsPntOnPole(NF_WORK_SURF* pzWork, const NF_PRP_CANDIDATE& c, bool* pbOnPole)
 {
     static const char* const kName = "st_IsPntOnPole";
     *pbOnPole = false;
-    if (pzWork == nullptr || pzWork->pzNbf == nullptr)
+    if (pzWork == nullptr || pzWork->srf == nullptr)
         return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     if (pzSrf->upolflg == -1 || pzSrf->vpolflg == -1) {
         // Computed into the work surface: the surface itself is not written.
-        NF_WORK_SURF zFlags = {pzWork->pzNbf, pzWork->upolflg, pzWork->vpolflg};
+        NF_WORK_SURF zFlags = {pzWork->srf, pzWork->upolflg, pzWork->vpolflg};
         const ZB_TOL zTol = {zbGetFitTol(), zbGetPrmTol(), zbGetFitTol()};
         if (nfwStPolF(&zTol, &zFlags) == 0) {
             pzWork->upolflg = zFlags.upolflg;
@@ -88,13 +88,13 @@ int Evaluate(const NF_SURFACE* pzSrf, const double* P, double u, double v, NF_PR
 
 // st_CalculateCurrentCandidate: the step from (up, vp) to (u, v), damped
 // until the distance does not grow by pnttol or more.
-int st_CalculateCurrentCandidate(NF_WORK_SURFACE* pzWork, const double* P, double u, double v, double up, double vp,
+int st_CalculateCurrentCandidate(NF_WORK_SURF* pzWork, const double* P, double u, double v, double up, double vp,
                                  double dBest, bool bSkipFirst, NF_PRP_CANDIDATE& c)
 {
     static const char* const kName = "st_CalculateCurrentCandidate";
-    if (pzWork == nullptr || pzWork->pzNbf == nullptr)
+    if (pzWork == nullptr || pzWork->srf == nullptr)
         return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     const double dPnt = zbGetPntTol();
     const double du = u - up, dv = v - vp;
     NF_PRP_CANDIDATE zFull = c;
@@ -201,12 +201,12 @@ void Write(const Outputs& o, const NF_PRP_CANDIDATE& c, int iBoundary, int iStat
 }
 
 // The search itself.
-int st_nfwSfPrp1(NF_WORK_SURFACE* pzWork, const double* P, double u0, double v0, int iVerify,
+int st_nfwSfPrp1(NF_WORK_SURF* pzWork, const double* P, double u0, double v0, int iVerify,
                  const NF_DIFF_DATA* pzStart, const Outputs& o)
 {
     if (pzWork == nullptr)
         return Fail(kDriver, 1, "illegal inputs ( pzWorkSurf == NULL )");
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     if (pzSrf == nullptr || P == nullptr)
         return Fail(kDriver, 2, "illegal inputs ( srfp == NULL )");
     {
@@ -344,7 +344,7 @@ int nfSfPrp1_3(NF_SURFACE* pzSrf, const double adPnt[3], double u0, double v0, i
     const int iPrep = PrepareBoundaryCurves(pzSrf);
     if (iPrep != 0)
         return iPrep;
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(pzSrf, &zWork);
     const Outputs o = {adFoot, pdU, pdV, pdDist, piBoundary, piStatus, pzDiff};
     const int iRc = st_nfwSfPrp1(&zWork, adPnt, u0, v0, iVerify, pzStart, o);
@@ -367,7 +367,7 @@ int nfcSfPrp1_3(const NF_SURFACE* pzSrf, const double adPnt[3], double u0, doubl
     if (pzSrf == nullptr)
         return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
     // The work surface only reads the surface: whatever it builds is freed.
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(const_cast<NF_SURFACE*>(pzSrf), &zWork);
     const Outputs o = {adFoot, pdU, pdV, pdDist, piBoundary, piStatus, pzDiff};
     const int iRc = st_nfwSfPrp1(&zWork, adPnt, u0, v0, iVerify, pzStart, o);
@@ -399,7 +399,7 @@ int nfSfPrp1_2(NF_SURFACE* pzSrf, const double adPnt[3], double u0, double v0, i
                       piBoundary, piStatus, pzDiff);
 }
 
-int nfwSfPrp1(NF_WORK_SURFACE* pzWork, const double adPnt[3], double u0, double v0, double adFoot[3], double* pdU,
+int nfwSfPrp1(NF_WORK_SURF* pzWork, const double adPnt[3], double u0, double v0, double adFoot[3], double* pdU,
               double* pdV, double* pdDist, int* piBoundary)
 {
     const Outputs o = {adFoot, pdU, pdV, pdDist, piBoundary, nullptr, nullptr};

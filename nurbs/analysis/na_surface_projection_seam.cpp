@@ -90,16 +90,16 @@ int ap_CheckPntOnPole(const NF_SURFACE* pzSrf, double u, double v, int* piCount,
     return 0;
 }
 
-int nfwMdPrpClSf(NF_WORK_SURFACE* pzWork, const double adPnt[3], double u, double v, double d, int* piChanged,
+int nfwMdPrpClSf(NF_WORK_SURF* pzWork, const double adPnt[3], double u, double v, double d, int* piChanged,
                  double adFoot[3], double* pdU, double* pdV, double* pdDist, int* piBoundary)
 {
     static const char* const kName = "nfMdPrpClSf";
     if (piChanged == nullptr)
         return Fail(kName, 1, "illegal inputs ( b_modp == NULL )");
     *piChanged = 0;
-    if (pzWork == nullptr || pzWork->pzNbf == nullptr || adPnt == nullptr)
+    if (pzWork == nullptr || pzWork->srf == nullptr || adPnt == nullptr)
         return Fail(kName, 11, "illegal inputs ( pzWorkSurf == NULL )");
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     const double dPnt = zbGetPntTol();
     Result best;
     best.u = u, best.v = v, best.d = d;
@@ -145,7 +145,7 @@ int nfMdPrpClSf(NF_SURFACE* pzSrf, const double adPnt[3], double u, double v, do
                 double adFoot[3], double* pdU, double* pdV, double* pdDist, int* piBoundary)
 {
     static const char* const kName = "nfMdPrpClSf";
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(pzSrf, &zWork);
     if (nfwMdPrpClSf(&zWork, adPnt, u, v, d, piChanged, adFoot, pdU, pdV, pdDist, piBoundary) != 0) {
         nfwFreeWorkSurf(&zWork);

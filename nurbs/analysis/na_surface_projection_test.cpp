@@ -223,7 +223,7 @@ TEST_F(LocalProjectionTest, SeamCorrectionFindsTheFootAcrossTheSeam)
 {
     SurfacePtr s = FullCylinder();
     NF_SURFACE* pz = s.get();
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(pz, &w);
     // A point just past angle 0 seen from the v = 1 side: the given answer
     // is stuck on the seam edge at v = 1.

@@ -33,25 +33,25 @@ TEST_F(WorkSurfaceTest, TransferFillsOnlyWhatTheSurfaceLacks)
     s->vpolflg = 0;
     NW_CURVE* pzOwn = Line();
     s->v0bndcv = pzOwn;
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(s.get(), &w);
-    EXPECT_EQ(s.get(), w.pzNbf);
+    EXPECT_EQ(s.get(), w.srf);
     EXPECT_EQ(-1, w.upolflg);
-    EXPECT_EQ(nullptr, w.u0bndcv);
+    EXPECT_EQ(nullptr, w.bndcv[0]);
     w.upolflg = 2;
     w.vpolflg = 3;
-    w.u0bndcv = Line();
-    w.v0bndcv = Line();
-    NW_CURVE* pzBuilt = w.u0bndcv;
+    w.bndcv[0] = Line();
+    w.bndcv[2] = Line();
+    NW_CURVE* pzBuilt = w.bndcv[0];
     ASSERT_EQ(0, nfwTransferCache(&w, s.get()));
     EXPECT_EQ(2, s->upolflg);
     EXPECT_EQ(0, s->vpolflg);      // known already: kept
     EXPECT_EQ(pzBuilt, s->u0bndcv);  // moved
-    EXPECT_EQ(nullptr, w.u0bndcv);
+    EXPECT_EQ(nullptr, w.bndcv[0]);
     EXPECT_EQ(pzOwn, s->v0bndcv);    // the surface's own stays
-    EXPECT_NE(nullptr, w.v0bndcv);   // and the work surface keeps its copy
+    EXPECT_NE(nullptr, w.bndcv[2]);   // and the work surface keeps its copy
     nfwFreeWorkSurf(&w);
-    EXPECT_EQ(nullptr, w.v0bndcv);
+    EXPECT_EQ(nullptr, w.bndcv[2]);
     EXPECT_EQ(1, nfwTransferCache(nullptr, s.get()));
     EXPECT_EQ("pzWorkSurf == NULL", TopError().comment);
     EXPECT_EQ(2, nfwTransferCache(&w, nullptr));
@@ -64,9 +64,9 @@ int g_nHook = 0;
 void CountHook(ZB_CHANGE_HEADER*) { ++g_nHook; }
 
 // Four boundary curves into the work record's slots.
-void FillWork(NF_WORK_SURFACE* pzWork)
+void FillWork(NF_WORK_SURF* pzWork)
 {
-    for (NW_CURVE** pp : {&pzWork->u0bndcv, &pzWork->u1bndcv, &pzWork->v0bndcv, &pzWork->v1bndcv})
+    for (NW_CURVE** pp : {&pzWork->bndcv[0], &pzWork->bndcv[1], &pzWork->bndcv[2], &pzWork->bndcv[3]})
         *pp = Line();
 }
 
@@ -82,7 +82,7 @@ TEST_F(WorkSurfaceTest, CompleteSurfaceIsLeftAsItIs)
     s->chghdr.dirty = 0;
     const ZB_GEOM_CHANGE_HOOK pfOld = zbSetGeomChangeHook(CountHook);
     g_nHook = 0;
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(s.get(), &w);
     w.upolflg = 3, w.vpolflg = 3;
     FillWork(&w);
@@ -90,10 +90,10 @@ TEST_F(WorkSurfaceTest, CompleteSurfaceIsLeftAsItIs)
     EXPECT_EQ(0, nfwTransferCache(&w, s.get()));
     EXPECT_EQ(0, std::memcmp(&zBefore, s.get(), sizeof(NF_SURFACE)));
     EXPECT_EQ(0, g_nHook);
-    for (NW_CURVE* pz : {w.u0bndcv, w.u1bndcv, w.v0bndcv, w.v1bndcv})
+    for (NW_CURVE* pz : {w.bndcv[0], w.bndcv[1], w.bndcv[2], w.bndcv[3]})
         EXPECT_NE(nullptr, pz);
     nfwFreeWorkSurf(&w);
-    for (NW_CURVE* pz : {w.u0bndcv, w.u1bndcv, w.v0bndcv, w.v1bndcv})
+    for (NW_CURVE* pz : {w.bndcv[0], w.bndcv[1], w.bndcv[2], w.bndcv[3]})
         EXPECT_EQ(nullptr, pz);
     zbSetGeomChangeHook(pfOld);
 }
@@ -105,11 +105,11 @@ TEST_F(WorkSurfaceTest, EmptySurfaceReceivesEverythingOnce)
     s->chghdr.dirty = 0;
     const ZB_GEOM_CHANGE_HOOK pfOld = zbSetGeomChangeHook(CountHook);
     g_nHook = 0;
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(s.get(), &w);
     w.vpolflg = 2;  // the u flag stays unknown
     FillWork(&w);
-    NW_CURVE* apzBuilt[4] = {w.u0bndcv, w.u1bndcv, w.v0bndcv, w.v1bndcv};
+    NW_CURVE* apzBuilt[4] = {w.bndcv[0], w.bndcv[1], w.bndcv[2], w.bndcv[3]};
     EXPECT_EQ(0, nfwTransferCache(&w, s.get()));
     EXPECT_EQ(1, g_nHook);  // the first change notifies
     EXPECT_EQ(-1, s->upolflg);
@@ -135,7 +135,7 @@ TEST_F(WorkSurfaceTest, FlagsOfTheWrappedSurfaceWinOverTheWorkRecord)
     SurfacePtr target = Plane(false);
     wrapped->upolflg = 1, wrapped->vpolflg = -1;
     target->upolflg = -1, target->vpolflg = -1;
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(wrapped.get(), &w);
     w.upolflg = 0, w.vpolflg = 2;
     ASSERT_EQ(0, nfwTransferCache(&w, target.get()));

@@ -337,7 +337,7 @@ int nfwStPolF(const ZB_TOL* pzTol, NF_WORK_SURF* pzWorkSurf)
 {
     if (pzWorkSurf == nullptr)
         return Fail(__func__, 1, "pzWorkSurf == NULL");
-    const NF_SURFACE* pz = pzWorkSurf->pzNbf;
+    const NF_SURFACE* pz = pzWorkSurf->srf;
     if (pz == nullptr)
         return Fail(__func__, 2, "pzNbf == NULL");
     const bool bU = pz->upolflg == -1 && pzWorkSurf->upolflg == -1;

@@ -6,17 +6,10 @@
 
 #include <cstdint>
 
+#include "nurbs/analysis/na_work_surface.h"
 #include "nurbs/zb/zb_types.h"
 
 extern "C" {
-
-// Work-surface record of the geometry code: a surface with pole flags of its
-// own (-1 when not yet computed).
-typedef struct NF_WORK_SURF {
-    NF_SURFACE* pzNbf;
-    int32_t upolflg;
-    int32_t vpolflg;
-} NF_WORK_SURF;
 
 // Closedness, then poles, then rationality; each completed step has stored.
 int nfStAllF(const ZB_TOL* pzTol, NF_SURFACE* pzSrf);

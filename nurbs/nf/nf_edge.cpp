@@ -17,8 +17,12 @@ namespace {
 using zb::Fail;
 
 // The boundary-curve slot of an edge, on a surface or a work surface.
-template <class S>
-NW_CURVE** Slot(S* pz, int iEdge)
+NW_CURVE** Slot(NF_WORK_SURF* pz, int iEdge)
+{
+    return &pz->bndcv[iEdge >= 1 && iEdge <= 4 ? iEdge - 1 : 3];
+}
+
+NW_CURVE** Slot(NF_SURFACE* pz, int iEdge)
 {
     switch (iEdge) {
     case 1:
@@ -66,7 +70,7 @@ int BuildEdge(const NF_SURFACE* s, int iEdge, NW_CURVE** ppzCurve)
 
 extern "C" {
 
-int nfwEdgeCv(NF_WORK_SURFACE* pzWorkNbf, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate)
+int nfwEdgeCv(NF_WORK_SURF* pzWorkNbf, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate)
 {
     static const char* const kName = "nfwEdgeCv";
     if (ppzCopy != nullptr)
@@ -75,7 +79,7 @@ int nfwEdgeCv(NF_WORK_SURFACE* pzWorkNbf, int iEdge, NW_CURVE** ppzCopy, int* pi
         *piDegenerate = 0;
     if (pzWorkNbf == nullptr)
         return Fail(kName, 1, "illegal inputs ( pzWorkNbf == NULL )");
-    NF_SURFACE* s = pzWorkNbf->pzNbf;
+    NF_SURFACE* s = pzWorkNbf->srf;
     if (s == nullptr)
         return Fail(kName, 2, "illegal inputs ( srfp == NULL )");
     if (iEdge < 1 || iEdge > 4)
@@ -103,7 +107,7 @@ int nfwEdgeCv(NF_WORK_SURFACE* pzWorkNbf, int iEdge, NW_CURVE** ppzCopy, int* pi
 
 int nfEdgeCv(NF_SURFACE* pzSurface, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate)
 {
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(pzSurface, &zWork);
     if (nfwEdgeCv(&zWork, iEdge, ppzCopy, piDegenerate) != 0) {
         nfwFreeWorkSurf(&zWork);
@@ -121,7 +125,7 @@ int nfEdgeCv(NF_SURFACE* pzSurface, int iEdge, NW_CURVE** ppzCopy, int* piDegene
 
 int nfcEdgeCv(NF_SURFACE* pzSurface, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate)
 {
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(pzSurface, &zWork);
     const int iRet = nfwEdgeCv(&zWork, iEdge, ppzCopy, piDegenerate);
     nfwFreeWorkSurf(&zWork);

@@ -15,7 +15,7 @@ extern "C" {
 // nfwEdgeCv caches a built curve in the work surface; nfEdgeCv keeps it in
 // the surface's slot for later calls (the slot stays the surface's: never
 // free it); nfcEdgeCv leaves the surface as it was.
-int nfwEdgeCv(NF_WORK_SURFACE* pzWorkNbf, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate);
+int nfwEdgeCv(NF_WORK_SURF* pzWorkNbf, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate);
 int nfEdgeCv(NF_SURFACE* pzSurface, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate);
 int nfcEdgeCv(NF_SURFACE* pzSurface, int iEdge, NW_CURVE** ppzCopy, int* piDegenerate);
 

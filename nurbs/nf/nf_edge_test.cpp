@@ -118,7 +118,7 @@ TEST_F(NfEdge, BadFlagAndNullSurface)
     EXPECT_STREQ(Top().acComment, "err in nfwEdgeCv()");
     EXPECT_EQ(pzCurve, nullptr);
     for (int iWhich : {0, 5}) {
-        NF_WORK_SURFACE zWork;
+        NF_WORK_SURF zWork;
         nfwInitWorkSurf(m_pzSurface, &zWork);
         NW_CURVE* pzCopy = reinterpret_cast<NW_CURVE*>(1);
         int iDeg = 7;
@@ -129,7 +129,7 @@ TEST_F(NfEdge, BadFlagAndNullSurface)
         EXPECT_EQ(nfcEdgeCv(m_pzSurface, iWhich, nullptr, nullptr), 1);
     }
     EXPECT_EQ(nfwEdgeCv(nullptr, 1, nullptr, nullptr), 1);
-    NF_WORK_SURFACE zEmpty;
+    NF_WORK_SURF zEmpty;
     nfwInitWorkSurf(nullptr, &zEmpty);
     EXPECT_EQ(nfwEdgeCv(&zEmpty, 1, nullptr, nullptr), 2);
 }
@@ -177,15 +177,15 @@ TEST_F(NfEdge, PrivateAndWorkSurfaceFormsLeaveTheSurfaceAlone)
     for (NW_CURVE* p : {m_pzSurface->u0bndcv, m_pzSurface->u1bndcv, m_pzSurface->v0bndcv, m_pzSurface->v1bndcv})
         EXPECT_EQ(p, nullptr);
 
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(m_pzSurface, &zWork);
     ASSERT_EQ(nfwEdgeCv(&zWork, 1, nullptr, nullptr), 0);
-    ASSERT_NE(zWork.u0bndcv, nullptr);
+    ASSERT_NE(zWork.bndcv[0], nullptr);
     EXPECT_EQ(m_pzSurface->u0bndcv, nullptr);
     // A second call uses the cached curve.
-    NW_CURVE* const pzCached = zWork.u0bndcv;
+    NW_CURVE* const pzCached = zWork.bndcv[0];
     ASSERT_EQ(nfwEdgeCv(&zWork, 1, &pzCopy, nullptr), 0);
-    EXPECT_EQ(zWork.u0bndcv, pzCached);
+    EXPECT_EQ(zWork.bndcv[0], pzCached);
     nwFreNbs(&pzCopy);
     ASSERT_EQ(nfwTransferCache(&zWork, m_pzSurface), 0);
     EXPECT_EQ(m_pzSurface->u0bndcv, pzCached);

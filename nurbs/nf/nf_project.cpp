@@ -158,7 +158,7 @@ double Dist3(const double* a, const double* b)
 }
 
 // Local iteration from a start; <= 0 are answers.
-int Local(NF_WORK_SURFACE* pzWork, const double* P, double u0, double v0, Answer& a)
+int Local(NF_WORK_SURF* pzWork, const double* P, double u0, double v0, Answer& a)
 {
     return nfwSfPrp1(pzWork, P, u0, v0, a.F, &a.u, &a.v, &a.d, &a.s);
 }
@@ -187,9 +187,9 @@ bool MayBeFarthest(const NF_SURFACE* pzSrf, const double* P, const Answer& a)
 
 // Samples the iso lines through the answer at every distinct knot and runs
 // the local iteration again from the nearest sample; keeps the better answer.
-void IsoLineSearch(NF_WORK_SURFACE* pzWork, const double* P, Answer& a)
+void IsoLineSearch(NF_WORK_SURF* pzWork, const double* P, Answer& a)
 {
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     const double e = zbGetUflTol();
     double dBest = -1.0, uBest = a.u, vBest = a.v;
     auto visit = [&](double u, double v) {
@@ -252,12 +252,12 @@ bool StartFromForm(int J, int R, double fAngle, double fOther, bool bSphere, dou
 
 } // namespace
 
-extern "C" int nfwPlaneSfPrp1(NF_WORK_SURFACE* pzWork, const double adPnt[3], double adFoot[3], double* pdU,
+extern "C" int nfwPlaneSfPrp1(NF_WORK_SURF* pzWork, const double adPnt[3], double adFoot[3], double* pdU,
                               double* pdV, double* pdDist, int* piStatus, int iDeriv, NF_DIFF_DATA* pzDiff)
 {
-    if (pzWork == nullptr || pzWork->pzNbf == nullptr || pzWork->pzNbf->type != NF_TYPE_PLANE)
+    if (pzWork == nullptr || pzWork->srf == nullptr || pzWork->srf->type != NF_TYPE_PLANE)
         return -1;
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     const NF_PLANE* pzPlane = static_cast<const NF_PLANE*>(pzSrf->sfgeom);
     if (pzPlane == nullptr || pzPlane->type != NF_TYPE_PLANE)
         return -2;
@@ -294,12 +294,12 @@ extern "C" int nfwPlaneSfPrp1(NF_WORK_SURFACE* pzWork, const double adPnt[3], do
     return 0;
 }
 
-extern "C" int nfwSfPrp0Analytic(NF_WORK_SURFACE* pzWork, const double adPnt[3], double adFoot[3], double* pdU,
+extern "C" int nfwSfPrp0Analytic(NF_WORK_SURF* pzWork, const double adPnt[3], double adFoot[3], double* pdU,
                                  double* pdV, double* pdDist, int* piStatus)
 {
-    if (pzWork == nullptr || pzWork->pzNbf == nullptr || pzWork->pzNbf->sfgeom == nullptr)
+    if (pzWork == nullptr || pzWork->srf == nullptr || pzWork->srf->sfgeom == nullptr)
         return 1;
-    const NF_SURFACE* pzSrf = pzWork->pzNbf;
+    const NF_SURFACE* pzSrf = pzWork->srf;
     const int iType = *static_cast<const int32_t*>(pzSrf->sfgeom);
     if (iType != NF_TYPE_PLANE && iType != NF_TYPE_CYLINDER && iType != NF_TYPE_SPHERE &&
         iType != NF_TYPE_REVOLUTION)
@@ -392,13 +392,13 @@ extern "C" int nfwSfPrp0Analytic(NF_WORK_SURFACE* pzWork, const double adPnt[3],
     return 0;
 }
 
-extern "C" int nfwSfPrp0(NF_WORK_SURFACE* pzWork, const double adPnt[3], double adFoot[3], double* pdU,
+extern "C" int nfwSfPrp0(NF_WORK_SURF* pzWork, const double adPnt[3], double adFoot[3], double* pdU,
                          double* pdV, double* pdDist, int* piStatus)
 {
     static const char* const kName = "nfwSfPrp0";
     if (pzWork == nullptr)
         return Fail(kName, 11, "illegal inputs ( pzWorkSurf == NULL )");
-    NF_SURFACE* pzSrf = pzWork->pzNbf;
+    NF_SURFACE* pzSrf = pzWork->srf;
     if (pzSrf == nullptr || adPnt == nullptr)
         return Fail(kName, 1, "illegal inputs ( srfp == NULL )");
     const double p = zbGetZeroTol();
@@ -445,7 +445,7 @@ extern "C" int nfSfPrp0(NF_SURFACE* pzSrf, const double adPnt[3], double adFoot[
 {
     static const char* const kName = "nfSfPrp0";
     const ZB_TOL zPair = {zbGetPntTol(), zbGetPrmTol(), zbGetFitTol()};
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(pzSrf, &zWork);
     if (pzSrf != nullptr && (pzSrf->uratflg == -1 || pzSrf->vratflg == -1) && nfStRatF(&zPair, pzSrf) != 0)
         return Fail(kName, 52, "err in nfSfRatF()");
@@ -465,7 +465,7 @@ extern "C" int nfSfPrp0(NF_SURFACE* pzSrf, const double adPnt[3], double adFoot[
 extern "C" int nfcSfPrp0(NF_SURFACE* pzSrf, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
                          double* pdDist, int* piStatus)
 {
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(pzSrf, &zWork);
     const int r = nfwSfPrp0(&zWork, adPnt, adFoot, pdU, pdV, pdDist, piStatus);
     nfwFreeWorkSurf(&zWork);

@@ -27,16 +27,16 @@ int nfcSfPrp0(NF_SURFACE* pzSrf, const double adPnt[3], double adFoot[3], double
 // The core on a work surface: analytic shortcut, start-value search, local
 // iteration, a guard against a farthest point, seam correction. Every output
 // may be null.
-int nfwSfPrp0(NF_WORK_SURFACE* pzWork, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
+int nfwSfPrp0(NF_WORK_SURF* pzWork, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
               double* pdDist, int* piStatus);
 // Shortcut for plane, cylinder, sphere and revolution forms; pushes nothing.
 // 0 answered; 1 no form, 2 another form, higher codes per form and step.
-int nfwSfPrp0Analytic(NF_WORK_SURFACE* pzWork, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
+int nfwSfPrp0Analytic(NF_WORK_SURF* pzWork, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
                       double* pdDist, int* piStatus);
 // Direct projection onto a plane surface whose parameters follow its form.
 // -1 not a plane surface, -2 no form, 5/9 frame test failed/mismatch, 10 plane
 // projection failed, 11 derivative evaluation (asked by iDeriv) failed.
-int nfwPlaneSfPrp1(NF_WORK_SURFACE* pzWork, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
+int nfwPlaneSfPrp1(NF_WORK_SURF* pzWork, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
                    double* pdDist, int* piStatus, int iDeriv, NF_DIFF_DATA* pzDiff);
 
 // reqflg 0 S; 1 S, Su; 2 S, Sv; 3 S, Su, Sv.

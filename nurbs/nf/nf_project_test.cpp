@@ -257,7 +257,7 @@ TEST_F(SurfaceProjectionTest, RefusalsAndTheUnchangingVariant)
     EXPECT_EQ("surface not normalized", ErrorAt(0).comment);
     EXPECT_EQ("nfSfPrp0", TopError().name);
     erClear();
-    NF_WORK_SURFACE zWork;
+    NF_WORK_SURF zWork;
     nfwInitWorkSurf(nullptr, &zWork);
     EXPECT_EQ(11, nfwSfPrp0(nullptr, P, F, nullptr, nullptr, nullptr, nullptr));
     EXPECT_EQ(1, nfwSfPrp0(&zWork, P, F, nullptr, nullptr, nullptr, nullptr));
@@ -326,7 +326,7 @@ TEST_F(SurfaceProjectionTest, SphereAndRevolutionShortcutsAgreeWithTheGeneralSea
     // The forms answer by themselves (no start-value search).
     SurfacePtr c = natest::HalfCylinder(true);
     for (NF_SURFACE* pz : {aSrf[0].get(), aSrf[2].get(), c.get()}) {
-        NF_WORK_SURFACE w;
+        NF_WORK_SURF w;
         nfwInitWorkSurf(pz, &w);
         const double P[3] = {1, 2.5, 0.5};
         double F[3], d = -1;
@@ -359,7 +359,7 @@ TEST_F(SurfaceProjectionTest, ConeAndTorusFormsSkipTheShortcut)
         SurfacePtr s = natest::Bicubic();
         ac_SetNbfType(s.get(), iType);
         s->sfgeom = nfNewGeo(iType);
-        NF_WORK_SURFACE w;
+        NF_WORK_SURF w;
         nfwInitWorkSurf(s.get(), &w);
         const double P[3] = {1, 1, 1};
         double F[3];
@@ -370,7 +370,7 @@ TEST_F(SurfaceProjectionTest, ConeAndTorusFormsSkipTheShortcut)
         EXPECT_GE(d, 0.0);
     }
     SurfacePtr s = natest::Bicubic();
-    NF_WORK_SURFACE w;
+    NF_WORK_SURF w;
     nfwInitWorkSurf(s.get(), &w);
     double F[3];
     const double P[3] = {1, 1, 1};

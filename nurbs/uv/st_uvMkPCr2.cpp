@@ -1,12 +1,9 @@
-#include "nurbs/uv/st_uvMkPCr2.h"
-
 #include "nurbs/uv/uvMkPCr2.h"
 
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/uv/ap_MakeParameterCurve.h"
 #include "nurbs/uv/uvBkKnot.h"
-#include "nurbs/uv/uvMkPCrv.h"
 #include "nurbs/uv/uv_SetOption.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
@@ -14,25 +11,6 @@
 
 #include <cmath>
 #include <cstdlib>
-
-// The early hook form: the model's UV-calculation routine builds with
-// uvMkPCrv until its callers move to the typed entries.
-int st_uvMkPCr2(int iOption, const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int iFlag, void* pResult0,
-                void* pResult1, void* pResult2, void* pOption0, void* pOption1)
-{
-    (void)iOption;
-    (void)pOption0;
-    (void)pOption1;
-    if (pResult0 == nullptr) {
-        erPush("st_uvMkPCr2", UV_MKPCRV_RC_INPUT, "NULL output");
-        return UV_MKPCRV_RC_INPUT;
-    }
-    const int iRc = uvMkPCrv(pzSurface, pzCurve, iFlag, static_cast<NW_CURVE**>(pResult0),
-                             static_cast<double*>(pResult1), nullptr, static_cast<int*>(pResult2));
-    if (iRc != 0)
-        erPush("st_uvMkPCr2", static_cast<uint32_t>(iRc), "uvMkPCrv");
-    return iRc;
-}
 
 namespace {
 

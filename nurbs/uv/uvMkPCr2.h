@@ -1,13 +1,6 @@
 // Entries of the parameter-curve construction: the retry layers over
 // ap_MakeParameterCurve (the reversed curve, then the curve broken at every
 // knot) and the fixed-option variants that the kernel calls or installs.
-//
-// The names st_uvMkPCr2, uvMkPCr2KntTest, uvMkPCr2NoRat and uvMkPCr2NoRetry
-// also name the early hook forms (UV_CALC_FUNC, st_uvMkPCr2.h and its
-// siblings) that the model's UV-calculation routine holds today; the forms
-// here are overloads with typed arguments. A file that takes the address of
-// one of these names without a target type includes only one of the two
-// headers.
 #ifndef UV_MK_PCR2_H
 #define UV_MK_PCR2_H
 
@@ -21,6 +14,8 @@
 typedef int (*UV_PCURVE_FUNC)(int32_t next, NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t bnd,
                               NW_CURVE** ppzUv, double* pdAccuracy, double* pdMaxDev, int32_t* piPole,
                               int32_t* piSeam);
+// The model's UV-calculation routine (its special flag FncUvCalc) is one.
+typedef UV_PCURVE_FUNC UV_CALC_FUNC;
 
 // ap_MakeParameterCurve, repeated on the reversed curve after a give-up of
 // the subdivision on a first call or after an inaccurate result (accuracy

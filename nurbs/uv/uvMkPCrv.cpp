@@ -1,576 +1,223 @@
 #include "nurbs/uv/uvMkPCrv.h"
 
-#include "nurbs/ac/ac_surface.h"
-#include "nurbs/nf/nf_eval.h"
-#include "nurbs/nw/nw_eval.h"
+#include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/nf/nf_edge.h"
+#include "nurbs/nw/nw_break.h"
+#include "nurbs/uv/uvBkKnot.h"
+#include "nurbs/uv/uvCvJoin.h"
+#include "nurbs/uv/uvUVAlin.h"
+#include "nurbs/uv/uvUVCrv2Plain.h"
+#include "nurbs/uv/uvUVEdg2.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
-#include "nurbs/zb/zb_tolerance.h"
+#include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_record_checks.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <new>
 #include <vector>
 
 namespace {
 
-const char* const NAME = "uvMkPCrv";
+const char* const kName = "uvMkPCrv";
 
-// Refinement stops here: a curve that needs more points is not followed.
-const size_t MAX_SAMPLES = 4096;
-const int NEWTON_STEPS = 60;
-// Grid of the start search, per control point and direction.
-const int GRID_PER_CPNT = 4;
-const int GRID_MAX = 96;
-
-using V3 = std::array<double, 3>;
-using Uv = std::array<double, 2>;
-
-double Dot(const V3& a, const V3& b)
+int Push(int iCode, const char* acComment)
 {
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-V3 Minus(const V3& a, const V3& b)
-{
-    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-}
-double Dist(const V3& a, const V3& b)
-{
-    const V3 d = Minus(a, b);
-    return std::sqrt(Dot(d, d));
-}
-
-int Fail(int iCode, const char* acComment)
-{
-    erPush(NAME, static_cast<uint32_t>(iCode), acComment);
+    erPush(kName, static_cast<uint32_t>(iCode), acComment);
     return iCode;
 }
 
-// The surface with its shape, evaluated with periodic shift in closed
-// directions and clamping in open ones.
-class Surface {
-public:
-    Surface(const NF_SURFACE* pz, const ZB_TOL& zTol) : m_pz(pz), m_zTol(zTol) {}
-
-    int Init()
+// Curves made here, freed on every way out.
+struct CurveList {
+    std::vector<NW_CURVE*> v;
+    ~CurveList()
     {
-        if (uvGetSurfaceShape(m_pz, m_zTol.pnttol, m_adRange, m_aiClosed, m_aiPole) != 0)
-            return UV_MKPCRV_RC_DATA;
-        return 0;
+        for (NW_CURVE*& p : v)
+            nwFreNbs(&p);
     }
-
-    double Lo(int d) const { return m_adRange[2 * d]; }
-    double Hi(int d) const { return m_adRange[2 * d + 1]; }
-    double Period(int d) const { return Hi(d) - Lo(d); }
-    bool Closed(int d) const { return m_aiClosed[d] != 0; }
-
-    // In range: shifted by periods where closed, clamped where open.
-    double Wrap(int d, double x) const
-    {
-        const double a = Lo(d), b = Hi(d), p = b - a;
-        if (Closed(d) && p > 0.0) {
-            if (x < a || x > b)
-                x = a + (x - a) - p * std::floor((x - a) / p);
-            return std::min(std::max(x, a), b);
-        }
-        return std::min(std::max(x, a), b);
-    }
-
-    bool Eval(double u, double v, V3* pP, V3* pSu, V3* pSv) const
-    {
-        double ad[3] = {0, 0, 0}, adU[3] = {0, 0, 0}, adV[3] = {0, 0, 0};
-        const int iReq = pSu != nullptr ? 3 : 0;
-        if (nfGtPtVc(&m_zTol, iReq, Wrap(0, u), Wrap(1, v), m_pz, ad, adU, adV) != 0)
-            return false;
-        *pP = {ad[0], ad[1], ad[2]};
-        if (pSu != nullptr) {
-            *pSu = {adU[0], adU[1], adU[2]};
-            *pSv = {adV[0], adV[1], adV[2]};
-        }
-        return true;
-    }
-
-    // Gauss-Newton from (u, v); open directions stay in range, closed ones
-    // run on freely. False when the surface cannot be evaluated.
-    bool Newton(const V3& p, Uv* pUv, double* pdDist) const
-    {
-        double u = (*pUv)[0], v = (*pUv)[1];
-        V3 s, su, sv;
-        for (int k = 0; k < NEWTON_STEPS; ++k) {
-            if (!Eval(u, v, &s, &su, &sv))
-                return false;
-            const V3 r = Minus(s, p);
-            const double a = Dot(su, su), b = Dot(su, sv), c = Dot(sv, sv);
-            const double e = -Dot(su, r), f = -Dot(sv, r);
-            const double lam = 1e-12 * (a + c) + 1e-300;
-            const double det = (a + lam) * (c + lam) - b * b;
-            if (!(det > 0.0))
-                break;
-            double du = (e * (c + lam) - f * b) / det;
-            double dv = (f * (a + lam) - e * b) / det;
-            // Long steps overshoot on curved surfaces.
-            const double dMaxU = 0.5 * Period(0), dMaxV = 0.5 * Period(1);
-            du = std::max(-dMaxU, std::min(dMaxU, du));
-            dv = std::max(-dMaxV, std::min(dMaxV, dv));
-            const double uNew = Closed(0) ? u + du : std::min(std::max(u + du, Lo(0)), Hi(0));
-            const double vNew = Closed(1) ? v + dv : std::min(std::max(v + dv, Lo(1)), Hi(1));
-            const bool bDone = std::fabs(uNew - u) <= 1e-15 * (1.0 + Period(0)) &&
-                               std::fabs(vNew - v) <= 1e-15 * (1.0 + Period(1));
-            u = uNew;
-            v = vNew;
-            if (bDone)
-                break;
-        }
-        if (!Eval(u, v, &s, nullptr, nullptr))
-            return false;
-        *pUv = {u, v};
-        *pdDist = Dist(s, p);
-        return true;
-    }
-
-    // The nearest grid point, then Newton.
-    bool Search(const V3& p, Uv* pUv, double* pdDist) const
-    {
-        const int nU = std::min(GRID_MAX, std::max(8, GRID_PER_CPNT * m_pz->ucpnt));
-        const int nV = std::min(GRID_MAX, std::max(8, GRID_PER_CPNT * m_pz->vcpnt));
-        double dBest = HUGE_VAL;
-        Uv zBest = {Lo(0), Lo(1)};
-        for (int i = 0; i <= nU; ++i) {
-            for (int j = 0; j <= nV; ++j) {
-                const double u = Lo(0) + Period(0) * i / nU, v = Lo(1) + Period(1) * j / nV;
-                V3 s;
-                if (!Eval(u, v, &s, nullptr, nullptr))
-                    return false;
-                const double d = Dist(s, p);
-                if (d < dBest) {
-                    dBest = d;
-                    zBest = {u, v};
-                }
-            }
-        }
-        *pUv = zBest;
-        return Newton(p, pUv, pdDist);
-    }
-
-    // Whether moving along direction d at (u, v) hardly moves the point: a
-    // collapsed side.
-    bool Collapsed(const Uv& uv, int d) const
-    {
-        V3 s, su, sv;
-        if (!Eval(uv[0], uv[1], &s, &su, &sv))
-            return false;
-        const V3& g = d == 0 ? su : sv;
-        return std::sqrt(Dot(g, g)) * Period(d) < 10.0 * m_zTol.pnttol;
-    }
-
-    // d(u, v)/dt of a curve point with tangent dc; false where the
-    // parameters do not follow the point (a pole).
-    bool Tangent(const Uv& uv, const V3& dc, Uv* pd) const
-    {
-        V3 s, su, sv;
-        if (!Eval(uv[0], uv[1], &s, &su, &sv))
-            return false;
-        const double a = Dot(su, su), b = Dot(su, sv), c = Dot(sv, sv);
-        const double det = a * c - b * b;
-        if (!(det > 1e-24 * (a + c) * (a + c)) || Collapsed(uv, 0) || Collapsed(uv, 1))
-            return false;
-        const double e = Dot(su, dc), f = Dot(sv, dc);
-        *pd = {(e * c - f * b) / det, (f * a - e * b) / det};
-        return true;
-    }
-
-    const int* Pole() const { return m_aiPole; }
-
-private:
-    const NF_SURFACE* m_pz;
-    ZB_TOL m_zTol;
-    double m_adRange[4] = {0, 1, 0, 1};
-    int m_aiClosed[2] = {0, 0};
-    int m_aiPole[4] = {0, 0, 0, 0};
 };
 
-struct Sample {
-    double t;
-    V3 c, dc;  // curve point and tangent
-    Uv uv;
-    Uv duv;
-    bool bPoleU = false, bPoleV = false;  // the parameter is not fixed by the point
-    bool bTangent = false;
-};
-
-// The cubic Hermite segment between two samples at t.
-Uv Hermite(const Sample& a, const Sample& b, double t)
+bool Has(const std::vector<int32_t>& v, int32_t c)
 {
-    const double h = b.t - a.t;
-    const double s = (t - a.t) / h;
-    const double h00 = (1 + 2 * s) * (1 - s) * (1 - s), h10 = s * (1 - s) * (1 - s);
-    const double h01 = s * s * (3 - 2 * s), h11 = s * s * (s - 1);
-    Uv r;
-    for (int k = 0; k < 2; ++k)
-        r[k] = h00 * a.uv[k] + h10 * h * a.duv[k] + h01 * b.uv[k] + h11 * h * b.duv[k];
-    return r;
+    return std::find(v.begin(), v.end(), c) != v.end();
 }
 
-class Builder {
-public:
-    Builder(const Surface& zSurface, const NW_CURVE* pzCurve, const ZB_TOL& zTol, int iBoundary)
-        : m_zS(zSurface), m_pzC(pzCurve), m_zTol(zTol), m_iBoundary(iBoundary)
-    {
-    }
-
-    double Gap() const { return m_dGap; }
-
-    int Run(NW_CURVE** ppz2D, int* piPole, int* piSeam)
-    {
-        const int32_t k = m_pzC->mord, n = m_pzC->ncpnt;
-        const double t0 = m_pzC->knot[k - 1], t1 = m_pzC->knot[n];
-        if (!(t1 > t0))
-            return Fail(UV_MKPCRV_RC_DATA, "empty curve range");
-        // A few samples per knot span to start with.
-        std::vector<double> vdT;
-        for (int32_t i = k - 1; i < n; ++i) {
-            const double a = m_pzC->knot[i], b = m_pzC->knot[i + 1];
-            if (!(b > a))
-                continue;
-            const int m = std::max(4, 2 * k);
-            for (int j = 0; j < m; ++j)
-                vdT.push_back(a + (b - a) * j / m);
-        }
-        vdT.push_back(t1);
-        for (size_t i = 0; i < vdT.size(); ++i) {
-            Sample z;
-            if (const int iRc = MakeSample(vdT[i], i == 0 ? nullptr : &m_vSample.back(), &z))
-                return iRc;
-            m_vSample.push_back(z);
-        }
-        FillPoles();
-        Tangents();
-        // Refine where the image leaves the curve.
-        for (;;) {
-            std::vector<size_t> viBad;
-            for (size_t i = 0; i + 1 < m_vSample.size(); ++i) {
-                double d = 0.0;
-                if (const int iRc = SegmentGap(i, &d))
-                    return iRc;
-                if (d > m_zTol.fittol)
-                    viBad.push_back(i);
-            }
-            if (viBad.empty())
-                break;
-            if (m_vSample.size() + viBad.size() > MAX_SAMPLES)
-                return Fail(UV_MKPCRV_RC_ACCURACY, "no parameter curve within the tolerance");
-            for (auto it = viBad.rbegin(); it != viBad.rend(); ++it) {
-                const Sample& a = m_vSample[*it];
-                const Sample& b = m_vSample[*it + 1];
-                Sample z;
-                z.uv = Hermite(a, b, 0.5 * (a.t + b.t));
-                if (const int iRc = MakeSample(0.5 * (a.t + b.t), &a, &z, &z.uv))
-                    return iRc;
-                m_vSample.insert(m_vSample.begin() + static_cast<std::ptrdiff_t>(*it + 1), z);
-            }
-            FillPoles();
-            Tangents();
-        }
-        if (piPole != nullptr)
-            *piPole = m_bPole ? 1 : 0;
-        if (piSeam != nullptr)
-            *piSeam = SeamCode();
-        return Build(ppz2D);
-    }
-
-private:
-    // The point at t inverted onto the surface, continuing from the
-    // previous sample (or from a guess) and falling back on a search.
-    int MakeSample(double t, const Sample* pzPrev, Sample* pz, const Uv* pzGuess = nullptr)
-    {
-        double adP[3] = {0, 0, 0}, adD[3] = {0, 0, 0};
-        if (nwGtPtVc(&m_zTol, 1, t, m_pzC, adP, adD, nullptr) != 0)
-            return Fail(UV_MKPCRV_RC_DATA, "nwGtPtVc");
-        pz->t = t;
-        pz->c = {adP[0], adP[1], adP[2]};
-        pz->dc = {adD[0], adD[1], adD[2]};
-        Uv uv = {0, 0};
-        double d = HUGE_VAL;
-        bool bFound = false;
-        if (pzPrev != nullptr || pzGuess != nullptr) {
-            uv = pzGuess != nullptr ? *pzGuess : pzPrev->uv;
-            bFound = m_zS.Newton(pz->c, &uv, &d);
-        }
-        if (!bFound || d > m_zTol.fittol) {
-            Uv uvSearch;
-            double dSearch = HUGE_VAL;
-            if (!m_zS.Search(pz->c, &uvSearch, &dSearch))
-                return Fail(UV_MKPCRV_RC_DATA, "nfGtPtVc");
-            if (!bFound || dSearch < d) {
-                uv = uvSearch;
-                d = dSearch;
-            }
-        }
-        if (d > m_zTol.fittol) {
-            m_dGap = std::max(m_dGap, d);
-            return Fail(UV_MKPCRV_RC_OFF, "curve off the surface");
-        }
-        m_dGap = std::max(m_dGap, d);
-        // Closed directions: the period nearest the previous point.
-        if (pzPrev != nullptr) {
-            for (int k = 0; k < 2; ++k)
-                if (m_zS.Closed(k) && m_zS.Period(k) > 0.0)
-                    uv[k] += m_zS.Period(k) * std::round((pzPrev->uv[k] - uv[k]) / m_zS.Period(k));
-        }
-        pz->uv = uv;
-        pz->bPoleU = m_zS.Collapsed(uv, 0);
-        pz->bPoleV = m_zS.Collapsed(uv, 1);
-        m_bPole = m_bPole || pz->bPoleU || pz->bPoleV;
-        Force(pz);
-        return 0;
-    }
-
-    void Force(Sample* pz) const
-    {
-        switch (m_iBoundary) {
-        case 1:
-            pz->uv[0] = m_zS.Lo(0);
-            break;
-        case 2:
-            pz->uv[0] = m_zS.Hi(0);
-            break;
-        case 3:
-            pz->uv[1] = m_zS.Lo(1);
-            break;
-        case 4:
-            pz->uv[1] = m_zS.Hi(1);
-            break;
-        default:
-            break;
-        }
-    }
-
-    // At a pole the collapsed parameter is the one the curve comes from
-    // (or goes to, at its start).
-    void FillPoles()
-    {
-        for (int k = 0; k < 2; ++k) {
-            auto pole = [k](const Sample& z) { return k == 0 ? z.bPoleU : z.bPoleV; };
-            const size_t n = m_vSample.size();
-            for (size_t i = 0; i < n; ++i) {
-                if (!pole(m_vSample[i]))
-                    continue;
-                // Nearest fixed sample, the earlier one preferred.
-                size_t iFrom = n;
-                for (size_t j = 1; j < n && iFrom == n; ++j) {
-                    if (i >= j && !pole(m_vSample[i - j]))
-                        iFrom = i - j;
-                    else if (i + j < n && !pole(m_vSample[i + j]))
-                        iFrom = i + j;
-                }
-                if (iFrom < n)
-                    m_vSample[i].uv[k] = m_vSample[iFrom].uv[k];
-            }
-        }
-        for (Sample& z : m_vSample)
-            Force(&z);
-    }
-
-    // Tangents from the surface, finite differences where it gives none.
-    void Tangents()
-    {
-        const size_t n = m_vSample.size();
-        for (Sample& z : m_vSample)
-            z.bTangent = !z.bPoleU && !z.bPoleV && m_zS.Tangent(z.uv, z.dc, &z.duv);
-        for (size_t i = 0; i < n; ++i) {
-            Sample& z = m_vSample[i];
-            if (!z.bTangent) {
-                const Sample& a = m_vSample[i == 0 ? 0 : i - 1];
-                const Sample& b = m_vSample[i + 1 < n ? i + 1 : n - 1];
-                const double h = b.t - a.t;
-                for (int k = 0; k < 2; ++k)
-                    z.duv[k] = h > 0.0 ? (b.uv[k] - a.uv[k]) / h : 0.0;
-            }
-            if (m_iBoundary == 1 || m_iBoundary == 2)
-                z.duv[0] = 0.0;
-            if (m_iBoundary == 3 || m_iBoundary == 4)
-                z.duv[1] = 0.0;
-        }
-    }
-
-    // The largest distance inside one segment between the image and the curve.
-    int SegmentGap(size_t i, double* pd)
-    {
-        const Sample& a = m_vSample[i];
-        const Sample& b = m_vSample[i + 1];
-        *pd = 0.0;
-        for (double f : {0.25, 0.5, 0.75}) {
-            const double t = a.t + f * (b.t - a.t);
-            double adP[3] = {0, 0, 0};
-            if (nwGtPtVc(&m_zTol, 0, t, m_pzC, adP, nullptr, nullptr) != 0)
-                return Fail(UV_MKPCRV_RC_DATA, "nwGtPtVc");
-            const Uv uv = Hermite(a, b, t);
-            V3 s;
-            if (!m_zS.Eval(uv[0], uv[1], &s, nullptr, nullptr))
-                return Fail(UV_MKPCRV_RC_DATA, "nfGtPtVc");
-            *pd = std::max(*pd, Dist(s, {adP[0], adP[1], adP[2]}));
-        }
-        m_dGap = std::max(m_dGap, *pd);
-        return 0;
-    }
-
-    int SeamCode() const
-    {
-        for (int k = 0; k < 2; ++k) {
-            if (!m_zS.Closed(k) || !(m_zS.Period(k) > 0.0))
-                continue;
-            const double p = m_zS.Period(k);
-            bool bOn = true;
-            for (const Sample& z : m_vSample) {
-                const double r = std::remainder(z.uv[k] - m_zS.Lo(k), p);
-                if (std::fabs(r) > 1e-9 * p) {
-                    bOn = false;
-                    break;
-                }
-            }
-            if (bOn)
-                return k == 0 ? UV_SEAM_U : UV_SEAM_V;
-        }
-        return UV_SEAM_NONE;
-    }
-
-    // A straight line over the whole range when it follows the curve as
-    // well; else the cubic segments.
-    int Build(NW_CURVE** ppz2D)
-    {
-        const Sample& a = m_vSample.front();
-        const Sample& b = m_vSample.back();
-        bool bLine = true;
-        for (size_t i = 0; i < m_vSample.size() && bLine; ++i) {
-            const Sample& z = m_vSample[i];
-            const double s = (z.t - a.t) / (b.t - a.t);
-            const Uv uv = {a.uv[0] + s * (b.uv[0] - a.uv[0]), a.uv[1] + s * (b.uv[1] - a.uv[1])};
-            V3 p;
-            if (!m_zS.Eval(uv[0], uv[1], &p, nullptr, nullptr))
-                return Fail(UV_MKPCRV_RC_DATA, "nfGtPtVc");
-            bLine = Dist(p, z.c) <= 0.5 * m_zTol.fittol;
-            if (bLine && i + 1 < m_vSample.size()) {
-                // Between the samples too.
-                const double tm = 0.5 * (z.t + m_vSample[i + 1].t);
-                double adP[3] = {0, 0, 0};
-                if (nwGtPtVc(&m_zTol, 0, tm, m_pzC, adP, nullptr, nullptr) != 0)
-                    return Fail(UV_MKPCRV_RC_DATA, "nwGtPtVc");
-                const double sm = (tm - a.t) / (b.t - a.t);
-                if (!m_zS.Eval(a.uv[0] + sm * (b.uv[0] - a.uv[0]), a.uv[1] + sm * (b.uv[1] - a.uv[1]), &p, nullptr,
-                               nullptr))
-                    return Fail(UV_MKPCRV_RC_DATA, "nfGtPtVc");
-                bLine = Dist(p, {adP[0], adP[1], adP[2]}) <= 0.5 * m_zTol.fittol;
-            }
-        }
-        std::vector<double> vdCpnt, vdKnot;
-        auto push = [&vdCpnt](const Uv& uv) {
-            vdCpnt.insert(vdCpnt.end(), {uv[0], uv[1], 0.0, 1.0});
-        };
-        int32_t iOrder = 0;
-        if (bLine) {
-            iOrder = 2;
-            push(a.uv);
-            push(b.uv);
-            vdKnot = {a.t, a.t, b.t, b.t};
-        } else {
-            iOrder = 4;
-            vdKnot.assign(4, a.t);
-            push(a.uv);
-            for (size_t i = 0; i + 1 < m_vSample.size(); ++i) {
-                const Sample& p = m_vSample[i];
-                const Sample& q = m_vSample[i + 1];
-                const double h = (q.t - p.t) / 3.0;
-                push({p.uv[0] + h * p.duv[0], p.uv[1] + h * p.duv[1]});
-                push({q.uv[0] - h * q.duv[0], q.uv[1] - h * q.duv[1]});
-                push(q.uv);
-                if (i + 2 < m_vSample.size())
-                    vdKnot.insert(vdKnot.end(), 3, q.t);
-            }
-            vdKnot.insert(vdKnot.end(), 4, b.t);
-        }
-        const int32_t nPoint = static_cast<int32_t>(vdCpnt.size() / 4);
-        if (nwStNURB2(iOrder, nPoint, vdCpnt.data(), vdKnot.data(), 2, 0, ppz2D) != 0)
-            return Fail(UV_MKPCRV_RC_BUILD, "nwStNURB2");
-        return 0;
-    }
-
-    const Surface& m_zS;
-    const NW_CURVE* m_pzC;
-    ZB_TOL m_zTol;
-    int m_iBoundary;
-    std::vector<Sample> m_vSample;
-    double m_dGap = 0.0;
-    bool m_bPole = false;
-};
-
-// Whether the points of row (d = 0: column u index i) coincide with those of
-// another row, or all with each other (pzOther null).
-bool RowsCoincide(const NF_SURFACE* pz, double dTol, int d, int i, int iOther)
+int32_t PoleSummary(const std::vector<int32_t>& v)
 {
-    const int n = d == 0 ? pz->vcpnt : pz->ucpnt;
-    for (int j = 0; j < n; ++j) {
-        double a[3], b[3];
-        const int iu = d == 0 ? i : j, iv = d == 0 ? j : i;
-        const int ju = d == 0 ? iOther : j, jv = d == 0 ? j : iOther;
-        if (iOther < 0) {
-            // All points of the row against its first.
-            if (ac_GetNbfCptOrd(1e-300, pz, iu, iv, a) != 0 ||
-                ac_GetNbfCptOrd(1e-300, pz, d == 0 ? i : 0, d == 0 ? 0 : i, b) != 0)
-                return false;
-        } else if (ac_GetNbfCptOrd(1e-300, pz, iu, iv, a) != 0 || ac_GetNbfCptOrd(1e-300, pz, ju, jv, b) != 0) {
-            return false;
-        }
-        const double dx = a[0] - b[0], dy = a[1] - b[1], dz = a[2] - b[2];
-        if (std::sqrt(dx * dx + dy * dy + dz * dz) > dTol)
-            return false;
-    }
-    return true;
+    if (Has(v, 23) || (Has(v, 21) && Has(v, 22)))
+        return 23;
+    if (Has(v, 21))
+        return 21;
+    if (Has(v, 22))
+        return 22;
+    if (Has(v, 13) || (Has(v, 11) && Has(v, 12)))
+        return 13;
+    if (Has(v, 11))
+        return 11;
+    if (Has(v, 12))
+        return 12;
+    return 0;
+}
+
+// Only the plain side codes count: a piece's 14 or 24 is neither side.
+int32_t SeamSummary(const std::vector<int32_t>& v)
+{
+    if (Has(v, 21) && Has(v, 22))
+        return 24;
+    if (Has(v, 21))
+        return 21;
+    if (Has(v, 22))
+        return 22;
+    if (Has(v, 23))
+        return 23;
+    if (Has(v, 11) && Has(v, 12))
+        return 14;
+    if (Has(v, 11))
+        return 11;
+    if (Has(v, 12))
+        return 12;
+    if (Has(v, 13))
+        return 13;
+    return 0;
 }
 
 } // namespace
 
-extern "C" int uvGetSurfaceShape(const NF_SURFACE* pzSurface, double dPntTol, double adRange[4], int aiClosed[2],
-                                 int aiPole[4])
+extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t iBnd,
+                                           NW_CURVE** ppzUv, double* pdAccuracy, int32_t* piPole, int32_t* piSeam)
 {
-    if (pzSurface == nullptr || adRange == nullptr || aiClosed == nullptr || aiPole == nullptr)
-        return Fail(UV_MKPCRV_RC_INPUT, "NULL input");
-    if (pzSurface->uord < 2 || pzSurface->vord < 2 || pzSurface->ucpnt < pzSurface->uord ||
-        pzSurface->vcpnt < pzSurface->vord || pzSurface->uknot == nullptr || pzSurface->vknot == nullptr ||
-        pzSurface->cpnt == nullptr)
-        return Fail(UV_MKPCRV_RC_DATA, "broken surface record");
-    adRange[0] = pzSurface->uknot[pzSurface->uord - 1];
-    adRange[1] = pzSurface->uknot[pzSurface->ucpnt];
-    adRange[2] = pzSurface->vknot[pzSurface->vord - 1];
-    adRange[3] = pzSurface->vknot[pzSurface->vcpnt];
-    const double dTol = dPntTol > 0.0 ? dPntTol : 1e-7;
-    const int32_t aiFlag[2] = {pzSurface->uclsflg, pzSurface->vclsflg};
-    const int aiLast[2] = {pzSurface->ucpnt - 1, pzSurface->vcpnt - 1};
-    for (int d = 0; d < 2; ++d) {
-        aiClosed[d] = (aiFlag[d] == 1 || aiFlag[d] == 2 || RowsCoincide(pzSurface, dTol, d, 0, aiLast[d])) ? 1 : 0;
-        aiPole[2 * d] = RowsCoincide(pzSurface, dTol, d, 0, -1) ? 1 : 0;
-        aiPole[2 * d + 1] = RowsCoincide(pzSurface, dTol, d, aiLast[d], -1) ? 1 : 0;
-    }
-    return 0;
-}
+    if (!nfIsSoundRecord(pzSurface))
+        return Push(1, "No input surface ??");
+    if (!nwIsSoundRecord(pzCurve))
+        return Push(2, "No input curve on surface ?");
+    if (static_cast<uint32_t>(iBnd) > 4)
+        return Push(3, "boundary flag not 0,1,2,3,4.");
+    if (ppzUv == nullptr || *ppzUv != nullptr || pdAccuracy == nullptr || piPole == nullptr || piSeam == nullptr)
+        return Push(22, "illegal inputs ( output pointers ).");
+    *pdAccuracy = 0.0;
+    *piPole = *piSeam = 0;
+    const double dFit = zbGetFitTol();
 
-extern "C" int uvMkPCrv(const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int iBoundary, NW_CURVE** ppz2D,
-                        double* pdGap, int* piPole, int* piSeam)
-{
-    if (pzSurface == nullptr || pzCurve == nullptr || ppz2D == nullptr || *ppz2D != nullptr || iBoundary < 0 ||
-        iBoundary > 4)
-        return Fail(UV_MKPCRV_RC_INPUT, "bad input arguments");
-    if (pzCurve->mord < 2 || pzCurve->ncpnt < pzCurve->mord || pzCurve->knot == nullptr || pzCurve->cpnt == nullptr)
-        return Fail(UV_MKPCRV_RC_DATA, "broken curve record");
-    double adPair[2] = {1e-7, 1e-14};
-    double dFit = 1e-5;
-    nfGetTol(adPair, &dFit);
-    const ZB_TOL zTol = {adPair[0], adPair[1], dFit > 0.0 ? dFit : adPair[0]};
-    Surface zSurface(pzSurface, zTol);
-    if (zSurface.Init() != 0)
-        return Fail(UV_MKPCRV_RC_DATA, "uvGetSurfaceShape");
-    Builder zBuilder(zSurface, pzCurve, zTol, iBoundary);
-    const int iRc = zBuilder.Run(ppz2D, piPole, piSeam);
-    if (pdGap != nullptr)
-        *pdGap = zBuilder.Gap();
-    return iRc;
+    if (iBnd != 0) {
+        double dGap = 0.0;
+        if (uvUVEdg2(pzSurface, pzCurve, iBnd, ppzUv, &dGap) != 0)
+            return Push(4, "err in uv_uvedge().");
+        *pdAccuracy = dGap > dFit ? dGap : 0.0;
+        return 0;
+    }
+
+    // Cut at every distinct knot.
+    int32_t nKnot = 0;
+    double* pdKnot = nullptr;
+    if (uvBkKnot(pzCurve, &nKnot, &pdKnot) != 0)
+        return Push(5, "err in uv_bkknot().");
+    std::unique_ptr<double, decltype(&std::free)> zKnot(pdKnot, &std::free);
+    const int32_t nSpan = nKnot - 1;
+    if (nSpan < 1)
+        return Push(10, "all segments degenerated?");
+    CurveList zSpans, zKept;
+    try {
+        zSpans.v.reserve(static_cast<size_t>(nSpan));
+    } catch (const std::bad_alloc&) {
+        return Push(6, "err in calloc of crvary2[].");
+    }
+    try {
+        zKept.v.reserve(static_cast<size_t>(nSpan));
+    } catch (const std::bad_alloc&) {
+        return Push(7, "err in calloc of crvary3[].");
+    }
+    for (int32_t i = 0; i < nSpan; ++i) {
+        NW_CURVE* pz = nullptr;
+        if (uvPrtCv1(pzCurve, pdKnot[i], pdKnot[i + 1], &pz) != 0)
+            return Push(8, "err in uv_prtcv1().");
+        zSpans.v.push_back(pz);
+    }
+
+    // Drop the spans that collapse to a point; the others keep their order.
+    for (NW_CURVE*& pz : zSpans.v) {
+        int iDegenerate = 0;
+        if (nwCvDegn(pz, &iDegenerate) != 0)
+            return Push(9, "err in nf_cvdegn().");
+        if (iDegenerate == 0) {
+            zKept.v.push_back(pz);
+            pz = nullptr;
+        }
+    }
+    if (zKept.v.empty())
+        return Push(10, "all segments degenerated?");
+    const int32_t n = static_cast<int32_t>(zKept.v.size());
+
+    // Close the gaps: each span starts where the one before it ends.
+    const double dUfl = zbGetUflTol();
+    for (int32_t i = 0; i + 1 < n; ++i) {
+        NW_CURVE* pzA = zKept.v[static_cast<size_t>(i)];
+        NW_CURVE* pzB = zKept.v[static_cast<size_t>(i) + 1];
+        double adEnd[4], adStart[4];
+        nwGetXYZW(pzA, pzA->ncpnt - 1, adEnd);
+        nwGetXYZW(pzB, 0, adStart);
+        if (std::fabs(adEnd[3]) < dUfl)
+            return Push(11, "zero of negative weight.");
+        for (int c = 0; c < 3; ++c)
+            zbSetDouble(nwGetCptRef(pzB, 0, c), adEnd[c] / adEnd[3] * adStart[3]);
+    }
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    for (NW_CURVE* pz : zKept.v)
+        if (ac_PrepareNbcPolynomial(pz) != 0)
+            erClearTo(nKeep);
+
+    CurveList zUv;
+    std::vector<int32_t> viPole, viSeam;
+    try {
+        zUv.v.assign(static_cast<size_t>(n), nullptr);
+    } catch (const std::bad_alloc&) {
+        return Push(13, "err in calloc of uv curves.");
+    }
+    try {
+        viPole.assign(static_cast<size_t>(n), 0);
+    } catch (const std::bad_alloc&) {
+        return Push(14, "err in calloc of polary[].");
+    }
+    try {
+        viSeam.assign(static_cast<size_t>(n), 0);
+    } catch (const std::bad_alloc&) {
+        return Push(15, "err in calloc of semary[].");
+    }
+
+    na::SurfaceHolder zNorm;
+    if (nfNrmPrm(pzSurface, zNorm.Out()) != 0 || zNorm.Get() == nullptr)
+        return Push(16, "err in nf_nrmprm().");
+    erGetNum(&nKeep);
+    if (ac_PrepareNbfPolynomial(zNorm.Get()) != 0)
+        erClearTo(nKeep);
+
+    double dAccuracy = 0.0;
+    for (int32_t i = 0; i < n; ++i) {
+        double dAcc = 0.0;
+        if (uvUVCrv2Plain(zNorm.Get(), zKept.v[static_cast<size_t>(i)], &zUv.v[static_cast<size_t>(i)], &dAcc,
+                          &viPole[static_cast<size_t>(i)], &viSeam[static_cast<size_t>(i)]) != 0 ||
+            zUv.v[static_cast<size_t>(i)] == nullptr)
+            return Push(18, "err in uv_uvcrv0().");
+        dAccuracy = std::max(dAccuracy, dAcc);
+    }
+    const int32_t iPole = PoleSummary(viPole), iSeam = SeamSummary(viSeam);
+
+    // The pieces live in the unit square: they are aligned on the
+    // normalised surface, whose ranges are the square's.
+    if (uvUVAlin(n, zUv.v.data(), viSeam.data(), zNorm.Get()) != 0)
+        return Push(19, "err in uv_uvalin().");
+    na::CurveHolder zJoined;
+    if (uvConcat(n, zUv.v.data(), zJoined.Out()) != 0 || zJoined.Get() == nullptr)
+        return Push(20, "err in uv_concat().");
+    if (uvInvCTP(pzSurface, zJoined.Get(), ppzUv) != 0)
+        return Push(21, "err in uv_invctp().");
+    *pdAccuracy = dAccuracy > dFit ? dAccuracy : 0.0;
+    *piPole = iPole;
+    *piSeam = iSeam;
+    return 0;
 }

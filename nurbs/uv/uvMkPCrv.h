@@ -1,51 +1,25 @@
-// The parameter curve of a 3D curve lying on a NURBS surface: the 2D curve
-// in the surface's (u, v) plane whose image on the surface follows the 3D
-// curve within the calling thread's fitting tolerance.
-//
-// Points of the curve are inverted onto the surface one after the other,
-// each from the parameters of the one before, so that on a surface closed
-// in u or v the parameters run on continuously across the seam (the curve
-// may leave the parameter range by whole periods: placing it in a period is
-// the caller's choice). Where the surface collapses (a pole) the
-// parameter along the collapsed side is taken from the neighbouring points.
-// The 2D curve is made of C1-joined cubic segments over the 3D curve's own
-// parameter range (a straight line when that is close enough), refined
-// until its image stays within the fitting tolerance of the 3D curve.
+// Parameter curve of a 3D curve through a copy of the surface whose
+// parameter ranges are normalised to [0, 1]: the curve is cut at every
+// distinct knot, degenerate spans are dropped and the gaps between the
+// others closed, each span gets its parameter curve, and the pieces are
+// aligned across seams, joined and mapped back into the surface's ranges.
+// No chain state is kept: the UV-space geometry calls it curve by curve.
 #ifndef UV_MK_PCRV_H
 #define UV_MK_PCRV_H
+
+#include <cstdint>
 
 #include "nurbs/zb/zb_types.h"
 
 extern "C" {
 
-enum : int {
-    UV_MKPCRV_RC_INPUT = 1,     // null surface or curve, a boundary code above 4
-    UV_MKPCRV_RC_DATA = 2,      // the curve or the surface cannot be read or evaluated
-    UV_MKPCRV_RC_OFF = 3,       // the curve leaves the surface by more than the tolerance
-    UV_MKPCRV_RC_ACCURACY = 4,  // no 2D curve within the tolerance
-    UV_MKPCRV_RC_BUILD = 5      // the 2D record cannot be made
-};
-
-// Seam codes: the 2D curve runs along the seam of a surface closed in u
-// (UV_SEAM_U) or in v (UV_SEAM_V).
-enum : int { UV_SEAM_NONE = 0, UV_SEAM_U = 13, UV_SEAM_V = 23 };
-
-// iBoundary 1 to 4 puts the curve onto the surface side u-min, u-max,
-// v-min, v-max; 0 leaves it free. *ppz2D must hold null; the caller frees
-// the new record (nwFreNbs). *pdGap (optional, written also on failure)
-// the largest 3D distance measured between the 3D curve and the surface or
-// the image of the 2D curve; *piPole
-// (optional) 1 when the curve touches a pole; *piSeam (optional) a seam
-// code. 0, or a UV_MKPCRV_RC code after one error-stack entry.
-int uvMkPCrv(const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int iBoundary, NW_CURVE** ppz2D, double* pdGap,
-             int* piPole, int* piSeam);
-
-// Parameter ranges of a surface, its closedness by direction (flags 1 and 2,
-// or the first and last control rows coinciding within dPntTol) and its
-// collapsed sides in the side order u-min, u-max, v-min, v-max. 0, or
-// UV_MKPCRV_RC_INPUT / UV_MKPCRV_RC_DATA.
-int uvGetSurfaceShape(const NF_SURFACE* pzSurface, double dPntTol, double adRange[4], int aiClosed[2],
-                      int aiPole[4]);
+// iBnd 0 to 4 (1 to 4: the curve lies on that boundary, answered by the
+// boundary line). *ppzUv must be null; the result is the caller's.
+// *pdAccuracy the largest accuracy of the pieces (the boundary gap) when it
+// exceeds the fitting tolerance, else 0; *piPole, *piSeam the summary codes
+// over the pieces. 0 or a code logged under "uvMkPCrv".
+int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t iBnd, NW_CURVE** ppzUv, double* pdAccuracy,
+             int32_t* piPole, int32_t* piSeam);
 
 } // extern "C"
 

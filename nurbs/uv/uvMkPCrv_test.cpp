@@ -1,115 +1,126 @@
-// The parameter curve of a 3D curve on a surface: what the shape of the
-// surface is taken to be, and what the builder refuses.
+// Parameter curves through the normalised surface: boundary curves, spans
+// that collapse, and the result mapped back into the surface's ranges.
 #include "nurbs/uv/uvMkPCrv.h"
 
-#include "nurbs/nw/nw_eval.h"
-#include "nurbs/nw/nw_eval_testing.h"
-#include "nurbs/zb/zb_context.h"
-#include "nurbs/zb/zb_tolerance.h"
+#include "nurbs/uv/UvCurveTestSupport.h"
+#include "nurbs/uv/UvSurfaceFixtures.h"
+#include "nurbs/uv/uvUv3dc.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
-#include <vector>
-
 namespace {
 
-using evaltest::V4;
+using namespace uvcurvetest;
 
-const double PI = 3.14159265358979323846;
+class NormalisedBuilder : public FitTest {};
 
-// The cylinder of radius 2 about z over z in [0, 3], u the angle over
-// [0, 2 pi] (nine points of the full circle), v the height; or the half
-// sphere of radius 2 with its pole at the end of v.
-evaltest::SurfacePtr Shape(bool bSphere)
+struct Out {
+    CurvePtr uv;
+    double accuracy = -1.0;
+    int32_t pole = -1, seam = -1;
+    int code = -1;
+};
+
+Out Build(NF_SURFACE* pzS, const NW_CURVE* pzC, int32_t iBnd)
 {
-    const double s = std::sqrt(0.5);
-    const double aadCircle[9][3] = {{1, 0, 1},  {1, 1, s},   {0, 1, 1},  {-1, 1, s}, {-1, 0, 1},
-                                    {-1, -1, s}, {0, -1, 1}, {1, -1, s}, {1, 0, 1}};
-    const double aadProfile[3][3] = {{2, 0, 1}, {2, 2, s}, {0, 2, 1}};
-    std::vector<V4> v;
-    for (const auto& c : aadCircle) {
-        if (bSphere) {
-            for (const auto& p : aadProfile)
-                v.push_back({p[0] * c[0], p[0] * c[1], p[1], c[2] * p[2]});
-        } else {
-            for (int j = 0; j < 2; ++j)
-                v.push_back({2 * c[0], 2 * c[1], 3.0 * j, c[2]});
-        }
+    Out o;
+    NW_CURVE* pz = nullptr;
+    o.code = uvMkPCrv(pzS, pzC, iBnd, &pz, &o.accuracy, &o.pole, &o.seam);
+    o.uv.reset(pz);
+    return o;
+}
+
+// Ranges [2, 4] x [10, 20] over the square [0, 4] x [0, 2] of z = 0.
+SurfacePtr OffsetPlane()
+{
+    return MakeSurface(2, 2, 2, 2, {{0, 0, 0, 1}, {0, 2, 0, 1}, {4, 0, 0, 1}, {4, 2, 0, 1}}, {2, 2, 4, 4},
+                       {10, 10, 20, 20});
+}
+
+TEST_F(NormalisedBuilder, CurveOnBoundaryIsTheBoundaryLine)
+{
+    SurfacePtr pz = OffsetPlane();
+    CurvePtr c = Line({0, 0.5, 0}, {0, 1.5, 0});  // on u = 2 (x = 0)
+    const Out o = Build(pz.get(), c.get(), 1);
+    ASSERT_EQ(0, o.code);
+    EXPECT_EQ(0, o.pole);
+    EXPECT_EQ(0, o.seam);
+    EXPECT_EQ(0.0, o.accuracy);
+    ASSERT_EQ(2, o.uv->ncpnt);
+    EXPECT_DOUBLE_EQ(2.0, o.uv->cpnt[0]);
+    EXPECT_DOUBLE_EQ(2.0, o.uv->cpnt[2]);
+    EXPECT_LT(ImageGap(pz.get(), o.uv.get(), c.get()), 1e-9);
+}
+
+// A cubic of two spans maps back into the surface's own ranges.
+TEST_F(NormalisedBuilder, ResultLiesInTheSurfaceRanges)
+{
+    SurfacePtr pz = OffsetPlane();
+    CurvePtr c = MakeCurve(4, {{0.5, 0.2, 0, 1}, {1, 1.8, 0, 1}, {2, 0.4, 0, 1}, {3, 1.5, 0, 1}, {3.6, 1.2, 0, 1}},
+                           Clamped(4, {0.5}));
+    const Out o = Build(pz.get(), c.get(), 0);
+    ASSERT_EQ(0, o.code);
+    EXPECT_EQ(0.0, o.accuracy);
+    const double a = RangeStart(o.uv.get()), b = RangeEnd(o.uv.get());
+    for (int k = 0; k <= 100; ++k) {
+        const Uv q = UvAt(o.uv.get(), a + (b - a) * k / 100);
+        EXPECT_GE(q[0], 2.0 - 1e-9) << k;
+        EXPECT_LE(q[0], 4.0 + 1e-9) << k;
+        EXPECT_GE(q[1], 10.0 - 1e-9) << k;
+        EXPECT_LE(q[1], 20.0 + 1e-9) << k;
+        EXPECT_LT(DistToCurve(c.get(), EvalSurface(pz.get(), q[0], q[1]), 400), 1e-5) << k;
     }
-    const double q = 0.5 * PI;
-    const std::vector<double> vdU = {0, 0, 0, q, q, 2 * q, 2 * q, 3 * q, 3 * q, 4 * q, 4 * q, 4 * q};
-    evaltest::SurfacePtr pz = bSphere ? evaltest::MakeSurface(3, 3, 9, 3, v, vdU, {0, 0, 0, q, q, q})
-                                      : evaltest::MakeSurface(3, 2, 9, 2, v, vdU, {0, 0, 3, 3});
-    pz->uratflg = 1;
-    pz->vratflg = bSphere ? 1 : 0;
-    pz->uclsflg = pz->vclsflg = 0;  // closedness comes from the net
-    return pz;
 }
 
-TEST(ParameterCurve, TheShapeComesFromTheNet)
+// A span of zero length between two knots is dropped and the spans around
+// it joined; a curve that is all such spans fails.
+TEST_F(NormalisedBuilder, DegenerateSpansAreDropped)
 {
-    double adRange[4];
-    int aiClosed[2], aiPole[4];
-    evaltest::SurfacePtr pzCylinder = Shape(false);
-    ASSERT_EQ(0, uvGetSurfaceShape(pzCylinder.get(), 1e-7, adRange, aiClosed, aiPole));
-    EXPECT_DOUBLE_EQ(2 * PI, adRange[1]);
-    EXPECT_DOUBLE_EQ(3.0, adRange[3]);
-    EXPECT_EQ(1, aiClosed[0]);
-    EXPECT_EQ(0, aiClosed[1]);
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(0, aiPole[i]) << i;
-    evaltest::SurfacePtr pzSphere = Shape(true);
-    ASSERT_EQ(0, uvGetSurfaceShape(pzSphere.get(), 1e-7, adRange, aiClosed, aiPole));
-    EXPECT_EQ(1, aiClosed[0]);
-    EXPECT_EQ(0, aiClosed[1]);
-    const int aiExpected[4] = {0, 0, 0, 1};
-    for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(aiExpected[i], aiPole[i]) << i;
-    EXPECT_EQ(UV_MKPCRV_RC_INPUT, uvGetSurfaceShape(nullptr, 1e-7, adRange, aiClosed, aiPole));
+    SurfacePtr pz = OffsetPlane();
+    // Order 2: (1, 0.5) to (2, 1), stays there over [1, 2], then to (3, 0.5).
+    CurvePtr c = MakeCurve(2, {{1, 0.5, 0, 1}, {2, 1, 0, 1}, {2, 1, 0, 1}, {3, 0.5, 0, 1}}, {0, 0, 1, 2, 3, 3});
+    const Out o = Build(pz.get(), c.get(), 0);
+    ASSERT_EQ(0, o.code);
+    const double a = RangeStart(o.uv.get()), b = RangeEnd(o.uv.get());
+    const Uv s = UvAt(o.uv.get(), a), e = UvAt(o.uv.get(), b);
+    EXPECT_LT(Dist(EvalSurface(pz.get(), s[0], s[1]), {1, 0.5, 0}), 1e-5);
+    EXPECT_LT(Dist(EvalSurface(pz.get(), e[0], e[1]), {3, 0.5, 0}), 1e-5);
+
+    CurvePtr dot = MakeCurve(2, {{1, 0.5, 0, 1}, {1, 0.5, 0, 1}, {1, 0.5, 0, 1}}, {0, 0, 1, 2, 2});
+    EXPECT_EQ(10, Build(pz.get(), dot.get(), 0).code);
+    EXPECT_EQ("all segments degenerated?", TopError().comment);
 }
 
-TEST(ParameterCurve, ABadCallIsRefusedAndACurveOffTheSurfaceReported)
+// A curve that runs down the seam of a cylinder and then leaves it: the
+// pieces along the seam end on the side of the piece that leaves it, and
+// the result lies on the 3D curve.
+TEST_F(NormalisedBuilder, PiecesAlongTheSeamAreAligned)
 {
-    ZB_THREAD_CONTEXT* pzContext = zbGetThreadContext();
-    const ZB_TOL zSaved = pzContext->zTol;
-    const double adSaved[4] = {pzContext->prmtol, pzContext->zerotol, pzContext->poletol, pzContext->seamtol};
-    const double adMine[2] = {1e-7, 1e-15};
-    ASSERT_EQ(0, nfSetTol(adMine, 1e-4));
-    evaltest::SurfacePtr pzCylinder = Shape(false);
-    // The meridian line of the cylinder at angle 0, and the same line 0.1
-    // outside.
-    evaltest::CurvePtr pzOn = evaltest::MakeCurve(2, {{2, 0, 0, 1}, {2, 0, 3, 1}}, {0, 0, 1, 1});
-    evaltest::CurvePtr pzOff = evaltest::MakeCurve(2, {{2.1, 0, 0, 1}, {2.1, 0, 3, 1}}, {0, 0, 1, 1});
-    NW_CURVE* pz2D = nullptr;
-    EXPECT_EQ(UV_MKPCRV_RC_INPUT, uvMkPCrv(nullptr, pzOn.get(), 0, &pz2D, nullptr, nullptr, nullptr));
-    EXPECT_EQ(UV_MKPCRV_RC_INPUT, uvMkPCrv(pzCylinder.get(), nullptr, 0, &pz2D, nullptr, nullptr, nullptr));
-    EXPECT_EQ(UV_MKPCRV_RC_INPUT, uvMkPCrv(pzCylinder.get(), pzOn.get(), 5, &pz2D, nullptr, nullptr, nullptr));
-    double dGap = -1;
-    EXPECT_EQ(UV_MKPCRV_RC_OFF, uvMkPCrv(pzCylinder.get(), pzOff.get(), 0, &pz2D, &dGap, nullptr, nullptr));
-    EXPECT_EQ(nullptr, pz2D);
-    EXPECT_NEAR(0.1, dGap, 1e-9);
-    // On the seam: a straight line along it, and the seam code.
-    int iSeam = -1, iPole = -1;
-    ASSERT_EQ(0, uvMkPCrv(pzCylinder.get(), pzOn.get(), 0, &pz2D, &dGap, &iPole, &iSeam));
-    ASSERT_NE(nullptr, pz2D);
-    EXPECT_EQ(2, pz2D->mord);
-    EXPECT_EQ(UV_SEAM_U, iSeam);
-    EXPECT_EQ(0, iPole);
-    EXPECT_LE(dGap, 1e-9);
-    double ad[4];
-    ASSERT_EQ(0, nwGetXYZW(pz2D, 1, ad));
-    EXPECT_NEAR(3.0, ad[1], 1e-9);
-    nwFreNbs(&pz2D);
-    // A pointer already holding a curve is refused.
-    NW_CURVE* pzHeld = pzOn.get();
-    EXPECT_EQ(UV_MKPCRV_RC_INPUT, uvMkPCrv(pzCylinder.get(), pzOn.get(), 0, &pzHeld, nullptr, nullptr, nullptr));
-    // The tests' thread keeps its own block.
-    pzContext->zTol = zSaved;
-    pzContext->prmtol = adSaved[0];
-    pzContext->zerotol = adSaved[1];
-    pzContext->poletol = adSaved[2];
-    pzContext->seamtol = adSaved[3];
+    SurfacePtr pzCyl = uvtest::Cylinder(2.0, 3.0);  // closed in u, v the height
+    CurvePtr uvPath = UvCurve(2, {{0.0, 0.2}, {0.0, 0.5}, {0.2, 0.8}}, {0, 0, 0.5, 1, 1});
+    const double adPair[2] = {kTol.pnttol, kTol.undflw};
+    NW_CURVE* pz3D = nullptr;
+    ASSERT_EQ(0, uvUv3dc(adPair, kTol.fittol, pzCyl.get(), uvPath.get(), 1, &pz3D));
+    CurvePtr c3D(pz3D);
+    const Out o = Build(pzCyl.get(), pz3D, 0);
+    ASSERT_EQ(0, o.code);
+    const double a = RangeStart(o.uv.get()), b = RangeEnd(o.uv.get());
+    for (int k = 0; k <= 200; ++k) {
+        const Uv q = UvAt(o.uv.get(), a + (b - a) * k / 200);
+        EXPECT_LT(DistToCurve(pz3D, EvalSurface(pzCyl.get(), q[0], q[1]), 400), 2e-5) << k;
+    }
+    const Uv s = UvAt(o.uv.get(), a), e = UvAt(o.uv.get(), b);
+    EXPECT_NEAR(0.0, s[0], 1e-6) << "starts on the side it leaves by";
+    EXPECT_NEAR(0.2, e[0], 1e-5);
+}
+
+TEST_F(NormalisedBuilder, RefusesBadInput)
+{
+    SurfacePtr pz = OffsetPlane();
+    CurvePtr c = Line({0, 0.5, 0}, {0, 1.5, 0});
+    EXPECT_EQ(1, Build(nullptr, c.get(), 0).code);
+    EXPECT_EQ(2, Build(pz.get(), nullptr, 0).code);
+    EXPECT_EQ(3, Build(pz.get(), c.get(), -1).code);
 }
 
 } // namespace

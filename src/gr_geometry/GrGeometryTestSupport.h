@@ -39,7 +39,12 @@ struct TsArray {
     TsArray(const TsArray&) = delete;
     TsArray& operator=(const TsArray&) = delete;
     ~TsArray() { ts_free(reinterpret_cast<void**>(&p)); }
-    T** Out() { return &p; }
+    // Empty again first, so one holder can take the outputs of several calls.
+    T** Out()
+    {
+        ts_free(reinterpret_cast<void**>(&p));
+        return &p;
+    }
 };
 
 // Clamped cubic with the given knot vector; control points along x with a

@@ -5,7 +5,7 @@
 #include "gr_geometry/GrgCalculateUV3DCommand.h"
 #include "gr_geometry/GrgGeometryRoutines.h"
 
-#include "nurbs/uv/st_uvMkPCr2.h"
+#include "nurbs/uv/uvMkPCr2.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_tolerance.h"
 
@@ -23,15 +23,15 @@ namespace {
 // fail; every call's fitting tolerance is recorded on the calling thread.
 thread_local std::vector<double> t_vdFitTol;
 
-int FailingHighCurves(int iOption, const NF_SURFACE* s, const NW_CURVE* c, int iFlag, void* r0, void* r1, void* r2,
-                      void* o0, void* o1)
+int FailingHighCurves(int32_t iNext, NF_SURFACE* s, const NW_CURVE* c, int32_t iFlag, NW_CURVE** ppzUv,
+                      double* pdAccuracy, double* pdMaxDev, int32_t* piPole, int32_t* piSeam)
 {
     double adPair[2], dFit = 0;
     nfGetTol(adPair, &dFit);
     t_vdFitTol.push_back(dFit);
     if (c->cpnt[2] > 50.0)
         return 7;
-    return st_uvMkPCr2(iOption, s, c, iFlag, r0, r1, r2, o0, o1);
+    return uvMkPCr2_2(iNext, s, c, iFlag, ppzUv, pdAccuracy, pdMaxDev, piPole, piSeam);
 }
 
 GrgGeometryRoutines Context(UV_CALC_FUNC pf, double dTolCoincOrg2 = 0.0)

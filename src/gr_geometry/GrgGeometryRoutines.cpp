@@ -85,7 +85,7 @@ GRG_ACCESSOR(int32_t, GetFlagToConvertToNX, FlagToConvertToNX, 0)
 GRG_ACCESSOR(int32_t, GetParasolidConversionType2, ParasolidConversionType2, 0)
 GRG_ACCESSOR(double, GetSelfIntSurfFactor, SelfIntSurfFactor, 3.3)
 GRG_ACCESSOR(int32_t, GetMaxPointForCheckSelfIntSurf, MaxPointForCheckSelfIntSurf, -1)
-GRG_ACCESSOR(UV_CALC_FUNC, GetFncUvCalc, FncUvCalc, st_uvMkPCr2)
+GRG_ACCESSOR(UV_CALC_FUNC, GetFncUvCalc, FncUvCalc, uvMkPCr2_2)
 
 #undef GRG_ACCESSOR
 

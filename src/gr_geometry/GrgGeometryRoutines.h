@@ -5,11 +5,15 @@
 #define GRG_GEOMETRY_ROUTINES_H
 
 #include "gr_geometry/CurveIntersectionOptionBlock.h"
-#include "nurbs/uv/st_uvMkPCr2.h"
+#include "nurbs/uv/uvMkPCr2.h"
 
 #include <cstdint>
 
 struct _AX_MODEL;
+
+// The tolerance triple of the geometry routines (point coincidence,
+// underflow, fitting): the NURBS library's own record.
+typedef ZB_TOL CalcTolerances;
 
 class GrgGeometryRoutines {
 public:

@@ -18,7 +18,7 @@
 
 namespace {
 
-int st_OtherUvCalc(int, const NF_SURFACE*, const NW_CURVE*, int, void*, void*, void*, void*, void*)
+int st_OtherUvCalc(int32_t, NF_SURFACE*, const NW_CURVE*, int32_t, NW_CURVE**, double*, double*, int32_t*, int32_t*)
 {
     return 0;
 }
@@ -36,7 +36,7 @@ TEST(GrgGeometryRoutinesTest, MissingContextGivesTheDefaults)
     EXPECT_EQ(3.3, GrgGeometryRoutines::GetSelfIntSurfFactor(p));
     EXPECT_EQ(-1, GrgGeometryRoutines::GetMaxPointForCheckSelfIntSurf(p));
     EXPECT_EQ(0, GrgGeometryRoutines::GetParasolidConversionType2(p));
-    EXPECT_EQ(&st_uvMkPCr2, GrgGeometryRoutines::GetFncUvCalc(p));
+    EXPECT_EQ(&uvMkPCr2_2, GrgGeometryRoutines::GetFncUvCalc(p));
     const int32_t* ai = GrgGeometryRoutines::GetCurveIntersectionOptions(p);
     ASSERT_NE(nullptr, ai);
     const int32_t aiWant[6] = {1, 1, 1, 1, 0, 0};

@@ -46,20 +46,16 @@ struct st_Params {
 
 using st_SavedTol = grh::SavedTolerances;
 
-// The default hook form ignores the next-call flag; the typed entry of the
-// same routine honours it and reports a retried success as negative.
+// The model's routine, or the default entry when none is set. A retried
+// success comes back negative with a curve.
 int st_CallUvFunction(const GrgGeometryRoutines* pzCtx, int32_t iNext, NF_SURFACE* pzSurface,
                       const NW_CURVE* pzCurve, int32_t iIndex, NW_CURVE** ppzUv, double* pdGap, double* pdSecond,
                       int32_t* piExtra, int32_t* piSeam)
 {
-    const UV_CALC_FUNC pf = GrgGeometryRoutines::GetFncUvCalc(pzCtx);
-    if (pf == nullptr || pf == static_cast<UV_CALC_FUNC>(&st_uvMkPCr2))
-        return uvMkPCr2_2(iNext, pzSurface, pzCurve, iIndex, ppzUv, pdGap, pdSecond, piExtra, piSeam);
-    int iSeam = 0, iExtra = 0;
-    const int iRc = pf(iNext, pzSurface, pzCurve, iIndex, ppzUv, pdGap, &iSeam, pdSecond, &iExtra);
-    *piSeam = iSeam;
-    *piExtra = iExtra;
-    return iRc;
+    UV_CALC_FUNC pf = GrgGeometryRoutines::GetFncUvCalc(pzCtx);
+    if (pf == nullptr)
+        pf = uvMkPCr2_2;
+    return pf(iNext, pzSurface, pzCurve, iIndex, ppzUv, pdGap, pdSecond, piExtra, piSeam);
 }
 
 bool st_IsUnitRange(const double adTol[3], const NF_SURFACE* pzSurface, double* pdU0, double* pdU1, double* pdV0,

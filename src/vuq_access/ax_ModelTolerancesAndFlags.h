@@ -16,7 +16,7 @@
 
 #include "vuq_access/ax_ToleranceAndFlagTable.h"
 
-#include "nurbs/uv/st_uvMkPCr2.h"
+#include "nurbs/uv/uvMkPCr2.h"
 
 #include <cstdint>
 

@@ -164,7 +164,7 @@
     X(INT, FlagToConvertToNX, STD, ax_GetFlagToConvertToNX, PLAIN, ax_SetFlagToConvertToNX, 0, 0) \
     X(INT, FlagToModifyPlaneSizeMinimally, STD, ax_GetFlagToModifyPlaneSizeMinimally, PLAIN, ax_SetFlagToModifyPlaneSizeMinimally, 0, 0) \
     /* routine */ \
-    X(ROUTINE, FncUvCalc, STD, ax_GetFncUvCalc, PLAIN, ax_SetFncUvCalc, st_uvMkPCr2, st_uvMkPCr2)
+    X(ROUTINE, FncUvCalc, STD, ax_GetFncUvCalc, PLAIN, ax_SetFncUvCalc, uvMkPCr2_2, uvMkPCr2_2)
 // clang-format on
 
 #endif

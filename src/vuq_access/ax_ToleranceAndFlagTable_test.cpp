@@ -326,14 +326,14 @@ TEST_F(SpecialToleranceAndFlagTest, MaxPointForCheckSelfIntSurfComesFromTheEnvir
     EXPECT_EQ(-1, ax_GetMaxPointForCheckSelfIntSurf(M()));
 }
 
-int OtherUvCalc(int, const NF_SURFACE*, const NW_CURVE*, int, void*, void*, void*, void*, void*)
+int OtherUvCalc(int32_t, NF_SURFACE*, const NW_CURVE*, int32_t, NW_CURVE**, double*, double*, int32_t*, int32_t*)
 {
     return 0;
 }
 
 TEST_F(SpecialToleranceAndFlagTest, ABlockCopiedOutAndBackRestoresEveryEntry)
 {
-    EXPECT_EQ(st_uvMkPCr2, ax_GetFncUvCalc(M()));
+    EXPECT_EQ(uvMkPCr2_2, ax_GetFncUvCalc(M()));
     AX_SPECIAL_TOLERANCE_AND_FLAG* pzSaved = nullptr;
     ASSERT_EQ(0, ax_AllocateSpecialToleranceAndFlag(&pzSaved));
     ASSERT_NE(nullptr, pzSaved);
@@ -352,7 +352,7 @@ TEST_F(SpecialToleranceAndFlagTest, ABlockCopiedOutAndBackRestoresEveryEntry)
     zFresh.m_eTypeSelf = AX_TYPE_MODEL;
     ax_InitializeSpecialToleranceAndFlag(&zFresh);
     EXPECT_EQ(0, std::memcmp(&zFresh.zSpecial, &M()->zSpecial, sizeof(zFresh.zSpecial)));
-    EXPECT_EQ(st_uvMkPCr2, ax_GetFncUvCalc(M()));
+    EXPECT_EQ(uvMkPCr2_2, ax_GetFncUvCalc(M()));
 
     ASSERT_EQ(0, ax_FreeSpecialToleranceAndFlag(&pzSaved));
     EXPECT_EQ(nullptr, pzSaved);

@@ -30,9 +30,7 @@
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
-#include "nurbs/uv/uvMkPCr2KntTest.h"
-#include "nurbs/uv/uvMkPCr2NoRat.h"
-#include "nurbs/uv/uvMkPCr2NoRetry.h"
+#include "nurbs/uv/uvMkPCr2.h"
 
 #include <set>
 #include <utility>

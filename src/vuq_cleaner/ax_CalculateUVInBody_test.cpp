@@ -21,9 +21,7 @@
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "nurbs/ac/ac_curve.h"
-#include "nurbs/uv/uvMkPCr2KntTest.h"
-#include "nurbs/uv/uvMkPCr2NoRat.h"
-#include "nurbs/uv/uvMkPCr2NoRetry.h"
+#include "nurbs/uv/uvMkPCr2.h"
 #include "nurbs/uv/uv_SetOption.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -369,8 +367,8 @@ TEST_F(CalculateUvTest, TheBuilderVariantFollowsTheSwitches)
     (void)pzBody;
 }
 
-// The variants build what the default builder builds (it does not tell
-// its options apart yet): a segment on the plane patch.
+// On a plane patch the options make no difference: the variants build
+// what the default builds, a segment.
 TEST_F(CalculateUvTest, TheBuilderVariantsBuildAsTheDefault)
 {
     NF_SURFACE* pzPlane = rectest::MakePatch(rectest::PatchKind::Plane);
@@ -381,9 +379,9 @@ TEST_F(CalculateUvTest, TheBuilderVariantsBuildAsTheDefault)
     ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pzLine));
     auto build = [&](AX_UV_CALC_FUNC pf, int* piRc) {
         NW_CURVE* pz2D = nullptr;
-        double dGap = -1.0;
-        int iSeam = -1;
-        *piRc = pf(0, pzPlane, pzLine, 0, &pz2D, &dGap, &iSeam, nullptr, nullptr);
+        double dAccuracy = -1.0, dMaxDev = -1.0;
+        int32_t iPole = -1, iSeam = -1;
+        *piRc = pf(0, pzPlane, pzLine, 0, &pz2D, &dAccuracy, &dMaxDev, &iPole, &iSeam);
         std::vector<double> v;
         for (int i = 0; pz2D != nullptr && i < pz2D->ncpnt; ++i) {
             double adHom[4];
@@ -394,7 +392,7 @@ TEST_F(CalculateUvTest, TheBuilderVariantsBuildAsTheDefault)
         return v;
     };
     int iWant = -1;
-    const std::vector<double> vWant = build(st_uvMkPCr2, &iWant);
+    const std::vector<double> vWant = build(uvMkPCr2_2, &iWant);
     for (AX_UV_CALC_FUNC pf : {uvMkPCr2NoRat, uvMkPCr2KntTest, uvMkPCr2NoRetry}) {
         int iRc = -2;
         EXPECT_EQ(vWant, build(pf, &iRc));

@@ -34,8 +34,9 @@
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/uv/st_uvMkPCr2.h"
+#include "nurbs/uv/uvMkPCr2.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <cinttypes>
@@ -292,9 +293,14 @@ int ax_AttachUv3dGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz3D, int iMode)
             if (pzSurface.IsNull() || pzSurface->GetSurfaceForVuqInternalUse() == nullptr)
                 return ax_Fail(acName, 22, "ax_GetTSurGeometryPtr");
             st_Curve z2D;
-            if (st_uvMkPCr2(0, pzSurface->GetSurfaceForVuqInternalUse(), pz3D, 0, &z2D.p, nullptr, nullptr, nullptr,
-                            nullptr) != 0 ||
-                z2D.p == nullptr)
+            // The construction may cache its polynomial form on the record.
+            NF_SURFACE* pzNurbs = const_cast<NF_SURFACE*>(pzSurface->GetSurfaceForVuqInternalUse());
+            double dAccuracy = 0.0;
+            int32_t iPole = 0, iSeam = 0;
+            // A curve the construction itself marks inaccurate (100 times the
+            // fitting tolerance: the curve is not on the surface) is refused.
+            if (uvMkPCr2(0, pzNurbs, pz3D, 0, &z2D.p, &dAccuracy, &iPole, &iSeam) != 0 || z2D.p == nullptr ||
+                !(dAccuracy < 100.0 * zbGetFitTol()))
                 return ax_Fail(acName, 23, "uvMkPCr2");
             if (const int iRc = ax_AttachUvcGeometry(pzUvc, z2D.p, 1))
                 return ax_Fail(acName, 24, "ax_AttachUvcGeometry");

@@ -8,8 +8,10 @@
 
 #include "mox_model/brep/KxmBrepUVGeom.h"
 #include "mox_model/scope/KxmMaterialColor.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -543,6 +545,11 @@ TEST_F(AddTopologyCubeTest, ThreeDCurveComputesTheTwoDCurveInModesOneAndTwo)
     };
     const std::vector<double> vdOld = Ends(pzOld);
 
+    // The parameter curve is built under the thread's NURBS tolerances,
+    // which the kernel's start sets.
+    const na::ThreadTolScope zKeepTol;
+    const double adPair[2] = {1e-4, 1e-12};
+    ASSERT_EQ(0, nfSetTol(adPair, 1e-3));
     // Mode 2 computes the 2D curve anew, on the trimmed surface.
     ASSERT_EQ(0, ax_AttachUv3dGeometry(pzUvc, pz3D, 2));
     const NW_CURVE* pzNew = pzTEdge->GetUVGeom()->GetUVCurveForVuqInternalUse();

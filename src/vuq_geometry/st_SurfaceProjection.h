@@ -170,7 +170,7 @@ private:
 
     const NF_SURFACE* m_pzSource = nullptr;
     NF_SURFACE* m_pzUnit = nullptr;
-    NF_WORK_SURFACE m_zWork{};
+    NF_WORK_SURF m_zWork{};
     bool m_bWork = false;
     double m_adU[2] = {0.0, 1.0}, m_adV[2] = {0.0, 1.0};
     double m_adUnitU[2] = {0.0, 1.0}, m_adUnitV[2] = {0.0, 1.0};

@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -266,8 +267,9 @@ protected:
 
     // The largest 3D distance, over nStep + 1 parameters of the UV curve's
     // range, between the image of the UV curve on the surface and its edge
-    // curve at the same share of its range (the 2D curve runs like its
-    // edge); -1 without 2D curve.
+    // curve (the nearest point of it; the two need not share their
+    // parameters), and between the image's ends and the edge curve's ends
+    // (so the 2D curve runs like its edge); -1 without 2D curve.
     static double MaxImageGap(AX_ELEMENT* pUvc, const NF_SURFACE* pzSurface, int nStep = 64)
     {
         const NW_CURVE* pz2D = Curve2DOf(pUvc);
@@ -278,15 +280,48 @@ protected:
         const ZB_TOL zTol = {1e-9, 1e-18, 1e-9};
         const double a0 = pz2D->knot[pz2D->mord - 1], a1 = pz2D->knot[pz2D->ncpnt];
         const double b0 = pz3D->knot[pz3D->mord - 1], b1 = pz3D->knot[pz3D->ncpnt];
-        double dMax = 0.0;
-        for (int i = 0; i <= nStep; ++i) {
-            const double f = static_cast<double>(i) / nStep;
-            const std::array<double, 2> uv = PointOf(pz2D, a0 + f * (a1 - a0));
-            double adS[3], adC[3];
-            EXPECT_EQ(0, nfGtPtVc(&zTol, 0, Wrap(pzSurface, 0, uv[0]), Wrap(pzSurface, 1, uv[1]), pzSurface, adS,
+        auto Curve = [&](double t, double* p) { EXPECT_EQ(0, nwGtPtVc(&zTol, 0, t, pz3D, p, nullptr, nullptr)); };
+        auto Dist = [](const double* p, const double* q) {
+            return std::hypot(std::hypot(p[0] - q[0], p[1] - q[1]), p[2] - q[2]);
+        };
+        // The edge curve densely, then the nearest sample refined by
+        // ternary search between its neighbours.
+        const int nDense = 4096;
+        std::vector<std::array<double, 3>> vC(nDense + 1);
+        for (int k = 0; k <= nDense; ++k)
+            Curve(b0 + (b1 - b0) * k / nDense, vC[static_cast<size_t>(k)].data());
+        auto Nearest = [&](const double* p) {
+            int kBest = 0;
+            for (int k = 1; k <= nDense; ++k)
+                if (Dist(p, vC[static_cast<size_t>(k)].data()) < Dist(p, vC[static_cast<size_t>(kBest)].data()))
+                    kBest = k;
+            double lo = b0 + (b1 - b0) * std::max(0, kBest - 1) / nDense;
+            double hi = b0 + (b1 - b0) * std::min(nDense, kBest + 1) / nDense;
+            double c[3], d[3];
+            for (int it = 0; it < 100; ++it) {
+                const double m1 = lo + (hi - lo) / 3, m2 = hi - (hi - lo) / 3;
+                Curve(m1, c);
+                Curve(m2, d);
+                (Dist(p, c) < Dist(p, d) ? hi : lo) = Dist(p, c) < Dist(p, d) ? m2 : m1;
+            }
+            Curve(0.5 * (lo + hi), c);
+            return Dist(p, c);
+        };
+        auto Image = [&](double t, double* p) {
+            const std::array<double, 2> uv = PointOf(pz2D, t);
+            EXPECT_EQ(0, nfGtPtVc(&zTol, 0, Wrap(pzSurface, 0, uv[0]), Wrap(pzSurface, 1, uv[1]), pzSurface, p,
                                   nullptr, nullptr));
-            EXPECT_EQ(0, nwGtPtVc(&zTol, 0, b0 + f * (b1 - b0), pz3D, adC, nullptr, nullptr));
-            dMax = std::max(dMax, std::hypot(std::hypot(adS[0] - adC[0], adS[1] - adC[1]), adS[2] - adC[2]));
+        };
+        double adS[3], adC[3];
+        Image(a0, adS);
+        Curve(b0, adC);
+        double dMax = Dist(adS, adC);
+        Image(a1, adS);
+        Curve(b1, adC);
+        dMax = std::max(dMax, Dist(adS, adC));
+        for (int i = 0; i <= nStep; ++i) {
+            Image(a0 + (a1 - a0) * i / nStep, adS);
+            dMax = std::max(dMax, Nearest(adS));
         }
         return dMax;
     }

@@ -13,7 +13,7 @@
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/uv/uvMkPCrv.h"
+#include "nurbs/uv/uvGetSurfaceShape.h"
 
 #include <array>
 #include <cmath>
@@ -315,7 +315,7 @@ int st_CreateInLoop(AX_ELEMENT* pLoop, const FaceSurface& zS, const double adTol
             const int iRc = ax_mkuvcv(adTol, dFitTol, 0, z.pz3D, zS.pz, &pz2D, nullptr, nullptr);
             if (iRc == 0)
                 z.pzNew.reset(pz2D);
-            else if (iRc == UV_MKPCRV_RC_OFF)
+            else if (iRc == AX_MKUVCV_RC_OFF)
                 ax_ErrorPushHere(NAME, 5, "edge curve off the surface of the face");
             else
                 ax_ErrorPushHere(NAME, 5, "no parameter curve of the edge curve");

@@ -15,7 +15,7 @@
 #include "mox_model/object/KxmSmartPtr.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
-#include "nurbs/uv/uvMkPCrv.h"
+#include "nurbs/uv/uvGetSurfaceShape.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
