@@ -76,6 +76,15 @@ TEST_F(SampleGridTest, BorderValueBelongsToTheLowerPatchAtItsEnd)
     ASSERT_EQ(0, nfGenerateSamplePointInPatch2(kPair, s.get(), 0, 1, 1, &u, 1, 1, &v, hi.data()));
     for (int k = 0; k < 4; ++k)
         EXPECT_NEAR(hi[k], lo[k], 1e-12);
+    // Without slack the patch's own ends still belong to it.
+    const double kNoSlack[2] = {1e-6, 0.0};
+    const double uEnds[2] = {0.0, 1.0};
+    std::vector<double> ends(8);
+    ASSERT_EQ(0, nfGenerateSamplePointInPatch2(kNoSlack, s.get(), 0, 0, 2, uEnds, 1, 1, &v, ends.data()));
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(lo[k], ends[4 + k], 1e-12);
+    const double uPast[2] = {0.0, 1.0 + 1e-9};
+    EXPECT_EQ(12, nfGenerateSamplePointInPatch2(kNoSlack, s.get(), 0, 0, 2, uPast, 1, 1, &v, ends.data()));
 
     struct Case {
         const char* name;

@@ -248,19 +248,27 @@ public:
         FillPoles();
         Tangents();
         // Refine where the image leaves the curve.
+        // The gap handed out is that of the final segments (with the
+        // samples' own distances), not of the coarser passes before.
         for (;;) {
             std::vector<size_t> viBad;
+            double dPass = 0.0;
             for (size_t i = 0; i + 1 < m_vSample.size(); ++i) {
                 double d = 0.0;
                 if (const int iRc = SegmentGap(i, &d))
                     return iRc;
+                dPass = std::max(dPass, d);
                 if (d > m_zTol.fittol)
                     viBad.push_back(i);
             }
-            if (viBad.empty())
+            if (viBad.empty()) {
+                m_dGap = std::max(m_dGap, dPass);
                 break;
-            if (m_vSample.size() + viBad.size() > MAX_SAMPLES)
+            }
+            if (m_vSample.size() + viBad.size() > MAX_SAMPLES) {
+                m_dGap = std::max(m_dGap, dPass);
                 return Fail(UV_MKPCRV_RC_ACCURACY, "no parameter curve within the tolerance");
+            }
             for (auto it = viBad.rbegin(); it != viBad.rend(); ++it) {
                 const Sample& a = m_vSample[*it];
                 const Sample& b = m_vSample[*it + 1];
@@ -412,7 +420,6 @@ private:
                 return Fail(UV_MKPCRV_RC_DATA, "nfGtPtVc");
             *pd = std::max(*pd, Dist(s, {adP[0], adP[1], adP[2]}));
         }
-        m_dGap = std::max(m_dGap, *pd);
         return 0;
     }
 

@@ -35,8 +35,8 @@ enum : int { UV_SEAM_NONE = 0, UV_SEAM_U = 13, UV_SEAM_V = 23 };
 // iBoundary 1 to 4 puts the curve onto the surface side u-min, u-max,
 // v-min, v-max; 0 leaves it free. *ppz2D must hold null; the caller frees
 // the new record (nwFreNbs). *pdGap (optional, written also on failure)
-// the largest 3D distance measured between the 3D curve and the surface or
-// the image of the 2D curve; *piPole
+// the largest 3D distance measured between the 3D curve and the surface at
+// the samples or the image of the final 2D curve; *piPole
 // (optional) 1 when the curve touches a pole; *piSeam (optional) a seam
 // code. 0, or a UV_MKPCRV_RC code after one error-stack entry.
 int uvMkPCrvByInversion(const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int iBoundary, NW_CURVE** ppz2D,

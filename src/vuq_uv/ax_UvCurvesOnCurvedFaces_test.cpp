@@ -14,8 +14,10 @@
 #include "vuq_uv/ax_mkuvcv.h"
 #include "vuq_uv/ax_stfcpu.h"
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nf/nf_edge.h"
 #include "nurbs/uv/uvMkPCr2.h"
+#include "nurbs/uv/uvMkPCrv.h"
 #include "nurbs/zb/zb_tolerance.h"
 #include "testing/ErrorLogScope.h"
 
@@ -306,6 +308,53 @@ TEST_F(UvOnCurvedFaceTest, AFaceAcrossTheSeamStaysContinuous)
     EXPECT_EQ(0, ax_stfcpu(m_pFace));
     EXPECT_TRUE(HasUv(m_pFace));
     ExpectUv(StartOf(Curve2DOf(vUvc[0])), zStart[0], 0.0);
+}
+
+// An arc of one span across the seam: the library's builder gives up on it,
+// and the entry falls back to the point inversion, whose curve runs on
+// across the seam and lies on the arc.
+TEST_F(UvOnCurvedFaceTest, TheParameterCurveEntryFallsBackWhereTheBuilderGivesUp)
+{
+    const double r = 2.0, a0 = -PI / 3, a1 = PI / 6, am = 0.5 * (a0 + a1), s = std::sqrt(0.5);
+    const double adCpnt[12] = {r * std::cos(a0), r * std::sin(a0), 0.5, 1, r / s * std::cos(am) * s,
+                               r / s * std::sin(am) * s, 0.5 * s, s, r * std::cos(a1), r * std::sin(a1), 0.5, 1};
+    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+    NW_CURVE* pzArc = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 3, adCpnt, adKnot, 3, 1, &pzArc));
+    NF_SURFACE* pzCylinder = uvtest::FullCylinder(r, 1.0);
+    {
+        const na::ThreadTolScope zKeep;
+        const double adPair[2] = {m_adTol[0], m_adTol[1]};
+        ASSERT_EQ(0, nfSetTol(adPair, 1e-4));
+        QrvErrorLogScope zLog;
+        NW_CURVE* pz2D = nullptr;
+        double dAccuracy = 0;
+        int32_t iPole = 0, iSeam = 0;
+        const int iRc = uvMkPCrv(pzCylinder, pzArc, 0, &pz2D, &dAccuracy, &iPole, &iSeam);
+        EXPECT_TRUE(iRc != 0 || dAccuracy > 0.0) << "the builder alone is not enough here";
+        nwFreNbs(&pz2D);
+    }
+    QrvErrorLogScope zLog;
+    NW_CURVE* pz2D = nullptr;
+    double dGap = -1;
+    ASSERT_EQ(0, ax_mkuvcv(m_adTol, 1e-4, 0, pzArc, pzCylinder, &pz2D, &dGap, nullptr));
+    ASSERT_NE(nullptr, pz2D);
+    EXPECT_EQ(0, zLog.Count()) << "the builder's give-up is not left on the stack";
+    EXPECT_LE(dGap, 1e-4);
+    // Continuous across the seam: u runs over a quarter turn (from 5 pi / 3
+    // to 13 pi / 6, or a period lower) without a jump.
+    const double u0 = StartOf(pz2D)[0], u1 = EndOf(pz2D)[0];
+    EXPECT_NEAR(0.5 * PI, u1 - u0, 1e-4);
+    for (int k = 0; k <= 16; ++k) {
+        const auto uv = PointOf(pz2D, pz2D->knot[pz2D->mord - 1] +
+                                          (pz2D->knot[pz2D->ncpnt] - pz2D->knot[pz2D->mord - 1]) * k / 16);
+        EXPECT_NEAR(0.5, uv[1], 1e-4);
+        EXPECT_GE(uv[0], u0 - 1e-9);
+        EXPECT_LE(uv[0], u1 + 1e-9);
+    }
+    nwFreNbs(&pz2D);
+    nwFreNbs(&pzArc);
+    nfFreNbf(&pzCylinder);
 }
 
 // A loop entered clockwise is turned: its order and direction flags are
