@@ -20,6 +20,7 @@ struct Cone {
     double u = 0.0;
     double D = 0.0, E = 0.0;
     bool bIn = true, bBackward = false, bStopped = false;
+    bool bSeen = false;  // an edge with a direction was walked
 
     // false when R is out of range (an internal error).
     bool Edge(const double* e, const double* axis)
@@ -27,6 +28,7 @@ struct Cone {
         const double len2 = e[0] * e[0] + e[1] * e[1] + e[2] * e[2];
         if (std::sqrt(len2) < u)
             return true;  // a repeated point has no direction
+        bSeen = true;
         const double s = e[0] * axis[0] + e[1] * axis[1] + e[2] * axis[2];
         const double R = std::min(1.0 - u, s * s / len2);
         if (!(R <= 1.0 + u))
@@ -89,6 +91,8 @@ int Finish(const char* acName, const Cone& z, int* piInRange, double* pdAngle, c
         dAngle = M_PI - std::acos(std::sqrt(z.E));
     else if (z.D > 0.0)
         dAngle = std::acos(std::sqrt(z.D));
+    else if (z.bSeen)
+        dAngle = 0.5 * M_PI;  // every edge walked stands at right angles to the axis
     else
         return Fail(acName, 11, "invalid curve");
     bool bIn = z.bIn;

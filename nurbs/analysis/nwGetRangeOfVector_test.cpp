@@ -52,6 +52,9 @@ TEST_F(DirectionCone, CurvePolygonsTable)
         {"turning back, 89 degrees", vBack, 89, 1, 0, dBack},
         {"turning back, 150 degrees", vBack, 150, 1, 1, dBack},
         {"turning back, no cone", vBack, 0, 0, 0, dBack},
+        // A half circle's polygon starts at right angles to its chord: the
+        // walk stops on that edge, and the angle is 90 degrees.
+        {"right angle first, 90 degrees", {{0, 0, -1}, {1, 0, -1}, {1, 0, 1}, {0, 0, 1}}, 90, 1, 0, 90},
     };
     for (const ConeCase& k : aCase) {
         SCOPED_TRACE(k.name);

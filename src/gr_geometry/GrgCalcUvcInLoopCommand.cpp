@@ -11,7 +11,7 @@
 #include "gr_geometry/gr_NurbsAnalysisServices.h"
 #include "gr_geometry/gr_SetUvReferenceParamForNext.h"
 #include "gr_geometry/gr_UvReference.h"
-#include "gr_geometry/gr_UvcStandIns.h"
+#include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/itCCbisrch.h"
@@ -154,7 +154,8 @@ int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double d
     }
 
     int32_t iDivU = -1, iDivV = -1;
-    if (int iRc = st_OpnClsForDiv(a.pzCtx, adTol, s.dModelTol0, s.dModelTol3, a.pzSurface, 1, &iDivU, &iDivV)) {
+    if (int iRc = gr_CheckNbfOpnClsForDiv_opt(a.pzCtx, adTol, s.dModelTol0, s.dModelTol3, a.pzSurface, 1, &iDivU,
+                                              &iDivV)) {
         nwFreNbs(&pzUv);
         gr_ErrorPush(NAME_ATTEMPT, iRc, "gr_CheckNbfOpnClsForDiv_opt", __FILE__, __LINE__);
         return iRc;

@@ -137,25 +137,44 @@ int st_CheckDuplicateConnectedNbs(const double adTol[3], double d, NW_CURVE* pzA
 }
 
 // The single-candidate rule; vPairs holds one pair and may end with 0 or 2.
-int st_SingleCandidate(const int32_t* aiOpt, const double adTol[3], double d, double r, double o, NW_CURVE* pzA,
-                       NW_CURVE* pzB, const ConnectionFlags& z, std::vector<double>& vPairs)
+// The reference pair of the single-candidate rule: A's other end from the
+// first joined terminal, and its foot on B (*pbRefOk 0 when the projection
+// failed; its entries are cleared). *pbAny 0 when no terminal is joined.
+int st_GetReferenceParameterAtTerminal(const double adTol[3], NW_CURVE* pzA, NW_CURVE* pzB, const ConnectionFlags& z,
+                                       int* pbAny, double* ptRefA, double* ptRefB, bool* pbRefOk)
 {
     const char* const acName = "st_EstimateIntersectionRoughly";
     int f = 0;
     while (f < 4 && z.aiFlag[f] == 0)
         ++f;
+    *pbAny = f < 4 ? 1 : 0;
     if (f == 4)
         return 0;
     double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
     if (gr_GetCurveParamRange(pzA, &a0, &a1) != 0 || gr_GetCurveParamRange(pzB, &b0, &b1) != 0)
         return GR_FAIL(acName, 13, "gr_GetCurveParamRange");
-    const double tRefA = f < 2 ? a1 : a0;
-    double P[3], F[3], tRefB = b0, dd = 0.0;
-    if (gr_gtptvc(adTol, 0, tRefA, pzA, P, nullptr, nullptr) != 0)
+    *ptRefA = f < 2 ? a1 : a0;
+    *ptRefB = b0;
+    double P[3], F[3], dd = 0.0;
+    if (gr_gtptvc(adTol, 0, *ptRefA, pzA, P, nullptr, nullptr) != 0)
         return GR_FAIL(acName, 13, "gr_gtptvc");
-    bool bRefOk = gr_cvprp0(adTol, adTol[2], pzB, P, &tRefB, F, &dd) == 0;
-    if (!bRefOk)
+    *pbRefOk = gr_cvprp0(adTol, adTol[2], pzB, P, ptRefB, F, &dd) == 0;
+    if (!*pbRefOk)
         erClear();
+    return 0;
+}
+
+int st_SingleCandidate(const int32_t* aiOpt, const double adTol[3], double d, double r, double o, NW_CURVE* pzA,
+                       NW_CURVE* pzB, const ConnectionFlags& z, std::vector<double>& vPairs)
+{
+    const char* const acName = "st_EstimateIntersectionRoughly";
+    int bAny = 0;
+    double tRefA = 0.0, tRefB = 0.0;
+    bool bRefOk = false;
+    if (const int iRc = st_GetReferenceParameterAtTerminal(adTol, pzA, pzB, z, &bAny, &tRefA, &tRefB, &bRefOk))
+        return iRc;
+    if (bAny == 0)
+        return 0;
     double cand[2] = {vPairs[0], vPairs[1]};
     CurveBisectionResult R0, R1;
     itInitCCResult(&R0);

@@ -7,7 +7,7 @@
 #include "gr_geometry/gr_GetParamRange.h"
 #include "gr_geometry/gr_GetSurfaceDegenPoints2.h"
 #include "gr_geometry/gr_NurbsAnalysisServices.h"
-#include "gr_geometry/gr_UvcStandIns.h"
+#include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
 
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nf/nf_iso.h"
@@ -34,7 +34,7 @@ int gr_CheckPntOutOfBnd(const GrgGeometryRoutines* pzCtx, const double adTol[3],
     }
     int iResult = 0;
     int32_t iDivU = -1, iDivV = -1;
-    if (int iRc = st_OpnClsForDiv(pzCtx, adTol, dTol0, dTol3, pzSurface, 0, &iDivU, &iDivV)) {
+    if (int iRc = gr_CheckNbfOpnClsForDiv_opt(pzCtx, adTol, dTol0, dTol3, pzSurface, 0, &iDivU, &iDivV)) {
         gr_ErrorPush(NAME, iRc, "gr_CheckNbfOpnClsForDiv", __FILE__, __LINE__);
         iResult = 4;
     }

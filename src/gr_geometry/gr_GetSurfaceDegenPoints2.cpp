@@ -1,7 +1,7 @@
 #include "gr_geometry/gr_GetSurfaceDegenPoints2.h"
 
 #include "gr_geometry/gr_ErrorPush.h"
-#include "gr_geometry/gr_UvcStandIns.h"
+#include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
 
 #include "nurbs/ac/ac_surface.h"
 
@@ -36,7 +36,7 @@ int gr_GetSurfaceDegenPoints2(const GrgGeometryRoutines* pzCtx, const double adT
         return iRc;
     }
     int32_t iDivU = -1, iDivV = -1;
-    if (int iRc = st_OpnClsForDiv(pzCtx, adTol, dTol0, dTol3, pzSurface, iPoleMode, &iDivU, &iDivV)) {
+    if (int iRc = gr_CheckNbfOpnClsForDiv_opt(pzCtx, adTol, dTol0, dTol3, pzSurface, iPoleMode, &iDivU, &iDivV)) {
         gr_ErrorClear(NAME, iRc, "gr_CheckNbfOpnClsForDiv_opt", __FILE__, __LINE__);
         iDivU = iDivV = -1;
     }

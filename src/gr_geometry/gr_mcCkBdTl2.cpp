@@ -9,7 +9,7 @@
 #include "gr_geometry/gr_ErrorPush.h"
 #include "gr_geometry/gr_GetParamRange.h"
 #include "gr_geometry/gr_ReSetKnot.h"
-#include "gr_geometry/gr_UvcStandIns.h"
+#include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
 
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"
@@ -50,7 +50,7 @@ int st_CheckSurfaceBoundary(const GrgGeometryRoutines* pzCtx, const double adTol
         return 1;
     }
     int32_t iU = -1, iV = -1;
-    if (st_OpnClsForDiv(pzCtx, adTol, dTol0, dTol3, pzSurface, iPoleMode, &iU, &iV) != 0) {
+    if (gr_CheckNbfOpnClsForDiv_opt(pzCtx, adTol, dTol0, dTol3, pzSurface, iPoleMode, &iU, &iV) != 0) {
         gr_ErrorPush(LOCAL, 10, "gr_CheckNbfOpnClsForDiv_opt", __FILE__, __LINE__);
         return 10;
     }
@@ -109,7 +109,7 @@ int mcCkBdTl2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dT
     }
     int32_t iDivU = -1, iDivV = -1;
     if (bPerFailed || (!st_Closed(iPerU) && !st_Closed(iPerV)))
-        if (int iRc = st_OpnClsForDiv(pzCtx, adTol, dTol0, dTol3, pzSurface, iPoleMode, &iDivU, &iDivV))
+        if (int iRc = gr_CheckNbfOpnClsForDiv_opt(pzCtx, adTol, dTol0, dTol3, pzSurface, iPoleMode, &iDivU, &iDivV))
             gr_ErrorClear(NAME, iRc, "gr_CheckNbfOpnClsForDiv_opt", __FILE__, __LINE__);
     const bool bClsU = st_Closed(iPerU) || st_Closed(iDivU), bClsV = st_Closed(iPerV) || st_Closed(iDivV);
 
