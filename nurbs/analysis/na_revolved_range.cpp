@@ -193,7 +193,7 @@ void AngleRange(const double adPair[2], int bSweep, double dSweep, const double 
     }
 }
 
-int CheckSurfDirection(int iRotDir, double a0, double a1, int* pbFlag, double* pdBot, double* pdTop)
+int ap_CheckSurfDirection(int iRotDir, double a0, double a1, int* pbFlag, double* pdBot, double* pdTop)
 {
     static const char* const acName = "ap_CheckSurfDirection";
     if (pbFlag == nullptr)

@@ -76,7 +76,7 @@ void AngleRange(const double adPair[2], int bSweep, double dSweep, const double 
 // normal-direction flag: a0 > a1 gives (rotation == 0) with bottom a0, else
 // (rotation != 0) with bottom a1. 1, 2, 3 for a null output (pushed under
 // "ap_CheckSurfDirection").
-int CheckSurfDirection(int iRotDir, double a0, double a1, int* pbFlag, double* pdBot, double* pdTop);
+int ap_CheckSurfDirection(int iRotDir, double a0, double a1, int* pbFlag, double* pdBot, double* pdTop);
 
 // Marks an iso curve as a circle through the change rule (no form record).
 void MarkCircle(NW_CURVE* pzCurve);

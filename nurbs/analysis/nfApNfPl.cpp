@@ -76,7 +76,7 @@ void ClosedFlags(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, int* piU, int* piV
 // curves when the corners do not span one. *pbPlane 0 when a boundary curve
 // is not planar. 0, -1 when the normal found has no length (nothing pushed),
 // or a positive code.
-int CalcPlaneFromCorner(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, int iUCls, int iVCls, int* pbPlane,
+int ap_CalcPlaneFromCorner(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, int iUCls, int iVCls, int* pbPlane,
                         Plane* pzPlane)
 {
     if (pbPlane == nullptr)
@@ -176,7 +176,7 @@ int CalcPlaneFromCorner(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, int iUCls, 
 }
 
 // The corner search on the quarter of the surface at its first corner.
-int CalcPlaneFromPartOfSurface(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, int* pbPlane, Plane* pzPlane)
+int ap_CalcPlaneFromPartOfSurface(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, int* pbPlane, Plane* pzPlane)
 {
     const char* const acName = "ap_CalcPlaneFromPartOfSurface";
     double us = 0, ue = 0, vs = 0, ve = 0;
@@ -188,7 +188,7 @@ int CalcPlaneFromPartOfSurface(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, int*
         zQuarter.Get() == nullptr)
         return zb::Fail(acName, 2, "nfBrkNb3");
     nfStClsF(&zTol, zQuarter.Get());  // a scratch record: its flags may be stored
-    const int iRc = CalcPlaneFromCorner(zTol, zQuarter.Get(), zQuarter.Get()->uclsflg, zQuarter.Get()->vclsflg,
+    const int iRc = ap_CalcPlaneFromCorner(zTol, zQuarter.Get(), zQuarter.Get()->uclsflg, zQuarter.Get()->vclsflg,
                                         pbPlane, pzPlane);
     if (iRc > 0)
         return zb::Fail(acName, 3, "ap_CalcPlaneFromCorner");
@@ -207,7 +207,7 @@ bool SpanRange(const double* adKnot, int k, double s0, double s1, double* pa, do
 
 // Span pair (k, l) sampled at cell centres: *piFlag 1 on the plane, 0 off,
 // -1 an empty span.
-int CheckPatchOnPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pzSrf, const int aiRat[2], int k, int l,
+int ap_CheckPatchOnPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pzSrf, const int aiRat[2], int k, int l,
                       const Plane& zPlane, int* piFlag)
 {
     const char* const acName = "ap_CheckPatchOnPlane";
@@ -244,7 +244,7 @@ int CheckPatchOnPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pzSrf, 
 
 // Every span pair, in square rings of growing size about the middle pair, so
 // that a bulge in the middle is found first.
-int CheckSurfIsOnPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pzSrf, const Plane& zPlane, int* pbOn)
+int ap_CheckSurfIsOnPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pzSrf, const Plane& zPlane, int* pbOn)
 {
     const char* const acName = "ap_CheckSurfIsOnPlane";
     if (pbOn == nullptr)
@@ -269,7 +269,7 @@ int CheckSurfIsOnPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pzSrf,
                 if (std::max(std::abs(k - kc), std::abs(l - lc)) != r)
                     continue;
                 int iFlag = 0;
-                if (CheckPatchOnPlane(zTol, dTol, pzSrf, aiRat, k, l, zPlane, &iFlag) != 0)
+                if (ap_CheckPatchOnPlane(zTol, dTol, pzSrf, aiRat, k, l, zPlane, &iFlag) != 0)
                     return zb::Fail(acName, 5, "ap_CheckPatchOnPlane");
                 if (iFlag == 0) {
                     *pbOn = 0;
@@ -283,7 +283,7 @@ int CheckSurfIsOnPlane(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pzSrf,
 }
 
 // The plane record bounded by the extent of the control net in the plane.
-int CreateLimitPlane(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, const Plane& zPlane, NF_PLANE** ppzPlane)
+int ap_CreateLimitPlane(const ZB_TOL& zTol, const NF_SURFACE* pzSrf, const Plane& zPlane, NF_PLANE** ppzPlane)
 {
     const char* const acName = "ap_CreateLimitPlane";
     if (ppzPlane == nullptr)
@@ -317,9 +317,9 @@ int Recognise(const ZB_TOL& zTol, int bWhole, double dTol, const NF_SURFACE* pzS
 {
     Plane zPlane;
     int bPlane = 0;
-    int iRc = CalcPlaneFromCorner(zTol, pzSrf, iUCls, iVCls, &bPlane, &zPlane);
+    int iRc = ap_CalcPlaneFromCorner(zTol, pzSrf, iUCls, iVCls, &bPlane, &zPlane);
     if (iRc < 0) {
-        iRc = CalcPlaneFromPartOfSurface(zTol, pzSrf, &bPlane, &zPlane);
+        iRc = ap_CalcPlaneFromPartOfSurface(zTol, pzSrf, &bPlane, &zPlane);
         if (iRc < 0)
             return iRc;
         if (iRc > 0)
@@ -331,12 +331,12 @@ int Recognise(const ZB_TOL& zTol, int bWhole, double dTol, const NF_SURFACE* pzS
         return 0;
     int bOn = 1;
     if (bWhole) {
-        if (CheckSurfIsOnPlane(zTol, dTol, pzSrf, zPlane, &bOn) != 0)
+        if (ap_CheckSurfIsOnPlane(zTol, dTol, pzSrf, zPlane, &bOn) != 0)
             return zb::Fail(kName, 5, "ap_CheckSurfIsOnPlane");
         if (bOn == 0)
             return 0;
     }
-    if (ppzPlane != nullptr && CreateLimitPlane(zTol, pzSrf, zPlane, ppzPlane) != 0)
+    if (ppzPlane != nullptr && ap_CreateLimitPlane(zTol, pzSrf, zPlane, ppzPlane) != 0)
         return zb::Fail(kName, 6, "ap_CreateLimitPlane");
     *pbYes = 1;
     return 0;

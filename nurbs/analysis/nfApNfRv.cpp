@@ -237,7 +237,7 @@ int RefillInterior(const ZB_TOL& zTol, double dTol, NF_SURFACE* pzSrf, int iDir,
 
 // Fills the table of direction iDir and tells what its curves are.
 // *pbUniform 1 when they are all of one kind (or all of no analytic kind).
-int CheckIsoLine(const ZB_TOL& zTol, double dTol, NF_SURFACE* pzSrf, int iDir, int* piType, IsoTable* pzTable,
+int ap_CheckIsoLine(const ZB_TOL& zTol, double dTol, NF_SURFACE* pzSrf, int iDir, int* piType, IsoTable* pzTable,
                  int* pbUniform)
 {
     const char* const acName = "ap_CheckIsoLine";
@@ -477,7 +477,7 @@ struct Revolution {
     double adDir[3] = {0, 0, 0};
 };
 
-int IsRevolution(const ZB_TOL& zTol, double dTol, const IsoTable& zTable0, const IsoTable& zTable1, int iType0,
+int ap_IsRevolution(const ZB_TOL& zTol, double dTol, const IsoTable& zTable0, const IsoTable& zTable1, int iType0,
                  int iType1, int bUniform, Revolution* pz)
 {
     const char* const acName = "ap_IsRevolution";
@@ -517,7 +517,7 @@ int IsRevolution(const ZB_TOL& zTol, double dTol, const IsoTable& zTable0, const
 
 // Straight profiles: a cylinder when the end circles have one radius, a cone
 // otherwise or when one end collapses to the apex.
-int JudgeConeOrCyl(double dTol, const IsoTable& zCircles, int* piType)
+int ap_JudgeConeOrCyl(double dTol, const IsoTable& zCircles, int* piType)
 {
     const char* const acName = "ap_JudgeConeOrCyl";
     const int n = zCircles.Count();
@@ -618,7 +618,7 @@ bool LinesMeetAxis(const ZB_TOL& zTol, double dTol, const IsoTable& zProfiles, c
     return true;
 }
 
-int JudgeRevType(const ZB_TOL& zTol, double dTol, const IsoTable& zCircles, const IsoTable& zProfiles,
+int ap_JudgeRevType(const ZB_TOL& zTol, double dTol, const IsoTable& zCircles, const IsoTable& zProfiles,
                  const Revolution& zRev, int* piType)
 {
     const char* const acName = "ap_JudgeRevType";
@@ -634,7 +634,7 @@ int JudgeRevType(const ZB_TOL& zTol, double dTol, const IsoTable& zCircles, cons
             *piType = NF_TYPE_REVOLUTION;
             return 0;
         }
-        if (JudgeConeOrCyl(dTol, zCircles, piType) != 0)
+        if (ap_JudgeConeOrCyl(dTol, zCircles, piType) != 0)
             return zb::Fail(acName, 2, "ap_JudgeConeOrCyl");
         return 0;
     }
@@ -734,7 +734,7 @@ extern "C" int nfApNfRv2(const ZB_TOL* pzTol, double dTol, NF_SURFACE* pzSrf, in
             if ((iPass == 0) != (anCpt[iDir] >= 3))
                 continue;
             int bUniformRows = 0;
-            if (CheckIsoLine(zTol, dTol, pzSrf, iDir, &aiType[iDir], &azTable[iDir], &bUniformRows) != 0)
+            if (ap_CheckIsoLine(zTol, dTol, pzSrf, iDir, &aiType[iDir], &azTable[iDir], &bUniformRows) != 0)
                 return zb::Fail(kName, 4, "ap_CheckIsoLine");
             if (bUniformRows != 1)
                 return 0;
@@ -743,12 +743,12 @@ extern "C" int nfApNfRv2(const ZB_TOL* pzTol, double dTol, NF_SURFACE* pzSrf, in
             return 0;
     }
     Revolution zRev;
-    if (IsRevolution(zTol, dTol, azTable[0], azTable[1], aiType[0], aiType[1], bUniform, &zRev) != 0)
+    if (ap_IsRevolution(zTol, dTol, azTable[0], azTable[1], aiType[0], aiType[1], bUniform, &zRev) != 0)
         return zb::Fail(kName, 5, "ap_IsRevolution");
     if (!zRev.bYes)
         return 0;
     int iType = NF_TYPE_GENERAL;
-    if (JudgeRevType(zTol, dTol, azTable[zRev.iRotDir], azTable[1 - zRev.iRotDir], zRev, &iType) != 0)
+    if (ap_JudgeRevType(zTol, dTol, azTable[zRev.iRotDir], azTable[1 - zRev.iRotDir], zRev, &iType) != 0)
         return zb::Fail(kName, 6, "ap_JudgeRevType");
     if (iType == NF_TYPE_GENERAL)
         return 0;

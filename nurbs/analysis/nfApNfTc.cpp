@@ -40,7 +40,7 @@ bool RowPoint(const ZB_TOL& zTol, const NF_SURFACE* pz, int iDir, int r, int k, 
 }
 
 // The chord of row iIndex: its last Cartesian point minus its first.
-int GetSweepVectorCandidate(const ZB_TOL& zTol, const NF_SURFACE* pz, int iDir, int iIndex, double* adVec)
+int ap_GetSweepVectorCandidate(const ZB_TOL& zTol, const NF_SURFACE* pz, int iDir, int iIndex, double* adVec)
 {
     const char* const acName = "ap_GetSweepVectorCandidate";
     if (adVec == nullptr)
@@ -62,7 +62,7 @@ int GetSweepVectorCandidate(const ZB_TOL& zTol, const NF_SURFACE* pz, int iDir, 
 
 // Distance of P from the segment A B: the foot at t in [0, 1], *piEnd 1 or 2
 // when it was clamped to A or B.
-int CalcDistBetweenLineAndPoint(const ZB_TOL& zTol, const double* A, const double* B, const double* P, double* pdT,
+int st_CalcDistBetweenLineAndPoint(const ZB_TOL& zTol, const double* A, const double* B, const double* P, double* pdT,
                                 double* adFoot, int* piEnd, double* pdDist)
 {
     if (A == nullptr || B == nullptr || P == nullptr || pdT == nullptr || adFoot == nullptr || piEnd == nullptr ||
@@ -88,7 +88,7 @@ int CalcDistBetweenLineAndPoint(const ZB_TOL& zTol, const double* A, const doubl
 }
 
 // Does row r lie on the segment from its first point along adSweep?
-int CheckSweepVector(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, int iDir, int r, const double* adSweep,
+int ap_CheckSweepVector(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, int iDir, int r, const double* adSweep,
                      int* pbOnLine)
 {
     const char* const acName = "ap_CheckSweepVector";
@@ -118,7 +118,7 @@ int CheckSweepVector(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, int 
         } else {
             double t = 0, adFoot[3];
             int iEnd = 0;
-            if (CalcDistBetweenLineAndPoint(zTol, P0, P1, Pk, &t, adFoot, &iEnd, &dDist) != 0)
+            if (st_CalcDistBetweenLineAndPoint(zTol, P0, P1, Pk, &t, adFoot, &iEnd, &dDist) != 0)
                 return zb::Fail(acName, 9, "st_CalcDistBetweenLineAndPoint");
         }
         if (!(dDist <= dTol)) {  // a NaN point is off the line too
@@ -130,20 +130,20 @@ int CheckSweepVector(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, int 
     return 0;
 }
 
-int CheckTabcyl(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, int iDir, int* pbYes)
+int ap_CheckTabcyl(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, int iDir, int* pbYes)
 {
     const char* const acName = "ap_CheckTabcyl";
     *pbYes = 0;
     if (iDir != 0 && iDir != 1)
         return zb::Fail(acName, 1, "Internal error");
     double adSweep[3];
-    if (GetSweepVectorCandidate(zTol, pz, iDir, 0, adSweep) != 0)
+    if (ap_GetSweepVectorCandidate(zTol, pz, iDir, 0, adSweep) != 0)
         return zb::Fail(acName, 2, "ap_GetSweepVectorCandidate");
     if (Norm(adSweep) < dTol)
         return 0;
     for (int r = 0; r < RowCount(pz, iDir); ++r) {
         int bOnLine = 0;
-        if (CheckSweepVector(zTol, dTol, pz, iDir, r, adSweep, &bOnLine) != 0)
+        if (ap_CheckSweepVector(zTol, dTol, pz, iDir, r, adSweep, &bOnLine) != 0)
             return zb::Fail(acName, 3, "Weight is zero");
         if (!bOnLine)
             return 0;
@@ -152,11 +152,11 @@ int CheckTabcyl(const ZB_TOL& zTol, double dTol, const NF_SURFACE* pz, int iDir,
     return 0;
 }
 
-int CreateTabCyl(const ZB_TOL& zTol, const NF_SURFACE* pz, int iDir, NF_TABCYL** ppzTabCyl)
+int ap_CreateTabCyl(const ZB_TOL& zTol, const NF_SURFACE* pz, int iDir, NF_TABCYL** ppzTabCyl)
 {
     const char* const acName = "ap_CreateTabCyl";
     double adSweep[3], adUnit[3];
-    if (GetSweepVectorCandidate(zTol, pz, iDir, 0, adSweep) != 0)
+    if (ap_GetSweepVectorCandidate(zTol, pz, iDir, 0, adSweep) != 0)
         return zb::Fail(acName, 1, "ap_GetSweepVectorCandidate");
     const double dLength = hxVecNrm(zTol.undflw, adSweep, adUnit);
     if (dLength < zTol.undflw || dLength == 0.0)
@@ -202,11 +202,11 @@ extern "C" int nfApNfTc(const ZB_TOL* pzTol, double dTol, const NF_SURFACE* pzSr
     const int aiDir[2] = {pzSrf->vcpnt < pzSrf->ucpnt ? 1 : 0, pzSrf->vcpnt < pzSrf->ucpnt ? 0 : 1};
     for (int iTry = 0; iTry < 2; ++iTry) {
         int bYes = 0;
-        if (CheckTabcyl(zTol, dTol, pzSrf, aiDir[iTry], &bYes) != 0)
+        if (ap_CheckTabcyl(zTol, dTol, pzSrf, aiDir[iTry], &bYes) != 0)
             return zb::Fail(kName, 4 + iTry, "ap_CheckTabcyl");
         if (!bYes)
             continue;
-        if (ppzTabCyl != nullptr && CreateTabCyl(zTol, pzSrf, aiDir[iTry], ppzTabCyl) != 0)
+        if (ppzTabCyl != nullptr && ap_CreateTabCyl(zTol, pzSrf, aiDir[iTry], ppzTabCyl) != 0)
             return zb::Fail(kName, 6, "ap_CreateTabCyl");
         *pbYes = 1;
         Put(piDir, aiDir[iTry]);

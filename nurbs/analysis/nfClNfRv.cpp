@@ -38,7 +38,7 @@ ZB_TOL PairTol(const double adPair[2])
 // The first parallel that is a circle, tried at the middle of the profile's
 // range and then a quarter and three quarters of the way along it (inside
 // the range wherever it starts).
-int CalculateRotationAxis(const double adPair[2], NF_SURFACE* pzSrf, int iRotDir, Axis* pzAxis)
+int ap_CalculateRotationAxis(const double adPair[2], NF_SURFACE* pzSrf, int iRotDir, Axis* pzAxis)
 {
     const char* const acName = "ap_CalculateRotationAxis";
     if (iRotDir != 0 && iRotDir != 1)
@@ -68,7 +68,7 @@ int CalculateRotationAxis(const double adPair[2], NF_SURFACE* pzSrf, int iRotDir
 
 // The origin on the axis below the profile's start, and the u direction
 // towards the profile where it crosses the parallel.
-int RefineAxisData(const double adPair[2], const NW_CURVE* pzProfile, Axis* pzAxis, double* adOrigin)
+int ap_RefineAxisData(const double adPair[2], const NW_CURVE* pzProfile, Axis* pzAxis, double* adOrigin)
 {
     const char* const acName = "ap_RefineAxisData";
     const ZB_TOL zTol = PairTol(adPair);
@@ -94,7 +94,7 @@ int RefineAxisData(const double adPair[2], const NW_CURVE* pzProfile, Axis* pzAx
 
 // The profile: the boundary curve along the axial direction, Cartesian with
 // weight 1 when the surface is not rational that way.
-int CalculateProfileCurve(const double adPair[2], int iRotDir, NF_SURFACE* pzSrf, Axis* pzAxis, double* adOrigin,
+int ap_CalculateProfileCurve(const double adPair[2], int iRotDir, NF_SURFACE* pzSrf, Axis* pzAxis, double* adOrigin,
                           CurveHolder* pzProfile, int* pbDir)
 {
     const char* const acName = "ap_CalculateProfileCurve";
@@ -122,13 +122,19 @@ int CalculateProfileCurve(const double adPair[2], int iRotDir, NF_SURFACE* pzSrf
             nwStXYZW(pzCurve, i, p);
         }
     }
-    if (RefineAxisData(adPair, pzCurve, pzAxis, adOrigin) != 0)
+    if (ap_RefineAxisData(adPair, pzCurve, pzAxis, adOrigin) != 0)
         return zb::Fail(acName, 3, "ap_RefineAxisData");
-    *pbDir = 1;  // the normal agrees with the frame whatever the surface's orientation
-    return 0;
+    // The normal agrees with the frame whatever the surface's orientation.
+    return ap_CheckSrfDir(pbDir);
 }
 
 } // namespace
+
+extern "C" int ap_CheckSrfDir(int* piFlag)
+{
+    *piFlag = 1;
+    return 0;
+}
 
 extern "C" int nfClNfRv(const double adPair[2], NF_SURFACE* pzSrf, int iRotDir, int bSweep, NF_REVOLUTION** ppzRev,
                         int* piNrmDir)
@@ -138,12 +144,12 @@ extern "C" int nfClNfRv(const double adPair[2], NF_SURFACE* pzSrf, int iRotDir, 
     if (adPair == nullptr || pzSrf == nullptr)
         return zb::Fail(kName, 1, "illegal inputs ( revp )");
     Axis zAxis;
-    if (CalculateRotationAxis(adPair, pzSrf, iRotDir, &zAxis) != 0)
+    if (ap_CalculateRotationAxis(adPair, pzSrf, iRotDir, &zAxis) != 0)
         return zb::Fail(kName, 4, "ap_CalculateRotationAxis");
     double adOrigin[3];
     CurveHolder zProfile;
     int bDir = 1;
-    if (CalculateProfileCurve(adPair, iRotDir, pzSrf, &zAxis, adOrigin, &zProfile, &bDir) != 0)
+    if (ap_CalculateProfileCurve(adPair, iRotDir, pzSrf, &zAxis, adOrigin, &zProfile, &bDir) != 0)
         return zb::Fail(kName, 5, "ap_CalculateProfileCurve");
     double dBgn = 0, dEnd = 0;
     rev::AngleRange(adPair, bSweep, zAxis.dSweep, adOrigin, zAxis.adU, zAxis.adV, zAxis.adN, pzSrf, &dBgn, &dEnd);

@@ -19,6 +19,10 @@ extern "C" {
 int nfClNfRv(const double adPair[2], NF_SURFACE* pzSrf, int iRotDir, int bSweep, NF_REVOLUTION** ppzRev,
              int* piNrmDir);
 
+// The orientation flag of a general revolution: its normal always agrees
+// with the frame, so *piFlag is 1. 0.
+int ap_CheckSrfDir(int* piFlag);
+
 } // extern "C"
 
 #endif

@@ -316,7 +316,7 @@ extern "C" int nfClNfSp(const double adPair[2], NF_SURFACE* pzSurface, int iRotD
         return zb::Fail(kName, 4, "st_CalcSphereInfoFromIsoCurves");
     int c = 0;
     double dBot = 0, dTop = 0;
-    if (CheckSurfDirection(iRotDir, s.a0, s.a1, &c, &dBot, &dTop) != 0)
+    if (ap_CheckSurfDirection(iRotDir, s.a0, s.a1, &c, &dBot, &dTop) != 0)
         return zb::Fail(kName, 5, "ap_CheckSurfDirection");
     // A collapsed edge is a pole whatever the meridian's end says.
     const int iPole = iRotDir == 1 ? pzSurface->upolflg : pzSurface->vpolflg;

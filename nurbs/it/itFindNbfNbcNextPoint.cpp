@@ -19,7 +19,7 @@ using zb::Fail;
 
 constexpr const char* kName = "itFindNbfNbcNextPoint";
 
-struct NbcPoint {
+struct IT_NBC_POINT {
     double t = 0.0;
     double p[3] = {0, 0, 0};
     double d1[3] = {0, 0, 0};
@@ -27,7 +27,7 @@ struct NbcPoint {
     double speed = 0.0;
 };
 
-struct NbfPoint {
+struct IT_NBF_POINT {
     double u = 0.0, v = 0.0;
     double p[3] = {0, 0, 0};
     double su[3] = {0, 0, 0};
@@ -35,7 +35,7 @@ struct NbfPoint {
     double n[3] = {0, 0, 0};
 };
 
-struct Position {
+struct IT_NBF_NBC_POSITION {
     int state = 0;   // -1 moving away, +1 approaching, 0 along
     double dist = 0.0;
     double offset = 0.0;  // (Q - S) . n
@@ -58,7 +58,7 @@ double Dist(const double* a, const double* b)
     return Len(d);
 }
 
-int st_CalcNbcPoint(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, double t, NbcPoint* pz)
+int st_CalcNbcPoint(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, double t, IT_NBC_POINT* pz)
 {
     pz->t = t;
     if (nwGtPtVc(pzTol, 1, t, pzCrv, pz->p, pz->d1, nullptr) != 0)
@@ -69,7 +69,7 @@ int st_CalcNbcPoint(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, double t, NbcPoi
     return 0;
 }
 
-int st_CalcNbfPoint(const ZB_TOL* pzTol, NF_SURFACE* pzSrf, double u, double v, NbfPoint* pz)
+int st_CalcNbfPoint(const ZB_TOL* pzTol, NF_SURFACE* pzSrf, double u, double v, IT_NBF_POINT* pz)
 {
     pz->u = u, pz->v = v;
     if (nfSfVect(pzSrf, u, v, 3, pz->p, pz->su, pz->sv) != 0)
@@ -86,24 +86,40 @@ int st_CalcNbfPoint(const ZB_TOL* pzTol, NF_SURFACE* pzSrf, double u, double v, 
     return 0;
 }
 
-void st_EvalNbfNbcPointPosition(const ZB_TOL* pzTol, const NbfPoint& s, const NbcPoint& q, Position* pz)
+// The position values, each out optional: state, distance, signed offset
+// along the normal, normal flag.
+void st_EvalNbfNbcPointPositionValues(const ZB_TOL* pzTol, const IT_NBF_POINT& s, const IT_NBC_POINT& q,
+                                      int* piState, double* pdDist, double* pdOffset, int* piNormal)
 {
     const double d[3] = {q.p[0] - s.p[0], q.p[1] - s.p[1], q.p[2] - s.p[2]};
-    pz->dist = Len(d);
-    pz->offset = Dot(d, s.n);
+    const double dist = Len(d), offset = Dot(d, s.n);
     const double nt = Dot(s.n, q.tan);
+    int iState = 0;
     if (q.speed <= pzTol->undflw)
-        pz->state = 0;
-    else if (std::fabs(pz->offset) > pzTol->undflw) {
-        const double e = (pz->offset > 0.0 ? 1.0 : -1.0) * nt;
-        pz->state = e > pzTol->undflw ? -1 : (e < -pzTol->undflw ? 1 : 0);
+        iState = 0;
+    else if (std::fabs(offset) > pzTol->undflw) {
+        const double e = (offset > 0.0 ? 1.0 : -1.0) * nt;
+        iState = e > pzTol->undflw ? -1 : (e < -pzTol->undflw ? 1 : 0);
     } else
-        pz->state = std::fabs(nt) >= pzTol->undflw ? -1 : 0;
-    pz->normal = pz->dist < pzTol->pnttol || std::fabs(pz->offset) / pz->dist > 0.70710678 ? 1 : 0;
+        iState = std::fabs(nt) >= pzTol->undflw ? -1 : 0;
+    if (piState != nullptr)
+        *piState = iState;
+    if (pdDist != nullptr)
+        *pdDist = dist;
+    if (pdOffset != nullptr)
+        *pdOffset = offset;
+    if (piNormal != nullptr)
+        *piNormal = dist < pzTol->pnttol || std::fabs(offset) / dist > 0.70710678 ? 1 : 0;
+}
+
+void st_EvalNbfNbcPointPosition(const ZB_TOL* pzTol, const IT_NBF_POINT& s, const IT_NBC_POINT& q,
+                                IT_NBF_NBC_POSITION* pz)
+{
+    st_EvalNbfNbcPointPositionValues(pzTol, s, q, &pz->state, &pz->dist, &pz->offset, &pz->normal);
 }
 
 // (u, v) of a point projected onto the tangent plane at s.
-int st_ProjectPointToPlane(const ZB_TOL* pzTol, const double adP[3], const NbfPoint& s, double adUV[2])
+int st_ProjectPointToPlane(const ZB_TOL* pzTol, const double adP[3], const IT_NBF_POINT& s, double adUV[2])
 {
     const double w[3] = {adP[0] - s.p[0], adP[1] - s.p[1], adP[2] - s.p[2]};
     const double lu = Len(s.su), lv = Len(s.sv);
@@ -144,7 +160,7 @@ int st_ProjectPointToPlane(const ZB_TOL* pzTol, const double adP[3], const NbfPo
 
 // Where the curve's tangent line meets the surface's tangent plane:
 // -1 no direction or parallel, -2 already on the plane, -3 behind.
-int st_CalcPlaneLineIntPoint(const ZB_TOL* pzTol, const NbfPoint& s, const NbcPoint& q, double adUV[2], double* pdT)
+int st_CalcPlaneLineIntPoint(const ZB_TOL* pzTol, const IT_NBF_POINT& s, const IT_NBC_POINT& q, double adUV[2], double* pdT)
 {
     if (q.speed < pzTol->undflw)
         return -1;
@@ -205,7 +221,7 @@ int st_GetNbfSampleParamStep(const ZB_TOL* pzTol, const NF_SURFACE* pzSrf, const
     return 0;
 }
 
-void st_CalcLocalUvBox(const double adBox[4], const NbfPoint& s, const double adStep[2], double adLocal[4])
+void st_CalcLocalUvBox(const double adBox[4], const IT_NBF_POINT& s, const double adStep[2], double adLocal[4])
 {
     adLocal[0] = std::max(adBox[0], s.u - adStep[0]);
     adLocal[1] = std::max(adBox[1], s.v - adStep[1]);
@@ -214,7 +230,7 @@ void st_CalcLocalUvBox(const double adBox[4], const NbfPoint& s, const double ad
 }
 
 // Keeps the curve from outrunning the surface sampling.
-void st_ModifyStepParamOnCurve(const ZB_TOL* pzTol, const NbcPoint& q, const NbfPoint& s, const double adStep[2],
+void st_ModifyStepParamOnCurve(const ZB_TOL* pzTol, const IT_NBC_POINT& q, const IT_NBF_POINT& s, const double adStep[2],
                                double* pdStep)
 {
     const double d = 0.5 * std::min(Len(s.su) * adStep[0], Len(s.sv) * adStep[1]);
@@ -248,7 +264,7 @@ void st_GetUvBoxEdgeFlags(double dTol, const double adUV[2], const double adBox[
 
 // -1 the candidate lies in the local box; 0 moved onto its edge.
 int st_CalcParametersWithinUvBox(const ZB_TOL* pzTol, const double adBox[4], const NW_CURVE* pzCrv, double ts,
-                                 double* pdBound, const double adLocal[4], const NbfPoint& s, double adUV[2],
+                                 double* pdBound, const double adLocal[4], const IT_NBF_POINT& s, double adUV[2],
                                  double tCur, double* pdT)
 {
     const double cur[2] = {s.u, s.v};
@@ -300,15 +316,15 @@ int st_CalcParametersWithinUvBox(const ZB_TOL* pzTol, const double adBox[4], con
 }
 
 struct Candidate {
-    NbcPoint q;
-    NbfPoint s;
-    Position pos;
+    IT_NBC_POINT q;
+    IT_NBF_POINT s;
+    IT_NBF_NBC_POSITION pos;
     double movC = 0.0, movS = 0.0;
 };
 
 int st_CalcNextPointCandidateData(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, double ts, double b, NF_SURFACE* pzSrf,
-                                  const double adBox[4], const double adLocal[4], const NbcPoint& q,
-                                  const NbfPoint& s, double tPred, const double adPredUV[2], double dStep,
+                                  const double adBox[4], const double adLocal[4], const IT_NBC_POINT& q,
+                                  const IT_NBF_POINT& s, double tPred, const double adPredUV[2], double dStep,
                                   double* pdBound, Candidate* pz)
 {
     constexpr const char* kCand = "st_CalcNextPointCandidateData";
@@ -316,7 +332,7 @@ int st_CalcNextPointCandidateData(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, do
     double t = tPred, uv[2] = {adPredUV[0], adPredUV[1]};
     if (tPred > dLimit) {
         t = dLimit;
-        NbcPoint z;
+        IT_NBC_POINT z;
         if (st_CalcNbcPoint(pzTol, pzCrv, t, &z) != 0 || st_ProjectPointToPlane(pzTol, z.p, s, uv) != 0)
             return Fail(kCand, 10, "st_ProjectNbcPointToPlane");
     }
@@ -333,8 +349,8 @@ int st_CalcNextPointCandidateData(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, do
 }
 
 // 1 aligned, 0 not, -1 an offset too short to tell.
-int st_IsAlignSrfNbcPosition(double dTol, double dCos, const NbcPoint& q1, const NbfPoint& s1, const NbcPoint& q2,
-                             const NbfPoint& s2, int* piFlag)
+int st_IsAlignSrfNbcPosition(double dTol, double dCos, const IT_NBC_POINT& q1, const IT_NBF_POINT& s1, const IT_NBC_POINT& q2,
+                             const IT_NBF_POINT& s2, int* piFlag)
 {
     *piFlag = 0;
     const double a[3] = {q1.p[0] - s1.p[0], q1.p[1] - s1.p[1], q1.p[2] - s1.p[2]};
@@ -348,11 +364,11 @@ int st_IsAlignSrfNbcPosition(double dTol, double dCos, const NbcPoint& q1, const
 
 // The next working step, or -1 to accept the candidate.
 int st_CalcNextNbcParamStep(const ZB_TOL* pzTol, const NW_CURVE* pzCrv, int iFound, double dBest, const Candidate& zNew,
-                            const NbfPoint& curS, const NbcPoint& curQ, const Position& cur, double* pdStep)
+                            const IT_NBF_POINT& curS, const IT_NBC_POINT& curQ, const IT_NBF_NBC_POSITION& cur, double* pdStep)
 {
     constexpr const char* kStep = "st_CalcNextNbcParamStep";
     const double dt = zNew.q.t - curQ.t, e = pzTol->undflw, p = pzTol->pnttol;
-    const Position& nw = zNew.pos;
+    const IT_NBF_NBC_POSITION& nw = zNew.pos;
     auto accept = [&]() { *pdStep = -1.0; return 0; };
     auto reduce = [&]() { *pdStep = 0.5 * dt; return 0; };
     auto reduceM = [&](double m) { *pdStep = m > e ? m : 0.5 * dt; return 0; };
@@ -421,7 +437,7 @@ struct Found {
     double q[3] = {0, 0, 0};
     double uv[2] = {0, 0};
     double s[3] = {0, 0, 0};
-    void Set(const NbcPoint& c, const NbfPoint& f)
+    void Set(const IT_NBC_POINT& c, const IT_NBF_POINT& f)
     {
         flag = 1, t = c.t, uv[0] = f.u, uv[1] = f.v;
         std::copy(c.p, c.p + 3, q);
@@ -458,9 +474,9 @@ int itFindNbfNbcNextPoint(const ZB_TOL* pzTol, double x, NF_SURFACE* pzSrf, cons
         return Fail(kName, 11, "st_GetNbcSampleParamStep");
     if (st_GetNbfSampleParamStep(pzTol, pzSrf, anDiv, adUV[0], adUV[1], aiSpan, adStep) > 0)
         return Fail(kName, 12, "st_GetNbfSampleParamStep");
-    NbcPoint q;
-    NbfPoint s;
-    Position cur;
+    IT_NBC_POINT q;
+    IT_NBF_POINT s;
+    IT_NBF_NBC_POSITION cur;
     if (st_CalcNbcPoint(pzTol, pzCrv, ts, &q) != 0)
         return Fail(kName, 13, "st_CalcNbcPoint");
     if (st_CalcNbfPoint(pzTol, pzSrf, adUV[0], adUV[1], &s) != 0)
@@ -493,7 +509,7 @@ int itFindNbfNbcNextPoint(const ZB_TOL* pzTol, double x, NF_SURFACE* pzSrf, cons
             // A jump over a crossing: the current curve point seen from the
             // new surface point lies on another side.
             if (cur.normal == 0 && c.movC > p && c.movS > p && Dist(c.s.p, q.p) < cur.dist) {
-                Position z;
+                IT_NBF_NBC_POSITION z;
                 st_EvalNbfNbcPointPosition(pzTol, c.s, q, &z);
                 if (z.state != c.pos.state || z.offset * c.pos.offset < -e || z.normal != c.pos.normal) {
                     c.q = q, c.pos = z;
