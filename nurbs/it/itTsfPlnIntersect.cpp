@@ -449,6 +449,7 @@ int intersect(IT_PATCH* pzPatch, const IT_PLANE_DATA* pzPln, const double adTol[
     }
 
     bool bSplit = false;
+    bool bFitFailed = false;
     int iSkipChild = 0;  // 1 first, 2 second
     int iQ = -1;
     for (int k = 0; k < 4 && iQ < 0; ++k)
@@ -593,11 +594,14 @@ int intersect(IT_PATCH* pzPatch, const IT_PLANE_DATA* pzPln, const double adTol[
                     int iDir = IT_DIR_UNDECIDED;
                     if (fit_cv(pzPatch, pzPln, 1, adTol, dPcPnt, dPcUfl, b, adUv0, adUv1, S0, S1, Su0, Sv0, Su1,
                                Sv1, adBox, &iDir) != 0) {
-                        // The patch simply yields no curve.
+                        // A section that comes close to itself defeats one
+                        // fit over the whole patch: the halves are tried,
+                        // and only a patch too small to split yields no
+                        // curve (giving up at once lost whole branches).
                         erPush(kName, IT_ISECT_FIT, "error in fit_cv");
                         DropPieces(pzPatch);
                         zb::DropErrorsTo(nMark);
-                        return 0;
+                        bFitFailed = true;
                     }
                 } else {
                     // The plane passes through one point.
@@ -613,11 +617,16 @@ int intersect(IT_PATCH* pzPatch, const IT_PLANE_DATA* pzPln, const double adTol[
                         return IT_ISECT_MEMORY;
                     }
                 }
-                if (combine_curves(pzPatch, adTol) != 0)
-                    return zb::Fail(kName, IT_ISECT_CONCAT, "error in uvConcat()");
-                if (pzPatch->uvcmb != nullptr && (s->type == -1 || s->type == NF_TYPE_GENERAL) && i < 2 && j >= 2)
-                    return CornerFollowUp(pzPatch, pzPln, adTol, dPcPnt, dPcUfl, b, nMark);
-                return 0;
+                if (bFitFailed) {
+                    bSplit = true;
+                } else {
+                    if (combine_curves(pzPatch, adTol) != 0)
+                        return zb::Fail(kName, IT_ISECT_CONCAT, "error in uvConcat()");
+                    if (pzPatch->uvcmb != nullptr && (s->type == -1 || s->type == NF_TYPE_GENERAL) && i < 2 &&
+                        j >= 2)
+                        return CornerFollowUp(pzPatch, pzPln, adTol, dPcPnt, dPcUfl, b, nMark);
+                    return 0;
+                }
             }
         } else {
             bSplit = true;
@@ -629,6 +638,10 @@ int intersect(IT_PATCH* pzPatch, const IT_PLANE_DATA* pzPln, const double adTol[
     // 8. Split and recurse.
     const int iSplit = split_patch(pzPatch, adTol);
     if (iSplit == IT_SPLIT_REFUSED) {
+        if (bFitFailed) {
+            zb::DropErrorsTo(nMark);
+            return 0;
+        }
         CenterOnInPlane(pzPatch, nMark, pzPln, adTol, b);
         return 0;
     }

@@ -492,8 +492,14 @@ TEST_F(TsfPlnTest, SeededRationalNetsGiveSectionsOnBothSurfaces)
 {
     const double f = m_adWork[2];
     int nCurves = 0;
-    // Seed 0 is the bicubic bowl; the level planes cut closed loops.
-    for (unsigned uSeed = 0; uSeed <= 12; ++uSeed) {
+    // Seed 0 is the bicubic bowl; the level planes cut closed loops. Seeds 35
+    // and 169 have sections that come close to themselves, where one fit over
+    // a patch fails and its halves must be tried.
+    std::vector<unsigned> vSeed;
+    for (unsigned u = 0; u <= 12; ++u)
+        vSeed.push_back(u);
+    vSeed.insert(vSeed.end(), {35u, 169u});
+    for (unsigned uSeed : vSeed) {
         SurfacePtr s = uSeed == 0 ? Bicubic() : sptest::RandomRational(uSeed);
         const V3 aO[5] = {{1.3, 2.1, 0}, {2.0, 2.0, 0.1}, {0.7, 3.1, 0}, {0, 0, 0.15}, {0, 0, -0.1}};
         const V3 aN[5] = {{1, 0.4, 0.3}, {0.2, 0.3, 1}, {-0.5, 1, 0.2}, {0, 0, 1}, {0.05, 0, 1}};
