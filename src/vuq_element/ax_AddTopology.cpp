@@ -34,7 +34,10 @@
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/nf/nf_edge.h"
 #include "nurbs/uv/uvMkPCr2.h"
+#include "nurbs/uv/uvUVEdg2.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
@@ -42,6 +45,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 using mox::KxmSmartPtr;
@@ -295,13 +299,28 @@ int ax_AttachUv3dGeometry(AX_ELEMENT* pzUvc, const NW_CURVE* pz3D, int iMode)
             st_Curve z2D;
             // The construction may cache its polynomial form on the record.
             NF_SURFACE* pzNurbs = const_cast<NF_SURFACE*>(pzSurface->GetSurfaceForVuqInternalUse());
+            // It takes surfaces over the unit square only: others are
+            // built on a normalised copy and the curve mapped back.
+            const double* u = pzNurbs->uknot;
+            const double* v = pzNurbs->vknot;
+            const bool bUnit = u[0] >= 0.0 && u[pzNurbs->uord + pzNurbs->ucpnt - 1] <= 1.0 && v[0] >= 0.0 &&
+                               v[pzNurbs->vord + pzNurbs->vcpnt - 1] <= 1.0;
+            na::SurfaceHolder zUnit;
+            if (!bUnit && (nfNrmPrm(pzNurbs, zUnit.Out()) != 0 || zUnit.Get() == nullptr))
+                return ax_Fail(acName, 23, "nfNrmPrm");
             double dAccuracy = 0.0;
             int32_t iPole = 0, iSeam = 0;
             // A curve the construction itself marks inaccurate (100 times the
             // fitting tolerance: the curve is not on the surface) is refused.
-            if (uvMkPCr2(0, pzNurbs, pz3D, 0, &z2D.p, &dAccuracy, &iPole, &iSeam) != 0 || z2D.p == nullptr ||
-                !(dAccuracy < 100.0 * zbGetFitTol()))
+            if (uvMkPCr2(0, bUnit ? pzNurbs : zUnit.Get(), pz3D, 0, &z2D.p, &dAccuracy, &iPole, &iSeam) != 0 ||
+                z2D.p == nullptr || !(dAccuracy < 100.0 * zbGetFitTol()))
                 return ax_Fail(acName, 23, "uvMkPCr2");
+            if (!bUnit) {
+                st_Curve zMapped;
+                if (uvInvCTP(pzNurbs, z2D.p, &zMapped.p) != 0 || zMapped.p == nullptr)
+                    return ax_Fail(acName, 23, "uvInvCTP");
+                std::swap(z2D.p, zMapped.p);
+            }
             if (const int iRc = ax_AttachUvcGeometry(pzUvc, z2D.p, 1))
                 return ax_Fail(acName, 24, "ax_AttachUvcGeometry");
         }

@@ -559,6 +559,23 @@ TEST_F(AddTopologyCubeTest, ThreeDCurveComputesTheTwoDCurveInModesOneAndTwo)
         EXPECT_NEAR(vdOld[k], vdNew[k], 1e-6) << k;
     EXPECT_NE(nullptr, pzTEdge->GetUVGeom()->Get3DCurveForVuqInternalUse()) << "and the 3D curve is kept";
 
+    // A surface over other ranges (here twice the square): the construction
+    // runs on a normalised copy and the curve comes back in those ranges.
+    {
+        const mox::KxmSmartPtr<mox::KxmBrepSurface> pzSurf = pzTEdge->GetTSurface()->GetSurface();
+        NF_SURFACE* pzWide = nullptr;
+        ASSERT_EQ(0, nfCpyNbf(pzSurf->GetSurfaceForVuqInternalUse(), &pzWide));
+        for (int32_t k = 0; k < pzWide->uord + pzWide->ucpnt; ++k)
+            pzWide->uknot[k] *= 2.0;
+        for (int32_t k = 0; k < pzWide->vord + pzWide->vcpnt; ++k)
+            pzWide->vknot[k] *= 2.0;
+        pzSurf->SetSurfaceForVuqInternalUse(pzWide);
+        ASSERT_EQ(0, ax_AttachUv3dGeometry(pzUvc, pz3D, 2));
+        const std::vector<double> vdWide = Ends(pzTEdge->GetUVGeom()->GetUVCurveForVuqInternalUse());
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_NEAR(2.0 * vdOld[k], vdWide[k], 1e-6) << k;
+    }
+
     // Mode 1 computes a missing 2D curve and keeps one that is there.
     AX_ELEMENT* pzBare = nullptr;
     ASSERT_EQ(0, ax_adduv2(axtest::BrepHandleOf(pzTEdge->GetTSurface()), axtest::BrepHandleOf(pzTEdge->GetEdge()),
