@@ -76,13 +76,16 @@ protected:
         // Bodies of the test's reads, also those a failed read left in the
         // model; the fixture's own (with a comp rep of the fixture) go with
         // the fixture.
+        std::vector<_AX_BODY*> vpzInModel;
         for (AX_ELEMENT* p : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY)) {
             _AX_BODY* pzBody = static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p));
+            vpzInModel.push_back(pzBody);
             if (CompRepOf(pzBody).IsNull() && std::find(m_vpzRead.begin(), m_vpzRead.end(), pzBody) == m_vpzRead.end())
                 m_vpzRead.push_back(pzBody);
         }
         for (_AX_BODY* pzBody : m_vpzRead) {
-            if (pzBody == nullptr)
+            // A body that the code under test deleted is gone from the model.
+            if (pzBody == nullptr || std::find(vpzInModel.begin(), vpzInModel.end(), pzBody) == vpzInModel.end())
                 continue;
             ReleasePins(pzBody);
             _AX_BODY* p = pzBody;
