@@ -191,6 +191,32 @@ int ax_ClearEntityNumberSetOfTypeInOwner(AX_ELEMENT* pzOwner, int iSetType)
     });
 }
 
+int ax_ClearEntityNumberSetInOwner(AX_ELEMENT* pzOwner)
+{
+    return KXU_GUARD_RC("ax_ClearEntityNumberSetInOwner", static_cast<int>(AX_RC_INTERNAL), [&] {
+        KXU_ASSERT(pzOwner != 0);
+        mox::KxmSmartPtr<vuq::KelLogEntityContainer> pzContainer;
+        if (ax_FindLogEntityContainerInOwner(pzOwner, &pzContainer) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_FindLogEntityContainerInOwner", __FILE__, __LINE__);
+        if (!pzContainer.IsNull())
+            pzContainer->GetEntityNumberSetListForVuqInternalUse().clear();
+        return 0;
+    });
+}
+
+int ax_ClearEntityNumberSetAll(_AX_MODEL* pzModel)
+{
+    return KXU_GUARD_RC("ax_ClearEntityNumberSetAll", static_cast<int>(AX_RC_INTERNAL), [&] {
+        std::vector<mox::KxmSmartPtr<vuq::KelLogEntityContainer>> vpzContainers;
+        if (ax_GetLogEntityContainerAll(pzModel, &vpzContainers) != 0)
+            throw KxuRuntimeErrorWithMsg("ax_GetLogEntityContainerAll", __FILE__, __LINE__);
+        for (const mox::KxmSmartPtr<vuq::KelLogEntityContainer>& pz : vpzContainers)
+            if (!pz.IsNull())
+                pz->GetEntityNumberSetListForVuqInternalUse().clear();
+        return 0;
+    });
+}
+
 int ax_FindEntityNumberSetAttrDataByTitleAndType(vuq::KelEntityNumberSet* pzNumberSet, const char* acTitle,
                                                  int iEntityType, int* piIndex, int* piNumber)
 {

@@ -38,5 +38,9 @@ int ax_FindFirstEntityNumberSetOfTypeInOwner(AX_ELEMENT* pzOwner, int iSetType,
                                              vuq::KelEntityNumberSet** ppzFoundNumberSet);
 // Removes the owner's sets of the type (nothing without a container).
 int ax_ClearEntityNumberSetOfTypeInOwner(AX_ELEMENT* pzOwner, int iSetType);
+// Removes all the owner's sets (nothing without a container). "pzOwner != 0".
+int ax_ClearEntityNumberSetInOwner(AX_ELEMENT* pzOwner);
+// Removes all sets of every container of the model.
+int ax_ClearEntityNumberSetAll(_AX_MODEL* pzModel);
 
 #endif

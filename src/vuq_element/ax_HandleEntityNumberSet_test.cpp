@@ -84,6 +84,30 @@ TEST_F(EntityNumberSetTest, NumbersOfOneEntryAddUp)
     EXPECT_EQ(0, nSet);
 }
 
+// Clearing one owner takes every type of its sets; clearing the model takes
+// the sets of every owner.
+TEST_F(EntityNumberSetTest, ClearingAnOwnerOrTheModelTakesEverySet)
+{
+    auto Count = [](AX_ELEMENT* pzOwner) {
+        int n = -1;
+        EXPECT_EQ(0, ax_GetAllEntityNumberSetAttr(pzOwner, &n, nullptr));
+        return n;
+    };
+    for (AX_ELEMENT* pzOwner : {static_cast<AX_ELEMENT*>(m_pzBody), static_cast<AX_ELEMENT*>(ax_GetModel())})
+        for (int iType : {1, 2, 3})
+            ASSERT_EQ(0, ax_StoreEntityNumber(pzOwner, iType, "Face", 6, 1, nullptr));
+    ASSERT_EQ(3, Count(m_pzBody));
+    ASSERT_EQ(3, Count(ax_GetModel()));
+    EXPECT_EQ(0, ax_ClearEntityNumberSetInOwner(m_pzBody));
+    EXPECT_EQ(0, Count(m_pzBody));
+    EXPECT_EQ(3, Count(ax_GetModel()));
+    ASSERT_EQ(0, ax_StoreEntityNumber(m_pzBody, 2, "Edge", 2, 4, nullptr));
+    EXPECT_EQ(0, ax_ClearEntityNumberSetAll(ax_GetModel()));
+    EXPECT_EQ(0, Count(m_pzBody));
+    EXPECT_EQ(0, Count(ax_GetModel()));
+    EXPECT_EQ(99, ax_ClearEntityNumberSetInOwner(nullptr));
+}
+
 TEST_F(EntityNumberSetTest, OnlyBodiesAndTheModelKeepNumbersAndOnlyWhileTheLogIsActive)
 {
     EXPECT_EQ(99, ax_StoreEntityNumber(m_zCube.vFace[0], 2, "Face", 6, 1, nullptr));
