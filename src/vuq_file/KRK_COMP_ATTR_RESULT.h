@@ -132,4 +132,7 @@ public:
     mox::KxmOccurrence* m_pzOcc;
 };
 
+// The name the comparison-result creators of the element operations use.
+typedef KRK_COMP_ATTR_RESULT RKX_COMP_ATTR_RESULT;
+
 #endif
