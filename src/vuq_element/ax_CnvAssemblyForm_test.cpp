@@ -37,17 +37,6 @@ namespace {
 
 enum : int { GROUP = 3, ASSEMBLY = 4, INSTANCE = 5, NOTE = 7 };
 
-std::vector<AX_ELEMENT*> ListOf(AX_ELEMENT* pzParent, int iList)
-{
-    int n = 0;
-    AX_ELEMENT** ppz = nullptr;
-    EXPECT_EQ(0, ax_GetAllElement(pzParent, iList, &n, &ppz));
-    std::vector<AX_ELEMENT*> v(ppz, ppz + (ppz != nullptr ? n : 0));
-    void* pv = ppz;
-    ax_free(&pv);
-    return v;
-}
-
 int TypeOfAttr(AX_ELEMENT* pzAttr)
 {
     int i = -1;
@@ -89,7 +78,7 @@ std::string BodyText(AX_ELEMENT* pzBody)
 {
     char ac[256] = {};
     ax_GetBodyName(AsBody(pzBody), ac);
-    return std::string(ac) + "#" + std::to_string(ListOf(pzBody, AX_LIST_BODY_VOLUME).size());
+    return std::string(ac) + "#" + std::to_string(axtest::BrepListOf(pzBody, AX_LIST_BODY_VOLUME).size());
 }
 
 std::string AssemblyText(AX_ELEMENT* pzAssembly)
@@ -97,7 +86,7 @@ std::string AssemblyText(AX_ELEMENT* pzAssembly)
     char ac[80] = {};
     EXPECT_EQ(0, ax_GetAssemblyName(AsAssembly(pzAssembly), ac));
     std::string s = std::string(ac) + "(";
-    for (AX_ELEMENT* pzInstance : ListOf(pzAssembly, AX_LIST_ASSEMBLY_ASMINST)) {
+    for (AX_ELEMENT* pzInstance : axtest::BrepListOf(pzAssembly, AX_LIST_ASSEMBLY_ASMINST)) {
         char acInst[80] = {};
         AX_ELEMENT* pzContent = nullptr;
         EXPECT_EQ(0, ax_GetInstanceName(pzInstance, acInst));
@@ -114,7 +103,7 @@ std::string AssemblyText(AX_ELEMENT* pzAssembly)
 std::string VersionTwoText()
 {
     std::string s;
-    for (AX_ELEMENT* pz : ListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
+    for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
         s += AssemblyText(pz);
     return s;
 }
@@ -167,7 +156,7 @@ std::string VersionOneText()
 std::vector<int> ModelAttributeTypes()
 {
     std::vector<int> v;
-    for (AX_ELEMENT* pz : ListOf(ax_GetModel(), AX_LIST_MODEL_ATTRIBUTE))
+    for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ATTRIBUTE))
         v.push_back(TypeOfAttr(pz));
     std::sort(v.begin(), v.end());
     return v;
@@ -178,19 +167,19 @@ protected:
     void TearDown() override
     {
         ax_SetSwitch(AX_SW_REMOVE_BODYGRP, 0);
-        for (AX_ELEMENT* pz : ListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
+        for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
             FreeAssembly(pz);
         NeutralFileFixture::TearDown();
     }
     static void FreeAssembly(AX_ELEMENT* pzAssembly)
     {
-        for (AX_ELEMENT* pzInstance : ListOf(pzAssembly, AX_LIST_ASSEMBLY_ASMINST)) {
+        for (AX_ELEMENT* pzInstance : axtest::BrepListOf(pzAssembly, AX_LIST_ASSEMBLY_ASMINST)) {
             AX_ELEMENT* pzContent = nullptr;
             ax_GetInstanceData(pzInstance, &pzContent, nullptr, nullptr);
             AX_ELEMENT* p = pzInstance;
             ax_DeleteAssemblyInstance(&p);
             if (pzContent != nullptr && TypeOf(pzContent) == AX_TYPE_ASSEMBLY &&
-                ListOf(pzContent, AX_LIST_ASSEMBLY_TRANSFORMED_ASMINST).empty()) {
+                axtest::BrepListOf(pzContent, AX_LIST_ASSEMBLY_TRANSFORMED_ASMINST).empty()) {
                 FreeAssembly(pzContent);
             }
         }
@@ -278,11 +267,11 @@ TEST_F(AssemblyFormTest, TopAssembliesBecomeAssembliesInstancesAndBodies)
     // bolt, placed twice, is one body; nothing of the legacy form is left,
     // and the emptied former body is gone.
     EXPECT_EQ(std::vector<int>{}, ModelAttributeTypes());
-    EXPECT_EQ(2u, ListOf(ax_GetModel(), AX_LIST_MODEL_BODY).size());
+    EXPECT_EQ(2u, axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY).size());
     // A second run finds nothing to do.
     ASSERT_EQ(0, ax_CnvAssemblyFormV1ToV2());
     EXPECT_EQ(ST_TREE, VersionTwoText());
-    EXPECT_EQ(2u, ListOf(ax_GetModel(), AX_LIST_MODEL_BODY).size());
+    EXPECT_EQ(2u, axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY).size());
 }
 
 TEST_F(AssemblyFormTest, AnAssemblyPlacedTwiceIsConvertedOnce)
@@ -293,10 +282,10 @@ TEST_F(AssemblyFormTest, AnAssemblyPlacedTwiceIsConvertedOnce)
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, ax_CnvAssemblyFormV1ToV2()) << readtest::ErrorText();
     EXPECT_EQ("top( i1:sub( i3:bolt#1 ) i2:sub( i3:bolt#1 ) )", VersionTwoText());
-    const std::vector<AX_ELEMENT*> vTop = ListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY);
+    const std::vector<AX_ELEMENT*> vTop = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY);
     ASSERT_EQ(1u, vTop.size());
     std::vector<AX_ELEMENT*> vContent;
-    for (AX_ELEMENT* pzInstance : ListOf(vTop[0], AX_LIST_ASSEMBLY_ASMINST)) {
+    for (AX_ELEMENT* pzInstance : axtest::BrepListOf(vTop[0], AX_LIST_ASSEMBLY_ASMINST)) {
         AX_ELEMENT* pz = nullptr;
         ASSERT_EQ(0, ax_GetInstanceData(pzInstance, &pz, nullptr, nullptr));
         vContent.push_back(pz);
@@ -332,9 +321,9 @@ TEST_F(AssemblyFormTest, PlacementsKeepTheirValuesInAModelUnit)
     double adLegacy[12] = {};
     ASSERT_EQ(0, axo_GetInstanceData(pzInstance, nullptr, nullptr, adLegacy));
     ASSERT_EQ(0, ax_CnvAssemblyFormV1ToV2()) << readtest::ErrorText();
-    const std::vector<AX_ELEMENT*> vTop = ListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY);
+    const std::vector<AX_ELEMENT*> vTop = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY);
     ASSERT_EQ(1u, vTop.size());
-    const std::vector<AX_ELEMENT*> vChild = ListOf(vTop[0], AX_LIST_ASSEMBLY_ASMINST);
+    const std::vector<AX_ELEMENT*> vChild = axtest::BrepListOf(vTop[0], AX_LIST_ASSEMBLY_ASMINST);
     ASSERT_EQ(1u, vChild.size());
     double adStored[12] = {};
     ASSERT_EQ(0, ax_GetInstanceData(vChild[0], nullptr, nullptr, adStored));
@@ -377,11 +366,11 @@ TEST_F(AssemblyFormTest, WithoutAssembliesEveryGroupBecomesABody)
         ASSERT_EQ(0, ax_CnvAssemblyFormV1ToV2()) << readtest::ErrorText();
         EXPECT_EQ(std::vector<int>{}, ModelAttributeTypes());
         std::vector<std::string> vBody;
-        for (AX_ELEMENT* pz : ListOf(ax_GetModel(), AX_LIST_MODEL_BODY))
+        for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY))
             vBody.push_back(BodyText(pz));
         EXPECT_EQ(z.nBody, vBody.size());
         EXPECT_NE(vBody.end(), std::find(vBody.begin(), vBody.end(), "bolt#1"));
-        const std::vector<AX_ELEMENT*> vAll = ListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
+        const std::vector<AX_ELEMENT*> vAll = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
         EXPECT_EQ(z.bFormerStays, std::find(vAll.begin(), vAll.end(), m_pzBody) != vAll.end());
         TearDown();
         SetUp();
@@ -396,11 +385,11 @@ TEST_F(AssemblyFormTest, AModelWithoutLegacyStructureIsLeftAlone)
     _AX_BODY* pzEmpty = NewRecordBody();
     ASSERT_EQ(0, ax_SetCurrentBody(pzEmpty));
     Relate(NewAttribute(m_pzModel, NOTE, {"across"}), {m_pzFaceA});
-    const std::vector<AX_ELEMENT*> vBefore = ListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
+    const std::vector<AX_ELEMENT*> vBefore = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
     QrvErrorLogScope zLog;
     for (int i = 0; i < 2; ++i) {
         ASSERT_EQ(0, ax_CnvAssemblyFormV1ToV2()) << readtest::ErrorText();
-        EXPECT_EQ(vBefore, ListOf(ax_GetModel(), AX_LIST_MODEL_BODY)) << "the empty current body stays";
+        EXPECT_EQ(vBefore, axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY)) << "the empty current body stays";
         _AX_BODY* pzCurrent = nullptr;
         ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
         EXPECT_EQ(pzEmpty, pzCurrent);
@@ -430,18 +419,18 @@ TEST_F(AssemblyFormTest, AttributesMoveIntoTheBodyOfTheirElements)
     Relate(NewAttribute(m_pzModel, NOTE, {"of an assembly"}), {pzAssembly});
     ASSERT_EQ(0, ax_CnvAttributeV1ToV2All()) << readtest::ErrorText();
     std::vector<std::string> vModel;
-    for (AX_ELEMENT* pz : ListOf(ax_GetModel(), AX_LIST_MODEL_ATTRIBUTE))
+    for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ATTRIBUTE))
         vModel.push_back(DataOf(pz));
     EXPECT_EQ((std::vector<std::string>{"two bodies", "nothing"}), vModel);
     _AX_BODY* pzBolt = nullptr;
-    for (AX_ELEMENT* pz : ListOf(ax_GetModel(), AX_LIST_MODEL_BODY))
+    for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY))
         if (BodyText(pz) == "bolt#1")
             pzBolt = AsBody(pz);
     ASSERT_NE(nullptr, pzBolt);
-    const std::vector<AX_ELEMENT*> vBolt = ListOf(pzBolt, AX_LIST_BODY_ATTRIBUTE);
+    const std::vector<AX_ELEMENT*> vBolt = axtest::BrepListOf(pzBolt, AX_LIST_BODY_ATTRIBUTE);
     EXPECT_EQ((std::vector<AX_ELEMENT*>{pzOwnBody, pzOne}), vBolt);
     // The relation to the former body went with it; the face's stays.
-    for (AX_ELEMENT* pzUse : ListOf(pzOwnBody, AX_LIST_ATTRIBUTE_RELELEM)) {
+    for (AX_ELEMENT* pzUse : axtest::BrepListOf(pzOwnBody, AX_LIST_ATTRIBUTE_RELELEM)) {
         AX_ELEMENT* pzElement = nullptr;
         ASSERT_EQ(0, ax_GetAtuElement(pzUse, &pzElement));
         EXPECT_EQ(m_pzFaceA, pzElement);
@@ -483,9 +472,9 @@ TEST_F(AssemblyFormTest, BackToVersionOneGivesTheSameStructure)
     ASSERT_EQ(0, ax_CnvAssemblyFormV2ToV1All()) << readtest::ErrorText();
     EXPECT_EQ(ST_TREE, VersionOneText());
     EXPECT_EQ("", VersionTwoText());
-    const std::vector<AX_ELEMENT*> vBody = ListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
+    const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
     ASSERT_EQ(1u, vBody.size()) << "every element in one body";
-    EXPECT_EQ(2u, ListOf(vBody[0], AX_LIST_BODY_VOLUME).size());
+    EXPECT_EQ(2u, axtest::BrepListOf(vBody[0], AX_LIST_BODY_VOLUME).size());
     _AX_BODY* pzCurrent = nullptr;
     ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
     EXPECT_EQ(vBody[0], pzCurrent);
@@ -502,7 +491,7 @@ TEST_F(AssemblyFormTest, BodiesNoInstanceUsesStayWithTopAssemblies)
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, ax_CnvAssemblyFormV2ToV1All()) << readtest::ErrorText();
     EXPECT_EQ("top( i1:bolt#1 )", VersionOneText());
-    const std::vector<AX_ELEMENT*> vBody = ListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
+    const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
     EXPECT_NE(vBody.end(), std::find(vBody.begin(), vBody.end(), pzLoose));
     EXPECT_EQ("loose#1", BodyText(pzLoose)) << "neither converted nor deleted";
 }
@@ -521,9 +510,9 @@ TEST_F(AssemblyFormTest, GroupsOfBodiesGoWithRemoveBodyGroup)
         QrvErrorLogScope zLog;
         ASSERT_EQ(0, ax_CnvAssemblyFormV2ToV1All()) << readtest::ErrorText();
         EXPECT_EQ(z.vType, ModelAttributeTypes());
-        const std::vector<AX_ELEMENT*> vBody = ListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
+        const std::vector<AX_ELEMENT*> vBody = axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY);
         ASSERT_EQ(1u, vBody.size());
-        EXPECT_EQ(2u, ListOf(vBody[0], AX_LIST_BODY_VOLUME).size());
+        EXPECT_EQ(2u, axtest::BrepListOf(vBody[0], AX_LIST_BODY_VOLUME).size());
         TearDown();
         SetUp();
     }
@@ -565,7 +554,7 @@ TEST_F(AssemblyFormTest, AnAssemblyWrittenAsVersionOneReadsBack)
     const std::string strSecond = WriteQoxFile(&iRc);
     ASSERT_EQ(0, iRc) << readtest::ErrorText();
     EXPECT_EQ(strFirst, strSecond);
-    for (AX_ELEMENT* pz : ListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
+    for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
         FreeAssembly(pz);
 }
 
