@@ -1,6 +1,9 @@
 #include "vuq_geometry/gm_CheckNbfOpnClsForDiv.h"
 
-#include "vuq_geometry/gm_CheckNbfFlagAll.h"
+#include "gr_geometry/GrgGeometryRoutines.h"
+#include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
+#include "vuq_access/ax_ModelFiles.h"
+#include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 int gm_CheckNbfOpnClsForDiv_opt(const double adTol[3], NF_SURFACE* pzSurface, int iMode, int* piU, int* piV)
@@ -8,16 +11,19 @@ int gm_CheckNbfOpnClsForDiv_opt(const double adTol[3], NF_SURFACE* pzSurface, in
     static const char* const NAME = "gm_CheckNbfOpnClsForDiv_opt";
     if (adTol == nullptr || pzSurface == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
-    int iU = 0, iV = 0;
-    const int iRc = iMode != 0 ? gm_CheckNbfOpnClsKeepPeriodic(adTol, adTol[2], pzSurface, &iU, &iV)
-                               : gm_CheckNbfOpnCls(adTol, adTol[2], pzSurface, &iU, &iV);
-    if (iRc != 0)
-        return ax_Fail(NAME, 2, iMode != 0 ? "gm_CheckNbfOpnClsKeepPeriodic" : "gm_CheckNbfOpnCls");
+    double dTol0 = 0.0, dTol3 = 0.0;
+    if (const int iRc = ax_GetTolByIndex(0, &dTol0))
+        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
+    if (const int iRc = ax_GetTolByIndex(3, &dTol3))
+        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
+    const GrgGeometryRoutines zCtx(ax_GetModel());
+    int32_t iU = -1, iV = -1;
+    const int iRc = gr_CheckNbfOpnClsForDiv_opt(&zCtx, adTol, dTol0, dTol3, pzSurface, iMode, &iU, &iV);
     if (piU != nullptr)
         *piU = iU;
     if (piV != nullptr)
         *piV = iV;
-    return 0;
+    return iRc;
 }
 
 int gm_CheckNbfOpnClsForDiv(const double adTol[3], NF_SURFACE* pzSurface, int* piU, int* piV)

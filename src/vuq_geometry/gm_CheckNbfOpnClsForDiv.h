@@ -5,11 +5,12 @@
 
 #include "nurbs/zb/zb_types.h"
 
-// adTol: the calculation tolerances (fine, parameter, distance); opposite
-// boundaries closer than the distance tolerance make a direction closed.
-// With iMode non-zero a direction the surface holds as periodic is
-// reported and kept periodic. Outputs may be null. 0; 1 null arguments;
-// 2 the decision failed.
+// adTol: the calculation tolerances (fine, parameter, distance). The
+// geometry routines decide with the current model's settings and its
+// tolerances 0 and 3: the stored flag, a full-turn rotational form, or the
+// boundary curves of the other direction closing within the tolerance.
+// iMode goes to the pole decision. Outputs may be null. 0; 1 null
+// arguments; the tolerance reader's or the decision's code.
 int gm_CheckNbfOpnClsForDiv_opt(const double adTol[3], NF_SURFACE* pzSurface, int iMode, int* piU, int* piV);
 // Mode 0.
 int gm_CheckNbfOpnClsForDiv(const double adTol[3], NF_SURFACE* pzSurface, int* piU, int* piV);
