@@ -3,7 +3,7 @@
 #include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/it/collect_curves.h"
 #include "nurbs/it/itTsfPlnIntersect.h"
-#include "nurbs/it/itTsfPlnPiece.h"
+#include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/it/st_CalcTrimmedSurf.h"
 #include "nurbs/it/st_TrimSurfPlaneIntCurves.h"
 #include "nurbs/nf/nf_project.h"

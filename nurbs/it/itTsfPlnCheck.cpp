@@ -6,7 +6,7 @@
 #include "nurbs/it/itPlnCrv.h"
 #include "nurbs/it/itTsfPlnIntersect.h"
 #include "nurbs/it/itTsfPlnInternal.h"
-#include "nurbs/it/itTsfPlnPiece.h"
+#include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_internal.h"
@@ -276,7 +276,7 @@ int check_inter_cv(NF_SURFACE* pzSrf, const IT_PLANE_DATA* pzPln, const NW_CURVE
     }
     if (!bOnPlane)
         return 0;
-    if (iLineFlg == IT_PIECE_ISO_U || iLineFlg == IT_PIECE_ISO_V)
+    if (iLineFlg == IT_SEG_ISO_U || iLineFlg == IT_SEG_ISO_V)
         return 1;
     na::ThreadTolScope zKeep;
     const double adPair[2] = {std::min(p / 2.0, d), z};
@@ -336,7 +336,7 @@ int st_fit_cv(IT_PATCH* pzPatch, const IT_PLANE_DATA* pzPln, int iLineOk, int iO
     const double z = adTol[1];
 
     double T0[3], T1[3];
-    int iLine = IT_PIECE_CUBIC;
+    int iLine = IT_SEG_CUBIC;
     NW_CURVE* pzUv = create_ps_cv(s, pzPln, adUv0, adUv1, adP0, adP1, adSu0, adSv0, adSu1, adSv1, iLineOk,
                                   iOnBoundary, adTol, dPcPnt, dPcUfl, dDistTol, T0, T1, &iLine, piDirCode);
     if (pzUv == nullptr)

@@ -86,7 +86,7 @@ extern "C" int trim_ms_cv_to_ps_cv(const NF_SURFACE* pzSurf, const NW_CURVE* pzP
         aadEnd[e][1] = h[1] / h[3];
     }
     const bool bRising = aadEnd[0][iDir] < aadEnd[1][iDir];
-    // Cuts at the image of parameter end e; keeps the piece on the curve's
+    // Cuts at the image of parameter end e; keeps the stretch on the curve's
     // side of it.
     auto CutAt = [&](int e, bool bKeepSecond) {
         double adS[3];

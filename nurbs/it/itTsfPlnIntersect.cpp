@@ -5,7 +5,7 @@
 #include "nurbs/it/itPlnCrv.h"
 #include "nurbs/it/itTsfPlnCheck.h"
 #include "nurbs/it/itTsfPlnInternal.h"
-#include "nurbs/it/itTsfPlnPiece.h"
+#include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/it/split_patch.h"
 #include "nurbs/nf/nf_iso.h"
 #include "nurbs/nf/nf_project.h"

@@ -4,7 +4,7 @@
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/it/itTsfPlnCheck.h"
-#include "nurbs/it/itTsfPlnPiece.h"
+#include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_forms.h"
@@ -281,7 +281,7 @@ TEST_F(TsfPlnTest, IsoLinePieceAndItsChecks)
     NW_CURVE* pzUv = create_ps_cv(s.get(), &m_zPlane, uv0, uv1, P0, P1, Su0, Sv0, Su1, Sv1, 1, 1, m_adWork,
                                   IT_PLN_CRV_PNTTOL, IT_PLN_CRV_UNDFLW, m_adWork[0], T0, T1, &iLine, &iDir);
     ASSERT_NE(nullptr, pzUv);
-    EXPECT_EQ(IT_PIECE_ISO_U, iLine);
+    EXPECT_EQ(IT_SEG_ISO_U, iLine);
     EXPECT_EQ(2, pzUv->ncpnt);
     EXPECT_NE(IT_DIR_UNDECIDED, iDir);
     EXPECT_NEAR(0.0, T0[0], 1e-12); // the tangent runs along v, i.e. y
@@ -562,10 +562,10 @@ TEST_F(TsfPlnTest, IsoPieceInSpaceIsTheTrimmedIsoCurve)
         int iLine;
     };
     const Case aCase[] = {
-        {"along v", {0.5, 0.2, 0}, {0.5, 0.7, 0}, IT_PIECE_ISO_U},
-        {"along v backwards", {0.5, 0.7, 0}, {0.5, 0.2, 0}, IT_PIECE_ISO_U},
-        {"along u", {0.1, 0.4, 0}, {0.6, 0.4, 0}, IT_PIECE_ISO_V},
-        {"along u backwards, from the range end", {1.0, 0.4, 0}, {0.3, 0.4, 0}, IT_PIECE_ISO_V},
+        {"along v", {0.5, 0.2, 0}, {0.5, 0.7, 0}, IT_SEG_ISO_U},
+        {"along v backwards", {0.5, 0.7, 0}, {0.5, 0.2, 0}, IT_SEG_ISO_U},
+        {"along u", {0.1, 0.4, 0}, {0.6, 0.4, 0}, IT_SEG_ISO_V},
+        {"along u backwards, from the range end", {1.0, 0.4, 0}, {0.3, 0.4, 0}, IT_SEG_ISO_V},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.name);
@@ -581,7 +581,7 @@ TEST_F(TsfPlnTest, IsoPieceInSpaceIsTheTrimmedIsoCurve)
         for (double t : {0.25, 0.5, 0.75}) {
             const V3 P = CurveAt(pzXyz, t);
             EXPECT_NEAR(2.0, std::hypot(P[0], P[1]), 1e-9);
-            if (c.iLine == IT_PIECE_ISO_U) {
+            if (c.iLine == IT_SEG_ISO_U) {
                 EXPECT_NEAR(1.5, P[2], 1e-9);
             }
         }

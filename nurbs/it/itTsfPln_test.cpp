@@ -3,7 +3,7 @@
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/it/IntersectTestSupport.h"
 #include "nurbs/it/itTsfPlnCheck.h"
-#include "nurbs/it/itTsfPlnPiece.h"
+#include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/it/st_TrimSurfPlaneIntCurves.h"
 #include "nurbs/zb/zb_forms.h"
 

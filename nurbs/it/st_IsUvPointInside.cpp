@@ -2,7 +2,7 @@
 
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
-#include "nurbs/it/itTsfPlnPiece.h"
+#include "nurbs/it/itTsfPlnSegment.h"
 #include "nurbs/it/st_IntersectUvCurves.h"
 #include "nurbs/nf/nf_edge.h"
 #include "nurbs/nf/nf_project.h"

@@ -14,7 +14,7 @@
 typedef int (*UV_PCURVE_FUNC)(int32_t next, NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t bnd,
                               NW_CURVE** ppzUv, double* pdAccuracy, double* pdMaxDev, int32_t* piPole,
                               int32_t* piSeam);
-// The model's UV-calculation routine (its special flag FncUvCalc) is one.
+// The model's UV-calculation routine (its flag FncUvCalc) is one.
 typedef UV_PCURVE_FUNC UV_CALC_FUNC;
 
 // ap_MakeParameterCurve, repeated on the reversed curve after a give-up of

@@ -64,7 +64,7 @@ int32_t PoleSummary(const std::vector<int32_t>& v)
     return 0;
 }
 
-// Only the plain side codes count: a piece's 14 or 24 is neither side.
+// Only the plain side codes count: a span's 14 or 24 is neither side.
 int32_t SeamSummary(const std::vector<int32_t>& v)
 {
     if (Has(v, 21) && Has(v, 22))
@@ -207,7 +207,7 @@ extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t 
     }
     const int32_t iPole = PoleSummary(viPole), iSeam = SeamSummary(viSeam);
 
-    // The pieces live in the unit square: they are aligned on the
+    // The spans' curves live in the unit square: they are aligned on the
     // normalised surface, whose ranges are the square's.
     if (uvUVAlin(n, zUv.v.data(), viSeam.data(), zNorm.Get()) != 0)
         return Push(19, "err in uv_uvalin().");

@@ -1,7 +1,7 @@
 // Parameter curve of a 3D curve through a copy of the surface whose
 // parameter ranges are normalised to [0, 1]: the curve is cut at every
 // distinct knot, degenerate spans are dropped and the gaps between the
-// others closed, each span gets its parameter curve, and the pieces are
+// others closed, each span gets its parameter curve, and these are
 // aligned across seams, joined and mapped back into the surface's ranges.
 // No chain state is kept: the UV-space geometry calls it curve by curve.
 #ifndef UV_MK_PCRV_H
@@ -15,9 +15,9 @@ extern "C" {
 
 // iBnd 0 to 4 (1 to 4: the curve lies on that boundary, answered by the
 // boundary line). *ppzUv must be null; the result is the caller's.
-// *pdAccuracy the largest accuracy of the pieces (the boundary gap) when it
+// *pdAccuracy the largest accuracy of the spans (the boundary gap) when it
 // exceeds the fitting tolerance, else 0; *piPole, *piSeam the summary codes
-// over the pieces. 0 or a code logged under "uvMkPCrv".
+// over the spans. 0 or a code logged under "uvMkPCrv".
 int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t iBnd, NW_CURVE** ppzUv, double* pdAccuracy,
              int32_t* piPole, int32_t* piSeam);
 

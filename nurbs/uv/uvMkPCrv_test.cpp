@@ -92,9 +92,9 @@ TEST_F(NormalisedBuilder, DegenerateSpansAreDropped)
 }
 
 // A curve that runs down the seam of a cylinder and then leaves it: the
-// pieces along the seam end on the side of the piece that leaves it, and
+// spans along the seam end on the side of the span that leaves it, and
 // the result lies on the 3D curve.
-TEST_F(NormalisedBuilder, PiecesAlongTheSeamAreAligned)
+TEST_F(NormalisedBuilder, SpansAlongTheSeamAreAligned)
 {
     SurfacePtr pzCyl = uvtest::Cylinder(2.0, 3.0);  // closed in u, v the height
     CurvePtr uvPath = UvCurve(2, {{0.0, 0.2}, {0.0, 0.5}, {0.2, 0.8}}, {0, 0, 0.5, 1, 1});

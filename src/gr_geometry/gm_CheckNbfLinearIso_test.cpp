@@ -1,5 +1,5 @@
 #include "gr_geometry/gm_CheckNbfLinearIso.h"
-#include "gr_geometry/gr_CheckAspectOfSurface.h"
+#include "gr_geometry/gr_SurfaceSideRatio.h"
 
 #include "gr_geometry/GrGeometryTestSupport.h"
 #include "nurbs/ac/ac_surface.h"
@@ -59,21 +59,21 @@ SurfacePtr Rectangle(double lu, double lv)
     return GridSurface(2, 2, [=](int i, int j) { return V4{lu * i, lv * j, 0.0, 1.0}; }, 2, 2);
 }
 
-TEST_F(LinearIsoTest, AspectByBoundaryLengths)
+TEST_F(LinearIsoTest, LongSidesByBoundaryLengths)
 {
     struct Case {
         double lu, lv, x;
-        int iAspect;
+        int iLong;
     } const aCase[] = {
         {10.5, 1.0, 1.0, 1}, {10.0, 1.0, 1.0, 0}, {1.0, 12.0, 1.0, 2}, {3.0, 2.0, 1.0, 0},
         {0.0, 5.0, 1.0, 2},  {0.0, 5.0, 6.0, 0},  {5.0, 0.0, 1.0, 1},
     };
     for (const Case& c : aCase) {
         SurfacePtr s = Rectangle(c.lu, c.lv);
-        int iAspect = -1;
+        int iLong = -1;
         double l1 = -1, l2 = -1, l3 = -1, l4 = -1;
-        ASSERT_EQ(0, gr_CheckAspectOfSurface(kTol3, c.x, s.get(), &iAspect, &l1, &l2, &l3, &l4));
-        EXPECT_EQ(c.iAspect, iAspect) << c.lu << " x " << c.lv;
+        ASSERT_EQ(0, gr_CheckAspectOfSurface(kTol3, c.x, s.get(), &iLong, &l1, &l2, &l3, &l4));
+        EXPECT_EQ(c.iLong, iLong) << c.lu << " x " << c.lv;
         EXPECT_NEAR(c.lv, l1, 1e-9);
         EXPECT_NEAR(c.lv, l2, 1e-9);
         EXPECT_NEAR(c.lu, l3, 1e-9);
@@ -81,20 +81,20 @@ TEST_F(LinearIsoTest, AspectByBoundaryLengths)
     }
 }
 
-TEST_F(LinearIsoTest, AspectOfASurfaceWithPolesAtBothEnds)
+TEST_F(LinearIsoTest, LongSidesOfASurfaceWithPolesAtBothEnds)
 {
     SurfacePtr s = Rectangle(20.0, 1.0);
     ASSERT_EQ(0, ac_SetNbfPoleFlag(s.get(), 0, 3));
-    int iAspect = -1;
-    ASSERT_EQ(0, gr_CheckAspectOfSurface(kTol3, 1.0, s.get(), &iAspect, nullptr, nullptr, nullptr, nullptr));
-    EXPECT_EQ(0, iAspect);
+    int iLong = -1;
+    ASSERT_EQ(0, gr_CheckAspectOfSurface(kTol3, 1.0, s.get(), &iLong, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, iLong);
     // A pole flag outside the codes is refused, not read as a pole layout.
     ASSERT_EQ(0, ac_SetNbfPoleFlag(s.get(), 0, 7));
-    EXPECT_EQ(2, gr_CheckAspectOfSurface(kTol3, 1.0, s.get(), &iAspect, nullptr, nullptr, nullptr, nullptr));
-    EXPECT_EQ(0, iAspect);
-    iAspect = -1;
-    EXPECT_NE(0, gr_CheckAspectOfSurface(kTol3, 1.0, nullptr, &iAspect, nullptr, nullptr, nullptr, nullptr));
-    EXPECT_EQ(0, iAspect);
+    EXPECT_EQ(2, gr_CheckAspectOfSurface(kTol3, 1.0, s.get(), &iLong, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, iLong);
+    iLong = -1;
+    EXPECT_NE(0, gr_CheckAspectOfSurface(kTol3, 1.0, nullptr, &iLong, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, iLong);
 }
 
 } // namespace

@@ -1,38 +1,38 @@
-// One piece of a plane section of a surface between two surface points on
-// the plane: the parameter-space piece (a cubic, or a line along an iso line)
-// and the matching space piece, built from Hermite end vectors whose 3D
+// One segment of a plane section of a surface between two surface points on
+// the plane: the parameter-space segment (a cubic, or a line along an iso line)
+// and the matching space segment, built from Hermite end vectors whose 3D
 // tangents lie in the plane.
 //
 // Parameter points and vectors are (u, v, 0). A tolerance triple is
 // (point tolerance p, underflow tolerance z, fitting tolerance f). Control
 // polygons are four points B0 ... B3 of 3 doubles.
-#ifndef IT_TSF_PLN_PIECE_H
-#define IT_TSF_PLN_PIECE_H
+#ifndef IT_TSF_PLN_SEGMENT_H
+#define IT_TSF_PLN_SEGMENT_H
 
 #include "nurbs/it/itTsfPlnRecords.h"
 #include "nurbs/zb/zb_types.h"
 
 extern "C" {
 
-// Line flags of a parameter piece.
-enum { IT_PIECE_CUBIC = -1, IT_PIECE_ISO_V = 0, IT_PIECE_ISO_U = 1 };
+// Line flags of a parameter segment.
+enum { IT_SEG_CUBIC = -1, IT_SEG_ISO_V = 0, IT_SEG_ISO_U = 1 };
 
 // Direction codes of a section tangent: along (Su x Sv) x normal, against
 // it, undecided.
 enum { IT_DIR_UNDECIDED = -1, IT_DIR_ALONG = 0, IT_DIR_AGAINST = 1 };
 
-// The parameter piece from point 0 to point 1, or null: code 1 "inconsistent
+// The parameter segment from point 0 to point 1, or null: code 1 "inconsistent
 // terminal direction" or the evaluation's code ("nfSfVect"), pushed under
-// "create_ps_cv". *piLineFlg gets an IT_PIECE_* value; the 3D end vectors of
+// "create_ps_cv". *piLineFlg gets an IT_SEG_* value; the 3D end vectors of
 // the final parameter vectors go to adT0, adT1; *piDirCode is fixed by the
-// first piece of a section (when -1) and followed by the later ones.
+// first segment of a section (when -1) and followed by the later ones.
 NW_CURVE* create_ps_cv(NF_SURFACE* pzSrf, const IT_PLANE_DATA* pzPln, const double adUv0[3], const double adUv1[3],
                        const double adP0[3], const double adP1[3], const double adSu0[3], const double adSv0[3],
                        const double adSu1[3], const double adSv1[3], int iLineOk, int iOnBoundary,
                        const double adTol[3], double dPcPnt, double dPcUfl, double dDistTol, double adT0[3],
                        double adT1[3], int* piLineFlg, int* piDirCode);
-// The space piece matching a parameter piece: the exact iso curve segment
-// for a line piece, else the cubic (or line) of the 3D Hermite data. Null on
+// The space segment matching a parameter segment: the exact iso curve span
+// for a line segment, else the cubic (or line) of the 3D Hermite data. Null on
 // failure, without a push of its own.
 NW_CURVE* create_ms_cv(NF_SURFACE* pzSrf, const double adP0[3], const double adT0[3], const double adP1[3],
                        const double adT1[3], const NW_CURVE* pzUvCv, int iLineFlg, const double adTol[3]);

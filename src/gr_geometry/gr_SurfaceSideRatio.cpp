@@ -1,4 +1,4 @@
-#include "gr_geometry/gr_CheckAspectOfSurface.h"
+#include "gr_geometry/gr_SurfaceSideRatio.h"
 
 #include "gr_geometry/ax_CheckOneSegCurveLengthIsSmall.h"
 #include "gr_geometry/gr_ErrorPush.h"
@@ -8,19 +8,19 @@
 
 namespace {
 
-const char* const s_acFile = "gr_geometry/gr_CheckAspectOfSurface";
+const char* const s_acFile = "gr_geometry/gr_SurfaceSideRatio";
 
 } // namespace
 
-int gr_CheckAspectOfSurface(const double adTol[3], double dX, NF_SURFACE* pzSurface, int* piAspect, double* pdLen1,
+int gr_CheckAspectOfSurface(const double adTol[3], double dX, NF_SURFACE* pzSurface, int* piLong, double* pdLen1,
                             double* pdLen2, double* pdLen3, double* pdLen4)
 {
     const char* const acName = "gr_CheckAspectOfSurface";
     double adLen[4] = {0.0, 0.0, 0.0, 0.0};
-    int iAspect = 0;
+    int iLong = 0;
     const auto Out = [&](int iRc) {
-        if (piAspect != nullptr)
-            *piAspect = iAspect;
+        if (piLong != nullptr)
+            *piLong = iLong;
         double* apOut[4] = {pdLen1, pdLen2, pdLen3, pdLen4};
         for (int k = 0; k < 4; ++k)
             if (apOut[k] != nullptr)
@@ -61,12 +61,12 @@ int gr_CheckAspectOfSurface(const double adTol[3], double dX, NF_SURFACE* pzSurf
     const double dA = std::max(adLen[0], adLen[1]); // running in v
     const double dB = std::max(adLen[2], adLen[3]); // running in u
     if (dB < 1e-6)
-        iAspect = dA > dX ? 2 : 0;
+        iLong = dA > dX ? 2 : 0;
     else if (dA < 1e-6)
-        iAspect = dB > dX ? 1 : 0;
+        iLong = dB > dX ? 1 : 0;
     else if (dB / dA > 10.0)
-        iAspect = 1;
+        iLong = 1;
     else if (dA / dB > 10.0)
-        iAspect = 2;
+        iLong = 2;
     return Out(0);
 }

@@ -1,4 +1,4 @@
-#include "nurbs/it/itTsfPlnPiece.h"
+#include "nurbs/it/itTsfPlnSegment.h"
 
 #include "nurbs/it/itTsfPlnCheck.h"
 #include "nurbs/it/itTsfPlnIntersect.h"
@@ -324,7 +324,7 @@ NW_CURVE* create_ps_cv(NF_SURFACE* pzSrf, const IT_PLANE_DATA* pzPln, const doub
                 Negate(V1);
         }
     } else {
-        // 4. First piece: orient by the boundary or by the chord.
+        // 4. First segment: orient by the boundary or by the chord.
         int c0 = IT_DIR_UNDECIDED, c1 = IT_DIR_UNDECIDED;
         if (bFix0) {
             Tangent(V0[0], V0[1], adSu0, adSv0, T);
@@ -422,19 +422,19 @@ NW_CURVE* create_ps_cv(NF_SURFACE* pzSrf, const IT_PLANE_DATA* pzPln, const doub
     }
 
     // 6. A straight polygon along an iso line becomes a line.
-    int iLine = IT_PIECE_CUBIC;
+    int iLine = IT_SEG_CUBIC;
     if (iLineOk != 0 && is_straight_cpt(2, B, adTol) != 0 && is_same_side_cpt(B) != 0) {
         auto Same = [&](int k) {
             return std::fabs(B[0][k] - B[1][k]) <= z && std::fabs(B[1][k] - B[2][k]) <= z &&
                    std::fabs(B[2][k] - B[3][k]) <= z;
         };
         if (Same(0))
-            iLine = IT_PIECE_ISO_U;
+            iLine = IT_SEG_ISO_U;
         else if (Same(1))
-            iLine = IT_PIECE_ISO_V;
+            iLine = IT_SEG_ISO_V;
     }
     NW_CURVE* pzCv = nullptr;
-    if (iLine != IT_PIECE_CUBIC) {
+    if (iLine != IT_SEG_CUBIC) {
         pzCv = create_line_cv(adTol, B[0], B[3]);
     } else {
         // 7. The cubic, its ends tuned onto the plane.
@@ -465,7 +465,7 @@ NW_CURVE* create_ps_cv(NF_SURFACE* pzSrf, const IT_PLANE_DATA* pzPln, const doub
 NW_CURVE* create_ms_cv(NF_SURFACE* pzSrf, const double adP0[3], const double adT0[3], const double adP1[3],
                        const double adT1[3], const NW_CURVE* pzUvCv, int iLineFlg, const double adTol[3])
 {
-    if (iLineFlg == IT_PIECE_ISO_U || iLineFlg == IT_PIECE_ISO_V) {
+    if (iLineFlg == IT_SEG_ISO_U || iLineFlg == IT_SEG_ISO_V) {
         if (pzSrf == nullptr || pzUvCv == nullptr || pzUvCv->ncpnt < 2)
             return nullptr;
         const int32_t nc = zb::Components(pzUvCv);
@@ -475,15 +475,15 @@ NW_CURVE* create_ms_cv(NF_SURFACE* pzSrf, const double adP0[3], const double adT
         const double wa = bRat ? a[nc - 1] : 1.0, wb = bRat ? b[nc - 1] : 1.0;
         if (wa == 0.0 || wb == 0.0)
             return nullptr;
-        const int k = iLineFlg == IT_PIECE_ISO_U ? 0 : 1;
+        const int k = iLineFlg == IT_SEG_ISO_U ? 0 : 1;
         NW_CURVE* pzIso = nullptr;
-        if (create_iso_cv(pzSrf, iLineFlg == IT_PIECE_ISO_U ? 1 : 0, a[k] / wa, &pzIso) != 0 || pzIso == nullptr)
+        if (create_iso_cv(pzSrf, iLineFlg == IT_SEG_ISO_U ? 1 : 0, a[k] / wa, &pzIso) != 0 || pzIso == nullptr)
             return nullptr;
         if (st_TrimIsoCv(pzSrf, pzUvCv, iLineFlg, adTol, &pzIso) != 0 || pzIso == nullptr) {
             nwFreNbs(&pzIso);
             return nullptr;
         }
-        // The iso curve runs with the other parameter; the piece may run back.
+        // The iso curve runs with the other parameter; the segment may run back.
         if (!(b[1 - k] / wb > a[1 - k] / wa)) {
             NW_CURVE* pzRev = nullptr;
             const int iRc = nwRevNbs(pzIso, &pzRev);
