@@ -2,6 +2,8 @@
 
 #include "vuq_access/ax_ElementType.h"
 #include "vuq_access/ax_IndexTable.h"
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_env/ax_GetModel.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -27,4 +29,13 @@ int ax_AsmConvMoveAttribute(AX_ELEMENT* pzAttr, AX_ELEMENT* pzFrom, int iFromLis
     if (ax_AddElementToIndexTable(pzTo, pzAttr) != 0)
         return ax_Fail(acName, 3, "ax_AddElementToIndexTable");
     return 0;
+}
+
+void ax_AsmConvToModelUnit(double adPlacement[12])
+{
+    double dUnit = 1.0;
+    if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0 || dUnit == 0.0)
+        return;
+    for (int i = 9; i < 12; ++i)
+        adPlacement[i] /= dUnit;
 }

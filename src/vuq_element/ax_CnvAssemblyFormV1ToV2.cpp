@@ -44,29 +44,13 @@ struct StRun {
     std::vector<AX_ELEMENT*> vPath;
 };
 
-_AX_BODY* st_AsBody(AX_ELEMENT* pz)
-{
-    return static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pz));
-}
-
-// The legacy placement stores the translation multiplied by the model
-// unit, while the version-2 creator multiplies what it is given.
-void st_ToModelUnit(double adPlacement[12])
-{
-    double dUnit = 1.0;
-    if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0 || dUnit == 0.0)
-        return;
-    for (int i = 9; i < 12; ++i)
-        adPlacement[i] /= dUnit;
-}
-
 int st_CnvGroupV1ToV2(StRun& zRun, AX_ELEMENT* pzGroup, _AX_BODY** ppzBody)
 {
     static const char* const acName = "st_CnvGroupV1ToV2";
     AX_ASM_CONV_TAB* const pzTab = zRun.pzTab;
     *ppzBody = nullptr;
     if (AX_ELEMENT* pz = ax_FindAsmConvPair(pzTab->apzGroupV1, pzTab->apzBodyV2, pzTab->nGroup, pzGroup)) {
-        *ppzBody = st_AsBody(pz);
+        *ppzBody = ax_AsmConvAsBody(pz);
         return 0;
     }
     char acGroup[ST_NAME_SIZE] = {};
@@ -150,7 +134,7 @@ int st_CnvAssmInstV1ToV2(StRun& zRun, AX_ELEMENT* pzInstAttr, AX_ELEMENT** ppzIn
         if (ax_delatr(&pzPlaced) != 0)
             return ax_Fail(acName, 32, "ax_delatr");
     }
-    st_ToModelUnit(adPlacement);
+    ax_AsmConvToModelUnit(adPlacement);
     if (ax_CreateAssemblyInstance(-1, pzContent, acInstance, adPlacement, ppzInstance) != 0 || *ppzInstance == nullptr)
         return ax_Fail(acName, 41, "ax_CreateAssemblyInstance");
     return 0;

@@ -68,11 +68,6 @@ private:
     bool m_bSet = false;
 };
 
-_AX_BODY* st_AsBody(AX_ELEMENT* pz)
-{
-    return static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pz));
-}
-
 _AX_ASSEMBLY* st_AsAssembly(AX_ELEMENT* pz)
 {
     return static_cast<_AX_ASSEMBLY*>(static_cast<AX_RECORD_HEAD*>(pz));
@@ -81,17 +76,6 @@ _AX_ASSEMBLY* st_AsAssembly(AX_ELEMENT* pz)
 AX_ELEMENT* st_Model()
 {
     return ax_GetModel();
-}
-
-// The stored placement is in the kernel's length; the legacy creator
-// multiplies what it is given by the model unit.
-void st_ToModelUnit(double adPlacement[12])
-{
-    double dUnit = 1.0;
-    if (ax_GetModelUnit(ax_GetModel(), &dUnit) != 0 || dUnit == 0.0)
-        return;
-    for (int i = 9; i < 12; ++i)
-        adPlacement[i] /= dUnit;
 }
 
 // Every attribute of the owner's list joins the model's attributes, which
@@ -112,7 +96,7 @@ int st_MoveAttributesToModel(const char* acName, AX_ELEMENT* pzOwner, int iList,
 int st_CheckBodyFlag(AX_ELEMENT* pzElement)
 {
     static const char* const acName = "st_CheckBodyFlag";
-    _AX_BODY* pzBody = st_AsBody(pzElement);
+    _AX_BODY* pzBody = ax_AsmConvAsBody(pzElement);
     int iLoad = 0;
     if (ax_GetBodyLoadF(pzBody, &iLoad) != 0)
         return ax_Fail(acName, 1, "ax_GetBodyLoadF");
@@ -216,9 +200,9 @@ int st_CnvAssmInstV2ToV1(StRun& zRun, AX_ELEMENT* pzInstance, AX_ELEMENT** ppzAt
         if (ax_GetAssemblyTransformedInstance(st_AsAssembly(pzContent), &nUser, nullptr) != 0)
             return ax_Fail(acName, 22, "ax_GetAssemblyTransformedInstance");
     } else if (iType == AX_TYPE_BODY) {
-        if (st_CnvGroupV2ToV1(zRun, st_AsBody(pzContent), &pzV1Content) != 0)
+        if (st_CnvGroupV2ToV1(zRun, ax_AsmConvAsBody(pzContent), &pzV1Content) != 0)
             return ax_Fail(acName, 31, "st_CnvGroupV2ToV1");
-        if (ax_GetBodyInstances(st_AsBody(pzContent), &nUser, nullptr) != 0)
+        if (ax_GetBodyInstances(ax_AsmConvAsBody(pzContent), &nUser, nullptr) != 0)
             return ax_Fail(acName, 32, "ax_GetBodyInstances");
     } else {
         return ax_Fail(acName, 25, "Invalid attribute type");
@@ -227,7 +211,7 @@ int st_CnvAssmInstV2ToV1(StRun& zRun, AX_ELEMENT* pzInstance, AX_ELEMENT** ppzAt
         st_RemoveContentFromTable(zRun.pzTab, pzContent);
         *ppzDispose = pzContent;
     }
-    st_ToModelUnit(adPlacement);
+    ax_AsmConvToModelUnit(adPlacement);
     if (axo_CreateAssemblyInstance(-1, pzV1Content, acInstance, adPlacement, ppzAttr) != 0 || *ppzAttr == nullptr)
         return ax_Fail(acName, 31, "axo_CreateAssemblyInstance");
     if (ax_CopyRelationsOfAttribute(pzInstance, *ppzAttr) != 0)
@@ -249,7 +233,7 @@ int st_DisposeContent(AX_ELEMENT* pzContent)
             return ax_Fail(acName, 25, "ax_DeleteAssembly");
         return 0;
     }
-    _AX_BODY* pzBody = st_AsBody(pzContent);
+    _AX_BODY* pzBody = ax_AsmConvAsBody(pzContent);
     if (ax_DeleteBody(&pzBody) != 0)
         return ax_Fail(acName, 35, "ax_DeleteBody");
     return 0;
@@ -370,11 +354,11 @@ int ax_CnvAssemblyFormV2ToV1All()
         ax_GetSwitch(AX_SW_REMOVE_BODYGRP, &iRemove);
         for (AX_ELEMENT* pzElement : vBody) {
             AX_ELEMENT* pzGroup = nullptr;
-            if (st_CnvGroupV2ToV1(zRun, st_AsBody(pzElement), &pzGroup) != 0) {
+            if (st_CnvGroupV2ToV1(zRun, ax_AsmConvAsBody(pzElement), &pzGroup) != 0) {
                 ax_Warn(acName, 31, "st_CnvGroupV2ToV1");
                 continue;
             }
-            _AX_BODY* pzBody = st_AsBody(pzElement);
+            _AX_BODY* pzBody = ax_AsmConvAsBody(pzElement);
             if (ax_DeleteBody(&pzBody) != 0)
                 return ax_Fail(acName, 32, "ax_DeleteBody");
             if (iRemove != 0 && ax_delatr(&pzGroup) != 0)
