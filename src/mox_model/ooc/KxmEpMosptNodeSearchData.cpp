@@ -10,6 +10,7 @@ KxmEpMosptNodeSearchData::~KxmEpMosptNodeSearchData() = default;
 
 bool KxmEpMosptNodeSearchData::OnLoad()
 {
+    std::vector<float>().swap(m_vfCellCoords);
     return MogMosptLoadRecord(*this, m_vnPointIndices, m_vnCellEnds, m_vfPlanes);
 }
 
@@ -20,7 +21,7 @@ bool KxmEpMosptNodeSearchData::OnSave()
 
 bool KxmEpMosptNodeSearchData::OnRelease()
 {
-    MogMosptFreeSections(m_vnPointIndices, m_vnCellEnds, m_vfPlanes);
+    MogMosptFreeSections(m_vnPointIndices, m_vnCellEnds, m_vfPlanes, m_vfCellCoords);
     return true;
 }
 

@@ -27,6 +27,10 @@ public:
     std::vector<uint32_t> m_vnCellEnds;
     // Inner planes of x, then y, then z.
     std::vector<float> m_vfPlanes;
+    // The coordinates of the indexed points in index order, so that a cell's
+    // points are read in one run. Derived: not in the record, made again
+    // from the points after a load.
+    std::vector<float> m_vfCellCoords;
 };
 
 } // namespace mox

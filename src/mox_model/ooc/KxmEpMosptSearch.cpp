@@ -38,6 +38,7 @@ bool KxmEpMospt::BuildSearchGrid()
     m_bCoarseGrid = p <= COARSE_GRID_POINT_COUNT;
     KxmEpMosptNodeSearchData& s = m_zSearch;
     s.SetModified();
+    std::vector<float>().swap(s.m_vfCellCoords);
     if (p == 0 || m_zPoints.m_vfCoords.size() < 3 * size_t(p)) {
         std::vector<uint32_t>().swap(s.m_vnPointIndices);
         std::vector<uint32_t>().swap(s.m_vnCellEnds);
@@ -185,9 +186,9 @@ void KxmEpMospt::SelectRadiusCells(const float* afPoint, float fRadius, RadiusCe
 template <class F>
 bool KxmEpMospt::ScanRadiusCells(const float* afPoint, const RadiusCells& zCells, F&& fnPoint)
 {
-    if (!m_zPoints.Activate() || !m_zSearch.Activate())
+    if (!m_zSearch.Activate() || m_zSearch.m_vfCellCoords.size() != 3 * m_zSearch.m_vnPointIndices.size())
         return MogEpFail();
-    const float* afCoords = m_zPoints.m_vfCoords.data();
+    const float* afCoords = m_zSearch.m_vfCellCoords.data();
     for (uint32_t x = 0; x < zCells.anCount[0]; ++x)
         for (uint32_t y = 0; y < zCells.anCount[1]; ++y)
             for (uint32_t z = 0; z < zCells.anCount[2]; ++z) {
@@ -197,10 +198,9 @@ bool KxmEpMospt::ScanRadiusCells(const float* afPoint, const RadiusCells& zCells
                                   &zRange))
                     return MogEpFail();
                 for (uint32_t k = zRange.first; k < zRange.second; ++k) {
-                    const uint32_t i = m_zSearch.m_vnPointIndices[k];
-                    const float* af = afCoords + 3 * size_t(i);
+                    const float* af = afCoords + 3 * size_t(k);
                     const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
-                    fnPoint(i, dx * dx + dy * dy + dz * dz);
+                    fnPoint(m_zSearch.m_vnPointIndices[k], dx * dx + dy * dy + dz * dz);
                 }
             }
     return true;
@@ -212,6 +212,21 @@ bool KxmEpMospt::PrepareRadiusSearch()
         return MogEpFail();
     if (m_zSearch.m_vnPointIndices.empty() && !BuildSearchGrid())
         return MogEpFail();
+    KxmEpMosptNodeSearchData& s = m_zSearch;
+    if (s.m_vfCellCoords.size() == 3 * s.m_vnPointIndices.size())
+        return true;
+    if (!m_zPoints.Activate() || !m_zSearch.Activate())
+        return MogEpFail();
+    const std::vector<float>& vfCoords = m_zPoints.m_vfCoords;
+    s.m_vfCellCoords.resize(3 * s.m_vnPointIndices.size());
+    for (size_t k = 0; k < s.m_vnPointIndices.size(); ++k) {
+        const size_t i = s.m_vnPointIndices[k];
+        if (3 * i + 2 >= vfCoords.size()) {
+            std::vector<float>().swap(s.m_vfCellCoords);
+            return MogEpFail();
+        }
+        std::copy_n(vfCoords.data() + 3 * i, 3, s.m_vfCellCoords.data() + 3 * k);
+    }
     return true;
 }
 
@@ -251,7 +266,7 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
         return false;
     RadiusCells zCells;
     SelectRadiusCells(afPoint, fRadius, zCells);
-    if (!m_zPoints.Activate() || !m_zSearch.Activate())
+    if (!m_zSearch.Activate() || m_zSearch.m_vfCellCoords.size() != 3 * m_zSearch.m_vnPointIndices.size())
         return MogEpFail();
     const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
     const uint32_t nPlanes = nDiv - 1;
@@ -287,7 +302,7 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
     }
     const float fR2 = fRadius * fRadius;
     const float fLimit = std::min(fR2, fBound2);
-    const float* afCoords = m_zPoints.m_vfCoords.data();
+    const float* afCoords = m_zSearch.m_vfCellCoords.data();
     const uint32_t* aiIndex = m_zSearch.m_vnPointIndices.data();
     // Once two are within the bound only the first can change: the bound
     // falls to its distance (a tie may still come before it by index).
@@ -307,7 +322,7 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
                 const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
                 for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
                     const uint32_t i = aiIndex[k];
-                    const float* af = afCoords + 3 * size_t(i);
+                    const float* af = afCoords + 3 * size_t(k);
                     const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
                     const float d2 = dx * dx + dy * dy + dz * dz;
                     if (!(d2 <= fLimit))
@@ -339,7 +354,8 @@ bool KxmEpMospt::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearest
         return MogEpFail();
     if (GetPointCount() == 0)
         return true;
-    if (!PrepareRadiusSearch() || !m_zPoints.Activate() || !m_zSearch.Activate())
+    if (!PrepareRadiusSearch() || !m_zSearch.Activate() ||
+        m_zSearch.m_vfCellCoords.size() != 3 * m_zSearch.m_vnPointIndices.size())
         return MogEpFail();
     const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
     const uint32_t nPlanes = nDiv - 1;
@@ -349,12 +365,20 @@ bool KxmEpMospt::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearest
         return MogEpFail();
     float aafGap[3][8];
     uint32_t aaiCell[3][8];
+    uint32_t anCount[3];
+    // The bound only falls while the cells are scanned: a cell whose slab
+    // lies beyond it now is never reached, so the orders stop there.
+    const float fBound0 = zBest.Bound();
     for (int a = 0; a < 3; ++a) {
         const float* afPlanes = m_zSearch.m_vfPlanes.data() + a * nPlanes;
         const float q = afPoint[a];
         // The cell of q (a coordinate on a plane stays in the cell below),
         // then the others outwards, the nearer side first.
-        const uint32_t c = static_cast<uint32_t>(std::lower_bound(afPlanes, afPlanes + nPlanes, q) - afPlanes);
+        // The planes ascend, so counting those below q finds its place as a
+        // binary search would, without the call.
+        uint32_t c = 0;
+        for (uint32_t j = 0; j < nPlanes; ++j)
+            c += afPlanes[j] < q ? 1u : 0u;
         uint32_t n = 0;
         aaiCell[a][n] = c;
         aafGap[a][n++] = 0.0f;
@@ -370,31 +394,36 @@ bool KxmEpMospt::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearest
                 fHi = d > 0.0f ? d * d : 0.0f;
             }
             if (lo > 0 && !(fHi < fLo)) {
+                if (fLo > fBound0)
+                    break;
                 aaiCell[a][n] = --lo;
                 aafGap[a][n++] = fLo;
             } else {
+                if (fHi > fBound0)
+                    break;
                 aaiCell[a][n] = ++hi;
                 aafGap[a][n++] = fHi;
             }
         }
+        anCount[a] = n;
     }
-    const float* afCoords = m_zPoints.m_vfCoords.data();
+    const float* afCoords = m_zSearch.m_vfCellCoords.data();
     const uint32_t* aiIndex = m_zSearch.m_vnPointIndices.data();
-    for (uint32_t x = 0; x < nDiv; ++x) {
+    for (uint32_t x = 0; x < anCount[0]; ++x) {
         const float fX = aafGap[0][x];
         if (fX > zBest.Bound())
             break;
-        for (uint32_t y = 0; y < nDiv; ++y) {
+        for (uint32_t y = 0; y < anCount[1]; ++y) {
             const float fXY = fX + aafGap[1][y];
             if (fXY > zBest.Bound())
                 break;
-            for (uint32_t z = 0; z < nDiv; ++z) {
+            for (uint32_t z = 0; z < anCount[2]; ++z) {
                 if (fXY + aafGap[2][z] > zBest.Bound())
                     break;
                 const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
                 for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
                     const uint32_t i = aiIndex[k];
-                    const float* af = afCoords + 3 * size_t(i);
+                    const float* af = afCoords + 3 * size_t(k);
                     const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
                     zBest.Offer(dx * dx + dy * dy + dz * dz, g0 + i);
                 }

@@ -132,10 +132,9 @@ bool KxmPointCloud::FindContainingLeaf(const float* afPoint, KxmEpPointCursor* p
             zEntry.zLastLeaf = KxmEpPointCursor();
             return false;
         }
-        KxmEpPointCursor azChildren[8];
-        if (!GetChildCursors(z, azChildren))
+        if (pz->GetFirstChildIndex() < 0)
             return MogEpFail();
-        z = azChildren[Octant(pz->GetCentre(), afPoint)];
+        z = KxmEpPointCursor{this, pz->GetFirstChildIndex() + Octant(pz->GetCentre(), afPoint), nullptr};
     }
     return MogEpFail();
 }
@@ -498,26 +497,42 @@ bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo&
         if (iFirst < 0)
             continue;
         const float* c = pz->GetCentre();
-        Entry azChild[8];
+        // Per axis the gap of the lower and of the upper half; a child's gap
+        // sums its halves' in axis order, as a point's distance does.
+        float aafHalf[3][2];
+        for (int a = 0; a < 3; ++a) {
+            aafHalf[a][0] = Gap(a, z.afLo[a], c[a]);
+            aafHalf[a][1] = Gap(a, c[a], z.afHi[a]);
+        }
+        float afGap[8];
+        int anOrder[8];
         for (int k = 0; k < 8; ++k) {
-            Box& zChild = azChild[k].second;
-            zChild.iNode = iFirst + k;
             float f = 0.0f;
+            f += aafHalf[0][(k >> 2) & 1];
+            f += aafHalf[1][(k >> 1) & 1];
+            f += aafHalf[2][k & 1];
+            afGap[k] = f;
+            // Farthest first onto the stack, so that the nearest comes up
+            // next; of equal gaps the higher child first.
+            int j = k;
+            for (; j > 0 && !(afGap[anOrder[j - 1]] > f); --j)
+                anOrder[j] = anOrder[j - 1];
+            anOrder[j] = k;
+        }
+        const float fBound = zBest.Bound();
+        for (int k : anOrder) {
+            if (!(afGap[k] <= fBound))
+                continue;
+            Entry zChild;
+            zChild.first = afGap[k];
+            zChild.second.iNode = iFirst + k;
             for (int a = 0; a < 3; ++a) {
                 const bool bUpper = (k >> (2 - a)) & 1;
-                zChild.afLo[a] = bUpper ? c[a] : z.afLo[a];
-                zChild.afHi[a] = bUpper ? z.afHi[a] : c[a];
-                f += Gap(a, zChild.afLo[a], zChild.afHi[a]);
+                zChild.second.afLo[a] = bUpper ? c[a] : z.afLo[a];
+                zChild.second.afHi[a] = bUpper ? z.afHi[a] : c[a];
             }
-            azChild[k].first = f;
+            Push(zChild);
         }
-        // Farthest first onto the stack, so that the nearest comes up next.
-        std::sort(azChild, azChild + 8, [](const Entry& x, const Entry& y) {
-            return x.first > y.first || (x.first == y.first && x.second.iNode > y.second.iNode);
-        });
-        for (const Entry& zChild : azChild)
-            if (zChild.first <= zBest.Bound())
-                Push(zChild);
     }
     return true;
 }

@@ -396,6 +396,50 @@ TEST_F(PointCloudTest, QueryCacheForgetsNodesThatAreDeletedOrReread)
     EXPECT_EQ(pz->GetNode(0), zCursor.pzNode);
 }
 
+// A leaf's search grid keeps its points' coordinates in cell order beside
+// the points; that copy is not written out, so a grid swapped out and read
+// back makes it again from the points. Two rounds over all leaves, with far
+// more payloads than stay resident: the second searches reloaded grids.
+TEST_F(PointCloudTest, SearchesOnSwappedOutGridsGiveTheBruteForceAnswers)
+{
+    KxmPointCloud::SetOutOfCoreSwitch(true);
+    const size_t N = 300000;
+    QrvArrayPointReader zReader;
+    zReader.vfCoords = QrvRandomPoints(N, 31, 0.0f, 50.0f);
+    auto pz = QrvCloud(zReader);
+    ASSERT_EQ(N, pz->GetPointCount());
+    KxmEpOutOfCoreManager* pzManager = KxmEpOutOfCoreManager::GetManager(pz->GetKey());
+    ASSERT_NE(nullptr, pzManager);
+    const std::vector<float>& vf = zReader.vfCoords;
+    const std::vector<float> vfQ = QrvRandomPoints(60, 32, 0.0f, 50.0f);
+    for (int nRound = 0; nRound < 2; ++nRound) {
+        SCOPED_TRACE(nRound);
+        for (size_t k = 0; k < vfQ.size() / 3; ++k) {
+            const float* q = &vfQ[3 * k];
+            std::vector<uint64_t> vn;
+            float af[3];
+            ASSERT_TRUE(pz->FindNearestPoints(q, 1, 1, vn));
+            ASSERT_EQ(1u, vn.size());
+            ASSERT_TRUE(pz->GetPoint(vn[0], af));
+            EXPECT_EQ(QrvBruteNearest(vf.data(), N, q, 1)[0], QrvDist2(af, q)) << k;
+            ASSERT_TRUE(pz->FindNearestPoints(q, 4, 4, vn));
+            ASSERT_EQ(4u, vn.size());
+            // The four nearest, in no particular order.
+            std::vector<float> vfFound;
+            for (uint64_t g : vn) {
+                ASSERT_TRUE(pz->GetPoint(g, af));
+                vfFound.push_back(QrvDist2(af, q));
+            }
+            std::sort(vfFound.begin(), vfFound.end());
+            EXPECT_EQ(QrvBruteNearest(vf.data(), N, q, 4), vfFound) << k;
+            ASSERT_TRUE(pz->FindPointsInRadius(q, 0.8f, vn));
+            EXPECT_EQ(QrvBruteInRadius(vf.data(), N, q, 0.8f).size(), vn.size()) << k;
+        }
+        // Full: every payload beyond these went out to the swap files.
+        EXPECT_EQ(100, pzManager->GetResidentCount());
+    }
+}
+
 TEST_F(PointCloudTest, AMillionPointsBuildQuerySwapAndComeBack)
 {
     const auto tStart = std::chrono::steady_clock::now();
