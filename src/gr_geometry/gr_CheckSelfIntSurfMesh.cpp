@@ -2,6 +2,7 @@
 // check works on, and the helpers next to it.
 #include "gr_geometry/gr_CheckSelfIntSurfSteps.h"
 
+#include "gr_geometry/gr_Holders.h"
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gr_CheckNbfFlagAll.h"
 #include "gr_geometry/gr_CheckOnNbs.h"
@@ -29,14 +30,8 @@ namespace gr_selfint {
 
 namespace {
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
+
 struct ListHolder {
     double* p = nullptr;
     ~ListHolder() { ts_free(reinterpret_cast<void**>(&p)); }

@@ -26,14 +26,8 @@ const double TWO_PI = 2.0 * M_PI;
 const int CPT_TYPE_POLYNOMIAL = 5;
 
 using grh::SurfaceHolder;
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
+
 struct FormHolder {
     void* p = nullptr;
     ~FormHolder()

@@ -1,5 +1,6 @@
 #include "gr_geometry/gr_CnvHelixToNURB.h"
 
+#include "gr_geometry/gr_Holders.h"
 #include "gr_geometry/gr_CheckNbfFlagAll.h"
 #include "gr_geometry/gr_ErrorPush.h"
 #include "gr_geometry/gr_RotateNbs.h"
@@ -24,10 +25,7 @@ const double c_dMaxStep = 2.0943951023931953; // 2 pi / 3
 // Helix columns beyond this ask for more memory than any real tolerance needs.
 const int64_t c_nMaxColumns = 100001;
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder() { nwFreNbs(&p); }
-};
+using grh::CurveHolder;
 
 } // namespace
 

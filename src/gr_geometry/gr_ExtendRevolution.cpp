@@ -22,17 +22,7 @@ namespace {
 
 const double kTwoPi = 6.28318530717958647692;
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
 
 // The angle that turns the profile's point nearest the axis by the length;
 // beyond a full turn when the profile touches the axis.

@@ -33,18 +33,7 @@ namespace {
 
 const double kPi = 3.14159265358979323846;
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder() { Reset(); }
-    void Reset()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
 
 struct DoubleBlock {
     double* p = nullptr;

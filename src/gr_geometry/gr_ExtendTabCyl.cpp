@@ -13,17 +13,7 @@
 
 namespace {
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
 
 // The profile extended at its start (side 1) or end (2) by the surface's
 // parameter increment for the length, its knots standardised. A rational

@@ -1,5 +1,6 @@
-// Scope holders of the geometry routines: a working surface freed on every
-// way out unless released, and the calling thread's tolerance group put back.
+// Scope holders of the geometry routines: a working surface or curve freed on
+// every way out unless released, and the calling thread's tolerance group put
+// back.
 #ifndef GR_HOLDERS_H
 #define GR_HOLDERS_H
 
@@ -21,6 +22,25 @@ struct SurfaceHolder {
     NF_SURFACE* Release()
     {
         NF_SURFACE* q = p;
+        p = nullptr;
+        return q;
+    }
+};
+
+struct CurveHolder {
+    NW_CURVE* p = nullptr;
+    CurveHolder() = default;
+    CurveHolder(const CurveHolder&) = delete;
+    CurveHolder& operator=(const CurveHolder&) = delete;
+    ~CurveHolder() { Reset(); }
+    void Reset()
+    {
+        if (p != nullptr)
+            nwFreNbs(&p);
+    }
+    NW_CURVE* Release()
+    {
+        NW_CURVE* q = p;
         p = nullptr;
         return q;
     }

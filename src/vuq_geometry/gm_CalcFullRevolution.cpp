@@ -1,5 +1,6 @@
 #include "vuq_geometry/gm_CalcFullRevolution.h"
 
+#include "gr_geometry/gr_Holders.h"
 #include "vuq_access/ac_SetNbfData.h"
 #include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/gm_AttachAnalyticSurface.h"
@@ -24,14 +25,7 @@ namespace {
 const char* const NAME = "gm_CalcFullRevolution";
 const double TWO_PI = 2.0 * M_PI;
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
 
 struct Axis {
     double o[3], x[3], y[3], n[3];

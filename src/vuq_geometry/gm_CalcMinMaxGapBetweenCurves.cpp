@@ -1,5 +1,6 @@
 #include "vuq_geometry/gm_CalcMinMaxGapBetweenCurves.h"
 
+#include "gr_geometry/gr_Holders.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
@@ -24,10 +25,7 @@ namespace {
 enum : int { ST_GLOBAL = 0, ST_LOCAL = 1 };
 constexpr double kMaxLocalBend = 1.0;  // radians between the span's end tangents
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder() { nwFreNbs(&p); }
-};
+using grh::CurveHolder;
 
 struct KnotHolder {
     double* p = nullptr;

@@ -1,5 +1,6 @@
 #include "vuq_geometry/mcPrCvPl.h"
 
+#include "gr_geometry/gr_Holders.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_record.h"
@@ -42,10 +43,7 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder() { nwFreNbs(&p); }
-};
+using grh::CurveHolder;
 
 int st_ReadPlane(const NF_PLANE* pzPlane, Plane* pz, int* piStep)
 {

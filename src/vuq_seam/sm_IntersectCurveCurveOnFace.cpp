@@ -1,5 +1,6 @@
 #include "vuq_seam/sm_IntersectCurveCurveOnFace.h"
 
+#include "gr_geometry/gr_Holders.h"
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_element/ax_GetAllNonDegenUvcInLoop.h"
@@ -30,10 +31,7 @@ namespace {
 const int MAX_MEETINGS = 100;
 const double PI = 3.14159265358979323846;
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder() { nwFreNbs(&p); }
-};
+using grh::CurveHolder;
 
 template <class T> struct AxArray {
     T* p = nullptr;

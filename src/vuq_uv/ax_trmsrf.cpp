@@ -1,5 +1,6 @@
 #include "vuq_uv/ax_trmsrf.h"
 
+#include "gr_geometry/gr_Holders.h"
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetTSurData.h"
 #include "vuq_access/ax_GetUVCrvData.h"
@@ -51,14 +52,7 @@ enum : int { TRIM_STATUS_TRIMMED = 1, CREATE_STATUS_NEVER_TRIM = 3 };
 
 const int HALVING_LIMIT = 5;
 
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    ~CurveHolder()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-};
+using grh::CurveHolder;
 
 using st_uv::ListOf;
 
