@@ -44,6 +44,12 @@ struct CurveHolder {
         p = nullptr;
         return q;
     }
+    // This holder's curve goes; the other's moves in.
+    void Take(CurveHolder& other)
+    {
+        Reset();
+        p = other.Release();
+    }
 };
 
 struct SavedTolerances {

@@ -4,6 +4,7 @@
 #include "gr_geometry/gr_CalcTerminalMovement.h"
 #include "gr_geometry/gr_CheckProjectedCurve.h"
 #include "gr_geometry/gr_Fail.h"
+#include "gr_geometry/gr_Holders.h"
 #include "gr_geometry/gr_PrepareProjectedPoints.h"
 #include "gr_geometry/gr_mcCrNbCv.h"
 #include "nurbs/ac/ac_polynomial.h"
@@ -44,30 +45,7 @@ struct st_TsBlock {
     T** Out() { return &p; }
 };
 
-// A curve freed on every way out unless handed on.
-struct st_Curve {
-    NW_CURVE* p = nullptr;
-    st_Curve() = default;
-    st_Curve(const st_Curve&) = delete;
-    st_Curve& operator=(const st_Curve&) = delete;
-    ~st_Curve()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
-    NW_CURVE* Release()
-    {
-        NW_CURVE* q = p;
-        p = nullptr;
-        return q;
-    }
-    void Take(st_Curve& other)
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-        p = other.Release();
-    }
-};
+using st_Curve = grh::CurveHolder;
 
 double st_Dist(const double* a, const double* b)
 {

@@ -2,7 +2,7 @@
 
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gr_ExtendSurfaceAtOneBoundaryEnough.h"
-#include "vuq_access/ax_ModelFiles.h"
+#include "vuq_geometry/gm_ModelTolerances.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -12,10 +12,8 @@ int gm_AvoidSelfIntersectionSurfaceAfterExtension(const double adTol[3], int iBn
 {
     static const char* const NAME = "gm_AvoidSelfIntersectionSurfaceAfterExtension";
     double dTol0 = 0.0, dTol3 = 0.0;
-    if (const int iRc = ax_GetTolByIndex(0, &dTol0))
-        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
-    if (const int iRc = ax_GetTolByIndex(3, &dTol3))
-        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
+    if (const int iRc = gm_GetModelTol0And3(NAME, &dTol0, &dTol3))
+        return iRc;
     const GrgGeometryRoutines zCtx(ax_GetModel());
     return gr_AvoidSelfIntersectionSurfaceAfterExtension(&zCtx, adTol, dTol0, dTol3, iBnd, 1, pzBefore, bRotational,
                                                          iRot, dRatio, ppzExtended);

@@ -2,7 +2,7 @@
 
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gr_CheckNbfOpnClsForDiv.h"
-#include "vuq_access/ax_ModelFiles.h"
+#include "vuq_geometry/gm_ModelTolerances.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -12,10 +12,8 @@ int gm_CheckNbfOpnClsForDiv_opt(const double adTol[3], NF_SURFACE* pzSurface, in
     if (adTol == nullptr || pzSurface == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     double dTol0 = 0.0, dTol3 = 0.0;
-    if (const int iRc = ax_GetTolByIndex(0, &dTol0))
-        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
-    if (const int iRc = ax_GetTolByIndex(3, &dTol3))
-        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
+    if (const int iRc = gm_GetModelTol0And3(NAME, &dTol0, &dTol3))
+        return iRc;
     const GrgGeometryRoutines zCtx(ax_GetModel());
     int32_t iU = -1, iV = -1;
     const int iRc = gr_CheckNbfOpnClsForDiv_opt(&zCtx, adTol, dTol0, dTol3, pzSurface, iMode, &iU, &iV);

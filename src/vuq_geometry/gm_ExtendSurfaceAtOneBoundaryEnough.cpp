@@ -2,7 +2,7 @@
 
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gr_ExtendSurfaceAtOneBoundaryEnough.h"
-#include "vuq_access/ax_ModelFiles.h"
+#include "vuq_geometry/gm_ModelTolerances.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -11,10 +11,8 @@ int gm_ExtendSurfaceAtOneBoundaryEnough(const double adTol[3], NF_SURFACE* pzSur
 {
     static const char* const NAME = "gm_ExtendSurfaceAtOneBoundaryEnough";
     double dTol0 = 0.0, dTol3 = 0.0;
-    if (const int iRc = ax_GetTolByIndex(0, &dTol0))
-        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
-    if (const int iRc = ax_GetTolByIndex(3, &dTol3))
-        return ax_Fail(NAME, iRc, "ax_GetTolByIndex");
+    if (const int iRc = gm_GetModelTol0And3(NAME, &dTol0, &dTol3))
+        return iRc;
     // The settings live for this call only.
     const GrgGeometryRoutines zCtx(ax_GetModel());
     return gr_ExtendSurfaceAtOneBoundaryEnough(&zCtx, adTol, dTol0, dTol3, pzSurface, iBnd, dLength, iFlag, ppzOut,
