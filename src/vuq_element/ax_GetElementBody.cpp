@@ -76,7 +76,7 @@ int ax_GetElementBody(AX_ELEMENT* pzElm, _AX_BODY** ppzBody)
         mox::MogGetElementBody(pzElement, &pzCompRep, &bModelAttribute, &bBrep);
         if (pzCompRep.IsNull()) {
             if (bModelAttribute) {
-                ax_Fail(acName, AX_ELEMENT_BODY_MODEL_ATTRIBUTE, "model attribute");
+                (void)ax_Fail(acName, AX_ELEMENT_BODY_MODEL_ATTRIBUTE, "model attribute");
                 return AX_ELEMENT_BODY_MODEL_ATTRIBUTE;
             }
             return AX_ELEMENT_BODY_NONE;

@@ -420,7 +420,7 @@ int ax_ReplaceSurfaceOfFace(AX_ELEMENT* pzFace, const NF_SURFACE* pzNew, int iCh
             if (ax_CheckUVMinMax(pzFace, dUMin, dUMax, dVMin, dVMax, iSampling, &bOut) != 0)
                 return ax_Fail(acName, AX_RSOF_RC_RANGE_CHECK, "ax_CheckUVMinMax");
             if (bOut != 0) {
-                ax_Fail(acName, AX_REPLACE_OUT_OF_RANGE, "Parameter is out of range");
+                (void)ax_Fail(acName, AX_REPLACE_OUT_OF_RANGE, "Parameter is out of range");
                 return static_cast<int>(AX_REPLACE_OUT_OF_RANGE);
             }
         }
@@ -472,7 +472,7 @@ int ax_ReplaceSurfaceOfFace(AX_ELEMENT* pzFace, const NF_SURFACE* pzNew, int iCh
                                                     pzTN->GetAllModifyNumberForVuqInternalUse() + m + 1);
         if (const int iRc = ax_ClearFaceGapAttr(pzFace)) {
             vuq::st_DiscardTSur(pzTNew);
-            ax_Fail(acName, iRc, "ax_ClearFaceGapAttr");
+            (void)ax_Fail(acName, iRc, "ax_ClearFaceGapAttr");
             return ax_Fail(acName, AX_RSOF_RC_GAP, "ax_ClearFaceGapAttr");
         }
         if (const int iRc = vuq::st_MoveFaceToTSur(acName, pzFace, pzTNew)) {

@@ -24,7 +24,7 @@ using RkdBodySet = std::set<_AX_BODY*>;
 // Correspondence id -> (correspondence id, result attribute).
 using RkdCorreAttrMap = std::map<int32_t, std::pair<int32_t, mox::KxmSmartPtr<mox::KxmAttribute>>>;
 
-struct KRK_COMP_ATTR_RESULT;
+class KRK_COMP_ATTR_RESULT;
 
 // Reads the comparison result of one attribute (correspondence id, target
 // element type, element, result); 0 on success.

@@ -96,7 +96,7 @@ int st_FindPassPointByExtrapolation(const Search& z, double t0, double h, double
             if (D > z.dMax) {
                 const int iRc = st_FindPassPointByInterpolation(z, v, u, dv, D, adDir, adPass);
                 if (iRc != 0)
-                    ax_Fail(acName, iRc, "st_FindPassPointByInterpolation");
+                    (void)ax_Fail(acName, iRc, "st_FindPassPointByInterpolation");
                 return iRc;
             }
             if (D > dBest) {
@@ -136,7 +136,7 @@ int st_GetNbcTerminalDirByPassPoint(const Search& zIn, double t0, double t1, dou
         if (l > z.dMax) {
             const int iRc = st_FindPassPointByInterpolation(z, t0, h, 0.0, l, adDir, adPass);
             if (iRc != 0)
-                ax_Fail(acName, iRc, "st_FindPassPointByInterpolation");
+                (void)ax_Fail(acName, iRc, "st_FindPassPointByInterpolation");
             return iRc;
         }
         if (l >= z.dMin) {
@@ -145,7 +145,7 @@ int st_GetNbcTerminalDirByPassPoint(const Search& zIn, double t0, double t1, dou
         }
         const int iRc = st_FindPassPointByExtrapolation(z, t0, h, t1, adQ, l, adDir, adPass, pbFarthest);
         if (iRc != 0)
-            ax_Fail(acName, iRc, "st_FindPassPointByExtrapolation");
+            (void)ax_Fail(acName, iRc, "st_FindPassPointByExtrapolation");
         return iRc;
     });
 }
