@@ -61,7 +61,9 @@ int ax_ckktdp(const double adTol[3], double dAngleDeg, const NW_CURVE* pzCurve, 
                 }
                 lu = std::sqrt(lu);
                 lv = std::sqrt(lv);
-                if (lu > adTol[1] && lv > adTol[1] && dot / (lu * lv) < dCos)
+                // A vanishing leg is a vanishing derivative on that side:
+                // the direction there is unknown, and the knot counts.
+                if (lu <= adTol[1] || lv <= adTol[1] || dot / (lu * lv) < dCos)
                     ++*pnCusp;
             }
         }

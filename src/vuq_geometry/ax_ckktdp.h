@@ -8,7 +8,8 @@
 // adTol: coincidence, underflow, fitting. *pnCusp the interior knots of
 // multiplicity order - 1 or more at which the directions into and out of
 // the knot differ by more than dAngleDeg (degrees; <= 0: model tolerance
-// 3). 0; 1 null argument ("NULL pointer"); 2 the curve cannot be read.
+// 3) or one of them vanishes. 0; 1 null argument ("NULL pointer"); 2 the
+// curve cannot be read.
 int ax_ckktdp(const double adTol[3], double dAngleDeg, const NW_CURVE* pzCurve, int* pnCusp);
 
 #endif

@@ -27,7 +27,8 @@ class CuspKnotTest : public ::testing::TestWithParam<CuspCase> {};
 
 // With a 5 degree limit: a polyline turning by 45 degrees has a cusp at its
 // knot, a straight one none; a quadratic joint of multiplicity 2 turning by
-// 90 degrees is a cusp, one of multiplicity 1 (C1) is not looked at.
+// 90 degrees is a cusp, one of multiplicity 1 (C1) is not looked at; a
+// joint whose derivative vanishes on one side counts.
 TEST_P(CuspKnotTest, CountsTurningJoints)
 {
     const CuspCase& z = GetParam();
@@ -50,7 +51,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CuspCase{"TwoTurns", 2, {{0, 0}, {1, 0}, {2, 1}, {2, 2}}, {0, 0, 0.3, 0.6, 1, 1}, 2},
                       CuspCase{"QuadraticCorner", 3, {{0, 0}, {1, 0}, {2, 0}, {2, 1}, {2, 2}},
                                {0, 0, 0, 0.5, 0.5, 1, 1, 1}, 1},
-                      CuspCase{"QuadraticC1", 3, {{0, 0}, {1, 0}, {2, 1}, {2, 2}}, {0, 0, 0, 0.5, 1, 1, 1}, 0}),
+                      CuspCase{"QuadraticC1", 3, {{0, 0}, {1, 0}, {2, 1}, {2, 2}}, {0, 0, 0, 0.5, 1, 1, 1}, 0},
+                      // The curve stops at (1, 0) before it turns: no direction
+                      // into the joint.
+                      CuspCase{"VanishingDerivative", 3, {{0, 0}, {1, 0}, {1, 0}, {2, 1}, {2, 2}},
+                               {0, 0, 0, 0.5, 0.5, 1, 1, 1}, 1}),
     [](const ::testing::TestParamInfo<CuspCase>& info) { return std::string(info.param.acName); });
 
 TEST(CuspKnot, NullArgumentsAreRefused)

@@ -13,6 +13,7 @@
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include "vuq_access/ax_GetEdgeData.h"
+#include "vuq_access/ax_GetUVCrvData.h"
 #include "vuq_element/ax_AddTopology.h"
 #include "vuq_element/ax_AddVertex.h"
 #include "vuq_element/ax_AttachVertexToEdge.h"
@@ -44,6 +45,20 @@ struct FaceDef {
     // The plane o + u du + v dv, u and v over [0, 1].
     std::array<P3, 3> azPlane = {P3{-10, -10, 0}, P3{20, 0, 0}, P3{0, 20, 0}};
 };
+
+inline geotest::SurfacePtr Bilinear(const std::vector<P3>& v)
+{
+    // v fastest: (0, 0), (0, 1), (1, 0), (1, 1).
+    std::vector<double> vd;
+    for (int i : {0, 2, 1, 3})
+        vd.insert(vd.end(), {v.at(i)[0], v.at(i)[1], v.at(i)[2], 1.0});
+    const double adKnot[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(2, 2, 2, 2, vd.data(), adKnot, adKnot, &pz));
+    if (pz != nullptr)
+        geotest::SetFlags(pz, 0);
+    return geotest::SurfacePtr(pz);
+}
 
 inline NW_CURVE* HalfCircle(bool bUpper)
 {
@@ -117,8 +132,11 @@ protected:
             int iLoopId = 0;
             for (size_t f = 0; f < vFace.size(); ++f) {
                 const auto& a = vFace[f].azPlane;
-                m_vzPlane.push_back(geotest::Plane({a[0][0], a[0][1], a[0][2]}, {a[1][0], a[1][1], a[1][2]},
-                                                   {a[2][0], a[2][1], a[2][2]}));
+                if (f < m_vvBilinear.size() && m_vvBilinear[f].size() == 4)
+                    m_vzPlane.push_back(Bilinear(m_vvBilinear[f]));
+                else
+                    m_vzPlane.push_back(geotest::Plane({a[0][0], a[0][1], a[0][2]}, {a[1][0], a[1][1], a[1][2]},
+                                                       {a[2][0], a[2][1], a[2][2]}));
                 NF_SURFACE* pzPlane = m_vzPlane.back().get();
                 AX_ELEMENT* pzSurf = nullptr;
                 AX_ELEMENT* pzTSur = nullptr;
@@ -170,6 +188,37 @@ protected:
         return NewBody(v, vEdge, vFace);
     }
 
+    // One face below a polyline (0,0) -> (1,0) -> v2 and back along y = -1:
+    // edge 0 (0,0) -> (1,0), edge 1 (1,0) -> v2 (the given curve, else the
+    // line), edges 2 to 4 down, across and up again. Vertex 1 is (1,0).
+    _AX_BODY* NewOneFaceStrip(const P3& v2, NW_CURVE* pzEdge1 = nullptr)
+    {
+        using uvtest::Line;
+        const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, v2, {v2[0], -1, 0}, {0, -1, 0}};
+        std::vector<uvtest::EdgeDef> vEdge = {{0, 1, Line(v[0], v[1])},
+                                              {1, 2, pzEdge1 != nullptr ? pzEdge1 : Line(v[1], v[2])},
+                                              {2, 3, Line(v[2], v[3])}, {3, 4, Line(v[3], v[4])},
+                                              {4, 0, Line(v[4], v[0])}};
+        return NewBody(v, vEdge, {{{{{3, -1}, {2, -1}, {1, -1}, {0, -1}, {4, -1}}}}});
+    }
+
+    // For every face, for every loop, the ids of the edges of its
+    // uv-curves in loop order.
+    static std::vector<std::vector<int>> LoopEdgeIds(_AX_BODY* pzBody)
+    {
+        std::vector<std::vector<int>> vv;
+        for (AX_ELEMENT* pzFace : axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE))
+            for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+                vv.emplace_back();
+                for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+                    AX_ELEMENT* pzEdge = nullptr;
+                    EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+                    vv.back().push_back(pzEdge != nullptr ? IdOf(pzEdge) : -1);
+                }
+            }
+        return vv;
+    }
+
     static std::vector<AX_ELEMENT*> EdgesOf(_AX_BODY* pzBody)
     {
         return axtest::BrepListOf(pzBody, AX_LIST_BODY_EDGE);
@@ -192,6 +241,9 @@ protected:
     }
 
     std::vector<AX_ELEMENT*> m_vVertex, m_vFace;
+    // Per face of the next NewBody: the corners (u, v) = (0, 0), (1, 0),
+    // (0, 1), (1, 1) of a bilinear patch in place of the plane, or nothing.
+    std::vector<std::vector<P3>> m_vvBilinear;
     std::vector<geotest::SurfacePtr> m_vzPlane;
 };
 

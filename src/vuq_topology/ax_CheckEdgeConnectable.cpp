@@ -12,15 +12,20 @@
 #include "vuq_access/ax_ToleranceAndFlagTable.h"
 #include "vuq_access/ax_gtfueg.h"
 #include "vuq_element/ax_CheckEdgesG1Connected.h"
+#include "vuq_element/ax_GetVertexAllFace.h"
 #include "vuq_element/ax_GetTSurDegenInfo.h"
 #include "vuq_element/ax_HandleForbidChangeElement.h"
 #include "vuq_env/ax_GetModel.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_switch.h"
 #include "vuq_geometry/ax_chkpar.h"
 #include "vuq_geometry/ax_clcvln.h"
 #include "vuq_geometry/ax_cvprp0.h"
 #include "vuq_geometry/gm_AnalyticCurve.h"
 #include "vuq_geometry/gm_CalcCurvatureRadiusDifference.h"
+#include "vuq_geometry/ax_sfvect.h"
 #include "vuq_geometry/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/gm_CheckNbfPole.h"
 #include "vuq_geometry/gm_CheckOnNbs.h"
 #include "vuq_geometry/gm_GetNbcTerminals.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
@@ -46,6 +51,7 @@
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -151,6 +157,90 @@ int st_CheckVertexIsOnPole(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbOnPo
     return 0;
 }
 
+// The corners of the surface at which its u and v directions are parallel
+// or anti-parallel within dAngleDeg, or one of them vanishes; corners on a
+// degenerate side are not listed. This is the corner part of the surface
+// check of parallel directions, without its pole sides.
+int st_GetUvParallelCorners(const double adTol[3], double dAngleDeg, NF_SURFACE* pzSurface,
+                            std::vector<std::array<double, 2>>* pv)
+{
+    pv->clear();
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
+        return 11;
+    int iUPole = 0, iVPole = 0;
+    if (gm_CheckNbfPole(adTol, pzSurface, &iUPole, &iVPole) != 0)
+        return 12;
+    const bool bUMin = iUPole == 1 || iUPole == 3, bUMax = iUPole == 2 || iUPole == 3;
+    const bool bVMin = iVPole == 1 || iVPole == 3, bVMax = iVPole == 2 || iVPole == 3;
+    const struct {
+        double u, v;
+        bool bDegenerate, bRevU, bRevV;
+    } azCorner[4] = {{u0, v0, bUMin || bVMin, false, false},
+                     {u1, v0, bUMax || bVMin, true, false},
+                     {u0, v1, bUMin || bVMax, false, true},
+                     {u1, v1, bUMax || bVMax, true, true}};
+    for (const auto& z : azCorner) {
+        if (z.bDegenerate)
+            continue;
+        double p[3], su[3], sv[3];
+        if (ax_sfvect(adTol, 1, z.u, z.v, pzSurface, p, su, sv) != 0)
+            return 12;
+        const double lu = std::sqrt(hxVecDot(su, su)), lv = std::sqrt(hxVecDot(sv, sv));
+        bool bParallel = lu < adTol[0] || lv < adTol[0];
+        if (!bParallel) {
+            for (int k = 0; k < 3; ++k) {
+                su[k] = (z.bRevU ? -su[k] : su[k]) / lu;
+                sv[k] = (z.bRevV ? -sv[k] : sv[k]) / lv;
+            }
+            const double dDeg = hxVecAng(adTol[0], su, sv) * 57.29577951308232;
+            bParallel = dDeg < dAngleDeg || std::fabs(180.0 - dDeg) < dAngleDeg;
+        }
+        if (bParallel)
+            pv->push_back({z.u, z.v});
+    }
+    return 0;
+}
+
+// Whether the vertex lies, on one of its faces, within the fitting
+// tolerance of a corner where the surface's u and v directions are
+// parallel.
+int st_VertexIsNearCornerUvParallel(const double adTol[3], AX_ELEMENT* pzVertex, int* pbNear)
+{
+    static const char* const NAME_UVPAR = "st_VertexIsNearCornerUvParallel";
+    if (pbNear == nullptr)
+        return ax_Fail(NAME_UVPAR, 11, "NULL pointer");
+    *pbNear = 0;
+    double dAngle = 0.0;
+    if (ax_GetTolByIndex(3, &dAngle) != 0)
+        return ax_Fail(NAME_UVPAR, 11, "ax_GetTolByIndex");
+    int nFace = 0;
+    CallocArray<AX_ELEMENT*> zFace;
+    if (ax_GetVertexAllFace(pzVertex, &nFace, &zFace.p) != 0)
+        return ax_Fail(NAME_UVPAR, 12, "ax_GetVertexAllFace");
+    double p[3];
+    if (ax_GetVertexGeometry(pzVertex, p) != 0)
+        return ax_Fail(NAME_UVPAR, 20, "ax_GetVertexGeometry");
+    for (int i = 0; i < nFace && zFace.p != nullptr; ++i) {
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(zFace.p[i], &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(NAME_UVPAR, 12, "ax_GetFaceSurfGeometryPtr");
+        std::vector<std::array<double, 2>> vCorner;
+        if (st_GetUvParallelCorners(adTol, dAngle, pzSurface, &vCorner) != 0)
+            return ax_Fail(NAME_UVPAR, 21, "gm_CheckNbfUvParallel");
+        for (const auto& uv : vCorner) {
+            double q[3];
+            if (ax_sfvect(adTol, 0, uv[0], uv[1], pzSurface, q, nullptr, nullptr) != 0)
+                return ax_Fail(NAME_UVPAR, 25, "ax_sfvect");
+            if (std::hypot(std::hypot(p[0] - q[0], p[1] - q[1]), p[2] - q[2]) < adTol[2]) {
+                *pbNear = 1;
+                return 0;
+            }
+        }
+    }
+    return 0;
+}
+
 // The faces on both sides allow the two edges to become one: each face of
 // one edge holds the other as its neighbour in the loop, the two curves lie
 // on the same side of the parameter rectangle, and the vertex sits on no
@@ -218,6 +308,19 @@ int st_CheckFaceCondition(AX_ELEMENT* pzVertex, AX_ELEMENT* pzE0, AX_ELEMENT* pz
             }
             if ((f0 >= 1 && f0 <= 4) || (f1 >= 1 && f1 <= 4) || (IsReal(f0) && IsReal(f1)))
                 return 0;
+            // Beside a corner where u and v run parallel the boundary
+            // flags of a healed face are not to be trusted.
+            int iConversion = 0;
+            ax_GetSwitch(AX_SW_PARASOLID_CONVERSION_TYPE, &iConversion);
+            if (ax_IsCallingProcessHealing(ax_GetModel()) && iConversion == 2) {
+                int bNear = 0;
+                if (int iRc = st_VertexIsNearCornerUvParallel(adTol, pzVertex, &bNear); iRc != 0) {
+                    ax_Warn(NAME_FACE, iRc, "st_VertexIsNearCornerUvParallel");
+                    bNear = 0;
+                }
+                if (bNear && (IsReal(f0) || IsReal(f1)))
+                    return 0;
+            }
         }
         if (!bFound)
             return 0;
@@ -381,6 +484,35 @@ CurvePtr st_JoinArcs(const ZB_TOL& zTol, NW_CURVE* pzA0, NW_CURVE* pzA1)
     if (iRc != 0 || pz == nullptr)
         return nullptr;
     return CurvePtr(pz);
+}
+
+// The curve with its start (iEnd 1) or end (2) moved exactly onto the
+// point: the terminal control point of a clamped curve is its terminal
+// point, so it is moved with its weight kept. The curve near that end
+// moves by at most the distance moved. Null when the curve is not clamped
+// there or cannot be rebuilt.
+CurvePtr st_FitTerminalToPoint(const double adTol[3], const NW_CURVE* pzCurve, int iEnd, const double adPoint[3])
+{
+    int32_t k = 0, n = 0, nKnot = 0;
+    if (nwGetInt(pzCurve, &k, &n, &nKnot) != 0 || n < 2 || nKnot != n + k)
+        return nullptr;
+    std::vector<double> vPoint(4 * static_cast<size_t>(n)), vKnot(static_cast<size_t>(nKnot));
+    if (nwGetDbl(pzCurve, vPoint.data(), vKnot.data()) != 0)
+        return nullptr;
+    double* pd = vPoint.data() + (iEnd == 1 ? 0 : 4 * static_cast<size_t>(n - 1));
+    if (!(pd[3] > 0.0))
+        return nullptr;
+    for (int m = 0; m < 3; ++m)
+        pd[m] = adPoint[m] * pd[3];
+    NW_CURVE* pz = nullptr;
+    if (nwStNURB2(k, n, vPoint.data(), vKnot.data(), pzCurve->dim, pzCurve->ratflg, &pz) != 0 || pz == nullptr)
+        return nullptr;
+    CurvePtr z(pz);
+    double s[3], e[3];
+    if (gm_GetNbcTerminals(adTol, z.get(), 0, s, e, nullptr, nullptr) != 0 ||
+        Dist(iEnd == 1 ? s : e, adPoint) > adTol[0])
+        return nullptr;
+    return z;
 }
 
 int st_Connect2ContinuousNbc(const ZB_TOL& zTol, NW_CURVE* pzA0, NW_CURVE* pzA1, int bApproximate, CurvePtr* pzOut)
@@ -614,6 +746,13 @@ int ax_CheckEdgeConnectable2(AX_ELEMENT* pzVertex, AX_ELEMENT* apzEdge[2], doubl
             return ax_Fail(NAME, 43, "ftAdjustCurveToPnt");
         if (bAdjusted && pzNew != nullptr) {
             zJoined.reset(pzNew);
+            // The far end of the short edge becomes the end of the new edge
+            // exactly, not within the adjustment's tolerance.
+            CurvePtr zFitted = st_FitTerminalToPoint(adTol, zJoined.get(), bFirstLonger ? 2 : 1, adFar);
+            if (zFitted)
+                zJoined = std::move(zFitted);
+            else
+                ax_Warn(NAME, 43, "ax_ftcvvx");
         } else {
             if (pzNew != nullptr)
                 nwFreNbs(&pzNew);

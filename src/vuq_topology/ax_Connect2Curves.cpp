@@ -24,6 +24,7 @@
 #include "vuq_element/ax_SetGapUvc.h"
 #include "vuq_element/ax_TreatAttribute.h"
 #include "vuq_element/ax_deledg.h"
+#include "vuq_element/ax_delvtx.h"
 #include "vuq_element/ax_deluvc.h"
 #include "vuq_element/ax_dlegal.h"
 #include "vuq_env/ax_SwitchId.h"
@@ -352,33 +353,39 @@ int st_ConnectUvGeometry(const double adTol[3], const NW_CURVE* pzA, const NW_CU
     return 0;
 }
 
-// Whether the uv-curve runs along the whole side k of its surface's
-// parameter rectangle, from the side's first corner to its second.
-int st_CheckUvcSpansBoundarySide(const double adTol[3], AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, int iSide,
-                                 bool* pbNotSpanning)
+// Whether the uv-curve of direction iDir on the surface runs along the
+// whole side k of the parameter rectangle, from the side's first corner to
+// its second. Its ends come from its 2D curve, else from its edge's curve,
+// both running along the edge.
+int st_CheckUvcSpansBoundarySide(const double adTol[3], const NF_SURFACE* pzSurface, const NW_CURVE* pz2D,
+                                 const NW_CURVE* pz3D, int iDir, int iSide, bool* pbNotSpanning)
 {
     *pbNotSpanning = true;
     if (iSide < 1 || iSide > 4)
         return 9;
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr)
+    if (pzSurface == nullptr)
         return 1;
     double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
         return 2;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    if (pz2D == nullptr)
-        return 3;
-    double t0 = 0, t1 = 0, a[3], b[3];
-    if (ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 || nwGtPtVc(&zTol, 0, t0, pz2D, a, nullptr, nullptr) != 0 ||
-        nwGtPtVc(&zTol, 0, t1, pz2D, b, nullptr, nullptr) != 0)
-        return 4;
-    int iDir = 1;
-    ax_GetUvcDirectionFlag(pzUvc, &iDir);
     double pS[3], pE[3];
-    if (nfGtPtVc(&zTol, 0, a[0], a[1], pzSurface, pS, nullptr, nullptr) != 0 ||
-        nfGtPtVc(&zTol, 0, b[0], b[1], pzSurface, pE, nullptr, nullptr) != 0)
-        return 11;
+    if (pz2D != nullptr) {
+        double t0 = 0, t1 = 0, a[3], b[3];
+        if (ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 || nwGtPtVc(&zTol, 0, t0, pz2D, a, nullptr, nullptr) != 0 ||
+            nwGtPtVc(&zTol, 0, t1, pz2D, b, nullptr, nullptr) != 0)
+            return 4;
+        if (nfGtPtVc(&zTol, 0, a[0], a[1], pzSurface, pS, nullptr, nullptr) != 0 ||
+            nfGtPtVc(&zTol, 0, b[0], b[1], pzSurface, pE, nullptr, nullptr) != 0)
+            return 11;
+    } else {
+        if (pz3D == nullptr)
+            return 3;
+        if (gm_GetNbcTerminals(adTol, const_cast<NW_CURVE*>(pz3D), 0, pS, pE, nullptr, nullptr) != 0)
+            return 21;
+    }
+    // Both curves run along the edge, which a uv-curve of direction -1 runs
+    // against.
     if (iDir == -1)
         std::swap(pS, pE);
     // Corners 1 (u0, v0), 2 (u1, v0), 3 (u0, v1), 4 (u1, v1).
@@ -396,8 +403,8 @@ int st_CheckUvcSpansBoundarySide(const double adTol[3], AX_ELEMENT* pzUvc, const
 
 // The boundary flag of the joined uv-curve from those of its two halves and
 // their neighbours.
-int JoinedBoundaryFlag(const double adTol[3], AX_ELEMENT* pzNew, const NW_CURVE* pz2D, int fU, int fW, int fB,
-                       int fA, int* piFlag)
+int JoinedBoundaryFlag(const double adTol[3], const NF_SURFACE* pzSurface, const NW_CURVE* pz2D,
+                       const NW_CURVE* pz3D, int iDir, int fU, int fW, int fB, int fA, int* piFlag)
 {
     *piFlag = 0;
     if (fU != fW || fU < 1)
@@ -408,9 +415,9 @@ int JoinedBoundaryFlag(const double adTol[3], AX_ELEMENT* pzNew, const NW_CURVE*
     }
     if (fU >= 11 && fU <= 14) {
         *piFlag = fU;
-        if (fU != fB && fU != fA && fB != 0 && fB != -1 && fA != 0 && fA != -1 && pz2D != nullptr) {
+        if (fU != fB && fU != fA && fB != 0 && fB != -1 && fA != 0 && fA != -1) {
             bool bNot = true;
-            if (st_CheckUvcSpansBoundarySide(adTol, pzNew, pz2D, fU % 10, &bNot) != 0)
+            if (st_CheckUvcSpansBoundarySide(adTol, pzSurface, pz2D, pz3D, iDir, fU % 10, &bNot) != 0)
                 return 3;
             if (!bNot)
                 *piFlag = fU % 10;
@@ -419,109 +426,142 @@ int JoinedBoundaryFlag(const double adTol[3], AX_ELEMENT* pzNew, const NW_CURVE*
     return 0;
 }
 
-// One uv-curve of the new edge in place of the two old ones in every loop
-// that held edge 0.
+// What one loop gets: the new uv-curve in place of U and W.
+struct UvcPlan {
+    AX_ELEMENT* pzU = nullptr;
+    AX_ELEMENT* pzW = nullptr;
+    AX_ELEMENT* pzTSur = nullptr;
+    int iDir = 0;
+    int iSeam = 0;
+    int iFlag = 0;
+    CurvePtr zJoined;
+};
+
+// The plan for one uv-curve U of edge 0: its partner W of edge 1, the
+// direction, the joined 2D curve and the boundary flag. Nothing is changed.
+int PlanUvc(const double adTol[3], AX_ELEMENT* apzOld[2], const NW_CURVE* pz3D, int bBuild, const int32_t aiSide[2],
+            AX_ELEMENT* pzU, UvcPlan* pz)
+{
+    pz->pzU = pzU;
+    if (ax_GetUvcTSur(pzU, &pz->pzTSur) != 0 || pz->pzTSur == nullptr)
+        return ax_Fail(NAME_UV, 1, "Illegal topology!!");
+    AX_ELEMENT* pzPrev = nullptr;
+    AX_ELEMENT* pzNext = nullptr;
+    AX_ELEMENT* pzPrevEdge = nullptr;
+    AX_ELEMENT* pzNextEdge = nullptr;
+    int iDirU = 0;
+    if (ax_GetUvcPrevInLoop(pzU, &pzPrev) != 0 || ax_GetUvcNextInLoop(pzU, &pzNext) != 0 || pzPrev == nullptr ||
+        pzNext == nullptr || ax_GetUvcEdge(pzPrev, &pzPrevEdge) != 0 || ax_GetUvcEdge(pzNext, &pzNextEdge) != 0 ||
+        ax_GetUvcDirectionFlag(pzU, &iDirU) != 0)
+        return ax_Fail(NAME_UV, 2, "Illegal topology!!");
+    bool bWNext = false;
+    if (pzPrevEdge == apzOld[1] && pzNextEdge == apzOld[1]) {
+        bWNext = aiSide[0] == 1 ? iDirU == -1 : iDirU != -1;
+        pz->iDir = bWNext ? 1 : -1;
+    } else if (pzPrevEdge == apzOld[1]) {
+        pz->iDir = -1;
+    } else if (pzNextEdge == apzOld[1]) {
+        pz->iDir = 1;
+        bWNext = true;
+    } else {
+        return ax_Fail(NAME_UV, 2, "Illegal topology!!");
+    }
+    pz->pzW = bWNext ? pzNext : pzPrev;
+    AX_ELEMENT* pzB = nullptr;
+    AX_ELEMENT* pzA = nullptr;
+    if (bWNext) {
+        pzB = pzPrev;
+        ax_GetUvcNextInLoop(pz->pzW, &pzA);
+    } else {
+        ax_GetUvcPrevInLoop(pz->pzW, &pzB);
+        pzA = pzNext;
+    }
+    int fU = -1, fW = -1, fB = -1, fA = -1;
+    ax_GetUvcBndFlag(pzU, &fU);
+    ax_GetUvcBndFlag(pz->pzW, &fW);
+    if (pzB != nullptr)
+        ax_GetUvcBndFlag(pzB, &fB);
+    if (pzA != nullptr)
+        ax_GetUvcBndFlag(pzA, &fA);
+    ax_GetUvcSeamFlag(pzU, &pz->iSeam);
+
+    if (bBuild) {
+        int iStatusU = 0, iStatusW = 0;
+        NW_CURVE* pzCopyU = nullptr;
+        NW_CURVE* pzCopyW = nullptr;
+        if (int iRc = ax_CopyUvc2DCurveGeometry(pzU, &iStatusU, &pzCopyU); iRc != 0)
+            return ax_Fail(NAME_UV, iRc, "ax_CopyUvc2DCurveGeometry");
+        CurvePtr zU(pzCopyU);
+        if (int iRc = ax_CopyUvc2DCurveGeometry(pz->pzW, &iStatusW, &pzCopyW); iRc != 0)
+            return ax_Fail(NAME_UV, iRc, "ax_CopyUvc2DCurveGeometry");
+        CurvePtr zW(pzCopyW);
+        if (zU && zW) {
+            // Both along the new edge: from its start through the vertex.
+            for (int i = 0; i < 2; ++i) {
+                CurvePtr& z = i == 0 ? zU : zW;
+                if ((i == 0 && aiSide[0] == 1) || (i == 1 && aiSide[1] == 2)) {
+                    NW_CURVE* pzRev = nullptr;
+                    if (int iRc = nwRevNbs(z.get(), &pzRev); iRc != 0 || pzRev == nullptr)
+                        return ax_Fail(NAME_UV, iRc != 0 ? iRc : 4, "nwRevNbs");
+                    z.reset(pzRev);
+                }
+            }
+            const int iRc = st_ConnectUvGeometry(adTol, zU.get(), zW.get(), &pz->zJoined);
+            if (iRc > 0)
+                ax_Warn(NAME_UV, iRc, "st_ConnectUvGeometry");
+            else if (iRc < 0)
+                erClear();
+        }
+    }
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetUvcSurfaceGeometryPtr(pzU, &pzSurface) != 0)
+        return ax_Fail(NAME_UV, 11, "ax_GetUvcSurfaceGeometryPtr");
+    if (JoinedBoundaryFlag(adTol, pzSurface, pz->zJoined.get(), pz3D, pz->iDir, fU, fW, fB, fA, &pz->iFlag) != 0)
+        return ax_Fail(NAME_UV, 3, "Illegal topology!!");
+    return 0;
+}
+
+// One uv-curve of the new edge beside the two old ones in every loop that
+// held edge 0. Every loop is planned before any is changed, so that a
+// failure leaves the loops as they were; the old uv-curves stay until the
+// old edges are deleted, and the caller deletes the new edge (with the
+// uv-curves made so far) when this fails.
 int st_Cre2EdgUVC(const double adTol[3], AX_ELEMENT* apzOld[2], AX_ELEMENT* pzNew, int bBuild, const int32_t aiSide[2])
 {
-    std::vector<AX_ELEMENT*> vUvc;
-    if (!st_topo::ListOf(apzOld[0], AX_LIST_EDGE_UVC, &vUvc))
+    std::vector<AX_ELEMENT*> vUvc, vUvc1;
+    if (!st_topo::ListOf(apzOld[0], AX_LIST_EDGE_UVC, &vUvc) || !st_topo::ListOf(apzOld[1], AX_LIST_EDGE_UVC, &vUvc1))
         return ax_Fail(NAME_UV, 11, "ax_GetEdgeAllUvc");
-    // The marks are read while the old edges still have their uv-curves.
     int c0 = 0, c1 = 0;
     if (ax_GetEdgeOfGXContinuousFaces(apzOld[0], &c0) != 0 || ax_GetEdgeOfGXContinuousFaces(apzOld[1], &c1) != 0)
         return ax_Fail(NAME_UV, 11, "ax_GetEdgeOfGXContinuousFaces");
-    for (AX_ELEMENT* pzU : vUvc) {
-        AX_ELEMENT* pzTSur = nullptr;
-        if (ax_GetUvcTSur(pzU, &pzTSur) != 0 || pzTSur == nullptr) {
-            ax_Warn(NAME_UV, 1, "Illegal topology!!");
-            continue;
-        }
-        AX_ELEMENT* pzPrev = nullptr;
-        AX_ELEMENT* pzNext = nullptr;
-        AX_ELEMENT* pzPrevEdge = nullptr;
-        AX_ELEMENT* pzNextEdge = nullptr;
-        int iDirU = 0;
-        if (ax_GetUvcPrevInLoop(pzU, &pzPrev) != 0 || ax_GetUvcNextInLoop(pzU, &pzNext) != 0 || pzPrev == nullptr ||
-            pzNext == nullptr || ax_GetUvcEdge(pzPrev, &pzPrevEdge) != 0 || ax_GetUvcEdge(pzNext, &pzNextEdge) != 0 ||
-            ax_GetUvcDirectionFlag(pzU, &iDirU) != 0)
-            return ax_Fail(NAME_UV, 2, "Illegal topology!!");
-        int iDir = 0;
-        bool bWNext = false;
-        if (pzPrevEdge == apzOld[1] && pzNextEdge == apzOld[1]) {
-            bWNext = aiSide[0] == 1 ? iDirU == -1 : iDirU != -1;
-            iDir = bWNext ? 1 : -1;
-        } else if (pzPrevEdge == apzOld[1]) {
-            iDir = -1;
-        } else if (pzNextEdge == apzOld[1]) {
-            iDir = 1;
-            bWNext = true;
-        } else {
-            return ax_Fail(NAME_UV, 2, "Illegal topology!!");
-        }
-        AX_ELEMENT* pzW = bWNext ? pzNext : pzPrev;
-        AX_ELEMENT* pzB = nullptr;
-        AX_ELEMENT* pzA = nullptr;
-        if (bWNext) {
-            pzB = pzPrev;
-            ax_GetUvcNextInLoop(pzW, &pzA);
-        } else {
-            ax_GetUvcPrevInLoop(pzW, &pzB);
-            pzA = pzNext;
-        }
-        int fU = -1, fW = -1, fB = -1, fA = -1, iSeam = 0;
-        ax_GetUvcBndFlag(pzU, &fU);
-        ax_GetUvcBndFlag(pzW, &fW);
-        if (pzB != nullptr)
-            ax_GetUvcBndFlag(pzB, &fB);
-        if (pzA != nullptr)
-            ax_GetUvcBndFlag(pzA, &fA);
-        ax_GetUvcSeamFlag(pzU, &iSeam);
+    NW_CURVE* pz3D = nullptr;
+    if (ax_GetEdgeGeometryPtr(pzNew, &pz3D) != 0 || pz3D == nullptr)
+        return ax_Fail(NAME_UV, 11, "ax_GetEdgeGeometryPtr");
+    std::vector<UvcPlan> vPlan(vUvc.size());
+    for (size_t i = 0; i < vUvc.size(); ++i)
+        if (int iRc = PlanUvc(adTol, apzOld, pz3D, bBuild, aiSide, vUvc[i], &vPlan[i]); iRc != 0)
+            return iRc;
+    // Each uv-curve of edge 1 pairs with exactly one of edge 0: a loop that
+    // held edge 1 alone would be left open by the join.
+    std::vector<AX_ELEMENT*> vClaimed;
+    for (const UvcPlan& z : vPlan)
+        vClaimed.push_back(z.pzW);
+    std::sort(vClaimed.begin(), vClaimed.end());
+    std::sort(vUvc1.begin(), vUvc1.end());
+    if (vClaimed != vUvc1)
+        return ax_Fail(NAME_UV, 2, "Illegal topology!!");
 
-        CurvePtr zJoined;
-        if (bBuild) {
-            int iStatusU = 0, iStatusW = 0;
-            NW_CURVE* pzCopyU = nullptr;
-            NW_CURVE* pzCopyW = nullptr;
-            if (int iRc = ax_CopyUvc2DCurveGeometry(pzU, &iStatusU, &pzCopyU); iRc != 0)
-                return ax_Fail(NAME_UV, iRc, "ax_CopyUvc2DCurveGeometry");
-            CurvePtr zU(pzCopyU);
-            if (int iRc = ax_CopyUvc2DCurveGeometry(pzW, &iStatusW, &pzCopyW); iRc != 0)
-                return ax_Fail(NAME_UV, iRc, "ax_CopyUvc2DCurveGeometry");
-            CurvePtr zW(pzCopyW);
-            if (zU && zW) {
-                // Both along the new edge: from its start through the vertex.
-                for (int i = 0; i < 2; ++i) {
-                    CurvePtr& z = i == 0 ? zU : zW;
-                    if ((i == 0 && aiSide[0] == 1) || (i == 1 && aiSide[1] == 2)) {
-                        NW_CURVE* pzRev = nullptr;
-                        if (int iRc = nwRevNbs(z.get(), &pzRev); iRc != 0 || pzRev == nullptr)
-                            return ax_Fail(NAME_UV, iRc != 0 ? iRc : 4, "nwRevNbs");
-                        z.reset(pzRev);
-                    }
-                }
-                const int iRc = st_ConnectUvGeometry(adTol, zU.get(), zW.get(), &zJoined);
-                if (iRc > 0)
-                    ax_Warn(NAME_UV, iRc, "st_ConnectUvGeometry");
-                else if (iRc < 0)
-                    erClear();
-            }
-        }
+    for (UvcPlan& z : vPlan) {
         AX_ELEMENT* pzNewUvc = nullptr;
-        if (int iRc = ax_adduv2(pzTSur, pzNew, nullptr, iDir, -1, 0, 0, 0, nullptr, nullptr, &pzNewUvc);
+        if (int iRc = ax_adduv2(z.pzTSur, pzNew, nullptr, z.iDir, -1, 0, 0, 0, nullptr, nullptr, &pzNewUvc);
             iRc != 0 || pzNewUvc == nullptr)
             return ax_Fail(NAME_UV, iRc != 0 ? iRc : 5, "ax_adduv2");
-        if (zJoined && ax_AttachUvcGeometry(pzNewUvc, zJoined.get(), 1) != 0)
+        if (z.zJoined && ax_AttachUvcGeometry(pzNewUvc, z.zJoined.get(), 1) != 0)
             return ax_Fail(NAME_UV, 5, "ax_adduv2");
-        ax_SetUvcSeamFlag(pzNewUvc, iSeam);
-        if (int iRc = ax_InsertAfterUvc(pzU, pzNewUvc); iRc != 0)
+        ax_SetUvcSeamFlag(pzNewUvc, z.iSeam);
+        if (int iRc = ax_InsertAfterUvc(z.pzU, pzNewUvc); iRc != 0)
             return ax_Fail(NAME_UV, iRc, "ax_InsertAfterUvc");
-        int iFlag = 0;
-        if (JoinedBoundaryFlag(adTol, pzNewUvc, zJoined.get(), fU, fW, fB, fA, &iFlag) != 0)
-            return ax_Fail(NAME_UV, 3, "Illegal topology!!");
-        ax_SetUvcBndFlag(pzNewUvc, iFlag);
-        for (AX_ELEMENT* pzOld : {pzU, pzW})
-            if (int iRc = ax_deluv2(1, 1, pzOld); iRc != 0)
-                return ax_Fail(NAME_UV, iRc, "ax_RemoveFromListUvc");
+        ax_SetUvcBndFlag(pzNewUvc, z.iFlag);
     }
     if (c0 > 0 && c1 > 0) {
         if (ax_MarkEdgeOfGXContinuousFaces(pzNew, 1) != 0)
@@ -537,6 +577,39 @@ int st_Cre2EdgUVC(const double adTol[3], AX_ELEMENT* apzOld[2], AX_ELEMENT* pzNe
         return ax_Fail(NAME_UV, 13, "ax_MarkEdgeOfGXContinuousFaces");
     return 0;
 }
+
+// The new edge of a join until the join is complete: deleted on every way
+// out unless kept.
+class NewEdgeHolder {
+public:
+    explicit NewEdgeHolder(AX_ELEMENT* pzEdge) : m_pzEdge(pzEdge) {}
+    NewEdgeHolder(const NewEdgeHolder&) = delete;
+    NewEdgeHolder& operator=(const NewEdgeHolder&) = delete;
+    ~NewEdgeHolder()
+    {
+        if (!Drop())
+            erClear();
+    }
+    void Keep() { m_pzEdge = nullptr; }
+    // Deletes the edge now; false when the deletion failed.
+    bool Drop()
+    {
+        AX_ELEMENT* pz = m_pzEdge;
+        m_pzEdge = nullptr;
+        return pz == nullptr || ax_dlegal(pz) == 0;
+    }
+    // Logs the failure, then deletes the edge.
+    int Fail(int iCode, const char* acText)
+    {
+        const int iRc = ax_Fail(NAME, iCode, acText);
+        if (!Drop())
+            ax_Warn(NAME, 59, "ax_dlegal");
+        return iRc;
+    }
+
+private:
+    AX_ELEMENT* m_pzEdge;
+};
 
 int st_Connect2Curves2(AX_ELEMENT* pzVertex, double dAngleDeg, int iKind, int bCirclePair, int bShortEdge, int bG2,
                        int bApproximate, int bNoFaceCheck, int bNoSeamCheck, int bBuildUv, int bOneFaceUse,
@@ -676,8 +749,16 @@ int st_Connect2Curves2(AX_ELEMENT* pzVertex, double dAngleDeg, int iKind, int bC
     if (ax_CopyCurveSkeleton(pzOldCurve, 0, zJoined.get(), &pzNewCurve) != 0 || pzNewCurve == nullptr)
         return ax_Fail(NAME, 53, "ax_CopyCurveSkeleton");
     AX_ELEMENT* pzNew = nullptr;
-    if (ax_creedg(iNewId, pzNewCurve, &pzNew) != 0 || pzNew == nullptr)
+    if (ax_creedg(iNewId, pzNewCurve, &pzNew) != 0 || pzNew == nullptr) {
+        // The edge did not take the curve element over.
+        if (pzNewCurve != nullptr && ax_delcrv(&pzNewCurve) != 0)
+            erClear();
         return ax_Fail(NAME, 54, "ax_creedg");
+    }
+    // Until the old edges go, a failure takes the new edge (with its
+    // uv-curves and vertex uses) away again, so that the body keeps the old
+    // edges in their loops and no half-built edge.
+    NewEdgeHolder zHold(pzNew);
 
     // The caller may still turn the join down: nothing but the new edge
     // exists yet, and it goes again.
@@ -685,7 +766,7 @@ int st_Connect2Curves2(AX_ELEMENT* pzVertex, double dAngleDeg, int iKind, int bC
         int bReject = 0;
         const int iRc = g_pfOnConnect(apzEdge, aiSide, pzNew, g_pOnConnectData, &bReject);
         if (bReject) {
-            if (ax_dlegal(pzNew) != 0)
+            if (!zHold.Drop())
                 ax_Warn(NAME, 59, "ax_dlegal");
             return iRc;
         }
@@ -698,33 +779,38 @@ int st_Connect2Curves2(AX_ELEMENT* pzVertex, double dAngleDeg, int iKind, int bC
     if (iKeepVertex != 0) {
         double p[3];
         if (ax_GetVertexGeometry(pzVertex, p) != 0)
-            return ax_Fail(NAME, 55, "ax_GetVertexGeometry");
+            return zHold.Fail(55, "ax_GetVertexGeometry");
         if (ax_MergeEdgeConnectedPoint(apzEdge[0], apzEdge[1], p, aiSide[0], aiSide[1], pzNew) != 0)
-            return ax_Fail(NAME, 56, "ax_MergeEdgeConnectedPoint");
+            return zHold.Fail(56, "ax_MergeEdgeConnectedPoint");
     }
     for (AX_ELEMENT* pzOld : apzEdge) {
         if (int iRc = ax_SetGapUv3d(pzOld, -1); iRc != 0)
-            return ax_Fail(NAME, iRc, "ax_SetGapUv3d");
+            return zHold.Fail(iRc, "ax_SetGapUv3d");
         if (ax_CopyElementProperties(pzOld, pzNew) != 0)
-            return ax_Fail(NAME, 57, "ax_CopyElementProperties");
+            return zHold.Fail(57, "ax_CopyElementProperties");
         if (ax_CopyRelationsOfAttribute(pzOld, pzNew) != 0)
-            return ax_Fail(NAME, 58, "ax_CopyRelationsOfAttribute");
+            return zHold.Fail(58, "ax_CopyRelationsOfAttribute");
     }
     // The uv-curves take their places in the loops before the vertices are
     // attached: an edge whose vertices are attached before it joins a loop
-    // is numbered anew together with them when it joins.
-    int nUvc = 0;
-    if (ax_GetEdgeNumUvc(apzEdge[0], &nUvc) == 0 && nUvc > 0) {
+    // is numbered anew together with them. Either edge having uv-curves
+    // calls for them, so that no loop loses its part of edge 1.
+    int nUvc0 = 0, nUvc1 = 0;
+    if (ax_GetEdgeNumUvc(apzEdge[0], &nUvc0) != 0 || ax_GetEdgeNumUvc(apzEdge[1], &nUvc1) != 0)
+        return zHold.Fail(71, "ax_GetEdgeNumUvc");
+    if (nUvc0 > 0 || nUvc1 > 0) {
         if (st_Cre2EdgUVC(adTol, apzEdge, pzNew, bBuildUv, aiSide) != 0)
-            return ax_Fail(NAME, 71, "st_Cre2EdgUVC");
+            return zHold.Fail(71, "st_Cre2EdgUVC");
     }
     if (int iRc = ax_setidx(pzNew, iNewId); iRc != 0)
-        return ax_Fail(NAME, iRc, "ax_setidx");
+        return zHold.Fail(iRc, "ax_setidx");
     if (ax_AttachVertexToEdge(pzNew, apzFar[0], apzFar[1]) != 0)
-        return ax_Fail(NAME, 64, "ax_AttachVertexToEdge");
+        return zHold.Fail(64, "ax_AttachVertexToEdge");
+    zHold.Keep();
     *pbConnected = 1;
     if (ppzNewEdge != nullptr)
         *ppzNewEdge = pzNew;
+    // The old edges take their uv-curves out of the loops with them.
     if (ax_dlegal(apzEdge[0]) != 0)
         ax_Warn(NAME, 72, "ax_dlegal");
     if (ax_dlegal(apzEdge[1]) != 0)

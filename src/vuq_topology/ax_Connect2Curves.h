@@ -27,6 +27,8 @@ enum AxConnectKind : int {
 // new uv-curves. *pbConnected (required) 1 when a new edge was made, which
 // goes to *ppzNewEdge when given. 0 (also when nothing was to be joined);
 // 1 null vertex or flag; 101, 102 "Invalid flag"; the failing step's code.
+// A failure before the old edges are deleted takes the new edge away again
+// and leaves the old edges in their loops.
 int ax_Connect2Curves(AX_ELEMENT* pzVertex, double dAngleDeg, int iKind, int bCirclePair, int bShortEdge, int bG2,
                       int bApproximate, int bNoFaceCheck, int bNoSeamCheck, int bBuildUv, int bOneFaceUse,
                       int* pbConnected, AX_ELEMENT** ppzNewEdge);
