@@ -269,7 +269,8 @@ int st_CalcPlanarFaceToAdd(const double adTol[3], double dAngleTol, NF_SURFACE* 
     if (nfGetInt(pzSurface, &iUOrd, &iVOrd, &nU, &nV, nullptr, nullptr) != 0)
         return GR_FAIL(NAME, 1, "nfGetInt");
     int iUPole = 0, iVPole = 0;
-    if (gr_CheckNbfPole(adTol, pzSurface, &iUPole, &iVPole) != 0)
+    // Decided without being stored: the caller's surface stays as it is.
+    if (gr_CheckNbfPole2(adTol, pzSurface, 1, &iUPole, &iVPole) != 0)
         return GR_FAIL(NAME, 2, "gr_CheckNbfPole");
     if (iBnd < 1 || iBnd > 4)
         return GR_FAIL(NAME, 24, "Illegal value for eBnd");

@@ -50,8 +50,8 @@ int gr_VerifyExtensionLength(const double adTol[3], double dAngleTol, int32_t n,
 // *ppzOut: the surface joined with a planar patch along its extension
 // lines, or a plain copy when no patch is to be added (a pole along the
 // boundary, or an admissible length below the fitting tolerance). The
-// pole flags of the input may be decided and stored. 0; 1 the copy; 11
-// the patch; 12 nfConNbf; 13 gm_TurnNbf.
+// input is not changed, not even its undecided pole flags. 0; 1 the copy;
+// 11 the patch; 12 nfConNbf; 13 gm_TurnNbf.
 int gr_ExtendSurfaceByAddingPlanarPart(const double adTol[3], double dAngleTol, NF_SURFACE* pzSurface, int iBnd,
                                        double dLength, NF_SURFACE** ppzOut);
 

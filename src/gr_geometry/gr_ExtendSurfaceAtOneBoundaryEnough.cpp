@@ -500,12 +500,15 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
         return GR_FAIL(NAME, 25, "gr_ExtendSurface3");
     double dCur = L;
     if (w > 5.0 * L || iFold != 0) {
+        // Measured against the length wanted, not the shortened one: a
+        // growth in proportion to the request would otherwise quarter it
+        // all five times.
         for (int i = 0; i < 5; ++i) {
             dCur *= 0.25;
             nfFreNbf(&zOut.p);
             if (Extend(pzSurface, dCur, -1.0, &zOut.p, &iFold, &w, &dRatio) != 0)
                 return GR_FAIL(NAME, 26, "gr_ExtendSurface3");
-            if (!(w >= 5.0 * dCur || iFold != 0))
+            if (!(w >= 5.0 * L || iFold != 0))
                 break;
         }
     } else if (w < L - dTolDist) {

@@ -372,4 +372,71 @@ TEST(ExtendAtOneBoundaryEnough, ConeExtendedPastItsApexIsCutAtTheApex)
     EXPECT_NEAR(1.0, t[2], 1e-6);
 }
 
+// The last u span of this flat net is a hundredth of the range but ten of
+// the eleven units long, so the extrapolation there grows by
+// 0.7 L / 11 * 1000, about 63.6 L. Asked for 1, the length is quartered
+// until the growth falls below five times that: 1/4 still gives 15.9, 1/16
+// gives 3.98, which is kept, being more than the length asked for.
+TEST(ExtendAtOneBoundaryEnough, OverlongExtensionIsShortenedUntilBelowFiveTimesTheLength)
+{
+    const ToleranceScope zScope;
+    GrgGeometryRoutines zCtx(nullptr);
+    zCtx.KEEP_G1_CONTINUITY = 1;
+    const double ax[3] = {0, 1, 11};
+    std::vector<V4> v;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j)
+            v.push_back({ax[i], 2.0 * j, 0, 1});
+    SurfacePtr pz = MakeSurface(2, 2, 3, 2, v, {0, 0, 0.99, 1, 1}, {0, 0, 1, 1});
+    pz->type = 0;
+    NF_SURFACE* pzOut = nullptr;
+    double dRatio = -1.0;
+    ASSERT_EQ(0, gr_ExtendSurfaceAtOneBoundaryEnough(&zCtx, kTol3, kDist, kAngle, pz.get(), 2, 1.0, 0, &pzOut,
+                                                     &dRatio));
+    SurfacePtr pzExt(pzOut);
+    ASSERT_NE(nullptr, pzOut);
+    const double dU = 0.7 / 16 / 11, dGrowth = dU * 1000;
+    EXPECT_NEAR(dU / (1 + dU), dRatio, 1e-9);
+    for (double s : {0.0, 1.0}) {
+        const V3 p = At(pzOut, 1.0, s), q = At(pzOut, 1.0 - dRatio, s);
+        EXPECT_NEAR(11.0 + dGrowth, p[0], 1e-6);
+        EXPECT_NEAR(2.0 * s, p[1], 1e-9);
+        EXPECT_NEAR(11.0, q[0], 1e-6);
+    }
+}
+
+// The side row v = 0 is a polyline whose second leg crosses its first at
+// (1, 0): a self-intersecting compared curve makes the result -1, whether
+// short ones are tolerated or not (this one is long), and the extension
+// itself then gives -1 with no surface.
+TEST(AvoidSelfIntersectionAfterExtension, SelfIntersectingSideCurveGivesMinusOne)
+{
+    const ToleranceScope zScope;
+    GrgGeometryRoutines zCtx(nullptr);
+    zCtx.KEEP_G1_CONTINUITY = 1;
+    const V3 aRow[4] = {{0, 0, 0}, {2, 0, 0}, {1, 1, 0}, {1, -1, 0}};
+    std::vector<V4> v;
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j)
+            v.push_back({aRow[i][0], aRow[i][1] + 3.0 * j, 1.0 * j, 1.0});
+    SurfacePtr pz = MakeSurface(2, 2, 4, 2, v, {0, 0, 1.0 / 3, 2.0 / 3, 1, 1}, {0, 0, 1, 1});
+    pz->type = 0;
+    for (int bShortOk : {0, 1}) {
+        SurfacePtr pzExt = MakeSurface(2, 2, 4, 2, v, {0, 0, 1.0 / 3, 2.0 / 3, 1, 1}, {0, 0, 1, 1});
+        NF_SURFACE* pzKeep = pzExt.get();
+        NF_SURFACE* pzIo = pzKeep;
+        EXPECT_EQ(-1, gr_AvoidSelfIntersectionSurfaceAfterExtension(&zCtx, kTol3, kDist, kAngle, 1, bShortOk, pz.get(),
+                                                                     0, -1, 0.2, &pzIo))
+            << bShortOk;
+        EXPECT_EQ(pzKeep, pzIo);
+    }
+    NF_SURFACE* pzOut = nullptr;
+    double dRatio = 7.0;
+    EXPECT_EQ(-1, gr_ExtendSurfaceAtOneBoundaryEnough(&zCtx, kTol3, kDist, kAngle, pz.get(), 1, 0.5, 0, &pzOut,
+                                                      &dRatio));
+    EXPECT_EQ(nullptr, pzOut);
+    EXPECT_DOUBLE_EQ(7.0, dRatio);
+    erClear();
+}
+
 } // namespace

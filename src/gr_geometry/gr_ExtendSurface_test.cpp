@@ -15,6 +15,7 @@
 #include "gr_geometry/gr_JudgeExtendPosition.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 #include "gr_geometry/gr_NurbsAnalysisServices.h"
 
@@ -564,6 +565,574 @@ TEST(ExtendSurfaceDriver, AnalyticFormExtendsExactly)
     SurfacePtr pzPatched(pzOut);
     EXPECT_EQ(1, iPlanar);
     EXPECT_GT(dRatio, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+const double kHalfPi = M_PI / 2, kTwoPi = 2 * M_PI;
+
+// A flags carrier for the form routines: rotation flag and normal
+// direction as given.
+SurfacePtr Flags(int iRot, int iNd)
+{
+    SurfacePtr pz = FlatPatch(2);
+    pz->rotprm = iRot;
+    pz->nrmdir = iNd;
+    return pz;
+}
+
+struct RangeCase {
+    const char* name;
+    int iBnd, iRot, iNd;
+    double dLength;
+    // Angles begin and end, then the second range as the form stores it.
+    double adExpect[4];
+};
+
+// The cylinder of radius 2 over 0..pi/2 and heights 0..3: the angle grows
+// by length / 2 up to a full turn, heights by the length.
+TEST(AnalyticExtension, CylinderRangesByHand)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    NF_CYLINDER* pzCyl = nullptr;
+    ASSERT_EQ(0, ac_CreateCylinder(o, u, v, n, 2.0, 0.0, kHalfPi, 0.0, 3.0, &pzCyl));
+    std::unique_ptr<NF_CYLINDER, FormFree> zCyl(pzCyl);
+    const RangeCase kCases[] = {
+        {"start of angle", 1, 0, 1, 1.0, {-0.5, kHalfPi, 0.0, 3.0}},
+        {"end of angle", 2, 0, 1, 1.0, {0.0, kHalfPi + 0.5, 0.0, 3.0}},
+        {"end capped at a full turn", 2, 0, 1, 20.0, {0.0, kTwoPi, 0.0, 3.0}},
+        {"start capped at a full turn", 1, 0, 1, 20.0, {kHalfPi - kTwoPi, kHalfPi, 0.0, 3.0}},
+        {"top", 4, 0, 1, 1.0, {0.0, kHalfPi, 0.0, 4.0}},
+        {"bottom", 3, 0, 1, 1.0, {0.0, kHalfPi, -1.0, 3.0}},
+        {"normal reversed", 3, 0, 0, 1.0, {0.0, kHalfPi, 0.0, 4.0}},
+        {"angle along v", 3, 1, 1, 1.0, {-0.5, kHalfPi, 0.0, 3.0}},
+        {"height along u", 1, 1, 1, 1.0, {0.0, kHalfPi, 0.0, 4.0}},
+    };
+    for (const RangeCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        SurfacePtr pzFlags = Flags(c.iRot, c.iNd);
+        NF_CYLINDER* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendCylinder(kTol3, pzFlags.get(), pzCyl, c.iBnd, c.dLength, &pzNew));
+        std::unique_ptr<NF_CYLINDER, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], r = 0, a[4];
+        ASSERT_EQ(0, ac_GetCylinderAll(pzNew, ao, au, av, an, &r, &a[0], &a[1], &a[2], &a[3]));
+        EXPECT_DOUBLE_EQ(2.0, r);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(c.adExpect[i], a[i], 1e-12) << i;
+    }
+}
+
+// Cones of half-angle 30 degrees: the angle grows by length over the
+// radius at the non-apex boundary height, heights move by length cos 30
+// along the axis and stop at the apex from either side.
+TEST(AnalyticExtension, ConeRangesByHand)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    const double t = std::tan(M_PI / 6), c30 = std::cos(M_PI / 6);
+    struct ConeCase {
+        const char* name;
+        double dTop, dBot;
+        int iBnd;
+        double dLength;
+        double adExpect[4]; // bgnang, endang, topheight, botheight
+    } const kCases[] = {
+        {"start of angle over radius 3 tan 30", 1.0, 3.0, 1, 1.0, {-1.0 / (3 * t), M_PI, 1.0, 3.0}},
+        {"bottom away from the apex", 1.0, 3.0, 4, 1.0, {0.0, M_PI, 1.0, 3.0 + c30}},
+        {"top towards the apex", 1.0, 3.0, 3, 1.0, {0.0, M_PI, 1.0 - c30, 3.0}},
+        {"top stops at the apex", 1.0, 3.0, 3, 5.0, {0.0, M_PI, 0.0, 3.0}},
+        {"negative bottom stops at the apex", -3.0, -1.0, 4, 5.0, {0.0, M_PI, -3.0, 0.0}},
+        {"negative heights: radius at the top", -3.0, -1.0, 2, 1.0, {0.0, M_PI + 1.0 / (3 * t), -3.0, -1.0}},
+    };
+    SurfacePtr pzFlags = Flags(0, 1);
+    for (const ConeCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        NF_CONE* pzCone = nullptr;
+        ASSERT_EQ(0, ac_CreateCone(o, u, v, n, M_PI / 6, 0.0, M_PI, c.dTop, c.dBot, &pzCone));
+        std::unique_ptr<NF_CONE, FormFree> zCone(pzCone);
+        NF_CONE* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendCone(nullptr, kTol3, pzFlags.get(), pzCone, c.iBnd, c.dLength, &pzNew));
+        std::unique_ptr<NF_CONE, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], dApx = 0, a[4];
+        ASSERT_EQ(0, ac_GetConeAll(pzNew, ao, au, av, an, &dApx, &a[0], &a[1], &a[3], &a[2]));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(c.adExpect[i], a[i], 1e-12) << i;
+    }
+    // A narrow end (radius tan 30 at height 1) would turn a half cone right
+    // round with a length of 2; when faces are divided and trimmed anyway
+    // the mid-height radius 2 tan 30 measures it instead.
+    NF_CONE* pzCone = nullptr;
+    ASSERT_EQ(0, ac_CreateCone(o, u, v, n, M_PI / 6, 0.0, M_PI, 3.0, 1.0, &pzCone));
+    std::unique_ptr<NF_CONE, FormFree> zCone(pzCone);
+    GrgGeometryRoutines zDivide(nullptr);
+    zDivide.DIVIDE_CLOSED_FACE = 1;
+    zDivide.TRIM_SURFACE = 1;
+    GrgGeometryRoutines zKeep(nullptr);
+    zKeep.DIVIDE_CLOSED_FACE = 0;
+    zKeep.TRIM_SURFACE = 1;
+    const struct {
+        const GrgGeometryRoutines* pzCtx;
+        double dEnd;
+    } kRuns[] = {{&zDivide, M_PI + 2.0 / (2 * t)}, {&zKeep, kTwoPi}};
+    for (const auto& r : kRuns) {
+        NF_CONE* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendCone(r.pzCtx, kTol3, pzFlags.get(), pzCone, 2, 2.0, &pzNew));
+        std::unique_ptr<NF_CONE, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], a[5];
+        ASSERT_EQ(0, ac_GetConeAll(pzNew, ao, au, av, an, &a[0], &a[1], &a[2], &a[3], &a[4]));
+        EXPECT_NEAR(0.0, a[1], 1e-12);
+        EXPECT_NEAR(r.dEnd, a[2], 1e-12);
+    }
+}
+
+// The sphere of radius 2 over angles 0..pi/2 and polar angles 0.5..2.5:
+// polar angles move by length / 2 and stop at the poles; the angle about
+// the axis grows over the radius of the mid polar circle, or of the circle
+// at the angle tolerance for a band at the pole, never below tolDist.
+TEST(AnalyticExtension, SphereRangesByHand)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    const double dTolRad = kAngle * M_PI / 180;
+    struct SphereCase {
+        const char* name;
+        double dRad, dTop, dBot;
+        int iBnd;
+        double dLength;
+        double adExpect[4]; // bgnang, endang, topang, botang
+    } const kCases[] = {
+        {"top polar angle", 2.0, 0.5, 2.5, 4, 0.4, {0.0, kHalfPi, 0.3, 2.5}},
+        {"top stops at the pole", 2.0, 0.5, 2.5, 4, 10.0, {0.0, kHalfPi, 0.0, 2.5}},
+        {"bottom polar angle", 2.0, 0.5, 2.5, 3, 0.4, {0.0, kHalfPi, 0.5, 2.7}},
+        {"bottom stops at the pole", 2.0, 0.5, 2.5, 3, 10.0, {0.0, kHalfPi, 0.5, M_PI}},
+        {"angle over the mid polar circle", 2.0, 0.5, 2.5, 1, 1.0, {-1.0 / (2 * std::sin(1.5)), kHalfPi, 0.5, 2.5}},
+        {"band at the pole", 2.0, 0.0, 0.004, 2, 0.01,
+         {0.0, kHalfPi + 0.01 / (2 * std::sin(dTolRad)), 0.0, 0.004}},
+        {"radius floored at tolDist", 0.001, 0.0, 0.004, 2, 1e-5, {0.0, kHalfPi + 1e-5 / kDist, 0.0, 0.004}},
+    };
+    SurfacePtr pzFlags = Flags(0, 1);
+    for (const SphereCase& c : kCases) {
+        SCOPED_TRACE(c.name);
+        NF_SPHERE* pzSph = nullptr;
+        ASSERT_EQ(0, ac_CreateSphere(o, u, v, n, c.dRad, 0.0, kHalfPi, c.dTop, c.dBot, &pzSph));
+        std::unique_ptr<NF_SPHERE, FormFree> zSph(pzSph);
+        NF_SPHERE* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendSphere(kTol3, kDist, kAngle, pzFlags.get(), pzSph, c.iBnd, c.dLength, &pzNew));
+        std::unique_ptr<NF_SPHERE, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], r = 0, a[4];
+        ASSERT_EQ(0, ac_GetSphereAll(pzNew, ao, au, av, an, &r, &a[0], &a[1], &a[3], &a[2]));
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(c.adExpect[i], a[i], 1e-9) << i;
+    }
+}
+
+// The plane's boundaries 2 to 4; the tube range of a ring torus grows by
+// length over the minor radius, at most to a full turn.
+TEST(AnalyticExtension, PlaneAndTorusTubeByHand)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    NF_PLANE* pzPlane = nullptr;
+    ASSERT_EQ(0, ac_CreatePlane(o, u, v, n, 0, 4, 0, 2, &pzPlane));
+    std::unique_ptr<NF_PLANE, FormFree> zPlane(pzPlane);
+    const struct {
+        int iBnd;
+        double adOrigin[2], adRange[4];
+    } kPlanes[] = {{2, {0, 0}, {0, 5, 0, 2}}, {3, {0, -1}, {0, 4, 0, 3}}, {4, {0, 0}, {0, 4, 0, 3}}};
+    for (const auto& c : kPlanes) {
+        NF_PLANE* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendPlane(kTol3, pzPlane, c.iBnd, 1.0, &pzNew));
+        std::unique_ptr<NF_PLANE, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], a[4];
+        ASSERT_EQ(0, ac_GetPlaneAll(pzNew, ao, au, av, an, &a[0], &a[1], &a[2], &a[3]));
+        EXPECT_DOUBLE_EQ(c.adOrigin[0], ao[0]) << c.iBnd;
+        EXPECT_DOUBLE_EQ(c.adOrigin[1], ao[1]) << c.iBnd;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_DOUBLE_EQ(c.adRange[i], a[i]) << c.iBnd << " " << i;
+    }
+
+    NF_TORUS* pzTorus = nullptr;
+    ASSERT_EQ(0, ac_CreateTorus(o, u, v, n, 3.0, 1.0, 0.0, M_PI, 0.0, kHalfPi, &pzTorus));
+    std::unique_ptr<NF_TORUS, FormFree> zTorus(pzTorus);
+    SurfacePtr pzFlags = Flags(0, 1);
+    const struct {
+        int iBnd;
+        double dLength, dBot, dTop;
+    } kTubes[] = {{4, 0.5, 0.0, kHalfPi + 0.5}, {4, 20.0, 0.0, kTwoPi}, {3, 20.0, kHalfPi - kTwoPi, kHalfPi}};
+    for (const auto& c : kTubes) {
+        NF_TORUS* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendTorus(kTol3, kDist, kAngle, pzFlags.get(), pzTorus, c.iBnd, c.dLength, &pzNew));
+        std::unique_ptr<NF_TORUS, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], dMaj = 0, dMin = 0, b = 0, e = 0, dBot = 0, dTop = 0;
+        ASSERT_EQ(0, ac_GetTorusAll(pzNew, ao, au, av, an, &dMaj, &dMin, &b, &e, &dBot, &dTop));
+        EXPECT_NEAR(c.dBot, dBot, 1e-12) << c.iBnd << " " << c.dLength;
+        EXPECT_NEAR(c.dTop, dTop, 1e-12) << c.iBnd << " " << c.dLength;
+        EXPECT_NEAR(M_PI, e, 1e-12);
+    }
+}
+
+// The dispatcher passes a surface without a form through without output,
+// and has no extension for an infinite plane or a helix.
+TEST(AnalyticExtension, DispatcherWithoutFormOrWithoutRoutine)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    for (int iType : {-1, 0, 8, 9}) {
+        SCOPED_TRACE(iType);
+        SurfacePtr pz = FlatPatch(2);
+        pz->type = iType;
+        NF_SURFACE* pzOut = nullptr;
+        EXPECT_EQ(iType <= 0 ? 0 : -1,
+                  ap_ExtendAnalyticSurface(&zCtx, kTol3, kDist, kAngle, pz.get(), 2, 1.0, &pzOut));
+        EXPECT_EQ(nullptr, pzOut);
+        EXPECT_EQ(iType, pz->type);
+        erClear();
+    }
+}
+
+} // namespace
+
+namespace {
+
+bool SameNet(const NF_SURFACE* a, const NF_SURFACE* b)
+{
+    if (a->ucpnt != b->ucpnt || a->vcpnt != b->vcpnt)
+        return false;
+    for (int i = 0; i < 4 * a->ucpnt * a->vcpnt; ++i)
+        if (std::fabs(a->cpnt[i] - b->cpnt[i]) > 1e-12)
+            return false;
+    return true;
+}
+
+// The patch leaves its input alone, undecided pole flags included, and
+// still finds that a flat rectangle has no pole.
+TEST(PlanarPatch, InputIsNotChanged)
+{
+    const ToleranceScope zScope;
+    for (int iBnd = 1; iBnd <= 4; ++iBnd) {
+        SCOPED_TRACE(iBnd);
+        SurfacePtr pz = FlatPatch(2), pzOrig = FlatPatch(2);
+        pz->upolflg = -1;
+        pz->vpolflg = -1;
+        NF_SURFACE* pzOut = nullptr;
+        ASSERT_EQ(0, gr_ExtendSurfaceByAddingPlanarPart(kTol3, kAngle, pz.get(), iBnd, 1.0, &pzOut));
+        SurfacePtr pzExt(pzOut);
+        EXPECT_EQ(-1, pz->upolflg);
+        EXPECT_EQ(-1, pz->vpolflg);
+        EXPECT_TRUE(SameNet(pz.get(), pzOrig.get()));
+        EXPECT_NEAR(1.0, Overhang(iBnd, pzOut), 1e-7);
+    }
+}
+
+// No patch is added, and an unextended copy comes back with result 0,
+// when the boundary runs along a pole, when the lines cross between
+// ahead of one boundary point and behind the other, or when the length is
+// below the fitting tolerance. Through the driver that is a planar patch
+// asked for: planarAdded 1 and the full length reported.
+TEST(PlanarPatch, NoPatchGivesAnUnextendedCopy)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    // The v = 0 row collapsed to the point (2, 0): a pole in v.
+    SurfacePtr pzPole = GridSurface(
+        2, 2, [](int i, int j) { return j == 0 ? V4{2, 0, 0, 1} : V4{4.0 * i, 2, 0, 1}; }, 2, 2);
+    // Row v = 0 leaves boundary 2 along +x from (4, 0); row v = 1 runs from
+    // (5, 3) back to (4, 2), so its line leaves along (-1, -1): the lines
+    // meet at (2, 0), behind the first point and ahead of the second.
+    SurfacePtr pzCrossed = GridSurface(
+        2, 2,
+        [](int i, int j) {
+            return j == 0 ? V4{4.0 * i, 0, 0, 1} : (i == 0 ? V4{5, 3, 0, 1} : V4{4, 2, 0, 1});
+        },
+        2, 2);
+    SurfacePtr pzFlat = FlatPatch(2);
+    const struct {
+        const char* name;
+        NF_SURFACE* pz;
+        int iBnd;
+        double dLength;
+    } kCases[] = {{"pole along the boundary", pzPole.get(), 1, 1.0},
+                  {"crossed lines", pzCrossed.get(), 2, 1.0},
+                  {"length below fit", pzFlat.get(), 2, 0.5 * kTol3[2]}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        NF_SURFACE* pzOut = nullptr;
+        ASSERT_EQ(0, gr_ExtendSurfaceByAddingPlanarPart(kTol3, kAngle, c.pz, c.iBnd, c.dLength, &pzOut));
+        SurfacePtr pzCopy(pzOut);
+        ASSERT_NE(nullptr, pzOut);
+        EXPECT_NE(c.pz, pzOut);
+        EXPECT_TRUE(SameNet(c.pz, pzOut));
+        int iPlanar = -1, iFolded = -1;
+        double dUsed = 0.0;
+        ASSERT_EQ(0, gr_ExtendSurface3(&zCtx, kTol3, kDist, kAngle, c.pz, c.iBnd, c.dLength, -1.0,
+                                       GR_EXTEND_PLANAR_NO_FORM, 0, 0, &pzOut, &iPlanar, &iFolded, &dUsed, nullptr));
+        SurfacePtr pzDriver(pzOut);
+        EXPECT_EQ(1, iPlanar);
+        EXPECT_EQ(0, iFolded);
+        EXPECT_DOUBLE_EQ(c.dLength, dUsed);
+        EXPECT_TRUE(SameNet(c.pz, pzOut));
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A boundary point whose inner neighbour coincides with it takes its leg
+// from the next distinct one; where every inner point coincides, the
+// direction is zero, and such a line limits nothing.
+TEST(ExtensionLines, CoincidentInnerPointsGiveZeroDirections)
+{
+    // Along u: row v = 0 runs (0, 0), (4, 0), (4, 0); row v = 1 is the
+    // single point (4, 2) three times.
+    SurfacePtr pz = GridSurface(
+        3, 2,
+        [](int i, int j) { return j == 1 ? V4{4, 2, 0, 1} : V4{i == 0 ? 0.0 : 4.0, 0, 0, 1}; }, 2, 2);
+    TsArray<double> zP, zD;
+    int32_t n = 0;
+    ASSERT_EQ(0, gr_GetExtendingLinesOnBoundary(kTol3, pz.get(), 2, &n, zP.Out(), zD.Out()));
+    ASSERT_EQ(2, n);
+    const double adP[6] = {4, 0, 0, 4, 2, 0}, adD[6] = {1, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_NEAR(adP[i], zP.p[i], 1e-12) << i;
+        EXPECT_NEAR(adD[i], zD.p[i], 1e-12) << i;
+    }
+    double d = -1.0;
+    ASSERT_EQ(0, gr_VerifyExtensionLength(kTol3, kAngle, n, zP.p, zD.p, 2.5, &d));
+    EXPECT_DOUBLE_EQ(2.5, d);
+}
+
+// Lines leaving (0, 0, 0) along (-1, 1, 0) and (0, 2, h) along (-1, -1, 0)
+// pass over each other at x = -1, sqrt 2 out along each, h apart. Each
+// boundary point lies sqrt(2 + h^2) from the other line: half of that is
+// 0.75 for h = 0.5, so the lines meet and limit the length to sqrt 2; for
+// h = 1 half of it is 0.87, below their distance, and they do not meet.
+TEST(ExtensionLines, SkewLinesMeetOnlyWhenCloseForTheirSpacing)
+{
+    const double s = std::sqrt(0.5);
+    const double adD[6] = {-s, s, 0, -s, -s, 0};
+    const struct {
+        double h, dExpected;
+    } kCases[] = {{0.5, std::sqrt(2.0)}, {1.0, 3.0}};
+    for (const auto& c : kCases) {
+        const double adP[6] = {0, 0, 0, 0, 2, c.h};
+        double d = -1.0;
+        ASSERT_EQ(0, gr_VerifyExtensionLength(kTol3, kAngle, 2, adP, adD, 3.0, &d));
+        EXPECT_NEAR(c.dExpected, d, 1e-12) << c.h;
+    }
+}
+
+// Given a parameter amount, an analytic surface is extrapolated as NURBS:
+// the share of the range is the amount over the widened range, and the
+// arc goes on as the same circle.
+TEST(ExtendSurfaceDriver, ParameterAmountExtrapolatesAnAnalyticSurface)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    const double w = std::sqrt(0.5);
+    std::vector<V4> vNet;
+    const V4 aArc[3] = {{2, 0, 0, 1}, {2, 2, 0, w}, {0, 2, 0, 1}};
+    for (const V4& p : aArc)
+        for (int j = 0; j < 2; ++j)
+            vNet.push_back({p[0], p[1], 3.0 * j, p[3]});
+    SurfacePtr pz = MakeSurface(3, 2, 3, 2, vNet, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1});
+    pz->type = 2;
+    NF_SURFACE* pzOut = nullptr;
+    int iFolded = -1;
+    double dUsed = 0.0, dRatio = 0.0;
+    ASSERT_EQ(0, gr_ExtendSurfaceWithParam(&zCtx, kTol3, kDist, kAngle, pz.get(), 2, 0.25, &pzOut, &iFolded, &dUsed,
+                                           &dRatio));
+    SurfacePtr pzExt(pzOut);
+    EXPECT_EQ(0, iFolded);
+    EXPECT_NEAR(0.25 / 1.25, dRatio, 1e-12);
+    EXPECT_GT(dUsed, 0.0);
+    // The old arc end (0, 2) at 1 - ratio; beyond it the points stay on the
+    // circle of radius 2.
+    const V3 q = At(pzOut, 1.0 - dRatio, 0.0);
+    EXPECT_NEAR(0.0, q[0], 1e-9);
+    EXPECT_NEAR(2.0, q[1], 1e-9);
+    for (double u : {1.0 - 0.5 * dRatio, 1.0}) {
+        const V3 p = At(pzOut, u, 1.0);
+        EXPECT_NEAR(2.0, std::hypot(p[0], p[1]), 1e-9);
+        EXPECT_NEAR(3.0, p[2], 1e-9);
+        EXPECT_LT(p[0], 0.0);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// At the profile ends a revolution's profile grows by the carrier's v
+// increment for the length (0.35 for 1 on the 4 x 2 carrier), at its end
+// for position 3 and at its start for position 4 while botprm <= topprm,
+// the other way round otherwise; the angles and profile parameters stay.
+TEST(AnalyticExtension, RevolutionProfileEndsByHand)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    CurvePtr pzProfile = Line({2, 0, 0}, {2, 0, 3});
+    SurfacePtr pzFlags = Flags(0, 1);
+    const struct {
+        int iBnd;
+        double dBot, dTop, adZ[2];
+    } kCases[] = {{4, 0.0, 1.0, {0.0, 4.05}}, {3, 0.0, 1.0, {-1.05, 3.0}}, {4, 1.0, 0.0, {-1.05, 3.0}}};
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(testing::Message() << c.iBnd << " " << c.dBot);
+        NF_REVOLUTION* pzRev = nullptr;
+        ASSERT_EQ(0, ac_CreateRevolution(o, u, v, n, 0.0, kHalfPi, c.dBot, c.dTop, pzProfile.get(), &pzRev));
+        std::unique_ptr<NF_REVOLUTION, FormFree> zRev(pzRev);
+        NF_REVOLUTION* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendRevolution(kTol3, pzFlags.get(), pzRev, c.iBnd, 1.0, &pzNew));
+        std::unique_ptr<NF_REVOLUTION, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], a[4];
+        NW_CURVE* pzCopy = nullptr;
+        ASSERT_EQ(0, ac_GetRevolutionAll(pzNew, ao, au, av, an, &pzCopy, &a[0], &a[1], &a[2], &a[3]));
+        CurvePtr zCopy(pzCopy);
+        EXPECT_DOUBLE_EQ(0.0, a[0]);
+        EXPECT_DOUBLE_EQ(kHalfPi, a[1]);
+        EXPECT_DOUBLE_EQ(c.dBot, a[2]);
+        EXPECT_DOUBLE_EQ(c.dTop, a[3]);
+        for (int i = 0; i < 2; ++i) {
+            V3 p{0, 0, 0};
+            ASSERT_EQ(0, gr_gtptvc(kTol3, 0, 1.0 * i, pzCopy, p.data(), nullptr, nullptr));
+            EXPECT_NEAR(2.0, p[0], 1e-9);
+            EXPECT_NEAR(c.adZ[i], p[2], 1e-9) << i;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The driver and the form routines work under the record's tolerances and
+// give the caller's back on every way out, a failure after they were set
+// included (a negative length: 80).
+TEST(ExtendSurfaceDriver, CallersThreadTolerancesComeBack)
+{
+    const ToleranceScope zScope;
+    const double adMine[2] = {2e-6, 3e-13}, dMineFit = 4e-5;
+    ASSERT_EQ(0, nfSetTol(adMine, dMineFit));
+    const GrgGeometryRoutines zCtx(nullptr);
+    SurfacePtr pz = FlatPatch(4);
+    const struct {
+        const char* name;
+        double dLength;
+        int iMode, iExpected;
+    } kRuns[] = {{"extrapolated", 1.0, GR_EXTEND_EXTRAPOLATE, 0},
+                 {"planar patch", 1.0, GR_EXTEND_PLANAR_NO_FORM, 0},
+                 {"analytic plane", 1.0, GR_EXTEND_PLANAR, 0},
+                 {"negative length", -1.0, GR_EXTEND_EXTRAPOLATE, 80}};
+    for (const auto& r : kRuns) {
+        SCOPED_TRACE(r.name);
+        NF_SURFACE* pzOut = nullptr;
+        EXPECT_EQ(r.iExpected, gr_ExtendSurface3(&zCtx, kTol3, kDist, kAngle, pz.get(), 2, -1.0, r.dLength, -1.0,
+                                                 r.iMode, 0, r.dLength > 0.0 ? 1 : 0, &pzOut, nullptr, nullptr,
+                                                 nullptr, nullptr));
+        SurfacePtr pzFree(pzOut);
+        erClear();
+        double adNow[2] = {0, 0}, dNowFit = 0;
+        ASSERT_EQ(0, nfGetTol(adNow, &dNowFit));
+        EXPECT_DOUBLE_EQ(adMine[0], adNow[0]);
+        EXPECT_DOUBLE_EQ(adMine[1], adNow[1]);
+        EXPECT_DOUBLE_EQ(dMineFit, dNowFit);
+    }
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    NF_PLANE* pzPlane = nullptr;
+    ASSERT_EQ(0, ac_CreatePlane(o, u, v, n, 0, 4, 0, 2, &pzPlane));
+    std::unique_ptr<NF_PLANE, FormFree> zPlane(pzPlane);
+    NF_PLANE* pzNew = nullptr;
+    EXPECT_EQ(7, gr_ExtendPlane(kTol3, pzPlane, 9, 1.0, &pzNew));
+    EXPECT_EQ(nullptr, pzNew);
+    erClear();
+    double adNow[2] = {0, 0}, dNowFit = 0;
+    ASSERT_EQ(0, nfGetTol(adNow, &dNowFit));
+    EXPECT_DOUBLE_EQ(adMine[0], adNow[0]);
+    EXPECT_DOUBLE_EQ(dMineFit, dNowFit);
+}
+
+} // namespace
+
+namespace {
+
+// Rows that slow down towards their end, (0, 0), (1, 0), (1.7, 0),
+// (1.9, 0.05): extrapolated far enough, the cubic turns back, and the
+// last control leg reverses. With mode 0 that fold is returned and
+// reported; with mode 1 the planar patch along the last leg replaces it,
+// reaching the full length along (0.2, 0.05).
+TEST(ExtendSurfaceDriver, FoldedExtrapolationIsReportedOrReplaced)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    const V3 aRow[4] = {{0, 0, 0}, {1, 0, 0}, {1.7, 0, 0}, {1.9, 0.05, 0}};
+    SurfacePtr pz = GridSurface(
+        4, 2, [&](int i, int j) { return V4{aRow[i][0], aRow[i][1], 5.0 * j, 1.0}; }, 4, 2);
+    pz->type = 0;
+    const double dLeg = std::hypot(0.2, 0.05);
+    const struct {
+        double dLength;
+        int iMode, iFolded, iPlanar;
+    } kRuns[] = {{0.5, 0, 0, 0}, {2.0, 0, 1, 0}, {2.0, 1, 0, 1}};
+    for (const auto& r : kRuns) {
+        SCOPED_TRACE(testing::Message() << r.dLength << " mode " << r.iMode);
+        NF_SURFACE* pzOut = nullptr;
+        int iPlanar = -1, iFolded = -1;
+        double dUsed = 0.0;
+        ASSERT_EQ(0, gr_ExtendSurface3(&zCtx, kTol3, kDist, kAngle, pz.get(), 2, r.dLength, -1.0, r.iMode, 0, 0,
+                                       &pzOut, &iPlanar, &iFolded, &dUsed, nullptr));
+        SurfacePtr pzExt(pzOut);
+        EXPECT_EQ(r.iFolded, iFolded);
+        EXPECT_EQ(r.iPlanar, iPlanar);
+        if (r.iPlanar != 0) {
+            EXPECT_DOUBLE_EQ(r.dLength, dUsed);
+            for (double v : {0.0, 1.0}) {
+                const V3 p = At(pzOut, 1.0, v);
+                EXPECT_NEAR(1.9 + r.dLength * 0.2 / dLeg, p[0], 1e-7);
+                EXPECT_NEAR(0.05 + r.dLength * 0.05 / dLeg, p[1], 1e-7);
+                EXPECT_NEAR(5.0 * v, p[2], 1e-9);
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A torus without major radius is a sphere of the minor radius whose tube
+// angle runs from the equator: a band about the equator turns by length
+// over the minor radius, one at the pole over the circle at the angle
+// tolerance.
+TEST(AnalyticExtension, SphericalTorusTurnsOverItsBandRadius)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    const double dTolRad = kAngle * M_PI / 180;
+    const struct {
+        double dBot, dTop, dBgn;
+    } kCases[] = {{-0.3, 0.3, -1.0 / 2.0},
+                  {0.4, 0.8, -1.0 / (2.0 * std::cos(0.6))},
+                  {kHalfPi - 0.004, kHalfPi, -0.01 / (2.0 * std::sin(dTolRad))}};
+    SurfacePtr pzFlags = Flags(0, 1);
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.dBot);
+        NF_TORUS* pzTorus = nullptr;
+        ASSERT_EQ(0, ac_CreateTorus(o, u, v, n, 0.0, 2.0, 0.0, kHalfPi, c.dBot, c.dTop, &pzTorus));
+        std::unique_ptr<NF_TORUS, FormFree> zTorus(pzTorus);
+        const double dLength = c.dTop == kHalfPi ? 0.01 : 1.0;
+        NF_TORUS* pzNew = nullptr;
+        ASSERT_EQ(0, gr_ExtendTorus(kTol3, kDist, kAngle, pzFlags.get(), pzTorus, 1, dLength, &pzNew));
+        std::unique_ptr<NF_TORUS, FormFree> zNew(pzNew);
+        double ao[3], au[3], av[3], an[3], dMaj = 0, dMin = 0, b = 0, e = 0, dBot = 0, dTop = 0;
+        ASSERT_EQ(0, ac_GetTorusAll(pzNew, ao, au, av, an, &dMaj, &dMin, &b, &e, &dBot, &dTop));
+        EXPECT_NEAR(c.dBgn, b, 1e-9);
+        EXPECT_NEAR(kHalfPi, e, 1e-12);
+        EXPECT_NEAR(c.dBot, dBot, 1e-12);
+    }
 }
 
 } // namespace

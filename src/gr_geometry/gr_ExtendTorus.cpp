@@ -41,8 +41,14 @@ int gr_ExtendTorus(const double adTol[3], double dTolDist, double dTolAngle, con
     if (iPos == GR_EXT_POS_ANGLE_START || iPos == GR_EXT_POS_ANGLE_END) {
         double dDelta = 0.0;
         if (dMaj <= dUnd) {
-            const double dTheta = std::max(dTolAngle * kPi / 180.0, 0.5 * (dBot + dTop));
-            const double r = std::max(dTolDist, std::sin(dTheta) * dMin);
+            // A sphere: the tube angle runs from the equator, so the circle
+            // at the middle of the band has radius cos of it, the sine of
+            // its polar angle, kept off the pole by the angle tolerance.
+            const double dMid = 0.5 * (dBot + dTop);
+            const double dPolar = std::max(dTolAngle * kPi / 180.0, 0.5 * kPi - std::fabs(dMid));
+            const double r = std::max(dTolDist, std::sin(dPolar) * dMin);
+            if (!(r > dUnd))
+                return GR_FAIL(NAME, 17, "Internal error");
             dDelta = dLength / r;
         } else {
             double dTheta = 0.0;
