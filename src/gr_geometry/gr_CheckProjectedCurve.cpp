@@ -1,12 +1,13 @@
 #include "gr_geometry/gr_CheckProjectedCurve.h"
 
 #include "gr_geometry/gr_Fail.h"
-#include "gr_geometry/gr_Holders.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_tolerance.h"
 
 #include <cmath>
 
@@ -32,7 +33,10 @@ int gr_CheckProjectedCurve(const double adTol[3], int32_t n, const double* adPoi
     if (adTol == nullptr || pzCurve == nullptr || (n > 0 && adPoints == nullptr) ||
         (nPass > 0 && (adPass == nullptr || piPassIndex == nullptr)))
         return GR_FAIL(acName, 1, "NULL pointer");
-    const grh::SavedTolerances zKeep;
+    // The whole block comes back: restoring through nfSetTol fails on a
+    // thread whose tolerances were never set and recomputes the pole, seam
+    // and parameter tolerances a caller may have set apart.
+    const na::ThreadTolScope zKeep;
     const double adPair[2] = {adTol[0], adTol[1]};
     if (nfSetTol(adPair, adTol[2]) != 0)
         return GR_FAIL(acName, 2, "nfSetTol");

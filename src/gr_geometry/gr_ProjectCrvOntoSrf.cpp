@@ -106,6 +106,23 @@ int st_SetInitialPassPnt(const double adTol[3], int32_t n, const int32_t* piSegm
         iSegment = piSegment[i];
     }
     if (n > 1) {
+        // A closed single-segment curve ends where it starts: the last point
+        // would replace the first and the loop would pass for a point. Its
+        // farthest inner point keeps it open; only a row of coincident
+        // points collapses.
+        if (c == 1 && !(st_Dist(adPoints + 3 * (n - 1), adPass) > dUnd)) {
+            int32_t iFar = -1;
+            double dFar = dUnd;
+            for (int32_t i = 1; i + 1 < n; ++i) {
+                const double d = st_Dist(adPoints + 3 * i, adPass);
+                if (d > dFar) {
+                    dFar = d;
+                    iFar = i;
+                }
+            }
+            if (iFar > 0)
+                st_CopyPassPnt(c++, iFar, adPoints, adUv, piPassIndex, adPass, adPassUv);
+        }
         if (st_Dist(adPoints + 3 * (n - 1), adPass + 3 * (c - 1)) > dUnd)
             st_CopyPassPnt(c++, n - 1, adPoints, adUv, piPassIndex, adPass, adPassUv);
         else
@@ -149,7 +166,10 @@ int st_ProjectCrvVecOntoTangentPlane(const double adTol[3], NW_CURVE* pzCurve, d
     double C[3], D[3], d[3];
     if (nwCvVect(pzCurve, t, 1, C, D) != 0)
         return GR_FAIL(acName, 11, "nwCvVect");
-    if (!(hxVecNrm(dUnd, D, d) >= dUnd))
+    // hxVecNrm answers 0, leaving the output unwritten, below its own floor
+    // of the tolerance; comparing with the tolerance alone would let a zero
+    // vector through when the underflow tolerance is 0.
+    if (!(hxVecNrm(dUnd, D, d) > 0.0))
         return GR_FAIL(acName, 12, "Zero length vector");
     double S[3], Su[3], Sv[3];
     if (nfSfVect(pzSurface, adUv[0], adUv[1], 3, S, Su, Sv) != 0)
@@ -161,10 +181,10 @@ int st_ProjectCrvVecOntoTangentPlane(const double adTol[3], NW_CURVE* pzCurve, d
     }
     double M[3], N[3], A[3], B[3];
     st_Cross(Su, Sv, M);
-    if (!(hxVecNrm(dUnd, M, N) >= dUnd))
+    if (!(hxVecNrm(dUnd, M, N) > 0.0))
         return GR_FAIL(acName, 22, "Zero length vector");
     st_Cross(N, d, A);
-    if (!(hxVecNrm(dUnd, A, B) >= dUnd))
+    if (!(hxVecNrm(dUnd, A, B) > 0.0))
         return GR_FAIL(acName, 23, "Zero length vector");
     st_Cross(B, N, adOut);
     return 0;

@@ -45,8 +45,9 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
 // The first pass points among n projected points: the first point, the
 // first point of each new segment (not within the underflow tolerance of
 // the last pass point) and the last point (replacing the last pass point
-// when within the tolerance of it). Output arrays hold n entries. 0; 1
-// "NULL pointer".
+// when within the tolerance of it). A closed curve of one segment keeps its
+// inner point farthest from the start, so that only coincident points give
+// one pass point. Output arrays hold n entries. 0; 1 "NULL pointer".
 int st_SetInitialPassPnt(const double adTol[3], int32_t n, const int32_t* piSegment, const double* adPoints,
                          const double* adUv, int32_t* piPassIndex, int32_t* pnPass, double* adPass,
                          double* adPassUv);

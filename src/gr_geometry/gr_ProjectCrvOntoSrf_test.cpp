@@ -1,6 +1,7 @@
 // Projection of a curve onto a surface: the pass-point steps on their own,
 // and the projected curve against hand-worked geometry (a plane, a
-// cylinder, a general bicubic patch checked by point inversion).
+// cylinder, a sphere and a torus against their exact feet, a general bicubic
+// patch checked by point inversion).
 #include "gr_geometry/gr_ProjectCrvOntoSrf.h"
 
 #include "gr_geometry/GrGapTestSupport.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace gaptest;
@@ -86,6 +88,90 @@ SurfacePtr Bumpy()
         4, 4);
 }
 
+// Radius r about the origin, revolved from the north pole (u = 0) to the
+// south pole (u = 1); v once round the z axis, the seam in the xz plane at
+// x > 0.
+SurfacePtr Sphere(double r)
+{
+    const double o[3] = {0, 0, 0}, U[3] = {0, 0, r}, V[3] = {r, 0, 0}, z[3] = {0, 0, 1};
+    NW_CURVE* pzArc = nullptr;
+    EXPECT_EQ(0, nwCvCrNb(&kTol, o, U, V, 0.0, M_PI, &pzArc));
+    CurvePtr arc(pzArc);
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfRvlNbs(&kTol, o, z, 2.0 * M_PI, arc.get(), &pz));
+    natest::NormaliseSurface(pz);
+    return SurfacePtr(pz);
+}
+
+// Tube of radius r round the circle of radius a about the z axis; u round
+// the tube from its outer equator, v round the axis from the xz plane.
+SurfacePtr Torus(double a, double r)
+{
+    const double c[3] = {a, 0, 0}, U[3] = {r, 0, 0}, V[3] = {0, 0, r}, o[3] = {0, 0, 0}, z[3] = {0, 0, 1};
+    NW_CURVE* pzCircle = nullptr;
+    EXPECT_EQ(0, nwCvCrNb(&kTol, c, U, V, 0.0, 2.0 * M_PI, &pzCircle));
+    CurvePtr circle(pzCircle);
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfRvlNbs(&kTol, o, z, 2.0 * M_PI, circle.get(), &pz));
+    natest::NormaliseSurface(pz);
+    return SurfacePtr(pz);
+}
+
+CurvePtr ArcAbout(const V3& c, double r, double a0, double a1)
+{
+    const double U[3] = {r, 0, 0}, V[3] = {0, r, 0};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwCvCrNb(&kTol, c.data(), U, V, a0, a1, &pz));
+    return CurvePtr(pz);
+}
+
+// The exact nearest point of a surface to P.
+using Foot = std::function<void(const double* P, double* F)>;
+
+Foot SphereFoot(double r)
+{
+    return [r](const double* P, double* F) {
+        const double l = std::sqrt(P[0] * P[0] + P[1] * P[1] + P[2] * P[2]);
+        for (int k = 0; k < 3; ++k)
+            F[k] = r * P[k] / l;
+    };
+}
+
+Foot TorusFoot(double a, double r)
+{
+    return [a, r](const double* P, double* F) {
+        const double l = std::hypot(P[0], P[1]);
+        const double C[3] = {a * P[0] / l, a * P[1] / l, 0.0};
+        const double D[3] = {P[0] - C[0], P[1] - C[1], P[2]};
+        const double m = std::sqrt(D[0] * D[0] + D[1] * D[1] + D[2] * D[2]);
+        for (int k = 0; k < 3; ++k)
+            F[k] = C[k] + r * D[k] / m;
+    };
+}
+
+// The projection of c against the exact feet: every result point on the
+// surface, every foot of a curve point on the result (point inversion), the
+// ends at the feet of the curve's ends; all within dTol.
+void ExpectExactProjection(const NW_CURVE* pzResult, const NW_CURVE* pzCurve, const Foot& foot, double dTol,
+                           const char* acWhat)
+{
+    ASSERT_NE(nullptr, pzResult) << acWhat;
+    double F[3];
+    for (const V3& Q : Samples(pzResult, 1500)) {
+        foot(Q.data(), F);
+        EXPECT_LE(Dist(Q.data(), F), dTol) << acWhat;
+    }
+    for (const V3& P : Samples(pzCurve, 1500)) {
+        foot(P.data(), F);
+        EXPECT_LE(DistanceToCurve(pzResult, F), dTol) << acWhat;
+    }
+    const std::vector<V3> vEnds = Samples(pzCurve, 1), vResultEnds = Samples(pzResult, 1);
+    for (int i = 0; i < 2; ++i) {
+        foot(vEnds[i].data(), F);
+        EXPECT_LE(Dist(vResultEnds[i].data(), F), dTol) << acWhat << " end " << i;
+    }
+}
+
 } // namespace
 
 TEST(GrSetInitialPassPnt, FirstPointNewSegmentsAndLastPoint)
@@ -102,6 +188,7 @@ TEST(GrSetInitialPassPnt, FirstPointNewSegmentsAndLastPoint)
         {"one point in all", {0, 1, 2, 3}, {5, 5, 5, 5}, {3}},
         {"two distinct points", {0, 0}, {0, 1}, {0, 1}},
         {"a single point", {4}, {1}, {0}},
+        {"a closed loop of one segment keeps its farthest point", {0, 0, 0, 0, 0}, {0, 1, 3, 1, 0}, {0, 2, 4}},
     };
     for (const Case& k : aCase) {
         const int32_t n = static_cast<int32_t>(k.seg.size());
@@ -186,6 +273,10 @@ TEST(GrProjectCrvVecOntoTangentPlane, TangentComponentOrTheTangentAtACollapsedEd
     // control points coincide.
     CurvePtr flat = MakeCurve(4, {{0, 0, 0, 1}, {0, 0, 0, 1}, {1, 1, 0, 1}, {2, 0, 0, 1}}, {0, 0, 0, 0, 1, 1, 1, 1});
     EXPECT_EQ(12, st_ProjectCrvVecOntoTangentPlane(kTol3, flat.get(), 0.0, s.get(), adUv, V));
+    // The same with an underflow tolerance of 0: a zero vector is still none.
+    const double adZeroUnderflow[3] = {kTol3[0], 0.0, kTol3[2]};
+    EXPECT_EQ(12, st_ProjectCrvVecOntoTangentPlane(adZeroUnderflow, flat.get(), 0.0, s.get(), adUv, V));
+    EXPECT_EQ(23, st_ProjectCrvVecOntoTangentPlane(adZeroUnderflow, up.get(), 0.0, s.get(), adUv, V));
 
     // A fan: every control point of the row u = 0 is the apex, so Sv
     // vanishes there and the unit tangent comes back unprojected.
@@ -375,5 +466,175 @@ TEST(GrProjectCrvOntoSrf, MissingArguments)
                                        nullptr, &iCollapsed));
     EXPECT_EQ(11, gr_ProjectCrvOntoSrf(nullptr, nullptr, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr,
                                        r.Out()));
+    EXPECT_EQ(nullptr, r.p);
+}
+
+TEST(GrProjectCrvOntoSrf, ClosedCurveOfOneSpanIsNotAPoint)
+{
+    ThreadTol zTol;
+    SurfacePtr s = Plane();
+    // A teardrop loop above z = 0 that ends where it starts.
+    CurvePtr c = MakeCurve(4, {{0.5, 0.5, 1, 1}, {1.8, 0.4, 1, 1}, {1.6, 2.6, 1, 1}, {0.5, 0.5, 1, 1}},
+                           {0, 0, 0, 0, 1, 1, 1, 1});
+    Result r;
+    int32_t iCollapsed = -1;
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf2(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr, &r.p,
+                                       &iCollapsed));
+    EXPECT_EQ(0, iCollapsed);
+    ASSERT_NE(nullptr, r.p);
+    const Foot onPlane = [](const double* P, double* F) {
+        F[0] = P[0];
+        F[1] = P[1];
+        F[2] = 0.0;
+    };
+    ExpectExactProjection(r.p, c.get(), onPlane, kTol3[2], "teardrop");
+    const std::vector<V3> vEnds = Samples(r.p, 1);
+    EXPECT_NEAR(0.0, Dist(vEnds[0].data(), vEnds[1].data()), 1e-12);
+}
+
+TEST(GrProjectCrvOntoSrf, CurvesOntoASphereAcrossItsSeamAndByItsPole)
+{
+    ThreadTol zTol;
+    const double R = 2.0;
+    SurfacePtr s = Sphere(R);
+    const Foot foot = SphereFoot(R);
+    struct Case {
+        const char* what;
+        CurvePtr c;
+        // A hand-worked relation of the result points, near 0 on them.
+        std::function<double(const double*)> relation;
+    } aCase[] = {
+        // The circle z = 1, radius 2 seen from the centre: polar angle
+        // atan(2), so height R / sqrt 5 and radius 2 R / sqrt 5.
+        {"circle of latitude", ArcAbout({0, 0, 1.0}, 2.0, 0.3, 2.5),
+         [R](const double* Q) {
+             return std::fabs(Q[2] - R / std::sqrt(5.0)) + std::fabs(std::hypot(Q[0], Q[1]) - 2 * R / std::sqrt(5.0));
+         }},
+        // Through the seam v = 0 / v = 1 below the equator: height
+        // R (-0.5) / |(2.6, -0.5)|.
+        {"arc across the seam", ArcAbout({0, 0, -0.5}, 2.6, -0.8, 0.8),
+         [R](const double* Q) { return std::fabs(Q[2] + R * 0.5 / std::hypot(2.6, 0.5)); }},
+        // A line above the north pole: the great circle in its plane through
+        // the centre, -3 y + 0.05 z = 0, passing 0.033 from the pole.
+        {"line beside the pole", Line({-1, 0.05, 3}, {1, 0.05, 3}),
+         [](const double* Q) { return std::fabs(-3 * Q[1] + 0.05 * Q[2]) / std::hypot(3.0, 0.05); }},
+        {"line over the pole", Line({-1, 0, 3}, {1, 0, 3}), [](const double* Q) { return std::fabs(Q[1]); }},
+    };
+    for (const Case& k : aCase) {
+        Result r;
+        ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, k.c.get(), s.get(), nullptr,
+                                          &r.p))
+            << k.what;
+        ExpectExactProjection(r.p, k.c.get(), foot, kTol3[2], k.what);
+        for (const V3& Q : Samples(r.p, 500)) {
+            EXPECT_NEAR(R, std::sqrt(Q[0] * Q[0] + Q[1] * Q[1] + Q[2] * Q[2]), kTol3[2]) << k.what;
+            EXPECT_LE(k.relation(Q.data()), kTol3[2]) << k.what;
+        }
+    }
+}
+
+TEST(GrProjectCrvOntoSrf, FromAGivenStartOnTheSphere)
+{
+    ThreadTol zTol;
+    const double R = 2.0;
+    SurfacePtr s = Sphere(R);
+    // Starting just before the seam, at v close to 1.
+    CurvePtr c = ArcAbout({0, 0, -0.5}, 2.6, -0.8, 0.8);
+    double P[3], F[3], adStart[2];
+    CurveAt(c.get(), c->knot[c->mord - 1], P);
+    double d = 0;
+    int iSt = 0;
+    ASSERT_EQ(0, nfSfPrp0(s.get(), P, F, &adStart[0], &adStart[1], &d, &iSt));
+    EXPECT_LT(0.5, adStart[1]);
+    Result r;
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), adStart, &r.p));
+    ExpectExactProjection(r.p, c.get(), SphereFoot(R), kTol3[2], "given start");
+}
+
+TEST(GrProjectCrvOntoSrf, CurvesOntoATorus)
+{
+    ThreadTol zTol;
+    const double A = 3.0, r = 1.0;
+    SurfacePtr s = Torus(A, r);
+    const Foot foot = TorusFoot(A, r);
+    // Outside the tube at height 0.4 and radius 4.5, across the seam round
+    // the axis: every foot at the same place round the tube, height
+    // r 0.4 / |(1.5, 0.4)| and radius A + r 1.5 / |(1.5, 0.4)|.
+    {
+        CurvePtr c = ArcAbout({0, 0, 0.4}, 4.5, -1.0, 2.0);
+        Result res;
+        ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr,
+                                          &res.p));
+        ExpectExactProjection(res.p, c.get(), foot, kTol3[2], "round the axis");
+        const double l = std::hypot(1.5, 0.4);
+        for (const V3& Q : Samples(res.p, 500)) {
+            EXPECT_NEAR(r * 0.4 / l, Q[2], kTol3[2]);
+            EXPECT_NEAR(A + r * 1.5 / l, std::hypot(Q[0], Q[1]), kTol3[2]);
+        }
+    }
+    // Upright at angle 1 round the axis, across the seam round the tube at
+    // its outer equator: the feet stay in the half-plane of angle 1.
+    {
+        CurvePtr c = Line({4.5 * std::cos(1.0), 4.5 * std::sin(1.0), -0.8}, {4.5 * std::cos(1.0), 4.5 * std::sin(1.0), 0.8});
+        Result res;
+        ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr,
+                                          &res.p));
+        ExpectExactProjection(res.p, c.get(), foot, kTol3[2], "round the tube");
+        for (const V3& Q : Samples(res.p, 500))
+            EXPECT_NEAR(0.0, Q[0] * std::sin(1.0) - Q[1] * std::cos(1.0), kTol3[2]);
+    }
+}
+
+TEST(GrProjectCrvOntoSrf, SCurveFoldingBackOverASphere)
+{
+    ThreadTol zTol;
+    const double R = 2.0;
+    SurfacePtr s = Sphere(R);
+    // Its projection turns back on itself twice, so that trial cubics find
+    // feet behind the previous point.
+    CurvePtr c = MakeCurve(4, {{-2.4, -1.2, 0.3, 1}, {-3.5, 2.5, 0.1, 1}, {-1.0, -2.6, 0.5, 1}, {-2.2, 1.4, 0.4, 1}},
+                           {0, 0, 0, 0, 1, 1, 1, 1});
+    Result r;
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr, &r.p));
+    for (const V3& Q : Samples(r.p, 1500)) {
+        EXPECT_NEAR(R, std::sqrt(Q[0] * Q[0] + Q[1] * Q[1] + Q[2] * Q[2]), kTol3[2]);
+        EXPECT_LE(DistanceToSurface(s.get(), Q.data()), kTol3[2]);
+    }
+    const Foot foot = SphereFoot(R);
+    const std::vector<V3> vEnds = Samples(c.get(), 1), vResultEnds = Samples(r.p, 1);
+    for (int i = 0; i < 2; ++i) {
+        double F[3];
+        foot(vEnds[i].data(), F);
+        EXPECT_LE(Dist(vResultEnds[i].data(), F), kTol3[2]) << i;
+    }
+}
+
+TEST(GrProjectCrvOntoSrf, PolylineWithAStretchAlongTheNormal)
+{
+    ThreadTol zTol;
+    SurfacePtr s = Plane();
+    // The middle stretch drops straight down: its samples project onto one
+    // point, the corner (0.8, 0.5, 0) of the foot.
+    CurvePtr c = MakeCurve(2, {{0.2, 0.5, 1, 1}, {0.8, 0.5, 1, 1}, {0.8, 0.5, 0.3, 1}, {1.6, 1.2, 0.3, 1}},
+                           {0, 0, 1.0 / 3, 2.0 / 3, 1, 1});
+    Result r;
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr, &r.p));
+    for (const V3& Q : Samples(r.p, 800))
+        EXPECT_NEAR(0.0, Q[2], 1e-9);
+    const double adCorner[3] = {0.8, 0.5, 0};
+    EXPECT_LE(DistanceToCurve(r.p, adCorner), kTol3[2]);
+    const std::vector<V3> vEnds = Samples(r.p, 1);
+    ExpectNear3({0.2, 0.5, 0}, vEnds[0].data(), 1e-9);
+    ExpectNear3({1.6, 1.2, 0}, vEnds[1].data(), 1e-9);
+}
+
+TEST(GrProjectCrvOntoSrf, CurveOfZeroLength)
+{
+    ThreadTol zTol;
+    SurfacePtr s = Plane();
+    CurvePtr c = MakeCurve(4, {{0.5, 0.5, 1, 1}, {0.5, 0.5, 1, 1}, {0.5, 0.5, 1, 1}, {0.5, 0.5, 1, 1}},
+                           {0, 0, 0, 0, 1, 1, 1, 1});
+    Result r;
+    EXPECT_EQ(12, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr, &r.p));
     EXPECT_EQ(nullptr, r.p);
 }

@@ -38,7 +38,8 @@ int gr_mcCrNbCv(const double adTol[3], int m, const double* adPoints, const doub
         if (k + 1 < n)
             vKnot[3 + k] = dTotal;
     }
-    if (!(dTotal >= dUnd))
+    // Also with a zero tolerance: the knots are divided by the total.
+    if (!(dTotal >= dUnd) || !(dTotal > 0.0))
         return GR_FAIL(acName, 2, "Zero length polyline");
     for (size_t k = 1; k + 1 < n; ++k)
         vKnot[3 + k] /= dTotal;

@@ -100,6 +100,13 @@ TEST(GrMcCrNbCv, DegenerateRowsAreRefused)
     const double adRepeat[9] = {0, 0, 0, 0, 0, 0, 1, 0, 0};
     EXPECT_EQ(23, Build(3, adRepeat, T, T, &r));
     EXPECT_EQ(nullptr, r);
+    // A zero underflow tolerance does not let a row of one point through to
+    // the division by its length.
+    const double adZeroUnderflow[3] = {1e-6, 0.0, 1e-5};
+    const double adPoint[9] = {1, 1, 1, 1, 1, 1, 1, 1, 1};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(2, gr_mcCrNbCv(adZeroUnderflow, 3, adPoint, T, T, &pz));
+    EXPECT_EQ(nullptr, pz);
     EXPECT_EQ(1, Build(1, adRepeat, T, T, &r));
     EXPECT_EQ(nullptr, r);
     EXPECT_EQ(1, Build(3, nullptr, T, T, &r));

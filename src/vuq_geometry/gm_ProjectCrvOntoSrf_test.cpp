@@ -142,3 +142,45 @@ TEST_F(ProjectCrvOntoSrfWrapperTest, MovementsOfTwoLines)
     EXPECT_NEAR(std::sqrt(8.0), d, 1e-12); // (1, 0, 0) to (1, 2, 2)
     EXPECT_EQ(1, gm_CalcMidMovement(a.get(), b.get(), 3, &d));
 }
+
+TEST_F(ProjectCrvOntoSrfWrapperTest, FromAGivenStartAcrossTheSeamOfACylinder)
+{
+    // Radius 2 about the z axis, the seam at angle 0; an arc of radius 2.6
+    // at height 0.5 across it.
+    SurfacePtr s = FullCylinder({0, 0, 0}, 2.0, -1.0, 1.0);
+    CurvePtr c = Arc({0, 0, 0.5}, 2.6, -0.7, 0.9, 2);
+    ASSERT_NE(nullptr, s);
+    ASSERT_NE(nullptr, c);
+    double P[3], F[3], adStart[2], d = 0;
+    int iSt = 0;
+    ASSERT_EQ(0, nwCvVect(c.get(), 0.0, 0, P, nullptr));
+    ASSERT_EQ(0, nfSfPrp0(s.get(), P, F, &adStart[0], &adStart[1], &d, &iSt));
+    EXPECT_NEAR(0.6, d, 1e-9);
+    Result r, direct;
+    ASSERT_EQ(0, gm_ProjectCrvOntoSrf(m_adTol, c.get(), s.get(), adStart, &r.p));
+    ASSERT_NE(nullptr, r.p);
+    for (int i = 0; i <= 400; ++i) {
+        double Q[3];
+        ASSERT_EQ(0, nwCvVect(r.p, r.p->knot[3] + (r.p->knot[r.p->ncpnt] - r.p->knot[3]) * i / 400.0, 0, Q, nullptr));
+        EXPECT_NEAR(2.0, std::hypot(Q[0], Q[1]), m_adTol[2]);
+        EXPECT_NEAR(0.5, Q[2], m_adTol[2]);
+    }
+    // The ends at angles -0.7 and 0.9.
+    double A[3], B[3];
+    ASSERT_EQ(0, nwCvVect(r.p, r.p->knot[3], 0, A, nullptr));
+    ASSERT_EQ(0, nwCvVect(r.p, r.p->knot[r.p->ncpnt], 0, B, nullptr));
+    EXPECT_NEAR(-0.7, std::atan2(A[1], A[0]), m_adTol[2]);
+    EXPECT_NEAR(0.9, std::atan2(B[1], B[0]), m_adTol[2]);
+    // The routine given the same start and the model's tolerances.
+    double dTol0 = 0, dTol3 = 0, dUv = 0;
+    ASSERT_EQ(0, ax_GetTolByIndex(0, &dTol0));
+    ASSERT_EQ(0, ax_GetTolByIndex(3, &dTol3));
+    ASSERT_EQ(0, ax_GetModelUVTolerance(m_pzModel, 0, &dUv));
+    const GrgGeometryRoutines zCtx(m_pzModel);
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf(&zCtx, m_adTol, dTol0, dTol3, dUv, c.get(), s.get(), adStart, &direct.p));
+    ExpectSameCurve(direct.p, r.p);
+    int32_t iCollapsed = -1;
+    ASSERT_EQ(0, gm_ProjectCrvOntoSrf2(m_adTol, c.get(), s.get(), adStart, r.Out(), &iCollapsed));
+    EXPECT_EQ(0, iCollapsed);
+    ExpectSameCurve(direct.p, r.p);
+}
