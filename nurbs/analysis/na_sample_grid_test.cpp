@@ -53,8 +53,9 @@ TEST_F(SampleGridTest, GridMatchesTheTextbookPointsAcrossPatches)
                 const double* p = g.At(a, b);
                 const V3 r = ReferencePoint(s.get(), std::min(g.u[a], 3 - 1e-13), g.v[b]);
                 ExpectNear3(r, (V3{p[0] / p[3], p[1] / p[3], p[2] / p[3]}).data(), 1e-9);
-                if (!bRational)
+                if (!bRational) {
                     EXPECT_EQ(1.0, p[3]);
+                }
             }
         }
     }

@@ -55,8 +55,9 @@ TEST_F(SphereCalcTest, RevolvedMeridiansGiveCentreRadiusAndPolarAngles)
     };
     for (const Case& k : aCase) {
         SurfacePtr s = Zone(k.c, k.a0, k.a1, k.dTurn, k.iRotDir);
-        if (k.iPoleFlag >= 0)
+        if (k.iPoleFlag >= 0) {
             ASSERT_EQ(0, ac_SetNbfPoleFlag(s.get(), k.iRotDir == 1 ? 0 : 1, k.iPoleFlag));
+        }
         NF_SPHERE* pz = nullptr;
         int iNrm = -5;
         ASSERT_EQ(0, nfClNfSp(kPair, s.get(), k.iRotDir, 1, &pz, &iNrm)) << k.acName;

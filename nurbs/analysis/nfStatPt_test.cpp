@@ -147,13 +147,15 @@ TEST_F(NearestSampleTest, AnswersLieOnTheHandWorkedSampleValues)
                      dF + (dLast - dF) * 0.75, -1});
     for (const Case& c : vCase) {
         double P[3] = {c.P[0], c.P[1], c.P[2]};
-        if (c.uOn >= 0)
+        if (c.uOn >= 0) {
             ASSERT_EQ(0, nfSfVect(c.s.get(), c.uOn, 0.5, 0, P, nullptr, nullptr)) << c.name;
+        }
         const Found f = Search(c.s.get(), P);
         ASSERT_EQ(0, f.iRet) << c.name;
         EXPECT_DOUBLE_EQ(c.uExpected, f.u) << c.name;
-        if (c.dExpected >= 0)
+        if (c.dExpected >= 0) {
             EXPECT_NEAR(c.dExpected, f.d, 1e-12) << c.name;
+        }
         double Q[3];
         ASSERT_EQ(0, nfSfVect(c.s.get(), f.u, f.v, 0, Q, nullptr, nullptr)) << c.name;
         ExpectNear3({f.S[0], f.S[1], f.S[2]}, Q, 1e-12, c.name);

@@ -133,13 +133,13 @@ TEST_F(ApFlags, PolesAtCollapsedBoundaries)
     // The surface's stored flag answers while it is set.
     ASSERT_EQ(0, st_GetPoleFlag(&kTol, m_pz, &iU, &iV));
     EXPECT_EQ(1, iU);
-    NF_WORK_SURF zWork{m_pz, -1, -1};
+    NF_WORK_SURF zWork{m_pz, -1, -1, {}};
     m_pz->upolflg = -1;
     ASSERT_EQ(0, nfwStPolF(&kTol, &zWork));
     EXPECT_EQ(3, zWork.upolflg);
     EXPECT_EQ(-1, zWork.vpolflg);  // the surface has its own v flag
     EXPECT_EQ(-1, m_pz->upolflg);  // the surface is not written
-    EXPECT_EQ(2, nfwStPolF(&kTol, &(zWork = NF_WORK_SURF{nullptr, -1, -1})));
+    EXPECT_EQ(2, nfwStPolF(&kTol, &(zWork = NF_WORK_SURF{nullptr, -1, -1, {}})));
     EXPECT_STREQ("pzNbf == NULL", Top().acComment);
 
     m_pz->cpnt[3] = 0.0;  // first point's weight

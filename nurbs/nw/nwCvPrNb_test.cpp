@@ -97,9 +97,10 @@ TEST(NwCvPrNb, ArcsLieOnTheConicWithOneToThreeSegments)
             ASSERT_EQ(0, nwCvDiff(&kTol, 0, k / 60.0, pz, P, nullptr, nullptr));
             EXPECT_NEAR(0.0, ConicResidual(c.bParabola, c.a, c.b, P), 1e-9) << "sample " << k;
         }
-        if (c.bParabola)
+        if (c.bParabola) {
             for (int m = 0; m < pz->ncpnt; ++m)
                 EXPECT_NEAR(0.5, pz->cpnt[4 * m + 3], 1e-12) << "weight " << m;
+        }
     }
 }
 

@@ -102,9 +102,10 @@ TEST_F(NwExtNb3, EndPolynomialRunsFurther)
                 Point(c.get(), m / 20.0, Q);
                 ExpectNear3({Q[0], Q[1], Q[2]}, P, 1e-12, "old range");
             }
-            if (x == 0.0)
+            if (x == 0.0) {
                 for (int i = 0; i < 24; ++i)
                     EXPECT_DOUBLE_EQ(c->cpnt[i], pz->cpnt[i]);
+            }
         }
     erClear();
     NW_CURVE* pz = nullptr;

@@ -72,7 +72,7 @@ TEST(GrCalcDistBetweenTwoNbcTest, RandomPairsAgainstBruteForce)
                 EXPECT_GE(d, dRef - 1e-2);
             }
             // The answer is the distance between the two points it names.
-            double pa[3], pb[3];
+            double pa[3] = {}, pb[3] = {};
             ASSERT_EQ(0, gr_gtptvc(kTol3, 0, tA, pzA.get(), pa, nullptr, nullptr));
             ASSERT_EQ(0, gr_gtptvc(kTol3, 0, tB, pzB.get(), pb, nullptr, nullptr));
             EXPECT_NEAR(d, Dist(pa, pb), 1e-6);

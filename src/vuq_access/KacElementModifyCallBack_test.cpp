@@ -128,8 +128,9 @@ TEST_F(ElementModifyCallBackTest, EachKindPassesTheElementItWasGivenWhenItsUserI
         EXPECT_EQ(c.pzElement, zSeen.vCall[0].first);
         // No other kind hears of it.
         for (int iOther = 0; iOther < AX_ELEMENT_MODIFY_KIND_NUM; ++iOther)
-            if (iOther != c.iKind)
+            if (iOther != c.iKind) {
                 EXPECT_TRUE(m_pzModel->pzModifyCallbackLists->azList[iOther].empty());
+            }
     }
     for (int i = 0; i < AX_ELEMENT_MODIFY_KIND_NUM; ++i)
         EXPECT_TRUE(m_pzModel->pzModifyCallbackLists->azList[i].empty()) << "holders unregister at their end";

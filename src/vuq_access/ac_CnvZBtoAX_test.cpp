@@ -65,8 +65,9 @@ TEST(CodeConversionTest, EveryMemberByItsTable)
         EXPECT_EQ(1, c.pf(c.vKnown[0].first, nullptr));
         EXPECT_EQ(1, c.pf(c.iUnknown, nullptr)) << "a null output whatever the code";
         EXPECT_EQ(c.bNullRecord ? 2 : 0, QrvErrorLogScope::Count());
-        if (c.bNullRecord)
+        if (c.bNullRecord) {
             EXPECT_TRUE(QrvErrorLogScope::Has(c.acName, "NULL pointer"));
+        }
     }
 }
 

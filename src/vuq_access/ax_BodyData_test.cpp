@@ -526,8 +526,9 @@ TEST_F(BodyDataTest, FileNameSettersWarnOrRefuseLongNames)
             EXPECT_EQ(c.iRc == 0 ? strName : std::string("old"), std::string(pzBody->*zSetter.pField));
             const bool bWarned = log.Has("st_ConvertAndSetFileName", "Warning: Check bytes owerwrite");
             EXPECT_EQ(c.iWarning != 0, bWarned);
-            if (bWarned)
+            if (bWarned) {
                 EXPECT_EQ(c.iWarning, static_cast<int>(QrvErrorLogScope::Top().iCode));
+            }
             if (c.iRc != 0) {
                 EXPECT_TRUE(log.Has("st_ConvertAndSetFileName", "1Bytes_owerwrite"));
                 EXPECT_TRUE(log.Has(zSetter.acSetter, "1Bytes_owerwrite"));

@@ -85,10 +85,12 @@ TEST_F(FaceDataTest, OuterLoopSearchFollowsTheLoopTypesInFaceOrder)
         AX_ELEMENT* pFound = Face();
         EXPECT_EQ(c.iRc, ax_GetFaceFirstOuterLoop(pFace, &pFound));
         EXPECT_EQ(c.iLoop < 0 ? nullptr : vLoop[static_cast<size_t>(c.iLoop)], pFound);
-        if (c.iRc == 21)
+        if (c.iRc == 21) {
             EXPECT_TRUE(QrvErrorLogScope::Has("ax_GetFaceFirstOuterLoop", "No outer loop"));
-        if (c.iRc == 3)
+        }
+        if (c.iRc == 3) {
             EXPECT_TRUE(QrvErrorLogScope::Has("ax_GetFaceFirstOuterLoop", "No loop"));
+        }
         int nLoop = -1;
         EXPECT_EQ(0, ax_gnlpfc(pFace, &nLoop));
         EXPECT_EQ(static_cast<int>(c.viType.size()), nLoop);

@@ -44,8 +44,9 @@ class MeshDataTest : public axtest::AccessFixture {
 protected:
     void TearDown() override
     {
-        if (m_pzMesh != nullptr)
+        if (m_pzMesh != nullptr) {
             EXPECT_EQ(0, ax_FreeMeshNData(&m_pzMesh));
+        }
         axtest::AccessFixture::TearDown();
     }
     KxmPolygonVolume* NewMesh()

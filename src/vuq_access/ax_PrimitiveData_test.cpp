@@ -26,8 +26,9 @@ protected:
     }
     void TearDown() override
     {
-        if (m_pzPrimitive != nullptr)
+        if (m_pzPrimitive != nullptr) {
             EXPECT_EQ(0, ax_FreePrimitive(&m_pzPrimitive));
+        }
         axtest::AccessFixture::TearDown();
     }
     _AX_PRIMITIVE* m_pzPrimitive = nullptr;

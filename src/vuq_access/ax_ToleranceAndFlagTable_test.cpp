@@ -141,8 +141,9 @@ TEST_F(SpecialToleranceAndFlagTest, EveryScalarSetterStoresByItsRule)
         // A positive value that is no default anywhere in the table.
         e.fnSet(M(), 7.0);
         EXPECT_DOUBLE_EQ(7.0, e.fnStored(M()));
-        if (e.fnGet)
+        if (e.fnGet) {
             EXPECT_DOUBLE_EQ(7.0, e.fnGet(M()));
+        }
         e.fnSet(M(), -1.0);
         if (strRule == "PLAIN")
             EXPECT_DOUBLE_EQ(-1.0, e.fnStored(M()));
@@ -151,8 +152,9 @@ TEST_F(SpecialToleranceAndFlagTest, EveryScalarSetterStoresByItsRule)
         else
             EXPECT_DOUBLE_EQ(7.0, e.fnStored(M())) << "a value <= 0 is ignored";
         e.fnSet(M(), 0.0);
-        if (strRule == "NONPOS_DEFAULT")
+        if (strRule == "NONPOS_DEFAULT") {
             EXPECT_DOUBLE_EQ(e.dDefault, e.fnStored(M()));
+        }
 
         // A null model is reported and nothing else changes.
         QrvErrorLogScope zLog;

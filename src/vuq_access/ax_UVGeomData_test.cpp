@@ -147,8 +147,9 @@ TEST_F(UVGeomDataTest, LengthTypeOneIsNeverStored)
         int iType = -5;
         ASSERT_EQ(0, ax_GetUvg3DLengthType(pHolder, &iType));
         EXPECT_EQ(c.iStored, iType);
-        if (c.iRc != 0)
+        if (c.iRc != 0) {
             EXPECT_TRUE(m_zLog.Raised("eLenType != AX_LEN_PASS_PT"));
+        }
     }
     ASSERT_EQ(0, ax_SetUvg3DLength(pHolder, 12.5));
     ASSERT_EQ(0, ax_SetUvgDummy(pHolder, 1, 9));

@@ -526,8 +526,9 @@ TEST_F(BodyOperationUnloadTest, ALoadFromAMissingOrUnreadableFileIsReported)
         const std::string strFile = FileOf(pzBody);
         ASSERT_FALSE(strFile.empty());
         ASSERT_TRUE(std::filesystem::remove(strFile));
-        if (zCase.bDirectory)
+        if (zCase.bDirectory) {
             ASSERT_TRUE(std::filesystem::create_directory(strFile));
+        }
         QrvErrorLogScope zLog;
         EXPECT_THROW(BodyOperation::Instance()->LoadBodyData(pzBody), KxuException);
         EXPECT_TRUE(zLog.Has("st_ReadBodyDataFromTemporaryFileForQox1Qox2", zCase.acText)) << ErrorStackText();

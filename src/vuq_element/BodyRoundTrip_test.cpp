@@ -518,9 +518,10 @@ protected:
                 const KxmSmartPtr<mox::KxmBrepTSurface> pzTSur(pz.GetObjectHeader());
                 EXPECT_EQ(0, ax_AdaptTSurfaceToVuq(pzTSur, idOf(pz)));
                 const KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur->GetSurface();
-                if (!pzSurface.IsNull())
+                if (!pzSurface.IsNull()) {
                     EXPECT_EQ(0, ax_AdaptSurfaceToVuqAfterDeserialize(BrepHandleOf(pzSurface),
                                                                        pzSurface->GetSurfaceForVuqInternalUse()));
+                }
             }
             iNext = 0;
             int32_t iNextLoop = 0;

@@ -179,8 +179,9 @@ protected:
                 QrvErrorLogScope zLog;
                 const int iRc = c.fnCall(apz[i]);
                 EXPECT_EQ(c.aiExpected[i], iRc);
-                if (iRc > 0 && !(c.bQuietMiss && i == 2))
+                if (iRc > 0 && !(c.bQuietMiss && i == 2)) {
                     EXPECT_GT(QrvErrorLogScope::Count(), 0) << "a failure is reported";
+                }
                 EXPECT_EQ(0, ax_SetCurrentBody(m_pzBody));
             }
         const std::string strWhat = std::string(acFamily) + ": " + (vzCase.size() == 1 ? vzCase[0].acName : "all");

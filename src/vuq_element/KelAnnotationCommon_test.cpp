@@ -34,8 +34,9 @@ protected:
         double* pd = nullptr;
         int32_t n = -1;
         EXPECT_EQ(0, q3_GetAnnRaw2DPolyline(pzAn, &pd, &n, iRow, pbOK));
-        if (*pbOK == 0)
+        if (*pbOK == 0) {
             EXPECT_EQ(0, n);
+        }
         return TakeArray(pd, n);
     }
 };
@@ -88,10 +89,12 @@ TEST_F(AnnotationCommonTest, TheParallelFlagFallsBackToTheNotesOwn)
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
         _AX_ATTRIBUTE* pzAn = NewAnnotation(c.iKind);
-        if (c.bAnnFlag)
+        if (c.bAnnFlag) {
             ASSERT_EQ(0, q3_SetAnnParaOnScreen(pzAn, 3));
-        if (c.bNoteFlag)
+        }
+        if (c.bNoteFlag) {
             ASSERT_EQ(0, q3_SetNoteParaOnScreen_Impl(pzAn, 7));
+        }
         int32_t iValue = -1;
         int32_t bOK = -1;
         ASSERT_EQ(0, q3_GetAnnParaOnScreen(pzAn, &iValue, &bOK));

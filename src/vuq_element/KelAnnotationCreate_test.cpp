@@ -206,8 +206,9 @@ TEST_F(AnnotationCreateTest, EveryKindIsCreatedCopiedWrittenAndReadBackUnchanged
         mox::KxmElement* apzTarget[] = {pzTarget.Get()};
         ASSERT_EQ(0, q3_SetAnnRelElem3(pzAn, apzTarget, 1));
         ASSERT_EQ(0, q3_SetAnnStack(pzAn, &pzTextProp, 1));
-        if (zRow.iKind >= KEL_AN_FIRST_COMPOSITE)
+        if (zRow.iKind >= KEL_AN_FIRST_COMPOSITE) {
             ASSERT_EQ(0, q3_SetAnnTextProp(pzAn, pzTextProp));
+        }
         // Values of the kind's own, with their stored type words.
         const double adPoints[] = {0, 0, 1.5, -2, 3, 1e-7};
         const double adMatrix[] = {1, 0, 0, 10, 0, 1, 0, 20, 0, 0, 1, 30.5, 0, 0, 0, 1};

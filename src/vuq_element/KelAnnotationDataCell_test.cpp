@@ -55,10 +55,12 @@ protected:
     _AX_ATTRIBUTE* Cell(_AX_ATTRIBUTE* pzPrimary, _AX_ATTRIBUTE* pzSecondary = nullptr, AX_ELEMENT* pzBody = nullptr)
     {
         _AX_ATTRIBUTE* pz = pzBody == nullptr ? NewAnnotation(KEL_AN_DATA_CELL) : NewIn(pzBody, KEL_AN_DATA_CELL);
-        if (pzPrimary != nullptr)
+        if (pzPrimary != nullptr) {
             EXPECT_EQ(0, q3_SetDataCellPrimaryDatum(pz, pzPrimary));
-        if (pzSecondary != nullptr)
+        }
+        if (pzSecondary != nullptr) {
             EXPECT_EQ(0, q3_SetDataCellSecondaryDatum(pz, pzSecondary));
+        }
         return pz;
     }
     // A Gdt whose rows hold the given data cells.
@@ -67,9 +69,10 @@ protected:
         _AX_ATTRIBUTE* pz = pzBody == nullptr ? NewAnnotation(KEL_AN_GDT) : NewIn(pzBody, KEL_AN_GDT);
         for (size_t r = 0; r < vvRows.size(); ++r) {
             EXPECT_EQ(0, q3_SetGdtType(pz, 1, static_cast<int32_t>(r)));
-            if (!vvRows[r].empty())
+            if (!vvRows[r].empty()) {
                 EXPECT_EQ(0, q3_SetGdtDataCell(pz, vvRows[r].data(), static_cast<int32_t>(vvRows[r].size()),
                                                static_cast<int32_t>(r)));
+            }
         }
         return pz;
     }

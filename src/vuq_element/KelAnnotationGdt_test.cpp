@@ -135,8 +135,9 @@ TEST_F(GdtAnnotationTest, CountedRowsRoundTripAndCoverTheirIndex)
         // A lower index never lowers a count.
         ASSERT_EQ(0, r.pfnSet(pzAn, 2, 1, 0));
         EXPECT_EQ(5, IntAt(pzAn, "$gdt/rows"));
-        if (r.nIndex == 2)
+        if (r.nIndex == 2) {
             EXPECT_EQ(4, IntAt(pzAn, IsIndicatorStem(r) ? "$gdt/indicators/04" : "$gdt/cols/04"));
+        }
         ASSERT_EQ(0, r.pfnGet(pzAn, &d, 4, 3, &bOK));
         EXPECT_EQ(7, d) << "another index leaves the value alone";
 
@@ -147,8 +148,9 @@ TEST_F(GdtAnnotationTest, CountedRowsRoundTripAndCoverTheirIndex)
                 _AX_ATTRIBUTE* pzEmpty = NewGdt();
                 EXPECT_EQ(99, r.pfnSet(pzEmpty, 1, iBad, 0));
                 EXPECT_FALSE(HasKey(pzEmpty, "$gdt/rows")) << iBad;
-                if (r.nIndex == 2)
+                if (r.nIndex == 2) {
                     EXPECT_EQ(99, r.pfnSet(pzEmpty, 1, 0, iBad));
+                }
             }
             EXPECT_EQ(99, r.pfnSet(nullptr, 1, 0, 0));
         }

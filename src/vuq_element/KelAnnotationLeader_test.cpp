@@ -56,8 +56,9 @@ protected:
         double* pd = nullptr;
         int32_t n = -1;
         EXPECT_EQ(0, pfn(pzAn, &pd, &n, pbOK));
-        if (*pbOK == 0)
+        if (*pbOK == 0) {
             EXPECT_EQ(0, n) << "no length without a value";
+        }
         return TakeArray(pd, n);
     }
 };

@@ -400,8 +400,9 @@ TEST_F(StemTableTest, EveryRowSetsGetsReplacesAndRemoves)
         int32_t bOK = -1;
         ASSERT_EQ(0, r.pfnGet(pzAn, &zGot, zIdx.i, zIdx.j, &bOK));
         EXPECT_EQ(0, bOK);
-        if (HasLength(r))
+        if (HasLength(r)) {
             EXPECT_EQ(0, zGot.nLength) << "no length without a value";
+        }
 
         const Sample zFirst = Make(r, 0);
         ASSERT_EQ(0, r.pfnSet(pzAn, zFirst, zIdx.i, zIdx.j));
@@ -454,8 +455,9 @@ TEST_F(StemTableTest, WarningRecordsReadBackAndReadingAPropertyMarksThem)
         EXPECT_EQ("lost digits", anntest::TakeText(pcMsg));
         for (int32_t eBad : {0, 3, 8})
             EXPECT_EQ(99, r.pfnGetWarning(pzAn, zIdx.i, zIdx.j, eBad, &iStat, nullptr, &bOK)) << eBad;
-        if (r.pfnSetWarning != nullptr)
+        if (r.pfnSetWarning != nullptr) {
             EXPECT_EQ(99, r.pfnSetWarning(pzAn, zIdx.i, zIdx.j, 3, 1, "x"));
+        }
 
         if (r.pfnGet == nullptr || r.pfnSet == nullptr)
             continue;
@@ -486,12 +488,15 @@ TEST_F(StemTableTest, NullHandlesAndNullOutputsAreRefused)
             _AX_ATTRIBUTE* pzAn = NewAnnotation(HostKind(r));
             EXPECT_EQ(99, r.pfnGet(pzAn, &z, IndexOf(r).i, IndexOf(r).j, nullptr));
         }
-        if (r.pfnSet != nullptr)
+        if (r.pfnSet != nullptr) {
             EXPECT_EQ(99, r.pfnSet(nullptr, z, IndexOf(r).i, IndexOf(r).j));
-        if (r.pfnRemove != nullptr)
+        }
+        if (r.pfnRemove != nullptr) {
             EXPECT_EQ(99, r.pfnRemove(nullptr));
-        if (r.pfnGetWarning != nullptr)
+        }
+        if (r.pfnGetWarning != nullptr) {
             EXPECT_EQ(99, r.pfnGetWarning(nullptr, IndexOf(r).i, IndexOf(r).j, 1, &z.i, nullptr, &bOK));
+        }
         if (r.pfnSetWarning != nullptr) {
             EXPECT_EQ(99, r.pfnSetWarning(nullptr, IndexOf(r).i, IndexOf(r).j, 1, 1, "x"));
             _AX_ATTRIBUTE* pzAn = NewAnnotation(HostKind(r));
@@ -522,8 +527,9 @@ TEST_F(StemTableTest, IndicesOutsideTheirFieldAreRefused)
                 EXPECT_EQ(99, r.pfnGet(pzAn, &zGot, zBad.i, zBad.j, &bOK)) << zBad.i << "," << zBad.j;
                 EXPECT_EQ(-1, bOK) << "the found flag is cleared only after the check";
             }
-            if (r.pfnSet != nullptr)
+            if (r.pfnSet != nullptr) {
                 EXPECT_EQ(99, r.pfnSet(pzAn, z, zBad.i, zBad.j)) << zBad.i << "," << zBad.j;
+            }
         }
     }
 }
@@ -550,8 +556,9 @@ TEST_F(StemTableTest, ElementRowsCheckBothKinds)
         // A handle of no attribute fails the annotation test itself.
         _AX_ATTRIBUTE* pzFace = reinterpret_cast<_AX_ATTRIBUTE*>(m_zCubeA.vFace[0]);
         EXPECT_EQ(9, r.pfnGet(pzFace, &zGot, IndexOf(r).i, IndexOf(r).j, &bOK));
-        if (r.eShape == Shape::ELEM)
+        if (r.eShape == Shape::ELEM) {
             EXPECT_EQ(9, r.pfnSet(pzFace, z, IndexOf(r).i, IndexOf(r).j));
+        }
         // No annotation at all.
         _AX_ATTRIBUTE* pzPlain = NewAnnotation(0);
         EXPECT_EQ(10, r.pfnSet(pzPlain, z, IndexOf(r).i, IndexOf(r).j));

@@ -290,7 +290,6 @@ TEST_F(SelectionInfoTest, EveryFunctionRefusesMissingArgumentsAndDeletedRecords)
     KxmAttribute* pGone = pzGone.Get();
     KxmAttribute* pWrong = q3test::WrongKind<KxmAttribute>(NoElement());
     KelSelPickType e = KEL_SEL_UNKNOWN;
-    int i = 0;
     double* pd = nullptr;
     int n = 0;
     char* pc = nullptr;

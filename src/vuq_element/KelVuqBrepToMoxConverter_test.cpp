@@ -124,8 +124,9 @@ TEST(PrepareBeforeSavePolygonTest, VolumesEndInOneDefaultSetOrKeepTheirOwn)
         ASSERT_EQ(c.nVolumesAfter, vAfter.size());
         for (mox::KxmPolygonVolume* p : vAfter)
             EXPECT_EQ(mox::KxmPolygonVolume::DEFAULT_TYPE, p->GetPolygonSetType());
-        if (!vAfter.empty())
+        if (!vAfter.empty()) {
             EXPECT_EQ(c.bSameFirst, vAfter.front() == vBefore.front());
+        }
     }
 }
 

@@ -287,8 +287,9 @@ TEST_F(GroupWithTablePluginTest, AFaceWhoseUseMovedIntoTheBodyIsFiledOnce)
             EXPECT_EQ(static_cast<AX_ELEMENT*>(m_pzA), ParentOf(vParts[i], BrepListTypeOf(vParts[i]))) << i;
             AX_ELEMENT* pFound = nullptr;
             if (BrepIdOf(vParts[i]) != vOldIds[i] &&
-                ax_CheckIndexTable(m_pzA, vParts[i]->m_eTypeSelf, vOldIds[i], &pFound) == 0)
+                ax_CheckIndexTable(m_pzA, vParts[i]->m_eTypeSelf, vOldIds[i], &pFound) == 0) {
                 EXPECT_NE(vParts[i], pFound) << "no entry under the id it had in B";
+            }
         }
         EXPECT_TRUE(TablesMatchLists(m_pzA)) << iFace;
         EXPECT_TRUE(TablesMatchLists(m_pzB)) << iFace;

@@ -71,8 +71,9 @@ protected:
         EXPECT_EQ(0, ax_AllocateInstance(&pzInstance));
         EXPECT_EQ(0, ax_setidx(pzInstance, iId));
         EXPECT_EQ(0, ax_PushBack(pzInstance, pzParent, AX_LIST_ASSEMBLY_ASMINST));
-        if (pzContent != nullptr)
+        if (pzContent != nullptr) {
             EXPECT_EQ(0, ax_PushBack(pzInstance, pzContent, AX_LIST_ASSEMBLY_TRANSFORMED_ASMINST));
+        }
         m_vpzInstance.push_back(pzInstance);
         return pzInstance;
     }

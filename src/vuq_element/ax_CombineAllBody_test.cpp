@@ -61,8 +61,9 @@ protected:
     {
         int bAlive = 0;
         EXPECT_EQ(0, ax_IsIndexTableAvailable(&m_pzModel->zAttrIndex, &bAlive));
-        if (!bAlive)
+        if (!bAlive) {
             EXPECT_EQ(0, ax_InitializeIndexTable(&m_pzModel->zAttrIndex));
+        }
         AX_ELEMENT* pzAttr = nullptr;
         EXPECT_EQ(0, ax_CreateAttribute(-1, 23, m_pzModel, &pzAttr));
         return pzAttr;

@@ -106,8 +106,9 @@ TEST_F(ElementGroups, TheOwnerIsTheModelWhenTheElementsShareNoBody)
         EXPECT_EQ((std::vector<std::string>{"named"}), EntriesOf(pzGroup));
         // Body elements reach a model attribute only through references,
         // which attaching does not make: only the body group is checked.
-        if (!c.bModel)
+        if (!c.bModel) {
             EXPECT_EQ(c.vElement, RelatedOf(pzGroup));
+        }
     }
 }
 

@@ -303,8 +303,9 @@ TEST_F(FullBoundaryFaceAttributeTest, AttributesOfTheTrimmedSurfaceGoToTheFace)
         AX_ELEMENT** ap = nullptr;
         ASSERT_EQ(0, ax_GetElmRelatedAttribute(pFace, kUserAttribute, &n, &ap));
         EXPECT_EQ(bCopy, n);
-        if (n == 1)
+        if (n == 1) {
             EXPECT_EQ(pAttr, ap[0]);
+        }
         void* pv = ap;
         ax_free(&pv);
     }

@@ -150,8 +150,9 @@ TEST_F(ConnectedFaces, CommonEdgesOfTwoFaces)
         int n = -1;
         AX_ELEMENT** apz = reinterpret_cast<AX_ELEMENT**>(1);
         ASSERT_EQ(0, ax_GetFaceFaceCommonEdges(F(c.i1), F(c.i2), &n, &apz)) << c.acName;
-        if (c.vExpected.empty())
+        if (c.vExpected.empty()) {
             EXPECT_EQ(nullptr, apz) << c.acName;
+        }
         EXPECT_EQ(c.vExpected, Take(n, apz)) << c.acName;
     }
     int n = 0;

@@ -41,8 +41,9 @@ protected:
     {
         AX_ELEMENT* pAttr = nullptr;
         EXPECT_EQ(0, ax_CreateAttribute(100, AX_ATTR_TYPE_CONTINUITY, m_pzBody, &pAttr));
-        if (pRelated != nullptr)
+        if (pRelated != nullptr) {
             EXPECT_EQ(0, ax_AttachAttribute(pRelated, pAttr));
+        }
         if (acData != nullptr) {
             const char* aac[1] = {acData};
             EXPECT_EQ(0, ax_addatr(pAttr, 1, aac));

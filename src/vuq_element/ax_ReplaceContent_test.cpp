@@ -110,8 +110,9 @@ TEST_F(InstanceContentTest, DetachingTakesTheInstanceOffItsContent)
         EXPECT_EQ(nullptr, ContentOf(vInstance[0]));
         for (size_t i = 1; i < vInstance.size(); ++i)
             EXPECT_EQ(Pick(c.iContent), ContentOf(vInstance[i]));
-        if (c.iContent != kNone)
+        if (c.iContent != kNone) {
             EXPECT_EQ(c.nUse - 1, Users(Pick(c.iContent)));
+        }
         EXPECT_EQ(c.bSubTopAfter, IsTop(m_pzSub));
         EXPECT_EQ(0, QrvErrorLogScope::Count()) << axtest::ErrorStackText();
         for (AX_ELEMENT* pz : vInstance)
@@ -138,8 +139,9 @@ TEST_F(InstanceContentTest, ReplacingGivesTheInstanceTheNewContent)
         EXPECT_EQ(0, ax_ReplaceContent(pzInstance, Pick(c.iTo))) << axtest::ErrorStackText();
         EXPECT_EQ(Pick(c.iTo), ContentOf(pzInstance));
         EXPECT_EQ(1, Users(Pick(c.iTo)));
-        if (c.iFrom != kNone && c.iFrom != c.iTo)
+        if (c.iFrom != kNone && c.iFrom != c.iTo) {
             EXPECT_EQ(0, Users(Pick(c.iFrom)));
+        }
         EXPECT_EQ(c.bSubTopAfter, IsTop(m_pzSub));
         ax_DetachContent(pzInstance);
     }

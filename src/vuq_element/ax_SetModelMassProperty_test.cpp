@@ -366,8 +366,9 @@ TEST_F(MassPropertyTest, EveryFormat3AccessorWritesReadsAndRemovesItsOwnKey)
             double ad[6] = {1, 1, 1, 1, 1, 1};
             EXPECT_EQ(99, zRow.fnGet(nullptr, ad)) << zRow.strName;
             EXPECT_EQ(99, zRow.fnSet(nullptr, ad)) << zRow.strName;
-            if (zRow.fnRemove)
+            if (zRow.fnRemove) {
                 EXPECT_EQ(99, zRow.fnRemove(nullptr)) << zRow.strName;
+            }
         }
         m_zErrors.Clear();
     }

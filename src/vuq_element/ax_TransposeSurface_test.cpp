@@ -308,8 +308,9 @@ TEST_F(TransposeSurfaceTest, CopyUvcKeepsEdgeFlagsAndGeometry)
         int iStatus = 0;
         EXPECT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pSource, &iStatus, &pzA));
         EXPECT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pCopy, &iStatus, &pzB));
-        if (pzA != nullptr)
+        if (pzA != nullptr) {
             EXPECT_NE(pzA, pzB);
+        }
         EXPECT_EQ(pzA == nullptr, pzB == nullptr);
         ASSERT_EQ(0, ax_atlpuv2(BrepListOf(pFace, AX_LIST_FACE_LOOP).back(), pCopy)); // give it a home
     }

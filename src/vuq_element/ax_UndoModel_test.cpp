@@ -33,8 +33,9 @@ protected:
     {
         int bEnabled = 0;
         ax_IsModelUndoEnabled(m_pzModel, &bEnabled, nullptr);
-        if (bEnabled != 0)
+        if (bEnabled != 0) {
             EXPECT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+        }
         EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         axtest::KernelBodyFixture::TearDown();
     }

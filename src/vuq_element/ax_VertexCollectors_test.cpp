@@ -115,13 +115,15 @@ TEST_F(VertexCollectors, EdgesAroundVertexFollowTheCurveFlag)
         int n = -1;
         AX_ELEMENT** apz = reinterpret_cast<AX_ELEMENT**>(1);
         ASSERT_EQ(0, ax_CollectAllDegenEdgesAroundVertex(m_zShape.vVertex[0], &n, &apz)) << c.acName;
-        if (*c.acDegen == 0)
+        if (*c.acDegen == 0) {
             EXPECT_EQ(nullptr, apz) << c.acName;
+        }
         EXPECT_EQ(c.acDegen, name(Take(n, apz))) << c.acName;
         apz = reinterpret_cast<AX_ELEMENT**>(1);
         ASSERT_EQ(0, ax_CollectAllNonDegenEdgesAroundVertex(m_zShape.vVertex[0], &n, &apz)) << c.acName;
-        if (*c.acNonDegen == 0)
+        if (*c.acNonDegen == 0) {
             EXPECT_EQ(nullptr, apz) << c.acName;
+        }
         EXPECT_EQ(c.acNonDegen, name(Take(n, apz))) << c.acName;
         int nOnly = -1;
         ASSERT_EQ(0, ax_CollectAllNonDegenEdgesAroundVertex(m_zShape.vVertex[0], &nOnly, nullptr));

@@ -167,10 +167,12 @@ TEST_F(MergeShellTest, TheEmptiedVolumeHandsOnItsArea)
         const axtest::BrepHandles z1 = axtest::AddCube(b);
         const axtest::BrepHandles z2 = axtest::AddCube(b, {2, 0, 0});
         AX_ELEMENT* pzVolume1 = z1.vVolume.at(0);
-        if (c.dArea1 >= 0.0)
+        if (c.dArea1 >= 0.0) {
             ASSERT_EQ(0, ax_SetVolumeSurfaceArea(pzVolume1, c.dArea1));
-        if (c.dArea2 >= 0.0)
+        }
+        if (c.dArea2 >= 0.0) {
             ASSERT_EQ(0, ax_SetVolumeSurfaceArea(z2.vVolume.at(0), c.dArea2));
+        }
         AX_ELEMENT* pzShell2 = z2.vShell.at(0);
 
         ASSERT_EQ(0, ax_mrgshl(z1.vShell.at(0), &pzShell2));

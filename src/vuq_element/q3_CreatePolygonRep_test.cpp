@@ -363,7 +363,7 @@ TEST_F(Q3PolygonRepTest, AMeshSetBecomesADefaultSetWithFaces)
 std::string Children(KxmCompRep* pzRep)
 {
     std::string str;
-    for (const KxmSmartPtr<KxmElement>& pz : pzRep->GetCompRepScope()->GetChildElementList().CollectMembers()) {
+    for (const auto& pz : pzRep->GetCompRepScope()->GetChildElementList().CollectMembers()) {
         std::string strName;
         pz->GetTextProperty("$Name", &strName);
         str += strName + " ";

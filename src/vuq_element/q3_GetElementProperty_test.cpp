@@ -45,8 +45,9 @@ std::vector<std::string> KeysOf(KxmElement* pzElem)
     std::vector<std::string> vecKey;
     for (int i = 0; i < nKey; ++i)
         vecKey.push_back(apcKey[i]);
-    if (nKey == 0)
+    if (nKey == 0) {
         EXPECT_EQ(nullptr, apcKey);
+    }
     void** ppv = reinterpret_cast<void**>(apcKey);
     ax_FreePointerArray(nKey, &ppv);
     return vecKey;

@@ -85,8 +85,9 @@ TEST_F(NumThreadsTest, InsideParallelRegionOneThreadAndNoChange)
         }
     }
     EXPECT_EQ(bActive ? 1 : 7, bActive ? iInside : ax_GetNumThreads());
-    if (bActive)
+    if (bActive) {
         EXPECT_EQ(5, ax_GetNumThreads());
+    }
 }
 
 class LimitOfModTest : public axtest::KernelModelFixture {};

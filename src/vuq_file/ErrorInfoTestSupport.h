@@ -69,8 +69,9 @@ protected:
         fnWrite();
         EXPECT_EQ(0, ax_LogTerminate());
         const std::string strDoc = QrvTestDir::Read(strPath);
-        if (logtest::HasXmlLint())
+        if (logtest::HasXmlLint()) {
             EXPECT_EQ(0, logtest::RunXmlLint(strPath)) << strDoc;
+        }
         const std::string strStart = "<KorvainLog type=\"CAD2QOX\" isPrimary=\"yes\">\n";
         const std::string strEnd = "</KorvainLog>\n";
         const size_t nStart = strDoc.find(strStart);

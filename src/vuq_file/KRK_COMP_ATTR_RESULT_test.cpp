@@ -131,8 +131,9 @@ TEST(AutoCloseXmlTag, ElementsNestAndCloseInOrder)
               "</Bare>\n"
               "</Outer>\n",
               zLog.Body());
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST(AutoCloseXmlTag, AFailedOpenThrowsItsPrimitiveAndWritesNoClosingTag)
@@ -176,8 +177,9 @@ TEST(AutoCloseXmlTag, ALogWithAFailureInsideAGuardStaysWellFormed)
     } catch (KxuException&) {
     }
     EXPECT_EQ("<Section>\n<Item n=\"1\" />\n</Section>\n", zLog.Body());
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST(RkdXmlLogWriter, ANullSecondValueDropsItsAttribute)

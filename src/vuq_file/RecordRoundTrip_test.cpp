@@ -86,8 +86,9 @@ protected:
         std::vector<_AX_BODY*> vBody;
         const readtest::ReadOutcome z = readtest::ReadRecordFile(zFile.File(), &vBody);
         m_vpzSecondBody.insert(m_vpzSecondBody.end(), vBody.begin(), vBody.end());
-        if (z.Ok())
+        if (z.Ok()) {
             EXPECT_TRUE(zFile.AtEnd()) << "every line of the file is read";
+        }
         return z;
     }
 

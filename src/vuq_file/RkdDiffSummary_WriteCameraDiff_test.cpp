@@ -108,8 +108,9 @@ TEST_F(RkdCameraDiffTest, CamerasWithoutPartnerAreNamedWithTypeComponentAndFolde
                        "<CameraFolder level=\"2\" folderName=\"B\" />\n"
                        "</CameraFolderPath>\n</TargetCamera>\n"))
         << str;
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdCameraDiffTest, APairOfCameraResultsIsWrittenWithItsValuesAndCamera)
@@ -150,8 +151,9 @@ TEST_F(RkdCameraDiffTest, ASourceWithoutTargetEndsTheSectionWellFormed)
     EXPECT_TRUE(QrvErrorLogScope::Has(nullptr, "No corresponding camera diff attribute found."));
     const std::string str = zLog.Body();
     EXPECT_NE(std::string::npos, str.rfind("</NoCorreCamera>\n</CameraDiff>\n")) << str;
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdCameraDiffTest, UserDefinedFeaturesAreNamedByTheirFeatureGroup)
@@ -183,8 +185,9 @@ TEST_F(RkdCameraDiffTest, UserDefinedFeaturesAreNamedByTheirFeatureGroup)
               "</DiffUserAttribute>\n"
               "</UDFDiff>\n",
               zLog.Body());
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 } // namespace

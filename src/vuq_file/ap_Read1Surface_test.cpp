@@ -36,8 +36,9 @@ protected:
         bool bAll = false;
         EXPECT_EQ(iExpected, ReadGroupText(str, [&](FILE* p) { return ap_Read1Surface(0, p, &pzTSur); }, &bAll))
             << readtest::ErrorText();
-        if (iExpected == 0 && bWholeText)
+        if (iExpected == 0 && bWholeText) {
             EXPECT_TRUE(bAll) << "every line of the record is read";
+        }
         return pzTSur;
     }
     static NF_SURFACE* SurfaceOf(AX_ELEMENT* pzTSur)
@@ -194,8 +195,9 @@ TEST_F(SurfaceReadTest, ASphereIsRevolvedByAtMostOneTurn)
     for (int i = 0; i < p->ucpnt; ++i)
         for (int j = 0; j < p->vcpnt; j += p->vcpnt - 1) {
             const std::array<double, 3> a = Point(p, i, j);
-            if (i == 0 || i == p->ucpnt - 1)
+            if (i == 0 || i == p->ucpnt - 1) {
                 EXPECT_NEAR(2.0, std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]), 1e-9);
+            }
         }
 }
 

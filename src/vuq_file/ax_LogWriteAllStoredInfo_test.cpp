@@ -119,8 +119,9 @@ protected:
             EXPECT_EQ(0, iRc) << Stack();
         EXPECT_EQ(0, ax_LogTerminate());
         const std::string strDoc = QrvTestDir::Read(Path());
-        if (logtest::HasXmlLint())
+        if (logtest::HasXmlLint()) {
             EXPECT_EQ(0, logtest::RunXmlLint(Path())) << strDoc;
+        }
         return strDoc;
     }
 

@@ -54,8 +54,9 @@ protected:
         EXPECT_TRUE(zLog.Ok());
         EXPECT_EQ(iRc, ax_LogWriteRKDResult(m_pzModel, &m_zSetting));
         const std::string str = zLog.Body();
-        if (rkdtest::HasXmlLint())
+        if (rkdtest::HasXmlLint()) {
             EXPECT_EQ(0, zLog.Lint()) << str;
+        }
         return str;
     }
     void MeasuredEdge(AX_ELEMENT* pzEdge, AX_ELEMENT* pzOther, int bTarget)

@@ -286,8 +286,9 @@ TEST_F(LogFileTest, ContinuedLogHoldsBothRunsUnderOneRoot)
                   "<KorvainLog type=\"AUTOHEAL\" isPrimary=\"no\">\n<Second/>\n" + kEnd,
               strDoc);
     EXPECT_EQ(std::vector<std::string>{"run.xml"}, Entries());
-    if (logtest::HasXmlLint())
+    if (logtest::HasXmlLint()) {
         EXPECT_EQ(0, logtest::RunXmlLint(Path())) << strDoc;
+    }
 
     // forceNew replaces the file.
     ASSERT_EQ(0, ax_LogInitialize(Path().c_str(), 2, 0, 1));
@@ -394,8 +395,9 @@ TEST_F(LogFileTest, ShiftJisLogWritesShiftJisText)
     EXPECT_NE(std::string::npos, strDoc.find("<Name value=\"\x93\xFA\x96\x7B\" >\n\x93\xFA\x96\x7B\n</Name>\n"))
         << strDoc;
     EXPECT_EQ(std::string::npos, strDoc.find(strUtf8));
-    if (logtest::HasXmlLint())
+    if (logtest::HasXmlLint()) {
         EXPECT_EQ(0, logtest::RunXmlLint(Path())) << strDoc;
+    }
 }
 
 TEST_F(LogFileTest, EncodingFromTheEnvironment)

@@ -74,8 +74,9 @@ protected:
         bool bAll = false;
         EXPECT_EQ(iExpected, ReadGroupText(str, [&](FILE* p) { return ap_Read1Curve(0, p, &pzEdge); }, &bAll))
             << readtest::ErrorText();
-        if (iExpected == 0)
+        if (iExpected == 0) {
             EXPECT_TRUE(bAll) << "every line of the record is read";
+        }
         return pzEdge;
     }
 };

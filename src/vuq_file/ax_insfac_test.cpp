@@ -101,8 +101,9 @@ protected:
         QrvWriteFuzzSeed("record_reader", SeedName("block"), uint8_t{1}, str.data(), str.size());
         MemoryFile zFile(str);
         const ReadOutcome z = readtest::ReadBodyBlock(zFile.File(), m_pzRead);
-        if (z.Ok())
+        if (z.Ok()) {
             EXPECT_TRUE(zFile.AtEnd());
+        }
         return z;
     }
     std::vector<AX_ELEMENT*> List(AX_ELEMENT* p, int iList) { return axtest::BrepListOf(p, iList); }

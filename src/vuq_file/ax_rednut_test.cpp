@@ -275,8 +275,9 @@ TEST_F(RednutAssemblyTest, AnAdditionalReadNumbersTheNewAssembliesAndInstancesAf
             viNew.push_back(IndexOf(p));
     EXPECT_EQ((std::vector<int>{8, 9}), viNew);
     for (AX_ELEMENT* p : vAssembly)
-        if (p != vOldAssembly[0])
+        if (p != vOldAssembly[0]) {
             EXPECT_EQ(6, IndexOf(p));
+        }
 }
 
 

@@ -446,8 +446,9 @@ TEST_F(SurfaceFormRecordTest, SurfacesThatCannotBeWrittenSoGetTheGeneralRecord)
         ASSERT_EQ(0, iRc) << z.acName;
         ASSERT_GE(v.size(), 2u) << z.acName;
         EXPECT_EQ(z.acCode, v[0].substr(8, 8)) << z.acName;
-        if (z.acTypeCode != nullptr)
+        if (z.acTypeCode != nullptr) {
             EXPECT_EQ(z.acTypeCode, v[1].substr(0, 8)) << z.acName;
+        }
     }
 }
 

@@ -155,8 +155,9 @@ TEST_F(ReadCompRepFromMultiFileTest, BadCallsAreRefusedWithTheirTexts)
         EXPECT_EQ(99, q3_ReadCompRepFromMultiFile(z.pzRep, z.acFile, 3, 4));
         // A failed read leaves no body of its own behind.
         EXPECT_EQ(nBodies, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY).size());
-        if (z.acText != nullptr)
+        if (z.acText != nullptr) {
             EXPECT_TRUE(zLog.Has(nullptr, z.acText)) << cfrtest::ErrorStackText();
+        }
         EXPECT_EQ(nullptr, m_pzSession->GetDuplicatedPersistIdCallback());
     }
     // A later version than the reader knows.

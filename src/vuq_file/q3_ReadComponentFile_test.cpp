@@ -96,8 +96,9 @@ TEST_F(ComponentFileReadTest, TheComponentFileVersionIsMandatoryAndAtMostTwo)
         QrvErrorLogScope zLog;
         EXPECT_EQ(c.iRc, q3_ReadComponentFile2(m_pzController, zRead.Session(), strPath.c_str(), &pzTop, nullptr));
         EXPECT_EQ(c.iRc == 0, !pzTop.IsNull());
-        if (c.iRc != 0)
+        if (c.iRc != 0) {
             EXPECT_TRUE(zLog.Has(nullptr, c.acText)) << cfrtest::ErrorStackText();
+        }
     }
 }
 

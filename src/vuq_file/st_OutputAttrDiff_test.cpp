@@ -293,8 +293,9 @@ TEST(StOutputAttrDiff, AFailedPairInsideAnElementLeavesTheLogWellFormed)
     }
     EXPECT_EQ("<DiffFace diffGroup=\"1\" >\n<SourceName value=\"\" />\n<TargetName value=\"\" />\n</DiffFace>\n",
               zLog.Body());
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST(StOutputAttrDiff, AFailedSourceElementStopsBeforeTheTarget)

@@ -117,8 +117,9 @@ TEST_F(RkdAttrDiffTest, AFaceColourPairIsWrittenWithItsPointsAndCounted)
         << str;
     EXPECT_NE(std::string::npos, str.find("<DiffColorFaceNum number=\"1\" />"));
     EXPECT_NE(std::string::npos, str.find("<DiffLayerFaceNum number=\"0\" />"));
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdAttrDiffTest, AnIdWithoutItsTargetFailsBeforeAnyPairIsWritten)
@@ -193,8 +194,9 @@ TEST_F(RkdAttrDiffTest, AMissingTreeIdFunctionEndsThePairsWellFormed)
     EXPECT_EQ("<AssemblyPair diffGroup=\"0\" >\n<CompareTarget diffModelID=\"Source\" >\n</CompareTarget>\n"
               "</AssemblyPair>\n",
               zLog.Body());
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdAttrDiffTest, SettingTheListToItselfKeepsIt)

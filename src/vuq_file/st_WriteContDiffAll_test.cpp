@@ -69,8 +69,9 @@ TEST_F(RkdContDiffTest, PairsAreWrittenAndDistinctFirstEdgesCounted)
               "<ContDiffNum number=\"1\" />\n",
               zLog.Body());
     EXPECT_TRUE(QrvErrorLogScope::Has("st_WriteContDiffAll", "!bFaceContinuityAttr"));
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdContDiffTest, AResultWithOneEdgeEndsTheListWellFormed)
@@ -86,8 +87,9 @@ TEST_F(RkdContDiffTest, AResultWithOneEdgeEndsTheListWellFormed)
     // The opened section, the first pair's four lines, the closing tag.
     EXPECT_EQ(6, std::count(str.begin(), str.end(), '\n')) << str;
     EXPECT_EQ(std::string::npos, str.find("ContDiffNum"));
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdContDiffTest, InvalidInputIsRefused)
@@ -114,8 +116,9 @@ TEST_F(RkdContDiffTest, EachBodyWithACompRepIsMappedToItsComponent)
               "<Pair bodyId=\"" + Id(m_pzTargetBody) + "\" componentId=\"" + strT + "\" />\n"
               "</BodyIdToComponentIdMap>\n",
               zLog.Body());
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 } // namespace

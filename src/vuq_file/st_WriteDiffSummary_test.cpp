@@ -53,8 +53,9 @@ protected:
         EXPECT_TRUE(zLog.Ok());
         EXPECT_EQ(iRcExpected, st_WriteDiffSummary(m_pzModel, m_zSetting, m_zDiff));
         const std::string str = zLog.Body();
-        if (rkdtest::HasXmlLint())
+        if (rkdtest::HasXmlLint()) {
             EXPECT_EQ(0, zLog.Lint()) << str;
+        }
         return str;
     }
     QrvErrorLogScope m_zErrors;
@@ -210,8 +211,9 @@ TEST_F(RkdSummaryTest, TheEntryWritesItsSectionsAndClearsTheComparisonHooks)
     const std::string str = zLog.Body();
     EXPECT_EQ("1", Value(str, "numOfSourceQoxBody")) << str;
     EXPECT_NE(std::string::npos, str.find("</AssemblyPairList>\n")) << str;
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 const char* TestTreeId(mox::KxmObject*)
@@ -239,8 +241,9 @@ TEST_F(RkdSummaryTest, AWholeComparisonLogIsWellFormed)
     for (const char* ac : {"<CompareResultSummary>\n", "<BodyIdToComponentIdMap>\n", "<AssemblyPairList>\n",
                            "<AttrDiff>\n", "<UDFDiff>\n", "<ContDiff>\n", "<CameraDiff>\n"})
         EXPECT_NE(std::string::npos, str.find(ac)) << ac;
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
     EXPECT_EQ(10, ax_LogWriteRKDResult(m_pzModel, nullptr));
 }
 

@@ -150,8 +150,9 @@ TEST_F(RkdElementCorreTest, FailedMembersCarryTheirIdsPointsAndError)
         EXPECT_NE(std::string::npos, strFacePart.find("<CorreGrpElement faceCadId=\"\" />\n"));
         EXPECT_EQ(4u, CountOf(strFacePart, "<SourceLocalPoint ")); // the four corners of the face
         EXPECT_NE(std::string::npos, strFacePart.find(z.acError5));
-        if (rkdtest::HasXmlLint())
+        if (rkdtest::HasXmlLint()) {
             EXPECT_EQ(0, zLog.Lint());
+        }
     }
 }
 

@@ -166,8 +166,9 @@ TEST_F(RkdGeomDiffTest, VerticesWriteTheirDistanceOrOutOfRangeAndAlwaysTheirGrou
                            Entity("Vertex", m_pzSourceBody, m_zSource.vVertex[6], "") + "</DiffVertex>\n"))
             << az[i].acDist << "\n" << str;
     EXPECT_NE(std::string::npos, str.find("<DiffVertexNum number=\"3\" />\n"));
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdGeomDiffTest, AnEdgeIsWrittenOnceWithItsFarthestAttribute)
@@ -256,8 +257,9 @@ TEST_F(RkdGeomDiffTest, FacesWriteTheFarthestSampleOrEverySampleInTheCadIdMode)
         ASSERT_NE(std::string::npos, nFar) << str;
         EXPECT_EQ(std::string::npos, str.find("TargetLocalPoint", nFar));
         EXPECT_NE(std::string::npos, str.find("<DiffFaceNum number=\"2\" />\n"));
-        if (rkdtest::HasXmlLint())
+        if (rkdtest::HasXmlLint()) {
             EXPECT_EQ(0, zLog.Lint());
+        }
     }
     m_zSetting.iCompareMode = AX_RKD_MODE_CAD_ID_FACE;
     rkdtest::RkdLog zLog;

@@ -84,8 +84,9 @@ TEST_F(RkdPmiDiffTest, UnmatchedPmisComeFirstThenTheDifferingPairs)
               "<SourceNoteLabelText value=\"a&lt;b\" />\n<TargetNoteLabelText value=\"a&amp;b\" />\n"
               "</DiffPMI>\n<DiffPMINum number=\"1\" />\n",
               zLog.Body());
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdPmiDiffTest, APairNeedsBothSidesAndALongNameIsCut)

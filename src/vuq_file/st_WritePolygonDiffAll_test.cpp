@@ -84,8 +84,9 @@ TEST_F(RkdPolygonDiffTest, ItemsAreLimitedPerGroupAndSideWhileTheTotalsCountAll)
                                    "<TargetLocalPoint x=\"100.000000\" y=\"0.000000\" z=\"0.000000\" />\n"))
                 << str;
         }
-        if (rkdtest::HasXmlLint())
+        if (rkdtest::HasXmlLint()) {
             EXPECT_EQ(0, zLog.Lint());
+        }
     }
 }
 
@@ -169,8 +170,9 @@ TEST_F(RkdPolygonColourTest, DifferingColoursAreWrittenByKindAndCountedOnce)
     EXPECT_NE(std::string::npos, str.find("<DiffColorMultiTriangleTriangleNum number=\"4\" />\n"
                                           "<DiffColorMultiPolylineLineNum number=\"0\" />\n"
                                           "<DiffColorMultiPointPointNum number=\"3\" />\n"));
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdPolygonColourTest, MissingCounterpartsAndGroupsGiveTheirCodes)

@@ -140,8 +140,9 @@ TEST_F(RkdUVWarningTest, AnAssemblyWritesEachFaceOnceOnItsSide)
     EXPECT_EQ(4u, CountOf(str, "<TargetLocalPoint "));
     EXPECT_LT(str.rfind("<SourceLocalPoint "), str.find(strTarget));
     EXPECT_NE(std::string::npos, str.find("<DiffWarningUVNum number=\"2\" source=\"1\" target=\"1\" />\n"));
-    if (rkdtest::HasXmlLint())
+    if (rkdtest::HasXmlLint()) {
         EXPECT_EQ(0, zLog.Lint());
+    }
 }
 
 TEST_F(RkdUVWarningTest, FailuresGiveTheirCodes)

@@ -64,8 +64,9 @@ TEST(ApNfAnTest, APlaneComesFirstAndABentPatchIsNothing)
     ASSERT_EQ(0, gm_ApNfAn(kTol, 1e-4, pzBent.get(), &iType, &pForm, &iRot, &iNrm));
     EXPECT_NE(NF_TYPE_PLANE, iType);
     EXPECT_NE(NF_TYPE_CYLINDER, iType);
-    if (iType == -1)
+    if (iType == -1) {
         EXPECT_EQ(nullptr, pForm);
+    }
     nfFreGeo(&pForm);
 }
 

@@ -34,8 +34,9 @@ TEST(AnchorText, HeaderAndNumber)
         const KelXmlAnchorText zAnchor(c.acText);
         EXPECT_EQ(zAnchor.GetHeader(), c.acHeader);
         EXPECT_EQ(zAnchor.GetIdNumber(), c.iNumber);
-        if (c.iNumber > 0)
+        if (c.iNumber > 0) {
             EXPECT_EQ(KelXmlAnchorText(c.acHeader, c.iNumber).GetValue(), c.acText);
+        }
     }
     const KelXmlAnchorText zEmpty("");
     QrvErrorLogScope zLog;

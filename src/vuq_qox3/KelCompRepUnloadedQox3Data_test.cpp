@@ -282,8 +282,9 @@ TEST(UnloadedCompReps, ASubFileIsCurrentUnlessItsTableSaysOtherwise)
         if (c.bUnload)
             z.pzRep->UnloadToTemporaryFile(&zFactory);
         EXPECT_EQ(KelXmlWriterCompRep::HasRecentStatusSymbolTable(z.pzRep), c.bRecent);
-        if (c.bUnload)
+        if (c.bUnload) {
             EXPECT_EQ(DataOf(z.pzRep)->GetSymbolTable().Get(), c.pzTable.Get());
+        }
     }
     QrvErrorLogScope zLog;
     EXPECT_THROW(KelXmlWriterCompRep::HasRecentStatusSymbolTable(KxmCompRepPtr()), KxuRuntimeError);

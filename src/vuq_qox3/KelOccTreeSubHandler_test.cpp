@@ -308,8 +308,9 @@ TEST_F(Qox3OccTreeReading, BrokenTreesFailTheDocument)
         Renew();
         m_zLog.Clear();
         EXPECT_FALSE(Read(Assembly(zCase.acTree)));
-        if (*zCase.acRaised != '\0')
+        if (*zCase.acRaised != '\0') {
             EXPECT_TRUE(m_zLog.Raised(zCase.acRaised)) << m_strErrors;
+        }
         EXPECT_EQ(m_pzReader->GetWaitingPostProcessCount(), 0u);
     }
 }

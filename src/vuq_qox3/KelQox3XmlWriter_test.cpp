@@ -471,9 +471,10 @@ TEST(Qox3Writer, NeutralFormat2DataByVersion)
         const std::string strText = WriteToText(zWriter, z.pzSession);
         std::vector<std::string> vCount = LinesWith(strText, "key=\"$QOX2Data/$n\"");
         EXPECT_LE(vCount.size(), 1u);
-        if (vCount.size() == 1)
+        if (vCount.size() == 1) {
             EXPECT_NE(std::string::npos,
                       vCount[0].find("value=\"" + std::to_string(LinesWith(strText, "$QOX2Data").size() - 1) + "\""));
+        }
         return std::make_pair(LinesWith(strText, "$QOX2Data").size(), LinesWith(strText, "<QOX2Property").size());
     };
     const KutVersionInfo v31(3, 1, 0, 0), v32(3, 2, 0, 0);

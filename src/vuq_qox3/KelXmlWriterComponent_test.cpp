@@ -309,8 +309,9 @@ TEST(Qox3ComponentRoundTrip, AssemblyWriteReadWriteGivesTheSameBytes)
         ASSERT_NE(std::string::npos, strFirst.find("<RepRelations>")) << strFirst;
         // Below 3.3 the writer places every child instance first, which
         // configures it.
-        if (!(zVersion < KutVersionInfo(3, 3, 0, 0)))
+        if (!(zVersion < KutVersionInfo(3, 3, 0, 0))) {
             ASSERT_NE(std::string::npos, strFirst.find("<OccInst isConfigured=\"false\"/>")) << strFirst;
+        }
         ASSERT_EQ(std::string::npos, strFirst.find("type=\"model\"")) << strFirst;
         QrvWriteFuzzSeed("qox3_sax_reader", ("round_trip_assembly_" + zVersion.ToString()).c_str(), 0,
                          strFirst.data(), strFirst.size());
@@ -390,8 +391,9 @@ TEST(Qox3ComponentRoundTrip, AReaderUsedAgainForgetsTheLastDocumentsComponents)
     EXPECT_EQ(zReader.GetAllLoadedComponent(&vLoaded), 1);
     ASSERT_EQ(vLoaded.size(), 1u);
     EXPECT_TRUE(vLoaded[0]->GetModelSession() == pzRead);
-    if (iAssembly != zOnly.pzComponent->GetElementId())
+    if (iAssembly != zOnly.pzComponent->GetElementId()) {
         EXPECT_TRUE(zReader.LookupCreatedComponent(iAssembly).IsNull());
+    }
 }
 
 } // namespace

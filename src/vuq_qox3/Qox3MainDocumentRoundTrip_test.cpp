@@ -148,8 +148,9 @@ std::map<std::string, std::string> MembersOf(const std::string& strPath)
     for (size_t i = 0; i < zExtractor.GetFileInfoNum(); ++i) {
         const std::string strId = zExtractor.GetFileId(i);
         std::string strBytes(static_cast<size_t>(zExtractor.GetExtractedSize(strId.c_str())), '\0');
-        if (!strBytes.empty())
+        if (!strBytes.empty()) {
             EXPECT_EQ(zExtractor.ExtractFileToBuffer(strId.c_str(), &strBytes[0], strBytes.size()), 0) << strId;
+        }
         mapMembers[strId] = WithoutPersistIds(strBytes);
     }
     return mapMembers;

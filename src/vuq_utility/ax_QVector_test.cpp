@@ -212,8 +212,9 @@ TEST(QVector, ReverseCoversTheGivenRange)
         IntVector v(Iota(10));
         EXPECT_EQ(ax_QVectorReverse(v.get(), c.iStart, c.n), c.iResult) << c.iStart << " " << c.n;
         EXPECT_EQ(v.Values(), c.vExpected) << c.iStart << " " << c.n;
-        if (c.iResult != 0)
+        if (c.iResult != 0) {
             EXPECT_TRUE(HasRecord("ax_QVectorReverse", c.iResult, c.acComment));
+        }
     }
 }
 

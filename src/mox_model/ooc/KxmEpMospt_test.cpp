@@ -30,8 +30,9 @@ protected:
             const uint64_t n = i / 3;
             EXPECT_TRUE(pz->AddPoint(&vf[i], nullptr, nullptr, nullptr, &n, nullptr));
         }
-        if (bRebuild)
+        if (bRebuild) {
             EXPECT_TRUE(pz->Rebuild());
+        }
         return pz;
     }
     static std::vector<float> Coords(KxmEpMospt& z)

@@ -189,16 +189,18 @@ void ExpectSameContents(const KxmEpSection& a, const KxmEpSection& b)
         EXPECT_EQ(a.m_vEdge[i].aiTriangle[0], b.m_vEdge[i].aiTriangle[0]);
         EXPECT_EQ(a.m_vEdge[i].aiTriangle[1], b.m_vEdge[i].aiTriangle[1]);
         ASSERT_EQ(a.m_vEdge[i].pvTriangle == nullptr, b.m_vEdge[i].pvTriangle == nullptr) << i;
-        if (a.m_vEdge[i].pvTriangle != nullptr)
+        if (a.m_vEdge[i].pvTriangle != nullptr) {
             EXPECT_EQ(*a.m_vEdge[i].pvTriangle, *b.m_vEdge[i].pvTriangle);
+        }
     }
     ASSERT_EQ(a.m_vVertex.size(), b.m_vVertex.size());
     for (size_t i = 0; i < a.m_vVertex.size(); ++i) {
         EXPECT_EQ(a.m_vVertex[i].iLink, b.m_vVertex[i].iLink);
         EXPECT_EQ(a.m_vVertex[i].iEdge, b.m_vVertex[i].iEdge);
         ASSERT_EQ(a.m_vVertex[i].pvEdge == nullptr, b.m_vVertex[i].pvEdge == nullptr) << i;
-        if (a.m_vVertex[i].pvEdge != nullptr)
+        if (a.m_vVertex[i].pvEdge != nullptr) {
             EXPECT_EQ(*a.m_vVertex[i].pvEdge, *b.m_vVertex[i].pvEdge);
+        }
     }
     EXPECT_EQ(a.m_vExternal, b.m_vExternal);
     EXPECT_EQ(a.m_vfPosition, b.m_vfPosition);
@@ -543,8 +545,9 @@ TEST_F(SectionArchiveTest, DamagedMultiSectionFormsAreRefusedWithTheTargetUnchan
         const QrvBytes vBad = StoreMulti(zBad, true);
         QrvWriteFuzzSeed(FUZZ_TARGET, zDamage.acName, SEED_MULTI, vBad.data(), vBad.size());
         EXPECT_THROW(LoadMulti(vBad, zTarget, true), KxmArchiveException) << zDamage.acName;
-        if (zDamage.bShowsWithoutContents)
+        if (zDamage.bShowsWithoutContents) {
             EXPECT_THROW(LoadMulti(StoreMulti(zBad, false), zTarget, false), KxmArchiveException) << zDamage.acName;
+        }
     }
     EXPECT_EQ(v, StoreMulti(zTarget, true));
 
