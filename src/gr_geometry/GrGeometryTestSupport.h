@@ -83,6 +83,17 @@ inline CurvePtr Circle(double r, double cx = 0.0, double cy = 0.0, double dStret
     return MakeCurve(3, v, {0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1}, 3, 1);
 }
 
+// Two control nets of the same size and the same points (weights included).
+inline bool SameNet(const NF_SURFACE* a, const NF_SURFACE* b)
+{
+    if (a->ucpnt != b->ucpnt || a->vcpnt != b->vcpnt)
+        return false;
+    for (int i = 0; i < 4 * a->ucpnt * a->vcpnt; ++i)
+        if (std::fabs(a->cpnt[i] - b->cpnt[i]) > 1e-12)
+            return false;
+    return true;
+}
+
 // Bilinear-in-knots surface of orders 3 x 3 and 4 x 4 control points on a
 // grid with parameters [0, 1] x [0, 1]; pfPoint(i, j) gives the Cartesian
 // point and weight of control point (i, j).

@@ -64,16 +64,6 @@ SurfacePtr QuarterCylinder(double r, double h)
     return pz;
 }
 
-bool SameNet(const NF_SURFACE* a, const NF_SURFACE* b)
-{
-    if (a->ucpnt != b->ucpnt || a->vcpnt != b->vcpnt)
-        return false;
-    for (int i = 0; i < 4 * a->ucpnt * a->vcpnt; ++i)
-        if (std::fabs(a->cpnt[i] - b->cpnt[i]) > 1e-12)
-            return false;
-    return true;
-}
-
 // A flat patch sets no curvature limit and is taken for a plane, which is
 // extended exactly by the full length (ratio -1: an analytic extension);
 // the old surface sits unchanged on the far share of the new range.

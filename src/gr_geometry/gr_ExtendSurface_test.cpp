@@ -797,16 +797,6 @@ TEST(AnalyticExtension, DispatcherWithoutFormOrWithoutRoutine)
 
 namespace {
 
-bool SameNet(const NF_SURFACE* a, const NF_SURFACE* b)
-{
-    if (a->ucpnt != b->ucpnt || a->vcpnt != b->vcpnt)
-        return false;
-    for (int i = 0; i < 4 * a->ucpnt * a->vcpnt; ++i)
-        if (std::fabs(a->cpnt[i] - b->cpnt[i]) > 1e-12)
-            return false;
-    return true;
-}
-
 // The patch leaves its input alone, undecided pole flags included, and
 // still finds that a flat rectangle has no pole.
 TEST(PlanarPatch, InputIsNotChanged)
