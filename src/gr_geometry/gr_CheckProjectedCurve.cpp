@@ -1,6 +1,7 @@
 #include "gr_geometry/gr_CheckProjectedCurve.h"
 
 #include "gr_geometry/gr_Fail.h"
+#include "gr_geometry/gr_Holders.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/na_curve_projection.h"
@@ -37,8 +38,7 @@ int gr_CheckProjectedCurve(const double adTol[3], int32_t n, const double* adPoi
     // thread whose tolerances were never set and recomputes the pole, seam
     // and parameter tolerances a caller may have set apart.
     const na::ThreadTolScope zKeep;
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
+    if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(acName, 2, "nfSetTol");
     if (const int iRc = ac_PrepareNbcPolynomial(pzCurve))
         gr_ErrorClear(acName, iRc, "ac_PrepareNbcPolynomial", s_acFile, __LINE__);

@@ -20,10 +20,8 @@ int gr_ExtendCone(const GrgGeometryRoutines* pzCtx, const double adTol[3], const
         return GR_FAIL(NAME, 1, "NULL pointer (pzConeNew)");
     *ppzNew = nullptr;
     int iRot = -1, iNd = -1;
-    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
-        return GR_FAIL(NAME, 5, "ac_GetNbfRotationParam");
-    if (ac_GetNbfNormalDirection(pzSurface, &iNd) != 0)
-        return GR_FAIL(NAME, 6, "ac_GetNbfNormalDirection");
+    if (int iRc = gr_GetExtendFlags(NAME, pzSurface, 5, &iRot, &iNd))
+        return iRc;
     double o[3], u[3], v[3], n[3], dApx = 0, dBgn = 0, dEnd = 0, dBot = 0, dTop = 0;
     if (pzForm == nullptr || ac_GetConeAll(pzForm, o, u, v, n, &dApx, &dBgn, &dEnd, &dBot, &dTop) != 0)
         return GR_FAIL(NAME, 10, "ac_GetConeAll");

@@ -12,8 +12,7 @@ int gr_ExtendPlane(const double adTol[3], const NF_PLANE* pzForm, int iBnd, doub
     if (adTol == nullptr || ppzNew == nullptr)
         return GR_FAIL(NAME, 2, "NULL pointer");
     *ppzNew = nullptr;
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
+    if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(NAME, 1, "nfSetTol");
     double o[3], u[3], v[3], n[3], u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (pzForm == nullptr || ac_GetPlaneAll(pzForm, o, u, v, n, &u0, &u1, &v0, &v1) != 0)

@@ -69,14 +69,11 @@ int gr_ExtendRevolution(const double adTol[3], const NF_SURFACE* pzSurface, cons
     if (ppzNew == nullptr || adTol == nullptr)
         return GR_FAIL(NAME, 1, "NULL pointer");
     *ppzNew = nullptr;
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
+    if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(NAME, 2, "nfSetTol");
     int iRot = -1, iNd = -1;
-    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
-        return GR_FAIL(NAME, 5, "ac_GetNbfRotationParam");
-    if (ac_GetNbfNormalDirection(pzSurface, &iNd) != 0)
-        return GR_FAIL(NAME, 6, "ac_GetNbfNormalDirection");
+    if (int iRc = gr_GetExtendFlags(NAME, pzSurface, 5, &iRot, &iNd))
+        return iRc;
     double o[3], u[3], v[3], n[3], dBgn = 0, dEnd = 0, dBot = 0, dTop = 0;
     CurveHolder zProfile;
     if (pzForm == nullptr ||

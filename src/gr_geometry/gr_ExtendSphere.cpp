@@ -21,14 +21,11 @@ int gr_ExtendSphere(const double adTol[3], double dTolDist, double dTolAngle, co
     if (ppzNew == nullptr || adTol == nullptr)
         return GR_FAIL(NAME, 1, "NULL pointer (pSphNew)");
     *ppzNew = nullptr;
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
+    if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(NAME, 2, "nfSetTol");
     int iRot = -1, iNd = -1;
-    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
-        return GR_FAIL(NAME, 5, "ac_GetNbfRotationParam");
-    if (ac_GetNbfNormalDirection(pzSurface, &iNd) != 0)
-        return GR_FAIL(NAME, 6, "ac_GetNbfNormalDirection");
+    if (int iRc = gr_GetExtendFlags(NAME, pzSurface, 5, &iRot, &iNd))
+        return iRc;
     double o[3], u[3], v[3], n[3], dRad = 0, dBgn = 0, dEnd = 0, dBot = 0, dTop = 0;
     if (pzForm == nullptr || ac_GetSphereAll(pzForm, o, u, v, n, &dRad, &dBgn, &dEnd, &dBot, &dTop) != 0)
         return GR_FAIL(NAME, 10, "ac_GetSphereAll");

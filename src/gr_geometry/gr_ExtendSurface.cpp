@@ -863,8 +863,7 @@ int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], d
     case 4: iVSide = 2; break;
     default: return GR_FAIL(NAME, 70, "Invalid boundary flag");
     }
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
+    if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(NAME, 80, "nfSetTol");
     if (dExtParam >= 0.0) {
         dU = dV = dExtParam;

@@ -73,8 +73,7 @@ int gm_ExtendTabCyl(const GrgGeometryRoutines* pzCtx, const double adTol[3], con
     if (ppzNew == nullptr || adTol == nullptr)
         return GR_FAIL(NAME, 1, "NULL pointer (pzTabNew)");
     *ppzNew = nullptr;
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
+    if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(NAME, 2, "nfSetTol");
     int iRot = -1;
     if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)

@@ -23,14 +23,11 @@ int gr_ExtendTorus(const double adTol[3], double dTolDist, double dTolAngle, con
     if (ppzNew == nullptr || adTol == nullptr)
         return GR_FAIL(NAME, 1, "NULL pointer (pzTrsNew)");
     *ppzNew = nullptr;
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (nfSetTol(adPair, adTol[2]) != 0)
+    if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(NAME, 2, "nfSetTol");
     int iRot = -1, iNd = -1;
-    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
-        return GR_FAIL(NAME, 4, "ac_GetNbfRotationParam");
-    if (ac_GetNbfNormalDirection(pzSurface, &iNd) != 0)
-        return GR_FAIL(NAME, 5, "ac_GetNbfNormalDirection");
+    if (int iRc = gr_GetExtendFlags(NAME, pzSurface, 4, &iRot, &iNd))
+        return iRc;
     double o[3], u[3], v[3], n[3], dMaj = 0, dMin = 0, dBgn = 0, dEnd = 0, dBot = 0, dTop = 0;
     if (pzForm == nullptr || ac_GetTorusAll(pzForm, o, u, v, n, &dMaj, &dMin, &dBgn, &dEnd, &dBot, &dTop) != 0)
         return GR_FAIL(NAME, 6, "ac_GetTorusAll");
@@ -64,6 +61,7 @@ int gr_ExtendTorus(const double adTol[3], double dTolDist, double dTolAngle, con
         gr_WidenAngleRange(iPos, dDelta, &dBgn, &dEnd);
     } else {
         int iKind = 0;
+        const double adPair[2] = {adTol[0], adTol[1]};
         if (nfTorusIsLemon2(adPair, pzForm, 1, &iKind) != 0)
             return GR_FAIL(NAME, 8, "nfTorusIsLemon");
         double dAlpha = 0.0;

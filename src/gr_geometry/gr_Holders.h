@@ -52,6 +52,14 @@ struct CurveHolder {
     }
 };
 
+// Puts the triple {point, underflow, fitting} into the calling thread's
+// group; nfSetTol's answer.
+inline int SetTolerances(const double adTol[3])
+{
+    const double adPair[2] = {adTol[0], adTol[1]};
+    return nfSetTol(adPair, adTol[2]);
+}
+
 struct SavedTolerances {
     double adPair[2] = {0, 0}, dFit = 0;
     bool bSaved = false;

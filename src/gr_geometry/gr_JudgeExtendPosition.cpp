@@ -1,6 +1,7 @@
 #include "gr_geometry/gr_JudgeExtendPosition.h"
 
 #include "gr_geometry/gr_Fail.h"
+#include "nurbs/ac/ac_surface.h"
 
 namespace {
 const double kTwoPi = 6.28318530717958647692;
@@ -38,4 +39,13 @@ void gr_WidenAngleRange(int iPosition, double dDelta, double* pdBgn, double* pdE
         if (*pdEnd - *pdBgn > kTwoPi)
             *pdEnd = *pdBgn + kTwoPi;
     }
+}
+
+int gr_GetExtendFlags(const char* acName, const NF_SURFACE* pzSurface, int iCode, int* piRot, int* piNd)
+{
+    if (ac_GetNbfRotationParam(pzSurface, piRot) != 0)
+        return GR_FAIL(acName, iCode, "ac_GetNbfRotationParam");
+    if (ac_GetNbfNormalDirection(pzSurface, piNd) != 0)
+        return GR_FAIL(acName, iCode + 1, "ac_GetNbfNormalDirection");
+    return 0;
 }

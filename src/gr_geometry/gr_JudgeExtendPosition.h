@@ -17,6 +17,13 @@ enum : int {
 // the normal-direction flag. 0; 1 null output; 20 "Invalid boundary flag".
 int gr_JudgeExtendPosition(int iFormType, int iBnd, int iRot, int iNd, int* piPosition);
 
+struct NF_SURFACE;
+
+// The flags a boundary's position is judged by: the surface's rotation
+// parameter and normal direction. 0; else iCode (rotation) or iCode + 1
+// (normal direction), logged under acName.
+int gr_GetExtendFlags(const char* acName, const NF_SURFACE* pzSurface, int iCode, int* piRot, int* piNd);
+
 // Widens [*pdBgn, *pdEnd] by dDelta at the start (position 1) or the end
 // (2), never beyond a full turn: the moved end stops 2 pi from the other.
 void gr_WidenAngleRange(int iPosition, double dDelta, double* pdBgn, double* pdEnd);

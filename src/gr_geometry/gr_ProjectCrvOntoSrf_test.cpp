@@ -3,6 +3,7 @@
 // cylinder, a sphere and a torus against their exact feet, a general bicubic
 // patch checked by point inversion).
 #include "gr_geometry/gr_ProjectCrvOntoSrf.h"
+#include "gr_geometry/gr_Holders.h"
 
 #include "gr_geometry/GrGapTestSupport.h"
 #include "gr_geometry/GrgGeometryRoutines.h"
@@ -21,17 +22,11 @@ namespace {
 
 const double kDistTol = 1e-3, kAngleTol = 5.0, kUvTol = 1e-4;
 
-struct Result {
-    NW_CURVE* p = nullptr;
-    ~Result()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
+// The curve a call hands out, freed before the next call and at the end.
+struct Result : grh::CurveHolder {
     NW_CURVE** Out()
     {
-        if (p != nullptr)
-            nwFreNbs(&p);
+        Reset();
         return &p;
     }
 };

@@ -1,6 +1,7 @@
 // The projection and movement wrappers run the geometry routines with the
 // current model's tolerances and settings.
 #include "vuq_geometry/gm_ProjectCrvOntoSrf.h"
+#include "gr_geometry/gr_Holders.h"
 
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gr_ProjectCrvOntoSrf.h"
@@ -23,17 +24,11 @@ namespace {
 
 using namespace geotest;
 
-struct Result {
-    NW_CURVE* p = nullptr;
-    ~Result()
-    {
-        if (p != nullptr)
-            nwFreNbs(&p);
-    }
+// The curve a call hands out, freed before the next call and at the end.
+struct Result : grh::CurveHolder {
     NW_CURVE** Out()
     {
-        if (p != nullptr)
-            nwFreNbs(&p);
+        Reset();
         return &p;
     }
 };
