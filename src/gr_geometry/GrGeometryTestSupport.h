@@ -3,6 +3,7 @@
 #ifndef GR_GEOMETRY_TEST_SUPPORT_H
 #define GR_GEOMETRY_TEST_SUPPORT_H
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nw/nw_eval_testing.h"
 #include "nurbs/zb/zb_tolerance.h"
 #include "ts_utility/ts_runtime.h"
@@ -17,18 +18,15 @@ using namespace evaltest;
 
 inline const double kTol3[3] = {1e-6, 1e-12, 1e-5};
 
-// The thread's tolerances set to kTol3 for a scope, the caller's back after.
+// The thread's tolerances set to kTol3 for a scope, the caller's whole group
+// back after (also on a thread that had none).
 struct ToleranceScope {
-    double adPair[2], dFit;
+    na::ThreadTolScope zKeep;
     ToleranceScope()
     {
-        nfGetTol(adPair, &dFit);
         const double adNew[2] = {kTol3[0], kTol3[1]};
         nfSetTol(adNew, kTol3[2]);
     }
-    ~ToleranceScope() { nfSetTol(adPair, dFit); }
-    ToleranceScope(const ToleranceScope&) = delete;
-    ToleranceScope& operator=(const ToleranceScope&) = delete;
 };
 
 // A block from ts_calloc, freed with ts_free.

@@ -39,6 +39,7 @@ inline CurvePtr CurveOnSheet(const NF_SURFACE* s, double ua, double va, double u
 // must also start where the 3D curve starts.
 inline double ImageGap(const NF_SURFACE* s, const NW_CURVE* c3, const NW_CURVE* uv)
 {
+    const ToleranceScope zScope;
     double dMax = 0;
     const double s0 = uv->knot[uv->mord - 1], s1 = uv->knot[uv->ncpnt];
     for (int i = 0; i <= 20; ++i) {

@@ -205,6 +205,7 @@ TEST_F(UvcLoopCommand, RetryLadderOfAShortItem)
 
 TEST_F(UvcLoopCommand, SeamToleranceIsRestoredAfterEachItem)
 {
+    const ToleranceScope zScope;
     const SurfacePtr s = Sheet();
     // A coincidence tolerance above the item tolerance raises the seam tolerance.
     const GrgGeometryRoutines ctx = Context(nullptr, 5e-3);
@@ -222,7 +223,6 @@ TEST_F(UvcLoopCommand, SeamToleranceIsRestoredAfterEachItem)
     double dAfter = 0;
     ASSERT_EQ(0, nfGetSeamTol(&dAfter));
     EXPECT_EQ(dBefore, dAfter);
-    ASSERT_EQ(0, nfSetTol(adPair, dFit)); // the implied seam tolerance again
 }
 
 TEST_F(UvcLoopCommand, UV3DCommandImagesItsUvCurve)

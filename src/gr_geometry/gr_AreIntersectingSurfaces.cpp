@@ -41,30 +41,6 @@ constexpr int64_t kMaxNetPoints = int64_t(1) << 24;
 
 using grh::SurfaceHolder;
 
-// Installs the caller's tolerances for one level and puts the thread's own
-// back on every exit.
-class ThreadTolScope {
-public:
-    ThreadTolScope() = default;
-    ThreadTolScope(const ThreadTolScope&) = delete;
-    ThreadTolScope& operator=(const ThreadTolScope&) = delete;
-    int Install(const double adTol[3])
-    {
-        m_bSaved = nfGetTol(m_adPair, &m_dFit) == 0;
-        return nfSetTol(adTol, adTol[2]);
-    }
-    ~ThreadTolScope()
-    {
-        if (m_bSaved)
-            nfSetTol(m_adPair, m_dFit);
-    }
-
-private:
-    double m_adPair[2] = {0, 0};
-    double m_dFit = 0;
-    bool m_bSaved = false;
-};
-
 using P3 = std::array<double, 3>;
 
 struct NbfData {
@@ -840,8 +816,8 @@ int st_AreIntersectingSurfaces(const Tolerances& t, NF_SURFACE* pzRefA, NF_SURFA
     *piInt = 0;
     if (iDepth > kMaxDepth)
         return 0;
-    ThreadTolScope zScope;
-    if (const int iRc = zScope.Install(t.adTol)) {
+    const grh::SavedTolerances zScope;
+    if (const int iRc = nfSetTol(t.adTol, t.adTol[2])) {
         gr_ErrorPush(acName, iRc, "nfSetTol", s_acFile, __LINE__);
         return iRc;
     }

@@ -1007,6 +1007,20 @@ TEST(ExtendSurfaceDriver, CallersThreadTolerancesComeBack)
     const ToleranceScope zScope;
     const double adMine[2] = {2e-6, 3e-13}, dMineFit = 4e-5;
     ASSERT_EQ(0, nfSetTol(adMine, dMineFit));
+    // Pole and seam tolerances set apart from the group survive too.
+    ASSERT_EQ(0, nfSetPoleTol(0.25));
+    ASSERT_EQ(0, nfSetSeamTol(0.125));
+    const auto ExpectMine = [&] {
+        double adNow[2] = {0, 0}, dNowFit = 0, dPole = 0, dSeam = 0;
+        ASSERT_EQ(0, nfGetTol(adNow, &dNowFit));
+        nfGetPoleTol(&dPole);
+        nfGetSeamTol(&dSeam);
+        EXPECT_DOUBLE_EQ(adMine[0], adNow[0]);
+        EXPECT_DOUBLE_EQ(adMine[1], adNow[1]);
+        EXPECT_DOUBLE_EQ(dMineFit, dNowFit);
+        EXPECT_EQ(0.25, dPole);
+        EXPECT_EQ(0.125, dSeam);
+    };
     const GrgGeometryRoutines zCtx(nullptr);
     SurfacePtr pz = FlatPatch(4);
     const struct {
@@ -1025,11 +1039,7 @@ TEST(ExtendSurfaceDriver, CallersThreadTolerancesComeBack)
                                                  nullptr, nullptr));
         SurfacePtr pzFree(pzOut);
         erClear();
-        double adNow[2] = {0, 0}, dNowFit = 0;
-        ASSERT_EQ(0, nfGetTol(adNow, &dNowFit));
-        EXPECT_DOUBLE_EQ(adMine[0], adNow[0]);
-        EXPECT_DOUBLE_EQ(adMine[1], adNow[1]);
-        EXPECT_DOUBLE_EQ(dMineFit, dNowFit);
+        ExpectMine();
     }
     const double o[3] = {0, 0, 0}, u[3] = {1, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
     NF_PLANE* pzPlane = nullptr;
@@ -1039,10 +1049,11 @@ TEST(ExtendSurfaceDriver, CallersThreadTolerancesComeBack)
     EXPECT_EQ(7, gr_ExtendPlane(kTol3, pzPlane, 9, 1.0, &pzNew));
     EXPECT_EQ(nullptr, pzNew);
     erClear();
-    double adNow[2] = {0, 0}, dNowFit = 0;
-    ASSERT_EQ(0, nfGetTol(adNow, &dNowFit));
-    EXPECT_DOUBLE_EQ(adMine[0], adNow[0]);
-    EXPECT_DOUBLE_EQ(dMineFit, dNowFit);
+    ExpectMine();
+    NF_PLANE* pzWider = nullptr;
+    EXPECT_EQ(0, gr_ExtendPlane(kTol3, pzPlane, 2, 1.0, &pzWider));
+    std::unique_ptr<NF_PLANE, FormFree> zWider(pzWider);
+    ExpectMine();
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #ifndef GR_HOLDERS_H
 #define GR_HOLDERS_H
 
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
 
@@ -60,18 +61,10 @@ inline int SetTolerances(const double adTol[3])
     return nfSetTol(adPair, adTol[2]);
 }
 
-struct SavedTolerances {
-    double adPair[2] = {0, 0}, dFit = 0;
-    bool bSaved = false;
-    SavedTolerances() { bSaved = nfGetTol(adPair, &dFit) == 0; }
-    SavedTolerances(const SavedTolerances&) = delete;
-    SavedTolerances& operator=(const SavedTolerances&) = delete;
-    ~SavedTolerances()
-    {
-        if (bSaved)
-            nfSetTol(adPair, dFit);
-    }
-};
+// The whole group, derived tolerances included: restoring through nfSetTol
+// fails on a thread whose tolerances were never set and recomputes the
+// parameter, pole and seam tolerances a caller may have set apart.
+using SavedTolerances = na::ThreadTolScope;
 
 } // namespace grh
 

@@ -625,7 +625,7 @@ int st_Connect2Curves2(AX_ELEMENT* pzVertex, double dAngleDeg, int iKind, int bC
             return ax_Fail(NAME, 102, "Invalid flag");
     } else if (iKind == AX_CONNECT_KIND_NONE) {
         return 0;
-    } else if (iKind <= AX_CONNECT_KIND_CIRCLE) {
+    } else if (iKind == AX_CONNECT_KIND_CIRCLE) {
         if (!bCirclePair)
             return ax_Fail(NAME, 101, "Invalid flag");
     } else {
@@ -647,7 +647,7 @@ int st_Connect2Curves2(AX_ELEMENT* pzVertex, double dAngleDeg, int iKind, int bC
         int n = 0;
         AX_ELEMENT** apz = nullptr;
         if (ax_GetVertexAllVxe(pzVertex, &n, &apz) != 0)
-            return ax_Fail(NAME, 102, "Invalid flag");
+            return ax_Fail(NAME, 3, "ax_GetVertexAllVxe");
         vUse.assign(apz, apz + std::max(n, 0));
         void* pv = apz;
         ax_free(&pv);

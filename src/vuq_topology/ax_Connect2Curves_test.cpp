@@ -63,7 +63,7 @@ struct FlagCase {
 
 class Connect2CurvesFlagTest : public Connect2CurvesTest, public ::testing::WithParamInterface<FlagCase> {};
 
-// Kinds 1 to 4 want the circle-pair flag clear, kinds 0 and below want it
+// Kinds 1 to 4 want the circle-pair flag clear, kind 0 wants it
 // set, kind 9 does nothing; other combinations are refused and nothing
 // changes.
 TEST_P(Connect2CurvesFlagTest, KindAndCirclePairFlag)
@@ -84,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, Connect2CurvesFlagTest,
                          ::testing::Values(FlagCase{"TangentWithCirclePair", 1, 1, 102},
                                            FlagCase{"CircleWithoutPair", 0, 0, 101},
                                            FlagCase{"NegativeWithoutPair", -3, 0, 101},
+                                           FlagCase{"NegativeWithPair", -3, 1, 102},
                                            FlagCase{"UnknownKind", 5, 0, 101},
                                            FlagCase{"UnknownKindWithPair", 7, 1, 102},
                                            FlagCase{"NoneKind", 9, 0, 0}, FlagCase{"NoneKindWithPair", 9, 1, 0},
