@@ -13,6 +13,7 @@
 #include "vecmath/hx_matrix.h"
 #include "vecmath/hx_transform.h"
 #include "vecmath/hx_vector.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <array>
 #include <cmath>
@@ -26,7 +27,7 @@ const char* const kName = "ap_CheckNbcHelical";
 
 double Norm(const double* a)
 {
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    return hx::Len(a);
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_tolerance.h"
 #include "vecmath/hx_vector.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,14 +23,11 @@ namespace {
 using na::ThreadTolScope;
 using zb::Fail;
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 double Norm(const double* a)
 {
-    return std::sqrt(Dot(a, a));
+    return hx::Len(a);
 }
 
 double Dist(const double* a, const double* b)

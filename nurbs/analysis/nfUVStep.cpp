@@ -3,23 +3,15 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_internal.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
+using hx::Dot;
+using hx::Cross;
 
 } // namespace
 

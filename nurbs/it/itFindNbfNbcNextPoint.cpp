@@ -9,6 +9,7 @@
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/zb_internal.h"
 #include "vecmath/hx_vector.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,7 @@ struct IT_NBF_NBC_POSITION {
     int normal = 0;       // Q within 45 degrees of the normal at S
 };
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 double Len(const double* a)
 {

@@ -7,6 +7,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_tolerance.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,10 +43,7 @@ struct Hit {
     double rec[6] = {0, 0, 0, 0, 0, 0};  // x, y, z, u, v, t
 };
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 double Dist(const double* a, const double* b)
 {

@@ -8,6 +8,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,12 +23,7 @@ int Fail(int iCode, const char* acText)
     return iCode;
 }
 
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
+using hx::Cross;
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_internal.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 
@@ -18,10 +19,7 @@ double Len(const double* a)
     return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
 }
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 struct FootState {
     int32_t side = 0;

@@ -4,21 +4,17 @@
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_internal.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 
 namespace {
 
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
+using hx::Cross;
 
 double Norm(const double* a)
 {
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+    return hx::Len(a);
 }
 
 } // namespace

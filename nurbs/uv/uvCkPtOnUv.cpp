@@ -6,6 +6,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace {
 
@@ -17,10 +18,7 @@ int Fail(const char* acName, int iCode, const char* acComment)
     return iCode;
 }
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 double Dist(const double* a, const double* b)
 {

@@ -7,6 +7,7 @@
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_record_checks.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 #include <new>
@@ -26,10 +27,7 @@ int st_IsInUnitSquare(const double* adUv)
     return 0;
 }
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 } // namespace
 

@@ -11,6 +11,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,17 +37,8 @@ double Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Cross;
+using hx::Dot;
 
 // iFamily 0: the curve at u = p (running along v); 1: at v = p.
 int st_IsoCurve(const NF_SURFACE* pzSurface, int iFamily, double p, NW_CURVE** ppz)

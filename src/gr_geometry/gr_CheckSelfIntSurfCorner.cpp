@@ -15,15 +15,13 @@
 #include "nurbs/nf/nf_split.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace gr_selfint {
 
 namespace {
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 // Marches from the far end of the interval towards the corner for the first
 // normal that agrees with the reference. 0, 11 order, 21 normal.

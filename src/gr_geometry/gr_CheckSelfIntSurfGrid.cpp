@@ -18,6 +18,7 @@
 #include "nurbs/zb/zb_record.h"
 #include "ts_utility/ts_array.h"
 #include "vecmath/hx_box.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -28,22 +29,9 @@ namespace gr_selfint {
 
 namespace {
 
-void Sub(const double* a, const double* b, double* r)
-{
-    r[0] = a[0] - b[0];
-    r[1] = a[1] - b[1];
-    r[2] = a[2] - b[2];
-}
-void Cross(const double* a, const double* b, double* r)
-{
-    r[0] = a[1] * b[2] - a[2] * b[1];
-    r[1] = a[2] * b[0] - a[0] * b[2];
-    r[2] = a[0] * b[1] - a[1] * b[0];
-}
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Sub;
+using hx::Cross;
+using hx::Dot;
 double Len(const double* a)
 {
     return std::sqrt(Dot(a, a));

@@ -32,6 +32,7 @@
 #include "vecmath/hx_vector.h"
 #include "vuq_geometry/gm_TurnNbf.h"
 #include "vuq_geometry/gr_NormalizeSurface.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -59,27 +60,13 @@ struct TsBlock {
 
 using grh::CurveHolder;
 
-void Sub(const double* a, const double* b, double* c)
-{
-    for (int i = 0; i < 3; ++i)
-        c[i] = a[i] - b[i];
-}
-
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Sub;
+using hx::Cross;
+using hx::Dot;
 
 double Norm(const double* a)
 {
-    return std::sqrt(Dot(a, a));
+    return hx::Len(a);
 }
 
 // The control-point index (u, v) of entry i along boundary iBnd at depth d

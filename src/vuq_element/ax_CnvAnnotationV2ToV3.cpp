@@ -25,6 +25,7 @@
 #include "vecmath/hx_matrix.h"
 #include "vecmath/hx_transform.h"
 #include "vecmath/hx_vector.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -173,12 +174,7 @@ bool ScanReal(const char* ac, double* pd)
     return std::sscanf(ac, "%lf", pd) == 1;
 }
 
-void Cross(const double* a, const double* b, double* r)
-{
-    r[0] = a[1] * b[2] - a[2] * b[1];
-    r[1] = a[2] * b[0] - a[0] * b[2];
-    r[2] = a[0] * b[1] - a[1] * b[0];
-}
+using hx::Cross;
 
 double Length(const double* a)
 {

@@ -31,6 +31,7 @@
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <array>
 #include <cmath>
@@ -90,10 +91,7 @@ int FaceUvcs(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>* pv, int iLoopCode, in
     return 0;
 }
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 // Meetings of two curves, each refined.
 int Meetings(const double adTol[3], const NW_CURVE* pzC1, const NW_CURVE* pzC2, std::vector<std::array<double, 2>>* pv)

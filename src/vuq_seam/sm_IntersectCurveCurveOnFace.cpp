@@ -21,6 +21,7 @@
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_insert.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,14 +39,11 @@ template <class T> struct AxArray {
     ~AxArray() { ax_free(reinterpret_cast<void**>(&p)); }
 };
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 double Norm(const double* a)
 {
-    return std::sqrt(Dot(a, a));
+    return hx::Len(a);
 }
 
 double Angle(const double* a, const double* b)

@@ -49,6 +49,7 @@
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <array>
@@ -421,12 +422,7 @@ int st_Align2Nbc(const ZB_TOL& zTol, const int32_t aiSide[2], const NW_CURVE* pz
     return 0;
 }
 
-void Cross(const double* a, const double* b, double* c)
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
+using hx::Cross;
 
 double Dist(const double* a, const double* b)
 {

@@ -19,6 +19,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -54,10 +55,7 @@ struct UvcState {
     int LeaveSide() const { return iDir == 1 ? aiSide[1] : iDir == -1 ? aiSide[0] : SIDE_UNKNOWN; }
 };
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 bool Unit(double dTol, double* a)
 {

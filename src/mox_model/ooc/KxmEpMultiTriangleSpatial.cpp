@@ -14,6 +14,7 @@
 #include "mox_model/ooc/KxmEpMultiTrianglePrimitiveVisitor.h"
 #include "mox_model/ooc/KxmEpPrimitiveId.h"
 #include "mox_model/ooc/KxmEpSection.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,7 @@ bool IsEmptyBox(const float* afBox)
     return afBox[0] > afBox[3];
 }
 
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
+using hx::Dot;
 
 double Norm1(const double* a)
 {
