@@ -2,6 +2,7 @@
 // boundary curves of an extension meet, on nets worked out by hand.
 #include "gr_geometry/gr_ExtendSurfaceAtOneBoundaryEnough.h"
 
+#include "gr_geometry/ExtendTestSupport.h"
 #include "gr_geometry/GrGeometryTestSupport.h"
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gr_ExtendSurface.h"
@@ -18,23 +19,6 @@ namespace {
 using namespace grtest;
 
 const double kDist = 1e-4, kAngle = 0.5;
-
-V3 At(const NF_SURFACE* pz, double u, double v)
-{
-    V3 p{0, 0, 0};
-    EXPECT_EQ(0, gr_sfvect(0, u, v, pz, p.data(), nullptr, nullptr));
-    return p;
-}
-
-SurfacePtr FlatPatch(int nOrd)
-{
-    return GridSurface(
-        nOrd, nOrd,
-        [nOrd](int i, int j) {
-            return V4{4.0 * i / (nOrd - 1), 2.0 * j / (nOrd - 1), 0.0, 1.0};
-        },
-        nOrd, nOrd);
-}
 
 // The straight lines from a to b (u) swept between y-offsets of the two
 // side rows: row j of the bilinear net runs from aa[j] to bb[j].

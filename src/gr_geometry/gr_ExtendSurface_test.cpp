@@ -2,6 +2,7 @@
 // the fold test, on flat and curved nets worked out by hand.
 #include "gr_geometry/gr_ExtendSurface.h"
 
+#include "gr_geometry/ExtendTestSupport.h"
 #include "gr_geometry/GrGeometryTestSupport.h"
 #include "gr_geometry/GrgGeometryRoutines.h"
 #include "gr_geometry/gr_ExtendCone.h"
@@ -30,25 +31,6 @@ namespace {
 using namespace grtest;
 
 const double kDist = 1e-4, kAngle = 0.5;
-
-// The flat rectangle [0, 4] x [0, 2] in z = 0, u along x, v along y, with
-// the given orders and evenly spaced control points.
-SurfacePtr FlatPatch(int nOrd)
-{
-    return GridSurface(
-        nOrd, nOrd,
-        [nOrd](int i, int j) {
-            return V4{4.0 * i / (nOrd - 1), 2.0 * j / (nOrd - 1), 0.0, 1.0};
-        },
-        nOrd, nOrd);
-}
-
-V3 At(const NF_SURFACE* pz, double u, double v)
-{
-    V3 p{0, 0, 0};
-    EXPECT_EQ(0, gr_sfvect(0, u, v, pz, p.data(), nullptr, nullptr));
-    return p;
-}
 
 // Where the point (u, v) of the unextended surface lies on a surface
 // extended at iBnd whose extension takes the share r of the unit range.
