@@ -4,8 +4,16 @@
 #define NA_TOL_SCOPE_H
 
 #include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_tolerance.h"
 
 namespace na {
+
+// The triple {point coincidence, underflow, fitting} as the calling thread's
+// tolerances; nfSetTol's answer.
+inline int SetTolerances(const double adTol[3])
+{
+    return nfSetTol(adTol, adTol[2]);
+}
 
 class ThreadTolScope {
 public:

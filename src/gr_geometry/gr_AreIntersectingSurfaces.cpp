@@ -817,7 +817,7 @@ int st_AreIntersectingSurfaces(const Tolerances& t, NF_SURFACE* pzRefA, NF_SURFA
     if (iDepth > kMaxDepth)
         return 0;
     const grh::SavedTolerances zScope;
-    if (const int iRc = nfSetTol(t.adTol, t.adTol[2])) {
+    if (const int iRc = grh::SetTolerances(t.adTol)) {
         gr_ErrorPush(acName, iRc, "nfSetTol", s_acFile, __LINE__);
         return iRc;
     }

@@ -6,7 +6,6 @@
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
-#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_tolerance.h"
 
@@ -34,10 +33,7 @@ int gr_CheckProjectedCurve(const double adTol[3], int32_t n, const double* adPoi
     if (adTol == nullptr || pzCurve == nullptr || (n > 0 && adPoints == nullptr) ||
         (nPass > 0 && (adPass == nullptr || piPassIndex == nullptr)))
         return GR_FAIL(acName, 1, "NULL pointer");
-    // The whole block comes back: restoring through nfSetTol fails on a
-    // thread whose tolerances were never set and recomputes the pole, seam
-    // and parameter tolerances a caller may have set apart.
-    const na::ThreadTolScope zKeep;
+    const grh::SavedTolerances zKeep;
     if (grh::SetTolerances(adTol) != 0)
         return GR_FAIL(acName, 2, "nfSetTol");
     if (const int iRc = ac_PrepareNbcPolynomial(pzCurve))

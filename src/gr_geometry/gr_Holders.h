@@ -53,13 +53,7 @@ struct CurveHolder {
     }
 };
 
-// Puts the triple {point, underflow, fitting} into the calling thread's
-// group; nfSetTol's answer.
-inline int SetTolerances(const double adTol[3])
-{
-    const double adPair[2] = {adTol[0], adTol[1]};
-    return nfSetTol(adPair, adTol[2]);
-}
+using na::SetTolerances;
 
 // The whole group, derived tolerances included: restoring through nfSetTol
 // fails on a thread whose tolerances were never set and recomputes the

@@ -113,8 +113,7 @@ int mcCkBdTl2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dT
             gr_ErrorClear(NAME, iRc, "gr_CheckNbfOpnClsForDiv_opt", __FILE__, __LINE__);
     const bool bClsU = st_Closed(iPerU) || st_Closed(iDivU), bClsV = st_Closed(iPerV) || st_Closed(iDivV);
 
-    const double adPair[2] = {adTol[0], adTol[1]};
-    if (int iRc = nfSetTol(adPair, adTol[2])) {
+    if (int iRc = grh::SetTolerances(adTol)) {
         gr_ErrorPush(NAME, iRc, "nfSetTol", __FILE__, __LINE__);
         return iRc;
     }
