@@ -14,6 +14,7 @@
 #include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,10 +34,7 @@ struct CurveOwner {
 };
 
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 // A failed polynomial preparation only costs speed: its entries go.
 void PreparePolynomial(NW_CURVE* pz)

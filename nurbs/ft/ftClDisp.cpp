@@ -9,6 +9,7 @@
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,10 +36,7 @@ bool Cartesian(const NW_CURVE* pz, int32_t i, double adP[3])
     return true;
 }
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 } // namespace
 

@@ -44,11 +44,7 @@ struct IT_NBF_NBC_POSITION {
 };
 
 using hx::Dot;
-
-double Len(const double* a)
-{
-    return std::sqrt(Dot(a, a));
-}
+using hx::Len;
 
 double Dist(const double* a, const double* b)
 {

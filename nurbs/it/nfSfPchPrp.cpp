@@ -14,11 +14,7 @@ namespace {
 
 using zb::Fail;
 
-double Len(const double* a)
-{
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
-
+using hx::Len;
 using hx::Dot;
 
 struct FootState {

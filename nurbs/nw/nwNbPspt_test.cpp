@@ -2,6 +2,7 @@
 
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_eval_testing.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <gtest/gtest.h>
 
@@ -23,10 +24,7 @@ Eval At(const NW_CURVE* pz, double t)
     return e;
 }
 
-double Len(const double* a)
-{
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
+using hx::Len;
 
 // Chord-length parameters, computed here independently of the builder.
 std::vector<double> Chords(const std::vector<double>& vdP)

@@ -10,6 +10,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record_checks.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ int Fail(const char* acName, int iCode, const char* acComment)
     return iCode;
 }
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 // Degenerate boundary row: the box of its Cartesian points has a diagonal
 // below 2 tp. iFirstCode is the code of a bad first weight, + 1 a later one.

@@ -6,6 +6,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace {
 
@@ -15,10 +16,7 @@ int Fail(const char* acName, int iCode, const char* acComment)
     return iCode;
 }
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 } // namespace
 

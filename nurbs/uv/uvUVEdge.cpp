@@ -18,6 +18,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
 #include "vecmath/hx_box.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace {
 
@@ -29,10 +30,7 @@ int Fail(const char* acName, int iCode, const char* acComment)
     return iCode;
 }
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 bool BadCurve(const NW_CURVE* c)
 {

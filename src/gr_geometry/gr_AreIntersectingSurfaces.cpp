@@ -21,6 +21,7 @@
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
 #include "vecmath/hx_box.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <array>
@@ -60,11 +61,7 @@ struct Tolerances {
     ZB_TOL z;
 };
 
-double Dist(const double* a, const double* b)
-{
-    const double x = a[0] - b[0], y = a[1] - b[1], z = a[2] - b[2];
-    return std::sqrt(x * x + y * y + z * z);
-}
+using hx::Dist;
 double Dot3(const double* a, const double* b, const double* c) // a . (b - c)
 {
     return a[0] * (b[0] - c[0]) + a[1] * (b[1] - c[1]) + a[2] * (b[2] - c[2]);

@@ -15,6 +15,7 @@
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_construct.h"
 #include "vecmath/hx_box.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 #include <cstdint>
@@ -23,10 +24,7 @@ namespace {
 
 const char* const s_acFile = "gr_geometry/gr_CheckNbcOpnClsForDiv";
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 // The geometric part; *piFlag gets 0 or 1.
 int st_Decide(const GrgGeometryRoutines* pzContext, const double adTol[3], double dX, NW_CURVE* pzCurve,

@@ -32,11 +32,7 @@ struct Iso {
     ~Iso() { nwFreNbs(&p); }
 };
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
+using hx::Dist;
 using hx::Cross;
 using hx::Dot;
 

@@ -32,10 +32,7 @@ namespace {
 using hx::Sub;
 using hx::Cross;
 using hx::Dot;
-double Len(const double* a)
-{
-    return std::sqrt(Dot(a, a));
-}
+using hx::Len;
 bool Unit(double dTol, const double* a, double* r)
 {
     const double l = Len(a);

@@ -423,11 +423,7 @@ int st_Align2Nbc(const ZB_TOL& zTol, const int32_t aiSide[2], const NW_CURVE* pz
 }
 
 using hx::Cross;
-
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 // Two arcs of one circle become the single arc; null when they are not.
 CurvePtr st_JoinArcs(const ZB_TOL& zTol, NW_CURVE* pzA0, NW_CURVE* pzA1)

@@ -54,6 +54,7 @@
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -73,10 +74,7 @@ struct CurveFree {
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 // The curve point of the edge at the end where the use connects it.
 int st_GetEdgeTerminalCod(const double adTol[3], AX_ELEMENT* pzEdge, int iSide, double p[3])

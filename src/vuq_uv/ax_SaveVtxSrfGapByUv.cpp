@@ -15,6 +15,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_polynomial.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +28,7 @@ const char* const NAME_ONE = "st_SetVtxSrfDataInUv";
 enum : int { AX_RC_EXCEPTION = 99 };
 enum : int { UVC_PRECISE = 1 };
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 int SetVtxSrfDataInUv(const double adTol[3], AX_ELEMENT* c, AX_ELEMENT* pzFace)
 {

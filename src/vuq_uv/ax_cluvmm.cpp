@@ -20,6 +20,7 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/zb_box.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -45,10 +46,7 @@ bool IsClosed(int i)
     return i == 1 || i == 2;
 }
 
-double Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
+using hx::Dist;
 
 int Eval(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, double u, double v, double p[3])
 {
