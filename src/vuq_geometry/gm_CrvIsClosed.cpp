@@ -6,8 +6,7 @@
 #include "vuq_geometry/ax_gtptvc.h"
 #include "vuq_geometry/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-
-#include <cmath>
+#include "vecmath/hx_vec3_internal.h"
 
 int gm_CrvIsClosed(NW_CURVE* pzCurve, int* piClosed)
 {
@@ -27,9 +26,7 @@ int gm_CrvIsClosed(NW_CURVE* pzCurve, int* piClosed)
             return ax_Fail(acName, 5, "ax_gtptvc");
         if (ax_gtptvc(adTol, 0, t1, pzCurve, b, nullptr, nullptr) != 0)
             return ax_Fail(acName, 6, "ax_gtptvc");
-        const double d =
-            std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-        *piClosed = d < dTol0 ? 1 : 0;
+        *piClosed = hx::Dist(a, b) < dTol0 ? 1 : 0;
         return 0;
     });
 }
