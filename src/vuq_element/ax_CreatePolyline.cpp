@@ -176,6 +176,9 @@ int ax_CreatePolyline2(int iId, AX_ELEMENT* pzOwner, int nElement, AX_ELEMENT** 
             return ax_Fail(acName, 5, "NULL related element");
         if (iType < -1)
             return ax_Fail(acName, 1, "Invalid Type");
+        // A polyline nobody could reach is not made.
+        if (ppzPolyline == nullptr)
+            return ax_Fail(acName, 1, "NULL output pointer");
         const std::vector<std::string> vEntry = {FormatInt(iType) + FormatInt(iLayer) + FormatInt(iVisible) +
                                                  FormatInt(iPickable) + FormatInt(iColor)};
         int iNewId = 0;
@@ -188,9 +191,7 @@ int ax_CreatePolyline2(int iId, AX_ELEMENT* pzOwner, int nElement, AX_ELEMENT** 
             return iRc;
         if (const int iRc = zPolyline.AddEntries(vEntry, 41))
             return iRc;
-        // Without an out-parameter nobody could reach the polyline: it goes.
-        if (ppzPolyline != nullptr)
-            zPolyline.HandOut(ppzPolyline);
+        zPolyline.HandOut(ppzPolyline);
         return 0;
     });
 }

@@ -21,10 +21,9 @@ int ax_CreatePolyline(int iId, int nElement, AX_ELEMENT** apzElement, int iType,
                       int iPickable, int iColor, AX_ELEMENT** ppzPolyline);
 // Checked in this order before anything is made: 1 "Invalid layer No.", 2
 // "Invalid disp flg", 3 "Invalid pick flg", 4 "Invalid color No.", 5 "NULL
-// related element", 1 "Invalid Type". Then 11 no free id, 21 creation, 31
-// relating, 41 value entry; a failure after the creation deletes the
-// polyline. Without ppzPolyline the new polyline is deleted again and the
-// result is 0.
+// related element", 1 "Invalid Type", 1 "NULL output pointer" without
+// ppzPolyline. Then 11 no free id, 21 creation, 31 relating, 41 value
+// entry; a failure after the creation deletes the polyline.
 int ax_CreatePolyline2(int iId, AX_ELEMENT* pzOwner, int nElement, AX_ELEMENT** apzElement, int iType, int iLayer,
                        int iVisible, int iPickable, int iColor, AX_ELEMENT** ppzPolyline);
 

@@ -102,8 +102,10 @@ TEST_F(PolylineTest, ChecksComeInOrderAndMakeNothing)
     EXPECT_EQ(21, ax_CreatePolyline2(1, m_zCubeA.vFace[0], 0, nullptr, 0, 0, 1, 1, 0, &pzPolyline));
     EXPECT_EQ(11, ax_CreatePolyline2(-1, m_zCubeA.vFace[0], 0, nullptr, 0, 0, 1, 1, 0, &pzPolyline));
     EXPECT_EQ(11, ax_CreatePolyline(-1, 0, nullptr, 0, 256, 1, 1, 0, &pzPolyline));
-    // Without an out-parameter nobody could reach it: nothing stays.
-    EXPECT_EQ(0, ax_CreatePolyline2(-1, BodyA(), 0, nullptr, 0, 0, 1, 1, 0, nullptr));
+    // Without an out-parameter nobody could reach it: refused, nothing made.
+    EXPECT_EQ(1, ax_CreatePolyline2(-1, BodyA(), 0, nullptr, 0, 0, 1, 1, 0, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_CreatePolyline2", "NULL output pointer"));
+    EXPECT_EQ(11, ax_CreatePolyline(-1, 0, nullptr, 0, 0, 1, 1, 0, nullptr));
     EXPECT_EQ(0u, AttributeCount());
 }
 
