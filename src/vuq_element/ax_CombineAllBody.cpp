@@ -51,13 +51,18 @@ _AX_BODY* st_BodyOf(AX_ELEMENT* pzElement)
     return static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pzElement));
 }
 
-// 0 without assembly structure, -1 with, 11 when it cannot be read.
-int st_HasTopAssembly(const char* acName)
+const char* const s_acPlaced = "a body is placed by an assembly instance";
+
+// 0 without assembly structure; 11 with one (nothing is combined then),
+// or when it cannot be read.
+int st_RefuseAssemblyStructure(const char* acName)
 {
     int nAssembly = 0;
     if (ax_CollectTopAssembly(&nAssembly, nullptr) != 0)
         return ax_Fail(acName, AX_CMB_RC_TOP_ASSEMBLY, "ax_CollectTopAssembly");
-    return nAssembly > 0 ? -1 : 0;
+    if (nAssembly > 0)
+        return ax_Fail(acName, AX_CMB_RC_TOP_ASSEMBLY, "the model has an assembly structure");
+    return 0;
 }
 
 // -1 when an instance places the body, 0 when none does, 12 unreadable.
@@ -116,7 +121,7 @@ int st_CheckCombinable(const char* acName, const std::vector<_AX_BODY*>& vzBody)
         if (iPlaced > 0)
             return iPlaced;
         if (iPlaced < 0)
-            return ax_Fail(acName, AX_CMB_RC_DELETE, "a body is placed by an assembly instance");
+            return ax_Fail(acName, AX_CMB_RC_DELETE, s_acPlaced);
     }
     return 0;
 }
@@ -251,11 +256,13 @@ int ax_CombineBodies2(const char* acName2, int nBody, _AX_BODY* const* apzBody, 
         for (_AX_BODY* pzBody : vzBody) {
             if (pzBody == nullptr || pzBody->m_eTypeSelf != AX_TYPE_BODY)
                 return ax_Fail(acName, AX_CMB_RC_ARGUMENT, "invalid body");
-            if ((iRc = st_IsPlaced(acName, pzBody)) != 0)
-                return iRc > 0 ? iRc : 0;
+            if ((iRc = st_IsPlaced(acName, pzBody)) > 0)
+                return iRc;
+            if (iRc < 0)
+                return ax_Fail(acName, AX_CMB_RC_INSTANCE, s_acPlaced);
         }
-    } else if ((iRc = st_HasTopAssembly(acName)) != 0) {
-        return iRc > 0 ? iRc : 0;
+    } else if ((iRc = st_RefuseAssemblyStructure(acName)) != 0) {
+        return iRc;
     }
     if (vzBody.empty())
         return 0;
@@ -272,9 +279,8 @@ int ax_CombineAllBody2(int bSingleBody, const char* acName2, _AX_BODY* pzExclude
     static const char* const acName = "ax_CombineAllBody2";
     if (ppzNew != nullptr)
         *ppzNew = nullptr;
-    int iRc = st_HasTopAssembly(acName);
-    if (iRc != 0)
-        return iRc > 0 ? iRc : 0;
+    if (const int iRc = st_RefuseAssemblyStructure(acName))
+        return iRc;
     st_ElementArray zAll;
     if (ax_GetModelAllBody(ax_GetModel(), zAll.Count(), zAll.Out()) != 0)
         return ax_Fail(acName, AX_CMB_RC_BODY_LIST, "ax_GetModelAllBody");

@@ -4,7 +4,7 @@
 // merged into the new body's, the emptied bodies are deleted and every
 // element of the model is numbered afresh.
 //
-// Combining is refused quietly (0, nothing changes) while the model has an
+// Combining is refused (11, nothing changes) while the model has an
 // assembly structure. A combination that cannot be carried through (a body
 // whose elements are not in memory, a body an assembly instance places, a
 // body given twice, a body whose comp rep is gone) is refused with its code
@@ -25,14 +25,15 @@ int ax_CombineAllBody(const char* acName);
 // All bodies of the model but the one left out (may be null). With
 // bSingleBody and exactly one body, that body takes the name (when one is
 // given) and no body is made. ppzNew (may be null) is null first. 0; 11
-// the top assemblies; 21 the body list; 31 the new body; 40 a body not in
+// an assembly structure, or the top assemblies unreadable; 21 the body list; 31 the new body; 40 a body not in
 // memory; 41 moving or merging; 42 deleting a body or a body in use.
 int ax_CombineAllBody2(int bSingleBody, const char* acName, _AX_BODY* pzExclude, _AX_BODY** ppzNew);
 // ax_CombineBodies2(name, count, bodies, 0, none).
 int ax_CombineBodies(const char* acName, int nBody, _AX_BODY* const* apzBody);
-// The given bodies. With bInstanceTest nothing is done (0) when an
-// assembly instance places one of them; without it, when the model has an
-// assembly. 0; 1 bad arguments; 11; 12 the instance test; 31; 40; 41; 42.
+// The given bodies. With bInstanceTest nothing is done when an assembly
+// instance places one of them (12, as when the instances are unreadable);
+// without it, when the model has an assembly (11). 0; 1 bad arguments; 11;
+// 12; 31; 40; 41; 42.
 int ax_CombineBodies2(const char* acName, int nBody, _AX_BODY* const* apzBody, int bInstanceTest,
                       _AX_BODY** ppzNew);
 

@@ -161,15 +161,21 @@ TEST_F(CombineBodyTest, AllBodiesBecomeOneNewBodyNumberedAfresh)
     EXPECT_EQ(pzNew, pzCurrent);
 }
 
+// Refused with its code, so that no caller takes the bodies as combined.
 TEST_F(CombineBodyTest, AModelWithAnAssemblyStructureIsLeftAlone)
 {
     _AX_BODY* pzA = NewCubeBody();
     _AX_BODY* pzB = NewCubeBody({2, 0, 0});
     AddTopAssembly();
     QrvErrorLogScope zLog;
-    EXPECT_EQ(0, ax_CombineAllBody("joined"));
+    _AX_BODY* pzNew = pzA;
+    EXPECT_EQ(11, ax_CombineAllBody2(0, "joined", nullptr, &pzNew));
+    EXPECT_EQ(nullptr, pzNew);
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_CombineAllBody2", "the model has an assembly structure"));
+    EXPECT_EQ(11, ax_CombineAllBody("joined"));
     _AX_BODY* const apz[2] = {pzA, pzB};
-    EXPECT_EQ(0, ax_CombineBodies("joined", 2, apz));
+    EXPECT_EQ(11, ax_CombineBodies("joined", 2, apz));
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_CombineBodies2", "the model has an assembly structure"));
     EXPECT_EQ(ModelBodies(), (std::vector<_AX_BODY*>{pzA, pzB}));
     EXPECT_EQ(BodyCounts(pzA), CubeCounts());
     EXPECT_EQ(BodyCounts(pzB), CubeCounts());
@@ -241,8 +247,10 @@ TEST_F(CombineBodyTest, ThePlacedBodyStopsTheCombinationWithTheInstanceTest)
     Place(pzB);
     _AX_BODY* const apz[2] = {pzA, pzB};
     _AX_BODY* pzNew = pzA;
-    ASSERT_EQ(0, ax_CombineBodies2("x", 2, apz, 1, &pzNew));
+    QrvErrorLogScope zLog;
+    ASSERT_EQ(12, ax_CombineBodies2("x", 2, apz, 1, &pzNew));
     EXPECT_EQ(nullptr, pzNew);
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_CombineBodies2", "a body is placed by an assembly instance"));
     EXPECT_EQ(ModelBodies(), (std::vector<_AX_BODY*>{pzA, pzB}));
     EXPECT_EQ(BodyCounts(pzA), CubeCounts());
     EXPECT_EQ(BodyCounts(pzB), CubeCounts());
