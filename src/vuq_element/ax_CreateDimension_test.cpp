@@ -318,6 +318,10 @@ TEST_F(DimensionTest, AFailingTwinLeavesNoHalfMadeDimension)
     QrvErrorLogScope zLog;
     AX_ELEMENT* pzDimension = nullptr;
     EXPECT_EQ(3, ax_CreateDimension2(-1, BodyA(), 1, 1.0, 2, apzElement, &pzDimension));
+    // A dimension of body A cannot be related to an edge of body B.
+    AX_ELEMENT* apzOther[2] = {m_zCubeA.vEdge[0], m_zCubeB.vEdge[0]};
+    EXPECT_EQ(3, ax_CreateDimension2(-1, BodyA(), 1, 1.0, 2, apzOther, &pzDimension));
+    EXPECT_TRUE(QrvErrorLogScope::HasExact("ax_CreateDimension2", "ax_AttachAttribute"));
     EXPECT_EQ(2, ax_CreateDimension2(-1, m_zCubeA.vFace[0], 1, 1.0, 0, nullptr, &pzDimension));
     // The common body of a list with a null element cannot be looked up.
     EXPECT_EQ(2, ax_CreateDimension(-1, 1, 1.0, 2, apzElement, &pzDimension));

@@ -86,6 +86,8 @@ TEST_F(WeldTest, TheOwnerIsTheCommonBodyOrElseTheModel)
 TEST_F(WeldTest, AFailingTwinLeavesNoHalfMadeWeld)
 {
     AX_ELEMENT* apzElement[2] = {m_zCubeA.vFace[0], Model()};
+    AX_ELEMENT* apzOtherEdge[2] = {m_zCubeA.vEdge[0], m_zCubeB.vEdge[0]};
+    AX_ELEMENT* apzOtherFace[2] = {m_zCubeA.vFace[0], m_zCubeB.vFace[0]};
     struct Case {
         const char* acName;
         AX_ELEMENT* pzOwner;
@@ -96,6 +98,8 @@ TEST_F(WeldTest, AFailingTwinLeavesNoHalfMadeWeld)
     const Case azCase[] = {
         // The model record is no element an attribute can be related to.
         {"an element that cannot be related", BodyA(), 2, apzElement, 5},
+        {"an edge of another body", BodyA(), 2, apzOtherEdge, 5},
+        {"a face of another body", BodyA(), 2, apzOtherFace, 5},
         {"elements missing", BodyA(), 1, nullptr, 5},
         {"a face as owner", m_zCubeA.vFace[0], 0, nullptr, 3},
     };

@@ -439,6 +439,16 @@ int AddEntries(const char* acName, AX_ELEMENT* pzAttr, const std::vector<std::st
     return 0;
 }
 
+namespace {
+
+bool st_IsOwnedByBody(AX_ELEMENT* pzAttr)
+{
+    unsigned char cOwnerType = 0;
+    return ax_GetAttrOwner(pzAttr, &cOwnerType, nullptr) == 0 && cOwnerType == AX_TYPE_BODY;
+}
+
+} // namespace
+
 NewAttribute::~NewAttribute()
 {
     if (m_pzAttr != nullptr && ax_delatr(&m_pzAttr) != 0)
@@ -468,8 +478,9 @@ int NewAttribute::RelateOne(AX_ELEMENT* pzElement, bool bFirst, int iFailCode)
     // An element given twice is related once. One that the owner can reach
     // only through an element reference (an element of a body, for an
     // attribute of the model) stays unrelated: that is reported, and the
-    // attribute is kept.
-    if (iRc == AX_ATTACH_NOTHING) {
+    // attribute is kept. A body's attribute reaches only its own elements:
+    // another one is a failed relation.
+    if (iRc == AX_ATTACH_NOTHING && !st_IsOwnedByBody(m_pzAttr)) {
         ax_Warn(m_acName, iRc, acCallee);
         return 0;
     }

@@ -271,8 +271,10 @@ public:
     int Create(int iId, int iType, AX_ELEMENT* pzOwner, int iFailCode);
     // ax_AttachAttribute with the element, or with each of them in order; a
     // null element, or a null array for a positive count, fails. An element
-    // the owner can only reach through an element reference is left
-    // unrelated and reported (ax_ErrorClear); that is no failure.
+    // that an attribute of the model or an assembly can only reach through
+    // an element reference is left unrelated and reported (ax_ErrorClear);
+    // that is no failure. An element a body's attribute cannot be related
+    // to (one of another body) fails.
     int Relate(AX_ELEMENT* pzElement, int iFailCode);
     int RelateAll(int nElement, AX_ELEMENT** apzElement, int iFailCode);
     // ax_AttachFirstAttribute for each element.
