@@ -7,9 +7,10 @@
 // - Results (KelAnnResult): 0 success, also when a property is absent; 1 a
 //   block to hand out could not be allocated; 9 q3_IsAnnotation failed in a
 //   kind check; 10 the annotation is of the wrong kind or no annotation, or
-//   a removal failed; 20 a referenced annotation of the wrong kind; 99 a
-//   failed argument check (a null argument, an index out of range, a handle
-//   that designates no live attribute) or an exception.
+//   a removal failed; 20 a referenced element of the wrong kind or no
+//   annotation at all; 99 a failed argument check (a null argument, an
+//   index out of range, a handle that designates no live attribute) or an
+//   exception.
 // - Getters clear the found flag pbOK after their checks and set it only
 //   when the property exists; outputs are written only then, and a length
 //   output is 0 whenever the found flag is 0. Texts and arrays handed out

@@ -268,10 +268,10 @@ int Set_ELEM(const StemRow& z, const char* acName, _AX_ATTRIBUTE* pzAn, _AX_ATTR
         const int iRc = CheckAnnotationKind(acName, pzAn, z.iKind);
         if (iRc != 0)
             return iRc;
+        // An element that is no annotation is of the wrong kind too: nothing
+        // is related, and the caller learns it.
         int32_t iElemKind = 0;
-        if (!ReadKind(pzElement, &iElemKind))
-            return s_iOk;
-        if (!KindMatches(iElemKind, z.iElemKind))
+        if (!ReadKind(pzElement, &iElemKind) || !KindMatches(iElemKind, z.iElemKind))
             return KEL_ANN_REPORT(acName, -1, "Invalid arguments.", KEL_ANN_RC_WRONG_ELEMENT);
         // The new reference replaces the old one, so that the getter, which
         // takes the first relation, returns what was set last.

@@ -564,15 +564,22 @@ TEST_F(StemTableTest, ElementRowsCheckBothKinds)
         EXPECT_EQ(10, r.pfnSet(pzPlain, z, IndexOf(r).i, IndexOf(r).j));
         EXPECT_EQ(10, r.pfnGet(pzPlain, &zGot, IndexOf(r).i, IndexOf(r).j, &bOK));
         EXPECT_EQ(0, bOK);
-        if (r.eShape != Shape::ELEM || r.iElemKind == KEL_AN_ANY)
+        if (r.eShape != Shape::ELEM)
             continue;
-        // The referenced element: of the wrong kind 20, no annotation 0.
+        // The referenced element: of the wrong kind, or no annotation at all,
+        // 20 and nothing related.
         _AX_ATTRIBUTE* pzAn = NewAnnotation(HostKind(r));
         Sample zOther = z;
-        zOther.pz = NewAnnotation(r.iElemKind == KEL_AN_TEXT ? KEL_AN_LEADER : KEL_AN_TEXT);
-        EXPECT_EQ(20, r.pfnSet(pzAn, zOther, IndexOf(r).i, IndexOf(r).j));
+        if (r.iElemKind != KEL_AN_ANY) {
+            zOther.pz = NewAnnotation(r.iElemKind == KEL_AN_TEXT ? KEL_AN_LEADER : KEL_AN_TEXT);
+            EXPECT_EQ(20, r.pfnSet(pzAn, zOther, IndexOf(r).i, IndexOf(r).j));
+        }
         zOther.pz = NewAnnotation(0);
-        EXPECT_EQ(0, r.pfnSet(pzAn, zOther, IndexOf(r).i, IndexOf(r).j));
+        {
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(20, r.pfnSet(pzAn, zOther, IndexOf(r).i, IndexOf(r).j));
+            EXPECT_TRUE(QrvErrorLogScope::HasExact(("q3_Set" + std::string(r.acStem)).c_str(), "Invalid arguments."));
+        }
         EXPECT_FALSE(HasKey(pzAn, KeyOf(r))) << "an element that is no annotation is not related";
     }
 }

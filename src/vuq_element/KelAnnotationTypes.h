@@ -26,7 +26,7 @@ constexpr int KEL_ANN_RC_OK = 0;
 constexpr int KEL_ANN_RC_ALLOC = 1;          // ax_calloc failed for a handed-out block
 constexpr int KEL_ANN_RC_IS_ANNOTATION = 9;  // q3_IsAnnotation failed in a kind check
 constexpr int KEL_ANN_RC_INVALID = 10;       // wrong or no annotation kind; a removal failed
-constexpr int KEL_ANN_RC_WRONG_ELEMENT = 20; // the element handed in is of the wrong kind
+constexpr int KEL_ANN_RC_WRONG_ELEMENT = 20; // the element handed in is of the wrong kind or no annotation
 constexpr int KEL_ANN_RC_EXCEPTION = 99;     // failed argument check or exception
 
 // Origins of a warning record.
