@@ -193,6 +193,10 @@ int ax_SetCompGeomOption(const char* acName, const char* acValue)
 {
     static const char* const acFunc = "ax_SetCompGeomOption";
     return KXU_GUARD_RC(acFunc, static_cast<int>(AX_COMP_OPT_RC_INTERNAL), [&]() -> int {
+        // A new option is held to the limit as a replaced one is: the
+        // property store would cut it.
+        if (acValue != nullptr && std::strlen(acValue) > static_cast<size_t>(AX_COMP_OPTION_VALUE_MAX))
+            return ax_Fail(acFunc, 31, "Too long value length");
         st_Elements zAttr;
         if (st_ListOptionAttributes(zAttr) != 0)
             return ax_Fail(acFunc, 1, "ax_GetAllAttributeTypeOwner");
@@ -218,8 +222,6 @@ int ax_SetCompGeomOption(const char* acName, const char* acValue)
                 return ax_Fail(acFunc, 51, "ax_AddAttributeProperty");
             return 0;
         }
-        if (acValue != nullptr && std::strlen(acValue) > static_cast<size_t>(AX_COMP_OPTION_VALUE_MAX))
-            return ax_Fail(acFunc, 31, "Too long value length");
         std::vector<std::string> vstrValue;
         for (int i = 0; i < zProp.n; ++i)
             vstrValue.emplace_back(zProp.apcText[i] != nullptr ? zProp.apcText[i] : "");

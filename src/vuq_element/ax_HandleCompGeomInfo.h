@@ -89,10 +89,11 @@ int ax_GetCompGeomOption(const char* acName, int* pbFound, char* acValue);
 int ax_GetCompGeomOptionDouble(const char* acName, double* pdValue);
 // Adds or replaces the option. The attribute is renewed on a replacement:
 // the new one, with every option in its old order, is complete before the
-// old one goes, so a failure loses nothing. 0; 1 listing; 11, 12 creating
-// the first attribute, adding its option; 20 more than one option
-// attribute; 21 reading; 31 a value above 256 characters; 41 deleting the
-// old attribute; 42, 43 creating the new one, adding an option to it; 51
+// old one goes, so a failure loses nothing. A value above 256 characters
+// is refused first, for a new option as for a replaced one. 0; 1 listing;
+// 11, 12 creating the first attribute, adding its option; 20 more than one
+// option attribute; 21 reading; 31 the value too long; 41 deleting the old
+// attribute; 42, 43 creating the new one, adding an option to it; 51
 // adding a new option; 99.
 int ax_SetCompGeomOption(const char* acName, const char* acValue);
 int ax_SetCompGeomOptionLong(const char* acName, int32_t iValue);

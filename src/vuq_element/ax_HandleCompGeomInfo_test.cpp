@@ -135,6 +135,15 @@ TEST_F(CompGeomOptionTest, ValuesUpTo256CharactersAreKeptAndLongerOnesRefusedOrC
     const std::string str257(257, 'w');
     EXPECT_EQ(31, ax_SetCompGeomOption("Long", str257.c_str()));
     EXPECT_EQ(str256, Get("Long"));
+    // A new option is held to the same limit, to the existing attribute as
+    // to the first one.
+    EXPECT_EQ(31, ax_SetCompGeomOption("New", str257.c_str()));
+    EXPECT_EQ((std::vector<std::string>{"Long"}), Keys());
+    AX_ELEMENT* pzOptions = OptionAttributes().at(0);
+    ASSERT_EQ(0, ax_delatr(&pzOptions));
+    EXPECT_EQ(31, ax_SetCompGeomOption("New", str257.c_str()));
+    EXPECT_TRUE(OptionAttributes().empty()) << "no option attribute is made for a refused value";
+    ASSERT_EQ(0, ax_SetCompGeomOption("Long", str256.c_str()));
     // Stored by another path, a longer value is read back cut to 256.
     ASSERT_EQ(0, ax_AddAttributeProperty(OptionAttributes().at(0), "Longer", str257.c_str(), 1));
     EXPECT_EQ(std::string(256, 'w'), Get("Longer"));
