@@ -24,6 +24,14 @@ int ax_GetCurveDegenFlag(AX_ELEMENT* pzCurve, int* piFlag);
 // 1 display, 2 pick, 3 line type, 4 line width, 5 legacy colour id, 6 and 7
 // read 0. 1 null curve or value, 2 "Invalid index", kind 0 the layer
 // getter's code, 99 when the colour id cannot be derived.
+enum : int {
+    AX_CURVE_DISP_LAYER = 0,
+    AX_CURVE_DISP_DISPLAY = 1,
+    AX_CURVE_DISP_PICK = 2,
+    AX_CURVE_DISP_LINE_TYPE = 3,
+    AX_CURVE_DISP_LINE_WIDTH = 4,
+    AX_CURVE_DISP_COLOR_ID = 5,
+};
 int ax_GetCurveDispAttr(AX_ELEMENT* pzCurve, int iKind, int* piValue);
 int ax_GetCurveDummy(AX_ELEMENT* pzCurve, int iIndex, int* piValue);
 // Null when the curve has no edge.

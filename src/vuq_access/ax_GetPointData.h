@@ -15,6 +15,13 @@ int ax_GetPointModifyNum(AX_ELEMENT* pzPoint, int* piNum);
 // Kind 0 layer (0 for 256 or more taken as unsigned, the absent layer too),
 // 1 display, 2 pick, 3 symbol, 4 legacy colour id, 5 to 7 read 0. 1 "NULL
 // pointer", 2 "Invalid index", kind 0 the layer getter's code.
+enum : int {
+    AX_POINT_DISP_LAYER = 0,
+    AX_POINT_DISP_DISPLAY = 1,
+    AX_POINT_DISP_PICK = 2,
+    AX_POINT_DISP_SYMBOL = 3,
+    AX_POINT_DISP_COLOR_ID = 4,
+};
 int ax_GetPointDispAttr(AX_ELEMENT* pzPoint, int iKind, int* piValue);
 // 2 for an index not 0 or 1 (no record).
 int ax_GetPointDummy(AX_ELEMENT* pzPoint, int iIndex, int* piValue);

@@ -10,6 +10,7 @@
 #include "vuq_access/ax_GetEdgeData.h"
 #include "vuq_access/ax_GetFaceData.h"
 #include "vuq_access/ax_GetLoopData.h"
+#include "vuq_access/ax_GetPointData.h"
 #include "vuq_access/ax_GetSurfaceData.h"
 #include "vuq_access/ax_GetTSurData.h"
 #include "vuq_access/ax_GetUVCrvData.h"
@@ -517,6 +518,59 @@ TEST_F(KelBrepFactoryTest, EdgeDisplayAttributeGoesOntoTheCurve)
     ASSERT_EQ(0, ax_GetCurveMaterialColor(pCurve, &zColor, &bOk));
     EXPECT_EQ(1, bOk);
     EXPECT_TRUE(SameColor(z.zColor, zColor));
+}
+
+// The factory's defaults are what its new edges and vertices show: the
+// curve and the point keep every display value and the colour.
+TEST_F(KelBrepFactoryTest, NewEdgesAndVerticesShowTheFactorysDefaults)
+{
+    const double tol[3] = {1e-4, 1e-12, 1e-3};
+    const struct {
+        const char* acName;
+        KelBrepFactory::CurveDisplayAttribute zEdge;
+        KelBrepFactory::PointDisplayAttribute zVertex;
+    } aCase[] = {
+        {"the fresh defaults", {0, 1, 1, 1, 2, DefaultColor()}, {0, 1, 1, 0, DefaultColor()}},
+        {"defaults set by the caller", {12, 0, 0, 4, 3, Rgb(0, 0, 1)}, {5, 0, 0, 2, Rgb(1, 0, 0)}},
+    };
+    for (const auto& k : aCase) {
+        SCOPED_TRACE(k.acName);
+        KelBrepFactory f;
+        f.m_zEdgeDefaults = k.zEdge;
+        f.m_zVertexDefaults = k.zVertex;
+        geotest::CurvePtr c = geotest::Line({0, 0, 0}, {1, 0, 0});
+        AX_ELEMENT* pEdge = f.CreateEdgeAndVertex(tol, c.get(), nullptr, nullptr, nullptr);
+        AX_ELEMENT* pCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+        const int aiCurve[5] = {k.zEdge.iLayer, k.zEdge.iDisplay, k.zEdge.iPick, k.zEdge.iLineType,
+                                k.zEdge.iLineWidth};
+        for (int iKind = AX_CURVE_DISP_LAYER; iKind <= AX_CURVE_DISP_LINE_WIDTH; ++iKind) {
+            int iValue = -99;
+            EXPECT_EQ(0, ax_GetCurveDispAttr(pCurve, iKind, &iValue));
+            EXPECT_EQ(aiCurve[iKind], iValue) << "curve kind " << iKind;
+        }
+        AX_MATERIAL_COLOR zColor{};
+        int bOk = 0;
+        ASSERT_EQ(0, ax_GetCurveMaterialColor(pCurve, &zColor, &bOk));
+        EXPECT_TRUE(SameColor(k.zEdge.zColor, bOk != 0 ? zColor : DefaultColor()));
+
+        AX_ELEMENT* pStart = nullptr;
+        AX_ELEMENT* pEnd = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &pStart, &pEnd));
+        for (AX_ELEMENT* pVertex : {pStart, pEnd}) {
+            AX_ELEMENT* pPoint = nullptr;
+            ASSERT_EQ(0, ax_GetVertexPoint(pVertex, &pPoint));
+            const int aiPoint[4] = {k.zVertex.iLayer, k.zVertex.iDisplay, k.zVertex.iPick, k.zVertex.iSymbol};
+            for (int iKind = AX_POINT_DISP_LAYER; iKind <= AX_POINT_DISP_SYMBOL; ++iKind) {
+                int iValue = -99;
+                EXPECT_EQ(0, ax_GetPointDispAttr(pPoint, iKind, &iValue));
+                EXPECT_EQ(aiPoint[iKind], iValue) << "point kind " << iKind;
+            }
+            bOk = 0;
+            ASSERT_EQ(0, ax_GetPointMaterialColor(pPoint, &zColor, &bOk));
+            EXPECT_TRUE(SameColor(k.zVertex.zColor, bOk != 0 ? zColor : DefaultColor()));
+        }
+    }
 }
 
 // The factory-built cylinder of the shapes fixture is a closed shell whose

@@ -1,10 +1,13 @@
 #include "vuq_element/ax_AddVertex.h"
 
 #include "vuq_element/st_BrepEdit.h"
+#include "vuq_element/st_NewElementDisplay.h"
 
 #include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_GetPointData.h"
 #include "vuq_access/ax_IndexTable.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_SetPointData.h"
 #include "vuq_env/ax_AllocateElement.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
@@ -34,6 +37,9 @@ enum : int {
 
 const int AX_DEBUG_LEVEL_ELEMENT_MESSAGES = 5;
 
+const vuq::st_DisplaySetters s_zPointDisplay = {ax_SetPointDispAttr, "ax_SetPointDispAttr", ax_SetPointMaterialColor,
+                                                 "ax_SetPointMaterialColor"};
+
 int32_t st_StoredId(int iId)
 {
     return iId > 0 ? iId : 0;
@@ -56,11 +62,6 @@ int ax_AddVertex2(int iId, int iLayer, int iDisplay, int iPick, int iSymbol, AX_
                   const double adPoint[3], AX_ELEMENT** ppzVertex)
 {
     static const char* const acName = "ax_AddVertex2";
-    (void)iLayer;
-    (void)iDisplay;
-    (void)iPick;
-    (void)iSymbol;
-    (void)zColor;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_ADDVTX_EXCEPTION), [&] {
         if (adPoint == nullptr || ppzVertex == nullptr)
             return ax_Fail(acName, AX_ADDVTX_ALLOCATION, "NULL pointer");
@@ -95,6 +96,16 @@ int ax_AddVertex2(int iId, int iLayer, int iDisplay, int iPick, int iSymbol, AX_
         pzVertex->SetUserValueForVuqInternalUse(0, 0);
         pzVertex->SetUserValueForVuqInternalUse(1, 0);
         pzVertex->SetStatusForVuqInternalUse(0);
+        // The display values belong to the vertex's point.
+        const char* acCallee = nullptr;
+        iRc = vuq::st_SetNewElementDisplay(vuq::st_HandleOf(pzPoint),
+                                           {{AX_POINT_DISP_LAYER, iLayer},
+                                            {AX_POINT_DISP_DISPLAY, iDisplay},
+                                            {AX_POINT_DISP_PICK, iPick},
+                                            {AX_POINT_DISP_SYMBOL, iSymbol}},
+                                           zColor, s_zPointDisplay, &acCallee);
+        if (iRc != 0)
+            return leave(iRc, acCallee);
         if (ax_GetDebugLevel() > AX_DEBUG_LEVEL_ELEMENT_MESSAGES) {
             char acText[64];
             std::snprintf(acText, sizeof(acText), "Success to add Vertex as %d", st_StoredId(iId));

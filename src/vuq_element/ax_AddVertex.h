@@ -14,9 +14,12 @@ namespace mox {
 class KxmBrepVertex;
 }
 
-// The point is in model units. 0; 1 allocation; 2 no current body; the
-// list's code; the sum of the display-attribute results; the index table's
-// code. A failure after the vertex joined the body takes it out again.
+// The point is in model units; layer, display, pick, symbol and colour go
+// to the vertex's point (a negative display, pick or symbol: none given,
+// the reader's default; a negative layer: none). 0; 1 allocation; 2 no
+// current body; the list's code; the first failing display setter's code;
+// the index table's code. A failure after the vertex joined the body takes
+// it out again.
 int ax_AddVertex2(int iId, int iLayer, int iDisplay, int iPick, int iSymbol, AX_MATERIAL_COLOR zColor,
                   const double adPoint[3], AX_ELEMENT** ppzVertex);
 // The legacy colour id converted (transparency 0): 11 when it cannot be,

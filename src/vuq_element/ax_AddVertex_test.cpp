@@ -7,10 +7,15 @@
 #include "vuq_element/ax_ckvxid.h"
 #include "vuq_element/ax_mxvxid.h"
 
+#include "vuq_access/ax_GetPointData.h"
+#include "vuq_access/ax_GetVertexData.h"
 #include "vuq_env/ax_switch.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
 
 namespace {
 
@@ -47,6 +52,51 @@ TEST_F(AddVertexTest, AVertexJoinsTheCurrentBodyWithItsIdAndPoint)
     // Nothing pins it: the comp rep's scope holds the lone vertex.
     EXPECT_FALSE(reinterpret_cast<mox::KxmObjectHeader*>(pVertex)->IsLocked());
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// Layer, display, pick, symbol and colour go to the vertex's point, through
+// the colour-id forms too; a negative display, pick or symbol is none given.
+TEST_F(AddVertexTest, TheDisplayValuesAndTheColourReachThePoint)
+{
+    const double ad[3] = {0, 0, 0};
+    const int iColorId = 5;
+    AX_MATERIAL_COLOR zColor{};
+    ASSERT_EQ(0, ax_ConvertQox2ColorIdToMaterialColor(iColorId, 0, &zColor));
+    const struct {
+        const char* acName;
+        std::function<int(AX_ELEMENT**)> fn;
+        std::array<int, 4> aiExpected; // layer, display, pick, symbol
+        bool bColored;
+    } azCase[] = {
+        {"ax_AddVertex2", [&](AX_ELEMENT** pp) { return ax_AddVertex2(1, 9, 0, 0, 3, zColor, ad, pp); },
+         {9, 0, 0, 3}, true},
+        {"ax_AddVertex", [&](AX_ELEMENT** pp) { return ax_AddVertex(2, 9, 0, 0, 3, iColorId, ad, pp); },
+         {9, 0, 0, 3}, true},
+        {"ax_addvtx", [&](AX_ELEMENT** pp) { return ax_addvtx(3, 4, 1, 0, 2, iColorId, ad, pp); }, {4, 1, 0, 2},
+         true},
+        {"none given", [&](AX_ELEMENT** pp) { return ax_AddVertex(4, -1, -1, -1, -1, -1, ad, pp); }, {0, 1, 1, 0},
+         false},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pVertex = nullptr;
+        ASSERT_EQ(0, c.fn(&pVertex));
+        AX_ELEMENT* pPoint = nullptr;
+        ASSERT_EQ(0, ax_GetVertexPoint(pVertex, &pPoint));
+        for (int iKind = AX_POINT_DISP_LAYER; iKind <= AX_POINT_DISP_SYMBOL; ++iKind) {
+            int iValue = -99;
+            EXPECT_EQ(0, ax_GetPointDispAttr(pPoint, iKind, &iValue));
+            EXPECT_EQ(c.aiExpected[static_cast<size_t>(iKind)], iValue) << "kind " << iKind;
+        }
+        AX_MATERIAL_COLOR zRead{};
+        int bOk = -1;
+        ASSERT_EQ(0, ax_GetPointMaterialColor(pPoint, &zRead, &bOk));
+        EXPECT_EQ(c.bColored ? 1 : 0, bOk);
+        int bEqual = 0;
+        if (c.bColored) {
+            EXPECT_TRUE(ax_IsEqualMaterialColor(zColor, zRead, &bEqual) == 0 && bEqual == 1);
+        }
+    }
 }
 
 TEST_F(AddVertexTest, AnIdOfZeroOrBelowIsStoredAsZero)

@@ -2,8 +2,11 @@
 
 #include "vuq_element/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/st_BrepEdit.h"
+#include "vuq_element/st_NewElementDisplay.h"
 
+#include "vuq_access/ax_GetCurveData.h"
 #include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_SetCurveData.h"
 #include "vuq_env/ax_AllocateElement.h"
 #include "vuq_env/ax_GetModel.h"
 #include "vuq_geometry/gm_PrepareNbcDuplicatedTerminalKnot.h"
@@ -46,6 +49,9 @@ public:
 private:
     gmThreadTolerances m_zSaved;
 };
+
+const vuq::st_DisplaySetters s_zCurveDisplay = {ax_SetCurveDispAttr, "ax_SetCurveDispAttr", ax_SetCurveMaterialColor,
+                                                 "ax_SetCurveMaterialColor"};
 
 struct st_Record {
     NW_CURVE* p = nullptr;
@@ -127,7 +133,6 @@ int ax_CreateCurve2(int iLayer, int iDisplay, int iPick, AX_MATERIAL_COLOR zColo
                     int iDegenerate, NW_CURVE* pzCurve, AX_ELEMENT** ppzCurve)
 {
     static const char* const acName = "ax_CreateCurve2";
-    (void)iLayer, (void)iDisplay, (void)iPick, (void)zColor, (void)iLineType, (void)iLineWidth;
     return KXU_GUARD_RC(acName, static_cast<int>(AX_CRV_RC_EXCEPTION), [&] {
         if (pzCurve == nullptr)
             return ax_Fail(acName, AX_CRV_RC_NULL, "NULL pointer");
@@ -147,6 +152,17 @@ int ax_CreateCurve2(int iLayer, int iDisplay, int iPick, AX_MATERIAL_COLOR zColo
             // A curve that cannot hold its geometry goes again.
             ax_UnlockElement(pz);
             return ax_Fail(acName, AX_CRV_RC_STORE, "ax_UpdateCurveGeometry");
+        }
+        const char* acCallee = nullptr;
+        if (const int iRc = vuq::st_SetNewElementDisplay(pzHandle,
+                                                         {{AX_CURVE_DISP_LAYER, iLayer},
+                                                          {AX_CURVE_DISP_DISPLAY, iDisplay},
+                                                          {AX_CURVE_DISP_PICK, iPick},
+                                                          {AX_CURVE_DISP_LINE_TYPE, iLineType},
+                                                          {AX_CURVE_DISP_LINE_WIDTH, iLineWidth}},
+                                                         zColor, s_zCurveDisplay, &acCallee)) {
+            ax_UnlockElement(pz);
+            return ax_Fail(acName, iRc, acCallee);
         }
         pz->SetLengthForVuqInternalUse(0, -1.0);
         pz->SetUserValueForVuqInternalUse(0, 0);

@@ -22,8 +22,10 @@ class KxmBrepCurve;
 // The record is the caller's; its knots may be normalised in place when
 // they need no duplication. ppzCurve may be null. 0; 1 null record; 2 no
 // model tolerances; 11 the terminal knots; 12 the allocation; 13 storing
-// (the new element is freed again); 99 exception. The display attributes
-// and the colour are not stored (the curve element keeps none yet).
+// (the new element is freed again); 99 exception. The curve keeps layer,
+// display, pick, line type, line width and colour (a negative display,
+// pick, line type or width: none given, the reader's default; a negative
+// layer: none); a setter's failure gives its code and frees the curve.
 int ax_CreateCurve2(int iLayer, int iDisplay, int iPick, AX_MATERIAL_COLOR zColor, int iLineType, int iLineWidth,
                     int iDegenerate, NW_CURVE* pzCurve, AX_ELEMENT** ppzCurve);
 // Scaled by the model unit (a copy) when it differs from 1 by more than the

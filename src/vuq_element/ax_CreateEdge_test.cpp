@@ -5,6 +5,9 @@
 #include "vuq_element/BrepBodyTestSupport.h"
 #include "vuq_element/ax_CreateCurve.h"
 
+#include "vuq_access/ax_GetCurveData.h"
+#include "vuq_access/ax_GetEdgeData.h"
+
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_construct.h"
 #include "testing/ErrorLogScope.h"
@@ -12,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <string>
 
 namespace {
@@ -175,6 +179,71 @@ TEST_F(CreateEdgeTest, ACurveTakenByAnEdgeIsRefusedForAnother)
     EXPECT_EQ(pOther, nullptr);
     EXPECT_EQ(nEdges(), 1) << "the refused edge is gone";
     nwFreNbs(&pz);
+}
+
+// Layer, display, pick, line type, line width and colour reach the edge's
+// curve through every creator; a line type or width of -1 is none given.
+TEST_F(CreateEdgeTest, EveryCreatorKeepsTheDisplayValuesOnTheCurve)
+{
+    const double adIn[8] = {0, 0, 0, 1, 1, 1, 0, 1};
+    const int iColorId = 5;
+    AX_MATERIAL_COLOR zColor{};
+    ASSERT_EQ(0, ax_ConvertQox2ColorIdToMaterialColor(iColorId, 0, &zColor));
+    using Creator = std::function<int(int iLineType, int iLineWidth, AX_ELEMENT** ppEdge)>;
+    const struct {
+        const char* acName;
+        Creator fn;
+    } azCases[] = {
+        {"ax_CreateEdge3",
+         [&](int t, int w, AX_ELEMENT** pp) {
+             return ax_CreateEdge3(0, 7, 0, 0, zColor, t, w, 0, 0, 0, 0, 0, 4, 2, 2, kKnot, adIn, nullptr, pp);
+         }},
+        {"ax_CreateEdge",
+         [&](int t, int w, AX_ELEMENT** pp) {
+             return ax_CreateEdge(0, 7, 0, 0, iColorId, t, w, 0, 0, 0, 0, 0, 4, 2, 2, kKnot, adIn, nullptr, pp);
+         }},
+        {"ax_AddEdge2",
+         [&](int t, int w, AX_ELEMENT** pp) {
+             return ax_AddEdge2(0, 7, 0, 0, iColorId, t, w, AX_EDGE_KIND_LINE, 0, 1, 0, 4, 2, 2, kKnot, adIn,
+                                nullptr, pp);
+         }},
+        {"ax_addedg2",
+         [&](int t, int w, AX_ELEMENT** pp) {
+             return ax_addedg2(0, 7, 0, 0, iColorId, t, w, AX_EDGE_KIND_LINE, 0, 1, 0, 4, 2, 2, kKnot, adIn, nullptr,
+                               pp);
+         }},
+        {"ax_CreateCurve and ax_creedg",
+         [&](int t, int w, AX_ELEMENT** pp) {
+             NW_CURVE* pz = nullptr;
+             if (nwStNURB(2, 2, adIn, kKnot, &pz) != 0)
+                 return -1;
+             AX_ELEMENT* pCurve = nullptr;
+             int iRc = ax_CreateCurve(7, 0, 0, iColorId, t, w, 0, pz, &pCurve);
+             nwFreNbs(&pz);
+             return iRc != 0 ? iRc : ax_creedg(0, pCurve, pp);
+         }},
+    };
+    for (const auto& c : azCases) {
+        for (const bool bGiven : {true, false}) {
+            SCOPED_TRACE(std::string(c.acName) + (bGiven ? "" : ", line type and width -1"));
+            AX_ELEMENT* pEdge = nullptr;
+            ASSERT_EQ(0, c.fn(bGiven ? 3 : -1, bGiven ? 2 : -1, &pEdge));
+            AX_ELEMENT* pCurve = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+            const int aiExpected[5] = {7, 0, 0, bGiven ? 3 : 0, bGiven ? 2 : 0};
+            for (int iKind = AX_CURVE_DISP_LAYER; iKind <= AX_CURVE_DISP_LINE_WIDTH; ++iKind) {
+                int iValue = -99;
+                EXPECT_EQ(0, ax_GetCurveDispAttr(pCurve, iKind, &iValue));
+                EXPECT_EQ(aiExpected[iKind], iValue) << "kind " << iKind;
+            }
+            AX_MATERIAL_COLOR zRead{};
+            int bOk = 0;
+            ASSERT_EQ(0, ax_GetCurveMaterialColor(pCurve, &zRead, &bOk));
+            int bEqual = 0;
+            EXPECT_EQ(1, bOk);
+            EXPECT_TRUE(ax_IsEqualMaterialColor(zColor, zRead, &bEqual) == 0 && bEqual == 1);
+        }
+    }
 }
 
 } // namespace
