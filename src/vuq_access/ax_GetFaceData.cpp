@@ -165,7 +165,7 @@ int ax_GetFaceFirstOuterLoop(AX_ELEMENT* pzFace, AX_ELEMENT** ppzLoop)
     }
     if (pzFirst == nullptr) {
         ax_ErrorPush(acName, 0, "No loop", __FILE__, __LINE__);
-        return 3;
+        return AX_OUTER_LOOP_NO_LOOP;
     }
     // The first outer loop wins; a loop of an unknown type ends the walk
     // with the first inner loop seen before it, else with itself.
@@ -199,7 +199,7 @@ int ax_GetFaceFirstOuterLoop(AX_ELEMENT* pzFace, AX_ELEMENT** ppzLoop)
         // after the last).
         pzLoop = pzNext;
     } while (pzLoop != nullptr && pzLoop != pzFirst);
-    return ax_Fail(acName, 21, "No outer loop");
+    return ax_Fail(acName, AX_OUTER_LOOP_NONE, "No outer loop");
 }
 
 int ax_GetFaceAllTFace(AX_ELEMENT* pzFace, int* pnTFace, AX_ELEMENT*** ppzTFaces)

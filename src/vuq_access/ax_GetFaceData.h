@@ -39,6 +39,10 @@ int ax_GetFaceAllNonVertexLoop(AX_ELEMENT* pzFace, int* pnLoop, AX_ELEMENT*** pp
 // type than 0, 1 and 2 the first inner loop before it (or that loop).
 // 1 null output, 2 "ax_GetFaceFirstLoop", 3 "No loop", 11 "ax_GetLoopType",
 // 13 "ax_GetLoopNextInFace", 21 "No outer loop".
+enum : int {
+    AX_OUTER_LOOP_NO_LOOP = 3,
+    AX_OUTER_LOOP_NONE = 21,
+};
 int ax_GetFaceFirstOuterLoop(AX_ELEMENT* pzFace, AX_ELEMENT** ppzLoop);
 
 // The face uses in face order; ppzTFaces may be null. 1 null face, 2 when

@@ -3,6 +3,8 @@
 #include "vuq_element/ax_CheckUvcDegen.h"
 #include "vuq_element/st_BrepEdit.h"
 
+#include "vuq_access/ax_GetFaceData.h"
+
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
@@ -15,6 +17,7 @@
 #include "mox_model/brep/KxmBrepTEdge.h"
 #include "mox_model/brep/KxmBrepTFace.h"
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/zb/er_stack.h"
 
 #include <map>
 #include <vector>
@@ -47,7 +50,6 @@ enum : int {
     AX_NON_DEGEN_FLAG = 14,
 };
 
-const int AX_LOOP_TYPE_OUTER = 0;
 const int AX_CURVE_DEGENERATE = 1;
 
 // The distinct edges in the order of first use, with their use counts.
@@ -153,15 +155,24 @@ void st_HandOut(const st_EdgeTable& zTable, int* pnEdge, AX_ELEMENT*** ppzEdge)
         *ppzEdge = apz;
 }
 
-// The first loop of the face of type 0 (outer); null when it has none.
-AX_ELEMENT* st_FirstOuterLoop(AX_ELEMENT* pzFace)
+// The face's outer loop as ax_GetFaceFirstOuterLoop finds it (a full
+// boundary's loop included); null when the face has no loop or no outer
+// one, which is no failure here and leaves no record. False when the face
+// or its loops cannot be read.
+bool st_FirstOuterLoop(AX_ELEMENT* pzFace, AX_ELEMENT** ppzLoop)
 {
-    for (AX_ELEMENT* pzLoop : st_List(pzFace, AX_LIST_FACE_LOOP, "ax_GetFaceFirstOuterLoop")) {
-        KxmSmartPtr<mox::KxmBrepLoop> pz = vuq::st_BrepOf<mox::KxmBrepLoop>(pzLoop);
-        if (!pz.IsNull() && pz->GetLoopTypeForVuqInternalUse() == AX_LOOP_TYPE_OUTER)
-            return pzLoop;
+    *ppzLoop = nullptr;
+    if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
+        return false;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    const int iRc = ax_GetFaceFirstOuterLoop(pzFace, ppzLoop);
+    if (iRc == AX_OUTER_LOOP_NO_LOOP || iRc == AX_OUTER_LOOP_NONE) {
+        erClearTo(nKeep);
+        *ppzLoop = nullptr;
+        return true;
     }
-    return nullptr;
+    return iRc == 0;
 }
 
 // The degenerate flag of an edge's curve: 21 without curve.
@@ -310,13 +321,7 @@ int ax_IsExistFreeEdgeInFace(AX_ELEMENT* pzFace, int bSkipDegen, int* pbExists)
         return ax_Fail(acName, AX_EXIST_FREE_NULL, "NULL pointer");
     *pbExists = 0;
     AX_ELEMENT* pzLoop = nullptr;
-    const bool bLoopRead = KXU_GUARD_RC(acName, false, [&] {
-        if (vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-            AX_RAISE("ax_GetFaceFirstOuterLoop");
-        pzLoop = st_FirstOuterLoop(pzFace);
-        return true;
-    });
-    if (!bLoopRead)
+    if (!st_FirstOuterLoop(pzFace, &pzLoop))
         return ax_Fail(acName, AX_EXIST_FREE_OUTER_LOOP, "ax_GetFaceFirstOuterLoop");
     if (pzLoop == nullptr)
         return 0;
@@ -388,13 +393,9 @@ int ax_CollectNonDegenEdgeInOuterLoop(AX_ELEMENT* pzFace, int* pnEdge, AX_ELEMEN
 {
     static const char* const acName = "ax_CollectNonDegenEdgeInOuterLoop";
     AX_ELEMENT* pzLoop = nullptr;
-    const bool bLoopRead = KXU_GUARD_RC(acName, false, [&] {
-        if (pnEdge == nullptr || vuq::st_BrepOf<mox::KxmBrepFace>(pzFace).IsNull())
-            AX_RAISE("NULL pointer");
-        pzLoop = st_FirstOuterLoop(pzFace);
-        return true;
-    });
-    if (!bLoopRead)
+    if (pnEdge == nullptr)
+        return ax_Fail(acName, AX_NON_DEGEN_OUTER_LOOP, "NULL pointer");
+    if (!st_FirstOuterLoop(pzFace, &pzLoop))
         return ax_Fail(acName, AX_NON_DEGEN_OUTER_LOOP, "ax_GetFaceFirstOuterLoop");
     if (pzLoop == nullptr) {
         *pnEdge = 0;

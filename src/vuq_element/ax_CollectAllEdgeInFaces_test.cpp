@@ -4,6 +4,14 @@
 #include "vuq_element/ax_CollectAllEdgeInFaces.h"
 
 #include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/BrepFactoryTestSupport.h"
+#include "vuq_element/ax_CheckUvcDegen.h"
+#include "vuq_element/ax_CreateFullBoundaryFace.h"
+
+#include "vuq_access/ax_GetLoopData.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/ax_SwitchId.h"
+#include "vuq_env/ax_switch.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -178,7 +186,76 @@ TEST_F(CollectEdgeTest, TheNonDegenerateEdgesOfTheOuterLoop)
     ASSERT_EQ(ax_CollectNonDegenEdgeInOuterLoop(m_zCube.vFace[2], &n, &apzEdge), 0);
     EXPECT_EQ(n, 0);
     EXPECT_EQ(apzEdge, nullptr);
+    EXPECT_FALSE(QrvErrorLogScope::HasName("ax_GetFaceFirstOuterLoop")) << "no failure, no record";
     EXPECT_EQ(ax_CollectNonDegenEdgeInOuterLoop(nullptr, &n, &apzEdge), 11);
+}
+
+// Full-boundary faces: their one loop is of type -1, which is their outer
+// loop. The sphere's only edge that is not a pole is the seam, which the
+// face uses twice; the cylinder's circles are free.
+class FullBoundaryOuterLoopTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        NewBody();
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+        ax_GetSwitch(AX_SW_DIVIDE_CLOSED_FACE, &m_iSavedSwitch);
+        ax_SetSwitch(AX_SW_DIVIDE_CLOSED_FACE, 0);
+    }
+    void TearDown() override
+    {
+        ax_SetSwitch(AX_SW_DIVIDE_CLOSED_FACE, m_iSavedSwitch);
+        BrepBodyFixture::TearDown();
+    }
+    AX_ELEMENT* FullFace(const geotest::SurfacePtr& p)
+    {
+        AX_ELEMENT* pFace = nullptr;
+        EXPECT_EQ(0, ax_CreateFullBoundaryFace(m_adTol, bftest::FactoryTSur(p), &pFace));
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        EXPECT_EQ(1u, vLoop.size());
+        int iType = 0;
+        EXPECT_EQ(0, ax_GetLoopType(vLoop.at(0), &iType));
+        EXPECT_EQ(-1, iType) << "a full boundary";
+        return pFace;
+    }
+    double m_adTol[3] = {0, 0, 0};
+    int m_iSavedSwitch = 0;
+};
+
+TEST_F(FullBoundaryOuterLoopTest, TheFullBoundaryIsTheOuterLoop)
+{
+    geotest::SurfacePtr pSphere = bftest::Sphere(1);
+    pSphere->upolflg = 0;
+    pSphere->vpolflg = 3;
+    const struct {
+        const char* acName;
+        geotest::SurfacePtr p;
+        std::vector<size_t> vnUse; // uv-curves of each non-degenerate edge
+        int bFree, bFreeSkippingDegen;
+    } azCase[] = {
+        {"sphere", std::move(pSphere), {2}, 1, 0},
+        {"cylinder", geotest::FullCylinder({0, 0, 0}, 2, 0, 1), {1, 2, 1}, 1, 1},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pFace = FullFace(c.p);
+        int n = -1;
+        AX_ELEMENT** apzEdge = nullptr;
+        ASSERT_EQ(0, ax_CollectNonDegenEdgeInOuterLoop(pFace, &n, &apzEdge));
+        std::vector<size_t> vnUse;
+        for (int i = 0; i < n; ++i) {
+            EXPECT_FALSE(Ax_IsEdgeDegenCurve(apzEdge[i]));
+            vnUse.push_back(axtest::BrepListOf(apzEdge[i], AX_LIST_EDGE_UVC).size());
+        }
+        EXPECT_EQ(c.vnUse, vnUse);
+        Free(&apzEdge);
+        int bExists = -1;
+        ASSERT_EQ(0, ax_IsExistFreeEdgeInFace(pFace, 0, &bExists));
+        EXPECT_EQ(c.bFree, bExists) << "a pole or a circle is used once";
+        ASSERT_EQ(0, ax_IsExistFreeEdgeInFace(pFace, 1, &bExists));
+        EXPECT_EQ(c.bFreeSkippingDegen, bExists);
+    }
 }
 
 class FreeEdgeOfOpenBoxTest : public axtest::BrepBodyFixture {};
