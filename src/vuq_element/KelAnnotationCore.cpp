@@ -2,6 +2,7 @@
 
 #include "vuq_element/KelAnnotation.h"
 #include "vuq_element/q3_GetElementProperty.h"
+#include "vuq_element/st_AnnotationNames.h"
 
 #include "vuq_access/KelElementCast.h"
 #include "vuq_access/ax_GetAttrQox3Attribute.h"
@@ -193,24 +194,10 @@ std::string IndexedKey(const char* acBase, int32_t i, int32_t j, int32_t iPad)
     return strKey + strPart;
 }
 
-const char* WarningOriginText(int32_t eFrom)
-{
-    switch (eFrom) {
-    case KEL_ANN_WARNING_WRITER:
-        return "writer";
-    case KEL_ANN_WARNING_KERNEL:
-        return "kernel";
-    case KEL_ANN_WARNING_READER:
-        return "reader";
-    default:
-        return "";
-    }
-}
-
 std::string WarningKey(const char* acBase, int32_t i, int32_t j, int32_t iPad, int32_t eFrom)
 {
     return KXU_GUARD("st_GetWarningKeyString", [&] {
-        const char* acOrigin = WarningOriginText(eFrom);
+        const char* acOrigin = st_GetWarningFromName(eFrom);
         if (acOrigin[0] == '\0')
             KEL_ANN_FAIL_STEP("st_GetWarningKeyString::eFrom Invalid");
         return IndexedKey(acBase, i, j, iPad) + "/$wrn/" + acOrigin;
@@ -230,7 +217,7 @@ void OnGetterInvoked(const KxmSmartPtr<KxmAttribute>& pzAttr, const std::string&
         if (IsWarningLocked(pzAttr))
             return;
         for (int32_t eFrom : s_aeOrigin) {
-            const std::string strStat = strKey + "/$wrn/" + WarningOriginText(eFrom) + "/stat";
+            const std::string strStat = strKey + "/$wrn/" + st_GetWarningFromName(eFrom) + "/stat";
             int32_t iStat = 0;
             if (pzAttr->GetIntegerProperty(strStat.c_str(), &iStat) && iStat == KEL_ANN_WARNING_UNREAD)
                 pzAttr->SetIntegerProperty(strStat.c_str(), KEL_ANN_WARNING_READ);

@@ -59,9 +59,6 @@ bool IsIndexInRange(int32_t i, int32_t iPad);
 // when 2 <= iPad <= 5, else in plain decimal; i < 0 gives the base key,
 // j < 0 one index.
 std::string IndexedKey(const char* acBase, int32_t i, int32_t j, int32_t iPad);
-// The key text of a warning origin: "writer", "kernel", "reader"; the empty
-// text for any other code.
-const char* WarningOriginText(int32_t eFrom);
 // The indexed key, "/$wrn/" and the origin text; throws
 // "st_GetWarningKeyString::eFrom Invalid" for another origin.
 std::string WarningKey(const char* acBase, int32_t i, int32_t j, int32_t iPad, int32_t eFrom);
