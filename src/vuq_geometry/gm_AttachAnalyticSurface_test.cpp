@@ -62,7 +62,7 @@ protected:
     QrvErrorLogScope m_zLog;
 };
 
-TEST_F(AttachAnalyticSurfaceTest, APlaneGetsItsPlaneAndAFormItDoesNotFollowIsDropped)
+TEST_F(AttachAnalyticSurfaceTest, APlaneGetsItsPlaneAndOtherFormsKeepTheirType)
 {
     const struct {
         const char* acName;
@@ -77,9 +77,9 @@ TEST_F(AttachAnalyticSurfaceTest, APlaneGetsItsPlaneAndAFormItDoesNotFollowIsDro
         {"a plane that is not flat", 0.5, NF_TYPE_PLANE, -1, NF_TYPE_GENERAL, 0},
         {"undetermined", 0.0, -1, 0, -1, 0},
         {"general", 0.0, NF_TYPE_GENERAL, 0, NF_TYPE_GENERAL, 0},
-        // Typed as forms that the surface does not follow: general.
+        // Typed as a cylinder that it is not: general.
         {"not a cylinder", 0.5, NF_TYPE_CYLINDER, -1, NF_TYPE_GENERAL, 0},
-        {"not a tabulated cylinder", 0.5, NF_TYPE_TABCYL, -1, NF_TYPE_GENERAL, 0},
+        {"tabulated cylinder", 0.5, NF_TYPE_TABCYL, -1, NF_TYPE_TABCYL, 0},
         {"helix surface", 0.5, NF_TYPE_HELIX, -1, NF_TYPE_HELIX, 0},
         {"no such form", 0.0, 12, 1, 12, 0},
     };
