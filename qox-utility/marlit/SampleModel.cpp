@@ -12,7 +12,10 @@
 #include "vuq_element/ax_AddVertex.h"
 #include "vuq_element/ax_AssignPropertiesToQox3Element.h"
 #include "vuq_element/ax_AttachVertexToEdge.h"
+#include "vuq_access/ax_ModelData.h"
+#include "vuq_access/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/ax_CreateEdge.h"
+#include "vuq_element/ax_ModifyFlagsForCompatibilityWithoutReadingQOX.h"
 #include "vuq_element/ax_cretsr.h"
 #include "vuq_element/q3_ComponentProperty.h"
 #include "vuq_element/q3_CreateAndDelete.h"
@@ -29,6 +32,9 @@
 #include "vuq_qox3/KelQox3XmlWriter.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 
+#include "gr_geometry/gr_AttachAnalyticSurface2.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nw/nw_planar.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_types.h"
@@ -72,8 +78,15 @@ using SurfacePtr = std::unique_ptr<NF_SURFACE, st_SurfaceFree>;
 
 using Point4 = std::array<double, 4>;
 
-// A NURBS surface of the net (u inner, v outer), Cartesian points with
-// weights stored homogeneous, with its type.
+// The model's angle tolerance, which the recognition of forms of rotation
+// takes.
+const int AX_TOL_ANGLE = 3;
+
+// A NURBS surface of the net, laid out u outer and v inner (v fastest) as
+// nfStNURB reads it, Cartesian points with weights stored homogeneous, with
+// its type. A plane or cylinder gets the analytic form its type names, as a
+// system that knows its surfaces writes them; a read would attach it
+// otherwise.
 SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, const std::vector<Point4>& vzPoint,
                       const std::vector<double>& vdUKnot, const std::vector<double>& vdVKnot, int32_t iType,
                       int32_t iURational)
@@ -85,39 +98,50 @@ SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, 
     NF_SURFACE* pz = nullptr;
     if (nfStNURB(iUOrder, iVOrder, nU, nV, vd.data(), vdUKnot.data(), vdVKnot.data(), &pz) != 0 || pz == nullptr)
         return SurfacePtr();
+    SurfacePtr pzSurface(pz);
     pz->type = iType;
     pz->uclsflg = pz->vclsflg = 0;
     pz->upolflg = pz->vpolflg = 0;
     pz->uratflg = iURational;
     pz->vratflg = 0;
+    // The circle runs along u.
     pz->rotprm = iType == NF_TYPE_CYLINDER ? 0 : -1;
-    return SurfacePtr(pz);
+    if (iType == NF_TYPE_GENERAL)
+        return pzSurface;
+    double adTol[3] = {0, 0, 0};
+    double dAngle = 0.0;
+    int bHas = 0;
+    if (ax_GetTol(adTol) != 0 || ax_GetModelTolerance(ax_GetModel(), AX_TOL_ANGLE, &dAngle) != 0 ||
+        gr_AttachAnalyticSurface2(adTol, dAngle, 1, pz) != 0 || ac_CheckNbfAnalytic(pz, &bHas) != 0 || bHas == 0)
+        return SurfacePtr();
+    return pzSurface;
 }
 
 // The patch moved along x by dx: a plane rectangle, a quarter cylinder of
-// radius 2 and height 3, or a bicubic bump.
+// radius 2 and height 3 about the z axis through (dx, 0, 0), or a bicubic
+// bump; i counts along u, j along v.
 SurfacePtr st_Patch(Patch e, double dx)
 {
     const std::vector<double> vdLinear = {0, 0, 1, 1};
     std::vector<Point4> v;
     switch (e) {
     case Patch::Plane:
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 2; ++i)
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
                 v.push_back({dx + 2.0 * i, 1.0 * j, 0.5, 1.0});
         return st_Surface(2, 2, 2, 2, v, vdLinear, vdLinear, NF_TYPE_PLANE, 0);
     case Patch::Cylinder: {
         const double s = std::sqrt(0.5);
         const double aadCircle[3][3] = {{1, 0, 1}, {1, 1, s}, {0, 1, 1}};
-        for (int j = 0; j < 2; ++j)
-            for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j)
                 v.push_back({dx + 2.0 * aadCircle[i][0], 2.0 * aadCircle[i][1], 3.0 * j, aadCircle[i][2]});
         return st_Surface(3, 2, 3, 2, v, {0, 0, 0, 1, 1, 1}, vdLinear, NF_TYPE_CYLINDER, 1);
     }
     default: {
         const std::vector<double> vdCubic = {0, 0, 0, 0, 1, 1, 1, 1};
-        for (int j = 0; j < 4; ++j)
-            for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
                 v.push_back({dx + 1.0 * i, 1.0 * j, 0.25 * ((i + j) % 3), 1.0});
         return st_Surface(4, 4, 4, 4, v, vdCubic, vdCubic, NF_TYPE_GENERAL, 0);
     }
@@ -159,6 +183,9 @@ bool st_AddPatchFace(_AX_BODY* pzBody, const NF_SURFACE* pzSurface, int iId, std
         const double ad[3] = {p[0] / p[3], p[1] / p[3], p[2] / p[3]};
         SAMPLE_CHECK(ax_AddVertex(4 * (iId - 1) + k + 1, 0, 1, 1, 0, -1, ad, &apzVertex[k]));
     }
+    double adTol[3] = {0, 0, 0};
+    SAMPLE_CHECK(ax_GetTol(adTol));
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     const double adUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     for (int k = 0; k < 4; ++k) {
         const bool bAlongU = k % 2 == 0;
@@ -180,12 +207,18 @@ bool st_AddPatchFace(_AX_BODY* pzBody, const NF_SURFACE* pzSurface, int iId, std
         }
         NW_CURVE* pzCurve = nullptr;
         SAMPLE_CHECK(nwStNURB2(iOrder, n, vdPoint.data(), vdKnot.data(), 3, 1, &pzCurve));
+        // Every side lies in a plane (a straight one too); a planar flag left
+        // open would read as not planar, and the side's circle be lost.
+        int32_t iPlanar = 0;
+        const int iPlanarRc = nwPlnChk(&zTol, pzCurve, &iPlanar, nullptr, nullptr);
         AX_ELEMENT* pzEdge = nullptr;
-        const int iRc = ax_CreateEdge2(4 * (iId - 1) + k + 1, 0, 1, 1, -1, 0, 0, 0, 0, 0, -1, 1, 4, iOrder, n, nullptr,
-                                       nullptr, pzCurve, &pzEdge);
+        const int iRc = iPlanarRc != 0 ? iPlanarRc
+                                        : ax_CreateEdge2(4 * (iId - 1) + k + 1, 0, 1, 1, -1, 0, 0, 0, 0, 0,
+                                                         iPlanar != 0 ? 1 : 0, 1, 4, iOrder, n, nullptr, nullptr,
+                                                         pzCurve, &pzEdge);
         nwFreNbs(&pzCurve);
         if (iRc != 0)
-            return st_Fail(pstrError, "ax_CreateEdge2");
+            return st_Fail(pstrError, iPlanarRc != 0 ? "nwPlnChk" : "ax_CreateEdge2");
         SAMPLE_CHECK(ax_AttachVertexToEdge(pzEdge, apzVertex[k], apzVertex[(k + 1) % 4]));
         const double adPoint[4] = {adUv[k][0], adUv[k][1], adUv[(k + 1) % 4][0], adUv[(k + 1) % 4][1]};
         const double adUvKnot[4] = {0, 0, 1, 1};
@@ -318,6 +351,10 @@ bool MakePart(const std::string& strId, const std::string& strName, const std::v
         if (!st_AddPatchFace(z.pzBody, pzSurface.get(), iId, pstrError))
             return false;
     }
+    // The flags and uv-curve forms that the creation functions leave open are
+    // defined as a read would define them, so that what is written is what a
+    // reader makes of it.
+    SAMPLE_CHECK(ax_ModifyFlagsForCompatibilityWithoutReadingQOXInBody(z.pzBody));
     SAMPLE_CHECK(q3_CreateComponentOccTree(z.pzComponent, z.pzRep, &z.pzTree));
     *pzOut = z;
     return true;

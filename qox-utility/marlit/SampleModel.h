@@ -24,9 +24,8 @@ class KxmOccTree;
 
 namespace marlit_sample {
 
-// Component files are written in this version. B-rep members of 3.3 and
-// later cannot be read back into a new session yet; 3.2 keeps the record
-// form.
+// Component files are written in this version (B-rep members as object
+// archives).
 KutVersionInfo SampleVersion();
 
 enum class Patch { Plane, Cylinder, Nurbs };
@@ -42,6 +41,8 @@ struct Part {
 
 // A part with permanent id and name (empty: none) whose body has one face
 // per patch, each in a shell of its own volume, offset along x by 3 per face.
+// Planes and cylinders carry their analytic forms and every flag is defined,
+// as a read of the part's component file leaves them.
 bool MakePart(const std::string& strId, const std::string& strName, const std::vector<Patch>& vecPatches, Part* pzOut,
               std::string* pstrError);
 // An assembly (type 2) with an empty comp rep and a tree.

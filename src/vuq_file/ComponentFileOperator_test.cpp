@@ -7,6 +7,10 @@
 #include "vuq_file/BrepMemberTestSupport.h"
 #include "vuq_file/ComponentFileTestSupport.h"
 #include "vuq_file/KfiComponentFileController.h"
+#include "vuq_access/KelElementCast.h"
+#include "vuq_access/ax_ElementType.h"
+#include "vuq_access/ax_SetVolumeData.h"
+#include "vuq_element/ax_ModifyFlagsForCompatibilityWithoutReadingQOX.h"
 #include "vuq_file/q3_ReadComponentFile.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -58,7 +62,8 @@ protected:
         _AX_BODY* pzCube = NewCubeBody();
         TypeCubeEdgesAsLines();
         m_zCubePart = PartOf(pzCube, "CUBE");
-        m_zNurbsPart = PartOf(NewPatchBody(rectest::PatchKind::Nurbs), "NURBS");
+        _AX_BODY* pzNurbs = NewPatchBody(rectest::PatchKind::Nurbs);
+        m_zNurbsPart = PartOf(pzNurbs, "NURBS");
         ObjectOf<mox::KxmBrepVertex>(m_zCube.vVertex[0])->SetTextProperty("$Name", "corner & <one>");
         ObjectOf<mox::KxmBrepFace>(m_zCube.vFace[1])->SetTextProperty("$Name", "top face");
         const mox::KxmAttributePtr pzAttribute = m_zCubePart.pzRep->CreateAttribute();
@@ -66,8 +71,17 @@ protected:
         pzAttribute->SetTextProperty("$Text", "marks an edge");
         pzAttribute->InsertElementProperty("$Target",
                                            mox::KxmElementPtr(ObjectOf<mox::KxmBrepEdge>(m_zCube.vEdge[5])));
+        m_pzMark = vuq::KelElementCast::GetQox2Attribute(pzAttribute);
         m_zCubePart.pzRep->OnGetChildScope()->CreateElementAliasWithSpecifiedIndex(
             3, mox::KxmElementPtr(ObjectOf<mox::KxmBrepFace>(m_zCube.vFace[3])));
+
+        // The flags the creation functions leave open defined as a read
+        // defines them, and the cube's volume named as a read names it:
+        // what is written is then what a reader makes of it, and must be
+        // written again byte for byte.
+        ASSERT_EQ(0, ax_SetVolName(m_zCube.vVolume.at(0), "Volume1"));
+        for (_AX_BODY* pzBody : {pzCube, pzNurbs})
+            ASSERT_EQ(0, ax_ModifyFlagsForCompatibilityWithoutReadingQOXInBody(pzBody));
 
         m_zAssembly = cfrtest::MakePart(m_pzSession, 2, "ASM");
         cfrtest::AddInstance(m_zAssembly, m_zCubePart, 10, 0, 0);
@@ -82,7 +96,20 @@ protected:
 
     std::string NewFile(const std::string& strName) { return m_zDir.File(strName); }
 
+    // Every member written again byte for byte, persistent ids included.
+    static void ExpectSameMembers(const cfrtest::PackageContents& zWritten, const cfrtest::PackageContents& zAgain)
+    {
+        EXPECT_EQ(zWritten.mapMembers.size(), zAgain.mapMembers.size());
+        for (const auto& zMember : zWritten.mapMembers) {
+            const auto it = zAgain.mapMembers.find(zMember.first);
+            ASSERT_NE(it, zAgain.mapMembers.end()) << zMember.first;
+            EXPECT_TRUE(zMember.second == it->second)
+                << zMember.first << ": " << zMember.second.size() << " bytes, then " << it->second.size();
+        }
+    }
+
     cfrtest::Part m_zCubePart, m_zNurbsPart, m_zAssembly;
+    AX_ELEMENT* m_pzMark = nullptr;
 };
 
 TEST_F(ComponentFileModelTest, AnAssemblyOfBrepPartsReadsBackEqualAndWritesTheSameBytesAgain)
@@ -94,6 +121,10 @@ TEST_F(ComponentFileModelTest, AnAssemblyOfBrepPartsReadsBackEqualAndWritesTheSa
          {KutVersionInfo(3, 4, 0, 0), KutVersionInfo(3, 3, 0, 0), KutVersionInfo(3, 2, 0, 0),
           KutVersionInfo(3, 1, 0, 0)}) {
         SCOPED_TRACE(zVersion.ToString());
+        // The attribute numbered as a read of the form numbers it: an
+        // archive leaves the attributes of a B-rep at -1, the record form
+        // counts them from 1.
+        ASSERT_EQ(0, ax_setidx(m_pzMark, KutVersionInfo(3, 3, 0, 0) <= zVersion ? -1 : 1));
         const std::string strFirst = NewFile("first" + zVersion.ToString() + ".tbk");
         cfrtest::WriteComponentFile(m_pzSession, m_zAssembly.pzComponent, strFirst, cfrtest::ComponentFileAttributes(),
                                     nullptr, zVersion);
@@ -124,11 +155,9 @@ TEST_F(ComponentFileModelTest, AnAssemblyOfBrepPartsReadsBackEqualAndWritesTheSa
                                     zVersion);
         const cfrtest::PackageContents zSecond = cfrtest::ContentsOfPackage(strSecond);
         EXPECT_EQ(zFirst.mapAttributes, zSecond.mapAttributes);
-        EXPECT_EQ(zFirst.mapMembers.size(), zSecond.mapMembers.size());
+        ExpectSameMembers(zFirst, zSecond);
 
-        // Loading decides what the built model left open (flags of unset
-        // value, names of unnamed volumes): from the first read on, a file
-        // read and written again is the same byte for byte.
+        // And again from the file read.
         const mox::KxmModelSessionPtr pzThirdSession = EnterNewModel();
         ASSERT_EQ(0, ax_CreateComponentFileController(&pzController));
         KxmComponentPtr pzSecondTop;
@@ -143,12 +172,7 @@ TEST_F(ComponentFileModelTest, AnAssemblyOfBrepPartsReadsBackEqualAndWritesTheSa
                                     zVersion);
         const cfrtest::PackageContents zThird = cfrtest::ContentsOfPackage(strThird);
         EXPECT_EQ(zSecond.mapAttributes, zThird.mapAttributes);
-        EXPECT_EQ(zSecond.mapMembers.size(), zThird.mapMembers.size());
-        for (const auto& zMember : zSecond.mapMembers) {
-            const auto it = zThird.mapMembers.find(zMember.first);
-            ASSERT_NE(it, zThird.mapMembers.end()) << zMember.first;
-            EXPECT_EQ(zMember.second, it->second) << zMember.first;
-        }
+        ExpectSameMembers(zFirst, zThird);
         ax_SetModel(m_pzModel);
     }
 }

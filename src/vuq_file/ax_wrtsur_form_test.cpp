@@ -425,8 +425,9 @@ TEST_F(SurfaceFormRecordTest, SurfacesThatCannotBeWrittenSoGetTheGeneralRecord)
     const auto fnNone = [](NF_SURFACE*) {};
     const Case azCase[] = {
         {"form switch off", FormKind::Cylinder, AX_SW_CYLINDER_FORM, 0, fnNone, "     401", "       4"},
+        // A missing cylinder form is derived again from the net.
         {"form record missing", FormKind::Cylinder, AX_SW_CYLINDER_FORM, 1,
-         [](NF_SURFACE* p) { ac_UpdateNbfAnalytic(p, nullptr); }, "     401", "       4"},
+         [](NF_SURFACE* p) { ac_UpdateNbfAnalytic(p, nullptr); }, "     404", nullptr},
         {"rotation parameter unknown", FormKind::Sphere, AX_SW_SPHERE_FORM, 1,
          [](NF_SURFACE* p) { p->rotprm = -1; }, "     401", "       3"},
         // A cone without height is no cone: logged, and written general.

@@ -131,6 +131,12 @@ TEST_F(SurfaceRecordTest, EverySurfaceKindKeepsItsTypeCode)
             const std::vector<std::string> v = Write(SurfaceOf(pzBody), &iRc);
             ASSERT_EQ(0, iRc) << rectest::PatchName(z.eKind);
             ASSERT_GE(v.size(), 2u) << rectest::PatchName(z.eKind);
+            // Under its form switch the cylinder gets its form derived and
+            // is written as a cylinder record.
+            if (bFormsOn && z.eKind == PatchKind::Cylinder) {
+                EXPECT_EQ("     404", v[0].substr(8, 8));
+                continue;
+            }
             EXPECT_EQ(z.acHead, v[0]) << rectest::PatchName(z.eKind);
             EXPECT_EQ(z.acTypeLine, v[1]) << rectest::PatchName(z.eKind) << (bFormsOn ? " (forms on)" : "");
         }

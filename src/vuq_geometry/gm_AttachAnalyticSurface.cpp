@@ -2,6 +2,8 @@
 
 #include "vuq_geometry/gm_ApNfAn.h"
 
+#include "gr_geometry/gr_AttachAnalyticSurface2.h"
+
 #include "vuq_access/ax_ModelData.h"
 #include "vuq_env/ax_GetModel.h"
 
@@ -82,8 +84,8 @@ int st_AttachInfPlane(const double adTol[3], NF_SURFACE* pzSurface)
 
 } // namespace
 
-// The angle tolerance steers the forms of rotation; it is read (a model
-// without it is refused) for when they are derived here too.
+// The angle tolerance steers the forms of rotation; a model without it is
+// refused.
 int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface)
 {
     int iType = -1, bHas = 0;
@@ -103,8 +105,13 @@ int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface)
         erPush(s_acName, GM_ATTACH_RC_TYPE, "Internal error");
         return GM_ATTACH_RC_TYPE;
     }
-    // The forms of rotation, the sweeps and the helix surface are not
-    // derived here: the type stays.
+    // The cylinder comes from the geometry routines, under the model's angle
+    // tolerance (a surface that is none becomes general there): an archive
+    // stores no cylinder form, so reading one derives it again here.
+    if (iType == NF_TYPE_CYLINDER)
+        return gr_AttachAnalyticSurface(adTol, dAngle, pzSurface);
+    // The other forms of rotation, the sweeps and the helix surface are not
+    // derived yet: the type stays.
     if (iType != NF_TYPE_PLANE && iType != NF_TYPE_INFINITE_PLANE)
         return GM_ATTACH_RC_NONE;
     const int iRc = iType == NF_TYPE_PLANE ? st_AttachPlane(adTol, pzSurface) : st_AttachInfPlane(adTol, pzSurface);

@@ -77,7 +77,8 @@ TEST_F(AttachAnalyticSurfaceTest, APlaneGetsItsPlaneAndOtherFormsKeepTheirType)
         {"a plane that is not flat", 0.5, NF_TYPE_PLANE, -1, NF_TYPE_GENERAL, 0},
         {"undetermined", 0.0, -1, 0, -1, 0},
         {"general", 0.0, NF_TYPE_GENERAL, 0, NF_TYPE_GENERAL, 0},
-        {"cylinder", 0.5, NF_TYPE_CYLINDER, -1, NF_TYPE_CYLINDER, 0},
+        // Typed as a cylinder that it is not: general.
+        {"not a cylinder", 0.5, NF_TYPE_CYLINDER, -1, NF_TYPE_GENERAL, 0},
         {"tabulated cylinder", 0.5, NF_TYPE_TABCYL, -1, NF_TYPE_TABCYL, 0},
         {"helix surface", 0.5, NF_TYPE_HELIX, -1, NF_TYPE_HELIX, 0},
         {"no such form", 0.0, 12, 1, 12, 0},
@@ -91,6 +92,36 @@ TEST_F(AttachAnalyticSurfaceTest, APlaneGetsItsPlaneAndOtherFormsKeepTheirType)
     }
     EXPECT_EQ(1, gm_AttachAnalyticSurface(kTol, nullptr));
     EXPECT_EQ(1, gm_AttachAnalyticSurface(nullptr, Net(0.0, NF_TYPE_PLANE).get()));
+}
+
+// A quarter of the cylinder of radius 2 about the z axis, height 3, with
+// the circle along u: the form that a file stores no record of is derived.
+TEST_F(AttachAnalyticSurfaceTest, ACylinderGetsItsCylinder)
+{
+    const double s = std::sqrt(0.5);
+    const double aadCircle[3][3] = {{1, 0, 1}, {1, 1, s}, {0, 1, 1}};
+    std::vector<double> vCpnt;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const double w = aadCircle[i][2];
+            vCpnt.insert(vCpnt.end(), {2.0 * aadCircle[i][0] * w, 2.0 * aadCircle[i][1] * w, 3.0 * j * w, w});
+        }
+    const double adU[6] = {0, 0, 0, 1, 1, 1}, adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* p = nullptr;
+    ASSERT_EQ(0, nfStNURB(3, 2, 3, 2, vCpnt.data(), adU, adV, &p));
+    SurfacePtr pz(p);
+    pz->type = NF_TYPE_CYLINDER;
+    pz->uratflg = 1;
+    pz->vratflg = 0;
+    pz->rotprm = 0;
+    EXPECT_EQ(0, gm_AttachAnalyticSurface(kTol, pz.get()));
+    EXPECT_EQ(NF_TYPE_CYLINDER, pz->type);
+    const NF_CYLINDER* pzForm = nullptr;
+    ASSERT_EQ(0, ac_GetNbfConstCylinder(pz.get(), &pzForm));
+    ASSERT_NE(nullptr, pzForm);
+    EXPECT_NEAR(2.0, pzForm->rad, 1e-9);
+    EXPECT_NEAR(1.0, std::fabs(pzForm->n_vec[2]), 1e-9);
+    EXPECT_NEAR(0.0, std::hypot(pzForm->origin[0], pzForm->origin[1]), 1e-9);
 }
 
 TEST_F(AttachAnalyticSurfaceTest, TheAttachedPlaneLiesInTheSurface)

@@ -627,7 +627,22 @@ TEST_F(AdjustSeamOfRevSrf, HandleOfAGoneTrimmedSurfaceIsCleared)
 TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
 {
     {
-        // No form: taken as a general surface.
+        // Typed as a cylinder without its form, but not one (a control
+        // point moved off the circle): taken as a general surface.
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
+        pz->cpnt[0] += 0.5 * pz->cpnt[3];
+        const int aiOptions[3] = {1, 0, 0};
+        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
+    }
+    {
+        // Without its form a cylinder gets the one derived from its net, and
+        // its seam moves as with a form attached by hand.
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
@@ -635,8 +650,10 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
         ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
         ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
         const int aiOptions[3] = {1, 0, 0};
-        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
-        EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        for (double v : {0.0, 1.0})
+            EXPECT_LT(Dist(SeamOf(z.pFace, v), {-2, 0, v}), 1e-9);
     }
     {
         // Kind 3 looks at surfaces of revolution only.

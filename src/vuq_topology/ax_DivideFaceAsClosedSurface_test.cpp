@@ -285,8 +285,8 @@ namespace {
 
 // A cylinder is never trimmed as too large. The heights of the faces on it
 // are those of the edge curves' control points (0 to 1); its own height
-// range needs its analytic form, which a bare NURBS cylinder does not
-// carry and the geometry routines cannot derive yet: refused with 3.
+// range comes from its analytic form, which is derived from the bare NURBS
+// cylinder, and is fitted to the faces.
 TEST_F(ClosedDivisionTest, CylinderHeightAlreadyFits)
 {
     BuildSeamCylinder();
@@ -304,8 +304,13 @@ TEST_F(ClosedDivisionTest, CylinderHeightAlreadyFits)
     ASSERT_EQ(0, st_GetMinMaxHeight(adTol, pTSur, adOrigin, adAxis, &hmin, &hmax));
     EXPECT_NEAR(0.0, hmin, 1e-12);
     EXPECT_NEAR(1.0, hmax, 1e-12);
-    EXPECT_EQ(3, st_AdjustConeCylinderHeight(adTol, pTSur));
-    EXPECT_EQ(3, st_ModifyConeCylinderHeight(adTol, pTSur, 1));
+    EXPECT_EQ(0, st_AdjustConeCylinderHeight(adTol, pTSur));
+    NF_CYLINDER* pzForm = nullptr;
+    ASSERT_EQ(0, ac_GetNbfCylinder(pzSurface, &pzForm));
+    ASSERT_NE(nullptr, pzForm);
+    EXPECT_NEAR(0.0, std::min(pzForm->botheight, pzForm->topheight), 1e-9);
+    EXPECT_NEAR(1.0, std::max(pzForm->botheight, pzForm->topheight), 1e-9);
+    EXPECT_EQ(0, st_ModifyConeCylinderHeight(adTol, pTSur, 1));
     EXPECT_EQ(1, st_ModifyConeCylinderHeight(adTol, nullptr, 0));
 }
 
