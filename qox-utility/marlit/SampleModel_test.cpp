@@ -8,7 +8,7 @@
 #include "MarlitComponentInput.h"
 #include "MarlitTestSupport.h"
 
-#include "vuq_access/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_project.h"
 
