@@ -286,6 +286,49 @@ TEST_F(MarlitOutput, SwitchVariablesOfTheEnvironmentChooseTheVersionWritten)
     }
 }
 
+// File-system names are the bytes the user gave: a sample under a folder
+// and in files named with letters of several scripts (some outside the
+// ANSI code page) converts, through its reading-direction file, its top
+// component file and into an output named the same way.
+TEST_F(MarlitOutput, NonAsciiNamesOfFoldersAndFilesReachTheirFiles)
+{
+    WriteSample();
+    const std::string strFolder = Path("B\u00e4ume \u0141\u00f3d\u017a \u96f6\u4ef6/");
+    ASSERT_TRUE(std::filesystem::create_directory(strFolder));
+    // The plate's component file and reading-direction file renamed, and
+    // the reading-direction files naming them so.
+    const std::string strPlate = "W\u00fcrfel-\u30d7\u30ec\u30fc\u30c8.tbk";
+    const std::string strPlateRed = "Teil-\u0141\u00f3d\u017a";
+    for (const char* acName : {"sample.tbk", "BUMP.tbk", "BUMP.red"})
+        std::filesystem::copy_file(Path(acName), strFolder + acName);
+    std::filesystem::copy_file(Path("PLATE.tbk"), strFolder + strPlate);
+    const auto fnRename = [&](const std::string& strFrom, const std::string& strOld, const std::string& strNew,
+                              const std::string& strTo) {
+        std::string str = QrvTestDir::Read(Path(strFrom));
+        ASSERT_NE(std::string::npos, str.find(strOld)) << str;
+        str.replace(str.find(strOld), strOld.size(), strNew);
+        QrvTestDir::WriteAll(strFolder + strTo, str);
+    };
+    fnRename("sample.red", "\tPLATE.tbk\tPLATE.tbk\tPLATE\t", "\t" + strPlate + "\t" + strPlate + "\t" + strPlateRed + "\t",
+             "W\u00fcrfel.red");
+    fnRename("PLATE.red", "\tPLATE.tbk\tPLATE.tbk\t", "\t" + strPlate + "\t" + strPlate + "\t", strPlateRed + ".red");
+
+    struct Case {
+        std::string strInput;
+        std::string strOutput;
+    };
+    for (const Case& z : {Case{strFolder + "W\u00fcrfel.red", strFolder + "Ergebnis \u00e4\u0142\u96f6.qox"},
+                          Case{Path("sample.tbk"), strFolder + "\u51fa\u529b.qox"}}) {
+        SCOPED_TRACE(z.strInput);
+        const marlittest::RunResult zRun = RunMarlit({"-i" + z.strInput, "-o" + z.strOutput});
+        ASSERT_EQ(0, zRun.iExit) << zRun.strOut;
+        EXPECT_EQ("3", VersionOf(z.strOutput));
+        const ReadBack zBack = ReadBackFile(z.strOutput);
+        EXPECT_EQ(0, zBack.iRead);
+        EXPECT_FALSE(zBack.vecNames.empty());
+    }
+}
+
 // Texts inside the files keep the code page of their format: a part name
 // with non-ASCII letters comes back with the same bytes from a package, and
 // a text version holds it in the ANSI code page as before.
