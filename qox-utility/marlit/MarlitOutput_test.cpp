@@ -8,7 +8,7 @@
 #include "SampleModel.h"
 
 #include "platform/fs.h"
-#include "vuq_element/q3_ComponentProperty.h"
+#include "vuq_element/qox3_interface/q3_ComponentProperty.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_SetCharacterSetMode.h"
 
