@@ -292,7 +292,7 @@ void QvFilePackageExtractorImpl::ExtractAllTo(const char* acDirectory)
             // The id becomes a file name: it must stay inside the directory.
             if (!QvIsPlainFileName(strId))
                 QvRaise(QVFP_RC_FILE_ID, FN, strId.c_str());
-            const std::string strPath = std::string(acDirectory) + "/" + strId;
+            const std::string strPath = std::string(acDirectory) + "/" + QvMemberFileName(strId);
             const int iCode = QvReturnCode([&] { ExtractFile(strId.c_str(), strPath.c_str()); });
             if (iCode == QVFP_RC_OPEN)
                 QvRaise(QVFP_RC_OPEN, FN, strPath.c_str());

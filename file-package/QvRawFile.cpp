@@ -15,20 +15,23 @@ namespace QvFilePackageUtil {
 
 std::string QvSystemPath(const char* acPath)
 {
-    if (acPath == nullptr || acPath[0] == '\0')
-        return std::string();
-    const size_t nWide = PlatMultiByteToWideChar(PLAT_CP_ACP, acPath, nullptr, 0);
+    return acPath != nullptr ? std::string(acPath) : std::string();
+}
+
+std::string QvMemberFileName(const std::string& strId)
+{
+    const size_t nWide = PlatMultiByteToWideChar(PLAT_CP_ACP, strId.c_str(), nullptr, 0);
     if (nWide == 0)
-        return std::string(acPath);
+        return strId;
     std::vector<char16_t> vecWide(nWide);
-    if (PlatMultiByteToWideChar(PLAT_CP_ACP, acPath, vecWide.data(), nWide) == 0)
-        return std::string(acPath);
+    if (PlatMultiByteToWideChar(PLAT_CP_ACP, strId.c_str(), vecWide.data(), nWide) == 0)
+        return strId;
     const size_t nUtf8 = PlatWideCharToMultiByte(PLAT_CP_UTF8, vecWide.data(), nullptr, 0, nullptr);
     if (nUtf8 == 0)
-        return std::string(acPath);
+        return strId;
     std::vector<char> vecUtf8(nUtf8);
     if (PlatWideCharToMultiByte(PLAT_CP_UTF8, vecWide.data(), vecUtf8.data(), nUtf8, nullptr) == 0)
-        return std::string(acPath);
+        return strId;
     return std::string(vecUtf8.data());
 }
 

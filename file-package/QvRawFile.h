@@ -10,8 +10,12 @@
 
 namespace QvFilePackageUtil {
 
-// The UTF-8 form of a path given in the ANSI code page.
+// Paths handed to the library are the file system's names as the user
+// gave them (UTF-8 on Linux) and reach the system unchanged; null is empty.
 std::string QvSystemPath(const char* acPath);
+// A member id (kept in the ANSI code page, as the package stores it) as a
+// file name of the system.
+std::string QvMemberFileName(const std::string& strId);
 
 class QvRawFileBase {
 public:

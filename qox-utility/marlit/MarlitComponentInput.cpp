@@ -167,8 +167,7 @@ bool st_GetText(const char* acName, const char* acGetter, mox::KxmComponent* pzC
 
 std::string st_ConvertCommandLinePath(const char* acPath)
 {
-    KxuString strPath(acPath != nullptr ? acPath : "", KXU_CHARSET_ACP);
-    std::string str = strPath.GetString();
+    std::string str = KxuPathFromSystem(acPath != nullptr ? acPath : "");
     std::replace(str.begin(), str.end(), '\\', '/');
     return str;
 }

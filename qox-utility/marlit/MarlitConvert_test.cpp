@@ -16,7 +16,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -25,17 +24,9 @@ namespace {
 
 using marlit_sample::Part;
 using marlit_sample::Patch;
+using marlittest::LastLine;
 using marlittest::RunMarlit;
-
-// The last line of a program's output.
-std::string LastLine(const std::string& str)
-{
-    std::string s = str;
-    while (!s.empty() && s.back() == '\n')
-        s.pop_back();
-    const size_t i = s.rfind('\n');
-    return i == std::string::npos ? s : s.substr(i + 1);
-}
+using marlittest::VersionOf;
 
 bool Exists(const std::string& strPath)
 {
@@ -172,22 +163,6 @@ Builder ModelWithVersion(int iMajor, int iMinor)
         pz->vecPlaced = marlittest::DescribeModel();
         return true;
     };
-}
-
-// The version of a neutral file: "3" for a package, else "<major>.<minor>"
-// from the header record of the text.
-std::string VersionOf(const std::string& strPath)
-{
-    const std::string str = QrvTestDir::Read(strPath);
-    if (str.compare(0, 20, "Quarvel File Package") == 0)
-        return "3";
-    const size_t iLine = str.find('\n');
-    if (iLine == std::string::npos)
-        return "?";
-    std::istringstream is(str.substr(iLine + 1, str.find('\n', iLine + 1) - iLine - 1));
-    std::string a, b, strMajor, strMinor;
-    is >> a >> b >> strMajor >> strMinor;
-    return strMajor + "." + strMinor;
 }
 
 struct ConvertCase {
@@ -472,10 +447,10 @@ TEST_F(MarlitConvert, CyclicAssembliesAndReferencesOutsideTheDirectoryAreRefused
 
 namespace {
 
-// The kernel opens the output before the writer runs; when the writer then
-// fails (a version-1 file needs a body, and this model has none), the file
-// it opened goes again.
-TEST_F(MarlitConvert, AFailedWriteLeavesNoFileUnderTheOutputName)
+// When the writer fails (a version-1 file needs a body, and this model has
+// none), nothing is left under the output name: no file where there was
+// none, and an earlier output as it was.
+TEST_F(MarlitConvert, AFailedWriteLeavesWhatWasUnderTheOutputName)
 {
     {
         marlittest::KernelScope zKernel;
@@ -492,7 +467,14 @@ TEST_F(MarlitConvert, AFailedWriteLeavesNoFileUnderTheOutputName)
         const marlittest::RunResult zRun = RunMarlit({"-i" + Path("empty.tbk"), "-o" + Path("empty.qox")});
         EXPECT_EQ(1, zRun.iExit) << zRun.strOut;
         EXPECT_EQ("Failed to write QOX", LastLine(zRun.strOut)) << zRun.strOut;
-        EXPECT_FALSE(Exists(Path("empty.qox")));
+        if (bExisting)
+            EXPECT_EQ("old contents", QrvTestDir::Read(Path("empty.qox")));
+        else
+            EXPECT_FALSE(Exists(Path("empty.qox")));
+        size_t nEntries = 0;
+        for (const auto& e : std::filesystem::directory_iterator(m_zDir.Path()))
+            nEntries += e.path().filename() != "empty.tbk" ? 1 : 0;
+        EXPECT_EQ(bExisting ? 1u : 0u, nEntries) << "no temporary file stays beside the output";
     }
 }
 

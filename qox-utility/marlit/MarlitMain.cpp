@@ -16,6 +16,7 @@
 #include "vuq_env/environment/ax_SetSourceSystem.h"
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/environment/ax_switch_env.h"
 #include "vuq_file/entry_point/ax_Qox3IOOption.h"
 #include "vuq_file/entry_point/q3_ReadComponentFile.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -23,7 +24,6 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -89,20 +89,16 @@ private:
     AX_MESSAGE_CALLBACK m_pfnSaved;
 };
 
-// After a failed write nothing stays under the output name: the kernel's
-// stream is closed and the (truncated or partly written) file removed.
-void st_RemoveFailedOutput(const std::string& strPath)
-{
-    _AX_MODEL* pzModel = ax_GetModel();
-    FILE* pzFile = nullptr;
-    if (pzModel != nullptr && ax_GetModelFilePtrToWrite(pzModel, &pzFile) == 0 && pzFile != nullptr) {
-        std::fclose(pzFile);
-        ax_SetModelFilePtrToWrite(pzModel, nullptr);
-    }
-    struct stat zStat = {};
-    if (::lstat(strPath.c_str(), &zStat) == 0 && S_ISREG(zStat.st_mode))
-        ::unlink(strPath.c_str());
-}
+// The kernel is cleared on every way out of the run, so that a failed run
+// leaves no temporary directory behind (clearing a kernel that did not
+// start changes nothing).
+class st_KernelScope {
+public:
+    st_KernelScope() = default;
+    ~st_KernelScope() { ax_clrall(); }
+    st_KernelScope(const st_KernelScope&) = delete;
+    st_KernelScope& operator=(const st_KernelScope&) = delete;
+};
 
 // The path ends with a separator or names a directory (also through a link).
 bool st_NamesDirectory(const std::string& strPath)
@@ -188,6 +184,7 @@ int MarlitRun(int argc, char** argv)
         usage();
         return EXIT_FAILED;
     }
+    const st_KernelScope zKernel;
     if (ax_inienv() != 0)
         return st_Exit(AX_MESSAGE_ERROR, "Failed to initialize VUQ environment", EXIT_FAILED);
     ax_SetCharacterSetMode(KXU_CHARSET_UTF8);
@@ -251,12 +248,12 @@ int MarlitRun(int argc, char** argv)
         return st_Exit(AX_MESSAGE_ERROR, "Failed to write QOX", EXIT_FAILED);
     int iRc = ax_stflwt(strOutput.c_str(), iSource, iExecutionType, iProductId, 0, 0, 0);
     if (iRc == 0) {
+        // The user's switch variables over the defaults, once the model's
+        // systems are known and before the writer uses the switches.
+        ax_SetSwitchByEnvironment();
         iRc = ax_WriteQoxWithPreProces(0);
-        if (iRc != 0)
-            st_RemoveFailedOutput(strOutput);
     }
     if (iRc != 0)
         return st_Exit(AX_MESSAGE_ERROR, "Failed to write QOX", EXIT_FAILED);
-    ax_clrall();
     return EXIT_OK;
 }

@@ -5,8 +5,9 @@
 //
 // Values are joined to their options. Exit code 0 on success (also when -t
 // finds no geometry and writes nothing), 1 on every failure; every message
-// goes to standard output. A failed write leaves no file under the output
-// name.
+// goes to standard output. Nothing is written under the output name until
+// the complete file is renamed onto it: a failed run leaves what was there
+// as it was, and no temporary file or directory behind.
 #ifndef MARLIT_MAIN_H
 #define MARLIT_MAIN_H
 

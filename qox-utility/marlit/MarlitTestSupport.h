@@ -4,12 +4,15 @@
 // our component-file writer with the neutral file read back.
 //
 //   KernelScope    ax_inienv on entry, ax_clrall on exit.
-//   RunMarlit      the Marlit binary beside the test binary with arguments.
+//   RunMarlit      the Marlit binary beside the test binary with arguments
+//                  (environment variables and a file-size limit may be
+//                  given).
 //   DescribeModel  one line per placed body of the current model: the
 //                  body's element counts and its vertices in world
 //                  coordinates, sorted, so that the order of a file and
 //                  the numbering of a reader do not matter.
 //   ReadNeutralFile the file read into the current model (any version).
+//   LastLine, VersionOf  the last line of an output; a neutral file's version.
 #ifndef MARLIT_TEST_SUPPORT_H
 #define MARLIT_TEST_SUPPORT_H
 
@@ -36,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -44,6 +48,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -69,9 +74,11 @@ inline std::string BinaryBeside(const char* acName)
     return (zSelf.parent_path() / acName).string();
 }
 
-// The program with the arguments, from the directory; its standard output.
+// The program with the arguments, from the directory, with the variables
+// ("NAME=value") and the limit on the size of the files it writes; its
+// standard output.
 inline RunResult RunMarlit(const std::vector<std::string>& vecArgs, const std::string& strWorkDir = std::string(),
-                           const std::vector<std::string>& vecEnv = {})
+                           const std::vector<std::string>& vecEnv = {}, rlim_t uFileSizeLimit = RLIM_INFINITY)
 {
     RunResult z;
     QrvTestDir zOut;
@@ -86,6 +93,9 @@ inline RunResult RunMarlit(const std::vector<std::string>& vecArgs, const std::s
             ::_exit(127);
         for (const std::string& str : vecEnv)
             ::putenv(const_cast<char*>(str.c_str()));
+        const struct rlimit zLimit = {uFileSizeLimit, uFileSizeLimit};
+        if (uFileSizeLimit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &zLimit) != 0)
+            ::_exit(127);
         // The program leaves the kernel as it is when it fails; that is no
         // leak to report under the sanitizers.
         static std::string s_strAsan;
@@ -222,6 +232,32 @@ inline size_t CountOf(const std::string& str, const std::string& strPart)
     for (size_t i = str.find(strPart); i != std::string::npos; i = str.find(strPart, i + 1))
         ++n;
     return n;
+}
+
+// The last line of a program's output.
+inline std::string LastLine(const std::string& str)
+{
+    std::string s = str;
+    while (!s.empty() && s.back() == '\n')
+        s.pop_back();
+    const size_t i = s.rfind('\n');
+    return i == std::string::npos ? s : s.substr(i + 1);
+}
+
+// The version of a neutral file: "3" for a package, else "<major>.<minor>"
+// from the header record of the text.
+inline std::string VersionOf(const std::string& strPath)
+{
+    const std::string str = QrvTestDir::Read(strPath);
+    if (str.compare(0, 20, "Quarvel File Package") == 0)
+        return "3";
+    const size_t iLine = str.find('\n');
+    if (iLine == std::string::npos)
+        return "?";
+    std::istringstream is(str.substr(iLine + 1, str.find('\n', iLine + 1) - iLine - 1));
+    std::string a, b, strMajor, strMinor;
+    is >> a >> b >> strMajor >> strMinor;
+    return strMajor + "." + strMinor;
 }
 
 // The first line of a file.

@@ -1,6 +1,6 @@
 // Test support of the pre-processing tests: the neutral-file fixture with
 // bodies shown in the model's tree (so that packages hold them), the output
-// stream opened as ax_stflwt opens it, the "$PreprocessedFlags" marks, and
+// stream prepared by ax_stflwt, the "$PreprocessedFlags" marks, and
 // the lines that the error log prints.
 #ifndef PRE_PROCESS_TEST_SUPPORT_H
 #define PRE_PROCESS_TEST_SUPPORT_H
@@ -11,6 +11,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_env/environment/ax_SetSourceSystem.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -115,14 +116,17 @@ protected:
         EXPECT_EQ(0, ax_SetBodyWeightUnit(pzBody, 1.0));
     }
 
-    // The model's output stream on a new file, as ax_stflwt leaves it.
+    // The model's output stream for a new name, prepared by ax_stflwt with
+    // the model's own systems.
     std::string OpenOutput()
     {
         const std::string strPath = NewPath();
-        FILE* pzFile = std::fopen(strPath.c_str(), "w");
-        EXPECT_NE(nullptr, pzFile);
-        EXPECT_EQ(0, ax_SetModelFileNameToWrite(ax_GetModel(), strPath.c_str()));
-        EXPECT_EQ(0, ax_SetModelFilePtrToWrite(ax_GetModel(), pzFile));
+        _AX_MODEL* pzModel = ax_GetModel();
+        int32_t iSource = 0, iExecution = 0, iProduct = 0;
+        ax_GetModelOrgCadId(pzModel, &iSource);
+        ax_GetModelExecutionType(pzModel, &iExecution);
+        ax_GetModelProductId(pzModel, &iProduct);
+        EXPECT_EQ(0, ax_stflwt(strPath.c_str(), iSource, iExecution, iProduct, 0, 0, 0));
         return strPath;
     }
     // Closes what the writer left open.

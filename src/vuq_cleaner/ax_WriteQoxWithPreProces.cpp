@@ -11,7 +11,6 @@
 #include "vuq_file/entry_point/ax_rednut.h"
 #include "vuq_file/entry_point/ax_wrtall.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_utility/ax_CheckFileStatus.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -26,7 +25,6 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
-#include "mox_utility/base/KxuString.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,9 +67,10 @@ void st_RunWriter(unsigned uFlags)
     }
 }
 
-// A failed write leaves nothing under the output name: the stream (when
-// the writer left it open) is closed and the file that ax_stflwt made, or
-// what the writer put there, is removed.
+// After a failed write the stream (when the writer left it open) is
+// closed. Nothing is removed: the writers make the output beside its name
+// and remove their own file when they fail, so what is under the name (an
+// earlier output, a device, somebody else's file) is not this run's.
 void st_DiscardOutput()
 {
     _AX_MODEL* pzModel = ax_GetModel();
@@ -80,14 +79,6 @@ void st_DiscardOutput()
         ax_SetModelFilePtrToWrite(pzModel, nullptr);
         std::fclose(pzStream);
     }
-    char acName[AX_FILE_NAME_SIZE] = {0};
-    if (ax_GetModelFileNameToWrite(pzModel, acName) != 0 || acName[0] == '\0')
-        return;
-    if (ax_CheckFileStatus(acName) != 0)
-        return;
-    const std::string strPath = KxuString(acName, KxuString::GetCurrentCharSetMode()).GetUTF8String();
-    if (std::remove(strPath.c_str()) != 0)
-        ax_ErrorPushHere(WRITE_NAME, 0, "failed to remove the output file");
 }
 
 // Descends everywhere; descending fetches an occurrence's child-instance

@@ -92,6 +92,22 @@ bool KxuString::operator==(const char* acText) const
     return *this == KxuString(acText, s_eCurrentCharSetMode);
 }
 
+std::string KxuSystemPath(const std::string& strPath)
+{
+    const KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
+    if (eMode == KXU_CHARSET_FILE_SYSTEM)
+        return strPath;
+    return KxuString(strPath, eMode).GetUTF8String();
+}
+
+std::string KxuPathFromSystem(const std::string& strSystemPath)
+{
+    const KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
+    if (eMode == KXU_CHARSET_FILE_SYSTEM)
+        return strSystemPath;
+    return KxuString(strSystemPath, KXU_CHARSET_FILE_SYSTEM).GetAcpString();
+}
+
 // A converted copy is kept only when the caller's bytes cannot be used as
 // they are.
 

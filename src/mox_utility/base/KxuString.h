@@ -108,6 +108,12 @@ private:
     std::u16string m_strBuffer;
 };
 
+// A path in the current mode as the file system takes it, and a name the
+// file system gave (or a path kept in its form) in the current mode. In
+// UTF-8 mode both hand the bytes over unchanged.
+std::string KxuSystemPath(const std::string& strPath);
+std::string KxuPathFromSystem(const std::string& strSystemPath);
+
 // UCS-2 text to the current mode.
 class KxuW2K {
 public:

@@ -7,16 +7,16 @@ namespace {
 
 constexpr char kSeparator = '/';
 
-// The searches read the stored code-page bytes (mode 0) so that a trail byte
-// of a double-byte character is never taken for a separator or a point; the
-// mode is passed, never set, so other threads keep theirs.
+// The path is kept as the file system takes it (UTF-8), so that a name of
+// any script keeps its bytes; no byte of a UTF-8 sequence is a separator or
+// a point, so the searches read bytes.
 
 // Index of the last separator, or npos.
 size_t FindLastSeparator(const std::string& strPath)
 {
     const char* ac = strPath.c_str();
-    const char* pcSlash = mog_strrchr(ac, '/', KXU_CHARSET_ACP);
-    const char* pcBackslash = mog_strrchr(ac, '\\', KXU_CHARSET_ACP);
+    const char* pcSlash = mog_strrchr(ac, '/', KXU_CHARSET_FILE_SYSTEM);
+    const char* pcBackslash = mog_strrchr(ac, '\\', KXU_CHARSET_FILE_SYSTEM);
     const char* pc = pcSlash > pcBackslash ? pcSlash : pcBackslash;
     return pc != nullptr ? static_cast<size_t>(pc - ac) : std::string::npos;
 }
@@ -27,7 +27,7 @@ size_t FindExtension(const std::string& strPath)
     const size_t iSep = FindLastSeparator(strPath);
     const size_t iStart = iSep == std::string::npos ? 0 : iSep + 1;
     const char* ac = strPath.c_str();
-    const char* pcPoint = mog_strrchr(ac + iStart, '.', KXU_CHARSET_ACP);
+    const char* pcPoint = mog_strrchr(ac + iStart, '.', KXU_CHARSET_FILE_SYSTEM);
     if (pcPoint == nullptr || pcPoint == ac + iStart)
         return std::string::npos;
     return static_cast<size_t>(pcPoint - ac);
@@ -38,30 +38,29 @@ bool IsSeparator(char c)
     return c == '/' || c == '\\';
 }
 
-std::string ToAcp(const std::string& strText)
+std::string ToSystem(const std::string& strText)
 {
-    return KxuString(strText, KxuString::GetCurrentCharSetMode()).GetAcpString();
+    return KxuSystemPath(strText);
 }
 
-std::string FromAcp(const std::string& strAcp)
+std::string FromSystem(const std::string& strSystem)
 {
-    KxuString str(strAcp, KXU_CHARSET_ACP);
-    return str.GetString();
+    return KxuPathFromSystem(strSystem);
 }
 
 } // namespace
 
 KxuFilePath::KxuFilePath() = default;
 
-KxuFilePath::KxuFilePath(const std::string& strPath) : m_strPath(ToAcp(strPath)) {}
+KxuFilePath::KxuFilePath(const std::string& strPath) : m_strPath(ToSystem(strPath)) {}
 
-KxuFilePath::KxuFilePath(const char* acPath) : m_strPath(ToAcp(acPath != nullptr ? acPath : "")) {}
+KxuFilePath::KxuFilePath(const char* acPath) : m_strPath(ToSystem(acPath != nullptr ? acPath : "")) {}
 
-KxuFilePath::KxuFilePath(const KxuString& strPath) : m_strPath(strPath.GetAcpString()) {}
+KxuFilePath::KxuFilePath(const KxuString& strPath) : m_strPath(strPath.GetUTF8String()) {}
 
 KxuFilePath& KxuFilePath::operator=(const KxuString& strPath)
 {
-    m_strPath = strPath.GetAcpString();
+    m_strPath = strPath.GetUTF8String();
     return *this;
 }
 
@@ -70,14 +69,14 @@ KxuFilePath::~KxuFilePath() = default;
 KxuFilePath& KxuFilePath::AppendName(const std::string& strName)
 {
     return KXU_GUARD("KxuFilePath::AppendName", [&]() -> KxuFilePath& {
-        const std::string strAcp = ToAcp(strName);
+        const std::string strSystem = ToSystem(strName);
         if (m_strPath.empty()) {
-            m_strPath = strAcp;
+            m_strPath = strSystem;
             return *this;
         }
         if (FindLastSeparator(m_strPath) + 1 != m_strPath.size())
             m_strPath += kSeparator;
-        m_strPath += strAcp;
+        m_strPath += strSystem;
         return *this;
     });
 }
@@ -88,7 +87,7 @@ std::string KxuFilePath::GetDirectory() const
         const size_t iSep = FindLastSeparator(m_strPath);
         if (iSep == std::string::npos)
             return std::string();
-        return FromAcp(m_strPath.substr(0, iSep + 1));
+        return FromSystem(m_strPath.substr(0, iSep + 1));
     });
 }
 
@@ -96,7 +95,7 @@ std::string KxuFilePath::GetFileName() const
 {
     return KXU_GUARD("KxuFilePath::GetFileName", [&] {
         const size_t iSep = FindLastSeparator(m_strPath);
-        return FromAcp(iSep == std::string::npos ? m_strPath : m_strPath.substr(iSep + 1));
+        return FromSystem(iSep == std::string::npos ? m_strPath : m_strPath.substr(iSep + 1));
     });
 }
 
@@ -104,7 +103,7 @@ std::string KxuFilePath::GetExtension() const
 {
     return KXU_GUARD("KxuFilePath::GetExtension", [&] {
         const size_t iPoint = FindExtension(m_strPath);
-        return iPoint == std::string::npos ? std::string() : m_strPath.substr(iPoint);
+        return iPoint == std::string::npos ? std::string() : FromSystem(m_strPath.substr(iPoint));
     });
 }
 
@@ -114,7 +113,7 @@ KxuFilePath& KxuFilePath::ReplaceExtension(const std::string& strExtension)
         const size_t iPoint = FindExtension(m_strPath);
         if (iPoint != std::string::npos)
             m_strPath.erase(iPoint);
-        m_strPath += strExtension;
+        m_strPath += ToSystem(strExtension);
         return *this;
     });
 }

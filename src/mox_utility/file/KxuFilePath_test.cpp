@@ -106,23 +106,41 @@ TEST(KxuFilePath, ReplaceExtensionAndRemoveLastSeparator)
     }
 }
 
-TEST(KxuFilePath, KeepsTheAnsiFormAndHandsBackTheCurrentMode)
+// The path keeps the bytes the file system takes (UTF-8), also of letters
+// that the ANSI code page lacks, and hands its parts back in the current
+// mode.
+TEST(KxuFilePath, KeepsTheFileSystemFormAndHandsBackTheCurrentMode)
 {
     ModeScope mode(KXU_CHARSET_UTF8);
-    // "d\xC3\xA9j\xC3\xA0" is "déjà" in UTF-8; Windows-1252 holds it in 4 bytes.
-    KxuFilePath path(std::string("/data/d\xC3\xA9j\xC3\xA0.txt"));
-    EXPECT_EQ("/data/d\xE9j\xE0.txt", std::string(path));
-    EXPECT_EQ("d\xC3\xA9j\xC3\xA0.txt", path.GetFileName());
-    EXPECT_EQ("/data/", path.GetDirectory());
+    // "déjà Łódź 零件" in UTF-8: Windows-1252 has no Ł, ź or 零件.
+    const std::string strDir = "/data/d\xC3\xA9j\xC3\xA0 \xC5\x81\xC3\xB3" "d\xC5\xBA \xE9\x9B\xB6\xE4\xBB\xB6/";
+    KxuFilePath path(strDir + "\xE9\x9B\xB6.txt");
+    EXPECT_EQ(strDir + "\xE9\x9B\xB6.txt", std::string(path));
+    EXPECT_EQ("\xE9\x9B\xB6.txt", path.GetFileName());
+    EXPECT_EQ(strDir, path.GetDirectory());
     EXPECT_EQ(".txt", path.GetExtension());
     EXPECT_EQ(KXU_CHARSET_UTF8, KxuString::GetCurrentCharSetMode());
-    path.AppendName("\xC3\xA9");
-    EXPECT_EQ("/data/d\xE9j\xE0.txt/\xE9", std::string(path));
+    path.AppendName("\xC5\x81");
+    EXPECT_EQ(strDir + "\xE9\x9B\xB6.txt/\xC5\x81", std::string(path));
 
     KxuFilePath fromString(KxuString("x\xC3\xA9.y", KXU_CHARSET_UTF8));
-    EXPECT_EQ("x\xE9.y", std::string(fromString));
-    fromString = KxuString("z", KXU_CHARSET_ACP);
-    EXPECT_EQ("z", std::string(fromString));
+    EXPECT_EQ("x\xC3\xA9.y", std::string(fromString));
+    fromString = KxuString("z\xE9", KXU_CHARSET_ACP);
+    EXPECT_EQ("z\xC3\xA9", std::string(fromString)) << "a text in the ANSI code page, in the system's form";
+}
+
+// In ANSI mode the caller's text is converted to the system's form and its
+// parts come back in the code page.
+TEST(KxuFilePath, AnAnsiPathComesBackInTheAnsiCodePage)
+{
+    ModeScope mode(KXU_CHARSET_ACP);
+    KxuFilePath path(std::string("/data/d\xE9j\xE0.txt"));
+    EXPECT_EQ("/data/d\xC3\xA9j\xC3\xA0.txt", std::string(path));
+    EXPECT_EQ("d\xE9j\xE0.txt", path.GetFileName());
+    EXPECT_EQ("/data/", path.GetDirectory());
+    path.ReplaceExtension(".\xE9");
+    EXPECT_EQ(".\xE9", path.GetExtension());
+    EXPECT_EQ("/data/d\xC3\xA9j\xC3\xA0.\xC3\xA9", std::string(path));
 }
 
 TEST(KxuFilePath, TrailBytesOfDoubleByteCharactersAreNoSeparators)
@@ -136,21 +154,22 @@ TEST(KxuFilePath, TrailBytesOfDoubleByteCharactersAreNoSeparators)
     EXPECT_EQ("dir/", path.GetDirectory());
     EXPECT_EQ(".b\x95\x5C", path.GetExtension());
     path.AppendName("n");
-    EXPECT_EQ("dir/a\x95\x5C.b\x95\x5C/n", std::string(path));
+    EXPECT_EQ("dir/a\x95\x5C.b\x95\x5C/", path.GetDirectory());
+    EXPECT_EQ("n", path.GetFileName());
     PlatSetAnsiCodePage(uSaved);
 }
 
 TEST(KxuFilePath, ThreadSearchingLeavesTheModeOfOtherThreads)
 {
-    // The searches read the stored code-page bytes without switching the
-    // process-wide mode, so a thread converting text meanwhile keeps its mode.
+    // The searches read the stored bytes without switching the process-wide
+    // mode, so a thread converting text meanwhile keeps its mode.
     ModeScope mode(KXU_CHARSET_UTF8);
     std::atomic<int> nWrong{0};
     const int nChanges = QrvCountModeChangesWhile(KXU_CHARSET_UTF8, [&] {
         for (int i = 0; i < 5000; ++i) {
             KxuFilePath path(std::string("/data/d\xC3\xA9j\xC3\xA0.txt"));
             if (path.GetFileName() != "d\xC3\xA9j\xC3\xA0.txt" || path.GetDirectory() != "/data/" ||
-                path.GetExtension() != ".txt" || std::string(path.ReplaceExtension(".qox")) != "/data/d\xE9j\xE0.qox")
+                path.GetExtension() != ".txt" || std::string(path.ReplaceExtension(".qox")) != "/data/d\xC3\xA9j\xC3\xA0.qox")
                 ++nWrong;
         }
     });

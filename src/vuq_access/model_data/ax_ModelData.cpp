@@ -200,14 +200,15 @@ int st_SetCadId(const char* acName, _AX_MODEL* pzModel, int32_t iCadId, int32_t 
 
 using NameField = char (_AX_MODEL::*)[AX_FILE_NAME_SIZE];
 
-// The stored (ANSI) form of a caller's name with the model's extension.
+// The stored form of a caller's name (the file system's) with the model's
+// extension.
 int st_SetModelFileName(const char* acName, _AX_MODEL* pzModel, const char* acFileName, bool bWriteSide,
                         NameField pField)
 {
     return KXU_GUARD_RC(acName, 99, [&] {
         VerifyRecord(pzModel, "pzModel != 0");
         KXU_ASSERT(acFileName != 0);
-        const std::string strName = KxuString(acFileName, st_CurrentMode()).GetAcpString();
+        const std::string strName = KxuString(acFileName, st_CurrentMode()).GetUTF8String();
         if (strName.size() >= static_cast<size_t>(AX_FILE_NAME_SIZE))
             RaiseOverwrite(strName.size(), AX_FILE_NAME_SIZE - 1);
         std::string strStored = strName;
@@ -232,7 +233,8 @@ int st_GetModelFileName(const char* acName, const _AX_MODEL* pzModel, NameField 
     return KXU_GUARD_RC(acName, 99, [&] {
         VerifyRecord(pzModel, "pzModel != 0");
         KXU_ASSERT(acFileName != 0);
-        KxuString strName = st_access::StoredFileName(pzModel->*pField);
+        KxuString strName(std::string(pzModel->*pField, st_access::FieldLength(pzModel->*pField, AX_FILE_NAME_SIZE)),
+                          KXU_CHARSET_FILE_SYSTEM);
         const std::string& strOut = strName.GetString();
         if (strOut.size() >= static_cast<size_t>(AX_FILE_NAME_SIZE))
             RaiseOverwrite(strOut.size(), AX_FILE_NAME_SIZE - 1);

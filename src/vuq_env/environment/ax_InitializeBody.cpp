@@ -198,11 +198,7 @@ int st_InitTempDataFile(_AX_BODY* pzBody)
         return 11;
     }
     // Stored names are in the current character-set mode.
-    const std::string strDirectory =
-        KxuString(strOsDirectory, KXU_CHARSET_UTF8).GetAcpString();
-    KxuA2K zDirectory;
-    zDirectory.SetValue(strDirectory.c_str());
-    const std::string strCurrentDirectory = zDirectory.GetValue();
+    const std::string strCurrentDirectory = KxuPathFromSystem(strOsDirectory);
 
     const int32_t iNumber = st_DataFileNumber(pzBody, strOsDirectory, false);
     char acName[64];

@@ -19,10 +19,8 @@
 
 namespace {
 
-// The access test is made on the operating system's form of the name.
-bool st_IsWritableDirectory(const std::string& strAcpPath)
+bool st_IsWritableDirectory(const std::string& strOsPath)
 {
-    const std::string strOsPath = KxuString(strAcpPath, KXU_CHARSET_ACP).GetUTF8String();
     struct stat zStat;
     if (::stat(strOsPath.c_str(), &zStat) != 0 || !S_ISDIR(zStat.st_mode))
         return false;
@@ -50,21 +48,15 @@ bool st_SetTempDirectoryWithAcpString(const char* acPath)
     return KXU_GUARD_RC("st_SetTempDirectoryWithAcpString", false, [&] {
         if (acPath == nullptr || !st_IsWritableDirectory(acPath))
             return false;
-        KxuA2K zCurrent;
-        zCurrent.SetValue(acPath);
-        return ax_SetTempDirectory(zCurrent.GetValue()) == 0;
+        return ax_SetTempDirectory(KxuPathFromSystem(acPath).c_str()) == 0;
     });
 }
 
 int ax_PrepareTempDirectory(const char* acDirectory)
 {
     return KXU_GUARD_RC("ax_PrepareTempDirectory", 99, [&] {
-        if (acDirectory != nullptr) {
-            KxuK2A zAcp;
-            zAcp.SetValue(acDirectory);
-            if (st_SetTempDirectoryWithAcpString(zAcp.GetValue()))
-                return 0;
-        }
+        if (acDirectory != nullptr && st_SetTempDirectoryWithAcpString(KxuSystemPath(acDirectory).c_str()))
+            return 0;
         for (const char* acVariable : {"DF_VUQ_TEMP_DIR", "TEMP", "TMP", "TMPDIR"}) {
             const char* acValue = std::getenv(acVariable);
             if (acValue != nullptr && st_SetTempDirectoryWithAcpString(acValue))
@@ -84,9 +76,7 @@ int ax_PrepareTempDirectory(const char* acDirectory)
             // A name that does not convert is passed over like one that
             // cannot be written to.
             const bool bTaken = KXU_GUARD_RC("ax_PrepareTempDirectory", false, [&] {
-                KxuK2A zAcp;
-                zAcp.SetValue(acFileName);
-                return st_SetTempDirectoryWithAcpString(zAcp.GetValue());
+                return st_SetTempDirectoryWithAcpString(KxuSystemPath(acFileName).c_str());
             });
             if (bTaken)
                 return 0;

@@ -9,8 +9,9 @@
 // exception was caught.
 int ax_PrepareTempDirectory(const char* acDirectory);
 
-// Stores the path (ANSI code page) as the temporary directory when it names
-// a directory the process may write to; false when it is not taken.
+// Stores the path (the file system's form, as the environment gives it) as
+// the temporary directory when it names a directory the process may write
+// to; false when it is not taken.
 bool st_SetTempDirectoryWithAcpString(const char* acPath);
 
 #endif

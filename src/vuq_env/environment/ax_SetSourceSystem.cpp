@@ -10,7 +10,10 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <cstdio>
 #include <string>
@@ -42,18 +45,99 @@ int st_SetSystem(const char* acName, int32_t iCadId, bool bSource)
     });
 }
 
-// The output is the caller's choice of path, but a symbolic link in its
-// last component is not followed and the descriptor does not leak into
-// programs the kernel starts.
-FILE* st_OpenForWriting(const char* acPath)
+// The output that ax_stflwt prepared: the stream it left in the model, the
+// nameless file behind that stream (so that a stream closed since, and
+// another one at the same address, is not taken for it) and the name.
+struct st_PreparedOutput {
+    FILE* pzStream = nullptr;
+    dev_t uDevice = 0;
+    ino_t uInode = 0;
+    std::string strSystemPath;
+};
+
+st_PreparedOutput& st_Prepared()
 {
-    const int fd = ::open(acPath, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0666);
+    static st_PreparedOutput s_zPrepared;
+    return s_zPrepared;
+}
+
+FILE* st_StreamOf(int fd)
+{
     if (fd < 0)
         return nullptr;
     FILE* pzFile = ::fdopen(fd, "w");
     if (pzFile == nullptr)
         ::close(fd);
     return pzFile;
+}
+
+// A device or pipe named as the output is written through: it has nothing
+// to truncate and cannot be replaced by a renamed file. A pipe without a
+// reader fails at once instead of hanging.
+FILE* st_OpenDevice(const std::string& strSystemPath)
+{
+    const int fd = ::open(strSystemPath.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return nullptr;
+    struct stat zStat = {};
+    const int iFlags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &zStat) != 0 || S_ISREG(zStat.st_mode) || S_ISDIR(zStat.st_mode) || iFlags < 0 ||
+        ::fcntl(fd, F_SETFL, iFlags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        return nullptr;
+    }
+    return st_StreamOf(fd);
+}
+
+// A nameless file beside the output: making it shows that the directory
+// takes a new file, and nothing stays behind it, whatever becomes of the
+// process.
+FILE* st_OpenPrepared(const std::string& strSystemPath)
+{
+    const std::string strBase = strSystemPath + "." + std::to_string(static_cast<long long>(::getpid())) + ".";
+    int fd = -1;
+    for (int i = 0; i < 100 && fd < 0; ++i) {
+        const std::string strProbe = strBase + std::to_string(i) + ".open";
+        fd = ::open(strProbe.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd >= 0 && ::unlink(strProbe.c_str()) != 0) {
+            ::close(fd);
+            return nullptr;
+        }
+        if (fd < 0 && errno != EEXIST)
+            return nullptr;
+    }
+    struct stat zStat = {};
+    if (fd < 0 || ::fstat(fd, &zStat) != 0) {
+        if (fd >= 0)
+            ::close(fd);
+        return nullptr;
+    }
+    FILE* pzFile = st_StreamOf(fd);
+    if (pzFile != nullptr)
+        st_Prepared() = {pzFile, zStat.st_dev, zStat.st_ino, strSystemPath};
+    return pzFile;
+}
+
+// Nothing is opened or made under the output's name: the writers write the
+// output beside it and rename it into place when it is complete, so an old
+// file there (and every other name of it) stays as it was when a write
+// fails or the process dies. What the open would have refused is refused:
+// a symbolic link as the last component, a directory, a file that may not
+// be written, a directory that takes no new file.
+FILE* st_OpenForWriting(const std::string& strSystemPath)
+{
+    struct stat zStat = {};
+    if (::lstat(strSystemPath.c_str(), &zStat) == 0) {
+        if (S_ISLNK(zStat.st_mode) || S_ISDIR(zStat.st_mode))
+            return nullptr;
+        if (!S_ISREG(zStat.st_mode))
+            return st_OpenDevice(strSystemPath);
+        if (::access(strSystemPath.c_str(), W_OK) != 0)
+            return nullptr;
+    } else if (errno != ENOENT) {
+        return nullptr;
+    }
+    return st_OpenPrepared(strSystemPath);
 }
 
 int st_OpenFileToWrite(const char* acPath)
@@ -65,9 +149,7 @@ int st_OpenFileToWrite(const char* acPath)
     const char* acShown = bStored ? acStored : acPath;
     FILE* pzFile = nullptr;
     if (bStored) {
-        // Names reach the operating system in UTF-8.
-        const std::string strPath = KxuString(acStored, KxuString::GetCurrentCharSetMode()).GetUTF8String();
-        pzFile = st_OpenForWriting(strPath.c_str());
+        pzFile = st_OpenForWriting(KxuSystemPath(acStored));
     }
     if (pzFile == nullptr) {
         const char* aacArgument[1] = {acShown};
@@ -85,6 +167,15 @@ int st_OpenFileToWrite(const char* acPath)
 }
 
 } // namespace
+
+bool ax_IsPreparedOutput(FILE* pzStream, const char* acPath)
+{
+    const st_PreparedOutput& z = st_Prepared();
+    struct stat zStat = {};
+    return pzStream != nullptr && acPath != nullptr && pzStream == z.pzStream &&
+           ::fstat(::fileno(pzStream), &zStat) == 0 && zStat.st_nlink == 0 && zStat.st_dev == z.uDevice &&
+           zStat.st_ino == z.uInode && KxuSystemPath(acPath) == z.strSystemPath;
+}
 
 int ax_SetSourceSystem(int32_t iCadId)
 {

@@ -5,6 +5,7 @@
 #define AX_SET_SOURCE_SYSTEM_H
 
 #include <cstdint>
+#include <cstdio>
 
 // Stores the source CAD id, then the product id of (source, target). 11 the
 // id was refused, 12 the target could not be read, 13 "invalid target
@@ -14,11 +15,19 @@ int ax_SetSourceSystem(int32_t iCadId);
 int ax_SetTargetSystem(int32_t iCadId);
 
 // Prepares the current model for writing the output neutral file (version
-// 3.4) and opens acPath when given. Nothing changes while an output file is
-// open. An invalid product id leaves the target alone. 1 when the file
-// cannot be opened (message 502).
+// 3.4) and, when acPath is given, its output stream. Nothing changes while
+// an output stream is set. An invalid product id leaves the target alone.
+// Nothing is opened or made under the name (see ax_IsPreparedOutput): a
+// device or pipe of that name is opened itself. 1 when the output cannot
+// be written (message 502): a symbolic link or a directory, a file that
+// may not be written, a directory that takes no new file.
 int ax_stflwt(const char* acPath, int32_t iSourceCadId, int32_t iExecutionType, int32_t iProductId, int32_t iVer1,
               int32_t iVer2, int32_t iVer3);
+
+// True when pzStream is the stream that ax_stflwt left in the model for
+// acPath (current mode): a nameless file, never written; the writers make
+// the output beside the name and rename it into place when complete.
+bool ax_IsPreparedOutput(FILE* pzStream, const char* acPath);
 
 // The current model's source CAD id; the accessor's result.
 int ax_GetCurrentOrgCadId(int32_t* piCadId);

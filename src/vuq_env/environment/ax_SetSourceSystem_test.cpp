@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -131,9 +132,9 @@ TEST_F(SourceTargetTest, OutputPreparationSetsTheModelAndOpensTheFile)
     FILE* pzFile = nullptr;
     ASSERT_EQ(0, ax_GetModelFilePtrToWrite(m_pzModel, &pzFile));
     ASSERT_NE(nullptr, pzFile);
-    std::fputs("written", pzFile);
-    std::fflush(pzFile);
-    EXPECT_EQ("written", QrvTestDir::Read(strPath));
+    EXPECT_TRUE(ax_IsPreparedOutput(pzFile, strPath.c_str()));
+    EXPECT_FALSE(ax_IsPreparedOutput(pzFile, dir.File("other.txt").c_str()));
+    EXPECT_TRUE(std::filesystem::is_empty(dir.Path())) << "nothing is made under the name, nor beside it";
 
     // While the output is open nothing changes.
     ASSERT_EQ(0, ax_stflwt(dir.File("other.txt").c_str(), 105, 1, 105302, 0, 0, 0));
@@ -141,6 +142,36 @@ TEST_F(SourceTargetTest, OutputPreparationSetsTheModelAndOpensTheFile)
     EXPECT_EQ(317, m_pzModel->iDstCadId);
     EXPECT_EQ(7, m_pzModel->iExecutionType);
     EXPECT_NE(0, access(dir.File("other.txt").c_str(), F_OK)) << "no second file is opened";
+}
+
+// An old file under the name, and every other name of it, stays as it was
+// until a writer renames the complete output onto the name; a device is
+// written through.
+TEST_F(SourceTargetTest, PreparingTheOutputLeavesWhatIsUnderTheNameAlone)
+{
+    QrvTestDir dir;
+    ASSERT_TRUE(dir.Ok());
+    const std::string strPath = dir.Write("out.qox", "old");
+    ASSERT_EQ(0, link(strPath.c_str(), dir.File("other.qox").c_str()));
+    ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 100));
+    ASSERT_EQ(0, ax_stflwt(strPath.c_str(), 104, 0, 104171, 0, 0, 0));
+    FILE* pzFile = nullptr;
+    ASSERT_EQ(0, ax_GetModelFilePtrToWrite(m_pzModel, &pzFile));
+    EXPECT_TRUE(ax_IsPreparedOutput(pzFile, strPath.c_str()));
+    EXPECT_EQ("old", QrvTestDir::Read(strPath));
+    EXPECT_EQ("old", QrvTestDir::Read(dir.File("other.qox")));
+    size_t nEntries = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.Path()))
+        nEntries += e.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(2u, nEntries);
+
+    std::fclose(pzFile);
+    ax_SetModelFilePtrToWrite(m_pzModel, nullptr);
+    ASSERT_EQ(0, ax_stflwt("/dev/null", 104, 0, 104171, 0, 0, 0));
+    ASSERT_EQ(0, ax_GetModelFilePtrToWrite(m_pzModel, &pzFile));
+    ASSERT_NE(nullptr, pzFile);
+    EXPECT_FALSE(ax_IsPreparedOutput(pzFile, "/dev/null")) << "a device is opened itself";
+    EXPECT_TRUE(std::filesystem::is_character_file("/dev/null"));
 }
 
 TEST_F(SourceTargetTest, InvalidProductIdLeavesTheTargetAndStillOpens)

@@ -87,20 +87,11 @@ int st_WriteLine(FILE* pzFile, const char* acLine)
     return ax_WriteRecordText(pzFile, zText);
 }
 
-// Whether the open stream is the file of the path.
-bool st_IsSameFile(FILE* pzFile, const char* acPath)
-{
-    struct stat zOpen = {};
-    struct stat zNamed = {};
-    const std::string strPath = KxuString(acPath, KxuString::GetCurrentCharSetMode()).GetUTF8String();
-    return ::fstat(::fileno(pzFile), &zOpen) == 0 && ::stat(strPath.c_str(), &zNamed) == 0 &&
-           zOpen.st_dev == zNamed.st_dev && zOpen.st_ino == zNamed.st_ino;
-}
-
 // The text goes to the model's output whole or not at all: into a new file
-// beside the output name when the open stream is that file (renamed into
-// place when complete), else into a scratch file copied into the open
-// stream at the end. fnWrite writes the text; its code is the result.
+// beside the output name (renamed into place when complete) when the
+// stream stands for that name, else into a scratch file copied into the
+// open stream at the end (ax_OpenOutputFor). fnWrite writes the text; its
+// code is the result.
 int st_WriteWhole(const char* acName, int iOpenCode, int iPlaceCode, const std::function<int(FILE*)>& fnWrite)
 {
     _AX_MODEL* pzModel = ax_GetModel();
@@ -110,15 +101,12 @@ int st_WriteWhole(const char* acName, int iOpenCode, int iPlaceCode, const std::
     char acTarget[AX_FILE_NAME_SIZE] = {0};
     if (ax_GetModelFileNameToWrite(pzModel, acTarget) != 0)
         acTarget[0] = '\0';
-    bool bBeside = acTarget[0] != '\0' && st_IsSameFile(pzTarget, acTarget);
     KelRecordOutputFile zOut;
-    if (bBeside && zOut.Open(acTarget) != 0)
-        bBeside = false;
-    if (!bBeside && zOut.OpenScratch() != 0)
+    if (ax_OpenOutputFor(pzTarget, acTarget, &zOut) != 0)
         return ax_Fail(acName, iOpenCode, "the output file cannot be made");
     if (const int iRc = fnWrite(zOut.File()))
         return iRc;
-    if (bBeside)
+    if (!zOut.IsScratch())
         return zOut.Commit() == 0 ? 0 : ax_Fail(acName, iPlaceCode, ST_FILE_WRITING_ERROR);
     if (ax_CopyRecordFile(zOut.File(), pzTarget) != 0 || ax_FlushRecordFile(pzTarget) != AX_RECORD_OK)
         return ax_Fail(acName, iPlaceCode, ST_FILE_WRITING_ERROR);

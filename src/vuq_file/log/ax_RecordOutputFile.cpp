@@ -1,6 +1,7 @@
 #include "vuq_file/log/ax_RecordOutputFile.h"
 
 #include "platform/fs.h"
+#include "vuq_env/environment/ax_SetSourceSystem.h"
 
 #include "mox_utility/base/KxuString.h"
 
@@ -9,14 +10,23 @@
 #include <string>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Names handed to the system are UTF-8.
 std::string st_SystemPath(const char* acPath)
 {
-    return KxuString(acPath, KxuString::GetCurrentCharSetMode()).GetUTF8String();
+    return KxuSystemPath(acPath);
+}
+
+// The stream is the regular file of the path.
+bool st_IsTheFileItself(FILE* pzFile, const char* acPath)
+{
+    struct stat zOpen = {};
+    struct stat zNamed = {};
+    return ::fstat(::fileno(pzFile), &zOpen) == 0 && ::stat(st_SystemPath(acPath).c_str(), &zNamed) == 0 &&
+           S_ISREG(zNamed.st_mode) && zOpen.st_dev == zNamed.st_dev && zOpen.st_ino == zNamed.st_ino;
 }
 
 FILE* st_OpenNew(const std::string& strPath)
@@ -114,6 +124,16 @@ void KelRecordOutputFile::Discard()
     m_strTemp.clear();
     m_strTarget.clear();
     m_bScratch = false;
+}
+
+int ax_OpenOutputFor(FILE* pzStream, const char* acTarget, KelRecordOutputFile* pzOut)
+{
+    const bool bNamed = pzStream != nullptr && acTarget != nullptr && acTarget[0] != '\0';
+    if (bNamed && ax_IsPreparedOutput(pzStream, acTarget))
+        return pzOut->Open(acTarget) == 0 ? 0 : 2;
+    if (bNamed && st_IsTheFileItself(pzStream, acTarget) && pzOut->Open(acTarget) == 0)
+        return 0;
+    return pzOut->OpenScratch() == 0 ? 0 : 2;
 }
 
 int ax_CopyRecordFile(FILE* pzFrom, FILE* pzTo)

@@ -27,6 +27,7 @@ public:
     int OpenScratch();
 
     FILE* File() const { return m_pzFile; }
+    bool IsScratch() const { return m_bScratch; }
     // The path of the file being written (UTF-8).
     const std::string& TempPath() const { return m_strTemp; }
 
@@ -44,6 +45,15 @@ private:
     std::string m_strTarget;
     bool m_bScratch = false;
 };
+
+// Opens *pzOut for the text of the model's output stream pzStream, named
+// acTarget (current mode; may be empty): beside the target, for Commit to
+// rename onto it, when the stream is the output that ax_stflwt prepared
+// for that name or the regular file of that name itself; else (a device, a
+// stream of another file) a scratch file whose complete text the caller
+// copies into the stream, as also when the directory of a file opened
+// itself takes no new file. 0; 2 the file cannot be made.
+int ax_OpenOutputFor(FILE* pzStream, const char* acTarget, KelRecordOutputFile* pzOut);
 
 // Copies a file, from its start, to the end of an open stream with checked
 // reads and writes. 0; 1 null arguments; 2 a read failed; 3 a write failed.

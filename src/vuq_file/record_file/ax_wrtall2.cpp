@@ -276,15 +276,6 @@ int st_IsMultipleFileOutput(const std::vector<_AX_BODY*>& vBody, bool* pbMultipl
     return 0;
 }
 
-// Whether the open stream is the file of the path.
-bool st_IsSameFile(FILE* pzFile, const char* acPath)
-{
-    struct stat zOpen = {};
-    struct stat zNamed = {};
-    return ::fstat(::fileno(pzFile), &zOpen) == 0 && ::stat(st_SystemPath(acPath).c_str(), &zNamed) == 0 &&
-           zOpen.st_dev == zNamed.st_dev && zOpen.st_ino == zNamed.st_ino;
-}
-
 int st_WriteModelSection(FILE* pzFile)
 {
     static const char* const acName = "ax_wrtall2";
@@ -500,20 +491,14 @@ int ax_wrtall2()
         char acTarget[AX_FILE_NAME_SIZE] = {0};
         if (ax_GetModelFileNameToWrite(pzModel, acTarget) != 0)
             acTarget[0] = '\0';
-        // The file appears whole or not at all: beside the target when the
-        // open stream is that file, else in a scratch file copied at the end.
-        bool bBeside = acTarget[0] != '\0' && st_IsSameFile(pzTarget, acTarget);
+        // The file appears whole or not at all (ax_OpenOutputFor).
         KelRecordOutputFile zOut;
-        // A directory that takes no new file: the complete text is copied
-        // into the open stream instead.
-        if (bBeside && zOut.Open(acTarget) != 0)
-            bBeside = false;
-        if (!bBeside && zOut.OpenScratch() != 0)
+        if (ax_OpenOutputFor(pzTarget, acTarget, &zOut) != 0)
             return ax_Fail(acName, 10, "the output file cannot be made");
         KxuAutoRestoreLocale zLocale;
         if (const int iRc = st_WriteModelSection(zOut.File()))
             return iRc;
-        if (bBeside)
+        if (!zOut.IsScratch())
             return zOut.Commit() == 0 ? 0 : ax_Fail(acName, 43, ST_FILE_WRITING_ERROR);
         if (ax_CopyRecordFile(zOut.File(), pzTarget) != 0 || ax_FlushRecordFile(pzTarget) != AX_RECORD_OK)
             return ax_Fail(acName, 43, ST_FILE_WRITING_ERROR);

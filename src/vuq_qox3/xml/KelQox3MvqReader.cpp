@@ -21,11 +21,6 @@ const size_t HEADER_TEXT_SIZE = 80;
 const int32_t FIRST_PACKAGE_VERSION = 1;
 const int32_t LAST_PACKAGE_VERSION = 2;
 
-std::string st_ToAcp(const char* acText)
-{
-    return KxuString(acText, KxuString::GetCurrentCharSetMode()).GetAcpString();
-}
-
 // Closes the file on every way out.
 struct st_FileCloser {
     std::FILE* pFile;
@@ -91,7 +86,7 @@ bool KelQox3MvqReader::ReadMvqAttribute(const char* pcPackagePath, const char* p
         KXU_ASSERT(pstrValue != 0);
         KXU_ASSERT(pcPackagePath != 0);
         KelTemporaryEncryptedQoxFilter zFilter;
-        QvFilePackageExtractor zExtractor(st_ToAcp(pcPackagePath).c_str());
+        QvFilePackageExtractor zExtractor(KxuSystemPath(pcPackagePath).c_str());
         QvFilePackageExtractorOption zOption;
         const char* acKeyText = KelTemporaryEncryptedQoxFilter::GetKeyTextFromEnvironment();
         if (acKeyText != nullptr) {

@@ -400,7 +400,7 @@ std::string KelQox3XmlReader::GetActualFilePath(const std::string& strFilePath) 
         KxuString strCurrent = m_strCurrentFilePath;
         KxuFilePath zPath(st_DirectoryOf(strCurrent.GetString()));
         zPath.AppendName(strFilePath);
-        return std::string(KxuString(std::string(zPath), KXU_CHARSET_ACP).GetString());
+        return KxuPathFromSystem(std::string(zPath));
     });
 }
 
@@ -698,7 +698,7 @@ std::string DummyFileStorage::GetFullPath(const std::string& strFileId) const
         KxuString strDirectory = m_strDirectory;
         KxuFilePath zPath(strDirectory.GetString());
         zPath.AppendName(strFileId);
-        return std::string(KxuString(std::string(zPath), KXU_CHARSET_ACP).GetString());
+        return KxuPathFromSystem(std::string(zPath));
     });
 }
 

@@ -27,7 +27,7 @@ std::string st_ToAcp(const std::string& strText)
 } // namespace
 
 MvqFileStorage::MvqFileStorage(const std::string& strPackagePath)
-    : m_strPackagePath(strPackagePath), m_zExtractor(st_ToAcp(strPackagePath).c_str()),
+    : m_strPackagePath(strPackagePath), m_zExtractor(KxuSystemPath(strPackagePath).c_str()),
       m_zTempDir(KxuString(TEMP_DIR_KEY, KxuString::GetCurrentCharSetMode()))
 {
 }
@@ -62,7 +62,7 @@ void MvqFileStorage::GetFile(const std::string& strFileId, const std::string& st
     KXU_GUARD("MvqFileStorage::GetFile", [&] {
         KXU_ASSERT(!strFileId.empty());
         KXU_ASSERT(!strDstPath.empty());
-        if (m_zExtractor.ExtractFile(st_ToAcp(strFileId).c_str(), st_ToAcp(strDstPath).c_str()) != 0)
+        if (m_zExtractor.ExtractFile(st_ToAcp(strFileId).c_str(), KxuSystemPath(strDstPath).c_str()) != 0)
             throw KxuRuntimeErrorWithMsg("Failed to Unpack File", __FILE__, __LINE__);
     });
 }

@@ -14,11 +14,6 @@ namespace {
 
 const uint8_t HEADER_FLAG = 1;
 
-std::string st_ToAcp(const std::string& strText)
-{
-    return KxuString(strText, KxuString::GetCurrentCharSetMode()).GetAcpString();
-}
-
 QvFileInfoEx st_Info(const std::string& strFileId, bool bCompress, bool bEncryption)
 {
     QvFileInfoEx zInfo;
@@ -57,8 +52,8 @@ void MvqWriterFileStorage::Initialize(const KutVersionInfo& zQoxVersion, int32_t
             zOption.m_pRawFileFilter = &m_zFilter;
         }
         // The package is built under a name of its own beside the path.
-        const std::string strAcpPath = st_ToAcp(m_strPackagePath);
-        if (strAcpPath.empty() || !m_zOutput.Begin(strAcpPath.c_str()))
+        const std::string strSystemPath = KxuSystemPath(m_strPackagePath);
+        if (strSystemPath.empty() || !m_zOutput.Begin(strSystemPath.c_str()))
             throw KxuRuntimeErrorWithMsg("QvFilePackageBuilder::Open", __FILE__, __LINE__);
         m_pzBuilder.reset(new QvFilePackageBuilder(m_zOutput.GetWritePath().c_str()));
         if (m_pzBuilder->Open(&zOption) != 0)
