@@ -62,6 +62,9 @@ int st_Open(const char* acPath)
 
 void st_Close()
 {
+    // The last body named belongs to this log: a body of a later log may
+    // have the same address and must still be named.
+    s_zLog.pzLastBody = nullptr;
     if (s_zLog.iFd < 0)
         return;
     const int iFd = s_zLog.iFd;

@@ -183,3 +183,23 @@ TEST_F(StatusLogTest, ALineThatDoesNotReachTheFileIsReported)
 }
 
 } // namespace
+
+namespace {
+
+// The body last named belongs to the log that named it: a new log names the
+// first body made current, whatever the log before it saw last.
+TEST_F(StatusLogTest, ANewLogNamesItsFirstBodyEvenIfTheLogBeforeEndedOnIt)
+{
+    _AX_BODY* pzBody = NamedBody("Bracket", nullptr);
+    const std::string strFirst = m_zDir.File("first.txt");
+    Open(strFirst, "one");
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    ax_TerminateStatusLog();
+    Open(m_strPath, "two");
+    ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+    ax_TerminateStatusLog();
+    EXPECT_EQ(QrvTestDir::Read(strFirst), "Processing Body [Bracket] Index=(1)\n");
+    EXPECT_EQ(Log(), "Processing Body [Bracket] Index=(1)\n");
+}
+
+} // namespace
