@@ -603,7 +603,9 @@ void KelQox3XmlWriter::WriteOneAttribute(const KelQox3XmlWriterContext& zContext
 {
     KXU_GUARD("KelQox3XmlWriter::WriteOneAttribute", [&] {
         std::ostream& os = GetOutputStream();
-        os << "<" << qox3::ATTR << st_Attr(qox3::A_ID, "a" + std::to_string(pzAttribute->GetElementId()))
+        os << "<" << qox3::ATTR
+           << st_Attr(qox3::A_ID,
+                      "a" + std::to_string(KelQox3XmlWriterContext::GetElementIdNumber(KxmElementPtr(pzAttribute))))
            << st_Attr(qox3::A_TYPE, std::to_string(pzAttribute->GetAttributeType())) << ">\n";
         for (const auto& entry : st_SortedValues(pzAttribute, true))
             WriteOneProperty(entry.first, *entry.second);
