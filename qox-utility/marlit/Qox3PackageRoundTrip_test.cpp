@@ -8,10 +8,10 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_SetTSurData.h"
-#include "vuq_file/ax_ReadQox3Mvq.h"
-#include "vuq_file/ax_WriteQox3MvqWithVersion.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
+#include "vuq_file/entry_point/ax_ReadQox3Mvq.h"
+#include "vuq_file/entry_point/ax_WriteQox3MvqWithVersion.h"
 #include "vuq_list/KliListType.h"
 
 #include <gtest/gtest.h>
