@@ -67,6 +67,23 @@ KxmSmartPtr<KxmCompRep> st_ImmigrateCompReps(const KxmSmartPtr<KxmComponent>& pz
     });
 }
 
+// Whether the ring holds the member, and no other living member has the id.
+template <class Ring>
+bool st_IsFreeIdOfMember(const Ring& zRing, const KxmElementOwner* pMember, int32_t iId, bool* pbMember)
+{
+    bool bFree = true;
+    for (auto it = zRing.Begin(); it != zRing.End(); ++it) {
+        const KxmElementOwner* pOther = it.GetRawObject();
+        if (pOther == nullptr)
+            continue;
+        if (pOther == pMember)
+            *pbMember = true;
+        else if (pOther->GetElementId() == iId && !pOther->IsDeletedObject())
+            bFree = false;
+    }
+    return bFree;
+}
+
 } // namespace
 
 bool KxmComponentScope::AliasMapKeyLess::operator()(const AliasMapKey& a, const AliasMapKey& b) const
@@ -211,6 +228,38 @@ void KxmComponentScope::AddOccTreeRUHForMoxInternalUse(OccTreeMemberRUH* pzTreeR
         pTree->PrepareChange();
         pTree->SetElementIdForMoxInternalUse(nId);
         m_ruhOccTreeList.Insert(nullptr, pzTreeRUH);
+    });
+}
+
+bool KxmComponentScope::TakeReadIdForVuqInternalUse(const KxmSmartPtr<KxmElementOwner>& pzMember, int32_t iId)
+{
+    return KXU_GUARD("KxmComponentScope::TakeReadIdForVuqInternalUse", [&] {
+        KXU_ASSERT(!pzMember.IsNull());
+        KxmElementOwner* pMember = pzMember.Get();
+        if (iId < 1)
+            return false;
+        bool bRep = false;
+        bool bTree = false;
+        const bool bFreeRep = st_IsFreeIdOfMember(m_ruhCompRepList, pMember, iId, &bRep);
+        const bool bFreeTree = st_IsFreeIdOfMember(m_ruhOccTreeList, pMember, iId, &bTree);
+        if (!(bRep && bFreeRep) && !(bTree && bFreeTree))
+            return false;
+        const int32_t iOldId = pMember->GetElementId();
+        if (iOldId == iId)
+            return true;
+        PrepareChange();
+        if (bRep && iId > m_nLastCompRepId)
+            m_nLastCompRepId = iId;
+        if (bTree) {
+            if (iId > m_nLastOccTreeId)
+                m_nLastOccTreeId = iId;
+            // The record of the current tree names it by header and id.
+            if (m_pCurrentOccTreeHeader == pMember->GetObjectHeader() && m_iCurrentOccTreeId == iOldId)
+                m_iCurrentOccTreeId = iId;
+        }
+        pMember->PrepareChange();
+        pMember->SetElementIdForMoxInternalUse(iId);
+        return true;
     });
 }
 

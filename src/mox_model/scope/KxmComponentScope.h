@@ -1,6 +1,7 @@
 // The scope of one component: besides what every element-owner scope holds,
 // the component's representations and occurrence trees, their element ids
-// (two sequences 1, 2, 3, ... never reused), and which tree is current.
+// (two sequences 1, 2, 3, ..., not reused unless a member read from a file
+// takes back the id it was written with), and which tree is current.
 #ifndef KXM_COMPONENT_SCOPE_H
 #define KXM_COMPONENT_SCOPE_H
 
@@ -78,6 +79,12 @@ class KxmComponentScope : public KxmElementOwnerScope {
     void AddOccTreeRUHForMoxInternalUse(OccTreeMemberRUH* pzTreeRUH);
     const CompRepRing& GetCompRepRUHList() const { return m_ruhCompRepList; }
     const OccTreeRing& GetOccTreeRUHList() const { return m_ruhOccTreeList; }
+    // Gives a representation or tree of this scope the id it was read with,
+    // so that a model read from a file numbers them as the file did; the
+    // sequence goes on after it. Refused (false) for an id below 1, for a
+    // member of neither ring, and while another living member of its ring
+    // holds the id.
+    bool TakeReadIdForVuqInternalUse(const KxmSmartPtr<KxmElementOwner>& pzMember, int32_t iId);
 
     // ---- Current occurrence tree ----
     // The tree recorded last; a tree that is gone, deleted or no longer in this
@@ -118,8 +125,9 @@ private:
     CompRepRing m_ruhCompRepList;
     // A weak reference: not counted, and never dereferenced unless a member
     // of the tree ring has this header and this element id. A header freed by
-    // the header manager and reused for another tree cannot match, because
-    // tree ids of a scope are never reused.
+    // the header manager and reused for another tree does not match, because
+    // tree ids of a scope are only reused by a tree that takes back the id it
+    // was read with, and that one is then the ring member dereferenced.
     const KxmObjectHeader* m_pCurrentOccTreeHeader;
     int32_t m_iCurrentOccTreeId;
     int32_t m_nLastCompRepId;

@@ -8,6 +8,7 @@
 #include "mox_model/brep/KxmBrepLoop.h"
 #include "mox_model/brep/KxmBrepShell.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
+#include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/scope/KxmElementAlias.h"
 #include "testing/ErrorLogScope.h"
@@ -142,6 +143,38 @@ TEST_F(WriteQox2ElementsTest, AVersionBetweenThePairedOnesNeitherPairsNorFilters
     EXPECT_EQ("<Elems>\n<Elem id=\"1\" ref=\"p1\">\n<Properties>\n"
               "<Property key=\"$Layer\" type=\"int\" value=\"3\" />\n</Properties>\n</Elem>\n</Elems>\n",
               ElemsOfCube(KutVersionInfo(3, 1, 2, 0)));
+}
+
+// A topology element with a layer of its own beside its geometry's (as
+// ax_CreateSrf3 gives a trimmed surface and its surface): in 3.2 its entry
+// holds "$Layer" once, the geometry's, which a read puts back on the
+// geometry; an element whose geometry has none gives its own. Read back,
+// the model writes the same index.
+TEST_F(WriteQox2ElementsTest, APairedEntryHoldsTheLayerOnceThatOfItsGeometry)
+{
+    m_pzCube = NewCubeBody();
+    ShowInModel(m_pzCube);
+    const auto pzTSur = ObjectOf<mox::KxmBrepTSurface>(m_zCube.vTSur[0]);
+    pzTSur->SetIntegerProperty("$Layer", 5);
+    pzTSur->GetSurface()->SetIntegerProperty("$Layer", 2);
+    ObjectOf<mox::KxmBrepVertex>(m_zCube.vVertex[0])->SetIntegerProperty("$Layer", 4);
+    std::string strDir;
+    const std::string strElems =
+        brmtest::FirstElemsOf(WriteDocument(m_pzSession, KutVersionInfo(3, 2, 0, 0), &strDir).at("data.xml"));
+    EXPECT_NE(std::string::npos, strElems.find("<Elem id=\"51\" ref=\"s1\">\n<Properties>\n"
+                                               "<Property key=\"$Layer\" type=\"int\" value=\"2\" />\n"
+                                               "</Properties>\n</Elem>\n"))
+        << strElems;
+    EXPECT_EQ(0u, strElems.find("<Elems>\n<Elem id=\"1\" ref=\"p1\">\n<Properties>\n"
+                                "<Property key=\"$Layer\" type=\"int\" value=\"4\" />\n</Properties>\n</Elem>\n"))
+        << strElems;
+
+    const mox::KxmModelSessionPtr pzSecond = EnterNewModel();
+    QrvErrorLogScope zLog;
+    ReadDocument(pzSecond, strDir);
+    EXPECT_EQ(0, QrvErrorLogScope::Count()) << readtest::ErrorText();
+    EXPECT_EQ(strElems,
+              brmtest::FirstElemsOf(WriteDocument(pzSecond, KutVersionInfo(3, 2, 0, 0)).at("data.xml")));
 }
 
 // Composite texts name UV curves, loops and shells by their face, edge and

@@ -159,6 +159,22 @@ void KelComponentSubHandler::ExecPostProcess()
 
 void KelComponentSubHandler::EndOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree) {}
 
+void KelComponentSubHandler::TakeReadIds()
+{
+    KXU_GUARD("KelComponentSubHandler::TakeReadIds", [&] {
+        KXU_ASSERT(!GetComponent().IsNull());
+        const KxmSmartPtr<KxmComponentScope> pzScope = m_pzComponent->GetComponentScope();
+        for (const auto& zEntry : m_mapIdToElement) {
+            KxmSmartPtr<KxmElementOwner> pzMember;
+            if (zEntry.second.IsNull() || zEntry.second->IsDeletedObject() ||
+                !KxmSmartPtr<KxmElement>(zEntry.second).DynamicCast(pzMember))
+                continue;
+            const KelXmlAnchorText zAnchor(zEntry.first);
+            pzScope->TakeReadIdForVuqInternalUse(pzMember, zAnchor.GetIdNumber());
+        }
+    });
+}
+
 KxmSmartPtr<KxmOccTree> KelComponentSubHandler::AddOccTree(const Attributes& zAttributes)
 {
     return KXU_GUARD("KelComponentSubHandler::AddOccTree", [&] {
@@ -175,6 +191,8 @@ KxmSmartPtr<KxmOccTree> KelComponentSubHandler::AddOccTree(const Attributes& zAt
         if (iId > 0) {
             m_mapIdToElement[strIdText] = KxmSmartPtr<KxmElement>(pzOccTree);
             SetAnchorId(KxmSmartPtr<KxmElement>(pzOccTree), iId);
+            m_pzComponent->GetComponentScope()->TakeReadIdForVuqInternalUse(KxmSmartPtr<KxmElementOwner>(pzOccTree),
+                                                                            iId);
         }
         return pzOccTree;
     });
@@ -216,6 +234,7 @@ bool KelComponentSubHandler::AddCompRep(const Attributes& zAttributes, KxmSmartP
         if (iId > 0) {
             m_mapIdToElement[strIdText] = KxmSmartPtr<KxmElement>(pzRep);
             SetAnchorId(KxmSmartPtr<KxmElement>(pzRep), iId);
+            m_pzComponent->GetComponentScope()->TakeReadIdForVuqInternalUse(KxmSmartPtr<KxmElementOwner>(pzRep), iId);
         }
         *ppzCompRep = pzRep;
         return true;

@@ -5,7 +5,9 @@
 // read by the member relation sub-handler) and, through its base, its
 // properties, attributes and aliases. Comp reps and trees with an id of
 // their kind ("r", "t") are found by that id text while the element is
-// read. When the element ends, the work that waits for the component runs.
+// read, and take its number as their element id when no other comp rep or
+// tree of the component holds it, so that the model writes them as it read
+// them. When the element ends, the work that waits for the component runs.
 //
 // One sub-handler is reused for every "Component" of a document.
 #ifndef KEL_COMPONENT_SUB_HANDLER_H
@@ -65,6 +67,11 @@ public:
                     KelCompRepSubHandler** ppzSubHandler);
     // A new tree of the component; "id" (header "t") enters it into the id map.
     KxmSmartPtr<KxmOccTree> AddOccTree(const XERCES_CPP_NAMESPACE::Attributes& zAttributes);
+
+protected:
+    // Every comp rep and tree of the id map that is still the component's
+    // takes the number of its id text, where that is free by now.
+    void TakeReadIds();
 
 private:
     const std::u16string m_strComponentName;

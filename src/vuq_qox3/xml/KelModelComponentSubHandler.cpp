@@ -79,6 +79,9 @@ void KelModelComponentSubHandler::ExecPostProcess()
         if (!m_pzLastOccTree.IsNull()) {
             KXU_ASSERT(!m_pzModelCurrentOccTree.IsNull());
             MergeModelOccTree();
+            // The model's own comp rep and tree, which held the numbers that
+            // the document gives, are merged with the read ones by now.
+            TakeReadIds();
         }
         m_pzModelCurrentOccTree = nullptr;
         m_pzLastOccTree = nullptr;

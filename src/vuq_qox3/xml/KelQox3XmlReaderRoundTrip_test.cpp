@@ -6,7 +6,9 @@
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmModel.h"
+#include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmComponentScope.h"
+#include "mox_model/scope/KxmElementAlias.h"
 #include "mox_model/scope/KxmElementOwnerScope.h"
 #include "mox_model/scope/KxmPropertyType.h"
 #include "mox_model/scope/KxmPropertyValue.h"
@@ -17,6 +19,7 @@
 #include "vuq_element/annotation/KelEnumComponentType.h"
 #include "vuq_qox3/xml/KelQox3XmlWriter.h"
 #include "vuq_qox3/xml/Qox3ReaderTestSupport.h"
+#include "vuq_qox3/xml/Qox3WriterTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -190,6 +193,101 @@ TEST(Qox3RoundTrip, RelationListsKeepTheirOrderOverForwardReferences)
     ASSERT_TRUE(pzRead->GetElementPropertyAsElement("$One", &n, &vecElement));
     EXPECT_EQ(n, 1);
     EXPECT_EQ(WriteRep(zSecond, zDir, "second.rep_xml"), strFirst);
+}
+
+// The kernel leaves the model's attributes read from a file without an id
+// of their own (-1). The writer still names each by a number the reader
+// registers: the smallest that the owner's other written attributes leave
+// free, a hidden one not counting. The references to it resolve, and the
+// model read back writes the same document.
+TEST(Qox3RoundTrip, AttributesWithoutAnIdAreWrittenUnderOneTheReaderRegisters)
+{
+    const KxmModelSessionPtr pzFirst = QrvNewMoxSession();
+    const KxmComponentPtr pzTop = pzFirst->GetModel()->GetModelComponentForVuqInternalUse();
+    auto add = [&](int32_t iType, int32_t iId) {
+        const KxmAttributePtr pz = pzTop->CreateAttribute();
+        pz->SetAttributeType(iType);
+        pz->SetElementIdForMoxInternalUse(iId);
+        return pz;
+    };
+    add(31, -1);
+    const KxmAttributePtr pzTarget = add(1000, -1);
+    const KxmAttributePtr pzOther = add(1001, 2);
+    ASSERT_NE(nullptr, pzOther->InsertElementProperty("$Target", KxmElementPtr(pzTarget)));
+    pzTop->OnGetChildScope()->CreateElementAliasWithSpecifiedIndex(5, KxmElementPtr(pzTarget));
+    vuq::KelQox3XmlWriter zWriter(KutVersionInfo(3, 4, 0, 0));
+    const std::string strFirst = WriteToText(zWriter, pzFirst);
+    for (const char* acPart : {"<Attr id=\"a1\" type=\"1000\">", "<Attr id=\"a2\" type=\"1001\">",
+                               "<Property key=\"$Target\" type=\"elem\" value=\"a1\" />",
+                               "<Alias id=\"5\" ref=\"a1\"/>"})
+        EXPECT_NE(std::string::npos, strFirst.find(acPart)) << acPart;
+    EXPECT_EQ(std::string::npos, strFirst.find("\"a-")) << strFirst;
+
+    // Read as the package reader reads: the model's aliases keep their
+    // indices (the less-memory mode renumbers them).
+    const KxmModelSessionPtr pzSecond = QrvNewMoxSession();
+    KelQox3XmlReader zReader;
+    zReader.SetCompRepReadingStrategyForLessMemoryMode(false, false);
+    QrvErrorLogScope zLog;
+    ReadDocument(zReader, pzSecond, strFirst);
+    EXPECT_EQ(zLog.Count(), 0) << ErrorStackText();
+    const KxmComponentPtr pzRead = pzSecond->GetModel()->GetModelComponentForVuqInternalUse();
+    const KxmAttributePtr pzReadTarget = pzRead->GetFirstAttributeOfType(1000);
+    const KxmAttributePtr pzReadOther = pzRead->GetFirstAttributeOfType(1001);
+    ASSERT_FALSE(pzReadTarget.IsNull());
+    ASSERT_FALSE(pzReadOther.IsNull());
+    std::vector<KxmElementPtr> vecElement;
+    int32_t n = 0;
+    ASSERT_TRUE(pzReadOther->GetElementPropertyAsElement("$Target", &n, &vecElement));
+    ASSERT_EQ(vecElement.size(), 1u);
+    EXPECT_EQ(vecElement[0].GetIdentity(), KxmElementPtr(pzReadTarget).GetIdentity());
+    const KxmSmartPtr<KxmElementAlias> pzAlias = pzRead->OnGetChildScope()->LookupElementAliasById(5);
+    ASSERT_FALSE(pzAlias.IsNull());
+    EXPECT_EQ(pzAlias->GetLinkedElement().GetIdentity(), KxmElementPtr(pzReadTarget).GetIdentity());
+    EXPECT_EQ(WriteToText(zWriter, pzSecond), strFirst);
+}
+
+// Comp reps and trees keep the numbers they were written with: a part's
+// with the gaps that deleted ones left, and the model component's, which a
+// fresh model numbers 1 for its own until the read ones take their place.
+// In the less-memory mode the model keeps its own comp rep and tree and
+// takes the read ones into them: the numbers are the same, the persistent
+// ids are the model's own.
+TEST(Qox3RoundTrip, CompRepsAndTreesKeepTheNumbersTheyWereWrittenWith)
+{
+    const KxmModelSessionPtr pzFirst = QrvNewMoxSession();
+    const KxmComponentPtr pzTop = pzFirst->GetModel()->GetModelComponentForVuqInternalUse();
+    const Part zPart = MakePart(pzFirst, KEL_COMPONENT_TYPE_PART);
+    std::vector<KxmCompRepPtr> vecRep;
+    for (int i = 0; i < 3; ++i) {
+        vecRep.push_back(MogCreateObject<KxmCompRep>(pzFirst->GetObjectFamily()));
+        zPart.pzComponent->GetComponentScope()->AddRepresentation(vecRep.back());
+        zPart.pzComponent->CreateOccTree(vecRep.back());
+    }
+    zPart.pzComponent->GetComponentScope()->GetOccTreeRUHList().CollectMembers()[2]->DeleteElement();
+    vecRep[1]->DeleteElement();
+    pzTop->GetFirstOccTree()->GetRootOccurrence()->AddChildOccurrenceFromOccTree(zPart.pzTree);
+    vuq::KelQox3XmlWriter zWriter(KutVersionInfo(3, 4, 0, 0));
+    const std::string strFirst = WriteToText(zWriter, pzFirst);
+    for (const char* acPart : {"<Rep id=\"r4\">", "<OccTree id=\"t4\">", "<Component id=\"c0\" type=\"model\">"})
+        EXPECT_NE(std::string::npos, strFirst.find(acPart)) << acPart;
+    for (const char* acGone : {"<Rep id=\"r3\">", "<OccTree id=\"t3\">"})
+        EXPECT_EQ(std::string::npos, strFirst.find(acGone)) << acGone;
+
+    for (bool bLessMemory : {false, true}) {
+        SCOPED_TRACE(bLessMemory ? "less memory" : "plain");
+        const KxmModelSessionPtr pzSecond = QrvNewMoxSession();
+        KelQox3XmlReader zReader;
+        zReader.SetCompRepReadingStrategyForLessMemoryMode(false, bLessMemory);
+        QrvErrorLogScope zLog;
+        ReadDocument(zReader, pzSecond, strFirst);
+        EXPECT_EQ(zLog.Count(), 0) << ErrorStackText();
+        const std::string strSecond = WriteToText(zWriter, pzSecond);
+        if (bLessMemory)
+            EXPECT_EQ(WithoutPersistIds(strSecond), WithoutPersistIds(strFirst));
+        else
+            EXPECT_EQ(strSecond, strFirst);
+    }
 }
 
 } // namespace

@@ -498,21 +498,26 @@ void KelQox3XmlWriter::WriteProperties(const KxmElementPtr& pzOwner, KelWritePro
         KXU_ASSERT(!pzOwner.IsNull());
         if (pzOwner->GetValueMapForMoxInternalUse().empty() && pzExtraElement.IsNull())
             return;
+        KelWritePropertyCompatibilityRule::PropertyMap mapExtra;
+        if (!pzExtraElement.IsNull()) {
+            KXU_ASSERT(pzRule != 0);
+            pzRule->CollectExtraProperties(pzExtraElement, &mapExtra);
+        }
         std::ostream& os = GetOutputStream();
         os << "<" << qox3::PROPERTIES << ">\n";
         std::map<std::string, const KxmPropertyValue*> mapValues = st_SortedValues(pzOwner, false);
         for (const auto& entry : mapValues) {
             if (pzRule != nullptr && pzRule->HandleWriteProperty(pzOwner, entry.first, *entry.second))
                 continue;
+            // A key that the extra element gives too is written once, with
+            // the extra element's value: a reader takes it back there (the
+            // layer of a B-rep entry belongs to the entry's geometry).
+            if (mapExtra.count(entry.first) != 0)
+                continue;
             WriteOneProperty(entry.first, *entry.second);
         }
-        if (!pzExtraElement.IsNull()) {
-            KXU_ASSERT(pzRule != 0);
-            KelWritePropertyCompatibilityRule::PropertyMap mapExtra;
-            pzRule->CollectExtraProperties(pzExtraElement, &mapExtra);
-            for (const auto& entry : mapExtra)
-                WriteOneProperty(entry.first, entry.second);
-        }
+        for (const auto& entry : mapExtra)
+            WriteOneProperty(entry.first, entry.second);
         os << "</" << qox3::PROPERTIES << ">\n";
     });
 }
@@ -603,7 +608,9 @@ void KelQox3XmlWriter::WriteOneAttribute(const KelQox3XmlWriterContext& zContext
 {
     KXU_GUARD("KelQox3XmlWriter::WriteOneAttribute", [&] {
         std::ostream& os = GetOutputStream();
-        os << "<" << qox3::ATTR << st_Attr(qox3::A_ID, "a" + std::to_string(pzAttribute->GetElementId()))
+        os << "<" << qox3::ATTR
+           << st_Attr(qox3::A_ID,
+                      "a" + std::to_string(KelQox3XmlWriterContext::GetElementIdNumber(KxmElementPtr(pzAttribute))))
            << st_Attr(qox3::A_TYPE, std::to_string(pzAttribute->GetAttributeType())) << ">\n";
         for (const auto& entry : st_SortedValues(pzAttribute, true))
             WriteOneProperty(entry.first, *entry.second);

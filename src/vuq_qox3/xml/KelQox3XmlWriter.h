@@ -141,7 +141,8 @@ public:
     void AddSubFile(const std::string& strFileId, const std::string& strAddFilePath);
     void AddSubFile(const std::string& strFileId, const mox::KxmAbstractStoredFilePtr& pzSrcFile);
 
-    // "Properties" of the owner, then those the rule collects for the extra element.
+    // "Properties" of the owner, then those the rule collects for the extra
+    // element; a key of both is written once, with the extra element's value.
     void WriteProperties(const mox::KxmElementPtr& pzOwner, KelWritePropertyCompatibilityRule* pzRule,
                          const mox::KxmElementPtr& pzExtraElement = mox::KxmElementPtr());
     // One "Property" of a value; element references are "Not supported" here.

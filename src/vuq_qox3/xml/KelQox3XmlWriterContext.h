@@ -22,6 +22,14 @@ public:
     virtual std::string GetElementInitial(const mox::KxmSmartPtr<mox::KxmElement>& pElem) const;
     // The initial and the id number in decimal. "!pElem.IsNull()".
     std::string GetElementIdText(const mox::KxmSmartPtr<mox::KxmElement>& pElem) const;
+    // The number a document names the element by: its element id, except
+    // for an attribute without a positive one (the kernel leaves the model's
+    // attributes read from a file unnumbered), which takes the smallest
+    // numbers that the other attributes of its owner leave free, in the
+    // owner's order, the written ones before the hidden ones. So every
+    // write names it alike, and the reader, which registers only numbers
+    // above 0, finds it. "!pElem.IsNull()".
+    static int32_t GetElementIdNumber(const mox::KxmSmartPtr<mox::KxmElement>& pElem);
 };
 
 } // namespace vuq
