@@ -29,6 +29,7 @@
 #include "mox_model/brep/KxmBrepTFace.h"
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/rep/KxmBrepVolume.h"
+#include "mox_model/scope/KxmEnumAttributeType.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 
@@ -69,6 +70,18 @@ enum : int32_t {
 };
 
 const char* const ST_REFERRED_PREFIX = "REFERRED_ELEMENT_IN_BODY";
+
+// A reader takes the first lines of a record as data items, as many as the
+// (written) type has data records, or all of them for a type without a
+// count; the rest are properties. The record reads back as written only when
+// that count splits its lines where the writer put the data items.
+bool st_ReaderTakesTheDataAsWritten(int32_t iWrittenType, int nData, size_t nProperty)
+{
+    const int32_t nBase = mox::KxmEnumAttributeType(iWrittenType).GetQox2DataLenBase();
+    if (nBase < 0)
+        return true;
+    return nData == nBase || (nData < nBase && nProperty == 0);
+}
 
 int st_Write(const char* acName, FILE* pzFile, const KelRecordText& zText)
 {
@@ -564,12 +577,13 @@ int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
             void* pv = acData;
             ax_free(&pv);
         }
+        std::vector<std::string> vProperty;
         const mox::KxmSmartPtr<mox::KxmAttribute> pzMox = st_RecordObject<mox::KxmAttribute>(pzAttr);
-        if (!pzMox.IsNull()) {
-            std::vector<std::string> vProperty;
+        if (!pzMox.IsNull())
             pzMox->GetAllQox2PropertyAsQox2DataFormat(&vProperty);
-            vLine.insert(vLine.end(), vProperty.begin(), vProperty.end());
-        }
+        if (!st_ReaderTakesTheDataAsWritten(iWrittenType, nData, vProperty.size()))
+            return ax_Fail(acName, AX_ATTR_RC_DATA_COUNT, "more or fewer data items than the type's data records");
+        vLine.insert(vLine.end(), vProperty.begin(), vProperty.end());
         for (const std::string& strLine : vLine)
             if (!ax_IsRecordLineText(strLine.c_str()))
                 return ax_Fail(acName, AX_ATTR_RC_LINE_BREAK, "a data item or property holds a line break");

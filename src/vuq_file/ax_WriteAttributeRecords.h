@@ -21,6 +21,11 @@ enum : int {
     // A data item or property of the attribute holds a line break: it
     // cannot be one line of the record, and the record is refused.
     AX_ATTR_RC_LINE_BREAK = 4,
+    // The attribute's type fixes how many leading text lines a reader takes
+    // as data items; a record whose data items and properties would be split
+    // elsewhere (more data items than that, or fewer with properties behind
+    // them) is refused.
+    AX_ATTR_RC_DATA_COUNT = 5,
     // The write failed ("file writing error").
     AX_ATTR_RC_WRITE = 41,
 };
@@ -44,8 +49,9 @@ int ax_WriteAllAttributes(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr);
 
 // One attribute record. Data items and properties are written whole (a
 // data item is never cut); one that holds a line break is refused with
-// AX_ATTR_RC_LINE_BREAK. 0; 1 the owner; 2 the related elements; 41 the
-// write; 99.
+// AX_ATTR_RC_LINE_BREAK, data items that do not fill the type's data lines
+// as a reader takes them with AX_ATTR_RC_DATA_COUNT. 0; 1 the owner; 2 the
+// related elements; 41 the write; 99.
 int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr);
 
 // Every assembly of the current model: its top assemblies in list order,
