@@ -33,6 +33,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -523,7 +524,9 @@ int ax_WriteAllAssemblies(FILE* pzFile, int* pnBody, int* pnAssembly, int* pnIns
     });
 }
 
-int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
+namespace {
+
+int st_WriteAttribute(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr, const std::set<AX_ELEMENT*>& setLeftOut)
 {
     static const char* const acName = "ax_wrtatr";
     return KXU_GUARD_RC(acName, 99, [&] {
@@ -546,6 +549,10 @@ int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
             &vRelated);
         if (!bRelated)
             return ax_Fail(acName, 2, "ax_GetAttrRelatedElement");
+        if (!setLeftOut.empty())
+            vRelated.erase(std::remove_if(vRelated.begin(), vRelated.end(),
+                                          [&](AX_ELEMENT* p) { return setLeftOut.count(p) != 0; }),
+                           vRelated.end());
         if (iType >= ST_ATTR_CHECK_FIRST && iType <= ST_ATTR_CHECK_LAST)
             st_ModifyAttrRelatedElement(&vRelated);
 
@@ -618,7 +625,20 @@ int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
     });
 }
 
+} // namespace
+
+int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
+{
+    return st_WriteAttribute(pzFile, iId, pzAttr, {});
+}
+
 int ax_WriteAllAttributes(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr)
+{
+    return ax_WriteAllAttributesLeavingOut(pzOwner, pzFile, pnAttr, {});
+}
+
+int ax_WriteAllAttributesLeavingOut(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr,
+                                    const std::set<AX_ELEMENT*>& setLeftOut)
 {
     static const char* const acName = "ax_WriteAllAttributes";
     return KXU_GUARD_RC(acName, 99, [&] {
@@ -667,11 +687,11 @@ int ax_WriteAllAttributes(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr)
         if (ax_WriteRecordText(pzFile, zText) != AX_RECORD_OK)
             return ax_Fail(acName, 22, ST_FILE_WRITING_ERROR);
         for (AX_ELEMENT* p : vAttr)
-            if (ax_wrtatr(pzFile, st_RecordId(p), p) != 0)
+            if (st_WriteAttribute(pzFile, st_RecordId(p), p, setLeftOut) != 0)
                 return ax_Fail(acName, 22, "ax_wrtatr");
         for (const std::vector<AX_ELEMENT*>& v : vvAssemblyAttr)
             for (AX_ELEMENT* p : v)
-                if (ax_wrtatr(pzFile, st_RecordId(p), p) != 0)
+                if (st_WriteAttribute(pzFile, st_RecordId(p), p, setLeftOut) != 0)
                     return ax_Fail(acName, 23, "st_WriteAttributesInAssembly");
         zText.Clear();
         zText.GroupEnd();

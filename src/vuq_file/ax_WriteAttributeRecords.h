@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 // Result codes of the attribute writers beyond those of the Part's table.
@@ -46,6 +47,11 @@ int ax_WriteInstance(FILE* pzFile, AX_ELEMENT* pzInstance);
 // the output version; 12 the attribute list; 21 numbering; 22 an
 // attribute of the owner; 23 an attribute of an assembly.
 int ax_WriteAllAttributes(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr);
+// The same, the relations to the elements of setLeftOut not written, as if
+// those elements were gone: the version-2 structure that a version-1 form
+// stands beside.
+int ax_WriteAllAttributesLeavingOut(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr,
+                                    const std::set<AX_ELEMENT*>& setLeftOut);
 
 // One attribute record. Data items and properties are written whole (a
 // data item is never cut); one that holds a line break is refused with
