@@ -12,21 +12,10 @@ namespace mox {
 
 namespace {
 
-// The record form is code-page text: the mode-aware string functions must
-// see the ANSI code page while it is cut, whatever mode the caller runs in.
-class st_AcpModeScope {
-public:
-    st_AcpModeScope() : m_eSaved(KxuString::GetCurrentCharSetMode())
-    {
-        KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_ACP);
-    }
-    st_AcpModeScope(const st_AcpModeScope&) = delete;
-    st_AcpModeScope& operator=(const st_AcpModeScope&) = delete;
-    ~st_AcpModeScope() { KxuString::SetCurrentCharSetModeForVuqInternalUse(m_eSaved); }
-
-private:
-    KxuCharSetMode m_eSaved;
-};
+// The record form is code-page text: it is walked in mode 0, passed to the
+// string functions rather than set for the process, so that text converted
+// on other threads meanwhile keeps the caller's mode.
+constexpr KxuCharSetMode ST_RECORD_MODE = KXU_CHARSET_ACP;
 
 // Number of 80-byte records of a text of n bytes; an empty text has one.
 size_t st_RecordCount(size_t n)
@@ -35,7 +24,7 @@ size_t st_RecordCount(size_t n)
 }
 
 // Record i of the text: at most 80 bytes from 80 * i, stopping at a zero
-// byte, line feeds replaced by blanks (code-page aware in the current mode).
+// byte, line feeds replaced by blanks (code-page aware).
 std::string st_TakeRecord(const std::string& strText, size_t i)
 {
     const size_t nStart = i * KxmAttributeQox2PropertyUtil::RECORD_LENGTH;
@@ -44,19 +33,19 @@ std::string st_TakeRecord(const std::string& strText, size_t i)
     std::string strRecord = strText.substr(nStart, KxmAttributeQox2PropertyUtil::RECORD_LENGTH);
     strRecord.resize(std::strlen(strRecord.c_str()));
     if (!strRecord.empty())
-        MogStrValidate("\n", ' ', &strRecord[0]);
+        MogStrValidate("\n", ' ', &strRecord[0], ST_RECORD_MODE);
     return strRecord;
 }
 
-// Calls fnPiece for each line-feed-separated piece of the text; a final
-// line feed yields no empty piece.
+// Calls fnPiece for each line-feed-separated piece of the text, read in the
+// mode given; a final line feed yields no empty piece.
 template <class F>
-void st_ForEachLine(const std::string& strText, F&& fnPiece)
+void st_ForEachLine(const std::string& strText, KxuCharSetMode eMode, F&& fnPiece)
 {
     const char* pStart = strText.c_str();
     const char* pEnd = pStart + std::strlen(pStart);
     while (pStart < pEnd) {
-        const char* pLF = mog_strchr(pStart, '\n');
+        const char* pLF = mog_strchr(pStart, '\n', eMode);
         const char* pPieceEnd = pLF != nullptr ? pLF : pEnd;
         fnPiece(std::string(pStart, pPieceEnd));
         pStart = pLF != nullptr ? pLF + 1 : pEnd;
@@ -94,7 +83,6 @@ KxuString KxmAttributeQox2PropertyUtil::Convert1LineToMemory(const KxuString& st
 
         const std::string strAcp = strText.GetAcpString();
         const size_t nRecords = st_RecordCount(strAcp.size());
-        st_AcpModeScope zAcp;
         std::string strMemory;
         for (size_t i = 0; i < nRecords; ++i) {
             if (i != 0)
@@ -111,7 +99,7 @@ KxuString KxmAttributeQox2PropertyUtil::ConvertMemoryTo1line(const KxuString& st
         KxuString strCopy = strText;
         const std::string& strMemory = strCopy.GetString();
         std::string strLine;
-        st_ForEachLine(strMemory, [&](const std::string& strPiece) {
+        st_ForEachLine(strMemory, KxuString::GetCurrentCharSetMode(), [&](const std::string& strPiece) {
             strLine += strPiece;
             if (bPad && strPiece.size() < static_cast<size_t>(RECORD_LENGTH))
                 strLine.append(RECORD_LENGTH - strPiece.size(), ' ');
@@ -133,9 +121,9 @@ void KxmAttributeQox2PropertyUtil::ConvertMemoryToAcpAttrData(const KxuString& s
         std::vector<std::string>& vecLines = *pvecstrAcpQox2Data;
         vecLines.clear();
         vecLines.emplace_back();
-        st_AcpModeScope zAcp;
-        if (mog_strchr(strAcpText.c_str(), '\n') != nullptr) {
-            st_ForEachLine(strAcpText, [&](const std::string& strPiece) { vecLines.push_back(strPiece); });
+        if (mog_strchr(strAcpText.c_str(), '\n', ST_RECORD_MODE) != nullptr) {
+            st_ForEachLine(strAcpText, ST_RECORD_MODE,
+                           [&](const std::string& strPiece) { vecLines.push_back(strPiece); });
         } else {
             const size_t nRecords = st_RecordCount(strAcpText.size());
             for (size_t i = 0; i < nRecords; ++i)
@@ -152,7 +140,6 @@ KxmAttributeQox2PropertyUtil::ConvertAcpAttrDataToMemory(std::vector<std::string
                                                          bool bJoinWithLF, KxuString* pstrKey, KxuString* pstrValue)
 {
     return KXU_GUARD("KxmAttributeQox2PropertyUtil::ConvertAcpAttrDataToMemory", [&] {
-        st_AcpModeScope zAcp;
         KXU_ASSERT(it != itEnd);
         const std::string& strAcpLine = *it;
         KXU_ASSERT(strAcpLine.size() > KXMKW_KW_MAX_LEN);
@@ -166,7 +153,7 @@ KxmAttributeQox2PropertyUtil::ConvertAcpAttrDataToMemory(std::vector<std::string
         char acKey[KXMKW_KW_MAX_LEN + 1];
         std::memcpy(acKey, strAcpLine.data(), KXMKW_KW_MAX_LEN);
         acKey[KXMKW_KW_MAX_LEN] = '\0';
-        MogStrRightCut(KXMKW_KW_MAX_LEN, acKey);
+        MogStrRightCut(KXMKW_KW_MAX_LEN, acKey, ST_RECORD_MODE);
 
         // The count comes from the text: each line is checked before it is
         // taken, nothing is sized by it.

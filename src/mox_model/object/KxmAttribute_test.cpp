@@ -1,6 +1,7 @@
 #include "mox_model/object/KxmAttribute.h"
 
 #include "mox_model/archive/KxmArchive.h"
+#include "mox_model/archive/KxmAttributeQox2PropertyUtil.h"
 #include "mox_model/archive/MogPersistId.h"
 #include "mox_model/object/KxmAttributeTestSupport.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
@@ -9,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstring>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace mox {
@@ -387,6 +390,52 @@ TEST_F(KxmAttributeTest, RecordLinesOfAllProperties)
 
     EXPECT_THROW(pzAttr->GetAllQox2PropertyAsQox2DataFormat(nullptr), KxuRuntimeError);
     EXPECT_TRUE(Logged(zStack, "KxmAttribute::GetAllQox2PropertyAsQox2DataFormat", "pvecAcpText != NULL"));
+}
+
+// Cutting a property into code-page records walks the text in mode 0
+// without setting the process's mode: text that other threads convert
+// meanwhile comes out in the mode the process runs in.
+TEST_F(KxmAttributeTest, PropertiesAddedOnOneThreadLeaveOtherThreadsConversionsRight)
+{
+    KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_UTF8);
+    const std::string strUtf8 = "Gr\xC3\xBC\xC3\x9F" "e \xC3\xA9t\xC3\xA9";
+    const std::string strAcp = "Gr\xFC\xDF" "e \xE9t\xE9";
+    // Ten records each, so that the adding thread spends its time cutting.
+    const std::string strValue(10 * KxmAttributeQox2PropertyUtil::RECORD_LENGTH, 'v');
+    const int nAdd = 4000;
+    const int nConverter = 3;
+    KxmAttributePtr pzAttr = MakeAttribute();
+    std::atomic<bool> bAdding{true};
+    std::atomic<int> nWrong{0};
+    std::atomic<int> nConverted{0};
+    std::vector<std::thread> vThread;
+    for (int k = 0; k < nConverter; ++k)
+        vThread.emplace_back([&] {
+            // At least a few rounds, then as long as the adding goes on.
+            for (int i = 0; i < 100 || bAdding.load(); ++i) {
+                if (KxuString(strUtf8, KXU_CHARSET_UTF8).GetString() != strUtf8 ||
+                    KxuString(strAcp, KXU_CHARSET_ACP).GetString() != strUtf8)
+                    ++nWrong;
+                ++nConverted;
+            }
+        });
+    vThread.emplace_back([&] {
+        for (int i = 0; i < nAdd; ++i)
+            pzAttr->AddQox2Property("KEY", strValue.c_str(), 0);
+        bAdding = false;
+    });
+    for (std::thread& z : vThread)
+        z.join();
+    EXPECT_EQ(0, nWrong.load()) << "of " << nConverted.load();
+    EXPECT_EQ(KXU_CHARSET_UTF8, KxuString::GetCurrentCharSetMode());
+    ASSERT_EQ(static_cast<size_t>(nAdd), pzAttr->GetQox2PropertiesForMoxInternalUse().size());
+    KxuString strKey, strStored;
+    pzAttr->GetQox2PropertyRawDataAtForVuqInternalUse(nAdd - 1, &strKey, &strStored);
+    EXPECT_EQ("KEY", strKey.GetUTF8String());
+    std::string strRecords;
+    for (int i = 0; i < 10; ++i)
+        strRecords += (i == 0 ? "" : "\n") + std::string(KxmAttributeQox2PropertyUtil::RECORD_LENGTH, 'v');
+    EXPECT_EQ(strRecords, strStored.GetUTF8String());
 }
 
 TEST_F(KxmAttributeTest, CopyOutOfTheValueMap)

@@ -458,6 +458,12 @@ TEST_F(MogStrTest, Validate)
     EXPECT_STREQ(acSjis, "\x83\x5C/x");
     MogStrValidate("\x83\x5C", '-', acSjis);
     EXPECT_STREQ(acSjis, "--/x");
+    // The mode given, whatever the process runs in.
+    Mode(KXU_CHARSET_UTF8);
+    char acGiven[] = "\x83\x5C\\x";
+    MogStrValidate("\\", '/', acGiven, KXU_CHARSET_ACP);
+    EXPECT_STREQ(acGiven, "\x83\x5C/x");
+    Mode(KXU_CHARSET_ACP);
 
     char acText[] = "x";
     EXPECT_THROW(MogStrValidate(nullptr, ' ', acText), KxuRuntimeError);

@@ -192,12 +192,17 @@ void MogStrRightCut(size_t nMaxBytes, char* acStr, KxuCharSetMode eMode)
 
 void MogStrValidate(const char* acInvalid, char cMod, char* acText)
 {
+    MogStrValidate(acInvalid, cMod, acText, KxuString::GetCurrentCharSetMode());
+}
+
+void MogStrValidate(const char* acInvalid, char cMod, char* acText, KxuCharSetMode eMode)
+{
     KXU_GUARD("MogStrValidate", [&] {
         if (acInvalid == nullptr || acText == nullptr)
             KXU_THROW("NULL char*");
         if (static_cast<unsigned char>(cMod) >= 128)
             KXU_THROW("only ASCII character is supported (cMod)");
-        if (KxuString::GetCurrentCharSetMode() == KXU_CHARSET_UTF8) {
+        if (eMode == KXU_CHARSET_UTF8) {
             char* p = acText;
             while (*p != '\0') {
                 size_t n = 1;

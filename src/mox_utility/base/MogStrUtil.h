@@ -37,5 +37,6 @@ void MogStrRightCut(size_t nMaxBytes, char* acStr, KxuCharSetMode eMode);
 // Replaces in place each character of acText found in acInvalid by cMod,
 // byte for byte. cMod must be ASCII.
 void MogStrValidate(const char* acInvalid, char cMod, char* acText);
+void MogStrValidate(const char* acInvalid, char cMod, char* acText, KxuCharSetMode eMode);
 
 #endif

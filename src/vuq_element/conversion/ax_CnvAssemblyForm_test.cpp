@@ -24,8 +24,12 @@
 #include "vuq_element/element_ops/properties/ax_DeleteAssembly.h"
 #include "vuq_element/element_ops/brep_records/ax_DeleteAssemblyInstance.h"
 #include "vuq_element/element_ops/properties/axo_CreateAssembly.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_utility/ax_Memory.h"
+
+#include "mox_model/object/KxmElement.h"
+#include "mox_model/object/KxmPropertyKey.h"
 
 #include <gtest/gtest.h>
 
@@ -246,6 +250,36 @@ protected:
         AX_ELEMENT* pzNut = Group("nut", m_pzVolumeB);
         AX_ELEMENT* pzSub = Assembly("sub", {Instance("i4", pzNut, 4)});
         Assembly("top", {Instance("i1", pzBolt, 1), Instance("i2", pzBolt, 2), Instance("i3", pzSub, 3)});
+    }
+
+    // The tree of ST_TREE with version-2 bodies, assemblies and instances.
+    struct ModelParts {
+        _AX_BODY* pzNut;
+        _AX_BODY* pzBolt;
+        AX_ELEMENT* pzNutFace;
+        AX_ELEMENT* pzBoltInstance;
+        AX_ELEMENT* pzSub;
+        AX_ELEMENT* pzTop;
+    };
+    ModelParts BuildVersionTwoAssembly()
+    {
+        ModelParts z{};
+        z.pzNut = KernelCube(0.5);
+        SetBodyName(z.pzNut, "nut");
+        TypeCubeEdgesAsLines();
+        z.pzNutFace = m_zCube.vFace.at(1);
+        z.pzBolt = KernelCube();
+        SetBodyName(z.pzBolt, "bolt");
+        TypeCubeEdgesAsLines();
+        AX_ELEMENT* apz[3] = {};
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(-1, z.pzNut, "i4", nullptr, &apz[0]));
+        EXPECT_EQ(0, ax_CreateAssembly(-1, 1, apz, "sub", &z.pzSub));
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(-1, z.pzBolt, "i1", nullptr, &apz[0]));
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(-1, z.pzBolt, "i2", nullptr, &apz[1]));
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(-1, z.pzSub, "i3", nullptr, &apz[2]));
+        EXPECT_EQ(0, ax_CreateAssembly(-1, 3, apz, "top", &z.pzTop));
+        z.pzBoltInstance = apz[0];
+        return z;
     }
 
     _AX_BODY* m_pzBody = nullptr;
@@ -523,27 +557,14 @@ TEST_F(AssemblyFormTest, GroupsOfBodiesGoWithRemoveBodyGroup)
 TEST_F(AssemblyFormTest, AnAssemblyWrittenAsVersionOneReadsBack)
 {
     ax_SwitchWriteAttribute(1);
-    _AX_BODY* pzNut = KernelCube(0.5);
-    SetBodyName(pzNut, "nut");
-    TypeCubeEdgesAsLines();
-    _AX_BODY* pzBolt = KernelCube();
-    SetBodyName(pzBolt, "bolt");
-    TypeCubeEdgesAsLines();
-    AX_ELEMENT* apz[3] = {};
-    ASSERT_EQ(0, ax_CreateAssemblyInstance(-1, pzNut, "i4", nullptr, &apz[0]));
-    AX_ELEMENT* pzSub = nullptr;
-    ASSERT_EQ(0, ax_CreateAssembly(-1, 1, apz, "sub", &pzSub));
-    ASSERT_EQ(0, ax_CreateAssemblyInstance(-1, pzBolt, "i1", nullptr, &apz[0]));
-    ASSERT_EQ(0, ax_CreateAssemblyInstance(-1, pzBolt, "i2", nullptr, &apz[1]));
-    ASSERT_EQ(0, ax_CreateAssemblyInstance(-1, pzSub, "i3", nullptr, &apz[2]));
-    ASSERT_EQ(0, ax_CreateAssembly(-1, 3, apz, "top", nullptr));
+    BuildVersionTwoAssembly();
     ASSERT_EQ(ST_TREE, VersionTwoText());
     SetVersionSwitches(1, 0);
     int iRc = -1;
     std::string strPath;
     const std::string strFirst = WriteQoxFile(&iRc, &strPath);
     ASSERT_EQ(0, iRc) << readtest::ErrorText();
-    EXPECT_EQ(ST_TREE, VersionOneText()) << "the written model is in the version-1 form";
+    EXPECT_EQ(ST_TREE, VersionTwoText()) << "the written model keeps its version-2 form";
 
     EnterSecondModel();
     QrvErrorLogScope zLog;
@@ -556,6 +577,96 @@ TEST_F(AssemblyFormTest, AnAssemblyWrittenAsVersionOneReadsBack)
     EXPECT_EQ(strFirst, strSecond);
     for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
         FreeAssembly(pz);
+}
+
+// Writing version 1 leaves the model as it was: bodies, assemblies and
+// instances are the same records with the same attributes in the same
+// order, the element properties stay properties, and every write gives the
+// same bytes, those of the model brought into its version-1 form. With
+// assemblies, and without (every body a group, kept or removed).
+TEST_F(AssemblyFormTest, WritingVersionOneLeavesTheModelAsItWas)
+{
+    const struct {
+        const char* acName;
+        bool bAssemblies;
+        int iRemoveBodyGroup;
+    } azCase[] = {{"Assemblies", true, 0}, {"Groups", false, 0}, {"NoGroups", false, 1}};
+    for (const auto& zCase : azCase) {
+        SCOPED_TRACE(zCase.acName);
+        ax_SwitchWriteAttribute(1);
+        ax_SetSwitch(AX_SW_REMOVE_BODYGRP, zCase.iRemoveBodyGroup);
+        ModelParts z{};
+        if (zCase.bAssemblies) {
+            z = BuildVersionTwoAssembly();
+            // An element property that a legacy write turns into a note.
+            vuq::KacElementCast::GetElementForProperty(z.pzBoltInstance, true)
+                ->SetTextProperty(mox::KxmPropertyKey("$Id"), "bolt-1");
+        } else {
+            z.pzNut = KernelCube(0.5);
+            z.pzNutFace = m_zCube.vFace.at(1);
+            SetBodyName(KernelCube(), "second");
+        }
+        AX_ELEMENT* pzNutNote = NewAttribute(reinterpret_cast<AX_ELEMENT*>(z.pzNut), NOTE, {"nut note"});
+        ASSERT_EQ(0, ax_AttachAttribute(z.pzNutFace, pzNutNote));
+        NewAttribute(m_pzModel, NOTE, {"model note"});
+        vuq::KacElementCast::GetElementForProperty(m_pzModel, true)
+            ->SetFloatingPointProperty(mox::KxmPropertyKey("$MassProperty").GetChildKey("$Volume"), 2.5);
+        // The records of the model: bodies, assemblies and instances with
+        // their attributes, in their lists' order.
+        const auto Records = [&] {
+            std::vector<std::vector<AX_ELEMENT*>> v;
+            v.push_back(axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ATTRIBUTE));
+            for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY)) {
+                v.push_back({pz});
+                v.push_back(axtest::BrepListOf(pz, AX_LIST_BODY_ATTRIBUTE));
+                v.push_back(axtest::BrepListOf(pz, AX_LIST_BODY_VOLUME));
+            }
+            for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
+                v.push_back({pz});
+            for (AX_ELEMENT* pz : {z.pzTop, z.pzSub})
+                if (pz != nullptr) {
+                    v.push_back(axtest::BrepListOf(pz, AX_LIST_ASSEMBLY_ATTRIBUTE));
+                    v.push_back(axtest::BrepListOf(pz, AX_LIST_ASSEMBLY_ASMINST));
+                }
+            return v;
+        };
+        const auto VersionTwoFile = [&] {
+            SetVersionSwitches(2, 7);
+            int iRc = -1;
+            const std::string s = WriteQoxFile(&iRc);
+            EXPECT_EQ(0, iRc) << readtest::ErrorText();
+            return s;
+        };
+        const auto zRecordsBefore = Records();
+        const std::string strVersionTwoBefore = VersionTwoFile();
+        ASSERT_EQ(zRecordsBefore, Records());
+        const std::string strTreeBefore = VersionTwoText();
+        _AX_BODY* pzCurrentBefore = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrentBefore));
+
+        SetVersionSwitches(1, 0);
+        int iRc = -1;
+        const std::string strFirst = WriteQoxFile(&iRc);
+        ASSERT_EQ(0, iRc) << readtest::ErrorText();
+        EXPECT_EQ(0u, strFirst.rfind("     100\n", 0));
+        EXPECT_NE(std::string::npos, strFirst.find("VOLUME_VOLUME")) << "the property is in the file";
+        EXPECT_EQ(zRecordsBefore, Records()) << "no record made, moved or deleted";
+        EXPECT_EQ(strTreeBefore, VersionTwoText());
+        EXPECT_EQ("", VersionOneText());
+        _AX_BODY* pzCurrent = nullptr;
+        ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+        EXPECT_EQ(pzCurrentBefore, pzCurrent);
+        EXPECT_EQ(strFirst, WriteQoxFile(&iRc)) << "written again";
+        EXPECT_EQ(0, iRc) << readtest::ErrorText();
+        EXPECT_EQ(strVersionTwoBefore, VersionTwoFile());
+        SetVersionSwitches(1, 0);
+        EXPECT_EQ(strFirst, WriteQoxFile(&iRc)) << "written after a version-2 write";
+        EXPECT_EQ(zRecordsBefore, Records());
+        EXPECT_EQ(strFirst, ConvertedVersionOneText());
+        EXPECT_EQ(1u, axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY).size()) << "now in the version-1 form";
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST(AsmConvTabTest, DirectionsAndBadArguments)

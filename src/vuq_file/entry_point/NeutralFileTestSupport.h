@@ -8,11 +8,21 @@
 //   EnterSecondModel a new empty model, current until LeaveSecondModel.
 //   ReadQoxFile      the file read into the current model with ax_ReadQox
 //                    (or a given entry), its stream opened and closed here.
+//   ConvertedVersionOneText
+//                    the model brought into its version-1 form in place
+//                    (ax_CnvAssemblyFormV2ToV1All and the preparations
+//                    before it) and its version-1 text from the model-wide
+//                    writers: what a version-1 write that leaves the model
+//                    alone must give.
 #ifndef NEUTRAL_FILE_TEST_SUPPORT_H
 #define NEUTRAL_FILE_TEST_SUPPORT_H
 
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 
+#include "vuq_file/record_file/ax_RecordLayout.h"
+#include "vuq_file/record_file/ax_WriteAttributeRecords.h"
+#include "vuq_file/record_file/ax_WriteBodyData.h"
+#include "vuq_file/record_file/ax_WriteHeaderRecords.h"
 #include "vuq_file/entry_point/ax_rednut.h"
 #include "vuq_file/entry_point/ax_wrtall.h"
 
@@ -21,6 +31,15 @@
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_element/conversion/ax_CleanAttribute.h"
+#include "vuq_element/conversion/ax_CnvAssemblyFormV2ToV1All.h"
+#include "vuq_element/conversion/ax_CnvAttributeV3ToV2All.h"
+#include "vuq_element/conversion/ax_CnvOccTreeToV2AssemblyAll.h"
+#include "vuq_element/conversion/ax_HandleReferenceId.h"
+#include "vuq_element/conversion/ax_PrepareV2AttributeInBody.h"
+#include "vuq_element/conversion/ax_PrepareV2AttributeInModelAndAssembly.h"
+#include "vuq_element/conversion/ax_SortAttribute.h"
+#include "vuq_element/element_ops/brep_records/ax_SortPrimitive.h"
 
 #include <gtest/gtest.h>
 
@@ -110,6 +129,54 @@ protected:
         // Closes the stream unless the read did.
         ax_SetModelFilePtrToRead(pzModel, nullptr);
         return iRc;
+    }
+
+    static std::string ConvertedVersionOneText()
+    {
+        EXPECT_EQ(0, ax_CnvOccTreeToV2AssemblyAll());
+        EXPECT_EQ(0, ax_CnvAttributeV3ToV2All());
+        EXPECT_EQ(0, ax_PrepareV2AttributeInModelAndAssembly());
+        ax_ResetReferenceId();
+        for (AX_ELEMENT* p : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY))
+            EXPECT_EQ(0, ax_PrepareV2AttributeInBody(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p))));
+        // A body that the fixture holds cannot be deleted (32): its elements
+        // have moved before.
+        const int iConvert = ax_CnvAssemblyFormV2ToV1All();
+        EXPECT_TRUE(iConvert == 0 || iConvert == 32) << iConvert;
+        EXPECT_EQ(0, ax_SetModelOutputNutFileVer(ax_GetModel(), 1, 1, 0, 0));
+        int iRc = -1;
+        const std::string str = rectest::Capture(
+            [](FILE* p) {
+                const auto Line = [p](const char* ac) {
+                    KelRecordText z;
+                    z.Line(ac);
+                    return ax_WriteRecordText(p, z);
+                };
+                int n = 0, nEdge = 0, nUvc = 0;
+                int iRc = Line("     100");
+                iRc = iRc != 0 ? iRc : ax_wrthed(p);
+                iRc = iRc != 0 ? iRc : Line("  9");
+                iRc = iRc != 0 ? iRc : ax_WriteAllPoints(p, &n);
+                iRc = iRc != 0 ? iRc : ax_WriteAllCurves(p, &nEdge, &nUvc);
+                iRc = iRc != 0 ? iRc : ax_WriteAllSurfaces(p, &n);
+                iRc = iRc != 0 ? iRc : ax_WriteAllRelation(nEdge, p);
+                iRc = iRc != 0 ? iRc : ax_WriteAllFaces(p, &n);
+                iRc = iRc != 0 ? iRc : ax_WriteAllVolumes(p, &n);
+                for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY))
+                    ax_SortPrimitive(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(pz)));
+                iRc = iRc != 0 ? iRc : ax_WriteAllPrimitives(p, &n);
+                iRc = iRc != 0 ? iRc : ax_WriteAllHistories(p, &n);
+                iRc = iRc != 0 ? iRc : Line("  99");
+                ax_CleanAttribute();
+                if (!axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ATTRIBUTE).empty()) {
+                    ax_SortAttribute();
+                    iRc = iRc != 0 ? iRc : ax_WriteAllAttributes(ax_GetModel(), p, &n);
+                }
+                return iRc != 0 ? iRc : Line("  99");
+            },
+            &iRc);
+        EXPECT_EQ(0, iRc);
+        return str;
     }
 
     QrvTestDir m_zDir;

@@ -23,8 +23,9 @@
 #include "vuq_element/conversion/ax_PrepareV2AttributeInBody.h"
 #include "vuq_element/conversion/ax_HandleReferenceId.h"
 #include "vuq_element/conversion/ax_PrepareV2AttributeInModelAndAssembly.h"
+#include "vuq_element/conversion/ax_TerminatePreparedV2AttributeInBody.h"
+#include "vuq_element/conversion/ax_TerminatePreparedV2AttributeInModelAndAssembly.h"
 #include "vuq_element/conversion/ax_SortAttribute.h"
-#include "vuq_element/element_ops/brep_records/ax_SortPrimitive.h"
 #include "vuq_element/conversion/q3_CleanQox2AssemblyStructure.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -145,8 +146,36 @@ bool st_ModelHasAttributes()
     return iRc == 0 && n > 0;
 }
 
-// The groups of a version-1 file after its header lines.
-int st_WriteVersionOneText(FILE* pzFile, AX_WRITE_COUNT* pzCount)
+// What a version-1 write makes of the model for the file goes again on
+// every path, failures included: first its version-1 form, then the
+// version-2 attributes prepared in the bodies and in the model.
+class StVersionOneForm {
+public:
+    StVersionOneForm() = default;
+    ~StVersionOneForm()
+    {
+        static const char* const acName = "ax_wrtall1";
+        if (m_zForm.Remove() != 0)
+            ax_Warn(acName, 5, "KelAssemblyFormV1ForWrite::Remove");
+        for (_AX_BODY* pzBody : st_Bodies())
+            if (ax_TerminatePreparedV2AttributeInBody(pzBody) != 0)
+                ax_Warn(acName, 4, "ax_TerminatePreparedV2AttributeInBody");
+        if (ax_TerminatePreparedV2AttributeInModelAndAssembly() != 0)
+            ax_Warn(acName, 3, "ax_TerminatePreparedV2AttributeInModelAndAssembly");
+    }
+    StVersionOneForm(const StVersionOneForm&) = delete;
+    StVersionOneForm& operator=(const StVersionOneForm&) = delete;
+
+    KelAssemblyFormV1ForWrite& Form() { return m_zForm; }
+
+private:
+    KelAssemblyFormV1ForWrite m_zForm;
+};
+
+// The groups of a version-1 file after its header lines, the elements in
+// the order of the version-1 form; the relations to the elements that the
+// form stands for are left out.
+int st_WriteVersionOneText(FILE* pzFile, AX_WRITE_COUNT* pzCount, const KelAssemblyFormV1ForWrite& zForm)
 {
     static const char* const acName = "ax_wrtall1";
     if (st_WriteLine(pzFile, "     100") != AX_RECORD_OK)
@@ -165,33 +194,34 @@ int st_WriteVersionOneText(FILE* pzFile, AX_WRITE_COUNT* pzCount)
         if (ax_GetBodyLoadF(p, &iLoad) != 0 || (iLoad != 1 && ax_LoadBodyData(p) != 0))
             return ax_Fail(acName, AX_WRTALL_RC_BODY_NULL, "ax_LoadBodyData");
     }
+    const AX_ELEMENT_LISTS fnOrder = [&](int iListType, std::vector<AX_ELEMENT*>* pv) {
+        return zForm.ElementList(iListType, pv);
+    };
     int nEdge = 0;
-    if (ax_WriteAllPoints(pzFile, &pzCount->nPoint) != 0)
+    if (ax_WriteAllPoints(pzFile, &pzCount->nPoint, fnOrder) != 0)
         return ax_Fail(acName, 21, "ax_WriteAllPoints");
     ax_ShowProgress(2);
-    if (ax_WriteAllCurves(pzFile, &nEdge, &pzCount->nUvCurve) != 0)
+    if (ax_WriteAllCurves(pzFile, &nEdge, &pzCount->nUvCurve, fnOrder) != 0)
         return ax_Fail(acName, 22, "ax_WriteAllCurves");
     pzCount->nEdgeCurve = nEdge;
     ax_ShowProgress(10);
-    if (ax_WriteAllSurfaces(pzFile, &pzCount->nSurface) != 0)
+    if (ax_WriteAllSurfaces(pzFile, &pzCount->nSurface, fnOrder) != 0)
         return ax_Fail(acName, 23, "ax_WriteAllSurfaces");
     ax_ShowProgress(80);
-    if (ax_WriteAllRelation(nEdge, pzFile) != 0)
+    if (ax_WriteAllRelation(nEdge, pzFile, fnOrder) != 0)
         return ax_Fail(acName, 24, "ax_WriteAllRelation");
     ax_ShowProgress(85);
-    if (ax_WriteAllFaces(pzFile, &pzCount->nFace) != 0)
+    if (ax_WriteAllFaces(pzFile, &pzCount->nFace, fnOrder) != 0)
         return ax_Fail(acName, 25, "ax_WriteAllFaces");
     ax_ShowProgress(90);
-    if (ax_WriteAllVolumes(pzFile, &pzCount->nVolume) != 0)
+    if (ax_WriteAllVolumes(pzFile, &pzCount->nVolume, fnOrder) != 0)
         return ax_Fail(acName, 26, "ax_WriteAllVolumes");
     ax_ShowProgress(93);
-    for (_AX_BODY* p : st_Bodies())
-        if (ax_SortPrimitive(p) != 0)
-            ax_Warn(acName, 27, "ax_SortPrimitive");
-    if (ax_WriteAllPrimitives(pzFile, &pzCount->nPrimitive) != 0)
+    // The primitives come sorted in the form's order; the bodies' lists stay.
+    if (ax_WriteAllPrimitives(pzFile, &pzCount->nPrimitive, fnOrder) != 0)
         return ax_Fail(acName, 27, "ax_WriteAllPrimitives");
     ax_ShowProgress(94);
-    if (ax_WriteAllHistories(pzFile, &pzCount->nHistory) != 0)
+    if (ax_WriteAllHistories(pzFile, &pzCount->nHistory, fnOrder) != 0)
         return ax_Fail(acName, 28, "ax_WriteAllHistories");
     ax_ShowProgress(95);
     if (st_WriteLine(pzFile, "  99") != AX_RECORD_OK)
@@ -204,7 +234,8 @@ int st_WriteVersionOneText(FILE* pzFile, AX_WRITE_COUNT* pzCount)
         if (ax_SortAttribute() != 0)
             ax_Warn(acName, 29, "ax_SortAttribute");
         if (st_ModelHasAttributes() &&
-            ax_WriteAllAttributes(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), pzFile, &pzCount->nAttribute) != 0)
+            ax_WriteAllAttributesLeavingOut(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), pzFile,
+                                            &pzCount->nAttribute, zForm.StoodFor()) != 0)
             return ax_Fail(acName, 29, "ax_WriteAllAttributes");
     }
     if (st_WriteLine(pzFile, "  99") != AX_RECORD_OK) {
@@ -369,14 +400,18 @@ int ax_wrtall1()
     AX_WRITE_COUNT zCount{};
     const int iRc = KXU_GUARD_RC(acName, static_cast<int>(AX_WRTALL_RC_INTERNAL), [&] {
         ax_ShowMessageById(AX_MESSAGE_STATUS, 1, ST_MESSAGE_WRITING, 0, nullptr);
+        // Writing leaves the model as it was: the version-1 form stands
+        // beside the version-2 structure for the write only.
+        StVersionOneForm zForm;
         if (const int iPrepare = st_PrepareModelForText(acName))
             return iPrepare;
-        if (ax_CnvAssemblyFormV2ToV1All() != 0)
+        if (zForm.Form().Make() != 0)
             ax_Warn(acName, 5, "ax_CnvAssemblyFormV2ToV1All");
         ax_SetModelOutputNutFileVer(ax_GetModel(), 1, 1, 0, 0);
         ax_ShowProgress(0);
-        const int iWrite = st_WriteWhole(acName, 10, AX_WRTALL_RC_LAST_WRITE,
-                                         [&](FILE* pzFile) { return st_WriteVersionOneText(pzFile, &zCount); });
+        const int iWrite = st_WriteWhole(acName, 10, AX_WRTALL_RC_LAST_WRITE, [&](FILE* pzFile) {
+            return st_WriteVersionOneText(pzFile, &zCount, zForm.Form());
+        });
         if (iWrite == 0)
             ax_ShowProgress(100);
         return iWrite;

@@ -8,9 +8,13 @@
 // attributes remain), "  99". Version 2 is the frame of ax_wrtall2.
 //
 // Every failure leaves an error-stack record with the function's name, the
-// code and the failed step. Writing changes the model: the output version
-// is set from the switches and the model is brought into the form of the
-// version written.
+// code and the failed step. Writing sets the output version from the
+// switches, and the text versions bring occurrence trees and format-3
+// attributes into their version-2 form, as reading does. The version-1 form
+// (groups, assembly and instance attributes, element properties as notes)
+// exists for the write only: afterwards bodies, assemblies, instances and
+// attributes are the records they were, so every write of a model gives the
+// same bytes.
 #ifndef AX_WRTALL_H
 #define AX_WRTALL_H
 
@@ -49,7 +53,8 @@ int ax_wrtall();
 // The same without the attribute conversion.
 int q3_wrtall();
 
-// The version-1 writer. 0; 1 to 4 the model preparations; 10 no output
+// The version-1 writer; the model stays as it was (the element ids are the
+// written ones). 0; 1 to 4 the model preparations; 10 no output
 // file; 11 the header; 12 "BODY is NULL"; 21 to 28 the groups; 29 the
 // attributes; 41, 42 writing or flushing the first "  99"; 51, 52 the last
 // "  99" (message 502). The element counts are reported on every path.

@@ -141,32 +141,9 @@ TEST_F(WriteQoxTest, AVersionOneFileHasItsFrame)
     int iRc = -1;
     const std::string strFile = WriteQoxFile(&iRc);
     ASSERT_EQ(0, iRc) << readtest::ErrorText();
-    // The writer left the output version at 1.1: the same writers give the
-    // expected text.
-    const std::string strExpected = rectest::Capture([](FILE* p) {
-        int n = 0, nEdge = 0, nUvc = 0;
-        KelRecordText zHead;
-        zHead.Line("     100");
-        int iRc = ax_WriteRecordText(p, zHead);
-        iRc = iRc != 0 ? iRc : ax_wrthed(p);
-        KelRecordText zNine;
-        zNine.Line("  9");
-        iRc = iRc != 0 ? iRc : ax_WriteRecordText(p, zNine);
-        iRc = iRc != 0 ? iRc : ax_WriteAllPoints(p, &n);
-        iRc = iRc != 0 ? iRc : ax_WriteAllCurves(p, &nEdge, &nUvc);
-        iRc = iRc != 0 ? iRc : ax_WriteAllSurfaces(p, &n);
-        iRc = iRc != 0 ? iRc : ax_WriteAllRelation(nEdge, p);
-        iRc = iRc != 0 ? iRc : ax_WriteAllFaces(p, &n);
-        iRc = iRc != 0 ? iRc : ax_WriteAllVolumes(p, &n);
-        iRc = iRc != 0 ? iRc : ax_WriteAllPrimitives(p, &n);
-        iRc = iRc != 0 ? iRc : ax_WriteAllHistories(p, &n);
-        KelRecordText zEnd;
-        zEnd.Line("  99");
-        iRc = iRc != 0 ? iRc : ax_WriteRecordText(p, zEnd);
-        iRc = iRc != 0 ? iRc : ax_WriteAllAttributes(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), p, &n);
-        iRc = iRc != 0 ? iRc : ax_WriteRecordText(p, zEnd);
-        return iRc;
-    });
+    // The model stays as it was; in its version-1 form the model-wide
+    // writers give the same text.
+    const std::string strExpected = ConvertedVersionOneText();
     EXPECT_EQ(strExpected, strFile);
     EXPECT_EQ(0u, strFile.rfind("     100\n", 0));
     const size_t nEnd = strFile.size();

@@ -5,7 +5,10 @@
 
 #include "testing/TestDir.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_addatr.h"
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_file/record_file/ax_WriteAttributeRecords.h"
 #include "vuq_file/record_file/ax_WriteBodyData.h"
@@ -15,6 +18,7 @@
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"
+#include "mox_model/object/KxmAttribute.h"
 
 #include "nurbs/ac/ac_curve.h"
 
@@ -123,6 +127,62 @@ TEST_F(RecordRoundTripTest, AWholeFileReadsBackToTheSameBytes)
     const std::string strSecond = WriteFile(m_pzSecond, &iRc);
     ASSERT_EQ(0, iRc) << readtest::ErrorText();
     EXPECT_EQ(strFirst, strSecond);
+}
+
+// A dimension's type fixes four data records: the reader takes the record's
+// first four text lines as data and the rest as properties. What the reader
+// would split elsewhere than the writer (a fifth data record, or fewer with
+// a property behind them) is refused with a code; the rest reads back to
+// the same bytes.
+TEST_F(RecordRoundTripTest, ADimensionsRecordsReadBackAsWrittenOrAreRefused)
+{
+    ax_SwitchWriteAttribute(1);
+    _AX_BODY* pzCube = NewCubeBody();
+    TypeCubeEdgesAsLines();
+    const int AX_DIMENSION = 7;
+    const std::string strFifth(88, '5');
+    const struct {
+        const char* acName;
+        std::vector<std::string> vData;
+        bool bProperty;
+        int iRc;
+    } azCase[] = {
+        {"FourRecordsAndAProperty", {"1", "2", "3", "4"}, true, 0},
+        {"FourRecords", {"1", "2", "3", "4"}, false, 0},
+        {"TwoRecords", {"1", "2"}, false, 0},
+        {"AFifthRecordAndAProperty", {"1", "2", "3", "4", strFifth}, true, AX_ATTR_RC_DATA_COUNT},
+        {"AFifthRecord", {"1", "2", "3", "4", strFifth}, false, AX_ATTR_RC_DATA_COUNT},
+        {"TwoRecordsAndAProperty", {"1", "2"}, true, AX_ATTR_RC_DATA_COUNT},
+    };
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        AX_ELEMENT* pzAttr = NewAttribute(pzCube, AX_DIMENSION, {});
+        for (const std::string& str : z.vData) {
+            const char* acText = str.c_str();
+            ASSERT_EQ(0, ax_addatr2(pzAttr, 1, &acText, AX_ADDATR_NO_CUT));
+        }
+        if (z.bProperty)
+            vuq::KelElementCast::GetQox3Attribute(pzAttr)->AddQox2Property("TOLERANCE", "0.1 0.2", 1);
+        ASSERT_EQ(0, ax_AttachAttribute(m_zCube.vFace[0], pzAttr));
+        QrvErrorLogScope zLog;
+        int iRc = -1;
+        const std::string strFirst = WriteFile(m_pzModel, &iRc);
+        if (z.iRc != 0) {
+            EXPECT_NE(0, iRc);
+            EXPECT_TRUE(readtest::HasRecord("ax_wrtatr", z.iRc)) << readtest::ErrorText();
+            EXPECT_EQ("", strFirst) << "no file of a refused record";
+        } else {
+            ASSERT_EQ(0, iRc) << readtest::ErrorText();
+            EnterSecondModel();
+            const readtest::ReadOutcome zRead = ReadIntoSecondModel(strFirst);
+            EXPECT_TRUE(zRead.Ok()) << zRead.strStep << " " << zRead.iRc << readtest::ErrorText();
+            ax_SetModelOutputNutFileVer(m_pzSecond, 2, 7, 0, 0);
+            EXPECT_EQ(strFirst, WriteFile(m_pzSecond, &iRc));
+            EXPECT_EQ(0, iRc) << readtest::ErrorText();
+            LeaveSecondModel();
+        }
+        ASSERT_EQ(0, ax_delatr(&pzAttr));
+    }
 }
 
 // A version-1 file as its driver lays it out: file head, header, the

@@ -29,9 +29,11 @@
 #include "mox_model/brep/KxmBrepTFace.h"
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/rep/KxmBrepVolume.h"
+#include "mox_model/scope/KxmEnumAttributeType.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/base/KxuLocale.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
@@ -69,6 +71,18 @@ enum : int32_t {
 };
 
 const char* const ST_REFERRED_PREFIX = "REFERRED_ELEMENT_IN_BODY";
+
+// A reader takes the first lines of a record as data items, as many as the
+// (written) type has data records, or all of them for a type without a
+// count; the rest are properties. The record reads back as written only when
+// that count splits its lines where the writer put the data items.
+bool st_ReaderTakesTheDataAsWritten(int32_t iWrittenType, int nData, size_t nProperty)
+{
+    const int32_t nBase = mox::KxmEnumAttributeType(iWrittenType).GetQox2DataLenBase();
+    if (nBase < 0)
+        return true;
+    return nData == nBase || (nData < nBase && nProperty == 0);
+}
 
 int st_Write(const char* acName, FILE* pzFile, const KelRecordText& zText)
 {
@@ -510,7 +524,9 @@ int ax_WriteAllAssemblies(FILE* pzFile, int* pnBody, int* pnAssembly, int* pnIns
     });
 }
 
-int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
+namespace {
+
+int st_WriteAttribute(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr, const std::set<AX_ELEMENT*>& setLeftOut)
 {
     static const char* const acName = "ax_wrtatr";
     return KXU_GUARD_RC(acName, 99, [&] {
@@ -533,6 +549,10 @@ int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
             &vRelated);
         if (!bRelated)
             return ax_Fail(acName, 2, "ax_GetAttrRelatedElement");
+        if (!setLeftOut.empty())
+            vRelated.erase(std::remove_if(vRelated.begin(), vRelated.end(),
+                                          [&](AX_ELEMENT* p) { return setLeftOut.count(p) != 0; }),
+                           vRelated.end());
         if (iType >= ST_ATTR_CHECK_FIRST && iType <= ST_ATTR_CHECK_LAST)
             st_ModifyAttrRelatedElement(&vRelated);
 
@@ -564,12 +584,13 @@ int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
             void* pv = acData;
             ax_free(&pv);
         }
+        std::vector<std::string> vProperty;
         const mox::KxmSmartPtr<mox::KxmAttribute> pzMox = st_RecordObject<mox::KxmAttribute>(pzAttr);
-        if (!pzMox.IsNull()) {
-            std::vector<std::string> vProperty;
+        if (!pzMox.IsNull())
             pzMox->GetAllQox2PropertyAsQox2DataFormat(&vProperty);
-            vLine.insert(vLine.end(), vProperty.begin(), vProperty.end());
-        }
+        if (!st_ReaderTakesTheDataAsWritten(iWrittenType, nData, vProperty.size()))
+            return ax_Fail(acName, AX_ATTR_RC_DATA_COUNT, "more or fewer data items than the type's data records");
+        vLine.insert(vLine.end(), vProperty.begin(), vProperty.end());
         for (const std::string& strLine : vLine)
             if (!ax_IsRecordLineText(strLine.c_str()))
                 return ax_Fail(acName, AX_ATTR_RC_LINE_BREAK, "a data item or property holds a line break");
@@ -604,7 +625,20 @@ int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
     });
 }
 
+} // namespace
+
+int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr)
+{
+    return st_WriteAttribute(pzFile, iId, pzAttr, {});
+}
+
 int ax_WriteAllAttributes(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr)
+{
+    return ax_WriteAllAttributesLeavingOut(pzOwner, pzFile, pnAttr, {});
+}
+
+int ax_WriteAllAttributesLeavingOut(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr,
+                                    const std::set<AX_ELEMENT*>& setLeftOut)
 {
     static const char* const acName = "ax_WriteAllAttributes";
     return KXU_GUARD_RC(acName, 99, [&] {
@@ -653,11 +687,11 @@ int ax_WriteAllAttributes(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr)
         if (ax_WriteRecordText(pzFile, zText) != AX_RECORD_OK)
             return ax_Fail(acName, 22, ST_FILE_WRITING_ERROR);
         for (AX_ELEMENT* p : vAttr)
-            if (ax_wrtatr(pzFile, st_RecordId(p), p) != 0)
+            if (st_WriteAttribute(pzFile, st_RecordId(p), p, setLeftOut) != 0)
                 return ax_Fail(acName, 22, "ax_wrtatr");
         for (const std::vector<AX_ELEMENT*>& v : vvAssemblyAttr)
             for (AX_ELEMENT* p : v)
-                if (ax_wrtatr(pzFile, st_RecordId(p), p) != 0)
+                if (st_WriteAttribute(pzFile, st_RecordId(p), p, setLeftOut) != 0)
                     return ax_Fail(acName, 23, "st_WriteAttributesInAssembly");
         zText.Clear();
         zText.GroupEnd();

@@ -14,6 +14,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <set>
 #include <vector>
 
 // Result codes of the attribute writers beyond those of the Part's table.
@@ -21,6 +22,11 @@ enum : int {
     // A data item or property of the attribute holds a line break: it
     // cannot be one line of the record, and the record is refused.
     AX_ATTR_RC_LINE_BREAK = 4,
+    // The attribute's type fixes how many leading text lines a reader takes
+    // as data items; a record whose data items and properties would be split
+    // elsewhere (more data items than that, or fewer with properties behind
+    // them) is refused.
+    AX_ATTR_RC_DATA_COUNT = 5,
     // The write failed ("file writing error").
     AX_ATTR_RC_WRITE = 41,
 };
@@ -41,11 +47,17 @@ int ax_WriteInstance(FILE* pzFile, AX_ELEMENT* pzInstance);
 // the output version; 12 the attribute list; 21 numbering; 22 an
 // attribute of the owner; 23 an attribute of an assembly.
 int ax_WriteAllAttributes(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr);
+// The same, the relations to the elements of setLeftOut not written, as if
+// those elements were gone: the version-2 structure that a version-1 form
+// stands beside.
+int ax_WriteAllAttributesLeavingOut(AX_ELEMENT* pzOwner, FILE* pzFile, int* pnAttr,
+                                    const std::set<AX_ELEMENT*>& setLeftOut);
 
 // One attribute record. Data items and properties are written whole (a
 // data item is never cut); one that holds a line break is refused with
-// AX_ATTR_RC_LINE_BREAK. 0; 1 the owner; 2 the related elements; 41 the
-// write; 99.
+// AX_ATTR_RC_LINE_BREAK, data items that do not fill the type's data lines
+// as a reader takes them with AX_ATTR_RC_DATA_COUNT. 0; 1 the owner; 2 the
+// related elements; 41 the write; 99.
 int ax_wrtatr(FILE* pzFile, int32_t iId, AX_ELEMENT* pzAttr);
 
 // Every assembly of the current model: its top assemblies in list order,

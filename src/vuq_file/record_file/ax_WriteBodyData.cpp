@@ -162,12 +162,22 @@ bool st_ListOver(const std::vector<_AX_BODY*>& vBody, int iListType, std::vector
     return true;
 }
 
-// ---- The groups over a set of bodies ----
+AX_ELEMENT_LISTS st_ListsOf(std::vector<_AX_BODY*> vBody)
+{
+    return [vBody](int iListType, std::vector<AX_ELEMENT*>* pvOut) { return st_ListOver(vBody, iListType, pvOut); };
+}
 
-int st_Points(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE* pzFile, int* pnOut)
+AX_ELEMENT_LISTS st_ListsOf(_AX_BODY* pzBody)
+{
+    return st_ListsOf(std::vector<_AX_BODY*>{pzBody});
+}
+
+// ---- The groups over the elements of the lists given ----
+
+int st_Points(const char* acName, const AX_ELEMENT_LISTS& fnLists, FILE* pzFile, int* pnOut)
 {
     std::vector<AX_ELEMENT*> vVertex;
-    if (!st_ListOver(vBody, AX_LIST_BODY_VERTEX, &vVertex))
+    if (!fnLists(AX_LIST_BODY_VERTEX, &vVertex))
         return ax_Fail(acName, ST_RC_COUNT, "st_CountPointInBody");
     return st_WriteGroup(acName, pzFile, AX_RECORD_GROUP_POINT, vVertex.size(), pnOut, [&] {
         int32_t iNext = 0;
@@ -211,7 +221,7 @@ bool st_HasUv3d(const mox::KxmSmartPtr<mox::KxmBrepTEdge>& pzUvc)
     return !pzGeom.IsNull() && pzGeom->Get3DCurveForVuqInternalUse() != nullptr;
 }
 
-int st_Curves(const char* acName, const std::vector<_AX_BODY*>& vBody, bool bUv3dAllowed, FILE* pzFile, int* pnEdge,
+int st_Curves(const char* acName, const AX_ELEMENT_LISTS& fnLists, bool bUv3dAllowed, FILE* pzFile, int* pnEdge,
               int* pnUvc, int* pnUv3d)
 {
     if (pnEdge != nullptr)
@@ -221,7 +231,7 @@ int st_Curves(const char* acName, const std::vector<_AX_BODY*>& vBody, bool bUv3
     if (pnUv3d != nullptr)
         *pnUv3d = 0;
     std::vector<AX_ELEMENT*> vEdge;
-    if (!st_ListOver(vBody, AX_LIST_BODY_EDGE, &vEdge))
+    if (!fnLists(AX_LIST_BODY_EDGE, &vEdge))
         return ax_Fail(acName, 11, "st_Count3DCrvInBody");
     AX_RECORD_VERSION zVersion{};
     ax_GetRecordOutputVersion(&zVersion);
@@ -297,10 +307,10 @@ int st_Curves(const char* acName, const std::vector<_AX_BODY*>& vBody, bool bUv3
     return 0;
 }
 
-int st_Surfaces(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE* pzFile, int* pnOut)
+int st_Surfaces(const char* acName, const AX_ELEMENT_LISTS& fnLists, FILE* pzFile, int* pnOut)
 {
     std::vector<AX_ELEMENT*> vTSur;
-    if (!st_ListOver(vBody, AX_LIST_BODY_TSUR, &vTSur))
+    if (!fnLists(AX_LIST_BODY_TSUR, &vTSur))
         return ax_Fail(acName, ST_RC_COUNT, "st_CountSrfInBody");
     return st_WriteGroup(acName, pzFile, AX_RECORD_GROUP_SURFACE, vTSur.size(), pnOut, [&] {
         int32_t iNext = 0;
@@ -318,10 +328,10 @@ int st_Surfaces(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE* p
     });
 }
 
-int st_Relations(const char* acName, const std::vector<_AX_BODY*>& vBody, int nEdge, int32_t iCode, FILE* pzFile)
+int st_Relations(const char* acName, const AX_ELEMENT_LISTS& fnLists, int nEdge, int32_t iCode, FILE* pzFile)
 {
     std::vector<AX_ELEMENT*> vEdge;
-    if (!st_ListOver(vBody, AX_LIST_BODY_EDGE, &vEdge))
+    if (!fnLists(AX_LIST_BODY_EDGE, &vEdge))
         return ax_Fail(acName, 11, "the edge list");
     // The curve group wrote no edge: no relation either.
     if (nEdge <= 0)
@@ -338,10 +348,10 @@ int st_Relations(const char* acName, const std::vector<_AX_BODY*>& vBody, int nE
     });
 }
 
-int st_Faces(const char* acName, const std::vector<_AX_BODY*>& vBody, int32_t iCode, FILE* pzFile, int* pnOut)
+int st_Faces(const char* acName, const AX_ELEMENT_LISTS& fnLists, int32_t iCode, FILE* pzFile, int* pnOut)
 {
     std::vector<AX_ELEMENT*> vFace;
-    if (!st_ListOver(vBody, AX_LIST_BODY_FACE, &vFace))
+    if (!fnLists(AX_LIST_BODY_FACE, &vFace))
         return ax_Fail(acName, ST_RC_COUNT, "st_CountFaceInBody");
     return st_WriteGroup(acName, pzFile, iCode, vFace.size(), pnOut, [&] {
         int32_t iNext = 0;
@@ -369,10 +379,10 @@ bool st_IsEmptyVolume(AX_ELEMENT* pzVolume)
     return true;
 }
 
-int st_Volumes(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE* pzFile, int* pnOut)
+int st_Volumes(const char* acName, const AX_ELEMENT_LISTS& fnLists, FILE* pzFile, int* pnOut)
 {
     std::vector<AX_ELEMENT*> vAll, vVolume;
-    if (!st_ListOver(vBody, AX_LIST_BODY_VOLUME, &vAll))
+    if (!fnLists(AX_LIST_BODY_VOLUME, &vAll))
         return ax_Fail(acName, ST_RC_COUNT, "st_CountVolume");
     for (AX_ELEMENT* p : vAll)
         if (!st_IsEmptyVolume(p))
@@ -389,10 +399,10 @@ int st_Volumes(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE* pz
     });
 }
 
-int st_Primitives(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE* pzFile, int* pnOut)
+int st_Primitives(const char* acName, const AX_ELEMENT_LISTS& fnLists, FILE* pzFile, int* pnOut)
 {
     std::vector<AX_ELEMENT*> vPrimitive;
-    if (!st_ListOver(vBody, AX_LIST_BODY_PRIMITIVE, &vPrimitive))
+    if (!fnLists(AX_LIST_BODY_PRIMITIVE, &vPrimitive))
         return ax_Fail(acName, ST_RC_COUNT, "st_CountPrmInBody");
     return st_WriteGroup(acName, pzFile, AX_RECORD_GROUP_PRIMITIVE, vPrimitive.size(), pnOut, [&] {
         int32_t iNext = 0;
@@ -412,10 +422,10 @@ int st_Primitives(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE*
     });
 }
 
-int st_Histories(const char* acName, const std::vector<_AX_BODY*>& vBody, FILE* pzFile, int* pnOut)
+int st_Histories(const char* acName, const AX_ELEMENT_LISTS& fnLists, FILE* pzFile, int* pnOut)
 {
     std::vector<AX_ELEMENT*> vAll, vHistory;
-    if (!st_ListOver(vBody, AX_LIST_BODY_HISTORY, &vAll))
+    if (!fnLists(AX_LIST_BODY_HISTORY, &vAll))
         return ax_Fail(acName, ST_RC_COUNT, "st_CountHstInBody");
     // Ditto histories belong to their ditto primitive's record.
     for (AX_ELEMENT* p : vAll)
@@ -553,7 +563,7 @@ bool st_LessMemory()
 int ax_WriteAllPointsInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnPoint)
 {
     static const char* const acName = "ax_WriteAllPointsInBody";
-    return KXU_GUARD_RC(acName, 99, [&] { return st_Points(acName, {pzBody}, pzFile, pnPoint); });
+    return KXU_GUARD_RC(acName, 99, [&] { return st_Points(acName, st_ListsOf(pzBody), pzFile, pnPoint); });
 }
 
 int ax_WriteAllCurvesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnEdge, int* pnUvc, int* pnUv3d)
@@ -567,7 +577,7 @@ int ax_WriteAllCurvesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnEdge, int* pn
                 *pnUv3d = 0;
             return st_CopyDataFileGroup(acName, pzBody, true, pzFile, pnEdge);
         }
-        return st_Curves(acName, {pzBody}, true, pzFile, pnEdge, pnUvc, pnUv3d);
+        return st_Curves(acName, st_ListsOf(pzBody), true, pzFile, pnEdge, pnUvc, pnUv3d);
     });
 }
 
@@ -577,111 +587,115 @@ int ax_WriteAllSurfacesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnSurface)
     return KXU_GUARD_RC(acName, 99, [&] {
         if (st_LessMemory())
             return st_CopyDataFileGroup(acName, pzBody, false, pzFile, pnSurface);
-        return st_Surfaces(acName, {pzBody}, pzFile, pnSurface);
+        return st_Surfaces(acName, st_ListsOf(pzBody), pzFile, pnSurface);
     });
 }
 
 int ax_WriteAllRelationsInBody(_AX_BODY* pzBody, int nEdge, FILE* pzFile)
 {
     static const char* const acName = "ax_WriteAllRelationsInBody";
-    return KXU_GUARD_RC(acName, 99,
-                        [&] { return st_Relations(acName, {pzBody}, nEdge, AX_RECORD_GROUP_RELATION_V2, pzFile); });
+    return KXU_GUARD_RC(acName, 99, [&] {
+        return st_Relations(acName, st_ListsOf(pzBody), nEdge, AX_RECORD_GROUP_RELATION_V2, pzFile);
+    });
 }
 
 int ax_WriteAllFacesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnFace)
 {
     static const char* const acName = "ax_WriteAllFacesInBody";
     return KXU_GUARD_RC(acName, 99,
-                        [&] { return st_Faces(acName, {pzBody}, AX_RECORD_GROUP_FACE_V2, pzFile, pnFace); });
+                        [&] { return st_Faces(acName, st_ListsOf(pzBody), AX_RECORD_GROUP_FACE_V2, pzFile, pnFace); });
 }
 
 int ax_WriteAllVolumesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnVolume)
 {
     static const char* const acName = "ax_WriteAllVolumesInBody";
-    return KXU_GUARD_RC(acName, 99, [&] { return st_Volumes(acName, {pzBody}, pzFile, pnVolume); });
+    return KXU_GUARD_RC(acName, 99, [&] { return st_Volumes(acName, st_ListsOf(pzBody), pzFile, pnVolume); });
 }
 
 int ax_WriteAllPrimitivesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnPrimitive)
 {
     static const char* const acName = "ax_WriteAllPrimitivesInBody";
-    return KXU_GUARD_RC(acName, 99, [&] { return st_Primitives(acName, {pzBody}, pzFile, pnPrimitive); });
+    return KXU_GUARD_RC(acName, 99, [&] { return st_Primitives(acName, st_ListsOf(pzBody), pzFile, pnPrimitive); });
 }
 
 int ax_WriteAllHistoriesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnHistory)
 {
     static const char* const acName = "ax_WriteAllHistoriesInBody";
-    return KXU_GUARD_RC(acName, 99, [&] { return st_Histories(acName, {pzBody}, pzFile, pnHistory); });
+    return KXU_GUARD_RC(acName, 99, [&] { return st_Histories(acName, st_ListsOf(pzBody), pzFile, pnHistory); });
 }
 
 namespace {
 
-// A model-wide group over the loaded bodies.
+// A model-wide group in the given order, or over the loaded bodies in model
+// order.
 template <class F>
-int st_ModelWide(const char* acName, F fnGroup)
+int st_ModelWide(const char* acName, const AX_ELEMENT_LISTS& fnOrder, F fnGroup)
 {
     return KXU_GUARD_RC(acName, 99, [&] {
+        if (fnOrder)
+            return fnGroup(fnOrder);
         std::vector<_AX_BODY*> vBody;
         if (!st_LoadedBodies(&vBody))
             return ax_Fail(acName, 11, "ax_GetModelAllBody");
-        return fnGroup(vBody);
+        return fnGroup(st_ListsOf(vBody));
     });
 }
 
 } // namespace
 
-int ax_WriteAllPoints(FILE* pzFile, int* pnPoint)
+int ax_WriteAllPoints(FILE* pzFile, int* pnPoint, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllPoints", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllPoints", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         return st_Points("ax_WriteAllPoints", v, pzFile, pnPoint);
     });
 }
 
-int ax_WriteAllCurves(FILE* pzFile, int* pnEdge, int* pnUvc)
+int ax_WriteAllCurves(FILE* pzFile, int* pnEdge, int* pnUvc, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllCurves", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllCurves", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         const int iRc = st_Curves("ax_WriteAllCurves", v, false, pzFile, pnEdge, pnUvc, nullptr);
         return iRc == 0 ? 0 : ax_Fail("ax_WriteAllCurves", 21, "st_WriteOneCurve");
     });
 }
 
-int ax_WriteAllSurfaces(FILE* pzFile, int* pnSurface)
+int ax_WriteAllSurfaces(FILE* pzFile, int* pnSurface, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllSurfaces", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllSurfaces", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         return st_Surfaces("ax_WriteAllSurfaces", v, pzFile, pnSurface);
     });
 }
 
-int ax_WriteAllRelation(int nEdge, FILE* pzFile)
+int ax_WriteAllRelation(int nEdge, FILE* pzFile, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllRelation", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllRelation", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         return st_Relations("ax_WriteAllRelation", v, nEdge, AX_RECORD_GROUP_RELATION_V1, pzFile);
     });
 }
 
-int ax_WriteAllFaces(FILE* pzFile, int* pnFace)
+int ax_WriteAllFaces(FILE* pzFile, int* pnFace, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllFaces", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllFaces", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         return st_Faces("ax_WriteAllFaces", v, AX_RECORD_GROUP_FACE_V1, pzFile, pnFace);
     });
 }
 
-int ax_WriteAllVolumes(FILE* pzFile, int* pnVolume)
+int ax_WriteAllVolumes(FILE* pzFile, int* pnVolume, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllVolumes", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllVolumes", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         return st_Volumes("ax_WriteAllVolumes", v, pzFile, pnVolume);
     });
 }
 
-int ax_WriteAllPrimitives(FILE* pzFile, int* pnPrimitive)
+int ax_WriteAllPrimitives(FILE* pzFile, int* pnPrimitive, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllPrimitives", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllPrimitives", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         return st_Primitives("ax_WriteAllPrimitives", v, pzFile, pnPrimitive);
     });
 }
 
-int ax_WriteAllHistories(FILE* pzFile, int* pnHistory)
+int ax_WriteAllHistories(FILE* pzFile, int* pnHistory, const AX_ELEMENT_LISTS& fnOrder)
 {
-    return st_ModelWide("ax_WriteAllHistories", [&](const std::vector<_AX_BODY*>& v) {
+    return st_ModelWide("ax_WriteAllHistories", fnOrder, [&](const AX_ELEMENT_LISTS& v) {
         return st_Histories("ax_WriteAllHistories", v, pzFile, pnHistory);
     });
 }

@@ -14,6 +14,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
+#include <vector>
 
 // Records written for a body or a version-1 file.
 struct AX_WRITE_COUNT {
@@ -48,16 +50,21 @@ int ax_WriteAllPrimitivesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnPrimitive
 // are not written.
 int ax_WriteAllHistoriesInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnHistory);
 
+// The elements of a body list type (AX_LIST_BODY_VERTEX ...) in the order
+// a model-wide group writer is to take them; false when they cannot be
+// listed.
+using AX_ELEMENT_LISTS = std::function<bool(int iListType, std::vector<AX_ELEMENT*>* pvElement)>;
+
 // Model-wide forms for version-1 files: over the model's loaded bodies in
-// model order, with one counter per group.
-int ax_WriteAllPoints(FILE* pzFile, int* pnPoint);
-int ax_WriteAllCurves(FILE* pzFile, int* pnEdge, int* pnUvc);
-int ax_WriteAllSurfaces(FILE* pzFile, int* pnSurface);
-int ax_WriteAllRelation(int nEdge, FILE* pzFile);
-int ax_WriteAllFaces(FILE* pzFile, int* pnFace);
-int ax_WriteAllVolumes(FILE* pzFile, int* pnVolume);
-int ax_WriteAllPrimitives(FILE* pzFile, int* pnPrimitive);
-int ax_WriteAllHistories(FILE* pzFile, int* pnHistory);
+// model order, or in the order given, with one counter per group.
+int ax_WriteAllPoints(FILE* pzFile, int* pnPoint, const AX_ELEMENT_LISTS& fnOrder = {});
+int ax_WriteAllCurves(FILE* pzFile, int* pnEdge, int* pnUvc, const AX_ELEMENT_LISTS& fnOrder = {});
+int ax_WriteAllSurfaces(FILE* pzFile, int* pnSurface, const AX_ELEMENT_LISTS& fnOrder = {});
+int ax_WriteAllRelation(int nEdge, FILE* pzFile, const AX_ELEMENT_LISTS& fnOrder = {});
+int ax_WriteAllFaces(FILE* pzFile, int* pnFace, const AX_ELEMENT_LISTS& fnOrder = {});
+int ax_WriteAllVolumes(FILE* pzFile, int* pnVolume, const AX_ELEMENT_LISTS& fnOrder = {});
+int ax_WriteAllPrimitives(FILE* pzFile, int* pnPrimitive, const AX_ELEMENT_LISTS& fnOrder = {});
+int ax_WriteAllHistories(FILE* pzFile, int* pnHistory, const AX_ELEMENT_LISTS& fnOrder = {});
 
 // The element groups of the body in block order, the extra "  99" of a
 // version-2.0 file, the body's attribute group (switch 67 WRITE_ATTRIBUTE)

@@ -23,6 +23,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/element_ops/brep_records/ax_PrimitiveCreators.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetReferenceLoopDir.h"
+#include "vuq_element/element_ops/brep_records/ax_SortPrimitive.h"
 #include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 
@@ -390,14 +391,20 @@ TEST_F(PrimitiveReadTest, AVersionOneFileOfEveryKindReadsBackToTheSameBytes)
     ASSERT_EQ(0, ax_SetCurrentBody(pzCube));
     AddEveryKind();
     ASSERT_FALSE(HasFatalFailure());
+    const std::vector<AX_ELEMENT*> vPrimitiveBefore = axtest::BrepListOf(pzCube, AX_LIST_BODY_PRIMITIVE);
     int iRc = -1;
     const std::string strFirst = WriteVersionOne(m_pzModel, &iRc);
     ASSERT_EQ(0, iRc) << readtest::ErrorText();
-    // The version-1 writer moved every element into a new body.
+    // The file holds the primitives sorted, while the model keeps its order.
+    EXPECT_EQ(vPrimitiveBefore, axtest::BrepListOf(pzCube, AX_LIST_BODY_PRIMITIVE));
+    std::vector<AX_ELEMENT*> vSorted = vPrimitiveBefore;
+    ASSERT_EQ(0, ax_SortPrimitiveOrder(axtest::BrepListOf(pzCube, AX_LIST_BODY_HISTORY), &vSorted));
+    EXPECT_NE(vPrimitiveBefore, vSorted) << "the sort has something to do";
     std::vector<int> vType;
-    for (AX_ELEMENT* p : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_BODY)) {
-        const std::vector<int> v = TypesOf(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p)));
-        vType.insert(vType.end(), v.begin(), v.end());
+    for (AX_ELEMENT* p : vSorted) {
+        int iType = 0;
+        ax_GetPrimitiveType(reinterpret_cast<_AX_PRIMITIVE*>(p), &iType);
+        vType.push_back(iType);
     }
     QrvWriteFuzzSeed("record_reader", "file_version_one_primitives", uint8_t{0}, strFirst.data(), strFirst.size());
     ASSERT_NE("", GroupOf(strFirst, 800));

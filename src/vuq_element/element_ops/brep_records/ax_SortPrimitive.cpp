@@ -11,6 +11,8 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -77,7 +79,11 @@ int st_GetChildPrimitive(_AX_PRIMITIVE* pzPrimitive, std::vector<_AX_PRIMITIVE*>
     return 0;
 }
 
-int st_SortPrimitiveUnderPrimitive(_AX_PRIMITIVE* pzPrimitive, _AX_BODY* pzBody, int nDepth)
+// Puts a primitive at the front of the order being made: of a body's
+// primitive list, or of a list of primitives held apart from the model.
+using StToFront = std::function<int(AX_ELEMENT*)>;
+
+int st_SortPrimitiveUnderPrimitive(_AX_PRIMITIVE* pzPrimitive, const StToFront& fnToFront, int nDepth)
 {
     static const char* const acName = "st_SortPrimitiveUnderPrimitive";
     // A macro or ditto chain that comes back to itself has no order.
@@ -86,22 +92,17 @@ int st_SortPrimitiveUnderPrimitive(_AX_PRIMITIVE* pzPrimitive, _AX_BODY* pzBody,
     std::vector<_AX_PRIMITIVE*> vChild;
     if (st_GetChildPrimitive(pzPrimitive, &vChild) != 0)
         return ax_Fail(acName, 1, "st_GetChildPrimitive");
-    AX_ELEMENT* pz = reinterpret_cast<AX_ELEMENT*>(pzPrimitive);
-    int bEmpty = 0;
-    if (ax_RemoveFromList(pz, AX_LIST_BODY_PRIMITIVE, &bEmpty) != 0)
-        return ax_Fail(acName, 21, "ax_RemoveFromList");
-    if (ax_PushFront(pz, reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_PRIMITIVE) != 0)
-        return ax_Fail(acName, 22, "ax_PushFront");
+    if (const int iRc = fnToFront(reinterpret_cast<AX_ELEMENT*>(pzPrimitive)))
+        return ax_Fail(acName, iRc, "the primitive to the front");
     for (auto it = vChild.rbegin(); it != vChild.rend(); ++it)
-        if (st_SortPrimitiveUnderPrimitive(*it, pzBody, nDepth + 1) != 0)
+        if (st_SortPrimitiveUnderPrimitive(*it, fnToFront, nDepth + 1) != 0)
             return ax_Fail(acName, 11, "st_SortPrimitiveUnderPrimitive");
     return 0;
 }
 
-int st_SortPrimitiveUnderHistory(AX_ELEMENT* pzElement, int64_t lBody)
+int st_SortPrimitiveUnderHistory(AX_ELEMENT* pzElement, const StToFront& fnToFront)
 {
     static const char* const acName = "st_SortPrimitiveUnderHistory";
-    _AX_BODY* pzBody = reinterpret_cast<_AX_BODY*>(lBody);
     const _AX_HISTORY* pzHistory =
         pzElement != nullptr && pzElement->m_eTypeSelf == AX_TYPE_HISTORY ? reinterpret_cast<_AX_HISTORY*>(pzElement)
                                                                           : nullptr;
@@ -115,10 +116,24 @@ int st_SortPrimitiveUnderHistory(AX_ELEMENT* pzElement, int64_t lBody)
         if (ax_GetHistoryOperand(pzHistory, k, &pzOperand) != 0)
             return ax_Fail(acName, 22, "ax_GetHistoryOperand");
         if (_AX_PRIMITIVE* pzPrimitive = st_AsPrimitive(pzOperand))
-            if (st_SortPrimitiveUnderPrimitive(pzPrimitive, pzBody, 0) != 0)
+            if (st_SortPrimitiveUnderPrimitive(pzPrimitive, fnToFront, 0) != 0)
                 return ax_Fail(acName, 24, "st_SortPrimitiveUnderPrimitive");
     }
     return 0;
+}
+
+int st_SortPrimitiveUnderHistoryOfBody(AX_ELEMENT* pzElement, int64_t lBody)
+{
+    static const char* const acName = "st_SortPrimitiveUnderPrimitive";
+    AX_ELEMENT* pzBody = reinterpret_cast<AX_ELEMENT*>(lBody);
+    return st_SortPrimitiveUnderHistory(pzElement, [&](AX_ELEMENT* pz) {
+        int bEmpty = 0;
+        if (ax_RemoveFromList(pz, AX_LIST_BODY_PRIMITIVE, &bEmpty) != 0)
+            return ax_Fail(acName, 21, "ax_RemoveFromList");
+        if (ax_PushFront(pz, pzBody, AX_LIST_BODY_PRIMITIVE) != 0)
+            return ax_Fail(acName, 22, "ax_PushFront");
+        return 0;
+    });
 }
 
 int st_SortPrimitiveOfBody(AX_ELEMENT* pzBody)
@@ -136,8 +151,27 @@ int ax_SortPrimitive(_AX_BODY* pzBody)
             return ax_Fail(acName, 1, "NULL pointer");
         // The histories stay where they are: a live walk is safe.
         if (ax_DoForAllWithData(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_HISTORY,
-                                st_SortPrimitiveUnderHistory, 0, reinterpret_cast<int64_t>(pzBody)) != 0)
+                                st_SortPrimitiveUnderHistoryOfBody, 0, reinterpret_cast<int64_t>(pzBody)) != 0)
             return ax_Fail(acName, 1, "ax_DoForAllWithData");
+        return 0;
+    });
+}
+
+int ax_SortPrimitiveOrder(const std::vector<AX_ELEMENT*>& vHistory, std::vector<AX_ELEMENT*>* pvPrimitive)
+{
+    static const char* const acName = "ax_SortPrimitiveOrder";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pvPrimitive == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        std::vector<AX_ELEMENT*>& v = *pvPrimitive;
+        const StToFront fnToFront = [&](AX_ELEMENT* pz) {
+            v.erase(std::remove(v.begin(), v.end(), pz), v.end());
+            v.insert(v.begin(), pz);
+            return 0;
+        };
+        for (AX_ELEMENT* pzHistory : vHistory)
+            if (st_SortPrimitiveUnderHistory(pzHistory, fnToFront) != 0)
+                ax_Warn(acName, 1, "st_SortPrimitiveUnderHistory");
         return 0;
     });
 }

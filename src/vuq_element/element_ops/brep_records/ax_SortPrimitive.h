@@ -7,6 +7,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <vector>
+
 // For each history of the body in list order, operand 1 then operand 0:
 // the operand's tree of children is moved to the front of the primitive
 // list (15) in post-order. The trees of a later history thus stand before
@@ -16,6 +18,11 @@
 // history is logged and the walk goes on. 0; 1 null body ("NULL pointer")
 // or the walk failed.
 int ax_SortPrimitive(_AX_BODY* pzBody);
+// The same order made in a list of primitives held apart from the model
+// (the primitives and the histories of bodies taken together), which stays
+// as it is; a failing history is logged and the walk goes on. 0; 1 null
+// list; 99.
+int ax_SortPrimitiveOrder(const std::vector<AX_ELEMENT*>& vHistory, std::vector<AX_ELEMENT*>* pvPrimitive);
 // ax_SortPrimitive on every body of the current model; a failing body is
 // logged and the walk goes on. 0, or 1 when the walk failed.
 int ax_SortPrimitiveInModel();
