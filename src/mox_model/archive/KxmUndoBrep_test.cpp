@@ -15,10 +15,12 @@
 #include "mox_model/brep/KxmBrepTFace.h"
 #include "mox_model/brep/KxmBrepTVertex.h"
 #include "mox_model/brep/KxmBrepVertex.h"
+#include "mox_model/object/KxmComponent.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_model/rep/KxmBrepVolume.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/rep/KxmCompRepScope.h"
+#include "mox_model/scope/KxmComponentScope.h"
 #include "mox_utility/base/KxuException.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -223,5 +225,72 @@ TEST_F(KxmUndoBrepTest, BodyEditsAreUndoneAndRedoneByteForByte)
             ASSERT_TRUE(m_pUndo->Redo(false));
             EXPECT_EQ(vAfter, ScopeBytes());
         }
+    }
+}
+
+// A representation gets its scope on first use. What a scope made after an
+// undo point is given is part of the step and goes with its undo; making
+// the empty scope, as any reader of the representation does, is no change.
+TEST_F(UndoTest, WhatAScopeMadeAfterTheUndoPointHoldsIsUndoneAndRedone)
+{
+    KxmObjectFamily* pFamily = m_pzSession->GetObjectFamily();
+    const auto fnNewRep = [&](const KxmSmartPtr<KxmComponent>& pzPart) {
+        KxmSmartPtr<KxmCompRep> pzRep = MogCreateObject<KxmCompRep>(pFamily);
+        pzRep->SetCompRepTypeName("brep");
+        pzPart->GetComponentScope()->AddRepresentation(pzRep);
+        return pzRep;
+    };
+    const auto fnAddVolume = [&](const KxmSmartPtr<KxmCompRep>& pzRep) {
+        KxmSmartPtr<KxmBrepVolume> pzVolume = MogCreateObject<KxmBrepVolume>(pFamily);
+        pzVolume->AddShell(MogCreateObject<KxmBrepShell>(pFamily));
+        pzRep->GetCompRepScope()->AddChildElement(pzVolume);
+    };
+    const struct {
+        const char* acName;
+        bool bReadAtPoint; // the scope is made by a reader right after the point
+        bool bRename;      // the representation itself changes in the step too
+        bool bNewPart;     // the volume goes into a part made in the step
+    } aCase[] = {
+        {"scope made by the edit", false, false, false},
+        {"scope made by a reader", true, false, false},
+        {"renamed representation, scope made by the edit", false, true, false},
+        {"renamed representation, scope made by a reader", true, true, false},
+        {"part made in the step", true, false, true},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        KxmSmartPtr<KxmComponent> pzPart = m_pzModel->CreateComponent(3);
+        KxmSmartPtr<KxmCompRep> pzRep = fnNewRep(pzPart);
+        m_pUndo->RemoveAllUndoPoints();
+        m_pUndo->AddEmptyChange();
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+        ASSERT_FALSE(pzRep->HasCompRepScope());
+        Bytes vBefore;
+        if (c.bReadAtPoint) {
+            EXPECT_EQ(0u, pzRep->GetCompRepScope()->GetChildElementList().GetSize());
+            EXPECT_FALSE(m_pUndo->IsChangedAfterLastUndoPoint());
+            vBefore = ModelBytes();
+        }
+        if (c.bRename)
+            pzRep->SetTextProperty("$Name", "renamed");
+        fnAddVolume(c.bNewPart ? fnNewRep(m_pzModel->CreateComponent(3)) : pzRep);
+        ASSERT_TRUE(m_pUndo->AddUndoPoint(nullptr));
+        const Bytes vAfter = ModelBytes();
+        for (int iRound = 0; iRound < 2; ++iRound) {
+            ASSERT_TRUE(m_pUndo->Undo(false, false));
+            // A scope made by the edit stays, empty.
+            EXPECT_EQ(0u, pzRep->GetCompRepScope()->GetChildElementList().GetSize());
+            EXPECT_FALSE(m_pUndo->IsChangedAfterLastUndoPoint());
+            if (vBefore.empty())
+                vBefore = ModelBytes();
+            EXPECT_EQ(vBefore, ModelBytes());
+            ASSERT_TRUE(m_pUndo->Redo(false));
+            EXPECT_EQ(vAfter, ModelBytes());
+        }
+        EXPECT_NE(vBefore, vAfter);
+        EXPECT_EQ(c.bNewPart ? 0u : 1u, pzRep->GetCompRepScope()->GetChildElementList().GetSize());
+        m_pUndo->RemoveAllUndoPoints();
+        pzRep.Release();
+        pzPart->DeleteElement();
     }
 }

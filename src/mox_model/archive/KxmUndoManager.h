@@ -131,6 +131,29 @@ private:
     UniqueList m_zKeepAlive;
 };
 
+// Stops the manager's recording for the guard's life and gives the former
+// setting back however it ends; with a null manager it does nothing.
+class KxmUndoRecordingPause {
+public:
+    explicit KxmUndoRecordingPause(KxmUndoManager* pManager)
+        : m_pManager(pManager), m_bSaved(pManager != nullptr && pManager->IsRecording())
+    {
+        if (m_pManager != nullptr)
+            m_pManager->SetRecording(false);
+    }
+    ~KxmUndoRecordingPause()
+    {
+        if (m_pManager != nullptr)
+            m_pManager->SetRecording(m_bSaved);
+    }
+    KxmUndoRecordingPause(const KxmUndoRecordingPause&) = delete;
+    KxmUndoRecordingPause& operator=(const KxmUndoRecordingPause&) = delete;
+
+private:
+    KxmUndoManager* m_pManager;
+    bool m_bSaved;
+};
+
 } // namespace mox
 
 #endif

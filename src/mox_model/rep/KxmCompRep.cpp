@@ -77,6 +77,13 @@ private:
     bool m_bSaved = false;
 };
 
+// The session's undo manager, null without one.
+KxmUndoManager* st_UndoManagerOf(const KxmObject* pObject)
+{
+    KxmModelSession* pSession = pObject->GetModelSessionPointer();
+    return pSession != nullptr ? pSession->GetUndoManager() : nullptr;
+}
+
 } // namespace
 
 // ---- Construction ----------------------------------------------------------
@@ -307,6 +314,11 @@ KxmSmartPtr<KxmCompRepScope> KxmCompRep::GetCompRepScope()
     return KXU_GUARD("KxmCompRep::GetCompRepScope", [&] {
         LoadOnDemand();
         if (!m_zChildScopeRUH.IsPaired()) {
+            // A representation has its scope from the start; making it on
+            // first use is no change of the model. The scope's first real
+            // change is then recorded as any scope's is, so that undo takes
+            // back what was put into it.
+            const KxmUndoRecordingPause zPause(st_UndoManagerOf(this));
             KxmSmartPtr<KxmCompRepScope> pzScope = MogCreateObject<KxmCompRepScope>(GetObjectFamily());
             KXU_ASSERT(!pzScope.IsNull());
             m_zChildScopeRUH.Set(&pzScope->GetCompRepRUHForMoxInternalUse());

@@ -74,6 +74,29 @@ inline AX_ELEMENT* FactoryTSur(const geotest::SurfacePtr& p)
     return f.CreateTSurfaceWithPrototype(p.get(), nullptr, nullptr);
 }
 
+// Four edges round the unit square of the plane z = 0, counter-clockwise
+// from the origin, with their four vertices.
+inline std::vector<AX_ELEMENT*> SquareEdges(vuq::KelBrepFactory& f)
+{
+    const double tol[3] = {1e-4, 1e-12, 1e-3};
+    const geotest::Point3 c[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
+    std::vector<AX_ELEMENT*> vEdge;
+    AX_ELEMENT* pFirst = nullptr;
+    AX_ELEMENT* pPrev = nullptr;
+    for (int i = 0; i < 4; ++i) {
+        geotest::CurvePtr p = geotest::Line(c[i], c[(i + 1) % 4]);
+        AX_ELEMENT* pEdge = f.CreateEdgeAndVertex(tol, p.get(), pPrev, i == 3 ? pFirst : nullptr, nullptr);
+        AX_ELEMENT* pStart = nullptr;
+        AX_ELEMENT* pEnd = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &pStart, &pEnd));
+        if (i == 0)
+            pFirst = pStart;
+        pPrev = pEnd;
+        vEdge.push_back(pEdge);
+    }
+    return vEdge;
+}
+
 // One UV curve as the loop holds it.
 struct UvcLook {
     AX_ELEMENT* pEdge;

@@ -129,28 +129,6 @@ protected:
         return f.CreateTSurfaceWithPrototype(p.get(), pPrototype, nullptr);
     }
 
-    // Four edges round the unit square, counter-clockwise from the origin.
-    std::vector<AX_ELEMENT*> SquareEdges(KelBrepFactory& f)
-    {
-        const double tol[3] = {1e-4, 1e-12, 1e-3};
-        const geotest::Point3 c[4] = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
-        std::vector<AX_ELEMENT*> vEdge;
-        AX_ELEMENT* pFirst = nullptr;
-        AX_ELEMENT* pPrev = nullptr;
-        for (int i = 0; i < 4; ++i) {
-            geotest::CurvePtr p = geotest::Line(c[i], c[(i + 1) % 4]);
-            AX_ELEMENT* pEdge = f.CreateEdgeAndVertex(tol, p.get(), pPrev, i == 3 ? pFirst : nullptr, nullptr);
-            AX_ELEMENT* pStart = nullptr;
-            AX_ELEMENT* pEnd = nullptr;
-            EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &pStart, &pEnd));
-            if (i == 0)
-                pFirst = pStart;
-            pPrev = pEnd;
-            vEdge.push_back(pEdge);
-        }
-        return vEdge;
-    }
-
     _AX_BODY* m_pzBody = nullptr;
 };
 
@@ -381,7 +359,7 @@ TEST_F(KelBrepFactoryTest, PrototypesLendTheirDisplayValues)
 TEST_F(KelBrepFactoryTest, TrimLoopHoldsOneUvCurvePerEdgeInOrder)
 {
     KelBrepFactory f;
-    const std::vector<AX_ELEMENT*> vEdge = SquareEdges(f);
+    const std::vector<AX_ELEMENT*> vEdge = bftest::SquareEdges(f);
     AX_ELEMENT* pFace = f.CreateFaceWithPrototype(UnitSquareTSur(f), nullptr, nullptr);
     AX_ELEMENT* pFaceTSur = nullptr;
     ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pFaceTSur));
@@ -423,7 +401,7 @@ TEST_F(KelBrepFactoryTest, TrimLoopHoldsOneUvCurvePerEdgeInOrder)
 TEST_F(KelBrepFactoryTest, TrimmedFaceRunsTheHooksInOrderWithTheCallersContext)
 {
     RecordingFactory f;
-    const std::vector<AX_ELEMENT*> vEdge = SquareEdges(f);
+    const std::vector<AX_ELEMENT*> vEdge = bftest::SquareEdges(f);
     ASSERT_EQ(8u, f.m_vCall.size()); // four vertices, four edges
     f.m_vCall.clear();
 

@@ -40,17 +40,26 @@ protected:
     void SetUp() override
     {
         m_pzSavedModel = ax_GetModel();
+        OpenModel();
+    }
+    void TearDown() override { CloseModel(); }
+    // The session and the current model of the test. A fixture may take
+    // them from elsewhere (the kernel's own initialisation) instead.
+    virtual void OpenModel()
+    {
         m_pzSession = NewKernelSession();
         ASSERT_EQ(0, ax_AllocateModel(&m_pzModel));
         ASSERT_EQ(0, ax_SetModelQox3Model(m_pzModel, m_pzSession));
         ax_SetModel(m_pzModel);
     }
-    void TearDown() override
+    virtual void CloseModel()
     {
-        ax_SetModel(m_pzSavedModel);
+        RestoreSavedModel();
         EXPECT_EQ(0, ax_FreeModel(&m_pzModel));
         m_pzSession.Reset();
     }
+    // The model that was current before the test.
+    void RestoreSavedModel() const { ax_SetModel(m_pzSavedModel); }
     mox::KxmObjectFamily* Family() const { return m_pzSession->GetObjectFamily(); }
 
     mox::KxmModelSessionPtr m_pzSession;

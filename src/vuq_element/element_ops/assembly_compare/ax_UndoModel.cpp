@@ -719,25 +719,6 @@ private:
     vuq::KelObjectPluginSyncOff m_zBodyOff;
 };
 
-// Taking the element layer apart and building it again touches links of
-// object-model objects (a comp rep's body, for one); none of that is a
-// change of the model, so none of it is recorded.
-class st_RecordingOff {
-public:
-    explicit st_RecordingOff(mox::KxmUndoManager* pzUndoManager)
-        : m_pzUndoManager(pzUndoManager), m_bSaved(pzUndoManager->IsRecording())
-    {
-        m_pzUndoManager->SetRecording(false);
-    }
-    st_RecordingOff(const st_RecordingOff&) = delete;
-    st_RecordingOff& operator=(const st_RecordingOff&) = delete;
-    ~st_RecordingOff() { m_pzUndoManager->SetRecording(m_bSaved); }
-
-private:
-    mox::KxmUndoManager* m_pzUndoManager;
-    bool m_bSaved;
-};
-
 // ---- workers ----
 
 int st_SetModelUndoEnabled(_AX_MODEL* pzModel, int bEnable, int nLevels, int iScope)
@@ -784,6 +765,25 @@ int st_SetModelUndoEnabled(_AX_MODEL* pzModel, int bEnable, int nLevels, int iSc
     });
 }
 
+// A loaded B-rep makes its scope on first use, which is no change of the
+// model. Made here, the scope is part of the state at the point, so that
+// the model written at the point is written the same after an undo to it,
+// however the edits in between reached the body.
+void st_MakeBodyScopes(_AX_MODEL* pzModel)
+{
+    st_ElementArray zBodies;
+    if (ax_GetModelAllBody(pzModel, zBodies.Count(), zBodies.Address()) != 0)
+        AX_RAISE("ax_GetModelAllBody");
+    for (AX_ELEMENT* pz : zBodies.Elements()) {
+        KxmSmartPtr<mox::KxmCompRep> pzRep;
+        if (ax_GetBodyQox3CompRep(st_AsBody(pz), &pzRep) != 0)
+            AX_RAISE("ax_GetBodyQox3CompRep");
+        if (!pzRep.IsNull() && pzRep->GetCompRepType() == mox::KxmCompRep::BREP_TYPE && pzRep->IsLoaded() &&
+            !pzRep->HasCompRepScope())
+            pzRep->GetCompRepScope();
+    }
+}
+
 void st_CopyHeadInfo(_AX_MODEL* pzModel, const mox::KxmModelSessionPtr& pzModelSession)
 {
     VuqElementHeadInfoCopier zCopier(pzModelSession.Get());
@@ -797,6 +797,7 @@ int st_AddModelUndoPoint2(_AX_MODEL* pzModel, int bForce, AX_UNDO_POINT* ppzPoin
             return static_cast<int>(AX_UNDO_RC_DECLINED);
         const mox::KxmModelSessionPtr pzModelSession = st_SessionOf(pzModel);
         mox::KxmUndoManager* pzUndoManager = st_UndoManagerOf(pzModelSession);
+        st_MakeBodyScopes(pzModel);
         if (bForce != 0) {
             int bChanged = 0;
             if (ax_IsModelChangedAfterLastUndoPoint(pzModel, &bChanged) != 0)
@@ -834,7 +835,10 @@ int st_StepModel(const char* acName, _AX_MODEL* pzModel, int bForce, int iScope,
             st_Connect(pzModel, iScope);
             st_CopyHeadInfo(pzModel, pzModelSession);
             {
-                const st_RecordingOff zOff(pzUndoManager);
+                // Taking the element layer apart and building it again touches
+                // links of object-model objects (a comp rep's body, for one);
+                // none of that is a change of the model.
+                const mox::KxmUndoRecordingPause zOff(pzUndoManager);
                 VuqAsmTreeDestructor zDestructor;
                 zDestructor.Run(pzModel, zDetached);
             }
@@ -850,7 +854,7 @@ int st_StepModel(const char* acName, _AX_MODEL* pzModel, int bForce, int iScope,
             } catch (...) {
                 bStepFailed = true;
             }
-            const st_RecordingOff zOff(pzUndoManager);
+            const mox::KxmUndoRecordingPause zOff(pzUndoManager);
             VuqAsmTreeConstructor zConstructor(true, pzModel, pzModelSession, &zDetached);
             zConstructor.Walk(pzModelSession);
             zDetached.RetireRest();

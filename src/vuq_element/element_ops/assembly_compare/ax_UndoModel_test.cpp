@@ -1,13 +1,21 @@
 // Model undo and redo over real bodies and assemblies: the session's archive
 // bytes before an edit come back after undo, the edit's bytes after redo,
-// and handles held across either stay valid or read as stale.
+// and handles held across either stay valid or read as stale. Every test
+// runs on the session of the test support and on the one that kernel
+// initialisation makes, with the kernel's own plug-ins.
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
 
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
+#include "vuq_element/factory/BrepFactoryTestSupport.h"
+#include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
+#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
 #include "vuq_env/environment/ax_clrall.h"
+#include "vuq_env/environment/ax_kernel_env_test_support.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -17,18 +25,52 @@
 #include "vuq_list/ax_CurrentBody.h"
 
 #include "hdr/testing/SessionArchive.h"
+#include "hdr/testing/TestDir.h"
 #include "mox_model/archive/KxmUndoManager.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace {
 
-class UndoModelTest : public axtest::KernelBodyFixture {
+enum class SessionKind { TEST_SUPPORT, KERNEL_INITIALISATION };
+
+class UndoModelTest : public axtest::KernelBodyFixture, public ::testing::WithParamInterface<SessionKind> {
 protected:
+    // The kernel's session: ax_inienv makes the model, its session and the
+    // kernel's plug-ins; clearing the kernel takes them down again.
+    void OpenModel() override
+    {
+        if (GetParam() == SessionKind::TEST_SUPPORT) {
+            axtest::KernelBodyFixture::OpenModel();
+            return;
+        }
+        ASSERT_TRUE(m_zDir.Ok());
+        m_zEnv.Set("DF_VUQ_TEMP_DIR", m_zDir.Path().string());
+        m_zEnv.Set("AXSTATUS", m_zDir.File("axnut.stat"));
+        m_zEnv.Unset("AXDBG");
+        m_zEnv.Unset("QRV_VUQ_NUM_THREADS");
+        ax_clrall();
+        ASSERT_EQ(0, ax_inienv());
+        m_pzModel = ax_GetModel();
+        ASSERT_EQ(0, ax_GetModelQox3Model(m_pzModel, &m_pzSession));
+        ASSERT_FALSE(m_pzSession.IsNull());
+    }
+    void CloseModel() override
+    {
+        if (GetParam() == SessionKind::TEST_SUPPORT) {
+            axtest::KernelBodyFixture::CloseModel();
+            return;
+        }
+        m_pzSession.Reset();
+        m_pzModel = nullptr;
+        EXPECT_EQ(0, ax_clrall());
+        RestoreSavedModel();
+    }
     void TearDown() override
     {
         int bEnabled = 0;
@@ -39,6 +81,8 @@ protected:
         EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
         axtest::KernelBodyFixture::TearDown();
     }
+    QrvTestDir m_zDir;
+    axtest::ScopedEnvironment m_zEnv;
     QrvErrorLogScope m_zLog;
     // Relation meaning codes are registered once per session and stay, like
     // the names of a symbol table; the archives compared below are taken
@@ -81,7 +125,7 @@ protected:
     }
 };
 
-TEST_F(UndoModelTest, SwitchingRefusesBlockedAndUnbackedModelsAndKeepsTheFirstLevels)
+TEST_P(UndoModelTest, SwitchingRefusesBlockedAndUnbackedModelsAndKeepsTheFirstLevels)
 {
     NewCubeBody();
     int bEnabled = -1, nLevels = -1;
@@ -107,7 +151,7 @@ TEST_F(UndoModelTest, SwitchingRefusesBlockedAndUnbackedModelsAndKeepsTheFirstLe
     EXPECT_EQ(3, nLevels);
 }
 
-TEST_F(UndoModelTest, PointsNeedAChangeOrForceAndNothingIsUndoneWithoutOne)
+TEST_P(UndoModelTest, PointsNeedAChangeOrForceAndNothingIsUndoneWithoutOne)
 {
     NewCubeBody();
     EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_AddModelUndoPoint(m_pzModel, 1));
@@ -133,7 +177,7 @@ TEST_F(UndoModelTest, PointsNeedAChangeOrForceAndNothingIsUndoneWithoutOne)
 
 // Undo of a body's creation retires its record: the handle reads as stale.
 // Redo brings the body back with its id, in a record of its own.
-TEST_F(UndoModelTest, UndoAndRedoOfABodyCreationGiveBackTheArchiveBytes)
+TEST_P(UndoModelTest, UndoAndRedoOfABodyCreationGiveBackTheArchiveBytes)
 {
     _AX_BODY* pzFirst = NewCubeBody();
     On();
@@ -173,7 +217,7 @@ TEST_F(UndoModelTest, UndoAndRedoOfABodyCreationGiveBackTheArchiveBytes)
 
 // An edit inside a body: the body's record is the same before and after,
 // and the body holds what it held at the point.
-TEST_F(UndoModelTest, AHandleHeldAcrossUndoOfABodyEditStaysValid)
+TEST_P(UndoModelTest, AHandleHeldAcrossUndoOfABodyEditStaysValid)
 {
     _AX_BODY* pzBody = NewCubeBody();
     ASSERT_EQ(0, ax_setidx(pzBody, 7));
@@ -203,10 +247,88 @@ TEST_F(UndoModelTest, AHandleHeldAcrossUndoOfABodyEditStaysValid)
     EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_RedoModel(m_pzModel, 0));
 }
 
+// The functions of one scope, so that a case runs in either.
+struct UndoScope {
+    const char* acName;
+    int (*pfEnable)(_AX_MODEL*, int, int);
+    int (*pfPoint)(_AX_MODEL*, int, AX_UNDO_POINT*);
+    int (*pfUndo)(_AX_MODEL*, int);
+    int (*pfRedo)(_AX_MODEL*, int);
+};
+
+const UndoScope s_azScope[] = {
+    {"assembly scope", ax_SetModelUndoEnabled, ax_AddModelUndoPoint2, ax_UndoModel, ax_RedoModel},
+    {"body scope", ax_SetModelUndoEnabledForBody, ax_AddModelUndoPoint2ForBody, ax_UndoModelForBody,
+     ax_RedoModelForBody},
+};
+
+// What operations make in the current body: through the B-rep factory four
+// vertices and four edges with their curves, a face on a new trimmed
+// surface and surface with a loop of four uv-curves, and a shell; through
+// ax_addvol2 the volume that holds the shell, which uses the face.
+void MakeSquareFaceInNewVolume(_AX_BODY* pzBody)
+{
+    vuq::KelBrepFactory f;
+    const std::vector<AX_ELEMENT*> vEdge = bftest::SquareEdges(f);
+    const int aiDirection[4] = {1, 1, 1, 1};
+    const geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    AX_ELEMENT* pzFace =
+        f.CreateTrimmedFaceWithPrototype(pzPlane.get(), 4, vEdge.data(), aiDirection, nullptr, nullptr, nullptr);
+    int iMaxVolumeId = 0;
+    ASSERT_EQ(0, ax_mxvlid2(&iMaxVolumeId));
+    AX_ELEMENT* pzVolume = nullptr;
+    ASSERT_EQ(0, ax_addvol2(pzBody, iMaxVolumeId + 1, 0, 1, 1, -1, -1.0, -1.0, "Made", &pzVolume));
+    AX_ELEMENT* pzShell = f.CreateShell(pzVolume, nullptr);
+    ASSERT_EQ(0, ax_addtfc(pzFace, pzShell, 1, nullptr));
+}
+
+// Everything made after the point goes with the undo, from an empty body
+// (whose B-rep makes its scope on first use) as from one with a cube, in
+// either scope; redo brings it back. Writing and reading the model between
+// the steps changes nothing.
+TEST_P(UndoModelTest, WhatTheFactoryAndAddVolumeMakeAfterThePointIsUndone)
+{
+    const std::array<int, 7> aMade = {4, 4, 1, 1, 1, 1, 1};
+    for (const UndoScope& zScope : s_azScope) {
+        for (const bool bCube : {false, true}) {
+            SCOPED_TRACE(std::string(zScope.acName) + (bCube ? ", body with a cube" : ", empty body"));
+            _AX_BODY* pzBody = bCube ? NewCubeBody({0, 0, 5}) : NewKernelBody();
+            ASSERT_EQ(0, ax_SetCurrentBody(pzBody));
+            ASSERT_EQ(0, zScope.pfEnable(m_pzModel, 1, 2147483647));
+            ASSERT_EQ(0, zScope.pfPoint(m_pzModel, 1, nullptr)) << axtest::ErrorStackText();
+            // Taken before anything reads the body's lists.
+            const std::vector<uint8_t> vBefore = Bytes();
+            const std::array<int, 7> aBefore = axtest::BodyCounts(pzBody);
+            MakeSquareFaceInNewVolume(pzBody);
+            std::array<int, 7> aAfter = aBefore;
+            for (size_t i = 0; i < aAfter.size(); ++i)
+                aAfter[i] += aMade[i];
+            ASSERT_EQ(aAfter, axtest::BodyCounts(pzBody));
+            ASSERT_EQ(0, zScope.pfPoint(m_pzModel, 0, nullptr)) << axtest::ErrorStackText();
+            const std::vector<uint8_t> vAfter = Bytes();
+            ASSERT_NE(vBefore, vAfter);
+
+            for (int iRound = 0; iRound < 2; ++iRound) {
+                ASSERT_EQ(0, zScope.pfUndo(m_pzModel, 0)) << axtest::ErrorStackText();
+                EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+                EXPECT_EQ(AX_TYPE_BODY, TypeOf(pzBody));
+                EXPECT_EQ(aBefore, axtest::BodyCounts(pzBody));
+                int bChanged = -1;
+                EXPECT_EQ(0, ax_IsModelChangedAfterLastUndoPoint(m_pzModel, &bChanged));
+                EXPECT_EQ(0, bChanged);
+                ASSERT_EQ(0, zScope.pfRedo(m_pzModel, 0)) << axtest::ErrorStackText();
+                EXPECT_EQ(vAfter, Bytes()) << DiffAt(vAfter, Bytes());
+                EXPECT_EQ(aAfter, axtest::BodyCounts(pzBody));
+            }
+            ASSERT_EQ(0, zScope.pfEnable(m_pzModel, 0, 0));
+        }
+    }
+}
+
 // An assembly placing a body, made after the point: undo takes it away and
 // retires its record while an assembly made before stays the same record;
 // redo brings it back with its id as a top assembly.
-TEST_F(UndoModelTest, UndoAndRedoOfAnAssemblyGiveBackTheArchiveBytes)
+TEST_P(UndoModelTest, UndoAndRedoOfAnAssemblyGiveBackTheArchiveBytes)
 {
     _AX_BODY* pzBody = NewCubeBody();
     const auto fnAssembly = [&](int32_t iId, const char* acName) {
@@ -259,7 +381,7 @@ TEST_F(UndoModelTest, UndoAndRedoOfAnAssemblyGiveBackTheArchiveBytes)
 }
 
 // The rollback sequence of a risky edit: point, edit, undo, drop the point.
-TEST_F(UndoModelTest, ARolledBackEditLeavesTheModelAsItWas)
+TEST_P(UndoModelTest, ARolledBackEditLeavesTheModelAsItWas)
 {
     NewCubeBody();
     NewCubeBody({2, 0, 0});
@@ -280,5 +402,11 @@ TEST_F(UndoModelTest, ARolledBackEditLeavesTheModelAsItWas)
     EXPECT_EQ(0, ax_IsModelUndoable(m_pzModel, &bUndoable));
     EXPECT_EQ(0, bUndoable);
 }
+
+INSTANTIATE_TEST_SUITE_P(Sessions, UndoModelTest,
+                         ::testing::Values(SessionKind::TEST_SUPPORT, SessionKind::KERNEL_INITIALISATION),
+                         [](const ::testing::TestParamInfo<SessionKind>& z) {
+                             return z.param == SessionKind::TEST_SUPPORT ? "TestSupport" : "KernelInitialisation";
+                         });
 
 } // namespace
