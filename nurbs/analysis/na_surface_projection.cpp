@@ -11,6 +11,7 @@
 #include "nurbs/zb/zb_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -121,8 +122,10 @@ struct Grid {
 // positions of a winner go to piU, piV. 0; 7 the generator failed; 11 a
 // weight below undflw.
 int Sample(Grid& g, const NF_SURFACE* pzSrf, const double* P, const double* au, int nu, const double* av, int nv,
-           Best& best, int* piU = nullptr, int* piV = nullptr)
+           Best& best, int* piU = nullptr, int* piV = nullptr, std::vector<double>* pvdDist = nullptr)
 {
+    if (pvdDist != nullptr)
+        pvdDist->assign(static_cast<size_t>(nu) * nv, 0.0);
     if (nfGenerateSamplePointInSurf(g.adPair, 1, pzSrf, nu, au, nv, av, g.vWork.data(),
                                     static_cast<int64_t>(g.vWork.size()), g.vOut.data()) != 0)
         return 7;
@@ -133,6 +136,8 @@ int Sample(Grid& g, const NF_SURFACE* pzSrf, const double* P, const double* au, 
                 return 11;
             const double S[3] = {q[0] / q[3], q[1] / q[3], q[2] / q[3]};
             const double d = P != nullptr ? Dist(S, P) : 0.0;
+            if (pvdDist != nullptr)
+                (*pvdDist)[static_cast<size_t>(j) * nu + i] = d;
             if (best.d < 0.0 || d < best.d) {
                 Copy3(best.S, S);
                 best.u = au[i];
@@ -159,12 +164,36 @@ int FailSample(int iCode)
     return FailStat(iCode, iCode == 11 ? "zeto weight" : "err in nfGenerateSamplePointInSurf()");
 }
 
-} // namespace
+// The samples of an nu x nv grid (v outer, u inner) that are no farther
+// than any of their neighbours, but for the one at (iSkipU, iSkipV): up to
+// nMax of them, nearest first, as (u, v, d).
+void LocalMinima(const std::vector<double>& vdDist, const double* au, int nu, const double* av, int nv, int iSkipU,
+                 int iSkipV, int nMax, std::vector<std::array<double, 3>>& vMin)
+{
+    vMin.clear();
+    for (int j = 0; j < nv; ++j)
+        for (int i = 0; i < nu; ++i) {
+            const double d = vdDist[static_cast<size_t>(j) * nu + i];
+            bool bMin = !(i == iSkipU && j == iSkipV);
+            for (int dj = -1; dj <= 1 && bMin; ++dj)
+                for (int di = -1; di <= 1 && bMin; ++di) {
+                    const int ii = i + di, jj = j + dj;
+                    if ((di != 0 || dj != 0) && ii >= 0 && ii < nu && jj >= 0 && jj < nv)
+                        bMin = d <= vdDist[static_cast<size_t>(jj) * nu + ii];
+                }
+            if (bMin)
+                vMin.push_back({au[i], av[j], d});
+        }
+    std::stable_sort(vMin.begin(), vMin.end(),
+                     [](const std::array<double, 3>& a, const std::array<double, 3>& b) { return a[2] < b[2]; });
+    if (static_cast<int>(vMin.size()) > nMax)
+        vMin.resize(static_cast<size_t>(nMax));
+}
 
-extern "C" {
-
-int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
-                double* pdD0)
+// The search of st_nfStatPt; with pvMin, also the other local minima of
+// the level-1 samples (LocalMinima).
+int StatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0, double* pdD0,
+           int nMaxMin, std::vector<std::array<double, 3>>* pvMin)
 {
     if (pzSrf == nullptr)
         return FailStat(1, "illegal inputs ( srfp == NULL )");
@@ -196,11 +225,35 @@ int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], 
     Best best;
     // Level 1 without the two range ends.
     int iu = 0, iv = 0;
+    std::vector<double> vdDist;
     if (const int r = Sample(g, pzSrf, adPnt, vuFull.data() + 1, vuFull.size() - 2, vvFull.data() + 1,
-                             vvFull.size() - 2, best, &iu, &iv))
+                             vvFull.size() - 2, best, &iu, &iv, pvMin != nullptr ? &vdDist : nullptr))
         return FailSample(r);
     if (best.d < 0.0)
         return FailStat(8, "pnt too far from surface");
+    if (pvMin != nullptr) {
+        // The level-1 samples leave out the range ends, where a foot on an
+        // edge or in a corner lies: the ring of samples on the four edges
+        // joins them for the local minima.
+        const int nu = vuFull.size(), nv = vvFull.size();
+        std::vector<double> vdFull(static_cast<size_t>(nu) * nv, 0.0), vdEdge;
+        for (int j = 1; j + 1 < nv; ++j)
+            for (int i = 1; i + 1 < nu; ++i)
+                vdFull[static_cast<size_t>(j) * nu + i] = vdDist[static_cast<size_t>(j - 1) * (nu - 2) + (i - 1)];
+        Best zRing;
+        for (int e = 0; e < 2; ++e) {
+            const double adV[1] = {vvFull[e == 0 ? 0 : nv - 1]};
+            if (const int r = Sample(g, pzSrf, adPnt, vuFull.data(), nu, adV, 1, zRing, nullptr, nullptr, &vdEdge))
+                return FailSample(r);
+            std::copy(vdEdge.begin(), vdEdge.end(), vdFull.begin() + static_cast<size_t>(e == 0 ? 0 : nv - 1) * nu);
+            const double adU[1] = {vuFull[e == 0 ? 0 : nu - 1]};
+            if (const int r = Sample(g, pzSrf, adPnt, adU, 1, vvFull.data(), nv, zRing, nullptr, nullptr, &vdEdge))
+                return FailSample(r);
+            for (int j = 0; j < nv; ++j)
+                vdFull[static_cast<size_t>(j) * nu + (e == 0 ? 0 : nu - 1)] = vdEdge[static_cast<size_t>(j)];
+        }
+        LocalMinima(vdFull, vuFull.data(), nu, vvFull.data(), nv, iu + 1, iv + 1, nMaxMin, *pvMin);
+    }
     ++iu;
     ++iv;  // positions in the full lists, whose ends serve as neighbours
     Values vuFine, vvFine;
@@ -228,6 +281,33 @@ int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], 
     Put(pdU0, best.u);
     Put(pdV0, best.v);
     Put(pdD0, best.d);
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
+                double* pdD0)
+{
+    return StatPt(pzSrf, adPnt, adS0, pdU0, pdV0, pdD0, 0, nullptr);
+}
+
+int st_nfStatPtStarts(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
+                      double* pdD0, int32_t nMax, double* adU, double* adV, int32_t* pnStart)
+{
+    if (pnStart == nullptr || nMax < 0 || (nMax > 0 && (adU == nullptr || adV == nullptr)))
+        return FailStat(1, "illegal inputs ( srfp == NULL )");
+    *pnStart = 0;
+    std::vector<std::array<double, 3>> vMin;
+    if (const int iRc = StatPt(pzSrf, adPnt, adS0, pdU0, pdV0, pdD0, nMax, &vMin))
+        return iRc;
+    for (const auto& m : vMin) {
+        adU[*pnStart] = m[0];
+        adV[*pnStart] = m[1];
+        ++*pnStart;
+    }
     return 0;
 }
 
