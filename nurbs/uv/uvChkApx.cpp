@@ -65,11 +65,17 @@ const char* CheckComment(int iCode)
 // The samples look at points only, and between two of them the image may
 // stray further. The distance of the image from the 3D curve is profiled
 // along the interval (f = 0 at A, 1 at B, t, s and (u, v) moving together
-// as the samples do) at the samples' positions inside it; around every
-// local maximum a golden-section search over its two neighbours (A and B
-// beyond the first and last) finds the largest distance of that bump.
+// as the samples do): the samples give it at their positions, and around
+// every local maximum that comes near the tolerance a golden-section search
+// between its neighbours (A and B beyond the first and last) finds the
+// largest distance of that bump.
 class IntervalProfile {
 public:
+    // Nearest points are searched so that a distance below half the
+    // tolerance only counts as small (no bump of such samples reaches the
+    // tolerance between them), and a larger one is measured.
+    static double Accuracy(double dTol) { return 0.5 * dTol; }
+
     IntervalProfile(const NW_CURVE* pzCurve, const NF_SURFACE* pzSurface, const NW_CURVE* pzUv,
                     const UV_PASS_POINT* A, const UV_PASS_POINT* B, double dSpan, double dTol, double* pdMaxDev)
         : m_pzCurve(pzCurve), m_pzSurface(pzSurface), m_pzUv(pzUv), m_A(A), m_B(B), m_dSpan(dSpan), m_dTol(dTol),
@@ -77,29 +83,24 @@ public:
     {
     }
 
+    // Where sample s lies in the interval; outside (0, 1) for A and B.
+    double Position(double s) const
+    {
+        const double dRange = m_B->s - m_A->s;
+        return std::fabs(dRange) < zbGetUflTol() ? -1.0 : (s - m_A->s) / dRange;
+    }
+
+    // The distances vdD at the increasing positions vdF inside the interval.
     // *pbStray true when a distance above the tolerance was met or the
     // image left the surface. 0 or a code of uvChkApx.
-    int Strays(int32_t nSample, const double* adS, bool* pbStray) const
+    int Strays(const std::vector<double>& vdF, const std::vector<double>& vdD, bool* pbStray) const
     {
+        const double dNear = Accuracy(m_dTol);
         *pbStray = false;
-        const double dRange = m_B->s - m_A->s;
-        if (std::fabs(dRange) < zbGetUflTol())
-            return 0;
-        std::vector<double> vdF, vdD;
-        for (int32_t q = 0; q < nSample; ++q) {
-            const double f = (adS[q] - m_A->s) / dRange;
-            if (f > 0.0 && f < 1.0 && (vdF.empty() || f > vdF.back()))
-                vdF.push_back(f);
-        }
-        for (const double f : vdF) {
-            vdD.push_back(0.0);
-            if (const int iRc = Measure(f, &vdD.back(), pbStray); iRc != 0 || *pbStray)
-                return iRc;
-        }
         const size_t n = vdF.size();
         for (size_t i = 0; i < n; ++i) {
             // A run of equal values is one maximum.
-            if ((i > 0 && vdD[i] <= vdD[i - 1]) || (i + 1 < n && vdD[i] < vdD[i + 1]))
+            if (vdD[i] < dNear || (i > 0 && vdD[i] <= vdD[i - 1]) || (i + 1 < n && vdD[i] < vdD[i + 1]))
                 continue;
             if (const int iRc = SearchBump(i > 0 ? vdF[i - 1] : 0.0, i + 1 < n ? vdF[i + 1] : 1.0, pbStray);
                 iRc != 0 || *pbStray)
@@ -109,8 +110,7 @@ public:
     }
 
 private:
-    // The distance at f, measured closely (not only found below the
-    // tolerance); *pbStray as above.
+    // The distance at f; *pbStray as above.
     int Measure(double f, double* pdDist, bool* pbStray) const
     {
         const auto Mix = [f](double a, double b) { return a + f * (b - a); };
@@ -122,7 +122,7 @@ private:
             return UV_CHKAPX_RC_FOOT;
         *m_pdMaxDev = std::max(*m_pdMaxDev, Dist3(P, F));
         double adFoot[3];
-        const int iRc = uvCkPtOnUv(F, m_pzSurface, m_pzUv, Mix(m_A->s, m_B->s), m_dSpan, 0.01 * m_dTol, adFoot,
+        const int iRc = uvCkPtOnUv(F, m_pzSurface, m_pzUv, Mix(m_A->s, m_B->s), m_dSpan, Accuracy(m_dTol), adFoot,
                                    pdDist);
         if (iRc != 0 && iRc != -1)
             return UV_CHKAPX_RC_NEAREST;
@@ -132,7 +132,7 @@ private:
 
     int SearchBump(double a, double b, bool* pbStray) const
     {
-        const int32_t kSteps = 12;
+        const int32_t kSteps = 8;
         const double g = 0.5 * (std::sqrt(5.0) - 1.0);
         double c = b - g * (b - a), e = a + g * (b - a), dc = 0.0, de = 0.0;
         if (const int iRc = Measure(c, &dc, pbStray); iRc != 0 || *pbStray)
@@ -443,6 +443,9 @@ extern "C" int uvChkApx(const NW_CURVE* pzCurve, const NF_SURFACE* pzSurface, UV
             ++nLengthBad;
             return 0;
         }
+        const IntervalProfile zProfile(pzCurve, pzSurface, pzUv, uvPassPoint(pzParts, j), uvPassPoint(pzParts, j + 1),
+                                       dSpan, dTol, &dMaxDev);
+        std::vector<double> vdF, vdD;
         for (int32_t q = 0; q < nSample; ++q) {
             double P[3], F[3], u = 0.0, v = 0.0, d = 0.0;
             int iBoundary = 0;
@@ -453,17 +456,21 @@ extern "C" int uvChkApx(const NW_CURVE* pzCurve, const NF_SURFACE* pzSurface, UV
                 return Fail(kName, UV_CHKAPX_RC_FOOT, "err in nfSfPrp1().");
             dMaxDev = std::max(dMaxDev, Dist3(P, F));
             double adFoot[3], dDist = 0.0;
-            const int iRc = uvCkPtOnUv(F, pzSurface, pzUv, adS[q], dSpan, dTol, adFoot, &dDist);
+            const int iRc =
+                uvCkPtOnUv(F, pzSurface, pzUv, adS[q], dSpan, IntervalProfile::Accuracy(dTol), adFoot, &dDist);
             if (iRc == -1 || (iRc == 0 && dDist > dTol)) {
                 *pbFail = true;
                 return 0;
             }
             if (iRc != 0)
                 return Fail(kName, UV_CHKAPX_RC_NEAREST, "err in uvCkPtOnUv().");
+            const double f = zProfile.Position(adS[q]);
+            if (f > 0.0 && f < 1.0 && (vdF.empty() || f > vdF.back())) {
+                vdF.push_back(f);
+                vdD.push_back(dDist);
+            }
         }
-        const IntervalProfile zProfile(pzCurve, pzSurface, pzUv, uvPassPoint(pzParts, j), uvPassPoint(pzParts, j + 1),
-                                       dSpan, dTol, &dMaxDev);
-        if (const int iRc = zProfile.Strays(nSample, adS, pbFail))
+        if (const int iRc = zProfile.Strays(vdF, vdD, pbFail))
             return Fail(kName, iRc, CheckComment(iRc));
         return 0;
     };
