@@ -316,12 +316,13 @@ bool SettleByCompass(const NF_SURFACE* pzSrf, const double* P, bool bSettled, An
 // sample's. Where the surface folds (the grid's other local minima) or has
 // a crease (a start on the knot line is evaluated on one side only), a
 // nearer foot may lie in another basin. The local iteration runs from each
-// of those starts, and from both sides of a crease that a start lies on;
-// answers near a crease or not settled are finished by SettleByCompass,
+// of those starts that may come nearer (adLow, the distance no point round
+// a start comes below), and from both sides of a crease that a start lies
+// on; answers near a crease or not settled are finished by SettleByCompass,
 // and a nearer answer replaces a (and *pr its result). Failures of these
 // searches are not failures of the projection.
 void NearestOfBasins(NF_WORK_SURF* pzWork, const double* P, const Answer& zStart, int32_t nStart,
-                     const double* adU, const double* adV, Answer& a, int* pr)
+                     const double* adU, const double* adV, const double* adLow, Answer& a, int* pr)
 {
     const double u0 = zStart.u, v0 = zStart.v;
     const NF_SURFACE* pzSrf = pzWork->srf;
@@ -352,6 +353,8 @@ void NearestOfBasins(NF_WORK_SURF* pzWork, const double* P, const Answer& zStart
     };
     std::vector<double> vdU, vdV;
     for (int32_t i = -1; i < nStart; ++i) {
+        if (i >= 0 && adLow[i] >= a.d)
+            continue;  // nothing round this start comes nearer
         const double u = i < 0 ? u0 : adU[i], v = i < 0 ? v0 : adV[i];
         Sides(pzSrf->uknot, pzSrf->uord, pzSrf->ucpnt, u, vdU);
         Sides(pzSrf->vknot, pzSrf->vord, pzSrf->vcpnt, v, vdV);
@@ -567,9 +570,10 @@ extern "C" int nfwSfPrp0(NF_WORK_SURF* pzWork, const double adPnt[3], double adF
     // The flags are settled by the callers that may change the surface; an
     // unknown one is sampled as rational (finer), which is never worse.
     double S0[3], u0 = 0.0, v0 = 0.0, d0 = 0.0;
-    double adStartU[kOtherStarts], adStartV[kOtherStarts];
+    double adStartU[kOtherStarts], adStartV[kOtherStarts], adStartLow[kOtherStarts];
     int32_t nStart = 0;
-    if (st_nfStatPtStarts(pzSrf, adPnt, S0, &u0, &v0, &d0, kOtherStarts, adStartU, adStartV, &nStart) != 0)
+    if (st_nfStatPtStarts(pzSrf, adPnt, S0, &u0, &v0, &d0, kOtherStarts, adStartU, adStartV, adStartLow, &nStart) !=
+        0)
         return Fail(kName, 4, "err in nfStatPt()");
     Answer a;
     int r = Local(pzWork, adPnt, u0, v0, a);
@@ -580,7 +584,7 @@ extern "C" int nfwSfPrp0(NF_WORK_SURF* pzWork, const double adPnt[3], double adF
     Answer zStart;
     Put3(zStart.F, S0);
     zStart.u = u0, zStart.v = v0, zStart.d = d0;
-    NearestOfBasins(pzWork, adPnt, zStart, nStart, adStartU, adStartV, a, &r);
+    NearestOfBasins(pzWork, adPnt, zStart, nStart, adStartU, adStartV, adStartLow, a, &r);
     int iChanged = 0;
     Answer b;
     if (nfwMdPrpClSf(pzWork, adPnt, a.u, a.v, a.d, &iChanged, b.F, &b.u, &b.v, &b.d, &b.s) != 0)
