@@ -2,7 +2,7 @@
 // copied, in UTF-8 and in the local code page, to memory streams.
 #include "mox_utility/base/KxuErrorLog.h"
 #include "testing/TestDir.h"
-#include "vuq_qox3/ax_CopyXml.h"
+#include "vuq_qox3/xml/ax_CopyXml.h"
 
 #include <cstdint>
 #include <sstream>

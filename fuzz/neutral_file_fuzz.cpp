@@ -2,12 +2,12 @@
 // stream (ax_ReadQox: the header, assemblies, model attributes and body
 // data of a record file; a package header is told apart and refused without
 // a file name), in a kernel initialised afresh for each input.
-#include "vuq_file/ax_rednut.h"
+#include "vuq_file/entry_point/ax_rednut.h"
 
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_element/ax_inienv.h"
-#include "vuq_env/ax_GetModel.h"
-#include "vuq_env/ax_clrall.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_clrall.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"

@@ -7,10 +7,10 @@
 //   3  the 102 group of bodies, assemblies and instances
 //   4  a preview block of a body: a line with the count, then the block
 //   5  one element group: a line with its code and count, then the group
-#include "vuq_file/RecordReaderTestSupport.h"
+#include "vuq_file/entry_point/RecordReaderTestSupport.h"
 
-#include "vuq_element/ax_inienv.h"
-#include "vuq_env/ax_clrall.h"
+#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
+#include "vuq_env/environment/ax_clrall.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
