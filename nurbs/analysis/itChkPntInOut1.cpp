@@ -35,12 +35,14 @@ extern "C" int itChkPntInOut1(const ZB_TOL* pzTol, double u, double v, int32_t n
             return 0;
         }
         const double o = Adjust(dx), m = Adjust(dy);
+        // Within pnttol of any edge is on the polygon, on whichever side of
+        // it the point lies; only the crossing count looks at the +u side.
+        const double dEdge = std::hypot(o - h, m - l);
+        if (m * l + o * h <= 0.0 && dEdge > 0.0 && std::fabs(o * l - m * h) / dEdge < dPnt) {
+            *piOut = 0;
+            return 0;
+        }
         if (h > 0.0 || o > 0.0) {
-            const double dEdge = std::hypot(o - h, m - l);
-            if (m * l + o * h <= 0.0 && dEdge > 0.0 && std::fabs(o * l - m * h) / dEdge < dPnt) {
-                *piOut = 0;
-                return 0;
-            }
             const double t = m * h - o * l;
             const bool bBoth = h > 0.0 && o > 0.0;
             if ((l < 0.0 && m > 0.0 && (bBoth || t > 0.0)) || (l > 0.0 && m < 0.0 && (bBoth || t < 0.0)))

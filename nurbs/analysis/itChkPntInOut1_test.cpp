@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -38,6 +39,69 @@ TEST_F(PointInPolygon, UnitSquareTable)
         int iAnswer = 7;
         EXPECT_EQ(0, itChkPntInOut1(&kLoose, k.u, k.v, 5, vdSquare.data(), &iAnswer)) << k.name;
         EXPECT_EQ(k.answer, iAnswer) << k.name;
+    }
+}
+
+// Half the point tolerance from an edge or a vertex is on the polygon from
+// either side, at every edge and vertex and in both directions of travel;
+// twice the tolerance away the point is inside or outside.
+TEST_F(PointInPolygon, EveryEdgeAndVertexHasABandOnBothSides)
+{
+    const double e = 0.5 * kLoose.pnttol, f = 2.0 * kLoose.pnttol;
+    struct Polygon {
+        const char* name;
+        std::vector<double> vd;  // (u, v) pairs, closed
+    };
+    const Polygon aPolygon[] = {
+        {"square", {0, 0, 1, 0, 1, 1, 0, 1, 0, 0}},
+        {"square clockwise", {0, 0, 0, 1, 1, 1, 1, 0, 0, 0}},
+        {"diamond", {0.5, 0, 1, 0.5, 0.5, 1, 0, 0.5, 0.5, 0}},
+        {"triangle", {0.1, 0.2, 0.9, 0.3, 0.4, 0.8, 0.1, 0.2}},
+    };
+    for (const Polygon& p : aPolygon) {
+        const int n = static_cast<int>(p.vd.size() / 2);
+        // The centroid of the vertices lies inside each of these.
+        double cu = 0.0, cv = 0.0;
+        for (int i = 0; i + 1 < n; ++i)
+            cu += p.vd[2 * i] / (n - 1), cv += p.vd[2 * i + 1] / (n - 1);
+        for (int i = 0; i + 1 < n; ++i) {
+            const double au = p.vd[2 * i], av = p.vd[2 * i + 1];
+            const double bu = p.vd[2 * i + 2], bv = p.vd[2 * i + 3];
+            const double L = std::hypot(bu - au, bv - av);
+            // The unit normal of the edge, turned towards the inside.
+            double nu = -(bv - av) / L, nv = (bu - au) / L;
+            if (nu * (cu - au) + nv * (cv - av) < 0.0)
+                nu = -nu, nv = -nv;
+            // The vertex's inward direction: towards the centroid.
+            const double g = std::hypot(cu - au, cv - av), gu = (cu - au) / g, gv = (cv - av) / g;
+            struct Probe {
+                const char* where;
+                double u, v;
+                int answer;
+            };
+            const Probe aProbe[] = {
+                {"just inside the edge", au + 0.3 * (bu - au) + e * nu, av + 0.3 * (bv - av) + e * nv, 0},
+                {"just outside the edge", au + 0.7 * (bu - au) - e * nu, av + 0.7 * (bv - av) - e * nv, 0},
+                {"inside the edge's band", au + 0.5 * (bu - au) + f * nu, av + 0.5 * (bv - av) + f * nv, -1},
+                {"outside the edge's band", au + 0.5 * (bu - au) - f * nu, av + 0.5 * (bv - av) - f * nv, 1},
+                {"just inside the vertex", au + e * gu, av + e * gv, 0},
+                {"just outside the vertex", au - e * gu, av - e * gv, 0},
+                {"outside the vertex's band", au - f * gu, av - f * gv, 1},
+            };
+            for (const Probe& q : aProbe) {
+                int iAnswer = 7;
+                EXPECT_EQ(0, itChkPntInOut1(&kLoose, q.u, q.v, n, p.vd.data(), &iAnswer));
+                EXPECT_EQ(q.answer, iAnswer) << p.name << ", edge " << i << ", " << q.where << " (" << q.u << ", "
+                                             << q.v << ")";
+            }
+        }
+    }
+    // The two points either side of the unit square's right edge.
+    const std::vector<double> vdSquare = {0, 0, 1, 0, 1, 1, 0, 1, 0, 0};
+    for (const double u : {1.0 - e, 1.0 + e, -e, e}) {
+        int iAnswer = 7;
+        EXPECT_EQ(0, itChkPntInOut1(&kLoose, u, 0.5, 5, vdSquare.data(), &iAnswer));
+        EXPECT_EQ(0, iAnswer) << u;
     }
 }
 

@@ -11,6 +11,7 @@
 #include "nurbs/zb/zb_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -120,9 +121,17 @@ struct Grid {
 // outer, u inner; a sample replaces the best only when strictly nearer. The
 // positions of a winner go to piU, piV. 0; 7 the generator failed; 11 a
 // weight below undflw.
+// A sample's point and its distance to P.
+using SampleRecord = std::array<double, 4>;
+
+// With pvRecord every sample's record is kept, and bRingApart leaves the
+// first and last row and column out of the best.
 int Sample(Grid& g, const NF_SURFACE* pzSrf, const double* P, const double* au, int nu, const double* av, int nv,
-           Best& best, int* piU = nullptr, int* piV = nullptr)
+           Best& best, int* piU = nullptr, int* piV = nullptr, std::vector<SampleRecord>* pvRecord = nullptr,
+           bool bRingApart = false)
 {
+    if (pvRecord != nullptr)
+        pvRecord->assign(static_cast<size_t>(nu) * nv, SampleRecord{});
     if (nfGenerateSamplePointInSurf(g.adPair, 1, pzSrf, nu, au, nv, av, g.vWork.data(),
                                     static_cast<int64_t>(g.vWork.size()), g.vOut.data()) != 0)
         return 7;
@@ -133,6 +142,10 @@ int Sample(Grid& g, const NF_SURFACE* pzSrf, const double* P, const double* au, 
                 return 11;
             const double S[3] = {q[0] / q[3], q[1] / q[3], q[2] / q[3]};
             const double d = P != nullptr ? Dist(S, P) : 0.0;
+            if (pvRecord != nullptr)
+                (*pvRecord)[static_cast<size_t>(j) * nu + i] = {S[0], S[1], S[2], d};
+            if (bRingApart && (i == 0 || j == 0 || i + 1 == nu || j + 1 == nv))
+                continue;
             if (best.d < 0.0 || d < best.d) {
                 Copy3(best.S, S);
                 best.u = au[i];
@@ -159,12 +172,44 @@ int FailSample(int iCode)
     return FailStat(iCode, iCode == 11 ? "zeto weight" : "err in nfGenerateSamplePointInSurf()");
 }
 
-} // namespace
+// The samples of an nu x nv grid (v outer, u inner) that are no farther
+// than any of their neighbours, but for the one at (iSkipU, iSkipV): up to
+// nMax of them, nearest first, as (u, v, d, lower bound). The lower bound
+// is the distance less one and a half times the farthest neighbour's point:
+// no point of the surface round the sample comes nearer.
+void LocalMinima(const std::vector<SampleRecord>& vRecord, const double* au, int nu, const double* av, int nv,
+                 int iSkipU, int iSkipV, int nMax, std::vector<std::array<double, 4>>& vMin)
+{
+    vMin.clear();
+    for (int j = 0; j < nv; ++j)
+        for (int i = 0; i < nu; ++i) {
+            const SampleRecord& r = vRecord[static_cast<size_t>(j) * nu + i];
+            if (i == iSkipU && j == iSkipV)
+                continue;
+            const auto ForNeighbours = [&](const auto& fn) {
+                for (int jj = std::max(0, j - 1); jj <= std::min(nv - 1, j + 1); ++jj)
+                    for (int ii = std::max(0, i - 1); ii <= std::min(nu - 1, i + 1); ++ii)
+                        if (ii != i || jj != j)
+                            fn(vRecord[static_cast<size_t>(jj) * nu + ii]);
+            };
+            bool bMin = true;
+            ForNeighbours([&](const SampleRecord& q) { bMin = bMin && r[3] <= q[3]; });
+            if (!bMin)
+                continue;
+            double dReach = 0.0;
+            ForNeighbours([&](const SampleRecord& q) { dReach = std::max(dReach, Dist(r.data(), q.data())); });
+            vMin.push_back({au[i], av[j], r[3], std::max(0.0, r[3] - 1.5 * dReach)});
+        }
+    std::stable_sort(vMin.begin(), vMin.end(),
+                     [](const std::array<double, 4>& a, const std::array<double, 4>& b) { return a[2] < b[2]; });
+    if (static_cast<int>(vMin.size()) > nMax)
+        vMin.resize(static_cast<size_t>(nMax));
+}
 
-extern "C" {
-
-int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
-                double* pdD0)
+// The search of st_nfStatPt; with pvMin, also the other local minima of
+// the level-1 samples (LocalMinima).
+int StatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0, double* pdD0,
+           int nMaxMin, std::vector<std::array<double, 4>>* pvMin)
 {
     if (pzSrf == nullptr)
         return FailStat(1, "illegal inputs ( srfp == NULL )");
@@ -189,20 +234,33 @@ int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], 
     // Some callers search before any tolerance is set; with an underflow
     // tolerance of 0 a value on a patch border would belong to no patch.
     g.adPair[1] = pzTol->undflw > 0.0 ? pzTol->undflw : 1e-12;
-    if (!zb::Resize(g.vOut, static_cast<size_t>(kGridDoubles)))
+    // The level-1 samples leave out the range ends, where a foot on an edge
+    // or in a corner lies: for the local minima the ring of samples on the
+    // four edges is taken in the same pass, apart from the best.
+    const bool bRing = pvMin != nullptr;
+    const int64_t nDoubles = bRing ? static_cast<int64_t>(kMaxValues) * kMaxValues * 4 : kGridDoubles;
+    if (!zb::Resize(g.vOut, static_cast<size_t>(nDoubles)))
         return FailStat(5, "memory allocation error");
-    if (!zb::Resize(g.vWork, static_cast<size_t>(kGridDoubles)))
+    if (!zb::Resize(g.vWork, static_cast<size_t>(nDoubles)))
         return FailStat(6, "memory allocation error");
     Best best;
-    // Level 1 without the two range ends.
     int iu = 0, iv = 0;
-    if (const int r = Sample(g, pzSrf, adPnt, vuFull.data() + 1, vuFull.size() - 2, vvFull.data() + 1,
-                             vvFull.size() - 2, best, &iu, &iv))
+    std::vector<SampleRecord> vRecord;
+    const int r = bRing ? Sample(g, pzSrf, adPnt, vuFull.data(), vuFull.size(), vvFull.data(), vvFull.size(), best,
+                                 &iu, &iv, &vRecord, true)
+                        : Sample(g, pzSrf, adPnt, vuFull.data() + 1, vuFull.size() - 2, vvFull.data() + 1,
+                                 vvFull.size() - 2, best, &iu, &iv);
+    if (r != 0)
         return FailSample(r);
     if (best.d < 0.0)
         return FailStat(8, "pnt too far from surface");
-    ++iu;
-    ++iv;  // positions in the full lists, whose ends serve as neighbours
+    // Positions in the full lists, whose ends serve as neighbours.
+    if (bRing) {
+        LocalMinima(vRecord, vuFull.data(), vuFull.size(), vvFull.data(), vvFull.size(), iu, iv, nMaxMin, *pvMin);
+    } else {
+        ++iu;
+        ++iv;
+    }
     Values vuFine, vvFine;
     const bool bRatU = pzSrf->uratflg != 0, bRatV = pzSrf->vratflg != 0;
     FineList(vuFull[iu - 1], vuFull[iu], vuFull[iu + 1], bRatU, vuFine);
@@ -228,6 +286,34 @@ int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], 
     Put(pdU0, best.u);
     Put(pdV0, best.v);
     Put(pdD0, best.d);
+    return 0;
+}
+
+} // namespace
+
+extern "C" {
+
+int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
+                double* pdD0)
+{
+    return StatPt(pzSrf, adPnt, adS0, pdU0, pdV0, pdD0, 0, nullptr);
+}
+
+int st_nfStatPtStarts(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
+                      double* pdD0, int32_t nMax, double* adU, double* adV, double* adLow, int32_t* pnStart)
+{
+    if (pnStart == nullptr || nMax < 0 || (nMax > 0 && (adU == nullptr || adV == nullptr || adLow == nullptr)))
+        return FailStat(1, "illegal inputs ( srfp == NULL )");
+    *pnStart = 0;
+    std::vector<std::array<double, 4>> vMin;
+    if (const int iRc = StatPt(pzSrf, adPnt, adS0, pdU0, pdV0, pdD0, nMax, &vMin))
+        return iRc;
+    for (const auto& m : vMin) {
+        adU[*pnStart] = m[0];
+        adV[*pnStart] = m[1];
+        adLow[*pnStart] = m[3];
+        ++*pnStart;
+    }
     return 0;
 }
 

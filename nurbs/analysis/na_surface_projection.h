@@ -20,6 +20,14 @@ int nfStatPt(NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* p
 // The search itself, for callers whose surface has its rational flags.
 int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
                 double* pdD0);
+// st_nfStatPt, and further starts for a search that must find the nearest
+// foot: up to nMax samples of the level-1 grid and of its ring on the four
+// edges, other than the one refined, that are no farther than their
+// neighbours (another basin of the distance), nearest first, each with a
+// distance that no surface point round it comes below; *pnStart their
+// count.
+int st_nfStatPtStarts(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
+                      double* pdD0, int32_t nMax, double* adU, double* adV, double* adLow, int32_t* pnStart);
 
 // Local projection from (u0, v0), the surface normalised to [0, 1] in both
 // directions: a damped Newton-type iteration that walks along the boundary

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <vector>
@@ -108,29 +109,54 @@ inline double RangeEnd(const NW_CURVE* pz)
     return pz->knot[pz->ncpnt];
 }
 
+// A path t -> At(t) over [a, b] sampled densely once; the distance of a
+// point to it is that of the nearest sample, refined by a golden-section
+// search between the sample's neighbours.
+template <class F>
+class SampledPath {
+public:
+    SampledPath(const F& At, double a, double b, int nSample) : m_At(At), m_a(a), m_b(b), m_vPoint(nSample + 1)
+    {
+        for (int i = 0; i <= nSample; ++i)
+            m_vPoint[i] = At(T(i));
+    }
+
+    double Distance(const V3& p) const
+    {
+        const int n = static_cast<int>(m_vPoint.size()) - 1;
+        int iBest = 0;
+        double dBest = 1e300;
+        for (int i = 0; i <= n; ++i) {
+            const double d = Dist(m_vPoint[i], p);
+            if (d < dBest)
+                dBest = d, iBest = i;
+        }
+        double lo = T(std::max(0, iBest - 1)), hi = T(std::min(n, iBest + 1));
+        const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+        for (int it = 0; it < 80; ++it) {
+            const double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
+            if (Dist(m_At(m1), p) < Dist(m_At(m2), p))
+                hi = m2;
+            else
+                lo = m1;
+        }
+        return std::min(dBest, Dist(m_At(0.5 * (lo + hi)), p));
+    }
+
+private:
+    double T(int i) const { return m_a + (m_b - m_a) * i / (static_cast<double>(m_vPoint.size()) - 1); }
+
+    F m_At;
+    double m_a, m_b;
+    std::vector<V3> m_vPoint;
+};
+
 // Distance of p to the curve: dense sampling, then golden-section refinement
 // around the best sample.
 inline double DistToCurve(const NW_CURVE* pz, const V3& p, int nSample = 2000)
 {
-    const double a = RangeStart(pz), b = RangeEnd(pz);
-    int iBest = 0;
-    double dBest = 1e300;
-    for (int i = 0; i <= nSample; ++i) {
-        const double d = Dist(Eval(pz, a + (b - a) * i / nSample), p);
-        if (d < dBest)
-            dBest = d, iBest = i;
-    }
-    double lo = a + (b - a) * std::max(0, iBest - 1) / nSample;
-    double hi = a + (b - a) * std::min(nSample, iBest + 1) / nSample;
-    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-    for (int it = 0; it < 80; ++it) {
-        const double m1 = hi - g * (hi - lo), m2 = lo + g * (hi - lo);
-        if (Dist(Eval(pz, m1), p) < Dist(Eval(pz, m2), p))
-            hi = m2;
-        else
-            lo = m1;
-    }
-    return std::min(dBest, Dist(Eval(pz, 0.5 * (lo + hi)), p));
+    const auto At = [pz](double t) { return Eval(pz, t); };
+    return SampledPath<decltype(At)>(At, RangeStart(pz), RangeEnd(pz), nSample).Distance(p);
 }
 
 // Largest distance of the sampled curve A from the curve B.

@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -223,6 +224,157 @@ void IsoLineSearch(NF_WORK_SURF* pzWork, const double* P, Answer& a)
     a = b;
 }
 
+// Starts beside the best sample that the nearest-foot search also follows.
+const int32_t kOtherStarts = 4;
+
+// A crease of one direction: a knot inside the range where the surface is
+// only continuous (multiplicity order - 1 or more), with the distinct knots
+// before and after it.
+struct Crease {
+    double prev = 0.0, k = 0.0, next = 0.0;
+};
+
+// The crease that t lies on: within the parameter tolerance, or within
+// dFrac of either neighbouring span when dFrac is positive.
+bool NearCrease(const double* adKnot, int32_t nOrd, int32_t nCpt, double t, double dFrac, Crease* pz)
+{
+    const double p = zbGetPrmTol();
+    const int32_t iFirst = nOrd - 1, iLast = nCpt;
+    for (int32_t i = iFirst + 1; i < iLast; ++i) {
+        const double k = adKnot[i];
+        if (k - adKnot[iFirst] <= p || adKnot[iLast] - k <= p || (i > iFirst + 1 && k - adKnot[i - 1] <= p))
+            continue;
+        int32_t a = i, b = i;
+        while (a > iFirst && adKnot[a] > k - p)
+            --a;
+        while (b < iLast && adKnot[b] < k + p)
+            ++b;
+        const double dNear = std::max(p, dFrac * (t < k ? k - adKnot[a] : adKnot[b] - k));
+        if (std::fabs(t - k) > dNear)
+            continue;
+        if (b - a - 1 < nOrd - 1)
+            return false;
+        *pz = {adKnot[a], k, adKnot[b]};
+        return true;
+    }
+    return false;
+}
+
+// Distance of P to S(u, v); -1 when the point cannot be evaluated.
+double DistAt(const NF_SURFACE* pzSrf, const double* P, double u, double v, double S[3])
+{
+    if (nfSfVect(pzSrf, u, v, 0, S, nullptr, nullptr) != 0)
+        return -1.0;
+    return Dist3(S, P);
+}
+
+// The local iteration cannot settle in the valley of a crease: the tangent
+// plane flips at every step across it, and the iteration runs out of steps
+// near the valley floor or stops on one side. An answer b near a crease,
+// or one the iteration did not settle, is finished by a compass search
+// (steps along u, v and the diagonals, halved when none comes nearer, down
+// to the parameter tolerance), which needs no tangent plane. True when it
+// came nearer; b is then its point.
+bool SettleByCompass(const NF_SURFACE* pzSrf, const double* P, bool bSettled, Answer& b)
+{
+    Crease c;
+    if (bSettled && !NearCrease(pzSrf->uknot, pzSrf->uord, pzSrf->ucpnt, b.u, 0.02, &c) &&
+        !NearCrease(pzSrf->vknot, pzSrf->vord, pzSrf->vcpnt, b.v, 0.02, &c))
+        return false;
+    double S[3];
+    double u = b.u, v = b.v, d = DistAt(pzSrf, P, u, v, S);
+    if (d < 0.0)
+        return false;
+    const double kStep[8][2] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1}, {-1, 1}};
+    const double dEnd = std::max(zbGetPrmTol(), 1e-13);
+    for (double h = 1e-3; h > dEnd;) {
+        bool bMoved = false;
+        for (const auto& st : kStep) {
+            const double uu = std::clamp(u + h * st[0], 0.0, 1.0), vv = std::clamp(v + h * st[1], 0.0, 1.0);
+            double T[3];
+            const double dd = DistAt(pzSrf, P, uu, vv, T);
+            if (dd >= 0.0 && dd < d) {
+                u = uu, v = vv, d = dd;
+                Put3(S, T);
+                bMoved = true;
+            }
+        }
+        if (!bMoved)
+            h *= 0.5;
+    }
+    if (!(d < b.d))
+        return false;
+    Put3(b.F, S);
+    b.u = u;
+    b.v = v;
+    b.d = d;
+    b.s = v <= 0.0 ? 3 : v >= 1.0 ? 4 : u <= 0.0 ? 1 : u >= 1.0 ? 2 : 0;
+    return true;
+}
+
+// The local iteration finds the foot of one basin of the distance: the best
+// sample's. Where the surface folds (the grid's other local minima) or has
+// a crease (a start on the knot line is evaluated on one side only), a
+// nearer foot may lie in another basin. The local iteration runs from each
+// of those starts that may come nearer (adLow, the distance no point round
+// a start comes below), and from both sides of a crease that a start lies
+// on; answers near a crease or not settled are finished by SettleByCompass,
+// and a nearer answer replaces a (and *pr its result). Failures of these
+// searches are not failures of the projection.
+void NearestOfBasins(NF_WORK_SURF* pzWork, const double* P, const Answer& zStart, int32_t nStart,
+                     const double* adU, const double* adV, const double* adLow, Answer& a, int* pr)
+{
+    const double u0 = zStart.u, v0 = zStart.v;
+    const NF_SURFACE* pzSrf = pzWork->srf;
+    const int32_t nMark = ErrorMark();
+    if (SettleByCompass(pzSrf, P, *pr == 0, a))
+        *pr = 0;
+    const auto Try = [&](double u, double v) {
+        Answer b;
+        int rb = Local(pzWork, P, u, v, b);
+        if (rb > 0) {
+            DropErrorsTo(nMark);
+            return;
+        }
+        if (SettleByCompass(pzSrf, P, rb == 0, b))
+            rb = 0;
+        if (b.d < a.d) {
+            a = b;
+            *pr = rb;
+        }
+    };
+    // A start within a quarter span of a crease (the samples' spacing) is
+    // followed from both sides of it, at 1 % of the neighbouring spans.
+    const auto Sides = [](const double* adKnot, int32_t nOrd, int32_t nCpt, double t, std::vector<double>& vd) {
+        vd.assign(1, t);
+        Crease c;
+        if (NearCrease(adKnot, nOrd, nCpt, t, 0.25, &c))
+            vd = {c.k - 0.01 * (c.k - c.prev), c.k + 0.01 * (c.next - c.k)};
+    };
+    std::vector<double> vdU, vdV;
+    for (int32_t i = -1; i < nStart; ++i) {
+        if (i >= 0 && adLow[i] >= a.d)
+            continue;  // nothing round this start comes nearer
+        const double u = i < 0 ? u0 : adU[i], v = i < 0 ? v0 : adV[i];
+        Sides(pzSrf->uknot, pzSrf->uord, pzSrf->ucpnt, u, vdU);
+        Sides(pzSrf->vknot, pzSrf->vord, pzSrf->vcpnt, v, vdV);
+        if (i < 0 && vdU.size() == 1 && vdV.size() == 1)
+            continue;  // the best sample itself has been followed
+        for (const double su : vdU)
+            for (const double sv : vdV)
+                Try(su, sv);
+    }
+    // Every iteration left the best sample's valley for a farther point:
+    // the sample itself is finished instead.
+    if (zStart.d < a.d) {
+        Answer b = zStart;
+        SettleByCompass(pzSrf, P, false, b);
+        a = b;
+        *pr = 0;
+    }
+    DropErrorsTo(nMark);
+}
+
 // Start (us, vs) on the surface from fractions of the form's angle and
 // height (or profile) parameters, by normal direction J and rotation R.
 bool StartFromForm(int J, int R, double fAngle, double fOther, bool bSphere, double* pdU, double* pdV)
@@ -418,14 +570,21 @@ extern "C" int nfwSfPrp0(NF_WORK_SURF* pzWork, const double adPnt[3], double adF
     // The flags are settled by the callers that may change the surface; an
     // unknown one is sampled as rational (finer), which is never worse.
     double S0[3], u0 = 0.0, v0 = 0.0, d0 = 0.0;
-    if (st_nfStatPt(pzSrf, adPnt, S0, &u0, &v0, &d0) != 0)
+    double adStartU[kOtherStarts], adStartV[kOtherStarts], adStartLow[kOtherStarts];
+    int32_t nStart = 0;
+    if (st_nfStatPtStarts(pzSrf, adPnt, S0, &u0, &v0, &d0, kOtherStarts, adStartU, adStartV, adStartLow, &nStart) !=
+        0)
         return Fail(kName, 4, "err in nfStatPt()");
     Answer a;
-    const int r = Local(pzWork, adPnt, u0, v0, a);
+    int r = Local(pzWork, adPnt, u0, v0, a);
     if (r > 0)
         return Fail(kName, 5, "err in nfwSfPrp1()");
     if (a.d > zbGetPntTol() && MayBeFarthest(pzSrf, adPnt, a))
         IsoLineSearch(pzWork, adPnt, a);
+    Answer zStart;
+    Put3(zStart.F, S0);
+    zStart.u = u0, zStart.v = v0, zStart.d = d0;
+    NearestOfBasins(pzWork, adPnt, zStart, nStart, adStartU, adStartV, adStartLow, a, &r);
     int iChanged = 0;
     Answer b;
     if (nfwMdPrpClSf(pzWork, adPnt, a.u, a.v, a.d, &iChanged, b.F, &b.u, &b.v, &b.d, &b.s) != 0)

@@ -25,8 +25,9 @@ int nfSfPrp0(NF_SURFACE* pzSrf, const double adPnt[3], double adFoot[3], double*
 int nfcSfPrp0(NF_SURFACE* pzSrf, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
               double* pdDist, int* piStatus);
 // The core on a work surface: analytic shortcut, start-value search, local
-// iteration, a guard against a farthest point, seam correction. Every output
-// may be null.
+// iteration, a guard against a farthest point, the other basins of the
+// distance (further grid minima, both sides of a crease), seam correction:
+// a found foot is the nearest point. Every output may be null.
 int nfwSfPrp0(NF_WORK_SURF* pzWork, const double adPnt[3], double adFoot[3], double* pdU, double* pdV,
               double* pdDist, int* piStatus);
 // Shortcut for plane, cylinder, sphere and revolution forms; pushes nothing.

@@ -7,7 +7,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <random>
+#include <vector>
 
 using namespace evaltest;
 
@@ -399,4 +403,93 @@ TEST_F(SurfaceProjectionTest, PolesAndAxisPointsStillFindTheirFoot)
     EXPECT_NEAR(2.0, r.d, 1e-9);
     EXPECT_NEAR(1.0, r.F[2], 1e-6);
     EXPECT_EQ(-1, r.s);
+}
+
+namespace {
+
+// Distance of P to the surface point at (u, v), clamped into [0, 1].
+double DistAt(const NF_SURFACE* pzSrf, const double* P, double u, double v)
+{
+    double S[3] = {0, 0, 0};
+    EXPECT_EQ(0, nfSfVect(pzSrf, std::clamp(u, 0.0, 1.0), std::clamp(v, 0.0, 1.0), 0, S, nullptr, nullptr));
+    return std::sqrt((S[0] - P[0]) * (S[0] - P[0]) + (S[1] - P[1]) * (S[1] - P[1]) + (S[2] - P[2]) * (S[2] - P[2]));
+}
+
+// The nearest distance by brute force: a 120 x 120 grid, and a compass
+// search (steps along u, v and the diagonals, halved when none is nearer)
+// from each of its six nearest samples.
+double NearestByGrid(const NF_SURFACE* pzSrf, const double* P)
+{
+    const int n = 120;
+    std::vector<std::array<double, 3>> v;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j)
+            v.push_back({DistAt(pzSrf, P, double(i) / n, double(j) / n), double(i) / n, double(j) / n});
+    std::partial_sort(v.begin(), v.begin() + 6, v.end());
+    double dBest = 1e300;
+    for (int k = 0; k < 6; ++k) {
+        double d = v[k][0], u = v[k][1], w = v[k][2];
+        for (double h = 1.0 / n; h > 1e-12;) {
+            bool bMoved = false;
+            for (const auto& s : {std::array<double, 2>{1, 0}, {-1, 0}, {0, 1}, {0, -1}, {1, 1}, {-1, -1}, {1, -1},
+                                  {-1, 1}}) {
+                const double uu = std::clamp(u + h * s[0], 0.0, 1.0), ww = std::clamp(w + h * s[1], 0.0, 1.0);
+                const double dd = DistAt(pzSrf, P, uu, ww);
+                if (dd < d)
+                    d = dd, u = uu, w = ww, bMoved = true;
+            }
+            if (!bMoved)
+                h *= 0.5;
+        }
+        dBest = std::min(dBest, d);
+    }
+    return dBest;
+}
+
+} // namespace
+
+// Rational patches with interior knots (order 2 ones have a crease at each,
+// higher orders fold), seeded control nets near the unit square with
+// random heights and weights, and points around them: a projection that
+// succeeds has found the nearest point, not the foot of another basin.
+TEST_F(SurfaceProjectionTest, RationalPatchesWithInnerKnotsGiveTheNearestPoint)
+{
+    struct Case {
+        int32_t ku, kv, nu, nv;
+        unsigned uSeed;
+    };
+    const Case aCase[] = {{2, 2, 3, 3, 1}, {2, 2, 3, 4, 2}, {2, 3, 4, 4, 3}, {3, 3, 4, 5, 4},
+                          {4, 2, 5, 3, 5}, {4, 4, 5, 6, 6}, {3, 2, 5, 4, 7}};
+    int nSettled = 0;
+    for (const Case& c : aCase) {
+        std::mt19937 g(c.uSeed);
+        std::uniform_real_distribution<double> U(0, 1), W(0.4, 2.5), Z(-0.4, 0.4);
+        std::vector<V4> vP;
+        for (int32_t i = 0; i < c.nu; ++i)
+            for (int32_t j = 0; j < c.nv; ++j)
+                vP.push_back({double(i) / (c.nu - 1) + 0.1 * Z(g), double(j) / (c.nv - 1) + 0.1 * Z(g), Z(g), W(g)});
+        const auto Knots = [](int32_t k, int32_t n) {
+            std::vector<double> v(k, 0.0);
+            for (int32_t i = 1; i <= n - k; ++i)
+                v.push_back(double(i) / (n - k + 1));
+            v.insert(v.end(), k, 1.0);
+            return v;
+        };
+        SurfacePtr s = MakeSurface(c.ku, c.kv, c.nu, c.nv, vP, Knots(c.ku, c.nu), Knots(c.kv, c.nv));
+        s->uratflg = s->vratflg = -1;
+        for (int k = 0; k < 25; ++k) {
+            const double P[3] = {1.4 * U(g) - 0.2, 1.4 * U(g) - 0.2, 1.2 * Z(g)};
+            SCOPED_TRACE(testing::Message() << "orders " << c.ku << " x " << c.kv << ", seed " << c.uSeed
+                                            << ", point " << k);
+            const Projection r = Project(s.get(), P);
+            ASSERT_LE(r.iRet, 0);
+            erClear();
+            EXPECT_NEAR(r.d, DistAt(s.get(), P, r.u, r.v), 1e-9) << "the foot lies at (u, v)";
+            if (r.iRet != 0)
+                continue;
+            ++nSettled;
+            EXPECT_LE(r.d, NearestByGrid(s.get(), P) + 1e-6) << "at (" << r.u << ", " << r.v << ")";
+        }
+    }
+    EXPECT_GT(nSettled, 150);
 }

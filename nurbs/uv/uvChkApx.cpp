@@ -14,6 +14,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,122 @@ int Distinct(const double* adKnot, int32_t iFirst, int32_t iLast, int32_t* pn, d
 
 // A block of doubles, freed on every way out.
 using Block = uv::BlockHolder<double>;
+
+// The codes of the interval checks with their comments.
+const char* CheckComment(int iCode)
+{
+    switch (iCode) {
+    case UV_CHKAPX_RC_EVAL:
+        return "err in nwCvVect().";
+    case UV_CHKAPX_RC_FOOT:
+        return "err in nfSfPrp1().";
+    default:
+        return "err in uvCkPtOnUv().";
+    }
+}
+
+// The samples look at points only, and between two of them the image may
+// stray further. The distance of the image from the 3D curve is profiled
+// along the interval (f = 0 at A, 1 at B, t, s and (u, v) moving together
+// as the samples do): the samples give it at their positions, and around
+// every local maximum that comes near the tolerance a golden-section search
+// between its neighbours (A and B beyond the first and last) finds the
+// largest distance of that bump.
+class IntervalProfile {
+public:
+    // Nearest points are searched so that a distance below half the
+    // tolerance only counts as small (no bump of such samples reaches the
+    // tolerance between them), and a larger one is measured.
+    static double Accuracy(double dTol) { return 0.5 * dTol; }
+
+    IntervalProfile(const NW_CURVE* pzCurve, const NF_SURFACE* pzSurface, const NW_CURVE* pzUv,
+                    const UV_PASS_POINT* A, const UV_PASS_POINT* B, double dSpan, double dTol, double* pdMaxDev)
+        : m_pzCurve(pzCurve), m_pzSurface(pzSurface), m_pzUv(pzUv), m_A(A), m_B(B), m_dSpan(dSpan), m_dTol(dTol),
+          m_pdMaxDev(pdMaxDev)
+    {
+    }
+
+    // Where sample s lies in the interval; outside (0, 1) for A and B.
+    double Position(double s) const
+    {
+        const double dRange = m_B->s - m_A->s;
+        return std::fabs(dRange) < zbGetUflTol() ? -1.0 : (s - m_A->s) / dRange;
+    }
+
+    // The distances vdD at the increasing positions vdF inside the interval.
+    // *pbStray true when a distance above the tolerance was met or the
+    // image left the surface. 0 or a code of uvChkApx.
+    int Strays(const std::vector<double>& vdF, const std::vector<double>& vdD, bool* pbStray) const
+    {
+        const double dNear = Accuracy(m_dTol);
+        *pbStray = false;
+        const size_t n = vdF.size();
+        for (size_t i = 0; i < n; ++i) {
+            // A run of equal values is one maximum.
+            if (vdD[i] < dNear || (i > 0 && vdD[i] <= vdD[i - 1]) || (i + 1 < n && vdD[i] < vdD[i + 1]))
+                continue;
+            if (const int iRc = SearchBump(i > 0 ? vdF[i - 1] : 0.0, i + 1 < n ? vdF[i + 1] : 1.0, pbStray);
+                iRc != 0 || *pbStray)
+                return iRc;
+        }
+        return 0;
+    }
+
+private:
+    // The distance at f; *pbStray as above.
+    int Measure(double f, double* pdDist, bool* pbStray) const
+    {
+        const auto Mix = [f](double a, double b) { return a + f * (b - a); };
+        double P[3], F[3], u = 0.0, v = 0.0, d = 0.0;
+        int iBoundary = 0;
+        if (nwCvVect(m_pzCurve, Mix(m_A->t, m_B->t), 0, P, nullptr) != 0)
+            return UV_CHKAPX_RC_EVAL;
+        if (nfcSfPrp1(m_pzSurface, P, Mix(m_A->u, m_B->u), Mix(m_A->v, m_B->v), F, &u, &v, &d, &iBoundary) > 0)
+            return UV_CHKAPX_RC_FOOT;
+        *m_pdMaxDev = std::max(*m_pdMaxDev, Dist3(P, F));
+        double adFoot[3];
+        const int iRc = uvCkPtOnUv(F, m_pzSurface, m_pzUv, Mix(m_A->s, m_B->s), m_dSpan, Accuracy(m_dTol), adFoot,
+                                   pdDist);
+        if (iRc != 0 && iRc != -1)
+            return UV_CHKAPX_RC_NEAREST;
+        *pbStray = iRc == -1 || *pdDist > m_dTol;
+        return 0;
+    }
+
+    int SearchBump(double a, double b, bool* pbStray) const
+    {
+        const int32_t kSteps = 8;
+        const double g = 0.5 * (std::sqrt(5.0) - 1.0);
+        double c = b - g * (b - a), e = a + g * (b - a), dc = 0.0, de = 0.0;
+        if (const int iRc = Measure(c, &dc, pbStray); iRc != 0 || *pbStray)
+            return iRc;
+        if (const int iRc = Measure(e, &de, pbStray); iRc != 0 || *pbStray)
+            return iRc;
+        for (int32_t k = 0; k < kSteps; ++k) {
+            int iRc = 0;
+            if (dc >= de) {
+                b = e, e = c, de = dc;
+                c = b - g * (b - a);
+                iRc = Measure(c, &dc, pbStray);
+            } else {
+                a = c, c = e, dc = de;
+                e = a + g * (b - a);
+                iRc = Measure(e, &de, pbStray);
+            }
+            if (iRc != 0 || *pbStray)
+                return iRc;
+        }
+        return 0;
+    }
+
+    const NW_CURVE* m_pzCurve;
+    const NF_SURFACE* m_pzSurface;
+    const NW_CURVE* m_pzUv;
+    const UV_PASS_POINT* m_A;
+    const UV_PASS_POINT* m_B;
+    double m_dSpan, m_dTol;
+    double* m_pdMaxDev;
+};
 
 } // namespace
 
@@ -302,7 +420,71 @@ extern "C" int uvChkApx(const NW_CURVE* pzCurve, const NF_SURFACE* pzSurface, UV
 
     const int32_t nParts = pzParts->npnt;
     const int32_t iLast = nParts - 2;
-    int32_t nEntry = 0, nLengthBad = 0;
+    int32_t nLengthBad = 0;
+    // 0 or a code; *pbFail when interval j strays from the 3D curve.
+    const auto CheckInterval = [&](int32_t j, bool* pbFail) {
+        *pbFail = false;
+        int32_t nSample = 0;
+        Block zSt, zSs, zSuv;
+        if (ap_PrepareParameters(pzParts, j, zU.Get(), nU, zV.Get(), nV, zT.Get(), nT, &nSample, zSt.Out(),
+                                 zSs.Out(), zSuv.Out()) != 0)
+            return Fail(kName, UV_CHKAPX_RC_PREPARE, "err in ap_PrepareParameters().");
+        const double* adT = zSt.Get();
+        const double* adS = zSs.Get();
+        const double* adUv = zSuv.Get();
+        const double dSpan = adS[nSample - 1] - adS[0];
+
+        int32_t iLength = 0;
+        if (ap_IsDiscrepant3DAndUv3D(dTol, pzSurface, pzCurve, pzUv, pzParts, chainnext, next, iLast, j, nSample, adT,
+                                     adS, first, relax, &iLength) != 0)
+            return Fail(kName, UV_CHKAPX_RC_LENGTH, "err in ap_IsDiscrepant3DAndUv3D().");
+        if (iLength != 0) {
+            *pbFail = true;
+            ++nLengthBad;
+            return 0;
+        }
+        const IntervalProfile zProfile(pzCurve, pzSurface, pzUv, uvPassPoint(pzParts, j), uvPassPoint(pzParts, j + 1),
+                                       dSpan, dTol, &dMaxDev);
+        std::vector<double> vdF, vdD;
+        for (int32_t q = 0; q < nSample; ++q) {
+            double P[3], F[3], u = 0.0, v = 0.0, d = 0.0;
+            int iBoundary = 0;
+            if (nwCvVect(pzCurve, adT[q], 0, P, nullptr) != 0)
+                return Fail(kName, UV_CHKAPX_RC_EVAL, "err in nwCvVect().");
+            // The read-only form: other threads may work on the same surface.
+            if (nfcSfPrp1(pzSurface, P, adUv[2 * q], adUv[2 * q + 1], F, &u, &v, &d, &iBoundary) > 0)
+                return Fail(kName, UV_CHKAPX_RC_FOOT, "err in nfSfPrp1().");
+            dMaxDev = std::max(dMaxDev, Dist3(P, F));
+            double adFoot[3], dDist = 0.0;
+            const int iRc =
+                uvCkPtOnUv(F, pzSurface, pzUv, adS[q], dSpan, IntervalProfile::Accuracy(dTol), adFoot, &dDist);
+            if (iRc == -1 || (iRc == 0 && dDist > dTol)) {
+                *pbFail = true;
+                return 0;
+            }
+            if (iRc != 0)
+                return Fail(kName, UV_CHKAPX_RC_NEAREST, "err in uvCkPtOnUv().");
+            const double f = zProfile.Position(adS[q]);
+            if (f > 0.0 && f < 1.0 && (vdF.empty() || f > vdF.back())) {
+                vdF.push_back(f);
+                vdD.push_back(dDist);
+            }
+        }
+        if (const int iRc = zProfile.Strays(vdF, vdD, pbFail))
+            return Fail(kName, iRc, CheckComment(iRc));
+        return 0;
+    };
+    const auto MarkStray = [&](UV_PASS_POINT* pk) {
+        ++nBad;
+        pk->apxstate = UV_APX_STRAY;
+        pk->apxdone = UV_APX_UNVERIFIED;
+    };
+
+    // Intervals verified in an earlier round are left out while others fail,
+    // but the curve is interpolated anew each round: before the curve is
+    // passed they are checked against it as well.
+    std::vector<std::pair<int32_t, int32_t>> vSkipped;
+    int32_t nEntry = 0;
     for (int32_t j = 0; j <= iLast; ++j) {
         if (uvPassPoint(pzParts, j)->poleentry != UV_ENTRY_REAL)
             ++nEntry;
@@ -310,51 +492,29 @@ extern "C" int uvChkApx(const NW_CURVE* pzCurve, const NF_SURFACE* pzSurface, UV
         if (k < 0 || k > n - 1)
             return Out(Fail(kName, UV_CHKAPX_RC_MISMATCH, "inconsistent number of passing points"));
         UV_PASS_POINT* pk = uvPassPoint(pzTable, k);
-        if (pk->apxdone == UV_APX_VERIFIED)
+        if (pk->apxdone == UV_APX_VERIFIED) {
+            vSkipped.emplace_back(j, k);
             continue;
-
-        int32_t nSample = 0;
-        Block zSt, zSs, zSuv;
-        if (ap_PrepareParameters(pzParts, j, zU.Get(), nU, zV.Get(), nV, zT.Get(), nT, &nSample, zSt.Out(),
-                                 zSs.Out(), zSuv.Out()) != 0)
-            return Out(Fail(kName, UV_CHKAPX_RC_PREPARE, "err in ap_PrepareParameters()."));
-        const double* adT = zSt.Get();
-        const double* adS = zSs.Get();
-        const double* adUv = zSuv.Get();
-        const double dSpan = adS[nSample - 1] - adS[0];
-
-        bool bFail = false;
-        int32_t iLength = 0;
-        if (ap_IsDiscrepant3DAndUv3D(dTol, pzSurface, pzCurve, pzUv, pzParts, chainnext, next, iLast, j, nSample, adT,
-                                     adS, first, relax, &iLength) != 0)
-            return Out(Fail(kName, UV_CHKAPX_RC_LENGTH, "err in ap_IsDiscrepant3DAndUv3D()."));
-        if (iLength != 0) {
-            bFail = true;
-            ++nLengthBad;
-        } else {
-            for (int32_t q = 0; q < nSample && !bFail; ++q) {
-                double P[3], F[3], u = 0.0, v = 0.0, d = 0.0;
-                int iBoundary = 0;
-                if (nwCvVect(pzCurve, adT[q], 0, P, nullptr) != 0)
-                    return Out(Fail(kName, UV_CHKAPX_RC_EVAL, "err in nwCvVect()."));
-                // The read-only form: other threads may work on the same surface.
-                if (nfcSfPrp1(pzSurface, P, adUv[2 * q], adUv[2 * q + 1], F, &u, &v, &d, &iBoundary) > 0)
-                    return Out(Fail(kName, UV_CHKAPX_RC_FOOT, "err in nfSfPrp1()."));
-                dMaxDev = std::max(dMaxDev, Dist3(P, F));
-                double adFoot[3], dDist = 0.0;
-                const int iRc = uvCkPtOnUv(F, pzSurface, pzUv, adS[q], dSpan, dTol, adFoot, &dDist);
-                if (iRc == -1 || (iRc == 0 && dDist > dTol))
-                    bFail = true;
-                else if (iRc != 0)
-                    return Out(Fail(kName, UV_CHKAPX_RC_NEAREST, "err in uvCkPtOnUv()."));
-            }
         }
+        bool bFail = false;
+        if (const int iRc = CheckInterval(j, &bFail))
+            return Out(iRc);
         if (bFail) {
-            ++nBad;
-            pk->apxstate = UV_APX_STRAY;
-            pk->apxdone = UV_APX_UNVERIFIED;
+            MarkStray(pk);
             if (lastround != 0)
                 break;
+        }
+    }
+    if (nBad == 0) {
+        for (const auto& [j, k] : vSkipped) {
+            bool bFail = false;
+            if (const int iRc = CheckInterval(j, &bFail))
+                return Out(iRc);
+            if (bFail) {
+                MarkStray(uvPassPoint(pzTable, k));
+                if (lastround != 0)
+                    break;
+            }
         }
     }
 

@@ -3,7 +3,10 @@
 // densely enough to cross every knot span it touches, the lengths of the 3D
 // curve and of the curve's image on the surface are compared (a gross
 // mismatch shows a wrong path) and the image's distance from the 3D curve
-// is measured at every sample. The surface is only read.
+// is measured at every sample and searched for its largest value between
+// them. Intervals verified in an earlier round are left out while others
+// fail, and checked against this curve before it passes. The surface is
+// only read.
 #ifndef UV_CHK_APX_H
 #define UV_CHK_APX_H
 

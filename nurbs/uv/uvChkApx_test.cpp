@@ -1,6 +1,8 @@
 // Approximation check: a parameter curve that is the exact image passes,
-// one that strays or doubles back in an interval fails there, and the marks
-// land on the round's table through inserted pole entries.
+// one that strays (at the samples or between them) or doubles back in an
+// interval fails there, an interval verified in an earlier round is checked
+// again before the curve passes, and the marks land on the round's table
+// through inserted pole entries.
 #include "nurbs/uv/uvChkApx.h"
 
 #include "nurbs/uv/UvInterpTestSupport.h"
@@ -167,6 +169,55 @@ TEST_F(UvChkApxTest, TheLastRoundStopsAtTheFirstFailureAndVerifiedIntervalsAreSk
     r = Check(pzDone.get(), pzDone.get(), pzUv.get());
     EXPECT_EQ(1, r.nBad);
     ExpectMarks(pzDone.get(), {4}, "interval 2 verified before");
+}
+
+TEST_F(UvChkApxTest, AStrayBetweenTheSamplesFailsItsInterval)
+{
+    // In [2, 3] the samples sit at s = 2.25, 2.5 and 2.75. The image rises
+    // from the 3D segment to a corner 1.3 tol off it (1.16 tol square to
+    // it) at s = 2.375, between the first two, and comes back at s = 3: at
+    // every sample it stays within the tolerance.
+    std::vector<V4> v;
+    std::vector<double> vdKnot = {0};
+    for (int i = 0; i <= 6; ++i) {
+        v.push_back({0.1 * P(i)[0], 0.1 * P(i)[1], 0, 1});
+        vdKnot.push_back(i);
+        if (i == 2) {
+            const double f = 0.375;
+            v.push_back({0.1 * (P(2)[0] + f * (P(3)[0] - P(2)[0])),
+                         0.1 * (P(2)[1] + f * (P(3)[1] - P(2)[1]) + 1.3 * kTolCheck), 0, 1});
+            vdKnot.push_back(2 + f);
+        }
+    }
+    vdKnot.push_back(6);
+    CurvePtr pzUv = MakeCurve(2, v, vdKnot, 2, 0);
+    TablePtr pzTable = Points();
+    const Result r = Check(pzTable.get(), pzTable.get(), pzUv.get());
+    ASSERT_EQ(0, r.rc);
+    EXPECT_EQ(1, r.nBad);
+    ExpectMarks(pzTable.get(), {2}, "corner between samples");
+}
+
+TEST_F(UvChkApxTest, AVerifiedIntervalIsCheckedAgainBeforeTheCurvePasses)
+{
+    // The curve is interpolated anew each round: an interval verified
+    // against an earlier curve may stray on this one.
+    CurvePtr pzUv = Image(0.5);
+    TablePtr pzTable = Points();
+    uvPassPoint(pzTable.get(), 2)->apxdone = UV_APX_VERIFIED;
+    Result r = Check(pzTable.get(), pzTable.get(), pzUv.get());
+    ASSERT_EQ(0, r.rc);
+    EXPECT_EQ(1, r.nBad);
+    ExpectMarks(pzTable.get(), {2}, "verified before, strays now");
+
+    // A verified interval that still fits stays verified.
+    CurvePtr pzExact = Image(0.0);
+    TablePtr pzFits = Points();
+    uvPassPoint(pzFits.get(), 2)->apxdone = UV_APX_VERIFIED;
+    r = Check(pzFits.get(), pzFits.get(), pzExact.get());
+    ASSERT_EQ(0, r.rc);
+    EXPECT_EQ(0, r.nBad);
+    ExpectMarks(pzFits.get(), {}, "verified before, fits now");
 }
 
 TEST_F(UvChkApxTest, InsertedPoleEntriesMapOntoTheRoundsTable)

@@ -104,10 +104,23 @@ int64_t KxmPolygonSetTextLine::ReadIndexList(int64_t n, std::vector<int64_t>& vI
     while (4 * nLineRead < n) {
         const char* acLine = fnNextLine();
         int64_t a[4] = {0, 0, 0, 0};
-        const int nRead =
-            mog_sscanf(acLine, " %" SCNd64 " %" SCNd64 " %" SCNd64 " %" SCNd64, &a[0], &a[1], &a[2], &a[3]);
+        int aiEnd[4] = {0, 0, 0, 0};
+        const int nRead = mog_sscanf(acLine, " %" SCNd64 "%n %" SCNd64 "%n %" SCNd64 "%n %" SCNd64 "%n", &a[0],
+                                     &aiEnd[0], &a[1], &aiEnd[1], &a[2], &aiEnd[2], &a[3], &aiEnd[3]);
         KXU_ASSERT(nRead > 0);
         vIndex.insert(vIndex.end(), a, a + nRead);
+        // A broken line may hold more than four values: they are kept too,
+        // so that the list comes out longer than its count and is refused
+        // as a short one is, rather than losing them unseen.
+        if (nRead == 4) {
+            const char* p = acLine + aiEnd[3];
+            int64_t iMore = 0;
+            int nUsed = 0;
+            while (mog_sscanf(p, " %" SCNd64 "%n", &iMore, &nUsed) == 1) {
+                vIndex.push_back(iMore);
+                p += nUsed;
+            }
+        }
         ++nLineRead;
         if (nRead < 4)
             break;

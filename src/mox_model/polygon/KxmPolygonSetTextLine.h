@@ -48,8 +48,9 @@ public:
     static void WriteIndexList(const std::vector<int64_t>& vIndex, const Sink& fnLine);
     // Reads index lines while fewer than four per line read so far cover n
     // and stops after a line of fewer than four; every value a line gives is
-    // kept, so the list may end longer or shorter than n. A line without a
-    // value fails ("nRead > 0"). Returns the lines read.
+    // kept (more than four included), so the list may end longer or shorter
+    // than n. A line without a value fails ("nRead > 0"). Returns the lines
+    // read.
     static int64_t ReadIndexList(int64_t n, std::vector<int64_t>& vIndex, const Source& fnNextLine);
 };
 

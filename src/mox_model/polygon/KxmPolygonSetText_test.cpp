@@ -214,6 +214,10 @@ TEST(KxmPolygonSetTextTest, BadTextFailsWithItsCheck)
         // A list shorter than its count must not size the loop.
         {"short list", strHead + strVertex + "   10140 1\n 1 2\n       0 5\n 1 1\n    9\n  99\n",
          "static_cast<int64_t>(vVertex.size()) == n"},
+        // A fifth value on a line of four is refused as a missing one is.
+        {"long list", strHead + strVertex + "   10140 1\n 1 2\n       0 4\n 1 1 1 1 1\n    9\n  99\n",
+         "static_cast<int64_t>(vVertex.size()) == n"},
+        {"long group", strHead + "   10150 1\n 1 2\n 4\n 1 2 3 4 5\n    9\n  99\n", "vPolygon.size() == nCount"},
         {"no lines", strHead + strVertex + "   10140 1\n 1 0\n", "nLine >= 1"},
         {"read too much", strHead + strVertex + "   10140 1\n 1 1\n       0 3\n 1 1 1\n    9\n  99\n",
          "m_nReadLineInPolygon <= m_nLineInPolygon"},

@@ -366,6 +366,11 @@ TEST(KelPolygonSetText, BadTextFailsWithItsCheck)
          "nValue == nCount"},
         {"missing index value", strHead + strVertex + "   10140 1\n 1 3\n       0 5\n 1 1\n    9\n  99\n",
          "nValue == nCount"},
+        {"fifth value on a line", strHead + strVertex + "   10140 1\n 1 2\n       0 4\n 1 1 1 1 1\n    9\n  99\n",
+         "nValue == nCount"},
+        {"fifth value on a group line", strHead + strVertex + "   10140 1\n 1 2\n       0 3\n 1 1 1\n    9\n"
+                                        "   10150 1\n 1 2\n 4\n 1 1 1 1 1\n    9\n  99\n",
+         "nValue == nCount"},
         {"index size 64", "   10000 1 0\n       0       2       2      64\n  99\n",
          "This polygon model is too large and this program cannot open it."},
         {"negative index size", "   10000 1 0\n       0       2       2      -1\n  99\n",

@@ -20,6 +20,8 @@
 namespace {
 
 const int32_t s_nRoughCapacity = 100;
+// Beyond this the candidates the search reported are used as they are.
+const int32_t s_nRoughCapacityLimit = 100 * 4 * 4 * 4 * 4;
 
 double st_Dist(const double* a, const double* b)
 {
@@ -245,14 +247,24 @@ int st_EstimateIntersectionRoughly(const int32_t* aiOpt, const double adTol[3], 
         return GR_FAIL(acName, 3, "st_LimitToleranceByControlPolyline");
     if (st_LimitToleranceByControlPolyline(adTol, pzB, iMode, d, &o) != 0)
         return GR_FAIL(acName, 4, "st_LimitToleranceByControlPolyline");
-    std::vector<double> vRaw(2 * s_nRoughCapacity);
-    int32_t nRaw = s_nRoughCapacity;
-    const int iRc = iMode != 0 ? gr_ItNbNb_opt(adTol, dModelTol0, o, iMode, pzA, pzB, &nRaw, vRaw.data())
-                               : gr_ItNbNb3(adTol, dModelTol0, d, o, -1.0, pzA, pzB, &nRaw, vRaw.data());
-    if (iRc > 0)
-        return GR_FAIL(acName, 11, iMode != 0 ? "gr_ItNbNb_opt" : "gr_ItNbNb3");
-    if (iRc < 0)
+    // A stretch where the curves run close together can fill the room with
+    // candidates of its own, and those beyond the room (by tA) would be
+    // lost: the search runs again with more room until everything fits.
+    std::vector<double> vRaw;
+    int32_t nRaw = 0;
+    for (int32_t nRoom = s_nRoughCapacity;; nRoom *= 4) {
+        vRaw.assign(2 * static_cast<size_t>(nRoom), 0.0);
+        nRaw = nRoom;
+        const int iRc = iMode != 0 ? gr_ItNbNb_opt(adTol, dModelTol0, o, iMode, pzA, pzB, &nRaw, vRaw.data())
+                                   : gr_ItNbNb3(adTol, dModelTol0, d, o, -1.0, pzA, pzB, &nRaw, vRaw.data());
+        if (iRc > 0)
+            return GR_FAIL(acName, 11, iMode != 0 ? "gr_ItNbNb_opt" : "gr_ItNbNb3");
+        if (iRc == 0)
+            break;
         erClear();
+        if (nRoom >= s_nRoughCapacityLimit)
+            break;
+    }
     std::vector<double> vPairs;
     if (iMode != 0) {
         vPairs.assign(vRaw.begin(), vRaw.begin() + 2 * nRaw);

@@ -108,6 +108,49 @@ std::vector<std::array<double, 2>> BruteForce(NW_CURVE* a, NW_CURVE* b, double d
     return v;
 }
 
+// Crossings of two curves in z = 0: the proper intersections of their
+// dense polylines as (tA, tB); a crossing closer than dMerge to one listed
+// before counts once.
+std::vector<std::array<double, 2>> PlanarCrossings(NW_CURVE* a, NW_CURVE* b, double dMerge)
+{
+    const int n = 3000;
+    std::vector<std::array<double, 3>> vA(n + 1), vB(n + 1);
+    for (int i = 0; i <= n; ++i) {
+        gr_gtptvc(kTol3, 0, double(i) / n, a, vA[i].data(), nullptr, nullptr);
+        gr_gtptvc(kTol3, 0, double(i) / n, b, vB[i].data(), nullptr, nullptr);
+    }
+    std::vector<std::array<double, 2>> v;
+    std::vector<std::array<double, 3>> vP;
+    for (int i = 0; i < n; ++i) {
+        const double* p0 = vA[i].data();
+        const double* p1 = vA[i + 1].data();
+        for (int j = 0; j < n; ++j) {
+            const double* q0 = vB[j].data();
+            const double* q1 = vB[j + 1].data();
+            if (std::max(q0[0], q1[0]) < std::min(p0[0], p1[0]) || std::min(q0[0], q1[0]) > std::max(p0[0], p1[0]) ||
+                std::max(q0[1], q1[1]) < std::min(p0[1], p1[1]) || std::min(q0[1], q1[1]) > std::max(p0[1], p1[1]))
+                continue;
+            const double rx = p1[0] - p0[0], ry = p1[1] - p0[1], sx = q1[0] - q0[0], sy = q1[1] - q0[1];
+            const double den = rx * sy - ry * sx;
+            if (den == 0.0)
+                continue;
+            const double qx = q0[0] - p0[0], qy = q0[1] - p0[1];
+            const double u = (qx * sy - qy * sx) / den, w = (qx * ry - qy * rx) / den;
+            if (u < 0.0 || u >= 1.0 || w < 0.0 || w >= 1.0)
+                continue;
+            const std::array<double, 3> P = {p0[0] + u * rx, p0[1] + u * ry, 0.0};
+            bool bNew = true;
+            for (const auto& Q : vP)
+                bNew = bNew && Dist(P.data(), Q.data()) >= dMerge;
+            if (bNew) {
+                v.push_back({(i + u) / n, (j + w) / n});
+                vP.push_back(P);
+            }
+        }
+    }
+    return v;
+}
+
 } // namespace
 
 TEST_F(GrCurveCurve, RandomPairsMatchBruteForce)
@@ -134,6 +177,84 @@ TEST_F(GrCurveCurve, RandomPairsMatchBruteForce)
         EXPECT_LE(vGot.size(), BruteForce(a.get(), b.get(), 2 * kD).size()) << iCase;
     }
     EXPECT_GT(nExpected, 8);
+}
+
+// Random planar cubics with many turns cross each other often, some
+// crossings close together and some near a stretch where the curves run
+// close: every crossing is found once, also with a small intersection
+// distance.
+TEST_F(GrCurveCurve, RandomPlanarPairsGiveEveryCrossing)
+{
+    const double d = 1e-4;
+    int nCrossing = 0;
+    for (const unsigned uSeed : {6u, 8u}) {
+        std::mt19937 g(uSeed);
+        std::uniform_real_distribution<double> u(0.0, 1.0);
+        const auto Random = [&](int n) {
+            std::vector<V4> v;
+            for (int i = 0; i < n; ++i)
+                v.push_back({u(g), u(g), 0.0, 1.0});
+            return Cubic(v);
+        };
+        for (int iCase = 0; iCase < 30; ++iCase) {
+            SCOPED_TRACE(testing::Message() << "seed " << uSeed << " case " << iCase);
+            CurvePtr a = Random(6 + iCase % 7);
+            CurvePtr b = Random(6 + (iCase / 7) % 5);
+            const auto vExpect = PlanarCrossings(a.get(), b.get(), d);
+            std::vector<std::array<double, 2>> vGot;
+            ASSERT_EQ(0, Run(a.get(), b.get(), kNoJoint, &vGot, d));
+            for (const auto& p : vGot)
+                EXPECT_LT(PairDist(a.get(), b.get(), p[0], p[1]), d);
+            for (const auto& e : vExpect) {
+                ++nCrossing;
+                bool bFound = false;
+                for (const auto& p : vGot)
+                    bFound = bFound || std::fabs(p[0] - e[0]) < 1e-3;
+                EXPECT_TRUE(bFound) << "misses tA " << e[0] << " tB " << e[1];
+            }
+            EXPECT_EQ(vExpect.size(), vGot.size());
+        }
+    }
+    EXPECT_GT(nCrossing, 150);
+}
+
+// A line through a zig-zag polyline meets every leg once; the crossings
+// lie at the ends and the middle of each other's pieces.
+TEST_F(GrCurveCurve, EveryCrossingOfALineAndAZigZagIsFound)
+{
+    struct Case {
+        int nVertex;
+        double dAmplitude;
+    };
+    CurvePtr line = Line({-0.1, 0, 0}, {1.1, 0, 0});
+    for (const Case& c : {Case{4, 0.1}, Case{4, 0.3}, Case{5, 0.3}, Case{7, 0.1}, Case{7, 1.0}}) {
+        std::vector<V4> v;
+        std::vector<double> k = {0.0};
+        for (int i = 0; i < c.nVertex; ++i) {
+            v.push_back({double(i) / (c.nVertex - 1), i % 2 == 0 ? -c.dAmplitude : c.dAmplitude, 0.0, 1.0});
+            k.push_back(double(i) / (c.nVertex - 1));
+        }
+        k.push_back(1.0);
+        CurvePtr zigzag = MakeCurve(2, v, k);
+        for (const bool bLineFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << c.nVertex << " vertices, amplitude " << c.dAmplitude
+                                            << (bLineFirst ? ", line first" : ", zig-zag first"));
+            NW_CURVE* a = bLineFirst ? line.get() : zigzag.get();
+            NW_CURVE* b = bLineFirst ? zigzag.get() : line.get();
+            std::vector<std::array<double, 2>> vGot;
+            ASSERT_EQ(0, Run(a, b, kNoJoint, &vGot));
+            ASSERT_EQ(size_t(c.nVertex - 1), vGot.size());
+            for (int i = 0; i + 1 < c.nVertex; ++i) {
+                // Leg i crosses y = 0 halfway, at x = (i + 0.5) / (n - 1).
+                const double x = (i + 0.5) / (c.nVertex - 1), tLine = (x + 0.1) / 1.2;
+                const double t = bLineFirst ? tLine : x;
+                bool bFound = false;
+                for (const auto& p : vGot)
+                    bFound = bFound || std::fabs(p[0] - t) < 1e-6;
+                EXPECT_TRUE(bFound) << "misses leg " << i;
+            }
+        }
+    }
 }
 
 TEST_F(GrCurveCurve, TangentTouchIsFound)

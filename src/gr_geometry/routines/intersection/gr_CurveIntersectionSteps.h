@@ -18,9 +18,10 @@ class GrgGeometryRoutines;
 // (bStart) or end. 11 range, 12, 13 evaluations.
 int st_IsParamOnAnotherTerminal(const double adTol[3], double dTol, NW_CURVE* pzCurve, double t, int bStart,
                                 int* piOn);
-// Whether [a1, b1] of curve 1 and [a2, b2] of curve 2 coincide within dTol.
-// 11, 12 cutting; 21 (cull flag 0) or 22 the duplicate test failed: a
-// failure is never an answer.
+// Whether [a1, b1] of curve 1 and [a2, b2] of curve 2 coincide within dTol:
+// the duplicate test, and piece 1 within dTol of piece 2 between its
+// samples too. 11, 12 cutting; 21 (cull flag 0) or 22 the duplicate test
+// failed: a failure is never an answer.
 int st_PartOfCrvsAreSame(const double adTol[3], double dTol, NW_CURVE* pzC1, double a1, double b1, NW_CURVE* pzC2,
                          double a2, double b2, int iCull, int* piSame);
 int st_ExcludeIntersectionAtConnection(const double adTol[3], double d, double r, NW_CURVE* pzA, NW_CURVE* pzB, int i,

@@ -9,6 +9,7 @@
 #include "gr_geometry/routines/evaluation/gr_CalcDistBetweenTwoNbc.h"
 #include "gr_geometry/routines/evaluation/gr_CheckOnNbs.h"
 #include "gr_geometry/extension_vertex/gr_Fail.h"
+#include "gr_geometry/routines/evaluation/gr_GetNbcKnots2.h"
 #include "gr_geometry/routines/intersection/gr_GetParamRange.h"
 #include "gr_geometry/routines/intersection/gr_NurbsAnalysisServices.h"
 #include "gr_geometry/routines/intersection/gr_itCCbisrach.h"
@@ -181,6 +182,34 @@ int st_CheckEndOfSameCrvRange(const double adTol[3], double d, int iDir, int32_t
     return 0;
 }
 
+// The duplicate test looks at a few points per knot span; where the other
+// piece crosses this one at just those points (three crossings in a row,
+// say) it would call two crossing pieces the same. *pbWithin false when a
+// point halfway between them lies farther than dTol from the other piece.
+int st_StaysWithinBetweenSamples(const double adTol[3], double dTol, NW_CURVE* pzP, NW_CURVE* pzQ, bool* pbWithin)
+{
+    const int nStep = 8;
+    *pbWithin = false;
+    int32_t nKnot = 0;
+    double* pdKnot = nullptr;
+    if (gr_GetNbcKnots(adTol[1], pzP, &nKnot, &pdKnot) != 0)
+        return 1;
+    const std::vector<double> vdK(pdKnot, pdKnot + nKnot);
+    ts_free(reinterpret_cast<void**>(&pdKnot));
+    for (size_t i = 0; i + 1 < vdK.size(); ++i)
+        for (int m = 0; m < nStep; ++m) {
+            const double t = vdK[i] + (m + 0.5) / nStep * (vdK[i + 1] - vdK[i]);
+            double P[3], F[3], u = 0.0, h = 0.0;
+            if (gr_gtptvc(adTol, 0, t, pzP, P, nullptr, nullptr) != 0 ||
+                gr_cvprp0(adTol, adTol[2], pzQ, P, &u, F, &h) != 0)
+                return 1;
+            if (h > dTol)
+                return 0;
+        }
+    *pbWithin = true;
+    return 0;
+}
+
 } // namespace
 
 int st_IsParamOnAnotherTerminal(const double adTol[3], double dTol, NW_CURVE* pzCurve, double t, int bStart,
@@ -232,7 +261,10 @@ int st_PartOfCrvsAreSame(const double adTol[3], double dTol, NW_CURVE* pzC1, dou
     int32_t iDup = 0;
     if (gr_CheckDuplicateNbs(adTol, dTol, z1.p, z2.p, &iDup) != 0)
         return GR_FAIL(acName, iCull == 0 ? 21 : 22, "gr_CheckDuplicateNbs");
-    *piSame = iDup;
+    bool bWithin = iDup != 0;
+    if (bWithin && st_StaysWithinBetweenSamples(adTol, dTol, z1.p, z2.p, &bWithin) != 0)
+        return GR_FAIL(acName, iCull == 0 ? 21 : 22, "st_StaysWithinBetweenSamples");
+    *piSame = bWithin ? 1 : 0;
     return 0;
 }
 
@@ -411,9 +443,42 @@ int st_RefineOneIntersection(const GrgGeometryRoutines* pzCtx, const double adTo
             return GR_FAIL(acName, 5, "gr_CalcDistBetweenTwoLines");
     } else {
         const double adFine[3] = {0.1 * adTol[0], adTol[1], 0.1 * adTol[2]};
+        // A candidate that is an intersection already is only polished: a
+        // bisection that runs off to a neighbouring crossing (its points
+        // more than d from the candidate's, the curves parting between the
+        // two) leaves the candidate as it is, or that crossing would be
+        // reported twice and this one lost. Along a touch the curves stay
+        // together and the bisection's point stands.
+        CurveBisectionResult C;
+        itInitCCResult(&C);
+        if (gr_gtptvc(adTol, 0, tA, pzA, C.pnt1, nullptr, nullptr) != 0 ||
+            gr_gtptvc(adTol, 0, tB, pzB, C.pnt2, nullptr, nullptr) != 0)
+            return GR_FAIL(acName, 13, "gr_gtptvc");
+        C.t1 = tA;
+        C.t2 = tB;
+        C.dist = st_Dist(C.pnt1, C.pnt2);
+        // Null, or the routine that failed; *pbLeft when X lies at another
+        // crossing than C.
+        const auto LeftCandidate = [&](const CurveBisectionResult& X, bool* pbLeft) -> const char* {
+            *pbLeft = false;
+            if (C.dist >= d || (st_Dist(X.pnt1, C.pnt1) <= d && st_Dist(X.pnt2, C.pnt2) <= d))
+                return nullptr;
+            double P[3], F[3], u = 0.0, h = 0.0;
+            if (gr_gtptvc(adTol, 0, 0.5 * (C.t1 + X.t1), pzA, P, nullptr, nullptr) != 0)
+                return "gr_gtptvc";
+            if (gr_cvprp1(adTol, adTol[2], pzB, P, 0.5 * (C.t2 + X.t2), &u, F, &h) != 0)
+                return "gr_cvprp1";
+            *pbLeft = h > d;
+            return nullptr;
+        };
+        bool bLeft = false;
         CurveBisectionResult R;
         if (gr_itCCbisrach(adTol, pzA, pzB, tA, tB, &R) != 0)
             return GR_FAIL(acName, 11, "gr_itCCbisrach");
+        if (const char* acFailed = LeftCandidate(R, &bLeft))
+            return GR_FAIL(acName, 13, acFailed);
+        if (bLeft)
+            R = C;
         if (R.dist > d && R.dist < 1.1 * d) {
             CurveBisectionResult R2;
             if (gr_itCCbisrach(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
@@ -438,7 +503,9 @@ int st_RefineOneIntersection(const GrgGeometryRoutines* pzCtx, const double adTo
                     if (gr_itCCbisrach(adFine, pzA, pzB, R.t1, R.t2, &R2) != 0)
                         return GR_FAIL(acName, 16, "gr_itCCbisrach");
                     int iMoved = 0;
-                    if (R2.dist < R.dist - adTol[0]) {
+                    if (const char* acFailed = LeftCandidate(R2, &bLeft))
+                        return GR_FAIL(acName, 17, acFailed);
+                    if (R2.dist < R.dist - adTol[0] && !bLeft) {
                         if (st_IsIntersectionPointMoved2Terminal(adTol, pzA, pzB, R.pnt1, R.pnt2, R2.pnt1, R2.pnt2,
                                                                  &iMoved) != 0)
                             return GR_FAIL(acName, 17, "st_IsIntersectionPointMoved2Terminal");
