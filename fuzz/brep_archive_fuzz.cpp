@@ -1,48 +1,48 @@
 // Feeds outside bytes to the loader of B-rep archive members (the object
 // archive of a comp rep's scope with the tolerance block in front), then
-// registers what was loaded in the element layer, in a kernel initialised
-// afresh for each input.
+// registers what was loaded in the element layer, in a kernel started once
+// and reset after each input.
+#include "FuzzKernel.h"
+
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_model/scope/KxmPointerSymbolTable.h"
-#include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/KxuMemFile.h"
-#include "nurbs/zb/er_stack.h"
-#include "vuq_access/ax_ModelData.h"
 #include "vuq_element/KelCompRepImpl.h"
 #include "vuq_element/KelMoxBrepToVuqConverter.h"
 #include "vuq_element/KelMoxSerializer.h"
-#include "vuq_element/ax_inienv.h"
-#include "vuq_env/ax_GetModel.h"
-#include "vuq_env/ax_clrall.h"
 #include "vuq_utility/KutLibInfo.h"
 
 #include <cstdint>
 
+namespace {
+
+void st_Load(const mox::KxmModelSessionPtr& pzSession, const uint8_t* pData, size_t nSize)
+{
+    try {
+        const mox::KxmCompRepPtr pzBrep = vuq::KelCompRepImpl::CreateBrep(0);
+        const mox::KxmPointerSymbolTablePtr pzSymbols(new mox::KxmHatchingPatternSymbolMapper(pzSession.Get()));
+        mox::KxuMemFile zFile(4096, nullptr);
+        zFile.OnWrite(pData, nSize);
+        zFile.OnSeek(0, mox::KxuFile::FROM_BEGIN);
+        vuq::BrepScopeSerializer zSerializer(KutLibInfoUtil::GetLibInfoTableForQox(KutVersionInfo(3, 4, 0, 0)), 2);
+        zSerializer.Load(pzBrep, &zFile, pzSymbols, false);
+        vuq::KelMoxBrepToVuqAdapter zAdapter;
+        zAdapter.AdaptCompRepToVuqAfterDeserialize(pzBrep);
+    } catch (const KxuException&) {
+        // Refused input is the expected answer.
+    }
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-    KxuErrorLog::SetLoggingFlag(false);
-    if (ax_inienv() != 0)
+    fuzzkernel::Kernel* pzKernel = fuzzkernel::Kernel::Get();
+    if (pzKernel == nullptr)
         return 0;
-    mox::KxmModelSessionPtr pzSession;
-    if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) == 0 && !pzSession.IsNull()) {
-        try {
-            const mox::KxmCompRepPtr pzBrep = vuq::KelCompRepImpl::CreateBrep(0);
-            const mox::KxmPointerSymbolTablePtr pzSymbols(new mox::KxmHatchingPatternSymbolMapper(pzSession.Get()));
-            mox::KxuMemFile zFile(4096, nullptr);
-            zFile.OnWrite(pData, nSize);
-            zFile.OnSeek(0, mox::KxuFile::FROM_BEGIN);
-            vuq::BrepScopeSerializer zSerializer(KutLibInfoUtil::GetLibInfoTableForQox(KutVersionInfo(3, 4, 0, 0)),
-                                                 2);
-            zSerializer.Load(pzBrep, &zFile, pzSymbols, false);
-            vuq::KelMoxBrepToVuqAdapter zAdapter;
-            zAdapter.AdaptCompRepToVuqAfterDeserialize(pzBrep);
-        } catch (const KxuException&) {
-            // Refused input is the expected answer.
-        }
-    }
-    ax_clrall();
-    erClear();
+    st_Load(pzKernel->Session(), pData, nSize);
+    pzKernel->Reset();
     return 0;
 }
