@@ -41,6 +41,7 @@
 #include "vuq_env/ax_switch.h"
 #include "vuq_file/ax_rednut.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -145,10 +146,8 @@ public:
     // After an input: the kernel as it was started.
     void Reset()
     {
-        if (ax_GetModel() != m_pzModel) {
-            std::fprintf(stderr, "fuzz kernel: the input replaced the current model\n");
-            std::abort();
-        }
+        if (ax_GetModel() != m_pzModel)
+            Fail("the current model is another one");
         ax_SetModelFilePtrToRead(m_pzModel, nullptr);
         ax_SetModelFilePtrToWrite(m_pzModel, nullptr);
         ClearBodiesAndAssemblies();
@@ -211,7 +210,7 @@ private:
             Fail("the assemblies cannot be freed");
         int nBody = 0;
         AX_ELEMENT** apzBody = nullptr;
-        if (ax_GetAllElement(m_pzModel, 31, &nBody, &apzBody) != 0)
+        if (ax_GetAllElement(m_pzModel, AX_LIST_MODEL_BODY, &nBody, &apzBody) != 0)
             Fail("the bodies cannot be listed");
         std::vector<AX_ELEMENT*> vBody(apzBody, apzBody + nBody);
         ax_free(reinterpret_cast<void**>(&apzBody));
