@@ -2,8 +2,8 @@
 // projection, itCrvCrv; the geometry layer's full search with span
 // subdivision, refinement and joint handling) and of UV curves by segment
 // trees (itUvUv), with fresh trees per call and with trees kept over calls.
-#include "gr_geometry/gr_CheckIntersectionOf2Curves.h"
-#include "gr_geometry/gr_ItNbNb.h"
+#include "gr_geometry/routines/intersection/gr_CheckIntersectionOf2Curves.h"
+#include "gr_geometry/routines/intersection/gr_ItNbNb.h"
 #include "nurbs/analysis/itCCbisrch.h"
 #include "ts_utility/ts_runtime.h"
 #include "nurbs/analysis/itUvUv.h"

@@ -5,8 +5,8 @@
 #include "MarlitMain.h"
 #include "SampleModel.h"
 
-#include "vuq_element/ax_inienv.h"
-#include "vuq_env/ax_clrall.h"
+#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
+#include "vuq_env/environment/ax_clrall.h"
 
 #include <benchmark/benchmark.h>
 

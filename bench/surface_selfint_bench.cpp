@@ -3,8 +3,8 @@
 // control points along the profile; and the piece intersection test of two
 // crossing bicubic patches that the grid check runs for each candidate.
 
-#include "gr_geometry/gr_AreIntersectingSurfaces.h"
-#include "gr_geometry/gr_CheckSelfIntSurf.h"
+#include "gr_geometry/routines/intersection/gr_AreIntersectingSurfaces.h"
+#include "gr_geometry/routines/intersection/gr_CheckSelfIntSurf.h"
 
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"

@@ -10,9 +10,9 @@
 #include "mox_model/scope/KxmPointerSymbolTable.h"
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/KxuMemFile.h"
-#include "vuq_element/KelCompRepImpl.h"
-#include "vuq_element/KelMoxBrepToVuqConverter.h"
-#include "vuq_element/KelMoxSerializer.h"
+#include "vuq_element/brep_edit/body_marks/KelCompRepImpl.h"
+#include "vuq_element/conversion/KelMoxBrepToVuqConverter.h"
+#include "vuq_element/element_ops/brep_records/KelMoxSerializer.h"
 #include "vuq_utility/KutLibInfo.h"
 
 #include <cstdint>

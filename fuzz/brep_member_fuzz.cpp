@@ -11,10 +11,10 @@
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_utility/base/KxuException.h"
 #include "testing/TestDir.h"
-#include "vuq_element/KelCompRepImpl.h"
-#include "vuq_file/KfiBrepReader.h"
-#include "vuq_qox3/KelCompRepReader.h"
-#include "vuq_qox3/KelQox3XmlReader.h"
+#include "vuq_element/brep_edit/body_marks/KelCompRepImpl.h"
+#include "vuq_file/entry_point/KfiBrepReader.h"
+#include "vuq_qox3/xml/KelCompRepReader.h"
+#include "vuq_qox3/xml/KelQox3XmlReader.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "testing/TestDir.h"
 #include "vuq_polygon/KelXmlParserInitializer.h"
-#include "vuq_qox3/ax_CopyXml.h"
+#include "vuq_qox3/xml/ax_CopyXml.h"
 
 #include <cstdint>
 #include <sstream>

@@ -4,8 +4,8 @@
 // a file name), in a kernel started once and reset after each input.
 #include "FuzzKernel.h"
 
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_file/ax_rednut.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_file/entry_point/ax_rednut.h"
 
 #include <cstdint>
 #include <cstdio>

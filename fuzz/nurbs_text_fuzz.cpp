@@ -4,7 +4,7 @@
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
 #include "nurbs/zb/zb_record.h"
-#include "vuq_qox3/KelZBTextConverter.h"
+#include "vuq_qox3/polygon_rep/KelZBTextConverter.h"
 
 #include <cstdint>
 #include <cstdlib>

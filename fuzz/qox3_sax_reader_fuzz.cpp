@@ -10,8 +10,8 @@
 #include "mox_utility/base/KxuException.h"
 #include "testing/SessionArchive.h"
 #include "testing/TestDir.h"
-#include "vuq_element/KelEnumComponentType.h"
-#include "vuq_qox3/Qox3ReaderTestSupport.h"
+#include "vuq_element/annotation/KelEnumComponentType.h"
+#include "vuq_qox3/xml/Qox3ReaderTestSupport.h"
 
 #include <cstdint>
 #include <string>

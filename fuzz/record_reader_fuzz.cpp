@@ -9,7 +9,7 @@
 //   5  one element group: a line with its code and count, then the group
 #include "FuzzKernel.h"
 
-#include "vuq_file/RecordReaderTestSupport.h"
+#include "vuq_file/entry_point/RecordReaderTestSupport.h"
 
 #include <cstdint>
 #include <string>

@@ -5,8 +5,8 @@
 //   make_sample <directory>
 #include "SampleModel.h"
 
-#include "vuq_element/ax_inienv.h"
-#include "vuq_env/ax_clrall.h"
+#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
+#include "vuq_env/environment/ax_clrall.h"
 
 #include <cstdio>
 #include <string>

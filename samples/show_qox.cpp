@@ -3,7 +3,7 @@
 // each text member.
 //   show_qox <file> [lines per member (default 12)]
 #include "file-package/QvFilePackageExtractor.h"
-#include "vuq_qox3/KelTemporaryEncryptedQoxFilter.h"
+#include "vuq_qox3/xml/KelTemporaryEncryptedQoxFilter.h"
 
 #include <cstdio>
 #include <cstdlib>

@@ -3,7 +3,7 @@
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/na_circle.h"
 #include "nurbs/analysis/na_record_holder.h"
-#include "nurbs/nw/nwGetCvt.h"
+#include "nurbs/construction/nwGetCvt.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/vm/vm_plane.h"
 #include "nurbs/zb/er_stack.h"

@@ -1,7 +1,7 @@
 #include "nurbs/analysis/ap_CheckNbcHelical.h"
 
 #include "nurbs/analysis/na_testing.h"
-#include "nurbs/nw/nwGetCvt.h"
+#include "nurbs/construction/nwGetCvt.h"
 
 #include <gtest/gtest.h>
 

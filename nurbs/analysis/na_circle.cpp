@@ -3,7 +3,7 @@
 #include "nurbs/analysis/na_vec.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
-#include "nurbs/nw/nwCir3pt.h"
+#include "nurbs/construction/nwCir3pt.h"
 #include "vecmath/hx_vector.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_internal.h"

@@ -6,7 +6,7 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_vec.h"
 #include "nurbs/ap/ap_flags.h"
-#include "nurbs/nf/nfCkDgNf.h"
+#include "nurbs/construction/nfCkDgNf.h"
 #include "nurbs/nf/nf_break.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_iso.h"

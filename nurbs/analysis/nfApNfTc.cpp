@@ -4,7 +4,7 @@
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/analysis/na_set_forms.h"
 #include "nurbs/analysis/na_vec.h"
-#include "nurbs/nf/nfCkCycl.h"
+#include "nurbs/construction/nfCkCycl.h"
 #include "nurbs/nf/nf_iso.h"
 #include "vecmath/hx_vector.h"
 

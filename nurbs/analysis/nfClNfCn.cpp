@@ -5,7 +5,7 @@
 #include "nurbs/analysis/na_revolved_range.h"
 #include "nurbs/analysis/na_set_forms.h"
 #include "nurbs/analysis/na_vec.h"
-#include "nurbs/nw/nwCir3pt.h"
+#include "nurbs/construction/nwCir3pt.h"
 #include "nurbs/nw/nw_break.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"

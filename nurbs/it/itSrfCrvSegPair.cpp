@@ -5,7 +5,7 @@
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/it/itFindNbfNbcNextPoint.h"
 #include "nurbs/it/nfSetMMB.h"
-#include "nurbs/nf/nfBoxSeg.h"
+#include "nurbs/construction/nfBoxSeg.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_knot.h"

@@ -1,6 +1,6 @@
 #include "nurbs/nf/nf_poly.h"
 
-#include "nurbs/nf/nfXfnfPl.h"
+#include "nurbs/construction/nfXfnfPl.h"
 #include "nurbs/nw/nw_internal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"

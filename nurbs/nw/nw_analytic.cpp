@@ -7,7 +7,7 @@
 #include "nurbs/nw/nw_planar.h"
 #include "nurbs/nw/nw_ratflag.h"
 #include "nurbs/nw/nw_split.h"
-#include "nurbs/nw/nwCvPrNb.h"
+#include "nurbs/construction/nwCvPrNb.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"

@@ -2,7 +2,7 @@
 
 #include "nurbs/nw/nw_internal.h"
 #include "nurbs/nw/nw_poly_eval.h"
-#include "nurbs/nw/nwXcnfPl.h"
+#include "nurbs/construction/nwXcnfPl.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 

@@ -4,9 +4,9 @@
 #include "MarlitKernelArray.h"
 #include "MarlitMessage.h"
 
-#include "vuq_element/q3_ComponentProperty.h"
-#include "vuq_element/q3_GetModel.h"
-#include "vuq_element/q3_Navigation.h"
+#include "vuq_element/qox3_interface/q3_ComponentProperty.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
+#include "vuq_element/qox3_interface/q3_Navigation.h"
 
 #include <boost/uuid/random_generator.hpp>
 #include <boost/uuid/uuid_io.hpp>

@@ -7,8 +7,8 @@
 #include "MarlitTestSupport.h"
 #include "SampleModel.h"
 
-#include "vuq_element/q3_GetModel.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmPropertyKey.h"
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_element/q3_GetModel.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
 
 #include <gtest/gtest.h>
 

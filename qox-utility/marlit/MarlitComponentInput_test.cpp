@@ -8,8 +8,8 @@
 #include "ReadingDirection.h"
 #include "SampleModel.h"
 
-#include "vuq_element/q3_GetModel.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <gtest/gtest.h>

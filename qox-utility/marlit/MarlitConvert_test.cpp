@@ -9,9 +9,9 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/FuzzSeed.h"
-#include "vuq_access/ax_ModelData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/PreProcessTestSupport.h"
-#include "vuq_element/q3_ComponentProperty.h"
+#include "vuq_element/qox3_interface/q3_ComponentProperty.h"
 
 #include <gtest/gtest.h>
 

@@ -13,8 +13,8 @@
 #ifndef MARLIT_TEST_SUPPORT_H
 #define MARLIT_TEST_SUPPORT_H
 
-#include "vuq_element/BrepBodyTestSupport.h"
-#include "vuq_file/ComponentFileTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_file/entry_point/ComponentFileTestSupport.h"
 
 #include "hdr/testing/TestDir.h"
 #include "mox_model/object/KxmComponent.h"
@@ -25,13 +25,13 @@
 #include "mox_model/rep/KxmOccTree.h"
 #include "mox_model/scope/KxmComponentScope.h"
 #include "mox_model/scope/KxmOccInst.h"
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_ModelFiles.h"
-#include "vuq_element/ax_inienv.h"
-#include "vuq_element/q3_GetModel.h"
-#include "vuq_env/ax_GetModel.h"
-#include "vuq_env/ax_clrall.h"
-#include "vuq_file/ax_rednut.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
+#include "vuq_element/qox3_interface/q3_GetModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_clrall.h"
+#include "vuq_file/entry_point/ax_rednut.h"
 
 #include <gtest/gtest.h>
 

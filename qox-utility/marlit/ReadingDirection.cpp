@@ -4,8 +4,8 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/file/KxuFilePath.h"
-#include "vuq_qox3/KelPlainFileName.h"
-#include "vuq_access/ax_Raise.h"
+#include "vuq_qox3/xml/KelPlainFileName.h"
+#include "vuq_access/element_access/body_model/ax_Raise.h"
 
 #include <algorithm>
 #include <cstdio>

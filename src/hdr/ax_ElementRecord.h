@@ -11,7 +11,7 @@
 #ifndef AX_ELEMENT_RECORD_H
 #define AX_ELEMENT_RECORD_H
 
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 
 #include "mox_model/object/KxmSmartPtr.h"
 

@@ -1,8 +1,8 @@
 #include "vuq_apx/mcCrNb00.h"
 
-#include "gr_geometry/gr_mcCrNb00.h"
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_env/ax_GetModel.h"
+#include "gr_geometry/extension_vertex/gr_mcCrNb00.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 int mcCrNb00(int n, const double* adKnot, const double* adPoints, const double adStartTangent[3],

@@ -1,8 +1,8 @@
 // Cubic control points through a point row with end tangents.
 #include "vuq_apx/mcCrNb00.h"
 
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_env/ax_KernelTestSupport.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_KernelTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -5,14 +5,14 @@
 #ifndef PRE_PROCESS_TEST_SUPPORT_H
 #define PRE_PROCESS_TEST_SUPPORT_H
 
-#include "vuq_file/NeutralFileTestSupport.h"
+#include "vuq_file/entry_point/NeutralFileTestSupport.h"
 
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_SetVolumeData.h"
-#include "vuq_element/ax_RemoveUvc2DGeometry.h"
-#include "vuq_element/ax_ReplaceCurveGeometry.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 

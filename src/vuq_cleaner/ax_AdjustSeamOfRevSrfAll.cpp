@@ -1,15 +1,15 @@
 #include "vuq_cleaner/ax_AdjustSeamOfRevSrfAll.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_element/ax_GetFaceCloseFlag.h"
-#include "vuq_env/ax_GetModel.h"
-#include "vuq_env/ax_SwitchId.h"
-#include "vuq_env/ax_switch.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceCloseFlag.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_topology/ax_AdjustSeamOfRevSrf3.h"
-#include "vuq_topology/ax_DivideFaceAsClosedSurface.h"
-#include "vuq_topology/ax_ckfccl3.h"
+#include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
+#include "vuq_topology/seam_pole/ax_DivideFaceAsClosedSurface.h"
+#include "vuq_topology/seam_pole/ax_ckfccl3.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

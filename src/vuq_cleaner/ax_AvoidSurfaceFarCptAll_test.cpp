@@ -4,15 +4,15 @@
 
 #include "vuq_cleaner/PreProcessTestSupport.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetTSurData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_access/ax_SetSurfaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 
-#include "vuq_geometry/ax_boxsrf.h"
-#include "vuq_geometry/ax_sfvect.h"
-#include "vuq_geometry/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/ax_boxsrf.h"
+#include "vuq_geometry/interface/query/ax_sfvect.h"
+#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"

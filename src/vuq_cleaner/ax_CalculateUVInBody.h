@@ -9,7 +9,7 @@
 #define AX_CALCULATEUVINBODY_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 
 #include <cstdint>
 

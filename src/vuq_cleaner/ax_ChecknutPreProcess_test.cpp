@@ -1,15 +1,15 @@
 #include "vuq_cleaner/ax_ChecknutPreProcess.h"
 #include "vuq_cleaner/ax_CheckModelGap.h"
 #include "vuq_cleaner/ax_UpdateTolByOrgModel.h"
-#include "vuq_check/ch_CheckOptionFlags.h"
-#include "vuq_check/ck_ControlEnvironment.h"
+#include "vuq_check/framework/ch_CheckOptionFlags.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
 
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/BrepBodyTestSupport.h"
-#include "vuq_element/ax_ReplaceCurveGeometry.h"
-#include "vuq_env/ax_SetDefaultTolerance.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_env/environment/ax_SetDefaultTolerance.h"
 
 #include <gtest/gtest.h>
 

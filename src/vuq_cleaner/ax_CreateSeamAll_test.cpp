@@ -1,7 +1,7 @@
 #include "vuq_cleaner/ax_CreateSeamAll.h"
 
-#include "vuq_element/BrepBodyTestSupport.h"
-#include "vuq_element/ax_SeamedInfoOfFace.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SeamedInfoOfFace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "vuq_cleaner/ax_FixIllegalDegenerateCrv.h"
 
-#include "vuq_access/ax_GetCurveData.h"
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_SetCurveData.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_topology/ax_RemoveEdgeAndMergeVertex.h"
+#include "vuq_topology/seam_pole/ax_RemoveEdgeAndMergeVertex.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "vuq_cleaner/ax_FixIllegalDegenerateCrv.h"
 
-#include "vuq_access/ax_GetCurveData.h"
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_SetCurveData.h"
-#include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "vuq_cleaner/ax_ResetSurClosedFlag.h"
 #include "vuq_cleaner/ax_ResetSurPoleFlag.h"
 
-#include "vuq_access/ax_GetTSurData.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
-#include "vuq_element/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_construct.h"

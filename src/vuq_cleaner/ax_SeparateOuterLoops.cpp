@@ -1,7 +1,7 @@
 #include "vuq_cleaner/ax_SeparateOuterLoops.h"
 
-#include "vuq_element/ax_dlfcal.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_uv/ax_DivideFaceByLoops.h"

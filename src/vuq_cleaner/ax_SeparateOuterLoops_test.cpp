@@ -1,7 +1,7 @@
 #include "vuq_cleaner/ax_SeparateOuterLoops.h"
 #include "vuq_cleaner/ax_CreateSeamAll.h"
 
-#include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 #include "vuq_cleaner/ax_UpdateTolByOrgModel.h"
 
 #include "vuq_cleaner/ax_CheckModelGap.h"
-#include "vuq_check/ck_ControlEnvironment.h"
-#include "vuq_access/ax_BodyData.h"
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_check/framework/ck_ControlEnvironment.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

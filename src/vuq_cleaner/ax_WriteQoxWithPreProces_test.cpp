@@ -5,8 +5,8 @@
 
 #include "vuq_cleaner/PreProcessTestSupport.h"
 
-#include "vuq_env/ax_SwitchId.h"
-#include "vuq_env/ax_switch.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include <gtest/gtest.h>

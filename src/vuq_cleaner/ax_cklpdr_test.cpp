@@ -1,12 +1,12 @@
 #include "vuq_cleaner/ax_cklpdr.h"
 #include "vuq_cleaner/ax_creltp.h"
 
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_SetUVCrvData.h"
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_SetCurveData.h"
-#include "vuq_element/BrepBodyTestSupport.h"
-#include "vuq_element/ax_RemoveUvc2DGeometry.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 
 #include <gtest/gtest.h>
 

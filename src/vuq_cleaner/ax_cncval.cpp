@@ -1,15 +1,15 @@
 #include "vuq_cleaner/ax_cncval.h"
 
-#include "vuq_env/ax_GetModel.h"
-#include "vuq_env/ax_SwitchId.h"
-#include "vuq_env/ax_switch.h"
-#include "vuq_element/ax_MaxElementId.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_topology/ax_ApproximateConnectedEdge.h"
-#include "vuq_topology/ax_Connect2Curves.h"
-#include "vuq_topology/ax_MergeVertexInFace.h"
+#include "vuq_topology/illegal_face/ax_ApproximateConnectedEdge.h"
+#include "vuq_topology/illegal_face/ax_Connect2Curves.h"
+#include "vuq_topology/illegal_face/ax_MergeVertexInFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <cstdint>

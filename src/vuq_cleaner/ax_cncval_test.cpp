@@ -1,11 +1,11 @@
 // Connecting tangent curves through the entry points with fixed options.
 #include "vuq_cleaner/ax_cncval.h"
 
-#include "vuq_topology/TangentJoinTestSupport.h"
+#include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
 
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 
 #include <gtest/gtest.h>

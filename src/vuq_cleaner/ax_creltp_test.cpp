@@ -1,10 +1,10 @@
 #include "vuq_cleaner/ax_creltp.h"
 
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_SetUVCrvData.h"
-#include "vuq_element/BrepBodyTestSupport.h"
-#include "vuq_file/ax_SetMergeTolerance.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_file/entry_point/ax_SetMergeTolerance.h"
 
 #include <gtest/gtest.h>
 

@@ -1,16 +1,16 @@
 #include "vuq_cleaner/ax_stdsrfInBody.h"
 
 #include "vuq_cleaner/ax_creltp.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/ax_stdsrf.h"
-#include "vuq_env/ax_GetModel.h"
-#include "vuq_geometry/hl_RecoverIllegalVertexCod.h"
-#include "vuq_geometry/hl_RecoverIllegalVertexCod2.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/face_geometry/ax_stdsrf.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/fitting/hl_RecoverIllegalVertexCod.h"
+#include "vuq_geometry/interface/fitting/hl_RecoverIllegalVertexCod2.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_uv/ax_ModifyPlaneSizeOfTSur.h"
-#include "vuq_topology/ax_TrimTooLargeAnalyticSrf3.h"
-#include "vuq_topology/st_ModifyConeCylinderHeight.h"
+#include "vuq_topology/seam_pole/ax_TrimTooLargeAnalyticSrf3.h"
+#include "vuq_topology/seam_pole/st_ModifyConeCylinderHeight.h"
 
 #include <cstdint>
 

@@ -1,6 +1,6 @@
 #include "vuq_list/KliListInterface.h"
 
-#include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_list/KliListTestSupport.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"

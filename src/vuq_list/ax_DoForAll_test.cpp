@@ -4,7 +4,7 @@
 #include "vuq_list/KliListWalk.h"
 #include "vuq_list/KliVuqListOldImpl.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"

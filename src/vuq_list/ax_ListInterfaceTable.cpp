@@ -1,6 +1,6 @@
 #include "vuq_list/ax_ListInterfaceTable.h"
 
-#include "vuq_element/ax_GetElementAttrUseListType.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementAttrUseListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -1,7 +1,7 @@
 #include "vuq_polygon/KplPolygonRepReader.h"
 
 #include "vuq_polygon/KplPolygonRepSubHandler.h"
-#include "vuq_qox3/KelPolygonSetReader.h"
+#include "vuq_qox3/polygon_rep/KelPolygonSetReader.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
@@ -12,10 +12,10 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "mox_utility/file/KxuMemFile.h"
-#include "vuq_qox3/KelCompRepSubHandler.h"
-#include "vuq_qox3/KelMoxCompRepSerializer.h"
-#include "vuq_qox3/KelQox3Document.h"
-#include "vuq_qox3/KelQox3XmlReader.h"
+#include "vuq_qox3/xml/KelCompRepSubHandler.h"
+#include "vuq_qox3/xml/KelMoxCompRepSerializer.h"
+#include "vuq_qox3/xml/KelQox3Document.h"
+#include "vuq_qox3/xml/KelQox3XmlReader.h"
 
 #include <cinttypes>
 #include <cstdio>

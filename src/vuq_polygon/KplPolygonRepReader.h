@@ -15,7 +15,7 @@
 
 #include "mox_model/object/KxmSmartPtr.h"
 #include "mox_model/rep/KxmCompRep.h"
-#include "vuq_qox3/KelCompRepReader.h"
+#include "vuq_qox3/xml/KelCompRepReader.h"
 
 #include <cstdio>
 #include <memory>

@@ -2,11 +2,11 @@
 
 #include "vuq_polygon/KplPolygonRepReader.h"
 #include "vuq_polygon/KplXmlWriterPolygonRep.h"
-#include "vuq_qox3/KelCompRepUnloadedQox3Data.h"
-#include "vuq_qox3/KelPropertySubHandler.h"
-#include "vuq_qox3/KelQox3XmlReader.h"
-#include "vuq_qox3/KelQox3XmlWriter.h"
-#include "vuq_qox3/KelXmlAnchorText.h"
+#include "vuq_qox3/xml/KelCompRepUnloadedQox3Data.h"
+#include "vuq_qox3/xml/KelPropertySubHandler.h"
+#include "vuq_qox3/xml/KelQox3XmlReader.h"
+#include "vuq_qox3/xml/KelQox3XmlWriter.h"
+#include "vuq_qox3/xml/KelXmlAnchorText.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmModelSession.h"

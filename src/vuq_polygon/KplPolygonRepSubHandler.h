@@ -22,7 +22,7 @@
 #include "mox_model/rep/KxmPolygonVolume.h"
 #include "mox_model/scope/KxmPointerSymbolTable.h"
 #include "mox_utility/base/KutVersionInfo.h"
-#include "vuq_qox3/KelCompRepSubHandler.h"
+#include "vuq_qox3/xml/KelCompRepSubHandler.h"
 
 #include <cstdint>
 #include <map>

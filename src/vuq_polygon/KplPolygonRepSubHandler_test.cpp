@@ -4,15 +4,15 @@
 // left unloaded, and unloading into temporary files and back.
 #include "vuq_polygon/KplPolygonRepSubHandler.h"
 
-#include "vuq_env/ax_kernel_env_test_support.h"
+#include "vuq_env/environment/ax_kernel_env_test_support.h"
 #include "vuq_polygon/KplPolygonRepReader.h"
 #include "vuq_polygon/KplXmlWriterPolygonRep.h"
 #include "vuq_polygon/PolygonRepTestSupport.h"
-#include "vuq_qox3/CompRepTestSupport.h"
-#include "vuq_qox3/KelCompRepUnloadedData.h"
-#include "vuq_qox3/KelQox3XmlReader.h"
-#include "vuq_qox3/KelQox3XmlWriter.h"
-#include "vuq_qox3/Qox3ReaderTestSupport.h"
+#include "vuq_qox3/xml/CompRepTestSupport.h"
+#include "vuq_qox3/xml/KelCompRepUnloadedData.h"
+#include "vuq_qox3/xml/KelQox3XmlReader.h"
+#include "vuq_qox3/xml/KelQox3XmlWriter.h"
+#include "vuq_qox3/xml/Qox3ReaderTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/SessionArchive.h"

@@ -18,8 +18,8 @@
 
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_utility/base/KutVersionInfo.h"
-#include "vuq_qox3/KelQox3XmlWriterContext.h"
-#include "vuq_qox3/KelXmlWriterCompRep.h"
+#include "vuq_qox3/xml/KelQox3XmlWriterContext.h"
+#include "vuq_qox3/xml/KelXmlWriterCompRep.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -5,15 +5,15 @@
 // archive form) or the same contents (the text sub file of 3.0 to 3.2).
 #include "vuq_polygon/KplXmlWriterPolygonRep.h"
 
-#include "vuq_file/ComponentFileTestSupport.h"
-#include "vuq_file/KfiComponentFileController.h"
-#include "vuq_file/q3_ReadComponentFile.h"
+#include "vuq_file/entry_point/ComponentFileTestSupport.h"
+#include "vuq_file/entry_point/KfiComponentFileController.h"
+#include "vuq_file/entry_point/q3_ReadComponentFile.h"
 #include "vuq_polygon/KplPolygonRepReader.h"
 #include "vuq_polygon/KplPolygonRepSubHandler.h"
 #include "vuq_polygon/PolygonRepTestSupport.h"
-#include "vuq_qox3/CompRepTestSupport.h"
-#include "vuq_qox3/KelCompRepSubHandler.h"
-#include "vuq_qox3/KelPolygonSetWriter.h"
+#include "vuq_qox3/xml/CompRepTestSupport.h"
+#include "vuq_qox3/xml/KelCompRepSubHandler.h"
+#include "vuq_qox3/polygon_rep/KelPolygonSetWriter.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/TestDir.h"

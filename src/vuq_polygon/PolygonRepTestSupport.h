@@ -6,7 +6,7 @@
 #ifndef POLYGON_REP_TEST_SUPPORT_H
 #define POLYGON_REP_TEST_SUPPORT_H
 
-#include "vuq_qox3/KelPolygonSetWriter.h"
+#include "vuq_qox3/polygon_rep/KelPolygonSetWriter.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/polygon/KxmDefaultPolygonSet.h"

@@ -9,9 +9,9 @@
 #include "mox_utility/base/KxuLocale.h"
 #include "mox_utility/base/KxuString.h"
 #include "nurbs/zb/zb_record.h"
-#include "vuq_qox3/KelPolygonSetReader.h"
-#include "vuq_qox3/KelPolygonSetWriter.h"
-#include "vuq_qox3/KelZBTextConverter.h"
+#include "vuq_qox3/polygon_rep/KelPolygonSetReader.h"
+#include "vuq_qox3/polygon_rep/KelPolygonSetWriter.h"
+#include "vuq_qox3/polygon_rep/KelZBTextConverter.h"
 #include "vuq_utility/KutAutoPtr.h"
 
 #include <cinttypes>

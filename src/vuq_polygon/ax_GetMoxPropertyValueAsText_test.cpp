@@ -12,8 +12,8 @@
 #include "testing/ErrorLogScope.h"
 #include "testing/FuzzSeed.h"
 #include "testing/SessionArchive.h"
-#include "vuq_qox3/KelPolygonSetWriter.h"
-#include "vuq_qox3/KelZBTextConverter.h"
+#include "vuq_qox3/polygon_rep/KelPolygonSetWriter.h"
+#include "vuq_qox3/polygon_rep/KelZBTextConverter.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "vuq_cleaner/ax_WriteQoxWithPreProces.h"
 #include "vuq_seam/SeamTestSupport.h"
 
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_SetVolumeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 
 #include <gtest/gtest.h>
 

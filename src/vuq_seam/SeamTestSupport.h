@@ -38,7 +38,7 @@
 #ifndef SEAM_TEST_SUPPORT_H
 #define SEAM_TEST_SUPPORT_H
 
-#include "vuq_element/FacePairTestSupport.h"
+#include "vuq_element/factory/FacePairTestSupport.h"
 
 #include <cmath>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "vuq_seam/ax_CreateSeamOfFace.h"
 
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_seam/SeamTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 

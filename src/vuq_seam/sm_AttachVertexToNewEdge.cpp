@@ -1,6 +1,6 @@
 #include "vuq_seam/sm_AttachVertexToNewEdge.h"
 
-#include "vuq_element/ax_AttachVertexToEdge.h"
+#include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 int sm_AttachVertexToNewEdge(SM_SEAM_INFO_LIST* pzList)

@@ -1,8 +1,8 @@
 #include "vuq_seam/sm_CalcSeamInfo.h"
 
-#include "vuq_element/ax_AddVertex.h"
-#include "vuq_element/ax_mxvxid.h"
-#include "vuq_geometry/ax_CalculateCurveLengthByPassPoints.h"
+#include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
+#include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
+#include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_seam/sm_SetConnectedSeamInfo.h"
 #include "vuq_seam/sm_SetConnectingElmSeamInfo.h"
 #include "vuq_seam/sm_SeamGeometry.h"

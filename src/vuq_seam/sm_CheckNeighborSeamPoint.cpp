@@ -1,10 +1,10 @@
 #include "vuq_seam/sm_CheckNeighborSeamPoint.h"
 
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_seam/sm_SeamTopology.h"
-#include "vuq_topology/ax_clnsem.h"
+#include "vuq_topology/seam_pole/ax_clnsem.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

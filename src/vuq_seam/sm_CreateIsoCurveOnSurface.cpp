@@ -1,6 +1,6 @@
 #include "vuq_seam/sm_CreateIsoCurveOnSurface.h"
 
-#include "vuq_access/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -1,11 +1,11 @@
 #include "vuq_seam/sm_CreateSeamCurveOnSurface.h"
 
-#include "vuq_element/ax_GetFaceCloseFlag.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceCloseFlag.h"
 #include "vuq_seam/sm_CreateIsoCurveOnSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
-#include "vuq_access/ac_FreeNbcArray.h"
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
 
 int sm_CreateSeamCurveOnSurface(const double adTol[3], AX_ELEMENT* pzFace, int iDir, int* pn, NW_CURVE*** pppzCurve,
                                 int** ppiDir)

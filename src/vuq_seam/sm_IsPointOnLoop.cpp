@@ -1,8 +1,8 @@
 #include "vuq_seam/sm_IsPointOnLoop.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetLoopData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

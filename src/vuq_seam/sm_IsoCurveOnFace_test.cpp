@@ -2,7 +2,7 @@
 #include "vuq_seam/sm_MergeIntersectInfo.h"
 #include "vuq_seam/sm_TrimIsoCurve.h"
 
-#include "vuq_access/ac_FreeNbcArray.h"
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
 #include "vuq_seam/SeamTestSupport.h"
 
 #include "nurbs/ac/ac_curve.h"

@@ -3,9 +3,9 @@
 #include "vuq_seam/sm_MergeIntersectInfo.h"
 #include "vuq_seam/sm_TrimIsoCurve.h"
 
-#include "vuq_access/ac_FreeNbcArray.h"
-#include "vuq_env/KevTestSupport.h"
-#include "vuq_geometry/SurfaceTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
+#include "vuq_env/environment/KevTestSupport.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_eval.h"

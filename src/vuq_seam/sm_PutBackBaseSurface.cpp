@@ -1,6 +1,6 @@
 #include "vuq_seam/sm_PutBackBaseSurface.h"
 
-#include "vuq_element/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

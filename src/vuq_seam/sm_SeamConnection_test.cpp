@@ -5,7 +5,7 @@
 #include "vuq_seam/sm_SetSeamTerminalPoint.h"
 #include "vuq_seam/sm_TraceSeamLoop.h"
 
-#include "vuq_access/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_seam/SeamTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 

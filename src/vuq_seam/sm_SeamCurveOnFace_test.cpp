@@ -2,7 +2,7 @@
 #include "vuq_seam/sm_CreateSeamCurveOnSurface.h"
 #include "vuq_seam/sm_IsPointOnLoop.h"
 
-#include "vuq_access/ac_FreeNbcArray.h"
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
 #include "vuq_seam/SeamTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -1,6 +1,6 @@
 #include "vuq_seam/sm_CheckSeamRotateNeccesity.h"
 
-#include "vuq_access/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_seam/SeamTestSupport.h"
 
 #include "nurbs/ac/ac_curve.h"

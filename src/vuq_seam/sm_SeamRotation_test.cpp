@@ -5,8 +5,8 @@
 #include "vuq_seam/sm_PutBackBaseSurface.h"
 #include "vuq_seam/sm_RotateBaseSurface.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"

@@ -1,10 +1,10 @@
 #include "vuq_seam/sm_SeamTopology.h"
 
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetLoopData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_element/ax_GetAllNonDegenUvcInLoop.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/factory/ax_GetAllNonDegenUvcInLoop.h"
 #include "vuq_utility/ax_Memory.h"
 
 namespace {

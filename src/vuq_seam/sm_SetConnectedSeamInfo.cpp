@@ -1,9 +1,9 @@
 #include "vuq_seam/sm_SetConnectedSeamInfo.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_element/ax_AddVertex.h"
-#include "vuq_element/ax_mxvxid.h"
-#include "vuq_env/KevAutoRestore.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
+#include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

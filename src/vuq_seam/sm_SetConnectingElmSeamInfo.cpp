@@ -1,7 +1,7 @@
 #include "vuq_seam/sm_SetConnectingElmSeamInfo.h"
 
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_seam/sm_SeamTopology.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -1,7 +1,7 @@
 #include "vuq_seam/sm_TrimIsoCurve.h"
 
-#include "vuq_access/ac_FreeNbcArray.h"
-#include "vuq_access/ac_SetNbcData.h"
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
+#include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_seam/sm_CheckIntersectCurveTerminate.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"

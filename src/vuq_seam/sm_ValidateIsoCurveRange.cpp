@@ -1,8 +1,8 @@
 #include "vuq_seam/sm_ValidateIsoCurveRange.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_element/ax_GetFaceCloseFlag.h"
-#include "vuq_geometry/gm_CheckNbfPole.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceCloseFlag.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_seam/sm_CheckIntersectCurveTerminate.h"
 #include "vuq_seam/sm_CreateSeamCurveOnSurface.h"
 #include "vuq_seam/sm_SeamGeometry.h"

@@ -1,7 +1,7 @@
 #include "vuq_seam/sp_CheckSeamTerminals.h"
 
-#include "vuq_access/ax_GetVertexData.h"
-#include "vuq_element/ax_GetFaceAllVertex.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceAllVertex.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,10 +1,10 @@
 #include "vuq_seam/st_SeamUvGeometry.h"
 
-#include "vuq_access/ax_GetEdgeData.h"
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/ax_AddTopology.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_seam/sm_SeamGeometry.h"
 
 #include "nurbs/ac/ac_curve.h"

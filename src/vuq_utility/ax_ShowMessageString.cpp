@@ -5,7 +5,7 @@
 #include "mox_utility/base/KxuString.h"
 #include "nurbs/zb/er_stack.h"
 #include "ts_utility/ts_runtime.h"
-#include "vuq_env/st_debug.h"
+#include "vuq_env/environment/st_debug.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_MessageCatalogue.h"
 #include "vuq_utility/ax_StringUtil.h"

@@ -12,10 +12,10 @@
 #ifndef UV_FACE_TEST_SUPPORT_H
 #define UV_FACE_TEST_SUPPORT_H
 
-#include "vuq_file/RecordFileTestSupport.h"
-#include "vuq_file/RecordReadFixtureTestSupport.h"
+#include "vuq_file/record_file/RecordFileTestSupport.h"
+#include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 
-#include "vuq_element/ax_RemoveUvc2DGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"

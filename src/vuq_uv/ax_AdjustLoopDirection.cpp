@@ -1,8 +1,8 @@
 #include "vuq_uv/ax_AdjustLoopDirection.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetTFaceData.h"
-#include "vuq_access/ax_SetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_uv/ax_ReverseFace.h"
 #include "vuq_uv/ax_cllpar.h"
 #include "vuq_uv/st_UvFaceGeometry.h"

@@ -1,11 +1,11 @@
 #include "vuq_uv/ax_CalcBoundaryFlagBy2DCrv.h"
 
-#include "vuq_access/ax_ModelFiles.h"
-#include "vuq_file/gm_SetNbfFlags.h"
-#include "vuq_geometry/gm_GetSurfParamRange.h"
-#include "vuq_geometry/gm_ThreadTolerances.h"
-#include "vuq_geometry/mcCkBdTl2.h"
-#include "vuq_geometry/st_CurveFoot.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_file/record_file/gm_SetNbfFlags.h"
+#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/check/mcCkBdTl2.h"
+#include "vuq_geometry/check/st_CurveFoot.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"

@@ -2,7 +2,7 @@
 // x = 10 u, y = 10 v over the unit square.
 #include "vuq_uv/ax_CalcBoundaryFlagBy2DCrv.h"
 
-#include "vuq_geometry/SurfaceTestSupport.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "nurbs/zb/zb_construct.h"
 

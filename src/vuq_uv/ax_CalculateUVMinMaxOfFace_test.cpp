@@ -3,10 +3,10 @@
 // precise UV curves.
 #include "vuq_uv/UvFaceTestSupport.h"
 
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_access/ax_ToleranceAndFlagTable.h"
-#include "vuq_env/ax_GetModel.h"
-#include "vuq_geometry/SurfaceTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
 #include "vuq_uv/ax_cluvmm.h"
 

@@ -1,11 +1,11 @@
 #include "vuq_uv/ax_CalculateUVOfDegEdge.h"
 
-#include "vuq_access/ax_GetLoopData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_SetUVCrvData.h"
-#include "vuq_element/ax_AddTopology.h"
-#include "vuq_element/ax_CheckUvcDegen.h"
-#include "vuq_geometry/gm_GetSurfParamRange.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 

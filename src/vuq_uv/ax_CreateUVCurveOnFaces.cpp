@@ -1,7 +1,7 @@
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"

@@ -8,8 +8,8 @@
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_cluvfc2.h"
 
-#include "vuq_element/BrepBodyTestSupport.h"
-#include "vuq_element/ax_RemoveUvc2DGeometry.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 
 #include "nurbs/zb/zb_construct.h"
 #include "testing/ErrorLogScope.h"

@@ -1,8 +1,8 @@
 #include "vuq_uv/ax_DivideFaceByLoops.h"
 
-#include "vuq_geometry/st_NotAvailable.h"
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetLoopData.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_utility/ax_Memory.h"
 
 int ax_DivideFaceByLoops(AX_ELEMENT* pzFace, int* pnFace, AX_ELEMENT*** papzFace)

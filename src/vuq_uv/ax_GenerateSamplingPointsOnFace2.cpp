@@ -1,7 +1,7 @@
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -2,7 +2,7 @@
 // nearest the middle first.
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 
-#include "vuq_element/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 

@@ -2,11 +2,11 @@
 // the seam line its loop comes from.
 #include "vuq_uv/UvFaceTestSupport.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_access/ax_SetUVCrvData.h"
-#include "vuq_element/ax_AddTopology.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_uv/ax_MaintainUVOfSeam.h"
 #include "vuq_uv/ax_SetRoughUVCurveToLoop.h"
 #include "vuq_uv/st_UvFaceGeometry.h"

@@ -1,8 +1,8 @@
 #include "vuq_uv/ax_ReverseFace.h"
 
-#include "vuq_access/ax_SetTFaceData.h"
-#include "vuq_access/ax_SetUVCrvData.h"
-#include "vuq_element/ax_PushBackUvc.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -1,7 +1,7 @@
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 
-#include "vuq_element/ax_AddTopology.h"
-#include "vuq_element/ax_getdir.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_uv/ax_mkuvcv.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -1,8 +1,8 @@
 #include "vuq_uv/ax_cllpar.h"
 
-#include "vuq_access/ax_GetLoopData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_geometry/st_NotAvailable.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

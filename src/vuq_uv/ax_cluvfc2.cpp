@@ -1,9 +1,9 @@
 #include "vuq_uv/ax_cluvfc2.h"
 
-#include "vuq_access/ax_ModelData.h"
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
-#include "vuq_element/ax_AddTopology.h"
-#include "vuq_env/ax_GetModel.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/st_UvFaceGeometry.h"

@@ -1,6 +1,6 @@
 #include "vuq_uv/ax_stfcpu.h"
 
-#include "vuq_access/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 

@@ -4,11 +4,11 @@
 // is trimmed again.
 #include "vuq_uv/UvFaceTestSupport.h"
 
-#include "vuq_access/ax_GetFaceData.h"
-#include "vuq_access/ax_GetUVCrvData.h"
-#include "vuq_access/ax_SetFaceData.h"
-#include "vuq_geometry/SurfaceTestSupport.h"
-#include "vuq_geometry/gm_GetSurfParamRange.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_trmsrf.h"
 

@@ -1,0 +1,45 @@
+#include "gr_geometry/extension_vertex/gr_ExtendCylinder.h"
+
+#include "gr_geometry/extension_vertex/gr_Fail.h"
+#include "gr_geometry/extension_vertex/gr_Holders.h"
+#include "gr_geometry/extension_vertex/gr_JudgeExtendPosition.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_create_forms.h"
+
+int gr_ExtendCylinder(const double adTol[3], const NF_SURFACE* pzSurface, const NF_CYLINDER* pzForm, int iBnd,
+                      double dLength, NF_CYLINDER** ppzNew)
+{
+    static const char* const NAME = "gr_ExtendCylinder";
+    const grh::SavedTolerances zSaved;
+    if (ppzNew == nullptr || adTol == nullptr)
+        return GR_FAIL(NAME, 1, "NULL pointer (pzCylNew)");
+    *ppzNew = nullptr;
+    if (grh::SetTolerances(adTol) != 0)
+        return GR_FAIL(NAME, 2, "nfSetTol");
+    int iRot = -1, iNd = -1;
+    if (int iRc = gr_GetExtendFlags(NAME, pzSurface, 5, &iRot, &iNd))
+        return iRc;
+    double o[3], u[3], v[3], n[3], dRad = 0, dBgn = 0, dEnd = 0, dBot = 0, dTop = 0;
+    if (pzForm == nullptr || ac_GetCylinderAll(pzForm, o, u, v, n, &dRad, &dBgn, &dEnd, &dBot, &dTop) != 0)
+        return GR_FAIL(NAME, 10, "ac_GetCylinderAll");
+    int iPos = 0;
+    if (gr_JudgeExtendPosition(2, iBnd, iRot, iNd, &iPos) != 0)
+        return GR_FAIL(NAME, 20, "gr_JudgeExtendPosition");
+    switch (iPos) {
+    case GR_EXT_POS_ANGLE_START:
+    case GR_EXT_POS_ANGLE_END:
+        if (!(dRad > adTol[1]))
+            return GR_FAIL(NAME, 80, "Internal error ");
+        gr_WidenAngleRange(iPos, dLength / dRad, &dBgn, &dEnd);
+        break;
+    case GR_EXT_POS_SECOND_3: dTop += dLength; break;
+    case GR_EXT_POS_SECOND_4: dBot -= dLength; break;
+    default: return GR_FAIL(NAME, 80, "Internal error ");
+    }
+    static const int kCode[4] = {30, 40, 50, 70};
+    if (ac_CreateCylinder(o, u, v, n, dRad, dBgn, dEnd, dBot, dTop, ppzNew) != 0) {
+        *ppzNew = nullptr;
+        return GR_FAIL(NAME, kCode[iPos - 1], "ac_CreateCylinder");
+    }
+    return 0;
+}

@@ -1,0 +1,84 @@
+#include "gr_geometry/extension_vertex/gr_mcCrNb00.h"
+
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include <cstddef>
+#include <new>
+#include <vector>
+
+int gr_mcClTriD(double dPivotLimit, int m, const double* a, const double* b, const double* c, const double* adRhs,
+                double* adSolution)
+{
+    const char* const acName = "gr_mcClTriD";
+    if (a == nullptr || b == nullptr || c == nullptr || adRhs == nullptr || adSolution == nullptr || m < 1)
+        return ax_Fail(acName, 1, "NULL pointer");
+    std::vector<double> vBeta, vGamma, vY;
+    try {
+        vBeta.assign(static_cast<size_t>(m), 0.0);
+        vGamma.assign(static_cast<size_t>(m), 0.0);
+        vY.assign(3 * static_cast<size_t>(m), 0.0);
+    } catch (const std::bad_alloc&) {
+        return ax_Fail(acName, 2, "ax_calloc");
+    }
+    for (int j = 0; j < m; ++j) {
+        vBeta[j] = j == 0 ? b[0] : vGamma[j - 1] * a[j] + b[j];
+        if (dPivotLimit > vBeta[j])
+            return ax_Fail(acName, -1, "Degenerate point array");
+        vGamma[j] = j + 1 < m ? -c[j] / vBeta[j] : 0.0;
+        for (int k = 0; k < 3; ++k)
+            vY[3 * j + k] = (adRhs[3 * j + k] - (j == 0 ? 0.0 : vY[3 * (j - 1) + k] * a[j])) / vBeta[j];
+    }
+    for (int j = m; j-- > 0;)
+        for (int k = 0; k < 3; ++k)
+            adSolution[3 * j + k] = vY[3 * j + k] + (j + 1 < m ? vGamma[j] * adSolution[3 * (j + 1) + k] : 0.0);
+    return 0;
+}
+
+int gr_mcCrNb00(double dTol, int n, const double* adKnot, const double* adPoints, const double adStartTangent[3],
+                const double adEndTangent[3], double* adControls)
+{
+    const char* const acName = "gr_mcCrNb00";
+    if (adPoints == nullptr || adStartTangent == nullptr || adEndTangent == nullptr || adControls == nullptr ||
+        n < 2 || (n > 2 && adKnot == nullptr))
+        return ax_Fail(acName, 1, "NULL pointer");
+    const double* Q = adPoints;
+    double* P = adControls;
+    for (int k = 0; k < 3; ++k) {
+        P[k] = Q[k];
+        P[3 + k] = Q[k] + adStartTangent[k] / 3.0;
+        P[3 * n + k] = Q[3 * (n - 1) + k] - adEndTangent[k] / 3.0;
+        P[3 * (n + 1) + k] = Q[3 * (n - 1) + k];
+    }
+    if (n == 2)
+        return 0;
+    const size_t m = static_cast<size_t>(n - 2);
+    std::vector<double> a, b, c, r;
+    try {
+        a.assign(m, 0.0);
+        b.assign(m, 0.0);
+        c.assign(m, 0.0);
+        r.assign(3 * m, 0.0);
+    } catch (const std::bad_alloc&) {
+        return ax_Fail(acName, 1, "ax_calloc");
+    }
+    const double* u = adKnot;
+    for (size_t i = 0; i < m; ++i) {
+        const double d52 = u[5 + i] - u[2 + i], d53 = u[5 + i] - u[3 + i], d63 = u[6 + i] - u[3 + i];
+        // Coincident parameters leave no system to solve.
+        if (!(d52 > 0.0) || !(d53 > 0.0) || !(d63 > 0.0))
+            return ax_Fail(acName, 2, "Degenerate point array");
+        a[i] = (u[5 + i] - u[4 + i]) * (u[5 + i] - u[4 + i]) / (d52 * d53);
+        c[i] = (u[4 + i] - u[3 + i]) * (u[4 + i] - u[3 + i]) / (d63 * d53);
+        b[i] = (u[4 + i] - u[2 + i]) * (u[5 + i] - u[4 + i]) / (d52 * d53) +
+               (u[6 + i] - u[4 + i]) * (u[4 + i] - u[3 + i]) / (d63 * d53);
+        for (int k = 0; k < 3; ++k)
+            r[3 * i + k] = Q[3 * (i + 1) + k];
+    }
+    for (int k = 0; k < 3; ++k) {
+        r[k] -= a[0] * P[3 + k];
+        r[3 * (m - 1) + k] -= c[m - 1] * P[3 * n + k];
+    }
+    if (gr_mcClTriD(dTol, static_cast<int>(m), a.data(), b.data(), c.data(), r.data(), P + 6) != 0)
+        return ax_Fail(acName, 2, "gr_mcClTriD");
+    return 0;
+}

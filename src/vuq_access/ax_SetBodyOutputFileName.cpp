@@ -1,8 +1,0 @@
-#include "vuq_access/ax_SetBodyOutputFileName.h"
-
-#include "vuq_access/st_BodyFileNames.h"
-
-int ax_SetBodyOutputFileName(_AX_BODY* pzBody, const char* acName)
-{
-    return st_access::SetSeparatedBodyFileName("ax_SetBodyOutputFileName", pzBody, true, acName);
-}

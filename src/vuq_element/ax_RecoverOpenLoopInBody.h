@@ -1,8 +1,0 @@
-// The body form of the open-loop recovery; the family lives in
-// ax_RecoverOpenLoop.h.
-#ifndef AX_RECOVER_OPEN_LOOP_IN_BODY_H
-#define AX_RECOVER_OPEN_LOOP_IN_BODY_H
-
-#include "vuq_element/ax_RecoverOpenLoop.h"
-
-#endif

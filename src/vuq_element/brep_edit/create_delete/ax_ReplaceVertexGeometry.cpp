@@ -1,0 +1,38 @@
+#include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
+
+#include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
+
+#include "mox_model/brep/KxmBrepPoint.h"
+#include "mox_model/brep/KxmBrepVertex.h"
+
+using mox::KxmSmartPtr;
+
+namespace {
+enum : int { AX_REPLACE_NO_POINT = 1, AX_REPLACE_COORDINATES = 2, AX_REPLACE_GAPS = 3 };
+enum : int { AX_REPLACE_POINT_NO_VERTEX = 1, AX_REPLACE_POINT_VERTEX = 2 };
+} // namespace
+
+int ax_ReplaceVertexGeometry(AX_ELEMENT* pzVertex, const double adPoint[3])
+{
+    static const char* const acName = "ax_ReplaceVertexGeometry";
+    KxmSmartPtr<mox::KxmBrepVertex> pz = vuq::st_BrepOf<mox::KxmBrepVertex>(pzVertex);
+    KxmSmartPtr<mox::KxmBrepPoint> pzPoint = pz.IsNull() ? nullptr : pz->GetPoint();
+    if (pzPoint.IsNull())
+        return ax_Fail(acName, AX_REPLACE_NO_POINT, "ax_GetVertexPoint");
+    if (adPoint == nullptr)
+        return ax_Fail(acName, AX_REPLACE_COORDINATES, "ax_SetPointGeometry");
+    pzPoint->SetCoordForVuqInternalUse(adPoint[0], adPoint[1], adPoint[2]);
+    return 0;
+}
+
+int ax_ReplacePointGeometry(AX_ELEMENT* pzPoint, const double adPoint[3])
+{
+    static const char* const acName = "ax_ReplacePointGeometry";
+    KxmSmartPtr<mox::KxmBrepPoint> pz = vuq::st_BrepOf<mox::KxmBrepPoint>(pzPoint);
+    KxmSmartPtr<mox::KxmBrepVertex> pzVertex = pz.IsNull() ? nullptr : pz->GetVertex();
+    if (pzVertex.IsNull())
+        return ax_Fail(acName, AX_REPLACE_POINT_NO_VERTEX, "ax_GetPointVertex");
+    if (ax_ReplaceVertexGeometry(vuq::st_HandleOf(pzVertex), adPoint) != 0)
+        return ax_Fail(acName, AX_REPLACE_POINT_VERTEX, "ax_ReplaceVertexGeometry");
+    return 0;
+}

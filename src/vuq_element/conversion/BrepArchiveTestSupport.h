@@ -1,0 +1,49 @@
+// Test support of the B-rep member tests: a comp rep written by the B-rep
+// scope serializer into memory and read back into another comp rep, which
+// then holds the elements unregistered, as a load from a file leaves them.
+#ifndef BREP_ARCHIVE_TEST_SUPPORT_H
+#define BREP_ARCHIVE_TEST_SUPPORT_H
+
+#include "vuq_element/element_ops/brep_records/KelMoxSerializer.h"
+#include "vuq_utility/KutLibInfo.h"
+
+#include "mox_model/rep/KxmCompRep.h"
+#include "mox_model/scope/KxmPointerSymbolTable.h"
+#include "mox_utility/file/KxuMemFile.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace axtest {
+
+using BrepArchiveBytes = std::vector<unsigned char>;
+
+const KutVersionInfo BREP_ARCHIVE_VERSION(3, 4, 0, 0);
+
+inline BrepArchiveBytes StoreBrepArchive(const mox::KxmCompRepPtr& pzRep, mox::KxmPointerSymbolTablePtr* ppzSymbols)
+{
+    vuq::BrepScopeSerializer zSerializer(KutLibInfoUtil::GetLibInfoTableForQox(BREP_ARCHIVE_VERSION), 2);
+    mox::KxuMemFile zFile(1024, nullptr);
+    *ppzSymbols = zSerializer.Store(pzRep, &zFile, false);
+    const int64_t n = zFile.OnGetLength();
+    BrepArchiveBytes v(static_cast<size_t>(n));
+    zFile.OnSeek(0, mox::KxuFile::FROM_BEGIN);
+    EXPECT_EQ(static_cast<uint64_t>(n), zFile.OnRead(v.data(), v.size()));
+    return v;
+}
+
+// Throws what the load throws.
+inline void LoadBrepArchive(const BrepArchiveBytes& v, const mox::KxmCompRepPtr& pzRep,
+                            const mox::KxmPointerSymbolTablePtr& pzSymbols)
+{
+    vuq::BrepScopeSerializer zSerializer(KutLibInfoUtil::GetLibInfoTableForQox(BREP_ARCHIVE_VERSION), 2);
+    mox::KxuMemFile zFile(1024, nullptr);
+    zFile.OnWrite(v.data(), v.size());
+    zFile.OnSeek(0, mox::KxuFile::FROM_BEGIN);
+    zSerializer.Load(pzRep, &zFile, pzSymbols, false);
+}
+
+} // namespace axtest
+
+#endif

@@ -1,0 +1,284 @@
+// Model undo and redo over real bodies and assemblies: the session's archive
+// bytes before an edit come back after undo, the edit's bytes after redo,
+// and handles held across either stay valid or read as stale.
+#include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
+
+#include "vuq_element/heal_helper/BodyOperationTestSupport.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
+#include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
+#include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
+#include "vuq_env/environment/ax_clrall.h"
+
+#include "vuq_access/model_data/ax_AssemblyData.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/element_access/body_model/ax_SetAssemblyData.h"
+#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_list/ax_CurrentBody.h"
+
+#include "hdr/testing/SessionArchive.h"
+#include "mox_model/archive/KxmUndoManager.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace {
+
+class UndoModelTest : public axtest::KernelBodyFixture {
+protected:
+    void TearDown() override
+    {
+        int bEnabled = 0;
+        ax_IsModelUndoEnabled(m_pzModel, &bEnabled, nullptr);
+        if (bEnabled != 0) {
+            EXPECT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+        }
+        EXPECT_EQ(0, ax_FreeAllQox2Assemblies());
+        axtest::KernelBodyFixture::TearDown();
+    }
+    QrvErrorLogScope m_zLog;
+    // Relation meaning codes are registered once per session and stay, like
+    // the names of a symbol table; the archives compared below are taken
+    // after the codes that the edits use exist.
+    void RegisterMeaningCodes() const
+    {
+        for (const char* acKey : {"$ConnectOccInstAsmInst", "$VuqUndo/ModelTopAssembly", "$VuqUndo/ModelTopBody"})
+            m_pzSession->GetModelComponent()->PrepareGruhMeaningCode(std::string(acKey));
+    }
+    static std::string DiffAt(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b)
+    {
+        size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i])
+            ++i;
+        return "first difference at byte " + std::to_string(i) + " of " + std::to_string(a.size()) + "/" +
+               std::to_string(b.size());
+    }
+    std::vector<uint8_t> Bytes() const { return QrvWriteSessionArchive(m_pzSession, true); }
+    static int TypeOf(const void* pz) { return static_cast<const AX_RECORD_HEAD*>(pz)->m_eTypeSelf; }
+    static int32_t IdOf(const void* pz) { return static_cast<const AX_RECORD_HEAD*>(pz)->iId; }
+    void On(int nLevels = 2147483647) { ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 1, nLevels)); }
+    AX_UNDO_POINT Point()
+    {
+        AX_UNDO_POINT pz = nullptr;
+        EXPECT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 1, &pz));
+        return pz;
+    }
+    static std::vector<int32_t> BodyIds()
+    {
+        std::vector<int32_t> v;
+        for (_AX_BODY* pz : axtest::ModelBodies())
+            v.push_back(IdOf(pz));
+        return v;
+    }
+    _AX_BODY* Current() const
+    {
+        _AX_BODY* pz = nullptr;
+        ax_GetCurrentBody(&pz);
+        return pz;
+    }
+};
+
+TEST_F(UndoModelTest, SwitchingRefusesBlockedAndUnbackedModelsAndKeepsTheFirstLevels)
+{
+    NewCubeBody();
+    int bEnabled = -1, nLevels = -1;
+    ASSERT_EQ(0, ax_IsModelUndoEnabled(m_pzModel, &bEnabled, &nLevels));
+    EXPECT_EQ(0, bEnabled);
+    EXPECT_EQ(8, nLevels);
+    ASSERT_EQ(0, ax_SetUndoBlocked(0, 1));
+    EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_SetModelUndoEnabled(m_pzModel, 1, 3));
+    ASSERT_EQ(0, ax_SetUndoBlocked(0, 0));
+
+    _AX_BODY* pzBody = axtest::ModelBodies().front();
+    ASSERT_EQ(0, ax_SetBodyRequireToCnvAttributeToV2(pzBody, 0));
+    EXPECT_EQ(AX_UNDO_RC_NO_QOX3_BODY, ax_SetModelUndoEnabled(m_pzModel, 1, 3));
+    // The body scope does not ask for object-model bodies.
+    EXPECT_EQ(0, ax_SetModelUndoEnabledForBody(m_pzModel, 1, 3));
+    EXPECT_EQ(0, ax_SetModelUndoEnabledForBody(m_pzModel, 0, 0));
+    ASSERT_EQ(0, ax_SetBodyRequireToCnvAttributeToV2(pzBody, 1));
+
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 1, 3));
+    EXPECT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 1, 5));
+    ASSERT_EQ(0, ax_IsModelUndoEnabled(m_pzModel, &bEnabled, &nLevels));
+    EXPECT_EQ(1, bEnabled);
+    EXPECT_EQ(3, nLevels);
+}
+
+TEST_F(UndoModelTest, PointsNeedAChangeOrForceAndNothingIsUndoneWithoutOne)
+{
+    NewCubeBody();
+    EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_AddModelUndoPoint(m_pzModel, 1));
+    EXPECT_EQ(0, ax_RemoveModelAllUndoPoints(m_pzModel));
+    On();
+    const std::vector<uint8_t> vBefore = Bytes();
+    EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_UndoModel(m_pzModel, 0));
+    EXPECT_EQ(vBefore, Bytes());
+
+    AX_UNDO_POINT pzFirst = Point();
+    ASSERT_NE(nullptr, pzFirst);
+    AX_UNDO_POINT pzSecond = nullptr;
+    EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_AddModelUndoPoint2(m_pzModel, 0, &pzSecond));
+    EXPECT_EQ(nullptr, pzSecond);
+    EXPECT_EQ(0, ax_AddModelUndoPoint2(m_pzModel, 1, &pzSecond));
+    EXPECT_NE(nullptr, pzSecond);
+    EXPECT_NE(pzFirst, pzSecond);
+
+    // The newest point while nothing changed since it needs force.
+    EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_RemoveModelUndoPoint(m_pzModel, 0, pzSecond));
+    EXPECT_EQ(0, ax_RemoveModelUndoPoint(m_pzModel, 1, pzSecond));
+}
+
+// Undo of a body's creation retires its record: the handle reads as stale.
+// Redo brings the body back with its id, in a record of its own.
+TEST_F(UndoModelTest, UndoAndRedoOfABodyCreationGiveBackTheArchiveBytes)
+{
+    _AX_BODY* pzFirst = NewCubeBody();
+    On();
+    Point();
+    const std::vector<uint8_t> vBefore = Bytes();
+    _AX_BODY* pzSecond = NewCubeBody({3, 0, 0});
+    const int32_t iSecondId = IdOf(pzSecond);
+    ASSERT_EQ(2, iSecondId);
+    Point();
+    const std::vector<uint8_t> vAfter = Bytes();
+    ASSERT_NE(vBefore, vAfter);
+    const size_t nRetired = ax_GetRetiredUndoRecordCountForVuqInternalUse();
+
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes());
+    EXPECT_EQ(std::vector<int32_t>{1}, BodyIds());
+    EXPECT_EQ(pzFirst, axtest::ModelBodies().front());
+    EXPECT_EQ(AX_TYPE_BODY, TypeOf(pzFirst));
+    EXPECT_EQ(axtest::CubeCounts(), axtest::BodyCounts(pzFirst));
+    EXPECT_EQ(AX_TYPE_NONE, TypeOf(pzSecond));
+    EXPECT_EQ(nRetired + 1, ax_GetRetiredUndoRecordCountForVuqInternalUse());
+    // The current body was the second one: the first body takes its place.
+    EXPECT_EQ(pzFirst, Current());
+
+    ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vAfter, Bytes());
+    EXPECT_EQ((std::vector<int32_t>{1, iSecondId}), BodyIds());
+    _AX_BODY* pzRevived = axtest::ModelBodies().back();
+    EXPECT_EQ(AX_TYPE_BODY, TypeOf(pzRevived));
+    EXPECT_EQ(axtest::CubeCounts(), axtest::BodyCounts(pzRevived));
+    // Its id tables find its elements again.
+    AX_ELEMENT* pzFound = nullptr;
+    ASSERT_EQ(0, ax_SetCurrentBody(pzRevived));
+    EXPECT_EQ(0, ax_SearchElementByIdInBody(pzRevived, static_cast<char>(AX_TYPE_FACE), 1, &pzFound));
+    EXPECT_NE(nullptr, pzFound);
+}
+
+// An edit inside a body: the body's record is the same before and after,
+// and the body holds what it held at the point.
+TEST_F(UndoModelTest, AHandleHeldAcrossUndoOfABodyEditStaysValid)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    ASSERT_EQ(0, ax_setidx(pzBody, 7));
+    On();
+    Point();
+    const std::vector<uint8_t> vBefore = Bytes();
+    {
+        axtest::BrepBodyBuilder zBuilder(pzBody);
+        axtest::AddCube(zBuilder, {5, 0, 0}, 2.0);
+    }
+    ASSERT_EQ(2u, axtest::CubesOf(pzBody).size());
+    const std::vector<uint8_t> vAfter = Bytes();
+    ASSERT_NE(vBefore, vAfter);
+
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes());
+    ASSERT_EQ(std::vector<_AX_BODY*>{pzBody}, axtest::ModelBodies());
+    EXPECT_EQ(AX_TYPE_BODY, TypeOf(pzBody));
+    EXPECT_EQ(7, IdOf(pzBody));
+    EXPECT_EQ(pzBody, Current());
+    EXPECT_EQ((std::vector<axtest::BrepCube>{{{0, 0, 0}, 1.0}}), axtest::CubesOf(pzBody));
+
+    ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vAfter, Bytes());
+    EXPECT_EQ(std::vector<_AX_BODY*>{pzBody}, axtest::ModelBodies());
+    EXPECT_EQ(2u, axtest::CubesOf(pzBody).size());
+    EXPECT_EQ(AX_UNDO_RC_DECLINED, ax_RedoModel(m_pzModel, 0));
+}
+
+// An assembly placing a body, made after the point: undo takes it away and
+// retires its record while an assembly made before stays the same record;
+// redo brings it back with its id as a top assembly.
+TEST_F(UndoModelTest, UndoAndRedoOfAnAssemblyGiveBackTheArchiveBytes)
+{
+    _AX_BODY* pzBody = NewCubeBody();
+    const auto fnAssembly = [&](int32_t iId, const char* acName) {
+        AX_ELEMENT* pzInstance = nullptr;
+        EXPECT_EQ(0, ax_CreateAssemblyInstance(-1, pzBody, acName, nullptr, &pzInstance));
+        AX_ELEMENT* pzAssembly = nullptr;
+        EXPECT_EQ(0, ax_CreateAssembly(iId, 1, &pzInstance, acName, &pzAssembly));
+        return pzAssembly;
+    };
+    // The first assembly of a session also fixes the session's own settings
+    // that instances use; undo is about the model's objects.
+    AX_ELEMENT* pzFirst = fnAssembly(3, "First");
+    RegisterMeaningCodes();
+    On();
+    Point();
+    const std::vector<uint8_t> vBefore = Bytes();
+    AX_ELEMENT* pzSecond = fnAssembly(4, "Second");
+    Point();
+    const std::vector<uint8_t> vAfter = Bytes();
+    ASSERT_NE(vBefore, vAfter);
+
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes());
+    EXPECT_EQ(AX_TYPE_NONE, TypeOf(pzSecond));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pzFirst}, axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_ASSEMBLY));
+    EXPECT_EQ(AX_TYPE_ASSEMBLY, TypeOf(pzFirst));
+    EXPECT_EQ(3, IdOf(pzFirst));
+    EXPECT_EQ(std::vector<_AX_BODY*>{pzBody}, axtest::ModelBodies());
+
+    ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vAfter, Bytes());
+    std::vector<AX_ELEMENT*> vTop = axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_ASSEMBLY);
+    ASSERT_EQ(2u, vTop.size());
+    EXPECT_EQ(pzFirst, vTop[0]);
+    EXPECT_EQ(AX_TYPE_ASSEMBLY, TypeOf(vTop[1]));
+    EXPECT_EQ(4, IdOf(vTop[1]));
+    EXPECT_EQ(1u, axtest::BrepListOf(vTop[1], AX_LIST_ASSEMBLY_ASMINST).size());
+
+    // A rename of the revived assembly, undone: its record survives.
+    AX_ELEMENT* pzLive = vTop[1];
+    ASSERT_EQ(0, ax_SetAssemblyName(reinterpret_cast<_AX_ASSEMBLY*>(pzLive), "Renamed"));
+    const std::vector<uint8_t> vRenamed = Bytes();
+    ASSERT_NE(vAfter, vRenamed);
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vAfter, Bytes());
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{pzFirst, pzLive}), axtest::BrepListOf(m_pzModel, AX_LIST_MODEL_ASSEMBLY));
+    EXPECT_EQ(4, IdOf(pzLive));
+    ASSERT_EQ(0, ax_RedoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vRenamed, Bytes());
+}
+
+// The rollback sequence of a risky edit: point, edit, undo, drop the point.
+TEST_F(UndoModelTest, ARolledBackEditLeavesTheModelAsItWas)
+{
+    NewCubeBody();
+    NewCubeBody({2, 0, 0});
+    RegisterMeaningCodes();
+    On();
+    const std::vector<uint8_t> vBefore = Bytes();
+    const AX_UNDO_POINT pzPoint = Point();
+    ASSERT_NE(nullptr, pzPoint);
+    _AX_BODY* pzThird = NewCubeBody({4, 0, 0});
+    ASSERT_EQ(pzThird, Current());
+    ASSERT_EQ(0, ax_UndoModel(m_pzModel, 0)) << axtest::ErrorStackText();
+    EXPECT_EQ(vBefore, Bytes()) << DiffAt(vBefore, Bytes());
+    EXPECT_EQ(0, ax_RemoveModelUndoPoint(m_pzModel, 1, pzPoint));
+    ASSERT_EQ(0, ax_SetModelUndoEnabled(m_pzModel, 0, 0));
+    EXPECT_EQ((std::vector<int32_t>{1, 2}), BodyIds());
+    EXPECT_EQ(AX_TYPE_NONE, TypeOf(pzThird));
+    int bUndoable = -1;
+    EXPECT_EQ(0, ax_IsModelUndoable(m_pzModel, &bUndoable));
+    EXPECT_EQ(0, bUndoable);
+}
+
+} // namespace

@@ -1,0 +1,32 @@
+#include "vuq_element/element_ops/brep_records/ax_PrimitiveCreators.h"
+
+#include "vuq_element/element_ops/brep_records/ax_addprm.h"
+#include "vuq_element/brep_edit/create_delete/st_PrimitiveCreation.h"
+
+#include "vuq_env/environment/ax_AllocateElement.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+using namespace vuq;
+
+int ax_addsph(int iIndex, int iColor, double dOuterRadius, double dInnerRadius, const double* adMatrix,
+              _AX_PRIMITIVE** ppzPrimitive)
+{
+    static const char* const acName = "ax_addsph";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        StPrimitiveOut zOut(ppzPrimitive);
+        StModelUnit zUnit;
+        if (st_ReadModelUnit(&zUnit) != 0)
+            return ax_Fail(acName, 1, "ax_GetModelUnit");
+        if (ax_addprm(iIndex, iColor, 4, adMatrix, &zOut.p) != 0)
+            return ax_Fail(acName, 1, "ax_addprm");
+        StRecordHolder<_AX_PRM_SPHERE> zRecord;
+        if (ax_AllocatePrmSphere(&zRecord.p) != 0 || zRecord.p == nullptr)
+            return ax_Fail(acName, 2, "ax_AllocatePrmSphere");
+        if (ax_SetPrmSphereOuterRadius(zRecord.p, zUnit.WhenDiffers(dOuterRadius)) != 0)
+            return ax_Fail(acName, 3, "ax_SetPrmSphereOuterRadius");
+        if (ax_SetPrmSphereInnerRadius(zRecord.p, zUnit.WhenDiffers(dInnerRadius)) != 0)
+            return ax_Fail(acName, 4, "ax_SetPrmSphereInnerRadius");
+        return st_AttachRecord(acName, 5, zOut.p, &zRecord);
+    });
+}

@@ -1,8 +1,0 @@
-#include "vuq_geometry/ax_CheckDgnOfNbf.h"
-
-#include "vuq_geometry/gr_CheckDgnOfSurface.h"
-
-int ax_CheckDgnOfNbf(const double adTol[3], int iDirection, const NF_SURFACE* pzSurface, int* piCode)
-{
-    return gr_CheckDgnOfNbf(adTol, iDirection, pzSurface, piCode);
-}

@@ -1,0 +1,90 @@
+#include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
+
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+enum : int { GM_DIST_RC_NULL = 1, GM_DIST_RC_KNOTS = 2, GM_DIST_RC_EVALUATE = 11, GM_DIST_RC_PROJECT = 12 };
+
+const char* const s_acName = "gm_CalcDistBetweenTwoNbc3";
+
+int st_Fail(int iCode, const char* acText)
+{
+    erPush(s_acName, static_cast<uint32_t>(iCode), acText);
+    return iCode;
+}
+
+double st_Distance(const double a[3], const double b[3])
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+// The sample parameters of A: N per span between its distinct knots.
+bool st_Samples(const ZB_TOL& zTol, const NW_CURVE* pz, std::vector<double>* pvT)
+{
+    if (pz->knot == nullptr || pz->mord < 1 || pz->ncpnt < pz->mord)
+        return false;
+    std::vector<double> vKnot;
+    for (int32_t i = pz->mord - 1; i <= pz->ncpnt; ++i)
+        if (vKnot.empty() || pz->knot[i] - vKnot.back() > zTol.undflw)
+            vKnot.push_back(pz->knot[i]);
+    const int n = pz->ratflg == 0 ? pz->mord : 3 * pz->mord;
+    pvT->assign(1, vKnot.front());
+    for (size_t i = 0; i + 1 < vKnot.size(); ++i)
+        for (int j = 1; j <= n; ++j)
+            pvT->push_back(j == n ? vKnot[i + 1] : vKnot[i] + j * (vKnot[i + 1] - vKnot[i]) / n);
+    return true;
+}
+
+} // namespace
+
+int gm_CalcDistBetweenTwoNbc3(const double adTol[3], double dLimit, int bEarlyStop, NW_CURVE* pzCurveA,
+                              NW_CURVE* pzCurveB, int iMode, double* pdDist, double* pdParamA, double* pdParamB,
+                              double adRangeB[2])
+{
+    if (adTol == nullptr || pzCurveA == nullptr || pzCurveB == nullptr)
+        return st_Fail(GM_DIST_RC_NULL, "NULL pointer");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    std::vector<double> vT;
+    if (!st_Samples(zTol, pzCurveA, &vT))
+        return st_Fail(GM_DIST_RC_KNOTS, "gm_GetNbcKnots");
+    const bool bMax = iMode == GM_DIST_MAXIMUM;
+    double dBest = bMax ? -1.0 : 0.0, dBestA = vT.front(), dBestB = 0.0;
+    double dMinB = 0.0, dMaxB = 0.0;
+    bool bFirst = true;
+    for (double t : vT) {
+        double adP[3], adFoot[3], dFoot = 0.0;
+        if (nwGtPtVc(&zTol, 0, t, pzCurveA, adP, nullptr, nullptr) != 0)
+            return st_Fail(GM_DIST_RC_EVALUATE, "nwGtPtVc");
+        if (nwN1PtNb(&zTol, adP, pzCurveB, &dFoot, adFoot) > 0)
+            return st_Fail(GM_DIST_RC_PROJECT, "gm_cvprp1");
+        const double d = st_Distance(adP, adFoot);
+        if (bFirst || (bMax ? d > dBest : d < dBest)) {
+            dBest = d;
+            dBestA = t;
+            dBestB = dFoot;
+        }
+        dMinB = bFirst ? dFoot : std::min(dMinB, dFoot);
+        dMaxB = bFirst ? dFoot : std::max(dMaxB, dFoot);
+        bFirst = false;
+        if (bEarlyStop != 0 && dLimit > 0.0 && (bMax ? d > dLimit : d < dLimit))
+            break;
+    }
+    if (pdDist != nullptr)
+        *pdDist = dBest;
+    if (pdParamA != nullptr)
+        *pdParamA = dBestA;
+    if (pdParamB != nullptr)
+        *pdParamB = dBestB;
+    if (adRangeB != nullptr) {
+        adRangeB[0] = dMinB;
+        adRangeB[1] = dMaxB;
+    }
+    return 0;
+}

@@ -1,0 +1,119 @@
+#include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
+
+#include "mox_utility/base/KxuLocale.h"
+
+#include <cstdlib>
+
+namespace {
+
+const int GM_DEFAULT_MAX_TRIAL = 200;
+
+int s_iLimitTime = -1;
+int s_iMaxIteration = GM_DEFAULT_MAX_TRIAL;
+int s_iMaxNumCntrl = -1;
+int s_iConstraintMaxTrial = GM_DEFAULT_MAX_TRIAL;
+int s_iConstraintTimeLimit = -1;
+
+// The variable's number as mog_atoi reads it, or the default when unset.
+int st_EnvironmentValue(const char* acName, int iDefault)
+{
+    const char* acValue = std::getenv(acName);
+    return acValue != nullptr ? mog_atoi(acValue) : iDefault;
+}
+
+int st_Get(int iValue, int* piOut)
+{
+    if (piOut == nullptr)
+        return 1;
+    *piOut = iValue;
+    return 0;
+}
+
+} // namespace
+
+int gm_GetLimitTime4FittingSurface(int* piSeconds)
+{
+    return st_Get(s_iLimitTime, piSeconds);
+}
+
+int gm_GetMaxIteration4FittingSurface(int* piCount)
+{
+    return st_Get(s_iMaxIteration, piCount);
+}
+
+int gm_GetMaxNumCntrl4FittingSurface(int* piCount)
+{
+    return st_Get(s_iMaxNumCntrl, piCount);
+}
+
+int gm_SetLimitTime4FittingSurface(int iSeconds)
+{
+    s_iLimitTime = iSeconds <= 0 ? -1 : iSeconds;
+    return 0;
+}
+
+int gm_SetMaxIteration4FittingSurface(int iCount)
+{
+    if (iCount <= 0)
+        return 1;
+    s_iMaxIteration = iCount;
+    return 0;
+}
+
+int gm_SetMaxNumCntrl4FittingSurface(int iCount)
+{
+    s_iMaxNumCntrl = iCount;
+    return 0;
+}
+
+void gm_InitParams4FittingSurface()
+{
+    s_iLimitTime = -1;
+    s_iMaxIteration = GM_DEFAULT_MAX_TRIAL;
+    s_iMaxNumCntrl = -1;
+}
+
+void gm_InitAllParams4FittingSurface()
+{
+    gm_InitParams4FittingSurface();
+    gm_ResetFittingSurfaceToConstraintCurvesSettings();
+}
+
+void gm_SetDefaultParams4FittingSurface()
+{
+    gm_SetMaxIteration4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_MAX", 15));
+    gm_SetLimitTime4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_TIME", 180));
+    gm_SetMaxNumCntrl4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_MAX_CPT", 9000));
+    gm_SetMaxTrial4FittingSurfaceToConstraintCurves(60);
+    gm_SetTimeLimit4FittingSurfaceToConstraintCurves(60);
+}
+
+int gm_SetMaxTrial4FittingSurfaceToConstraintCurves(int iCount)
+{
+    if (iCount <= 0)
+        return 1;
+    s_iConstraintMaxTrial = iCount;
+    return 0;
+}
+
+int gm_GetMaxTrial4FittingSurfaceToConstraintCurves(int* piCount)
+{
+    return st_Get(s_iConstraintMaxTrial, piCount);
+}
+
+int gm_GetTimeLimit4FittingSurfaceToConstraintCurves(int* piSeconds)
+{
+    return st_Get(s_iConstraintTimeLimit, piSeconds);
+}
+
+int gm_SetTimeLimit4FittingSurfaceToConstraintCurves(int iSeconds)
+{
+    s_iConstraintTimeLimit = iSeconds;
+    return 0;
+}
+
+void gm_ResetFittingSurfaceToConstraintCurvesSettings()
+{
+    s_iConstraintMaxTrial = GM_DEFAULT_MAX_TRIAL;
+    s_iConstraintTimeLimit = -1;
+}

@@ -1,0 +1,203 @@
+// Whether and how two edges at a vertex connect.
+#include "vuq_topology/edge_sequence/ax_CheckEdgeConnectable.h"
+
+#include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using tjtest::P3;
+
+class CheckEdgeConnectableTest : public tjtest::TangentJoinFixture {
+protected:
+    int Check(AX_ELEMENT* pzVertex, AX_ELEMENT* pzA, AX_ELEMENT* pzB, int bOneFaceUse, int* piType,
+              int32_t aiSide[2], NW_CURVE** ppz)
+    {
+        AX_ELEMENT* apz[2] = {pzA, pzB};
+        return ax_CheckEdgeConnectable2(pzVertex, apz, -1.0, 1, 0, 0, 1, 1, 0, bOneFaceUse, piType, aiSide, ppz);
+    }
+};
+
+// The collinear edges connect continuously; the first ends and the second
+// starts at the vertex; the joined curve is the straight line (0,0)-(3,0).
+TEST_F(CheckEdgeConnectableTest, CollinearEdgesJoinIntoOneLine)
+{
+    NewStrip();
+    int iType = -1;
+    int32_t aiSide[2] = {-1, -1};
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, Check(m_vVertex[1], m_vEdge[0], m_vEdge[1], 1, &iType, aiSide, &pz));
+    EXPECT_EQ(AX_CONNECT_CONTINUOUS, iType);
+    EXPECT_EQ(2, aiSide[0]);
+    EXPECT_EQ(1, aiSide[1]);
+    ASSERT_NE(nullptr, pz);
+    EXPECT_EQ(2, pz->ncpnt);
+    EXPECT_LT(tjtest::Distance(tjtest::PointAt(pz, 0.0), {0, 0, 0}), 1e-9);
+    EXPECT_LT(tjtest::Distance(tjtest::PointAt(pz, 1.0), {3, 0, 0}), 1e-9);
+    nwFreNbs(&pz);
+    // In the other order the sides swap and the line runs the other way.
+    ASSERT_EQ(0, Check(m_vVertex[1], m_vEdge[1], m_vEdge[0], 1, &iType, aiSide, &pz));
+    EXPECT_EQ(1, aiSide[0]);
+    EXPECT_EQ(2, aiSide[1]);
+    ASSERT_NE(nullptr, pz);
+    EXPECT_LT(tjtest::Distance(tjtest::PointAt(pz, 0.0), {3, 0, 0}), 1e-9);
+    nwFreNbs(&pz);
+}
+
+TEST_F(CheckEdgeConnectableTest, SameEdgeTwiceDoesNotConnect)
+{
+    NewStrip();
+    int iType = -1;
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, Check(m_vVertex[1], m_vEdge[0], m_vEdge[0], 1, &iType, nullptr, &pz));
+    EXPECT_EQ(AX_CONNECT_NONE, iType);
+    EXPECT_EQ(nullptr, pz);
+}
+
+TEST_F(CheckEdgeConnectableTest, RightAngleDoesNotConnect)
+{
+    NewStrip();
+    int iType = -1;
+    EXPECT_EQ(0, Check(m_vVertex[3], m_vEdge[2], m_vEdge[3], 0, &iType, nullptr, nullptr));
+    EXPECT_EQ(AX_CONNECT_NONE, iType);
+}
+
+// Refusals: an edge with one uv-curve under the one-face-use flag, and a
+// vertex that may not change.
+TEST_F(CheckEdgeConnectableTest, RefusedConnections)
+{
+    NewStrip(true);
+    int iType = -1;
+    EXPECT_EQ(AX_CONNECT_REFUSED, Check(m_vVertex[1], m_vEdge[0], m_vEdge[1], 1, &iType, nullptr, nullptr));
+    EXPECT_EQ(AX_CONNECT_NONE, iType);
+    EXPECT_EQ(0, Check(m_vVertex[1], m_vEdge[0], m_vEdge[1], 0, &iType, nullptr, nullptr));
+    EXPECT_EQ(AX_CONNECT_CONTINUOUS, iType);
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(m_vVertex[1], AX_FORBID_TYPE_MARGINAL));
+    EXPECT_EQ(AX_CONNECT_REFUSED, Check(m_vVertex[1], m_vEdge[0], m_vEdge[1], 0, &iType, nullptr, nullptr));
+    EXPECT_EQ(AX_CONNECT_NONE, iType);
+}
+
+// Two edges in one face that do not follow each other in its loop.
+TEST_F(CheckEdgeConnectableTest, NeighboursOnlyInTheLoop)
+{
+    NewStrip(true);
+    int iType = -1;
+    // Edges 0 (0,0)->(1,0) and 3 (3,-1)->(0,-1) share no vertex: the vertex
+    // is no end of edge 3.
+    EXPECT_EQ(0, Check(m_vVertex[1], m_vEdge[0], m_vEdge[3], 0, &iType, nullptr, nullptr));
+    EXPECT_EQ(AX_CONNECT_NONE, iType);
+}
+
+TEST_F(CheckEdgeConnectableTest, NullArgumentsAreRefused)
+{
+    QrvErrorLogScope zLog;
+    int iType = 0;
+    EXPECT_EQ(1, ax_CheckEdgeConnectable2(nullptr, nullptr, -1.0, 1, 0, 0, 1, 1, 0, 1, &iType, nullptr, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::Has("ax_CheckEdgeConnectable2", "NULL pointer"));
+}
+
+
+// Beside a corner where the surface's u and v directions run parallel, a
+// healing step under switch 296 at 2 does not trust a boundary flag that
+// differs between the two edges. The face below the edges is the bilinear
+// patch of (1,0) (3,0) (2,0) (3,-1), whose corner (0, 0) at the vertex has
+// both directions along x; the face above sets the common boundary.
+struct UvParallelCase {
+    const char* acName;
+    bool bCornerPatch;
+    int iCallingProcess, iConversion, iFlag1, iType;
+};
+
+class UvParallelCornerTest : public CheckEdgeConnectableTest,
+                             public ::testing::WithParamInterface<UvParallelCase> {
+protected:
+    void SetUp() override
+    {
+        CheckEdgeConnectableTest::SetUp();
+        ax_GetSwitch(AX_SW_PARASOLID_CONVERSION_TYPE, &m_iKeep);
+    }
+    void TearDown() override
+    {
+        ax_SetSwitch(AX_SW_PARASOLID_CONVERSION_TYPE, m_iKeep);
+        CheckEdgeConnectableTest::TearDown();
+    }
+    int m_iKeep = 0;
+};
+
+TEST_P(UvParallelCornerTest, FlagsBesideTheCorner)
+{
+    const UvParallelCase& z = GetParam();
+    using uvtest::Line;
+    const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, {3, 0, 0}, {3, -1, 0}, {0, -1, 0}, {0, 1, 0}, {3, 1, 0}};
+    if (z.bCornerPatch)
+        m_vvBilinear = {{{1, 0, 0}, {3, 0, 0}, {2, 0, 0}, {3, -1, 0}}};
+    NewBody(v,
+            {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])}, {2, 3, Line(v[2], v[3])}, {3, 4, Line(v[3], v[4])},
+             {4, 0, Line(v[4], v[0])}, {0, 5, Line(v[0], v[5])}, {5, 6, Line(v[5], v[6])}, {6, 2, Line(v[6], v[2])}},
+            {{{{{3, -1}, {2, -1}, {1, -1}, {0, -1}, {4, -1}}}}, {{{{0, 1}, {1, 1}, {7, -1}, {6, -1}, {5, -1}}}}});
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(m_vFace[0], AX_LIST_FACE_LOOP);
+    ASSERT_EQ(1u, vLoop.size());
+    const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC);
+    ASSERT_EQ(5u, vUvc.size());
+    ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[2], z.iFlag1));  // edge 1 below
+    ax_SetFlagCallingProcess(m_pzModel, z.iCallingProcess);
+    ax_SetSwitch(AX_SW_PARASOLID_CONVERSION_TYPE, z.iConversion);
+    int iType = -1;
+    EXPECT_EQ(0, Check(m_vVertex[1], m_vEdge[0], m_vEdge[1], 0, &iType, nullptr, nullptr));
+    EXPECT_EQ(z.iType, iType);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Corner, UvParallelCornerTest,
+    ::testing::Values(UvParallelCase{"HealingNearCorner", true, AX_CALLING_HEAL, 2, 12, AX_CONNECT_NONE},
+                      UvParallelCase{"NotHealing", true, AX_CALLING_NONE, 2, 12, AX_CONNECT_CONTINUOUS},
+                      UvParallelCase{"OtherConversion", true, AX_CALLING_HEAL, 1, 12, AX_CONNECT_CONTINUOUS},
+                      UvParallelCase{"NoParallelCorner", false, AX_CALLING_HEAL, 2, 12, AX_CONNECT_CONTINUOUS},
+                      UvParallelCase{"NoRealFlag", true, AX_CALLING_HEAL, 2, 0, AX_CONNECT_CONTINUOUS}),
+    [](const ::testing::TestParamInfo<UvParallelCase>& info) { return std::string(info.param.acName); });
+
+
+// The stretch in both orders of the edges: the long edge (0,0)-(1,0) is
+// taken over the short one, which bends off by 2.3 degrees (above the
+// one-degree limit) and is shorter than model tolerance 5 but not than
+// twice model tolerance 0. The joined curve runs from the first edge's far
+// end to the second's and ends exactly at the short edge's far end.
+TEST_F(CheckEdgeConnectableTest, StretchReachesTheShortEdgesFarEnd)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, 0.1));
+    const P3 v2 = {1.05, 0.002, 0};
+    NewOneFaceStrip(v2);
+    for (bool bSwap : {false, true}) {
+        AX_ELEMENT* apz[2] = {m_vEdge[bSwap ? 1 : 0], m_vEdge[bSwap ? 0 : 1]};
+        int iType = -1;
+        int32_t aiSide[2] = {-1, -1};
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, ax_CheckEdgeConnectable2(m_vVertex[1], apz, 1.0, 1, 0, 0, 1, 1, 0, 0, &iType, aiSide, &pz));
+        EXPECT_EQ(AX_CONNECT_STRETCH, iType) << bSwap;
+        ASSERT_NE(nullptr, pz);
+        double t0 = 0, t1 = 0;
+        ASSERT_EQ(0, ac_GetNbcParamRange(pz, &t0, &t1));
+        const P3 pStart = tjtest::PointAt(pz, t0), pEnd = tjtest::PointAt(pz, t1);
+        EXPECT_LT(tjtest::Distance(bSwap ? pEnd : pStart, {0, 0, 0}), 1e-6) << bSwap;
+        EXPECT_LT(tjtest::Distance(bSwap ? pStart : pEnd, v2), 1e-12) << bSwap;
+        nwFreNbs(&pz);
+    }
+}
+
+} // namespace

@@ -1,0 +1,693 @@
+// Seams of closed surfaces of rotation moved out of the faces on them: the
+// face goes onto a turned copy of its surface whose seam sits at the chosen
+// angle, and its uv curves still trace its edges there.
+#include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SetSourceSystem.h"
+#include "vuq_seam/SeamTestSupport.h"
+#include "vuq_geometry/interface/query/gm_RotateNbs.h"
+#include "vuq_topology/seam_pole/ax_CalcAngleSpanOfFaceAroundAxis.h"
+
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_forms.h"
+#include "testing/ErrorLogScope.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using P3 = std::array<double, 3>;
+const ZB_TOL kEval{1e-6, 1e-12, 1e-4};
+
+double Dist(const P3& a, const P3& b)
+{
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
+P3 CurveAt(const NW_CURVE* pz, bool bEnd)
+{
+    P3 p{0, 0, 0};
+    EXPECT_EQ(0, nwGtPtVc(&kEval, 0, pz->knot[bEnd ? pz->ncpnt : pz->mord - 1], pz, p.data(), nullptr, nullptr));
+    return p;
+}
+
+P3 SurfaceAt(const NF_SURFACE* pz, double u, double v)
+{
+    P3 p{0, 0, 0};
+    EXPECT_EQ(0, nfGtPtVc(&kEval, 0, u, v, pz, p.data(), nullptr, nullptr));
+    return p;
+}
+
+// The cylinder form of the test cylinders (radius 2 about the z axis,
+// heights 0 to 1), attached to the face's surface.
+void AttachCylinderForm(AX_ELEMENT* pFace)
+{
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+    auto* pzForm = static_cast<NF_CYLINDER*>(nfNewGeo(NF_TYPE_CYLINDER));
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    for (int k = 0; k < 3; ++k) {
+        pzForm->origin[k] = 0.0;
+        pzForm->u_vec[k] = x[k];
+        pzForm->v_vec[k] = y[k];
+        pzForm->n_vec[k] = n[k];
+    }
+    pzForm->rad = 2.0;
+    pzForm->bgnang = 0.0;
+    pzForm->endang = 2 * M_PI;
+    pzForm->botheight = 0.0;
+    pzForm->topheight = 1.0;
+    ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
+    ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+    pz->rotprm = 0;
+}
+
+// Every uv curve of the face runs, on the face's surface, from the start to
+// the end of its edge's curve in loop direction, and ends where the next
+// one begins; its u stays within the closed range.
+void ExpectFaceTracesItsEdges(AX_ELEMENT* pFace, const char* acWhat)
+{
+    const NF_SURFACE* pzSurface = fptest::SurfaceOf(pFace);
+    for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP)) {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC);
+        std::vector<std::array<double, 4>> vEnds;
+        for (AX_ELEMENT* pUvc : v) {
+            int iStatus = 0, iDir = 1;
+            NW_CURVE *pz2D = nullptr, *pz3D = nullptr;
+            ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+            ASSERT_NE(nullptr, pz2D) << acWhat;
+            ASSERT_EQ(0, ax_GetUvc3DCurveGeometryPtr(pUvc, &pz3D));
+            ASSERT_EQ(0, ax_GetUvcDirectionFlag(pUvc, &iDir));
+            const P3 a = CurveAt(pz2D, iDir == -1), b = CurveAt(pz2D, iDir != -1);
+            const P3 p = CurveAt(pz3D, iDir == -1), q = CurveAt(pz3D, iDir != -1);
+            // A u beyond the range is the same point one period round.
+            EXPECT_LT(Dist(SurfaceAt(pzSurface, a[0] - std::floor(a[0]), a[1]), p), 1e-9) << acWhat;
+            EXPECT_LT(Dist(SurfaceAt(pzSurface, b[0] - std::floor(b[0]), b[1]), q), 1e-9) << acWhat;
+            vEnds.push_back({a[0], a[1], b[0], b[1]});
+            for (double u : {a[0], b[0]}) {
+                EXPECT_GE(u, -1e-9) << acWhat;
+                EXPECT_LE(u, 1.0 + 1e-9) << acWhat;
+            }
+        }
+        for (size_t i = 0; i < vEnds.size(); ++i) {
+            const auto& e = vEnds[i];
+            const auto& f = vEnds[(i + 1) % vEnds.size()];
+            EXPECT_NEAR(e[2], f[0], 1e-9) << acWhat << ": after uv curve " << i;
+            EXPECT_NEAR(e[3], f[1], 1e-9) << acWhat << ": after uv curve " << i;
+        }
+    }
+}
+
+// The test cylinders as surfaces of revolution of the line from (2, 0, 0)
+// to (2, 0, 1) about the z axis, the angle in u.
+void AttachRevolutionForm(AX_ELEMENT* pFace)
+{
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+    auto* pzForm = static_cast<NF_REVOLUTION*>(nfNewGeo(NF_TYPE_REVOLUTION));
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    for (int k = 0; k < 3; ++k) {
+        pzForm->u_vec[k] = x[k];
+        pzForm->v_vec[k] = y[k];
+        pzForm->n_vec[k] = n[k];
+    }
+    pzForm->prfcrv = geotest::Line({2, 0, 0}, {2, 0, 1}).release();
+    pzForm->botprm = 0.0;
+    pzForm->topprm = 1.0;
+    pzForm->endang = 2 * M_PI;
+    ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_REVOLUTION));
+    ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+    pz->rotprm = 0;
+}
+
+// The test cylinders as tabulated cylinders: the circle of radius 2 in the
+// xy plane swept along z, the circle in u (closed), the ruling in v.
+void AttachTabCylForm(AX_ELEMENT* pFace)
+{
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+    auto* pzForm = static_cast<NF_TABCYL*>(nfNewGeo(NF_TYPE_TABCYL));
+    pzForm->swpvec[2] = 1.0;
+    pzForm->prfcrv = geotest::Arc({0, 0, 0}, 2.0, 0.0, 2 * M_PI, 4).release();
+    pzForm->botprm = 0.0;
+    pzForm->topprm = 1.0;
+    pzForm->bgnheight = 0.0;
+    pzForm->endheight = 1.0;
+    ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TABCYL));
+    ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+    pz->rotprm = 1;
+}
+
+class AdjustSeamOfRevSrf : public seamtest::SeamFaceFixture {
+protected:
+    AX_ELEMENT* TSurOf(AX_ELEMENT* pFace)
+    {
+        AX_ELEMENT* pTSur = nullptr;
+        EXPECT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
+        return pTSur;
+    }
+};
+
+// The seam point of the face's surface at height v.
+P3 SeamOf(AX_ELEMENT* pFace, double v)
+{
+    return SurfaceAt(fptest::SurfaceOf(pFace), 0.0, v);
+}
+
+TEST_F(AdjustSeamOfRevSrf, AFaceAcrossTheSeamGetsATurnedCylinder)
+{
+    // The face from -90 to 90 degrees, its uv curves from u = -0.25 to 0.25.
+    struct Case {
+        const char* acName;
+        int iMode;
+        double dSeam;  // angle of the new seam, degrees
+        bool bRevolution;
+    };
+    const Case aCase[] = {
+        {"mode 0: where the face begins", 0, 270.0, false},
+        {"mode 1: the middle of the free gap", 1, 180.0, false},
+        {"mode 2: the face leaves the range", 2, 270.0, false},
+        {"mode 3: the middle of a wide gap", 3, 180.0, false},
+        // The profile lies at angle 0, inside the face: the seam goes where
+        // the face begins, the profile with it.
+        {"revolution, mode 0", 0, 270.0, true},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        if (c.bRevolution)
+            AttachRevolutionForm(z.pFace);
+        else
+            AttachCylinderForm(z.pFace);
+        const int aiOptions[3] = {c.iMode, 0, 0};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        const double a = c.dSeam * M_PI / 180.0;
+        for (double v : {0.0, 1.0})
+            EXPECT_LT(Dist(SeamOf(z.pFace, v), {2 * std::cos(a), 2 * std::sin(a), v}), 1e-9);
+        const NF_SURFACE* pzSurface = fptest::SurfaceOf(z.pFace);
+        EXPECT_EQ(c.bRevolution ? NF_TYPE_REVOLUTION : NF_TYPE_CYLINDER, pzSurface->type);
+        if (c.bRevolution) {
+            const NF_REVOLUTION* pzRev = nullptr;
+            ASSERT_EQ(0, ac_GetNbfConstRevolution(pzSurface, &pzRev));
+            EXPECT_LT(Dist(CurveAt(pzRev->prfcrv, true), {2 * std::cos(a), 2 * std::sin(a), 1}), 1e-9);
+        }
+        EXPECT_EQ(1, pzSurface->uclsflg);
+        ExpectFaceTracesItsEdges(z.pFace, c.acName);
+        // Once the seam is off the face, a second pass leaves it there.
+        const NF_SURFACE* pzBefore = pzSurface;
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(pzBefore, fptest::SurfaceOf(z.pFace));
+    }
+}
+
+TEST_F(AdjustSeamOfRevSrf, AFaceInsideTheRangeKeepsItsSeamUnlessTheModeCentresIt)
+{
+    struct Case {
+        const char* acName;
+        int iMode;
+        bool bTurned;
+        double dSeam;
+    };
+    // The face from 45 to 135 degrees: its free gap from 135 round to 405.
+    const Case aCase[] = {
+        {"mode 0", 0, false, 0.0},
+        {"mode 2", 2, false, 0.0},
+        {"mode 1", 1, true, 270.0},
+        {"mode 3", 3, true, 270.0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        AX_ELEMENT* pFace = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
+        AttachCylinderForm(pFace);
+        const NF_SURFACE* pzBefore = fptest::SurfaceOf(pFace);
+        const int aiOptions[3] = {c.iMode, 0, 0};
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        EXPECT_EQ(!c.bTurned, pzBefore == fptest::SurfaceOf(pFace));
+        const double a = c.dSeam * M_PI / 180.0;
+        EXPECT_LT(Dist(SeamOf(pFace, 0.5), {2 * std::cos(a), 2 * std::sin(a), 0.5}), 1e-9);
+        ExpectFaceTracesItsEdges(pFace, c.acName);
+    }
+}
+
+TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
+{
+    // Without a seam edge the seam goes to the middle of the free part of
+    // the directrix, half a turn from the face's middle.
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+    AttachTabCylForm(z.pFace);
+    const int aiOptions[3] = {0, 0, 0};
+    QrvErrorLogScope log;
+    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+    for (double v : {0.0, 1.0})
+        EXPECT_LT(Dist(SeamOf(z.pFace, v), {-2, 0, v}), 1e-9);
+    const NF_SURFACE* pzSurface = fptest::SurfaceOf(z.pFace);
+    EXPECT_EQ(NF_TYPE_TABCYL, pzSurface->type);
+    const NF_TABCYL* pzForm = nullptr;
+    ASSERT_EQ(0, ac_GetNbfConstTabCyl(pzSurface, &pzForm));
+    ASSERT_NE(nullptr, pzForm->prfcrv);
+    EXPECT_LT(Dist(CurveAt(pzForm->prfcrv, false), {-2, 0, 0}), 1e-9);
+    EXPECT_LT(Dist(CurveAt(pzForm->prfcrv, true), {-2, 0, 0}), 1e-9);
+    ExpectFaceTracesItsEdges(z.pFace, "tabulated cylinder");
+
+    // A face that stays inside the directrix's range keeps the seam.
+    AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
+    AttachTabCylForm(pInside);
+    const NF_SURFACE* pzBefore = fptest::SurfaceOf(pInside);
+    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pInside), aiOptions));
+    EXPECT_EQ(pzBefore, fptest::SurfaceOf(pInside));
+}
+
+// Round its tube a face whose loop passes the tube's seam gets a torus
+// restarted where the loop begins round the tube (the circle round the tube
+// from its top, 90 degrees: the new seam runs through (3, 0, 1) and the
+// form's tube range starts there); one whose loop runs along that seam
+// keeps the surface. The loop goes all the way round the tube, so the
+// centring modes have no free part round the tube to centre in; about the
+// axis the circle leaves everything but angle 0 free, and those modes put
+// the axis seam opposite it (angle 0 at u = 1/2).
+TEST_F(AdjustSeamOfRevSrf, TorusSeamRoundItsTube)
+{
+    struct Case {
+        const char* acName;
+        bool bTubeCircle;  // else the outer equator, on the tube's seam
+        int iMode;
+        double dU0;  // u of angle 0 about the axis afterwards
+    };
+    const Case aCase[] = {{"tube circle from 90 degrees", true, 0, 0.0},
+                          {"tube circle from 90 degrees, mode 1", true, 1, 0.5},
+                          {"tube circle from 90 degrees, mode 3", true, 3, 0.5},
+                          {"outer equator", false, 0, 0.0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v = b.AddVertex(c.bTubeCircle ? P3{3, 0, 1} : P3{4, 0, 0});
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pEdge = b.AddLineEdge(v, v);
+        if (c.bTubeCircle) {
+            // The circle round the tube at angle 0, turned up into the xz plane.
+            geotest::CurvePtr pFlat = geotest::Arc({3, 0, 0}, 1.0, M_PI / 2, M_PI / 2 + 2 * M_PI, 4);
+            NW_CURVE* pzTube = nullptr;
+            const double o[3] = {3, 0, 0}, ax[3] = {1, 0, 0};
+            ASSERT_EQ(0, gm_RotateNbs(pFlat.get(), o, ax, M_PI / 2, &pzTube));
+            fptest::SetEdgeCurve(pEdge, geotest::CurvePtr(pzTube));
+        } else {
+            fptest::SetEdgeCurve(pEdge, geotest::Arc({0, 0, 0}, 4.0, 0, 2 * M_PI, 4));
+        }
+        AX_ELEMENT* pFace =
+            c.bTubeCircle
+                ? fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(3.0, 1.0), {{pEdge, 1, {0, 0.25}, {0, 1.25}, 0}})
+                : fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(3.0, 1.0), {{pEdge, 1, {0, 0}, {1, 0}, 1}});
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        auto* pzForm = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        pzForm->u_vec[0] = 1.0;
+        pzForm->v_vec[1] = 1.0;
+        pzForm->n_vec[2] = 1.0;
+        pzForm->majrad = 3.0;
+        pzForm->minrad = 1.0;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topang = M_PI;
+        pzForm->botang = -M_PI;
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TORUS));
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+        pz->rotprm = 0;
+        const int aiOptions[3] = {c.iMode, 0, 0};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
+        if (!c.bTubeCircle) {
+            EXPECT_EQ(pz, pzAfter);
+            continue;
+        }
+        ASSERT_NE(pz, pzAfter);
+        EXPECT_LT(Dist(SurfaceAt(pzAfter, c.dU0, 0.0), {3, 0, 1}), 1e-9);
+        // A quarter round the tube on: the inner equator.
+        EXPECT_LT(Dist(SurfaceAt(pzAfter, c.dU0, 0.25), {2, 0, 0}), 1e-9);
+        const NF_TORUS* pzTorus = nullptr;
+        ASSERT_EQ(0, ac_GetNbfConstTorus(pzAfter, &pzTorus));
+        EXPECT_NEAR(M_PI / 2, pzTorus->botang, 1e-9);
+        EXPECT_NEAR(M_PI / 2 + 2 * M_PI, pzTorus->topang, 1e-9);
+        // The uv curve runs once round the new tube range from its seam, and
+        // on the new surface it is the edge's circle.
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(vUvc[0], &iStatus, &pz2D));
+        ASSERT_NE(nullptr, pz2D);
+        const P3 a = CurveAt(pz2D, false), e = CurveAt(pz2D, true);
+        EXPECT_NEAR(c.dU0, a[0], 1e-9);
+        EXPECT_NEAR(0.0, a[1], 1e-9);
+        EXPECT_NEAR(c.dU0, e[0], 1e-9);
+        EXPECT_NEAR(1.0, e[1], 1e-9);
+        for (int i = 1; i < 8; ++i) {
+            const double v = i / 8.0, w = M_PI / 2 + 2 * M_PI * v;
+            EXPECT_LT(Dist(SurfaceAt(pzAfter, c.dU0, v), {3 + std::cos(w), 0, std::sin(w)}), 1e-9) << i;
+        }
+    }
+}
+
+// A cap of the unit sphere round its north pole, cut off by the plane at
+// distance 0.5 from the centre whose normal leans 20 degrees from z towards
+// x: its boundary circle comes nearest the pole at its point in the xz plane
+// on the -x side (angle 180 degrees about z), and starts at 90 degrees
+// round the circle (angle atan2(0.866, 0.171) = 78.8 degrees about z). When
+// the loops' direction is believed (a source system known for it, under a
+// driver) the seam runs from the pole to that nearest point; otherwise it
+// goes where the loop begins. The rest of the sphere, the same circle run
+// the other way, holds the south pole instead: its boundary comes nearest
+// that pole at angle 0, where the seam already is.
+TEST_F(AdjustSeamOfRevSrf, SphereCapContainingThePoleGetsItsSeamThroughTheNearestPoint)
+{
+    const double al = 20.0 * M_PI / 180.0, h = 0.5, rho = std::sqrt(0.75);
+    const P3 vStart = {h * std::sin(al), rho, h * std::cos(al)};
+    struct Case {
+        const char* acName;
+        int32_t iCadId;
+        int iCalling;
+        double dSeam;  // degrees about z
+        bool bRest;    // the face outside the circle
+    };
+    const double dBegin = std::atan2(vStart[1], vStart[0]) * 180.0 / M_PI;
+    const Case aCase[] = {
+        {"believed loop direction", 105, 3, 180.0, false},
+        {"system not in the list", 104, 3, dBegin, false},
+        {"no driver", 105, 0, dBegin, false},
+        {"the rest, believed", 105, 3, 0.0, true},
+        {"the rest, not believed", 104, 3, dBegin, true},
+    };
+    int32_t iSavedCad = 0;
+    ASSERT_EQ(0, ax_GetCurrentOrgCadId(&iSavedCad));
+    const int iSavedCalling = ax_GetFlagCallingProcess(ax_GetModel());
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        ax_SetSourceSystem(c.iCadId);
+        int32_t iCad = 0;
+        ASSERT_EQ(0, ax_GetCurrentOrgCadId(&iCad));
+        ASSERT_EQ(c.iCadId, iCad);
+        ax_SetFlagCallingProcess(ax_GetModel(), c.iCalling);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v = b.AddVertex(vStart);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pEdge = b.AddLineEdge(v, v);
+        // The circle in the plane z = h from 90 degrees once round, leant
+        // about the y axis.
+        geotest::CurvePtr pFlat = geotest::Arc({0, 0, h}, rho, M_PI / 2, M_PI / 2 + 2 * M_PI, 4);
+        NW_CURVE* pzCircle = nullptr;
+        const double o[3] = {0, 0, 0}, ay[3] = {0, 1, 0};
+        ASSERT_EQ(0, gm_RotateNbs(pFlat.get(), o, ay, al, &pzCircle));
+        ASSERT_LT(Dist(CurveAt(pzCircle, false), vStart), 1e-12);
+        fptest::SetEdgeCurve(pEdge, geotest::CurvePtr(pzCircle));
+        const double u0 = dBegin / 360.0;
+        AX_ELEMENT* pFace =
+            c.bRest
+                ? fptest::AddFaceOnSurface(b, pShell, seamtest::FullSphere(1.0), {{pEdge, -1, {u0, 0.8}, {u0 + 1, 0.8}, 0}})
+                : fptest::AddFaceOnSurface(b, pShell, seamtest::FullSphere(1.0), {{pEdge, 1, {u0, 0.8}, {u0 + 1, 0.8}, 0}});
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        auto* pzForm = static_cast<NF_SPHERE*>(nfNewGeo(NF_TYPE_SPHERE));
+        pzForm->u_vec[0] = pzForm->v_vec[1] = pzForm->n_vec[2] = 1.0;
+        pzForm->rad = 1.0;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topang = -M_PI / 2;
+        pzForm->botang = M_PI / 2;
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_SPHERE));
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+        pz->rotprm = 0;
+        pz->nrmdir = 1;  // du x dv points away from the centre
+        const int aiOptions[3] = {0, 0, 0};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        const double a = c.dSeam * M_PI / 180.0;
+        // The seam meridian at the equator.
+        EXPECT_LT(Dist(SurfaceAt(fptest::SurfaceOf(pFace), 0.0, 0.5), {std::cos(a), std::sin(a), 0}), 1e-9);
+    }
+    ax_SetSourceSystem(iSavedCad);
+    ax_SetFlagCallingProcess(ax_GetModel(), iSavedCalling);
+}
+
+// The axis frame of closed surfaces of rotation, turned to the begin angle
+// of their range: a cylinder whose range begins at 90 degrees has begin x
+// = y and begin y = -x. A surface of revolution counts only when its
+// profile lies in one plane through the axis; a torus whose tube (radius
+// 2) is wider than its major radius (1) crosses the axis.
+TEST_F(AdjustSeamOfRevSrf, AxisOfClosedSurfacesOfRotation)
+{
+    auto Form = [](NF_SURFACE* pz, int iType, void* pForm) {
+        EXPECT_EQ(0, ac_SetNbfType(pz, iType));
+        EXPECT_EQ(0, ac_UpdateNbfAnalytic(pz, pForm));
+        pz->rotprm = 0;
+    };
+    auto Cylinder = [&](double dBegin) {
+        geotest::SurfacePtr p = geotest::FullCylinder({0, 0, 0}, 2.0, 0.0, 1.0);
+        auto* pz = static_cast<NF_CYLINDER*>(nfNewGeo(NF_TYPE_CYLINDER));
+        pz->u_vec[0] = pz->v_vec[1] = pz->n_vec[2] = 1.0;
+        pz->rad = 2.0;
+        pz->bgnang = dBegin;
+        pz->endang = dBegin + 2 * M_PI;
+        pz->topheight = 1.0;
+        Form(p.get(), NF_TYPE_CYLINDER, pz);
+        return p;
+    };
+    auto Revolution = [&](double dOff) {
+        geotest::SurfacePtr p = geotest::FullCylinder({0, 0, 0}, 2.0, 0.0, 1.0);
+        auto* pz = static_cast<NF_REVOLUTION*>(nfNewGeo(NF_TYPE_REVOLUTION));
+        pz->u_vec[0] = pz->v_vec[1] = pz->n_vec[2] = 1.0;
+        // Order 3 through (2, 0, 0), (2.5, dOff, 0.5), (2, 0, 1).
+        const double adCpnt[12] = {2, 0, 0, 1, 2.5, dOff, 0.5, 1, 2, 0, 1, 1};
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        EXPECT_EQ(0, nwStNURB2(3, 3, adCpnt, adKnot, 3, 0, &pz->prfcrv));
+        pz->topprm = 1.0;
+        pz->endang = 2 * M_PI;
+        Form(p.get(), NF_TYPE_REVOLUTION, pz);
+        return p;
+    };
+    auto Torus = [&](double R, double r) {
+        geotest::SurfacePtr p = seamtest::FullTorus(R, r);
+        auto* pz = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        pz->u_vec[0] = pz->v_vec[1] = pz->n_vec[2] = 1.0;
+        pz->majrad = R;
+        pz->minrad = r;
+        pz->endang = 2 * M_PI;
+        pz->topang = M_PI;
+        pz->botang = -M_PI;
+        Form(p.get(), NF_TYPE_TORUS, pz);
+        return p;
+    };
+    struct Case {
+        const char* acName;
+        geotest::SurfacePtr p;
+        int bMustCheck, bLemon;
+        P3 x, y;
+    };
+    Case aCase[] = {
+        {"cylinder from 0", Cylinder(0.0), 1, 0, {1, 0, 0}, {0, 1, 0}},
+        {"cylinder from 90 degrees", Cylinder(M_PI / 2), 1, 0, {0, 1, 0}, {-1, 0, 0}},
+        {"revolution of a plane profile", Revolution(0.0), 1, 0, {1, 0, 0}, {0, 1, 0}},
+        {"revolution of a twisted profile", Revolution(0.3), 0, 0, {1, 0, 0}, {0, 1, 0}},
+        {"ring torus", Torus(3.0, 1.0), 1, 0, {1, 0, 0}, {0, 1, 0}},
+        {"lemon torus", Torus(1.0, 2.0), 1, 1, {1, 0, 0}, {0, 1, 0}},
+    };
+    for (Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        int bMustCheck = -1, bLemon = -1;
+        double o[3] = {9, 9, 9}, x[3] = {9, 9, 9}, y[3] = {9, 9, 9};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_GetAxisOfClosedRevSrf(c.p.get(), &bMustCheck, o, x, y, &bLemon));
+        EXPECT_EQ(c.bMustCheck, bMustCheck);
+        if (c.bMustCheck == 0)
+            continue;
+        EXPECT_EQ(c.bLemon, bLemon);
+        EXPECT_LT(Dist({o[0], o[1], o[2]}, {0, 0, 0}), 1e-12);
+        EXPECT_LT(Dist({x[0], x[1], x[2]}, c.x), 1e-12);
+        EXPECT_LT(Dist({y[0], y[1], y[2]}, c.y), 1e-12);
+    }
+    QrvErrorLogScope log;
+    int b = 0;
+    double o[3], x[3], y[3];
+    EXPECT_EQ(1, ax_GetAxisOfClosedRevSrf(aCase[0].p.get(), nullptr, o, x, y, &b));
+}
+
+// The trimmed surface that loses its only face to a turned copy is gone:
+// the numbered form clears the caller's handle; one that stays is kept.
+// A patch of the torus between the tube angles -45 and 45 degrees (across
+// the tube's seam at the outer equator) and a quarter turn about the axis:
+// the tube's seam moves to where the face begins round the tube.
+TEST_F(AdjustSeamOfRevSrf, TorusPatchAcrossTheTubeSeam)
+{
+    const double R = 3.0, r = 1.0, q = M_PI / 4, c = std::cos(q), sn = std::sin(q);
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* v1 = b.AddVertex({R + r * c, 0, -r * sn});
+    AX_ELEMENT* v2 = b.AddVertex({R + r * c, 0, r * sn});
+    AX_ELEMENT* v3 = b.AddVertex({0, R + r * c, r * sn});
+    AX_ELEMENT* v4 = b.AddVertex({0, R + r * c, -r * sn});
+    // The tube arcs: in the xy plane about (R, 0, 0), turned up into xz, the
+    // second one a quarter turn on about z.
+    auto TubeArc = [&](double dTurn, bool bDown) {
+        geotest::CurvePtr pFlat = geotest::Arc({R, 0, 0}, r, bDown ? q : -q, bDown ? -q : q, 1);
+        NW_CURVE *pzUp = nullptr, *pzOn = nullptr;
+        const double o[3] = {R, 0, 0}, ax[3] = {1, 0, 0}, z0[3] = {0, 0, 0}, az[3] = {0, 0, 1};
+        EXPECT_EQ(0, gm_RotateNbs(pFlat.get(), o, ax, M_PI / 2, &pzUp));
+        EXPECT_EQ(0, gm_RotateNbs(pzUp, z0, az, dTurn, &pzOn));
+        nwFreNbs(&pzUp);
+        return geotest::CurvePtr(pzOn);
+    };
+    AX_ELEMENT* e1 = b.AddLineEdge(v1, v2);
+    fptest::SetEdgeCurve(e1, TubeArc(0.0, false));
+    AX_ELEMENT* e2 = b.AddLineEdge(v2, v3);
+    fptest::SetEdgeCurve(e2, geotest::Arc({0, 0, r * sn}, R + r * c, 0, M_PI / 2, 1));
+    AX_ELEMENT* e3 = b.AddLineEdge(v3, v4);
+    fptest::SetEdgeCurve(e3, TubeArc(M_PI / 2, true));
+    AX_ELEMENT* e4 = b.AddLineEdge(v1, v4);
+    fptest::SetEdgeCurve(e4, geotest::Arc({0, 0, -r * sn}, R + r * c, 0, M_PI / 2, 1));
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(R, r),
+                                                 {{e1, 1, {0, -0.125}, {0, 0.125}, 0},
+                                                  {e2, 1, {0, 0.125}, {0.25, 0.125}, 0},
+                                                  {e3, 1, {0.25, 0.125}, {0.25, -0.125}, 0},
+                                                  {e4, -1, {0, -0.125}, {0.25, -0.125}, 0}});
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+    auto* pzForm = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+    pzForm->u_vec[0] = pzForm->v_vec[1] = pzForm->n_vec[2] = 1.0;
+    pzForm->majrad = R;
+    pzForm->minrad = r;
+    pzForm->endang = 2 * M_PI;
+    pzForm->topang = M_PI;
+    pzForm->botang = -M_PI;
+    ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TORUS));
+    ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+    pz->rotprm = 0;
+    const int aiOptions[3] = {0, 0, 0};
+    QrvErrorLogScope log;
+    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+    const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
+    EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.0, 0.0), {R + r * c, 0, -r * sn}), 1e-9);
+    EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.25, 1.0), {0, R + r * c, -r * sn}), 1e-9);
+    const NF_TORUS* pzTorus = nullptr;
+    ASSERT_EQ(0, ac_GetNbfConstTorus(pzAfter, &pzTorus));
+    EXPECT_NEAR(-q, pzTorus->botang, 1e-9);
+    EXPECT_NEAR(2 * M_PI - q, pzTorus->topang, 1e-9);
+    ExpectFaceTracesItsEdges(pFace, "torus patch");
+    for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+            for (bool bEnd : {false, true}) {
+                const P3 a = CurveAt(pz2D, bEnd);
+                EXPECT_GE(a[1], -1e-9);
+                EXPECT_LE(a[1], 0.25 + 1e-9);
+            }
+        }
+}
+
+TEST_F(AdjustSeamOfRevSrf, HandleOfAGoneTrimmedSurfaceIsCleared)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+    AttachCylinderForm(z.pFace);
+    AX_ELEMENT* pTSur = TSurOf(z.pFace);
+    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf2(&pTSur, 0));
+    EXPECT_EQ(nullptr, pTSur);
+    EXPECT_LT(Dist(SeamOf(z.pFace, 0.0), {0, -2, 0}), 1e-9);
+
+    AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
+    AttachCylinderForm(pInside);
+    AX_ELEMENT* pKept = TSurOf(pInside);
+    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf(&pKept));
+    EXPECT_EQ(TSurOf(pInside), pKept);
+    QrvErrorLogScope log;
+    EXPECT_EQ(1, ax_AdjustSeamOfRevSrf(nullptr));
+}
+
+TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
+{
+    {
+        // No form: taken as a general surface.
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
+        const int aiOptions[3] = {1, 0, 0};
+        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
+    }
+    {
+        // Kind 3 looks at surfaces of revolution only.
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        AttachCylinderForm(z.pFace);
+        const NF_SURFACE* pz = fptest::SurfaceOf(z.pFace);
+        const int aiOptions[3] = {1, 3, 0};
+        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
+    }
+    QrvErrorLogScope log;
+    const int aiOptions[3] = {0, 0, 0};
+    EXPECT_EQ(1, ax_AdjustSeamOfRevSrf3(nullptr, aiOptions));
+    int bChanged = -1;
+    EXPECT_EQ(1, ax_AdjustSeamToFace3(nullptr, nullptr, aiOptions, &bChanged, nullptr));
+}
+
+TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    struct Case {
+        const char* acName;
+        double a0, a1;
+        double b, e;
+    };
+    const Case aCase[] = {
+        {"inside the range", M_PI / 4, 3 * M_PI / 4, M_PI / 4, 3 * M_PI / 4},
+        {"across the seam", -M_PI / 2, M_PI / 2, 1.5 * M_PI, 2.5 * M_PI},
+    };
+    for (const Case& c : aCase) {
+        AX_ELEMENT* pFace = BuildCylinderPart(c.a0, c.a1, false);
+        double b = 0, e = 0, r = 0;
+        int bFull = -1;
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &b, &e, &r, &bFull)) << c.acName;
+        EXPECT_NEAR(c.b, b, 1e-12) << c.acName;
+        EXPECT_NEAR(c.e, e, 1e-12) << c.acName;
+        EXPECT_NEAR(2.0, r, 1e-12) << c.acName;
+        EXPECT_EQ(0, bFull) << c.acName;
+    }
+    // A band round the whole cylinder with its seam edge.
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pBand = seamtest::AddCylinderBand(b, false).pFace;
+    double dB = -1, dE = -1;
+    int bFull = -1;
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pBand, 0, o, x, y, &dB, &dE, nullptr, &bFull));
+    EXPECT_NEAR(0.0, dB, 1e-12);
+    EXPECT_NEAR(2 * M_PI, dE, 1e-12);
+    EXPECT_EQ(1, bFull);
+}
+
+} // namespace

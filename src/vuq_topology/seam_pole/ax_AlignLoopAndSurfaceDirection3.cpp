@@ -1,0 +1,134 @@
+#include "vuq_topology/seam_pole/ax_AlignLoopAndSurfaceDirection3.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_topology/seam_pole/st_TopologyLists.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_AdjustLoopDirection.h"
+#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
+#include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_cluvfc2.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+#include "nurbs/ac/ac_curve.h"
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const char* const NAME = "ax_AlignLoopAndSurfaceDirection3";
+
+// The UV curves made (or kept), step 1.
+int ModifyUvCurves(AX_ELEMENT* pzFace, int iCloseLoop)
+{
+    static const char* const NAME_UV = "st_ModifyUVCurves";
+    int fSet = 0;
+    if (int iRc = ax_CheckPreciseUVCurveIsSet(pzFace, &fSet); iRc != 0)
+        return ax_Fail(NAME_UV, iRc, "ax_CheckPreciseUVCurveIsSet");
+    if (ax_GetModelFlagToKeepCurrentUv(ax_GetModel()) == 1 && fSet == 1)
+        return 0;
+    double adTol[3];
+    if (int iRc = ax_GetTol(adTol); iRc != 0)
+        return ax_Fail(NAME_UV, iRc, "ax_GetTol");
+    AX_ELEMENT* pzTSur = nullptr;
+    if (int iRc = ax_GetFaceTSur(pzFace, &pzTSur); iRc != 0)
+        return ax_Fail(NAME_UV, iRc, "ax_GetFaceTSur");
+    if (int iRc = ax_CreateDgnCrvOnSurface(adTol, pzTSur); iRc != 0)
+        return ax_Fail(NAME_UV, iRc, "ax_CreateDgnCrvOnSurface");
+    int iFlag = 0;
+    if (int iRc = ax_AlignUvCurve(pzFace, &iFlag); iRc != 0)
+        return ax_Fail(NAME_UV, iRc, "ax_AlignUvCurve");
+    // Neutral files carry precise UV curves; those the face holds are kept.
+    if (int iRc = ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace); iRc != 0)
+        return ax_Fail(NAME_UV, iRc, "ax_CreateUVCurveOnFace");
+    if (iCloseLoop != 0) {
+        if (int iRc = ax_cluvfc2(pzFace, 1); iRc != 0)
+            return ax_Fail(NAME_UV, iRc, "ax_cluvfc");
+    }
+    return 0;
+}
+
+} // namespace
+
+int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag)
+{
+    static const char* const NAME_ALIGN = "ax_AlignUvCurve";
+    if (pzFace == nullptr || piFlag == nullptr)
+        return ax_Fail(NAME_ALIGN, 1, "NULL pointer");
+    *piFlag = 0;
+    std::vector<AX_ELEMENT*> vLoop, vUvc;
+    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+        return ax_Fail(NAME_ALIGN, 2, "ax_GetFaceFirstLoop");
+    for (AX_ELEMENT* pzLoop : vLoop) {
+        if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+            return ax_Fail(NAME_ALIGN, 4, "ax_GetLoopFirstUvc");
+        for (AX_ELEMENT* pzUvc : vUvc) {
+            int bDegen = 0;
+            if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
+                return ax_Fail(NAME_ALIGN, 21, "ax_CheckUvcDegen");
+            if (bDegen != 0)
+                continue;
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            NW_CURVE* pz3D = nullptr;
+            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
+                return ax_Fail(NAME_ALIGN, 4, "ax_GetUvc2DCurveGeometryPtr");
+            if (iStatus == 0 || pz2D == nullptr)
+                continue;
+            AX_ELEMENT* pzEdge = nullptr;
+            if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || ax_GetEdgeGeometryPtr(pzEdge, &pz3D) != 0 || pz3D == nullptr)
+                return ax_Fail(NAME_ALIGN, 4, "ax_GetEdgeGeometryPtr");
+            double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+            if (ac_GetNbcParamRange(pz2D, &a0, &a1) != 0 || ac_GetNbcParamRange(pz3D, &b0, &b1) != 0)
+                return ax_Fail(NAME_ALIGN, 10, "ac_GetNbcParamRange");
+            const double dScale = std::fmax(1.0, std::fmax(std::fabs(b0), std::fabs(b1)));
+            if (std::fabs(a0 - b0) > 1e-9 * dScale || std::fabs(a1 - b1) > 1e-9 * dScale)
+                return ax_Fail(NAME_ALIGN, 10, "ax_Align3dAndUvCurve not available yet");
+        }
+    }
+    return 0;
+}
+
+// The operation itself; the interface function guards it.
+static int st_AlignLoopAndSurfaceDirection3Body(AX_ELEMENT* pzFace, int iMaintainFaceDir, int iCloseLoop,
+                                                int iRoughUvOption)
+{
+    (void)iRoughUvOption;
+    if (pzFace == nullptr)
+        return ax_Fail(NAME, 1, "NULL pointer");
+    if (int iRc = ModifyUvCurves(pzFace, iCloseLoop); iRc != 0)
+        return ax_Fail(NAME, iRc, "st_ModifyUVCurves");
+
+    int nReversed = 0;
+    if (int iRc = ax_AdjustLoopDirection(pzFace, iMaintainFaceDir, &nReversed); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_AdjustLoopDirection");
+    if (nReversed > 0) {
+        if (int iRc = ax_IncrementFaceModification(pzFace); iRc != 0)
+            return ax_Fail(NAME, iRc, "ax_IncrementFaceModification");
+    }
+    if (int iRc = ax_RemoveTemporaryDegenerateEdgeFromFace(pzFace); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_RemoveTemporaryDegenerateEdgeFromFace");
+    return 0;
+}
+
+int ax_AlignLoopAndSurfaceDirection(AX_ELEMENT* pzFace, int iMaintainFaceDir)
+{
+    return ax_AlignLoopAndSurfaceDirection3(pzFace, iMaintainFaceDir, 1, 1);
+}
+
+int ax_AlignLoopAndSurfaceDirection3(AX_ELEMENT* pzFace, int iMaintainFaceDir, int iCloseLoop, int iRoughUvOption)
+{
+    return KXU_GUARD_RC("ax_AlignLoopAndSurfaceDirection3", 99, [&] {
+        return st_AlignLoopAndSurfaceDirection3Body(pzFace, iMaintainFaceDir, iCloseLoop, iRoughUvOption);
+    });
+}

@@ -1,0 +1,200 @@
+// Breaking edges whose UV curves do not run like the edge, and degenerate
+// edges at poles.
+#include "vuq_topology/seam_pole/ax_brkedg.h"
+
+#include "vuq_uv/UvFaceTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+
+#include "nurbs/zb/zb_construct.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using uvtest::P3;
+
+class EdgeBreakUvTest : public uvtest::UvFaceFixture {
+protected:
+    void MakeUv()
+    {
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        ASSERT_EQ(0, ax_CreateUVCurveOnFace(adTol, adTol[2], m_pFace));
+        ASSERT_TRUE(HasUv(m_pFace));
+    }
+    // The square 0..4 on the plane x = 4u, y = 4v; edge 0 the bottom side.
+    void NewSquare()
+    {
+        const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+        std::vector<uvtest::EdgeDef> vEdge;
+        for (int i = 0; i < 4; ++i)
+            vEdge.push_back({i, (i + 1) % 4, uvtest::Line(v[i], v[(i + 1) % 4])});
+        m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0}).release(), v, vEdge,
+                           {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+        MakeUv();
+    }
+    static AX_ELEMENT* UvcOfEdge(AX_ELEMENT* pEdge) { return axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC).at(0); }
+    // The bottom side's UV curve given a quadratic 2D curve over [0, t1]
+    // whose middle control point lies at the share f of the side.
+    void ReshapeBottomUv(double f, double t1, double dLift = 0.0)
+    {
+        const double ad[12] = {0, dLift, 0, 1, f, dLift, 0, 1, 1, dLift, 0, 1};
+        const double adKnot[6] = {0, 0, 0, t1, t1, t1};
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, nwStNURB2(3, 3, ad, adKnot, 2, 0, &pz));
+        ASSERT_EQ(0, ax_AttachUvcGeometry(UvcOfEdge(m_vEdge[0]), pz, 1));
+        nwFreNbs(&pz);
+    }
+    static std::array<double, 3> SurfacePoint(AX_ELEMENT* pUvc, const std::array<double, 2>& uv)
+    {
+        const NF_SURFACE* pz =
+            axtest::BrepObjectOf<mox::KxmBrepTEdge>(pUvc)->GetLoop()->GetFace()->GetTSurface()->GetSurface()
+                ->GetSurfaceForVuqInternalUse();
+        const ZB_TOL zTol = {1e-9, 1e-18, 1e-9};
+        std::array<double, 3> p = {0, 0, 0};
+        EXPECT_EQ(0, nfGtPtVc(&zTol, 0, uv[0], uv[1], pz, p.data(), nullptr, nullptr));
+        return p;
+    }
+    _AX_BODY* m_pzBody = nullptr;
+};
+
+double Gap(const std::array<double, 3>& a, const std::array<double, 3>& b)
+{
+    return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]);
+}
+
+struct ShapeCase {
+    const char* acName;
+    double f, t1;
+};
+
+class EdgeBreakShapeTest : public EdgeBreakUvTest, public ::testing::WithParamInterface<ShapeCase> {};
+
+// The bottom side broken at a quarter of its curve: (1, 0, 0). Its UV
+// curve, parametrised unlike the edge, is broken where its image is that
+// point, not at a quarter of its own range.
+TEST_P(EdgeBreakShapeTest, UvCurveIsBrokenAtTheBreakPoint)
+{
+    const ShapeCase& z = GetParam();
+    NewSquare();
+    ReshapeBottomUv(z.f, z.t1);
+    AX_ELEMENT* pFirst = nullptr;
+    AX_ELEMENT* pSecond = nullptr;
+    ASSERT_EQ(0, ax_Break1EdgeTo2(m_vEdge[0], 0.25, &pFirst, &pSecond));
+    const std::array<double, 3> b = {1, 0, 0};
+    const NW_CURVE* pzA = Curve2DOf(UvcOfEdge(pFirst));
+    const NW_CURVE* pzB = Curve2DOf(UvcOfEdge(pSecond));
+    ASSERT_NE(nullptr, pzA);
+    ASSERT_NE(nullptr, pzB);
+    EXPECT_LT(Gap(b, SurfacePoint(UvcOfEdge(pFirst), EndOf(pzA))), 1e-6);
+    EXPECT_LT(Gap(b, SurfacePoint(UvcOfEdge(pSecond), StartOf(pzB))), 1e-6);
+    EXPECT_LT(Gap({0, 0, 0}, SurfacePoint(UvcOfEdge(pFirst), StartOf(pzA))), 1e-9);
+    EXPECT_LT(Gap({4, 0, 0}, SurfacePoint(UvcOfEdge(pSecond), EndOf(pzB))), 1e-9);
+    EXPECT_LE(LoopGap(m_vLoop.at(0)), 1e-6);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EdgeBreakShapeTest,
+                         ::testing::Values(ShapeCase{"SameRangeUnevenSpeed", 0.8, 1.0},
+                                           ShapeCase{"OtherRange", 0.5, 2.0},
+                                           ShapeCase{"OtherRangeUnevenSpeed", 0.1, 3.0}),
+                         [](const ::testing::TestParamInfo<ShapeCase>& info) {
+                             return std::string(info.param.acName);
+                         });
+
+// Both pieces keep the attributes related to the old edge.
+TEST_F(EdgeBreakUvTest, PiecesKeepTheEdgesAttributes)
+{
+    NewSquare();
+    AX_ELEMENT* pAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(-1, 1, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &pAttr));
+    ASSERT_EQ(0, ax_AttachAttribute(m_vEdge[0], pAttr));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_Break1EdgeTo2(m_vEdge[0], 0.5, &apPiece[0], &apPiece[1]));
+    for (AX_ELEMENT* pPiece : apPiece) {
+        int n = 0;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_GetElmRelatedAttribute(pPiece, 1, &n, &ap));
+        ASSERT_EQ(1, n);
+        EXPECT_EQ(pAttr, ap[0]);
+        void* pv = ap;
+        ax_free(&pv);
+    }
+}
+
+// A UV curve that nowhere reaches the break point cannot be broken there:
+// the edge is broken all the same and the UV curve's halves lose their 2D
+// curves, to be made again from the edges.
+TEST_F(EdgeBreakUvTest, UvCurveOffTheBreakPointLosesItsGeometry)
+{
+    NewSquare();
+    ReshapeBottomUv(0.5, 1.0, 0.25);
+    AX_ELEMENT* pFirst = nullptr;
+    AX_ELEMENT* pSecond = nullptr;
+    ASSERT_EQ(0, ax_Break1EdgeTo2(m_vEdge[0], 0.25, &pFirst, &pSecond));
+    EXPECT_EQ(nullptr, Curve2DOf(UvcOfEdge(pFirst)));
+    EXPECT_EQ(nullptr, Curve2DOf(UvcOfEdge(pSecond)));
+    EXPECT_EQ(5, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(5, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    MakeUv();
+    EXPECT_LE(LoopGap(m_vLoop.at(0)), 1e-6);
+}
+
+// The pole edge of the half sphere becomes two degenerate edges on the
+// pole, without a new vertex; their UV curves split the pole's side.
+TEST_F(EdgeBreakUvTest, DegenerateEdgeBecomesTwoDegenerateEdges)
+{
+    m_pzBody = NewHalfSphereFace(2.0);
+    MakeUv();
+    AX_ELEMENT* pPole = m_vEdge.at(2);
+    const NW_CURVE* pz2D = Curve2DOf(UvcOfEdge(pPole));
+    ASSERT_NE(nullptr, pz2D);
+    const std::array<double, 2> uvStart = StartOf(pz2D), uvEnd = EndOf(pz2D);
+    AX_ELEMENT* pVertex = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeStartVertex(pPole, &pVertex));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_Break1EdgeTo2(pPole, 0.5, &apPiece[0], &apPiece[1]));
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    for (AX_ELEMENT* pPiece : apPiece) {
+        AX_ELEMENT* pS = nullptr;
+        AX_ELEMENT* pE = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(pPiece, &pS, &pE));
+        EXPECT_EQ(pVertex, pS);
+        EXPECT_EQ(pVertex, pE);
+        AX_ELEMENT* pCurve = nullptr;
+        int iDegen = 0;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pPiece, &pCurve));
+        ASSERT_EQ(0, ax_GetCurveDegenFlag(pCurve, &iDegen));
+        EXPECT_EQ(1, iDegen);
+    }
+    const NW_CURVE* pzA = Curve2DOf(UvcOfEdge(apPiece[0]));
+    const NW_CURVE* pzB = Curve2DOf(UvcOfEdge(apPiece[1]));
+    ASSERT_NE(nullptr, pzA);
+    ASSERT_NE(nullptr, pzB);
+    auto Near = [](const std::array<double, 2>& a, const std::array<double, 2>& b) {
+        return std::hypot(a[0] - b[0], a[1] - b[1]) < 1e-9;
+    };
+    EXPECT_TRUE(Near(uvStart, StartOf(pzA)));
+    EXPECT_TRUE(Near(EndOf(pzA), StartOf(pzB)));
+    EXPECT_TRUE(Near(uvEnd, EndOf(pzB)));
+    EXPECT_FALSE(Near(uvStart, EndOf(pzA)));
+    EXPECT_EQ(5u, UvcsOf(m_vLoop.at(0)).size());
+    EXPECT_LE(LoopGap(m_vLoop.at(0)), 1e-6);
+}
+
+} // namespace

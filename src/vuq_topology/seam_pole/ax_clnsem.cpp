@@ -1,0 +1,50 @@
+#include "vuq_topology/seam_pole/ax_clnsem.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_topology/seam_pole/st_TopologyLists.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The seam edges of a loop: an edge with two UV curves in the loop.
+int st_GetSeamEdgesInLoop2(const char* acName, AX_ELEMENT* pzLoop, int* pnEdge, AX_ELEMENT*** papzEdge)
+{
+    if (pnEdge == nullptr || papzEdge == nullptr || pzLoop == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pnEdge = 0;
+    *papzEdge = nullptr;
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+        return ax_Fail(acName, 11, "ax_GetAllElement");
+    std::vector<AX_ELEMENT*> vEdgeOfUvc(vUvc.size(), nullptr), vSeam;
+    for (size_t i = 0; i < vUvc.size(); ++i)
+        if (ax_GetUvcEdge(vUvc[i], &vEdgeOfUvc[i]) != 0)
+            return ax_Fail(acName, 12, "ax_GetUvcEdge");
+    for (size_t i = 0; i < vUvc.size(); ++i) {
+        AX_ELEMENT* pzEdge = vEdgeOfUvc[i];
+        if (pzEdge == nullptr || std::find(vSeam.begin(), vSeam.end(), pzEdge) != vSeam.end())
+            continue;
+        if (std::count(vEdgeOfUvc.begin(), vEdgeOfUvc.end(), pzEdge) == 2)
+            vSeam.push_back(pzEdge);
+    }
+    if (vSeam.empty())
+        return 0;
+    void* pv = nullptr;
+    if (ax_calloc(vSeam.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+        return ax_Fail(acName, 13, "ax_calloc");
+    std::copy(vSeam.begin(), vSeam.end(), static_cast<AX_ELEMENT**>(pv));
+    *papzEdge = static_cast<AX_ELEMENT**>(pv);
+    *pnEdge = static_cast<int>(vSeam.size());
+    return 0;
+}
+
+} // namespace
+
+int ax_GetSeamEdgesInLoop(AX_ELEMENT* pzLoop, int* pnEdge, AX_ELEMENT*** papzEdge)
+{
+    return st_GetSeamEdgesInLoop2("ax_GetSeamEdgesInLoop", pzLoop, pnEdge, papzEdge);
+}

@@ -1,0 +1,688 @@
+#include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"
+
+#include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
+#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
+#include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_topology/seam_pole/ax_brkedg.h"
+#include "vuq_topology/seam_pole/st_TopologyLists.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
+#include "vuq_uv/ax_stfcpu.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/analysis/nwBrkNb3.h"
+#include "nurbs/nf/nf_iso.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const char* const NAME = "df_DivideFaceByParameter3";
+
+struct CurveHolder {
+    NW_CURVE* pz = nullptr;
+    CurveHolder() = default;
+    CurveHolder(const CurveHolder&) = delete;
+    CurveHolder& operator=(const CurveHolder&) = delete;
+    ~CurveHolder()
+    {
+        if (pz != nullptr)
+            nwFreNbs(&pz);
+    }
+};
+
+// Where the iso line crosses a UV curve's 2D curve.
+struct Crossing {
+    AX_ELEMENT* pzUvc;
+    AX_ELEMENT* pzEdge;
+    double t;         // parameter of the 2D (and edge) curve
+    double dOther;    // the other surface parameter there
+};
+
+// The crossings of coordinate k = dPar along a 2D curve: sampled, then
+// bisected. *pbAtEnd when the line meets the curve at one of its ends.
+bool Crossings(const double adTol[3], NW_CURVE* pz2D, int k, double dPar, double dUvTol, std::vector<double>* pvT,
+               bool* pbAtEnd)
+{
+    pvT->clear();
+    *pbAtEnd = false;
+    double t0 = 0.0, t1 = 0.0;
+    if (ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
+        return false;
+    auto f = [&](double t, double* pdOther, bool* pbOk) {
+        double p[3];
+        *pbOk = ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) == 0;
+        if (pdOther != nullptr)
+            *pdOther = p[1 - k];
+        return p[k] - dPar;
+    };
+    bool bOk = true;
+    const int n = 64;
+    double tPrev = t0, fPrev = f(t0, nullptr, &bOk);
+    if (!bOk)
+        return false;
+    const double fEnd = f(t1, nullptr, &bOk);
+    if (!bOk)
+        return false;
+    if (std::fabs(fPrev) < dUvTol || std::fabs(fEnd) < dUvTol) {
+        // A curve on the line itself does not cross it.
+        *pbAtEnd = !(std::fabs(fPrev) < dUvTol && std::fabs(fEnd) < dUvTol);
+        return true;
+    }
+    for (int i = 1; i <= n; ++i) {
+        const double t = i == n ? t1 : t0 + (t1 - t0) * i / n;
+        const double fi = f(t, nullptr, &bOk);
+        if (!bOk)
+            return false;
+        if ((fPrev < 0.0) != (fi < 0.0)) {
+            double a = tPrev, b = t, fa = fPrev;
+            for (int j = 0; j < 100 && b - a > adTol[1]; ++j) {
+                const double m = 0.5 * (a + b), fm = f(m, nullptr, &bOk);
+                if (!bOk)
+                    return false;
+                if ((fa < 0.0) == (fm < 0.0))
+                    a = m, fa = fm;
+                else
+                    b = m;
+            }
+            pvT->push_back(0.5 * (a + b));
+        }
+        tPrev = t, fPrev = fi;
+    }
+    return true;
+}
+
+int Fail(int iCode, const char* acText, int* pbUnsuitable)
+{
+    if (pbUnsuitable != nullptr && (iCode == 11 || iCode == 16 || iCode == 20))
+        *pbUnsuitable = 1;
+    return ax_Fail(NAME, iCode, acText);
+}
+
+// The loop-end vertex of a UV curve.
+AX_ELEMENT* LoopEndVertex(AX_ELEMENT* pzUvc)
+{
+    AX_ELEMENT* pzFirst = nullptr;
+    AX_ELEMENT* pzLast = nullptr;
+    if (ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, &pzFirst, &pzLast, nullptr, nullptr) != 0)
+        return nullptr;
+    return pzLast;
+}
+
+// The 3D curve of the iso line between two values of the other parameter,
+// normalised, running from lo to hi.
+int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar, double lo, double hi,
+             CurveHolder* pzOut)
+{
+    CurveHolder zIso;
+    if ((iDir == 1 ? nfVisoCv(pzSurface, dPar, &zIso.pz) : nfUisoCv(pzSurface, dPar, &zIso.pz)) != 0 ||
+        zIso.pz == nullptr)
+        return 1;
+    double s0 = 0.0, s1 = 0.0;
+    if (ac_GetNbcParamRange(zIso.pz, &s0, &s1) != 0)
+        return 2;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    NW_CURVE* pzCurrent = zIso.pz;
+    zIso.pz = nullptr;
+    pzOut->pz = pzCurrent;
+    if (hi < s1 - adTol[1]) {
+        NW_CURVE* a = nullptr;
+        NW_CURVE* b = nullptr;
+        if (nwBrkNb3(&zTol, hi, pzOut->pz, &a, &b) != 0)
+            return 3;
+        nwFreNbs(&pzOut->pz);
+        nwFreNbs(&b);
+        pzOut->pz = a;
+    }
+    if (lo > s0 + adTol[1]) {
+        NW_CURVE* a = nullptr;
+        NW_CURVE* b = nullptr;
+        if (nwBrkNb3(&zTol, lo, pzOut->pz, &a, &b) != 0)
+            return 3;
+        nwFreNbs(&pzOut->pz);
+        nwFreNbs(&a);
+        pzOut->pz = b;
+    }
+    return ax_NormalizeCurve(pzOut->pz) == 0 ? 0 : 4;
+}
+
+// The crossings of the line with the UV curves of a loop. 0; 5 evaluation;
+// 16 the line meets the loop at a vertex; 2001 a UV curve without 2D curve.
+int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar, double dUvTol,
+                  std::vector<Crossing>* pv)
+{
+    pv->clear();
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+        return 2001;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus != 1 || pz2D == nullptr ||
+            ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+            return 2001;
+        std::vector<double> vT;
+        bool bAtEnd = false;
+        if (!Crossings(adTol, pz2D, k, dPar, dUvTol, &vT, &bAtEnd))
+            return 5;
+        if (bAtEnd)
+            return 16;
+        for (double t : vT) {
+            double p[3];
+            if (ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) != 0)
+                return 5;
+            pv->push_back({pzUvc, pzEdge, t, p[1 - k]});
+        }
+    }
+    std::sort(pv->begin(), pv->end(), [](const Crossing& a, const Crossing& b) { return a.dOther < b.dOther; });
+    return 0;
+}
+
+// Breaks the edges at a pair of crossings; apzVertex the vertices at the
+// two. 0; -1 a break refused; 7 a break failed.
+int BreakAtPair(const Crossing& a, const Crossing& b, int iLoose, AX_ELEMENT* apzVertex[2])
+{
+    if (a.pzEdge != b.pzEdge) {
+        const Crossing* apz[2] = {&a, &b};
+        for (int i = 0; i < 2; ++i) {
+            AX_ELEMENT* pzFirst = nullptr;
+            AX_ELEMENT* pzSecond = nullptr;
+            const int iRc = ax_Break1EdgeTo2_3(apz[i]->pzEdge, apz[i]->t, -1.0, iLoose, &pzFirst, &pzSecond);
+            if (iRc != 0)
+                return iRc < 0 ? -1 : 7;
+            if (ax_GetEdgeEndVertex(pzFirst, &apzVertex[i]) != 0 || apzVertex[i] == nullptr)
+                return 7;
+        }
+        return 0;
+    }
+    // Both on one edge: broken twice, at the parameters in ascending order.
+    const bool bSwap = b.t < a.t;
+    double adParam[2] = {bSwap ? b.t : a.t, bSwap ? a.t : b.t};
+    AX_ELEMENT* pzEdge = a.pzEdge;
+    int nPiece = 0;
+    AX_ELEMENT** apzPiece = nullptr;
+    const int iRc = ax_brkedg3(&pzEdge, 2, adParam, -1.0, iLoose, &nPiece, &apzPiece);
+    std::vector<AX_ELEMENT*> vPiece(apzPiece, apzPiece + (apzPiece == nullptr ? 0 : nPiece));
+    void* pv = apzPiece;
+    ax_free(&pv);
+    if (iRc != 0)
+        return 7;
+    if (vPiece.size() != 3)
+        return -1;
+    AX_ELEMENT* apzAt[2] = {nullptr, nullptr};
+    if (ax_GetEdgeEndVertex(vPiece[0], &apzAt[0]) != 0 || ax_GetEdgeEndVertex(vPiece[1], &apzAt[1]) != 0 ||
+        apzAt[0] == nullptr || apzAt[1] == nullptr)
+        return 7;
+    apzVertex[0] = apzAt[bSwap ? 1 : 0];
+    apzVertex[1] = apzAt[bSwap ? 0 : 1];
+    return 0;
+}
+
+// The UV curves of a loop ring from the one after the UV curve ending at
+// vertex a up to the one ending at vertex b; false when a vertex is not on
+// the ring.
+bool RingPart(const std::vector<AX_ELEMENT*>& vRing, AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo,
+              std::vector<AX_ELEMENT*>* pvPart)
+{
+    pvPart->clear();
+    const int n = static_cast<int>(vRing.size());
+    int iFrom = -1, iTo = -1;
+    for (int i = 0; i < n; ++i) {
+        AX_ELEMENT* pzEnd = LoopEndVertex(vRing[i]);
+        if (pzEnd == pzFrom)
+            iFrom = i;
+        if (pzEnd == pzTo)
+            iTo = i;
+    }
+    if (iFrom < 0 || iTo < 0 || iFrom == iTo)
+        return false;
+    for (int i = (iFrom + 1) % n;; i = (i + 1) % n) {
+        pvPart->push_back(vRing[i]);
+        if (i == iTo)
+            break;
+    }
+    return true;
+}
+
+// Whether the UV point lies inside the polygon of the loop's 2D curves,
+// each sampled from its loop-start to its loop-end.
+bool LoopHoldsUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, const double adUv[2])
+{
+    std::vector<AX_ELEMENT*> vUvc;
+    std::vector<std::array<double, 2>> vPoly;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+        return false;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iStatus = 0, iDir = 1;
+        NW_CURVE* pz2D = nullptr;
+        double t0 = 0.0, t1 = 0.0;
+        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr ||
+            ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0 || ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
+            continue;
+        const int nStep = 16;
+        for (int i = 0; i < nStep; ++i) {
+            const double f = static_cast<double>(i) / nStep;
+            const double t = iDir == -1 ? t1 - f * (t1 - t0) : t0 + f * (t1 - t0);
+            double p[3];
+            if (ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) == 0)
+                vPoly.push_back({p[0], p[1]});
+        }
+    }
+    bool bIn = false;
+    const size_t n = vPoly.size();
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const auto& a = vPoly[i];
+        const auto& b = vPoly[j];
+        if ((a[1] > adUv[1]) != (b[1] > adUv[1]) &&
+            adUv[0] < (b[0] - a[0]) * (adUv[1] - a[1]) / (b[1] - a[1]) + a[0])
+            bIn = !bIn;
+    }
+    return bIn;
+}
+
+// A point inside the loop's first UV curve.
+bool LoopUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, double adUv[2])
+{
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc) || vUvc.empty())
+        return false;
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    double t0 = 0.0, t1 = 0.0, p[3];
+    if (ax_GetUvc2DCurveGeometryPtr(vUvc.front(), &iStatus, &pz2D) != 0 || pz2D == nullptr ||
+        ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 || ax_gtptvc(adTol, 0, 0.5 * (t0 + t1), pz2D, p, nullptr, nullptr) != 0)
+        return false;
+    adUv[0] = p[0];
+    adUv[1] = p[1];
+    return true;
+}
+
+// Whether a point of the loop's 2D curves lies on the line within the UV
+// tolerance, between the two values of the other parameter.
+bool LoopTouchesLine(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar, double lo, double hi,
+                     double dUvTol)
+{
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+        return false;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        double t0 = 0.0, t1 = 0.0;
+        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr ||
+            ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
+            continue;
+        const int nStep = 32;
+        for (int i = 0; i <= nStep; ++i) {
+            double p[3];
+            if (ax_gtptvc(adTol, 0, t0 + (t1 - t0) * i / nStep, pz2D, p, nullptr, nullptr) != 0)
+                continue;
+            if (std::fabs(p[k] - dPar) < dUvTol && p[1 - k] > lo && p[1 - k] < hi)
+                return true;
+        }
+    }
+    return false;
+}
+
+// An inner loop that the line crosses between the outer cut points.
+struct CrossedHole {
+    AX_ELEMENT* pzLoop;
+    Crossing azCross[2];  // ascending in the other parameter
+    AX_ELEMENT* apzVertex[2];
+};
+
+// A dividing edge along the line between two cut vertices, from the lower
+// other parameter to the higher.
+struct Divider {
+    double lo, hi;
+    AX_ELEMENT* pzLo;
+    AX_ELEMENT* pzHi;
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzUvcUp = nullptr;    // running lo -> hi
+    AX_ELEMENT* pzUvcDown = nullptr;  // running hi -> lo
+};
+
+} // namespace
+
+// The operation itself; the interface function guards it.
+//
+// The line's crossings with the outer loop, sorted along the line: the
+// first two bound a piece of the line inside the face. Inner loops that
+// this piece crosses (twice each) are cut too: the dividing edges run from
+// the outer cut over each hole to the next, and each hole's two halves go
+// to the two faces. The input face keeps the part from the higher cut back
+// to the lower plus the dividers upwards; the new face the rest. Holes the
+// piece does not cross go to the face that holds them.
+static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int iLoose, int* pnFace,
+                                         AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2, int* pbFatal, int* pbUnsuitable)
+{
+    if (pnFace == nullptr || ppzFace1 == nullptr || ppzFace2 == nullptr)
+        return ax_Fail(NAME, 1, "NULL input");
+    *pnFace = 0;
+    *ppzFace1 = *ppzFace2 = nullptr;
+    if (pbFatal != nullptr)
+        *pbFatal = 0;
+    if (pbUnsuitable != nullptr)
+        *pbUnsuitable = 0;
+    if (pzFace == nullptr || (iDir != 1 && iDir != 2))
+        return ax_Fail(NAME, 1, "NULL input");
+    const int k = iDir - 1;
+
+    double adTol[3], dUvTol = 0.0;
+    if (ax_GetTol(adTol) != 0 || ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol) != 0)
+        return ax_Fail(NAME, 21, "ax_GetModelCalcTolerances");
+    dUvTol = std::max(dUvTol, adTol[1]);
+    AX_ELEMENT* pzTSur = nullptr;
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr ||
+        ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME, 21, "st_GetSurfacePtr");
+    // The crossings are read from the 2D curves: a face without them gets
+    // them first.
+    int bPrecise = 0;
+    if (ax_CheckPreciseUVCurveIsSet(pzFace, &bPrecise) != 0 || (bPrecise == 0 && ax_stfcpu(pzFace) != 0)) {
+        if (pbFatal != nullptr)
+            *pbFatal = 1;
+        ax_ErrorClearHere(NAME, 2001, "cannot create uv curve");
+        return 2001;
+    }
+    std::vector<AX_ELEMENT*> vLoop, vTFace;
+    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop) || !st_topo::ListOf(pzFace, AX_LIST_FACE_TFACE, &vTFace) ||
+        vLoop.empty())
+        return ax_Fail(NAME, 21, "df_CreateLoopDataTable");
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
+        pzLoop = vLoop.front();
+    std::vector<AX_ELEMENT*> vInner;
+    for (AX_ELEMENT* p : vLoop)
+        if (p != pzLoop)
+            vInner.push_back(p);
+
+    auto CrossingFailure = [&](int iRc) {
+        if (iRc == 2001) {
+            if (pbFatal != nullptr)
+                *pbFatal = 1;
+            return ax_Fail(NAME, 2001, "UV curves of the face are not available");
+        }
+        if (iRc == 16)
+            return Fail(16, "Parameter is not suitable", pbUnsuitable);
+        return ax_Fail(NAME, 5, "Error in ax_gtpyvc().");
+    };
+
+    // Where the line meets the outer loop.
+    std::vector<Crossing> vCross;
+    if (const int iRc = LoopCrossings(adTol, pzLoop, k, dPar, dUvTol, &vCross))
+        return CrossingFailure(iRc);
+    if (vCross.empty())
+        return Fail(11, "No intersection in PS", pbUnsuitable);
+    if (vCross.size() == 1)
+        return Fail(20, "Only 1 intersection in PS", pbUnsuitable);
+    bool bMore = vCross.size() > 2;
+    const Crossing zLo = vCross[0], zHi = vCross[1];
+
+    // The holes that the piece of the line between the outer cuts crosses.
+    // A hole crossed more than twice (a U-shaped one) is cut at its first
+    // and last crossing only: the line's stretches between those stay in
+    // one of the two faces, which may then need dividing again.
+    std::vector<CrossedHole> vHole;
+    std::vector<AX_ELEMENT*> vKeptInner;
+    for (AX_ELEMENT* pzInner : vInner) {
+        std::vector<Crossing> vAll, vIn;
+        if (const int iRc = LoopCrossings(adTol, pzInner, k, dPar, dUvTol, &vAll)) {
+            // Strict: a hole that the dividing edge would touch is refused.
+            if (iRc == 16 && iCheck != 0 && LoopTouchesLine(adTol, pzInner, k, dPar, zLo.dOther, zHi.dOther, dUvTol))
+                return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
+            return CrossingFailure(iRc);
+        }
+        for (const Crossing& z : vAll)
+            if (z.dOther > zLo.dOther && z.dOther < zHi.dOther)
+                vIn.push_back(z);
+        bMore = bMore || vAll.size() > 2;
+        if (vIn.size() >= 2)
+            vHole.push_back({pzInner, {vIn.front(), vIn.back()}, {nullptr, nullptr}});
+        else
+            vKeptInner.push_back(pzInner);
+    }
+    std::sort(vHole.begin(), vHole.end(), [](const CrossedHole& a, const CrossedHole& b) {
+        return a.azCross[0].dOther < b.azCross[0].dOther;
+    });
+    // A hole whose crossings all lie between those of a hole before it
+    // (inside the mouth of a U) is not met by a dividing edge: it goes to
+    // the face that holds it. Crossings that interleave cannot be joined.
+    {
+        std::vector<CrossedHole> vOuterHole;
+        for (const CrossedHole& z : vHole) {
+            if (!vOuterHole.empty() && z.azCross[0].dOther < vOuterHole.back().azCross[1].dOther) {
+                if (z.azCross[1].dOther > vOuterHole.back().azCross[1].dOther)
+                    return ax_Fail(NAME, 2002, "internal error (last_pos is invalid)");
+                vKeptInner.push_back(z.pzLoop);
+                continue;
+            }
+            vOuterHole.push_back(z);
+        }
+        vHole.swap(vOuterHole);
+    }
+    // Strict: a hole that a dividing edge would touch is refused.
+    if (iCheck != 0) {
+        double lo = zLo.dOther;
+        std::vector<std::array<double, 2>> vSpan;
+        for (const CrossedHole& z : vHole) {
+            vSpan.push_back({lo, z.azCross[0].dOther});
+            lo = z.azCross[1].dOther;
+        }
+        vSpan.push_back({lo, zHi.dOther});
+        for (AX_ELEMENT* pzInner : vKeptInner)
+            for (const auto& a : vSpan)
+                if (LoopTouchesLine(adTol, pzInner, k, dPar, a[0], a[1], dUvTol))
+                    return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
+    }
+
+    // The crossed edges broken; the break vertices are the cut points.
+    AX_ELEMENT* apzCut[2] = {nullptr, nullptr};
+    if (const int iRc = BreakAtPair(zLo, zHi, iLoose, apzCut))
+        return iRc < 0 ? Fail(16, "Parameter is not suitable", pbUnsuitable)
+                       : ax_Fail(NAME, 7, "Error in ax_brkedg2().");
+    for (CrossedHole& z : vHole)
+        if (const int iRc = BreakAtPair(z.azCross[0], z.azCross[1], iLoose, z.apzVertex))
+            return iRc < 0 ? Fail(16, "Parameter is not suitable", pbUnsuitable)
+                           : ax_Fail(NAME, 79, "ax_brkedg3");
+
+    // The dividing edges: from the lower outer cut over each hole to the
+    // higher outer cut.
+    std::vector<Divider> vDivider;
+    {
+        double lo = zLo.dOther;
+        AX_ELEMENT* pzLoV = apzCut[0];
+        for (const CrossedHole& z : vHole) {
+            vDivider.push_back({lo, z.azCross[0].dOther, pzLoV, z.apzVertex[0]});
+            lo = z.azCross[1].dOther;
+            pzLoV = z.apzVertex[1];
+        }
+        vDivider.push_back({lo, zHi.dOther, pzLoV, apzCut[1]});
+    }
+    int iMaxEdge = 0;
+    if (ax_mxegid2(&iMaxEdge) != 0)
+        return ax_Fail(NAME, 31, "ax_mxegid2");
+    AX_MATERIAL_COLOR zColor{};
+    ax_GetDefaultMaterialColor(&zColor);
+    for (size_t i = 0; i < vDivider.size(); ++i) {
+        Divider& z = vDivider[i];
+        CurveHolder zIso;
+        if (IsoPiece(adTol, pzSurface, iDir, dPar, z.lo, z.hi, &zIso) != 0)
+            return ax_Fail(NAME, 31, "df_SetIsoCrv");
+        int iRational = 0;
+        ac_GetNbcRational(zIso.pz, &iRational);
+        if (ax_CreateEdge3(iMaxEdge + 1 + static_cast<int>(i), 0, 0, 0, zColor, -1, -1, 0, 0, 0, -1, iRational, 4, 0,
+                           0, nullptr, nullptr, zIso.pz, &z.pzEdge) != 0 ||
+            z.pzEdge == nullptr)
+            return ax_Fail(NAME, 31, "ax_CreateEdge3");
+        double adLine[8] = {0, 0, 0, 1, 0, 0, 0, 1};
+        adLine[k] = adLine[4 + k] = dPar;
+        adLine[1 - k] = z.lo;
+        adLine[5 - k] = z.hi;
+        const double adKnot[4] = {0, 0, 1, 1};
+        CurveHolder zLine;
+        if (nwStNURB2(2, 2, adLine, adKnot, 2, 0, &zLine.pz) != 0)
+            return ax_Fail(NAME, 31, "nwStNURB2");
+        if (ax_adduv2(pzTSur, z.pzEdge, nullptr, 1, 0, 0, 0, 0, nullptr, nullptr, &z.pzUvcUp) != 0 ||
+            ax_AttachUvcGeometry(z.pzUvcUp, zLine.pz, 1) != 0 ||
+            ax_adduv2(pzTSur, z.pzEdge, nullptr, -1, 0, 0, 0, 0, nullptr, nullptr, &z.pzUvcDown) != 0 ||
+            ax_AttachUvcGeometry(z.pzUvcDown, zLine.pz, 1) != 0)
+            return ax_Fail(NAME, 31, "ax_adduv2");
+    }
+
+    // The two rings. P runs along the outer loop from the lower cut to the
+    // higher, Q back; R along a hole from its lower cut to its higher, S
+    // back.
+    std::vector<AX_ELEMENT*> vRing, vP, vQ;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vRing) || !RingPart(vRing, apzCut[0], apzCut[1], &vP) ||
+        !RingPart(vRing, apzCut[1], apzCut[0], &vQ))
+        return ax_Fail(NAME, 86, "df_SeparateLoop");
+    std::vector<AX_ELEMENT*> vKeep(vQ), vNew(vP);
+    std::vector<std::vector<AX_ELEMENT*>> vS(vHole.size());
+    for (size_t i = 0; i < vHole.size(); ++i) {
+        std::vector<AX_ELEMENT*> vHoleRing, vR;
+        if (!st_topo::ListOf(vHole[i].pzLoop, AX_LIST_LOOP_UVC, &vHoleRing) ||
+            !RingPart(vHoleRing, vHole[i].apzVertex[0], vHole[i].apzVertex[1], &vR) ||
+            !RingPart(vHoleRing, vHole[i].apzVertex[1], vHole[i].apzVertex[0], &vS[i]))
+            return ax_Fail(NAME, 86, "df_SeparateLoop");
+        vKeep.push_back(vDivider[i].pzUvcUp);
+        vKeep.insert(vKeep.end(), vR.begin(), vR.end());
+    }
+    vKeep.push_back(vDivider.back().pzUvcUp);
+    for (size_t i = vDivider.size(); i-- > 0;) {
+        vNew.push_back(vDivider[i].pzUvcDown);
+        if (i > 0)
+            vNew.insert(vNew.end(), vS[i - 1].begin(), vS[i - 1].end());
+    }
+
+    // The new face on the same trimmed surface and in the same shells.
+    int iMaxFace = 0, iMaxLoop = 0;
+    if (ax_mxfcid2(&iMaxFace) != 0 || ax_mxlpid2(&iMaxLoop) != 0)
+        return ax_Fail(NAME, 41, "ax_mxfcid2");
+    AX_ELEMENT* pzNewFace = nullptr;
+    AX_ELEMENT* pzNewLoop = nullptr;
+    // The new face copies the input face: display, colour, properties.
+    if (ax_CopyFaceSkeleton(pzFace, pzTSur, &pzNewFace) != 0 || pzNewFace == nullptr)
+        return ax_Fail(NAME, 94, "ax_CopyFaceSkeleton");
+    if (ax_SetFaceCreateStatus(pzNewFace, 2) != 0)
+        return ax_Fail(NAME, 94, "ax_SetFaceCreateStatus");
+    for (AX_ELEMENT* pzTFace : vTFace) {
+        AX_ELEMENT* pzShell = nullptr;
+        int iSense = 0;
+        if (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || ax_GetTFaceDirection(pzTFace, &iSense) != 0 ||
+            ax_addtfc(pzNewFace, pzShell, iSense, nullptr) != 0)
+            return ax_Fail(NAME, 41, "ax_addtfc");
+    }
+    if (ax_addlop2(pzNewFace, iMaxLoop + 1, &pzNewLoop) != 0 || pzNewLoop == nullptr ||
+        ax_SetLoopType(pzNewLoop, 0) != 0)
+        return ax_Fail(NAME, 41, "ax_addlop2");
+
+    // The loops rebuilt from the rings; the crossed holes are used up.
+    auto Empty = [](AX_ELEMENT* pzL) {
+        std::vector<AX_ELEMENT*> v;
+        if (!st_topo::ListOf(pzL, AX_LIST_LOOP_UVC, &v))
+            return false;
+        for (AX_ELEMENT* pzUvc : v) {
+            int fEmpty = 0;
+            if (ax_RemoveFromListUvc(pzUvc, &fEmpty) != 0)
+                return false;
+        }
+        return true;
+    };
+    if (!Empty(pzLoop))
+        return ax_Fail(NAME, 86, "df_SeparateLoop");
+    for (const CrossedHole& z : vHole)
+        if (!Empty(z.pzLoop))
+            return ax_Fail(NAME, 86, "df_SeparateLoop");
+    for (AX_ELEMENT* pzUvc : vKeep)
+        if (ax_PushBackUvc(pzUvc, pzLoop) != 0)
+            return ax_Fail(NAME, 92, "df_AppendUvcToLoop");
+    for (AX_ELEMENT* pzUvc : vNew)
+        if (ax_PushBackUvc(pzUvc, pzNewLoop) != 0)
+            return ax_Fail(NAME, 93, "df_AppendUvcToLoop");
+    for (const CrossedHole& z : vHole)
+        if (ax_dellop(1, z.pzLoop) != 0)
+            return ax_Fail(NAME, 86, "ax_dellop");
+
+    // Elements that join the loops are numbered anew on the way: their ids
+    // are given back, and the dividers' vertices attached only now.
+    for (size_t i = 0; i < vDivider.size(); ++i)
+        if (ax_setidx(vDivider[i].pzEdge, iMaxEdge + 1 + static_cast<int>(i)) != 0)
+            return ax_Fail(NAME, 41, "ax_setidx");
+    if (ax_setidx(pzNewFace, iMaxFace + 1) != 0 || ax_setidx(pzNewLoop, iMaxLoop + 1) != 0)
+        return ax_Fail(NAME, 41, "ax_setidx");
+    for (const Divider& z : vDivider)
+        if (ax_AttachVertexToEdge(z.pzEdge, z.pzLo, z.pzHi) != 0)
+            return ax_Fail(NAME, 87, "ax_AttachVertexToEdge");
+
+    // The holes that were not crossed go to the face that holds them.
+    for (AX_ELEMENT* pzInner : vKeptInner) {
+        double adUv[2];
+        if (!LoopUvPoint(adTol, pzInner, adUv))
+            return ax_Fail(NAME, 2002, "st_AppendInnerLoopDataToFaceData");
+        if (!LoopHoldsUvPoint(adTol, pzNewLoop, adUv))
+            continue;
+        int fEmpty = 0;
+        if (ax_RemoveFromList(pzInner, AX_LIST_FACE_LOOP, &fEmpty) != 0 ||
+            ax_PushBack(pzInner, pzNewFace, AX_LIST_FACE_LOOP) != 0)
+            return ax_Fail(NAME, 2002, "st_AppendInnerLoopDataToFaceData");
+    }
+    // The input face's attributes go to the new face too.
+    if (ax_CopyNonAssemblyAttribute(pzFace, pzNewFace) != 0)
+        ax_Warn(NAME, 0, "ax_CopyNonAssemblyAttribute");
+    ax_IncrementFaceModification(pzFace);
+    *pnFace = bMore ? 2 : 1;
+    *ppzFace1 = pzFace;
+    *ppzFace2 = pzNewFace;
+    return 0;
+}
+
+int df_DivideFaceByParameter2(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int* pnFace,
+                              AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2)
+{
+    return df_DivideFaceByParameter3(pzFace, iDir, dPar, iCheck, 0, pnFace, ppzFace1, ppzFace2, nullptr, nullptr);
+}
+
+int df_DivideFaceByParameter(AX_ELEMENT* pzFace, int iDir, double dPar, int* pnFace, AX_ELEMENT** ppzFace1,
+                             AX_ELEMENT** ppzFace2)
+{
+    return df_DivideFaceByParameter2(pzFace, iDir, dPar, 0, pnFace, ppzFace1, ppzFace2);
+}
+
+int df_DivideFaceByParameter3(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int iLoose, int* pnFace,
+                              AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2, int* pbFatal, int* pbUnsuitable)
+{
+    return KXU_GUARD_RC("df_DivideFaceByParameter3", 99, [&] {
+        return st_DivideFaceByParameter3Body(pzFace, iDir, dPar, iCheck, iLoose, pnFace, ppzFace1, ppzFace2, pbFatal,
+                                             pbUnsuitable);
+    });
+}

@@ -1,0 +1,331 @@
+// Dividing a face along an iso line: faces with holes, loops that the line
+// crosses more than twice and an edge that it crosses twice. Plane faces
+// of the 4 x 4 square (x = 4u, y = 4v), so that areas and boxes are read off
+// by hand; the UV curves come from the edges.
+#include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"
+
+#include "vuq_uv/UvFaceTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_cllpar.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using uvtest::P3;
+using uvtest::PI;
+
+// Polygon loops given as vertex indices; the edges are their sides.
+struct PolyFace {
+    std::vector<P3> vVertex;
+    std::vector<std::vector<int>> vLoop;  // the first outer (counter-clockwise), the others holes
+};
+
+class DivideFaceTest : public uvtest::UvFaceFixture {
+protected:
+    _AX_BODY* NewPolyFace(const PolyFace& z)
+    {
+        std::vector<uvtest::EdgeDef> vEdge;
+        std::vector<std::vector<uvtest::EdgeUse>> vUse;
+        for (const std::vector<int>& vRing : z.vLoop) {
+            vUse.emplace_back();
+            for (size_t i = 0; i < vRing.size(); ++i) {
+                const int a = vRing[i], b = vRing[(i + 1) % vRing.size()];
+                vUse.back().push_back({static_cast<int>(vEdge.size()), 1});
+                vEdge.push_back({a, b, uvtest::Line(z.vVertex[a], z.vVertex[b])});
+            }
+        }
+        _AX_BODY* pzBody = NewFace(geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0}).release(), z.vVertex, vEdge, vUse);
+        MakeUv();
+        return pzBody;
+    }
+    void MakeUv()
+    {
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        ASSERT_EQ(0, ax_CreateUVCurveOnFace(adTol, adTol[2], m_pFace));
+        ASSERT_TRUE(HasUv(m_pFace));
+    }
+    // Divides; the two faces.
+    std::array<AX_ELEMENT*, 2> Divide(int iDir, double dPar, int iWantFaces)
+    {
+        int nFace = -1, bFatal = -1, bUnsuitable = -1;
+        std::array<AX_ELEMENT*, 2> a = {nullptr, nullptr};
+        EXPECT_EQ(0, df_DivideFaceByParameter3(m_pFace, iDir, dPar, 0, 0, &nFace, &a[0], &a[1], &bFatal,
+                                               &bUnsuitable));
+        EXPECT_EQ(iWantFaces, nFace);
+        EXPECT_EQ(0, bFatal);
+        EXPECT_EQ(0, bUnsuitable);
+        return a;
+    }
+    // The face's area in space (the plane's UV area times 16): outer loop
+    // minus holes, each loop's signed UV area.
+    static double Area(AX_ELEMENT* pFace)
+    {
+        double d = 0.0;
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP)) {
+            double a = 0.0;
+            EXPECT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, pLoop, &a));
+            d += 0.5 * a * 16.0;
+        }
+        return d;
+    }
+    static size_t LoopCount(AX_ELEMENT* pFace) { return axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).size(); }
+    // Every UV curve of the face maps onto its edge and the loops close.
+    void ExpectSound(AX_ELEMENT* pFace)
+    {
+        const NF_SURFACE* pz = axtest::BrepObjectOf<mox::KxmBrepFace>(pFace)->GetTSurface()->GetSurface()
+                                   ->GetSurfaceForVuqInternalUse();
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP)) {
+            EXPECT_LE(LoopGap(pLoop), 1e-6);
+            for (AX_ELEMENT* pUvc : UvcsOf(pLoop)) {
+                const double d = MaxImageGap(pUvc, pz, 16);
+                EXPECT_GE(d, 0.0);
+                EXPECT_LE(d, 1e-3);
+            }
+        }
+    }
+    _AX_BODY* m_pzBody = nullptr;
+};
+
+// The square 0..4 with the square hole 1..3; the line x = 2 crosses the
+// hole: each face is a U of area 6 without holes, the hole's halves in the
+// two outer loops; the two outer edges and the two hole edges it crosses
+// are broken and two dividing edges join them.
+TEST_F(DivideFaceTest, CrossedHoleJoinsBothOuterLoops)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {1, 3, 0}, {3, 3, 0}, {3, 1, 0}},
+                            {{0, 1, 2, 3}, {4, 5, 6, 7}}});
+    const auto aFace = Divide(1, 0.5, 1);
+    ASSERT_NE(nullptr, aFace[0]);
+    ASSERT_NE(nullptr, aFace[1]);
+    for (AX_ELEMENT* pFace : aFace) {
+        EXPECT_EQ(1u, LoopCount(pFace));
+        EXPECT_NEAR(6.0, Area(pFace), 1e-6);
+        EXPECT_EQ(8u, UvcsOf(axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0)).size());
+        ExpectSound(pFace);
+    }
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_LOOP));
+    EXPECT_EQ(14, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// A face whose UV curves have no 2D curves yet gets them before it is
+// divided.
+TEST_F(DivideFaceTest, FaceWithoutUvCurvesGetsThemFirst)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3}}});
+    RemoveUv(m_pFace);
+    ASSERT_FALSE(HasUv(m_pFace));
+    const auto aFace = Divide(1, 0.25, 1);
+    ASSERT_NE(nullptr, aFace[1]);
+    std::vector<double> vArea = {Area(aFace[0]), Area(aFace[1])};
+    std::sort(vArea.begin(), vArea.end());
+    EXPECT_NEAR(4.0, vArea[0], 1e-6);
+    EXPECT_NEAR(12.0, vArea[1], 1e-6);
+}
+
+// The new face takes the input face's attributes and create status 2.
+TEST_F(DivideFaceTest, NewFaceTakesTheAttributes)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3}}});
+    AX_ELEMENT* pAttr = nullptr;
+    ASSERT_EQ(0, ax_CreateAttribute(-1, 1, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &pAttr));
+    ASSERT_EQ(0, ax_AttachAttribute(m_pFace, pAttr));
+    const auto aFace = Divide(1, 0.25, 1);
+    ASSERT_NE(nullptr, aFace[1]);
+    for (AX_ELEMENT* pFace : aFace) {
+        int n = 0;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_GetElmRelatedAttribute(pFace, 1, &n, &ap));
+        EXPECT_EQ(1, n);
+        void* pv = ap;
+        ax_free(&pv);
+    }
+    int iCreate = 0;
+    ASSERT_EQ(0, ax_GetFaceCreateStatus(aFace[1], &iCreate));
+    EXPECT_EQ(2, iCreate);
+}
+
+// A hole beside the line stays a hole of the face that holds it.
+TEST_F(DivideFaceTest, HoleBesideTheLineGoesToItsFace)
+{
+    m_pzBody = NewPolyFace(
+        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2.5, 1, 0}, {2.5, 3, 0}, {3.5, 3, 0}, {3.5, 1, 0}},
+         {{0, 1, 2, 3}, {4, 5, 6, 7}}});
+    const auto aFace = Divide(1, 0.5, 1);
+    ASSERT_NE(nullptr, aFace[1]);
+    std::vector<double> vArea;
+    for (AX_ELEMENT* pFace : aFace) {
+        vArea.push_back(Area(pFace));
+        ExpectSound(pFace);
+        // The right half (x from 2 to 4) holds the hole.
+        const bool bRight = Area(pFace) < 7.0;
+        EXPECT_EQ(bRight ? 2u : 1u, LoopCount(pFace));
+    }
+    std::sort(vArea.begin(), vArea.end());
+    EXPECT_NEAR(6.0, vArea[0], 1e-6);
+    EXPECT_NEAR(8.0, vArea[1], 1e-6);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// A U-shaped face (the square without its middle column 1..3 above y = 1):
+// the line y = 2 crosses it four times; the first pair cuts off the upper
+// part of the left arm, and the count 2 says the rest may need dividing.
+TEST_F(DivideFaceTest, FourCrossingsDivideAtTheFirstPair)
+{
+    m_pzBody = NewPolyFace(
+        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 1, 0}, {1, 1, 0}, {1, 4, 0}, {0, 4, 0}},
+         {{0, 1, 2, 3, 4, 5, 6, 7}}});
+    const auto aFace = Divide(2, 0.5, 2);
+    ASSERT_NE(nullptr, aFace[1]);
+    std::vector<double> vArea = {Area(aFace[0]), Area(aFace[1])};
+    std::sort(vArea.begin(), vArea.end());
+    EXPECT_NEAR(2.0, vArea[0], 1e-6);
+    EXPECT_NEAR(8.0, vArea[1], 1e-6);
+    for (AX_ELEMENT* pFace : aFace)
+        ExpectSound(pFace);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// The half disc below y = 2 bounded by one arc: the line y = 1 crosses
+// the arc twice, which is broken at both points; the segment below the
+// line is cut off.
+TEST_F(DivideFaceTest, EdgeCrossedTwiceIsBrokenTwice)
+{
+    const double r = 2.0;
+    m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0}).release(), {{0, 2, 0}, {4, 2, 0}},
+                       {{0, 1, geotest::Arc({2, 2, 0}, r, PI, 2 * PI, 2).release()},
+                        {1, 0, uvtest::Line({4, 2, 0}, {0, 2, 0})}},
+                       {{{0, 1}, {1, 1}}});
+    MakeUv();
+    const auto aFace = Divide(2, 0.25, 1);
+    ASSERT_NE(nullptr, aFace[1]);
+    // The circular segment below y = 1: r^2 acos(1/2) - sqrt(3) (chord
+    // half-length times the distance 1). The areas are measured on sampled
+    // UV curves, which cut the arc's bulges by about half a percent.
+    const double dSegment = r * r * std::acos(0.5) - std::sqrt(3.0);
+    std::vector<double> vArea = {Area(aFace[0]), Area(aFace[1])};
+    std::sort(vArea.begin(), vArea.end());
+    EXPECT_NEAR(dSegment, vArea[0], 0.01 * dSegment);
+    EXPECT_NEAR(0.5 * PI * r * r - dSegment, vArea[1], 0.01 * dSegment);
+    EXPECT_EQ(5, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    for (AX_ELEMENT* pFace : aFace)
+        ExpectSound(pFace);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// A hole with a side on the line: the strict division refuses with 101
+// and changes nothing.
+TEST_F(DivideFaceTest, StrictDivisionRefusesAHoleOnTheLine)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 1, 0}, {2, 3, 0}, {3, 3, 0}, {3, 1, 0}},
+                            {{0, 1, 2, 3}, {4, 5, 6, 7}}});
+    int nFace = -1;
+    AX_ELEMENT* p1 = nullptr;
+    AX_ELEMENT* p2 = nullptr;
+    EXPECT_EQ(101, df_DivideFaceByParameter3(m_pFace, 1, 0.5, 1, 0, &nFace, &p1, &p2, nullptr, nullptr));
+    EXPECT_EQ(0, nFace);
+    EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+}
+
+// A U-shaped hole (the arms x 1..1.5 and 2.5..3 from y = 1 to 3, the
+// bottom up to y = 1.5) crossed four times by the line y = 2: it is cut at
+// its first and last crossing (x = 1 and 3), so the lower face is the lower
+// half less the rectangle x 1..3, y 1..2: 8 - 2 = 6; the upper face the
+// upper half less the two arms above the line plus the mouth of the U
+// below it: 8 - 1 + 0.5 = 7.5. The count 2 says the upper face crosses the
+// line still. A square hole inside the mouth, crossed twice between the U's
+// crossings, meets no dividing edge and stays a hole of the upper face; a
+// hole whose crossings interleave with the U's is refused before anything
+// changes.
+TEST_F(DivideFaceTest, HoleCrossedFourTimesIsCutAtItsOuterCrossings)
+{
+    const std::vector<P3> vBase = {{0, 0, 0},   {4, 0, 0},     {4, 4, 0}, {0, 4, 0},   {1, 1, 0}, {1, 3, 0},
+                                   {1.5, 3, 0}, {1.5, 1.5, 0}, {2.5, 1.5, 0}, {2.5, 3, 0}, {3, 3, 0}, {3, 1, 0}};
+    struct Case {
+        const char* acName;
+        std::vector<P3> vSecond;  // a second hole, clockwise; none when empty
+        int iRc;
+        double dUpper;           // area of the upper face
+        size_t nUpperLoops;
+    };
+    const Case aCase[] = {
+        {"U alone", {}, 0, 7.5, 1},
+        {"square in the mouth", {{1.8, 1.8, 0}, {1.8, 2.2, 0}, {2.2, 2.2, 0}, {2.2, 1.8, 0}}, 0, 7.5 - 0.16, 2},
+        // A hook from the mouth up over the right arm and down beside it:
+        // crossings 1.8, 2.2, 3.3, 3.7 against the U's 1 to 3.
+        {"hook reaching out of the U",
+         {{1.8, 1.8, 0}, {1.8, 3.5, 0}, {3.7, 3.5, 0}, {3.7, 1.8, 0}, {3.3, 1.8, 0}, {3.3, 3.2, 0}, {2.2, 3.2, 0},
+          {2.2, 1.8, 0}},
+         2002, 0, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        PolyFace z{vBase, {{0, 1, 2, 3}, {4, 5, 6, 7, 8, 9, 10, 11}}};
+        if (!c.vSecond.empty()) {
+            z.vLoop.push_back({});
+            for (const P3& p : c.vSecond) {
+                z.vLoop.back().push_back(static_cast<int>(z.vVertex.size()));
+                z.vVertex.push_back(p);
+            }
+        }
+        m_pzBody = NewPolyFace(z);
+        const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+        int nFace = -1, bFatal = -1, bUnsuitable = -1;
+        std::array<AX_ELEMENT*, 2> a = {nullptr, nullptr};
+        ASSERT_EQ(c.iRc, df_DivideFaceByParameter3(m_pFace, 2, 0.5, 1, 0, &nFace, &a[0], &a[1], &bFatal, &bUnsuitable));
+        if (c.iRc != 0) {
+            EXPECT_EQ(0, nFace);
+            EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+            EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            continue;
+        }
+        EXPECT_EQ(2, nFace);
+        ASSERT_NE(nullptr, a[1]);
+        // The lower face is the smaller one.
+        if (Area(a[0]) > Area(a[1]))
+            std::swap(a[0], a[1]);
+        EXPECT_NEAR(6.0, Area(a[0]), 1e-6);
+        EXPECT_NEAR(c.dUpper, Area(a[1]), 1e-6);
+        EXPECT_EQ(1u, LoopCount(a[0]));
+        EXPECT_EQ(c.nUpperLoops, LoopCount(a[1]));
+        for (AX_ELEMENT* pFace : a)
+            ExpectSound(pFace);
+        // Two dividing edges (x 0..1 and 3..4), two outer and two hole
+        // edges broken.
+        EXPECT_EQ(nEdge + 6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+}
+
+// A line that touches the loop once only is not suitable.
+TEST_F(DivideFaceTest, LineThroughOneCornerOnlyIsUnsuitable)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {2, 4, 0}}, {{0, 1, 2}}});
+    int nFace = -1, bFatal = -1, bUnsuitable = -1;
+    AX_ELEMENT* p1 = nullptr;
+    AX_ELEMENT* p2 = nullptr;
+    EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 2, 1.0, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
+    EXPECT_EQ(1, bUnsuitable);
+    EXPECT_EQ(0, nFace);
+}
+
+} // namespace
