@@ -1,24 +1,18 @@
-// Feeds outside bytes to the reader of B-rep members, in a kernel
-// initialised afresh for each input. Byte 0 chooses what the rest is:
+// Feeds outside bytes to the reader of B-rep members, in a kernel started
+// once and reset after each input. Byte 0 chooses what the rest is:
 //   0  a record-form sub file (header, then the body's records), read
 //      into a new B-rep comp rep
 //   1  a main document whose "Rep" elements of type "brep" are read by the
 //      B-rep loader and sub-handler (sub files are missing: the document
 //      alone is exercised)
+#include "FuzzKernel.h"
+
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/rep/KxmCompRep.h"
-#include "mox_model/rep/KxmModel.h"
-#include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuException.h"
-#include "nurbs/zb/er_stack.h"
 #include "testing/TestDir.h"
-#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/KelCompRepImpl.h"
-#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
-#include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_env/environment/ax_clrall.h"
 #include "vuq_file/entry_point/KfiBrepReader.h"
-#include "vuq_file/entry_point/ax_rednut.h"
 #include "vuq_qox3/xml/KelCompRepReader.h"
 #include "vuq_qox3/xml/KelQox3XmlReader.h"
 
@@ -45,11 +39,8 @@ void st_ReadSubFile(const std::string& strBytes)
     }
 }
 
-void st_ReadDocument(const std::string& strBytes)
+void st_ReadDocument(const mox::KxmModelSessionPtr& pzSession, const std::string& strBytes)
 {
-    mox::KxmModelSessionPtr pzSession;
-    if (ax_GetModelQox3Model(ax_GetModel(), &pzSession) != 0 || pzSession.IsNull())
-        return;
     static QrvTestDir s_zDir;
     try {
         mox::KelQox3XmlReader zReader;
@@ -66,17 +57,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (nSize == 0)
         return 0;
-    KxuErrorLog::SetLoggingFlag(false);
-    if (ax_inienv() != 0)
+    fuzzkernel::Kernel* pzKernel = fuzzkernel::Kernel::Get();
+    if (pzKernel == nullptr)
         return 0;
     const uint8_t byMode = static_cast<uint8_t>(pData[0] % MODE_COUNT);
     const std::string strBytes(reinterpret_cast<const char*>(pData + 1), nSize - 1);
     if (byMode == MODE_SUB_FILE)
         st_ReadSubFile(strBytes);
     else
-        st_ReadDocument(strBytes);
-    ax_ResetRednutState();
-    ax_clrall();
-    erClear();
+        st_ReadDocument(pzKernel->Session(), strBytes);
+    pzKernel->Reset();
     return 0;
 }

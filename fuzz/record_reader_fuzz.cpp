@@ -1,5 +1,5 @@
 // Feeds outside bytes to the readers of the version-1 and version-2
-// record files, in a kernel initialised afresh for each input. Byte 0
+// record files, in a kernel started once and reset after each input. Byte 0
 // chooses what the rest is:
 //   0  a whole file (header, model section, body blocks)
 //   1  one body block, read into a new body
@@ -7,13 +7,9 @@
 //   3  the 102 group of bodies, assemblies and instances
 //   4  a preview block of a body: a line with the count, then the block
 //   5  one element group: a line with its code and count, then the group
+#include "FuzzKernel.h"
+
 #include "vuq_file/entry_point/RecordReaderTestSupport.h"
-
-#include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
-#include "vuq_env/environment/ax_clrall.h"
-
-#include "mox_utility/base/KxuErrorLog.h"
-#include "nurbs/zb/er_stack.h"
 
 #include <cstdint>
 #include <string>
@@ -85,9 +81,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (nSize == 0)
         return 0;
-    // Refused input is the expected answer; the logs stay quiet.
-    KxuErrorLog::SetLoggingFlag(false);
-    if (ax_inienv() != 0)
+    fuzzkernel::Kernel* pzKernel = fuzzkernel::Kernel::Get();
+    if (pzKernel == nullptr)
         return 0;
     const uint8_t byMode = static_cast<uint8_t>(pData[0] % MODE_COUNT);
     {
@@ -95,8 +90,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
         if (zFile.File() != nullptr)
             st_Read(byMode, zFile.File());
     }
-    ax_ResetRednutState();
-    ax_clrall();
-    erClear();
+    pzKernel->Reset();
     return 0;
 }

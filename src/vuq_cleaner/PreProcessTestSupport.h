@@ -36,23 +36,7 @@
 namespace pptest {
 
 // The lines the error log prints while it lives.
-class PrintedErrors {
-public:
-    PrintedErrors() { erSetCallback(this, &Capture); }
-    ~PrintedErrors() { erSetCallback(nullptr, nullptr); }
-    PrintedErrors(const PrintedErrors&) = delete;
-    PrintedErrors& operator=(const PrintedErrors&) = delete;
-    bool Has(const std::string& strText) const { return m_strAll.find(strText) != std::string::npos; }
-    const std::string& All() const { return m_strAll; }
-
-private:
-    static void Capture(void* pUser, const char* acLine)
-    {
-        static_cast<PrintedErrors*>(pUser)->m_strAll += acLine != nullptr ? acLine : "";
-        static_cast<PrintedErrors*>(pUser)->m_strAll += "\n";
-    }
-    std::string m_strAll;
-};
+using PrintedErrors = QrvPrintedErrors;
 
 // Puts the curve of the face's first UV curve's edge three times as far
 // from the origin, off the face's surface.

@@ -82,27 +82,55 @@ mox::KxmCompRepUnloadedDataFactory* st_PolygonRepUnloadedData::CreateFactory() c
     });
 }
 
-// The placeholders of a comp rep read in unloaded mode whose unloading
-// failed: volumes without sets, their faces and empty point and polyline
-// elements stand for nothing, and a comp rep holding them would read as
-// one that is empty. They go, and the comp rep is left without contents.
-// Never throws: it runs on the way out of a failure.
-void st_DropPlaceholders(const KxmCompRepPtr& pzRep)
+// The data of a comp rep read in unloaded mode whose unloading failed: the
+// placeholders it was read with stand for contents that no file holds, and
+// the sub file is of no use without the document that goes with it. The
+// comp rep is left unloaded with these data, so that every use of its
+// contents (a load, a write, a transformation) fails with the reason rather
+// than meet an empty comp rep.
+class st_UnkeptPolygonRepData : public mox::KxmCompRepUnloadedData {
+public:
+    st_UnkeptPolygonRepData(const KutVersionInfo& zVersion, const mox::KxmPointerSymbolTablePtr& pzMapper)
+        : m_zVersion(zVersion), m_pzMapper(pzMapper)
+    {
+    }
+    bool CanKeepPersistId() const override { return false; }
+    void OnLoad(const KxmCompRepPtr&) override
+    {
+        KXU_GUARD("st_UnkeptPolygonRepData::OnLoad", [&] {
+            throw KxuRuntimeErrorWithMsg("Contents not kept: unloading failed while reading.", __FILE__, __LINE__);
+        });
+    }
+    void OnSave(const KxmCompRepPtr&) override
+    {
+        KXU_GUARD("st_UnkeptPolygonRepData::OnSave", [&] {
+            throw KxuRuntimeErrorWithMsg("Contents not kept: unloading failed while reading.", __FILE__, __LINE__);
+        });
+    }
+    mox::KxmCompRepUnloadedDataFactory* CreateFactory() const override
+    {
+        return KXU_GUARD("st_UnkeptPolygonRepData::CreateFactory", [&] {
+            return static_cast<mox::KxmCompRepUnloadedDataFactory*>(
+                new st_PolygonRepUnloadedCallBack(m_zVersion, m_pzMapper, 0));
+        });
+    }
+
+private:
+    KutVersionInfo m_zVersion;
+    mox::KxmPointerSymbolTablePtr m_pzMapper;
+};
+
+// Fails a comp rep whose unloading after its read did not complete (see
+// st_UnkeptPolygonRepData): its placeholders go with its scope. Never
+// throws: it runs on the way out of a failure.
+void st_FailUnloadedRead(const KxmCompRepPtr& pzRep, const KutVersionInfo& zVersion,
+                         const mox::KxmPointerSymbolTablePtr& pzMapper)
 {
-    KXU_GUARD_RC("st_DropPlaceholders", 99, [&] {
+    KXU_GUARD_RC("st_FailUnloadedRead", 99, [&] {
         if (pzRep.IsNull() || !pzRep->IsLoaded())
             return 0;
-        std::vector<KxmSmartPtr<KxmElement>> vElements;
-        mox::MogGetCompRepAllPolygonVolume(pzRep, &vElements);
-        std::vector<KxmSmartPtr<KxmElement>> v;
-        mox::MogGetCompRepAllMultiPolyline(pzRep, &v);
-        vElements.insert(vElements.end(), v.begin(), v.end());
-        mox::MogGetCompRepAllMultiPoint(pzRep, &v);
-        vElements.insert(vElements.end(), v.begin(), v.end());
-        for (const KxmSmartPtr<KxmElement>& pzElement : vElements) {
-            if (!pzElement.IsNull() && !pzElement->IsDeletedObject())
-                pzElement->DeleteElement();
-        }
+        std::unique_ptr<mox::KxmCompRepUnloadedData> pzData(new st_UnkeptPolygonRepData(zVersion, pzMapper));
+        pzRep->UnloadByUsingExistingDataForVuqInternalUse(pzData);
         return 0;
     });
 }
@@ -110,7 +138,7 @@ void st_DropPlaceholders(const KxmCompRepPtr& pzRep)
 // Unloads a comp rep that was read in unloaded mode once its component is
 // complete: the temporary document written from the placeholders matches
 // the sub file of the document being read, which the data then take. On
-// failure the placeholders go (st_DropPlaceholders) and the failure is
+// failure the comp rep is failed (st_FailUnloadedRead) and the failure is
 // thrown on to the reader.
 class st_UnloadRepPostProcess : public KelQox3XmlReader::PostProcess {
 public:
@@ -121,26 +149,29 @@ public:
     void ExecPostProcess(KxmSmartPtr<KxmElement>& pzNextOwner, const KxmSmartPtr<KxmElement>&) override
     {
         KXU_GUARD("st_UnloadRepPostProcess::ExecPostProcess", [&] {
-            struct DropUnlessDone {
+            const KutVersionInfo& zVersion = m_pzReader->GetFileVersionToRead();
+            const mox::KxmPointerSymbolTablePtr pzMapper = m_pzReader->GetHatchingPatternSymbolMapper();
+            struct FailUnlessDone {
                 const KxmCompRepPtr& pzRep;
+                const KutVersionInfo& zVersion;
+                const mox::KxmPointerSymbolTablePtr& pzMapper;
                 bool bDone;
-                ~DropUnlessDone()
+                ~FailUnlessDone()
                 {
                     if (!bDone)
-                        st_DropPlaceholders(pzRep);
+                        st_FailUnloadedRead(pzRep, zVersion, pzMapper);
                 }
-            } zDrop{m_pzRep, false};
+            } zFail{m_pzRep, zVersion, pzMapper, false};
             // The sub file is taken before anything is unloaded, so that a
             // missing one leaves no data that point at nothing.
             const KxuRefCountPtr<mox::KxmAbstractStoredFile> pzSubFile = m_pzReader->GetSubStoredFile(m_strSubFile);
             KXU_ASSERT(!pzSubFile.IsNull());
-            if (ax_UnloadPolygonRepToTemporaryFileImpl(m_pzRep, m_pzReader->GetFileVersionToRead(),
-                                                       m_pzReader->GetHatchingPatternSymbolMapper(), 1) != 0)
+            if (ax_UnloadPolygonRepToTemporaryFileImpl(m_pzRep, zVersion, pzMapper, 1) != 0)
                 throw KxuRuntimeErrorWithMsg("ax_UnloadPolygonRepToTemporaryFileImpl", __FILE__, __LINE__);
             auto* pzData = dynamic_cast<KelCompRepUnloadedQox3Data*>(m_pzRep->GetUnloadedBrepDataForVuqInternalUse());
             KXU_ASSERT(pzData != 0);
             pzData->UpdateSubFileForVuqInternalUse(KxuRefCountPtr<KxuRefCountPointeeBase>(pzSubFile.Get()));
-            zDrop.bDone = true;
+            zFail.bDone = true;
             pzNextOwner = KxmSmartPtr<KxmElement>();
         });
     }

@@ -4,6 +4,7 @@
 // left unloaded, and unloading into temporary files and back.
 #include "vuq_polygon/KplPolygonRepSubHandler.h"
 
+#include "vuq_env/environment/ax_kernel_env_test_support.h"
 #include "vuq_polygon/KplPolygonRepReader.h"
 #include "vuq_polygon/KplXmlWriterPolygonRep.h"
 #include "vuq_polygon/PolygonRepTestSupport.h"
@@ -31,6 +32,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -260,7 +263,7 @@ TEST_F(PolygonRepDocumentTest, AGroupIndexBeyondThirtyTwoBitsIsReadWhole)
 
 // A comp rep to be left unloaded whose sub file is missing, or whose "file"
 // names a path rather than a member, fails the read as it does when read
-// normally; one whose unloading fails keeps none of its placeholders.
+// normally.
 TEST_F(PolygonRepDocumentTest, ACompRepLeftUnloadedFailsRatherThanHoldPlaceholders)
 {
     std::string strXml;
@@ -311,6 +314,54 @@ TEST_F(PolygonRepDocumentTest, ACompRepLeftUnloadedFailsRatherThanHoldPlaceholde
         ASSERT_EQ(1u, mapRead.count("rep"));
         EXPECT_TRUE(mapRead["rep"]->IsLoaded());
         EXPECT_EQ(strContents, polytest::Describe(mapRead["rep"]));
+    }
+}
+
+// A comp rep read to be left unloaded whose unloading then fails on its
+// temporary files (no temporary directory can be made: the base that
+// VUQ_TEMP_DIR names is too deep) is failed rather than read as an empty
+// comp rep: the read goes on, as it does past every failing post-process,
+// and the comp rep stays unloaded without its placeholders; loading its
+// contents, or writing them, fails with the reason.
+TEST_F(PolygonRepDocumentTest, ACompRepWhoseUnloadingFailsOnItsTemporaryFilesIsFailed)
+{
+    const std::string strDeep = m_zDir.File(std::string(240, 'L'));
+    ASSERT_EQ(0, ::mkdir(strDeep.c_str(), 0700));
+    for (const KutVersionInfo& zVersion : {KutVersionInfo(3, 2, 0, 0), KutVersionInfo(3, 4, 0, 0)}) {
+        SCOPED_TRACE(zVersion.ToString());
+        const std::string strPath = Write(zVersion, "unkept" + zVersion.ToString() + ".xml");
+        std::map<std::string, KxmCompRepPtr> mapRead;
+        {
+            axtest::ScopedEnvironment zEnvironment;
+            zEnvironment.Set("VUQ_TEMP_DIR", strDeep);
+            QrvErrorLogScope zLog;
+            // The reader reports the failing post-process and clears it.
+            QrvPrintedErrors zPrinted;
+            ASSERT_NO_THROW(mapRead = Read(strPath, true)) << qox3test::ErrorStackText();
+            EXPECT_TRUE(zPrinted.Has("Temporary Directory Path Too Long")) << zPrinted.All();
+            EXPECT_TRUE(zPrinted.Has("st_UnloadRepPostProcess::Exec")) << zPrinted.All();
+        }
+        ASSERT_EQ(1u, mapRead.count("rep"));
+        const KxmCompRepPtr& pzRead = mapRead["rep"];
+        EXPECT_FALSE(pzRead->IsLoaded());
+        EXPECT_TRUE(polytest::ChildrenOf<mox::KxmPolygonVolume>(pzRead).empty());
+        EXPECT_TRUE(polytest::ChildrenOf<mox::KxmMultiPoint>(pzRead).empty());
+        EXPECT_TRUE(polytest::ChildrenOf<mox::KxmMultiPolyline>(pzRead).empty());
+        for (int iTry = 0; iTry < 2; ++iTry) {
+            QrvErrorLogScope zLog;
+            std::unique_ptr<mox::KxmCompRepUnloadedData> pzUsed;
+            EXPECT_THROW(pzRead->LoadTemporaryFile(&pzUsed), KxuException);
+            EXPECT_TRUE(zLog.Has(nullptr, "Contents not kept: unloading failed while reading."));
+            EXPECT_FALSE(pzRead->IsLoaded());
+        }
+        QrvErrorLogScope zLog;
+        vuq::KelQox3XmlWriter zWriter(zVersion);
+        zWriter.RegisterCompRepWriter("PolygonRep", vuq::KelElementPtr<vuq::KelXmlWriterCompRep>(
+                                                        vuq::KplXmlWriterPolygonRep::GetInstance().Get()));
+        EXPECT_THROW(zWriter.WriteQox3(m_vpzReadSessions.back(), m_zDir.File("again" + zVersion.ToString() + ".xml"),
+                                       pzRead->GetOwnerComponent()),
+                     KxuException);
+        EXPECT_TRUE(zLog.Has(nullptr, "Contents not kept: unloading failed while reading."));
     }
 }
 

@@ -72,4 +72,24 @@ private:
     bool m_bWasLogging;
 };
 
+// Test helper: the lines the error stack prints while the helper lives
+// (the clearing forms print the stack before they empty it).
+class QrvPrintedErrors {
+public:
+    QrvPrintedErrors() { erSetCallback(this, &Capture); }
+    ~QrvPrintedErrors() { erSetCallback(nullptr, nullptr); }
+    QrvPrintedErrors(const QrvPrintedErrors&) = delete;
+    QrvPrintedErrors& operator=(const QrvPrintedErrors&) = delete;
+    bool Has(const std::string& strText) const { return m_strAll.find(strText) != std::string::npos; }
+    const std::string& All() const { return m_strAll; }
+
+private:
+    static void Capture(void* pUser, const char* acLine)
+    {
+        static_cast<QrvPrintedErrors*>(pUser)->m_strAll += acLine != nullptr ? acLine : "";
+        static_cast<QrvPrintedErrors*>(pUser)->m_strAll += "\n";
+    }
+    std::string m_strAll;
+};
+
 #endif

@@ -2,6 +2,7 @@
 
 #include "mox_model/archive/KxmArchiveException.h"
 #include "mox_model/archive/KxmArchiveMapper.h"
+#include "mox_model/archive/KxmArchiveObjectsTestSupport.h"
 #include "mox_model/archive/KxmArchiveTestClasses.h"
 #include "mox_model/archive/KxmCollectObject.h"
 #include "mox_model/object/KxmElement.h"
@@ -12,6 +13,7 @@
 #include "mox_utility/file/KxuMemFile.h"
 #include "hdr/testing/SessionArchive.h"
 #include "hdr/testing/ErrorLogScope.h"
+#include "hdr/testing/FuzzCases.h"
 #include "hdr/testing/FuzzSeed.h"
 #include "nurbs/zb/er_stack.h"
 
@@ -751,4 +753,27 @@ TEST(KxmGenericRUHListArchiveTest, KeptSlavesAreWrittenAndRelationsComeBackInOrd
     EXPECT_FALSE(pFirst->IsKeepingMaster());
     pzRead = nullptr;
     zFamily.Get()->SetModelSession(nullptr);
+}
+
+// The inputs kept for the archive fuzz target: each is refused, or what it
+// reads as is written back, as the target demands of every input.
+TEST(KxmArchiveObjectsFuzzCases, EachKeptInputGetsTheAnswerItIsKeptFor)
+{
+    if (!QrvFuzzCasesAvailable())
+        GTEST_SKIP() << "QRV_TEST_SOURCE_DIR is not set";
+    const std::vector<QrvFuzzCase> vCases = QrvFuzzCases("archive_objects");
+    ASSERT_FALSE(vCases.empty());
+    for (const QrvFuzzCase& zCase : vCases) {
+        SCOPED_TRACE(zCase.strFile);
+        ASSERT_FALSE(zCase.strBytes.empty());
+        const ObjectsInputOutcome zOutcome = ReadAndWriteBackObjectsInput(
+            reinterpret_cast<const uint8_t*>(zCase.strBytes.data()), zCase.strBytes.size());
+        if (zCase.strExpected == "refused") {
+            EXPECT_FALSE(zOutcome.bAccepted);
+        } else {
+            ASSERT_EQ("written-back", zCase.strExpected);
+            EXPECT_TRUE(zOutcome.bAccepted);
+            EXPECT_TRUE(zOutcome.bWrittenBack) << zOutcome.strWriteError;
+        }
+    }
 }

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -119,6 +120,39 @@ TEST(KxmRuntimeClass, RegistrationHappensOncePerRecord)
     EXPECT_EQ(1u, st_CountInList(KXM_RUNTIME_CLASS(TstRcCube)));
     EXPECT_EQ(nullptr, pList->FromName("TstRcNoSuchClass"));
     EXPECT_EQ(nullptr, pList->FromName("tstrcshape"));
+}
+
+// The first record of the list answers a name, as the list is walked: one
+// registered later under the name of another hides it while it is listed,
+// whichever of the two leaves first.
+TEST(KxmRuntimeClass, TheLatestListedRecordOfANameAnswers)
+{
+    KxmRuntimeClassList* pList = KxmRuntimeClassList::GetInstance();
+    const uint64_t nBefore = pList->GetCount();
+    auto fnRecord = [] {
+        return std::make_unique<KxmRuntimeClass>("TstRcTwice", 0, 0, "MOX", 2, nullptr, nullptr, nullptr, nullptr);
+    };
+    for (bool bLaterLeavesFirst : {true, false}) {
+        SCOPED_TRACE(bLaterLeavesFirst ? "later leaves first" : "earlier leaves first");
+        std::unique_ptr<KxmRuntimeClass> pzEarlier = fnRecord();
+        pList->Register(pzEarlier.get());
+        EXPECT_EQ(pzEarlier.get(), pList->FromName("TstRcTwice"));
+        std::unique_ptr<KxmRuntimeClass> pzLater = fnRecord();
+        pList->Register(pzLater.get());
+        EXPECT_EQ(pzLater.get(), pList->FromName("TstRcTwice"));
+        if (bLaterLeavesFirst) {
+            pzLater.reset();
+            EXPECT_EQ(pzEarlier.get(), pList->FromName("TstRcTwice"));
+        } else {
+            pzEarlier.reset();
+            EXPECT_EQ(pzLater.get(), pList->FromName("TstRcTwice"));
+        }
+        EXPECT_EQ(KXM_RUNTIME_CLASS(TstRcCube), pList->FromName("TstRcCube"));
+        pzEarlier.reset();
+        pzLater.reset();
+        EXPECT_EQ(nullptr, pList->FromName("TstRcTwice"));
+        EXPECT_EQ(nBefore, pList->GetCount());
+    }
 }
 
 TEST(KxmRuntimeClass, ClassIdsAreUniqueAndDrawnInOrder)

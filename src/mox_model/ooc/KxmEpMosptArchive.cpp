@@ -47,13 +47,26 @@ void MogEpWriteFloats(KxmArchive& ar, const std::vector<float>& vf)
         MogEpWriteFloat(ar, f);
 }
 
+// One read for the whole array: the count is checked against what remains
+// before anything is sized, and the bytes are turned around only when the
+// archive's order is not the machine's.
 void MogEpReadFloats(KxmArchive& ar, std::vector<float>& vf)
 {
+    static_assert(sizeof(float) == sizeof(uint32_t), "4-byte floats");
     const uint64_t n = ar.ReadCompactSize();
     ar.CheckRemaining(n, 4);
     std::vector<float> vfNew(static_cast<size_t>(n));
-    for (float& f : vfNew)
-        f = MogEpReadFloat(ar);
+    if (n != 0 && ar.Read(vfNew.data(), n * 4) != n * 4)
+        MogThrowArchiveException(KxmArchiveException::endOfFile, ar.GetFilePath());
+    const bool bHostLittleEndian = __BYTE_ORDER__ == __ORDER_LITTLE_ENDIAN__;
+    if (ar.IsReadLittleEndian() != bHostLittleEndian) {
+        for (float& f : vfNew) {
+            uint32_t u = 0;
+            std::memcpy(&u, &f, 4);
+            u = __builtin_bswap32(u);
+            std::memcpy(&f, &u, 4);
+        }
+    }
     vf.swap(vfNew);
 }
 

@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -191,16 +192,42 @@ TEST_F(KxmModelArchiveTest, CutOrDamagedArchivesEndInAnException)
     }
     // A damaged byte may still read as some model, but never crashes, and a
     // count blown up to its largest value is refused before it sizes anything.
+    // What is read can be written again.
     for (size_t i = 0; i < v.size(); i += nStep) {
         for (uint8_t by : {uint8_t(0x00), uint8_t(0xFF), uint8_t(v[i] ^ 0x5A)}) {
             Bytes vBad = v;
             vBad[i] = by;
             KxmModelSessionPtr pzRead = NewSession();
+            bool bRead = false;
             try {
                 Read(pzRead, vBad);
+                bRead = true;
             } catch (const KxuException&) {
             }
+            if (bRead) {
+                EXPECT_NO_THROW(Write(pzRead, true)) << "byte " << i << " made " << int(by);
+            }
         }
+    }
+}
+
+// The type of a property turned into that of an element reference, which no
+// archive can hold: the model is refused rather than read as one that cannot
+// be written again.
+TEST_F(KxmModelArchiveTest, APropertyTypedAsAnElementReferenceIsRefused)
+{
+    for (bool bCompact : {true, false}) {
+        SCOPED_TRACE(bCompact ? "compact" : "full width");
+        Bytes v = Write(m_pzSession, bCompact);
+        // The instance's transformation: its key, then its type.
+        const std::string strKey = "$Xform";
+        const auto it = std::search(v.begin(), v.end(), strKey.begin(), strKey.end());
+        ASSERT_NE(it, v.end());
+        const size_t iType = static_cast<size_t>(it - v.begin()) + strKey.size();
+        ASSERT_EQ(6, v[iType]);
+        v[iType] = 5;
+        KxmModelSessionPtr pzRead = NewSession();
+        EXPECT_THROW(Read(pzRead, v), KxuException);
     }
 }
 

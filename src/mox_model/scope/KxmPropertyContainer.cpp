@@ -39,6 +39,18 @@ std::vector<KxmPropertyValue> st_CopyExact(const std::vector<KxmPropertyValue>& 
     return vzNew;
 }
 
+// A value as the container stores it. An element reference has no archive
+// form (its writer refuses it), so a container holding one could never be
+// written again: the archive is refused here, the value left empty.
+void st_ReadStorableValue(KxmArchive& ar, KxmPropertyValue& zValue)
+{
+    ar >> zValue;
+    if (zValue.GetPropertyMajorType() == KXM_PROPTYPE_ELEMENT) {
+        zValue.CleanUp();
+        KXU_THROW("Invalid property type");
+    }
+}
+
 // The object-model library version the archive is written for, from its
 // head; an archive without head is of this build's version.
 int32_t st_GetLibraryVersion(const KxmArchive& ar)
@@ -444,7 +456,7 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyContainer& container)
         if (ar.IsMementoMode()) {
             for (KxmPropertyValue& zValue : vzMap) {
                 zValue.SetMeaningCode(static_cast<int32_t>(ar.ReadCompactUInt32()));
-                ar >> zValue;
+                st_ReadStorableValue(ar, zValue);
             }
             return ar;
         }
@@ -453,7 +465,7 @@ KxmArchive& operator>>(KxmArchive& ar, KxmPropertyContainer& container)
             ar.ReadString(strKey);
             const KxmPropertyKey key(KxuString(strKey, KxuString::GetCurrentCharSetMode()));
             zValue.SetMeaningCode(container.GetMeaningCode(key));
-            ar >> zValue;
+            st_ReadStorableValue(ar, zValue);
         }
         return ar;
     });

@@ -2,6 +2,7 @@
 
 #include "mox_model/archive/KxmArchiveException.h"
 #include "mox_model/archive/KxmArchiveMapper.h"
+#include "mox_model/archive/KxmArchiveSizedBlock.h"
 #include "mox_model/archive/KxmVersion.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_utility/file/KxuMemFile.h"
@@ -212,6 +213,61 @@ TEST_F(KxmPropertyContainerTest, MementoArchiveKeepsMapOrderAndRawCodes)
     KxmPropertyValue out;
     ASSERT_TRUE(read.GetProperty(KxmPropertyKey("$Alpha"), &out));
     EXPECT_EQ(2, out.GetInteger64());
+}
+
+// An element reference has no archive form: the writer refuses a container
+// that holds one, and the reader refuses, in either mode, the archive that
+// would give one, so that whatever a container reads it can write again.
+TEST_F(KxmPropertyContainerTest, AnElementReferenceIsRefusedWrittenAndRead)
+{
+    // There is no constructor of element references: read one.
+    KxmPropertyValue element;
+    Load(Bytes{5, 0}, true, [&](KxmArchive& ar) { ar >> element; });
+    ASSERT_EQ(uint32_t(KXM_PROPTYPE_ELEMENT), element.GetPropertyMajorType());
+    struct Case {
+        const char* acName;
+        bool bMemento;
+    };
+    for (const Case& c : {Case{"normal", false}, Case{"memento", true}}) {
+        SCOPED_TRACE(c.acName);
+        const uint32_t nMemento = c.bMemento ? uint32_t(KxmArchive::MODE_MEMENTO) : 0u;
+        const uint32_t nStore = KxmArchive::MODE_STORE | nMemento;
+        const uint32_t nLoad = KxmArchive::MODE_LOAD | nMemento;
+        TstContainer source(&m_zSession);
+        source.SetProperty(KxmPropertyKey("$Name"), Text("n"));
+        source.SetProperty(KxmPropertyKey("$Ref"), element);
+        EXPECT_TRUE(ThrowsWith([&] { Store(true, [&](KxmArchive& ar) { source.Serialize(ar); }, nStore); },
+                               "Invalid property type"));
+
+        // The bytes that container would have given.
+        auto fnKey = [&](KxmArchive& ar, const char* acKey) {
+            if (c.bMemento)
+                ar.WriteCompactUInt32(static_cast<uint32_t>(source.GetMeaningCode(KxmPropertyKey(acKey))));
+            else
+                ar.WriteString(acKey);
+        };
+        const Bytes v = Store(
+            true,
+            [&](KxmArchive& ar) {
+                ar.WriteCompactUInt32(2);
+                fnKey(ar, "$Name");
+                ar << Text("n");
+                fnKey(ar, "$Ref");
+                ar.WriteCompactUInt32(KXM_PROPTYPE_ELEMENT);
+                KxmArchiveSizedBlock zBlock(ar, c.bMemento);
+                zBlock.End();
+            },
+            nStore);
+        TstContainer read(&m_zSession);
+        EXPECT_TRUE(ThrowsWith([&] { Load(v, true, [&](KxmArchive& ar) { read.Serialize(ar); }, nLoad); },
+                               "Invalid property type"));
+        for (const KxmPropertyValue& zValue : read.GetValueMapForMoxInternalUse())
+            EXPECT_NE(uint32_t(KXM_PROPTYPE_ELEMENT), zValue.GetPropertyMajorType());
+        KxmPropertyValue out;
+        ASSERT_TRUE(read.GetProperty(KxmPropertyKey("$Name"), &out));
+        EXPECT_EQ("n", out.GetText().GetUTF8String());
+        EXPECT_NO_THROW(Store(true, [&](KxmArchive& ar) { read.Serialize(ar); }, nStore));
+    }
 }
 
 TEST_F(KxmPropertyContainerTest, AnArchiveForLibraryVersion1GetsNo64BitIntegersOrVolumes)
