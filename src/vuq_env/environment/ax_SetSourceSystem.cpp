@@ -15,8 +15,10 @@
 
 #include <cerrno>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -45,9 +47,10 @@ int st_SetSystem(const char* acName, int32_t iCadId, bool bSource)
     });
 }
 
-// The output that ax_stflwt prepared: the stream it left in the model, the
-// nameless file behind that stream (so that a stream closed since, and
-// another one at the same address, is not taken for it) and the name.
+// An output prepared for a name (ax_OpenOutputStream): the stream, the
+// nameless file behind it (so that a stream closed since, and another one
+// at the same address, is not taken for it) and the name. The converter's
+// output stays known while another write prepares its own.
 struct st_PreparedOutput {
     FILE* pzStream = nullptr;
     dev_t uDevice = 0;
@@ -55,10 +58,28 @@ struct st_PreparedOutput {
     std::string strSystemPath;
 };
 
-st_PreparedOutput& st_Prepared()
+std::vector<st_PreparedOutput>& st_Prepared()
 {
-    static st_PreparedOutput s_zPrepared;
-    return s_zPrepared;
+    static std::vector<st_PreparedOutput> s_vPrepared;
+    return s_vPrepared;
+}
+
+void st_Forget(FILE* pzStream)
+{
+    std::vector<st_PreparedOutput>& v = st_Prepared();
+    v.erase(std::remove_if(v.begin(), v.end(), [&](const st_PreparedOutput& z) { return z.pzStream == pzStream; }),
+            v.end());
+}
+
+const st_PreparedOutput* st_FindPrepared(FILE* pzStream)
+{
+    struct stat zStat = {};
+    if (pzStream == nullptr || ::fstat(::fileno(pzStream), &zStat) != 0 || zStat.st_nlink != 0)
+        return nullptr;
+    for (const st_PreparedOutput& z : st_Prepared())
+        if (z.pzStream == pzStream && z.uDevice == zStat.st_dev && z.uInode == zStat.st_ino)
+            return &z;
+    return nullptr;
 }
 
 FILE* st_StreamOf(int fd)
@@ -113,8 +134,10 @@ FILE* st_OpenPrepared(const std::string& strSystemPath)
         return nullptr;
     }
     FILE* pzFile = st_StreamOf(fd);
-    if (pzFile != nullptr)
-        st_Prepared() = {pzFile, zStat.st_dev, zStat.st_ino, strSystemPath};
+    if (pzFile != nullptr) {
+        st_Forget(pzFile);
+        st_Prepared().push_back({pzFile, zStat.st_dev, zStat.st_ino, strSystemPath});
+    }
     return pzFile;
 }
 
@@ -149,7 +172,7 @@ int st_OpenFileToWrite(const char* acPath)
     const char* acShown = bStored ? acStored : acPath;
     FILE* pzFile = nullptr;
     if (bStored) {
-        pzFile = st_OpenForWriting(KxuSystemPath(acStored));
+        pzFile = ax_OpenOutputStream(acStored);
     }
     if (pzFile == nullptr) {
         const char* aacArgument[1] = {acShown};
@@ -168,13 +191,34 @@ int st_OpenFileToWrite(const char* acPath)
 
 } // namespace
 
+FILE* ax_OpenOutputStream(const char* acPath)
+{
+    if (acPath == nullptr || acPath[0] == '\0')
+        return nullptr;
+    return st_OpenForWriting(KxuSystemPath(acPath));
+}
+
+int ax_CloseOutputStream(FILE* pzStream)
+{
+    if (pzStream == nullptr)
+        return 0;
+    st_Forget(pzStream);
+    return std::fclose(pzStream);
+}
+
 bool ax_IsPreparedOutput(FILE* pzStream, const char* acPath)
 {
-    const st_PreparedOutput& z = st_Prepared();
-    struct stat zStat = {};
-    return pzStream != nullptr && acPath != nullptr && pzStream == z.pzStream &&
-           ::fstat(::fileno(pzStream), &zStat) == 0 && zStat.st_nlink == 0 && zStat.st_dev == z.uDevice &&
-           zStat.st_ino == z.uInode && KxuSystemPath(acPath) == z.strSystemPath;
+    const st_PreparedOutput* pz = st_FindPrepared(pzStream);
+    return pz != nullptr && acPath != nullptr && KxuSystemPath(acPath) == pz->strSystemPath;
+}
+
+bool ax_GetPreparedOutputPath(FILE* pzStream, std::string* pstrSystemPath)
+{
+    const st_PreparedOutput* pz = st_FindPrepared(pzStream);
+    if (pz == nullptr || pstrSystemPath == nullptr)
+        return false;
+    *pstrSystemPath = pz->strSystemPath;
+    return true;
 }
 
 int ax_SetSourceSystem(int32_t iCadId)

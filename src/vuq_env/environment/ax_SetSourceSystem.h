@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 // Stores the source CAD id, then the product id of (source, target). 11 the
 // id was refused, 12 the target could not be read, 13 "invalid target
@@ -24,10 +25,22 @@ int ax_SetTargetSystem(int32_t iCadId);
 int ax_stflwt(const char* acPath, int32_t iSourceCadId, int32_t iExecutionType, int32_t iProductId, int32_t iVer1,
               int32_t iVer2, int32_t iVer3);
 
-// True when pzStream is the stream that ax_stflwt left in the model for
-// acPath (current mode): a nameless file, never written; the writers make
-// the output beside the name and rename it into place when complete.
+// The output stream for acPath (current mode) as ax_stflwt opens it: a
+// nameless file beside the name, or a device or pipe of that name itself.
+// Null when the output cannot be written (see ax_stflwt) or the name is
+// empty.
+FILE* ax_OpenOutputStream(const char* acPath);
+// Closes a stream of ax_OpenOutputStream and forgets it; fclose's result.
+int ax_CloseOutputStream(FILE* pzStream);
+
+// True when pzStream is a nameless stream that ax_OpenOutputStream (or
+// ax_stflwt) opened for acPath (current mode); it is never written: the
+// writers make the output beside the name and rename it into place when
+// complete.
 bool ax_IsPreparedOutput(FILE* pzStream, const char* acPath);
+// The name (system form) such a stream was opened for; false for any
+// other stream.
+bool ax_GetPreparedOutputPath(FILE* pzStream, std::string* pstrSystemPath);
 
 // The current model's source CAD id; the accessor's result.
 int ax_GetCurrentOrgCadId(int32_t* piCadId);

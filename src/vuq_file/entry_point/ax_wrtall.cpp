@@ -33,7 +33,6 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_utility/ax_CheckFileStatus.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -62,7 +61,6 @@ enum : int {
     // CAD ids the old output versions can carry.
     ST_LAST_OLD_CADID = 199,
     ST_CADID_REPLACEMENT = 100,
-    ST_FILE_STATUS_FILE = 0,
 };
 
 const char* const ST_FILE_WRITING_ERROR = "file writing error";
@@ -308,11 +306,11 @@ int st_WriteQox2(const char* acFileName)
     char acSaved[AX_FILE_NAME_SIZE] = {0};
     if (pzSaved != nullptr && ax_GetModelFileNameToWrite(pzModel, acSaved) != 0)
         return ax_Fail(acName, 12, "ax_GetModelFileNameToWrite");
-    // The stream does not truncate: the writers put the complete text in
-    // place, and a failed write leaves an earlier file as it was (a file
-    // this call made goes again).
-    const bool bExisted = ax_CheckFileStatus(acFileName) == ST_FILE_STATUS_FILE;
-    FILE* pzFile = mog_fopen(acFileName, "a");
+    // Nothing is opened or made under the name: the writers put the
+    // complete text in place by a rename, so until then (and after a failed
+    // write) an earlier file there stays as it was. A device is written
+    // through.
+    FILE* pzFile = ax_OpenOutputStream(acFileName);
     if (pzFile == nullptr)
         return ax_Fail(acName, AX_WRTALL_RC_OPEN, "Failed to open the QOX");
     int iRc = 0;
@@ -325,11 +323,9 @@ int st_WriteQox2(const char* acFileName)
         iRc = ax_Fail(acName, 25, "ax_GetModelFilePtrToWrite");
     if (st_SetFileToWrite(pzSaved, acSaved) != 0 && iRc == 0)
         iRc = ax_Fail(acName, 32, "st_SetFileToWrite");
-    const bool bClosed = std::fclose(pzFile) == 0;
-    if (!bClosed && iRc == 0)
+    // A device got the text through this stream: its close is checked.
+    if (ax_CloseOutputStream(pzFile) != 0 && iRc == 0)
         iRc = ax_Fail(acName, 24, ST_FILE_WRITING_ERROR);
-    if (iRc != 0 && !bExisted)
-        mog_remove(acFileName);
     return iRc;
 }
 

@@ -13,13 +13,38 @@
 #include "mox_model/rep/KxmModel.h"
 #include "mox_model/rep/KxmOccTree.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ShowProgress.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// What stands under a name while a write reports progress.
+struct WatchedName {
+    std::string strPath;
+    int nCalls = 0;
+    bool bEverThere = false;
+    std::string strSeen;
+};
+WatchedName s_zWatched;
+
+void WatchName(int)
+{
+    ++s_zWatched.nCalls;
+    if (std::filesystem::exists(s_zWatched.strPath)) {
+        s_zWatched.bEverThere = true;
+        s_zWatched.strSeen = QrvTestDir::Read(s_zWatched.strPath);
+    }
+}
 
 class WriteQoxTest : public nftest::NeutralFileFixture {
 protected:
@@ -304,6 +329,95 @@ TEST_F(WriteQoxTest, AVersionOneWriteWithoutBodyLeavesNoFile)
     { std::FILE* p = std::fopen(strPath.c_str(), "w"); std::fputs("earlier\n", p); std::fclose(p); }
     EXPECT_EQ(AX_WRTALL_RC_TEXT_WRITE, ax_WriteQox(strPath.c_str()));
     EXPECT_EQ("earlier\n", QrvTestDir::Read(strPath));
+}
+
+// A text write touches nothing under its name until the complete file is
+// renamed onto it: while it runs the name holds what it held (nothing, or
+// the earlier file and its other names), a failed write leaves it so, and
+// a pipe named as the output gets the text through and stays.
+TEST_F(WriteQoxTest, ATextWriteLeavesTheNameAloneUntilItIsComplete)
+{
+    NewModel();
+    SetVersionSwitches(2, 7);
+    int iRc = -1;
+    const std::string strExpected = WriteQoxFile(&iRc);
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    const struct {
+        const char* acName;
+        bool bEarlier;
+        bool bFail;
+    } azCase[] = {{"New", false, false}, {"OverEarlier", true, false}, {"NewFails", false, true},
+                  {"OverEarlierFails", true, true}};
+    const AX_PROGRESS_CALLBACK pfSaved = ax_SetProgressCallback(WatchName);
+    ax_EnableProgress(1);
+    for (const auto& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        const std::string strPath = NewPath();
+        const std::string strLink = strPath + ".link";
+        if (z.bEarlier) {
+            std::ofstream(strPath) << "earlier\n";
+            ASSERT_EQ(0, ::link(strPath.c_str(), strLink.c_str()));
+        }
+        // Every name the writer may take beside the target is taken: the
+        // write fails after the text was made.
+        if (z.bFail) {
+            const std::string strBase = strPath + "." + std::to_string(static_cast<long long>(::getpid()));
+            for (int i = 0; i < 100; ++i)
+                std::filesystem::create_directory(strBase + (i == 0 ? "" : "." + std::to_string(i)) + ".tmp");
+        }
+        s_zWatched = WatchedName();
+        s_zWatched.strPath = strPath;
+        QrvErrorLogScope zLog;
+        iRc = ax_WriteQox(strPath.c_str());
+        // A write that fails stops before its progress.
+        if (!z.bFail) {
+            EXPECT_GT(s_zWatched.nCalls, 0) << "the write reports progress";
+            EXPECT_EQ(z.bEarlier, s_zWatched.bEverThere) << "nothing is made under the name while writing";
+            if (z.bEarlier) {
+                EXPECT_EQ("earlier\n", s_zWatched.strSeen);
+            }
+        }
+        if (z.bFail) {
+            EXPECT_EQ(AX_WRTALL_RC_TEXT_WRITE, iRc);
+            EXPECT_EQ(z.bEarlier, std::filesystem::exists(strPath));
+            if (z.bEarlier) {
+                EXPECT_EQ("earlier\n", QrvTestDir::Read(strPath));
+            }
+        } else {
+            EXPECT_EQ(0, iRc) << readtest::ErrorText();
+            EXPECT_EQ(strExpected, QrvTestDir::Read(strPath));
+        }
+        if (z.bEarlier) {
+            EXPECT_EQ("earlier\n", QrvTestDir::Read(strLink)) << "another name of the earlier file";
+        }
+    }
+    ax_SetProgressCallback(pfSaved);
+
+    const std::string strPipe = NewPath(".pipe");
+    ASSERT_EQ(0, ::mkfifo(strPipe.c_str(), 0600));
+    // Held open for reading and writing, the pipe has a reader before the
+    // write starts and never reports its end: the reader takes the bytes
+    // the file has.
+    const int fdPipe = ::open(strPipe.c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(fdPipe, 0);
+    std::string strThrough;
+    std::thread zReader([&] {
+        char acBuffer[4096];
+        while (strThrough.size() < strExpected.size()) {
+            const ssize_t n = ::read(fdPipe, acBuffer, sizeof(acBuffer));
+            if (n <= 0)
+                break;
+            strThrough.append(acBuffer, static_cast<size_t>(n));
+        }
+    });
+    iRc = ax_WriteQox(strPipe.c_str());
+    zReader.join();
+    ::close(fdPipe);
+    EXPECT_EQ(0, iRc) << readtest::ErrorText();
+    EXPECT_EQ(strExpected, strThrough);
+    struct stat zStat = {};
+    ASSERT_EQ(0, ::stat(strPipe.c_str(), &zStat));
+    EXPECT_TRUE(S_ISFIFO(zStat.st_mode));
 }
 
 } // namespace

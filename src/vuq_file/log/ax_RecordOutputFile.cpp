@@ -49,10 +49,19 @@ KelRecordOutputFile::~KelRecordOutputFile()
 
 int KelRecordOutputFile::Open(const char* acTarget)
 {
-    Discard();
-    if (acTarget == nullptr || acTarget[0] == '\0')
+    if (acTarget == nullptr || acTarget[0] == '\0') {
+        Discard();
         return 1;
-    m_strTarget = st_SystemPath(acTarget);
+    }
+    return OpenBeside(st_SystemPath(acTarget));
+}
+
+int KelRecordOutputFile::OpenBeside(const std::string& strSystemTarget)
+{
+    Discard();
+    if (strSystemTarget.empty())
+        return 1;
+    m_strTarget = strSystemTarget;
     // The process id keeps two processes writing the same target apart; a
     // name left behind by an earlier process of the same id is stepped over.
     const std::string strBase = m_strTarget + "." + std::to_string(static_cast<long long>(::getpid()));
@@ -128,9 +137,12 @@ void KelRecordOutputFile::Discard()
 
 int ax_OpenOutputFor(FILE* pzStream, const char* acTarget, KelRecordOutputFile* pzOut)
 {
+    // A prepared stream stands for the name it was opened for, which the
+    // model's stored name may not spell the same way (an added extension).
+    std::string strPrepared;
+    if (ax_GetPreparedOutputPath(pzStream, &strPrepared))
+        return pzOut->OpenBeside(strPrepared) == 0 ? 0 : 2;
     const bool bNamed = pzStream != nullptr && acTarget != nullptr && acTarget[0] != '\0';
-    if (bNamed && ax_IsPreparedOutput(pzStream, acTarget))
-        return pzOut->Open(acTarget) == 0 ? 0 : 2;
     if (bNamed && st_IsTheFileItself(pzStream, acTarget) && pzOut->Open(acTarget) == 0)
         return 0;
     return pzOut->OpenScratch() == 0 ? 0 : 2;

@@ -21,6 +21,8 @@ public:
     // it is created anew (never through a symbolic link, never over an
     // existing entry). 0; 1 empty or null target; 2 the file cannot be made.
     int Open(const char* acTarget);
+    // The same for a target already in the system's form (UTF-8).
+    int OpenBeside(const std::string& strSystemTarget);
     // A scratch file that is never renamed (for text that is copied
     // elsewhere once complete): in the system temporary directory,
     // removed when the holder goes. 0; 2 it cannot be made.
@@ -47,12 +49,13 @@ private:
 };
 
 // Opens *pzOut for the text of the model's output stream pzStream, named
-// acTarget (current mode; may be empty): beside the target, for Commit to
-// rename onto it, when the stream is the output that ax_stflwt prepared
-// for that name or the regular file of that name itself; else (a device, a
-// stream of another file) a scratch file whose complete text the caller
-// copies into the stream, as also when the directory of a file opened
-// itself takes no new file. 0; 2 the file cannot be made.
+// acTarget (current mode; may be empty). Beside a name, for Commit to
+// rename onto it: for a prepared stream (ax_OpenOutputStream) beside the
+// name it was opened for, whatever acTarget says; for the regular file of
+// acTarget itself beside acTarget. Else (a device, a stream of another
+// file) a scratch file whose complete text the caller copies into the
+// stream, as also when the directory of a file opened itself takes no new
+// file. 0; 2 the file cannot be made.
 int ax_OpenOutputFor(FILE* pzStream, const char* acTarget, KelRecordOutputFile* pzOut);
 
 // Copies a file, from its start, to the end of an open stream with checked

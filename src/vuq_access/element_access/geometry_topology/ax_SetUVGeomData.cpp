@@ -35,7 +35,41 @@ NW_CURVE* st_CopyOrRaise(const NW_CURVE* pzCurve)
     return pzCopy;
 }
 
+// The curve two-dimensional in place, when it is not yet or its rational
+// flag is undetermined: 0, or the failing callee's code (short record).
+int st_MakeUvCurve2D(const char* acName, NW_CURVE* pzCurve)
+{
+    int iDim = 0, iRat = 0;
+    if (const int iRc = ac_GetNbcDimension(pzCurve, &iDim))
+        return ShortFail(acName, iRc, "ac_GetNbcDimension");
+    if (const int iRc = ac_GetNbcRational(pzCurve, &iRat))
+        return ShortFail(acName, iRc, "ac_GetNbcRational");
+    if (iDim != 2 || iRat == -1) {
+        double adTol[3] = {0.0, 0.0, 0.0};
+        if (const int iRc = ax_GetTol(adTol))
+            return ShortFail(acName, iRc, "ax_GetTol");
+        const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
+        if (const int iRc = nwStRatF(&zTol, pzCurve))
+            return ShortFail(acName, iRc, "nwStRatF");
+        if (const int iRc = ac_GetNbcRational(pzCurve, &iRat))
+            return ShortFail(acName, iRc, "ac_GetNbcRational");
+        if (const int iRc = nwMdDmRtCp(&zTol, 2, iRat, pzCurve))
+            return ShortFail(acName, iRc, "nwMdDmRtCp");
+    }
+    return 0;
+}
+
 } // namespace
+
+int ax_MakeUvCurve2D(NW_CURVE* pzCurve)
+{
+    const char* acName = "ax_MakeUvCurve2D";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pzCurve == nullptr)
+            return ShortFail(acName, 1, st_brep::NULL_POINTER);
+        return st_MakeUvCurve2D(acName, pzCurve);
+    });
+}
 
 int ax_SetUvg3DLength(AX_ELEMENT* pzUVGeom, double dLength)
 {
@@ -77,23 +111,8 @@ int ax_UpdateUvg2DGeometryInKeeping3D(AX_ELEMENT* pzUVGeom, NW_CURVE* pzCurve)
             return ShortFail(acName, 1, st_brep::NULL_POINTER);
         if (pzCurve == nullptr)
             return ShortFail(acName, 2, st_brep::NULL_POINTER);
-        int iDim = 0, iRat = 0;
-        if (const int iRc = ac_GetNbcDimension(pzCurve, &iDim))
-            return ShortFail(acName, iRc, "ac_GetNbcDimension");
-        if (const int iRc = ac_GetNbcRational(pzCurve, &iRat))
-            return ShortFail(acName, iRc, "ac_GetNbcRational");
-        if (iDim != 2 || iRat == -1) {
-            double adTol[3] = {0.0, 0.0, 0.0};
-            if (const int iRc = ax_GetTol(adTol))
-                return ShortFail(acName, iRc, "ax_GetTol");
-            const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
-            if (const int iRc = nwStRatF(&zTol, pzCurve))
-                return ShortFail(acName, iRc, "nwStRatF");
-            if (const int iRc = ac_GetNbcRational(pzCurve, &iRat))
-                return ShortFail(acName, iRc, "ac_GetNbcRational");
-            if (const int iRc = nwMdDmRtCp(&zTol, 2, iRat, pzCurve))
-                return ShortFail(acName, iRc, "nwMdDmRtCp");
-        }
+        if (const int iRc = st_MakeUvCurve2D(acName, pzCurve))
+            return iRc;
         // The holder frees the uv curve it had.
         pzHolder->SetUVCurveForVuqInternalUse(st_CopyOrRaise(pzCurve));
         return 0;

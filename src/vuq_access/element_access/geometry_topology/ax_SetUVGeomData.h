@@ -20,10 +20,14 @@ int ax_SetUvg3DLength(AX_ELEMENT* pzUVGeom, double dLength);
 int ax_SetUvg3DLengthType(AX_ELEMENT* pzUVGeom, int iType);
 // Index 0 or 1, else 99 "Index is out of range".
 int ax_SetUvgDummy(AX_ELEMENT* pzUVGeom, int iIndex, int iValue);
-// Makes pzCurve two-dimensional (in place, when it is not yet, or when its
-// rational flag is undetermined) and stores a copy as the uv curve; the 3D
-// curve and its length stay. Short records: 1 null holder, 2 null curve;
-// the callees' codes with their names ("ac_GetNbcDimension",
+// Makes pzCurve two-dimensional, the form a uv geometry holds, in place:
+// when it is not yet, or when its rational flag is undetermined, the flag is
+// set from the weights and each point keeps (u, v), with its weight when
+// rational. Short records: 1 null curve; the callees' codes as below.
+int ax_MakeUvCurve2D(NW_CURVE* pzCurve);
+// Makes pzCurve two-dimensional (ax_MakeUvCurve2D) and stores a copy as the
+// uv curve; the 3D curve and its length stay. Short records: 1 null holder,
+// 2 null curve; the callees' codes with their names ("ac_GetNbcDimension",
 // "ac_GetNbcRational", "ax_GetTol", "nwStRatF", "nwMdDmRtCp").
 int ax_UpdateUvg2DGeometryInKeeping3D(AX_ELEMENT* pzUVGeom, NW_CURVE* pzCurve);
 // Replaces the 3D curve by a copy of pzCurve, or removes it (null), and

@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/create_delete/st_TopologyEdit.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_access/element_access/geometry_topology/st_ShellOpenClose.h"
 #include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
@@ -204,6 +205,9 @@ int ax_adduv2(AX_ELEMENT* pzTSur, AX_ELEMENT* pzEdge, AX_ELEMENT* pzGeomEdge, in
             if (st_Make2DCurve(iPointType, iOrder, nPoint, adKnot, adPoint, &z2D.p) != 0)
                 return ax_Fail(acName, 4, "st_CreateUVGeom");
         }
+        // Stored in the form the holder keeps (and a read gives back).
+        if (z2D.p != nullptr && ax_MakeUvCurve2D(z2D.p) != 0)
+            return ax_Fail(acName, pzG.IsNull() ? 4 : 5, "ax_MakeUvCurve2D");
 
         KxmSmartPtr<mox::KxmBrepTEdge> pzUvc;
         if (ax_AllocateUVCrv(&pzUvc) != 0 || pzUvc.IsNull())

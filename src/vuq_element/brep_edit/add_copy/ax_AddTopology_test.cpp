@@ -6,6 +6,8 @@
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
+
 #include "mox_model/brep/KxmBrepUVGeom.h"
 #include "mox_model/scope/KxmMaterialColor.h"
 #include "nurbs/analysis/na_tol_scope.h"
@@ -300,6 +302,9 @@ TEST_F(AddTopologyCubeTest, AFacePutIntoAShellLaterKeepsItsIds)
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
 }
 
+// Every point layout is stored as the uv geometry holds a uv curve (and a
+// read gives it back): two-dimensional, rational only when the weights
+// differ from 1, (u, v) or (u, v, w) per point.
 TEST_F(AddTopologyCubeTest, UvCurvePointLayouts)
 {
     const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
@@ -307,11 +312,12 @@ TEST_F(AddTopologyCubeTest, UvCurvePointLayouts)
         const char* acName;
         int iPointType;
         std::vector<double> vdPoint;
-        double adWeight[2];
+        int iRational;
+        std::vector<double> vdStored;
     } azCase[] = {
-        {"uv", 2, {0.0, 0.0, 1.0, 0.0}, {1.0, 1.0}},
-        {"uvw", 3, {0.0, 0.0, 0.5, 1.0, 0.0, 2.0}, {0.5, 2.0}},
-        {"uvzw", 4, {0.0, 0.0, 9.0, 1.0, 1.0, 0.0, 9.0, 1.0}, {1.0, 1.0}},
+        {"uv", 2, {0.0, 0.0, 1.0, 0.0}, 0, {0.0, 0.0, 1.0, 0.0}},
+        {"uvw", 3, {0.0, 0.0, 0.5, 1.0, 0.0, 2.0}, 1, {0.0, 0.0, 0.5, 1.0, 0.0, 2.0}},
+        {"uvzw", 4, {0.0, 0.0, 9.0, 1.0, 1.0, 0.0, 9.0, 1.0}, 0, {0.0, 0.0, 1.0, 0.0}},
     };
     for (const Case& z : azCase) {
         SCOPED_TRACE(z.acName);
@@ -323,10 +329,17 @@ TEST_F(AddTopologyCubeTest, UvCurvePointLayouts)
         EXPECT_EQ(3, pz->GetBoundaryForVuqInternalUse());
         const NW_CURVE* pz2D = pz->GetUVGeom()->GetUVCurveForVuqInternalUse();
         ASSERT_NE(nullptr, pz2D);
-        for (int i = 0; i < 2; ++i) {
-            EXPECT_DOUBLE_EQ(z.adWeight[i], pz2D->cpnt[4 * i + 3]);
-            EXPECT_DOUBLE_EQ(0.0, pz2D->cpnt[4 * i + 2]) << "the third value is no coordinate of a uv point";
-        }
+        EXPECT_EQ(2, pz2D->dim);
+        EXPECT_EQ(z.iRational, pz2D->ratflg);
+        EXPECT_EQ(z.vdStored, std::vector<double>(pz2D->cpnt, pz2D->cpnt + z.vdStored.size()));
+        // The holder's own setter, as the loader uses it, finds nothing to
+        // change.
+        NW_CURVE* pzAgain = nullptr;
+        ASSERT_EQ(0, nwCpyNbs(pz2D, &pzAgain));
+        EXPECT_EQ(0, ax_MakeUvCurve2D(pzAgain));
+        EXPECT_EQ(pz2D->ratflg, pzAgain->ratflg);
+        EXPECT_EQ(z.vdStored, std::vector<double>(pzAgain->cpnt, pzAgain->cpnt + z.vdStored.size()));
+        nwFreNbs(&pzAgain);
         EXPECT_EQ(pz->GetTSurface().Get(), BrepObjectOf<mox::KxmBrepTSurface>(TSur()).Get());
     }
 }
@@ -363,8 +376,11 @@ TEST_F(AddTopologyCubeTest, GeometryEdgeGivesItsCurveAndGoes)
     ASSERT_EQ(0, ax_adduvc(BrepIdOf(TSur()), BrepIdOf(Edge()), iCarrierId, 1, 0, 2, 2, 0, nullptr, nullptr, &pzUvc));
     const NW_CURVE* pz2D = BrepObjectOf<mox::KxmBrepTEdge>(pzUvc)->GetUVGeom()->GetUVCurveForVuqInternalUse();
     ASSERT_NE(nullptr, pz2D);
+    EXPECT_EQ(2, pz2D->dim) << "the edge's curve is stored as a uv curve";
+    EXPECT_EQ(0, pz2D->ratflg);
     EXPECT_DOUBLE_EQ(0.25, pz2D->cpnt[0]);
-    EXPECT_DOUBLE_EQ(0.75, pz2D->cpnt[4]);
+    EXPECT_DOUBLE_EQ(0.5, pz2D->cpnt[1]);
+    EXPECT_DOUBLE_EQ(0.75, pz2D->cpnt[2]);
     EXPECT_EQ(nEdges - 1, BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
     AX_ELEMENT* pzGone = nullptr;
     EXPECT_NE(0, ax_ckegid(iCarrierId, &pzGone));
