@@ -96,11 +96,6 @@ std::string st_ComponentTypeName(int32_t eType)
     return eType == 2 ? std::string("assembly") : vuq::KelEnumComponentType(eType).ToString();
 }
 
-AX_ELEMENT* st_LinkOf(const KxmSmartPtr<KxmComponent>& pzComp)
-{
-    return pzComp.IsNull() ? nullptr : static_cast<AX_ELEMENT*>(pzComp->GetElementLayerRecord());
-}
-
 } // namespace
 
 void st_DeleteUnnecessaryElements(const KxmSmartPtr<KxmOccurrence>& pzOcc, const KxmSmartPtr<KxmComponent>& pzCompIn,

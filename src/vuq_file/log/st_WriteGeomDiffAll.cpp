@@ -154,14 +154,6 @@ int st_WriteEntity(const char* acName, AX_ELEMENT* pzElem, RkdAttrList azAttr)
     return 0;
 }
 
-_AX_BODY* st_BodyOf(AX_ELEMENT* pzElem)
-{
-    _AX_BODY* pzBody = nullptr;
-    if (ax_GetElementBody(pzElem, &pzBody) != 0)
-        return nullptr;
-    return pzBody;
-}
-
 } // namespace
 
 int st_WriteRelatedVertex(AX_ELEMENT* pzVertex)
