@@ -10,7 +10,6 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -25,6 +24,7 @@
 #include "vuq_element/element_ops/brep_records/ax_DeleteAssemblyInstance.h"
 #include "vuq_element/element_ops/properties/axo_CreateAssembly.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 #include "vuq_file/log/st_WriteGeomDiffAll.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -14,6 +13,7 @@
 #include "vuq_file/log/st_WriteTagXYZ.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/ax_sfvect.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -11,9 +11,9 @@
 #include "vuq_element/brep_edit/create_delete/st_TopologyEdit.h"
 
 #include "vuq_access/element_access/geometry_topology/st_ShellOpenClose.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
