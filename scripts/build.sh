@@ -13,11 +13,13 @@ bdir="$root/build/$flavour"
 jobs="$(nproc)"
 
 # CI keeps line tables only: enough for sanitizer and crash stacks, and the
-# object files stay a fraction of the size.
+# object files stay a fraction of the size. CI's release build also fails on
+# a warning in our code.
 g=-g
-if [ "${CI:-}" = true ]; then g=-g1; fi
+werror=OFF
+if [ "${CI:-}" = true ]; then g=-g1; werror=ON; fi
 case "$flavour" in
-  release)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo
+  release)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERNEL_WERROR=$werror
                   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
   sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DKERNEL_SANITIZE=ON -DKERNEL_FUZZ=ON -DKERNEL_BENCH=OFF
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++

@@ -61,7 +61,7 @@ int ap_GetMaxDiv(const NW_CURVE* pzCrv, NF_SURFACE* pzSrf, const UV_PASS_TABLE* 
     // written even temporarily.
     int32_t iUPole = pzSrf->upolflg, iVPole = pzSrf->vpolflg;
     if (iUPole == -1 || iVPole == -1) {
-        NF_WORK_SURF zWork = {pzSrf, -1, -1};
+        NF_WORK_SURF zWork = {pzSrf, -1, -1, {}};
         const ZB_TOL zPole = {zbGetFitTol(), zbGetPrmTol(), 0.0};
         const int32_t nMark = zb::ErrorMark();
         if (nfwStPolF(&zPole, &zWork) == 0) {

@@ -37,7 +37,7 @@ int st_IsPntOnPole(NF_WORK_SURF* pzWork, const NF_PRP_CANDIDATE& c, bool* pbOnPo
     const NF_SURFACE* pzSrf = pzWork->srf;
     if (pzSrf->upolflg == -1 || pzSrf->vpolflg == -1) {
         // Computed into the work surface: the surface itself is not written.
-        NF_WORK_SURF zFlags = {pzWork->srf, pzWork->upolflg, pzWork->vpolflg};
+        NF_WORK_SURF zFlags = {pzWork->srf, pzWork->upolflg, pzWork->vpolflg, {}};
         const ZB_TOL zTol = {zbGetFitTol(), zbGetPrmTol(), zbGetFitTol()};
         if (nfwStPolF(&zTol, &zFlags) == 0) {
             pzWork->upolflg = zFlags.upolflg;

@@ -576,7 +576,9 @@ bool SurfaceKernel(const ZB_TOL* pzTol, const NF_SURFACE* pzSrf, NF_DEBOOR* pzAr
     double* Bv = MV > 0 ? aBv : pzArea->vbxfunc;
     SpanBasis<MU>(Bu, mu, su, uu, pzSrf->uknot, eps);
     SpanBasis<MV>(Bv, mv, sv, vv, pzSrf->vknot, eps);
-    double aDu[MU > 0 ? MU : ZB_MAXORD], aDv[MV > 0 ? MV : ZB_MAXORD];
+    // Zeroed although only read when asked for: the compiler cannot tie the
+    // reads to the same flags as the writes.
+    double aDu[MU > 0 ? MU : ZB_MAXORD] = {}, aDv[MV > 0 ? MV : ZB_MAXORD] = {};
     if (bDu)
         SpanFirstDerivative<MU>(aDu, Bu, mu, su, pzSrf->uknot, eps);
     if (bDv)

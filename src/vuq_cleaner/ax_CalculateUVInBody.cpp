@@ -1,6 +1,5 @@
 #include "vuq_cleaner/ax_CalculateUVInBody.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -9,6 +8,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

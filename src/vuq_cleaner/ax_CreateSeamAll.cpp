@@ -1,6 +1,5 @@
 #include "vuq_cleaner/ax_CreateSeamAll.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -8,6 +7,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_seam/ax_CreateSeamOfFace.h"
 #include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"

@@ -1,6 +1,5 @@
 #include "vuq_cleaner/ax_creltp.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -15,6 +14,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace2.h"
 #include "vuq_topology/seam_pole/ax_RemoveVeryShortEdgeInFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"

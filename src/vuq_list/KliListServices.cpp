@@ -1,9 +1,9 @@
 #include "vuq_list/KliListServices.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_CheckTimeLimit.h"
 #include "vuq_utility/ax_ShowProgress.h"

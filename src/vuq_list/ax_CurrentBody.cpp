@@ -1,10 +1,10 @@
 #include "vuq_list/ax_CurrentBody.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
-#include "vuq_access/model_data/ax_ModelQox3Entity.h"
-#include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListServices.h"
+#include "vuq_list/ax_BodyQox3Entity.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/st_ShortName.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_StringUtil.h"
 

@@ -1,6 +1,6 @@
 #include "vuq_list/ax_CurrentBody.h"
 
-#include "vuq_access/model_data/ax_ModelQox3Entity.h"
+#include "vuq_list/ax_BodyQox3Entity.h"
 
 #include "mox_assembly/KxmAssemblyTestSupport.h"
 #include "hdr/testing/ErrorLogScope.h"

@@ -1,6 +1,5 @@
 #include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -14,6 +13,7 @@
 #include "vuq_geometry/check/gm_CheckNbfOpnClsForDiv.h"
 #include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_cluvmm.h"

@@ -1,6 +1,5 @@
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -22,6 +21,7 @@
 #include "vuq_geometry/check/mcCkBdTl2.h"
 #include "vuq_geometry/check/st_CurveFoot.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"

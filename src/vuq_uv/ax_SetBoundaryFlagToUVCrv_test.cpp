@@ -3,7 +3,6 @@
 // decision keeps; partial flags between whole neighbours; seam uses.
 #include "vuq_uv/UvFaceTestSupport.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -12,6 +11,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CheckIfCurveIsSeam.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"

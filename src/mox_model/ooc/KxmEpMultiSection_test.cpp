@@ -17,10 +17,11 @@
 namespace mox {
 namespace {
 
-void SetBox(KxmEpSection& z, std::array<float, 6> afBox)
+void SetBox(KxmEpSection* pz, std::array<float, 6> afBox)
 {
-    std::memcpy(z.m_afBox, afBox.data(), sizeof(z.m_afBox));
-    z.m_bBoxDirty = false;
+    ASSERT_NE(pz, nullptr);
+    std::memcpy(pz->m_afBox, afBox.data(), sizeof(pz->m_afBox));
+    pz->m_bBoxDirty = false;
 }
 
 // An nx by ny grid of unit quads through the creator into a split mesh.
@@ -142,7 +143,7 @@ TEST(KxmEpMultiSectionTest, NodeBoxesSkipEmptySectionsAndLocateByCentres)
     EXPECT_FALSE(m.LocateSection(std::array<float, 3>{0, 0, 0}.data(), &iSection));
     EXPECT_EQ(KXM_EP_ID_DELETED, iSection);
     // One section with vertices, one without: the root box is the first's.
-    SetBox(*m.GetSection(1), {2, 0, 0, 4, 1, 1});
+    SetBox(m.GetSection(1), {2, 0, 0, 4, 1, 1});
     ASSERT_TRUE(m.GetSection(0)->RecomputeBox());
     m.InvalidateNodeBoxesAbove(1);
     float afBox[6];
@@ -151,7 +152,7 @@ TEST(KxmEpMultiSectionTest, NodeBoxesSkipEmptySectionsAndLocateByCentres)
               (std::array<float, 6>{afBox[0], afBox[1], afBox[2], afBox[3], afBox[4], afBox[5]}));
     EXPECT_EQ(1, m.m_vNodeBox[1].nValid);
     // Halfway between the centres (1 and 3) the lower section wins.
-    SetBox(*m.GetSection(0), {0, 0, 0, 2, 1, 1});
+    SetBox(m.GetSection(0), {0, 0, 0, 2, 1, 1});
     m.InvalidateNodeBoxesAbove(0);
     EXPECT_EQ(0, m.m_vNodeBox[1].nValid);
     for (const auto& c : {std::make_pair(2.0f, 0), std::make_pair(2.01f, 1), std::make_pair(-5.0f, 0)}) {

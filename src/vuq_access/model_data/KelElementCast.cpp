@@ -2,9 +2,9 @@
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_assembly/KxmAsmInst.h"
 #include "mox_assembly/KxmAssembly.h"

@@ -5,8 +5,8 @@
 #define KEL_ELEMENT_CAST_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/object/KxmObject.h"
 #include "mox_model/object/KxmObjectHeader.h"

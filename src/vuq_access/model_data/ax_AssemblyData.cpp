@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/st_ShortName.h"
 
 #include "mox_assembly/KxmAssembly.h"
 #include "mox_model/object/KxmComponent.h"

@@ -2,12 +2,12 @@
 
 #include "vuq_access/model_data/ax_GetElementPropertyOwner.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
-#include "vuq_access/model_data/ax_ModelQox3Entity.h"
 #include "vuq_access/model_data/ax_Qox2BackLink.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/st_BodyFileNames.h"
 #include "vuq_access/model_data/st_BodyMeshVolumes.h"
 #include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
+#include "vuq_list/ax_BodyQox3Entity.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_polygon/KelPolygonVolumeConverter.h"

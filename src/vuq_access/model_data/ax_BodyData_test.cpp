@@ -3,13 +3,13 @@
 #include "vuq_access/model_data/ax_BodyData.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_AccessTestSupport.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_FreePreviewInBody.h"
 #include "vuq_access/model_data/ax_GetBodyQox3Occurrence.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_SetBodyInputFileType.h"
 #include "vuq_access/element_access/body_model/ax_SetBodyOutputFileName.h"
 #include "vuq_access/element_access/body_model/ax_SetBodyOutputFileType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "hdr/testing/TestDir.h"

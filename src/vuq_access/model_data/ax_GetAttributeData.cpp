@@ -1,11 +1,11 @@
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 
 #include "vuq_access/model_data/ax_AttrUseHandle.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/st_AttributeDisplay.h"
 #include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include "mox_model/object/KxmAttribute.h"

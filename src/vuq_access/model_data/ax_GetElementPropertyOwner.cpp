@@ -1,10 +1,10 @@
 #include "vuq_access/model_data/ax_GetElementPropertyOwner.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmOccurrence.h"

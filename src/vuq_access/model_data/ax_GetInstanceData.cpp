@@ -1,10 +1,11 @@
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/st_ShortName.h"
 
 #include "mox_assembly/KxmAsmInst.h"
 #include "mox_model/object/KxmComponent.h"

@@ -2,10 +2,11 @@
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
+#include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -2,9 +2,10 @@
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "mox_assembly/KxmBody.h"

@@ -1,10 +1,11 @@
 // Id tables of the owners: the largest id of a kind, id changes that keep
 // the tables in step, and the restoring of ids from a body's stored tables.
 #include "vuq_access/element_access/geometry_topology/ax_AccessTestSupport.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_assembly/KxmBody.h"
 #include "mox_attribute/MogCreateAttribute.h"

@@ -1,7 +1,7 @@
 // The auto-stitch switch accessors, the type code writer, the stored id
 // table entry and the texts of refused names.
+#include "vuq_access/element_access/body_model/ax_SetElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_AccessTestSupport.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/element_access/body_model/ax_InitializeAutoSwitchEnv.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"

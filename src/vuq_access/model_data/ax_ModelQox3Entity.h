@@ -1,6 +1,6 @@
-// The records that a model or body record owns beside its plain fields: the
-// model's format-3 entity, its element-modify callback lists, its warning
-// callback and its texts, and a body's link to its object-model body.
+// The records that a model record owns beside its plain fields: the model's
+// format-3 entity, its element-modify callback lists, its warning callback
+// and its texts. A body's are in vuq_list/ax_BodyQox3Entity.h.
 #ifndef AX_MODEL_QOX3_ENTITY_H
 #define AX_MODEL_QOX3_ENTITY_H
 
@@ -65,12 +65,6 @@ enum : int32_t {
 
 struct _AX_MODEL_TEXTS {
     KxuString azText[AX_MODEL_TEXT_NUM];
-};
-
-struct _AX_BODY_QOX3_ENTITY {
-    mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
-    // Whether the body's attributes are to be converted to the old form.
-    int64_t iRequireToCnvAttributeToV2 = 0;
 };
 
 #endif

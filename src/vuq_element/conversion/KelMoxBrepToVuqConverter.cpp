@@ -4,7 +4,6 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
@@ -15,6 +14,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateCurve.h"
@@ -33,6 +33,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/gm_PrepareNbcDuplicatedTerminalKnot.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"

@@ -1,7 +1,6 @@
 #include "vuq_element/conversion/ax_CleanAttribute.h"
 
 #include "vuq_element/factory/st_ElementArray.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_GetAllAssembly.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUserAttributeData.h"
@@ -14,6 +13,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

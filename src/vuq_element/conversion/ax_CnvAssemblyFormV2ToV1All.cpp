@@ -2,8 +2,9 @@
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_GetGroupData.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -30,6 +31,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -10,7 +10,6 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -26,6 +25,7 @@
 #include "vuq_element/element_ops/properties/axo_CreateAssembly.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmElement.h"

@@ -1,6 +1,5 @@
 #include "vuq_element/conversion/ax_CnvAttributeV1ToV2All.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/conversion/ax_AsmConvMoveAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
@@ -9,6 +8,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -4,7 +4,6 @@
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_GetAllAssembly.h"
 #include "vuq_access/model_data/ax_GetBodyQox3Occurrence.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
@@ -13,6 +12,7 @@
 #include "vuq_element/element_ops/properties/ax_HandleInstancePath.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,7 +1,6 @@
 #include "vuq_element/conversion/ax_CnvOccTreeToV2Assembly.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetBodyQox3Occurrence.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -9,6 +8,7 @@
 #include "vuq_element/factory/ax_DeleteUnnecessaryQox3Element.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_qox3/xml/KelEnumComponentType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -94,11 +94,6 @@ std::set<KxmSmartPtr<KxmCompRep>, st_IdentityLess> st_CollectNecessaryCompRep(co
 std::string st_ComponentTypeName(int32_t eType)
 {
     return eType == 2 ? std::string("assembly") : vuq::KelEnumComponentType(eType).ToString();
-}
-
-AX_ELEMENT* st_LinkOf(const KxmSmartPtr<KxmComponent>& pzComp)
-{
-    return pzComp.IsNull() ? nullptr : static_cast<AX_ELEMENT*>(pzComp->GetElementLayerRecord());
 }
 
 } // namespace

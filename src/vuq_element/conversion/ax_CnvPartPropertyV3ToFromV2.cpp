@@ -3,12 +3,12 @@
 #include "vuq_element/conversion/st_GetPartPropertyConfingList.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/element_ops/properties/ax_GetElementProperty.h"
 #include "vuq_element/element_ops/properties/ax_RemoveElementProperty.h"
 #include "vuq_element/brep_edit/create_delete/ax_SetElementProperty.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

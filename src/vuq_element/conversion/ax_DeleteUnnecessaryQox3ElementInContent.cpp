@@ -1,10 +1,10 @@
 #include "vuq_element/conversion/ax_DeleteUnnecessaryQox3ElementInContent.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetBodyQox3Occurrence.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/conversion/ax_CnvOccTreeToV2Assembly.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmOccurrence.h"

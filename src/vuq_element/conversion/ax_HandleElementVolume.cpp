@@ -1,7 +1,7 @@
 #include "vuq_element/conversion/ax_HandleElementVolume.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_env/environment/KacElementCast.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmPropertyKey.h"

@@ -1,8 +1,8 @@
 #include "vuq_element/conversion/ax_HandleEntityNumberSet.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_HandleLogEntityContainer.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_qox3/xml/KelEntityNumberSet.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "vuq_utility/ax_Memory.h"

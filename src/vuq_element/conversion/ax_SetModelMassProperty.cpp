@@ -1,12 +1,12 @@
 #include "vuq_element/conversion/ax_SetModelMassProperty.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_element/qox3_interface/KelEnumPropertyType.h"
 #include "vuq_element/qox3_interface/KelQox3PropertyUtil.h"
 #include "vuq_element/element_ops/properties/ax_VolumeMassProperty.h"
 #include "vuq_element/qox3_interface/vuq_element_qox3_interface_impl.h"
 #include "vuq_element/qox3_interface/vuq_element_qox3_property_impl.h"
 #include "vuq_env/environment/KacElementCast.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmElement.h"

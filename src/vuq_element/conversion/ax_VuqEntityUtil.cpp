@@ -4,13 +4,13 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/ax_sfvect.h"
 #include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 

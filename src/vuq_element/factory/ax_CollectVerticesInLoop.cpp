@@ -1,9 +1,9 @@
 #include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/factory/st_ElementSet.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 

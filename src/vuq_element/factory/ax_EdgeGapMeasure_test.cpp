@@ -7,10 +7,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"

@@ -1,11 +1,11 @@
 #include "vuq_element/factory/ax_GetMaxEdgeTerminalGap.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/factory/ax_GetVxeEdgeTerminalCod.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"

@@ -1,6 +1,5 @@
 #include "vuq_element/factory/ax_GetMaxVtxSurfGapInVol.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -13,6 +12,7 @@
 #include "vuq_geometry/interface/query/gm_CheckCurveSurfMaxGap3_opt.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

@@ -2,10 +2,10 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_element/factory/st_ElementSet.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

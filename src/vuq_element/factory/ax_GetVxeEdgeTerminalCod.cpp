@@ -1,10 +1,10 @@
 #include "vuq_element/factory/ax_GetVxeEdgeTerminalCod.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 int ax_GetVxeEdgeTerminalCod(AX_ELEMENT* pzVxe, double adPoint[3])

@@ -1,8 +1,8 @@
 #include "vuq_element/factory/ax_HandleElemGeometryOrigin.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmPropertyKey.h"

@@ -2,9 +2,9 @@
 
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
 #include "vuq_element/factory/st_ElementArray.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -1,6 +1,5 @@
 #include "vuq_element/factory/ax_mrgshl.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
@@ -11,6 +10,7 @@
 #include "vuq_element/qox3_interface/ax_delshl.h"
 #include "vuq_element/brep_edit/add_copy/ax_delvlm.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -4,7 +4,7 @@
 #define ST_ELEMENT_ID_ORDER_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include <cstdint>
 #include <set>

@@ -2,8 +2,9 @@
 
 #include "vuq_element/factory/st_ElementArray.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include <algorithm>

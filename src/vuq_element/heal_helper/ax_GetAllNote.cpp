@@ -1,10 +1,10 @@
 #include "vuq_element/heal_helper/ax_GetAllNote.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementAttrUseListType.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,7 +1,6 @@
 #include "vuq_element/heal_helper/ax_HandleHalfInfiniteLine.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/body_model/ax_HandleAttributeMaterialColor.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -14,6 +13,7 @@
 #include "vuq_element/qox3_interface/ax_ckatid.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

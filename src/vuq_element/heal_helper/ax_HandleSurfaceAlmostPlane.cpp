@@ -1,6 +1,5 @@
 #include "vuq_element/heal_helper/ax_HandleSurfaceAlmostPlane.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
@@ -9,6 +8,7 @@
 #include "vuq_element/brep_edit/create_delete/st_AttributeArray.h"
 #include "vuq_element/factory/st_ElementArray.h"
 #include "vuq_element/element_ops/brep_records/st_MarkAttribute.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"

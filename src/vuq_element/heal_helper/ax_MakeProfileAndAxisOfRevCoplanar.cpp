@@ -1,6 +1,5 @@
 #include "vuq_element/heal_helper/ax_MakeProfileAndAxisOfRevCoplanar.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -15,6 +14,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/gm_CnvAnalyticToNURB.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"

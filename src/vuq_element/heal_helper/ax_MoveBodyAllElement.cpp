@@ -6,11 +6,12 @@
 #include "vuq_element/factory/st_ListOrder.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_GetGroupData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -3,8 +3,8 @@
 #include "vuq_element/element_ops/brep_records/ax_AttachInstanceContent.h"
 #include "vuq_element/heal_helper/ax_DetachContent.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

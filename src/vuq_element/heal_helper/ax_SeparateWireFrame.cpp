@@ -6,7 +6,6 @@
 #include "vuq_access/element_access/body_model/ax_GetGroupData.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/element_ops/brep_records/ax_AttachAssemblyInstance.h"
 #include "vuq_element/qox3_interface/ax_AttachElementToGroup.h"
@@ -20,6 +19,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -1,10 +1,10 @@
 #include "vuq_element/heal_helper/q3_IsComponentSplitFromAssembly.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/annotation/KelEnumComponentType.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmModelSession.h"

@@ -1,10 +1,10 @@
 #include "vuq_element/qox3_interface/ax_CreateIdentification.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/qox3_interface/ax_CreateNote.h"
 #include "vuq_element/brep_edit/create_delete/st_PmiScheme.h"
 #include "vuq_env/environment/KacElementCast.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/object/KxmElement.h"
 #include "mox_utility/base/KxuGuard.h"

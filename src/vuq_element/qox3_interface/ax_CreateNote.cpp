@@ -1,6 +1,5 @@
 #include "vuq_element/qox3_interface/ax_CreateNote.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/qox3_interface/ax_AddAttributeProperty.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
@@ -9,6 +8,7 @@
 #include "vuq_element/factory/st_ElementArray.h"
 #include "vuq_element/brep_edit/create_delete/st_PmiScheme.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include "mox_attribute/MogAddAttributeProperty.h"

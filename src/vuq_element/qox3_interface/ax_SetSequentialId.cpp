@@ -4,8 +4,8 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/factory/st_ElementArray.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"

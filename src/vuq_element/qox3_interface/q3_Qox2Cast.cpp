@@ -2,13 +2,13 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_element/qox3_interface/vuq_element_qox3_interface_impl.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmAttribute.h"

@@ -2,7 +2,6 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetElementPropertyOwner.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -11,6 +10,7 @@
 #include "vuq_env/environment/MogCreateObject.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_assembly/KxmAsmInst.h"
 #include "mox_assembly/KxmAssembly.h"

@@ -2,6 +2,7 @@
 // their attribute uses and properties, both ways.
 #include "vuq_env/environment/KacElementCast.h"
 
+#include "vuq_access/element_access/body_model/ax_SetElementType.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_env/environment/KevTestSupport.h"
 

@@ -1,8 +1,8 @@
 #include "vuq_env/environment/KacQox2Element.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/body_model/ax_SetElementType.h"
 #include "vuq_env/environment/MogCreateObject.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"

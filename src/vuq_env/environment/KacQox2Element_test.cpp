@@ -3,6 +3,7 @@
 // the record lives and count as deleted once it is freed; unloaded texts.
 #include "vuq_env/environment/KacQox2Element.h"
 
+#include "vuq_access/element_access/body_model/ax_SetElementType.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_env/environment/KevTestSupport.h"
 

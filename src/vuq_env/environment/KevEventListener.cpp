@@ -1,10 +1,10 @@
 #include "vuq_env/environment/KevEventListener.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelQox3Entity.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_HandleLogEntityContainer.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"

@@ -2,12 +2,12 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_env/environment/MogCreateObject.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -8,7 +8,6 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
 #include "vuq_env/environment/KacQox2Element.h"
@@ -16,6 +15,7 @@
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliVuqListOldImpl.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/ax_ListInterfaceTable.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"

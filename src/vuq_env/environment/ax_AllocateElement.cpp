@@ -2,10 +2,10 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 
+#include "vuq_access/element_access/body_model/ax_SetElementType.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_AttrUseHandle.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_ModelQox3Entity.h"
 #include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
@@ -13,6 +13,8 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_env/environment/MogCreateObject.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_BodyQox3Entity.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_polygon/ax_LockElement.h"
 
 #include "mox_assembly/KxmAsmInst.h"

@@ -2,11 +2,12 @@
 
 #include "vuq_access/model_data/ax_AttrUseHandle.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_ModelQox3Entity.h"
 #include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
+#include "vuq_list/ax_BodyQox3Entity.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "mox_assembly/KxmAsmInst.h"

@@ -2,13 +2,14 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListLink.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

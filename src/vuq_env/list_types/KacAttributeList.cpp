@@ -1,7 +1,6 @@
 #include "vuq_env/list_types/KacAttributeList.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -13,6 +12,7 @@
 #include "vuq_list/KliListWalk.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListInterfaceTable.h"
 
 #include "mox_model/object/KxmAttribute.h"

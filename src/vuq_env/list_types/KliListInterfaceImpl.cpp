@@ -3,10 +3,10 @@
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_AttrUseHandle.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListInterfaceTable.h"
 
 #include "mox_assembly/KxmAsmInst.h"

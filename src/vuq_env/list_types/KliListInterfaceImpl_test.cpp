@@ -7,12 +7,12 @@
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_AttrUseHandle.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_list/KliListTestSupport.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/ax_ListInterfaceTable.h"
 

@@ -4,11 +4,11 @@
 // back by the component-file reader and written again.
 #include "vuq_file/entry_point/ComponentFileOperator.h"
 
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_file/entry_point/BrepMemberTestSupport.h"
 #include "vuq_file/entry_point/ComponentFileTestSupport.h"
 #include "vuq_file/entry_point/KfiComponentFileController.h"
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
 #include "vuq_element/conversion/ax_ModifyFlagsForCompatibilityWithoutReadingQOX.h"
 #include "vuq_file/entry_point/q3_ReadComponentFile.h"

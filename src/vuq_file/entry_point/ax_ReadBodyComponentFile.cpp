@@ -1,6 +1,5 @@
 #include "vuq_file/entry_point/ax_ReadBodyComponentFile.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/conversion/ax_CnvOccTreeArrayToV2Assembly.h"
@@ -10,6 +9,7 @@
 #include "vuq_env/environment/ax_SetSourceSystem.h"
 #include "vuq_file/entry_point/KfiComponentFileController.h"
 #include "vuq_file/entry_point/q3_ReadComponentFile.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmComponent.h"

@@ -2,13 +2,13 @@
 
 #include "vuq_file/log/KfiErrorInfo.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_HandleLogEntityContainer.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -19,7 +19,6 @@
 #include "vuq_element/factory/st_ListOrder.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -34,6 +33,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

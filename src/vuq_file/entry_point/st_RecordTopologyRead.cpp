@@ -6,7 +6,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace vuq {

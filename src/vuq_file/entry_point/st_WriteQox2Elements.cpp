@@ -19,12 +19,12 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
 #include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_file/entry_point/KelWriteBrepPropertyCompatibilityRule.h"
 #include "vuq_file/entry_point/KfiXmlWriterBrep.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_qox3/xml/KelQox3XmlWriter.h"
 

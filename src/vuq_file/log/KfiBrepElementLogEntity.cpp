@@ -2,12 +2,12 @@
 
 #include "vuq_file/log/ax_LogXMLUtil.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/conversion/ax_VuqEntityUtil.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -8,7 +8,6 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_element/element_ops/brep_records/ax_GetErrorTypeDefaultDescription.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
@@ -17,6 +16,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/archive/KxmElementMap.h"

@@ -6,7 +6,6 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_check/framework/ck_CheckEdgesFreeConnectedArrayInBody.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -25,6 +24,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"

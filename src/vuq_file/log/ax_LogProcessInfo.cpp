@@ -113,11 +113,6 @@ int st_SetName(const char* acFunction, const char* acName, const char* acTooLong
     });
 }
 
-bool st_IsValidStatus(int iStatus)
-{
-    return (iStatus >= AX_RSS_MIN && iStatus <= AX_RSS_MAX) || iStatus == AX_RSS_UNDEFINED;
-}
-
 const char* st_StatusKeyword(int iStatus)
 {
     switch (iStatus) {

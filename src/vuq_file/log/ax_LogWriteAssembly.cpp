@@ -2,7 +2,6 @@
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
@@ -11,6 +10,7 @@
 #include "vuq_file/log/ax_LogWriteBodyRef.h"
 #include "vuq_file/log/ax_LogXML.h"
 #include "vuq_file/log/st_LogPartProperties.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

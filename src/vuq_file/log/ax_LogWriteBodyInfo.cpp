@@ -1,6 +1,5 @@
 #include "vuq_file/log/ax_LogWriteBodyInfo.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_HandleLogEntityContainer.h"
@@ -10,6 +9,7 @@
 #include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
 #include "vuq_file/log/st_LogPartProperties.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_qox3/xml/KelApplicationLogEntity.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -5,12 +5,12 @@
 #include "vuq_file/log/ax_LogXML.h"
 #include "vuq_file/log/st_LogWriteLogEntityList.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_GetAllAssembly.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_HandleLogEntityContainer.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_qox3/xml/KelLogEntityContainer.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -3,7 +3,6 @@
 #include "vuq_file/log/ax_LogXML.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/conversion/ax_CollectIsolateEdge.h"
 #include "vuq_element/conversion/ax_CollectIsolateVertex.h"
@@ -17,6 +16,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_StringUtil.h"

@@ -1,6 +1,6 @@
 #include "vuq_file/log/st_RecordElementRead.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,6 +1,5 @@
 #include "vuq_file/log/st_WriteContDiffAll.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_file/log/ax_GetRkdElemCorreAttrData.h"
@@ -8,6 +7,7 @@
 #include "vuq_file/log/st_RkdLogFormat.h"
 #include "vuq_file/log/st_RkdWriteElement.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -5,7 +5,7 @@
 #include "vuq_file/log/RkdLogTestSupport.h"
 #include "vuq_file/log/RkdModelTestSupport.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "testing/ErrorLogScope.h"
 

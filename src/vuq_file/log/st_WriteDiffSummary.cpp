@@ -1,7 +1,6 @@
 #include "vuq_file/log/st_WriteDiffSummary.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -16,6 +15,7 @@
 #include "vuq_file/log/st_RkdLogFormat.h"
 #include "vuq_file/log/st_RkdWriteElement.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,7 +1,6 @@
 #include "vuq_file/log/st_WriteElementCorreAll.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -16,6 +15,7 @@
 #include "vuq_file/log/st_RkdWriteElement.h"
 #include "vuq_file/log/st_WriteTagXYZ.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

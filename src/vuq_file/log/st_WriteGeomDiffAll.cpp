@@ -1,6 +1,5 @@
 #include "vuq_file/log/st_WriteGeomDiffAll.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -14,6 +13,7 @@
 #include "vuq_file/log/st_WriteTagXYZ.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/ax_sfvect.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -152,14 +152,6 @@ int st_WriteEntity(const char* acName, AX_ELEMENT* pzElem, RkdAttrList azAttr)
     if (st_RkdWriteElement("VuqEntity", azAttr) != 0)
         return ax_Fail(acName, 15, "ax_LogOpenTag2");
     return 0;
-}
-
-_AX_BODY* st_BodyOf(AX_ELEMENT* pzElem)
-{
-    _AX_BODY* pzBody = nullptr;
-    if (ax_GetElementBody(pzElem, &pzBody) != 0)
-        return nullptr;
-    return pzBody;
 }
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "vuq_file/record_file/ax_InitializeStatusLog.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_env/environment/ax_HandleLogEntityContainer.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_attribute/MogHandlePartProperty.h"

@@ -4,7 +4,6 @@
 #include "vuq_file/record_file/st_RecordCurveRead.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
@@ -12,6 +11,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_element/qox3_interface/ax_cksrid.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 

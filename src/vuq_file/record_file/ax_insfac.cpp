@@ -7,8 +7,8 @@
 #include "vuq_file/log/st_RecordElementWrite.h"
 #include "vuq_file/entry_point/st_RecordTopologyRead.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"

@@ -4,7 +4,6 @@
 #include "vuq_file/record_file/st_RecordGeometry.h"
 #include "vuq_file/record_file/st_RecordReader.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/body_model/ax_GetHistoryData.h"
@@ -27,6 +26,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -5,15 +5,16 @@
 
 #include "vuq_file/record_file/RecordFileTestSupport.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_SetPrimitiveData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"

@@ -1,8 +1,8 @@
 #include "vuq_topology/illegal_face/ax_ApproximateConnectedEdge.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_ApproximateConnectedCurve.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

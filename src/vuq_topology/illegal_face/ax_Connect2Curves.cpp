@@ -1,6 +1,5 @@
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -10,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_gtegvx.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
 #include "vuq_element/factory/ax_CheckEdgesG1Connected.h"

@@ -1,6 +1,5 @@
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -8,6 +7,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_CopyVertex.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"

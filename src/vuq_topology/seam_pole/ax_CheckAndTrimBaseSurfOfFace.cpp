@@ -1,6 +1,5 @@
 #include "vuq_topology/seam_pole/ax_CheckAndTrimBaseSurfOfFace.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -13,6 +12,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_RemoveVeryShortEdgeInFace.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -1,6 +1,5 @@
 #include "vuq_topology/seam_pole/ax_DivideFaceAsClosedSurface.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -10,6 +9,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"

@@ -1,7 +1,6 @@
 #include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
@@ -10,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"

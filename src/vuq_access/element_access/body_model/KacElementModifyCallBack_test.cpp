@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/body_model/ax_ExecWarningMessageCallback.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_list/ax_CurrentBody.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"

@@ -1,6 +1,5 @@
 #include "vuq_access/element_access/body_model/ax_ExecElementModifyCallBack.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
@@ -9,6 +8,7 @@
 #include "vuq_access/element_access/body_model/ax_SetPointData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include "mox_utility/base/KxuGuard.h"

@@ -1,6 +1,6 @@
 #include "vuq_access/element_access/body_model/ax_SetHistoryData.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

@@ -1,10 +1,10 @@
 #include "vuq_access/element_access/body_model/ax_SetPointData.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_ExecElementModifyCallBack.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/st_BrepDisplayAccess.h"
 #include "vuq_access/element_access/geometry_topology/st_BrepPropertyAccess.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "mox_model/brep/KxmBrepPoint.h"

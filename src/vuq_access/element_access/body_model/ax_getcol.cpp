@@ -1,6 +1,5 @@
 #include "vuq_access/element_access/body_model/ax_getcol.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -14,6 +13,7 @@
 #include "vuq_access/element_access/body_model/ax_SetPointData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

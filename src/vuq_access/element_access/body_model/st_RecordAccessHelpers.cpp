@@ -72,19 +72,6 @@ void CopyNameOut(bool bHasName, const std::string& strName, int nBuffer, int* pi
         AX_RAISE("ax_CopyMbcsString");
 }
 
-int CopyShortName(const char* acName, bool bHasName, const std::string& strName, char* acBuffer)
-{
-    const size_t nLength = bHasName ? strName.size() : 0;
-    if (nLength >= static_cast<size_t>(AX_SHORT_NAME_SIZE)) {
-        GetFail(acName, static_cast<int>(nLength - (AX_SHORT_NAME_SIZE - 1)), "Warning: Check bytes owerwrite");
-        return 99;
-    }
-    if (nLength > 0)
-        std::memcpy(acBuffer, strName.c_str(), nLength);
-    acBuffer[nLength] = '\0';
-    return 0;
-}
-
 ElementArray::~ElementArray()
 {
     void* pv = m_apzElement;

@@ -150,12 +150,6 @@ size_t FieldLength(const char* acField, size_t nField);
 // not 0 gets the longest prefix of whole characters that fits (an empty
 // text without a name). Raises "ax_CopyMbcsString" when the copy fails.
 void CopyNameOut(bool bHasName, const std::string& strName, int nBuffer, int* piLength, char* acBuffer);
-// The short forms that fill a buffer of AX_SHORT_NAME_SIZE bytes: a name
-// that does not fit is refused whole (the buffer is left alone) with the
-// warning record "Warning: Check bytes owerwrite" whose code is the excess
-// over 79, and 99; else the name is copied and 0.
-enum : int { AX_SHORT_NAME_SIZE = 80 };
-int CopyShortName(const char* acName, bool bHasName, const std::string& strName, char* acBuffer);
 
 // Owns an element array that the list functions hand out (from ax_calloc)
 // and frees it on every way out, unless the caller takes it with Detach.

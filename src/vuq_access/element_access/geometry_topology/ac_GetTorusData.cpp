@@ -97,13 +97,9 @@ int ac_TorusIsLemon(const NF_TORUS* pzTorus, int* pbIsLemon)
     if (const int iRc = Check(acName, pzTorus, pbIsLemon != nullptr, s_bSource))
         return iRc;
     *pbIsLemon = 0;
-    ZB_TOL zTol;
     double adTol[3] = {0.0, 0.0, 0.0};
     if (const int iRc = ax_GetModelCalcTolerances(ax_GetModel(), adTol))
         return ax_Fail(acName, iRc, "ax_GetModelCalcTolerances");
-    zTol.pnttol = adTol[0];
-    zTol.undflw = adTol[1];
-    zTol.fittol = adTol[2];
     int iLemonType = 0;
     if (const int iRc = nfTorusIsLemon(adTol, pzTorus, &iLemonType))
         return ax_Fail(acName, iRc, "nfTorusIsLemon");

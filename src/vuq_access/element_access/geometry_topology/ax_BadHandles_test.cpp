@@ -2,13 +2,13 @@
 // another kind and a handle whose element is gone: each call gets its
 // error code and none reads the handle as what it is not.
 #include "vuq_access/element_access/geometry_topology/ax_AccessTestSupport.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_GetBodyQox3Occurrence.h"
 #include "vuq_access/model_data/ax_GetElementPropertyOwner.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 
 #include "mox_assembly/KxmBody.h"
 #include "mox_attribute/MogCreateAttribute.h"

@@ -3,9 +3,9 @@
 // loop of no face included), its name, numbers and the layer on its curve.
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetEdgeData.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_BrepAccessTestSupport.h"
 

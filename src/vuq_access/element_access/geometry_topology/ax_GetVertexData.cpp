@@ -1,11 +1,11 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 
 #include "vuq_access/element_access/body_model/ax_GetPointData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_access/element_access/geometry_topology/st_BrepPropertyAccess.h"
 #include "vuq_access/element_access/geometry_topology/st_ElementFieldAccess.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/brep/KxmBrepVertex.h"

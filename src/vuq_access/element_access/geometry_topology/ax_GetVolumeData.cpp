@@ -1,6 +1,5 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/st_BrepDisplayAccess.h"
@@ -8,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/st_ElementFieldAccess.h"
 #include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
 #include "vuq_access/element_access/geometry_topology/st_VolumeAccess.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_polygon/ax_SetQox2ColorIdAndTransparencyToMoxElement.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,19 +1,11 @@
-// Getters of a vertex-edge use, whose handle is the object header of its
-// KxmBrepTVertex. A failure pushes one record under the function's name.
+// The neighbours of a vertex-edge use in its vertex's list (list type 0);
+// the use's own fields are read in vuq_list/ax_VertexEdgeUse.h.
 #ifndef AX_GET_VTX_EDG_DATA_H
 #define AX_GET_VTX_EDG_DATA_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// The handle of the use's edge, null when it has none. 1 null use, 2 null
-// output ("NULL pointer"), 3 a handle of another kind ("Invalid Type").
-int ax_GetVxeEdge(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzEdge);
-// The connection: 1 start vertex of the edge, 2 end vertex, -1 unknown.
-// Codes as above.
-int ax_GetVxeConnection(AX_ELEMENT* pzVxe, int* piConnection);
-// Dummy field 0 or 1: 1 null use, 2 null output, 3 "Index is out of range".
-int ax_GetVxeDummy(AX_ELEMENT* pzVxe, int iIndex, int* piValue);
-// The vertex of the use and the neighbours around it (list type 0).
+// The vertex of the use and the neighbours around it.
 int ax_GetVxeVertex(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzVertex);
 int ax_GetVxeNext(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzNext);
 int ax_GetVxePrev(AX_ELEMENT* pzVxe, AX_ELEMENT** ppzPrev);

@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVertexData.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_BrepAccessTestSupport.h"
 #include "vuq_access/element_access/body_model/ax_GetPointData.h"

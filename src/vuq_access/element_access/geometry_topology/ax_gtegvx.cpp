@@ -1,9 +1,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_gtegvx.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_access/element_access/body_model/st_RecordAccessHelpers.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

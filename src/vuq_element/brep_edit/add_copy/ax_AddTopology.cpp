@@ -12,9 +12,9 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_access/element_access/geometry_topology/st_ShellOpenClose.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"

@@ -2,7 +2,7 @@
 
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"

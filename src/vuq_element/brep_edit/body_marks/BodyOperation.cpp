@@ -1,5 +1,6 @@
 #include "vuq_element/brep_edit/body_marks/BodyOperation.h"
 
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/body_marks/KelCompRepImpl.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyBody.h"
 #include "vuq_element/brep_edit/copy_combine/ax_DeleteBody.h"

@@ -19,8 +19,8 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 
 #include "hdr/testing/SessionArchive.h"
 #include "mox_model/brep/KxmBrepUVGeom.h"

@@ -1,7 +1,6 @@
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -10,6 +9,7 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/factory/st_ElementArray.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include "mox_model/object/KxmAttribute.h"

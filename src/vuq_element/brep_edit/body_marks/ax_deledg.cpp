@@ -9,11 +9,11 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlvxeg.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 

@@ -3,8 +3,8 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -1,5 +1,6 @@
 #include "vuq_element/brep_edit/body_marks/st_FaceTSur.h"
 
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"

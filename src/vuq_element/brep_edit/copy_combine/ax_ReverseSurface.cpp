@@ -7,11 +7,12 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/gm_Turn2DNbc.h"
 #include "vuq_geometry/interface/query/gm_TurnNbf.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include "mox_model/brep/KxmBrepEdge.h"

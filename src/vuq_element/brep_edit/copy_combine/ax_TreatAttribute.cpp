@@ -1,6 +1,5 @@
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
@@ -20,6 +19,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include "mox_attribute/MogGetElementBody.h"

@@ -9,13 +9,13 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_access/model_data/ax_ModelQox3Entity.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_InitializeBody.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_BodyQox3Entity.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"
 

@@ -1,7 +1,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementAttrUseListType.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {

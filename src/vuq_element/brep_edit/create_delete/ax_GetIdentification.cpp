@@ -1,6 +1,5 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementAttrUseListType.h"
 #include "vuq_element/qox3_interface/ax_CreateIdentification.h"
@@ -11,6 +10,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_StringUtil.h"

@@ -6,8 +6,8 @@
 #define ST_BREP_EDIT_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmObject.h"

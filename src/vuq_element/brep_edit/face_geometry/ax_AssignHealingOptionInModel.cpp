@@ -1,7 +1,6 @@
 #include "vuq_element/brep_edit/face_geometry/ax_AssignHealingOptionInModel.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/model_data/ax_GetAttrQox3Attribute.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -13,6 +12,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/KutLibInfo.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 

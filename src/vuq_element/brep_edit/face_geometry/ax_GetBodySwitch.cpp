@@ -1,9 +1,9 @@
 #include "vuq_element/brep_edit/face_geometry/ax_GetBodySwitch.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_element/qox3_interface/q3_GetCompRepProperty.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/rep/KxmCompRep.h"
 #include "mox_utility/base/KxuGuard.h"

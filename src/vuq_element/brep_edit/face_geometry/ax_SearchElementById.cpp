@@ -1,6 +1,5 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_element/brep_edit/face_geometry/st_BodyWalkScope.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
@@ -11,6 +10,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 

@@ -1,6 +1,5 @@
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyForQox3Element.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/body_model/ax_SetAssemblyData.h"
 #include "vuq_access/element_access/body_model/ax_SetInstanceData.h"
@@ -11,6 +10,7 @@
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -1,8 +1,8 @@
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_SetInstanceData.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/element_ops/brep_records/ax_AttachInstanceContent.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssembly.h"
 #include "vuq_env/environment/ax_AllocateElement.h"

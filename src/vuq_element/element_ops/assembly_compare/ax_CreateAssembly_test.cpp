@@ -7,12 +7,12 @@
 #include "vuq_element/element_ops/assembly_compare/ax_CreateAssemblyInstance.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_addbdy.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_env/environment/ax_clrall.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmComponent.h"

@@ -2,7 +2,6 @@
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -11,6 +10,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_HandleCompGeomInfo.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,7 +1,6 @@
 #include "vuq_element/element_ops/assembly_compare/ax_HandleFeatureGroup.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/body_model/ax_HandleAttributeMaterialColor.h"
@@ -15,6 +14,7 @@
 #include "vuq_element/qox3_interface/q3_GetElementProperty.h"
 #include "vuq_element/qox3_interface/q3_Navigation.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"

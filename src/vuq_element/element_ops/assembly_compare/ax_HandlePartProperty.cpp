@@ -1,11 +1,11 @@
 #include "vuq_element/element_ops/assembly_compare/ax_HandlePartProperty.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_element/brep_edit/create_delete/ax_SetElementProperty.h"
 #include "vuq_element/qox3_interface/q3_ComponentProperty.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_env/environment/KacElementCast.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_attribute/MogHandlePartProperty.h"

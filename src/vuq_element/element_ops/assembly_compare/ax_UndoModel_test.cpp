@@ -20,7 +20,7 @@
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/element_access/body_model/ax_SetAssemblyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_list/ax_CurrentBody.h"
 

@@ -1,7 +1,6 @@
 #include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/body_model/ax_PrimitiveData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -21,6 +20,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_file/entry_point/ax_rednut.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_polygon/ax_LockElement.h"
 #include "vuq_list/KliListServices.h"
 #include "vuq_list/ax_CurrentBody.h"

@@ -5,8 +5,8 @@
 #include "vuq_element/conversion/KelMoxBrepToVuqConverter.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/rep/KxmCompRepScope.h"
 #include "testing/FuzzSeed.h"

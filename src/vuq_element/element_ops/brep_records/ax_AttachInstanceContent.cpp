@@ -1,7 +1,7 @@
 #include "vuq_element/element_ops/brep_records/ax_AttachInstanceContent.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -1,9 +1,9 @@
 #include "vuq_element/element_ops/brep_records/ax_GetFailureInfo.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -11,7 +11,7 @@
 #include "vuq_element/element_ops/brep_records/ax_HandleG1ToG0Edge.h"
 #include "vuq_element/element_ops/brep_records/ax_HandleGeomNegativeWeight.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"

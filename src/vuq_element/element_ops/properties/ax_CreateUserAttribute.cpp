@@ -1,6 +1,5 @@
 #include "vuq_element/element_ops/properties/ax_CreateUserAttribute.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetElementPropertyOwner.h"
 #include "vuq_access/model_data/ax_GetInstanceData.h"
 #include "vuq_element/annotation/KelEnumComponentType.h"
@@ -10,6 +9,7 @@
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_env/environment/KacElementCast.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_attribute/MogCreateUserAttribute.h"

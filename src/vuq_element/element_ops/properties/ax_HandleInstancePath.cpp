@@ -8,10 +8,10 @@
 #include "vuq_element/element_ops/properties/ax_GetInstancePathProperty.h"
 #include "vuq_element/element_ops/properties/ax_HandleAttributeProperty.h"
 
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/body_model/ax_HandleAttributeMaterialColor.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

@@ -1,8 +1,8 @@
 #include "vuq_element/element_ops/properties/ax_HandleOriginalSurfaceType.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_access/model_data/ax_ElementType.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_utility/base/KxuException.h"

@@ -1,5 +1,5 @@
 // Edge and connection of a vertex-edge use.
-#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
+#include "vuq_list/ax_VertexEdgeUse.h"
 
 #include "vuq_env/environment/KevTestSupport.h"
 

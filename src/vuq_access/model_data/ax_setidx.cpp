@@ -1,10 +1,11 @@
-#include "vuq_access/model_data/ax_ElementType.h"
+#include "vuq_access/model_data/ax_setidx.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 
 #include "mox_assembly/KxmAssembly.h"
@@ -19,18 +20,6 @@ using mox::KxmElement;
 using mox::KxmObjectHeader;
 
 namespace {
-
-bool st_IsPlainRecordType(int iType)
-{
-    return iType == AX_TYPE_BODY || iType == AX_TYPE_MODEL || iType == AX_TYPE_PRIMITIVE ||
-           iType == AX_TYPE_HISTORY || iType == AX_TYPE_ASSEMBLY;
-}
-
-KxmElement* st_ElementOfHeader(const void* pzElement)
-{
-    const KxmObjectHeader* pzHeader = static_cast<const KxmObjectHeader*>(pzElement);
-    return mox::MogDynamicCastImpl<KxmElement>(pzHeader->GetObject());
-}
 
 // The list of a body that holds each B-rep kind with an index table.
 int st_BodyListTypeOf(int iType)
@@ -49,12 +38,13 @@ int st_BodyListTypeOf(int iType)
 
 void st_WriteId(void* pzElement, int iType, int32_t iId)
 {
-    if (st_IsPlainRecordType(iType)) {
+    if (ax_IsPlainRecordType(iType)) {
         static_cast<AX_RECORD_HEAD*>(static_cast<AX_ELEMENT*>(pzElement))->iId = iId;
         return;
     }
     if (ax_IsObjectHeaderType(iType)) {
-        KxmElement* pzObject = st_ElementOfHeader(pzElement);
+        const KxmObjectHeader* pzHeader = static_cast<const KxmObjectHeader*>(pzElement);
+        KxmElement* pzObject = mox::MogDynamicCastImpl<KxmElement>(pzHeader->GetObject());
         if (pzObject == nullptr)
             AX_RAISE("pzElement != 0");
         pzObject->SetElementIdForMoxInternalUse(iId);
@@ -88,58 +78,6 @@ int st_UpdateElementObjectHeader(void* pzElement, int iType, int32_t iId)
 }
 
 } // namespace
-
-bool ax_IsObjectHeaderType(int iType)
-{
-    return (iType >= AX_TYPE_VERTEX && iType <= AX_TYPE_VOLUME) || iType == AX_TYPE_ATTRIBUTE ||
-           iType == AX_TYPE_ASMINST || iType == AX_TYPE_NONE;
-}
-
-int ax_GetElementType(const void* pzElement, char* pcType)
-{
-    if (pzElement == nullptr) {
-        ax_ErrorPush("ax_GetElementType", 1, "Illegal input(elmp)", __FILE__, __LINE__);
-        return 1;
-    }
-    if (pcType == nullptr) {
-        ax_ErrorPush("ax_GetElementType", 2, "Illegal input(type)", __FILE__, __LINE__);
-        return 2;
-    }
-    *pcType = static_cast<char>(static_cast<const AX_ELEMENT*>(pzElement)->m_eTypeSelf);
-    return 0;
-}
-
-int ax_SetElementType(void* pzElement, int iType)
-{
-    if (pzElement == nullptr) {
-        ax_ErrorPush("ax_SetElementType", 1, "Illegal input(elmp)", __FILE__, __LINE__);
-        return 1;
-    }
-    static_cast<AX_ELEMENT*>(pzElement)->m_eTypeSelf = static_cast<uint8_t>(iType);
-    return 0;
-}
-
-int ax_getidx(const void* pzElement, int32_t* piId)
-{
-    if (pzElement == nullptr || piId == nullptr)
-        return 1;
-    const int iType = static_cast<const AX_ELEMENT*>(pzElement)->m_eTypeSelf;
-    if (st_IsPlainRecordType(iType)) {
-        *piId = static_cast<const AX_RECORD_HEAD*>(static_cast<const AX_ELEMENT*>(pzElement))->iId;
-        return 0;
-    }
-    if (iType == AX_TYPE_ATTRUSE) {
-        *piId = 0;
-        return 0;
-    }
-    return KXU_GUARD_RC("ax_getidx", 1, [&] {
-        const KxmElement* pzObject = st_ElementOfHeader(pzElement);
-        if (pzObject == nullptr)
-            return 1;
-        *piId = pzObject->GetElementId();
-        return 0;
-    });
-}
 
 int ax_setidx(void* pzElement, int32_t iId)
 {
