@@ -258,6 +258,9 @@ private:
     std::vector<KxmObjectHeaderEx*>* m_pvPersistIdHeaders = nullptr;
     std::map<const void*, const void*> m_mapHookTypes;
     std::set<const KxmObject*> m_setReadObjects;
+    // Loading: the headers of the objects made for the top object being
+    // read (the mapper holds each until the archive ends).
+    std::vector<KxmObjectHeader*> m_vTopReadHeaders;
     bool m_bMementoMode;
     bool m_bWriteLittleEndian;
     bool m_bReadLittleEndian;

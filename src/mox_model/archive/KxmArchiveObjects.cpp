@@ -10,6 +10,7 @@
 #include "mox_model/archive/MogCreateObject.h"
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/object/KxmObject.h"
+#include "mox_model/object/KxmObjectHeader.h"
 #include "mox_model/object/KxmRuntimeClass.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
@@ -38,6 +39,39 @@ public:
 
 private:
     int32_t& m_riDepth;
+};
+
+// A refused top object is never handed out, yet its objects may hold each
+// other through relations that keep their ends (a generic relation that
+// keeps its master is held by that master's own list). Unless the read is
+// accepted, each object is finalized as before its deletion, which releases
+// those relations, so that the mapper's release at the archive's end frees
+// them.
+class RefusedTopRelease {
+public:
+    explicit RefusedTopRelease(std::vector<KxmObjectHeader*>& rvHeaders) : m_rvHeaders(rvHeaders)
+    {
+        m_rvHeaders.clear();
+    }
+    ~RefusedTopRelease()
+    {
+        if (!m_bAccepted) {
+            for (KxmObjectHeader* pHeader : m_rvHeaders) {
+                KxmObject* pObject = pHeader->GetObject();
+                if (pObject != nullptr)
+                    KXU_GUARD_CLEAR("KxmArchive::ReadTopXmObject", "ignore unexpected exception",
+                                    [&] { pObject->OnFinalize(); });
+            }
+        }
+        m_rvHeaders.clear();
+    }
+    RefusedTopRelease(const RefusedTopRelease&) = delete;
+    RefusedTopRelease& operator=(const RefusedTopRelease&) = delete;
+    void Accept() { m_bAccepted = true; }
+
+private:
+    std::vector<KxmObjectHeader*>& m_rvHeaders;
+    bool m_bAccepted = false;
 };
 
 uint8_t st_CountByte(size_t n)
@@ -250,6 +284,7 @@ void KxmArchive::ReadTopXmObject(KxmSmartPtr<KxmObject>& rpzTop)
 {
     KXU_GUARD("KxmArchive::ReadTopXmObject", [&] {
         m_vObjects.clear();
+        RefusedTopRelease zRelease(m_vTopReadHeaders);
         m_bSerializeContentsPhase = true;
         KxmObject* pOb = nullptr;
         for (;;) {
@@ -276,6 +311,7 @@ void KxmArchive::ReadTopXmObject(KxmSmartPtr<KxmObject>& rpzTop)
             if (pObject != nullptr && !st_IsUnknown(pObject))
                 pObject->OnPostSerialize(*this);
         }
+        zRelease.Accept();
         if (pOb != nullptr)
             rpzTop = pOb;
     });
@@ -343,6 +379,8 @@ KxmObject* KxmArchive::ReadObjectEx(const KxmRuntimeClass* pzExpectedClass, KxmO
             return nullptr;
         }
         m_setReadObjects.insert(pObject);
+        if (!m_bMementoMode)
+            m_vTopReadHeaders.push_back(pObject->GetObjectHeader());
         pObject->SerializeContents(*this);
         fnEndBlock();
         if (bMode1) {
