@@ -565,6 +565,10 @@ TEST_F(AssemblyFormTest, AnAssemblyWrittenAsVersionOneReadsBack)
     const std::string strFirst = WriteQoxFile(&iRc, &strPath);
     ASSERT_EQ(0, iRc) << readtest::ErrorText();
     EXPECT_EQ(ST_TREE, VersionTwoText()) << "the written model keeps its version-2 form";
+    // The written model keeps its assemblies; they go before the reading
+    // model takes over, as the tear-down frees only the current model's.
+    for (AX_ELEMENT* pz : axtest::BrepListOf(ax_GetModel(), AX_LIST_MODEL_ASSEMBLY))
+        FreeAssembly(pz);
 
     EnterSecondModel();
     QrvErrorLogScope zLog;
