@@ -57,7 +57,7 @@ const st_Name s_azHandledKeyword[] = {
 const st_Name s_azHandledName[] = {
     {ST_HANDLED_IGNORED, "Ignored"}, {ST_HANDLED_HANDLED, "Handled but not status set"},
     {ST_HANDLED_OK, "OK"},           {ST_HANDLED_FAIL, "Fail"},
-    {ST_HANDLED_SKIPPED, "Skipped in spec"}, {ST_HANDLED_MODIFIED, "Modified"},
+    {ST_HANDLED_SKIPPED, "Skipped by rule"}, {ST_HANDLED_MODIFIED, "Modified"},
 };
 
 template <size_t N>

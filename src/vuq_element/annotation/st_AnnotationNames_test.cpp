@@ -43,7 +43,7 @@ TEST(AnnotationNamesTest, HandledStatusesHaveAKeywordAndAReportName)
         {ST_HANDLED_HANDLED, "handled", "Handled but not status set"},
         {ST_HANDLED_OK, "ok", "OK"},
         {ST_HANDLED_FAIL, "fail", "Fail"},
-        {ST_HANDLED_SKIPPED, "skipped", "Skipped in spec"},
+        {ST_HANDLED_SKIPPED, "skipped", "Skipped by rule"},
         {ST_HANDLED_MODIFIED, "modified", "Modified"},
     };
     for (const NameCase& c : azCase) {
