@@ -2,9 +2,9 @@
 // that turns the entries into attribute edit rules, and the per-name rule
 // look-up of the owner conversions. The first byte chooses the character-set
 // mode the keys are made in.
-#include "vuq_file/log/KfiAttributeConverter.h"
-#include "vuq_file/log/KfiAttributeEditErrorHandler.h"
-#include "vuq_file/log/q3_ConvertAttributeMap.h"
+#include "vuq_file/log/processing/KfiAttributeConverter.h"
+#include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
+#include "vuq_file/log/processing/q3_ConvertAttributeMap.h"
 #include "vuq_utility/ax_ReadAttributeMap.h"
 
 #include "mox_utility/base/KxuString.h"

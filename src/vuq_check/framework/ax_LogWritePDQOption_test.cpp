@@ -3,8 +3,8 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_check/framework/ck_GetCategoryID.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
-#include "vuq_file/log/ProcessLogTestSupport.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ProcessLogTestSupport.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "testing/ErrorLogScope.h"
 #include "testing/TestDir.h"

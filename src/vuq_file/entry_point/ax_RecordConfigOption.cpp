@@ -1,6 +1,6 @@
 #include "vuq_file/entry_point/ax_RecordConfigOption.h"
 
-#include "vuq_file/log/ax_LogTranslationOption.h"
+#include "vuq_file/log/processing/ax_LogTranslationOption.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ReadConfigFile.h"

@@ -1,8 +1,8 @@
 #include "vuq_file/entry_point/ax_SaveBodyToTemporaryFile.h"
 
-#include "vuq_file/log/ax_LogXML.h"
-#include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
-#include "vuq_file/log/ax_RecordOutputFile.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 #include "vuq_file/entry_point/ax_UnloadToTemporaryFileImpl.h"
 #include "vuq_file/record_file/ax_wrtall2.h"
 

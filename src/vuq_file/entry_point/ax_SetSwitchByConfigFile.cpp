@@ -8,7 +8,7 @@
 #include "vuq_env/environment/ax_SetDefaultSwitch.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_file/log/ax_LogErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogErrorInfo.h"
 #include "vuq_file/entry_point/ax_RecordConfigOption.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -1,6 +1,6 @@
 #include "vuq_file/entry_point/ax_StoreErrorInfo.h"
 
-#include "vuq_file/log/KfiErrorInfo.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
 
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"

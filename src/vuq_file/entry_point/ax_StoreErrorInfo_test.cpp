@@ -2,9 +2,9 @@
 // active, listed, tested against elements and cleared.
 #include "vuq_file/entry_point/ax_StoreErrorInfo.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
-#include "vuq_file/log/KfiErrorInfo.h"
-#include "vuq_file/log/ax_LogErrorInfo.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogErrorInfo.h"
 
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"

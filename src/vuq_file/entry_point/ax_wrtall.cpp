@@ -4,7 +4,7 @@
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
 
 #include "vuq_file/record_file/ax_RecordLayout.h"
-#include "vuq_file/log/ax_RecordOutputFile.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 #include "vuq_file/entry_point/ax_ShowElementNumbers.h"
 #include "vuq_file/record_file/ax_WriteAttributeRecords.h"
 #include "vuq_file/record_file/ax_WriteBodyData.h"

@@ -1,6 +1,6 @@
 #include "vuq_file/record_file/KfiApplicationLogString.h"
 
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"

@@ -2,7 +2,7 @@
 // into the log's and escaped, once, when they are made.
 #include "vuq_file/record_file/KfiApplicationLogString.h"
 
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuString.h"

@@ -2,8 +2,8 @@
 
 #include "vuq_file/record_file/ax_RecordLayout.h"
 #include "vuq_file/record_file/st_RecordCurveRead.h"
-#include "vuq_file/log/st_RecordElementRead.h"
-#include "vuq_file/log/st_RecordElementWrite.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementWrite.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

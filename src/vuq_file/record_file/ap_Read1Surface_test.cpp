@@ -6,7 +6,7 @@
 
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 #include "vuq_file/record_file/ax_inssrf.h"
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/rep/KxmBrepTSurface.h"

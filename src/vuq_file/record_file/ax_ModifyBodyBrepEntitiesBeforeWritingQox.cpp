@@ -2,7 +2,7 @@
 
 #include "vuq_file/record_file/ax_wrtcrv.h"
 #include "vuq_file/record_file/ax_wrtsur.h"
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/qox3_interface/ax_SetSequentialId.h"

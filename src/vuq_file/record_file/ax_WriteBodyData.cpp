@@ -1,13 +1,13 @@
 #include "vuq_file/record_file/ax_WriteBodyData.h"
 
 #include "vuq_file/record_file/ax_RecordLayout.h"
-#include "vuq_file/log/ax_RecordOutputFile.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 #include "vuq_file/record_file/ax_WriteAttributeRecords.h"
 #include "vuq_file/record_file/ax_WriteTopologyRecords.h"
 #include "vuq_file/record_file/ax_wrtcrv.h"
 #include "vuq_file/record_file/ax_wrtprm.h"
 #include "vuq_file/record_file/ax_wrtsur.h"
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"

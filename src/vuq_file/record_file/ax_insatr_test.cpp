@@ -6,7 +6,7 @@
 
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 #include "vuq_file/record_file/ax_WriteAttributeRecords.h"
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"

@@ -5,7 +5,7 @@
 
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_SwitchId.h"

@@ -5,7 +5,7 @@
 #include "vuq_file/record_file/ax_insfac.h"
 
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"

@@ -4,7 +4,7 @@
 #include "vuq_file/record_file/ax_RecordLayout.h"
 #include "vuq_file/entry_point/ax_rednut.h"
 #include "vuq_file/record_file/st_RecordCurveRead.h"
-#include "vuq_file/log/st_RecordElementWrite.h"
+#include "vuq_file/log/processing/st_RecordElementWrite.h"
 #include "vuq_file/entry_point/st_RecordTopologyRead.h"
 
 #include "vuq_access/model_data/ax_setidx.h"

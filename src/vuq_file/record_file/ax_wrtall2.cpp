@@ -6,11 +6,11 @@
 #include "vuq_element/conversion/ax_HandleReferenceId.h"
 #include "vuq_element/conversion/ax_PrepareV2AttributeInModelAndAssembly.h"
 #include "vuq_element/conversion/ax_TerminatePreparedV2AttributeInModelAndAssembly.h"
-#include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/log/processing/ax_PrepareApplicationLogEntity.h"
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
 
 #include "vuq_file/record_file/ax_RecordLayout.h"
-#include "vuq_file/log/ax_RecordOutputFile.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 #include "vuq_file/record_file/ax_WriteAttributeRecords.h"
 #include "vuq_file/record_file/ax_WriteBodyData.h"
 #include "vuq_file/record_file/ax_WriteHeaderRecords.h"

@@ -1,7 +1,7 @@
 #include "vuq_file/record_file/ax_wrtcrv.h"
 
 #include "vuq_file/record_file/ax_RecordLayout.h"
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 #include "vuq_file/record_file/st_RecordGeometry.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"

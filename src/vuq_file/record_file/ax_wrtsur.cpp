@@ -1,7 +1,7 @@
 #include "vuq_file/record_file/ax_wrtsur.h"
 
 #include "vuq_file/record_file/ax_RecordLayout.h"
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 #include "vuq_file/record_file/st_RecordGeometry.h"
 
 #include "vuq_access/element_access/geometry_topology/ac_GetAnalyticFormData.h"

@@ -17,7 +17,7 @@
 #include "vuq_env/environment/ax_HandleLogEntityContainer.h"
 #include "vuq_env/environment/ax_clrall.h"
 #include "vuq_file/entry_point/ax_LoadBodyData.h"
-#include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/log/processing/ax_PrepareApplicationLogEntity.h"
 #include "vuq_file/entry_point/ax_ReadAllBodyData.h"
 #include "vuq_file/entry_point/ax_SaveBodyToTemporaryFile.h"
 #include "vuq_list/ax_CurrentBody.h"

@@ -1,7 +1,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_CreateUVWarningAttr.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/brep/KxmBrepFace.h"

@@ -4,7 +4,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/element_ops/assembly_compare/ax_HandleCompGeomInfo.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

@@ -9,7 +9,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/brep/KxmBrepEdge.h"

@@ -4,7 +4,7 @@
 #ifndef Q3_CREATE_ATTR_COMP_RESULT_ON_1TO1_ELEM_H
 #define Q3_CREATE_ATTR_COMP_RESULT_ON_1TO1_ELEM_H
 
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 
 #include "mox_model/object/KxmSmartPtr.h"
 

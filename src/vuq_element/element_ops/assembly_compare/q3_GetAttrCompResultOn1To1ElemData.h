@@ -7,7 +7,7 @@
 #ifndef Q3_GET_ATTR_COMP_RESULT_ON_1TO1_ELEM_DATA_H
 #define Q3_GET_ATTR_COMP_RESULT_ON_1TO1_ELEM_DATA_H
 
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 
 #include "mox_model/object/KxmSmartPtr.h"
 

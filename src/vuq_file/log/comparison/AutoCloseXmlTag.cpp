@@ -1,7 +1,7 @@
-#include "vuq_file/log/AutoCloseXmlTag.h"
+#include "vuq_file/log/comparison/AutoCloseXmlTag.h"
 
 #include "mox_utility/base/KxuException.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 AutoCloseXmlTag::AutoCloseXmlTag(const char* acTag) : m_strTag(acTag != nullptr ? acTag : "") {}

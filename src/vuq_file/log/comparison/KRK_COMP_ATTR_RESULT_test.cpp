@@ -1,11 +1,11 @@
 // The comparison result record, the element guard and the empty-element
 // writer of the comparison log.
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 
-#include "vuq_file/log/AutoCloseXmlTag.h"
-#include "vuq_file/log/RkdDiffSummary.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdXmlLogWriter.h"
+#include "vuq_file/log/comparison/AutoCloseXmlTag.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdXmlLogWriter.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "testing/ErrorLogScope.h"

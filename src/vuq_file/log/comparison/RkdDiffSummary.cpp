@@ -1,6 +1,6 @@
-#include "vuq_file/log/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
 
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"

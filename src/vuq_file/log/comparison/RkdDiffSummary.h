@@ -8,7 +8,7 @@
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmElement.h"
 #include "mox_model/object/KxmSmartPtr.h"
-#include "vuq_file/log/RkdXmlLogWriter.h"
+#include "vuq_file/log/comparison/RkdXmlLogWriter.h"
 
 #include <cstdint>
 #include <map>

@@ -1,10 +1,10 @@
 // The camera section of the comparison log, written from the summary.
-#include "vuq_file/log/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
 
 #include "vuq_element/element_ops/assembly_compare/q3_GetAttrCompResultOn1To1ElemData.h"
-#include "vuq_file/log/AutoCloseXmlTag.h"
-#include "vuq_file/log/st_OutputAttrDiff.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
+#include "vuq_file/log/comparison/AutoCloseXmlTag.h"
+#include "vuq_file/log/comparison/st_OutputAttrDiff.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
 
 #include "mox_attribute/KxmCamera.h"
 #include "mox_attribute/KxmCameraBase.h"

@@ -1,11 +1,11 @@
 // The camera and user-defined-feature sections of the comparison log,
 // written from a summary filled by hand or by the summary scan.
-#include "vuq_file/log/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
 
 #include "vuq_element/qox3_interface/ax_AddAttributeProperty.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
 
 #include "mox_attribute/KxmCamera.h"
 #include "mox_attribute/KxmCameraBase.h"

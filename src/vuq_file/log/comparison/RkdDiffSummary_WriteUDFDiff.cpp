@@ -1,14 +1,14 @@
 // The user-defined-feature section of the comparison log, written from the
 // summary.
-#include "vuq_file/log/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetFeatureGroupName.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetAttrCompResultOn1To1ElemData.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/AutoCloseXmlTag.h"
-#include "vuq_file/log/st_OutputAttrDiff.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
+#include "vuq_file/log/comparison/AutoCloseXmlTag.h"
+#include "vuq_file/log/comparison/st_OutputAttrDiff.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmElementOwner.h"

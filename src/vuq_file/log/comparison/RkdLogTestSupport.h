@@ -4,8 +4,8 @@
 #ifndef RKD_LOG_TEST_SUPPORT_H
 #define RKD_LOG_TEST_SUPPORT_H
 
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 #include "testing/XmlLint.h"
 
 #include "testing/TestDir.h"

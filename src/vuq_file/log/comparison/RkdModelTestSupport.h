@@ -6,7 +6,7 @@
 #ifndef RKD_MODEL_TEST_SUPPORT_H
 #define RKD_MODEL_TEST_SUPPORT_H
 
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"

@@ -1,7 +1,7 @@
-#include "vuq_file/log/RkdXmlLogWriter.h"
+#include "vuq_file/log/comparison/RkdXmlLogWriter.h"
 
 #include "mox_utility/base/KxuException.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 void RkdXmlLogWriter::WriteTagOneAttr(const char* acTag, const char* acName, const char* acValue) const
 {

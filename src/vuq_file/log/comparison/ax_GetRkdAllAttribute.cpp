@@ -1,12 +1,12 @@
-#include "vuq_file/log/ax_GetRkdAllAttribute.h"
+#include "vuq_file/log/comparison/ax_GetRkdAllAttribute.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

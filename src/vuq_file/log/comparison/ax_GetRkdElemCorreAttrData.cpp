@@ -1,10 +1,10 @@
-#include "vuq_file/log/ax_GetRkdElemCorreAttrData.h"
+#include "vuq_file/log/comparison/ax_GetRkdElemCorreAttrData.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetContCompResultOnEdge.h"
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"

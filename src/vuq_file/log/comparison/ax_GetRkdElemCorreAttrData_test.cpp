@@ -1,12 +1,12 @@
 // The comparison attributes of the current model, correspondence groups,
 // continuity results and the source or target side of components and
 // results.
-#include "vuq_file/log/ax_GetRkdElemCorreAttrData.h"
+#include "vuq_file/log/comparison/ax_GetRkdElemCorreAttrData.h"
 
-#include "vuq_file/log/RkdModelTestSupport.h"
-#include "vuq_file/log/ax_GetRkdAllAttribute.h"
-#include "vuq_file/log/ax_SetRkdElemCorreFunc.h"
-#include "vuq_file/log/st_GetComponentSourceOrTarget.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/ax_GetRkdAllAttribute.h"
+#include "vuq_file/log/comparison/ax_SetRkdElemCorreFunc.h"
+#include "vuq_file/log/comparison/st_GetComponentSourceOrTarget.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"

@@ -5,7 +5,7 @@
 #define AX_LOG_WRITE_RKD_RESULT_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/AX_RKD_LOG_SETTING.h"
+#include "vuq_file/log/comparison/AX_RKD_LOG_SETTING.h"
 
 // Writes, in order: "CompareResultSummary", "BodyIdToComponentIdMap", the
 // assembly pairs ("AssemblyPairList" when bAssembly is 1), "GeomDiff" when

@@ -1,12 +1,12 @@
 // The comparison log as a whole: which sections the entry writes for a
 // setting, and in which order.
-#include "vuq_file/log/ax_LogWriteRKDResult.h"
+#include "vuq_file/log/comparison/ax_LogWriteRKDResult.h"
 
 #include "vuq_element/element_ops/assembly_compare/ax_CreateUVWarningAttr.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetEdgeDistanceAttrInfo.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 

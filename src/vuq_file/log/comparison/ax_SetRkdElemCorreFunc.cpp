@@ -1,4 +1,4 @@
-#include "vuq_file/log/ax_SetRkdElemCorreFunc.h"
+#include "vuq_file/log/comparison/ax_SetRkdElemCorreFunc.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "vuq_file/log/st_AddFaceRefPntForXmlLog.h"
+#include "vuq_file/log/comparison/st_AddFaceRefPntForXmlLog.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"

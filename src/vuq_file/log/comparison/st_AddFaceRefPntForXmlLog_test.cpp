@@ -1,11 +1,11 @@
 // Reference points of vertices, edges and faces, and the words for PMI,
 // marker and note sub-type codes.
-#include "vuq_file/log/st_AddFaceRefPntForXmlLog.h"
+#include "vuq_file/log/comparison/st_AddFaceRefPntForXmlLog.h"
 
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
-#include "vuq_file/log/st_GetPmiTypeName.h"
-#include "vuq_file/log/st_WriteTagXYZ.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/st_GetPmiTypeName.h"
+#include "vuq_file/log/comparison/st_WriteTagXYZ.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -111,7 +111,7 @@ TEST(StGetPmiTypeName, NamesAreTheTablesOwn)
 
 } // namespace
 
-#include "vuq_file/log/st_GetPMIPosition.h"
+#include "vuq_file/log/comparison/st_GetPMIPosition.h"
 
 #include "mox_model/scope/KxmPropertyType.h"
 

@@ -1,9 +1,9 @@
-#include "vuq_file/log/st_GetComponentSourceOrTarget.h"
+#include "vuq_file/log/comparison/st_GetComponentSourceOrTarget.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/ax_GetRkdAllAttribute.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
+#include "vuq_file/log/comparison/ax_GetRkdAllAttribute.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmComponent.h"

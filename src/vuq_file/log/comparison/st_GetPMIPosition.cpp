@@ -1,7 +1,7 @@
-#include "vuq_file/log/st_GetPMIPosition.h"
+#include "vuq_file/log/comparison/st_GetPMIPosition.h"
 
 #include "vuq_element/annotation/q3_GetAnnType.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"

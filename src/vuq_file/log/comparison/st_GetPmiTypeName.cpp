@@ -1,4 +1,4 @@
-#include "vuq_file/log/st_GetPmiTypeName.h"
+#include "vuq_file/log/comparison/st_GetPmiTypeName.h"
 
 #include <cstddef>
 

@@ -1,10 +1,10 @@
-#include "vuq_file/log/st_OutputAttrDiff.h"
+#include "vuq_file/log/comparison/st_OutputAttrDiff.h"
 
-#include "vuq_file/log/RkdXmlLogWriter.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
-#include "vuq_file/log/st_RkdWriteElement.h"
-#include "vuq_file/log/st_WriteRelElemInfo.h"
-#include "vuq_file/log/st_WriteTextDiff.h"
+#include "vuq_file/log/comparison/RkdXmlLogWriter.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
+#include "vuq_file/log/processing/st_RkdWriteElement.h"
+#include "vuq_file/log/comparison/st_WriteRelElemInfo.h"
+#include "vuq_file/log/comparison/st_WriteTextDiff.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmElement.h"

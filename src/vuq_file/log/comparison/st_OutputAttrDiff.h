@@ -4,7 +4,7 @@
 #ifndef ST_OUTPUT_ATTR_DIFF_H
 #define ST_OUTPUT_ATTR_DIFF_H
 
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 
 // All take the pair (source at 0, target at 1). 0; 99 after an exception or
 // a broken precondition (logged); the codes below for a failed element.

@@ -1,11 +1,11 @@
 // The value pairs of attribute differences: element names by result type,
 // value formats, bare elements for absent values, and the failures that
 // end a pair without leaving the log ill-formed.
-#include "vuq_file/log/st_OutputAttrDiff.h"
+#include "vuq_file/log/comparison/st_OutputAttrDiff.h"
 
-#include "vuq_file/log/AutoCloseXmlTag.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/st_WriteTextDiff.h"
+#include "vuq_file/log/comparison/AutoCloseXmlTag.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/st_WriteTextDiff.h"
 
 #include "testing/ErrorLogScope.h"
 

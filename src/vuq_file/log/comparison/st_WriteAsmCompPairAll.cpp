@@ -1,8 +1,8 @@
-#include "vuq_file/log/st_WriteAsmCompPairAll.h"
+#include "vuq_file/log/comparison/st_WriteAsmCompPairAll.h"
 
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
-#include "vuq_file/log/st_RkdWriteElement.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
+#include "vuq_file/log/processing/st_RkdWriteElement.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmComponent.h"

@@ -6,9 +6,9 @@
 #define ST_WRITE_ATTR_DIFF_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/AX_RKD_LOG_SETTING.h"
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
-#include "vuq_file/log/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/AX_RKD_LOG_SETTING.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
 
 #include "mox_model/object/KxmSmartPtr.h"
 

@@ -1,11 +1,11 @@
 // The assembly pairs and the attribute difference lists of the comparison
 // log.
-#include "vuq_file/log/st_WriteAttrDiffAll.h"
+#include "vuq_file/log/comparison/st_WriteAttrDiffAll.h"
 
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
-#include "vuq_file/log/st_WriteAsmCompPairAll.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/st_WriteAsmCompPairAll.h"
 
 #include "mox_model/object/KxmComponent.h"
 #include "mox_model/object/KxmObject.h"
@@ -210,7 +210,7 @@ TEST_F(RkdAttrDiffTest, SettingTheListToItselfKeepsIt)
 
 } // namespace
 
-#include "vuq_file/log/st_OutputAttrDiff.h"
+#include "vuq_file/log/comparison/st_OutputAttrDiff.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 // The continuity section and the body-to-component map of the comparison
 // log.
-#include "vuq_file/log/st_WriteContDiffAll.h"
+#include "vuq_file/log/comparison/st_WriteContDiffAll.h"
 
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
 
 #include "vuq_list/ax_ElementType.h"
 

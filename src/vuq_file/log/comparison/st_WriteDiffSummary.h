@@ -5,8 +5,8 @@
 #define ST_WRITE_DIFF_SUMMARY_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/AX_RKD_LOG_SETTING.h"
-#include "vuq_file/log/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/AX_RKD_LOG_SETTING.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
 
 #include <cstdint>
 #include <set>

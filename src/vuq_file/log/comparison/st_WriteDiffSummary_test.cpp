@@ -1,14 +1,14 @@
 // The summary section of the comparison log: the lines each setting asks
 // for, the counts that the scan of the comparison attributes gives, and
 // the comparison entry that drives the writers.
-#include "vuq_file/log/st_WriteDiffSummary.h"
+#include "vuq_file/log/comparison/st_WriteDiffSummary.h"
 
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
-#include "vuq_file/log/ax_LogWriteRKDResult.h"
-#include "vuq_file/log/ax_SetRkdElemCorreFunc.h"
-#include "vuq_file/log/st_WriteAsmCompPairAll.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/ax_LogWriteRKDResult.h"
+#include "vuq_file/log/comparison/ax_SetRkdElemCorreFunc.h"
+#include "vuq_file/log/comparison/st_WriteAsmCompPairAll.h"
 
 #include "mox_attribute/KxmCamera.h"
 #include "testing/ErrorLogScope.h"

@@ -6,7 +6,7 @@
 #define ST_WRITE_ELEMENT_CORRE_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/AX_RKD_LOG_SETTING.h"
+#include "vuq_file/log/comparison/AX_RKD_LOG_SETTING.h"
 
 // One "ElementCorreGrp" per written group with a "CorreGrpElement" per
 // member; failed edges and faces (190, 290) also with their CAD id, their

@@ -1,11 +1,11 @@
 // The element correspondence groups of the comparison log.
-#include "vuq_file/log/st_WriteElementCorreAll.h"
+#include "vuq_file/log/comparison/st_WriteElementCorreAll.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetCompFailDescriptionFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
-#include "vuq_file/log/ax_SetRkdElemCorreFunc.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/ax_SetRkdElemCorreFunc.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "testing/ErrorLogScope.h"

@@ -1,4 +1,4 @@
-#include "vuq_file/log/st_WriteGeomDiffAll.h"
+#include "vuq_file/log/comparison/st_WriteGeomDiffAll.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -8,9 +8,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetIgnorableEdgeFunc.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
-#include "vuq_file/log/st_RkdWriteElement.h"
-#include "vuq_file/log/st_WriteTagXYZ.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
+#include "vuq_file/log/processing/st_RkdWriteElement.h"
+#include "vuq_file/log/comparison/st_WriteTagXYZ.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/ax_sfvect.h"
 #include "vuq_list/ax_ElementType.h"

@@ -6,7 +6,7 @@
 #define ST_WRITE_GEOM_DIFF_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/AX_RKD_LOG_SETTING.h"
+#include "vuq_file/log/comparison/AX_RKD_LOG_SETTING.h"
 
 // A distance that was not measured.
 constexpr double AX_RKD_NO_DISTANCE = 1e30;

@@ -1,12 +1,12 @@
 // The geometric distance differences of the comparison log, and the
 // distance attributes they are read from.
-#include "vuq_file/log/st_WriteGeomDiffAll.h"
+#include "vuq_file/log/comparison/st_WriteGeomDiffAll.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetEdgeDistanceAttrInfo.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetIgnorableEdgeFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmObjectHeader.h"

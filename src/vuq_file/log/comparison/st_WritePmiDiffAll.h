@@ -5,7 +5,7 @@
 #define ST_WRITE_PMI_DIFF_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
 
 #include "mox_model/object/KxmSmartPtr.h"
 

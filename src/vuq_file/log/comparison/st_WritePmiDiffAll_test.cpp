@@ -1,10 +1,10 @@
 // The PMI differences of the comparison log.
-#include "vuq_file/log/st_WritePmiDiffAll.h"
+#include "vuq_file/log/comparison/st_WritePmiDiffAll.h"
 
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
-#include "vuq_file/log/st_WriteRelElemInfo.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/st_WriteRelElemInfo.h"
 
 #include "testing/ErrorLogScope.h"
 

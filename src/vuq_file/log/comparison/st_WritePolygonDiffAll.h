@@ -6,9 +6,9 @@
 #define ST_WRITE_POLYGON_DIFF_ALL_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/AX_RKD_LOG_SETTING.h"
-#include "vuq_file/log/RkdDiffSummary.h"
-#include "vuq_file/log/st_WriteAsmCompPairAll.h"
+#include "vuq_file/log/comparison/AX_RKD_LOG_SETTING.h"
+#include "vuq_file/log/comparison/RkdDiffSummary.h"
+#include "vuq_file/log/comparison/st_WriteAsmCompPairAll.h"
 
 #include <vector>
 

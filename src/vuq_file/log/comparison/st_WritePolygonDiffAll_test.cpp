@@ -1,9 +1,9 @@
 // The polygon distance differences of the comparison log.
-#include "vuq_file/log/st_WritePolygonDiffAll.h"
+#include "vuq_file/log/comparison/st_WritePolygonDiffAll.h"
 
 #include "vuq_element/element_ops/assembly_compare/ax_GetMultiPointDistanceAttrInfo.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 

@@ -1,8 +1,8 @@
-#include "vuq_file/log/st_WriteTagXYZ.h"
+#include "vuq_file/log/comparison/st_WriteTagXYZ.h"
 
-#include "vuq_file/log/st_AddFaceRefPntForXmlLog.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
-#include "vuq_file/log/st_RkdWriteElement.h"
+#include "vuq_file/log/comparison/st_AddFaceRefPntForXmlLog.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
+#include "vuq_file/log/processing/st_RkdWriteElement.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"

@@ -6,7 +6,7 @@
 #ifndef ST_WRITE_TEXT_DIFF_H
 #define ST_WRITE_TEXT_DIFF_H
 
-#include "vuq_file/log/KRK_COMP_ATTR_RESULT.h"
+#include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 
 // "value" = the text. 10 the element without value failed; 20 with it; 99.
 int st_WriteTextDiff(const char* acSourceTag, const char* acTargetTag, const KRK_COMP_ATTR_RESULT azResult[2]);

@@ -1,12 +1,12 @@
-#include "vuq_file/log/st_WriteUVWarningInfoAll.h"
+#include "vuq_file/log/comparison/st_WriteUVWarningInfoAll.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/element_ops/assembly_compare/ax_CreateUVWarningAttr.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/st_GetComponentSourceOrTarget.h"
-#include "vuq_file/log/st_RkdLogFormat.h"
-#include "vuq_file/log/st_RkdWriteElement.h"
-#include "vuq_file/log/st_WriteTagXYZ.h"
+#include "vuq_file/log/comparison/st_GetComponentSourceOrTarget.h"
+#include "vuq_file/log/comparison/st_RkdLogFormat.h"
+#include "vuq_file/log/processing/st_RkdWriteElement.h"
+#include "vuq_file/log/comparison/st_WriteTagXYZ.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/object/KxmAttribute.h"

@@ -1,11 +1,11 @@
 // The UV warnings of the comparison log.
-#include "vuq_file/log/st_WriteUVWarningInfoAll.h"
+#include "vuq_file/log/comparison/st_WriteUVWarningInfoAll.h"
 
 #include "vuq_element/element_ops/assembly_compare/ax_CreateUVWarningAttr.h"
 #include "vuq_element/element_ops/assembly_compare/q3_GetGetDiffGroupFunc.h"
-#include "vuq_file/log/RkdLogTestSupport.h"
-#include "vuq_file/log/RkdModelTestSupport.h"
-#include "vuq_file/log/ax_GetRkdAllAttribute.h"
+#include "vuq_file/log/comparison/RkdLogTestSupport.h"
+#include "vuq_file/log/comparison/RkdModelTestSupport.h"
+#include "vuq_file/log/comparison/ax_GetRkdAllAttribute.h"
 
 #include "mox_model/object/KxmComponent.h"
 #include "testing/ErrorLogScope.h"

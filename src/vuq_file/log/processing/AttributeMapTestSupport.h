@@ -12,7 +12,7 @@
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_element/qox3_interface/q3_TestSupport.h"
-#include "vuq_file/log/KfiAttributeConverter.h"
+#include "vuq_file/log/processing/KfiAttributeConverter.h"
 #include "vuq_utility/ax_ReadAttributeMap.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 

@@ -4,8 +4,8 @@
 #ifndef ERROR_INFO_TEST_SUPPORT_H
 #define ERROR_INFO_TEST_SUPPORT_H
 
-#include "vuq_file/log/ProcessLogTestSupport.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ProcessLogTestSupport.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_access/model_data/ax_IndexTable.h"

@@ -1,4 +1,4 @@
-#include "vuq_file/log/KfiAttributeConverter.h"
+#include "vuq_file/log/processing/KfiAttributeConverter.h"
 
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_element/annotation/KelEnumComponentType.h"
@@ -10,9 +10,9 @@
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_element/conversion/st_GetPartPropertyConfingList.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_file/log/KfiAttributeEditErrorHandler.h"
-#include "vuq_file/log/KfiAttributeEditUtilityFuncs.h"
-#include "vuq_file/log/KfiCreationRule.h"
+#include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
+#include "vuq_file/log/processing/KfiAttributeEditUtilityFuncs.h"
+#include "vuq_file/log/processing/KfiCreationRule.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_model/object/KxmAttribute.h"

@@ -8,7 +8,7 @@
 #define KFI_ATTRIBUTE_CONVERTER_H
 
 #include "vuq_element/conversion/ax_CnvPartPropertyV3ToFromV2.h"
-#include "vuq_file/log/KfiAttributeEditRule.h"
+#include "vuq_file/log/processing/KfiAttributeEditRule.h"
 
 #include <map>
 #include <set>

@@ -1,9 +1,9 @@
-#include "vuq_file/log/KfiAttributeConverter.h"
+#include "vuq_file/log/processing/KfiAttributeConverter.h"
 
-#include "vuq_file/log/AttributeMapTestSupport.h"
-#include "vuq_file/log/KfiAttributeEditErrorHandler.h"
-#include "vuq_file/log/KfiCreationRule.h"
-#include "vuq_file/log/KfiDeletionRule.h"
+#include "vuq_file/log/processing/AttributeMapTestSupport.h"
+#include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
+#include "vuq_file/log/processing/KfiCreationRule.h"
+#include "vuq_file/log/processing/KfiDeletionRule.h"
 
 #include "mox_model/object/KxmAttribute.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_file/log/KfiAttributeDataHolder.h"
+#include "vuq_file/log/processing/KfiAttributeDataHolder.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,4 +1,4 @@
-#include "vuq_file/log/KfiAttributeEditErrorHandler.h"
+#include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
 
 #include "vuq_file/entry_point/ax_ReportStatus.h"
 #include "vuq_utility/ax_ErrorUtil.h"

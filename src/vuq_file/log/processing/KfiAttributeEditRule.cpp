@@ -1,4 +1,4 @@
-#include "vuq_file/log/KfiAttributeEditRule.h"
+#include "vuq_file/log/processing/KfiAttributeEditRule.h"
 
 #include "mox_utility/base/KxuException.h"
 

@@ -5,7 +5,7 @@
 #ifndef KFI_ATTRIBUTE_EDIT_RULE_H
 #define KFI_ATTRIBUTE_EDIT_RULE_H
 
-#include "vuq_file/log/KfiAttributeDataHolder.h"
+#include "vuq_file/log/processing/KfiAttributeDataHolder.h"
 #include "vuq_qox3/xml/KelElementBase.h"
 
 #include "mox_model/object/KxmSmartPtr.h"

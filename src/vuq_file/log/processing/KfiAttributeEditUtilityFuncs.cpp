@@ -1,7 +1,7 @@
-#include "vuq_file/log/KfiAttributeEditUtilityFuncs.h"
+#include "vuq_file/log/processing/KfiAttributeEditUtilityFuncs.h"
 
-#include "vuq_file/log/KfiAttributeConverter.h"
-#include "vuq_file/log/KfiAttributeEditErrorHandler.h"
+#include "vuq_file/log/processing/KfiAttributeConverter.h"
+#include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_utility/ax_StringUtil.h"
 

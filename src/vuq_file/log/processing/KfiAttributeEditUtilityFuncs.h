@@ -4,7 +4,7 @@
 #ifndef KFI_ATTRIBUTE_EDIT_UTILITY_FUNCS_H
 #define KFI_ATTRIBUTE_EDIT_UTILITY_FUNCS_H
 
-#include "vuq_file/log/KfiAttributeDataHolder.h"
+#include "vuq_file/log/processing/KfiAttributeDataHolder.h"
 
 #include <xercesc/dom/DOMNode.hpp>
 

@@ -1,6 +1,6 @@
-#include "vuq_file/log/KfiBrepElementLogEntity.h"
+#include "vuq_file/log/processing/KfiBrepElementLogEntity.h"
 
-#include "vuq_file/log/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_GetIdentification.h"
 #include "vuq_element/conversion/ax_VuqEntityUtil.h"

@@ -12,7 +12,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_file/record_file/KfiApplicationLogString.h"
-#include "vuq_file/log/KfiElementLogEntity.h"
+#include "vuq_file/log/processing/KfiElementLogEntity.h"
 
 #include <array>
 #include <cstdint>

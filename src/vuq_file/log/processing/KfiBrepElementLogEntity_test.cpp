@@ -1,9 +1,9 @@
 // Element log entities of B-rep elements: the XML they write for a live
 // element, after their data were taken, for a deleted element, as copies
 // and as reference entities.
-#include "vuq_file/log/KfiBrepElementLogEntity.h"
+#include "vuq_file/log/processing/KfiBrepElementLogEntity.h"
 
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/qox3_interface/ax_CreateIdentification.h"

@@ -2,7 +2,7 @@
 #ifndef KFI_CREATION_RULE_H
 #define KFI_CREATION_RULE_H
 
-#include "vuq_file/log/KfiAttributeEditRule.h"
+#include "vuq_file/log/processing/KfiAttributeEditRule.h"
 
 // When a blank value may not replace an existing target.
 enum : int32_t {

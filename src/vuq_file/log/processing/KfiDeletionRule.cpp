@@ -1,7 +1,7 @@
-#include "vuq_file/log/KfiDeletionRule.h"
+#include "vuq_file/log/processing/KfiDeletionRule.h"
 
-#include "vuq_file/log/KfiAttributeEditErrorHandler.h"
-#include "vuq_file/log/KfiAttributeEditUtilityFuncs.h"
+#include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
+#include "vuq_file/log/processing/KfiAttributeEditUtilityFuncs.h"
 
 #include "mox_model/object/KxmComponent.h"
 #include "mox_utility/base/KxuGuard.h"

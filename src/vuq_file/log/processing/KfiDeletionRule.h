@@ -2,7 +2,7 @@
 #ifndef KFI_DELETION_RULE_H
 #define KFI_DELETION_RULE_H
 
-#include "vuq_file/log/KfiAttributeEditRule.h"
+#include "vuq_file/log/processing/KfiAttributeEditRule.h"
 
 class KfiDeletionRule : public KfiAttributeEditRule {
 public:

@@ -1,4 +1,4 @@
-#include "vuq_file/log/KfiElementLogEntity.h"
+#include "vuq_file/log/processing/KfiElementLogEntity.h"
 
 #include "mox_utility/base/KxuGuard.h"
 

@@ -1,10 +1,10 @@
-#include "vuq_file/log/KfiErrorInfo.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
 
-#include "vuq_file/log/KfiBrepElementLogEntity.h"
-#include "vuq_file/log/KfiElementLogEntity.h"
-#include "vuq_file/log/ax_ConvertErrorType2TypeString.h"
-#include "vuq_file/log/ax_LogXML.h"
-#include "vuq_file/log/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/KfiBrepElementLogEntity.h"
+#include "vuq_file/log/processing/KfiElementLogEntity.h"
+#include "vuq_file/log/processing/ax_ConvertErrorType2TypeString.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_AssemblyData.h"

@@ -1,10 +1,10 @@
 // Error-information records: the "Error" element they write, their related
 // elements before and after the elements are gone, and how they follow
 // transformations and copies.
-#include "vuq_file/log/KfiErrorInfo.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/qox3_interface/ax_CreateIdentification.h"

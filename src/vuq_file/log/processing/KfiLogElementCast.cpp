@@ -1,4 +1,4 @@
-#include "vuq_file/log/KfiLogElementCast.h"
+#include "vuq_file/log/processing/KfiLogElementCast.h"
 
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"

@@ -1,10 +1,10 @@
 // Checked casts of the log writers and the containment of a failing
 // element log entity.
-#include "vuq_file/log/KfiLogElementCast.h"
+#include "vuq_file/log/processing/KfiLogElementCast.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
-#include "vuq_file/log/KfiBrepElementLogEntity.h"
-#include "vuq_file/log/KfiElementLogEntity.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/KfiBrepElementLogEntity.h"
+#include "vuq_file/log/processing/KfiElementLogEntity.h"
 
 #include "vuq_env/environment/KacElementCast.h"
 

@@ -1,8 +1,8 @@
-#include "vuq_file/log/KfiMassPropertyLogEntity.h"
+#include "vuq_file/log/processing/KfiMassPropertyLogEntity.h"
 
-#include "vuq_file/log/KfiBrepElementLogEntity.h"
-#include "vuq_file/log/KfiElementLogEntity.h"
-#include "vuq_file/log/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/KfiBrepElementLogEntity.h"
+#include "vuq_file/log/processing/KfiElementLogEntity.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
 
 #include "vuq_element/conversion/ax_SetModelMassProperty.h"
 #include "vuq_element/conversion/ax_VuqEntityUtil.h"

@@ -1,8 +1,8 @@
 // Mass-property log entities of volumes: what they gather from the stored
 // values and the "MassProperties" element they write.
-#include "vuq_file/log/KfiMassPropertyLogEntity.h"
+#include "vuq_file/log/processing/KfiMassPropertyLogEntity.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
 
 #include "vuq_env/environment/KacElementCast.h"
 

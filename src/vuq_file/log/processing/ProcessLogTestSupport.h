@@ -4,7 +4,7 @@
 #ifndef PROCESS_LOG_TEST_SUPPORT_H
 #define PROCESS_LOG_TEST_SUPPORT_H
 
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 #include "testing/XmlLint.h"
 
 #include <cstdlib>

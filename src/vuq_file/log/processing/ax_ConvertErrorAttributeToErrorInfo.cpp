@@ -1,7 +1,7 @@
-#include "vuq_file/log/ax_ConvertErrorAttributeToErrorInfo.h"
+#include "vuq_file/log/processing/ax_ConvertErrorAttributeToErrorInfo.h"
 
-#include "vuq_file/log/ax_ConvertErrorType2TypeString.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_ConvertErrorType2TypeString.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 #include "vuq_file/entry_point/ax_StoreErrorInfo.h"
 
 #include "vuq_access/model_data/KelElementCast.h"

@@ -1,10 +1,10 @@
 // Error attributes of bodies become cached error records, chosen by the
 // bits of the model's SwitchExtendErrorInfo flag; free-edge loops are
 // written straight into the log.
-#include "vuq_file/log/ax_ConvertErrorAttributeToErrorInfo.h"
+#include "vuq_file/log/processing/ax_ConvertErrorAttributeToErrorInfo.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
-#include "vuq_file/log/KfiErrorInfo.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
 #include "vuq_file/entry_point/ax_StoreErrorInfo.h"
 
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
@@ -19,8 +19,8 @@
 #include "vuq_element/brep_edit/create_delete/ax_addatr.h"
 #include "vuq_element/annotation/q3_GetNotSupportedDescription.h"
 #include "vuq_access/model_data/KelElementCast.h"
-#include "vuq_file/log/ax_LogWriteErrorInformation.h"
-#include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/log/processing/ax_LogWriteErrorInformation.h"
+#include "vuq_file/log/processing/ax_PrepareApplicationLogEntity.h"
 
 #include "mox_model/object/KxmAttribute.h"
 #include "mox_model/object/KxmComponent.h"

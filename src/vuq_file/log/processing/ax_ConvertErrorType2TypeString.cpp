@@ -1,4 +1,4 @@
-#include "vuq_file/log/ax_ConvertErrorType2TypeString.h"
+#include "vuq_file/log/processing/ax_ConvertErrorType2TypeString.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "vuq_file/log/ax_LogDstCadVer.h"
+#include "vuq_file/log/processing/ax_LogDstCadVer.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_IndexTable.h"

@@ -1,6 +1,6 @@
-#include "vuq_file/log/ax_LogErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogErrorInfo.h"
 
-#include "vuq_file/log/ax_ConvertErrorType2TypeString.h"
+#include "vuq_file/log/processing/ax_ConvertErrorType2TypeString.h"
 #include "vuq_file/entry_point/ax_StoreErrorInfo.h"
 
 #include "vuq_access/model_data/KelElementCast.h"

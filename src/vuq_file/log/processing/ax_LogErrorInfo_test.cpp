@@ -1,10 +1,10 @@
 // Recording PMI and kinematics problems: one record in the owner of the
 // element's format-3 attribute, named by the element's feature or name.
-#include "vuq_file/log/ax_LogErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogErrorInfo.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
-#include "vuq_file/log/KfiErrorInfo.h"
-#include "vuq_file/log/ax_LogWriteErrorInformation.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogWriteErrorInformation.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"

@@ -1,4 +1,4 @@
-#include "vuq_file/log/ax_LogProcessInfo.h"
+#include "vuq_file/log/processing/ax_LogProcessInfo.h"
 
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -7,10 +7,10 @@
 #include "vuq_element/qox3_interface/q3_ComponentProperty.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_file/log/ax_LogDstCadVer.h"
-#include "vuq_file/log/ax_LogWriteErrorInformation.h"
-#include "vuq_file/log/ax_LogXML.h"
-#include "vuq_file/log/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/ax_LogDstCadVer.h"
+#include "vuq_file/log/processing/ax_LogWriteErrorInformation.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_FileUtil.h"
 

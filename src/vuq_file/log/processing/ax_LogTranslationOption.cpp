@@ -1,4 +1,4 @@
-#include "vuq_file/log/ax_LogTranslationOption.h"
+#include "vuq_file/log/processing/ax_LogTranslationOption.h"
 
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_env/environment/ax_GetModel.h"

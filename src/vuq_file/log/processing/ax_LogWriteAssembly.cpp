@@ -1,4 +1,4 @@
-#include "vuq_file/log/ax_LogWriteAssembly.h"
+#include "vuq_file/log/processing/ax_LogWriteAssembly.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -7,9 +7,9 @@
 #include "vuq_element/qox3_interface/ax_CollectTopAssembly.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_CurrentBody.h"
-#include "vuq_file/log/ax_LogWriteBodyRef.h"
-#include "vuq_file/log/ax_LogXML.h"
-#include "vuq_file/log/st_LogPartProperties.h"
+#include "vuq_file/log/processing/ax_LogWriteBodyRef.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
+#include "vuq_file/log/processing/st_LogPartProperties.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

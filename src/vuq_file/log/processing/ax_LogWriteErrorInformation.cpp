@@ -1,9 +1,9 @@
-#include "vuq_file/log/ax_LogWriteErrorInformation.h"
+#include "vuq_file/log/processing/ax_LogWriteErrorInformation.h"
 
-#include "vuq_file/log/KfiErrorInfo.h"
-#include "vuq_file/log/ax_ConvertErrorType2TypeString.h"
-#include "vuq_file/log/ax_LogXML.h"
-#include "vuq_file/log/st_LogWriteLogEntityList.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
+#include "vuq_file/log/processing/ax_ConvertErrorType2TypeString.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
+#include "vuq_file/log/processing/st_LogWriteLogEntityList.h"
 
 #include "vuq_access/element_access/body_model/ax_GetAllAssembly.h"
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"

@@ -1,13 +1,13 @@
 // The error sections of the processing log: "Errors" of bodies and of the
 // model, "SimplifyErrors" of a body, the relocation of assembly records and
 // the application entities of a body, written into real log files.
-#include "vuq_file/log/ax_LogWriteErrorInformation.h"
+#include "vuq_file/log/processing/ax_LogWriteErrorInformation.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
-#include "vuq_file/log/KfiErrorInfo.h"
-#include "vuq_file/log/ax_LogErrorInfo.h"
-#include "vuq_file/log/ax_LogXMLUtil.h"
-#include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/KfiErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/ax_PrepareApplicationLogEntity.h"
 #include "vuq_file/entry_point/ax_StoreErrorInfo.h"
 
 #include "vuq_access/model_data/ax_AssemblyData.h"

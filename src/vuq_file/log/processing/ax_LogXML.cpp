@@ -1,11 +1,11 @@
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_element/element_ops/assembly_compare/ax_SetUndoBlocked.h"
 #include "vuq_element/element_ops/assembly_compare/ax_UndoModel.h"
-#include "vuq_file/log/ax_LogProcessInfo.h"
-#include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
-#include "vuq_file/log/ax_RecordOutputFile.h"
+#include "vuq_file/log/processing/ax_LogProcessInfo.h"
+#include "vuq_file/log/processing/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "platform/codepage.h"

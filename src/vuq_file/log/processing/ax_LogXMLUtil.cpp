@@ -1,6 +1,6 @@
-#include "vuq_file/log/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
 
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"

@@ -1,9 +1,9 @@
 // Entity numbers, mass properties, VuqEntity and Position elements of the
 // processing log, written into real log files.
-#include "vuq_file/log/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
 
-#include "vuq_file/log/ErrorInfoTestSupport.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ErrorInfoTestSupport.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_element/element_ops/brep_records/ax_GetElementMinMaxBox.h"

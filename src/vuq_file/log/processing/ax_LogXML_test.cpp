@@ -1,10 +1,10 @@
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
-#include "vuq_file/log/ProcessLogTestSupport.h"
-#include "vuq_file/log/ax_LogProcessInfo.h"
+#include "vuq_file/log/processing/ProcessLogTestSupport.h"
+#include "vuq_file/log/processing/ax_LogProcessInfo.h"
 
 #include "platform/disk_limit_test_support.h"
 #include "testing/ErrorLogScope.h"

@@ -1,10 +1,10 @@
-#include "vuq_file/log/ax_PrepareApplicationLogEntity.h"
+#include "vuq_file/log/processing/ax_PrepareApplicationLogEntity.h"
 
-#include "vuq_file/log/KfiMassPropertyLogEntity.h"
-#include "vuq_file/log/ax_ConvertErrorAttributeToErrorInfo.h"
-#include "vuq_file/log/ax_LogXMLUtil.h"
+#include "vuq_file/log/processing/KfiMassPropertyLogEntity.h"
+#include "vuq_file/log/processing/ax_ConvertErrorAttributeToErrorInfo.h"
+#include "vuq_file/log/processing/ax_LogXMLUtil.h"
 #include "vuq_file/entry_point/ax_StoreErrorInfo.h"
-#include "vuq_file/log/st_LogWriteLogEntityList.h"
+#include "vuq_file/log/processing/st_LogWriteLogEntityList.h"
 
 #include "vuq_access/model_data/ax_GetAttrOwnerQox3AttributeOwner.h"
 #include "vuq_env/environment/ax_GetModel.h"

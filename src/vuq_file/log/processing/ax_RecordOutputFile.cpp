@@ -1,4 +1,4 @@
-#include "vuq_file/log/ax_RecordOutputFile.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 
 #include "platform/fs.h"
 #include "vuq_env/environment/ax_SetSourceSystem.h"

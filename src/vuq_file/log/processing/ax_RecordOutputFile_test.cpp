@@ -1,5 +1,5 @@
 // Output files that appear under their name only when complete.
-#include "vuq_file/log/ax_RecordOutputFile.h"
+#include "vuq_file/log/processing/ax_RecordOutputFile.h"
 
 #include "platform/disk_limit_test_support.h"
 #include "testing/TestDir.h"

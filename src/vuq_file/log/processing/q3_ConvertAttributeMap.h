@@ -10,7 +10,7 @@
 #define Q3_CONVERT_ATTRIBUTE_MAP_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_file/log/KfiAttributeDataHolder.h"
+#include "vuq_file/log/processing/KfiAttributeDataHolder.h"
 
 #include <string>
 

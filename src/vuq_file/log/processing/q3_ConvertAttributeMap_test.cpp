@@ -1,9 +1,9 @@
-#include "vuq_file/log/q3_ConvertAttributeMap.h"
+#include "vuq_file/log/processing/q3_ConvertAttributeMap.h"
 
-#include "vuq_file/log/AttributeMapTestSupport.h"
-#include "vuq_file/log/KfiAttributeEditErrorHandler.h"
-#include "vuq_file/log/KfiCreationRule.h"
-#include "vuq_file/log/KfiDeletionRule.h"
+#include "vuq_file/log/processing/AttributeMapTestSupport.h"
+#include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
+#include "vuq_file/log/processing/KfiCreationRule.h"
+#include "vuq_file/log/processing/KfiDeletionRule.h"
 
 #include <gtest/gtest.h>
 

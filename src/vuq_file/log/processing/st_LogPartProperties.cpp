@@ -1,7 +1,7 @@
-#include "vuq_file/log/st_LogPartProperties.h"
+#include "vuq_file/log/processing/st_LogPartProperties.h"
 
 #include "vuq_element/element_ops/assembly_compare/ax_HandlePartProperty.h"
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 void st_AddPartProperties(AX_ELEMENT* pzElement, ST_LOG_ATTRIBUTES* pvecAttr)

@@ -4,7 +4,7 @@
 #ifndef ST_LOG_WRITE_LOG_ENTITY_LIST_H
 #define ST_LOG_WRITE_LOG_ENTITY_LIST_H
 
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 #include "vuq_utility/ax_ErrorUtil.h"
 

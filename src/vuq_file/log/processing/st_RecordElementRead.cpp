@@ -1,4 +1,4 @@
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"

@@ -1,6 +1,6 @@
-#include "vuq_file/log/st_RecordElementWrite.h"
+#include "vuq_file/log/processing/st_RecordElementWrite.h"
 
-#include "vuq_file/log/st_RecordElementRead.h"
+#include "vuq_file/log/processing/st_RecordElementRead.h"
 
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 

@@ -1,6 +1,6 @@
-#include "vuq_file/log/st_RkdWriteElement.h"
+#include "vuq_file/log/processing/st_RkdWriteElement.h"
 
-#include "vuq_file/log/ax_LogXML.h"
+#include "vuq_file/log/processing/ax_LogXML.h"
 
 int st_RkdWriteElement(const char* acTag, const RkdAttrList& azAttr, int bClose)
 {
