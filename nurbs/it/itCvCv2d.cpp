@@ -1,5 +1,7 @@
 #include "nurbs/it/itCvCv2d.h"
 
+#include "nurbs/it/itCCBezier.h"
+
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_split.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -37,22 +40,22 @@ void Cartesian(const NW_CURVE* pz, int32_t i, double adOut[2])
     adOut[0] = ad[0] / w, adOut[1] = ad[1] / w;
 }
 
-int st_IsStraightCv2d(const NW_CURVE* pz, const ZB_TOL* pzTol)
+// The straightness rule on a control polygon of n points, point(k, p)
+// writing the Cartesian point k.
+template <class GetPoint> int StraightPolygon(int32_t n, const GetPoint& point, const ZB_TOL* pzTol)
 {
-    if (pz->clsflg == 1 || pz->clsflg == 2)
-        return 0;
-    if (pz->ncpnt == 2)
+    if (n == 2)
         return 1;
     double p0[2], pn[2];
-    Cartesian(pz, 0, p0);
-    Cartesian(pz, pz->ncpnt - 1, pn);
+    point(0, p0);
+    point(n - 1, pn);
     const double dx = pn[0] - p0[0], dy = pn[1] - p0[1];
     const double m = std::max(std::fabs(dx), std::fabs(dy));
     if (m <= pzTol->undflw) {
         // Closed control polygon: straight only when it has collapsed.
-        for (int32_t k = 1; k + 1 < pz->ncpnt; ++k) {
+        for (int32_t k = 1; k + 1 < n; ++k) {
             double pk[2];
-            Cartesian(pz, k, pk);
+            point(k, pk);
             const double ex = pk[0] - p0[0], ey = pk[1] - p0[1];
             if (ex * ex + ey * ey > pzTol->undflw)
                 return 0;
@@ -60,9 +63,9 @@ int st_IsStraightCv2d(const NW_CURVE* pz, const ZB_TOL* pzTol)
         return 1;
     }
     const double l = std::sqrt(dx * dx + dy * dy), ux = dx / l, uy = dy / l;
-    for (int32_t k = 1; k + 1 < pz->ncpnt; ++k) {
+    for (int32_t k = 1; k + 1 < n; ++k) {
         double pk[2];
-        Cartesian(pz, k, pk);
+        point(k, pk);
         const double ex = pk[0] - p0[0], ey = pk[1] - p0[1];
         const double e = ex * ex + ey * ey, a = ex * ux + ey * uy;
         if (e > pzTol->undflw && e - a * a > 1e-7)
@@ -71,9 +74,18 @@ int st_IsStraightCv2d(const NW_CURVE* pz, const ZB_TOL* pzTol)
     return 1;
 }
 
-// Newton on c1(t) = c2(s).
+int st_IsStraightCv2d(const NW_CURVE* pz, const ZB_TOL* pzTol)
+{
+    if (pz->clsflg == 1 || pz->clsflg == 2)
+        return 0;
+    return StraightPolygon(pz->ncpnt, [pz](int32_t k, double ad[2]) { Cartesian(pz, k, ad); }, pzTol);
+}
+
+// Newton on c1(t) = c2(s). *pdGap (optional): |c2(s) - c1(t)| at the last
+// evaluation. bLastStep: a step found below undflw is applied too (the
+// answer is then good to the square of it, not to it).
 int st_RefineCvCv2dPoint(const NW_CURVE* pz1, const NW_CURVE* pz2, const ZB_TOL* pzTol, double* pdT, double* pdS,
-                         double adPnt[2])
+                         double adPnt[2], double* pdGap = nullptr, bool bLastStep = false)
 {
     const double a1 = First(pz1), b1 = Last(pz1), a2 = First(pz2), b2 = Last(pz2);
     const double dLimT = 0.2 * (b1 - a1), dLimS = 0.2 * (b2 - a2);
@@ -92,14 +104,21 @@ int st_RefineCvCv2dPoint(const NW_CURVE* pz1, const NW_CURVE* pz2, const ZB_TOL*
             return iRc;
         }
         adPnt[0] = c1[0], adPnt[1] = c1[1];
+        if (pdGap != nullptr)
+            *pdGap = std::hypot(c2[0] - c1[0], c2[1] - c1[1]);
         const double det = d1[1] * d2[0] - d1[0] * d2[1];
         if (std::fabs(det) <= pzTol->undflw)
             break;
         const double dx = c2[0] - c1[0], dy = c2[1] - c1[1];
         dt = (dy * d2[0] - dx * d2[1]) / det;
         ds = (dy * d1[0] - dx * d1[1]) / det;
-        if (std::fabs(dt) <= pzTol->undflw && std::fabs(ds) <= pzTol->undflw)
+        if (std::fabs(dt) <= pzTol->undflw && std::fabs(ds) <= pzTol->undflw) {
+            if (bLastStep) {
+                t = std::min(std::max(t + dt, a1), b1);
+                s = std::min(std::max(s + ds, a2), b2);
+            }
             break;
+        }
     }
     *pdT = t, *pdS = s;
     return 0;
@@ -122,33 +141,60 @@ int MakeBox(const NW_CURVE* pz, const ZB_TOL* pzTol, Box* pzBox)
     return 0;
 }
 
+// A straight piece as its chord over its parameter range.
+struct Chord {
+    double seg[4];
+    double t0, t1;
+};
+
 // Parameter slack of a straight piece: the parameter length of pnttol along
 // its chord.
-double Slack(const NW_CURVE* pz, const double adSeg[4], const ZB_TOL* pzTol)
+double Slack(const Chord& c, const ZB_TOL* pzTol)
 {
-    const double dRange = Last(pz) - First(pz);
-    const double dChord = std::hypot(adSeg[2] - adSeg[0], adSeg[3] - adSeg[1]);
+    const double dRange = c.t1 - c.t0;
+    const double dChord = std::hypot(c.seg[2] - c.seg[0], c.seg[3] - c.seg[1]);
     return dChord > pzTol->undflw ? dRange * pzTol->pnttol / dChord : 0.001 * dRange;
 }
 
-int IntersectChords(const NW_CURVE* pz1, const NW_CURVE* pz2, const ZB_TOL* pzTol, int32_t nCap, int32_t* pnCount,
-                    double* adPairs)
+// Where two chords cross: the parameters mapped from the chord fractions,
+// the crossing point and both slacks. False when they miss.
+bool CutChords(const Chord& c1, const Chord& c2, const ZB_TOL* pzTol, double* pdT, double* pdS, double adX[2],
+               double adSlack[2])
 {
-    double seg1[4], seg2[4];
-    Cartesian(pz1, 0, seg1);
-    Cartesian(pz1, pz1->ncpnt - 1, seg1 + 2);
-    Cartesian(pz2, 0, seg2);
-    Cartesian(pz2, pz2->ncpnt - 1, seg2 + 2);
-    const double r1 = Last(pz1) - First(pz1), r2 = Last(pz2) - First(pz2);
-    const double dSlack1 = Slack(pz1, seg1, pzTol), dSlack2 = Slack(pz2, seg2, pzTol);
-    // The segment test works in fractions of the chord, the repeat test
-    // below in parameters.
-    const double dFrac1 = r1 > 0.0 ? dSlack1 / r1 : 0.0, dFrac2 = r2 > 0.0 ? dSlack2 / r2 : 0.0;
-    double f1 = 0.0, f2 = 0.0, adX[2] = {0, 0};
-    if (itLineLine2D(seg1, seg2, dFrac1, dFrac2, pzTol, &f1, &f2, adX) != 1)
-        return 0;
+    const double r1 = c1.t1 - c1.t0, r2 = c2.t1 - c2.t0;
+    adSlack[0] = Slack(c1, pzTol), adSlack[1] = Slack(c2, pzTol);
+    // The segment test works in fractions of the chord, the repeat test in
+    // parameters.
+    const double dFrac1 = r1 > 0.0 ? adSlack[0] / r1 : 0.0, dFrac2 = r2 > 0.0 ? adSlack[1] / r2 : 0.0;
+    double f1 = 0.0, f2 = 0.0;
+    if (itLineLine2D(c1.seg, c2.seg, dFrac1, dFrac2, pzTol, &f1, &f2, adX) != 1)
+        return false;
+    *pdT = c1.t0 + f1 * r1, *pdS = c2.t0 + f2 * r2;
+    return true;
+}
 
-    double t = First(pz1) + f1 * r1, s = First(pz2) + f2 * r2;
+// Appends (t, s) unless a stored pair lies within the slacks; -1 when it is
+// new and the array is already full.
+int StorePair(double t, double s, const double adSlack[2], int32_t nCap, int32_t* pnCount, double* adPairs)
+{
+    for (int32_t i = 0; i < *pnCount; ++i)
+        if (std::fabs(adPairs[2 * i] - t) <= adSlack[0] && std::fabs(adPairs[2 * i + 1] - s) <= adSlack[1])
+            return 0;
+    // Full only when there is a further pair to store.
+    if (*pnCount >= nCap)
+        return -1;
+    adPairs[2 * *pnCount] = t;
+    adPairs[2 * *pnCount + 1] = s;
+    ++*pnCount;
+    return 0;
+}
+
+// The chord crossing projected onto both curves (from the chord's
+// parameters) and refined by Newton where the feet disagree.
+int ProjectCrossing(const NW_CURVE* pz1, const NW_CURVE* pz2, const ZB_TOL* pzTol, const double adX[2], double* pdT,
+                    double* pdS)
+{
+    double t = *pdT, s = *pdS;
     const double adP[3] = {adX[0], adX[1], 0.0};
     double adFoot1[3], adFoot2[3], dDist = 0.0, dT = 0.0;
     int iEnd = 0;
@@ -174,16 +220,28 @@ int IntersectChords(const NW_CURVE* pz1, const NW_CURVE* pz2, const ZB_TOL* pzTo
             t = tr, s = sr;
         zb::DropErrorsTo(nMark);
     }
-    for (int32_t i = 0; i < *pnCount; ++i)
-        if (std::fabs(adPairs[2 * i] - t) <= dSlack1 && std::fabs(adPairs[2 * i + 1] - s) <= dSlack2)
-            return 0;
-    // Full only when there is a further pair to store.
-    if (*pnCount >= nCap)
-        return -1;
-    adPairs[2 * *pnCount] = t;
-    adPairs[2 * *pnCount + 1] = s;
-    ++*pnCount;
+    *pdT = t, *pdS = s;
     return 0;
+}
+
+Chord ChordOf(const NW_CURVE* pz)
+{
+    Chord c;
+    Cartesian(pz, 0, c.seg);
+    Cartesian(pz, pz->ncpnt - 1, c.seg + 2);
+    c.t0 = First(pz), c.t1 = Last(pz);
+    return c;
+}
+
+int IntersectChords(const NW_CURVE* pz1, const NW_CURVE* pz2, const ZB_TOL* pzTol, int32_t nCap, int32_t* pnCount,
+                    double* adPairs)
+{
+    double t = 0.0, s = 0.0, adX[2] = {0, 0}, adSlack[2];
+    if (!CutChords(ChordOf(pz1), ChordOf(pz2), pzTol, &t, &s, adX, adSlack))
+        return 0;
+    if (ProjectCrossing(pz1, pz2, pzTol, adX, &t, &s) != 0)
+        return 4;
+    return StorePair(t, s, adSlack, nCap, pnCount, adPairs);
 }
 
 int st_IntersectCvCv2dRecursive(const NW_CURVE* pz1, const NW_CURVE* pz2, const Box* pzBox1, const Box* pzBox2,
@@ -247,6 +305,165 @@ int st_IntersectCvCv2dRecursive(const NW_CURVE* pz1, const NW_CURVE* pz2, const 
         }
     }
     return iResult;
+}
+
+// The same search over the Bezier pieces of the curves' spans: pieces are
+// halved on the stack, and a chord crossing goes straight to Newton on the
+// whole curves, which from a chord of a straight piece converges at once.
+struct PieceSearch {
+    const NW_CURVE* pz1;
+    const NW_CURVE* pz2;
+    const ZB_TOL* pzTol;
+    int32_t nCap;
+    int32_t* pnCount;
+    double* adPairs;
+};
+
+// Halvings below a span: far below where any piece turns straight.
+const int MAX_PIECE_DEPTH = 48;
+
+struct PieceState {
+    const itcc::Piece* pz;
+    Box box;
+    int iStraight;  // -1 not tested, 0 no, 1 yes
+    bool bClosed;   // a whole closed curve: halved before it can be a chord
+    int nDepth;
+};
+
+void PieceBox(const itcc::Piece& z, const ZB_TOL* pzTol, Box* pzBox)
+{
+    itcc::PolygonBox(z, 2, pzBox->lo, pzBox->hi);
+    for (int k = 0; k < 2; ++k)
+        pzBox->lo[k] -= pzTol->pnttol, pzBox->hi[k] += pzTol->pnttol;
+}
+
+int StraightPiece(PieceState* pz, const ZB_TOL* pzTol)
+{
+    if (pz->iStraight == 1)
+        return 1;
+    const itcc::Piece& z = *pz->pz;
+    const double tm = 0.5 * (z.t0 + z.t1);
+    if (pz->nDepth >= MAX_PIECE_DEPTH || !(tm > z.t0 && tm < z.t1))
+        pz->iStraight = 1;  // too short to halve: taken as a chord
+    else if (pz->bClosed)
+        pz->iStraight = 0;
+    else
+        pz->iStraight = StraightPolygon(
+            z.ord,
+            [&z](int32_t k, double ad[2]) {
+                double ad3[3];
+                itcc::Point(z, k, ad3);
+                ad[0] = ad3[0], ad[1] = ad3[1];
+            },
+            pzTol);
+    return pz->iStraight;
+}
+
+int PieceChords(const PieceSearch& zS, const itcc::Piece& z1, const itcc::Piece& z2)
+{
+    Chord c1, c2;
+    double p[3];
+    itcc::Point(z1, 0, p);
+    c1.seg[0] = p[0], c1.seg[1] = p[1];
+    itcc::Point(z1, z1.ord - 1, p);
+    c1.seg[2] = p[0], c1.seg[3] = p[1];
+    itcc::Point(z2, 0, p);
+    c2.seg[0] = p[0], c2.seg[1] = p[1];
+    itcc::Point(z2, z2.ord - 1, p);
+    c2.seg[2] = p[0], c2.seg[3] = p[1];
+    c1.t0 = z1.t0, c1.t1 = z1.t1, c2.t0 = z2.t0, c2.t1 = z2.t1;
+    double t = 0.0, s = 0.0, adX[2] = {0, 0}, adSlack[2];
+    if (!CutChords(c1, c2, zS.pzTol, &t, &s, adX, adSlack))
+        return 0;
+    // Newton is kept when it meets both curves near these pieces; otherwise
+    // (a touch, a stall) the crossing is projected as for curve pieces.
+    const int32_t nMark = zb::ErrorMark();
+    double tn = t, sn = s, adQ[2], dGap = HUGE_VAL;
+    const int iRc = st_RefineCvCv2dPoint(zS.pz1, zS.pz2, zS.pzTol, &tn, &sn, adQ, &dGap, true);
+    zb::DropErrorsTo(nMark);
+    const double w1 = z1.t1 - z1.t0, w2 = z2.t1 - z2.t0;
+    if (iRc == 0 && dGap <= zS.pzTol->pnttol && tn >= z1.t0 - w1 && tn <= z1.t1 + w1 && sn >= z2.t0 - w2 &&
+        sn <= z2.t1 + w2) {
+        t = tn, s = sn;
+    } else if (ProjectCrossing(zS.pz1, zS.pz2, zS.pzTol, adX, &t, &s) != 0) {
+        return 4;
+    }
+    return StorePair(t, s, adSlack, zS.nCap, zS.pnCount, zS.adPairs);
+}
+
+int SearchPieces(const PieceSearch& zS, PieceState* p1, PieceState* p2)
+{
+    for (int k = 0; k < 2; ++k)
+        if (p1->box.lo[k] > p2->box.hi[k] || p2->box.lo[k] > p1->box.hi[k])
+            return 0;
+    const bool bSplit1 = StraightPiece(p1, zS.pzTol) != 1, bSplit2 = StraightPiece(p2, zS.pzTol) != 1;
+    if (!bSplit1 && !bSplit2)
+        return PieceChords(zS, *p1->pz, *p2->pz);
+
+    itcc::Piece h1[2], h2[2];
+    PieceState s1[2], s2[2];
+    int n1 = 1, n2 = 1;
+    s1[0] = *p1, s2[0] = *p2;
+    if (bSplit1) {
+        itcc::Halve(*p1->pz, &h1[0], &h1[1]);
+        for (int i = 0; i < 2; ++i) {
+            s1[i] = PieceState{&h1[i], Box{}, -1, false, p1->nDepth + 1};
+            PieceBox(h1[i], zS.pzTol, &s1[i].box);
+        }
+        n1 = 2;
+    }
+    if (bSplit2) {
+        itcc::Halve(*p2->pz, &h2[0], &h2[1]);
+        for (int i = 0; i < 2; ++i) {
+            s2[i] = PieceState{&h2[i], Box{}, -1, false, p2->nDepth + 1};
+            PieceBox(h2[i], zS.pzTol, &s2[i].box);
+        }
+        n2 = 2;
+    }
+    int iResult = 0;
+    for (int i = 0; i < n1; ++i)
+        for (int j = 0; j < n2; ++j) {
+            // An unsplit piece is shared by the calls: each gets its own state.
+            PieceState a = s1[i], b = s2[j];
+            const int iRc = SearchPieces(zS, &a, &b);
+            if (iRc == -1)
+                return -1;
+            if (iRc != 0)
+                iResult = 1;
+        }
+    return iResult;
+}
+
+// The search over span pieces; false when a curve has no such pieces (the
+// record search then runs).
+bool SearchSpanPieces(const PieceSearch& zS, int* piResult)
+{
+    std::vector<itcc::Piece> v1, v2;
+    if (!itcc::SplitIntoPieces(zS.pz1, &v1) || !itcc::SplitIntoPieces(zS.pz2, &v2))
+        return false;
+    const auto states = [&zS](const NW_CURVE* pz, const std::vector<itcc::Piece>& v) {
+        std::vector<PieceState> vs;
+        for (const itcc::Piece& z : v) {
+            PieceState st{&z, Box{}, -1, (pz->clsflg == 1 || pz->clsflg == 2) && v.size() == 1, 0};
+            PieceBox(z, zS.pzTol, &st.box);
+            vs.push_back(st);
+        }
+        return vs;
+    };
+    const std::vector<PieceState> vs1 = states(zS.pz1, v1), vs2 = states(zS.pz2, v2);
+    *piResult = 0;
+    for (const PieceState& a : vs1)
+        for (const PieceState& b : vs2) {
+            PieceState x = a, y = b;
+            const int iRc = SearchPieces(zS, &x, &y);
+            if (iRc == -1) {
+                *piResult = -1;
+                return true;
+            }
+            if (iRc != 0)
+                *piResult = 1;
+        }
+    return true;
 }
 
 } // namespace
@@ -326,6 +543,10 @@ int itCvCv2d(const NW_CURVE* pzCrv1, const NW_CURVE* pzCrv2, const ZB_TOL* pzTol
         return 1;
     const int32_t nCap = *pnCount;
     *pnCount = 0;
+    const PieceSearch zS{pzCrv1, pzCrv2, pzTol, nCap, pnCount, adPairs};
+    int iPieces = 0;
+    if (pzCrv1 != nullptr && pzCrv2 != nullptr && SearchSpanPieces(zS, &iPieces))
+        return iPieces;
     int f1 = -1, f2 = -1;
     const int iRc =
         st_IntersectCvCv2dRecursive(pzCrv1, pzCrv2, nullptr, nullptr, pzTol, nCap, &f1, &f2, pnCount, adPairs);
