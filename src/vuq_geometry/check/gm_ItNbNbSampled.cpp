@@ -2,6 +2,8 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/itCCbisrch.h"
+#include "nurbs/it/itCCBezier.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
 
 #include <algorithm>
@@ -81,51 +83,259 @@ bool Point(const ZB_TOL& zTol, const NW_CURVE* pz, double t, std::array<double, 
     return ap_GtPtVc(&zTol, 0, t, pz, p->data(), adD1, nullptr) == 0;
 }
 
+// Gauss-Newton on c1(t) = c2(s) in space: at a crossing it converges
+// quadratically, at a near miss to the closest pair. The pair is moved only
+// while the curves come closer. False when an evaluation fails.
+bool Polish(const NW_CURVE* pz1, const NW_CURVE* pz2, double dUndflw, double* pdT, double* pdS, double* pdDist)
+{
+    const double a1 = pz1->knot[pz1->mord - 1], b1 = pz1->knot[pz1->ncpnt];
+    const double a2 = pz2->knot[pz2->mord - 1], b2 = pz2->knot[pz2->ncpnt];
+    double t = *pdT, s = *pdS, dBest = HUGE_VAL;
+    for (int it = 0; it < 30; ++it) {
+        double c1[3], d1[3], c2[3], d2[3];
+        if (nwCvVect(pz1, t, 1, c1, d1) != 0 || nwCvVect(pz2, s, 1, c2, d2) != 0)
+            return false;
+        double r[3];
+        for (int k = 0; k < 3; ++k)
+            r[k] = c2[k] - c1[k];
+        const double dDist = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
+        if (!(dDist < dBest))
+            break;  // no longer closing in: the last pair stands
+        dBest = dDist, *pdT = t, *pdS = s;
+        // (J^T J) [dt, ds] = J^T r with J = [c1', -c2'].
+        const double a = d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2];
+        const double b = -(d1[0] * d2[0] + d1[1] * d2[1] + d1[2] * d2[2]);
+        const double c = d2[0] * d2[0] + d2[1] * d2[1] + d2[2] * d2[2];
+        const double e = d1[0] * r[0] + d1[1] * r[1] + d1[2] * r[2];
+        const double f = -(d2[0] * r[0] + d2[1] * r[1] + d2[2] * r[2]);
+        const double det = a * c - b * b;
+        if (!(std::fabs(det) > 1e-300) || dDist == 0.0)
+            break;
+        const double dt = (c * e - b * f) / det, ds = (a * f - b * e) / det;
+        t = std::clamp(t + dt, a1, b1);
+        s = std::clamp(s + ds, a2, b2);
+        if (std::fabs(dt) <= dUndflw && std::fabs(ds) <= dUndflw) {
+            // The step below undflw still counts when it brings the curves closer.
+            if (nwCvVect(pz1, t, 0, c1, nullptr) != 0 || nwCvVect(pz2, s, 0, c2, nullptr) != 0)
+                return false;
+            const double dLast = std::hypot(c2[0] - c1[0], std::hypot(c2[1] - c1[1], c2[2] - c1[2]));
+            if (dLast < dBest)
+                dBest = dLast, *pdT = t, *pdS = s;
+            break;
+        }
+    }
+    *pdDist = dBest;
+    return true;
+}
+
+// The search tolerances that itCCbisrch takes, as near the caller's as it
+// allows.
+ZB_TOL SearchTol(const ZB_TOL& zTol)
+{
+    const double MIN_PNTTOL = 1e-7;
+    ZB_TOL z = zTol;
+    z.pnttol = std::max(z.pnttol, MIN_PNTTOL);
+    z.undflw = std::min(z.undflw, z.pnttol * z.pnttol);
+    return z;
+}
+
+struct Found {
+    double t1, t2, dist;
+    std::array<double, 3> p1, p2;
+};
+
+struct Search {
+    const ZB_TOL& zTol;
+    ZB_TOL zSearch;
+    const NW_CURVE* pz1;
+    const NW_CURVE* pz2;
+    double dReach;
+    double dTol;
+    double dMerge;
+    bool bBoth;
+    std::vector<Found> vFound;
+};
+
+// Refines a start pair: Gauss-Newton first; where it does not bring the
+// curves within dTol (a touch, a stall) itCCbisrch walks from the start and
+// Gauss-Newton polishes its answer. Kept when within dTol and not within
+// dMerge of an earlier answer. 0; 2 an evaluation or itCCbisrch failed.
+int Refine(Search* pzS, double t, double s)
+{
+    double t1 = t, t2 = s, dDist = HUGE_VAL;
+    if (!Polish(pzS->pz1, pzS->pz2, pzS->zTol.undflw, &t1, &t2, &dDist))
+        return 2;
+    if (!(dDist < pzS->dTol)) {
+        IT_CC_RESULT zHit;
+        const int iHit = itCCbisrch(&pzS->zSearch, pzS->pz1, pzS->pz2, t, s, &zHit);
+        if (iHit != 0 && iHit != -1)  // -1: the walk's last state, as close as it came
+            return 2;
+        double u1 = zHit.t1, u2 = zHit.t2, dPolished = HUGE_VAL;
+        if (!Polish(pzS->pz1, pzS->pz2, pzS->zTol.undflw, &u1, &u2, &dPolished))
+            return 2;
+        if (!(dPolished < zHit.dist))
+            u1 = zHit.t1, u2 = zHit.t2, dPolished = zHit.dist;
+        if (dPolished < dDist)
+            t1 = u1, t2 = u2, dDist = dPolished;
+    }
+    if (!(dDist < pzS->dTol))
+        return 0;
+    Found f{t1, t2, dDist, {}, {}};
+    if (!Point(pzS->zTol, pzS->pz1, t1, &f.p1) || !Point(pzS->zTol, pzS->pz2, t2, &f.p2))
+        return 2;
+    for (const Found& g : pzS->vFound)
+        if (Distance(f.p1, g.p1) < pzS->dMerge && (!pzS->bBoth || Distance(f.p2, g.p2) < pzS->dMerge))
+            return 0;
+    pzS->vFound.push_back(f);
+    return 0;
+}
+
+// Largest distance of an inner control point from the chord: the piece lies
+// within it of the chord.
+double Bend(const itcc::Piece& z, Sample* pzA, Sample* pzB)
+{
+    double p0[3], pn[3];
+    itcc::Point(z, 0, p0);
+    itcc::Point(z, z.ord - 1, pn);
+    pzA->t = z.t0, pzB->t = z.t1;
+    double u[3], uu = 0.0;
+    for (int k = 0; k < 3; ++k) {
+        pzA->p[static_cast<size_t>(k)] = p0[k], pzB->p[static_cast<size_t>(k)] = pn[k];
+        u[k] = pn[k] - p0[k];
+        uu += u[k] * u[k];
+    }
+    double dMax2 = 0.0;
+    for (int32_t i = 1; i + 1 < z.ord; ++i) {
+        double q[3], w[3], ww = 0.0, wu = 0.0;
+        itcc::Point(z, i, q);
+        for (int k = 0; k < 3; ++k) {
+            w[k] = q[k] - p0[k];
+            ww += w[k] * w[k];
+            wu += w[k] * u[k];
+        }
+        const double f = uu > 0.0 ? std::clamp(wu / uu, 0.0, 1.0) : 0.0;
+        double d2 = 0.0;
+        for (int k = 0; k < 3; ++k)
+            d2 += (w[k] - f * u[k]) * (w[k] - f * u[k]);
+        dMax2 = std::max(dMax2, d2);
+    }
+    return std::sqrt(dMax2);
+}
+
+// Pieces straighter than this are taken as their chords for a start pair.
+const double STRAIGHT_BEND = 3e-4;
+// Halvings below a span: far below where any piece turns straight.
+const int MAX_PIECE_DEPTH = 48;
+
+struct PieceBox {
+    double lo[3], hi[3];
+};
+
+PieceBox BoxOf(const itcc::Piece& z, double dPad)
+{
+    PieceBox b;
+    itcc::PolygonBox(z, 3, b.lo, b.hi);
+    for (int k = 0; k < 3; ++k)
+        b.lo[k] -= dPad, b.hi[k] += dPad;
+    return b;
+}
+
+// Pieces whose boxes (each padded by half the reach) overlap are halved
+// until straight; the closest approach of two chords that come within the
+// reach plus their bends is a start pair.
+int SearchPieces(Search* pzS, const itcc::Piece& z1, const PieceBox& b1, int nDepth1, const itcc::Piece& z2,
+                 const PieceBox& b2, int nDepth2)
+{
+    for (int k = 0; k < 3; ++k)
+        if (b1.lo[k] > b2.hi[k] || b2.lo[k] > b1.hi[k])
+            return 0;
+    Sample a0, a1, c0, c1;
+    const double dBend1 = Bend(z1, &a0, &a1), dBend2 = Bend(z2, &c0, &c1);
+    const auto canHalve = [](const itcc::Piece& z, int nDepth) {
+        const double tm = 0.5 * (z.t0 + z.t1);
+        return nDepth < MAX_PIECE_DEPTH && tm > z.t0 && tm < z.t1;
+    };
+    const bool bSplit1 = dBend1 > STRAIGHT_BEND && canHalve(z1, nDepth1);
+    const bool bSplit2 = dBend2 > STRAIGHT_BEND && canHalve(z2, nDepth2);
+    if (!bSplit1 && !bSplit2) {
+        double f = 0.0, g = 0.0;
+        if (ChordApproach(a0, a1, c0, c1, &f, &g) > pzS->dReach + dBend1 + dBend2)
+            return 0;
+        return Refine(pzS, z1.t0 + f * (z1.t1 - z1.t0), z2.t0 + g * (z2.t1 - z2.t0));
+    }
+    itcc::Piece h1[2], h2[2];
+    PieceBox bh1[2], bh2[2];
+    const double dPad = 0.5 * pzS->dReach;
+    if (bSplit1) {
+        itcc::Halve(z1, &h1[0], &h1[1]);
+        bh1[0] = BoxOf(h1[0], dPad), bh1[1] = BoxOf(h1[1], dPad);
+    }
+    if (bSplit2) {
+        itcc::Halve(z2, &h2[0], &h2[1]);
+        bh2[0] = BoxOf(h2[0], dPad), bh2[1] = BoxOf(h2[1], dPad);
+    }
+    for (int i = 0; i < (bSplit1 ? 2 : 1); ++i)
+        for (int j = 0; j < (bSplit2 ? 2 : 1); ++j) {
+            const int iRc = SearchPieces(pzS, bSplit1 ? h1[i] : z1, bSplit1 ? bh1[i] : b1, nDepth1 + 1,
+                                         bSplit2 ? h2[j] : z2, bSplit2 ? bh2[j] : b2, nDepth2 + 1);
+            if (iRc != 0)
+                return iRc;
+        }
+    return 0;
+}
+
+// The sampled search for curves without Bezier pieces: every pair of sample
+// chords that comes within the reach plus the chords' bend is a start pair.
+int SearchSamples(Search* pzS)
+{
+    std::vector<Sample> v1, v2;
+    if (!SampleCurve(pzS->zTol, pzS->pz1, &v1) || !SampleCurve(pzS->zTol, pzS->pz2, &v2))
+        return 2;
+    for (size_t i = 0; i + 1 < v1.size(); ++i)
+        for (size_t j = 0; j + 1 < v2.size(); ++j) {
+            double s = 0, t = 0;
+            const double dist = ChordApproach(v1[i], v1[i + 1], v2[j], v2[j + 1], &s, &t);
+            // A chord strays from its arc by a fraction of its length.
+            const double dSlack = 0.5 * (Distance(v1[i].p, v1[i + 1].p) + Distance(v2[j].p, v2[j + 1].p));
+            if (dist > pzS->dReach + dSlack)
+                continue;
+            if (const int iRc = Refine(pzS, v1[i].t + s * (v1[i + 1].t - v1[i].t), v2[j].t + t * (v2[j + 1].t - v2[j].t));
+                iRc != 0)
+                return iRc;
+        }
+    return 0;
+}
+
 } // namespace
 
 int gm_ItNbNbSampled(const ZB_TOL& zTol, double dBoxTol, double dTol, double dMerge, bool bBoth, const NW_CURVE* pzC1,
                      const NW_CURVE* pzC2, std::vector<std::array<double, 2>>* pvFound)
 {
     pvFound->clear();
-    std::vector<Sample> v1, v2;
-    if (!SampleCurve(zTol, pzC1, &v1) || !SampleCurve(zTol, pzC2, &v2))
-        return 2;
-    // Chords farther apart than the boxes allow are not refined.
-    const double dReach = std::max(dTol, dBoxTol);
-    std::vector<std::array<double, 3>> vHit;  // t1, t2, distance
-    for (size_t i = 0; i + 1 < v1.size(); ++i)
-        for (size_t j = 0; j + 1 < v2.size(); ++j) {
-            double s = 0, t = 0;
-            const double dist = ChordApproach(v1[i], v1[i + 1], v2[j], v2[j + 1], &s, &t);
-            // A chord strays from its arc by a fraction of its length.
-            const double dSlack =
-                0.5 * (Distance(v1[i].p, v1[i + 1].p) + Distance(v2[j].p, v2[j + 1].p));
-            if (dist > dReach + dSlack)
-                continue;
-            const double adStart[2] = {v1[i].t + s * (v1[i + 1].t - v1[i].t), v2[j].t + t * (v2[j + 1].t - v2[j].t)};
-            IT_CC_RESULT zHit;
-            const int iHit = itCCbisrch(&zTol, pzC1, pzC2, adStart[0], adStart[1], &zHit);
-            if (iHit != 0 && iHit != -1)  // -1: the walk's last state, as close as it came
-                return 2;
-            const double adResult[3] = {zHit.t1, zHit.t2, zHit.dist};
-            if (adResult[2] >= dTol)
-                continue;
-            bool bKnown = false;
-            std::array<double, 3> a1{}, a2{};
-            if (!Point(zTol, pzC1, adResult[0], &a1) || !Point(zTol, pzC2, adResult[1], &a2))
-                return 2;
-            for (const auto& f : vHit) {
-                std::array<double, 3> b1{}, b2{};
-                if (!Point(zTol, pzC1, f[0], &b1) || !Point(zTol, pzC2, f[1], &b2))
-                    return 2;
-                if (Distance(a1, b1) < dMerge && (!bBoth || Distance(a2, b2) < dMerge)) {
-                    bKnown = true;
-                    break;
-                }
-            }
-            if (!bKnown)
-                vHit.push_back({adResult[0], adResult[1], adResult[2]});
+    // Pieces farther apart than the boxes allow are not refined.
+    Search zS{zTol, SearchTol(zTol), pzC1, pzC2, std::max(dTol, dBoxTol), dTol, dMerge, bBoth, {}};
+    std::vector<itcc::Piece> v1, v2;
+    int iRc = 0;
+    if (itcc::SplitIntoPieces(pzC1, &v1) && itcc::SplitIntoPieces(pzC2, &v2)) {
+        const double dPad = 0.5 * zS.dReach;
+        std::vector<PieceBox> vb2;
+        for (const itcc::Piece& z : v2)
+            vb2.push_back(BoxOf(z, dPad));
+        for (const itcc::Piece& z1 : v1) {
+            const PieceBox b1 = BoxOf(z1, dPad);
+            for (size_t j = 0; j < v2.size() && iRc == 0; ++j)
+                iRc = SearchPieces(&zS, z1, b1, 0, v2[j], vb2[j], 0);
+            if (iRc != 0)
+                break;
         }
+    } else {
+        iRc = SearchSamples(&zS);
+    }
+    if (iRc != 0)
+        return iRc;
+    std::vector<std::array<double, 3>> vHit;  // t1, t2, distance
+    for (const Found& f : zS.vFound)
+        vHit.push_back({f.t1, f.t2, f.dist});
     std::sort(vHit.begin(), vHit.end());
     for (const auto& h : vHit)
         pvFound->push_back({h[0], h[1]});
