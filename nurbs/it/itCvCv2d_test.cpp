@@ -96,6 +96,28 @@ TEST_F(CurveCurve2D, TouchReachedFromSeveralPiecesIsStoredOnce)
     }
 }
 
+// A line whose knots are not clamped has no Bezier pieces of its own: the
+// search over curve records finds the same crossings with the circle.
+TEST_F(CurveCurve2D, UnclampedCurveIsSearchedAsARecord)
+{
+    CurvePtr c = Circle({0, 0, 0}, 1.0, 2);
+    // Order 2 over knots 0, 1, 2, 3: the segment is traced on [1, 2].
+    CurvePtr l = MakeCurve(2, {{-2, 0.5, 0, 1}, {2, 0.5, 0, 1}}, {0, 1, 2, 3}, 2);
+    for (const bool bLineFirst : {true, false}) {
+        const Pairs r = bLineFirst ? Cross(l.get(), c.get(), 8) : Cross(c.get(), l.get(), 8);
+        ASSERT_EQ(0, r.rc) << bLineFirst;
+        ASSERT_EQ(2, r.n) << bLineFirst;
+        for (int32_t i = 0; i < r.n; ++i) {
+            const double tl = r.v[2 * i + (bLineFirst ? 0 : 1)], tc = r.v[2 * i + (bLineFirst ? 1 : 0)];
+            const V3 p = At(l.get(), tl), q = At(c.get(), tc);
+            EXPECT_NEAR(0.5, p[1], 1e-9) << bLineFirst;
+            EXPECT_NEAR(std::sqrt(0.75), std::fabs(p[0]), 1e-6) << bLineFirst;
+            EXPECT_NEAR(p[0], q[0], 1e-6) << bLineFirst;
+            EXPECT_NEAR(p[1], q[1], 1e-6) << bLineFirst;
+        }
+    }
+}
+
 TEST_F(CurveCurve2D, ClosedCurveIsSubdividedFirst)
 {
     CurvePtr c = Circle({0, 0, 0}, 1.0, 2);

@@ -83,48 +83,83 @@ bool Point(const ZB_TOL& zTol, const NW_CURVE* pz, double t, std::array<double, 
     return ap_GtPtVc(&zTol, 0, t, pz, p->data(), adD1, nullptr) == 0;
 }
 
-// Gauss-Newton on c1(t) = c2(s) in space: at a crossing it converges
-// quadratically, at a near miss to the closest pair. The pair is moved only
-// while the curves come closer. False when an evaluation fails.
-bool Polish(const NW_CURVE* pz1, const NW_CURVE* pz2, double dUndflw, double* pdT, double* pdS, double* pdDist)
+struct Eval {
+    double c[3], d1[3], d2[3];
+};
+
+double Dot(const double* a, const double* b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// Newton on the squared distance of c1(t) and c2(s), its step halved until
+// the curves come closer: at a crossing it converges quadratically (as
+// Gauss-Newton), at a near miss to the closest pair, at a touch steadily.
+// Where the Hessian is not positive the Gauss-Newton step is taken. The
+// answer is the closest pair met. *pbSettled: the search stopped because
+// no step brings the curves closer, not for want of iterations. False when
+// an evaluation fails.
+bool Polish(const ZB_TOL& zTol, const NW_CURVE* pz1, const NW_CURVE* pz2, double* pdT, double* pdS, double* pdDist,
+            bool* pbSettled)
 {
     const double a1 = pz1->knot[pz1->mord - 1], b1 = pz1->knot[pz1->ncpnt];
     const double a2 = pz2->knot[pz2->mord - 1], b2 = pz2->knot[pz2->ncpnt];
-    double t = *pdT, s = *pdS, dBest = HUGE_VAL;
-    for (int it = 0; it < 30; ++it) {
-        double c1[3], d1[3], c2[3], d2[3];
-        if (nwCvVect(pz1, t, 1, c1, d1) != 0 || nwCvVect(pz2, s, 1, c2, d2) != 0)
+    const auto eval = [&](double t, double s, Eval* e1, Eval* e2, double r[3]) {
+        if (ap_GtPtVc(&zTol, 2, t, pz1, e1->c, e1->d1, e1->d2) != 0 ||
+            ap_GtPtVc(&zTol, 2, s, pz2, e2->c, e2->d1, e2->d2) != 0)
             return false;
-        double r[3];
         for (int k = 0; k < 3; ++k)
-            r[k] = c2[k] - c1[k];
-        const double dDist = std::sqrt(r[0] * r[0] + r[1] * r[1] + r[2] * r[2]);
-        if (!(dDist < dBest))
-            break;  // no longer closing in: the last pair stands
-        dBest = dDist, *pdT = t, *pdS = s;
-        // (J^T J) [dt, ds] = J^T r with J = [c1', -c2'].
-        const double a = d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2];
-        const double b = -(d1[0] * d2[0] + d1[1] * d2[1] + d1[2] * d2[2]);
-        const double c = d2[0] * d2[0] + d2[1] * d2[1] + d2[2] * d2[2];
-        const double e = d1[0] * r[0] + d1[1] * r[1] + d1[2] * r[2];
-        const double f = -(d2[0] * r[0] + d2[1] * r[1] + d2[2] * r[2]);
-        const double det = a * c - b * b;
-        if (!(std::fabs(det) > 1e-300) || dDist == 0.0)
+            r[k] = e2->c[k] - e1->c[k];
+        return true;
+    };
+    const int MAX_STEPS = 40, MAX_HALVINGS = 16;
+    double t = *pdT, s = *pdS, r[3];
+    Eval e1, e2;
+    if (!eval(t, s, &e1, &e2, r))
+        return false;
+    double f = Dot(r, r);
+    *pbSettled = false;
+    for (int it = 0; it < MAX_STEPS && f > 0.0; ++it) {
+        // Gradient and Hessian of |r|^2 / 2 with r = c2(s) - c1(t).
+        const double g[2] = {-Dot(r, e1.d1), Dot(r, e2.d1)};
+        const double h01 = -Dot(e1.d1, e2.d1);
+        double h00 = Dot(e1.d1, e1.d1) - Dot(r, e1.d2), h11 = Dot(e2.d1, e2.d1) + Dot(r, e2.d2);
+        double det = h00 * h11 - h01 * h01;
+        if (!(h00 > 0.0 && det > 0.0)) {
+            h00 = Dot(e1.d1, e1.d1), h11 = Dot(e2.d1, e2.d1);
+            det = h00 * h11 - h01 * h01;
+        }
+        if (!(det > 0.0)) {
+            *pbSettled = true;
             break;
-        const double dt = (c * e - b * f) / det, ds = (a * f - b * e) / det;
-        t = std::clamp(t + dt, a1, b1);
-        s = std::clamp(s + ds, a2, b2);
-        if (std::fabs(dt) <= dUndflw && std::fabs(ds) <= dUndflw) {
-            // The step below undflw still counts when it brings the curves closer.
-            if (nwCvVect(pz1, t, 0, c1, nullptr) != 0 || nwCvVect(pz2, s, 0, c2, nullptr) != 0)
+        }
+        const double dt = -(h11 * g[0] - h01 * g[1]) / det, ds = -(h00 * g[1] - h01 * g[0]) / det;
+        bool bCloser = false;
+        double fLambda = 1.0;
+        for (int k = 0; k < MAX_HALVINGS && !bCloser; ++k, fLambda *= 0.5) {
+            const double tn = std::clamp(t + fLambda * dt, a1, b1), sn = std::clamp(s + fLambda * ds, a2, b2);
+            Eval n1, n2;
+            double rn[3];
+            if (!eval(tn, sn, &n1, &n2, rn))
                 return false;
-            const double dLast = std::hypot(c2[0] - c1[0], std::hypot(c2[1] - c1[1], c2[2] - c1[2]));
-            if (dLast < dBest)
-                dBest = dLast, *pdT = t, *pdS = s;
+            const double fn = Dot(rn, rn);
+            if (fn < f) {
+                bCloser = true;
+                const bool bTiny = std::fabs(tn - t) <= zTol.undflw && std::fabs(sn - s) <= zTol.undflw;
+                t = tn, s = sn, f = fn, e1 = n1, e2 = n2;
+                std::copy(rn, rn + 3, r);
+                if (bTiny)
+                    *pbSettled = true;
+            }
+        }
+        if (!bCloser || *pbSettled) {
+            *pbSettled = true;
             break;
         }
     }
-    *pdDist = dBest;
+    if (f == 0.0)
+        *pbSettled = true;
+    *pdT = t, *pdS = s, *pdDist = std::sqrt(f);
     return true;
 }
 
@@ -156,25 +191,24 @@ struct Search {
     std::vector<Found> vFound;
 };
 
-// Refines a start pair: Gauss-Newton first; where it does not bring the
-// curves within dTol (a touch, a stall) itCCbisrch walks from the start and
-// Gauss-Newton polishes its answer. Kept when within dTol and not within
-// dMerge of an earlier answer. 0; 2 an evaluation or itCCbisrch failed.
+// Refines a start pair by Newton on both curves; where that runs out of
+// steps still farther apart than dTol, itCCbisrch walks from the start and
+// Newton polishes its answer. Kept when within dTol and not within dMerge of
+// an earlier answer. 0; 2 an evaluation or itCCbisrch failed.
 int Refine(Search* pzS, double t, double s)
 {
     double t1 = t, t2 = s, dDist = HUGE_VAL;
-    if (!Polish(pzS->pz1, pzS->pz2, pzS->zTol.undflw, &t1, &t2, &dDist))
+    bool bSettled = false;
+    if (!Polish(pzS->zTol, pzS->pz1, pzS->pz2, &t1, &t2, &dDist, &bSettled))
         return 2;
-    if (!(dDist < pzS->dTol)) {
+    if (!bSettled && !(dDist < pzS->dTol)) {
         IT_CC_RESULT zHit;
         const int iHit = itCCbisrch(&pzS->zSearch, pzS->pz1, pzS->pz2, t, s, &zHit);
         if (iHit != 0 && iHit != -1)  // -1: the walk's last state, as close as it came
             return 2;
         double u1 = zHit.t1, u2 = zHit.t2, dPolished = HUGE_VAL;
-        if (!Polish(pzS->pz1, pzS->pz2, pzS->zTol.undflw, &u1, &u2, &dPolished))
+        if (!Polish(pzS->zTol, pzS->pz1, pzS->pz2, &u1, &u2, &dPolished, &bSettled))
             return 2;
-        if (!(dPolished < zHit.dist))
-            u1 = zHit.t1, u2 = zHit.t2, dPolished = zHit.dist;
         if (dPolished < dDist)
             t1 = u1, t2 = u2, dDist = dPolished;
     }
@@ -299,8 +333,8 @@ int SearchSamples(Search* pzS)
             const double dSlack = 0.5 * (Distance(v1[i].p, v1[i + 1].p) + Distance(v2[j].p, v2[j + 1].p));
             if (dist > pzS->dReach + dSlack)
                 continue;
-            if (const int iRc = Refine(pzS, v1[i].t + s * (v1[i + 1].t - v1[i].t), v2[j].t + t * (v2[j + 1].t - v2[j].t));
-                iRc != 0)
+            const double t1 = v1[i].t + s * (v1[i + 1].t - v1[i].t), t2 = v2[j].t + t * (v2[j + 1].t - v2[j].t);
+            if (const int iRc = Refine(pzS, t1, t2); iRc != 0)
                 return iRc;
         }
     return 0;

@@ -12,11 +12,11 @@
 // within max(dBoxTol, dTol) of each other, until they are straight; the
 // closest approach of two straight pieces' chords is a start pair (curves
 // without such pieces: of every two sample chords, 16 per span). A start is
-// refined by Gauss-Newton on both curves, or where that does not close in
-// by itCCbisrch (with zTol, raised to what it accepts) and Gauss-Newton
-// after it. Refined pairs closer than dTol are kept unless an earlier one
-// lies within dMerge of it (on curve 1, and on curve 2 when bBoth). Sorted
-// by t1. 0; 2 an evaluation or refinement failed.
+// refined by Newton on the squared distance of the two curves (to their
+// crossing or closest pair), or where that runs out of steps by itCCbisrch
+// (with zTol, raised to what it accepts) and Newton after it. Refined
+// pairs closer than dTol are kept unless an earlier one lies within dMerge
+// of it (on curve 1, and on curve 2 when bBoth). Sorted by t1. 0; 2 an evaluation or refinement failed.
 int gm_ItNbNbSampled(const ZB_TOL& zTol, double dBoxTol, double dTol, double dMerge, bool bBoth, const NW_CURVE* pzC1,
                      const NW_CURVE* pzC2, std::vector<std::array<double, 2>>* pvFound);
 

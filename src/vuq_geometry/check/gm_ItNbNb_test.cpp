@@ -6,12 +6,15 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -93,6 +96,135 @@ TEST_F(GmItNbNbTest, EntryPointsFindTheCrossingsAndMergeByTheirDistance)
             EXPECT_NEAR(ad[3], 0.625, 1e-7) << r.name;
         }
     }
+}
+
+double Gap(const NW_CURVE* pz1, double t1, const NW_CURVE* pz2, double t2, double adAt[3])
+{
+    double p[3], q[3];
+    EXPECT_EQ(0, nwCvVect(pz1, t1, 0, p, nullptr));
+    EXPECT_EQ(0, nwCvVect(pz2, t2, 0, q, nullptr));
+    for (int k = 0; k < 3; ++k)
+        adAt[k] = p[k];
+    return std::hypot(p[0] - q[0], std::hypot(p[1] - q[1], p[2] - q[2]));
+}
+
+// The answers meet the intersection tolerance asked for, also below the
+// point tolerance and below what itCCbisrch accepts (pnttol 1e-7): both
+// answers lie on both curves at the hand-worked crossings.
+TEST_F(GmItNbNbTest, AnswersMeetTheRequestedToleranceBelowThePointTolerance)
+{
+    struct Row {
+        const char* name;
+        double adTol[3];
+        double dTol;
+    } const aRow[] = {
+        {"pnttol 1e-6, asked 1e-7", {1e-6, 1e-12, 1e-4}, 1e-7},
+        {"pnttol 1e-7, asked 1e-9", {1e-7, 1e-14, 1e-4}, 1e-9},
+        {"pnttol 1e-8, asked 1e-10", {1e-8, 1e-16, 1e-4}, 1e-10},
+    };
+    const double adX[2] = {1.75, 2.25};
+    for (const Row& r : aRow) {
+        int n = 4;
+        double ad[8] = {};
+        ASSERT_EQ(0, gm_ItNbNb3(r.adTol, 0.01, r.dTol, r.dTol, 0.1, m_pzLine, m_pzParabola, &n, ad)) << r.name;
+        ASSERT_EQ(2, n) << r.name;
+        for (int i = 0; i < 2; ++i) {
+            double adAt[3];
+            EXPECT_LT(Gap(m_pzLine, ad[2 * i], m_pzParabola, ad[2 * i + 1], adAt), r.dTol) << r.name;
+            EXPECT_NEAR(adX[i], adAt[0], r.dTol) << r.name;
+            EXPECT_NEAR(0.0, adAt[1], r.dTol) << r.name;
+        }
+    }
+}
+
+// y = (1 - 2t)^2 over x = 1 + 2t touches the line at x = 2: one answer
+// (the search only comes near it in parameter, as a touch allows), and
+// lifted by 1e-8 the closest pair is still an answer within 1e-6 but not
+// within 1e-9.
+TEST_F(GmItNbNbTest, TouchAndNearMissGiveTheClosestPairWithinTheTolerance)
+{
+    const double adCpnt[12] = {1, 1, 0, 1, 2, -1, 0, 1, 3, 1, 0, 1};
+    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+    struct Row {
+        const char* name;
+        double dLift, dTol;
+        int nFound;
+    } const aRow[] = {
+        {"touch", 0.0, 1e-6, 1},
+        {"1e-8 above, tolerance 1e-6", 1e-8, 1e-6, 1},
+        {"1e-8 above, tolerance 1e-9", 1e-8, 1e-9, 0},
+    };
+    for (const Row& r : aRow) {
+        double ad[12];
+        std::copy(adCpnt, adCpnt + 12, ad);
+        for (int i = 0; i < 3; ++i)
+            ad[4 * i + 1] += r.dLift;
+        NW_CURVE* pzTouch = nullptr;
+        ASSERT_EQ(0, nwStNURB(3, 3, ad, adKnot, &pzTouch));
+        int n = 4;
+        double adPair[8] = {};
+        EXPECT_EQ(0, gm_ItNbNb3(kTol, 0.01, r.dTol, r.dTol, 0.1, m_pzLine, pzTouch, &n, adPair)) << r.name;
+        EXPECT_EQ(r.nFound, n) << r.name;
+        if (n == 1) {
+            double adAt[3];
+            EXPECT_LT(Gap(m_pzLine, adPair[0], pzTouch, adPair[1], adAt), r.dTol) << r.name;
+            EXPECT_NEAR(0.5, adPair[0], 1e-3) << r.name;
+            EXPECT_NEAR(0.5, adPair[1], 1e-3) << r.name;
+        }
+        nwFreNbs(&pzTouch);
+    }
+}
+
+// In space: x = 1 + 2s + 2s(1 - s), y = z = 2s - 1 crosses the x axis at
+// s = 1/2, x = 2.25; shifted by h along z it passes at distance h / sqrt(2),
+// closest where 2s - 1 = -h / 2, that is at x = 2.25 - h / 2 (to h^2).
+TEST_F(GmItNbNbTest, CurvesInSpaceCrossOrPassByTheirClosestPair)
+{
+    struct Row {
+        const char* name;
+        double h;
+        int nFound;
+    } const aRow[] = {
+        {"crossing", 0.0, 1},
+        {"passing 1e-7 away", 1e-7 * std::sqrt(2.0), 1},
+        {"passing 1e-5 away", 1e-5, 0},
+    };
+    for (const Row& r : aRow) {
+        const double adCpnt[12] = {1, -1, -1 + r.h, 1, 2.5, 0, r.h, 1, 3, 1, 1 + r.h, 1};
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        NW_CURVE* pzSpace = nullptr;
+        ASSERT_EQ(0, nwStNURB(3, 3, adCpnt, adKnot, &pzSpace));
+        int n = 4;
+        double ad[8] = {};
+        EXPECT_EQ(0, gm_ItNbNb3(kTol, 0.01, 1e-6, 1e-6, 0.1, m_pzLine, pzSpace, &n, ad)) << r.name;
+        ASSERT_EQ(r.nFound, n) << r.name;
+        if (n == 1) {
+            double adAt[3];
+            EXPECT_NEAR(r.h / std::sqrt(2.0), Gap(m_pzLine, ad[0], pzSpace, ad[1], adAt), 1e-12) << r.name;
+            EXPECT_NEAR(2.25 - r.h / 2.0, adAt[0], 1e-9) << r.name;
+            EXPECT_NEAR(0.5 - r.h / 4.0, ad[1], 1e-9) << r.name;
+        }
+        nwFreNbs(&pzSpace);
+    }
+}
+
+// A line whose knots are not clamped has no Bezier pieces: its sampled
+// starts find the same crossings.
+TEST_F(GmItNbNbTest, UnclampedCurveFindsTheCrossingsFromSamples)
+{
+    const double adCpnt[8] = {0, 0, 0, 1, 4, 0, 0, 1};
+    const double adKnot[4] = {0, 1, 2, 3};  // the line traced on [1, 2]
+    NW_CURVE* pzUnclamped = nullptr;
+    ASSERT_EQ(0, nwStNURB(2, 2, adCpnt, adKnot, &pzUnclamped));
+    int n = 4;
+    double ad[8] = {};
+    EXPECT_EQ(0, gm_ItNbNb3(kTol, 0.01, 1e-7, 1e-7, 0.1, pzUnclamped, m_pzParabola, &n, ad));
+    ASSERT_EQ(2, n);
+    EXPECT_NEAR(1.0 + 1.75 / 4.0, ad[0], 1e-7);
+    EXPECT_NEAR(0.375, ad[1], 1e-7);
+    EXPECT_NEAR(1.0 + 2.25 / 4.0, ad[2], 1e-7);
+    EXPECT_NEAR(0.625, ad[3], 1e-7);
+    nwFreNbs(&pzUnclamped);
 }
 
 TEST_F(GmItNbNbTest, MoreAnswersThanRoomHandOutTheFirstOnesAndSaySo)
