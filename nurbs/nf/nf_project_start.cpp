@@ -13,6 +13,10 @@
 #include <new>
 #include <vector>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 // The search is that of st_nfStatPtStarts (three levels of samples refined
 // round the nearest, and the other local minima of the first level), with
 // the first level's points taken from the cache. The values and their
@@ -87,15 +91,15 @@ int FineList(double G, double F, double E, bool bRational, double* adFine)
     return n;
 }
 
-// Everything the first level's points depend on, and the points: (x, y, z,
-// reach) per sample, v outer, u inner, reach being the distance to the
-// farthest of its neighbours' points.
+// Everything the first level's points depend on, and the points, one array
+// per coordinate so that the distances go two at a time; per sample, v
+// outer, u inner. Reach: the distance to the farthest neighbour's point.
 struct Grid {
     const NF_SURFACE* pzSrf = nullptr;
     std::vector<int32_t> viKey;
     std::vector<double> vdKey;
     std::vector<double> vu, vv;
-    std::vector<double> vPt;
+    std::vector<double> vX, vY, vZ, vReach;
 };
 
 void MakeKey(const NF_SURFACE* pzSrf, const double* adPair, double p, std::vector<int32_t>& viKey,
@@ -157,26 +161,63 @@ std::unique_ptr<Grid> BuildGrid(const NF_SURFACE* pzSrf, const double* adPair, d
     if (nfGenerateSamplePointInSurf(adPair, 1, pzSrf, nu, g.vu.data(), nv, g.vv.data(), vWork.data(),
                                     static_cast<int64_t>(vWork.size()), vOut.data()) != 0)
         return nullptr;
-    g.vPt.assign(n * 4, 0.0);
+    // One spare entry lets the distances go in pairs.
+    g.vX.assign(n + 1, 0.0);
+    g.vY.assign(n + 1, 0.0);
+    g.vZ.assign(n + 1, 0.0);
+    g.vReach.assign(n, 0.0);
     for (int j = 0; j < nv; ++j)
         for (int i = 0; i < nu; ++i) {
             const double* q = vOut.data() + (static_cast<size_t>(i) * nv + j) * 4;
             if (std::fabs(q[3]) < adPair[1])
                 return nullptr;
-            double* r = g.vPt.data() + (static_cast<size_t>(j) * nu + i) * 4;
-            r[0] = q[0] / q[3], r[1] = q[1] / q[3], r[2] = q[2] / q[3];
+            const size_t k = static_cast<size_t>(j) * nu + i;
+            g.vX[k] = q[0] / q[3], g.vY[k] = q[1] / q[3], g.vZ[k] = q[2] / q[3];
         }
     for (int j = 0; j < nv; ++j)
         for (int i = 0; i < nu; ++i) {
-            double* r = g.vPt.data() + (static_cast<size_t>(j) * nu + i) * 4;
+            const size_t k = static_cast<size_t>(j) * nu + i;
+            const double r[3] = {g.vX[k], g.vY[k], g.vZ[k]};
             double dReach = 0.0;
             for (int jj = std::max(0, j - 1); jj <= std::min(nv - 1, j + 1); ++jj)
                 for (int ii = std::max(0, i - 1); ii <= std::min(nu - 1, i + 1); ++ii)
-                    if (ii != i || jj != j)
-                        dReach = std::max(dReach, Dist(r, g.vPt.data() + (static_cast<size_t>(jj) * nu + ii) * 4));
-            r[3] = dReach;
+                    if (ii != i || jj != j) {
+                        const size_t m = static_cast<size_t>(jj) * nu + ii;
+                        const double q[3] = {g.vX[m], g.vY[m], g.vZ[m]};
+                        dReach = std::max(dReach, Dist(r, q));
+                    }
+            g.vReach[k] = dReach;
         }
     return pg;
+}
+
+// The distances of P to the grid's points, as Dist gives them, into adDist
+// (one entry more than the grid has samples).
+void Distances(const Grid& g, const double* P, double* adDist)
+{
+    const size_t n = g.vX.size();
+    const double* x = g.vX.data();
+    const double* y = g.vY.data();
+    const double* z = g.vZ.data();
+#ifdef __SSE2__
+    const __m128d px = _mm_set1_pd(P[0]), py = _mm_set1_pd(P[1]), pz = _mm_set1_pd(P[2]);
+    for (size_t k = 0; k + 1 < n; k += 2) {
+        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(x + k), px);
+        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(y + k), py);
+        const __m128d dz = _mm_sub_pd(_mm_loadu_pd(z + k), pz);
+        const __m128d s = _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)), _mm_mul_pd(dz, dz));
+        _mm_storeu_pd(adDist + k, _mm_sqrt_pd(s));
+    }
+    if (n % 2 != 0) {
+        const double q[3] = {x[n - 1], y[n - 1], z[n - 1]};
+        adDist[n - 1] = Dist(q, P);
+    }
+#else
+    for (size_t k = 0; k < n; ++k) {
+        const double q[3] = {x[k], y[k], z[k]};
+        adDist[k] = Dist(q, P);
+    }
+#endif
 }
 
 struct Cache {
@@ -268,21 +309,18 @@ bool CachedStarts(const NF_SURFACE* pzSrf, const double* P, double* adS0, double
     const Grid& g = *pg;
     const int nu = static_cast<int>(g.vu.size()), nv = static_cast<int>(g.vv.size());
     std::vector<double>& vDist = t_zCache.vDist;
-    vDist.resize(static_cast<size_t>(nu) * nv);
+    vDist.resize(g.vX.size());
     // Level 1: the ring of samples on the edges is measured but kept apart
     // from the best.
+    Distances(g, P, vDist.data());
+    const double* pDist = vDist.data();
     Best best;
     int iu = 0, iv = 0;
-    for (int j = 0; j < nv; ++j)
-        for (int i = 0; i < nu; ++i) {
+    for (int j = 1; j + 1 < nv; ++j)
+        for (int i = 1; i + 1 < nu; ++i) {
             const size_t k = static_cast<size_t>(j) * nu + i;
-            const double* S = g.vPt.data() + k * 4;
-            const double d = Dist(S, P);
-            vDist[k] = d;
-            if (i == 0 || j == 0 || i + 1 == nu || j + 1 == nv)
-                continue;
+            const double d = pDist[k];
             if (best.d < 0.0 || d < best.d) {
-                best.S[0] = S[0], best.S[1] = S[1], best.S[2] = S[2];
                 best.u = g.vu[i];
                 best.v = g.vv[j];
                 best.d = d;
@@ -290,6 +328,10 @@ bool CachedStarts(const NF_SURFACE* pzSrf, const double* P, double* adS0, double
                 iv = j;
             }
         }
+    if (best.d >= 0.0) {
+        const size_t k = static_cast<size_t>(iv) * nu + iu;
+        best.S[0] = g.vX[k], best.S[1] = g.vY[k], best.S[2] = g.vZ[k];
+    }
     if (best.d < 0.0)
         return false;
     // The other samples no farther than their neighbours, nearest first,
@@ -299,17 +341,17 @@ bool CachedStarts(const NF_SURFACE* pzSrf, const double* P, double* adS0, double
         for (int i = 0; i < nu; ++i) {
             if (i == iu && j == iv)
                 continue;
-            const double d = vDist[static_cast<size_t>(j) * nu + i];
+            const double d = pDist[static_cast<size_t>(j) * nu + i];
             bool bMin = true;
             for (int jj = std::max(0, j - 1); bMin && jj <= std::min(nv - 1, j + 1); ++jj)
                 for (int ii = std::max(0, i - 1); ii <= std::min(nu - 1, i + 1); ++ii)
-                    if ((ii != i || jj != j) && !(d <= vDist[static_cast<size_t>(jj) * nu + ii])) {
+                    if ((ii != i || jj != j) && !(d <= pDist[static_cast<size_t>(jj) * nu + ii])) {
                         bMin = false;
                         break;
                     }
             if (!bMin)
                 continue;
-            const double dReach = g.vPt[(static_cast<size_t>(j) * nu + i) * 4 + 3];
+            const double dReach = g.vReach[static_cast<size_t>(j) * nu + i];
             vMin.push_back({g.vu[i], g.vv[j], d, std::max(0.0, d - 1.5 * dReach)});
         }
     std::stable_sort(vMin.begin(), vMin.end(),
