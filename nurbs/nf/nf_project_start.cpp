@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -91,45 +92,49 @@ int FineList(double G, double F, double E, bool bRational, double* adFine)
     return n;
 }
 
+// The record's numbers besides its arrays that the points depend on: the
+// evaluation takes the polynomial form when there is one.
+using IntKey = std::array<int32_t, 9>;
+
+IntKey MakeIntKey(const NF_SURFACE* pzSrf)
+{
+    const NF_POLYSURFACE* pol = pzSrf->plsurf;
+    return {pzSrf->uord,
+            pzSrf->vord,
+            pzSrf->ucpnt,
+            pzSrf->vcpnt,
+            pzSrf->uratflg,
+            pzSrf->vratflg,
+            pol != nullptr ? 1 : 0,
+            pol != nullptr ? pol->uratflg : 0,
+            pol != nullptr ? pol->vratflg : 0};
+}
+
 // Everything the first level's points depend on, and the points, one array
 // per coordinate so that the distances go two at a time; per sample, v
 // outer, u inner. Reach: the distance to the farthest neighbour's point.
 struct Grid {
     const NF_SURFACE* pzSrf = nullptr;
-    std::vector<int32_t> viKey;
-    std::vector<double> vdKey;
+    IntKey aiKey{};
+    std::vector<double> vdKey;  // tolerances, knots, control points
     std::vector<double> vu, vv;
     std::vector<double> vX, vY, vZ, vReach;
 };
 
-void MakeKey(const NF_SURFACE* pzSrf, const double* adPair, double p, std::vector<int32_t>& viKey,
-             std::vector<double>& vdKey)
+void MakeKey(const NF_SURFACE* pzSrf, const double* adPair, double p, Grid& g)
 {
-    const NF_POLYSURFACE* pol = pzSrf->plsurf;
-    viKey = {pzSrf->uord,    pzSrf->vord,
-             pzSrf->ucpnt,   pzSrf->vcpnt,
-             pzSrf->uratflg, pzSrf->vratflg,
-             pol != nullptr ? 1 : 0,
-             pol != nullptr ? pol->uratflg : 0,
-             pol != nullptr ? pol->vratflg : 0};
-    vdKey.assign({adPair[0], adPair[1], p});
-    vdKey.insert(vdKey.end(), pzSrf->uknot, pzSrf->uknot + pzSrf->uord + pzSrf->ucpnt);
-    vdKey.insert(vdKey.end(), pzSrf->vknot, pzSrf->vknot + pzSrf->vord + pzSrf->vcpnt);
-    vdKey.insert(vdKey.end(), pzSrf->cpnt, pzSrf->cpnt + static_cast<size_t>(pzSrf->ucpnt) * pzSrf->vcpnt * 4);
+    g.aiKey = MakeIntKey(pzSrf);
+    g.vdKey.assign({adPair[0], adPair[1], p});
+    g.vdKey.insert(g.vdKey.end(), pzSrf->uknot, pzSrf->uknot + pzSrf->uord + pzSrf->ucpnt);
+    g.vdKey.insert(g.vdKey.end(), pzSrf->vknot, pzSrf->vknot + pzSrf->vord + pzSrf->vcpnt);
+    g.vdKey.insert(g.vdKey.end(), pzSrf->cpnt, pzSrf->cpnt + static_cast<size_t>(pzSrf->ucpnt) * pzSrf->vcpnt * 4);
 }
 
 // Whether the grid was made from this surface as it is now. The numbers are
 // compared bit for bit, so any change of the record makes a new grid.
 bool Matches(const Grid& g, const NF_SURFACE* pzSrf, const double* adPair, double p)
 {
-    const NF_POLYSURFACE* pol = pzSrf->plsurf;
-    const int32_t aiKey[] = {pzSrf->uord,    pzSrf->vord,
-                             pzSrf->ucpnt,   pzSrf->vcpnt,
-                             pzSrf->uratflg, pzSrf->vratflg,
-                             pol != nullptr ? 1 : 0,
-                             pol != nullptr ? pol->uratflg : 0,
-                             pol != nullptr ? pol->vratflg : 0};
-    if (g.viKey.size() != std::size(aiKey) || std::memcmp(g.viKey.data(), aiKey, sizeof aiKey) != 0)
+    if (g.aiKey != MakeIntKey(pzSrf))
         return false;
     const size_t nu = static_cast<size_t>(pzSrf->uord) + pzSrf->ucpnt;
     const size_t nv = static_cast<size_t>(pzSrf->vord) + pzSrf->vcpnt;
@@ -148,7 +153,7 @@ std::unique_ptr<Grid> BuildGrid(const NF_SURFACE* pzSrf, const double* adPair, d
     auto pg = std::make_unique<Grid>();
     Grid& g = *pg;
     g.pzSrf = pzSrf;
-    MakeKey(pzSrf, adPair, p, g.viKey, g.vdKey);
+    MakeKey(pzSrf, adPair, p, g);
     std::vector<double> vuBreak, vvBreak;
     if (!Breaks(pzSrf->uknot, pzSrf->uord + pzSrf->ucpnt, p, vuBreak) ||
         !Breaks(pzSrf->vknot, pzSrf->vord + pzSrf->vcpnt, p, vvBreak))
@@ -240,7 +245,8 @@ const Grid* FindGrid(const NF_SURFACE* pzSrf, const double* adPair, double p)
             v.erase(v.begin() + static_cast<std::ptrdiff_t>(k));
             break;
         }
-        std::rotate(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(k), v.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        const auto it = v.begin() + static_cast<std::ptrdiff_t>(k);
+        std::rotate(v.begin(), it, it + 1);
         return v.front().get();
     }
     std::unique_ptr<Grid> pg = BuildGrid(pzSrf, adPair, p);
