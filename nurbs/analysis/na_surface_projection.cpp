@@ -2,6 +2,7 @@
 
 #include "nurbs/analysis/na_sample_grid.h"
 #include "nurbs/analysis/na_surface_diff.h"
+#include "nurbs/analysis/na_surface_projection_start.h"
 #include "nurbs/analysis/na_vec.h"
 #include "nurbs/ap/ap_flags.h"
 #include "nurbs/nf/nf_eval.h"
@@ -13,7 +14,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <new>
 #include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 using namespace na;
 
@@ -34,6 +40,8 @@ constexpr int kMaxIntervals = 10;
 constexpr int kMaxValues = 6 * kMaxIntervals + 1;
 constexpr int kMaxSampled = kMaxValues - 2;
 constexpr int64_t kGridDoubles = static_cast<int64_t>(kMaxSampled) * kMaxSampled * 4;
+// Levels 2 and 3 sample at most 7 x 7 values (eighth steps).
+constexpr int64_t kRefineDoubles = 8 * 8 * 4;
 
 // Fixed-size value list; push_back refuses to run past the end.
 struct Values {
@@ -53,15 +61,16 @@ struct Values {
     double operator[](int i) const { return a[i]; }
 };
 
-// Break values of one direction over its whole knot vector. 0; 2 no knot
-// interval longer than p; 3 more distinct knots than intervals + 1.
+// Break values of one direction over its whole knot vector. NA_START_OK;
+// NA_START_NO_INTERVAL; NA_START_U_KNOTS more distinct knots than
+// intervals + 1.
 int Breaks(const double* K, int32_t nKnot, double p, Values& vBreak)
 {
     int n = 0;
     for (int32_t i = 1; i < nKnot; ++i)
         n += K[i - 1] < K[i] - p ? 1 : 0;
     if (n == 0)
-        return 2;
+        return NA_START_NO_INTERVAL;
     vBreak.clear();
     const double a = K[0], b = K[nKnot - 1], d = b - a;
     if (n >= kMaxIntervals) {
@@ -79,12 +88,12 @@ int Breaks(const double* K, int32_t nKnot, double p, Values& vBreak)
         for (int32_t i = 1; i < nKnot; ++i) {
             if (K[i] - vBreak.back() > p) {
                 if (vBreak.size() >= n + 1)
-                    return 3;
+                    return NA_START_U_KNOTS;
                 vBreak.push_back(K[i]);
             }
         }
     }
-    return 0;
+    return NA_START_OK;
 }
 
 // Six values per break interval and the last break (6 n + 1 values).
@@ -99,6 +108,24 @@ void LevelOne(const Values& vBreak, Values& vFull)
     vFull.push_back(vBreak.back());
 }
 
+// The level-1 values of both directions, range ends included. NA_START_OK,
+// NA_START_NO_INTERVAL, NA_START_U_KNOTS or NA_START_V_KNOTS.
+int LevelOneValues(const NF_SURFACE* pzSrf, double p, Values& vuFull, Values& vvFull)
+{
+    Values vuBreak, vvBreak;
+    int iRc = Breaks(pzSrf->uknot, pzSrf->uord + pzSrf->ucpnt, p, vuBreak);
+    if (iRc == NA_START_OK) {
+        iRc = Breaks(pzSrf->vknot, pzSrf->vord + pzSrf->vcpnt, p, vvBreak);
+        if (iRc == NA_START_U_KNOTS)
+            iRc = NA_START_V_KNOTS;
+    }
+    if (iRc != NA_START_OK)
+        return iRc;
+    LevelOne(vuBreak, vuFull);
+    LevelOne(vvBreak, vvFull);
+    return NA_START_OK;
+}
+
 // Values between the neighbours G and E of F at quarter (eighth) steps.
 void FineList(double G, double F, double E, bool bRational, Values& vFine)
 {
@@ -111,41 +138,22 @@ void FineList(double G, double F, double E, bool bRational, Values& vFine)
     vFine.push_back(E);
 }
 
-struct Grid {
-    double adPair[2] = {0.0, 0.0};
-    std::vector<double> vOut;
-    std::vector<double> vWork;
-};
-
-// Samples every (u, v) pair through the sample generator and visits them v
-// outer, u inner; a sample replaces the best only when strictly nearer. The
-// positions of a winner go to piU, piV. 0; 7 the generator failed; 11 a
-// weight below undflw.
-// A sample's point and its distance to P.
-using SampleRecord = std::array<double, 4>;
-
-// With pvRecord every sample's record is kept, and bRingApart leaves the
-// first and last row and column out of the best.
-int Sample(Grid& g, const NF_SURFACE* pzSrf, const double* P, const double* au, int nu, const double* av, int nv,
-           Best& best, int* piU = nullptr, int* piV = nullptr, std::vector<SampleRecord>* pvRecord = nullptr,
-           bool bRingApart = false)
+// Samples every (u, v) pair through the sample generator (nBuf doubles of
+// work space and output) and visits them v outer, u inner; a sample
+// replaces the best only when strictly nearer. The positions of a winner go
+// to piU, piV. NA_START_OK, NA_START_SAMPLER or NA_START_ZERO_WEIGHT.
+int Sample(const double* adPair, const NF_SURFACE* pzSrf, const double* P, const double* au, int nu,
+           const double* av, int nv, double* adWork, double* adOut, int64_t nBuf, Best& best, int* piU, int* piV)
 {
-    if (pvRecord != nullptr)
-        pvRecord->assign(static_cast<size_t>(nu) * nv, SampleRecord{});
-    if (nfGenerateSamplePointInSurf(g.adPair, 1, pzSrf, nu, au, nv, av, g.vWork.data(),
-                                    static_cast<int64_t>(g.vWork.size()), g.vOut.data()) != 0)
-        return 7;
+    if (nfGenerateSamplePointInSurf(adPair, 1, pzSrf, nu, au, nv, av, adWork, nBuf, adOut) != 0)
+        return NA_START_SAMPLER;
     for (int j = 0; j < nv; ++j) {
         for (int i = 0; i < nu; ++i) {
-            const double* q = g.vOut.data() + (static_cast<size_t>(i) * nv + j) * 4;
-            if (std::fabs(q[3]) < g.adPair[1])
-                return 11;
+            const double* q = adOut + (static_cast<size_t>(i) * nv + j) * 4;
+            if (std::fabs(q[3]) < adPair[1])
+                return NA_START_ZERO_WEIGHT;
             const double S[3] = {q[0] / q[3], q[1] / q[3], q[2] / q[3]};
-            const double d = P != nullptr ? Dist(S, P) : 0.0;
-            if (pvRecord != nullptr)
-                (*pvRecord)[static_cast<size_t>(j) * nu + i] = {S[0], S[1], S[2], d};
-            if (bRingApart && (i == 0 || j == 0 || i + 1 == nu || j + 1 == nv))
-                continue;
+            const double d = Dist(S, P);
             if (best.d < 0.0 || d < best.d) {
                 Copy3(best.S, S);
                 best.u = au[i];
@@ -158,7 +166,113 @@ int Sample(Grid& g, const NF_SURFACE* pzSrf, const double* P, const double* au, 
             }
         }
     }
-    return 0;
+    return NA_START_OK;
+}
+
+// Levels 2 and 3 round the level-1 value au[iu], av[iv] (whose neighbours
+// in the full lists bound them): the even inner positions of the fine
+// lists, then 3 x 3 fine values round the best level-2 position (that of
+// the level-1 value when level 2 found nothing nearer).
+int Refine(const double* adPair, const NF_SURFACE* pzSrf, const double* P, const double* au, int iu,
+           const double* av, int iv, Best& best)
+{
+    Values vuFine, vvFine;
+    FineList(au[iu - 1], au[iu], au[iu + 1], pzSrf->uratflg != 0, vuFine);
+    FineList(av[iv - 1], av[iv], av[iv + 1], pzSrf->vratflg != 0, vvFine);
+    Values vu2, vv2;
+    for (int k = 2; k + 2 < vuFine.size(); k += 2)
+        vu2.push_back(vuFine[k]);
+    for (int k = 2; k + 2 < vvFine.size(); k += 2)
+        vv2.push_back(vvFine[k]);
+    double adOut[kRefineDoubles], adWork[kRefineDoubles];
+    int ju = -1, jv = -1;
+    if (const int r = Sample(adPair, pzSrf, P, vu2.data(), vu2.size(), vv2.data(), vv2.size(), adWork, adOut,
+                             kRefineDoubles, best, &ju, &jv))
+        return r;
+    const int cu = ju >= 0 ? 2 + 2 * ju : vuFine.size() / 2;
+    const int cv = jv >= 0 ? 2 + 2 * jv : vvFine.size() / 2;
+    const double au3[3] = {vuFine[cu - 1], vuFine[cu], vuFine[cu + 1]};
+    const double av3[3] = {vvFine[cv - 1], vvFine[cv], vvFine[cv + 1]};
+    return Sample(adPair, pzSrf, P, au3, 3, av3, 3, adWork, adOut, kRefineDoubles, best, nullptr, nullptr);
+}
+
+// The distance of the grid's point (i, j) to its farthest neighbour's.
+double Reach(const StartGrid& g, int i, int j)
+{
+    const int nu = static_cast<int>(g.vu.size()), nv = static_cast<int>(g.vv.size());
+    const size_t k = static_cast<size_t>(j) * nu + i;
+    const double r[3] = {g.vX[k], g.vY[k], g.vZ[k]};
+    double dReach = 0.0;
+    for (int jj = std::max(0, j - 1); jj <= std::min(nv - 1, j + 1); ++jj)
+        for (int ii = std::max(0, i - 1); ii <= std::min(nu - 1, i + 1); ++ii)
+            if (ii != i || jj != j) {
+                const size_t m = static_cast<size_t>(jj) * nu + ii;
+                const double q[3] = {g.vX[m], g.vY[m], g.vZ[m]};
+                dReach = std::max(dReach, Dist(r, q));
+            }
+    return dReach;
+}
+
+// The distances of P to the grid's points, as Dist gives them, into adDist
+// (one entry more than the grid has samples).
+void Distances(const StartGrid& g, const double* P, double* adDist)
+{
+    const size_t n = g.vX.size();
+    const double* x = g.vX.data();
+    const double* y = g.vY.data();
+    const double* z = g.vZ.data();
+#ifdef __SSE2__
+    const __m128d px = _mm_set1_pd(P[0]), py = _mm_set1_pd(P[1]), pz = _mm_set1_pd(P[2]);
+    for (size_t k = 0; k + 1 < n; k += 2) {
+        const __m128d dx = _mm_sub_pd(_mm_loadu_pd(x + k), px);
+        const __m128d dy = _mm_sub_pd(_mm_loadu_pd(y + k), py);
+        const __m128d dz = _mm_sub_pd(_mm_loadu_pd(z + k), pz);
+        const __m128d s = _mm_add_pd(_mm_add_pd(_mm_mul_pd(dx, dx), _mm_mul_pd(dy, dy)), _mm_mul_pd(dz, dz));
+        _mm_storeu_pd(adDist + k, _mm_sqrt_pd(s));
+    }
+    if (n % 2 != 0) {
+        const double q[3] = {x[n - 1], y[n - 1], z[n - 1]};
+        adDist[n - 1] = Dist(q, P);
+    }
+#else
+    for (size_t k = 0; k < n; ++k) {
+        const double q[3] = {x[k], y[k], z[k]};
+        adDist[k] = Dist(q, P);
+    }
+#endif
+}
+
+// The grid samples that are no farther than any of their neighbours, but
+// for the one at (iSkipU, iSkipV): up to nMax of them, nearest first, as
+// (u, v, d, lower bound). The lower bound is the distance less one and a
+// half times the reach: no point of the surface round the sample comes
+// nearer.
+void LocalMinima(const StartGrid& g, const double* adDist, int iSkipU, int iSkipV, int nMax,
+                 std::vector<std::array<double, 4>>& vMin)
+{
+    const int nu = static_cast<int>(g.vu.size()), nv = static_cast<int>(g.vv.size());
+    vMin.clear();
+    for (int j = 0; j < nv; ++j)
+        for (int i = 0; i < nu; ++i) {
+            if (i == iSkipU && j == iSkipV)
+                continue;
+            const double d = adDist[static_cast<size_t>(j) * nu + i];
+            bool bMin = true;
+            for (int jj = std::max(0, j - 1); bMin && jj <= std::min(nv - 1, j + 1); ++jj)
+                for (int ii = std::max(0, i - 1); ii <= std::min(nu - 1, i + 1); ++ii)
+                    if ((ii != i || jj != j) && !(d <= adDist[static_cast<size_t>(jj) * nu + ii])) {
+                        bMin = false;
+                        break;
+                    }
+            if (!bMin)
+                continue;
+            const double dReach = g.vReach.empty() ? Reach(g, i, j) : g.vReach[static_cast<size_t>(j) * nu + i];
+            vMin.push_back({g.vu[i], g.vv[j], d, std::max(0.0, d - 1.5 * dReach)});
+        }
+    std::stable_sort(vMin.begin(), vMin.end(),
+                     [](const std::array<double, 4>& a, const std::array<double, 4>& b) { return a[2] < b[2]; });
+    if (static_cast<int>(vMin.size()) > nMax)
+        vMin.resize(static_cast<size_t>(nMax));
 }
 
 int FailStat(int iCode, const char* acComment)
@@ -167,121 +281,49 @@ int FailStat(int iCode, const char* acComment)
     return iCode;
 }
 
-int FailSample(int iCode)
+int FailStart(int iCode)
 {
-    return FailStat(iCode, iCode == 11 ? "zeto weight" : "err in nfGenerateSamplePointInSurf()");
-}
-
-// The samples of an nu x nv grid (v outer, u inner) that are no farther
-// than any of their neighbours, but for the one at (iSkipU, iSkipV): up to
-// nMax of them, nearest first, as (u, v, d, lower bound). The lower bound
-// is the distance less one and a half times the farthest neighbour's point:
-// no point of the surface round the sample comes nearer.
-void LocalMinima(const std::vector<SampleRecord>& vRecord, const double* au, int nu, const double* av, int nv,
-                 int iSkipU, int iSkipV, int nMax, std::vector<std::array<double, 4>>& vMin)
-{
-    vMin.clear();
-    for (int j = 0; j < nv; ++j)
-        for (int i = 0; i < nu; ++i) {
-            const SampleRecord& r = vRecord[static_cast<size_t>(j) * nu + i];
-            if (i == iSkipU && j == iSkipV)
-                continue;
-            const auto ForNeighbours = [&](const auto& fn) {
-                for (int jj = std::max(0, j - 1); jj <= std::min(nv - 1, j + 1); ++jj)
-                    for (int ii = std::max(0, i - 1); ii <= std::min(nu - 1, i + 1); ++ii)
-                        if (ii != i || jj != j)
-                            fn(vRecord[static_cast<size_t>(jj) * nu + ii]);
-            };
-            bool bMin = true;
-            ForNeighbours([&](const SampleRecord& q) { bMin = bMin && r[3] <= q[3]; });
-            if (!bMin)
-                continue;
-            double dReach = 0.0;
-            ForNeighbours([&](const SampleRecord& q) { dReach = std::max(dReach, Dist(r.data(), q.data())); });
-            vMin.push_back({au[i], av[j], r[3], std::max(0.0, r[3] - 1.5 * dReach)});
-        }
-    std::stable_sort(vMin.begin(), vMin.end(),
-                     [](const std::array<double, 4>& a, const std::array<double, 4>& b) { return a[2] < b[2]; });
-    if (static_cast<int>(vMin.size()) > nMax)
-        vMin.resize(static_cast<size_t>(nMax));
-}
-
-// The search of st_nfStatPt; with pvMin, also the other local minima of
-// the level-1 samples (LocalMinima).
-int StatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0, double* pdD0,
-           int nMaxMin, std::vector<std::array<double, 4>>* pvMin)
-{
-    if (pzSrf == nullptr)
-        return FailStat(1, "illegal inputs ( srfp == NULL )");
-    const ZB_TOL* pzTol = zbGetThreadTol();
-    const double p = zbGetPrmTol();  // distinct knots differ by more than this
-    Values vuBreak, vvBreak;
-    int iRc = Breaks(pzSrf->uknot, pzSrf->uord + pzSrf->ucpnt, p, vuBreak);
-    if (iRc == 0) {
-        iRc = Breaks(pzSrf->vknot, pzSrf->vord + pzSrf->vcpnt, p, vvBreak);
-        if (iRc == 3)
-            iRc = 4;
+    switch (iCode) {
+    case NA_START_BAD_INPUT:
+        return FailStat(iCode, "illegal inputs ( srfp == NULL )");
+    case NA_START_NO_INTERVAL:
+        return FailStat(iCode, "surf. parametric degen ?");
+    case NA_START_SAMPLER:
+        return FailStat(iCode, "err in nfGenerateSamplePointInSurf()");
+    case NA_START_NOTHING_NEAR:
+        return FailStat(iCode, "pnt too far from surface");
+    case NA_START_ZERO_WEIGHT:
+        return FailStat(iCode, "zeto weight");
+    default:
+        return FailStat(iCode, "memory allocation error");
     }
-    if (iRc == 2)
-        return FailStat(2, "surf. parametric degen ?");
-    if (iRc != 0)
-        return FailStat(iRc, "memory allocation error");
+}
+
+// The search of st_nfStatPt: the inner level-1 samples, then levels 2
+// and 3 round the nearest.
+int StatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0, double* pdD0)
+{
+    if (pzSrf == nullptr || adPnt == nullptr || adS0 == nullptr)
+        return FailStart(NA_START_BAD_INPUT);
+    const StartTolerances zTol = GetStartTolerances();
     Values vuFull, vvFull;
-    LevelOne(vuBreak, vuFull);
-    LevelOne(vvBreak, vvFull);
-    Grid g;
-    g.adPair[0] = pzTol->pnttol;
-    // Some callers search before any tolerance is set; with an underflow
-    // tolerance of 0 a value on a patch border would belong to no patch.
-    g.adPair[1] = pzTol->undflw > 0.0 ? pzTol->undflw : 1e-12;
-    // The level-1 samples leave out the range ends, where a foot on an edge
-    // or in a corner lies: for the local minima the ring of samples on the
-    // four edges is taken in the same pass, apart from the best.
-    const bool bRing = pvMin != nullptr;
-    const int64_t nDoubles = bRing ? static_cast<int64_t>(kMaxValues) * kMaxValues * 4 : kGridDoubles;
-    if (!zb::Resize(g.vOut, static_cast<size_t>(nDoubles)))
-        return FailStat(5, "memory allocation error");
-    if (!zb::Resize(g.vWork, static_cast<size_t>(nDoubles)))
-        return FailStat(6, "memory allocation error");
+    if (const int iRc = LevelOneValues(pzSrf, zTol.dPrm, vuFull, vvFull))
+        return FailStart(iRc);
+    std::vector<double> vOut, vWork;
+    if (!zb::Resize(vOut, static_cast<size_t>(kGridDoubles)))
+        return FailStart(NA_START_NO_MEMORY);
+    if (!zb::Resize(vWork, static_cast<size_t>(kGridDoubles)))
+        return FailStart(NA_START_NO_WORK);
     Best best;
     int iu = 0, iv = 0;
-    std::vector<SampleRecord> vRecord;
-    const int r = bRing ? Sample(g, pzSrf, adPnt, vuFull.data(), vuFull.size(), vvFull.data(), vvFull.size(), best,
-                                 &iu, &iv, &vRecord, true)
-                        : Sample(g, pzSrf, adPnt, vuFull.data() + 1, vuFull.size() - 2, vvFull.data() + 1,
-                                 vvFull.size() - 2, best, &iu, &iv);
-    if (r != 0)
-        return FailSample(r);
+    if (const int r = Sample(zTol.adPair, pzSrf, adPnt, vuFull.data() + 1, vuFull.size() - 2, vvFull.data() + 1,
+                             vvFull.size() - 2, vWork.data(), vOut.data(), kGridDoubles, best, &iu, &iv))
+        return FailStart(r);
     if (best.d < 0.0)
-        return FailStat(8, "pnt too far from surface");
+        return FailStart(NA_START_NOTHING_NEAR);
     // Positions in the full lists, whose ends serve as neighbours.
-    if (bRing) {
-        LocalMinima(vRecord, vuFull.data(), vuFull.size(), vvFull.data(), vvFull.size(), iu, iv, nMaxMin, *pvMin);
-    } else {
-        ++iu;
-        ++iv;
-    }
-    Values vuFine, vvFine;
-    const bool bRatU = pzSrf->uratflg != 0, bRatV = pzSrf->vratflg != 0;
-    FineList(vuFull[iu - 1], vuFull[iu], vuFull[iu + 1], bRatU, vuFine);
-    FineList(vvFull[iv - 1], vvFull[iv], vvFull[iv + 1], bRatV, vvFine);
-    // Level 2: the even inner positions of the fine lists.
-    Values vu2, vv2;
-    for (int k = 2; k + 2 < vuFine.size(); k += 2)
-        vu2.push_back(vuFine[k]);
-    for (int k = 2; k + 2 < vvFine.size(); k += 2)
-        vv2.push_back(vvFine[k]);
-    int ju = -1, jv = -1;
-    if (const int r = Sample(g, pzSrf, adPnt, vu2.data(), vu2.size(), vv2.data(), vv2.size(), best, &ju, &jv))
-        return FailSample(r);
-    // Level 3: 3 x 3 fine values round the best level-2 position (that of F
-    // when level 2 found nothing nearer).
-    const int cu = ju >= 0 ? 2 + 2 * ju : vuFine.size() / 2;
-    const int cv = jv >= 0 ? 2 + 2 * jv : vvFine.size() / 2;
-    const double au3[3] = {vuFine[cu - 1], vuFine[cu], vuFine[cu + 1]};
-    const double av3[3] = {vvFine[cv - 1], vvFine[cv], vvFine[cv + 1]};
-    if (const int r = Sample(g, pzSrf, adPnt, au3, 3, av3, 3, best))
-        return FailSample(r);
+    if (const int r = Refine(zTol.adPair, pzSrf, adPnt, vuFull.data(), iu + 1, vvFull.data(), iv + 1, best))
+        return FailStart(r);
     Copy3(adS0, best.S);
     Put(pdU0, best.u);
     Put(pdV0, best.v);
@@ -291,28 +333,132 @@ int StatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], doubl
 
 } // namespace
 
+namespace na {
+
+StartTolerances GetStartTolerances()
+{
+    const ZB_TOL* pzTol = zbGetThreadTol();
+    // Some callers search before any tolerance is set; with an underflow
+    // tolerance of 0 a value on a patch border would belong to no patch.
+    return {{pzTol->pnttol, pzTol->undflw > 0.0 ? pzTol->undflw : 1e-12}, zbGetPrmTol()};
+}
+
+int MakeStartGrid(const NF_SURFACE* pzSrf, const StartTolerances& zTol, bool bReach, StartGrid& g)
+{
+    Values vuFull, vvFull;
+    if (const int iRc = LevelOneValues(pzSrf, zTol.dPrm, vuFull, vvFull))
+        return iRc;
+    const int nu = vuFull.size(), nv = vvFull.size();
+    const size_t n = static_cast<size_t>(nu) * nv;
+    std::vector<double> vOut, vWork;
+    if (!zb::Resize(vOut, n * 4))
+        return NA_START_NO_MEMORY;
+    if (!zb::Resize(vWork, n * 4))
+        return NA_START_NO_WORK;
+    if (!zb::Resize(g.vu, static_cast<size_t>(nu)) || !zb::Resize(g.vv, static_cast<size_t>(nv)) ||
+        !zb::Resize(g.vX, n + 1) || !zb::Resize(g.vY, n + 1) || !zb::Resize(g.vZ, n + 1) ||
+        !zb::Resize(g.vReach, bReach ? n : 0))
+        return NA_START_NO_MEMORY;
+    std::copy(vuFull.data(), vuFull.data() + nu, g.vu.begin());
+    std::copy(vvFull.data(), vvFull.data() + nv, g.vv.begin());
+    // The ring of samples on the four edges is taken in the same pass: the
+    // search keeps it apart from the nearest, but a foot on an edge or in a
+    // corner shows among the other starts.
+    if (nfGenerateSamplePointInSurf(zTol.adPair, 1, pzSrf, nu, g.vu.data(), nv, g.vv.data(), vWork.data(),
+                                    static_cast<int64_t>(vWork.size()), vOut.data()) != 0)
+        return NA_START_SAMPLER;
+    for (int j = 0; j < nv; ++j)
+        for (int i = 0; i < nu; ++i) {
+            const double* q = vOut.data() + (static_cast<size_t>(i) * nv + j) * 4;
+            if (std::fabs(q[3]) < zTol.adPair[1])
+                return NA_START_ZERO_WEIGHT;
+            const size_t k = static_cast<size_t>(j) * nu + i;
+            g.vX[k] = q[0] / q[3], g.vY[k] = q[1] / q[3], g.vZ[k] = q[2] / q[3];
+        }
+    g.vX[n] = g.vY[n] = g.vZ[n] = 0.0;
+    if (bReach)
+        for (int j = 0; j < nv; ++j)
+            for (int i = 0; i < nu; ++i)
+                g.vReach[static_cast<size_t>(j) * nu + i] = Reach(g, i, j);
+    return NA_START_OK;
+}
+
+int StartsOnGrid(const StartGrid& g, const NF_SURFACE* pzSrf, const StartTolerances& zTol, const double adPnt[3],
+                 double adS0[3], double* pdU0, double* pdV0, double* pdD0, int32_t nMax, double* adU, double* adV,
+                 double* adLow, int32_t* pnStart, std::vector<double>& vDist)
+{
+    const int nu = static_cast<int>(g.vu.size()), nv = static_cast<int>(g.vv.size());
+    if (!zb::Resize(vDist, g.vX.size()))
+        return NA_START_NO_MEMORY;
+    Distances(g, adPnt, vDist.data());
+    const double* pDist = vDist.data();
+    // Level 1: the inner samples; those on the edges only serve as
+    // neighbours and as other starts.
+    Best best;
+    int iu = 0, iv = 0;
+    for (int j = 1; j + 1 < nv; ++j)
+        for (int i = 1; i + 1 < nu; ++i) {
+            const double d = pDist[static_cast<size_t>(j) * nu + i];
+            if (best.d < 0.0 || d < best.d) {
+                best.u = g.vu[i];
+                best.v = g.vv[j];
+                best.d = d;
+                iu = i;
+                iv = j;
+            }
+        }
+    if (best.d < 0.0)
+        return NA_START_NOTHING_NEAR;
+    const size_t k = static_cast<size_t>(iv) * nu + iu;
+    best.S[0] = g.vX[k], best.S[1] = g.vY[k], best.S[2] = g.vZ[k];
+    std::vector<std::array<double, 4>> vMin;
+    LocalMinima(g, pDist, iu, iv, nMax, vMin);
+    if (const int r = Refine(zTol.adPair, pzSrf, adPnt, g.vu.data(), iu, g.vv.data(), iv, best))
+        return r;
+    Copy3(adS0, best.S);
+    Put(pdU0, best.u);
+    Put(pdV0, best.v);
+    Put(pdD0, best.d);
+    *pnStart = 0;
+    for (const auto& m : vMin) {
+        adU[*pnStart] = m[0];
+        adV[*pnStart] = m[1];
+        adLow[*pnStart] = m[3];
+        ++*pnStart;
+    }
+    return NA_START_OK;
+}
+
+} // namespace na
+
 extern "C" {
 
 int st_nfStatPt(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
                 double* pdD0)
 {
-    return StatPt(pzSrf, adPnt, adS0, pdU0, pdV0, pdD0, 0, nullptr);
+    return StatPt(pzSrf, adPnt, adS0, pdU0, pdV0, pdD0);
 }
 
 int st_nfStatPtStarts(const NF_SURFACE* pzSrf, const double adPnt[3], double adS0[3], double* pdU0, double* pdV0,
                       double* pdD0, int32_t nMax, double* adU, double* adV, double* adLow, int32_t* pnStart)
 {
     if (pnStart == nullptr || nMax < 0 || (nMax > 0 && (adU == nullptr || adV == nullptr || adLow == nullptr)))
-        return FailStat(1, "illegal inputs ( srfp == NULL )");
+        return FailStart(NA_START_BAD_INPUT);
     *pnStart = 0;
-    std::vector<std::array<double, 4>> vMin;
-    if (const int iRc = StatPt(pzSrf, adPnt, adS0, pdU0, pdV0, pdD0, nMax, &vMin))
-        return iRc;
-    for (const auto& m : vMin) {
-        adU[*pnStart] = m[0];
-        adV[*pnStart] = m[1];
-        adLow[*pnStart] = m[3];
-        ++*pnStart;
+    if (pzSrf == nullptr || adPnt == nullptr || adS0 == nullptr)
+        return FailStart(NA_START_BAD_INPUT);
+    try {
+        const StartTolerances zTol = GetStartTolerances();
+        // The reach is taken only for the samples that need it.
+        StartGrid g;
+        if (const int iRc = MakeStartGrid(pzSrf, zTol, false, g))
+            return FailStart(iRc);
+        std::vector<double> vDist;
+        if (const int iRc =
+                StartsOnGrid(g, pzSrf, zTol, adPnt, adS0, pdU0, pdV0, pdD0, nMax, adU, adV, adLow, pnStart, vDist))
+            return FailStart(iRc);
+    } catch (const std::bad_alloc&) {
+        return FailStart(NA_START_NO_MEMORY);
     }
     return 0;
 }

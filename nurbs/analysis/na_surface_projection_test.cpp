@@ -79,6 +79,14 @@ TEST_F(LocalProjectionTest, StartValueSearchLandsNearTheFoot)
     EXPECT_NEAR(std::hypot(1.0, 2.5) - 2.0, d0, 0.02);
     EXPECT_EQ(1, nfStatPt(nullptr, S, S0, &u0, &v0, &d0));
     EXPECT_EQ("srfp == NULL", TopError().comment);
+    // A missing point or answer is refused, not searched as the origin.
+    int32_t nStart = -1;
+    double au[2], av[2], aLow[2];
+    EXPECT_EQ(1, st_nfStatPt(c.get(), nullptr, S0, &u0, &v0, &d0));
+    EXPECT_EQ(1, st_nfStatPt(c.get(), P, nullptr, &u0, &v0, &d0));
+    EXPECT_EQ(1, st_nfStatPtStarts(c.get(), nullptr, S0, &u0, &v0, &d0, 2, au, av, aLow, &nStart));
+    EXPECT_EQ(0, nStart);
+    EXPECT_EQ("illegal inputs ( srfp == NULL )", TopError().comment);
 }
 
 // Random rational bicubics: a point raised along the normal of (u*, v*) has

@@ -5,6 +5,7 @@
 #include "nurbs/ap/ap_flags.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_poly.h"
+#include "nurbs/nf/nf_project_start.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
@@ -572,8 +573,8 @@ extern "C" int nfwSfPrp0(NF_WORK_SURF* pzWork, const double adPnt[3], double adF
     double S0[3], u0 = 0.0, v0 = 0.0, d0 = 0.0;
     double adStartU[kOtherStarts], adStartV[kOtherStarts], adStartLow[kOtherStarts];
     int32_t nStart = 0;
-    if (st_nfStatPtStarts(pzSrf, adPnt, S0, &u0, &v0, &d0, kOtherStarts, adStartU, adStartV, adStartLow, &nStart) !=
-        0)
+    if (nf::ProjectionStarts(pzSrf, adPnt, S0, &u0, &v0, &d0, kOtherStarts, adStartU, adStartV, adStartLow,
+                             &nStart) != 0)
         return Fail(kName, 4, "err in nfStatPt()");
     Answer a;
     int r = Local(pzWork, adPnt, u0, v0, a);

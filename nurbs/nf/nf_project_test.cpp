@@ -1,8 +1,10 @@
 #include "nurbs/nf/nf_project.h"
 
+#include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/analysis/na_testing.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_poly.h"
+#include "nurbs/nf/nf_project_start.h"
 #include "nurbs/nw/nw_eval_testing.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +12,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <random>
+#include <thread>
 #include <vector>
 
 using namespace evaltest;
@@ -492,4 +496,215 @@ TEST_F(SurfaceProjectionTest, RationalPatchesWithInnerKnotsGiveTheNearestPoint)
         }
     }
     EXPECT_GT(nSettled, 150);
+}
+
+// ---- the cached start grid ---------------------------------------------------
+
+namespace {
+
+// Bicubic 7 x 6 net over about [0, 6] x [0, 5] with uneven inner knots and
+// a wavy height (the grid search then has several break intervals and
+// basins); rational with uneven weights when asked.
+SurfacePtr Wavy(bool bRational)
+{
+    std::vector<V4> v;
+    for (int i = 0; i < 7; ++i)
+        for (int j = 0; j < 6; ++j) {
+            const double w = bRational ? 1.0 + 0.4 * std::sin(i + 2.0 * j) : 1.0;
+            v.push_back({w * (i + 0.1 * std::sin(1.0 * j)), w * (j + 0.1 * std::cos(1.0 * i)),
+                         w * 1.5 * std::sin(0.5 * i + 0.3 * j), w});
+        }
+    return MakeSurface(4, 4, 7, 6, v, {0, 0, 0, 0, 0.2, 0.45, 0.7, 1, 1, 1, 1}, {0, 0, 0, 0, 0.35, 0.6, 1, 1, 1, 1});
+}
+
+// Points round the wavy surface: above and below it, beyond each edge and
+// corner, and far away.
+std::vector<std::array<double, 3>> PointsRoundWavy()
+{
+    std::vector<std::array<double, 3>> v;
+    for (int k = 0; k < 24; ++k) {
+        const double x = -1.5 + 9.0 * std::fmod(0.5 + 0.7548776662466927 * k, 1.0);
+        const double y = -1.5 + 8.0 * std::fmod(0.5 + 0.5698402909980532 * k, 1.0);
+        v.push_back({x, y, 1.2 * std::sin(2.3 * k)});
+    }
+    v.push_back({30, -20, 10});
+    return v;
+}
+
+struct Starts {
+    int iRet = 99;
+    double S[3] = {0, 0, 0};
+    double u = -1, v = -1, d = -1;
+    int32_t n = -1;
+    double au[4] = {0, 0, 0, 0}, av[4] = {0, 0, 0, 0}, aLow[4] = {0, 0, 0, 0};
+};
+
+void ExpectSameStarts(const Starts& a, const Starts& b)
+{
+    EXPECT_EQ(a.iRet, b.iRet);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(a.S[k], b.S[k]);
+    EXPECT_EQ(a.u, b.u);
+    EXPECT_EQ(a.v, b.v);
+    EXPECT_EQ(a.d, b.d);
+    ASSERT_EQ(a.n, b.n);
+    for (int32_t k = 0; k < a.n; ++k) {
+        EXPECT_EQ(a.au[k], b.au[k]);
+        EXPECT_EQ(a.av[k], b.av[k]);
+        EXPECT_EQ(a.aLow[k], b.aLow[k]);
+    }
+}
+
+Starts CachedStarts(const NF_SURFACE* pzSrf, const double* P)
+{
+    Starts r;
+    r.iRet = nf::ProjectionStarts(pzSrf, P, r.S, &r.u, &r.v, &r.d, 4, r.au, r.av, r.aLow, &r.n);
+    return r;
+}
+
+Starts SearchedStarts(const NF_SURFACE* pzSrf, const double* P)
+{
+    Starts r;
+    r.iRet = st_nfStatPtStarts(pzSrf, P, r.S, &r.u, &r.v, &r.d, 4, r.au, r.av, r.aLow, &r.n);
+    return r;
+}
+
+void ExpectSameProjection(const Projection& a, const Projection& b)
+{
+    EXPECT_EQ(a.iRet, b.iRet);
+    for (int k = 0; k < 3; ++k)
+        EXPECT_EQ(a.F[k], b.F[k]);
+    EXPECT_EQ(a.u, b.u);
+    EXPECT_EQ(a.v, b.v);
+    EXPECT_EQ(a.d, b.d);
+    EXPECT_EQ(a.s, b.s);
+}
+
+Projection ProjectUnchanged(NF_SURFACE* pzSrf, const double* P)
+{
+    Projection r;
+    r.iRet = nfcSfPrp0(pzSrf, P, r.F, &r.u, &r.v, &r.d, &r.s);
+    return r;
+}
+
+} // namespace
+
+// The starts from the stored grid are those of the full search, bit for
+// bit, on the first call (which makes the grid) and on later ones, for
+// de Boor and polynomial evaluation and rational weights; one grid is made
+// per surface.
+TEST_F(SurfaceProjectionTest, CachedStartsEqualTheFullSearch)
+{
+    nf::ClearProjectionStartCache();
+    SurfacePtr aSrf[3] = {Wavy(false), Wavy(true), Wavy(false)};
+    ASSERT_EQ(0, nfStPlsf(aSrf[2].get()));
+    const auto vP = PointsRoundWavy();
+    const int64_t nBefore = nf::ProjectionStartGridsBuilt();
+    for (int pass = 0; pass < 2; ++pass)
+        for (int k = 0; k < 3; ++k)
+            for (size_t i = 0; i < vP.size(); ++i) {
+                SCOPED_TRACE(testing::Message() << "surface " << k << ", point " << i << ", pass " << pass);
+                const Starts c = CachedStarts(aSrf[k].get(), vP[i].data());
+                ASSERT_EQ(0, c.iRet);
+                ExpectSameStarts(SearchedStarts(aSrf[k].get(), vP[i].data()), c);
+            }
+    EXPECT_EQ(3, nf::ProjectionStartGridsBuilt() - nBefore);
+    EXPECT_EQ(0, ErrorCount());
+}
+
+// A record changed in place (a control point, a knot, the rational flags,
+// a polynomial form made later) is searched afresh, not from the grid of
+// what it was; the answers then match those for a new record holding the
+// same numbers.
+TEST_F(SurfaceProjectionTest, AChangedRecordIsNotAnsweredFromItsOldGrid)
+{
+    SurfacePtr s = Wavy(false);
+    const double P[3] = {2.5, 2.0, 0.8};
+    const std::vector<std::function<void(NF_SURFACE*)>> vEdit = {
+        [](NF_SURFACE* p) { p->cpnt[(3 + 2 * p->ucpnt) * 4 + 2] += 1.0; },
+        [](NF_SURFACE* p) { p->uknot[5] = 0.5; },
+        [](NF_SURFACE* p) { p->uratflg = p->vratflg = 1; },
+        [](NF_SURFACE* p) { ASSERT_EQ(0, nfStPlsf(p)); },
+    };
+    SurfacePtr t = Wavy(false);
+    for (size_t e = 0; e < vEdit.size(); ++e) {
+        SCOPED_TRACE(testing::Message() << "edit " << e);
+        ProjectUnchanged(s.get(), P);
+        const int64_t nBefore = nf::ProjectionStartGridsBuilt();
+        vEdit[e](s.get());
+        vEdit[e](t.get());
+        ExpectSameStarts(SearchedStarts(s.get(), P), CachedStarts(s.get(), P));
+        EXPECT_EQ(1, nf::ProjectionStartGridsBuilt() - nBefore);
+        SurfacePtr fresh(nullptr);
+        NF_SURFACE* pzCopy = nullptr;
+        ASSERT_EQ(0, nfCpyNbf(t.get(), &pzCopy));
+        fresh.reset(pzCopy);
+        ExpectSameProjection(ProjectUnchanged(fresh.get(), P), ProjectUnchanged(s.get(), P));
+    }
+    EXPECT_EQ(0, ErrorCount());
+}
+
+// Threads projecting onto one surface at once each keep their own grid and
+// give the answers of a single thread.
+TEST_F(SurfaceProjectionTest, ConcurrentProjectionsOntoOneSurfaceAgree)
+{
+    SurfacePtr s = Wavy(true);
+    const auto vP = PointsRoundWavy();
+    std::vector<Projection> vOne;
+    for (const auto& P : vP)
+        vOne.push_back(ProjectUnchanged(s.get(), P.data()));
+    const ZB_THREAD_CONTEXT* pzMain = zbGetThreadContext();
+    const double adPair[2] = {pzMain->zTol.pnttol, pzMain->zTol.undflw};
+    const double dFit = pzMain->zTol.fittol;
+    std::vector<std::vector<Projection>> vAll(4);
+    std::vector<std::thread> vThread;
+    for (auto& vMine : vAll)
+        vThread.emplace_back([&, pv = &vMine] {
+            nfSetTol(adPair, dFit);
+            for (int pass = 0; pass < 3; ++pass)
+                for (const auto& P : vP)
+                    pv->push_back(ProjectUnchanged(s.get(), P.data()));
+        });
+    for (auto& t : vThread)
+        t.join();
+    for (const auto& vMine : vAll) {
+        ASSERT_EQ(3 * vP.size(), vMine.size());
+        for (size_t i = 0; i < vMine.size(); ++i) {
+            SCOPED_TRACE(testing::Message() << "point " << i % vP.size());
+            ExpectSameProjection(vOne[i % vP.size()], vMine[i]);
+        }
+    }
+}
+
+// The plane without its form, through the general search: feet worked by
+// hand, inside, beyond an edge and beyond a corner (the foot then on the
+// boundary), each asked twice so that the second answer comes through the
+// stored grid.
+TEST_F(SurfaceProjectionTest, PlaneFeetThroughTheGeneralSearch)
+{
+    SurfacePtr s = natest::Plane(false);
+    struct Case {
+        double P[3];
+        double F[3];
+        double u, v, d;
+    } aCase[] = {
+        {{1, 0.5, 2}, {1, 0.5, 0}, 0.25, 0.25, 2.0},
+        {{3, 1.5, -0.7}, {3, 1.5, 0}, 0.75, 0.75, 0.7},
+        {{-1.5, 1, 0.5}, {0, 1, 0}, 0.0, 0.5, std::hypot(1.5, 0.5)},  // beyond u = 0
+        {{2, 3, -1}, {2, 2, 0}, 0.5, 1.0, std::sqrt(2.0)},            // beyond v = 1
+        {{5, -1, 1}, {4, 0, 0}, 1.0, 0.0, std::sqrt(3.0)},            // beyond the corner (1, 0)
+    };
+    for (const Case& k : aCase) {
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(testing::Message() << "point " << k.P[0] << " " << k.P[1] << " " << k.P[2] << ", pass "
+                                            << pass);
+            const Projection r = ProjectUnchanged(s.get(), k.P);
+            ASSERT_EQ(0, r.iRet);
+            ExpectNear3({k.F[0], k.F[1], k.F[2]}, r.F, 1e-7);
+            EXPECT_NEAR(k.u, r.u, 1e-7);
+            EXPECT_NEAR(k.v, r.v, 1e-7);
+            EXPECT_NEAR(k.d, r.d, 1e-9);
+        }
+    }
+    EXPECT_EQ(0, ErrorCount());
 }
