@@ -8,6 +8,7 @@
 #include "gr_geometry/routines/evaluation/gr_PrepareProjectedPoints.h"
 #include "gr_geometry/extension_vertex/gr_mcCrNbCv.h"
 #include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/analysis/na_surface_diff.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_record.h"
 #include "ts_utility/ts_runtime.h"
@@ -65,6 +66,39 @@ void st_CopyPassPnt(int32_t iSlot, int32_t iIndex, const double* adPoints, const
     std::copy(adPoints + 3 * iIndex, adPoints + 3 * iIndex + 3, adPass + 3 * iSlot);
     std::copy(adUv + 2 * iIndex, adUv + 2 * iIndex + 2, adPassUv + 2 * iSlot);
     piPassIndex[iSlot] = iIndex;
+}
+
+// The direction in which the foot of C(t) moves on the surface. Differentiating
+// (C - S) . Su = 0 and (C - S) . Sv = 0 along the curve gives the speeds
+// (u', v') from a 2 x 2 system whose terms in C - S bend the plain
+// tangent-plane component of C' by the surface's curvature; away from the
+// surface that bend is what puts the end tangents on the true projection.
+// adDir holds the tangent-plane component and is kept wherever the system
+// degenerates (a collapsed edge, a centre of curvature on the curve).
+void st_FootDirection(const double adTol[3], NW_CURVE* pzCurve, double t, NF_SURFACE* pzSurface,
+                      const double adUv[2], double adDir[3])
+{
+    double C[3], D[3];
+    NF_DIFF_DATA z{};
+    if (nwCvVect(pzCurve, t, 1, C, D) != 0 || nfSfDiffData(pzSurface, adUv[0], adUv[1], &z) != 0)
+        return;
+    const double dSuu = hxVecDot(z.Su, z.Su), dSvv = hxVecDot(z.Sv, z.Sv);
+    if (std::sqrt(dSuu) < adTol[0] || std::sqrt(dSvv) < adTol[0])
+        return;
+    const double R[3] = {C[0] - z.S[0], C[1] - z.S[1], C[2] - z.S[2]};
+    const double a = dSuu - hxVecDot(R, z.Suu), b = hxVecDot(z.Su, z.Sv) - hxVecDot(R, z.Suv);
+    const double c = dSvv - hxVecDot(R, z.Svv);
+    const double dDet = a * c - b * b;
+    if (!(std::fabs(dDet) > 1e-12 * dSuu * dSvv))
+        return;
+    const double e = hxVecDot(D, z.Su), f = hxVecDot(D, z.Sv);
+    const double du = (c * e - b * f) / dDet, dv = (a * f - b * e) / dDet;
+    const double F[3] = {du * z.Su[0] + dv * z.Sv[0], du * z.Su[1] + dv * z.Sv[1], du * z.Su[2] + dv * z.Sv[2]};
+    double U[3];
+    // A foot running against the tangent's component means a point past
+    // the centre of curvature: the plain component is the safer guess.
+    if (hxVecNrm(adTol[1], F, U) > 0.0 && hxVecDot(U, adDir) > 0.0)
+        std::copy(U, U + 3, adDir);
 }
 
 // The end tangents of the interpolation: the unit vectors scaled by the
@@ -199,6 +233,8 @@ int st_SetTerminalVector(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* p
     if (st_ProjectCrvVecOntoTangentPlane(adTol, pzCurve, adParam[0], pzSurface, adUv, adVs) != 0 ||
         st_ProjectCrvVecOntoTangentPlane(adTol, pzCurve, adParam[n - 1], pzSurface, adUv + 2 * (n - 1), adVe) != 0)
         return GR_FAIL(acName, 11, "st_ProjectCrvVecOntoTanGentPlane");
+    st_FootDirection(adTol, pzCurve, adParam[0], pzSurface, adUv, adVs);
+    st_FootDirection(adTol, pzCurve, adParam[n - 1], pzSurface, adUv + 2 * (n - 1), adVe);
     return 0;
 }
 

@@ -58,8 +58,11 @@ int st_SetInitialPassPnt(const double adTol[3], int32_t n, const int32_t* piSegm
 int SetPassPnt(int32_t iIndex, int32_t* piPassIndex, const double* adPoints, const double* adUv, int32_t* pnPass,
                double* adPass, double* adPassUv);
 
-// Unit tangents of the curve in the surface's tangent planes at the first
-// and the last of n projected points. 0; 11 a tangent cannot be projected.
+// Unit tangents of the projected curve at the first and the last of n
+// projected points: the direction in which the foot moves, which is the
+// curve's tangent in the surface's tangent plane bent by the surface's
+// curvature over the distance to it (that component itself where the bend
+// degenerates). 0; 11 a tangent cannot be projected.
 int st_SetTerminalVector(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* pzSurface, int32_t n,
                          const double* adParam, const double* adUv, double adVs[3], double adVe[3]);
 
