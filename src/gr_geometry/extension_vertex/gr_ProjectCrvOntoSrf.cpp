@@ -5,6 +5,7 @@
 #include "gr_geometry/extension_vertex/gr_CheckProjectedCurve.h"
 #include "gr_geometry/extension_vertex/gr_Fail.h"
 #include "gr_geometry/extension_vertex/gr_Holders.h"
+#include "gr_geometry/extension_vertex/gr_MarchProjectedPoints.h"
 #include "gr_geometry/routines/evaluation/gr_PrepareProjectedPoints.h"
 #include "gr_geometry/extension_vertex/gr_mcCrNbCv.h"
 #include "nurbs/ac/ac_polynomial.h"
@@ -250,16 +251,34 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
     if (adTol == nullptr || pzCurve == nullptr || pzSurface == nullptr || ppzResult == nullptr ||
         piCollapsed == nullptr)
         return GR_FAIL(acName, 1, "NULL pointer");
+    // Marching from foot to foot is much cheaper than the general sampling
+    // and settles where the feet run smoothly inside an open patch; the
+    // general sampling takes every other curve.
+    GrMarchedPoints zMarched;
     GR_GAP_TABLE zTable{};
     st_TsBlock<int32_t> zSegment;
     st_TsBlock<double> zParam, zPoint, zUv;
-    if (gr_PrepareProjectedPoints(adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, &zTable,
-                                  zSegment.Out(), zParam.Out(), zPoint.Out(), zUv.Out(), nullptr) != 0)
-        return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
-    const int32_t n = zTable.count;
-    if (n < 1 || zSegment.p == nullptr || zParam.p == nullptr || zPoint.p == nullptr || zUv.p == nullptr)
-        return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
-    const double* P = zPoint.p;
+    int32_t n = 0;
+    const int32_t* piSegment = nullptr;
+    const double *adParam = nullptr, *P = nullptr, *adUv = nullptr;
+    if (gr_MarchProjectedPoints(adTol, dDistTol, dAngleTol, pzCurve, pzSurface, adStartUv, &zMarched) == 0) {
+        n = zMarched.Count();
+        piSegment = zMarched.vSegment.data();
+        adParam = zMarched.vParam.data();
+        P = zMarched.vPoint.data();
+        adUv = zMarched.vUv.data();
+    } else {
+        if (gr_PrepareProjectedPoints(adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, &zTable,
+                                      zSegment.Out(), zParam.Out(), zPoint.Out(), zUv.Out(), nullptr) != 0)
+            return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
+        n = zTable.count;
+        if (n < 1 || zSegment.p == nullptr || zParam.p == nullptr || zPoint.p == nullptr || zUv.p == nullptr)
+            return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
+        piSegment = zSegment.p;
+        adParam = zParam.p;
+        P = zPoint.p;
+        adUv = zUv.p;
+    }
 
     int32_t iCoincident = 0;
     for (int32_t j = 1; j < n && iCoincident == 0; ++j)
@@ -275,14 +294,14 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
     if (!zIndex.Allocate(static_cast<size_t>(n)))
         return GR_FAIL(acName, 17, "ts_calloc");
     int32_t nPass = 0;
-    if (st_SetInitialPassPnt(adTol, n, zSegment.p, P, zUv.p, zIndex.p, &nPass, zPass.p, zPassUv.p) != 0)
+    if (st_SetInitialPassPnt(adTol, n, piSegment, P, adUv, zIndex.p, &nPass, zPass.p, zPassUv.p) != 0)
         return GR_FAIL(acName, 21, "SetInitialPassPnt");
     if (nPass == 1) {
         *piCollapsed = 1;
         return 0;
     }
     double adVs[3], adVe[3], adTs[3], adTe[3];
-    if (st_SetTerminalVector(adTol, pzCurve, pzSurface, n, zParam.p, zUv.p, adVs, adVe) != 0)
+    if (st_SetTerminalVector(adTol, pzCurve, pzSurface, n, adParam, adUv, adVs, adVe) != 0)
         return GR_FAIL(acName, 22, "st_SetTerminalVector");
     st_EndTangents(nPass, zPass.p, adVs, adVe, adTs, adTe);
 
@@ -302,7 +321,7 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
             return GR_FAIL(acName, 33, "illegal segment number");
         if (nPass >= n)
             return GR_FAIL(acName, 41, "internal error");
-        if (SetPassPnt(iWorst, zIndex.p, P, zUv.p, &nPass, zPass.p, zPassUv.p) != 0)
+        if (SetPassPnt(iWorst, zIndex.p, P, adUv, &nPass, zPass.p, zPassUv.p) != 0)
             return GR_FAIL(acName, 35, "SetPassPnt");
         st_EndTangents(nPass, zPass.p, adVs, adVe, adTs, adTe);
     }
