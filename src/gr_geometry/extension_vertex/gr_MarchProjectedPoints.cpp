@@ -49,7 +49,7 @@ struct st_March {
     bool Settle(st_Foot* pzF) const
     {
         double u = pzF->u, v = pzF->v;
-        const double dStepTol = 1e-4 * adTol[0];
+        const double dStepTol = 1e-4 * adTol[0], dLastStep = 10.0 * adTol[0];
         for (int k = 0; k < kMaxNewton; ++k) {
             NF_DIFF_DATA z{};
             if (nfSfDiffData(pzSurface, u, v, &z) != 0)
@@ -75,10 +75,19 @@ struct st_March {
                 q = (dSuu * g1 - dSuv * g0) / d0;
             }
             const double D[3] = {p * z.Su[0] + q * z.Sv[0], p * z.Su[1] + q * z.Sv[1], p * z.Su[2] + q * z.Sv[2]};
-            if (bMinimum && std::sqrt(st_Dot(D, D)) < dStepTol) {
-                pzF->u = u;
-                pzF->v = v;
-                std::copy(z.S, z.S + 3, pzF->S);
+            const double dStep = std::sqrt(st_Dot(D, D));
+            const double un = std::min(std::max(u + p, u0), u1), vn = std::min(std::max(v + q, v0), v1);
+            // Newton converges quadratically: after a step this short the
+            // foot is off by far less than the step tolerance, so only the
+            // point there is evaluated.
+            const bool bLast = bMinimum && dStep < dLastStep && un == u + p && vn == v + q;
+            if (bMinimum && (dStep < dStepTol || bLast)) {
+                pzF->u = bLast ? un : u;
+                pzF->v = bLast ? vn : v;
+                if (!bLast)
+                    std::copy(z.S, z.S + 3, pzF->S);
+                else if (nfSfVect(pzSurface, un, vn, 0, pzF->S, nullptr, nullptr) != 0)
+                    return false;
                 // The foot's speed: d/dt of R . Su = R . Sv = 0.
                 const double e = st_Dot(pzF->Ct, z.Su), f = st_Dot(pzF->Ct, z.Sv);
                 pzF->du = (c * e - b * f) / dDet;
@@ -87,7 +96,6 @@ struct st_March {
                     pzF->T[i] = pzF->du * z.Su[i] + pzF->dv * z.Sv[i];
                 return true;
             }
-            const double un = std::min(std::max(u + p, u0), u1), vn = std::min(std::max(v + q, v0), v1);
             // Held at the border: the nearest point may lie beyond it.
             if (un == u && vn == v)
                 return false;

@@ -6,6 +6,7 @@
 #include "gr_geometry/extension_vertex/gr_Fail.h"
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "gr_geometry/extension_vertex/gr_MarchProjectedPoints.h"
+#include "gr_geometry/extension_vertex/gr_QuickCheckProjectedCurve.h"
 #include "gr_geometry/routines/evaluation/gr_PrepareProjectedPoints.h"
 #include "gr_geometry/extension_vertex/gr_mcCrNbCv.h"
 #include "nurbs/ac/ac_polynomial.h"
@@ -239,9 +240,13 @@ int st_SetTerminalVector(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* p
     return 0;
 }
 
-int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAngleTol, double dUvTol,
-                             NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
-                             NW_CURVE** ppzResult, int32_t* piCollapsed)
+namespace {
+
+// One iteration; adFirstUv (may be null) receives the (u, v) of the first
+// projected point, where the result starts.
+int st_ProjectOnce(const double adTol[3], double dDistTol, double dAngleTol, double dUvTol, NW_CURVE* pzCurve,
+                   NF_SURFACE* pzSurface, const double adStartUv[2], NW_CURVE** ppzResult, int32_t* piCollapsed,
+                   double adFirstUv[2])
 {
     static const char* const acName = "st_ProjectCrvOntoSrfOnce";
     if (ppzResult != nullptr)
@@ -279,6 +284,8 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
         P = zPoint.p;
         adUv = zUv.p;
     }
+    if (adFirstUv != nullptr)
+        std::copy(adUv, adUv + 2, adFirstUv);
 
     int32_t iCoincident = 0;
     for (int32_t j = 1; j < n && iCoincident == 0; ++j)
@@ -310,8 +317,12 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
         if (gr_mcCrNbCv(adTol, nPass, zPass.p, adTs, adTe, &zCubic.p) != 0)
             return GR_FAIL(acName, 31, "gr_mcCrNbCv");
         int32_t iAccepted = 0, iWorst = -1;
-        if (gr_CheckProjectedCurve(adTol, n, P, iCoincident, zCubic.p, nPass, zPass.p, zIndex.p, &iAccepted,
-                                   &iWorst) != 0)
+        // The local search inside the cubic's spans answers most checks at a
+        // fraction of the cost; where it cannot be sure the general one does.
+        const bool bQuick = iCoincident == 0 && gr_QuickCheckProjectedCurve(adTol, n, P, zCubic.p, nPass, zIndex.p,
+                                                                           &iAccepted, &iWorst) == 0;
+        if (!bQuick && gr_CheckProjectedCurve(adTol, n, P, iCoincident, zCubic.p, nPass, zPass.p, zIndex.p,
+                                              &iAccepted, &iWorst) != 0)
             return GR_FAIL(acName, 32, "gr_CheckProjectedCurve");
         if (iAccepted != 0) {
             *ppzResult = zCubic.Release();
@@ -326,6 +337,16 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
         st_EndTangents(nPass, zPass.p, adVs, adVe, adTs, adTe);
     }
     return GR_FAIL(acName, 2, "Did not converge");
+}
+
+} // namespace
+
+int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAngleTol, double dUvTol,
+                             NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
+                             NW_CURVE** ppzResult, int32_t* piCollapsed)
+{
+    return st_ProjectOnce(adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, ppzResult, piCollapsed,
+                          nullptr);
 }
 
 int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
@@ -345,11 +366,15 @@ int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3
     st_Curve zCurrent;
     if (nwCpyNbs(pzCurve, &zCurrent.p) != 0)
         return GR_FAIL(acName, 11, "nwCpyNbs");
+    // Each result starts at the first projected point of its iteration: the
+    // next iteration starts there instead of searching the surface again.
+    double adFirstUv[2] = {0.0, 0.0};
+    const double* pdStart = adStartUv;
     for (int iIter = 0; iIter <= 5; ++iIter) {
         st_Curve zNew;
         int32_t iCollapsed = 0;
-        if (st_ProjectCrvOntoSrfOnce(adTol, dDistTol, dAngleTol, dUvTol, zCurrent.p, pzSurface, adStartUv, &zNew.p,
-                                     &iCollapsed) != 0)
+        if (st_ProjectOnce(adTol, dDistTol, dAngleTol, dUvTol, zCurrent.p, pzSurface, pdStart, &zNew.p, &iCollapsed,
+                           adFirstUv) != 0)
             return GR_FAIL(acName, 12, "st_ProjectCrvOntoSrfOnce");
         if (iCollapsed != 0) {
             // Without a flag to hold it, a collapse must not look like success.
@@ -371,6 +396,7 @@ int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3
             }
         }
         zCurrent.Take(zNew);
+        pdStart = adFirstUv;
     }
     return GR_FAIL(acName, 21, "internal error");
 }
