@@ -118,9 +118,17 @@ struct st_March {
         return pzF->u > u0 && pzF->u < u1 && pzF->v > v0 && pzF->v < v1;
     }
 
-    static int32_t Span(const double* adKnot, int32_t iFirst, int32_t iLast, double x)
+    // How many distinct inner knots lie between x and y (a multiple knot
+    // is one knot line).
+    static int32_t Crossed(const double* adKnot, int32_t iFirst, int32_t iLast, double x, double y)
     {
-        return static_cast<int32_t>(std::upper_bound(adKnot + iFirst, adKnot + iLast, x) - adKnot);
+        const double lo = std::min(x, y), hi = std::max(x, y);
+        const double* p = std::upper_bound(adKnot + iFirst, adKnot + iLast, lo);
+        int32_t c = 0;
+        for (; p < adKnot + iLast && *p <= hi; ++p)
+            if (p == adKnot + iFirst || *p != p[-1])
+                ++c;
+        return c;
     }
 
     // The chord from a to b may stand for the feet between them.
@@ -138,9 +146,8 @@ struct st_March {
             }
         }
         const NF_SURFACE* s = pzSurface;
-        const int32_t iUa = Span(s->uknot, s->uord - 1, s->ucpnt, a.u), iUb = Span(s->uknot, s->uord - 1, s->ucpnt, b.u);
-        const int32_t iVa = Span(s->vknot, s->vord - 1, s->vcpnt, a.v), iVb = Span(s->vknot, s->vord - 1, s->vcpnt, b.v);
-        return std::abs(iUa - iUb) <= 1 && std::abs(iVa - iVb) <= 1;
+        return Crossed(s->uknot, s->uord, s->ucpnt, a.u, b.u) <= 1 &&
+               Crossed(s->vknot, s->vord, s->vcpnt, a.v, b.v) <= 1;
     }
 
     void Keep(int32_t iSegment, const st_Foot& z)
