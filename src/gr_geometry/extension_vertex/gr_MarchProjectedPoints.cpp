@@ -1,5 +1,6 @@
 #include "gr_geometry/extension_vertex/gr_MarchProjectedPoints.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "gr_geometry/routines/intersection/gr_scstpt1_opt.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/na_surface_diff.h"
@@ -190,6 +191,11 @@ int gr_MarchProjectedPoints(const double adTol[3], double dDistTol, double dAngl
     NF_SURFACE* s = pzSurface;
     if (s->uclsflg > 0 || s->vclsflg > 0 || s->upolflg > 0 || s->vpolflg > 0 || s->uord < 2 || s->vord < 2 ||
         pzCurve->mord < 2 || pzCurve->ncpnt < pzCurve->mord)
+        return 1;
+    // The evaluations read the thread's tolerances, set as for the general
+    // sampling.
+    const grh::SavedTolerances zKeep;
+    if (grh::SetTolerances(adTol) != 0)
         return 1;
     try {
         *pzOut = GrMarchedPoints{};

@@ -27,7 +27,7 @@ struct GrMarchedPoints {
 // the parameter range. 0 marched; 1 refused: a closed or poled surface, a
 // foot on the range border, a Newton search that does not settle, a
 // saddle, a halving that does not end, an empty curve or no memory. Pushes
-// nothing.
+// nothing of its own.
 int gr_MarchProjectedPoints(const double adTol[3], double dDistTol, double dAngleTol, NW_CURVE* pzCurve,
                             NF_SURFACE* pzSurface, const double adStartUv[2], GrMarchedPoints* pzOut);
 

@@ -32,8 +32,10 @@ int gr_ProjectCrvOntoSrf(const GrgGeometryRoutines* pzCtx, const double adTol[3]
 
 // The steps of one iteration, open to the tests.
 
-// One iteration: projected samples of the curve, a cubic through a growing
-// set of them until all lie within the fitting tolerance. *piCollapsed 1
+// One iteration: projected samples of the curve (marched from foot to foot
+// where the feet run smoothly inside an open patch, the general sampling
+// elsewhere), a cubic through a growing set of them until all lie within
+// the fitting tolerance. *piCollapsed 1
 // (no curve) when they make one point. 0; 1 null argument; 2 "Did not
 // converge"; 11 sample projection; 15 to 17 memory; 21 initial pass points;
 // 22 terminal vectors; 31 interpolation; 32 check; 33 "illegal segment
