@@ -5,9 +5,12 @@
 #include "gr_geometry/extension_vertex/gr_CheckProjectedCurve.h"
 #include "gr_geometry/extension_vertex/gr_Fail.h"
 #include "gr_geometry/extension_vertex/gr_Holders.h"
+#include "gr_geometry/extension_vertex/gr_MarchProjectedPoints.h"
+#include "gr_geometry/extension_vertex/gr_QuickCheckProjectedCurve.h"
 #include "gr_geometry/routines/evaluation/gr_PrepareProjectedPoints.h"
 #include "gr_geometry/extension_vertex/gr_mcCrNbCv.h"
 #include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/analysis/na_surface_diff.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_record.h"
 #include "ts_utility/ts_runtime.h"
@@ -65,6 +68,39 @@ void st_CopyPassPnt(int32_t iSlot, int32_t iIndex, const double* adPoints, const
     std::copy(adPoints + 3 * iIndex, adPoints + 3 * iIndex + 3, adPass + 3 * iSlot);
     std::copy(adUv + 2 * iIndex, adUv + 2 * iIndex + 2, adPassUv + 2 * iSlot);
     piPassIndex[iSlot] = iIndex;
+}
+
+// The direction in which the foot of C(t) moves on the surface. Differentiating
+// (C - S) . Su = 0 and (C - S) . Sv = 0 along the curve gives the speeds
+// (u', v') from a 2 x 2 system whose terms in C - S bend the plain
+// tangent-plane component of C' by the surface's curvature; away from the
+// surface that bend is what puts the end tangents on the true projection.
+// adDir holds the tangent-plane component and is kept wherever the system
+// degenerates (a collapsed edge, a centre of curvature on the curve).
+void st_FootDirection(const double adTol[3], NW_CURVE* pzCurve, double t, NF_SURFACE* pzSurface,
+                      const double adUv[2], double adDir[3])
+{
+    double C[3], D[3];
+    NF_DIFF_DATA z{};
+    if (nwCvVect(pzCurve, t, 1, C, D) != 0 || nfSfDiffData(pzSurface, adUv[0], adUv[1], &z) != 0)
+        return;
+    const double dSuu = hxVecDot(z.Su, z.Su), dSvv = hxVecDot(z.Sv, z.Sv);
+    if (std::sqrt(dSuu) < adTol[0] || std::sqrt(dSvv) < adTol[0])
+        return;
+    const double R[3] = {C[0] - z.S[0], C[1] - z.S[1], C[2] - z.S[2]};
+    const double a = dSuu - hxVecDot(R, z.Suu), b = hxVecDot(z.Su, z.Sv) - hxVecDot(R, z.Suv);
+    const double c = dSvv - hxVecDot(R, z.Svv);
+    const double dDet = a * c - b * b;
+    if (!(std::fabs(dDet) > 1e-12 * dSuu * dSvv))
+        return;
+    const double e = hxVecDot(D, z.Su), f = hxVecDot(D, z.Sv);
+    const double du = (c * e - b * f) / dDet, dv = (a * f - b * e) / dDet;
+    const double F[3] = {du * z.Su[0] + dv * z.Sv[0], du * z.Su[1] + dv * z.Sv[1], du * z.Su[2] + dv * z.Sv[2]};
+    double U[3];
+    // A foot running against the tangent's component means a point past
+    // the centre of curvature: the plain component is the safer guess.
+    if (hxVecNrm(adTol[1], F, U) > 0.0 && hxVecDot(U, adDir) > 0.0)
+        std::copy(U, U + 3, adDir);
 }
 
 // The end tangents of the interpolation: the unit vectors scaled by the
@@ -199,12 +235,18 @@ int st_SetTerminalVector(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* p
     if (st_ProjectCrvVecOntoTangentPlane(adTol, pzCurve, adParam[0], pzSurface, adUv, adVs) != 0 ||
         st_ProjectCrvVecOntoTangentPlane(adTol, pzCurve, adParam[n - 1], pzSurface, adUv + 2 * (n - 1), adVe) != 0)
         return GR_FAIL(acName, 11, "st_ProjectCrvVecOntoTanGentPlane");
+    st_FootDirection(adTol, pzCurve, adParam[0], pzSurface, adUv, adVs);
+    st_FootDirection(adTol, pzCurve, adParam[n - 1], pzSurface, adUv + 2 * (n - 1), adVe);
     return 0;
 }
 
-int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAngleTol, double dUvTol,
-                             NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
-                             NW_CURVE** ppzResult, int32_t* piCollapsed)
+namespace {
+
+// One iteration; adFirstUv (may be null) receives the (u, v) of the first
+// projected point, where the result starts.
+int st_ProjectOnce(const double adTol[3], double dDistTol, double dAngleTol, double dUvTol, NW_CURVE* pzCurve,
+                   NF_SURFACE* pzSurface, const double adStartUv[2], NW_CURVE** ppzResult, int32_t* piCollapsed,
+                   double adFirstUv[2])
 {
     static const char* const acName = "st_ProjectCrvOntoSrfOnce";
     if (ppzResult != nullptr)
@@ -214,16 +256,36 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
     if (adTol == nullptr || pzCurve == nullptr || pzSurface == nullptr || ppzResult == nullptr ||
         piCollapsed == nullptr)
         return GR_FAIL(acName, 1, "NULL pointer");
+    // Marching from foot to foot is much cheaper than the general sampling
+    // and settles where the feet run smoothly inside an open patch; the
+    // general sampling takes every other curve.
+    GrMarchedPoints zMarched;
     GR_GAP_TABLE zTable{};
     st_TsBlock<int32_t> zSegment;
     st_TsBlock<double> zParam, zPoint, zUv;
-    if (gr_PrepareProjectedPoints(adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, &zTable,
-                                  zSegment.Out(), zParam.Out(), zPoint.Out(), zUv.Out(), nullptr) != 0)
-        return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
-    const int32_t n = zTable.count;
-    if (n < 1 || zSegment.p == nullptr || zParam.p == nullptr || zPoint.p == nullptr || zUv.p == nullptr)
-        return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
-    const double* P = zPoint.p;
+    int32_t n = 0;
+    const int32_t* piSegment = nullptr;
+    const double *adParam = nullptr, *P = nullptr, *adUv = nullptr;
+    if (gr_MarchProjectedPoints(adTol, dDistTol, dAngleTol, pzCurve, pzSurface, adStartUv, &zMarched) == 0) {
+        n = zMarched.Count();
+        piSegment = zMarched.vSegment.data();
+        adParam = zMarched.vParam.data();
+        P = zMarched.vPoint.data();
+        adUv = zMarched.vUv.data();
+    } else {
+        if (gr_PrepareProjectedPoints(adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, &zTable,
+                                      zSegment.Out(), zParam.Out(), zPoint.Out(), zUv.Out(), nullptr) != 0)
+            return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
+        n = zTable.count;
+        if (n < 1 || zSegment.p == nullptr || zParam.p == nullptr || zPoint.p == nullptr || zUv.p == nullptr)
+            return GR_FAIL(acName, 11, "gr_PrepareProjectedPoints");
+        piSegment = zSegment.p;
+        adParam = zParam.p;
+        P = zPoint.p;
+        adUv = zUv.p;
+    }
+    if (adFirstUv != nullptr)
+        std::copy(adUv, adUv + 2, adFirstUv);
 
     int32_t iCoincident = 0;
     for (int32_t j = 1; j < n && iCoincident == 0; ++j)
@@ -239,14 +301,14 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
     if (!zIndex.Allocate(static_cast<size_t>(n)))
         return GR_FAIL(acName, 17, "ts_calloc");
     int32_t nPass = 0;
-    if (st_SetInitialPassPnt(adTol, n, zSegment.p, P, zUv.p, zIndex.p, &nPass, zPass.p, zPassUv.p) != 0)
+    if (st_SetInitialPassPnt(adTol, n, piSegment, P, adUv, zIndex.p, &nPass, zPass.p, zPassUv.p) != 0)
         return GR_FAIL(acName, 21, "SetInitialPassPnt");
     if (nPass == 1) {
         *piCollapsed = 1;
         return 0;
     }
     double adVs[3], adVe[3], adTs[3], adTe[3];
-    if (st_SetTerminalVector(adTol, pzCurve, pzSurface, n, zParam.p, zUv.p, adVs, adVe) != 0)
+    if (st_SetTerminalVector(adTol, pzCurve, pzSurface, n, adParam, adUv, adVs, adVe) != 0)
         return GR_FAIL(acName, 22, "st_SetTerminalVector");
     st_EndTangents(nPass, zPass.p, adVs, adVe, adTs, adTe);
 
@@ -255,8 +317,12 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
         if (gr_mcCrNbCv(adTol, nPass, zPass.p, adTs, adTe, &zCubic.p) != 0)
             return GR_FAIL(acName, 31, "gr_mcCrNbCv");
         int32_t iAccepted = 0, iWorst = -1;
-        if (gr_CheckProjectedCurve(adTol, n, P, iCoincident, zCubic.p, nPass, zPass.p, zIndex.p, &iAccepted,
-                                   &iWorst) != 0)
+        // The local search inside the cubic's spans answers most checks at a
+        // fraction of the cost; where it cannot be sure the general one does.
+        const bool bQuick = iCoincident == 0 && gr_QuickCheckProjectedCurve(adTol, n, P, zCubic.p, nPass, zIndex.p,
+                                                                           &iAccepted, &iWorst) == 0;
+        if (!bQuick && gr_CheckProjectedCurve(adTol, n, P, iCoincident, zCubic.p, nPass, zPass.p, zIndex.p,
+                                              &iAccepted, &iWorst) != 0)
             return GR_FAIL(acName, 32, "gr_CheckProjectedCurve");
         if (iAccepted != 0) {
             *ppzResult = zCubic.Release();
@@ -266,11 +332,21 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
             return GR_FAIL(acName, 33, "illegal segment number");
         if (nPass >= n)
             return GR_FAIL(acName, 41, "internal error");
-        if (SetPassPnt(iWorst, zIndex.p, P, zUv.p, &nPass, zPass.p, zPassUv.p) != 0)
+        if (SetPassPnt(iWorst, zIndex.p, P, adUv, &nPass, zPass.p, zPassUv.p) != 0)
             return GR_FAIL(acName, 35, "SetPassPnt");
         st_EndTangents(nPass, zPass.p, adVs, adVe, adTs, adTe);
     }
     return GR_FAIL(acName, 2, "Did not converge");
+}
+
+} // namespace
+
+int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAngleTol, double dUvTol,
+                             NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
+                             NW_CURVE** ppzResult, int32_t* piCollapsed)
+{
+    return st_ProjectOnce(adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, ppzResult, piCollapsed,
+                          nullptr);
 }
 
 int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
@@ -290,11 +366,15 @@ int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3
     st_Curve zCurrent;
     if (nwCpyNbs(pzCurve, &zCurrent.p) != 0)
         return GR_FAIL(acName, 11, "nwCpyNbs");
+    // Each result starts at the first projected point of its iteration: the
+    // next iteration starts there instead of searching the surface again.
+    double adFirstUv[2] = {0.0, 0.0};
+    const double* pdStart = adStartUv;
     for (int iIter = 0; iIter <= 5; ++iIter) {
         st_Curve zNew;
         int32_t iCollapsed = 0;
-        if (st_ProjectCrvOntoSrfOnce(adTol, dDistTol, dAngleTol, dUvTol, zCurrent.p, pzSurface, adStartUv, &zNew.p,
-                                     &iCollapsed) != 0)
+        if (st_ProjectOnce(adTol, dDistTol, dAngleTol, dUvTol, zCurrent.p, pzSurface, pdStart, &zNew.p, &iCollapsed,
+                           adFirstUv) != 0)
             return GR_FAIL(acName, 12, "st_ProjectCrvOntoSrfOnce");
         if (iCollapsed != 0) {
             // Without a flag to hold it, a collapse must not look like success.
@@ -316,6 +396,7 @@ int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3
             }
         }
         zCurrent.Take(zNew);
+        pdStart = adFirstUv;
     }
     return GR_FAIL(acName, 21, "internal error");
 }

@@ -32,8 +32,10 @@ int gr_ProjectCrvOntoSrf(const GrgGeometryRoutines* pzCtx, const double adTol[3]
 
 // The steps of one iteration, open to the tests.
 
-// One iteration: projected samples of the curve, a cubic through a growing
-// set of them until all lie within the fitting tolerance. *piCollapsed 1
+// One iteration: projected samples of the curve (marched from foot to foot
+// where the feet run smoothly inside an open patch, the general sampling
+// elsewhere), a cubic through a growing set of them until all lie within
+// the fitting tolerance. *piCollapsed 1
 // (no curve) when they make one point. 0; 1 null argument; 2 "Did not
 // converge"; 11 sample projection; 15 to 17 memory; 21 initial pass points;
 // 22 terminal vectors; 31 interpolation; 32 check; 33 "illegal segment
@@ -58,8 +60,11 @@ int st_SetInitialPassPnt(const double adTol[3], int32_t n, const int32_t* piSegm
 int SetPassPnt(int32_t iIndex, int32_t* piPassIndex, const double* adPoints, const double* adUv, int32_t* pnPass,
                double* adPass, double* adPassUv);
 
-// Unit tangents of the curve in the surface's tangent planes at the first
-// and the last of n projected points. 0; 11 a tangent cannot be projected.
+// Unit tangents of the projected curve at the first and the last of n
+// projected points: the direction in which the foot moves, which is the
+// curve's tangent in the surface's tangent plane bent by the surface's
+// curvature over the distance to it (that component itself where the bend
+// degenerates). 0; 11 a tangent cannot be projected.
 int st_SetTerminalVector(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* pzSurface, int32_t n,
                          const double* adParam, const double* adUv, double adVs[3], double adVe[3]);
 

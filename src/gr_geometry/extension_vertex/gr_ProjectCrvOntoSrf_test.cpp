@@ -1,11 +1,12 @@
 // Projection of a curve onto a surface: the pass-point steps on their own,
 // and the projected curve against hand-worked geometry (a plane, a
 // cylinder, a sphere and a torus against their exact feet, a general bicubic
-// patch checked by point inversion).
+// patch checked by point inversion; curves well away from an open cylinder
+// patch, where the surface's curvature turns the feet's path).
 #include "gr_geometry/extension_vertex/gr_ProjectCrvOntoSrf.h"
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 
-#include "gr_geometry/routines/evaluation/GrGapTestSupport.h"
+#include "gr_geometry/extension_vertex/ProjectionTestSupport.h"
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 #include "nurbs/analysis/SurfaceProjectionTestSupport.h"
 #include "nurbs/analysis/na_curve_projection_global.h"
@@ -16,7 +17,7 @@
 #include <functional>
 #include <vector>
 
-using namespace gaptest;
+using namespace projtest;
 
 namespace {
 
@@ -632,4 +633,63 @@ TEST(GrProjectCrvOntoSrf, CurveOfZeroLength)
     Result r;
     EXPECT_EQ(12, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr, &r.p));
     EXPECT_EQ(nullptr, r.p);
+}
+
+TEST(GrProjectCrvOntoSrf, CurvesFarFromAnOpenCylinderPatch)
+{
+    ThreadTol zTol;
+    const double R = 2.0;
+    SurfacePtr s = OpenCylinder(R, 2.8);
+    const Foot foot = [R](const double* P, double* F) { CylinderFoot(R, P, F); };
+    // The feet of the arcs are arcs of radius R at the same heights; those
+    // of the line x = 3 lie at angle atan(y / 3) and its height.
+    struct Case {
+        const char* what;
+        CurvePtr c;
+    } aCase[] = {
+        {"arc outside", Arc(3.4, 0.2, 0.4, 2.0)},
+        {"arc inside", Arc(1.2, -0.3, 0.5, 2.2)},
+        {"oblique line", Line({3, 0.3, -0.8}, {3, 2.5, 0.9}, 4)},
+        {"cubic across spans of the patch",
+         MakeCurve(4, {{2.9, 0.4, -0.7, 1}, {2.7, 1.8, 0.4, 1}, {0.9, 3.2, -0.2, 1}, {-1.4, 2.6, 0.6, 1}},
+                   {0, 0, 0, 0, 1, 1, 1, 1})},
+    };
+    for (const Case& k : aCase) {
+        Result r;
+        ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, k.c.get(), s.get(), nullptr,
+                                          &r.p))
+            << k.what;
+        ExpectExactProjection(r.p, k.c.get(), foot, kTol3[2], k.what);
+        for (const V3& Q : Samples(r.p, 500))
+            EXPECT_NEAR(R, std::hypot(Q[0], Q[1]), kTol3[2]) << k.what;
+    }
+}
+
+TEST(GrSetTerminalVector, TheFootsDirectionOffACurvedSurface)
+{
+    ThreadTol zTol;
+    const double R = 2.0;
+    SurfacePtr s = OpenCylinder(R, 2.8);
+    // Along the line (3, y, z) = (3, 0.3, -0.8) + t (0, 2.2, 1.7) the foot is
+    // (R cos f, R sin f, z) with f = atan(y / 3): it moves at R f' = 3 R /
+    // (9 + y^2) per unit of y round the axis and at 1 per unit of z up it,
+    // not along the line's own component in the tangent plane.
+    CurvePtr c = Line({3, 0.3, -0.8}, {3, 2.5, 0.9});
+    const double adParam[2] = {0.0, 1.0};
+    double adUv[4];
+    for (int i = 0; i < 2; ++i) {
+        double P[3], F[3], d = 0;
+        int iSt = 0;
+        CurveAt(c.get(), adParam[i], P);
+        ASSERT_EQ(0, nfSfPrp0(s.get(), P, F, &adUv[2 * i], &adUv[2 * i + 1], &d, &iSt));
+    }
+    double Vs[3], Ve[3];
+    ASSERT_EQ(0, st_SetTerminalVector(kTol3, c.get(), s.get(), 2, adParam, adUv, Vs, Ve));
+    for (int i = 0; i < 2; ++i) {
+        const double y = i == 0 ? 0.3 : 2.5, f = std::atan2(y, 3.0), w = 3.0 * R / (9.0 + y * y) * 2.2;
+        const double V[3] = {-w * std::sin(f), w * std::cos(f), 1.7};
+        const double l = std::sqrt(V[0] * V[0] + V[1] * V[1] + V[2] * V[2]);
+        // The plain component (0, 2.2, 1.7) / |.| is 0.1 and more away.
+        ExpectNear3({V[0] / l, V[1] / l, V[2] / l}, i == 0 ? Vs : Ve, 1e-6);
+    }
 }
