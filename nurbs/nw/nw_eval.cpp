@@ -498,6 +498,31 @@ extern "C" int nwDbrVc(const ZB_TOL* pzTol, double t, int32_t iseg, int driv, NW
     return 0;
 }
 
+namespace {
+
+// Span of this thread's last ap_GtPtVc: curves are mostly sampled in order,
+// so the next parameter tends to lie in the same span.
+thread_local int32_t t_iLastSpan = -1;
+
+// nw::FindSpan, trying the last span first. On non-decreasing knots the
+// answer is the same: the last span in range that begins at or below t.
+inline bool FindSpanNear(double dUndflw, double t, const NW_CURVE* pzCrv, int32_t* piSeg)
+{
+    const int32_t s = t_iLastSpan;
+    const double* u = pzCrv->knot;
+    const int32_t nLast = pzCrv->ncpnt - 1;
+    if (s >= pzCrv->mord - 1 && s <= nLast && u[s] <= t && (s < nLast ? t < u[s + 1] : t <= u[s + 1])) {
+        *piSeg = s;
+        return true;
+    }
+    if (!nw::FindSpan(dUndflw, t, pzCrv->mord, pzCrv->ncpnt, u, piSeg))
+        return false;
+    t_iLastSpan = *piSeg;
+    return true;
+}
+
+} // namespace
+
 int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt, double* adD1,
               double* adD2)
 {
@@ -523,7 +548,7 @@ int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, 
     // The span search and the de Boor steps run inline; their logging
     // entries are called only to report a failure (they fail the same way).
     const int n = reqflg == 2 && pzCrv->mord <= 2 ? 1 : reqflg;
-    if (!nw::FindSpan(pzTol->undflw, t, pzCrv->mord, pzCrv->ncpnt, pzCrv->knot, &iseg)) {
+    if (!FindSpanNear(pzTol->undflw, t, pzCrv, &iseg)) {
         nwGetIs(pzTol, t, &iseg, pzCrv);
         erPush("ap_GtPtVc", 4, "err in nwGetIs()");
         iRet = 4;
