@@ -850,10 +850,13 @@ inline int32_t FindPatch(int32_t n, double x, int32_t iHint, Begin begin)
     return lo;
 }
 
-// nfGtPtVP's point (request 0) on bicubic patches, the same operations in
-// the same order, unrolled; false where nfGtPtVP would fail or the patches
-// are not bicubic, and the caller then runs nfGtPtVP, which reports.
-inline bool BicubicCachedPoint(double e, const NF_POLYSURFACE* pzPol, double u, double v, double* adPnt)
+// nfGtPtVP's point (request 0), or point and first partials (request 1),
+// on bicubic patches: the same operations in the same order, unrolled;
+// false where nfGtPtVP would fail or the patches are not bicubic, and the
+// caller then runs nfGtPtVP, which reports.
+template <bool PARTIALS>
+inline bool BicubicCached(double e, const NF_POLYSURFACE* pzPol, double u, double v, double* adPnt, double* adDu,
+                          double* adDv)
 {
     const int32_t nU = pzPol->useg;
     const int32_t nV = pzPol->vseg;
@@ -879,8 +882,10 @@ inline bool BicubicCachedPoint(double e, const NF_POLYSURFACE* pzPol, double u, 
     const double t = (v - pzPch->vbgn) / dv;
     const Lanes2 vs = {s, s};
     const Lanes2 vt = {t, t};
+    const Lanes2 zero = {0.0, 0.0};
     const double* c = pzPch->coef;
-    Lanes2 Axy = {0.0, 0.0}, Azw = {0.0, 0.0};
+    // A: the point; As, At: the partials in the normalised parameters.
+    Lanes2 Axy = zero, Azw = zero, Asxy = zero, Aszw = zero, Atxy = zero, Atzw = zero;
     for (int i = 0; i < 4; ++i) {
         const double* row = c + 16 * i;
         Lanes2 Rxy = LoadLanes(row), Rzw = LoadLanes(row + 2);
@@ -890,19 +895,61 @@ inline bool BicubicCachedPoint(double e, const NF_POLYSURFACE* pzPol, double u, 
         }
         Axy = Axy * vs + Rxy;
         Azw = Azw * vs + Rzw;
+        if (PARTIALS) {
+            Lanes2 Rtxy = zero, Rtzw = zero;
+            for (int j = 0; j < 3; ++j) {
+                const double f = static_cast<double>(3 - j);
+                const Lanes2 F = {f, f};
+                Rtxy = Rtxy * vt + LoadLanes(row + 4 * j) * F;
+                Rtzw = Rtzw * vt + LoadLanes(row + 4 * j + 2) * F;
+            }
+            Atxy = Atxy * vs + Rtxy;
+            Atzw = Atzw * vs + Rtzw;
+            if (i < 3) {
+                const double g = static_cast<double>(3 - i);
+                const Lanes2 G = {g, g};
+                Asxy = Asxy * vs + Rxy * G;
+                Aszw = Aszw * vs + Rzw * G;
+            }
+        }
+    }
+    Lanes2 Auxy = zero, Auzw = zero, Avxy = zero, Avzw = zero;
+    if (PARTIALS) {
+        const double dInvU = 1.0 / du, dInvV = 1.0 / dv;
+        const Lanes2 fu = {dInvU, dInvU}, fv = {dInvV, dInvV};
+        Auxy = Asxy * fu;
+        Auzw = Aszw * fu;
+        Avxy = Atxy * fv;
+        Avzw = Atzw * fv;
     }
     if (pzPol->uratflg != 1 && pzPol->vratflg != 1) {
         adPnt[0] = Axy[0];
         adPnt[1] = Axy[1];
         adPnt[2] = Azw[0];
+        if (PARTIALS) {
+            adDu[0] = Auxy[0];
+            adDu[1] = Auxy[1];
+            adDu[2] = Auzw[0];
+            adDv[0] = Avxy[0];
+            adDv[1] = Avxy[1];
+            adDv[2] = Avzw[0];
+        }
         return true;
     }
     const double w = Azw[1];
     if (std::fabs(w) < e)
         return false;
-    adPnt[0] = Axy[0] / w;
-    adPnt[1] = Axy[1] / w;
-    adPnt[2] = Azw[0] / w;
+    const double a[3] = {Axy[0], Axy[1], Azw[0]};
+    const double au[4] = {Auxy[0], Auxy[1], Auzw[0], Auzw[1]};
+    const double av[4] = {Avxy[0], Avxy[1], Avzw[0], Avzw[1]};
+    for (int k = 0; k < 3; ++k) {
+        const double P = a[k] / w;
+        adPnt[k] = P;
+        if (PARTIALS) {
+            adDu[k] = (au[k] - P * au[3]) / w;
+            adDv[k] = (av[k] - P * av[3]) / w;
+        }
+    }
     return true;
 }
 
@@ -931,9 +978,14 @@ extern "C" int nfGtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, con
     }
     if (pzSrf->plsurf != nullptr) {
         double aP[3], aDu[3], aDv[3], aDuv[3];
-        if (reqflg == 0 && BicubicCachedPoint(e, pzSrf->plsurf, u, v, aP)) {
+        if (reqflg == 0 ? BicubicCached<false>(e, pzSrf->plsurf, u, v, aP, aDu, aDv)
+                        : BicubicCached<true>(e, pzSrf->plsurf, u, v, aP, aDu, aDv)) {
             if (adPnt != nullptr)
                 Copy3(adPnt, aP);
+            if ((reqflg == 1 || reqflg == 3) && adDu != nullptr)
+                Copy3(adDu, aDu);
+            if ((reqflg == 2 || reqflg == 3) && adDv != nullptr)
+                Copy3(adDv, aDv);
             return 0;
         }
         if (nfGtPtVP(pzTol, pzSrf->plsurf, u, v, reqflg != 0 ? 1 : 0, aP, aDu, aDv, aDuv) != 0) {

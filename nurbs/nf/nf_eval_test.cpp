@@ -302,8 +302,8 @@ TEST_F(SurfaceEval, PolynomialPathRefusesFarParametersWithoutRetry)
     EXPECT_EQ(nullptr, s->deBoorCox);
 }
 
-// Point requests on bicubic patches take an unrolled kernel and try the
-// thread's last patch first; they must give nfGtPtVP's point to the bit, at
+// Requests on bicubic patches take an unrolled kernel and try the thread's
+// last patch first; they must give nfGtPtVP's point and partials to the bit, at
 // patch borders, at and just outside the ends, in any order and with
 // surfaces taking turns. Patches of other degrees go the general way.
 TEST_F(SurfaceEval, CachedPointMatchesThePatchEvaluatorInAnyOrder)
@@ -333,11 +333,18 @@ TEST_F(SurfaceEval, CachedPointMatchesThePatchEvaluatorInAnyOrder)
             vUV.push_back({u, v});
     auto fnCheck = [&](size_t iSrf, const std::pair<double, double>& uv) {
         const NF_SURFACE* pz = vSrf[iSrf].get();
-        double r[3], ru[3], rv[3], ruv[3], p[3];
+        double r[3], ru[3], rv[3], ruv[3], p[3], pu[3], pv[3];
         ASSERT_EQ(0, nfGtPtVP(&kTol, pz->plsurf, uv.first, uv.second, 0, r, ru, rv, ruv));
         ASSERT_EQ(0, nfGtPtVc(&kTol, 0, uv.first, uv.second, pz, p, nullptr, nullptr));
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(r[k], p[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+        ASSERT_EQ(0, nfGtPtVP(&kTol, pz->plsurf, uv.first, uv.second, 1, r, ru, rv, ruv));
+        ASSERT_EQ(0, nfGtPtVc(&kTol, 3, uv.first, uv.second, pz, p, pu, pv));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(r[k], p[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+            EXPECT_EQ(ru[k], pu[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+            EXPECT_EQ(rv[k], pv[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+        }
     };
     for (size_t i = 0; i < vSrf.size(); ++i) {
         for (const auto& uv : vUV)
