@@ -3,12 +3,12 @@
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
-#include "vecmath/hx_matrix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <new>
+#include <utility>
 #include <vector>
 
 namespace {
