@@ -5,6 +5,8 @@
 #include "nurbs/zb/zb_record.h"
 
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_context.h"
 
 #include <gtest/gtest.h>
 
@@ -76,6 +78,38 @@ TEST(NwCvInterpTest, PassesThroughEveryPointAtItsParameter)
             }
             nwFreNbs(&pz);
         }
+    }
+}
+
+// Rows the solve cannot take: a repeated interior point gives two equal
+// parameters and two equal matrix rows, a NaN coordinate a parameter
+// outside every knot span. Each fails with its code and leaves no curve.
+TEST(NwCvInterpTest, SingularAndUnsearchableRowsAreRefused)
+{
+    struct Case {
+        const char* name;
+        int32_t iCode;
+        const char* acComment;
+        std::vector<double> vP;
+    };
+    const double dNan = std::nan("");
+    const Case kCases[] = {
+        {"repeated point", 33, "hxLEqGauss", {0, 0, 0, 1, 0, 0, 2, 1, 0, 2, 1, 0, 3, 0, 1, 4, 2, 1}},
+        {"NaN coordinate", 31, "nwGetIs", {0, 0, 0, 1, 0, 0, 2, dNan, 0, 3, 0, 1, 4, 2, 1}},
+    };
+    for (const Case& x : kCases) {
+        erClear();
+        NW_CURVE* pz = nullptr;
+        const int32_t n = static_cast<int32_t>(x.vP.size() / 3);
+        EXPECT_EQ(x.iCode, nwCvInterp(&kTol, 4, n, x.vP.data(), &pz)) << x.name;
+        EXPECT_EQ(nullptr, pz) << x.name;
+        int32_t nEntry = 0;
+        erGetNum(&nEntry);
+        ASSERT_GT(nEntry, 0) << x.name;
+        const ER_STACK_ENTRY& e = zbGetErrorStack()->aEntry[nEntry - 1];
+        EXPECT_STREQ("nwCvInterp", e.acName) << x.name;
+        EXPECT_STREQ(x.acComment, e.acComment) << x.name;
+        erClear();
     }
 }
 

@@ -807,6 +807,154 @@ double PeriodicShift(double x, double a, double b)
 
 } // namespace
 
+namespace {
+
+using nw::Lanes2;
+using nw::LoadLanes;
+
+// Patch (u index, v index) of this thread's last cached-form point: points
+// are mostly asked for patch by patch.
+struct PatchHint {
+    int32_t iu;
+    int32_t iv;
+};
+thread_local PatchHint t_zLastPatch = {0, 0};
+
+// st_ValidateParameter without the report: false where it fails.
+inline bool ClampParameter(double dTol, double* px, double a, double b)
+{
+    const double x = *px;
+    if (x < a - dTol || std::isnan(x) || x > b + dTol)
+        return false;
+    *px = x < a ? a : (x > b ? b : x);
+    return true;
+}
+
+// The patch index nfGtPtVP's bisection finds: the last one whose start is
+// not above x (begin(i) is the start of patch i of n), trying iHint first.
+template <typename Begin>
+inline int32_t FindPatch(int32_t n, double x, int32_t iHint, Begin begin)
+{
+    if (iHint >= 0 && iHint < n && begin(iHint) <= x && (iHint == n - 1 || begin(iHint + 1) > x))
+        return iHint;
+    int32_t lo = 0;
+    int32_t hi = n;
+    int32_t probe = n / 2;
+    while (probe != lo) {
+        if (begin(probe) > x)
+            hi = probe;
+        else
+            lo = probe;
+        probe = (lo + hi) / 2;
+    }
+    return lo;
+}
+
+// nfGtPtVP's point (request 0), or point and first partials (request 1),
+// on bicubic patches: the same operations in the same order, unrolled;
+// false where nfGtPtVP would fail or the patches are not bicubic, and the
+// caller then runs nfGtPtVP, which reports.
+template <bool PARTIALS>
+inline bool BicubicCached(double e, const NF_POLYSURFACE* pzPol, double u, double v, double* adPnt, double* adDu,
+                          double* adDv)
+{
+    const int32_t nU = pzPol->useg;
+    const int32_t nV = pzPol->vseg;
+    const NF_POLYPATCH* aPch = pzPol->pch;
+    if (pzPol->udeg != 3 || pzPol->vdeg != 3 || nU < 1 || nV < 1 || aPch == nullptr)
+        return false;
+    if (!ClampParameter(e, &u, aPch[0].ubgn, aPch[nU - 1].uend) ||
+        !ClampParameter(e, &v, aPch[0].vbgn, aPch[static_cast<size_t>(nV - 1) * nU].vend))
+        return false;
+    if (static_cast<uint32_t>(pzPol->uratflg) > 1 || static_cast<uint32_t>(pzPol->vratflg) > 1)
+        return false;
+    PatchHint& zHint = t_zLastPatch;
+    const int32_t iu = FindPatch(nU, u, zHint.iu, [aPch](int32_t i) { return aPch[i].ubgn; });
+    const int32_t iv =
+        FindPatch(nV, v, zHint.iv, [aPch, nU](int32_t i) { return aPch[static_cast<size_t>(i) * nU].vbgn; });
+    zHint = PatchHint{iu, iv};
+    const NF_POLYPATCH* pzPch = &aPch[iu + static_cast<size_t>(iv) * nU];
+    const double du = pzPch->uend - pzPch->ubgn;
+    const double dv = pzPch->vend - pzPch->vbgn;
+    if (du < e || dv < e)
+        return false;
+    const double s = (u - pzPch->ubgn) / du;
+    const double t = (v - pzPch->vbgn) / dv;
+    const Lanes2 vs = {s, s};
+    const Lanes2 vt = {t, t};
+    const Lanes2 zero = {0.0, 0.0};
+    const double* c = pzPch->coef;
+    // A: the point; As, At: the partials in the normalised parameters.
+    Lanes2 Axy = zero, Azw = zero, Asxy = zero, Aszw = zero, Atxy = zero, Atzw = zero;
+    for (int i = 0; i < 4; ++i) {
+        const double* row = c + 16 * i;
+        Lanes2 Rxy = LoadLanes(row), Rzw = LoadLanes(row + 2);
+        for (int j = 1; j < 4; ++j) {
+            Rxy = Rxy * vt + LoadLanes(row + 4 * j);
+            Rzw = Rzw * vt + LoadLanes(row + 4 * j + 2);
+        }
+        Axy = Axy * vs + Rxy;
+        Azw = Azw * vs + Rzw;
+        if (PARTIALS) {
+            Lanes2 Rtxy = zero, Rtzw = zero;
+            for (int j = 0; j < 3; ++j) {
+                const double f = static_cast<double>(3 - j);
+                const Lanes2 F = {f, f};
+                Rtxy = Rtxy * vt + LoadLanes(row + 4 * j) * F;
+                Rtzw = Rtzw * vt + LoadLanes(row + 4 * j + 2) * F;
+            }
+            Atxy = Atxy * vs + Rtxy;
+            Atzw = Atzw * vs + Rtzw;
+            if (i < 3) {
+                const double g = static_cast<double>(3 - i);
+                const Lanes2 G = {g, g};
+                Asxy = Asxy * vs + Rxy * G;
+                Aszw = Aszw * vs + Rzw * G;
+            }
+        }
+    }
+    Lanes2 Auxy = zero, Auzw = zero, Avxy = zero, Avzw = zero;
+    if (PARTIALS) {
+        const double dInvU = 1.0 / du, dInvV = 1.0 / dv;
+        const Lanes2 fu = {dInvU, dInvU}, fv = {dInvV, dInvV};
+        Auxy = Asxy * fu;
+        Auzw = Aszw * fu;
+        Avxy = Atxy * fv;
+        Avzw = Atzw * fv;
+    }
+    if (pzPol->uratflg != 1 && pzPol->vratflg != 1) {
+        adPnt[0] = Axy[0];
+        adPnt[1] = Axy[1];
+        adPnt[2] = Azw[0];
+        if (PARTIALS) {
+            adDu[0] = Auxy[0];
+            adDu[1] = Auxy[1];
+            adDu[2] = Auzw[0];
+            adDv[0] = Avxy[0];
+            adDv[1] = Avxy[1];
+            adDv[2] = Avzw[0];
+        }
+        return true;
+    }
+    const double w = Azw[1];
+    if (std::fabs(w) < e)
+        return false;
+    const double a[3] = {Axy[0], Axy[1], Azw[0]};
+    const double au[4] = {Auxy[0], Auxy[1], Auzw[0], Auzw[1]};
+    const double av[4] = {Avxy[0], Avxy[1], Avzw[0], Avzw[1]};
+    for (int k = 0; k < 3; ++k) {
+        const double P = a[k] / w;
+        adPnt[k] = P;
+        if (PARTIALS) {
+            adDu[k] = (au[k] - P * au[3]) / w;
+            adDv[k] = (av[k] - P * av[3]) / w;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 extern "C" int nfGtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, const NF_SURFACE* pzSrf, double* adPnt,
                         double* adDu, double* adDv)
 {
@@ -830,6 +978,16 @@ extern "C" int nfGtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, con
     }
     if (pzSrf->plsurf != nullptr) {
         double aP[3], aDu[3], aDv[3], aDuv[3];
+        if (reqflg == 0 ? BicubicCached<false>(e, pzSrf->plsurf, u, v, aP, aDu, aDv)
+                        : BicubicCached<true>(e, pzSrf->plsurf, u, v, aP, aDu, aDv)) {
+            if (adPnt != nullptr)
+                Copy3(adPnt, aP);
+            if ((reqflg == 1 || reqflg == 3) && adDu != nullptr)
+                Copy3(adDu, aDu);
+            if ((reqflg == 2 || reqflg == 3) && adDv != nullptr)
+                Copy3(adDv, aDv);
+            return 0;
+        }
         if (nfGtPtVP(pzTol, pzSrf->plsurf, u, v, reqflg != 0 ? 1 : 0, aP, aDu, aDv, aDuv) != 0) {
             erPush("nfGtPtVc", 1, "nfGtPtVP");
             return 1;

@@ -301,3 +301,59 @@ TEST_F(SurfaceEval, PolynomialPathRefusesFarParametersWithoutRetry)
     EXPECT_EQ(3, ErrorCount()) << "clamp, patch search and the entry; no de Boor entries";
     EXPECT_EQ(nullptr, s->deBoorCox);
 }
+
+// Requests on bicubic patches take an unrolled kernel and try the thread's
+// last patch first; they must give nfGtPtVP's point and partials to the bit, at
+// patch borders, at and just outside the ends, in any order and with
+// surfaces taking turns. Patches of other degrees go the general way.
+TEST_F(SurfaceEval, CachedPointMatchesThePatchEvaluatorInAnyOrder)
+{
+    std::vector<V4> vRat;
+    for (int i = 0; i < 5; ++i)
+        for (int j = 0; j < 6; ++j) {
+            V4 p = NetPoint(i, j);
+            p[3] = 0.7 + 0.2 * ((i + 2 * j) % 3);
+            vRat.push_back(p);
+        }
+    std::vector<SurfacePtr> vSrf;
+    vSrf.push_back(MultiPatchBicubic());
+    vSrf.push_back(MakeSurface(4, 4, 5, 6, vRat, kUKnot, kVKnot));
+    vSrf.push_back(BezierBicubic());
+    vSrf.push_back(QuarterCylinder());
+    for (SurfacePtr& s : vSrf)
+        ASSERT_EQ(0, nfStPlsf(s.get()));
+    EXPECT_TRUE(vSrf[1]->plsurf->uratflg == 1 || vSrf[1]->plsurf->vratflg == 1);
+    std::vector<double> vx = {-5e-13, 0.0, 0.4, std::nextafter(0.4, 0.0), 0.5, 0.7, std::nextafter(0.7, 1.0), 1.0,
+                              1.0 + 5e-13};
+    for (int i = 1; i < 20; ++i)
+        vx.push_back(i / 20.0 + 0.003);
+    std::vector<std::pair<double, double>> vUV;
+    for (double u : vx)
+        for (double v : vx)
+            vUV.push_back({u, v});
+    auto fnCheck = [&](size_t iSrf, const std::pair<double, double>& uv) {
+        const NF_SURFACE* pz = vSrf[iSrf].get();
+        double r[3], ru[3], rv[3], ruv[3], p[3], pu[3], pv[3];
+        ASSERT_EQ(0, nfGtPtVP(&kTol, pz->plsurf, uv.first, uv.second, 0, r, ru, rv, ruv));
+        ASSERT_EQ(0, nfGtPtVc(&kTol, 0, uv.first, uv.second, pz, p, nullptr, nullptr));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(r[k], p[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+        ASSERT_EQ(0, nfGtPtVP(&kTol, pz->plsurf, uv.first, uv.second, 1, r, ru, rv, ruv));
+        ASSERT_EQ(0, nfGtPtVc(&kTol, 3, uv.first, uv.second, pz, p, pu, pv));
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(r[k], p[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+            EXPECT_EQ(ru[k], pu[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+            EXPECT_EQ(rv[k], pv[k]) << "surface " << iSrf << " at " << uv.first << ", " << uv.second;
+        }
+    };
+    for (size_t i = 0; i < vSrf.size(); ++i) {
+        for (const auto& uv : vUV)
+            fnCheck(i, uv);
+        for (auto it = vUV.rbegin(); it != vUV.rend(); ++it)
+            fnCheck(i, *it);
+    }
+    for (size_t j = 0; j < vUV.size(); ++j)
+        for (size_t i = 0; i < vSrf.size(); ++i)
+            fnCheck(i, vUV[(j * 13 + i * 5) % vUV.size()]);
+    EXPECT_EQ(0, ErrorCount());
+}

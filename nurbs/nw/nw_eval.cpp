@@ -227,6 +227,225 @@ extern "C" int nwCalVc(const ZB_TOL* pzTol, int32_t iseg, int driv, NW_CURVE* pz
     return 0;
 }
 
+namespace {
+
+using nw::Lanes2;
+using nw::LoadLanes;
+using nw::Splat;
+
+// A homogeneous point as the lane pairs (x, y) and (z, w).
+struct Hom {
+    Lanes2 xy;
+    Lanes2 zw;
+};
+
+inline void Lerp(Hom& P, const Hom& Q, double a)
+{
+    const Lanes2 f = Splat(1.0 - a);
+    const Lanes2 g = Splat(a);
+    P.xy = f * Q.xy + g * P.xy;
+    P.zw = f * Q.zw + g * P.zw;
+}
+
+// Zero-divide guard of the de Boor levels.
+const double c_dMinGap = 1e-17;
+
+enum DeBoorRc { DBR_OK = 0, DBR_BAD_ORDER = 1, DBR_ZERO_GAP = 7, DBR_ZERO_GAP_DERIV = 8, DBR_ZERO_WEIGHT = 9 };
+
+// De Boor evaluation of derivatives 0..n (n < m) on span iseg into qt and pt,
+// step for step as the derivative scheme prescribes: a triangle for the
+// point, then per order differenced control points and a lower triangle.
+// M is the order when known at compile time (fixed arrays, unrolled loops),
+// 0 for any order up to ZB_MAXORD. The caller has checked the arguments.
+template <int M>
+inline int DeBoorKernel(double dUndflw, double t, int32_t iseg, int32_t mRun, int n, const NW_CURVE* pzCrv,
+                        double* qt, double* pt)
+{
+    constexpr int N = M > 0 ? M : ZB_MAXORD;
+    const int32_t m = M > 0 ? M : mRun;
+    const double* u = pzCrv->knot;
+    if (m < 2 || m > N)
+        return DBR_BAD_ORDER;  // the callers refuse such orders first
+    const int32_t c = iseg - m + 1;
+    // Local index l stands for control index c + l.
+    Hom W[N];
+    Hom D[N];
+    if (pzCrv->dim != 2) {
+        const double* p = pzCrv->cpnt + 4 * static_cast<size_t>(c);
+        for (int32_t l = 0; l < m; ++l) {
+            W[l].xy = LoadLanes(p + 4 * l);
+            W[l].zw = LoadLanes(p + 4 * l + 2);
+        }
+    } else {
+        for (int32_t l = 0; l < m; ++l) {
+            double h[4];
+            ReadHom(pzCrv, c + l, h);
+            W[l].xy = LoadLanes(h);
+            W[l].zw = LoadLanes(h + 2);
+        }
+    }
+    if (n > 0)
+        for (int32_t l = 0; l < m; ++l)
+            D[l] = W[l];
+    for (int32_t r = 1; r <= m - 1; ++r) {
+        for (int32_t l = m - 1; l >= r; --l) {
+            const int32_t j = c + l;
+            const double d = u[j + m - r] - u[j];
+            if (d < c_dMinGap)
+                return DBR_ZERO_GAP;
+            Lerp(W[l], W[l - 1], (t - u[j]) / d);
+        }
+    }
+    std::memcpy(qt, &W[m - 1], 4 * sizeof(double));
+    for (int k = 1; k <= n; ++k) {
+        const int32_t p = m - k;
+        for (int32_t l = m - 1; l >= k; --l) {
+            const int32_t j = c + l;
+            const double d = u[j + p] - u[j];
+            if (d < c_dMinGap)
+                return DBR_ZERO_GAP_DERIV;
+            const Lanes2 f = Splat(p / d);
+            D[l].xy = f * (D[l].xy - D[l - 1].xy);
+            D[l].zw = f * (D[l].zw - D[l - 1].zw);
+        }
+        for (int32_t l = k; l < m; ++l)
+            W[l] = D[l];
+        for (int32_t r = 1; r <= m - k - 1; ++r) {
+            for (int32_t l = m - 1; l >= k + r; --l) {
+                const int32_t j = c + l;
+                const double d = u[j + m - k - r] - u[j];
+                if (d < c_dMinGap)
+                    return DBR_ZERO_GAP_DERIV;
+                Lerp(W[l], W[l - 1], (t - u[j]) / d);
+            }
+        }
+        std::memcpy(qt + 4 * k, &W[m - 1], 4 * sizeof(double));
+    }
+    if (std::fabs(qt[3]) < dUndflw)
+        return DBR_ZERO_WEIGHT;
+    if (n <= 1) {
+        // RationalQuotient for n <= 1, unrolled (binomial(1, 1) is 1).
+        const double w0 = qt[3];
+        for (int i = 0; i < 3; ++i)
+            pt[i] = qt[i] / w0;
+        if (n == 1)
+            for (int i = 0; i < 3; ++i)
+                pt[3 + i] = (qt[4 + i] - qt[7] * pt[i]) / w0;
+        return DBR_OK;
+    }
+    RationalQuotient(qt, pt, n);
+    return DBR_OK;
+}
+
+// DeBoorKernel<4> for n <= 1, written out: the same operations in the same
+// order, so the same results to the last bit, with the independent divisions
+// paired and the point and derivative triangles sharing their denominators.
+// Returns false where a knot gap is too small; the caller then runs the
+// general kernel, which reports it.
+inline bool CubicPointTangent(double dUndflw, double t, int32_t iseg, int n, const NW_CURVE* pzCrv, double* qt,
+                              double* pt, int* piRc)
+{
+    const double* u = pzCrv->knot + iseg - 3;  // u[l] is knot c + l
+    // Gaps of level 1 (l = 3, 2, 1), level 2 (l = 3, 2) and level 3 (l = 3).
+    const double d13 = u[6] - u[3], d12 = u[5] - u[2], d11 = u[4] - u[1];
+    const double d23 = u[5] - u[3], d22 = u[4] - u[2];
+    const double d33 = u[4] - u[3];
+    if (d13 < c_dMinGap || d12 < c_dMinGap || d11 < c_dMinGap || d23 < c_dMinGap || d22 < c_dMinGap ||
+        d33 < c_dMinGap)
+        return false;
+    const Lanes2 tt = Splat(t);
+    const Lanes2 A1 = (tt - Lanes2{u[3], u[2]}) / Lanes2{d13, d12};
+    const Lanes2 A2 = (tt - Lanes2{u[1], u[3]}) / Lanes2{d11, d23};
+    const Lanes2 A3 = (tt - Lanes2{u[2], u[3]}) / Lanes2{d22, d33};
+    const double a13 = A1[0], a12 = A1[1], a11 = A2[0], a23 = A2[1], a22 = A3[0], a33 = A3[1];
+    Hom P[4];
+    if (pzCrv->dim != 2) {
+        const double* p = pzCrv->cpnt + 4 * static_cast<size_t>(iseg - 3);
+        for (int l = 0; l < 4; ++l) {
+            P[l].xy = LoadLanes(p + 4 * l);
+            P[l].zw = LoadLanes(p + 4 * l + 2);
+        }
+    } else {
+        for (int l = 0; l < 4; ++l) {
+            double h[4];
+            ReadHom(pzCrv, iseg - 3 + l, h);
+            P[l].xy = LoadLanes(h);
+            P[l].zw = LoadLanes(h + 2);
+        }
+    }
+    Hom D3, D2, D1;
+    if (n > 0) {
+        const Lanes2 F = Lanes2{3.0, 3.0} / Lanes2{d13, d12};
+        const Lanes2 f3 = Splat(F[0]), f2 = Splat(F[1]), f1 = Splat(3.0 / d11);
+        D3 = Hom{f3 * (P[3].xy - P[2].xy), f3 * (P[3].zw - P[2].zw)};
+        D2 = Hom{f2 * (P[2].xy - P[1].xy), f2 * (P[2].zw - P[1].zw)};
+        D1 = Hom{f1 * (P[1].xy - P[0].xy), f1 * (P[1].zw - P[0].zw)};
+    }
+    Lerp(P[3], P[2], a13);
+    Lerp(P[2], P[1], a12);
+    Lerp(P[1], P[0], a11);
+    Lerp(P[3], P[2], a23);
+    Lerp(P[2], P[1], a22);
+    Lerp(P[3], P[2], a33);
+    std::memcpy(qt, &P[3], 4 * sizeof(double));
+    if (n > 0) {
+        Lerp(D3, D2, a23);
+        Lerp(D2, D1, a22);
+        Lerp(D3, D2, a33);
+        std::memcpy(qt + 4, &D3, 4 * sizeof(double));
+    }
+    const double w0 = qt[3];
+    if (std::fabs(w0) < dUndflw) {
+        *piRc = DBR_ZERO_WEIGHT;
+        return true;
+    }
+    const Lanes2 W0 = Splat(w0);
+    const Lanes2 Cxy = P[3].xy / W0;
+    const double Cz = qt[2] / w0;
+    std::memcpy(pt, &Cxy, sizeof(Cxy));
+    pt[2] = Cz;
+    if (n > 0) {
+        const double w1 = qt[7];
+        const Lanes2 Dxy = (D3.xy - Splat(w1) * Cxy) / W0;
+        std::memcpy(pt + 3, &Dxy, sizeof(Dxy));
+        pt[5] = (qt[6] - w1 * Cz) / w0;
+    }
+    *piRc = DBR_OK;
+    return true;
+}
+
+// DeBoorKernel with the order dispatched to the unrolled forms of the
+// common low orders.
+inline int DeBoor(double dUndflw, double t, int32_t iseg, int n, const NW_CURVE* pzCrv, double* qt, double* pt)
+{
+    switch (pzCrv->mord) {
+    case 2:
+        return DeBoorKernel<2>(dUndflw, t, iseg, 2, n, pzCrv, qt, pt);
+    case 3:
+        return DeBoorKernel<3>(dUndflw, t, iseg, 3, n, pzCrv, qt, pt);
+    case 4: {
+        int iRc = DBR_OK;
+        if (n <= 1 && CubicPointTangent(dUndflw, t, iseg, n, pzCrv, qt, pt, &iRc))
+            return iRc;
+        return DeBoorKernel<4>(dUndflw, t, iseg, 4, n, pzCrv, qt, pt);
+    }
+    default:
+        return DeBoorKernel<0>(dUndflw, t, iseg, pzCrv->mord, n, pzCrv, qt, pt);
+    }
+}
+
+void PushDeBoorRc(int iRc)
+{
+    if (iRc == DBR_BAD_ORDER)
+        erPush("nwDbrVc2", DBR_BAD_ORDER, " illegal inputs ( curvp )");
+    else if (iRc == DBR_ZERO_WEIGHT)
+        erPush("nwDbrVc2", DBR_ZERO_WEIGHT, " Zero-weight control point in the curve");
+    else
+        erPush("nwDbrVc2", static_cast<uint32_t>(iRc), " Zero divide in DeBoor formulation");
+}
+
+} // namespace
+
 extern "C" int nwDbrVc2(const ZB_TOL* pzTol, double t, int32_t iseg, int driv, const NW_CURVE* pzCrv,
                         NW_DEBOOR* pzArea)
 {
@@ -253,63 +472,11 @@ extern "C" int nwDbrVc2(const ZB_TOL* pzTol, double t, int32_t iseg, int driv, c
         qt[4 * k] = qt[4 * k + 1] = qt[4 * k + 2] = qt[4 * k + 3] = 0.0;
         pt[3 * k] = pt[3 * k + 1] = pt[3 * k + 2] = 0.0;
     }
-    const double* u = pzCrv->knot;
-    const int32_t c = iseg - m + 1;
-    // Local index l stands for control index c + l.
-    double W[ZB_MAXORD][4];
-    double D[ZB_MAXORD][4];
-    for (int32_t l = 0; l < m; ++l)
-        ReadHom(pzCrv, c + l, D[l]);
-    std::memcpy(W, D, sizeof(double) * 4 * m);
-    for (int32_t r = 1; r <= m - 1; ++r) {
-        for (int32_t j = iseg; j >= c + r; --j) {
-            const double d = u[j + m - r] - u[j];
-            if (d < 1e-17) {
-                erPush("nwDbrVc2", 7, " Zero divide in DeBoor formulation");
-                return 7;
-            }
-            const double a = (t - u[j]) / d;
-            double* P = W[j - c];
-            const double* Q = W[j - c - 1];
-            for (int k = 0; k < 4; ++k)
-                P[k] = (1.0 - a) * Q[k] + a * P[k];
-        }
+    const int iRc = DeBoor(pzTol->undflw, t, iseg, driv, pzCrv, qt, pt);
+    if (iRc != DBR_OK) {
+        PushDeBoorRc(iRc);
+        return iRc;
     }
-    std::memcpy(qt, W[iseg - c], 4 * sizeof(double));
-    for (int k = 1; k <= driv; ++k) {
-        const int32_t p = m - k;
-        for (int32_t j = iseg; j >= c + k; --j) {
-            const double d = u[j + p] - u[j];
-            if (d < 1e-17) {
-                erPush("nwDbrVc2", 8, " Zero divide in DeBoor formulation");
-                return 8;
-            }
-            const double f = p / d;
-            for (int q = 0; q < 4; ++q)
-                D[j - c][q] = f * (D[j - c][q] - D[j - c - 1][q]);
-        }
-        std::memcpy(W[k], D[k], sizeof(double) * 4 * (m - k));
-        for (int32_t r = 1; r <= m - k - 1; ++r) {
-            for (int32_t j = iseg; j >= c + k + r; --j) {
-                const double d = u[j + m - k - r] - u[j];
-                if (d < 1e-17) {
-                    erPush("nwDbrVc2", 8, " Zero divide in DeBoor formulation");
-                    return 8;
-                }
-                const double a = (t - u[j]) / d;
-                double* P = W[j - c];
-                const double* Q = W[j - c - 1];
-                for (int q = 0; q < 4; ++q)
-                    P[q] = (1.0 - a) * Q[q] + a * P[q];
-            }
-        }
-        std::memcpy(qt + 4 * k, W[iseg - c], 4 * sizeof(double));
-    }
-    if (std::fabs(qt[3]) < pzTol->undflw) {
-        erPush("nwDbrVc2", 9, " Zero-weight control point in the curve");
-        return 9;
-    }
-    RationalQuotient(qt, pt, driv);
     return 0;
 }
 
@@ -330,6 +497,31 @@ extern "C" int nwDbrVc(const ZB_TOL* pzTol, double t, int32_t iseg, int driv, NW
     }
     return 0;
 }
+
+namespace {
+
+// Span of this thread's last ap_GtPtVc: curves are mostly sampled in order,
+// so the next parameter tends to lie in the same span.
+thread_local int32_t t_iLastSpan = -1;
+
+// nw::FindSpan, trying the last span first. On non-decreasing knots the
+// answer is the same: the last span in range that begins at or below t.
+inline bool FindSpanNear(double dUndflw, double t, const NW_CURVE* pzCrv, int32_t* piSeg)
+{
+    const int32_t s = t_iLastSpan;
+    const double* u = pzCrv->knot;
+    const int32_t nLast = pzCrv->ncpnt - 1;
+    if (s >= pzCrv->mord - 1 && s <= nLast && u[s] <= t && (s < nLast ? t < u[s + 1] : t <= u[s + 1])) {
+        *piSeg = s;
+        return true;
+    }
+    if (!nw::FindSpan(dUndflw, t, pzCrv->mord, pzCrv->ncpnt, u, piSeg))
+        return false;
+    t_iLastSpan = *piSeg;
+    return true;
+}
+
+} // namespace
 
 int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, double* adPnt, double* adD1,
               double* adD2)
@@ -353,28 +545,38 @@ int ap_GtPtVc(const ZB_TOL* pzTol, int reqflg, double t, const NW_CURVE* pzCrv, 
     }
     int iRet = 0;
     int32_t iseg = 0;
-    if (nwGetIs(pzTol, t, &iseg, pzCrv) != 0) {
+    // The span search and the de Boor steps run inline; their logging
+    // entries are called only to report a failure (they fail the same way).
+    const int n = reqflg == 2 && pzCrv->mord <= 2 ? 1 : reqflg;
+    if (!FindSpanNear(pzTol->undflw, t, pzCrv, &iseg)) {
+        nwGetIs(pzTol, t, &iseg, pzCrv);
         erPush("ap_GtPtVc", 4, "err in nwGetIs()");
         iRet = 4;
+    } else if (pzCrv->mord < 2 || pzCrv->mord > ZB_MAXORD || pzArea->mord < pzCrv->mord) {
+        nwDbrVc2(pzTol, t, iseg, n, pzCrv, pzArea);
+        erPush("ap_GtPtVc", 5, "err in nwDbrVc2()");
+        iRet = 5;
     } else {
-        const int n = reqflg == 2 && pzCrv->mord <= 2 ? 1 : reqflg;
-        if (nwDbrVc2(pzTol, t, iseg, n, pzCrv, pzArea) != 0) {
+        double* qt = pzArea->qt;
+        double* pt = pzArea->pt;
+        const int iRc = DeBoor(pzTol->undflw, t, iseg, n, pzCrv, qt, pt);
+        if (iRc != DBR_OK) {
+            PushDeBoorRc(iRc);
             erPush("ap_GtPtVc", 5, "err in nwDbrVc2()");
             iRet = 5;
         } else {
             if (adPnt != nullptr)
-                Copy3(adPnt, pzArea->pt);
+                Copy3(adPnt, pt);
             if (n >= 1 && adD1 != nullptr)
-                Copy3(adD1, pzArea->pt + 3);
+                Copy3(adD1, pt + 3);
             if (n >= 2 && adD2 != nullptr) {
-                Copy3(adD2, pzArea->pt + 6);
+                Copy3(adD2, pt + 6);
             } else if (reqflg == 2 && adD2 != nullptr) {
                 // Order 2: the homogeneous second derivative vanishes, the
                 // Cartesian one of a rational line does not.
-                const double* q = pzArea->qt;
-                const double f = -2.0 * q[7] / q[3];
+                const double f = -2.0 * qt[7] / qt[3];
                 for (int k = 0; k < 3; ++k)
-                    adD2[k] = f * pzArea->pt[3 + k];
+                    adD2[k] = f * pt[3 + k];
             }
         }
     }

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -357,6 +358,76 @@ TEST_F(CurveEval, PolynomialFormMatchesDeBoorOverOrdersAndWeights)
             }
         }
     }
+}
+
+// Point and tangent requests take a written-out cubic kernel and try the
+// thread's last span first; both must give what the general kernel gives,
+// to the bit, after a span search of its own: at knots of every
+// multiplicity, at and just outside the ends, in any order of parameters and
+// with curves taking turns.
+TEST_F(CurveEval, PointAndTangentMatchTheGeneralKernelInAnyOrder)
+{
+    struct Case {
+        const char* name;
+        int32_t m;
+        int32_t nDim;
+        int iRat;
+    };
+    const Case kCases[] = {
+        {"cubic 3D", 4, 3, 0}, {"cubic 3D rational", 4, 3, 1}, {"cubic 2D rational", 4, 2, 1},
+        {"cubic 2D", 4, 2, 0}, {"quadratic", 3, 3, 1},         {"quintic", 6, 3, 0},
+    };
+    std::vector<CurvePtr> vCurve;
+    std::vector<std::vector<double>> vParams;
+    for (const Case& x : kCases) {
+        // Interior knots 1 (double), 2, 3 (triple below the order), 4.5.
+        std::vector<double> vk(x.m, 0.0);
+        vk.insert(vk.end(), {1.0, 1.0, 2.0, 3.0, 3.0});
+        if (x.m > 3)
+            vk.push_back(3.0);
+        vk.push_back(4.5);
+        vk.insert(vk.end(), x.m, 6.0);
+        const int32_t n = static_cast<int32_t>(vk.size()) - x.m;
+        std::vector<V4> v;
+        for (int32_t i = 0; i < n; ++i)
+            v.push_back({std::sin(1.3 * i) + i, std::cos(0.7 * i) * i, x.nDim == 2 ? 0.0 : 0.1 * i * i,
+                         x.iRat != 0 ? 0.6 + 0.15 * (i % 4) : 1.0});
+        vCurve.push_back(MakeCurve(x.m, v, vk, x.nDim, x.iRat));
+        std::vector<double> vt = {-5e-13, 6.0 + 5e-13};
+        for (double k : vk)
+            vt.insert(vt.end(), {k, k - 1e-13, k + 1e-13, std::nextafter(k, -1.0)});
+        for (int i = 0; i <= 40; ++i)
+            vt.push_back(6.0 * i / 40.0);
+        vt.erase(std::remove_if(vt.begin(), vt.end(), [](double t) { return t < -5e-13 || t > 6.0 + 5e-13; }),
+                 vt.end());
+        vParams.push_back(vt);
+    }
+    auto fnCheck = [&](size_t iCurve, double t) {
+        NW_CURVE* c = vCurve[iCurve].get();
+        const std::string sWhere = std::string(kCases[iCurve].name) + " t " + std::to_string(t);
+        int32_t s = 0;
+        ASSERT_EQ(0, nwGetIs(&kTol, t, &s, c)) << sWhere;
+        ASSERT_EQ(0, nwDbrVc(&kTol, t, s, 2, c)) << sWhere;
+        const double* ref = c->deBoorCox->pt;
+        double p0[3], p[3], d1[3];
+        ASSERT_EQ(0, ap_GtPtVc(&kTol, 0, t, c, p0, nullptr, nullptr)) << sWhere;
+        ASSERT_EQ(0, ap_GtPtVc(&kTol, 1, t, c, p, d1, nullptr)) << sWhere;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_EQ(ref[k], p0[k]) << sWhere;
+            EXPECT_EQ(ref[k], p[k]) << sWhere;
+            EXPECT_EQ(ref[3 + k], d1[k]) << sWhere;
+        }
+    };
+    for (size_t i = 0; i < vCurve.size(); ++i) {
+        for (double t : vParams[i])
+            fnCheck(i, t);
+        for (auto it = vParams[i].rbegin(); it != vParams[i].rend(); ++it)
+            fnCheck(i, *it);
+    }
+    // Curves taking turns: each starts from the other's last span.
+    for (size_t j = 0; j < vParams[0].size(); ++j)
+        for (size_t i = 0; i < vCurve.size(); ++i)
+            fnCheck(i, vParams[i][(j * 7 + i) % vParams[i].size()]);
 }
 
 TEST_F(CurveEval, BusyThreadBufferIsReported)
