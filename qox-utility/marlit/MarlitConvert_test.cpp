@@ -165,6 +165,20 @@ Builder ModelWithVersion(int iMajor, int iMinor)
     };
 }
 
+// The fixture of the converter at scale, small: two parts of eight faces
+// with holes in three instances.
+const marlit_sample::ScaleModel kSmallScaleModel{2, 3, 8};
+
+bool SmallScaleModel(const std::string& strDir, Written* pz, std::string* pstrError)
+{
+    Part zAssembly;
+    if (!marlit_sample::WriteScaleModel(strDir, kSmallScaleModel, marlit_sample::SampleVersion(), pstrError,
+                                        &zAssembly))
+        return false;
+    pz->strInput = strDir + "scale.tbk";
+    return Describe(zAssembly, pz, pstrError);
+}
+
 struct ConvertCase {
     const char* acName;
     Builder fnBuild;
@@ -184,6 +198,7 @@ const std::vector<ConvertCase>& ConvertCases()
         {"a single part kept by -t and copied by -h", SinglePart, {"-t", "-h"}, "3"},
         {"an assembly in one file", AssemblyInOneFile, {}, "3"},
         {"an assembly in one file kept by -t", AssemblyInOneFile, {"-t"}, "3"},
+        {"a small scale model: parts with holes in files of their own", SmallScaleModel, {}, "3"},
         {"a product id of the command line", SinglePart, {"-p121014"}, "3"},
         {"the model's option asks for version 1", ModelWithVersion(1, 1), {}, "1.1"},
         {"the model's option asks for version 2", ModelWithVersion(2, 7), {}, "2.7"},
@@ -227,6 +242,37 @@ TEST_F(MarlitConvert, FixtureModelsReadBackPlacingTheSameBodies)
         const marlittest::RunResult zRun = RunMarlit(vecArgs);
         ASSERT_EQ(0, zRun.iExit) << zRun.strOut;
         EXPECT_EQ(zWritten.vecPlaced, ReadBack(strOutput));
+    }
+}
+
+// The scale fixture converts whole: every instance places a body of one
+// volume and shell whose faces each have an outer loop and a hole of four
+// sides, and each part's body is written once.
+TEST_F(MarlitConvert, TheScaleModelConvertsWithEveryFaceAndHole)
+{
+    const Written zWritten = Write(SmallScaleModel);
+    const std::string strOutput = Path("scale.qox");
+    const marlittest::RunResult zRun = RunMarlit({"-i" + zWritten.strInput, "-o" + strOutput});
+    ASSERT_EQ(0, zRun.iExit) << zRun.strOut;
+    EXPECT_EQ("", zRun.strOut);
+    const marlit_sample::ScaleCounts zCounts = marlit_sample::CountsOf(kSmallScaleModel);
+    const std::vector<std::string> vecPlaced = ReadBack(strOutput);
+    ASSERT_EQ(static_cast<size_t>(zCounts.nPlacedBodies), vecPlaced.size());
+    // Vertices, edges, trimmed surfaces, loops, faces, shells, volumes.
+    const int n = kSmallScaleModel.nFacesPerPart;
+    const std::string strCounts = std::to_string(8 * n) + " " + std::to_string(8 * n) + " " + std::to_string(n) + " " +
+                                  std::to_string(2 * n) + " " + std::to_string(n) + " 1 1 ";
+    for (const std::string& str : vecPlaced)
+        EXPECT_EQ(strCounts, str.substr(0, strCounts.size()));
+    EXPECT_EQ(zWritten.vecPlaced, vecPlaced);
+    // The parts' bodies, once each.
+    {
+        marlittest::KernelScope zKernel;
+        ASSERT_EQ(0, marlittest::ReadNeutralFile(strOutput));
+        int64_t nFaces = 0;
+        for (AX_ELEMENT* p : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY))
+            nFaces += axtest::BrepCount(static_cast<_AX_BODY*>(static_cast<AX_RECORD_HEAD*>(p)), AX_LIST_BODY_FACE);
+        EXPECT_EQ(zCounts.nFaces, nFaces);
     }
 }
 

@@ -14,6 +14,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
 #include "vuq_element/conversion/ax_ModifyFlagsForCompatibilityWithoutReadingQOX.h"
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
@@ -34,7 +35,10 @@
 
 #include "gr_geometry/routines/evaluation/gr_AttachAnalyticSurface2.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/nf/nf_iso.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_planar.h"
+#include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_types.h"
@@ -89,7 +93,7 @@ const int AX_TOL_ANGLE = 3;
 // otherwise.
 SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, const std::vector<Point4>& vzPoint,
                       const std::vector<double>& vdUKnot, const std::vector<double>& vdVKnot, int32_t iType,
-                      int32_t iURational)
+                      int32_t iURational, int32_t iVRational = 0)
 {
     std::vector<double> vd;
     for (const Point4& p : vzPoint)
@@ -103,9 +107,9 @@ SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, 
     pz->uclsflg = pz->vclsflg = 0;
     pz->upolflg = pz->vpolflg = 0;
     pz->uratflg = iURational;
-    pz->vratflg = 0;
-    // The circle runs along u.
-    pz->rotprm = iType == NF_TYPE_CYLINDER ? 0 : -1;
+    pz->vratflg = iVRational;
+    // The circle about the axis runs along u.
+    pz->rotprm = iType == NF_TYPE_CYLINDER || iType == NF_TYPE_TORUS ? 0 : -1;
     if (iType == NF_TYPE_GENERAL)
         return pzSurface;
     double adTol[3] = {0, 0, 0};
@@ -117,57 +121,124 @@ SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, 
     return pzSurface;
 }
 
-// The patch moved along x by dx: a plane rectangle, a quarter cylinder of
-// radius 2 and height 3 about the z axis through (dx, 0, 0), or a bicubic
+// The patch moved along x by dx and along y by dy: a plane rectangle, a
+// quarter cylinder of radius 2 and height 3 about the z axis through
+// (dx, dy, 0), a quarter of a quarter torus about that axis (major radius
+// 2, minor radius 0.5, from its outer equator up to its top), or a bicubic
 // bump; i counts along u, j along v.
-SurfacePtr st_Patch(Patch e, double dx)
+SurfacePtr st_Patch(Patch e, double dx, double dy = 0.0)
 {
     const std::vector<double> vdLinear = {0, 0, 1, 1};
+    const std::vector<double> vdQuadratic = {0, 0, 0, 1, 1, 1};
+    const double s = std::sqrt(0.5);
+    // The quarter circle from the first axis to the second as (a, b,
+    // weight) factors.
+    const double aadCircle[3][3] = {{1, 0, 1}, {1, 1, s}, {0, 1, 1}};
     std::vector<Point4> v;
     switch (e) {
     case Patch::Plane:
         for (int i = 0; i < 2; ++i)
             for (int j = 0; j < 2; ++j)
-                v.push_back({dx + 2.0 * i, 1.0 * j, 0.5, 1.0});
+                v.push_back({dx + 2.0 * i, dy + 1.0 * j, 0.5, 1.0});
         return st_Surface(2, 2, 2, 2, v, vdLinear, vdLinear, NF_TYPE_PLANE, 0);
-    case Patch::Cylinder: {
-        const double s = std::sqrt(0.5);
-        const double aadCircle[3][3] = {{1, 0, 1}, {1, 1, s}, {0, 1, 1}};
+    case Patch::Cylinder:
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 2; ++j)
-                v.push_back({dx + 2.0 * aadCircle[i][0], 2.0 * aadCircle[i][1], 3.0 * j, aadCircle[i][2]});
-        return st_Surface(3, 2, 3, 2, v, {0, 0, 0, 1, 1, 1}, vdLinear, NF_TYPE_CYLINDER, 1);
-    }
+                v.push_back({dx + 2.0 * aadCircle[i][0], dy + 2.0 * aadCircle[i][1], 3.0 * j, aadCircle[i][2]});
+        return st_Surface(3, 2, 3, 2, v, vdQuadratic, vdLinear, NF_TYPE_CYLINDER, 1);
+    case Patch::Torus:
+        // The tube's quarter circle in the (x, z) half plane, swept a quarter
+        // turn about the axis: points scale with the sweep, weights multiply.
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 3; ++j) {
+                const double dRadius = 2.0 + 0.5 * aadCircle[j][0];
+                v.push_back({dx + dRadius * aadCircle[i][0], dy + dRadius * aadCircle[i][1], 0.5 * aadCircle[j][1],
+                             aadCircle[i][2] * aadCircle[j][2]});
+            }
+        return st_Surface(3, 3, 3, 3, v, vdQuadratic, vdQuadratic, NF_TYPE_TORUS, 1, 1);
     default: {
         const std::vector<double> vdCubic = {0, 0, 0, 0, 1, 1, 1, 1};
         for (int i = 0; i < 4; ++i)
             for (int j = 0; j < 4; ++j)
-                v.push_back({dx + 1.0 * i, 1.0 * j, 0.25 * ((i + j) % 3), 1.0});
+                v.push_back({dx + 1.0 * i, dy + 1.0 * j, 0.25 * ((i + j) % 3), 1.0});
         return st_Surface(4, 4, 4, 4, v, vdCubic, vdCubic, NF_TYPE_GENERAL, 0);
     }
     }
 }
 
-// One face on the surface in a shell of a new volume of the current body,
-// bounded by the four sides of its control net.
-bool st_AddPatchFace(_AX_BODY* pzBody, const NF_SURFACE* pzSurface, int iId, std::string* pstrError)
+// The ids the next elements of a body take, counted from 1 in each kind.
+struct st_Ids {
+    int iVertex = 0;
+    int iEdge = 0;
+    int iLoop = 0;
+};
+
+struct st_CurveFree {
+    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
+};
+using CurvePtr = std::unique_ptr<NW_CURVE, st_CurveFree>;
+
+// A volume of the current body with one shell.
+bool st_AddVolumeShell(_AX_BODY* pzBody, int iId, AX_ELEMENT** ppzShell, std::string* pstrError)
 {
     AX_MATERIAL_COLOR zColor{};
     SAMPLE_CHECK(ax_GetDefaultMaterialColor(&zColor));
     AX_ELEMENT* pzVolume = nullptr;
-    AX_ELEMENT* pzShell = nullptr;
     const std::string strName = "Vol" + std::to_string(iId);
     SAMPLE_CHECK(ax_addvol3(reinterpret_cast<AX_ELEMENT*>(pzBody), iId, 0, 1, 1, zColor, 0.01, 0.001, strName.c_str(),
                             &pzVolume));
-    SAMPLE_CHECK(ax_addshl2(pzVolume, iId, 0, &pzShell));
-    AX_ELEMENT* pzSurf = nullptr;
-    AX_ELEMENT* pzTSur = nullptr;
-    SAMPLE_CHECK(ax_CreateSurface2(0, 1, 1, zColor, 0, pzSurface, &pzSurf));
-    SAMPLE_CHECK(ax_cretsr(iId, pzSurf, &pzTSur));
-    AX_ELEMENT* pzFace = nullptr;
-    SAMPLE_CHECK(ax_addfac3(pzShell, pzTSur, iId, 1, 0, 1, 1, 0, zColor, &pzFace));
+    SAMPLE_CHECK(ax_addshl2(pzVolume, iId, 0, ppzShell));
+    return true;
+}
+
+// A loop of the face from its sides: side k runs from vertex point k to
+// point k + 1 along the curve in 3D and straight from (u, v) corner k to
+// corner k + 1 in the surface's parameters.
+bool st_AddLoop(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, const std::array<CurvePtr, 4>& apzSide,
+                const std::array<std::array<double, 3>, 4>& aadVertex, const double adUv[4][2], st_Ids& zIds,
+                std::string* pstrError, AX_ELEMENT** ppzLoop = nullptr)
+{
     AX_ELEMENT* pzLoop = nullptr;
-    SAMPLE_CHECK(ax_addlop2(pzFace, iId, &pzLoop));
+    SAMPLE_CHECK(ax_addlop2(pzFace, ++zIds.iLoop, &pzLoop));
+    AX_ELEMENT* apzVertex[4] = {nullptr, nullptr, nullptr, nullptr};
+    for (int k = 0; k < 4; ++k)
+        SAMPLE_CHECK(ax_AddVertex(++zIds.iVertex, 0, 1, 1, 0, -1, aadVertex[k].data(), &apzVertex[k]));
+    double adTol[3] = {0, 0, 0};
+    SAMPLE_CHECK(ax_GetTol(adTol));
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    for (int k = 0; k < 4; ++k) {
+        NW_CURVE* pzCurve = apzSide[k].get();
+        // Every side lies in a plane (a straight one too); a planar flag left
+        // open would read as not planar, and the side's circle be lost.
+        int32_t iPlanar = 0;
+        SAMPLE_CHECK(nwPlnChk(&zTol, pzCurve, &iPlanar, nullptr, nullptr));
+        AX_ELEMENT* pzEdge = nullptr;
+        SAMPLE_CHECK(ax_CreateEdge2(++zIds.iEdge, 0, 1, 1, -1, 0, 0, 0, 0, 0, iPlanar != 0 ? 1 : 0,
+                                    pzCurve->ratflg != 0 ? 1 : 0, 4, pzCurve->mord, pzCurve->ncpnt, nullptr, nullptr,
+                                    pzCurve, &pzEdge));
+        SAMPLE_CHECK(ax_AttachVertexToEdge(pzEdge, apzVertex[k], apzVertex[(k + 1) % 4]));
+        const double adPoint[4] = {adUv[k][0], adUv[k][1], adUv[(k + 1) % 4][0], adUv[(k + 1) % 4][1]};
+        const double adUvKnot[4] = {0, 0, 1, 1};
+        AX_ELEMENT* pzUvc = nullptr;
+        SAMPLE_CHECK(ax_adduv2(pzTSur, pzEdge, nullptr, 1, k + 1, 2, 2, 2, adUvKnot, adPoint, &pzUvc));
+        SAMPLE_CHECK(ax_atlpuv2(pzLoop, pzUvc));
+    }
+    if (ppzLoop != nullptr)
+        *ppzLoop = pzLoop;
+    return true;
+}
+
+// The face on the surface in the shell, bounded by the four sides of its
+// control net, counter-clockwise in (u, v) from (0, 0).
+bool st_AddPatchFace(AX_ELEMENT* pzShell, const NF_SURFACE* pzSurface, int iId, st_Ids& zIds, AX_ELEMENT** ppzFace,
+                     AX_ELEMENT** ppzTSur, std::string* pstrError)
+{
+    AX_MATERIAL_COLOR zColor{};
+    SAMPLE_CHECK(ax_GetDefaultMaterialColor(&zColor));
+    AX_ELEMENT* pzSurf = nullptr;
+    SAMPLE_CHECK(ax_CreateSurface2(0, 1, 1, zColor, 0, pzSurface, &pzSurf));
+    SAMPLE_CHECK(ax_cretsr(iId, pzSurf, ppzTSur));
+    SAMPLE_CHECK(ax_addfac3(pzShell, *ppzTSur, iId, 1, 0, 1, 1, 0, zColor, ppzFace));
 
     const int32_t nU = pzSurface->ucpnt;
     const int32_t nV = pzSurface->vcpnt;
@@ -175,18 +246,13 @@ bool st_AddPatchFace(_AX_BODY* pzBody, const NF_SURFACE* pzSurface, int iId, std
         const double* p = pzSurface->cpnt + 4 * (i + j * nU);
         return Point4{p[0], p[1], p[2], p[3]};
     };
-    // Corners counter-clockwise in (u, v) from (0, 0).
     const std::array<int32_t, 2> aiCorner[4] = {{0, 0}, {nU - 1, 0}, {nU - 1, nV - 1}, {0, nV - 1}};
-    AX_ELEMENT* apzVertex[4] = {nullptr, nullptr, nullptr, nullptr};
+    std::array<std::array<double, 3>, 4> aadVertex;
     for (int k = 0; k < 4; ++k) {
         const Point4 p = point(aiCorner[k][0], aiCorner[k][1]);
-        const double ad[3] = {p[0] / p[3], p[1] / p[3], p[2] / p[3]};
-        SAMPLE_CHECK(ax_AddVertex(4 * (iId - 1) + k + 1, 0, 1, 1, 0, -1, ad, &apzVertex[k]));
+        aadVertex[k] = {p[0] / p[3], p[1] / p[3], p[2] / p[3]};
     }
-    double adTol[3] = {0, 0, 0};
-    SAMPLE_CHECK(ax_GetTol(adTol));
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    const double adUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::array<CurvePtr, 4> apzSide;
     for (int k = 0; k < 4; ++k) {
         const bool bAlongU = k % 2 == 0;
         const int32_t n = bAlongU ? nU : nV;
@@ -207,25 +273,44 @@ bool st_AddPatchFace(_AX_BODY* pzBody, const NF_SURFACE* pzSurface, int iId, std
         }
         NW_CURVE* pzCurve = nullptr;
         SAMPLE_CHECK(nwStNURB2(iOrder, n, vdPoint.data(), vdKnot.data(), 3, 1, &pzCurve));
-        // Every side lies in a plane (a straight one too); a planar flag left
-        // open would read as not planar, and the side's circle be lost.
-        int32_t iPlanar = 0;
-        const int iPlanarRc = nwPlnChk(&zTol, pzCurve, &iPlanar, nullptr, nullptr);
-        AX_ELEMENT* pzEdge = nullptr;
-        const int iRc = iPlanarRc != 0 ? iPlanarRc
-                                        : ax_CreateEdge2(4 * (iId - 1) + k + 1, 0, 1, 1, -1, 0, 0, 0, 0, 0,
-                                                         iPlanar != 0 ? 1 : 0, 1, 4, iOrder, n, nullptr, nullptr,
-                                                         pzCurve, &pzEdge);
-        nwFreNbs(&pzCurve);
-        if (iRc != 0)
-            return st_Fail(pstrError, iPlanarRc != 0 ? "nwPlnChk" : "ax_CreateEdge2");
-        SAMPLE_CHECK(ax_AttachVertexToEdge(pzEdge, apzVertex[k], apzVertex[(k + 1) % 4]));
-        const double adPoint[4] = {adUv[k][0], adUv[k][1], adUv[(k + 1) % 4][0], adUv[(k + 1) % 4][1]};
-        const double adUvKnot[4] = {0, 0, 1, 1};
-        AX_ELEMENT* pzUvc = nullptr;
-        SAMPLE_CHECK(ax_adduv2(pzTSur, pzEdge, nullptr, 1, k + 1, 2, 2, 2, adUvKnot, adPoint, &pzUvc));
-        SAMPLE_CHECK(ax_atlpuv2(pzLoop, pzUvc));
+        apzSide[k].reset(pzCurve);
     }
+    const double adUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    return st_AddLoop(*ppzFace, *ppzTSur, apzSide, aadVertex, adUv, zIds, pstrError);
+}
+
+// A square hole [a, b]^2 in the face's parameters, its sides the surface's
+// iso-curves, run clockwise in (u, v) as an inner loop runs.
+bool st_AddHole(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, const NF_SURFACE* pzSurface, double a, double b, st_Ids& zIds,
+                std::string* pstrError)
+{
+    double adTol[3] = {0, 0, 0};
+    SAMPLE_CHECK(ax_GetTol(adTol));
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double adUv[4][2] = {{a, a}, {a, b}, {b, b}, {b, a}};
+    std::array<std::array<double, 3>, 4> aadVertex;
+    std::array<CurvePtr, 4> apzSide;
+    for (int k = 0; k < 4; ++k) {
+        SAMPLE_CHECK(nfSfVect(pzSurface, adUv[k][0], adUv[k][1], 0, aadVertex[k].data(), nullptr, nullptr));
+        // Sides 0 and 2 hold u and run along v, 1 and 3 hold v; 2 and 3 run
+        // backwards.
+        const bool bHoldsU = k % 2 == 0;
+        NW_CURVE* pzIso = nullptr;
+        SAMPLE_CHECK(bHoldsU ? nfVisoCv(pzSurface, adUv[k][0], &pzIso) : nfUisoCv(pzSurface, adUv[k][1], &pzIso));
+        const CurvePtr pzFull(pzIso);
+        NW_CURVE* pzPiece = nullptr;
+        SAMPLE_CHECK(nwTrmNbs(&zTol, a, b, pzFull.get(), &pzPiece));
+        apzSide[k].reset(pzPiece);
+        if (k >= 2) {
+            NW_CURVE* pzBack = nullptr;
+            SAMPLE_CHECK(nwRevNbs(apzSide[k].get(), &pzBack));
+            apzSide[k].reset(pzBack);
+        }
+    }
+    AX_ELEMENT* pzLoop = nullptr;
+    if (!st_AddLoop(pzFace, pzTSur, apzSide, aadVertex, adUv, zIds, pstrError, &pzLoop))
+        return false;
+    SAMPLE_CHECK(ax_SetLoopType(pzLoop, 1));
     return true;
 }
 
@@ -328,7 +413,7 @@ KutVersionInfo SampleVersion()
 }
 
 bool MakePart(const std::string& strId, const std::string& strName, const std::vector<Patch>& vecPatches, Part* pzOut,
-              std::string* pstrError)
+              std::string* pstrError, const BodyLayout& zLayout)
 {
     mox::KxmModelSession* pzSession = st_Session();
     if (pzSession == nullptr)
@@ -342,13 +427,23 @@ bool MakePart(const std::string& strId, const std::string& strName, const std::v
     if (z.pzBody == nullptr)
         return st_Fail(pstrError, "no body");
     SAMPLE_CHECK(ax_SetCurrentBody(z.pzBody));
+    st_Ids zIds;
+    AX_ELEMENT* pzShell = nullptr;
     int iId = 0;
     for (Patch e : vecPatches) {
         ++iId;
-        const SurfacePtr pzSurface = st_Patch(e, 3.0 * (iId - 1));
+        if ((pzShell == nullptr || !zLayout.bOneShell) &&
+            !st_AddVolumeShell(z.pzBody, zLayout.bOneShell ? 1 : iId, &pzShell, pstrError))
+            return false;
+        const int iColumn = zLayout.nPerRow > 0 ? (iId - 1) % zLayout.nPerRow : iId - 1;
+        const int iRow = zLayout.nPerRow > 0 ? (iId - 1) / zLayout.nPerRow : 0;
+        const SurfacePtr pzSurface = st_Patch(e, 3.0 * iColumn, 4.0 * iRow);
         if (pzSurface == nullptr)
             return st_Fail(pstrError, "nfStNURB");
-        if (!st_AddPatchFace(z.pzBody, pzSurface.get(), iId, pstrError))
+        AX_ELEMENT* pzFace = nullptr;
+        AX_ELEMENT* pzTSur = nullptr;
+        if (!st_AddPatchFace(pzShell, pzSurface.get(), iId, zIds, &pzFace, &pzTSur, pstrError) ||
+            (zLayout.bHoles && !st_AddHole(pzFace, pzTSur, pzSurface.get(), 0.3, 0.7, zIds, pstrError)))
             return false;
     }
     // The flags and uv-curve forms that the creation functions leave open are
@@ -487,6 +582,55 @@ bool WriteSample(const std::string& strDirectory, const KutVersionInfo& zVersion
     return WriteRedFile(strDir + "sample.red", {zTop, zPlateRecord, zBumpRecord}, pstrError) &&
            WriteRedFile(strDir + "PLATE.red", {zPlateSelf}, pstrError) &&
            WriteRedFile(strDir + "BUMP.red", {zBumpSelf}, pstrError);
+}
+
+ScaleCounts CountsOf(const ScaleModel& zModel)
+{
+    ScaleCounts z;
+    z.nPlacedBodies = zModel.nInstances;
+    z.nFaces = static_cast<int64_t>(zModel.nParts) * zModel.nFacesPerPart;
+    return z;
+}
+
+bool WriteScaleModel(const std::string& strDirectory, const ScaleModel& zModel, const KutVersionInfo& zVersion,
+                     std::string* pstrError, Part* pzAssembly)
+{
+    if (zModel.nParts < 1 || zModel.nInstances < zModel.nParts || zModel.nFacesPerPart < 1)
+        return st_Fail(pstrError, "a scale model needs a part, an instance per part and a face per part");
+    const std::string strDir = strDirectory.empty() || strDirectory.back() == '/' ? strDirectory : strDirectory + "/";
+    const Patch aePatch[4] = {Patch::Plane, Patch::Cylinder, Patch::Torus, Patch::Nurbs};
+    std::vector<Patch> vecPatches;
+    for (int k = 0; k < zModel.nFacesPerPart; ++k)
+        vecPatches.push_back(aePatch[k % 4]);
+    BodyLayout zLayout;
+    zLayout.bOneShell = true;
+    zLayout.bHoles = true;
+    zLayout.nPerRow = 10;
+    Part zAssembly;
+    if (!MakeAssembly("SCALE", "scale assembly", &zAssembly, pstrError))
+        return false;
+    std::vector<Part> vecParts(static_cast<size_t>(zModel.nParts));
+    std::set<std::string> setSplit;
+    for (int i = 0; i < zModel.nParts; ++i) {
+        const std::string strId = "P" + std::to_string(i + 1);
+        if (!MakePart(strId, "part " + std::to_string(i + 1), vecPatches, &vecParts[static_cast<size_t>(i)], pstrError,
+                      zLayout))
+            return false;
+        setSplit.insert(strId);
+    }
+    // The instances on a square grid wide enough for a body of ten faces a
+    // row.
+    const double dPitch = 3.0 * zLayout.nPerRow + 10.0 + 4.0 * (zModel.nFacesPerPart / zLayout.nPerRow);
+    const int nColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(zModel.nInstances))));
+    for (int i = 0; i < zModel.nInstances; ++i)
+        if (!AddInstance(zAssembly, vecParts[static_cast<size_t>(i % zModel.nParts)], dPitch * (i % nColumns),
+                         dPitch * (i / nColumns), 0, pstrError))
+            return false;
+    if (!WriteComponentFile(zAssembly.pzComponent, strDir + "scale.tbk", setSplit, zVersion, 100001, pstrError))
+        return false;
+    if (pzAssembly != nullptr)
+        *pzAssembly = zAssembly;
+    return true;
 }
 
 } // namespace marlit_sample

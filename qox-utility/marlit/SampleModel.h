@@ -1,8 +1,9 @@
 // Models for the converter's sample and tests, made in the kernel's current
 // model through the kernel's own creation functions and written as
 // component files by the kernel's own component-file writer: parts whose
-// B-rep bodies carry faces on plane, cylinder and NURBS patches, assemblies
-// with placed instances, and the reading-direction files that name them.
+// B-rep bodies carry faces on plane, cylinder, torus and NURBS patches,
+// assemblies with placed instances, the reading-direction files that name
+// them, and assemblies of many parts for timing the converter at scale.
 #ifndef MARLIT_SAMPLE_MODEL_H
 #define MARLIT_SAMPLE_MODEL_H
 
@@ -28,7 +29,19 @@ namespace marlit_sample {
 // archives).
 KutVersionInfo SampleVersion();
 
-enum class Patch { Plane, Cylinder, Nurbs };
+enum class Patch { Plane, Cylinder, Nurbs, Torus };
+
+// How a part's faces make its body. By default each face is in a shell of
+// its own volume, the faces in one row along x, without holes.
+struct BodyLayout {
+    // All faces in one shell of one volume.
+    bool bOneShell = false;
+    // Each face with a square hole (an inner loop of iso-curve sides) over
+    // [0.3, 0.7] of both its parameters.
+    bool bHoles = false;
+    // Faces a row; the rows lie 4 apart along y (0: one row).
+    int nPerRow = 0;
+};
 
 struct Part {
     mox::KxmComponent* pzComponent = nullptr;
@@ -40,11 +53,11 @@ struct Part {
 // All return false with *pstrError set on a failure.
 
 // A part with permanent id and name (empty: none) whose body has one face
-// per patch, each in a shell of its own volume, offset along x by 3 per face.
-// Planes and cylinders carry their analytic forms and every flag is defined,
+// per patch laid out as zLayout says, offset along x by 3 per face. Planes,
+// cylinders and tori carry their analytic forms and every flag is defined,
 // as a read of the part's component file leaves them.
 bool MakePart(const std::string& strId, const std::string& strName, const std::vector<Patch>& vecPatches, Part* pzOut,
-              std::string* pstrError);
+              std::string* pstrError, const BodyLayout& zLayout = BodyLayout());
 // An assembly (type 2) with an empty comp rep and a tree.
 bool MakeAssembly(const std::string& strId, const std::string& strName, Part* pzOut, std::string* pstrError);
 // An instance of the child under the parent's root, translated; the
@@ -82,6 +95,29 @@ bool WriteRedFile(const std::string& strPath, const std::vector<RedRecord>& vecR
 // *pzAssembly (when given) receives the assembly.
 bool WriteSample(const std::string& strDirectory, const KutVersionInfo& zVersion, std::string* pstrError,
                  Part* pzAssembly = nullptr, bool bWithUvCurves = true);
+
+// An assembly of many instances of many parts.
+struct ScaleModel {
+    int nParts = 1;
+    int nInstances = 1;
+    int nFacesPerPart = 4;
+};
+// What the converter's output of the model holds.
+struct ScaleCounts {
+    // One placed body per instance.
+    int nPlacedBodies = 0;
+    // Faces of the parts, each part counted once.
+    int64_t nFaces = 0;
+};
+ScaleCounts CountsOf(const ScaleModel& zModel);
+// "scale.tbk" in the directory: the assembly SCALE of the instances,
+// instance i of part P<i mod nParts + 1> on a square grid, each part in a
+// "P<n>.tbk" file of its own. A part's body holds its faces in one shell,
+// ten a row, the patches taking turns (plane, cylinder, torus, bump), each
+// face with a hole. Made in the current model; *pzAssembly (when given)
+// receives the assembly. Refuses fewer instances than parts.
+bool WriteScaleModel(const std::string& strDirectory, const ScaleModel& zModel, const KutVersionInfo& zVersion,
+                     std::string* pstrError, Part* pzAssembly = nullptr);
 
 } // namespace marlit_sample
 

@@ -131,6 +131,50 @@ public:
     // Entries of state 1 name a representation's header, not their own:
     // when that header goes, they must go too.
     uint64_t m_nUnloadedEntries = 0;
+    // The unloaded entries by the header they name, so that a header that
+    // goes (or moves) reaches its own entries instead of scanning the map at
+    // every deleted header. The ids may outlive their entries (an element
+    // loaded again); the record goes when its count reaches 0.
+    struct Unloaded {
+        uint64_t n = 0;
+        std::vector<PersistId> vIds;
+    };
+    std::unordered_map<const KxmObjectHeader*, Unloaded> m_zUnloaded;
+
+    void AddUnloaded(const KxmObjectHeader* pHeader, const PersistId& zKey)
+    {
+        Unloaded& r = m_zUnloaded[pHeader];
+        ++r.n;
+        r.vIds.push_back(zKey);
+        ++m_nUnloadedEntries;
+    }
+    // One unloaded entry naming the header has left the map or been loaded.
+    void DropUnloaded(const KxmObjectHeader* pHeader)
+    {
+        --m_nUnloadedEntries;
+        const auto it = m_zUnloaded.find(pHeader);
+        if (it != m_zUnloaded.end() && --it->second.n == 0)
+            m_zUnloaded.erase(it);
+    }
+    // Each unloaded entry naming the header, once.
+    template <class F> void ForEachUnloaded(const KxmObjectHeader* pHeader, F fn)
+    {
+        const auto itRecord = m_zUnloaded.find(pHeader);
+        if (itRecord == m_zUnloaded.end())
+            return;
+        std::vector<PersistId> vIds = itRecord->second.vIds;
+        std::sort(vIds.begin(), vIds.end());
+        vIds.erase(std::unique(vIds.begin(), vIds.end()), vIds.end());
+        for (const PersistId& zKey : vIds) {
+            auto zRange = m_zUuidMap.equal_range(zKey);
+            for (auto it = zRange.first; it != zRange.second;) {
+                if (it->second.m_ucState == KxmHeaderManager::STATE_UNLOADED && it->second.m_pHeader == pHeader)
+                    it = fn(it);
+                else
+                    ++it;
+            }
+        }
+    }
 };
 
 bool HeaderManagerImpl::s_bAlive = false;
@@ -169,9 +213,9 @@ void KxmHeaderManager::AddToUuidMap(KxmObjectHeaderEx* pzHeader, bool* pbDuplica
             if (rEntry.m_ucState == STATE_UNLOADED) {
                 if (pLoadingRep != nullptr && rEntry.m_pHeader->GetObject() == pLoadingRep) {
                     // The element comes back with the representation being loaded.
+                    pImpl->DropUnloaded(rEntry.m_pHeader);
                     rEntry.m_pHeader = pzHeader;
                     rEntry.m_ucState = STATE_LIVE;
-                    --pImpl->m_nUnloadedEntries;
                     return;
                 }
             }
@@ -260,7 +304,7 @@ void KxmHeaderManager::SwitchUuidMapStateToUnloaded(KxmObjectHeaderEx* pzHeader,
                 it->second.m_ucState = STATE_RETIRED;
                 pImpl->m_zUuidMap.emplace(
                     zKey, UuidEntry{pzRepHeader, STATE_UNLOADED, pzUnloadedCompRep->GetModelSessionPointer()});
-                ++pImpl->m_nUnloadedEntries;
+                pImpl->AddUnloaded(pzRepHeader, zKey);
                 return;
             }
         }
@@ -281,7 +325,7 @@ void KxmHeaderManager::RemoveFromUuidMapInUnloadedCompRep(const uint8_t* acUuid,
         for (auto it = zRange.first; it != zRange.second; ++it) {
             if (it->second.m_ucState == STATE_UNLOADED && it->second.m_pHeader == pzRepHeader) {
                 pImpl->m_zUuidMap.erase(it);
-                --pImpl->m_nUnloadedEntries;
+                pImpl->DropUnloaded(pzRepHeader);
                 return;
             }
         }
@@ -302,7 +346,7 @@ void KxmHeaderManager::RemoveFromUuidMapInModelToBeDestroyed(KxmModelSession* pz
         for (auto it = pImpl->m_zUuidMap.begin(); it != pImpl->m_zUuidMap.end();) {
             if (it->second.m_pSession == pzModelSession) {
                 if (it->second.m_ucState == STATE_UNLOADED)
-                    --pImpl->m_nUnloadedEntries;
+                    pImpl->DropUnloaded(it->second.m_pHeader);
                 it = pImpl->m_zUuidMap.erase(it);
             } else {
                 ++it;
@@ -488,12 +532,10 @@ void KxmHeaderManager::RefreshSessionForMoxInternalUse(KxmObjectHeader* pzHeader
         }
     }
     // A representation's header also stands for its unloaded elements.
-    if (pImpl->m_nUnloadedEntries != 0) {
-        for (auto& rPair : pImpl->m_zUuidMap) {
-            if (rPair.second.m_ucState == STATE_UNLOADED && rPair.second.m_pHeader == pzHeader)
-                rPair.second.m_pSession = pSession;
-        }
-    }
+    pImpl->ForEachUnloaded(pzHeader, [&](UuidMap::iterator it) {
+        it->second.m_pSession = pSession;
+        return ++it;
+    });
 }
 
 void KxmHeaderManager::ForgetHeaderForMoxInternalUse(KxmObjectHeader* pzHeader)
@@ -502,16 +544,13 @@ void KxmHeaderManager::ForgetHeaderForMoxInternalUse(KxmObjectHeader* pzHeader)
     if (pImpl == nullptr)
         return;
     const auto zLock = pImpl->Lock();
-    if (pImpl->m_nUnloadedEntries != 0) {
-        for (auto it = pImpl->m_zUuidMap.begin(); it != pImpl->m_zUuidMap.end();) {
-            if (it->second.m_ucState == STATE_UNLOADED && it->second.m_pHeader == pzHeader) {
-                --pImpl->m_nUnloadedEntries;
-                it = pImpl->m_zUuidMap.erase(it);
-            } else {
-                ++it;
-            }
-        }
-    }
+    uint64_t nErased = 0;
+    pImpl->ForEachUnloaded(pzHeader, [&](UuidMap::iterator it) {
+        ++nErased;
+        return pImpl->m_zUuidMap.erase(it);
+    });
+    pImpl->m_nUnloadedEntries -= nErased;
+    pImpl->m_zUnloaded.erase(pzHeader);
     pImpl->m_zHeld.erase(pzHeader);
     pImpl->m_vDeferred.erase(std::remove(pImpl->m_vDeferred.begin(), pImpl->m_vDeferred.end(), pzHeader),
                              pImpl->m_vDeferred.end());
