@@ -432,11 +432,13 @@ bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
                 if (fXY + aafGap[2][z] > zBest.Bound())
                     break;
                 const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
+                // The point's index is read only for a point that may go in.
                 for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
-                    const uint32_t i = aiIndex[k];
                     const float* af = afCoords + 3 * size_t(k);
                     const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
-                    zBest.Offer(dx * dx + dy * dy + dz * dz, g0 + i);
+                    const float d2 = dx * dx + dy * dy + dz * dz;
+                    if (d2 <= zBest.Bound())
+                        zBest.Offer(d2, g0 + aiIndex[k]);
                 }
             }
         }
@@ -540,7 +542,7 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
     // The radius search finds every point within the radius when no ball
     // spans more than the two cells per axis it looks at: so on a cube, or
     // near one. Elsewhere the searches are made one by one.
-    bool bAtOnce = nMax < KxmEpNearestSet::CAPACITY && fRadius >= 0.0f;
+    bool bAtOnce = nMax < KxmEpNearestSet::CAPACITY && fRadius >= 0.0f && fRadius <= fMaxRadius;
     float fLo = std::numeric_limits<float>::infinity(), fHi = 0.0f;
     for (int a = 0; a < 3; ++a) {
         const float f = m_afCellBox[a + 3] - m_afCellBox[a];
@@ -577,7 +579,9 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
             *pfRadius = std::sqrt(vPairs[nMin - 1].first);
             return true;
         }
-        if (bAtMax) {
+        // An infinite radius has found all there is (a limit that is not a
+        // number is never reached).
+        if (bAtMax || std::isinf(fRadius)) {
             vnResult.clear();
             return false;
         }

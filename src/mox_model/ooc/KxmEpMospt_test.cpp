@@ -337,6 +337,13 @@ TEST_F(MosptTest, NearestPointsQuietFailures)
     // A zero start radius still widens.
     EXPECT_TRUE(pz->FindNearestPoints(q, 10, 10, 0.0f, 5.0f, vn, &fRadius));
     EXPECT_EQ(10u, vn.size());
+    // A limit that is not a number is never reached: the radius widens
+    // until it holds enough points, or ends once it holds all there are.
+    const float fNan = std::nanf("");
+    EXPECT_TRUE(pz->FindNearestPoints(q, 10, 10, 0.1f, fNan, vn, &fRadius));
+    EXPECT_EQ(10u, vn.size());
+    EXPECT_FALSE(pz->FindNearestPoints(q, 11, 11, 0.1f, fNan, vn, &fRadius));
+    EXPECT_TRUE(vn.empty());
 }
 
 // The nearest points are those of the widening radius searches, listed in
