@@ -55,25 +55,35 @@ struct KxmEpNearestTwo {
     }
 };
 
-// The first n points by (squared distance, global number) among those
-// offered within fCap (squared), for n up to CAPACITY: a max-heap on that
-// order, held in place so that a query allocates nothing. Once n are in,
-// an offer beyond the n-th is left out.
+// The first nWanted points by (squared distance, global number) among
+// those offered within fCap (squared): a max-heap on that order, held in
+// place (and left unfilled until used) so that a query allocates and
+// clears nothing. Once nWanted are in, an offer beyond the last is left
+// out.
 struct KxmEpNearestSet {
     static constexpr uint32_t CAPACITY = 256;
-    typedef std::pair<float, uint64_t> Entry;
+    struct Entry {
+        float fDistance2;
+        uint64_t gPoint;
+        bool operator<(const Entry& z) const
+        {
+            return fDistance2 < z.fDistance2 || (fDistance2 == z.fDistance2 && gPoint < z.gPoint);
+        }
+    };
 
-    float fCap = std::numeric_limits<float>::infinity();
-    uint32_t nWanted = 1;
-    uint32_t nFound = 0;
+    KxmEpNearestSet(uint32_t n, float f) : fCap(f), nWanted(n < CAPACITY ? n : CAPACITY), nFound(0) {}
+
+    float fCap;
+    uint32_t nWanted;
+    uint32_t nFound;
     Entry azHeap[CAPACITY];
 
-    float Bound() const { return nFound < nWanted ? fCap : azHeap[0].first; }
+    float Bound() const { return nFound < nWanted ? fCap : azHeap[0].fDistance2; }
     void Offer(float fDistance2, uint64_t g)
     {
         if (!(fDistance2 <= Bound()))
             return;
-        const Entry z(fDistance2, g);
+        const Entry z{fDistance2, g};
         if (nFound < nWanted) {
             uint32_t j = nFound++;
             for (; j > 0 && azHeap[(j - 1) / 2] < z; j = (j - 1) / 2)

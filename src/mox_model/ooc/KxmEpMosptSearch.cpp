@@ -600,17 +600,15 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
 // a radius that holds fewer is among the nMin nearest: so the nMax + 1
 // nearest within fMaxRadius tell how many points each radius holds, and
 // whether the last one holds more than nMax. At most two searches for them
-// replace the search per radius; the radii grow as they do there, and the answer
-// is the same, listed in the same order.
+// replace the search per radius; the radii grow as they do there, and the
+// answer is the same, listed in the same order.
 bool KxmEpMospt::FindNearestPointsAtOnce(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius,
                                          float fMaxRadius, std::vector<uint32_t>& vnResult, float* pfRadius)
 {
     // The first radius alone settles most queries (the caller guesses it
     // from the density), and a search bounded by it looks at few cells;
     // only when it holds too few points is the rest searched.
-    KxmEpNearestSet zBest;
-    zBest.nWanted = nMax + 1;
-    zBest.fCap = fRadius * fRadius;
+    KxmEpNearestSet zBest(nMax + 1, fRadius * fRadius);
     if (!OfferNearest(afPoint, 0, zBest))
         return MogEpFail();
     if (zBest.nFound < nMin && fRadius < fMaxRadius) {
@@ -626,19 +624,19 @@ bool KxmEpMospt::FindNearestPointsAtOnce(const float* afPoint, uint32_t nMin, ui
     for (;;) {
         const float fR2 = fRadius * fRadius;
         uint32_t k = 0;
-        while (k < nFound && az[k].first <= fR2)
+        while (k < nFound && az[k].fDistance2 <= fR2)
             ++k;
         if (k > nMax) {
             vnResult.resize(nMin);
             for (uint32_t j = 0; j < nMin; ++j)
-                vnResult[j] = static_cast<uint32_t>(az[j].second);
-            *pfRadius = std::sqrt(az[nMin - 1].first);
+                vnResult[j] = static_cast<uint32_t>(az[j].gPoint);
+            *pfRadius = std::sqrt(az[nMin - 1].fDistance2);
             return true;
         }
         if (k >= nMin) {
             vnResult.resize(k);
             for (uint32_t j = 0; j < k; ++j)
-                vnResult[j] = static_cast<uint32_t>(az[j].second);
+                vnResult[j] = static_cast<uint32_t>(az[j].gPoint);
             if (!SortInGridOrder(vnResult.data(), k)) {
                 vnResult.clear();
                 return MogEpFail();

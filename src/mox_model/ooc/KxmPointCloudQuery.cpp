@@ -294,14 +294,12 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
     const float rho = MogCloudQueryEntry(this).fDensity;
     float e = rho >= 1e-6f ? b / rho : 0.01f;
     if (nMax < KxmEpNearestSet::CAPACITY) {
-        // As the radius searches below answer, from the nMax + 1 nearest:
-        // a radius holding fewer than nCount points holds only points among
-        // them (see KxmEpMospt::FindNearestPointsAtOnce).
-        // A search bounded by the first radius settles most queries; the
+        // As the radius searches below answer, worked out from the nMax + 1
+        // nearest: a radius holding fewer than nCount points holds only
+        // points among them (see KxmEpMospt::FindNearestPointsAtOnce). A
+        // search bounded by the first radius settles most queries; the
         // unbounded one follows when that radius holds too few points.
-        KxmEpNearestSet zBest;
-        zBest.nWanted = nMax + 1;
-        zBest.fCap = e * e;
+        KxmEpNearestSet zBest(nMax + 1, e * e);
         bool bOk = OfferNearestSetInTree(afPoint, zBest);
         if (bOk && zBest.nFound < nCount) {
             zBest.nFound = 0;
@@ -314,15 +312,15 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
             for (int nTry = 0; nTry < 100001; ++nTry) {
                 const float fR2 = e * e;
                 uint32_t n = 0;
-                while (n < zBest.nFound && az[n].first <= fR2)
+                while (n < zBest.nFound && az[n].fDistance2 <= fR2)
                     ++n;
                 if (n >= nCount) {
                     const uint32_t nKeep = n > nMax ? nCount : n;
                     vnResult.resize(nKeep);
                     for (uint32_t k = 0; k < nKeep; ++k)
-                        vnResult[k] = az[k].second;
+                        vnResult[k] = az[k].gPoint;
                     if (n > nMax)
-                        e = std::sqrt(az[nCount - 1].first);
+                        e = std::sqrt(az[nCount - 1].fDistance2);
                     else if (!SortInSearchOrder(vnResult.data(), nKeep)) {
                         vnResult.clear();
                         return MogEpFail();
