@@ -587,7 +587,11 @@ bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
     };
     // Depth first, the nearer children first; a node beyond the bound when
     // it comes up is passed over. The stack lives here while it fits.
-    typedef std::pair<float, Box> Entry;
+    // A plain record: the stack is not cleared before use.
+    struct Entry {
+        float fGap;
+        Box zBox;
+    };
     Entry azStack[256];
     std::vector<Entry> vMore;
     size_t nStack = 0;
@@ -611,8 +615,8 @@ bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
         if (nSteps > 8 * m_vpzNodes.size() + 8)
             return MogEpFail();
         const Entry zTop = Pop();
-        const float fGap = zTop.first;
-        const Box& z = zTop.second;
+        const float fGap = zTop.fGap;
+        const Box& z = zTop.zBox;
         if (fGap > zBest.Bound())
             continue;
         if (z.iNode < 0 || static_cast<size_t>(z.iNode) >= m_vpzNodes.size() || m_vpzNodes[static_cast<size_t>(z.iNode)] == nullptr)
@@ -654,12 +658,12 @@ bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
             if (!(afGap[k] <= fBound))
                 continue;
             Entry zChild;
-            zChild.first = afGap[k];
-            zChild.second.iNode = iFirst + k;
+            zChild.fGap = afGap[k];
+            zChild.zBox.iNode = iFirst + k;
             for (int a = 0; a < 3; ++a) {
                 const bool bUpper = (k >> (2 - a)) & 1;
-                zChild.second.afLo[a] = bUpper ? c[a] : z.afLo[a];
-                zChild.second.afHi[a] = bUpper ? z.afHi[a] : c[a];
+                zChild.zBox.afLo[a] = bUpper ? c[a] : z.afLo[a];
+                zChild.zBox.afHi[a] = bUpper ? z.afHi[a] : c[a];
             }
             Push(zChild);
         }
