@@ -55,6 +55,81 @@ struct KxmEpNearestTwo {
     }
 };
 
+// The first nWanted points by (squared distance, global number) among
+// those offered within fCap (squared): a max-heap on that order, held in
+// place (and left unfilled until used) so that a query allocates and
+// clears nothing. Once nWanted are in, an offer beyond the last is left
+// out.
+struct KxmEpNearestSet {
+    static constexpr uint32_t CAPACITY = 256;
+    struct Entry {
+        float fDistance2;
+        uint64_t gPoint;
+        bool operator<(const Entry& z) const
+        {
+            return fDistance2 < z.fDistance2 || (fDistance2 == z.fDistance2 && gPoint < z.gPoint);
+        }
+    };
+
+    KxmEpNearestSet(uint32_t n, float f) : fCap(f), nWanted(n < CAPACITY ? n : CAPACITY), nFound(0) {}
+
+    float fCap;
+    uint32_t nWanted;
+    uint32_t nFound;
+    Entry azHeap[CAPACITY];
+
+    float Bound() const { return nFound < nWanted ? fCap : azHeap[0].fDistance2; }
+    void Offer(float fDistance2, uint64_t g)
+    {
+        if (!(fDistance2 <= Bound()))
+            return;
+        const Entry z{fDistance2, g};
+        if (nFound < nWanted) {
+            uint32_t j = nFound++;
+            for (; j > 0 && azHeap[(j - 1) / 2] < z; j = (j - 1) / 2)
+                azHeap[j] = azHeap[(j - 1) / 2];
+            azHeap[j] = z;
+            return;
+        }
+        if (!(z < azHeap[0]))
+            return;
+        uint32_t j = 0;
+        for (;;) {
+            uint32_t c = 2 * j + 1;
+            if (c >= nFound)
+                break;
+            if (c + 1 < nFound && azHeap[c] < azHeap[c + 1])
+                ++c;
+            if (!(z < azHeap[c]))
+                break;
+            azHeap[j] = azHeap[c];
+            j = c;
+        }
+        azHeap[j] = z;
+    }
+    // The entries in ascending order; the heap is gone.
+    void Sort()
+    {
+        for (uint32_t n = nFound; n > 1; --n) {
+            const Entry z = azHeap[n - 1];
+            azHeap[n - 1] = azHeap[0];
+            uint32_t j = 0;
+            for (;;) {
+                uint32_t c = 2 * j + 1;
+                if (c >= n - 1)
+                    break;
+                if (c + 1 < n - 1 && azHeap[c] < azHeap[c + 1])
+                    ++c;
+                if (!(z < azHeap[c]))
+                    break;
+                azHeap[j] = azHeap[c];
+                j = c;
+            }
+            azHeap[j] = z;
+        }
+    }
+};
+
 class KxmEpMospt {
 public:
     // A pending buffer above this many points reports itself full.
@@ -152,6 +227,10 @@ public:
     // may change its answer for afPoint: cells nearest first, up to those
     // beyond the bound.
     bool OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest);
+    // The same for the first zBest.nWanted points.
+    bool OfferNearestSet(const float* afPoint, uint64_t g0, KxmEpNearestSet& zBest);
+    // Puts points of the set in the order FindInRadius lists them.
+    bool SortInGridOrder(uint32_t* aiPoint, size_t nCount);
     bool IsCoarseGrid() const { return m_bCoarseGrid; }
 
     friend KxmArchive& operator<<(KxmArchive& ar, KxmEpMospt& zSet);
@@ -167,6 +246,12 @@ private:
     template <class F>
     bool ScanRadiusCells(const float* afPoint, const RadiusCells& zCells, F&& fnPoint);
     uint32_t CellCode(const float* afPoint, uint32_t nPlanes) const;
+    template <class T>
+    bool OfferNearest(const float* afPoint, uint64_t g0, T& zBest);
+    // FindNearestPoints as the widening radius searches answer it, worked
+    // out from one search of the nearest points.
+    bool FindNearestPointsAtOnce(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius, float fMaxRadius,
+                                 std::vector<uint32_t>& vnResult, float* pfRadius);
 
     float m_afCellBox[6];
     float m_afDataCube[6];

@@ -313,6 +313,14 @@ bool KxmEpMosptNode::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNea
 {
     KXM_FORWARD(OfferNearestTwo(afPoint, g0, zBest), false)
 }
+bool KxmEpMosptNode::OfferNearestSet(const float* afPoint, uint64_t g0, KxmEpNearestSet& zBest)
+{
+    KXM_FORWARD(OfferNearestSet(afPoint, g0, zBest), false)
+}
+bool KxmEpMosptNode::SortInGridOrder(uint32_t* aiPoint, size_t nCount)
+{
+    KXM_FORWARD(SortInGridOrder(aiPoint, nCount), false)
+}
 bool KxmEpMosptNode::MarkPointRemoved(uint32_t iPoint) { KXM_FORWARD(MarkPointRemoved(iPoint), false) }
 float* KxmEpMosptNode::GetCoordinates() { KXM_FORWARD(GetCoordinates(), nullptr) }
 float* KxmEpMosptNode::GetNormals() { KXM_FORWARD(GetNormals(), nullptr) }

@@ -12,6 +12,7 @@
 #include "mox_model/ooc/KxmEpMosptNodeExPointData.h"
 #include "mox_model/ooc/KxmEpMosptPointVisitor.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 #include <vector>
@@ -20,6 +21,7 @@ namespace mox {
 
 class KxmArchive;
 class KxmEpMospt;
+struct KxmEpNearestSet;
 struct KxmEpNearestTwo;
 struct KxmEpPointAttributeSet;
 
@@ -82,6 +84,8 @@ public:
     bool NearestTwoInRadius(const float* afPoint, float fRadius, float fBound2, uint32_t* pnFound, float* afDistance2,
                             uint32_t* aiPoint);
     bool OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest);
+    bool OfferNearestSet(const float* afPoint, uint64_t g0, KxmEpNearestSet& zBest);
+    bool SortInGridOrder(uint32_t* aiPoint, size_t nCount);
     bool MarkPointRemoved(uint32_t iPoint);
     float* GetCoordinates();
     float* GetNormals();

@@ -350,6 +350,17 @@ bool KxmEpMospt::NearestTwoInRadius(const float* afPoint, float fRadius, float f
 // distance to the cells' box passes the bound.
 bool KxmEpMospt::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest)
 {
+    return OfferNearest(afPoint, g0, zBest);
+}
+
+bool KxmEpMospt::OfferNearestSet(const float* afPoint, uint64_t g0, KxmEpNearestSet& zBest)
+{
+    return OfferNearest(afPoint, g0, zBest);
+}
+
+template <class T>
+bool KxmEpMospt::OfferNearest(const float* afPoint, uint64_t g0, T& zBest)
+{
     if (afPoint == nullptr)
         return MogEpFail();
     if (GetPointCount() == 0)
@@ -421,11 +432,13 @@ bool KxmEpMospt::OfferNearestTwo(const float* afPoint, uint64_t g0, KxmEpNearest
                 if (fXY + aafGap[2][z] > zBest.Bound())
                     break;
                 const uint32_t nCode = 4 * Spread(aaiCell[0][x]) + 2 * Spread(aaiCell[1][y]) + Spread(aaiCell[2][z]);
+                // The point's index is read only for a point that may go in.
                 for (uint32_t k = nCode == 0 ? 0 : vnEnds[nCode - 1]; k < vnEnds[nCode]; ++k) {
-                    const uint32_t i = aiIndex[k];
                     const float* af = afCoords + 3 * size_t(k);
                     const float dx = af[0] - afPoint[0], dy = af[1] - afPoint[1], dz = af[2] - afPoint[2];
-                    zBest.Offer(dx * dx + dy * dy + dz * dz, g0 + i);
+                    const float d2 = dx * dx + dy * dy + dz * dz;
+                    if (d2 <= zBest.Bound())
+                        zBest.Offer(d2, g0 + aiIndex[k]);
                 }
             }
         }
@@ -479,6 +492,40 @@ bool KxmEpMospt::FindNearestPoint(const float* afPoint, float fRadius, float fMa
     }
 }
 
+// The grid lists the cells of a radius search in (x, y, z) order and a
+// cell's points by index.
+bool KxmEpMospt::SortInGridOrder(uint32_t* aiPoint, size_t nCount)
+{
+    if (aiPoint == nullptr && nCount > 0)
+        return MogEpFail();
+    if (nCount < 2)
+        return true;
+    if (!PrepareRadiusSearch() || !m_zPoints.Activate() || !m_zSearch.Activate())
+        return MogEpFail();
+    const uint32_t nDiv = m_bCoarseGrid ? 4 : 8;
+    const uint32_t nPlanes = nDiv - 1;
+    const std::vector<float>& vfCoords = m_zPoints.m_vfCoords;
+    if (m_zSearch.m_vfPlanes.size() < 3 * size_t(nPlanes))
+        return MogEpFail();
+    std::vector<uint64_t> vnKey(nCount);
+    for (size_t j = 0; j < nCount; ++j) {
+        const size_t i = aiPoint[j];
+        if (3 * i + 2 >= vfCoords.size())
+            return MogEpFail();
+        uint32_t nCell = 0;
+        for (uint32_t a = 0; a < 3; ++a) {
+            const float* afPlanes = m_zSearch.m_vfPlanes.data() + a * nPlanes;
+            const float f = vfCoords[3 * i + a];
+            nCell = nCell * nDiv + static_cast<uint32_t>(std::lower_bound(afPlanes, afPlanes + nPlanes, f) - afPlanes);
+        }
+        vnKey[j] = (uint64_t(nCell) << 32) | aiPoint[j];
+    }
+    std::sort(vnKey.begin(), vnKey.end());
+    for (size_t j = 0; j < nCount; ++j)
+        aiPoint[j] = static_cast<uint32_t>(vnKey[j]);
+    return true;
+}
+
 bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius,
                                    float fMaxRadius, std::vector<uint32_t>& vnResult, float* pfRadius)
 {
@@ -492,6 +539,19 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
         return true;
     if (GetPointCount() == 0)
         return false;
+    // The radius search finds every point within the radius when no ball
+    // spans more than the two cells per axis it looks at: so on a cube, or
+    // near one. Elsewhere the searches are made one by one.
+    bool bAtOnce = nMax < KxmEpNearestSet::CAPACITY && fRadius >= 0.0f && fRadius <= fMaxRadius;
+    float fLo = std::numeric_limits<float>::infinity(), fHi = 0.0f;
+    for (int a = 0; a < 3; ++a) {
+        const float f = m_afCellBox[a + 3] - m_afCellBox[a];
+        bAtOnce = bAtOnce && std::isfinite(f) && f > 0.0f && std::isfinite(afPoint[a]);
+        fLo = std::min(fLo, f);
+        fHi = std::max(fHi, f);
+    }
+    if (bAtOnce && fHi <= 1.004f * fLo)
+        return FindNearestPointsAtOnce(afPoint, nMin, nMax, fRadius, fMaxRadius, vnResult, pfRadius);
     bool bAtMax = fRadius >= fMaxRadius;
     for (;;) {
         if (!FindInRadius(afPoint, fRadius, vnResult))
@@ -519,12 +579,74 @@ bool KxmEpMospt::FindNearestPoints(const float* afPoint, uint32_t nMin, uint32_t
             *pfRadius = std::sqrt(vPairs[nMin - 1].first);
             return true;
         }
-        if (bAtMax) {
+        // An infinite radius has found all there is (a limit that is not a
+        // number is never reached).
+        if (bAtMax || std::isinf(fRadius)) {
             vnResult.clear();
             return false;
         }
         fRadius = 3 * k < nMin ? fRadius * 2 : fRadius * 1.5f;
         // A zero start radius would never widen.
+        if (fRadius <= 0.0f)
+            fRadius = fMaxRadius;
+        if (fRadius >= fMaxRadius) {
+            fRadius = fMaxRadius;
+            bAtMax = true;
+        }
+    }
+}
+
+// The radii tried grow until one holds nMin points, and every point within
+// a radius that holds fewer is among the nMin nearest: so the nMax + 1
+// nearest within fMaxRadius tell how many points each radius holds, and
+// whether the last one holds more than nMax. At most two searches for them
+// replace the search per radius; the radii grow as they do there, and the
+// answer is the same, listed in the same order.
+bool KxmEpMospt::FindNearestPointsAtOnce(const float* afPoint, uint32_t nMin, uint32_t nMax, float fRadius,
+                                         float fMaxRadius, std::vector<uint32_t>& vnResult, float* pfRadius)
+{
+    // The first radius alone settles most queries (the caller guesses it
+    // from the density), and a search bounded by it looks at few cells;
+    // only when it holds too few points is the rest searched.
+    KxmEpNearestSet zBest(nMax + 1, fRadius * fRadius);
+    if (!OfferNearest(afPoint, 0, zBest))
+        return MogEpFail();
+    if (zBest.nFound < nMin && fRadius < fMaxRadius) {
+        zBest.nFound = 0;
+        zBest.fCap = fMaxRadius * fMaxRadius;
+        if (!OfferNearest(afPoint, 0, zBest))
+            return MogEpFail();
+    }
+    zBest.Sort();
+    const KxmEpNearestSet::Entry* az = zBest.azHeap;
+    const uint32_t nFound = zBest.nFound;
+    bool bAtMax = fRadius >= fMaxRadius;
+    for (;;) {
+        const float fR2 = fRadius * fRadius;
+        uint32_t k = 0;
+        while (k < nFound && az[k].fDistance2 <= fR2)
+            ++k;
+        if (k > nMax) {
+            vnResult.resize(nMin);
+            for (uint32_t j = 0; j < nMin; ++j)
+                vnResult[j] = static_cast<uint32_t>(az[j].gPoint);
+            *pfRadius = std::sqrt(az[nMin - 1].fDistance2);
+            return true;
+        }
+        if (k >= nMin) {
+            vnResult.resize(k);
+            for (uint32_t j = 0; j < k; ++j)
+                vnResult[j] = static_cast<uint32_t>(az[j].gPoint);
+            if (!SortInGridOrder(vnResult.data(), k)) {
+                vnResult.clear();
+                return MogEpFail();
+            }
+            *pfRadius = fRadius;
+            return true;
+        }
+        if (bAtMax)
+            return false;
+        fRadius = 3 * uint64_t(k) < nMin ? fRadius * 2 : fRadius * 1.5f;
         if (fRadius <= 0.0f)
             fRadius = fMaxRadius;
         if (fRadius >= fMaxRadius) {

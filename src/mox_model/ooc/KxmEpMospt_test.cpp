@@ -337,6 +337,80 @@ TEST_F(MosptTest, NearestPointsQuietFailures)
     // A zero start radius still widens.
     EXPECT_TRUE(pz->FindNearestPoints(q, 10, 10, 0.0f, 5.0f, vn, &fRadius));
     EXPECT_EQ(10u, vn.size());
+    // A limit that is not a number is never reached: the radius widens
+    // until it holds enough points, or ends once it holds all there are.
+    const float fNan = std::nanf("");
+    EXPECT_TRUE(pz->FindNearestPoints(q, 10, 10, 0.1f, fNan, vn, &fRadius));
+    EXPECT_EQ(10u, vn.size());
+    EXPECT_FALSE(pz->FindNearestPoints(q, 11, 11, 0.1f, fNan, vn, &fRadius));
+    EXPECT_TRUE(vn.empty());
+}
+
+// The nearest points are those of the widening radius searches, listed in
+// the same order with the same radius, or the same quiet failure: sets on
+// the fine and the coarse grid, with copies of points (ties broken by
+// index), one on a long box, queries inside and outside; radii from zero,
+// from far too small, from far too large, with a limit that runs out and
+// one that does not bind; ranges from one point to more than the set has.
+TEST_F(MosptTest, NearestPointsAreThoseOfTheWideningRadiusSearches)
+{
+    std::vector<float> vfTwins = QrvRandomPoints(2500, 41);
+    vfTwins.insert(vfTwins.end(), vfTwins.begin(), vfTwins.begin() + 3 * 800);
+    std::vector<float> vfLattice;
+    for (int i = 0; i < 10; ++i)
+        for (int j = 0; j < 10; ++j)
+            for (int k = 0; k < 10; ++k)
+                vfLattice.insert(vfLattice.end(), {0.05f + 0.1f * i, 0.05f + 0.1f * j, 0.05f + 0.1f * k});
+    const float LONG_BOX[6] = {0, 0, 0, 4, 1, 1};
+    const struct {
+        const char* acName;
+        std::vector<float> vfPoints;
+        const float* afBox;
+    } aSet[] = {
+        {"fine grid", QrvRandomPoints(4000, 42), UNIT_BOX},
+        {"coarse grid", QrvRandomPoints(600, 43), UNIT_BOX},
+        {"copies of points", vfTwins, UNIT_BOX},
+        {"lattice", vfLattice, UNIT_BOX},
+        {"long box", QrvRandomPoints(3000, 44), LONG_BOX},
+    };
+    const struct {
+        uint32_t nMin, nMax;
+        float fRadius, fMaxRadius;
+    } aQuery[] = {
+        {1, 1, 0.0f, 0.5f},     {5, 5, 0.3f, 1.0f},     {10, 10, 0.001f, 0.2f}, {10, 10, 0.01f, 0.03f},
+        {8, 16, 0.001f, 1.0f},  {3, 200, 0.05f, 2.0f},  {40, 40, 0.0f, 0.1f},   {100, 100, 0.02f, 10.0f},
+        {255, 255, 0.1f, 0.2f}, {300, 300, 0.1f, 0.2f}, {5, 5, 0.1f, 0.1f},     {6000, 6000, 0.5f, 3.0f},
+    };
+    for (const auto& c : aSet) {
+        SCOPED_TRACE(c.acName);
+        std::unique_ptr<KxmEpMospt> pz(new KxmEpMospt(false, false, c.afBox, 0));
+        for (size_t i = 0; i + 2 < c.vfPoints.size(); i += 3) {
+            const uint64_t n = i / 3;
+            float af[3] = {c.vfPoints[i] * (c.afBox[3] - c.afBox[0]), c.vfPoints[i + 1], c.vfPoints[i + 2]};
+            ASSERT_TRUE(pz->AddPoint(af, nullptr, nullptr, nullptr, &n, nullptr));
+        }
+        ASSERT_TRUE(pz->Rebuild());
+        const std::vector<float> vfQ = QrvRandomPoints(60, 45, -0.3f, 1.3f);
+        for (size_t q = 0; q < 60; ++q) {
+            float afQ[3];
+            std::copy_n(&vfQ[3 * q], 3, afQ);
+            // Some queries on points, with their copies at distance 0.
+            if (q % 5 == 0)
+                std::copy_n(pz->GetCoordinates() + 3 * (q % pz->GetPointCount()), 3, afQ);
+            for (const auto& z : aQuery) {
+                std::vector<uint32_t> vn, vnWidening;
+                float fRadius = -1.0f, fWidening = -1.0f;
+                const int nHooks = QrvHookCalls();
+                const bool bOk = pz->FindNearestPoints(afQ, z.nMin, z.nMax, z.fRadius, z.fMaxRadius, vn, &fRadius);
+                EXPECT_EQ(nHooks, QrvHookCalls());
+                const bool bWidening =
+                    QrvWideningNearest(*pz, afQ, z.nMin, z.nMax, z.fRadius, z.fMaxRadius, vnWidening, &fWidening);
+                ASSERT_EQ(bWidening, bOk) << q << " " << z.nMin << " " << z.nMax;
+                ASSERT_EQ(vnWidening, vn) << q << " " << z.nMin << " " << z.nMax;
+                ASSERT_EQ(fWidening, fRadius) << q << " " << z.nMin << " " << z.nMax;
+            }
+        }
+    }
 }
 
 // --- archive -----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <random>
@@ -53,6 +54,58 @@ inline std::vector<float> QrvBruteNearest(const float* afCoords, size_t n, const
     std::partial_sort(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(std::min(k, n)), v.end());
     v.resize(std::min(k, n));
     return v;
+}
+
+// A leaf's nearest points as its contract states them, for a set or a
+// node: radius searches from fRadius, doubled while they hold less than a
+// third of nMin, else widened by half, up to fMaxRadius; a radius holding
+// nMin to nMax points gives them in search order, one holding more gives
+// the nMin first by (squared distance, index) and the distance of the last.
+template <class T>
+bool QrvWideningNearest(T& z, const float* q, uint32_t nMin, uint32_t nMax, float fRadius, float fMaxRadius,
+                        std::vector<uint32_t>& vn, float* pfRadius)
+{
+    vn.clear();
+    *pfRadius = 0.0f;
+    if (fRadius > fMaxRadius)
+        return false;
+    if (nMin == 0)
+        return true;
+    if (z.GetPointCount() == 0)
+        return false;
+    bool bAtMax = fRadius >= fMaxRadius;
+    for (;;) {
+        if (!z.FindInRadius(q, fRadius, vn))
+            return false;
+        const size_t k = vn.size();
+        if (k >= nMin && k <= nMax) {
+            *pfRadius = fRadius;
+            return true;
+        }
+        if (k > nMax) {
+            const float* af = z.GetCoordinates();
+            std::vector<std::pair<float, uint32_t>> v;
+            for (uint32_t i : vn)
+                v.emplace_back(QrvDist2(af + 3 * size_t(i), q), i);
+            std::sort(v.begin(), v.end());
+            vn.resize(nMin);
+            for (uint32_t j = 0; j < nMin; ++j)
+                vn[j] = v[j].second;
+            *pfRadius = std::sqrt(v[nMin - 1].first);
+            return true;
+        }
+        if (bAtMax) {
+            vn.clear();
+            return false;
+        }
+        fRadius = 3 * k < nMin ? fRadius * 2 : fRadius * 1.5f;
+        if (fRadius <= 0.0f)
+            fRadius = fMaxRadius;
+        if (fRadius >= fMaxRadius) {
+            fRadius = fMaxRadius;
+            bAtMax = true;
+        }
+    }
 }
 
 // A reader over arrays in memory, delivering at most nBatch per call.

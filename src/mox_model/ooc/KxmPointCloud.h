@@ -23,6 +23,7 @@ namespace mox {
 
 class KxmArchive;
 class KxmEpMosptNode;
+struct KxmEpNearestSet;
 struct KxmEpNearestTwo;
 class KxmEpOutOfCoreManagerKeyOwner;
 class KxmEpPointReader;
@@ -201,6 +202,13 @@ private:
     // Offers every point of the tree that may change zBest's answer for
     // afPoint.
     bool OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest);
+    bool OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest);
+    template <class T>
+    bool OfferNearestInTree(const float* afPoint, T& zBest);
+    // Puts global point numbers in the order a radius search over the tree
+    // lists them: leaf by leaf as CollectLeavesInRadius visits the leaves,
+    // each leaf's in its grid order.
+    bool SortInSearchOrder(uint64_t* agPoint, size_t nCount);
     KxmEpMosptNode* CursorNode(KxmEpPointCursor& zCursor) const;
     bool FindLeafByDescent(const float* afPoint, KxmEpPointCursor* pzLeaf);
     // The leaf set and local index of a merged point.

@@ -31,6 +31,16 @@ float Dist2(const float* a, const float* b)
     return dx * dx + dy * dy + dz * dz;
 }
 
+bool OfferTo(KxmEpMosptNode& z, const float* afPoint, uint64_t g0, KxmEpNearestTwo& zBest)
+{
+    return z.OfferNearestTwo(afPoint, g0, zBest);
+}
+
+bool OfferTo(KxmEpMosptNode& z, const float* afPoint, uint64_t g0, KxmEpNearestSet& zBest)
+{
+    return z.OfferNearestSet(afPoint, g0, zBest);
+}
+
 int Octant(const float* afC, const float* afP)
 {
     return (afP[0] > afC[0] ? 4 : 0) + (afP[1] > afC[1] ? 2 : 0) + (afP[2] > afC[2] ? 1 : 0);
@@ -267,7 +277,8 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
         if (pz == nullptr)
             return MogEpFail();
         const float rho = MogCloudQueryEntry(this).fDensity;
-        std::vector<uint32_t> vnLocal;
+        // Kept from query to query, so that a query allocates nothing.
+        thread_local std::vector<uint32_t> vnLocal;
         float t = 0.0f;
         if (pz->FindNearestPoints(afPoint, nCount, nMax, rho >= 1e-6f ? b / rho : d / 10, d, vnLocal, &t)) {
             uint64_t g0 = 0;
@@ -282,6 +293,49 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
     }
     const float rho = MogCloudQueryEntry(this).fDensity;
     float e = rho >= 1e-6f ? b / rho : 0.01f;
+    if (nMax < KxmEpNearestSet::CAPACITY) {
+        // As the radius searches below answer, worked out from the nMax + 1
+        // nearest: a radius holding fewer than nCount points holds only
+        // points among them (see KxmEpMospt::FindNearestPointsAtOnce). A
+        // search bounded by the first radius settles most queries; the
+        // unbounded one follows when that radius holds too few points.
+        KxmEpNearestSet zBest(nMax + 1, e * e);
+        bool bOk = OfferNearestSetInTree(afPoint, zBest);
+        if (bOk && zBest.nFound < nCount) {
+            zBest.nFound = 0;
+            zBest.fCap = std::numeric_limits<float>::infinity();
+            bOk = OfferNearestSetInTree(afPoint, zBest);
+        }
+        if (bOk) {
+            zBest.Sort();
+            const KxmEpNearestSet::Entry* az = zBest.azHeap;
+            for (int nTry = 0; nTry < 100001; ++nTry) {
+                const float fR2 = e * e;
+                uint32_t n = 0;
+                while (n < zBest.nFound && az[n].fDistance2 <= fR2)
+                    ++n;
+                if (n >= nCount) {
+                    const uint32_t nKeep = n > nMax ? nCount : n;
+                    vnResult.resize(nKeep);
+                    for (uint32_t k = 0; k < nKeep; ++k)
+                        vnResult[k] = az[k].gPoint;
+                    if (n > nMax)
+                        e = std::sqrt(az[nCount - 1].fDistance2);
+                    else if (!SortInSearchOrder(vnResult.data(), nKeep)) {
+                        vnResult.clear();
+                        return MogEpFail();
+                    }
+                    UpdateDensity(vnResult.size(), e + 1e-6f);
+                    return true;
+                }
+                e *= 30 * n < nCount ? 6.0f : (3 * n < nCount ? 2.0f : 1.5f);
+                if (e <= 0.0f)
+                    e = 0.01f;
+            }
+            return MogEpFail();
+        }
+        vnResult.clear();
+    }
     for (int nTry = 0; nTry < 100001; ++nTry) {
         if (!FindPointsInRadius(afPoint, e, vnResult, true))
             break;
@@ -311,6 +365,71 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
             e = 0.01f;
     }
     return MogEpFail();
+}
+
+// CollectLeavesInRadius pops the children it pushed in octant order, so it
+// visits the leaves depth first, higher octants first, whatever it leaves
+// out: a leaf's place follows from its octants on the way down.
+bool KxmPointCloud::SortInSearchOrder(uint64_t* agPoint, size_t nCount)
+{
+    if (agPoint == nullptr && nCount > 0)
+        return MogEpFail();
+    if (nCount < 2)
+        return true;
+    std::vector<std::pair<int32_t, uint32_t>> vHit(nCount);
+    for (size_t j = 0; j < nCount; ++j) {
+        KxmEpPointCursor z;
+        if (!FindLeafOfPoint(agPoint[j], &z, &vHit[j].second))
+            return MogEpFail();
+        vHit[j].first = z.iNode;
+    }
+    std::sort(vHit.begin(), vHit.end());
+    struct Group {
+        std::vector<uint8_t> vnPath;
+        size_t nStart, nEnd;
+    };
+    std::vector<Group> vGroup;
+    for (size_t j = 0; j < nCount;) {
+        size_t e = j;
+        while (e < nCount && vHit[e].first == vHit[j].first)
+            ++e;
+        Group z{{}, j, e};
+        for (int32_t i = vHit[j].first; i > 0;) {
+            if (z.vnPath.size() > m_vpzNodes.size() || static_cast<size_t>(i) >= m_vpzNodes.size() ||
+                m_vpzNodes[static_cast<size_t>(i)] == nullptr)
+                return MogEpFail();
+            const int32_t iParent = m_vpzNodes[static_cast<size_t>(i)]->GetParentIndex();
+            if (iParent < 0 || static_cast<size_t>(iParent) >= m_vpzNodes.size() ||
+                m_vpzNodes[static_cast<size_t>(iParent)] == nullptr)
+                return MogEpFail();
+            const int32_t k = i - m_vpzNodes[static_cast<size_t>(iParent)]->GetFirstChildIndex();
+            if (k < 0 || k > 7)
+                return MogEpFail();
+            z.vnPath.push_back(static_cast<uint8_t>(7 - k));
+            i = iParent;
+        }
+        std::reverse(z.vnPath.begin(), z.vnPath.end());
+        std::vector<uint32_t> vnLocal;
+        for (size_t h = j; h < e; ++h)
+            vnLocal.push_back(vHit[h].second);
+        KxmEpMosptNode* pz = m_vpzNodes[static_cast<size_t>(vHit[j].first)];
+        if (!pz->IsLeaf() || !pz->SortInGridOrder(vnLocal.data(), vnLocal.size()))
+            return MogEpFail();
+        for (size_t h = j; h < e; ++h)
+            vHit[h].second = vnLocal[h - j];
+        vGroup.push_back(std::move(z));
+        j = e;
+    }
+    std::sort(vGroup.begin(), vGroup.end(), [](const Group& a, const Group& b) { return a.vnPath < b.vnPath; });
+    size_t n = 0;
+    for (const Group& z : vGroup) {
+        uint64_t g0 = 0;
+        if (!GetGlobalIndex(KxmEpPointCursor{this, vHit[z.nStart].first, nullptr}, 0, &g0))
+            return MogEpFail();
+        for (size_t h = z.nStart; h < z.nEnd; ++h)
+            agPoint[n++] = g0 + vHit[h].second;
+    }
+    return true;
 }
 
 // FindNearestPoints for one point, with the same radii, the same answer
@@ -402,6 +521,17 @@ bool KxmPointCloud::FindNearestPoint(const float* afPoint, std::vector<uint64_t>
 // a point's. An irregular cloud bounds its leaves by their spheres.
 bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo& zBest)
 {
+    return OfferNearestInTree(afPoint, zBest);
+}
+
+bool KxmPointCloud::OfferNearestSetInTree(const float* afPoint, KxmEpNearestSet& zBest)
+{
+    return OfferNearestInTree(afPoint, zBest);
+}
+
+template <class T>
+bool KxmPointCloud::OfferNearestInTree(const float* afPoint, T& zBest)
+{
     if (m_vpzNodes.empty())
         return MogEpFail();
     const float fInf = std::numeric_limits<float>::infinity();
@@ -422,7 +552,7 @@ bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo&
         uint64_t g0 = 0;
         if (pz->GetPointCount() == 0)
             return true;
-        return GetGlobalIndex(KxmEpPointCursor{this, iNode, pz}, 0, &g0) && pz->OfferNearestTwo(afPoint, g0, zBest);
+        return GetGlobalIndex(KxmEpPointCursor{this, iNode, pz}, 0, &g0) && OfferTo(*pz, afPoint, g0, zBest);
     };
     if (m_bIrregular) {
         std::vector<std::pair<double, int32_t>> vLeaf;
@@ -457,7 +587,11 @@ bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo&
     };
     // Depth first, the nearer children first; a node beyond the bound when
     // it comes up is passed over. The stack lives here while it fits.
-    typedef std::pair<float, Box> Entry;
+    // A plain record: the stack is not cleared before use.
+    struct Entry {
+        float fGap;
+        Box zBox;
+    };
     Entry azStack[256];
     std::vector<Entry> vMore;
     size_t nStack = 0;
@@ -481,8 +615,8 @@ bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo&
         if (nSteps > 8 * m_vpzNodes.size() + 8)
             return MogEpFail();
         const Entry zTop = Pop();
-        const float fGap = zTop.first;
-        const Box& z = zTop.second;
+        const float fGap = zTop.fGap;
+        const Box& z = zTop.zBox;
         if (fGap > zBest.Bound())
             continue;
         if (z.iNode < 0 || static_cast<size_t>(z.iNode) >= m_vpzNodes.size() || m_vpzNodes[static_cast<size_t>(z.iNode)] == nullptr)
@@ -524,12 +658,12 @@ bool KxmPointCloud::OfferNearestTwoInTree(const float* afPoint, KxmEpNearestTwo&
             if (!(afGap[k] <= fBound))
                 continue;
             Entry zChild;
-            zChild.first = afGap[k];
-            zChild.second.iNode = iFirst + k;
+            zChild.fGap = afGap[k];
+            zChild.zBox.iNode = iFirst + k;
             for (int a = 0; a < 3; ++a) {
                 const bool bUpper = (k >> (2 - a)) & 1;
-                zChild.second.afLo[a] = bUpper ? c[a] : z.afLo[a];
-                zChild.second.afHi[a] = bUpper ? z.afHi[a] : c[a];
+                zChild.zBox.afLo[a] = bUpper ? c[a] : z.afLo[a];
+                zChild.zBox.afHi[a] = bUpper ? z.afHi[a] : c[a];
             }
             Push(zChild);
         }

@@ -189,17 +189,18 @@ TEST_F(PointCloudQueryTest, NearestSearchesAgreeWithBruteForceAndTheirEdgeCases)
     EXPECT_TRUE(pz->IsNearestSet(q, vn, &fFarthest, &fNearest));
 }
 
-// The search for k nearest points with k = 1 as FindNearestPoints takes it
-// for any k: the leaf first with a radius from the learned density, then
-// growing radius searches over the tree, the nearest of several hits by
-// (squared distance, index), and the density learned from the result.
-bool GeneralNearestOne(KxmPointCloud& z, const float* q, std::vector<uint64_t>& vn)
+// The search for the nearest points as FindNearestPoints is described:
+// the leaf first with a radius from the learned density, widening radius
+// searches in it up to its faces, then growing radius searches over the
+// tree, the first nCount of too many hits by (squared distance, index), and
+// the density learned from the result.
+bool GeneralNearest(KxmPointCloud& z, const float* q, uint32_t nCount, uint32_t nMax, std::vector<uint64_t>& vn)
 {
     KxmPointCloudQueryEntry& zEntry = MogCloudQueryEntry(&z);
     vn.clear();
-    if (z.GetPointCount() < 1)
+    if (z.GetPointCount() < nCount)
         return false;
-    const float b = 1.2f * std::sqrt(1.0f);
+    const float b = 1.2f * std::sqrt(static_cast<float>(nCount));
     auto fnLearn = [&](size_t n, float t) {
         const float s = std::sqrt(static_cast<float>(n)) / t;
         zEntry.fDensity = zEntry.fDensity < 0.0f ? s : (s + zEntry.fDensity) / 2;
@@ -210,7 +211,8 @@ bool GeneralNearestOne(KxmPointCloud& z, const float* q, std::vector<uint64_t>& 
         const float rho = zEntry.fDensity;
         std::vector<uint32_t> vnLocal;
         float t = 0.0f;
-        if (z.GetNode(zLeaf.iNode)->FindNearestPoints(q, 1, 1, rho >= 1e-6f ? b / rho : d / 10, d, vnLocal, &t)) {
+        if (QrvWideningNearest(*z.GetNode(zLeaf.iNode), q, nCount, nMax, rho >= 1e-6f ? b / rho : d / 10, d, vnLocal,
+                               &t)) {
             uint64_t g0 = 0;
             EXPECT_TRUE(z.GetGlobalIndex(zLeaf, 0, &g0));
             for (uint32_t i : vnLocal)
@@ -225,8 +227,9 @@ bool GeneralNearestOne(KxmPointCloud& z, const float* q, std::vector<uint64_t>& 
     for (int nTry = 0; nTry < 100001; ++nTry) {
         if (!z.FindPointsInRadius(q, e, vn, true))
             break;
-        if (!vn.empty()) {
-            if (vn.size() > 1) {
+        const size_t n = vn.size();
+        if (n >= nCount) {
+            if (n > nMax) {
                 std::vector<std::pair<float, uint64_t>> vPairs;
                 for (uint64_t g : vn) {
                     float af[3];
@@ -234,17 +237,24 @@ bool GeneralNearestOne(KxmPointCloud& z, const float* q, std::vector<uint64_t>& 
                     vPairs.emplace_back(QrvDist2(af, q), g);
                 }
                 std::sort(vPairs.begin(), vPairs.end());
-                vn.assign(1, vPairs[0].second);
-                e = std::sqrt(vPairs[0].first);
+                vn.resize(nCount);
+                for (uint32_t k = 0; k < nCount; ++k)
+                    vn[k] = vPairs[k].second;
+                e = std::sqrt(vPairs[nCount - 1].first);
             }
             fnLearn(vn.size(), e + 1e-6f);
             return true;
         }
-        e *= 6.0f;
+        e *= 30 * n < nCount ? 6.0f : (3 * n < nCount ? 2.0f : 1.5f);
         if (e <= 0.0f)
             e = 0.01f;
     }
     return false;
+}
+
+bool GeneralNearestOne(KxmPointCloud& z, const float* q, std::vector<uint64_t>& vn)
+{
+    return GeneralNearest(z, q, 1, 1, vn);
 }
 
 // The one-point search gives what the general search gives, query after
@@ -429,6 +439,102 @@ TEST_F(PointCloudQueryTest, TheNearestPointAgreesInCloudsOfEveryShape)
     EXPECT_TRUE(vn.empty());
     EXPECT_FALSE(GeneralNearestOne(zEmpty, q, vn));
     EXPECT_EQ(nHooks, QrvHookCalls());
+}
+
+// The nearest points are those the general search finds, listed in the
+// same order, and the density learned is the same (the searches that
+// follow start from it): random points with queries inside and far
+// outside, a lattice with queries on points, faces and centres of its
+// cells (many points at one distance), copies of points, clusters far
+// apart and an irregular tree; counts from two to past the room for
+// at-once searches, with and without room for more.
+TEST_F(PointCloudQueryTest, TheNearestPointsAreThoseTheGeneralSearchFinds)
+{
+    std::vector<float> vfLattice;
+    for (int i = 0; i < 24; ++i)
+        for (int j = 0; j < 24; ++j)
+            for (int k = 0; k < 24; ++k)
+                vfLattice.insert(vfLattice.end(), {float(i), float(j), float(k)});
+    std::vector<float> vfTwins = QrvRandomPoints(6000, 51);
+    vfTwins.insert(vfTwins.end(), vfTwins.begin(), vfTwins.begin() + 3 * 2000);
+    std::vector<float> vfClusters;
+    {
+        std::mt19937 gen(52);
+        std::uniform_real_distribution<float> u(0.0f, 100.0f), w(-0.01f, 0.01f);
+        for (int c = 0; c < 6; ++c) {
+            const float ac[3] = {u(gen), u(gen), u(gen)};
+            for (int i = 0; i < 2500; ++i)
+                vfClusters.insert(vfClusters.end(), {ac[0] + w(gen), ac[1] + w(gen), ac[2] + w(gen)});
+        }
+    }
+    const auto fnIrregular = [](const std::vector<float>& vf) {
+        auto pz = QrvCloud(vf);
+        QrvBytes v = QrvArchiveStore([&](KxmArchive& ar) { ar << *pz; });
+        v.back() = 1;
+        std::unique_ptr<KxmPointCloud> pzRead(new KxmPointCloud());
+        QrvArchiveLoad(v, [&](KxmArchive& ar) { ar >> *pzRead; });
+        return pzRead;
+    };
+    const struct {
+        const char* acName;
+        std::function<std::unique_ptr<KxmPointCloud>()> fnCloud;
+        std::function<void(std::mt19937&, float*)> fnQuery;
+    } aCase[] = {
+        {"random", [] { return QrvCloud(QrvRandomPoints(40000, 53)); },
+         [](std::mt19937& g, float* q) {
+             std::uniform_real_distribution<float> u(-0.2f, 1.2f);
+             for (int a = 0; a < 3; ++a)
+                 q[a] = u(g);
+             if (g() % 16 == 0)
+                 q[g() % 3] += (g() % 2 ? 1000.0f : -1000.0f);
+         }},
+        {"lattice", [&] { return QrvCloud(vfLattice); },
+         [](std::mt19937& g, float* q) {
+             const float afStep[4] = {0.0f, 0.5f, 0.25f, 0.0f};
+             for (int a = 0; a < 3; ++a)
+                 q[a] = float(g() % 26) - 1.0f + afStep[g() % 4];
+         }},
+        {"copies of points", [&] { return QrvCloud(vfTwins); },
+         [&vfTwins](std::mt19937& g, float* q) {
+             const size_t i = g() % (vfTwins.size() / 3);
+             std::copy_n(&vfTwins[3 * i], 3, q);
+             if (g() % 2)
+                 q[0] += 1e-3f;
+         }},
+        {"clusters far apart", [&] { return QrvCloud(vfClusters); },
+         [](std::mt19937& g, float* q) {
+             std::uniform_real_distribution<float> u(-20.0f, 120.0f);
+             for (int a = 0; a < 3; ++a)
+                 q[a] = u(g);
+         }},
+        {"an irregular tree", [&] { return fnIrregular(QrvRandomPoints(25000, 54)); },
+         [](std::mt19937& g, float* q) {
+             std::uniform_real_distribution<float> u(-0.2f, 1.2f);
+             for (int a = 0; a < 3; ++a)
+                 q[a] = u(g);
+         }},
+    };
+    const uint32_t anRange[][2] = {{2, 2}, {5, 5}, {10, 10}, {10, 40}, {3, 200}, {100, 100}, {255, 255}, {256, 256}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        auto pzFast = c.fnCloud();
+        auto pzGeneral = c.fnCloud();
+        std::mt19937 gen(98);
+        std::vector<uint64_t> vnFast, vnGeneral;
+        for (int nQuery = 0; nQuery < 400; ++nQuery) {
+            float q[3];
+            c.fnQuery(gen, q);
+            const uint32_t* an = anRange[nQuery % 8];
+            const int nHooks = QrvHookCalls();
+            ASSERT_TRUE(pzFast->FindNearestPoints(q, an[0], an[1], vnFast)) << nQuery;
+            ASSERT_TRUE(GeneralNearest(*pzGeneral, q, an[0], an[1], vnGeneral)) << nQuery;
+            EXPECT_EQ(nHooks, QrvHookCalls());
+            ASSERT_EQ(vnGeneral, vnFast) << nQuery << " (" << an[0] << ", " << an[1] << ") at " << q[0] << " "
+                                         << q[1] << " " << q[2];
+            ASSERT_EQ(MogCloudQueryEntry(pzGeneral.get()).fDensity, MogCloudQueryEntry(pzFast.get()).fDensity)
+                << nQuery;
+        }
+    }
 }
 
 // Each node is tested with its own box, which holds every point below it.
