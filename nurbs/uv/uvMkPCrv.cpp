@@ -6,6 +6,7 @@
 #include "nurbs/nw/nw_break.h"
 #include "nurbs/uv/uvBkKnot.h"
 #include "nurbs/uv/uvCvJoin.h"
+#include "nurbs/uv/uvMkPCrvByForm.h"
 #include "nurbs/uv/uvUVAlin.h"
 #include "nurbs/uv/uvUVCrv2Plain.h"
 #include "nurbs/uv/uvUVEdg2.h"
@@ -110,6 +111,19 @@ extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t 
         *pdAccuracy = dGap > dFit ? dGap : 0.0;
         return 0;
     }
+
+    // A surface whose net is an affine patch or a revolution of circle
+    // arcs inverts in closed form; the rest goes through the spans.
+    double dFormDev = 0.0;
+    int32_t iFormSeam = 0;
+    const int iForm = uvMkPCrvByForm(pzSurface, pzCurve, dFit, ppzUv, &dFormDev, &iFormSeam);
+    if (iForm == 0) {
+        *pdAccuracy = dFormDev > dFit ? dFormDev : 0.0;
+        *piSeam = iFormSeam;
+        return 0;
+    }
+    if (iForm != UV_BYFORM_NONE)
+        return Push(13, "err in calloc of uv curves.");
 
     // Cut at every distinct knot.
     int32_t nKnot = 0;
