@@ -4,6 +4,9 @@
 // others closed, each span gets its parameter curve, and these are
 // aligned across seams, joined and mapped back into the surface's ranges.
 // No chain state is kept: the UV-space geometry calls it curve by curve.
+// Surfaces whose net is an affine patch or a revolution of circle arcs
+// (uvMkPCrvByForm) are answered in closed form first; on a closed one the
+// curve runs on across the seam, leaving the range by a period.
 #ifndef UV_MK_PCRV_H
 #define UV_MK_PCRV_H
 

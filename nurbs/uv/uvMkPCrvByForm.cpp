@@ -719,7 +719,10 @@ int ByRevolution(const NF_SURFACE* pzS, const NW_CURVE* pzC, double dFitTol, NW_
         double bestOverlap = -1.0;
         for (int k = -2; k <= 2; ++k) {
             const double s = std::round((pr->k0 - lo) / P) * P + k * P;
-            const double ov = std::min(hi + s, pr->k1) - std::max(lo + s, pr->k0);
+            // Ties go to the shift that starts the curve inside the range.
+            const double x0 = f.pieces[0].y0[0] + s;
+            const double ov = std::min(hi + s, pr->k1) - std::max(lo + s, pr->k0) +
+                              (x0 >= pr->k0 && x0 <= pr->k1 ? 1e-9 * P : 0.0);
             if (ov > bestOverlap + 1e-12 * P)
                 bestOverlap = ov, shift = s;
         }
@@ -785,6 +788,23 @@ int ByRevolution(const NF_SURFACE* pzS, const NW_CURVE* pzC, double dFitTol, NW_
     return 0;
 }
 
+bool AllOnePoint(const NW_CURVE* pz, double dTol)
+{
+    double q[4], q0[4];
+    nwGetXYZW(pz, 0, q0);
+    const double w0 = (pz->dim == 2 && pz->ratflg == 0) ? 1.0 : q0[3];
+    for (int32_t i = 1; i < pz->ncpnt; ++i) {
+        nwGetXYZW(pz, i, q);
+        const double w = (pz->dim == 2 && pz->ratflg == 0) ? 1.0 : q[3];
+        double d2 = 0.0;
+        for (int m = 0; m < (pz->dim == 2 ? 2 : 3); ++m)
+            d2 += (q[m] / w - q0[m] / w0) * (q[m] / w - q0[m] / w0);
+        if (d2 > dTol * dTol)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 extern "C" int uvMkPCrvByForm(const NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, double dFitTol,
@@ -795,6 +815,10 @@ extern "C" int uvMkPCrvByForm(const NF_SURFACE* pzSurface, const NW_CURVE* pzCur
         return UV_BYFORM_NONE;
     *pdDev = 0.0;
     *piSeam = 0;
+    // A curve that is one point has no parameter curve: the general
+    // construction refuses it.
+    if (AllOnePoint(pzCurve, zbGetPntTol()))
+        return UV_BYFORM_NONE;
     const int iAffine = ByAffine(pzSurface, pzCurve, dFitTol, ppzUv, pdDev);
     if (iAffine != UV_BYFORM_NONE)
         return iAffine;
