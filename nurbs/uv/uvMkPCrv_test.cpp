@@ -220,6 +220,41 @@ TEST_F(NormalisedBuilder, CurvesAcrossTheSeamRunOnAcrossIt)
     }
 }
 
+// A closed surface of no recognised form (an elliptic cylinder) goes the
+// general way; pieces on either side of the seam are joined a period apart.
+TEST_F(NormalisedBuilder, GeneralPiecesAcrossTheSeamAreJoinedAPeriodApart)
+{
+    const auto Elliptic = [](double dSign) {
+        SurfacePtr pz = uvtest::Cylinder(2.0, 3.0);
+        for (int32_t k = 0; k < pz->ucpnt * pz->vcpnt; ++k) {
+            pz->cpnt[4 * k] *= 1.3 * dSign;
+            pz->cpnt[4 * k + 1] *= dSign;
+        }
+        return pz;
+    };
+    SurfacePtr pzS = Elliptic(1.0), pzTurned = Elliptic(-1.0);
+    CurvePtr uvPath = UvCurve(4, {{0.3, 0.2}, {0.4, 0.7}, {0.6, 0.3}, {0.7, 0.8}}, Clamped(4, {}));
+    const double adPair[2] = {kTol.pnttol, kTol.undflw};
+    NW_CURVE* pz3D = nullptr;
+    ASSERT_EQ(0, uvUv3dc(adPair, 0.1 * kTol.fittol, pzTurned.get(), uvPath.get(), 1, &pz3D));
+    CurvePtr c3D(pz3D);
+    const Out o = Build(pzS.get(), pz3D, 0);
+    for (int32_t i = 0; i < ErrorCount(); ++i)
+        ADD_FAILURE() << ErrorAt(i).name << " " << ErrorAt(i).code << " " << ErrorAt(i).comment;
+    ASSERT_EQ(0, o.code);
+    double dJump, lo, hi;
+    Sweep(o.uv.get(), 0, &dJump, &lo, &hi);
+    EXPECT_LT(dJump, 0.02) << "no jump at the seam";
+    EXPECT_NEAR(0.4, hi - lo, 0.02);
+    const double a = RangeStart(o.uv.get()), b = RangeEnd(o.uv.get());
+    for (int k = 0; k <= 100; ++k) {
+        Uv q = UvAt(o.uv.get(), a + (b - a) * k / 100);
+        q[0] -= std::floor(q[0]);
+        const double d = DistToCurve(pz3D, EvalSurface(pzS.get(), q[0], q[1]), 400);
+        EXPECT_TRUE(d <= kTol.fittol || d <= o.accuracy) << k << ": " << d << " reported " << o.accuracy;
+    }
+}
+
 // Affine patches: the parameter curve is the 3D curve's control points
 // mapped through the inverse map, exact, with the curve's knots and weights.
 TEST_F(NormalisedBuilder, OnAnAffinePatchTheCurveIsExact)
