@@ -2,7 +2,9 @@
 
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nf/nf_edge.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nf/nf_split.h"
 #include "nurbs/nw/nw_break.h"
 #include "nurbs/uv/uvBkKnot.h"
@@ -11,11 +13,13 @@
 #include "nurbs/uv/uvUVAlin.h"
 #include "nurbs/uv/uvUVCrv2Plain.h"
 #include "nurbs/uv/uvUVEdg2.h"
+#include "nurbs/uv/uv_CurveEval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_record_checks.h"
+#include "nurbs/zb/zb_tolerance.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,6 +212,36 @@ void ShiftCoordinate(NW_CURVE* pz, int c, double dShift)
     }
 }
 
+// The largest distance from the span of the image of its parameter curve
+// on the surface it was built on, at three points of every knot interval
+// of the piece and at its ends.
+double PieceDeviation(const NF_SURFACE* pzOn, const NW_CURVE* pzPiece, const uvcv::CurveEval& zSpan)
+{
+    uvcv::CurveEval zUv;
+    if (!zUv.Load(pzPiece))
+        return 0.0;
+    const double u0 = pzOn->uknot[pzOn->uord - 1], u1 = pzOn->uknot[pzOn->ucpnt];
+    const double v0 = pzOn->vknot[pzOn->vord - 1], v1 = pzOn->vknot[pzOn->vcpnt];
+    double dMax = 0.0;
+    const auto At = [&](double t) {
+        double X[3], D[3], S[3];
+        zUv.Eval(t, 1, X, D);
+        if (nfSfVect(pzOn, std::min(u1, std::max(u0, X[0])), std::min(v1, std::max(v0, X[1])), 0, S, nullptr,
+                     nullptr) == 0)
+            dMax = std::max(dMax, zSpan.Distance(S));
+    };
+    const double* k = pzPiece->knot;
+    for (int32_t i = pzPiece->mord - 1; i < pzPiece->ncpnt; ++i) {
+        if (!(k[i + 1] > k[i]))
+            continue;
+        At(k[i]);
+        for (int q = 1; q <= 3; ++q)
+            At(k[i] + (k[i + 1] - k[i]) * q / 4.0);
+    }
+    At(zUv.End());
+    return dMax;
+}
+
 } // namespace
 
 extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t iBnd,
@@ -336,10 +370,14 @@ extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t 
     // lies half a period away, then moved back by that half period.
     na::SurfaceHolder azReseamed[2];
     bool abTried[2] = {false, false}, abCrossed[2] = {false, false};
+    double adPair[2] = {0.0, 0.0};
+    nfGetTol(adPair, nullptr);
     for (int32_t i = 0; i < n; ++i) {
         double dAcc = 0.0;
         const size_t k = static_cast<size_t>(i);
         erGetNum(&nKeep);
+        const NF_SURFACE* pzOn = zNorm.Get();
+        int iMoved = -1;
         int iRc = uvUVCrv2Plain(zNorm.Get(), zKept.v[k], &zUv.v[k], &dAcc, &viPole[k], &viSeam[k]);
         for (int iDir = 0; iDir < 2 && (iRc != 0 || zUv.v[k] == nullptr); ++iDir) {
             if ((iDir == 0 ? pzSurface->uclsflg : pzSurface->vclsflg) == 0)
@@ -357,13 +395,52 @@ extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t 
             iRc = uvUVCrv2Plain(azReseamed[iDir].Get(), zKept.v[k], &zUv.v[k], &dAcc, &viPole[k], &iPieceSeam);
             if (iRc == 0 && zUv.v[k] != nullptr) {
                 erClearTo(nKeep);
-                ShiftCoordinate(zUv.v[k], iDir, 0.5);
+                pzOn = azReseamed[iDir].Get();
+                iMoved = iDir;
                 viSeam[k] = 0;
-                abCrossed[iDir] = true;
             }
         }
         if (iRc != 0 || zUv.v[k] == nullptr)
             return Push(18, "err in uv_uvcrv0().");
+        // The builder's own figure may miss the worst point: measure, and
+        // where a piece it took for good strays beyond the tolerance build
+        // it again under a tighter one, keeping the closer of the two.
+        uvcv::CurveEval zSpan;
+        if (zSpan.Load(zKept.v[k])) {
+            double dDev = PieceDeviation(pzOn, zUv.v[k], zSpan);
+            if (dDev > dFit && dAcc <= dFit) {
+                NW_CURVE* pzTight = nullptr;
+                double dTightAcc = 0.0;
+                int32_t iTightPole = 0, iTightSeam = 0;
+                int iTight = 1;
+                {
+                    const na::ThreadTolScope zKeepTol;
+                    erGetNum(&nKeep);
+                    if (nfSetTol(adPair, 0.25 * dFit) == 0)
+                        iTight = uvUVCrv2Plain(const_cast<NF_SURFACE*>(pzOn), zKept.v[k], &pzTight, &dTightAcc,
+                                               &iTightPole, &iTightSeam);
+                    erClearTo(nKeep);
+                }
+                const double dTightDev =
+                    iTight == 0 && pzTight != nullptr ? PieceDeviation(pzOn, pzTight, zSpan) : dDev;
+                if (iTight == 0 && pzTight != nullptr && dTightDev < dDev) {
+                    nwFreNbs(&zUv.v[k]);
+                    zUv.v[k] = pzTight;
+                    pzTight = nullptr;
+                    dDev = dTightDev;
+                    dAcc = dTightAcc;
+                    viPole[k] = iTightPole;
+                    if (iMoved < 0)
+                        viSeam[k] = iTightSeam;
+                }
+                nwFreNbs(&pzTight);
+            }
+            dAcc = std::max(dAcc, dDev);
+        }
+        if (iMoved >= 0) {
+            ShiftCoordinate(zUv.v[k], iMoved, 0.5);
+            abCrossed[iMoved] = true;
+        }
         dAccuracy = std::max(dAccuracy, dAcc);
     }
     const int32_t iPole = PoleSummary(viPole);

@@ -1,5 +1,7 @@
 #include "nurbs/uv/uvMkPCrvByForm.h"
 
+#include "nurbs/uv/uv_CurveEval.h"
+
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_context.h"
@@ -43,95 +45,6 @@ bool AllWeightsPositive(const NF_SURFACE* pz)
         if (!(pz->cpnt[4 * k + 3] > 0.0))
             return false;
     return true;
-}
-
-// ------------------------------------------------------------ 3D curve
-// Homogeneous poles and knots of the curve, evaluated with its first
-// derivative by de Boor's basis recursion.
-struct Curve3 {
-    int32_t p = 0, n = 0;
-    const double* k = nullptr;
-    std::vector<double> h;  // 4 per pole
-};
-
-bool LoadCurve(const NW_CURVE* pz, Curve3* pc)
-{
-    pc->p = pz->mord - 1;
-    pc->n = pz->ncpnt;
-    pc->k = pz->knot;
-    pc->h.resize(static_cast<size_t>(pz->ncpnt) * 4);
-    for (int32_t i = 0; i < pz->ncpnt; ++i) {
-        double* q = &pc->h[static_cast<size_t>(i) * 4];
-        nwGetXYZW(pz, i, q);
-        if (pz->dim == 2 && pz->ratflg == 0)
-            q[3] = 1.0;
-        if (!(q[3] > 0.0))
-            return false;
-    }
-    return true;
-}
-
-// Span index of t; iSide < 0 takes the span on the left of a knot.
-int32_t Span(const Curve3& c, double t, int iSide)
-{
-    int32_t lo = c.p, hi = c.n - 1;
-    if (iSide < 0) {
-        while (lo < hi && c.k[lo + 1] < t)
-            ++lo;
-        return lo;
-    }
-    while (lo < hi && c.k[lo + 1] <= t)
-        ++lo;
-    return lo;
-}
-
-void Basis(const double* k, int32_t span, double t, int32_t deg, double* N)
-{
-    double left[ZB_MAXORD + 1], right[ZB_MAXORD + 1];
-    N[0] = 1.0;
-    for (int32_t j = 1; j <= deg; ++j) {
-        left[j] = t - k[span + 1 - j];
-        right[j] = k[span + j] - t;
-        double saved = 0.0;
-        for (int32_t r = 0; r < j; ++r) {
-            const double den = right[r + 1] + left[j - r];
-            const double tmp = den != 0.0 ? N[r] / den : 0.0;
-            N[r] = saved + right[r + 1] * tmp;
-            saved = left[j - r] * tmp;
-        }
-        N[j] = saved;
-    }
-}
-
-void EvalCurve(const Curve3& c, double t, int iSide, V3* pX, V3* pD)
-{
-    const int32_t p = c.p, s = Span(c, t, iSide);
-    double N[ZB_MAXORD + 1], Nm[ZB_MAXORD + 1];
-    Basis(c.k, s, t, p, N);
-    Basis(c.k, s, t, p - 1, Nm);
-    double A[4] = {0, 0, 0, 0}, dA[4] = {0, 0, 0, 0};
-    for (int32_t r = 0; r <= p; ++r) {
-        const int32_t i = s - p + r;
-        double dN = 0.0;
-        if (r >= 1) {
-            const double den = c.k[i + p] - c.k[i];
-            if (den > 0.0)
-                dN += p * Nm[r - 1] / den;
-        }
-        if (r <= p - 1) {
-            const double den = c.k[i + p + 1] - c.k[i + 1];
-            if (den > 0.0)
-                dN -= p * Nm[r] / den;
-        }
-        const double* q = &c.h[static_cast<size_t>(i) * 4];
-        for (int m = 0; m < 4; ++m) {
-            A[m] += N[r] * q[m];
-            dA[m] += dN * q[m];
-        }
-    }
-    const V3 X = {A[0] / A[3], A[1] / A[3], A[2] / A[3]};
-    *pX = X;
-    *pD = {(dA[0] - dA[3] * X[0]) / A[3], (dA[1] - dA[3] * X[1]) / A[3], (dA[2] - dA[3] * X[2]) / A[3]};
 }
 
 int MakeCurve2(int32_t mord, const std::vector<double>& vdPole, const std::vector<double>& vdKnot, int32_t ratflg,
@@ -591,7 +504,7 @@ struct Piece {
 
 struct Fit {
     const Revolution& r;
-    const Curve3& c;
+    const uvcv::CurveEval& c;
     double tol;      // 3D error allowed to the fit itself
     double fitTol;   // the curve's distance to the surface must stay within it
     double rhoMin;
@@ -601,7 +514,7 @@ struct Fit {
     std::vector<Piece> pieces;
     std::vector<double> cs;  // revolving parameters met, for the seam
 
-    Fit(const Revolution& zR, const Curve3& zC, double dTol, double dFitTol, double dRhoMin, double dPeriod)
+    Fit(const Revolution& zR, const uvcv::CurveEval& zC, double dTol, double dFitTol, double dRhoMin, double dPeriod)
         : r(zR), c(zC), tol(dTol), fitTol(dFitTol), rhoMin(dRhoMin), period(dPeriod)
     {
     }
@@ -617,7 +530,7 @@ struct Fit {
     void Sample(double t, int iSide, double cRef, double y[2], double dy[2], V3* pX)
     {
         V3 X, D;
-        EvalCurve(c, t, iSide, &X, &D);
+        c.Eval(t, iSide, X.data(), D.data());
         double rho;
         Uv(X, cRef, y, &rho);
         if (rho < rhoMin || Norm(Sub(Forward(r, y[0], y[1]), X)) > fitTol)
@@ -653,7 +566,7 @@ struct Fit {
             const double H[2] = {h00 * pc.y0[0] + h10 * L * pc.d0[0] + h01 * pc.y1[0] + h11 * L * pc.d1[0],
                                  h00 * pc.y0[1] + h10 * L * pc.d0[1] + h01 * pc.y1[1] + h11 * L * pc.d1[1]};
             V3 X, D;
-            EvalCurve(c, a + s * L, 1, &X, &D);
+            c.Eval(a + s * L, 1, X.data(), D.data());
             double y[2], rho;
             Uv(X, pc.y0[0], y, &rho);
             if (rho < rhoMin)
@@ -663,7 +576,7 @@ struct Fit {
             dv = std::max(dv, Norm(Sub(F, X)));
             cs.push_back(H[0]);
         }
-        if (err > tol && depth < 24 && L > 1e-9 * (c.k[c.n] - c.k[c.p])) {
+        if (err > tol && depth < 24 && L > 1e-9 * (c.End() - c.Start())) {
             const double m = 0.5 * (a + b);
             Build(a, m, cRef, depth + 1);
             Build(m, b, pieces.empty() ? cRef : pieces.back().y1[0], depth + 1);
@@ -685,22 +598,22 @@ int ByRevolution(const NF_SURFACE* pzS, const NW_CURVE* pzC, double dFitTol, NW_
     const Revolution* pr = RevolutionOf(pzS);
     if (pr == nullptr)
         return UV_BYFORM_NONE;
-    Curve3 c;
-    if (!LoadCurve(pzC, &c) || c.p < 1)
+    uvcv::CurveEval c;
+    if (!c.Load(pzC))
         return UV_BYFORM_NONE;
-    const double tb = c.k[c.p], te = c.k[c.n];
+    const double tb = c.Start(), te = c.End();
     if (!(te > tb))
         return UV_BYFORM_NONE;
     Fit f(*pr, c, 0.05 * dFitTol, dFitTol, 1e-3 * pr->rmax, pr->closed ? pr->k1 - pr->k0 : 0.0);
     // The fit starts from the curve's distinct knots.
     std::vector<double> vt;
-    for (int32_t i = c.p; i <= c.n; ++i)
-        if (vt.empty() || c.k[i] > vt.back())
-            vt.push_back(c.k[i]);
+    for (int32_t i = pzC->mord - 1; i <= pzC->ncpnt; ++i)
+        if (vt.empty() || pzC->knot[i] > vt.back())
+            vt.push_back(pzC->knot[i]);
     double cRef = 0.0;
     {
         V3 X, D;
-        EvalCurve(c, tb, 1, &X, &D);
+        c.Eval(tb, 1, X.data(), D.data());
         double y[2], rho;
         Invert(*pr, X, &y[0], &y[1], &rho);
         cRef = y[0];

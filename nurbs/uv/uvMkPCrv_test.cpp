@@ -300,6 +300,42 @@ TEST_F(NormalisedBuilder, OnAnAffinePatchTheCurveIsExact)
     }
 }
 
+// A 3D curve off the surface by more than the tolerance: the accuracy is
+// the deviation measured densely, not the builder's own lower figure, and
+// the parameter curve is the closest it can be.
+TEST_F(NormalisedBuilder, AccuracyBeyondTheToleranceIsTheMeasuredDeviation)
+{
+    SurfacePtr pzTwist = MakeSurface(2, 2, 2, 2, {{0, 0, 0, 1}, {0, 2, 0, 1}, {4, 0, 0, 1}, {4, 2, 1, 1}}, {0, 0, 1, 1},
+                                     {0, 0, 1, 1});
+    CurvePtr chord = Line(EvalSurface(pzTwist.get(), 0.2, 0.3), EvalSurface(pzTwist.get(), 0.8, 0.7));
+    // A circle arc 4e-5 outside the cylinder (the tolerance is 1e-5).
+    SurfacePtr pzCyl = uvtest::Cylinder(2.0, 3.0);
+    const double r = 2.00004, a0 = 0.4, a1 = 1.6, am = 0.5 * (a0 + a1), w = std::cos(0.5 * (a1 - a0)), rc = r / w;
+    CurvePtr arc = MakeCurve(3, {{r * std::cos(a0), r * std::sin(a0), 1.0, 1}, {rc * std::cos(am), rc * std::sin(am), 1.0, w},
+                                 {r * std::cos(a1), r * std::sin(a1), 1.0, 1}},
+                             {0, 0, 0, 1, 1, 1}, 3, 1);
+    const struct {
+        const char* name;
+        NF_SURFACE* surface;
+        const NW_CURVE* curve;
+    } aCase[] = {{"chord off a twisted patch", pzTwist.get(), chord.get()},
+                 {"arc outside a cylinder", pzCyl.get(), arc.get()}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.name);
+        const Out o = Build(c.surface, c.curve, 0);
+        ASSERT_EQ(0, o.code);
+        const double a = RangeStart(o.uv.get()), b = RangeEnd(o.uv.get());
+        double dMax = 0.0;
+        for (int k = 0; k <= 200; ++k) {
+            const Uv q = UvAt(o.uv.get(), a + (b - a) * k / 200);
+            dMax = std::max(dMax, DistToCurve(c.curve, EvalSurface(c.surface, q[0], q[1]), 2000));
+        }
+        EXPECT_GT(dMax, kTol.fittol);
+        EXPECT_GE(o.accuracy, 0.99 * dMax);
+        EXPECT_LE(o.accuracy, 1.5 * dMax);
+    }
+}
+
 TEST_F(NormalisedBuilder, RefusesBadInput)
 {
     SurfacePtr pz = OffsetPlane();
