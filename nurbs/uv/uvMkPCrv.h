@@ -18,9 +18,12 @@ extern "C" {
 
 // iBnd 0 to 4 (1 to 4: the curve lies on that boundary, answered by the
 // boundary line). *ppzUv must be null; the result is the caller's.
-// *pdAccuracy the largest accuracy of the spans (the boundary gap) when it
-// exceeds the fitting tolerance, else 0; *piPole, *piSeam the summary codes
-// over the spans. 0 or a code logged under "uvMkPCrv".
+// *pdAccuracy the largest deviation of the pieces (the boundary gap), as
+// measured at dense samples of each piece's image against its span, when
+// it exceeds the fitting tolerance, else 0 (a piece measured beyond the
+// tolerance is built once more under a tighter one). *piPole, *piSeam the
+// summary codes over the spans; a curve across a seam meets both its sides
+// (14, 24). 0 or a code logged under "uvMkPCrv".
 int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t iBnd, NW_CURVE** ppzUv, double* pdAccuracy,
              int32_t* piPole, int32_t* piSeam);
 

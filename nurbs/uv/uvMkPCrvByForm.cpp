@@ -171,8 +171,8 @@ bool MakeArc(const double q0[2], const double q1[2], const double q2[2], double 
     if (!(hc > 1e-9 * sc))
         return false;
     // cos(d / 2) = half chord / tangent length; the normalised middle weight must equal it.
-    const double cosh = half / l0;
-    if (std::fabs(w1 / std::sqrt(w0 * w2) - cosh) > 1e-9)
+    const double dCosHalf = half / l0;
+    if (std::fabs(w1 / std::sqrt(w0 * w2) - dCosHalf) > 1e-9)
         return false;
     // Centre beyond the chord's middle, away from the corner.
     const double ux = (m[0] - q1[0]) / hc, uy = (m[1] - q1[1]) / hc;
