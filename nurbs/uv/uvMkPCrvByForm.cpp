@@ -200,7 +200,7 @@ bool BezierKnots(const double* k, int32_t n)
     for (int32_t s = 1; s < (n - 1) / 2; ++s)
         if (k[2 * s + 1] != k[2 * s + 2] || !(k[2 * s + 2] > k[2 * s]))
             return false;
-    return k[n] > k[n - 1] || n == 3 ? k[n] > k[0] : false;
+    return k[n] > k[n - 1];
 }
 
 struct Revolution {
@@ -307,9 +307,10 @@ bool Recognise(const NF_SURFACE* pzS, int iDir, Revolution* pr)
     // Every row the reference row scaled about the axis and lifted along
     // it, weights separable.
     std::vector<double> rho0(static_cast<size_t>(NJ)), h0(static_cast<size_t>(NJ)), wj(static_cast<size_t>(NJ));
+    double wr0;
+    net.P(0, jr, &wr0);
     for (int32_t j = 0; j < NJ; ++j) {
-        double rr, ph, w00, wr0, w0j;
-        net.P(0, 0, &w00);
+        double rr, ph, w0j;
         Local(*pr, net.P(0, j, &w0j), &rho0[j], &h0[j], &ph);
         wj[j] = w0j;
         if (rho0[j] > eps && std::fabs(Wrap(ph)) > 1e-9)
@@ -318,7 +319,6 @@ bool Recognise(const NF_SURFACE* pzS, int iDir, Revolution* pr)
             double wij, wir, hh, phr, rhor, hr;
             Local(*pr, net.P(i, j, &wij), &rr, &hh, &ph);
             Local(*pr, net.P(i, jr, &wir), &rhor, &hr, &phr);
-            net.P(0, jr, &wr0);
             if (std::fabs(wij * wr0 - wir * w0j) > kRel * wij * wr0 || std::fabs(hh - h0[j]) > eps)
                 return false;
             if (std::fabs(rr - rho0[j] * rhor / R) > eps)
@@ -485,6 +485,8 @@ bool SameKey(const NF_SURFACE* pzS, const std::vector<double>& v)
 // The last surface looked at by this thread, with what it turned out to be.
 const Revolution* RevolutionOf(const NF_SURFACE* pzS)
 {
+    if (pzS->uord != 3 && pzS->vord != 3)
+        return nullptr;
     thread_local Revolution zLast;
     if (!zLast.key.empty() && SameKey(pzS, zLast.key))
         return zLast.ok ? &zLast : nullptr;
@@ -642,19 +644,22 @@ int ByRevolution(const NF_SURFACE* pzS, const NW_CURVE* pzC, double dFitTol, NW_
         // Sides of the seam met: within the seam tolerance of either end,
         // both when the curve runs across it.
         const double band = zbGetSeamTol() / pr->rmax * P / (2 * kPi);
-        bool bLow = false, bHigh = false;
+        bool bLow = false, bHigh = false, bOff = false;
         for (double v : f.cs) {
             const double x = v + shift;
             if (x < pr->k0 - band || x > pr->k1 + band)
-                bLow = bHigh = true;  // runs across the seam
-            double m = pr->k0 + std::fmod(x - pr->k0, P);
-            if (m < pr->k0)
-                m += P;
-            if (m < pr->k0 + band)
+                bLow = bHigh = bOff = true;  // runs across the seam
+            else if (x < pr->k0 + band)
                 bLow = true;
-            if (m > pr->k1 - band)
+            else if (x > pr->k1 - band)
                 bHigh = true;
+            else
+                bOff = true;
         }
+        // A curve along the seam itself takes its side from its neighbours:
+        // the general construction decides it.
+        if (!bOff)
+            return UV_BYFORM_NONE;
         if (bLow || bHigh) {
             const int32_t base = pr->iDir == 0 ? 10 : 20;
             iSeam = base + (bLow && bHigh ? 4 : bLow ? 1 : 2);

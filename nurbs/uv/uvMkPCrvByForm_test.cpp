@@ -137,7 +137,8 @@ TEST_F(ClosedForm, FormsAreRecognisedExactlyWhereTheNetIsOne)
 
 // Curves the forms do not cover are left to the general construction: one
 // off the surface beyond the tolerance, one through the pole of a sphere,
-// one that is a single point.
+// one along a seam (whose side the neighbours decide), one that is a
+// single point.
 TEST_F(ClosedForm, CurvesTheFormDoesNotCoverAreLeftAlone)
 {
     SurfacePtr pzSphere = uvtest::Sphere(1.5);  // poles at u = 0 and u = 1
@@ -146,12 +147,15 @@ TEST_F(ClosedForm, CurvesTheFormDoesNotCoverAreLeftAlone)
     CurvePtr meridian = MakeCurve(3, {{1.5, 0, 0, 1}, {1.5, 0, 1.5, std::sqrt(0.5)}, {0, 0, 1.5, 1}}, {0, 0, 0, 1, 1, 1},
                                   3, 1);
     CurvePtr dot = MakeCurve(2, {{1, 1, 0, 1}, {1, 1, 0, 1}}, {0, 0, 1, 1});
+    SurfacePtr pzCyl = uvtest::Cylinder(2.0, 3.0);  // seam at x = 2, y = 0
+    CurvePtr seam = Line({2, 0, 0.5}, {2, 0, 2.5});
     const struct {
         const char* name;
         NF_SURFACE* surface;
         const NW_CURVE* curve;
     } aCase[] = {{"lifted off the plane", pzPlane.get(), lifted.get()},
                  {"to the sphere's pole", pzSphere.get(), meridian.get()},
+                 {"along the seam", pzCyl.get(), seam.get()},
                  {"a point", pzPlane.get(), dot.get()}};
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.name);
