@@ -376,7 +376,7 @@ extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t 
         double dAcc = 0.0;
         const size_t k = static_cast<size_t>(i);
         erGetNum(&nKeep);
-        const NF_SURFACE* pzOn = zNorm.Get();
+        NF_SURFACE* pzOn = zNorm.Get();
         int iMoved = -1;
         int iRc = uvUVCrv2Plain(zNorm.Get(), zKept.v[k], &zUv.v[k], &dAcc, &viPole[k], &viSeam[k]);
         for (int iDir = 0; iDir < 2 && (iRc != 0 || zUv.v[k] == nullptr); ++iDir) {
@@ -417,7 +417,7 @@ extern "C" int uvMkPCrv(NF_SURFACE* pzSurface, const NW_CURVE* pzCurve, int32_t 
                     const na::ThreadTolScope zKeepTol;
                     erGetNum(&nKeep);
                     if (nfSetTol(adPair, 0.25 * dFit) == 0)
-                        iTight = uvUVCrv2Plain(const_cast<NF_SURFACE*>(pzOn), zKept.v[k], &pzTight, &dTightAcc,
+                        iTight = uvUVCrv2Plain(pzOn, zKept.v[k], &pzTight, &dTightAcc,
                                                &iTightPole, &iTightSeam);
                     erClearTo(nKeep);
                 }

@@ -144,8 +144,8 @@ TEST_F(ClosedForm, CurvesTheFormDoesNotCoverAreLeftAlone)
     SurfacePtr pzSphere = uvtest::Sphere(1.5);  // poles at u = 0 and u = 1
     SurfacePtr pzPlane = uvtest::Plane(2.0, 3.0);
     CurvePtr lifted = Line({0.2, 0.2, 1e-4}, {1.5, 2.5, 0});
-    CurvePtr meridian = MakeCurve(3, {{1.5, 0, 0, 1}, {1.5, 0, 1.5, std::sqrt(0.5)}, {0, 0, 1.5, 1}}, {0, 0, 0, 1, 1, 1},
-                                  3, 1);
+    CurvePtr meridian =
+        MakeCurve(3, {{1.5, 0, 0, 1}, {1.5, 0, 1.5, std::sqrt(0.5)}, {0, 0, 1.5, 1}}, {0, 0, 0, 1, 1, 1}, 3, 1);
     CurvePtr dot = MakeCurve(2, {{1, 1, 0, 1}, {1, 1, 0, 1}}, {0, 0, 1, 1});
     SurfacePtr pzCyl = uvtest::Cylinder(2.0, 3.0);  // seam at x = 2, y = 0
     CurvePtr seam = Line({2, 0, 0.5}, {2, 0, 2.5});

@@ -129,6 +129,17 @@ SurfacePtr TurnedCylinder(double r, double h)
     return pz;
 }
 
+// Exact rational arc of radius r about the z axis at height z, angles a0 to a1.
+CurvePtr HorizontalArc(double r, double a0, double a1, double z)
+{
+    const double am = 0.5 * (a0 + a1), w = std::cos(0.5 * (a1 - a0)), rc = r / w;
+    return MakeCurve(3,
+                     {{r * std::cos(a0), r * std::sin(a0), z, 1},
+                      {rc * std::cos(am), rc * std::sin(am), z, w},
+                      {r * std::cos(a1), r * std::sin(a1), z, 1}},
+                     {0, 0, 0, 1, 1, 1}, 3, 1);
+}
+
 // Largest jump of a sampled parameter curve and the range of one of its coordinates.
 void Sweep(const NW_CURVE* pzUv, int iCoord, double* pdJump, double* pdLo, double* pdHi)
 {
@@ -174,11 +185,7 @@ TEST_F(NormalisedBuilder, CurvesAcrossTheSeamRunOnAcrossIt)
     ASSERT_EQ(0, uvUv3dc(adPair, 0.1 * kTol.fittol, pzTurned.get(), uvPath.get(), 1, &pzWave));
     CurvePtr wave(pzWave);
     // An exact circle arc of the cylinder at height 1.5 from -60 to 30 degrees.
-    const double r = 2.0, a0 = -uvtest::kPi / 3, a1 = uvtest::kPi / 6, am = 0.5 * (a0 + a1);
-    const double w = std::cos(0.5 * (a1 - a0)), rc = r / w;
-    CurvePtr arc = MakeCurve(3, {{r * std::cos(a0), r * std::sin(a0), 1.5, 1}, {rc * std::cos(am), rc * std::sin(am), 1.5, w},
-                                 {r * std::cos(a1), r * std::sin(a1), 1.5, 1}},
-                             {0, 0, 0, 1, 1, 1}, 3, 1);
+    CurvePtr arc = HorizontalArc(2.0, -uvtest::kPi / 3, uvtest::kPi / 6, 1.5);
     // The sphere of the fixtures is closed in v; a tilted circle across its seam.
     SurfacePtr pzSphere = uvtest::Sphere(1.5);
     CurvePtr uvTilt = UvCurve(4, {{0.4, 0.2}, {0.6, 0.4}, {0.45, 0.6}, {0.55, 0.8}}, Clamped(4, {}));
@@ -310,10 +317,7 @@ TEST_F(NormalisedBuilder, AccuracyBeyondTheToleranceIsTheMeasuredDeviation)
     CurvePtr chord = Line(EvalSurface(pzTwist.get(), 0.2, 0.3), EvalSurface(pzTwist.get(), 0.8, 0.7));
     // A circle arc 4e-5 outside the cylinder (the tolerance is 1e-5).
     SurfacePtr pzCyl = uvtest::Cylinder(2.0, 3.0);
-    const double r = 2.00004, a0 = 0.4, a1 = 1.6, am = 0.5 * (a0 + a1), w = std::cos(0.5 * (a1 - a0)), rc = r / w;
-    CurvePtr arc = MakeCurve(3, {{r * std::cos(a0), r * std::sin(a0), 1.0, 1}, {rc * std::cos(am), rc * std::sin(am), 1.0, w},
-                                 {r * std::cos(a1), r * std::sin(a1), 1.0, 1}},
-                             {0, 0, 0, 1, 1, 1}, 3, 1);
+    CurvePtr arc = HorizontalArc(2.00004, 0.4, 1.6, 1.0);
     const struct {
         const char* name;
         NF_SURFACE* surface;
