@@ -310,10 +310,11 @@ TEST_F(UvOnCurvedFaceTest, AFaceAcrossTheSeamStaysContinuous)
     ExpectUv(StartOf(Curve2DOf(vUvc[0])), zStart[0], 0.0);
 }
 
-// An arc of one span across the seam: the library's builder gives up on it,
-// and the entry falls back to the point inversion, whose curve runs on
-// across the seam and lies on the arc.
-TEST_F(UvOnCurvedFaceTest, TheParameterCurveEntryFallsBackWhereTheBuilderGivesUp)
+// An arc of one span across the seam: the library's builder follows it
+// across (the closed-form inversion of the revolved net), within the
+// tolerance, and the entry hands its curve on, which runs on across the
+// seam and lies on the arc.
+TEST_F(UvOnCurvedFaceTest, AnArcAcrossTheSeamRunsOnAcrossIt)
 {
     const double r = 2.0, a0 = -PI / 3, a1 = PI / 6, am = 0.5 * (a0 + a1), s = std::sqrt(0.5);
     const double adCpnt[12] = {r * std::cos(a0), r * std::sin(a0), 0.5, 1, r / s * std::cos(am) * s,
@@ -328,10 +329,12 @@ TEST_F(UvOnCurvedFaceTest, TheParameterCurveEntryFallsBackWhereTheBuilderGivesUp
         ASSERT_EQ(0, nfSetTol(adPair, 1e-4));
         QrvErrorLogScope zLog;
         NW_CURVE* pz2D = nullptr;
-        double dAccuracy = 0;
+        double dAccuracy = -1;
         int32_t iPole = 0, iSeam = 0;
-        const int iRc = uvMkPCrv(pzCylinder, pzArc, 0, &pz2D, &dAccuracy, &iPole, &iSeam);
-        EXPECT_TRUE(iRc != 0 || dAccuracy > 0.0) << "the builder alone is not enough here";
+        EXPECT_EQ(0, uvMkPCrv(pzCylinder, pzArc, 0, &pz2D, &dAccuracy, &iPole, &iSeam));
+        EXPECT_EQ(0.0, dAccuracy) << "within the tolerance";
+        ASSERT_NE(nullptr, pz2D);
+        EXPECT_NEAR(0.5 * PI, EndOf(pz2D)[0] - StartOf(pz2D)[0], 1e-4) << "no jump at the seam";
         nwFreNbs(&pz2D);
     }
     QrvErrorLogScope zLog;
@@ -339,7 +342,7 @@ TEST_F(UvOnCurvedFaceTest, TheParameterCurveEntryFallsBackWhereTheBuilderGivesUp
     double dGap = -1;
     ASSERT_EQ(0, ax_mkuvcv(m_adTol, 1e-4, 0, pzArc, pzCylinder, &pz2D, &dGap, nullptr));
     ASSERT_NE(nullptr, pz2D);
-    EXPECT_EQ(0, zLog.Count()) << "the builder's give-up is not left on the stack";
+    EXPECT_EQ(0, zLog.Count()) << "nothing is left on the stack";
     EXPECT_LE(dGap, 1e-4);
     // Continuous across the seam: u runs over a quarter turn (from 5 pi / 3
     // to 13 pi / 6, or a period lower) without a jump.
