@@ -1,5 +1,6 @@
 #include "nurbs/construction/nw_interp.h"
 
+#include "nurbs/nw/nw_internal.h"
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
@@ -41,25 +42,6 @@ void st_CalcInterpKnot(int32_t k, int32_t n, const double* t, double* adKnot)
         for (int32_t j = i; j <= i + k - 2; ++j)
             s += t[j];
         adKnot[i + k - 1] = s / (k - 1);
-    }
-}
-
-// The k non-zero basis functions of order k at t in span s (Cox-de Boor),
-// with work rows of at least k entries.
-void Basis(int32_t k, int32_t s, double t, const double* U, double* adN, double* adLeft, double* adRight)
-{
-    adN[0] = 1.0;
-    for (int32_t j = 1; j < k; ++j) {
-        adLeft[j] = t - U[s + 1 - j];
-        adRight[j] = U[s + j] - t;
-        double dSaved = 0.0;
-        for (int32_t r = 0; r < j; ++r) {
-            const double d = adRight[r + 1] + adLeft[j - r];
-            const double dTemp = d != 0.0 ? adN[r] / d : 0.0;
-            adN[r] = dSaved + adRight[r + 1] * dTemp;
-            dSaved = adLeft[j - r] * dTemp;
-        }
-        adN[j] = dSaved;
     }
 }
 
@@ -236,7 +218,7 @@ int nwCvInterp(const ZB_TOL* pzTol, int32_t k, int32_t n, const double* adPoints
         for (int32_t r = 1; r < n - 1; ++r) {
             if (!WalkSpan(k, n, vKnot.data(), vT[r], &s) && nwGetIs(pzTol, vT[r], &s, &zSpan) != 0)
                 return Fail(acName, 31, "nwGetIs");
-            Basis(k, s, vT[r], vKnot.data(), &vN[static_cast<size_t>(r) * k], adLeft, adRight);
+            nw::CoxDeBoor(k, s, vT[r], vKnot.data(), &vN[static_cast<size_t>(r) * k], adLeft, adRight);
             viFirst[r] = s - k + 1;
             kl = std::max(kl, r - viFirst[r]);
             ku = std::max(ku, s - r);

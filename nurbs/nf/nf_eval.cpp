@@ -953,6 +953,19 @@ inline bool BicubicCached(double e, const NF_POLYSURFACE* pzPol, double u, doubl
     return true;
 }
 
+// The point and the partials that reqflg asks for (1 u, 2 v, 3 both), each
+// where the caller gave room for it.
+void CopyOut(int reqflg, const double* aP, const double* aDu, const double* aDv, double* adPnt, double* adDu,
+             double* adDv)
+{
+    if (adPnt != nullptr)
+        Copy3(adPnt, aP);
+    if ((reqflg == 1 || reqflg == 3) && adDu != nullptr)
+        Copy3(adDu, aDu);
+    if ((reqflg == 2 || reqflg == 3) && adDv != nullptr)
+        Copy3(adDv, aDv);
+}
+
 } // namespace
 
 extern "C" int nfGtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, const NF_SURFACE* pzSrf, double* adPnt,
@@ -980,24 +993,14 @@ extern "C" int nfGtPtVc(const ZB_TOL* pzTol, int reqflg, double u, double v, con
         double aP[3], aDu[3], aDv[3], aDuv[3];
         if (reqflg == 0 ? BicubicCached<false>(e, pzSrf->plsurf, u, v, aP, aDu, aDv)
                         : BicubicCached<true>(e, pzSrf->plsurf, u, v, aP, aDu, aDv)) {
-            if (adPnt != nullptr)
-                Copy3(adPnt, aP);
-            if ((reqflg == 1 || reqflg == 3) && adDu != nullptr)
-                Copy3(adDu, aDu);
-            if ((reqflg == 2 || reqflg == 3) && adDv != nullptr)
-                Copy3(adDv, aDv);
+            CopyOut(reqflg, aP, aDu, aDv, adPnt, adDu, adDv);
             return 0;
         }
         if (nfGtPtVP(pzTol, pzSrf->plsurf, u, v, reqflg != 0 ? 1 : 0, aP, aDu, aDv, aDuv) != 0) {
             erPush("nfGtPtVc", 1, "nfGtPtVP");
             return 1;
         }
-        if (adPnt != nullptr)
-            Copy3(adPnt, aP);
-        if ((reqflg == 1 || reqflg == 3) && adDu != nullptr)
-            Copy3(adDu, aDu);
-        if ((reqflg == 2 || reqflg == 3) && adDv != nullptr)
-            Copy3(adDv, aDv);
+        CopyOut(reqflg, aP, aDu, aDv, adPnt, adDu, adDv);
         return 0;
     }
     if (ap_GtPtVc(pzTol, reqflg, u, v, pzSrf, adPnt, adDu, adDv) != 0) {

@@ -11,6 +11,27 @@
 
 namespace nw {
 
+// The k non-zero basis functions of order k at t in span s (Cox-de Boor),
+// with work rows left and right of at least k entries. A zero knot gap
+// contributes nothing.
+inline void CoxDeBoor(int32_t k, int32_t s, double t, const double* U, double* adN, double* adLeft,
+                      double* adRight)
+{
+    adN[0] = 1.0;
+    for (int32_t j = 1; j < k; ++j) {
+        adLeft[j] = t - U[s + 1 - j];
+        adRight[j] = U[s + j] - t;
+        double dSaved = 0.0;
+        for (int32_t r = 0; r < j; ++r) {
+            const double d = adRight[r + 1] + adLeft[j - r];
+            const double dTemp = d != 0.0 ? adN[r] / d : 0.0;
+            adN[r] = dSaved + adRight[r + 1] * dTemp;
+            dSaved = adLeft[j - r] * dTemp;
+        }
+        adN[j] = dSaved;
+    }
+}
+
 // Counts a de Boor area can be laid out for, per parameter direction.
 inline bool ValidSizes(int32_t ord, int32_t cpnt)
 {

@@ -126,6 +126,17 @@ void ShiftByPeriod(const NW_CURVE* pzPrev, NW_CURVE* pzNext, double dTol, bool a
         abShifted[c] = abShifted[c] || adShift[c] != 0.0;
 }
 
+// The closed, pole and rational flags of one surface given to another.
+void CopyFlags(const NF_SURFACE* pzFrom, NF_SURFACE* pzTo)
+{
+    pzTo->uclsflg = pzFrom->uclsflg;
+    pzTo->vclsflg = pzFrom->vclsflg;
+    pzTo->upolflg = pzFrom->upolflg;
+    pzTo->vpolflg = pzFrom->vpolflg;
+    pzTo->uratflg = pzFrom->uratflg;
+    pzTo->vratflg = pzFrom->vratflg;
+}
+
 // The unit-square surface closed in u with its seam moved to the middle:
 // the halves [0.5, 1] and [0, 0.5] joined in that order over [0, 1], so a
 // parameter u' on it is u - 0.5 on the input (modulo 1). False when the
@@ -166,13 +177,7 @@ bool ReseamU(const NF_SURFACE* pzNorm, na::SurfaceHolder* pzOut)
     if (nfStNURB(k, pa->vord, n, nv, vdCp.data(), vdKu.data(), pa->vknot, pzOut->Out()) != 0 ||
         pzOut->Get() == nullptr)
         return false;
-    NF_SURFACE* ps = pzOut->Get();
-    ps->uclsflg = pzNorm->uclsflg;
-    ps->vclsflg = pzNorm->vclsflg;
-    ps->upolflg = pzNorm->upolflg;
-    ps->vpolflg = pzNorm->vpolflg;
-    ps->uratflg = pzNorm->uratflg;
-    ps->vratflg = pzNorm->vratflg;
+    CopyFlags(pzNorm, pzOut->Get());
     return true;
 }
 
@@ -191,13 +196,7 @@ bool Reseam(const NF_SURFACE* pzNorm, int iDir, na::SurfaceHolder* pzOut)
         return false;
     if (nfTrpNbf(zR.Get(), pzOut->Out()) != 0 || pzOut->Get() == nullptr)
         return false;
-    NF_SURFACE* ps = pzOut->Get();
-    ps->uclsflg = pzNorm->uclsflg;
-    ps->vclsflg = pzNorm->vclsflg;
-    ps->upolflg = pzNorm->upolflg;
-    ps->vpolflg = pzNorm->vpolflg;
-    ps->uratflg = pzNorm->uratflg;
-    ps->vratflg = pzNorm->vratflg;
+    CopyFlags(pzNorm, pzOut->Get());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "nurbs/uv/uv_CurveEval.h"
 
+#include "nurbs/nw/nw_internal.h"
 #include "nurbs/zb/zb_construct.h"
 
 #include <algorithm>
@@ -9,23 +10,11 @@ namespace uvcv {
 
 namespace {
 
-// The non-zero basis functions of degree deg at t in span (de Boor, Cox).
+// The non-zero basis functions of degree deg at t in span.
 void Basis(const double* k, int32_t span, double t, int32_t deg, double* N)
 {
     double left[ZB_MAXORD + 1], right[ZB_MAXORD + 1];
-    N[0] = 1.0;
-    for (int32_t j = 1; j <= deg; ++j) {
-        left[j] = t - k[span + 1 - j];
-        right[j] = k[span + j] - t;
-        double saved = 0.0;
-        for (int32_t r = 0; r < j; ++r) {
-            const double den = right[r + 1] + left[j - r];
-            const double tmp = den != 0.0 ? N[r] / den : 0.0;
-            N[r] = saved + right[r + 1] * tmp;
-            saved = left[j - r] * tmp;
-        }
-        N[j] = saved;
-    }
+    nw::CoxDeBoor(deg + 1, span, t, k, N, left, right);
 }
 
 } // namespace

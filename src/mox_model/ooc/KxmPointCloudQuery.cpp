@@ -63,6 +63,15 @@ bool InsideCell(const KxmEpMosptNode& z, const float* afPoint, float* pf)
     return true;
 }
 
+// The next radius of a nearest-points search that found n of nCount points:
+// wider the fewer it found. A cloud of coincident points has no density to
+// start from.
+float WidenedRadius(float e, size_t n, uint32_t nCount)
+{
+    e *= 30 * n < nCount ? 6.0f : (3 * n < nCount ? 2.0f : 1.5f);
+    return e <= 0.0f ? 0.01f : e;
+}
+
 } // namespace
 
 KxmPointCloudQueryEntry& MogCloudQueryEntry(const KxmPointCloud* pzCloud)
@@ -328,9 +337,7 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
                     UpdateDensity(vnResult.size(), e + 1e-6f);
                     return true;
                 }
-                e *= 30 * n < nCount ? 6.0f : (3 * n < nCount ? 2.0f : 1.5f);
-                if (e <= 0.0f)
-                    e = 0.01f;
+                e = WidenedRadius(e, n, nCount);
             }
             return MogEpFail();
         }
@@ -359,10 +366,7 @@ bool KxmPointCloud::FindNearestPoints(const float* afPoint, uint32_t nCount, uin
             UpdateDensity(vnResult.size(), e + 1e-6f);
             return true;
         }
-        e *= 30 * n < nCount ? 6.0f : (3 * n < nCount ? 2.0f : 1.5f);
-        // A cloud of coincident points has no density to start from.
-        if (e <= 0.0f)
-            e = 0.01f;
+        e = WidenedRadius(e, n, nCount);
     }
     return MogEpFail();
 }
