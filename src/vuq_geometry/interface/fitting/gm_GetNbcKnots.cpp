@@ -1,5 +1,8 @@
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 
+#include "gr_geometry/routines/evaluation/gr_GetNbcKnots2.h"
+#include "gr_geometry/routines/evaluation/gr_GetNbcKnotsScaled.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -22,5 +25,22 @@ int gm_GetNbcKnots(double d, const NW_CURVE* pzCurve, int* pnKnot, double** padK
             ad[n++] = pzCurve->knot[i];
     *pnKnot = n;
     *padKnot = ad;
+    return 0;
+}
+
+int gm_GetNbcKnots2(double dTol, const NW_CURVE* pzCurve, int32_t* pnCount, double** ppdValue, int32_t** ppiMult)
+{
+    return gr_GetNbcKnots2(dTol, pzCurve, pnCount, ppdValue, ppiMult);
+}
+
+int gm_GetNbcKnotsScaled(double dTol, const NW_CURVE* pzCurve, int iMode, int32_t* pnCount, double** ppdValue,
+                         int32_t** ppiMult)
+{
+    static const char* const acName = "gm_GetNbcKnotsScaled";
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (const int iRc = ax_GetTol(adTol); iRc != 0)
+        return ax_Fail(acName, iRc, "ax_GetTol");
+    if (const int iRc = gr_GetNbcKnotsScaled(adTol, dTol, pzCurve, iMode, pnCount, ppdValue, ppiMult); iRc != 0)
+        return ax_Fail(acName, iRc, "gr_GetNbcKnotsScaled");
     return 0;
 }
