@@ -5,6 +5,7 @@
 #include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -12,6 +13,8 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_context.h"
+#include "nurbs/zb/zb_tolerance.h"
 
 #include <gtest/gtest.h>
 
@@ -226,6 +229,66 @@ TEST_F(SamplingForG1Test, TheBaseSamplesOfOneCallServeTheNext)
     EXPECT_EQ(adNoFeet, nullptr);
     EXPECT_EQ(zBad.adParam, nullptr);
     EXPECT_EQ(zBad.n, 0);
+}
+
+// A quarter arc where the plane z = 0 meets a rational cylinder patch of
+// one span: 2 x 3 base samples and the end, nothing to insert, every foot
+// the arc's point; the two surfaces meet at right angles.
+TEST_F(SamplingForG1Test, OnACylinderTheFeetAreTheArcsPoints)
+{
+    CurvePtr pzArc = geotest::Arc({0, 0, 0}, 1.0, 0.0, M_PI / 2, 1);
+    SurfacePtr pzCylinder = geotest::CylinderPatch({0, 0, 0}, 1.0, 0.0, M_PI / 2, 0.0, 1.0);
+    SurfacePtr pzPlane = geotest::Plane({-2, -2, 0}, {4, 0, 0}, {0, 4, 0});
+    Samples z;
+    const double adStart1[2] = {0.75, 0.5};
+    z.iRc = gm_CreateSamplingPointsForG1Continuity4(kTol, 45.0, 1.0, 0, pzArc.get(), pzPlane.get(), pzCylinder.get(),
+                                                    adStart1, nullptr, &z.n, &z.adParam, &z.adPoint, &z.adUv1,
+                                                    &z.adFoot1, &z.adUv2, &z.adFoot2, nullptr, nullptr, nullptr,
+                                                    nullptr, nullptr, nullptr);
+    ASSERT_EQ(z.iRc, 0);
+    ASSERT_EQ(z.n, 7);
+    for (int32_t i = 0; i < z.n; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(z.adParam[i], i / 6.0, 1e-12);
+        const double* p = z.adPoint + 3 * i;
+        EXPECT_NEAR(p[0] * p[0] + p[1] * p[1], 1.0, 1e-12);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(z.adFoot1[3 * i + k], p[k], 1e-7);
+            EXPECT_NEAR(z.adFoot2[3 * i + k], p[k], 1e-7);
+        }
+        EXPECT_NEAR(z.adUv2[2 * i + 1], 0.0, 1e-7);
+    }
+    Samples zCrease;
+    zCrease.iRc = gm_CreateSamplingPointsForG1Continuity4(
+        kTol, 45.0, 1.0, 1, pzArc.get(), pzPlane.get(), pzCylinder.get(), adStart1, nullptr, &zCrease.n,
+        &zCrease.adParam, &zCrease.adPoint, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,
+        nullptr, &zCrease.bDiscontinuous);
+    EXPECT_EQ(zCrease.iRc, 0);
+    EXPECT_EQ(zCrease.bDiscontinuous, 1);
+    EXPECT_EQ(zCrease.n, 0);
+}
+
+// The call sets the thread's NURBS and projection tolerances for its own
+// work and leaves the caller's as they were.
+TEST_F(SamplingForG1Test, TheThreadsTolerancesSurviveTheCall)
+{
+    gmThreadTolerances zKeepThread; // the test's own change goes too
+    const double dKeepProjection = zbGetProjectionSettings()->tol;
+    const double adMine[2] = {1e-5, 1e-11};
+    ASSERT_EQ(0, nfSetTol(adMine, 1e-3));
+    zbGetProjectionSettings()->tol = 3e-6;
+    const ZB_TOL zBefore = *zbGetThreadTol();
+    CurvePtr pzAxis = Axis(4, 2, 5);
+    SurfacePtr pzWall = Wall(10, 20);
+    Samples z;
+    Run(&z, pzAxis.get(), pzWall.get());
+    ASSERT_EQ(z.iRc, 0);
+    const ZB_TOL zAfter = *zbGetThreadTol();
+    EXPECT_EQ(zAfter.pnttol, zBefore.pnttol);
+    EXPECT_EQ(zAfter.undflw, zBefore.undflw);
+    EXPECT_EQ(zAfter.fittol, zBefore.fittol);
+    EXPECT_EQ(zbGetProjectionSettings()->tol, 3e-6);
+    zbGetProjectionSettings()->tol = dKeepProjection;
 }
 
 TEST_F(SamplingForG1Test, MissingInputsAreRefused)
