@@ -224,6 +224,126 @@ TEST_F(PartPropertyTest, TheModelComponentTakesThreeAndOtherElementsNone)
                   "!pzElement.IsNull() && pbAlreadySet != NULL", "MogSetPartLayer");
 }
 
+// Each getter reads its own key from what its setter wrote, and only the
+// two that any component may carry answer on the model's own component.
+TEST_F(PartPropertyTest, EachGetterReadsItsOwnKey)
+{
+    using BufferGet = void (*)(const KxmSmartPtr<KxmElement>&, char*, bool*);
+    using TextGet = void (*)(const KxmSmartPtr<KxmElement>&, char**, bool*);
+    using Set = void (*)(const KxmSmartPtr<KxmElement>&, const char*, bool*, KxmSmartPtr<KxmAttribute>*);
+    struct Case {
+        const char* acGetter;
+        BufferGet pfBuffer;
+        TextGet pfText;
+        Set pfSet;
+        const char* acKey;
+        bool bAnyComponent;
+    };
+    const Case aCase[] = {
+        {"MogGetBinName", MogGetBinName, nullptr, MogSetBinName, "BIN_NAME", false},
+        {"MogGetChangeHistory", nullptr, MogGetChangeHistory, MogSetChangeHistory, "CHANGE_HISTORY", false},
+        {"MogGetConfigName", MogGetConfigName, nullptr, MogSetConfigName, "CONFIG_NAME", false},
+        {"MogGetDescription", nullptr, MogGetDescription, MogSetDescription, "DESCRIPTION", true},
+        {"MogGetMaterialProperty", MogGetMaterialProperty, nullptr, MogSetMaterialProperty, "MATERIAL", false},
+        {"MogGetNativeFileName", MogGetNativeFileName, nullptr, MogSetNativeFileName, "NFNAME", true},
+        {"MogGetPartComment", MogGetPartComment, nullptr, MogSetPartComment, "PART_COMMENT", false},
+        {"MogGetPartDefinition", MogGetPartDefinition, nullptr, MogSetPartDefinition, "PART_DEFINITION", false},
+        {"MogGetPartLayer", MogGetPartLayer, nullptr, MogSetPartLayer, "PART_LAYER", false},
+        {"MogGetPartNameProperty", MogGetPartNameProperty, nullptr, MogSetPartNameProperty, "PART_NAME", false},
+        {"MogGetPartNumberProperty", MogGetPartNumberProperty, nullptr, MogSetPartNumberProperty, "PART_NUMBER",
+         false},
+        {"MogGetPartRevisionProperty", MogGetPartRevisionProperty, nullptr, MogSetPartRevisionProperty,
+         "PART_REVISION", false},
+        {"MogGetPartSource", MogGetPartSource, nullptr, MogSetPartSource, "PART_SOURCE", false},
+        {"MogGetPartVersionProperty", MogGetPartVersionProperty, nullptr, MogSetPartVersionProperty, "PART_VERSION",
+         false},
+    };
+    const KxmElementPtr pzPart(m_pzPart);
+    const KxmElementPtr pzModel(m_pzModelComp);
+    // Reads one getter: the value, or "<none>" when it does not exist.
+    auto zRead = [](const Case& c, const KxmElementPtr& pz) {
+        bool bExist = true;
+        std::string str;
+        if (c.pfBuffer != nullptr) {
+            char ac[MOG_PART_PROPERTY_VALUE_SIZE];
+            std::memset(ac, '#', sizeof ac);
+            c.pfBuffer(pz, ac, &bExist);
+            str = ac;
+        } else {
+            char* acText = nullptr;
+            c.pfText(pz, &acText, &bExist);
+            str = acText != nullptr ? acText : "<null>";
+            MogFreeMemory(&acText);
+        }
+        return bExist ? str : (str.empty() || str == "<null>" ? std::string("<none>") : "<stale " + str + ">");
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acGetter);
+        EXPECT_EQ(zRead(c, pzPart), "<none>");
+        bool bSet = true;
+        c.pfSet(pzPart, c.acKey, &bSet, nullptr);
+        EXPECT_FALSE(bSet);
+        // The getter's own key, also through the element properties.
+        bool bFound = false;
+        EXPECT_EQ(Get(pzPart, c.acKey, &bFound), c.acKey);
+        EXPECT_TRUE(bFound);
+        if (c.bAnyComponent) {
+            EXPECT_EQ(zRead(c, pzModel), "<none>");
+            c.pfSet(pzModel, "model", &bSet, nullptr);
+            EXPECT_EQ(zRead(c, pzModel), "model");
+        } else {
+            ExpectFailure([&] { zRead(c, pzModel); }, "Illegal element to attach part_property", c.acGetter);
+        }
+    }
+    // Every key was written once, so each getter sees only its own.
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acGetter);
+        EXPECT_EQ(zRead(c, pzPart), c.acKey);
+    }
+}
+
+// A long value is cut at a character boundary and loses the blanks the
+// cut leaves at its end.
+TEST_F(PartPropertyTest, LongValuesAreCutWholeCharactersWithoutTrailingBlanks)
+{
+    const KxuCharSetMode eMode = KxuString::GetCurrentCharSetMode();
+    KxuString::SetCurrentCharSetModeForVuqInternalUse(KXU_CHARSET_UTF8);
+    const KxmElementPtr pzPart(m_pzPart);
+    const std::string strEuro = "\xE2\x82\xAC";
+    // A fresh key per case: setters never overwrite.
+    struct Case {
+        const char* acName;
+        std::string strValue;
+        std::string strExpected;
+        void (*pfSet)(const KxmSmartPtr<KxmElement>&, const char*, bool*, KxmSmartPtr<KxmAttribute>*);
+        void (*pfGet)(const KxmSmartPtr<KxmElement>&, char*, bool*);
+    };
+    const Case aCase[] = {
+        // 257 bytes, then a 3-byte character across the 259th byte.
+        {"split character", std::string(257, 'a') + strEuro + "tail", std::string(257, 'a'), MogSetPartComment,
+         MogGetPartComment},
+        // 256 bytes, then a character that ends on the 259th byte.
+        {"whole character", std::string(256, 'a') + strEuro + "tail", std::string(256, 'a') + strEuro,
+         MogSetPartSource, MogGetPartSource},
+        // Blanks that reach the cut are dropped, those inside stay.
+        {"blanks at the cut", std::string(250, 'b') + " x" + std::string(20, ' ') + "y",
+         std::string(250, 'b') + " x", MogSetPartLayer, MogGetPartLayer},
+        {"trailing tab and blanks", "value \t  ", "value", MogSetBinName, MogGetBinName},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        bool bSet = true;
+        c.pfSet(pzPart, c.strValue.c_str(), &bSet, nullptr);
+        EXPECT_FALSE(bSet);
+        char ac[MOG_PART_PROPERTY_VALUE_SIZE];
+        bool bExist = false;
+        c.pfGet(pzPart, ac, &bExist);
+        EXPECT_TRUE(bExist);
+        EXPECT_EQ(std::string(ac), c.strExpected);
+    }
+    KxuString::SetCurrentCharSetModeForVuqInternalUse(eMode);
+}
+
 } // namespace
 } // namespace attr_test
 } // namespace mox

@@ -1,8 +1,15 @@
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 
 #include "mox_utility/base/KxuLocale.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
+#include <cctype>
+#include <cerrno>
+#include <cinttypes>
+#include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -14,11 +21,33 @@ int s_iMaxNumCntrl = -1;
 int s_iConstraintMaxTrial = GM_DEFAULT_MAX_TRIAL;
 int s_iConstraintTimeLimit = -1;
 
-// The variable's number as mog_atoi reads it, or the default when unset.
+const char* const s_acDefaultParams = "gm_SetDefaultParams4FittingSurface";
+
+// The variable's number as mog_atoi reads it (leading blanks, a sign, the
+// leading decimal digits; 0 without digits), or the default when unset.
+// atoi has no defined value past the int range, so a longer number is
+// clamped to it; a text that is not just a number is reported with the
+// value taken, since its 0 removes a time limit without a word.
 int st_EnvironmentValue(const char* acName, int iDefault)
 {
     const char* acValue = std::getenv(acName);
-    return acValue != nullptr ? mog_atoi(acValue) : iDefault;
+    if (acValue == nullptr)
+        return iDefault;
+    char* pcEnd = nullptr;
+    errno = 0;
+    const int32_t iValue = mog_strtol(acValue, &pcEnd, 10);
+    const bool bRange = (iValue == INT32_MAX || iValue == INT32_MIN) && errno == ERANGE;
+    const bool bNoDigits = pcEnd == acValue;
+    while (pcEnd != nullptr && std::isspace(static_cast<unsigned char>(*pcEnd)) != 0)
+        ++pcEnd;
+    if (bRange || bNoDigits || (pcEnd != nullptr && *pcEnd != '\0')) {
+        char acText[160];
+        std::snprintf(acText, sizeof acText, "%s=\"%.40s\"%s is %s: read as %" PRId32, acName, acValue,
+                      std::strlen(acValue) > 40 ? "..." : "",
+                      bRange ? "out of range" : (bNoDigits ? "not a number" : "not only a number"), iValue);
+        ax_Warn(s_acDefaultParams, bRange ? 2 : 1, acText);
+    }
+    return iValue;
 }
 
 int st_Get(int iValue, int* piOut)
@@ -81,7 +110,13 @@ void gm_InitAllParams4FittingSurface()
 
 void gm_SetDefaultParams4FittingSurface()
 {
-    gm_SetMaxIteration4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_MAX", 15));
+    const int iTrials = st_EnvironmentValue("QRV_FIT_SURF_MAX", 15);
+    if (gm_SetMaxIteration4FittingSurface(iTrials) != 0) {
+        char acText[96];
+        std::snprintf(acText, sizeof acText, "QRV_FIT_SURF_MAX %d refused: the trial count stays %d", iTrials,
+                      s_iMaxIteration);
+        ax_Warn(s_acDefaultParams, 3, acText);
+    }
     gm_SetLimitTime4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_TIME", 180));
     gm_SetMaxNumCntrl4FittingSurface(st_EnvironmentValue("QRV_FIT_SURF_MAX_CPT", 9000));
     gm_SetMaxTrial4FittingSurfaceToConstraintCurves(60);

@@ -22,7 +22,10 @@ void gm_InitAllParams4FittingSurface();
 // The values of a healing run: trials, time limit and control-point limit
 // from QRV_FIT_SURF_MAX (15), QRV_FIT_SURF_TIME (180) and
 // QRV_FIT_SURF_MAX_CPT (9000) through the setters above; 60 trials and 60
-// seconds for fitting to constraint curves.
+// seconds for fitting to constraint curves. A value is read as mog_atoi
+// reads it, clamped to the int range; a value out of range or not just a
+// number, and a trial count the setter refuses, is reported (printed and
+// the error stack emptied) and the run goes on.
 void gm_SetDefaultParams4FittingSurface();
 
 // Fitting to constraint curves.

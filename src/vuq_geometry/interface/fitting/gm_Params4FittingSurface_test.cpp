@@ -2,7 +2,13 @@
 
 #include "vuq_env/environment/ax_kernel_env_test_support.h"
 
+#include "mox_utility/base/KxuErrorLog.h"
+#include "nurbs/zb/er_stack.h"
+
 #include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
 
 namespace {
 
@@ -104,6 +110,88 @@ TEST_F(FittingSurfaceLimitsTest, HealingRunValuesComeFromTheEnvironment)
     EXPECT_EQ(7, z.iIteration);
     EXPECT_EQ(-1, z.iTime);
     EXPECT_EQ(40, z.iCntrl);
+}
+
+// The printed error lines of a scope, with the log on.
+class PrintedLines {
+public:
+    PrintedLines() : m_bWasLogging(KxuErrorLog::IsLogging())
+    {
+        KxuErrorLog::SetLoggingFlag(true);
+        erSetFileName("");
+        erSetCallback(this, &Capture);
+        erClear();
+    }
+    ~PrintedLines()
+    {
+        erClear();
+        erSetCallback(nullptr, nullptr);
+        KxuErrorLog::SetLoggingFlag(m_bWasLogging);
+    }
+    PrintedLines(const PrintedLines&) = delete;
+    PrintedLines& operator=(const PrintedLines&) = delete;
+    std::string Take()
+    {
+        std::string s;
+        s.swap(m_strText);
+        return s;
+    }
+
+private:
+    static void Capture(void* pUser, const char* acLine) { static_cast<PrintedLines*>(pUser)->m_strText += acLine; }
+    std::string m_strText;
+    bool m_bWasLogging;
+};
+
+// Bad texts never stop the run: each takes the value atoi's rule gives,
+// clamped to the int range, and says so; clean numbers say nothing.
+TEST_F(FittingSurfaceLimitsTest, BadEnvironmentValuesAreClampedOrRefusedAndReported)
+{
+    struct Case {
+        const char* acName;
+        const char* acValue;
+        int Limits::*pField;
+        int iExpected;
+        const char* acReport; // null: nothing printed
+    };
+    const Case aCase[] = {
+        {"plain number", "25", &Limits::iIteration, 25, nullptr},
+        {"blanks and sign", "  +30 ", &Limits::iIteration, 30, nullptr},
+        {"trailing text", "12abc", &Limits::iIteration, 12, "not only a number: read as 12"},
+        {"no digits keeps the count", "many", &Limits::iIteration, 7, "QRV_FIT_SURF_MAX 0 refused"},
+        {"negative keeps the count", "-4", &Limits::iIteration, 7, "the trial count stays 7"},
+        {"past the int range", "99999999999999999999", &Limits::iIteration, INT_MAX, "out of range"},
+        {"time past the range", "-99999999999", &Limits::iTime, -1, "out of range: read as -2147483648"},
+        {"time not a number", "soon", &Limits::iTime, -1, "QRV_FIT_SURF_TIME=\"soon\" is not a number"},
+        {"control points huge", "123456789012", &Limits::iCntrl, INT_MAX, "QRV_FIT_SURF_MAX_CPT"},
+    };
+    axtest::ScopedEnvironment zEnv;
+    PrintedLines zLines;
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        zEnv.Unset("QRV_FIT_SURF_MAX");
+        zEnv.Unset("QRV_FIT_SURF_TIME");
+        zEnv.Unset("QRV_FIT_SURF_MAX_CPT");
+        const char* acVariable = c.pField == &Limits::iIteration
+                                     ? "QRV_FIT_SURF_MAX"
+                                     : (c.pField == &Limits::iTime ? "QRV_FIT_SURF_TIME" : "QRV_FIT_SURF_MAX_CPT");
+        zEnv.Set(acVariable, c.acValue);
+        gm_InitAllParams4FittingSurface();
+        gm_SetMaxIteration4FittingSurface(7);
+        zLines.Take();
+        gm_SetDefaultParams4FittingSurface();
+        EXPECT_EQ(c.iExpected, Read().*c.pField);
+        const std::string strPrinted = zLines.Take();
+        if (c.acReport == nullptr) {
+            EXPECT_EQ("", strPrinted);
+        } else {
+            EXPECT_NE(std::string::npos, strPrinted.find("gm_SetDefaultParams4FittingSurface")) << strPrinted;
+            EXPECT_NE(std::string::npos, strPrinted.find(c.acReport)) << strPrinted;
+        }
+        int32_t nLeft = -1;
+        erGetNum(&nLeft);
+        EXPECT_EQ(0, nLeft);
+    }
 }
 
 TEST_F(FittingSurfaceLimitsTest, GettersRefuseANullOutput)
