@@ -15,7 +15,8 @@
 
 namespace apxt {
 
-const double kTol[3] = {1e-6, 1e-10, 1e-3};
+// Consistent for the library: underflow at most the coincidence squared.
+const double kTol[3] = {1e-5, 1e-10, 1e-3};
 
 // Control points (x, y, z) with optional weights; knots scaled from [0, 1]
 // onto [t0, t1].
