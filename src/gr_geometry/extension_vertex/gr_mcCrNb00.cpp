@@ -2,6 +2,7 @@
 
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include <cmath>
 #include <cstddef>
 #include <new>
 #include <vector>
@@ -22,7 +23,8 @@ int gr_mcClTriD(double dPivotLimit, int m, const double* a, const double* b, con
     }
     for (int j = 0; j < m; ++j) {
         vBeta[j] = j == 0 ? b[0] : vGamma[j - 1] * a[j] + b[j];
-        if (dPivotLimit > vBeta[j])
+        // A pivot that is not a finite number is as degenerate as a small one.
+        if (!(vBeta[j] >= dPivotLimit) || !std::isfinite(vBeta[j]))
             return ax_Fail(acName, -1, "Degenerate point array");
         vGamma[j] = j + 1 < m ? -c[j] / vBeta[j] : 0.0;
         for (int k = 0; k < 3; ++k)
@@ -62,6 +64,10 @@ int gr_mcCrNb00(double dTol, int n, const double* adKnot, const double* adPoints
         return ax_Fail(acName, 1, "ax_calloc");
     }
     const double* u = adKnot;
+    // Two points at one parameter make two equal rows; refuse before solving.
+    for (int i = 3; i < n + 2; ++i)
+        if (!(u[i] < u[i + 1]))
+            return ax_Fail(acName, 2, "Degenerate point array");
     for (size_t i = 0; i < m; ++i) {
         const double d52 = u[5 + i] - u[2 + i], d53 = u[5 + i] - u[3 + i], d63 = u[6 + i] - u[3 + i];
         // Coincident parameters leave no system to solve.

@@ -6,8 +6,8 @@
 // Solves the m x m tridiagonal system (sub-diagonal a, a[0] not read;
 // diagonal b; super-diagonal c, c[m-1] not read) for three right-hand
 // sides at once: adRhs and adSolution hold m points of three doubles. 0; -1
-// a pivot below dPivotLimit ("Degenerate point array"); 1 a null argument
-// or m < 1; 2 no memory.
+// a pivot below dPivotLimit or not finite ("Degenerate point array"); 1 a
+// null argument or m < 1; 2 no memory.
 int gr_mcClTriD(double dPivotLimit, int m, const double* a, const double* b, const double* c, const double* adRhs,
                 double* adSolution);
 
