@@ -131,10 +131,15 @@ TEST_F(SurfaceRecordTest, EverySurfaceKindKeepsItsTypeCode)
             const std::vector<std::string> v = Write(SurfaceOf(pzBody), &iRc);
             ASSERT_EQ(0, iRc) << rectest::PatchName(z.eKind);
             ASSERT_GE(v.size(), 2u) << rectest::PatchName(z.eKind);
-            // Under its form switch the cylinder gets its form derived and
-            // is written as a cylinder record.
-            if (bFormsOn && z.eKind == PatchKind::Cylinder) {
-                EXPECT_EQ("     404", v[0].substr(8, 8));
+            // Under their form switches the forms of rotation are derived
+            // and written as their own records.
+            const char* acFormCode = z.eKind == PatchKind::Cylinder ? "     404"
+                                     : z.eKind == PatchKind::Cone   ? "     405"
+                                     : z.eKind == PatchKind::Sphere ? "     403"
+                                     : z.eKind == PatchKind::Torus  ? "     406"
+                                                                    : nullptr;
+            if (bFormsOn && acFormCode != nullptr) {
+                EXPECT_EQ(acFormCode, v[0].substr(8, 8)) << rectest::PatchName(z.eKind);
                 continue;
             }
             EXPECT_EQ(z.acHead, v[0]) << rectest::PatchName(z.eKind);

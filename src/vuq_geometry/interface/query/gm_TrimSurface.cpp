@@ -2,6 +2,8 @@
 
 #include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
 
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/ftExtSrf.h"
 #include "nurbs/nf/nf_break.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
@@ -69,6 +71,22 @@ int st_Cut(const ZB_TOL& zTol, int iDir, double t, bool bUpper, st_Piece* pzPiec
     return 0;
 }
 
+// Extends the piece by dInc at one side (iFlag 1 start, 2 end) of the
+// direction iDir; the extended surface replaces the piece.
+int st_Extend(const char* acName, int iDir, int iFlag, double dInc, st_Piece* pzPiece, int iCode)
+{
+    NF_SURFACE* pzExt = nullptr;
+    if (ftExtSrf(pzPiece->p, iDir == 0 ? iFlag : 0, iDir == 0 ? 0 : iFlag, iDir == 0 ? dInc : 0.0,
+                 iDir == 0 ? 0.0 : dInc, &pzExt, nullptr, nullptr) != 0 ||
+        pzExt == nullptr) {
+        nfFreNbf(&pzExt);
+        erPush(acName, static_cast<uint32_t>(iCode), "ftExtSrf");
+        return iCode;
+    }
+    pzPiece->Reset(pzExt);
+    return 0;
+}
+
 } // namespace
 
 int gm_TrimSurface(const double adTol[3], const NF_SURFACE* pzSurface, double u0, double u1, double v0, double v1,
@@ -125,5 +143,70 @@ int gm_TrimSurface(const double adTol[3], const NF_SURFACE* pzSurface, double u0
             return iRc;
     *ppzOut = zPiece.p;
     zPiece.p = nullptr;
+    return 0;
+}
+
+int gm_TrimSurfaceExtended(const double adTol[3], const NF_SURFACE* pzSurface, double u0, double u1, double v0,
+                           double v1, NF_SURFACE** ppzOut)
+{
+    static const char* const acName = "gm_TrimSurfaceExtended";
+    if (ppzOut == nullptr || adTol == nullptr || pzSurface == nullptr) {
+        erPush(acName, 1, "NULL pointer");
+        return 1;
+    }
+    *ppzOut = nullptr;
+    double dU0 = 0.0, dU1 = 0.0, dV0 = 0.0, dV1 = 0.0;
+    if (gm_GetSurfParamRange(pzSurface, &dU0, &dU1, &dV0, &dV1) != 0) {
+        erPush(acName, 11, "gm_GetSurfParamRange");
+        return 11;
+    }
+    int iUCls = 0, iVCls = 0;
+    if (ac_GetNbfOpnCls(pzSurface, 0, &iUCls) != 0) {
+        erPush(acName, 5, "ac_GetNbfOpnCls");
+        return 5;
+    }
+    if (ac_GetNbfOpnCls(pzSurface, 1, &iVCls) != 0) {
+        erPush(acName, 6, "ac_GetNbfOpnCls");
+        return 6;
+    }
+    // A periodic direction has no side to extend or cut.
+    if (iUCls == 2) {
+        u0 = dU0;
+        u1 = dU1;
+    }
+    if (iVCls == 2) {
+        v0 = dV0;
+        v1 = dV1;
+    }
+    const double eps = adTol[1];
+    st_Piece zPiece;
+    if (u0 < dU0 - eps) {
+        NF_SURFACE* pzExt = nullptr;
+        if (ftExtSrf(pzSurface, 1, 0, dU0 - u0, 0.0, &pzExt, nullptr, nullptr) != 0 || pzExt == nullptr) {
+            nfFreNbf(&pzExt);
+            erPush(acName, 21, "ftExtSrf");
+            return 21;
+        }
+        zPiece.p = pzExt;
+    } else if (nfCpyNbf(pzSurface, &zPiece.p) != 0 || zPiece.p == nullptr) {
+        erPush(acName, 22, "nfCpyNbf");
+        return 22;
+    }
+    if (u1 > dU1 + eps)
+        if (const int iRc = st_Extend(acName, 0, 2, u1 - dU1, &zPiece, 25))
+            return iRc;
+    if (v0 < dV0 - eps)
+        if (const int iRc = st_Extend(acName, 1, 1, dV0 - v0, &zPiece, 31))
+            return iRc;
+    if (v1 > dV1 + eps)
+        if (const int iRc = st_Extend(acName, 1, 2, v1 - dV1, &zPiece, 35))
+            return iRc;
+    NF_SURFACE* pzOut = nullptr;
+    if (gm_TrimSurface(adTol, zPiece.p, u0, u1, v0, v1, &pzOut) != 0 || pzOut == nullptr) {
+        nfFreNbf(&pzOut);
+        erPush(acName, 41, "gm_TrimSurface");
+        return 41;
+    }
+    *ppzOut = pzOut;
     return 0;
 }

@@ -20,4 +20,15 @@ enum : int {
 int gm_TrimSurface(const double adTol[3], const NF_SURFACE* pzSurface, double u0, double u1, double v0, double v1,
                    NF_SURFACE** ppzOut);
 
+// As gm_TrimSurface for a rectangle that may reach beyond the surface: the
+// surface is first extended (ftExtSrf) at each side that the rectangle
+// passes by more than eps, then trimmed. A periodic direction keeps its own
+// range whatever is asked for it. *ppzOut is set to null first and receives
+// a new surface only on success. 0; 1 null output (also null arguments); 11
+// the ranges; 5, 6 the u, v open/closed flag; 21 the u-start extension, 22
+// the copy; 25, 31, 35 the u-end, v-start, v-end extension; 41 the trim
+// (also a rectangle shorter than eps).
+int gm_TrimSurfaceExtended(const double adTol[3], const NF_SURFACE* pzSurface, double u0, double u1, double v0,
+                           double v1, NF_SURFACE** ppzOut);
+
 #endif

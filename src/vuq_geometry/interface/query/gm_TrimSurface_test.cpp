@@ -194,6 +194,80 @@ TEST(TrimSurfaceTest, NarrowRectanglesAreAnswersNotFailures)
     EXPECT_EQ(1, gm_TrimSurface(kTol, nullptr, 0, 1, 0, 1, &pzOut));
 }
 
+// A rectangle beyond the range is reached by extension first; the old
+// range keeps its shape, and a flat bilinear patch (o + u du + v dv over
+// [1, 3] x [-1, 1]) continues as its own plane.
+TEST(TrimSurfaceExtendedTest, TheRectangleIsReachedAndTheOldRangeKept)
+{
+    const double adCpnt[16] = {1, -1, 0, 1, 1, 1, 0.5, 1, 3, -1, 2, 1, 3, 1, 2.5, 1};
+    const double adU[4] = {1, 1, 3, 3}, adV[4] = {-1, -1, 1, 1};
+    NF_SURFACE* p = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, adCpnt, adU, adV, &p));
+    SurfacePtr pzFlat(p);
+    // S(u, v) = (u, v, (u - 1) + (v + 1) / 4).
+    const auto Flat = [](double u, double v) { return std::array<double, 3>{u, v, (u - 1) + (v + 1) / 4}; };
+    SurfacePtr pzBumpy = Bumpy();
+    const struct {
+        const char* acName;
+        const NF_SURFACE* pz;
+        double u0, u1, v0, v1;
+        bool bFlat;
+    } azCases[] = {{"own range", pzFlat.get(), 1, 3, -1, 1, true},
+                   {"inside", pzFlat.get(), 1.5, 2.5, -0.5, 0.5, true},
+                   {"beyond every side", pzFlat.get(), 0.5, 3.75, -1.5, 2, true},
+                   {"beyond u start only", pzFlat.get(), 0.2, 2, -1, 1, true},
+                   {"bumpy beyond u end and v start", pzBumpy.get(), 0.5, 3.5, -0.4, 1.5, false},
+                   {"bumpy inside", pzBumpy.get(), 0.5, 2.5, 0.25, 1.5, false}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.acName);
+        NF_SURFACE* pzOut = nullptr;
+        ASSERT_EQ(0, gm_TrimSurfaceExtended(kTol, c.pz, c.u0, c.u1, c.v0, c.v1, &pzOut));
+        SurfacePtr pzHold(pzOut);
+        EXPECT_NEAR(pzOut->uknot[pzOut->uord - 1], c.u0, 1e-12);
+        EXPECT_NEAR(pzOut->uknot[pzOut->ucpnt], c.u1, 1e-12);
+        EXPECT_NEAR(pzOut->vknot[pzOut->vord - 1], c.v0, 1e-12);
+        EXPECT_NEAR(pzOut->vknot[pzOut->vcpnt], c.v1, 1e-12);
+        const double dU0 = c.pz->uknot[c.pz->uord - 1], dU1 = c.pz->uknot[c.pz->ucpnt];
+        const double dV0 = c.pz->vknot[c.pz->vord - 1], dV1 = c.pz->vknot[c.pz->vcpnt];
+        for (double s : {0.0, 0.3, 0.5, 1.0})
+            for (double t : {0.0, 0.6, 1.0}) {
+                const double u = c.u0 + s * (c.u1 - c.u0), v = c.v0 + t * (c.v1 - c.v0);
+                if (c.bFlat) {
+                    EXPECT_LT(Dist(Eval(pzOut, u, v), Flat(u, v)), 1e-9) << u << " " << v;
+                } else if (u >= dU0 && u <= dU1 && v >= dV0 && v <= dV1) {
+                    EXPECT_LT(Dist(Eval(pzOut, u, v), Eval(c.pz, u, v)), 1e-9) << u << " " << v;
+                }
+            }
+    }
+}
+
+TEST(TrimSurfaceExtendedTest, APeriodicDirectionIsKeptWhole)
+{
+    SurfacePtr pz = Bumpy();
+    pz->uclsflg = 2;
+    pz->vclsflg = 0;
+    NF_SURFACE* pzOut = nullptr;
+    ASSERT_EQ(0, gm_TrimSurfaceExtended(kTol, pz.get(), 0.5, 2.5, 0.25, 2.5, &pzOut));
+    SurfacePtr pzHold(pzOut);
+    EXPECT_NEAR(pzOut->uknot[pzOut->uord - 1], 0.0, 1e-12);
+    EXPECT_NEAR(pzOut->uknot[pzOut->ucpnt], 3.0, 1e-12);
+    EXPECT_NEAR(pzOut->vknot[pzOut->vord - 1], 0.25, 1e-12);
+    EXPECT_NEAR(pzOut->vknot[pzOut->vcpnt], 2.5, 1e-12);
+}
+
+TEST(TrimSurfaceExtendedTest, ANarrowRectangleIsATrimFailure)
+{
+    QrvErrorLogScope zLog;
+    SurfacePtr pz = Bumpy();
+    NF_SURFACE* pzOut = reinterpret_cast<NF_SURFACE*>(&zLog);
+    EXPECT_EQ(41, gm_TrimSurfaceExtended(kTol, pz.get(), 1.0, 1.0, 0, 2, &pzOut));
+    EXPECT_EQ(pzOut, nullptr);
+    EXPECT_TRUE(zLog.Has("gm_TrimSurfaceExtended", "gm_TrimSurface"));
+    EXPECT_EQ(41, gm_TrimSurfaceExtended(kTol, pz.get(), -1.0, 4.0, 1.0, 1.0, &pzOut));
+    EXPECT_EQ(1, gm_TrimSurfaceExtended(kTol, pz.get(), 0, 1, 0, 1, nullptr));
+    EXPECT_EQ(1, gm_TrimSurfaceExtended(kTol, nullptr, 0, 1, 0, 1, &pzOut));
+}
+
 TEST(NormalizeSurfaceTest, RangesGoToTheUnitSquareEvenBelowTheUnderflow)
 {
     SurfacePtr pz = Bumpy();

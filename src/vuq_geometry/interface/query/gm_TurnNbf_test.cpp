@@ -5,6 +5,7 @@
 #include "vuq_geometry/interface/query/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/query/gm_Turn2DNbc.h"
 
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_construct.h"
@@ -137,6 +138,61 @@ TEST(GmTurnNbfTest, AParameterCurveTurnsWithItsSurface)
     NW_CURVE* pzNone = nullptr;
     EXPECT_NE(0, gm_Turn2DNbc(pz, 5, pz2D, &pzNone));
     EXPECT_EQ(pzNone, nullptr);
+    nwFreNbs(&pz2D);
+    nfFreNbf(&pz);
+}
+
+// A rational 2D arc-like curve on the surface (u in [0, 3], v in [0, 2]):
+// the homogeneous points turn, the weights, knots, flags and type stay.
+TEST(GmTurnNbfTest, ARationalParameterCurveKeepsWeightsFlagsAndType)
+{
+    NF_SURFACE* pz = MakeSurface();
+    // (x w, y w, 0, w): (0, 0.5) -> (1.5, 1.8) with weight 0.5 -> (3, 0.5).
+    const double adCpnt[12] = {0, 0.5, 0, 1, 0.75, 0.9, 0, 0.5, 3, 0.5, 0, 1};
+    const double adKnot[6] = {0, 0, 0, 2, 2, 2};
+    NW_CURVE* pz2D = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 3, adCpnt, adKnot, 2, 1, &pz2D));
+    pz2D->clsflg = 0;
+    pz2D->plnflg = 1;
+    pz2D->type = NW_TYPE_CIRCLE;
+    const struct {
+        int iTurn;
+        double adWant[12];
+    } azCases[] = {{GM_TURN_EXCHANGE_UV, {0.5, 0, 0, 1, 0.9, 0.75, 0, 0.5, 0.5, 3, 0, 1}},
+                   // x' = 3 w - x.
+                   {GM_TURN_REVERSE_U, {3, 0.5, 0, 1, 0.75, 0.9, 0, 0.5, 0, 0.5, 0, 1}},
+                   // y' = 2 w - y.
+                   {GM_TURN_REVERSE_V, {0, 1.5, 0, 1, 0.75, 0.1, 0, 0.5, 3, 1.5, 0, 1}}};
+    for (const auto& c : azCases) {
+        SCOPED_TRACE(c.iTurn);
+        NW_CURVE* pzTurned = nullptr;
+        ASSERT_EQ(0, gm_Turn2DNbc(pz, c.iTurn, pz2D, &pzTurned));
+        ASSERT_EQ(pzTurned->ncpnt, 3);
+        ASSERT_EQ(pzTurned->mord, 3);
+        for (int i = 0; i < 3; ++i) {
+            double ad[4];
+            ASSERT_EQ(0, ac_GetNbcCptHom(pzTurned, i, ad));
+            for (int k : {0, 1, 3})
+                EXPECT_NEAR(ad[k], c.adWant[4 * i + k], 1e-15) << i << " " << k;
+        }
+        for (int i = 0; i < 6; ++i)
+            EXPECT_EQ(pzTurned->knot[i], adKnot[i]);
+        EXPECT_EQ(pzTurned->ratflg, 1);
+        EXPECT_EQ(pzTurned->plnflg, 1);
+        EXPECT_EQ(pzTurned->clsflg, 0);
+        EXPECT_EQ(pzTurned->type, NW_TYPE_CIRCLE);
+        // Exchanging twice, or mirroring twice, gives the input back.
+        NW_CURVE* pzBack = nullptr;
+        ASSERT_EQ(0, gm_Turn2DNbc(pz, c.iTurn, pzTurned, &pzBack));
+        for (int i = 0; i < 3; ++i) {
+            double ad[4];
+            ASSERT_EQ(0, ac_GetNbcCptHom(pzBack, i, ad));
+            for (int k : {0, 1, 3})
+                EXPECT_NEAR(ad[k], adCpnt[4 * i + k], 1e-15);
+        }
+        nwFreNbs(&pzBack);
+        nwFreNbs(&pzTurned);
+    }
     nwFreNbs(&pz2D);
     nfFreNbf(&pz);
 }

@@ -105,13 +105,13 @@ int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface)
         erPush(s_acName, GM_ATTACH_RC_TYPE, "Internal error");
         return GM_ATTACH_RC_TYPE;
     }
-    // The cylinder comes from the geometry routines, under the model's angle
-    // tolerance (a surface that is none becomes general there): an archive
-    // stores no cylinder form, so reading one derives it again here.
-    if (iType == NF_TYPE_CYLINDER)
+    // The forms of rotation and the tabulated cylinder come from the
+    // geometry routines, under the model's angle tolerance (a surface that
+    // is none becomes general there): an archive stores no such form, so
+    // reading one derives it again here.
+    if (iType >= NF_TYPE_CYLINDER && iType <= NF_TYPE_TABCYL)
         return gr_AttachAnalyticSurface(adTol, dAngle, pzSurface);
-    // The other forms of rotation, the sweeps and the helix surface are not
-    // derived yet: the type stays.
+    // The helix surface is not derived yet: the type stays.
     if (iType != NF_TYPE_PLANE && iType != NF_TYPE_INFINITE_PLANE)
         return GM_ATTACH_RC_NONE;
     const int iRc = iType == NF_TYPE_PLANE ? st_AttachPlane(adTol, pzSurface) : st_AttachInfPlane(adTol, pzSurface);

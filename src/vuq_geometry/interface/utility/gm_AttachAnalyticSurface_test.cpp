@@ -79,7 +79,9 @@ TEST_F(AttachAnalyticSurfaceTest, APlaneGetsItsPlaneAndOtherFormsKeepTheirType)
         {"general", 0.0, NF_TYPE_GENERAL, 0, NF_TYPE_GENERAL, 0},
         // Typed as a cylinder that it is not: general.
         {"not a cylinder", 0.5, NF_TYPE_CYLINDER, -1, NF_TYPE_GENERAL, 0},
-        {"tabulated cylinder", 0.5, NF_TYPE_TABCYL, -1, NF_TYPE_TABCYL, 0},
+        // No sweep direction: general.
+        {"not a tabulated cylinder", 0.5, NF_TYPE_TABCYL, -1, NF_TYPE_GENERAL, 0},
+        {"not a cone", 0.5, NF_TYPE_CONE, -1, NF_TYPE_GENERAL, 0},
         {"helix surface", 0.5, NF_TYPE_HELIX, -1, NF_TYPE_HELIX, 0},
         {"no such form", 0.0, 12, 1, 12, 0},
     };
@@ -122,6 +124,38 @@ TEST_F(AttachAnalyticSurfaceTest, ACylinderGetsItsCylinder)
     EXPECT_NEAR(2.0, pzForm->rad, 1e-9);
     EXPECT_NEAR(1.0, std::fabs(pzForm->n_vec[2]), 1e-9);
     EXPECT_NEAR(0.0, std::hypot(pzForm->origin[0], pzForm->origin[1]), 1e-9);
+}
+
+// An eighth of the sphere of radius 2 about the origin: the meridian from
+// the north pole to the equator along u, the parallel along v (rotation
+// parameter 1); the tensor product of two rational quarter circles.
+TEST_F(AttachAnalyticSurfaceTest, ASphereGetsItsSphere)
+{
+    const double s = std::sqrt(0.5);
+    const double aadMeridian[3][3] = {{0, 2, 1}, {2, 2, s}, {2, 0, 1}};  // (r, z, w)
+    const double aadParallel[3][3] = {{1, 0, 1}, {1, 1, s}, {0, 1, 1}};  // (c, s, w)
+    std::vector<double> vCpnt;
+    for (const auto& m : aadMeridian)
+        for (const auto& q : aadParallel) {
+            const double w = m[2] * q[2];
+            vCpnt.insert(vCpnt.end(), {m[0] * q[0] * w, m[0] * q[1] * w, m[1] * w, w});
+        }
+    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+    NF_SURFACE* p = nullptr;
+    ASSERT_EQ(0, nfStNURB(3, 3, 3, 3, vCpnt.data(), adKnot, adKnot, &p));
+    SurfacePtr pz(p);
+    pz->type = NF_TYPE_SPHERE;
+    pz->uratflg = pz->vratflg = 1;
+    pz->rotprm = 1;
+    EXPECT_EQ(0, gm_AttachAnalyticSurface(kTol, pz.get()));
+    EXPECT_EQ(NF_TYPE_SPHERE, pz->type);
+    const NF_SPHERE* pzForm = nullptr;
+    ASSERT_EQ(0, ac_GetNbfConstSphere(pz.get(), &pzForm));
+    ASSERT_NE(nullptr, pzForm);
+    EXPECT_NEAR(2.0, pzForm->rad, 1e-9);
+    EXPECT_NEAR(0.0, std::hypot(pzForm->origin[0], std::hypot(pzForm->origin[1], pzForm->origin[2])), 1e-9);
+    EXPECT_NEAR(1.0, std::fabs(pzForm->n_vec[2]), 1e-9);
+    EXPECT_NEAR(M_PI / 2, std::fabs(pzForm->endang - pzForm->bgnang), 1e-9);
 }
 
 TEST_F(AttachAnalyticSurfaceTest, TheAttachedPlaneLiesInTheSurface)
