@@ -434,7 +434,7 @@ TEST(CheckNarrowPatchTest, OneSpanHasNoPairAndAThinStripIsFound)
     EXPECT_EQ(nU, 1);
     EXPECT_EQ(nV, 0);
     ASSERT_NE(aiU, nullptr);
-    EXPECT_EQ(aiU[0], 1);
+    EXPECT_EQ(aiU[0], 2); // the span that starts at knot 2, 1 - 1e-7
     EXPECT_LT(adDist[0], 1e-4);
     void* pv = aiU;
     ax_free(&pv);
