@@ -10,6 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/st_BrepPropertyAccess.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -71,7 +72,10 @@ int st_ModifyEdgeAnalyticExpression(AX_ELEMENT* pzEdge)
         double adTol[3] = {0, 0, 0};
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
-        if (gm_AttachAnalyticCurve(adTol, pzNurbs) != 0) {
+        // The attachment builds the form of a decided type only: an
+        // undecided curve is recognised first.
+        if ((iType == -1 && gm_CheckNbcType(adTol, pzNurbs, nullptr) != 0) ||
+            gm_AttachAnalyticCurve(adTol, pzNurbs) != 0) {
             erClear();
             ac_SetNbcType(pzNurbs, st_FallbackType(iFlag, iType));
         }

@@ -1,5 +1,9 @@
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 
+#include "nurbs/nw/nw_length.h"
+
+#include "gr_geometry/routines/evaluation/ax_CheckOneSegCurveLengthIsSmall.h"
+
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
 
@@ -44,4 +48,21 @@ int ax_CalculateCurveLengthByPassPoints(const double adTol[3], const NW_CURVE* p
     }
     *pdLength = dLength;
     return 0;
+}
+
+int ax_CalculatePartCurveLengthByPassPoints(const double adTol[3], const NW_CURVE* pzCurve, double t0, double t1,
+                                            double* pdLength)
+{
+    if (adTol == nullptr || pzCurve == nullptr || pdLength == nullptr) {
+        erPush("ax_CalculatePartCurveLengthByPassPoints", 1, "NULL pointer");
+        return 1;
+    }
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    return nwLenNbs2(&zTol, t0, t1, pzCurve, pdLength);
+}
+
+int ax_CalculateOneSegCurveLength(const double adTol[3], NW_CURVE* pzCurve, double t0, double t1, int nPass,
+                                  double* pdLength)
+{
+    return ax_CheckOneSegCurveLengthIsSmall(adTol, -1.0, pzCurve, t0, t1, nPass, nullptr, pdLength);
 }

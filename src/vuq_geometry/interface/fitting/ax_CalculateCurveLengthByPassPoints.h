@@ -10,4 +10,12 @@
 // curve's knots; 3 evaluation failed.
 int ax_CalculateCurveLengthByPassPoints(const double adTol[3], const NW_CURVE* pzCurve, double* pdLength);
 
+// The length between t0 and t1 (nwLenNbs2, whose code it returns).
+int ax_CalculatePartCurveLengthByPassPoints(const double adTol[3], const NW_CURVE* pzCurve, double t0, double t1,
+                                            double* pdLength);
+// The polyline length of [t0, t1] through nPass pass points
+// (ax_CheckOneSegCurveLengthIsSmall without a limit, whose codes it returns).
+int ax_CalculateOneSegCurveLength(const double adTol[3], NW_CURVE* pzCurve, double t0, double t1, int nPass,
+                                  double* pdLength);
+
 #endif

@@ -88,3 +88,17 @@ int gm_CalcDistBetweenTwoNbc3(const double adTol[3], double dLimit, int bEarlySt
     }
     return 0;
 }
+
+int gm_CalcDistBetweenTwoNbc(const double adTol[3], NW_CURVE* pzCurveA, NW_CURVE* pzCurveB, int iMode, double* pdDist,
+                             double* pdParamA, double* pdParamB, double adRangeB[2])
+{
+    return gm_CalcDistBetweenTwoNbc3(adTol, -1.0, 0, pzCurveA, pzCurveB, iMode, pdDist, pdParamA, pdParamB,
+                                     adRangeB);
+}
+
+int gm_CalcDistBetweenTwoNbc2(const double adTol[3], double dLimit, NW_CURVE* pzCurveA, NW_CURVE* pzCurveB, int iMode,
+                              double* pdDist, double* pdParamA, double* pdParamB, double adRangeB[2])
+{
+    return gm_CalcDistBetweenTwoNbc3(adTol, dLimit, 0, pzCurveA, pzCurveB, iMode, pdDist, pdParamA, pdParamB,
+                                     adRangeB);
+}

@@ -21,4 +21,11 @@ int gm_CalcDistBetweenTwoNbc3(const double adTol[3], double dLimit, int bEarlySt
                               NW_CURVE* pzCurveB, int iMode, double* pdDist, double* pdParamA, double* pdParamB,
                               double adRangeB[2]);
 
+// No limit, no early stop.
+int gm_CalcDistBetweenTwoNbc(const double adTol[3], NW_CURVE* pzCurveA, NW_CURVE* pzCurveB, int iMode, double* pdDist,
+                             double* pdParamA, double* pdParamB, double adRangeB[2]);
+// The limit without early stop.
+int gm_CalcDistBetweenTwoNbc2(const double adTol[3], double dLimit, NW_CURVE* pzCurveA, NW_CURVE* pzCurveB, int iMode,
+                              double* pdDist, double* pdParamA, double* pdParamB, double adRangeB[2]);
+
 #endif

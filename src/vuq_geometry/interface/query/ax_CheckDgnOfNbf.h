@@ -9,4 +9,12 @@
 // both. The codes of gr_CheckDgnOfNbf.
 int ax_CheckDgnOfNbf(const double adTol[3], int iDirection, const NF_SURFACE* pzSurface, int* piCode);
 
+// The degeneracy test over a parameter rectangle (gr_CheckDgnOfNbf3), the
+// fitting tolerance as the threshold; adLength (optional) the boundary lengths.
+int ax_CheckDgnOfNbf2(const double adTol[3], int iDirection, int bEvaluate, double u0, double u1, double v0, double v1,
+                      const NF_SURFACE* pzSurface, double adLength[2], int* piCode);
+// With an explicit degeneracy limit (-1 for none).
+int ax_CheckDgnOfNbf3(const double adTol[3], double dDegenLimit, int iDirection, int bEvaluate, double u0, double u1,
+                      double v0, double v1, const NF_SURFACE* pzSurface, double adLength[2], int* piCode);
+
 #endif

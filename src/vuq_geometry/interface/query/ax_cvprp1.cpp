@@ -49,3 +49,22 @@ int ax_cvprp1(const double adTol[3], double dFitTol, const NW_CURVE* pzCurve, co
 {
     return st_Project("ax_cvprp1", adTol, dFitTol, pzCurve, adPoint, &dStart, pdParam, adFoot, pdDist);
 }
+
+int ax_cvprp1_2(const double adTol[3], double dFitTol, double dNear, NW_CURVE* pzCurve, const double adPoint[3],
+                double dStart, double* pdParam, double adFoot[3], double* pdDist)
+{
+    if (adTol == nullptr || pzCurve == nullptr || adPoint == nullptr)
+        return ax_Fail("ax_cvprp1_2", 1, "NULL pointer");
+    // The library writes every output; the caller's are optional.
+    double t = dStart, d = 0.0, adF[3] = {0.0, 0.0, 0.0};
+    const int iRc = gn_cvprp1_2(adTol, dFitTol, dNear, pzCurve, adPoint, dStart, &t, adF, &d);
+    if (iRc != 0)
+        return iRc;
+    if (pdParam != nullptr)
+        *pdParam = t;
+    if (adFoot != nullptr)
+        std::copy(adF, adF + 3, adFoot);
+    if (pdDist != nullptr)
+        *pdDist = d;
+    return 0;
+}

@@ -10,4 +10,10 @@
 int ax_cvprp1(const double adTol[3], double dFitTol, const NW_CURVE* pzCurve, const double adPoint[3], double dStart,
               double* pdParam, double adFoot[3], double* pdDist);
 
+// The library's projection gn_cvprp1_2 (whose codes it returns): dNear, when
+// above the point tolerance, the distance within which the local answer is
+// taken before the global search.
+int ax_cvprp1_2(const double adTol[3], double dFitTol, double dNear, NW_CURVE* pzCurve, const double adPoint[3],
+                double dStart, double* pdParam, double adFoot[3], double* pdDist);
+
 #endif

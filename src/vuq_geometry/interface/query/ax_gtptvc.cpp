@@ -22,8 +22,12 @@ int ax_gtptvc(const double adTol[2], int nDerivatives, double t, NW_CURVE* pzCur
         }
         const ZB_TOL zTol = gmMakeZbTol(adTol);
         double aP[3] = {0, 0, 0}, aD1[3] = {0, 0, 0}, aD2[3] = {0, 0, 0};
-        if (nwCvDiff(&zTol, nDerivatives, t, pzCurve, aP, aD1, aD2) != 0) {
-            erPush(acName, 3, "nwCvDiff");
+        // The library's evaluator gives the unit principal normal (zero on a
+        // straight stretch) as its third output; it uses the curve's
+        // polynomial cache when one was prepared and never builds it, so that
+        // workers may evaluate a shared curve.
+        if (nwGtPtVc(&zTol, nDerivatives, t, pzCurve, aP, aD1, aD2) != 0) {
+            erPush(acName, 3, "nwGtPtVc");
             return 3;
         }
         std::copy(aP, aP + 3, adPoint);

@@ -1,6 +1,7 @@
 #include "vuq_geometry/interface/query/ax_sfvect.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/analysis/na_surface_diff.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "vuq_geometry/interface/query/gm_ZbTol.h"
@@ -35,4 +36,10 @@ int ax_sfvect(const double adTol[2], int nDerivatives, double u, double v, NF_SU
             std::copy(aDv, aDv + 3, adSecond);
         return 0;
     });
+}
+
+int ax_sfvect2(const double adTol[2], int iSelect, int iSnap, double dSnapTol, double u, double v,
+               NF_SURFACE* pzSurface, double adPoint[3], double* adSu, double* adSv)
+{
+    return gn_sfvect2(adTol, iSelect, iSnap, dSnapTol, u, v, pzSurface, adPoint, adSu, adSv);
 }

@@ -1,5 +1,7 @@
 #include "vuq_geometry/interface/query/gm_CheckDuplicateNbs.h"
 
+#include "gr_geometry/routines/evaluation/gr_CheckOnNbs.h"
+
 #include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -23,4 +25,10 @@ int gm_CheckDuplicateNbs(const double adTol[3], double dTol, NW_CURVE* pzCurveA,
     }
     *pbDuplicate = dAB <= dTol && dBA <= dTol ? 1 : 0;
     return 0;
+}
+
+int gm_CheckDuplicateNbs2(const double adTol[3], double dTol, NW_CURVE* pzCurveA, NW_CURVE* pzCurveB,
+                          int* pbDuplicate)
+{
+    return gr_CheckDuplicateNbs2(adTol, dTol, pzCurveA, pzCurveB, pbDuplicate);
 }

@@ -9,4 +9,8 @@
 // null arguments; 2 the distance could not be measured.
 int gm_CheckDuplicateNbs(const double adTol[3], double dTol, NW_CURVE* pzCurveA, NW_CURVE* pzCurveB, int* pbDuplicate);
 
+// A lies on B and B lies on A (gr_CheckDuplicateNbs2, whose codes it returns).
+int gm_CheckDuplicateNbs2(const double adTol[3], double dTol, NW_CURVE* pzCurveA, NW_CURVE* pzCurveB,
+                          int* pbDuplicate);
+
 #endif

@@ -1,5 +1,7 @@
 #include "vuq_geometry/interface/query/gm_CheckNbcFlagAll.h"
 
+#include "gr_geometry/routines/evaluation/gr_CheckNbcFlagAll.h"
+
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ap/ap_flags.h"
 #include "nurbs/nw/nw_planar.h"
@@ -122,4 +124,14 @@ int gm_CheckNbcOpnCls(const double adTol[3], double dCloseTol, NW_CURVE* pzCurve
     if (piFlag != nullptr)
         *piFlag = iFlag;
     return 0;
+}
+
+int gm_CheckNbcPlanar(const double adTol[3], NW_CURVE* pzCurve, int* piFlag)
+{
+    return gr_CheckNbcPlanar(adTol, pzCurve, piFlag);
+}
+
+int gm_CheckNbcType(const double adTol[3], NW_CURVE* pzCurve, int* piType)
+{
+    return gr_CheckNbcType(adTol, pzCurve, piType);
 }

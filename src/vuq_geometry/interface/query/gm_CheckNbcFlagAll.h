@@ -15,4 +15,12 @@ int gm_CheckNbcFlagAll(const double adTol[3], double dCloseTol, NW_CURVE* pzCurv
 // stored; piFlag may be null. 0; 1 null arguments; else the library's code.
 int gm_CheckNbcOpnCls(const double adTol[3], double dCloseTol, NW_CURVE* pzCurve, int* piFlag);
 
+// The planar flag; an undecided one decided by nwPlnChk and stored
+// (gr_CheckNbcPlanar, whose codes it returns). piFlag may be null.
+int gm_CheckNbcPlanar(const double adTol[3], NW_CURVE* pzCurve, int* piFlag);
+// The analytic type; an undecided one recognised (1 line, 3 circle; for a
+// planar curve 5 parabola, 6 hyperbola, 4 ellipse; else 0) and stored
+// (gr_CheckNbcType, whose codes it returns). piType may be null.
+int gm_CheckNbcType(const double adTol[3], NW_CURVE* pzCurve, int* piType);
+
 #endif

@@ -1,5 +1,7 @@
 #include "vuq_geometry/interface/query/gm_CheckOnNbs.h"
 
+#include "gr_geometry/routines/evaluation/gr_CheckOnNbs.h"
+
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/analysis/na_curve_projection.h"
@@ -60,4 +62,23 @@ int gm_CheckOnNbs(const double adTol[3], double d, const NW_CURVE* pzC1, const N
     }
     *pbOn = 1;
     return 0;
+}
+
+int gm_CheckOnNbs2(const double adTol[3], double dTol, NW_CURVE* pzA, NW_CURVE* pzB, int* pbOn, double* pdBStart,
+                   double* pdBEnd)
+{
+    return gr_CheckOnNbs2(adTol, dTol, pzA, pzB, pbOn, pdBStart, pdBEnd);
+}
+
+int gm_CheckOnNbs3(const double adTol[3], double dTol, NW_CURVE* pzA, NW_CURVE* pzB, int* pbOn, double* pdBStart,
+                   double* pdBEnd, double* pdMaxDist)
+{
+    return gr_CheckOnNbs3(adTol, dTol, pzA, pzB, pbOn, pdBStart, pdBEnd, pdMaxDist);
+}
+
+int gm_CheckOnNbs4(const double adTol[3], double dTol, NW_CURVE* pzA, NW_CURVE* pzB, const double* adARange,
+                   int* pbOn, double* pdBStart, double* pdBEnd, double* pdMaxDist, double* adBRange,
+                   double* pdLeave)
+{
+    return gr_CheckOnNbs4(adTol, dTol, pzA, pzB, adARange, pbOn, pdBStart, pdBEnd, pdMaxDist, adBRange, pdLeave);
 }

@@ -1,5 +1,7 @@
 #include "vuq_geometry/interface/query/gm_CnvAnalyticToNURB.h"
 
+#include "gr_geometry/routines/evaluation/gr_CnvHelixToNURB.h"
+
 #include "gr_geometry/routines/evaluation/gr_CnvAnalyticToNURB.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -78,4 +80,16 @@ int gm_CnvTabCylToNURB(int iRot, const NF_TABCYL* pzForm, NF_SURFACE** ppzSurfac
     return WithTolerances("gm_CnvTabCylToNURB", true, [&](const double* adTol, double d) {
         return gr_CnvTabCylToNURB(adTol, d, iRot, pzForm, ppzSurface);
     });
+}
+
+int gm_CnvHelixToNURB(int iRot, const NF_HELIX* pzForm, NF_SURFACE** ppzSurface)
+{
+    return WithTolerances("gm_CnvHelixToNURB", true, [&](const double* adTol, double d) {
+        return gr_CnvHelixToNURB(adTol, d, iRot, pzForm, ppzSurface);
+    });
+}
+
+int gm_CnvInfPlaneToNURB(const NF_INFINITE_PLANE* pzForm, NF_SURFACE** ppzSurface)
+{
+    return gr_CnvInfPlaneToNURB(pzForm, ppzSurface);
 }

@@ -17,4 +17,9 @@ int gm_CnvTorusToNURB(int iRot, int iNrm, const NF_TORUS* pzForm, NF_SURFACE** p
 int gm_CnvRevolutionToNURB(int iRot, const NF_REVOLUTION* pzForm, NF_SURFACE** ppzSurface);
 int gm_CnvTabCylToNURB(int iRot, const NF_TABCYL* pzForm, NF_SURFACE** ppzSurface);
 
+int gm_CnvHelixToNURB(int iRot, const NF_HELIX* pzForm, NF_SURFACE** ppzSurface);
+// The infinite plane over its parameter square, the plane type kept; needs
+// no tolerances (gr_CnvInfPlaneToNURB's codes).
+int gm_CnvInfPlaneToNURB(const NF_INFINITE_PLANE* pzForm, NF_SURFACE** ppzSurface);
+
 #endif

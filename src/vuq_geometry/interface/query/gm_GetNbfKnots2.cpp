@@ -1,5 +1,7 @@
 #include "vuq_geometry/interface/query/gm_GetNbfKnots2.h"
 
+#include "gr_geometry/routines/evaluation/gr_GetNbfKnots2.h"
+
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -41,4 +43,9 @@ int gm_GetNbfKnots2(double dTol, const NF_SURFACE* pzSurface, int iDir, int* pnK
     }
     *pnKnot = static_cast<int>(vKnot.size());
     return 0;
+}
+
+int gm_GetNbfKnots(double dTol, const NF_SURFACE* pzSurface, int iDir, int* pnKnot, double** padKnot)
+{
+    return gr_GetNbfKnots(dTol, pzSurface, iDir, pnKnot, padKnot);
 }

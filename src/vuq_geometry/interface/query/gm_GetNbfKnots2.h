@@ -10,4 +10,8 @@
 // or direction outside 0..1; 2 no memory.
 int gm_GetNbfKnots2(double dTol, const NF_SURFACE* pzSurface, int iDir, int* pnKnot, double** padKnot, int** paiMult);
 
+// The distinct knots alone (gr_GetNbfKnots): *padKnot from ts_calloc, freed
+// with ax_free. gr_GetNbfKnots's codes.
+int gm_GetNbfKnots(double dTol, const NF_SURFACE* pzSurface, int iDir, int* pnKnot, double** padKnot);
+
 #endif

@@ -11,4 +11,9 @@
 int gm_GetVectorsOnSrf(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2], double adPoint[3],
                        double adSu[3], double adSv[3], double adNormal[3]);
 
+// As gm_GetVectorsOnSrf with the library's fix-up mode: iNoFix non-zero
+// answers -1 at a pole instead of standing the mixed derivative in.
+int gm_GetVectorsOnSrf2(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2], int iNoFix,
+                        double adPoint[3], double adSu[3], double adSv[3], double adNormal[3]);
+
 #endif
