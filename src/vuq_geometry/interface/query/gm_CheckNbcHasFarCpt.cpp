@@ -1,6 +1,7 @@
 #include "vuq_geometry/interface/query/gm_CheckNbcHasFarCpt.h"
 
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/gm_PrepareNbcDuplicatedTerminalKnot.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -117,6 +118,16 @@ int gm_CheckNbcHasFarCpt(const double adTol[3], const NW_CURVE* pzCurve, double 
     na::CurveHolder zCopy;
     if (nwCpyNbs(pzCurve, zCopy.Out()) != 0)
         return ax_Fail(NAME, 31, "nwCpyNbs");
+    // Segments are counted from the first knot: an unclamped end would
+    // shift them off the range.
+    {
+        int bClamped = 0;
+        NW_CURVE* pzClamped = nullptr;
+        if (gm_PrepareNbcDuplicatedTerminalKnot(adTol, zCopy.Get(), &bClamped, &pzClamped) != 0)
+            return ax_Fail(NAME, 31, "gm_PrepareNbcDuplicatedTerminalKnot");
+        if (bClamped != 0)
+            zCopy.Reset(pzClamped);
+    }
     int32_t iChanged = 0;
     NW_CURVE* pzSplit = zCopy.Release();
     const int iSplitRc = nwMdfKnt(&zTol, &iChanged, &pzSplit);

@@ -56,6 +56,9 @@ TEST(FarControlPointTest, HandWorkedCurves)
         {"second segment on [2, 4]", kTol, 3,
          {0, 0, 0, 1, 1, 0.2, 0, 1, 2 * w, 1e6 * w, 0, w, 3, 0, 0, 1}, {2, 2, 2, 3, 4, 4, 4}, 1, 10.0, 0, 1,
          {3.5}},
+        // Unclamped knots: the range [2, 3] is the one segment.
+        {"unclamped quadratic", kTol, 3, {0, 0, 0, 1, 0.5 * w, 1e6 * w, 0, w, 1, 0, 0, 1}, {0, 1, 2, 3, 4, 5}, 1,
+         10.0, 0, 1, {2.5}},
     };
     for (const FarCase& c : aCase) {
         NW_CURVE* pz = Curve(c.iOrder, c.vCpnt, c.vKnot, c.bRational);
