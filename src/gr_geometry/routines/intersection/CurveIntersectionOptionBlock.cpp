@@ -52,3 +52,8 @@ const CurveIntersectionOptions& CurveIntersectionOptionBlock::Defaults()
 {
     return s_zDefaults;
 }
+
+const CurveIntersectionOptions* CurveIntersectionOptionBlock::Address()
+{
+    return &s_zBlock;
+}

@@ -25,6 +25,9 @@ public:
     static CurveIntersectionOptions Save() { return Get(); }
     static void Restore(const CurveIntersectionOptions& zSaved);
     static const CurveIntersectionOptions& Defaults();
+    // The live block itself, for callers that read it in place while no
+    // one changes it.
+    static const CurveIntersectionOptions* Address();
 };
 
 #endif

@@ -1,37 +1,83 @@
 #include "vuq_geometry/interface/query/ax_clcvln.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVGeomData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
-#include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+
+#include "nurbs/analysis/nwIsShortCurve.h"
 
 namespace {
 
-enum : int { ST_LENGTH_MEASURED = 2 };
+const char* const NAME = "ax_clcvln";
 
-} // namespace
+enum : int { ST_LENGTH_NONE = 0, ST_LENGTH_MEASURED = 2, ST_TOL_SHORT_CURVE = 5, ST_PRECISE_LENGTH = 1 };
 
-int ax_clcvln(AX_ELEMENT* pzCurve, double* pdLength)
+// The element accessors one length cache needs.
+struct st_LengthAccess {
+    int (*GetType)(AX_ELEMENT*, int*);
+    int (*SetType)(AX_ELEMENT*, int);
+    int (*GetLength)(AX_ELEMENT*, double*);
+    int (*SetLength)(AX_ELEMENT*, double);
+    int (*GetGeometry)(AX_ELEMENT*, NW_CURVE**);
+    const char* acGetType;
+    const char* acSetType;
+    const char* acGetLength;
+    const char* acSetLength;
+    const char* acGetGeometry;
+    bool bMissingGeometryKeepsStored;
+};
+
+const st_LengthAccess CURVE_ACCESS = {ax_GetCurveLengthType, ax_SetCurveLengthType, ax_GetCurveLength,
+                                      ax_SetCurveLength, ax_GetCurveGeometryPtr, "ax_GetCurveLengthType",
+                                      "ax_SetCurveLengthType", "ax_GetCurveLength", "ax_SetCurveLength",
+                                      "ax_GetCurveGeometryPtr", false};
+const st_LengthAccess UVG_ACCESS = {ax_GetUvg3DLengthType, ax_SetUvg3DLengthType, ax_GetUvg3DLength,
+                                    ax_SetUvg3DLength, ax_GetUvg3DGeometryPtr, "ax_GetUvg3DLengthType",
+                                    "ax_SetUvg3DLengthType", "ax_GetUvg3DLength", "ax_SetUvg3DLength",
+                                    "ax_GetUvg3DGeometryPtr", true};
+
+int st_GetTolShortCurve(double* pdTol)
 {
-    static const char* const acName = "ax_clcvln";
-    int iType = 0;
-    if (const int rc = ax_GetCurveLengthType(pzCurve, &iType))
-        return ax_Fail(acName, rc, "ax_GetCurveLengthType");
+    return ax_GetTolByIndex(ST_TOL_SHORT_CURVE, pdTol);
+}
+
+int st_CachedLength(const st_LengthAccess& z, AX_ELEMENT* pzElement, double* pdLength)
+{
+    int iType = ST_LENGTH_NONE;
+    if (const int rc = z.GetType(pzElement, &iType))
+        return ax_Fail(NAME, rc, z.acGetType);
     double dMeasured = -1.0;
-    if (iType == 0) {
-        double adTol[3] = {};
+    if (iType == ST_LENGTH_NONE) {
+        double adTol[3] = {0.0, 0.0, 0.0};
         if (const int rc = ax_GetTol(adTol))
-            return ax_Fail(acName, rc, "ax_GetTol");
+            return ax_Fail(NAME, rc, "ax_GetTol");
+        double dShort = 0.0;
+        if (const int rc = st_GetTolShortCurve(&dShort))
+            return ax_Fail(NAME, rc, "st_GetTolShortCurve");
         NW_CURVE* pzGeometry = nullptr;
-        if (const int rc = ax_GetCurveGeometryPtr(pzCurve, &pzGeometry))
-            return ax_Fail(acName, rc, "ax_GetCurveGeometryPtr");
-        if (const int rc = ax_CalculateCurveLengthByPassPoints(adTol, pzGeometry, &dMeasured))
-            return ax_Fail(acName, rc, "ax_CalculateCurveLengthByPassPoints");
-        if (const int rc = ax_SetCurveLengthType(pzCurve, ST_LENGTH_MEASURED))
-            return ax_Fail(acName, rc, "ax_SetCurveLengthType");
-        if (const int rc = ax_SetCurveLength(pzCurve, dMeasured))
-            return ax_Fail(acName, rc, "ax_SetCurveLength");
+        if (const int rc = z.GetGeometry(pzElement, &pzGeometry))
+            return ax_Fail(NAME, rc, z.acGetGeometry);
+        if (pzGeometry != nullptr || !z.bMissingGeometryKeepsStored) {
+            const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+            // The precise mode: a quick estimate would be kept for good.
+            int iShort = 0, bPrecise = 0;
+            if (const int rc = nwIsShortCurve2(&zTol, dShort, pzGeometry, 1, 0.0, 0.0, ST_PRECISE_LENGTH, &iShort,
+                                               &dMeasured, &bPrecise))
+                return ax_Fail(NAME, rc, "gm_IsShortCurve2");
+            if (bPrecise != 0 && dMeasured >= 0.0) {
+                if (const int rc = z.SetType(pzElement, ST_LENGTH_MEASURED))
+                    return ax_Fail(NAME, rc, z.acSetType);
+                if (const int rc = z.SetLength(pzElement, dMeasured))
+                    return ax_Fail(NAME, rc, z.acSetLength);
+            } else {
+                dMeasured = -1.0;
+                ax_Warn(NAME, 0, "internal error");
+            }
+        }
     }
     if (pdLength == nullptr)
         return 0;
@@ -39,7 +85,19 @@ int ax_clcvln(AX_ELEMENT* pzCurve, double* pdLength)
         *pdLength = dMeasured;
         return 0;
     }
-    if (const int rc = ax_GetCurveLength(pzCurve, pdLength))
-        return ax_Fail(acName, rc, "ax_GetCurveLength");
+    if (const int rc = z.GetLength(pzElement, pdLength))
+        return ax_Fail(NAME, rc, z.acGetLength);
     return 0;
+}
+
+} // namespace
+
+int ax_clcvln(AX_ELEMENT* pzCurve, double* pdLength)
+{
+    return st_CachedLength(CURVE_ACCESS, pzCurve, pdLength);
+}
+
+int ax_CalculateUvg3DLength(AX_ELEMENT* pzUVGeom, double* pdLength)
+{
+    return st_CachedLength(UVG_ACCESS, pzUVGeom, pdLength);
 }
