@@ -1,6 +1,6 @@
 #include "vuq_geometry/interface/query/ax_CheckDuplicateNbs.h"
 
-#include "gr_geometry/routines/evaluation/gr_CheckOnNbs.h"
+#include "vuq_geometry/interface/query/gm_CheckDuplicateNbs.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -39,8 +39,8 @@ int ax_CheckDuplicateNbs2(NW_CURVE* pzCurveA, NW_CURVE* pzCurveB, int* pbDuplica
     if ((iRc = ax_GetModelTolerance(ax_GetModel(), 6, &dTol6)) != 0 ||
         (iRc = ax_GetModelTolerance(ax_GetModel(), 0, &dTol0)) != 0)
         return ax_Fail(acName, iRc, "ax_GetModelTolerance");
-    int32_t iDuplicate = 0;
-    iRc = gr_CheckDuplicateNbs2(adTol, std::max(dTol6, dTol0), pzCurveA, pzCurveB, &iDuplicate);
+    int iDuplicate = 0;
+    iRc = gm_CheckDuplicateNbs2(adTol, std::max(dTol6, dTol0), pzCurveA, pzCurveB, &iDuplicate);
     if (iRc != 0)
         return ax_Fail(acName, iRc, "gm_CheckDuplicateNbs2");
     *pbDuplicate = iDuplicate != 0 ? 1 : 0;

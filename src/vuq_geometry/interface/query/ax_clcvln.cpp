@@ -1,5 +1,6 @@
 #include "vuq_geometry/interface/query/ax_clcvln.h"
 
+#include "vuq_geometry/interface/query/gm_IsShortCurve.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVGeomData.h"
@@ -8,7 +9,6 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
-#include "nurbs/analysis/nwIsShortCurve.h"
 
 namespace {
 
@@ -62,11 +62,10 @@ int st_CachedLength(const st_LengthAccess& z, AX_ELEMENT* pzElement, double* pdL
         if (const int rc = z.GetGeometry(pzElement, &pzGeometry))
             return ax_Fail(NAME, rc, z.acGetGeometry);
         if (pzGeometry != nullptr || !z.bMissingGeometryKeepsStored) {
-            const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
             // The precise mode: a quick estimate would be kept for good.
             int iShort = 0, bPrecise = 0;
-            if (const int rc = nwIsShortCurve2(&zTol, dShort, pzGeometry, 1, 0.0, 0.0, ST_PRECISE_LENGTH, &iShort,
-                                               &dMeasured, &bPrecise))
+            if (const int rc = gm_IsShortCurve2(adTol, dShort, pzGeometry, 1, 0.0, 0.0, ST_PRECISE_LENGTH, &iShort,
+                                                &dMeasured, &bPrecise))
                 return ax_Fail(NAME, rc, "gm_IsShortCurve2");
             if (bPrecise != 0 && dMeasured >= 0.0) {
                 if (const int rc = z.SetType(pzElement, ST_LENGTH_MEASURED))

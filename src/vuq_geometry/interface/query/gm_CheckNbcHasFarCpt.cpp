@@ -1,5 +1,6 @@
 #include "vuq_geometry/interface/query/gm_CheckNbcHasFarCpt.h"
 
+#include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/gm_PrepareNbcDuplicatedTerminalKnot.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -99,7 +100,7 @@ int gm_CheckNbcHasFarCpt(const double adTol[3], const NW_CURVE* pzCurve, double 
         return ax_Fail(NAME, 13, "ax_gtptvc");
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     double dLength = 0.0;
-    if (nwLenNbs2(&zTol, t0, t1, pzCurve, &dLength) != 0)
+    if (ax_CalculatePartCurveLengthByPassPoints(adTol, pzCurve, t0, t1, &dLength) != 0)
         return ax_Fail(NAME, 14, "ax_CalculatePartCurveLengthByPassPoints");
     if (dLength < adTol[1])
         dLength = adTol[2];

@@ -1,12 +1,12 @@
 #include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 
+#include "vuq_geometry/interface/query/gm_CalcNbfMaxCurvature.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/query/gm_ReSetKnot.h"
 #include "vuq_geometry/interface/query/gm_RecoverPntSrfChk.h"
 #include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
 
-#include "gr_geometry/routines/intersection/gr_CalcNbfMaxCurvature.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -165,7 +165,7 @@ int st_SfPrp1_Precisely(const double adTol[3], double dAngle, NF_SURFACE* pzSurf
     if (piPrecise != nullptr)
         *piPrecise = 1;
     double dK = -1.0;
-    gr_CalcNbfMaxCurvatureFor1Point(adCalc, pzSurface, u, v, &dK);
+    gm_CalcNbfMaxCurvatureFor1Point(adCalc, pzSurface, u, v, &dK);
     if (dK > adCalc[1]) {
         const double r = dAngle * s_dPi / 180.0 * 0.01 / dK;
         if (adCalc[1] < r && r < d && r < zPrecision.Current()) {
@@ -319,9 +319,9 @@ int st_CheckG1DiscontinuityFor1Point(const double adTol[3], double dNormalAngle,
     double aadN[2][3];
     for (int s = 0; s < 2; ++s) {
         double adSu[3], adSv[3];
-        const int iRc = gm_GetVectorsOnSrf(adTol, apz[s], apdUv[s], nullptr, adSu, adSv, aadN[s]);
-        if (iRc == 55)
-            return 0; // a zero normal decides nothing
+        const int iRc = gm_GetVectorsOnSrf2(adTol, apz[s], apdUv[s], 1, nullptr, adSu, adSv, aadN[s]);
+        if (iRc < 0 || iRc == 55)
+            return 0; // no normal at a pole, or a zero one, decides nothing
         if (iRc != 0)
             return ax_Fail(acName, 2 + s, "gm_GetVectorsOnSrf");
         if (std::sqrt(st_Dot(aadN[s], aadN[s])) < adTol[0])
