@@ -443,8 +443,8 @@ struct st_WalkArrays {
 // predecessor and filling in samples where either surface's feet skip
 // knot spans.
 int st_InsertSamplingPointsByTwoSurfaces(const double adTol[3], double dAngle, double dNormalAngle,
-                                         double dDegenerate, int bCheck, int32_t n, const NW_CURVE* pzCurve, const double* adBaseParam,
-                                         const double* adBasePoint, NF_SURFACE* pzSurface1, const double* adBaseUv1,
+                                         double dDegenerate, int bCheck, int32_t n, const NW_CURVE* pzCurve,
+                                         const double* adBaseParam, const double* adBasePoint, NF_SURFACE* pzSurface1, const double* adBaseUv1,
                                          const double* adBaseFoot1, NF_SURFACE* pzSurface2,
                                          const double adStartUv2[2], int32_t* pnSample, st_WalkArrays* pzOut,
                                          int* pbDiscontinuous)
