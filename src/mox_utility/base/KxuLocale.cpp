@@ -121,12 +121,11 @@ double mog_atof(const char* acText)
     return std::atof(acText);
 }
 
+// Plain atoi has no defined result beyond the int range; this one clamps
+// there as strtol does.
 int32_t mog_atoi(const char* acText)
 {
-    if (acText == nullptr)
-        return 0;
-    KxuAutoRestoreLocale zLocale;
-    return std::atoi(acText);
+    return mog_strtol(acText, nullptr, 10);
 }
 
 int32_t mog_atol(const char* acText)

@@ -49,7 +49,8 @@ private:
 
 // The wrapped functions return what the library returns, with 32-bit "long"
 // results (out-of-range values saturate as a 32-bit strtol/strtoul would).
-// A null text reads as no number (0, end pointer = the text).
+// A null text reads as no number (0, end pointer = the text). mog_atoi
+// reads as base-10 mog_strtol, so it too saturates past the int range.
 double mog_atof(const char* acText);
 int32_t mog_atoi(const char* acText);
 int32_t mog_atol(const char* acText);

@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -332,7 +333,15 @@ TEST(KxuLocale, IntegerConversionsWithThirtyTwoBitLongs)
     const char acText[] = "12ab";
     EXPECT_EQ(mog_strtol(acText, &pcEnd, 10), 12);
     EXPECT_EQ(pcEnd, acText + 2);
-    EXPECT_EQ(mog_atoi("  17 "), 17);
+    // atoi reads as base-10 strtol, clamped at the ends of the int range.
+    const std::pair<const char*, int32_t> aAtoi[] = {
+        {"  17 ", 17},          {"-0", 0},          {"+8x", 8},
+        {"x8", 0},              {"", 0},            {"2147483647", INT32_MAX},
+        {"-2147483648", INT32_MIN}, {"2147483648", INT32_MAX}, {"-2147483649", INT32_MIN},
+        {"99999999999999999999", INT32_MAX}, {"-99999999999999999999", INT32_MIN},
+    };
+    for (const auto& c : aAtoi)
+        EXPECT_EQ(mog_atoi(c.first), c.second) << '"' << c.first << '"';
     EXPECT_EQ(mog_atol("-3000000000"), INT32_MIN);
     EXPECT_EQ(mog_atoi64("-9000000000"), INT64_C(-9000000000));
     EXPECT_EQ(mog_sscanf("10 20", "%d %d", &*std::vector<int>(1).begin(), &*std::vector<int>(1).begin()), 2);

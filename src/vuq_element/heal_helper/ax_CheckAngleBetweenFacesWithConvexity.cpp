@@ -12,10 +12,10 @@
 #include "vuq_element/factory/st_ElementArray.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 
-#include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_project.h"
 #include "vecmath/hx_vector.h"
@@ -106,33 +106,27 @@ int st_PrepareData(AX_ELEMENT* pzFace, st_Side* pz)
     return 0;
 }
 
-// Samples along the curve, each projected onto both surfaces marching from
-// the start parameters.
+// The G1 samples of the curve on both surfaces from the start parameters.
 int st_Sampling(const double adTol[3], NW_CURVE* pzCurve, st_Side* azSide, std::vector<st_Sample>* pv)
 {
-    double t0 = 0.0, t1 = 0.0;
-    if (ac_GetNbcParamRange(pzCurve, &t0, &t1) != 0)
-        return 1;
-    const int n = std::max(16, 4 * pzCurve->ncpnt);
-    double au[2] = {azSide[0].adStart[0], azSide[1].adStart[0]};
-    double av[2] = {azSide[0].adStart[1], azSide[1].adStart[1]};
-    for (int i = 0; i <= n; ++i) {
-        st_Sample z{};
-        z.t = t0 + (t1 - t0) * i / n;
-        double adP[3];
-        if (ax_gtptvc(adTol, 0, z.t, pzCurve, adP, nullptr, nullptr) != 0)
-            return 2;
-        for (int k = 0; k < 2; ++k) {
-            double adFoot[3], dDist = 0.0;
-            int iStatus = 0;
-            if (gm_SfPrp1(azSide[k].pzSurface, adP, au[k], av[k], adFoot, &au[k], &av[k], &dDist, &iStatus) != 0)
-                return 3;
-            z.aadUv[k][0] = au[k];
-            z.aadUv[k][1] = av[k];
+    int32_t n = 0;
+    double *pdParam = nullptr, *pdPoint = nullptr, *pdUv1 = nullptr, *pdUv2 = nullptr;
+    const int iRc = gm_CreateSamplingPointsForG1Continuity2(adTol, pzCurve, azSide[0].pzSurface, azSide[1].pzSurface,
+                                                            azSide[0].adStart, azSide[1].adStart, &n, &pdParam,
+                                                            &pdPoint, &pdUv1, nullptr, &pdUv2, nullptr);
+    if (iRc == 0)
+        for (int32_t i = 0; i < n; ++i) {
+            st_Sample z{};
+            z.t = pdParam[i];
+            std::copy(pdUv1 + 2 * i, pdUv1 + 2 * i + 2, z.aadUv[0]);
+            std::copy(pdUv2 + 2 * i, pdUv2 + 2 * i + 2, z.aadUv[1]);
+            pv->push_back(z);
         }
-        pv->push_back(z);
+    for (double* pd : {pdParam, pdPoint, pdUv1, pdUv2}) {
+        void* pvBlock = pd;
+        ax_free(&pvBlock);
     }
-    return 0;
+    return iRc;
 }
 
 // Normal curvature of the surface at (u, v) in the tangent direction b,

@@ -1,24 +1,18 @@
 #include "vuq_geometry/interface/query/gm_CheckAngleBetweenSurfaces.h"
 
-#include "vuq_geometry/interface/query/gm_RecoverPntSrfChk.h"
-#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
-#include "vuq_geometry/interface/query/st_SurfaceProjection.h"
+#include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_utility/ax_Memory.h"
 
-#include "nurbs/analysis/na_surface_diff.h"
 #include "nurbs/nf/nf_eval.h"
-#include "nurbs/nw/nw_eval.h"
-#include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/er_stack.h"
-#include "nurbs/zb/zb_context.h"
 #include "ts_utility/ts_runtime.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -35,7 +29,6 @@ const char* const s_acName = "gm_CheckAngleBetweenSurfaces5";
 const double s_dDegree = 0.017453292519943295;
 const double s_dPi = 3.14159265358979323846;
 const int AX_TOL_ANGLE = 3;
-const int AX_TOL_SAMPLING_DISTANCE = 11;
 
 // One sample: the curve parameter, its (u, v) and foot on each surface.
 struct st_Sample {
@@ -62,50 +55,6 @@ double st_Angle(const double a[3], const double b[3])
     return d > 0.0 ? std::acos(std::clamp(st_Dot(a, b) / d, -1.0, 1.0)) : 0.0;
 }
 
-// The model's angle tolerance set for the sampling and put back on every
-// exit: the precise projection of the samples reads it.
-class st_ModelAngle {
-public:
-    st_ModelAngle(_AX_MODEL* pzModel, double dKeep) : m_pzModel(pzModel), m_dKeep(dKeep) {}
-    ~st_ModelAngle()
-    {
-        if (m_bChanged)
-            ax_SetModelTolerance(m_pzModel, AX_TOL_ANGLE, m_dKeep);
-    }
-    st_ModelAngle(const st_ModelAngle&) = delete;
-    st_ModelAngle& operator=(const st_ModelAngle&) = delete;
-
-    void Set(double d)
-    {
-        if (ax_SetModelTolerance(m_pzModel, AX_TOL_ANGLE, d) == 0)
-            m_bChanged = true;
-    }
-    void Restore()
-    {
-        if (m_bChanged && ax_SetModelTolerance(m_pzModel, AX_TOL_ANGLE, m_dKeep) == 0)
-            m_bChanged = false;
-    }
-
-private:
-    _AX_MODEL* m_pzModel;
-    double m_dKeep;
-    bool m_bChanged = false;
-};
-
-// The thread's projection tolerance, put back as it was.
-class st_ProjectionTolerance {
-public:
-    st_ProjectionTolerance() : m_dKeep(zbGetProjectionSettings()->tol) {}
-    ~st_ProjectionTolerance() { zbGetProjectionSettings()->tol = m_dKeep; }
-    st_ProjectionTolerance(const st_ProjectionTolerance&) = delete;
-    st_ProjectionTolerance& operator=(const st_ProjectionTolerance&) = delete;
-    double Current() const { return m_dKeep > 0.0 ? m_dKeep : zbGetThreadTol()->pnttol; }
-    void Set(double d) { zbGetProjectionSettings()->tol = d; }
-
-private:
-    double m_dKeep;
-};
-
 // The unit normal du x dv at (u, v), and whether the point is regular: both
 // derivatives there, not within dSkip (radians) of parallel. Negative for a
 // pole, positive when the evaluation failed, else 0.
@@ -130,195 +79,20 @@ int st_Normal(const ZB_TOL& zTol, const NF_SURFACE* pz, const double adUv[2], do
     return 0;
 }
 
-// The feet of curve points on one surface, each projection starting from
-// the previous foot: a local projection made precise on curved parts (a
-// hundredth of the curvature radius times the model's angle tolerance),
-// and a recovery when the distance jumps beyond 1.1 times the largest met.
-class st_SurfaceFeet {
-public:
-    st_SurfaceFeet(const NF_SURFACE* pz, double dLargest, double dAngle, double dUnderflow)
-        : m_pzSurface(pz), m_dLargest(dLargest), m_dAngle(dAngle), m_dUnderflow(dUnderflow)
+// The sampling's arrays, freed on every way out.
+struct st_SampleArrays {
+    double *pdParam = nullptr, *pdPoint = nullptr, *pdUv1 = nullptr, *pdFoot1 = nullptr, *pdUv2 = nullptr,
+           *pdFoot2 = nullptr;
+    st_SampleArrays() = default;
+    st_SampleArrays(const st_SampleArrays&) = delete;
+    st_SampleArrays& operator=(const st_SampleArrays&) = delete;
+    ~st_SampleArrays()
     {
-    }
-
-    // False on failure.
-    bool Project(const double adP[3], double adUv[2], double adFoot[3])
-    {
-        st_ProjectionTolerance zPrecision;
-        double u = 0.0, v = 0.0, d = 0.0;
-        if (gm_SfPrp1_2(m_pzSurface, adP, adUv[0], adUv[1], 1, &m_zReference, adFoot, &u, &v, &d, nullptr, nullptr,
-                        &m_zReference) != 0)
-            return false;
-        // Far from a curved surface, a foot good to the point tolerance
-        // can still be off by more than the angle allows.
-        double k1 = 0.0, k2 = 0.0;
-        const double adPair[2] = {zbGetThreadTol()->pnttol, m_dUnderflow};
-        const double adAt[2] = {u, v};
-        if (nfCurvat3(adPair, m_pzSurface, adAt, 0, nullptr, nullptr, nullptr, nullptr, &k1, &k2, nullptr, nullptr,
-                      nullptr) == 0) {
-            const double dK = std::max(std::fabs(k1), std::fabs(k2));
-            const double r = dK > m_dUnderflow ? m_dAngle * s_dDegree * 0.01 / dK : -1.0;
-            if (r > m_dUnderflow && r < d && r < zPrecision.Current()) {
-                zPrecision.Set(r);
-                double adF[3], uu = 0.0, vv = 0.0, dd = 0.0;
-                if (gm_SfPrp1_2(m_pzSurface, adP, u, v, 1, &m_zReference, adF, &uu, &vv, &dd, nullptr, nullptr,
-                                &m_zReference) == 0 &&
-                    dd <= d) {
-                    std::copy(adF, adF + 3, adFoot);
-                    u = uu;
-                    v = vv;
-                    d = dd;
-                }
-            }
+        for (double** pp : {&pdParam, &pdPoint, &pdUv1, &pdFoot1, &pdUv2, &pdFoot2}) {
+            void* pv = *pp;
+            ax_free(&pv);
         }
-        if (d > 1.1 * m_dLargest) {
-            int bRecovered = 0;
-            double adF[3], uu = 0.0, vv = 0.0, dd = 0.0;
-            if (gm_RecoverPntSrfChk(m_pzSurface, adP, u, v, d, &bRecovered, adF, &uu, &vv, &dd, nullptr) != 0)
-                return false;
-            if (bRecovered != 0) {
-                std::copy(adF, adF + 3, adFoot);
-                u = uu;
-                v = vv;
-                d = dd;
-            }
-        }
-        m_dLargest = std::max(m_dLargest, d);
-        adUv[0] = u;
-        adUv[1] = v;
-        return true;
     }
-
-private:
-    const NF_SURFACE* m_pzSurface;
-    double m_dLargest;
-    double m_dAngle;
-    double m_dUnderflow;
-    GM_SFPRP_REFERENCE m_zReference;
-};
-
-// The samples of the curve on both surfaces: 2 x order per knot span and
-// the end, projected onto surface 1 and then surface 2, with samples
-// inserted between two neighbours whose feet lie knot spans apart on
-// either surface. With dLimit above 0, the first base sample whose normals
-// part by more than dLimit (degrees) ends the sampling with
-// *pbDiscontinuous set and no samples. False on failure.
-class st_G1Sampling {
-public:
-    st_G1Sampling(const ZB_TOL& zTol, const NW_CURVE* pzCurve, const NF_SURFACE* const apzSurface[2],
-                  double dModelAngle, double dSkip, double dCheckLimit)
-        : m_zTol(zTol), m_pzCurve(pzCurve), m_apzSurface{apzSurface[0], apzSurface[1]},
-          m_dModelAngle(dModelAngle), m_dSkip(dSkip), m_dCheckLimit(dCheckLimit)
-    {
-    }
-
-    bool Run(const double* const apdStart[2], std::vector<st_Sample>* pvSample, bool* pbDiscontinuous)
-    {
-        *pbDiscontinuous = false;
-        pvSample->clear();
-        std::vector<double> vT;
-        if (!vuq::st_SpanSamples(m_pzCurve, 2 * m_pzCurve->mord, m_zTol.undflw, &vT))
-            return false;
-        double dSpread = -1.0;
-        if (ax_GetModelTolerance(ax_GetModel(), AX_TOL_SAMPLING_DISTANCE, &dSpread) != 0 ||
-            !(dSpread > m_zTol.undflw))
-            dSpread = 2.0 * m_zTol.fittol;
-        // The base samples on surface 1 from its start.
-        std::vector<st_Sample> vBase(vT.size());
-        st_SurfaceFeet zFeet1(m_apzSurface[0], 2.0 * m_zTol.fittol, m_dModelAngle, m_zTol.undflw);
-        double adUv1[2] = {0.0, 0.0};
-        if (apdStart[0] != nullptr)
-            std::copy(apdStart[0], apdStart[0] + 2, adUv1);
-        for (size_t i = 0; i < vT.size(); ++i) {
-            st_Sample& z = vBase[i];
-            z.t = vT[i];
-            double adP[3];
-            if (nwGtPtVc(&m_zTol, 0, z.t, m_pzCurve, adP, nullptr, nullptr) != 0 ||
-                !zFeet1.Project(adP, adUv1, z.aadFoot[0]))
-                return false;
-            std::copy(adUv1, adUv1 + 2, z.aadUv[0]);
-        }
-        // Surface 2 along them, filling in where either side skips spans.
-        st_SurfaceFeet zInsert1(m_apzSurface[0], dSpread, m_dModelAngle, m_zTol.undflw);
-        st_SurfaceFeet zFeet2(m_apzSurface[1], dSpread, m_dModelAngle, m_zTol.undflw);
-        double adUv2[2] = {0.0, 0.0};
-        if (apdStart[1] != nullptr)
-            std::copy(apdStart[1], apdStart[1] + 2, adUv2);
-        pvSample->reserve(2 * vBase.size());
-        for (size_t i = 0; i < vBase.size(); ++i) {
-            st_Sample z = vBase[i];
-            double adP[3];
-            if (nwGtPtVc(&m_zTol, 0, z.t, m_pzCurve, adP, nullptr, nullptr) != 0 ||
-                !zFeet2.Project(adP, adUv2, z.aadFoot[1]))
-                return false;
-            std::copy(adUv2, adUv2 + 2, z.aadUv[1]);
-            if (m_dCheckLimit > 0.0 && IsDiscontinuous(z)) {
-                *pbDiscontinuous = true;
-                pvSample->clear();
-                return true;
-            }
-            if (i > 0) {
-                const st_Sample zPrev = pvSample->back();
-                const int32_t n = InsertCount(zPrev, z);
-                double aadUv[2][2] = {{zPrev.aadUv[0][0], zPrev.aadUv[0][1]}, {zPrev.aadUv[1][0], zPrev.aadUv[1][1]}};
-                for (int32_t m = 1; m <= n; ++m) {
-                    st_Sample zIn;
-                    zIn.t = zPrev.t + m * (z.t - zPrev.t) / (n + 1);
-                    double adQ[3];
-                    if (nwGtPtVc(&m_zTol, 0, zIn.t, m_pzCurve, adQ, nullptr, nullptr) != 0 ||
-                        !zInsert1.Project(adQ, aadUv[0], zIn.aadFoot[0]) ||
-                        !zFeet2.Project(adQ, aadUv[1], zIn.aadFoot[1]))
-                        return false;
-                    std::copy(aadUv[0], aadUv[0] + 2, zIn.aadUv[0]);
-                    std::copy(aadUv[1], aadUv[1] + 2, zIn.aadUv[1]);
-                    pvSample->push_back(zIn);
-                }
-            }
-            pvSample->push_back(z);
-        }
-        return true;
-    }
-
-private:
-    // A crease beyond the check limit at a sample where both normals are
-    // defined; a pole or a failed evaluation decides nothing.
-    bool IsDiscontinuous(const st_Sample& z) const
-    {
-        double aadN[2][3];
-        return st_Normal(m_zTol, m_apzSurface[0], z.aadUv[0], m_dSkip, aadN[0]) == 0 &&
-               st_Normal(m_zTol, m_apzSurface[1], z.aadUv[1], m_dSkip, aadN[1]) == 0 &&
-               st_Angle(aadN[0], aadN[1]) > m_dCheckLimit * s_dDegree;
-    }
-
-    // The samples wanted between two: 2 x order per span crossed in a
-    // direction of a surface whose feet lie two or more spans apart.
-    int32_t InsertCount(const st_Sample& a, const st_Sample& b) const
-    {
-        int32_t n = 0;
-        for (int s = 0; s < 2; ++s) {
-            const NF_SURFACE* pz = m_apzSurface[s];
-            int32_t aiA[2] = {0, 0}, aiB[2] = {0, 0};
-            // A span that cannot be found asks for nothing; its error entry
-            // goes with the sampling's.
-            if (nfGetIs(&m_zTol, 0, a.aadUv[s][0], a.aadUv[s][1], &aiA[0], &aiA[1], pz) != 0 ||
-                nfGetIs(&m_zTol, 0, b.aadUv[s][0], b.aadUv[s][1], &aiB[0], &aiB[1], pz) != 0)
-                continue;
-            const int32_t aiOrder[2] = {pz->uord, pz->vord};
-            for (int k = 0; k < 2; ++k) {
-                const int32_t d = std::abs(aiB[k] - aiA[k]);
-                if (d >= 2)
-                    n = std::max(n, d * 2 * aiOrder[k]);
-            }
-        }
-        return n;
-    }
-
-    ZB_TOL m_zTol;
-    const NW_CURVE* m_pzCurve;
-    const NF_SURFACE* m_apzSurface[2];
-    double m_dModelAngle;
-    double m_dSkip;
-    double m_dCheckLimit;
 };
 
 void st_PutExtreme(const st_Extreme& z, double* pdAngle, double* pdParam, double adPoints[6])
@@ -361,40 +135,52 @@ int gm_CheckAngleBetweenSurfaces5(const double adTol[3], double dSamplingAngle, 
         return GM_ANGLE_RC_SAMPLING;
     }
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    const NF_SURFACE* const apzSurface[2] = {pzSurface1, pzSurface2};
-    const double* const apdStart[2] = {adStart1, adStart2};
-    // A finer angle bound or sampling angle makes the samples' feet finer
-    // while sampling; the sampling angle wins when both are finer.
+    // A finer angle bound or sampling angle makes the samples' feet finer;
+    // the sampling angle wins when both are finer. It goes to the sampling
+    // as an argument: the model's tolerance is never changed.
     double dSampling = dModelAngle;
     if (dAngleLimit > adTol[1] && dAngleLimit < dModelAngle)
         dSampling = dAngleLimit;
     if (dSamplingAngle > adTol[1] && dSamplingAngle < dModelAngle)
         dSampling = dSamplingAngle;
     const double dSkip = dModelAngle * s_dDegree / 5.0;
-    std::vector<st_Sample> vSample;
-    bool bDiscontinuous = false;
+    // The crease stop needs a bound to test against and an output to answer
+    // through; without them every sample is measured.
+    const int bCheck = iSamplingMode != 0 && pbSampling != nullptr && dAngleLimit > 0.0 ? 1 : 0;
+    st_SampleArrays zArrays;
+    int32_t nSample = 0;
+    int bDiscontinuous = 0;
     {
-        st_ModelAngle zAngle(pzModel, dModelAngle);
-        if (dSampling != dModelAngle)
-            zAngle.Set(dSampling);
         int32_t nKeep = 0;
         erGetNum(&nKeep);
-        // The crease test needs a bound to test against.
-        st_G1Sampling zSampling(zTol, pzCurve, apzSurface, dSampling, dSkip,
-                                iSamplingMode != 0 ? dAngleLimit : -1.0);
-        if (!zSampling.Run(apdStart, &vSample, &bDiscontinuous)) {
+        // The sampling writes nothing into the surfaces but their polynomial
+        // caches, which only speed the evaluation up.
+        if (gm_CreateSamplingPointsForG1Continuity4(
+                adTol, dAngleLimit, dModelAngle, bCheck, pzCurve, const_cast<NF_SURFACE*>(pzSurface1),
+                const_cast<NF_SURFACE*>(pzSurface2), adStart1, adStart2, &nSample, &zArrays.pdParam,
+                &zArrays.pdPoint, &zArrays.pdUv1, &zArrays.pdFoot1, &zArrays.pdUv2, &zArrays.pdFoot2, nullptr,
+                nullptr, nullptr, nullptr, nullptr, &bDiscontinuous, dSampling) != 0) {
             erPush(s_acName, GM_ANGLE_RC_SAMPLING, "gm_CreateSamplingPointsForG1Continuity4");
             return GM_ANGLE_RC_SAMPLING;
         }
         erClearTo(nKeep);
     }
-    if (iSamplingMode != 0 && pbSampling != nullptr && bDiscontinuous) {
+    if (bCheck != 0 && bDiscontinuous != 0) {
         *pbSampling = 1;
         return 0;
     }
-    if (vSample.empty()) {
+    if (nSample <= 0) {
         erPush(s_acName, GM_ANGLE_RC_NO_SAMPLE, "no sample point is generated");
         return GM_ANGLE_RC_NO_SAMPLE;
+    }
+    std::vector<st_Sample> vSample(static_cast<size_t>(nSample));
+    for (int32_t i = 0; i < nSample; ++i) {
+        st_Sample& z = vSample[i];
+        z.t = zArrays.pdParam[i];
+        std::copy(zArrays.pdUv1 + 2 * i, zArrays.pdUv1 + 2 * i + 2, z.aadUv[0]);
+        std::copy(zArrays.pdUv2 + 2 * i, zArrays.pdUv2 + 2 * i + 2, z.aadUv[1]);
+        std::copy(zArrays.pdFoot1 + 3 * i, zArrays.pdFoot1 + 3 * i + 3, z.aadFoot[0]);
+        std::copy(zArrays.pdFoot2 + 3 * i, zArrays.pdFoot2 + 3 * i + 3, z.aadFoot[1]);
     }
     st_Extreme zMin, zMax;
     for (const st_Sample& z : vSample) {

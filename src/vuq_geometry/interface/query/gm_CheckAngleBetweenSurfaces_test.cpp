@@ -78,7 +78,7 @@ protected:
     SurfacePtr m_pzWall = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
     SurfacePtr m_pzTwist =
         Bilinear({0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, std::cos(60 * kDegree), std::sin(60 * kDegree)});
-    const double m_adStart1[2] = {0, 1}, m_adStart2[2] = {0, 0};
+    double m_adStart1[2] = {0, 1}, m_adStart2[2] = {0, 0};
     QrvErrorLogScope m_zLog;
 };
 
@@ -198,6 +198,27 @@ TEST_F(AngleBetweenSurfacesTest, TheModelsAngleToleranceIsPutBack)
             EXPECT_EQ(d, 1.0) << dSampling << " " << dLimit;
         }
     }
+}
+
+// The floor z = 0 as (u, -v^2, 0): along the x axis (v = 0) its v
+// derivative vanishes, so no sample has a normal there.
+TEST_F(AngleBetweenSurfacesTest, ACurveAlongAPoleAtEverySampleIsNoAnswer)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 2; ++i)
+        for (int j = 0; j < 3; ++j)
+            v.insert(v.end(), {double(i), j == 2 ? -1.0 : 0.0, 0.0, 1.0});
+    const double adU[4] = {0, 0, 1, 1}, adV[6] = {0, 0, 0, 1, 1, 1};
+    NF_SURFACE* p = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 3, 2, 3, v.data(), adU, adV, &p));
+    geotest::SetFlags(p, 0);
+    SurfacePtr pzPole(p);
+    m_adStart1[1] = 0.0;
+    const AngleResult z = Check(pzPole.get(), m_pzWall.get(), -1, -1, 0, 0, 0);
+    EXPECT_LT(z.iRc, 0);
+    EXPECT_TRUE(m_zLog.Has("gm_CheckAngleBetweenSurfaces5", "All points on pole?"));
+    EXPECT_EQ(z.dMax, -9) << "nothing written";
+    EXPECT_EQ(z.dMin, -9);
 }
 
 TEST_F(AngleBetweenSurfacesTest, NullInputIsRefused)

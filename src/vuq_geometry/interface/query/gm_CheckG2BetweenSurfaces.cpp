@@ -1,5 +1,6 @@
 #include "vuq_geometry/interface/query/gm_CheckG2BetweenSurfaces.h"
 
+#include "vuq_geometry/interface/query/gm_ReSetKnot.h"
 #include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
 #include "vuq_geometry/interface/query/st_SurfaceProjection.h"
 
@@ -17,6 +18,7 @@ namespace {
 enum : int {
     GM_G2_RC_NULL = 1,
     GM_G2_RC_KNOTS = 11,
+    GM_G2_RC_RESET_KNOT = 14,
     GM_G2_RC_FIRST_POINT = 15,
     GM_G2_RC_START1 = 16,
     GM_G2_RC_START2 = 17,
@@ -233,16 +235,16 @@ int gm_CheckG2BetweenSurfaces3(const double adTol[3], const double adLimits[2], 
         erPush(s_acName, GM_G2_RC_KNOTS, "nwGetInt");
         return GM_G2_RC_KNOTS;
     }
-    std::vector<double> vKnot;
-    for (int32_t i = pzCurve->mord - 1; i <= pzCurve->ncpnt; ++i)
-        if (vKnot.empty() || pzCurve->knot[i] - vKnot.back() > adTol[1])
-            vKnot.push_back(pzCurve->knot[i]);
+    // The curve's range runs from knot mord - 1 to knot ncpnt.
+    std::vector<double> vKnot(pzCurve->knot + pzCurve->mord - 1, pzCurve->knot + pzCurve->ncpnt + 1);
     const double dEnd = pzCurve->knot[pzCurve->ncpnt];
-    vKnot.back() = dEnd;
-    if (vKnot.size() < 2) {
-        erPush(s_acName, GM_G2_RC_KNOTS, "gm_ReSetKnot");
-        return GM_G2_RC_KNOTS;
+    int nKnot = static_cast<int>(vKnot.size());
+    if (gm_ReSetKnot(&nKnot, vKnot.data()) != 0 || nKnot < 2) {
+        erPush(s_acName, GM_G2_RC_RESET_KNOT, "gm_ReSetKnot");
+        return GM_G2_RC_RESET_KNOT;
     }
+    vKnot.resize(static_cast<size_t>(nKnot));
+    vKnot.back() = dEnd;
     const int32_t nPerSpan = 2 * pzCurve->mord;
 
     if (!zWalk.Init()) {
@@ -281,8 +283,10 @@ int gm_CheckG2BetweenSurfaces3(const double adTol[3], const double adLimits[2], 
     double aadPrev[2][2] = {{aadUv[0][0], aadUv[0][1]}, {aadUv[1][0], aadUv[1][1]}};
     for (size_t i = 0; i + 1 < vKnot.size(); ++i) {
         const double dStep = (vKnot[i + 1] - vKnot[i]) / nPerSpan;
-        for (int32_t j = i == 0 ? 0 : 1; j < nPerSpan; ++j) {
-            const double t = std::min(vKnot[i] + j * dStep, dEnd);
+        // Each span through its end, so that the span limits and the
+        // curve's end are checked too.
+        for (int32_t j = i == 0 ? 0 : 1; j <= nPerSpan; ++j) {
+            const double t = j == nPerSpan ? vKnot[i + 1] : std::min(vKnot[i] + j * dStep, dEnd);
             st_Record z;
             const int iRc = zWalk.CheckOnePoint(t, aadUv, &z);
             if (iRc > 0) {

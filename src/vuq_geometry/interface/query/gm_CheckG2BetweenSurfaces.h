@@ -1,5 +1,6 @@
 // Curvature (G2) continuity of two surfaces along a curve that lies on
-// both: the curve is walked over its knot spans, each sample projected onto
+// both: the curve is walked over its knot spans (2 x order steps each, the
+// span limits and the curve's end included), each sample projected onto
 // both surfaces, and the normal curvatures k1, k2 of the surfaces across
 // the curve (in the direction tangent x normal) compared. The deviation D of a sample: 100 where the
 // curvature vectors (k n) part by more than the angle limit; else, with c
@@ -23,9 +24,9 @@
 // on each surface) may be null: found by projection. Samples where a
 // surface has no curvature (a pole) are skipped. Every output may be null;
 // ad*Curvature receive (k1, k2). 0; 1 null arguments (also bStop without
-// pbBroken); 11 the curve's knots; 15 the first curve point; 16, 17 no
-// start on surface 1, 2; 21 a sample failed; 22 the samples between two
-// samples failed.
+// pbBroken); 11 the curve's knots; 14 no distinct span; 15 the first
+// curve point; 16, 17 no start on surface 1, 2; 21 a sample failed; 22 the
+// samples between two samples failed.
 int gm_CheckG2BetweenSurfaces3(const double adTol[3], const double adLimits[2], const NW_CURVE* pzCurve,
                                const NF_SURFACE* pzSurface1, const NF_SURFACE* pzSurface2, int bStop,
                                double dRadiusLimit, const double adStart1[2], const double adStart2[2], int* pbBroken,

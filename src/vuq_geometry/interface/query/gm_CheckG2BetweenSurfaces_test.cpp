@@ -6,11 +6,13 @@
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/zb/zb_construct.h"
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -37,6 +39,27 @@ G2Result Check(const NW_CURVE* pzCurve, const NF_SURFACE* pz1, const NF_SURFACE*
                                        &z.dBestT, &z.dBestD, z.adBestK, &z.dWorstT, &z.dWorstD, z.adWorstK,
                                        &z.bWithinRadius);
     return z;
+}
+
+// Quadratic in u over [0, 1] (the line x = 2, y = 0 at u = 1), linear in v
+// with the control rows at heights vZ and knots vV: row j has x = 2 +
+// adA[j] (u - 1)^2 and y = u - 1, or y = -(u - 1)^2 with bPole (then the u
+// derivative vanishes along the line).
+SurfacePtr QuadraticInU(const std::vector<double>& vA, const std::vector<double>& vZ, const std::vector<double>& vV,
+                        bool bPole = false)
+{
+    std::vector<double> v;
+    for (int i = 0; i < 3; ++i)
+        for (size_t j = 0; j < vZ.size(); ++j) {
+            const double y = bPole ? (i == 0 ? -1.0 : 0.0) : -1.0 + 0.5 * i;
+            v.insert(v.end(), {kR + (i == 0 ? vA[j] : 0.0), y, vZ[j], 1.0});
+        }
+    const double adU[6] = {0, 0, 0, 1, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 2, 3, static_cast<int32_t>(vZ.size()), v.data(), adU, vV.data(), &pz));
+    if (pz != nullptr)
+        geotest::SetFlags(pz, 0);
+    return SurfacePtr(pz);
 }
 
 class G2CheckTest : public ::testing::Test {
@@ -137,6 +160,31 @@ TEST_F(G2CheckTest, WithTheStopSwitchSurfacesApartEndTheWalk)
     ASSERT_EQ(z.iRc, 0);
     EXPECT_EQ(z.bBroken, 0) << "without the switch the distance is not looked at";
     EXPECT_EQ(z.dWorstD, 2.0);
+}
+
+// Flat below z = 0.8, bending by 2 a = 1 across the line at its end only:
+// the walk reaches the curve's end and finds the jump there.
+TEST_F(G2CheckTest, TheCurvesEndIsChecked)
+{
+    SurfacePtr pzFlared = QuadraticInU({0.0, 0.0, 0.5}, {0.0, 0.8, 1.0}, {0, 0, 0.8, 1, 1});
+    const G2Result z = Check(m_pzLine.get(), m_pzPlane.get(), pzFlared.get(), m_adOnPlane, m_adAtEnd);
+    ASSERT_EQ(z.iRc, 0);
+    EXPECT_EQ(z.dBestD, 0.0);
+    EXPECT_EQ(z.dWorstD, 2.0);
+    EXPECT_NEAR(z.dWorstT, 1.0, 1e-12);
+    EXPECT_NEAR(std::fabs(z.adWorstK[1]), 1.0, 1e-9);
+}
+
+// The plane x = 2 as (2, -(u - 1)^2, v): no u derivative on the line, so
+// no sample has a curvature there and none is kept.
+TEST_F(G2CheckTest, SamplesWithoutCurvatureAreSkipped)
+{
+    SurfacePtr pzPole = QuadraticInU({0.0, 0.0}, {0.0, 1.0}, {0, 0, 1, 1}, true);
+    const G2Result z = Check(m_pzLine.get(), pzPole.get(), m_pzAbove.get(), m_adAtEnd, m_adAtStart);
+    ASSERT_EQ(z.iRc, 0);
+    EXPECT_EQ(z.dBestD, -1.0);
+    EXPECT_EQ(z.dWorstD, -1.0);
+    EXPECT_EQ(z.adWorstK[0], 0.0) << "the unset record";
 }
 
 TEST_F(G2CheckTest, WithoutStartParametersTheFeetAreSearched)

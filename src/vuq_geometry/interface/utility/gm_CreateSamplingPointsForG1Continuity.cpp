@@ -442,9 +442,9 @@ struct st_WalkArrays {
 // Walks the base samples, projecting each onto surface 2 from its
 // predecessor and filling in samples where either surface's feet skip
 // knot spans.
-int st_InsertSamplingPointsByTwoSurfaces(const double adTol[3], double dNormalAngle, double dDegenerate, int bCheck,
-                                         int32_t n, const NW_CURVE* pzCurve, const double* adBaseParam,
-                                         const double* adBasePoint, NF_SURFACE* pzSurface1, const double* adBaseUv1,
+int st_InsertSamplingPointsByTwoSurfaces(const double adTol[3], double dAngle, double dNormalAngle,
+                                         double dDegenerate, int bCheck, int32_t n, const NW_CURVE* pzCurve,
+                                         const double* adBaseParam, const double* adBasePoint, NF_SURFACE* pzSurface1, const double* adBaseUv1,
                                          const double* adBaseFoot1, NF_SURFACE* pzSurface2,
                                          const double adStartUv2[2], int32_t* pnSample, st_WalkArrays* pzOut,
                                          int* pbDiscontinuous)
@@ -456,9 +456,6 @@ int st_InsertSamplingPointsByTwoSurfaces(const double adTol[3], double dNormalAn
         return ax_Fail(acName, 1, "NULL Input");
     *pnSample = 0;
     *pbDiscontinuous = 0;
-    double dAngle = -1.0;
-    if (ax_GetTolByIndex(AX_TOL_ANGLE, &dAngle) != 0)
-        return ST_FAIL(acName, 16, "ax_GetTolByIndex");
     if (!pzOut->Allocate(2 * static_cast<size_t>(n)))
         return ST_FAIL(acName, 10, "ax_calloc");
     double dSpread = 0.0;
@@ -546,7 +543,7 @@ int gm_CreateSamplingPointsForG1Continuity4(const double adTol[3], double dNorma
                                             double** ppdCurvePoint, double** ppdUv1, double** ppdFoot1,
                                             double** ppdUv2, double** ppdFoot2, int32_t* pnBase,
                                             double** ppdBaseParam, double** ppdBaseCurvePoint, double** ppdBaseUv1,
-                                            double** ppdBaseFoot1, int* pbDiscontinuous)
+                                            double** ppdBaseFoot1, int* pbDiscontinuous, double dAngleTolerance)
 {
     if (adTol == nullptr || pzCurve == nullptr || pzSurface1 == nullptr || pzSurface2 == nullptr ||
         pnSample == nullptr || ppdParam == nullptr || ppdCurvePoint == nullptr ||
@@ -572,15 +569,7 @@ int gm_CreateSamplingPointsForG1Continuity4(const double adTol[3], double dNorma
             erClearTo(nKeep);
     }
 
-    double dAngle = -1.0;
-    {
-        int32_t nKeep = 0;
-        erGetNum(&nKeep);
-        if (ax_GetTolByIndex(AX_TOL_ANGLE, &dAngle) != 0) {
-            erClearTo(nKeep);
-            dAngle = -1.0; // no refinement of the feet
-        }
-    }
+    const double dAngle = dAngleTolerance;
     int32_t nBase = 0;
     st_Doubles zBaseParam, zBasePoint, zBaseUv1, zBaseFoot1;
     const double *adBaseParam = nullptr, *adBasePoint = nullptr, *adBaseUv1 = nullptr, *adBaseFoot1 = nullptr;
@@ -605,7 +594,7 @@ int gm_CreateSamplingPointsForG1Continuity4(const double adTol[3], double dNorma
     st_WalkArrays zOut;
     int32_t nSample = 0;
     int bDiscontinuous = 0;
-    if (st_InsertSamplingPointsByTwoSurfaces(adTol, dNormalAngle, dDegenerateAngle, bCheck, nBase, pzCurve,
+    if (st_InsertSamplingPointsByTwoSurfaces(adTol, dAngle, dNormalAngle, dDegenerateAngle, bCheck, nBase, pzCurve,
                                              adBaseParam, adBasePoint, pzSurface1, adBaseUv1, adBaseFoot1,
                                              pzSurface2, adStartUv2, &nSample, &zOut, &bDiscontinuous) != 0)
         return ST_FAIL(s_acMain, 40, "st_InsertSamplingPointsByTwoSurfaces");
@@ -629,6 +618,25 @@ int gm_CreateSamplingPointsForG1Continuity4(const double adTol[3], double dNorma
         zBaseFoot1.HandOut(ppdBaseFoot1);
     }
     return 0;
+}
+
+int gm_CreateSamplingPointsForG1Continuity4(const double adTol[3], double dNormalAngle, double dDegenerateAngle,
+                                            int bCheck, const NW_CURVE* pzCurve, NF_SURFACE* pzSurface1,
+                                            NF_SURFACE* pzSurface2, const double adStartUv1[2],
+                                            const double adStartUv2[2], int32_t* pnSample, double** ppdParam,
+                                            double** ppdCurvePoint, double** ppdUv1, double** ppdFoot1,
+                                            double** ppdUv2, double** ppdFoot2, int32_t* pnBase,
+                                            double** ppdBaseParam, double** ppdBaseCurvePoint, double** ppdBaseUv1,
+                                            double** ppdBaseFoot1, int* pbDiscontinuous)
+{
+    double dAngle = -1.0;
+    if (ax_GetTolByIndex(AX_TOL_ANGLE, &dAngle) != 0)
+        return ST_FAIL(s_acMain, 40, "ax_GetTolByIndex");
+    return gm_CreateSamplingPointsForG1Continuity4(adTol, dNormalAngle, dDegenerateAngle, bCheck, pzCurve, pzSurface1,
+                                                   pzSurface2, adStartUv1, adStartUv2, pnSample, ppdParam,
+                                                   ppdCurvePoint, ppdUv1, ppdFoot1, ppdUv2, ppdFoot2, pnBase,
+                                                   ppdBaseParam, ppdBaseCurvePoint, ppdBaseUv1, ppdBaseFoot1,
+                                                   pbDiscontinuous, dAngle);
 }
 
 int gm_CreateSamplingPointsForG1Continuity3(const double adTol[3], const NW_CURVE* pzCurve, NF_SURFACE* pzSurface1,

@@ -35,6 +35,17 @@ int gm_CreateSamplingPointsForG1Continuity4(const double adTol[3], double dNorma
                                             double** ppdUv2, double** ppdFoot2, int32_t* pnBase,
                                             double** ppdBaseParam, double** ppdBaseCurvePoint, double** ppdBaseUv1,
                                             double** ppdBaseFoot1, int* pbDiscontinuous);
+// The same with the angle tolerance (degrees) that makes the feet precise
+// on curved parts given by the caller instead of read from the model; 0 or
+// less leaves the feet as the plain projection finds them.
+int gm_CreateSamplingPointsForG1Continuity4(const double adTol[3], double dNormalAngle, double dDegenerateAngle,
+                                            int bCheck, const NW_CURVE* pzCurve, NF_SURFACE* pzSurface1,
+                                            NF_SURFACE* pzSurface2, const double adStartUv1[2],
+                                            const double adStartUv2[2], int32_t* pnSample, double** ppdParam,
+                                            double** ppdCurvePoint, double** ppdUv1, double** ppdFoot1,
+                                            double** ppdUv2, double** ppdFoot2, int32_t* pnBase,
+                                            double** ppdBaseParam, double** ppdBaseCurvePoint, double** ppdBaseUv1,
+                                            double** ppdBaseFoot1, int* pbDiscontinuous, double dAngleTolerance);
 // The same without the crease check.
 int gm_CreateSamplingPointsForG1Continuity3(const double adTol[3], const NW_CURVE* pzCurve, NF_SURFACE* pzSurface1,
                                             NF_SURFACE* pzSurface2, const double adStartUv1[2],
