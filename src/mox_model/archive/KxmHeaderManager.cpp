@@ -103,7 +103,10 @@ template <class T> struct NodeAllocator {
     NodePool* pPool;
     explicit NodeAllocator(NodePool* p) : pPool(p) {}
     template <class U> NodeAllocator(const NodeAllocator<U>& z) : pPool(z.pPool) {}
-    static bool Pooled(size_t n) { return n == 1 && sizeof(T) <= NodePool::SLOT && alignof(T) <= alignof(std::max_align_t); }
+    static bool Pooled(size_t n)
+    {
+        return n == 1 && sizeof(T) <= NodePool::SLOT && alignof(T) <= alignof(std::max_align_t);
+    }
     T* allocate(size_t n)
     {
         if (Pooled(n))
