@@ -12,11 +12,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <string>
 #include <mutex>
 #include <unordered_map>
+#include <vector>
 
 namespace mox {
 
@@ -45,7 +48,84 @@ struct UuidEntry {
     KxmModelSession* m_pSession;
 };
 
-using UuidMap = std::unordered_multimap<PersistId, UuidEntry, PersistIdHash>;
+// The map's nodes live as long as their elements, the model's other objects
+// come and go around them: from the common heap they would scatter among
+// short-lived blocks and fragment it as the model grows. They come from
+// chunks of their own, reused through a free list. The manager's lock guards
+// the pool with the map.
+class NodePool {
+public:
+    static constexpr size_t SLOT = 64;
+    NodePool() = default;
+    NodePool(const NodePool&) = delete;
+    NodePool& operator=(const NodePool&) = delete;
+    ~NodePool()
+    {
+        for (void* p : m_vChunks)
+            ::operator delete(p);
+    }
+    void* Take()
+    {
+        if (m_pFree == nullptr)
+            AddChunk();
+        Slot* p = m_pFree;
+        m_pFree = p->pNext;
+        return p;
+    }
+    void Give(void* p)
+    {
+        Slot* pSlot = static_cast<Slot*>(p);
+        pSlot->pNext = m_pFree;
+        m_pFree = pSlot;
+    }
+
+private:
+    union Slot {
+        Slot* pNext;
+        alignas(std::max_align_t) unsigned char ac[SLOT];
+    };
+    static constexpr size_t SLOTS_PER_CHUNK = 1024;
+    void AddChunk()
+    {
+        Slot* p = static_cast<Slot*>(::operator new(sizeof(Slot) * SLOTS_PER_CHUNK));
+        m_vChunks.push_back(p);
+        for (size_t i = SLOTS_PER_CHUNK; i-- > 0;)
+            Give(p + i);
+    }
+    Slot* m_pFree = nullptr;
+    std::vector<void*> m_vChunks;
+};
+
+// Single objects that fit a slot come from the pool (the map's nodes); the
+// bucket arrays from the common heap.
+template <class T> struct NodeAllocator {
+    using value_type = T;
+    NodePool* pPool;
+    explicit NodeAllocator(NodePool* p) : pPool(p) {}
+    template <class U> NodeAllocator(const NodeAllocator<U>& z) : pPool(z.pPool) {}
+    static bool Pooled(size_t n)
+    {
+        return n == 1 && sizeof(T) <= NodePool::SLOT && alignof(T) <= alignof(std::max_align_t);
+    }
+    T* allocate(size_t n)
+    {
+        if (Pooled(n))
+            return static_cast<T*>(pPool->Take());
+        return std::allocator<T>().allocate(n);
+    }
+    void deallocate(T* p, size_t n)
+    {
+        if (Pooled(n))
+            pPool->Give(p);
+        else
+            std::allocator<T>().deallocate(p, n);
+    }
+    template <class U> bool operator==(const NodeAllocator<U>& z) const { return pPool == z.pPool; }
+    template <class U> bool operator!=(const NodeAllocator<U>& z) const { return pPool != z.pPool; }
+};
+
+using UuidMap = std::unordered_multimap<PersistId, UuidEntry, PersistIdHash, std::equal_to<PersistId>,
+                                        NodeAllocator<std::pair<const PersistId, UuidEntry>>>;
 
 PersistId st_ToKey(const uint8_t* aucId)
 {
@@ -86,7 +166,9 @@ void st_TellDuplicate(KxmModelSession* pSession, KxmElement* pElement, const std
 // may ask the map again.
 class HeaderManagerImpl {
 public:
-    HeaderManagerImpl() : m_zUuidMap(8)
+    HeaderManagerImpl()
+        : m_zUuidMap(8, PersistIdHash(), std::equal_to<PersistId>(),
+                     NodeAllocator<std::pair<const PersistId, UuidEntry>>(&m_zNodePool))
     {
         m_zUuidMap.max_load_factor(1.0f);
         s_bAlive = true;
@@ -127,6 +209,8 @@ public:
     std::multiset<KxmObjectHeader*> m_zHeld;
     bool m_bDeferRelease = false;
     std::vector<KxmObjectHeader*> m_vDeferred;
+    // Before the map, which gives its nodes back on destruction.
+    NodePool m_zNodePool;
     UuidMap m_zUuidMap;
     // Entries of state 1 name a representation's header, not their own:
     // when that header goes, they must go too.

@@ -103,6 +103,36 @@ TEST_F(KxmHeaderManagerTest, NewElementsGetARegisteredRandomId)
     EXPECT_EQ(nullptr, KxmObject::FromUuid(m_pzSession.Get(), vucId.data(), bDuplicated));
 }
 
+// More entries than one block of the map's node store, half of them gone
+// and their places taken by new ones: every live id is found as itself and
+// no gone id is found at all.
+TEST_F(KxmHeaderManagerTest, ManyEntriesComeAndGoAndEachLiveOneIsFound)
+{
+    std::vector<KxmSmartPtr<TstHmElement>> vzLive;
+    for (int i = 0; i < 3000; ++i)
+        vzLive.push_back(NewElement());
+    std::vector<std::vector<uint8_t>> vvucGone;
+    for (size_t i = 0; i < vzLive.size(); i += 2) {
+        vvucGone.push_back(vzLive[i]->GetPersistIdBinary());
+        vzLive[i] = nullptr;
+    }
+    for (int i = 0; i < 1500; ++i)
+        vzLive.push_back(NewElement());
+
+    bool bAmbiguous = true;
+    for (const KxmSmartPtr<TstHmElement>& pz : vzLive) {
+        if (pz.IsNull())
+            continue;
+        ASSERT_EQ(pz.Get(), KxmObject::FromUuid(m_pzSession.Get(), IdOf(pz), bAmbiguous));
+        EXPECT_FALSE(bAmbiguous);
+        EXPECT_EQ(1u, KxmHeaderManager::GetUuidMapEntryCount(IdOf(pz)));
+    }
+    for (const std::vector<uint8_t>& vucId : vvucGone) {
+        EXPECT_EQ(0u, KxmHeaderManager::GetUuidMapEntryCount(vucId.data()));
+        EXPECT_EQ(nullptr, KxmObject::FromUuid(m_pzSession.Get(), vucId.data(), bAmbiguous));
+    }
+}
+
 TEST_F(KxmHeaderManagerTest, KeepNilIdLeavesTheIdOutOfTheMap)
 {
     KxmObject* pRaw = MogCreateObjectWithoutThrowPostCreate(
