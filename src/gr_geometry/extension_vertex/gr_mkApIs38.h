@@ -14,12 +14,14 @@
 // used as it is. 0; 1 a null argument, n < 2 or no memory; e x 100 + 6
 // nwGetInt, + 7 nwGetDbl, + 3 an evaluation at the start or inside, + 9 at
 // the end, + 10 gr_mcCrNb00 failing with e.
-int gr_mkApIs38(const double adTol[3], NW_CURVE* pzCurve, int nKnot, const double* adParam, const double* adKnot,
-                double* adControls);
+int gr_mkApIs38(const double adTol[3], NW_CURVE *pzCurve, int nKnot,
+                const double *adParam, const double *adKnot,
+                double *adControls);
 
 // As gr_mkApIs38, but 11 when either end tangent is shorter than the
 // underflow tolerance (the callers that need a true tangent at the ends).
-int st_InterpolateAtParams(const double adTol[3], NW_CURVE* pzCurve, int nKnot, const double* adParam,
-                           const double* adKnot, double* adControls);
+int gr_InterpolateAtParams(const double adTol[3], NW_CURVE *pzCurve, int nKnot,
+                           const double *adParam, const double *adKnot,
+                           double *adControls);
 
 #endif
