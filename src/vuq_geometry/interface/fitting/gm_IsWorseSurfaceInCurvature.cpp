@@ -6,7 +6,10 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
+#include "gr_geometry/routines/intersection/gr_CalcNbfMaxCurvature.h"
+
 #include "nurbs/analysis/na_surface_diff.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,6 +35,20 @@ std::vector<double> st_Samples(const double* adKnot, int32_t iOrd, int32_t nCpnt
     if (!vKnot.empty())
         v.push_back(vKnot.back());
     return v;
+}
+
+// The largest curvature among the curvature search's sample points. The
+// search decides flags and caches on its surface, so it runs on a copy:
+// the caller's surface may be shared.
+int st_MaxCurvature(const double adTol[3], const NF_SURFACE* pzSurface, double dInverseRadius, double* pdK,
+                    double* pdU, double* pdV)
+{
+    NF_SURFACE* pzCopy = nullptr;
+    if (pzSurface == nullptr || nfCpyNbf(pzSurface, &pzCopy) != 0)
+        return 1;
+    const int iRc = gr_CalcNbfMaxCurvature2(adTol, pzCopy, 0, dInverseRadius, 1, pdK, pdU, pdV);
+    nfFreNbf(&pzCopy);
+    return iRc;
 }
 
 } // namespace
@@ -93,8 +110,9 @@ int gm_IsWorseSurfaceInCurvature(int bCompare, const NF_SURFACE* pzOrg, const NF
         ax_ErrorPush(s_acName, 5, "ax_GetTol", __FILE__, __LINE__);
         return 5;
     }
+    const double dInvNew = rNew > 0.0 ? 1.0 / rNew : 0.0;
     double k = 0.0, u = 0.0, v = 0.0;
-    if (gm_CalcNbfSampledMaxCurvature(adTol, pzNew, &k, &u, &v) != 0) {
+    if (st_MaxCurvature(adTol, pzNew, dInvNew, &k, &u, &v) != 0) {
         ax_ErrorPush(s_acName, 11, "gm_CalcNbfMaxCurvature2", __FILE__, __LINE__);
         return 11;
     }
@@ -108,7 +126,7 @@ int gm_IsWorseSurfaceInCurvature(int bCompare, const NF_SURFACE* pzOrg, const NF
         return 0;
     }
     double kOrg = 0.0;
-    if (gm_CalcNbfSampledMaxCurvature(adTol, pzOrg, &kOrg, nullptr, nullptr) != 0) {
+    if (st_MaxCurvature(adTol, pzOrg, dInvNew, &kOrg, nullptr, nullptr) != 0) {
         ax_ErrorPush(s_acName, 12, "gm_CalcNbfMaxCurvature2", __FILE__, __LINE__);
         return 12;
     }

@@ -2,8 +2,8 @@
 // surface it replaces did not: its largest curvature against the inverse
 // of the model's minimum curvature radius for new surfaces, and that of
 // the original against the radius for original surfaces. The largest
-// curvature is taken over sample points (the order of each direction per
-// knot span, with both ends), without refinement.
+// curvature is that of the curvature search's sample points (the order per
+// knot span, three times it in a rational direction), without refinement.
 #ifndef GM_IS_WORSE_SURFACE_IN_CURVATURE_H
 #define GM_IS_WORSE_SURFACE_IN_CURVATURE_H
 
