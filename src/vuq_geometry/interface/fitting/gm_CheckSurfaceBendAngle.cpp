@@ -1,5 +1,6 @@
 #include "vuq_geometry/interface/fitting/gm_CheckSurfaceBendAngle.h"
 
+#include "vuq_geometry/interface/query/gm_CheckNbcHasFarCpt.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -38,32 +39,6 @@ struct st_Size {
 int st_Read(const NF_SURFACE* pz, st_Size* pzSize)
 {
     return nfGetInt(pz, &pzSize->iOrdU, &pzSize->iOrdV, &pzSize->nU, &pzSize->nV, nullptr, nullptr);
-}
-
-// The net angle (degrees) at control point (i, j) between the legs to its
-// neighbours in each direction, with the leg lengths; a border index leaves
-// that direction's outputs alone.
-void st_CalcCptBendAngle(const double adTol[3], const NF_SURFACE* pz, int32_t i, int32_t j, double* pdU, double* pdV,
-                         double adLegU[2], double adLegV[2])
-{
-    const int32_t nU = pz->ucpnt, nV = pz->vcpnt;
-    const auto Angle = [&](int32_t i0, int32_t j0, int32_t i2, int32_t j2, double* pdAngle, double* adLeg) {
-        double adP0[3], adP1[3], adP2[3];
-        if (ac_GetNbfCptOrd(adTol[1], pz, i0, j0, adP0) != 0 || ac_GetNbfCptOrd(adTol[1], pz, i, j, adP1) != 0 ||
-            ac_GetNbfCptOrd(adTol[1], pz, i2, j2, adP2) != 0)
-            return;
-        const double adA[3] = {adP0[0] - adP1[0], adP0[1] - adP1[1], adP0[2] - adP1[2]};
-        const double adB[3] = {adP2[0] - adP1[0], adP2[1] - adP1[1], adP2[2] - adP1[2]};
-        *pdAngle = hxVecAng(adTol[1], adA, adB) * 180.0 / M_PI;
-        if (adLeg != nullptr) {
-            adLeg[0] = std::sqrt(adA[0] * adA[0] + adA[1] * adA[1] + adA[2] * adA[2]);
-            adLeg[1] = std::sqrt(adB[0] * adB[0] + adB[1] * adB[1] + adB[2] * adB[2]);
-        }
-    };
-    if (0 < i && i < nU - 1)
-        Angle(i - 1, j, i + 1, j, pdU, adLegU);
-    if (0 < j && j < nV - 1)
-        Angle(i, j - 1, i, j + 1, pdV, adLegV);
 }
 
 // Inserts every interior knot of pzFrom of direction iDir (0 u, 1 v) into

@@ -1,10 +1,10 @@
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 
-#include "gr_geometry/routines/evaluation/gr_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/query/gm_CheckNbfRational.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_PrepareProjectedPoints3.h"
+#include "vuq_geometry/interface/query/gm_PrepareProjectedPoints.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -69,7 +69,8 @@ int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* 
     double* pdUv = nullptr;
     double dLargest = 0.0;
     const int iSwitch = ax_GetSwitch(AX_SW_CHECK_POINT_IN_FITTING_SRF, nullptr);
-    const int iRc = gm_PrepareProjectedPoints3(adTol, pzCurve, pzSurface, adStartUv, dGapEstimate, iSwitch, ppzCache,
+    GR_GAP_TABLE* pzEarlier = ppzCache != nullptr ? *ppzCache : nullptr;
+    const int iRc = gm_PrepareProjectedPoints3(adTol, pzCurve, pzSurface, adStartUv, dGapEstimate, iSwitch, pzEarlier,
                                                pzTable, &piTag, &pdParam, &pdPoint, &pdUv, &dLargest);
     pzTable->uvs = pdUv;
     pzTable->slot5 = pdPoint;
@@ -154,8 +155,8 @@ int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, 
     GR_GAP_TABLE zJoined;
     gm_InitializeGapTable(&zJoined);
     if (pzSurface->uratflg == -1 || pzSurface->vratflg == -1)
-        if (const int iRc = gr_CheckNbfRational(adTol, pzSurface, nullptr, nullptr))
-            ax_Warn(acName, iRc, "gr_CheckNbfRational");
+        if (const int iRc = gm_CheckNbfRational(adTol, pzSurface, nullptr, nullptr))
+            ax_Warn(acName, iRc, "gm_CheckNbfRational");
 
     GR_GAP_TABLE* azTable = nullptr;
     if (st_Alloc(static_cast<size_t>(nCount), &azTable))
