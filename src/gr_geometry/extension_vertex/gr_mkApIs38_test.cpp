@@ -39,6 +39,7 @@ int st_Rebuild(NW_CURVE* pzSrc, double t0, double t1, const std::vector<double>&
     const int k = n + 6;
     const int iRc = bStrict ? gr_InterpolateAtParams(kTol, pzSrc, k, r.vParam.data(), r.vKnot.data(), r.vCtl.data())
                             : gr_mkApIs38(kTol, pzSrc, k, r.vParam.data(), r.vKnot.data(), r.vCtl.data());
+    r.zCurve.Reset();
     if (iRc == 0)
         r.zCurve.p = apxt::MakeCurve(4, r.vCtl, r.vKnot);
     return iRc;

@@ -62,7 +62,9 @@ int st_CreateInsertParam(const double adTol[3], double dThreshold, const NF_SURF
     if (const int iRc = nfGetInt(pzSurface, &iOrdU, &iOrdV, nullptr, nullptr, nullptr, nullptr))
         return st_Fail(acName, 5, iRc, "nfGetInt", __LINE__);
     const int32_t n = std::max<int32_t>(pzTable->count, 0);
-    const size_t nCap = n > 1 ? static_cast<size_t>(n - 1) : 0;
+    // At most one parameter a run in each coordinate, and a run per point
+    // where every point stands alone.
+    const size_t nCap = static_cast<size_t>(n);
     if (st_Alloc(nCap, ppdU))
         return st_Fail(acName, 1, 0, "ax_calloc", __LINE__);
     if (st_Alloc(nCap, ppdV)) {
