@@ -511,6 +511,9 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
             if (!(w >= 5.0 * L || iFold != 0))
                 break;
         }
+        // Every shorter try folded as well: no usable extension.
+        if (iFold != 0)
+            return -1;
     } else if (w < L - dTolDist) {
         for (int i = 0; i < 5; ++i) {
             dCur *= 1.25;
@@ -577,7 +580,9 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
                 gr_ErrorClear(NAME, iRc, "gr_CheckRotDir", __FILE__, __LINE__);
             iRot = iDir;
             if (iRot == -1) {
-                if (ac_SetNbfType(pzSurface, 0) != 0 || ac_SetNbfType(zOut.p, 0) != 0)
+                // Only the result loses its form: the caller's cone or sphere
+                // stays what the model says it is.
+                if (ac_SetNbfType(zOut.p, 0) != 0)
                     return GR_FAIL(NAME, 44, "ac_SetNbfType");
                 iType = 0;
             } else {
