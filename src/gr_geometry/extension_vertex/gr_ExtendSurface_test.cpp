@@ -1224,3 +1224,53 @@ TEST(ExtendSurfaceDriver, OldPartAndTypeSurviveTheExtension)
 }
 
 } // namespace
+
+namespace {
+
+// The patch stops where the boundary's lines meet, and the driver reports
+// the length it actually added: the lines from (0, 0) and (0, 2) leaving
+// along (-1, 1) and (-1, -1) meet at (-1, 1), sqrt 2 out.
+TEST(ExtendSurfaceDriver, LimitedPatchReportsTheLengthAdded)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    SurfacePtr pz = GridSurface(
+        2, 2, [](int i, int j) { return i == 0 ? V4{0, 2.0 * j, 0, 1} : V4{1, -1.0 + 4.0 * j, 0, 1}; }, 2, 2);
+    pz->type = 0;
+    NF_SURFACE* pzOut = nullptr;
+    int iPlanar = -1;
+    double dUsed = 0.0;
+    ASSERT_EQ(0, gr_ExtendSurface3(&zCtx, kTol3, kDist, kAngle, pz.get(), 1, 3.0, -1.0, GR_EXTEND_PLANAR, 0, 0, &pzOut,
+                                   &iPlanar, nullptr, &dUsed, nullptr));
+    SurfacePtr pzExt(pzOut);
+    EXPECT_EQ(1, iPlanar);
+    EXPECT_NEAR(std::sqrt(2.0), dUsed, 1e-9);
+    const V3 p = At(pzOut, 0.0, 0.5);
+    EXPECT_NEAR(-1.0, p[0], 1e-7);
+    EXPECT_NEAR(1.0, p[1], 1e-7);
+}
+
+// A plane stored with a longer u vector (points origin + s u_vec) keeps
+// its old part: the new form has unit vectors and lengths for ranges.
+TEST(AnalyticExtension, PlaneWithLongVectorsKeepsItsOldPart)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {2, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    NF_PLANE* pzPlane = nullptr;
+    ASSERT_EQ(0, ac_CreatePlane2(o, u, v, n, 0, 0.0, 2.0, 0.0, 2.0, &pzPlane));
+    std::unique_ptr<NF_PLANE, FormFree> zPlane(pzPlane);
+    for (int iBnd : {1, 2}) {
+        SCOPED_TRACE(iBnd);
+        NF_PLANE* pzWide = nullptr;
+        ASSERT_EQ(0, gr_ExtendPlane(kTol3, pzPlane, iBnd, 1.0, &pzWide));
+        std::unique_ptr<NF_PLANE, FormFree> zWide(pzWide);
+        double ao[3], au[3], av[3], an[3], u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        ASSERT_EQ(0, ac_GetPlaneAll(pzWide, ao, au, av, an, &u0, &u1, &v0, &v1));
+        // The old part ran over x in 0..4; one more at the extended side.
+        EXPECT_NEAR(iBnd == 1 ? -1.0 : 0.0, ao[0] + u0 * au[0], 1e-12);
+        EXPECT_NEAR(iBnd == 1 ? 4.0 : 5.0, ao[0] + u1 * au[0], 1e-12);
+        EXPECT_NEAR(2.0, v1 - v0, 1e-12);
+    }
+}
+
+} // namespace
