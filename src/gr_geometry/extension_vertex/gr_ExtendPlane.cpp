@@ -4,6 +4,8 @@
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
+#include "vecmath/hx_vec3_internal.h"
+#include "vecmath/hx_vector.h"
 
 int gr_ExtendPlane(const double adTol[3], const NF_PLANE* pzForm, int iBnd, double dLength, NF_PLANE** ppzNew)
 {
@@ -17,6 +19,21 @@ int gr_ExtendPlane(const double adTol[3], const NF_PLANE* pzForm, int iBnd, doub
     double o[3], u[3], v[3], n[3], u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (pzForm == nullptr || ac_GetPlaneAll(pzForm, o, u, v, n, &u0, &u1, &v0, &v1) != 0)
         return GR_FAIL(NAME, 2, "ac_GetPlaneAll");
+    // The new form is stored with unit vectors, and the length is one in
+    // model units: the ranges are rescaled to the unit vectors first, so a
+    // form stored with longer vectors keeps its old part in place.
+    const double dLenU = hx::Len(u), dLenV = hx::Len(v);
+    double adUnitU[3], adUnitV[3];
+    if (hxVecUnt(adTol[1], u, adUnitU) != 0 || hxVecUnt(adTol[1], v, adUnitV) != 0)
+        return GR_FAIL(NAME, 2, "hxVecUnt");
+    for (int i = 0; i < 3; ++i) {
+        u[i] = adUnitU[i];
+        v[i] = adUnitV[i];
+    }
+    u0 *= dLenU;
+    u1 *= dLenU;
+    v0 *= dLenV;
+    v1 *= dLenV;
     static const int kCode[4] = {3, 5, 4, 6};
     switch (iBnd) {
     case 1:

@@ -248,10 +248,11 @@ int st_SetControlPoints4ExtenstionSurface(const double adTol[3], const NF_SURFAC
 
 // -1: no patch is to be added.
 int st_CalcPlanarFaceToAdd(const double adTol[3], double dAngleTol, NF_SURFACE* pzSurface, int iBnd, double dLength,
-                           NF_SURFACE** ppzPatch)
+                           NF_SURFACE** ppzPatch, double* pdPatchLength)
 {
     static const char* const NAME = "st_CalcPlanarFaceToAdd";
     *ppzPatch = nullptr;
+    *pdPatchLength = 0.0;
     int32_t iUOrd = 0, iVOrd = 0, nU = 0, nV = 0;
     if (nfGetInt(pzSurface, &iUOrd, &iVOrd, &nU, &nV, nullptr, nullptr) != 0)
         return GR_FAIL(NAME, 1, "nfGetInt");
@@ -304,20 +305,28 @@ int st_CalcPlanarFaceToAdd(const double adTol[3], double dAngleTol, NF_SURFACE* 
         *ppzPatch = nullptr;
         return GR_FAIL(NAME, 81, "nfStNURB");
     }
+    *pdPatchLength = dAdmissible;
     return 0;
 }
 
 } // namespace
 
-int gr_ExtendSurfaceByAddingPlanarPart(const double adTol[3], double dAngleTol, NF_SURFACE* pzSurface, int iBnd,
-                                       double dLength, NF_SURFACE** ppzOut)
+namespace {
+
+// The planar-patch extension; *pdAdded receives the length of the patch
+// across the boundary, 0 when no patch was added and *ppzOut is a copy.
+int st_ExtendByPlanarPart(const double adTol[3], double dAngleTol, NF_SURFACE* pzSurface, int iBnd, double dLength,
+                          NF_SURFACE** ppzOut, double* pdAdded)
 {
     static const char* const NAME = "gr_ExtendSurfaceByAddingPlanarPart";
+    if (pdAdded != nullptr)
+        *pdAdded = 0.0;
     if (adTol == nullptr || pzSurface == nullptr || ppzOut == nullptr)
         return GR_FAIL(NAME, 1, "NULL pointer");
     *ppzOut = nullptr;
     grh::SurfaceHolder zPatch;
-    const int iRc = st_CalcPlanarFaceToAdd(adTol, dAngleTol, pzSurface, iBnd, dLength, &zPatch.p);
+    double dPatchLength = 0.0;
+    const int iRc = st_CalcPlanarFaceToAdd(adTol, dAngleTol, pzSurface, iBnd, dLength, &zPatch.p, &dPatchLength);
     if (iRc < 0) {
         if (nfCpyNbf(pzSurface, ppzOut) != 0) {
             *ppzOut = nullptr;
@@ -343,7 +352,17 @@ int gr_ExtendSurfaceByAddingPlanarPart(const double adTol[3], double dAngleTol, 
         std::swap(zJoined.p, zTurned.p);
     }
     *ppzOut = zJoined.Release();
+    if (pdAdded != nullptr)
+        *pdAdded = dPatchLength;
     return 0;
+}
+
+} // namespace
+
+int gr_ExtendSurfaceByAddingPlanarPart(const double adTol[3], double dAngleTol, NF_SURFACE* pzSurface, int iBnd,
+                                       double dLength, NF_SURFACE** ppzOut)
+{
+    return st_ExtendByPlanarPart(adTol, dAngleTol, pzSurface, iBnd, dLength, ppzOut, nullptr);
 }
 
 // ---------------------------------------------------------------------------
@@ -750,10 +769,12 @@ bool st_IsRational(const NF_SURFACE* pzSurface, int iFlagU, int iFlagV)
 
 } // namespace
 
-int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTolDist, double dTolAngle,
+namespace {
+
+int st_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTolDist, double dTolAngle,
                       const NF_SURFACE* pzSurface, int iBnd, double dExtParam, double dLength, double dMaxRatio,
-                      int iMode, int iIgnored, int bTryAnalytic, NF_SURFACE** ppzOut, int* piPlanarAdded,
-                      int* piFolded, double* pdUsedLength, double* pdRatio)
+                      int iMode, int bTryAnalytic, NF_SURFACE** ppzOut, int* piPlanarAdded, int* piFolded,
+                      double* pdUsedLength, double* pdRatio)
 {
     static const char* const NAME = "gr_ExtendSurface3";
     const grh::SavedTolerances zSaved;
@@ -860,7 +881,7 @@ int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], d
     if (gr_GetSurfParamRange(zCopy.p, &u0, &u1, &v0, &v1) != 0)
         return GR_FAIL(NAME, 81, "gr_GetSurfParamRange");
 
-    bool bPatch = false;
+    bool bPatch = false, bUnextended = false;
     if (iMode == GR_EXTEND_LIMIT_BY_RATIO && dMaxRatio > 0.0) {
         const double dCapU = dMaxRatio * (u1 - u0), dCapV = dMaxRatio * (v1 - v0);
         if (dU > dCapU) {
@@ -891,10 +912,13 @@ int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], d
                     erClear();
             }
         }
-        if (gr_ExtendSurfaceByAddingPlanarPart(adTol, dTolAngle, zCopy.p, iBnd, dLength, ppzOut) != 0)
+        double dAdded = 0.0;
+        if (st_ExtendByPlanarPart(adTol, dTolAngle, zCopy.p, iBnd, dLength, ppzOut, &dAdded) != 0)
             return GR_FAIL(NAME, 82, "gr_ExtendSurfaceByAddingPlanarPart");
-        iPlanarAdded = 1;
-        dUsed = dLength;
+        // A copy without patch is no extension: nothing added, no length used.
+        bUnextended = !(dAdded > 0.0);
+        iPlanarAdded = bUnextended ? 0 : 1;
+        dUsed = dAdded;
         return 0;
     };
 
@@ -920,7 +944,9 @@ int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], d
         } else {
             if (iFold != 0) {
                 nfFreNbf(ppzOut);
-                if (const int iRc = AddPatch(false))
+                // A rational net takes its patch from the approximation,
+                // as it does when the patch is asked for at once.
+                if (const int iRc = AddPatch(true))
                     return iRc;
             }
             bCreaseCheck = true;
@@ -962,8 +988,24 @@ int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], d
     if (pdUsedLength != nullptr)
         *pdUsedLength = dUsed;
     if (pdRatio != nullptr)
-        *pdRatio = iBnd <= 2 ? dU / (u1 - u0 + dU) : dV / (v1 - v0 + dV);
+        *pdRatio = bUnextended ? 0.0 : iBnd <= 2 ? dU / (u1 - u0 + dU) : dV / (v1 - v0 + dV);
     return 0;
+}
+
+} // namespace
+
+int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTolDist, double dTolAngle,
+                      const NF_SURFACE* pzSurface, int iBnd, double dExtParam, double dLength, double dMaxRatio,
+                      int iMode, int iIgnored, int bTryAnalytic, NF_SURFACE** ppzOut, int* piPlanarAdded,
+                      int* piFolded, double* pdUsedLength, double* pdRatio)
+{
+    const int iRc = st_ExtendSurface3(pzCtx, adTol, dTolDist, dTolAngle, pzSurface, iBnd, dExtParam, dLength,
+                                      dMaxRatio, iMode, bTryAnalytic, ppzOut, piPlanarAdded, piFolded, pdUsedLength,
+                                      pdRatio);
+    // A failed extension hands nothing back.
+    if (iRc != 0 && ppzOut != nullptr && *ppzOut != nullptr)
+        nfFreNbf(ppzOut);
+    return iRc;
 }
 
 int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTolDist, double dTolAngle,

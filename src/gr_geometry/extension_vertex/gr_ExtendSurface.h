@@ -82,10 +82,14 @@ int gr_CheckFoldingExtension(const double adTol[3], const NF_SURFACE* pzBefore, 
 // --- The driver ---
 
 // The full form. dExtParam >= 0 extends by that parameter amount, < 0 by
-// dLength. *ppzOut (nfFreNbf) may be set even on failure. The four
-// trailing outputs may be null; *piPlanarAdded and *piFolded are written
-// on every exit, *pdUsedLength and *pdRatio only on success (ratio -1
-// after an analytic extension). iIgnored is accepted and not used.
+// dLength. *ppzOut (nfFreNbf) is set on success only. The four trailing
+// outputs may be null; *piPlanarAdded and *piFolded are written on every
+// exit, *pdUsedLength and *pdRatio only on success (ratio -1 after an
+// analytic extension). A planar patch reports the length it adds across
+// the boundary; where no patch can be built the result is an unextended
+// copy with planarAdded 0, usedLength 0 and ratio 0. A rational surface is
+// approximated before any patch, also when a fold asks for one. iIgnored
+// is accepted and not used.
 // 0; 1 "NULL pointer ( pzSurfExt ) "; 11 nfCpyNbf; 12 "invalid input"; 13
 // type; 21 pole test; 26 "Cannot extend degenerated boundary"; 40, 50
 // rational flags; 70 "Invalid boundary flag"; 80 nfSetTol, ftDstPrm or the

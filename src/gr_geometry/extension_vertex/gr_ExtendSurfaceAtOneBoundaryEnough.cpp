@@ -448,16 +448,24 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
         return 0;
     };
 
-    if (ac_PrepareNbfPolynomial(pzSurface) != 0)
+    // The flag decisions and caches below store onto the surface they look
+    // at; a working copy takes them, so that concurrent extensions of one
+    // surface do not write into it. Only a decided rotation flag goes back.
+    grh::SurfaceHolder zWork;
+    if (nfCpyNbf(pzSurface, &zWork.p) != 0) {
+        zWork.p = nullptr;
+        return GR_FAIL(NAME, 1, "nfCpyNbf");
+    }
+    if (ac_PrepareNbfPolynomial(zWork.p) != 0)
         gr_ErrorClear(NAME, 1, "ac_PrepareNbfPolynomial", __FILE__, __LINE__);
     int32_t iClsU = -1, iClsV = -1;
-    if (gr_CheckNbfOpnClsForDiv(pzCtx, adTol, dTolDist, dTolAngle, pzSurface, &iClsU, &iClsV) != 0)
+    if (gr_CheckNbfOpnClsForDiv(pzCtx, adTol, dTolDist, dTolAngle, zWork.p, &iClsU, &iClsV) != 0)
         return GR_FAIL(NAME, 1, "gr_CheckNbfOpnClsForDiv");
     int32_t iUOrd = 0, iVOrd = 0;
-    if (nfGetInt(pzSurface, &iUOrd, &iVOrd, nullptr, nullptr, nullptr, nullptr) != 0)
+    if (nfGetInt(zWork.p, &iUOrd, &iVOrd, nullptr, nullptr, nullptr, nullptr) != 0)
         return GR_FAIL(NAME, 2, "nfGetInt");
     int iUPole = 0, iVPole = 0;
-    if (gr_CheckNbfPole(adTol, pzSurface, &iUPole, &iVPole) != 0)
+    if (gr_CheckNbfPole(adTol, zWork.p, &iUPole, &iVPole) != 0)
         return GR_FAIL(NAME, 11, "gr_CheckNbfPole");
     const bool bAlongU = iBnd <= 2;
     if (IsClosed(bAlongU ? iClsU : iClsV) || IsPoleBoundary(iBnd, iUPole, iVPole))
@@ -465,13 +473,13 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
 
     const double dMaxRatio = ((bAlongU ? iUOrd : iVOrd) >= 4 && iMode != 0) ? 0.2 : -1.0;
     int iType = -1;
-    if (ac_GetNbfType(pzSurface, &iType) != 0)
+    if (ac_GetNbfType(zWork.p, &iType) != 0)
         return GR_FAIL(NAME, 22, "ac_GetNbfType");
     double L = dLength;
     bool bLimited = false;
     if (iType == -1 || iType == 0) {
         double d = -1.0;
-        if (st_CalcDistanceForExtensionByCurvature(adTol, dTolAngle, pzSurface, iBnd, iUPole, iVPole, iMode, dLength,
+        if (st_CalcDistanceForExtensionByCurvature(adTol, dTolAngle, zWork.p, iBnd, iUPole, iVPole, iMode, dLength,
                                                    &d) != 0)
             return GR_FAIL(NAME, 23, "st_CalcDistanceForExtensionByCurvature");
         if (d >= 0.0 && d <= dLength) {
@@ -496,7 +504,7 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
 
     int iFold = 0;
     double w = 0.0;
-    if (Extend(pzSurface, L, dMaxRatio, &zOut.p, &iFold, &w, &dRatio) != 0)
+    if (Extend(zWork.p, L, dMaxRatio, &zOut.p, &iFold, &w, &dRatio) != 0)
         return GR_FAIL(NAME, 25, "gr_ExtendSurface3");
     double dCur = L;
     if (w > 5.0 * L || iFold != 0) {
@@ -506,18 +514,21 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
         for (int i = 0; i < 5; ++i) {
             dCur *= 0.25;
             nfFreNbf(&zOut.p);
-            if (Extend(pzSurface, dCur, -1.0, &zOut.p, &iFold, &w, &dRatio) != 0)
+            if (Extend(zWork.p, dCur, -1.0, &zOut.p, &iFold, &w, &dRatio) != 0)
                 return GR_FAIL(NAME, 26, "gr_ExtendSurface3");
             if (!(w >= 5.0 * L || iFold != 0))
                 break;
         }
+        // Every shorter try folded as well: no usable extension.
+        if (iFold != 0)
+            return -1;
     } else if (w < L - dTolDist) {
         for (int i = 0; i < 5; ++i) {
             dCur *= 1.25;
             grh::SurfaceHolder zTry;
             int iTryFold = 0;
             double wTry = 0.0, dTryRatio = 0.0;
-            if (Extend(pzSurface, dCur, -1.0, &zTry.p, &iTryFold, &wTry, &dTryRatio) != 0)
+            if (Extend(zWork.p, dCur, -1.0, &zTry.p, &iTryFold, &wTry, &dTryRatio) != 0)
                 return GR_FAIL(NAME, 27, "gr_ExtendSurface3");
             if (iTryFold != 0)
                 break;
@@ -568,20 +579,22 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
     bool bRotational = false;
     int iRot = -1;
     if (iType == 3 || iType == 4 || iType == 5 || iType == 6) {
-        if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
+        if (ac_GetNbfRotationParam(zWork.p, &iRot) != 0)
             return GR_FAIL(NAME, 41, "ac_GetNbfRotationParam");
         if (iRot == -1) {
             int32_t iDir = -1;
-            const int32_t iRc = gr_CheckRotDir(adTol, dTolAngle, pzSurface, &iDir);
+            const int32_t iRc = gr_CheckRotDir(adTol, dTolAngle, zWork.p, &iDir);
             if (iRc != 0)
                 gr_ErrorClear(NAME, iRc, "gr_CheckRotDir", __FILE__, __LINE__);
             iRot = iDir;
             if (iRot == -1) {
-                if (ac_SetNbfType(pzSurface, 0) != 0 || ac_SetNbfType(zOut.p, 0) != 0)
+                // Only the result loses its form: the caller's cone or sphere
+                // stays what the model says it is.
+                if (ac_SetNbfType(zOut.p, 0) != 0)
                     return GR_FAIL(NAME, 44, "ac_SetNbfType");
                 iType = 0;
             } else {
-                if (ac_SetNbfRotationParam(pzSurface, iRot) != 0)
+                if (ac_SetNbfRotationParam(pzSurface, iRot) != 0 || ac_SetNbfRotationParam(zWork.p, iRot) != 0)
                     return GR_FAIL(NAME, 41, "ac_SetNbfRotationParam");
                 bRotational = true;
             }
@@ -591,7 +604,7 @@ int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const 
     }
 
     double dCut = -1.0;
-    const int iAvoid = st_AvoidSelfIntersection(pzCtx, adTol, dTolDist, dTolAngle, iBnd, 0, pzSurface,
+    const int iAvoid = st_AvoidSelfIntersection(pzCtx, adTol, dTolDist, dTolAngle, iBnd, 0, zWork.p,
                                                 bRotational ? 1 : 0, iRot, dRatio, &zOut.p, &dCut);
     if (iAvoid < 0)
         return -1;

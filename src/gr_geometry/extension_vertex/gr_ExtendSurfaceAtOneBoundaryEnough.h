@@ -14,14 +14,16 @@ class GrgGeometryRoutines;
 // mode; a non-zero mode estimates by the extension lines only.
 // 0 with *ppzOut set (extended, or an unextended copy with *pdRatio 0 when
 // the boundary is a pole, its direction is closed or the extension would
-// close the surface); -1 when the length cannot be reached or a boundary
-// curve of the result intersects itself (*ppzOut null); else a code: 1
+// close the surface); -1 when the length cannot be reached, every
+// shortened try still folds, or a boundary curve of the result intersects
+// itself (*ppzOut null); else a code: 1
 // null output or the closedness for division; 2 nfGetInt; 11
 // gr_CheckNbfPole; 12 "Illegal fBnd value"; 21, 24, 31 copies; 22 type; 23,
 // 28 the distance estimates; 25, 26, 27 the driver; 29, 30 the result's
 // closedness; 41 rotation flag; 42 the self-intersection avoidance; 43, 44
-// type of the result. The input may get its rotation flag stored, or its
-// type reset to 0 when the rotation cannot be decided. pdRatio may be null.
+// type of the result. The input may get its rotation flag stored; when
+// the rotation cannot be decided only the result's type becomes 0. pdRatio
+// may be null.
 int gr_ExtendSurfaceAtOneBoundaryEnough(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTolDist,
                                         double dTolAngle, NF_SURFACE* pzSurface, int iBnd, double dLength, int iMode,
                                         NF_SURFACE** ppzOut, double* pdRatio);

@@ -414,3 +414,33 @@ TEST(AvoidSelfIntersectionAfterExtension, SelfIntersectingSideCurveGivesMinusOne
 }
 
 } // namespace
+
+namespace {
+
+// A flat net typed as a cone or sphere: its form cannot be attached nor its
+// rotation decided. The result is no cone or sphere; the caller's surface
+// keeps its type and its undecided flag.
+TEST(ExtendAtOneBoundaryEnough, UndecidedRotationLeavesTheCallersTypeAlone)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    for (int iType : {3, 4}) {
+        SCOPED_TRACE(iType);
+        SurfacePtr pz = FlatPatch(2);
+        pz->type = iType;
+        pz->rotprm = -1;
+        NF_SURFACE* pzOut = nullptr;
+        double dRatio = 0.0;
+        const int iRc =
+            gr_ExtendSurfaceAtOneBoundaryEnough(&zCtx, kTol3, kDist, kAngle, pz.get(), 2, 0.5, 0, &pzOut, &dRatio);
+        SurfacePtr pzExt(pzOut);
+        erClear();
+        EXPECT_EQ(0, iRc);
+        EXPECT_EQ(iType, pz->type);
+        EXPECT_EQ(-1, pz->rotprm);
+        ASSERT_NE(nullptr, pzOut);
+        EXPECT_NE(iType, pzOut->type);
+    }
+}
+
+} // namespace

@@ -14,7 +14,10 @@
 #include "gr_geometry/extension_vertex/gr_ExtendTorus.h"
 #include "gr_geometry/extension_vertex/gr_GetNbfCptCrv.h"
 #include "gr_geometry/extension_vertex/gr_JudgeExtendPosition.h"
+#include "gr_geometry/routines/evaluation/gr_AttachAnalyticSurface2.h"
+#include "gr_geometry/routines/intersection/gr_GetParamRange.h"
 #include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
@@ -22,8 +25,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -837,14 +842,16 @@ TEST(PlanarPatch, NoPatchGivesAnUnextendedCopy)
         ASSERT_NE(nullptr, pzOut);
         EXPECT_NE(c.pz, pzOut);
         EXPECT_TRUE(SameNet(c.pz, pzOut));
+        // The driver says that nothing was added and no length used.
         int iPlanar = -1, iFolded = -1;
-        double dUsed = 0.0;
+        double dUsed = -1.0, dRatio = -1.0;
         ASSERT_EQ(0, gr_ExtendSurface3(&zCtx, kTol3, kDist, kAngle, c.pz, c.iBnd, c.dLength, -1.0,
-                                       GR_EXTEND_PLANAR_NO_FORM, 0, 0, &pzOut, &iPlanar, &iFolded, &dUsed, nullptr));
+                                       GR_EXTEND_PLANAR_NO_FORM, 0, 0, &pzOut, &iPlanar, &iFolded, &dUsed, &dRatio));
         SurfacePtr pzDriver(pzOut);
-        EXPECT_EQ(1, iPlanar);
+        EXPECT_EQ(0, iPlanar);
         EXPECT_EQ(0, iFolded);
-        EXPECT_DOUBLE_EQ(c.dLength, dUsed);
+        EXPECT_EQ(0.0, dUsed);
+        EXPECT_EQ(0.0, dRatio);
         EXPECT_TRUE(SameNet(c.pz, pzOut));
     }
 }
@@ -1115,6 +1122,154 @@ TEST(AnalyticExtension, SphericalTorusTurnsOverItsBandRadius)
         EXPECT_NEAR(c.dBgn, b, 1e-9);
         EXPECT_NEAR(kHalfPi, e, 1e-12);
         EXPECT_NEAR(c.dBot, dBot, 1e-12);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The distance of P from the surface: the nearest point of a dense grid,
+// refined by the local projection.
+double DistanceToSurface(const NF_SURFACE* pz, const V3& P)
+{
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    EXPECT_EQ(0, gr_GetSurfParamRange(pz, &u0, &u1, &v0, &v1));
+    double dBest = 1e300, uBest = u0, vBest = v0;
+    const int n = 60;
+    for (int i = 0; i <= n; ++i)
+        for (int j = 0; j <= n; ++j) {
+            const double u = u0 + (u1 - u0) * i / n, v = v0 + (v1 - v0) * j / n;
+            const V3 q = At(pz, u, v);
+            const double d = Dist(q.data(), P.data());
+            if (d < dBest) {
+                dBest = d;
+                uBest = u;
+                vBest = v;
+            }
+        }
+    double adFoot[3], u = 0, v = 0, d = 0;
+    int iBoundary = 0;
+    if (nfcSfPrp1(pz, P.data(), uBest, vBest, adFoot, &u, &v, &d, &iBoundary) == 0)
+        dBest = std::min(dBest, d);
+    else
+        erClear();
+    return dBest;
+}
+
+// A plane, a quarter cylinder and a bumpy bicubic patch, with the type the
+// extension must keep.
+struct Shape {
+    const char* name;
+    SurfacePtr pz;
+    int iType;
+};
+
+std::vector<Shape> Shapes()
+{
+    std::vector<Shape> v;
+    SurfacePtr pzPlane = FlatPatch(4);
+    pzPlane->type = 1;
+    EXPECT_EQ(0, gr_AttachAnalyticSurface(kTol3, kAngle, pzPlane.get()));
+    v.push_back({"plane", std::move(pzPlane), 1});
+    const double w = std::sqrt(0.5);
+    const V4 aArc[3] = {{2, 0, 0, 1}, {2, 2, 0, w}, {0, 2, 0, 1}};
+    std::vector<V4> vNet;
+    for (const V4& p : aArc)
+        for (int j = 0; j < 2; ++j)
+            vNet.push_back({p[0], p[1], 3.0 * j, p[3]});
+    SurfacePtr pzCyl = MakeSurface(3, 2, 3, 2, vNet, {0, 0, 0, 1, 1, 1}, {0, 0, 1, 1});
+    pzCyl->type = 2;
+    EXPECT_EQ(0, gr_AttachAnalyticSurface(kTol3, kAngle, pzCyl.get()));
+    v.push_back({"cylinder", std::move(pzCyl), 2});
+    SurfacePtr pzBump = GridSurface(
+        4, 4,
+        [](int i, int j) {
+            return V4{4.0 * i / 3, 3.0 * j / 3, (i == 1 || i == 2) && (j == 1 || j == 2) ? 0.6 : 0.0, 1.0};
+        },
+        4, 4);
+    pzBump->type = 0;
+    v.push_back({"bicubic patch", std::move(pzBump), 0});
+    return v;
+}
+
+// Whatever way a surface is extended, its old part stays where it was, the
+// caller's surface is untouched, and the result keeps the analytic type.
+TEST(ExtendSurfaceDriver, OldPartAndTypeSurviveTheExtension)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    for (Shape& s : Shapes()) {
+        ASSERT_EQ(s.iType, s.pz->type) << s.name;
+        NF_SURFACE* pzBefore = nullptr;
+        ASSERT_EQ(0, nfCpyNbf(s.pz.get(), &pzBefore));
+        SurfacePtr zBefore(pzBefore);
+        for (int iBnd = 1; iBnd <= 4; ++iBnd)
+            for (int iMode : {GR_EXTEND_EXTRAPOLATE, GR_EXTEND_LIMIT_BY_RATIO}) {
+                SCOPED_TRACE(testing::Message() << s.name << " boundary " << iBnd << " mode " << iMode);
+                NF_SURFACE* pzOut = nullptr;
+                double dUsed = 0.0;
+                ASSERT_EQ(0, gr_ExtendSurface3(&zCtx, kTol3, kDist, kAngle, s.pz.get(), iBnd, 0.5, 0.1, iMode, 0, 1,
+                                               &pzOut, nullptr, nullptr, &dUsed, nullptr));
+                SurfacePtr pzExt(pzOut);
+                EXPECT_GT(dUsed, 0.0);
+                EXPECT_EQ(s.iType, pzOut->type);
+                EXPECT_TRUE(SameNet(pzBefore, s.pz.get()));
+                EXPECT_EQ(s.iType, s.pz->type);
+                for (int i = 0; i <= 4; ++i)
+                    for (int j = 0; j <= 4; ++j)
+                        EXPECT_LT(DistanceToSurface(pzOut, At(pzBefore, i / 4.0, j / 4.0)), 1e-6) << i << "," << j;
+            }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The patch stops where the boundary's lines meet, and the driver reports
+// the length it actually added: the lines from (0, 0) and (0, 2) leaving
+// along (-1, 1) and (-1, -1) meet at (-1, 1), sqrt 2 out.
+TEST(ExtendSurfaceDriver, LimitedPatchReportsTheLengthAdded)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    SurfacePtr pz = GridSurface(
+        2, 2, [](int i, int j) { return i == 0 ? V4{0, 2.0 * j, 0, 1} : V4{1, -1.0 + 4.0 * j, 0, 1}; }, 2, 2);
+    pz->type = 0;
+    NF_SURFACE* pzOut = nullptr;
+    int iPlanar = -1;
+    double dUsed = 0.0;
+    ASSERT_EQ(0, gr_ExtendSurface3(&zCtx, kTol3, kDist, kAngle, pz.get(), 1, 3.0, -1.0, GR_EXTEND_PLANAR, 0, 0, &pzOut,
+                                   &iPlanar, nullptr, &dUsed, nullptr));
+    SurfacePtr pzExt(pzOut);
+    EXPECT_EQ(1, iPlanar);
+    EXPECT_NEAR(std::sqrt(2.0), dUsed, 1e-9);
+    const V3 p = At(pzOut, 0.0, 0.5);
+    EXPECT_NEAR(-1.0, p[0], 1e-7);
+    EXPECT_NEAR(1.0, p[1], 1e-7);
+}
+
+// A plane stored with a longer u vector (points origin + s u_vec) keeps
+// its old part: the new form has unit vectors and lengths for ranges.
+TEST(AnalyticExtension, PlaneWithLongVectorsKeepsItsOldPart)
+{
+    const ToleranceScope zScope;
+    const double o[3] = {0, 0, 0}, u[3] = {2, 0, 0}, v[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    NF_PLANE* pzPlane = nullptr;
+    ASSERT_EQ(0, ac_CreatePlane2(o, u, v, n, 0, 0.0, 2.0, 0.0, 2.0, &pzPlane));
+    std::unique_ptr<NF_PLANE, FormFree> zPlane(pzPlane);
+    for (int iBnd : {1, 2}) {
+        SCOPED_TRACE(iBnd);
+        NF_PLANE* pzWide = nullptr;
+        ASSERT_EQ(0, gr_ExtendPlane(kTol3, pzPlane, iBnd, 1.0, &pzWide));
+        std::unique_ptr<NF_PLANE, FormFree> zWide(pzWide);
+        double ao[3], au[3], av[3], an[3], u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        ASSERT_EQ(0, ac_GetPlaneAll(pzWide, ao, au, av, an, &u0, &u1, &v0, &v1));
+        // The old part ran over x in 0..4; one more at the extended side.
+        EXPECT_NEAR(iBnd == 1 ? -1.0 : 0.0, ao[0] + u0 * au[0], 1e-12);
+        EXPECT_NEAR(iBnd == 1 ? 4.0 : 5.0, ao[0] + u1 * au[0], 1e-12);
+        EXPECT_NEAR(2.0, v1 - v0, 1e-12);
     }
 }
 
