@@ -1,5 +1,6 @@
 #include "gr_geometry/extension_vertex/gr_mcrmvseg.h"
 
+#include "gr_geometry/extension_vertex/gr_CompactShortSpans.h"
 #include "gr_geometry/extension_vertex/gr_Fail.h"
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "gr_geometry/routines/evaluation/gr_GetNbcKnots2.h"
@@ -215,51 +216,14 @@ int st_RemoveSequenceOfShortSegments(const double adTol[3],
       T(static_cast<size_t>(nT));
   if (nwGetDbl(zWork.p, Q.data(), T.data()) != 0)
     return GR_FAIL(acName, 75, "nwGetDbl");
+  std::vector<int32_t> vKnotKept, vPointKept;
+  gr_CompactShortSpans(k, nT, nQ, vFirst, bReachesEnd, vKnotKept, vPointKept);
   std::vector<double> vT, vQ;
-  auto keepT = [&](int32_t a, int32_t b) {
-    for (int32_t i = a; i < b; ++i)
-      vT.push_back(T[static_cast<size_t>(i)]);
-  };
-  auto keepQ = [&](int32_t a, int32_t b) {
-    for (int32_t i = a; i < b; ++i)
-      vQ.insert(vQ.end(), &Q[4 * static_cast<size_t>(i)],
-                &Q[4 * static_cast<size_t>(i)] + 4);
-  };
-  const size_t r = vFirst.size();
-  int32_t a = 0, b = 0;
-  if (vFirst[0] == 0) {
-    keepT(0, k);
-    keepQ(0, 1);
-    a = 2 * k - 1;
-    b = k;
-  } else {
-    keepT(0, vFirst[0]);
-    keepQ(0, vFirst[0]);
-    a = b = vFirst[0] + p;
-  }
-  for (size_t e = 1; e < r; ++e) {
-    const int32_t f = vFirst[e];
-    if (f >= a) {
-      keepT(a, f);
-      a = f + p;
-    } else {
-      a += p;
-    }
-    if (f < b)
-      continue;
-    if (e + 1 == r && bReachesEnd) {
-      if (f == b)
-        vQ.resize(vQ.size() - 4);
-      else
-        keepQ(b, f - 1);
-      b = f + p - 1;
-    } else {
-      keepQ(b, f);
-      b = f + p;
-    }
-  }
-  keepT(a, nT);
-  keepQ(b, nQ);
+  for (int32_t i : vKnotKept)
+    vT.push_back(T[static_cast<size_t>(i)]);
+  for (int32_t i : vPointKept)
+    vQ.insert(vQ.end(), &Q[4 * static_cast<size_t>(i)],
+              &Q[4 * static_cast<size_t>(i)] + 4);
   const int32_t nNew = static_cast<int32_t>(vQ.size() / 4);
   if (nNew < k || static_cast<int32_t>(vT.size()) != nNew + k)
     return GR_FAIL(acName, 80, "Curve would be short. (w_Ctrl < iOrder)");
