@@ -49,11 +49,13 @@ struct st_Search {
     }
 };
 
-// A copy of the tolerances whose point tolerance follows the limit.
+// A copy of the tolerances whose point tolerance follows a positive limit
+// (no limit keeps the caller's); the underflow tolerance stays within the
+// square of the point tolerance, as the projections' tolerance setting asks.
 void st_LocalTol(const double adTol[3], double dLimit, double adLocal[3])
 {
-    adLocal[0] = std::min(adTol[0], 0.1 * dLimit);
-    adLocal[1] = adTol[1];
+    adLocal[0] = dLimit > 0.0 ? std::min(adTol[0], 0.1 * dLimit) : adTol[0];
+    adLocal[1] = std::min(adTol[1], adLocal[0] * adLocal[0]);
     adLocal[2] = adTol[2];
 }
 

@@ -98,6 +98,20 @@ TEST(GrCalcDistBetweenTwoNbcTest, HandWorkedLinesAndACircle)
     EXPECT_TRUE(std::fabs(tA) < 1e-6 || std::fabs(tA - 1.0) < 1e-6) << tA;
 }
 
+// Without a limit the caller's tolerances hold, also an underflow
+// tolerance at the square of the point tolerance.
+TEST(GrCalcDistBetweenTwoNbcTest, NoLimitKeepsTheCallersTolerances)
+{
+    const double adTol[3] = {1e-5, 1e-10, 1e-3};
+    CurvePtr pzCircle = Circle(2.0);
+    CurvePtr pzLine = Line({3, -1, 0}, {3, 1, 0}, 2);
+    double d = 0;
+    ASSERT_EQ(0, gr_CalcDistBetweenTwoNbc(adTol, pzCircle.get(), pzLine.get(), 0, &d, nullptr, nullptr, nullptr));
+    EXPECT_NEAR(1.0, d, 1e-6);
+    ASSERT_EQ(0, gr_CalcDistBetweenTwoNbc(adTol, pzLine.get(), pzCircle.get(), 1, &d, nullptr, nullptr, nullptr));
+    EXPECT_NEAR(std::sqrt(10.0) - 2.0, d, 1e-6);
+}
+
 TEST(GrCalcDistBetweenTwoNbcTest, ShortCurvesUseTheirStartPoints)
 {
     CurvePtr pzDotA = Line({0, 0, 0}, {1e-8, 0, 0}, 2, 2.0, 3.0);
