@@ -124,3 +124,13 @@ int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface)
     ac_SetNbfType(pzSurface, NF_TYPE_GENERAL);
     return GM_ATTACH_RC_NONE;
 }
+
+int gm_AttachAnalyticSurface2(const double adTol[3], int bKeepType, NF_SURFACE* pzSurface)
+{
+    double dAngle = 0.0;
+    if (const int iRc = ax_GetModelTolerance(ax_GetModel(), AX_TOL_ANGLE, &dAngle)) {
+        erPush("gm_AttachAnalyticSurface2", static_cast<uint32_t>(iRc), "ax_GetTolByIndex");
+        return iRc;
+    }
+    return gr_AttachAnalyticSurface2(adTol, dAngle, bKeepType, pzSurface);
+}
