@@ -1,7 +1,7 @@
 #include "vuq_geometry/interface/query/gm_ApNfAn.h"
 
 #include "gr_geometry/routines/evaluation/gr_ApNfAn.h"
-#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_geometry/interface/query/st_GetTol.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/analysis/nfApNfAn3.h"
@@ -12,13 +12,11 @@
 namespace {
 
 const char* const s_acName = "gm_ApNfAn";
-const int AX_TOL_DISTANCE = 0;
-
 // Model tolerance 0, logged under acName when unreadable.
 int st_DistanceTol(const char* acName, double* pdTol)
 {
-    if (const int iRc = ax_GetTolByIndex(AX_TOL_DISTANCE, pdTol))
-        return ax_Fail(acName, iRc, "ax_GetTolByIndex");
+    if (const int iRc = st_GetTol(pdTol, nullptr, nullptr, nullptr))
+        return ax_Fail(acName, iRc, "st_GetTol");
     return 0;
 }
 

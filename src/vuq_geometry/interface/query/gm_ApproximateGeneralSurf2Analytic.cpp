@@ -1,9 +1,10 @@
 #include "vuq_geometry/interface/query/gm_ApproximateGeneralSurf2Analytic.h"
 
+#include "vuq_geometry/interface/query/st_GetTol.h"
+
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 #include "gr_geometry/routines/intersection/gr_ApproximateGeneralSurf2Analytic3.h"
 
-#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -12,7 +13,6 @@
 namespace {
 
 enum : int { GM_APX_RC_NULL = 1, GM_APX_RC_COPY = 2 };
-const int AX_TOL_DISTANCE = 0, AX_TOL_ANGLE = 3;
 
 struct st_SurfaceCopy {
     NF_SURFACE* p = nullptr;
@@ -33,10 +33,8 @@ int st_Run(const char* acName, const double adTol[3], double dRecogTol, int iRec
            int bRevisit, int iMask, int* pbReplaced, NF_SURFACE** ppzNew, bool bRecogIsDistance)
 {
     double dDistance = 0.0, dAngle = 0.0;
-    if (const int iRc = ax_GetModelTolerance(ax_GetModel(), AX_TOL_DISTANCE, &dDistance))
-        return st_Fail(acName, iRc, "ax_GetTolByIndex");
-    if (const int iRc = ax_GetModelTolerance(ax_GetModel(), AX_TOL_ANGLE, &dAngle))
-        return st_Fail(acName, iRc, "ax_GetTolByIndex");
+    if (const int iRc = st_GetTol(&dDistance, &dAngle, nullptr, nullptr))
+        return st_Fail(acName, iRc, "st_GetTol");
     if (adTol == nullptr || pzSurface == nullptr || pbReplaced == nullptr || ppzNew == nullptr)
         return st_Fail(acName, GM_APX_RC_NULL, "NULL Pointer");
     *pbReplaced = 0;

@@ -1,13 +1,13 @@
 #include "vuq_geometry/interface/query/gm_CheckCurveOnSurf.h"
 
+#include "vuq_geometry/interface/query/st_GetTol.h"
+
 #include "gr_geometry/routines/evaluation/gr_CheckCurveOnSurf.h"
-#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 namespace {
 
 enum : int { GM_COS_RC_TOL0 = 1, GM_COS_RC_TOL3 = 2, GM_COS_RC_TOL11 = 1 };
-const int AX_TOL_DISTANCE = 0, AX_TOL_ANGLE = 3, AX_TOL_ON_SURFACE = 11;
 
 } // namespace
 
@@ -18,10 +18,10 @@ int gm_CheckCurveOnSurf4(const double adTol[3], double dTol, NW_CURVE* pzCurve, 
 {
     static const char* const acName = "gm_CheckCurveOnSurf4";
     double dTol0 = 0.0, dTol3 = 0.0;
-    if (ax_GetTolByIndex(AX_TOL_DISTANCE, &dTol0) != 0)
-        return ax_Fail(acName, GM_COS_RC_TOL0, "ax_GetTolByIndex");
-    if (ax_GetTolByIndex(AX_TOL_ANGLE, &dTol3) != 0)
-        return ax_Fail(acName, GM_COS_RC_TOL3, "ax_GetTolByIndex");
+    if (st_GetTol(&dTol0, nullptr, nullptr, nullptr) != 0)
+        return ax_Fail(acName, GM_COS_RC_TOL0, "st_GetTol");
+    if (st_GetTol(nullptr, &dTol3, nullptr, nullptr) != 0)
+        return ax_Fail(acName, GM_COS_RC_TOL3, "st_GetTol");
     if (const int iRc = gr_CheckCurveOnSurf3(adTol, dTol0, dTol3, dTol, pzCurve, pzSurface, pzUvCurve, adStartUv,
                                              bNoRecovery, pbOnSurf, piSpan, adLastUv, pnCount, ppdParam, ppdPoint,
                                              ppdUv))
@@ -48,8 +48,8 @@ int gm_CheckCurveOnSurf2(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* p
     if (adTol == nullptr)
         return ax_Fail(acName, GM_COS_RC_TOL11, "NULL pointer");
     double dTol = 0.0;
-    if (ax_GetTolByIndex(AX_TOL_ON_SURFACE, &dTol) != 0)
-        return ax_Fail(acName, GM_COS_RC_TOL11, "ax_GetTolByIndex");
+    if (st_GetTol(nullptr, nullptr, &dTol, nullptr) != 0)
+        return ax_Fail(acName, GM_COS_RC_TOL11, "st_GetTol");
     if (adTol[1] > dTol)
         dTol = adTol[2];
     return gm_CheckCurveOnSurf3(adTol, dTol, pzCurve, pzSurface, nullptr, adStartUv, pbOnSurf, piSpan, adLastUv,

@@ -118,7 +118,8 @@ TEST_F(GmCheckCurveOnSurfModelTest, WithoutAModelNothingIsWalked)
         QrvErrorLogScope zLog;
         EXPECT_EQ(1, gm_CheckCurveOnSurf4(kTol, 1e-4, m_pzLow, m_pzPlane, nullptr, nullptr, 0, &bOn, nullptr,
                                           nullptr, nullptr, nullptr, nullptr, nullptr));
-        EXPECT_TRUE(zLog.Has("gm_CheckCurveOnSurf4", "ax_GetTolByIndex"));
+        EXPECT_TRUE(zLog.Has("gm_CheckCurveOnSurf4", "st_GetTol"));
+        EXPECT_TRUE(zLog.Has("st_GetTol", "ax_GetTolByIndex"));
         EXPECT_EQ(1, gm_CheckCurveOnSurf(kTol, m_pzLow, m_pzPlane, nullptr, &bOn, nullptr));
     }
     ax_SetModel(m_pzModel);

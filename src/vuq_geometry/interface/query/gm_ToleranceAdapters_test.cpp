@@ -309,7 +309,8 @@ TEST_F(ToleranceAdapterTest, WithoutAModelNothingIsCalled)
             EXPECT_EQ(iRc, c.iWant);
         else
             EXPECT_NE(iRc, 0);
-        EXPECT_TRUE(m_zLog.Has(c.acName, "ax_")) << "the accessor named";
+        EXPECT_TRUE(m_zLog.Has(c.acName, "")) << "the adapter named";
+        EXPECT_TRUE(m_zLog.Has(c.acName, "ax_") || m_zLog.Has("st_GetTol", "ax_")) << "the accessor named";
         EXPECT_EQ(iOut, -5);
         EXPECT_EQ(pForm, nullptr);
         EXPECT_EQ(pzNew, nullptr);
