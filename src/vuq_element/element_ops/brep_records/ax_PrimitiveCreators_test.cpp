@@ -13,6 +13,7 @@
 #include "vuq_element/element_ops/brep_records/ax_SortPrimitive.h"
 #include "vuq_element/element_ops/brep_records/ax_UnitPrmPlane.h"
 #include "vuq_element/element_ops/brep_records/ax_addprm.h"
+#include "vuq_element/factory/FacePairTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
@@ -302,6 +303,34 @@ TEST_F(PrimitiveCreatorTest, FacePrimitivesBuildAReferenceShell)
     double dUnit = 0.0;
     ax_GetModelUnit(m_pzModel, &dUnit);
     EXPECT_EQ(25.4, dUnit);
+}
+
+// A cylinder whose rotation parameter is undecided: the direction is
+// decided for the check (along u here, element direction 1), and a wish for
+// the other direction transposes the surface and turns the offsets' signs.
+TEST_F(PrimitiveCreatorTest, AnUndecidedRotationIsDecidedForTheOffsetSigns)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 3, 1.0));
+    axtest::BrepBodyBuilder zBuilder(m_pzBody);
+    geotest::SurfacePtr pzCylinder = geotest::CylinderPatch({0, 0, 0}, 2.0, 0.0, M_PI / 2, 0.0, 1.0);
+    pzCylinder->type = NF_TYPE_CYLINDER;
+    pzCylinder->rotprm = -1;
+    fptest::AddFaceOnSurface(zBuilder, nullptr, std::move(pzCylinder), {});
+    const int32_t aiFace[] = {1};
+    for (int iWanted : {1, 2}) {
+        SCOPED_TRACE(iWanted);
+        ax_SetSwitch(AX_SW_ROTATE_UV_DIR, iWanted);
+        _AX_PRIMITIVE* pz = nullptr;
+        ASSERT_EQ(0, ax_addofs(0, 0, AX_TYPE_FACE, 1, aiFace, 0.5, -0.25, nullptr, &pz));
+        _AX_PRM_OFFSET* pzRecord = nullptr;
+        ASSERT_EQ(0, ax_GetPrimitiveOffset(pz, &pzRecord));
+        double d1 = 0.0, d2 = 0.0;
+        ax_GetPrmOffsetOffset1(pzRecord, &d1);
+        ax_GetPrmOffsetOffset2(pzRecord, &d2);
+        const double dSign = iWanted == 1 ? 1.0 : -1.0;
+        EXPECT_EQ(0.5 * dSign, d1);
+        EXPECT_EQ(-0.25 * dSign, d2);
+    }
 }
 
 TEST_F(PrimitiveCreatorTest, OffsetsAlwaysFollowTheUnit)

@@ -5,6 +5,7 @@
 #include "vuq_element/brep_edit/create_delete/st_PrimitiveCreation.h"
 
 #include "vuq_env/environment/ax_AllocateElement.h"
+#include "vuq_geometry/interface/query/gm_CheckRotDir.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_element/element_ops/properties/ax_AddReferenceShell.h"
@@ -64,13 +65,17 @@ int st_CheckRevRotationInTSur(AX_ELEMENT* pzTSur, StRotationCheck* pzCheck)
         return ax_Fail(acName, 3, "ac_GetNbfType");
     if (iType < NF_TYPE_CYLINDER || iType > NF_TYPE_REVOLUTION)
         return 0;
-    // Read in place: nothing here changes the surface.
+    // Read in place: nothing here changes the surface, so an undecided
+    // parameter is decided for this check only, not stored.
     int iParam = -1;
     if (ac_GetNbfRotationParam(pzSurface, &iParam) != 0)
         return ax_Fail(acName, 12, "ac_GetNbfRotationParam");
-    if (iParam == -1)
-        // The rotation direction finder is not in the kernel yet.
-        return ax_Fail(acName, 13, "gm_CheckRotDir");
+    if (iParam == -1) {
+        int32_t iDir = -1;
+        if (gm_CheckRotDir(adTol, pzSurface, &iDir) != 0)
+            return ax_Fail(acName, 13, "gm_CheckRotDir");
+        iParam = iDir;
+    }
     int iDirection = 0;
     if (!st_RotationDirection(iParam, &iDirection))
         return ax_Fail(acName, 14, "ac_CnvRotDirNHtoAX");

@@ -4,7 +4,7 @@
 
 #include "mox_utility/base/KxuGuard.h"
 
-#include "gr_geometry/routines/intersection/gr_CalcTabCylData.h"
+#include "vuq_geometry/interface/utility/gm_CalcTabCylData.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/na_create_forms.h"
@@ -21,12 +21,12 @@ namespace {
 // from height 0 to the sweep length over the profile's own range.
 int st_SetAnalytic(const char* acName, NF_SURFACE* pz)
 {
-    double adTol[3], dAngle = 0.0;
-    if (const int iRc = st_Tolerances(acName, adTol, &dAngle))
+    double adTol[3];
+    if (const int iRc = st_Tolerances(acName, adTol, nullptr))
         return iRc;
     double adDir[3], dLength = 0.0;
     NW_CURVE* pzProfile = nullptr;
-    if (const int iRc = gr_CalcTabCylData(adTol, dAngle, pz, adDir, &dLength, &pzProfile)) {
+    if (const int iRc = gm_CalcTabCylData(adTol, pz, adDir, &dLength, &pzProfile)) {
         nwFreNbs(&pzProfile);
         return ax_Fail(acName, iRc, "gm_CalcTabCylData");
     }

@@ -1,5 +1,9 @@
 #include "vuq_geometry/interface/query/gm_ApNfAn.h"
 
+#include "gr_geometry/routines/evaluation/gr_ApNfAn.h"
+#include "vuq_geometry/interface/query/st_GetTol.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
 #include "nurbs/analysis/nfApNfAn3.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
@@ -8,6 +12,13 @@
 namespace {
 
 const char* const s_acName = "gm_ApNfAn";
+// Model tolerance 0, logged under acName when unreadable.
+int st_DistanceTol(const char* acName, double* pdTol)
+{
+    if (const int iRc = st_GetTol(pdTol, nullptr, nullptr, nullptr))
+        return ax_Fail(acName, iRc, "st_GetTol");
+    return 0;
+}
 
 struct st_SurfaceCopy {
     NF_SURFACE* p = nullptr;
@@ -46,4 +57,23 @@ int gm_ApNfAn(const double adTol[3], double dTol, const NF_SURFACE* pzSurface, i
     if (piNormalDirection != nullptr)
         *piNormalDirection = iNrmDir;
     return 0;
+}
+
+int gm_ApNfAn3(const double adTol[3], double dTol, int iAnalysis, int bPlane, int bRotational, int bTabCyl,
+               NF_SURFACE* pzSurface, int* piType, void** ppForm, int* piRotation, int* piNormalDirection)
+{
+    double dTol0 = 0.0;
+    if (const int iRc = st_DistanceTol("gm_ApNfAn3", &dTol0))
+        return iRc;
+    return gr_ApNfAn3(adTol, dTol0, dTol, iAnalysis, bPlane, bRotational, bTabCyl, pzSurface, piType, ppForm,
+                      piRotation, piNormalDirection);
+}
+
+int gm_ApNfAn2(const double adTol[3], double dTol, int iAnalysis, NF_SURFACE* pzSurface, int* piType, void** ppForm,
+               int* piRotation, int* piNormalDirection)
+{
+    double dTol0 = 0.0;
+    if (const int iRc = st_DistanceTol("gm_ApNfAn2", &dTol0))
+        return iRc;
+    return gr_ApNfAn2(adTol, dTol0, dTol, iAnalysis, pzSurface, piType, ppForm, piRotation, piNormalDirection);
 }

@@ -18,4 +18,15 @@
 int gm_ApNfAn(const double adTol[3], double dTol, const NF_SURFACE* pzSurface, int* piType, void** ppForm,
               int* piRotation, int* piNormalDirection);
 
+// The geometry routines' recognition on the surface itself (its open/closed
+// flags are decided on it), with the current model's tolerance 0 for the
+// open/closed decision and dTol for the recognition. iAnalysis the
+// analysis switch; bPlane, bRotational, bTabCyl the form kinds tried. The
+// accessor's code when tolerance 0 is unreadable, else gr_ApNfAn3's.
+int gm_ApNfAn3(const double adTol[3], double dTol, int iAnalysis, int bPlane, int bRotational, int bTabCyl,
+               NF_SURFACE* pzSurface, int* piType, void** ppForm, int* piRotation, int* piNormalDirection);
+// All three form kinds (gr_ApNfAn2).
+int gm_ApNfAn2(const double adTol[3], double dTol, int iAnalysis, NF_SURFACE* pzSurface, int* piType, void** ppForm,
+               int* piRotation, int* piNormalDirection);
+
 #endif

@@ -4,7 +4,8 @@
 // is projected onto the surface, from the previous foot point, from the
 // (u, v) that a given uv curve of the same edge offers at the proportional
 // parameter, and, when those land too far, from the nearest point of a grid
-// search over the whole surface.
+// search over the whole surface. The thirteen-argument form of the same
+// name, over the geometry routines' walk, is in gm_CheckCurveOnSurf.h.
 #ifndef GM_CHECK_CURVE_ON_SURF3_H
 #define GM_CHECK_CURVE_ON_SURF3_H
 

@@ -4,6 +4,9 @@
 
 #include "gr_geometry/routines/evaluation/gr_EvaluateAnalyticSurf.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/er_stack.h"
 
@@ -54,4 +57,12 @@ int gm_EvaluateNbfAnalytic(const double adTol[3], int bAttach, int bDrop, NF_SUR
             return st_Fail(23, "ac_SetNbfType");
     }
     return 0;
+}
+
+int gm_EvaluateAnalyticSurf(double dUpper, int iType, const void* pForm, int* pbBad)
+{
+    double dLower = 0.0;
+    if (const int iRc = ax_GetTolByIndex(2, &dLower))
+        return ax_Fail("gm_EvaluateAnalyticSurf", iRc, "ax_GetTolByIndex");
+    return gr_EvaluateAnalyticSurf(dLower, dUpper, iType, pForm, pbBad);
 }

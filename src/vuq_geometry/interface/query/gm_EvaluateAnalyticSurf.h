@@ -17,4 +17,10 @@
 // removing the form, resetting the type.
 int gm_EvaluateNbfAnalytic(const double adTol[3], int bAttach, int bDrop, NF_SURFACE* pzSurface, int* pbBad);
 
+// Whether a form record is unusable: a cylinder (iType 2) or cone (3)
+// smaller than the current model's tolerance 2 or larger than dUpper; other
+// types are not bad. The accessor's code when the tolerance is unreadable,
+// else gr_EvaluateAnalyticSurf's (0; 1 null output; 11, 12 a null form).
+int gm_EvaluateAnalyticSurf(double dUpper, int iType, const void* pForm, int* pbBad);
+
 #endif

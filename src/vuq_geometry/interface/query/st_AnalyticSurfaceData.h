@@ -4,8 +4,8 @@
 #ifndef ST_ANALYTIC_SURFACE_DATA_H
 #define ST_ANALYTIC_SURFACE_DATA_H
 
-#include "gr_geometry/routines/intersection/gr_CheckRotDir.h"
-#include "gr_geometry/routines/intersection/gr_RotateLocalAxis.h"
+#include "vuq_geometry/interface/query/gm_CheckRotDir.h"
+#include "vuq_geometry/interface/query/gm_RotateLocalAxis.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -52,16 +52,17 @@ inline int st_Tolerances(const char* acName, double adTol[3], double* pdAngle)
     return 0;
 }
 
-// The surface's rotation parameter; an undecided one is decided and stored
-// (the form computations refuse to guess it).
-inline int st_RotationParam(const char* acName, const double adTol[3], double dAngle, NF_SURFACE* pz, int* piRot)
+// The surface's rotation parameter; an undecided one is decided (under the
+// model's angle tolerance) and stored (the form computations refuse to guess
+// it).
+inline int st_RotationParam(const char* acName, const double adTol[3], NF_SURFACE* pz, int* piRot)
 {
     if (const int iRc = ac_GetNbfRotationParam(pz, piRot))
         return ax_Fail(acName, iRc, "ac_GetNbfRotationParam");
     if (*piRot != -1)
         return 0;
     int32_t iDir = -1;
-    if (const int iRc = gr_CheckRotDir(adTol, dAngle, pz, &iDir))
+    if (const int iRc = gm_CheckRotDir(adTol, pz, &iDir))
         return ax_Fail(acName, iRc, "gm_CheckRotDir");
     if (const int iRc = ac_SetNbfRotationParam(pz, iDir))
         return ax_Fail(acName, iRc, "ac_SetNbfRotationParam");
@@ -106,7 +107,7 @@ inline int st_TurnAxes(const char* acName, double s, const double adU[3], const 
 {
     if (adTurnedU == nullptr || adTurnedV == nullptr || adN == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
-    if (const int iRc = gr_RotateLocalAxis(s, adU, adV, adN, adTurnedU, adTurnedV))
+    if (const int iRc = gm_RotateLocalAxis(s, adU, adV, adN, adTurnedU, adTurnedV))
         return ax_Fail(acName, iRc, "gm_RotateLocalAxis");
     return 0;
 }
@@ -124,11 +125,11 @@ int st_RotationForm(const char* acName, NF_SURFACE* pz, int (*pfGet)(NF_SURFACE*
         return 0;
     if (iGet != -1 && iGet != 0)
         return ax_Fail(acName, iGet, "ac_GetNbfAnalytic");
-    double adTol[3], dAngle = 0.0;
+    double adTol[3];
     int iRot = -1;
-    if (const int iRc = st_Tolerances(acName, adTol, &dAngle))
+    if (const int iRc = st_Tolerances(acName, adTol, nullptr))
         return iRc;
-    if (const int iRc = st_RotationParam(acName, adTol, dAngle, pz, &iRot))
+    if (const int iRc = st_RotationParam(acName, adTol, pz, &iRot))
         return iRc;
     const double adPair[2] = {adTol[0], adTol[1]};
     F* pzNew = nullptr;

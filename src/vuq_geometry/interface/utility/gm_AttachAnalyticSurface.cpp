@@ -1,6 +1,7 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
 #include "vuq_geometry/interface/query/gm_ApNfAn.h"
+#include "vuq_geometry/interface/query/st_GetTol.h"
 
 #include "gr_geometry/routines/evaluation/gr_AttachAnalyticSurface2.h"
 
@@ -123,4 +124,14 @@ int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface)
     // reason stays on the error stack.
     ac_SetNbfType(pzSurface, NF_TYPE_GENERAL);
     return GM_ATTACH_RC_NONE;
+}
+
+int gm_AttachAnalyticSurface2(const double adTol[3], int bKeepType, NF_SURFACE* pzSurface)
+{
+    double dAngle = 0.0;
+    if (const int iRc = st_GetTol(nullptr, &dAngle, nullptr, nullptr)) {
+        erPush("gm_AttachAnalyticSurface2", static_cast<uint32_t>(iRc), "st_GetTol");
+        return iRc;
+    }
+    return gr_AttachAnalyticSurface2(adTol, dAngle, bKeepType, pzSurface);
 }

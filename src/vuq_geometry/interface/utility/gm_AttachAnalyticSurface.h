@@ -19,4 +19,11 @@
 // the failing step, with the type kept.
 int gm_AttachAnalyticSurface(const double adTol[3], NF_SURFACE* pzSurface);
 
+// The geometry routines' attach under the current model's angle tolerance
+// (model tolerance 3), planes included: with bKeepType a surface whose form
+// cannot be computed keeps its type, otherwise it becomes general. The
+// accessor's code when the tolerance is unreadable, else
+// gr_AttachAnalyticSurface2's (0; -1 no form; 1 "Internal error").
+int gm_AttachAnalyticSurface2(const double adTol[3], int bKeepType, NF_SURFACE* pzSurface);
+
 #endif
