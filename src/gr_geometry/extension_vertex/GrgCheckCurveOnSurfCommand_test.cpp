@@ -14,6 +14,8 @@
 
 #include <memory>
 #include <mutex>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 using namespace gaptest;
@@ -209,8 +211,14 @@ TEST(CurveCheckCommandsThread, FourThreadsGiveTheResultsOfOne)
     MakeBatch(one, &zOn, &zSelf);
     MakeBatch(many, &zOn, &zSelf);
     std::vector<int> viOne, viMany;
-    RunBatch(one, 1, pzSnapshot, viOne);
-    RunBatch(many, 4, pzSnapshot, viMany);
+    // Each run on a thread of its own, whose OpenMP workers are new threads:
+    // a worker of an earlier region taken up again is handed its work by the
+    // runtime alone, which ThreadSanitizer cannot see, in this test or in
+    // the next one that starts a region.
+    for (auto [pb, nThreads, pvi] : {std::tuple{&one, 1, &viOne}, std::tuple{&many, 4, &viMany}}) {
+        std::thread zRun([&, pb = pb, nThreads = nThreads, pvi = pvi] { RunBatch(*pb, nThreads, pzSnapshot, *pvi); });
+        zRun.join();
+    }
     zbFreeThreadPrivate(&pzSnapshot);
     EXPECT_EQ(viOne, viMany);
     int nOff = 0, nCrossing = 0;
