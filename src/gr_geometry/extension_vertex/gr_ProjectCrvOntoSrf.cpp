@@ -351,13 +351,15 @@ int st_ProjectCrvOntoSrfOnce(const double adTol[3], double dDistTol, double dAng
 
 int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
                           double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
-                          NW_CURVE** ppzResult, int32_t* piCollapsed)
+                          NW_CURVE** ppzResult, int32_t* piCollapsed, int32_t* piNotConverged)
 {
     static const char* const acName = "gr_ProjectCrvOntoSrf2";
     if (ppzResult != nullptr)
         *ppzResult = nullptr;
     if (piCollapsed != nullptr)
         *piCollapsed = 0;
+    if (piNotConverged != nullptr)
+        *piNotConverged = 0;
     if (adTol == nullptr || pzCurve == nullptr || pzSurface == nullptr || ppzResult == nullptr)
         return GR_FAIL(acName, 1, "NULL pointer");
     const double dLimit = std::max(10.0 * dDistTol, 10.0 * GrgGeometryRoutines::GetTolCoincOrg2(pzCtx));
@@ -391,6 +393,10 @@ int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3
             if (gr_CalcMidMovement(adTol, zCurrent.p, zNew.p, 1, &dMid) != 0)
                 return GR_FAIL(acName, 14, "gr_CalcMidMovement");
             if (dMid < dLimit || iIter == 5) {
+                // The last iteration's curve is handed out all the same; its
+                // caller learns that the middle had not settled.
+                if (!(dMid < dLimit) && piNotConverged != nullptr)
+                    *piNotConverged = 1;
                 *ppzResult = zNew.Release();
                 return 0;
             }
@@ -398,19 +404,37 @@ int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3
         zCurrent.Take(zNew);
         pdStart = adFirstUv;
     }
+    if (piNotConverged != nullptr)
+        *piNotConverged = 1;
     return GR_FAIL(acName, 21, "internal error");
+}
+
+int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
+                          double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
+                          NW_CURVE** ppzResult, int32_t* piCollapsed)
+{
+    return gr_ProjectCrvOntoSrf2(pzCtx, adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, ppzResult,
+                                 piCollapsed, nullptr);
+}
+
+int gr_ProjectCrvOntoSrf(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
+                         double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
+                         NW_CURVE** ppzResult, int32_t* piNotConverged)
+{
+    static const char* const acName = "gr_ProjectCrvOntoSrf";
+    int32_t iCollapsed = 0;
+    if (gr_ProjectCrvOntoSrf2(pzCtx, adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, ppzResult,
+                              &iCollapsed, piNotConverged) != 0)
+        return GR_FAIL(acName, 11, "gr_ProjectCrvOntoSrf2");
+    if (iCollapsed != 0)
+        return GR_FAIL(acName, 12, "length of projected curve is zero");
+    return 0;
 }
 
 int gr_ProjectCrvOntoSrf(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
                          double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
                          NW_CURVE** ppzResult)
 {
-    static const char* const acName = "gr_ProjectCrvOntoSrf";
-    int32_t iCollapsed = 0;
-    if (gr_ProjectCrvOntoSrf2(pzCtx, adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, ppzResult,
-                              &iCollapsed) != 0)
-        return GR_FAIL(acName, 11, "gr_ProjectCrvOntoSrf2");
-    if (iCollapsed != 0)
-        return GR_FAIL(acName, 12, "length of projected curve is zero");
-    return 0;
+    return gr_ProjectCrvOntoSrf(pzCtx, adTol, dDistTol, dAngleTol, dUvTol, pzCurve, pzSurface, adStartUv, ppzResult,
+                                nullptr);
 }

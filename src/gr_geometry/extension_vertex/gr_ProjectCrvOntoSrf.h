@@ -18,14 +18,23 @@ class GrgGeometryRoutines;
 // tolerance), at most six times. The result belongs to the caller
 // (nwFreNbs); *ppzResult is null on failure. When the projection collapses
 // to one point, *piCollapsed (may be null) is 1 and no curve is returned.
-// 0; 1 null argument; 11 copy; 12 an iteration; 13 terminal movement; 14
-// middle movement; 21 "internal error" (the ends still moving after the
-// last iteration).
+// *piNotConverged (may be null) is 1 when the last iteration ended with the
+// curve still moving: with code 0 the result is that iteration's curve
+// (its ends settled, its middle not), with code 21 there is none. 0; 1 null
+// argument; 11 copy; 12 an iteration; 13 terminal movement; 14 middle
+// movement; 21 "internal error" (the ends still moving after the last
+// iteration).
+int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
+                          double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
+                          NW_CURVE** ppzResult, int32_t* piCollapsed, int32_t* piNotConverged);
 int gr_ProjectCrvOntoSrf2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
                           double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
                           NW_CURVE** ppzResult, int32_t* piCollapsed);
 // The same, a collapse being failure 12 "length of projected curve is
-// zero"; any failure of the above is 11.
+// zero"; any failure of the above is 11 (*piNotConverged as above).
+int gr_ProjectCrvOntoSrf(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
+                         double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
+                         NW_CURVE** ppzResult, int32_t* piNotConverged);
 int gr_ProjectCrvOntoSrf(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
                          double dUvTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
                          NW_CURVE** ppzResult);

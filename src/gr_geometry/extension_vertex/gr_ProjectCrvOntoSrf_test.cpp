@@ -447,6 +447,46 @@ TEST(GrProjectCrvOntoSrf, MovementLimitFromTheDistanceToleranceOrTheContext)
         EXPECT_NEAR(0.0, P[2], 1e-9);
 }
 
+TEST(GrProjectCrvOntoSrf, ProjectionThatDidNotConvergeSaysSo)
+{
+    ThreadTol zTol;
+    const double r0 = 1.0;
+    SurfacePtr s = OpenCylinder(r0, 2.5);
+    // A quintic well outside the cylinder: its ends land exactly on their
+    // feet at once, while each re-interpolation of the curved result moves
+    // its middle by far more than a limit of 1e-11.
+    CurvePtr c = MakeCurve(6, {{1.5 * std::cos(0.3), 1.5 * std::sin(0.3), -0.6, 1}, {1.6, 1.0, -0.2, 1},
+                               {0.9, 1.7, 0.5, 1}, {0.2, 1.9, -0.1, 1}, {-0.4, 1.6, 0.4, 1},
+                               {1.5 * std::cos(2.2), 1.5 * std::sin(2.2), 0.7, 1}},
+                           {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1});
+    Result r;
+    int32_t iCollapsed = -1, iNotConverged = -1;
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf2(nullptr, kTol3, 1e-12, kAngleTol, kUvTol, c.get(), s.get(), nullptr, r.Out(),
+                                       &iCollapsed, &iNotConverged));
+    EXPECT_EQ(0, iCollapsed);
+    EXPECT_EQ(1, iNotConverged);
+    ASSERT_NE(nullptr, r.p);
+    // The curve handed out is the last iteration's, on the surface all the same.
+    for (const V3& P : Samples(r.p, 100))
+        EXPECT_NEAR(r0, std::hypot(P[0], P[1]), kTol3[2]);
+    iNotConverged = -1;
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf(nullptr, kTol3, 1e-12, kAngleTol, kUvTol, c.get(), s.get(), nullptr, r.Out(),
+                                      &iNotConverged));
+    EXPECT_EQ(1, iNotConverged);
+    // Ends still moving after the last iteration: a failure, flagged too.
+    iNotConverged = -1;
+    EXPECT_EQ(21, gr_ProjectCrvOntoSrf2(nullptr, kTol3, 0.0, kAngleTol, kUvTol, c.get(), s.get(), nullptr, r.Out(),
+                                        &iCollapsed, &iNotConverged));
+    EXPECT_EQ(1, iNotConverged);
+    EXPECT_EQ(nullptr, r.p);
+    // A limit the iterations meet leaves the flag clear.
+    iNotConverged = -1;
+    ASSERT_EQ(0, gr_ProjectCrvOntoSrf2(nullptr, kTol3, kDistTol, kAngleTol, kUvTol, c.get(), s.get(), nullptr,
+                                       r.Out(), &iCollapsed, &iNotConverged));
+    EXPECT_EQ(0, iNotConverged);
+    EXPECT_NE(nullptr, r.p);
+}
+
 TEST(GrProjectCrvOntoSrf, MissingArguments)
 {
     ThreadTol zTol;
