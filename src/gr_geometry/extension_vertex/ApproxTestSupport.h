@@ -78,11 +78,32 @@ inline double DistToCurve(const NW_CURVE* pz, double t0, double t1, const double
     return dBest;
 }
 
+// The knots of the wave below on [0, 1], and its distinct values: the span breaks.
+const std::vector<double> kWaveKnots = {0, 0, 0, 0, 0.1, 0.3, 0.45, 0.6, 0.8, 1, 1, 1, 1};
+const std::vector<double> kWaveBreaks = {0, 0.1, 0.3, 0.45, 0.6, 0.8, 1};
+
 // The planar S-shaped cubic of the tests, nine control points, uneven knots.
 inline NW_CURVE* MakeWave(double t0, double t1)
 {
     return MakeCurve(4, {0, 0, 0, 1, 1, 0, 2, 1.5, 0, 3, 1, 0, 4, -0.5, 0, 5, -1, 0, 6, 0, 0, 7, 1, 0.5, 8, 1, 1},
-                     {0, 0, 0, 0, 0.1, 0.3, 0.45, 0.6, 0.8, 1, 1, 1, 1}, t0, t1);
+                     kWaveKnots, t0, t1);
+}
+
+// Parameter ranges of a source and its approximation: the same, shifted
+// source, and both moved off [0, 1].
+struct Ranges {
+    double s1, e1; // source
+    double s2, e2; // approximation
+};
+const Ranges kRanges[] = {{0, 1, 0, 1}, {2, 5, 0, 1}, {-1, 3, 10, 12}};
+
+// Values given on [0, 1] carried onto [s, e].
+inline std::vector<double> OnRange(const std::vector<double>& v01, double s, double e)
+{
+    std::vector<double> v;
+    for (double u : v01)
+        v.push_back(s + (e - s) * u);
+    return v;
 }
 
 } // namespace apxt

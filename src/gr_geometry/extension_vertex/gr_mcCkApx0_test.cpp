@@ -11,24 +11,12 @@
 
 namespace {
 
+using apxt::kRanges;
 using apxt::kTol;
-
-const std::vector<double> c_vWaveKnots = {0, 0, 0, 0, 0.1, 0.3, 0.45, 0.6, 0.8, 1, 1, 1, 1};
-const std::vector<double> c_vWaveBreaks = {0, 0.1, 0.3, 0.45, 0.6, 0.8, 1};
-
-struct Ranges {
-    double s1, e1; // source
-    double s2, e2; // approximation
-};
-const Ranges c_aRanges[] = {{0, 1, 0, 1}, {2, 5, 0, 1}, {-1, 3, 10, 12}};
-
-std::vector<double> st_On(const std::vector<double>& v01, double s, double e)
-{
-    std::vector<double> v;
-    for (double u : v01)
-        v.push_back(s + (e - s) * u);
-    return v;
-}
+using apxt::kWaveBreaks;
+using apxt::kWaveKnots;
+using apxt::OnRange;
+using apxt::Ranges;
 
 struct Result {
     int iRc = 99, iSpan = -7, nRec = -1;
@@ -58,15 +46,15 @@ Result st_Check(NW_CURVE* pzSrc, const std::vector<double>& vBreak, NW_CURVE* pz
 // sampling modes; the thread's tolerances survive the check.
 TEST(McCkApx0Test, ExactReproductionIsWithinTolerance)
 {
-    for (const Ranges& r : c_aRanges)
+    for (const Ranges& r : kRanges)
         for (int iByLength = 0; iByLength < 2; ++iByLength) {
             grh::CurveHolder z1, z2;
             z1.p = apxt::MakeWave(r.s1, r.e1);
             z2.p = apxt::MakeWave(r.s2, r.e2);
             double adPair0[2], dFit0;
             ASSERT_EQ(0, nfGetTol(adPair0, &dFit0));
-            const Result z = st_Check(z1.p, st_On(c_vWaveBreaks, r.s1, r.e1), z2.p, st_On(c_vWaveKnots, r.s2, r.e2),
-                                      st_On(c_vWaveBreaks, r.s1, r.e1), iByLength);
+            const Result z = st_Check(z1.p, OnRange(kWaveBreaks, r.s1, r.e1), z2.p, OnRange(kWaveKnots, r.s2, r.e2),
+                                      OnRange(kWaveBreaks, r.s1, r.e1), iByLength);
             EXPECT_EQ(0, z.iRc) << r.s1 << " " << r.s2 << " " << iByLength;
             EXPECT_EQ(0, z.nRec);
             EXPECT_TRUE(z.vSpan.empty());
@@ -83,16 +71,16 @@ TEST(McCkApx0Test, ExactReproductionIsWithinTolerance)
 // recorded spans (beyond twice the fitting tolerance) are among those.
 TEST(McCkApx0Test, LocalDeviationIsFoundWhereItActs)
 {
-    for (const Ranges& r : c_aRanges)
+    for (const Ranges& r : kRanges)
         for (int iByLength = 0; iByLength < 2; ++iByLength) {
             grh::CurveHolder z1, z2;
             z1.p = apxt::MakeWave(r.s1, r.e1);
             z2.p = apxt::MakeCurve(4, {0, 0, 0, 1, 1, 0, 2, 1.5, 0, 3, 1, 0, 4, -0.5, 0.05, 5, -1, 0, 6, 0, 0, 7, 1,
                                        0.5, 8, 1, 1},
-                                   c_vWaveKnots, r.s2, r.e2);
-            const std::vector<double> vBreak = st_On(c_vWaveBreaks, r.s1, r.e1);
+                                   kWaveKnots, r.s2, r.e2);
+            const std::vector<double> vBreak = OnRange(kWaveBreaks, r.s1, r.e1);
             const Result z =
-                st_Check(z1.p, vBreak, z2.p, st_On(c_vWaveKnots, r.s2, r.e2), vBreak, iByLength);
+                st_Check(z1.p, vBreak, z2.p, OnRange(kWaveKnots, r.s2, r.e2), vBreak, iByLength);
             ASSERT_EQ(-1, z.iRc) << r.s1 << " " << iByLength;
             EXPECT_GE(z.iSpan, 1);
             EXPECT_LE(z.iSpan, 4);
@@ -114,11 +102,11 @@ TEST(McCkApx0Test, LocalDeviationIsFoundWhereItActs)
 // One span whose ends meet (a closed cubic) cannot stand for its source.
 TEST(McCkApx0Test, SingleClosedSpanIsRefusedAtOnce)
 {
-    for (const Ranges& r : c_aRanges) {
+    for (const Ranges& r : kRanges) {
         grh::CurveHolder z1, z2;
         z1.p = apxt::MakeCurve(4, {0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1}, r.s1, r.e1);
         z2.p = apxt::MakeCurve(4, {0, 0, 0, 2, 0, 0, 2, 2, 0, 0, 0, 0}, {0, 0, 0, 0, 1, 1, 1, 1}, r.s2, r.e2);
-        const Result z = st_Check(z1.p, {r.s1, r.e1}, z2.p, st_On({0, 0, 0, 0, 1, 1, 1, 1}, r.s2, r.e2),
+        const Result z = st_Check(z1.p, {r.s1, r.e1}, z2.p, OnRange({0, 0, 0, 0, 1, 1, 1, 1}, r.s2, r.e2),
                                   {r.s1, r.e1}, 0);
         EXPECT_EQ(-1, z.iRc);
         EXPECT_EQ(0, z.iSpan);
@@ -146,7 +134,7 @@ TEST(McCkApx0Test, MissingRequiredOutputIsRefused)
 {
     grh::CurveHolder z;
     z.p = apxt::MakeWave(0, 1);
-    EXPECT_EQ(1, mcCkApx0(kTol, 7, c_vWaveBreaks.data(), z.p, 13, c_vWaveKnots.data(), c_vWaveBreaks.data(), z.p, 0,
+    EXPECT_EQ(1, mcCkApx0(kTol, 7, kWaveBreaks.data(), z.p, 13, kWaveKnots.data(), kWaveBreaks.data(), z.p, 0,
                           nullptr, nullptr, nullptr, nullptr, nullptr));
 }
 

@@ -13,33 +13,21 @@
 
 namespace {
 
+using apxt::kRanges;
 using apxt::kTol;
-
-const std::vector<double> c_vWaveBreaks = {0, 0.1, 0.3, 0.45, 0.6, 0.8, 1};
-
-struct Ranges {
-    double s1, e1;  // source
-    double s2, e2;  // approximation
-};
-const Ranges c_aRanges[] = {{0, 1, 0, 1}, {2, 5, 0, 1}, {-1, 3, 10, 12}};
-
-std::vector<double> st_On(const std::vector<double>& v01, double s, double e)
-{
-    std::vector<double> v;
-    for (double u : v01)
-        v.push_back(s + (e - s) * u);
-    return v;
-}
+using apxt::kWaveBreaks;
+using apxt::OnRange;
+using apxt::Ranges;
 
 // The same curve under another parameter range is an exact approximation;
 // the thread's tolerances are as before the check.
 TEST(McChkApx2Test, ExactReproductionIsWithinTolerance)
 {
-    for (const Ranges& r : c_aRanges) {
+    for (const Ranges& r : kRanges) {
         grh::CurveHolder z1, z2;
         z1.p = apxt::MakeWave(r.s1, r.e1);
         z2.p = apxt::MakeWave(r.s2, r.e2);
-        const std::vector<double> vK1 = st_On(c_vWaveBreaks, r.s1, r.e1), vP2 = st_On(c_vWaveBreaks, r.s2, r.e2);
+        const std::vector<double> vK1 = OnRange(kWaveBreaks, r.s1, r.e1), vP2 = OnRange(kWaveBreaks, r.s2, r.e2);
         double adPair0[2], dFit0;
         ASSERT_EQ(0, nfGetTol(adPair0, &dFit0));
         int iSplit = 7, nList = -1;
@@ -66,19 +54,19 @@ TEST(McChkApx2Test, ExactReproductionIsWithinTolerance)
 // distance agrees with a dense-sampling reference.
 TEST(McChkApx2Test, CoarseApproximationNamesTheWorstSpan)
 {
-    for (const Ranges& r : c_aRanges) {
+    for (const Ranges& r : kRanges) {
         grh::CurveHolder z1;
         z1.p = apxt::MakeWave(r.s1, r.e1);
         // Interpolant through five samples on [0, 1], then moved onto [s2, e2].
         const std::vector<double> vK01 = {0, 0, 0, 0, 0.25, 0.5, 0.75, 1, 1, 1, 1};
-        const std::vector<double> vParam = st_On(vK01, r.s1, r.e1);
+        const std::vector<double> vParam = OnRange(vK01, r.s1, r.e1);
         std::vector<double> vCtl(3 * 7);
         ASSERT_EQ(0, gr_mkApIs38(kTol, z1.p, 11, vParam.data(), vK01.data(), vCtl.data()));
         grh::CurveHolder z2;
         z2.p = apxt::MakeCurve(4, vCtl, vK01, r.s2, r.e2);
-        const std::vector<double> vK1 = st_On(c_vWaveBreaks, r.s1, r.e1);
-        const std::vector<double> vP1 = st_On({0, 0.25, 0.5, 0.75, 1}, r.s1, r.e1);
-        const std::vector<double> vP2 = st_On({0, 0.25, 0.5, 0.75, 1}, r.s2, r.e2);
+        const std::vector<double> vK1 = OnRange(kWaveBreaks, r.s1, r.e1);
+        const std::vector<double> vP1 = OnRange({0, 0.25, 0.5, 0.75, 1}, r.s1, r.e1);
+        const std::vector<double> vP2 = OnRange({0, 0.25, 0.5, 0.75, 1}, r.s2, r.e2);
         // Reference: the largest distance of each span of the source from the approximation.
         double dRef = 0.0;
         int iRef = -1;
@@ -108,7 +96,7 @@ TEST(McChkApx2Test, CoarseApproximationNamesTheWorstSpan)
         ts_free(reinterpret_cast<void**>(&piList));
         ts_free(reinterpret_cast<void**>(&pdList));
         // The cubic form reads the same breakpoints from the knot vector.
-        const std::vector<double> vK2 = st_On(vK01, r.s2, r.e2);
+        const std::vector<double> vK2 = OnRange(vK01, r.s2, r.e2);
         int iSplit2 = -5;
         double dSplit2 = 0.0;
         EXPECT_EQ(-1, mcChkApx(kTol, 7, vK1.data(), z1.p, 11, vK2.data(), vP1.data(), z2.p, &iSplit2, &dSplit2));
@@ -124,7 +112,7 @@ TEST(McChkApx2Test, ClosedSingleSpanAndUnsplittableSpan)
 {
     const std::vector<double> vLoop = {0, 0, 0, 1, 0, 0, 1, 1, 0, 0, 1, 0, 0, 0, 0};
     const std::vector<double> vKnot = {0, 0, 0, 0, 0.5, 1, 1, 1, 1};
-    for (const Ranges& r : c_aRanges) {
+    for (const Ranges& r : kRanges) {
         grh::CurveHolder z1, z2;
         z1.p = apxt::MakeCurve(4, vLoop, vKnot, r.s1, r.e1);
         z2.p = apxt::MakeCurve(4, vLoop, vKnot, r.s2, r.e2);

@@ -124,10 +124,11 @@ inline CurvePtr Arc(const Point3& c, double r, double a0, double a1, int nSeg)
     return CurvePtr(pz);
 }
 
-inline CurvePtr Line(const Point3& a, const Point3& b)
+// The open line a -> b over [t0, t1].
+inline CurvePtr Line(const Point3& a, const Point3& b, double t0 = 0.0, double t1 = 1.0)
 {
     const double adCpnt[8] = {a[0], a[1], a[2], 1.0, b[0], b[1], b[2], 1.0};
-    const double adKnot[4] = {0, 0, 1, 1};
+    const double adKnot[4] = {t0, t0, t1, t1};
     NW_CURVE* pz = nullptr;
     EXPECT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pz));
     if (pz != nullptr)

@@ -5,9 +5,8 @@
 // end points; with the corner test and the sampled nearest point.
 #include "vuq_geometry/interface/fitting/gm_CrvIsOutOfSurfBnd.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 #include "vuq_geometry/interface/fitting/ax_scstpt1.h"
 
 #include "nurbs/zb/zb_context.h"
@@ -23,15 +22,11 @@ namespace {
 using geotest::CurvePtr;
 using geotest::SurfacePtr;
 
-class CurveBeyondBoundary : public axtest::KernelModelFixture {
+class CurveBeyondBoundary : public fittest::FittingModelFixture {
 protected:
     void SetUp() override
     {
-        axtest::KernelModelFixture::SetUp();
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 1, 1e-6));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 1e-3));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
+        ASSERT_NO_FATAL_FAILURE(fittest::FittingModelFixture::SetUp());
         m_pSquare = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
         ASSERT_TRUE(m_pSquare);
     }
@@ -52,7 +47,6 @@ protected:
         return r;
     }
 
-    double m_adTol[3] = {};
     SurfacePtr m_pSquare;
 };
 

@@ -5,6 +5,7 @@
 #include "vuq_geometry/interface/fitting/gm_EvaluateNewControlPoints.h"
 #include "vuq_geometry/interface/fitting/gm_UpdateSurfaceControlPoints.h"
 #include "vuq_geometry/interface/fitting/st_FittingInterrupt.h"
+#include "vuq_geometry/interface/fitting/st_FittingSparse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
@@ -22,22 +23,6 @@
 #include <vector>
 
 namespace {
-
-class SparseHolder {
-public:
-    SparseHolder() = default;
-    SparseHolder(const SparseHolder&) = delete;
-    SparseHolder& operator=(const SparseHolder&) = delete;
-    ~SparseHolder()
-    {
-        if (m.index != nullptr)
-            hxSMtxFree(&m);
-    }
-    HX_SMTX m{0, nullptr, nullptr};
-};
-
-constexpr int32_t kDenseLimit = 2500;
-constexpr double kDrop = 1e-15;
 
 // The Cartesian control points (x, y, z) of the surface, v fastest: the
 // least-squares step moves points, not homogeneous coordinates.
@@ -65,18 +50,18 @@ int st_EvaluateNewControlPoints2(double dAlpha, double dBeta, int32_t /*n*/, int
     const int32_t N3 = 3 * N;
     if (pzS == nullptr || pzD == nullptr || adB == nullptr || adX0 == nullptr || adX == nullptr || N < 1 || M3 < N3)
         return ax_Fail(acName, 1, "NULL Input");
-    SparseHolder zI, zQ, zSt, zA, zA2;
+    st_SparseHolder zI, zQ, zSt, zA, zA2;
     if (hxSMtxUnit(N3, &zI.m) != 0)
         return ax_Fail(acName, 11, "hxSMtxUnit");
-    if (hxSMtxCombine(kDrop, dAlpha, dBeta, &zI.m, pzD, &zQ.m) != 0)
+    if (hxSMtxCombine(kFittingDrop, dAlpha, dBeta, &zI.m, pzD, &zQ.m) != 0)
         return ax_Fail(acName, 12, "hxSMtxCombine");
     if (hxSMtxTrn(pzS, &zSt.m) != 0)
         return ax_Fail(acName, 11, "hxSMtxTrn");
-    if (hxSMtxPrdTrn(kDrop, &zSt.m, &zSt.m, &zA.m) != 0)
+    if (hxSMtxPrdTrn(kFittingDrop, &zSt.m, &zSt.m, &zA.m) != 0)
         return ax_Fail(acName, 12, "hxSMtxPrdTrn");
     if (M3 != N3 && hxSMtxResize(N3, &zA.m) != 0)
         return ax_Fail(acName, 31, "hxSMtxResize");
-    if (hxSMtxCombine(kDrop, 1.0, 1.0, &zA.m, &zQ.m, &zA2.m) != 0)
+    if (hxSMtxCombine(kFittingDrop, 1.0, 1.0, &zA.m, &zQ.m, &zA2.m) != 0)
         return ax_Fail(acName, 14, "hxSMtxCombine");
     std::vector<double> vStb, vQx, vRhs;
     try {
@@ -95,7 +80,7 @@ int st_EvaluateNewControlPoints2(double dAlpha, double dBeta, int32_t /*n*/, int
         std::snprintf(ac, sizeof ac, "  Try Gauss method (3*N)=[%" PRId32 "]", N3);
         ax_ShowMessageString(AX_MESSAGE_INFO, 5, ac);
     }
-    if (N3 > kDenseLimit) {
+    if (N3 > kFittingDenseLimit) {
         ax_ErrorPush(acName, 0, "hxLEqBCGSTAB did not converge", __FILE__, __LINE__);
         return GM_RC_NOT_CONVERGED;
     }
@@ -126,7 +111,7 @@ int gm_EvaluateFittingSurface(const double adTol[3], double dTension, NF_SURFACE
     static const char* const acName = "gm_EvaluateFittingSurface";
     if (adTol == nullptr || pzSurface == nullptr || ppzOut == nullptr || n < 0 || (n > 0 && adTarget == nullptr))
         return ax_Fail(acName, 1, "NULL Input");
-    SparseHolder zS;
+    st_SparseHolder zS;
     int32_t N = 0;
     int iRc = st_CreateSurfaceSampleMat(adTol, pzSurface, n, adUv, &N, &zS.m);
     if (iRc == GM_RC_INTERRUPTED)
@@ -179,11 +164,11 @@ int gm_EvaluateFittingSurface2(const double adTol[3], double dAlpha, double dBet
     static const char* const acName = "gm_EvaluateFittingSurface2";
     if (adTol == nullptr || pzSurface == nullptr || ppzOut == nullptr || n < 0 || (n > 0 && adTarget == nullptr))
         return ax_Fail(acName, 1, "NULL Input");
-    if (3 * static_cast<int64_t>(n) > kDenseLimit) {
+    if (3 * static_cast<int64_t>(n) > kFittingDenseLimit) {
         ax_ErrorPush(acName, 0, "Too many constraints", __FILE__, __LINE__);
         return GM_RC_NOT_CONVERGED;
     }
-    SparseHolder zS, zD;
+    st_SparseHolder zS, zD;
     int32_t N = 0;
     int iRc = gm_CreateSurfaceSampleMat2(adTol, pzSurface, n, adUv, &N, &zS.m);
     if (iRc == GM_RC_INTERRUPTED)
@@ -196,7 +181,7 @@ int gm_EvaluateFittingSurface2(const double adTol[3], double dAlpha, double dBet
         std::snprintf(ac, sizeof ac, "  Check Matrix size before Calculation (3*N)=[%" PRId32 "]", N3);
         ax_ShowMessageString(AX_MESSAGE_INFO, 6, ac);
     }
-    if (N3 > kDenseLimit) {
+    if (N3 > kFittingDenseLimit) {
         ax_ErrorPush(acName, 0, "Too many control points", __FILE__, __LINE__);
         return GM_RC_NOT_CONVERGED;
     }

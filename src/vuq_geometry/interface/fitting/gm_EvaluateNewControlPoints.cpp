@@ -1,6 +1,7 @@
 #include "vuq_geometry/interface/fitting/gm_EvaluateNewControlPoints.h"
 
 #include "vuq_geometry/interface/fitting/st_FittingInterrupt.h"
+#include "vuq_geometry/interface/fitting/st_FittingSparse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
@@ -12,27 +13,6 @@
 #include <new>
 #include <vector>
 
-namespace {
-
-// Frees the sparse matrices it holds on every way out.
-class SparseHolder {
-public:
-    SparseHolder() = default;
-    SparseHolder(const SparseHolder&) = delete;
-    SparseHolder& operator=(const SparseHolder&) = delete;
-    ~SparseHolder()
-    {
-        if (m.index != nullptr)
-            hxSMtxFree(&m);
-    }
-    HX_SMTX m{0, nullptr, nullptr};
-};
-
-constexpr int32_t kDenseLimit = 2500;
-constexpr double kDrop = 1e-15;
-
-} // namespace
-
 int gm_EvaluateNewControlPoints(double dTension, int32_t /*n*/, int32_t N, int32_t M, int32_t nDim, const HX_SMTX* pzS,
                                 const double* adB, const double* adX0, double* adX)
 {
@@ -40,14 +20,14 @@ int gm_EvaluateNewControlPoints(double dTension, int32_t /*n*/, int32_t N, int32
     if (pzS == nullptr || pzS->index == nullptr || adB == nullptr || adX0 == nullptr || adX == nullptr || N < 1 ||
         M < N || nDim < 1 || pzS->index[0] != M + 1)
         return ax_Fail(acName, 1, "NULL Input");
-    SparseHolder zSt, zStS, zI, zA;
+    st_SparseHolder zSt, zStS, zI, zA;
     if (hxSMtxTrn(pzS, &zSt.m) != 0)
         return ax_Fail(acName, 11, "hxSMtxTrn");
-    if (hxSMtxPrdTrn(kDrop, &zSt.m, &zSt.m, &zStS.m) != 0)
+    if (hxSMtxPrdTrn(kFittingDrop, &zSt.m, &zSt.m, &zStS.m) != 0)
         return ax_Fail(acName, 12, "hxSMtxPrdTrn");
     if (hxSMtxUnit(M, &zI.m) != 0)
         return ax_Fail(acName, 13, "hxSMtxUnit");
-    if (hxSMtxCombine(kDrop, 1.0, dTension, &zStS.m, &zI.m, &zA.m) != 0)
+    if (hxSMtxCombine(kFittingDrop, 1.0, dTension, &zStS.m, &zI.m, &zA.m) != 0)
         return ax_Fail(acName, 14, "hxSMtxCombine");
     std::vector<double> vRhs, vCol;
     try {
@@ -69,7 +49,7 @@ int gm_EvaluateNewControlPoints(double dTension, int32_t /*n*/, int32_t N, int32
     }
     if (N != M && hxSMtxResize(N, &zA.m) != 0)
         return ax_Fail(acName, 31, "hxSMtxResize");
-    if (N > kDenseLimit) {
+    if (N > kFittingDenseLimit) {
         std::vector<double> vSol;
         try {
             vSol.assign(static_cast<size_t>(N), 0.0);

@@ -1,19 +1,7 @@
 #include "vuq_geometry/interface/fitting/gm_FreeGapTable.h"
 
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
-
-namespace {
-
-template <typename T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-} // namespace
 
 int gm_InitializeGapTable(GR_GAP_TABLE* pzTable)
 {

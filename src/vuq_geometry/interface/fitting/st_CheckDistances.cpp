@@ -5,8 +5,8 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPatchWidth.h"
 #include "vuq_geometry/interface/fitting/gm_ConvGrevilleToInsertParam.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbfAllKnot.h"
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "nurbs/nf/nf_elevate.h"
@@ -25,23 +25,6 @@ int st_Fail(const char* acName, int iCode, int iCallee, const char* acCallee, in
 {
     ax_ErrorPush(acName, iCallee, acCallee, __FILE__, iLine);
     return iCode;
-}
-
-template <typename T>
-int st_Alloc(size_t n, T** pp)
-{
-    void* p = nullptr;
-    const int iRc = ax_calloc(n, sizeof(T), &p);
-    *pp = static_cast<T*>(p);
-    return iRc != 0 || (n > 0 && p == nullptr) ? 1 : 0;
-}
-
-template <typename T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
 }
 
 // Midpoint of the interval (k0, k0 + 1) in one coordinate.
@@ -65,9 +48,9 @@ int st_CreateInsertParam(const double adTol[3], double dThreshold, const NF_SURF
     // At most one parameter a run in each coordinate, and a run per point
     // where every point stands alone.
     const size_t nCap = static_cast<size_t>(n);
-    if (st_Alloc(nCap, ppdU))
+    if (!st_Alloc(nCap, ppdU))
         return st_Fail(acName, 1, 0, "ax_calloc", __LINE__);
-    if (st_Alloc(nCap, ppdV)) {
+    if (!st_Alloc(nCap, ppdV)) {
         st_Free(ppdU);
         return st_Fail(acName, 2, 0, "ax_calloc", __LINE__);
     }

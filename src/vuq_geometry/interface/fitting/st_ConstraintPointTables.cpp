@@ -1,31 +1,15 @@
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
 
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cstring>
+#include <type_traits>
 
 namespace {
-
-template <typename T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-template <typename T>
-bool st_Alloc(size_t n, T** pp)
-{
-    void* p = nullptr;
-    const int iRc = ax_calloc(n, sizeof(T), &p);
-    *pp = static_cast<T*>(p);
-    return iRc == 0 && (n == 0 || p != nullptr);
-}
 
 enum class CopyKind { C0, G1G2 };
 
@@ -63,6 +47,57 @@ int st_CopyCurves(const char* acName, CopyKind eKind, int nCount, const GM_CONST
     return 0;
 }
 
+// What the C0 and the G1/G2 point tables share: the count, the arrays, the
+// place of the largest measure.
+template <typename Table>
+void st_EmptyTable(Table* pzTable)
+{
+    pzTable->count = 0;
+    pzTable->largestUv[0] = pzTable->largestUv[1] = 0.0;
+    pzTable->points = nullptr;
+}
+
+template <typename Table>
+int st_ClearTable(const char* acName, const char* acInit, int (*pfInit)(Table*), Table* pzTable)
+{
+    if (pzTable == nullptr)
+        return ax_Fail(acName, 1, "NULL input");
+    st_Free(&pzTable->points);
+    if (pfInit(pzTable) != 0)
+        return ax_Fail(acName, 10, acInit);
+    return 0;
+}
+
+// The points of all tables in order into one new array; fKeep sees each
+// table for its largest measures. *pzOut gets the count and the array only.
+template <typename Table, typename Keep>
+int st_ConcatinatePoints(const char* acName, int nCount, const Table* azTables, Table* pzOut, Keep fKeep)
+{
+    using Point = std::remove_pointer_t<decltype(pzOut->points)>;
+    if (nCount < 0 || (nCount > 0 && azTables == nullptr) || pzOut == nullptr)
+        return ax_Fail(acName, 1, "NULL input");
+    size_t nTotal = 0;
+    for (int i = 0; i < nCount; ++i)
+        nTotal += static_cast<size_t>(std::max<int32_t>(azTables[i].count, 0));
+    if (nTotal > static_cast<size_t>(INT32_MAX))
+        return ax_Fail(acName, 10, "ax_calloc");
+    Point* az = nullptr;
+    if (nTotal > 0 && !st_Alloc(nTotal, &az))
+        return ax_Fail(acName, 10, "ax_calloc");
+    size_t k = 0;
+    for (int i = 0; i < nCount; ++i) {
+        const Table& z = azTables[i];
+        const int32_t n = std::max<int32_t>(z.count, 0);
+        if (n > 0)
+            std::memcpy(az + k, z.points, static_cast<size_t>(n) * sizeof(Point));
+        k += static_cast<size_t>(n);
+        fKeep(z);
+    }
+    pzOut->count = static_cast<int32_t>(nTotal);
+    pzOut->points = az;
+    return 0;
+}
+
 } // namespace
 
 int st_CopyC0ConstraintCurves(int nCount, const GM_CONSTRAINT_CURVE* azIn, GM_CONSTRAINT_CURVE** ppzOut)
@@ -84,43 +119,31 @@ int st_InitializeC0ConstraintPointTable(GM_C0_CONSTRAINT_POINT_TABLE* pzTable)
 {
     if (pzTable == nullptr)
         return ax_Fail("st_InitializeC0ConstraintPointTable", 1, "NULL input");
-    pzTable->count = 0;
+    st_EmptyTable(pzTable);
     pzTable->largestGap = 0.0;
-    pzTable->largestUv[0] = pzTable->largestUv[1] = 0.0;
-    pzTable->points = nullptr;
     return 0;
 }
 
 int st_ClearC0ConstraintPointTable(GM_C0_CONSTRAINT_POINT_TABLE* pzTable)
 {
-    if (pzTable == nullptr)
-        return ax_Fail("st_ClearC0ConstraintPointTable", 1, "NULL input");
-    st_Free(&pzTable->points);
-    if (st_InitializeC0ConstraintPointTable(pzTable) != 0)
-        return ax_Fail("st_ClearC0ConstraintPointTable", 10, "st_InitializeC0ConstraintPointTable");
-    return 0;
+    return st_ClearTable("st_ClearC0ConstraintPointTable", "st_InitializeC0ConstraintPointTable",
+                         st_InitializeC0ConstraintPointTable, pzTable);
 }
 
 int st_InitializeConstraintPointTable(GM_CONSTRAINT_POINT_TABLE* pzTable)
 {
     if (pzTable == nullptr)
         return ax_Fail("st_InitializeConstraintPointTable", 1, "NULL input");
-    pzTable->count = 0;
+    st_EmptyTable(pzTable);
     pzTable->largestMeasure1 = 0.0;
     pzTable->largestMeasure5 = 0.0;
-    pzTable->largestUv[0] = pzTable->largestUv[1] = 0.0;
-    pzTable->points = nullptr;
     return 0;
 }
 
 int st_ClearConstraintPointTable(GM_CONSTRAINT_POINT_TABLE* pzTable)
 {
-    if (pzTable == nullptr)
-        return ax_Fail("st_ClearConstraintPointTable", 1, "NULL input");
-    st_Free(&pzTable->points);
-    if (st_InitializeConstraintPointTable(pzTable) != 0)
-        return ax_Fail("st_ClearConstraintPointTable", 10, "st_InitializeConstraintPointTable");
-    return 0;
+    return st_ClearTable("st_ClearConstraintPointTable", "st_InitializeConstraintPointTable",
+                         st_InitializeConstraintPointTable, pzTable);
 }
 
 int st_InitializeG1SamplingDataCache(GM_G1_SAMPLING_DATA_CACHE* pzCache)
@@ -147,33 +170,16 @@ int st_ClearG1SamplingDataCache(GM_G1_SAMPLING_DATA_CACHE* pzCache)
 int st_ConcatinateC0ConstraintPointTables(int nCount, const GM_C0_CONSTRAINT_POINT_TABLE* azTables,
                                           GM_C0_CONSTRAINT_POINT_TABLE* pzOut)
 {
-    static const char* const acName = "st_ConcatinateC0ConstraintPointTables";
-    if (nCount < 0 || (nCount > 0 && azTables == nullptr) || pzOut == nullptr)
-        return ax_Fail(acName, 1, "NULL input");
-    size_t nTotal = 0;
-    for (int i = 0; i < nCount; ++i)
-        nTotal += static_cast<size_t>(std::max<int32_t>(azTables[i].count, 0));
-    if (nTotal > static_cast<size_t>(INT32_MAX))
-        return ax_Fail(acName, 10, "ax_calloc");
-    GM_C0_CONSTRAINT_POINT* az = nullptr;
-    if (nTotal > 0 && !st_Alloc(nTotal, &az))
-        return ax_Fail(acName, 10, "ax_calloc");
-    size_t k = 0;
     double dMax = 0.0, adUv[2] = {0.0, 0.0};
-    for (int i = 0; i < nCount; ++i) {
-        const GM_C0_CONSTRAINT_POINT_TABLE& z = azTables[i];
-        const int32_t n = std::max<int32_t>(z.count, 0);
-        if (n > 0)
-            std::memcpy(az + k, z.points, static_cast<size_t>(n) * sizeof(GM_C0_CONSTRAINT_POINT));
-        k += static_cast<size_t>(n);
+    const auto Keep = [&](const GM_C0_CONSTRAINT_POINT_TABLE& z) {
         if (z.largestGap > dMax) {
             dMax = z.largestGap;
             adUv[0] = z.largestUv[0];
             adUv[1] = z.largestUv[1];
         }
-    }
-    pzOut->count = static_cast<int32_t>(nTotal);
-    pzOut->points = az;
+    };
+    if (const int iRc = st_ConcatinatePoints("st_ConcatinateC0ConstraintPointTables", nCount, azTables, pzOut, Keep))
+        return iRc;
     pzOut->largestGap = dMax;
     pzOut->largestUv[0] = adUv[0];
     pzOut->largestUv[1] = adUv[1];
@@ -183,25 +189,8 @@ int st_ConcatinateC0ConstraintPointTables(int nCount, const GM_C0_CONSTRAINT_POI
 int st_ConcatinateConstraintPointTablesG1G2(int nCount, const GM_CONSTRAINT_POINT_TABLE* azTables,
                                             GM_CONSTRAINT_POINT_TABLE* pzOut)
 {
-    static const char* const acName = "st_ConcatinateConstraintPointTablesG1G2";
-    if (nCount < 0 || (nCount > 0 && azTables == nullptr) || pzOut == nullptr)
-        return ax_Fail(acName, 1, "NULL input");
-    size_t nTotal = 0;
-    for (int i = 0; i < nCount; ++i)
-        nTotal += static_cast<size_t>(std::max<int32_t>(azTables[i].count, 0));
-    if (nTotal > static_cast<size_t>(INT32_MAX))
-        return ax_Fail(acName, 10, "ax_calloc");
-    GM_CONSTRAINT_POINT* az = nullptr;
-    if (nTotal > 0 && !st_Alloc(nTotal, &az))
-        return ax_Fail(acName, 10, "ax_calloc");
-    size_t k = 0;
     double dMax1 = 0.0, dMax5 = 0.0, adUv[2] = {0.0, 0.0};
-    for (int i = 0; i < nCount; ++i) {
-        const GM_CONSTRAINT_POINT_TABLE& z = azTables[i];
-        const int32_t n = std::max<int32_t>(z.count, 0);
-        if (n > 0)
-            std::memcpy(az + k, z.points, static_cast<size_t>(n) * sizeof(GM_CONSTRAINT_POINT));
-        k += static_cast<size_t>(n);
+    const auto Keep = [&](const GM_CONSTRAINT_POINT_TABLE& z) {
         bool bRaised = false;
         if (z.largestMeasure1 > dMax1) {
             dMax1 = z.largestMeasure1;
@@ -215,9 +204,10 @@ int st_ConcatinateConstraintPointTablesG1G2(int nCount, const GM_CONSTRAINT_POIN
             adUv[0] = z.largestUv[0];
             adUv[1] = z.largestUv[1];
         }
-    }
-    pzOut->count = static_cast<int32_t>(nTotal);
-    pzOut->points = az;
+    };
+    if (const int iRc =
+            st_ConcatinatePoints("st_ConcatinateConstraintPointTablesG1G2", nCount, azTables, pzOut, Keep))
+        return iRc;
     pzOut->largestMeasure1 = dMax1;
     pzOut->largestMeasure5 = dMax5;
     pzOut->largestUv[0] = adUv[0];

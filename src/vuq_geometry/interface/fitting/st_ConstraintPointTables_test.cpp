@@ -4,9 +4,8 @@
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
 #include "vuq_geometry/interface/fitting/st_CreateAllC0ConstraintPointTable.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +16,6 @@
 namespace {
 
 using geotest::Point3;
-
-NW_CURVE* st_Line(const Point3& a, const Point3& b, double t0, double t1)
-{
-    const double adCpnt[8] = {a[0], a[1], a[2], 1.0, b[0], b[1], b[2], 1.0};
-    const double adKnot[4] = {t0, t0, t1, t1};
-    NW_CURVE* pz = nullptr;
-    EXPECT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pz));
-    if (pz != nullptr)
-        pz->clsflg = 0;
-    return pz;
-}
 
 TEST(ConstraintCurveRecords, CopiesFailCleanAndInitFreeAreSafe)
 {
@@ -43,8 +31,8 @@ TEST(ConstraintCurveRecords, CopiesFailCleanAndInitFreeAreSafe)
     EXPECT_EQ(&az[0], pzOut);
     // No curve: 11; curves but no surface for G1: 12; the output untouched.
     EXPECT_EQ(11, st_CopyC0ConstraintCurves(2, az, &pzOut));
-    az[0].curve = st_Line({0, 0, 0}, {1, 0, 0}, 0, 1);
-    az[1].curve = st_Line({1, 0, 0}, {1, 1, 0}, 0, 1);
+    az[0].curve = geotest::Line({0, 0, 0}, {1, 0, 0}, 0, 1).release();
+    az[1].curve = geotest::Line({1, 0, 0}, {1, 1, 0}, 0, 1).release();
     az[0].type = 2;
     EXPECT_EQ(12, st_CopyG1ConstraintCurves(2, az, &pzOut));
     EXPECT_EQ(&az[0], pzOut);
@@ -101,18 +89,7 @@ TEST(ConstraintPointTables, ConcatenationKeepsFlagsOrderAndLargestValue)
     EXPECT_TRUE(gm_IsConstraintPointClean(u));
 }
 
-class C0Points : public axtest::KernelModelFixture {
-protected:
-    void SetUp() override
-    {
-        axtest::KernelModelFixture::SetUp();
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 1, 1e-6));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 1e-3));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-    }
-    double m_adTol[3] = {};
-};
+class C0Points : public fittest::FittingModelFixture {};
 
 TEST_F(C0Points, LiftedLinesGiveTheirHeightAsGapAndFlagTheirEnds)
 {
@@ -123,8 +100,8 @@ TEST_F(C0Points, LiftedLinesGiveTheirHeightAsGapAndFlagTheirEnds)
         GM_CONSTRAINT_CURVE az[2];
         for (auto& z : az)
             gm_InitConstraintCurve(&z);
-        az[0].curve = st_Line({1, 1, 0.1}, {3, 1, 0.1}, r[0], r[1]);
-        az[1].curve = st_Line({3, 3, 0.2}, {3, 1, 0.2}, r[0], r[1]);
+        az[0].curve = geotest::Line({1, 1, 0.1}, {3, 1, 0.1}, r[0], r[1]).release();
+        az[1].curve = geotest::Line({3, 3, 0.2}, {3, 1, 0.2}, r[0], r[1]).release();
         ASSERT_EQ(0, st_AlignDirectionOfC0ConstraintCurves(m_adTol, 2, az));
         GR_GAP_TABLE azSlot[2];
         for (auto& z : azSlot)

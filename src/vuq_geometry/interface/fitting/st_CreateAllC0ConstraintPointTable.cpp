@@ -4,33 +4,16 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/st_AlignCurves.h"
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
 #include "vuq_geometry/interface/query/gm_PrepareProjectedPoints.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include <algorithm>
 #include <cstring>
 
 namespace {
-
-template <typename T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-template <typename T>
-bool st_Alloc(size_t n, T** pp)
-{
-    void* p = nullptr;
-    const int iRc = ax_calloc(n, sizeof(T), &p);
-    *pp = static_cast<T*>(p);
-    return iRc == 0 && (n == 0 || p != nullptr);
-}
 
 template <typename T>
 bool st_Dup(const T* pSrc, size_t n, T** pp)

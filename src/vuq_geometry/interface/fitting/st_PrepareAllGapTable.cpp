@@ -1,12 +1,12 @@
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_geometry/interface/query/gm_CheckNbfRational.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/gm_PrepareProjectedPoints.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,23 +18,6 @@ int st_Fail(const char* acName, int iCode, int iCallee, const char* acCallee, in
 {
     ax_ErrorPush(acName, iCallee, acCallee, __FILE__, iLine);
     return iCode;
-}
-
-template <typename T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-template <typename T>
-int st_Alloc(size_t n, T** pp)
-{
-    void* p = nullptr;
-    const int iRc = ax_calloc(n, sizeof(T), &p);
-    *pp = static_cast<T*>(p);
-    return iRc != 0 || (n > 0 && p == nullptr) ? 1 : 0;
 }
 
 double st_Dist(const double* a, const double* b)
@@ -86,14 +69,14 @@ int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* 
     if (n > 0 && (pdParam == nullptr || pdPoint == nullptr || pdUv == nullptr))
         return Fail(2, 0, "gm_PrepareProjectedPoints3", __LINE__);
     double* pdCurve = nullptr;
-    if (st_Alloc(3 * static_cast<size_t>(n), &pdCurve))
+    if (!st_Alloc(3 * static_cast<size_t>(n), &pdCurve))
         return Fail(3, 0, "ax_calloc", __LINE__);
     pzTable->slot3 = pdCurve;
     for (int32_t k = 0; k < n; ++k)
         if (const int iEv = ax_gtptvc(adTol, 0, pdParam[k], pzCurve, pdCurve + 3 * k, nullptr, nullptr))
             return Fail(4, iEv, "ax_gtptvc", __LINE__);
     double* pdGap = nullptr;
-    if (st_Alloc(static_cast<size_t>(n), &pdGap))
+    if (!st_Alloc(static_cast<size_t>(n), &pdGap))
         return Fail(5, 0, "ax_calloc", __LINE__);
     pzTable->slot6 = pdGap;
     // The projection's own figure may carry the running estimate of earlier
@@ -159,7 +142,7 @@ int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, 
             ax_Warn(acName, iRc, "gm_CheckNbfRational");
 
     GR_GAP_TABLE* azTable = nullptr;
-    if (st_Alloc(static_cast<size_t>(nCount), &azTable))
+    if (!st_Alloc(static_cast<size_t>(nCount), &azTable))
         return st_Fail(acName, 2, 0, "ax_calloc", __LINE__);
     const auto FreeAll = [&]() {
         for (int i = 0; i < nCount; ++i)
@@ -191,14 +174,14 @@ int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, 
     double* pdCurve = nullptr;
     double* pdSurf = nullptr;
     double* pdGap = nullptr;
-    int iMem = st_Alloc(3 * n, &pdCurve) ? 4 : 0;
+    int iMem = !st_Alloc(3 * n, &pdCurve) ? 4 : 0;
     zJoined.slot3 = pdCurve;
-    if (iMem == 0 && st_Alloc(3 * n, &pdSurf))
+    if (iMem == 0 && !st_Alloc(3 * n, &pdSurf))
         iMem = 5;
     zJoined.slot5 = pdSurf;
-    if (iMem == 0 && st_Alloc(2 * n, &zJoined.uvs))
+    if (iMem == 0 && !st_Alloc(2 * n, &zJoined.uvs))
         iMem = 6;
-    if (iMem == 0 && st_Alloc(n, &pdGap))
+    if (iMem == 0 && !st_Alloc(n, &pdGap))
         iMem = 7;
     zJoined.slot6 = pdGap;
     if (iMem != 0) {

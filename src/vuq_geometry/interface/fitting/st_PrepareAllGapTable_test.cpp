@@ -5,9 +5,8 @@
 #include "vuq_geometry/interface/fitting/st_AlignCurves.h"
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
+#include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -25,28 +24,8 @@ namespace {
 using geotest::CurvePtr;
 using geotest::Point3;
 
-// The line a -> b over [t0, t1].
-NW_CURVE* st_Line(const Point3& a, const Point3& b, double t0, double t1)
-{
-    const double adCpnt[8] = {a[0], a[1], a[2], 1.0, b[0], b[1], b[2], 1.0};
-    const double adKnot[4] = {t0, t0, t1, t1};
-    NW_CURVE* pz = nullptr;
-    EXPECT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pz));
-    if (pz != nullptr)
-        pz->clsflg = 0;
-    return pz;
-}
-
-class GapChain : public axtest::KernelModelFixture {
+class GapChain : public fittest::FittingModelFixture {
 protected:
-    void SetUp() override
-    {
-        axtest::KernelModelFixture::SetUp();
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 1, 1e-6));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 1e-3));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-    }
     void TearDown() override
     {
         for (NW_CURVE*& p : m_vCurve)
@@ -56,7 +35,7 @@ protected:
     void Chain(std::initializer_list<std::array<Point3, 2>> l, double t0 = 0.0, double t1 = 1.0)
     {
         for (const auto& ab : l)
-            m_vCurve.push_back(st_Line(ab[0], ab[1], t0, t1));
+            m_vCurve.push_back(geotest::Line(ab[0], ab[1], t0, t1).release());
     }
     Point3 Start(int i)
     {
@@ -67,7 +46,6 @@ protected:
         return p;
     }
 
-    double m_adTol[3] = {};
     std::vector<NW_CURVE*> m_vCurve;
 };
 
@@ -98,7 +76,7 @@ TEST_F(GapChain, AlignmentTakesTheClosestEndsWithTiesToTheEarlierPairing)
         for (const Case& c : aCase) {
             SCOPED_TRACE(std::string(c.name) + (t0 > 0.0 ? " on [3, 4.5]" : " on [0, 1]"));
             for (const auto& ab : c.chain)
-                m_vCurve.push_back(st_Line(ab[0], ab[1], t0, t0 + (t0 > 0.0 ? 1.5 : 1.0)));
+                m_vCurve.push_back(geotest::Line(ab[0], ab[1], t0, t0 + (t0 > 0.0 ? 1.5 : 1.0)).release());
             ASSERT_EQ(0, st_AlignCurves(m_adTol, static_cast<int>(m_vCurve.size()), m_vCurve.data()));
             for (size_t i = 0; i < c.starts.size(); ++i)
                 for (int k = 0; k < 3; ++k)
