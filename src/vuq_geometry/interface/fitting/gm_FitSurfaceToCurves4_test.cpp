@@ -267,11 +267,14 @@ TEST_F(SurfaceFitting, ConstraintPointsThinOneGrevilleCell)
     }
 }
 
-// The gap-table projection takes normalised surfaces only, so the whole
-// fitting runs on [0, 1]^2; the deformation above covers other ranges.
+// The same fit on [0, 1]^2 and on a range that does not start at 0: the
+// gaps are measured on a normalised copy and their (u, v) brought back, so
+// the tension form, which does not depend on the range, fits the same
+// surface on both.
 TEST_F(SurfaceFitting, FitsAPlaneToTheBoundaryOfAKnownSurface)
 {
-    for (const Range& r : {kRanges[0]}) {
+    SurfacePtr zUnitFit;
+    for (const Range& r : kRanges) {
         for (const int bRaise : {0, 1}) {
             SCOPED_TRACE(std::string(r.name) + (bRaise ? " thin-plate" : " tension"));
             SurfacePtr zGoal = Bicubic(r, false), zStart = Bicubic(r, true);
@@ -305,7 +308,23 @@ TEST_F(SurfaceFitting, FitsAPlaneToTheBoundaryOfAKnownSurface)
             }
             // Its range is the input's.
             EXPECT_DOUBLE_EQ(r.u0, zOut->uknot[0]);
+            EXPECT_DOUBLE_EQ(r.u1, zOut->uknot[zOut->ucpnt + zOut->uord - 1]);
+            EXPECT_DOUBLE_EQ(r.v0, zOut->vknot[0]);
             EXPECT_DOUBLE_EQ(r.v1, zOut->vknot[zOut->vcpnt + zOut->vord - 1]);
+            if (bRaise == 0 && r.u0 == 0.0) {
+                zUnitFit = std::move(zOut);
+            } else if (bRaise == 0) {
+                // The knots map affinely, the control points stay.
+                ASSERT_TRUE(zUnitFit);
+                ASSERT_EQ(zUnitFit->ucpnt, zOut->ucpnt);
+                ASSERT_EQ(zUnitFit->vcpnt, zOut->vcpnt);
+                for (int k = 0; k < zOut->ucpnt + zOut->uord; ++k)
+                    EXPECT_NEAR(r.u0 + (r.u1 - r.u0) * zUnitFit->uknot[k], zOut->uknot[k], 1e-12) << k;
+                for (int k = 0; k < zOut->vcpnt + zOut->vord; ++k)
+                    EXPECT_NEAR(r.v0 + (r.v1 - r.v0) * zUnitFit->vknot[k], zOut->vknot[k], 1e-12) << k;
+                for (int k = 0; k < 4 * zOut->ucpnt * zOut->vcpnt; ++k)
+                    EXPECT_NEAR(zUnitFit->cpnt[k], zOut->cpnt[k], 1e-9) << k;
+            }
             // A surface already within a: nothing handed out.
             NF_SURFACE* pzAgain = nullptr;
             dFirst = -1;

@@ -1,7 +1,7 @@
 // Gap tables of boundary chains against the plane z = 0 (u = x, v = y),
 // worked by hand: orientation of the chain, joining of per-curve tables, and
 // measured gaps of lines lifted off the plane, on [0, 1] and on ranges that
-// do not start at 0.
+// do not start at 0, for the curves and for the plane.
 #include "vuq_geometry/interface/fitting/st_AlignCurves.h"
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 
@@ -11,12 +11,14 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/construction/nfChgKnt.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -176,10 +178,19 @@ TEST(CollectGap, DropsEachFirstPointUnlessTheChainLeavesAGap)
 
 TEST_F(GapChain, TablesMeasureTheLiftOfEachCurve)
 {
-    geotest::SurfacePtr pPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    ASSERT_TRUE(pPlane);
-    for (const double t0 : {0.0, 2.0}) {
-        SCOPED_TRACE(t0);
+    // Curves on [t0, t0 + 1]; the plane on [0, 1]^2 or, the same plane, on
+    // [2, 4] x [-1, 1], where u = 2 + 2x and v = 2y - 1.
+    struct Case {
+        double t0, u0, u1, v0, v1;
+    };
+    for (const Case& r : {Case{0, 0, 1, 0, 1}, Case{2, 0, 1, 0, 1}, Case{0, 2, 4, -1, 1}, Case{2, 2, 4, -1, 1}}) {
+        const double t0 = r.t0;
+        SCOPED_TRACE(std::to_string(t0) + " " + std::to_string(r.u0));
+        geotest::SurfacePtr pPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+        ASSERT_TRUE(pPlane);
+        if (r.u0 != 0.0) {
+            ASSERT_EQ(0, nfChgKnt(m_adTol, pPlane.get(), r.u0, r.u1, r.v0, r.v1));
+        }
         // A square of sides lifted by 0, 0.002, 0.004 and 0 (a = 0.003).
         Chain({{{{0.1, 0.1, 0}, {0.9, 0.1, 0}}},
                {{{0.9, 0.1, 0.002}, {0.9, 0.9, 0.002}}},
@@ -208,8 +219,8 @@ TEST_F(GapChain, TablesMeasureTheLiftOfEachCurve)
                 EXPECT_NEAR(adLift[i], gm_GapValues(&zJoined)[j], 1e-9) << i << " " << k;
                 EXPECT_NEAR(adLift[i], pc[2], 1e-12);
                 EXPECT_NEAR(0.0, ps[2], 1e-9);
-                EXPECT_NEAR(pc[0], zJoined.uvs[2 * j], 1e-8);
-                EXPECT_NEAR(pc[1], zJoined.uvs[2 * j + 1], 1e-8);
+                EXPECT_NEAR(r.u0 + (r.u1 - r.u0) * pc[0], zJoined.uvs[2 * j], 1e-8);
+                EXPECT_NEAR(r.v0 + (r.v1 - r.v0) * pc[1], zJoined.uvs[2 * j + 1], 1e-8);
             }
         }
         EXPECT_EQ(0, gm_FreeGapTable(&zJoined));
@@ -226,6 +237,7 @@ TEST_F(GapChain, TablesMeasureTheLiftOfEachCurve)
             nwFreNbs(&p);
         m_vCurve.clear();
     }
+    geotest::SurfacePtr pPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
     GR_GAP_TABLE z;
     gm_InitializeGapTable(&z);
     int iFlag = 0;
