@@ -5,6 +5,7 @@
 #define SURF_APPROX_TEST_SUPPORT_H
 
 #include "gr_geometry/extension_vertex/ApproxTestSupport.h"
+#include "nurbs/nf/nf_edge.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_construct.h"
 
@@ -21,15 +22,16 @@ struct Range2 {
     double u0, u1, v0, v1;
 };
 
-// nu x nv points from f(i, j) (x, y, z), u index fastest; knots on [0, 1]
-// scaled onto the ranges.
+// nu x nv points from f(i, j) (x, y, z); knots on [0, 1] scaled onto the
+// ranges.
 inline NF_SURFACE* MakeSurface(int iUOrd, int iVOrd, int nu, int nv,
                                const std::function<void(int, int, double*)>& f, std::vector<double> vU,
                                std::vector<double> vV, const Range2& r)
 {
     std::vector<double> vCpt;
-    for (int j = 0; j < nv; ++j)
-        for (int i = 0; i < nu; ++i) {
+    // nfStNURB takes the points with the v index running fastest.
+    for (int i = 0; i < nu; ++i)
+        for (int j = 0; j < nv; ++j) {
             double a[3];
             f(i, j, a);
             vCpt.insert(vCpt.end(), {a[0], a[1], a[2], 1.0});
@@ -80,10 +82,14 @@ inline double MaxGap(const NF_SURFACE* pzA, const Range2& rA, const NF_SURFACE* 
 }
 
 // Largest distance from A's points on an n x n grid over its range to the
-// surface B (the library's global projection): how far an approximation
-// departs from its source, whatever its parameterisation.
-inline double MaxDevTo(const NF_SURFACE* pzA, const Range2& rA, NF_SURFACE* pzB, int n = 20)
+// surface B (the library's global projection onto B's copy on [0, 1]^2,
+// which it requires): how far an approximation departs from its source,
+// whatever its parameterisation.
+inline double MaxDevTo(const NF_SURFACE* pzA, const Range2& rA, NF_SURFACE* pzSrcB, int n = 20)
 {
+    grh::SurfaceHolder zB;
+    EXPECT_EQ(0, nfNrmPrm(pzSrcB, &zB.p));
+    NF_SURFACE* pzB = zB.p;
     double dMax = 0.0;
     for (int i = 0; i <= n; ++i)
         for (int j = 0; j <= n; ++j) {
