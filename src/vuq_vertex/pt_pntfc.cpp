@@ -4,6 +4,9 @@
 #include "vuq_vertex/pt_ptfcmf.h"
 #include "vuq_vertex/pt_ptfcw.h"
 
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
+
 #include "nurbs/zb/er_stack.h"
 
 #include <string>
@@ -74,4 +77,28 @@ int pt_pntfcm(const PT_EDGE_TABLE* pzEdges, const PT_FACE_TABLE* pzFaces, int bR
 {
     static const st_Form f = {"pt_pntfcm", pt_ptfcmw, "err in ptfcmw()", "err in ptfcmf()", "recalf is out of range."};
     return st_PointOnFaces(f, pzEdges, pzFaces, bRecalc, adPoint);
+}
+
+int pt_calpts(const PT_EDGE_TABLE* pzEdges, const PT_FACE_TABLE* pzFaces, double adPoint[3])
+{
+    static const char* const acName = "pt_calpts";
+    if (pzEdges == nullptr || pzFaces == nullptr || pzFaces->n < 1)
+        return st_Push(acName, 1, "/pt_calpts/  no input table ?");
+    double T = 0.0;
+    ax_GetModelTolerance(ax_GetModel(), 0, &T);
+    // A point far off its edges or faces says little about where the
+    // stored parameters lie: search the surfaces afresh.
+    const int bRecalc = (pzEdges->dOldMax > 10.0 * T || pzFaces->dOldMax > 10.0 * T) ? 1 : 0;
+    int iRc = 0;
+    switch (pzFaces->n) {
+    case 1: iRc = pt_pntfc1(pzEdges, pzFaces, bRecalc, adPoint); break;
+    case 2: iRc = pt_pntfc2(pzEdges, pzFaces, bRecalc, adPoint); break;
+    case 3: iRc = pt_pntfc3(pzEdges, pzFaces, bRecalc, adPoint); break;
+    default: iRc = pt_pntfcm(pzEdges, pzFaces, bRecalc, adPoint); break;
+    }
+    if (iRc == -1)
+        return -1;
+    if (iRc != 0)
+        return st_Push(acName, 1, "/pt_calpts/  err in pt_pntfc()");
+    return 0;
 }

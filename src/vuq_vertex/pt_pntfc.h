@@ -13,4 +13,9 @@ int pt_pntfc2(const PT_EDGE_TABLE* pzEdges, const PT_FACE_TABLE* pzFaces, int bR
 int pt_pntfc3(const PT_EDGE_TABLE* pzEdges, const PT_FACE_TABLE* pzFaces, int bRecalc, double adPoint[3]);
 int pt_pntfcm(const PT_EDGE_TABLE* pzEdges, const PT_FACE_TABLE* pzFaces, int bRecalc, double adPoint[3]);
 
+// The point of a vertex with faces by their count; bRecalc 1 when the
+// edges' or faces' old maximum gap exceeds 10 x model tolerance 0. 0; -1 as
+// above; 1 the computation failed.
+int pt_calpts(const PT_EDGE_TABLE* pzEdges, const PT_FACE_TABLE* pzFaces, double adPoint[3]);
+
 #endif
