@@ -48,6 +48,19 @@ struct st_Temporaries {
     }
 };
 
+// Control point i without its weight (the record keeps w x, w y, w z, w).
+void st_CartesianControlPoint(const NW_CURVE* pz, int32_t i, double adOut[3])
+{
+    int32_t nComp = 0;
+    nwCalCmpCtp(pz->dim, pz->ratflg, &nComp);
+    const double* p = &pz->cpnt[i * nComp];
+    const int nXyz = pz->dim == 2 ? 2 : 3;
+    const bool bWeighted = nComp > nXyz;
+    const double w = bWeighted && p[nXyz] != 0.0 ? p[nXyz] : 1.0;
+    for (int c = 0; c < 3; ++c)
+        adOut[c] = c < nXyz ? p[c] / w : 0.0;
+}
+
 } // namespace
 
 // The parameter length that covers a distance at the end nearer to t, from
@@ -67,12 +80,13 @@ static int ap_CnvDistToParam(NW_CURVE* pzCurve, double t, double dDist, double* 
     double t0 = 0.0, t1 = 0.0;
     if (gm_GetCurveParamRange(pzCurve, &t0, &t1) != 0)
         return ax_Fail(acName, 11, "gm_GetCurveParamRange");
-    int32_t nComp = 0;
-    nwCalCmpCtp(pzCurve->dim, pzCurve->ratflg, &nComp);
     const bool bStart = t < (t0 + t1) * 0.5;
     const int32_t iP = bStart ? 0 : n - 2;
     const int32_t iK = bStart ? k - 1 : n - 1;
-    const double d = gm_CalcPointDistance(&pzCurve->cpnt[iP * nComp], &pzCurve->cpnt[(iP + 1) * nComp]);
+    double adA[3], adB[3];
+    st_CartesianControlPoint(pzCurve, iP, adA);
+    st_CartesianControlPoint(pzCurve, iP + 1, adB);
+    const double d = gm_CalcPointDistance(adA, adB);
     if (d < adTol[1])
         return ax_Fail(acName, 21, "Too short curve to be extended");
     *pdParamLen = std::fabs(pzCurve->knot[iK + 1] - pzCurve->knot[iK]) * dDist / ((k - 1) * d);

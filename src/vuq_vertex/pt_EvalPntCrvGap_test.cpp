@@ -2,6 +2,10 @@
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
+
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -41,6 +45,25 @@ protected:
         if (pz != nullptr)
             pz->clsflg = 0;
         m_vpzCurve.push_back(pz);
+        return pz;
+    }
+    // The quarter of the unit circle about the origin from (1, 0, 0) to
+    // (0, 1, 0), with its circle form attached.
+    NW_CURVE* QuarterCircle()
+    {
+        const double w = std::sqrt(0.5);
+        const double adCp[12] = {1, 0, 0, 1, w, w, 0, w, 0, 1, 0, 1};  // w x, w y, w z, w
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, 3, adCp, adKnot, 3, 1, &pz));
+        m_vpzCurve.push_back(pz);
+        pz->type = 3;  // typed a circle, as a reader leaves it; the form follows
+        double adTol[3];
+        EXPECT_EQ(0, ax_GetTol(adTol));
+        EXPECT_EQ(0, gm_AttachAnalyticCurve(adTol, pz));
+        int iType = -1;
+        EXPECT_EQ(0, ac_GetNbcType(pz, &iType));
+        EXPECT_EQ(3, iType);
         return pz;
     }
     std::vector<NW_CURVE*> m_vpzCurve;
@@ -84,6 +107,23 @@ TEST_F(EvalPntCrvGapTest, GapsAgainstTheCurveAndItsExtension)
         // The nearest point is optional.
         ASSERT_EQ(0, pt_EvalPntCrvGap(k.zPoint.data(), pz, k.iEnd, &dGap, nullptr));
         EXPECT_NEAR(k.dGap, dGap, 1e-6);
+    }
+}
+
+// Beyond a circle's end the circle itself continues: 5 degrees past the
+// end the point lies on it, and 0.01 outside it the gap is 0.01.
+TEST_F(EvalPntCrvGapTest, CircleEndsAreExtendedAlongTheCircle)
+{
+    NW_CURVE* pz = QuarterCircle();
+    const double a = 95.0 * std::acos(-1.0) / 180.0;
+    for (const double r : {1.0, 1.01}) {
+        SCOPED_TRACE(r);
+        const double adPoint[3] = {r * std::cos(a), r * std::sin(a), 0.0};
+        double dGap = -1.0, adNear[3] = {-9, -9, -9};
+        ASSERT_EQ(0, pt_EvalPntCrvGap(adPoint, pz, 2, &dGap, adNear));
+        EXPECT_NEAR(r - 1.0, dGap, 1e-6);
+        EXPECT_NEAR(std::cos(a), adNear[0], 1e-6);
+        EXPECT_NEAR(std::sin(a), adNear[1], 1e-6);
     }
 }
 
