@@ -90,6 +90,33 @@ TEST_F(VertexProposalTest, ProposalsAndGradesOnFixtureBodies)
     }
 }
 
+// With the model's flag to keep full boundary faces, the cube's faces,
+// whose corners all lie on their squares' boundaries, are left out: the
+// corner is graded as a wire vertex.
+TEST_F(VertexProposalTest, FacesAtBoundaryCornersLeftOutByTheModelFlag)
+{
+    double adTol[3];
+    Tolerances(adTol);
+    ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(m_pzModel, 1);
+    BrepBodyBuilder b(NewBody());
+    const BrepHandles zCube = axtest::AddCube(b);
+    AX_ELEMENT* pCorner = zCube.vVertex[6];
+    Move(pCorner, {1, 1, 1.02});
+    Point zPoint = {-9, -9, -9};
+    int iNew = -9, iW = -9, iS = -9;
+    ASSERT_EQ(0, pt_vxpnt0(pCorner, adTol, zPoint.data(), &iNew, &iW, &iS));
+    ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(m_pzModel, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_NEAR(1.0, zPoint[i], 1e-7) << i;
+    EXPECT_EQ(1, iNew);
+    EXPECT_EQ(1, iW);
+    EXPECT_EQ(0, iS);
+    // Nothing was recorded for faces that took no part.
+    int bFound = -1;
+    ASSERT_EQ(0, ax_GetVertexSurfGap(pCorner, zCube.vFace[1], &bFound, nullptr, nullptr));
+    EXPECT_EQ(0, bFound);
+}
+
 TEST_F(VertexProposalTest, SolidCornerAndBadInput)
 {
     double adTol[3];
