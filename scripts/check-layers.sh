@@ -9,6 +9,9 @@ root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
 # Folder, then the folder it must not include; both from the top of the tree.
 rules=(
   "src/vuq_list src/vuq_access"
+  "src/gr_geometry src/vuq_vertex"
+  "src/vuq_geometry src/vuq_vertex"
+  "src/vuq_vertex src/vuq_heal"
 )
 
 bad=0
