@@ -2,7 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_apx/mcApNb36.h"
+#include "vuq_geometry/check/mcApNb36.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
