@@ -123,8 +123,12 @@ int st_CreateInsertParam(const double adTol[3], double dThreshold, const NF_SURF
     return 0;
 }
 
-int st_InsertControlPoint(const double adTol[3], double dFitTol, int iDir, int32_t nParam, const double* pdParam,
-                          int bKeepMid, NF_SURFACE** ppzSurface)
+namespace {
+
+// The body of both forms; bConvert lets the switches turn the parameters
+// from Greville abscissae into knot values.
+int st_InsertKnotsInMarkedSpans(const double adTol[3], double dFitTol, int iDir, int32_t nParam,
+                                const double* pdParam, int bKeepMid, bool bConvert, NF_SURFACE** ppzSurface)
 {
     static const char* const acName = "st_InsertControlPoint";
     if (adTol == nullptr || ppzSurface == nullptr || *ppzSurface == nullptr || (nParam > 0 && pdParam == nullptr))
@@ -134,7 +138,7 @@ int st_InsertControlPoint(const double adTol[3], double dFitTol, int iDir, int32
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     const double tol0 = adTol[0];
     std::vector<double> vParam(pdParam, pdParam + std::max<int32_t>(nParam, 0));
-    if (ax_GetSwitch(AX_SW_CHECK_POINT_IN_FITTING_SRF, nullptr) != 0 &&
+    if (bConvert && ax_GetSwitch(AX_SW_CHECK_POINT_IN_FITTING_SRF, nullptr) != 0 &&
         ax_GetSwitch(AX_SW_FIT_SURF_TO_EDGES_GOOD_SRF_QUALITY, nullptr) != 0) {
         std::vector<double> vConv(vParam.size());
         bool bOk = true;
@@ -207,6 +211,20 @@ int st_InsertControlPoint(const double adTol[3], double dFitTol, int iDir, int32
         return -1;
     }
     return 0;
+}
+
+} // namespace
+
+int st_InsertControlPoint(const double adTol[3], double dFitTol, int iDir, int32_t nParam, const double* pdParam,
+                          int bKeepMid, NF_SURFACE** ppzSurface)
+{
+    return st_InsertKnotsInMarkedSpans(adTol, dFitTol, iDir, nParam, pdParam, bKeepMid, true, ppzSurface);
+}
+
+int st_InsertControlPoint(const double adTol[3], int iDir, int32_t nParam, const double* pdParam,
+                          NF_SURFACE** ppzSurface)
+{
+    return st_InsertKnotsInMarkedSpans(adTol, 0.0, iDir, nParam, pdParam, 1, false, ppzSurface);
 }
 
 int st_CheckDistances(const double adTol[3], double dFitTol, const NF_SURFACE* pzSurface, const GR_GAP_TABLE* pzTable,

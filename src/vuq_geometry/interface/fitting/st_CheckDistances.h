@@ -30,5 +30,9 @@ int st_CreateInsertParam(const double adTol[3], double dThreshold, const NF_SURF
 // before it stay).
 int st_InsertControlPoint(const double adTol[3], double dFitTol, int iDir, int32_t nParam, const double* pdParam,
                           int bKeepMid, NF_SURFACE** ppzSurface);
+// The form of the fitting to constraint curves: every knot at its span's
+// middle, the parameters taken as they are. Codes as above.
+int st_InsertControlPoint(const double adTol[3], int iDir, int32_t nParam, const double* pdParam,
+                          NF_SURFACE** ppzSurface);
 
 #endif
