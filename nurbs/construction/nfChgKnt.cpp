@@ -1,9 +1,11 @@
 #include "nurbs/construction/nfChgKnt.h"
 
+#include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_internal.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -34,6 +36,17 @@ void MapDirection(ZB_CHANGE_HEADER* pzHeader, double t, int32_t k, int32_t n, do
     }
 }
 
+// The polynomial patches, their boxes and the boundary curves are laid out
+// on the old knots: evaluated after the change they would answer at the
+// wrong parameters. The analytic form does not depend on the knots.
+void DropParameterCaches(NF_SURFACE* pzSrf)
+{
+    nfFreSfP(&pzSrf->plsurf);
+    nfFreMMB(&pzSrf->mmbox);
+    for (NW_CURVE** pp : {&pzSrf->u0bndcv, &pzSrf->u1bndcv, &pzSrf->v0bndcv, &pzSrf->v1bndcv})
+        nwFreNbs(pp);
+}
+
 } // namespace
 
 extern "C" int nfChgKnt(const double adTol[3], NF_SURFACE* pzSrf, double dU0, double dU1, double dV0, double dV1)
@@ -49,5 +62,7 @@ extern "C" int nfChgKnt(const double adTol[3], NF_SURFACE* pzSrf, double dU0, do
         return iRc;
     MapDirection(&pzSrf->chghdr, t, pzSrf->uord, pzSrf->ucpnt, pzSrf->uknot, dU0, dU1);
     MapDirection(&pzSrf->chghdr, t, pzSrf->vord, pzSrf->vcpnt, pzSrf->vknot, dV0, dV1);
+    if (dU0 != 0.0 || dU1 != 1.0 || dV0 != 0.0 || dV1 != 1.0)
+        DropParameterCaches(pzSrf);
     return 0;
 }

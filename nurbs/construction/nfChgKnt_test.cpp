@@ -1,5 +1,7 @@
 #include "nurbs/construction/nfChgKnt.h"
 
+#include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval_testing.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_record.h"
@@ -85,4 +87,23 @@ TEST_F(NfChgKnt, UnchangedKnotsNotifyNobody)
     EXPECT_EQ(0, nfChgKnt(kTol3, s.get(), 0, 2, 0, 1));
     EXPECT_EQ(1, g_nHook);  // once, at the first changed knot
     zbSetGeomChangeHook(pfOld);
+}
+
+// A surface evaluated through its polynomial patches before the change
+// answers at the new parameters afterwards, as a fresh copy does.
+TEST_F(NfChgKnt, CachedPatchesFollowTheNewKnots)
+{
+    SurfacePtr s = Normalised(), ref = Normalised();
+    ASSERT_EQ(0, ac_PrepareNbfPolynomial(s.get()));
+    ASSERT_NE(nullptr, s->plsurf);
+    ASSERT_EQ(0, nfChgKnt(kTol3, s.get(), 2, 5, -1, 1));
+    const ZB_TOL zTol{kTol3[0], kTol3[1], kTol3[2]};
+    for (double u : {0.0, 0.1, 0.3, 0.7, 1.0})
+        for (double v : {0.0, 0.4, 1.0}) {
+            double a[3], b[3];
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, 2 + 3 * u, -1 + 2 * v, s.get(), a, nullptr, nullptr));
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u, v, ref.get(), b, nullptr, nullptr));
+            for (int k = 0; k < 3; ++k)
+                EXPECT_NEAR(a[k], b[k], 1e-12) << u << " " << v;
+        }
 }
