@@ -1,12 +1,15 @@
 // Constraint curve records and point tables: copies that fail clean, the
 // concatenation of per-curve tables, and the C0 points of lines lifted off
-// the plane z = 0 on [0, 1] and on a range that does not start at 0.
+// the plane z = 0 on [0, 1] and on a range that does not start at 0, and
+// on a plane whose own range is not the unit square.
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
 #include "vuq_geometry/interface/fitting/st_CreateAllC0ConstraintPointTable.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
+
+#include "nurbs/construction/nfChgKnt.h"
 
 #include <gtest/gtest.h>
 
@@ -136,6 +139,75 @@ TEST_F(C0Points, LiftedLinesGiveTheirHeightAsGapAndFlagTheirEnds)
     EXPECT_EQ(0, st_CreateAllC0ConstraintPointTable(m_adTol, 0.01, pPlane.get(), 0, nullptr, nullptr, &z));
     EXPECT_EQ(0, z.count);
     EXPECT_EQ(20, st_CreateAllC0ConstraintPointTable(m_adTol, 0.01, nullptr, 1, nullptr, nullptr, &z));
+}
+
+// The projection takes [0, 1]^2 only: a plane moved onto [2, 4] x [-1, 1]
+// must give the same gaps, its (u, v) the unit ones mapped, the ends exact.
+TEST_F(C0Points, PlaneOnAnotherRangeGivesMappedUvAndTheSameGaps)
+{
+    geotest::SurfacePtr pUnit = geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
+    geotest::SurfacePtr pMoved = geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
+    ASSERT_EQ(0, nfChgKnt(m_adTol, pMoved.get(), 2.0, 4.0, -1.0, 1.0));
+    const auto ToMoved = [](const double* a, double* b) {
+        b[0] = 2.0 + 2.0 * a[0];
+        b[1] = -1.0 + 2.0 * a[1];
+    };
+    // The second curve runs to the plane's corner (4, 4): (u, v) = (4, 1).
+    GM_CONSTRAINT_CURVE az[2];
+    for (auto& z : az)
+        gm_InitConstraintCurve(&z);
+    az[0].curve = geotest::Line({1, 1, 0.1}, {3, 1, 0.1}, 0, 1).release();
+    az[1].curve = geotest::Line({3, 1, 0.2}, {4, 4, 0.2}, 0, 1).release();
+    for (bool bAll : {true, false}) {
+        SCOPED_TRACE(bAll ? "all curves" : "one curve");
+        GR_GAP_TABLE azSlot[2][2];
+        for (auto& a : azSlot)
+            for (auto& z : a)
+                gm_InitializeGapTable(&z);
+        // A second trial re-projects the slot's samples.
+        for (int iTrial = 0; iTrial < 2; ++iTrial) {
+            GM_C0_CONSTRAINT_POINT_TABLE azt[2];
+            NF_SURFACE* const apz[2] = {pUnit.get(), pMoved.get()};
+            for (int s = 0; s < 2; ++s) {
+                st_InitializeC0ConstraintPointTable(&azt[s]);
+                if (bAll)
+                    ASSERT_EQ(0, st_CreateAllC0ConstraintPointTable(m_adTol, 0.01, apz[s], 2, az, azSlot[s], &azt[s]));
+                else
+                    ASSERT_EQ(0, st_CreateC0ConstraintPointTableForOneCurve(m_adTol, apz[s], &az[1], 0.02,
+                                                                            &azSlot[s][1], &azt[s]));
+            }
+            ASSERT_GE(azt[0].count, 2);
+            ASSERT_EQ(azt[0].count, azt[1].count);
+            EXPECT_NEAR(azt[0].largestGap, azt[1].largestGap, 1e-12);
+            double adUv[2];
+            ToMoved(azt[0].largestUv, adUv);
+            EXPECT_NEAR(adUv[0], azt[1].largestUv[0], 1e-12);
+            EXPECT_NEAR(adUv[1], azt[1].largestUv[1], 1e-12);
+            for (int i = 0; i < azt[0].count; ++i) {
+                const GM_C0_CONSTRAINT_POINT &p = azt[0].points[i], &q = azt[1].points[i];
+                EXPECT_NEAR(p.gap, q.gap, 1e-12);
+                EXPECT_EQ(p.flags, q.flags);
+                ToMoved(p.uv, adUv);
+                EXPECT_NEAR(adUv[0], q.uv[0], 1e-12);
+                EXPECT_NEAR(adUv[1], q.uv[1], 1e-12);
+                EXPECT_NEAR(2.0 + q.point[0] / 2, q.uv[0], 1e-7);
+                EXPECT_NEAR(-1.0 + q.point[1] / 2, q.uv[1], 1e-7);
+                EXPECT_GE(q.uv[0], 2.0);
+                EXPECT_LE(q.uv[0], 4.0);
+                EXPECT_LE(q.uv[1], 1.0);
+            }
+            const GM_C0_CONSTRAINT_POINT& zEnd = azt[1].points[azt[1].count - 1];
+            EXPECT_EQ(4.0, zEnd.uv[0]);
+            EXPECT_EQ(1.0, zEnd.uv[1]);
+            for (auto& z : azt)
+                st_ClearC0ConstraintPointTable(&z);
+        }
+        for (auto& a : azSlot)
+            for (auto& z : a)
+                gm_FreeGapTable(&z);
+    }
+    for (auto& z : az)
+        gm_FreeConstraintCurve(&z);
 }
 
 } // namespace

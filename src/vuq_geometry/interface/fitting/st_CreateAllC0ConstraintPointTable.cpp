@@ -5,6 +5,7 @@
 #include "vuq_geometry/interface/fitting/st_AlignCurves.h"
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
+#include "vuq_geometry/interface/fitting/st_UnitRangeSurface.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
 #include "vuq_geometry/interface/query/gm_PrepareProjectedPoints.h"
@@ -45,40 +46,13 @@ bool st_FillSlot(GR_GAP_TABLE* pzSlot, int32_t n, const int32_t* piTag, const do
     return true;
 }
 
-} // namespace
-
-int st_AlignDirectionOfC0ConstraintCurves(const double adTol[3], int nCount, GM_CONSTRAINT_CURVE* azCurves)
-{
-    static const char* const acName = "st_AlignDirectionOfC0ConstraintCurves";
-    if (nCount == 0)
-        return 0;
-    if (adTol == nullptr || nCount < 0 || azCurves == nullptr)
-        return ax_Fail(acName, 1, "NULL input");
-    NW_CURVE** apz = nullptr;
-    if (!st_Alloc(static_cast<size_t>(nCount), &apz))
-        return ax_Fail(acName, 10, "ax_calloc");
-    for (int i = 0; i < nCount; ++i)
-        apz[i] = azCurves[i].curve;
-    const int iRc = st_AlignCurves(adTol, nCount, apz);
-    // Written back on failure too: a reversed curve replaced (and freed) the
-    // record's old one.
-    for (int i = 0; i < nCount; ++i)
-        azCurves[i].curve = apz[i];
-    st_Free(&apz);
-    if (iRc != 0) {
-        ax_ErrorPush(acName, 12, "st_AlignCurves", __FILE__, __LINE__);
-        return 12;
-    }
-    return 0;
-}
-
-int st_CreateC0ConstraintPointTableForOneCurve(const double adTol[3], NF_SURFACE* pzSurface,
-                                               const GM_CONSTRAINT_CURVE* pzCurve, double dDistTol,
-                                               GR_GAP_TABLE* pzSlot, GM_C0_CONSTRAINT_POINT_TABLE* pzOut)
+// One curve's points on a surface the projection takes; the (u, v) stay on
+// its range.
+int st_OneCurveOnUnitRange(const double adTol[3], NF_SURFACE* pzSurface, const GM_CONSTRAINT_CURVE* pzCurve,
+                           double dDistTol, GR_GAP_TABLE* pzSlot, GM_C0_CONSTRAINT_POINT_TABLE* pzOut)
 {
     static const char* const acName = "st_CreateC0ConstraintPointTableForOneCurve";
-    if (adTol == nullptr || pzSurface == nullptr || pzCurve == nullptr || pzCurve->curve == nullptr ||
-        pzSlot == nullptr || pzOut == nullptr)
+    if (pzCurve->curve == nullptr)
         return ax_Fail(acName, 1, "NULL input");
     GR_GAP_TABLE zCount;
     gm_InitializeGapTable(&zCount);
@@ -138,6 +112,64 @@ int st_CreateC0ConstraintPointTableForOneCurve(const double adTol[3], NF_SURFACE
     return Done(0, 0, nullptr);
 }
 
+// The (u, v) of a table measured on the normalised copy onto the surface's
+// own range; an empty table's largest (u, v) means nothing and stays.
+void st_TableToRange(const st_UnitRangeSurface& zUnit, GM_C0_CONSTRAINT_POINT_TABLE* pz)
+{
+    for (int32_t i = 0; i < pz->count; ++i)
+        zUnit.ToRange(pz->points[i].uv);
+    if (pz->count > 0)
+        zUnit.ToRange(pz->largestUv);
+}
+
+} // namespace
+
+int st_AlignDirectionOfC0ConstraintCurves(const double adTol[3], int nCount, GM_CONSTRAINT_CURVE* azCurves)
+{
+    static const char* const acName = "st_AlignDirectionOfC0ConstraintCurves";
+    if (nCount == 0)
+        return 0;
+    if (adTol == nullptr || nCount < 0 || azCurves == nullptr)
+        return ax_Fail(acName, 1, "NULL input");
+    NW_CURVE** apz = nullptr;
+    if (!st_Alloc(static_cast<size_t>(nCount), &apz))
+        return ax_Fail(acName, 10, "ax_calloc");
+    for (int i = 0; i < nCount; ++i)
+        apz[i] = azCurves[i].curve;
+    const int iRc = st_AlignCurves(adTol, nCount, apz);
+    // Written back on failure too: a reversed curve replaced (and freed) the
+    // record's old one.
+    for (int i = 0; i < nCount; ++i)
+        azCurves[i].curve = apz[i];
+    st_Free(&apz);
+    if (iRc != 0) {
+        ax_ErrorPush(acName, 12, "st_AlignCurves", __FILE__, __LINE__);
+        return 12;
+    }
+    return 0;
+}
+
+int st_CreateC0ConstraintPointTableForOneCurve(const double adTol[3], NF_SURFACE* pzSurface,
+                                               const GM_CONSTRAINT_CURVE* pzCurve, double dDistTol,
+                                               GR_GAP_TABLE* pzSlot, GM_C0_CONSTRAINT_POINT_TABLE* pzOut)
+{
+    static const char* const acName = "st_CreateC0ConstraintPointTableForOneCurve";
+    if (adTol == nullptr || pzSurface == nullptr || pzCurve == nullptr || pzCurve->curve == nullptr ||
+        pzSlot == nullptr || pzOut == nullptr)
+        return ax_Fail(acName, 1, "NULL input");
+    st_UnitRangeSurface zUnit;
+    int iCallee = 0;
+    const char* acStep = nullptr;
+    if (zUnit.Prepare(adTol, pzSurface, &iCallee, &acStep) != 0) {
+        ax_ErrorPush(acName, iCallee, acStep, __FILE__, __LINE__);
+        return 30;
+    }
+    if (const int iRc = st_OneCurveOnUnitRange(adTol, zUnit.Measured(), pzCurve, dDistTol, pzSlot, pzOut))
+        return iRc;
+    st_TableToRange(zUnit, pzOut);
+    return 0;
+}
+
 int st_CreateAllC0ConstraintPointTable(const double adTol[3], double dC0Tol, NF_SURFACE* pzSurface, int nCount,
                                        const GM_CONSTRAINT_CURVE* azCurves, GR_GAP_TABLE* azSlots,
                                        GM_C0_CONSTRAINT_POINT_TABLE* pzOut)
@@ -154,6 +186,14 @@ int st_CreateAllC0ConstraintPointTable(const double adTol[3], double dC0Tol, NF_
     if (adTol == nullptr || pzSurface == nullptr || nCount < 0 || azCurves == nullptr || azSlots == nullptr ||
         pzOut == nullptr)
         return ax_Fail(acName, 20, "NULL input");
+    // Normalised once for all curves.
+    st_UnitRangeSurface zUnit;
+    int iCallee = 0;
+    const char* acStep = nullptr;
+    if (zUnit.Prepare(adTol, pzSurface, &iCallee, &acStep) != 0) {
+        ax_ErrorPush(acName, iCallee, acStep, __FILE__, __LINE__);
+        return 70;
+    }
     GM_C0_CONSTRAINT_POINT_TABLE* az = nullptr;
     if (!st_Alloc(static_cast<size_t>(nCount), &az))
         return ax_Fail(acName, 30, "ax_calloc");
@@ -171,12 +211,13 @@ int st_CreateAllC0ConstraintPointTable(const double adTol[3], double dC0Tol, NF_
     // from the surface widens the search of the curves after it.
     double dTol = 2.0 * dC0Tol;
     for (int i = 0; i < nCount; ++i) {
-        if (st_CreateC0ConstraintPointTableForOneCurve(adTol, pzSurface, &azCurves[i], dTol, &azSlots[i], &az[i]))
+        if (st_OneCurveOnUnitRange(adTol, zUnit.Measured(), &azCurves[i], dTol, &azSlots[i], &az[i]))
             return Done(40, "st_CreateC0ConstraintPointTableForOneCurve");
         dTol = std::max(dTol, az[i].largestGap);
     }
     if (st_ConcatinateC0ConstraintPointTables(nCount, az, &zAll) != 0)
         return Done(50, "st_ConcatinateC0ConstraintPointTables");
+    st_TableToRange(zUnit, &zAll);
     *pzOut = zAll;
     if (st_InitializeC0ConstraintPointTable(&zAll) != 0)
         return Done(60, "st_InitializeC0ConstraintPointTable");

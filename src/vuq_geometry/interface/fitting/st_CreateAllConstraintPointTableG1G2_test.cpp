@@ -13,6 +13,7 @@
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/construction/nfChgKnt.h"
 #include "vecmath/hx_vector.h"
 
 #include <gtest/gtest.h>
@@ -244,23 +245,33 @@ TEST_F(ConstraintPointsG1G2, ConditionCheckReturnsTheSamplesFarFromTheNeighbour)
     EXPECT_EQ(1, gm_CheckG1ConstraintCondition(3, m_adTol, 0.01, 1.0, 0.1, pFit.get(), 0, nullptr, &n, nullptr));
     EXPECT_EQ(0, gm_CheckG1ConstraintCondition(1, m_adTol, 0.01, 1.0, 0.1, pFit.get(), 0, nullptr, &n, nullptr));
     EXPECT_EQ(-7, n);
-    for (double dLift : {0.0, 0.05}) {
-        SCOPED_TRACE(dLift);
-        geotest::SurfacePtr pNb = geotest::Plane({0, 2, dLift}, {4, 0, 0}, {0, 4, 0});
-        GM_CONSTRAINT_CURVE z = Curve(st_Line({1, 2, 0}, {3, 2, 0}, 3, 8), pNb.get(), 0);
-        GM_CONSTRAINT_POINT* pz = nullptr;
-        ASSERT_EQ(0, gm_CheckG1ConstraintCondition(1, m_adTol, 0.01, 1.0, 0.1, pFit.get(), 1, &z, &n, &pz));
-        if (dLift == 0.0) {
-            EXPECT_EQ(0, n);
-        } else {
-            ASSERT_GE(n, 3);
-            for (int i = 0; i < n; ++i)
-                EXPECT_TRUE(gm_IsConstraintFlagSet(pz[i].flags, GM_CPT_FLAG_FAR_GAP));
+    // Also with the fitted plane moved onto [2, 4] x [-1, 1]: the (u, v) of
+    // the violating samples lie on its range, the line at y = 2 on v = 0.
+    geotest::SurfacePtr pMoved = geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0});
+    ASSERT_EQ(0, nfChgKnt(m_adTol, pMoved.get(), 2.0, 4.0, -1.0, 1.0));
+    for (NF_SURFACE* pzFit : {pFit.get(), pMoved.get()})
+        for (double dLift : {0.0, 0.05}) {
+            SCOPED_TRACE(dLift);
+            const bool bMoved = pzFit == pMoved.get();
+            SCOPED_TRACE(bMoved ? "moved" : "unit");
+            geotest::SurfacePtr pNb = geotest::Plane({0, 2, dLift}, {4, 0, 0}, {0, 4, 0});
+            GM_CONSTRAINT_CURVE z = Curve(st_Line({1, 2, 0}, {3, 2, 0}, 3, 8), pNb.get(), 0);
+            GM_CONSTRAINT_POINT* pz = nullptr;
+            ASSERT_EQ(0, gm_CheckG1ConstraintCondition(1, m_adTol, 0.01, 1.0, 0.1, pzFit, 1, &z, &n, &pz));
+            if (dLift == 0.0) {
+                EXPECT_EQ(0, n);
+            } else {
+                ASSERT_GE(n, 3);
+                for (int i = 0; i < n; ++i) {
+                    EXPECT_TRUE(gm_IsConstraintFlagSet(pz[i].flags, GM_CPT_FLAG_FAR_GAP));
+                    EXPECT_NEAR(bMoved ? 2.0 + pz[i].point[0] / 2 : pz[i].point[0] / 4, pz[i].uv[0], 1e-7);
+                    EXPECT_NEAR(bMoved ? 0.0 : 0.5, pz[i].uv[1], 1e-7);
+                }
+            }
+            void* pv = pz;
+            ax_free(&pv);
+            gm_FreeConstraintCurve(&z);
         }
-        void* pv = pz;
-        ax_free(&pv);
-        gm_FreeConstraintCurve(&z);
-    }
 }
 
 } // namespace

@@ -1,21 +1,17 @@
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
+#include "vuq_geometry/interface/fitting/st_UnitRangeSurface.h"
 #include "vuq_geometry/interface/query/gm_CheckNbfRational.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/gm_PrepareProjectedPoints.h"
-#include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-
-#include "nurbs/zb/zb_context.h"
-#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <memory>
 
 namespace {
 
@@ -40,25 +36,6 @@ void st_Discard(GR_GAP_TABLE* pz)
     st_Free(&pz->slot5);
     st_Free(&pz->slot6);
     gm_InitializeGapTable(pz);
-}
-
-struct SurfaceDeleter {
-    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-
-// Whether the projection takes the surface as it is: both knot vectors
-// span [0, 1] within the zero tolerance, as the projection tests them.
-bool st_IsUnitRange(const NF_SURFACE* pz)
-{
-    const double p = zbGetZeroTol();
-    return std::fabs(pz->uknot[0]) <= p && std::fabs(pz->uknot[pz->ucpnt + pz->uord - 1] - 1.0) <= p &&
-           std::fabs(pz->vknot[0]) <= p && std::fabs(pz->vknot[pz->vcpnt + pz->vord - 1] - 1.0) <= p;
-}
-
-// A normalised parameter back on the range [a, b]; the ends stay exact.
-double st_FromUnit(double s, double a, double b)
-{
-    return std::clamp(a + s * (b - a), std::min(a, b), std::max(a, b));
 }
 
 } // namespace
@@ -164,23 +141,14 @@ int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, 
     if (pzSurface->uratflg == -1 || pzSurface->vratflg == -1)
         if (const int iRc = gm_CheckNbfRational(adTol, pzSurface, nullptr, nullptr))
             ax_Warn(acName, iRc, "gm_CheckNbfRational");
-    // The projection takes [0, 1]^2 only: another range is measured on a
-    // normalised copy and the joined (u, v) go back onto the caller's range.
-    std::unique_ptr<NF_SURFACE, SurfaceDeleter> zUnit;
-    const double u0 = pzSurface->uknot[pzSurface->uord - 1], u1 = pzSurface->uknot[pzSurface->ucpnt];
-    const double v0 = pzSurface->vknot[pzSurface->vord - 1], v1 = pzSurface->vknot[pzSurface->vcpnt];
-    if (!st_IsUnitRange(pzSurface)) {
-        NF_SURFACE* p = nullptr;
-        if (nfCpyNbf(pzSurface, &p) != 0) {
-            if (p != nullptr)
-                nfFreNbf(&p);
-            return st_Fail(acName, 9, 0, "nfCpyNbf", __LINE__);
-        }
-        zUnit.reset(p);
-        if (const int iRc = gr_NormalizeSurface(adTol, p))
-            return st_Fail(acName, 9, iRc, "gr_NormalizeSurface", __LINE__);
-    }
-    NF_SURFACE* pzMeasured = zUnit ? zUnit.get() : pzSurface;
+    // Another range than [0, 1]^2 is measured on a normalised copy; the
+    // joined (u, v) go back onto the caller's range.
+    st_UnitRangeSurface zUnit;
+    int iCallee = 0;
+    const char* acStep = nullptr;
+    if (zUnit.Prepare(adTol, pzSurface, &iCallee, &acStep) != 0)
+        return st_Fail(acName, 9, iCallee, acStep, __LINE__);
+    NF_SURFACE* pzMeasured = zUnit.Measured();
 
     GR_GAP_TABLE* azTable = nullptr;
     if (!st_Alloc(static_cast<size_t>(nCount), &azTable))
@@ -233,11 +201,8 @@ int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, 
         FreeAll();
         return st_Fail(acName, 8, iRc, "st_CollectGapWithoutCheck", __LINE__);
     }
-    if (zUnit)
-        for (int32_t k = 0; k < zJoined.count; ++k) {
-            zJoined.uvs[2 * k] = st_FromUnit(zJoined.uvs[2 * k], u0, u1);
-            zJoined.uvs[2 * k + 1] = st_FromUnit(zJoined.uvs[2 * k + 1], v0, v1);
-        }
+    for (int32_t k = 0; k < zJoined.count; ++k)
+        zUnit.ToRange(zJoined.uvs + 2 * k);
     // A table without points keeps no arrays: its freeing skips them.
     if (zJoined.count == 0)
         st_Discard(&zJoined);

@@ -18,7 +18,8 @@ int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* 
 // apzCache holds nCount cache pointers. piFlag[i] is 1 when curve i's largest
 // gap exceeds dFitTol; piPoints (optional) the points curve i contributed to
 // the joined table. A surface whose range is not [0, 1]^2 is measured on a
-// normalised copy; the joined (u, v) lie on its own range. On failure
+// normalised copy; the joined (u, v) lie on its own range, the caches' on
+// the normalised one. On failure
 // *pzJoined is untouched. 0; 1 "Illegal Input"; 2, 4 to 7 memory; 3 one
 // table failed; 8 joining failed; 9 the normalised copy failed.
 int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, int nCount, NW_CURVE** apzCurves,
