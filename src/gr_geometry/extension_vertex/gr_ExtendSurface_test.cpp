@@ -15,6 +15,7 @@
 #include "gr_geometry/extension_vertex/gr_GetNbfCptCrv.h"
 #include "gr_geometry/extension_vertex/gr_JudgeExtendPosition.h"
 #include "gr_geometry/routines/evaluation/gr_AttachAnalyticSurface2.h"
+#include "gr_geometry/routines/evaluation/gr_CnvAnalyticToNURB.h"
 #include "gr_geometry/routines/intersection/gr_GetParamRange.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/analysis/na_surface_projection.h"
@@ -1270,6 +1271,89 @@ TEST(AnalyticExtension, PlaneWithLongVectorsKeepsItsOldPart)
         EXPECT_NEAR(iBnd == 1 ? -1.0 : 0.0, ao[0] + u0 * au[0], 1e-12);
         EXPECT_NEAR(iBnd == 1 ? 4.0 : 5.0, ao[0] + u1 * au[0], 1e-12);
         EXPECT_NEAR(2.0, v1 - v0, 1e-12);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A tabulated cylinder over a rational quarter arc of radius 2 about the z
+// axis, profile parameters [2, 5], heights 0..3, its bottom parameter at
+// the profile start and its top one at the arc's middle (45 degrees). A
+// profile boundary is extended on the profile's cubic approximation, which
+// runs on [0, 1]: the flat carrier's increment 0.7 * 0.5 / 4 over the
+// range 3 becomes 0.0875, about 0.0875 * pi of arc on an arc of length pi.
+// The cubic's continuation leaves the circle slowly (order of the fourth
+// power of the arc added), so the new end is checked more loosely.
+TEST(AnalyticExtension, RationalTabCylProfileIsApproximatedFirst)
+{
+    const ToleranceScope zScope;
+    const GrgGeometryRoutines zCtx(nullptr);
+    const double w = std::sqrt(0.5), dLength = 0.5, dArc = 0.0875 * M_PI;
+    CurvePtr pzArc = MakeCurve(3, {{2, 0, 0, 1}, {2, 2, 0, w}, {0, 2, 0, 1}}, {2, 2, 2, 5, 5, 5}, 3, 1);
+    const double adSwp[3] = {0, 0, 1};
+    NF_TABCYL* pzTab = nullptr;
+    ASSERT_EQ(0, ac_CreateTabCyl(adSwp, 0.0, 3.0, 2.0, 3.5, pzArc.get(), &pzTab));
+    std::unique_ptr<NF_TABCYL, FormFree> zTab(pzTab);
+    NF_SURFACE* pzSrf = nullptr;
+    ASSERT_EQ(0, gr_CnvTabCylToNURB(kTol3, kDist, 1, pzTab, &pzSrf));
+    SurfacePtr zSrf(pzSrf);
+    ASSERT_EQ(NF_TYPE_TABCYL, pzSrf->type);
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    ASSERT_EQ(0, gr_GetSurfParamRange(pzSrf, &u0, &u1, &v0, &v1));
+    ASSERT_DOUBLE_EQ(2.0, u0);
+    ASSERT_DOUBLE_EQ(5.0, u1);
+
+    // The form: a non-rational profile, parameters on its new range.
+    NF_TABCYL* pzNew = nullptr;
+    ASSERT_EQ(0, gm_ExtendTabCyl(&zCtx, kTol3, pzSrf, pzTab, 2, dLength, &pzNew));
+    std::unique_ptr<NF_TABCYL, FormFree> zNew(pzNew);
+    double aSwp[3], dBgn = 0, dEnd = 0, dBot = 0, dTop = 0;
+    NW_CURVE* pzCopy = nullptr;
+    ASSERT_EQ(0, ac_GetTabCylAll(pzNew, aSwp, &pzCopy, &dBgn, &dEnd, &dBot, &dTop));
+    CurvePtr zProfile(pzCopy);
+    EXPECT_NE(1, zProfile->ratflg);
+    EXPECT_DOUBLE_EQ(0.0, dBgn);
+    EXPECT_DOUBLE_EQ(3.0, dEnd);
+    EXPECT_DOUBLE_EQ(0.0, dBot);
+    EXPECT_NEAR(0.5, dTop, 1e-3);
+    // A context whose lower bound forbids the approximation: the arc is
+    // extended as it is, on its own range.
+    ::CurveIntersectionOptions zOptions = {{1, 1, 1, 1, 0, 0}};
+    const GrgGeometryRoutines zNoApprox(0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0.0, 0.0, 0.0, 1e-2, 0.0, 0, 0, 0, 0, 0, zOptions,
+                                        0.0, 0, nullptr);
+    NF_TABCYL* pzKept = nullptr;
+    ASSERT_EQ(0, gm_ExtendTabCyl(&zNoApprox, kTol3, pzSrf, pzTab, 2, dLength, &pzKept));
+    std::unique_ptr<NF_TABCYL, FormFree> zKept(pzKept);
+    ASSERT_EQ(0, ac_GetTabCylAll(pzKept, aSwp, &pzCopy, &dBgn, &dEnd, &dBot, &dTop));
+    CurvePtr zKeptProfile(pzCopy);
+    EXPECT_EQ(1, zKeptProfile->ratflg);
+    EXPECT_DOUBLE_EQ(2.0, dBot);
+    EXPECT_DOUBLE_EQ(3.5, dTop);
+
+    // The surface, at the profile end (boundary 2) and start (boundary 1).
+    for (int iBnd : {1, 2}) {
+        SCOPED_TRACE(testing::Message() << "boundary " << iBnd);
+        NF_SURFACE* pzOut = nullptr;
+        ASSERT_EQ(0, ap_ExtendAnalyticSurface(&zCtx, kTol3, kDist, kAngle, pzSrf, iBnd, dLength, &pzOut));
+        SurfacePtr zOut(pzOut);
+        ASSERT_NE(nullptr, pzOut);
+        EXPECT_EQ(NF_TYPE_TABCYL, pzOut->type);
+        for (int i = 0; i <= 6; ++i)
+            for (int j = 0; j <= 2; ++j)
+                EXPECT_LT(DistanceToSurface(pzOut, At(pzSrf, u0 + (u1 - u0) * i / 6, v0 + (v1 - v0) * j / 2)),
+                          2 * kTol3[2])
+                    << i << "," << j;
+        double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
+        ASSERT_EQ(0, gr_GetSurfParamRange(pzOut, &a0, &a1, &b0, &b1));
+        for (double t : {0.0, 1.0}) {
+            const V3 p = At(pzOut, iBnd == 1 ? a0 : a1, b0 + (b1 - b0) * t);
+            EXPECT_NEAR(2.0, std::hypot(p[0], p[1]), 5e-4);
+            EXPECT_NEAR(3.0 * t, p[2], 1e-9);
+            const double dAngle = std::atan2(p[1], p[0]);
+            EXPECT_NEAR(iBnd == 1 ? -dArc / 2 : M_PI / 2 + dArc / 2, dAngle, 1e-3);
+        }
     }
 }
 

@@ -3,23 +3,62 @@
 #include "gr_geometry/routines/evaluation/gr_CheckNbcFlagAll.h"
 #include "gr_geometry/extension_vertex/gr_Fail.h"
 #include "gr_geometry/extension_vertex/gr_Holders.h"
+#include "gr_geometry/extension_vertex/gr_mcapnb36.h"
+#include "gr_geometry/routines/intersection/gr_NurbsAnalysisServices.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/ftExtCrv.h"
 #include "nurbs/analysis/ftExtSrf.h"
 #include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/nw/nw_length.h"
 #include "nurbs/nw/nw_terminal.h"
 #include "nurbs/zb/zb_record.h"
+
+#include <cmath>
 
 namespace {
 
 using grh::CurveHolder;
 
+// A parameter of the old profile on its approximation, which runs on
+// [0, 1] at other speeds: the range ends go to 0 and 1, an inner value to
+// the foot of its point, a value outside the range linearly. 0; 1 the
+// profile point; 2 the foot point.
+int st_MapOntoApproximation(const double adTol[3], NW_CURVE* pzProfile, NW_CURVE* pzApprox, double* pdPrm)
+{
+    const double ts = pzProfile->knot[pzProfile->mord - 1], te = pzProfile->knot[pzProfile->ncpnt];
+    const double p = *pdPrm;
+    if (std::fabs(p - ts) <= adTol[1]) {
+        *pdPrm = 0.0;
+        return 0;
+    }
+    if (std::fabs(p - te) <= adTol[1]) {
+        *pdPrm = 1.0;
+        return 0;
+    }
+    if (p < ts || p > te) {
+        *pdPrm = (p - ts) / (te - ts);
+        return 0;
+    }
+    double adP[3], adFoot[3], t = 0.0;
+    if (gr_gtptvc(adTol, 0, p, pzProfile, adP, nullptr, nullptr) != 0)
+        return 1;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    // -1: the nearest knot point is the foot, no error recorded.
+    if (nwN1PtNb(&zTol, adP, pzApprox, &t, adFoot) > 0)
+        return 2;
+    *pdPrm = t;
+    return 0;
+}
+
 // The profile extended at its start (side 1) or end (2) by the surface's
 // parameter increment for the length, its knots standardised. A rational
-// profile is extended as it is: no non-rational approximation is made.
+// profile is replaced by its cubic approximation first; that one runs on
+// [0, 1], so the increment and the bottom and top parameters (*pdBot,
+// *pdTop) are mapped onto it. Without an approximation (the context's
+// lower bound) the rational profile is extended as it is.
 int st_ExtendProfile(const GrgGeometryRoutines* pzCtx, const double adTol[3], const NF_SURFACE* pzSurface,
-                     NW_CURVE* pzProfile, int iSide, double dLength, NW_CURVE** ppzNew)
+                     NW_CURVE* pzProfile, int iSide, double dLength, double* pdBot, double* pdTop, NW_CURVE** ppzNew)
 {
     static const char* const NAME = "st_ExtendProfile";
     *ppzNew = nullptr;
@@ -34,9 +73,31 @@ int st_ExtendProfile(const GrgGeometryRoutines* pzCtx, const double adTol[3], co
     double dU = 0.0, dV = 0.0;
     if (ftDstPrm(pzSurface, dLength, &dU, &dV) != 0)
         return GR_FAIL(NAME, 42, "ftDstPrm");
+    double dInc = iRot == 0 ? dV : dU;
+    NW_CURVE* pzUse = pzProfile;
+    CurveHolder zApprox;
+    if (iRational == 1) {
+        const int iRc = mcApNb36(pzCtx, adTol, -1.0, -1, pzProfile, &zApprox.p, nullptr);
+        if (iRc > 0 || zApprox.p == nullptr) {
+            zApprox.p = nullptr;
+            return GR_FAIL(NAME, 11, "mcApNb36");
+        }
+        if (iRc == 0) {
+            // ftDstPrm scales its increment with the surface's range along
+            // the profile; the approximation's range is 1.
+            const double dRange = iRot == 0
+                                      ? pzSurface->vknot[pzSurface->vcpnt] - pzSurface->vknot[pzSurface->vord - 1]
+                                      : pzSurface->uknot[pzSurface->ucpnt] - pzSurface->uknot[pzSurface->uord - 1];
+            dInc /= dRange;
+            if (st_MapOntoApproximation(adTol, pzProfile, zApprox.p, pdBot) != 0 ||
+                st_MapOntoApproximation(adTol, pzProfile, zApprox.p, pdTop) != 0)
+                return GR_FAIL(NAME, 12, "nwN1PtNb");
+            pzUse = zApprox.p;
+        }
+    }
     CurveHolder zNew;
     double dGrowth = 0.0;
-    if (ftExtCrv(pzProfile, iSide, iRot == 0 ? dV : dU, &zNew.p, &dGrowth) != 0) {
+    if (ftExtCrv(pzUse, iSide, dInc, &zNew.p, &dGrowth) != 0) {
         zNew.p = nullptr;
         return GR_FAIL(NAME, 45, "ftExtCrv");
     }
@@ -93,7 +154,8 @@ int gm_ExtendTabCyl(const GrgGeometryRoutines* pzCtx, const double adTol[3], con
     case 2: dEnd += dLength; iCreateCode = 40; break;
     case 3:
     case 4:
-        if (st_ExtendProfile(pzCtx, adTol, pzSurface, zProfile.p, iPos == 3 ? 1 : 2, dLength, &zNewProfile.p) != 0)
+        if (st_ExtendProfile(pzCtx, adTol, pzSurface, zProfile.p, iPos == 3 ? 1 : 2, dLength, &dBot, &dTop,
+                             &zNewProfile.p) != 0)
             return GR_FAIL(NAME, iPos == 3 ? 50 : 60, "st_ExtendProfile");
         iCreateCode = iPos == 3 ? 55 : 70;
         break;

@@ -11,7 +11,9 @@ class GrgGeometryRoutines;
 int ap_JudgeExtendPosition(int iBnd, int iRot, int* piPosition);
 
 // Sweep boundaries move the sweep range by the length; profile boundaries
-// extend the profile by the surface's parameter increment for the length.
+// extend the profile by the surface's parameter increment for the length;
+// a rational profile is replaced by its cubic approximation first, with
+// the increment and the bottom and top parameters mapped onto its range.
 // *ppzNew: a new form (nfFreGeo). 0; 1 "NULL pointer (pzTabNew)"; 2
 // nfSetTol; 5 rotation flag; 10 ac_GetTabCylAll; 20 position; 30, 40
 // ac_CreateTabCyl at position 1, 2; 50, 60 the profile at position 3, 4;
