@@ -6,8 +6,8 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
 #include "vuq_geometry/interface/fitting/st_CreateAllConstraintPointTableG1G2.h"
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_record.h"
@@ -17,23 +17,6 @@
 #include <cstring>
 
 namespace {
-
-template <typename T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-template <typename T>
-bool st_Alloc(size_t n, T** pp)
-{
-    void* p = nullptr;
-    const int iRc = ax_calloc(n, sizeof(T), &p);
-    *pp = static_cast<T*>(p);
-    return iRc == 0 && (n == 0 || p != nullptr);
-}
 
 double st_Dist(const double a[3], const double b[3])
 {
@@ -113,6 +96,37 @@ void st_RecomputeLargest(GM_CONSTRAINT_POINT_TABLE* pzTable)
     pzTable->largestUv[1] = adUv[1];
 }
 
+// The curve-end pass shared by G1 and G2: visit marks (and when applying
+// moves) every member of every cluster, returning its failure code; all but
+// a cluster's first member are duplicate ends.
+template <typename Cluster, typename Add, typename Visit>
+int st_ProcessClusters(const char* acName, const double adTol[3], int iMode, GM_CONSTRAINT_POINT_TABLE* pzTable,
+                       Add add, Visit visit)
+{
+    if (adTol == nullptr || pzTable == nullptr || (pzTable->count > 0 && pzTable->points == nullptr))
+        return ax_Fail(acName, 1, "NULL input");
+    Cluster* az = nullptr;
+    int32_t nCluster = 0;
+    if (const int iRc = st_BuildClusters(acName, adTol, pzTable, add, &az, &nCluster))
+        return iRc;
+    for (int32_t c = 0; c < nCluster; ++c) {
+        const Cluster& zc = az[c];
+        for (int32_t m = 0; m < zc.count; ++m) {
+            GM_CONSTRAINT_POINT& p = pzTable->points[zc.members[m]];
+            if (const int iRc = visit(zc, p)) {
+                st_Free(&az);
+                return iRc;
+            }
+            if (m > 0)
+                gm_SetConstraintFlag(&p.flags, GM_CPT_FLAG_DUPLICATE_END, true);
+        }
+    }
+    st_Free(&az);
+    if (iMode == GM_CURVE_END_APPLY)
+        st_RecomputeLargest(pzTable);
+    return 0;
+}
+
 int st_ResetFlag(const char* acName, int iCode, int (*pfSet)(NF_SURFACE*, int, int), NF_SURFACE* pz, int iDir,
                  const char* acCallee)
 {
@@ -167,76 +181,45 @@ int st_ProcessG1ConstraintPointAtCurveEnd(const double adTol[3], double dG1Tol, 
                                           GM_CONSTRAINT_POINT_TABLE* pzTable)
 {
     static const char* const acName = "st_ProcessG1ConstraintPointAtCurveEnd";
-    if (adTol == nullptr || pzTable == nullptr || (pzTable->count > 0 && pzTable->points == nullptr))
-        return ax_Fail(acName, 1, "NULL input");
-    GM_G1_CONSTRAINT_POINT_CLUSTER* az = nullptr;
-    int32_t nCluster = 0;
-    if (const int iRc = st_BuildClusters(acName, adTol, pzTable, st_AddOneG1ConstraintPointToCluster, &az, &nCluster))
-        return iRc;
-    const double z = adTol[1], dLimit = dG1Tol * M_PI / 180.0;
+    const double z = adTol != nullptr ? adTol[1] : 0.0, dLimit = dG1Tol * M_PI / 180.0;
     const double adO[3] = {0.0, 0.0, 0.0};
-    for (int32_t c = 0; c < nCluster; ++c) {
-        const GM_G1_CONSTRAINT_POINT_CLUSTER& zc = az[c];
+    const auto visit = [&](const GM_G1_CONSTRAINT_POINT_CLUSTER& zc, GM_CONSTRAINT_POINT& p) {
+        if (hxVecAng(z, p.target3, zc.normal) > dLimit)
+            gm_SetConstraintFlag(&p.flags, GM_CPT_FLAG_DISAGREE, true);
+        if (iMode != GM_CURVE_END_APPLY)
+            return 0;
         // The projections need a unit normal; the mean of unit normals is
         // shorter where they part.
         double adUnit[3];
         const bool bUnit = hxVecUnt(z, zc.normal, adUnit) == 0;
-        for (int32_t m = 0; m < zc.count; ++m) {
-            GM_CONSTRAINT_POINT& p = pzTable->points[zc.members[m]];
-            if (hxVecAng(z, p.target3, zc.normal) > dLimit)
-                gm_SetConstraintFlag(&p.flags, GM_CPT_FLAG_DISAGREE, true);
-            if (iMode == GM_CURVE_END_APPLY) {
-                if (!bUnit || gm_CalPlanePoint(p.target1, adO, adUnit, p.target1, nullptr) != 0) {
-                    st_Free(&az);
-                    return ax_Fail(acName, 40, "gm_CalPlanePoint");
-                }
-                if (gm_CalPlanePoint(p.target2, adO, adUnit, p.target2, nullptr) != 0) {
-                    st_Free(&az);
-                    return ax_Fail(acName, 41, "gm_CalPlanePoint");
-                }
-                std::memcpy(p.target3, adUnit, sizeof adUnit);
-            }
-            if (m > 0)
-                gm_SetConstraintFlag(&p.flags, GM_CPT_FLAG_DUPLICATE_END, true);
-        }
-    }
-    st_Free(&az);
-    if (iMode == GM_CURVE_END_APPLY)
-        st_RecomputeLargest(pzTable);
-    return 0;
+        if (!bUnit || gm_CalPlanePoint(p.target1, adO, adUnit, p.target1, nullptr) != 0)
+            return ax_Fail(acName, 40, "gm_CalPlanePoint");
+        if (gm_CalPlanePoint(p.target2, adO, adUnit, p.target2, nullptr) != 0)
+            return ax_Fail(acName, 41, "gm_CalPlanePoint");
+        std::memcpy(p.target3, adUnit, sizeof adUnit);
+        return 0;
+    };
+    return st_ProcessClusters<GM_G1_CONSTRAINT_POINT_CLUSTER>(acName, adTol, iMode, pzTable,
+                                                              st_AddOneG1ConstraintPointToCluster, visit);
 }
 
 int st_ProcessG2ConstraintPointAtCurveEnd(const double adTol[3], double /*dG1Tol*/, double dG2Tol, int iMode,
                                           GM_CONSTRAINT_POINT_TABLE* pzTable)
 {
-    static const char* const acName = "st_ProcessG2ConstraintPointAtCurveEnd";
-    if (adTol == nullptr || pzTable == nullptr || (pzTable->count > 0 && pzTable->points == nullptr))
-        return ax_Fail(acName, 1, "NULL input");
-    GM_G2_CONSTRAINT_POINT_CLUSTER* az = nullptr;
-    int32_t nCluster = 0;
-    if (const int iRc = st_BuildClusters(acName, adTol, pzTable, st_AddOneG2ConstraintPointToCluster, &az, &nCluster))
-        return iRc;
-    for (int32_t c = 0; c < nCluster; ++c) {
-        const GM_G2_CONSTRAINT_POINT_CLUSTER& zc = az[c];
-        for (int32_t m = 0; m < zc.count; ++m) {
-            GM_CONSTRAINT_POINT& p = pzTable->points[zc.members[m]];
-            const double dSum =
-                st_Dist(p.target1, zc.target1) + st_Dist(p.target2, zc.target2) + st_Dist(p.target3, zc.target3);
-            if (dG2Tol < dSum)
-                gm_SetConstraintFlag(&p.flags, GM_CPT_FLAG_DISAGREE, true);
-            if (iMode == GM_CURVE_END_APPLY) {
-                std::memcpy(p.target1, zc.target1, sizeof zc.target1);
-                std::memcpy(p.target2, zc.target2, sizeof zc.target2);
-                std::memcpy(p.target3, zc.target3, sizeof zc.target3);
-            }
-            if (m > 0)
-                gm_SetConstraintFlag(&p.flags, GM_CPT_FLAG_DUPLICATE_END, true);
+    const auto visit = [&](const GM_G2_CONSTRAINT_POINT_CLUSTER& zc, GM_CONSTRAINT_POINT& p) {
+        const double dSum =
+            st_Dist(p.target1, zc.target1) + st_Dist(p.target2, zc.target2) + st_Dist(p.target3, zc.target3);
+        if (dG2Tol < dSum)
+            gm_SetConstraintFlag(&p.flags, GM_CPT_FLAG_DISAGREE, true);
+        if (iMode == GM_CURVE_END_APPLY) {
+            std::memcpy(p.target1, zc.target1, sizeof zc.target1);
+            std::memcpy(p.target2, zc.target2, sizeof zc.target2);
+            std::memcpy(p.target3, zc.target3, sizeof zc.target3);
         }
-    }
-    st_Free(&az);
-    if (iMode == GM_CURVE_END_APPLY)
-        st_RecomputeLargest(pzTable);
-    return 0;
+        return 0;
+    };
+    return st_ProcessClusters<GM_G2_CONSTRAINT_POINT_CLUSTER>("st_ProcessG2ConstraintPointAtCurveEnd", adTol, iMode,
+                                                              pzTable, st_AddOneG2ConstraintPointToCluster, visit);
 }
 
 int st_CheckSurfaceAllFlags(const double adTol[3], NF_SURFACE* pzSurface)

@@ -15,6 +15,7 @@
 #include "vuq_geometry/interface/fitting/st_CreateAllConstraintPointTableG1G2.h"
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_geometry/interface/fitting/st_FittingInterrupt.h"
+#include "vuq_geometry/interface/fitting/st_FittingSurface.h"
 #include "vuq_geometry/interface/query/gm_CheckNbfRational.h"
 #include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -38,21 +39,7 @@ namespace {
 
 const char* const kLoopName = "st_FitSurfaceToConstraintCurves";
 
-struct SurfaceDeleter {
-    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-using Surface = std::unique_ptr<NF_SURFACE, SurfaceDeleter>;
-
-Surface st_Copy(const NF_SURFACE* pz)
-{
-    NF_SURFACE* p = nullptr;
-    if (pz == nullptr || nfCpyNbf(pz, &p) != 0) {
-        if (p != nullptr)
-            nfFreNbf(&p);
-        return Surface();
-    }
-    return Surface(p);
-}
+using Surface = st_Surface;
 
 // Orders below iOrder raised in both directions; 1 u, 2 v failed.
 int st_RaiseOrders(const double adTol[3], int32_t iOrder, Surface* pz)
@@ -272,7 +259,7 @@ int st_FitSurfaceToConstraintCurves(const double adTol[3], double a, double b, d
         return ax_Fail(acName, 22, "ax_calloc");
     s.nG2 = nG2;
 
-    Surface W = st_Copy(pzSurface), S;
+    Surface W = st_CopySurface(pzSurface), S;
     if (!W)
         return ax_Fail(acName, 30, "nfCpyNbf");
     if (nG2 > 0 && st_RaiseOrders(adTol, 3, &W) != 0)
@@ -289,7 +276,7 @@ int st_FitSurfaceToConstraintCurves(const double adTol[3], double a, double b, d
     // The bend check compares with the given surface on the same range.
     Surface zOrg;
     if (bMoved) {
-        zOrg = st_Copy(pzSurface);
+        zOrg = st_CopySurface(pzSurface);
         double adOrgRange[4];
         bool bOrgMoved = false;
         if (!zOrg || st_ToUnitRange(adTol, zOrg.get(), adOrgRange, &bOrgMoved) != 0)
@@ -364,7 +351,7 @@ int st_FitSurfaceToConstraintCurves(const double adTol[3], double a, double b, d
     const auto Remember = [&](const Measure& z) {
         if (zBest && !z.Beats(zBestMeasure))
             return;
-        Surface zCopy = st_Copy(W.get());
+        Surface zCopy = st_CopySurface(W.get());
         if (!zCopy) {
             ax_Warn(acName, 0, "nfCpyNbf");
             return;
@@ -449,7 +436,7 @@ int st_FitSurfaceToConstraintCurves(const double adTol[3], double a, double b, d
             }
         }
         p = m;
-        S = st_Copy(W.get());
+        S = st_CopySurface(W.get());
         if (!S)
             return ax_Fail(acName, 90, "nfCpyNbf");
 
@@ -550,7 +537,7 @@ int gm_FitSurfaceToConstraintCurves2(const double adTol[3], double a, double b, 
         ax_ErrorPush(acName, 0, "Not initialized", __FILE__, __LINE__);
         *ppzOut = nullptr;
     }
-    Surface zWork = st_Copy(pzSurface);
+    Surface zWork = st_CopySurface(pzSurface);
     if (!zWork)
         return ax_Fail(acName, 20, "nfCpyNbf");
     if (st_CheckSurfaceAllFlags(adTol, zWork.get()) != 0)

@@ -15,6 +15,7 @@
 #include "vuq_geometry/interface/fitting/st_AlignCurves.h"
 #include "vuq_geometry/interface/fitting/st_CheckDistances.h"
 #include "vuq_geometry/interface/fitting/st_FittingInterrupt.h"
+#include "vuq_geometry/interface/fitting/st_FittingSurface.h"
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -39,10 +40,7 @@ namespace {
 
 enum { GM_FIT_RC_INTERNAL = 99 };
 
-struct SurfaceDeleter {
-    void operator()(NF_SURFACE* p) const { nfFreNbf(&p); }
-};
-using Surface = std::unique_ptr<NF_SURFACE, SurfaceDeleter>;
+using Surface = st_Surface;
 
 // A gap table freed on every way out.
 struct Table {
@@ -79,17 +77,6 @@ struct Chain {
     std::vector<NW_CURVE*> vCurve;
     std::vector<GR_GAP_TABLE*> vCache;
 };
-
-Surface st_Copy(const NF_SURFACE* pz)
-{
-    NF_SURFACE* p = nullptr;
-    if (pz == nullptr || nfCpyNbf(pz, &p) != 0) {
-        if (p != nullptr)
-            nfFreNbf(&p);
-        return Surface();
-    }
-    return Surface(p);
-}
 
 void st_Show(int iLevel, const char* acText)
 {
@@ -182,7 +169,7 @@ int st_Fit(const char* acName, const double adTol[3], double dA, double dB, cons
     const double tol0 = adTol[0], tolU = adTol[1], tolF = adTol[2];
 
     // Preparation.
-    Surface zCur = st_Copy(pzSurface);
+    Surface zCur = st_CopySurface(pzSurface);
     if (!zCur)
         return ax_Fail(acName, 2, "nfCpyNbf");
     if (bRaiseOrder != 0)
@@ -313,7 +300,7 @@ int st_Fit(const char* acName, const double adTol[3], double dA, double dB, cons
                 for (int i = 0; i < nCount; ++i)
                     bNoNewMiss = bNoNewMiss && !(vFlag[i] > vFirstFlag[i]);
             if (bNoNewMiss) {
-                Surface zCopy = st_Copy(zCur.get());
+                Surface zCopy = st_CopySurface(zCur.get());
                 if (zCopy) {
                     zBest = std::move(zCopy);
                     dBestGap = t;
@@ -356,7 +343,7 @@ int st_Fit(const char* acName, const double adTol[3], double dA, double dB, cons
             }
         }
         R = o;
-        zBackup = st_Copy(zCur.get());
+        zBackup = st_CopySurface(zCur.get());
         if (!zBackup)
             return ax_Fail(acName, 41, "nfCpyNbf");
         Surface zInserted;

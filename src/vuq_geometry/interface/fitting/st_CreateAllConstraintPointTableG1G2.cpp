@@ -6,12 +6,12 @@
 #include "vuq_geometry/interface/fitting/gm_CheckG1ConstraintCondition.h"
 #include "vuq_geometry/interface/fitting/gm_MaintainDegenCpt.h"
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_geometry/interface/query/ax_CheckDgnOfNbf.h"
 #include "vuq_geometry/interface/query/gm_CalcNbcCurvature.h"
 #include "vuq_geometry/interface/query/gm_CalcNbfCurvature.h"
 #include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_surface_diff.h"
@@ -25,23 +25,6 @@
 #include <cstring>
 
 namespace {
-
-template <typename T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-template <typename T>
-bool st_Alloc(size_t n, T** pp)
-{
-    void* p = nullptr;
-    const int iRc = ax_calloc(n, sizeof(T), &p);
-    *pp = static_cast<T*>(p);
-    return iRc == 0 && (n == 0 || p != nullptr);
-}
 
 int st_Fail(const char* acName, int iCode, int iCallee, const char* acCallee, int iLine)
 {
@@ -88,6 +71,32 @@ int st_Apply(const double adM[16], const double adV[3], double adOut[3])
         return 1;
     st_Copy(adR, adOut);
     return 0;
+}
+
+// The start shared by the G1 and G2 point data: the type checked, the pole
+// flags of both surfaces decided, then n zeroed points. 0; 65 the type; 11,
+// 13 the flags; 10 memory.
+int st_StartPointData(const char* acName, const double adTol[3], int iType, NF_SURFACE* pzSurface,
+                      NF_SURFACE* pzNeighbour, int32_t n, GM_CONSTRAINT_POINT** ppzPoints)
+{
+    if (iType != GM_CONSTRAINT_TYPE_NEIGHBOUR && iType != GM_CONSTRAINT_TYPE_MEAN)
+        return ax_Fail(acName, 65, "Invalid type given");
+    if (const int iRc = st_CheckSurfaceDegeneracyFlags(adTol, pzSurface, nullptr, nullptr))
+        return st_Fail(acName, 11, iRc, "st_CheckSurfaceDegeneracyFlags", __LINE__);
+    if (const int iRc = st_CheckSurfaceDegeneracyFlags(adTol, pzNeighbour, nullptr, nullptr))
+        return st_Fail(acName, 13, iRc, "st_CheckSurfaceDegeneracyFlags", __LINE__);
+    if (!st_Alloc(static_cast<size_t>(n), ppzPoints))
+        return ax_Fail(acName, 10, "ax_calloc");
+    return 0;
+}
+
+// A failure after the start: the points begun are freed, then recorded.
+auto st_FailFreeing(const char* acName, GM_CONSTRAINT_POINT** ppzPoints)
+{
+    return [acName, ppzPoints](int iCode, int iCallee, const char* acCallee, int iLine) {
+        st_Free(ppzPoints);
+        return st_Fail(acName, iCode, iCallee, acCallee, iLine);
+    };
 }
 
 struct Samples {
@@ -283,19 +292,10 @@ int st_CreateG1ConstraintPointDataForOneCurve(const double adTol[3], double dDis
         pdLargest == nullptr || adLargestUv == nullptr || ppzPoints == nullptr ||
         (n > 0 && (pdUv == nullptr || pdFoot == nullptr || pdNeighbourUv == nullptr)))
         return ax_Fail(acName, 1, "NULL input");
-    if (iType != GM_CONSTRAINT_TYPE_NEIGHBOUR && iType != GM_CONSTRAINT_TYPE_MEAN)
-        return ax_Fail(acName, 65, "Invalid type given");
-    if (const int iRc = st_CheckSurfaceDegeneracyFlags(adTol, pzSurface, nullptr, nullptr))
-        return st_Fail(acName, 11, iRc, "st_CheckSurfaceDegeneracyFlags", __LINE__);
-    if (const int iRc = st_CheckSurfaceDegeneracyFlags(adTol, pzNeighbour, nullptr, nullptr))
-        return st_Fail(acName, 13, iRc, "st_CheckSurfaceDegeneracyFlags", __LINE__);
     GM_CONSTRAINT_POINT* az = nullptr;
-    if (!st_Alloc(static_cast<size_t>(n), &az))
-        return ax_Fail(acName, 10, "ax_calloc");
-    const auto Fail = [&](int iCode, int iCallee, const char* acCallee, int iLine) {
-        st_Free(&az);
-        return st_Fail(acName, iCode, iCallee, acCallee, iLine);
-    };
+    if (const int iRc = st_StartPointData(acName, adTol, iType, pzSurface, pzNeighbour, n, &az))
+        return iRc;
+    const auto Fail = st_FailFreeing(acName, &az);
     const double z = adTol[1];
     const double adO[3] = {0.0, 0.0, 0.0};
     double dMax = -1.0, adMaxUv[2] = {0.0, 0.0};
@@ -386,19 +386,10 @@ int st_CreateG2ConstraintPointDataForOneCurve(const double adTol[3], int32_t n, 
         ppzPoints == nullptr ||
         (n > 0 && (pdParam == nullptr || pdUv == nullptr || pdFoot == nullptr || pdNeighbourUv == nullptr)))
         return ax_Fail(acName, 1, "NULL input");
-    if (iType != GM_CONSTRAINT_TYPE_NEIGHBOUR && iType != GM_CONSTRAINT_TYPE_MEAN)
-        return ax_Fail(acName, 65, "Invalid type given");
-    if (const int iRc = st_CheckSurfaceDegeneracyFlags(adTol, pzSurface, nullptr, nullptr))
-        return st_Fail(acName, 11, iRc, "st_CheckSurfaceDegeneracyFlags", __LINE__);
-    if (const int iRc = st_CheckSurfaceDegeneracyFlags(adTol, pzNeighbour, nullptr, nullptr))
-        return st_Fail(acName, 13, iRc, "st_CheckSurfaceDegeneracyFlags", __LINE__);
     GM_CONSTRAINT_POINT* az = nullptr;
-    if (!st_Alloc(static_cast<size_t>(n), &az))
-        return ax_Fail(acName, 10, "ax_calloc");
-    const auto Fail = [&](int iCode, int iCallee, const char* acCallee, int iLine) {
-        st_Free(&az);
-        return st_Fail(acName, iCode, iCallee, acCallee, iLine);
-    };
+    if (const int iRc = st_StartPointData(acName, adTol, iType, pzSurface, pzNeighbour, n, &az))
+        return iRc;
+    const auto Fail = st_FailFreeing(acName, &az);
     const double z = adTol[1];
     double dMax = -1.0, dMaxRel = -1.0, adMaxUv[2] = {0.0, 0.0};
     for (int32_t i = 0; i < n; ++i) {
