@@ -1,6 +1,7 @@
 // Knot insertion by constraint gaps: runs split at parameter jumps, the u/v
 // rule of the G1/G2 measures, one knot per span, order raising, and the stop
 // when every marked span is too narrow.
+#include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 #include "vuq_geometry/interface/fitting/st_CheckC0GapAndInsertKnots.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -21,18 +22,7 @@ void st_FreeD(double** pp)
     *pp = nullptr;
 }
 
-class ConstraintKnotInsertion : public axtest::KernelModelFixture {
-protected:
-    void SetUp() override
-    {
-        axtest::KernelModelFixture::SetUp();
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 1, 1e-6));
-        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 2, 1e-3));
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-    }
-    double m_adTol[3] = {};
-};
+class ConstraintKnotInsertion : public fittest::FittingModelFixture {};
 
 TEST_F(ConstraintKnotInsertion, C0RunsSplitAtJumpsAndKnotsGoIntoWideSpansOnly)
 {
