@@ -6,9 +6,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
-#include "vuq_geometry/interface/query/gm_CheckNbcHasFarCpt.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcHasFarCpt.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"

@@ -10,9 +10,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 
-#include "vuq_geometry/interface/query/ax_boxsrf.h"
-#include "vuq_geometry/interface/query/ax_sfvect.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/surface/ax_boxsrf.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"

@@ -20,7 +20,7 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/check/gm_CalcFullRevolution.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
-#include "vuq_geometry/interface/query/gm_CheckOnNbs.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
 #include "vuq_seam/sm_AddSeamVertex.h"
 #include "vuq_seam/sm_AttachVertexToNewEdge.h"
 #include "vuq_seam/sm_CalcSeamInfo.h"

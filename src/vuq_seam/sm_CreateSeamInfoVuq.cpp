@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
-#include "vuq_geometry/interface/query/gm_CheckDuplicateNbs.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
 #include "vuq_seam/sm_CreateSeamCurveOnFace.h"
 #include "vuq_seam/sm_SeamTopology.h"
 #include "vuq_seam/sp_CheckSeamTerminals.h"

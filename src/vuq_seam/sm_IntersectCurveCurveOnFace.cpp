@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/factory/ax_GetAllNonDegenUvcInLoop.h"
 #include "vuq_file/record_file/gm_SetNbfFlags.h"
-#include "vuq_geometry/interface/query/gm_CheckOnNbs.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_geometry/check/gm_ItNbNb2.h"
 #include "vuq_seam/sm_CheckIntersectCurveTerminate.h"

@@ -2,8 +2,8 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_file/record_file/gm_SetNbfFlags.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_geometry/check/mcCkBdTl2.h"
 #include "vuq_geometry/check/st_CurveFoot.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -8,7 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_CheckDuplicateNbs.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

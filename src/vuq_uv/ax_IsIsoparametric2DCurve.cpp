@@ -2,8 +2,8 @@
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/ax_sfvect.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "nurbs/uv/uv_AdjustParamBySurfParamRange.h"

@@ -3,7 +3,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "testing/ErrorLogScope.h"
-#include "vuq_geometry/interface/query/ax_sfvect.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 
 #include <gtest/gtest.h>
 

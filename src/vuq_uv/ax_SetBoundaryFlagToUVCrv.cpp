@@ -16,7 +16,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/check/gm_CheckNbfOpnClsForDiv.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/check/gm_SearchBoundary.h"
 #include "vuq_geometry/check/mcCkBdTl2.h"
 #include "vuq_geometry/check/st_CurveFoot.h"

@@ -7,7 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"

@@ -1,9 +1,9 @@
 #include "vuq_uv/ax_mkpar2.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
-#include "vuq_geometry/interface/query/st_SurfaceProjection.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 

@@ -3,7 +3,7 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/zb/zb_construct.h"

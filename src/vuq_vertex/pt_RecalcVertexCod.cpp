@@ -16,7 +16,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"

@@ -12,7 +12,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 

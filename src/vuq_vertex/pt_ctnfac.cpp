@@ -10,7 +10,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_IsSmallSurface.h"
+#include "vuq_geometry/interface/query/surface/gm_IsSmallSurface.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

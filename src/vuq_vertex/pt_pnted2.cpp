@@ -4,9 +4,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/itCCbisrch.h"

@@ -2,7 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
-#include "vuq_geometry/interface/query/ax_stptos.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_polynomial.h"

@@ -13,7 +13,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_element/factory/ax_CollectEdgesAroundVertex.h"
-#include "vuq_geometry/interface/query/ax_stptos.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
 #include "vuq_uv/ax_CheckIfCurveIsSeam.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

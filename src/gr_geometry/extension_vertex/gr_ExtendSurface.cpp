@@ -30,7 +30,7 @@
 #include "nurbs/zb/zb_record.h"
 #include "ts_utility/ts_runtime.h"
 #include "vecmath/hx_vector.h"
-#include "vuq_geometry/interface/query/gm_TurnNbf.h"
+#include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
 #include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
 #include "vecmath/hx_vec3_internal.h"
 

@@ -11,7 +11,7 @@
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/zb_construct.h"
 #include "ts_utility/ts_runtime.h"
-#include "vuq_geometry/interface/query/ax_cvprp1.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/ax_clcvln.h"
+#include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/check/ax_gtcvep.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

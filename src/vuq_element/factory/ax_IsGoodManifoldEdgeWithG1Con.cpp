@@ -5,7 +5,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/factory/st_ElementArray.h"
-#include "vuq_geometry/interface/query/gm_CheckCurveSurfMaxGap3_opt.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
 #include "vuq_geometry/check/gm_CheckUvCurveMaxGap.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -2,7 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
-#include "vuq_geometry/interface/query/ax_CheckDuplicateNbs.h"
+#include "vuq_geometry/interface/query/curve/ax_CheckDuplicateNbs.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"

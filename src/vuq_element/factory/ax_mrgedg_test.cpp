@@ -8,7 +8,7 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_MarkEdgeOfGXContinuousFaces.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include "mox_model/object/KxmPropertyKey.h"
 #include "nurbs/nf/nf_project.h"

@@ -11,7 +11,7 @@
 #include "vuq_element/qox3_interface/ax_GetUvcVtxPrm.h"
 #include "vuq_element/factory/st_ElementArray.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

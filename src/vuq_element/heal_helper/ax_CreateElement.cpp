@@ -5,8 +5,8 @@
 #include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
-#include "vuq_geometry/interface/query/gm_CalcNurbsFromPlane.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/analytic/gm_CalcNurbsFromPlane.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/nw/nw_analytic.h"

@@ -5,7 +5,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_CreateVertexForEdge.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_CnvLineToNURB.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/nw/nw_analytic.h"

@@ -9,7 +9,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/check/gm_CalcNbcMaxCurvature.h"
-#include "vuq_geometry/interface/query/gm_CheckDuplicateNbs.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"

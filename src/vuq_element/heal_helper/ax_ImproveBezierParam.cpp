@@ -11,7 +11,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_geometry/check/ax_ResetKnotForBezier.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/check/gm_IsBezierCrv.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ListAccess.h"

@@ -9,8 +9,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_CnvAnalyticToNURB.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"

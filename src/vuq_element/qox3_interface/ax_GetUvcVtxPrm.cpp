@@ -7,7 +7,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/brep/KxmBrepFace.h"

@@ -16,7 +16,7 @@
 #include "mox_model/brep/KxmBrepPoint.h"
 #include "mox_model/brep/KxmBrepVertex.h"
 
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_analytic.h"

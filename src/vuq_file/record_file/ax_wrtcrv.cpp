@@ -12,7 +12,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 

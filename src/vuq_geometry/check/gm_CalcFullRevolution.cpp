@@ -5,7 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/check/gm_RotateNbfAboutAxis.h"
-#include "vuq_geometry/interface/query/gm_RotateNbs.h"
+#include "vuq_geometry/interface/query/surface/gm_RotateNbs.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"

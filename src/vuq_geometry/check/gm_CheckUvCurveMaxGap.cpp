@@ -1,6 +1,6 @@
 #include "vuq_geometry/check/gm_CheckUvCurveMaxGap.h"
 
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

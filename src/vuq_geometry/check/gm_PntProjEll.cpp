@@ -1,6 +1,6 @@
 #include "vuq_geometry/check/gm_PntProjEll.h"
 
-#include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
 
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/na_curve_projection_global.h"

@@ -1,7 +1,7 @@
 #include "vuq_geometry/check/gm_PntProjHyp.h"
 
 #include "ts_utility/ts_angle.h"
-#include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
 
 #include "nurbs/analysis/na_curve_projection_global.h"
 #include "nurbs/construction/ac_CreateHyperbola.h"

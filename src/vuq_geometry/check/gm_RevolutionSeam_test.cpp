@@ -2,12 +2,12 @@
 // full turn: hand-worked seam points, frames and profiles.
 #include "vuq_geometry/check/gm_CalcFullRevolution.h"
 #include "vuq_geometry/check/gm_RotateNbfAboutAxis.h"
-#include "vuq_geometry/interface/query/gm_RotateNbs.h"
+#include "vuq_geometry/interface/query/surface/gm_RotateNbs.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
-#include "vuq_geometry/interface/query/gm_TurnNbf.h"
+#include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"

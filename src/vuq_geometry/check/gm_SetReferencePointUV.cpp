@@ -4,9 +4,9 @@
 #include "nurbs/nf/nf_eval.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/ax_stptos.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <cmath>

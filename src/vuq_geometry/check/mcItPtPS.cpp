@@ -4,7 +4,7 @@
 #include "nurbs/ac/ac_polynomial.h"
 #include "vuq_access/element_access/geometry_topology/ac_GetAnalyticFormData.h"
 #include "vuq_geometry/interface/fitting/gm_CalPlanePoint.h"
-#include "vuq_geometry/interface/query/gm_RecoverPntSrfChk.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_RecoverPntSrfChk.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

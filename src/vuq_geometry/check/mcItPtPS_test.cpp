@@ -2,7 +2,7 @@
 // side of points on closed surfaces.
 #include "vuq_geometry/check/mcItPtPS.h"
 
-#include "vuq_geometry/interface/query/CurveFitTestSupport.h"
+#include "vuq_geometry/interface/query/curve/CurveFitTestSupport.h"
 #include "vuq_geometry/check/gm_SetReferencePointUV.h"
 
 #include <gtest/gtest.h>

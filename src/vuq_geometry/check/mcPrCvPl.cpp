@@ -5,13 +5,13 @@
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/element_access/geometry_topology/ac_GetAnalyticFormData.h"
-#include "vuq_geometry/interface/query/ax_cvprp1.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_geometry/interface/fitting/gm_CalPlanePoint.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/check/gm_InterpolPntsWithEndTangents.h"
 #include "vuq_geometry/interface/utility/gm_InterpolatePointByCubicSpline.h"
-#include "vuq_geometry/interface/query/gm_ReSetKnot.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/curve/gm_ReSetKnot.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

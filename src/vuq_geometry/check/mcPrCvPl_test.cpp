@@ -1,7 +1,7 @@
 // Curves projected onto planes, and the in-plane test.
 #include "vuq_geometry/check/mcPrCvPl.h"
 
-#include "vuq_geometry/interface/query/CurveFitTestSupport.h"
+#include "vuq_geometry/interface/query/curve/CurveFitTestSupport.h"
 
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_tolerance.h"

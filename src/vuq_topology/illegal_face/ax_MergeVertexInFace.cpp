@@ -10,7 +10,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
-#include "vuq_geometry/interface/query/gm_IsPointOnSeam.h"
+#include "vuq_geometry/interface/query/surface/gm_IsPointOnSeam.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"

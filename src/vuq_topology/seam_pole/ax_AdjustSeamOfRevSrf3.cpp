@@ -18,7 +18,7 @@
 #include "vuq_geometry/check/gm_CheckRevProfile.h"
 #include "vuq_geometry/check/gm_RotateNbf.h"
 #include "vuq_geometry/check/gm_RotateNbfAboutAxis.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_CalcAngleSpanOfFaceAroundAxis.h"

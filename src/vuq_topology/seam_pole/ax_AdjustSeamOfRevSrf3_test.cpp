@@ -11,7 +11,7 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SetSourceSystem.h"
 #include "vuq_seam/SeamTestSupport.h"
-#include "vuq_geometry/interface/query/gm_RotateNbs.h"
+#include "vuq_geometry/interface/query/surface/gm_RotateNbs.h"
 #include "vuq_topology/seam_pole/ax_CalcAngleSpanOfFaceAroundAxis.h"
 
 #include "nurbs/ac/ac_surface.h"

@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_uv/ax_cllpar.h"
 
 #include "nurbs/zb/zb_construct.h"

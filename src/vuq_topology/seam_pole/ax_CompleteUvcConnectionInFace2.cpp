@@ -11,7 +11,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
-#include "vuq_geometry/interface/query/gm_CheckNbcFlagAll.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/seam_pole/ax_JudgeUvcDirection.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"

@@ -8,7 +8,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"

@@ -7,7 +7,7 @@
 #include "vuq_env/environment/KevObjectPlugin.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
-#include "vuq_geometry/interface/query/ax_sfvect.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
 #include "vuq_topology/seam_pole/ax_TrimTooLargeAnalyticSrf3.h"
 #include "vuq_topology/seam_pole/st_ModifyConeCylinderHeight.h"

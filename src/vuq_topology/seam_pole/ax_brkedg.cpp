@@ -22,7 +22,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
-#include "vuq_geometry/interface/query/ax_stptos.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"

@@ -6,7 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
-#include "vuq_geometry/interface/query/gm_CnvAnalyticToNURB.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

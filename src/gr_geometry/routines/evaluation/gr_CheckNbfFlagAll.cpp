@@ -4,7 +4,7 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/ap/ap_flags.h"
 #include "nurbs/zb/zb_construct.h"
-#include "vuq_geometry/interface/query/gr_CheckDgnOfSurface.h"
+#include "vuq_geometry/interface/query/surface/gr_CheckDgnOfSurface.h"
 
 #include <cmath>
 

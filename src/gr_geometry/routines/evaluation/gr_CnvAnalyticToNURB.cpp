@@ -2,7 +2,7 @@
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 
 #include "gr_geometry/routines/evaluation/gr_RotateNbs.h"
-#include "vuq_geometry/interface/query/gr_CheckDgnOfSurface.h"
+#include "vuq_geometry/interface/query/surface/gr_CheckDgnOfSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"

@@ -6,7 +6,7 @@
 #include "gr_geometry/routines/evaluation/gr_ProjectedSampleSteps.h"
 #include "gr_geometry/routines/evaluation/gr_SfPrp1.h"
 #include "gr_geometry/routines/intersection/gr_scstpt1_opt.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"

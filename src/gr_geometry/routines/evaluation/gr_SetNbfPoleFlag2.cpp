@@ -1,6 +1,6 @@
 #include "gr_geometry/routines/evaluation/gr_SetNbfPoleFlag2.h"
 
-#include "vuq_geometry/interface/query/gr_CheckDgnOfSurface.h"
+#include "vuq_geometry/interface/query/surface/gr_CheckDgnOfSurface.h"
 #include "gr_geometry/routines/intersection/gr_ErrorPush.h"
 #include "gr_geometry/routines/evaluation/gr_MaintainDegenCpt.h"
 #include "nurbs/ac/ac_surface.h"

@@ -6,7 +6,7 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 
 #include <algorithm>
 #include <array>

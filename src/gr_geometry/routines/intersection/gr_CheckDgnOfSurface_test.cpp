@@ -1,5 +1,5 @@
 // Pole detection on the boundaries of one parameter direction.
-#include "vuq_geometry/interface/query/gr_CheckDgnOfSurface.h"
+#include "vuq_geometry/interface/query/surface/gr_CheckDgnOfSurface.h"
 
 #include "gr_geometry/routines/intersection/GrGeometryTestSupport.h"
 

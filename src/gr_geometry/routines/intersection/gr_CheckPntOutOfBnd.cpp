@@ -13,7 +13,7 @@
 #include "nurbs/nf/nf_iso.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 
 #include <cmath>
 

@@ -19,7 +19,7 @@
 #include "nurbs/vm/vm_obb.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
 
 #include <algorithm>
 

@@ -9,7 +9,7 @@
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"

@@ -14,7 +14,7 @@
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_CheckAngleBetweenSurfaces.h"
+#include "vuq_geometry/interface/query/surface/gm_CheckAngleBetweenSurfaces.h"
 #include "vuq_list/ax_DoForAll.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"

@@ -12,9 +12,9 @@
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_CheckCurveOnSurf3.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"

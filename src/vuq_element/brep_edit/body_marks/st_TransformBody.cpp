@@ -7,7 +7,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/KacQox2Element.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_CheckNbcFlagAll.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_GetSystemHandednessType.h"

@@ -20,7 +20,7 @@
 #include "vuq_access/element_access/geometry_topology/st_ShellOpenClose.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_CheckNbcFlagAll.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ListAccess.h"

@@ -8,9 +8,9 @@
 #include "vuq_element/brep_edit/body_marks/st_BrepWalk.h"
 
 #include "vuq_access/model_data/ax_setidx.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/query/gm_Turn2DNbc.h"
-#include "vuq_geometry/interface/query/gm_TurnNbf.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/curve/gm_Turn2DNbc.h"
+#include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"

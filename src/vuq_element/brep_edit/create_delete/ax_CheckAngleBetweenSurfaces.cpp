@@ -3,11 +3,11 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/create_delete/st_FacePairCheck.h"
 
-#include "vuq_geometry/interface/query/gm_CheckAngleBetweenSurfaces.h"
+#include "vuq_geometry/interface/query/surface/gm_CheckAngleBetweenSurfaces.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/query/gr_CheckDgnOfSurface.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gr_CheckDgnOfSurface.h"
 
 #include "mox_model/brep/KxmBrepTEdge.h"
 #include "mox_model/brep/KxmBrepUVGeom.h"

@@ -3,7 +3,7 @@
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 #include "vuq_element/brep_edit/create_delete/st_FacePairCheck.h"
 
-#include "vuq_geometry/interface/query/gm_CheckG2BetweenSurfaces.h"
+#include "vuq_geometry/interface/query/surface/gm_CheckG2BetweenSurfaces.h"
 
 #include "mox_utility/base/KxuGuard.h"
 

@@ -9,8 +9,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/gm_PrepareNbcDuplicatedTerminalKnot.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/curve/gm_PrepareNbcDuplicatedTerminalKnot.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_polygon/ax_LockElement.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"

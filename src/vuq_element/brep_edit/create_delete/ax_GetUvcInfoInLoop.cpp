@@ -5,7 +5,7 @@
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"

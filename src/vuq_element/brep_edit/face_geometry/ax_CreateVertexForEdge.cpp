@@ -6,8 +6,8 @@
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_CheckNbcFlagAll.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
 #include "mox_model/brep/KxmBrepEdge.h"

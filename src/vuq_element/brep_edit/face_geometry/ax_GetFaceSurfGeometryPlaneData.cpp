@@ -2,7 +2,7 @@
 
 #include "vuq_element/brep_edit/create_delete/st_BrepEdit.h"
 
-#include "vuq_geometry/interface/query/gm_ApproximateGeneralSurf2Analytic.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApproximateGeneralSurf2Analytic.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
 #include "mox_model/brep/KxmBrepFace.h"

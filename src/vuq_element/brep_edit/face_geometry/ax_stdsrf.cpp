@@ -6,7 +6,7 @@
 #include "vuq_element/brep_edit/body_marks/st_FaceTSur.h"
 #include "vuq_element/brep_edit/face_geometry/st_SurfaceGeometry.h"
 
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
 #include "vuq_list/KliListType.h"
 

@@ -5,7 +5,7 @@
 #include "vuq_element/brep_edit/create_delete/st_PrimitiveCreation.h"
 
 #include "vuq_env/environment/ax_AllocateElement.h"
-#include "vuq_geometry/interface/query/gm_CheckRotDir.h"
+#include "vuq_geometry/interface/query/analytic/gm_CheckRotDir.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "vuq_element/element_ops/properties/ax_AddReferenceShell.h"

@@ -3,9 +3,9 @@
 #include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
 
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
-#include "vuq_geometry/interface/query/gm_AnalyticCurve.h"
-#include "vuq_geometry/interface/query/gm_CheckDuplicateNbs.h"
-#include "vuq_geometry/interface/query/gm_PrepareNbcDuplicatedTerminalKnot.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
+#include "vuq_geometry/interface/query/curve/gm_PrepareNbcDuplicatedTerminalKnot.h"
 
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"

@@ -1,7 +1,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPatchWidth.h"
 
-#include "vuq_geometry/interface/query/ax_sfvect.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

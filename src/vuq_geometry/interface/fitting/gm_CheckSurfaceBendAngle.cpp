@@ -1,6 +1,6 @@
 #include "vuq_geometry/interface/fitting/gm_CheckSurfaceBendAngle.h"
 
-#include "vuq_geometry/interface/query/gm_CheckNbcHasFarCpt.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcHasFarCpt.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_ErrorUtil.h"

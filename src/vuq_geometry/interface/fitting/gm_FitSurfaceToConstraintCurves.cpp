@@ -16,7 +16,7 @@
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_geometry/interface/fitting/st_FittingInterrupt.h"
 #include "vuq_geometry/interface/fitting/st_FittingSurface.h"
-#include "vuq_geometry/interface/query/gm_CheckNbfRational.h"
+#include "vuq_geometry/interface/query/surface/gm_CheckNbfRational.h"
 #include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"

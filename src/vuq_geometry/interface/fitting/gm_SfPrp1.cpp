@@ -1,6 +1,6 @@
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 
-#include "vuq_geometry/interface/query/st_SurfaceProjection.h"
+#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_tolerance.h"

@@ -1,7 +1,7 @@
 #include "vuq_geometry/interface/fitting/st_AlignCurves.h"
 
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_curve.h"

@@ -6,9 +6,9 @@
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_geometry/interface/fitting/st_UnitRangeSurface.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_CalcPointDistance.h"
-#include "vuq_geometry/interface/query/gm_PrepareProjectedPoints.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CalcPointDistance.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_PrepareProjectedPoints.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

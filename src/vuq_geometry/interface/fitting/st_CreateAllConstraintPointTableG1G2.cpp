@@ -7,9 +7,9 @@
 #include "vuq_geometry/interface/fitting/gm_MaintainDegenCpt.h"
 #include "vuq_geometry/interface/fitting/st_ConstraintPointTables.h"
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
-#include "vuq_geometry/interface/query/ax_CheckDgnOfNbf.h"
-#include "vuq_geometry/interface/query/gm_CalcNbcCurvature.h"
-#include "vuq_geometry/interface/query/gm_CalcNbfCurvature.h"
+#include "vuq_geometry/interface/query/surface/ax_CheckDgnOfNbf.h"
+#include "vuq_geometry/interface/query/curve/gm_CalcNbcCurvature.h"
+#include "vuq_geometry/interface/query/surface/gm_CalcNbfCurvature.h"
 #include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

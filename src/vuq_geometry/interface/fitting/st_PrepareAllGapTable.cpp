@@ -2,11 +2,11 @@
 
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_geometry/interface/fitting/st_UnitRangeSurface.h"
-#include "vuq_geometry/interface/query/gm_CheckNbfRational.h"
+#include "vuq_geometry/interface/query/surface/gm_CheckNbfRational.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
-#include "vuq_geometry/interface/query/gm_PrepareProjectedPoints.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_PrepareProjectedPoints.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

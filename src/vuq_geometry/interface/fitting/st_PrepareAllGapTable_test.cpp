@@ -7,7 +7,7 @@
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/fitting/FittingTestSupport.h"
-#include "vuq_geometry/interface/query/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_curve.h"

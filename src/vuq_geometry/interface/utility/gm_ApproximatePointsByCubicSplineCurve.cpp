@@ -1,6 +1,6 @@
 #include "vuq_geometry/interface/utility/gm_ApproximatePointsByCubicSplineCurve.h"
 
-#include "vuq_geometry/interface/query/ax_cvprp1.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_geometry/interface/utility/gm_InterpolatePointByCubicSpline.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 

@@ -2,7 +2,7 @@
 // within the fitting tolerance; the revolution form record made and read.
 #include "vuq_geometry/interface/utility/gm_ApproximatePointsByCubicSplineCurve.h"
 
-#include "vuq_geometry/interface/query/ax_cvprp1.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 
 #include "nurbs/analysis/na_revolution_form.h"

@@ -1,7 +1,7 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
-#include "vuq_geometry/interface/query/gm_ApNfAn.h"
-#include "vuq_geometry/interface/query/st_GetTol.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApNfAn.h"
+#include "vuq_geometry/interface/query/tolerances/st_GetTol.h"
 
 #include "gr_geometry/routines/evaluation/gr_AttachAnalyticSurface2.h"
 

@@ -2,7 +2,7 @@
 // general surface by a plane within the model's distance tolerance.
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
-#include "vuq_geometry/interface/query/gm_ApproximateGeneralSurf2Analytic.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApproximateGeneralSurf2Analytic.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"

@@ -1,11 +1,11 @@
 #include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 
-#include "vuq_geometry/interface/query/gm_CalcNbfMaxCurvature.h"
+#include "vuq_geometry/interface/query/surface/gm_CalcNbfMaxCurvature.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
-#include "vuq_geometry/interface/query/gm_GetVectorsOnSrf.h"
-#include "vuq_geometry/interface/query/gm_ReSetKnot.h"
-#include "vuq_geometry/interface/query/gm_RecoverPntSrfChk.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_geometry/interface/query/curve/gm_ReSetKnot.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_RecoverPntSrfChk.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

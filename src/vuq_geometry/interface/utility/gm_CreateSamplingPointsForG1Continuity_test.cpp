@@ -5,7 +5,7 @@
 #include "vuq_geometry/interface/utility/gm_CreateSamplingPointsForG1Continuity.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
-#include "vuq_geometry/interface/query/gm_ThreadTolerances.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/model_data/ax_ModelData.h"

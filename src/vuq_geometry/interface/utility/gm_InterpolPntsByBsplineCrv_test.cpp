@@ -2,7 +2,7 @@
 // B-spline of the chosen order otherwise, and polylines.
 #include "vuq_geometry/interface/utility/gm_InterpolPntsByBsplineCrv.h"
 
-#include "vuq_geometry/interface/query/CurveFitTestSupport.h"
+#include "vuq_geometry/interface/query/curve/CurveFitTestSupport.h"
 #include "vuq_geometry/interface/utility/gm_CreateLineNbc.h"
 
 #include "nurbs/zb/zb_construct.h"

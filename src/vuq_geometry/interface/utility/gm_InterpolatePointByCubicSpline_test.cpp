@@ -2,7 +2,7 @@
 // hand (the blossom of a parabola) and against its interpolation conditions.
 #include "vuq_geometry/interface/utility/gm_InterpolatePointByCubicSpline.h"
 
-#include "vuq_geometry/interface/query/CurveFitTestSupport.h"
+#include "vuq_geometry/interface/query/curve/CurveFitTestSupport.h"
 
 #include "nurbs/zb/zb_record.h"
 

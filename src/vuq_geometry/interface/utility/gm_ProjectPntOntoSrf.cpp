@@ -1,8 +1,8 @@
 #include "vuq_geometry/interface/utility/gm_ProjectPntOntoSrf.h"
 
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
-#include "vuq_geometry/interface/query/ax_stptos.h"
-#include "vuq_geometry/interface/query/gm_RecoverPntSrfChk.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_RecoverPntSrfChk.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include <algorithm>

@@ -1,9 +1,0 @@
-#include "vuq_geometry/interface/query/gm_CheckDgnBndOfNbf.h"
-
-#include "gr_geometry/routines/evaluation/gr_CheckDgnBndOfNbf.h"
-
-int gm_CheckDgnBndOfNbf(const double adTol[3], const NF_SURFACE* pzSurface, int* pbUMin, int* pbUMax, int* pbVMin,
-                        int* pbVMax)
-{
-    return gr_CheckDgnBndOfNbf(adTol, pzSurface, pbUMin, pbUMax, pbVMin, pbVMax);
-}
