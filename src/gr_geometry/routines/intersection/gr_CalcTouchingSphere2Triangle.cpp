@@ -3,6 +3,7 @@
 #include "ts_utility/ts_angle.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 
@@ -13,26 +14,6 @@ const int kDegenerate = -2;
 const int kNoEdge = -3;
 const int kLineFail = 11;
 const double kDegToRad = 0.017453292519943295;
-
-void st_Sub(const double* a, const double* b, double* r)
-{
-    for (int k = 0; k < 3; ++k)
-        r[k] = a[k] - b[k];
-}
-
-void st_Cross(const double* a, const double* b, double* r)
-{
-    r[0] = a[1] * b[2] - a[2] * b[1];
-    r[1] = a[2] * b[0] - a[0] * b[2];
-    r[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-double st_Dist(const double* a, const double* b)
-{
-    double d[3];
-    st_Sub(a, b, d);
-    return std::sqrt(hxVecDot(d, d));
-}
 
 // A point Q on the line (adStart, unit adEdge) where the sphere through P
 // centred on the ray meets it: the foot of P when the ray is near
@@ -45,14 +26,14 @@ int st_CalcTouchingSphere2Line(double dTol, double dCosLim, const double* adP, c
     const double c = hxVecDot(adDir, adEdge);
     double w[3];
     if (std::fabs(c) < dCosLim) {
-        st_Sub(adP, adStart, w);
+        hx::Sub(adP, adStart, w);
         *pdT = hxVecDot(w, adEdge);
     } else {
         double x[3];
         if (ts_PntLinPln(dTol, adStart, adEdge, adP, adDir, x) != 0)
             return kLineFail;
-        st_Sub(x, adStart, w);
-        *pdT = hxVecDot(w, adEdge) + (c > 0.0 ? 1.0 : -1.0) * st_Dist(adP, x);
+        hx::Sub(x, adStart, w);
+        *pdT = hxVecDot(w, adEdge) + (c > 0.0 ? 1.0 : -1.0) * hx::Dist(adP, x);
     }
     for (int k = 0; k < 3; ++k)
         adQ[k] = adStart[k] + *pdT * adEdge[k];
@@ -88,20 +69,20 @@ int gr_CalcTouchingSphere2Triangle(double dTol, double dAngle, const double adPo
     bool abFront[3];
     for (int k = 0; k < 3; ++k) {
         double w[3];
-        st_Sub(aadV[k], adPoint, w);
+        hx::Sub(aadV[k], adPoint, w);
         abFront[k] = hxVecDot(w, n) > dTol;
     }
     if (!abFront[0] && !abFront[1] && !abFront[2])
         return kNotInFront;
 
     double e0[3], e1[3], a[3], m[3];
-    st_Sub(adV1, adV0, e0);
-    st_Sub(adV2, adV0, e1);
-    st_Cross(e0, e1, a);
+    hx::Sub(adV1, adV0, e0);
+    hx::Sub(adV2, adV0, e1);
+    hx::Cross(e0, e1, a);
     if (hxVecUnt(dTol, a, m) != 0)
         return kDegenerate;
     double w0[3];
-    st_Sub(adV0, adPoint, w0);
+    hx::Sub(adV0, adPoint, w0);
     double d = hxVecDot(w0, m);
     // The inside test below needs the normal of the triangle's own turn.
     const double adTurn[3] = {m[0], m[1], m[2]};
@@ -123,9 +104,9 @@ int gr_CalcTouchingSphere2Triangle(double dTol, double dAngle, const double adPo
     bool bInside = true;
     for (int k = 0; k < 3 && bInside; ++k) {
         double e[3], t[3], x[3];
-        st_Sub(aadV[(k + 1) % 3], aadV[k], e);
-        st_Sub(adT, aadV[k], t);
-        st_Cross(e, t, x);
+        hx::Sub(aadV[(k + 1) % 3], aadV[k], e);
+        hx::Sub(adT, aadV[k], t);
+        hx::Cross(e, t, x);
         // The signed distance from the edge line, edges included.
         bInside = hxVecDot(x, adTurn) >= -dTol * std::sqrt(hxVecDot(e, e));
     }
@@ -139,7 +120,7 @@ int gr_CalcTouchingSphere2Triangle(double dTol, double dAngle, const double adPo
     for (int k = 0; k < 3; ++k) {
         const int k1 = (k + 1) % 3;
         double e[3], u[3];
-        st_Sub(aadV[k1], aadV[k], e);
+        hx::Sub(aadV[k1], aadV[k], e);
         const double dLen = std::sqrt(hxVecDot(e, e));
         if (dLen < dTol || (!abFront[k] && !abFront[k1]))
             continue;
@@ -152,7 +133,7 @@ int gr_CalcTouchingSphere2Triangle(double dTol, double dAngle, const double adPo
         if (adEnd != nullptr)
             for (int i = 0; i < 3; ++i)
                 q[i] = adEnd[i];
-        st_Sub(q, adPoint, u);
+        hx::Sub(q, adPoint, u);
         const double h = hxVecDot(u, n);
         if (h < dTol)
             continue;

@@ -3,24 +3,12 @@
 #include "gr_geometry/routines/intersection/gr_CalcDistBetweenTwoLines.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vecmath/hx_vec3_internal.h"
 
 namespace {
 
 const int kNoIntersection = -1;
 const int kEdgeFailBase = 10;
-
-void st_Sub(const double* a, const double* b, double* r)
-{
-    for (int k = 0; k < 3; ++k)
-        r[k] = a[k] - b[k];
-}
-
-void st_Cross(const double* a, const double* b, double* r)
-{
-    r[0] = a[1] * b[2] - a[2] * b[1];
-    r[1] = a[2] * b[0] - a[0] * b[2];
-    r[2] = a[0] * b[1] - a[1] * b[0];
-}
 
 void st_Copy(const double* a, double* r)
 {
@@ -40,11 +28,11 @@ int gr_CheckIntersectionOfSegmentAndTriangle(double dTol, double dEdgeDist, cons
     if (adP0 == nullptr || adP1 == nullptr || adV0 == nullptr || adV1 == nullptr || adV2 == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
     double s[3], e0[3], e1[3], e2[3], n[3];
-    st_Sub(adP0, adP1, s);
-    st_Sub(adV1, adV0, e0);
-    st_Sub(adV2, adV0, e1);
-    st_Sub(adV2, adV1, e2);
-    st_Cross(e0, e1, n);
+    hx::Sub(adP0, adP1, s);
+    hx::Sub(adV1, adV0, e0);
+    hx::Sub(adV2, adV0, e1);
+    hx::Sub(adV2, adV1, e2);
+    hx::Cross(e0, e1, n);
 
     if (dEdgeDist > 0.0) {
         const double adTol[3] = {dTol, dTol, dTol};
@@ -70,7 +58,7 @@ int gr_CheckIntersectionOfSegmentAndTriangle(double dTol, double dEdgeDist, cons
     // Crossing: the signs of s . N and N . (P0 - V0) are made to agree, so
     // the weights below are all fractions of J when the segment crosses.
     double w[3];
-    st_Sub(adP0, adV0, w);
+    hx::Sub(adP0, adV0, w);
     double h = hxVecDot(s, n);
     double i = hxVecDot(n, w);
     const bool bFlip = h < 0.0;
@@ -83,7 +71,7 @@ int gr_CheckIntersectionOfSegmentAndTriangle(double dTol, double dEdgeDist, cons
     if (i < 0.0 || i > j || j < dTol || hxVecUnt(dTol, n, adUnit) != 0)
         return kNoIntersection;
     double q[3];
-    st_Cross(s, w, q);
+    hx::Cross(s, w, q);
     if (bFlip)
         for (double& d : q)
             d = -d;
