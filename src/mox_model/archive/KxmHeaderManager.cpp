@@ -87,8 +87,10 @@ private:
     static constexpr size_t SLOTS_PER_CHUNK = 1024;
     void AddChunk()
     {
+        // Room in the chunk list first: a failed push_back must not strand the chunk.
+        m_vChunks.push_back(nullptr);
         Slot* p = static_cast<Slot*>(::operator new(sizeof(Slot) * SLOTS_PER_CHUNK));
-        m_vChunks.push_back(p);
+        m_vChunks.back() = p;
         for (size_t i = SLOTS_PER_CHUNK; i-- > 0;)
             Give(p + i);
     }
