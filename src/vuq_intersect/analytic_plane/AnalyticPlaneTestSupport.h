@@ -80,6 +80,42 @@ inline void ExpectNear(const P3& want, const P3& got, double dTol, const char* a
         EXPECT_NEAR(want[i], got[i], dTol) << acWhat << " coordinate " << i;
 }
 
+// Axis frames: u across the axis n, v = n x u.
+inline void Frame(const P3& o, P3 n, P3 u, double* adO, double* adU, double* adV, double* adN)
+{
+    n = Unit(n);
+    u = Unit(u);
+    const P3 v = Cross(n, u);
+    for (int i = 0; i < 3; ++i)
+        adO[i] = o[i], adU[i] = u[i], adV[i] = v[i], adN[i] = n[i];
+}
+inline NF_CYLINDER Cylinder(P3 o, P3 n, P3 u, double r, double hb, double ht, double a0 = 0.0,
+                            double a1 = 2 * M_PI)
+{
+    NF_CYLINDER z{};
+    z.type = NF_TYPE_CYLINDER;
+    Frame(o, n, u, z.origin, z.u_vec, z.v_vec, z.n_vec);
+    z.rad = r, z.bgnang = a0, z.endang = a1, z.botheight = hb, z.topheight = ht;
+    return z;
+}
+inline NF_CONE Cone(P3 apex, P3 n, P3 u, double dApx, double hb, double ht, double a0 = 0.0, double a1 = 2 * M_PI)
+{
+    NF_CONE z{};
+    z.type = NF_TYPE_CONE;
+    Frame(apex, n, u, z.origin, z.u_vec, z.v_vec, z.n_vec);
+    z.apxang = dApx, z.bgnang = a0, z.endang = a1, z.botheight = hb, z.topheight = ht;
+    return z;
+}
+inline NF_SPHERE Sphere(P3 c, P3 n, P3 u, double r, double dTop = 0.0, double dBot = M_PI, double a0 = 0.0,
+                        double a1 = 2 * M_PI)
+{
+    NF_SPHERE z{};
+    z.type = NF_TYPE_SPHERE;
+    Frame(c, n, u, z.origin, z.u_vec, z.v_vec, z.n_vec);
+    z.rad = r, z.bgnang = a0, z.endang = a1, z.topang = dTop, z.botang = dBot;
+    return z;
+}
+
 } // namespace aptest
 
 #endif
