@@ -71,7 +71,9 @@ int int_IntAnalSrfs(const double adTol[3], const void* pForm1, const void* pForm
         erPush(c_acName, static_cast<uint32_t>(iRc), "ac_GetSfGeomType");
         return 3;
     }
-    const bool bSwap = iType2 < iType1;
+    // An infinite plane ranks with the planes, ahead of the other kinds.
+    auto rank = [](int iType) { return iType == NF_TYPE_INFINITE_PLANE ? NF_TYPE_PLANE : iType; };
+    const bool bSwap = rank(iType2) < rank(iType1);
     if (bSwap) {
         std::swap(pForm1, pForm2);
         std::swap(iType1, iType2);
