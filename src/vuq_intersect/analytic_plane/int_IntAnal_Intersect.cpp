@@ -203,6 +203,10 @@ int int_IntPlnCyl(const double adTol[3], const NF_PLANE* pzPlane, const NF_CYLIN
     if (ac_GetCylinderAll(pzCylinder, O, nullptr, nullptr, N, &r, &a0, &a1, &hb, &ht) != 0 ||
         hxVecNrm(adTol[1], N, N) == 0.0)
         return ax_Fail(acName, 6, "ac_GetCylinderAll");
+    // An empty height range would make every section look like a circle:
+    // the axis is then measured over a unit length.
+    if (std::fabs(ht - hb) < adTol[0])
+        ht = hb + 1.0;
     double A0[3], A1[3], F0[3], F1[3], d0 = 0.0, d1 = 0.0;
     anvec::AddScaled(O, hb, N, A0);
     anvec::AddScaled(O, ht, N, A1);

@@ -190,9 +190,11 @@ TEST_F(PlaneSection, PlaneCylinderCircleAndEllipse)
     // (sin t, -cos t, -cos t), semi-axes sqrt 2 and 1.
     const double h = std::sqrt(0.5);
     const NF_PLANE tilted = Plane({0, 0, 0}, {0, -h, h}, kX);
-    const NF_CYLINDER cyl = Cylinder({0, 0, 0}, kZ, kX, 1.0, -5.0, 5.0);
     auto E = [](double t) { return P3{std::sin(t), -std::cos(t), -std::cos(t)}; };
     for (const bool bBack : {false, true}) {
+        // An empty height range does not turn the section into a circle.
+        const NF_CYLINDER cyl = bBack ? Cylinder({0, 0, 0}, kZ, kX, 1.0, 0.0, 0.0)
+                                      : Cylinder({0, 0, 0}, kZ, kX, 1.0, -5.0, 5.0);
         CurveHolder ref, out;
         Line(E(bBack ? 1.2 : 0.3), E(bBack ? 0.3 : 1.2), &ref);
         int iStatus = 9;

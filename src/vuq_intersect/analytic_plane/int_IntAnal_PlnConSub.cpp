@@ -87,6 +87,10 @@ int int_TypePlnCon(const double adTol[3], const NF_PLANE* pzPlane, const NF_CONE
         *piType = iType;
         return 0;
     }
+    // An empty height range says nothing of the axis direction: measure it
+    // over a unit length instead.
+    if (std::fabs(ht - hb) < coin)
+        ht = hb + 1.0;
     double A1[3], A0[3], F1[3], F0[3], d1 = 0.0, d0 = 0.0;
     anvec::AddScaled(p->A, ht, p->N, A1);
     anvec::AddScaled(p->A, hb, p->N, A0);
