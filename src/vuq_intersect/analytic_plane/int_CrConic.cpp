@@ -11,6 +11,7 @@
 #include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace {
 
@@ -53,12 +54,13 @@ int st_Finish(const char* acName, const char* acCreator, int iCreateRc, void* pF
     return iRc;
 }
 
-bool st_BadArgs(const char* acName, const void* a, const void* b, const void* c, NW_CURVE** ppzOut, int* piStatus)
+bool st_AnyNull(const char* acName, std::initializer_list<const void*> args)
 {
-    if (a == nullptr || b == nullptr || c == nullptr || ppzOut == nullptr || piStatus == nullptr) {
-        erPush(acName, 5, "NULL pointer");
-        return true;
-    }
+    for (const void* p : args)
+        if (p == nullptr) {
+            erPush(acName, 5, "NULL pointer");
+            return true;
+        }
     return false;
 }
 
@@ -67,7 +69,7 @@ bool st_BadArgs(const char* acName, const void* a, const void* b, const void* c,
 int int_CrLine(const double adTol[3], const double adOrigin[3], const double adDir[3], double dT0, double dT1,
                int iReverse, NW_CURVE** ppzOut, int* piStatus)
 {
-    if (st_BadArgs("int_CrLine", adTol, adOrigin, adDir, ppzOut, piStatus))
+    if (st_AnyNull("int_CrLine", {adTol, adOrigin, adDir, ppzOut, piStatus}))
         return 5;
     const bool bShort = std::fabs(dT0 - dT1) < adTol[2];
     NW_LINE* pzForm = nullptr;
@@ -78,8 +80,7 @@ int int_CrLine(const double adTol[3], const double adOrigin[3], const double adD
 int int_CrCir(const double adTol[3], const double adCentre[3], const double adU[3], const double adV[3],
               double dRadius, double dStart, double dEnd, int iReverse, NW_CURVE** ppzOut, int* piStatus)
 {
-    if (st_BadArgs("int_CrCir", adTol, adCentre, adU, ppzOut, piStatus) ||
-        st_BadArgs("int_CrCir", adV, adV, adV, ppzOut, piStatus))
+    if (st_AnyNull("int_CrCir", {adTol, adCentre, adU, adV, ppzOut, piStatus}))
         return 5;
     const bool bShort = (dEnd - dStart) * dRadius < adTol[2];
     NW_CIRCLE* pzForm = nullptr;
@@ -91,8 +92,7 @@ int int_CrEll(const double adTol[3], const double adCentre[3], const double adU[
               double dURadius, double dVRadius, double dStart, double dEnd, int iReverse, NW_CURVE** ppzOut,
               int* piStatus)
 {
-    if (st_BadArgs("int_CrEll", adTol, adCentre, adU, ppzOut, piStatus) ||
-        st_BadArgs("int_CrEll", adV, adV, adV, ppzOut, piStatus))
+    if (st_AnyNull("int_CrEll", {adTol, adCentre, adU, adV, ppzOut, piStatus}))
         return 5;
     const bool bShort = (dEnd - dStart) * dURadius < adTol[2];
     NW_ELLIPSE* pzForm = nullptr;
@@ -103,8 +103,7 @@ int int_CrEll(const double adTol[3], const double adCentre[3], const double adU[
 int int_CrPar(const double adTol[3], const double adVertex[3], const double adU[3], const double adV[3],
               double dAlpha, double dT0, double dT1, int iReverse, NW_CURVE** ppzOut, int* piStatus)
 {
-    if (st_BadArgs("int_CrPar", adTol, adVertex, adU, ppzOut, piStatus) ||
-        st_BadArgs("int_CrPar", adV, adV, adV, ppzOut, piStatus))
+    if (st_AnyNull("int_CrPar", {adTol, adVertex, adU, adV, ppzOut, piStatus}))
         return 5;
     const bool bShort = std::fabs(dT0 - dT1) < adTol[2];
     NW_PARABOLA* pzForm = nullptr;
@@ -116,8 +115,7 @@ int int_CrHyp(const double adTol[3], const double adCentre[3], const double adU[
               double dAlpha, double dBeta, double dStart, double dEnd, int iReverse, NW_CURVE** ppzOut,
               int* piStatus)
 {
-    if (st_BadArgs("int_CrHyp", adTol, adCentre, adU, ppzOut, piStatus) ||
-        st_BadArgs("int_CrHyp", adV, adV, adV, ppzOut, piStatus))
+    if (st_AnyNull("int_CrHyp", {adTol, adCentre, adU, adV, ppzOut, piStatus}))
         return 5;
     const bool bShort = (dEnd - dStart) * dAlpha < adTol[2];
     NW_HYPERBOLA* pzForm = nullptr;

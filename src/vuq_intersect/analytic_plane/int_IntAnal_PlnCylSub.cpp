@@ -141,12 +141,11 @@ int int_IntPlnCyl_EllipseCase(const double adTol[3], const double adOrigin[3], c
 }
 
 int int_IntPlnCyl_CircleCase(const double adTol[3], const double adF0[3], const double adF1[3], const double adU[3],
-                             const double adV[3], const double adPlaneNormal[3], double dRadius, const double adPs[3],
+                             const double* /*adV*/, const double adPlaneNormal[3], double dRadius, const double adPs[3],
                              const double adPm[3], const double adPe[3], const double adTm[3], NW_CURVE** ppzOut,
                              int* piStatus)
 {
     static const char* const acName = "int_IntPlnCyl_CircleCase";
-    (void)adV;
     double Q[3];
     for (int i = 0; i < 3; ++i)
         Q[i] = 0.5 * (adF0[i] + adF1[i]);

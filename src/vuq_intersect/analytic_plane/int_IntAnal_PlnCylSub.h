@@ -21,8 +21,9 @@ int int_IntPlnCyl_EllipseCase(const double adTol[3], const double adOrigin[3], c
                               const double adPlaneOrigin[3], const double adPlaneNormal[3], double dRadius,
                               const double adPs[3], const double adPm[3], const double adPe[3], const double adTm[3],
                               NW_CURVE** ppzOut, int* piStatus);
-// 0; 1 to 3 the projections (1 also "Unsuitable Curve"); 4 the arc type; 5
-// the circle.
+// adV is not read: the circle's second axis is normal x u, the sense in
+// which the projections measure their angles. 0; 1 to 3 the projections
+// (1 also "Unsuitable Curve"); 4 the arc type; 5 the circle.
 int int_IntPlnCyl_CircleCase(const double adTol[3], const double adF0[3], const double adF1[3], const double adU[3],
                              const double adV[3], const double adPlaneNormal[3], double dRadius, const double adPs[3],
                              const double adPm[3], const double adPe[3], const double adTm[3], NW_CURVE** ppzOut,
