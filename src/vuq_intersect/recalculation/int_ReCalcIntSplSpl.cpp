@@ -459,7 +459,10 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
             std::vector<double> vCtrl(3 * (m + 2));
             if (const int iRc = mcCrNb00(m, z.adKnot.data(), z.adP.data(), adT0, adT1, vCtrl.data()))
                 return ax_Fail(acName, 100 * iRc + 7, "mcCrNb00");
-            if (const int iRc = nwStNURB2(4, m + 2, vCtrl.data(), z.adKnot.data(), 3, 0, &pzSpline))
+            std::vector<double> vCtrl4(4 * (m + 2), 1.0);
+            for (int i = 0; i < m + 2; ++i)
+                std::copy(&vCtrl[3 * i], &vCtrl[3 * i] + 3, &vCtrl4[4 * i]);
+            if (const int iRc = nwStNURB2(4, m + 2, vCtrl4.data(), z.adKnot.data(), 3, 0, &pzSpline))
                 return ax_Fail(acName, 100 * iRc + 8, "nwStNURB");
         } else {
             std::vector<double> vPass(4 * m);
