@@ -175,6 +175,29 @@ TEST_F(EndFitTest, AnEllipticArcStaysAnEllipseWhenTheTargetsLieOnIt)
 
 // A cubic Bezier with its ends moved by 0.01: the ends go exactly to the
 // targets, the middle moves less than the ends did.
+// Targets 0.05 outside the same ellipse: the ellipse over the new range is
+// refitted through them, and the arc between stays close to the ellipse.
+TEST_F(EndFitTest, AnEllipticArcIsRefittedThroughTargetsOffIt)
+{
+    const double adO[3] = {0, 0, 0}, adU[3] = {1, 0, 0}, adV[3] = {0, 1, 0};
+    NW_ELLIPSE* pzForm = nullptr;
+    ASSERT_EQ(0, ac_CreateEllipse(adO, adU, adV, 2.0, 1.0, 0.0, M_PI / 2, &pzForm));
+    NW_CURVE* pzEll = nullptr;
+    ASSERT_EQ(0, gm_nwCvAnalNb(kCalcTol, pzForm, &pzEll));
+    void* pv = pzForm;
+    nwFreGeo(&pv);
+    CurvePtr pEll(pzEll);
+    const double adS[3] = {2.05 * std::cos(0.2), 1.05 * std::sin(0.2), 0};
+    const double adE[3] = {2.05 * std::cos(1.3), 1.05 * std::sin(1.3), 0};
+    CurvePtr p = Fit(pEll.get(), adS, adE);
+    ASSERT_TRUE(p);
+    const Ends z = EndsOf(p.get());
+    EXPECT_LT(Dist(z.s.data(), adS), kCalcTol[0]);
+    EXPECT_LT(Dist(z.e.data(), adE), kCalcTol[0]);
+    const auto m = Eval(p.get(), 0.5 * (p->knot[p->mord - 1] + p->knot[p->ncpnt]));
+    EXPECT_LT(std::fabs(m[0] * m[0] / 4 + m[1] * m[1] - 1.0), 0.1);
+}
+
 TEST_F(EndFitTest, AFreeFormCurveKeepsItsShapeAwayFromTheMovedEnds)
 {
     const double adCpnt[16] = {0, 0, 0, 1, 1, 1, 0, 1, 2, -1, 0, 1, 3, 0, 0, 1};
