@@ -110,3 +110,36 @@ TEST_F(PointIterationTest, FirstProjectionMovesASeamFootToTheSideTheDirectionLea
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(PointIterationTest, AFirstFootOnTheSecondSurfaceEndsAtOnceWhateverTheFirstDistance)
+{
+    auto pS1 = Plane({-1, -1, 0}, {3, 0, 0}, {0, 3, 0});
+    auto pS2 = Plane({0, -1, -1}, {0, 3, 0}, {0, 0, 3});
+    const double adP0[3] = {0.0, 0.5, 0.3};
+    double adUv[4] = {0.5, 0.5, 0.5, 0.5}, adP[3], adDev[2];
+    ASSERT_EQ(0, mcItePnt2(kCalcTol, adP0, pS1.get(), pS2.get(), -1.0, 0, adUv, adP, adDev, nullptr));
+    EXPECT_NEAR(adDev[0], 0.3, 1e-12) << "the distance of P0 from the first surface";
+    EXPECT_LT(adDev[1], 1e-12);
+    EXPECT_NEAR(adP[2], 0.0, 1e-12);
+}
+
+// Two cylinders of radius 1 about parallel axes 2.01 apart face each other
+// across a gap of 0.01: the feet stall, the second surface's parameter is
+// kicked along its curved direction, and without a common point the call
+// ends with 1.
+TEST_F(PointIterationTest, FacingCylindersAcrossAGapAreKickedButNeverMeet)
+{
+    auto pS1 = geotest::CylinderPatch({0, 0, 0}, 1.0, -0.5, 0.5, 0.0, 1.0);
+    auto pS2 = geotest::CylinderPatch({2.01, 0, 0}, 1.0, M_PI - 0.5, M_PI + 0.5, 0.0, 1.0);
+    const double adP0[3] = {1.005, 0.0, 0.5};
+    double adUv[4] = {0.5, 0.5, 0.5, 0.5}, adP[3] = {9, 9, 9};
+    int bLimit = 7;
+    EXPECT_EQ(1, mcItePnt2(kCalcTol, adP0, pS1.get(), pS2.get(), 5.0, 0, adUv, adP, nullptr, &bLimit));
+    EXPECT_EQ(0, bLimit);
+    EXPECT_GT(std::fabs(adUv[2] - 0.5), 0.05) << "kicked away from the start along u";
+    EXPECT_NEAR(adUv[3], 0.5, 1e-6) << "not along the straight rulings";
+}
+
+} // namespace
