@@ -33,6 +33,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_ApproximateConnectedCurve.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
+#include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -478,35 +479,6 @@ CurvePtr st_JoinArcs(const ZB_TOL& zTol, NW_CURVE* pzA0, NW_CURVE* pzA1)
     return CurvePtr(pz);
 }
 
-// The curve with its start (iEnd 1) or end (2) moved exactly onto the
-// point: the terminal control point of a clamped curve is its terminal
-// point, so it is moved with its weight kept. The curve near that end
-// moves by at most the distance moved. Null when the curve is not clamped
-// there or cannot be rebuilt.
-CurvePtr st_FitTerminalToPoint(const double adTol[3], const NW_CURVE* pzCurve, int iEnd, const double adPoint[3])
-{
-    int32_t k = 0, n = 0, nKnot = 0;
-    if (nwGetInt(pzCurve, &k, &n, &nKnot) != 0 || n < 2 || nKnot != n + k)
-        return nullptr;
-    std::vector<double> vPoint(4 * static_cast<size_t>(n)), vKnot(static_cast<size_t>(nKnot));
-    if (nwGetDbl(pzCurve, vPoint.data(), vKnot.data()) != 0)
-        return nullptr;
-    double* pd = vPoint.data() + (iEnd == 1 ? 0 : 4 * static_cast<size_t>(n - 1));
-    if (!(pd[3] > 0.0))
-        return nullptr;
-    for (int m = 0; m < 3; ++m)
-        pd[m] = adPoint[m] * pd[3];
-    NW_CURVE* pz = nullptr;
-    if (nwStNURB2(k, n, vPoint.data(), vKnot.data(), pzCurve->dim, pzCurve->ratflg, &pz) != 0 || pz == nullptr)
-        return nullptr;
-    CurvePtr z(pz);
-    double s[3], e[3];
-    if (gm_GetNbcTerminals(adTol, z.get(), 0, s, e, nullptr, nullptr) != 0 ||
-        Dist(iEnd == 1 ? s : e, adPoint) > adTol[0])
-        return nullptr;
-    return z;
-}
-
 int st_Connect2ContinuousNbc(const ZB_TOL& zTol, NW_CURVE* pzA0, NW_CURVE* pzA1, int bApproximate, CurvePtr* pzOut)
 {
     static const char* const NAME_JOIN = "st_Connect2ContinuousNbc";
@@ -740,9 +712,11 @@ int ax_CheckEdgeConnectable2(AX_ELEMENT* pzVertex, AX_ELEMENT* apzEdge[2], doubl
             zJoined.reset(pzNew);
             // The far end of the short edge becomes the end of the new edge
             // exactly, not within the adjustment's tolerance.
-            CurvePtr zFitted = st_FitTerminalToPoint(adTol, zJoined.get(), bFirstLonger ? 2 : 1, adFar);
-            if (zFitted)
-                zJoined = std::move(zFitted);
+            NW_CURVE* pzFitted = nullptr;
+            const bool bEnd = bFirstLonger;
+            if (ax_ftcvvx(adTol, zJoined.get(), bEnd ? nullptr : adFar, bEnd ? adFar : nullptr, &pzFitted) == 0 &&
+                pzFitted != nullptr)
+                zJoined.reset(pzFitted);
             else
                 ax_Warn(NAME, 43, "ax_ftcvvx");
         } else {
