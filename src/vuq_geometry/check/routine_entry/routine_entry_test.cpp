@@ -6,6 +6,7 @@
 #include "vuq_geometry/check/routine_entry/gm_CheckPntOutOfBnd.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_geometry/check/routine_entry/gm_CrvIsCircle.h"
+#include "vuq_geometry/check/routine_entry/gm_CrvIsOnSrfBoundary.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfCurveCpt.h"
 #include "vuq_geometry/check/routine_entry/gm_GetNbcGreville.h"
 #include "vuq_geometry/check/routine_entry/gm_GetOutGoingVector.h"
@@ -113,6 +114,34 @@ TEST_F(RoutineEntryTest, SurfaceEntriesForward)
     iFlag = -1;
     ASSERT_EQ(0, mcCkBdTl2(kTol, 1e-3, pPlane.get(), pEdge.get(), &iFlag));
     EXPECT_EQ(1, iFlag);
+    // Half of the u-start boundary (x = 0, y from 0 to 3): covered in part.
+    CurvePtr pHalf = geotest::Line({0, 0, 0}, {0, 1.5, 0});
+    int32_t iCover = -1;
+    ASSERT_EQ(0, gm_CrvIsOnSrfBoundary(kTol, 1e-3, -1.0, pHalf.get(), 0, nullptr, 0, nullptr, nullptr, pPlane.get(),
+                                       1, nullptr, nullptr, &iCover, nullptr));
+    EXPECT_EQ(1, iCover);
+    iCover = -1;
+    ASSERT_EQ(0, gm_CrvIsOnSrfBoundary_opt(kTol, 1e-3, -1.0, pHalf.get(), 0, nullptr, 0, nullptr, nullptr,
+                                           pPlane.get(), 0, 2, nullptr, nullptr, &iCover, nullptr));
+    EXPECT_EQ(0, iCover);
+}
+
+TEST_F(RoutineEntryTest, BoundaryDistanceFollowsTheFittingTolerance)
+{
+    // A line 0.008 beside the v = 0 side of the plane: on it only where the
+    // distance min(5 fitting, 0.01) exceeds 0.008.
+    SurfacePtr pPlane = geotest::Plane({0, 0, 0}, {2, 0, 0}, {0, 3, 0});
+    CurvePtr pNear = geotest::Line({0, 0.008, 0}, {2, 0.008, 0});
+    const struct {
+        double dFit;
+        int iFlag;
+    } aCase[] = {{1e-4, 0}, {0.0015, 0}, {0.004, 1}, {0.05, 1}};
+    for (const auto& c : aCase) {
+        const double adTol[3] = {1e-6, 1e-12, c.dFit};
+        int iFlag = -1;
+        ASSERT_EQ(0, mcChkBnd2(adTol, pPlane.get(), pNear.get(), &iFlag));
+        EXPECT_EQ(c.iFlag, iFlag) << c.dFit;
+    }
 }
 
 TEST_F(RoutineEntryTest, WithoutAModelTheToleranceReadFails)
