@@ -1,6 +1,7 @@
 // The thin entry points hand their arguments to the geometry routines and
 // the library unchanged, with the current model's tolerances where the
 // routines need them; without a model those fail on the tolerance read.
+#include "vuq_geometry/check/gm_CheckNbfOpnClsForDiv.h"
 #include "vuq_geometry/check/routine_entry/ax_AreCompletelySameNbc.h"
 #include "vuq_geometry/check/routine_entry/ax_GetSurfaceDegenPoints.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckPntOutOfBnd.h"
@@ -157,7 +158,19 @@ TEST_F(RoutineEntryTest, WithoutAModelTheToleranceReadFails)
     EXPECT_NE(0, gm_CheckSelfIntSurf2_opt(kTol, 1e-3, pPlane.get(), 0, 1, 0, &iFound, nullptr));
     EXPECT_NE(0, ax_GetSurfaceDegenPoints2(kTol, pPlane.get(), 0, 0, 0, &n, aiFlag, aadP));
     EXPECT_NE(0, gm_CheckPntOutOfBnd(1e-6, adP, adF, 0.0, 1, pPlane.get(), &iOut, nullptr));
+    CurvePtr pEdge = geotest::Line({0, 0, 0}, {1, 0, 0});
+    int iFlag = -7, iU = -7, iV = -7;
+    int32_t iCover = -7;
+    EXPECT_NE(0, mcChkBnd2(kTol, pPlane.get(), pEdge.get(), &iFlag));
+    EXPECT_NE(0, mcCkBdTl2(kTol, 1e-3, pPlane.get(), pEdge.get(), &iFlag));
+    EXPECT_NE(0, gm_CrvIsOnSrfBoundary(kTol, 1e-3, -1.0, pEdge.get(), 0, nullptr, 0, nullptr, nullptr, pPlane.get(), 3,
+                                       nullptr, nullptr, &iCover, nullptr));
+    EXPECT_NE(0, gm_CheckNbfOpnClsForDiv(kTol, pPlane.get(), &iU, &iV));
     ax_SetModel(pzModel);
+    EXPECT_EQ(-7, iFlag);
+    EXPECT_EQ(-7, iCover);
+    EXPECT_EQ(-7, iU);
+    EXPECT_EQ(-7, iV);
     EXPECT_EQ(-7, iFound);
     EXPECT_EQ(-7, n);
     EXPECT_EQ(-7, iOut);
