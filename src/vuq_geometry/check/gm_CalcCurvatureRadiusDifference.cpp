@@ -23,6 +23,11 @@ double gm_CalcCurvatureRadiusDifference(double dUnderflow, double dA, double dB,
     return d;
 }
 
+double gm_CalcCurvatureRadiusDiff(double dUnderflow, double dA, double dB, double* pdMeasure)
+{
+    return gm_CalcCurvatureRadiusDifference(dUnderflow, dA, dB, pdMeasure);
+}
+
 int gm_CalcNbcCurvatureValue(const double adTol[3], const NW_CURVE* pzCurve, double t, double* pdCurvature)
 {
     static const char* const NAME = "gm_CalcNbcCurvatureValue";

@@ -8,6 +8,8 @@
 // |1/a| and |1/b| (0 when that mean is not above dUnderflow); one above
 // it: 2; neither: 0. The value is also written to *pdMeasure when given.
 double gm_CalcCurvatureRadiusDifference(double dUnderflow, double dA, double dB, double* pdMeasure);
+// The kernel interface's name of the same measure.
+double gm_CalcCurvatureRadiusDiff(double dUnderflow, double dA, double dB, double* pdMeasure);
 
 // The curvature of the curve at t from its first two derivatives; 0 on a
 // straight stretch. 0; 1 null argument; 2 the evaluation.

@@ -281,12 +281,7 @@ int gm_CalcFullRevolution(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFA
         nfFreGeo(&pForm);
         return ax_Fail(NAME, 22, "st_CreateNewAnalytic");
     }
-    if (ac_UpdateNbfAnalytic(pzSurface, pForm) != 0) {
-        nfFreGeo(&pForm);
-        nfFreGeo(&pFormCopy);
-        return ax_Fail(NAME, 31, "ac_UpdateNbfAnalytic");
-    }
-
+    // The input keeps its own form until the full surface stands.
     NF_SURFACE* pzFull = nullptr;
     int iRc = Revolve(a, iSense, iRot, zProfile.p, &pzFull) != 0 ? 32 : 0;
     if (iRc == 0 && ax_NormalizeSurface(pzFull) != 0)
@@ -318,7 +313,13 @@ int gm_CalcFullRevolution(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFA
     nfFreGeo(&pFormCopy);
     if (iRc != 0) {
         nfFreNbf(&pzFull);
+        nfFreGeo(&pForm);
         return ax_Fail(NAME, 32, "gm_RecalcNurbsSurfFromAnalytic2");
+    }
+    if (ac_UpdateNbfAnalytic(pzSurface, pForm) != 0) {
+        nfFreNbf(&pzFull);
+        nfFreGeo(&pForm);
+        return ax_Fail(NAME, 31, "ac_UpdateNbfAnalytic");
     }
     *ppzFull = pzFull;
     return 0;

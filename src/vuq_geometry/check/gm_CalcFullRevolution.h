@@ -22,8 +22,7 @@
 // 0; -1 not a surface of rotation (nothing changed); 1 null output
 // ("NULL pointer ( ppzNbfFull )") or surface; 3 tolerances; 11 type; 12
 // form attachment; 21 form read; 22 the full form; 31 form replaced; 32
-// the full surface (the input keeps its new full form). Before 31 the input
-// is not changed.
+// the full surface. The input gets its full form only with result 0.
 int gm_CalcFullRevolution(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFACE** ppzFull);
 
 #endif

@@ -17,11 +17,13 @@ int gm_CheckNbfOpnClsForDiv_opt(const double adTol[3], NF_SURFACE* pzSurface, in
     const GrgGeometryRoutines zCtx(ax_GetModel());
     int32_t iU = -1, iV = -1;
     const int iRc = gr_CheckNbfOpnClsForDiv_opt(&zCtx, adTol, dTol0, dTol3, pzSurface, iMode, &iU, &iV);
+    if (iRc != 0)
+        return iRc;
     if (piU != nullptr)
         *piU = iU;
     if (piV != nullptr)
         *piV = iV;
-    return iRc;
+    return 0;
 }
 
 int gm_CheckNbfOpnClsForDiv(const double adTol[3], NF_SURFACE* pzSurface, int* piU, int* piV)

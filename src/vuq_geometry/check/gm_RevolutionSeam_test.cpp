@@ -426,3 +426,24 @@ TEST(RotateNbsTest, CurveTurnsAboutAnOffsetAxis)
 }
 
 } // namespace
+
+namespace {
+
+// A surface whose net cannot be turned into the full surface keeps its own
+// partial form and gets no output.
+TEST_F(RevolutionSeamTest, FailedFullRevolutionLeavesTheFormAlone)
+{
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    geotest::SurfacePtr p = FormedCylinder(0.0, M_PI, 2);
+    p->cpnt[3] = std::nan("");
+    NF_SURFACE* pzFull = reinterpret_cast<NF_SURFACE*>(&p);
+    EXPECT_GT(gm_CalcFullRevolution(adTol, p.get(), &pzFull), 0);
+    EXPECT_EQ(nullptr, pzFull);
+    double o[3], x[3], y[3], n[3], b = -1, e = -1;
+    ASSERT_EQ(0, gm_GetRotationFrame(p.get(), o, x, y, n, &b, &e));
+    EXPECT_EQ(0.0, b);
+    EXPECT_EQ(M_PI, e);
+}
+
+} // namespace
