@@ -2,11 +2,13 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_ElementType.h"
@@ -66,7 +68,14 @@ int IsSelfIntAndNoPoleFaceWithDegenUvc(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface
     }
     if (!bDegen)
         return 0;
-    return ax_Fail(NAME_ILLEGAL, 15, "gm_CheckSelfIntSurf2 not available yet");
+    double dTol0 = 0.0;
+    if (ax_GetTolByIndex(0, &dTol0) != 0)
+        return ax_Fail(NAME_ILLEGAL, 14, "ax_GetTolByIndex");
+    int iSelfInt = 0;
+    if (gm_CheckSelfIntSurf2(adTol, dTol0, pzSurface, &iSelfInt, nullptr) != 0)
+        return ax_Fail(NAME_ILLEGAL, 15, "gm_CheckSelfIntSurf2");
+    *pbIllegal = iSelfInt == 1;
+    return 0;
 }
 
 // A face narrower in UV than the UV tolerance gets its base surface trimmed
