@@ -7,8 +7,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
-#include "mox_utility/base/KxuErrorLog.h"
-#include "mox_utility/base/KxuException.h"
+#include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/nw/nw_eval.h"
@@ -20,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <exception>
 #include <vector>
 
 namespace {
@@ -44,7 +42,7 @@ double st_Dist(const double* a, const double* b)
 int st_CheckAndCollectParam4Break(const double adTol[3], double a, double b, const double adP[3], CurveRecord* pz)
 {
     static const char* const acName = "st_CheckAndCollectParam4Break";
-    try {
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (pz == nullptr || pz->pzCurve == nullptr)
             return ax_Fail(acName, 1, "null pointer");
         if (hxBoxInc(a, adP, pz->adBox) == 0)
@@ -61,14 +59,7 @@ int st_CheckAndCollectParam4Break(const double adTol[3], double a, double b, con
             return 0;
         pz->vdBreak.push_back(t);
         return 0;
-    } catch (const KxuException& e) {
-        KxuErrorLog::ErrorPush(acName, e.GetErrorCode(), e.GetMessage(), __FILE__, __LINE__);
-    } catch (const std::exception& e) {
-        KxuErrorLog::ErrorPush(acName, 0, e.what(), __FILE__, __LINE__);
-    } catch (...) {
-        KxuErrorLog::ErrorPush(acName, 0, "Unknown exception", __FILE__, __LINE__);
-    }
-    return 99;
+    });
 }
 
 // Whether breaking at tb leaves both pieces at least dMin long: the chords
@@ -240,14 +231,7 @@ int gm_BreakNbcGroupByTerminal(const double adTol[3], double dOnCurve, double dC
     if (adTol == nullptr || n < 1 || apzCurve == nullptr || pnPiece == nullptr || ppiIndex == nullptr ||
         pppzPiece == nullptr)
         return ax_Fail(acName, 1, "null pointer");
-    try {
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
         return st_Break(adTol, dOnCurve, dClearance, n, apzCurve, pnPiece, ppiIndex, pppzPiece);
-    } catch (const KxuException& e) {
-        KxuErrorLog::ErrorPush(acName, e.GetErrorCode(), e.GetMessage(), __FILE__, __LINE__);
-    } catch (const std::exception& e) {
-        KxuErrorLog::ErrorPush(acName, 0, e.what(), __FILE__, __LINE__);
-    } catch (...) {
-        KxuErrorLog::ErrorPush(acName, 0, "Unknown exception", __FILE__, __LINE__);
-    }
-    return 99;
+    });
 }

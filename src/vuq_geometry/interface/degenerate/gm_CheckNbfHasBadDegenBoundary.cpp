@@ -1,5 +1,6 @@
 #include "vuq_geometry/interface/degenerate/gm_CheckNbfHasBadDegenBoundary.h"
 
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_geometry/check/gm_IsBezierCrv.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
@@ -23,15 +24,6 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-struct CurveOwner {
-    NW_CURVE* pz = nullptr;
-    ~CurveOwner()
-    {
-        if (pz != nullptr)
-            nwFreNbs(&pz);
-    }
-};
-
 struct KnotsOwner {
     double* pd = nullptr;
     ~KnotsOwner() { ax_free(reinterpret_cast<void**>(&pd)); }
@@ -43,16 +35,16 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
     static const char* const acName = "gm_CheckNbcIsBadDegen";
     const double Z = adTol[1];
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    CurveOwner zCopy;
-    if (nwCpyNbs(pzCurve, &zCopy.pz) != 0 || zCopy.pz == nullptr)
+    grh::CurveHolder zCopy;
+    if (nwCpyNbs(pzCurve, &zCopy.p) != 0 || zCopy.p == nullptr)
         return ax_Fail(acName, 11, "nwCpyNbs");
     if (iSwitch == 1) {
         int32_t iChanged = 0;
-        if (nwMdfKnt(&zTol, &iChanged, &zCopy.pz) != 0)
+        if (nwMdfKnt(&zTol, &iChanged, &zCopy.p) != 0)
             return ax_Fail(acName, 12, "nwMdfKnt");
     }
     int n = 0;
-    if (ac_GetNbcNumCpt(zCopy.pz, &n) != 0)
+    if (ac_GetNbcNumCpt(zCopy.p, &n) != 0)
         return ax_Fail(acName, 13, "ac_GetNbcNumCpt");
     if (n < 2)
         return ax_Fail(acName, 14, "invalid num of cpts");
@@ -65,7 +57,7 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
     const double* adK = zKnots.pd;
     std::vector<double> vdP(static_cast<size_t>(3 * n));
     for (int i = 0; i < n; ++i)
-        if (ac_GetNbcCptOrd(Z, zCopy.pz, i, &vdP[static_cast<size_t>(3 * i)]) != 0)
+        if (ac_GetNbcCptOrd(Z, zCopy.p, i, &vdP[static_cast<size_t>(3 * i)]) != 0)
             return ax_Fail(acName, iSwitch == 1 ? 21 : iSwitch == 2 ? 23 : 51, "ac_GetNbcCptOrd");
     auto P = [&](int i) { return &vdP[static_cast<size_t>(3 * i)]; };
     int iFlag = 0;
@@ -82,13 +74,13 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
             iFlag = 2;
     } else if (iSwitch == 2) {
         int k = 0;
-        if (ac_GetNbcOrder(zCopy.pz, &k) != 0 || k < 2)
+        if (ac_GetNbcOrder(zCopy.p, &k) != 0 || k < 2)
             return ax_Fail(acName, 22, "ac_GetNbcOrder");
         const double dEps = 1e-5 / (k - 1);
         if (st_Dist(P(1), P(0)) < dEps || st_Dist(P(n - 1), P(n - 2)) < dEps) {
             iFlag = 1;
         } else {
-            const double* adKnot = zCopy.pz->knot;
+            const double* adKnot = zCopy.p->knot;
             if (adKnot == nullptr)
                 return ax_Fail(acName, 24, "knots");
             double dValue = adKnot[k - 1];
@@ -117,12 +109,12 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
         }
         // The copy is the input unchanged in this mode.
         double adP0[3];
-        if (ax_gtptvc(adTol, 0, adK[0], zCopy.pz, adP0, nullptr, nullptr) != 0)
+        if (ax_gtptvc(adTol, 0, adK[0], zCopy.p, adP0, nullptr, nullptr) != 0)
             return ax_Fail(acName, 33, "ax_gtptvc");
         iFlag = 1;
         for (int i = 1; i < m && iFlag == 1; ++i) {
             double adP[3];
-            if (ax_gtptvc(adTol, 0, adK[i], zCopy.pz, adP, nullptr, nullptr) != 0)
+            if (ax_gtptvc(adTol, 0, adK[i], zCopy.p, adP, nullptr, nullptr) != 0)
                 return ax_Fail(acName, 33, "ax_gtptvc");
             if (st_Dist(adP, adP0) > x)
                 iFlag = 0;

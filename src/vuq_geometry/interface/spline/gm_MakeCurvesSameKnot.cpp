@@ -3,13 +3,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_insert.h"
 #include "nurbs/nw/nw_knot.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <cmath>
-#include <exception>
+#include <cstddef>
 #include <vector>
 
 namespace {
@@ -21,7 +22,7 @@ namespace {
 int st_AssignSameKnot(const NW_CURVE* pzSource, NW_CURVE** ppzTarget, bool bOwned)
 {
     static const char* const acName = "st_AssignSameKnot";
-    try {
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (pzSource == nullptr || ppzTarget == nullptr || *ppzTarget == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
         double adTol[3] = {0.0, 0.0, 0.0};
@@ -75,12 +76,34 @@ int st_AssignSameKnot(const NW_CURVE* pzSource, NW_CURVE** ppzTarget, bool bOwne
             nwFreNbs(ppzTarget);
         *ppzTarget = pzNew;
         return 0;
-    } catch (const std::exception& e) {
-        return ax_Fail(acName, 99, e.what());
-    } catch (...) {
-        return ax_Fail(acName, 99, "unknown exception");
-    }
+    });
 }
+
+// Work pointers start as the caller's records; a slot that differs from its
+// input holds a work record of ours, freed unless the group is committed.
+struct WorkGroup {
+    NW_CURVE** apzIn = nullptr;
+    std::vector<NW_CURVE*> vpz;
+    WorkGroup(int n, NW_CURVE** apz) : apzIn(apz), vpz(apz, apz + n) {}
+    WorkGroup(const WorkGroup&) = delete;
+    WorkGroup& operator=(const WorkGroup&) = delete;
+    ~WorkGroup()
+    {
+        for (size_t i = 0; i < vpz.size(); ++i)
+            if (vpz[i] != apzIn[i])
+                nwFreNbs(&vpz[i]);
+    }
+    bool Owned(size_t i) const { return vpz[i] != apzIn[i]; }
+    // Every replaced input goes and its work record takes the slot.
+    void Commit()
+    {
+        for (size_t i = 0; i < vpz.size(); ++i)
+            if (vpz[i] != apzIn[i]) {
+                nwFreNbs(&apzIn[i]);
+                apzIn[i] = vpz[i];
+            }
+    }
+};
 
 } // namespace
 
@@ -91,36 +114,16 @@ int gm_MakeCurvesSameKnot(int n, NW_CURVE** apzCurve)
         return ax_Fail(acName, 1, "NULL pointer");
     if (n < 2)
         return 0;
-    // Work pointers start as the caller's records; a slot that differs from
-    // its input holds a work record of ours.
-    std::vector<NW_CURVE*> vpzWork(apzCurve, apzCurve + n);
-    auto st_Discard = [&]() {
-        for (int i = 0; i < n; ++i)
-            if (vpzWork[static_cast<size_t>(i)] != apzCurve[i])
-                nwFreNbs(&vpzWork[static_cast<size_t>(i)]);
-    };
-    try {
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        WorkGroup z(n, apzCurve);
+        // The first curve gathers every knot of the group, then hands them on.
         for (int i = 1; i < n; ++i)
-            if (st_AssignSameKnot(apzCurve[i], &vpzWork[0], vpzWork[0] != apzCurve[0]) != 0) {
-                st_Discard();
+            if (st_AssignSameKnot(apzCurve[i], &z.vpz[0], z.Owned(0)) != 0)
                 return ax_Fail(acName, 11, "st_AssignSameKnot");
-            }
-        for (int j = 1; j < n; ++j)
-            if (st_AssignSameKnot(vpzWork[0], &vpzWork[static_cast<size_t>(j)], false) != 0) {
-                st_Discard();
+        for (size_t j = 1; j < z.vpz.size(); ++j)
+            if (st_AssignSameKnot(z.vpz[0], &z.vpz[j], false) != 0)
                 return ax_Fail(acName, 12, "st_AssignSameKnot");
-            }
-    } catch (const std::exception& e) {
-        st_Discard();
-        return ax_Fail(acName, 99, e.what());
-    } catch (...) {
-        st_Discard();
-        return ax_Fail(acName, 99, "unknown exception");
-    }
-    for (int i = 0; i < n; ++i)
-        if (vpzWork[static_cast<size_t>(i)] != apzCurve[i]) {
-            nwFreNbs(&apzCurve[i]);
-            apzCurve[i] = vpzWork[static_cast<size_t>(i)];
-        }
-    return 0;
+        z.Commit();
+        return 0;
+    });
 }
