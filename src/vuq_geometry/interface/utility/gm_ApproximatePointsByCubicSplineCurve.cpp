@@ -29,7 +29,7 @@ std::vector<P3> st_CullCoincidentPoints(double dTol, int n, const double* ad)
         const P3 p = {ad[3 * i], ad[3 * i + 1], ad[3 * i + 2]};
         if (v.empty() || st_Distance(p, v.back()) > dTol)
             v.push_back(p);
-        else if (i == n - 1 && v.size() > 1)
+        else if (i == n - 1 && i > 0)
             v.back() = p;
     }
     return v;
@@ -93,5 +93,5 @@ int gm_ApproximatePointsByCubicSplineCurve(const double adTol[3], int nPoint, co
         nwFreNbs(&pzCurve);
         viPass.insert(std::upper_bound(viPass.begin(), viPass.end(), iWorst), iWorst);
     }
-    return ax_Fail(acName, 33, "Strange behavior. Cannot approximate it using all the points?");
+    return ax_Fail(acName, -1, "cannot approximate the points");
 }

@@ -63,6 +63,27 @@ TEST_F(ApproximatePointsByCubic, CoincidentPointsAndDegenerateRows)
     EXPECT_EQ(1, gm_ApproximatePointsByCubicSplineCurve(kTol, 3, nullptr, &pz));
 }
 
+TEST_F(ApproximatePointsByCubic, ABumpAndAShortLastStepAreKept)
+{
+    // A straight row with a sharp bump in the middle, ending with a point
+    // closer than the coincidence tolerance to its predecessor: the curve
+    // passes through the bump and ends at the last input point.
+    std::vector<double> v;
+    for (int i = 0; i <= 10; ++i)
+        v.insert(v.end(), {double(i), i == 5 ? 0.3 : 0.0, 0.0});
+    v.insert(v.end(), {10.0 + 5e-7, 0.0, 0.0});
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, gm_ApproximatePointsByCubicSplineCurve(kTol, 12, v.data(), &pz));
+    EXPECT_LT(Farthest(pz, v), kTol[2]);
+    double t = 0.0, d = 1.0, foot[3];
+    ASSERT_EQ(0, ax_cvprp1(kTol, kTol[2], pz, &v[15], 0.5, &t, foot, &d));
+    EXPECT_LT(d, 1e-9) << "the bump is a passing point";
+    double adEnd[4];
+    ASSERT_EQ(0, nwGetXYZW(pz, pz->ncpnt - 1, adEnd));
+    EXPECT_DOUBLE_EQ(10.0 + 5e-7, adEnd[0] / adEnd[3]);
+    nwFreNbs(&pz);
+}
+
 TEST(RevolutionFormRecord, VectorsNormalisedAndTheProfileCopied)
 {
     const double o[3] = {1, 2, 3}, u[3] = {2, 0, 0}, v[3] = {0, 3, 0}, n[3] = {0, 0, 4};
