@@ -1,3 +1,4 @@
+#include "vuq_geometry/check/curve/gm_CheckResultOfBreakingNbc.h"
 #include "vuq_geometry/interface/curve_group/gm_BreakNbcGroupByTerminal.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -62,40 +63,6 @@ int st_CheckAndCollectParam4Break(const double adTol[3], double a, double b, con
     });
 }
 
-// Whether breaking at tb leaves both pieces at least dMin long: the chords
-// through the piece's middle filter, the length is measured only when both
-// are short.
-int st_CheckPiecesLongEnough(const double adTol[3], double dMin, const NW_CURVE* pzCurve, double tb, int* piOk)
-{
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    double ts = 0.0, te = 0.0;
-    if (ac_GetNbcParamRange(pzCurve, &ts, &te) != 0)
-        return 1;
-    auto Pt = [&](double t, double* ad) { return nwGtPtVc(&zTol, 0, t, pzCurve, ad, nullptr, nullptr); };
-    double adS[3], adE[3], adB[3], adM[3];
-    if (Pt(ts, adS) != 0 || Pt(te, adE) != 0 || Pt(tb, adB) != 0)
-        return 2;
-    *piOk = 1;
-    const double aadEnds[2][2] = {{ts, tb}, {tb, te}};
-    const double* aadP[2][2] = {{adS, adB}, {adB, adE}};
-    for (int k = 0; k < 2; ++k) {
-        if (st_Dist(aadP[k][0], aadP[k][1]) >= dMin)
-            continue;
-        if (Pt(0.5 * (aadEnds[k][0] + aadEnds[k][1]), adM) != 0)
-            return 2;
-        if (st_Dist(aadP[k][0], adM) + st_Dist(adM, aadP[k][1]) >= dMin)
-            continue;
-        double dLen = 0.0;
-        if (nwLenNbs2(&zTol, aadEnds[k][0], aadEnds[k][1], pzCurve, &dLen) != 0)
-            return 3;
-        if (dLen < dMin) {
-            *piOk = 0;
-            return 0;
-        }
-    }
-    return 0;
-}
-
 void st_Free(NW_CURVE** ppz)
 {
     if (*ppz != nullptr)
@@ -158,7 +125,7 @@ int st_Break(const double adTol[3], double a, double b, int n, NW_CURVE* const* 
         zOut.vi.push_back(k);
         for (const double t : z.vdBreak) {
             int iOk = 0;
-            if (st_CheckPiecesLongEnough(adTol, dMinLen, pzRest, t, &iOk) != 0)
+            if (gm_CheckResultOfBreakingNbc(adTol, dMinLen, pzRest, t, &iOk) != 0)
                 return ax_Fail(acName, 25, "gm_CheckResultOfBreakingNbc");
             if (iOk == 0)
                 continue;
