@@ -1,0 +1,138 @@
+// Swept circles: free-form cylinder and cone patches (circles along u),
+// their exchanged and reversed copies, a bent sheet, and a ruled surface
+// between two coils.
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
+
+#include "vuq_geometry/check/surface_shape/ShapeTestSupport.h"
+#include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+using shapetest::Point3;
+using shapetest::SurfacePtr;
+
+class CircularIsoTest : public shapetest::ShapeFixture {};
+
+// Radius r0 at v = 0 to r1 at v = 1 about the z axis, angle 0 -> a1 in u,
+// height 0 -> 2.
+SurfacePtr Cone(double r0, double r1, double a1)
+{
+    std::vector<std::array<double, 3>> v0, v1;
+    std::vector<double> vKnot;
+    geotest::ArcNet({0, 0, 0}, r0, 0, a1, 2, &v0, &vKnot);
+    geotest::ArcNet({0, 0, 0}, r1, 0, a1, 2, &v1, &vKnot);
+    std::vector<double> v;
+    for (size_t i = 0; i < v0.size(); ++i)
+        v.insert(v.end(), {v0[i][0], v0[i][1], 0.0, v0[i][2], v1[i][0], v1[i][1], 2.0 * v1[i][2], v1[i][2]});
+    const double adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 2, static_cast<int32_t>(v0.size()), 2, v.data(), vKnot.data(), adV, &pz));
+    if (pz != nullptr)
+        geotest::SetFlags(pz, 1);
+    return SurfacePtr(pz);
+}
+
+SurfacePtr Turned(const NF_SURFACE* pz, int iTurn)
+{
+    NF_SURFACE* pzOut = nullptr;
+    EXPECT_EQ(0, gm_TurnNbf(iTurn, pz, &pzOut));
+    return SurfacePtr(pzOut);
+}
+
+TEST_F(CircularIsoTest, PipesAndTheirDirection)
+{
+    SurfacePtr pCyl = Cone(1.5, 1.5, 2.0);
+    struct Case {
+        const char* acName;
+        SurfacePtr p;
+        int bPipe, iDir;
+        double dRadius, dAngle;
+    };
+    Case acCase[] = {
+        {"cylinder, circles along u", Cone(1.5, 1.5, 2.0), 1, 0, 1.5, 2.0},
+        {"the same exchanged", Turned(pCyl.get(), GM_TURN_EXCHANGE_UV), 1, 1, 1.5, 2.0},
+        {"cone: radii 1 to 2", Cone(1.0, 2.0, 2.0), 0, 0, 0, 0},
+        {"bent sheet", shapetest::Net(3, 2, 3, 2, [](int i, int j) { return Point3{double(i), double(j), 0.3 * i * i}; }),
+         0, 0, 0, 0},
+    };
+    for (Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        int bPipe = -1, iDir = -1;
+        double dRadius = -1, dAngle = -1;
+        ASSERT_EQ(0, gm_CheckNbfIsPipe2(m_adTol, c.p.get(), &bPipe, &iDir, &dRadius, &dAngle));
+        EXPECT_EQ(c.bPipe, bPipe);
+        if (!c.bPipe) {
+            EXPECT_EQ(0.0, dRadius);
+            continue;
+        }
+        EXPECT_EQ(c.iDir, iDir);
+        EXPECT_NEAR(c.dRadius, dRadius, 1e-6);
+        EXPECT_NEAR(c.dAngle, dAngle, 1e-6);
+    }
+}
+
+TEST_F(CircularIsoTest, CircularFamilyWithItsPerSampleCircles)
+{
+    SurfacePtr pCone = Cone(1.0, 2.0, 2.0);
+    int bCircular = -1, bDegenerate = -1, iSide = -2, n = -1;
+    double dMin = -1, dMax = -1, dAngle = -1, *pdC = nullptr, *pdP = nullptr, *pdR = nullptr, *pdA = nullptr;
+    ASSERT_EQ(0, gm_CheckNbfCircularIsoWithDirCheck(m_adTol, pCone.get(), 0, 2, nullptr, &bCircular, &bDegenerate,
+                                                    &dMin, &dMax, &dAngle, &iSide, &n, &pdC, &pdP, &pdR, &pdA));
+    EXPECT_EQ(1, bCircular);
+    EXPECT_EQ(0, bDegenerate);
+    EXPECT_NEAR(1.0, dMin, 1e-6);
+    EXPECT_NEAR(2.0, dMax, 1e-6);
+    // v samples 0, 0.5, 1: radius 1 + v, centre (0, 0, 2 v).
+    ASSERT_EQ(3, n);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_NEAR(0.5 * i, pdP[i], 1e-12);
+        EXPECT_NEAR(1.0 + 0.5 * i, pdR[i], 1e-6);
+        EXPECT_NEAR(2.0, pdA[i], 1e-6);
+        EXPECT_NEAR(0.0, std::hypot(pdC[3 * i], pdC[3 * i + 1]), 1e-6);
+        EXPECT_NEAR(1.0 * i, pdC[3 * i + 2], 1e-6);
+    }
+    for (double** pp : {&pdC, &pdP, &pdR, &pdA})
+        ax_free(reinterpret_cast<void**>(pp));
+    // The other family (straight rulings) is not circular: nothing handed out.
+    ASSERT_EQ(0, gm_CheckNbfCircularIsoWithDirCheck(m_adTol, pCone.get(), 1, 2, nullptr, &bCircular, &bDegenerate,
+                                                    &dMin, &dMax, &dAngle, &iSide, &n, &pdC, &pdP, &pdR, &pdA));
+    EXPECT_EQ(0, bCircular);
+    EXPECT_EQ(nullptr, pdR);
+    EXPECT_EQ(2, gm_CheckNbfCircularIso(m_adTol, pCone.get(), 2, 2, &bCircular, nullptr, nullptr, nullptr, nullptr));
+}
+
+// Angle growing with u and height with v: Su x Sv points away from the axis.
+TEST_F(CircularIsoTest, NormalSideFollowsTheParameterisation)
+{
+    SurfacePtr pOut = Cone(1.5, 1.5, 2.0);
+    SurfacePtr pIn = Turned(pOut.get(), GM_TURN_REVERSE_U);
+    for (const auto& c : {std::make_pair(pOut.get(), 1), std::make_pair(pIn.get(), -1)}) {
+        int bCircular = 0, iSide = -2;
+        ASSERT_EQ(0, gm_CheckNbfCircularIsoWithDirCheck(m_adTol, c.first, 0, 2, nullptr, &bCircular, nullptr, nullptr,
+                                                        nullptr, nullptr, &iSide, nullptr, nullptr, nullptr, nullptr,
+                                                        nullptr));
+        EXPECT_EQ(1, bCircular);
+        EXPECT_EQ(c.second, iSide);
+    }
+}
+
+TEST_F(CircularIsoTest, StraightPipeIsNoSpiral)
+{
+    SurfacePtr pCyl = Cone(1.5, 1.5, 2.0);
+    int bSpiral = -1, iDir = -1;
+    double dRadius = 0, adAngle[2] = {-1, -1};
+    ASSERT_EQ(0, gm_CheckNbfIsSpiralPipe(m_adTol, pCyl.get(), &bSpiral, &iDir, &dRadius, adAngle));
+    EXPECT_EQ(0, bSpiral);
+    EXPECT_EQ(0.0, adAngle[0]);
+    ASSERT_EQ(0, gm_CheckNbfIsSpiralSurface(m_adTol, pCyl.get(), &bSpiral, &iDir));
+    EXPECT_EQ(0, bSpiral);
+    EXPECT_EQ(1, gm_CheckNbfIsSpiralSurface(m_adTol, pCyl.get(), nullptr, &iDir));
+    EXPECT_EQ(1, gm_CheckNbfIsPipe(m_adTol, pCyl.get(), nullptr, &iDir, &dRadius));
+}
+
+} // namespace
