@@ -37,6 +37,29 @@ SurfacePtr Cone(double r0, double r1, double a1)
     return SurfacePtr(pz);
 }
 
+// The sphere of radius r about the origin as free form: longitude in u over
+// [0, a1], latitude -90 to 90 degrees in v; poles at both v ends.
+SurfacePtr Sphere(double r, double a1)
+{
+    std::vector<std::array<double, 3>> vU, vV;
+    std::vector<double> vKu, vKv;
+    geotest::ArcNet({0, 0, 0}, 1.0, 0, a1, 2, &vU, &vKu);
+    geotest::ArcNet({0, 0, 0}, r, -0.5 * M_PI, 0.5 * M_PI, 2, &vV, &vKv);
+    std::vector<double> v;
+    for (const auto& a : vU)
+        for (const auto& b : vV)
+            v.insert(v.end(), {a[0] * b[0], a[1] * b[0], a[2] * b[1], a[2] * b[2]});
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 3, static_cast<int32_t>(vU.size()), static_cast<int32_t>(vV.size()), v.data(),
+                          vKu.data(), vKv.data(), &pz));
+    if (pz != nullptr) {
+        geotest::SetFlags(pz, 1);
+        pz->vratflg = 1;
+        pz->upolflg = pz->vpolflg = -1;
+    }
+    return SurfacePtr(pz);
+}
+
 SurfacePtr Turned(const NF_SURFACE* pz, int iTurn)
 {
     NF_SURFACE* pzOut = nullptr;
@@ -107,6 +130,27 @@ TEST_F(CircularIsoTest, CircularFamilyWithItsPerSampleCircles)
 }
 
 // Angle growing with u and height with v: Su x Sv points away from the axis.
+// The latitude circles shrink to the poles: circular with degenerate
+// iso-curves, so no pipe along them; the meridians, though, are circles of
+// one radius, a pipe across.
+TEST_F(CircularIsoTest, SphereHasDegenerateIsoCurves)
+{
+    SurfacePtr p = Sphere(2.0, 2.0);
+    int bCircular = -1, bDegenerate = -1;
+    double dMin = -1, dMax = -1, dAngle = -1;
+    ASSERT_EQ(0, gm_CheckNbfCircularIso(m_adTol, p.get(), 0, 2, &bCircular, &bDegenerate, &dMin, &dMax, &dAngle));
+    EXPECT_EQ(1, bCircular);
+    EXPECT_EQ(1, bDegenerate);
+    EXPECT_NEAR(2.0, dMax, 1e-6) << "the equator";
+    EXPECT_NEAR(2.0, dAngle, 1e-6);
+    int bPipe = -1, iDir = -1;
+    double dRadius = -1;
+    ASSERT_EQ(0, gm_CheckNbfIsPipe(m_adTol, p.get(), &bPipe, &iDir, &dRadius));
+    EXPECT_EQ(1, bPipe);
+    EXPECT_EQ(1, iDir);
+    EXPECT_NEAR(2.0, dRadius, 1e-6);
+}
+
 TEST_F(CircularIsoTest, NormalSideFollowsTheParameterisation)
 {
     SurfacePtr pOut = Cone(1.5, 1.5, 2.0);
