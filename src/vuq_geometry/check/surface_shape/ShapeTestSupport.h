@@ -34,8 +34,9 @@ inline std::vector<double> Knots(int k, int n)
 }
 
 // The non-rational surface of orders (ku, kv) with nu x nv control points
-// f(i, j) and clamped uniform knots.
-inline SurfacePtr Net(int ku, int kv, int nu, int nv, const std::function<Point3(int, int)>& f)
+// f(i, j) and clamped uniform knots (or the u knots given).
+inline SurfacePtr Net(int ku, int kv, int nu, int nv, const std::function<Point3(int, int)>& f,
+                      std::vector<double> vu = {})
 {
     std::vector<double> v;
     for (int i = 0; i < nu; ++i)
@@ -43,7 +44,9 @@ inline SurfacePtr Net(int ku, int kv, int nu, int nv, const std::function<Point3
             const Point3 p = f(i, j);
             v.insert(v.end(), {p[0], p[1], p[2], 1.0});
         }
-    const std::vector<double> vu = Knots(ku, nu), vv = Knots(kv, nv);
+    if (vu.empty())
+        vu = Knots(ku, nu);
+    const std::vector<double> vv = Knots(kv, nv);
     NF_SURFACE* pz = nullptr;
     EXPECT_EQ(0, nfStNURB(ku, kv, nu, nv, v.data(), vu.data(), vv.data(), &pz));
     if (pz != nullptr)

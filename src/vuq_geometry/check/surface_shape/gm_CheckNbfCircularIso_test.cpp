@@ -179,4 +179,67 @@ TEST_F(CircularIsoTest, StraightPipeIsNoSpiral)
     EXPECT_EQ(1, gm_CheckNbfIsPipe(m_adTol, pCyl.get(), nullptr, &iDir, &dRadius));
 }
 
+// Ruled between two coils (v = 0 and v = 1, 3 turns of radius 1 with the
+// given pitch per turn, each eighth of a turn a cubic Bezier piece), the
+// second running backwards when bReversed and lifted by dLift: the rulings
+// are then dLift long in the middle and far longer at the ends.
+SurfacePtr Coils(double dPitch, double dLift, bool bReversed)
+{
+    const int nSeg = 24, n = 3 * nSeg + 1;
+    const double h = 2 * M_PI / 8, k = 4.0 / 3 * std::tan(h / 4), c = dPitch / (2 * M_PI);
+    // Control point i: a junction (i % 3 == 0) or a tangent handle.
+    auto Coil = [&](int i) {
+        const int s = i / 3, r = i % 3;
+        const double a = (r == 2 ? s + 1 : s) * h;
+        Point3 p{std::cos(a), std::sin(a), c * a};
+        const double sg = r == 1 ? 1.0 : (r == 2 ? -1.0 : 0.0);
+        p[0] += sg * k * -std::sin(a);
+        p[1] += sg * k * std::cos(a);
+        p[2] += sg * c * h / 3;
+        return p;
+    };
+    std::vector<double> vKnot = {0, 0, 0, 0};
+    for (int s = 1; s < nSeg; ++s)
+        vKnot.insert(vKnot.end(), 3, double(s) / nSeg);
+    vKnot.insert(vKnot.end(), 4, 1.0);
+    return shapetest::Net(
+        4, 2, n, 2,
+        [&](int i, int j) {
+            if (j == 0)
+                return Coil(i);
+            Point3 p = Coil(bReversed ? n - 1 - i : i);
+            p[2] += dLift;
+            if (!bReversed)
+                p[0] *= 1.5, p[1] *= 1.5;
+            return p;
+        },
+        vKnot);
+}
+
+TEST_F(CircularIsoTest, SurfacesBetweenTwoCoils)
+{
+    struct Case {
+        const char* acName;
+        SurfacePtr p;
+        int bSpiral;
+    };
+    Case acCase[] = {
+        // Rulings of length 0.5 from radius 1 out to 1.5.
+        {"rulings alike", Coils(1.0, 0.0, false), 1},
+        // A(u) to A(1 - u) lifted by 1: 1 long in the middle, 4 at the
+        // ends; lifted by 0.2: 0.2 in the middle, 3.2 at the ends.
+        {"rulings 1 to 4 long", Coils(1.0, 1.0, true), 1},
+        {"rulings 0.2 to 3.2 long", Coils(1.0, 0.2, true), 0},
+    };
+    for (Case& c : acCase) {
+        SCOPED_TRACE(c.acName);
+        int bSpiral = -1, iDir = -1;
+        ASSERT_EQ(0, gm_CheckNbfIsSpiralSurface(m_adTol, c.p.get(), &bSpiral, &iDir));
+        EXPECT_EQ(c.bSpiral, bSpiral);
+        if (c.bSpiral) {
+            EXPECT_EQ(0, iDir) << "the v boundaries are the coils";
+        }
+    }
+}
+
 } // namespace
