@@ -90,6 +90,32 @@ TEST_F(SurfaceInflectionTest, WholeSurfaceListsEveryWavyIsoCurve)
     Free(&piCount);
 }
 
+// A fan from an apex at u = 0 whose v-running curves are S-curves scaled by
+// u: the pole's sample is not examined, the others inflect once each.
+TEST_F(SurfaceInflectionTest, PoleSamplesAreSkipped)
+{
+    static const double s_adZ[4] = {0, 1, -1, 0};
+    SurfacePtr p = shapetest::Net(2, 4, 3, 4, [](int i, int j) {
+        return shapetest::Point3{1.0 * i, 1.0 * i * j, 0.5 * i * s_adZ[j]};
+    });
+    p->upolflg = p->vpolflg = -1;
+    int n = -1, *piDir = nullptr, *piCount = nullptr;
+    double* pdParam = nullptr;
+    ASSERT_EQ(0, gm_GetNbfInflection(m_adTol, p.get(), 0, &n, &piDir, &pdParam, &piCount));
+    // u samples: the span at the pole in sixths (0, 1/12 .. 5/12), then 0.5,
+    // 0.75, 1; all but the apex.
+    const double adWant[] = {1.0 / 12, 2.0 / 12, 3.0 / 12, 4.0 / 12, 5.0 / 12, 0.5, 0.75, 1.0};
+    ASSERT_EQ(8, n);
+    for (int i = 0; i < n; ++i) {
+        EXPECT_EQ(0, piDir[i]);
+        EXPECT_NEAR(adWant[i], pdParam[i], 1e-12);
+        EXPECT_EQ(1, piCount[i]);
+    }
+    Free(&piDir);
+    Free(&pdParam);
+    Free(&piCount);
+}
+
 TEST_F(SurfaceInflectionTest, SmoothAnalyticTypesAndStraightSheetsGiveNothing)
 {
     SurfacePtr pFlat = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
