@@ -22,6 +22,7 @@
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
 #include "vuq_geometry/check/gm_CalcCurvatureRadiusDifference.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfUvParallel.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
@@ -161,46 +162,18 @@ int st_CheckVertexIsOnPole(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbOnPo
 
 // The corners of the surface at which its u and v directions are parallel
 // or anti-parallel within dAngleDeg, or one of them vanishes; corners on a
-// degenerate side are not listed. This is the corner part of the surface
-// check of parallel directions, without its pole sides.
-int st_GetUvParallelCorners(const double adTol[3], double dAngleDeg, NF_SURFACE* pzSurface,
+// degenerate side are not listed: the surface check of parallel
+// directions without its pole sides.
+int st_GetUvParallelCorners(const double /*adTol*/[3], double dAngleDeg, NF_SURFACE* pzSurface,
                             std::vector<std::array<double, 2>>* pv)
 {
     pv->clear();
-    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
-    if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
-        return 11;
-    int iUPole = 0, iVPole = 0;
-    if (gm_CheckNbfPole(adTol, pzSurface, &iUPole, &iVPole) != 0)
-        return 12;
-    const bool bUMin = iUPole == 1 || iUPole == 3, bUMax = iUPole == 2 || iUPole == 3;
-    const bool bVMin = iVPole == 1 || iVPole == 3, bVMax = iVPole == 2 || iVPole == 3;
-    const struct {
-        double u, v;
-        bool bDegenerate, bRevU, bRevV;
-    } azCorner[4] = {{u0, v0, bUMin || bVMin, false, false},
-                     {u1, v0, bUMax || bVMin, true, false},
-                     {u0, v1, bUMin || bVMax, false, true},
-                     {u1, v1, bUMax || bVMax, true, true}};
-    for (const auto& z : azCorner) {
-        if (z.bDegenerate)
-            continue;
-        double p[3], su[3], sv[3];
-        if (ax_sfvect(adTol, 1, z.u, z.v, pzSurface, p, su, sv) != 0)
-            return 12;
-        const double lu = std::sqrt(hxVecDot(su, su)), lv = std::sqrt(hxVecDot(sv, sv));
-        bool bParallel = lu < adTol[0] || lv < adTol[0];
-        if (!bParallel) {
-            for (int k = 0; k < 3; ++k) {
-                su[k] = (z.bRevU ? -su[k] : su[k]) / lu;
-                sv[k] = (z.bRevV ? -sv[k] : sv[k]) / lv;
-            }
-            const double dDeg = hxVecAng(adTol[0], su, sv) * 57.29577951308232;
-            bParallel = dDeg < dAngleDeg || std::fabs(180.0 - dDeg) < dAngleDeg;
-        }
-        if (bParallel)
-            pv->push_back({z.u, z.v});
-    }
+    int n = 0;
+    double adParams[8];
+    if (const int iRc = gm_CheckNbfUvParallel(dAngleDeg, pzSurface, 0, &n, adParams, nullptr))
+        return iRc;
+    for (int i = 0; i < n; ++i)
+        pv->push_back({adParams[2 * i], adParams[2 * i + 1]});
     return 0;
 }
 
