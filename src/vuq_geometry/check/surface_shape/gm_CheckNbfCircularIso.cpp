@@ -290,11 +290,22 @@ int gm_CheckNbfIsPipe2(const double adTol[3], NF_SURFACE* pzSurface, int* pbPipe
         *pbPipe = 0;
         *pdRadius = 0.0;
         for (int d = 0; d < 2; ++d) {
-            int bCircular = 0, bDegenerate = 0;
-            double dMin = 0, dMax = 0, dAngle = 0;
-            if (gm_CheckNbfCircularIso(adTol, pzSurface, d, 3, &bCircular, &bDegenerate, &dMin, &dMax, &dAngle) != 0)
+            int bCircular = 0, bDegenerate = 0, nSample = 0;
+            double dMin = 0, dMax = 0, dAngle = 0, *pdCentre = nullptr;
+            const int iRc = gm_CheckNbfCircularIsoWithDirCheck(adTol, pzSurface, d, 3, nullptr, &bCircular,
+                                                               &bDegenerate, &dMin, &dMax, &dAngle, nullptr, &nSample,
+                                                               &pdCentre, nullptr, nullptr, nullptr);
+            // Circles about one centre (the meridians of a sphere) sweep no
+            // spine: that is no pipe.
+            double dSpine = 0.0;
+            for (int i = 1; pdCentre != nullptr && i < nSample; ++i)
+                dSpine = std::max(dSpine, std::sqrt(std::pow(pdCentre[3 * i] - pdCentre[0], 2) +
+                                                    std::pow(pdCentre[3 * i + 1] - pdCentre[1], 2) +
+                                                    std::pow(pdCentre[3 * i + 2] - pdCentre[2], 2)));
+            ax_free(reinterpret_cast<void**>(&pdCentre));
+            if (iRc != 0)
                 return ax_Fail(NAME_PIPE, 11 + 10 * d, "gm_CheckNbfCircularIso");
-            if (bCircular && !bDegenerate && dMax - dMin < adTol[2]) {
+            if (bCircular && !bDegenerate && dMax - dMin < adTol[2] && dSpine >= adTol[2]) {
                 *pbPipe = 1;
                 *piDirection = d;
                 *pdRadius = dMax;

@@ -131,8 +131,8 @@ TEST_F(CircularIsoTest, CircularFamilyWithItsPerSampleCircles)
 
 // Angle growing with u and height with v: Su x Sv points away from the axis.
 // The latitude circles shrink to the poles: circular with degenerate
-// iso-curves, so no pipe along them; the meridians, though, are circles of
-// one radius, a pipe across.
+// iso-curves, so no pipe along them; the meridians are circles of one
+// radius, but all about the centre: no spine, so no pipe across either.
 TEST_F(CircularIsoTest, SphereHasDegenerateIsoCurves)
 {
     SurfacePtr p = Sphere(2.0, 2.0);
@@ -146,9 +146,8 @@ TEST_F(CircularIsoTest, SphereHasDegenerateIsoCurves)
     int bPipe = -1, iDir = -1;
     double dRadius = -1;
     ASSERT_EQ(0, gm_CheckNbfIsPipe(m_adTol, p.get(), &bPipe, &iDir, &dRadius));
-    EXPECT_EQ(1, bPipe);
-    EXPECT_EQ(1, iDir);
-    EXPECT_NEAR(2.0, dRadius, 1e-6);
+    EXPECT_EQ(0, bPipe);
+    EXPECT_EQ(0.0, dRadius);
 }
 
 TEST_F(CircularIsoTest, NormalSideFollowsTheParameterisation)
