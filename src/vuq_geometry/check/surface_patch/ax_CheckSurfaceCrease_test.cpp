@@ -73,6 +73,16 @@ SurfacePtr TwoPatches(double dRise)
     });
 }
 
+// As TwoPatches(1), but the second patch shrunk to 0.001 per control row and
+// its joint moved to u = 0.999.
+SurfacePtr SkinnyEnd()
+{
+    return Net(4, 4, Knots(4, {0.999, 0.999, 0.999}), Knots(4, {}), [](int i, int j) {
+        const double s = i > 3 ? 0.001 * (i - 3) : 0.0;
+        return geotest::Point3{i > 3 ? 3.0 + s : double(i), double(j), s};
+    });
+}
+
 TEST_F(SurfaceCrease, CreaseAtTheJointOnly)
 {
     struct Case {
@@ -91,6 +101,8 @@ TEST_F(SurfaceCrease, CreaseAtTheJointOnly)
         {"45 degree joint, control points", TwoPatches(1.0), 1, 0, 1, 45},
         {"45 degree joint, largest angle", TwoPatches(1.0), 0, 1, 1, 45},
         {"half a degree joint", TwoPatches(std::tan(0.5 * M_PI / 180)), 0, 0, 0, 0},
+        // The strip after the joint is 0.0042 long, below 5 x tolerance 6.
+        {"crease before a skinny end strip", SkinnyEnd(), 0, 0, 0, 0},
     };
     for (Case& c : aCase) {
         SCOPED_TRACE(c.name);
