@@ -15,9 +15,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace {
+
+// 100 c + s for a callee's code c at step s, saturating so that codes
+// folded again and again stay positive and keep their step.
+int st_Fold(int c, int s)
+{
+    const long long lc = c < 0 ? -static_cast<long long>(c) : c;
+    const long long lMax = (std::numeric_limits<int>::max() - 99) / 100;
+    return static_cast<int>(100 * std::min(lc, lMax) + s);
+}
 
 // A curve sample with its feet on both surfaces.
 struct Sample {
@@ -44,13 +54,13 @@ int st_Measure(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* const apzSu
 {
     double adP[3];
     if (const int iRc = nwCvVect(pzCurve, t, 0, adP, nullptr))
-        return 100 * iRc + 1;
+        return st_Fold(iRc, 1);
     double aadFoot[2][3], adDist[2] = {0, 0};
     for (int k = 0; k < 2; ++k) {
         int iStatus = 0;
         if (const int iRc = gm_SfPrp1(apzSurface[k], adP, adUv[2 * k], adUv[2 * k + 1], aadFoot[k], &adUv[2 * k],
                                       &adUv[2 * k + 1], &adDist[k], &iStatus))
-            return 100 * iRc + iStepProj;
+            return st_Fold(iRc, iStepProj);
     }
     double dGap = st_Dist(aadFoot[0], aadFoot[1]);
     if (dGap > dCheck) {
@@ -60,7 +70,7 @@ int st_Measure(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* const apzSu
             if (const int iRc = gm_RecoverPntSrfChk2_opt(adTol, apzSurface[k], iMode, adP, adUv[2 * k],
                                                          adUv[2 * k + 1], adDist[k], &bRecovered, adFoot, &u, &v,
                                                          &d, &iStatus))
-                return 100 * iRc + iStepRecover;
+                return st_Fold(iRc, iStepRecover);
             if (bRecovered != 0) {
                 std::copy(adFoot, adFoot + 3, aadFoot[k]);
                 adUv[2 * k] = u;
@@ -81,15 +91,15 @@ int st_GuessFromSamplePoint(const double adTol[3], double dGapTol, NW_CURVE* pzC
 {
     int32_t k = 0, n = 0, nKnot = 0;
     if (const int iRc = nwGetInt(pzCurve, &k, &n, &nKnot))
-        return 100 * iRc + 2;
+        return st_Fold(iRc, 2);
     if (k < 1 || n < k || nKnot != n + k)
-        return 100 * 1 + 2;
+        return st_Fold(1, 2);
     int iRat = 0;
     if (const int iRc = ac_GetNbcRational(pzCurve, &iRat))
-        return 100 * iRc + 11;
+        return st_Fold(iRc, 11);
     std::vector<double> vdCpt(4 * static_cast<size_t>(n)), vdKnot(static_cast<size_t>(nKnot));
     if (const int iRc = nwGetDbl(pzCurve, vdCpt.data(), vdKnot.data()))
-        return 100 * iRc + 3;
+        return st_Fold(iRc, 3);
     if (iRat != 0 && iRat != 1) {
         iRat = 0;
         for (int32_t i = 1; i < n; ++i)
@@ -102,7 +112,7 @@ int st_GuessFromSamplePoint(const double adTol[3], double dGapTol, NW_CURVE* pzC
         if (vdDistinct.empty() || vdKnot[i] - vdDistinct.back() > adTol[1])
             vdDistinct.push_back(vdKnot[i]);
     if (vdDistinct.size() < 2)
-        return 100 * 1 + 7;
+        return st_Fold(1, 7);
     vdDistinct.back() = t1;
     const int m = iRat == 1 ? 3 * k : k;
     const size_t nSpan = vdDistinct.size() - 1;
@@ -114,11 +124,11 @@ int st_GuessFromSamplePoint(const double adTol[3], double dGapTol, NW_CURVE* pzC
         double adP[3];
         const double ts = t0 + (vdDistinct[1] - vdDistinct[0]) / (2.0 * k);
         if (const int iRc = nwCvVect(pzCurve, ts, 0, adP, nullptr))
-            return 100 * iRc + 5;
+            return st_Fold(iRc, 5);
         for (int s = 0; s < 2; ++s) {
             double adFoot[3], dExtra = 0.0;
             if (const int iRc = ax_scstpt(adTol, adP, apzSurface[s], adFoot, &adUv[2 * s], &adUv[2 * s + 1], &dExtra))
-                return 100 * iRc + 4;
+                return st_Fold(iRc, 4);
         }
     }
 
@@ -155,7 +165,7 @@ int st_GuessFromSamplePoint(const double adTol[3], double dGapTol, NW_CURVE* pzC
         }
     }
     if (!bAny)
-        return 100 * 1 + 8;
+        return st_Fold(1, 8);
     if (bBestFirst) {
         pzBracket->lo = pzBest->t;
         std::copy(pzBest->adUv, pzBest->adUv + 4, pzBracket->adUvLo);

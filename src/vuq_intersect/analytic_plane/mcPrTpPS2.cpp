@@ -14,10 +14,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <new>
 #include <vector>
 
 namespace {
+
+// 100 c + s for a callee's code c at step s, saturating so that codes
+// folded again and again stay positive and keep their step.
+int st_Fold(int c, int s)
+{
+    const long long lc = c < 0 ? -static_cast<long long>(c) : c;
+    const long long lMax = (std::numeric_limits<int>::max() - 99) / 100;
+    return static_cast<int>(100 * std::min(lc, lMax) + s);
+}
 
 // The plane's origin and unit normal, each form read through its own
 // accessors. 0 or 100 c + 11 / 12; 15 a normal of no length.
@@ -27,14 +37,14 @@ int st_PlaneFrame(double dUnd, const NF_PLANE* pzPlane, double adOrigin[3], doub
     if (pzPlane->type == NF_TYPE_INFINITE_PLANE) {
         const auto* pzInf = reinterpret_cast<const NF_INFINITE_PLANE*>(pzPlane);
         if (const int iRc = ac_GetInfinitePlaneOrigin(pzInf, adOrigin))
-            return 100 * iRc + 11;
+            return st_Fold(iRc, 11);
         if (const int iRc = ac_GetInfinitePlaneVecN(pzInf, adN))
-            return 100 * iRc + 12;
+            return st_Fold(iRc, 12);
     } else {
         if (const int iRc = ac_GetPlaneOrigin(pzPlane, adOrigin))
-            return 100 * iRc + 11;
+            return st_Fold(iRc, 11);
         if (const int iRc = ac_GetPlaneVecN(pzPlane, adN))
-            return 100 * iRc + 12;
+            return st_Fold(iRc, 12);
     }
     if (!(hxVecNrm(dUnd, adN, adNormal) >= dUnd))
         return 15;
@@ -55,7 +65,7 @@ int mcPrTpPS2(const double adTol[3], const NF_PLANE* pzPlane, NF_SURFACE* pzSurf
     const double dUnd = adTol[1];
     double r = 0.0;
     if (const int iRc = ax_GetTolByIndex(11, &r))
-        return 100 * iRc + 7;
+        return st_Fold(iRc, 7);
     if (dUnd > r)
         r = adTol[2];
     double adOrigin[3], adNormal[3];
@@ -73,12 +83,12 @@ int mcPrTpPS2(const double adTol[3], const NF_PLANE* pzPlane, NF_SURFACE* pzSurf
         }
     } zBnd;
     if (const int iRc = nfEdgeCv(pzSurface, aiEdge[iSide - 1], &zBnd.p, nullptr); iRc != 0 || zBnd.p == nullptr)
-        return 100 * (iRc != 0 ? iRc : 1) + 3;
+        return st_Fold(iRc != 0 ? iRc : 1, 3);
     int32_t k = 0, n = 0, nKnot = 0;
     if (const int iRc = nwGetInt(zBnd.p, &k, &n, &nKnot))
-        return 100 * iRc + 4;
+        return st_Fold(iRc, 4);
     if (k < 1 || n < k || nKnot != n + k)
-        return 100 * 1 + 4;
+        return st_Fold(1, 4);
     std::vector<double> vdCpt, vdKnot;
     try {
         vdCpt.resize(4 * static_cast<size_t>(n));
@@ -87,21 +97,21 @@ int mcPrTpPS2(const double adTol[3], const NF_PLANE* pzPlane, NF_SURFACE* pzSurf
         return 1;
     }
     if (const int iRc = nwGetDbl(zBnd.p, vdCpt.data(), vdKnot.data()))
-        return 100 * iRc + 5;
+        return st_Fold(iRc, 5);
     const double tEnd = vdKnot[static_cast<size_t>(n)];
     std::vector<double> vdDistinct;
     for (int32_t i = k - 1; i <= n; ++i)
         if (vdDistinct.empty() || vdKnot[static_cast<size_t>(i)] - vdDistinct.back() > 1e-8)
             vdDistinct.push_back(vdKnot[static_cast<size_t>(i)]);
     if (vdDistinct.size() < 2)
-        return 100 * 1 + 6;
+        return st_Fold(1, 6);
     vdDistinct.back() = tEnd;
     if (ac_PrepareNbcPolynomial(zBnd.p) != 0)
         ax_Warn(NAME, 1, "ac_PrepareNbcPolynomial");
     double adP[3];
     if (const int iRc = nwCvVect(zBnd.p, vdDistinct[0] + (vdDistinct[1] - vdDistinct[0]) / (2.0 * k), 0, adP,
                                  nullptr))
-        return 100 * iRc + 10;
+        return st_Fold(iRc, 10);
 
     // The fixed parameter of the side on the surface, and the sign that
     // turns its derivative outwards.
@@ -119,11 +129,11 @@ int mcPrTpPS2(const double adTol[3], const NF_PLANE* pzPlane, NF_SURFACE* pzSurf
         for (int j = 1; j <= 2 * k - 1; ++j) {
             const double t = std::min(tEnd, a + j * (b - a) / (2.0 * k));
             if (const int iRc = nwCvVect(zBnd.p, t, 0, adP, nullptr))
-                return 100 * iRc + 10;
+                return st_Fold(iRc, 10);
             double adS[3], adSu[3], adSv[3];
             const double u = bAlongU ? t : dFixed, v = bAlongU ? dFixed : t;
             if (const int iRc = nfSfVect(pzSurface, u, v, 3, adS, adSu, adSv))
-                return 100 * iRc + 8;
+                return st_Fold(iRc, 8);
             const double adD[3] = {dOut * (bAlongU ? adSv[0] : adSu[0]), dOut * (bAlongU ? adSv[1] : adSu[1]),
                                    dOut * (bAlongU ? adSv[2] : adSu[2])};
             double adO[3];

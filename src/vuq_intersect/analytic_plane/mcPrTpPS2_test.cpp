@@ -6,6 +6,7 @@
 #include "nurbs/nw/nw_eval_testing.h"
 #include "nurbs/zb/zb_forms.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -97,6 +98,15 @@ TEST_F(PlaneSideTest, RelationOfEachSide)
     double dMax = -1.0;
     EXPECT_EQ(2, mcPrTpPS2(kCalc, static_cast<const NF_PLANE*>(pzPlane.get()), pzPatch.get(), 5, &iRelation, &dMax));
     EXPECT_EQ(-1, iRelation);
+    // Without a model the on-plane distance cannot be read: a failure code
+    // that keeps its step, the outputs untouched.
+    ax_SetModel(nullptr);
+    const int iRc = mcPrTpPS2(kCalc, static_cast<const NF_PLANE*>(pzPlane.get()), pzPatch.get(), 1, &iRelation, &dMax);
+    ax_SetModel(m_pzModel);
+    EXPECT_GT(iRc, 100);
+    EXPECT_EQ(7, iRc % 100);
+    EXPECT_EQ(-1, iRelation);
+    EXPECT_EQ(-1.0, dMax);
 }
 
 } // namespace
