@@ -155,3 +155,13 @@ int ac_CopyTabCylProfile(NF_TABCYL* pzTabCyl, NW_CURVE** ppzProfile)
 {
     return st_CopyProfile("ac_CopyTabCylProfile", pzTabCyl, ppzProfile);
 }
+
+// ---- helical surface ----
+AC_FORM_AXES(ac_GetHelix, NF_HELIX, Origin)
+AC_FORM_PAIR(ac_GetHelixRotationAngle, NF_HELIX, bgnang, endang)
+AC_FORM_VALUE(ac_GetHelixPitch, NF_HELIX, pitch)
+
+int ac_CopyHelixProfile(NF_HELIX* pzHelix, NW_CURVE** ppzProfile)
+{
+    return st_CopyProfile("ac_CopyHelixProfile", pzHelix, ppzProfile);
+}

@@ -1,6 +1,6 @@
 // Fields of the analytic-form records of surfaces (plane, infinite plane,
-// cone, cylinder, sphere, revolution, tabulated cylinder) and the setters of
-// their rotation angles. The torus accessors are in ac_GetTorusData.h.
+// cone, cylinder, sphere, revolution, tabulated cylinder, helix) and the
+// setters of their rotation angles. The torus accessors are in ac_GetTorusData.h.
 //
 // Every accessor takes the form record first: 0; 1 for a null record; 2 for
 // a null output (any of several); 3 for a record of another form ("Invalid
@@ -79,6 +79,16 @@ int ac_GetTabCylParam(const NF_TABCYL* pzTabCyl, double* pdBot, double* pdTop);
 // bgnheight, endheight.
 int ac_GetTabCylHeight(const NF_TABCYL* pzTabCyl, double* pdBgn, double* pdEnd);
 int ac_CopyTabCylProfile(NF_TABCYL* pzTabCyl, NW_CURVE** ppzProfile);
+
+// ---- Helical surface ----
+int ac_GetHelixOrigin(const NF_HELIX* pzHelix, double adOrigin[3]);
+int ac_GetHelixVecU(const NF_HELIX* pzHelix, double adVec[3]);
+int ac_GetHelixVecV(const NF_HELIX* pzHelix, double adVec[3]);
+int ac_GetHelixVecN(const NF_HELIX* pzHelix, double adVec[3]);
+// bgnang, endang (radians).
+int ac_GetHelixRotationAngle(const NF_HELIX* pzHelix, double* pdBgn, double* pdEnd);
+int ac_GetHelixPitch(const NF_HELIX* pzHelix, double* pdPitch);
+int ac_CopyHelixProfile(NF_HELIX* pzHelix, NW_CURVE** ppzProfile);
 
 // ---- Rotation angles ----
 // Write bgnang and endang. A value that differs from the stored one (NaN
