@@ -2,6 +2,7 @@
 
 #include "vuq_intersect/analytic_plane/int_IntAnal_ExSrf.h"
 #include "vuq_intersect/analytic_plane/int_IntAnal_Intersect.h"
+#include "vuq_intersect/analytic_plane/int_PlaneRecordOf.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/er_stack.h"
@@ -13,27 +14,6 @@
 namespace {
 
 const char* const c_acName = "IntAnalSrfs";
-
-// Infinite planes are read through their own record and met as a plane
-// bounded far beyond any model.
-const double c_dFar = 1.0e8;
-
-int st_PlaneOf(int iType, const void* pForm, NF_PLANE* pzPlane)
-{
-    if (iType == NF_TYPE_PLANE) {
-        *pzPlane = *static_cast<const NF_PLANE*>(pForm);
-        return 0;
-    }
-    *pzPlane = NF_PLANE{};
-    pzPlane->type = NF_TYPE_PLANE;
-    if (ac_GetInfinitePlaneAll(static_cast<const NF_INFINITE_PLANE*>(pForm), pzPlane->origin, pzPlane->u_vec,
-                               pzPlane->v_vec, pzPlane->n_vec) != 0)
-        return 1;
-    pzPlane->ubgn = pzPlane->vbgn = -c_dFar;
-    pzPlane->uend = pzPlane->vend = c_dFar;
-    pzPlane->chghdr = ZB_CHANGE_HEADER{};
-    return 0;
-}
 
 int st_Fail(int iCode, const char* acCallee, void** ppA, void** ppB, NW_CURVE** ppzCurve)
 {
@@ -85,7 +65,8 @@ int int_IntAnalSrfs(const double adTol[3], const void* pForm1, const void* pForm
         return 16;
     }
     NF_PLANE zPlane1{}, zPlane2{};
-    if (st_PlaneOf(iType1, pForm1, &zPlane1) != 0 || (bPlane2 && st_PlaneOf(iType2, pForm2, &zPlane2) != 0)) {
+    if (int_PlaneRecordOf(iType1, pForm1, &zPlane1) != 0 ||
+        (bPlane2 && int_PlaneRecordOf(iType2, pForm2, &zPlane2) != 0)) {
         erPush(c_acName, 18, "ac_GetInfinitePlaneAll");
         return 18;
     }
