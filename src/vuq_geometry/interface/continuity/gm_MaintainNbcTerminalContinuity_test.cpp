@@ -177,6 +177,20 @@ TEST(GmMaintainNbcTerminalContinuityTest, RefusalsHandOutNothing)
         EXPECT_EQ(nullptr, pzOut);
         EXPECT_EQ(0.0, moves[0] + moves[1] + moves[2]);
     }
+    // A zero weight among the three end points, at the start and at the end.
+    for (int iEnd : {0, 1}) {
+        SCOPED_TRACE(iEnd);
+        NW_CURVE* pzRational = Cubic({1.0, 0.7, 1.4, 1.0, 0.8, 1.2});
+        int32_t nComponents = 0;
+        ASSERT_EQ(0, nwGetCmpCtp(pzRational, &nComponents));
+        ASSERT_EQ(4, nComponents);
+        pzRational->cpnt[4 * (iEnd == 0 ? 2 : 3) + 3] = 0.0;
+        NW_CURVE* pzOut = nullptr;
+        EXPECT_EQ(iEnd == 0 ? 15 : 16,
+                  gm_MaintainNbcTerminalContinuity(s_adTol, pzRational, iEnd, 0, p, t, n, 0.0, &pzOut, nullptr));
+        EXPECT_EQ(nullptr, pzOut);
+        nwFreNbs(&pzRational);
+    }
     NW_CURVE* pzOut = nullptr;
     EXPECT_EQ(1, gm_MaintainNbcTerminalContinuity(s_adTol, pzCubic, 0, 0, nullptr, t, n, 0.0, &pzOut, nullptr));
     EXPECT_EQ(1, gm_MaintainNbcTerminalContinuity(s_adTol, pzCubic, 0, 0, p, t, n, 0.0, nullptr, nullptr));
