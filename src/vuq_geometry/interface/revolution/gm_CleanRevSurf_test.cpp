@@ -9,6 +9,7 @@
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/nf/nf_elevate.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
@@ -201,6 +202,49 @@ TEST_F(GmCleanRevSurfTest, FacePointsChooseTheStretch)
         nfFreNbf(&pz);
     }
     nwFreNbs(&pzProfile);
+}
+
+
+// A cone's net in its low-order form stays; raised to cubic both ways it is
+// recomputed from the form.
+TEST_F(GmCleanRevSurfTest, AConeNetIsRecomputedUnlessLowOrder)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 1e-4));
+    NF_CONE zCone{};
+    zCone.type = NF_TYPE_CONE;
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    for (int k = 0; k < 3; ++k)
+        zCone.origin[k] = 0.0, zCone.u_vec[k] = x[k], zCone.v_vec[k] = y[k], zCone.n_vec[k] = n[k];
+    zCone.apxang = 0.3, zCone.bgnang = 0.0, zCone.endang = 1.0, zCone.botheight = 1.0, zCone.topheight = 2.0;
+    NF_SURFACE* pzLow = nullptr;
+    ASSERT_EQ(0, gm_CnvConeToNURB(0, 1, &zCone, &pzLow));
+    int iU = 0, iV = 0;
+    ASSERT_EQ(0, ac_GetNbfOrder(pzLow, 0, &iU));
+    ASSERT_EQ(0, ac_GetNbfOrder(pzLow, 1, &iV));
+    ASSERT_TRUE(iU <= 3 && iV <= 3 && (iU == 2 || iV == 2));
+    unsigned uiStatus = 9;
+    NF_SURFACE* pzNew = nullptr;
+    EXPECT_EQ(0, gm_CleanRevSurf(s_adTol, pzLow, &uiStatus, &pzNew));
+    EXPECT_EQ(0u, uiStatus);
+    EXPECT_EQ(nullptr, pzNew);
+
+    const ZB_TOL z = {1e-6, 1e-13, 1e-5};
+    NF_SURFACE* pzU = nullptr;
+    NF_SURFACE* pzHigh = nullptr;
+    ASSERT_EQ(0, nfDupNbf(&z, 0, 4, pzLow, &pzU));
+    ASSERT_EQ(0, nfDupNbf(&z, 1, 4, pzU, &pzHigh));
+    ASSERT_EQ(0, ac_SetNbfType(pzHigh, NF_TYPE_CONE));
+    ASSERT_EQ(0, ac_SetNbfRotationParam(pzHigh, pzLow->rotprm));
+    EXPECT_EQ(0, gm_CleanRevSurf(s_adTol, pzHigh, &uiStatus, &pzNew));
+    EXPECT_EQ(1u, uiStatus);
+    ASSERT_NE(nullptr, pzNew);
+    ASSERT_EQ(0, ac_GetNbfOrder(pzNew, 0, &iU));
+    ASSERT_EQ(0, ac_GetNbfOrder(pzNew, 1, &iV));
+    EXPECT_TRUE(iU <= 3 && iV <= 3 && (iU == 2 || iV == 2));
+    nfFreNbf(&pzNew);
+    nfFreNbf(&pzHigh);
+    nfFreNbf(&pzU);
+    nfFreNbf(&pzLow);
 }
 
 } // namespace
