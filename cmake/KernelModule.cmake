@@ -42,7 +42,7 @@ function(kernel_module name dir)
 endfunction()
 
 function(_kernel_external_libs out)
-  set(libs XercesC::XercesC ZLIB::ZLIB ${LAPACK_LIBRARIES} OpenMP::OpenMP_CXX Threads::Threads)
+  set(libs XercesC::XercesC ZLIB::ZLIB ${LAPACK_LIBRARIES} OpenMP::OpenMP_CXX Threads::Threads ${KERNEL_CGAL_LIBS})
   if(Iconv_FOUND AND NOT Iconv_IS_BUILT_IN)
     list(APPEND libs Iconv::Iconv)
   endif()
