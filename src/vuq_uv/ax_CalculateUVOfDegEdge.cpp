@@ -8,6 +8,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
+#include "vuq_uv/uv_repair/st_UvRepairSupport.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -36,17 +37,15 @@ int CreateUvcOfDegCrv(AX_ELEMENT* pzUvc, int bCheckStatus, bool* pbCreated)
         return ax_Fail("st_CreateUvcOfDegCrv", 3, "ax_GetUvcBndFlag");
     if (IsSeamFlag(p) || IsSeamFlag(n))
         return 0;
-    int iPrevStatus = 0, iNextStatus = 0, iPrevDir = 1, iNextDir = 1;
-    NW_CURVE* pzPrev2D = nullptr;
-    NW_CURVE* pzNext2D = nullptr;
-    if (ax_GetUvc2DCurveGeometryPtr(pzPrev, &iPrevStatus, &pzPrev2D) != 0 ||
-        ax_GetUvc2DCurveGeometryPtr(pzNext, &iNextStatus, &pzNext2D) != 0 ||
-        ax_GetUvcDirectionFlag(pzPrev, &iPrevDir) != 0 || ax_GetUvcDirectionFlag(pzNext, &iNextDir) != 0)
-        return ax_Fail("st_CreateUvcOfDegCrv", 3, "ax_GetUvc2DCurveGeometryPtr");
+    int iPrevStatus = 0, iNextStatus = 0;
+    if (ax_GetUvcGeomStatus(pzPrev, &iPrevStatus) != 0 || ax_GetUvcGeomStatus(pzNext, &iNextStatus) != 0)
+        return ax_Fail("st_CreateUvcOfDegCrv", 3, "ax_GetUvcGeomStatus");
     if (bCheckStatus != 0 && (iPrevStatus == 0 || iNextStatus == 0))
         return 0;
-    st_uv::Uv a{}, b{};
-    if (!st_uv::TerminalOf(pzPrev2D, iPrevDir, true, &a) || !st_uv::TerminalOf(pzNext2D, iNextDir, false, &b))
+    // The neighbours' ends as the loop runs; one without 2D geometry yet
+    // falls back on its vertex's UV point.
+    st_uvr::Uv a{}, b{};
+    if (st_uvr::UvValue(pzPrev, true, &a) != 0 || st_uvr::UvValue(pzNext, false, &b) != 0)
         return ax_Fail("st_CreateUvcOfDegCrv", 4, "ax_GetUvValue");
     NF_SURFACE* s = nullptr;
     double r[4];
@@ -82,10 +81,13 @@ int CalculateUVOfDegEdge(AX_ELEMENT* pzLoop, int bCheckStatus, bool* pbCreated)
     AX_ELEMENT* pzUvc = pzFirst;
     for (int k = 0; pzUvc != nullptr && k < RING_LIMIT; ++k) {
         int bDegen = 0, iStatus = 0;
+        AX_ELEMENT* pzGeom = nullptr;
         NW_CURVE* pz2D = nullptr;
-        if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0 || ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
+        if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0 || ax_GetUvcGeom(pzUvc, &pzGeom) != 0 ||
+            ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
             return ax_Fail(NAME, 3, "st_IsDegeneratedEdge");
-        if (bDegen == 1 && (iStatus == 0 || pz2D == nullptr))
+        // A record whose 2D curve was removed counts as no geometry.
+        if (bDegen == 1 && (pzGeom == nullptr || pz2D == nullptr))
             if (const int iRc = CreateUvcOfDegCrv(pzUvc, bCheckStatus, pbCreated))
                 return iRc;
         if (ax_GetUvcNextInLoop(pzUvc, &pzUvc) != 0)

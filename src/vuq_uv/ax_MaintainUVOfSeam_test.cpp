@@ -1,6 +1,6 @@
 // The side of seam UV curves: each use of a cylinder's seam edge goes onto
 // the seam line its loop comes from.
-#include "vuq_uv/UvFaceTestSupport.h"
+#include "vuq_uv/uv_repair/UvRepairTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -56,6 +56,33 @@ TEST_F(MaintainSeamTest, SeamUsesGoOntoTheLineTheirLoopComesFrom)
     EXPECT_DOUBLE_EQ(2 * uvtest::PI, EndOf(Curve2DOf(v[1]))[0]);
     EXPECT_DOUBLE_EQ(0.0, EndOf(Curve2DOf(v[3]))[0]);
     EXPECT_LT(LoopGap(m_vLoop.at(0)), 1e-3);
+}
+
+// A rational seam curve: its homogeneous control points get the seam
+// parameter times their weight, so every Cartesian point lies on the line
+// and the weights stay.
+TEST_F(MaintainSeamTest, RationalSeamCurveLandsOnTheLineWithItsWeights)
+{
+    NewUnplacedSeams();
+    const std::vector<AX_ELEMENT*> v = UvcsOf(m_vLoop.at(0));
+    const std::vector<uvtest::Uv> vBefore = uvtest::ControlPointsOf(v[1]);
+    ASSERT_FALSE(vBefore.empty());
+    const uvtest::Uv a = vBefore.front(), b = vBefore.back();
+    uvtest::AttachPolyline(v[1], {a, {a[0], 0.5 * (a[1] + b[1])}, b}, 2, {1.0, 2.5, 1.0});
+    ASSERT_EQ(0, ax_MaintainUVOfSeam(m_vLoop.at(0), 2));
+    EXPECT_EQ(14, Flag(1));
+    const NW_CURVE* pz = Curve2DOf(v[1]);
+    ASSERT_NE(nullptr, pz);
+    ASSERT_EQ(3, pz->ncpnt);
+    ASSERT_NE(0, pz->ratflg);
+    const double adWeight[3] = {1.0, 2.5, 1.0};
+    for (int i = 0; i < 3; ++i) {
+        double ad[4] = {0, 0, 0, 0};
+        ASSERT_EQ(0, nwGetXYZW(pz, i, ad));
+        EXPECT_DOUBLE_EQ(adWeight[i], ad[3]);
+        EXPECT_DOUBLE_EQ(2 * uvtest::PI * adWeight[i], ad[0]);
+    }
+    EXPECT_NEAR(0.5 * (a[1] + b[1]), uvtest::ControlPointsOf(v[1])[1][1], 1e-12);
 }
 
 // On a surface no longer closed in u the curves are still placed, with

@@ -1,0 +1,135 @@
+// Private helpers of the UV-curve repairs: the UV point at a UV curve's end
+// as its loop runs, projection from a start value on a surface of any
+// parameter range, and the guard that restores the thread's reference
+// point of the parameter-curve computation.
+#ifndef ST_UV_REPAIR_SUPPORT_H
+#define ST_UV_REPAIR_SUPPORT_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
+
+#include "nurbs/analysis/na_surface_projection.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/uv/uv_SetOption.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <array>
+#include <cmath>
+
+namespace st_uvr {
+
+using Uv = std::array<double, 2>;
+
+// Geometry end (false start, true end) of a loop terminal: a direction
+// other than 1 runs against the geometry.
+inline bool GeometryEndOf(int iDir, bool bLoopEnd)
+{
+    return iDir == 1 ? bLoopEnd : !bLoopEnd;
+}
+
+// The first or last control point of a 2D curve in Cartesian form.
+inline bool ControlEndOf(const NW_CURVE* pz2D, bool bEnd, Uv* pzUv)
+{
+    if (pz2D == nullptr || pz2D->ncpnt < 1)
+        return false;
+    double ad[4] = {0.0, 0.0, 0.0, 1.0};
+    if (nwGetXYZW(pz2D, bEnd ? pz2D->ncpnt - 1 : 0, ad) != 0)
+        return false;
+    const double w = pz2D->ratflg != 0 ? ad[3] : 1.0;
+    if (!(std::fabs(w) > 0.0))
+        return false;
+    *pzUv = {ad[0] / w, ad[1] / w};
+    return true;
+}
+
+// The UV point of a UV curve at its loop-start (bLoopEnd false) or
+// loop-end: the end control point of its 2D geometry, else the
+// vertex-surface gap record of the vertex there (computed when missing).
+// 0, or 1 direction, 2 vertex, 3 face, 4 no UV point.
+inline int UvValue(AX_ELEMENT* pzUvc, bool bLoopEnd, Uv* pzUv)
+{
+    int iDir = 0, iStatus = 0;
+    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
+        return 1;
+    const bool bEnd = GeometryEndOf(iDir, bLoopEnd);
+    NW_CURVE* pz2D = nullptr;
+    AX_ELEMENT* pzGeom = nullptr;
+    if (ax_GetUvcGeom(pzUvc, &pzGeom) == 0 && pzGeom != nullptr &&
+        ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) == 0 && ControlEndOf(pz2D, bEnd, pzUv))
+        return 0;
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzVertex = nullptr;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr ||
+        (bEnd ? ax_GetEdgeEndVertex(pzEdge, &pzVertex) : ax_GetEdgeStartVertex(pzEdge, &pzVertex)) != 0 ||
+        pzVertex == nullptr)
+        return 2;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
+        return 3;
+    double dGap = 0.0, adUv[2] = {0.0, 0.0};
+    if (ax_GetVertexSurfGap2(pzVertex, pzFace, &dGap, adUv) != 0)
+        return 4;
+    *pzUv = {adUv[0], adUv[1]};
+    return 0;
+}
+
+// A normalised copy of a surface for the library's local projection, with
+// the parameters mapped between the two ranges.
+class UnitSurface {
+public:
+    UnitSurface() = default;
+    UnitSurface(const UnitSurface&) = delete;
+    UnitSurface& operator=(const UnitSurface&) = delete;
+    ~UnitSurface() { nfFreNbf(&m_pz); }
+
+    bool Init(const double adTol[3], const NF_SURFACE* pzSurface)
+    {
+        return gm_GetSurfParamRange(pzSurface, &m_ad[0], &m_ad[1], &m_ad[2], &m_ad[3]) == 0 && m_ad[1] > m_ad[0] &&
+               m_ad[3] > m_ad[2] && nfCpyNbf(pzSurface, &m_pz) == 0 && gr_NormalizeSurface(adTol, m_pz) == 0;
+    }
+
+    // The foot of adP by the local iteration from uv; false when it fails.
+    bool Project(const double adP[3], const Uv& uv, double adFoot[3], Uv* pzFoot)
+    {
+        double u = 0.0, v = 0.0, d = 0.0;
+        int iBnd = 0;
+        const double u0 = (uv[0] - m_ad[0]) / (m_ad[1] - m_ad[0]), v0 = (uv[1] - m_ad[2]) / (m_ad[3] - m_ad[2]);
+        if (nfSfPrp1(m_pz, adP, u0, v0, adFoot, &u, &v, &d, &iBnd) > 0)
+            return false;
+        *pzFoot = {m_ad[0] + u * (m_ad[1] - m_ad[0]), m_ad[2] + v * (m_ad[3] - m_ad[2])};
+        return true;
+    }
+
+private:
+    NF_SURFACE* m_pz = nullptr;
+    double m_ad[4] = {0.0, 1.0, 0.0, 1.0};
+};
+
+// Restores the thread's reference point and surface of the next
+// parameter-curve computation on every exit.
+class RefForNextGuard {
+public:
+    RefForNextGuard()
+    {
+        if (const UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            m_z = *pz;
+    }
+    RefForNextGuard(const RefForNextGuard&) = delete;
+    RefForNextGuard& operator=(const RefForNextGuard&) = delete;
+    ~RefForNextGuard()
+    {
+        if (UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            *pz = m_z;
+    }
+
+private:
+    UV_REF_FOR_NEXT m_z{};
+};
+
+} // namespace st_uvr
+
+#endif
