@@ -48,7 +48,7 @@ int PollProgressAndInterrupt(bool bOwner, bool bProgress, int nDone, int nItem, 
             if (bProgress) {
                 if (ax_UpdateProgressOfList(nDone, nItem, iFrom, iTo) == FORALL_RC_INTERRUPTED)
                     iRc = FORALL_RC_INTERRUPTED;
-            } else if (ax_CheckInterrupt() == AX_INTERRUPT_ABORTED) {
+            } else if (ax_CheckInterrupt() != 0) {
                 ax_SetInterruptStatus(AX_INTERRUPT_ABORTED);
                 iRc = FORALL_RC_INTERRUPTED;
             }
