@@ -75,13 +75,20 @@ int st_CreateUVCurvesOnFaces(const double adTol[3], int bContinue, int iKeepMode
             for (AX_ELEMENT* pLoop : vLoop)
                 vItem.push_back({pLoop, adFaceTol[i], static_cast<uint64_t>(vItem.size())});
         }
+        // The loops' own records are logged and cleared by the run; one
+        // record per face that is not done stays for the caller.
+        const auto Report = [&](int i, bool bDone) {
+            if (acDone != nullptr && (!bDone || !vItem.empty()))
+                acDone[i] = bDone ? 1 : 0;
+            if (!bDone)
+                ax_ErrorPush(NAME_BODY, RC_NOT_DONE, "UV curves of the face not computed", __FILE__, __LINE__);
+        };
         if (vItem.empty()) {
             // Nothing computed: a face skipped after a failed step is still
             // reported as not done.
-            if (acDone != nullptr)
-                for (int i = 0; i < nFace; ++i)
-                    if (vbSkipped[static_cast<size_t>(i)])
-                        acDone[i] = 0;
+            for (int i = 0; i < nFace; ++i)
+                if (vbSkipped[static_cast<size_t>(i)])
+                    Report(i, false);
             return 0;
         }
         UvCurveGeneratorForLoop zPolicy(adTol, bContinue, iKeepMode, vItem.size());
@@ -92,14 +99,12 @@ int st_CreateUVCurvesOnFaces(const double adTol[3], int bContinue, int iKeepMode
                                                    100);
         if (iRc != 0)
             return ax_Fail(NAME_BODY, iRc, nFace < 2 ? "ax_DoForAllSequential" : "ax_DoForAllParallel2");
-        if (acDone != nullptr) {
-            vStart.push_back(vItem.size());
-            for (int i = 0; i < nFace; ++i) {
-                bool bDone = !vbSkipped[static_cast<size_t>(i)];
-                for (size_t k = vStart[static_cast<size_t>(i)]; bDone && k < vStart[static_cast<size_t>(i) + 1]; ++k)
-                    bDone = zPolicy.Done(k);
-                acDone[i] = bDone ? 1 : 0;
-            }
+        vStart.push_back(vItem.size());
+        for (int i = 0; i < nFace; ++i) {
+            bool bDone = !vbSkipped[static_cast<size_t>(i)];
+            for (size_t k = vStart[static_cast<size_t>(i)]; bDone && k < vStart[static_cast<size_t>(i) + 1]; ++k)
+                bDone = zPolicy.Done(k);
+            Report(i, bDone);
         }
         return 0;
     });
