@@ -4,8 +4,9 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
-#include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
+#include "vuq_uv/uv_curve/UvCurveGeneratorForLoop.h"
+#include "vuq_uv/uv_curve/ax_DoForAllParallel.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_model/brep/KxmBrepFace.h"
@@ -17,49 +18,96 @@
 namespace {
 
 const char* const NAME = "ax_CreateUVCurveOnFaces";
+const char* const NAME_BODY = "st_CreateUVCurvesOnFaces";
 const int RC_EXCEPTION = 99;
+const int RC_NOT_DONE = 4;
 
-// 0 with *pbDone; 2 a list or the surface cannot be read; 3 a UV curve
-// cannot be stored.
-int st_CreateOnFace(AX_ELEMENT* pFace, const double adTol[3], double dFitTol, bool bContinue, bool* pbDone)
+// What the pre-processing steps decide for one face before its loops run.
+enum class FaceState { Compute, Precise, Skipped };
+
+FaceState st_PrepareFace(const double adTol[3], int iKeepMode, AX_ELEMENT* pFace, std::vector<AX_ELEMENT*>* pvLoop)
 {
-    *pbDone = false;
     const mox::KxmSmartPtr<mox::KxmBrepFace> pzFace = st_uv::ObjectOf<mox::KxmBrepFace>(pFace);
-    if (pzFace.IsNull())
-        return ax_Fail(NAME, 1, "NULL pointer");
+    if (pzFace.IsNull() || !st_uv::ListOf(pFace, AX_LIST_FACE_LOOP, pvLoop))
+        throw KxuRuntimeErrorWithMsg("ax_GetFaceAllLoop", __FILE__, __LINE__);
     if (ax_GetModelFlagToKeepCurrentUv(ax_GetModel()) == 1) {
-        int fSet = 0;
-        if (ax_CheckPreciseUVCurveIsSet(pFace, &fSet) != 0) {
-            ax_ErrorClearHere(NAME, 2, "ax_CheckPreciseUVCurveIsSet");
-            return 0;
+        int fPrecise = 0;
+        if (ax_CheckPreciseUVCurveIsSet(pFace, &fPrecise) != 0) {
+            // Not known to be precise, and not computed: not done.
+            ax_ErrorClearHere(NAME_BODY, 2, "ax_CheckPreciseUVCurveIsSet");
+            return FaceState::Skipped;
         }
-        if (fSet != 0) {
-            *pbDone = true;
-            return 0;
-        }
+        if (fPrecise != 0)
+            return FaceState::Precise;
     }
-    std::vector<AX_ELEMENT*> vLoop;
-    if (!st_uv::ListOf(pFace, AX_LIST_FACE_LOOP, &vLoop))
-        return ax_Fail(NAME, 2, "ax_GetFaceAllLoop");
     const mox::KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pzFace->GetTSurface();
     if (pzTSur.IsNull())
-        return ax_Fail(NAME, 2, "ax_GetFaceTSur");
+        throw KxuRuntimeErrorWithMsg("ax_GetFaceTSur", __FILE__, __LINE__);
     // Loops through a pole get their degenerate edges first.
-    if (ax_CreateDgnCrvOnSurface(adTol, st_uv::HandleOf(pzTSur)) != 0) {
-        ax_ErrorClearHere(NAME, 7, "ax_CreateDgnCrvOnSurface2");
+    (void)iKeepMode;
+    const int iRc = ax_CreateDgnCrvOnSurface(adTol, st_uv::HandleOf(pzTSur));
+    if (iRc < 0)
+        return FaceState::Precise;
+    if (iRc > 0) {
+        ax_ErrorClearHere(NAME_BODY, iRc, "ax_CreateDgnCrvOnSurface2");
+        return FaceState::Skipped;
+    }
+    return FaceState::Compute;
+}
+
+// The shared body of the face operations. acDone (optional) [i] 1 when
+// every loop of face i was completed; faces skipped after a failed step get
+// 0, faces without loops to compute 1.
+int st_CreateUVCurvesOnFaces(const double adTol[3], int bContinue, int iKeepMode, int iErrorMode, int nFace,
+                             AX_ELEMENT** apFace, const double* adFaceTol, char* acDone)
+{
+    return KXU_GUARD_RC(NAME_BODY, RC_EXCEPTION, [&] {
+        std::vector<uvc::UvcLoopItem> vItem;
+        std::vector<size_t> vStart;
+        std::vector<bool> vbSkipped;
+        for (int i = 0; i < nFace; ++i) {
+            vStart.push_back(vItem.size());
+            std::vector<AX_ELEMENT*> vLoop;
+            const FaceState e = st_PrepareFace(adTol, iKeepMode, apFace[i], &vLoop);
+            vbSkipped.push_back(e == FaceState::Skipped);
+            if (e != FaceState::Compute)
+                continue;
+            for (AX_ELEMENT* pLoop : vLoop)
+                vItem.push_back({pLoop, adFaceTol[i], static_cast<uint64_t>(vItem.size())});
+        }
+        // The loops' own records are logged and cleared by the run; one
+        // record per face that is not done stays for the caller.
+        const auto Report = [&](int i, bool bDone) {
+            if (acDone != nullptr && (!bDone || !vItem.empty()))
+                acDone[i] = bDone ? 1 : 0;
+            if (!bDone)
+                ax_ErrorPush(NAME_BODY, RC_NOT_DONE, "UV curves of the face not computed", __FILE__, __LINE__);
+        };
+        if (vItem.empty()) {
+            // Nothing computed: a face skipped after a failed step is still
+            // reported as not done.
+            for (int i = 0; i < nFace; ++i)
+                if (vbSkipped[static_cast<size_t>(i)])
+                    Report(i, false);
+            return 0;
+        }
+        UvCurveGeneratorForLoop zPolicy(adTol, bContinue, iKeepMode, vItem.size());
+        const int nItem = static_cast<int>(vItem.size());
+        const int iRc = nFace < 2
+                            ? ax_DoForAllSequential(nItem, vItem.data(), zPolicy, iErrorMode)
+                            : ax_DoForAllParallel2(nItem, vItem.data(), zPolicy, UvcGroupBySurface(), iErrorMode, 0,
+                                                   100);
+        if (iRc != 0)
+            return ax_Fail(NAME_BODY, iRc, nFace < 2 ? "ax_DoForAllSequential" : "ax_DoForAllParallel2");
+        vStart.push_back(vItem.size());
+        for (int i = 0; i < nFace; ++i) {
+            bool bDone = !vbSkipped[static_cast<size_t>(i)];
+            for (size_t k = vStart[static_cast<size_t>(i)]; bDone && k < vStart[static_cast<size_t>(i) + 1]; ++k)
+                bDone = zPolicy.Done(k);
+            Report(i, bDone);
+        }
         return 0;
-    }
-    bool bDone = true;
-    for (AX_ELEMENT* pLoop : vLoop) {
-        const int iRc = ax_SetPreciseUVCurveToLoop3(adTol, dFitTol, bContinue ? 1 : 0, 0, pLoop, nullptr);
-        if (iRc == 1 || iRc == 2 || iRc == 3 || iRc == RC_EXCEPTION)
-            return ax_Fail(NAME, iRc == RC_EXCEPTION ? RC_EXCEPTION : iRc, "ax_SetPreciseUVCurveToLoop3");
-        bDone = bDone && iRc == 0;
-        if (iRc != 0 && !bContinue)
-            break;
-    }
-    *pbDone = bDone;
-    return 0;
+    });
 }
 
 } // namespace
@@ -67,29 +115,23 @@ int st_CreateOnFace(AX_ELEMENT* pFace, const double adTol[3], double dFitTol, bo
 int ax_CreateUVCurveOnFaces(const double adTol[3], int iKeepFncUvCalc, int iUvOption, int nFace,
                             AX_ELEMENT** apFace, const double* adFaceTol, char* acDone)
 {
-    // The keep mode steers boundary flags and pole checks that these
-    // curves do not depend on.
-    (void)iUvOption;
     if (adTol == nullptr || nFace < 0 || (nFace > 0 && (apFace == nullptr || adFaceTol == nullptr)))
         return ax_Fail(NAME, 1, "NULL pointer");
-    return KXU_GUARD_RC(NAME, RC_EXCEPTION, [&] {
-        for (int i = 0; i < nFace; ++i) {
-            bool bDone = false;
-            if (const int iRc = st_CreateOnFace(apFace[i], adTol, adFaceTol[i], iKeepFncUvCalc != 0, &bDone))
-                return iRc;
-            if (acDone != nullptr)
-                acDone[i] = bDone ? 1 : 0;
-        }
-        return 0;
-    });
+    return st_CreateUVCurvesOnFaces(adTol, iKeepFncUvCalc, iUvOption, 0, nFace, apFace, adFaceTol, acDone);
 }
 
 int ax_CreateUVCurveOnFace2(const double adTol[3], double dFitTol, int iContinue, AX_ELEMENT* pFace)
 {
-    char cDone = 0;
-    if (const int iRc = ax_CreateUVCurveOnFaces(adTol, iContinue, 0, 1, &pFace, &dFitTol, &cDone))
+    static const char* const acName = "ax_CreateUVCurveOnFace2";
+    if (adTol == nullptr || pFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    char cDone = 1;
+    const int iRc = st_CreateUVCurvesOnFaces(adTol, iContinue, 0, 1, 1, &pFace, &dFitTol, &cDone);
+    // A failed loop stops the face; its code (the count of UV curves it
+    // could not make) is on the error stack.
+    if (iRc == RC_EXCEPTION || iRc == uvc::FORALL_RC_PARALLEL_EXCEPTION || iRc < 0)
         return iRc;
-    return cDone ? 0 : ax_Fail("ax_CreateUVCurveOnFace2", 4, "ax_CreateUVCurveOnFaces");
+    return iRc == 0 && cDone ? 0 : ax_Fail(acName, RC_NOT_DONE, "st_CreateUVCurvesOnFaces");
 }
 
 int ax_CreateUVCurveOnFace(const double adTol[3], double dFitTol, AX_ELEMENT* pFace)

@@ -1,6 +1,7 @@
 // UV curves of faces on planes made from their edges, the checks of the
 // loops' UV geometry (closed, directed) and what is refused.
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 
 #include "vuq_uv/ax_AdjustLoopDirection.h"
 #include "vuq_uv/ax_ReverseFace.h"
@@ -90,7 +91,10 @@ TEST_F(UvOnPlaneTest, ARationalEdgeInThePlaneMapsExactly)
     ASSERT_EQ(0, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 2, apFace, adFaceTol, acDone));
     EXPECT_EQ(1, acDone[0]);
     EXPECT_EQ(0, acDone[1]);
-    EXPECT_TRUE(zLog.Has("ax_SetPreciseUVCurveToLoop3", "edge curve off the plane of the face"));
+    // The face run logs and clears the loop's records; the loop run keeps
+    // them.
+    EXPECT_LT(0, ax_SetPreciseUVCurveToLoop(m_adTol, 1e-3, axtest::BrepListOf(apFace[1], AX_LIST_FACE_LOOP).at(0)));
+    EXPECT_TRUE(zLog.Has("UvcLoopCommand", "edge curve off the plane of the face"));
     EXPECT_TRUE(HasUv(apFace[0]));
     EXPECT_FALSE(HasUv(apFace[1]));
 

@@ -9,6 +9,7 @@
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_ReverseFace.h"
+#include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/ax_cllpar.h"
 #include "vuq_uv/ax_cluvfc2.h"
 #include "vuq_uv/ax_mkuvcv.h"
@@ -185,7 +186,10 @@ TEST_F(UvOnCurvedFaceTest, ASlantedCutOfACylinderIsFollowed)
     m_dFitTol = 1e-6;
     QrvErrorLogScope zLog;
     EXPECT_FALSE(Compute(m_pFace));
-    EXPECT_TRUE(zLog.Has("ax_SetPreciseUVCurveToLoop3", "no parameter curve of the edge curve"));
+    // The face run logs and clears the loop's records; the loop run keeps
+    // them.
+    EXPECT_LT(0, ax_SetPreciseUVCurveToLoop(m_adTol, m_dFitTol, m_vLoop.at(0)));
+    EXPECT_TRUE(zLog.Has("UvcLoopCommand", "no parameter curve of the edge curve"));
 }
 
 // The half sphere: the equator maps to v = 0, the meridian runs up to the
@@ -398,7 +402,8 @@ TEST_F(UvOnCurvedFaceTest, AnEdgeOffTheSurfaceLeavesItsFaceNotDone)
     ASSERT_EQ(0, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 2, apFace, adFaceTol, acDone));
     EXPECT_EQ(0, acDone[0]);
     EXPECT_EQ(1, acDone[1]);
-    EXPECT_TRUE(zLog.Has("ax_SetPreciseUVCurveToLoop3", "edge curve off the surface of the face"));
+    EXPECT_LT(0, ax_SetPreciseUVCurveToLoop(m_adTol, m_dFitTol, axtest::BrepListOf(pBad, AX_LIST_FACE_LOOP).at(0)));
+    EXPECT_TRUE(zLog.Has("UvcLoopCommand", "edge curve off the surface of the face"));
     EXPECT_FALSE(HasUv(pBad));
     EXPECT_TRUE(HasUv(m_pFace));
     // One face alone reports it.

@@ -1,0 +1,64 @@
+// The policy of the parallel for-all that makes the precise UV curves of
+// loops: Prepare decides the missing boundary flags and copies what a
+// loop's computation needs into a command (calling thread), the command
+// computes the 2D curves on a worker without touching the model, and
+// UpdateResult stores them and the loop's vertex-surface gaps (calling
+// thread).
+#ifndef UV_CURVE_GENERATOR_FOR_LOOP_H
+#define UV_CURVE_GENERATOR_FOR_LOOP_H
+
+#include "hdr/ax_ElementRecord.h"
+
+#include "vuq_uv/uv_curve/UvcLoopCommand.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace uvc {
+
+// One loop of a run; uIndex its place in the run's item list.
+struct UvcLoopItem {
+    AX_ELEMENT* pLoop = nullptr;
+    double dLoopTol = 0.0;
+    uint64_t uIndex = 0;
+};
+
+} // namespace uvc
+
+class UvCurveGeneratorForLoop {
+public:
+    using ParallelCommand = UvcLoopCommand;
+
+    // adTol the calculation tolerances; bContinue: a loop goes on after a
+    // UV curve that fails; iKeepMode the keep mode of the boundary-flag
+    // decision. Throws on a failed model read.
+    UvCurveGeneratorForLoop(const double adTol[3], int bContinue, int iKeepMode, size_t nItem);
+    UvCurveGeneratorForLoop(const UvCurveGeneratorForLoop&) = delete;
+    UvCurveGeneratorForLoop& operator=(const UvCurveGeneratorForLoop&) = delete;
+
+    // 0; 99 when the loop cannot be read (logged).
+    int Prepare(uvc::UvcLoopItem& zItem, UvcLoopCommand& zCommand);
+    // 0 when the loop is complete (done); the command's failure count when
+    // some UV curve could not be made; the code of a failed step; 99 on an
+    // exception.
+    int UpdateResult(uvc::UvcLoopItem& zItem, UvcLoopCommand& zCommand);
+
+    size_t ItemCount() const { return m_vDone.size(); }
+    // Throw "i < m_nLoop" for an index outside the run.
+    bool Done(size_t i) const;
+    bool Changed(size_t i) const;
+
+private:
+    double m_adTol[3];
+    bool m_bContinue;
+    int m_iKeepMode;
+    double m_dUvFactor;  // -1 when none is set
+    std::vector<uint8_t> m_vChanged, m_vDone;
+};
+
+// Commands of one base surface form one group.
+struct UvcGroupBySurface {
+    const void* operator()(const UvcLoopCommand& z) const { return z.Surface(); }
+};
+
+#endif
