@@ -1,5 +1,6 @@
 #include "vuq_geometry/interface/triangulation/ax_TriangulateOn2D.h"
 
+#include "vuq_geometry/check/curve/gm_xwLioChk.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
 #include "vuq_geometry/interface/triangulation/gm_CalcPlaneData.h"
@@ -12,6 +13,7 @@
 
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
 #include "triangle/triangle.h"
 
@@ -106,26 +108,26 @@ int st_CheckPnt(const double adTol[3], int nCount, const double* adLoop, const d
     *piFlag = 1;
     if (nCount < 1)
         return 0;
-    const double x = adPnt[0], y = adPnt[1];
-    const double dTol2 = adTol[0] * adTol[0];
-    bool bInside = false;
-    for (int i = 0, j = nCount - 1; i < nCount; j = i++) {
-        const double xi = adLoop[2 * i], yi = adLoop[2 * i + 1];
-        const double xj = adLoop[2 * j], yj = adLoop[2 * j + 1];
-        // On the segment: not strictly inside.
-        const double dx = xi - xj, dy = yi - yj;
-        const double dLen2 = dx * dx + dy * dy;
-        double t = dLen2 > 0.0 ? ((x - xj) * dx + (y - yj) * dy) / dLen2 : 0.0;
-        t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
-        const double ex = xj + t * dx - x, ey = yj + t * dy - y;
-        if (ex * ex + ey * ey <= dTol2) {
-            *piFlag = 0;
-            return 0;
-        }
-        if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi)
-            bInside = !bInside;
+    // The loop as one closed polyline curve for the parity test.
+    std::vector<double> vCpt, vKnot;
+    vCpt.reserve(4 * static_cast<size_t>(nCount + 1));
+    for (int i = 0; i <= nCount; ++i) {
+        const int k = i % nCount;
+        vCpt.insert(vCpt.end(), {adLoop[2 * k], adLoop[2 * k + 1], 0.0, 1.0});
     }
-    *piFlag = bInside ? 1 : 0;
+    vKnot.push_back(0.0);
+    for (int i = 0; i < nCount; ++i)
+        vKnot.push_back(static_cast<double>(i) / nCount);
+    vKnot.push_back(1.0);
+    vKnot.push_back(1.0);
+    NW_CURVE* pzLoop = nullptr;
+    if (const int iRc = nwStNURB(2, nCount + 1, vCpt.data(), vKnot.data(), &pzLoop))
+        return iRc;
+    na::CurveHolder zLoop(pzLoop);
+    int iPos = 1;
+    if (const int iRc = gm_xwLioChk(adTol, adPnt, 1, &pzLoop, &iPos))
+        return iRc;
+    *piFlag = iPos == -1 ? 1 : 0;
     return 0;
 }
 
