@@ -1,12 +1,10 @@
 #include "vuq_geometry/interface/revolution/gm_GetNbcBendingParam.h"
 
-#include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
-#include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
+#include "vuq_geometry/check/mesh/gm_IsPointNearFromCurve.h"
 
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
-#include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vector.h"
 
@@ -25,27 +23,17 @@ struct st_Params {
     ~st_Params() { ax_free(reinterpret_cast<void**>(&p)); }
 };
 
-// Sample parameters and first derivatives: order samples per knot span,
-// twice as many for a rational curve. 0; 1 sampling; 2 evaluation.
-int st_Sample(const double adTol[3], const NW_CURVE* pzCurve, std::vector<double>& aT, std::vector<double>& aD1)
+// Sample parameters and first derivatives. 0; 1 sampling.
+int st_Sample(const NW_CURVE* pzCurve, std::vector<double>& aT, std::vector<double>& aD1)
 {
-    int iRational = 0;
-    if (gm_CheckNbcRational(adTol[1], pzCurve, &iRational) != 0)
-        return 1;
-    const int iPerSpan = iRational != 0 ? 2 * pzCurve->mord : pzCurve->mord;
-    st_Params zParams;
+    st_Params zParams, zPoints, zFirst;
     int n = 0;
-    // The sampler reads the knots only.
-    if (gm_SamplePointsOnCurve(adTol[1], const_cast<NW_CURVE*>(pzCurve), iPerSpan, &n, &zParams.p) != 0)
+    // The sampler prepares the curve's polynomial form; the geometry stays.
+    if (gm_GenerateSamplePointForCurve(const_cast<NW_CURVE*>(pzCurve), 2, &n, &zParams.p, &zPoints.p, &zFirst.p,
+                                       nullptr) != 0)
         return 1;
-    const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
     aT.assign(zParams.p, zParams.p + n);
-    aD1.assign(3 * static_cast<size_t>(n), 0.0);
-    for (int i = 0; i < n; ++i) {
-        double p[3];
-        if (nwCvDiff(&zTol, 1, aT[i], pzCurve, p, &aD1[3 * i], nullptr) != 0)
-            return 2;
-    }
+    aD1.assign(zFirst.p, zFirst.p + 3 * static_cast<size_t>(n));
     return 0;
 }
 
@@ -63,8 +51,8 @@ int st_Bending(const double adTol[3], double dAngle, const NW_CURVE* pzCurve, in
         return ax_Fail(s_acName, 1, "NULL pointer");
     const double Z = adTol[1];
     std::vector<double> aT, aD1;
-    if (st_Sample(adTol, pzCurve, aT, aD1) != 0)
-        return ax_Fail(s_acName, 31, "gm_SamplePointsOnCurve");
+    if (st_Sample(pzCurve, aT, aD1) != 0)
+        return ax_Fail(s_acName, 31, "gm_GenerateSamplePointForCurve");
     const int n = static_cast<int>(aT.size());
     if (n <= 1)
         return ax_Fail(s_acName, 32, "invalid num of sample points");

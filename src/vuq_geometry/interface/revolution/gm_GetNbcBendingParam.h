@@ -5,8 +5,8 @@
 
 #include "nurbs/zb/zb_types.h"
 
-// dAngle in radians. The curve is sampled order times per knot span (twice
-// that for a rational curve); the first and last samples are never bends.
+// dAngle in radians. The curve is sampled as the point-near-curve test
+// samples it; the first and last samples are never bends.
 // *pnBends, *ppdBends (optional, from ax_calloc; free with ax_free) and
 // *pdTotal (optional, including the turn to the last sample) are cleared on
 // entry and written on success only.

@@ -1,6 +1,7 @@
 // Bends of lines and circular arcs, where the turning is known exactly.
 #include "vuq_geometry/interface/revolution/gm_GetNbcBendingParam.h"
 
+#include "vuq_env/environment/ax_KernelTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/zb_construct.h"
@@ -46,7 +47,10 @@ double ArcAngle(double dSweep, double t)
     return std::atan2(y, x);
 }
 
-TEST(GmGetNbcBendingParamTest, BendsFollowTheTurningOfTheTangent)
+// The samples come from the model's sampling of curves.
+using GmGetNbcBendingParamTest = axtest::KernelModelFixture;
+
+TEST_F(GmGetNbcBendingParamTest, BendsFollowTheTurningOfTheTangent)
 {
     const double pi = std::acos(-1.0);
     struct Row {
@@ -68,8 +72,7 @@ TEST(GmGetNbcBendingParamTest, BendsFollowTheTurningOfTheTangent)
         ASSERT_EQ(0, gm_GetNbcBendingParam(s_adTol, row.dLimit, row.curve, &n, &pd, &dTotal));
         EXPECT_NEAR(row.dSweep, dTotal, 1e-9);
         // Each bend has turned more than the limit since the one before,
-        // and the samples are order x 2 per span: at most one bend per
-        // turning of the limit.
+        // so at most one bend per turning of the limit.
         double dLast = 0.0;
         for (int i = 0; i < n; ++i) {
             const double a = row.dSweep > 0 ? ArcAngle(row.dSweep, pd[i]) : 0.0;
