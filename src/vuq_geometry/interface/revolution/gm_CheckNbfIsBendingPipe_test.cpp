@@ -17,8 +17,7 @@ using shapetest::SurfacePtr;
 class BendingPipeTest : public shapetest::ShapeFixture {};
 
 // Tube radius r about a spine circle of radius R in z = 0: tube angle 0 -> pi
-// in u, spine angle 0 -> b1 in v. With R = 0 and a straight spine instead,
-// see Straight().
+// in u, spine angle 0 -> b1 in v.
 SurfacePtr TorusPiece(double R, double r, double b1)
 {
     std::vector<std::array<double, 3>> vA, vB;
