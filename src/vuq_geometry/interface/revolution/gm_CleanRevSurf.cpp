@@ -14,6 +14,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "gr_geometry/routines/evaluation/gr_mcRmvSeg.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfCurveCpt.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -209,7 +210,8 @@ int st_CheckEnd(const st_CheckTol& zTol, const NW_CURVE* pzCurve, const st_Axis&
 
 // A crossing in the middle: an inner control point on or beyond the axis,
 // and the curve meets the axis farther than model tolerance 0 from both
-// ends. 0; 21 the intersection; 22 the axis segment; 23 model tolerance.
+// ends. 0; 21 the intersection; 22 the axis segment; 23 model tolerance;
+// 24 the control points' box.
 int st_CheckMid(const st_CheckTol& zTol, const NW_CURVE* pzCurve, const st_Axis& zAxis, int* pbCrosses)
 {
     *pbCrosses = 0;
@@ -225,12 +227,12 @@ int st_CheckMid(const st_CheckTol& zTol, const NW_CURVE* pzCurve, const st_Axis&
     if (iHit == 0)
         return 0;
     // The axis segment reaches past the control points' box, A included.
+    double adBox[6];
+    if (gm_Get3DBoxOfCurveCpt(zTol.adTol[1], 0.0, pzCurve, adBox) != 0)
+        return 24;
     double lo[3], hi[3];
     for (int k = 0; k < 3; ++k)
-        lo[k] = hi[k] = zAxis.A[k];
-    for (size_t i = 0; i < n; ++i)
-        for (int k = 0; k < 3; ++k)
-            lo[k] = std::min(lo[k], a[3 * i + k]), hi[k] = std::max(hi[k], a[3 * i + k]);
+        lo[k] = std::min(adBox[k], zAxis.A[k]), hi[k] = std::max(adBox[3 + k], zAxis.A[k]);
     const double D = std::sqrt((hi[0] - lo[0]) * (hi[0] - lo[0]) + (hi[1] - lo[1]) * (hi[1] - lo[1]) +
                                (hi[2] - lo[2]) * (hi[2] - lo[2])) +
                      zTol.adTol[0];
