@@ -8,7 +8,7 @@
 #include "vecmath/hx_vector.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
-#include "gr_geometry/routines/intersection/gr_GetOutGoingVector.h"
+#include "vuq_geometry/check/routine_entry/gm_GetOutGoingVector.h"
 #include "vuq_geometry/check/gm_IntPlnPln.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
@@ -247,7 +247,7 @@ int st_MovePointAcrossSeam(const double adP[3], const double adDir[3], st_Side& 
         // Out-going sides: 1 v start, 2 v end, 3 u start, 4 u end.
         const int iSide = iDir == 0 ? (bLow ? 3 : 4) : (bLow ? 1 : 2);
         double adOut[3];
-        if (gr_GetOutGoingVector(adTol, s.pz, iSide, t, adOut, nullptr) != 0)
+        if (gm_GetOutGoingVector(adTol, s.pz, iSide, t, adOut, nullptr) != 0)
             return iBase + 3;
         if (st_Dot(adDir, adOut) > 0.0) {
             *pbMoved = 1;

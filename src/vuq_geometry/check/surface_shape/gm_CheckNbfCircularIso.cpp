@@ -1,7 +1,7 @@
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
 
 #include "gr_geometry/extension_vertex/gm_CheckNbcSpiral2.h"
-#include "gr_geometry/routines/intersection/gr_CurveShapeTests.h"
+#include "vuq_geometry/check/routine_entry/gm_CrvIsCircle.h"
 #include "vuq_geometry/check/ax_nbsuvv.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
@@ -152,7 +152,7 @@ int gm_CheckNbfCircularIsoWithDirCheck(const double adTol[3], NF_SURFACE* pz, in
                 continue;
             }
             Circle z;
-            if (gr_CrvIsCircle(adTol, zIso.p, &z.bCircle, z.c, z.u, z.v, &z.r, &z.a) != 0)
+            if (gm_CrvIsCircle(adTol, zIso.p, &z.bCircle, z.c, z.u, z.v, &z.r, &z.a) != 0)
                 return ax_Fail(NAME_ISO, 34, "gm_CrvIsCircle");
             if (!z.bCircle)
                 return 0;
@@ -194,7 +194,7 @@ int gm_CheckNbfCircularIsoWithDirCheck(const double adTol[3], NF_SURFACE* pz, in
                 if (dLen < adTol[2])
                     continue;
                 Circle z;
-                if (gr_CrvIsCircle(adTol, zIso.p, &z.bCircle, z.c, z.u, z.v, &z.r, &z.a) != 0)
+                if (gm_CrvIsCircle(adTol, zIso.p, &z.bCircle, z.c, z.u, z.v, &z.r, &z.a) != 0)
                     return ax_Fail(NAME_ISO, 47, "gm_CrvIsCircle");
                 if (!z.bCircle)
                     return 0;
