@@ -4,7 +4,12 @@
 
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_uv/ax_ReverseFace.h"
+
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -65,6 +70,45 @@ TEST_F(LoopAreaTest, RationalArcMatchesTheDiscArea)
     EXPECT_LT(dErr4 * 8.0, dErr2);
     ASSERT_EQ(0, ax_ReverseLoop(m_vLoop.at(0)));
     EXPECT_NEAR(-dExact, Area(m_vLoop.at(0), 2), 5e-8);
+}
+
+// Gaps between consecutive UV curves count as straight segments: the
+// bottom side shortened at its end leaves the polygon through the ends,
+// and so the area, as it was.
+TEST_F(LoopAreaTest, GapsCountAsStraightSegments)
+{
+    NewPlaneFace({Rect(2, 1, 8, 4)}, false);
+    AX_ELEMENT* pBottom = UvcsOf(m_vLoop.at(0)).at(0);
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pBottom, &iStatus, &pz2D));
+    ASSERT_NE(nullptr, pz2D);
+    ASSERT_EQ(2, pz2D->mord);
+    int32_t n = 0;
+    ASSERT_EQ(0, nwCalCmpCtp(pz2D->dim, pz2D->ratflg, &n));
+    double* pdEnd = pz2D->cpnt + static_cast<size_t>(n) * static_cast<size_t>(pz2D->ncpnt - 1);
+    ASSERT_NEAR(0.8, pdEnd[0], 1e-12);
+    pdEnd[0] = 0.7;
+    EXPECT_NEAR(0.36, Area(m_vLoop.at(0)), 1e-12);
+}
+
+// A bottom side dipping in a V by 2 below the rectangle, as one quadratic
+// curve with a kink (a double interior knot): 0.36 plus twice the
+// triangle of 6 x 2 / 2, in UV.
+TEST_F(LoopAreaTest, KinkedCurveByItsChordPolygon)
+{
+    NewPlaneFace({Rect(2, 1, 8, 4)}, false);
+    AX_ELEMENT* pBottom = UvcsOf(m_vLoop.at(0)).at(0);
+    const double ad[20] = {0.2, 0.1, 0, 1, 0.35, 0.0, 0, 1, 0.5, -0.1, 0, 1, 0.65, 0.0, 0, 1, 0.8, 0.1, 0, 1};
+    const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
+    NW_CURVE* pzV = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 5, ad, adKnot, 3, 0, &pzV));
+    AX_ELEMENT* pGeom = nullptr;
+    ASSERT_EQ(0, ax_GetUvcGeom(pBottom, &pGeom));
+    ASSERT_EQ(0, ax_UpdateUvg2DGeometryInKeeping3D(pGeom, pzV));
+    nwFreNbs(&pzV);
+    for (int iDensity : {1, 2, 4})
+        EXPECT_NEAR(0.48, Area(m_vLoop.at(0), iDensity), 1e-12);
 }
 
 TEST_F(LoopAreaTest, AUvCurveWithoutGeometryFails)
