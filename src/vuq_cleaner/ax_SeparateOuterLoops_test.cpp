@@ -12,9 +12,9 @@ using namespace axtest;
 class SeparateOuterLoopsTest : public BrepBodyFixture {};
 
 // A face with one outer loop is its own division and stays; a face with a
-// second outer loop cannot be divided by this kernel yet: it is reported
-// and kept whole, never deleted.
-TEST_F(SeparateOuterLoopsTest, OneOuterLoopStaysTwoAreRefusedAndKept)
+// second outer loop becomes two faces of one loop each, and the face they
+// came from goes.
+TEST_F(SeparateOuterLoopsTest, OneOuterLoopStaysTwoMakeTwoFaces)
 {
     _AX_BODY* pzBody = NewBody();
     BrepBodyBuilder zBuilder(pzBody);
@@ -37,12 +37,17 @@ TEST_F(SeparateOuterLoopsTest, OneOuterLoopStaysTwoAreRefusedAndKept)
     ASSERT_EQ(0, ax_CheckFaceHas2OuterLoops(pBottom, &iHas));
     EXPECT_EQ(1, iHas);
 
-    EXPECT_EQ(1, st_SeparateOneFaceByLoops(pBottom));
+    const auto vBefore = BrepListOf(pzBody, AX_LIST_BODY_FACE);
     EXPECT_EQ(0, ax_SeparateOuterLoopsInBody(pzBody));
     const auto vFace = BrepListOf(pzBody, AX_LIST_BODY_FACE);
-    EXPECT_EQ(6u, vFace.size());
-    EXPECT_NE(vFace.end(), std::find(vFace.begin(), vFace.end(), pBottom));
-    EXPECT_EQ(2u, BrepListOf(pBottom, AX_LIST_FACE_LOOP).size());
+    EXPECT_EQ(7u, vFace.size());
+    EXPECT_EQ(vFace.end(), std::find(vFace.begin(), vFace.end(), pBottom));
+    for (AX_ELEMENT* pFace : vFace) {
+        if (std::find(vBefore.begin(), vBefore.end(), pFace) != vBefore.end())
+            continue;
+        EXPECT_EQ(1u, BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
+        EXPECT_EQ(1u, BrepListOf(pFace, AX_LIST_FACE_TFACE).size());
+    }
 }
 
 }  // namespace

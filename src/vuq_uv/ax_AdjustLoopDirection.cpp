@@ -15,6 +15,18 @@ namespace {
 const char* const NAME = "ax_AdjustLoopDirection";
 const int CREATE_STATUS_LEFT_ALONE = 3;
 
+// The face use's direction flipped: 1 and -1 swap, anything else becomes
+// 0. 0; 1 the read failed; 2 the write failed.
+int st_ReverseTFaceSense(AX_ELEMENT* pUse)
+{
+    int iDir = 0;
+    if (ax_GetTFaceDirection(pUse, &iDir) != 0)
+        return 1;
+    if (ax_SetTFaceDirection(pUse, iDir == 1 ? -1 : iDir == -1 ? 1 : 0) != 0)
+        return 2;
+    return 0;
+}
+
 // Each face use's direction reset or flipped; a use that cannot be updated
 // is logged and the others still are.
 int st_UpdateTFaces(AX_ELEMENT* pFace, int iMode)
@@ -23,16 +35,13 @@ int st_UpdateTFaces(AX_ELEMENT* pFace, int iMode)
     if (!st_uv::ListOf(pFace, AX_LIST_FACE_TFACE, &vUse))
         return iMode == AX_LOOPDIR_RESET_TFACE ? 5 : 6;
     for (AX_ELEMENT* pUse : vUse) {
-        int iDir = 0;
         if (iMode == AX_LOOPDIR_FLIP_TFACE) {
-            if (ax_GetTFaceDirection(pUse, &iDir) != 0) {
-                ax_ErrorClearHere("st_ReverseTFaceSense", 1, "ax_GetTFaceDirection");
-                continue;
-            }
-            iDir = iDir == 1 ? -1 : iDir == -1 ? 1 : 0;
+            if (const int iRc = st_ReverseTFaceSense(pUse))
+                ax_ErrorClearHere("st_ReverseTFaceSense", iRc,
+                                  iRc == 1 ? "ax_GetTFaceDirection" : "ax_SetTFaceDirection");
+        } else if (ax_SetTFaceDirection(pUse, 0) != 0) {
+            ax_ErrorClearHere(NAME, 5, "ax_SetTFaceDirection");
         }
-        if (ax_SetTFaceDirection(pUse, iDir) != 0)
-            ax_ErrorClearHere("st_ReverseTFaceSense", 2, "ax_SetTFaceDirection");
     }
     return 0;
 }

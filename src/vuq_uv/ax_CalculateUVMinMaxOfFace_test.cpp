@@ -3,6 +3,7 @@
 // precise UV curves.
 #include "vuq_uv/UvFaceTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -166,6 +167,23 @@ TEST_F(FaceBoxTest, ClosedSurfaceNeedsPreciseUv)
     int b = -1;
     ASSERT_EQ(0, ax_PreciseUvIsNeeded(m_pFace, &b));
     EXPECT_EQ(1, b);
+}
+
+// The box of a face on a cylinder periodic in u: the query decides the
+// closed state but leaves the periodic one in the model.
+TEST_F(FaceBoxTest, BoxQueryKeepsAPeriodicDirectionPeriodic)
+{
+    NewCylinderFace(1.0, 2.0);
+    NF_SURFACE* s = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pFace, &s));
+    ASSERT_EQ(2, s->uclsflg);
+    for (int iMode : {0, 1}) {
+        const Box z = FaceBox(iMode);
+        EXPECT_NEAR(0.0, z[0], 1e-9);
+        EXPECT_NEAR(2.0 * uvtest::PI, z[1], 1e-9);
+        EXPECT_EQ(2, s->uclsflg);
+        EXPECT_EQ(0, s->vclsflg);
+    }
 }
 
 TEST_F(FaceBoxTest, NullArguments)

@@ -3,6 +3,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
+#include "vuq_uv/ax_CheckIfCurveIsSeam.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -41,6 +45,19 @@ AX_ELEMENT* st_UseInShell(AX_ELEMENT* pFace, AX_ELEMENT* pShell)
             return pUse;
     }
     return nullptr;
+}
+
+// Whether the UV curve that follows in the loop is the UV curve itself or a
+// seam.
+bool st_FollowedBySelfOrSeam(AX_ELEMENT* pUvc)
+{
+    AX_ELEMENT* pNext = nullptr;
+    if (ax_GetUvcNextInLoop(pUvc, &pNext) != 0 || pNext == nullptr)
+        return false;
+    if (pNext == pUvc)
+        return true;
+    int bSeam = 0;
+    return ax_CheckIfCurveIsSeam(pNext, 1, 1, &bSeam) == 0 && bSeam == 1;
 }
 
 } // namespace
@@ -119,6 +136,9 @@ int ax_CheckTFaceSenseFlag(AX_ELEMENT* pTFace)
         return ax_Fail(acName, 2, "ax_GetTFaceFace");
     AX_ELEMENT* pFace = st_uv::HandleOf(pzFace);
     AX_ELEMENT* pShell = st_uv::HandleOf(pzShell);
+    double adTol[3] = {0.0, 0.0, 0.0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 3, "ax_GetTol");
     std::vector<AX_ELEMENT*> vLoop, vUvc, vPartner;
     if (!st_uv::ListOf(pFace, AX_LIST_FACE_LOOP, &vLoop))
         return ax_Fail(acName, 3, "st_GetUvcNeighbor");
@@ -132,22 +152,29 @@ int ax_CheckTFaceSenseFlag(AX_ELEMENT* pTFace)
             if (pzEdge.IsNull() || !st_uv::ListOf(st_uv::HandleOf(pzEdge), AX_LIST_EDGE_UVC, &vPartner))
                 continue;
             const mox::KxmSmartPtr<mox::KxmBrepCurve> pzCurve = pzEdge->GetCurve();
-            if (pzCurve.IsNull() || pzCurve->GetDegenerateForVuqInternalUse() == 1 || vPartner.size() != 2)
+            if (pzCurve.IsNull() || pzCurve->GetDegenerateForVuqInternalUse() == 1 || vPartner.size() < 2)
                 continue;
             AX_ELEMENT* pPartner = vPartner[0] == pUvc ? vPartner[1] : vPartner[0];
             const auto pzPartner = st_uv::ObjectOf<mox::KxmBrepTEdge>(pPartner);
             if (pzPartner.IsNull() || pPartner == pUvc)
                 continue;
+            bAnyPartner = true;
+            if (vPartner.size() != 2)
+                continue;
             const mox::KxmSmartPtr<mox::KxmBrepFace> pzOther = st_FaceOf(pzPartner);
             if (pzOther.IsNull() || st_uv::HandleOf(pzOther) == pFace)
                 continue;
-            bAnyPartner = true;
-            // A closed edge curve cannot tell the sense.
-            const NW_CURVE* pz3D = pzCurve->GetCurveForVuqInternalUse();
-            if (pz3D == nullptr || pz3D->clsflg == 1 || pz3D->clsflg == 2)
-                continue;
             const int d1 = pzUvc->GetDirectionForVuqInternalUse(), d2 = pzPartner->GetDirectionForVuqInternalUse();
             if (d1 == 0 || d2 == 0)
+                continue;
+            // A closed edge tells the sense only where one of its UV curves
+            // is alone in its loop or followed by a seam.
+            int iClosed = 0;
+            NW_CURVE* pz3D = nullptr;
+            if (ax_GetUvc3DCurveGeometryPtr(pUvc, &pz3D) != 0 || pz3D == nullptr ||
+                gm_CheckNbcOpnCls(adTol, adTol[2], pz3D, &iClosed) != 0)
+                return ax_Fail(acName, 3, "st_GetUvcNeighbor");
+            if ((iClosed == 1 || iClosed == 2) && !st_FollowedBySelfOrSeam(pUvc) && !st_FollowedBySelfOrSeam(pPartner))
                 continue;
             AX_ELEMENT* pOtherUse = st_UseInShell(st_uv::HandleOf(pzOther), pShell);
             const auto pzOtherUse = st_uv::ObjectOf<mox::KxmBrepTFace>(pOtherUse);

@@ -23,11 +23,13 @@ int ax_ReverseLoopsInFace(AX_ELEMENT* pFace);
 int ax_ReverseFace(AX_ELEMENT* pFace);
 
 // The sense of a face use from a neighbouring face in the same shell that
-// shares an open edge with it (both UV curves with direction flags): the
-// neighbour's sense when the two UV curves run the edge in opposite ways,
-// its opposite otherwise. A face sharing no edge with another face gets 1.
-// 0 when set; -1 when no neighbour decides it (nothing set); 1 null or
-// wrong-kind face use; 2 no face or shell; 7 setting the sense.
+// shares an edge with it (both UV curves with direction flags; a closed
+// edge only where one of its UV curves is alone in its loop or followed by
+// a seam): the neighbour's sense when the two UV curves run the edge in
+// opposite ways, its opposite otherwise. A face none of whose UV curves has
+// a partner gets 1. 0 when set; -1 when no neighbour decides it (nothing
+// set); 1 null or wrong-kind face use; 2 no face or shell; 3 the neighbour
+// search; 7 or 12 setting the sense.
 int ax_CheckTFaceSenseFlag(AX_ELEMENT* pTFace);
 
 #endif

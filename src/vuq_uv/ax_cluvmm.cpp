@@ -144,7 +144,9 @@ int ModifyUVBox(const double adTol[3], NF_SURFACE* s, int iMode, double dDist, d
         return ax_Fail(NAME_MODIFY, 1, "gm_GetSurfParamRange");
     Clamp(adRange, adBox);
     int iUClosed = 0, iVClosed = 0;
-    if (gm_CheckNbfOpnCls(adTol, adTol[2], s, &iUClosed, &iVClosed) != 0)
+    // A periodic direction stays periodic in the model: a box query must not
+    // record it as merely closed.
+    if (gm_CheckNbfOpnClsKeepPeriodic(adTol, adTol[2], s, &iUClosed, &iVClosed) != 0)
         return ax_Fail(NAME_MODIFY, 3, "gm_CheckNbfOpnCls");
 
     if (iMode != 0) {

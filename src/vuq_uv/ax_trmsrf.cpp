@@ -80,7 +80,7 @@ bool DistinctKnots(double dParTol, const NF_SURFACE* s, int iDir, std::vector<do
 }
 
 // The flag 0 (on no boundary) becomes -1 (not decided).
-int ClearUvcNonBndFlag(AX_ELEMENT* pzUvc)
+int st_ClearUvcNonBndFlag(AX_ELEMENT* pzUvc)
 {
     int iFlag = 0;
     if (ax_GetUvcBndFlag(pzUvc, &iFlag) != 0)
@@ -224,7 +224,7 @@ int st_trmsrf3Body(double dLimit, AX_ELEMENT* pzFace, int iMode)
     if (!ListOf(pzOuter, AX_LIST_LOOP_UVC, &vUvc))
         return ax_Fail(NAME, 42, "ax_DoForAll");
     for (AX_ELEMENT* pzUvc : vUvc)
-        if (const int iRc = ClearUvcNonBndFlag(pzUvc))
+        if (const int iRc = st_ClearUvcNonBndFlag(pzUvc))
             ax_Warn(NAME, iRc, NAME_FLAG);
     if (ax_SetFaceTrimStatus(pzFace, AX_TRIM_STATUS_FINISHED) != 0)
         return ax_Fail(NAME, 43, "ax_SetFaceTrimStatus");
