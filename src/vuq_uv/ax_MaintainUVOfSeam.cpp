@@ -339,7 +339,7 @@ int MaintainSeamUv(AX_ELEMENT* c, int iSeam, int iStatus)
     const bool bStart = (x < adInner[0]) == bLowIsStart;
     const int iSide = iSeam == SEAM_V ? (bStart ? V_START : V_END) : (bStart ? U_START : U_END);
     int iU = 0, iV = 0;
-    if (gm_CheckNbfOpnCls(adTol, adTol[2], s, &iU, &iV) != 0)
+    if (gm_CheckNbfOpnClsKeepPeriodic(adTol, adTol[2], s, &iU, &iV) != 0)
         return ax_Fail(NAME_ONE, 4, "gm_CheckNbfOpnCls");
     if (!IsDegen(c)) {
         const NW_CURVE* pz2D = Curve2DOf(c);

@@ -160,7 +160,7 @@ int CheckIfSeamWithBndFlag(NF_SURFACE* s, int iFlag, int* pbSeam, int* piSeamFla
     if (ax_GetModelTolCoincOrg(pzModel, &dCoinc) != 0)
         return ax_Fail(NAME_SEAM_FLAG, 3, "ax_GetModelTolCoincOrg");
     int iU = 0, iV = 0;
-    if (gm_CheckNbfOpnCls(adTol, std::max(dTol0, dCoinc), s, &iU, &iV) != 0)
+    if (gm_CheckNbfOpnClsKeepPeriodic(adTol, std::max(dTol0, dCoinc), s, &iU, &iV) != 0)
         return ax_Fail(NAME_SEAM_FLAG, 11, "gm_CheckNbfOpnCls");
     const int f = IsSideFlag(iFlag) ? WholeOf(iFlag) : 0;
     if ((f == AX_BND_V_MIN || f == AX_BND_V_MAX) && IsClosed(iV)) {

@@ -4,7 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/check/gm_Check2DPolylineSelfIntersect.h"
+#include "vuq_geometry/check/surface_shape/gm_Check2DPolySelfIntersect.h"
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -259,13 +259,19 @@ int ax_cllpar(int iDensity, AX_ELEMENT* pzLoop, double* pdValue)
     std::vector<Xy> v;
     if (st_GetLoopSamplingUV(pzLoop, iDensity, dUvTol0, &v) != 0)
         return ax_Fail(NAME, 1, "st_GetLoopSamplingUV");
+    // The closed loop as an open polyline back to its first point.
     std::vector<double> vd;
     for (const Xy& p : v) {
         vd.push_back(p.x);
         vd.push_back(p.y);
     }
+    if (!v.empty() && std::hypot(v.back().x - v.front().x, v.back().y - v.front().y) > dUvTol0) {
+        vd.push_back(v.front().x);
+        vd.push_back(v.front().y);
+    }
     int bCrosses = 0;
-    if (gm_Check2DPolylineSelfIntersect(dUvTol0, dUvTol1, static_cast<int>(v.size()), vd.data(), &bCrosses) != 0)
+    const double adUvTol[3] = {dUvTol0, dUvTol1, dUvTol0};
+    if (gm_Check2DPolylineSelfIntersect(adUvTol, static_cast<int>(vd.size() / 2), vd.data(), &bCrosses) != 0)
         return ax_Fail(NAME, 1, "gm_Check2DPolylineSelfIntersect");
     if (bCrosses == 0)
         return 0;
