@@ -14,6 +14,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_cluvmm.h"
@@ -199,8 +200,10 @@ int PreciseUvIsNeeded(AX_ELEMENT* pzFace, int* pbNeeded)
             }
         }
     }
-    // A spiral surface would need precise UV too; the test of one is not
-    // available here, so such a surface counts as any other.
+    int bSpiral = 0, iDir = 0;
+    if (gm_CheckNbfIsSpiralSurface(adTol, s, &bSpiral, &iDir) != 0)
+        return ax_Fail(NAME_NEED, 31, "gm_CheckNbfIsSpiralSurface");
+    *pbNeeded = bSpiral == 1 ? 1 : 0;
     return 0;
 }
 

@@ -8,10 +8,12 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_geometry/check/extension/gm_AvoidNonRationalRevolution.h"
 #include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -199,6 +201,18 @@ int st_trmsrf3Body(double dLimit, AX_ELEMENT* pzFace, int iMode)
         return ax_Fail(NAME, 12, "ax_GetTSurSurface");
     if (ax_GetTSurGeometryPtr(pzTSur, &pzGeometry) != 0 || pzGeometry == nullptr)
         return ax_Fail(NAME, 13, "ax_GetSurfGeometryPtr");
+    // A surface of revolution not rational round its axis gets its exact
+    // rational form before it is cut; the trim goes on either way.
+    NF_SURFACE* pzExact = nullptr;
+    if (gm_AvoidNonRationalRevolution(adTol, pzGeometry, &pzExact) != 0) {
+        erClear();
+    } else if (pzExact != nullptr) {
+        if (ax_ReplaceSurfaceGeometry2(pzSurface, pzExact, 1) != 0)
+            ax_Warn(NAME, 14, "ax_ReplaceSurfaceGeometry2");
+        nfFreNbf(&pzExact);
+    }
+    if (pzExact != nullptr)
+        nfFreNbf(&pzExact);
 
     double adBox[4];
     if (ax_CalculateUVMinMaxOfFace3(adTol, dLimit, pzFace, iMode, &adBox[BOX_U0], &adBox[BOX_U1], &adBox[BOX_V0],
