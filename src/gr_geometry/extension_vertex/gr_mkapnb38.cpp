@@ -27,7 +27,7 @@
 
 namespace {
 
-const char* const NAME = "mkApNb39";
+const char* const NAME = "gr_mkApNb39";
 const double c_dPi = 3.14159265358979323846;
 
 // far = 1 when one of 16 inner samples of A lies farther than 2 dist from B.
@@ -226,7 +226,7 @@ struct NetHolder {
 
 } // namespace
 
-int mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol, double dTol,
+int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol, double dTol,
              double dStraightAngle, int bBoundaryCheck, int iLimitFlag, int nPassCap, const NF_SURFACE* pzSurface,
              NF_SURFACE** ppzResult, int* piWithinTol, int* piLimitExceeded)
 {
@@ -470,19 +470,19 @@ int mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDi
 int mkApNb38(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
              const NF_SURFACE* pzSurface, NF_SURFACE** ppzResult)
 {
-    return mkApNb39(pzCtx, adTol, dDistTol, dAngleTol, -1.0, -1.0, 0, 0, -1, pzSurface, ppzResult, nullptr, nullptr);
+    return gr_mkApNb39(pzCtx, adTol, dDistTol, dAngleTol, -1.0, -1.0, 0, 0, -1, pzSurface, ppzResult, nullptr, nullptr);
 }
 
 int mkApNb38(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
              double dStraightAngle, const NF_SURFACE* pzSurface, NF_SURFACE** ppzResult)
 {
-    return mkApNb39(pzCtx, adTol, dDistTol, dAngleTol, -1.0, dStraightAngle, 0, 0, -1, pzSurface, ppzResult, nullptr,
+    return gr_mkApNb39(pzCtx, adTol, dDistTol, dAngleTol, -1.0, dStraightAngle, 0, 0, -1, pzSurface, ppzResult, nullptr,
                     nullptr);
 }
 
 int mkApNb38(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,
              double dStraightAngle, int bBoundaryCheck, const NF_SURFACE* pzSurface, NF_SURFACE** ppzResult)
 {
-    return mkApNb39(pzCtx, adTol, dDistTol, dAngleTol, -1.0, dStraightAngle, bBoundaryCheck, 0, -1, pzSurface,
+    return gr_mkApNb39(pzCtx, adTol, dDistTol, dAngleTol, -1.0, dStraightAngle, bBoundaryCheck, 0, -1, pzSurface,
                     ppzResult, nullptr, nullptr);
 }

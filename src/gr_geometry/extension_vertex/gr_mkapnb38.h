@@ -28,11 +28,11 @@ class GrgGeometryRoutines;
 // surface); 1 "null pointer"; 11 gr_mkRmvSeg, 12 nfCpyNbf, 13 nfGetInt
 // (nothing handed out); 21 a copy failed; 99 a failure with
 // bBoundaryCheck (nothing handed out).
-int mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol, double dTol,
+int gr_mkApNb39(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol, double dTol,
              double dStraightAngle, int bBoundaryCheck, int iLimitFlag, int nPassCap, const NF_SURFACE* pzSurface,
              NF_SURFACE** ppzResult, int* piWithinTol, int* piLimitExceeded);
 
-// mkApNb39 with no explicit tolerance, no limit, no pass cap; the first
+// gr_mkApNb39 with no explicit tolerance, no limit, no pass cap; the first
 // form with no straightness angle and the first two without the boundary
 // check.
 int mkApNb38(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dDistTol, double dAngleTol,

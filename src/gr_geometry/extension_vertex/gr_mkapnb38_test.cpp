@@ -76,7 +76,7 @@ TEST(MkApNb39, ReproducesPolynomialAndRationalSurfacesOnAnyRange)
             grh::SurfaceHolder zSrc, zApx;
             zSrc.p = iShape == 0 ? sapxt::MakeDome(r) : st_RationalCylinder(r);
             int iWithin = -1, iExceeded = -1;
-            ASSERT_EQ(0, mkApNb39(&zCtx, kTol, 1e-3, 1.0, -1.0, -1.0, 0, 0, -1, zSrc.p, &zApx.p, &iWithin,
+            ASSERT_EQ(0, gr_mkApNb39(&zCtx, kTol, 1e-3, 1.0, -1.0, -1.0, 0, 0, -1, zSrc.p, &zApx.p, &iWithin,
                                   &iExceeded));
             ASSERT_NE(nullptr, zApx.p);
             EXPECT_EQ(1, iWithin);
@@ -100,7 +100,7 @@ TEST(MkApNb39, ExplicitTolerancesAreMet)
         SCOPED_TRACE(dTol);
         grh::SurfaceHolder zSrc, zApx;
         zSrc.p = st_RationalCylinder(r);
-        ASSERT_EQ(0, mkApNb39(&zCtx, kTol, 1e-3, 1.0, dTol, -1.0, 1, 0, -1, zSrc.p, &zApx.p, nullptr, nullptr));
+        ASSERT_EQ(0, gr_mkApNb39(&zCtx, kTol, 1e-3, 1.0, dTol, -1.0, 1, 0, -1, zSrc.p, &zApx.p, nullptr, nullptr));
         ASSERT_NE(nullptr, zApx.p);
         EXPECT_LT(sapxt::MaxDevTo(zApx.p, {0, 1, 0, 1}, zSrc.p), dTol);
     }
@@ -115,7 +115,7 @@ TEST(MkApNb39, LowerBoundLimitCountLimitAndBadArguments)
         // A tolerance below the lower bound with the limit switch: a copy.
         const GrgGeometryRoutines zCtx = st_Context(1, 0.01);
         grh::SurfaceHolder zApx;
-        EXPECT_EQ(-1, mkApNb39(&zCtx, kTol, 1e-3, 1.0, -1.0, -1.0, 0, 0, -1, zSrc.p, &zApx.p, nullptr, nullptr));
+        EXPECT_EQ(-1, gr_mkApNb39(&zCtx, kTol, 1e-3, 1.0, -1.0, -1.0, 0, 0, -1, zSrc.p, &zApx.p, nullptr, nullptr));
         ASSERT_NE(nullptr, zApx.p);
         EXPECT_EQ(0.0, sapxt::MaxGap(zSrc.p, r, zApx.p, r));
         EXPECT_FALSE(st_AllWeightsOne(zApx.p));
@@ -125,12 +125,12 @@ TEST(MkApNb39, LowerBoundLimitCountLimitAndBadArguments)
         // With the count limit a tiny tolerance needs too many points.
         grh::SurfaceHolder zApx;
         int iExceeded = 0;
-        EXPECT_EQ(0, mkApNb39(&zCtx, kTol, 1e-3, 1.0, 1e-7, -1.0, 0, 1, -1, zSrc.p, &zApx.p, nullptr, &iExceeded));
+        EXPECT_EQ(0, gr_mkApNb39(&zCtx, kTol, 1e-3, 1.0, 1e-7, -1.0, 0, 1, -1, zSrc.p, &zApx.p, nullptr, &iExceeded));
         EXPECT_EQ(1, iExceeded);
         EXPECT_EQ(nullptr, zApx.p);
     }
     NF_SURFACE* pz = nullptr;
-    EXPECT_EQ(1, mkApNb39(&zCtx, kTol, 1e-3, 1.0, -1.0, -1.0, 0, 1, -1, zSrc.p, &pz, nullptr, nullptr));
+    EXPECT_EQ(1, gr_mkApNb39(&zCtx, kTol, 1e-3, 1.0, -1.0, -1.0, 0, 1, -1, zSrc.p, &pz, nullptr, nullptr));
     EXPECT_EQ(1, mkApNb38(&zCtx, kTol, 1e-3, 1.0, nullptr, &pz));
     EXPECT_EQ(nullptr, pz);
     ts_ErrorClear("test", 0, "", __FILE__, __LINE__);

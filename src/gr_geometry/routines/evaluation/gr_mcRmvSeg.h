@@ -1,15 +1,14 @@
-// Removal of runs of short segments from a curve.
+// Removal of short segments from a curve.
 #ifndef GR_MC_RMV_SEG_H
 #define GR_MC_RMV_SEG_H
 
 #include "nurbs/zb/zb_types.h"
 
-// *ppzResult (nulled first): a new curve without the short segments, or
-// null when nothing was removed. adTol: point coincidence, underflow,
-// fitting; a knot span whose end points lie closer than the coincidence is
-// short. <= 0 on success. Only curves without short spans are answered so
-// far (nothing to remove); a curve with one is refused with 90 "not
-// available yet".
+// *ppzResult (nulled first): a new curve (nwFreNbs) without its short
+// segments (knot spans whose polyline is shorter than the fitting
+// tolerance, collapsed onto the piece before them), or null when there was
+// none. adTol: point coincidence, underflow, fitting. 0 on success; a
+// positive code (the segment removal's) on failure.
 int gr_mcRmvSeg(const double adTol[3], const NW_CURVE* pzCurve, NW_CURVE** ppzResult);
 
 #endif
