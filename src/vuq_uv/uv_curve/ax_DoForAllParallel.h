@@ -126,6 +126,11 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
             const std::vector<std::vector<int>> vGroup =
                 uvc::GroupCommands(grouper, nItem, aCommand.get(), viStatus);
             const int nGroup = static_cast<int>(vGroup.size());
+            // The caller's thread asks for an interrupt before and after the
+            // run: a worker team that never schedules the caller's thread
+            // must still stop, and nothing is written back after a stop.
+            if (uvc::PollProgressAndInterrupt(true, false, 0, nItem, iFrom, iTo) != 0)
+                return uvc::FORALL_RC_INTERRUPTED;
             uvc::ParallelRun zRun(nItem, bProgress, iFrom, iTo);
 #pragma omp parallel num_threads(nThread)
             {
@@ -153,6 +158,8 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
             zRun.RestoreCaller();
             if (const int iFailed = zRun.Error())
                 return iFailed;
+            if (uvc::PollProgressAndInterrupt(true, false, nItem, nItem, iFrom, iTo) != 0)
+                return uvc::FORALL_RC_INTERRUPTED;
             for (int i = 0; i < nItem; ++i) {
                 if (viStatus[static_cast<size_t>(i)] != 0)
                     continue;
