@@ -212,3 +212,106 @@ TEST_F(GapClosingTest, SeamRelatedFlagsByTheClosedDirections)
 }
 
 } // namespace
+
+namespace {
+
+using uvtest::PI;
+
+// The cylinder of radius 1 and height 2 cut along its seam at angle 0, its
+// UV curves computed: bottom (0, 0) to (2 pi, 0), seam up at u = 2 pi, top
+// back to u = 0, seam down at u = 0.
+class SeamGapTest : public uvtest::UvFaceFixture {
+protected:
+    void SetUp() override
+    {
+        UvFaceFixture::SetUp();
+        NewCylinderFace(1.0, 2.0);
+        AX_ELEMENT* pFace = m_pFace;
+        double dFit = 1e-3;
+        char cDone = 0;
+        ASSERT_EQ(0, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 1, &pFace, &dFit, &cDone));
+        ASSERT_EQ(1, cDone);
+        ASSERT_EQ(0, ax_SetBoundaryFlagToLoop(m_adTol, m_vLoop.at(0)));
+    }
+    std::vector<AX_ELEMENT*> Uvcs() const { return UvcsOf(m_vLoop.at(0)); }
+    std::vector<int> Flags() const
+    {
+        std::vector<int> v;
+        for (AX_ELEMENT* p : Uvcs()) {
+            int f = -9;
+            EXPECT_EQ(0, ax_GetUvcBndFlag(p, &f));
+            v.push_back(f);
+        }
+        return v;
+    }
+    std::vector<bool> HasGeometry() const
+    {
+        std::vector<bool> v;
+        for (AX_ELEMENT* p : Uvcs())
+            v.push_back(Curve2DOf(p) != nullptr);
+        return v;
+    }
+
+    const double m_adTol[3] = {1e-4, 1e-12, 1e-3};
+};
+
+// The seam uses carry side flags of the closed u direction; clearing makes
+// them seam flags again and removes their geometry and their
+// predecessors'; a second clearing changes nothing.
+TEST_F(SeamGapTest, SeamFlagsAreClearedOnce)
+{
+    const std::vector<int> vBefore = Flags();
+    ASSERT_TRUE(vBefore[1] == 4 || vBefore[1] == 14) << vBefore[1];
+    ASSERT_TRUE(vBefore[3] == 3 || vBefore[3] == 13) << vBefore[3];
+    int bRelated = -1;
+    ASSERT_EQ(0, vuq_gap::st_IsRelatedToSeam(0, nullptr, Uvcs()[0], &bRelated));
+    EXPECT_EQ(0, bRelated);
+    ASSERT_EQ(0, vuq_gap::st_IsRelatedToSeam(0, Uvcs()[0], Uvcs()[1], &bRelated));
+    EXPECT_EQ(1, bRelated);
+    ASSERT_EQ(0, vuq_gap::st_ClearSeamBndFlag(0, Uvcs()[1]));
+    EXPECT_EQ((std::vector<int>{vBefore[0], 6, vBefore[2], 6}), Flags());
+    EXPECT_EQ((std::vector<bool>{false, false, false, false}), HasGeometry());
+    ASSERT_EQ(0, vuq_gap::st_ClearSeamBndFlag(0, Uvcs()[1]));
+    EXPECT_EQ((std::vector<int>{vBefore[0], 6, vBefore[2], 6}), Flags());
+}
+
+// The seam-up use made to start on the u = 0 line while the bottom ends on
+// u = 2 pi and it still ends there: it crosses the seam, and is laid onto
+// the u-max line with flag 14; the closing of the loop does the same.
+TEST_F(SeamGapTest, UseStartingOnTheOtherSeamLineIsLaidOntoPrevsLine)
+{
+    for (bool bByLoop : {false, true}) {
+        SCOPED_TRACE(bByLoop);
+        if (bByLoop) {
+            TearDown();
+            SetUp();
+        }
+        AX_ELEMENT* pSeam = Uvcs()[1];
+        NW_CURVE* pz = const_cast<NW_CURVE*>(Curve2DOf(pSeam));
+        double ad[4] = {0, 0, 0, 1};
+        ASSERT_EQ(0, nwGetXYZW(pz, 0, ad));
+        ad[0] = 0.0;
+        ASSERT_EQ(0, nwStXYZW(pz, 0, ad));
+        if (!bByLoop) {
+            int bCrossing = -1, iSide = -1;
+            ASSERT_EQ(0, vuq_gap::st_IsCrossingSeam(0, Uvcs()[0], pSeam, &bCrossing, &iSide));
+            EXPECT_EQ(1, bCrossing);
+            EXPECT_EQ(2, iSide);
+            ASSERT_EQ(0, vuq_gap::st_AdjustThisUvc(pSeam, iSide));
+        } else {
+            // Flags of no seam relation, so the crossing is what is found.
+            for (AX_ELEMENT* p : Uvcs())
+                ASSERT_EQ(0, ax_SetUvcBndFlag(p, 0));
+            QrvErrorLogScope zLog;
+            EXPECT_EQ(0, ax_CloseUvGeomInLoop(m_vLoop.at(0))) << readtest::ErrorText();
+        }
+        EXPECT_EQ(14, Flags()[1]);
+        const NW_CURVE* pzAfter = Curve2DOf(Uvcs()[1]);
+        ASSERT_NE(nullptr, pzAfter);
+        EXPECT_NEAR(2 * PI, StartOf(pzAfter)[0], 1e-12);
+        EXPECT_NEAR(2 * PI, EndOf(pzAfter)[0], 1e-12);
+    }
+    EXPECT_EQ(1, vuq_gap::st_AdjustThisUvc(Uvcs()[1], 5));
+}
+
+} // namespace
