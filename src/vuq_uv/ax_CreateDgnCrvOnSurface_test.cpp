@@ -5,6 +5,8 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
@@ -155,6 +157,36 @@ TEST_F(PoleEdgeTest, ExistingPoleEdgeIsFlaggedOrReplaced)
         ASSERT_EQ(0, ax_getidx(pEdge, &iEdge));
         EXPECT_EQ(z.bSameEdge, iEdge == iPoleEdge);
     }
+}
+
+// Three undecided degenerate UV curves near the pole of a half sphere of
+// radius 1, their edge curves 1.0, 1.9 and 2.5 above it (within the short
+// tolerance, model tolerance 5 set to 3): the nearest and the one within
+// twice its distance take the pole's flag; the third stays undecided, as
+// 2.5 is not below the pole tolerance (model tolerance 0).
+TEST_F(PoleEdgeTest, NearestUndecidedDegenerateCurvesTakeThePoleFlag)
+{
+    _AX_MODEL* pzModel = ax_GetModel();
+    double dTol5 = 0.0;
+    ASSERT_EQ(0, ax_GetModelTolerance(pzModel, 5, &dTol5));
+    ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 5, 3.0));
+    const double r = 1.0;
+    auto Dot = [](double z) { return uvtest::Line({0, 0, z}, {0, 0, z}); };
+    NewFace(uvtest::HalfSphere(r), {{r, 0, 0}, {0, 0, r}},
+            {{0, 0, uvtest::Circle(r, 0)},
+             {0, 1, uvtest::Meridian(r)},
+             {1, 1, Dot(r + 1.0), true},
+             {1, 1, Dot(r + 1.9), true},
+             {1, 1, Dot(r + 2.5), true}},
+            {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {1, -1}}});
+    QrvErrorLogScope zLog;
+    const int iRc = ax_CreateDgnCrvOnSurface(m_adTol, m_pTSur);
+    ASSERT_EQ(0, ax_SetModelTolerance(pzModel, 5, dTol5));
+    ASSERT_EQ(0, iRc) << readtest::ErrorText();
+    std::vector<int> v;
+    for (AX_ELEMENT* p : UvcsOf(m_vLoop.at(0)))
+        v.push_back(FlagOf(p));
+    EXPECT_EQ((std::vector<int>{-1, -1, 12, 12, -1, -1}), v);
 }
 
 } // namespace
