@@ -41,6 +41,7 @@ const char* const NAME_VERTEX = "st_CloseUvGeomAtFrontVertex";
 const char* const NAME_FIT = "st_EvaluateFitting";
 enum : int { AX_RC_EXCEPTION = 99 };
 const int SEAM_TOLERANCE_INDEX = 5;
+const int VERTEX_STATUS_REFERENCE = 2;
 
 struct Options {
     bool bFit = true;
@@ -70,7 +71,7 @@ int st_Get3DCodFromUv(const st_uv::SurfaceEval& zS, const Uv& zUv, double adXyz[
     return zS.Point(zUv, adXyz) ? 0 : 1;
 }
 
-// The vertex in front of a UV curve, when it has a point.
+// The point of the vertex in front of a UV curve.
 bool st_GetReferenceVertexCod(AX_ELEMENT* pUvc, double adXyz[3])
 {
     const auto pz = st_uv::ObjectOf<mox::KxmBrepTEdge>(pUvc);
@@ -79,7 +80,10 @@ bool st_GetReferenceVertexCod(AX_ELEMENT* pUvc, double adXyz[3])
         return false;
     const mox::KxmSmartPtr<mox::KxmBrepVertex> pzV =
         pz->GetDirectionForVuqInternalUse() < 0 ? pzEdge->GetEndVertex() : pzEdge->GetStartVertex();
-    const mox::KxmSmartPtr<mox::KxmBrepPoint> pzP = pzV.IsNull() ? nullptr : pzV->GetPoint();
+    // Only a vertex of status 2 gives its point as the reference.
+    if (pzV.IsNull() || pzV->GetStatusForVuqInternalUse() != VERTEX_STATUS_REFERENCE)
+        return false;
+    const mox::KxmSmartPtr<mox::KxmBrepPoint> pzP = pzV->GetPoint();
     if (pzP.IsNull())
         return false;
     std::copy(pzP->GetCoord(), pzP->GetCoord() + 3, adXyz);

@@ -315,3 +315,46 @@ TEST_F(SeamGapTest, UseStartingOnTheOtherSeamLineIsLaidOntoPrevsLine)
 }
 
 } // namespace
+
+namespace {
+
+using uvtest::PI;
+
+class PoleGapTest : public uvtest::UvFaceFixture {
+protected:
+    const double m_adTol[3] = {1e-4, 1e-12, 1e-3};
+};
+
+// On the half sphere the pole edge's UV curve (undecided, so free) starts
+// 0.01 off the meridian's end along the pole line: the pole curve is the
+// one moved, back onto the meridian's end; the meridian stays as it was.
+TEST_F(PoleGapTest, FreeDegenerateCurveIsTheOneMoved)
+{
+    NewHalfSphereFace(1.0);
+    AX_ELEMENT* pFace = m_pFace;
+    double dFit = 1e-3;
+    char cDone = 0;
+    ASSERT_EQ(0, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 1, &pFace, &dFit, &cDone));
+    ASSERT_EQ(1, cDone);
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop.at(0));
+    ASSERT_EQ(4u, vUvc.size());
+    ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[2], -1));
+    const auto zMeridianEnd = EndOf(Curve2DOf(vUvc[1]));
+    ASSERT_NEAR(2 * PI, zMeridianEnd[0], 1e-9);
+    NW_CURVE* pz = const_cast<NW_CURVE*>(Curve2DOf(vUvc[2]));
+    double ad[4] = {0, 0, 0, 1};
+    ASSERT_EQ(0, nwGetXYZW(pz, 0, ad));
+    ad[0] -= 0.01 * ad[3];
+    ASSERT_EQ(0, nwStXYZW(pz, 0, ad));
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, ax_CloseUvGeomInLoop(m_vLoop.at(0), 1)) << readtest::ErrorText();
+    const auto zStart = StartOf(Curve2DOf(vUvc[2]));
+    EXPECT_NEAR(zMeridianEnd[0], zStart[0], 1e-9);
+    EXPECT_NEAR(zMeridianEnd[1], zStart[1], 1e-9);
+    const auto zAfter = EndOf(Curve2DOf(vUvc[1]));
+    EXPECT_DOUBLE_EQ(zMeridianEnd[0], zAfter[0]);
+    EXPECT_DOUBLE_EQ(zMeridianEnd[1], zAfter[1]);
+    EXPECT_LT(LoopGap(m_vLoop.at(0)), 1e-9);
+}
+
+} // namespace
