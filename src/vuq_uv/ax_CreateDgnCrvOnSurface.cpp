@@ -310,8 +310,12 @@ int st_CheckOneEdgeOnPole(const PoleRecord& zR, double dShortTol, AX_ELEMENT* pL
         return 0;
     if (ax_SetUvcBndFlag(c, fP) != 0)
         return 54;
-    if (zR.bCreateOnly != 0 || st_SetCurveAsDegen(c) != 0)
+    if (zR.bCreateOnly != 0)
         return 0;
+    if (st_SetCurveAsDegen(c) != 0) {
+        ax_Warn("st_CheckOneEdgeOnPole", 0, "st_SetCurveAsDegen");
+        return 0;
+    }
     if (ax_deluvc(1, p) != 0 || ax_deluvc(1, n) != 0 || st_RemoveEdgeFromOtherLoop(c, pLoop) != 0)
         return 54;
     return -1;
@@ -389,8 +393,20 @@ int st_CreateDgnCrvOnLoop(const PoleRecord& zR, AX_ELEMENT* pLoop)
                 if (dLen < dShortTol) {
                     if (ax_SetUvcBndFlag(c, iFlag) != 0)
                         return ax_Fail(NAME_LOOP, 42, "ax_SetUvcBndFlag");
-                    if (st_SetCurveAsDegen(c) == 0 && st_RemoveEdgeFromOtherLoop(c, pLoop) != 0)
+                    if (st_SetCurveAsDegen(c) != 0)
+                        ax_Warn(NAME_LOOP, 52, "st_SetCurveAsDegen");
+                    else if (st_RemoveEdgeFromOtherLoop(c, pLoop) != 0)
                         return ax_Fail(NAME_LOOP, 51, "st_RemoveEdgeFromOtherLoop");
+                    break;
+                }
+                // The loop's first curve at the pole: a short last curve
+                // is the pole edge already.
+                double dLast = 0.0;
+                if (j == 0 && v.size() > 1 && CurveLength(zR.adTol, v.back(), &dLast) != 0)
+                    return ax_Fail(NAME_LOOP, 61, "nwLenNbs2");
+                if (j == 0 && v.size() > 1 && dLast < dShortTol) {
+                    if (st_SetCurveAsDegen(v.back()) != 0)
+                        ax_Warn(NAME_LOOP, 62, "st_SetCurveAsDegen");
                     break;
                 }
             }
