@@ -88,7 +88,12 @@ int CurveIsSeam(AX_ELEMENT* pzUvc, int bConsecutive, int bByGeometry, int* pbSea
         if (ax_GetUvcEdge(w, &pzOther) != 0)
             return ax_Fail(NAME_SEAM, 32, "ax_GetUvcEdge");
         bool bPartner = pzOther == pzEdge;
-        if (!bPartner && bByGeometry != 0 && pzOther != nullptr) {
+        int bOtherDegen = 0;
+        if (!bPartner && bByGeometry != 0 && pzOther != nullptr && ax_IsEdgeDegenCurve(pzOther, &bOtherDegen) != 0)
+            return ax_Fail(NAME_SEAM, 42, "ax_IsEdgeDegenCurve");
+        // A degenerate curve duplicates no curve of length (and has no
+        // distance to measure).
+        if (!bPartner && bByGeometry != 0 && pzOther != nullptr && bOtherDegen != 1) {
             NW_CURVE* pzOtherCurve = nullptr;
             int bDup = 0;
             if (ax_GetEdgeGeometryPtr(pzOther, &pzOtherCurve) != 0 || pzOtherCurve == nullptr)

@@ -134,17 +134,19 @@ TEST_F(UvOnPlaneTest, UvCurvesThatAreThereAreKept)
 }
 
 // A gap whose closing moves the 3D image by less than the gap tolerance
-// (model tolerance 0 here, 0.01) is closed; a larger one is left; a UV
-// curve without 2D geometry is reported.
+// (model tolerance 0 here, 0.01) is closed by moving the end; a larger one
+// is bridged by a degenerate edge at the shared vertex, its UV curve the
+// straight segment across the gap; a UV curve without 2D geometry is
+// reported.
 TEST_F(UvOnPlaneTest, ClosingMovesAnEndOntoItsNeighbour)
 {
     const struct {
         const char* acName;
         double dMove;
-        bool bClosed;
+        size_t nUvc;
     } azCase[] = {
-        {"SmallGapClosed", 0.004, true},
-        {"LargeGapLeft", 0.05, false},
+        {"SmallGapClosed", 0.004, 4},
+        {"LargeGapBridged", 0.05, 5},
     };
     for (const auto& z : azCase) {
         SCOPED_TRACE(z.acName);
@@ -156,20 +158,38 @@ TEST_F(UvOnPlaneTest, ClosingMovesAnEndOntoItsNeighbour)
         NW_CURVE* pz2D = Curve2DOf(vUvc[1]);
         double ad[4] = {0, 0, 0, 1};
         ASSERT_EQ(0, nwGetXYZW(pz2D, 1, ad));
-        ad[0] += z.dMove;
+        // Inwards: a terminal outside the surface's range is clamped
+        // into it before the gap is measured.
+        ad[0] -= z.dMove;
         ASSERT_EQ(0, nwStXYZW(pz2D, 1, ad));
+        const std::array<double, 2> zMoved = {ad[0], ad[1]};
         EXPECT_EQ(0, ax_cluvfc2(pFace, 0));
-        EXPECT_EQ(z.bClosed, LoopGap(pFace) < 1e-9) << LoopGap(pFace);
+        EXPECT_LT(LoopGap(pFace), 1e-9);
+        const std::vector<AX_ELEMENT*> vAfter = UvcsOf(pFace);
+        ASSERT_EQ(z.nUvc, vAfter.size());
+        if (z.nUvc == 5) {
+            const auto pzBridge = axtest::BrepObjectOf<mox::KxmBrepTEdge>(vAfter[2]);
+            EXPECT_EQ(1, pzBridge->GetEdge()->GetCurve()->GetDegenerateForVuqInternalUse());
+            const NW_CURVE* pzSeg = Curve2DOf(vAfter[2]);
+            ASSERT_NE(nullptr, pzSeg);
+            ASSERT_EQ(0, nwGetXYZW(pzSeg, 0, ad));
+            EXPECT_DOUBLE_EQ(zMoved[0], ad[0]);
+            EXPECT_DOUBLE_EQ(zMoved[1], ad[1]);
+            // The moved curve keeps its end.
+            ASSERT_EQ(0, nwGetXYZW(Curve2DOf(vAfter[1]), 1, ad));
+            EXPECT_NEAR(zMoved[0], ad[0], 1e-12);
+        }
         TearDown();
         SetUp();
     }
-    // A UV curve without 2D geometry is computed again; when its edge has
-    // left the plane it cannot be.
+    // A UV curve without 2D geometry: its vertices are skipped and it is
+    // reported (only geometry the closing removed is computed again), also
+    // when its edge has left the plane.
     AX_ELEMENT* pFace = m_zCube.vFace[3];
     QrvErrorLogScope zLog;
     ASSERT_EQ(0, ax_RemoveUvc2DGeometry(UvcsOf(pFace)[2]));
-    EXPECT_EQ(0, ax_cluvfc2(pFace, 0));
-    EXPECT_TRUE(HasUv(pFace));
+    EXPECT_EQ(-1, ax_cluvfc2(pFace, 0));
+    EXPECT_FALSE(HasUv(pFace));
     const auto pzCurve = axtest::BrepObjectOf<mox::KxmBrepTEdge>(UvcsOf(pFace)[2])->GetEdge()->GetCurve();
     NW_CURVE* pzMoved = nullptr;
     ASSERT_EQ(0, nwCpyNbs(pzCurve->GetCurveForVuqInternalUse(), &pzMoved));

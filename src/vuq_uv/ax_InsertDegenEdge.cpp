@@ -1,5 +1,7 @@
 #include "vuq_uv/ax_InsertDegenEdge.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
@@ -41,7 +43,7 @@ AX_ELEMENT* st_SearchDegenEdge(AX_ELEMENT* pVertex)
 }
 
 // A degenerate edge at the point with both ends at the vertex.
-int st_CreateDegenEdge(const double adPoint[3], AX_ELEMENT* pVertex, AX_ELEMENT** ppEdge)
+int st_CreateDegenEdge(const double adPoint[3], AX_ELEMENT* pVertex, int iLayer, AX_ELEMENT** ppEdge)
 {
     int iId = 0;
     if (const int iRc = ax_mxegid2(&iId))
@@ -52,7 +54,7 @@ int st_CreateDegenEdge(const double adPoint[3], AX_ELEMENT* pVertex, AX_ELEMENT*
     if (const int iRc = nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pzCurve))
         return ax_Fail(NAME, iRc, "nwStNURB2");
     const st_uv::CurvePtr zCurve(pzCurve);
-    if (const int iRc = ax_CreateEdge2(iId + 1, 0, 1, 1, 0, 0, 0, 0, 1, 0, -1, 0, 4, 2, 2, nullptr, nullptr, pzCurve,
+    if (const int iRc = ax_CreateEdge2(iId + 1, iLayer, 1, 1, 0, 0, 0, 0, 1, 0, -1, 0, 4, 2, 2, nullptr, nullptr, pzCurve,
                                        ppEdge))
         return ax_Fail(NAME, iRc, "ax_AddEdge2");
     if (const int iRc = ax_AttachVertexToEdge(*ppEdge, pVertex, pVertex))
@@ -90,8 +92,15 @@ int ax_InsertDegenEdge(AX_ELEMENT* pUvc, AX_ELEMENT* pVertex, const double* adPo
         if (ax_GetCurrentBody(&pzCurrent) != 0 || ax_GetElementBody(st_uv::HandleOf(pzEdge), &pzOwner) != 0 ||
             pzCurrent == nullptr || pzCurrent != pzOwner)
             return ax_Fail(NAME, 3, "ax_GetCurrentBody");
+        // The new edge takes the layer of the edge it stands beside; layer
+        // 0 when that cannot be read.
+        AX_ELEMENT* pCurve = nullptr;
+        int iLayer = 0;
+        if (ax_GetEdgeCurve(st_uv::HandleOf(pzEdge), &pCurve) != 0 || pCurve == nullptr ||
+            ax_GetCurveLayer(pCurve, &iLayer) != 0)
+            iLayer = 0;
         const double adP[3] = {ad[0], ad[1], ad[2]};
-        if (const int iRc = st_CreateDegenEdge(adP, pVertex, &pDegen))
+        if (const int iRc = st_CreateDegenEdge(adP, pVertex, iLayer, &pDegen))
             return iRc;
     }
     AX_ELEMENT* pNew = nullptr;
