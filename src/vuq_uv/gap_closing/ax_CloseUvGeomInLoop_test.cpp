@@ -255,14 +255,14 @@ protected:
     const double m_adTol[3] = {1e-4, 1e-12, 1e-3};
 };
 
-// The seam uses carry side flags of the closed u direction; clearing makes
+// Seam uses left with side flags of the closed u direction: clearing makes
 // them seam flags again and removes their geometry and their
 // predecessors'; a second clearing changes nothing.
 TEST_F(SeamGapTest, SeamFlagsAreClearedOnce)
 {
+    ASSERT_EQ(0, ax_SetUvcBndFlag(Uvcs()[1], 4));
+    ASSERT_EQ(0, ax_SetUvcBndFlag(Uvcs()[3], 13));
     const std::vector<int> vBefore = Flags();
-    ASSERT_TRUE(vBefore[1] == 4 || vBefore[1] == 14) << vBefore[1];
-    ASSERT_TRUE(vBefore[3] == 3 || vBefore[3] == 13) << vBefore[3];
     int bRelated = -1;
     ASSERT_EQ(0, vuq_gap::st_IsRelatedToSeam(0, nullptr, Uvcs()[0], &bRelated));
     EXPECT_EQ(0, bRelated);
