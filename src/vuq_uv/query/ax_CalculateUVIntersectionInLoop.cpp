@@ -406,7 +406,7 @@ KxmAutoItUVCrvBTreePtr::KxmAutoItUVCrvBTreePtr(const double adTol[3], const NW_C
 {
     if (itInitializeUVCrvBinaryTreeForItUvUv(st_Zb(adTol), pzCurve, &m_pzTree) != 0 || m_pzTree == nullptr) {
         ax_ErrorPush("KxmAutoItUVCrvBTreePtr", 1, "itInitializeUVCrvBinaryTreeForItUvUv", __FILE__, __LINE__);
-        throw KxuRuntimeError("itInitializeUVCrvBinaryTreeForItUvUv", __FILE__, __LINE__);
+        throw KxuRuntimeErrorWithMsg("itInitializeUVCrvBinaryTreeForItUvUv", __FILE__, __LINE__);
     }
 }
 

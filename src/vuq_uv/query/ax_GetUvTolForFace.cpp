@@ -8,6 +8,7 @@
 
 #include "mox_utility/base/KxuException.h"
 #include "nurbs/analysis/ftExtSrf.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nf/nf_edge.h"
 #include "nurbs/zb/zb_tolerance.h"
 
@@ -34,9 +35,9 @@ void st_Rethrowing(const char* acName, F f)
         ax_ErrorPush(acName, e.GetErrorCode(), e.GetMessage(), __FILE__, __LINE__);
         throw;
     } catch (const std::exception& e) {
-        throw KxuRuntimeError(e.what(), __FILE__, __LINE__);
+        throw KxuRuntimeErrorWithMsg(e.what(), __FILE__, __LINE__);
     } catch (...) {
-        throw KxuRuntimeError("exception", __FILE__, __LINE__);
+        throw KxuRuntimeErrorWithMsg("exception", __FILE__, __LINE__);
     }
 }
 
@@ -71,7 +72,7 @@ void ax_CalcUVPrmLenFor3DLength(const NF_SURFACE* pzSurface, double dLength, dou
 {
     st_Rethrowing(NAME_LENGTH, [&] {
         if (pdOut == nullptr)
-            throw KxuRuntimeError("pdOut != 0", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg("pdOut != 0", __FILE__, __LINE__);
         double du = 0.0, dv = 0.0;
         if (ftDstPrm(pzSurface, dLength, &du, &dv) == 0) {
             *pdOut = std::hypot(du, dv);
@@ -80,7 +81,7 @@ void ax_CalcUVPrmLenFor3DLength(const NF_SURFACE* pzSurface, double dLength, dou
         ax_Warn(NAME_LENGTH, 1, "ftDstPrm");
         double t0 = 0.0;
         if (ax_GetModelUVTolerance(ax_GetModel(), 0, &t0) != 0)
-            throw KxuRuntimeError("ax_GetModelUVTolerance", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg("ax_GetModelUVTolerance", __FILE__, __LINE__);
         *pdOut = t0;
     });
 }
@@ -89,16 +90,26 @@ void ax_GetSurfTolCoincUv(const double adTol[3], const NF_SURFACE* pzSurface, do
 {
     st_Rethrowing(NAME_COINC, [&] {
         if (adTol == nullptr || adOut == nullptr)
-            throw KxuRuntimeError("adTol != 0 && adOut != 0", __FILE__, __LINE__);
+            throw KxuRuntimeErrorWithMsg("adTol != 0 && adOut != 0", __FILE__, __LINE__);
+        double adPair[2] = {0.0, 0.0};
+        if (nfGetTol(adPair, nullptr) != 0)
+            throw KxuRuntimeErrorWithMsg("nfGetTol", __FILE__, __LINE__);
+        // A thread without tolerances of its own takes the caller's for the
+        // derivative test.
+        const bool bOwn = adPair[0] <= 0.0;
+        const na::ThreadTolScope zKeep;
+        if (bOwn) {
+            adPair[0] = adTol[0];
+            adPair[1] = adTol[1];
+            if (nfSetTol(adPair, adTol[2]) != 0)
+                throw KxuRuntimeErrorWithMsg("nfSetTol", __FILE__, __LINE__);
+        }
         double tu = 0.0, tv = 0.0;
         if (nfParTol(pzSurface, &tu, &tv) != 0) {
             ax_Warn(NAME_COINC, 1, "nfParTol");
             adOut[0] = adOut[1] = COINC_FALLBACK;
             return;
         }
-        double adPair[2] = {0.0, 0.0};
-        if (nfGetTol(adPair, nullptr) != 0 || !(adPair[0] > 0.0))
-            throw KxuRuntimeError("nfGetTol", __FILE__, __LINE__);
         const double s = adTol[0] / adPair[0];
         adOut[0] = s * tu;
         adOut[1] = s * tv;
