@@ -281,8 +281,27 @@ int st_CreateUvLineBetween2Curves(const Walk& w, NW_CURVE* pzH, int iDirH, NW_CU
     return 0;
 }
 
+// Whether the straight line from h's loop-order end to n's loop-order start
+// may meet the check box: the box of its two ends.
+bool st_GapMayMeetCheck(const Walk& w, AX_ELEMENT* pzH, NW_CURVE* pzC, AX_ELEMENT* pzN)
+{
+    NW_CURVE* pzNext = nullptr;
+    int iDirH = 0, iDirN = 0;
+    if (ax_GetUvcDirectionFlag(pzH, &iDirH) != 0 || iDirH == 0 || st_GetUvcData(pzN, &pzNext, &iDirN) != 0 ||
+        iDirN == 0)
+        return false;
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+    if (ax_gtptvc(w.adTol, 0, st_LoopOrderParam(pzC, iDirH, true), pzC, a, nullptr, nullptr) != 0 ||
+        ax_gtptvc(w.adTol, 0, st_LoopOrderParam(pzNext, iDirN, false), pzNext, b, nullptr, nullptr) != 0)
+        return false;
+    const double adGap[4] = {std::min(a[0], b[0]), std::min(a[1], b[1]), std::max(a[0], b[0]), std::max(a[1], b[1])};
+    return st_Overlap(adGap, w.aadNbcBox, 0.0);
+}
+
+// bCurve: the check box meets the UV curve's box (else only its gap line
+// can be crossed).
 int st_CalculateOneUvIntersection(const Walk& w, AX_ELEMENT* pzH, NW_CURVE* pzC, const double* adBox,
-                                  IT_UVTREE* pzTree, AX_ELEMENT* pzN)
+                                  IT_UVTREE* pzTree, AX_ELEMENT* pzN, bool bCurve)
 {
     if (w.psetSkip != nullptr) {
         AX_ELEMENT* pzEdge = nullptr;
@@ -297,7 +316,7 @@ int st_CalculateOneUvIntersection(const Walk& w, AX_ELEMENT* pzH, NW_CURVE* pzC,
     NF_SURFACE* pzSurface = nullptr;
     if (ax_GetUvcSurfaceGeometryPtr(pzH, &pzSurface) != 0 || pzSurface == nullptr)
         return ax_Fail(NAME_ONE, 12, "ax_GetUvcSurfaceGeometryPtr");
-    int iRc = st_CalcUvGeomIntersection(w, pzSurface, pzC, adBox, pzTree, pzH, w.pfnCB, w.pUser);
+    int iRc = bCurve ? st_CalcUvGeomIntersection(w, pzSurface, pzC, adBox, pzTree, pzH, w.pfnCB, w.pUser) : 0;
     if (iRc < 0)
         return -1;
     if (iRc > 0)
@@ -386,8 +405,11 @@ int st_CalculateUVIntersectionInLoop(const Walk& w, AX_ELEMENT* pzLoop, AxUvcGeo
                 ST_FAIL("itUvcBTree != mapUvcToBTree.end()");
             pzTree = itUvcBTree->second.get();
         }
-        if (st_Overlap(zData.adBox, w.aadNbcBox, 0.0)) {
-            const int iRc = st_CalculateOneUvIntersection(w, pzH, zData.pzNbc, zData.adBox, pzTree, pzN);
+        // A check curve that passes a gap beyond the UV curve's box still
+        // crosses the gap line.
+        const bool bCurve = st_Overlap(zData.adBox, w.aadNbcBox, 0.0);
+        if (bCurve || st_GapMayMeetCheck(w, pzH, zData.pzNbc, pzN)) {
+            const int iRc = st_CalculateOneUvIntersection(w, pzH, zData.pzNbc, zData.adBox, pzTree, pzN, bCurve);
             if (iRc < 0)
                 return -1;
             if (iRc > 0)

@@ -230,6 +230,16 @@ void st_ExtendLineSegToUvMMB(const Ctx& x, const P3& S, const P3& d, P3* pE, dou
     *pdLen = st_Len(st_Sub(*pE, S));
 }
 
+// A parameter into [a, b]: shifted by whole periods in a closed direction,
+// then clamped.
+double st_IntoRange(double x, double a, double b, int iClosed)
+{
+    const double p = b - a;
+    if ((iClosed == 1 || iClosed == 2) && p > 0.0 && (x < a || x > b))
+        x -= p * std::floor((x - a) / p);
+    return std::min(std::max(x, a), b);
+}
+
 // The crossing callback: -1 a duplicate, -2 tangential, 0 counted or the
 // point found on the boundary.
 int st_OnFoundIntersection(NW_CURVE* /*pzCheck*/, double s, AX_ELEMENT* pzUvc, double w, void* pUser)
@@ -263,8 +273,8 @@ int st_OnFoundIntersection(NW_CURVE* /*pzCheck*/, double s, AX_ELEMENT* pzUvc, d
         double r[4];
         if (gm_GetSurfParamRange(pzSurface, &r[0], &r[1], &r[2], &r[3]) != 0)
             ST_FAIL("gm_GetSurfParamRange");
-        const double qu = std::min(std::max(Q[0], r[0]), r[1]);
-        const double qv = std::min(std::max(Q[1], r[2]), r[3]);
+        const double qu = st_IntoRange(Q[0], r[0], r[1], pzSurface->uclsflg);
+        const double qv = st_IntoRange(Q[1], r[2], r[3], pzSurface->vclsflg);
         double adImage[3];
         if (ax_sfvect(adTol, 0, qu, qv, pzSurface, adImage, nullptr, nullptr) != 0)
             ST_FAIL("ax_sfvect");

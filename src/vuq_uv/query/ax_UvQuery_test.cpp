@@ -6,6 +6,8 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_Memory.h"
@@ -25,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -315,6 +318,129 @@ TEST_F(UvQueryTest, CylinderFaceAcrossItsSeam)
         int i = 9;
         ASSERT_EQ(0, ax_CheckUvPntIsInFace(m_adTol, m_dT3, c.u, c.v, m_pFace, &i));
         EXPECT_EQ(c.iExpected, i) << c.u << " " << c.v;
+    }
+}
+
+TEST_F(UvQueryTest, CurvedFacesMatchWindingReference)
+{
+    // Across the cylinder's seam, and on the half sphere up to its pole,
+    // where the rays run along u.
+    NewCylinderFace(1.0, 2.0);
+    Compute();
+    ExpectGridLikeReference(-0.3, 2 * PI + 0.3, -0.3, 2.3, 11);
+    NewHalfSphereFace(1.0);
+    Compute();
+    ExpectGridLikeReference(-0.3, 2 * PI + 0.3, -0.2, 0.5 * PI, 11);
+    ExpectBoundaryPointsOn();
+    int i = 9;
+    ASSERT_EQ(0, ax_CheckUvPntIsInFace(m_adTol, m_dT3, 2.0, 0.5 * PI - 0.01, m_pFace, &i));
+    EXPECT_EQ(-1, i);
+}
+
+TEST_F(UvQueryTest, FaceWithoutLoopsIsNotClassified)
+{
+    NewFace(Plane10(), {}, {}, {});
+    int i = 9;
+    EXPECT_EQ(0, ax_CheckUvPntIsInFace(m_adTol, m_dT3, 0.5, 0.5, m_pFace, &i));
+    EXPECT_EQ(1, i);
+    double adUvTol[2];
+    ASSERT_EQ(0, ax_GetUvTolForFace(m_pFace, adUvTol));
+    const double adS[3] = {0.5, 0.5, 0}, adE[3] = {1, 0.5, 0};
+    char cOn = 9;
+    int n = -1;
+    EXPECT_EQ(0, ax_CalcNumIntUvLineAndLoopWithRetry(m_adTol, m_dT3, adUvTol, m_pFace, adS, adE, &cOn, &n));
+    EXPECT_EQ(0, cOn);
+    EXPECT_EQ(0, n);
+}
+
+struct Hit {
+    double s;
+    AX_ELEMENT* pzUvc;
+    double w;
+};
+
+int RecordHit(NW_CURVE*, double s, AX_ELEMENT* pzUvc, double w, void* p)
+{
+    static_cast<std::vector<Hit>*>(p)->push_back({s, pzUvc, w});
+    return 0;
+}
+
+TEST_F(UvQueryTest, CrossingsOfACurveWithALoopAndItsGaps)
+{
+    NewPlaneWithHoles();
+    double adUvTol[2];
+    ASSERT_EQ(0, ax_GetUvTolForFace(m_pFace, adUvTol));
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);  // bottom, right, top, left
+    // The loop box: the square (0.1, 0.1)-(0.9, 0.9) widened by the
+    // coincidence pair (a tenth of the fine tolerance on this plane).
+    int bSet = 0;
+    double adBox[4] = {0, 0, 0, 0};
+    const double adCoinc[2] = {1e-5, 1e-5};
+    ASSERT_EQ(0, ax_CalcLoopMMBox2D(m_adTol, adCoinc, m_vLoop[0], &bSet, adBox, nullptr, nullptr, nullptr));
+    ASSERT_EQ(1, bSet);
+    const double adExpected[4] = {0.1 - 1e-5, 0.1 - 1e-5, 0.9 + 1e-5, 0.9 + 1e-5};
+    for (int k = 0; k < 4; ++k)
+        EXPECT_NEAR(adExpected[k], adBox[k], 1e-9);
+
+    struct Case {
+        P3 a, b;
+        std::vector<std::array<double, 3>> vHit;  // check parameter, u, v on the UV curve
+    };
+    const Case az[] = {{{0.05, 0.3, 0}, {0.95, 0.3, 0}, {{0.05 / 0.9, 0.1, 0.3}, {0.85 / 0.9, 0.9, 0.3}}},
+                       {{0.3, 0.95, 0}, {0.3, 0.5, 0}, {{0.05 / 0.45, 0.3, 0.9}}},
+                       {{0.92, 0.05, 0}, {0.99, 0.5, 0}, {}}};
+    for (const Case& c : az) {
+        NW_CURVE* pzCheck = uvtest::Line(c.a, c.b);
+        std::vector<Hit> v;
+        ASSERT_EQ(0, ax_CalculateUVIntersectionInLoop(m_adTol, adUvTol, pzCheck, m_vLoop[0], RecordHit, &v));
+        ASSERT_EQ(c.vHit.size(), v.size());
+        std::sort(v.begin(), v.end(), [](const Hit& x, const Hit& y) { return x.s < y.s; });
+        for (size_t k = 0; k < v.size(); ++k) {
+            EXPECT_NEAR(c.vHit[k][0], v[k].s, 1e-7);
+            const UV p = PointOf(Curve2DOf(v[k].pzUvc), v[k].w);
+            EXPECT_NEAR(c.vHit[k][1], p[0], 1e-7);
+            EXPECT_NEAR(c.vHit[k][2], p[1], 1e-7);
+        }
+        nwFreNbs(&pzCheck);
+    }
+
+    // Skipping the left edge leaves the right crossing only.
+    NW_CURVE* pzCheck = uvtest::Line({0.05, 0.3, 0}, {0.95, 0.3, 0});
+    double adCheckBox[4] = {0.05, 0.3, 0.95, 0.3};
+    std::vector<Hit> v;
+    AX_ELEMENT* pzLeft = m_vEdge[3];
+    ASSERT_EQ(0, ax_CalculateUVIntersectionInLoopWithSkipEdge(m_adTol, adUvTol, adCoinc, 1e-4, pzCheck, adCheckBox,
+                                                              nullptr, m_vLoop[0], nullptr, nullptr, 1, &pzLeft, 0,
+                                                              RecordHit, &v));
+    ASSERT_EQ(1u, v.size());
+    EXPECT_EQ(vUvc[1], v[0].pzUvc);
+    nwFreNbs(&pzCheck);
+
+    // The bottom curve cut short at u = 0.8 leaves a gap to the right
+    // edge: a crossing of its first half is reported at the bottom curve's
+    // end, of its second half at the right curve's start.
+    AX_ELEMENT* pzGeom = nullptr;
+    ASSERT_EQ(0, ax_GetUvcGeom(vUvc[0], &pzGeom));
+    NW_CURVE* pzShort = uvtest::Line({0.1, 0.1, 0}, {0.8, 0.1, 0});
+    ASSERT_EQ(0, ax_UpdateUvgGeometry(pzGeom, pzShort));
+    nwFreNbs(&pzShort);
+    struct GapCase {
+        double u;
+        size_t iUvc;
+        UV at;
+    };
+    const GapCase azGap[] = {{0.82, 0, {0.8, 0.1}}, {0.88, 1, {0.9, 0.1}}};
+    for (const GapCase& c : azGap) {
+        NW_CURVE* pz = uvtest::Line({c.u, 0.05, 0}, {c.u, 0.2, 0});
+        std::vector<Hit> vGap;
+        ASSERT_EQ(0, ax_CalculateUVIntersectionInLoop(m_adTol, adUvTol, pz, m_vLoop[0], RecordHit, &vGap));
+        ASSERT_EQ(1u, vGap.size()) << c.u;
+        EXPECT_EQ(vUvc[c.iUvc], vGap[0].pzUvc);
+        const UV p = PointOf(Curve2DOf(vGap[0].pzUvc), vGap[0].w);
+        EXPECT_NEAR(c.at[0], p[0], 1e-9);
+        EXPECT_NEAR(c.at[1], p[1], 1e-9);
+        EXPECT_NEAR((0.1 - 0.05) / 0.15, vGap[0].s, 1e-7);
+        nwFreNbs(&pz);
     }
 }
 
