@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_utility/ax_Memory.h"
@@ -568,6 +569,34 @@ TEST_F(UvQueryTest, LoopInclusionOfHolesAndDisjointLoops)
     EXPECT_EQ(-1, r);
     for (size_t l = 0; l < 3; ++l)
         ac_FreeNbcArray2(vCount[l], &vPoly[l]);
+
+    // Every midpoint of the square hole's sides on the other chain: a star
+    // reaching beyond the hole's corners holds it (its corners are inside),
+    // the diamond through the midpoints does not.
+    struct Chain {
+        std::vector<UV> v;
+        int iResult;
+    };
+    const Chain azChain[] = {{{{0.3, 0.2}, {0.45, 0.15}, {0.4, 0.3}, {0.45, 0.45}, {0.3, 0.4}, {0.15, 0.45},
+                               {0.2, 0.3}, {0.15, 0.15}},
+                              1},
+                             {{{0.3, 0.2}, {0.4, 0.3}, {0.3, 0.4}, {0.2, 0.3}}, 0}};
+    for (const Chain& c : azChain) {
+        std::vector<NW_CURVE*> vLine;
+        for (size_t k = 0; k < c.v.size(); ++k) {
+            const UV& a = c.v[k];
+            const UV& b = c.v[(k + 1) % c.v.size()];
+            vLine.push_back(uvtest::Line({a[0], a[1], 0}, {b[0], b[1], 0}));
+        }
+        int n = 0;
+        NW_CURVE** ap = nullptr;
+        ASSERT_EQ(0, ax_CreatePolylineFromUvNbcs(0, static_cast<int>(vLine.size()), vLine.data(), &n, &ap));
+        EXPECT_EQ(0, ax_CheckLoopInclude(m_vLoop[1], n, ap, &r));
+        EXPECT_EQ(c.iResult, r);
+        ac_FreeNbcArray2(n, &ap);
+        for (NW_CURVE*& p : vLine)
+            nwFreNbs(&p);
+    }
 }
 
 TEST_F(UvQueryTest, PolylinesChainAndBridgeGaps)
@@ -618,6 +647,20 @@ TEST_F(UvQueryTest, PolylinesChainAndBridgeGaps)
         for (NW_CURVE*& p : v)
             nwFreNbs(&p);
     }
+
+    // UV curves without direction: refused, or all passed over (each met
+    // twice by the walk).
+    for (AX_ELEMENT* p : UvcsOf(m_vLoop[1]))
+        ASSERT_EQ(0, ax_SetUvcDirectionFlag(p, 0));
+    EXPECT_EQ(35, ax_CreatePolylineFromLoop2(1, m_vLoop[1], 1e-5, 1, 0, -1.0, nullptr, 100, &n, &ap));
+    int nSkipped = -1;
+    double dGapUv = -1, dGap3D = -1;
+    ASSERT_EQ(0, ax_CreatePolylineFromLoop2(1, m_vLoop[1], 1e-5, 1, 0, -1.0, nullptr, 100, 1, &n, &ap, &nSkipped,
+                                            &dGapUv, &dGap3D));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(8, nSkipped);
+    EXPECT_EQ(0.0, dGapUv);
+    ac_FreeNbcArray2(n, &ap);
 
     // The round hole at a tolerance that asks for more divisions than
     // allowed: refused without retry, done at a doubled tolerance with it.
