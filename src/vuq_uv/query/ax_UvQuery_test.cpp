@@ -338,6 +338,29 @@ TEST_F(UvQueryTest, CurvedFacesMatchWindingReference)
     EXPECT_EQ(-1, i);
 }
 
+TEST_F(UvQueryTest, RaysAlongEdgesAndThroughVerticesAreTurned)
+{
+    NewPlaneWithHoles();
+    // The nearer parameter side sets the rays: along u from (0.15, 0.2)
+    // and (0.15, 0.4) the ray to u = 1 runs along a side of the square
+    // hole; along v from (0.2, 0.15) it runs up its left side; from
+    // (0.25, 0.3), in the square hole, along u through its sides; from
+    // (0.5, 0.5) (a tie: along v) the ray touches the round hole at its
+    // left; (0.65, 0.5) is on that hole, (0.65, 0.65) its centre.
+    struct Case {
+        double u, v;
+        int iExpected;
+    };
+    const Case az[] = {{0.15, 0.2, -1}, {0.15, 0.4, -1}, {0.2, 0.15, -1}, {0.4, 0.95, 1},
+                       {0.25, 0.3, 1},  {0.5, 0.5, -1},  {0.65, 0.5, 0},  {0.65, 0.65, 1}};
+    for (const Case& c : az) {
+        int i = 9, iConflict = 9;
+        ASSERT_EQ(0, ax_CheckUvPntIsInFace2(m_adTol, m_dT3, c.u, c.v, m_pFace, &i, &iConflict));
+        EXPECT_EQ(c.iExpected, i) << c.u << " " << c.v;
+        EXPECT_EQ(0, iConflict);
+    }
+}
+
 TEST_F(UvQueryTest, FaceWithoutLoopsIsNotClassified)
 {
     NewFace(Plane10(), {}, {}, {});
@@ -524,6 +547,14 @@ TEST_F(UvQueryTest, PointsInLoopsAndTheRoughFaceCache)
         ax_PVectorDelete(&pzVector);
         void* p = pnCount;
         ax_free(&p);
+    }
+    // Loops of unknown type: the first counts as outer, the others as holes.
+    for (AX_ELEMENT* pLoop : m_vLoop)
+        axtest::BrepObjectOf<mox::KxmBrepLoop>(pLoop)->SetLoopTypeForVuqInternalUse(-1);
+    for (const Case& c : az) {
+        int iRough = 9;
+        ASSERT_EQ(0, ax_CheckUvPntIsInFaceRoughly(m_adTol, c.p.data(), m_pFace, &iRough));
+        EXPECT_EQ(c.iFace, iRough) << c.p[0] << " " << c.p[1];
     }
 }
 
