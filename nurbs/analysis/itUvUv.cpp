@@ -1,4 +1,5 @@
 #include "nurbs/analysis/itUvUv.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/zb/zb_record_checks.h"
 
 #include "nurbs/analysis/na_curve_projection.h"
@@ -592,7 +593,14 @@ extern "C" int itUvUv(const NF_SURFACE* pzSurface, const NW_CURVE* pzC1, const N
     } else {
         const int32_t nMark = zb::ErrorMark();
         double du = 0.0, dv = 0.0;
-        if (nfParTol(pzSurface, &du, &dv) == 0) {
+        // A thread without tolerances of its own measures the margins with
+        // the caller's; the scale then is one.
+        const na::ThreadTolScope zKeep;
+        if (!(zbGetPntTol() > 0.0)) {
+            const double adTol[3] = {pzTol->pnttol, pzTol->undflw, pzTol->fittol};
+            na::SetTolerances(adTol);
+        }
+        if (zbGetPntTol() > 0.0 && nfParTol(pzSurface, &du, &dv) == 0) {
             const double f = pzTol->pnttol / zbGetPntTol();
             s.du = du * f;
             s.dv = dv * f;

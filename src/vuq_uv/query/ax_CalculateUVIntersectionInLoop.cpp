@@ -6,7 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVGeomData.h"
-#include "vuq_geometry/check/gm_ItUvUv2.h"
+#include "vuq_geometry/check/extension/gm_ItUvUv.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -225,11 +225,13 @@ int st_OnFoundIntersectionOnGapLine(NW_CURVE* pzCheck, double dCheckParam, AX_EL
 int st_CalcUvGeomIntersection(const Walk& w, const NF_SURFACE* pzSurface, NW_CURVE* pzCurve, const double* adBox,
                               IT_UVTREE* pzTree, AX_ELEMENT* pzUvc, AX_UV_CROSSING_CB pfnCB, void* pData)
 {
-    int n = 0;
+    int32_t n = 0;
     double* pd = nullptr;
-    const int iRc = gm_ItUvUv2(pzSurface, w.pzNbc, pzCurve, adBox != nullptr ? w.aadNbcBox : nullptr, adBox,
-                               adBox != nullptr ? w.pzNbcTree : nullptr, pzTree, w.adTol, w.adTolCoincUv, w.bRetry,
-                               &n, &pd);
+    // The curves' segment trees are their prepared data; the parameter
+    // margins come from the surface.
+    const int iRc = gm_ItUvUv2(const_cast<NF_SURFACE*>(pzSurface), const_cast<NW_CURVE*>(w.pzNbc), pzCurve,
+                               adBox != nullptr ? w.aadNbcBox : nullptr, adBox,
+                               adBox != nullptr ? w.pzNbcTree : nullptr, pzTree, w.adTol, nullptr, w.bRetry, &n, &pd);
     struct Free {
         double** pp;
         ~Free()

@@ -1,7 +1,7 @@
 // Crossings of UV lines on the unit square: the hand-worked pair of two
 // crossing diagonals, parallel lines apart, and a collinear overlap that
 // the retry mode reports as ambiguous.
-#include "vuq_geometry/check/gm_ItUvUv2.h"
+#include "vuq_geometry/check/extension/gm_ItUvUv.h"
 
 #include "vuq_utility/ax_Memory.h"
 
@@ -51,7 +51,7 @@ TEST(GmItUvUv2, CrossingPairsAndAmbiguousOverlap)
     for (const Case& c : az) {
         NW_CURVE* pz1 = UvLine(c.a[0], c.a[1], c.a[2], c.a[3]);
         NW_CURVE* pz2 = UvLine(c.b[0], c.b[1], c.b[2], c.b[3]);
-        int n = -1;
+        int32_t n = -1;
         double* pd = nullptr;
         EXPECT_EQ(c.iRc, gm_ItUvUv2(pzSurface, pz1, pz2, nullptr, nullptr, nullptr, nullptr, kTol, nullptr,
                                     c.bRetry, &n, &pd));
