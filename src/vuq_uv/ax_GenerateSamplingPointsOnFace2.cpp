@@ -25,6 +25,7 @@
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_cluvfc2.h"
 #include "vuq_uv/ax_stfcpu.h"
+#include "vuq_uv/sampling/st_FaceLoopPolygons.h"
 #include "vuq_uv/sampling/st_ReduceSamplingPoint2.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -37,6 +38,10 @@
 
 using vuq_sampling::P2;
 using vuq_sampling::P3;
+using vuq_sampling::st_InsideFace;
+using vuq_sampling::st_LoopCrossings;
+using vuq_sampling::st_LoopPolygon;
+using vuq_sampling::st_LoopPolygonOf;
 
 namespace {
 
@@ -45,7 +50,6 @@ const char* const NAME_ISO = "ax_CalcIntUvIsoLineAndUvcsInFace";
 const char* const NAME_DENSITY = "ax_GenerateSamplingPointsOnFaceWithDensity";
 const int AX_FIXED_MAX_GRID = 200;
 const int AX_MAX_ATTEMPTS = 20;
-const int AX_SAMPLES_PER_SPAN = 8;
 const double AX_MAX_DENSITY_COUNT = 100000001.0;
 
 std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
@@ -61,96 +65,6 @@ std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
 }
 
 double st_Dist(const P3& a, const P3& b) { return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]); }
-
-// A loop as the polygon of its 2D curves in loop order; each vertex keeps
-// its curve and parameter so a crossing can be refined on the curve.
-struct st_LoopVertex {
-    double ad[2];
-    NW_CURVE* pz;
-    double t;
-};
-using st_LoopPolygon = std::vector<st_LoopVertex>;
-
-// 1 a UV curve without 2D curve, 2 evaluation.
-int st_LoopPolygonOf(const double adTol[3], AX_ELEMENT* pzLoop, st_LoopPolygon* pvPolygon)
-{
-    pvPolygon->clear();
-    for (AX_ELEMENT* pzUvc : st_List(pzLoop, AX_LIST_LOOP_UVC)) {
-        int iStatus = 0, iDir = 1;
-        NW_CURVE* pz2D = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr)
-            return 1;
-        if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
-            return 1;
-        std::vector<double> vt;
-        for (int i = pz2D->mord - 1; i < pz2D->ncpnt; ++i) {
-            const double a = pz2D->knot[i], b = pz2D->knot[i + 1];
-            if (b - a <= adTol[1])
-                continue;
-            for (int j = 0; j < AX_SAMPLES_PER_SPAN; ++j)
-                vt.push_back(a + (b - a) * j / AX_SAMPLES_PER_SPAN);
-        }
-        vt.push_back(pz2D->knot[pz2D->ncpnt]);
-        if (iDir == -1)
-            std::reverse(vt.begin(), vt.end());
-        vt.pop_back(); // the next UV curve starts there
-        for (double t : vt) {
-            double ad[3] = {0, 0, 0};
-            if (ax_gtptvc(adTol, 0, t, pz2D, ad, nullptr, nullptr) != 0)
-                return 2;
-            pvPolygon->push_back({{ad[0], ad[1]}, pz2D, t});
-        }
-    }
-    return 0;
-}
-
-// The crossings of the line (coordinate iDir of a point) = dValue with the
-// polygon's sides, each side counted on a half-open rule so a vertex on the
-// line counts once; a crossing between two samples of one curve is refined
-// on the curve by bisection.
-int st_LoopCrossings(const double adTol[3], const st_LoopPolygon& vP, int iDir, double dValue,
-                     std::vector<double>* pvHits)
-{
-    const int c = iDir == 0 ? 0 : 1;
-    for (size_t i = 0; i < vP.size(); ++i) {
-        const st_LoopVertex& a = vP[i];
-        const st_LoopVertex& b = vP[(i + 1) % vP.size()];
-        if ((a.ad[c] > dValue) == (b.ad[c] > dValue))
-            continue;
-        double w = a.ad[1 - c] + (b.ad[1 - c] - a.ad[1 - c]) * (dValue - a.ad[c]) / (b.ad[c] - a.ad[c]);
-        if (a.pz == b.pz) {
-            double ta = a.t, tb = b.t, dA = a.ad[c] - dValue;
-            double ad[3] = {0, 0, 0};
-            for (int it = 0; it < 60; ++it) {
-                const double tm = 0.5 * (ta + tb);
-                if (ax_gtptvc(adTol, 0, tm, a.pz, ad, nullptr, nullptr) != 0)
-                    return 1;
-                if ((ad[c] - dValue > 0) == (dA > 0))
-                    ta = tm;
-                else
-                    tb = tm;
-            }
-            w = ad[1 - c];
-        }
-        pvHits->push_back(w);
-    }
-    return 0;
-}
-
-// Even-odd point-in-face over the loop polygons, for lines whose crossings
-// could not be paired.
-bool st_InsideFace(const std::vector<st_LoopPolygon>& vLoops, double u, double v)
-{
-    bool bInside = false;
-    for (const st_LoopPolygon& zLoop : vLoops)
-        for (size_t i = 0, j = zLoop.size() - 1; i < zLoop.size(); j = i++) {
-            const double* a = zLoop[i].ad;
-            const double* b = zLoop[j].ad;
-            if ((a[1] > v) != (b[1] > v) && u < (b[0] - a[0]) * (v - a[1]) / (b[1] - a[1]) + a[0])
-                bInside = !bInside;
-        }
-    return bInside;
-}
 
 struct SamplingGrid {
     int dirFlag = 0;
@@ -247,13 +161,8 @@ int st_GenerateGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int bStrict
             }
             g.hits.push_back(vHits);
         } else {
-            if (vLoops.empty())
-                for (AX_ELEMENT* pzLoop : st_List(pzFace, AX_LIST_FACE_LOOP)) {
-                    st_LoopPolygon z;
-                    if (st_LoopPolygonOf(adTol, pzLoop, &z) != 0)
-                        return ax_Fail(NAME, 32, "st_LoopPolygonOf");
-                    vLoops.push_back(z);
-                }
+            if (vLoops.empty() && vuq_sampling::st_FacePolygons(adTol, pzFace, &vLoops) != 0)
+                return ax_Fail(NAME, 32, "st_FacePolygons");
             for (int j = 0; j < nAlong; ++j) {
                 const double w = alMin + static_cast<double>(j) / nAlong * (alMax - alMin);
                 if (g.dirFlag == 0 ? st_InsideFace(vLoops, t, w) : st_InsideFace(vLoops, w, t))
