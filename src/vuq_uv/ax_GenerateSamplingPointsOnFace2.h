@@ -12,7 +12,7 @@
 // adPoint (n x 3) and adUv (n x 2, may be null) sized by the caller. The
 // face's UV curves are recomputed and their gaps closed first. n = 1 gives
 // the grid point farthest from the face's sampled boundary. 0 n points; -1
-// fewer (the count to *pnPoint); 1 null arguments; 2 UV tolerance; 11 the
+// fewer (the count to *pnPoint); 1 null arguments or tolerances; 11 the
 // grid; 20 the one-point choice; 21 thinning.
 int ax_GenerateSamplingPointsOnFace2(AX_ELEMENT* pzFace, int n, double* adPoint, double* adUv, int* pnPoint);
 // The same; fewer than n points fail with 31 ("Not converged").
