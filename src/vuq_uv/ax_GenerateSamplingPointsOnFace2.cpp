@@ -1,38 +1,56 @@
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 
-#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
+#include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadAspect.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_geometry/interface/query/surface/gm_TrimSurface.h"
+#include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
+#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
+#include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/ax_stfcpu.h"
+#include "vuq_uv/sampling/st_FaceLoopPolygons.h"
+#include "vuq_uv/sampling/st_ReduceSamplingPoint2.h"
 
-#include "mox_model/brep/KxmBrepFace.h"
-#include "mox_model/brep/KxmBrepSurface.h"
-#include "mox_model/brep/KxmBrepTEdge.h"
-#include "mox_model/brep/KxmBrepUVGeom.h"
-#include "mox_model/object/KxmObjectHeader.h"
-#include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/nf/nf_eval.h"
-#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
+#include <limits>
 #include <vector>
 
-using mox::KxmSmartPtr;
+using vuq_sampling::P2;
+using vuq_sampling::P3;
+using vuq_sampling::st_InsideFace;
+using vuq_sampling::st_LoopCrossings;
+using vuq_sampling::st_LoopPolygon;
+using vuq_sampling::st_LoopPolygonOf;
 
 namespace {
 
-enum : int { AX_SAMPLE_RC_NULL = 1, AX_SAMPLE_RC_SURFACE = 2, AX_SAMPLE_RC_CURVE = 3, AX_SAMPLE_RC_EXCEPTION = 99 };
-
-const char* const s_acName = "ax_GenerateSamplingPointsOnFace2";
-const int AX_SAMPLES_PER_CURVE = 16;
-const int AX_GRID = 7;
-
-using st_Polygon = std::vector<std::array<double, 2>>;
+const char* const NAME3 = "ax_GenerateSamplingPointsOnFace3";
+const char* const NAME_ISO = "ax_CalcIntUvIsoLineAndUvcsInFace";
+const char* const NAME_DENSITY = "ax_GenerateSamplingPointsOnFaceWithDensity";
+const int AX_FIXED_MAX_GRID = 200;
+const int AX_MAX_ATTEMPTS = 20;
+const double AX_MAX_DENSITY_COUNT = 100000001.0;
 
 std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
 {
@@ -46,106 +64,411 @@ std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
     return v;
 }
 
-// Even-odd rule over every loop polygon.
-bool st_Inside(const std::vector<st_Polygon>& vLoops, double u, double v)
+double st_Dist(const P3& a, const P3& b) { return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]); }
+
+struct SamplingGrid {
+    int dirFlag = 0;
+    int nU = 0, nV = 0;
+    double uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+    std::vector<std::vector<double>> hits;
+    std::vector<std::vector<double>> gridParams;
+};
+
+int st_InitGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int minGrid, int maxGrid, int bRecalcUv,
+                      SamplingGrid* pzGrid)
 {
-    bool bInside = false;
-    for (const st_Polygon& zLoop : vLoops)
-        for (size_t i = 0, j = zLoop.size() - 1; i < zLoop.size(); j = i++) {
-            const auto &a = zLoop[i], &b = zLoop[j];
-            if ((a[1] > v) != (b[1] > v) && u < (b[0] - a[0]) * (v - a[1]) / (b[1] - a[1]) + a[0])
-                bInside = !bInside;
+    static const char* const NAME = "st_InitGridInFace";
+    if (pzGrid == nullptr)
+        return ax_Fail(NAME, 1, "NULL pointer");
+    if (ax_GetModelFlagToKeepCurrentUv(ax_GetModel()) != 0)
+        return ax_Fail(NAME, 2, "ax_GetModelFlagToKeepCurrentUv");
+    if (bRecalcUv != 0) {
+        if (ax_stfcpu(pzFace) != 0)
+            return ax_Fail(NAME, 10, "ax_stfcpu");
+        if (ax_cluvfc2(pzFace, 1) > 0)
+            return ax_Fail(NAME, 11, "ax_cluvfc");
+    }
+    SamplingGrid& g = *pzGrid;
+    if (ax_CalculateUVMinMaxOfFace2(adTol, pzFace, 1, &g.uMin, &g.uMax, &g.vMin, &g.vMax) != 0)
+        return ax_Fail(NAME, 12, "ax_CalculateUVMinMaxOfFace2");
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME, 13, "ax_GetFaceSurfGeometryPtr");
+    NF_SURFACE* pzTrimmed = nullptr;
+    const int iTrim = gm_TrimSurface(adTol, pzSurface, g.uMin, g.uMax, g.vMin, g.vMax, &pzTrimmed);
+    if (iTrim < 0)
+        return ax_Fail(NAME, 90, "Face area = 0");
+    if (iTrim != 0 || pzTrimmed == nullptr)
+        return ax_Fail(NAME, 21, "gm_TrimSurface");
+    struct Holder {
+        NF_SURFACE* p;
+        ~Holder() { nfFreNbf(&p); }
+    } zTrimmed{pzTrimmed};
+    if (ax_NormalizeSurface(zTrimmed.p) != 0)
+        return ax_Fail(NAME, 22, "ax_NormalizeSurface");
+    double dShort = 0, Lu = 0, Lv = 0;
+    if (gm_CalcMinMaxOfIsoparaLength(adTol, zTrimmed.p, 1, &dShort, &Lu) != 0)
+        return ax_Fail(NAME, 23, "gm_CalcMinMaxOfIsoparaLength");
+    if (gm_CalcMinMaxOfIsoparaLength(adTol, zTrimmed.p, 0, &dShort, &Lv) != 0)
+        return ax_Fail(NAME, 24, "gm_CalcMinMaxOfIsoparaLength");
+    if (Lu < adTol[1] || Lv < adTol[1])
+        return ax_Fail(NAME, 90, "Face area = 0");
+    const double base = minGrid > 1 ? minGrid : 8;
+    // Counts stay in double until capped, so a long thin face cannot
+    // overflow the conversion.
+    const double dCap = maxGrid > 0 ? maxGrid : static_cast<double>(std::numeric_limits<int>::max() / 2);
+    auto Count = [&](double d) { return static_cast<int>(std::min(std::floor(d), dCap)); };
+    if (Lv <= Lu) {
+        g.dirFlag = 0;
+        g.nV = Count(base);
+        g.nU = Count(Lu / Lv * base);
+    } else {
+        g.dirFlag = 1;
+        g.nU = Count(base);
+        g.nV = Count(Lv / Lu * base);
+    }
+    return 0;
+}
+
+int st_GenerateGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int bStrict, SamplingGrid* pzGrid)
+{
+    static const char* const NAME = "st_GenerateGridInFace";
+    SamplingGrid& g = *pzGrid;
+    const int nLines = g.dirFlag == 0 ? g.nU : g.nV, nAlong = g.dirFlag == 0 ? g.nV : g.nU;
+    const double isoMin = g.dirFlag == 0 ? g.uMin : g.vMin, isoMax = g.dirFlag == 0 ? g.uMax : g.vMax;
+    const double alMin = g.dirFlag == 0 ? g.vMin : g.uMin, alMax = g.dirFlag == 0 ? g.vMax : g.uMax;
+    const double step = (alMax - alMin) / std::max(nAlong, 1);
+    if (nLines < 2)
+        return 0;
+    std::vector<st_LoopPolygon> vLoops; // for the fallback, built when needed
+    for (int i = 1; i < nLines; ++i) {
+        const double t = isoMin + static_cast<double>(i) / nLines * (isoMax - isoMin);
+        std::vector<double> vHits;
+        const int iRc = ax_CalcIntUvIsoLineAndUvcsInFace(adTol, bStrict, pzFace, g.dirFlag, t, &vHits);
+        if (iRc > 0)
+            return ax_Fail(NAME, 11, "ax_CalcIntUvIsoLineAndUvcsInFace");
+        std::vector<double> vParams;
+        if (iRc == 0) {
+            for (size_t p = 0; p + 1 < vHits.size(); p += 2) {
+                const double a = std::clamp(vHits[p], alMin, alMax), b = std::clamp(vHits[p + 1], alMin, alMax);
+                const int ka = static_cast<int>((a - alMin) / (step + adTol[1]));
+                const int kb = static_cast<int>((b - alMin) / (step + adTol[1]));
+                if (kb - ka < 2)
+                    vParams.push_back(0.5 * (a + b));
+                else
+                    for (int k = ka + 1; k <= kb; ++k)
+                        vParams.push_back(alMin + k * step);
+            }
+            g.hits.push_back(vHits);
+        } else {
+            if (vLoops.empty() && vuq_sampling::st_FacePolygons(adTol, pzFace, &vLoops) != 0)
+                return ax_Fail(NAME, 32, "st_FacePolygons");
+            for (int j = 0; j < nAlong; ++j) {
+                const double w = alMin + static_cast<double>(j) / nAlong * (alMax - alMin);
+                if (g.dirFlag == 0 ? st_InsideFace(vLoops, t, w) : st_InsideFace(vLoops, w, t))
+                    vParams.push_back(w);
+            }
         }
-    return bInside;
+        g.gridParams.push_back(vParams);
+    }
+    return 0;
+}
+
+int st_GetGridArrayInFace(const double adTol[3], AX_ELEMENT* pzFace, const SamplingGrid& g, std::vector<P3>* pv3d,
+                          std::vector<P2>* pvUv)
+{
+    static const char* const NAME = "st_GetGridArrayInFace";
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME, 11, "ax_GetFaceSurfGeometryPtr");
+    const int nLines = g.dirFlag == 0 ? g.nU : g.nV;
+    const double isoMin = g.dirFlag == 0 ? g.uMin : g.vMin, isoMax = g.dirFlag == 0 ? g.uMax : g.vMax;
+    for (size_t i = 0; i < g.gridParams.size(); ++i) {
+        const double t = isoMin + static_cast<double>(i + 1) / nLines * (isoMax - isoMin);
+        for (double w : g.gridParams[i]) {
+            const P2 uv = g.dirFlag == 0 ? P2{t, w} : P2{w, t};
+            P3 p{0, 0, 0};
+            if (ax_sfvect(adTol, 0, uv[0], uv[1], pzSurface, p.data(), nullptr, nullptr) != 0)
+                return ax_Fail(NAME, 22, "ax_sfvect");
+            pvUv->push_back(uv);
+            pv3d->push_back(p);
+        }
+    }
+    return 0;
+}
+
+int st_GenerateSamplingPoints(const double adTol[3], AX_ELEMENT* pzFace, int minGrid, int maxGrid, int bRecalcUv,
+                              int bStrict, std::vector<P3>* pv3d, std::vector<P2>* pvUv)
+{
+    static const char* const NAME = "st_GenerateSamplingPoints";
+    SamplingGrid zGrid;
+    if (st_InitGridInFace(adTol, pzFace, minGrid, maxGrid, bRecalcUv, &zGrid) != 0)
+        return ax_Fail(NAME, 11, "st_InitGridInFace");
+    if (st_GenerateGridInFace(adTol, pzFace, bStrict, &zGrid) != 0)
+        return ax_Fail(NAME, 21, "st_GenerateGridInFace");
+    if (st_GetGridArrayInFace(adTol, pzFace, zGrid, pv3d, pvUv) != 0)
+        return ax_Fail(NAME, 31, "st_GetGridArrayInFace");
+    return 0;
+}
+
+// 3D samples of the face's boundary, each vertex once. Degenerate edges
+// give none; a face whose edges are all degenerate has no boundary samples.
+int st_GetSamplePntOnTrim(const double adTol[3], AX_ELEMENT* pzFace, int m, std::vector<P3>* pvSample)
+{
+    static const char* const NAME = "st_GetSamplePntOnTrim";
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    if (ax_CollectAllEdgeInFace(pzFace, &nEdge, &apzEdge) != 0)
+        return ax_Fail(NAME, 1, "ax_CollectAllEdgeInFace");
+    std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + (apzEdge != nullptr ? nEdge : 0));
+    void* pv = apzEdge;
+    ax_free(&pv);
+    struct EdgeUse {
+        NW_CURVE* pz;
+        int iDir;
+    };
+    std::vector<EdgeUse> vUse;
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        AX_ELEMENT* pzCurve = nullptr;
+        int iDegen = 0;
+        if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
+            return ax_Fail(NAME, 2, "ax_GetCurveDegenFlag");
+        if (iDegen == 1)
+            continue;
+        AX_ELEMENT* pzUvc = nullptr;
+        int iDir = 0;
+        NW_CURVE* pz = nullptr;
+        if (ax_GetUvcFromFaceAndEdge(pzFace, pzEdge, &pzUvc) != 0 || ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
+            return ax_Fail(NAME, 3, "ax_GetUvcDirectionFlag");
+        if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
+            return ax_Fail(NAME, 4, "ax_GetEdgeGeometryPtr");
+        vUse.push_back({pz, iDir});
+    }
+    if (vUse.empty())
+        return 0;
+    const int perEdge = static_cast<int>(std::sqrt(static_cast<double>(m)) / static_cast<double>(vUse.size()) + 1);
+    for (const EdgeUse& z : vUse) {
+        const int nSpans = std::max(1, static_cast<int>(z.pz->ncpnt - z.pz->mord + 1));
+        int k = std::max(1, perEdge / nSpans), iRational = 0;
+        if (gm_CheckNbcRational(adTol[1], z.pz, &iRational) != 0)
+            return ax_Fail(NAME, 5, "gm_CheckNbcRational");
+        if (iRational == 1)
+            k *= 2;
+        int n = 0;
+        double* pdParam = nullptr;
+        if (gm_SamplePointsOnCurve(adTol[1], z.pz, k, &n, &pdParam) != 0)
+            return ax_Fail(NAME, 6, "gm_SamplePointsOnCurve");
+        std::vector<double> vParam(pdParam, pdParam + n);
+        pv = pdParam;
+        ax_free(&pv);
+        for (int i = 0; i < n; ++i) {
+            if ((z.iDir == 1 && i == n - 1) || (z.iDir == -1 && i == 0))
+                continue;
+            P3 p{0, 0, 0};
+            if (ax_gtptvc(adTol, 0, vParam[static_cast<size_t>(i)], z.pz, p.data(), nullptr, nullptr) != 0)
+                return ax_Fail(NAME, 7, "ax_gtptvc");
+            pvSample->push_back(p);
+        }
+    }
+    return 0;
+}
+
+// The candidate farthest from the boundary samples; the earliest on ties.
+int st_Select1Point(const double adTol[3], AX_ELEMENT* pzFace, const std::vector<P3>& v3d, const std::vector<P2>& vUv,
+                    double* adPoint, double* adUv)
+{
+    std::vector<P3> vBoundary;
+    if (st_GetSamplePntOnTrim(adTol, pzFace, static_cast<int>(v3d.size()), &vBoundary) != 0)
+        return ax_Fail("st_Select1Point", 1, "st_GetSamplePntOnTrim");
+    size_t iBest = 0;
+    double dBest = -1;
+    for (size_t i = 0; i < v3d.size(); ++i) {
+        double d = std::numeric_limits<double>::infinity();
+        for (const P3& b : vBoundary)
+            d = std::min(d, st_Dist(v3d[i], b));
+        if (d > dBest) {
+            dBest = d;
+            iBest = i;
+        }
+    }
+    std::copy(v3d[iBest].begin(), v3d[iBest].end(), adPoint);
+    if (adUv != nullptr)
+        std::copy(vUv[iBest].begin(), vUv[iBest].end(), adUv);
+    return 0;
+}
+
+// Every (m / k)-th candidate.
+int st_ReduceSamplingPoint(int k, const std::vector<P3>& v3d, const std::vector<P2>& vUv, double* adPoint,
+                           double* adUv)
+{
+    const size_t m = v3d.size();
+    if (m == 0 || m != vUv.size())
+        return ax_Fail("st_ReduceSamplingPoint", 1, "Invalid number");
+    if (m < static_cast<size_t>(k))
+        return -1;
+    const double dStep = static_cast<double>(m) / k;
+    double dPos = 0;
+    for (int j = 0; j < k; ++j, dPos += dStep) {
+        const size_t i = std::min(m - 1, static_cast<size_t>(dPos));
+        std::copy(v3d[i].begin(), v3d[i].end(), adPoint + 3 * j);
+        if (adUv != nullptr)
+            std::copy(vUv[i].begin(), vUv[i].end(), adUv + 2 * j);
+    }
+    return 0;
+}
+
+int st_Sample(AX_ELEMENT* pzFace, int n, int bPrecise, int bRecalcUv, int bStrict, int bFixedMaxGrid, double* adPoint,
+              double* adUv, int* pnPoint)
+{
+    if (pzFace == nullptr || adPoint == nullptr || n < 0)
+        return ax_Fail(NAME3, 1, "NULL pointer");
+    char cType = 0;
+    if (ax_GetElementType(pzFace, &cType) != 0 || cType != AX_TYPE_FACE)
+        return ax_Fail(NAME3, 1, "NULL pointer");
+    if (pnPoint != nullptr)
+        *pnPoint = 0;
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME3, 1, "ax_GetTol");
+    const int maxGrid = (bFixedMaxGrid != 0 || n < 1600) ? AX_FIXED_MAX_GRID : n / 8;
+    int minGrid = 8, nAttempt = 0, nPrevious = 0;
+    std::vector<P3> v3d;
+    std::vector<P2> vUv;
+    for (;;) {
+        v3d.clear();
+        vUv.clear();
+        if (st_GenerateSamplingPoints(adTol, pzFace, minGrid, maxGrid, bRecalcUv, bStrict, &v3d, &vUv) != 0)
+            return ax_Fail(NAME3, 11, "st_GenerateSamplingPoints");
+        const int m = static_cast<int>(v3d.size());
+        if (m >= n)
+            break;
+        if (!((nPrevious <= 0 || m > nPrevious) && (m != 0 || nAttempt < 3)) || nAttempt + 1 >= AX_MAX_ATTEMPTS)
+            break;
+        minGrid *= 2;
+        nPrevious = m;
+        ++nAttempt;
+        bRecalcUv = 0; // the UV curves were made on the first attempt
+    }
+    const int m = static_cast<int>(v3d.size());
+    const bool bConverged = m >= n;
+    if (!bConverged && pnPoint == nullptr)
+        return ax_Fail(NAME3, 31, "Not converged");
+    const int k = bConverged ? n : m;
+    if (k == 1) {
+        if (st_Select1Point(adTol, pzFace, v3d, vUv, adPoint, adUv) != 0)
+            return ax_Fail(NAME3, 20, "st_Select1Point");
+    } else if (k >= 2) {
+        if (m == n) {
+            for (int i = 0; i < n; ++i) {
+                std::copy(v3d[static_cast<size_t>(i)].begin(), v3d[static_cast<size_t>(i)].end(), adPoint + 3 * i);
+                if (adUv != nullptr)
+                    std::copy(vUv[static_cast<size_t>(i)].begin(), vUv[static_cast<size_t>(i)].end(), adUv + 2 * i);
+            }
+        } else if (bPrecise != 0) {
+            if (vuq_sampling::st_ReduceSamplingPoint2(adTol, k, v3d, vUv, adPoint, adUv) != 0)
+                return ax_Fail(NAME3, 21, "st_ReduceSamplingPoint2");
+        } else if (st_ReduceSamplingPoint(k, v3d, vUv, adPoint, adUv) != 0) {
+            return ax_Fail(NAME3, 21, "st_ReduceSamplingPoint");
+        }
+    }
+    if (pnPoint != nullptr)
+        *pnPoint = std::max(k, 0);
+    return bConverged ? 0 : -1;
 }
 
 } // namespace
 
-int ax_GenerateSamplingPointsOnFace2(AX_ELEMENT* pzFace, int nWanted, double* adPoint, double* adUv, int* pnPoint)
+int ax_CalcIntUvIsoLineAndUvcsInFace(const double adTol[3], int bStrict, AX_ELEMENT* pzFace, int iDir, double dValue,
+                                     std::vector<double>* pvHits)
 {
-    return KXU_GUARD_RC(s_acName, static_cast<int>(AX_SAMPLE_RC_EXCEPTION), [&] {
-        mox::KxmSmartPtr<mox::KxmBrepFace> pz;
-        if (pzFace != nullptr)
-            mox::KxmSmartPtr<mox::KxmObject>(reinterpret_cast<mox::KxmObjectHeader*>(pzFace)).DynamicCast(pz);
-        if (pz.IsNull() || pz->IsDeletedObject() || adPoint == nullptr || pnPoint == nullptr || nWanted < 0) {
-            ax_ErrorPushHere(s_acName, AX_SAMPLE_RC_NULL, "NULL pointer");
-            return static_cast<int>(AX_SAMPLE_RC_NULL);
+    return KXU_GUARD_RC(NAME_ISO, 99, [&] {
+        if (adTol == nullptr || pzFace == nullptr || pvHits == nullptr)
+            return ax_Fail(NAME_ISO, 11, "NULL pointer");
+        int bSet = 0;
+        if (ax_CheckPreciseUVCurveIsSet(pzFace, &bSet) != 0)
+            return ax_Fail(NAME_ISO, 1, "ax_CheckPreciseUVCurveIsSet");
+        if (bSet != 1) {
+            if (ax_stfcpu(pzFace) != 0)
+                return ax_Fail(NAME_ISO, 2, "ax_stfcpu");
+            if (ax_cluvfc2(pzFace, 1) > 0)
+                return ax_Fail(NAME_ISO, 3, "ax_cluvfc");
         }
-        *pnPoint = 0;
-        KxmSmartPtr<mox::KxmBrepTSurface> pzTSur = pz->GetTSurface();
-        KxmSmartPtr<mox::KxmBrepSurface> pzSurface = pzTSur.IsNull() ? nullptr : pzTSur->GetSurface();
-        const NF_SURFACE* pzNurbs = pzSurface.IsNull() ? nullptr : pzSurface->GetSurfaceForVuqInternalUse();
-        if (pzNurbs == nullptr) {
-            ax_ErrorPushHere(s_acName, AX_SAMPLE_RC_SURFACE, "ax_GetFaceSurfGeometryPtr");
-            return static_cast<int>(AX_SAMPLE_RC_SURFACE);
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(NAME_ISO, 11, "ax_GetFaceSurfGeometryPtr");
+        const std::vector<AX_ELEMENT*> vLoop = st_List(pzFace, AX_LIST_FACE_LOOP);
+        if (vLoop.empty())
+            return ax_Fail(NAME_ISO, 20, "No Loop");
+        const size_t nBefore = pvHits->size();
+        for (AX_ELEMENT* pzLoop : vLoop) {
+            st_LoopPolygon z;
+            if (st_LoopPolygonOf(adTol, pzLoop, &z) != 0 || st_LoopCrossings(adTol, z, iDir, dValue, pvHits) != 0)
+                return ax_Fail(NAME_ISO, 21, "st_LoopCrossings");
         }
-        double adTol[3] = {1e-6, 1e-12, 1e-3};
-        ax_GetModelCalcTolerances(ax_GetModel(), adTol);
-        const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        std::sort(pvHits->begin() + static_cast<std::ptrdiff_t>(nBefore), pvHits->end());
+        if (bStrict != 0 && (pvHits->size() - nBefore) % 2 != 0) {
+            pvHits->resize(nBefore);
+            return -1;
+        }
+        return 0;
+    });
+}
 
-        // The loops as polygons in (u, v).
-        std::vector<st_Polygon> vLoops;
-        double adMin[2] = {1e300, 1e300}, adMax[2] = {-1e300, -1e300};
-        for (AX_ELEMENT* pzLoop : st_List(pzFace, AX_LIST_FACE_LOOP)) {
-            st_Polygon zPolygon;
-            for (AX_ELEMENT* pzUvc : st_List(pzLoop, AX_LIST_LOOP_UVC)) {
-                mox::KxmSmartPtr<mox::KxmBrepTEdge> pzT;
-                mox::KxmSmartPtr<mox::KxmObject>(reinterpret_cast<mox::KxmObjectHeader*>(pzUvc)).DynamicCast(pzT);
-                KxmSmartPtr<mox::KxmBrepUVGeom> pzUVGeom = pzT.IsNull() ? nullptr : pzT->GetUVGeom();
-                const NW_CURVE* pz2D = pzUVGeom.IsNull() ? nullptr : pzUVGeom->GetUVCurveForVuqInternalUse();
-                if (pz2D == nullptr)
-                    return 0; // without 2D curves the face has no inside to sample
-                const double t0 = pz2D->knot[pz2D->mord - 1], t1 = pz2D->knot[pz2D->ncpnt];
-                const bool bBackwards = pzT->GetDirectionForVuqInternalUse() == -1;
-                for (int k = 0; k < AX_SAMPLES_PER_CURVE; ++k) {
-                    const double s = static_cast<double>(k) / AX_SAMPLES_PER_CURVE;
-                    double adP[3];
-                    if (nwGtPtVc(&zTol, 0, bBackwards ? t1 - s * (t1 - t0) : t0 + s * (t1 - t0), pz2D, adP, nullptr,
-                                 nullptr) != 0) {
-                        ax_ErrorPushHere(s_acName, AX_SAMPLE_RC_CURVE, "nwGtPtVc");
-                        return static_cast<int>(AX_SAMPLE_RC_CURVE);
-                    }
-                    zPolygon.push_back({adP[0], adP[1]});
-                    for (int c = 0; c < 2; ++c) {
-                        adMin[c] = std::min(adMin[c], adP[c]);
-                        adMax[c] = std::max(adMax[c], adP[c]);
-                    }
-                }
-            }
-            if (zPolygon.size() >= 3)
-                vLoops.push_back(zPolygon);
-        }
-        if (vLoops.empty())
-            return 0;
+int ax_GenerateSamplingPointsOnFace3(AX_ELEMENT* pzFace, int n, int bPrecise, int bRecalcUv, int bStrict,
+                                     int bFixedMaxGrid, double* adPoint, double* adUv, int* pnPoint)
+{
+    return KXU_GUARD_RC(NAME3, 99, [&] {
+        return st_Sample(pzFace, n, bPrecise, bRecalcUv, bStrict, bFixedMaxGrid, adPoint, adUv, pnPoint);
+    });
+}
 
-        // Grid candidates, nearest the middle first.
-        const double uMid = 0.5 * (adMin[0] + adMax[0]), vMid = 0.5 * (adMin[1] + adMax[1]);
-        std::vector<std::array<double, 3>> vCandidate;
-        for (int i = 1; i <= AX_GRID; ++i)
-            for (int j = 1; j <= AX_GRID; ++j) {
-                const double u = adMin[0] + (adMax[0] - adMin[0]) * i / (AX_GRID + 1);
-                const double v = adMin[1] + (adMax[1] - adMin[1]) * j / (AX_GRID + 1);
-                vCandidate.push_back({std::hypot(u - uMid, v - vMid), u, v});
-            }
-        std::stable_sort(vCandidate.begin(), vCandidate.end(),
-                         [](const std::array<double, 3>& a, const std::array<double, 3>& b) { return a[0] < b[0]; });
-        int n = 0;
-        for (const auto& zCandidate : vCandidate) {
-            if (n >= nWanted)
-                break;
-            if (!st_Inside(vLoops, zCandidate[1], zCandidate[2]))
-                continue;
-            if (nfGtPtVc(&zTol, 0, zCandidate[1], zCandidate[2], pzNurbs, adPoint + 3 * n, nullptr, nullptr) != 0) {
-                ax_ErrorPushHere(s_acName, AX_SAMPLE_RC_SURFACE, "nfGtPtVc");
-                return static_cast<int>(AX_SAMPLE_RC_SURFACE);
-            }
-            if (adUv != nullptr) {
-                adUv[2 * n] = zCandidate[1];
-                adUv[2 * n + 1] = zCandidate[2];
-            }
-            ++n;
+int ax_GenerateSamplingPointsOnFace2(AX_ELEMENT* pzFace, int n, double* adPoint, double* adUv, int* pnPoint)
+{
+    return ax_GenerateSamplingPointsOnFace3(pzFace, n, 0, 1, 1, 1, adPoint, adUv, pnPoint);
+}
+
+int ax_GenerateSamplingPointsOnFace(AX_ELEMENT* pzFace, int n, double* adPoint, double* adUv)
+{
+    return ax_GenerateSamplingPointsOnFace3(pzFace, n, 0, 1, 1, 1, adPoint, adUv, nullptr);
+}
+
+int ax_GenerateSamplingPointsOnFaceWithDensity(AX_ELEMENT* pzFace, double dDensity, int* pnPoint, double** ppdPoint,
+                                               double** ppdUv)
+{
+    return KXU_GUARD_RC(NAME_DENSITY, 99, [&] {
+        if (pzFace == nullptr || pnPoint == nullptr || ppdPoint == nullptr)
+            return ax_Fail(NAME_DENSITY, 1, "null pointer");
+        double dArea = 0;
+        if (ax_CalculateFaceArea(pzFace, 0.1, 5.0, &dArea) != 0)
+            return ax_Fail(NAME_DENSITY, 2, "ax_CalculateFaceArea");
+        const double d = dArea * dDensity;
+        if (!(d >= 1.0))
+            return ax_Fail(NAME_DENSITY, 3, "set higher density");
+        if (d >= AX_MAX_DENSITY_COUNT)
+            return ax_Fail(NAME_DENSITY, 4, "set lower density");
+        const int n = static_cast<int>(d);
+        void* p3d = nullptr;
+        void* pUv = nullptr;
+        if (ax_calloc(3 * static_cast<size_t>(n), sizeof(double), &p3d) != 0)
+            return ax_Fail(NAME_DENSITY, 5, "ax_calloc");
+        if (ax_calloc(2 * static_cast<size_t>(n), sizeof(double), &pUv) != 0) {
+            ax_free(&p3d);
+            return ax_Fail(NAME_DENSITY, 6, "ax_calloc");
         }
-        *pnPoint = n;
+        int nPoint = 0;
+        const int iRc = ax_GenerateSamplingPointsOnFace2(pzFace, n, static_cast<double*>(p3d),
+                                                         static_cast<double*>(pUv), &nPoint);
+        if (iRc != 0 && iRc != -1) {
+            ax_free(&p3d);
+            ax_free(&pUv);
+            return ax_Fail(NAME_DENSITY, 7, "ax_GenerateSamplingPointsOnFace2");
+        }
+        *pnPoint = nPoint;
+        *ppdPoint = static_cast<double*>(p3d);
+        if (ppdUv != nullptr)
+            *ppdUv = static_cast<double*>(pUv);
+        else
+            ax_free(&pUv);
         return 0;
     });
 }

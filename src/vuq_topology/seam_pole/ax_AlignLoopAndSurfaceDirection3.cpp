@@ -16,6 +16,7 @@
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/uv3d/ax_Align3dAndUvCurve.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -73,27 +74,10 @@ int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag)
         if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
             return ax_Fail(NAME_ALIGN, 4, "ax_GetLoopFirstUvc");
         for (AX_ELEMENT* pzUvc : vUvc) {
-            int bDegen = 0;
-            if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
-                return ax_Fail(NAME_ALIGN, 21, "ax_CheckUvcDegen");
-            if (bDegen != 0)
-                continue;
-            int iStatus = 0;
-            NW_CURVE* pz2D = nullptr;
-            NW_CURVE* pz3D = nullptr;
-            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
-                return ax_Fail(NAME_ALIGN, 4, "ax_GetUvc2DCurveGeometryPtr");
-            if (iStatus == 0 || pz2D == nullptr)
-                continue;
-            AX_ELEMENT* pzEdge = nullptr;
-            if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || ax_GetEdgeGeometryPtr(pzEdge, &pz3D) != 0 || pz3D == nullptr)
-                return ax_Fail(NAME_ALIGN, 4, "ax_GetEdgeGeometryPtr");
-            double a0 = 0, a1 = 0, b0 = 0, b1 = 0;
-            if (ac_GetNbcParamRange(pz2D, &a0, &a1) != 0 || ac_GetNbcParamRange(pz3D, &b0, &b1) != 0)
-                return ax_Fail(NAME_ALIGN, 10, "ac_GetNbcParamRange");
-            const double dScale = std::fmax(1.0, std::fmax(std::fabs(b0), std::fabs(b1)));
-            if (std::fabs(a0 - b0) > 1e-9 * dScale || std::fabs(a1 - b1) > 1e-9 * dScale)
-                return ax_Fail(NAME_ALIGN, 10, "ax_Align3dAndUvCurve not available yet");
+            // Degenerate UV curves and those without 2D curve are left alone there.
+            int bReversed = 0;
+            if (int iRc = ax_Align3dAndUvCurve(pzUvc, &bReversed); iRc != 0)
+                return ax_Fail(NAME_ALIGN, 10, "ax_Align3dAndUvCurve");
         }
     }
     return 0;

@@ -19,11 +19,8 @@ int ax_AlignLoopAndSurfaceDirection3(AX_ELEMENT* pzFace, int iMaintainFaceDir, i
 int ax_AlignLoopAndSurfaceDirection(AX_ELEMENT* pzFace, int iMaintainFaceDir);
 
 // Aligning the 3D and UV curve of every non-degenerate UV curve of the
-// face's loops; *piFlag is always 0. This form accepts UV curves whose 2D
-// curve already runs over its edge curve's parameter range (or that have
-// no 2D curve yet) and refuses the others with 10 ("ax_Align3dAndUvCurve
-// not available yet"). 1 "NULL pointer"; 2 loops; 3 surface; 4 UV
-// curves; 21 the degeneracy test.
+// face's loops (ax_Align3dAndUvCurve); *piFlag is always 0. 1 "NULL
+// pointer"; 2 loops; 4 UV curves; 10 a UV curve that could not be aligned.
 int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag);
 
 #endif

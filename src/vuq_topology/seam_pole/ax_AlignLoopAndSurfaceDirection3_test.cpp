@@ -7,11 +7,13 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_uv/ax_cllpar.h"
 
+#include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -83,22 +85,37 @@ TEST_F(AlignLoopTest, ClockwiseLoopIsTurned)
     EXPECT_GT(ModifyNum(pFace), nBefore);
 }
 
-// A UV curve whose 2D curve does not run over its edge curve's range
-// cannot be aligned yet: refused.
-TEST_F(AlignLoopTest, MisalignedUvCurveIsRefused)
+// A 2D curve that runs against its edge is turned back, so it runs over
+// the points it ran over before, in their order.
+TEST_F(AlignLoopTest, ReversedUvCurveIsTurnedBack)
 {
     AX_ELEMENT* pUvc = BrepListOf(BrepListOf(m_zCube.vFace[2], AX_LIST_FACE_LOOP).front(), AX_LIST_LOOP_UVC).front();
-    const double adCpnt[8] = {0, 0, 0, 1, 1, 0, 0, 1};
-    const double adKnot[4] = {0, 0, 2, 2};
-    NW_CURVE* pz = nullptr;
-    ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, &pz));
-    ASSERT_EQ(0, ax_AttachUvcGeometry(pUvc, pz, 1));
-    nwFreNbs(&pz);
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+    const double adTol[2] = {1e-6, 1e-12};
+    auto At = [&](const NW_CURVE* pz, double s) {
+        std::array<double, 3> p{};
+        NW_CURVE* pzC = const_cast<NW_CURVE*>(pz);
+        const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+        EXPECT_EQ(0, ax_gtptvc(adTol, 0, t0 + s * (t1 - t0), pzC, p.data(), nullptr, nullptr));
+        return p;
+    };
+    const std::array<double, 3> a = At(pz2D, 0.0), b = At(pz2D, 1.0);
+    NW_CURVE* pzReversed = nullptr;
+    ASSERT_EQ(0, nwRevNbs(pz2D, &pzReversed));
+    ASSERT_EQ(0, ax_AttachUvcGeometry(pUvc, pzReversed, 1));
+    nwFreNbs(&pzReversed);
     int iFlag = -1;
-    EXPECT_EQ(10, ax_AlignUvCurve(m_zCube.vFace[2], &iFlag));
+    EXPECT_EQ(0, ax_AlignUvCurve(m_zCube.vFace[2], &iFlag));
     EXPECT_EQ(0, iFlag);
+    ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+    const std::array<double, 3> c = At(pz2D, 0.0), d = At(pz2D, 1.0);
+    for (int k = 0; k < 2; ++k) {
+        EXPECT_NEAR(a[k], c[k], 1e-12);
+        EXPECT_NEAR(b[k], d[k], 1e-12);
+    }
     EXPECT_EQ(0, ax_AlignUvCurve(m_zCube.vFace[1], &iFlag));
-    EXPECT_NE(0, ax_AlignLoopAndSurfaceDirection3(m_zCube.vFace[2], 1, 1, 1));
 }
 
 } // namespace

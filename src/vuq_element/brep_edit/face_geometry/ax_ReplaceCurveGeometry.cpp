@@ -438,7 +438,8 @@ int st_PrepareMoveLog(const double adTol[3], AX_ELEMENT* pzEdge, NW_CURVE* pzOld
     for (AX_ELEMENT* pzFace : vFace) {
         double adPoint[3] = {0.0, 0.0, 0.0};
         int nPoint = 0;
-        if (ax_GenerateSamplingPointsOnFace2(pzFace, 1, adPoint, nullptr, &nPoint) != 0)
+        // -1: fewer points than asked (none here); the curve point stands in.
+        if (const int iRc = ax_GenerateSamplingPointsOnFace2(pzFace, 1, adPoint, nullptr, &nPoint); iRc != 0 && iRc != -1)
             return ax_Fail(acName, AX_MOVELOG_RC_SAMPLING, "ax_GenerateSamplingPointsOnFace2");
         if (nPoint == 0 && ax_gtptvc(adTol, 0, dParam, pzNew, adPoint, nullptr, nullptr) != 0)
             return ax_Fail(acName, AX_MOVELOG_RC_EVALUATE, "ax_gtptvc");
