@@ -165,13 +165,15 @@ int CheckGapOfFullBoundary(const double adTol[3], AX_ELEMENT* pzUvc, int* piStat
     return 0;
 }
 
-// The flag decided again; the old flag stays when the decision fails.
+// The flag decided again. A decision that fails, or leaves the flag
+// undecided, is no repair: the old flag stays.
 int DecideAgain(const double adTol[3], AX_ELEMENT* pzUvc, int iOldFlag)
 {
     if (ax_SetUvcBndFlag(pzUvc, -1) != 0)
         return ax_Fail(NAME, 1, "ax_SetUvcBndFlag");
     const int iRc = ax_SetBoundaryFlagToUVCrv(adTol, pzUvc);
-    if (iRc != 0)
+    int iNew = -1;
+    if (iRc != 0 || ax_GetUvcBndFlag(pzUvc, &iNew) != 0 || iNew == -1)
         ax_SetUvcBndFlag(pzUvc, iOldFlag);
     return iRc;
 }

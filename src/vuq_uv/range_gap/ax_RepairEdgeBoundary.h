@@ -10,8 +10,8 @@
 // (flags 1 to 4) is sampled along the edge's 3D curve: still on the side,
 // it keeps the flag; off the side but on the surface, its flag is decided
 // again; off the surface, it gets gap mark 1 and keeps the flag. Other
-// flags are always decided again. A failed check or decision leaves the UV
-// curve's flag as it was. 0, the code of a failed face lookup, or the code
+// flags are always decided again. A failed check, or a decision that fails
+// or leaves the flag undecided, leaves the UV curve's flag as it was. 0, the code of a failed face lookup, or the code
 // of the decision for the last UV curve of the edge.
 int ax_RepairEdgeBoundary(const double adTol[3], AX_ELEMENT* pzEdge);
 

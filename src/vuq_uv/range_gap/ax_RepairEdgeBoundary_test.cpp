@@ -81,3 +81,38 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<RepairCase>& info) { return std::string(info.param.acName); });
 
 } // namespace
+
+namespace {
+
+// An edge curve that cannot be evaluated at its start (a zero weight there)
+// makes every check and decision fail: the flags stay as they were and no
+// gap is marked.
+class RepairFailureTest : public uvtest::UvFaceFixture, public ::testing::WithParamInterface<int> {};
+
+TEST_P(RepairFailureTest, FlagStays)
+{
+    const int iFlag = GetParam();
+    geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
+    const double ad[8] = {0, 10, 0, 1, 0, 0, 0, 1}, adKnot[4] = {0, 0, 1, 1};
+    NW_CURVE* pzBad = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 2, ad, adKnot, 3, 1, &pzBad));
+    pzBad->cpnt[3] = 0.0;
+    NewFace(pzPlane.release(), {{0, 10, 0}, {0, 0, 0}}, {{0, 1, pzBad}}, {{{0, 1}}});
+    AX_ELEMENT* pUvc = UvcsOf(m_vLoop[0])[0];
+    ASSERT_EQ(0, ax_SetUvcBndFlag(pUvc, iFlag));
+    AX_ELEMENT* pVertex = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeStartVertex(m_vEdge[0], &pVertex));
+    ASSERT_EQ(0, ax_SetVertexStatus(pVertex, 1));
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    ax_RepairEdgeBoundary(adTol, m_vEdge[0]);
+    int iNow = -9, bExist = 0, iGap = -9;
+    ASSERT_EQ(0, ax_GetUvcBndFlag(pUvc, &iNow));
+    ASSERT_EQ(0, ax_GapIsMarkedToUvc(pUvc, &bExist, &iGap));
+    EXPECT_EQ(iFlag, iNow);
+    EXPECT_FALSE(bExist != 0 && iGap == AX_GAP_FOUND);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, RepairFailureTest, ::testing::Values(3, 13, 0));
+
+} // namespace
