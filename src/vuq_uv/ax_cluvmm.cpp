@@ -144,8 +144,9 @@ int ModifyUVBox(const double adTol[3], NF_SURFACE* s, int iMode, double dDist, d
     if (gm_GetSurfParamRange(s, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
         return ax_Fail(NAME_MODIFY, 1, "gm_GetSurfParamRange");
     Clamp(adRange, adBox);
+    // A box query leaves a periodic direction periodic in the model.
     int iUClosed = 0, iVClosed = 0;
-    if (gm_CheckNbfOpnCls(adTol, adTol[2], s, &iUClosed, &iVClosed) != 0)
+    if (gm_CheckNbfOpnClsKeepPeriodic(adTol, adTol[2], s, &iUClosed, &iVClosed) != 0)
         return ax_Fail(NAME_MODIFY, 3, "gm_CheckNbfOpnCls");
 
     if (iMode != 0) {
