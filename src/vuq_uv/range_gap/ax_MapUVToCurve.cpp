@@ -20,7 +20,7 @@
 namespace {
 
 const char* const NAME = "ax_MapUVToCurve";
-enum : int { AX_RC_EXCEPTION = 99, RC_UV = 1, RC_SURFACE = 2 };
+enum : int { AX_RC_EXCEPTION = 99, RC_UV = 1, RC_SURFACE = 2, RC_NOT_PROJECTED = -1 };
 // Projection attempts, each with tolerances widened by 10 and 100.
 const int N_ATTEMPT = 6;
 
@@ -72,9 +72,10 @@ int MapUVToCurve(double t, NW_CURVE* pzUv, NF_SURFACE* s, const NW_CURVE* pz3D, 
         adWork[0] *= 10.0;
         adWork[1] *= 100.0;
     }
+    // The caller still gets a usable point, and learns that it is no foot.
     *pdParam = t;
     std::copy(adS, adS + 3, adPoint);
-    return 0;
+    return RC_NOT_PROJECTED;
 }
 
 } // namespace
@@ -90,7 +91,7 @@ int ax_MapUVToCurve(double t, NW_CURVE* pzUvCurve, NF_SURFACE* pzSurface, const 
             return static_cast<int>(RC_SURFACE);
         return MapUVToCurve(t, pzUvCurve, pzSurface, pz3DCurve, pdParam, adPoint, adSurfPoint);
     });
-    if (iRc != 0)
+    if (iRc > 0)
         Report(iRc);
     return iRc;
 }

@@ -50,6 +50,29 @@ INSTANTIATE_TEST_SUITE_P(
                       MapCase{"ClampedInBoth", 1.2, 1.4, 0.6, 0.2, 0.0, 1.0, {10, 10, 0}}),
     [](const ::testing::TestParamInfo<MapCase>& info) { return std::string(info.param.acName); });
 
+// A 3D curve that cannot be evaluated at its start (a zero weight there):
+// no projection succeeds, the UV parameter and the surface point are handed
+// out, and the result says so.
+class MapUVToCurveFailTest : public uvtest::UvFaceFixture {};
+
+TEST_F(MapUVToCurveFailTest, UnprojectedPointIsReported)
+{
+    geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
+    const double ad[8] = {0, 5, 0, 1, 10, 5, 0, 1}, adKnot[4] = {0, 0, 1, 1};
+    NW_CURVE* p = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 2, ad, adKnot, 3, 1, &p));
+    geotest::CurvePtr pz3D(p);
+    pz3D->cpnt[3] = 0.0;
+    geotest::CurvePtr pzUv = geotest::Line({0.2, 0.5, 0}, {0.8, 0.5, 0});
+    double dParam = -9, adPoint[3] = {-9, -9, -9}, adSurf[3] = {-9, -9, -9};
+    ASSERT_EQ(-1, ax_MapUVToCurve(0.5, pzUv.get(), pzPlane.get(), pz3D.get(), &dParam, adPoint, adSurf));
+    EXPECT_EQ(0.5, dParam);
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(k == 2 ? 0.0 : 5.0, adSurf[k], 1e-9);
+        EXPECT_EQ(adSurf[k], adPoint[k]);
+    }
+}
+
 TEST(MapUVToCurveNullTest, MissingUvCurveIsCodeOne)
 {
     geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0});

@@ -202,9 +202,15 @@ int RepairEdgeBoundary(const double adTol[3], AX_ELEMENT* pzEdge)
     gmThreadTolerances zKeep;
     if (!zKeep.Set(adTol))
         return ax_Fail(NAME, 3, "nfSetTol");
+    // The first failed decision is the result: a later success must not
+    // hide it.
     int iResult = 0;
+    auto Keep = [&iResult](int iRc) {
+        if (iResult == 0)
+            iResult = iRc;
+        return iRc;
+    };
     for (AX_ELEMENT* pzUvc : vUvc) {
-        iResult = 0;
         AX_ELEMENT* pzFace = nullptr;
         if (const int iRc = ax_GetUvcFace(pzUvc, &pzFace))
             return ax_Fail(NAME, iRc, "ax_GetUvcFace");
@@ -216,9 +222,8 @@ int RepairEdgeBoundary(const double adTol[3], AX_ELEMENT* pzEdge)
             continue;
         }
         if (!IsWholeSide(iFlag)) {
-            iResult = DecideAgain(adTol, pzUvc, iFlag);
-            if (iResult != 0)
-                ax_Warn(NAME, iResult, "ax_SetBoundaryFlagToUVCrv");
+            if (const int iRc = Keep(DecideAgain(adTol, pzUvc, iFlag)))
+                ax_Warn(NAME, iRc, "ax_SetBoundaryFlagToUVCrv");
             continue;
         }
         int iState = GAP_ON_SIDE;
@@ -227,9 +232,8 @@ int RepairEdgeBoundary(const double adTol[3], AX_ELEMENT* pzEdge)
             continue;
         }
         if (iState == GAP_OFF_SIDE) {
-            iResult = DecideAgain(adTol, pzUvc, iFlag);
-            if (iResult != 0)
-                ax_Warn(NAME, iResult, "ax_SetBoundaryFlagToUVCrv");
+            if (const int iRc = Keep(DecideAgain(adTol, pzUvc, iFlag)))
+                ax_Warn(NAME, iRc, "ax_SetBoundaryFlagToUVCrv");
         } else if (iState == GAP_OFF_SURFACE && ax_SetGapUvc(pzUvc, AX_GAP_FOUND, nullptr) != 0) {
             ax_Warn(NAME, 0, "ax_SetGapUvc");
         }
