@@ -11,8 +11,9 @@
 // it keeps the flag; off the side but on the surface, its flag is decided
 // again; off the surface, it gets gap mark 1 and keeps the flag. Other
 // flags are always decided again. A failed check, or a decision that fails
-// or leaves the flag undecided, leaves the UV curve's flag as it was. 0, the code of a failed face lookup, or the code
-// of the decision for the last UV curve of the edge.
+// or leaves the flag undecided, leaves the UV curve's flag as it was. 0,
+// the code of a failed face lookup, or the code of the first failed
+// decision.
 int ax_RepairEdgeBoundary(const double adTol[3], AX_ELEMENT* pzEdge);
 
 #endif
