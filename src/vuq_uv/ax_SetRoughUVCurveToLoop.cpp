@@ -17,6 +17,7 @@
 #include "vuq_uv/ax_SaveVtxSrfGapByUv.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_mkpar2.h"
+#include "vuq_uv/range_gap/ax_CheckDistancePointAndSurface.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -70,15 +71,35 @@ int CalculateARoughUVC(const double adTol[3], int bRefSet, AX_ELEMENT* pzUvc, co
     if (ac_GetNbfOpnCls(s, 0, &iUClosed) != 0 || ac_GetNbfOpnCls(s, 1, &iVClosed) != 0)
         return ax_Fail(NAME_ONE, 6, "ac_GetNbfOpnCls");
     ax_CheckSeamID(iEdge, zSeams.n, zSeams.ai, &bInTable);
-    // The mapping already tells a curve that runs along a seam.
-    if (iFlag == AX_BND_SEAM_U ||
-        (IsClosed(iUClosed) && (bInTable == 1 || iCode == AX_ROUGH_SEAM_U_MIN || iCode == AX_ROUGH_SEAM_U_MAX))) {
+    double dTol0 = 0.0;
+    if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
+        return ax_Fail(NAME_ONE, 1, "ax_GetModelTolerance");
+    // A mapping on a side of a closed direction is only a candidate: the
+    // curve itself must lie on the seam.
+    auto OnSeam = [&](int32_t iDir, int& iRc) {
+        int32_t iOn = 0;
+        iRc = ax_CheckDistancePointAndSurface(dTol0, s, *ppz2D, iDir, &iOn);
+        return iRc == 0 && iOn == 1;
+    };
+    int iRc = 0;
+    if (iFlag == AX_BND_SEAM_U)
         *piSeam = SEAM_IN_U;
+    else if (IsClosed(iUClosed)) {
+        if (bInTable == 1 || ((iCode == AX_ROUGH_SEAM_U_MIN || iCode == AX_ROUGH_SEAM_U_MAX) && OnSeam(0, iRc)))
+            *piSeam = SEAM_IN_U;
+        if (iRc != 0)
+            return ax_Fail(NAME_ONE, iRc, "ax_CheckDistancePointAndSurface");
+    }
+    if (iFlag == AX_BND_SEAM_V) {
+        *piSeam = SEAM_IN_V;
         return 0;
     }
-    if (iFlag == AX_BND_SEAM_V ||
-        (IsClosed(iVClosed) && (bInTable == 1 || iCode == AX_ROUGH_SEAM_V_MIN || iCode == AX_ROUGH_SEAM_V_MAX)))
-        *piSeam = SEAM_IN_V;
+    if (IsClosed(iVClosed)) {
+        if (bInTable == 1 || ((iCode == AX_ROUGH_SEAM_V_MIN || iCode == AX_ROUGH_SEAM_V_MAX) && OnSeam(1, iRc)))
+            *piSeam = SEAM_IN_V;
+        if (iRc != 0)
+            return ax_Fail(NAME_ONE, iRc, "ax_CheckDistancePointAndSurface");
+    }
     return 0;
 }
 

@@ -16,6 +16,7 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
 
 #include <algorithm>
@@ -36,7 +37,7 @@ const double PROJECTION_FACTOR = 5.0;
 struct Context {
     double adTol[3];
     double dLimit;
-    const NF_SURFACE* s;
+    NF_SURFACE* s;
     double adBox[4], adInner[4], adRange[4];
     bool abNear[4];
 };
@@ -87,9 +88,10 @@ int PointOutside(const Context& z, const NW_CURVE* pz3D, double t, const double 
     int iStatus = 0;
     if (gm_SfPrp1(z.s, p, uvStart[0], uvStart[1], adFoot, &u, &v, &d, &iStatus) != 0)
         return ax_Fail("st_CheckPointLocation", 5, "gm_SfPrp1");
+    // A far foot from the rough start is searched for over the whole surface.
     if (d > dProject) {
-        const double um = 0.5 * (z.adRange[0] + z.adRange[1]), vm = 0.5 * (z.adRange[2] + z.adRange[3]);
-        if (gm_SfPrp1(z.s, p, um, vm, adFoot, &u, &v, &d, &iStatus) != 0)
+        const int iRc = nfSfPrp0(z.s, p, adFoot, &u, &v, &d, &iStatus);
+        if (iRc != 0 && iRc != -1)
             return ax_Fail("st_CheckPointLocation", 6, "nfSfPrp0");
     }
     *pbOutside = u < z.adBox[B_U0] || u > z.adBox[B_U1] || v < z.adBox[B_V0] || v > z.adBox[B_V1];
@@ -196,8 +198,8 @@ int ckrguv(double dLimit, AX_ELEMENT* pzLoop, const double adBox[4], int* pbNeed
         return ax_Fail(NAME, 5, "ax_GetAllElement");
     for (AX_ELEMENT* pzUvc : vUvc) {
         bool bLeaves = false;
-        if (CheckUVCrv(z, pzUvc, &bLeaves) != 0)
-            return ax_Fail(NAME, 11, NAME_UVC);
+        if (const int iRc = CheckUVCrv(z, pzUvc, &bLeaves))
+            return ax_Fail(NAME, iRc, NAME_UVC);
         if (bLeaves) {
             *pbNeedPrecise = 1;
             return 0;

@@ -12,10 +12,10 @@
 // watched: between control points of a rough UV curve (not on a side)
 // that stray past the box shrunk by a tenth, points of the edge's 3D curve
 // are projected onto the surface; one outside the box sets *pbNeedPrecise.
-// Nothing is changed. 0; 1 null loop; the surface's look-up codes; 11 a
-// UV curve: "UV curve is not calculated", "Internal error" (a status
-// other than 1 or 2, or counts of control points that differ), the
-// projection.
+// Nothing is changed. 0; 1 null loop; the surface's look-up codes; a UV
+// curve's code: 1 "UV curve is not calculated", 2 "Internal error" (a
+// status other than 1 or 2), 6 "Internal error" (counts of control points
+// that differ), or its projection's.
 int ax_ckrguv(double dLimit, AX_ELEMENT* pzLoop, const double adBox[4], int* pbNeedPrecise);
 
 #endif

@@ -13,6 +13,7 @@
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/ax_ckrguv.h"
+#include "vuq_uv/range_gap/ax_CalcUvMinMaxOfExpandedLoop.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -143,9 +144,8 @@ int ModifyUVBox(const double adTol[3], NF_SURFACE* s, int iMode, double dDist, d
     if (gm_GetSurfParamRange(s, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0)
         return ax_Fail(NAME_MODIFY, 1, "gm_GetSurfParamRange");
     Clamp(adRange, adBox);
+    // A box query leaves a periodic direction periodic in the model.
     int iUClosed = 0, iVClosed = 0;
-    // A periodic direction stays periodic in the model: a box query must not
-    // record it as merely closed.
     if (gm_CheckNbfOpnClsKeepPeriodic(adTol, adTol[2], s, &iUClosed, &iVClosed) != 0)
         return ax_Fail(NAME_MODIFY, 3, "gm_CheckNbfOpnCls");
 
@@ -296,6 +296,16 @@ int cluvmm3(const double adTol[3], double dLimit, AX_ELEMENT* pzLoop, double dDi
     if (ax_SetBoundaryFlagToLoop2(adTol, dLimit, pzLoop) != 0)
         ax_Warn(NAME_LOOP_BOX, 3, "ax_SetBoundaryFlagToLoop2");
     double adBox[4];
+    // A width margin the model gives as a 3D distance is kept all along the
+    // loop, not only at the box's sides.
+    const _AX_MODEL* pzModel = ax_GetModel();
+    if (iMode == AX_UVMM_MODE_MODEL && ax_GetFlagToSpecifyMarginInTrimSurf(pzModel) == 1) {
+        if (const int iRc =
+                ax_CalcUvMinMaxOfExpandedLoop(adTol, pzLoop, ax_GetWidthMarginInTrimSurf(pzModel), adBox))
+            return Range(ax_Fail(NAME_LOOP_BOX, iRc, "ax_CalcUvMinMaxOfExpandedLoop"));
+        std::copy(adBox, adBox + 4, adOut);
+        return 0;
+    }
     if (const int iRc = MarginBox(adTol, pzLoop, s, iMode, dDist, adBox))
         return Range(iRc > 0 ? ax_Fail(NAME_LOOP_BOX, iRc, "st_ModifyUVBox") : iRc);
     // Rough UV curves near the range's sides may hide a real curve that

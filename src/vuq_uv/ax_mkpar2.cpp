@@ -140,8 +140,11 @@ int MakePolyline(const double adTol[3], int iMode, AX_ELEMENT* pzUvc, NW_CURVE**
     std::vector<double> vCpnt, vKnot = {0.0, 0.0};
     for (int i = 0; i < n; ++i)
         vCpnt.insert(vCpnt.end(), {vUv[2 * static_cast<size_t>(i)], vUv[2 * static_cast<size_t>(i) + 1], 0.0, 1.0});
+    // Inner knots by repeated steps, as stored rough curves have them.
+    const double dStep = n > 1 ? 1.0 / (n - 1) : 0.0;
+    double dKnot = 0.0;
     for (int i = 1; i < n - 1; ++i)
-        vKnot.push_back(static_cast<double>(i) / (n - 1));
+        vKnot.push_back(dKnot += dStep);
     vKnot.insert(vKnot.end(), {1.0, 1.0});
     NW_CURVE* pz = nullptr;
     if (n < 2 || nwStNURB2(2, n, vCpnt.data(), vKnot.data(), 2, pz3D->ratflg != 0 ? 1 : 0, &pz) != 0 || pz == nullptr)

@@ -1,0 +1,249 @@
+#include "vuq_uv/range_gap/ax_ModifyUvcIntoEffectiveRange.h"
+
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_file/record_file/gm_SetNbfFlags.h"
+#include "vuq_geometry/check/routine_entry/gm_GetNbcGreville.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+
+#include "mox_utility/base/KxuGuard.h"
+
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_insert.h"
+#include "nurbs/zb/zb_box.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+const char* const NAME = "ax_ModifyUvcIntoEffectiveRange";
+const char* const NAME_CHECK = "ax_CheckAndModifyUvcIntoRange";
+const char* const NAME_KEEP = "st_KeepEffectiveRangeOfUVMinMax";
+enum : int { AX_RC_EXCEPTION = 99, RC_NOT_INSIDE = -100 };
+
+struct Range {
+    double d[4];  // u-min, u-max, v-min, v-max
+};
+
+struct CurveHolder {
+    NW_CURVE* p = nullptr;
+    CurveHolder() = default;
+    CurveHolder(const CurveHolder&) = delete;
+    CurveHolder& operator=(const CurveHolder&) = delete;
+    ~CurveHolder() { nwFreNbs(&p); }
+    NW_CURVE* Release()
+    {
+        NW_CURVE* q = p;
+        p = nullptr;
+        return q;
+    }
+    void Reset(NW_CURVE* q)
+    {
+        nwFreNbs(&p);
+        p = q;
+    }
+};
+
+// The control points' box inside the range widened by the parameter
+// tolerance; false when the box cannot be read.
+bool PolygonInside(const double adTol[3], const NW_CURVE* pz, const Range& r, bool* pbInside)
+{
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double adMin[3], adMax[3];
+    if (nwBoxNbs2(&zTol, pz, 3, adMin, adMax) != 0)
+        return false;
+    const double e = adTol[1];
+    *pbInside = adMin[0] > r.d[0] - e && adMax[0] < r.d[1] + e && adMin[1] > r.d[2] - e && adMax[1] < r.d[3] + e;
+    return true;
+}
+
+int Multiplicity(const NW_CURVE* pz, double t, double e)
+{
+    int n = 0;
+    for (int32_t i = 0; i < pz->ncpnt + pz->mord; ++i)
+        n += std::fabs(pz->knot[i] - t) <= e ? 1 : 0;
+    return n;
+}
+
+// Knots inserted at the Greville parameters of the control points outside
+// the range until the polygon lies inside: 0, or RC_NOT_INSIDE when order
+// passes were not enough; *ppzOut gets the refined copy in both cases.
+int KeepEffectiveRangeOfUVMinMax(const double adTol[3], const NW_CURVE* pzCurve, bool bFull, const Range& r,
+                                 NW_CURVE** ppzOut)
+{
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double e = adTol[1];
+    CurveHolder zWork;
+    if (nwCpyNbs(pzCurve, &zWork.p) != 0 || zWork.p == nullptr)
+        return ax_Fail(NAME_KEEP, 11, "nwCpyNbs");
+    const int k = zWork.p->mord;
+    const double t0 = zWork.p->knot[k - 1], t1 = zWork.p->knot[zWork.p->ncpnt];
+    // One pass more than the insertions, so that the last ones are checked.
+    for (int iPass = 0; iPass <= k; ++iPass) {
+        std::vector<double> vG;
+        for (int32_t i = 0; i < zWork.p->ncpnt; ++i) {
+            double ad[4] = {0, 0, 0, 1};
+            if (nwGetXYZW(zWork.p, i, ad) != 0)
+                return ax_Fail(NAME_KEEP, 25, "nwGetXYZW");
+            const double w = zWork.p->ratflg != 0 ? ad[3] : 1.0;
+            if (!(w > 0.0))
+                return ax_Fail(NAME_KEEP, 25, "nwGetXYZW");
+            const double u = ad[0] / w, v = ad[1] / w;
+            if (!(u < r.d[0] || u > r.d[1] || v < r.d[2] || v > r.d[3]))
+                continue;
+            double g = 0.0;
+            if (gm_GetNbcGreville(zWork.p, i, &g) != 0)
+                return ax_Fail(NAME_KEEP, 27, "gm_GetNbcGreville");
+            vG.push_back(g);
+        }
+        if (vG.empty()) {
+            *ppzOut = zWork.Release();
+            return 0;
+        }
+        if (iPass == k)
+            break;
+        for (double g : vG) {
+            if (std::fabs(g - t0) <= e || std::fabs(g - t1) <= e)
+                continue;
+            int32_t nIns = 1;
+            if (bFull) {
+                // Up to multiplicity order - 1, never beyond.
+                nIns = k - 1 - Multiplicity(zWork.p, g, e);
+                if (nIns < 1)
+                    continue;
+            } else {
+                int32_t j = k - 1;
+                while (j < zWork.p->ncpnt - 1 && zWork.p->knot[j + 1] <= g)
+                    ++j;
+                const double a = zWork.p->knot[j], b = zWork.p->knot[j + 1];
+                if (std::fabs(g - a) <= e || std::fabs(g - b) <= e)
+                    g = 0.5 * (a + b);
+            }
+            NW_CURVE* pzNew = nullptr;
+            if (nwInsNts(&zTol, g, nIns, zWork.p, &pzNew) != 0 || pzNew == nullptr)
+                return ax_Fail(NAME_KEEP, 28, "nwInsNts");
+            zWork.Reset(pzNew);
+        }
+    }
+    *ppzOut = zWork.Release();
+    return RC_NOT_INSIDE;
+}
+
+int CheckAndModifyUvcIntoRange(const double adTol[3], NF_SURFACE* s, const NW_CURVE* pz, int* piChanged,
+                               NW_CURVE** ppzNew)
+{
+    gmThreadTolerances zKeep;
+    if (!zKeep.Set(adTol))
+        return ax_Fail(NAME_CHECK, 3, "nfSetTol");
+    if (gm_SetNbfCloseFlag(adTol, s) != 0)
+        return ax_Fail(NAME_CHECK, 11, "gm_SetNbfCloseFlag");
+    if (gm_SetNbfPoleFlag(adTol, s) != 0)
+        return ax_Fail(NAME_CHECK, 12, "gm_SetNbfPoleFlag");
+    Range r;
+    if (gm_GetSurfParamRange(s, &r.d[0], &r.d[1], &r.d[2], &r.d[3]) != 0)
+        return ax_Fail(NAME_CHECK, 21, "gm_GetSurfParamRange");
+    std::vector<double> vT;
+    if (!vuq::st_SpanSamples(pz, std::max(4, static_cast<int>(pz->mord)), adTol[1], &vT))
+        return ax_Fail(NAME_CHECK, 21, "ax_GetSamplesOnUV");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double e = adTol[1];
+    bool bOut = false;
+    for (double t : vT) {
+        double ad[3] = {0, 0, 0};
+        if (nwGtPtVc(&zTol, 0, t, pz, ad, nullptr, nullptr) != 0)
+            return ax_Fail(NAME_CHECK, 21, "ax_GetSamplesOnUV");
+        bOut = bOut || ad[0] < r.d[0] - e || ad[0] > r.d[1] + e || ad[1] < r.d[2] - e || ad[1] > r.d[3] + e;
+    }
+    if (!bOut)
+        return 0;
+    // Dividing at the crossings waits for the crossing walk of the samples.
+    (void)piChanged;
+    (void)ppzNew;
+    AX_NOT_AVAILABLE("st_DivideAndModifyUVCurve");
+    return ax_Fail(NAME_CHECK, 31, "st_DivideAndModifyUVCurve");
+}
+
+int ModifyUvcIntoEffectiveRange(const double adTol[3], const NW_CURVE* pz, NF_SURFACE* s, int iMode,
+                                int* piModified, NW_CURVE** ppzNew)
+{
+    Range r;
+    if (gm_GetSurfParamRange(s, &r.d[0], &r.d[1], &r.d[2], &r.d[3]) != 0)
+        return ax_Fail(NAME, 11, "gm_GetSurfParamRange");
+    bool bInside = false;
+    if (!PolygonInside(adTol, pz, r, &bInside))
+        return ax_Fail(NAME, 12, "nwBoxNbs2");
+    if (bInside)
+        return 0;
+    int iChanged = 0;
+    CurveHolder zC;
+    if (ax_CheckAndModifyUvcIntoRange(adTol, adTol[1], adTol[2], s, pz, &iChanged, &zC.p) != 0)
+        return ax_Fail(NAME, 11, NAME_CHECK);
+    if (iMode == 0) {
+        if (zC.p != nullptr) {
+            *piModified = iChanged;
+            *ppzNew = zC.Release();
+        }
+        return 0;
+    }
+    if (zC.p != nullptr) {
+        if (!PolygonInside(adTol, zC.p, r, &bInside))
+            return ax_Fail(NAME, 21, "nwBoxNbs2");
+        if (bInside) {
+            *piModified = 1;
+            *ppzNew = zC.Release();
+            return 0;
+        }
+    } else if (nwCpyNbs(pz, &zC.p) != 0 || zC.p == nullptr) {
+        return ax_Fail(NAME, 22, "nwCpyNbs");
+    }
+    CurveHolder zK;
+    const int iRc = KeepEffectiveRangeOfUVMinMax(adTol, zC.p, iMode == 1, r, &zK.p);
+    if (iRc > 0)
+        return ax_Fail(NAME, 31, NAME_KEEP);
+    if (iRc == 0)
+        zC.Reset(zK.Release());
+    *piModified = 1;
+    *ppzNew = zC.Release();
+    return 0;
+}
+
+} // namespace
+
+int ax_ModifyUvcIntoEffectiveRange(const double adTol[3], const NW_CURVE* pzUvCurve, NF_SURFACE* pzSurface,
+                                   int iMode, int* piModified, NW_CURVE** ppzNew)
+{
+    return KXU_GUARD_RC(NAME, static_cast<int>(AX_RC_EXCEPTION), [&] {
+        if (piModified == nullptr || ppzNew == nullptr)
+            return ax_Fail(NAME, 1, "NULL output");
+        *piModified = 0;
+        *ppzNew = nullptr;
+        if (adTol == nullptr || pzUvCurve == nullptr || pzSurface == nullptr)
+            return ax_Fail(NAME, 1, "NULL input");
+        return ModifyUvcIntoEffectiveRange(adTol, pzUvCurve, pzSurface, iMode, piModified, ppzNew);
+    });
+}
+
+int ax_CheckAndModifyUvcIntoRange(const double adTol[3], double dCrossTol, double dExtraTol, NF_SURFACE* pzSurface,
+                                  const NW_CURVE* pzUvCurve, int* piChanged, NW_CURVE** ppzNew)
+{
+    (void)dCrossTol;
+    return KXU_GUARD_RC(NAME_CHECK, static_cast<int>(AX_RC_EXCEPTION), [&] {
+        if (ppzNew == nullptr)
+            return ax_Fail(NAME_CHECK, 1, "NULL pointer");
+        *ppzNew = nullptr;
+        if (piChanged != nullptr)
+            *piChanged = 0;
+        if (adTol == nullptr || pzSurface == nullptr || pzUvCurve == nullptr)
+            return ax_Fail(NAME_CHECK, 1, "NULL pointer");
+        if (!(dExtraTol > 0.0) && ax_GetTolByIndex(0, &dExtraTol) != 0)
+            return ax_Fail(NAME_CHECK, 2, "ax_GetTolByIndex");
+        return CheckAndModifyUvcIntoRange(adTol, pzSurface, pzUvCurve, piChanged, ppzNew);
+    });
+}
