@@ -7,10 +7,15 @@
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_uv/ax_CalculateUVOfDegEdge.h"
+#include "vuq_uv/ax_MaintainUVOfSeam.h"
 #include "vuq_uv/ax_SaveVtxSrfGapByUv.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
+#include "vuq_uv/uv_repair/st_RecalcUvcToFillGap.h"
+#include "vuq_uv/uv_repair/st_RecoverFailure.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "mox_model/brep/KxmBrepFace.h"
@@ -52,6 +57,38 @@ void st_ResetSeamUvcInLoop(AX_ELEMENT* pLoop)
             ax_Warn("st_ResetSeamUvcInLoop", 1, "ax_RemoveUvc2DGeometry");
     }
 }
+
+// Whether some UV curve of the loop lies on a seam whose side is open.
+bool st_HasSeamFlag(AX_ELEMENT* pLoop)
+{
+    std::vector<AX_ELEMENT*> v;
+    if (!st_uv::ListOf(pLoop, AX_LIST_LOOP_UVC, &v))
+        st_Throw("ax_GetAllUvcInLoop");
+    for (AX_ELEMENT* pUvc : v) {
+        int iFlag = FLAG_UNDECIDED;
+        if (ax_GetUvcBndFlag(pUvc, &iFlag) == 0 && (iFlag == FLAG_V_SEAM || iFlag == FLAG_U_SEAM))
+            return true;
+    }
+    return false;
+}
+
+// The loop's seam index table, freed on every exit; empty when it cannot be
+// built (no error: the gap filling then treats every edge as off seams).
+struct st_SeamTable {
+    int n = 0;
+    int32_t* pi = nullptr;
+    st_SeamTable(AX_ELEMENT* pLoop, int iPoleMode)
+    {
+        if (const int iRc = ax_CreateSeamIndexTable2(pLoop, 0, iPoleMode, &n, &pi)) {
+            ax_Warn("st_SeamTable", iRc, "ax_CreateSeamIndexTable2");
+            n = 0;
+            ax_free(reinterpret_cast<void**>(&pi));
+        }
+    }
+    ~st_SeamTable() { ax_free(reinterpret_cast<void**>(&pi)); }
+    st_SeamTable(const st_SeamTable&) = delete;
+    st_SeamTable& operator=(const st_SeamTable&) = delete;
+};
 
 } // namespace
 
@@ -133,15 +170,66 @@ int UvCurveGeneratorForLoop::UpdateResult(uvc::UvcLoopItem& zItem, UvcLoopComman
         if (i >= m_vDone.size())
             throw KxuRuntimeError("i < m_nLoop", __FILE__, __LINE__);
         AX_ELEMENT* pLoop = zItem.pLoop;
-        bool bChanged = false;
-        if (const int iRc = zCommand.Store(&bChanged))
+        bool bStored = false;
+        if (const int iRc = zCommand.Store(&bStored))
             return ax_Fail(NAME_UPDATE, iRc, "UvcLoopCommand::Store");
-        m_vChanged[i] = bChanged ? 1 : 0;
+        int bChanged = bStored ? 1 : 0;
         if (const int nFailed = zCommand.FailureCount()) {
+            m_vChanged[i] = static_cast<uint8_t>(bChanged);
             st_ResetSeamUvcInLoop(pLoop);
             return ax_Fail(NAME_UPDATE, nFailed, "failed to create uv for some uv curves");
         }
-        if (!zCommand.NothingToMake() && ax_GetModelFlagToSkipSavingVSGap(ax_GetModel()) == 0) {
+        if (zCommand.NothingToMake()) {
+            m_vDone[i] = 1;
+            return 0;
+        }
+        // The repairs, each on what the one before left: missing curves
+        // between their neighbours, degenerate edges, seam sides, gaps
+        // between consecutive curves, vertex-surface gaps.
+        const auto Recover = [&] {
+            int b = 0;
+            if (const int iRc = st_RecoverFailure(m_adTol, pLoop, &b))
+                ax_Warn(NAME_UPDATE, iRc, "st_RecoverFailure");
+            bChanged |= b;
+        };
+        const auto Degenerate = [&](int bCheckStatus) {
+            int b = 0;
+            const int iRc = ax_CalculateUVOfDegEdge2(pLoop, bCheckStatus, &b);
+            bChanged |= b;
+            return iRc;
+        };
+        Recover();
+        const bool bDegenerate = zCommand.DegenerateCount() > 0;
+        if (bDegenerate) {
+            if (const int iRc = Degenerate(1)) {
+                st_ResetSeamUvcInLoop(pLoop);
+                m_vChanged[i] = static_cast<uint8_t>(bChanged);
+                return ax_Fail(NAME_UPDATE, iRc, "ax_CalculateUVOfDegEdge2");
+            }
+        }
+        if (st_HasSeamFlag(pLoop)) {
+            if (const int iRc = ax_MaintainUVOfSeam(pLoop, 1)) {
+                st_ResetSeamUvcInLoop(pLoop);
+                m_vChanged[i] = static_cast<uint8_t>(bChanged);
+                return ax_Fail(NAME_UPDATE, iRc, "ax_MaintainUVOfSeam");
+            }
+            Recover();
+        }
+        if (bDegenerate) {
+            if (const int iRc = Degenerate(0)) {
+                m_vChanged[i] = static_cast<uint8_t>(bChanged);
+                return ax_Fail(NAME_UPDATE, iRc, "ax_CalculateUVOfDegEdge2");
+            }
+        }
+        {
+            st_SeamTable zSeam(pLoop, m_iKeepMode);
+            int b = 0;
+            if (const int iRc = st_RecalcUvcToFillGap(m_adTol, zItem.dLoopTol, pLoop, zSeam.n, zSeam.pi, &b))
+                ax_Warn(NAME_UPDATE, iRc, "st_RecalcUvcToFillGap");
+            bChanged |= b;
+        }
+        m_vChanged[i] = static_cast<uint8_t>(bChanged);
+        if (ax_GetModelFlagToSkipSavingVSGap(ax_GetModel()) == 0) {
             if (const int iRc = ax_SaveVtxSrfGapByUv(pLoop))
                 return ax_Fail(NAME_UPDATE, iRc, "ax_SaveVtxSrfGapByUv");
         }

@@ -41,6 +41,8 @@ public:
     const NF_SURFACE* Surface() const;
     // UV curves that could not be made.
     int FailureCount() const;
+    // UV curves of degenerate edges in the loop.
+    int DegenerateCount() const;
     // 1 when the last Execute had nothing to make.
     bool NothingToMake() const;
 

@@ -112,11 +112,15 @@ protected:
 
 TEST_F(UvCurvesOnFacesThreadTest, FixtureFacesOnOneThreadAndOnATeam)
 {
-    MakeFaces();
     std::vector<double> vFirst;
     for (int nThread : {1, 4}) {
         SCOPED_TRACE(nThread);
         ax_SetNumThreads(nThread);
+        // Fresh faces: a run leaves boundary flags and vertex records that
+        // the next one would start from.
+        m_vFace.clear();
+        m_vdArea.clear();
+        MakeFaces();
         for (AX_ELEMENT* pFace : m_vFace)
             RemoveUv(pFace);
         const std::vector<double> vdTol(m_vFace.size(), m_dFitTol);
