@@ -303,6 +303,11 @@ int UvcLoopCommand::DegenerateCount() const
     return m_pz->nDegenerate;
 }
 
+bool UvcLoopCommand::OnPlane() const
+{
+    return m_pz->zS.bPlane;
+}
+
 bool UvcLoopCommand::NothingToMake() const
 {
     return !m_pz->bAnyToMake;

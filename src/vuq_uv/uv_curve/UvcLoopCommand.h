@@ -43,6 +43,8 @@ public:
     int FailureCount() const;
     // UV curves of degenerate edges in the loop.
     int DegenerateCount() const;
+    // Whether the face's surface is a parallelogram plane (mapped exactly).
+    bool OnPlane() const;
     // 1 when the last Execute had nothing to make.
     bool NothingToMake() const;
 
