@@ -1,9 +1,10 @@
 // The policy of the parallel for-all that makes the precise UV curves of
 // loops: Prepare decides the missing boundary flags and copies what a
-// loop's computation needs into a command (calling thread), the command
-// computes the 2D curves on a worker without touching the model, and
-// UpdateResult stores them and the loop's vertex-surface gaps (calling
-// thread).
+// loop's computation needs into a job (calling thread), the job computes
+// the 2D curves on a worker without touching the model, and UpdateResult
+// stores them and repairs the loop (calling thread): missing curves between
+// their neighbours, degenerate edges, seam sides, gaps between consecutive
+// curves and the vertex-surface gaps.
 #ifndef UV_CURVE_GENERATOR_FOR_LOOP_H
 #define UV_CURVE_GENERATOR_FOR_LOOP_H
 

@@ -67,7 +67,8 @@ protected:
                 {{0, 0, uvtest::Circle(4.0, 0)}, {0, 0, uvtest::TubeCircle(3.0, 1.0)}},
                 {{{0, 1}, {1, 1}, {0, -1}, {1, -1}}});
         Keep(2 * (2 * PI) * (2 * PI));
-        for (rectest::PatchKind e : {rectest::PatchKind::Cone, rectest::PatchKind::Nurbs}) {
+        for (rectest::PatchKind e : {rectest::PatchKind::Cylinder, rectest::PatchKind::Cone, rectest::PatchKind::Sphere,
+                                     rectest::PatchKind::Torus, rectest::PatchKind::Nurbs}) {
             _AX_BODY* pzBody = NewPatchBody(e);
             m_pFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).at(0);
             RemoveUv(m_pFace);
