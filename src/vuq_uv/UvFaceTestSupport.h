@@ -15,6 +15,7 @@
 #include "vuq_file/record_file/RecordFileTestSupport.h"
 #include "vuq_file/record_file/RecordReadFixtureTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 
@@ -358,11 +359,15 @@ protected:
         return dGap;
     }
 
+    // The UV curves as made from their edges alone: no 2D geometry and no
+    // boundary side decided.
     static void RemoveUv(AX_ELEMENT* pFace)
     {
         for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
-            for (AX_ELEMENT* pUvc : UvcsOf(pLoop))
+            for (AX_ELEMENT* pUvc : UvcsOf(pLoop)) {
                 ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pUvc));
+                ASSERT_EQ(0, ax_SetUvcBndFlag(pUvc, -1));
+            }
     }
 
     AX_ELEMENT* m_pFace = nullptr;

@@ -9,6 +9,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_uv/uv_repair/st_UvRepairSupport.h"
+#include "vuq_uv/uv_curve/ax_GetUvValue.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -45,7 +46,7 @@ int CreateUvcOfDegCrv(AX_ELEMENT* pzUvc, int bCheckStatus, bool* pbCreated)
     // The neighbours' ends as the loop runs; one without 2D geometry yet
     // falls back on its vertex's UV point.
     st_uvr::Uv a{}, b{};
-    if (st_uvr::UvValue(pzPrev, true, &a) != 0 || st_uvr::UvValue(pzNext, false, &b) != 0)
+    if (ax_GetUvValue(1, pzPrev, a.data()) != 0 || ax_GetUvValue(0, pzNext, b.data()) != 0)
         return ax_Fail("st_CreateUvcOfDegCrv", 4, "ax_GetUvValue");
     NF_SURFACE* s = nullptr;
     double r[4];

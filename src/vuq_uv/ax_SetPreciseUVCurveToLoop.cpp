@@ -26,7 +26,7 @@ int ax_SetPreciseUVCurveToLoop3(const double adTol[3], double dLoopTol, int iCon
         if (const int iRc = zGenerator.Prepare(zItem, zCommand))
             return ax_Fail(NAME, iRc, "UvCurveGeneratorForLoop::Prepare");
         if (const int iRc = zCommand.Execute())
-            return ax_Fail(NAME, iRc, "UvcLoopCommand::Execute");
+            return ax_Fail(NAME, iRc, "UvcLoopJob::Execute");
         if (const int iRc = zGenerator.UpdateResult(zItem, zCommand))
             return ax_Fail(NAME, iRc, "UvCurveGeneratorForLoop::UpdateResult");
         if (pfChanged != nullptr)

@@ -1,14 +1,17 @@
 // The policy of the parallel for-all that makes the precise UV curves of
 // loops: Prepare decides the missing boundary flags and copies what a
-// loop's computation needs into a command (calling thread), the command
-// computes the 2D curves on a worker without touching the model, and
-// UpdateResult stores them and the loop's vertex-surface gaps (calling
-// thread).
+// loop's computation needs into a job (calling thread), the job computes
+// the 2D curves on a worker without touching the model, and UpdateResult
+// stores them and repairs the loop (calling thread): missing curves between
+// their neighbours, degenerate edges, seam sides, gaps between consecutive
+// curves and the vertex-surface gaps.
 #ifndef UV_CURVE_GENERATOR_FOR_LOOP_H
 #define UV_CURVE_GENERATOR_FOR_LOOP_H
 
 #include "hdr/ax_ElementRecord.h"
 
+#include "gr_geometry/routines/intersection/GrgCalcUvcInLoopCommand.h"
+#include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 #include "vuq_uv/uv_curve/UvcLoopCommand.h"
 
 #include <cstdint>
@@ -25,9 +28,23 @@ struct UvcLoopItem {
 
 } // namespace uvc
 
+// The work of one loop: the geometry layer's command, and the model-free
+// fallback that maps plane edges exactly (also outside the plane's patch)
+// and runs a loop on through a seam (the geometry layer's parameter-curve
+// routine stops at the end of the range). A loop on a parallelogram plane
+// goes to the fallback at once; any other loop goes to it when the
+// geometry command leaves some UV curve without a result.
+struct UvcLoopJob {
+    GrgCalcUvcInLoopCommand zGeometry;
+    UvcLoopCommand zFallback;
+    bool bFallback = false;
+
+    int Execute();
+};
+
 class UvCurveGeneratorForLoop {
 public:
-    using ParallelCommand = UvcLoopCommand;
+    using ParallelCommand = UvcLoopJob;
 
     // adTol the calculation tolerances; bContinue: a loop goes on after a
     // UV curve that fails; iKeepMode the keep mode of the boundary-flag
@@ -37,11 +54,11 @@ public:
     UvCurveGeneratorForLoop& operator=(const UvCurveGeneratorForLoop&) = delete;
 
     // 0; 99 when the loop cannot be read (logged).
-    int Prepare(uvc::UvcLoopItem& zItem, UvcLoopCommand& zCommand);
+    int Prepare(uvc::UvcLoopItem& zItem, UvcLoopJob& zJob);
     // 0 when the loop is complete (done); the command's failure count when
     // some UV curve could not be made; the code of a failed step; 99 on an
     // exception.
-    int UpdateResult(uvc::UvcLoopItem& zItem, UvcLoopCommand& zCommand);
+    int UpdateResult(uvc::UvcLoopItem& zItem, UvcLoopJob& zJob);
 
     size_t ItemCount() const { return m_vDone.size(); }
     // Throw "i < m_nLoop" for an index outside the run.
@@ -50,15 +67,16 @@ public:
 
 private:
     double m_adTol[3];
-    bool m_bContinue;
     int m_iKeepMode;
-    double m_dUvFactor;  // -1 when none is set
+    bool m_bContinue;
+    GrgGeometryRoutines m_zRoutines;
+    UvcGeneratorSettings m_zSettings;  // read by every command's Execute
     std::vector<uint8_t> m_vChanged, m_vDone;
 };
 
 // Commands of one base surface form one group.
 struct UvcGroupBySurface {
-    const void* operator()(const UvcLoopCommand& z) const { return z.Surface(); }
+    const void* operator()(const UvcLoopJob& z) const { return z.zGeometry.m_pzSurface; }
 };
 
 #endif

@@ -281,6 +281,7 @@ struct UvcLoopCommand::State {
     bool bContinue = true;
     bool bAnyToMake = false;
     int nFailed = 0;
+    int nDegenerate = 0;
     std::vector<std::pair<int, const char*>> vFailure;  // pushed by Store
 };
 
@@ -295,6 +296,16 @@ const NF_SURFACE* UvcLoopCommand::Surface() const
 int UvcLoopCommand::FailureCount() const
 {
     return m_pz->nFailed;
+}
+
+int UvcLoopCommand::DegenerateCount() const
+{
+    return m_pz->nDegenerate;
+}
+
+bool UvcLoopCommand::OnPlane() const
+{
+    return m_pz->zS.bPlane;
 }
 
 bool UvcLoopCommand::NothingToMake() const
@@ -338,6 +349,8 @@ int UvcLoopCommand::Collect(AX_ELEMENT* pLoop, const double adTol[3], double dLo
             st.vpz3D[i].reset(pzCopy);
         }
         z.pz3D = st.vpz3D[i].get();
+        if (!pzCurve.IsNull() && pzCurve->GetDegenerateForVuqInternalUse() == 1)
+            ++st.nDegenerate;
         if (z.pzKept != nullptr) {
             z.eWay = Way::Keep;
             z.bPlaced = true;

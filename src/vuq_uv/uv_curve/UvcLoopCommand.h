@@ -1,6 +1,9 @@
-// The command that makes the missing UV curves of one loop: Collect reads
-// the loop (calling thread), Execute computes the 2D curves without
-// touching any model element (a worker may run it), Store writes them.
+// The model-free command that makes the missing UV curves of one loop where
+// the geometry layer's command cannot: loops on parallelogram planes (mapped
+// exactly, also outside the plane's patch) and loops whose curves run on
+// through a seam. Collect reads the loop (calling thread), Execute computes
+// the 2D curves without touching any model element (a worker may run it),
+// Store writes them.
 //
 // Each UV curve that lacks 2D geometry gets the parameter curve of its
 // edge's curve on the face's surface within the loop tolerance (on a
@@ -41,6 +44,10 @@ public:
     const NF_SURFACE* Surface() const;
     // UV curves that could not be made.
     int FailureCount() const;
+    // UV curves of degenerate edges in the loop.
+    int DegenerateCount() const;
+    // Whether the face's surface is a parallelogram plane (mapped exactly).
+    bool OnPlane() const;
     // 1 when the last Execute had nothing to make.
     bool NothingToMake() const;
 

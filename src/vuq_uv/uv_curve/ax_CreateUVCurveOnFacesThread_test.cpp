@@ -67,7 +67,8 @@ protected:
                 {{0, 0, uvtest::Circle(4.0, 0)}, {0, 0, uvtest::TubeCircle(3.0, 1.0)}},
                 {{{0, 1}, {1, 1}, {0, -1}, {1, -1}}});
         Keep(2 * (2 * PI) * (2 * PI));
-        for (rectest::PatchKind e : {rectest::PatchKind::Cone, rectest::PatchKind::Nurbs}) {
+        for (rectest::PatchKind e : {rectest::PatchKind::Cylinder, rectest::PatchKind::Cone, rectest::PatchKind::Sphere,
+                                     rectest::PatchKind::Torus, rectest::PatchKind::Nurbs}) {
             _AX_BODY* pzBody = NewPatchBody(e);
             m_pFace = axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).at(0);
             RemoveUv(m_pFace);
@@ -112,11 +113,15 @@ protected:
 
 TEST_F(UvCurvesOnFacesThreadTest, FixtureFacesOnOneThreadAndOnATeam)
 {
-    MakeFaces();
     std::vector<double> vFirst;
     for (int nThread : {1, 4}) {
         SCOPED_TRACE(nThread);
         ax_SetNumThreads(nThread);
+        // Fresh faces: a run leaves boundary flags and vertex records that
+        // the next one would start from.
+        m_vFace.clear();
+        m_vdArea.clear();
+        MakeFaces();
         for (AX_ELEMENT* pFace : m_vFace)
             RemoveUv(pFace);
         const std::vector<double> vdTol(m_vFace.size(), m_dFitTol);

@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/check/routine_entry/ax_AreCompletelySameNbc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
@@ -51,24 +52,6 @@ double Dist3(const double* p, const double* q)
     return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
 }
 
-// Same order, counts, knots and homogeneous control points within dTol.
-bool AreSameCurves(const NW_CURVE* a, const NW_CURVE* b, double dTol)
-{
-    if (a->mord != b->mord || a->ncpnt != b->ncpnt || (a->ratflg != 0) != (b->ratflg != 0))
-        return false;
-    for (int i = 0; i < a->mord + a->ncpnt; ++i)
-        if (std::fabs(a->knot[i] - b->knot[i]) > dTol)
-            return false;
-    for (int i = 0; i < a->ncpnt; ++i) {
-        double p[4] = {0, 0, 0, 1}, q[4] = {0, 0, 0, 1};
-        if (nwGetXYZW(a, i, p) != 0 || nwGetXYZW(b, i, q) != 0)
-            return false;
-        for (int k = 0; k < 4; ++k)
-            if (std::fabs(p[k] - q[k]) > dTol)
-                return false;
-    }
-    return true;
-}
 
 // The record's end e (1 end, 0 start) is consistent when its 3D point lies
 // on the surface at its UV point, or projects from there onto a foot within
@@ -136,8 +119,13 @@ int CalculateUvcWithStartParam(const double adTol[3], double t, AX_ELEMENT* pzUv
     if (st_AttachUvcGeometryWithoutBndFlag(pzUvc, pzNew) != 0)
         return ax_Fail(NAME_CALC, 10, "st_AttachUvcGeometryWithoutBndFlag");
     *pbReplaced = 1;
-    if (bWantChanged != 0 && (zOld == nullptr || !AreSameCurves(zOld.get(), pzNew, adTol[1])))
-        *pbChanged = 1;
+    if (bWantChanged != 0) {
+        int32_t bSame = 0;
+        if (zOld != nullptr && ax_AreCompletelySameNbc(adTol[1], zOld.get(), pzNew, &bSame) != 0)
+            return ax_Fail(NAME_CALC, 21, "ax_AreCompletelySameNbc");
+        if (bSame == 0)
+            *pbChanged = 1;
+    }
     return 0;
 }
 

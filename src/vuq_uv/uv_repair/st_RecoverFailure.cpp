@@ -15,6 +15,7 @@
 #include "vuq_uv/ax_mkuvcv.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 #include "vuq_uv/uv_repair/st_UvRepairSupport.h"
+#include "vuq_uv/uv_curve/ax_GetUvValue.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -98,9 +99,9 @@ int st_GetStartEndOfUvFromLoop(AX_ELEMENT* pzUvc, double adStart[2], double adEn
     if (ax_GetUvcNextInLoop(pzUvc, &pzNext) != 0 || pzNext == nullptr)
         return ax_Fail(NAME_ENDS, 2, "ax_GetUvcNextInLoop");
     st_uvr::Uv a{}, b{};
-    if (const int iRc = st_uvr::UvValue(pzPrev, true, &a))
+    if (const int iRc = ax_GetUvValue(1, pzPrev, a.data()))
         return ax_Fail(NAME_ENDS, 10 + iRc, FAILED_TEXT);
-    if (const int iRc = st_uvr::UvValue(pzNext, false, &b))
+    if (const int iRc = ax_GetUvValue(0, pzNext, b.data()))
         return ax_Fail(NAME_ENDS, 20 + iRc, FAILED_TEXT);
     int iDir = 0;
     if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)

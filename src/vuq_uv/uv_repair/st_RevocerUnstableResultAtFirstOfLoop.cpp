@@ -19,6 +19,7 @@
 #include "vuq_uv/uv_repair/ax_IsCoincidentUv.h"
 #include "vuq_uv/uv_repair/st_RecalcUvcToFillGap.h"
 #include "vuq_uv/uv_repair/st_UvRepairSupport.h"
+#include "vuq_uv/uv_curve/ax_GetUvValue.h"
 
 #include "gr_geometry/routines/intersection/GrgCalcUvcInLoopCommand.h"
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
@@ -103,7 +104,7 @@ st_uvr::Uv PreviousEnd(AX_ELEMENT* pzUvc)
     AX_ELEMENT* pzPrev = nullptr;
     Check(ax_GetUvcPrevInLoop(pzUvc, &pzPrev), "ax_GetUvcPrevInLoop");
     st_uvr::Uv uv{};
-    Check(pzPrev == nullptr ? 1 : st_uvr::UvValue(pzPrev, true, &uv), "ax_GetUvValue");
+    Check(pzPrev == nullptr ? 1 : ax_GetUvValue(1, pzPrev, uv.data()), "ax_GetUvValue");
     return uv;
 }
 
@@ -144,7 +145,7 @@ int RecoverSmallGappedUvcSequence(const double adTol[3], const std::vector<AX_EL
             vNew.emplace_back(pzNew);
             st_uvr::Uv a{}, b{}, old{};
             LoopEnds(pzNew, z.iDir, &a, &b);
-            Check(st_uvr::UvValue(c, true, &old), "ax_GetUvValue");
+            Check(ax_GetUvValue(1, c, old.data()), "ax_GetUvValue");
             if (!Coincide(adTol, z.s, a, p))
                 return -1;
             if (Coincide(adTol, z.s, b, old))
@@ -154,7 +155,7 @@ int RecoverSmallGappedUvcSequence(const double adTol[3], const std::vector<AX_EL
         AX_ELEMENT* pzAfter = nullptr;
         st_uvr::Uv after{};
         Check(ax_GetUvcNextInLoop(vSeq.back(), &pzAfter), "ax_GetUvcNextInLoop");
-        Check(pzAfter == nullptr ? 1 : st_uvr::UvValue(pzAfter, false, &after), "ax_GetUvValue");
+        Check(pzAfter == nullptr ? 1 : ax_GetUvValue(0, pzAfter, after.data()), "ax_GetUvValue");
         if (!Coincide(adTol, DataOf(vSeq.back()).s, p, after))
             return -3;
         for (size_t i = 0; i < vSeq.size(); ++i)
@@ -286,9 +287,9 @@ int st_IsUvcConnectedWithPreviousUvc(const double adTol[3], double dDist, AX_ELE
         return ax_Fail(NAME_CONN, 1, "ax_GetUvcSurfaceGeometryPtr");
     if (ax_GetUvcPrevInLoop(pzUvc, &pzPrev) != 0 || pzPrev == nullptr)
         return ax_Fail(NAME_CONN, 11, "ax_GetUvcPrevInLoop");
-    if (st_uvr::UvValue(pzPrev, true, &a) != 0)
+    if (ax_GetUvValue(1, pzPrev, a.data()) != 0)
         return ax_Fail(NAME_CONN, 12, "ax_GetUvValue");
-    if (st_uvr::UvValue(pzUvc, false, &b) != 0)
+    if (ax_GetUvValue(0, pzUvc, b.data()) != 0)
         return ax_Fail(NAME_CONN, 13, "ax_GetUvValue");
     if (bCheckLarge != 0) {
         if (st_IsLargeGapInUvc(s, a.data(), b.data(), pbLarge) != 0)

@@ -1,5 +1,5 @@
-// Private helpers of the UV-curve repairs: the UV point at a UV curve's end
-// as its loop runs, projection from a start value on a surface of any
+// Private helpers of the UV-curve repairs: the end control points of a 2D
+// curve, projection from a start value on a surface of any
 // parameter range, and the guard that restores the thread's reference
 // point of the parameter-curve computation.
 #ifndef ST_UV_REPAIR_SUPPORT_H
@@ -44,37 +44,6 @@ inline bool ControlEndOf(const NW_CURVE* pz2D, bool bEnd, Uv* pzUv)
         return false;
     *pzUv = {ad[0] / w, ad[1] / w};
     return true;
-}
-
-// The UV point of a UV curve at its loop-start (bLoopEnd false) or
-// loop-end: the end control point of its 2D geometry, else the
-// vertex-surface gap record of the vertex there (computed when missing).
-// 0, or 1 direction, 2 vertex, 3 face, 4 no UV point.
-inline int UvValue(AX_ELEMENT* pzUvc, bool bLoopEnd, Uv* pzUv)
-{
-    int iDir = 0, iStatus = 0;
-    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
-        return 1;
-    const bool bEnd = GeometryEndOf(iDir, bLoopEnd);
-    NW_CURVE* pz2D = nullptr;
-    AX_ELEMENT* pzGeom = nullptr;
-    if (ax_GetUvcGeom(pzUvc, &pzGeom) == 0 && pzGeom != nullptr &&
-        ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) == 0 && ControlEndOf(pz2D, bEnd, pzUv))
-        return 0;
-    AX_ELEMENT* pzEdge = nullptr;
-    AX_ELEMENT* pzVertex = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr ||
-        (bEnd ? ax_GetEdgeEndVertex(pzEdge, &pzVertex) : ax_GetEdgeStartVertex(pzEdge, &pzVertex)) != 0 ||
-        pzVertex == nullptr)
-        return 2;
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
-        return 3;
-    double dGap = 0.0, adUv[2] = {0.0, 0.0};
-    if (ax_GetVertexSurfGap2(pzVertex, pzFace, &dGap, adUv) != 0)
-        return 4;
-    *pzUv = {adUv[0], adUv[1]};
-    return 0;
 }
 
 // A normalised copy of a surface for the library's local projection, with

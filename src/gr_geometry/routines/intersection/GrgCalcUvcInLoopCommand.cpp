@@ -7,15 +7,21 @@
 #include "gr_geometry/routines/evaluation/gr_CalcDistBetweenTwoNbc.h"
 #include "gr_geometry/routines/evaluation/gr_CheckCurveSurfMaxGap.h"
 #include "gr_geometry/routines/evaluation/gr_CheckNbfFlagAll.h"
+#include "gr_geometry/routines/intersection/gr_CheckNbfOpnClsForDiv.h"
 #include "gr_geometry/routines/intersection/gr_ErrorPush.h"
+#include "gr_geometry/routines/intersection/gr_GetParamRange.h"
 #include "gr_geometry/routines/intersection/gr_NurbsAnalysisServices.h"
 #include "gr_geometry/routines/intersection/gr_SetUvReferenceParamForNext.h"
 #include "gr_geometry/routines/intersection/gr_UvReference.h"
-#include "gr_geometry/routines/intersection/gr_CheckNbfOpnClsForDiv.h"
+
+#include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/itCCbisrch.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
 
@@ -23,6 +29,7 @@
 #include <cinttypes>
 #include <cstdio>
 #include <new>
+#include <vector>
 
 namespace {
 
@@ -80,6 +87,31 @@ double st_ProximityTol(const st_Attempt& a, const double adTol[3], double dTol, 
     return d;
 }
 
+// Whether the surface image of the uv curve stays within dTol of the 3D
+// curve at samples over its range: the routine's reported gap measures the
+// fit, not a boundary the curve was forced onto.
+bool st_ImageFollowsCurve(const double adTol[3], double dTol, const NF_SURFACE* pzSurface, NW_CURVE* pz3D,
+                          const NW_CURVE* pzUv)
+{
+    if (pzUv == nullptr || pzUv->ncpnt < pzUv->mord || pzUv->mord < 1)
+        return false;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double t0 = pzUv->knot[pzUv->mord - 1], t1 = pzUv->knot[pzUv->ncpnt];
+    const int n = std::clamp(4 * static_cast<int>(pzUv->ncpnt), 8, 64);
+    for (int k = 0; k <= n; ++k) {
+        double adUv[3] = {0, 0, 0}, adP[3] = {0, 0, 0}, adFoot[3] = {0, 0, 0}, t = 0, d = 0;
+        if (nwGtPtVc(&zTol, 0, t0 + (t1 - t0) * k / n, pzUv, adUv, nullptr, nullptr) != 0 ||
+            nfGtPtVc(&zTol, 0, adUv[0], adUv[1], pzSurface, adP, nullptr, nullptr) != 0 ||
+            gr_cvprp0(adTol, adTol[2], pz3D, adP, &t, adFoot, &d) > 0) {
+            erClear();
+            return false;
+        }
+        if (d > dTol + adTol[0])
+            return false;
+    }
+    return true;
+}
+
 int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double dTol, int32_t iNext,
                             int32_t* piBndFlag, NW_CURVE** ppzUv, int32_t* piClass)
 {
@@ -101,8 +133,19 @@ int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double d
     double dGap = 0;
     int32_t iExtra = 0, iClass = 0;
     NW_CURVE* pzUv = nullptr;
-    const int iFirst = ax_mkuvc2(a.pzCtx, adTol, dTol, iNext, it.iDirection, *piBndFlag, it.pz3DCurve, a.pzSurface,
-                                 &pzUv, &dGap, &iExtra, &iClass);
+    // A curve farther from its edge than the tolerance is no result: a
+    // wrong boundary flag forces the curve onto the wrong side, and an edge
+    // off the surface has no uv curve.
+    const auto Call = [&](int32_t iFlag) {
+        const int iRc = ax_mkuvc2(a.pzCtx, adTol, dTol, iNext, it.iDirection, iFlag, it.pz3DCurve, a.pzSurface,
+                                  &pzUv, &dGap, &iExtra, &iClass);
+        if (iRc == 0 && (!(dGap <= dTol) || !st_ImageFollowsCurve(adTol, dTol, a.pzSurface, it.pz3DCurve, pzUv))) {
+            nwFreNbs(&pzUv);
+            return -2;
+        }
+        return iRc;
+    };
+    const int iFirst = Call(*piBndFlag);
     if (iFirst != 0) {
         if (iFirst > 0)
             gr_ErrorClear(NAME_ATTEMPT, iFirst, "ax_mkuvc2", __FILE__, __LINE__);
@@ -115,19 +158,22 @@ int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double d
         }
         int iRc = iFirst;
         if (iType == NF_TYPE_SPHERE || iType == NF_TYPE_TORUS) {
-            // Plain NURBS for one call; the form itself stays attached.
+            // Plain NURBS for one call; the form itself stays attached and
+            // comes back on every exit. The surface is the command's own.
+            struct TypeBack {
+                NF_SURFACE* p;
+                int i;
+                ~TypeBack() { p->type = i; }
+            } zBack{a.pzSurface, iType};
             a.pzSurface->type = NF_TYPE_GENERAL;
-            iRc = ax_mkuvc2(a.pzCtx, adTol, dTol, iNext, it.iDirection, *piBndFlag, it.pz3DCurve, a.pzSurface,
-                            &pzUv, &dGap, &iExtra, &iClass);
-            a.pzSurface->type = iType;
+            iRc = Call(*piBndFlag);
             if (iRc != 0)
                 erClear();
         }
         bool bBndRetry = false;
         if (iRc != 0 && *piBndFlag != 0 && *piBndFlag != -1) {
             bBndRetry = true;
-            iRc = ax_mkuvc2(a.pzCtx, adTol, dTol, iNext, it.iDirection, 0, it.pz3DCurve, a.pzSurface, &pzUv, &dGap,
-                            &iExtra, &iClass);
+            iRc = Call(0);
             if (iRc == 0)
                 *piBndFlag = 0;
             else
@@ -196,6 +242,66 @@ int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double d
     return 0;
 }
 
+// The command's own copy of the face's surface, on the unit square of
+// parameters the library's routine takes: workers then write nothing
+// shared (caches, the analytic form of a retry), and the copy stays the
+// reference surface of the loop's next item from one item to the next.
+class st_WorkSurface {
+public:
+    st_WorkSurface() = default;
+    st_WorkSurface(const st_WorkSurface&) = delete;
+    st_WorkSurface& operator=(const st_WorkSurface&) = delete;
+    ~st_WorkSurface() { nfFreNbf(&m_p); }
+
+    bool Init(const double adTol[3], const NF_SURFACE* pzSurface)
+    {
+        if (pzSurface == nullptr || gr_GetSurfParamRange(pzSurface, &m_u0, &m_u1, &m_v0, &m_v1) != 0 ||
+            !(m_u1 > m_u0) || !(m_v1 > m_v0) || nfCpyNbf(pzSurface, &m_p) != 0)
+            return false;
+        m_bMapped = !(m_u0 == 0.0 && m_u1 == 1.0 && m_v0 == 0.0 && m_v1 == 1.0);
+        return !m_bMapped || gr_NormalizeSurface(adTol, m_p) == 0;
+    }
+    NF_SURFACE* Get() const { return m_p; }
+
+    // A point of the surface's own range onto the unit square.
+    void ToUnit(double* pdU, double* pdV) const
+    {
+        if (!m_bMapped)
+            return;
+        *pdU = (*pdU - m_u0) / (m_u1 - m_u0);
+        *pdV = (*pdV - m_v0) / (m_v1 - m_v0);
+    }
+    // A uv curve of the unit square back into the surface's range. 0; 1.
+    int FromUnit(NW_CURVE** ppzUv) const
+    {
+        if (!m_bMapped)
+            return 0;
+        NW_CURVE* pz = *ppzUv;
+        int32_t nOrd = 0, nCpt = 0, nKnot = 0;
+        if (nwGetInt(pz, &nOrd, &nCpt, &nKnot) != 0 || nCpt < 1)
+            return 1;
+        std::vector<double> vdCpt(static_cast<size_t>(nCpt) * 4), vdKnot(static_cast<size_t>(nKnot));
+        if (nwGetDbl(pz, vdCpt.data(), vdKnot.data()) != 0)
+            return 1;
+        for (int32_t i = 0; i < nCpt; ++i) {
+            double* c = &vdCpt[4 * static_cast<size_t>(i)];
+            c[0] = m_u0 * c[3] + (m_u1 - m_u0) * c[0];
+            c[1] = m_v0 * c[3] + (m_v1 - m_v0) * c[1];
+        }
+        NW_CURVE* pzNew = nullptr;
+        if (nwStNURB2(nOrd, nCpt, vdCpt.data(), vdKnot.data(), pz->dim, pz->ratflg, &pzNew) != 0)
+            return 1;
+        nwFreNbs(ppzUv);
+        *ppzUv = pzNew;
+        return 0;
+    }
+
+private:
+    NF_SURFACE* m_p = nullptr;
+    double m_u0 = 0.0, m_u1 = 1.0, m_v0 = 0.0, m_v1 = 1.0;
+    bool m_bMapped = false;
+};
+
 // The thread's seam tolerance, put back after each item: the uv routine
 // raises it for its item only.
 struct st_SavedSeamTol {
@@ -207,6 +313,27 @@ struct st_SavedSeamTol {
         if (bSaved)
             nfSetSeamTol(d);
     }
+};
+
+// Puts the thread's reference point and surface of the next parameter-curve
+// call back as they were: they name the command's own copy meanwhile.
+class st_RefForNext {
+public:
+    st_RefForNext()
+    {
+        if (const UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            m_z = *pz;
+    }
+    st_RefForNext(const st_RefForNext&) = delete;
+    st_RefForNext& operator=(const st_RefForNext&) = delete;
+    ~st_RefForNext()
+    {
+        if (UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            *pz = m_z;
+    }
+
+private:
+    UV_REF_FOR_NEXT m_z{};
 };
 
 } // namespace
@@ -262,6 +389,17 @@ int32_t GrgCalcUvcInLoopCommand::Execute()
     const UvcGeneratorSettings& s = *m_pzConfig;
     const GrgGeometryRoutines* pzCtx = s.pzContext;
     const double f = s.dUvFactor;
+    st_WorkSurface zWork;
+    const bool bAnyToDo = std::any_of(m_pzItems, m_pzItems + m_nItems,
+                                      [](const UvcLoopItem& z) { return z.bDegenerate == 0; });
+    if (bAnyToDo && !zWork.Init(s.adTol, m_pzSurface)) {
+        gr_ErrorPush(NAME_EXECUTE, 2, "gr_NormalizeSurface", __FILE__, __LINE__);
+        return 2;
+    }
+    NF_SURFACE* const pzWork = zWork.Get();
+    // The reference point of the next item is kept in the work copy's
+    // parameters, and on the thread only for the time of this loop.
+    const st_RefForNext zRef;
     int32_t iNext = 0;
     for (int32_t i = 0; i < m_nItems; ++i) {
         UvcLoopItem& it = m_pzItems[i];
@@ -273,18 +411,21 @@ int32_t GrgCalcUvcInLoopCommand::Execute()
         if (it.bMustCalculate == 0) {
             const UvcLoopItem& next = m_pzItems[(i + 1) % m_nItems];
             int32_t iSet = 0;
-            if (int iRc = gr_SetUvReferenceParamForNext(s.adTol, it.iBoundaryFlag, it.iDirection, m_pzSurface,
+            if (int iRc = gr_SetUvReferenceParamForNext(s.adTol, it.iBoundaryFlag, it.iDirection, pzWork,
                                                         it.pzUvCurve, it.iGeomStatus, next.iGeomStatus,
                                                         uvSetRefUvPoint, uvSetRefSurface, &iSet)) {
                 gr_ErrorPush(NAME_EXECUTE, iRc, "gr_SetUvReferenceParamForNext", __FILE__, __LINE__);
                 return iRc;
             }
+            // The existing curve lies in the surface's own parameters.
+            if (UV_REF_FOR_NEXT* pzRef = iSet == 1 ? uvGetRefForNext() : nullptr)
+                zWork.ToUnit(&pzRef->u, &pzRef->v);
             iNext = iSet;
             continue;
         }
         nwFreNbs(&m_ppzResults[i]);
         const st_SavedSeamTol zSeam;
-        const st_Attempt a{pzCtx, &s, m_pzSurface, &it};
+        const st_Attempt a{pzCtx, &s, pzWork, &it};
         NW_CURVE* pzUv = nullptr;
         int32_t iClass = 0;
         int iRc = 0;
@@ -330,6 +471,13 @@ int32_t GrgCalcUvcInLoopCommand::Execute()
                               static_cast<int32_t>(it.uEdgeId), static_cast<int32_t>(m_uFaceId));
                 gr_ShowMessage(3, 3, ac);
             }
+            ++m_nFailed;
+            iNext = 0;
+            continue;
+        }
+        if (zWork.FromUnit(&pzUv) != 0) {
+            nwFreNbs(&pzUv);
+            gr_ErrorPush(NAME_EXECUTE, 3, "nwStNURB2", __FILE__, __LINE__);
             ++m_nFailed;
             iNext = 0;
             continue;

@@ -51,12 +51,15 @@ public:
     // The result of item i, handed over (the slot is cleared); null when none.
     NW_CURVE* TakeResult(int32_t i);
 
-    // 0; 1 no settings; with retries off, the first failing item's code.
-    // Items that fail every attempt are counted in m_nFailed.
+    // 0; 1 no settings; 2 no copy of the surface; with retries off, the
+    // first failing item's code. Items that fail every attempt are counted
+    // in m_nFailed. The items are computed on the command's own copy of the
+    // surface over the unit square; a curve counts only when its image
+    // follows its edge within the attempt's tolerance.
     int32_t Execute();
 
     double m_dTolerance = 0.005;
-    NF_SURFACE* m_pzSurface = nullptr; // borrowed, shared by the face's loops
+    NF_SURFACE* m_pzSurface = nullptr; // borrowed, shared by the face's loops; only read
     uint32_t m_uFaceId = 0xFFFFFFFFu;
     int32_t m_nSeam = 0;
     int32_t* m_piSeamIds = nullptr;    // owned (new[])

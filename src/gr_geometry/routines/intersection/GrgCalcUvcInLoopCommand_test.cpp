@@ -79,6 +79,34 @@ CurvePtr HighCurve()
     return Line({0, 0, 60}, {1, 0, 60}, 2);
 }
 
+// What each call of the uv function saw: its surface, that one's type and
+// the ends of its parameter range.
+struct SeenCall {
+    const NF_SURFACE* pzSurface;
+    int iType;
+    double dUEnd, dVEnd;
+};
+thread_local std::vector<SeenCall> t_vSeen;
+
+int RecordingUvFunction(int32_t iNext, NF_SURFACE* s, const NW_CURVE* c, int32_t iFlag, NW_CURVE** ppzUv,
+                        double* pdAccuracy, double* pdMaxDev, int32_t* piPole, int32_t* piSeam)
+{
+    t_vSeen.push_back({s, s->type, s->uknot[s->ucpnt], s->vknot[s->vcpnt]});
+    return uvMkPCr2_2(iNext, s, c, iFlag, ppzUv, pdAccuracy, pdMaxDev, piPole, piSeam);
+}
+
+// The sheet over the parameter square [0, 2]^2.
+SurfacePtr WideSheet()
+{
+    std::vector<V4> v;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j)
+            v.push_back({0.5 * i, 0.5 * j, 0.1 * (i == 1) * (j == 1), 1.0});
+    SurfacePtr s = MakeSurface(3, 3, 3, 3, v, {0, 0, 0, 2, 2, 2}, {0, 0, 0, 2, 2, 2});
+    s->upolflg = s->vpolflg = 0;
+    return s;
+}
+
 class UvcLoopCommand : public EvalTest {};
 
 TEST_F(UvcLoopCommand, EveryEdgeOfALoopGetsAUvCurveAlongIt)
@@ -159,6 +187,114 @@ TEST_F(UvcLoopCommand, SphereFormIsPutBackAfterTheNurbsRetry)
     EXPECT_EQ(NF_TYPE_SPHERE, s->type);
     // The first attempt and 3, 9, 27 times, each once more as plain NURBS.
     EXPECT_EQ(8u, t_vdFitTol.size());
+    s->type = NF_TYPE_GENERAL;
+}
+
+// A boundary flag that names the wrong side would force the curve onto that
+// side of the surface; the curve is made free instead, and its image
+// follows its edge.
+TEST_F(UvcLoopCommand, AWrongBoundaryFlagGivesAFreeCurveOnTheEdge)
+{
+    const SurfacePtr s = Sheet();
+    const GrgGeometryRoutines ctx = Context(nullptr);
+    const UvcGeneratorSettings set = Settings(&ctx);
+    for (int iFlag : {1, 2, 3, 4, 11, 14}) {
+        SCOPED_TRACE(iFlag);
+        GrgCalcUvcInLoopCommand cmd;
+        FillSquareLoop(cmd, s.get());
+        cmd.m_pzItems[0].iBoundaryFlag = iFlag; // the side v = 0.2 lies on no boundary
+        cmd.m_pzConfig = &set;
+        ASSERT_EQ(0, cmd.Execute());
+        EXPECT_EQ(0, cmd.m_nFailed);
+        EXPECT_EQ(0, cmd.m_pzItems[0].iBoundaryFlag);
+        ASSERT_NE(nullptr, cmd.m_ppzResults[0]);
+        EXPECT_LT(ImageGap(s.get(), cmd.m_pzItems[0].pz3DCurve, cmd.m_ppzResults[0]), 1e-3);
+    }
+}
+
+// An edge that leaves the surface has no uv curve: it is counted as failed
+// and no curve is handed out for it.
+TEST_F(UvcLoopCommand, AnEdgeOffTheSurfaceGetsNoCurve)
+{
+    const SurfacePtr s = Sheet();
+    const GrgGeometryRoutines ctx = Context(nullptr);
+    const UvcGeneratorSettings set = Settings(&ctx);
+    for (double dLift : {0.05, 1.0, 60.0}) {
+        SCOPED_TRACE(dLift);
+        GrgCalcUvcInLoopCommand cmd;
+        FillSquareLoop(cmd, s.get());
+        nwFreNbs(&cmd.m_pzItems[2].pz3DCurve);
+        cmd.m_pzItems[2].pz3DCurve = Line({0.8, 0.8, 0.1 + dLift}, {0.2, 0.8, 0.1 + dLift}, 2).release();
+        cmd.m_pzConfig = &set;
+        EXPECT_EQ(0, cmd.Execute());
+        EXPECT_EQ(1, cmd.m_nFailed);
+        EXPECT_EQ(nullptr, cmd.m_ppzResults[2]);
+        for (int i : {0, 1, 3})
+            EXPECT_NE(nullptr, cmd.m_ppzResults[i]) << i;
+    }
+}
+
+// On a surface whose parameters are not the unit square the routine works
+// on the command's unit-square copy, and the curves come back in the
+// surface's own parameters, corner to corner.
+TEST_F(UvcLoopCommand, ALoopOnAWideParameterRangeComesBackInItsOwnParameters)
+{
+    const SurfacePtr s = WideSheet();
+    const GrgGeometryRoutines ctx = Context(RecordingUvFunction);
+    const UvcGeneratorSettings set = Settings(&ctx);
+    GrgCalcUvcInLoopCommand cmd;
+    FillSquareLoop(cmd, s.get(), 0.4, 1.6);
+    cmd.m_pzConfig = &set;
+    t_vSeen.clear();
+    ASSERT_EQ(0, cmd.Execute());
+    EXPECT_EQ(0, cmd.m_nFailed);
+    // Every call works on the command's copy over the unit square.
+    ASSERT_FALSE(t_vSeen.empty());
+    for (const SeenCall& z : t_vSeen) {
+        EXPECT_NE(s.get(), z.pzSurface);
+        EXPECT_EQ(1.0, z.dUEnd);
+        EXPECT_EQ(1.0, z.dVEnd);
+    }
+    const double adCorner[5][2] = {{0.4, 0.4}, {1.6, 0.4}, {1.6, 1.6}, {0.4, 1.6}, {0.4, 0.4}};
+    for (int i = 0; i < 4; ++i) {
+        const NW_CURVE* uv = cmd.m_ppzResults[i];
+        ASSERT_NE(nullptr, uv) << i;
+        EXPECT_LT(ImageGap(s.get(), cmd.m_pzItems[i].pz3DCurve, uv), 1e-3) << i;
+        double a[3], b[3];
+        ASSERT_EQ(0, nwCvVect(uv, uv->knot[uv->mord - 1], 0, a, nullptr));
+        ASSERT_EQ(0, nwCvVect(uv, uv->knot[uv->ncpnt], 0, b, nullptr));
+        EXPECT_NEAR(adCorner[i][0], a[0], 1e-4) << i;
+        EXPECT_NEAR(adCorner[i][1], a[1], 1e-4) << i;
+        EXPECT_NEAR(adCorner[i + 1][0], b[0], 1e-4) << i;
+        EXPECT_NEAR(adCorner[i + 1][1], b[1], 1e-4) << i;
+    }
+}
+
+// The shared surface is only read: the calls work on the command's own
+// copy, the retry as plain NURBS changes that copy's form only, and the
+// shared record is the same bytes afterwards.
+TEST_F(UvcLoopCommand, TheSharedSurfaceIsOnlyRead)
+{
+    const SurfacePtr s = Sheet();
+    s->type = NF_TYPE_SPHERE;
+    const NF_SURFACE zBefore = *s;
+    const GrgGeometryRoutines ctx = Context(RecordingUvFunction);
+    const UvcGeneratorSettings set = Settings(&ctx);
+    GrgCalcUvcInLoopCommand cmd;
+    FillSquareLoop(cmd, s.get());
+    nwFreNbs(&cmd.m_pzItems[1].pz3DCurve);
+    cmd.m_pzItems[1].pz3DCurve = HighCurve().release();
+    cmd.m_pzConfig = &set;
+    t_vSeen.clear();
+    EXPECT_EQ(0, cmd.Execute());
+    EXPECT_EQ(1, cmd.m_nFailed);
+    bool bPlainRetry = false;
+    for (const SeenCall& z : t_vSeen) {
+        EXPECT_NE(s.get(), z.pzSurface);
+        bPlainRetry = bPlainRetry || z.iType == NF_TYPE_GENERAL;
+    }
+    EXPECT_TRUE(bPlainRetry);
+    EXPECT_EQ(0, std::memcmp(&zBefore, s.get(), sizeof zBefore));
     s->type = NF_TYPE_GENERAL;
 }
 

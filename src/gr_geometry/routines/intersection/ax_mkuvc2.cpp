@@ -306,15 +306,30 @@ int gr_CalculateUvcForNbc(const GrgGeometryRoutines* pzCtx, const double adTol[3
                 gr_ErrorPush(LOCAL, 3, "gr_GetNbcTerminals", __FILE__, __LINE__);
                 return 3;
             }
+            // The library projects onto surfaces of range [0, 1] only.
+            double u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+            st_Surface zNorm;
+            NF_SURFACE* pzWork = pzSurface;
+            if (!st_IsUnitRange(adTol, pzSurface, &u0, &u1, &v0, &v1)) {
+                if (nfCpyNbf(pzSurface, &zNorm.p) != 0 || gr_NormalizeSurface(adTol, zNorm.p) != 0) {
+                    gr_ErrorPush(LOCAL, 4, "gr_NormalizeSurface", __FILE__, __LINE__);
+                    return 4;
+                }
+                pzWork = zNorm.p;
+            }
             double foot[3], u = 0, v = 0, d = 0;
             int iStatus = 0;
-            const int iRc = nfSfPrp0(pzSurface, S, foot, &u, &v, &d, &iStatus);
+            const int iRc = nfSfPrp0(pzWork, S, foot, &u, &v, &d, &iStatus);
             if (iRc > 0) {
                 gr_ErrorPush(LOCAL, 4, "nfSfPrp0", __FILE__, __LINE__);
                 return 4;
             }
             if (iRc < 0)
                 erClear();
+            if (pzWork != pzSurface) {
+                u = u0 + u * (u1 - u0);
+                v = v0 + v * (v1 - v0);
+            }
             const double adCpt[8] = {u, v, 0.0, 1.0, u, v, 0.0, 1.0};
             const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
             if (nwStNURB2(2, 2, adCpt, adKnot, 2, 0, ppzUv) != 0) {
