@@ -35,6 +35,19 @@ int gm_Check2DPolylineSelfIntersect(const double adTol[3], int nPoint, const dou
                         return 0;
                     }
                 }
+                // Segment j may hold all of segment i without an end on it.
+                const double dLenJ = std::hypot(ex, ey);
+                if (dLenJ < adTol[1])
+                    continue;
+                const double vx = ex / dLenJ, vy = ey / dLenJ;
+                for (int e = 0; e < 2; ++e) {
+                    const double qx = p[2 * (i + e)] - bx, qy = p[2 * (i + e) + 1] - by;
+                    const double along = qx * vx + qy * vy, off = std::fabs(qx * vy - qy * vx);
+                    if (off < adTol[0] && along / dLenJ >= 0.0 && along / dLenJ <= 1.0) {
+                        *pbCrossing = 1;
+                        return 0;
+                    }
+                }
                 continue;
             }
             // a + s d = b + t e.

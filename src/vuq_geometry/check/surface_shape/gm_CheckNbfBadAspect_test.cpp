@@ -74,6 +74,7 @@ TEST_F(BadAspectTest, PolylineSelfCrossing)
         {"closed square", {0, 0, 1, 0, 1, 1, 0, 1, 0, 0}, 0, 0},
         {"figure eight", {0, 0, 1, 1, 1, 0, 0, 1, 0, 0}, 0, 1},
         {"collinear overlap of non-neighbours", {0, 0, 2, 0, 2, 1, 3, 1, 3, 0, 1, 0}, 0, 1},
+        {"folds back over a shorter earlier segment", {1, 0, 2, 0, 3, 0, 0, 0, 0, 1}, 0, 1},
         {"first and last segments cross, untested", {0, 0, 2, 0, 2, 1, 1, -1}, 0, 0},
         {"the same one segment longer", {0, 0, 2, 0, 2, 1, 1, -1, 1, -2}, 0, 1},
         {"zero-length segment against a parallel one", {1, 0, 1, 0, 0, 0, 2, 0, 3, 5}, 10, 0},
