@@ -1,11 +1,10 @@
 #include "vuq_intersect/analytic_plane/int_IntAnal_ExSrf.h"
 
-#include "vuq_intersect/analytic_plane/st_AnalyticVec.h"
-
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_geometry/check/gm_PntInPln.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
@@ -34,16 +33,16 @@ int st_CalcAngleAndDirectionForPoint(const double adTol[3], const AxisFrame& f, 
     double F[3], d = 0.0, W[3];
     if (ax_PntProjPln(P, f.O, f.N, F, &d) != 0)
         return ax_Fail(acName, 3, "ax_PntProjPln");
-    anvec::Sub(F, f.O, W);
+    hx::Sub(F, f.O, W);
     double dAngle = 0.0;
     if (hxVecRad2(adTol[1], W, f.U, f.V, &dAngle) != 0)
         return ax_Fail(acName, 4, "hxVecRad2");
     double R[3];
-    anvec::Sub(P, f.O, W);
-    const double adRad[3] = {anvec::Dot(W, f.U), anvec::Dot(W, f.V), 0.0};
+    hx::Sub(P, f.O, W);
+    const double adRad[3] = {hx::Dot(W, f.U), hx::Dot(W, f.V), 0.0};
     if (hxVecUnt(adTol[1], adRad, R) != 0)
         return ax_Fail(acName, 11, "hxVecUnt");
-    const double a = anvec::Dot(T, f.V) * R[0] - anvec::Dot(T, f.U) * R[1];
+    const double a = hx::Dot(T, f.V) * R[0] - hx::Dot(T, f.U) * R[1];
     *pdAngle = dAngle;
     *piDirection = a > adTol[0] ? 1 : (a < -adTol[0] ? -1 : 0);
     return 0;
@@ -153,9 +152,9 @@ int st_GrowHeights(const char* acName, const double adTol[3], NW_CURVE* pzCurve,
         double P[3], W[3];
         if (ac_GetNbcCptOrd(adTol[1], pzCurve, i, P) != 0)
             return ax_Fail(acName, iCountCode + 1, "ac_GetNbcCptOrd");
-        anvec::Sub(P, O, W);
+        hx::Sub(P, O, W);
         int iKind = 0;
-        if (ax_OverRange(adTol[2], anvec::Dot(W, N), *pdLo, *pdHi, pdLo, pdHi, &iKind) != 0)
+        if (ax_OverRange(adTol[2], hx::Dot(W, N), *pdLo, *pdHi, pdLo, pdHi, &iKind) != 0)
             return ax_Fail(acName, iCountCode + 2, "ax_OverRange");
         *pnGrown += iKind;
     }
