@@ -14,8 +14,9 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
-#include "vecmath/hx_vector.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
+#include "vecmath/hx_vector.h"
 #include "vuq_access/element_access/body_model/ax_GetPointData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
@@ -46,11 +47,6 @@ struct st_FormFree {
     void operator()(void* p) const { nwFreGeo(&p); }
 };
 using st_Form = std::unique_ptr<void, st_FormFree>;
-
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 int st_Copy(const NW_CURVE* pz, NW_CURVE** ppzOut)
 {
@@ -173,8 +169,8 @@ int st_FitNurbsCurve(const double adTol[3], NW_CURVE* pzCurve, const double* adS
     double adS[3], adE[3];
     if (gm_GetNbcTerminals(adTol, pzCurve, 0, adS, adE, nullptr, nullptr) != 0)
         return ax_Fail(acName, 12, "gm_GetNbcTerminals");
-    const double d0 = adStart != nullptr ? st_Dist(adStart, adS) : 0.0;
-    const double d1 = adEnd != nullptr ? st_Dist(adEnd, adE) : 0.0;
+    const double d0 = adStart != nullptr ? hx::Dist(adStart, adS) : 0.0;
+    const double d1 = adEnd != nullptr ? hx::Dist(adEnd, adE) : 0.0;
     int iOrder = 0;
     if (ac_GetNbcOrder(pzCurve, &iOrder) != 0)
         return ax_Fail(acName, 13, "ac_GetNbcOrder");
@@ -267,11 +263,11 @@ int st_FitLineCurve(const double adTol[3], NW_CURVE* pzCurve, const double* adSt
     double adS[3], adE[3];
     if (gm_GetNbcTerminals(adTol, pzCurve, 0, adS, adE, nullptr, nullptr) != 0)
         return ax_Fail(acName, 12, "st_IsNeedCubicNurbsLine");
-    const bool bCubic = (adStart != nullptr && st_Dist(adStart, adS) > fit) ||
-                        (adEnd != nullptr && st_Dist(adEnd, adE) > fit);
+    const bool bCubic = (adStart != nullptr && hx::Dist(adStart, adS) > fit) ||
+                        (adEnd != nullptr && hx::Dist(adEnd, adE) > fit);
     if (!bCubic)
         return fitAsIs();
-    if (st_Dist(adQ0, adQ1) < fit)
+    if (hx::Dist(adQ0, adQ1) < fit)
         return fitAsIs();
     NW_CURVE* pzCopy = nullptr;
     if (st_Copy(pzCurve, &pzCopy) != 0)
@@ -353,7 +349,7 @@ int st_FitCurveAsCircle(const double adTol[3], NW_CURVE* pzCurve, const double* 
     }
     if (iEnd0 == iEnd1 && iEnd0 != 0)
         return -1;
-    if (iEnd0 != iEnd1 && st_Dist(adF0, adF1) < fit)
+    if (iEnd0 != iEnd1 && hx::Dist(adF0, adF1) < fit)
         return -1;
     double adM[3], adCm[3], bm = 0.0;
     if (gr_gtptvc(adTol, 0, 0.5 * (p0 + p1), pzCurve, adM, nullptr, nullptr) != 0)
@@ -379,9 +375,9 @@ int st_FitCurveAsCircle(const double adTol[3], NW_CURVE* pzCurve, const double* 
         return ax_Fail(acName, 31, "gm_GetNbcTerminals");
     // The range always grows counter-clockwise about u x v: an input arc
     // that runs the other way would come out reversed.
-    if (st_Dist(adS, adQ0) > st_Dist(adS, adQ1) && st_Dist(adQ0, adQ1) > fit)
+    if (hx::Dist(adS, adQ0) > hx::Dist(adS, adQ1) && hx::Dist(adQ0, adQ1) > fit)
         return -1;
-    *pbOff = st_Dist(adS, adQ0) > dCheck || st_Dist(adE, adQ1) > dCheck ? 1 : 0;
+    *pbOff = hx::Dist(adS, adQ0) > dCheck || hx::Dist(adE, adQ1) > dCheck ? 1 : 0;
     *ppzNew = pNew.release();
     return 0;
 }
@@ -470,7 +466,7 @@ int st_FitEllipseCurve(const double adTol[3], NW_CURVE* pzCurve, const double* a
         return ax_Fail(acName, 24, "nwCvPrp1");
     if (iEnd0 == iEnd1 && iEnd0 != 0)
         return freeForm(pzCurve, 31);
-    if (iEnd0 != iEnd1 && (st_Dist(adF0, adF1) < fit || rMax > 100.0 * rMin))
+    if (iEnd0 != iEnd1 && (hx::Dist(adF0, adF1) < fit || rMax > 100.0 * rMin))
         return freeForm(pzCurve, 31);
     double adM[3], adEm[3], dOffM = 0.0, bm = 0.0;
     if (gr_gtptvc(adTol, 0, 0.5 * (p0 + p1), pzCurve, adM, nullptr, nullptr) != 0)
