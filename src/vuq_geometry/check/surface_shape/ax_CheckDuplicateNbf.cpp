@@ -1,5 +1,7 @@
 #include "vuq_geometry/check/surface_shape/ax_CheckDuplicateNbf.h"
 
+#include "vuq_geometry/gm_Guard.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -304,23 +306,11 @@ int st_CheckSameNbf(const double adTol[3], double dTol, NF_SURFACE* pzA, NF_SURF
     return 0;
 }
 
-template <class F>
-int st_Guard(const char* acName, F f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        return ax_Fail(acName, 99, e.what());
-    } catch (...) {
-        return ax_Fail(acName, 99, "exception");
-    }
-}
-
 } // namespace
 
 int ax_CheckDuplicateNbf(NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate)
 {
-    return st_Guard(NAME_DUP, [&] {
+    return GM_GUARD(NAME_DUP, [&] {
         if (pbDuplicate == nullptr)
             return ax_Fail(NAME_DUP, 1, "NULL pointer");
         *pbDuplicate = 0;
@@ -347,7 +337,7 @@ int ax_CheckDuplicateNbf(NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate)
 
 int ax_CheckDuplicateNbf2(NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate)
 {
-    return st_Guard(NAME_DUP2, [&] {
+    return GM_GUARD(NAME_DUP2, [&] {
         if (pbDuplicate == nullptr)
             return ax_Fail(NAME_DUP2, 1, "NULL pointer");
         *pbDuplicate = 0;
@@ -370,13 +360,13 @@ int gm_CheckDuplicateNbf(const double adTol[3], double dTol, NF_SURFACE* pzA, NF
 int gm_CheckDuplicateNbf2(const double adTol[3], double dTol, NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate,
                           int* piSymmetry)
 {
-    return st_Guard("gm_CheckDuplicateNbf",
+    return GM_GUARD("gm_CheckDuplicateNbf",
                     [&] { return st_CheckSameNbf(adTol, dTol, pzA, pzB, 1, pbDuplicate, piSymmetry); });
 }
 
 int gm_CheckOnNbf(const double adTol[3], double dTol, NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbOn)
 {
-    return st_Guard("gm_CheckOnNbf", [&] { return st_CheckSameNbf(adTol, dTol, pzA, pzB, 0, pbOn, nullptr); });
+    return GM_GUARD("gm_CheckOnNbf", [&] { return st_CheckSameNbf(adTol, dTol, pzA, pzB, 0, pbOn, nullptr); });
 }
 
 int ax_AreCompletelySameNbf2(const double adTol[3], double dTol, const NF_SURFACE* pzA, const NF_SURFACE* pzB,
