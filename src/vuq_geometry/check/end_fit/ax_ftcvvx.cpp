@@ -81,6 +81,19 @@ int st_TargetEnds(const double adTol[3], NW_CURVE* pzCurve, const double* adStar
     return 0;
 }
 
+// The check distance and the new ends with which the circle and ellipse
+// fits start: 1 the tolerance, else the code of st_TargetEnds.
+int st_StartConicFit(const char* acName, const double adTol[3], NW_CURVE* pzCurve, const double* adStart,
+                     const double* adEnd, double* pdCheck, double* pdT0, double* pdT1, double adQ0[3],
+                     double adQ1[3])
+{
+    if (st_CheckDistance(adTol, pdCheck) != 0)
+        return ax_Fail(acName, 1, "ax_GetModelTolerance");
+    if (const int iRc = st_TargetEnds(adTol, pzCurve, adStart, adEnd, pdT0, pdT1, adQ0, adQ1))
+        return ax_Fail(acName, iRc, "ac_GetNbcParamRange");
+    return 0;
+}
+
 // An order-3 curve whose ends move by more than 8 % of its length is moved
 // as an order-4 copy, which bends more gently. For a circle being refitted
 // an end pulled off towards the outside (against the curvature) makes the
@@ -300,12 +313,9 @@ int st_FitCurveAsCircle(const double adTol[3], NW_CURVE* pzCurve, const double* 
     *pbOff = 0;
     if (adStart == nullptr && adEnd == nullptr)
         return st_Copy(pzCurve, ppzNew) == 0 ? 0 : ax_Fail(acName, 101, "nwCpyNbs");
-    double dCheck = 0.0;
-    if (st_CheckDistance(adTol, &dCheck) != 0)
-        return ax_Fail(acName, 1, "ax_GetModelTolerance");
-    double t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
-    if (const int iRc = st_TargetEnds(adTol, pzCurve, adStart, adEnd, &t0, &t1, adQ0, adQ1))
-        return ax_Fail(acName, iRc, "ac_GetNbcParamRange");
+    double dCheck = 0.0, t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
+    if (const int iRc = st_StartConicFit(acName, adTol, pzCurve, adStart, adEnd, &dCheck, &t0, &t1, adQ0, adQ1))
+        return iRc;
     int bHas = 0;
     if (ac_CheckNbcAnalytic(pzCurve, &bHas) != 0)
         return ax_Fail(acName, 11, "ac_CheckNbcAnalytic");
@@ -423,12 +433,9 @@ int st_FitEllipseCurve(const double adTol[3], NW_CURVE* pzCurve, const double* a
             return ax_Fail(acName, iCode, "st_FitNurbsCurve");
         return 0;
     };
-    double dCheck = 0.0;
-    if (st_CheckDistance(adTol, &dCheck) != 0)
-        return ax_Fail(acName, 1, "ax_GetModelTolerance");
-    double t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
-    if (const int iRc = st_TargetEnds(adTol, pzCurve, adStart, adEnd, &t0, &t1, adQ0, adQ1))
-        return ax_Fail(acName, iRc, "ac_GetNbcParamRange");
+    double dCheck = 0.0, t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
+    if (const int iRc = st_StartConicFit(acName, adTol, pzCurve, adStart, adEnd, &dCheck, &t0, &t1, adQ0, adQ1))
+        return iRc;
     void* pForm = nullptr;
     if (ac_GetNbcEllipse(pzCurve, &pForm) != 0 || pForm == nullptr) {
         erClear();
