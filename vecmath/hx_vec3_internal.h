@@ -33,6 +33,14 @@ inline double Dist(const double* a, const double* b)
     return Len(d);
 }
 
+// c = a + s b; c may be a or b.
+inline void AddScaled(const double* a, double s, const double* b, double* c)
+{
+    c[0] = a[0] + s * b[0];
+    c[1] = a[1] + s * b[1];
+    c[2] = a[2] + s * b[2];
+}
+
 // c may be a or b.
 inline void Cross(const double* a, const double* b, double* c)
 {

@@ -3,6 +3,7 @@
 #include "gr_geometry/extension_vertex/gr_CalcNbcMaxCurvature.h"
 #include "gr_geometry/extension_vertex/gr_ExtendSurfaceAtOneBoundaryEnough.h"
 #include "gr_geometry/extension_vertex/gr_Fail.h"
+#include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "gr_geometry/extension_vertex/gr_mkRmvSeg.h"
 #include "gr_geometry/extension_vertex/gr_mkapnb38.h"
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
@@ -22,24 +23,7 @@ namespace {
 
 const char* const s_acFile = "src/gr_geometry/GrgCalcExtendedSurfaceCommand";
 
-// A surface freed on every way out unless released.
-struct Owned {
-    NF_SURFACE* p = nullptr;
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned()
-    {
-        if (p != nullptr)
-            nfFreNbf(&p);
-    }
-    NF_SURFACE* Release()
-    {
-        NF_SURFACE* q = p;
-        p = nullptr;
-        return q;
-    }
-};
+using Owned = grh::SurfaceHolder;
 
 void st_Replace(NF_SURFACE** ppzSurface, NF_SURFACE* pzNew)
 {

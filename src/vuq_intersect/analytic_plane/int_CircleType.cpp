@@ -1,9 +1,8 @@
 #include "vuq_intersect/analytic_plane/int_CircleType.h"
 
-#include "vuq_intersect/analytic_plane/st_AnalyticVec.h"
-
 #include "nurbs/zb/er_stack.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 
@@ -44,9 +43,9 @@ int int_CircleType(double dFitting, double dStart, double dMid, double dEnd, dou
         *pdArcStart = s;
         *pdArcEnd = s + c_d2Pi;
         double v[3], w[3];
-        anvec::Sub(adMidPoint, adCentre, v);
-        anvec::Cross(v, adMidTangent, w);
-        const double dTurn = anvec::Dot(w, adNormal);
+        hx::Sub(adMidPoint, adCentre, v);
+        hx::Cross(v, adMidTangent, w);
+        const double dTurn = hx::Dot(w, adNormal);
         if (dTurn < 0.0)
             *piKind = 1;
         else if (dTurn > 0.0)

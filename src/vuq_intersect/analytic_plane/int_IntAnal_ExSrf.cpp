@@ -1,11 +1,10 @@
 #include "vuq_intersect/analytic_plane/int_IntAnal_ExSrf.h"
 
-#include "vuq_intersect/analytic_plane/st_AnalyticVec.h"
-
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_geometry/check/gm_PntInPln.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
@@ -34,16 +33,16 @@ int st_CalcAngleAndDirectionForPoint(const double adTol[3], const AxisFrame& f, 
     double F[3], d = 0.0, W[3];
     if (ax_PntProjPln(P, f.O, f.N, F, &d) != 0)
         return ax_Fail(acName, 3, "ax_PntProjPln");
-    anvec::Sub(F, f.O, W);
+    hx::Sub(F, f.O, W);
     double dAngle = 0.0;
     if (hxVecRad2(adTol[1], W, f.U, f.V, &dAngle) != 0)
         return ax_Fail(acName, 4, "hxVecRad2");
     double R[3];
-    anvec::Sub(P, f.O, W);
-    const double adRad[3] = {anvec::Dot(W, f.U), anvec::Dot(W, f.V), 0.0};
+    hx::Sub(P, f.O, W);
+    const double adRad[3] = {hx::Dot(W, f.U), hx::Dot(W, f.V), 0.0};
     if (hxVecUnt(adTol[1], adRad, R) != 0)
         return ax_Fail(acName, 11, "hxVecUnt");
-    const double a = anvec::Dot(T, f.V) * R[0] - anvec::Dot(T, f.U) * R[1];
+    const double a = hx::Dot(T, f.V) * R[0] - hx::Dot(T, f.U) * R[1];
     *pdAngle = dAngle;
     *piDirection = a > adTol[0] ? 1 : (a < -adTol[0] ? -1 : 0);
     return 0;
@@ -153,12 +152,43 @@ int st_GrowHeights(const char* acName, const double adTol[3], NW_CURVE* pzCurve,
         double P[3], W[3];
         if (ac_GetNbcCptOrd(adTol[1], pzCurve, i, P) != 0)
             return ax_Fail(acName, iCountCode + 1, "ac_GetNbcCptOrd");
-        anvec::Sub(P, O, W);
+        hx::Sub(P, O, W);
         int iKind = 0;
-        if (ax_OverRange(adTol[2], anvec::Dot(W, N), *pdLo, *pdHi, pdLo, pdHi, &iKind) != 0)
+        if (ax_OverRange(adTol[2], hx::Dot(W, N), *pdLo, *pdHi, pdLo, pdHi, &iKind) != 0)
             return ax_Fail(acName, iCountCode + 2, "ax_OverRange");
         *pnGrown += iKind;
     }
+    return 0;
+}
+
+// Clears the output and checks the pointers every limiter needs.
+template <class Surface>
+int st_StartLimit(const char* acName, const double adTol[3], const NW_CURVE* pzCurve, Surface** ppzOut)
+{
+    if (ppzOut != nullptr)
+        *ppzOut = nullptr;
+    if (adTol == nullptr || pzCurve == nullptr || ppzOut == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return 0;
+}
+
+// Widens the angle range of a revolved surface by the curve and, when the
+// heights or the angles grew, builds the wider surface through create(b0, b1, &pzNew).
+template <class Surface, class Create>
+int st_FinishRevolved(const char* acName, const char* acCreate, const double adTol[3], NW_CURVE* pzCurve,
+                      const AxisFrame& f, double a0, double a1, double dRadius, int nGrown, Create create,
+                      Surface** ppzOut)
+{
+    double b0 = a0, b1 = a1;
+    int bTurned = 0;
+    if (st_ModifyRotationAngleRangeByIntCurve(adTol, a0, a1, dRadius, f, pzCurve, &b0, &b1, &bTurned) != 0)
+        return ax_Fail(acName, 11, "st_ModifyRotationAngleRangeByIntCurve");
+    if (nGrown == 0 && bTurned == 0)
+        return 0;
+    Surface* pzNew = nullptr;
+    if (create(b0, b1, &pzNew) != 0 || pzNew == nullptr)
+        return ax_Fail(acName, 12, acCreate);
+    *ppzOut = pzNew;
     return 0;
 }
 
@@ -167,10 +197,8 @@ int st_GrowHeights(const char* acName, const double adTol[3], NW_CURVE* pzCurve,
 int int_LimPln(const double adTol[3], NW_CURVE* pzCurve, const NF_PLANE* pzPlane, NF_PLANE** ppzOut)
 {
     static const char* const acName = "int_LimPln";
-    if (ppzOut != nullptr)
-        *ppzOut = nullptr;
-    if (adTol == nullptr || pzCurve == nullptr || ppzOut == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
+    if (const int iRc = st_StartLimit(acName, adTol, pzCurve, ppzOut))
+        return iRc;
     double O[3], U[3], V[3], N[3], u0 = 0, u1 = 0, v0 = 0, v1 = 0;
     if (ac_GetPlaneAll(pzPlane, O, U, V, N, &u0, &u1, &v0, &v1) != 0)
         return ax_Fail(acName, 1, "ac_GetPlaneAll");
@@ -204,10 +232,8 @@ int int_LimPln(const double adTol[3], NW_CURVE* pzCurve, const NF_PLANE* pzPlane
 int int_LimCyl(const double adTol[3], NW_CURVE* pzCurve, const NF_CYLINDER* pzCylinder, NF_CYLINDER** ppzOut)
 {
     static const char* const acName = "int_LimCyl";
-    if (ppzOut != nullptr)
-        *ppzOut = nullptr;
-    if (adTol == nullptr || pzCurve == nullptr || ppzOut == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
+    if (const int iRc = st_StartLimit(acName, adTol, pzCurve, ppzOut))
+        return iRc;
     AxisFrame f{};
     double r = 0, a0 = 0, a1 = 0, hb = 0, ht = 0;
     if (ac_GetCylinderAll(pzCylinder, f.O, f.U, f.V, f.N, &r, &a0, &a1, &hb, &ht) != 0)
@@ -215,26 +241,18 @@ int int_LimCyl(const double adTol[3], NW_CURVE* pzCurve, const NF_CYLINDER* pzCy
     int nGrown = 0;
     if (const int iRc = st_GrowHeights(acName, adTol, pzCurve, f.O, f.N, &hb, &ht, &nGrown, 2))
         return iRc;
-    double b0 = a0, b1 = a1;
-    int bTurned = 0;
-    if (st_ModifyRotationAngleRangeByIntCurve(adTol, a0, a1, r, f, pzCurve, &b0, &b1, &bTurned) != 0)
-        return ax_Fail(acName, 11, "st_ModifyRotationAngleRangeByIntCurve");
-    if (nGrown == 0 && bTurned == 0)
-        return 0;
-    NF_CYLINDER* pzNew = nullptr;
-    if (ac_CreateCylinder(f.O, f.U, f.V, f.N, r, b0, b1, hb, ht, &pzNew) != 0 || pzNew == nullptr)
-        return ax_Fail(acName, 12, "ac_CreateCylinder");
-    *ppzOut = pzNew;
-    return 0;
+    return st_FinishRevolved(acName, "ac_CreateCylinder", adTol, pzCurve, f, a0, a1, r, nGrown,
+                             [&](double b0, double b1, NF_CYLINDER** ppzNew) {
+                                 return ac_CreateCylinder(f.O, f.U, f.V, f.N, r, b0, b1, hb, ht, ppzNew);
+                             },
+                             ppzOut);
 }
 
 int int_LimCon(const double adTol[3], NW_CURVE* pzCurve, const NF_CONE* pzCone, NF_CONE** ppzOut)
 {
     static const char* const acName = "int_LimCon";
-    if (ppzOut != nullptr)
-        *ppzOut = nullptr;
-    if (adTol == nullptr || pzCurve == nullptr || ppzOut == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
+    if (const int iRc = st_StartLimit(acName, adTol, pzCurve, ppzOut))
+        return iRc;
     AxisFrame f{};
     double dApx = 0, a0 = 0, a1 = 0, hb = 0, ht = 0;
     if (ac_GetConeAll(pzCone, f.O, f.U, f.V, f.N, &dApx, &a0, &a1, &hb, &ht) != 0)
@@ -249,26 +267,18 @@ int int_LimCon(const double adTol[3], NW_CURVE* pzCurve, const NF_CONE* pzCone, 
     ht = bTopLow ? lo : hi;
     hb = bTopLow ? hi : lo;
     const double r = std::fabs(std::tan(dApx) * std::max(std::fabs(ht), std::fabs(hb)));
-    double b0 = a0, b1 = a1;
-    int bTurned = 0;
-    if (st_ModifyRotationAngleRangeByIntCurve(adTol, a0, a1, r, f, pzCurve, &b0, &b1, &bTurned) != 0)
-        return ax_Fail(acName, 11, "st_ModifyRotationAngleRangeByIntCurve");
-    if (nGrown == 0 && bTurned == 0)
-        return 0;
-    NF_CONE* pzNew = nullptr;
-    if (ac_CreateCone(f.O, f.U, f.V, f.N, dApx, b0, b1, ht, hb, &pzNew) != 0 || pzNew == nullptr)
-        return ax_Fail(acName, 12, "ac_CreateCone");
-    *ppzOut = pzNew;
-    return 0;
+    return st_FinishRevolved(acName, "ac_CreateCone", adTol, pzCurve, f, a0, a1, r, nGrown,
+                             [&](double b0, double b1, NF_CONE** ppzNew) {
+                                 return ac_CreateCone(f.O, f.U, f.V, f.N, dApx, b0, b1, ht, hb, ppzNew);
+                             },
+                             ppzOut);
 }
 
 int int_LimSph(const double adTol[3], NW_CURVE* pzCurve, const NF_SPHERE* pzSphere, NF_SPHERE** ppzOut)
 {
     static const char* const acName = "int_LimSph";
-    if (ppzOut != nullptr)
-        *ppzOut = nullptr;
-    if (adTol == nullptr || pzCurve == nullptr || ppzOut == nullptr)
-        return ax_Fail(acName, 1, "NULL pointer");
+    if (const int iRc = st_StartLimit(acName, adTol, pzCurve, ppzOut))
+        return iRc;
     AxisFrame f{};
     double R = 0, a0 = 0, a1 = 0, dBot = 0, dTop = 0;
     if (ac_GetSphereAll(pzSphere, f.O, f.U, f.V, f.N, &R, &a0, &a1, &dBot, &dTop) != 0)
@@ -282,15 +292,9 @@ int int_LimSph(const double adTol[3], NW_CURVE* pzCurve, const NF_SPHERE* pzSphe
         dTop = hi > R - adTol[2] ? 0.0 : std::acos(std::max(-1.0, std::min(1.0, hi / R)));
         dBot = lo < adTol[2] - R ? M_PI : std::acos(std::max(-1.0, std::min(1.0, lo / R)));
     }
-    double b0 = a0, b1 = a1;
-    int bTurned = 0;
-    if (st_ModifyRotationAngleRangeByIntCurve(adTol, a0, a1, R, f, pzCurve, &b0, &b1, &bTurned) != 0)
-        return ax_Fail(acName, 11, "st_ModifyRotationAngleRangeByIntCurve");
-    if (nGrown == 0 && bTurned == 0)
-        return 0;
-    NF_SPHERE* pzNew = nullptr;
-    if (ac_CreateSphere(f.O, f.U, f.V, f.N, R, b0, b1, dTop, dBot, &pzNew) != 0 || pzNew == nullptr)
-        return ax_Fail(acName, 12, "ac_CreateSphere");
-    *ppzOut = pzNew;
-    return 0;
+    return st_FinishRevolved(acName, "ac_CreateSphere", adTol, pzCurve, f, a0, a1, R, nGrown,
+                             [&](double b0, double b1, NF_SPHERE** ppzNew) {
+                                 return ac_CreateSphere(f.O, f.U, f.V, f.N, R, b0, b1, dTop, dBot, ppzNew);
+                             },
+                             ppzOut);
 }

@@ -5,7 +5,6 @@
 #include "vuq_intersect/analytic_plane/int_IntAnal_PlnConSub.h"
 #include "vuq_intersect/analytic_plane/int_IntAnal_PlnCylSub.h"
 #include "vuq_intersect/analytic_plane/int_IntAnal_RefPoints.h"
-#include "vuq_intersect/analytic_plane/st_AnalyticVec.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
@@ -13,6 +12,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_geometry/check/gm_PntProjCir.h"
@@ -106,7 +106,7 @@ int int_IntPlnPln(const double adTol[3], const NF_PLANE* pzPlane1, const NF_PLAN
         return st_Project(adTol, pzReference, pzPlane1, ppzOut, piStatus);
 
     double D[3], X[3];
-    anvec::Cross(N1, N2, X);
+    hx::Cross(N1, N2, X);
     if (hxVecNrm(adTol[1], X, D) == 0.0)
         return ax_Fail(acName, 6, "hxVecNrm");
     double S[3];
@@ -158,7 +158,7 @@ int int_IntPlnSph(const double adTol[3], const NF_PLANE* pzPlane, const NF_SPHER
         return st_CopyReference(acName, 9, pzReference, ppzOut, piStatus);
     const double r = std::sqrt(std::fabs(R * R - d * d));
     double W[3];
-    anvec::Cross(N, U, W);
+    hx::Cross(N, U, W);
     double Fs[3], Fm[3], Fe[3], dist = 0.0, s = 0.0, m = 0.0, e = 0.0;
     if (gm_PntProjCir(adTol, Ps, Q, N, r, U, Fs, &dist, &s) != 0 ||
         gm_PntProjCir(adTol, Pm, Q, N, r, U, Fm, &dist, &m) != 0 ||
@@ -208,14 +208,14 @@ int int_IntPlnCyl(const double adTol[3], const NF_PLANE* pzPlane, const NF_CYLIN
     if (std::fabs(ht - hb) < adTol[0])
         ht = hb + 1.0;
     double A0[3], A1[3], F0[3], F1[3], d0 = 0.0, d1 = 0.0;
-    anvec::AddScaled(O, hb, N, A0);
-    anvec::AddScaled(O, ht, N, A1);
+    hx::AddScaled(O, hb, N, A0);
+    hx::AddScaled(O, ht, N, A1);
     if (ax_PntProjPln(A0, PO, PN, F0, &d0) != 0)
         return ax_Fail(acName, 7, "int_PntProjPln");
     if (ax_PntProjPln(A1, PO, PN, F1, &d1) != 0)
         return ax_Fail(acName, 8, "int_PntProjPln");
     int iType = 0;
-    if (int_TypePlnCyl(adTol, anvec::Dist(F0, F1), d0, d1, r, &iType) != 0)
+    if (int_TypePlnCyl(adTol, hx::Dist(F0, F1), d0, d1, r, &iType) != 0)
         return ax_Fail(acName, 9, "int_TypePlnCyl");
     if (iType == 2) {
         if (int_IntPlnCyl_EllipseCase(adTol, O, N, PO, PN, r, Ps, Pm, Pe, Tm, ppzOut, piStatus) != 0)

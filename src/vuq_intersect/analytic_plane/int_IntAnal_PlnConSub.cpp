@@ -2,11 +2,11 @@
 
 #include "vuq_intersect/analytic_plane/int_CircleType.h"
 #include "vuq_intersect/analytic_plane/int_CrConic.h"
-#include "vuq_intersect/analytic_plane/st_AnalyticVec.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_geometry/check/gm_PntInPln.h"
 #include "vuq_geometry/check/gm_PntProjCir.h"
@@ -69,7 +69,7 @@ int int_TypePlnCon(const double adTol[3], const NF_PLANE* pzPlane, const NF_CONE
     const double fit = adTol[2], coin = adTol[0];
     p->g = std::fabs(hb) > std::fabs(ht) ? hb : ht;
     double Bg[3];
-    anvec::AddScaled(p->A, p->g, p->N, Bg);
+    hx::AddScaled(p->A, p->g, p->N, Bg);
     double dg = 0.0;
     if (ax_PntProjPln(p->A, PO, p->Np, p->K, &p->dA) != 0)
         return ax_Fail(acName, 10, "ax_PntProjPln");
@@ -92,8 +92,8 @@ int int_TypePlnCon(const double adTol[3], const NF_PLANE* pzPlane, const NF_CONE
     if (std::fabs(ht - hb) < coin)
         ht = hb + 1.0;
     double A1[3], A0[3], F1[3], F0[3], d1 = 0.0, d0 = 0.0;
-    anvec::AddScaled(p->A, ht, p->N, A1);
-    anvec::AddScaled(p->A, hb, p->N, A0);
+    hx::AddScaled(p->A, ht, p->N, A1);
+    hx::AddScaled(p->A, hb, p->N, A0);
     if (ax_PntProjPln(A1, PO, p->Np, F1, &d1) != 0)
         return ax_Fail(acName, 21, "ax_PntProjPln");
     if (ax_PntProjPln(A0, PO, p->Np, F0, &d0) != 0)
@@ -101,18 +101,18 @@ int int_TypePlnCon(const double adTol[3], const NF_PLANE* pzPlane, const NF_CONE
     p->rho = std::fabs(p->dA) * std::tan(p->alpha);
     // An axis along the plane never meets it: a hyperbola (or a pair of
     // lines, which the apex test has taken).
-    if (std::fabs(anvec::Dot(p->N, p->Np)) < adTol[1] || std::fabs(d1 - d0) < coin) {
+    if (std::fabs(hx::Dot(p->N, p->Np)) < adTol[1] || std::fabs(d1 - d0) < coin) {
         *piType = 6;
         return 0;
     }
     if (ax_PntLinPln(adTol[1], p->A, p->N, PO, p->Np, p->X) != 0)
         return ax_Fail(acName, 20, "ax_PntLinPln");
-    if (anvec::Dist(F1, F0) < coin) {
+    if (hx::Dist(F1, F0) < coin) {
         *piType = 4;
         return 0;
     }
     double W[3];
-    anvec::Cross(p->N, p->Np, W);
+    hx::Cross(p->N, p->Np, W);
     if (hxVecNrm(adTol[1], W, p->D) == 0.0) {
         // Axis across the plane within the underflow: a circle.
         *piType = 4;
@@ -131,11 +131,11 @@ int int_TypePlnCon(const double adTol[3], const NF_PLANE* pzPlane, const NF_CONE
     const double dAbsA = std::fabs(p->dA);
     if (std::fabs(std::fabs(e1) - dAbsA) < coin || std::fabs(std::fabs(e2) - dAbsA) < coin) {
         double ZA[3], KA[3], c1[3], c2[3];
-        anvec::Sub(Z1, p->A, ZA);
-        anvec::Sub(p->K, p->A, KA);
-        anvec::Cross(ZA, p->N, c1);
-        anvec::Cross(KA, p->N, c2);
-        const bool bUseR2 = anvec::Dot(c1, c2) < 0.0;
+        hx::Sub(Z1, p->A, ZA);
+        hx::Sub(p->K, p->A, KA);
+        hx::Cross(ZA, p->N, c1);
+        hx::Cross(KA, p->N, c2);
+        const bool bUseR2 = hx::Dot(c1, c2) < 0.0;
         if (ax_PntOn3Pln(adTol, PO, p->A, p->A, p->Np, p->D, bUseR2 ? R2 : R1, p->Vp) != 0)
             return ax_Fail(acName, bUseR2 ? 42 : 43, "ax_PntOn3Pln");
         *piType = 3;
@@ -165,7 +165,7 @@ int int_IntPlnCon_LineCase(const double adTol[3], int iType, const INT_PLNCON_DA
     if (iType == 0) {
         // Only the apex is common: a line of half the fitting tolerance there.
         double S[3];
-        anvec::AddScaled(p->A, -0.25 * fit, p->N, S);
+        hx::AddScaled(p->A, -0.25 * fit, p->N, S);
         int iStatus = 2;
         NW_CURVE* pzLine = nullptr;
         if (int_CrLine(adTol, S, p->N, 0.0, 0.5 * fit, -1, &pzLine, &iStatus) != 0)
@@ -176,7 +176,7 @@ int int_IntPlnCon_LineCase(const double adTol[3], int iType, const INT_PLNCON_DA
     }
     if (iType == 1) {
         double X[3], w[3];
-        anvec::Sub(p->Fg, p->A, X);
+        hx::Sub(p->Fg, p->A, X);
         if (hxVecNrm(adTol[1], X, w) == 0.0)
             return ax_Fail(acName, 2, "hxVecNrm");
         return st_LineBetweenFeet(acName, 11, 2, adTol, p->A, w, p, ppzOut, piStatus);
@@ -184,10 +184,10 @@ int int_IntPlnCon_LineCase(const double adTol[3], int iType, const INT_PLNCON_DA
     if (iType != 2)
         return ax_Fail(acName, 2, "Invalid Type");
     double X[3], W[3];
-    anvec::Cross(p->Np, p->N, X);
+    hx::Cross(p->Np, p->N, X);
     if (hxVecNrm(adTol[1], X, W) == 0.0)
         return ax_Fail(acName, 3, "Cannot Project (Line)");
-    const double c = anvec::Dot(p->N, p->Np);
+    const double c = hx::Dot(p->N, p->Np);
     double o = 0.0;
     if (std::fabs(c) >= adTol[1]) {
         o = p->g / std::sqrt(std::fabs(1.0 / (c * c) - 1.0));
@@ -197,7 +197,7 @@ int int_IntPlnCon_LineCase(const double adTol[3], int iType, const INT_PLNCON_DA
     const double R = p->g * std::tan(p->alpha);
     const double H = std::fabs(R) > std::fabs(o) ? std::sqrt(R * R - o * o) : 0.0;
     double WxN[3];
-    anvec::Cross(W, p->N, WxN);
+    hx::Cross(W, p->N, WxN);
     double v1[3], v2[3], w1[3], w2[3];
     for (int i = 0; i < 3; ++i) {
         v1[i] = p->g * p->N[i] + o * WxN[i] + H * W[i];
@@ -239,7 +239,7 @@ int int_IntPlnCon_CircleCase(const double adTol[3], const INT_PLNCON_DATA* p, NW
         a1 = a0 + adTol[2] * 0.5 / r;
     }
     double V[3];
-    anvec::Cross(p->Np, p->U, V);
+    hx::Cross(p->Np, p->U, V);
     int iStatus = 1;
     NW_CURVE* pzCurve = nullptr;
     if (int_CrCir(adTol, p->X, p->U, V, r, a0, a1, iKind, &pzCurve, &iStatus) != 0)
@@ -255,8 +255,8 @@ int int_IntPlnCon_EllipseCase(const double adTol[3], const INT_PLNCON_DATA* p, N
     double Q[3], Maj[3];
     for (int i = 0; i < 3; ++i)
         Q[i] = 0.5 * (p->V1[i] + p->V2[i]);
-    anvec::Cross(p->D, p->Np, Maj);
-    const double a = anvec::Dist(p->V1, Q);
+    hx::Cross(p->D, p->Np, Maj);
+    const double a = hx::Dist(p->V1, Q);
     double dDelta = 0.0, dTau = 0.0;
     ax_PntProjLin(Q, p->A, p->N, nullptr, &dDelta, &dTau);
     const double Rc = std::tan(p->alpha) * std::fabs(dTau);
@@ -291,20 +291,20 @@ int int_IntPlnCon_ParabolaCase(const double adTol[3], const INT_PLNCON_DATA* p, 
 {
     static const char* const acName = "int_IntPlnCon_ParabolaCase";
     double X[3], q[3], u[3];
-    anvec::Sub(p->X, p->Vp, X);
+    hx::Sub(p->X, p->Vp, X);
     if (hxVecNrm(adTol[1], X, q) == 0.0)
         return ax_Fail(acName, 5, "hxVecNrm");
-    anvec::Cross(q, p->Np, u);
+    hx::Cross(q, p->Np, u);
     // y = alpha x^2 through the reference end further from the axis.
     double S[3], E[3];
-    anvec::Sub(p->Ps, p->Vp, S);
-    anvec::Sub(p->Pe, p->Vp, E);
-    const double xs = anvec::Dot(S, u), xe = anvec::Dot(E, u);
+    hx::Sub(p->Ps, p->Vp, S);
+    hx::Sub(p->Pe, p->Vp, E);
+    const double xs = hx::Dot(S, u), xe = hx::Dot(E, u);
     const double* P = std::fabs(xs) >= std::fabs(xe) ? S : E;
-    const double x = anvec::Dot(P, u);
+    const double x = hx::Dot(P, u);
     if (std::fabs(x) < adTol[2])
         return ax_Fail(acName, 5, "Invalid constant");
-    const double dAlpha = anvec::Dot(P, q) / (x * x);
+    const double dAlpha = hx::Dot(P, q) / (x * x);
     double F[3], dist = 0.0, ts = 0.0, te = 0.0, t0 = 0.0, t1 = 0.0;
     if (gm_PntProjPar(adTol, p->Ps, p->Vp, u, q, dAlpha, F, &dist, &ts) != 0)
         return ax_Fail(acName, 1, "gm_PntProjPar");
@@ -328,8 +328,8 @@ int int_IntPlnCon_HyperbolaCase(const double adTol[3], const INT_PLNCON_DATA* p,
     double Q[3];
     for (int i = 0; i < 3; ++i)
         Q[i] = 0.5 * (p->V1[i] + p->V2[i]);
-    const double s1 = anvec::Dist(p->Ps, p->V1), s2 = anvec::Dist(p->Ps, p->V2);
-    const double e1 = anvec::Dist(p->Pe, p->V1), e2 = anvec::Dist(p->Pe, p->V2);
+    const double s1 = hx::Dist(p->Ps, p->V1), s2 = hx::Dist(p->Ps, p->V2);
+    const double e1 = hx::Dist(p->Pe, p->V1), e2 = hx::Dist(p->Pe, p->V2);
     const double* V = nullptr;
     if (s1 <= s2 && e1 <= e2)
         V = p->V1;
@@ -338,17 +338,17 @@ int int_IntPlnCon_HyperbolaCase(const double adTol[3], const INT_PLNCON_DATA* p,
     else
         return ax_Fail(acName, 1, "Unsuitable Curve");
     double X[3], x[3], y[3];
-    anvec::Sub(V, Q, X);
+    hx::Sub(V, Q, X);
     const double a = hxVecNrm(adTol[1], X, x);
     if (a == 0.0)
         return ax_Fail(acName, 5, "hxVecNrm");
-    anvec::Cross(p->Np, x, y);
+    hx::Cross(p->Np, x, y);
     // X^2/a^2 - Y^2/b^2 = 1 through the reference end further off the axis.
     double S[3], E[3];
-    anvec::Sub(p->Ps, Q, S);
-    anvec::Sub(p->Pe, Q, E);
-    const double* P = std::fabs(anvec::Dot(S, y)) >= std::fabs(anvec::Dot(E, y)) ? S : E;
-    const double Xp = anvec::Dot(P, x) / a, Yp = anvec::Dot(P, y);
+    hx::Sub(p->Ps, Q, S);
+    hx::Sub(p->Pe, Q, E);
+    const double* P = std::fabs(hx::Dot(S, y)) >= std::fabs(hx::Dot(E, y)) ? S : E;
+    const double Xp = hx::Dot(P, x) / a, Yp = hx::Dot(P, y);
     const double dDen = Xp * Xp - 1.0;
     if (!(dDen > 0.0) || std::fabs(Yp) < adTol[2])
         return ax_Fail(acName, 5, "Invalid constant");

@@ -2,10 +2,10 @@
 
 #include "vuq_intersect/analytic_plane/int_CircleType.h"
 #include "vuq_intersect/analytic_plane/int_CrConic.h"
-#include "vuq_intersect/analytic_plane/st_AnalyticVec.h"
 
 #include "nurbs/zb/zb_record.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_geometry/check/gm_PntProjCir.h"
 #include "vuq_geometry/check/gm_PntProjEll.h"
@@ -55,13 +55,13 @@ int int_IntPlnCyl_LineCase(const double adTol[3], int iType, const double adAxis
         if (std::fabs(dRadius) < std::fabs(d0))
             return ax_Fail(acName, 4, "No Intersection");
         double W[3], Wu[3];
-        anvec::Cross(adAxis, adPlaneNormal, W);
+        hx::Cross(adAxis, adPlaneNormal, W);
         if (hxVecNrm(adTol[1], W, Wu) == 0.0)
             return ax_Fail(acName, 4, "No Intersection");
         const double h = std::sqrt(dRadius * dRadius - d0 * d0);
         double L1[3], L2[3];
-        anvec::AddScaled(adF0, h, Wu, L1);
-        anvec::AddScaled(adF0, -h, Wu, L2);
+        hx::AddScaled(adF0, h, Wu, L1);
+        hx::AddScaled(adF0, -h, Wu, L2);
         double s1 = 0, s2 = 0, e1 = 0, e2 = 0;
         ax_PntProjLin(adPs, L1, adAxis, nullptr, &s1, nullptr);
         ax_PntProjLin(adPs, L2, adAxis, nullptr, &s2, nullptr);
@@ -105,11 +105,11 @@ int int_IntPlnCyl_EllipseCase(const double adTol[3], const double adOrigin[3], c
 {
     static const char* const acName = "int_IntPlnCyl_EllipseCase";
     double X[3], B[3], A[3];
-    anvec::Cross(adAxis, adPlaneNormal, X);
+    hx::Cross(adAxis, adPlaneNormal, X);
     if (hxVecNrm(adTol[1], X, B) == 0.0)
         return ax_Fail(acName, 1, "hxVecNrm");
-    anvec::Cross(B, adPlaneNormal, A);
-    const double c = std::fabs(anvec::Dot(adAxis, adPlaneNormal));
+    hx::Cross(B, adPlaneNormal, A);
+    const double c = std::fabs(hx::Dot(adAxis, adPlaneNormal));
     double Q[3];
     if (ax_PntLinPln(adTol[1], adOrigin, adAxis, adPlaneOrigin, adPlaneNormal, Q) != 0 || c <= 0.0)
         return ax_Fail(acName, 1, "ax_PntLinPln");
@@ -168,7 +168,7 @@ int int_IntPlnCyl_CircleCase(const double adTol[3], const double adF0[3], const 
     }
     // The second axis follows the projection's angle sense, normal x u.
     double W[3];
-    anvec::Cross(adPlaneNormal, adU, W);
+    hx::Cross(adPlaneNormal, adU, W);
     int iStatus = 1;
     NW_CURVE* pzCurve = nullptr;
     if (int_CrCir(adTol, Q, adU, W, dRadius, a0, a1, iKind, &pzCurve, &iStatus) != 0)

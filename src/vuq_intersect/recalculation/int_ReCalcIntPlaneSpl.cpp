@@ -1,13 +1,15 @@
 #include "vuq_intersect/recalculation/int_ReCalcIntPlaneSpl.h"
 
+#include "vuq_intersect/recalculation/int_RecalcCubic.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
-#include "vuq_apx/mcCrNb00.h"
 #include "vuq_geometry/check/gm_SetReferencePointUV.h"
 #include "vuq_geometry/check/mcItPtPS.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
@@ -21,11 +23,6 @@ namespace {
 
 constexpr int INT_PS_MAX_PASSES = 50;
 
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 struct st_PsPoints {
     std::vector<double> adP, adT, adUv, adKnot;
     std::vector<int> aiFlag;
@@ -36,20 +33,7 @@ struct st_PsPoints {
 // Chord-length knots of the points; -1 when two of them coincide.
 int st_Knots(double dCoin, st_PsPoints* pz)
 {
-    const int n = pz->Count();
-    std::vector<double> s(n, 0.0);
-    for (int j = 1; j < n; ++j) {
-        const double d = st_Dist(pz->P(j), pz->P(j - 1));
-        if (d < dCoin)
-            return -1;
-        s[j] = s[j - 1] + d;
-    }
-    pz->adKnot.assign(n + 6, 0.0);
-    for (int j = 1; j <= n - 2; ++j)
-        pz->adKnot[3 + j] = s[j] / s[n - 1];
-    for (int k = n + 2; k < n + 6; ++k)
-        pz->adKnot[k] = 1.0;
-    return 0;
+    return int_ChordKnots(pz->adP.data(), pz->Count(), dCoin, false, &pz->adKnot) ? 0 : -1;
 }
 
 // The point iteration onto plane and surface, once more from a fresh
@@ -134,21 +118,12 @@ int int_ReCalcIntPlaneSpl2(const double adTol[3], double dModLimit, NW_CURVE* pz
         std::unique_ptr<NW_CURVE, CurveFree> pCurve;
         for (int iPass = 0; iPass < INT_PS_MAX_PASSES; ++iPass) {
             const int n = z.Count();
-            const double dFirst = st_Dist(z.P(1), z.P(0)), dLast = st_Dist(z.P(n - 1), z.P(n - 2));
             double adD0[3], adD1[3];
-            for (int c = 0; c < 3; ++c) {
-                adD0[c] = adU0[c] * dFirst;
-                adD1[c] = adU1[c] * dLast;
-            }
+            int_EndDerivatives(z.adP.data(), n, adU0, adU1, adD0, adD1);
             // 7. The cubic with its end derivatives.
-            std::vector<double> vCtrl(3 * (n + 2)), vCtrl4(4 * (n + 2), 1.0);
-            if (const int iRc = mcCrNb00(n, z.adKnot.data(), z.adP.data(), adD0, adD1, vCtrl.data()))
-                return 100 * iRc + 7;
-            for (int i = 0; i < n + 2; ++i)
-                std::copy(&vCtrl[3 * i], &vCtrl[3 * i] + 3, &vCtrl4[4 * i]);
             NW_CURVE* pz = nullptr;
-            if (const int iRc = nwStNURB2(4, n + 2, vCtrl4.data(), z.adKnot.data(), 3, 0, &pz))
-                return 100 * iRc + 8;
+            if (const int iRc = int_CubicThroughPoints(n, z.adKnot.data(), z.adP.data(), adD0, adD1, &pz))
+                return iRc;
             pCurve.reset(pz);
             int iSpan = -1;
             double t = 0.0;
@@ -172,7 +147,7 @@ int int_ReCalcIntPlaneSpl2(const double adTol[3], double dModLimit, NW_CURVE* pz
             z.adT.insert(z.adT.begin() + j, t);
             z.aiFlag.insert(z.aiFlag.begin() + j, 0);
             z.aiFlag[iSpan] = 0;
-            const double dL = st_Dist(adP, z.P(iSpan)), dR = st_Dist(adP, z.P(j + 1));
+            const double dL = hx::Dist(adP, z.P(iSpan)), dR = hx::Dist(adP, z.P(j + 1));
             if (dL < coin || dR < coin)
                 return -1;
             if (dL < adTol[2])

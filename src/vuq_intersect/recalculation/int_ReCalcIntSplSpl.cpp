@@ -1,5 +1,7 @@
 #include "vuq_intersect/recalculation/int_ReCalcIntSplSpl.h"
 
+#include "vuq_intersect/recalculation/int_RecalcCubic.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_polynomial.h"
@@ -9,10 +11,10 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_apx/mcCrNb00.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
@@ -44,11 +46,6 @@ struct st_CurveFree {
 };
 using st_Curve = std::unique_ptr<NW_CURVE, st_CurveFree>;
 
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 int st_Eval(const double adTol[3], NW_CURVE* pz, double t, double adP[3], double* adD1 = nullptr)
 {
     return ax_gtptvc(adTol, adD1 != nullptr ? 1 : 0, t, pz, adP, adD1, nullptr);
@@ -73,25 +70,11 @@ struct st_Points {
     }
 };
 
-// Clamped cubic knots over [0, 1]: the interior knot of point j is the
-// share of the chord sum (square roots of the chords when centripetal) up
-// to it. 16 when two consecutive points nearly coincide.
+// Knots of the clamped cubic through the points. 16 when two consecutive
+// points nearly coincide.
 int st_BuildKnots(const double adTol[3], bool bCentripetal, st_Points* pz)
 {
-    const int m = pz->Count();
-    std::vector<double> s(m, 0.0);
-    for (int j = 1; j < m; ++j) {
-        const double d = st_Dist(pz->P(j), pz->P(j - 1));
-        if (d < adTol[0])
-            return 16;
-        s[j] = s[j - 1] + (bCentripetal ? std::sqrt(d) : d);
-    }
-    pz->adKnot.assign(m + 6, 0.0);
-    for (int j = 1; j <= m - 2; ++j)
-        pz->adKnot[3 + j] = s[j] / s[m - 1];
-    for (int k = m + 2; k < m + 6; ++k)
-        pz->adKnot[k] = 1.0;
-    return 0;
+    return int_ChordKnots(pz->adP.data(), pz->Count(), adTol[0], bCentripetal, &pz->adKnot) ? 0 : 16;
 }
 
 // The (u, v) on a surface from which the projection of the target point
@@ -171,7 +154,7 @@ int st_ResetSamplePointsOnCurve(const double adTol[3], NW_CURVE* pzOld, int n, c
         double adP[3];
         if (st_Eval(adTol, pzOld, adParams[i], adP) != 0)
             return ax_Fail(acName, 13, "ax_gtptvc");
-        if (st_Dist(adP, adKept) >= adTol[0] && st_Dist(adP, adLast) >= adTol[0]) {
+        if (hx::Dist(adP, adKept) >= adTol[0] && hx::Dist(adP, adLast) >= adTol[0]) {
             pvOut->push_back(adParams[i]);
             std::copy(adP, adP + 3, adKept);
         }
@@ -214,7 +197,7 @@ int Add_Pnt(const double adTol[3], double dLimit, NW_CURVE* pzOld, int iSpan, do
     pz->adT.insert(pz->adT.begin() + j, t);
     pz->aiFlag[iSpan] = 0;
     pz->aiFlag.insert(pz->aiFlag.begin() + j, 0);
-    const double dL = st_Dist(adNew, pz->P(iSpan)), dR = st_Dist(adNew, pz->P(j + 1));
+    const double dL = hx::Dist(adNew, pz->P(iSpan)), dR = hx::Dist(adNew, pz->P(j + 1));
     if (dL < adTol[0] || dR < adTol[0])
         return INT_RC_GAVE_UP;
     if (dL < adTol[2])
@@ -311,7 +294,7 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
         if (const int iRc = nfGtPtVc(&zTol, 0, adUvStart[2 * k], adUvStart[2 * k + 1], k == 0 ? pzSurf1 : pzSurf2,
                                      adS, nullptr, nullptr))
             return ax_Fail(acName, 100 * iRc + 13, "nfGtPtVc");
-        const double d = st_Dist(adS, adP0);
+        const double d = hx::Dist(adS, adP0);
         if (d > L)
             L = 1.2 * d;
     }
@@ -336,6 +319,24 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
         return std::max(adDev[0], adDev[1]) > fit ? INT_RC_GAVE_UP : 0;
     };
 
+    // The end of the new curve at an old end point left free, once iterated
+    // to adPt: the old point's own iteration (the point its ends are fitted
+    // to, from adUvFrom) and the old-curve parameter of adPt, t when the
+    // projection fails.
+    auto looseEnd = [&](const double adP[3], const double* adDir, const double adUvFrom[4], const double adPt[3],
+                        double t, double adQ[3], double adDev[2], double* pdLimit) -> int {
+        double adUvF[4] = {adUvFrom[0], adUvFrom[1], adUvFrom[2], adUvFrom[3]};
+        if (const int iFirst = mcItePntFirst(adTol, adP, adDir, pzSurf1, pzSurf2, adUvF, adQ, adDev))
+            return ax_Fail(acName, 100 * iFirst + 12, "mcItePntFirst");
+        double adFoot[3], dD = 0.0;
+        int iEnd = 0;
+        if (nwCvPrp1(pzOld, adPt, t, adFoot, pdLimit, &dD, &iEnd) != 0) {
+            erClear();
+            *pdLimit = t;
+        }
+        return 0;
+    };
+
     // 4. Start point.
     double adQ0[3], adDev0[2] = {0.0, 0.0}, dStartLimit = vT[0];
     {
@@ -348,15 +349,8 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
                 return INT_RC_GAVE_UP;
             if (iRc != 0)
                 return ax_Fail(acName, 100 * iRc + 12, "mcItePnt2");
-            double adUvF[4] = {adUvStart[0], adUvStart[1], adUvStart[2], adUvStart[3]};
-            if (const int iFirst = mcItePntFirst(adTol, adP0, adD0, pzSurf1, pzSurf2, adUvF, adQ0, adDev0))
-                return ax_Fail(acName, 100 * iFirst + 12, "mcItePntFirst");
-            double adFoot[3], dD = 0.0;
-            int iEnd = 0;
-            if (nwCvPrp1(pzOld, adPt, vT[0], adFoot, &dStartLimit, &dD, &iEnd) != 0) {
-                erClear();
-                dStartLimit = vT[0];
-            }
+            if (const int iRc = looseEnd(adP0, adD0, adUvStart, adPt, vT[0], adQ0, adDev0, &dStartLimit))
+                return iRc;
         } else {
             if (const int iRc = fixedEnd(adP0, adD0, adUv, adPt, adDev0))
                 return iRc;
@@ -372,7 +366,7 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
         double adC[3];
         if (const int iRc = st_Eval(adTol, pzOld, vT[j], adC))
             return ax_Fail(acName, 100 * iRc + 11, "ax_gtptvc");
-        dOldLen += st_Dist(adC, adPrevOld);
+        dOldLen += hx::Dist(adC, adPrevOld);
         std::copy(adC, adC + 3, adPrevOld);
         double adUv[4], adPt[3], adDev[2] = {-und, -und};
         std::copy(&z.adUv[4 * (j - 1)], &z.adUv[4 * (j - 1)] + 4, adUv);
@@ -405,15 +399,8 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
                 return INT_RC_GAVE_UP;
             if (iRc != 0)
                 return ax_Fail(acName, 100 * iRc + 12, "st_mcItePnt");
-            double adUvF[4] = {adUv[0], adUv[1], adUv[2], adUv[3]};
-            if (const int iFirst = mcItePntFirst(adTol, adPe, nullptr, pzSurf1, pzSurf2, adUvF, adQe, adDevE))
-                return ax_Fail(acName, 100 * iFirst + 12, "mcItePntFirst");
-            double adFoot[3], dD = 0.0;
-            int iEnd = 0;
-            if (nwCvPrp1(pzOld, adPtE, te, adFoot, &dEndLimit, &dD, &iEnd) != 0) {
-                erClear();
-                dEndLimit = te;
-            }
+            if (const int iRc = looseEnd(adPe, nullptr, adUv, adPtE, te, adQe, adDevE, &dEndLimit))
+                return iRc;
         } else {
             if (const int iRc = fixedEnd(adPe, nullptr, adUv, adPtE, adDevE))
                 return iRc;
@@ -425,7 +412,7 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
 
     // 7. An old end on both surfaces that the iteration left far behind.
     if (!zTry.bFitEnds && !zTry.bFixedEnds && adDevE[0] < fit && adDevE[1] < fit &&
-        st_Dist(adPtE, adQe) > 10.0 * fit)
+        hx::Dist(adPtE, adQe) > 10.0 * fit)
         return INT_RC_GAVE_UP;
 
     // 8. and 9. Knots and end tangents.
@@ -438,12 +425,8 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
     st_Curve pSpline;
     for (int nInserted = 0;; ++nInserted) {
         const int m = z.Count();
-        const double dFirst = st_Dist(z.P(1), z.P(0)), dLast = st_Dist(z.P(m - 1), z.P(m - 2));
         double adT0[3], adT1[3];
-        for (int c = 0; c < 3; ++c) {
-            adT0[c] = adU0[c] * dFirst;
-            adT1[c] = adUe[c] * dLast;
-        }
+        int_EndDerivatives(z.adP.data(), m, adU0, adUe, adT0, adT1);
         const double* adPar = &z.adKnot[3];
         // 10. The cubic through the points.
         bool bTangents = zTry.iTangentMode == 1;
@@ -456,14 +439,8 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
         pSpline.reset();
         NW_CURVE* pzSpline = nullptr;
         if (bTangents) {
-            std::vector<double> vCtrl(3 * (m + 2));
-            if (const int iRc = mcCrNb00(m, z.adKnot.data(), z.adP.data(), adT0, adT1, vCtrl.data()))
-                return ax_Fail(acName, 100 * iRc + 7, "mcCrNb00");
-            std::vector<double> vCtrl4(4 * (m + 2), 1.0);
-            for (int i = 0; i < m + 2; ++i)
-                std::copy(&vCtrl[3 * i], &vCtrl[3 * i] + 3, &vCtrl4[4 * i]);
-            if (const int iRc = nwStNURB2(4, m + 2, vCtrl4.data(), z.adKnot.data(), 3, 0, &pzSpline))
-                return ax_Fail(acName, 100 * iRc + 8, "nwStNURB");
+            if (const int iRc = int_CubicThroughPoints(m, z.adKnot.data(), z.adP.data(), adT0, adT1, &pzSpline))
+                return ax_Fail(acName, iRc, (iRc - 7) % 100 == 0 ? "mcCrNb00" : "nwStNURB");
         } else {
             std::vector<double> vPass(4 * m);
             for (int i = 0; i < m; ++i) {
@@ -514,7 +491,7 @@ int st_ReCalcIntSplSpl(const double adTol[3], const st_Try& zTry, NW_CURVE* pzOl
     const int m = z.Count();
     double dPolyLen = 0.0;
     for (int i = 1; i < m; ++i)
-        dPolyLen += st_Dist(z.P(i), z.P(i - 1));
+        dPolyLen += hx::Dist(z.P(i), z.P(i - 1));
     if (dPolyLen < fit) {
         if (m == 2) {
             *ppzNew = pSpline.release();

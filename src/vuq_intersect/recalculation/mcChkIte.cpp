@@ -1,9 +1,12 @@
 #include "vuq_intersect/recalculation/mcChkIte.h"
 
+#include "vuq_intersect/recalculation/mc_WorstSpan.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/er_stack.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
@@ -16,13 +19,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr int MC_CHK_SAMPLES = 7;
-
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 // The side (1 u min, 2 u max, 3 v min, 4 v max) whose boundary curve passes
 // through the foot, or 0. iStatus is the side the projection ended on.
@@ -99,7 +95,7 @@ int st_AreTouchingSurfacesAtIntPoint(const double adTol[3], const double adPoint
         return ax_Fail(acName, 1, "null pointer");
     *pbTouching = 0;
     const double fit = adTol[2], und = adTol[1];
-    if (st_Dist(adFoot1, adFoot2) < 2.5 * fit)
+    if (hx::Dist(adFoot1, adFoot2) < 2.5 * fit)
         return 0;
     const double adA[3] = {adFoot1[0] - adPoint[0], adFoot1[1] - adPoint[1], adFoot1[2] - adPoint[2]};
     const double adB[3] = {adFoot2[0] - adPoint[0], adFoot2[1] - adPoint[1], adFoot2[2] - adPoint[2]};
@@ -151,8 +147,7 @@ int mcChkIte2(const double adTol[3], int nKnot, const double* adKnots, const dou
 
         GM_SFPRP_REFERENCE zRef1, zRef2;
         int bWarm1 = 0, bWarm2 = 0;
-        double dWorst = -1.0;
-        int iWorst = -1;
+        McWorstSpan zWorst;
         for (int k = 3; k <= nKnot - 5; ++k) {
             const int iSpan = k - 3;
             if (aiSpanFlags[iSpan] == 1)
@@ -178,12 +173,8 @@ int mcChkIte2(const double adTol[3], int nKnot, const double* adKnots, const dou
                 bWarm2 = 1;
                 u2 = uN;
                 v2 = vN;
-                const double dDev = std::max(d1, d2);
-                if (dDev > dWorst) {
-                    dWorst = dDev;
-                    iWorst = iSpan;
-                }
-                if (st_Dist(adF1, adF2) >= 2.0 * fit) {
+                zWorst.Note(iSpan, std::max(d1, d2));
+                if (hx::Dist(adF1, adF2) >= 2.0 * fit) {
                     int bTouching = 0;
                     const double adUv1[2] = {u1, v1}, adUv2[2] = {u2, v2};
                     if (st_AreTouchingSurfacesAtIntPoint(adTol, adC, pzSurf1, adF1, adUv1, iSt1, pzSurf2, adF2,
@@ -194,14 +185,7 @@ int mcChkIte2(const double adTol[3], int nKnot, const double* adKnots, const dou
                 }
             }
         }
-        if (iWorst < 0 || dWorst <= fit)
-            return 0;
-        const double p = adParams[iWorst], q = adParams[iWorst + 1];
-        if ((q - p) * (q - p) <= und)
-            return -2;
-        *piWorstSpan = iWorst;
-        *pdSplitParam = 0.5 * (p + q);
-        return -1;
+        return zWorst.Verdict(fit, und, adParams, piWorstSpan, pdSplitParam);
     });
 }
 

@@ -1,5 +1,7 @@
 #include "vuq_intersect/recalculation/mcCkItPS.h"
 
+#include "vuq_intersect/recalculation/mc_WorstSpan.h"
+
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_polynomial.h"
 #include "vuq_access/element_access/geometry_topology/ac_GetAnalyticFormData.h"
@@ -34,17 +36,18 @@ int mcCkItPS(const double adTol[3], int nKnot, const double* adKnots, const doub
         if (ax_stptos(pzSurface, adP, nullptr, nullptr, nullptr, nullptr) != 0)
             return ax_Fail(acName, 12, "ax_stptos");
         GM_SFPRP_REFERENCE zRef;
-        int bWarm = 0, iWorst = -1;
-        double dWorst = -1.0;
+        int bWarm = 0;
+        McWorstSpan zWorst;
         for (int k = 3; k <= nKnot - 5; ++k) {
             const int iSpan = k - 3;
             if (aiSpanFlags[iSpan] == 1)
                 continue;
             double u = adUvs[2 * iSpan], v = adUvs[2 * iSpan + 1];
             const double a = adKnots[k], h = adKnots[k + 1] - adKnots[k];
-            for (int i = 1; i <= 7; ++i) {
+            for (int i = 1; i <= MC_CHK_SAMPLES; ++i) {
                 double adC[3], adFoot[3], dPlane = 0.0, dSurf = 0.0, uN = u, vN = v;
-                if (ax_gtptvc(adTol, 0, a + h * i / 8.0, pzCurve, adC, nullptr, nullptr) != 0)
+                const double t = a + h * i / (MC_CHK_SAMPLES + 1.0);
+                if (ax_gtptvc(adTol, 0, t, pzCurve, adC, nullptr, nullptr) != 0)
                     return ax_Fail(acName, 21, "ax_gtptvc");
                 if (gm_CalPlanePoint(adC, adO, adN, adFoot, &dPlane) != 0)
                     return ax_Fail(acName, 22, "gm_CalPlanePoint");
@@ -54,20 +57,9 @@ int mcCkItPS(const double adTol[3], int nKnot, const double* adKnots, const doub
                 bWarm = 1;
                 u = uN;
                 v = vN;
-                const double dDev = std::max(dPlane, dSurf);
-                if (dDev > dWorst) {
-                    dWorst = dDev;
-                    iWorst = iSpan;
-                }
+                zWorst.Note(iSpan, std::max(dPlane, dSurf));
             }
         }
-        if (iWorst < 0 || dWorst <= adTol[2])
-            return 0;
-        const double p = adParams[iWorst], q = adParams[iWorst + 1];
-        if ((q - p) * (q - p) <= adTol[1])
-            return -2;
-        *piWorstSpan = iWorst;
-        *pdSplitParam = 0.5 * (p + q);
-        return -1;
+        return zWorst.Verdict(adTol[2], adTol[1], adParams, piWorstSpan, pdSplitParam);
     });
 }

@@ -8,22 +8,18 @@
 
 #include "nurbs/analysis/ftCvPtF6.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 
 namespace {
-
-double st_Dist(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 // A copy of the curve with its end iEnd (1 start, 2 end) on adPoint when
 // that is given and farther than dDist from adAt. 0 or ftCvPtF6's code.
 int st_FitEnd(const double adTol[3], double dDist, const NW_CURVE* pzCurve, int iEnd, const double adPoint[3],
               const double adAt[3], NW_CURVE** ppzOut)
 {
-    if (adPoint == nullptr || !(st_Dist(adPoint, adAt) > dDist))
+    if (adPoint == nullptr || !(hx::Dist(adPoint, adAt) > dDist))
         return nwCpyNbs(pzCurve, ppzOut);
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     return ftCvPtF6(pzCurve, iEnd, adPoint, 0, 0, &zTol, ppzOut);

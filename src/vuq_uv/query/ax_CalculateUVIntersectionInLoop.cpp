@@ -1,5 +1,7 @@
 #include "vuq_uv/query/ax_CalculateUVIntersectionInLoop.h"
 
+#include "vuq_uv/query/st_QueryGuard.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -33,7 +35,6 @@ const char* const NAME_SKIP = "ax_CalculateUVIntersectionInLoopWithSkipEdge";
 const char* const NAME_ONE = "st_CalculateOneUvIntersection";
 const char* const NAME_UVUV = "st_CalcUvGeomIntersection";
 const char* const NAME_GAP = "st_CreateUvLineBetween2Curves";
-const int RC_EXCEPTION = 99;
 // A ring longer than this is broken.
 const int RING_LIMIT = 1000000;
 const double INF = HUGE_VAL;
@@ -48,21 +49,6 @@ const double INF = HUGE_VAL;
 const ZB_TOL* st_Zb(const double adTol[3])
 {
     return reinterpret_cast<const ZB_TOL*>(adTol);
-}
-
-// Runs the body; exceptions become the code and a record under the name.
-template <class F>
-int st_Guarded(const char* acName, F f)
-{
-    try {
-        return f();
-    } catch (const KxuException& e) {
-        return ax_Fail(acName, RC_EXCEPTION, e.GetMessage());
-    } catch (const std::exception& e) {
-        return ax_Fail(acName, RC_EXCEPTION, e.what());
-    } catch (...) {
-        return ax_Fail(acName, RC_EXCEPTION, "exception");
-    }
 }
 
 // The 2D box of a curve widened by the coincidence pair.
@@ -443,7 +429,7 @@ int ax_CalcLoopMMBox2D(const double adTol[3], const double adTolCoincUv[2], AX_E
                        double aadMMBox2DForLoop[4], AxUvcGeomMap* pmapUvcToGeomData, AxUvcBTreeMap* pmapUvcToBTree,
                        AxEdgeGeomMap* pmapEdge)
 {
-    return st_Guarded(NAME_BOX, [&] {
+    return uvquery::Guarded(NAME_BOX, [&] {
         st_CalcLoopMMBox2D(adTol, adTolCoincUv, pzLoop, pbCalcMMBox, aadMMBox2DForLoop, pmapUvcToGeomData,
                            pmapUvcToBTree, pmapEdge);
         return 0;
@@ -456,7 +442,7 @@ int ax_CalculateUVIntersectionInLoop2(const double adTol[3], const double adUvTo
                                       AxUvcBTreeMap* pmapUvcToBTree, int bUseGiven,
                                       AX_UV_CROSSING_CB pfnOnFoundIntersectionCB, void* pUser)
 {
-    return st_Guarded(NAME_FORM2, [&] {
+    return uvquery::Guarded(NAME_FORM2, [&] {
         const Walk w{adTol, adUvTol, adTolCoincUv, dBoxTol, bRetry, pzNbc, aadNbcBox, pzNbcTree,
                      pfnOnFoundIntersectionCB, pUser, nullptr};
         return st_CalculateUVIntersectionInLoop(w, pzLoop, pmapUvcToGeomData, pmapUvcToBTree, bUseGiven);
@@ -470,7 +456,7 @@ int ax_CalculateUVIntersectionInLoopWithSkipEdge(const double adTol[3], const do
                                                  int nSkip, AX_ELEMENT* const* apzSkipEdge, int bUseGiven,
                                                  AX_UV_CROSSING_CB pfnOnFoundIntersectionCB, void* pUser)
 {
-    return st_Guarded(NAME_SKIP, [&] {
+    return uvquery::Guarded(NAME_SKIP, [&] {
         std::set<AX_ELEMENT*> setSkip;
         for (int i = 0; i < nSkip && apzSkipEdge != nullptr; ++i)
             setSkip.insert(apzSkipEdge[i]);
@@ -483,7 +469,7 @@ int ax_CalculateUVIntersectionInLoopWithSkipEdge(const double adTol[3], const do
 int ax_CalculateUVIntersectionInLoop(const double adTol[3], const double adUvTol[2], NW_CURVE* pzNbc,
                                      AX_ELEMENT* pzLoop, AX_UV_CROSSING_CB pfnOnFoundIntersectionCB, void* pUser)
 {
-    return st_Guarded(NAME_SIMPLE, [&] {
+    return uvquery::Guarded(NAME_SIMPLE, [&] {
         AX_ELEMENT* pzFace = nullptr;
         NF_SURFACE* pzSurface = nullptr;
         if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)

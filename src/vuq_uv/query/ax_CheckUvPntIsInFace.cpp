@@ -1,5 +1,7 @@
 #include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 
+#include "vuq_uv/query/st_QueryGuard.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -25,6 +27,7 @@
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <array>
@@ -43,7 +46,6 @@ const char* const NAME_RETRY = "st_CalcNumIntUvLineAndLoopWithRetry";
 const char* const NAME_ONE = "st_CalcNumOfIntBetweenUvLineAndLoop";
 const char* const NAME_ON = "st_CheckDist3DBetweenGivenPntAndUvTermOrSurfBnd";
 const char* const NAME_ENDS = "st_AreUvTerminalsOnCheckSeg";
-const int RC_EXCEPTION = 99;
 const int RING_LIMIT = 1000000;
 const int TURN_COUNT = 13;
 // An angle without simple ratio to pi, so turned rays do not repeat.
@@ -55,20 +57,6 @@ enum : int { OUTSIDE = 1, INSIDE = -1, ON = 0 };
 enum : int { MODE_FACE = 0, MODE_COUNT_ALL = 1 };
 
 #define ST_FAIL(text) throw KxuRuntimeErrorWithMsg((text), __FILE__, __LINE__)
-
-template <class F>
-int st_Guarded(const char* acName, F f)
-{
-    try {
-        return f();
-    } catch (const KxuException& e) {
-        return ax_Fail(acName, RC_EXCEPTION, e.GetMessage());
-    } catch (const std::exception& e) {
-        return ax_Fail(acName, RC_EXCEPTION, e.what());
-    } catch (...) {
-        return ax_Fail(acName, RC_EXCEPTION, "exception");
-    }
-}
 
 using P3 = std::array<double, 3>;
 
@@ -84,11 +72,6 @@ double st_Dot(const P3& a, const P3& b)
 {
     return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
 }
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 bool st_InBox(const double* adBox, double u, double v, double dTol)
 {
     return u >= adBox[0] - dTol && u <= adBox[2] + dTol && v >= adBox[1] - dTol && v <= adBox[3] + dTol;
@@ -210,7 +193,7 @@ int st_CheckDist3DBetweenGivenPntAndUvTermOrSurfBnd(const Ctx& x, double u, doub
             double Q[3];
             if (ax_sfvect(x.adTol, 0, K[0], K[1], x.pzSurface, Q, nullptr, nullptr) != 0)
                 return ax_Fail(NAME_ON, 16, "ax_sfvect");
-            if (st_Dist(Q, x.P) < x.t3) {
+            if (hx::Dist(Q, x.P) < x.t3) {
                 *pbOn = 1;
                 return 0;
             }
@@ -278,14 +261,14 @@ int st_OnFoundIntersection(NW_CURVE* /*pzCheck*/, double s, AX_ELEMENT* pzUvc, d
         double adImage[3];
         if (ax_sfvect(adTol, 0, qu, qv, pzSurface, adImage, nullptr, nullptr) != 0)
             ST_FAIL("ax_sfvect");
-        if (st_Dist(adImage, pz->P) <= pz->t3) {
+        if (hx::Dist(adImage, pz->P) <= pz->t3) {
             pz->bOn = 1;
             return 0;
         }
         pz->set.insert(s);
         return 0;
     } catch (...) {
-        return RC_EXCEPTION;
+        return uvquery::RC_EXCEPTION;
     }
 }
 
@@ -549,7 +532,7 @@ int ax_CheckUvPntIsInFace4(const double adTol[3], double dTol3D, const double ad
                            AxUvcGeomMap* pmapUvcToGeomData, AxUvcBTreeMap* pmapUvcToBTree, int* piResult,
                            int* piConflict)
 {
-    return st_Guarded(NAME_4, [&] {
+    return uvquery::Guarded(NAME_4, [&] {
         if (piResult == nullptr || adTol == nullptr || adUvTol == nullptr || adTolCoincUv == nullptr ||
             pzFace == nullptr || apzLoop == nullptr || abBoxSet == nullptr || aadBox == nullptr || nLoop == 0 ||
             pmapUvcToGeomData == nullptr)
@@ -633,7 +616,7 @@ int ax_CheckUvPntIsInFace4(const double adTol[3], double dTol3D, const double ad
 int ax_CheckUvPntIsInFace3(const double adTol[3], const double adUvTol[2], double dTol3D, double u, double v,
                            AX_ELEMENT* pzFace, int* piResult, int* piConflict)
 {
-    return st_Guarded(NAME_3, [&] {
+    return uvquery::Guarded(NAME_3, [&] {
         FaceData f;
         if (!st_Loops(pzFace, &f.vLoop)) {
             if (piResult != nullptr)
@@ -654,7 +637,7 @@ int ax_CheckUvPntIsInFace3(const double adTol[3], const double adUvTol[2], doubl
 int ax_CheckUvPntIsInFace2(const double adTol[3], double dTol3D, double u, double v, AX_ELEMENT* pzFace,
                            int* piResult, int* piConflict)
 {
-    return st_Guarded(NAME_2, [&] {
+    return uvquery::Guarded(NAME_2, [&] {
         double adUvTol[2] = {0, 0};
         if (ax_GetUvTolForFace(pzFace, adUvTol) != 0)
             return ax_Fail(NAME_2, 2, "ax_GetUvTolForFace");
@@ -667,7 +650,7 @@ int ax_CheckUvPntIsInFace2(const double adTol[3], double dTol3D, double u, doubl
 int ax_CheckUvPntIsInFace(const double adTol[3], double dTol3D, double u, double v, AX_ELEMENT* pzFace,
                           int* piResult)
 {
-    return st_Guarded(NAME_1, [&] {
+    return uvquery::Guarded(NAME_1, [&] {
         const int iRc = ax_CheckUvPntIsInFace2(adTol, dTol3D, u, v, pzFace, piResult, nullptr);
         return iRc == 0 ? 0 : ax_Fail(NAME_1, iRc == 2 ? 2 : 11, NAME_2);
     });
@@ -677,7 +660,7 @@ int ax_CalcNumIntUvLineAndLoopWithRetry(const double adTol[3], double dTol3D, co
                                         AX_ELEMENT* pzFace, const double adStart[3], const double adEnd[3],
                                         char* pcOnBoundary, int* pnCount)
 {
-    return st_Guarded(NAME_COUNT, [&] {
+    return uvquery::Guarded(NAME_COUNT, [&] {
         if (pcOnBoundary == nullptr || pnCount == nullptr || adStart == nullptr || adEnd == nullptr ||
             adTol == nullptr || adUvTol == nullptr)
             ST_FAIL("outputs");

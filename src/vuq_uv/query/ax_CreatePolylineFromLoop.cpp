@@ -18,6 +18,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,11 +78,6 @@ struct Polylines {
     }
 };
 
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 int st_CalcDist3DOfUvPoints(const double adTol[3], const NF_SURFACE* pzSurface, const double* a, const double* b,
                             double* pd)
 {
@@ -90,7 +86,7 @@ int st_CalcDist3DOfUvPoints(const double adTol[3], const NF_SURFACE* pzSurface, 
     if (nfGtPtVc(pzTol, 0, a[0], a[1], pzSurface, p, nullptr, nullptr) != 0 ||
         nfGtPtVc(pzTol, 0, b[0], b[1], pzSurface, q, nullptr, nullptr) != 0)
         return 1;
-    *pd = st_Dist(p, q);
+    *pd = hx::Dist(p, q);
     return 0;
 }
 
@@ -198,7 +194,7 @@ int st_CreatePolylineFromUvNbcs(const ChainInput& in, int n, NW_CURVE* const* ap
                 return ax_Fail(NAME_CHAIN, 30, "gm_GetNbcTerminals");
             if (iDir == -1)
                 std::swap(adS, adE);
-            const double dGap = st_Dist(adPrevEnd, adS);
+            const double dGap = hx::Dist(adPrevEnd, adS);
             if (!zMade.v.empty() && dGap > in.dTol) {
                 pzOut->dMaxGapUv = std::max(pzOut->dMaxGapUv, dGap);
                 if (in.pzSurface != nullptr) {

@@ -5,6 +5,7 @@
 
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 
@@ -12,23 +13,18 @@ namespace {
 
 const char* const NAME = "gm_CheckResultOfBreakingNbc";
 
-double st_Dist(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 // Whether the piece [a, b] with end points Pa, Pb is shorter than d; the
 // chords filter before the length is measured. 0 or a code.
 int st_IsShort(const ZB_TOL& zTol, double d, const NW_CURVE* pz, double a, double b, const double Pa[3],
                const double Pb[3], bool* pbShort)
 {
     *pbShort = false;
-    if (st_Dist(Pa, Pb) >= d)
+    if (hx::Dist(Pa, Pb) >= d)
         return 0;
     double Pm[3];
     if (nwGtPtVc(&zTol, 0, 0.5 * (a + b), pz, Pm, nullptr, nullptr) != 0)
         return ax_Fail(NAME, 3, "nwGtPtVc");
-    if (st_Dist(Pa, Pm) + st_Dist(Pm, Pb) >= d)
+    if (hx::Dist(Pa, Pm) + hx::Dist(Pm, Pb) >= d)
         return 0;
     double dLen = 0.0;
     // The span-wise quadrature: the library's polyline length of a short

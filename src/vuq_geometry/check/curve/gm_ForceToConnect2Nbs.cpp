@@ -6,16 +6,12 @@
 
 #include "nurbs/nw/nw_join.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-double st_Dist(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 } // namespace
 
@@ -32,7 +28,7 @@ int gm_ForceToConnect2Nbs(const double adTol[3], NW_CURVE* pzCurve1, NW_CURVE* p
         return ax_Fail(NAME, 11, "gm_GetNbcTerminals");
     if (gm_GetNbcTerminals(adTol, pzCurve2, 0, s2, e2, nullptr, nullptr) != 0)
         return ax_Fail(NAME, 12, "gm_GetNbcTerminals");
-    const double m = std::min({st_Dist(s1, e2), st_Dist(s1, s2), st_Dist(e1, s2), st_Dist(e1, e2)});
+    const double m = std::min({hx::Dist(s1, e2), hx::Dist(s1, s2), hx::Dist(e1, s2), hx::Dist(e1, e2)});
     const ZB_TOL zTol{1.2 * std::max(m, adTol[0]), adTol[1], adTol[2]};
     // The join settles its end knots with the thread's tolerances.
     gmThreadTolerances zKeep;

@@ -10,6 +10,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,11 +23,6 @@ struct st_Pt {
     double t;
     double p[3];
 };
-
-double st_Dist(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 // Foot of q on the line through a and b; false for a segment shorter than e.
 bool st_Foot(double e, const double a[3], const double b[3], const double q[3], double f[3])
@@ -71,7 +67,7 @@ bool st_Deviation(const st_Job& j, const double a[3], const double b[3], const d
     double f[3];
     const bool bLine = st_Foot(j.zTol.undflw, a, b, q, f);
     if (!j.b3D) {
-        *pd = bLine ? st_Dist(q, f) : std::max(st_Dist(q, a), st_Dist(q, b));
+        *pd = bLine ? hx::Dist(q, f) : std::max(hx::Dist(q, a), hx::Dist(q, b));
         return true;
     }
     double Q[3], F[3], A[3], B[3];
@@ -80,12 +76,12 @@ bool st_Deviation(const st_Job& j, const double a[3], const double b[3], const d
     if (bLine) {
         if (!st_OnSurface(j, f, F))
             return false;
-        *pd = st_Dist(Q, F);
+        *pd = hx::Dist(Q, F);
         return true;
     }
     if (!st_OnSurface(j, a, A) || !st_OnSurface(j, b, B))
         return false;
-    *pd = std::max(st_Dist(Q, A), st_Dist(Q, B));
+    *pd = std::max(hx::Dist(Q, A), hx::Dist(Q, B));
     return true;
 }
 
@@ -144,7 +140,7 @@ int st_MakePolyline(double e, const std::vector<st_Pt>& v, NW_CURVE** ppz)
     double dTotal = 0.0;
     std::vector<double> vCum(n, 0.0);
     for (size_t i = 1; i < n; ++i) {
-        dTotal += st_Dist(v[i - 1].p, v[i].p);
+        dTotal += hx::Dist(v[i - 1].p, v[i].p);
         vCum[i] = dTotal;
     }
     if (dTotal < e)
@@ -183,7 +179,7 @@ int st_Approximate(const st_Job& j, NW_CURVE** ppzOut)
             return iRc;
         for (size_t s = 0; s < vSpan.size(); ++s) {
             const bool bLast = s + 1 == vSpan.size();
-            if (!vAns.empty() && st_Dist(vAns.back().p, vSpan[s].p) < c) {
+            if (!vAns.empty() && hx::Dist(vAns.back().p, vSpan[s].p) < c) {
                 if (bLast)
                     vAns.back() = vSpan[s];
                 continue;

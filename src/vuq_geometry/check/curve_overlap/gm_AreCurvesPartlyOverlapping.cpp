@@ -17,18 +17,19 @@
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/itCCbisrch.h"
 #include "nurbs/analysis/na_create_forms.h"
-#include "nurbs/zb/er_stack.h"
+#include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/it/itPlnCrv.h"
 #include "nurbs/nw/nw_break.h"
-#include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/nw/nw_insert.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/vm/vm_obb.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_box.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
@@ -57,26 +58,6 @@ struct CurveOwner {
     ~CurveOwner() { nwFreNbs(&p); }
 };
 
-double Dot(const double a[3], const double b[3])
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-void Sub(const double a[3], const double b[3], double c[3])
-{
-    for (int k = 0; k < 3; ++k)
-        c[k] = a[k] - b[k];
-}
-double Len(const double a[3])
-{
-    return std::sqrt(Dot(a, a));
-}
-void Cross(const double a[3], const double b[3], double c[3])
-{
-    c[0] = a[1] * b[2] - a[2] * b[1];
-    c[1] = a[2] * b[0] - a[0] * b[2];
-    c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
 // Sum of the control polygon's edges: no arc of the curve is longer.
 int st_CalcUpperLimitOfCurveLength(const Tol& t, const NW_CURVE* pz, double* pdLength)
 {
@@ -92,8 +73,8 @@ int st_CalcUpperLimitOfCurveLength(const Tol& t, const NW_CURVE* pz, double* pdL
     for (int32_t i = 1; i < n; ++i) {
         if (ac_GetNbcCptOrd(t.a[1], pz, i, q) != 0)
             return ax_Fail("st_CalcUpperLimitOfCurveLength", 4, "ac_GetNbcCptOrd");
-        Sub(q, p, d);
-        *pdLength += Len(d);
+        hx::Sub(q, p, d);
+        *pdLength += hx::Len(d);
         std::copy(q, q + 3, p);
     }
     return 0;
@@ -126,11 +107,11 @@ int st_GetInfoOfPointOnBezierCurve(const Tol& t, const NW_CURVE* pz, int i, int 
     if (i < s) {
         if (ac_GetNbcCptOrd(t.a[1], pz, (i + 1) * k1, r) != 0)
             return 1;
-        Sub(r, q, adChord);
+        hx::Sub(r, q, adChord);
     } else {
         if (ac_GetNbcCptOrd(t.a[1], pz, (i - 1) * k1, r) != 0)
             return 1;
-        Sub(q, r, adChord);
+        hx::Sub(q, r, adChord);
     }
     return 0;
 }
@@ -149,27 +130,27 @@ int st_IsPointNearBezierCurve(const Tol& t, double dTol, const double adP[3], co
     double q[3], c[3], dKnot = 0.0, d[3];
     if (st_GetInfoOfPointOnBezierCurve(t, pz, 0, s, q, &dKnot, c) != 0)
         return ax_Fail("st_IsPointNearBezierCurve", 3, "st_GetInfoOfPointOnBezierCurve");
-    Sub(adP, q, d);
-    if (Len(d) < dTol) {
+    hx::Sub(adP, q, d);
+    if (hx::Len(d) < dTol) {
         *pbNear = 1;
         return 0;
     }
-    bool bDegenerate = Len(c) < t.a[1] || Len(d) < t.a[1];
-    double g = bDegenerate ? 0.0 : Dot(d, c), dPrevKnot = dKnot, adPrevChord[3] = {c[0], c[1], c[2]};
+    bool bDegenerate = hx::Len(c) < t.a[1] || hx::Len(d) < t.a[1];
+    double g = bDegenerate ? 0.0 : hx::Dot(d, c), dPrevKnot = dKnot, adPrevChord[3] = {c[0], c[1], c[2]};
     for (int i = 1; i <= s; ++i) {
         if (st_GetInfoOfPointOnBezierCurve(t, pz, i, s, q, &dKnot, c) != 0)
             return ax_Fail("st_IsPointNearBezierCurve", 4, "st_GetInfoOfPointOnBezierCurve");
-        Sub(adP, q, d);
-        if (Len(d) < dTol) {
+        hx::Sub(adP, q, d);
+        if (hx::Len(d) < dTol) {
             *pbNear = 1;
             return 0;
         }
         double gi = 0.0;
-        if (Len(c) < t.a[1] || Len(d) < t.a[1]) {
+        if (hx::Len(c) < t.a[1] || hx::Len(d) < t.a[1]) {
             bDegenerate = true;
         } else {
-            gi = Dot(d, c);
-            if (!bDegenerate && (gi * g <= 0.0 || Dot(adPrevChord, c) <= 0.0)) {
+            gi = hx::Dot(d, c);
+            if (!bDegenerate && (gi * g <= 0.0 || hx::Dot(adPrevChord, c) <= 0.0)) {
                 const double adPair[2] = {t.a[0], t.a[1]};
                 int bNear = 0;
                 double foot[3], tf = 0.0, df = 0.0;
@@ -585,15 +566,15 @@ int st_CheckOverlapForConnectedCurves(const Tol& t, double dTol, double dMinLeng
             ac_GetNbcCptOrd(t.a[1], apz[c], an[c] - 1, aaadEnd[c][1]) != 0 ||
             ac_GetNbcCptOrd(t.a[1], apz[c], an[c] - 2, pn) != 0)
             return ax_Fail(acName, 2 + c, "ac_GetNbcCptOrd");
-        Sub(p1, aaadEnd[c][0], aaadChord[c][0]);
-        Sub(aaadEnd[c][1], pn, aaadChord[c][1]);
+        hx::Sub(p1, aaadEnd[c][0], aaadChord[c][0]);
+        hx::Sub(aaadEnd[c][1], pn, aaadChord[c][1]);
     }
     int nPair = 0, ea = 0, eb = 0;
     for (int i = 0; i < 2; ++i)
         for (int j = 0; j < 2; ++j) {
             double d[3];
-            Sub(aaadEnd[0][i], aaadEnd[1][j], d);
-            if (Len(d) < t.a[0])
+            hx::Sub(aaadEnd[0][i], aaadEnd[1][j], d);
+            if (hx::Len(d) < t.a[0])
                 ++nPair, ea = i, eb = j;
         }
     if (nPair != 1)
@@ -616,12 +597,12 @@ int st_CheckOverlapForConnectedCurves(const Tol& t, double dTol, double dMinLeng
         return 0;
     // The separating plane through M with normal U towards A's side.
     double U[3], X[3], Y[3], n[3];
-    Cross(aaT[0], aaT[1], n);
+    hx::Cross(aaT[0], aaT[1], n);
     if (hxVecNrm(t.a[1], n, Y) >= t.a[1]) {
         const double sum[3] = {aaT[0][0] + aaT[1][0], aaT[0][1] + aaT[1][1], aaT[0][2] + aaT[1][2]};
         if (hxVecNrm(t.a[1], sum, X) < t.a[1])
             return 0;
-        Cross(X, Y, U);
+        hx::Cross(X, Y, U);
     } else {
         std::copy(aaT[0], aaT[0] + 3, U);
         if (std::hypot(U[0], U[1]) < t.a[1]) {
@@ -630,7 +611,7 @@ int st_CheckOverlapForConnectedCurves(const Tol& t, double dTol, double dMinLeng
         } else {
             const double v[3] = {-U[1], U[0], 0.0};
             hxVecNrm(t.a[1], v, X);
-            Cross(U, X, Y);
+            hx::Cross(U, X, Y);
         }
     }
     // Quick test on the control polygons.
@@ -650,11 +631,11 @@ int st_CheckOverlapForConnectedCurves(const Tol& t, double dTol, double dMinLeng
             if (ac_GetNbcCptOrd(t.a[1], apz[c], aiEnd[c] == 0 ? w : nPt - 1 - w, Xp) != 0)
                 return ax_Fail(acName, 13, "ac_GetNbcCptOrd");
             double e[3], r[3], phi = 0.0;
-            Sub(Xp, Yp, e);
-            if (Len(e) < t.a[1] || hxVecRad(t.a[1], U, e, &phi) != 0)
+            hx::Sub(Xp, Yp, e);
+            if (hx::Len(e) < t.a[1] || hxVecRad(t.a[1], U, e, &phi) != 0)
                 continue;
-            Sub(Xp, M, r);
-            const double s = Dot(r, U);
+            hx::Sub(Xp, M, r);
+            const double s = hx::Dot(r, U);
             if (c == 0) {
                 bFail = phi > 0.5 * M_PI - dTheta;
                 bBeyond = bBeyond || s > dTol;

@@ -14,8 +14,9 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
-#include "vecmath/hx_vector.h"
 #include "ts_utility/ts_angle.h"
+#include "vecmath/hx_vec3_internal.h"
+#include "vecmath/hx_vector.h"
 #include "vuq_access/element_access/body_model/ax_GetPointData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
@@ -47,11 +48,6 @@ struct st_FormFree {
 };
 using st_Form = std::unique_ptr<void, st_FormFree>;
 
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 int st_Copy(const NW_CURVE* pz, NW_CURVE** ppzOut)
 {
     *ppzOut = nullptr;
@@ -82,6 +78,19 @@ int st_TargetEnds(const double adTol[3], NW_CURVE* pzCurve, const double* adStar
         return 3;
     std::copy(adStart != nullptr ? adStart : adS, (adStart != nullptr ? adStart : adS) + 3, adQ0);
     std::copy(adEnd != nullptr ? adEnd : adE, (adEnd != nullptr ? adEnd : adE) + 3, adQ1);
+    return 0;
+}
+
+// The check distance and the new ends with which the circle and ellipse
+// fits start: 1 the tolerance, else the code of st_TargetEnds.
+int st_StartConicFit(const char* acName, const double adTol[3], NW_CURVE* pzCurve, const double* adStart,
+                     const double* adEnd, double* pdCheck, double* pdT0, double* pdT1, double adQ0[3],
+                     double adQ1[3])
+{
+    if (st_CheckDistance(adTol, pdCheck) != 0)
+        return ax_Fail(acName, 1, "ax_GetModelTolerance");
+    if (const int iRc = st_TargetEnds(adTol, pzCurve, adStart, adEnd, pdT0, pdT1, adQ0, adQ1))
+        return ax_Fail(acName, iRc, "ac_GetNbcParamRange");
     return 0;
 }
 
@@ -173,8 +182,8 @@ int st_FitNurbsCurve(const double adTol[3], NW_CURVE* pzCurve, const double* adS
     double adS[3], adE[3];
     if (gm_GetNbcTerminals(adTol, pzCurve, 0, adS, adE, nullptr, nullptr) != 0)
         return ax_Fail(acName, 12, "gm_GetNbcTerminals");
-    const double d0 = adStart != nullptr ? st_Dist(adStart, adS) : 0.0;
-    const double d1 = adEnd != nullptr ? st_Dist(adEnd, adE) : 0.0;
+    const double d0 = adStart != nullptr ? hx::Dist(adStart, adS) : 0.0;
+    const double d1 = adEnd != nullptr ? hx::Dist(adEnd, adE) : 0.0;
     int iOrder = 0;
     if (ac_GetNbcOrder(pzCurve, &iOrder) != 0)
         return ax_Fail(acName, 13, "ac_GetNbcOrder");
@@ -267,11 +276,11 @@ int st_FitLineCurve(const double adTol[3], NW_CURVE* pzCurve, const double* adSt
     double adS[3], adE[3];
     if (gm_GetNbcTerminals(adTol, pzCurve, 0, adS, adE, nullptr, nullptr) != 0)
         return ax_Fail(acName, 12, "st_IsNeedCubicNurbsLine");
-    const bool bCubic = (adStart != nullptr && st_Dist(adStart, adS) > fit) ||
-                        (adEnd != nullptr && st_Dist(adEnd, adE) > fit);
+    const bool bCubic = (adStart != nullptr && hx::Dist(adStart, adS) > fit) ||
+                        (adEnd != nullptr && hx::Dist(adEnd, adE) > fit);
     if (!bCubic)
         return fitAsIs();
-    if (st_Dist(adQ0, adQ1) < fit)
+    if (hx::Dist(adQ0, adQ1) < fit)
         return fitAsIs();
     NW_CURVE* pzCopy = nullptr;
     if (st_Copy(pzCurve, &pzCopy) != 0)
@@ -304,12 +313,9 @@ int st_FitCurveAsCircle(const double adTol[3], NW_CURVE* pzCurve, const double* 
     *pbOff = 0;
     if (adStart == nullptr && adEnd == nullptr)
         return st_Copy(pzCurve, ppzNew) == 0 ? 0 : ax_Fail(acName, 101, "nwCpyNbs");
-    double dCheck = 0.0;
-    if (st_CheckDistance(adTol, &dCheck) != 0)
-        return ax_Fail(acName, 1, "ax_GetModelTolerance");
-    double t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
-    if (const int iRc = st_TargetEnds(adTol, pzCurve, adStart, adEnd, &t0, &t1, adQ0, adQ1))
-        return ax_Fail(acName, iRc, "ac_GetNbcParamRange");
+    double dCheck = 0.0, t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
+    if (const int iRc = st_StartConicFit(acName, adTol, pzCurve, adStart, adEnd, &dCheck, &t0, &t1, adQ0, adQ1))
+        return iRc;
     int bHas = 0;
     if (ac_CheckNbcAnalytic(pzCurve, &bHas) != 0)
         return ax_Fail(acName, 11, "ac_CheckNbcAnalytic");
@@ -353,7 +359,7 @@ int st_FitCurveAsCircle(const double adTol[3], NW_CURVE* pzCurve, const double* 
     }
     if (iEnd0 == iEnd1 && iEnd0 != 0)
         return -1;
-    if (iEnd0 != iEnd1 && st_Dist(adF0, adF1) < fit)
+    if (iEnd0 != iEnd1 && hx::Dist(adF0, adF1) < fit)
         return -1;
     double adM[3], adCm[3], bm = 0.0;
     if (gr_gtptvc(adTol, 0, 0.5 * (p0 + p1), pzCurve, adM, nullptr, nullptr) != 0)
@@ -379,9 +385,9 @@ int st_FitCurveAsCircle(const double adTol[3], NW_CURVE* pzCurve, const double* 
         return ax_Fail(acName, 31, "gm_GetNbcTerminals");
     // The range always grows counter-clockwise about u x v: an input arc
     // that runs the other way would come out reversed.
-    if (st_Dist(adS, adQ0) > st_Dist(adS, adQ1) && st_Dist(adQ0, adQ1) > fit)
+    if (hx::Dist(adS, adQ0) > hx::Dist(adS, adQ1) && hx::Dist(adQ0, adQ1) > fit)
         return -1;
-    *pbOff = st_Dist(adS, adQ0) > dCheck || st_Dist(adE, adQ1) > dCheck ? 1 : 0;
+    *pbOff = hx::Dist(adS, adQ0) > dCheck || hx::Dist(adE, adQ1) > dCheck ? 1 : 0;
     *ppzNew = pNew.release();
     return 0;
 }
@@ -427,12 +433,9 @@ int st_FitEllipseCurve(const double adTol[3], NW_CURVE* pzCurve, const double* a
             return ax_Fail(acName, iCode, "st_FitNurbsCurve");
         return 0;
     };
-    double dCheck = 0.0;
-    if (st_CheckDistance(adTol, &dCheck) != 0)
-        return ax_Fail(acName, 1, "ax_GetModelTolerance");
-    double t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
-    if (const int iRc = st_TargetEnds(adTol, pzCurve, adStart, adEnd, &t0, &t1, adQ0, adQ1))
-        return ax_Fail(acName, iRc, "ac_GetNbcParamRange");
+    double dCheck = 0.0, t0 = 0.0, t1 = 0.0, adQ0[3], adQ1[3];
+    if (const int iRc = st_StartConicFit(acName, adTol, pzCurve, adStart, adEnd, &dCheck, &t0, &t1, adQ0, adQ1))
+        return iRc;
     void* pForm = nullptr;
     if (ac_GetNbcEllipse(pzCurve, &pForm) != 0 || pForm == nullptr) {
         erClear();
@@ -470,7 +473,7 @@ int st_FitEllipseCurve(const double adTol[3], NW_CURVE* pzCurve, const double* a
         return ax_Fail(acName, 24, "nwCvPrp1");
     if (iEnd0 == iEnd1 && iEnd0 != 0)
         return freeForm(pzCurve, 31);
-    if (iEnd0 != iEnd1 && (st_Dist(adF0, adF1) < fit || rMax > 100.0 * rMin))
+    if (iEnd0 != iEnd1 && (hx::Dist(adF0, adF1) < fit || rMax > 100.0 * rMin))
         return freeForm(pzCurve, 31);
     double adM[3], adEm[3], dOffM = 0.0, bm = 0.0;
     if (gr_gtptvc(adTol, 0, 0.5 * (p0 + p1), pzCurve, adM, nullptr, nullptr) != 0)

@@ -10,6 +10,7 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/zb/zb_construct.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <array>
@@ -27,16 +28,6 @@ struct Sample {
     double n[3] = {0, 0, 0};
     bool bFailed = false, bZero = false;
 };
-
-double Dot(const double a[3], const double b[3])
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-double Dist(const double a[3], const double b[3])
-{
-    const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return std::sqrt(Dot(d, d));
-}
 
 void st_GetCurvature(const double adTol[3], const NW_CURVE* pz, double t, Sample* ps)
 {
@@ -78,7 +69,7 @@ int st_LinChk(const double adTol[3], const NW_CURVE* pz, bool* pbStraight)
             mean[c] += v[i][c] / n;
     }
     double d[3] = {mean[0] - v[0][0], mean[1] - v[0][1], mean[2] - v[0][2]};
-    if (std::sqrt(Dot(d, d)) < adTol[1])
+    if (std::sqrt(hx::Dot(d, d)) < adTol[1])
         return 0;  // a closed loop around its start bends
     for (const auto& p : v)
         if (!st_NearLine(adTol[1], adTol[2], p.data(), v[0].data(), d))
@@ -91,7 +82,7 @@ int st_LinChk(const double adTol[3], const NW_CURVE* pz, bool* pbStraight)
 bool st_SearchInfPnt(const double adTol[3], const NW_CURVE* pz, Sample a, Sample b, double* pdT)
 {
     for (;;) {
-        if (Dist(a.p, b.p) < adTol[0]) {
+        if (hx::Dist(a.p, b.p) < adTol[0]) {
             *pdT = b.t;
             return true;
         }
@@ -106,7 +97,7 @@ bool st_SearchInfPnt(const double adTol[3], const NW_CURVE* pz, Sample a, Sample
             *pdT = m.t;
             return true;
         }
-        const bool bA = Dot(m.n, a.n) < 0.0, bB = Dot(m.n, b.n) < 0.0;
+        const bool bA = hx::Dot(m.n, a.n) < 0.0, bB = hx::Dot(m.n, b.n) < 0.0;
         if (bA && bB) {
             ax_Warn(NAME, 0, "Caution: two or more inflection points are very near.");
             *pdT = m.t;
@@ -138,13 +129,13 @@ int st_LinChkWithRange2(const double adTol[3], NW_CURVE* pz, const std::vector<S
             v.push_back(&s);
     *pbStraight = true;
     const double d[3] = {c1[0] - c0[0], c1[1] - c0[1], c1[2] - c0[2]};
-    if (Dist(c0, c1) >= adTol[0]) {
+    if (hx::Dist(c0, c1) >= adTol[0]) {
         for (size_t i = 0; i + 1 < v.size(); ++i)
             if (!st_NearLine(adTol[1], adTol[2], v[i]->p, c0, d))
                 *pbStraight = false;
     } else {
         for (size_t i = 1; i + 1 < v.size(); ++i)
-            if (Dist(v[i]->p, c0) >= adTol[0])
+            if (hx::Dist(v[i]->p, c0) >= adTol[0])
                 *pbStraight = false;
     }
     return 0;
@@ -203,7 +194,7 @@ int st_Main(const NW_CURVE* pzIn, int bWhole, int iSeg, int* pnCount, double** p
         if (vs[l].bZero) {
             if (Curved(l - 1) || Curved(l + 1))
                 vFound.push_back(vs[l].t);
-        } else if (Curved(l - 1) && Dot(vs[l - 1].n, vs[l].n) < 0.0) {
+        } else if (Curved(l - 1) && hx::Dot(vs[l - 1].n, vs[l].n) < 0.0) {
             double t = 0.0;
             if (st_SearchInfPnt(adTol, pz, vs[l - 1], vs[l], &t))
                 vFound.push_back(t);

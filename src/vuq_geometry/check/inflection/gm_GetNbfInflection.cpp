@@ -1,5 +1,7 @@
 #include "vuq_geometry/check/inflection/gm_GetNbfInflection.h"
 
+#include "vuq_geometry/gm_Guard.h"
+
 #include "vuq_geometry/check/ax_nbsuvv.h"
 #include "vuq_geometry/check/inflection/gm_GetNbcInflectionPoints.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
@@ -140,24 +142,12 @@ int st_GetNbfInfPntInfoInPatch(const double adTol[3], NF_SURFACE* pz, int j, int
     return 0;
 }
 
-template <class F>
-int st_Guard(F f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        return ax_Fail(NAME, 99, e.what());
-    } catch (...) {
-        return ax_Fail(NAME, 99, "exception");
-    }
-}
-
 } // namespace
 
 int gm_GetNbfInflection(const double adTol[3], NF_SURFACE* pzSurface, int iLimit, int* pnCount,
                         int** ppiPatchIndices, int** ppiDirections, int** ppiCounts)
 {
-    return st_Guard([&] {
+    return GM_GUARD(NAME, [&] {
         for (int** pp : {ppiPatchIndices, ppiDirections, ppiCounts})
             if (pp != nullptr)
                 *pp = nullptr;
@@ -216,7 +206,7 @@ int gm_GetNbfInflection(const double adTol[3], NF_SURFACE* pzSurface, int iLimit
 int gm_GetNbfInflection(const double adTol[3], NF_SURFACE* pzSurface, int j, int k, int* pnCount, int** ppiDirections,
                         double** ppdUs, double** ppdVs)
 {
-    return st_Guard([&] {
+    return GM_GUARD(NAME, [&] {
         if (ppiDirections != nullptr)
             *ppiDirections = nullptr;
         for (double** pp : {ppdUs, ppdVs})
@@ -257,7 +247,7 @@ int gm_GetNbfInflection(const double adTol[3], NF_SURFACE* pzSurface, int j, int
 int gm_GetNbfInflection(const double adTol[3], NF_SURFACE* pzSurface, int iLimit, int* pnCount, int** ppiDirections,
                         double** ppdParams, int** ppiCounts)
 {
-    return st_Guard([&] {
+    return GM_GUARD(NAME, [&] {
         if (ppiDirections != nullptr)
             *ppiDirections = nullptr;
         if (ppdParams != nullptr)

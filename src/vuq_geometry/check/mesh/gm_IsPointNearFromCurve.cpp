@@ -10,6 +10,7 @@
 #include "nurbs/ac/ac_polynomial.h"
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/nw/nw_eval.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,17 +22,6 @@ struct DoubleArray {
     double* p = nullptr;
     ~DoubleArray() { ax_free(reinterpret_cast<void**>(&p)); }
 };
-
-double st_Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-double st_Dist(const double* a, const double* b)
-{
-    const double d[3] = {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
-    return std::sqrt(st_Dot(d, d));
-}
 
 } // namespace
 
@@ -119,31 +109,31 @@ int gm_IsPointNearFromCurve(const double adTol[3], double dTol, const double adP
             return Out();
         };
         double adD[3];
-        const double d0 = st_Dist(adPoint, pdPoints);
+        const double d0 = hx::Dist(adPoint, pdPoints);
         if (d0 < dTol)
             return Hit(0, d0);
         bool bDegenerate = false;
         double gPrev = 0.0;
         auto Lean = [&](int i, double d, double* pg) {
             const double* T = pdTangents + 3 * i;
-            if (std::sqrt(st_Dot(T, T)) < z || d < z)
+            if (std::sqrt(hx::Dot(T, T)) < z || d < z)
                 return false;
             for (int k = 0; k < 3; ++k)
                 adD[k] = adPoint[k] - pdPoints[3 * i + k];
-            *pg = st_Dot(adD, T);
+            *pg = hx::Dot(adD, T);
             return true;
         };
         if (!Lean(0, d0, &gPrev))
             bDegenerate = true;
         const double adPair[2] = {adTol[0], adTol[1]};
         for (int i = 1; i < nCount; ++i) {
-            const double d = st_Dist(adPoint, pdPoints + 3 * i);
+            const double d = hx::Dist(adPoint, pdPoints + 3 * i);
             if (d < dTol)
                 return Hit(i, d);
             double g = 0.0;
             if (!Lean(i, d, &g))
                 bDegenerate = true;
-            if (!bDegenerate && (g * gPrev <= 0.0 || st_Dot(pdTangents + 3 * (i - 1), pdTangents + 3 * i) <= 0.0)) {
+            if (!bDegenerate && (g * gPrev <= 0.0 || hx::Dot(pdTangents + 3 * (i - 1), pdTangents + 3 * i) <= 0.0)) {
                 int bNear = 0;
                 double adF[3], t = 0.0, dS = 0.0;
                 if (nwPrpSrch2(adPair, dTol, pzCurve, adPoint, pdParams[i - 1], pdParams[i], &bNear, adF, &t, &dS) !=

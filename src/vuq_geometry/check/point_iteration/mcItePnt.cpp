@@ -5,11 +5,12 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/zb/er_stack.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
-#include "vuq_geometry/check/routine_entry/gm_GetOutGoingVector.h"
 #include "vuq_geometry/check/gm_IntPlnPln.h"
+#include "vuq_geometry/check/routine_entry/gm_GetOutGoingVector.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
@@ -27,13 +28,6 @@ constexpr int MC_ITE_MAX_PASSES = 100;
 constexpr int MC_ITE_TANGENT_PASSES = 5;
 constexpr double MC_ITE_TANGENT_ANGLE = 0.3141592653589793;  // pi / 10
 constexpr double MC_ITE_MAX_FACTOR = 10.0;
-
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
-double st_Dot(const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
 
 // One surface of the iteration: its current foot, (u, v) and distance, and
 // the projection data kept for the next projection onto it.
@@ -106,7 +100,7 @@ int st_CalcIntersectionPointByTangentPlane(const double adTol[3], st_Side& s1, s
             ax_Warn(acName, iRc, "gm_IntPlnPln");
             return 0;
         }
-        if (st_Dist(adX, adP1) > L) {
+        if (hx::Dist(adX, adP1) > L) {
             const double adD[3] = {adX[0] - adP2[0], adX[1] - adP2[1], adX[2] - adP2[2]};
             double adU[3];
             if (hxVecNrm(und, adD, adU) > und)
@@ -182,7 +176,7 @@ int st_IsLocalMinimum(const double adTol[3], st_Side& s1, st_Side& s2, const dou
     }
     const double adD12[3] = {s2.adF[0] - s1.adF[0], s2.adF[1] - s1.adF[1], s2.adF[2] - s1.adF[2]};
     const double adD21[3] = {-adD12[0], -adD12[1], -adD12[2]};
-    if (st_Dot(adN[0], adD12) < 0.0 || st_Dot(adN[1], adD21) < 0.0)
+    if (hx::Dot(adN[0], adD12) < 0.0 || hx::Dot(adN[1], adD21) < 0.0)
         return 0;
 
     *pbMoved = 1;
@@ -249,7 +243,7 @@ int st_MovePointAcrossSeam(const double adP[3], const double adDir[3], st_Side& 
         double adOut[3];
         if (gm_GetOutGoingVector(adTol, s.pz, iSide, t, adOut, nullptr) != 0)
             return iBase + 3;
-        if (st_Dot(adDir, adOut) > 0.0) {
+        if (hx::Dot(adDir, adOut) > 0.0) {
             *pbMoved = 1;
             std::copy(adG, adG + 3, s.adF);
             if (iDir == 0) {
@@ -322,7 +316,7 @@ int mcItePnt2(const double adTol[3], const double adP0[3], NF_SURFACE* pzSurf1, 
             if (s2.Project(s1.adF) != 0)
                 return ax_Fail(acName, 22, "gm_SfPrp1_2");
             const double adB[3] = {s1.adF[0] - s2.adF[0], s1.adF[1] - s2.adF[1], s1.adF[2] - s2.adF[2]};
-            if (i >= 2 && st_Dist(s2.adF, adP0) > L) {
+            if (i >= 2 && hx::Dist(s2.adF, adP0) > L) {
                 if (piLimit != nullptr)
                     *piLimit = 1;
                 return ax_Fail(acName, 1, "Large modification Limit");
@@ -335,7 +329,7 @@ int mcItePnt2(const double adTol[3], const double adP0[3], NF_SURFACE* pzSurf1, 
                 if (const int iRc = st_CalcIntersectionPointByTangentPlane(adTol, s1, s2, s1.d, s2.d, L))
                     ax_Warn(acName, iRc, "st_CalcIntersectionPointByTangentPlane");
             }
-            const double s = st_Dist(adF2prev, s2.adF);
+            const double s = hx::Dist(adF2prev, s2.adF);
             if (s < 0.1 * fit) {
                 if (s1.d < 2.0 * fit && s2.d < 2.0 * fit) {
                     K = 1;

@@ -5,6 +5,7 @@
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_types.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 
@@ -21,35 +22,12 @@ inline bool Cpt(const NF_SURFACE* pzSurface, int i, int j, double adP[3])
     return ac_GetNbfCptOrd(1e-300, pzSurface, i, j, adP) == 0;
 }
 
-inline void Sub(const double* a, const double* b, double* r)
-{
-    for (int k = 0; k < 3; ++k)
-        r[k] = a[k] - b[k];
-}
-
-inline void Cross(const double* a, const double* b, double* r)
-{
-    r[0] = a[1] * b[2] - a[2] * b[1];
-    r[1] = a[2] * b[0] - a[0] * b[2];
-    r[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-inline double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
-
-inline double Len(const double* a)
-{
-    return std::sqrt(Dot(a, a));
-}
-
-inline double Dist(const double* a, const double* b)
-{
-    double d[3];
-    Sub(a, b, d);
-    return Len(d);
-}
+// The plain vector arithmetic is the kernel's own.
+using hx::Cross;
+using hx::Dist;
+using hx::Dot;
+using hx::Len;
+using hx::Sub;
 
 } // namespace patchnet
 

@@ -1,5 +1,7 @@
 #include "vuq_geometry/check/surface_shape/ax_CheckDuplicateNbf.h"
 
+#include "vuq_geometry/gm_Guard.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -18,6 +20,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,11 +38,6 @@ const char* const NAME_PARAMS = "gm_GetNbfSampleParams";
 // Slot in the reference surface of each corner of B, per symmetry.
 const int s_aaiRow[8][4] = {{0, 1, 2, 3}, {1, 0, 3, 2}, {2, 3, 0, 1}, {3, 2, 1, 0},
                             {0, 2, 1, 3}, {1, 3, 0, 2}, {2, 0, 3, 1}, {3, 1, 2, 0}};
-
-double Dist(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 // Control point (i, j) in Cartesian coordinates.
 void st_Cpt(const NF_SURFACE* pz, int i, int j, double p[3])
@@ -89,7 +87,7 @@ int st_CheckCornerMovement(double dTol, NF_SURFACE* pzA, NF_SURFACE* pzB, int s,
         return ax_Fail("st_CheckCornerMovement", 12, "gm_GetNbfCorner");
     double dMax = 0.0;
     for (int k = 0; k < 4; ++k)
-        dMax = std::max(dMax, Dist(aadA[s_aaiRow[s][k]], aadB[k]));
+        dMax = std::max(dMax, hx::Dist(aadA[s_aaiRow[s][k]], aadB[k]));
     if (!(dMax < dTol))
         return 0;
     if (st_GetNbfCorner2(pzA, aadA) != 0)
@@ -97,7 +95,7 @@ int st_CheckCornerMovement(double dTol, NF_SURFACE* pzA, NF_SURFACE* pzB, int s,
     if (st_GetNbfCorner2(pzB, aadB) != 0)
         return ax_Fail("st_CheckCornerMovement", 22, "st_GetNbfCorner2");
     for (int k = 0; k < 4; ++k)
-        *pdSum += Dist(aadA[s_aaiRow[s][k]], aadB[k]);
+        *pdSum += hx::Dist(aadA[s_aaiRow[s][k]], aadB[k]);
     *pbOk = 1;
     return 0;
 }
@@ -308,23 +306,11 @@ int st_CheckSameNbf(const double adTol[3], double dTol, NF_SURFACE* pzA, NF_SURF
     return 0;
 }
 
-template <class F>
-int st_Guard(const char* acName, F f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        return ax_Fail(acName, 99, e.what());
-    } catch (...) {
-        return ax_Fail(acName, 99, "exception");
-    }
-}
-
 } // namespace
 
 int ax_CheckDuplicateNbf(NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate)
 {
-    return st_Guard(NAME_DUP, [&] {
+    return GM_GUARD(NAME_DUP, [&] {
         if (pbDuplicate == nullptr)
             return ax_Fail(NAME_DUP, 1, "NULL pointer");
         *pbDuplicate = 0;
@@ -351,7 +337,7 @@ int ax_CheckDuplicateNbf(NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate)
 
 int ax_CheckDuplicateNbf2(NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate)
 {
-    return st_Guard(NAME_DUP2, [&] {
+    return GM_GUARD(NAME_DUP2, [&] {
         if (pbDuplicate == nullptr)
             return ax_Fail(NAME_DUP2, 1, "NULL pointer");
         *pbDuplicate = 0;
@@ -374,13 +360,13 @@ int gm_CheckDuplicateNbf(const double adTol[3], double dTol, NF_SURFACE* pzA, NF
 int gm_CheckDuplicateNbf2(const double adTol[3], double dTol, NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbDuplicate,
                           int* piSymmetry)
 {
-    return st_Guard("gm_CheckDuplicateNbf",
+    return GM_GUARD("gm_CheckDuplicateNbf",
                     [&] { return st_CheckSameNbf(adTol, dTol, pzA, pzB, 1, pbDuplicate, piSymmetry); });
 }
 
 int gm_CheckOnNbf(const double adTol[3], double dTol, NF_SURFACE* pzA, NF_SURFACE* pzB, int* pbOn)
 {
-    return st_Guard("gm_CheckOnNbf", [&] { return st_CheckSameNbf(adTol, dTol, pzA, pzB, 0, pbOn, nullptr); });
+    return GM_GUARD("gm_CheckOnNbf", [&] { return st_CheckSameNbf(adTol, dTol, pzA, pzB, 0, pbOn, nullptr); });
 }
 
 int ax_AreCompletelySameNbf2(const double adTol[3], double dTol, const NF_SURFACE* pzA, const NF_SURFACE* pzB,
@@ -409,9 +395,9 @@ int ax_AreCompletelySameNbf2(const double adTol[3], double dTol, const NF_SURFAC
         st_Cpt(pzA, 0, n - 1, p[1]);
         st_Cpt(pzB, n - 1, 0, q[0]);
         st_Cpt(pzB, 0, n - 1, q[1]);
-        if (Dist(p[0], q[0]) <= dTol && Dist(p[1], q[1]) <= dTol)
+        if (hx::Dist(p[0], q[0]) <= dTol && hx::Dist(p[1], q[1]) <= dTol)
             bTranspose = false;
-        else if (Dist(p[0], q[1]) <= dTol && Dist(p[1], q[0]) <= dTol)
+        else if (hx::Dist(p[0], q[1]) <= dTol && hx::Dist(p[1], q[0]) <= dTol)
             bTranspose = true;
         else
             return 0;
@@ -438,7 +424,7 @@ int ax_AreCompletelySameNbf2(const double adTol[3], double dTol, const NF_SURFAC
                 st_Cpt(pzB, j, i, q);
             else
                 st_Cpt(pzB, i, j, q);
-            if (Dist(p, q) > dTol)
+            if (hx::Dist(p, q) > dTol)
                 return 0;
         }
     *pbSame = 1;

@@ -1,5 +1,7 @@
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfCircularIso.h"
 
+#include "vuq_geometry/gm_Guard.h"
+
 #include "gr_geometry/extension_vertex/gm_CheckNbcSpiral2.h"
 #include "vuq_geometry/check/routine_entry/gm_CrvIsCircle.h"
 #include "vuq_geometry/check/ax_nbsuvv.h"
@@ -92,18 +94,6 @@ int st_Iso(const double adTol[3], NF_SURFACE* pz, int iDir, double s, CurveOwner
     return ax_nbsuvv(adTol, iDir == 0 ? 2 : 1, s, pz, &pIso->p);
 }
 
-template <class F>
-int st_Guard(const char* acName, F f)
-{
-    try {
-        return f();
-    } catch (const std::exception& e) {
-        return ax_Fail(acName, 99, e.what());
-    } catch (...) {
-        return ax_Fail(acName, 99, "exception");
-    }
-}
-
 } // namespace
 
 int gm_CheckNbfCircularIsoWithDirCheck(const double adTol[3], NF_SURFACE* pz, int iDir, int nPerSpan,
@@ -113,7 +103,7 @@ int gm_CheckNbfCircularIsoWithDirCheck(const double adTol[3], NF_SURFACE* pz, in
                                        double** ppdCentres, double** ppdParams, double** ppdRadii,
                                        double** ppdAngles)
 {
-    return st_Guard(NAME_ISO, [&] {
+    return GM_GUARD(NAME_ISO, [&] {
         for (double** pp : {ppdCentres, ppdParams, ppdRadii, ppdAngles})
             if (pp != nullptr)
                 *pp = nullptr;
@@ -282,7 +272,7 @@ int gm_CheckNbfCircularIso(const double adTol[3], NF_SURFACE* pzSurface, int iDi
 int gm_CheckNbfIsPipe2(const double adTol[3], NF_SURFACE* pzSurface, int* pbPipe, int* piDirection, double* pdRadius,
                        double* pdMaxAngle)
 {
-    return st_Guard(NAME_PIPE, [&] {
+    return GM_GUARD(NAME_PIPE, [&] {
         if (pdMaxAngle != nullptr)
             *pdMaxAngle = 0.0;
         if (pbPipe == nullptr || piDirection == nullptr || pdRadius == nullptr)
@@ -326,7 +316,7 @@ int gm_CheckNbfIsPipe(const double adTol[3], NF_SURFACE* pzSurface, int* pbPipe,
 int gm_CheckNbfIsSpiralPipe(const double adTol[3], NF_SURFACE* pzSurface, int* pbSpiral, int* piDirection,
                             double* pdRadius, double adAngles[2])
 {
-    return st_Guard(NAME_SPIRAL, [&] {
+    return GM_GUARD(NAME_SPIRAL, [&] {
         if (adAngles != nullptr)
             adAngles[0] = adAngles[1] = 0.0;
         if (pbSpiral == nullptr || piDirection == nullptr || pdRadius == nullptr || adTol == nullptr)
@@ -410,7 +400,7 @@ int st_CheckIdenticalProfileCrv(const double adTol[3], NF_SURFACE* pz, int iDir,
 
 int gm_CheckNbfIsSpiralSurface(const double adTol[3], NF_SURFACE* pzSurface, int* pbSpiral, int* piDirection)
 {
-    return st_Guard(NAME_SURF, [&] {
+    return GM_GUARD(NAME_SURF, [&] {
         if (pbSpiral == nullptr || piDirection == nullptr || adTol == nullptr || pzSurface == nullptr)
             return ax_Fail(NAME_SURF, 1, "null pointer");
         *pbSpiral = 0;

@@ -1,5 +1,7 @@
 #include "vuq_geometry/interface/continuity/gm_ExtendCurve.h"
 
+#include "vuq_geometry/gm_Guard.h"
+
 #include "vuq_geometry/check/mcApNb36.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
 
@@ -55,19 +57,14 @@ int st_ExtendCurve(const double adTol[3], const NW_CURVE* pzCurve, int iEnd, dou
     return 0;
 }
 
+// A failed extension leaves no curve behind.
 template <class F>
 int st_Guard(const char* acName, NW_CURVE** ppzExtended, F&& fBody)
 {
-    try {
-        return fBody();
-    } catch (const std::exception& e) {
-        ax_ErrorPush(acName, 99, e.what(), __FILE__, __LINE__);
-    } catch (...) {
-        ax_ErrorPush(acName, 99, "exception", __FILE__, __LINE__);
-    }
-    if (ppzExtended != nullptr)
-        nwFreNbs(ppzExtended);
-    return 99;
+    return gm_GuardRc(acName, __FILE__, __LINE__, std::forward<F>(fBody), [&] {
+        if (ppzExtended != nullptr)
+            nwFreNbs(ppzExtended);
+    });
 }
 
 } // namespace

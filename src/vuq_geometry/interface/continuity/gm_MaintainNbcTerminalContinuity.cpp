@@ -5,6 +5,7 @@
 
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 #include <exception>
@@ -14,14 +15,9 @@ namespace {
 
 const char* const s_acName = "gm_MaintainNbcTerminalContinuity";
 
-double st_Len(const double a[3])
-{
-    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
-}
-
 bool st_Unit(double dZero, const double a[3], double u[3])
 {
-    const double d = st_Len(a);
+    const double d = hx::Len(a);
     if (!(d > dZero))
         return false;
     for (int k = 0; k < 3; ++k)
@@ -79,7 +75,7 @@ int st_Maintain(const double adTol[3], const NW_CURVE* pzCurve, int iEnd, int iL
         if (!st_Unit(dZero, adTangent, T))
             return ax_Fail(s_acName, 22, "zero tangent vector");
         const double a[3] = {P0[0] - P1[0], P0[1] - P1[1], P0[2] - P1[2]};
-        double dLeg = st_Len(a);
+        double dLeg = hx::Len(a);
         double adFoot[3], dDist = 0.0, dParam = 0.0;
         if (ax_PntProjLin(P1, Q0, T, adFoot, &dDist, &dParam) != 0)
             return ax_Fail(s_acName, 23, "ax_PntProjLin");
@@ -138,7 +134,7 @@ int st_Maintain(const double adTol[3], const NW_CURVE* pzCurve, int iEnd, int iL
         const double a[3] = {P0[0] - Q0[0], P0[1] - Q0[1], P0[2] - Q0[2]};
         const double b[3] = {P1[0] - Q1[0], P1[1] - Q1[1], P1[2] - Q1[2]};
         const double d[3] = {P2[0] - Q2[0], P2[1] - Q2[1], P2[2] - Q2[2]};
-        adMoves[0] = st_Len(a), adMoves[1] = st_Len(b), adMoves[2] = bHas2 ? st_Len(d) : 0.0;
+        adMoves[0] = hx::Len(a), adMoves[1] = hx::Len(b), adMoves[2] = bHas2 ? hx::Len(d) : 0.0;
     }
     return 0;
 }

@@ -17,6 +17,7 @@
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_box.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -32,11 +33,6 @@ struct CurveRecord {
     double adEnd[3] = {0, 0, 0};
     std::vector<double> vdBreak;
 };
-
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 // Records the parameter of P on the curve when P lies within a of it and
 // at least b from both of its ends; the boxes filter first.
@@ -56,7 +52,7 @@ int st_CheckAndCollectParam4Break(const double adTol[3], double a, double b, con
         double t = 0.0, d = 0.0, adFoot[3];
         if (ax_cvprp0(adTol, adTol[2], pz->pzCurve, adP, &t, adFoot, &d) != 0)
             return ax_Fail(acName, 11, "ax_cvprp0");
-        if (d > a || st_Dist(adFoot, pz->adStart) < b || st_Dist(adFoot, pz->adEnd) < b)
+        if (d > a || hx::Dist(adFoot, pz->adStart) < b || hx::Dist(adFoot, pz->adEnd) < b)
             return 0;
         pz->vdBreak.push_back(t);
         return 0;

@@ -6,16 +6,12 @@
 
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <cmath>
 #include <limits>
 
 namespace {
-
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 // The arrays of one call; whatever is still held is released.
 struct ChainWork {
@@ -96,7 +92,7 @@ int gm_ConnectNbcArray(const double adTol[3], double dMaxGap, int n, NW_CURVE* c
             if (apzUnplaced[i] == nullptr ||
                 gm_GetNbcTerminals(adTol, apzUnplaced[i], 0, adCs, adCe, nullptr, nullptr) != 0)
                 return ax_Fail(acName, 13, "gm_GetNbcTerminals");
-            const double ad[4] = {st_Dist(adE, adCs), st_Dist(adS, adCe), st_Dist(adE, adCe), st_Dist(adS, adCs)};
+            const double ad[4] = {hx::Dist(adE, adCs), hx::Dist(adS, adCe), hx::Dist(adE, adCe), hx::Dist(adS, adCs)};
             for (int k = 0; k < 4; ++k)
                 if (ad[k] < dBest) {
                     dBest = ad[k];

@@ -11,6 +11,7 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nw/nw_insert.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,11 +19,6 @@
 #include <vector>
 
 namespace {
-
-double st_Dist(const double* a, const double* b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
 
 struct KnotsOwner {
     double* pd = nullptr;
@@ -64,7 +60,7 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
     if (iSwitch == 1) {
         double dMax = 0.0, dMin = std::numeric_limits<double>::infinity();
         for (int j = 1; j < n; ++j) {
-            const double d = st_Dist(P(j), P(j - 1));
+            const double d = hx::Dist(P(j), P(j - 1));
             dMax = std::max(dMax, d);
             dMin = std::min(dMin, d);
         }
@@ -77,7 +73,7 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
         if (ac_GetNbcOrder(zCopy.p, &k) != 0 || k < 2)
             return ax_Fail(acName, 22, "ac_GetNbcOrder");
         const double dEps = 1e-5 / (k - 1);
-        if (st_Dist(P(1), P(0)) < dEps || st_Dist(P(n - 1), P(n - 2)) < dEps) {
+        if (hx::Dist(P(1), P(0)) < dEps || hx::Dist(P(n - 1), P(n - 2)) < dEps) {
             iFlag = 1;
         } else {
             const double* adKnot = zCopy.p->knot;
@@ -95,7 +91,7 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
                     continue;
                 // A joint: the curve passes through this control point.
                 const int j = idx - k + 1;
-                if (j >= 1 && j + 1 < n && (st_Dist(P(j), P(j - 1)) < dEps || st_Dist(P(j), P(j + 1)) < dEps))
+                if (j >= 1 && j + 1 < n && (hx::Dist(P(j), P(j - 1)) < dEps || hx::Dist(P(j), P(j + 1)) < dEps))
                     iFlag = 1;
                 nMult = 1;
             }
@@ -116,13 +112,13 @@ int st_Check(const double adTol[3], double x, const NW_CURVE* pzCurve, int iSwit
             double adP[3];
             if (ax_gtptvc(adTol, 0, adK[i], zCopy.p, adP, nullptr, nullptr) != 0)
                 return ax_Fail(acName, 33, "ax_gtptvc");
-            if (st_Dist(adP, adP0) > x)
+            if (hx::Dist(adP, adP0) > x)
                 iFlag = 0;
         }
     }
     if (adEndLegs != nullptr) {
-        adEndLegs[0] = st_Dist(P(1), P(0));
-        adEndLegs[1] = st_Dist(P(n - 1), P(n - 2));
+        adEndLegs[0] = hx::Dist(P(1), P(0));
+        adEndLegs[1] = hx::Dist(P(n - 1), P(n - 2));
     }
     if (adEndKnotGaps != nullptr) {
         adEndKnotGaps[0] = adK[1] - adK[0];

@@ -7,6 +7,7 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nw/nw_analytic.h"
 #include "nurbs/zb/zb_forms.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
@@ -14,11 +15,6 @@
 #include <vector>
 
 namespace {
-
-double st_Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-}
 
 // The line L + t K in the plane's own (u, v) frame; t is kept because U and
 // V are unit and orthogonal and K lies in the plane.
@@ -33,10 +29,10 @@ int st_ProjectLineOnPlane(const double adTol[3], const double adPoint[3], const 
     if (ac_GetPlaneAll(pzPlane, adO, adU, adV, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
         return ax_Fail(acName, 22, "ac_GetPlaneAll");
     const double adW[3] = {adPoint[0] - adO[0], adPoint[1] - adO[1], adPoint[2] - adO[2]};
-    adPoint2[0] = st_Dot(adW, adU);
-    adPoint2[1] = st_Dot(adW, adV);
-    adDir2[0] = st_Dot(adDir, adU);
-    adDir2[1] = st_Dot(adDir, adV);
+    adPoint2[0] = hx::Dot(adW, adU);
+    adPoint2[1] = hx::Dot(adW, adV);
+    adDir2[0] = hx::Dot(adDir, adU);
+    adDir2[1] = hx::Dot(adDir, adV);
     return 0;
 }
 
@@ -128,7 +124,7 @@ int gm_IntPlanePlane2(const double adTol[3], double dAngle, const NF_PLANE* pzPl
     double adCross[3] = {adN1[1] * adN2[2] - adN1[2] * adN2[1], adN1[2] * adN2[0] - adN1[0] * adN2[2],
                          adN1[0] * adN2[1] - adN1[1] * adN2[0]};
     double adK[3];
-    const double dLen = std::sqrt(st_Dot(adCross, adCross));
+    const double dLen = std::sqrt(hx::Dot(adCross, adCross));
     if (dAngle <= 0.0 && dLen < Z) {
         *piAnswer = -1;
         return 0;

@@ -22,14 +22,15 @@
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/it/itPlnCrv.h"
-#include "nurbs/nw/nw_conic.h"
-#include "nurbs/nw/nw_length.h"
 #include "nurbs/nw/nw_analytic.h"
+#include "nurbs/nw/nw_conic.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_length.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
@@ -319,11 +320,6 @@ ZB_TOL st_Zb(const double adTol[3])
     return ZB_TOL{adTol[0], adTol[1], adTol[2]};
 }
 
-double st_Dist(const double a[3], const double b[3])
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
 // The plane through A with normal N, its u axis across N and the first
 // coordinate axis not along N. 0; 11 zero normal; 12 no axis.
 int st_CreatePlane(const double adTol[3], const double A[3], const double N[3], NF_PLANE** ppzPlane)
@@ -380,13 +376,13 @@ int st_CalcIntCurveAndPlane(const double adTol[3], const NW_CURVE* pzCurve, cons
         return 25;
     size_t iBest = 0;
     for (size_t i = 1; i < a.size(); ++i)
-        if (std::fabs(st_Dist(a[i].pnt, A) - r) < std::fabs(st_Dist(a[iBest].pnt, A) - r))
+        if (std::fabs(hx::Dist(a[i].pnt, A) - r) < std::fabs(hx::Dist(a[iBest].pnt, A) - r))
             iBest = i;
-    const double di = st_Dist(a[iBest].pnt, A) - r;
+    const double di = hx::Dist(a[iBest].pnt, A) - r;
     for (size_t j = 0; j < a.size(); ++j) {
         if (j == iBest)
             continue;
-        const double dj = st_Dist(a[j].pnt, A) - r;
+        const double dj = hx::Dist(a[j].pnt, A) - r;
         double pi[3], pj[3];
         for (int k = 0; k < 3; ++k)
             pi[k] = a[iBest].pnt[k] - A[k], pj[k] = a[j].pnt[k] - A[k];
@@ -667,7 +663,7 @@ int st_Clean(const double adTol[3], NF_SURFACE* pzS, int nPoints, const double* 
         if (gm_GetNbcTerminals(adTol, zProf.Get(), 0, P0, P1, nullptr, nullptr) != 0)
             return ax_Fail(s_acClean, 50, "gm_GetNbcTerminals");
         auto height = [&](const double P[3]) {
-            if (st_Dist(P, O) < adTol[0])
+            if (hx::Dist(P, O) < adTol[0])
                 return 0.0;
             return (P[0] - O[0]) * zAxis.N[0] + (P[1] - O[1]) * zAxis.N[1] + (P[2] - O[2]) * zAxis.N[2];
         };

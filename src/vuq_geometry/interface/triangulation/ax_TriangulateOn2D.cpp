@@ -1,5 +1,7 @@
 #include "vuq_geometry/interface/triangulation/ax_TriangulateOn2D.h"
 
+#include "vuq_geometry/gm_Guard.h"
+
 #include "vuq_geometry/check/curve/gm_xwLioChk.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
@@ -358,22 +360,16 @@ int st_TriangulateOn3D(const double adTol[3], int nPoints, const double* adPoint
     return 0;
 }
 
+// Nothing of a partial result reaches the caller.
 template <class F>
 int st_Guard(const char* acName, int* pnTriangles, int** ppiTriangles, F&& fBody)
 {
-    try {
-        return fBody();
-    } catch (const std::exception& e) {
-        ax_ErrorPush(acName, 99, e.what(), __FILE__, __LINE__);
-    } catch (...) {
-        ax_ErrorPush(acName, 99, "exception", __FILE__, __LINE__);
-    }
-    // Nothing of a partial result reaches the caller.
-    if (ppiTriangles != nullptr)
-        ax_free(reinterpret_cast<void**>(ppiTriangles));
-    if (pnTriangles != nullptr)
-        *pnTriangles = 0;
-    return 99;
+    return gm_GuardRc(acName, __FILE__, __LINE__, std::forward<F>(fBody), [&] {
+        if (ppiTriangles != nullptr)
+            ax_free(reinterpret_cast<void**>(ppiTriangles));
+        if (pnTriangles != nullptr)
+            *pnTriangles = 0;
+    });
 }
 
 } // namespace
