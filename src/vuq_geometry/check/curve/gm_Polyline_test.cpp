@@ -72,13 +72,24 @@ TEST(PolylineTest, CopiesLimitsAndForcedSampling)
     EXPECT_EQ(91, pz->ncpnt);
 
     // All control points in one place: no length for the knots.
-    const double c[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
+    const double c[] = {1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1};
     const double t[] = {0, 0, 0, 1, 1, 1};
     NW_CURVE* pzDot = nullptr;
     ASSERT_EQ(0, nwStNURB(3, 3, c, t, &pzDot));
     CurvePtr pDot(pzDot);
     pz = nullptr;
     EXPECT_EQ(13, gm_xwApxPyl(kTol, 0.01, pzDot, &pz));
+    EXPECT_EQ(nullptr, pz);
+    // Nor with zero tolerances, where no point is merged away: two spans
+    // give an inner knot that has no length to be measured by.
+    const double adZeroTol[3] = {0.0, 0.0, 0.0};
+    const double t2[] = {0, 0, 0, 0.5, 1, 1, 1};
+    NW_CURVE* pzDot2 = nullptr;
+    ASSERT_EQ(0, nwStNURB(3, 4, c, t2, &pzDot2));
+    CurvePtr pDot2(pzDot2);
+    const int iZeroTol = gm_xwApxPyl(adZeroTol, 0.01, pzDot2, &pz);
+    CurvePtr pMade(pz);
+    EXPECT_EQ(13, iZeroTol);
     EXPECT_EQ(nullptr, pz);
     // The 3D check needs a surface.
     EXPECT_EQ(10, gm_xwApxPyl2D(kTol, 0.01, 1, 0.01, nullptr, pArc.get(), 10, &pz));

@@ -143,7 +143,8 @@ int st_MakePolyline(double e, const std::vector<st_Pt>& v, NW_CURVE** ppz)
         dTotal += hx::Dist(v[i - 1].p, v[i].p);
         vCum[i] = dTotal;
     }
-    if (dTotal < e)
+    // A zero underflow must not let a lengthless polyline through to 0 / 0.
+    if (dTotal < e || !(dTotal > 0.0))
         return 13;
     vKnot[0] = vKnot[1] = 0.0;
     for (size_t i = 1; i + 1 < n; ++i)

@@ -100,6 +100,9 @@ int gm_ConnectNbcArray(const double adTol[3], double dMaxGap, int n, NW_CURVE* c
                     iKind = k;
                 }
         }
+        // Ends that are not numbers are nearer to nothing: no candidate.
+        if (iBest < 0)
+            return ax_Fail(acName, 13, "gm_GetNbcTerminals");
         if (dMaxGap > 0.0 && dBest > dMaxGap) {
             ax_Warn(acName, -1, "cannot connect curve array");
             return -1;

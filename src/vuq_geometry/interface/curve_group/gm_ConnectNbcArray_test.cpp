@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace {
@@ -101,6 +102,19 @@ TEST_F(CurveGroups, GapsAndSingleCurves)
     ax_free(reinterpret_cast<void**>(&apzChain));
     ax_free(reinterpret_cast<void**>(&auiIndex));
     EXPECT_EQ(1, gm_ConnectNbcArray(kCalcTol, 0.0, 2, apz, nullptr, nullptr, nullptr));
+}
+
+TEST_F(CurveGroups, CandidateWithoutFiniteEndsIsRefused)
+{
+    // No distance to a NaN end compares as nearest: no candidate is picked.
+    const double q = std::numeric_limits<double>::quiet_NaN();
+    CurvePtr pA = Line({0, 0, 0}, {1, 0, 0}), pBad = Line({q, q, q}, {q, q, q});
+    NW_CURVE* apz[2] = {pA.get(), pBad.get()};
+    NW_CURVE** apzChain = nullptr;
+    unsigned* auiIndex = nullptr;
+    EXPECT_GT(gm_ConnectNbcArray(kCalcTol, 0.0, 2, apz, &apzChain, &auiIndex, nullptr), 0);
+    EXPECT_EQ(nullptr, apzChain);
+    EXPECT_EQ(nullptr, auiIndex);
 }
 
 TEST_F(CurveGroups, BreakAtEndPointsLyingOnOtherCurves)
