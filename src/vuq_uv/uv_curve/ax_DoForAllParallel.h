@@ -132,11 +132,12 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
             if (uvc::PollProgressAndInterrupt(true, false, 0, nItem, iFrom, iTo) != 0)
                 return uvc::FORALL_RC_INTERRUPTED;
             uvc::ParallelRun zRun(nItem, bProgress, iFrom, iTo);
-#pragma omp parallel num_threads(nThread)
-            {
+            // Each worker takes the next group until none is left: one
+            // surface's items stay on one thread, in item order.
+            std::atomic<int> nNextGroup{0};
+            auto worker = [&]() {
                 const uvc::WorkerContext zContext(zRun);
-#pragma omp for schedule(dynamic, 1)
-                for (int g = 0; g < nGroup; ++g) {
+                for (int g = nNextGroup.fetch_add(1); g < nGroup; g = nNextGroup.fetch_add(1)) {
                     if (zRun.Failed())
                         continue;
                     try {
@@ -154,7 +155,8 @@ int ax_DoForAllParallel2(int nItem, Item* aItem, Policy& policy, const Grouper& 
                         zRun.RecordException();
                     }
                 }
-            }
+            };
+            uvc::RunTeam(nThread, worker);
             zRun.RestoreCaller();
             if (const int iFailed = zRun.Error())
                 return iFailed;

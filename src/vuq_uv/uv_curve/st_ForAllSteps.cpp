@@ -11,7 +11,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_context.h"
 
-#include <omp.h>
+#include <mutex>
 
 namespace uvc {
 
@@ -39,12 +39,19 @@ int StepResult(int iErrorMode, int iRc, const char* acForAll, const char* acStep
     return 0;
 }
 
+// The run's critical sections: the caller's progress and interrupt
+// callbacks, the time limit, the error slot. Plain mutexes, which the
+// thread checker sees, unlike the OpenMP runtime's own locks.
+namespace {
+std::mutex s_zProgress, s_zTimeLimit, s_zError;
+} // namespace
+
 int PollProgressAndInterrupt(bool bOwner, bool bProgress, int nDone, int nItem, int iFrom, int iTo)
 {
     int iRc = 0;
     if (bOwner) {
-#pragma omp critical(uvc_forall_progress)
         {
+            const std::lock_guard<std::mutex> zLock(s_zProgress);
             if (bProgress) {
                 if (ax_UpdateProgressOfList(nDone, nItem, iFrom, iTo) == FORALL_RC_INTERRUPTED)
                     iRc = FORALL_RC_INTERRUPTED;
@@ -58,8 +65,8 @@ int PollProgressAndInterrupt(bool bOwner, bool bProgress, int nDone, int nItem, 
     }
     if (iRc != 0)
         return iRc;
-#pragma omp critical(uvc_forall_time_limit)
     {
+        const std::lock_guard<std::mutex> zLock(s_zTimeLimit);
         if (ax_CheckTimeLimit() == AX_TIME_LIMIT_EXPIRED)
             iRc = FORALL_RC_INTERRUPTED;
     }
@@ -96,7 +103,7 @@ void ParallelRun::RecordFailure(int iCode)
 {
     if (iCode == 0)
         return;
-#pragma omp critical(uvc_forall_error)
+    const std::lock_guard<std::mutex> zLock(s_zError);
     m_iError.store(iCode, std::memory_order_release);
 }
 

@@ -5,6 +5,7 @@
 #define ST_FOR_ALL_STEPS_H
 
 #include <atomic>
+#include <vector>
 #include <thread>
 
 struct ZB_THREAD_CONTEXT;
@@ -75,6 +76,31 @@ public:
     WorkerContext(const WorkerContext&) = delete;
     WorkerContext& operator=(const WorkerContext&) = delete;
 };
+
+// Runs f on a team of nThread threads, the caller's among them, and returns
+// when all have finished. The team is OpenMP's; under the thread checker,
+// which cannot see the barriers of GCC's OpenMP runtime, it is a team of
+// std::thread, so that the kernel code the workers run is still checked.
+template <class F>
+void RunTeam(int nThread, F& f)
+{
+#if defined(__SANITIZE_THREAD__)
+    std::vector<std::thread> vTeam;
+    try {
+        for (int t = 1; t < nThread; ++t)
+            vTeam.emplace_back([&f] { f(); });
+    } catch (...) {
+        // Fewer threads than asked: the ones started and the caller share
+        // the work.
+    }
+    f();
+    for (std::thread& z : vTeam)
+        z.join();
+#else
+#pragma omp parallel num_threads(nThread)
+    f();
+#endif
+}
 
 } // namespace uvc
 
