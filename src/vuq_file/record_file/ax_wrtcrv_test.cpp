@@ -322,8 +322,8 @@ TEST_F(CurveRecordTest, AnalyticCurvesBecomeGeneralBezierRecords)
     ASSERT_EQ(0, iRc);
     ASSERT_LE(2u, v.size());
     EXPECT_EQ("       9       0       2       2", v[1]);
-    // A circle is rational: its Bezier form needs the curve approximation,
-    // which is not available, so nothing is written under the Bezier code.
+    // A circle is rational: it is approximated into a plain Bezier curve and
+    // written under the Bezier code without weights.
     const double adO[3] = {0, 0, 0}, adU[3] = {1, 0, 0}, adV[3] = {0, 1, 0};
     NW_CIRCLE* pzForm = nullptr;
     ASSERT_EQ(0, ac_CreateCircle(adO, adU, adV, 1.0, 0.0, 90.0 * s_dRadian, &pzForm));
@@ -333,8 +333,15 @@ TEST_F(CurveRecordTest, AnalyticCurvesBecomeGeneralBezierRecords)
     void* pv = pzForm;
     nwFreGeo(&pv);
     AX_ELEMENT* pzCurve = NewEdgeCurve(pzCircle, NW_TYPE_CIRCLE, 0);
-    EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }, &iRc));
-    EXPECT_EQ(3, iRc);
+    const std::vector<std::string> vArc = Lines(Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }, &iRc));
+    ASSERT_EQ(0, iRc);
+    ASSERT_LE(2u, vArc.size());
+    int iCode = 0, iRational = -1, iOrder = 0, nPoint = 0;
+    ASSERT_EQ(4, std::sscanf(vArc[1].c_str(), "%d %d %d %d", &iCode, &iRational, &iOrder, &nPoint));
+    EXPECT_EQ(9, iCode);
+    EXPECT_EQ(0, iRational);
+    EXPECT_EQ(4, iOrder);
+    EXPECT_EQ(0, nPoint % (iOrder - 1) - 1) << "every span a Bezier segment";
 }
 
 TEST_F(CurveRecordTest, AFailedWriteIsReported)

@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/body_model/ac_CnvZBtoAX.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -191,10 +192,26 @@ int st_BringCurveIntoBezierForm(const char* acName, const double adTol[3], StCur
     NW_CURVE* p = pzCopy->p;
     if (p == nullptr)
         return ax_Fail(acName, 2, "nwMdfKnt");
-    if (p->ratflg != 0 && !st_AllWeightsOne(p->dim == 2 ? 3 : 4, p->ncpnt, p->cpnt))
-        return ax_Fail(acName, 1, "a rational curve needs ax_ApproximateCurve, which is not available");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     NW_CURVE* pzNew = nullptr;
+    if (p->ratflg != 0 && !st_AllWeightsOne(p->dim == 2 ? 3 : 4, p->ncpnt, p->cpnt)) {
+        // A really rational curve has no plain Bezier form: it is
+        // approximated in Bezier mode within the distance tolerance.
+        int iLimit = 0, iApx = 0;
+        ax_GetSwitch(AX_SW_APX_LMT_CRV_ORD, &iLimit);
+        ax_GetSwitch(AX_SW_APPROXIMATE_CRV, &iApx);
+        if (ax_ApproximateNurbsCurve2(adTol, 1, iLimit, iApx, p, &pzNew) != 0 || pzNew == nullptr) {
+            nwFreNbs(&pzNew);
+            return ax_Fail(acName, 1, "ax_ApproximateNurbsCurve2");
+        }
+        pzNew->type = NW_TYPE_GENERAL;
+        pzNew->clsflg = p->clsflg;
+        pzNew->plnflg = p->plnflg;
+        pzNew->ratflg = 0;
+        nwFreNbs(&pzCopy->p);
+        pzCopy->p = pzNew;
+        return 0;
+    }
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     if (nwCpyNbs(p, &pzNew) != 0)
         return ax_Fail(acName, 2, "nwCpyNbs");
     int32_t bChanged = 0;
