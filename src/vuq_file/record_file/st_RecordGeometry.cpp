@@ -234,8 +234,9 @@ int st_BringSurfaceIntoBezierForm(const char* acName, const double adTol[3], StS
     NF_SURFACE* p = pzCopy->p;
     if (p == nullptr)
         return ax_Fail(acName, 2, "nfMdfKnt");
-    if ((p->uratflg != 0 || p->vratflg != 0) && !st_AllWeightsOne(4, p->ucpnt * p->vcpnt, p->cpnt))
-        return ax_Fail(acName, 1, "a rational surface needs ax_ConvertSurfIntoBezier, which is not available");
+    // Real weights stay: the conversion of the element has made them as
+    // plain as the surface's kind allows, and knot insertion keeps them.
+    const bool bRational = (p->uratflg != 0 || p->vratflg != 0) && !st_AllWeightsOne(4, p->ucpnt * p->vcpnt, p->cpnt);
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     NF_SURFACE* pzU = nullptr;
     if (nfMdfKnt(&zTol, 0, p, &pzU) != 0 || pzU == nullptr) {
@@ -254,8 +255,8 @@ int st_BringSurfaceIntoBezierForm(const char* acName, const double adTol[3], StS
     pzNew->vclsflg = p->vclsflg;
     pzNew->upolflg = p->upolflg;
     pzNew->vpolflg = p->vpolflg;
-    pzNew->uratflg = 0;
-    pzNew->vratflg = 0;
+    pzNew->uratflg = bRational ? p->uratflg : 0;
+    pzNew->vratflg = bRational ? p->vratflg : 0;
     pzNew->rotprm = p->rotprm;
     pzNew->nrmdir = p->nrmdir;
     nfFreNbf(&pzCopy->p);
