@@ -17,6 +17,7 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_analytic.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -342,6 +343,27 @@ TEST_F(CurveRecordTest, AnalyticCurvesBecomeGeneralBezierRecords)
     EXPECT_EQ(0, iRational);
     EXPECT_EQ(4, iOrder);
     EXPECT_EQ(0, nPoint % (iOrder - 1) - 1) << "every span a Bezier segment";
+
+    // The pass before writing approximates the model's rational curve: a
+    // plain Bezier curve on the unit circle at 1001 samples.
+    NW_CURVE* pzArc = nullptr;
+    ASSERT_EQ(0, ac_CreateCircle(adO, adU, adV, 1.0, 0.0, 90.0 * s_dRadian, &pzForm));
+    ASSERT_EQ(0, nwCircleToNURB(&zTol, 1e-6, pzForm, &pzArc));
+    pv = pzForm;
+    nwFreGeo(&pv);
+    AX_ELEMENT* pzModelCurve = NewEdgeCurve(pzArc, NW_TYPE_GENERAL, 0);
+    const double adTol[3] = {1e-6, 1e-12, 1e-3};
+    ASSERT_EQ(0, ax_PrepareCurveGeometryForWritingQox(adTol, pzModelCurve, 1, 1));
+    const NW_CURVE* p = RecordOf(pzModelCurve);
+    EXPECT_EQ(0, p->ratflg);
+    const double t0 = p->knot[0], t1 = p->knot[p->ncpnt + p->mord - 1];
+    double dMax = 0.0;
+    for (int m = 0; m <= 1000; ++m) {
+        double a[3];
+        ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t0 + (t1 - t0) * m / 1000.0, p, a, nullptr, nullptr));
+        dMax = std::fmax(dMax, std::fabs(std::hypot(a[0], a[1]) - 1.0));
+    }
+    EXPECT_LE(dMax, adTol[2]);
 }
 
 TEST_F(CurveRecordTest, AFailedWriteIsReported)
