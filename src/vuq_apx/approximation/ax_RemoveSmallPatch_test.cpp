@@ -9,6 +9,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_geometry/interface/query/surface/mkCheckNarrowPatch.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 
@@ -17,9 +18,12 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 namespace {
@@ -110,6 +114,7 @@ protected:
         EXPECT_EQ(0, ax_GetSurfGeometryPtr(m_pzSurf, &pz));
         return pz;
     }
+    QrvErrorLogScope m_zLog;
     AX_ELEMENT* m_pzShell = nullptr;
     AX_ELEMENT* m_pzSurf = nullptr;
     int m_nId = 0;
@@ -147,6 +152,64 @@ TEST_F(RemoveSmallPatchTest, OnlyTinySpansAreRemoved)
         }
         EXPECT_LE(OffBowl(p), TOL[2]);
     }
+}
+
+// A quarter of the cylinder of radius 2 and height 3 about z (u turning,
+// v along the axis) with a narrow strip put into v.
+NF_SURFACE* CylinderWithStrip()
+{
+    const double s = std::sqrt(0.5);
+    const double aadCircle[3][3] = {{1, 0, 1}, {1, 1, s}, {0, 1, 1}};
+    std::vector<double> v;
+    for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 2; ++j) {
+            const double w = aadCircle[i][2];
+            v.insert(v.end(), {2 * aadCircle[i][0] * w, 2 * aadCircle[i][1] * w, 3.0 * j * w, w});
+        }
+    const double adU[6] = {0, 0, 0, 1, 1, 1}, adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(3, 2, 3, 2, v.data(), adU, adV, &pz));
+    const ZB_TOL zTol{TOL[0], TOL[1], TOL[2]};
+    for (double t : {0.5, 0.500001}) {
+        const int32_t nOne = 1;
+        NF_SURFACE* pzNew = nullptr;
+        EXPECT_EQ(0, nfInsNts(&zTol, 1, 1, &t, &nOne, pz, &pzNew));
+        nfFreNbf(&pz);
+        pz = pzNew;
+    }
+    pz->type = NF_TYPE_CYLINDER;
+    pz->uratflg = 1;
+    pz->vratflg = 0;
+    pz->uclsflg = pz->vclsflg = 0;
+    pz->upolflg = pz->vpolflg = 0;
+    pz->rotprm = -1;
+    return pz;
+}
+
+TEST_F(RemoveSmallPatchTest, ACylinderWithANarrowStripIsRecomputedFromItsForm)
+{
+    AX_ELEMENT* pzTSur = NewTSur(CylinderWithStrip());
+    int bChanged = -1;
+    QrvPrintedErrors zPrinted;
+    ASSERT_EQ(0, ax_RemoveSmallPatch2(TOL, pzTSur, 0, &bChanged));
+    EXPECT_EQ(1, bChanged) << zPrinted.All();
+    const NF_SURFACE* p = Geometry();
+    int nU = -1, nV = -1;
+    ASSERT_EQ(0, mkCheckNarrowPatch2(TOL, p, 1, &nU, nullptr, nullptr, &nV, nullptr, nullptr));
+    EXPECT_EQ(0, nU);
+    EXPECT_EQ(0, nV);
+    const ZB_TOL zTol{TOL[0], TOL[1], TOL[2]};
+    const double u0 = p->uknot[0], u1 = p->uknot[p->ucpnt + p->uord - 1];
+    const double v0 = p->vknot[0], v1 = p->vknot[p->vcpnt + p->vord - 1];
+    double d = 0.0;
+    for (int i = 0; i < 32; ++i)
+        for (int j = 0; j < 32; ++j) {
+            double a[3];
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u0 + (u1 - u0) * i / 31.0, v0 + (v1 - v0) * j / 31.0, p, a, nullptr,
+                                  nullptr));
+            d = std::fmax(d, std::fabs(std::hypot(a[0], a[1]) - 2.0));
+        }
+    EXPECT_LE(d, TOL[2]);
 }
 
 TEST_F(RemoveSmallPatchTest, NullArgumentsAreRefused)

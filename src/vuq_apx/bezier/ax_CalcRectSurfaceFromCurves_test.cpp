@@ -7,6 +7,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/nf/nf_eval.h"
@@ -267,6 +268,30 @@ TEST_F(RectSurfaceTest, CurvesOnASphereGiveASpherePatchWhenAsked)
     ASSERT_EQ(0, ax_CalcRectSurfaceFromCurves2(m_adTol, -1.0, 0, 0, nullptr, 4, v.data(), 0, 1, 0, 0, &pz, &dDev,
                                                &iKind));
     EXPECT_EQ(AX_INITIAL_SPHERE, iKind);
+    EXPECT_LE(Off(pz, [](const P3& a) { return std::fabs(std::hypot(a[0], a[1], a[2]) - 5.0); }), m_adTol[2]);
+    EXPECT_LE(Reach(pz, v), m_adTol[2]);
+    nfFreNbf(&pz);
+}
+
+TEST_F(RectSurfaceTest, ASpherePatchOverThePoleOfTheCurvesHasNoPole)
+{
+    // A great-circle arc of radius 5 from latitude 40 degrees over the
+    // pole of z to the other side, closed by half the parallel at 40
+    // degrees: the sphere patch is taken about another axis, without a
+    // collapsed side, and reaches the curves.
+    const double la = 40.0 * PI / 180.0;
+    const std::vector<NW_CURVE*> v = {Arc({0, 0, 0}, X, Z, 5, la - 0.5 * PI, 1.5 * PI - la),
+                                      Arc({0, 0, 5 * std::cos(la)}, X, Y, 5 * std::sin(la), PI, 2 * PI)};
+    NF_SURFACE* pz = nullptr;
+    int iKind = 0;
+    double dDev = -1.0;
+    ASSERT_EQ(0, ax_CalcRectSurfaceFromCurves2(m_adTol, -1.0, 0, 0, nullptr, 2, v.data(), 0, 1, 0, 0, &pz, &dDev,
+                                               &iKind));
+    EXPECT_EQ(AX_INITIAL_SPHERE, iKind);
+    int iUPole = -1, iVPole = -1;
+    ASSERT_EQ(0, gm_CheckNbfPole2(m_adTol, pz, 1, &iUPole, &iVPole));
+    EXPECT_EQ(0, iUPole);
+    EXPECT_EQ(0, iVPole);
     EXPECT_LE(Off(pz, [](const P3& a) { return std::fabs(std::hypot(a[0], a[1], a[2]) - 5.0); }), m_adTol[2]);
     EXPECT_LE(Reach(pz, v), m_adTol[2]);
     nfFreNbf(&pz);
