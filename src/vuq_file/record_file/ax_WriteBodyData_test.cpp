@@ -9,7 +9,9 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 
+#include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/brep/KxmBrepTEdge.h"
+#include "mox_model/rep/KxmBrepTSurface.h"
 #include "mox_model/brep/KxmBrepUVGeom.h"
 
 #include "nurbs/zb/zb_construct.h"
@@ -148,8 +150,10 @@ TEST_F(BodyDataTest, VersionOneNumbersOverAllBodies)
 TEST_F(BodyDataTest, AFailingRecordFailsItsGroup)
 {
     _AX_BODY* pzBody = NewPatchBody(rectest::PatchKind::Cylinder);
-    // A Bezier form that cannot be made makes the cylinder's record fail.
-    ax_SetSwitch(AX_SW_NURBS_SF_BEZIER, 1);
+    // A surface without geometry makes the cylinder's record fail.
+    const std::vector<AX_ELEMENT*> vTSur = axtest::BrepListOf(pzBody, AX_LIST_BODY_TSUR);
+    ASSERT_FALSE(vTSur.empty());
+    axtest::BrepObjectOf<mox::KxmBrepTSurface>(vTSur[0])->GetSurface()->SetSurfaceForVuqInternalUse(nullptr);
     AX_WRITE_COUNT zCount{};
     int iRc = -1;
     const std::vector<std::string> v = Write(pzBody, &zCount, &iRc);

@@ -7,6 +7,7 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_apx/approximation/ax_ApproximateCurve.h"
 #include "vuq_element/brep_edit/body_marks/ax_CheckIsolatedEdgeLargeMove.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -494,6 +495,14 @@ int ax_PrepareCurveGeometryForWritingQox(const double adTol[3], AX_ELEMENT* pzCu
         const int32_t iType = zSource.iDegenerate == 1 ? NW_TYPE_GENERAL : p->type;
         if (bConvert != 0 && st_SwitchOn(AX_SW_NURBS_CV_BEZIER) && !(bAttachRan && iType != NW_TYPE_GENERAL) &&
             zSource.iDegenerate != 1) {
+            // A rational curve has no plain Bezier form: the edge gets the
+            // Bezier-mode approximation, its UV curves kept.
+            if (p->ratflg != 0 && zSource.pzEdge != nullptr) {
+                ac_SetNbcType(p, NW_TYPE_GENERAL);
+                if (ax_ApproximateCurve(adTol, 1, zSource.pzEdge, 1) != 0)
+                    AX_RAISE("ax_ApproximateCurve");
+                return 0;
+            }
             // Knot insertion keeps the curve's shape and parameters, so the
             // UV curves of the edge stay valid.
             StCurveCopy zCopy;

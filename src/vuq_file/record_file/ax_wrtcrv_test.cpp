@@ -17,6 +17,7 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_analytic.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -322,8 +323,8 @@ TEST_F(CurveRecordTest, AnalyticCurvesBecomeGeneralBezierRecords)
     ASSERT_EQ(0, iRc);
     ASSERT_LE(2u, v.size());
     EXPECT_EQ("       9       0       2       2", v[1]);
-    // A circle is rational: its Bezier form needs the curve approximation,
-    // which is not available, so nothing is written under the Bezier code.
+    // A circle is rational: it is approximated into a plain Bezier curve and
+    // written under the Bezier code without weights.
     const double adO[3] = {0, 0, 0}, adU[3] = {1, 0, 0}, adV[3] = {0, 1, 0};
     NW_CIRCLE* pzForm = nullptr;
     ASSERT_EQ(0, ac_CreateCircle(adO, adU, adV, 1.0, 0.0, 90.0 * s_dRadian, &pzForm));
@@ -333,8 +334,36 @@ TEST_F(CurveRecordTest, AnalyticCurvesBecomeGeneralBezierRecords)
     void* pv = pzForm;
     nwFreGeo(&pv);
     AX_ELEMENT* pzCurve = NewEdgeCurve(pzCircle, NW_TYPE_CIRCLE, 0);
-    EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }, &iRc));
-    EXPECT_EQ(3, iRc);
+    const std::vector<std::string> vArc = Lines(Capture([&](FILE* f) { return ax_wrtcrv(f, 1, pzCurve); }, &iRc));
+    ASSERT_EQ(0, iRc);
+    ASSERT_LE(2u, vArc.size());
+    int iCode = 0, iRational = -1, iOrder = 0, nPoint = 0;
+    ASSERT_EQ(4, std::sscanf(vArc[1].c_str(), "%d %d %d %d", &iCode, &iRational, &iOrder, &nPoint));
+    EXPECT_EQ(9, iCode);
+    EXPECT_EQ(0, iRational);
+    EXPECT_EQ(4, iOrder);
+    EXPECT_EQ(0, nPoint % (iOrder - 1) - 1) << "every span a Bezier segment";
+
+    // The pass before writing approximates the model's rational curve: a
+    // plain Bezier curve on the unit circle at 1001 samples.
+    NW_CURVE* pzArc = nullptr;
+    ASSERT_EQ(0, ac_CreateCircle(adO, adU, adV, 1.0, 0.0, 90.0 * s_dRadian, &pzForm));
+    ASSERT_EQ(0, nwCircleToNURB(&zTol, 1e-6, pzForm, &pzArc));
+    pv = pzForm;
+    nwFreGeo(&pv);
+    AX_ELEMENT* pzModelCurve = NewEdgeCurve(pzArc, NW_TYPE_GENERAL, 0);
+    const double adTol[3] = {1e-6, 1e-12, 1e-3};
+    ASSERT_EQ(0, ax_PrepareCurveGeometryForWritingQox(adTol, pzModelCurve, 1, 1));
+    const NW_CURVE* p = RecordOf(pzModelCurve);
+    EXPECT_EQ(0, p->ratflg);
+    const double t0 = p->knot[0], t1 = p->knot[p->ncpnt + p->mord - 1];
+    double dMax = 0.0;
+    for (int m = 0; m <= 1000; ++m) {
+        double a[3];
+        ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t0 + (t1 - t0) * m / 1000.0, p, a, nullptr, nullptr));
+        dMax = std::fmax(dMax, std::fabs(std::hypot(a[0], a[1]) - 1.0));
+    }
+    EXPECT_LE(dMax, adTol[2]);
 }
 
 TEST_F(CurveRecordTest, AFailedWriteIsReported)

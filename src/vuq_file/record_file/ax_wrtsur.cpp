@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ac_GetTorusData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_apx/bezier/ax_ConvertSurfIntoBezier.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -683,6 +684,23 @@ int st_AttachForm(const double adTol[3], NF_SURFACE* p, bool* pbOn)
     return 0;
 }
 
+// Under switch 47, whether the surface's Bezier form needs more than knot
+// insertion: an analytic form other than a plane, or real weights.
+bool st_NeedsConversion(bool bOn, const NF_SURFACE* p)
+{
+    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) != 1 || p->type == NF_TYPE_PLANE || p->type == NF_TYPE_INFINITE_PLANE)
+        return false;
+    if (bOn)
+        return true;
+    if (p->uratflg == 0 && p->vratflg == 0)
+        return false;
+    const size_t n = static_cast<size_t>(p->ucpnt) * static_cast<size_t>(p->vcpnt);
+    for (size_t i = 0; i < n; ++i)
+        if (p->cpnt[4 * i + 3] != 1.0)
+            return true;
+    return false;
+}
+
 int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, KelRecordText* pzText)
 {
     const mox::KxmSmartPtr<mox::KxmBrepSurface> pzSurf = vuq::st_RecordObject<mox::KxmBrepSurface>(pzSurface);
@@ -699,11 +717,20 @@ int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, Kel
     bool bOn = false;
     if (st_AttachForm(adTol, p, &bOn) != 0)
         return ax_Fail(acName, ST_RC_ATTACH, "ax_PrepareSurfaceGeometryForWritingQox");
-    // An analytic form in Bezier form is recalculated by the approximation
-    // of its kind, which the kernel does not have; a plane needs nothing.
-    if (bOn && st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1 && p->type != NF_TYPE_PLANE &&
-        p->type != NF_TYPE_INFINITE_PLANE)
-        return ax_Fail(acName, ST_RC_BEZIER, "ax_ConvertSurfIntoBezier is not available");
+    // An analytic or rational surface gets its Bezier form in the model
+    // (recalculated by its kind, or approximated) before it is copied
+    // again; a plane needs nothing.
+    if (st_NeedsConversion(bOn, p)) {
+        if (ax_ConvertSurfIntoBezier(adTol, st_SwitchValue(AX_SW_RESET_BEZIER_KNOT), pzSurface) != 0)
+            return ax_Fail(acName, ST_RC_BEZIER, "ax_ConvertSurfIntoBezier");
+        nfFreNbf(&zCopy.p);
+        if (vuq::st_CopySurfaceForRecord(pzSurf->GetSurfaceForVuqInternalUse(), vuq::st_RecordLengthScale(),
+                                         &zCopy) != 0)
+            return ax_Fail(acName, ST_RC_ELEMENT, "ac_SclNbsSrf");
+        p = zCopy.p;
+        if (st_AttachForm(adTol, p, &bOn) != 0)
+            return ax_Fail(acName, ST_RC_ATTACH, "ax_PrepareSurfaceGeometryForWritingQox");
+    }
 
     const int32_t iType = p->type;
     bool bPlaneRecord = false;
@@ -840,8 +867,11 @@ int ax_PrepareSurfaceGeometryForWritingQox(const double adTol[3], AX_ELEMENT* pz
         if (st_AttachForm(adTol, p, &bOn) != 0)
             AX_RAISE("gm_AttachAnalyticSurface");
         const bool bBezier = st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1;
-        if (bOn && bBezier && p->type != NF_TYPE_PLANE && p->type != NF_TYPE_INFINITE_PLANE)
-            AX_RAISE("ax_ConvertSurfIntoBezier is not available");
+        if (st_NeedsConversion(bOn, p) && (bOn || bRecalculate != 0)) {
+            if (ax_ConvertSurfIntoBezier(adTol, 0, pzSurface) != 0)
+                AX_RAISE("ax_ConvertSurfIntoBezier");
+            return 0;
+        }
         if (bRecalculate != 0 && !bOn && bBezier) {
             // Knot insertion keeps the surface's shape and parameters, so
             // the UV curves on it stay valid.

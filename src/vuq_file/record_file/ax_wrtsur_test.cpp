@@ -12,8 +12,12 @@
 #include "mox_model/brep/KxmBrepSurface.h"
 #include "mox_model/rep/KxmBrepTSurface.h"
 
+#include "nurbs/nf/nf_eval.h"
+
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include <string>
@@ -280,19 +284,46 @@ TEST_F(SurfaceRecordTest, ASurfaceOfTwoSpansIsWrittenAsTwoBezierPatches)
     EXPECT_EQ(str, Capture([&](FILE* f) { return ax_wrtsur(f, 1, pzSurf); }));
 }
 
-TEST_F(SurfaceRecordTest, BezierFormIsNotClaimedWithoutTheConversion)
+TEST_F(SurfaceRecordTest, AnalyticAndRationalSurfacesAreConvertedIntoBezierForm)
 {
     ax_SetSwitch(AX_SW_NURBS_SF_BEZIER, 1);
-    // A cylinder is rational: its Bezier form needs an approximation.
-    _AX_BODY* pzCylinder = NewPatchBody(PatchKind::Cylinder);
-    int iRc = -1;
-    EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtsur(f, 1, SurfaceOf(pzCylinder)); }, &iRc));
-    EXPECT_EQ(3, iRc);
-    ax_SetSwitch(AX_SW_CYLINDER_FORM, 1);
-    EXPECT_EQ("", Capture([&](FILE* f) { return ax_wrtsur(f, 1, SurfaceOf(pzCylinder)); }, &iRc));
-    EXPECT_EQ(3, iRc) << "nor as its analytic form";
+    // A quarter cylinder of radius 2 and height 3 about z: rational, so its
+    // Bezier form comes from the conversion of the element, also when its
+    // analytic form is asked for.
+    for (int iForm : {0, 1}) {
+        SCOPED_TRACE(iForm);
+        ax_SetSwitch(AX_SW_CYLINDER_FORM, iForm);
+        _AX_BODY* pzCylinder = NewPatchBody(PatchKind::Cylinder);
+        AX_ELEMENT* pzSurface = SurfaceOf(pzCylinder);
+        int iRc = -1;
+        const std::vector<std::string> v = Write(pzSurface, &iRc);
+        ASSERT_EQ(0, iRc);
+        ASSERT_LE(2u, v.size());
+        int iCode = 0, iURat = -1, iVRat = -1;
+        ASSERT_EQ(3, std::sscanf(v[1].c_str(), "%d %d %d", &iCode, &iURat, &iVRat));
+        EXPECT_EQ(9, iCode);
+        EXPECT_EQ(0, iURat);
+        EXPECT_EQ(0, iVRat);
+        // The stored surface lies on the cylinder at a 32 x 32 grid.
+        const NF_SURFACE* p = RecordOf(pzSurface);
+        const ZB_TOL zTol{1e-5, 1e-12, 1e-3};
+        const double u0 = p->uknot[0], u1 = p->uknot[p->ucpnt + p->uord - 1];
+        const double v0 = p->vknot[0], v1 = p->vknot[p->vcpnt + p->vord - 1];
+        double dMax = 0.0;
+        for (int i = 0; i < 32; ++i)
+            for (int j = 0; j < 32; ++j) {
+                double a[3];
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u0 + (u1 - u0) * i / 31.0, v0 + (v1 - v0) * j / 31.0, p, a, nullptr,
+                                      nullptr));
+                dMax = std::fmax(dMax, std::fabs(std::hypot(a[0], a[1]) - 2.0));
+                EXPECT_GE(a[2], -1e-9);
+                EXPECT_LE(a[2], 3.0 + 1e-9);
+            }
+        EXPECT_LE(dMax, zTol.fittol);
+    }
     // A plane patch is in Bezier form already.
     _AX_BODY* pzPlane = NewPatchBody(PatchKind::Plane);
+    int iRc = -1;
     const std::vector<std::string> v = Write(SurfaceOf(pzPlane), &iRc);
     ASSERT_EQ(0, iRc);
     EXPECT_EQ("       9", v[1].substr(0, 8));

@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/body_model/ac_CnvZBtoAX.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -191,10 +192,26 @@ int st_BringCurveIntoBezierForm(const char* acName, const double adTol[3], StCur
     NW_CURVE* p = pzCopy->p;
     if (p == nullptr)
         return ax_Fail(acName, 2, "nwMdfKnt");
-    if (p->ratflg != 0 && !st_AllWeightsOne(p->dim == 2 ? 3 : 4, p->ncpnt, p->cpnt))
-        return ax_Fail(acName, 1, "a rational curve needs ax_ApproximateCurve, which is not available");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     NW_CURVE* pzNew = nullptr;
+    if (p->ratflg != 0 && !st_AllWeightsOne(p->dim == 2 ? 3 : 4, p->ncpnt, p->cpnt)) {
+        // A really rational curve has no plain Bezier form: it is
+        // approximated in Bezier mode within the distance tolerance.
+        int iLimit = 0, iApx = 0;
+        ax_GetSwitch(AX_SW_APX_LMT_CRV_ORD, &iLimit);
+        ax_GetSwitch(AX_SW_APPROXIMATE_CRV, &iApx);
+        if (ax_ApproximateNurbsCurve2(adTol, 1, iLimit, iApx, p, &pzNew) != 0 || pzNew == nullptr) {
+            nwFreNbs(&pzNew);
+            return ax_Fail(acName, 1, "ax_ApproximateNurbsCurve2");
+        }
+        pzNew->type = NW_TYPE_GENERAL;
+        pzNew->clsflg = p->clsflg;
+        pzNew->plnflg = p->plnflg;
+        pzNew->ratflg = 0;
+        nwFreNbs(&pzCopy->p);
+        pzCopy->p = pzNew;
+        return 0;
+    }
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     if (nwCpyNbs(p, &pzNew) != 0)
         return ax_Fail(acName, 2, "nwCpyNbs");
     int32_t bChanged = 0;
@@ -217,8 +234,9 @@ int st_BringSurfaceIntoBezierForm(const char* acName, const double adTol[3], StS
     NF_SURFACE* p = pzCopy->p;
     if (p == nullptr)
         return ax_Fail(acName, 2, "nfMdfKnt");
-    if ((p->uratflg != 0 || p->vratflg != 0) && !st_AllWeightsOne(4, p->ucpnt * p->vcpnt, p->cpnt))
-        return ax_Fail(acName, 1, "a rational surface needs ax_ConvertSurfIntoBezier, which is not available");
+    // Real weights stay: the conversion of the element has made them as
+    // plain as the surface's kind allows, and knot insertion keeps them.
+    const bool bRational = (p->uratflg != 0 || p->vratflg != 0) && !st_AllWeightsOne(4, p->ucpnt * p->vcpnt, p->cpnt);
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     NF_SURFACE* pzU = nullptr;
     if (nfMdfKnt(&zTol, 0, p, &pzU) != 0 || pzU == nullptr) {
@@ -237,8 +255,8 @@ int st_BringSurfaceIntoBezierForm(const char* acName, const double adTol[3], StS
     pzNew->vclsflg = p->vclsflg;
     pzNew->upolflg = p->upolflg;
     pzNew->vpolflg = p->vpolflg;
-    pzNew->uratflg = 0;
-    pzNew->vratflg = 0;
+    pzNew->uratflg = bRational ? p->uratflg : 0;
+    pzNew->vratflg = bRational ? p->vratflg : 0;
     pzNew->rotprm = p->rotprm;
     pzNew->nrmdir = p->nrmdir;
     nfFreNbf(&pzCopy->p);
