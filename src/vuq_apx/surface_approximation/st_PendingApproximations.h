@@ -17,7 +17,6 @@ __attribute__((weak)) int ax_ApproximateNurbsCurve3(const double adTol[3], int i
 // failure.
 __attribute__((weak)) int mkApNb40(const double adTol[3], double dValue, int iFlag, const NF_SURFACE* pzSurface,
                                    NF_SURFACE** ppzNew);
-__attribute__((weak)) int mkApNb36(const double adTol[3], const NF_SURFACE* pzSurface, NF_SURFACE** ppzNew);
 __attribute__((weak)) int ax_ApproximateNbf(const double adTol[3], double dOverride, double dValue, int iFlag1,
                                             int iFlag2, int iLimit, const NF_SURFACE* pzSurface, NF_SURFACE** ppzNew,
                                             int* piFlag, void* pData);
