@@ -2,9 +2,12 @@
 #include "vuq_apx/surface_approximation/st_DecideToApproximateSurface.h"
 #include "vuq_apx/surface_approximation/st_PendingApproximations.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 
@@ -15,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace {
@@ -151,6 +155,76 @@ TEST_F(SurfaceApproximationTest, APlainNetWithoutNeedKeepsItsGeometry)
     ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
     EXPECT_EQ(2, pz->ucpnt);
     EXPECT_EQ(2, pz->vcpnt);
+}
+
+}  // namespace
+
+namespace {
+
+// A flat 51 x 10 cubic net: far more points than its plane needs, so any
+// approximation is taken; the colour variable then marks the first face.
+TEST_F(SurfaceApproximationTest, TheColourVariableMarksTheApproximatedFace)
+{
+    if (!vuq::st_Linked(ax_ApproximateNbf))
+        GTEST_SKIP() << "the net approximation is not linked";
+    struct Case {
+        const char* acValue;  // null: unset
+        bool bMarked;
+    };
+    const Case aCase[] = {{"7", true}, {nullptr, false}, {"0", false}, {"-3", false}};
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acValue != nullptr ? c.acValue : "unset");
+        ax_ClearAllSwitch();
+        ax_SetSwitch(AX_SW_APPROXIMATE_SRF, 1);
+        ax_SetSwitch(AX_SW_CONVERT_INTO_ZEZIRURERI_AS_NURBS, 1);
+        if (c.acValue != nullptr)
+            setenv("JQ_CHANGE_COL_OF_APX_FACE", c.acValue, 1);
+        else
+            unsetenv("JQ_CHANGE_COL_OF_APX_FACE");
+        _AX_BODY* pzBody = NewBody();
+        BrepBodyBuilder zBuilder(pzBody);
+        const BrepHandles zCube = AddCube(zBuilder);
+        AX_ELEMENT* pTSur = zCube.vTSur[0];
+        std::vector<double> vdCpnt;
+        for (int j = 0; j < 10; ++j)
+            for (int i = 0; i < 51; ++i)
+                vdCpnt.insert(vdCpnt.end(), {i / 50.0, j / 9.0, 0.0, 1.0});
+        std::vector<double> vdU(4, 0.0), vdV(4, 0.0);
+        for (int i = 1; i <= 47; ++i)
+            vdU.push_back(i / 48.0);
+        for (int i = 1; i <= 6; ++i)
+            vdV.push_back(i / 7.0);
+        vdU.insert(vdU.end(), 4, 1.0);
+        vdV.insert(vdV.end(), 4, 1.0);
+        NF_SURFACE* pzNet = nullptr;
+        ASSERT_EQ(0, nfStNURB(4, 4, 51, 10, vdCpnt.data(), vdU.data(), vdV.data(), &pzNet));
+        pzNet->uratflg = pzNet->vratflg = 0;
+        pzNet->type = NF_TYPE_GENERAL;
+        ASSERT_EQ(0, ax_UpdateTSurGeometry(pTSur, pzNet));
+        nfFreNbf(&pzNet);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+        pz->type = NF_TYPE_GENERAL;
+        AX_ELEMENT* pFace = nullptr;
+        ASSERT_EQ(0, ax_GetTSurFirstFace(pTSur, &pFace));
+        int iBefore = -1;
+        ASSERT_EQ(0, ax_GetFaceDispAttr(pFace, 4, &iBefore));
+
+        EXPECT_EQ(0, ax_ApproximateSurface(adTol, 0, pTSur));
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+        EXPECT_LT(pz->ucpnt, 51) << "the flat net is approximated";
+        int iAfter = -1;
+        ASSERT_EQ(0, ax_GetFaceDispAttr(pFace, 4, &iAfter));
+        // What colour 7 reads back as, from a face given it directly.
+        AX_ELEMENT* pOther = zCube.vFace[0] != pFace ? zCube.vFace[0] : zCube.vFace[1];
+        ASSERT_EQ(0, ax_SetFaceDispAttr(pOther, 4, 7));
+        int iSeven = -1;
+        ASSERT_EQ(0, ax_GetFaceDispAttr(pOther, 4, &iSeven));
+        EXPECT_EQ(c.bMarked ? iSeven : iBefore, iAfter);
+    }
+    unsetenv("JQ_CHANGE_COL_OF_APX_FACE");
 }
 
 }  // namespace
