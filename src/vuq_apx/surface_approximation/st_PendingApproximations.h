@@ -20,6 +20,10 @@ __attribute__((weak)) int mkApNb40(const double adTol[3], double dValue, int iFl
 __attribute__((weak)) int ax_ApproximateNbf(const double adTol[3], double dOverride, double dValue, int iFlag1,
                                             int iFlag2, int iLimit, const NF_SURFACE* pzSurface, NF_SURFACE** ppzNew,
                                             int* piFlag, void* pData);
+// 0 and the counts of knots removed in u and v (the result may be null
+// when none went); positive failure.
+__attribute__((weak)) int ax_RemoveKnotsFromSurface(const double adTol[3], const NF_SURFACE* pzSurface, int* pnU,
+                                                    int* pnV, NF_SURFACE** ppzResult);
 // 0 with a new surface; negative nothing to remove; positive failure.
 __attribute__((weak)) int mkRmvSeg(const double adTol[3], const NF_SURFACE* pzSurface, NF_SURFACE** ppzNew);
 
