@@ -312,9 +312,9 @@ int st_ApproximateSurfaceWrapper(const double adTol[3], double dAngle, int iMode
     if (!bOld) {
         if (!vuq::st_Linked(ax_ApproximateNbf))
             return ax_Fail("ax_ApproximateNbf", vuq::ST_APX_NOT_LINKED, "not available yet");
-        int bExceeds = 0;
-        iRc = ax_ApproximateNbf(adTol, -1.0, dAngle, bAvoidSelfInt, bSelfIntFlag, -1, pzNbf, zNew.Out(), &bExceeds,
-                                nullptr);
+        int bWithin = 0, bExceeds = 0;
+        iRc = ax_ApproximateNbf(adTol, -1.0, dAngle, bAvoidSelfInt, bSelfIntFlag, -1, pzNbf, zNew.Out(), &bWithin,
+                                &bExceeds);
         if (iRc > 0 && bAvoidSelfInt == 0) {
             st_Message(1, 3, 2, "Surface approximation Fail, Try to use mkApNb36");
             ax_Warn(NAME_WRAPPER, iRc, "ax_ApproximateNbf");

@@ -17,9 +17,12 @@ __attribute__((weak)) int ax_ApproximateNurbsCurve3(const double adTol[3], int i
 // failure.
 __attribute__((weak)) int mkApNb40(const double adTol[3], double dValue, int iFlag, const NF_SURFACE* pzSurface,
                                    NF_SURFACE** ppzNew);
-__attribute__((weak)) int ax_ApproximateNbf(const double adTol[3], double dOverride, double dValue, int iFlag1,
-                                            int iFlag2, int iLimit, const NF_SURFACE* pzSurface, NF_SURFACE** ppzNew,
-                                            int* piFlag, void* pData);
+// *piLimitExceeded: the result would have more control points than the
+// input.
+__attribute__((weak)) int ax_ApproximateNbf(const double adTol[3], double dTol, double dStraightAngle,
+                                            int bBoundaryCheck, int iLimitFlag, int nPassCap,
+                                            const NF_SURFACE* pzSurface, NF_SURFACE** ppzResult, int* piWithinTol,
+                                            int* piLimitExceeded);
 // 0 and the counts of knots removed in u and v (the result may be null
 // when none went); positive failure.
 __attribute__((weak)) int ax_RemoveKnotsFromSurface(const double adTol[3], const NF_SURFACE* pzSurface, int* pnU,
