@@ -1,3 +1,4 @@
+#include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
 #include "vuq_cleaner/representation_fix/ax_ControlNetSteps.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -105,6 +106,22 @@ TEST_F(ControlNetStepTest, ATrimmedSurfaceWithOneFaceIsLeftAlone)
     const int nBefore = Count();
     EXPECT_EQ(0, ax_MapOneFaceToOneSrfInBody(Body()));
     EXPECT_EQ(nBefore, Count());
+}
+
+// Curve modes other than 1 and 2 are refused; switch values other than 1
+// to 3 run nothing, so the body's curves stay as they are.
+TEST_F(ControlNetStepTest, ConcentratedPointModes)
+{
+    const AX_CPT_CONCENTRATED zBadMode{1, 3};
+    EXPECT_EQ(2, st_AvoidCurveWithCptConcentrated(m_zCube.vEdge[0], reinterpret_cast<int64_t>(&zBadMode)));
+    EXPECT_EQ(1, st_AvoidCurveWithCptConcentrated(m_zCube.vEdge[0], 0));
+    NW_CURVE* pzBefore = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzBefore));
+    EXPECT_EQ(0, ax_AvoidCptConcentratedInBody(Body(), 4, 0));
+    EXPECT_EQ(0, ax_AvoidCptConcentratedInBody(Body(), 2, 0));
+    NW_CURVE* pzAfter = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzAfter));
+    EXPECT_EQ(pzBefore, pzAfter) << "a straight edge has no crowded points";
 }
 
 }  // namespace
