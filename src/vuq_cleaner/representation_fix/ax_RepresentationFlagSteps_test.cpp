@@ -2,6 +2,8 @@
 #include "vuq_cleaner/representation_fix/ax_ResetRationalFlag.h"
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
 #include "vuq_cleaner/representation_fix/ax_cptsur.h"
+#include "vuq_cleaner/representation_fix/Exec_RepresentationFixSteps.h"
+#include "vuq_env/environment/ax_switch_test_support.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -202,6 +204,22 @@ TEST_F(RepresentationFlagStepTest, TrimmedSurfacesAreDuplicated)
     EXPECT_EQ(nTSur + 2, Count(Body(), AX_LIST_BODY_TSUR));
     EXPECT_EQ(0, ax_cptsurInBody(Body(), 1));
     EXPECT_EQ(2 * (nTSur + 2), Count(Body(), AX_LIST_BODY_TSUR));
+}
+
+// The step row runs over the loaded bodies only when its switch is set, and
+// takes the switch's value as the mode.
+TEST_F(RepresentationFlagStepTest, TheStepRowFollowsItsSwitch)
+{
+    QrvSwitchScope zSwitches;
+    for (int iSwitch : {0, 1}) {
+        SCOPED_TRACE(iSwitch);
+        for (AX_ELEMENT* pLoop : m_zCube.vLoop)
+            ASSERT_EQ(0, ax_SetLoopType(pLoop, 0));
+        ax_SetSwitch(314, iSwitch);
+        EXPECT_EQ(0, Exec_ResetLoopTypeAll());
+        for (AX_ELEMENT* pLoop : m_zCube.vLoop)
+            EXPECT_EQ(iSwitch == 1 ? -1 : 0, LoopType(pLoop));
+    }
 }
 
 }  // namespace
