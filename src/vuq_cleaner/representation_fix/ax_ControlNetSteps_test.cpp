@@ -1,0 +1,127 @@
+#include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
+#include "vuq_cleaner/representation_fix/ax_ControlNetSteps.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_DoForAll.h"
+
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace axtest;
+
+// A polyline (0,0,0) (0.2,0,0) (1,0,0) (1.2,0,0) whose middle leg, 2/3 of
+// the length, runs over a span of width w.
+NW_CURVE* FastPolyline(double w)
+{
+    const double adCpnt[16] = {0, 0, 0, 1, 0.2, 0, 0, 1, 1, 0, 0, 1, 1.2, 0, 0, 1};
+    const double adKnot[6] = {0, 0, 0.5, 0.5 + w, 1, 1};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB2(2, 4, adCpnt, adKnot, 3, 0, &pz));
+    return pz;
+}
+
+class ControlNetStepTest : public BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        m_pzBody = NewBody();
+        BrepBodyBuilder zBuilder(m_pzBody);
+        m_zCube = AddCube(zBuilder);
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+    }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    _AX_BODY* m_pzBody = nullptr;
+    BrepHandles m_zCube;
+    double m_adTol[3];
+};
+
+// Bad when a span narrower than s L / f carries a chord c with c / w > f / s:
+// the middle leg (c = 0.8 of L = 1.2) is too fast on a span of 0.5 s L / f,
+// not on one of 2 s L / f, and a plain cubic is never bad.
+TEST_F(ControlNetStepTest, TooFastSpansAreFound)
+{
+    const double f = m_adTol[0], s = m_adTol[1], L = 1.2;
+    struct Case {
+        const char* acName;
+        double w;
+        bool bBad;
+    } const aCase[] = {{"narrow span", 0.5 * s * L / f, true}, {"wide span", 2.0 * s * L / f, false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NW_CURVE* pz = FastPolyline(c.w);
+        int bBad = -1;
+        EXPECT_EQ(0, st_CheckCurve(m_adTol, pz, L, &bBad));
+        EXPECT_EQ(c.bBad ? 1 : 0, bBad);
+        nwFreNbs(&pz);
+    }
+    EXPECT_EQ(1, st_CheckCurve(m_adTol, nullptr, L, nullptr));
+}
+
+// The fast polyline on an edge is rebuilt in Bezier form over even spans;
+// the walk goes on over the other edges and reports 0.
+TEST_F(ControlNetStepTest, AFastEdgeIsRebuiltAndTheWalkGoesOn)
+{
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(m_zCube.vEdge[0], &pCurve));
+    NW_CURVE* pzFast = FastPolyline(0.5 * m_adTol[1] * 1.2 / m_adTol[0]);
+    ASSERT_EQ(0, ax_UpdateCurveGeometry(pCurve, pzFast));
+    nwFreNbs(&pzFast);
+    EXPECT_EQ(0, ax_AvoidCurveTooBadInBody(Body()));
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetCurveGeometryPtr(pCurve, &pz));
+    int bBad = -1;
+    EXPECT_EQ(0, st_CheckCurve(m_adTol, pz, 1.2, &bBad));
+    EXPECT_EQ(0, bBad);
+    // The same straight run from 0 to 1.2, without a span that narrow.
+    const double* q = pz->cpnt + 4 * (pz->ncpnt - 1);
+    EXPECT_NEAR(0.0, pz->cpnt[0] / pz->cpnt[3], 1e-9);
+    EXPECT_NEAR(1.2, q[0] / q[3], 1e-9);
+    for (int i = 0; i + 1 < pz->ncpnt + pz->mord; ++i)
+        if (pz->knot[i + 1] > pz->knot[i]) {
+            EXPECT_GT(pz->knot[i + 1] - pz->knot[i], 1e-6);
+        }
+}
+
+// A trimmed surface with one face keeps it.
+TEST_F(ControlNetStepTest, ATrimmedSurfaceWithOneFaceIsLeftAlone)
+{
+    static int s_n;
+    auto Count = [this] {
+        s_n = 0;
+        EXPECT_EQ(0, ax_DoForAll(Body(), AX_LIST_BODY_TSUR, [](AX_ELEMENT*) { return ++s_n, 0; }, 0));
+        return s_n;
+    };
+    const int nBefore = Count();
+    EXPECT_EQ(0, ax_MapOneFaceToOneSrfInBody(Body()));
+    EXPECT_EQ(nBefore, Count());
+}
+
+// Curve modes other than 1 and 2 are refused; switch values other than 1
+// to 3 run nothing, so the body's curves stay as they are.
+TEST_F(ControlNetStepTest, ConcentratedPointModes)
+{
+    const AX_CPT_CONCENTRATED zBadMode{1, 3};
+    EXPECT_EQ(2, st_AvoidCurveWithCptConcentrated(m_zCube.vEdge[0], reinterpret_cast<int64_t>(&zBadMode)));
+    EXPECT_EQ(1, st_AvoidCurveWithCptConcentrated(m_zCube.vEdge[0], 0));
+    NW_CURVE* pzBefore = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzBefore));
+    EXPECT_EQ(0, ax_AvoidCptConcentratedInBody(Body(), 4, 0));
+    EXPECT_EQ(0, ax_AvoidCptConcentratedInBody(Body(), 2, 0));
+    NW_CURVE* pzAfter = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzAfter));
+    EXPECT_EQ(pzBefore, pzAfter) << "a straight edge has no crowded points";
+}
+
+}  // namespace
