@@ -1,6 +1,9 @@
 #include "vuq_apx/surface_approximation/ax_ApproximateRevolvedSurface.h"
 
-#include "vuq_apx/surface_approximation/st_PendingApproximations.h"
+#include "vuq_apx/approximation/ax_ApproximateNbf.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
+#include "vuq_apx/approximation/mkRmvSeg.h"
+#include "vuq_apx/knot_removal/ax_RemoveKnotsFromSurface.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -88,8 +91,6 @@ int st_RotationAndPoles(const char* acName, const double adTol[3], ST_REVOLVED* 
 // distance tolerance.
 int st_ApproximateProfile(const double adTol[3], int iMode, const NW_CURVE* pzProfile, NW_CURVE** ppzNew)
 {
-    if (!vuq::st_Linked(ax_ApproximateNurbsCurve3))
-        return ax_Fail("ax_ApproximateNurbsCurve3", vuq::ST_APX_NOT_LINKED, "not available yet");
     const double adHalf[3] = {adTol[0], adTol[1], 0.5 * adTol[2]};
     return ax_ApproximateNurbsCurve3(adHalf, iMode, ax_GetSwitch(AX_SW_APPROXIMATE_RATIONAL_GENERAL_SURFACE, nullptr) != 0,
                                      ax_GetSwitch(AX_SW_APX_LMT_SRF_ORD, nullptr),

@@ -1,6 +1,9 @@
 #include "vuq_apx/surface_approximation/ax_ApproximateRevolvedSurface.h"
 
-#include "vuq_apx/surface_approximation/st_PendingApproximations.h"
+#include "vuq_apx/approximation/ax_ApproximateNbf.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
+#include "vuq_apx/approximation/mkRmvSeg.h"
+#include "vuq_apx/knot_removal/ax_RemoveKnotsFromSurface.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -88,17 +91,12 @@ TEST_F(RevolvedApproximationTest, AnUnchangedProfileIsRevolvedAgain)
 
     const int iRc = ax_ApproximateRevolution(adTol, 0, pTSur);
     ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
-    if (!vuq::st_Linked(ax_ApproximateNurbsCurve3)) {
-        EXPECT_EQ(vuq::ST_APX_NOT_LINKED, iRc);
-        EXPECT_EQ(-1, pz->vratflg) << "nothing may change without the profile approximation";
-    } else {
-        EXPECT_EQ(0, iRc);
-        EXPECT_EQ(NF_TYPE_REVOLUTION, pz->type);
-        EXPECT_EQ(1, pz->rotprm);
-        EXPECT_EQ(1, pz->vratflg);
-        EXPECT_EQ(0, pz->uratflg);
-        EXPECT_LT(BulgeDeviation(pz), 1e-9);
-    }
+    EXPECT_EQ(0, iRc);
+    EXPECT_EQ(NF_TYPE_REVOLUTION, pz->type);
+    EXPECT_EQ(1, pz->rotprm);
+    EXPECT_EQ(1, pz->vratflg);
+    EXPECT_EQ(0, pz->uratflg);
+    EXPECT_LT(BulgeDeviation(pz), 1e-9);
     nfFreNbf(&pzOld);
 }
 

@@ -4,7 +4,10 @@
 #include "vuq_apx/surface_approximation/ax_ApproximateAnalyticSurface.h"
 #include "vuq_apx/surface_approximation/ax_ApproximateRevolvedSurface.h"
 #include "vuq_apx/surface_approximation/st_DecideToApproximateSurface.h"
-#include "vuq_apx/surface_approximation/st_PendingApproximations.h"
+#include "vuq_apx/approximation/ax_ApproximateNbf.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
+#include "vuq_apx/approximation/mkRmvSeg.h"
+#include "vuq_apx/knot_removal/ax_RemoveKnotsFromSurface.h"
 
 #include "gr_geometry/extension_vertex/gm_GetNumCptOfBezierSurface.h"
 #include "gr_geometry/extension_vertex/gr_mkapnb36.h"
@@ -310,8 +313,6 @@ int st_ApproximateSurfaceWrapper(const double adTol[3], double dAngle, int iMode
     int iRc = 0;
     bool bOld = st_Switch(AX_SW_USE_OLD_SRF_APX) == 1;
     if (!bOld) {
-        if (!vuq::st_Linked(ax_ApproximateNbf))
-            return ax_Fail("ax_ApproximateNbf", vuq::ST_APX_NOT_LINKED, "not available yet");
         int bWithin = 0, bExceeds = 0;
         iRc = ax_ApproximateNbf(adTol, -1.0, dAngle, bAvoidSelfInt, bSelfIntFlag, -1, pzNbf, zNew.Out(), &bWithin,
                                 &bExceeds);
@@ -359,8 +360,6 @@ int st_ApproximateSurfaceWrapper(const double adTol[3], double dAngle, int iMode
 int st_RemoveSegmentsAndApproximate(const double adTol[3], const double adRaised[3], double dAngle, int bAvoidSelfInt,
                                     NF_SURFACE* pzNbf, AX_ELEMENT* pzSurface)
 {
-    if (!vuq::st_Linked(mkRmvSeg) || !vuq::st_Linked(mkApNb40))
-        return ax_Fail("mkRmvSeg", vuq::ST_APX_NOT_LINKED, "not available yet");
     na::SurfaceHolder zRemoved;
     if (mkRmvSeg(adRaised, pzNbf, zRemoved.Out()) != 0 || zRemoved.Get() == nullptr)
         return -1;
@@ -561,8 +560,6 @@ int ax_ApproximateNurbsSrf(const double adTol[3], const double adRaised[3], int 
         return iRc;
 
     if (iMode == 1 && pzNbf->type == NF_TYPE_GENERAL && pzNbf->uord <= 4 && pzNbf->vord <= 4) {
-        if (!vuq::st_Linked(mkRmvSeg))
-            return ax_Fail("mkRmvSeg", vuq::ST_APX_NOT_LINKED, "not available yet");
         na::SurfaceHolder zRemoved;
         if (mkRmvSeg(adRaised, pzNbf, zRemoved.Out()) != 0 || zRemoved.Get() == nullptr)
             return ax_Fail("st_RemoveShortSegment", -1, "mkRmvSeg");
@@ -662,8 +659,6 @@ int ax_ApproximateTabCyl(const double adTol[3], int iMode, int bAvoidSelfInt, AX
     double adVec[3];
     if (const int iRc = ax_gtcstc(1, pzSurface, zDirectrix.Out(), adVec))
         return ax_Fail(NAME_TABCYL, iRc, "ax_gtcstc");
-    if (!vuq::st_Linked(ax_ApproximateNurbsCurve3))
-        return ax_Fail("ax_ApproximateNurbsCurve3", vuq::ST_APX_NOT_LINKED, "not available yet");
     na::CurveHolder zNew;
     const int iApx = ax_ApproximateNurbsCurve3(adTol, iMode, st_Switch(AX_SW_APPROXIMATE_RATIONAL_GENERAL_SURFACE) != 0,
                                                st_Switch(AX_SW_APX_LMT_SRF_ORD), st_Switch(AX_SW_APPROXIMATE_SRF),

@@ -1,6 +1,9 @@
 #include "vuq_apx/surface_approximation/ax_ApproximateSurface.h"
 #include "vuq_apx/surface_approximation/st_DecideToApproximateSurface.h"
-#include "vuq_apx/surface_approximation/st_PendingApproximations.h"
+#include "vuq_apx/approximation/ax_ApproximateNbf.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
+#include "vuq_apx/approximation/mkRmvSeg.h"
+#include "vuq_apx/knot_removal/ax_RemoveKnotsFromSurface.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -148,10 +151,7 @@ TEST_F(SurfaceApproximationTest, APlainNetWithoutNeedKeepsItsGeometry)
     double adTol[3];
     ASSERT_EQ(0, ax_GetTol(adTol));
     const int iRc = ax_ApproximateSurface(adTol, 0, pTSur);
-    if (!vuq::st_Linked(mkRmvSeg))
-        EXPECT_EQ(vuq::ST_APX_NOT_LINKED, iRc);
-    else
-        EXPECT_EQ(0, iRc);
+    EXPECT_EQ(0, iRc);
     ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
     EXPECT_EQ(2, pz->ucpnt);
     EXPECT_EQ(2, pz->vcpnt);
@@ -161,12 +161,10 @@ TEST_F(SurfaceApproximationTest, APlainNetWithoutNeedKeepsItsGeometry)
 
 namespace {
 
-// A flat 51 x 10 cubic net: far more points than its plane needs, so any
+// A flat 51 x 10 cubic net: far more points than its plane needs, so the
 // approximation is taken; the colour variable then marks the first face.
 TEST_F(SurfaceApproximationTest, TheColourVariableMarksTheApproximatedFace)
 {
-    if (!vuq::st_Linked(ax_ApproximateNbf))
-        GTEST_SKIP() << "the net approximation is not linked";
     struct Case {
         const char* acValue;  // null: unset
         bool bMarked;
@@ -187,10 +185,6 @@ TEST_F(SurfaceApproximationTest, TheColourVariableMarksTheApproximatedFace)
         BrepBodyBuilder zBuilder(pzBody);
         const BrepHandles zCube = AddCube(zBuilder);
         AX_ELEMENT* pTSur = zCube.vTSur[0];
-        std::vector<double> vdCpnt;
-        for (int j = 0; j < 10; ++j)
-            for (int i = 0; i < 51; ++i)
-                vdCpnt.insert(vdCpnt.end(), {i / 50.0, j / 9.0, 0.0, 1.0});
         std::vector<double> vdU(4, 0.0), vdV(4, 0.0);
         for (int i = 1; i <= 47; ++i)
             vdU.push_back(i / 48.0);
@@ -198,6 +192,14 @@ TEST_F(SurfaceApproximationTest, TheColourVariableMarksTheApproximatedFace)
             vdV.push_back(i / 7.0);
         vdU.insert(vdU.end(), 4, 1.0);
         vdV.insert(vdV.end(), 4, 1.0);
+        // Control points at the Greville abscissae: the net is the plane
+        // (u, v, 0) itself, so two points a side hold it exactly. The net
+        // runs fastest in v.
+        auto Greville = [](const std::vector<double>& k, int i) { return (k[i + 1] + k[i + 2] + k[i + 3]) / 3.0; };
+        std::vector<double> vdCpnt;
+        for (int i = 0; i < 51; ++i)
+            for (int j = 0; j < 10; ++j)
+                vdCpnt.insert(vdCpnt.end(), {Greville(vdU, i), Greville(vdV, j), 0.0, 1.0});
         NF_SURFACE* pzNet = nullptr;
         ASSERT_EQ(0, nfStNURB(4, 4, 51, 10, vdCpnt.data(), vdU.data(), vdV.data(), &pzNet));
         pzNet->uratflg = pzNet->vratflg = 0;

@@ -1,6 +1,9 @@
 #include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
 
-#include "vuq_apx/surface_approximation/st_PendingApproximations.h"
+#include "vuq_apx/approximation/ax_ApproximateNbf.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
+#include "vuq_apx/approximation/mkRmvSeg.h"
+#include "vuq_apx/knot_removal/ax_RemoveKnotsFromSurface.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -223,8 +226,6 @@ int st_AvoidSurfaceWithCptConcentrated(AX_ELEMENT* pzTSur, int64_t lWork)
         dAngle *= ST_RAD_PER_DEGREE;
         if (adTol[1] > dAngle)
             dAngle = -1.0;
-        if (!vuq::st_Linked(mkApNb40))
-            return ax_Fail("mkApNb40", vuq::ST_APX_NOT_LINKED, "not available yet");
         na::SurfaceHolder zApx;
         const int iApx = mkApNb40(adTol, dAngle, 0, zWork.Get(), zApx.Out());
         if (iApx > 0)

@@ -1,7 +1,10 @@
 #include "vuq_cleaner/representation_fix/ax_KnotSegmentStepsAll.h"
 
 #include "vuq_apx/ax_RemoveKnotsFromCurve.h"
-#include "vuq_apx/surface_approximation/st_PendingApproximations.h"
+#include "vuq_apx/approximation/ax_ApproximateNbf.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
+#include "vuq_apx/approximation/mkRmvSeg.h"
+#include "vuq_apx/knot_removal/ax_RemoveKnotsFromSurface.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -224,8 +227,6 @@ int st_RemoveSurfaceKnot(AX_ELEMENT* pzTSur)
     int bBezier = 0;
     if (!st_TreatBezierAsNurbs() && gm_IsBezierSrf(adTol, pz, &bBezier) != 0)
         return ax_Fail(NAME, 21, "gm_IsBezierSrf");
-    if (!vuq::st_Linked(ax_RemoveKnotsFromSurface))
-        return ax_Fail("ax_RemoveKnotsFromSurface", vuq::ST_APX_NOT_LINKED, "not available yet");
 
     int nU = 0, nV = 0;
     na::SurfaceHolder zNew;

@@ -1,7 +1,9 @@
 #include "vuq_cleaner/representation_fix/ax_RecalcUvc.h"
 
 #include "vuq_cleaner/representation_fix/ax_ResetBadUvc.h"
-#include "vuq_cleaner/representation_fix/st_PendingUvServices.h"
+#include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
+#include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
+#include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -23,8 +25,6 @@ const double ST_FULL_FIT_FACTOR = 6.0;
 
 int st_CleanDegenerateCurves(void* pContext, AX_ELEMENT* pzTSur)
 {
-    if (ax_CleanDgnCrvOnSurface == nullptr)
-        return ax_Fail("ax_CleanDgnCrvOnSurface", vuq::ST_UV_NOT_LINKED, "not available yet");
     return ax_CleanDgnCrvOnSurface(static_cast<const double*>(pContext), 0, pzTSur);
 }
 

@@ -1,6 +1,8 @@
 #include "vuq_cleaner/representation_fix/ax_ResetBadUv3d.h"
 
-#include "vuq_cleaner/representation_fix/st_PendingUvServices.h"
+#include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
+#include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
+#include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -29,8 +31,6 @@ int st_ResetBadUv3d(AX_ELEMENT* pzUvc, double dFactor, int* pbWarn)
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
     const double x = adTol[2] * dFactor;
-    if (ax_CheckDistBetweenUvAndUv3d == nullptr)
-        return ax_Fail("ax_CheckDistBetweenUvAndUv3d", vuq::ST_UV_NOT_LINKED, "not available yet");
     int iState = 0;
     double dDist = 0.0;
     if (ax_CheckDistBetweenUvAndUv3d(adTol, x, pzUvc, &iState, &dDist) != 0)
@@ -64,9 +64,7 @@ int st_ResetBadUv3dInEdge(AX_ELEMENT* pzEdge)
         if (ax_GetModelTolerance(ax_GetModel(), ST_TOL_UV3D_GAP, &y) != 0 || y < adTol[1])
             y = adTol[2];
         double dGap = 0.0;
-        if (ax_CheckUv3dGapBetweenUvc == nullptr) {
-            iRc = ax_Fail("ax_CheckUv3dGapBetweenUvc", vuq::ST_UV_NOT_LINKED, "not available yet");
-        } else if (ax_CheckUv3dGapBetweenUvc(adTol, ST_GAP_FACTOR * y, ppzUvc[0], ppzUvc[1], &dGap, nullptr) != 0) {
+        if (ax_CheckUv3dGapBetweenUvc(adTol, ST_GAP_FACTOR * y, ppzUvc[0], ppzUvc[1], &dGap, nullptr) != 0) {
             iRc = ax_Fail(NAME, 11, "ax_CheckUv3dGapBetweenUvc");
         } else if (dGap > ST_GAP_FACTOR * y) {
             for (int i = 0; i < nUvc; ++i)

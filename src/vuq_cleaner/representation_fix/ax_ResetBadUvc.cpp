@@ -1,6 +1,8 @@
 #include "vuq_cleaner/representation_fix/ax_ResetBadUvc.h"
 
-#include "vuq_cleaner/representation_fix/st_PendingUvServices.h"
+#include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
+#include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
+#include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -69,8 +71,6 @@ int st_CalcUvc3DTest(const double adTol[3], AX_ELEMENT* pzUvc, const NW_CURVE* p
     NF_SURFACE* pzSurface = nullptr;
     if (st_SurfaceOf(pzUvc, &pzSurface) != 0)
         return ax_Fail(NAME, 1, "ax_GetTSurGeometryPtr");
-    if (ax_CalculateUV3DGeometryFromUV == nullptr)
-        return ax_Fail("ax_CalculateUV3DGeometryFromUV", vuq::ST_UV_NOT_LINKED, "not available yet");
     if (const int iRc = ax_CalculateUV3DGeometryFromUV(adTol, pz2D, pzSurface, ppzTest); iRc != 0 || *ppzTest == nullptr)
         return ax_Fail(NAME, iRc != 0 ? iRc : 2, "ax_CalculateUV3DGeometryFromUV");
     return 0;
