@@ -1,5 +1,7 @@
 #include "vuq_apx/bezier/ax_ConvertSurfIntoBezier.h"
 
+#include "vuq_apx/surface_approximation/ax_ApproximateAnalyticSurface.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_apx/approximation/ax_ApproximateNbf.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
@@ -7,7 +9,6 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/ax_ResetKnotForBezier.h"
 #include "vuq_geometry/check/mcApNb36.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_geometry/interface/query/analytic/ax_gtcstc.h"
 #include "vuq_geometry/interface/query/analytic/gm_CheckRotDir.h"
 #include "vuq_geometry/interface/query/surface/gm_CheckNbfRational.h"
@@ -150,14 +151,6 @@ int st_Transpose(const char* acName, StSurf* pzSurf)
     nfFreNbf(&pzSurf->p);
     pzSurf->p = pzNew;
     return 0;
-}
-
-// The approximations of analytic kinds belong to the analytic-surface
-// approximation, which this kernel does not have yet: refused, so that the
-// general path runs.
-int st_NotAvailable(const char* acCallee)
-{
-    return AX_NOT_AVAILABLE(acCallee);
 }
 
 int st_Geometry(const char* acName, AX_ELEMENT* pzSurface, NF_SURFACE** ppzGeom)
@@ -320,14 +313,16 @@ int ax_ConvertSurfIntoBezier(const double adTol[3], int bResetKnot, AX_ELEMENT* 
         const int k = iType - NF_TYPE_CYLINDER;
         if (st_Switch(aiSwitch[k]) != 0) {
             acSpecific = aacName[k];
-            iSpecific = st_NotAvailable(acSpecific);
+            iSpecific = k == 0   ? ax_ApproximateCylinder(adTol, pzTSur)
+                        : k == 1 ? ax_ApproximateCone(adTol, pzTSur)
+                                 : ax_ApproximateSphere(adTol, pzTSur);
         }
         break;
     }
     case NF_TYPE_TORUS:
         if (st_Switch(AX_SW_TORUS_FORM) != 0) {
             acSpecific = "ax_ApproximateTorus";
-            iSpecific = st_NotAvailable(acSpecific);
+            iSpecific = ax_ApproximateTorus(adTol, pzTSur);
         } else if (st_Switch(AX_SW_REVOLVE_FORM) != 0) {
             acSpecific = "SetBezierRevSurf";
             iSpecific = SetBezierRevSurf(adTol, bResetKnot, pzSurface);

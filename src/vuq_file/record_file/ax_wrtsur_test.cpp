@@ -288,8 +288,9 @@ TEST_F(SurfaceRecordTest, AnalyticAndRationalSurfacesAreConvertedIntoBezierForm)
 {
     ax_SetSwitch(AX_SW_NURBS_SF_BEZIER, 1);
     // A quarter cylinder of radius 2 and height 3 about z: rational, so its
-    // Bezier form comes from the conversion of the element, also when its
-    // analytic form is asked for.
+    // Bezier form comes from the conversion of the element; when its
+    // analytic form is asked for, its net is recomputed from the cylinder
+    // and it is written as a cylinder.
     for (int iForm : {0, 1}) {
         SCOPED_TRACE(iForm);
         ax_SetSwitch(AX_SW_CYLINDER_FORM, iForm);
@@ -299,11 +300,15 @@ TEST_F(SurfaceRecordTest, AnalyticAndRationalSurfacesAreConvertedIntoBezierForm)
         const std::vector<std::string> v = Write(pzSurface, &iRc);
         ASSERT_EQ(0, iRc);
         ASSERT_LE(2u, v.size());
-        int iCode = 0, iURat = -1, iVRat = -1;
-        ASSERT_EQ(3, std::sscanf(v[1].c_str(), "%d %d %d", &iCode, &iURat, &iVRat));
-        EXPECT_EQ(9, iCode);
-        EXPECT_EQ(0, iURat);
-        EXPECT_EQ(0, iVRat);
+        if (iForm == 0) {
+            int iCode = 0, iURat = -1, iVRat = -1;
+            ASSERT_EQ(3, std::sscanf(v[1].c_str(), "%d %d %d", &iCode, &iURat, &iVRat));
+            EXPECT_EQ(9, iCode);
+            EXPECT_EQ(0, iURat);
+            EXPECT_EQ(0, iVRat);
+        } else {
+            EXPECT_NE("       9", v[1].substr(0, 8)) << "the cylinder record, not a Bezier net";
+        }
         // The stored surface lies on the cylinder at a 32 x 32 grid.
         const NF_SURFACE* p = RecordOf(pzSurface);
         const ZB_TOL zTol{1e-5, 1e-12, 1e-3};
