@@ -537,7 +537,8 @@ int ax_GenerateSamplingPointsOnFaceWithDensity(AX_ELEMENT* pzFace, double dDensi
         if (pzFace == nullptr || pnPoint == nullptr || ppdPoint == nullptr)
             return ax_Fail(NAME_DENSITY, 1, "null pointer");
         double dArea = 0;
-        if (ax_CalculateFaceArea(pzFace, 0.1, 5.0, &dArea) != 0)
+        const double adMeshTol[2] = {0.1, 5.0};
+        if (ax_CalculateFaceArea(adMeshTol, pzFace, &dArea) != 0)
             return ax_Fail(NAME_DENSITY, 2, "ax_CalculateFaceArea");
         const double d = dArea * dDensity;
         if (!(d >= 1.0))
