@@ -7,6 +7,8 @@
 #include "vuq_geometry/check/mcCkBdTl2.h"
 #include "vuq_geometry/check/st_CurveFoot.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/sampling/ax_GetSamplesOnUV.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -234,18 +236,22 @@ int ax_CalcBoundaryFlagBy2DCrv(const double adTol[3], double dDist, int bBest, i
             return ax_Fail(NAME_2D, 14, "gm_SetNbfCloseFlag");
         if (iPoleMode == 0 && gm_SetNbfPoleFlag(adTol, pzSurface) != 0)
             return ax_Fail(NAME_2D, 15, "gm_SetNbfPoleFlag");
-        const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-        std::vector<double> vSample;
-        for (double t : vuq::st_SpanSamples(pz2D)) {
-            double ad[3] = {0.0, 0.0, 0.0};
-            if (nwGtPtVc(&zTol, 0, t, pz2D, ad, nullptr, nullptr) != 0)
-                return ax_Fail(NAME_2D, 11, "ax_GetSamplesOnUV");
-            vSample.insert(vSample.end(), {ad[0], ad[1], t});
+        // The samples only read the curve.
+        int nSample = 0;
+        double* pdSample = nullptr;
+        if (ax_GetSamplesOnUV(adTol, const_cast<NW_CURVE*>(pz2D), pzSurface, &nSample, &pdSample, nullptr,
+                              nullptr) != 0) {
+            void* p = pdSample;
+            ax_free(&p);
+            return ax_Fail(NAME_2D, 11, "ax_GetSamplesOnUV");
         }
         int iFlag = 0;
         double t0 = 0.0, t1 = 0.0;
-        if (ax_CheckPointsOnBoundary(adTol, dDist, bBest, iPoleMode, static_cast<int>(vSample.size() / 3),
-                                     vSample.data(), pzSurface, &iFlag, &t0, &t1) != 0)
+        const int iRc =
+            ax_CheckPointsOnBoundary(adTol, dDist, bBest, iPoleMode, nSample, pdSample, pzSurface, &iFlag, &t0, &t1);
+        void* p = pdSample;
+        ax_free(&p);
+        if (iRc != 0)
             return ax_Fail(NAME_2D, 12, "ax_CheckPointsOnBoundary");
         *piFlag = iFlag;
         if (pdT0 != nullptr)

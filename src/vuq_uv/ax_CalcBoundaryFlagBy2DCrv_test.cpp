@@ -55,7 +55,9 @@ INSTANTIATE_TEST_SUITE_P(
                       FlagCase{"WholeUMin", 0, 1, 0, 0, 3, 1, 0},
                       FlagCase{"PartVMax", 0.5, 1, 0.2, 1, 12, 0.5, 0.2},
                       FlagCase{"Inside", 0.2, 0.3, 0.7, 0.6, 0, 0, 0},
-                      FlagCase{"NearButOff", 0, 0.001, 1, 0.001, 0, 0, 0}),
+                      FlagCase{"NearButOff", 0, 0.001, 1, 0.001, 0, 0, 0},
+                      // Samples past a side are clamped onto it first.
+                      FlagCase{"PastUMaxIsOnIt", 1.002, 0, 1.002, 1, 4, 0, 1}),
     [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.acName); });
 
 TEST(FlagBy2DCurveNullTest, NullFlag)

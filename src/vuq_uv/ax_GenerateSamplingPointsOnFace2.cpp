@@ -2,7 +2,9 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
@@ -25,11 +27,17 @@
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_cluvfc2.h"
 #include "vuq_uv/ax_stfcpu.h"
-#include "vuq_uv/sampling/st_FaceLoopPolygons.h"
+#include "vuq_uv/query/ax_CalculateUVIntersectionInLoop.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
+#include "vuq_uv/query/ax_GetUvTolForFace.h"
 #include "vuq_uv/sampling/st_ReduceSamplingPoint2.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_box.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
+#include "vecmath/hx_vector.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,10 +46,6 @@
 
 using vuq_sampling::P2;
 using vuq_sampling::P3;
-using vuq_sampling::st_InsideFace;
-using vuq_sampling::st_LoopCrossings;
-using vuq_sampling::st_LoopPolygon;
-using vuq_sampling::st_LoopPolygonOf;
 
 namespace {
 
@@ -51,18 +55,7 @@ const char* const NAME_DENSITY = "ax_GenerateSamplingPointsOnFaceWithDensity";
 const int AX_FIXED_MAX_GRID = 200;
 const int AX_MAX_ATTEMPTS = 20;
 const double AX_MAX_DENSITY_COUNT = 100000001.0;
-
-std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    std::vector<AX_ELEMENT*> v;
-    if (ax_GetAllElement(pzParent, iListType, &n, &apz) == 0 && apz != nullptr)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
+const double AX_PI = 3.14159265358979323846;
 
 double st_Dist(const P3& a, const P3& b) { return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]); }
 
@@ -130,7 +123,8 @@ int st_InitGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int minGrid, in
     return 0;
 }
 
-int st_GenerateGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int bStrict, SamplingGrid* pzGrid)
+int st_GenerateGridInFace(const double adTol[3], const double adUvTol[2], AX_ELEMENT* pzFace, int bStrict,
+                          SamplingGrid* pzGrid)
 {
     static const char* const NAME = "st_GenerateGridInFace";
     SamplingGrid& g = *pzGrid;
@@ -140,7 +134,6 @@ int st_GenerateGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int bStrict
     const double step = (alMax - alMin) / std::max(nAlong, 1);
     if (nLines < 2)
         return 0;
-    std::vector<st_LoopPolygon> vLoops; // for the fallback, built when needed
     for (int i = 1; i < nLines; ++i) {
         const double t = isoMin + static_cast<double>(i) / nLines * (isoMax - isoMin);
         std::vector<double> vHits;
@@ -161,11 +154,23 @@ int st_GenerateGridInFace(const double adTol[3], AX_ELEMENT* pzFace, int bStrict
             }
             g.hits.push_back(vHits);
         } else {
-            if (vLoops.empty() && vuq_sampling::st_FacePolygons(adTol, pzFace, &vLoops) != 0)
-                return ax_Fail(NAME, 32, "st_FacePolygons");
+            // Odd or uncertain crossings: each grid point by a ray to a
+            // point beyond the box on the farther iso side.
+            double dTol0 = 0;
+            if (ax_GetTolByIndex(0, &dTol0) != 0)
+                return ax_Fail(NAME, 31, "ax_GetTolByIndex");
+            const double dRefIso = (isoMax - t <= t - isoMin) ? isoMin - 0.1 : isoMax + 0.1;
+            const double dRefAlong = 0.5 * (alMin + alMax);
+            const double adRef[3] = {g.dirFlag == 0 ? dRefIso : dRefAlong, g.dirFlag == 0 ? dRefAlong : dRefIso, 0};
             for (int j = 0; j < nAlong; ++j) {
                 const double w = alMin + static_cast<double>(j) / nAlong * (alMax - alMin);
-                if (g.dirFlag == 0 ? st_InsideFace(vLoops, t, w) : st_InsideFace(vLoops, w, t))
+                const double adPnt[3] = {g.dirFlag == 0 ? t : w, g.dirFlag == 0 ? w : t, 0};
+                char cOn = 0;
+                int nCount = 0;
+                if (ax_CalcNumIntUvLineAndLoopWithRetry(adTol, dTol0, adUvTol, pzFace, adPnt, adRef, &cOn, &nCount) !=
+                    0)
+                    return ax_Fail(NAME, 32, "ax_CalcNumIntUvLineAndLoopWithRetry");
+                if (cOn == 0 && nCount % 2 == 1)
                     vParams.push_back(w);
             }
         }
@@ -197,14 +202,14 @@ int st_GetGridArrayInFace(const double adTol[3], AX_ELEMENT* pzFace, const Sampl
     return 0;
 }
 
-int st_GenerateSamplingPoints(const double adTol[3], AX_ELEMENT* pzFace, int minGrid, int maxGrid, int bRecalcUv,
-                              int bStrict, std::vector<P3>* pv3d, std::vector<P2>* pvUv)
+int st_GenerateSamplingPoints(const double adTol[3], const double adUvTol[2], AX_ELEMENT* pzFace, int minGrid,
+                              int maxGrid, int bRecalcUv, int bStrict, std::vector<P3>* pv3d, std::vector<P2>* pvUv)
 {
     static const char* const NAME = "st_GenerateSamplingPoints";
     SamplingGrid zGrid;
     if (st_InitGridInFace(adTol, pzFace, minGrid, maxGrid, bRecalcUv, &zGrid) != 0)
         return ax_Fail(NAME, 11, "st_InitGridInFace");
-    if (st_GenerateGridInFace(adTol, pzFace, bStrict, &zGrid) != 0)
+    if (st_GenerateGridInFace(adTol, adUvTol, pzFace, bStrict, &zGrid) != 0)
         return ax_Fail(NAME, 21, "st_GenerateGridInFace");
     if (st_GetGridArrayInFace(adTol, pzFace, zGrid, pv3d, pvUv) != 0)
         return ax_Fail(NAME, 31, "st_GetGridArrayInFace");
@@ -330,6 +335,9 @@ int st_Sample(AX_ELEMENT* pzFace, int n, int bPrecise, int bRecalcUv, int bStric
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME3, 1, "ax_GetTol");
+    double adUvTol[2] = {0, 0};
+    if (ax_GetUvTolForFace(pzFace, adUvTol) != 0)
+        return ax_Fail(NAME3, 2, "ax_GetUvTolForFace");
     const int maxGrid = (bFixedMaxGrid != 0 || n < 1600) ? AX_FIXED_MAX_GRID : n / 8;
     int minGrid = 8, nAttempt = 0, nPrevious = 0;
     std::vector<P3> v3d;
@@ -337,7 +345,7 @@ int st_Sample(AX_ELEMENT* pzFace, int n, int bPrecise, int bRecalcUv, int bStric
     for (;;) {
         v3d.clear();
         vUv.clear();
-        if (st_GenerateSamplingPoints(adTol, pzFace, minGrid, maxGrid, bRecalcUv, bStrict, &v3d, &vUv) != 0)
+        if (st_GenerateSamplingPoints(adTol, adUvTol, pzFace, minGrid, maxGrid, bRecalcUv, bStrict, &v3d, &vUv) != 0)
             return ax_Fail(NAME3, 11, "st_GenerateSamplingPoints");
         const int m = static_cast<int>(v3d.size());
         if (m >= n)
@@ -376,6 +384,49 @@ int st_Sample(AX_ELEMENT* pzFace, int n, int bPrecise, int bRecalcUv, int bStric
     return bConverged ? 0 : -1;
 }
 
+// What the crossing callback of an iso line needs.
+struct IsoCrossings {
+    const double* adTol = nullptr;
+    double adTolCoincUv[2] = {0, 0};
+    std::vector<double>* pvHits = nullptr;
+    size_t nFirst = 0;
+    int iDir = 0;
+};
+
+// Records the crossing's coordinate along the line; -1 a crossing met
+// before (an end shared by two UV curves), -2 a tangential one.
+int st_OnFindIntersection(NW_CURVE* pzLine, double dLineParam, AX_ELEMENT* pzUvc, double dUvcParam, void* pUser)
+{
+    IsoCrossings& x = *static_cast<IsoCrossings*>(pUser);
+    double adP[3] = {0, 0, 0}, adLineTan[3] = {0, 0, 0};
+    if (ax_gtptvc(x.adTol, 1, dLineParam, pzLine, adP, adLineTan, nullptr) != 0)
+        return 1;
+    const double c = x.iDir == 0 ? adP[1] : adP[0];
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr)
+        return 2;
+    double adQ[3] = {0, 0, 0}, adUvcTan[3] = {0, 0, 0};
+    if (ax_gtptvc(x.adTol, 1, dUvcParam, pz2D, adQ, adUvcTan, nullptr) != 0)
+        return 3;
+    const double w = x.iDir == 0 ? x.adTolCoincUv[1] : x.adTolCoincUv[0];
+    int iRc = 0;
+    for (size_t i = x.nFirst; i < x.pvHits->size() && iRc == 0; ++i) {
+        const double d = std::fabs((*x.pvHits)[i] - c);
+        if (d <= 1e-6 || (w > 1e-6 && d < w))
+            iRc = -1;
+    }
+    if (iRc == 0) {
+        double dAngle = 0;
+        if (hxVecRad(x.adTol[1], adLineTan, adUvcTan, &dAngle) != 0)
+            return 4;
+        if (dAngle < x.adTol[1] || dAngle > AX_PI - x.adTol[1])
+            iRc = -2;
+    }
+    x.pvHits->push_back(c);
+    return iRc;
+}
+
 } // namespace
 
 int ax_CalcIntUvIsoLineAndUvcsInFace(const double adTol[3], int bStrict, AX_ELEMENT* pzFace, int iDir, double dValue,
@@ -393,21 +444,68 @@ int ax_CalcIntUvIsoLineAndUvcsInFace(const double adTol[3], int bStrict, AX_ELEM
             if (ax_cluvfc2(pzFace, 1) > 0)
                 return ax_Fail(NAME_ISO, 3, "ax_cluvfc");
         }
+        double adUvTol[2] = {0, 0};
+        if (ax_GetUvTolForFace(pzFace, adUvTol) != 0)
+            return ax_Fail(NAME_ISO, 4, "ax_GetUvTolForFace");
         NF_SURFACE* pzSurface = nullptr;
         if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
             return ax_Fail(NAME_ISO, 11, "ax_GetFaceSurfGeometryPtr");
-        const std::vector<AX_ELEMENT*> vLoop = st_List(pzFace, AX_LIST_FACE_LOOP);
-        if (vLoop.empty())
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        if (ac_GetNbfStartParam(pzSurface, 0, &u0) != 0 || ac_GetNbfEndParam(pzSurface, 0, &u1) != 0 ||
+            ac_GetNbfStartParam(pzSurface, 1, &v0) != 0 || ac_GetNbfEndParam(pzSurface, 1, &v1) != 0)
+            return ax_Fail(NAME_ISO, 11, "ac_GetNbfStartParam");
+        // The line runs a little beyond the range so crossings at the
+        // range's ends are inner points of it.
+        const double adCpnt[8] = {iDir == 0 ? dValue : u0 - 0.1, iDir == 0 ? v0 - 0.1 : dValue, 0, 1,
+                                  iDir == 0 ? dValue : u1 + 0.1, iDir == 0 ? v1 + 0.1 : dValue, 0, 1};
+        const double adKnot[4] = {0, 0, 1, 1};
+        NW_CURVE* pzLine = nullptr;
+        if (nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, &pzLine) != 0 || pzLine == nullptr)
+            return ax_Fail(NAME_ISO, 12, "nwStNURB2");
+        struct FreeLine {
+            NW_CURVE** pp;
+            ~FreeLine() { nwFreNbs(pp); }
+        } zFreeLine{&pzLine};
+        IsoCrossings zCtx;
+        zCtx.adTol = adTol;
+        ax_GetSurfTolCoincUv(adTol, pzSurface, zCtx.adTolCoincUv);
+        zCtx.pvHits = pvHits;
+        zCtx.iDir = iDir;
+        zCtx.nFirst = pvHits->size();
+        double dTol0 = 0, dBoxTol = 0;
+        if (ax_GetTolByIndex(0, &dTol0) != 0)
+            return ax_Fail(NAME_ISO, 13, "ax_GetTolByIndex");
+        ax_CalcUVPrmLenFor3DLength(pzSurface, dTol0, &dBoxTol);
+        double adMin[3] = {0, 0, 0}, adMax[3] = {0, 0, 0};
+        if (nwBoxNbs2(reinterpret_cast<const ZB_TOL*>(adTol), pzLine, 2, adMin, adMax) != 0)
+            return ax_Fail(NAME_ISO, 14, "nwBoxNbs2");
+        const double adBox[4] = {adMin[0] - zCtx.adTolCoincUv[0], adMin[1] - zCtx.adTolCoincUv[1],
+                                 adMax[0] + zCtx.adTolCoincUv[0], adMax[1] + zCtx.adTolCoincUv[1]};
+        IT_UVTREE* pzTreeRaw = nullptr;
+        if (itInitializeUVCrvBinaryTreeForItUvUv(reinterpret_cast<const ZB_TOL*>(adTol), pzLine, &pzTreeRaw) != 0)
+            return ax_Fail(NAME_ISO, 15, "itInitializeUVCrvBinaryTreeForItUvUv");
+        const AxUvTreePtr zTree(pzTreeRaw);
+        AX_ELEMENT* pzFirst = nullptr;
+        if (ax_GetFaceFirstLoop(pzFace, &pzFirst) != 0 || pzFirst == nullptr)
             return ax_Fail(NAME_ISO, 20, "No Loop");
-        const size_t nBefore = pvHits->size();
-        for (AX_ELEMENT* pzLoop : vLoop) {
-            st_LoopPolygon z;
-            if (st_LoopPolygonOf(adTol, pzLoop, &z) != 0 || st_LoopCrossings(adTol, z, iDir, dValue, pvHits) != 0)
-                return ax_Fail(NAME_ISO, 21, "st_LoopCrossings");
-        }
-        std::sort(pvHits->begin() + static_cast<std::ptrdiff_t>(nBefore), pvHits->end());
-        if (bStrict != 0 && (pvHits->size() - nBefore) % 2 != 0) {
-            pvHits->resize(nBefore);
+        AX_ELEMENT* pzLoop = pzFirst;
+        do {
+            const int iRc = ax_CalculateUVIntersectionInLoop2(adTol, adUvTol, zCtx.adTolCoincUv, dBoxTol, bStrict,
+                                                              pzLine, adBox, zTree.get(), pzLoop, nullptr, nullptr, 0,
+                                                              st_OnFindIntersection, &zCtx);
+            if (iRc > 0)
+                return ax_Fail(NAME_ISO, 21, "ax_CalculateUVIntersectionInLoop2");
+            if (iRc < 0)
+                return -2;
+            AX_ELEMENT* pzNext = nullptr;
+            if (ax_GetLoopNextInFace(pzLoop, &pzNext) != 0 || pzNext == nullptr)
+                break;
+            pzLoop = pzNext;
+        } while (pzLoop != pzFirst);
+        const auto itFirst = pvHits->begin() + static_cast<std::ptrdiff_t>(zCtx.nFirst);
+        std::sort(itFirst, pvHits->end());
+        if (bStrict != 0 && (pvHits->size() - zCtx.nFirst) % 2 != 0) {
+            pvHits->resize(zCtx.nFirst);
             return -1;
         }
         return 0;
@@ -439,7 +537,8 @@ int ax_GenerateSamplingPointsOnFaceWithDensity(AX_ELEMENT* pzFace, double dDensi
         if (pzFace == nullptr || pnPoint == nullptr || ppdPoint == nullptr)
             return ax_Fail(NAME_DENSITY, 1, "null pointer");
         double dArea = 0;
-        if (ax_CalculateFaceArea(pzFace, 0.1, 5.0, &dArea) != 0)
+        const double adMeshTol[2] = {0.1, 5.0};
+        if (ax_CalculateFaceArea(adMeshTol, pzFace, &dArea) != 0)
             return ax_Fail(NAME_DENSITY, 2, "ax_CalculateFaceArea");
         const double d = dArea * dDensity;
         if (!(d >= 1.0))

@@ -33,7 +33,9 @@ int ax_GenerateSamplingPointsOnFaceWithDensity(AX_ELEMENT* pzFace, double dDensi
 // with the face's UV curves, appended to *pvHits: for dir 0 their v, for 1
 // their u. 0; -1 an odd count under bStrict (cleared); -2 an uncertain
 // crossing under bStrict; 1 / 2 / 3 the precise check, recomputation and
-// gap closing; 11 surface; 20 "No Loop"; 21 a loop's crossings.
+// gap closing; 4 UV tolerance; 11 surface; 12 the line; 13 model
+// tolerance 0; 14 / 15 the line's box / search tree; 20 "No Loop"; 21 a
+// loop's crossings.
 int ax_CalcIntUvIsoLineAndUvcsInFace(const double adTol[3], int bStrict, AX_ELEMENT* pzFace, int iDir, double dValue,
                                      std::vector<double>* pvHits);
 

@@ -10,6 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/nf/nf_eval.h"
 #include "testing/ErrorLogScope.h"
@@ -115,6 +116,37 @@ TEST_F(SamplingPointsOnFaceTest, BadArgumentsAndAKeptUvModelAreRefused)
     ax_SetModelFlagToKeepCurrentUv(ax_GetModel(), 0);
     double* pdPoint = nullptr;
     EXPECT_EQ(1, ax_GenerateSamplingPointsOnFaceWithDensity(nullptr, 1.0, &n, &pdPoint, nullptr));
+}
+
+TEST_F(SamplingPointsOnFaceTest, DensityGivesAreaTimesDensityPoints)
+{
+    // The unit square: n = (int)(1 x density).
+    struct Case {
+        double dDensity;
+        int iRc, nPoint;
+    };
+    const Case aCase[] = {{50.5, 0, 50}, {0.5, 3, 0}, {2e8, 4, 0}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.dDensity);
+        int n = -1;
+        double* pdPoint = nullptr;
+        double* pdUv = nullptr;
+        ASSERT_EQ(c.iRc, ax_GenerateSamplingPointsOnFaceWithDensity(Bottom(), c.dDensity, &n, &pdPoint, &pdUv));
+        if (c.iRc != 0)
+            continue;
+        EXPECT_EQ(c.nPoint, n);
+        ASSERT_NE(nullptr, pdPoint);
+        ASSERT_NE(nullptr, pdUv);
+        for (int i = 0; i < n; ++i) {
+            EXPECT_NEAR(0.0, pdPoint[3 * i + 2], 1e-9);
+            EXPECT_TRUE(pdPoint[3 * i] > 0 && pdPoint[3 * i] < 1 && pdPoint[3 * i + 1] > 0 && pdPoint[3 * i + 1] < 1);
+        }
+        void* p = pdPoint;
+        ax_free(&p);
+        p = pdUv;
+        ax_free(&p);
+    }
+    EXPECT_TRUE(QrvErrorLogScope::Has("ax_GenerateSamplingPointsOnFaceWithDensity", "set higher density"));
 }
 
 TEST_F(SamplingPointsOnFaceTest, IsoLinesCrossTheSquareAtItsSides)

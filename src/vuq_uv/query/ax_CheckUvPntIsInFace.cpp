@@ -18,6 +18,7 @@
 #include "vuq_uv/ax_cluvfc2.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/query/ax_GetUvTolForFace.h"
+#include "vuq_uv/range_gap/ax_ShutUvParamIntoSurfRange.h"
 
 #include "mox_utility/base/KxuException.h"
 #include "nurbs/ac/ac_polynomial.h"
@@ -213,16 +214,6 @@ void st_ExtendLineSegToUvMMB(const Ctx& x, const P3& S, const P3& d, P3* pE, dou
     *pdLen = st_Len(st_Sub(*pE, S));
 }
 
-// A parameter into [a, b]: shifted by whole periods in a closed direction,
-// then clamped.
-double st_IntoRange(double x, double a, double b, int iClosed)
-{
-    const double p = b - a;
-    if ((iClosed == 1 || iClosed == 2) && p > 0.0 && (x < a || x > b))
-        x -= p * std::floor((x - a) / p);
-    return std::min(std::max(x, a), b);
-}
-
 // The crossing callback: -1 a duplicate, -2 tangential, 0 counted or the
 // point found on the boundary.
 int st_OnFoundIntersection(NW_CURVE* /*pzCheck*/, double s, AX_ELEMENT* pzUvc, double w, void* pUser)
@@ -253,13 +244,11 @@ int st_OnFoundIntersection(NW_CURVE* /*pzCheck*/, double s, AX_ELEMENT* pzUvc, d
         NF_SURFACE* pzSurface = nullptr;
         if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr)
             ST_FAIL("ax_GetUvcSurfaceGeometryPtr");
-        double r[4];
-        if (gm_GetSurfParamRange(pzSurface, &r[0], &r[1], &r[2], &r[3]) != 0)
-            ST_FAIL("gm_GetSurfParamRange");
-        const double qu = st_IntoRange(Q[0], r[0], r[1], pzSurface->uclsflg);
-        const double qv = st_IntoRange(Q[1], r[2], r[3], pzSurface->vclsflg);
+        double adQ[2] = {Q[0], Q[1]};
+        if (ax_ShutUvParamIntoSurfRange(pzSurface, adQ) != 0)
+            ST_FAIL("ax_ShutUvParamIntoSurfRange");
         double adImage[3];
-        if (ax_sfvect(adTol, 0, qu, qv, pzSurface, adImage, nullptr, nullptr) != 0)
+        if (ax_sfvect(adTol, 0, adQ[0], adQ[1], pzSurface, adImage, nullptr, nullptr) != 0)
             ST_FAIL("ax_sfvect");
         if (hx::Dist(adImage, pz->P) <= pz->t3) {
             pz->bOn = 1;

@@ -5,19 +5,20 @@
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_file/record_file/gm_SetNbfFlags.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CalcBoundaryFlagBy2DCrv.h"
+#include "vuq_uv/sampling/ax_CheckUvcSamplesCrossBoundary.h"
+#include "vuq_uv/sampling/ax_GetSamplesOnUV.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_edge.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_join.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/uv/uvUVEdge.h"
 #include "nurbs/uv/uvUv3dc.h"
@@ -125,33 +126,178 @@ int GetCurveOnBoundary(const double adTol[3], NF_SURFACE* s, int iFlag, double t
     return 0;
 }
 
-// Samples of the UV curve clamped into the range (u, v, t records), and
-// whether any had to be clamped.
-int SamplesOnUV(const double adTol[3], const NW_CURVE* pz, NF_SURFACE* s, std::vector<double>* pv, bool* pbOut)
-{
-    double r[4];
-    if (gm_GetSurfParamRange(s, &r[0], &r[1], &r[2], &r[3]) != 0)
-        return 13;
-    std::vector<double> vT;
-    if (!vuq::st_SpanSamples(pz, std::max(4, static_cast<int>(pz->mord)), adTol[1], &vT))
-        return 11;
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    *pbOut = false;
-    for (double t : vT) {
-        double ad[3] = {0, 0, 0};
-        if (nwGtPtVc(&zTol, 0, t, pz, ad, nullptr, nullptr) != 0)
-            return 22;
-        for (int k = 0; k < 2; ++k) {
-            const double x = std::min(std::max(ad[k], r[2 * k]), r[2 * k + 1]);
-            *pbOut = *pbOut || x != ad[k];
-            ad[k] = x;
-        }
-        pv->insert(pv->end(), {ad[0], ad[1], t});
+// The samples of ax_GetSamplesOnUV, freed on every path.
+struct Samples {
+    int n = 0;
+    double* pdPoint = nullptr;
+    double* pdParam = nullptr;
+    ~Samples()
+    {
+        void* p = pdPoint;
+        ax_free(&p);
+        p = pdParam;
+        ax_free(&p);
     }
+};
+
+// The piece joined onto the end of the result (none stays none).
+bool Append(const double adTol[3], CurveHolder* pzResult, CurveHolder* pzPiece)
+{
+    if (pzPiece->p == nullptr)
+        return true;
+    if (pzResult->p == nullptr) {
+        pzResult->p = pzPiece->Release();
+        return true;
+    }
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    NW_CURVE* pzJoined = nullptr;
+    if (nwConNbs(&zTol, pzResult->p, pzPiece->p, &pzJoined) != 0 || pzJoined == nullptr)
+        return false;
+    pzResult->Reset(pzJoined);
+    return true;
+}
+
+// The UV curve's part [t0, t1] (*ppzUv, may be null: not asked) and its
+// image on the surface; none when shorter than the parameter tolerance.
+// 0; iRcTrim or iRcImage for the failing step, not yet reported.
+int InsidePart(const double adTol[3], const NF_SURFACE* s, const NW_CURVE* pzUv, double t0, double t1,
+               NW_CURVE** ppzUvPiece, NW_CURVE** ppz3D, int iRcTrim, int iRcImage)
+{
+    const double a = std::max(t0, pzUv->knot[pzUv->mord - 1]), b = std::min(t1, pzUv->knot[pzUv->ncpnt]);
+    if (!(b - a > adTol[1]))
+        return 0;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    CurveHolder zPiece;
+    if (nwTrmNbs(&zTol, a, b, pzUv, &zPiece.p) != 0 || zPiece.p == nullptr)
+        return iRcTrim;
+    const double adPair[2] = {adTol[0], adTol[1]};
+    if (uvUv3dc(adPair, adTol[2], s, zPiece.p, 0, ppz3D) != 0 || *ppz3D == nullptr)
+        return iRcImage;
+    if (ppzUvPiece != nullptr)
+        *ppzUvPiece = zPiece.Release();
     return 0;
 }
 
-int CalculateCurveFromUV(const double adTol[3], double dDist, int bBest, NF_SURFACE* s, const NW_CURVE* pzUv,
+// The piece of the boundary curve of side iSide between the side
+// coordinates of the UV curve's points at t0 and t1, oriented from t0's,
+// and its UV curve when asked; none on a degenerate side or when the two
+// lie within the parameter tolerance.
+int GetBoundaryCurveForPartUV(const double adTol[3], const NW_CURVE* pzUv, double t0, double t1, int iSide,
+                              NF_SURFACE* s, NW_CURVE** ppzUvPiece, NW_CURVE** ppz3D)
+{
+    static const char* const NAME_PART = "st_GetBoundaryCurveForPartUV";
+    if (ppz3D == nullptr)
+        return ax_Fail(NAME_PART, 1, "NULL pointer");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+    if (nwGtPtVc(&zTol, 0, t0, pzUv, a, nullptr, nullptr) != 0)
+        return ax_Fail(NAME_PART, 11, "nwGtPtVc");
+    if (nwGtPtVc(&zTol, 0, t1, pzUv, b, nullptr, nullptr) != 0)
+        return ax_Fail(NAME_PART, 12, "nwGtPtVc");
+    if (iSide < 1 || iSide > 4)
+        return ax_Fail(NAME_PART, 21, "Invalid value for fIdBnd");
+    // Sides 1 and 2 run in v, sides 3 and 4 in u.
+    const int k = iSide <= 2 ? 1 : 0;
+    const double c0 = a[k], c1 = b[k];
+    const double lo = std::min(c0, c1), hi = std::max(c0, c1);
+    CurveHolder zBnd;
+    int bDegen = 0;
+    if (nfEdgeCv(s, iSide, &zBnd.p, &bDegen) != 0 || zBnd.p == nullptr)
+        return ax_Fail(NAME_PART, 22, "nfEdgeCv");
+    if (bDegen != 0 || hi - lo < adTol[1])
+        return 0;
+    const double s0 = zBnd.p->knot[zBnd.p->mord - 1], s1 = zBnd.p->knot[zBnd.p->ncpnt];
+    const double from = std::max(lo, s0), to = std::min(hi, s1);
+    if (!(to > from))
+        return ax_Fail(NAME_PART, 31, "the boundary curve's range");
+    NW_CURVE* pzPiece = nullptr;
+    if (nwTrmNbs(&zTol, from, to, zBnd.p, &pzPiece) != 0 || pzPiece == nullptr)
+        return ax_Fail(NAME_PART, 24, "nwTrmNbs");
+    zBnd.Reset(pzPiece);
+    if (!(c0 < c1)) {
+        NW_CURVE* pzRev = nullptr;
+        if (nwRevNbs(zBnd.p, &pzRev) != 0 || pzRev == nullptr)
+            return ax_Fail(NAME_PART, 25, "nwRevNbs");
+        zBnd.Reset(pzRev);
+    }
+    if (ax_NormalizeCurve(zBnd.p) != 0)
+        return ax_Fail(NAME_PART, 26, "ax_NormalizeCurve");
+    if (ppzUvPiece != nullptr && uvUVEdge(s, zBnd.p, iSide, ppzUvPiece) != 0)
+        return ax_Fail(NAME_PART, 41, "uvUVEdge");
+    *ppz3D = zBnd.Release();
+    return 0;
+}
+
+// The UV curve walked sample by sample: inside parts mapped through the
+// surface, parts outside replaced by pieces of the boundary curve of the
+// side they ran past.
+int DivideToGetCurve(const double adTol[3], double dCrossTol, NW_CURVE* pzUv, const Samples& z, NF_SURFACE* s,
+                     NW_CURVE** ppzUvOut, NW_CURVE** ppz3D, bool* pbDivided)
+{
+    static const char* const NAME_DIV = "st_DivideToGetCurve";
+    *pbDivided = false;
+    int iNext = 0, aiState[4] = {0, 0, 0, 0};
+    if (ax_GetStartPntToCheckUvcCrossBoundary(adTol, z.n, z.pdPoint, s, &iNext, aiState) != 0)
+        return ax_Fail(NAME_DIV, 11, "ax_GetStartPntToCheckUvcCrossBoundary");
+    if (iNext < 1)
+        return ax_Fail(NAME_DIV, 12, "iIdSta must be larger than 1");
+    const bool bUv = ppzUvOut != nullptr;
+    double t = z.pdParam[0];
+    int iLastSide = 0;
+    CurveHolder z3D, zUv;
+    for (int i = iNext; i < z.n; ++i) {
+        int aiNew[4] = {0, 0, 0, 0}, iKind = 0, iSide = 0;
+        double tc = 0.0;
+        if (ax_CheckUvcSamplesCrossBoundary(adTol, dCrossTol, s, pzUv, z.n, i, z.pdPoint, z.pdParam, aiState, aiNew,
+                                            &iKind, &iSide, &tc) != 0)
+            return ax_Fail(NAME_DIV, 21, "ax_CheckUvcSamplesCrossBoundary");
+        if (iKind == 1 || iKind == 2) {
+            CurveHolder zPiece3D, zPieceUv;
+            if (iKind == 1) {
+                if (const int iRc = InsidePart(adTol, s, pzUv, t, tc, bUv ? &zPieceUv.p : nullptr, &zPiece3D.p, 22, 23))
+                    return ax_Fail(NAME_DIV, iRc, iRc == 22 ? "nwTrmNbs" : "uvUv3dc");
+            } else if (GetBoundaryCurveForPartUV(adTol, pzUv, t, tc, iSide, s, bUv ? &zPieceUv.p : nullptr,
+                                                 &zPiece3D.p) != 0) {
+                return ax_Fail(NAME_DIV, 24, "st_GetBoundaryCurveForPartUV");
+            }
+            if (!Append(adTol, &z3D, &zPiece3D))
+                return ax_Fail(NAME_DIV, 25, "nwConNbs");
+            if (bUv && !Append(adTol, &zUv, &zPieceUv))
+                return ax_Fail(NAME_DIV, 26, "nwConNbs");
+            t = tc;
+            *pbDivided = true;
+        }
+        if (iSide != 0)
+            iLastSide = iSide;
+        std::copy(aiNew, aiNew + 4, aiState);
+    }
+    const double tEnd = z.pdParam[z.n - 1];
+    if (tEnd - t > adTol[1]) {
+        CurveHolder zPiece3D, zPieceUv;
+        if (std::all_of(aiState, aiState + 4, [](int f) { return f == 0; })) {
+            if (const int iRc = InsidePart(adTol, s, pzUv, t, tEnd, bUv ? &zPieceUv.p : nullptr, &zPiece3D.p, 31, 32))
+                return ax_Fail(NAME_DIV, iRc, iRc == 31 ? "nwTrmNbs" : "uvUv3dc");
+        } else {
+            if (GetBoundaryCurveForPartUV(adTol, pzUv, t, tEnd, iLastSide, s, bUv ? &zPieceUv.p : nullptr,
+                                          &zPiece3D.p) != 0)
+                return ax_Fail(NAME_DIV, 33, "st_GetBoundaryCurveForPartUV");
+            *pbDivided = true;
+        }
+        if (!Append(adTol, &z3D, &zPiece3D))
+            return ax_Fail(NAME_DIV, 34, "nwConNbs");
+        if (bUv && !Append(adTol, &zUv, &zPieceUv))
+            return ax_Fail(NAME_DIV, 35, "nwConNbs");
+    }
+    if (z3D.p == nullptr)
+        return ax_Fail(NAME_DIV, 34, "no curve");
+    *ppz3D = z3D.Release();
+    if (bUv)
+        *ppzUvOut = zUv.Release();
+    return 0;
+}
+
+int CalculateCurveFromUV(const double adTol[3], double dCrossTol, double dDist, int bBest, NF_SURFACE* s,
+                         const NW_CURVE* pzUv,
                          int* piCrossing, NW_CURVE** ppzUvOut, NW_CURVE** ppz3D, int* piFlag, int* piPole)
 {
     if (!(dDist > 0.0) && ax_GetTolByIndex(2, &dDist) != 0)
@@ -163,14 +309,17 @@ int CalculateCurveFromUV(const double adTol[3], double dDist, int bBest, NF_SURF
         return ax_Fail(NAME, 14, "gm_SetNbfCloseFlag");
     if (gm_SetNbfPoleFlag(adTol, s) != 0)
         return ax_Fail(NAME, 15, "gm_SetNbfPoleFlag");
-    std::vector<double> vSample;
-    bool bCrossing = false;
-    if (SamplesOnUV(adTol, pzUv, s, &vSample, &bCrossing) != 0 || vSample.empty())
+    // The samples only read the curve.
+    NW_CURVE* pzCurve = const_cast<NW_CURVE*>(pzUv);
+    Samples zSample;
+    int bOut = 0;
+    if (ax_GetSamplesOnUV(adTol, pzCurve, s, &zSample.n, &zSample.pdPoint, &zSample.pdParam, &bOut) != 0 ||
+        zSample.n < 1)
         return ax_Fail(NAME, 11, "ax_GetSamplesOnUV");
+    bool bCrossing = bOut != 0;
     int iFlag = 0;
     double t0 = 0.0, t1 = 0.0;
-    if (ax_CheckPointsOnBoundary(adTol, dDist, bBest, 0, static_cast<int>(vSample.size() / 3), vSample.data(), s,
-                                 &iFlag, &t0, &t1) != 0)
+    if (ax_CheckPointsOnBoundary(adTol, dDist, bBest, 0, zSample.n, zSample.pdPoint, s, &iFlag, &t0, &t1) != 0)
         return ax_Fail(NAME, 12, "ax_CheckPointsOnBoundary");
     CurveHolder z3D, zUv;
     int bPole = 0;
@@ -183,10 +332,11 @@ int CalculateCurveFromUV(const double adTol[3], double dDist, int bBest, NF_SURF
         if (uvUv3dc(adPair, adTol[2], s, pzUv, 0, &z3D.p) != 0 || z3D.p == nullptr)
             return ax_Fail(NAME, 23, "uvUv3dc");
     } else {
-        // Division at the crossings waits for the crossing walk of the
-        // samples.
-        AX_NOT_AVAILABLE("st_DivideToGetCurve");
-        return ax_Fail(NAME, 22, "st_DivideToGetCurve");
+        bool bDivided = false;
+        if (DivideToGetCurve(adTol, dCrossTol, pzCurve, zSample, s, ppzUvOut != nullptr ? &zUv.p : nullptr, &z3D.p,
+                             &bDivided) != 0)
+            return ax_Fail(NAME, 22, "st_DivideToGetCurve");
+        bCrossing = bDivided;
     }
     if (ax_NormalizeCurve(z3D.p) != 0)
         return ax_Fail(NAME, 31, "ax_NormalizeCurve");
@@ -216,7 +366,6 @@ int ax_CalculateCurveFromUV3(const double adTol[3], double dCrossTol, double dDi
                              const NW_CURVE* pzUvCurve, int* piCrossing, NW_CURVE** ppzUv, NW_CURVE** ppz3D,
                              int* piFlag, int* piPole)
 {
-    (void)dCrossTol;
     return KXU_GUARD_RC(NAME, static_cast<int>(AX_RC_EXCEPTION), [&] {
         if (piCrossing != nullptr)
             *piCrossing = 0;
@@ -230,7 +379,7 @@ int ax_CalculateCurveFromUV3(const double adTol[3], double dCrossTol, double dDi
             *piPole = 0;
         if (adTol == nullptr || pzSurface == nullptr || pzUvCurve == nullptr)
             return ax_Fail(NAME, 1, "NULL pointer");
-        return CalculateCurveFromUV(adTol, dDist, bBest, pzSurface, pzUvCurve, piCrossing, ppzUv, ppz3D, piFlag,
+        return CalculateCurveFromUV(adTol, dCrossTol, dDist, bBest, pzSurface, pzUvCurve, piCrossing, ppzUv, ppz3D, piFlag,
                                     piPole);
     });
 }

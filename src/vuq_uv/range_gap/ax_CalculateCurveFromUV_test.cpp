@@ -8,8 +8,11 @@
 
 #include "nurbs/zb/zb_construct.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -82,6 +85,74 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveCase{"PartOfUMaxBackwards", 1, 0.8, 1, 0.4, 14, {10, 8, 0}, {10, 6, 0}, {10, 4, 0}},
                       CurveCase{"Inside", 0.2, 0.3, 0.7, 0.6, 0, {2, 3, 0}, {4.5, 4.5, 0}, {7, 6, 0}}),
     [](const ::testing::TestParamInfo<CurveCase>& info) { return std::string(info.param.acName); });
+
+class CurveFromUVCrossingTest : public uvtest::UvFaceFixture {};
+
+TEST_F(CurveFromUVCrossingTest, PartsPastUMaxBecomeTheUMaxBoundaryCurve)
+{
+    // The arch u = 0.6 + 2t(1 - t), v = 0.2 + 0.6t runs past u = 1 between
+    // t = (1 -+ sqrt 0.2) / 2; the line ends past it, leaving at v = 0.6.
+    const double r = 0.5 * std::sqrt(0.2);
+    struct Case {
+        const char* acName;
+        int nOrd;
+        std::vector<double> vCpnt;
+        double dSideFrom, dSideTo; // the y range of the result on x = 10
+        std::array<double, 3> adEnd;
+    };
+    const Case aCase[] = {
+        {"out and back", 3, {0.6, 0.2, 0, 1, 1.6, 0.5, 0, 1, 0.6, 0.8, 0, 1}, 10 * (0.2 + 0.6 * (0.5 - r)),
+         10 * (0.2 + 0.6 * (0.5 + r)), {6, 8, 0}},
+        {"ends outside", 2, {0.5, 0.5, 0, 1, 1.5, 0.7, 0, 1}, 6, 7, {10, 7, 0}},
+    };
+    geotest::SurfacePtr pzPlane = geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0});
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const int n = static_cast<int>(c.vCpnt.size() / 4);
+        std::vector<double> vKnot(static_cast<size_t>(c.nOrd), 0.0);
+        vKnot.resize(static_cast<size_t>(2 * c.nOrd), 1.0);
+        NW_CURVE* pzRaw = nullptr;
+        ASSERT_EQ(0, nwStNURB2(c.nOrd, n, c.vCpnt.data(), vKnot.data(), 2, 0, &pzRaw));
+        geotest::CurvePtr pzUv(pzRaw);
+        int iCrossing = -9, iFlag = -9, iPole = -9;
+        NW_CURVE *pz3D = nullptr, *pzUvOut = nullptr;
+        ASSERT_EQ(0, ax_CalculateCurveFromUV3(kTol, -1.0, 1e-3, 0, pzPlane.get(), pzUv.get(), &iCrossing, &pzUvOut,
+                                              &pz3D, &iFlag, &iPole));
+        geotest::CurvePtr z3D(pz3D), zUvOut(pzUvOut);
+        ASSERT_NE(nullptr, pz3D);
+        ASSERT_NE(nullptr, pzUvOut);
+        EXPECT_EQ(1, iCrossing);
+        EXPECT_EQ(0, iFlag);
+        EXPECT_EQ(0, iPole);
+        const auto a = At(pz3D, 0.0), b = At(pz3D, 1.0);
+        EXPECT_NEAR(10 * c.vCpnt[0], a[0], 1e-6);
+        EXPECT_NEAR(10 * c.vCpnt[1], a[1], 1e-6);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(c.adEnd[k], b[k], 1e-6) << k;
+        // Dense points: on the boundary curve x = 10 or on the image of
+        // the input, whose x is a function of y here.
+        double dMin = 20, dMax = -1;
+        for (int i = 0; i <= 400; ++i) {
+            const auto p = At(pz3D, i / 400.0);
+            EXPECT_LE(p[0], 10 + 1e-6) << i;
+            if (std::fabs(p[0] - 10) < 1e-6) {
+                dMin = std::min(dMin, p[1]);
+                dMax = std::max(dMax, p[1]);
+                continue;
+            }
+            const double t = c.nOrd == 3 ? (p[1] / 10 - 0.2) / 0.6 : (p[1] / 10 - 0.5) / 0.2;
+            const double x = c.nOrd == 3 ? 10 * (0.6 + 2 * t * (1 - t)) : 10 * (0.5 + t);
+            EXPECT_NEAR(x, p[0], 1e-3) << i;
+        }
+        EXPECT_NEAR(c.dSideFrom, dMin, 0.05);
+        EXPECT_NEAR(c.dSideTo, dMax, 0.05);
+        // The matching UV curve stays in the range and ends where the 3D
+        // curve does.
+        const auto e = EndOf(pzUvOut);
+        EXPECT_NEAR(c.adEnd[0] / 10, e[0], 1e-6);
+        EXPECT_NEAR(c.adEnd[1] / 10, e[1], 1e-6);
+    }
+}
 
 class CurveFromUVPoleTest : public uvtest::UvFaceFixture {};
 

@@ -9,13 +9,15 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_GetMaxVtxSurfGapInVol.h"
 #include "vuq_geometry/check/gm_CheckUvCurveMaxGap.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
+#include "vuq_uv/uv_curve/ax_GetUvValue.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -84,19 +86,6 @@ int PrepareUv(const double adTol[3], const std::vector<AX_ELEMENT*>& vUvc)
     return 0;
 }
 
-// The gap between the images of two UV curves.
-int Uv3dGap(const double adTol[3], double dGapTol, int iMode, AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, double* pdGap)
-{
-    (void)adTol;
-    (void)dGapTol;
-    (void)iMode;
-    (void)pzUvc1;
-    (void)pzUvc2;
-    (void)pdGap;
-    // The measure of the UV-3D curves is not built yet.
-    return AX_NOT_AVAILABLE("ax_CheckUv3dGapBetweenUvc");
-}
-
 int CheckEdgeUvcGap2(const double adTol[3], double dGapTol, int iStopMode, AX_ELEMENT* pzEdge, int bRecalc,
                      int* pbExceeds, double* pdMaxGap, AX_ELEMENT** apzPair)
 {
@@ -129,7 +118,7 @@ int CheckEdgeUvcGap2(const double adTol[3], double dGapTol, int iStopMode, AX_EL
     for (size_t j = 0; j < vUvc.size() && !bStop; ++j) {
         for (size_t k = j + 1; k < vUvc.size() && !bStop; ++k) {
             double g = 0.0;
-            if (Uv3dGap(adTol, dGapTol, iStopMode, vUvc[j], vUvc[k], &g) != 0)
+            if (ax_CheckUv3dGapBetweenUvc(adTol, dGapTol, iStopMode, 0, vUvc[j], vUvc[k], &g, nullptr) != 0)
                 return ax_Fail(NAME, 21, "ax_CheckUv3dGapBetweenUvc");
             if (!(g > dGapTol))
                 continue;
@@ -325,12 +314,17 @@ int gm_CheckUvCurveGapForTwoUvc2(const double adTol[3], AX_ELEMENT* pzUvc1, AX_E
         if (ax_GetUvcSurfaceGeometryPtr(pzUvc1, &apzSurface[0]) != 0 || apzSurface[0] == nullptr ||
             ax_GetUvcSurfaceGeometryPtr(pzUvc2, &apzSurface[1]) != 0 || apzSurface[1] == nullptr)
             return ax_Fail(NAME_TWO, 11, "ax_GetUvcSurfaceGeometryPtr");
+        // The start points at the edge's start vertex seed the foot search
+        // on each surface.
+        double adStart[4] = {0, 0, 0, 0};
+        if (ax_GetUvValue(2, pzUvc1, adStart) != 0 || ax_GetUvValue(2, pzUvc2, adStart + 2) != 0)
+            return ax_Fail(NAME_TWO, 12, "ax_GetUvValue");
         NW_CURVE* pzCurve = nullptr;
         if (ax_GetEdgeGeometryPtr(pzEdge1, &pzCurve) != 0 || pzCurve == nullptr)
             return ax_Fail(NAME_TWO, 13, "ax_GetEdgeGeometryPtr");
-        // Without the UV curves' start points each surface is searched.
+        const int bCheck = ax_GetFlagCallingProcess(ax_GetModel()) == 1 ? 1 : 0;
         double adRecordOut[4] = {0, 0, 0, 0};
-        if (gm_CheckUvCurveMaxGap2_opt(adTol, dGapTol, pzCurve, apzSurface, nullptr, bExtend, 0, pdGap, pdParam,
+        if (gm_CheckUvCurveMaxGap2_opt(adTol, dGapTol, pzCurve, apzSurface, adStart, bExtend, bCheck, pdGap, pdParam,
                                        adRecordOut) != 0)
             return ax_Fail(NAME_TWO, 21, "gm_CheckUvCurveMaxGap2_opt");
         if (adRecord != nullptr)

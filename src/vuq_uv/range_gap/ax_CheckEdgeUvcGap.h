@@ -43,8 +43,10 @@ int ax_GetMaxUvcGapInVol(AX_ELEMENT* pzVolume, double* pdMaxGap, uint32_t* piEdg
 // The largest distance between the two surfaces of one edge along its 3D
 // curve (bExtend: measured again on extended surfaces when above dGapTol).
 // pdParam and adRecord (u, v on each surface at the gap) are passed on from
-// the measure. 0; 1 null tolerance, gap or parameter; 4 "invalid UvCurves"
-// (another edge); 11 a surface; 13 the edge curve; 21 the measure.
+// the measure, which starts from each UV curve's point at the edge's start
+// vertex. 0; 1 null tolerance, gap or parameter; 4 "invalid UvCurves"
+// (another edge); 11 a surface; 12 a start point; 13 the edge curve; 21 the
+// measure.
 int gm_CheckUvCurveGapForTwoUvc2(const double adTol[3], AX_ELEMENT* pzUvc1, AX_ELEMENT* pzUvc2, double dGapTol,
                                  int bExtend, double* pdGap, double* pdParam, double adRecord[4]);
 // bExtend 0.

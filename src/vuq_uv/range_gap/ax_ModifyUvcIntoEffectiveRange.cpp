@@ -3,16 +3,20 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_file/record_file/gm_SetNbfFlags.h"
 #include "vuq_geometry/check/routine_entry/gm_GetNbcGreville.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
+#include "vuq_topology/offset_intersection/ax_FindDupKnot.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/sampling/ax_CheckUvcSamplesCrossBoundary.h"
+#include "vuq_uv/sampling/ax_GetSamplesOnUV.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_insert.h"
+#include "nurbs/nw/nw_join.h"
+#include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -136,8 +140,137 @@ int KeepEffectiveRangeOfUVMinMax(const double adTol[3], const NW_CURVE* pzCurve,
     return RC_NOT_INSIDE;
 }
 
-int CheckAndModifyUvcIntoRange(const double adTol[3], NF_SURFACE* s, const NW_CURVE* pz, int* piChanged,
-                               NW_CURVE** ppzNew)
+// The samples of ax_GetSamplesOnUV, freed on every path.
+struct Samples {
+    int n = 0;
+    double* pdPoint = nullptr;
+    double* pdParam = nullptr;
+    ~Samples()
+    {
+        void* p = pdPoint;
+        ax_free(&p);
+        p = pdParam;
+        ax_free(&p);
+    }
+};
+
+// The part [t0, t1] of the curve; none when it is shorter than the
+// parameter tolerance.
+int TrimPart(const double adTol[3], const NW_CURVE* pz, double t0, double t1, NW_CURVE** ppz)
+{
+    const double a = std::max(t0, pz->knot[pz->mord - 1]), b = std::min(t1, pz->knot[pz->ncpnt]);
+    if (!(b - a > adTol[1]))
+        return 0;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    return nwTrmNbs(&zTol, a, b, pz, ppz) != 0 || *ppz == nullptr ? 1 : 0;
+}
+
+// The straight UV line on side iSide (1 u-min, 2 u-max, 3 v-min, 4 v-max)
+// between the side coordinates of the curve's points at t0 and t1, over
+// [t0, t1]; none when they are closer than the parameter tolerance.
+int CreateUVCurveOnBoundary(const double adTol[3], const NF_SURFACE* s, const NW_CURVE* pz, int iSide, double t0,
+                            double t1, NW_CURVE** ppzLine)
+{
+    static const char* const NAME_LINE = "st_CreateUVCurveOnBoundary";
+    Range r;
+    if (gm_GetSurfParamRange(s, &r.d[0], &r.d[1], &r.d[2], &r.d[3]) != 0)
+        return ax_Fail(NAME_LINE, 2, "gm_GetSurfParamRange");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+    if (nwGtPtVc(&zTol, 0, t0, pz, a, nullptr, nullptr) != 0)
+        return ax_Fail(NAME_LINE, 11, "nwGtPtVc");
+    if (nwGtPtVc(&zTol, 0, t1, pz, b, nullptr, nullptr) != 0)
+        return ax_Fail(NAME_LINE, 12, "nwGtPtVc");
+    if (iSide < 1 || iSide > 4)
+        return ax_Fail(NAME_LINE, 31, "illegal boundary flag");
+    // Sides 1 and 2 fix u and run in v; sides 3 and 4 fix v and run in u.
+    const int iFixed = iSide <= 2 ? 0 : 1;
+    const double dFixed = r.d[iSide - 1];
+    if (std::fabs(b[1 - iFixed] - a[1 - iFixed]) < adTol[1])
+        return 0;
+    a[iFixed] = b[iFixed] = dFixed;
+    const double adCpnt[8] = {a[0], a[1], 0, 1, b[0], b[1], 0, 1};
+    const double adKnot[4] = {t0, t0, t1, t1};
+    if (!(t1 > t0))
+        return ax_Fail(NAME_LINE, 41, "nwStNURB2");
+    if (nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, ppzLine) != 0 || *ppzLine == nullptr)
+        return ax_Fail(NAME_LINE, 21, "nwStNURB2");
+    return 0;
+}
+
+// The piece joined onto the end of the result (none stays none).
+bool Append(const double adTol[3], CurveHolder* pzResult, CurveHolder* pzPiece)
+{
+    if (pzPiece->p == nullptr)
+        return true;
+    if (pzResult->p == nullptr) {
+        pzResult->p = pzPiece->Release();
+        return true;
+    }
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    NW_CURVE* pzJoined = nullptr;
+    if (nwConNbs(&zTol, pzResult->p, pzPiece->p, &pzJoined) != 0 || pzJoined == nullptr)
+        return false;
+    pzResult->Reset(pzJoined);
+    return true;
+}
+
+// The curve walked sample by sample: parts inside kept, parts outside
+// replaced by lines on the side they ran past.
+int DivideAndModifyUVCurve(const double adTol[3], double dCrossTol, const NF_SURFACE* s, NW_CURVE* pz,
+                           const Samples& z, NW_CURVE** ppzOut, bool* pbDivided)
+{
+    static const char* const NAME_DIV = "st_DivideAndModifyUVCurve";
+    *pbDivided = false;
+    int iNext = 0, aiState[4] = {0, 0, 0, 0};
+    if (ax_GetStartPntToCheckUvcCrossBoundary(adTol, z.n, z.pdPoint, s, &iNext, aiState) != 0)
+        return ax_Fail(NAME_DIV, 2, "ax_GetStartPntToCheckUvcCrossBoundary");
+    if (iNext < 1)
+        return ax_Fail(NAME_DIV, 3, "iIdSta must be larger than 1");
+    double t = z.pdParam[0];
+    int iLastSide = 0, iLastKind = 0;
+    CurveHolder zResult;
+    for (int i = iNext; i < z.n; ++i) {
+        int aiNew[4] = {0, 0, 0, 0}, iKind = 0, iSide = 0;
+        double tc = 0.0;
+        if (ax_CheckUvcSamplesCrossBoundary(adTol, dCrossTol, s, pz, z.n, i, z.pdPoint, z.pdParam, aiState, aiNew,
+                                            &iKind, &iSide, &tc) != 0)
+            return ax_Fail(NAME_DIV, 11, "ax_CheckUvcSamplesCrossBoundary");
+        if (iKind == 1 || iKind == 2) {
+            CurveHolder zPiece;
+            if (iKind == 1 && TrimPart(adTol, pz, t, tc, &zPiece.p) != 0)
+                return ax_Fail(NAME_DIV, 21, "nwTrmNbs");
+            if (iKind == 2 && CreateUVCurveOnBoundary(adTol, s, pz, iSide, t, tc, &zPiece.p) != 0)
+                return ax_Fail(NAME_DIV, 31, "st_CreateUVCurveOnBoundary");
+            if (!Append(adTol, &zResult, &zPiece))
+                return ax_Fail(NAME_DIV, 41, "nwConNbs");
+            *pbDivided = true;
+            t = tc;
+            iLastKind = iKind;
+        }
+        if (iSide != 0)
+            iLastSide = iSide;
+        std::copy(aiNew, aiNew + 4, aiState);
+    }
+    const double tEnd = z.pdParam[z.n - 1];
+    const bool bClear = std::all_of(aiState, aiState + 4, [](int f) { return f == 0; });
+    CurveHolder zLast;
+    if (bClear || iLastKind == 2) {
+        if (TrimPart(adTol, pz, t, tEnd, &zLast.p) != 0)
+            return ax_Fail(NAME_DIV, 51, "nwTrmNbs");
+    } else if (iLastKind == 1) {
+        if (CreateUVCurveOnBoundary(adTol, s, pz, iLastSide, t, tEnd, &zLast.p) != 0)
+            return ax_Fail(NAME_DIV, 61, "st_CreateUVCurveOnBoundary");
+        *pbDivided = true;
+    }
+    if (!Append(adTol, &zResult, &zLast))
+        return ax_Fail(NAME_DIV, 71, "nwConNbs");
+    *ppzOut = zResult.Release();
+    return 0;
+}
+
+int CheckAndModifyUvcIntoRange(const double adTol[3], double dCrossTol, NF_SURFACE* s, const NW_CURVE* pz,
+                               int* piChanged, NW_CURVE** ppzNew)
 {
     gmThreadTolerances zKeep;
     if (!zKeep.Set(adTol))
@@ -146,28 +279,31 @@ int CheckAndModifyUvcIntoRange(const double adTol[3], NF_SURFACE* s, const NW_CU
         return ax_Fail(NAME_CHECK, 11, "gm_SetNbfCloseFlag");
     if (gm_SetNbfPoleFlag(adTol, s) != 0)
         return ax_Fail(NAME_CHECK, 12, "gm_SetNbfPoleFlag");
-    Range r;
-    if (gm_GetSurfParamRange(s, &r.d[0], &r.d[1], &r.d[2], &r.d[3]) != 0)
-        return ax_Fail(NAME_CHECK, 21, "gm_GetSurfParamRange");
-    std::vector<double> vT;
-    if (!vuq::st_SpanSamples(pz, std::max(4, static_cast<int>(pz->mord)), adTol[1], &vT))
+    // The samples only read the curve.
+    NW_CURVE* pzCurve = const_cast<NW_CURVE*>(pz);
+    Samples z;
+    int bOut = 0;
+    if (ax_GetSamplesOnUV(adTol, pzCurve, s, &z.n, &z.pdPoint, &z.pdParam, &bOut) != 0 || z.n < 1)
         return ax_Fail(NAME_CHECK, 21, "ax_GetSamplesOnUV");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    const double e = adTol[1];
-    bool bOut = false;
-    for (double t : vT) {
-        double ad[3] = {0, 0, 0};
-        if (nwGtPtVc(&zTol, 0, t, pz, ad, nullptr, nullptr) != 0)
-            return ax_Fail(NAME_CHECK, 21, "ax_GetSamplesOnUV");
-        bOut = bOut || ad[0] < r.d[0] - e || ad[0] > r.d[1] + e || ad[1] < r.d[2] - e || ad[1] > r.d[3] + e;
-    }
-    if (!bOut)
+    if (bOut == 0)
         return 0;
-    // Dividing at the crossings waits for the crossing walk of the samples.
-    (void)piChanged;
-    (void)ppzNew;
-    AX_NOT_AVAILABLE("st_DivideAndModifyUVCurve");
-    return ax_Fail(NAME_CHECK, 31, "st_DivideAndModifyUVCurve");
+    CurveHolder zOut;
+    bool bDivided = false;
+    if (DivideAndModifyUVCurve(adTol, dCrossTol, s, pzCurve, z, &zOut.p, &bDivided) != 0)
+        return ax_Fail(NAME_CHECK, 31, "st_DivideAndModifyUVCurve");
+    if (bDivided && zOut.p != nullptr) {
+        // A join that left a knot run of full order breaks the curve.
+        int nRun = 0;
+        if (ax_FindDupKnot(10.0 * adTol[1], zOut.p->mord, zOut.p->mord + zOut.p->ncpnt, zOut.p->knot, &nRun, nullptr,
+                           nullptr, nullptr) != 0)
+            return ax_Fail(NAME_CHECK, 32, "st_ValidateCreatedUvCurve");
+        if (nRun != 0)
+            return ax_Fail(NAME_CHECK, 33, "Cannot calculate valid UV curve within surface range");
+    }
+    if (piChanged != nullptr)
+        *piChanged = bDivided ? 1 : 0;
+    *ppzNew = zOut.Release();
+    return 0;
 }
 
 int ModifyUvcIntoEffectiveRange(const double adTol[3], const NW_CURVE* pz, NF_SURFACE* s, int iMode,
@@ -233,7 +369,6 @@ int ax_ModifyUvcIntoEffectiveRange(const double adTol[3], const NW_CURVE* pzUvCu
 int ax_CheckAndModifyUvcIntoRange(const double adTol[3], double dCrossTol, double dExtraTol, NF_SURFACE* pzSurface,
                                   const NW_CURVE* pzUvCurve, int* piChanged, NW_CURVE** ppzNew)
 {
-    (void)dCrossTol;
     return KXU_GUARD_RC(NAME_CHECK, static_cast<int>(AX_RC_EXCEPTION), [&] {
         if (ppzNew == nullptr)
             return ax_Fail(NAME_CHECK, 1, "NULL pointer");
@@ -244,6 +379,6 @@ int ax_CheckAndModifyUvcIntoRange(const double adTol[3], double dCrossTol, doubl
             return ax_Fail(NAME_CHECK, 1, "NULL pointer");
         if (!(dExtraTol > 0.0) && ax_GetTolByIndex(0, &dExtraTol) != 0)
             return ax_Fail(NAME_CHECK, 2, "ax_GetTolByIndex");
-        return CheckAndModifyUvcIntoRange(adTol, pzSurface, pzUvCurve, piChanged, ppzNew);
+        return CheckAndModifyUvcIntoRange(adTol, dCrossTol, pzSurface, pzUvCurve, piChanged, ppzNew);
     });
 }

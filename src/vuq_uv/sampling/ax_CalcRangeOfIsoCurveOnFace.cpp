@@ -1,11 +1,13 @@
 #include "vuq_uv/sampling/ax_CalcRangeOfIsoCurveOnFace.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
-#include "vuq_uv/sampling/st_FaceLoopPolygons.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
+#include "vuq_uv/query/ax_GetUvTolForFace.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -21,6 +23,9 @@ int st_Range(const double adTol[3], AX_ELEMENT* pzFace, int iDir, double dValue,
     if (pzFace == nullptr || pnCount == nullptr || adTol == nullptr)
         return ax_Fail(NAME, 10, "NULL pointer");
     *pnCount = 0;
+    double adUvTol[2] = {0, 0};
+    if (ax_GetUvTolForFace(pzFace, adUvTol) != 0)
+        return ax_Fail(NAME, 1, "ax_GetUvTolForFace");
     std::vector<double> vHits;
     int iRc = ax_CalcIntUvIsoLineAndUvcsInFace(adTol, 1, pzFace, iDir, dValue, &vHits);
     if (iRc > 0)
@@ -41,9 +46,13 @@ int st_Range(const double adTol[3], AX_ELEMENT* pzFace, int iDir, double dValue,
         if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
             return ax_Fail(NAME, 24, "gm_GetSurfParamRange");
         const double alMin = iDir == 0 ? v0 : u0, alMax = iDir == 0 ? v1 : u1;
-        std::vector<vuq_sampling::st_LoopPolygon> vLoops;
-        if (vuq_sampling::st_FacePolygons(adTol, pzFace, &vLoops) != 0)
-            return ax_Fail(NAME, 26, "st_FacePolygons");
+        const double isoMin = iDir == 0 ? u0 : v0, isoMax = iDir == 0 ? u1 : v1;
+        double dTol0 = 0;
+        if (ax_GetTolByIndex(0, &dTol0) != 0)
+            return ax_Fail(NAME, 25, "ax_GetTolByIndex");
+        const double dRefIso = (isoMax - dValue <= dValue - isoMin) ? isoMin - 0.1 : isoMax + 0.1;
+        const double dRefAlong = 0.5 * (alMin + alMax);
+        const double adRef[3] = {iDir == 0 ? dRefIso : dRefAlong, iDir == 0 ? dRefAlong : dRefIso, 0};
         // Each segment between crossings decided by its midpoint.
         std::vector<double> vB{alMin};
         vB.insert(vB.end(), vHits.begin(), vHits.end());
@@ -54,8 +63,13 @@ int st_Range(const double adTol[3], AX_ELEMENT* pzFace, int iDir, double dValue,
             if (bInner && vB[s + 1] - vB[s] < adTol[1])
                 continue;
             const double w = 0.5 * (vB[s] + vB[s + 1]);
-            const bool bIn =
-                iDir == 0 ? vuq_sampling::st_InsideFace(vLoops, dValue, w) : vuq_sampling::st_InsideFace(vLoops, w, dValue);
+            const double adPnt[3] = {iDir == 0 ? dValue : w, iDir == 0 ? w : dValue, 0};
+            char cOn = 0;
+            int nCount = 0;
+            if (ax_CalcNumIntUvLineAndLoopWithRetry(adTol, dTol0, adUvTol, pzFace, adPnt, adRef, &cOn, &nCount) != 0)
+                return ax_Fail(NAME, 26, "ax_CalcNumIntUvLineAndLoopWithRetry");
+            // A midpoint on the boundary counts as inside.
+            const bool bIn = cOn != 0 || nCount % 2 == 1;
             if (bIn != bInside) {
                 vEnd.push_back(vB[s]);
                 bInside = bIn;

@@ -7,6 +7,7 @@
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "testing/ErrorLogScope.h"
@@ -66,6 +67,10 @@ TEST_F(IsoRangeTest, IntervalsOfIsoCurvesInsideTheFace)
         {1, 0.5, {0, 0.25, 0.75, 1}},
         {1, 0.9, {0, 1}},
         {0, 1.5, {}}, // off the face
+        // Along a side of the hole: the crossings are uncertain and each
+        // piece is decided by its midpoint, the side counting as inside.
+        {0, 0.25, {0, 1}},
+        {1, 0.75, {0, 1}},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.dValue);
@@ -80,6 +85,56 @@ TEST_F(IsoRangeTest, IntervalsOfIsoCurvesInsideTheFace)
     }
     int n = 0;
     EXPECT_EQ(10, ax_CalcRangeOfIsoCurveOnFace(m_adTol, nullptr, 0, 0.5, &n, nullptr));
+}
+
+TEST_F(IsoRangeTest, IsoLineCrossingsAreExactAndUncertainOnesAreFlagged)
+{
+    struct Case {
+        int iDir;
+        double dValue;
+        int iRc;
+        std::vector<double> vHits;
+    };
+    const Case aCase[] = {
+        {0, 0.5, 0, {0, 0.25, 0.75, 1}},
+        {1, 0.1, 0, {0, 1}},
+        {0, 0.25, -2, {}}, // runs along the hole's side
+        {1, 0.25, -2, {}},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.dValue);
+        std::vector<double> vHits;
+        ASSERT_EQ(c.iRc, ax_CalcIntUvIsoLineAndUvcsInFace(m_adTol, 1, m_pFace, c.iDir, c.dValue, &vHits));
+        if (c.iRc != 0)
+            continue;
+        ASSERT_EQ(c.vHits.size(), vHits.size());
+        for (size_t i = 0; i < vHits.size(); ++i)
+            EXPECT_NEAR(c.vHits[i], vHits[i], 1e-9);
+    }
+}
+
+TEST_F(IsoRangeTest, SamplingPointsOnGridLinesAlongTheHoleStayInTheFace)
+{
+    // The grid has lines at u = 0.25 and 0.75, which run along the hole's
+    // sides and are sampled point by point: points on the side itself are
+    // on the boundary and left out.
+    const int n = 150;
+    std::vector<double> vPoint(3 * n), vUv(2 * n);
+    int nGot = 0;
+    ASSERT_EQ(0, ax_GenerateSamplingPointsOnFace2(m_pFace, n, vPoint.data(), vUv.data(), &nGot));
+    ASSERT_EQ(n, nGot);
+    int nOnSideLine = 0;
+    for (int i = 0; i < n; ++i) {
+        const double u = vUv[2 * i], v = vUv[2 * i + 1];
+        EXPECT_TRUE(InFace(u, v, 1e-9)) << u << " " << v;
+        if (std::fabs(u - 0.25) < 1e-12 || std::fabs(u - 0.75) < 1e-12) {
+            ++nOnSideLine;
+            EXPECT_FALSE(v > 0.25 - 1e-9 && v < 0.75 + 1e-9) << u << " " << v;
+        }
+        EXPECT_NEAR(2 * u, vPoint[3 * i], 1e-9);
+        EXPECT_NEAR(v, vPoint[3 * i + 1], 1e-9);
+    }
+    EXPECT_GT(nOnSideLine, 0);
 }
 
 TEST_F(IsoRangeTest, UvSamplesLieInTheFaceAndReachItsBoundaryWhenAsked)

@@ -1,5 +1,6 @@
 #include "vuq_uv/sampling/ax_GenerateSampleUVOnFace.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnSurface.h"
@@ -8,7 +9,8 @@
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
 #include "vuq_uv/ax_cluvmm.h"
 #include "vuq_uv/ax_stfcpu.h"
-#include "vuq_uv/sampling/st_FaceLoopPolygons.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
+#include "vuq_uv/query/ax_GetUvTolForFace.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
@@ -61,7 +63,7 @@ int st_Samples(const double adTol[3], NF_SURFACE* pzSurface, int iDir, int nPerS
     return iRc;
 }
 
-int st_GenerateSampleUVOnFace(const double adTol[3], double dUvTol, AX_ELEMENT* pzFace, NF_SURFACE* pzSurface,
+int st_GenerateSampleUVOnFace(const double adTol[3], const double adUvTol[2], AX_ELEMENT* pzFace, NF_SURFACE* pzSurface,
                               int bIncludeBoundary, int iDir, const std::vector<double>& vIso,
                               std::vector<std::array<double, 2>>* pvSample)
 {
@@ -73,7 +75,7 @@ int st_GenerateSampleUVOnFace(const double adTol[3], double dUvTol, AX_ELEMENT* 
     std::vector<double> vS;
     if (st_Samples(adTol, pzSurface, iAlong, nPerSpan, &vS) != 0 || vS.empty())
         return ax_Fail(NAME_GEN, 2, "gm_SamplePointsOnSurface_opt");
-    std::vector<vuq_sampling::st_LoopPolygon> vLoops;
+    const double dUvTol = adUvTol[0];
     for (double t : vIso) {
         std::vector<double> vHits, vW;
         const int iRc = ax_CalcIntUvIsoLineAndUvcsInFace(adTol, 1, pzFace, iDir, t, &vHits);
@@ -109,11 +111,29 @@ int st_GenerateSampleUVOnFace(const double adTol[3], double dUvTol, AX_ELEMENT* 
                 vW.insert(vW.end(), vPair.begin(), vPair.end());
             }
         } else {
-            if (vLoops.empty() && vuq_sampling::st_FacePolygons(adTol, pzFace, &vLoops) != 0)
-                return ax_Fail(NAME_GEN, 13, "st_FacePolygons");
-            for (double s : vS)
-                if (iDir == 0 ? vuq_sampling::st_InsideFace(vLoops, t, s) : vuq_sampling::st_InsideFace(vLoops, s, t))
+            // Odd or uncertain crossings: each along-sample by a ray to a
+            // point beyond the range on the farther iso side.
+            double dTol0 = 0;
+            if (ax_GetTolByIndex(0, &dTol0) != 0)
+                return ax_Fail(NAME_GEN, 11, "ax_GetTolByIndex");
+            double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+            if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
+                return ax_Fail(NAME_GEN, 12, "gm_GetSurfParamRange");
+            const double isoMin = iDir == 0 ? u0 : v0, isoMax = iDir == 0 ? u1 : v1;
+            const double alMin = iDir == 0 ? v0 : u0, alMax = iDir == 0 ? v1 : u1;
+            const double dRefIso = (isoMax - t <= t - isoMin) ? isoMin - 0.1 : isoMax + 0.1;
+            const double dRefAlong = 0.5 * (alMin + alMax);
+            const double adRef[3] = {iDir == 0 ? dRefIso : dRefAlong, iDir == 0 ? dRefAlong : dRefIso, 0};
+            for (double s : vS) {
+                const double adPnt[3] = {iDir == 0 ? t : s, iDir == 0 ? s : t, 0};
+                char cOn = 0;
+                int nCount = 0;
+                if (ax_CalcNumIntUvLineAndLoopWithRetry(adTol, dTol0, adUvTol, pzFace, adPnt, adRef, &cOn, &nCount) !=
+                    0)
+                    return ax_Fail(NAME_GEN, 13, "ax_CalcNumIntUvLineAndLoopWithRetry");
+                if ((cOn == 0 && nCount % 2 == 1) || (cOn != 0 && bIncludeBoundary != 0))
                     vW.push_back(s);
+            }
         }
         for (double w : vW)
             pvSample->push_back(iDir == 0 ? std::array<double, 2>{t, w} : std::array<double, 2>{w, t});
@@ -125,9 +145,9 @@ int st_Generate(const double adTol[3], AX_ELEMENT* pzFace, int bIncludeBoundary,
 {
     if (adTol == nullptr || pzFace == nullptr || pnCount == nullptr || ppdUv == nullptr)
         return ax_Fail(NAME, 13, "Null pointer");
-    // The face's UV tolerance: the parameter tolerance until the face's own
-    // one can be read.
-    const double dUvTol = adTol[1];
+    double adUvTol[2] = {0, 0};
+    if (ax_GetUvTolForFace(pzFace, adUvTol) != 0)
+        return ax_Fail(NAME, 1, "ax_GetUvTolForFace");
     AX_ELEMENT* pzLoop = nullptr;
     if (ax_GetFaceFirstLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
         return ax_Fail(NAME, 2, "ax_GetFaceFirstLoop");
@@ -159,7 +179,7 @@ int st_Generate(const double adTol[3], AX_ELEMENT* pzFace, int bIncludeBoundary,
     if (vIso.empty())
         vIso.push_back(0.5 * (dMin + dMax));
     std::vector<std::array<double, 2>> vSample;
-    if (st_GenerateSampleUVOnFace(adTol, dUvTol, pzFace, pzSurface, bIncludeBoundary, iDir, vIso, &vSample) != 0)
+    if (st_GenerateSampleUVOnFace(adTol, adUvTol, pzFace, pzSurface, bIncludeBoundary, iDir, vIso, &vSample) != 0)
         return ax_Fail(NAME, 15, "st_GenerateSampleUVOnFace");
     void* p = nullptr;
     if (!vSample.empty()) {

@@ -10,9 +10,9 @@
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
-#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/range_gap/ax_ShutUvParamIntoSurfRange.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -27,20 +27,6 @@ const char* const NAME = "ax_CheckShortUv3d2";
 
 double st_Dist(const double* a, const double* b) { return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]); }
 
-// A (u, v) brought into the surface's range: shifted by the period in a
-// periodic direction, clamped otherwise.
-void st_IntoRange(const NF_SURFACE* pzSurface, const double adR[4], double* pu, double* pv)
-{
-    auto Shut = [](double x, double lo, double hi, bool bPeriodic) {
-        const double p = hi - lo;
-        if (bPeriodic && p > 0.0 && (x < lo || x > hi))
-            x -= p * std::floor((x - lo) / p);
-        return std::clamp(x, lo, hi);
-    };
-    *pu = Shut(*pu, adR[0], adR[1], pzSurface->uclsflg == 2);
-    *pv = Shut(*pv, adR[2], adR[3], pzSurface->vclsflg == 2);
-}
-
 // The polyline through the surface points at the 2D curve's start, middle
 // and end.
 int st_ThreePointLength(const double adTol[3], AX_ELEMENT* pzUvc, NW_CURVE* pz2D, double* pdLength)
@@ -48,9 +34,6 @@ int st_ThreePointLength(const double adTol[3], AX_ELEMENT* pzUvc, NW_CURVE* pz2D
     NF_SURFACE* pzSurface = nullptr;
     if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr)
         return 1;
-    double adR[4];
-    if (gm_GetSurfParamRange(pzSurface, &adR[0], &adR[1], &adR[2], &adR[3]) != 0)
-        return 2;
     const double s = pz2D->knot[pz2D->mord - 1], e = pz2D->knot[pz2D->ncpnt];
     double aadP[3][3];
     const double adT[3] = {s, 0.5 * (s + e), e};
@@ -58,7 +41,8 @@ int st_ThreePointLength(const double adTol[3], AX_ELEMENT* pzUvc, NW_CURVE* pz2D
         double adQ[3] = {0, 0, 0};
         if (ax_gtptvc(adTol, 0, adT[i], pz2D, adQ, nullptr, nullptr) != 0)
             return 3;
-        st_IntoRange(pzSurface, adR, &adQ[0], &adQ[1]);
+        if (ax_ShutUvParamIntoSurfRange(pzSurface, adQ) != 0)
+            return 2;
         if (ax_sfvect2(adTol, 0, 0, 0.0, adQ[0], adQ[1], pzSurface, aadP[i], nullptr, nullptr) != 0)
             return 4;
     }

@@ -81,6 +81,30 @@ TEST_F(ShortUv3dTest, EachStageEndsTheTestOnceItsLengthPassesTheThreshold)
     }
 }
 
+TEST_F(ShortUv3dTest, AUvCurveAPeriodAwayIsMeasuredWhereItLies)
+{
+    // The bottom circle's 2D curve moved one period along u: its middle and
+    // end points lie past the range and are brought back by the period, so
+    // the three points still lie on the circle, 4 apart.
+    AX_ELEMENT* pUvc = m_vUvc[0];
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+    ASSERT_NE(nullptr, pz2D);
+    int32_t nComponent = 0;
+    ASSERT_EQ(0, nwCalCmpCtp(pz2D->dim, pz2D->ratflg, &nComponent));
+    for (int i = 0; i < pz2D->ncpnt; ++i) {
+        double* ad = pz2D->cpnt + static_cast<size_t>(i) * static_cast<size_t>(nComponent);
+        ad[0] += 2 * uvtest::PI * (pz2D->ratflg != 0 ? ad[nComponent - 1] : 1.0);
+    }
+    ASSERT_EQ(0, nwFreeCachedData(pz2D));
+    int bShort = -1;
+    double dLength = -1;
+    ASSERT_EQ(0, ax_CheckShortUv3d2(7.0, pUvc, 0, &bShort, &dLength));
+    EXPECT_EQ(0, bShort);
+    EXPECT_NEAR(8.0, dLength, 1e-9);
+}
+
 TEST_F(ShortUv3dTest, FarVerticesNeedNoUvGeometry)
 {
     RemoveUv(m_pFace);

@@ -10,6 +10,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/uv_curve/ax_DoForAllParallel.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_polynomial.h"
@@ -112,6 +113,26 @@ struct UV3DCalculator : UV3DCalculatorSettings {
     }
 };
 
+// The for-all's view of the calculator: one command per UV curve.
+struct UV3DPolicy {
+    using ParallelCommand = GrgCalculateUV3DCommand;
+    const UV3DCalculator* pzCalculator;
+    int Prepare(AX_ELEMENT*& pzUvc, GrgCalculateUV3DCommand& zCommand) const
+    {
+        return pzCalculator->Prepare(pzUvc, &zCommand);
+    }
+    int UpdateResult(AX_ELEMENT*& pzUvc, GrgCalculateUV3DCommand& zCommand) const
+    {
+        return pzCalculator->UpdateResult(pzUvc, &zCommand);
+    }
+};
+
+// Commands on one surface run on one thread, in item order, so a surface
+// and its prepared polynomial form serve one computation at a time.
+struct UV3DGroupBySurface {
+    const void* operator()(const GrgCalculateUV3DCommand& zCommand) const { return zCommand.m_pzSurface; }
+};
+
 int st_PrepareUvc(AX_ELEMENT* pzUvc) { return ax_PrepareUV3D(pzUvc); }
 int st_PrepareLoop(AX_ELEMENT* pzLoop) { return ax_DoForAll(pzLoop, AX_LIST_LOOP_UVC, st_PrepareUvc, 0); }
 
@@ -162,33 +183,9 @@ int ax_PrepareUV3DCurves(const double adTol[3], int nCount, AX_ELEMENT** apzUvc)
         if (adTol == nullptr || (nCount > 0 && apzUvc == nullptr))
             return ax_Fail(NAME_CURVES, 1, "NULL pointer");
         const UV3DCalculator zCalculator(adTol);
-        const size_t n = static_cast<size_t>(std::max(nCount, 0));
-        std::vector<GrgCalculateUV3DCommand> vCommand(n);
-        std::vector<int> viRc(n, 0);
-        int iLast = 0;
-        for (size_t i = 0; i < n; ++i)
-            if ((viRc[i] = zCalculator.Prepare(apzUvc[i], &vCommand[i])) != 0) {
-                ax_Warn(NAME_CURVES, viRc[i], "UV3DCalculator::Prepare");
-                iLast = viRc[i];
-            }
-        // One group per surface, each run in item order, so a surface and
-        // its prepared polynomial form serve one computation at a time.
-        std::map<const NF_SURFACE*, std::vector<size_t>> mGroup;
-        for (size_t i = 0; i < n; ++i)
-            if (viRc[i] == 0 && vCommand[i].m_pzSurface != nullptr)
-                mGroup[vCommand[i].m_pzSurface].push_back(i);
-        for (const auto& zGroup : mGroup)
-            for (size_t i : zGroup.second)
-                if ((viRc[i] = vCommand[i].Execute()) != 0) {
-                    ax_Warn(NAME_CURVES, viRc[i], "GrgCalculateUV3DCommand::Execute");
-                    iLast = viRc[i];
-                }
-        for (size_t i = 0; i < n; ++i)
-            if (viRc[i] == 0 && (viRc[i] = zCalculator.UpdateResult(apzUvc[i], &vCommand[i])) != 0) {
-                ax_Warn(NAME_CURVES, viRc[i], "UV3DCalculator::UpdateResult");
-                iLast = viRc[i];
-            }
-        return iLast;
+        UV3DPolicy zPolicy{&zCalculator};
+        // Error mode 0: a failing UV curve is logged and the others go on.
+        return ax_DoForAllParallel2(nCount, apzUvc, zPolicy, UV3DGroupBySurface(), 0, 0, 100);
     });
 }
 

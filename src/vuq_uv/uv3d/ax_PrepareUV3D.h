@@ -17,8 +17,10 @@ int ax_PrepareAndGetUV3DPtr(AX_ELEMENT* pzUvc, NW_CURVE** ppzUv3d);
 // Every UV curve of every loop of the face; a failing UV curve is logged
 // and the walk goes on. 0; 99 interrupt or time limit.
 int ax_PrepareUV3DInFace(AX_ELEMENT* pzFace);
-// The UV curves of an array, the images computed per surface; a failing
-// item is logged and skipped. 0; 1 "NULL pointer"; else the last failure.
+// The UV curves of an array through the parallel for-all, the curves of
+// one surface on one thread; a failing item is logged and skipped. The
+// for-all's result: 0 when it ran through, its codes for an interrupt or
+// an exception; 1 "NULL pointer"; 99.
 int ax_PrepareUV3DCurves(const double adTol[3], int nCount, AX_ELEMENT** apzUvc);
 // A new UV-3D curve for a 2D curve on a surface, the model untouched; the
 // caller frees *ppzUv3d (nwFreNbs). 0, also when nothing came out (logged,

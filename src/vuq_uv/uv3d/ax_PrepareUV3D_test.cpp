@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
+#include "vuq_env/environment/ax_GetNumThreads.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
 #include "testing/ErrorLogScope.h"
@@ -129,6 +130,44 @@ TEST_F(PrepareUv3dTest, TheArrayAndFaceFormsMakeTheSameCurvesAsOneByOne)
     for (NW_CURVE*& pz : vOne)
         nwFreNbs(&pz);
     EXPECT_EQ(1, ax_PrepareUV3DCurves(m_adTol, 2, nullptr));
+}
+
+TEST_F(PrepareUv3dTest, ArrayFormGivesTheSameCurvesOnOneThreadAndOnATeamAndSkipsABadItem)
+{
+    Build(0);
+    std::vector<AX_ELEMENT*> vUvc = Uvcs();
+    std::vector<NW_CURVE*> vFirst;
+    for (int nThread : {1, 4}) {
+        SCOPED_TRACE(nThread);
+        ax_SetNumThreads(nThread);
+        for (AX_ELEMENT* pUvc : vUvc)
+            ASSERT_EQ(0, ax_RemoveUvcUV3DGeometry(pUvc));
+        // An item that cannot be read is logged and the others still get
+        // their curves.
+        std::vector<AX_ELEMENT*> vItem = vUvc;
+        vItem.insert(vItem.begin() + 1, nullptr);
+        ASSERT_EQ(0, ax_PrepareUV3DCurves(m_adTol, static_cast<int>(vItem.size()), vItem.data()));
+        for (size_t i = 0; i < vUvc.size(); ++i) {
+            NW_CURVE* pz = Uv3dOf(vUvc[i]);
+            ASSERT_NE(nullptr, pz);
+            if (nThread == 1) {
+                NW_CURVE* pzCopy = nullptr;
+                ASSERT_EQ(0, nwCpyNbs(pz, &pzCopy));
+                vFirst.push_back(pzCopy);
+            } else {
+                // The same computation: the same net.
+                ASSERT_EQ(vFirst[i]->ncpnt, pz->ncpnt);
+                int32_t nComponent = 0;
+                ASSERT_EQ(0, nwCalCmpCtp(pz->dim, pz->ratflg, &nComponent));
+                const int nValue = nComponent * pz->ncpnt;
+                for (int k = 0; k < nValue; ++k)
+                    EXPECT_NEAR(vFirst[i]->cpnt[k], pz->cpnt[k], 1e-12);
+            }
+        }
+    }
+    ax_SetNumThreads(0);
+    for (NW_CURVE*& pz : vFirst)
+        nwFreNbs(&pz);
 }
 
 TEST_F(PrepareUv3dTest, WithoutItsOwnToleranceTheModelUsesOnePercentOfTheDistanceTolerance)
