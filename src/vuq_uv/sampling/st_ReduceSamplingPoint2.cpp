@@ -62,9 +62,11 @@ struct BoxelGrid {
         int64_t ai[3];
         for (int c = 0; c < 3; ++c) {
             const double d = (p[c] - adOrigin[c]) / dCell;
-            if (!(d >= 0) || d >= static_cast<double>(an[c]))
+            if (!(d >= 0) || d > static_cast<double>(an[c]))
                 return -1;
-            ai[c] = static_cast<int64_t>(d);
+            // The cell size's margin can vanish in rounding: the far face
+            // belongs to the last cell.
+            ai[c] = std::min(static_cast<int64_t>(d), an[c] - 1);
         }
         return ai[0] + an[0] * (ai[1] + an[1] * ai[2]);
     }

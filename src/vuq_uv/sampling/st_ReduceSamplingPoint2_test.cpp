@@ -118,6 +118,19 @@ TEST(ReduceSamplingPointTest, ACellPassGoesFirstThenTheFarthestPoints)
     EXPECT_EQ(40u, std::set<int>(vs.begin(), vs.end()).size());
 }
 
+TEST(ReduceSamplingPointTest, TheFarCornerOfALargeBoxHasACell)
+{
+    // Coordinates so large that the box's widening and the cell size's
+    // margin vanish in rounding: the farthest point lies on the grid's far
+    // face and still belongs to the last cell.
+    Candidates z;
+    for (int i = 0; i < 1000; ++i)
+        z.Add({1e5 * (999 - i), 0, 0});
+    const std::vector<int> v = Reduce(z, 8);
+    EXPECT_EQ(8u, std::set<int>(v.begin(), v.end()).size());
+    EXPECT_EQ(0, v[0]);
+}
+
 TEST(ReduceSamplingPointTest, EveryCandidateWhenAllAreWantedOrAllCoincide)
 {
     const Candidates z = Scattered(37);
