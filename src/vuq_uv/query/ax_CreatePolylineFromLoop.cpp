@@ -294,6 +294,8 @@ struct LoopUvcs {
 int ax_CreatePolylineFromUVCs2(int bConnect, int n, AX_ELEMENT* const* apzUvc, int* pnCount,
                                NW_CURVE*** pppzPolyline)
 {
+    if (n > 0 && apzUvc == nullptr)
+        return ax_Fail(NAME_UVCS, 1, "NULL pointer");
     ChainInput in;
     in.bConnect = bConnect;
     if (st_GetUVTol(in.adTol) != 0)

@@ -650,6 +650,10 @@ TEST_F(UvQueryTest, PolylinesChainAndBridgeGaps)
     EXPECT_NEAR(0.2, StartOf(ap[0])[0], 1e-9);
     EXPECT_NEAR(0.4, EndOf(ap[0])[1], 1e-9);
     ac_FreeNbcArray2(n, &ap);
+    // A count with no UV curves behind it is refused, not read.
+    n = -1;
+    EXPECT_EQ(1, ax_CreatePolylineFromUVCs2(1, 3, nullptr, &n, &ap));
+    EXPECT_EQ(nullptr, ap);
 
     // Plain curves with a gap inside the chain, and one closing it.
     struct Case {
