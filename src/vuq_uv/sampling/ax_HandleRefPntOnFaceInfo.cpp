@@ -1,5 +1,7 @@
 #include "vuq_uv/sampling/ax_HandleRefPntOnFaceInfo.h"
 
+#include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
@@ -59,17 +61,23 @@ int st_StorePoint(const char* acName, AX_ELEMENT* pzBody, AX_ELEMENT* pzFace, co
     AX_ELEMENT* pzAttr = nullptr;
     if (ax_CreateAttribute(iMaxId + 1, AX_ATTR_FACE_REFERENCE_POINT, pzBody, &pzAttr) != 0 || pzAttr == nullptr)
         return ax_Fail(acName, 22, "ax_CreateAttribute");
+    // A record that does not reach the face does not stay in the body.
+    auto Drop = [&](int iCode, const char* acCallee) {
+        if (ax_delatr(&pzAttr) != 0)
+            ax_Warn(acName, iCode, "ax_delatr");
+        return ax_Fail(acName, iCode, acCallee);
+    };
     char acText[3 * 25 + 1];
     {
         const st_CLocale zLocale;
         if (std::snprintf(acText, sizeof acText, "%25.16E%25.16E%25.16E", adPoint[0], adPoint[1], adPoint[2]) < 0)
-            return ax_Fail(acName, 23, "snprintf");
+            return Drop(23, "snprintf");
     }
     const char* const aacText[1] = {acText};
     if (ax_addatr(pzAttr, 1, aacText) != 0)
-        return ax_Fail(acName, 24, "ax_addatr");
+        return Drop(24, "ax_addatr");
     if (ax_AttachAttribute(pzFace, pzAttr) != 0)
-        return ax_Fail(acName, 25, "ax_AttachAttribute");
+        return Drop(25, "ax_AttachAttribute");
     if (ppzNew != nullptr)
         *ppzNew = pzAttr;
     return 0;
