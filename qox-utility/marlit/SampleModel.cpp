@@ -93,7 +93,7 @@ const int AX_TOL_ANGLE = 3;
 // otherwise.
 SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, const std::vector<Point4>& vzPoint,
                       const std::vector<double>& vdUKnot, const std::vector<double>& vdVKnot, int32_t iType,
-                      int32_t iURational, int32_t iVRational = 0)
+                      int32_t iURational, int32_t iVRational = 0, int32_t iUClosed = 0, int32_t iVPole = 0)
 {
     std::vector<double> vd;
     for (const Point4& p : vzPoint)
@@ -104,8 +104,10 @@ SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, 
         return SurfacePtr();
     SurfacePtr pzSurface(pz);
     pz->type = iType;
-    pz->uclsflg = pz->vclsflg = 0;
-    pz->upolflg = pz->vpolflg = 0;
+    pz->uclsflg = iUClosed;
+    pz->vclsflg = 0;
+    pz->upolflg = 0;
+    pz->vpolflg = iVPole;
     pz->uratflg = iURational;
     pz->vratflg = iVRational;
     // The circle about the axis runs along u.
@@ -123,9 +125,11 @@ SurfacePtr st_Surface(int32_t iUOrder, int32_t iVOrder, int32_t nU, int32_t nV, 
 
 // The patch moved along x by dx and along y by dy: a plane rectangle, a
 // quarter cylinder of radius 2 and height 3 about the z axis through
-// (dx, dy, 0), a quarter of a quarter torus about that axis (major radius
-// 2, minor radius 0.5, from its outer equator up to its top), or a bicubic
-// bump; i counts along u, j along v.
+// (dx, dy, 0), the whole turn of that cylinder (closed in u), a quarter of
+// a quarter torus about that axis (major radius 2, minor radius 0.5, from
+// its outer equator up to its top), a quarter cone of base radius 2 up to
+// its apex at height 3 (a pole at v-max), or a bicubic bump; i counts along
+// u, j along v.
 SurfacePtr st_Patch(Patch e, double dx, double dy = 0.0)
 {
     const std::vector<double> vdLinear = {0, 0, 1, 1};
@@ -146,6 +150,24 @@ SurfacePtr st_Patch(Patch e, double dx, double dy = 0.0)
             for (int j = 0; j < 2; ++j)
                 v.push_back({dx + 2.0 * aadCircle[i][0], dy + 2.0 * aadCircle[i][1], 3.0 * j, aadCircle[i][2]});
         return st_Surface(3, 2, 3, 2, v, vdQuadratic, vdLinear, NF_TYPE_CYLINDER, 1);
+    case Patch::SeamCylinder: {
+        // The circle as four quarters, the last point on the first.
+        const double aadTurn[9][3] = {{1, 0, 1},  {1, 1, s},   {0, 1, 1},  {-1, 1, s}, {-1, 0, 1},
+                                      {-1, -1, s}, {0, -1, 1}, {1, -1, s}, {1, 0, 1}};
+        for (int i = 0; i < 9; ++i)
+            for (int j = 0; j < 2; ++j)
+                v.push_back({dx + 2.0 * aadTurn[i][0], dy + 2.0 * aadTurn[i][1], 3.0 * j, aadTurn[i][2]});
+        const std::vector<double> vdTurn = {0, 0, 0, 0.25, 0.25, 0.5, 0.5, 0.75, 0.75, 1, 1, 1};
+        return st_Surface(3, 2, 9, 2, v, vdTurn, vdLinear, NF_TYPE_CYLINDER, 1, 0, 1, 0);
+    }
+    case Patch::Cone:
+        // The base's quarter circle, and every point of the top row at the
+        // apex.
+        for (int i = 0; i < 3; ++i)
+            for (int j = 0; j < 2; ++j)
+                v.push_back({dx + 2.0 * (1 - j) * aadCircle[i][0], dy + 2.0 * (1 - j) * aadCircle[i][1], 3.0 * j,
+                             aadCircle[i][2]});
+        return st_Surface(3, 2, 3, 2, v, vdQuadratic, vdLinear, NF_TYPE_CONE, 1, 0, 0, 2);
     case Patch::Torus:
         // The tube's quarter circle in the (x, z) half plane, swept a quarter
         // turn about the axis: points scale with the sweep, weights multiply.
@@ -191,6 +213,67 @@ bool st_AddVolumeShell(_AX_BODY* pzBody, int iId, AX_ELEMENT** ppzShell, std::st
     return true;
 }
 
+// One side of a loop: from vertex iFrom to vertex iTo along the curve in
+// 3D and straight from adFrom to adTo in the surface's parameters. A side
+// without a curve runs the edge of side iSameAs backwards: the second use
+// of a seam.
+struct st_Side {
+    int iFrom = 0;
+    int iTo = 0;
+    NW_CURVE* pzCurve = nullptr;
+    int iSameAs = -1;
+    std::array<double, 2> adFrom{};
+    std::array<double, 2> adTo{};
+};
+
+// A loop of the face from its sides, in their order; an edge whose two ends
+// are one vertex is closed.
+bool st_AddLoopOfSides(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, const std::vector<std::array<double, 3>>& vadVertex,
+                       const std::vector<st_Side>& vzSide, st_Ids& zIds, std::string* pstrError,
+                       AX_ELEMENT** ppzLoop = nullptr)
+{
+    AX_ELEMENT* pzLoop = nullptr;
+    SAMPLE_CHECK(ax_addlop2(pzFace, ++zIds.iLoop, &pzLoop));
+    std::vector<AX_ELEMENT*> vpzVertex(vadVertex.size(), nullptr);
+    for (size_t k = 0; k < vadVertex.size(); ++k)
+        SAMPLE_CHECK(ax_AddVertex(++zIds.iVertex, 0, 1, 1, 0, -1, vadVertex[k].data(), &vpzVertex[k]));
+    double adTol[3] = {0, 0, 0};
+    SAMPLE_CHECK(ax_GetTol(adTol));
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double adUvKnot[4] = {0, 0, 1, 1};
+    std::vector<AX_ELEMENT*> vpzEdge(vzSide.size(), nullptr);
+    for (size_t k = 0; k < vzSide.size(); ++k) {
+        const st_Side& z = vzSide[k];
+        AX_ELEMENT* pzUvc = nullptr;
+        if (z.pzCurve == nullptr) {
+            if (z.iSameAs < 0 || static_cast<size_t>(z.iSameAs) >= k)
+                return st_Fail(pstrError, "a side reuses no earlier edge");
+            // The 2D geometry runs as its edge does.
+            const double adPoint[4] = {z.adTo[0], z.adTo[1], z.adFrom[0], z.adFrom[1]};
+            SAMPLE_CHECK(ax_adduv2(pzTSur, vpzEdge[static_cast<size_t>(z.iSameAs)], nullptr, -1, -1, 2, 2, 2, adUvKnot,
+                                   adPoint, &pzUvc));
+        } else {
+            // Every side lies in a plane (a straight one too); a planar flag
+            // left open would read as not planar, and the side's circle be
+            // lost.
+            int32_t iPlanar = 0;
+            SAMPLE_CHECK(nwPlnChk(&zTol, z.pzCurve, &iPlanar, nullptr, nullptr));
+            SAMPLE_CHECK(ax_CreateEdge2(++zIds.iEdge, 0, 1, 1, -1, 0, 0, 0, 0, z.iFrom == z.iTo ? 1 : 0,
+                                        iPlanar != 0 ? 1 : 0, z.pzCurve->ratflg != 0 ? 1 : 0, 4, z.pzCurve->mord,
+                                        z.pzCurve->ncpnt, nullptr, nullptr, z.pzCurve, &vpzEdge[k]));
+            SAMPLE_CHECK(ax_AttachVertexToEdge(vpzEdge[k], vpzVertex[static_cast<size_t>(z.iFrom)],
+                                               vpzVertex[static_cast<size_t>(z.iTo)]));
+            const double adPoint[4] = {z.adFrom[0], z.adFrom[1], z.adTo[0], z.adTo[1]};
+            SAMPLE_CHECK(ax_adduv2(pzTSur, vpzEdge[k], nullptr, 1, static_cast<int>(k) + 1, 2, 2, 2, adUvKnot,
+                                   adPoint, &pzUvc));
+        }
+        SAMPLE_CHECK(ax_atlpuv2(pzLoop, pzUvc));
+    }
+    if (ppzLoop != nullptr)
+        *ppzLoop = pzLoop;
+    return true;
+}
+
 // A loop of the face from its sides: side k runs from vertex point k to
 // point k + 1 along the curve in 3D and straight from (u, v) corner k to
 // corner k + 1 in the surface's parameters.
@@ -198,34 +281,13 @@ bool st_AddLoop(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, const std::array<CurvePt
                 const std::array<std::array<double, 3>, 4>& aadVertex, const double adUv[4][2], st_Ids& zIds,
                 std::string* pstrError, AX_ELEMENT** ppzLoop = nullptr)
 {
-    AX_ELEMENT* pzLoop = nullptr;
-    SAMPLE_CHECK(ax_addlop2(pzFace, ++zIds.iLoop, &pzLoop));
-    AX_ELEMENT* apzVertex[4] = {nullptr, nullptr, nullptr, nullptr};
-    for (int k = 0; k < 4; ++k)
-        SAMPLE_CHECK(ax_AddVertex(++zIds.iVertex, 0, 1, 1, 0, -1, aadVertex[k].data(), &apzVertex[k]));
-    double adTol[3] = {0, 0, 0};
-    SAMPLE_CHECK(ax_GetTol(adTol));
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    std::vector<st_Side> vzSide(4);
     for (int k = 0; k < 4; ++k) {
-        NW_CURVE* pzCurve = apzSide[k].get();
-        // Every side lies in a plane (a straight one too); a planar flag left
-        // open would read as not planar, and the side's circle be lost.
-        int32_t iPlanar = 0;
-        SAMPLE_CHECK(nwPlnChk(&zTol, pzCurve, &iPlanar, nullptr, nullptr));
-        AX_ELEMENT* pzEdge = nullptr;
-        SAMPLE_CHECK(ax_CreateEdge2(++zIds.iEdge, 0, 1, 1, -1, 0, 0, 0, 0, 0, iPlanar != 0 ? 1 : 0,
-                                    pzCurve->ratflg != 0 ? 1 : 0, 4, pzCurve->mord, pzCurve->ncpnt, nullptr, nullptr,
-                                    pzCurve, &pzEdge));
-        SAMPLE_CHECK(ax_AttachVertexToEdge(pzEdge, apzVertex[k], apzVertex[(k + 1) % 4]));
-        const double adPoint[4] = {adUv[k][0], adUv[k][1], adUv[(k + 1) % 4][0], adUv[(k + 1) % 4][1]};
-        const double adUvKnot[4] = {0, 0, 1, 1};
-        AX_ELEMENT* pzUvc = nullptr;
-        SAMPLE_CHECK(ax_adduv2(pzTSur, pzEdge, nullptr, 1, k + 1, 2, 2, 2, adUvKnot, adPoint, &pzUvc));
-        SAMPLE_CHECK(ax_atlpuv2(pzLoop, pzUvc));
+        const int kNext = (k + 1) % 4;
+        vzSide[static_cast<size_t>(k)] = {k, kNext, apzSide[static_cast<size_t>(k)].get(), -1,
+                                          {adUv[k][0], adUv[k][1]}, {adUv[kNext][0], adUv[kNext][1]}};
     }
-    if (ppzLoop != nullptr)
-        *ppzLoop = pzLoop;
-    return true;
+    return st_AddLoopOfSides(pzFace, pzTSur, {aadVertex.begin(), aadVertex.end()}, vzSide, zIds, pstrError, ppzLoop);
 }
 
 // The face on the surface in the shell, bounded by the four sides of its
@@ -276,6 +338,24 @@ bool st_AddPatchFace(AX_ELEMENT* pzShell, const NF_SURFACE* pzSurface, int iId, 
         apzSide[k].reset(pzCurve);
     }
     const double adUv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto side = [&](int iFrom, int iTo, int k, int iSameAs) {
+        const int kNext = (k + 1) % 4;
+        return st_Side{iFrom, iTo, iSameAs < 0 ? apzSide[static_cast<size_t>(k)].get() : nullptr, iSameAs,
+                       {adUv[k][0], adUv[k][1]}, {adUv[kNext][0], adUv[kNext][1]}};
+    };
+    if (pzSurface->uclsflg == 1) {
+        // Closed in u: the bottom and top circles begin and end at the
+        // seam, which the loop runs up at u-max and down again at u-min.
+        return st_AddLoopOfSides(*ppzFace, *ppzTSur, {aadVertex[0], aadVertex[3]},
+                                 {side(0, 0, 0, -1), side(0, 1, 1, -1), side(1, 1, 2, -1), side(1, 0, 3, 1)}, zIds,
+                                 pstrError);
+    }
+    if (pzSurface->vpolflg == 2) {
+        // The v-max side collapses to the apex: a loop of three edges; the
+        // edge along the pole is left to the UV computation.
+        return st_AddLoopOfSides(*ppzFace, *ppzTSur, {aadVertex[0], aadVertex[1], aadVertex[2]},
+                                 {side(0, 1, 0, -1), side(1, 2, 1, -1), side(2, 0, 3, -1)}, zIds, pstrError);
+    }
     return st_AddLoop(*ppzFace, *ppzTSur, apzSide, aadVertex, adUv, zIds, pstrError);
 }
 

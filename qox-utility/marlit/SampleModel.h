@@ -29,7 +29,10 @@ namespace marlit_sample {
 // archives).
 KutVersionInfo SampleVersion();
 
-enum class Patch { Plane, Cylinder, Nurbs, Torus };
+// SeamCylinder is a whole turn, one face whose loop runs a seam edge up
+// and down again; Cone ends at its apex, a pole that no edge of the face
+// covers.
+enum class Patch { Plane, Cylinder, Nurbs, Torus, SeamCylinder, Cone };
 
 // How a part's faces make its body. By default each face is in a shell of
 // its own volume, the faces in one row along x, without holes.
