@@ -196,7 +196,7 @@ int st_CheckAndDoPreprocess(PREPROCESS_OPTIONS* pzOptions, const std::vector<_AX
     });
 }
 
-// The Part's rule that a failed pre-processing is only logged would write
+// Logging a failed pre-processing and going on would write
 // a file whose bodies lack their UV curves; a body that fails makes the
 // write fail instead, and no file is left behind.
 int ax_WriteQoxWithPreProces(unsigned uFlags)

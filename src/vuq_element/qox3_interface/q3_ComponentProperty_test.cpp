@@ -78,7 +78,7 @@ public:
 
 using Fixture = Q3ComponentPropertyTest;
 
-// One row of the property table as the Part gives it, with its three
+// One row of the property table, with its three
 // functions: fnRoundTrip writes through the setter, checks the value under
 // the key in the holder, reads it back and removes it; fnBad calls all
 // three with a bad owner.
@@ -256,7 +256,7 @@ Row ElementTextRow(const char* acName, const char* acKey, int (*pfGet)(KxmElemen
 #define Q3_TEST_OWNER_OccTree KxmOccTree
 #define Q3_TEST_OWNER_OccInst KxmOccInst
 
-// The table of the Part: owner, name, key and value type of every row.
+// The property table: owner, name, key and value type of every row.
 std::vector<Row> PropertyTable()
 {
     const int64_t iSize = INT64_C(5000000000);

@@ -17,7 +17,7 @@
 #include <set>
 #include <vector>
 
-// Result codes of the attribute writers beyond those of the Part's table.
+// Result codes of the attribute writers beyond those of the writers' table.
 enum : int {
     // A data item or property of the attribute holds a line break: it
     // cannot be one line of the record, and the record is refused.

@@ -32,7 +32,7 @@ struct AX_WRITE_COUNT {
 };
 
 // Per-body group writers; the counts go out when asked for. 0, or a code
-// of the Part's table (11 counting, 12 or 31 to 33 the element pass, 20
+// of the writers' table (11 counting, 12 or 31 to 33 the element pass, 20
 // restoring stored ids, 23 to 26 a less-memory data file).
 int ax_WriteAllPointsInBody(_AX_BODY* pzBody, FILE* pzFile, int* pnPoint);
 // Edge curves, then (switch 44 UV_WRITE_SWITCH) the UV curves of geometry
