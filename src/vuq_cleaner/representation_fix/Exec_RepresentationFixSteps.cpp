@@ -4,6 +4,7 @@
 #include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
 #include "vuq_cleaner/representation_fix/ax_ControlNetSteps.h"
 #include "vuq_cleaner/representation_fix/ax_DegreeStepsAll.h"
+#include "vuq_cleaner/representation_fix/ax_ImproveBezierParamAll.h"
 #include "vuq_cleaner/representation_fix/ax_KnotSegmentStepsAll.h"
 #include "vuq_cleaner/representation_fix/ax_RecalcUvc.h"
 #include "vuq_cleaner/representation_fix/ax_ResetBadUv3d.h"
@@ -24,6 +25,7 @@ enum : int {
     SW_NURBS_CV_BEZIER = 46,
     SW_NURBS_SF_BEZIER = 47,
     SW_COPY_SUR_SHOW = 78,
+    SW_RESET_BEZIER_KNOT = 80,
     SW_REMOVE_CRV_KNOT = 100,
     SW_REMOVE_SRF_KNOT = 101,
     SW_AVOID_LINEAR_NURBS_SRF = 107,
@@ -132,3 +134,4 @@ int Exec_AvoidCptConcentratedAll2()
 int Exec_MakeCrvC0All() { return Sw(SW_MAKE_CRV_C0) ? ax_MakeCrvC0All(Sw(SW_MAKE_CRV_C0)) : 0; }
 int Exec_MakeSrfC0All() { return Sw(SW_MAKE_SRF_C0) ? ax_MakeSrfC0All() : 0; }
 int Exec_MapOneFaceToOneSrfAll() { return Sw(SW_FACE_SRF_1TO1) ? ax_MapOneFaceToOneSrfAll() : 0; }
+int Exec_ImproveBezierParam() { return Sw(SW_RESET_BEZIER_KNOT) ? ax_ImproveBezierParamAll() : 0; }

@@ -33,5 +33,6 @@ int Exec_AvoidCptConcentratedAll2();
 int Exec_MakeCrvC0All();
 int Exec_MakeSrfC0All();
 int Exec_MapOneFaceToOneSrfAll();
+int Exec_ImproveBezierParam();
 
 #endif

@@ -1,9 +1,13 @@
 #include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
 #include "vuq_cleaner/representation_fix/ax_ControlNetSteps.h"
+#include "vuq_cleaner/representation_fix/ax_ImproveBezierParamAll.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_list/KliListType.h"
@@ -122,6 +126,96 @@ TEST_F(ControlNetStepTest, ConcentratedPointModes)
     NW_CURVE* pzAfter = nullptr;
     ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzAfter));
     EXPECT_EQ(pzBefore, pzAfter) << "a straight edge has no crowded points";
+}
+
+// The plane of the trimmed surface again, with the u knots 0.5 and 0.5 + w
+// put in (the net at the knots, so the parameterisation stays).
+NF_SURFACE* PlaneWithSpan(const NF_SURFACE* pzPlane, double w)
+{
+    auto Corner = [pzPlane](int i, int j) { return pzPlane->cpnt + 4 * (i * pzPlane->vcpnt + j); };
+    const double adU[4] = {0.0, 0.5, 0.5 + w, 1.0};
+    std::vector<double> vdCpnt;
+    for (double u : adU)
+        for (int j = 0; j < 2; ++j)
+            for (int k = 0; k < 4; ++k)
+                vdCpnt.push_back((1.0 - u) * Corner(0, j)[k] + u * Corner(1, j)[k]);
+    const double adUKnot[6] = {0, 0, 0.5, 0.5 + w, 1, 1}, adVKnot[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, nfStNURB(2, 2, 4, 2, vdCpnt.data(), adUKnot, adVKnot, &pz));
+    return pz;
+}
+
+// The small patches go first, with the distance tolerance raised to model
+// tolerance 7; plain planes and lines are left as they are, whether or not
+// they are in Bezier form.
+TEST_F(ControlNetStepTest, ImproveBezierParamRemovesSmallPatchesFirst)
+{
+    struct Case {
+        const char* acName;
+        double w, dTol7;
+        int nPoints;  // u points afterwards; 0 the plane untouched
+    };
+    const Case aCase[] = {
+        {"no span put in", -1.0, 0.0, 0},
+        {"tiny span", 1e-5, 0.0, 2},
+        {"span above the distance tolerance", 0.005, 0.0, 4},
+        {"span below model tolerance 7", 0.005, 0.01, 2},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        BrepBodyBuilder zBuilder(m_pzBody);
+        m_zCube = AddCube(zBuilder);
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 7, c.dTol7));
+        AX_ELEMENT* pzTSur = m_zCube.vTSur[0];
+        AX_ELEMENT* pzSurface = nullptr;
+        NF_SURFACE* pzPlane = nullptr;
+        ASSERT_EQ(0, ax_GetTSurSurface(pzTSur, &pzSurface));
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(pzTSur, &pzPlane));
+        if (c.w > 0.0) {
+            NF_SURFACE* pzNew = PlaneWithSpan(pzPlane, c.w);
+            ASSERT_EQ(0, ax_ReplaceSurfaceGeometry(pzSurface, pzNew));
+            nfFreNbf(&pzNew);
+        }
+        NF_SURFACE* pzBefore = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(pzTSur, &pzBefore));
+        NW_CURVE* pzEdgeBefore = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzEdgeBefore));
+        EXPECT_EQ(0, ax_ImproveBezierParamInBody(Body()));
+        NF_SURFACE* pzAfter = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(pzTSur, &pzAfter));
+        if (c.nPoints == 0)
+            EXPECT_EQ(pzBefore, pzAfter);
+        else
+            EXPECT_EQ(c.nPoints, pzAfter->ucpnt);
+        NW_CURVE* pzEdgeAfter = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzEdgeAfter));
+        EXPECT_EQ(pzEdgeBefore, pzEdgeAfter);
+    }
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 7, 0.0));
+}
+
+// An edge whose short segments are not removed is logged and passed over:
+// the step goes on to the other passes and edges and reports 0.
+TEST_F(ControlNetStepTest, ImproveBezierParamGoesOnPastAnEdgeItCannotRepair)
+{
+    const double adCpnt[16] = {0, 0, 0, 1, 0.5, 0.2, 0, 1, 0.5001, 0.2, 0, 1, 1, 0, 0, 1};
+    const double adKnot[6] = {0, 0, 0.4, 0.6, 1, 1};
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 4, adCpnt, adKnot, 3, 0, &pz));
+    ASSERT_EQ(0, ax_ReplaceEdgeGeometry(m_zCube.vEdge[0], pz));
+    nwFreNbs(&pz);
+    std::vector<NW_CURVE*> vBefore;
+    for (AX_ELEMENT* pzEdge : m_zCube.vEdge) {
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pz));
+        vBefore.push_back(pz);
+    }
+    EXPECT_EQ(0, ax_ImproveBezierParamInBody(Body()));
+    EXPECT_EQ(0, ax_ImproveBezierParamAll());
+    for (std::size_t i = 1; i < vBefore.size(); ++i) {
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[i], &pz));
+        EXPECT_EQ(vBefore[i], pz);
+    }
 }
 
 }  // namespace
