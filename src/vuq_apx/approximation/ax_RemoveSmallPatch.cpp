@@ -21,30 +21,13 @@
 #include "gr_geometry/extension_vertex/gr_mcrmvseg.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/analysis/na_create_forms.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <cmath>
 
 namespace {
-
-int st_Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
-struct StSurf {
-    NF_SURFACE* p = nullptr;
-    ~StSurf() { nfFreNbf(&p); }
-    void Take(NF_SURFACE** pp)
-    {
-        nfFreNbf(&p);
-        p = *pp;
-        *pp = nullptr;
-    }
-};
 
 // Distinct interior knot values of multiplicity above iAllowed.
 int st_CountAbove(double dTol, int k, int n, const double* adKnot, int iAllowed)
@@ -72,7 +55,7 @@ void st_FreeArray(double** pp)
 // required continuity of switch 163, else the creases of the net.
 int st_CheckDiscontinuityNumber(const double adTol[3], NF_SURFACE* pzSurface, int* pnU, int* pnV)
 {
-    const int c = st_Switch(AX_SW_REQUIRED_SRF_CONTINUITY);
+    const int c = ax_GetSwitch(AX_SW_REQUIRED_SRF_CONTINUITY, nullptr);
     if (c > 0) {
         *pnU = st_CountAbove(adTol[1], pzSurface->uord, pzSurface->ucpnt, pzSurface->uknot, pzSurface->uord - 1 - c);
         *pnV = st_CountAbove(adTol[1], pzSurface->vord, pzSurface->vcpnt, pzSurface->vknot, pzSurface->vord - 1 - c);
@@ -96,34 +79,34 @@ int st_RemoveSmallPatch(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFACE
     int nU0 = 0, nV0 = 0;
     if (st_CheckDiscontinuityNumber(adTol, pzSurface, &nU0, &nV0) != 0)
         return ax_Fail(NAME, 11, "st_CheckDiscontinuityNumber");
-    StSurf zWork;
-    int iRc = mkRmvSeg(adTol, pzSurface, &zWork.p);
+    na::SurfaceHolder zWork;
+    int iRc = mkRmvSeg(adTol, pzSurface, zWork.Out());
     if (iRc < 0)
         return -1;
-    if (iRc > 0 || zWork.p == nullptr)
+    if (iRc > 0 || zWork.Get() == nullptr)
         return ax_Fail(NAME, 12, "mkRmvSeg");
     NF_SURFACE* pzAgain = nullptr;
-    iRc = mkRmvSeg(adTol, zWork.p, &pzAgain);
+    iRc = mkRmvSeg(adTol, zWork.Get(), &pzAgain);
     if (iRc > 0) {
         nfFreNbf(&pzAgain);
         return ax_Fail(NAME, 12, "mkRmvSeg");
     }
     if (iRc == 0 && pzAgain != nullptr)
-        zWork.Take(&pzAgain);
+        zWork.Reset(pzAgain);
     int nURemoved = 0, nVRemoved = 0;
     NF_SURFACE* pzReduced = nullptr;
-    if (ax_RemoveKnotsFromSurface(adTol, zWork.p, &nURemoved, &nVRemoved, &pzReduced) != 0) {
+    if (ax_RemoveKnotsFromSurface(adTol, zWork.Get(), &nURemoved, &nVRemoved, &pzReduced) != 0) {
         nfFreNbf(&pzReduced);
         return ax_Fail(NAME, 21, "ax_RemoveKnotsFromSurface");
     }
     if (pzReduced != nullptr)
-        zWork.Take(&pzReduced);
+        zWork.Reset(pzReduced);
     int nU1 = 0, nV1 = 0;
-    if (st_CheckDiscontinuityNumber(adTol, zWork.p, &nU1, &nV1) != 0)
+    if (st_CheckDiscontinuityNumber(adTol, zWork.Get(), &nU1, &nV1) != 0)
         return ax_Fail(NAME, 22, "st_CheckDiscontinuityNumber");
     bool bSegmented = false;
     NF_SURFACE* pzTest = nullptr;
-    iRc = mkRmvSeg(adTol, zWork.p, &pzTest);
+    iRc = mkRmvSeg(adTol, zWork.Get(), &pzTest);
     if (iRc == 0 && pzTest != nullptr)
         bSegmented = true;
     else if (iRc > 0)
@@ -131,16 +114,15 @@ int st_RemoveSmallPatch(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFACE
     nfFreNbf(&pzTest);
     if (nU1 > nU0 || nV1 > nV0 || bSegmented) {
         NF_SURFACE* pzApx = nullptr;
-        iRc = mkApNb38(adTol, zWork.p, &pzApx);
+        iRc = mkApNb38(adTol, zWork.Get(), &pzApx);
         if (iRc == 0 && pzApx != nullptr) {
-            zWork.Take(&pzApx);
+            zWork.Reset(pzApx);
         } else {
             nfFreNbf(&pzApx);
             ax_Warn(NAME, iRc, "mkApNb38");
         }
     }
-    *ppzOut = zWork.p;
-    zWork.p = nullptr;
+    *ppzOut = zWork.Release();
     return 0;
 }
 
@@ -219,8 +201,8 @@ int ax_RemoveSmallPatch2(const double adTol[3], AX_ELEMENT* pzTSur, int iKeepCon
         return ax_Fail(NAME, 4, "ax_GetSurfType");
 
     if (iType == 0 || iType == -1 || iType == NF_TYPE_TABCYL) {
-        StSurf zNew;
-        const int iRc = st_RemoveSmallPatch(adTol, pzGeom, &zNew.p);
+        na::SurfaceHolder zNew;
+        const int iRc = st_RemoveSmallPatch(adTol, pzGeom, zNew.Out());
         if (iRc > 0) {
             ax_Warn(NAME, iRc, "st_RemoveSmallPatch");
             return 0;
@@ -228,11 +210,11 @@ int ax_RemoveSmallPatch2(const double adTol[3], AX_ELEMENT* pzTSur, int iKeepCon
         if (iRc == 0) {
             int bKeep = 1;
             if (iKeepContinuity != 0) {
-                if (ax_CheckNewNbfKeepContinuity(pzTSur, zNew.p, &bKeep) != 0)
+                if (ax_CheckNewNbfKeepContinuity(pzTSur, zNew.Get(), &bKeep) != 0)
                     return ax_Fail(NAME, 5, "ax_CheckNewNbfKeepContinuity");
             }
             if (bKeep != 0) {
-                if (ax_UpdateTSurGeometry(pzTSur, zNew.p) != 0)
+                if (ax_UpdateTSurGeometry(pzTSur, zNew.Get()) != 0)
                     return ax_Fail(NAME, 6, "ax_UpdateTSurGeometry");
                 bChanged = 1;
                 return 0;
@@ -245,19 +227,19 @@ int ax_RemoveSmallPatch2(const double adTol[3], AX_ELEMENT* pzTSur, int iKeepCon
         }
         if (nU == 0 && nV == 0)
             return 0;
-        StSurf zApx;
-        const int iApx = mkApNb38(adTol, pzGeom, &zApx.p);
-        if (iApx != 0 || zApx.p == nullptr) {
+        na::SurfaceHolder zApx;
+        const int iApx = mkApNb38(adTol, pzGeom, zApx.Out());
+        if (iApx != 0 || zApx.Get() == nullptr) {
             ax_Warn(NAME, iApx != 0 ? iApx : 8, "mkApNb38");
             return 0;
         }
         int iReplace = 0;
         if (iKeepContinuity == 2) {
-            iReplace = ax_ReplaceSurfaceGeometry3(pzSurface, zApx.p, AX_UV_MODE_REMOVE, 1);
+            iReplace = ax_ReplaceSurfaceGeometry3(pzSurface, zApx.Get(), AX_UV_MODE_REMOVE, 1);
             if (iReplace < 0)
-                iReplace = ax_ReplaceSurfaceGeometry3(pzSurface, zApx.p, AX_UV_MODE_REMOVE, 2);
+                iReplace = ax_ReplaceSurfaceGeometry3(pzSurface, zApx.Get(), AX_UV_MODE_REMOVE, 2);
         } else {
-            iReplace = ax_ReplaceSurfaceGeometry3(pzSurface, zApx.p, AX_UV_MODE_REMOVE, iKeepContinuity);
+            iReplace = ax_ReplaceSurfaceGeometry3(pzSurface, zApx.Get(), AX_UV_MODE_REMOVE, iKeepContinuity);
         }
         if (iReplace < 0) {
             ax_Warn(NAME, iReplace, "ax_ReplaceSurfaceGeometry3");
@@ -276,15 +258,15 @@ int ax_RemoveSmallPatch2(const double adTol[3], AX_ELEMENT* pzTSur, int iKeepCon
     }
     if (nFirst < 1 && nSecond < 1)
         return 0;
-    StSurf zNew;
+    na::SurfaceHolder zNew;
     const int iRc = iType == NF_TYPE_REVOLUTION
-                        ? st_RemoveSmallPatchFromRevolution(adTol, pzGeom, nFirst, nSecond, &zNew.p)
-                        : gm_RecalcNurbsSurfFromAnalytic(adTol, pzGeom, &zNew.p);
-    if (iRc != 0 || zNew.p == nullptr) {
+                        ? st_RemoveSmallPatchFromRevolution(adTol, pzGeom, nFirst, nSecond, zNew.Out())
+                        : gm_RecalcNurbsSurfFromAnalytic(adTol, pzGeom, zNew.Out());
+    if (iRc != 0 || zNew.Get() == nullptr) {
         ax_Warn(NAME, iRc != 0 ? iRc : 10, "gm_RecalcNurbsSurfFromAnalytic");
         return 0;
     }
-    if (ax_UpdateTSurGeometry(pzTSur, zNew.p) != 0)
+    if (ax_UpdateTSurGeometry(pzTSur, zNew.Get()) != 0)
         return ax_Fail(NAME, 6, "ax_UpdateTSurGeometry");
     bChanged = 1;
     return 0;
@@ -292,5 +274,5 @@ int ax_RemoveSmallPatch2(const double adTol[3], AX_ELEMENT* pzTSur, int iKeepCon
 
 int ax_RemoveSmallPatch(const double adTol[3], AX_ELEMENT* pzTSur)
 {
-    return ax_RemoveSmallPatch2(adTol, pzTSur, st_Switch(AX_SW_KEEP_G1_CONTINUITY), nullptr);
+    return ax_RemoveSmallPatch2(adTol, pzTSur, ax_GetSwitch(AX_SW_KEEP_G1_CONTINUITY, nullptr), nullptr);
 }

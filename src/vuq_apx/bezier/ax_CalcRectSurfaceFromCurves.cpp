@@ -18,6 +18,7 @@
 #include "gr_geometry/routines/intersection/gr_CalcPlaneFromPoints.h"
 
 #include "nurbs/analysis/na_create_forms.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/construction/nwNbPspt.h"
 #include "nurbs/nf/nf_elevate.h"
 #include "nurbs/nf/nf_sweep.h"
@@ -60,31 +61,6 @@ bool Unit(double dTol, P3* p)
     return true;
 }
 P3 Of(const double* ad) { return {ad[0], ad[1], ad[2]}; }
-
-struct StSurf {
-    NF_SURFACE* p = nullptr;
-    StSurf() = default;
-    StSurf(const StSurf&) = delete;
-    StSurf& operator=(const StSurf&) = delete;
-    ~StSurf() { nfFreNbf(&p); }
-    void Take(NF_SURFACE** pp)
-    {
-        nfFreNbf(&p);
-        p = *pp;
-        *pp = nullptr;
-    }
-    NF_SURFACE* Release()
-    {
-        NF_SURFACE* q = p;
-        p = nullptr;
-        return q;
-    }
-};
-
-struct StCurve {
-    NW_CURVE* p = nullptr;
-    ~StCurve() { nwFreNbs(&p); }
-};
 
 // Puts the interrupt callback back unless the final fit did.
 struct StCallbackGuard {
@@ -216,20 +192,20 @@ int st_PlaneNet(const NF_PLANE* pzPlane, NF_SURFACE** ppz)
     return 0;
 }
 
-int st_ElevateDegreeToFour(const double adTol[3], StSurf* pzSurf)
+int st_ElevateDegreeToFour(const double adTol[3], na::SurfaceHolder* pzSurf)
 {
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     for (int iDir = 0; iDir < 2; ++iDir) {
-        const int32_t k = iDir == 0 ? pzSurf->p->uord : pzSurf->p->vord;
+        const int32_t k = iDir == 0 ? pzSurf->Get()->uord : pzSurf->Get()->vord;
         if (k >= 4)
             continue;
         NF_SURFACE* pzNew = nullptr;
-        if (const int iRc = nfDupNbf(&zTol, iDir, 4, pzSurf->p, &pzNew)) {
+        if (const int iRc = nfDupNbf(&zTol, iDir, 4, pzSurf->Get(), &pzNew)) {
             nfFreNbf(&pzNew);
             return ax_Fail("st_ElevateDegreeToFour", iRc, "nfDupNbf");
         }
         if (pzNew != nullptr)
-            pzSurf->Take(&pzNew);
+            pzSurf->Reset(pzNew);
     }
     return 0;
 }
@@ -336,14 +312,14 @@ int st_CalcCylinderLikeInitialSurf(const double adTol[3], const StFrame& f, cons
     const P3 t1 = (dLen * -std::sin(z.a1)) * f.e1 + (dLen * std::cos(z.a1)) * f.e2;
     const double adVec[6] = {t0[0], t0[1], t0[2], t1[0], t1[1], t1[2]};
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    StCurve zArc;
-    if (const int iRc = nwNbPspt(&zTol, 3, 4, nStep + 1, vPoint.data(), adVec, &zArc.p))
+    na::CurveHolder zArc;
+    if (const int iRc = nwNbPspt(&zTol, 3, 4, nStep + 1, vPoint.data(), adVec, zArc.Out()))
         return ax_Fail(NAME, iRc, "nwNbPspt");
-    zArc.p->dim = 3;
-    zArc.p->ratflg = 0;
+    zArc.Get()->dim = 3;
+    zArc.Get()->ratflg = 0;
     const P3 h = (z.h1 - z.h0) * f.w;
     const double adH[3] = {h[0], h[1], h[2]};
-    if (const int iRc = nfSweepf(&zTol, zArc.p, adH, ppz))
+    if (const int iRc = nfSweepf(&zTol, zArc.Get(), adH, ppz))
         return ax_Fail(NAME, iRc, "nfSweepf");
     (*ppz)->type = NF_TYPE_GENERAL;
     (*ppz)->uratflg = (*ppz)->vratflg = 0;
@@ -610,18 +586,18 @@ int st_CalculateInitialSphere(const double adTol[3], const std::vector<P3>& vFit
         return ax_Fail(NAME, iRc, "ac_CreateCircle");
     }
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    StCurve zMeridian;
-    const int iArc = nwCircleToNURB(&zTol, adTol[0], pzArc, &zMeridian.p);
+    na::CurveHolder zMeridian;
+    const int iArc = nwCircleToNURB(&zTol, adTol[0], pzArc, zMeridian.Out());
     void* pv = pzArc;
     nwFreGeo(&pv);
     if (iArc != 0)
         return ax_Fail(NAME, iArc, "nwCircleToNURB");
-    StSurf zPatch;
-    if (const int iRc = nfRvlNbs(&zTol, adC, adW, dLon, zMeridian.p, &zPatch.p))
+    na::SurfaceHolder zPatch;
+    if (const int iRc = nfRvlNbs(&zTol, adC, adW, dLon, zMeridian.Get(), zPatch.Out()))
         return ax_Fail(NAME, iRc, "nfRvlNbs");
-    zPatch.p->type = NF_TYPE_GENERAL;
+    zPatch.Get()->type = NF_TYPE_GENERAL;
     int iUPole = 0, iVPole = 0;
-    if (gm_CheckNbfPole2(adTol, zPatch.p, 1, &iUPole, &iVPole) != 0 || iUPole > 0 || iVPole > 0) {
+    if (gm_CheckNbfPole2(adTol, zPatch.Get(), 1, &iUPole, &iVPole) != 0 || iUPole > 0 || iVPole > 0) {
         erClear();
         return 0;
     }
@@ -674,13 +650,12 @@ int st_DetermineInitialSurfaceFromCurves(const double adTol[3], int bClosure, in
             }
         }
     }
-    StSurf zSurf;
-    zSurf.p = pzCurrent->p;
+    na::SurfaceHolder zSurf(pzCurrent->p);
     pzCurrent->p = nullptr;
     const double dExtend = 0.5 * pzCurrent->dMaxDist;
     for (int iSide = 1; iSide <= 4; ++iSide) {
         NF_SURFACE* pzExt = nullptr;
-        if (gm_ExtendSurface(adTol, zSurf.p, iSide, dExtend, &pzExt) != 0 || pzExt == nullptr) {
+        if (gm_ExtendSurface(adTol, zSurf.Get(), iSide, dExtend, &pzExt) != 0 || pzExt == nullptr) {
             nfFreNbf(&pzExt);
             ax_Warn(NAME, 0, "gm_ExtendSurface");
             continue;
@@ -696,7 +671,7 @@ int st_DetermineInitialSurfaceFromCurves(const double adTol[3], int bClosure, in
                 continue;
             }
         }
-        zSurf.Take(&pzExt);
+        zSurf.Reset(pzExt);
     }
     if (bElevate != 0)
         if (const int iRc = st_ElevateDegreeToFour(adTol, &zSurf))
@@ -746,17 +721,17 @@ int st_FitToTrimming(const double adTol[3], double dTarget, const NF_SURFACE* pz
     if (nCurve <= 0)
         return st_Copy(pzSurface, ppzOut) == 0 ? 0 : ax_Fail(NAME, 1, "nfCpyNbf");
     const double dFit = ModelTol(2);
-    StSurf zRough;
-    if (const int iRc = st_FitRoughly(adTol, pzSurface, nCurve, apzCurve, 2, 0.2, &zRough.p))
+    na::SurfaceHolder zRough;
+    if (const int iRc = st_FitRoughly(adTol, pzSurface, nCurve, apzCurve, 2, 0.2, zRough.Out()))
         return ax_Fail(NAME, iRc, "st_FitRoughly");
     if (pzCallback != nullptr && !pzCallback->bRestored) {
         ax_SetInterruptCallback(pzCallback->pf);
         pzCallback->bRestored = true;
     }
-    StSurf zOut, zBest;
+    na::SurfaceHolder zOut, zBest;
     double dFirst = 0.0, dFinal = 0.0, dBest = 0.0;
-    const int iRc = gm_FitSurfaceToCurves4(adTol, dFit, dTarget, zRough.p, nCurve, apzCurve, 0.0, 0, 0, 0, iOption,
-                                           0, 0.0, &zOut.p, &zBest.p, &dFirst, &dFinal, &dBest);
+    const int iRc = gm_FitSurfaceToCurves4(adTol, dFit, dTarget, zRough.Get(), nCurve, apzCurve, 0.0, 0, 0, 0, iOption,
+                                           0, 0.0, zOut.Out(), zBest.Out(), &dFirst, &dFinal, &dBest);
     if (iRc == 0) {
         *ppzOut = zOut.Release();
         *pdDeviation = dFinal;
@@ -764,16 +739,16 @@ int st_FitToTrimming(const double adTol[3], double dTarget, const NF_SURFACE* pz
     }
     if (iRc == -1) {
         *pdDeviation = dFirst;
-        return st_Copy(zRough.p, ppzOut) == 0 ? 0 : ax_Fail(NAME, 2, "nfCpyNbf");
+        return st_Copy(zRough.Get(), ppzOut) == 0 ? 0 : ax_Fail(NAME, 2, "nfCpyNbf");
     }
     if (iRc == -2 || iRc == -3 || iRc == -100) {
-        if (zOut.p != nullptr && dFinal < ModelTol(0)) {
+        if (zOut.Get() != nullptr && dFinal < ModelTol(0)) {
             erClear();
             *ppzOut = zOut.Release();
             *pdDeviation = dFinal;
             return 0;
         }
-        if (dTarget > dFit && zBest.p != nullptr && dBest < dTarget) {
+        if (dTarget > dFit && zBest.Get() != nullptr && dBest < dTarget) {
             erClear();
             *ppzOut = zBest.Release();
             *pdDeviation = dBest;
@@ -841,59 +816,59 @@ int ax_CalcRectSurfaceFromCurves2(const double adTol[3], double dTarget, int iMo
     if (ppzOut == nullptr || adTol == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     StCallbackGuard zCallback;
-    StSurf zInitial;
+    na::SurfaceHolder zInitial;
     int iKind = 0;
     double dMax = 0.0;
     if (st_DetermineInitialSurfaceFromCurves(adTol, bClosure, nShape, apzShape, nTrim, apzTrim, 1, iMode != 0,
-                                             bNoCylinder, bTrySphere, &zInitial.p, &dMax, &iKind) != 0)
+                                             bNoCylinder, bTrySphere, zInitial.Out(), &dMax, &iKind) != 0)
         return ax_Fail(NAME, 11, "st_DetermineInitialSurfaceFromCurves");
     if (piKind != nullptr)
         *piKind = iKind;
     int iU = 0, iV = 0;
-    if (gm_CheckNbfRational(adTol, zInitial.p, &iU, &iV) != 0)
+    if (gm_CheckNbfRational(adTol, zInitial.Get(), &iU, &iV) != 0)
         return ax_Fail(NAME, 23, "gm_CheckNbfRational");
     if (iU == 1 || iV == 1) {
         // A negative answer hands out a copy, which stands.
         NF_SURFACE* pzApx = nullptr;
-        if (mkApNb38(adTol, zInitial.p, &pzApx) > 0 || pzApx == nullptr) {
+        if (mkApNb38(adTol, zInitial.Get(), &pzApx) > 0 || pzApx == nullptr) {
             nfFreNbf(&pzApx);
             return ax_Fail(NAME, 24, "mkApNb38");
         }
-        zInitial.Take(&pzApx);
+        zInitial.Reset(pzApx);
         if (st_ElevateDegreeToFour(adTol, &zInitial) != 0)
             return ax_Fail(NAME, 25, "st_ElevateDegreeToFour");
     }
-    StSurf zRough;
+    na::SurfaceHolder zRough;
     if (iMode == 0) {
-        if (st_Copy(zInitial.p, &zRough.p) != 0)
+        if (st_Copy(zInitial.Get(), zRough.Out()) != 0)
             return ax_Fail(NAME, 12, "nfCpyNbf");
     } else if (iMode < 0) {
         double dDev = 0.0;
-        const int iRc = st_FitToTrimming(adTol, -1.0, zInitial.p, nShape, apzShape, nullptr, iFitOption, &zRough.p,
-                                         &dDev);
+        const int iRc = st_FitToTrimming(adTol, -1.0, zInitial.Get(), nShape, apzShape, nullptr, iFitOption,
+                                         zRough.Out(), &dDev);
         if (iRc > 0)
             return ax_Fail(NAME, 13, "st_FitToTrimming");
         if (iRc < 0)
             return iRc;
     } else {
         int32_t nU = 0, nV = 0;
-        if (nfGetInt(zInitial.p, nullptr, nullptr, &nU, &nV, nullptr, nullptr) != 0)
+        if (nfGetInt(zInitial.Get(), nullptr, nullptr, &nU, &nV, nullptr, nullptr) != 0)
             return ax_Fail(NAME, 21, "nfGetInt");
         const double dStep = nU >= 5 || nV >= 5 ? 0.2 : 0.05;
-        if (st_FitRoughly(adTol, zInitial.p, nShape, apzShape, iMode, dStep, &zRough.p) != 0)
+        if (st_FitRoughly(adTol, zInitial.Get(), nShape, apzShape, iMode, dStep, zRough.Out()) != 0)
             return ax_Fail(NAME, 14, "st_FitRoughly");
     }
-    StSurf zApx;
-    const int iApx = mkApNb38(adTol, zRough.p, &zApx.p);
+    na::SurfaceHolder zApx;
+    const int iApx = mkApNb38(adTol, zRough.Get(), zApx.Out());
     if (iApx < 0) {
-        nfFreNbf(&zApx.p);
-        if (st_Copy(zRough.p, &zApx.p) != 0)
+        zApx.Reset();
+        if (st_Copy(zRough.Get(), zApx.Out()) != 0)
             return ax_Fail(NAME, 15, "nfCpyNbf");
     } else if (iApx > 0) {
         return ax_Fail(NAME, 16, "mkApNb38");
     }
     double dDev = 0.0;
-    const int iRc = st_FitToTrimming(adTol, dTarget, zApx.p, nTrim, apzTrim, &zCallback, iFitOption, ppzOut, &dDev);
+    const int iRc = st_FitToTrimming(adTol, dTarget, zApx.Get(), nTrim, apzTrim, &zCallback, iFitOption, ppzOut, &dDev);
     if (iRc > 0)
         return ax_Fail(NAME, 17, "st_FitToTrimming");
     if (iRc < 0)

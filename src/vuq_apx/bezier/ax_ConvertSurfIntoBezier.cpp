@@ -19,6 +19,7 @@
 #include "gr_geometry/extension_vertex/gr_mkapnb36.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nf/nf_edge.h"
 #include "nurbs/nf/nf_insert.h"
 #include "nurbs/nf/nf_split.h"
@@ -32,23 +33,6 @@
 
 namespace {
 
-int st_Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
-struct StSurf {
-    NF_SURFACE* p = nullptr;
-    ~StSurf() { nfFreNbf(&p); }
-};
-
-struct StCurve {
-    NW_CURVE* p = nullptr;
-    ~StCurve() { nwFreNbs(&p); }
-};
-
 void st_ShowError(const char* acCallee, int iRc)
 {
     if (ax_GetDebugLevel() <= 5)
@@ -59,33 +43,31 @@ void st_ShowError(const char* acCallee, int iRc)
 }
 
 // Every interior knot to multiplicity order - 1 in u, then in v.
-int st_InsertKnots(const char* acName, const double adTol[3], StSurf* pzSurf)
+int st_InsertKnots(const char* acName, const double adTol[3], na::SurfaceHolder* pzSurf)
 {
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     for (int iDir = 0; iDir < 2; ++iDir) {
         NF_SURFACE* pzNew = nullptr;
-        if (const int iRc = nfMdfKnt(&zTol, iDir, pzSurf->p, &pzNew)) {
+        if (const int iRc = nfMdfKnt(&zTol, iDir, pzSurf->Get(), &pzNew)) {
             nfFreNbf(&pzNew);
             return ax_Fail(acName, iRc, "nfMdfKnt");
         }
         if (pzNew == nullptr)
             return ax_Fail(acName, 2, "nfMdfKnt");
-        nfFreNbf(&pzSurf->p);
-        pzSurf->p = pzNew;
+        pzSurf->Reset(pzNew);
     }
     return 0;
 }
 
 // The knots reset when asked; a failed or refused reset keeps them.
-void st_ResetSurfaceKnots(int bReset, StSurf* pzSurf)
+void st_ResetSurfaceKnots(int bReset, na::SurfaceHolder* pzSurf)
 {
     if (bReset == 0)
         return;
     NF_SURFACE* pzNew = nullptr;
-    const int iRc = ax_ResetKnotForBezierSurface(pzSurf->p, &pzNew);
+    const int iRc = ax_ResetKnotForBezierSurface(pzSurf->Get(), &pzNew);
     if (iRc == 0 && pzNew != nullptr) {
-        nfFreNbf(&pzSurf->p);
-        pzSurf->p = pzNew;
+        pzSurf->Reset(pzNew);
         return;
     }
     nfFreNbf(&pzNew);
@@ -94,27 +76,29 @@ void st_ResetSurfaceKnots(int bReset, StSurf* pzSurf)
 }
 
 // A profile or directrix in plain Bezier form, its knots reset when asked.
-int st_BezierCurve(const char* acName, const double adTol[3], int bRational, int bReset, StCurve* pzCurve)
+int st_BezierCurve(const char* acName, const double adTol[3], int bRational, int bReset, na::CurveHolder* pzCurve)
 {
     if (bRational == 1) {
         NW_CURVE* pzApx = nullptr;
-        if (const int iRc = mcApNb36(adTol, pzCurve->p, &pzApx)) {
+        if (const int iRc = mcApNb36(adTol, pzCurve->Get(), &pzApx)) {
             nwFreNbs(&pzApx);
             return ax_Fail(acName, iRc, "mcApNb36");
         }
-        nwFreNbs(&pzCurve->p);
-        pzCurve->p = pzApx;
+        pzCurve->Reset(pzApx);
     }
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     int32_t iChanged = 0;
-    if (const int iRc = nwMdfKnt(&zTol, &iChanged, &pzCurve->p))
-        return ax_Fail(acName, iRc, "nwMdfKnt");
+    // The insertion may hand back another record in its place.
+    NW_CURVE* pzWork = pzCurve->Release();
+    const int iRcKnot = nwMdfKnt(&zTol, &iChanged, &pzWork);
+    pzCurve->Reset(pzWork);
+    if (iRcKnot != 0)
+        return ax_Fail(acName, iRcKnot, "nwMdfKnt");
     if (bReset != 0) {
         NW_CURVE* pzNew = nullptr;
-        const int iRc = ax_ResetKnotForBezierCurve(pzCurve->p, &pzNew);
+        const int iRc = ax_ResetKnotForBezierCurve(pzCurve->Get(), &pzNew);
         if (iRc == 0 && pzNew != nullptr) {
-            nwFreNbs(&pzCurve->p);
-            pzCurve->p = pzNew;
+            pzCurve->Reset(pzNew);
         } else {
             nwFreNbs(&pzNew);
             if (iRc > 0)
@@ -141,15 +125,14 @@ int st_RotationParam(const char* acName, const double adTol[3], NF_SURFACE* pzGe
 }
 
 // Turns a surface whose built direction is u into the element's layout.
-int st_Transpose(const char* acName, StSurf* pzSurf)
+int st_Transpose(const char* acName, na::SurfaceHolder* pzSurf)
 {
     NF_SURFACE* pzNew = nullptr;
-    if (const int iRc = nfTrpNbf(pzSurf->p, &pzNew)) {
+    if (const int iRc = nfTrpNbf(pzSurf->Get(), &pzNew)) {
         nfFreNbf(&pzNew);
         return ax_Fail(acName, iRc, "nfTrpNbf");
     }
-    nfFreNbf(&pzSurf->p);
-    pzSurf->p = pzNew;
+    pzSurf->Reset(pzNew);
     return 0;
 }
 
@@ -176,15 +159,15 @@ int SetBezierNurbsSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSurf
     int32_t iUOrd = 0, iVOrd = 0;
     if (const int iRc = nfGetInt(pzGeom, &iUOrd, &iVOrd, nullptr, nullptr, nullptr, nullptr))
         return ax_Fail(NAME, iRc, "nfGetInt");
-    const int iLimit = st_Switch(AX_SW_APX_LMT_SRF_ORD);
+    const int iLimit = ax_GetSwitch(AX_SW_APX_LMT_SRF_ORD, nullptr);
     const bool bApx = iU == 1 || iV == 1 || (iLimit != 0 && (iUOrd > iLimit || iVOrd > iLimit));
-    StSurf zWork;
+    na::SurfaceHolder zWork;
     if (bApx) {
-        const bool bOld = st_Switch(AX_SW_USE_OLD_SRF_APX) == 1;
-        const int iRc = bOld ? mkApNb36(adTol, pzGeom, &zWork.p) : mkApNb38(adTol, pzGeom, &zWork.p);
+        const bool bOld = ax_GetSwitch(AX_SW_USE_OLD_SRF_APX, nullptr) == 1;
+        const int iRc = bOld ? mkApNb36(adTol, pzGeom, zWork.Out()) : mkApNb38(adTol, pzGeom, zWork.Out());
         if (iRc != 0) {
             st_ShowError("mkApNb38", iRc);
-            nfFreNbf(&zWork.p);
+            zWork.Reset();
         }
     } else {
         int bBezier = 0;
@@ -193,8 +176,8 @@ int SetBezierNurbsSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSurf
         if (bBezier != 0 && iU == 0 && iV == 0)
             return 0;
     }
-    if (zWork.p == nullptr) {
-        if (const int iRc = nfCpyNbf(pzGeom, &zWork.p)) {
+    if (zWork.Get() == nullptr) {
+        if (const int iRc = nfCpyNbf(pzGeom, zWork.Out())) {
             st_ShowError("nfCpyNbf", iRc);
             return ax_Fail(NAME, iRc, "nfCpyNbf");
         }
@@ -202,9 +185,9 @@ int SetBezierNurbsSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSurf
     if (const int iRc = st_InsertKnots(NAME, adTol, &zWork))
         return iRc;
     st_ResetSurfaceKnots(bResetKnot, &zWork);
-    if (const int iRc = ac_SetNbfType(zWork.p, NF_TYPE_GENERAL))
+    if (const int iRc = ac_SetNbfType(zWork.Get(), NF_TYPE_GENERAL))
         return ax_Fail(NAME, iRc, "ac_SetNbfType");
-    if (const int iRc = ax_ReplaceSurfaceGeometry2(pzSurface, zWork.p, AX_UV_MODE_REMOVE))
+    if (const int iRc = ax_ReplaceSurfaceGeometry2(pzSurface, zWork.Get(), AX_UV_MODE_REMOVE))
         return ax_Fail(NAME, iRc, "ax_ReplaceSurfaceGeometry2");
     return 0;
 }
@@ -225,8 +208,8 @@ int SetBezierRevSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSurfac
     int iU = 0, iV = 0;
     if (const int iRc = gm_CheckNbfRational(adTol, pzGeom, &iU, &iV))
         return ax_Fail(NAME, iRc, "gm_CheckNbfRational");
-    StCurve zProfile;
-    if (const int iRc = nfEdgeCv(pzGeom, p != 0 ? 3 : 1, &zProfile.p, nullptr))
+    na::CurveHolder zProfile;
+    if (const int iRc = nfEdgeCv(pzGeom, p != 0 ? 3 : 1, zProfile.Out(), nullptr))
         return ax_Fail(NAME, iRc, "nfEdgeCv");
     double adOrigin[3], adAxis[3], dAngle = 0.0;
     if (const int iRc = ac_GetRevData(pzGeom, adOrigin, adAxis, &dAngle))
@@ -234,17 +217,17 @@ int SetBezierRevSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSurfac
     if (const int iRc = st_BezierCurve(NAME, adTol, p != 0 ? iU : iV, bResetKnot, &zProfile))
         return iRc;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    StSurf zNew;
-    if (const int iRc = nfRvlNbs(&zTol, adOrigin, adAxis, dAngle, zProfile.p, &zNew.p))
+    na::SurfaceHolder zNew;
+    if (const int iRc = nfRvlNbs(&zTol, adOrigin, adAxis, dAngle, zProfile.Get(), zNew.Out()))
         return ax_Fail(NAME, iRc, "nfRvlNbs");
     if (p == 0) {
         if (const int iRc = st_Transpose(NAME, &zNew))
             return iRc;
     }
-    ac_SetNbfType(zNew.p, NF_TYPE_REVOLUTION);
-    zNew.p->uratflg = p != 0 ? 0 : 1;
-    zNew.p->vratflg = p != 0 ? 1 : 0;
-    if (const int iRc = ax_UpdateSurfGeometry2(pzSurface, zNew.p, AX_UV_MODE_REMOVE))
+    ac_SetNbfType(zNew.Get(), NF_TYPE_REVOLUTION);
+    zNew.Get()->uratflg = p != 0 ? 0 : 1;
+    zNew.Get()->vratflg = p != 0 ? 1 : 0;
+    if (const int iRc = ax_UpdateSurfGeometry2(pzSurface, zNew.Get(), AX_UV_MODE_REMOVE))
         return ax_Fail(NAME, iRc, "ax_UpdateSurfGeometry2");
     return 0;
 }
@@ -252,9 +235,9 @@ int SetBezierRevSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSurfac
 int SetBezierTabCylSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSurface)
 {
     static const char* const NAME = "SetBezierTabCylSurf";
-    StCurve zDirectrix;
+    na::CurveHolder zDirectrix;
     double adVector[3];
-    if (const int iRc = ax_gtcstc(1, pzSurface, &zDirectrix.p, adVector))
+    if (const int iRc = ax_gtcstc(1, pzSurface, zDirectrix.Out(), adVector))
         return ax_Fail(NAME, iRc, "ax_gtcstc");
     NF_SURFACE* pzGeom = nullptr;
     if (const int iRc = st_Geometry(NAME, pzSurface, &pzGeom))
@@ -268,16 +251,16 @@ int SetBezierTabCylSurf(const double adTol[3], int bResetKnot, AX_ELEMENT* pzSur
     if (const int iRc = st_BezierCurve(NAME, adTol, p != 0 ? iU : iV, bResetKnot, &zDirectrix))
         return iRc;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    StSurf zNew;
-    if (const int iRc = nfSweepf(&zTol, zDirectrix.p, adVector, &zNew.p))
+    na::SurfaceHolder zNew;
+    if (const int iRc = nfSweepf(&zTol, zDirectrix.Get(), adVector, zNew.Out()))
         return ax_Fail(NAME, iRc, "nfSweepf");
     if (p == 0) {
         if (const int iRc = st_Transpose(NAME, &zNew))
             return iRc;
     }
-    zNew.p->uratflg = 0;
-    zNew.p->vratflg = 0;
-    if (const int iRc = ax_UpdateSurfGeometry2(pzSurface, zNew.p, AX_UV_MODE_REMOVE))
+    zNew.Get()->uratflg = 0;
+    zNew.Get()->vratflg = 0;
+    if (const int iRc = ax_UpdateSurfGeometry2(pzSurface, zNew.Get(), AX_UV_MODE_REMOVE))
         return ax_Fail(NAME, iRc, "ax_UpdateSurfGeometry2");
     return 0;
 }
@@ -311,7 +294,7 @@ int ax_ConvertSurfIntoBezier(const double adTol[3], int bResetKnot, AX_ELEMENT* 
         static const int aiSwitch[] = {AX_SW_CYLINDER_FORM, AX_SW_CONE_FORM, AX_SW_SPHERE_FORM};
         static const char* const aacName[] = {"ax_ApproximateCylinder", "ax_ApproximateCone", "ax_ApproximateSphere"};
         const int k = iType - NF_TYPE_CYLINDER;
-        if (st_Switch(aiSwitch[k]) != 0) {
+        if (ax_GetSwitch(aiSwitch[k], nullptr) != 0) {
             acSpecific = aacName[k];
             iSpecific = k == 0   ? ax_ApproximateCylinder(adTol, pzTSur)
                         : k == 1 ? ax_ApproximateCone(adTol, pzTSur)
@@ -320,22 +303,22 @@ int ax_ConvertSurfIntoBezier(const double adTol[3], int bResetKnot, AX_ELEMENT* 
         break;
     }
     case NF_TYPE_TORUS:
-        if (st_Switch(AX_SW_TORUS_FORM) != 0) {
+        if (ax_GetSwitch(AX_SW_TORUS_FORM, nullptr) != 0) {
             acSpecific = "ax_ApproximateTorus";
             iSpecific = ax_ApproximateTorus(adTol, pzTSur);
-        } else if (st_Switch(AX_SW_REVOLVE_FORM) != 0) {
+        } else if (ax_GetSwitch(AX_SW_REVOLVE_FORM, nullptr) != 0) {
             acSpecific = "SetBezierRevSurf";
             iSpecific = SetBezierRevSurf(adTol, bResetKnot, pzSurface);
         }
         break;
     case NF_TYPE_REVOLUTION:
-        if (st_Switch(AX_SW_REVOLVE_FORM) != 0) {
+        if (ax_GetSwitch(AX_SW_REVOLVE_FORM, nullptr) != 0) {
             acSpecific = "SetBezierRevSurf";
             iSpecific = SetBezierRevSurf(adTol, bResetKnot, pzSurface);
         }
         break;
     case NF_TYPE_TABCYL:
-        if (st_Switch(AX_SW_TABCYL_FORM) != 0) {
+        if (ax_GetSwitch(AX_SW_TABCYL_FORM, nullptr) != 0) {
             acSpecific = "SetBezierTabCylSurf";
             iSpecific = SetBezierTabCylSurf(adTol, bResetKnot, pzSurface);
         }

@@ -72,13 +72,6 @@ std::vector<_AX_BODY*> st_Bodies()
     return v;
 }
 
-int st_Switch(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
 int st_WriteLine(FILE* pzFile, const char* acLine)
 {
     KelRecordText zText;
@@ -335,8 +328,8 @@ int st_SetModelNutFileVerByOldFileSwitch()
 {
     static const char* const acName = "st_SetModelNutFileVerByOldFileSwitch";
     _AX_MODEL* pzModel = ax_GetModel();
-    const int iOld = st_Switch(AX_SW_WRITE_OLD_FILE);
-    const int32_t iRev = st_Switch(AX_SW_WRITE_OLD_FILE_REV);
+    const int iOld = ax_GetSwitch(AX_SW_WRITE_OLD_FILE, nullptr);
+    const int32_t iRev = ax_GetSwitch(AX_SW_WRITE_OLD_FILE_REV, nullptr);
     int iRc = 0;
     int iFailure = 0;
     switch (iOld) {

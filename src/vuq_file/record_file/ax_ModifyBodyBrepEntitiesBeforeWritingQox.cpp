@@ -30,18 +30,11 @@ enum : int32_t { ST_PREPROCESSED_BITS = 1 | 2 };
 // Values of switch 195.
 enum : int { ST_UV3D_PREPARE = 2 };
 
-int st_SwitchValue(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
 bool st_IsNeededToModifyTSur()
 {
     for (int iSwitch : {AX_SW_NURBS_SF_BEZIER, AX_SW_NON_LIMIT_PLANE, AX_SW_SPHERE_FORM, AX_SW_CYLINDER_FORM,
                         AX_SW_CONE_FORM, AX_SW_TORUS_FORM, AX_SW_REVOLVE_FORM, AX_SW_TABCYL_FORM})
-        if (st_SwitchValue(iSwitch) != 0)
+        if (ax_GetSwitch(iSwitch, nullptr) != 0)
             return true;
     return false;
 }
@@ -93,7 +86,7 @@ int ax_ModifyBodyBrepEntitiesBeforeWritingQox(_AX_BODY* pzBody)
             return 0;
         }
         std::vector<AX_ELEMENT*> v;
-        if (st_SwitchValue(AX_SW_UV3D_WRITE_SWITCH) == ST_UV3D_PREPARE) {
+        if (ax_GetSwitch(AX_SW_UV3D_WRITE_SWITCH, nullptr) == ST_UV3D_PREPARE) {
             if (!vuq::st_RecordList(pzBody, AX_LIST_BODY_EDGE, &v))
                 ax_Warn(ST_NAME, 11, "ax_DoForAll(st_ModifyEdge)");
             for (AX_ELEMENT* pzEdge : v)

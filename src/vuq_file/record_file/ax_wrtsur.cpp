@@ -56,16 +56,9 @@ enum : int {
     ST_PLANE_WITHOUT_FACE = 2,
 };
 
-int st_SwitchValue(int iSwitch)
-{
-    int iValue = 0;
-    ax_GetSwitch(iSwitch, &iValue);
-    return iValue;
-}
-
 bool st_Switch(int iSwitch)
 {
-    return st_SwitchValue(iSwitch) == 1;
+    return ax_GetSwitch(iSwitch, nullptr) == 1;
 }
 
 bool st_IsAnalyticFormOn(int32_t iType)
@@ -111,7 +104,7 @@ int32_t st_SurfaceTypeCode(int32_t iType)
     case NF_TYPE_TABCYL:
         return AX_SURFACE_TYPE_TABCYL;
     default:
-        return st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1 ? AX_SURFACE_TYPE_BEZIER : AX_SURFACE_TYPE_NURBS;
+        return ax_GetSwitch(AX_SW_NURBS_SF_BEZIER, nullptr) == 1 ? AX_SURFACE_TYPE_BEZIER : AX_SURFACE_TYPE_NURBS;
     }
 }
 
@@ -478,7 +471,7 @@ void st_Line3(KelRecordText* pzText, const double ad[3])
 
 int32_t st_ProfileTypeCode()
 {
-    return st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1 ? AX_SURFACE_TYPE_BEZIER : AX_SURFACE_TYPE_NURBS;
+    return ax_GetSwitch(AX_SW_NURBS_SF_BEZIER, nullptr) == 1 ? AX_SURFACE_TYPE_BEZIER : AX_SURFACE_TYPE_NURBS;
 }
 
 // The surface's rational flag along the profile (the direction other than
@@ -661,13 +654,13 @@ int st_FormatGeneral(const char* acName, int32_t iId, const double adTol[3], NF_
 int st_SetSurfaceGeneral(const char* acName, const double adTol[3], StSurfaceCopy* pzCopy)
 {
     ac_SetNbfType(pzCopy->p, NF_TYPE_GENERAL);
-    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) != 1)
+    if (ax_GetSwitch(AX_SW_NURBS_SF_BEZIER, nullptr) != 1)
         return 0;
     if (vuq::st_BringSurfaceIntoBezierForm(acName, adTol, pzCopy) != 0)
         return ax_Fail(acName, ST_RC_BEZIER, "ax_ConvertSurfIntoBezier");
     // Resetting the knots is not available; as after a failed reset, the
     // knots stay as the conversion left them.
-    if (st_SwitchValue(AX_SW_RESET_BEZIER_KNOT) != 0)
+    if (ax_GetSwitch(AX_SW_RESET_BEZIER_KNOT, nullptr) != 0)
         ax_Warn(acName, 0, "ax_ResetKnotForBezierSurface is not available; knots kept");
     return 0;
 }
@@ -688,7 +681,8 @@ int st_AttachForm(const double adTol[3], NF_SURFACE* p, bool* pbOn)
 // insertion: an analytic form other than a plane, or real weights.
 bool st_NeedsConversion(bool bOn, const NF_SURFACE* p)
 {
-    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) != 1 || p->type == NF_TYPE_PLANE || p->type == NF_TYPE_INFINITE_PLANE)
+    if (ax_GetSwitch(AX_SW_NURBS_SF_BEZIER, nullptr) != 1 || p->type == NF_TYPE_PLANE ||
+        p->type == NF_TYPE_INFINITE_PLANE)
         return false;
     if (bOn)
         return true;
@@ -721,7 +715,7 @@ int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, Kel
     // (recalculated by its kind, or approximated) before it is copied
     // again; a plane needs nothing.
     if (st_NeedsConversion(bOn, p)) {
-        if (ax_ConvertSurfIntoBezier(adTol, st_SwitchValue(AX_SW_RESET_BEZIER_KNOT), pzSurface) != 0)
+        if (ax_ConvertSurfIntoBezier(adTol, ax_GetSwitch(AX_SW_RESET_BEZIER_KNOT, nullptr), pzSurface) != 0)
             return ax_Fail(acName, ST_RC_BEZIER, "ax_ConvertSurfIntoBezier");
         nfFreNbf(&zCopy.p);
         if (vuq::st_CopySurfaceForRecord(pzSurf->GetSurfaceForVuqInternalUse(), vuq::st_RecordLengthScale(),
@@ -738,7 +732,7 @@ int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, Kel
     // (408) that the form switches ask for; 0 for none.
     int32_t iFormCode = 0;
     if (iType == NF_TYPE_PLANE || iType == NF_TYPE_INFINITE_PLANE) {
-        const int iPlane = st_SwitchValue(AX_SW_NON_LIMIT_PLANE);
+        const int iPlane = ax_GetSwitch(AX_SW_NON_LIMIT_PLANE, nullptr);
         bPlaneRecord = iPlane != ST_PLANE_GENERAL && (iPlane != ST_PLANE_WITHOUT_FACE || !st_HasFace(pzSurf));
     } else if (iType == NF_TYPE_TABCYL) {
         if (p->rotprm == -1) {
@@ -799,7 +793,7 @@ int st_FormatSurface(const char* acName, int32_t iId, AX_ELEMENT* pzSurface, Kel
     }
     // Under switch 47 every general record is in Bezier form, also that of
     // a surface that was general already.
-    if (st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1 && !bPlaneRecord) {
+    if (ax_GetSwitch(AX_SW_NURBS_SF_BEZIER, nullptr) == 1 && !bPlaneRecord) {
         if (const int iRc = st_SetSurfaceGeneral(acName, adTol, &zCopy))
             return iRc;
         p = zCopy.p;
@@ -866,7 +860,7 @@ int ax_PrepareSurfaceGeometryForWritingQox(const double adTol[3], AX_ELEMENT* pz
         bool bOn = false;
         if (st_AttachForm(adTol, p, &bOn) != 0)
             AX_RAISE("gm_AttachAnalyticSurface");
-        const bool bBezier = st_SwitchValue(AX_SW_NURBS_SF_BEZIER) == 1;
+        const bool bBezier = ax_GetSwitch(AX_SW_NURBS_SF_BEZIER, nullptr) == 1;
         if (st_NeedsConversion(bOn, p) && (bOn || bRecalculate != 0)) {
             if (ax_ConvertSurfIntoBezier(adTol, 0, pzSurface) != 0)
                 AX_RAISE("ax_ConvertSurfIntoBezier");

@@ -185,6 +185,19 @@ bool st_AllWeightsOne(int nComponent, int32_t nPoint, const double* adPoint)
     return true;
 }
 
+// The Bezier record in place of the copy. Neither the approximation nor the
+// knot insertion carries the flags over: those of the curve hold.
+void st_TakeBezierCurve(NW_CURVE* pzNew, StCurveCopy* pzCopy)
+{
+    const NW_CURVE* p = pzCopy->p;
+    pzNew->type = NW_TYPE_GENERAL;
+    pzNew->clsflg = p->clsflg;
+    pzNew->plnflg = p->plnflg;
+    pzNew->ratflg = 0;
+    nwFreNbs(&pzCopy->p);
+    pzCopy->p = pzNew;
+}
+
 } // namespace
 
 int st_BringCurveIntoBezierForm(const char* acName, const double adTol[3], StCurveCopy* pzCopy)
@@ -203,12 +216,7 @@ int st_BringCurveIntoBezierForm(const char* acName, const double adTol[3], StCur
             nwFreNbs(&pzNew);
             return ax_Fail(acName, 1, "ax_ApproximateNurbsCurve2");
         }
-        pzNew->type = NW_TYPE_GENERAL;
-        pzNew->clsflg = p->clsflg;
-        pzNew->plnflg = p->plnflg;
-        pzNew->ratflg = 0;
-        nwFreNbs(&pzCopy->p);
-        pzCopy->p = pzNew;
+        st_TakeBezierCurve(pzNew, pzCopy);
         return 0;
     }
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
@@ -219,13 +227,7 @@ int st_BringCurveIntoBezierForm(const char* acName, const double adTol[3], StCur
         nwFreNbs(&pzNew);
         return ax_Fail(acName, 2, "nwMdfKnt");
     }
-    // The inserted record comes without flags: those of the curve hold.
-    pzNew->type = NW_TYPE_GENERAL;
-    pzNew->clsflg = p->clsflg;
-    pzNew->plnflg = p->plnflg;
-    pzNew->ratflg = 0;
-    nwFreNbs(&pzCopy->p);
-    pzCopy->p = pzNew;
+    st_TakeBezierCurve(pzNew, pzCopy);
     return 0;
 }
 

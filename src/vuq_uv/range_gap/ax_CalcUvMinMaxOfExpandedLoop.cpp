@@ -20,6 +20,8 @@
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/zb_record.h"
 
+#include "vecmath/hx_vec3_internal.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -39,11 +41,9 @@ using V3 = std::array<double, 3>;
 
 V3 Cross(const double* a, const double* b)
 {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-double Dot(const double* a, const double* b)
-{
-    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    V3 c;
+    hx::Cross(a, b, c.data());
+    return c;
 }
 
 void Widen(double* adBox, double u, double v)
@@ -189,16 +189,16 @@ int UpdateByOneUvc2d(const double adTol[3], double dDist, double dSense, NW_CURV
         for (int k = 0; k < 3; ++k)
             adT[k] = dSense * (adSu[k] * adD[0] + adSv[k] * adD[1]);
         V3 w = Cross(adT, adN);
-        const double dW = std::sqrt(Dot(w.data(), w.data()));
+        const double dW = std::sqrt(hx::Dot(w.data(), w.data()));
         if (dW < adTol[1])
             continue;
         for (double& x : w)
             x /= dW;
         const V3 svn = Cross(adSv, adN), sun = Cross(adSu, adN);
-        const double h = Dot(adSu, svn.data());
+        const double h = hx::Dot(adSu, svn.data());
         if (std::fabs(h) < adTol[1])
             continue;
-        double adAb[2] = {Dot(svn.data(), w.data()) / h, -Dot(sun.data(), w.data()) / h};
+        double adAb[2] = {hx::Dot(svn.data(), w.data()) / h, -hx::Dot(sun.data(), w.data()) / h};
         const double dAb = std::hypot(adAb[0], adAb[1]);
         if (dAb < adTol[1])
             continue;

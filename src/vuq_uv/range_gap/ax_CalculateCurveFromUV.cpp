@@ -10,15 +10,15 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CalcBoundaryFlagBy2DCrv.h"
+#include "vuq_uv/range_gap/st_UvcPieces.h"
 #include "vuq_uv/sampling/ax_CheckUvcSamplesCrossBoundary.h"
 #include "vuq_uv/sampling/ax_GetSamplesOnUV.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nf/nf_edge.h"
-#include "nurbs/nw/nw_eval.h"
-#include "nurbs/nw/nw_join.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/uv/uvUVEdge.h"
 #include "nurbs/uv/uvUv3dc.h"
@@ -31,27 +31,13 @@
 
 namespace {
 
+using vuq_range_gap::st_AppendPiece;
+using vuq_range_gap::st_TrimUvPart;
+using vuq_range_gap::st_UvPointsAt;
+using vuq_range_gap::UvSamples;
+
 const char* const NAME = "ax_CalculateCurveFromUV";
 enum : int { AX_RC_EXCEPTION = 99 };
-
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder() { nwFreNbs(&p); }
-    NW_CURVE* Release()
-    {
-        NW_CURVE* q = p;
-        p = nullptr;
-        return q;
-    }
-    void Reset(NW_CURVE* q)
-    {
-        nwFreNbs(&p);
-        p = q;
-    }
-};
 
 // Side of a boundary flag: 1 u-min, 2 u-max, 3 v-min, 4 v-max; 0 none.
 int SideOfFlag(int iFlag)
@@ -93,9 +79,9 @@ int GetCurveOnBoundary(const double adTol[3], NF_SURFACE* s, int iFlag, double t
     const int iPole = aiPole[iSide <= 2 ? 0 : 1];
     const bool bLower = iSide == 1 || iSide == 3;
     const bool bPoleSide = bLower ? (iPole == 1 || iPole == 3) : (iPole == 2 || iPole == 3);
-    CurveHolder zBnd;
+    na::CurveHolder zBnd;
     int bDegen = 0;
-    if (nfEdgeCv(s, iSide, &zBnd.p, &bDegen) != 0 || zBnd.p == nullptr)
+    if (nfEdgeCv(s, iSide, zBnd.Out(), &bDegen) != 0 || zBnd.Get() == nullptr)
         return ax_Fail(NAME_BND, 12, "nfEdgeCv");
     if (bPoleSide) {
         *ppz3D = zBnd.Release();
@@ -104,57 +90,26 @@ int GetCurveOnBoundary(const double adTol[3], NF_SURFACE* s, int iFlag, double t
     }
     if (iFlag > 10) {
         double lo = std::min(t0, t1), hi = std::max(t0, t1);
-        if (AdjustParameter(adTol[1], zBnd.p, &lo) != 0 || AdjustParameter(adTol[1], zBnd.p, &hi) != 0)
+        if (AdjustParameter(adTol[1], zBnd.Get(), &lo) != 0 || AdjustParameter(adTol[1], zBnd.Get(), &hi) != 0)
             return ax_Fail(NAME_BND, 20, "st_AdjustParameter");
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
         NW_CURVE* pzPiece = nullptr;
-        if (nwTrmNbs(&zTol, lo, hi, zBnd.p, &pzPiece) != 0 || pzPiece == nullptr)
+        if (nwTrmNbs(&zTol, lo, hi, zBnd.Get(), &pzPiece) != 0 || pzPiece == nullptr)
             return ax_Fail(NAME_BND, 21, "nwTrmNbs");
         zBnd.Reset(pzPiece);
-        if (ax_NormalizeCurve(zBnd.p) != 0)
+        if (ax_NormalizeCurve(zBnd.Get()) != 0)
             return ax_Fail(NAME_BND, 22, "ax_NormalizeCurve");
     }
     if (!(t0 < t1)) {
         NW_CURVE* pzRev = nullptr;
-        if (nwRevNbs(zBnd.p, &pzRev) != 0 || pzRev == nullptr)
+        if (nwRevNbs(zBnd.Get(), &pzRev) != 0 || pzRev == nullptr)
             return ax_Fail(NAME_BND, 31, "nwRevNbs");
         zBnd.Reset(pzRev);
     }
-    if (ppzUv != nullptr && uvUVEdge(s, zBnd.p, iSide, ppzUv) != 0)
+    if (ppzUv != nullptr && uvUVEdge(s, zBnd.Get(), iSide, ppzUv) != 0)
         return ax_Fail(NAME_BND, 41, "uvUVEdge");
     *ppz3D = zBnd.Release();
     return 0;
-}
-
-// The samples of ax_GetSamplesOnUV, freed on every path.
-struct Samples {
-    int n = 0;
-    double* pdPoint = nullptr;
-    double* pdParam = nullptr;
-    ~Samples()
-    {
-        void* p = pdPoint;
-        ax_free(&p);
-        p = pdParam;
-        ax_free(&p);
-    }
-};
-
-// The piece joined onto the end of the result (none stays none).
-bool Append(const double adTol[3], CurveHolder* pzResult, CurveHolder* pzPiece)
-{
-    if (pzPiece->p == nullptr)
-        return true;
-    if (pzResult->p == nullptr) {
-        pzResult->p = pzPiece->Release();
-        return true;
-    }
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    NW_CURVE* pzJoined = nullptr;
-    if (nwConNbs(&zTol, pzResult->p, pzPiece->p, &pzJoined) != 0 || pzJoined == nullptr)
-        return false;
-    pzResult->Reset(pzJoined);
-    return true;
 }
 
 // The UV curve's part [t0, t1] (*ppzUv, may be null: not asked) and its
@@ -163,15 +118,13 @@ bool Append(const double adTol[3], CurveHolder* pzResult, CurveHolder* pzPiece)
 int InsidePart(const double adTol[3], const NF_SURFACE* s, const NW_CURVE* pzUv, double t0, double t1,
                NW_CURVE** ppzUvPiece, NW_CURVE** ppz3D, int iRcTrim, int iRcImage)
 {
-    const double a = std::max(t0, pzUv->knot[pzUv->mord - 1]), b = std::min(t1, pzUv->knot[pzUv->ncpnt]);
-    if (!(b - a > adTol[1]))
-        return 0;
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    CurveHolder zPiece;
-    if (nwTrmNbs(&zTol, a, b, pzUv, &zPiece.p) != 0 || zPiece.p == nullptr)
+    na::CurveHolder zPiece;
+    if (st_TrimUvPart(adTol, pzUv, t0, t1, zPiece.Out()) != 0)
         return iRcTrim;
+    if (zPiece.Get() == nullptr)
+        return 0;
     const double adPair[2] = {adTol[0], adTol[1]};
-    if (uvUv3dc(adPair, adTol[2], s, zPiece.p, 0, ppz3D) != 0 || *ppz3D == nullptr)
+    if (uvUv3dc(adPair, adTol[2], s, zPiece.Get(), 0, ppz3D) != 0 || *ppz3D == nullptr)
         return iRcImage;
     if (ppzUvPiece != nullptr)
         *ppzUvPiece = zPiece.Release();
@@ -188,41 +141,39 @@ int GetBoundaryCurveForPartUV(const double adTol[3], const NW_CURVE* pzUv, doubl
     static const char* const NAME_PART = "st_GetBoundaryCurveForPartUV";
     if (ppz3D == nullptr)
         return ax_Fail(NAME_PART, 1, "NULL pointer");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
-    if (nwGtPtVc(&zTol, 0, t0, pzUv, a, nullptr, nullptr) != 0)
-        return ax_Fail(NAME_PART, 11, "nwGtPtVc");
-    if (nwGtPtVc(&zTol, 0, t1, pzUv, b, nullptr, nullptr) != 0)
-        return ax_Fail(NAME_PART, 12, "nwGtPtVc");
+    if (const int iRc = st_UvPointsAt(adTol, pzUv, t0, t1, a, b))
+        return ax_Fail(NAME_PART, 10 + iRc, "nwGtPtVc");
     if (iSide < 1 || iSide > 4)
         return ax_Fail(NAME_PART, 21, "Invalid value for fIdBnd");
     // Sides 1 and 2 run in v, sides 3 and 4 in u.
     const int k = iSide <= 2 ? 1 : 0;
     const double c0 = a[k], c1 = b[k];
     const double lo = std::min(c0, c1), hi = std::max(c0, c1);
-    CurveHolder zBnd;
+    na::CurveHolder zBnd;
     int bDegen = 0;
-    if (nfEdgeCv(s, iSide, &zBnd.p, &bDegen) != 0 || zBnd.p == nullptr)
+    if (nfEdgeCv(s, iSide, zBnd.Out(), &bDegen) != 0 || zBnd.Get() == nullptr)
         return ax_Fail(NAME_PART, 22, "nfEdgeCv");
     if (bDegen != 0 || hi - lo < adTol[1])
         return 0;
-    const double s0 = zBnd.p->knot[zBnd.p->mord - 1], s1 = zBnd.p->knot[zBnd.p->ncpnt];
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double s0 = zBnd.Get()->knot[zBnd.Get()->mord - 1], s1 = zBnd.Get()->knot[zBnd.Get()->ncpnt];
     const double from = std::max(lo, s0), to = std::min(hi, s1);
     if (!(to > from))
         return ax_Fail(NAME_PART, 31, "the boundary curve's range");
     NW_CURVE* pzPiece = nullptr;
-    if (nwTrmNbs(&zTol, from, to, zBnd.p, &pzPiece) != 0 || pzPiece == nullptr)
+    if (nwTrmNbs(&zTol, from, to, zBnd.Get(), &pzPiece) != 0 || pzPiece == nullptr)
         return ax_Fail(NAME_PART, 24, "nwTrmNbs");
     zBnd.Reset(pzPiece);
     if (!(c0 < c1)) {
         NW_CURVE* pzRev = nullptr;
-        if (nwRevNbs(zBnd.p, &pzRev) != 0 || pzRev == nullptr)
+        if (nwRevNbs(zBnd.Get(), &pzRev) != 0 || pzRev == nullptr)
             return ax_Fail(NAME_PART, 25, "nwRevNbs");
         zBnd.Reset(pzRev);
     }
-    if (ax_NormalizeCurve(zBnd.p) != 0)
+    if (ax_NormalizeCurve(zBnd.Get()) != 0)
         return ax_Fail(NAME_PART, 26, "ax_NormalizeCurve");
-    if (ppzUvPiece != nullptr && uvUVEdge(s, zBnd.p, iSide, ppzUvPiece) != 0)
+    if (ppzUvPiece != nullptr && uvUVEdge(s, zBnd.Get(), iSide, ppzUvPiece) != 0)
         return ax_Fail(NAME_PART, 41, "uvUVEdge");
     *ppz3D = zBnd.Release();
     return 0;
@@ -231,7 +182,7 @@ int GetBoundaryCurveForPartUV(const double adTol[3], const NW_CURVE* pzUv, doubl
 // The UV curve walked sample by sample: inside parts mapped through the
 // surface, parts outside replaced by pieces of the boundary curve of the
 // side they ran past.
-int DivideToGetCurve(const double adTol[3], double dCrossTol, NW_CURVE* pzUv, const Samples& z, NF_SURFACE* s,
+int DivideToGetCurve(const double adTol[3], double dCrossTol, NW_CURVE* pzUv, const UvSamples& z, NF_SURFACE* s,
                      NW_CURVE** ppzUvOut, NW_CURVE** ppz3D, bool* pbDivided)
 {
     static const char* const NAME_DIV = "st_DivideToGetCurve";
@@ -244,7 +195,7 @@ int DivideToGetCurve(const double adTol[3], double dCrossTol, NW_CURVE* pzUv, co
     const bool bUv = ppzUvOut != nullptr;
     double t = z.pdParam[0];
     int iLastSide = 0;
-    CurveHolder z3D, zUv;
+    na::CurveHolder z3D, zUv;
     for (int i = iNext; i < z.n; ++i) {
         int aiNew[4] = {0, 0, 0, 0}, iKind = 0, iSide = 0;
         double tc = 0.0;
@@ -252,17 +203,18 @@ int DivideToGetCurve(const double adTol[3], double dCrossTol, NW_CURVE* pzUv, co
                                             &iKind, &iSide, &tc) != 0)
             return ax_Fail(NAME_DIV, 21, "ax_CheckUvcSamplesCrossBoundary");
         if (iKind == 1 || iKind == 2) {
-            CurveHolder zPiece3D, zPieceUv;
+            na::CurveHolder zPiece3D, zPieceUv;
             if (iKind == 1) {
-                if (const int iRc = InsidePart(adTol, s, pzUv, t, tc, bUv ? &zPieceUv.p : nullptr, &zPiece3D.p, 22, 23))
+                if (const int iRc =
+                        InsidePart(adTol, s, pzUv, t, tc, bUv ? zPieceUv.Out() : nullptr, zPiece3D.Out(), 22, 23))
                     return ax_Fail(NAME_DIV, iRc, iRc == 22 ? "nwTrmNbs" : "uvUv3dc");
-            } else if (GetBoundaryCurveForPartUV(adTol, pzUv, t, tc, iSide, s, bUv ? &zPieceUv.p : nullptr,
-                                                 &zPiece3D.p) != 0) {
+            } else if (GetBoundaryCurveForPartUV(adTol, pzUv, t, tc, iSide, s, bUv ? zPieceUv.Out() : nullptr,
+                                                 zPiece3D.Out()) != 0) {
                 return ax_Fail(NAME_DIV, 24, "st_GetBoundaryCurveForPartUV");
             }
-            if (!Append(adTol, &z3D, &zPiece3D))
+            if (!st_AppendPiece(adTol, &z3D, &zPiece3D))
                 return ax_Fail(NAME_DIV, 25, "nwConNbs");
-            if (bUv && !Append(adTol, &zUv, &zPieceUv))
+            if (bUv && !st_AppendPiece(adTol, &zUv, &zPieceUv))
                 return ax_Fail(NAME_DIV, 26, "nwConNbs");
             t = tc;
             *pbDivided = true;
@@ -273,22 +225,23 @@ int DivideToGetCurve(const double adTol[3], double dCrossTol, NW_CURVE* pzUv, co
     }
     const double tEnd = z.pdParam[z.n - 1];
     if (tEnd - t > adTol[1]) {
-        CurveHolder zPiece3D, zPieceUv;
+        na::CurveHolder zPiece3D, zPieceUv;
         if (std::all_of(aiState, aiState + 4, [](int f) { return f == 0; })) {
-            if (const int iRc = InsidePart(adTol, s, pzUv, t, tEnd, bUv ? &zPieceUv.p : nullptr, &zPiece3D.p, 31, 32))
+            if (const int iRc =
+                    InsidePart(adTol, s, pzUv, t, tEnd, bUv ? zPieceUv.Out() : nullptr, zPiece3D.Out(), 31, 32))
                 return ax_Fail(NAME_DIV, iRc, iRc == 31 ? "nwTrmNbs" : "uvUv3dc");
         } else {
-            if (GetBoundaryCurveForPartUV(adTol, pzUv, t, tEnd, iLastSide, s, bUv ? &zPieceUv.p : nullptr,
-                                          &zPiece3D.p) != 0)
+            if (GetBoundaryCurveForPartUV(adTol, pzUv, t, tEnd, iLastSide, s, bUv ? zPieceUv.Out() : nullptr,
+                                          zPiece3D.Out()) != 0)
                 return ax_Fail(NAME_DIV, 33, "st_GetBoundaryCurveForPartUV");
             *pbDivided = true;
         }
-        if (!Append(adTol, &z3D, &zPiece3D))
+        if (!st_AppendPiece(adTol, &z3D, &zPiece3D))
             return ax_Fail(NAME_DIV, 34, "nwConNbs");
-        if (bUv && !Append(adTol, &zUv, &zPieceUv))
+        if (bUv && !st_AppendPiece(adTol, &zUv, &zPieceUv))
             return ax_Fail(NAME_DIV, 35, "nwConNbs");
     }
-    if (z3D.p == nullptr)
+    if (z3D.Get() == nullptr)
         return ax_Fail(NAME_DIV, 34, "no curve");
     *ppz3D = z3D.Release();
     if (bUv)
@@ -311,7 +264,7 @@ int CalculateCurveFromUV(const double adTol[3], double dCrossTol, double dDist, 
         return ax_Fail(NAME, 15, "gm_SetNbfPoleFlag");
     // The samples only read the curve.
     NW_CURVE* pzCurve = const_cast<NW_CURVE*>(pzUv);
-    Samples zSample;
+    UvSamples zSample;
     int bOut = 0;
     if (ax_GetSamplesOnUV(adTol, pzCurve, s, &zSample.n, &zSample.pdPoint, &zSample.pdParam, &bOut) != 0 ||
         zSample.n < 1)
@@ -321,28 +274,29 @@ int CalculateCurveFromUV(const double adTol[3], double dCrossTol, double dDist, 
     double t0 = 0.0, t1 = 0.0;
     if (ax_CheckPointsOnBoundary(adTol, dDist, bBest, 0, zSample.n, zSample.pdPoint, s, &iFlag, &t0, &t1) != 0)
         return ax_Fail(NAME, 12, "ax_CheckPointsOnBoundary");
-    CurveHolder z3D, zUv;
+    na::CurveHolder z3D, zUv;
     int bPole = 0;
     if (iFlag != 0 && std::fabs(t1 - t0) > adTol[1]) {
-        if (GetCurveOnBoundary(adTol, s, iFlag, t0, t1, ppzUvOut != nullptr ? &zUv.p : nullptr, &z3D.p, &bPole) != 0)
+        if (GetCurveOnBoundary(adTol, s, iFlag, t0, t1, ppzUvOut != nullptr ? zUv.Out() : nullptr, z3D.Out(),
+                               &bPole) != 0)
             return ax_Fail(NAME, 21, "st_GetCurveOnBoundary");
         bCrossing = false;
     } else if (!bCrossing) {
         const double adPair[2] = {adTol[0], adTol[1]};
-        if (uvUv3dc(adPair, adTol[2], s, pzUv, 0, &z3D.p) != 0 || z3D.p == nullptr)
+        if (uvUv3dc(adPair, adTol[2], s, pzUv, 0, z3D.Out()) != 0 || z3D.Get() == nullptr)
             return ax_Fail(NAME, 23, "uvUv3dc");
     } else {
         bool bDivided = false;
-        if (DivideToGetCurve(adTol, dCrossTol, pzCurve, zSample, s, ppzUvOut != nullptr ? &zUv.p : nullptr, &z3D.p,
-                             &bDivided) != 0)
+        if (DivideToGetCurve(adTol, dCrossTol, pzCurve, zSample, s, ppzUvOut != nullptr ? zUv.Out() : nullptr,
+                             z3D.Out(), &bDivided) != 0)
             return ax_Fail(NAME, 22, "st_DivideToGetCurve");
         bCrossing = bDivided;
     }
-    if (ax_NormalizeCurve(z3D.p) != 0)
+    if (ax_NormalizeCurve(z3D.Get()) != 0)
         return ax_Fail(NAME, 31, "ax_NormalizeCurve");
     if (bPole == 0) {
         NW_CURVE* pzFewer = nullptr;
-        if (mcRmvSeg(adTol, z3D.p, &pzFewer) == 0 && pzFewer != nullptr)
+        if (mcRmvSeg(adTol, z3D.Get(), &pzFewer) == 0 && pzFewer != nullptr)
             z3D.Reset(pzFewer);
         else
             erClear();

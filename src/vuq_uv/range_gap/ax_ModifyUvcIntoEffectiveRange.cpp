@@ -7,16 +7,14 @@
 #include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_topology/offset_intersection/ax_FindDupKnot.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/range_gap/st_UvcPieces.h"
 #include "vuq_uv/sampling/ax_CheckUvcSamplesCrossBoundary.h"
 #include "vuq_uv/sampling/ax_GetSamplesOnUV.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
-#include "nurbs/nw/nw_eval.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nw/nw_insert.h"
-#include "nurbs/nw/nw_join.h"
-#include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
@@ -27,6 +25,11 @@
 
 namespace {
 
+using vuq_range_gap::st_AppendPiece;
+using vuq_range_gap::st_TrimUvPart;
+using vuq_range_gap::st_UvPointsAt;
+using vuq_range_gap::UvSamples;
+
 const char* const NAME = "ax_ModifyUvcIntoEffectiveRange";
 const char* const NAME_CHECK = "ax_CheckAndModifyUvcIntoRange";
 const char* const NAME_KEEP = "st_KeepEffectiveRangeOfUVMinMax";
@@ -34,25 +37,6 @@ enum : int { AX_RC_EXCEPTION = 99, RC_NOT_INSIDE = -100 };
 
 struct Range {
     double d[4];  // u-min, u-max, v-min, v-max
-};
-
-struct CurveHolder {
-    NW_CURVE* p = nullptr;
-    CurveHolder() = default;
-    CurveHolder(const CurveHolder&) = delete;
-    CurveHolder& operator=(const CurveHolder&) = delete;
-    ~CurveHolder() { nwFreNbs(&p); }
-    NW_CURVE* Release()
-    {
-        NW_CURVE* q = p;
-        p = nullptr;
-        return q;
-    }
-    void Reset(NW_CURVE* q)
-    {
-        nwFreNbs(&p);
-        p = q;
-    }
 };
 
 // The control points' box inside the range widened by the parameter
@@ -84,26 +68,26 @@ int KeepEffectiveRangeOfUVMinMax(const double adTol[3], const NW_CURVE* pzCurve,
 {
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     const double e = adTol[1];
-    CurveHolder zWork;
-    if (nwCpyNbs(pzCurve, &zWork.p) != 0 || zWork.p == nullptr)
+    na::CurveHolder zWork;
+    if (nwCpyNbs(pzCurve, zWork.Out()) != 0 || zWork.Get() == nullptr)
         return ax_Fail(NAME_KEEP, 11, "nwCpyNbs");
-    const int k = zWork.p->mord;
-    const double t0 = zWork.p->knot[k - 1], t1 = zWork.p->knot[zWork.p->ncpnt];
+    const int k = zWork.Get()->mord;
+    const double t0 = zWork.Get()->knot[k - 1], t1 = zWork.Get()->knot[zWork.Get()->ncpnt];
     // One pass more than the insertions, so that the last ones are checked.
     for (int iPass = 0; iPass <= k; ++iPass) {
         std::vector<double> vG;
-        for (int32_t i = 0; i < zWork.p->ncpnt; ++i) {
+        for (int32_t i = 0; i < zWork.Get()->ncpnt; ++i) {
             double ad[4] = {0, 0, 0, 1};
-            if (nwGetXYZW(zWork.p, i, ad) != 0)
+            if (nwGetXYZW(zWork.Get(), i, ad) != 0)
                 return ax_Fail(NAME_KEEP, 25, "nwGetXYZW");
-            const double w = zWork.p->ratflg != 0 ? ad[3] : 1.0;
+            const double w = zWork.Get()->ratflg != 0 ? ad[3] : 1.0;
             if (!(w > 0.0))
                 return ax_Fail(NAME_KEEP, 25, "nwGetXYZW");
             const double u = ad[0] / w, v = ad[1] / w;
             if (!(u < r.d[0] || u > r.d[1] || v < r.d[2] || v > r.d[3]))
                 continue;
             double g = 0.0;
-            if (gm_GetNbcGreville(zWork.p, i, &g) != 0)
+            if (gm_GetNbcGreville(zWork.Get(), i, &g) != 0)
                 return ax_Fail(NAME_KEEP, 27, "gm_GetNbcGreville");
             vG.push_back(g);
         }
@@ -119,50 +103,25 @@ int KeepEffectiveRangeOfUVMinMax(const double adTol[3], const NW_CURVE* pzCurve,
             int32_t nIns = 1;
             if (bFull) {
                 // Up to multiplicity order - 1, never beyond.
-                nIns = k - 1 - Multiplicity(zWork.p, g, e);
+                nIns = k - 1 - Multiplicity(zWork.Get(), g, e);
                 if (nIns < 1)
                     continue;
             } else {
                 int32_t j = k - 1;
-                while (j < zWork.p->ncpnt - 1 && zWork.p->knot[j + 1] <= g)
+                while (j < zWork.Get()->ncpnt - 1 && zWork.Get()->knot[j + 1] <= g)
                     ++j;
-                const double a = zWork.p->knot[j], b = zWork.p->knot[j + 1];
+                const double a = zWork.Get()->knot[j], b = zWork.Get()->knot[j + 1];
                 if (std::fabs(g - a) <= e || std::fabs(g - b) <= e)
                     g = 0.5 * (a + b);
             }
             NW_CURVE* pzNew = nullptr;
-            if (nwInsNts(&zTol, g, nIns, zWork.p, &pzNew) != 0 || pzNew == nullptr)
+            if (nwInsNts(&zTol, g, nIns, zWork.Get(), &pzNew) != 0 || pzNew == nullptr)
                 return ax_Fail(NAME_KEEP, 28, "nwInsNts");
             zWork.Reset(pzNew);
         }
     }
     *ppzOut = zWork.Release();
     return RC_NOT_INSIDE;
-}
-
-// The samples of ax_GetSamplesOnUV, freed on every path.
-struct Samples {
-    int n = 0;
-    double* pdPoint = nullptr;
-    double* pdParam = nullptr;
-    ~Samples()
-    {
-        void* p = pdPoint;
-        ax_free(&p);
-        p = pdParam;
-        ax_free(&p);
-    }
-};
-
-// The part [t0, t1] of the curve; none when it is shorter than the
-// parameter tolerance.
-int TrimPart(const double adTol[3], const NW_CURVE* pz, double t0, double t1, NW_CURVE** ppz)
-{
-    const double a = std::max(t0, pz->knot[pz->mord - 1]), b = std::min(t1, pz->knot[pz->ncpnt]);
-    if (!(b - a > adTol[1]))
-        return 0;
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    return nwTrmNbs(&zTol, a, b, pz, ppz) != 0 || *ppz == nullptr ? 1 : 0;
 }
 
 // The straight UV line on side iSide (1 u-min, 2 u-max, 3 v-min, 4 v-max)
@@ -175,12 +134,9 @@ int CreateUVCurveOnBoundary(const double adTol[3], const NF_SURFACE* s, const NW
     Range r;
     if (gm_GetSurfParamRange(s, &r.d[0], &r.d[1], &r.d[2], &r.d[3]) != 0)
         return ax_Fail(NAME_LINE, 2, "gm_GetSurfParamRange");
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
-    if (nwGtPtVc(&zTol, 0, t0, pz, a, nullptr, nullptr) != 0)
-        return ax_Fail(NAME_LINE, 11, "nwGtPtVc");
-    if (nwGtPtVc(&zTol, 0, t1, pz, b, nullptr, nullptr) != 0)
-        return ax_Fail(NAME_LINE, 12, "nwGtPtVc");
+    if (const int iRc = st_UvPointsAt(adTol, pz, t0, t1, a, b))
+        return ax_Fail(NAME_LINE, 10 + iRc, "nwGtPtVc");
     if (iSide < 1 || iSide > 4)
         return ax_Fail(NAME_LINE, 31, "illegal boundary flag");
     // Sides 1 and 2 fix u and run in v; sides 3 and 4 fix v and run in u.
@@ -198,27 +154,10 @@ int CreateUVCurveOnBoundary(const double adTol[3], const NF_SURFACE* s, const NW
     return 0;
 }
 
-// The piece joined onto the end of the result (none stays none).
-bool Append(const double adTol[3], CurveHolder* pzResult, CurveHolder* pzPiece)
-{
-    if (pzPiece->p == nullptr)
-        return true;
-    if (pzResult->p == nullptr) {
-        pzResult->p = pzPiece->Release();
-        return true;
-    }
-    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    NW_CURVE* pzJoined = nullptr;
-    if (nwConNbs(&zTol, pzResult->p, pzPiece->p, &pzJoined) != 0 || pzJoined == nullptr)
-        return false;
-    pzResult->Reset(pzJoined);
-    return true;
-}
-
 // The curve walked sample by sample: parts inside kept, parts outside
 // replaced by lines on the side they ran past.
 int DivideAndModifyUVCurve(const double adTol[3], double dCrossTol, const NF_SURFACE* s, NW_CURVE* pz,
-                           const Samples& z, NW_CURVE** ppzOut, bool* pbDivided)
+                           const UvSamples& z, NW_CURVE** ppzOut, bool* pbDivided)
 {
     static const char* const NAME_DIV = "st_DivideAndModifyUVCurve";
     *pbDivided = false;
@@ -229,7 +168,7 @@ int DivideAndModifyUVCurve(const double adTol[3], double dCrossTol, const NF_SUR
         return ax_Fail(NAME_DIV, 3, "iIdSta must be larger than 1");
     double t = z.pdParam[0];
     int iLastSide = 0, iLastKind = 0;
-    CurveHolder zResult;
+    na::CurveHolder zResult;
     for (int i = iNext; i < z.n; ++i) {
         int aiNew[4] = {0, 0, 0, 0}, iKind = 0, iSide = 0;
         double tc = 0.0;
@@ -237,12 +176,12 @@ int DivideAndModifyUVCurve(const double adTol[3], double dCrossTol, const NF_SUR
                                             &iKind, &iSide, &tc) != 0)
             return ax_Fail(NAME_DIV, 11, "ax_CheckUvcSamplesCrossBoundary");
         if (iKind == 1 || iKind == 2) {
-            CurveHolder zPiece;
-            if (iKind == 1 && TrimPart(adTol, pz, t, tc, &zPiece.p) != 0)
+            na::CurveHolder zPiece;
+            if (iKind == 1 && st_TrimUvPart(adTol, pz, t, tc, zPiece.Out()) != 0)
                 return ax_Fail(NAME_DIV, 21, "nwTrmNbs");
-            if (iKind == 2 && CreateUVCurveOnBoundary(adTol, s, pz, iSide, t, tc, &zPiece.p) != 0)
+            if (iKind == 2 && CreateUVCurveOnBoundary(adTol, s, pz, iSide, t, tc, zPiece.Out()) != 0)
                 return ax_Fail(NAME_DIV, 31, "st_CreateUVCurveOnBoundary");
-            if (!Append(adTol, &zResult, &zPiece))
+            if (!st_AppendPiece(adTol, &zResult, &zPiece))
                 return ax_Fail(NAME_DIV, 41, "nwConNbs");
             *pbDivided = true;
             t = tc;
@@ -254,16 +193,16 @@ int DivideAndModifyUVCurve(const double adTol[3], double dCrossTol, const NF_SUR
     }
     const double tEnd = z.pdParam[z.n - 1];
     const bool bClear = std::all_of(aiState, aiState + 4, [](int f) { return f == 0; });
-    CurveHolder zLast;
+    na::CurveHolder zLast;
     if (bClear || iLastKind == 2) {
-        if (TrimPart(adTol, pz, t, tEnd, &zLast.p) != 0)
+        if (st_TrimUvPart(adTol, pz, t, tEnd, zLast.Out()) != 0)
             return ax_Fail(NAME_DIV, 51, "nwTrmNbs");
     } else if (iLastKind == 1) {
-        if (CreateUVCurveOnBoundary(adTol, s, pz, iLastSide, t, tEnd, &zLast.p) != 0)
+        if (CreateUVCurveOnBoundary(adTol, s, pz, iLastSide, t, tEnd, zLast.Out()) != 0)
             return ax_Fail(NAME_DIV, 61, "st_CreateUVCurveOnBoundary");
         *pbDivided = true;
     }
-    if (!Append(adTol, &zResult, &zLast))
+    if (!st_AppendPiece(adTol, &zResult, &zLast))
         return ax_Fail(NAME_DIV, 71, "nwConNbs");
     *ppzOut = zResult.Release();
     return 0;
@@ -281,20 +220,21 @@ int CheckAndModifyUvcIntoRange(const double adTol[3], double dCrossTol, NF_SURFA
         return ax_Fail(NAME_CHECK, 12, "gm_SetNbfPoleFlag");
     // The samples only read the curve.
     NW_CURVE* pzCurve = const_cast<NW_CURVE*>(pz);
-    Samples z;
+    UvSamples z;
     int bOut = 0;
     if (ax_GetSamplesOnUV(adTol, pzCurve, s, &z.n, &z.pdPoint, &z.pdParam, &bOut) != 0 || z.n < 1)
         return ax_Fail(NAME_CHECK, 21, "ax_GetSamplesOnUV");
     if (bOut == 0)
         return 0;
-    CurveHolder zOut;
+    na::CurveHolder zOut;
     bool bDivided = false;
-    if (DivideAndModifyUVCurve(adTol, dCrossTol, s, pzCurve, z, &zOut.p, &bDivided) != 0)
+    if (DivideAndModifyUVCurve(adTol, dCrossTol, s, pzCurve, z, zOut.Out(), &bDivided) != 0)
         return ax_Fail(NAME_CHECK, 31, "st_DivideAndModifyUVCurve");
-    if (bDivided && zOut.p != nullptr) {
+    if (bDivided && zOut.Get() != nullptr) {
         // A join that left a knot run of full order breaks the curve.
         int nRun = 0;
-        if (ax_FindDupKnot(10.0 * adTol[1], zOut.p->mord, zOut.p->mord + zOut.p->ncpnt, zOut.p->knot, &nRun, nullptr,
+        const NW_CURVE* pzOut = zOut.Get();
+        if (ax_FindDupKnot(10.0 * adTol[1], pzOut->mord, pzOut->mord + pzOut->ncpnt, pzOut->knot, &nRun, nullptr,
                            nullptr, nullptr) != 0)
             return ax_Fail(NAME_CHECK, 32, "st_ValidateCreatedUvCurve");
         if (nRun != 0)
@@ -318,29 +258,29 @@ int ModifyUvcIntoEffectiveRange(const double adTol[3], const NW_CURVE* pz, NF_SU
     if (bInside)
         return 0;
     int iChanged = 0;
-    CurveHolder zC;
-    if (ax_CheckAndModifyUvcIntoRange(adTol, adTol[1], adTol[2], s, pz, &iChanged, &zC.p) != 0)
+    na::CurveHolder zC;
+    if (ax_CheckAndModifyUvcIntoRange(adTol, adTol[1], adTol[2], s, pz, &iChanged, zC.Out()) != 0)
         return ax_Fail(NAME, 11, NAME_CHECK);
     if (iMode == 0) {
-        if (zC.p != nullptr) {
+        if (zC.Get() != nullptr) {
             *piModified = iChanged;
             *ppzNew = zC.Release();
         }
         return 0;
     }
-    if (zC.p != nullptr) {
-        if (!PolygonInside(adTol, zC.p, r, &bInside))
+    if (zC.Get() != nullptr) {
+        if (!PolygonInside(adTol, zC.Get(), r, &bInside))
             return ax_Fail(NAME, 21, "nwBoxNbs2");
         if (bInside) {
             *piModified = 1;
             *ppzNew = zC.Release();
             return 0;
         }
-    } else if (nwCpyNbs(pz, &zC.p) != 0 || zC.p == nullptr) {
+    } else if (nwCpyNbs(pz, zC.Out()) != 0 || zC.Get() == nullptr) {
         return ax_Fail(NAME, 22, "nwCpyNbs");
     }
-    CurveHolder zK;
-    const int iRc = KeepEffectiveRangeOfUVMinMax(adTol, zC.p, iMode == 1, r, &zK.p);
+    na::CurveHolder zK;
+    const int iRc = KeepEffectiveRangeOfUVMinMax(adTol, zC.Get(), iMode == 1, r, zK.Out());
     if (iRc > 0)
         return ax_Fail(NAME, 31, NAME_KEEP);
     if (iRc == 0)
