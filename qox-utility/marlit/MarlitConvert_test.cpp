@@ -10,7 +10,7 @@
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/FuzzSeed.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_cleaner/PreProcessTestSupport.h"
+#include "vuq_cleaner/preprocessing/PreProcessTestSupport.h"
 #include "vuq_element/qox3_interface/q3_ComponentProperty.h"
 
 #include <gtest/gtest.h>

@@ -8,7 +8,7 @@
 #include "mox_model/rep/KxmOccTree.h"
 #include "mox_utility/base/KxuString.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_cleaner/ax_WriteQoxWithPreProces.h"
+#include "vuq_cleaner/preprocessing/ax_WriteQoxWithPreProces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_AssignHealingOptionInModel.h"
 #include "vuq_element/element_ops/assembly_compare/ax_inienv.h"
 #include "vuq_element/qox3_interface/q3_GetModel.h"

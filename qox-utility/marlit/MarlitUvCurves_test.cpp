@@ -14,7 +14,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_cleaner/ax_WriteQoxWithPreProces.h"
+#include "vuq_cleaner/preprocessing/ax_WriteQoxWithPreProces.h"
 #include "vuq_env/environment/ax_SetSourceSystem.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_utility/ax_ErrorUtil.h"

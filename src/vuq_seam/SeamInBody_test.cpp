@@ -1,5 +1,5 @@
 // Seams over a whole body, through the pre-processing's body walk.
-#include "vuq_cleaner/ax_CreateSeamAll.h"
+#include "vuq_cleaner/preprocessing/ax_CreateSeamAll.h"
 
 #include "vuq_element/brep_edit/face_geometry/ax_SeamedInfoOfFace.h"
 #include "vuq_seam/SeamTestSupport.h"

@@ -1,8 +1,8 @@
 // Seams made by the body pre-processing, written by the pre-processing
 // writer and read back by our own reader.
-#include "vuq_cleaner/PreProcessTestSupport.h"
-#include "vuq_cleaner/ax_VuqHealingPreProcess.h"
-#include "vuq_cleaner/ax_WriteQoxWithPreProces.h"
+#include "vuq_cleaner/preprocessing/PreProcessTestSupport.h"
+#include "vuq_cleaner/preprocessing/ax_VuqHealingPreProcess.h"
+#include "vuq_cleaner/preprocessing/ax_WriteQoxWithPreProces.h"
 #include "vuq_seam/SeamTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"

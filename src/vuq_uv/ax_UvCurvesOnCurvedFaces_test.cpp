@@ -3,7 +3,7 @@
 // loops and run counter-clockwise around the outer loop.
 #include "vuq_uv/UvFaceTestSupport.h"
 
-#include "vuq_cleaner/ax_CalculateUVInBody.h"
+#include "vuq_cleaner/preprocessing/ax_CalculateUVInBody.h"
 #include "vuq_uv/ax_AdjustLoopDirection.h"
 #include "vuq_uv/ax_CheckIfNeedCalculateUVInBody.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"

@@ -2,8 +2,8 @@
 
 #include "vuq_element/heal_helper/ax_ImproveBezierParam.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_heal/driver/ax_RemoveShortSegmentInBody.h"
-#include "vuq_heal/driver/ax_RemoveSmallPatchInBody.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveShortSegmentInBody.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveSmallPatchInBody.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ShowMessageString.h"

@@ -26,7 +26,7 @@
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_seam/ax_EdgeIsOnSeam.h"
+#include "vuq_topology/seam_pole/ax_EdgeIsOnSeam.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"

@@ -6,7 +6,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_cleaner/ax_stdsrfInBody.h"
+#include "vuq_cleaner/preprocessing/ax_stdsrfInBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 
 #include "testing/ErrorLogScope.h"
