@@ -8,7 +8,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_element/brep_edit/body_marks/ax_mrgvtx.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
@@ -37,6 +40,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <array>
@@ -246,21 +250,23 @@ int CurveLength(const double adTol[3], AX_ELEMENT* pUvc, double* pd)
     return nwLenNbs2(&zTol, T0(pz3D), T1(pz3D), pz3D, pd);
 }
 
-// The edge of the UV curve made degenerate, when its two ends are one
-// vertex already; merging two vertices is not done here.
-int st_SetCurveAsDegen(AX_ELEMENT* pUvc)
+// The edge of the UV curve made degenerate: its end vertex merged into its
+// start vertex, which then moves to the point when one is given.
+int st_SetCurveAsDegen(AX_ELEMENT* pUvc, const double* adPoint)
 {
     AX_ELEMENT* pEdge = nullptr;
     AX_ELEMENT* pCurve = nullptr;
     AX_ELEMENT* pStart = nullptr;
     AX_ELEMENT* pEnd = nullptr;
     if (ax_GetUvcEdge(pUvc, &pEdge) != 0 || ax_GetEdgeCurve(pEdge, &pCurve) != 0 ||
-        ax_GetEdgeVertices(pEdge, &pStart, &pEnd) != 0)
+        ax_GetEdgeVertices(pEdge, &pStart, &pEnd) != 0 || pStart == nullptr || pEnd == nullptr)
         return ax_Fail("st_SetCurveAsDegen", 1, "ax_GetEdgeVertices");
-    if (pStart != pEnd)
-        return ax_Fail("st_SetCurveAsDegen", 2, "vertices to merge");
     if (ax_SetCurveDegenFlag(pCurve, 1) != 0)
-        return ax_Fail("st_SetCurveAsDegen", 3, "ax_SetCurveDegenFlag");
+        return ax_Fail("st_SetCurveAsDegen", 2, "ax_SetCurveDegenFlag");
+    if (pStart != pEnd && ax_mrgvtx(pStart, &pEnd) != 0)
+        return ax_Fail("st_SetCurveAsDegen", 3, "ax_mrgvtx");
+    if (adPoint != nullptr && ax_ReplaceVertexGeometry(pStart, adPoint) != 0)
+        return ax_Fail("st_SetCurveAsDegen", 4, "ax_ReplaceVertexGeometry");
     return 0;
 }
 
@@ -312,10 +318,8 @@ int st_CheckOneEdgeOnPole(const PoleRecord& zR, double dShortTol, AX_ELEMENT* pL
         return 54;
     if (zR.bCreateOnly != 0)
         return 0;
-    if (st_SetCurveAsDegen(c) != 0) {
-        ax_Warn("st_CheckOneEdgeOnPole", 0, "st_SetCurveAsDegen");
-        return 0;
-    }
+    if (st_SetCurveAsDegen(c, nullptr) != 0)
+        return 54;
     if (ax_deluvc(1, p) != 0 || ax_deluvc(1, n) != 0 || st_RemoveEdgeFromOtherLoop(c, pLoop) != 0)
         return 54;
     return -1;
@@ -393,10 +397,10 @@ int st_CreateDgnCrvOnLoop(const PoleRecord& zR, AX_ELEMENT* pLoop)
                 if (dLen < dShortTol) {
                     if (ax_SetUvcBndFlag(c, iFlag) != 0)
                         return ax_Fail(NAME_LOOP, 42, "ax_SetUvcBndFlag");
-                    if (st_SetCurveAsDegen(c) != 0)
-                        ax_Warn(NAME_LOOP, 52, "st_SetCurveAsDegen");
-                    else if (st_RemoveEdgeFromOtherLoop(c, pLoop) != 0)
-                        return ax_Fail(NAME_LOOP, 51, "st_RemoveEdgeFromOtherLoop");
+                    if (st_SetCurveAsDegen(c, adPole) != 0)
+                        return ax_Fail(NAME_LOOP, 52, "st_SetCurveAsDegen");
+                    if (st_RemoveEdgeFromOtherLoop(c, pLoop) != 0)
+                        return ax_Fail(NAME_LOOP, 53, "st_RemoveEdgeFromOtherLoop");
                     break;
                 }
                 // The loop's first curve at the pole: a short last curve
@@ -405,8 +409,8 @@ int st_CreateDgnCrvOnLoop(const PoleRecord& zR, AX_ELEMENT* pLoop)
                 if (j == 0 && v.size() > 1 && CurveLength(zR.adTol, v.back(), &dLast) != 0)
                     return ax_Fail(NAME_LOOP, 61, "nwLenNbs2");
                 if (j == 0 && v.size() > 1 && dLast < dShortTol) {
-                    if (st_SetCurveAsDegen(v.back()) != 0)
-                        ax_Warn(NAME_LOOP, 62, "st_SetCurveAsDegen");
+                    if (st_SetCurveAsDegen(v.back(), adPole) != 0)
+                        return ax_Fail(NAME_LOOP, 62, "st_SetCurveAsDegen");
                     break;
                 }
             }
@@ -580,9 +584,54 @@ int st_CreateDgnCrvOnOuterLoop(const PoleRecord& zR, AX_ELEMENT* pFace)
     });
 }
 
-// Closed states and pole flags, undecided ones decided.
-int st_GetNbfFlags(PoleRecord* pzR, NF_SURFACE* s)
+// The control points of the collapsed sides made one point on a copy; the
+// copy replaces the surface's geometry only when no point moved farther than
+// the distance tolerance (weights stay, so no surface point moves farther).
+// The UV curves stay: they lie on the new surface within that tolerance.
+// *ps is the surface's geometry afterwards.
+int st_CollapsePoleSides(const double adTol[3], AX_ELEMENT* pTSur, int iUPole, int iVPole, NF_SURFACE** ps)
 {
+    static const char* const NAME_COLLAPSE = "st_CollapsePoleSides";
+    NF_SURFACE* pzCopy = nullptr;
+    if (nfCpyNbf(*ps, &pzCopy) != 0 || pzCopy == nullptr)
+        return ax_Fail(NAME_COLLAPSE, 1, "nfCpyNbf");
+    struct Free {
+        NF_SURFACE* p;
+        ~Free() { nfFreNbf(&p); }
+    } zFree{pzCopy};
+    if (gm_MaintainDegenCpt(adTol, iUPole, iVPole, pzCopy) != 0)
+        return ax_Fail(NAME_COLLAPSE, 2, "gm_MaintainDegenCpt");
+    const NF_SURFACE* pzOld = *ps;
+    double dMove = 0.0;
+    for (int32_t i = 0; i < pzOld->ucpnt * pzOld->vcpnt; ++i) {
+        const double* a = pzOld->cpnt + 4 * i;
+        const double* b = pzCopy->cpnt + 4 * i;
+        if (std::fabs(a[3]) < adTol[1])
+            return ax_Fail(NAME_COLLAPSE, 2, "gm_MaintainDegenCpt");
+        const double adA[3] = {a[0] / a[3], a[1] / a[3], a[2] / a[3]};
+        const double adB[3] = {b[0] / b[3], b[1] / b[3], b[2] / b[3]};
+        dMove = std::max(dMove, Dist(adA, adB));
+    }
+    if (dMove == 0.0)
+        return 0;
+    if (dMove > adTol[2]) {
+        ax_Warn(NAME_COLLAPSE, 3, "deviation beyond the distance tolerance");
+        return 0;
+    }
+    AX_ELEMENT* pSurf = nullptr;
+    if (ax_GetTSurSurface(pTSur, &pSurf) != 0 || pSurf == nullptr)
+        return ax_Fail(NAME_COLLAPSE, 4, "ax_GetTSurSurface");
+    if (ax_ReplaceSurfaceGeometry2(pSurf, pzCopy, AX_UV_MODE_KEEP) != 0)
+        return ax_Fail(NAME_COLLAPSE, 5, "ax_ReplaceSurfaceGeometry2");
+    if (ax_GetTSurGeometryPtr(pTSur, ps) != 0 || *ps == nullptr)
+        return ax_Fail(NAME_COLLAPSE, 6, "ax_GetTSurGeometryPtr");
+    return 0;
+}
+
+// Closed states and pole flags, undecided ones decided.
+int st_GetNbfFlags(PoleRecord* pzR, AX_ELEMENT* pTSur, NF_SURFACE** ps)
+{
+    NF_SURFACE* s = *ps;
     for (int k = 0; k < 2; ++k)
         if (ac_GetNbfOpnCls(s, k, &pzR->aiClosed[k]) != 0)
             return 16;
@@ -615,7 +664,7 @@ int st_GetNbfFlags(PoleRecord* pzR, NF_SURFACE* s)
         pzR->aiPole[k] = aiPole[k];
         bDecided = bDecided || aiPole[k] != 0;
     }
-    if (bDecided && gm_MaintainDegenCpt(pzR->adTol, pzR->aiPole[0], pzR->aiPole[1], s) != 0)
+    if (bDecided && st_CollapsePoleSides(pzR->adTol, pTSur, pzR->aiPole[0], pzR->aiPole[1], ps) != 0)
         return 13;
     return 0;
 }
@@ -642,9 +691,11 @@ int CleanDgnCrvOnSurface(const double adTol[3], int bCreateOnly, int bCheckPole,
         int aiPole[2] = {0, 0};
         if (ac_GetNbfPoleFlags(s, &aiPole[0], &aiPole[1]) != 0)
             return ax_Fail(NAME, 11, "ac_GetNbfPoleFlag");
-        if ((aiPole[0] == -1 || aiPole[1] == -1) && gm_CheckNbfPole(adTol, s, &aiPole[0], &aiPole[1]) != 0)
+        const bool abUndecided[2] = {aiPole[0] == -1, aiPole[1] == -1};
+        if ((abUndecided[0] || abUndecided[1]) && gm_CheckNbfPole(adTol, s, &aiPole[0], &aiPole[1]) != 0)
             return ax_Fail(NAME, 12, "ax_CheckDgnOfSurface");
-        if ((aiPole[0] > 0 || aiPole[1] > 0) && gm_MaintainDegenCpt(adTol, aiPole[0], aiPole[1], s) != 0)
+        const bool bDecided = (abUndecided[0] && aiPole[0] > 0) || (abUndecided[1] && aiPole[1] > 0);
+        if (bDecided && st_CollapsePoleSides(adTol, pTSur, aiPole[0], aiPole[1], &s) != 0)
             return ax_Fail(NAME, 13, "gm_MaintainDegenCpt");
         if (!st_uv::ListOf(pTSur, AX_LIST_TSUR_FACE, &vFace))
             return ax_Fail(NAME, 14, "ax_GetAllElement");
@@ -655,7 +706,7 @@ int CleanDgnCrvOnSurface(const double adTol[3], int bCreateOnly, int bCheckPole,
         if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_TSUR, iId, &pFound) != 0 || pFound != pTSur)
             return -1;
     }
-    if (const int iRc = st_GetNbfFlags(&zR, s))
+    if (const int iRc = st_GetNbfFlags(&zR, pTSur, &s))
         return ax_Fail(NAME, iRc, "st_GetNbfFlags");
     if (zR.aiPole[0] <= 0 && zR.aiPole[1] <= 0)
         return 0;

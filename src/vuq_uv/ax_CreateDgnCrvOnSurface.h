@@ -8,6 +8,11 @@
 // direction). Degenerate UV curves still undecided nearest a pole get its
 // flag, and so does a short edge between two degenerate UV curves of one
 // pole. Its 2D curve is made with the other UV curves of its loop.
+//
+// A pole decided here gets its side's control points made one point on a
+// copy of the surface; the copy replaces the surface's geometry (UV curves
+// kept) only when no control point moves farther than the distance
+// tolerance, else the surface stays as it was and the move is logged.
 #ifndef AX_CREATE_DGN_CRV_ON_SURFACE_H
 #define AX_CREATE_DGN_CRV_ON_SURFACE_H
 
@@ -24,8 +29,8 @@ int ax_CreateDgnCrvOnSurface2(const double adTol[3], int bCheckPole, AX_ELEMENT*
 // first, superfluous degenerate UV curves of the faces removed (loops
 // through the pole edge twice on a closed surface, undecided or interior
 // degenerate UV curves outside vertex loops, all but the last of a run),
-// and short edges at a pole made degenerate when both their ends are one
-// vertex. -1 when the cleaning deleted the trimmed surface; 14, 15 the
+// and short edges at a pole made the pole edge: their two vertices merged
+// into one, which moves to the pole point. -1 when the cleaning deleted the trimmed surface; 14, 15 the
 // faces and their cleaning; other codes as above. With 1, as
 // ax_CreateDgnCrvOnSurface.
 int ax_CleanDgnCrvOnSurface(const double adTol[3], int bCreateOnly, AX_ELEMENT* pTSur);

@@ -3,6 +3,9 @@
 // on the surface; pole edges already there are flagged, cleaned or kept.
 #include "vuq_uv/UvFaceTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -13,8 +16,12 @@
 #include "vuq_uv/ax_cluvfc2.h"
 #include "testing/ErrorLogScope.h"
 
+#include "mox_model/brep/KxmBrepPoint.h"
+#include "mox_model/brep/KxmBrepVertex.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -156,6 +163,104 @@ TEST_F(PoleEdgeTest, ExistingPoleEdgeIsFlaggedOrReplaced)
         ASSERT_EQ(0, ax_GetUvcEdge(vUvc[2], &pEdge));
         ASSERT_EQ(0, ax_getidx(pEdge, &iEdge));
         EXPECT_EQ(z.bSameEdge, iEdge == iPoleEdge);
+    }
+}
+
+// A half sphere of radius 1 whose loop reaches the pole by a meridian and
+// then runs a very short edge (0.001, below the short tolerance) from the
+// pole to a second vertex beside it: the cleaning form turns that edge into
+// the pole edge, merging its two vertices into one at the pole, which the
+// closing edge then starts from; the create-only form merges nothing and
+// puts new pole edges in front of the short one and of the closing one,
+// both of whose loop-start vertices lie at the pole.
+TEST_F(PoleEdgeTest, ShortEdgeAtPoleBecomesThePoleEdge)
+{
+    struct Case {
+        int bCreateOnly;
+        size_t nVertex, nUvc;
+        bool bShortDegenerate;
+    };
+    for (const Case& z : {Case{0, 2, 4, true}, Case{1, 3, 6, false}}) {
+        SCOPED_TRACE(z.bCreateOnly);
+        const double r = 1.0, d = 0.001;
+        const P3 zPole{0, 0, r}, zBeside{d, 0, std::sqrt(r * r - d * d)};
+        _AX_BODY* pzBody = NewFace(uvtest::HalfSphere(r), {{r, 0, 0}, zPole, zBeside},
+                                   {{0, 0, uvtest::Circle(r, 0)},
+                                    {0, 1, uvtest::Meridian(r)},
+                                    {1, 2, uvtest::Line(zPole, zBeside)},
+                                    {2, 0, uvtest::Line(zBeside, {r, 0, 0})}},
+                                   {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+        AX_ELEMENT* pShort = m_vEdge.at(2);
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CleanDgnCrvOnSurface(m_adTol, z.bCreateOnly, m_pTSur)) << readtest::ErrorText();
+        EXPECT_EQ(z.nVertex, axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX).size());
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop.at(0));
+        ASSERT_EQ(z.nUvc, vUvc.size());
+        AX_ELEMENT* pShortUvc = vUvc[z.bShortDegenerate ? 2 : 3];
+        AX_ELEMENT* pEdge = nullptr;
+        ASSERT_EQ(0, ax_GetUvcEdge(pShortUvc, &pEdge));
+        ASSERT_EQ(pShort, pEdge);
+        EXPECT_EQ(z.bShortDegenerate, IsDegenerate(pShortUvc));
+        AX_ELEMENT* pStart = nullptr;
+        AX_ELEMENT* pEnd = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(pShort, &pStart, &pEnd));
+        EXPECT_EQ(z.bShortDegenerate, pStart == pEnd);
+        // The pole edge, old or new, has the pole's flag, its vertex at the
+        // pole; the closing edge leaves from the short edge's end vertex.
+        EXPECT_EQ(12, FlagOf(vUvc[2]));
+        EXPECT_TRUE(IsDegenerate(vUvc[2]));
+        const auto pzPoint = axtest::BrepObjectOf<mox::KxmBrepVertex>(pStart)->GetPoint();
+        const double* ad = pzPoint->GetCoord();
+        EXPECT_NEAR(0.0, std::hypot(std::hypot(ad[0] - zPole[0], ad[1] - zPole[1]), ad[2] - zPole[2]), 1e-12);
+        AX_ELEMENT* pCloseStart = nullptr;
+        AX_ELEMENT* pCloseEnd = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeVertices(m_vEdge.at(3), &pCloseStart, &pCloseEnd));
+        EXPECT_EQ(pEnd, pCloseStart);
+    }
+}
+
+// A half sphere with its UV curves computed, then its pole control points
+// spread about the pole by up to s and its pole flags undecided: the
+// cleaning form decides the pole again and collapses the spread on a copy,
+// which replaces the surface's geometry through the editing services (its
+// modification number goes up) and keeps the UV curves, as the surface moved
+// by less than the distance tolerance. Coincident pole points change nothing.
+TEST_F(PoleEdgeTest, SpreadPoleIsCollapsedThroughTheEditingServices)
+{
+    for (const double s : {1e-5, 0.0}) {
+        SCOPED_TRACE(s);
+        NewHalfSphereFace(1.0);
+        AX_ELEMENT* pFace = m_pFace;
+        double dFitTol = 1e-3;
+        char cDone = 9;
+        ASSERT_EQ(0, ax_CreateUVCurveOnFaces(m_adTol, 1, 0, 1, &pFace, &dFitTol, &cDone)) << readtest::ErrorText();
+        ASSERT_EQ(1, cDone);
+        NF_SURFACE* pz = const_cast<NF_SURFACE*>(Surface());
+        pz->upolflg = -1;
+        pz->vpolflg = -1;
+        for (int32_t i = 0; i < pz->ucpnt; ++i) {
+            double* a = pz->cpnt + 4 * (i + (pz->vcpnt - 1) * pz->ucpnt);
+            a[0] += s * std::cos(0.25 * PI * i) * a[3];
+        }
+        AX_ELEMENT* pSurf = nullptr;
+        int iBefore = 0, iAfter = 0;
+        ASSERT_EQ(0, ax_GetTSurSurface(m_pTSur, &pSurf));
+        ASSERT_EQ(0, ax_GetSurfModifyNum(pSurf, &iBefore));
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CleanDgnCrvOnSurface(m_adTol, 0, m_pTSur)) << readtest::ErrorText();
+        ASSERT_EQ(0, ax_GetSurfModifyNum(pSurf, &iAfter));
+        EXPECT_EQ(s > 0.0, iAfter > iBefore);
+        const NF_SURFACE* pzNow = Surface();
+        EXPECT_EQ(1, pzNow->vpolflg & 2 ? 1 : 0);
+        double dLo = 1e300, dHi = -1e300;
+        for (int32_t i = 0; i < pzNow->ucpnt; ++i) {
+            const double* a = pzNow->cpnt + 4 * (i + (pzNow->vcpnt - 1) * pzNow->ucpnt);
+            dLo = std::min(dLo, a[0] / a[3]);
+            dHi = std::max(dHi, a[0] / a[3]);
+        }
+        EXPECT_NEAR(0.0, dHi - dLo, 1e-15);
+        EXPECT_EQ(4u, UvcsOf(m_vLoop.at(0)).size());
+        EXPECT_TRUE(HasUv(m_pFace));
     }
 }
 

@@ -4,12 +4,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -39,6 +41,7 @@
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cinttypes>
@@ -320,23 +323,50 @@ int DecideBy3DCurve(const double adTol[3], double dLimit, int iKeep, AX_ELEMENT*
                     const NW_CURVE* pz3D, int* piFlag)
 {
     int iFlag = AX_BND_UNDECIDED;
-    if (mcCkBdTl2_opt(adTol, adTol[2], dLimit, s, pz3D, iKeep, &iFlag) != 0) {
-        int iType = 0;
-        if (ac_GetNbcType(pz3D, &iType) != 0)
-            return ax_Fail(NAME, 42, "ac_GetNbcType");
-        // A plain NURBS curve would be tried once more on an approximation;
-        // without one the flag stays undecided, as when that fails.
-        ax_Warn(NAME, 0, iType != 0 ? "mcCkBdTl2_opt" : "ax_ApproximateNurbsCurve");
+    if (mcCkBdTl2_opt(adTol, adTol[2], dLimit, s, pz3D, iKeep, &iFlag) == 0) {
+        int bSeam = 0, iSeamFlag = AX_BND_UNDECIDED;
+        if (CheckIfSeamWithBndFlag(s, iFlag, &bSeam, &iSeamFlag) != 0)
+            return ax_Fail(NAME, 40, NAME_SEAM_FLAG);
+        if (bSeam != 0)
+            iFlag = iSeamFlag;
+        if (ax_SetUvcBndFlag(pzUvc, iFlag) != 0)
+            return ax_Fail(NAME, 41, "ax_SetUvcBndFlag");
+        *piFlag = iFlag;
         return 0;
     }
+    int iType = 0;
+    if (ac_GetNbcType(pz3D, &iType) != 0)
+        return ax_Fail(NAME, 42, "ac_GetNbcType");
+    ax_Warn(NAME, 0, "mcCkBdTl2_opt");
+    if (iType != 0)
+        return 0;
+    // A plain NURBS curve the test cannot take is tried once more on its
+    // approximation, which then becomes the edge's curve.
+    NW_CURVE* pzApx = nullptr;
+    if (ax_ApproximateNurbsCurve(adTol, 0, pz3D, &pzApx) != 0 || pzApx == nullptr) {
+        nwFreNbs(&pzApx);
+        ax_Warn(NAME, 0, "ax_ApproximateNurbsCurve");
+        return 0;
+    }
+    const st_uv::CurvePtr zApx(pzApx);
+    if (mcCkBdTl2_opt(adTol, adTol[2], -1.0, s, zApx.get(), iKeep, &iFlag) != 0)
+        return ax_Fail(NAME, 43, "mcCkBdTl2_opt");
     int bSeam = 0, iSeamFlag = AX_BND_UNDECIDED;
     if (CheckIfSeamWithBndFlag(s, iFlag, &bSeam, &iSeamFlag) != 0)
-        return ax_Fail(NAME, 40, NAME_SEAM_FLAG);
+        return ax_Fail(NAME, 44, NAME_SEAM_FLAG);
     if (bSeam != 0)
         iFlag = iSeamFlag;
     if (ax_SetUvcBndFlag(pzUvc, iFlag) != 0)
-        return ax_Fail(NAME, 41, "ax_SetUvcBndFlag");
+        return ax_Fail(NAME, 45, "ax_SetUvcBndFlag");
     *piFlag = iFlag;
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzCurve = nullptr;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+        return ax_Fail(NAME, 46, "ax_GetUvcEdge");
+    if (ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+        return ax_Fail(NAME, 47, "ax_GetEdgeCurve");
+    if (ax_UpdateCurveGeometry(pzCurve, zApx.get()) != 0)
+        return ax_Fail(NAME, 48, "ax_UpdateCurveGeometry");
     return 0;
 }
 

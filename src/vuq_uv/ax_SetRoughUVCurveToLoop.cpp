@@ -6,8 +6,11 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
+#include "vuq_apx/approximation/ax_RemoveSmallPatch.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -124,7 +127,41 @@ int SetUvReferenceParamForNext(AX_ELEMENT* pzUvc, int* pbRefSet)
     return ax_SetRoughUvReference(pz2D, iDir, pbRefSet);
 }
 
-int SetRoughUVCurveToLoop(const double adTol[3], AX_ELEMENT* pzLoop)
+// Small patches of the trimmed surface go before the first curve without
+// geometry is made; a failed removal is reported and the rough curves are
+// made on the surface as it is. *pbGone: the loop went with the cleaning.
+int CleanSmallPatches(const double adTol[3], AX_ELEMENT* pzLoop, const std::vector<AX_ELEMENT*>& vUvc, bool* pbGone)
+{
+    *pbGone = false;
+    AX_ELEMENT* pzFirst = nullptr;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iStatus = 0;
+        if (ax_GetUvcGeomStatus(pzUvc, &iStatus) != 0)
+            return ax_Fail(NAME, 3, "ax_GetUvcGeomStatus");
+        if (iStatus == UVC_NONE) {
+            pzFirst = pzUvc;
+            break;
+        }
+    }
+    if (pzFirst == nullptr)
+        return 0;
+    _AX_BODY* pzBody = nullptr;
+    int32_t iId = 0;
+    if (ax_GetElementBody(pzLoop, &pzBody) != 0 || ax_getidx(pzLoop, &iId) != 0)
+        return ax_Fail(NAME, 6, "ax_getidx");
+    AX_ELEMENT* pzTSur = nullptr;
+    if (ax_GetUvcTSur(pzFirst, &pzTSur) != 0 || pzTSur == nullptr)
+        return ax_Fail(NAME, 7, "ax_GetUvcTSur");
+    if (ax_RemoveSmallPatch(adTol, pzTSur) != 0) {
+        ax_Warn(NAME, 0, "ax_RemoveSmallPatch");
+        return 0;
+    }
+    AX_ELEMENT* pzFound = nullptr;
+    *pbGone = ax_SearchElementByIdInBody(pzBody, AX_TYPE_LOOP, iId, &pzFound) != 0 || pzFound != pzLoop;
+    return 0;
+}
+
+int SetRoughUVCurveToLoop(const double adTol[3], AX_ELEMENT* pzLoop, int bCleaning)
 {
     SeamTable zSeams;
     if (ax_CreateSeamIndexTable(pzLoop, &zSeams.n, &zSeams.ai) != 0) {
@@ -134,6 +171,16 @@ int SetRoughUVCurveToLoop(const double adTol[3], AX_ELEMENT* pzLoop)
     std::vector<AX_ELEMENT*> vUvc;
     if (!st_uv::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
         return ax_Fail(NAME, 2, "ax_GetLoopFirstUvc");
+    if (bCleaning != 0 && !vUvc.empty()) {
+        bool bGone = false;
+        if (const int iRc = CleanSmallPatches(adTol, pzLoop, vUvc, &bGone))
+            return iRc;
+        if (bGone)
+            return ax_Fail(NAME, 1, "ax_SearchLoopById");
+        // The removal may have changed the surface and its faces' uv data.
+        if (!st_uv::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+            return ax_Fail(NAME, 2, "ax_GetLoopFirstUvc");
+    }
     int bRefSet = 0, nDegen = 0, nSeam = 0;
     for (AX_ELEMENT* pzUvc : vUvc) {
         int iStatus = 0, bDegen = 0;
@@ -196,11 +243,10 @@ int SetRoughUVCurveToLoop(const double adTol[3], AX_ELEMENT* pzLoop)
 
 int ax_SetRoughUVCurveToLoop(const double adTol[3], AX_ELEMENT* pzLoop, int bCleaning)
 {
-    (void)bCleaning;
     return KXU_GUARD_RC(NAME, static_cast<int>(AX_RC_EXCEPTION), [&] {
         if (adTol == nullptr || pzLoop == nullptr)
             return ax_Fail(NAME, 1, "NULL pointer");
-        return SetRoughUVCurveToLoop(adTol, pzLoop);
+        return SetRoughUVCurveToLoop(adTol, pzLoop, bCleaning);
     });
 }
 

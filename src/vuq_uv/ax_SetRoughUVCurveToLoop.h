@@ -13,10 +13,12 @@
 // 5 (v) unless its flag already names a side of that direction, and then
 // the side of the seam its loop comes from. Degenerate UV curves get the
 // segments between their neighbours, and, unless the model skips them, the
-// loop's vertices their gap marks from the new curves. UV curves handled
-// before a
-// failure keep their rough curves. 0; 1 null arguments; the failing
-// step's code otherwise. bCleaning is accepted for the callers' sake.
+// loop's vertices their gap marks from the new curves. With bCleaning,
+// when some UV curve lacks 2D geometry, the small patches of its trimmed
+// surface are removed first (a failed removal is logged and the curves are
+// made on the surface as it is). UV curves handled before a failure keep
+// their rough curves. 0; 1 null arguments, or the loop went with the
+// cleaning; the failing step's code otherwise.
 int ax_SetRoughUVCurveToLoop(const double adTol[3], AX_ELEMENT* pzLoop, int bCleaning);
 // Cleaning 1.
 int ax_SetRoughUVCurveToLoop(const double adTol[3], AX_ELEMENT* pzLoop);

@@ -120,6 +120,39 @@ TEST_F(RoughUvTest, VerticesGetGapMarksUnlessSkipped)
     }
 }
 
+// The rectangle on a NURBS plane x = 10 u, y = 10 v whose u knots hold a
+// span of 1e-6 at the start (0.00001 long in space): the cleaning pass
+// removes that small patch from the surface before the rough curves are
+// made on it; without cleaning the surface keeps it. The rough curves are
+// made either way.
+TEST_F(RoughUvTest, CleaningRemovesSmallPatchesFirst)
+{
+    for (int bCleaning : {1, 0}) {
+        SCOPED_TRACE(bCleaning);
+        const double t = 1e-6;
+        std::vector<rectest::PatchPoint> v;
+        for (const double u : {0.0, t, 1.0})
+            for (const double w : {0.0, 1.0})
+                v.push_back({10 * u, 10 * w, 0.0, 1.0});
+        const P3 a = {2, 1, 0}, b = {8, 1, 0}, c = {8, 4, 0}, d = {2, 4, 0};
+        NewFace(rectest::MakePatchSurface(2, 2, 3, 2, v, {0, 0, t, 1, 1}, {0, 0, 1, 1}, 0, 0, 0, 0, 0, -1),
+                {a, b, c, d},
+                {{0, 1, uvtest::Line(a, b)}, {1, 2, uvtest::Line(b, c)}, {3, 2, uvtest::Line(d, c)},
+                 {0, 3, uvtest::Line(a, d)}},
+                {{{0, 1}, {1, 1}, {2, -1}, {3, -1}}});
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_SetRoughUVCurveToLoop(m_adTol, m_vLoop.at(0), bCleaning)) << readtest::ErrorText();
+        const NF_SURFACE* pz =
+            axtest::BrepObjectOf<mox::KxmBrepFace>(m_pFace)->GetTSurface()->GetSurface()->GetSurfaceForVuqInternalUse();
+        EXPECT_EQ(bCleaning != 0 ? 2 : 3, pz->ucpnt);
+        EXPECT_EQ((std::vector<int>{2, 2, 2, 2}), Statuses());
+        const NW_CURVE* pzBottom = Curve2DOf(UvcsOf(m_vLoop.at(0)).at(0));
+        ASSERT_NE(nullptr, pzBottom);
+        EXPECT_NEAR(0.2, StartOf(pzBottom)[0], 1e-9);
+        EXPECT_NEAR(0.8, EndOf(pzBottom)[0], 1e-9);
+    }
+}
+
 // UV curves that have 2D geometry are left as they are.
 TEST_F(RoughUvTest, PreciseCurvesAreKept)
 {

@@ -17,6 +17,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/gap_closing/st_LoopVertexTests.h"
+#include "vuq_uv/range_gap/ax_ModifyUvcIntoEffectiveRange.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 
 #include "mox_model/brep/KxmBrepEdge.h"
@@ -407,10 +408,23 @@ int st_CloseUvGeomAtFrontVertex(AX_ELEMENT* pUvc, const Options& zOpt)
             }
         }
         if (!bBad) {
-            // The range correction of the fitted curve is left to the
-            // loop's later passes.
             if (!zOpt.bFit)
                 return 0;
+            // A refit that left the surface's range is brought back into
+            // it; without that correction the refit itself is used.
+            NF_SURFACE* pzMovedSurf = nullptr;
+            if (ax_GetUvcSurfaceGeometryPtr(pMoved, &pzMovedSurf) != 0 || pzMovedSurf == nullptr)
+                return ax_Fail(NAME_VERTEX, 42, "ax_GetUvcSurfaceGeometryPtr");
+            int bModified = 0;
+            NW_CURVE* pzInRange = nullptr;
+            if (ax_ModifyUvcIntoEffectiveRange(adTol, zFitted.get(), pzMovedSurf, 0, &bModified, &pzInRange) != 0) {
+                ax_Warn(NAME_VERTEX, 0, "ax_ModifyUvcIntoEffectiveRange");
+                nwFreNbs(&pzInRange);
+            } else if (bModified != 0 && pzInRange != nullptr) {
+                zFitted.reset(pzInRange);
+            } else {
+                nwFreNbs(&pzInRange);
+            }
             if (ax_AttachUvcGeometry(pMoved, zFitted.get(), 1) != 0)
                 return ax_Fail(NAME_VERTEX, 43, "ax_AttachUvcGeometry");
             return 0;

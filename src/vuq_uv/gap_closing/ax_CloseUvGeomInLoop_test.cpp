@@ -6,6 +6,7 @@
 #include "vuq_uv/UvFaceTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
@@ -18,8 +19,12 @@
 #include "vuq_uv/gap_closing/st_LoopVertexTests.h"
 #include "testing/ErrorLogScope.h"
 
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -103,6 +108,36 @@ TEST_F(GapClosingTest, SmallGapIsRefittedUnlessFittingIsSuppressed)
         for (AX_ELEMENT* p : Uvcs())
             EXPECT_LE(MaxImageGap(p, geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).get()), 0.01);
     }
+}
+
+// The right side made an arc of order 3 that bulges past the u-max line to
+// u = 1.005 and ends 0.0004 short of the top's start: the refit that closes
+// the gap is brought back into the surface's range before it is attached,
+// so the right side's 2D curve no longer leaves the range, and the loop
+// meets again.
+TEST_F(GapClosingTest, RefitIsBroughtIntoTheSurfaceRange)
+{
+    const double ad[12] = {1.0, 0.0, 0.0, 1.0, 1.01, 0.5, 0.0, 1.0, 0.9996, 1.0, 0.0, 1.0};
+    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+    NW_CURVE* pzArc = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 3, ad, adKnot, 2, 0, &pzArc));
+    ASSERT_EQ(0, ax_AttachUvcGeometry(Uvcs()[1], pzArc, 1));
+    nwFreNbs(&pzArc);
+    auto MaxU = [](const NW_CURVE* pz) {
+        double d = -1e300;
+        for (int i = 0; i <= 64; ++i) {
+            const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+            d = std::max(d, PointOf(pz, t0 + (t1 - t0) * i / 64.0)[0]);
+        }
+        return d;
+    };
+    ASSERT_GT(MaxU(Curve2DOf(Uvcs()[1])), 1.004);
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(0, ax_CloseUvGeomInLoop(m_vLoop.at(0))) << readtest::ErrorText();
+    ASSERT_EQ(4u, Uvcs().size());
+    ASSERT_NE(nullptr, Curve2DOf(Uvcs()[1]));
+    EXPECT_LE(MaxU(Curve2DOf(Uvcs()[1])), 1.0 + 1e-9);
+    EXPECT_LT(LoopGap(m_vLoop.at(0)), 1e-9);
 }
 
 // The top flagged as if on the v-min line (1): at the vertex after it the
@@ -254,6 +289,30 @@ protected:
 
     const double m_adTol[3] = {1e-4, 1e-12, 1e-3};
 };
+
+// At the vertex between the bottom and the seam-up use, whose ends meet in
+// 3D: where both ends are the one UV point (u = 2 pi) the straight UV
+// segment between them has no length on the surface, a degenerate jump;
+// with the seam-up use starting on the other seam line (u = 0) the segment
+// runs once around the cylinder, 2 pi long, and is none.
+TEST_F(SeamGapTest, DegenerateJumpIsMeasuredOnTheSurface)
+{
+    for (const double u0 : {2 * PI, 0.0}) {
+        SCOPED_TRACE(u0);
+        AX_ELEMENT* pSeam = Uvcs()[1];
+        NW_CURVE* pz = const_cast<NW_CURVE*>(Curve2DOf(pSeam));
+        double ad[4] = {0, 0, 0, 1};
+        ASSERT_EQ(0, nwGetXYZW(pz, 0, ad));
+        ad[0] = u0 * ad[3];
+        ASSERT_EQ(0, nwStXYZW(pz, 0, ad));
+        int bOnPole = -1, bJump = -1;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, vuq_gap::st_IsRelatedToDegenWithGoodAccuracy(m_adTol, 0, pSeam, Uvcs()[0], &bOnPole, &bJump))
+            << readtest::ErrorText();
+        EXPECT_EQ(0, bOnPole);
+        EXPECT_EQ(u0 > 0.0 ? 1 : 0, bJump);
+    }
+}
 
 // Seam uses left with side flags of the closed u direction: clearing makes
 // them seam flags again and removes their geometry and their

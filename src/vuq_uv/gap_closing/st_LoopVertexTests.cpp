@@ -16,6 +16,7 @@
 #include "vuq_geometry/interface/query/surface/gm_IsPointOnSeam.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_InsertDegenEdge.h"
+#include "vuq_uv/range_gap/ax_CalculateCurveFromUV.h"
 #include "vuq_uv/st_UvFaceGeometry.h"
 
 #include "mox_model/brep/KxmBrepUVGeom.h"
@@ -23,6 +24,8 @@
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/zb_construct.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,21 +235,22 @@ int st_IsRelatedToDegenWithGoodAccuracy(const double adTol[3], int iMode, AX_ELE
         *pbOnPole = 1;
         return 0;
     }
-    // The straight UV segment between the two ends, measured on the
-    // surface by its image (a polyline of fine samples).
+    // The straight UV segment between the two ends, mapped onto the
+    // surface as a 3D curve and measured there.
+    const double adSeg[8] = {aUv[0][0], aUv[0][1], 0.0, 1.0, aUv[1][0], aUv[1][1], 0.0, 1.0};
+    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+    NW_CURVE* pzSeg = nullptr;
+    if (nwStNURB2(2, 2, adSeg, adKnot, 2, 0, &pzSeg) != 0 || pzSeg == nullptr)
+        return ax_Fail(NAME, 41, "nwStNURB2");
+    const st_uv::CurvePtr zSeg(pzSeg);
+    NW_CURVE* pz3D = nullptr;
+    if (ax_CalculateCurveFromUV(adTol, -1.0, s, zSeg.get(), &pz3D, nullptr, nullptr) != 0 || pz3D == nullptr)
+        return ax_Fail(NAME, 42, "ax_CalculateCurveFromUV");
+    const st_uv::CurvePtr z3D(pz3D);
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    const int nStep = 64;
-    double dLen = 0.0, adLast[3] = {0, 0, 0};
-    for (int i = 0; i <= nStep; ++i) {
-        const double t = static_cast<double>(i) / nStep;
-        double ad[3];
-        if (nfGtPtVc(&zTol, 0, aUv[0][0] + t * (aUv[1][0] - aUv[0][0]), aUv[0][1] + t * (aUv[1][1] - aUv[0][1]), s,
-                     ad, nullptr, nullptr) != 0)
-            return ax_Fail(NAME, 41, "ax_CalculateCurveFromUV");
-        if (i > 0)
-            dLen += Dist(ad, adLast);
-        std::copy(ad, ad + 3, adLast);
-    }
+    double dLen = 0.0;
+    if (nwLenNbs(&zTol, z3D->knot[z3D->mord - 1], z3D->knot[z3D->ncpnt], z3D.get(), &dLen) != 0)
+        return ax_Fail(NAME, 43, "nwLenNbs");
     *pbDegenerateJump = adTol[2] > dLen ? 1 : 0;
     return 0;
 }
