@@ -419,8 +419,11 @@ int st_ApproximateNurbsSrf(const double adTol[3], const double adRaised[3], int 
             return ax_Fail(NAME_ST_PATH, 13, "nfMdfKnt");
         if (st_ClearRational(NAME_ST_PATH, zUV.Get()) != 0 || st_MarkGeneral(NAME_ST_PATH, zUV.Get()) != 0)
             return 14;
-        if (ax_ReplaceSurfaceGeometry2(pzSurface, zUV.Get(), AX_UV_MODE_REMOVE) < 0)
+        const int iReplace = ax_ReplaceSurfaceGeometry2(pzSurface, zUV.Get(), AX_UV_MODE_REMOVE);
+        if (iReplace < 0)
             ax_ErrorClear(NAME_ST_PATH, 15, "ax_ReplaceSurfaceGeometry2", __FILE__, __LINE__);
+        else if (iReplace > 0)
+            return ax_Fail(NAME_ST_PATH, 15, "ax_ReplaceSurfaceGeometry2");
         return 0;
     }
 

@@ -10,7 +10,11 @@
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/range_gap/ax_ShutUvParamIntoSurfRange.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
@@ -76,11 +80,30 @@ int st_CheckShort(double dThreshold, AX_ELEMENT* pzUvc, int bSkipVertexTest, int
     if (ax_GetUvcGeom(pzUvc, &pzUVGeom) != 0)
         return ax_Fail(NAME, 21, "ax_GetUvcGeom");
     if (pzUVGeom == nullptr) {
-        AX_ELEMENT* pzFace = nullptr;
+        AX_ELEMENT *pzFace = nullptr, *pzEdge = nullptr;
+        int32_t iUvcId = 0;
         if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
             return ax_Fail(NAME, 22, "ax_GetUvcFace");
+        if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_getidx(pzUvc, &iUvcId) != 0)
+            return ax_Fail(NAME, 22, "ax_GetUvcEdge");
         if (ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace) != 0)
             return ax_Fail(NAME, 23, "ax_CreateUVCurveOnFace");
+        // The computation may have made the UV curve anew: found again by
+        // its id among its edge's UV curves.
+        pzUvc = nullptr;
+        int n = 0;
+        AX_ELEMENT** apz = nullptr;
+        if (ax_GetAllElement(pzEdge, AX_LIST_EDGE_UVC, &n, &apz) != 0)
+            return ax_Fail(NAME, 24, "ax_GetAllElement");
+        for (int i = 0; i < n && pzUvc == nullptr; ++i) {
+            int32_t iId = 0;
+            if (ax_getidx(apz[i], &iId) == 0 && iId == iUvcId)
+                pzUvc = apz[i];
+        }
+        void* pv = apz;
+        ax_free(&pv);
+        if (pzUvc == nullptr)
+            return ax_Fail(NAME, 24, "UVC is removed");
         if (ax_GetUvcGeom(pzUvc, &pzUVGeom) != 0)
             return ax_Fail(NAME, 24, "ax_GetUvcGeom");
         if (pzUVGeom == nullptr)

@@ -50,10 +50,16 @@ int st_PrepareUv(const double adTol[3], AX_ELEMENT*& pzUvc1, AX_ELEMENT*& pzUvc2
     }
     if (viFace.empty())
         return 0;
-    for (AX_ELEMENT* pzUvc : {pzUvc1, pzUvc2}) {
-        AX_ELEMENT* pzFace = nullptr;
+    // The faces are read before any of them is computed again: that may
+    // free the UV curve handles.
+    AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
+    AX_ELEMENT* const apzUvc[2] = {pzUvc1, pzUvc2};
+    for (int k = 0; k < 2; ++k)
+        if (ax_GetUvcFace(apzUvc[k], &apzFace[k]) != 0)
+            apzFace[k] = nullptr;
+    for (AX_ELEMENT* pzFace : apzFace) {
         int32_t iFaceId = 0;
-        if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr && ax_getidx(pzFace, &iFaceId) == 0 &&
+        if (pzFace != nullptr && ax_getidx(pzFace, &iFaceId) == 0 &&
             std::find(viFace.begin(), viFace.end(), iFaceId) != viFace.end()) {
             viFace.erase(std::find(viFace.begin(), viFace.end(), iFaceId));
             if (ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace) != 0)
