@@ -4,6 +4,7 @@
 #include "vuq_utility/KutAutoPtr.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -75,8 +76,11 @@ int gm_CalculateConvexHullOfPoints2D(int32_t n, const double* adPoints, int32_t*
             return 0;
         }
         std::vector<st_HullPoint> pts(static_cast<size_t>(n));
-        for (int32_t i = 0; i < n; ++i)
+        for (int32_t i = 0; i < n; ++i) {
             pts[size_t(i)] = {adPoints[2 * size_t(i)], adPoints[2 * size_t(i) + 1], i};
+            // A NaN would break the sort's ordering and every turn test.
+            KXU_ASSERT(std::isfinite(pts[size_t(i)].x) && std::isfinite(pts[size_t(i)].y));
+        }
         std::sort(pts.begin(), pts.end(), [](const st_HullPoint& a, const st_HullPoint& b) {
             if (a.x != b.x)
                 return a.x < b.x;
