@@ -16,8 +16,13 @@ void st_Rotate(int n, double* a, double* v, int p, int q)
         return;
     const double app = a[p * n + p], aqq = a[q * n + q];
     const double diff = app - aqq;
-    const double theta = std::fabs(diff) < 1e-10 ? st_QuarterPi : 0.5 * std::atan(2.0 * apq / diff);
+    // With nearly equal diagonal entries the quarter turn stands in for the
+    // exact angle; it does not quite zero a(p, q), so the remainder is kept
+    // rather than dropped, and the transform stays a similarity.
+    const bool bQuarter = std::fabs(diff) < 1e-10;
+    const double theta = bQuarter ? st_QuarterPi : 0.5 * std::atan(2.0 * apq / diff);
     const double c = std::cos(theta), s = std::sin(theta);
+    const double apqNew = bQuarter ? (c * c - s * s) * apq - c * s * diff : 0.0;
     for (int r = 0; r < n; ++r) {
         if (r == p || r == q)
             continue;
@@ -27,7 +32,7 @@ void st_Rotate(int n, double* a, double* v, int p, int q)
     }
     a[p * n + p] = c * c * app + 2.0 * c * s * apq + s * s * aqq;
     a[q * n + q] = s * s * app - 2.0 * c * s * apq + c * c * aqq;
-    a[p * n + q] = a[q * n + p] = 0.0;
+    a[p * n + q] = a[q * n + p] = apqNew;
     for (int k = 0; k < n; ++k) {
         const double vp = v[p * n + k], vq = v[q * n + k];
         v[p * n + k] = c * vp + s * vq;

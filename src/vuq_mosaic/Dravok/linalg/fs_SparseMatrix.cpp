@@ -19,6 +19,16 @@ struct st_FactorHolder {
     ~st_FactorHolder() { fs_FreeSparseMatrix(&z); }
 };
 
+// Frees a matrix under construction unless it was handed over.
+struct st_MatrixGuard {
+    FsSparseMatrix* p;
+    ~st_MatrixGuard()
+    {
+        if (p != nullptr)
+            fs_FreeSparseMatrix(p);
+    }
+};
+
 void st_Sift(int32_t* k, int32_t* v, int32_t i, int32_t n)
 {
     for (;;) {
@@ -74,53 +84,50 @@ int fs_BuildSparseMatrix(int32_t iKind, int32_t nnz, const int32_t* piRows, cons
     FsSparseMatrix z;
     z.storageKind = iKind;
     z.dim = n;
-    try {
-        z.rowCounts = srfitAllocArray<int32_t>(n);
-        z.rowStarts = srfitAllocArray<int32_t>(n);
-        z.colIndices = srfitAllocArray<int32_t>(nnz);
-        z.entryValues = srfitAllocArray<double>(nnz);
-        // The scratch arrays are sized by the longest row, so repeated pairs
-        // beyond n in one row still fit.
-        SrfitWork<int32_t> perRow(n);
-        for (int32_t i = 0; i < n; ++i)
-            perRow[i] = 0;
-        for (int32_t e = 0; e < nnz; ++e)
-            ++perRow[piRows[e]];
-        int32_t nLongest = 1;
-        for (int32_t i = 0; i < n; ++i)
-            nLongest = std::max(nLongest, perRow[i]);
-        SrfitWork<int32_t> cols(nLongest), order(nLongest);
-        SrfitWork<double> vals(nLongest);
-        int32_t nStored = 0;
-        for (int32_t i = 0; i < n; ++i) {
-            int32_t nRow = 0;
-            for (int32_t e = 0; e < nnz && nRow < perRow[i]; ++e)
-                if (piRows[e] == i) {
-                    cols[nRow] = piCols[e];
-                    vals[nRow] = adValues[e];
-                    order[nRow] = nRow;
-                    ++nRow;
-                }
-            fs_HeapSortInts(nRow, cols.Get(), order.Get());
-            z.rowStarts[i] = nStored;
-            int32_t nDistinct = 0;
-            for (int32_t r = 0; r < nRow; ++r) {
-                const double v = vals[order[r]];
-                if (nDistinct > 0 && z.colIndices[nStored - 1] == cols[r]) {
-                    z.entryValues[nStored - 1] += v;
-                } else {
-                    z.colIndices[nStored] = cols[r];
-                    z.entryValues[nStored] = v;
-                    ++nStored;
-                    ++nDistinct;
-                }
+    st_MatrixGuard guard{&z};
+    z.rowCounts = srfitAllocArray<int32_t>(n);
+    z.rowStarts = srfitAllocArray<int32_t>(n);
+    z.colIndices = srfitAllocArray<int32_t>(nnz);
+    z.entryValues = srfitAllocArray<double>(nnz);
+    // The scratch arrays are sized by the longest row, so repeated pairs
+    // beyond n in one row still fit.
+    SrfitWork<int32_t> perRow(n);
+    for (int32_t i = 0; i < n; ++i)
+        perRow[i] = 0;
+    for (int32_t e = 0; e < nnz; ++e)
+        ++perRow[piRows[e]];
+    int32_t nLongest = 1;
+    for (int32_t i = 0; i < n; ++i)
+        nLongest = std::max(nLongest, perRow[i]);
+    SrfitWork<int32_t> cols(nLongest), order(nLongest);
+    SrfitWork<double> vals(nLongest);
+    int32_t nStored = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        int32_t nRow = 0;
+        for (int32_t e = 0; e < nnz && nRow < perRow[i]; ++e)
+            if (piRows[e] == i) {
+                cols[nRow] = piCols[e];
+                vals[nRow] = adValues[e];
+                order[nRow] = nRow;
+                ++nRow;
             }
-            z.rowCounts[i] = nDistinct;
+        fs_HeapSortInts(nRow, cols.Get(), order.Get());
+        z.rowStarts[i] = nStored;
+        int32_t nDistinct = 0;
+        for (int32_t r = 0; r < nRow; ++r) {
+            const double v = vals[order[r]];
+            if (nDistinct > 0 && z.colIndices[nStored - 1] == cols[r]) {
+                z.entryValues[nStored - 1] += v;
+            } else {
+                z.colIndices[nStored] = cols[r];
+                z.entryValues[nStored] = v;
+                ++nStored;
+                ++nDistinct;
+            }
         }
-    } catch (...) {
-        fs_FreeSparseMatrix(&z);
-        throw;
+        z.rowCounts[i] = nDistinct;
     }
+    guard.p = nullptr;
     *pzMatrix = z;
     return 0;
 }
@@ -165,6 +172,7 @@ int fs_FactorIncompleteLDLT(const FsSparseMatrix* pzMatrix, FsSparseMatrix* pzFa
     f = FsSparseMatrix();
     f.storageKind = a.storageKind;
     f.dim = n;
+    st_MatrixGuard guard{&f};
     f.rowStarts = srfitAllocArray<int32_t>(n);
     std::memcpy(f.rowStarts, a.rowStarts, sizeof(int32_t) * size_t(n));
     f.rowCounts = srfitAllocArray<int32_t>(n);
@@ -176,10 +184,6 @@ int fs_FactorIncompleteLDLT(const FsSparseMatrix* pzMatrix, FsSparseMatrix* pzFa
         f.colIndices[e] = 0;
         f.entryValues[e] = 0.0;
     }
-    auto fail = [&f](int iRc) {
-        fs_FreeSparseMatrix(&f);
-        return iRc;
-    };
     SrfitWork<int32_t> list(n);
     SrfitWork<double> w(n);
     for (int32_t i = 0; i < n; ++i)
@@ -188,7 +192,7 @@ int fs_FactorIncompleteLDLT(const FsSparseMatrix* pzMatrix, FsSparseMatrix* pzFa
     int32_t bFound = 0;
     double d0 = fs_GetSparseElement(&a, 0, 0, &bFound);
     if (!bFound)
-        return fail(1);
+        return 1;
     if (std::fabs(d0) < st_MinPivot)
         d0 = st_MinPivot;
     f.colIndices[f.rowStarts[0]] = 0;
@@ -221,11 +225,8 @@ int fs_FactorIncompleteLDLT(const FsSparseMatrix* pzMatrix, FsSparseMatrix* pzFa
             w[k] = v;
             list[nList++] = k;
         }
-        if (!bDiag) {
-            for (int32_t q = 0; q < nList; ++q)
-                w[list[q]] = 0.0;
-            return fail(2);
-        }
+        if (!bDiag)
+            return 2;
         double di = aii;
         for (int32_t q = 0; q < nList; ++q)
             di -= w[list[q]] * w[list[q]] * adInvPivot[list[q]];
@@ -234,7 +235,7 @@ int fs_FactorIncompleteLDLT(const FsSparseMatrix* pzMatrix, FsSparseMatrix* pzFa
         w[i] = di;
         list[nList++] = i;
         if (c < nList)
-            return fail(3);
+            return 3;
         const int32_t fs = f.rowStarts[i];
         for (int32_t q = 0; q < nList; ++q) {
             f.colIndices[fs + q] = list[q];
@@ -252,13 +253,14 @@ int fs_FactorIncompleteLDLT(const FsSparseMatrix* pzMatrix, FsSparseMatrix* pzFa
             // A row has exactly its matrix row's room; an unsymmetric pattern
             // would spill into the next row.
             if (f.rowCounts[cRow] >= a.rowCounts[cRow])
-                return fail(4);
+                return 4;
             const int32_t pos = f.rowStarts[cRow] + f.rowCounts[cRow];
             f.colIndices[pos] = i;
             f.entryValues[pos] = f.entryValues[q];
             ++f.rowCounts[cRow];
         }
     }
+    guard.p = nullptr;
     return 0;
 }
 

@@ -134,6 +134,16 @@ T* st_Zeroed(int64_t nCount, T value)
     return p;
 }
 
+// Frees a record under construction unless it was handed over.
+struct st_SurfDataGuard {
+    FitSurfaceData* p;
+    ~st_SurfDataGuard()
+    {
+        if (p != nullptr)
+            srfitFreeSurfData(p);
+    }
+};
+
 } // namespace
 
 int srfitAllocSurfData(int32_t nCtrlU, int32_t nCtrlV, int32_t nWeightU, int32_t nWeightV, int32_t nSpanU,
@@ -165,22 +175,19 @@ int srfitAllocSurfData(int32_t nCtrlU, int32_t nCtrlV, int32_t nWeightU, int32_t
     z.knotCountV = nKnotV;
     z.weightCountU = nWeightU;
     z.weightCountV = nWeightV;
-    // On exhaustion the arrays had so far are released before the throw goes on.
-    try {
-        z.breakpointsU = st_Zeroed<double>(int64_t(nSpanU) + 1, 0.0);
-        z.multiplicityU = st_Zeroed<int32_t>(int64_t(nSpanU) + 1, 0);
-        z.breakpointsV = st_Zeroed<double>(int64_t(nSpanV) + 1, 0.0);
-        z.multiplicityV = st_Zeroed<int32_t>(int64_t(nSpanV) + 1, 0);
-        z.knotsU = st_Zeroed<double>(nKnotU, 0.0);
-        z.knotsV = st_Zeroed<double>(nKnotV, 0.0);
-        z.ctrl = st_Zeroed<double>(3 * int64_t(nCtrlU) * nCtrlV, 0.0);
-        const int64_t nWeight = int64_t(nWeightU) * nWeightV;
-        if (nWeight > 0)
-            z.weights = st_Zeroed<double>(nWeight, 1.0);
-    } catch (...) {
-        srfitFreeSurfData(&z);
-        throw;
-    }
+    // On exhaustion the arrays had so far are released as the throw goes on.
+    st_SurfDataGuard guard{&z};
+    z.breakpointsU = st_Zeroed<double>(int64_t(nSpanU) + 1, 0.0);
+    z.multiplicityU = st_Zeroed<int32_t>(int64_t(nSpanU) + 1, 0);
+    z.breakpointsV = st_Zeroed<double>(int64_t(nSpanV) + 1, 0.0);
+    z.multiplicityV = st_Zeroed<int32_t>(int64_t(nSpanV) + 1, 0);
+    z.knotsU = st_Zeroed<double>(nKnotU, 0.0);
+    z.knotsV = st_Zeroed<double>(nKnotV, 0.0);
+    z.ctrl = st_Zeroed<double>(3 * int64_t(nCtrlU) * nCtrlV, 0.0);
+    const int64_t nWeight = int64_t(nWeightU) * nWeightV;
+    if (nWeight > 0)
+        z.weights = st_Zeroed<double>(nWeight, 1.0);
+    guard.p = nullptr;
     *pzData = z;
     return 0;
 }
