@@ -16,13 +16,12 @@ void st_Rotate(int n, double* a, double* v, int p, int q)
         return;
     const double app = a[p * n + p], aqq = a[q * n + q];
     const double diff = app - aqq;
-    // With nearly equal diagonal entries the quarter turn stands in for the
-    // exact angle; it does not quite zero a(p, q), so the remainder is kept
-    // rather than dropped, and the transform stays a similarity.
-    const bool bQuarter = std::fabs(diff) < 1e-10;
-    const double theta = bQuarter ? st_QuarterPi : 0.5 * std::atan(2.0 * apq / diff);
+    // The exact zeroing angle, which atan keeps within a quarter turn; equal
+    // diagonal entries take the quarter turn itself. A fixed quarter turn for
+    // merely close entries would leave an off-diagonal remainder of half
+    // their difference, an error of up to 5e-11 in the eigenvalues.
+    const double theta = diff == 0.0 ? st_QuarterPi : 0.5 * std::atan(2.0 * apq / diff);
     const double c = std::cos(theta), s = std::sin(theta);
-    const double apqNew = bQuarter ? (c * c - s * s) * apq - c * s * diff : 0.0;
     for (int r = 0; r < n; ++r) {
         if (r == p || r == q)
             continue;
@@ -32,7 +31,7 @@ void st_Rotate(int n, double* a, double* v, int p, int q)
     }
     a[p * n + p] = c * c * app + 2.0 * c * s * apq + s * s * aqq;
     a[q * n + q] = s * s * app - 2.0 * c * s * apq + c * c * aqq;
-    a[p * n + q] = a[q * n + p] = apqNew;
+    a[p * n + q] = a[q * n + p] = 0.0;
     for (int k = 0; k < n; ++k) {
         const double vp = v[p * n + k], vq = v[q * n + k];
         v[p * n + k] = c * vp + s * vq;

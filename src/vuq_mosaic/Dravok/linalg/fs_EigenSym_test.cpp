@@ -120,3 +120,29 @@ TEST(FsEigenSym, RepeatedEigenvalueConverges)
     ExpectEigenpairs(3, a, l, e, 1e-12);
     EXPECT_NEAR(1.0, Det3(e), 1e-12);
 }
+
+TEST(FsEigenSym, HardThreeByThreeCasesAgreeWithLapack)
+{
+    const struct {
+        const char* name;
+        double a[9];
+        double tol;
+    } cases[] = {
+        // Diagonal entries closer than the quarter-turn limit, off-diagonal
+        // smaller still: the rotation must not drop what it leaves behind.
+        {"nearly equal diagonal", {1, 1e-12, 0, 1e-12, 1 + 5e-11, 0, 0, 0, 7}, 1e-15},
+        {"scatter of coordinates in the thousands", {4e6, 1.5e6, -2e5, 1.5e6, 9e5, 3e4, -2e5, 3e4, 2.5e2}, 1e-9},
+        {"rank one", {1, 2, 3, 2, 4, 6, 3, 6, 9}, 1e-13},
+    };
+    for (const auto& c : cases) {
+        double l[3], e[9];
+        ASSERT_EQ(0, fs_EigenSym3(c.a, l, e));
+        std::vector<double> mine(l, l + 3);
+        const std::vector<double> ref = lapackref::SymEigenvalues(3, std::vector<double>(c.a, c.a + 9));
+        std::sort(mine.begin(), mine.end());
+        for (int i = 0; i < 3; ++i)
+            EXPECT_NEAR(ref[size_t(i)], mine[size_t(i)], c.tol) << c.name;
+        fs_SortEigenSym3(l, e);
+        EXPECT_NEAR(1.0, Det3(e), 1e-12) << c.name;
+    }
+}
