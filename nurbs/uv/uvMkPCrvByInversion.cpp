@@ -195,9 +195,13 @@ struct Sample {
     double t;
     V3 c, dc;  // curve point and tangent
     Uv uv;
-    Uv duv;
+    Uv duv, duvIn;  // d(u, v)/dt leaving the sample and arriving at it
     bool bPoleU = false, bPoleV = false;  // the parameter is not fixed by the point
     bool bTangent = false;
+    // One end of a run along a collapsed side: where a curve passes a pole
+    // its free parameter turns there from the value it came with to the one
+    // it leaves with, so the run is straight and the ends keep their values.
+    bool bCorner = false;
 };
 
 // The cubic Hermite segment between two samples at t.
@@ -209,7 +213,7 @@ Uv Hermite(const Sample& a, const Sample& b, double t)
     const double h01 = s * s * (3 - 2 * s), h11 = s * s * (s - 1);
     Uv r;
     for (int k = 0; k < 2; ++k)
-        r[k] = h00 * a.uv[k] + h10 * h * a.duv[k] + h01 * b.uv[k] + h11 * h * b.duv[k];
+        r[k] = h00 * a.uv[k] + h10 * h * a.duv[k] + h01 * b.uv[k] + h11 * h * b.duvIn[k];
     return r;
 }
 
@@ -246,6 +250,8 @@ public:
             m_vSample.push_back(z);
         }
         FillPoles();
+        if (const int iRc = TurnAtPoles())
+            return iRc;
         Tangents();
         // Refine where the image leaves the curve.
         // The gap handed out is that of the final segments (with the
@@ -279,6 +285,8 @@ public:
                 m_vSample.insert(m_vSample.begin() + static_cast<std::ptrdiff_t>(*it + 1), z);
             }
             FillPoles();
+            if (const int iRc = TurnAtPoles())
+                return iRc;
             Tangents();
         }
         if (piPole != nullptr)
@@ -363,7 +371,7 @@ private:
             auto pole = [k](const Sample& z) { return k == 0 ? z.bPoleU : z.bPoleV; };
             const size_t n = m_vSample.size();
             for (size_t i = 0; i < n; ++i) {
-                if (!pole(m_vSample[i]))
+                if (!pole(m_vSample[i]) || m_vSample[i].bCorner)
                     continue;
                 // Nearest fixed sample, the earlier one preferred.
                 size_t iFrom = n;
@@ -382,25 +390,87 @@ private:
     }
 
     // Tangents from the surface, finite differences where it gives none.
+    // A corner's tangents are one-sided: towards its neighbour off the
+    // pole, and along the straight run to the other corner.
     void Tangents()
     {
         const size_t n = m_vSample.size();
         for (Sample& z : m_vSample)
             z.bTangent = !z.bPoleU && !z.bPoleV && m_zS.Tangent(z.uv, z.dc, &z.duv);
+        auto slope = [](const Sample& a, const Sample& b, Uv* pd) {
+            const double h = b.t - a.t;
+            for (int k = 0; k < 2; ++k)
+                (*pd)[k] = h > 0.0 ? (b.uv[k] - a.uv[k]) / h : 0.0;
+        };
         for (size_t i = 0; i < n; ++i) {
             Sample& z = m_vSample[i];
-            if (!z.bTangent) {
-                const Sample& a = m_vSample[i == 0 ? 0 : i - 1];
-                const Sample& b = m_vSample[i + 1 < n ? i + 1 : n - 1];
-                const double h = b.t - a.t;
-                for (int k = 0; k < 2; ++k)
-                    z.duv[k] = h > 0.0 ? (b.uv[k] - a.uv[k]) / h : 0.0;
+            const Sample& a = m_vSample[i == 0 ? 0 : i - 1];
+            const Sample& b = m_vSample[i + 1 < n ? i + 1 : n - 1];
+            if (z.bCorner) {
+                slope(a, z, &z.duvIn);
+                slope(z, b, &z.duv);
+            } else {
+                if (!z.bTangent)
+                    slope(a, b, &z.duv);
+                z.duvIn = z.duv;
             }
-            if (m_iBoundary == 1 || m_iBoundary == 2)
-                z.duv[0] = 0.0;
-            if (m_iBoundary == 3 || m_iBoundary == 4)
-                z.duv[1] = 0.0;
+            for (Uv* pd : {&z.duv, &z.duvIn}) {
+                if (m_iBoundary == 1 || m_iBoundary == 2)
+                    (*pd)[0] = 0.0;
+                if (m_iBoundary == 3 || m_iBoundary == 4)
+                    (*pd)[1] = 0.0;
+            }
         }
+    }
+
+    // A sample inside the curve that lies on a pole, between neighbours
+    // off it whose free parameters differ (the curve passes the pole and
+    // leaves it in another direction), becomes two corners a little before
+    // and after it: the first keeps the free parameter the curve came with,
+    // the second takes the one it leaves with, and the curve runs straight
+    // along the collapsed side between them. Their span is short enough
+    // that the curve moves less than a quarter of the tolerance over it,
+    // where the image stays at the pole.
+    int TurnAtPoles()
+    {
+        for (size_t i = 1; i + 1 < m_vSample.size(); ++i) {
+            const Sample z = m_vSample[i];
+            if (z.bCorner || (z.bPoleU == z.bPoleV))
+                continue;
+            const int k = z.bPoleU ? 0 : 1;
+            const Sample& a = m_vSample[i - 1];
+            const Sample& b = m_vSample[i + 1];
+            auto pole = [k](const Sample& y) { return k == 0 ? y.bPoleU : y.bPoleV; };
+            if (pole(a) || pole(b))
+                continue;
+            const double dTurn = b.uv[k] - a.uv[k];
+            const double dScale = m_zS.Period(k) > 0.0 ? m_zS.Period(k) : m_zS.Hi(k) - m_zS.Lo(k);
+            if (!(std::fabs(dTurn) > 1e-9 * dScale))
+                continue;
+            const double dSpeed = std::sqrt(Dot(z.dc, z.dc));
+            double e = 0.25 * std::min(z.t - a.t, b.t - z.t);
+            if (dSpeed > 0.0)
+                e = std::min(e, 0.25 * m_zTol.fittol / dSpeed);
+            if (!(e > 0.0))
+                continue;
+            Sample zIn, zOut;
+            for (Sample* pz : {&zIn, &zOut}) {
+                const double t = pz == &zIn ? z.t - e : z.t + e;
+                double adP[3] = {0, 0, 0}, adD[3] = {0, 0, 0};
+                if (nwGtPtVc(&m_zTol, 1, t, m_pzC, adP, adD, nullptr) != 0)
+                    return Fail(UV_MKPCRV_RC_DATA, "nwGtPtVc");
+                *pz = z;
+                pz->t = t;
+                pz->c = {adP[0], adP[1], adP[2]};
+                pz->dc = {adD[0], adD[1], adD[2]};
+                pz->uv[k] = pz == &zIn ? a.uv[k] : b.uv[k];
+                pz->bCorner = true;
+            }
+            m_vSample[i] = zIn;
+            m_vSample.insert(m_vSample.begin() + static_cast<std::ptrdiff_t>(i + 1), zOut);
+            ++i;
+        }
+        return 0;
     }
 
     // The largest distance inside one segment between the image and the curve.
@@ -490,7 +560,7 @@ private:
                 const Sample& q = m_vSample[i + 1];
                 const double h = (q.t - p.t) / 3.0;
                 push({p.uv[0] + h * p.duv[0], p.uv[1] + h * p.duv[1]});
-                push({q.uv[0] - h * q.duv[0], q.uv[1] - h * q.duv[1]});
+                push({q.uv[0] - h * q.duvIn[0], q.uv[1] - h * q.duvIn[1]});
                 push(q.uv);
                 if (i + 2 < m_vSample.size())
                     vdKnot.insert(vdKnot.end(), 3, q.t);
