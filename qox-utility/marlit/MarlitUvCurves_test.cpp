@@ -4,8 +4,8 @@
 // edge's 3D curve (both sampled, each against the other), the loops close
 // in UV, outer loops run counter-clockwise and holes clockwise; a pole that
 // no edge covered gets its degenerate edge, and a seam its two UV curves.
-// The file read back and written again by the same writer comes back the
-// same.
+// The file read back and written again by the same writer keeps its
+// document and its geometry, and from then on its bytes.
 #include "MarlitMain.h"
 #include "MarlitTestSupport.h"
 #include "SampleModel.h"
@@ -19,6 +19,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
 
@@ -261,6 +262,65 @@ void CheckModel(double dTolerance, Figures* pz)
     }
 }
 
+// A curve as numbers: order, count, dimension, then knots and homogeneous
+// control points written out in full.
+std::string CurveText(const NW_CURVE* pz)
+{
+    if (pz == nullptr)
+        return "none";
+    int32_t iOrder = 0, n = 0, nKnots = 0;
+    int iDimension = 0;
+    EXPECT_EQ(0, nwGetInt(pz, &iOrder, &n, &nKnots));
+    EXPECT_EQ(0, ac_GetNbcDimension(pz, &iDimension));
+    std::string str = std::to_string(iOrder) + " " + std::to_string(n) + " " + std::to_string(iDimension) + ":";
+    char ac[40];
+    for (int i = 0; i < iOrder + n; ++i) {
+        double d = 0.0;
+        EXPECT_EQ(0, ac_GetNbcKnot(pz, i, &d));
+        std::snprintf(ac, sizeof ac, " %.17g", d);
+        str += ac;
+    }
+    for (int i = 0; i < n; ++i) {
+        double ad[4] = {0, 0, 0, 0};
+        EXPECT_EQ(0, ac_GetNbcCptHom(pz, i, ad));
+        for (double d : ad) {
+            std::snprintf(ac, sizeof ac, " %.17g", d);
+            str += ac;
+        }
+    }
+    return str;
+}
+
+// The geometry of the neutral file read back: every edge curve and every
+// loop's UV curves with their status, direction and degenerate flag.
+std::string GeometryOfFile(const std::string& strPath)
+{
+    marlittest::KernelScope zKernel;
+    EXPECT_EQ(0, marlittest::ReadNeutralFile(strPath)) << strPath;
+    std::string str;
+    for (AX_ELEMENT* pBody : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(ax_GetModel()), AX_LIST_MODEL_BODY)) {
+        str += "body\n";
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(pBody, AX_LIST_BODY_EDGE)) {
+            NW_CURVE* pz = nullptr;
+            EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pz));
+            str += " edge " + CurveText(pz) + "\n";
+        }
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pBody, AX_LIST_BODY_LOOP)) {
+            str += " loop\n";
+            for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+                int iStatus = 0, iDirection = 0, iDegenerate = 0;
+                NW_CURVE* pz2D = nullptr;
+                EXPECT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+                EXPECT_EQ(0, ax_GetUvcDirectionFlag(pUvc, &iDirection));
+                EXPECT_EQ(0, ax_GetUvcCurveDegenFlag(pUvc, &iDegenerate));
+                str += "  uv " + std::to_string(iStatus) + " " + std::to_string(iDirection) + " " +
+                       std::to_string(iDegenerate) + " " + CurveText(pz2D) + "\n";
+            }
+        }
+    }
+    return str;
+}
+
 std::string Describe(const Figures& z)
 {
     char ac[400];
@@ -327,13 +387,33 @@ TEST(MarlitUvCurves, FacesWithoutUvCurvesGetThemComputedOnTheirEdgesAndWriteAgai
         ASSERT_EQ(0, marlittest::ReadNeutralFile(strSecond));
         ASSERT_EQ(0, WriteAgain(strThird));
     }
-    // The file read back and written again by the converter's writer, and
-    // that once more, gives the same bytes member for member. The first
-    // rewrite still differs from the converter's own output: the comp reps'
-    // "$PreprocessedFlags" read 1 there against 3, and the B-rep members.
+    // The file read back and written again by the converter's writer gives
+    // the converter's own document: the comp reps' "$PreprocessedFlags"
+    // read 3 in both, for the writer runs with both marks set. Once more,
+    // it gives the same bytes member for member.
+    const cfrtest::PackageContents zFirst = cfrtest::ContentsOfPackage(strFirst);
     const cfrtest::PackageContents zSecond = cfrtest::ContentsOfPackage(strSecond);
     const cfrtest::PackageContents zThird = cfrtest::ContentsOfPackage(strThird);
     ASSERT_FALSE(zSecond.mapMembers.empty());
+    EXPECT_EQ(zFirst.mapAttributes, zSecond.mapAttributes);
+    ASSERT_EQ(1u, zFirst.mapMembers.count("data.xml"));
+    ASSERT_EQ(1u, zSecond.mapMembers.count("data.xml"));
+    EXPECT_TRUE(zFirst.mapMembers.at("data.xml") == zSecond.mapMembers.at("data.xml")) << "data.xml";
+    EXPECT_EQ(2u, marlittest::CountOf(zSecond.mapMembers.at("data.xml"),
+                                      "<Property key=\"$PreprocessedFlags\" type=\"int\" value=\"3\" />"));
+    ASSERT_EQ(zFirst.mapMembers.size(), zSecond.mapMembers.size());
+    for (const auto& zMember : zFirst.mapMembers)
+        EXPECT_EQ(1u, zSecond.mapMembers.count(zMember.first)) << zMember.first;
+    // The B-rep members of the first rewrite are not the converter's bytes:
+    // the reader brings what it loads into the element layer's form and the
+    // rewrite writes that form. UV curves whose weights are all 1 lose their
+    // rational flag, a rebuilt UV curve its line type and open flag, the
+    // unset planar flag of the pole's degenerate edge becomes 0, and the
+    // vertex-gap marks of the pre-processing come back without ids; the
+    // archive's references from the marks and from the scope to objects
+    // further on carry other numbers. The geometry is the same number for
+    // number.
+    EXPECT_EQ(GeometryOfFile(strFirst), GeometryOfFile(strSecond));
     EXPECT_EQ(zSecond.mapAttributes, zThird.mapAttributes);
     ASSERT_EQ(zSecond.mapMembers.size(), zThird.mapMembers.size());
     for (const auto& zMember : zSecond.mapMembers) {

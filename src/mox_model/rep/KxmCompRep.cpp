@@ -568,7 +568,10 @@ void KxmCompRep::SetPreprocessedFlag(bool bOn, int32_t iMask)
 {
     int32_t iFlags = 0;
     if (GetIntegerProperty(s_acPreprocessedFlagsKey, &iFlags)) {
-        if (bOn == ((iFlags & iMask) != 0))
+        // Left alone only when every bit of the mask is as wanted: one bit
+        // of a wider mask already set says nothing of the others.
+        const int32_t iWanted = bOn ? iMask : 0;
+        if ((iFlags & iMask) == iWanted)
             return;
         // Setting turns the mask's bits on, clearing turns them off; a toggle
         // would set the clear bits of a wider mask.

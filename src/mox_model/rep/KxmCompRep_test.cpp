@@ -630,6 +630,31 @@ TEST_F(KxmCompRepTest, ClearingAWideMaskSetsNoOtherBit)
     EXPECT_EQ(iValue, 6);
 }
 
+// Setting a mask of which only some bits are set sets the others too: a
+// body read back with only its checked bit left is marked checked and with
+// UV curves again before it is written.
+TEST_F(KxmCompRepTest, SettingAWideMaskSetsEveryBitOfIt)
+{
+    struct Case {
+        int32_t iStored;
+        bool bOn;
+        int32_t iMask;
+        int32_t iExpected;
+    };
+    const Case aCases[] = {
+        {1, true, 3, 3}, {2, true, 3, 3}, {3, true, 3, 3}, {5, true, 3, 7},
+        {1, false, 3, 0}, {3, false, 3, 0}, {4, false, 3, 4}, {7, false, 6, 1},
+    };
+    for (const Case& z : aCases) {
+        KxmSmartPtr<KxmCompRep> pzRep = MakeRep("brep");
+        pzRep->SetIntegerProperty("$PreprocessedFlags", z.iStored);
+        pzRep->SetPreprocessedFlag(z.bOn, z.iMask);
+        int32_t iValue = -1;
+        ASSERT_TRUE(pzRep->GetIntegerProperty("$PreprocessedFlags", &iValue));
+        EXPECT_EQ(iValue, z.iExpected) << z.iStored << (z.bOn ? " set " : " clear ") << z.iMask;
+    }
+}
+
 // ---- Unloading and loading ----------------------------------------------------------
 
 TEST_F(KxmCompRepTest, UnloadEmptiesTheScopeAndOnDemandLoadFillsItAgain)
