@@ -102,12 +102,16 @@ int ax_ShutUvcIntoSurfaceParameter(int bKeepPeriodic, AX_ELEMENT* pzUvc)
             return fail(iRc, "ax_gtptvc");
         double* adFirst = vPoint.data();
         double* adLast = vPoint.data() + 4 * static_cast<size_t>(nPoint - 1);
+        const std::vector<double> vBefore = vPoint;
         for (int iUV : {0, 1}) {
             if (aiOpenClose[iUV] == OPEN_CLOSE_PERIODIC)
                 continue;
             st_Shut(adRange[2 * iUV], adRange[2 * iUV + 1], adP[iUV], adFirst, iUV);
             st_Shut(adRange[2 * iUV], adRange[2 * iUV + 1], adQ[iUV], adLast, iUV);
         }
+        // A curve inside the range stays as it is, with its type and flags.
+        if (vPoint == vBefore)
+            return 0;
         st_CurveHolder zNew;
         if (const int iRc = nwStNURB(iOrder, nPoint, vPoint.data(), vKnot.data(), &zNew.p))
             return fail(iRc, "nwStNURB");

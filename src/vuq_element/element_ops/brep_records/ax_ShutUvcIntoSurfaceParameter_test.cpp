@@ -107,4 +107,21 @@ TEST_F(ShutUvcTest, BothDirectionsPeriodicLeaveTheCurveAlone)
     EXPECT_EQ(vBefore, Points());
 }
 
+// A curve inside the range is not rebuilt: its record, with its type and
+// its open/closed flag, stays.
+TEST_F(ShutUvcTest, ACurveInsideTheRangeKeepsItsRecord)
+{
+    SetCurve({0.2, 0.3}, {0.7, 0.6});
+    NW_CURVE* pzBefore = nullptr;
+    ASSERT_EQ(0, ax_GetUvgGeometryPtr(UVGeom(), &pzBefore));
+    pzBefore->type = NW_TYPE_LINE;
+    pzBefore->clsflg = 0;
+    ASSERT_EQ(0, ax_ShutUvcIntoSurfaceParameter(0, Uvc()));
+    NW_CURVE* pzAfter = nullptr;
+    ASSERT_EQ(0, ax_GetUvgGeometryPtr(UVGeom(), &pzAfter));
+    EXPECT_EQ(pzBefore, pzAfter);
+    EXPECT_EQ(NW_TYPE_LINE, pzAfter->type);
+    EXPECT_EQ(0, pzAfter->clsflg);
+}
+
 } // namespace
