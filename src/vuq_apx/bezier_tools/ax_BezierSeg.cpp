@@ -1,7 +1,6 @@
 #include "vuq_apx/bezier_tools/ax_BezierSeg.h"
 
 #include "vuq_apx/bezier_tools/ax_ReduceBezierCurveDegree.h"
-#include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
 #include "vuq_geometry/interface/spline/ax_CalcNumCombinationDb.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -35,8 +34,8 @@ int st_ExtractSegments(const double adTol[3], const NW_CURVE* pzCrv, int* pnSeg,
     if (nwGetInt(pzCrv, &k, &n, nullptr) != 0 || k < 2 || n < k)
         return ax_Fail(NAME, 11, "nwGetInt");
     int iRational = 0;
-    if (gm_CheckNbcRational(adTol[1], pzCrv, &iRational) != 0)
-        return ax_Fail(NAME, 12, "gm_CheckNbcRational");
+    if (ax_IsReallyRationalCurve(adTol[1], pzCrv, &iRational) != 0)
+        return ax_Fail(NAME, 12, "ax_IsReallyRationalCurve");
     const int nSeg = (n - 1) / (k - 1);
     AX_BEZIER_SEG** ppz = nullptr;
     if (Calloc(static_cast<size_t>(nSeg), &ppz) != 0)
@@ -53,7 +52,16 @@ int st_ExtractSegments(const double adTol[3], const NW_CURVE* pzCrv, int* pnSeg,
         pz->dStart = pzCrv->knot[iKnot];
         pz->dEnd = pzCrv->knot[iKnot + 1];
         for (int j = 0; j < k; ++j) {
-            nwGetXYZW(pzCrv, (k - 1) * i + j, pz->adCpt + 4 * j);
+            double* p = pz->adCpt + 4 * j;
+            nwGetXYZW(pzCrv, (k - 1) * i + j, p);
+            // Equal weights other than 1 would scale the forward differences
+            // that the deviation estimates rest on.
+            if (!iRational && p[3] != 1.0 && p[3] != 0.0) {
+                p[0] /= p[3];
+                p[1] /= p[3];
+                p[2] /= p[3];
+                p[3] = 1.0;
+            }
             std::memcpy(pz->adOrgCpt + 4 * j, pz->adCpt + 4 * j, 4 * sizeof(double));
         }
     }
@@ -364,6 +372,39 @@ int ax_CalcForwardDiffBezierSegment(const AX_BEZIER_SEG* pzSeg, double adD[3])
         const double s = ((m - i) % 2 == 0 ? 1.0 : -1.0) * dBinom;
         for (int c = 0; c < 3; ++c)
             adD[c] += s * pzSeg->adCpt[4 * i + c];
+    }
+    return 0;
+}
+
+int ax_ClearEqualWeights(NW_CURVE* pzCrv)
+{
+    if (pzCrv == nullptr)
+        return ax_Fail("ax_ClearEqualWeights", 1, "NULL pointer");
+    if (pzCrv->dim == 2)
+        return 0;
+    for (int i = 0; i < pzCrv->ncpnt; ++i) {
+        double a[4];
+        nwGetXYZW(pzCrv, i, a);
+        if (a[3] != 1.0 && a[3] != 0.0) {
+            const double adP[4] = {a[0] / a[3], a[1] / a[3], a[2] / a[3], 1.0};
+            nwStXYZW(pzCrv, i, adP);
+        }
+    }
+    nwSetRatFlg(pzCrv, 0);
+    return 0;
+}
+
+int ax_IsReallyRationalCurve(double dTol, const NW_CURVE* pzCrv, int* pbRational)
+{
+    if (pzCrv == nullptr || pbRational == nullptr)
+        return ax_Fail("ax_IsReallyRationalCurve", 1, "NULL pointer");
+    *pbRational = 0;
+    double a0[4];
+    nwGetXYZW(pzCrv, 0, a0);
+    for (int i = 1; i < pzCrv->ncpnt && !*pbRational; ++i) {
+        double a[4];
+        nwGetXYZW(pzCrv, i, a);
+        *pbRational = std::fabs(a[3] - a0[3]) > dTol * std::fmax(1.0, std::fabs(a0[3])) ? 1 : 0;
     }
     return 0;
 }

@@ -54,6 +54,16 @@ int ax_SplitBezierSegment(const AX_BEZIER_SEG* pzSeg, int iAlpha, int k, AX_BEZI
 // Highest forward difference of the (x, y, z) parts. 0; 1 null; 2 rational.
 int ax_CalcForwardDiffBezierSegment(const AX_BEZIER_SEG* pzSeg, double adD[3]);
 
+// *pbRational 1 when the weights of the curve differ by more than dTol from
+// each other (equal weights describe a polynomial curve whatever the
+// record's flag says). 0; 1 null.
+int ax_IsReallyRationalCurve(double dTol, const NW_CURVE* pzCrv, int* pbRational);
+
+// A curve whose weights are all equal made plain: points divided by their
+// weight and the rational flag cleared (a plane curve keeps its layout and
+// flag). 0; 1 null.
+int ax_ClearEqualWeights(NW_CURVE* pzCrv);
+
 // Largest number of pieces one segment may be split into.
 constexpr int AX_BEZIER_SPLIT_LIMIT = 100000;
 

@@ -2,7 +2,6 @@
 
 #include "vuq_geometry/check/gm_IsBezierCrv.h"
 #include "vuq_geometry/check/mcApNb36.h"
-#include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -336,8 +335,8 @@ int ax_ReduceBezierCurveDegree(const double adTol[3], const NW_CURVE* pzCrv, int
         return ax_Fail(NAME, 1, "NULL pointer");
     *pbDone = 0;
     int iRational = 0, iOrder = 0;
-    if (gm_CheckNbcRational(adTol[1], pzCrv, &iRational) != 0)
-        return ax_Fail(NAME, 11, "gm_CheckNbcRational");
+    if (ax_IsReallyRationalCurve(adTol[1], pzCrv, &iRational) != 0)
+        return ax_Fail(NAME, 11, "ax_IsReallyRationalCurve");
     if (ac_GetNbcOrder(pzCrv, &iOrder) != 0)
         return ax_Fail(NAME, 21, "ac_GetNbcOrder");
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
@@ -372,6 +371,7 @@ int ax_ReduceBezierCurveDegree(const double adTol[3], const NW_CURVE* pzCrv, int
         if (iRc != 0)
             return ax_Fail(NAME, 24, "nwMdfKnt");
         zCopy.Get()->type = NW_TYPE_GENERAL;
+        ax_ClearEqualWeights(zCopy.Get());
         *ppzResult = zCopy.Release();
         *pbDone = 1;
         return 0;
@@ -397,7 +397,7 @@ int ax_ReduceBezierCurveDegree(const double adTol[3], const NW_CURVE* pzCrv, int
         return ax_Fail(NAME, 33, "ax_MakeNbcFromBezierSeg");
     if (ac_SetNbcType(zOut.Get(), NW_TYPE_GENERAL) != 0)
         return ax_Fail(NAME, 34, "ac_SetNbcType");
-    nwSetRatFlg(zOut.Get(), 0);
+    ax_ClearEqualWeights(zOut.Get());
     *ppzResult = zOut.Release();
     *pbDone = 1;
     return 0;
