@@ -351,6 +351,10 @@ int ax_ReduceBezierCurveDegree(const double adTol[3], const NW_CURVE* pzCrv, int
         if (iRc != 0)
             return ax_Fail(NAME, 13, "nwMdfKnt");
         zApx.Get()->type = NW_TYPE_GENERAL;
+        // The approximation chooses its own order; say so when the caller's
+        // target is not met.
+        if (zApx.Get()->mord > targetOrder)
+            ax_Warn(NAME, 12, "rational curve approximated above the target order");
         *ppzResult = zApx.Release();
         *pbDone = 1;
         return 0;

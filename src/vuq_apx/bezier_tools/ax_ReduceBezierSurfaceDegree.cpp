@@ -263,6 +263,8 @@ int ax_ReduceBezierSurfaceDegree(const double adTol[3], const NF_SURFACE* pzSrf,
             return ax_Fail(NAME, 13, "nfMdfKnt");
         if (nfMdfKnt(&zTol, 1, zU.Get(), zUV.Out()) != 0)
             return ax_Fail(NAME, 14, "nfMdfKnt");
+        if (zUV.Get()->uord > targetOrder || zUV.Get()->vord > targetOrder)
+            ax_Warn(NAME, 12, "rational surface approximated above the target order");
         *ppzResult = zUV.Release();
         *pbDone = 1;
         return 0;

@@ -16,6 +16,8 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 
+#include "nurbs/nf/nf_sweep.h"
+
 namespace {
 
 using namespace bztest;
@@ -179,6 +181,51 @@ TEST_F(ReduceDegreeTest, BezierMethodReducesSurfacesWithinTheTolerance)
     EXPECT_EQ(2, SurfGeometry(pzPlaneElm)->uord);
     nfFreNbf(&pzPlane);
     nfFreNbf(&pzIn);
+}
+
+TEST_F(ReduceDegreeTest, RevolutionsAreRebuiltFromTheirReducedProfile)
+{
+    std::mt19937 r(21);
+    const double adTol[3] = {1e-6, 1e-12, 1e-3};
+    std::vector<P3> vProfile = RandomPoints(r, 6);
+    for (int i = 0; i < 6; ++i)
+        vProfile[i] = {2.0 + 0.5 * vProfile[i][0], 0.0, 0.6 * i};
+    NW_CURVE* pzProfile = MakeCurve(6, vProfile, {0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1});
+    const double adO[3] = {0, 0, 0}, adZ[3] = {0, 0, 1};
+    NF_SURFACE* pzRev = nullptr;
+    ASSERT_EQ(0, nfRvlNbs(&ZTOL, adO, adZ, 1.5, pzProfile, &pzRev));
+    pzRev->type = NF_TYPE_REVOLUTION;
+    AX_ELEMENT* pzSurf = SurfaceOf(pzRev);
+    ax_SetSwitch(AX_SW_REVOLVE_FORM, 1);
+    int bChanged = -1;
+    ASSERT_EQ(0, ax_ReduceSurfaceDegree(adTol, 4, 1, pzSurf, &bChanged));
+    EXPECT_EQ(1, bChanged);
+    const NF_SURFACE* pzOut = SurfGeometry(pzSurf);
+    EXPECT_EQ(NF_TYPE_REVOLUTION, pzOut->type);
+    EXPECT_LE(std::max(pzOut->uord, pzOut->vord), 4);
+    // Every grid point lies on the revolution of the input profile.
+    std::vector<std::array<double, 2>> vRZ;
+    for (int i = 0; i <= 20000; ++i) {
+        const P3 p = At(pzProfile, i / 20000.0);
+        vRZ.push_back({p[0], p[2]});
+    }
+    double d = 0.0;
+    for (int i = 0; i < 32; ++i)
+        for (int j = 0; j < 32; ++j) {
+            const double u = pzOut->uknot[0] + (pzOut->uknot[pzOut->ucpnt] - pzOut->uknot[0]) * i / 31.0;
+            const double v = pzOut->vknot[0] + (pzOut->vknot[pzOut->vcpnt] - pzOut->vknot[0]) * j / 31.0;
+            const P3 p = At(pzOut, u, v);
+            double dMin = 1e300;
+            for (const auto& q : vRZ)
+                dMin = std::fmin(dMin, std::hypot(std::hypot(p[0], p[1]) - q[0], p[2] - q[1]));
+            d = std::fmax(d, dMin);
+        }
+    EXPECT_LE(d, adTol[2]);
+    // The reduced profile is within the order now: nothing more to do.
+    ASSERT_EQ(0, ax_ReduceSurfaceDegree(adTol, 4, 1, pzSurf, &bChanged));
+    EXPECT_EQ(0, bChanged);
+    nfFreNbf(&pzRev);
+    nwFreNbs(&pzProfile);
 }
 
 TEST_F(ReduceDegreeTest, ConversionIntoBezierFormKeepsTheShape)
