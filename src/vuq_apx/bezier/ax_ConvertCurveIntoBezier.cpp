@@ -98,10 +98,13 @@ int CheckCurve(const double adTol[3], const NW_CURVE* pzCurve, int* pbApprox)
     return 0;
 }
 
-int ax_ConvertCurveIntoBezier(double adTol[3], int bResetKnot, AX_ELEMENT* pzCurve)
+int ax_ConvertCurveIntoBezier(const double adCallerTol[3], int bResetKnot, AX_ELEMENT* pzCurve)
 {
-    if (adTol == nullptr || pzCurve == nullptr)
+    if (adCallerTol == nullptr || pzCurve == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
+    // An isolated edge's strict fitting tolerance holds for this curve only:
+    // the caller's record, which the next curves share, stays as it is.
+    double adTol[3] = {adCallerTol[0], adCallerTol[1], adCallerTol[2]};
     int iRc = 0;
     if (ax_GetFlagQuitMovingIsolatedEdge(ax_GetModel()) != 0) {
         AX_ELEMENT* pzEdge = nullptr;
