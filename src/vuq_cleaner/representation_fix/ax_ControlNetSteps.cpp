@@ -60,6 +60,9 @@ int st_CheckCurve(const double adTol[3], NW_CURVE* pzCurve, double dLength, int*
         return ax_Fail(NAME, 1, "NULL input");
     *pbBad = 0;
     const double f = adTol[0], s = adTol[1];
+    // Both tolerances divide: without them there is no speed limit.
+    if (!(f > 0.0) || !(s > 0.0))
+        return 0;
     int nKnot = 0;
     double* pdKnot = nullptr;
     if (gm_GetNbcKnots(s, pzCurve, &nKnot, &pdKnot) != 0)

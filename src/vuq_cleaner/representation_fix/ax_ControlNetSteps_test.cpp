@@ -73,6 +73,23 @@ TEST_F(ControlNetStepTest, TooFastSpansAreFound)
     EXPECT_EQ(1, st_CheckCurve(m_adTol, nullptr, L, nullptr));
 }
 
+// A zero fine or parameter tolerance gives no speed limit to measure
+// against: no curve is called bad, however fast its spans.
+TEST_F(ControlNetStepTest, ZeroTolerancesFindNoFastSpan)
+{
+    const double s = m_adTol[1], f = m_adTol[0], L = 1.2;
+    const double aadTol[][3] = {{0.0, s, m_adTol[2]}, {f, 0.0, m_adTol[2]}, {0.0, 0.0, m_adTol[2]}};
+    for (const auto& adTol : aadTol) {
+        SCOPED_TRACE(adTol[0]);
+        SCOPED_TRACE(adTol[1]);
+        NW_CURVE* pz = FastPolyline(0.5 * s * L / f);
+        int bBad = -1;
+        EXPECT_EQ(0, st_CheckCurve(adTol, pz, L, &bBad));
+        EXPECT_EQ(0, bBad);
+        nwFreNbs(&pz);
+    }
+}
+
 // The fast polyline on an edge is rebuilt in Bezier form over even spans;
 // the walk goes on over the other edges and reports 0.
 TEST_F(ControlNetStepTest, AFastEdgeIsRebuiltAndTheWalkGoesOn)
