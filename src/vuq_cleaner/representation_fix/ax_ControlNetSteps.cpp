@@ -8,6 +8,8 @@
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
+#include "vuq_element/factory/ax_FaceIsForbidChange.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/ax_ResetKnotForBezier.h"
@@ -51,6 +53,24 @@ double st_GapTolerance(const double adTol[3], bool* pbSpecial)
     return *pbSpecial ? dSpecial : adTol[1];
 }
 
+// -100 for an element marked forbid-change, which is left as it is; 4
+// when the mark cannot be read.
+int st_EdgeForbidden(const char* acName, AX_ELEMENT* pzEdge)
+{
+    int bForbid = 0;
+    if (ax_EdgeIsForbidChange(pzEdge, &bForbid) != 0)
+        return ax_Fail(acName, 4, "ax_EdgeIsForbidChange");
+    return bForbid ? -100 : 0;
+}
+
+int st_TSurForbidden(const char* acName, AX_ELEMENT* pzTSur)
+{
+    int bForbid = 0;
+    if (ax_TSurIsForbidChange(pzTSur, &bForbid) != 0)
+        return ax_Fail(acName, 4, "ax_TSurIsForbidChange");
+    return bForbid ? -100 : 0;
+}
+
 }  // namespace
 
 int st_CheckCurve(const double adTol[3], NW_CURVE* pzCurve, double dLength, int* pbBad)
@@ -89,6 +109,8 @@ int st_CheckCurve(const double adTol[3], NW_CURVE* pzCurve, double dLength, int*
 int st_CheckOneEdge(AX_ELEMENT* pzEdge)
 {
     static const char* const NAME = "st_CheckOneEdge";
+    if (const int iRc = st_EdgeForbidden(NAME, pzEdge))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
@@ -164,6 +186,8 @@ int ax_AvoidCurveTooBadAll()
 int st_AvoidSmallKnotGapOfCurve(AX_ELEMENT* pzEdge)
 {
     static const char* const NAME = "st_AvoidSmallKnotGapOfCurve";
+    if (const int iRc = st_EdgeForbidden(NAME, pzEdge))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
@@ -194,6 +218,8 @@ int st_AvoidSmallKnotGapOfCurve(AX_ELEMENT* pzEdge)
 int st_AvoidSmallKnotGapOfSurface(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_AvoidSmallKnotGapOfSurface";
+    if (const int iRc = st_TSurForbidden(NAME, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
@@ -224,6 +250,8 @@ int st_AvoidSmallKnotGapOfSurface(AX_ELEMENT* pzTSur)
 int st_MakeCrvC0(AX_ELEMENT* pzEdge, int64_t lOption)
 {
     static const char* const NAME = "st_MakeCrvC0";
+    if (const int iRc = st_EdgeForbidden(NAME, pzEdge))
+        return iRc;
     double adTol[3], dTol0 = 0.0;
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 1, "ax_GetTol");
@@ -247,6 +275,8 @@ int st_MakeCrvC0(AX_ELEMENT* pzEdge, int64_t lOption)
 int st_MakeOneSrfC0(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_MakeOneSrfC0";
+    if (const int iRc = st_TSurForbidden(NAME, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 1, "ax_GetTol");
@@ -293,6 +323,8 @@ int ax_MakeSrfC0All()
 int st_MapOneFaceToOneSrf(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_MapOneFaceToOneSrf";
+    if (const int iRc = st_TSurForbidden(NAME, pzTSur))
+        return iRc;
     int nFace = 0;
     AX_ELEMENT** ppzFace = nullptr;
     if (ax_GetTSurAllFace(pzTSur, &nFace, &ppzFace) != 0)

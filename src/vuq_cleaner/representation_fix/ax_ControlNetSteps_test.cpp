@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 
@@ -88,6 +89,38 @@ TEST_F(ControlNetStepTest, ZeroTolerancesFindNoFastSpan)
         EXPECT_EQ(0, bBad);
         nwFreNbs(&pz);
     }
+}
+
+// Every per-element function of these steps answers -100 for an element
+// marked forbid-change and leaves its geometry record in place, even where
+// it would repair it: the fast polyline here.
+TEST_F(ControlNetStepTest, ForbidChangeElementsAreLeftAlone)
+{
+    AX_ELEMENT* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(m_zCube.vEdge[0], &pzCurve));
+    ASSERT_EQ(0, ax_ReplaceCurveGeometry(pzCurve, FastPolyline(0.5 * m_adTol[1] * 1.2 / m_adTol[0])));
+    for (AX_ELEMENT* pzFace : m_zCube.vFace)
+        ASSERT_EQ(0, ax_MarkForbidChangeFace(pzFace));
+    ASSERT_EQ(0, ax_MarkForbidChangeEdge(m_zCube.vEdge[0]));
+    NW_CURVE* pzBefore = nullptr;
+    ASSERT_EQ(0, ax_GetCurveGeometryPtr(pzCurve, &pzBefore));
+    NF_SURFACE* pzSurfBefore = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(m_zCube.vTSur[0], &pzSurfBefore));
+    AX_ELEMENT* pzEdge = m_zCube.vEdge[0];
+    AX_ELEMENT* pzTSur = m_zCube.vTSur[0];
+    EXPECT_EQ(-100, st_CheckOneEdge(pzEdge));
+    EXPECT_EQ(-100, st_AvoidSmallKnotGapOfCurve(pzEdge));
+    EXPECT_EQ(-100, st_MakeCrvC0(pzEdge, 0));
+    EXPECT_EQ(-100, st_AvoidSmallKnotGapOfSurface(pzTSur));
+    EXPECT_EQ(-100, st_MakeOneSrfC0(pzTSur));
+    EXPECT_EQ(-100, st_MapOneFaceToOneSrf(pzTSur));
+    EXPECT_EQ(0, ax_AvoidCurveTooBadInBody(Body()));
+    NW_CURVE* pzAfter = nullptr;
+    ASSERT_EQ(0, ax_GetCurveGeometryPtr(pzCurve, &pzAfter));
+    EXPECT_EQ(pzBefore, pzAfter);
+    NF_SURFACE* pzSurfAfter = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pzTSur, &pzSurfAfter));
+    EXPECT_EQ(pzSurfBefore, pzSurfAfter);
 }
 
 // The fast polyline on an edge is rebuilt in Bezier form over even spans;
