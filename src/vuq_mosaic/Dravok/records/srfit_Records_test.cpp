@@ -92,10 +92,14 @@ TEST(SrfitRecords, AllocationThatCannotBeHadThrowsInsteadOfReturningNull)
     // end at the entry as an exception.
     EXPECT_THROW(srfitAllocArray<double>(-1), std::bad_alloc);
     EXPECT_THROW(srfitAllocArray<double>(std::numeric_limits<int64_t>::max()), std::bad_alloc); // size overflows
-    EXPECT_THROW(srfitAllocArray<double>(int64_t(1) << 45), std::bad_alloc);                   // 256 TiB
+#if !defined(__SANITIZE_ADDRESS__)
+    // The address sanitizer ends the process on a request this large instead
+    // of letting malloc fail.
+    EXPECT_THROW(srfitAllocArray<double>(int64_t(1) << 45), std::bad_alloc); // 256 TiB
     FitSurfaceData z;
     EXPECT_THROW(srfitAllocSurfData(INT32_MAX, INT32_MAX, 0, 0, 1, 1, 4, 4, &z), std::bad_alloc);
     EXPECT_EQ(nullptr, z.ctrl);
+#endif
 }
 
 TEST(SrfitRecords, FreeReleasesNothingOfACorruptRecordAndClearsIt)
