@@ -87,11 +87,15 @@ int fs_ReduceToHessenberg(int32_t n, double* m)
     SrfitWork<double> zBig(n > 64 ? n : 0);
     double* adV = n > 64 ? zBig.Get() : v;
     for (int32_t j = 0; j + 2 < n; ++j) {
-        double sigma2 = 0.0;
-        for (int32_t r = j + 1; r < n; ++r)
-            sigma2 += m[r + j * n] * m[r + j * n];
-        const double sigma = std::sqrt(sigma2);
+        double tail2 = 0.0;
+        for (int32_t r = j + 2; r < n; ++r)
+            tail2 += m[r + j * n] * m[r + j * n];
+        // A column already zero below its sub-diagonal is kept as it is; the
+        // reflection would only flip the sign of that entry and its row.
+        if (tail2 < SRFIT_ZERO * SRFIT_ZERO)
+            continue;
         const double x1 = m[(j + 1) + j * n];
+        const double sigma = std::sqrt(tail2 + x1 * x1);
         const double h = x1 > 0.0 ? -sigma : sigma;
         const double o = std::sqrt(2.0 * h * (h - x1));
         if (std::fabs(o) < 1e-30)
@@ -170,8 +174,11 @@ int fs_CalcEigenPairs(int32_t n, const double* adMatrix, int32_t nWanted, int32_
     double* a = zA.Get();
     for (int32_t i = 0; i < nOut; ++i) {
         const double dLambda = h[zIdx[i] + zIdx[i] * n];
+        // An irregular start: a unit start vector is itself an invariant
+        // direction of every triangular matrix and would never leave it.
         for (int32_t k = 0; k < n; ++k)
-            x[k] = k == 0 ? 1.0 : 0.0;
+            x[k] = 1.0 / (k + 1.5);
+        fs_NormalizeVector(n, x);
         // The shift actually used: moved off an exact eigenvalue when the
         // shifted matrix is singular, so that the vector converges.
         double dShift = dLambda;
