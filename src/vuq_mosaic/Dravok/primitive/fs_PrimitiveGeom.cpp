@@ -49,6 +49,14 @@ int fs_FitConeApex(int32_t n, const double* adPoints, const double* adNormals, i
             r[a] += q[a] * qp;
         }
     }
+    // Tangent planes of a cylinder or plane make M singular only up to
+    // rounding; measured against the scale of M (its trace is the sum of
+    // the squared normal lengths) such a system has no apex.
+    const double tr = (m[0] + m[4] + m[8]) / 3.0;
+    if (!(std::fabs(fs_Det3x3(m)) > 1e-12 * tr * tr * tr)) {
+        adApex[0] = adApex[1] = adApex[2] = 0.0;
+        return 0;
+    }
     if (fs_Solve3x3(m, r, adApex) == 0)
         *pbFound = 1;
     return 0;
@@ -83,17 +91,19 @@ int fs_FitConeAxis(int32_t n, const double* adPoints, const double* adNormals, c
 int fs_AdjustApexOnAxis(int32_t n, const double* adPoints, const double* adNormals, const double adApex[3],
                         const double adAxis[3], double adPoint[3])
 {
-    double s = 0.0, t = 0.0, w = 0.0;
+    double s = 0.0, t = 0.0, w = 0.0, wAbs = 0.0;
     for (int32_t i = 0; i < n; ++i) {
         const double* q = st_At(adNormals, i);
         s += srfitDot(q, st_At(adPoints, i));
         t += srfitDot(q, adApex);
         w += srfitDot(q, adAxis);
+        wAbs += std::sqrt(srfitDot(q, q));
     }
     for (int k = 0; k < 3; ++k)
         adPoint[k] = adApex[k];
-    // Normals all across the axis: no point of the line is preferred.
-    if (std::fabs(w) < SRFIT_ZERO)
+    // Normals all across the axis (a cylinder): no point of the line is
+    // preferred; a sum that is zero only to rounding counts as zero.
+    if (!(std::fabs(w) > 1e-12 * wAbs) || std::fabs(w) < SRFIT_ZERO)
         return 1;
     for (int k = 0; k < 3; ++k)
         adPoint[k] += (s - t) / w * adAxis[k];

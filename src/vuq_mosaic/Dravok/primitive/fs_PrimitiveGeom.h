@@ -9,7 +9,8 @@
 #include <cstdint>
 
 // The point nearest (least squares) to all tangent planes; flag 0 when they
-// do not meet in one point (a cylinder or a plane). Always 0.
+// do not meet in one point (a cylinder or a plane: the normals' scatter
+// singular relative to its size). Always 0.
 int fs_FitConeApex(int32_t n, const double* adPoints, const double* adNormals, int32_t* pbFound, double adApex[3]);
 
 // The unit direction least present among n_i x (p_i - apex), which lie
@@ -19,7 +20,7 @@ int fs_FitConeAxis(int32_t n, const double* adPoints, const double* adNormals, c
 
 // The point of the axis line at which the signed distances to the tangent
 // planes sum to zero. 1 (the apex handed back) when the normals' components
-// along the axis sum to zero; else 0.
+// along the axis sum to zero, relative to the normals' lengths; else 0.
 int fs_AdjustApexOnAxis(int32_t n, const double* adPoints, const double* adNormals, const double adApex[3],
                         const double adAxis[3], double adPoint[3]);
 
