@@ -11,6 +11,7 @@
 
 #include "nurbs/nw/nw_eval.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -130,12 +131,26 @@ int st_CalcUvcAreaByPolyline(int iDensity, const NW_CURVE* pz, Xy* pS, Xy* pE, d
         if (!st_Control(pz, &v))
             return 1;
     } else {
+        // Through every knot, where a kinked curve turns; the samples
+        // spread evenly over the spans.
         const int n = iDensity * pz->ncpnt * (pz->ratflg != 0 ? 4 : 1);
-        for (int j = 0; j <= n; ++j) {
-            Xy p;
-            if (!st_Point(pz, j == n ? t1 : t0 + (t1 - t0) * j / n, &p, nullptr))
-                return 1;
-            v.push_back(p);
+        int nSpan = 0;
+        for (int i = pz->mord - 1; i < pz->ncpnt; ++i)
+            nSpan += pz->knot[i + 1] > pz->knot[i] ? 1 : 0;
+        const int m = std::max(2, (n + std::max(nSpan, 1) - 1) / std::max(nSpan, 1));
+        Xy p;
+        if (!st_Point(pz, t0, &p, nullptr))
+            return 1;
+        v.push_back(p);
+        for (int i = pz->mord - 1; i < pz->ncpnt; ++i) {
+            const double a = pz->knot[i], b = pz->knot[i + 1];
+            if (!(b > a))
+                continue;
+            for (int j = 1; j <= m; ++j) {
+                if (!st_Point(pz, j == m ? b : a + (b - a) * j / m, &p, nullptr))
+                    return 1;
+                v.push_back(p);
+            }
         }
     }
     *pdI = st_PolygonIntegral(v);

@@ -178,6 +178,7 @@ struct FaceSurface {
     PlanePatch zPlane{};
     double adRange[4] = {0, 1, 0, 1};
     int aiClosed[2] = {0, 0};
+    int aiPole[4] = {0, 0, 0, 0};  // collapsed sides: u-min, u-max, v-min, v-max
 
     double Period(int k) const { return aiClosed[k] != 0 ? adRange[2 * k + 1] - adRange[2 * k] : 0.0; }
 };
@@ -226,6 +227,96 @@ bool st_Place(const FaceSurface& zS, Entry* pz, const Entry* pzPrev, const Entry
     return true;
 }
 
+// A curve over a pole runs along the collapsed side between two corners
+// it passes exactly, and any free parameter there gives the pole. When
+// its loop-end misses the next curve's loop-start by whole periods of the
+// free parameter, the run is stretched to the other side round the pole
+// and the part after it (in loop order) moved by those periods: the image
+// stays, the loop closes. False when the curve has no such run.
+bool st_TurnRoundPole(const FaceSurface& zS, Entry* pz, const Uv& zNextStart)
+{
+    NW_CURVE* pzCurve = pz->pzNew.get();
+    Uv zEnd;
+    if (pzCurve == nullptr || !st_uv::TerminalOf(pzCurve, pz->iDir, true, &zEnd))
+        return false;
+    const int32_t n = pzCurve->ncpnt, iOrd = pzCurve->mord;
+    for (int k = 0; k < 2; ++k) {
+        const int j = 1 - k;
+        const double p = zS.Period(k);
+        const double dShift = st_PeriodsTo(zS, k, zEnd[k], zNextStart[k]);
+        const double dScaleJ = zS.adRange[2 * j + 1] - zS.adRange[2 * j];
+        if (!(p > 0.0) || dShift == 0.0 || std::fabs(zEnd[k] + dShift - zNextStart[k]) > 1e-9 * p ||
+            std::fabs(zEnd[j] - zNextStart[j]) > 1e-9 * dScaleJ)
+            continue;
+        std::vector<std::array<double, 3>> vz(static_cast<size_t>(n));  // (u, v, w)
+        for (int32_t i = 0; i < n; ++i) {
+            double ad[4] = {0.0, 0.0, 0.0, 1.0};
+            if (nwGetXYZW(pzCurve, i, ad) != 0)
+                return false;
+            const double w = pzCurve->ratflg != 0 ? ad[3] : 1.0;
+            if (!(std::fabs(w) > 0.0))
+                return false;
+            vz[static_cast<size_t>(i)] = {ad[0] / w, ad[1] / w, w};
+        }
+        // The curve passes its control point i there, joining C0.
+        auto passes = [&](int32_t i) {
+            return i == 0 || i == n - 1 || pzCurve->knot[i + 1] == pzCurve->knot[i + iOrd - 1];
+        };
+        // The one run of control points on a collapsed side of free k.
+        int32_t i0 = -1, i1 = -1, nRun = 0;
+        for (int iSide = 0; iSide < 2; ++iSide) {
+            if (zS.aiPole[2 * j + iSide] == 0)
+                continue;
+            const double dPole = zS.adRange[2 * j + iSide];
+            auto on = [&](int32_t i) { return std::fabs(vz[static_cast<size_t>(i)][j] - dPole) <= 1e-9 * dScaleJ; };
+            for (int32_t i = 0; i < n; ++i) {
+                if (!on(i))
+                    continue;
+                int32_t e = i;
+                while (e + 1 < n && on(e + 1))
+                    ++e;
+                if (e > i && passes(i) && passes(e)) {
+                    i0 = i;
+                    i1 = e;
+                    ++nRun;
+                }
+                i = e;
+            }
+        }
+        if (nRun != 1)
+            return false;
+        // In curve order: the part after the run moves when the loop runs
+        // along the curve, the part before it when against.
+        const bool bAfter = pz->iDir >= 0;
+        const double d = bAfter ? dShift : -dShift;
+        const int32_t iFix = bAfter ? i0 : i1, iMove = bAfter ? i1 : i0;
+        const double dFix = vz[static_cast<size_t>(iFix)][k], dSpan = vz[static_cast<size_t>(iMove)][k] - dFix;
+        for (int32_t i = 0; i < n; ++i) {
+            auto& z = vz[static_cast<size_t>(i)];
+            if (i >= i0 && i <= i1) {
+                const double f = std::fabs(dSpan) > 1e-12 * p ? (z[k] - dFix) / dSpan
+                                                               : static_cast<double>(i - iFix) / (iMove - iFix);
+                z[k] += d * f;
+            } else if (bAfter ? i > i1 : i < i0) {
+                z[k] += d;
+            }
+            double ad[4] = {0.0, 0.0, 0.0, 1.0};
+            if (nwGetXYZW(pzCurve, i, ad) != 0)
+                return false;
+            ad[0] = z[0] * z[2];
+            ad[1] = z[1] * z[2];
+            if (pzCurve->ratflg == 0) {
+                ad[0] = z[0];
+                ad[1] = z[1];
+            }
+            if (nwStXYZW(pzCurve, i, ad) != 0)
+                return false;
+        }
+        return true;
+    }
+    return false;
+}
+
 // The straight 2D curve of a degenerate or very short edge: from its
 // predecessor's loop-end to its successor's loop-start, running like the
 // edge, over the edge curve's parameter range.
@@ -266,8 +357,7 @@ bool st_SurfaceOf(AX_ELEMENT* pLoop, double dTol, FaceSurface* pzS)
     if (pzS->pz == nullptr)
         return false;
     pzS->bPlane = st_PlaneOf(pzS->pz, dTol, &pzS->zPlane);
-    int aiPole[4];
-    return uvGetSurfaceShape(pzS->pz, dTol, pzS->adRange, pzS->aiClosed, aiPole) == 0;
+    return uvGetSurfaceShape(pzS->pz, dTol, pzS->adRange, pzS->aiClosed, pzS->aiPole) == 0;
 }
 
 } // namespace
@@ -424,6 +514,17 @@ int UvcLoopCommand::Execute()
             z.pzNew.reset();
             Fail(5, "no parameter curve of the edge curve");
         }
+    }
+
+    // A curve over a pole that leaves the loop a period off its successor
+    // goes round the pole the other way.
+    for (size_t i = 0; i < n; ++i) {
+        Entry& z = vz[i];
+        const Entry& zNext = vz[(i + 1) % n];
+        Uv zNextStart;
+        if (z.eWay == Way::Compute && z.pzNew != nullptr && &zNext != &z && zNext.bPlaced &&
+            st_uv::TerminalOf(zNext.Curve(), zNext.iDir, false, &zNextStart))
+            st_TurnRoundPole(zS, &z, zNextStart);
     }
 
     // Degenerate and very short edges bridge their neighbours.

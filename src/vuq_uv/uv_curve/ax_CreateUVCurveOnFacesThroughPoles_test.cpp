@@ -152,11 +152,7 @@ protected:
 // along the pole line v = pi / 2 back to u0 and descends at u0; the loop is
 // the rectangle [u0, u0 + pi] x [0, pi / 2]. Away from the seam (u0 =
 // pi / 2) and with the meridian's descent on the seam (u0 = 0).
-// Not yet met: the geometry layer's pole part rounds the corners at the
-// pole (2.3e-3 off the meridian for u0 = pi / 2), and the loop does not
-// choose on which side the fallback curve runs along the pole line (for
-// u0 = 0 it runs from pi to 2 pi and the loop comes out clockwise).
-TEST_F(UvCurvesThroughPolesTest, DISABLED_AMeridianOverThePoleRunsAlongThePoleLine)
+TEST_F(UvCurvesThroughPolesTest, AMeridianOverThePoleRunsAlongThePoleLine)
 {
     const double r = 2.0, q = 0.5 * PI;
     for (double u0 : {0.5 * PI, 0.0}) {

@@ -20,13 +20,16 @@
 #include "nurbs/analysis/itCCbisrch.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/uv/uvGetSurfaceShape.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_tolerance.h"
 
 #include <algorithm>
+#include <array>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <new>
 #include <vector>
@@ -89,18 +92,54 @@ double st_ProximityTol(const st_Attempt& a, const double adTol[3], double dTol, 
 
 // Whether the surface image of the uv curve stays within dTol of the 3D
 // curve at samples over its range: the routine's reported gap measures the
-// fit, not a boundary the curve was forced onto.
-bool st_ImageFollowsCurve(const double adTol[3], double dTol, const NF_SURFACE* pzSurface, NW_CURVE* pz3D,
-                          const NW_CURVE* pzUv)
+// fit, not a boundary the curve was forced onto. Each knot span is sampled
+// too, so a short span is not passed over. Where the 3D curve passes a
+// pole of the surface within dPoleTol, the image must reach that pole as
+// closely: a corner rounded short of the pole line stays within a loosened
+// dTol of the curve and still misses the edge.
+bool st_ImageFollowsCurve(const double adTol[3], double dTol, double dPoleTol, const NF_SURFACE* pzSurface,
+                          NW_CURVE* pz3D, const NW_CURVE* pzUv)
 {
     if (pzUv == nullptr || pzUv->ncpnt < pzUv->mord || pzUv->mord < 1)
         return false;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     const double t0 = pzUv->knot[pzUv->mord - 1], t1 = pzUv->knot[pzUv->ncpnt];
     const int n = std::clamp(4 * static_cast<int>(pzUv->ncpnt), 8, 64);
-    for (int k = 0; k <= n; ++k) {
+    std::vector<double> vdT;
+    for (int k = 0; k <= n; ++k)
+        vdT.push_back(t0 + (t1 - t0) * k / n);
+    for (int32_t i = pzUv->mord - 1; i < pzUv->ncpnt && vdT.size() < 1024; ++i) {
+        const double a = pzUv->knot[i], b = pzUv->knot[i + 1];
+        if (b > a)
+            for (double f : {0.0, 0.25, 0.5, 0.75})
+                vdT.push_back(a + f * (b - a));
+    }
+    // The poles the 3D curve passes; the image's closest approach to each.
+    std::vector<std::array<double, 3>> vPole;
+    double adRange[4] = {0, 1, 0, 1};
+    int aiClosed[2] = {0, 0}, aiPole[4] = {0, 0, 0, 0};
+    if (uvGetSurfaceShape(pzSurface, adTol[0], adRange, aiClosed, aiPole) != 0) {
+        erClear();
+    } else {
+        for (int iSide = 0; iSide < 4; ++iSide) {
+            if (aiPole[iSide] == 0)
+                continue;
+            const double u = iSide < 2 ? adRange[iSide] : 0.5 * (adRange[0] + adRange[1]);
+            const double v = iSide < 2 ? 0.5 * (adRange[2] + adRange[3]) : adRange[iSide];
+            double adP[3] = {0, 0, 0}, adFoot[3] = {0, 0, 0}, t = 0, d = 0;
+            if (nfGtPtVc(&zTol, 0, u, v, pzSurface, adP, nullptr, nullptr) != 0 ||
+                gr_cvprp0(adTol, adTol[2], pz3D, adP, &t, adFoot, &d) > 0) {
+                erClear();
+                continue;
+            }
+            if (d <= dPoleTol)
+                vPole.push_back({adP[0], adP[1], adP[2]});
+        }
+    }
+    std::vector<double> vdNearest(vPole.size(), HUGE_VAL);
+    for (double tUv : vdT) {
         double adUv[3] = {0, 0, 0}, adP[3] = {0, 0, 0}, adFoot[3] = {0, 0, 0}, t = 0, d = 0;
-        if (nwGtPtVc(&zTol, 0, t0 + (t1 - t0) * k / n, pzUv, adUv, nullptr, nullptr) != 0 ||
+        if (nwGtPtVc(&zTol, 0, tUv, pzUv, adUv, nullptr, nullptr) != 0 ||
             nfGtPtVc(&zTol, 0, adUv[0], adUv[1], pzSurface, adP, nullptr, nullptr) != 0 ||
             gr_cvprp0(adTol, adTol[2], pz3D, adP, &t, adFoot, &d) > 0) {
             erClear();
@@ -108,12 +147,20 @@ bool st_ImageFollowsCurve(const double adTol[3], double dTol, const NF_SURFACE* 
         }
         if (d > dTol + adTol[0])
             return false;
+        for (size_t k = 0; k < vPole.size(); ++k)
+            vdNearest[k] = std::min(vdNearest[k], std::hypot(std::hypot(adP[0] - vPole[k][0], adP[1] - vPole[k][1]),
+                                                             adP[2] - vPole[k][2]));
     }
+    for (double d : vdNearest)
+        if (d > dPoleTol + adTol[0])
+            return false;
     return true;
 }
 
-int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double dTol, int32_t iNext,
-                            int32_t* piBndFlag, NW_CURVE** ppzUv, int32_t* piClass)
+// dImageTol bounds how far the image may miss a pole the edge passes: a
+// retry loosens the fit tolerance dTol, not that.
+int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double dTol, double dImageTol,
+                            int32_t iNext, int32_t* piBndFlag, NW_CURVE** ppzUv, int32_t* piClass)
 {
     *ppzUv = nullptr;
     *piClass = 0;
@@ -139,7 +186,8 @@ int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double d
     const auto Call = [&](int32_t iFlag) {
         const int iRc = ax_mkuvc2(a.pzCtx, adTol, dTol, iNext, it.iDirection, iFlag, it.pz3DCurve, a.pzSurface,
                                   &pzUv, &dGap, &iExtra, &iClass);
-        if (iRc == 0 && (!(dGap <= dTol) || !st_ImageFollowsCurve(adTol, dTol, a.pzSurface, it.pz3DCurve, pzUv))) {
+        if (iRc == 0 && (!(dGap <= dTol) ||
+                         !st_ImageFollowsCurve(adTol, dTol, dImageTol, a.pzSurface, it.pz3DCurve, pzUv))) {
             nwFreNbs(&pzUv);
             return -2;
         }
@@ -431,16 +479,19 @@ int32_t GrgCalcUvcInLoopCommand::Execute()
         int iRc = 0;
         if (f > 0.0) {
             const double adScaled[3] = {f * s.adTol[0], s.adTol[1], f * s.adTol[2]};
-            iRc = st_CalculateAPreciseUVC(a, adScaled, f * m_dTolerance, iNext, &it.iBoundaryFlag, &pzUv, &iClass);
+            iRc = st_CalculateAPreciseUVC(a, adScaled, f * m_dTolerance, f * m_dTolerance, iNext,
+                                          &it.iBoundaryFlag, &pzUv, &iClass);
         } else {
-            iRc = st_CalculateAPreciseUVC(a, s.adTol, m_dTolerance, iNext, &it.iBoundaryFlag, &pzUv, &iClass);
+            iRc = st_CalculateAPreciseUVC(a, s.adTol, m_dTolerance, m_dTolerance, iNext,
+                                          &it.iBoundaryFlag, &pzUv, &iClass);
         }
         if (iRc != 0) {
             gr_ErrorClear(NAME_EXECUTE, iRc, NAME_ATTEMPT, __FILE__, __LINE__);
             if (s.bRetry == 0)
                 return iRc;
             if (f > 0.0) {
-                iRc = st_CalculateAPreciseUVC(a, s.adTol, m_dTolerance, iNext, &it.iBoundaryFlag, &pzUv, &iClass);
+                iRc = st_CalculateAPreciseUVC(a, s.adTol, m_dTolerance, m_dTolerance, iNext,
+                                              &it.iBoundaryFlag, &pzUv, &iClass);
                 if (iRc != 0)
                     gr_ErrorClear(NAME_EXECUTE, iRc, NAME_ATTEMPT, __FILE__, __LINE__);
             }
@@ -450,13 +501,14 @@ int32_t GrgCalcUvcInLoopCommand::Execute()
             if (it.dLength >= 0.0 && it.dLength < 2.0 * m_dTolerance && s.adTol[2] > 0.0) {
                 const double dL = 0.45 * it.dLength;
                 const double adShort[3] = {dL * s.adTol[0] / s.adTol[2], s.adTol[1], dL};
-                iRc = st_CalculateAPreciseUVC(a, adShort, dL, 0, &it.iBoundaryFlag, &pzUv, &iClass);
+                iRc = st_CalculateAPreciseUVC(a, adShort, dL, dL, 0, &it.iBoundaryFlag, &pzUv, &iClass);
                 bRetried = iRc == 0;
                 if (iRc != 0)
                     gr_ErrorClear(NAME_EXECUTE, iRc, NAME_ATTEMPT, __FILE__, __LINE__);
             }
             for (double k = 3.0; !bRetried && k <= 27.0; k *= 3.0) {
-                iRc = st_CalculateAPreciseUVC(a, s.adTol, k * m_dTolerance, 0, &it.iBoundaryFlag, &pzUv, &iClass);
+                iRc = st_CalculateAPreciseUVC(a, s.adTol, k * m_dTolerance, m_dTolerance, 0,
+                                              &it.iBoundaryFlag, &pzUv, &iClass);
                 bRetried = iRc == 0;
                 if (iRc != 0)
                     gr_ErrorClear(NAME_EXECUTE, iRc, NAME_ATTEMPT, __FILE__, __LINE__);

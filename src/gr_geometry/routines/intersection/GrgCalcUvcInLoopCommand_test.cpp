@@ -1,5 +1,6 @@
 // The uv-curve commands: a loop's uv curves, retries, reclassification, and
 // the same bits whether the loops run on one thread or several.
+#include "gr_geometry/routines/intersection/GrRevolvedTestSupport.h"
 #include "gr_geometry/routines/intersection/GrUvcTestSupport.h"
 #include "gr_geometry/routines/intersection/GrgCalcUvcInLoopCommand.h"
 #include "gr_geometry/routines/intersection/GrgCalculateUV3DCommand.h"
@@ -11,6 +12,7 @@
 
 #include <omp.h>
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -232,6 +234,50 @@ TEST_F(UvcLoopCommand, AnEdgeOffTheSurfaceGetsNoCurve)
         for (int i : {0, 1, 3})
             EXPECT_NE(nullptr, cmd.m_ppzResults[i]) << i;
     }
+}
+
+// A meridian half circle of a whole sphere over its north pole: a uv curve
+// handed out must follow it within the tolerance at dense samples and reach
+// the pole. One that rounds its corners short of the pole line (within a
+// loosened retry tolerance of the edge, a few tolerances off at the pole)
+// is no result: the item counts as failed.
+TEST_F(UvcLoopCommand, AnEdgeOverAPoleGetsACurveThatReachesThePoleOrNone)
+{
+    const double r = 2.0, w = std::sqrt(0.5);
+    const SurfacePtr s = grrevtest::Revolve(grrevtest::HalfCircle(r, 0.0), true, NF_TYPE_SPHERE);
+    const GrgGeometryRoutines ctx = Context(nullptr);
+    const UvcGeneratorSettings set = Settings(&ctx);
+    GrgCalcUvcInLoopCommand cmd;
+    ASSERT_EQ(0, cmd.AllocateItems(1));
+    cmd.m_pzSurface = s.get();
+    cmd.m_dTolerance = 1e-3;
+    cmd.m_pzItems[0].pz3DCurve =
+        MakeCurve(3, {{0, -r, 0, 1}, {0, -r, r, w}, {0, 0, r, 1}, {0, r, r, w}, {0, r, 0, 1}},
+                  {0, 0, 0, 0.5, 0.5, 1, 1, 1}, 3, 1)
+            .release();
+    cmd.m_pzItems[0].iDirection = 1;
+    cmd.m_pzItems[0].iBoundaryFlag = 0;
+    cmd.m_pzConfig = &set;
+    ASSERT_EQ(0, cmd.Execute());
+    const NW_CURVE* uv = cmd.m_ppzResults[0];
+    EXPECT_EQ(uv == nullptr ? 1 : 0, cmd.m_nFailed);
+    if (uv == nullptr)
+        return;
+    const ToleranceScope zScope;
+    const double adPole[3] = {0, 0, r};
+    double dGap = 0, dNearPole = HUGE_VAL;
+    const double s0 = uv->knot[uv->mord - 1], s1 = uv->knot[uv->ncpnt];
+    for (int i = 0; i <= 2000; ++i) {
+        double q[3], S[3], foot[3], t = 0, d = 0;
+        int iEnd = 0;
+        ASSERT_EQ(0, nwCvVect(uv, s0 + i * (s1 - s0) / 2000, 0, q, nullptr));
+        ASSERT_EQ(0, nfSfVect(s.get(), q[0], q[1], 0, S, nullptr, nullptr));
+        ASSERT_EQ(0, nwCvPrp0(cmd.m_pzItems[0].pz3DCurve, S, foot, &t, &d, &iEnd));
+        dGap = std::max(dGap, d);
+        dNearPole = std::min(dNearPole, Dist(S, adPole));
+    }
+    EXPECT_LE(dGap, 1e-3);
+    EXPECT_LE(dNearPole, 1e-3);
 }
 
 // On a surface whose parameters are not the unit square the routine works
