@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_AnalyticFormSteps.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_apx/surface_approximation/ax_ApproximateRevolvedSurface.h"
 #include "vuq_apx/surface_approximation/ax_ApproximateSurface.h"
 #include "vuq_check/items/ck_EdgeConnectionItems.h"
@@ -185,6 +187,8 @@ int st_CheckSurfaceTypeIsBad(AX_ELEMENT* pzTSur, int* pbBad)
 int st_CheckOneTSur(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_CheckOneTSur";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 1, "ax_GetTol");
@@ -224,6 +228,8 @@ int st_ValidateAnaliticSrf(AX_ELEMENT* pzTSur, int64_t lKinds)
     const StKinds* pzKinds = reinterpret_cast<const StKinds*>(lKinds);
     if (pzKinds == nullptr)
         return ax_Fail(NAME, 1, "NULL input");
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 11, "ax_GetTol");
@@ -264,6 +270,8 @@ int ax_ValidateAnalyticSurfaceAll(int iMask)
 int st_AvoidFlatCone(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_AvoidFlatCone";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
@@ -292,6 +300,8 @@ int st_RemoveHelixTypeInFace(AX_ELEMENT* pzFace)
 {
     static const char* const NAME = "st_RemoveHelixTypeInFace";
     try {
+        if (const int iRc = ax_StepFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzFace))
+            return iRc;
         NF_SURFACE* pz = nullptr;
         if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
             throw KxuRuntimeErrorWithMsg("ax_GetFaceSurfGeometryPtr", __FILE__, __LINE__);
@@ -320,6 +330,8 @@ int ax_RemoveHelixTypeAll()
 int st_AvoidRationalRevProfile(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_AvoidRationalRevProfile";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
@@ -357,6 +369,8 @@ double ax_GetAnalyticSizeRange()
 int st_AvoidAnalyticCurveOutOfRange(AX_ELEMENT* pzEdge, int64_t lRange)
 {
     static const char* const NAME = "st_AvoidAnalyticCurveOutOfRange";
+    if (const int iRc = ax_StepEdgeForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzEdge))
+        return iRc;
     const double dRange = *reinterpret_cast<const double*>(lRange);
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
@@ -402,6 +416,8 @@ int st_AvoidAnalyticCurveOutOfRange(AX_ELEMENT* pzEdge, int64_t lRange)
 int st_AvoidAnalyticSurfaceOutOfRange(AX_ELEMENT* pzTSur, int64_t)
 {
     static const char* const NAME = "st_AvoidAnalyticSurfaceOutOfRange";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 11, "ax_GetTol");
@@ -439,6 +455,8 @@ int ax_AvoidAnalyticDataOutOfRange()
 int st_AvoidAnalyticSurface(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_AvoidAnalyticSurface";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");

@@ -1,7 +1,9 @@
 #include "vuq_cleaner/representation_fix/ax_AnalyticFormSteps.h"
+#include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -20,6 +22,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 
 namespace {
 
@@ -42,6 +45,43 @@ protected:
         EXPECT_EQ(0, ax_GetTSurGeometryPtr(m_pTSur, &pz));
         return pz;
     }
+    // A cylinder net widened after its form was attached, so that the form
+    // no longer describes it.
+    void GiveWidenedCylinder()
+    {
+        NF_CYLINDER z{};
+        z.type = NF_TYPE_CYLINDER;
+        const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+        for (int k = 0; k < 3; ++k)
+            z.origin[k] = 0.0, z.u_vec[k] = x[k], z.v_vec[k] = y[k], z.n_vec[k] = n[k];
+        z.rad = 2.0, z.bgnang = 0.0, z.endang = M_PI, z.botheight = 0.0, z.topheight = 3.0;
+        NF_SURFACE* pzNet = nullptr;
+        ASSERT_EQ(0, gm_CnvCylinderToNURB(1, 1, &z, &pzNet));
+        ASSERT_EQ(0, ax_UpdateTSurGeometry(m_pTSur, pzNet));
+        nfFreNbf(&pzNet);
+        NF_SURFACE* pz = Surface();
+        ASSERT_EQ(NF_TYPE_CYLINDER, pz->type);
+        void* pForm = nullptr;
+        ASSERT_EQ(0, ac_GetNbfAnalytic(pz, &pForm));
+        for (int i = 0; i < pz->ucpnt * pz->vcpnt; ++i)
+            pz->cpnt[4 * i] *= 1.5, pz->cpnt[4 * i + 1] *= 1.5;
+    }
+    // A short cone of the given half angle.
+    void GiveCone(double dDegrees)
+    {
+        NF_CONE z{};
+        z.type = NF_TYPE_CONE;
+        const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+        for (int k = 0; k < 3; ++k)
+            z.origin[k] = 0.0, z.u_vec[k] = x[k], z.v_vec[k] = y[k], z.n_vec[k] = n[k];
+        z.apxang = dDegrees / 57.29577951308232, z.bgnang = 0.0, z.endang = M_PI, z.topheight = 0.02,
+        z.botheight = 0.01;
+        NF_SURFACE* pzCone = nullptr;
+        ASSERT_EQ(0, gm_CnvConeToNURB(0, 1, &z, &pzCone));
+        ASSERT_EQ(0, ax_UpdateTSurGeometry(m_pTSur, pzCone));
+        nfFreNbf(&pzCone);
+        ASSERT_EQ(NF_TYPE_CONE, Surface()->type);
+    }
     _AX_BODY* m_pzBody = nullptr;
     BrepHandles m_zCube;
     AX_ELEMENT* m_pTSur = nullptr;
@@ -55,24 +95,9 @@ TEST_F(AnalyticFormStepTest, TheKindMaskChoosesWhatIsValidated)
         int iMask;
         bool bDropped;
     } const aCase[] = {{2, true}, {6, true}, {1, false}, {16, false}, {8, false}};
-    NF_CYLINDER z{};
-    z.type = NF_TYPE_CYLINDER;
-    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
-    for (int k = 0; k < 3; ++k)
-        z.origin[k] = 0.0, z.u_vec[k] = x[k], z.v_vec[k] = y[k], z.n_vec[k] = n[k];
-    z.rad = 2.0, z.bgnang = 0.0, z.endang = M_PI, z.botheight = 0.0, z.topheight = 3.0;
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.iMask);
-        NF_SURFACE* pzNet = nullptr;
-        ASSERT_EQ(0, gm_CnvCylinderToNURB(1, 1, &z, &pzNet));
-        ASSERT_EQ(0, ax_UpdateTSurGeometry(m_pTSur, pzNet));
-        nfFreNbf(&pzNet);
-        NF_SURFACE* pz = Surface();
-        ASSERT_EQ(NF_TYPE_CYLINDER, pz->type);
-        void* pForm = nullptr;
-        ASSERT_EQ(0, ac_GetNbfAnalytic(pz, &pForm));
-        for (int i = 0; i < pz->ucpnt * pz->vcpnt; ++i)
-            pz->cpnt[4 * i] *= 1.5, pz->cpnt[4 * i + 1] *= 1.5;
+        GiveWidenedCylinder();
         EXPECT_EQ(0, ax_ValidateAnalyticSurfaceInBody(Body(), c.iMask));
         EXPECT_EQ(c.bDropped ? NF_TYPE_GENERAL : NF_TYPE_CYLINDER, Surface()->type);
     }
@@ -143,20 +168,63 @@ TEST_F(AnalyticFormStepTest, NearlyFlatConesLoseTheirType)
     } const aCase[] = {{89.0, true}, {87.0, false}};
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.dDegrees);
-        NF_CONE z{};
-        z.type = NF_TYPE_CONE;
-        const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
-        for (int k = 0; k < 3; ++k)
-            z.origin[k] = 0.0, z.u_vec[k] = x[k], z.v_vec[k] = y[k], z.n_vec[k] = n[k];
-        z.apxang = c.dDegrees / 57.29577951308232, z.bgnang = 0.0, z.endang = M_PI, z.topheight = 0.02,
-        z.botheight = 0.01;
-        NF_SURFACE* pzCone = nullptr;
-        ASSERT_EQ(0, gm_CnvConeToNURB(0, 1, &z, &pzCone));
-        ASSERT_EQ(0, ax_UpdateTSurGeometry(m_pTSur, pzCone));
-        nfFreNbf(&pzCone);
-        ASSERT_EQ(NF_TYPE_CONE, Surface()->type);
+        GiveCone(c.dDegrees);
         st_AvoidFlatCone(m_pTSur);
         EXPECT_EQ(c.bFlat ? NF_TYPE_GENERAL : NF_TYPE_CONE, Surface()->type);
+    }
+}
+
+// With every face, edge and vertex marked forbid-change, each step is given
+// an element it would change and answers -100 with every record as it was;
+// its body form walks on and reports 0.
+TEST_F(AnalyticFormStepTest, ForbidChangeElementsAreLeftAlone)
+{
+    MarkAllForbidChange(m_zCube);
+    auto Type = [this](int iType) { return [this, iType] { Surface()->type = iType; }; };
+    AX_ELEMENT* pEdge = m_zCube.vEdge[0];
+    AX_ELEMENT* pFace = nullptr;
+    for (AX_ELEMENT* p : m_zCube.vFace) {
+        AX_ELEMENT* pTSur = nullptr;
+        ASSERT_EQ(0, ax_GetFaceTSur(p, &pTSur));
+        if (pTSur == m_pTSur)
+            pFace = p;
+    }
+    ASSERT_NE(nullptr, pFace);
+    const double dRange = 1000000.0;
+    const int64_t lRange = reinterpret_cast<int64_t>(&dRange);
+    struct Case {
+        const char* acName;
+        std::function<void()> fnGive;
+        std::function<int()> fnElement;  // empty: reached through the body form only
+        std::function<int()> fnBody;
+    } const aCase[] = {
+        {"linear net", Type(NF_TYPE_GENERAL), [&] { return st_CheckOneTSur(m_pTSur); }, [&] { return ax_AvoidLinearNurbsInBody(Body()); }},
+        {"widened cylinder", [&] { GiveWidenedCylinder(); }, nullptr,
+         [&] { return ax_ValidateAnalyticSurfaceInBody(Body(), 31); }},
+        {"flat cone", [&] { GiveCone(89.0); }, [&] { return st_AvoidFlatCone(m_pTSur); },
+         [&] { return ax_AvoidFlatConeInBody(Body()); }},
+        {"far circle", [&] { GiveCircle(pEdge, 2000000.0); },
+         [&] { return st_AvoidAnalyticCurveOutOfRange(pEdge, lRange); },
+         [&] { return ax_AvoidAnalyticDataOutOfRangeInBody(Body()); }},
+        {"analytic surface", [&] { GiveCone(87.0); },
+         [&] { return st_AvoidAnalyticSurfaceOutOfRange(m_pTSur, lRange); },
+         [&] { return ax_AvoidAnalyticDataOutOfRangeInBody(Body()); }},
+        {"helix", Type(NF_TYPE_HELIX), [&] { return st_RemoveHelixTypeInFace(pFace); },
+         [&] { return ax_RemoveHelixTypeInBody(Body()); }},
+        {"revolution", Type(NF_TYPE_REVOLUTION), [&] { return st_AvoidRationalRevProfile(m_pTSur); },
+         [&] { return ax_AvoidRationalRevProfileInBody(Body()); }},
+        {"plane", Type(NF_TYPE_PLANE), [&] { return st_AvoidAnalyticSurface(m_pTSur); },
+         [&] { return ax_AvoidAnalyticSurfaceInBody(Body()); }},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        c.fnGive();
+        const std::vector<GeometrySnapshot> vBefore = SnapAll(m_zCube);
+        if (c.fnElement) {
+            EXPECT_EQ(-100, c.fnElement());
+        }
+        EXPECT_EQ(0, c.fnBody());
+        EXPECT_TRUE(vBefore == SnapAll(m_zCube));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_apx/approximation/ax_ApproximateNbf.h"
 #include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
 #include "vuq_apx/approximation/mkRmvSeg.h"
@@ -127,6 +129,8 @@ int st_AvoidCurveWithCptConcentrated(AX_ELEMENT* pzEdge, int64_t lWork)
     const AX_CPT_CONCENTRATED& z = *st_Work(lWork);
     if (z.iMode != 1 && z.iMode != 2)
         return ax_Fail(NAME, 2, "invalid input (iSwitch)");
+    if (const int iRc = ax_StepEdgeForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzEdge))
+        return iRc;
     NW_CURVE* pz = nullptr;
     if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
         return ax_Fail(NAME, 5, "ax_GetEdgeGeometryPtr");
@@ -189,6 +193,8 @@ int st_AvoidSurfaceWithCptConcentrated(AX_ELEMENT* pzTSur, int64_t lWork)
     if (lWork == 0)
         return ax_Fail(NAME, 3, "NULL input");
     const AX_CPT_CONCENTRATED& z = *st_Work(lWork);
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3], dTol0 = 0.0;
     if (st_Tolerances(adTol, &dTol0) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_ControlNetSteps.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -8,8 +10,6 @@
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_element/brep_edit/face_geometry/ax_TrimSurfaceByParameter.h"
-#include "vuq_element/factory/ax_FaceIsForbidChange.h"
-#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/ax_ResetKnotForBezier.h"
@@ -35,6 +35,9 @@
 
 namespace {
 
+// The code these steps give when a forbid-change mark cannot be read.
+const int ST_RC_FORBID_MARK = 4;
+
 int st_Walk(AX_LIST_VISITOR pfBody)
 {
     return ax_DoForAllLoadedBodyInModel(ax_GetModel(), pfBody, 0);
@@ -51,24 +54,6 @@ double st_GapTolerance(const double adTol[3], bool* pbSpecial)
     const double dSpecial = ax_GetTolKnotToAvoidSmallGap(ax_GetModel());
     *pbSpecial = dSpecial > 0.0;
     return *pbSpecial ? dSpecial : adTol[1];
-}
-
-// -100 for an element marked forbid-change, which is left as it is; 4
-// when the mark cannot be read.
-int st_EdgeForbidden(const char* acName, AX_ELEMENT* pzEdge)
-{
-    int bForbid = 0;
-    if (ax_EdgeIsForbidChange(pzEdge, &bForbid) != 0)
-        return ax_Fail(acName, 4, "ax_EdgeIsForbidChange");
-    return bForbid ? -100 : 0;
-}
-
-int st_TSurForbidden(const char* acName, AX_ELEMENT* pzTSur)
-{
-    int bForbid = 0;
-    if (ax_TSurIsForbidChange(pzTSur, &bForbid) != 0)
-        return ax_Fail(acName, 4, "ax_TSurIsForbidChange");
-    return bForbid ? -100 : 0;
 }
 
 }  // namespace
@@ -109,7 +94,7 @@ int st_CheckCurve(const double adTol[3], NW_CURVE* pzCurve, double dLength, int*
 int st_CheckOneEdge(AX_ELEMENT* pzEdge)
 {
     static const char* const NAME = "st_CheckOneEdge";
-    if (const int iRc = st_EdgeForbidden(NAME, pzEdge))
+    if (const int iRc = ax_StepEdgeForbidden(NAME, ST_RC_FORBID_MARK, pzEdge))
         return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
@@ -186,7 +171,7 @@ int ax_AvoidCurveTooBadAll()
 int st_AvoidSmallKnotGapOfCurve(AX_ELEMENT* pzEdge)
 {
     static const char* const NAME = "st_AvoidSmallKnotGapOfCurve";
-    if (const int iRc = st_EdgeForbidden(NAME, pzEdge))
+    if (const int iRc = ax_StepEdgeForbidden(NAME, ST_RC_FORBID_MARK, pzEdge))
         return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
@@ -218,7 +203,7 @@ int st_AvoidSmallKnotGapOfCurve(AX_ELEMENT* pzEdge)
 int st_AvoidSmallKnotGapOfSurface(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_AvoidSmallKnotGapOfSurface";
-    if (const int iRc = st_TSurForbidden(NAME, pzTSur))
+    if (const int iRc = ax_StepTSurForbidden(NAME, ST_RC_FORBID_MARK, pzTSur))
         return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
@@ -250,7 +235,7 @@ int st_AvoidSmallKnotGapOfSurface(AX_ELEMENT* pzTSur)
 int st_MakeCrvC0(AX_ELEMENT* pzEdge, int64_t lOption)
 {
     static const char* const NAME = "st_MakeCrvC0";
-    if (const int iRc = st_EdgeForbidden(NAME, pzEdge))
+    if (const int iRc = ax_StepEdgeForbidden(NAME, ST_RC_FORBID_MARK, pzEdge))
         return iRc;
     double adTol[3], dTol0 = 0.0;
     if (ax_GetTol(adTol) != 0)
@@ -275,7 +260,7 @@ int st_MakeCrvC0(AX_ELEMENT* pzEdge, int64_t lOption)
 int st_MakeOneSrfC0(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_MakeOneSrfC0";
-    if (const int iRc = st_TSurForbidden(NAME, pzTSur))
+    if (const int iRc = ax_StepTSurForbidden(NAME, ST_RC_FORBID_MARK, pzTSur))
         return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
@@ -323,7 +308,7 @@ int ax_MakeSrfC0All()
 int st_MapOneFaceToOneSrf(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_MapOneFaceToOneSrf";
-    if (const int iRc = st_TSurForbidden(NAME, pzTSur))
+    if (const int iRc = ax_StepTSurForbidden(NAME, ST_RC_FORBID_MARK, pzTSur))
         return iRc;
     int nFace = 0;
     AX_ELEMENT** ppzFace = nullptr;

@@ -1,5 +1,6 @@
 #include "vuq_cleaner/representation_fix/ax_DegreeStepsAll.h"
 #include "vuq_cleaner/representation_fix/ax_KnotSegmentStepsAll.h"
+#include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -18,6 +19,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -177,6 +179,41 @@ TEST_F(DegreeKnotStepTest, CurveKnotRemovalAndForbidChange)
             EXPECT_EQ(4, Curve()->ncpnt);
             EXPECT_LT(CubicDeviation(Curve()), 1e-9);
         }
+    }
+}
+
+// With every face and edge marked forbid-change, a cubic edge, raised
+// surfaces and line edges, which the degree steps would all change, stay
+// as they are: each step answers -100, its body form walks on with 0.
+TEST_F(DegreeKnotStepTest, DegreeStepsLeaveForbidChangeElementsAlone)
+{
+    ASSERT_EQ(0, ax_IncreaseSurfaceDegreeInBody(Body(), 4));
+    GiveFirstEdge(Cubic(6));
+    MarkAllForbidChange(m_zCube);
+    AX_ELEMENT* pCubicEdge = m_zCube.vEdge[0];
+    AX_ELEMENT* pLineEdge = m_zCube.vEdge[1];
+    AX_ELEMENT* pTSur = m_zCube.vTSur[0];
+    const AX_DEGREE_STEP zReduce{3, 1}, zRaise{5, 0};
+    const int64_t lReduce = reinterpret_cast<int64_t>(&zReduce), lRaise = reinterpret_cast<int64_t>(&zRaise);
+    struct Case {
+        const char* acName;
+        std::function<int()> fnElement, fnBody;
+    } const aCase[] = {
+        {"curve reduction", [&] { return SetBezierNurbs(pCubicEdge, lReduce); },
+         [&] { return ax_ReduceCurveDegreeInBody(Body(), 3, 1); }},
+        {"surface reduction", [&] { return st_ReduceSurfaceDegree(pTSur, lReduce); },
+         [&] { return ax_ReduceSurfaceDegreeInBody(Body(), 3, 1); }},
+        {"curve increase", [&] { return st_IncreaseCurveDegree(pLineEdge, lRaise); },
+         [&] { return ax_IncreaseCurveDegreeInBody(Body(), 5); }},
+        {"surface increase", [&] { return st_IncreaseSurfaceDegree(pTSur, lRaise); },
+         [&] { return ax_IncreaseSurfaceDegreeInBody(Body(), 5); }},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<GeometrySnapshot> vBefore = SnapAll(m_zCube);
+        EXPECT_EQ(-100, c.fnElement());
+        EXPECT_EQ(0, c.fnBody());
+        EXPECT_TRUE(vBefore == SnapAll(m_zCube));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_DegreeStepsAll.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_apx/degree_reduction/ax_ReduceDegree.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -54,6 +56,8 @@ int st_AllBodies(AX_LIST_VISITOR_WITH_DATA pfBody, const AX_DEGREE_STEP& z)
 int SetBezierNurbs(AX_ELEMENT* pzEdge, int64_t lWork)
 {
     static const char* const NAME = "SetBezierNurbs";
+    if (const int iRc = ax_StepEdgeForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzEdge))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 11, "ax_GetTol");
@@ -68,6 +72,8 @@ int SetBezierNurbs(AX_ELEMENT* pzEdge, int64_t lWork)
 int st_ReduceSurfaceDegree(AX_ELEMENT* pzTSur, int64_t lWork)
 {
     static const char* const NAME = "st_ReduceSurfaceDegree";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 11, "ax_GetTol");
@@ -84,6 +90,8 @@ int st_IncreaseCurveDegree(AX_ELEMENT* pzEdge, int64_t lWork)
     static const char* const NAME = "st_IncreaseCurveDegree";
     if (pzEdge == nullptr || lWork == 0)
         return ax_Fail(NAME, 11, "NULL input");
+    if (const int iRc = ax_StepEdgeForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzEdge))
+        return iRc;
     const int iMinOrder = st_Work(lWork)->iOrder;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
@@ -127,6 +135,8 @@ int st_IncreaseSurfaceDegree(AX_ELEMENT* pzTSur, int64_t lWork)
     static const char* const NAME = "st_IncreaseSurfaceDegree";
     if (pzTSur == nullptr || lWork == 0)
         return ax_Fail(NAME, 11, "NULL input");
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     const int iMinOrder = st_Work(lWork)->iOrder;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)

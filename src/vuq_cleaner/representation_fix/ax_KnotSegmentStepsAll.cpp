@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_KnotSegmentStepsAll.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_apx/ax_RemoveKnotsFromCurve.h"
 #include "vuq_apx/approximation/ax_ApproximateNbf.h"
 #include "vuq_apx/approximation/ax_ApproximateNurbsCurve.h"
@@ -14,8 +16,6 @@
 #include "vuq_element/brep_edit/body_marks/ax_CheckIsolatedEdgeLargeMove.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
-#include "vuq_element/factory/ax_FaceIsForbidChange.h"
-#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -84,11 +84,8 @@ bool st_TreatBezierAsNurbs()
 int st_RemoveCurveKnot(AX_ELEMENT* pzEdge)
 {
     static const char* const NAME = "st_RemoveCurveKnot";
-    int bForbid = 0;
-    if (ax_EdgeIsForbidChange(pzEdge, &bForbid) != 0)
-        return ax_Fail(NAME, 1, "ax_EdgeIsForbidChange");
-    if (bForbid)
-        return -100;
+    if (const int iRc = ax_StepEdgeForbidden(NAME, 1, pzEdge))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
@@ -204,11 +201,8 @@ int st_ReduceCurveNumSeg(AX_ELEMENT* pzEdge)
 int st_RemoveSurfaceKnot(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_RemoveSurfaceKnot";
-    int bForbid = 0;
-    if (ax_TSurIsForbidChange(pzTSur, &bForbid) != 0)
-        return ax_Fail(NAME, 1, "ax_TSurIsForbidChange");
-    if (bForbid)
-        return -100;
+    if (const int iRc = ax_StepTSurForbidden(NAME, 1, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 11, "ax_GetTol");

@@ -3,6 +3,7 @@
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
 #include "vuq_cleaner/representation_fix/ax_cptsur.h"
 #include "vuq_cleaner/representation_fix/Exec_RepresentationFixSteps.h"
+#include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -22,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -219,6 +221,71 @@ TEST_F(RepresentationFlagStepTest, TheStepRowFollowsItsSwitch)
         EXPECT_EQ(0, Exec_ResetLoopTypeAll());
         for (AX_ELEMENT* pLoop : m_zCube.vLoop)
             EXPECT_EQ(iSwitch == 1 ? -1 : 0, LoopType(pLoop));
+    }
+}
+
+// With every face and edge marked forbid-change, each step is given what it
+// would change (a quadratic or a quintic 2D curve, decided loop types,
+// shown surfaces to copy) and answers -100 for the element; its body form
+// walks on with 0, and the UV curve, the loop types and the trimmed
+// surfaces are as they were.
+TEST_F(RepresentationFlagStepTest, ForbidChangeElementsAreLeftAlone)
+{
+    MarkAllForbidChange(m_zCube);
+    for (AX_ELEMENT* pLoop : m_zCube.vLoop)
+        ASSERT_EQ(0, ax_SetLoopType(pLoop, 0));
+    for (AX_ELEMENT* pTSur : m_zCube.vTSur) {
+        AX_ELEMENT* pSurface = nullptr;
+        ASSERT_EQ(0, ax_GetTSurSurface(pTSur, &pSurface));
+        ASSERT_EQ(0, ax_SetSurfDispAttr(pSurface, 1, 1));
+    }
+    AX_ELEMENT* pUvc = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeFirstUvc(m_zCube.vEdge[0], &pUvc));
+    AX_ELEMENT* pFace = m_zCube.vFace[0];
+    AX_ELEMENT* pTSur = m_zCube.vTSur[0];
+    // The UV curve needs 2D geometry for its record to say anything.
+    ASSERT_NE(nullptr, TwoD(pUvc));
+    auto Bezier = [this] { UvcWith({0, 0, 0, 1, 1, 0.1, 0, 1, 2, 0.4, 0, 1}, {0, 0, 0, 1, 1, 1}, 3); };
+    auto Quintic = [this] {
+        UvcWith({0, 0, 0, 1, 0.25, 0, 0, 1, 0.5, 0, 0, 1, 0.75, 0, 0, 1, 1, 0, 0, 1}, {0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, 5);
+    };
+    struct State {
+        GeometrySnapshot zUvc;
+        std::vector<int> viLoopType;
+        int nTSur;
+        bool operator==(const State& o) const
+        {
+            return zUvc == o.zUvc && viLoopType == o.viLoopType && nTSur == o.nTSur;
+        }
+    };
+    auto Now = [&] {
+        State z{SnapCurve(TwoD(pUvc)), {}, Count(Body(), AX_LIST_BODY_TSUR)};
+        for (AX_ELEMENT* pLoop : m_zCube.vLoop)
+            z.viLoopType.push_back(LoopType(pLoop));
+        return z;
+    };
+    struct Case {
+        const char* acName;
+        std::function<void()> fnGive;
+        std::function<int()> fnElement, fnBody;
+    } const aCase[] = {
+        {"loop types", [] {}, [&] { return ax_ResetLoopTypeForFace(pFace, 1); },
+         [&] { return ax_ResetLoopTypeInBody(Body(), 1); }},
+        {"copy", [] {}, [&] { return st_DuplicateTSurface(pTSur); }, [&] { return ax_cptsurInBody(Body(), 1); }},
+        {"copy when shown", [] {}, [&] { return st_DuplicateTSurOfFaceInShow(pFace); },
+         [&] { return ax_cptsurInBody(Body(), 2); }},
+        {"Bezier form", Bezier, [&] { return st_CnvUvCrvIntoBezier(pUvc); },
+         [&] { return ax_CnvUvCrvIntoBezierInBody(Body()); }},
+        {"high order", Quintic, [&] { return st_RemoveHighOrderUvc(pUvc, 4); },
+         [&] { return ax_RemoveHighOrderUvcInBody(Body(), 4); }},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        c.fnGive();
+        const State zBefore = Now();
+        EXPECT_EQ(-100, c.fnElement());
+        EXPECT_EQ(0, c.fnBody());
+        EXPECT_TRUE(zBefore == Now());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_ResetBadUv3d.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
@@ -27,6 +29,8 @@ const int ST_TOL_UV3D_GAP = 11;
 int st_ResetBadUv3d(AX_ELEMENT* pzUvc, double dFactor, int* pbWarn)
 {
     static const char* const NAME = "st_ResetBadUv3d";
+    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");
@@ -47,6 +51,8 @@ int st_ResetBadUv3d(AX_ELEMENT* pzUvc, double dFactor, int* pbWarn)
 int st_ResetBadUv3dInEdge(AX_ELEMENT* pzEdge)
 {
     static const char* const NAME = "st_ResetBadUv3dInEdge";
+    if (const int iRc = ax_StepEdgeForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzEdge))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 5, "ax_GetTol");

@@ -1,6 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_RecalcUvc.h"
 #include "vuq_cleaner/representation_fix/ax_ResetBadUv3d.h"
 #include "vuq_cleaner/representation_fix/ax_ResetBadUvc.h"
+#include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -269,6 +271,41 @@ TEST_F(ResetBadUvcTest, DriftedUv3dCurves)
         EXPECT_EQ(0, st_ResetBadUv3dInEdge(pEdge));
         EXPECT_EQ(c.bKept, HasUv3d(m_pUvc));
         EXPECT_TRUE(Has2D(m_pUvc));
+    }
+}
+
+// A UV-3D curve far enough off to be removed stays, record and all, when
+// the edge is marked forbid-change: each pass answers -100 and the body
+// walk goes on with 0.
+TEST_F(ResetBadUvcTest, ForbidChangeEdgesKeepTheirUv3dCurves)
+{
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    AX_ELEMENT* pEdge = m_zCube.vEdge[0];
+    const double d = 0.06 * adTol[2];
+    PlantUv3d(m_pUvc, Curve3D(2, {{0, 0, d}, {1, 0, d}}));
+    MarkAllForbidChange(m_zCube);
+    auto Uv3d = [this] {
+        int iStatus = 0;
+        NW_CURVE *pz2D = nullptr, *pz3D = nullptr;
+        EXPECT_EQ(0, ax_GetUvcUVGeomDataPtr(m_pUvc, &iStatus, &pz2D, &pz3D));
+        return SnapCurve(pz3D);
+    };
+    struct Case {
+        const char* acName;
+        std::function<int()> fn;
+        int iWant;
+    } const aCase[] = {
+        {"UV curve", [&] { return st_ResetBadUv3d(m_pUvc, 0.05, nullptr); }, -100},
+        {"edge", [&] { return st_ResetBadUv3dInEdge(pEdge); }, -100},
+        {"body", [&] { return ax_ResetBadUv3dInBody(Body()); }, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const GeometrySnapshot zBefore = Uv3d();
+        ASSERT_NE(nullptr, zBefore.pRecord);
+        EXPECT_EQ(c.iWant, c.fn());
+        EXPECT_TRUE(zBefore == Uv3d());
     }
 }
 

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_ResetLoopTypeAll.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -24,6 +26,8 @@ int ax_ResetLoopTypeForFace(AX_ELEMENT* pzFace, int64_t lMode)
     static const char* const NAME = "ax_ResetLoopTypeForFace";
     if (lMode != 1 && lMode != 2)
         return 0;
+    if (const int iRc = ax_StepFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzFace))
+        return iRc;
     if (lMode == 2) {
         // A query that fails counts as no outer loop: the types are reset.
         AX_ELEMENT* pzOuter = nullptr;

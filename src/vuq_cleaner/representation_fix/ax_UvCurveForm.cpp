@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_cleaner/representation_fix/ax_ResetRationalFlag.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -41,6 +43,8 @@ int st_HighOrderBody(AX_ELEMENT* pzBody, int64_t lMaxOrder)
 int st_CnvUvCrvIntoBezier(AX_ELEMENT* pzUvc)
 {
     static const char* const NAME = "st_CnvUvCrvIntoBezier";
+    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+        return iRc;
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
@@ -88,6 +92,8 @@ int ax_CnvUvCrvIntoBezierAll()
 int st_RemoveHighOrderUvc(AX_ELEMENT* pzUvc, int64_t lMaxOrder)
 {
     static const char* const NAME = "st_RemoveHighOrderUvc";
+    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+        return iRc;
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)

@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_cptsur.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -23,16 +25,21 @@ int st_VisitBody(AX_ELEMENT* pzBody, int64_t lSwitch)
 
 int st_DuplicateTSurface(AX_ELEMENT* pzTSur)
 {
+    static const char* const NAME = "st_DuplicateTSurface";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     // The copy joins the body; its handle is not needed here.
     AX_ELEMENT* pzCopy = nullptr;
     if (ax_CopyTSur(pzTSur, 0, nullptr, nullptr, &pzCopy) != 0)
-        return ax_Fail("st_DuplicateTSurface", 1, "ax_CopyTSur");
+        return ax_Fail(NAME, 1, "ax_CopyTSur");
     return 0;
 }
 
 int st_DuplicateTSurOfFaceInShow(AX_ELEMENT* pzFace)
 {
     static const char* const NAME = "st_DuplicateTSurOfFaceInShow";
+    if (const int iRc = ax_StepFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzFace))
+        return iRc;
     AX_ELEMENT* pzTSur = nullptr;
     if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
         return ax_Fail(NAME, 1, "ax_GetFaceTSur");
@@ -44,8 +51,9 @@ int st_DuplicateTSurOfFaceInShow(AX_ELEMENT* pzFace)
         return ax_Fail(NAME, 3, "ax_GetSurfDispAttr");
     if (iShown != 1)
         return 0;
-    if (st_DuplicateTSurface(pzTSur) != 0)
-        return ax_Fail(NAME, 3, "st_DuplicateTSurface");
+    // Another face on the trimmed surface may carry the mark.
+    if (const int iRc = st_DuplicateTSurface(pzTSur))
+        return iRc == AX_STEP_RC_FORBID_CHANGE ? iRc : ax_Fail(NAME, 3, "st_DuplicateTSurface");
     return 0;
 }
 
