@@ -98,7 +98,9 @@ TEST_F(ControlNetStepTest, ForbidChangeElementsAreLeftAlone)
 {
     AX_ELEMENT* pzCurve = nullptr;
     ASSERT_EQ(0, ax_GetEdgeCurve(m_zCube.vEdge[0], &pzCurve));
-    ASSERT_EQ(0, ax_ReplaceCurveGeometry(pzCurve, FastPolyline(0.5 * m_adTol[1] * 1.2 / m_adTol[0])));
+    NW_CURVE* pzFast = FastPolyline(0.5 * m_adTol[1] * 1.2 / m_adTol[0]);
+    ASSERT_EQ(0, ax_UpdateCurveGeometry(pzCurve, pzFast));
+    nwFreNbs(&pzFast);
     for (AX_ELEMENT* pzFace : m_zCube.vFace)
         ASSERT_EQ(0, ax_MarkForbidChangeFace(pzFace));
     ASSERT_EQ(0, ax_MarkForbidChangeEdge(m_zCube.vEdge[0]));

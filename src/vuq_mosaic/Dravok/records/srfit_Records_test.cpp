@@ -10,6 +10,17 @@
 #include <new>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define ST_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ST_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifndef ST_ADDRESS_SANITIZER
+#define ST_ADDRESS_SANITIZER 0
+#endif
+
 namespace {
 
 // A clamped bilinear-in-v, quadratic-in-u surface: 4 x 3 control points,
@@ -92,7 +103,7 @@ TEST(SrfitRecords, AllocationThatCannotBeHadThrowsInsteadOfReturningNull)
     // end at the entry as an exception.
     EXPECT_THROW(srfitAllocArray<double>(-1), std::bad_alloc);
     EXPECT_THROW(srfitAllocArray<double>(std::numeric_limits<int64_t>::max()), std::bad_alloc); // size overflows
-#if !defined(__SANITIZE_ADDRESS__)
+#if !ST_ADDRESS_SANITIZER
     // The address sanitizer ends the process on a request this large instead
     // of letting malloc fail.
     EXPECT_THROW(srfitAllocArray<double>(int64_t(1) << 45), std::bad_alloc); // 256 TiB
