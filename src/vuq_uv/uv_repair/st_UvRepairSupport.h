@@ -11,6 +11,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
+#include "vuq_uv/st_UvFaceGeometry.h"
 
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nw/nw_eval.h"
@@ -34,16 +35,7 @@ inline bool GeometryEndOf(int iDir, bool bLoopEnd)
 // The first or last control point of a 2D curve in Cartesian form.
 inline bool ControlEndOf(const NW_CURVE* pz2D, bool bEnd, Uv* pzUv)
 {
-    if (pz2D == nullptr || pz2D->ncpnt < 1)
-        return false;
-    double ad[4] = {0.0, 0.0, 0.0, 1.0};
-    if (nwGetXYZW(pz2D, bEnd ? pz2D->ncpnt - 1 : 0, ad) != 0)
-        return false;
-    const double w = pz2D->ratflg != 0 ? ad[3] : 1.0;
-    if (!(std::fabs(w) > 0.0))
-        return false;
-    *pzUv = {ad[0] / w, ad[1] / w};
-    return true;
+    return st_uv::EndOf(pz2D, bEnd, pzUv);
 }
 
 // A normalised copy of a surface for the library's local projection, with
