@@ -147,7 +147,9 @@ TEST(FsSurfOps, KnotScalingMapsTheUnitRangeAndRefusesCollapsedRanges)
         {"reversed v", {0, 1}, {1, -1}, 2, 0.5, 0.5},
     };
     for (const Case& c : cases) {
-        const double net[24] = {0, 0, 0, 1, 0, 1, 0, 1, 0, 2, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1, 1, 2, 0, 1};
+        // 3 x 3 points (v fastest): what orders 2 x 3 on these knots need.
+        const double net[36] = {0, 0, 0, 1, 0, 1, 0, 1, 0, 2, 0, 1, 1, 0, 0, 1, 1, 1, 0, 1, 1, 2, 0, 1,
+                                2, 0, 0, 1, 2, 1, 0, 1, 2, 2, 0, 1};
         const double ku[5] = {0, 0, 0.5, 1, 1}, kv[6] = {0, 0, 0, 1, 1, 1};
         Kernel k;
         ASSERT_EQ(0, nfStNURB(2, 3, 3, 3, net, ku, kv, &k.p));
