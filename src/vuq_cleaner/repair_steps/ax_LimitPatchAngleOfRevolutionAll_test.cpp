@@ -1,0 +1,199 @@
+#include "vuq_cleaner/repair_steps/ax_LimitPatchAngleOfRevolutionAll.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
+
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_sweep.h"
+#include "nurbs/nw/nw_conic.h"
+#include "nurbs/zb/zb_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using namespace axtest;
+
+const double kRadius = 1.5;
+const double kHeight = 2.0;
+const double kSweep = 1.5 * M_PI;
+const ZB_TOL kTol{1e-7, 1e-14, 1e-4};
+
+// The net as plain numbers: type, orders, counts, knots, control points.
+std::vector<double> Snapshot(const NF_SURFACE* pz)
+{
+    std::vector<double> v{double(pz->type), double(pz->uord), double(pz->vord), double(pz->ucpnt), double(pz->vcpnt)};
+    v.insert(v.end(), pz->uknot, pz->uknot + pz->uord + pz->ucpnt);
+    v.insert(v.end(), pz->vknot, pz->vknot + pz->vord + pz->vcpnt);
+    v.insert(v.end(), pz->cpnt, pz->cpnt + 4 * pz->ucpnt * pz->vcpnt);
+    return v;
+}
+
+NF_SURFACE* Geometry(AX_ELEMENT* pTSur)
+{
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+    return pz;
+}
+
+class LimitPatchAngleOfRevolutionTest : public BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        ASSERT_EQ(0, nfGetRevMaxNumSeg(&m_iRevBefore));
+        ASSERT_EQ(0, nwGetCirMaxNumSeg(&m_iCirBefore));
+        m_pzBody = NewBody();
+        BrepBodyBuilder zBuilder(m_pzBody);
+        m_zCube = AddCube(zBuilder);
+        m_pTSur = zBuilder.AddPlaneTSur({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
+    }
+    void TearDown() override
+    {
+        ax_SetSwitch(AX_SW_MAX_PATCH_REV, 0);
+        nfSetRevMaxNumSeg(m_iRevBefore);
+        nwSetCirMaxNumSeg(m_iCirBefore);
+        BrepBodyFixture::TearDown();
+    }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+
+    // A 270 degree cylinder about z built with the given count (patches of
+    // up to 360 / count degrees) on the extra trimmed surface.
+    void GiveCylinder(int iRot, int iCount)
+    {
+        ASSERT_EQ(0, nfSetRevMaxNumSeg(iCount));
+        ASSERT_EQ(0, nwSetCirMaxNumSeg(iCount));
+        NF_CYLINDER z{};
+        z.type = NF_TYPE_CYLINDER;
+        const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+        for (int k = 0; k < 3; ++k)
+            z.origin[k] = 0.0, z.u_vec[k] = x[k], z.v_vec[k] = y[k], z.n_vec[k] = n[k];
+        z.rad = kRadius, z.bgnang = 0.0, z.endang = kSweep, z.botheight = 0.0, z.topheight = kHeight;
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, gm_CnvCylinderToNURB(iRot, 1, &z, &pz));
+        ASSERT_EQ(NF_TYPE_CYLINDER, pz->type);
+        ASSERT_EQ(0, ax_UpdateTSurGeometry(m_pTSur, pz));
+        nfFreNbf(&pz);
+        ASSERT_EQ(0, nfSetRevMaxNumSeg(m_iRevBefore));
+        ASSERT_EQ(0, nwSetCirMaxNumSeg(m_iCirBefore));
+    }
+
+    // Every patch around the axis spans at most dMax radians, the spans add
+    // up to the sweep, and a 32 x 32 grid over the whole domain lies on the
+    // cylinder within 1e-9.
+    void ExpectPatchesWithin(int iRot, double dMax)
+    {
+        const NF_SURFACE* pz = Geometry(m_pTSur);
+        ASSERT_NE(nullptr, pz);
+        EXPECT_EQ(NF_TYPE_CYLINDER, pz->type);
+        const double* adKnot = iRot == 0 ? pz->uknot : pz->vknot;
+        const int iOrd = iRot == 0 ? pz->uord : pz->vord;
+        const int nCpt = iRot == 0 ? pz->ucpnt : pz->vcpnt;
+        const double* adOther = iRot == 0 ? pz->vknot : pz->uknot;
+        const int iOtherOrd = iRot == 0 ? pz->vord : pz->uord;
+        const double dMid = 0.5 * (adOther[iOtherOrd - 1] + adOther[iRot == 0 ? pz->vcpnt : pz->ucpnt]);
+        auto Angle = [&](double t) {
+            double p[3];
+            const double u = iRot == 0 ? t : dMid, v = iRot == 0 ? dMid : t;
+            EXPECT_EQ(0, ap_GtPtVc(&kTol, 0, u, v, pz, p, nullptr, nullptr));
+            return std::atan2(p[1], p[0]);
+        };
+        double dTotal = 0.0;
+        for (int i = iOrd - 1; i < nCpt; ++i) {
+            const double a = adKnot[i], b = adKnot[i + 1];
+            if (b - a < 1e-12)
+                continue;
+            double dSpan = Angle(b) - Angle(a);
+            while (dSpan <= 0)
+                dSpan += 2 * M_PI;
+            EXPECT_LE(dSpan, dMax + 1e-9) << "span " << i;
+            dTotal += dSpan;
+        }
+        EXPECT_NEAR(kSweep, dTotal, 1e-9);
+        const double u0 = pz->uknot[pz->uord - 1], u1 = pz->uknot[pz->ucpnt];
+        const double v0 = pz->vknot[pz->vord - 1], v1 = pz->vknot[pz->vcpnt];
+        double dWorst = 0.0, dZMin = 1e9, dZMax = -1e9;
+        for (int i = 0; i < 32; ++i) {
+            for (int j = 0; j < 32; ++j) {
+                double p[3];
+                const double u = u0 + (u1 - u0) * i / 31.0, v = v0 + (v1 - v0) * j / 31.0;
+                ASSERT_EQ(0, ap_GtPtVc(&kTol, 0, u, v, pz, p, nullptr, nullptr));
+                dWorst = std::fmax(dWorst, std::fabs(std::hypot(p[0], p[1]) - kRadius));
+                dZMin = std::fmin(dZMin, p[2]);
+                dZMax = std::fmax(dZMax, p[2]);
+            }
+        }
+        EXPECT_LT(dWorst, 1e-9);
+        EXPECT_NEAR(0.0, dZMin, 1e-9);
+        EXPECT_NEAR(kHeight, dZMax, 1e-9);
+    }
+
+    int m_iRevBefore = 0;
+    int m_iCirBefore = 0;
+    _AX_BODY* m_pzBody = nullptr;
+    BrepHandles m_zCube;
+    AX_ELEMENT* m_pTSur = nullptr;
+};
+
+TEST_F(LimitPatchAngleOfRevolutionTest, WidePatchesAreRebuiltOnTheCylinderAndPlanesStayAsTheyWere)
+{
+    struct Case {
+        const char* name;
+        int iRot;
+        int iStepCount;
+    } aCases[] = {{"around u, 8", 0, 8}, {"around v, 8", 1, 8}, {"around u, 12", 0, 12}};
+    for (const Case& c : aCases) {
+        SCOPED_TRACE(c.name);
+        GiveCylinder(c.iRot, 2);
+        std::vector<std::vector<double>> vPlanes;
+        for (AX_ELEMENT* p : m_zCube.vTSur)
+            vPlanes.push_back(Snapshot(Geometry(p)));
+        ASSERT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), c.iStepCount, 0));
+        ExpectPatchesWithin(c.iRot, 2 * M_PI / c.iStepCount);
+        for (size_t i = 0; i < vPlanes.size(); ++i)
+            EXPECT_EQ(vPlanes[i], Snapshot(Geometry(m_zCube.vTSur[i]))) << "plane " << i;
+        int iRev = 0, iCir = 0;
+        EXPECT_EQ(0, nfGetRevMaxNumSeg(&iRev));
+        EXPECT_EQ(0, nwGetCirMaxNumSeg(&iCir));
+        EXPECT_EQ(m_iRevBefore, iRev);
+        EXPECT_EQ(m_iCirBefore, iCir);
+    }
+}
+
+TEST_F(LimitPatchAngleOfRevolutionTest, ACylinderWithinTheLimitKeepsItsPatchesAndShape)
+{
+    GiveCylinder(0, 8);
+    const NF_SURFACE* pzBefore = Geometry(m_pTSur);
+    const int nBefore = pzBefore->ucpnt;
+    ExpectPatchesWithin(0, M_PI / 4);
+    ASSERT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+    EXPECT_EQ(nBefore, Geometry(m_pTSur)->ucpnt);
+    ExpectPatchesWithin(0, M_PI / 4);
+}
+
+TEST_F(LimitPatchAngleOfRevolutionTest, TheHealingStepRunsOnlyUnderItsSwitchAndRefusedCountsChangeNothing)
+{
+    GiveCylinder(0, 2);
+    const std::vector<double> vBefore = Snapshot(Geometry(m_pTSur));
+    const HealStepTarget zBody{0, Body()};
+    ax_SetSwitch(AX_SW_MAX_PATCH_REV, 0);
+    EXPECT_EQ(0, Exec_LimitPatchAngleOfRevolutionAll(zBody));
+    EXPECT_EQ(vBefore, Snapshot(Geometry(m_pTSur)));
+    // The circle count takes 2 to 99: 1 is refused before any surface moves.
+    EXPECT_EQ(14, ax_LimitPatchAngleOfRevolutionAll(Body(), 1, 0));
+    EXPECT_EQ(vBefore, Snapshot(Geometry(m_pTSur)));
+    int iRev = 0;
+    EXPECT_EQ(0, nfGetRevMaxNumSeg(&iRev));
+    EXPECT_EQ(m_iRevBefore, iRev);
+    ax_SetSwitch(AX_SW_MAX_PATCH_REV, 8);
+    EXPECT_EQ(0, Exec_LimitPatchAngleOfRevolutionAll(zBody));
+    ExpectPatchesWithin(0, M_PI / 4);
+}
+
+}  // namespace
