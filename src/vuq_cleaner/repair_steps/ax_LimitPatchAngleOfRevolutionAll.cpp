@@ -170,12 +170,13 @@ int st_CheckSurface(const double adTol[3], NF_SURFACE* pzSurface, int* pbNeeded)
     int iRot = 0;
     if (const int iRc = ac_GetNbfRotationParam(pzSurface, &iRot))
         return st_StepFail(acName, 11, iRc, "ac_GetNbfRotationParam");
-    // Stale flags would hide a rational net.
+    // Stale flags would hide a rational net; the weights decide, so a net
+    // of unit weights counts as polynomial.
     ac_SetNbfRationalFlag(pzSurface, 0, -1);
     ac_SetNbfRationalFlag(pzSurface, 1, -1);
     int iRatU = 0;
     int iRatV = 0;
-    if (const int iRc = gm_CheckNbfRational2(adTol, pzSurface, 1, &iRatU, &iRatV))
+    if (const int iRc = gm_CheckNbfRational2(adTol, pzSurface, 0, &iRatU, &iRatV))
         return st_StepFail(acName, 11, iRc, "gm_CheckNbfRational2");
     const int iDir = iRot == 0 ? 0 : 1;
     bool bSix = false;

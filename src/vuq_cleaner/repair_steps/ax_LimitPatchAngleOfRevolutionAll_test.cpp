@@ -196,4 +196,29 @@ TEST_F(LimitPatchAngleOfRevolutionTest, TheHealingStepRunsOnlyUnderItsSwitchAndR
     ExpectPatchesWithin(0, M_PI / 4);
 }
 
+TEST_F(LimitPatchAngleOfRevolutionTest, UnderTheNonRationalStyleAnOrderSixCylinderIsLeftAloneAndStylesComeBack)
+{
+    int iCirStyle = -1, iRevStyle = -1;
+    ASSERT_EQ(0, nwGetCirCptType(&iCirStyle));
+    ASSERT_EQ(0, nfGetRevCptType(&iRevStyle));
+    ASSERT_EQ(0, nwSetCirCptType(AX_REV_CPT_STYLE_NON_RATIONAL));
+    ASSERT_EQ(0, nfSetRevCptType(AX_REV_CPT_STYLE_NON_RATIONAL));
+    GiveCylinder(0, 2);
+    ASSERT_EQ(0, nwSetCirCptType(iCirStyle));
+    ASSERT_EQ(0, nfSetRevCptType(iRevStyle));
+    const NF_SURFACE* pz = Geometry(m_pTSur);
+    ASSERT_EQ(6, pz->uord);
+    const std::vector<double> vBefore = Snapshot(pz);
+    ASSERT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, AX_REV_CPT_STYLE_NON_RATIONAL));
+    EXPECT_EQ(vBefore, Snapshot(Geometry(m_pTSur)));
+    int iCir = -1, iRev = -1;
+    EXPECT_EQ(0, nwGetCirCptType(&iCir));
+    EXPECT_EQ(0, nfGetRevCptType(&iRev));
+    EXPECT_EQ(iCirStyle, iCir);
+    EXPECT_EQ(iRevStyle, iRev);
+    // Under the rational style the same surface is rebuilt within the limit.
+    ASSERT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+    ExpectPatchesWithin(0, M_PI / 4);
+}
+
 }  // namespace
