@@ -1,6 +1,7 @@
 #include "vuq_cleaner/repair_steps/ax_LimitPatchAngleOfRevolutionAll.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -219,6 +220,21 @@ TEST_F(LimitPatchAngleOfRevolutionTest, UnderTheNonRationalStyleAnOrderSixCylind
     // Under the rational style the same surface is rebuilt within the limit.
     ASSERT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
     ExpectPatchesWithin(0, M_PI / 4);
+}
+
+TEST_F(LimitPatchAngleOfRevolutionTest, AnExportThatKeepsRevolvedNetsDropsTheFormAndKeepsTheNet)
+{
+    GiveCylinder(0, 2);
+    const std::vector<double> vBefore = Snapshot(Geometry(m_pTSur));
+    ax_SetFlagCallingProcess(m_pzModel, 5);
+    ax_SetModelFlagToKeepRevSrfCptInExporting(m_pzModel, 1);
+    EXPECT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+    ax_SetFlagCallingProcess(m_pzModel, 0);
+    ax_SetModelFlagToKeepRevSrfCptInExporting(m_pzModel, 0);
+    std::vector<double> vAfter = Snapshot(Geometry(m_pTSur));
+    EXPECT_EQ(NF_TYPE_GENERAL, vAfter[0]);
+    vAfter[0] = NF_TYPE_CYLINDER;
+    EXPECT_EQ(vBefore, vAfter);
 }
 
 }  // namespace
