@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -32,10 +33,14 @@ protected:
         uvtest::AttachPolyline(m_v[2], {{0.0, 2.0}, {t, 2.0}});
         uvtest::AttachPolyline(m_v[3], {{0.0, 0.0}, {0.0, 2.0}});
         ASSERT_EQ(0, ax_GetTol(m_adTol));
+        // On the unit cylinder a UV distance is a 3D one: the distance
+        // tolerance bounds both.
+        m_dUvTol = m_adTol[2];
         ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pFace, &m_s));
     }
     std::vector<AX_ELEMENT*> m_v;
     double m_adTol[3] = {0, 0, 0};
+    double m_dUvTol = 0.0;
     NF_SURFACE* m_s = nullptr;
 };
 
@@ -88,6 +93,56 @@ TEST_F(UvGapTest, NothingToFillLeavesTheCurves)
     EXPECT_EQ(0, bChanged);
     for (size_t i = 0; i < m_v.size(); ++i)
         EXPECT_EQ(vBefore[i], Curve2DOf(m_v[i]));
+}
+
+// One circle of the closed loop made on the wrong side of the seam at one
+// end (it runs back to where it started through the wrong half): the gap at
+// that vertex is filled by computing the circle again from its neighbour's
+// end, through the pair of the last and first curves for the bottom and
+// from the far end for the top, whose seam neighbour cannot move.
+TEST_F(UvGapTest, CurveMovedAcrossTheSeamIsComputedAgainOnItsEdge)
+{
+    const double t = 2 * uvtest::PI;
+    const struct {
+        size_t iMoved;
+        std::vector<Uv> vWrong;  // in the geometry's order
+    } aCase[] = {
+        {0, {{t, 0.0}, {0.5 * t, 0.0}, {t, 0.0}}},  // starts on the far seam line
+        {2, {{t, 2.0}, {0.5 * t, 2.0}, {t, 2.0}}},  // ends (in loop order) there
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.iMoved);
+        NewClosedLoop();
+        uvtest::AttachPolyline(m_v[c.iMoved], c.vWrong);
+        int bClosed = -1;
+        ASSERT_EQ(0, ax_IsClosedLoopInUvSpace(m_adTol, m_adTol[2], m_vLoop.at(0), &bClosed, nullptr));
+        ASSERT_EQ(0, bClosed);
+        std::vector<const NW_CURVE*> vBefore;
+        for (AX_ELEMENT* p : m_v)
+            vBefore.push_back(Curve2DOf(p));
+        int bChanged = 0;
+        ASSERT_EQ(0, st_RecalcUvcToFillGap(m_adTol, m_adTol[2], m_vLoop.at(0), 0, nullptr, &bChanged));
+        EXPECT_EQ(1, bChanged);
+        for (size_t i = 0; i < m_v.size(); ++i) {
+            if (i != c.iMoved) {
+                EXPECT_EQ(vBefore[i], Curve2DOf(m_v[i])) << i;
+            }
+        }
+        EXPECT_EQ(-1, uvtest::FlagOf(m_v[c.iMoved]));
+        EXPECT_EQ(1, uvtest::StatusOf(m_v[c.iMoved]));
+        EXPECT_LT(LoopGap(m_vLoop.at(0)), m_dUvTol);
+        ASSERT_EQ(0, ax_IsClosedLoopInUvSpace(m_adTol, m_adTol[2], m_vLoop.at(0), &bClosed, nullptr));
+        EXPECT_EQ(1, bClosed);
+        EXPECT_LT(MaxImageGap(m_v[c.iMoved], m_s, 256), m_adTol[2]);
+        // Once around: u runs from one seam line to the other.
+        const NW_CURVE* pz = Curve2DOf(m_v[c.iMoved]);
+        ASSERT_NE(nullptr, pz);
+        EXPECT_NEAR(t, std::fabs(EndOf(pz)[0] - StartOf(pz)[0]), m_dUvTol);
+        for (const Uv& p : uvtest::ControlPointsOf(m_v[c.iMoved])) {
+            EXPECT_GE(p[0], -m_dUvTol);
+            EXPECT_LE(p[0], t + m_dUvTol);
+        }
+    }
 }
 
 TEST(UvRangeTest, PointsAreClampedIntoTheRange)

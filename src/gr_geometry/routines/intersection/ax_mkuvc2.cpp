@@ -16,6 +16,7 @@
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/uv/uvCalcCrvLen.h"
 #include "nurbs/uv/uvMkPCr2.h"
+#include "nurbs/uv/uv_SetOption.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_construct.h"
@@ -235,6 +236,14 @@ int ax_mkuvc2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dT
             return 21;
         }
         pzWork = zNorm.p;
+    }
+    // A next-call reference given on the surface itself holds its own
+    // parameters; the routine continues its chain on the normalised copy,
+    // so start that chain at the reference carried into unit parameters.
+    if (pzWork != pzSurface && iNext == 1 && uvIsRefSurfForNext(pzSurface) == 1 && u1 > u0 && v1 > v0) {
+        const UV_REF_FOR_NEXT* pzRef = uvGetRefForNext();
+        uvSetChainSurf(pzWork);
+        uvSetLastUV((pzRef->u - u0) / (u1 - u0), (pzRef->v - v0) / (v1 - v0));
     }
 
     st_Curve zUv;

@@ -1,6 +1,7 @@
 // Uv curves of 3D curves on surfaces, evaluated back onto the surface.
 #include "gr_geometry/routines/intersection/GrUvcTestSupport.h"
 #include "gr_geometry/routines/intersection/ax_mkuvc2.h"
+#include "gr_geometry/routines/intersection/gr_UvReference.h"
 
 using namespace grtest;
 
@@ -35,6 +36,32 @@ TEST_F(UvCurve, SurfaceOutsideTheUnitRangeIsMappedBack)
     const CurvePtr uv(p);
     EXPECT_LT(ImageGap(s.get(), c.get(), uv.get()), 1e-2); // twice the size
     EXPECT_EQ(2.0, s->uknot[5]); // the surface itself is untouched
+}
+
+// A curve continuing from a reference point given on a surface outside the
+// unit range: the reference is in the surface's own parameters.
+TEST_F(UvCurve, NextCallReferenceOnASurfaceOutsideTheUnitRange)
+{
+    SurfacePtr s = Sheet(2.0);
+    for (int k = 0; k < 6; ++k)
+        s->uknot[k] *= 2.0, s->vknot[k] *= 2.0; // range [0, 2] x [0, 2]
+    const CurvePtr c = CurveOnSheet(s.get(), 0.2, 0.4, 1.8, 1.4);
+    UV_REF_FOR_NEXT* pzRef = uvGetRefForNext();
+    ASSERT_NE(nullptr, pzRef);
+    const UV_REF_FOR_NEXT zSaved = *pzRef;
+    ASSERT_EQ(0, uvSetRefUvPoint(0.2, 0.4));
+    ASSERT_EQ(0, uvSetRefSurface(s.get()));
+    NW_CURVE* p = nullptr;
+    const int iRc = ax_mkuvc2(nullptr, kTol3, 1e-4, 1, 1, 0, c.get(), s.get(), &p, nullptr, nullptr, nullptr);
+    *pzRef = zSaved;
+    ASSERT_EQ(0, iRc);
+    const CurvePtr uv(p);
+    EXPECT_LT(ImageGap(s.get(), c.get(), uv.get()), 1e-2);
+    double ad[4] = {0, 0, 0, 1};
+    ASSERT_EQ(0, nwGetXYZW(uv.get(), 0, ad));
+    const double w = uv->ratflg != 0 ? ad[3] : 1.0;
+    EXPECT_NEAR(0.2, ad[0] / w, 1e-3);
+    EXPECT_NEAR(0.4, ad[1] / w, 1e-3);
 }
 
 TEST_F(UvCurve, UndecidedDirectionIsRefused)
