@@ -12,7 +12,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
 #include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadAspect.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"

@@ -10,7 +10,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CalcBoundaryFlagBy2DCrv.h"
-#include "vuq_uv/range_gap/st_UvcPieces.h"
+#include "vuq_uv/range_gap/st_UvcRuns.h"
 #include "vuq_uv/sampling/ax_CheckUvcSamplesCrossBoundary.h"
 #include "vuq_uv/sampling/ax_GetSamplesOnUV.h"
 

@@ -7,7 +7,7 @@
 #include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_topology/offset_intersection/ax_FindDupKnot.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_uv/range_gap/st_UvcPieces.h"
+#include "vuq_uv/range_gap/st_UvcRuns.h"
 #include "vuq_uv/sampling/ax_CheckUvcSamplesCrossBoundary.h"
 #include "vuq_uv/sampling/ax_GetSamplesOnUV.h"
 

@@ -2,7 +2,7 @@
 // cylinder turn their normals past the limit while a flat rectangle does
 // not; long thin patches are listed with their short-over-long ratio; lists
 // grow past 64 entries keeping their order.
-#include "vuq_geometry/check/surface_patch/gm_CheckNbfBadAspectPatch.h"
+#include "vuq_geometry/check/surface_patch/gm_CheckNbfBadProportionPatch.h"
 #include "vuq_geometry/check/surface_patch/gm_CheckNbfTwistedPatch.h"
 
 #include "vuq_geometry/check/surface_patch/PatchTestSupport.h"

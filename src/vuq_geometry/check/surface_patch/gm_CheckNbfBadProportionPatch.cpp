@@ -1,4 +1,4 @@
-#include "vuq_geometry/check/surface_patch/gm_CheckNbfBadAspectPatch.h"
+#include "vuq_geometry/check/surface_patch/gm_CheckNbfBadProportionPatch.h"
 
 #include "vuq_geometry/check/surface_patch/st_PatchNet.h"
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"

@@ -1,6 +1,6 @@
 // Bad aspect from iso-curve lengths on bilinear sheets whose side lengths
 // are known, and the planar polyline self-crossing test.
-#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadAspect.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
 #include "vuq_geometry/check/surface_shape/gm_Check2DPolySelfIntersect.h"
 
 #include "vuq_geometry/check/surface_shape/ShapeTestSupport.h"

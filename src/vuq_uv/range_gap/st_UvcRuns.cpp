@@ -1,4 +1,4 @@
-#include "vuq_uv/range_gap/st_UvcPieces.h"
+#include "vuq_uv/range_gap/st_UvcRuns.h"
 
 #include "vuq_utility/ax_Memory.h"
 

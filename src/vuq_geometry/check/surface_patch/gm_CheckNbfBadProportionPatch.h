@@ -1,7 +1,7 @@
 // Patches of a NURBS surface much longer in one parameter direction than in
 // the other.
-#ifndef GM_CHECK_NBF_BAD_ASPECT_PATCH_H
-#define GM_CHECK_NBF_BAD_ASPECT_PATCH_H
+#ifndef GM_CHECK_NBF_BAD_PROPORTION_PATCH_H
+#define GM_CHECK_NBF_BAD_PROPORTION_PATCH_H
 
 #include "nurbs/zb/zb_types.h"
 

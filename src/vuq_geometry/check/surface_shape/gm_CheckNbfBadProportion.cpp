@@ -1,4 +1,4 @@
-#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadAspect.h"
+#include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
 
 #include "vuq_geometry/check/ax_nbsuvv.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"

@@ -1,8 +1,8 @@
 // Whether a NURBS surface is much longer in one parameter direction than in
 // the other, judged by iso-curves at the start, middle and end of each
 // range; and the shortest and longest of those iso-curves.
-#ifndef GM_CHECK_NBF_BAD_ASPECT_H
-#define GM_CHECK_NBF_BAD_ASPECT_H
+#ifndef GM_CHECK_NBF_BAD_PROPORTION_H
+#define GM_CHECK_NBF_BAD_PROPORTION_H
 
 #include "nurbs/zb/zb_types.h"
 

@@ -1,7 +1,7 @@
 // Pieces of the routines that walk a UV curve sample by sample across its
 // surface's range and rebuild it part by part. Private to range_gap.
-#ifndef ST_UVC_PIECES_H
-#define ST_UVC_PIECES_H
+#ifndef ST_UVC_RUNS_H
+#define ST_UVC_RUNS_H
 
 #include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/zb/zb_types.h"
