@@ -9,6 +9,7 @@
 #include "gr_geometry/routines/evaluation/gr_CheckNbfFlagAll.h"
 #include "gr_geometry/routines/intersection/gr_CheckNbfOpnClsForDiv.h"
 #include "gr_geometry/routines/intersection/gr_ErrorPush.h"
+#include "gr_geometry/routines/intersection/gr_MapUvCurveFromUnit.h"
 #include "gr_geometry/routines/intersection/gr_GetParamRange.h"
 #include "gr_geometry/routines/intersection/gr_NurbsAnalysisServices.h"
 #include "gr_geometry/routines/intersection/gr_SetUvReferenceParamForNext.h"
@@ -322,26 +323,7 @@ public:
     // A uv curve of the unit square back into the surface's range. 0; 1.
     int FromUnit(NW_CURVE** ppzUv) const
     {
-        if (!m_bMapped)
-            return 0;
-        NW_CURVE* pz = *ppzUv;
-        int32_t nOrd = 0, nCpt = 0, nKnot = 0;
-        if (nwGetInt(pz, &nOrd, &nCpt, &nKnot) != 0 || nCpt < 1)
-            return 1;
-        std::vector<double> vdCpt(static_cast<size_t>(nCpt) * 4), vdKnot(static_cast<size_t>(nKnot));
-        if (nwGetDbl(pz, vdCpt.data(), vdKnot.data()) != 0)
-            return 1;
-        for (int32_t i = 0; i < nCpt; ++i) {
-            double* c = &vdCpt[4 * static_cast<size_t>(i)];
-            c[0] = m_u0 * c[3] + (m_u1 - m_u0) * c[0];
-            c[1] = m_v0 * c[3] + (m_v1 - m_v0) * c[1];
-        }
-        NW_CURVE* pzNew = nullptr;
-        if (nwStNURB2(nOrd, nCpt, vdCpt.data(), vdKnot.data(), pz->dim, pz->ratflg, &pzNew) != 0)
-            return 1;
-        nwFreNbs(ppzUv);
-        *ppzUv = pzNew;
-        return 0;
+        return m_bMapped ? gr_MapUvCurveFromUnit(m_u0, m_u1, m_v0, m_v1, ppzUv) : 0;
     }
 
 private:

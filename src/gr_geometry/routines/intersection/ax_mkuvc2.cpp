@@ -5,6 +5,7 @@
 #include "gr_geometry/routines/evaluation/gm_GetNbcTerminal2.h"
 #include "gr_geometry/routines/intersection/gr_ErrorPush.h"
 #include "gr_geometry/routines/intersection/gr_GetParamRange.h"
+#include "gr_geometry/routines/intersection/gr_MapUvCurveFromUnit.h"
 #include "gr_geometry/routines/evaluation/gr_SamplePointsOnCurve.h"
 #include "gr_geometry/routines/intersection/gr_mcCkBdTl2.h"
 
@@ -69,28 +70,6 @@ bool st_IsUnitRange(const double adTol[3], const NF_SURFACE* pzSurface, double* 
            std::fabs(*pdV1 - 1.0) <= e;
 }
 
-// Maps a uv curve of the normalised copy back into the surface's range.
-int st_MapUvBack(double u0, double u1, double v0, double v1, NW_CURVE** ppzUv)
-{
-    NW_CURVE* pz = *ppzUv;
-    int32_t nOrd = 0, nCpt = 0, nKnot = 0;
-    if (nwGetInt(pz, &nOrd, &nCpt, &nKnot) != 0 || nCpt < 1)
-        return 1;
-    std::vector<double> vdCpt(static_cast<size_t>(nCpt) * 4), vdKnot(static_cast<size_t>(nKnot));
-    if (nwGetDbl(pz, vdCpt.data(), vdKnot.data()) != 0)
-        return 1;
-    for (int32_t i = 0; i < nCpt; ++i) {
-        double* c = &vdCpt[4 * static_cast<size_t>(i)];
-        c[0] = u0 * c[3] + (u1 - u0) * c[0];
-        c[1] = v0 * c[3] + (v1 - v0) * c[1];
-    }
-    NW_CURVE* pzNew = nullptr;
-    if (nwStNURB2(nOrd, nCpt, vdCpt.data(), vdKnot.data(), pz->dim, pz->ratflg, &pzNew) != 0)
-        return 1;
-    nwFreNbs(ppzUv);
-    *ppzUv = pzNew;
-    return 0;
-}
 
 // 1 in *piOut when the curve leaves the surface near its degenerate
 // boundary k (boundary-curve numbering) by more than dTol.
@@ -266,7 +245,7 @@ int ax_mkuvc2(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dT
     }
     if (iRc < 0)
         gr_ErrorClear(NAME, iRc, "retry of uvMkPCr2_2 succeeded", __FILE__, __LINE__);
-    if (pzWork != pzSurface && st_MapUvBack(u0, u1, v0, v1, &zUv.p) != 0) {
+    if (pzWork != pzSurface && gr_MapUvCurveFromUnit(u0, u1, v0, v1, &zUv.p) != 0) {
         gr_ErrorPush(NAME, 21, "uvMkPCr2", __FILE__, __LINE__);
         return 21;
     }
