@@ -79,8 +79,11 @@ int st_Run(int iMode, const double* adRefDir, const double* adOrigin, const doub
            const double* adPnt, const double* adNormal, unsigned char ucPrimKind, bool bUseTol, double dTol,
            NF_SURFACE** ppzNbf, double* adGap, double* adParam, double* adAxisOut)
 {
-    KXU_ASSERT(ppzNbf != 0);
-    KXU_ASSERT(adGap != 0);
+    // The record carries the failed condition (a runtime error keeps no text).
+    if (ppzNbf == nullptr)
+        st_Fail("ppzNbf != 0", 0, __LINE__);
+    if (adGap == nullptr)
+        st_Fail("adGap != 0", 0, __LINE__);
     *ppzNbf = nullptr;
     if (iNumPnt < 0 || (iNumPnt > 0 && (adPnt == nullptr || adNormal == nullptr)))
         st_Fail("iNumPnt", 1, __LINE__);

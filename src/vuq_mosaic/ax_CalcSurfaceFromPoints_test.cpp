@@ -1,0 +1,270 @@
+#include "vuq_mosaic/ax_CalcSurfaceFromPoints.h"
+
+#include "mox_utility/base/KxuErrorLog.h"
+#include "nurbs/nf/nf_eval.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/er_stack_testing.h"
+#include "nurbs/zb/zb_record.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_mosaic/Dravok/flex/di_srfitGenFlexSurf.h"
+#include "vuq_mosaic/Dravok/primitive/PrimitiveCloudTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+namespace {
+
+using primtest::Cloud;
+using primtest::Shape;
+using primtest::Truth;
+
+class CalcSurfaceFromPointsTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        axtest::BrepBodyFixture::SetUp();
+        m_pzBody = NewBody();
+        m_bLogging = KxuErrorLog::IsLogging();
+        KxuErrorLog::SetLoggingFlag(true);
+        erClear();
+    }
+    void TearDown() override
+    {
+        nfFreNbf(&m_pzSurface);
+        erClear();
+        KxuErrorLog::SetLoggingFlag(m_bLogging);
+        axtest::BrepBodyFixture::TearDown();
+    }
+    int Fit(const Cloud& c, unsigned char ucKind, const double* adRefDir = nullptr, const double* adOrigin = nullptr,
+            const double* adAxis = nullptr)
+    {
+        nfFreNbf(&m_pzSurface);
+        m_vdGap.assign(c.Count() + 1, -7.0);
+        m_vdParam.assign(2 * c.Count() + 2, -7.0);
+        return ax_CalcSurfaceFromPointsWithKind(0, adRefDir, adOrigin, adAxis, c.Count(), c.pts.data(),
+                                                c.nrm.data(), ucKind, false, -1.0, &m_pzSurface, m_vdGap.data(),
+                                                m_vdParam.data(), m_adAxis);
+    }
+    // "function code message" of the newest error record, without its
+    // source and line.
+    static std::string TopRecord()
+    {
+        const ER_STACK_ENTRY& z = ertest::Top();
+        const std::string sComment = z.acComment;
+        return std::string(z.acName) + " " + std::to_string(z.iCode) + " " + sComment.substr(0, sComment.find(",["));
+    }
+    _AX_BODY* m_pzBody = nullptr;
+    NF_SURFACE* m_pzSurface = nullptr;
+    std::vector<double> m_vdGap, m_vdParam;
+    double m_adAxis[9] = {};
+    bool m_bLogging = false;
+};
+
+// Largest distance from the result to the truth over its whole domain.
+double ResultToTruth(NF_SURFACE* pzSurface, const Truth& t)
+{
+    double u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    EXPECT_EQ(0, gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1));
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+    double dMax = 0.0;
+    for (int i = 0; i <= 30; ++i)
+        for (int j = 0; j <= 30; ++j) {
+            double p[3];
+            EXPECT_EQ(0, nfGtPtVc(&zTol, 0, u0 + (u1 - u0) * i / 30.0, v0 + (v1 - v0) * j / 30.0, pzSurface, p,
+                                  nullptr, nullptr));
+            dMax = std::fmax(dMax, primtest::Distance(t, p));
+        }
+    return dMax;
+}
+
+// Largest distance from dense samples of the truth's sampled region to the
+// result (nearest foot point).
+double TruthToResult(NF_SURFACE* pzSurface, const Truth& t)
+{
+    double dMax = 0.0;
+    for (int i = 0; i <= 12; ++i)
+        for (int j = 0; j <= 12; ++j) {
+            double p[3], n[3], dDist = 1e100;
+            primtest::Eval(t, t.adS[0] + (t.adS[1] - t.adS[0]) * i / 12.0,
+                           t.adT[0] + (t.adT[1] - t.adT[0]) * j / 12.0, p, n);
+            EXPECT_EQ(0, ax_stptos(pzSurface, p, nullptr, nullptr, nullptr, &dDist));
+            dMax = std::fmax(dMax, dDist);
+        }
+    return dMax;
+}
+
+struct FitCase {
+    const char* acName;
+    Shape eShape;
+    unsigned char ucKind;
+    double dUnit;
+};
+
+TEST_F(CalcSurfaceFromPointsTest, RecoversNoisyPrimitivesBothWaysAsACallerOwnedSurface)
+{
+    const FitCase azCase[] = {
+        {"plane", Shape::Plane, 1, 1.0},
+        {"cylinder", Shape::Cylinder, 3, 1.0},
+        {"cone", Shape::Cone, 4, 1.0},
+        // Points are in model units: no second scaling by the unit.
+        {"cylinder in inch", Shape::Cylinder, 3, 25.4},
+    };
+    const double dNoise = 1e-4, dTol = 20 * dNoise;
+    double adTolBefore[3], adTolAfter[3];
+    for (const FitCase& zc : azCase) {
+        SCOPED_TRACE(zc.acName);
+        ASSERT_EQ(0, ax_SetModelUnit(m_pzModel, zc.dUnit));
+        ASSERT_EQ(0, ax_GetTol(adTolBefore));
+        const Truth t = primtest::Tilted(zc.eShape);
+        const Cloud c = primtest::Sample(t, 10, 10, dNoise);
+        const size_t nTSur = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size();
+        ASSERT_EQ(0, Fit(c, zc.ucKind));
+        ASSERT_NE(nullptr, m_pzSurface);
+        EXPECT_LT(ResultToTruth(m_pzSurface, t), dTol);
+        EXPECT_LT(TruthToResult(m_pzSurface, t), dTol);
+        for (int i = 0; i < c.Count(); ++i)
+            EXPECT_LT(std::fabs(m_vdGap[i]), 3 * dNoise);
+        EXPECT_EQ(-7.0, m_vdGap[c.Count()]);
+        // Primitive fits leave the parameters alone.
+        EXPECT_EQ(-7.0, m_vdParam[0]);
+        // The normalised surface runs over the unit square.
+        double u0 = -1, u1 = -1, v0 = -1, v1 = -1;
+        ASSERT_EQ(0, gm_GetSurfParamRange(m_pzSurface, &u0, &u1, &v0, &v1));
+        EXPECT_NEAR(0.0, u0, 1e-12);
+        EXPECT_NEAR(1.0, u1, 1e-12);
+        EXPECT_NEAR(0.0, v0, 1e-12);
+        EXPECT_NEAR(1.0, v1, 1e-12);
+        // Nothing left in the body, the model's tolerances untouched.
+        EXPECT_EQ(nTSur, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size());
+        ASSERT_EQ(0, ax_GetTol(adTolAfter));
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(adTolBefore[k], adTolAfter[k]);
+    }
+    ASSERT_EQ(0, ax_SetModelUnit(m_pzModel, 1.0));
+}
+
+TEST_F(CalcSurfaceFromPointsTest, DegenerateSetsFailWithTheirCode)
+{
+    struct Degenerate {
+        const char* acName;
+        std::vector<double> pts;
+        std::string sRecord;
+    };
+    const std::vector<Degenerate> azCase = {
+        {"no point", {}, "st_CalcSurfaceFromPoints 1 pntsCalcLocalAxis"},
+        {"two points", {0, 0, 0, 1, 0, 0}, "st_CalcSurfaceFromPoints 1 srfitCheckPointSpread"},
+        {"coincident", {1, 2, 3, 1, 2, 3, 1, 2, 3, 1, 2, 3}, "st_CalcSurfaceFromPoints 2 srfitCheckPointSpread"},
+        {"collinear", {0, 0, 0, 1, 1, 1, 2, 2, 2, -3, -3, -3}, "st_CalcSurfaceFromPoints 3 srfitCheckPointSpread"},
+    };
+    for (const Degenerate& z : azCase)
+        for (unsigned char ucKind : {0, 1, 3, 4}) {
+            SCOPED_TRACE(z.acName);
+            Cloud c;
+            c.pts = z.pts;
+            for (size_t i = 0; i < z.pts.size() / 3; ++i)
+                c.nrm.insert(c.nrm.end(), {0.0, 0.6, 0.8});
+            erClear();
+            EXPECT_EQ(99, Fit(c, ucKind)) << int(ucKind);
+            EXPECT_EQ(nullptr, m_pzSurface);
+            EXPECT_EQ(z.sRecord, TopRecord());
+        }
+}
+
+TEST_F(CalcSurfaceFromPointsTest, FlexiblePathReportsTheGeneratorsRefusal)
+{
+    const Cloud c = primtest::Sample(primtest::Tilted(Shape::Plane), 5, 5, 0.0);
+    std::vector<double> vdGap(c.Count()), vdParam(2 * c.Count());
+    NF_SURFACE* pz = nullptr;
+    const std::string sRecord =
+        "st_CalcSurfaceFromPoints " + std::to_string(SRFIT_FLEX_NOT_AVAILABLE) + " srfitGenFlexSurf";
+    EXPECT_EQ(99, ax_CalcSurfaceFromPoints(c.Count(), c.pts.data(), c.nrm.data(), &pz, vdGap.data(),
+                                           vdParam.data()));
+    EXPECT_EQ(nullptr, pz);
+    EXPECT_EQ(sRecord, TopRecord());
+    erClear();
+    EXPECT_EQ(99, ax_CalcSurfaceFromPoints(1, 0, nullptr, c.Count(), c.pts.data(), c.nrm.data(), &pz,
+                                           vdGap.data(), vdParam.data(), nullptr));
+    EXPECT_EQ(sRecord, TopRecord());
+}
+
+TEST_F(CalcSurfaceFromPointsTest, MissingOutputsAndCancellingNormalsAreRefused)
+{
+    const Cloud c = primtest::Sample(primtest::Tilted(Shape::Plane), 4, 4, 0.0);
+    std::vector<double> vdGap(c.Count()), vdParam(2 * c.Count());
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(99, ax_CalcSurfaceFromPoints(c.Count(), c.pts.data(), c.nrm.data(), nullptr, vdGap.data(),
+                                           vdParam.data()));
+    EXPECT_EQ("st_CalcSurfaceFromPoints", std::string(ertest::Top().acName));
+    EXPECT_NE(std::string::npos, std::string(ertest::Top().acComment).find("ppzNbf != 0"));
+    EXPECT_EQ(99, ax_CalcSurfaceFromPoints(c.Count(), c.pts.data(), c.nrm.data(), &pz, nullptr, vdParam.data()));
+    EXPECT_NE(std::string::npos, std::string(ertest::Top().acComment).find("adGap != 0"));
+
+    Cloud d = c;
+    for (int i = 0; i < d.Count(); ++i)
+        for (int m = 0; m < 3; ++m)
+            d.nrm[3 * i + m] *= (i % 2 == 0 ? 1.0 : -1.0);
+    double o[3], ax[9];
+    EXPECT_EQ(1, pntsCalcLocalAxis(d.Count(), d.pts.data(), d.nrm.data(), o, ax));
+    EXPECT_EQ(1, pntsCalcLocalAxis(0, d.pts.data(), d.nrm.data(), o, ax));
+    EXPECT_EQ(99, Fit(d, 1));
+    EXPECT_EQ("st_CalcSurfaceFromPoints 1 pntsCalcLocalAxis", TopRecord());
+}
+
+TEST_F(CalcSurfaceFromPointsTest, NoPrimitiveGivesMinusOneWithoutASurface)
+{
+    const Cloud c = primtest::Sample(primtest::Tilted(Shape::Plane), 5, 5, 0.0);
+    // Kind 2 makes nothing; flat points make no cylinder.
+    EXPECT_EQ(-1, Fit(c, 2));
+    EXPECT_EQ(nullptr, m_pzSurface);
+    EXPECT_EQ(-1, Fit(c, 3));
+    EXPECT_EQ(nullptr, m_pzSurface);
+}
+
+TEST_F(CalcSurfaceFromPointsTest, ReferenceDirectionTurnsXOrthogonallyToZ)
+{
+    const Cloud c = primtest::Sample(primtest::Tilted(Shape::Plane), 5, 5, 0.0);
+    const Truth t = primtest::Tilted(Shape::Plane);
+    const double o[3] = {t.o[0], t.o[1], t.o[2]};
+    const double axes[9] = {t.b[0], t.b[1], t.b[2], t.c[0], t.c[1], t.c[2], t.a[0], t.a[1], t.a[2]};
+    struct RefCase {
+        const char* acName;
+        double d[3];  // in the frame's own coordinates
+        double x[3];  // expected x, in the frame's own coordinates
+    };
+    const RefCase azCase[] = {
+        {"perpendicular", {0.0, 2.0, 0.0}, {0.0, 1.0, 0.0}},
+        // The part along z is dropped before the frame is turned.
+        {"slanted", {3.0, 4.0, 7.0}, {0.6, 0.8, 0.0}},
+        // Too close to z to say anything: the frame stays.
+        {"along z", {1e-9, 0.0, -2.0}, {1.0, 0.0, 0.0}},
+        {"zero", {0.0, 0.0, 0.0}, {1.0, 0.0, 0.0}},
+    };
+    for (const RefCase& z : azCase) {
+        SCOPED_TRACE(z.acName);
+        double d[3], x[3];
+        for (int k = 0; k < 3; ++k) {
+            d[k] = z.d[0] * t.b[k] + z.d[1] * t.c[k] + z.d[2] * t.a[k];
+            x[k] = z.x[0] * t.b[k] + z.x[1] * t.c[k] + z.x[2] * t.a[k];
+        }
+        ASSERT_EQ(0, Fit(c, 1, d, o, axes));
+        const double* ax = m_adAxis;
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(x[k], ax[k], 1e-12);
+            EXPECT_EQ(t.a[k], ax[6 + k]);
+        }
+        // y = z x x: the frame stays orthonormal and right-handed.
+        const double y[3] = {ax[7] * ax[2] - ax[8] * ax[1], ax[8] * ax[0] - ax[6] * ax[2],
+                             ax[6] * ax[1] - ax[7] * ax[0]};
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(y[k], ax[3 + k], 1e-12);
+    }
+}
+
+} // namespace
