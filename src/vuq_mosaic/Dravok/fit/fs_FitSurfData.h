@@ -16,8 +16,8 @@ constexpr int32_t FS_FIT_PARTLY_CONVERGED = 2;
 
 // With bStart set the surface's control points are the starting values and
 // receive the result; otherwise the surface is rebuilt over the given
-// degrees and breakpoints from zero starting values. Status 0 leaves the
-// surface and the distances untouched. Returns 0 when it ran to the end;
+// degrees and breakpoints from zero starting values. Status 0 leaves a
+// start surface and the distances untouched. Returns 0 when it ran to the end;
 // 1 the surface's control-point count differs from the planned net; 2 a
 // missing array, n < 0, a cell factor below 1 or a net beyond 32-bit
 // indices; 10 + the u, 20 + the v knot vector's code; 30 + the normal

@@ -191,6 +191,13 @@ TEST(FsFitSurfData, LargeHeightFieldNetGoesSparseAndMovesOnlyTheHeights)
     EXPECT_LT(dMax, 1e-3);
     for (double d : dist)
         EXPECT_LT(d, 1e-3);
+    // Without a start net every coordinate is solved iteratively.
+    Owned fresh;
+    ASSERT_EQ(0, Fit(w, pts, uv, u, v, 1e-8, 0, &iStatus, &fresh.d, &dist));
+    ASSERT_NE(FS_FIT_NOT_SOLVED, iStatus);
+    ASSERT_EQ(u.n, fresh.d.ctrlCountU);
+    for (int64_t k = 0; k < 3 * int64_t(u.n) * v.n; ++k)
+        EXPECT_NEAR(truth.d.ctrl[k], fresh.d.ctrl[k], 1e-3) << k;
 }
 
 TEST(FsFitSurfData, MismatchedNetsAndBadBreakpointsAreRefusedWithoutTouchingTheSurface)

@@ -78,6 +78,12 @@ int st_SurfaceGuide(const FitSurfaceData& zGuide, int32_t gU, int32_t gV, const 
     return fs_SampleSurfDataOverBox(local.z, adRangeX, adRangeY, gU + 1, gV + 1, &nOut, adOut);
 }
 
+// A guide polynomial of a kind the evaluator knows.
+bool st_PolynomialUsable(int32_t iKind, const double* adCoef)
+{
+    return adCoef != nullptr && iKind >= 1 && iKind <= 4;
+}
+
 bool st_ArgsMissing(int32_t nData, const double* adPoint, const double* adOrigin, const double* adAxes,
                     const double* adRangeX, const double* adRangeY, const double* adBreakU, const double* adBreakV,
                     const int32_t* pbFound, const FitSurfaceData* pzSurface, const double* adGap)
@@ -185,11 +191,13 @@ int srfitFitWithPolynomialGuide(int32_t nData, const double* adPoint, const doub
 {
     if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
                        adGap) ||
-        (nData > 0 && adParamOut == nullptr) || (bGuide && adPolyCoef == nullptr))
+        (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
         return 2;
     const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
     const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
     const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
     st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
     if (bGuide)
         st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
@@ -221,6 +229,8 @@ int srfitFitWithSurfaceGuide(int32_t nData, const double* adPoint, const double 
     const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
     const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
     const int64_t nGuide = bUseGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
     st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
     if (bUseGuide)
         if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,
@@ -295,11 +305,13 @@ int srfitRefitWithPolynomialGuide(int32_t nData, const double* adPoint, const do
 {
     if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
                        adGap) ||
-        (nData > 0 && adParamOut == nullptr) || (bGuide && adPolyCoef == nullptr))
+        (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
         return 2;
     const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
     const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
     const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
     st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
     if (bGuide)
         st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
@@ -321,6 +333,8 @@ int srfitRefitWithSurfaceGuide(int32_t nData, const double* adPoint, const doubl
     const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
     const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
     const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
     st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
     if (bGuide)
         if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,

@@ -27,7 +27,8 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
                          double* adGap, double* adParamOut);
 
 // The four wrappers return 0 or the inner routine's code (2 for missing
-// arguments); the output surface is replaced only on success. Gaps and
+// arguments or a guide polynomial of a kind outside 1 .. 4, 3 for more fit
+// points than 32-bit counts hold); the output surface is replaced only on success. Gaps and
 // parameters are per data point, whatever the guide count.
 int srfitFitWithPolynomialGuide(int32_t nData, const double* adPoint, const double adOrigin[3],
                                 const double adAxes[9], const double adRangeX[2], const double adRangeY[2],

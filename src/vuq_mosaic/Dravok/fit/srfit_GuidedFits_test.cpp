@@ -178,6 +178,14 @@ TEST(SrfitGuidedFits, FailedFitsLeaveFoundAndTheStartSurfaceAlone)
     ASSERT_EQ(before.size(), after.size());
     for (size_t k = 0; k < before.size(); ++k)
         EXPECT_NEAR(before[k], after[k], 1e-12);
+    // A guide polynomial of no known kind is refused.
+    EXPECT_EQ(2, srfitFitWithPolynomialGuide(n, g.data(), f.origin, f.axes, kRangeX, kRangeY, 1e-6, 1e-6, 3, 2, 3, 2,
+                                             3, kBpU, 3, kBpV, 1, 0.0002, 5, kQuad, &bFound, &s.d, gaps.data(),
+                                             uv.data()));
+    EXPECT_EQ(2, srfitRefitWithPolynomialGuide(n, g.data(), f.origin, f.axes, kRangeX, kRangeY, 1e-6, 1e-6, 3, 2, 3,
+                                               2, 3, kBpU, 3, kBpV, 1, 1, 0.0002, 0, kQuad, &bFound, &s.d,
+                                               gaps.data(), uv.data()));
+    EXPECT_EQ(0, bFound);
     // Breakpoints of zero extent: the knot vector's code, no surface.
     const double flat[2] = {2, 2};
     Owned t;
