@@ -103,6 +103,16 @@ TEST(FsLsqAssembly, DegenerateInputsAreRefusedAndHugeGridsThrow)
     EXPECT_EQ(2, fs_AssembleNormalMatrix(1, &w, uv, 2, 0, nu, nv, mu, mv, ku.data(), kv.data(), m.data()));
     EXPECT_EQ(1, fs_AssembleNormalMatrix(1, nullptr, uv, 2, 2, nu, nv, mu, mv, ku.data(), kv.data(), m.data()));
     EXPECT_EQ(std::vector<double>(m.size(), 0.0), m);
+    // Nets beyond the basis routines' fixed work area are refused.
+    std::vector<double> bigBp, kBig;
+    for (int k = 0; k < 2048; ++k)
+        bigBp.push_back(k);
+    const int32_t nBig = Knots(2, 1, bigBp, &kBig);
+    EXPECT_EQ(2, fs_AssembleNormalMatrix(1, &w, uv, 2, 2, nBig, nv, int32_t(kBig.size()), mv, kBig.data(), kv.data(),
+                                         m.data()));
+    std::vector<double> rhs(size_t(3 * nBig * nv));
+    const double kPoint[3] = {0, 0, 0};
+    EXPECT_EQ(2, fs_AssembleRightHandSides(1, &w, kPoint, uv, 2, 2, nBig, nv, kBig.data(), kv.data(), rhs.data()));
     // Cell counts whose product overflows are refused by the allocator.
     EXPECT_THROW(fs_AddFairnessTerms(1, uv, 1, 1, 1, 1, INT32_MAX, INT32_MAX, r, r, 2, 2, nu, nv, mu, mv, ku.data(),
                                      kv.data(), m.data()),

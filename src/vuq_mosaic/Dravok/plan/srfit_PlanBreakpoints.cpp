@@ -134,7 +134,7 @@ int srfitPlanDegrees(int32_t nPoint, const double adRangeX[2], const double adRa
                      int32_t* pnMaxBpU, int32_t* piDegreeV, int32_t* piContinuityV, int32_t* pnMinBpV,
                      int32_t* pnMaxBpV)
 {
-    if (!st_Positive(dRatio) || !st_Positive(dMinSpanLength))
+    if (!st_Positive(dRatio) || !st_Positive(dMinSpanLength) || adRangeX == nullptr || adRangeY == nullptr)
         return 1;
     if (double(nPoint) < std::trunc(9.0 / dRatio)) {
         *piDegreeU = *piDegreeV = 2;

@@ -12,7 +12,8 @@ constexpr int32_t SRFIT_MAX_BREAKPOINTS = 64;
 // Degree 2 (C1) below trunc(9 / r) points, else 3 (C2); two breakpoints
 // below trunc(16 / r); beyond, the breakpoint range follows sqrt(n r) and
 // the extent over the minimal span length, at most 13. 0; 1 a ratio or a
-// minimal span length not positive and finite (outputs untouched).
+// minimal span length not positive and finite, or a range missing
+// (outputs untouched).
 int srfitPlanDegrees(int32_t nPoint, const double adRangeX[2], const double adRangeY[2], double dRatio,
                      double dMinSpanLength, int32_t* piDegreeU, int32_t* piContinuityU, int32_t* pnMinBpU,
                      int32_t* pnMaxBpU, int32_t* piDegreeV, int32_t* piContinuityV, int32_t* pnMinBpV,
