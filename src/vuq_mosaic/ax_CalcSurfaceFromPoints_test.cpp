@@ -10,12 +10,13 @@
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_mosaic/Dravok/flex/di_srfitGenFlexSurf.h"
+#include "vuq_mosaic/Dravok/flex/FlexCloudTestSupport.h"
 #include "vuq_mosaic/Dravok/primitive/PrimitiveCloudTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -177,21 +178,102 @@ TEST_F(CalcSurfaceFromPointsTest, DegenerateSetsFailWithTheirCode)
         }
 }
 
-TEST_F(CalcSurfaceFromPointsTest, FlexiblePathReportsTheGeneratorsRefusal)
+// Largest distance of the result to the truth at those of a 41 x 41 grid
+// over the result's domain whose foot points lie in the truth's sampled
+// region (beyond it the result only extrapolates), and of a 25 x 25 grid
+// over that region to the result (kernel projection).
+void FlexDistances(NF_SURFACE* pzSurface, const flextest::Truth& t, double* pdResultToTruth, double* pdTruthToResult)
 {
-    const Cloud c = primtest::Sample(primtest::Tilted(Shape::Plane), 5, 5, 0.0);
-    std::vector<double> vdGap(c.Count()), vdParam(2 * c.Count());
-    NF_SURFACE* pz = nullptr;
-    const std::string sRecord =
-        "st_CalcSurfaceFromPoints " + std::to_string(SRFIT_FLEX_NOT_AVAILABLE) + " srfitGenFlexSurf";
-    EXPECT_EQ(99, ax_CalcSurfaceFromPoints(c.Count(), c.pts.data(), c.nrm.data(), &pz, vdGap.data(),
-                                           vdParam.data()));
-    EXPECT_EQ(nullptr, pz);
-    EXPECT_EQ(sRecord, TopRecord());
-    erClear();
-    EXPECT_EQ(99, ax_CalcSurfaceFromPoints(1, 0, nullptr, c.Count(), c.pts.data(), c.nrm.data(), &pz,
-                                           vdGap.data(), vdParam.data(), nullptr));
-    EXPECT_EQ(sRecord, TopRecord());
+    double u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+    EXPECT_EQ(0, gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1));
+    const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+    *pdResultToTruth = *pdTruthToResult = 0.0;
+    int nInside = 0;
+    for (int i = 0; i <= 40; ++i)
+        for (int j = 0; j <= 40; ++j) {
+            double p[3];
+            EXPECT_EQ(0, nfGtPtVc(&zTol, 0, u0 + (u1 - u0) * i / 40.0, v0 + (v1 - v0) * j / 40.0, pzSurface, p,
+                                  nullptr, nullptr));
+            bool bInside = false;
+            const double dDist = flextest::Distance(t, p, &bInside);
+            if (bInside) {
+                ++nInside;
+                *pdResultToTruth = std::fmax(*pdResultToTruth, dDist);
+            }
+        }
+    // The data region covers most of the domain.
+    EXPECT_GT(nInside, 41 * 41 / 2);
+    for (int i = 0; i <= 24; ++i)
+        for (int j = 0; j <= 24; ++j) {
+            double p[3], n[3], dDist = 1e100;
+            flextest::Eval(t, t.adS[0] + (t.adS[1] - t.adS[0]) * i / 24.0, t.adT[0] + (t.adT[1] - t.adT[0]) * j / 24.0,
+                           p, n);
+            EXPECT_EQ(0, ax_stptos(pzSurface, p, nullptr, nullptr, nullptr, &dDist));
+            *pdTruthToResult = std::fmax(*pdTruthToResult, dDist);
+        }
+}
+
+TEST_F(CalcSurfaceFromPointsTest, FlexiblePathRecoversCurvedSurfacesBothWays)
+{
+    struct FlexCase {
+        const char* acName;
+        flextest::Shape eShape;
+        int iMode;
+    };
+    const FlexCase azCase[] = {
+        {"sphere cap", flextest::Shape::Sphere, 0},
+        {"cylinder patch", flextest::Shape::Cylinder, 0},
+        {"NURBS patch", flextest::Shape::Patch, 0},
+        {"sphere cap, patch-guided", flextest::Shape::Sphere, 2},
+        {"NURBS patch, patch-guided", flextest::Shape::Patch, 2},
+        {"cylinder patch, extension points", flextest::Shape::Cylinder, 1},
+    };
+    // A third of the generator's gap tolerance.
+    const double dNoise = 1e-4, dTol = 0.03;
+    for (const FlexCase& zc : azCase) {
+        SCOPED_TRACE(zc.acName);
+        const flextest::Truth t = flextest::Make(zc.eShape);
+        const Cloud c = flextest::Sample(t, 17, 13, dNoise);
+        nfFreNbf(&m_pzSurface);
+        m_vdGap.assign(c.Count() + 1, -7.0);
+        m_vdParam.assign(2 * c.Count() + 2, -7.0);
+        ASSERT_EQ(0, ax_CalcSurfaceFromPoints(zc.iMode, 0, nullptr, c.Count(), c.pts.data(), c.nrm.data(),
+                                              &m_pzSurface, m_vdGap.data(), m_vdParam.data(), m_adAxis));
+        ASSERT_NE(nullptr, m_pzSurface);
+        double dOut = 0.0, dIn = 0.0;
+        FlexDistances(m_pzSurface, t, &dOut, &dIn);
+        EXPECT_LT(dOut, dTol);
+        EXPECT_LT(dIn, dTol);
+
+        // Every gap is small and measured at the fit's parameters, so not
+        // below the point's distance to the result (up to the kernel
+        // projection's own accuracy).
+        double dGapMax = 0.0;
+        for (int i = 0; i < c.Count(); ++i) {
+            double dDist = 1e100;
+            ASSERT_EQ(0, ax_stptos(m_pzSurface, &c.pts[3 * i], nullptr, nullptr, nullptr, &dDist));
+            EXPECT_LT(std::fabs(m_vdGap[i]), dTol);
+            EXPECT_GE(std::fabs(m_vdGap[i]), dDist - 1e-4);
+            dGapMax = std::fmax(dGapMax, std::fabs(m_vdGap[i]));
+        }
+        std::printf("%s: result to truth %.3g, truth to result %.3g, largest gap %.3g\n", zc.acName, dOut, dIn,
+                    dGapMax);
+        EXPECT_EQ(-7.0, m_vdGap[c.Count()]);
+        EXPECT_EQ(-7.0, m_vdParam[2 * c.Count()]);
+        // In mode 0 the parameters are normalised onto the unit square and
+        // the surface there is as far from the point as its gap says.
+        if (zc.iMode == 0) {
+            const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+            for (int i = 0; i < c.Count(); ++i) {
+                const double u = m_vdParam[2 * i], v = m_vdParam[2 * i + 1];
+                ASSERT_TRUE(u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0);
+                double p[3];
+                ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u, v, m_pzSurface, p, nullptr, nullptr));
+                const double d[3] = {p[0] - c.pts[3 * i], p[1] - c.pts[3 * i + 1], p[2] - c.pts[3 * i + 2]};
+                EXPECT_NEAR(std::fabs(m_vdGap[i]), std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), 1e-7);
+            }
+        }
+    }
 }
 
 TEST_F(CalcSurfaceFromPointsTest, MissingOutputsAndCancellingNormalsAreRefused)
