@@ -134,6 +134,22 @@ int srfitGenFlexSurf(int32_t iMode, int32_t n, const double* adPoints, const dou
     plan.adOrigin = adOrigin;
     plan.adAxes = adAxes;
 
+    // Points without extent across z leave the surface without a domain.
+    {
+        double adMin[2] = {SRFIT_HUGE, SRFIT_HUGE}, adMax[2] = {-SRFIT_HUGE, -SRFIT_HUGE};
+        for (int64_t i = 0; i < n; ++i) {
+            double l[3];
+            srfitGlobalToLocal(adPoints + 3 * i, adOrigin, adAxes, l);
+            for (int k = 0; k < 2; ++k) {
+                adMin[k] = std::fmin(adMin[k], l[k]);
+                adMax[k] = std::fmax(adMax[k], l[k]);
+            }
+        }
+        if (!(adMax[0] > adMin[0]) || !(adMax[1] > adMin[1]) || !std::isfinite(adMax[0] - adMin[0]) ||
+            !std::isfinite(adMax[1] - adMin[1]))
+            return 2;
+    }
+
     // 1. First guess and the exact extent of the points.
     int32_t bGuide = 0;
     if (iMode == 0) {
@@ -151,8 +167,6 @@ int srfitGenFlexSurf(int32_t iMode, int32_t n, const double* adPoints, const dou
         if (!bGuide)
             srfitFreeSurfData(&owned.zGuide);
     }
-    if (!(plan.adRangeX[1] > plan.adRangeX[0]) || !(plan.adRangeY[1] > plan.adRangeY[0]))
-        return 2;
 
     // 2. Extension points beyond the data, sampled from the guide.
     int32_t m = 0;
