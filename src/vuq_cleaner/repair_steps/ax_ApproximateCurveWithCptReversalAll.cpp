@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_IsSelfIntersectingCurve.h"
@@ -165,11 +166,8 @@ int st_ApproximateCurveWithCptReversal(AX_ELEMENT* pzEdge)
             return 0;
         if (nCpt <= kCountAbove)
             nReversal = 0;
-        int bForbid = 0;
-        if (const int iRc = st_IsForbidChange(pzEdge, &bForbid))
-            return st_StepFail(acName, 15, iRc, "st_IsForbidChange");
-        if (bForbid)
-            return static_cast<int>(AX_RC_FORBID_CHANGE);
+        if (const int iRc = ax_StepEdgeForbidden(acName, 15, pzEdge))
+            return iRc;
         StHeldCurve zNew;
         int bLarge = 0;
         const int iApx = st_ApxNbcUsingLargeTol(adTol, pzGeom, nReversal, &zNew.p, &bLarge);

@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
@@ -103,11 +104,8 @@ int st_CheckOneUvc(AX_ELEMENT* pzUvc)
             if (pzGeom != nullptr)
                 return 0;
         }
-        int bForbid = 0;
-        if (const int iRc = st_IsForbidChange(pzUvc, &bForbid))
-            return st_StepFail(acName, 6, iRc, "st_IsForbidChange");
-        if (bForbid)
-            return static_cast<int>(AX_RC_FORBID_CHANGE);
+        if (const int iRc = ax_StepUvcForbidden(acName, 6, pzUvc))
+            return iRc;
         if (iStatus == 2)
             if (const int iRc = ax_RemoveUvc2DGeometry(pzUvc))
                 return st_StepFail(acName, 5, iRc, "ax_RemoveUvc2DGeometry");

@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
@@ -213,11 +214,8 @@ int st_ChangeConeAxisDirInTSur(AX_ELEMENT* pzTSur, const int32_t* piDirection)
             return st_StepFail(acName, 21, iRc, "st_ChangeConeAxisDir");
         if (!bChanged || zNew.Get() == nullptr)
             return 0;
-        int bForbid = 0;
-        if (const int iRc = st_IsForbidChange(pzTSur, &bForbid))
-            return st_StepFail(acName, 13, iRc, "st_IsForbidChange");
-        if (bForbid)
-            return static_cast<int>(AX_RC_FORBID_CHANGE);
+        if (const int iRc = ax_StepTSurForbidden(acName, 13, pzTSur))
+            return iRc;
         double adTol[3];
         if (const int iRc = ax_GetTol(adTol))
             return st_StepFail(acName, 22, iRc, "ax_GetTol");
