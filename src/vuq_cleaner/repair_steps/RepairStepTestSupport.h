@@ -5,6 +5,7 @@
 #define REPAIR_STEP_TEST_SUPPORT_H
 
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 
 #include "nurbs/zb/er_stack.h"
