@@ -1,6 +1,7 @@
 // Test support of the repair steps: a body holding the closed unit cube,
 // current, with the bytes its comp rep stores, so that a test can show that
-// a step left a clean body exactly as it found it.
+// a step left a clean body exactly as it found it, and the error stack
+// with logging on, so that a test can count the records a step left.
 #ifndef REPAIR_STEP_TEST_SUPPORT_H
 #define REPAIR_STEP_TEST_SUPPORT_H
 
@@ -8,6 +9,7 @@
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 
+#include "mox_utility/base/KxuErrorLog.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -22,6 +24,16 @@ protected:
         m_pzBody = NewBody();
         BrepBodyBuilder zBuilder(m_pzBody);
         m_zCube = AddCube(zBuilder);
+        // Records reach the error stack only while logging is on.
+        m_bLogging = KxuErrorLog::IsLogging();
+        KxuErrorLog::SetLoggingFlag(true);
+        erClear();
+    }
+    void TearDown() override
+    {
+        erClear();
+        KxuErrorLog::SetLoggingFlag(m_bLogging);
+        BrepBodyFixture::TearDown();
     }
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
 
@@ -43,6 +55,9 @@ protected:
 
     _AX_BODY* m_pzBody = nullptr;
     BrepHandles m_zCube;
+
+private:
+    bool m_bLogging = false;
 };
 
 }  // namespace axtest
