@@ -144,7 +144,7 @@ int ax_RemoveKnotsFromUvc(const NW_CURVE* pzUvCurve, NF_SURFACE* pzSurface, doub
         if (const int iRc = ax_GetTol(adTol))
             return st_Fail(acName, 3, iRc, "ax_GetTol");
         if (pzUvCurve == nullptr)
-            return ax_Fail(acName, 11, "NULL input (pzNbf and adVec*)");
+            return ax_Fail(acName, 3, "NULL input");
         double dAu = 0.0, dAv = 0.0;
         if (pzSurface != nullptr) {
             double adStart[3], adEnd[3];

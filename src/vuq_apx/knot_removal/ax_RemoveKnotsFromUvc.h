@@ -11,7 +11,7 @@
 // pzSurface null: adDu and adDv (3D vectors) give the derivative lengths.
 // *pnRemoved and *ppzResult (the caller's curve) written only when a new
 // curve is made; either may be null. 0, also when nothing could be
-// removed; 3 tolerances or end points; 4, 5 the surface at the start, end;
+// removed; 3 tolerances, a null curve or its end points; 4, 5 the surface at the start, end;
 // 11 neither a surface nor both vectors; 13 a derivative length below the
 // small tolerance; 15, 16 copy, scale; 17 re-spacing; 21 knot removal; 31
 // scaling back; 99 exception. The given curve is never changed.

@@ -72,20 +72,26 @@ struct StCarried {
     StCurvePtr pzCurve;
 };
 
-// The reversed cone runs both parameters backwards over its own ranges:
-// angle 2 pi - a and height -h name the same point in space. Each 2D curve
-// is mapped so, and the map is checked on samples, since it holds only
-// while the two nets are built alike.
+// The reversed cone names the same points in space by angle 2 pi - a and
+// height -h; over the knot ranges of the two nets that is an affine map of
+// each parameter, forwards or backwards by how each net runs. The sense of
+// each is found on a grid of the surface, and each 2D curve's map is checked
+// on samples of it, since it holds only while the two nets are built alike.
 class StUvCarrier {
 public:
     StUvCarrier(const double adTol[3], const NF_SURFACE* pzOld, const NF_SURFACE* pzNew)
         : m_zTol{adTol[0], adTol[1], adTol[2]}, m_pzOld(pzOld), m_pzNew(pzNew)
     {
         for (int k = 0; k < 2; ++k) {
-            ac_GetNbfStartParam(pzOld, k, &m_adOld0[k]);
-            ac_GetNbfEndParam(pzOld, k, &m_adOld1[k]);
-            ac_GetNbfStartParam(pzNew, k, &m_adNew0[k]);
-            ac_GetNbfEndParam(pzNew, k, &m_adNew1[k]);
+            if (ac_GetNbfStartParam(pzOld, k, &m_adOld0[k]) != 0 || ac_GetNbfEndParam(pzOld, k, &m_adOld1[k]) != 0 ||
+                ac_GetNbfStartParam(pzNew, k, &m_adNew0[k]) != 0 || ac_GetNbfEndParam(pzNew, k, &m_adNew1[k]) != 0 ||
+                !(std::fabs(m_adOld1[k] - m_adOld0[k]) > 0.0))
+                return;
+        }
+        for (int iSense = 0; iSense < 4 && !m_bValid; ++iSense) {
+            m_abFlip[0] = (iSense & 1) == 0;
+            m_abFlip[1] = (iSense & 2) == 0;
+            m_bValid = GridMatches();
         }
     }
 
@@ -93,19 +99,19 @@ public:
     // carried); the callee's code otherwise.
     int Carry(const NW_CURVE* pzCurve, StCurvePtr* ppzOut) const
     {
+        if (!m_bValid)
+            return 1;
         NW_CURVE* pzCopy = nullptr;
         if (const int iRc = nwCpyNbs(pzCurve, &pzCopy))
             return iRc;
         StCurvePtr pzHeld(pzCopy);
-        double adCentre[3] = {m_adOld0[0], m_adOld0[1], 0.0};
+        const double adCentre[3] = {m_adOld0[0], m_adOld0[1], 0.0};
         double adScale[3] = {1.0, 1.0, 1.0};
         double adMove[3] = {0.0, 0.0, 0.0};
         for (int k = 0; k < 2; ++k) {
-            const double dOld = m_adOld1[k] - m_adOld0[k];
-            if (!(std::fabs(dOld) > 0.0))
-                return 1;
-            adScale[k] = -(m_adNew1[k] - m_adNew0[k]) / dOld;
-            adMove[k] = m_adNew1[k] - m_adOld0[k];
+            const double dRatio = (m_adNew1[k] - m_adNew0[k]) / (m_adOld1[k] - m_adOld0[k]);
+            adScale[k] = m_abFlip[k] ? -dRatio : dRatio;
+            adMove[k] = (m_abFlip[k] ? m_adNew1[k] : m_adNew0[k]) - m_adOld0[k];
         }
         if (const int iRc = nwSclNbs(&m_zTol, pzCopy, adCentre, adScale))
             return iRc;
@@ -118,19 +124,43 @@ public:
     }
 
 private:
+    double Map(int k, double p) const
+    {
+        const double s = (p - m_adOld0[k]) / (m_adOld1[k] - m_adOld0[k]);
+        return m_abFlip[k] ? m_adNew1[k] - s * (m_adNew1[k] - m_adNew0[k])
+                           : m_adNew0[k] + s * (m_adNew1[k] - m_adNew0[k]);
+    }
+
+    bool SameAt(double u, double v, double uNew, double vNew) const
+    {
+        double adP[3], adQ[3];
+        if (nfGtPtVc(&m_zTol, 0, u, v, m_pzOld, adP, nullptr, nullptr) != 0 ||
+            nfGtPtVc(&m_zTol, 0, uNew, vNew, m_pzNew, adQ, nullptr, nullptr) != 0)
+            return false;
+        return std::hypot(adP[0] - adQ[0], adP[1] - adQ[1], adP[2] - adQ[2]) <= m_zTol.pnttol;
+    }
+
+    bool GridMatches() const
+    {
+        for (int i = 0; i <= 4; ++i)
+            for (int j = 0; j <= 4; ++j) {
+                const double u = m_adOld0[0] + (m_adOld1[0] - m_adOld0[0]) * i / 4;
+                const double v = m_adOld0[1] + (m_adOld1[1] - m_adOld0[1]) * j / 4;
+                if (!SameAt(u, v, Map(0, u), Map(1, v)))
+                    return false;
+            }
+        return true;
+    }
+
     bool SamePoints(const NW_CURVE* pzOldUv, const NW_CURVE* pzNewUv) const
     {
         const int nSample = 4 * (pzOldUv->ncpnt + pzOldUv->mord);
         const double t0 = pzOldUv->knot[pzOldUv->mord - 1], t1 = pzOldUv->knot[pzOldUv->ncpnt];
         for (int i = 0; i <= nSample; ++i) {
             const double t = t0 + (t1 - t0) * i / nSample;
-            double adA[3] = {0, 0, 0}, adB[3] = {0, 0, 0}, adP[3], adQ[3];
+            double adA[3] = {0, 0, 0}, adB[3] = {0, 0, 0};
             if (nwGtPtVc(&m_zTol, 0, t, pzOldUv, adA, nullptr, nullptr) != 0 ||
-                nwGtPtVc(&m_zTol, 0, t, pzNewUv, adB, nullptr, nullptr) != 0 ||
-                nfGtPtVc(&m_zTol, 0, adA[0], adA[1], m_pzOld, adP, nullptr, nullptr) != 0 ||
-                nfGtPtVc(&m_zTol, 0, adB[0], adB[1], m_pzNew, adQ, nullptr, nullptr) != 0)
-                return false;
-            if (std::hypot(adP[0] - adQ[0], adP[1] - adQ[1], adP[2] - adQ[2]) > m_zTol.pnttol)
+                nwGtPtVc(&m_zTol, 0, t, pzNewUv, adB, nullptr, nullptr) != 0 || !SameAt(adA[0], adA[1], adB[0], adB[1]))
                 return false;
         }
         return true;
@@ -140,6 +170,8 @@ private:
     const NF_SURFACE* m_pzOld;
     const NF_SURFACE* m_pzNew;
     double m_adOld0[2] = {0, 0}, m_adOld1[2] = {0, 0}, m_adNew0[2] = {0, 0}, m_adNew1[2] = {0, 0};
+    bool m_abFlip[2] = {true, true};
+    bool m_bValid = false;
 };
 
 // Every uv-curve with 2D geometry of the faces on the trimmed surface,
@@ -255,10 +287,17 @@ int st_ChangeConeAxisDir(int iDirection, NF_SURFACE* pzSurface, int* pbChanged, 
         return st_StepFail(acName, 11, iRc, "ac_GetNbfType");
     if (iType != NF_TYPE_CONE)
         return 0;
-    if (const int iRc = gm_AttachAnalyticSurface(adTol, pzSurface))
+    // The new net is built from the form, so the form is taken afresh from
+    // the net (a stale one would move the face), on a copy: the stored
+    // surface stays as it is unless the cone changes.
+    NfCachedDataGuard zFresh;
+    if (const int iRc = nfCpyNbf(pzSurface, zFresh.Out()))
+        return st_StepFail(acName, 12, iRc, "nfCpyNbf");
+    ac_UpdateNbfAnalytic(zFresh.Get(), nullptr);
+    if (const int iRc = gm_AttachAnalyticSurface(adTol, zFresh.Get()))
         return st_StepFail(acName, 12, iRc, "gm_AttachAnalyticSurface");
     NF_CONE* pzCone = nullptr;
-    if (ac_GetNbfCone(pzSurface, &pzCone) != 0 || pzCone == nullptr)
+    if (ac_GetNbfCone(zFresh.Get(), &pzCone) != 0 || pzCone == nullptr)
         return ax_Fail(acName, 13, "ac_GetNbfCone");
     double adO[3], adU[3], adV[3], adN[3], dApx = 0, dBgn = 0, dEnd = 0, dBot = 0, dTop = 0;
     if (const int iRc = ac_GetConeAll(pzCone, adO, adU, adV, adN, &dApx, &dBgn, &dEnd, &dBot, &dTop))

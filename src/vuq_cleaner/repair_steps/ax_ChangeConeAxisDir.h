@@ -25,8 +25,9 @@ int ax_ChangeConeAxisDirInBody(AX_ELEMENT* pzBody, int iDirection);
 int st_ChangeConeAxisDirInTSur(AX_ELEMENT* pzTSur, const int32_t* piDirection);
 // *pbChanged 1 and *ppzNew the reversed cone's surface (the caller's) when
 // the cone extends to the unwanted side by at least the small tolerance.
-// 0; 1 null output; 2 tolerances; 11 form type; 12 the form; 13, 14 the cone
-// record and its values; 21 the new record; 22, 23 rotation parameter,
+// The form is computed afresh from the net (on a copy; the surface is not
+// changed). 0; 1 null output; 2 tolerances; 11 form type; 12 the form
+// cannot be computed; 13 no cone form follows the net; 14 the cone values; 21 the new record; 22, 23 rotation parameter,
 // normal direction; 29 direction 0; 31 the conversion.
 int st_ChangeConeAxisDir(int iDirection, NF_SURFACE* pzSurface, int* pbChanged, NF_SURFACE** ppzNew);
 

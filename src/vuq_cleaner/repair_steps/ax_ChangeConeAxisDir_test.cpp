@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_cleaner/repair_steps/ax_CalculateUVPolylineAll.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
@@ -9,6 +10,7 @@
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
+#include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
@@ -17,6 +19,7 @@
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_transform.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +46,24 @@ NF_SURFACE* MakeCone(const ConeForm& c, int iRot)
     void* pv = pzForm;
     nfFreGeo(&pv);
     return pz;
+}
+
+// The cone form computed from the net alone.
+NF_CONE FreshForm(const NF_SURFACE* pz)
+{
+    NF_SURFACE* pzCopy = nullptr;
+    EXPECT_EQ(0, nfCpyNbf(pz, &pzCopy));
+    EXPECT_EQ(0, ac_UpdateNbfAnalytic(pzCopy, nullptr));
+    double adTol[3];
+    EXPECT_EQ(0, ax_GetTol(adTol));
+    EXPECT_EQ(0, gm_AttachAnalyticSurface(adTol, pzCopy));
+    NF_CONE* pzForm = nullptr;
+    EXPECT_EQ(0, ac_GetNbfCone(pzCopy, &pzForm));
+    NF_CONE z{};
+    if (pzForm != nullptr)
+        z = *pzForm;
+    nfFreNbf(&pzCopy);
+    return z;
 }
 
 class ChangeConeAxisDirTest : public RepairStepCubeFixture {
@@ -146,6 +167,8 @@ TEST_F(ChangeConeAxisDirTest, ReversedConeKeepsSurfaceAndUvCurves)
         const std::vector<std::array<double, 3>> vBefore = Traces();
         NF_SURFACE* pzOld = nullptr;
         ASSERT_EQ(0, nfCpyNbf(Geometry(), &pzOld));
+        // The form as the net gives it.
+        const NF_CONE zOld = FreshForm(pzOld);
         const int32_t aiDir[1] = {t.iDirection};
         EXPECT_EQ(0, st_ChangeConeAxisDirInTSur(TSur(), aiDir));
         EXPECT_EQ(0, TakeErrors());
@@ -153,32 +176,43 @@ TEST_F(ChangeConeAxisDirTest, ReversedConeKeepsSurfaceAndUvCurves)
         NF_CONE* pzForm = nullptr;
         ASSERT_EQ(0, ac_GetNbfCone(pzNew, &pzForm));
         ASSERT_NE(nullptr, pzForm);
-        EXPECT_NEAR(-t.c.dTop, pzForm->botheight, 1e-9);
-        EXPECT_NEAR(-t.c.dBot, pzForm->topheight, 1e-9);
-        EXPECT_NEAR(-1.0, pzForm->n_vec[2], 1e-12);
-        EXPECT_NEAR(-1.0, pzForm->v_vec[1], 1e-12);
-        EXPECT_NEAR(2 * M_PI - t.c.dEnd, pzForm->bgnang, 1e-9);
-        EXPECT_NEAR(2 * M_PI - t.c.dBgn, pzForm->endang, 1e-9);
-        // The same points in space: the old net's samples lie on the new one.
-        double u0, u1, v0, v1;
-        ASSERT_EQ(0, ac_GetNbfStartParam(pzOld, 0, &u0));
-        ASSERT_EQ(0, ac_GetNbfEndParam(pzOld, 0, &u1));
-        ASSERT_EQ(0, ac_GetNbfStartParam(pzOld, 1, &v0));
-        ASSERT_EQ(0, ac_GetNbfEndParam(pzOld, 1, &v1));
-        double n0, n1, m0, m1;
-        ASSERT_EQ(0, ac_GetNbfStartParam(pzNew, 0, &n0));
-        ASSERT_EQ(0, ac_GetNbfEndParam(pzNew, 0, &n1));
-        ASSERT_EQ(0, ac_GetNbfStartParam(pzNew, 1, &m0));
-        ASSERT_EQ(0, ac_GetNbfEndParam(pzNew, 1, &m1));
-        for (int i = 0; i <= 8; ++i)
-            for (int j = 0; j <= 8; ++j) {
-                double p[3], q[3];
-                ASSERT_EQ(0, nfGtPtVc(&kTol, 0, u0 + (u1 - u0) * i / 8, v0 + (v1 - v0) * j / 8, pzOld, p, nullptr,
-                                      nullptr));
-                ASSERT_EQ(0, nfGtPtVc(&kTol, 0, n1 - (n1 - n0) * i / 8, m1 - (m1 - m0) * j / 8, pzNew, q, nullptr,
-                                      nullptr));
-                EXPECT_NEAR(0.0, std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]), 1e-7);
-            }
+        EXPECT_NEAR(-zOld.topheight, pzForm->botheight, 1e-9);
+        EXPECT_NEAR(-zOld.botheight, pzForm->topheight, 1e-9);
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(zOld.origin[k], pzForm->origin[k], 1e-9);
+            EXPECT_NEAR(zOld.u_vec[k], pzForm->u_vec[k], 1e-12);
+            EXPECT_NEAR(-zOld.v_vec[k], pzForm->v_vec[k], 1e-12);
+            EXPECT_NEAR(-zOld.n_vec[k], pzForm->n_vec[k], 1e-12);
+        }
+        EXPECT_NEAR(std::fabs(zOld.n_vec[2]), 1.0, 1e-12);
+        EXPECT_NEAR(zOld.apxang, pzForm->apxang, 1e-12);
+        EXPECT_NEAR(2 * M_PI - zOld.endang, pzForm->bgnang, 1e-9);
+        EXPECT_NEAR(2 * M_PI - zOld.bgnang, pzForm->endang, 1e-9);
+        // The same points in space: an even grid of the old net is an even
+        // grid of the new one, whichever way each parameter runs.
+        auto grid = [](const NF_SURFACE* pz) {
+            double u0, u1, v0, v1;
+            EXPECT_EQ(0, ac_GetNbfStartParam(pz, 0, &u0));
+            EXPECT_EQ(0, ac_GetNbfEndParam(pz, 0, &u1));
+            EXPECT_EQ(0, ac_GetNbfStartParam(pz, 1, &v0));
+            EXPECT_EQ(0, ac_GetNbfEndParam(pz, 1, &v1));
+            std::vector<std::array<double, 3>> v;
+            for (int i = 0; i <= 8; ++i)
+                for (int j = 0; j <= 8; ++j) {
+                    std::array<double, 3> p{};
+                    EXPECT_EQ(0, nfGtPtVc(&kTol, 0, u0 + (u1 - u0) * i / 8, v0 + (v1 - v0) * j / 8, pz, p.data(),
+                                          nullptr, nullptr));
+                    v.push_back(p);
+                }
+            return v;
+        };
+        const std::vector<std::array<double, 3>> vOldGrid = grid(pzOld), vNewGrid = grid(pzNew);
+        for (const auto& p : vOldGrid) {
+            double dBest = 1e300;
+            for (const auto& q : vNewGrid)
+                dBest = std::fmin(dBest, std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]));
+            EXPECT_NEAR(0.0, dBest, 1e-7);
+        }
         nfFreNbf(&pzOld);
         const std::vector<std::array<double, 3>> vAfter = Traces();
         ASSERT_EQ(vBefore.size(), vAfter.size());
@@ -189,6 +223,39 @@ TEST_F(ChangeConeAxisDirTest, ReversedConeKeepsSurfaceAndUvCurves)
                         1e-7)
                 << "sample " << k;
     }
+}
+
+// A cone net moved after its form was attached: the reversed cone is built
+// from the form of the net as it is, so the face does not jump back.
+TEST_F(ChangeConeAxisDirTest, StaleFormIsTakenAfreshFromTheNet)
+{
+    GiveCone({-10, -50, 0.0, 2 * M_PI}, 0);
+    NF_SURFACE* pz = Geometry();
+    NF_CONE* pzForm = nullptr;
+    ASSERT_EQ(0, ac_GetNbfCone(pz, &pzForm));
+    ASSERT_NE(nullptr, pzForm);
+    void* pStale = nullptr;
+    ASSERT_EQ(0, nfCpyNbfGeo(pz, &pStale));
+    double p0[3], p1[3];
+    ASSERT_EQ(0, nfGtPtVc(&kTol, 0, pz->uknot[1], pz->vknot[1], pz, p0, nullptr, nullptr));
+    double adM[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 5, 0, 0, 0, 1};
+    ASSERT_EQ(0, nfMtxNbf(&kTol, adM, pz));
+    ASSERT_EQ(0, nfGtPtVc(&kTol, 0, pz->uknot[1], pz->vknot[1], pz, p1, nullptr, nullptr));
+    ASSERT_NEAR(5.0, p1[2] - p0[2], 1e-9);
+    ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CONE));
+    ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pStale));
+    const std::vector<std::array<double, 3>> vBefore = Traces();
+    const int32_t aiDir[1] = {1};
+    EXPECT_EQ(0, st_ChangeConeAxisDirInTSur(TSur(), aiDir));
+    EXPECT_EQ(0, TakeErrors());
+    const std::vector<std::array<double, 3>> vAfter = Traces();
+    ASSERT_EQ(vBefore.size(), vAfter.size());
+    for (size_t k = 0; k < vBefore.size(); ++k)
+        EXPECT_NEAR(0.0,
+                    std::hypot(vBefore[k][0] - vAfter[k][0], vBefore[k][1] - vAfter[k][1],
+                               vBefore[k][2] - vAfter[k][2]),
+                    1e-7)
+            << "sample " << k;
 }
 
 // Cones already on the wanted side, cones too short to tell and planes are
