@@ -5,6 +5,8 @@
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_uv/ax_ReverseFace.h"
+#include "vuq_uv/ax_cllpar.h"
 
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
@@ -108,6 +110,23 @@ TEST_F(CalculateUVPolylineTest, MissingAndStatusTwoGeometryBecomesPolyline)
     ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(v[3], &iStatus, &pzAfter));
     EXPECT_EQ(zKept.viHead, SnapCurve(pzAfter).viHead);
     EXPECT_EQ(zKept.vdData, SnapCurve(pzAfter).vdData);
+}
+
+// The loops are directed after the uv-curves, also when none changed: an
+// outer loop turned clockwise comes back counter-clockwise.
+TEST_F(CalculateUVPolylineTest, LoopDirectionIsAdjusted)
+{
+    AX_ELEMENT* pLoop = BrepListOf(m_zCube.vFace[2], AX_LIST_FACE_LOOP).at(0);
+    double dBefore = 0.0, dReversed = 0.0, dAfter = 0.0;
+    ASSERT_EQ(0, ax_cllpar(0, pLoop, &dBefore));
+    ASSERT_GT(dBefore, 0.0);
+    ASSERT_EQ(0, ax_ReverseLoop(pLoop));
+    ASSERT_EQ(0, ax_cllpar(0, pLoop, &dReversed));
+    ASSERT_LT(dReversed, 0.0);
+    EXPECT_EQ(0, ax_CalculateUVPolylineInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_EQ(0, ax_cllpar(0, pLoop, &dAfter));
+    EXPECT_NEAR(dBefore, dAfter, 1e-12);
 }
 
 // A forbid-change uv-curve without geometry is passed over silently; its
