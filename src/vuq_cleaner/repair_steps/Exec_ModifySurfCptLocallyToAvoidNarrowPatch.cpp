@@ -8,6 +8,6 @@ int Exec_ModifySurfCptLocallyToAvoidNarrowPatch(const HealStepTarget& zTarget)
     if (st_RepairSwitch(AX_SW_AVOID_NARROW_PATCH) == 0)
         return 0;
     ax_ReportStatus("Modify surface control points loaclly to avoid narrow patch!!");
-    st_WalkFacesOfTarget(zTarget, st_ExtendSurfWithPartiallyNarrowPatchInFace);
-    return st_WalkFacesOfTarget(zTarget, st_TrimNarrowPatchInFace);
+    static const StFaceFunction apfFace[] = {st_ExtendSurfWithPartiallyNarrowPatchInFace, st_TrimNarrowPatchInFace};
+    return st_WalkFacesInTurn(zTarget, apfFace, 2);
 }

@@ -8,7 +8,7 @@ int Exec_ModifySurfCptToAvoidNarrowPatch(const HealStepTarget& zTarget)
     if (st_RepairSwitch(AX_SW_AVOID_NARROW_PATCH) == 0)
         return 0;
     ax_ReportStatus("Modify surface control points to avoid narrow patch!!");
-    st_WalkFacesOfTarget(zTarget, st_TrimNarrowPatchInFace);
-    st_WalkFacesOfTarget(zTarget, st_CullNarrowPatchInFace);
-    return st_WalkFacesOfTarget(zTarget, st_ExtendSurfWithNarrowPatchInFace);
+    static const StFaceFunction apfFace[] = {st_TrimNarrowPatchInFace, st_CullNarrowPatchInFace,
+                                             st_ExtendSurfWithNarrowPatchInFace};
+    return st_WalkFacesInTurn(zTarget, apfFace, 3);
 }

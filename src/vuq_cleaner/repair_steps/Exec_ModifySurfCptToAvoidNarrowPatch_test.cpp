@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -21,10 +22,23 @@ namespace {
 using namespace axtest;
 
 std::vector<AX_ELEMENT*> g_vVisited;
+std::vector<std::pair<int, AX_ELEMENT*>> g_vTurns;
 
 int RecordFace(AX_ELEMENT* pzFace)
 {
     g_vVisited.push_back(pzFace);
+    return 0;
+}
+
+// The first fails on every face, the second succeeds.
+int FirstTurn(AX_ELEMENT* pzFace)
+{
+    g_vTurns.emplace_back(1, pzFace);
+    return 5;
+}
+int SecondTurn(AX_ELEMENT* pzFace)
+{
+    g_vTurns.emplace_back(2, pzFace);
     return 0;
 }
 
@@ -108,6 +122,18 @@ TEST_F(NarrowPatchStepTest, WalkCoversTheTarget)
     g_vVisited.clear();
     EXPECT_EQ(0, st_WalkFacesOfTarget(HealStepTarget{10, reinterpret_cast<AX_ELEMENT*>(pzSecond)}, RecordFace));
     EXPECT_EQ(zSecond.vFace, g_vVisited);
+
+    // In turn: all faces of both bodies by the first function before the
+    // second begins; the first walk's failures do not reach the result.
+    g_vTurns.clear();
+    const StFaceFunction apf[2] = {FirstTurn, SecondTurn};
+    EXPECT_EQ(0, st_WalkFacesInTurn(HealStepTarget{AX_HEAL_TARGET_MODEL, nullptr}, apf, 2));
+    TakeErrors();
+    ASSERT_EQ(2 * vAll.size(), g_vTurns.size());
+    for (size_t i = 0; i < vAll.size(); ++i) {
+        EXPECT_EQ(std::make_pair(1, vAll[i]), g_vTurns[i]);
+        EXPECT_EQ(std::make_pair(2, vAll[i]), g_vTurns[vAll.size() + i]);
+    }
 }
 
 }  // namespace

@@ -20,3 +20,11 @@ int st_WalkFacesOfTarget(const HealStepTarget& zTarget, StFaceFunction pfFace)
         return ax_DoForAllLoadedBodyInModelWithData(ax_GetModel(), st_FacesOfBody, AX_WALK_GO_ON, lData);
     return st_FacesOfBody(zTarget.pzElement, lData);
 }
+
+int st_WalkFacesInTurn(const HealStepTarget& zTarget, const StFaceFunction* apfFace, int n)
+{
+    int iRc = 0;
+    for (int i = 0; i < n; ++i)
+        iRc = st_WalkFacesOfTarget(zTarget, apfFace[i]);
+    return iRc;
+}
