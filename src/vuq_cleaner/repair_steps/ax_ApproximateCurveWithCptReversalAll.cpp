@@ -158,14 +158,11 @@ int st_ApproximateCurveWithCptReversal(AX_ELEMENT* pzEdge)
             return st_StepFail(acName, 14, iRc, "ac_GetNbcNumCpt");
         int bReversed = 0;
         int32_t nReversal = 0;
-        const int iTest = nCpt > kCountAbove ? gm_IsNbcWithCptReversal2(pzGeom, &bReversed, &nReversal)
-                                             : gm_IsNbcWithCptReversal(pzGeom, &bReversed);
-        if (iTest != 0)
-            return st_StepFail(acName, 21, iTest, "gm_IsNbcWithCptReversal2");
+        if (const int iRc =
+                gm_IsNbcWithCptReversal2(pzGeom, &bReversed, nCpt > kCountAbove ? &nReversal : nullptr))
+            return st_StepFail(acName, 21, iRc, "gm_IsNbcWithCptReversal2");
         if (!bReversed)
             return 0;
-        if (nCpt <= kCountAbove)
-            nReversal = 0;
         if (const int iRc = ax_StepEdgeForbidden(acName, 15, pzEdge))
             return iRc;
         StHeldCurve zNew;

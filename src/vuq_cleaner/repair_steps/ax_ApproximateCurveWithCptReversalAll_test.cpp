@@ -121,6 +121,40 @@ TEST_F(ApproximateCurveWithCptReversalTest, FoldedEdgeIsReplacedWithinTolerance)
     }
 }
 
+// Above 1000 control points the reversals are counted and the try at the
+// normal tolerance is skipped: one fold in 1201 points starts from
+// tolerance 8, and the stored curve has no reversal.
+TEST_F(ApproximateCurveWithCptReversalTest, LongCurveStartsFromTheLargeTolerance)
+{
+    const int n = 1201;
+    std::vector<double> vCpnt, vKnot = {0, 0, 0};
+    for (int i = 0; i < n; ++i) {
+        double x = double(i) / (n - 1);
+        if (i == 600)
+            x -= 2.0 / (n - 1);
+        vCpnt.insert(vCpnt.end(), {x, 0.05 * std::sin(M_PI * x), 0.0, 1.0});
+    }
+    for (int i = 0; i <= n - 3; ++i)
+        vKnot.push_back(double(i) / (n - 3));
+    vKnot.insert(vKnot.end(), {1, 1, 1});
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, n, vCpnt.data(), vKnot.data(), 3, 0, &pz));
+    int bReversed = 0;
+    int32_t nCount = 0;
+    ASSERT_EQ(0, gm_IsNbcWithCptReversal2(pz, &bReversed, &nCount));
+    ASSERT_EQ(1, bReversed);
+    ASSERT_GE(nCount, 1);
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(Edge(), &pCurve));
+    ASSERT_EQ(0, ax_UpdateCurveGeometry(pCurve, pz));
+    EXPECT_EQ(0, st_ApproximateCurveWithCptReversal(Edge()));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(0, Reversed(Geometry()));
+    EXPECT_LT(Geometry()->ncpnt, n);
+    EXPECT_LE(Departure(Geometry(), pz), 0.05 * 1.01);
+    nwFreNbs(&pz);
+}
+
 // A body without folded polygons, and a folded edge marked forbid-change,
 // come out as they went in.
 TEST_F(ApproximateCurveWithCptReversalTest, CleanBodyAndForbidChangeEdgeAreKept)
