@@ -52,6 +52,20 @@ inline void GiveBilinearSurface(AX_ELEMENT* pFace, const Corner& p00, const Corn
     nfFreNbf(&pz);
 }
 
+// The NURBS data of every face's surface, read through the face: trimming
+// moves a face onto a trimmed surface of its own.
+inline std::vector<GeometrySnapshot> SnapFaceSurfaces(const BrepHandles& z)
+{
+    std::vector<GeometrySnapshot> v;
+    for (AX_ELEMENT* pFace : z.vFace) {
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        v.push_back(SnapSurface(pz));
+        v.back().pRecord = nullptr;
+    }
+    return v;
+}
+
 inline AX_ELEMENT* TSurOf(AX_ELEMENT* pFace)
 {
     AX_ELEMENT* pTSur = nullptr;

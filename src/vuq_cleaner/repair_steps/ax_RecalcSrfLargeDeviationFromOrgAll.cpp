@@ -3,6 +3,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/heal_helper/ax_HandleSrfLargeDeviationFromOrgAttr.h"
 #include "vuq_list/KliListType.h"
@@ -63,8 +65,15 @@ int st_RecalcSrfLargeDeviationFromOrg(AX_ELEMENT* pzTSur, int64_t lData)
                                aiData[0] ? AX_RECALC_SELF_INTERSECTING
                                          : AX_RECALC_SELF_INTERSECTING | AX_RECALC_RETRY_MODE_0);
 
-        // Ids, not pointers: a recalculation may break a face apart and
-        // free it before the next one is reached.
+        // Ids, not pointers: trimming moves a face onto a trimmed surface of
+        // its own and division breaks it apart, so the trimmed surface and
+        // the faces read before the first recalculation may be gone after it.
+        _AX_BODY* pzBody = nullptr;
+        int32_t iTSur = 0;
+        if (const int iRc = ax_GetElementBody(pzTSur, &pzBody))
+            return st_StepFail(acName, 14, iRc, "ax_GetElementBody");
+        if (const int iRc = ax_getidx(pzTSur, &iTSur))
+            return st_StepFail(acName, 14, iRc, "ax_getidx");
         std::vector<int32_t> viFace;
         {
             int nFace = 0;
@@ -82,19 +91,37 @@ int st_RecalcSrfLargeDeviationFromOrg(AX_ELEMENT* pzTSur, int64_t lData)
             if (!bAllIds)
                 return st_StepFail(acName, 14, 0, "ax_getidx");
         }
+        pzTSur = nullptr;
         for (int32_t iId : viFace) {
             AX_ELEMENT* pzFace = nullptr;
-            if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr)
+            if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_FACE, iId, &pzFace) != 0 || pzFace == nullptr)
                 continue;  // gone with an earlier division
             int nFailed = 0;
             const int iRc = st_RecalcIllegalFace3(pzFace, 1, 0, 0, 1, &nFailed);
             if (iRc != 0)
                 return st_StepFail(acName, 13, iRc, "ax_RecalcIllegalFace2");
+            // A surface that could not be rebuilt still deviates: the mark stays.
             if (nFailed > 0)
                 return st_StepFail(acName, 13, nFailed, "ax_RecalcIllegalFace2");
         }
-        if (const int iRc = ax_DeleteSrfLargeDeviationFromOrgAttr(pzTSur))
-            return st_StepFail(acName, 15, iRc, "ax_DeleteSrfLargeDeviationFromOrgAttr");
+        // The mark goes from the trimmed surface given and from those the
+        // faces moved onto.
+        std::vector<AX_ELEMENT*> vpzMarked;
+        AX_ELEMENT* pzGiven = nullptr;
+        if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_TSUR, iTSur, &pzGiven) == 0 && pzGiven != nullptr)
+            vpzMarked.push_back(pzGiven);
+        for (int32_t iId : viFace) {
+            AX_ELEMENT *pzFace = nullptr, *pzNow = nullptr;
+            if (ax_SearchElementByIdInBody(pzBody, AX_TYPE_FACE, iId, &pzFace) != 0 || pzFace == nullptr ||
+                ax_GetFaceTSur(pzFace, &pzNow) != 0 || pzNow == nullptr)
+                continue;
+            int bNowMarked = 0;
+            if (pzNow != pzGiven && ax_IsMarkSrfLargeDeviationFromOrgAttr(pzNow, &bNowMarked) == 0 && bNowMarked)
+                vpzMarked.push_back(pzNow);
+        }
+        for (AX_ELEMENT* pz : vpzMarked)
+            if (const int iRc = ax_DeleteSrfLargeDeviationFromOrgAttr(pz))
+                return st_StepFail(acName, 15, iRc, "ax_DeleteSrfLargeDeviationFromOrgAttr");
         return 0;
     });
 }
