@@ -144,8 +144,6 @@ int st_RecalcIllegalFace3(AX_ELEMENT* pzFace, int bCheck, int bHeal, int bClean,
                 return st_StepFail(acName, 3, iRc, "st_IsFace4Recalc");
             if (!bRecalc)
                 return 0;
-        } else {
-            iReason = AX_RECALC_REASON_SELF_INTERSECTING;
         }
         const int iFirstReason = iReason;
         const int iBits = st_RepairSwitch(AX_SW_RECALC_ILLEGAL_SURFACE);
