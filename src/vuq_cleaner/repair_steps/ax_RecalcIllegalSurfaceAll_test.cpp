@@ -3,12 +3,14 @@
 #include "vuq_cleaner/repair_steps/IllegalSurfaceTestSupport.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/heal_helper/ax_MarkForbidChangeFace.h"
 
 #include "nurbs/uv/uvCpPass.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -73,7 +75,7 @@ TEST_F(RecalcIllegalSurfaceTest, SelfIntersectingFaceIsSelectedOthersLeftAlone)
     ASSERT_EQ(0, uvGetSelfIntRecalc());
     {
         MessageCapture zLog(3);
-        EXPECT_EQ(0, Exec_RecalcIllegalSurfaceAll({0, Body()}));
+        EXPECT_EQ(0, Exec_RecalcIllegalSurfaceAll({AX_HEAL_TARGET_MODEL, nullptr}));
         const std::vector<std::string> v = MessageCapture::Lines("Recalculate face[");
         ASSERT_FALSE(v.empty());
         for (const std::string& s : v)
@@ -166,6 +168,26 @@ TEST_F(RecalcIllegalSurfaceTest, RecalculationOutcomeIsReported)
     // No check-113 record: no self-intersection parameters.
     double adParam[4];
     EXPECT_EQ(-1, st_GetSelfIntParameter(m_zCube.vFace[3], adParam));
+}
+
+// Under bit 16 a small face with a corner of parallel U and V directions
+// is selected; each recalculated piece writes one LogForBDF line for the
+// destination system that asks for it, with the outcome, and none for others.
+TEST_F(RecalcIllegalSurfaceTest, LogForBdfLineForParallelCorners)
+{
+    const double a = 3.0 * M_PI / 180.0;
+    AX_ELEMENT* pFace = m_zCube.vFace[0];
+    GiveBilinearSurface(pFace, {0, 0, 0}, {0.1 * std::cos(a), 0.1 * std::sin(a), 0}, {0.1, 0, 0}, {0.2, 0.1, 0});
+    ax_SetTol4ExtendUvParallelSurf(m_pzModel, 5.0);
+    ax_SetSwitch(AX_SW_RECALC_ILLEGAL_SURFACE, AX_RECALC_SMALL_PATCH_PARALLEL);
+    for (int32_t iCad : {147, 117}) {
+        ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, iCad));
+        MessageCapture zLog(1);
+        EXPECT_EQ(0, ax_RecalcIllegalFace(pFace));
+        EXPECT_TRUE(MessageCapture::Lines("LogForBDF,RecalcFaceUvParallel,").empty()) << iCad;
+        EXPECT_EQ(iCad == 147 ? 1u : 0u, MessageCapture::Lines("LogForBDF,FailedToRecalcFaceUvParallel,").size())
+            << iCad;
+    }
 }
 
 }  // namespace
