@@ -1,7 +1,9 @@
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalSurfaceAll.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
@@ -229,6 +231,17 @@ int Exec_RecalcSelfIntSurfaceAll(const HealStepTarget& zTarget)
     if ((iBits & iNeed) != iNeed)
         return 0;
     StSwitchOverride zBits(AX_SW_RECALC_ILLEGAL_SURFACE, iBits & (iNeed | AX_RECALC_BREAK_AND_TRIM));
+    // Sliver faces first, so that they are not recalculated; a failure there
+    // leaves them to the recalculation.
+    if (st_RepairSwitch(AX_SW_REMOVE_SMALL_FACE) & 1) {
+        double dTol = 0.0;
+        int iRc = ax_GetTolByIndex(0, &dTol);
+        if (iRc == 0)
+            iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL ? ax_RemoveSliverFaceAll(dTol)
+                                                         : ax_RemoveSliverFaceInBody(zTarget.pzElement, dTol);
+        if (iRc != 0)
+            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_RemoveSliverFaceInBody", __FILE__, __LINE__);
+    }
     return RunOnTarget(zTarget, true, "Recalculating self-intersecting surfaces by rectangular surfaces!!", 0, 0, 0);
 }
 
