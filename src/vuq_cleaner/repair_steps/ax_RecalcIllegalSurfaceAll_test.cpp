@@ -170,6 +170,27 @@ TEST_F(RecalcIllegalSurfaceTest, RecalculationOutcomeIsReported)
     EXPECT_EQ(-1, st_GetSelfIntParameter(m_zCube.vFace[3], adParam));
 }
 
+// Break-and-trim of a self-intersecting face that is trimmed already: the
+// break cannot read the self-intersection yet, which is a failure of the
+// face (never done), leaves its surface alone and restores the library's
+// point recalculation; the walk records it and goes on.
+TEST_F(RecalcIllegalSurfaceTest, BreakAndTrimFailureIsReported)
+{
+    AX_ELEMENT* pFace = m_zCube.vFace[4];
+    mox::KxmSmartPtr<mox::KxmBrepFace>(BrepObjectOf<mox::KxmBrepFace>(pFace))->SetTrimStatusForVuqInternalUse(2);
+    MarkSelfIntersecting(m_zCube.vTSur[4]);
+    ax_SetSwitch(AX_SW_RECALC_ILLEGAL_SURFACE, AX_RECALC_SELF_INTERSECTING | AX_RECALC_BREAK_AND_TRIM);
+    const std::vector<GeometrySnapshot> vBefore = SnapAll(m_zCube);
+    EXPECT_EQ(22, ax_RecalcIllegalFace2(pFace, 1, 0, 0, 0));
+    EXPECT_EQ(0, uvGetSelfIntRecalc());
+    ax_SetSwitch(AX_SW_BREAK_SELFINT_SURFACE, 1);
+    ax_SetSwitch(AX_SW_RECALC_ILLEGAL_SURFACE, 0);
+    EXPECT_EQ(0, Exec_BreakAndTrimSelfIntersectingSurfaceAll({0, Body()}));
+    EXPECT_EQ(0, ax_GetSwitch(AX_SW_RECALC_ILLEGAL_SURFACE, nullptr));
+    EXPECT_TRUE(vBefore[m_zCube.vEdge.size() + 4] == SnapAll(m_zCube)[m_zCube.vEdge.size() + 4]);
+    EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));
+}
+
 // Under bit 16 a small face with a corner of parallel U and V directions
 // is selected; each recalculated piece writes one LogForBDF line for the
 // destination system that asks for it, with the outcome, and none for others.
