@@ -85,7 +85,8 @@ int ax_RecalcIllegalSurfaceInBody(AX_ELEMENT* pzBody, int bFitVertex, int bHealE
                 return st_StepFail(acName, 21, iRc, "ax_DoForAllWithDataByTableCheckPB");
         }
 
-        if (st_RepairSwitch(AX_SW_DIVIDE_SELFINT_FACE) != 0 && st_RepairSwitch(AX_SW_AVOID_LOOP_SELFINT_CREATION) != 0) {
+        if (st_RepairSwitch(AX_SW_DIVIDE_SELFINT_FACE) != 0 &&
+            st_RepairSwitch(AX_SW_AVOID_LOOP_SELFINT_CREATION) != 0) {
             const int32_t aiNew[1] = {iMaxFace};
             if (const int iRc = ax_DoForAllWithDataByTableCheckPB(pzBody, AX_LIST_BODY_FACE, st_DivideSelfIntFaceIfNew,
                                                                   AX_WALK_GO_ON, st_PackStepData(aiNew), 0, 100))

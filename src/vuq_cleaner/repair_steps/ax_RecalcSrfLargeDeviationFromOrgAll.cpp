@@ -42,8 +42,9 @@ int ax_RecalcSrfLargeDeviationFromOrgInBody(AX_ELEMENT* pzBody, int bRestrict)
         if (pzBody == nullptr)
             return ax_Fail(acName, 1, "NULL input");
         const int32_t aiData[1] = {bRestrict};
-        if (const int iRc = ax_DoForAllWithDataByTableCheckPB(pzBody, AX_LIST_BODY_TSUR, st_RecalcSrfLargeDeviationFromOrg,
-                                                              AX_WALK_GO_ON, st_PackStepData(aiData), 0, 100))
+        if (const int iRc =
+                ax_DoForAllWithDataByTableCheckPB(pzBody, AX_LIST_BODY_TSUR, st_RecalcSrfLargeDeviationFromOrg,
+                                                  AX_WALK_GO_ON, st_PackStepData(aiData), 0, 100))
             return st_StepFail(acName, 11, iRc, "ax_DoForAllWithDataByTableCheckPB");
         return 0;
     });

@@ -100,7 +100,8 @@ int st_IsFace4Recalc(AX_ELEMENT* pzFace, int* pbRecalc, int* piMode, int* pbSmal
 
         if (iBits & AX_RECALC_SELF_INTERSECTING) {
             int bSelfInt = 0;
-            if (const int iRc = ck_GetElementError(pzTSur, AX_CHECK_SURFACE_SELF_INTERSECT, &bSelfInt, nullptr, nullptr))
+            if (const int iRc =
+                    ck_GetElementError(pzTSur, AX_CHECK_SURFACE_SELF_INTERSECT, &bSelfInt, nullptr, nullptr))
                 return st_StepFail(acName, 11, iRc, "ck_GetElementError");
             if (!bSelfInt) {
                 double dThreshold = 0.0;

@@ -2,7 +2,8 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int hl_IsGoodSurfaceForFace(const double adTol[3], double dTol, AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface, int* pbGood)
+int hl_IsGoodSurfaceForFace(const double adTol[3], double dTol, AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface,
+                            int* pbGood)
 {
     (void)adTol;
     (void)dTol;

@@ -7,6 +7,7 @@
 #include "hdr/ax_ElementRecord.h"
 #include "nurbs/zb/zb_types.h"
 
-int hl_IsGoodSurfaceForFace(const double adTol[3], double dTol, AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface, int* pbGood);
+int hl_IsGoodSurfaceForFace(const double adTol[3], double dTol, AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface,
+                            int* pbGood);
 
 #endif

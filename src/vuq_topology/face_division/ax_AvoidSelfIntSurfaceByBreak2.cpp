@@ -2,7 +2,9 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int ax_AvoidSelfIntSurfaceByBreak2(const double adTol[3], double dThreshold, AX_ELEMENT** ppzFace, const double adParam[4], int iStyle, int iOption, int* pbDone, int* pnFace, AX_ELEMENT*** papzFace)
+int ax_AvoidSelfIntSurfaceByBreak2(const double adTol[3], double dThreshold, AX_ELEMENT** ppzFace,
+                                   const double adParam[4], int iStyle, int iOption, int* pbDone, int* pnFace,
+                                   AX_ELEMENT*** papzFace)
 {
     (void)adTol;
     (void)dThreshold;

@@ -8,6 +8,8 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_AvoidSelfIntSurfaceByBreak2(const double adTol[3], double dThreshold, AX_ELEMENT** ppzFace, const double adParam[4], int iStyle, int iOption, int* pbDone, int* pnFace, AX_ELEMENT*** papzFace);
+int ax_AvoidSelfIntSurfaceByBreak2(const double adTol[3], double dThreshold, AX_ELEMENT** ppzFace,
+                                   const double adParam[4], int iStyle, int iOption, int* pbDone, int* pnFace,
+                                   AX_ELEMENT*** papzFace);
 
 #endif

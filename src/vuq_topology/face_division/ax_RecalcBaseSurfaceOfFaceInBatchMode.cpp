@@ -2,7 +2,8 @@
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
-int ax_RecalcBaseSurfaceOfFaceInBatchMode(const double adTol[3], AX_ELEMENT* pzFace, int iMode, int iOption, int* pbDone)
+int ax_RecalcBaseSurfaceOfFaceInBatchMode(const double adTol[3], AX_ELEMENT* pzFace, int iMode, int iOption,
+                                          int* pbDone)
 {
     (void)adTol;
     (void)pzFace;

@@ -7,6 +7,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_RecalcBaseSurfaceOfFaceInBatchMode(const double adTol[3], AX_ELEMENT* pzFace, int iMode, int iOption, int* pbDone);
+int ax_RecalcBaseSurfaceOfFaceInBatchMode(const double adTol[3], AX_ELEMENT* pzFace, int iMode, int iOption,
+                                          int* pbDone);
 
 #endif
