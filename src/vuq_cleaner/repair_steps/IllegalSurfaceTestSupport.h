@@ -8,6 +8,7 @@
 #include "vuq_check/framework/ck_ControlEnvironment.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -168,6 +169,12 @@ protected:
             ax_SetSwitch(e, 0);
     }
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    // The body's comp rep as the B-rep archive stores it.
+    BrepArchiveBytes Archive() const
+    {
+        mox::KxmPointerSymbolTablePtr pzSymbols;
+        return StoreBrepArchive(CompRepOf(m_pzBody), &pzSymbols);
+    }
 };
 
 }  // namespace axtest

@@ -43,6 +43,8 @@ TEST_F(RecalcIllegalSurfaceTest, CleanBodyIsLeftAsItWas)
     ax_SetSwitch(AX_SW_FIT_VERTEX, 1);
     ax_SetSwitch(AX_SW_BREAK_SELFINT_SURFACE, 1);
     const std::vector<GeometrySnapshot> vBefore = SnapAll(m_zCube);
+    const BrepArchiveBytes vArchive = Archive();
+    ASSERT_FALSE(vArchive.empty());
     const HealStepTarget zBody{0, Body()};
     const std::vector<std::function<int()>> vStep = {
         [&] { return Exec_RecalcIllegalSurfaceAll(zBody); },
@@ -59,6 +61,7 @@ TEST_F(RecalcIllegalSurfaceTest, CleanBodyIsLeftAsItWas)
         EXPECT_EQ(iBits, ax_GetSwitch(AX_SW_RECALC_ILLEGAL_SURFACE, nullptr)) << i;
     }
     EXPECT_TRUE(vBefore == SnapAll(m_zCube));
+    EXPECT_TRUE(vArchive == Archive());
     EXPECT_EQ(0, TotalRiskMarks());
     EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));
 }

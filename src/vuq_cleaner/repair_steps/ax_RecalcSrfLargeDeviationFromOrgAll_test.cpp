@@ -53,12 +53,20 @@ TEST_F(RecalcSrfLargeDeviationTest, SoundMarkedSurfaceLosesItsMarkOnly)
 TEST_F(RecalcSrfLargeDeviationTest, CleanBodyIsLeftAsItWas)
 {
     const std::vector<GeometrySnapshot> vBefore = SnapAll(m_zCube);
+    const BrepArchiveBytes vArchive = Archive();
     for (int iSwitch : {0, 1, 2}) {
         ax_SetSwitch(AX_SW_RECALC_SRF_LARGE_DEVIATION_FROM_ORG, iSwitch);
         EXPECT_EQ(0, Exec_RecalcSrfLargeDeviationFromOrgAll({0, Body()})) << iSwitch;
     }
     EXPECT_TRUE(vBefore == SnapAll(m_zCube));
+    EXPECT_TRUE(vArchive == Archive());
     EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));
+    // The comparison sees a changed surface and a new mark.
+    GiveBilinearSurface(m_zCube.vFace[0], {0, 0, 0}, {0, 1, 0}, {1, 0, 0}, {1, 1, 0.5});
+    const BrepArchiveBytes vMoved = Archive();
+    EXPECT_FALSE(vArchive == vMoved);
+    ASSERT_EQ(0, ax_MarkSrfLargeDeviationFromOrgAttr(m_zCube.vTSur[3]));
+    EXPECT_FALSE(vMoved == Archive());
 }
 
 // Trimming moves a marked face onto a trimmed surface of its own, which
