@@ -1,12 +1,20 @@
 #include "vuq_cleaner/repair_steps/ax_MakeGeomPeriodicAll.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/factory/ax_FaceIsForbidChange.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_geometry/interface/continuity/gm_MaintainNbcTerminalContinuity.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_element/heal_helper/ax_HandlePeriodicFailure.h"
 #include "vuq_geometry/check/surface_shape/ax_CheckDuplicateNbf.h"
 #include "vuq_geometry/interface/fitting/gm_CalcDistBetweenTwoNbc3.h"
@@ -22,6 +30,7 @@
 #include "vuq_uv/ax_trmsrf.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
 #include "vecmath/hx_vector.h"
 
@@ -441,6 +450,125 @@ int st_MakeSurfacePeriodic(AX_ELEMENT* pzTSur, int iTrim)
             return 0;
         }
         return Divide(acName, pzTSur, pzGeom, iTrim, abClose);
+    });
+}
+
+namespace {
+
+const double kParallelEdgeTangents = 0.017453292519943295;
+
+double Norm(const double* a)
+{
+    return std::sqrt(a[0] * a[0] + a[1] * a[1] + a[2] * a[2]);
+}
+
+int EdgeBody(AX_ELEMENT* pzBody, int64_t) { return ax_MakeEdgeGeomPeriodicInBody(pzBody); }
+
+}  // namespace
+
+int ax_MakeEdgeGeomPeriodicAll()
+{
+    return st_ForEachLoadedBody(EdgeBody, nullptr);
+}
+
+int ax_MakeEdgeGeomPeriodicInBody(AX_ELEMENT* pzBody)
+{
+    static const char* const acName = "ax_MakeEdgeGeomPeriodicInBody";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        if (pzBody == nullptr)
+            return ax_Fail(acName, 1, "NULL input");
+        if (const int iRc =
+                ax_DoForAllByTableCheck(pzBody, AX_LIST_BODY_EDGE, st_MakeEdgeGeomPeriodic, AX_WALK_GO_ON))
+            return st_StepFail(acName, 11, iRc, "ax_DoForAllByTableCheck");
+        return 0;
+    });
+}
+
+int st_MakeEdgeGeomPeriodic(AX_ELEMENT* pzEdge)
+{
+    static const char* const acName = "st_MakeEdgeGeomPeriodic";
+    return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        double adTol[3];
+        if (const int iRc = ax_GetTol(adTol))
+            return st_StepFail(acName, 5, iRc, "ax_GetTol");
+        adTol[1] = std::min(adTol[1], kTol2Cap);
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+            return ax_Fail(acName, 11, "ax_GetEdgeGeometryPtr");
+        int bForbid = 0;
+        if (const int iRc = ax_EdgeIsForbidChange(pzEdge, &bForbid))
+            return st_StepFail(acName, 13, iRc, "ax_EdgeIsForbidChange");
+        if (bForbid)
+            return static_cast<int>(AX_RC_FORBID_CHANGE);
+        int iType = 0, iFlag = -1;
+        if (const int iRc = ac_GetNbcType(pzCurve, &iType))
+            return st_StepFail(acName, 10, iRc, "ac_GetNbcType");
+        if (const int iRc = ac_GetNbcOpnCls(pzCurve, &iFlag))
+            return st_StepFail(acName, 12, iRc, "ac_GetNbcOpnCls");
+
+        // A curve left alone keeps the flag recomputed here, or unknown.
+        int iLeftFlag = -1;
+        struct LeaveFlag {
+            NW_CURVE* pz;
+            const int* piFlag;
+            bool bReplaced = false;
+            ~LeaveFlag()
+            {
+                if (!bReplaced)
+                    ac_SetNbcOpnCls(pz, *piFlag);
+            }
+        } zLeave{pzCurve, &iLeftFlag};
+
+        if (iFlag != 1 && iFlag != 2) {
+            if (const int iRc = ac_SetNbcOpnCls(pzCurve, -1))
+                return st_StepFail(acName, 21, iRc, "ac_SetNbcOpnCls");
+            if (const int iRc = gm_CheckNbcOpnCls(adTol, adTol[2], pzCurve, &iFlag))
+                return st_StepFail(acName, 22, iRc, "gm_CheckNbcOpnCls");
+            iLeftFlag = iFlag;
+            if (iFlag != 1 && iFlag != 2)
+                return 0;
+        }
+        AX_ELEMENT* pzStart = nullptr;
+        AX_ELEMENT* pzEnd = nullptr;
+        if (const int iRc = ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd))
+            return st_StepFail(acName, 31, iRc, "ax_GetEdgeVertices");
+        if (pzStart == nullptr || pzStart != pzEnd)
+            return 0;
+        double adVertex[3];
+        if (const int iRc = ax_GetVertexGeometry(pzStart, adVertex))
+            return st_StepFail(acName, 32, iRc, "ax_GetVertexGeometry");
+        double adP0[3], adP1[3], adT0[3], adT1[3];
+        if (const int iRc = gm_GetNbcTerminals(adTol, pzCurve, 1, adP0, adP1, adT0, adT1))
+            return st_StepFail(acName, 41, iRc, "gm_GetNbcTerminals");
+        const double d0 = Norm(adT0), d1 = Norm(adT1);
+        if (d0 < adTol[1] || d1 < adTol[1])
+            return 0;
+        double dAngle = 0.0;
+        if (hxVecRad(adTol[1], adT0, adT1, &dAngle) == 0 && dAngle <= kParallelEdgeTangents)
+            for (int k = 0; k < 3; ++k)
+                adT1[k] = adT0[k] / d0 * d1;
+        NwCachedDataGuard zFirst, zBoth;
+        if (const int iRc = gm_MaintainNbcTerminalContinuity(adTol, pzCurve, 0, 1, adVertex, adT0, nullptr, 0.0,
+                                                             zFirst.Out(), nullptr))
+            return st_StepFail(acName, 51, iRc, "gm_MaintainNbcTerminalContinuity");
+        if (const int iRc = gm_MaintainNbcTerminalContinuity(adTol, zFirst.Get(), 1, 1, adVertex, adT1, nullptr, 0.0,
+                                                             zBoth.Out(), nullptr))
+            return st_StepFail(acName, 52, iRc, "gm_MaintainNbcTerminalContinuity");
+        if (zBoth.Get() == nullptr)
+            return 0;
+        if (iType == NW_TYPE_CIRCLE || iType == NW_TYPE_ELLIPSE) {
+            if (const int iRc = ac_SetNbcType(zBoth.Get(), iType))
+                return st_StepFail(acName, 60, iRc, "ac_SetNbcType");
+            ac_UpdateNbcAnalytic(zBoth.Get(), nullptr);
+            if (const int iRc = gm_AttachAnalyticCurve(adTol, zBoth.Get())) {
+                ax_ErrorClear(acName, iRc, "gm_AttachAnalyticCurve", __FILE__, __LINE__);
+                ac_SetNbcType(zBoth.Get(), NW_TYPE_GENERAL);
+            }
+        }
+        if (const int iRc = ax_ReplaceEdgeGeometry(pzEdge, zBoth.Get()))
+            return st_StepFail(acName, 53, iRc, "ax_ReplaceEdgeGeometry");
+        zLeave.bReplaced = true;
+        return 0;
     });
 }
 

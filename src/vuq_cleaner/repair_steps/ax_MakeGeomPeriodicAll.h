@@ -42,6 +42,18 @@ int st_ModifySurfaceBoundary(const double adTol[3], int iDir, int n, int m, int 
 int st_IsSurfClosedWithG1Continuity(const double adTol[3], double x, int iDir, int n, int m, int iPole,
                                     NF_SURFACE* pzSurface, int* pbIsG1, int* pbMadeG1);
 
+// The edge pass, which no healing step calls: curves of closed edges made
+// to start and end exactly at their vertex with one tangent direction.
+// Every loaded body / every edge of the body (error mode 0).
+int ax_MakeEdgeGeomPeriodicAll();
+int ax_MakeEdgeGeomPeriodicInBody(AX_ELEMENT* pzBody);
+// 0 closed or left alone; -100 forbid-change; 5, 10 to 12 tolerances and
+// the curve; 21, 22 the open/closed flag; 31, 32 the vertex; 41 the ends;
+// 51, 52 moving the ends; 53 the replacement; 60 the form type. A curve
+// that is not replaced gets its recomputed open/closed flag (unknown when
+// none was recomputed).
+int st_MakeEdgeGeomPeriodic(AX_ELEMENT* pzEdge);
+
 // The healing step of the form table: runs while MAKE_GEOM_PERIODIC is
 // non-zero, with option trim = TRIM_SURFACE non-zero.
 int Exec_MakeGeomClosedExactlyAll(const HealStepTarget& zTarget);

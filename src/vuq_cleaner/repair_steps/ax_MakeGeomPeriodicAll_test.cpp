@@ -8,6 +8,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/zb_construct.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -220,6 +223,55 @@ TEST_F(MakeGeomPeriodicTest, HealingStepFollowsSwitch)
         EXPECT_EQ(iSwitch == 0, zBefore == SnapSurface(Geom(0)));
     }
     ax_SetSwitch(AX_SW_MAKE_GEOM_PERIODIC, 0);
+}
+
+// The edge pass: a closed edge whose curve ends 1e-4 from its vertex with
+// end tangents 0.5 degrees apart gets both ends on the vertex with one
+// tangent direction; an edge between two vertices keeps its curve.
+TEST_F(MakeGeomPeriodicTest, ClosedEdgeCurveIsClosedAtItsVertex)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepPoint3 v = {3, 0, 0};
+    AX_ELEMENT* pVertex = zBuilder.AddVertex(v);
+    AX_ELEMENT* pLoopEdge = zBuilder.AddLineEdge(pVertex, pVertex);
+    const double a = 0.5 * M_PI / 180;
+    const double adP[7][3] = {{3, 0, 1e-4}, {3, 0.5, 0}, {2.5, 1, 0}, {1.5, 0, 0},
+                              {2.5, -1, 0}, {3 - 0.5 * std::sin(a), -0.5 * std::cos(a), 0}, {3, 0, 0}};
+    std::vector<double> vd;
+    for (const auto& p : adP)
+        vd.insert(vd.end(), {p[0], p[1], p[2], 1.0});
+    const double adKnot[11] = {0, 0, 0, 0, 0.25, 0.5, 0.75, 1, 1, 1, 1};
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(4, 7, vd.data(), adKnot, 3, 0, &pz));
+    pz->type = NW_TYPE_GENERAL;
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(pLoopEdge, &pCurve));
+    ASSERT_EQ(0, ax_UpdateCurveGeometry(pCurve, pz));
+    nwFreNbs(&pz);
+    NW_CURVE* pzLine = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzLine));
+    const GeometrySnapshot zLine = SnapCurve(pzLine);
+
+    erClear();
+    EXPECT_EQ(0, ax_MakeEdgeGeomPeriodicInBody(Body()));
+    erClear();
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzLine));
+    EXPECT_EQ(zLine.vdData, SnapCurve(pzLine).vdData);
+
+    NW_CURVE* pzNew = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pLoopEdge, &pzNew));
+    const double adTol[3] = {1e-7, 1e-15, 1e-3};
+    double p0[3], p1[3], t0[3], t1[3];
+    ASSERT_EQ(0, gm_GetNbcTerminals(adTol, pzNew, 1, p0, p1, t0, t1));
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(v[k], p0[k], 1e-12);
+        EXPECT_NEAR(v[k], p1[k], 1e-12);
+    }
+    const double c[3] = {t0[1] * t1[2] - t0[2] * t1[1], t0[2] * t1[0] - t0[0] * t1[2], t0[0] * t1[1] - t0[1] * t1[0]};
+    const double n0 = std::sqrt(t0[0] * t0[0] + t0[1] * t0[1] + t0[2] * t0[2]);
+    const double n1 = std::sqrt(t1[0] * t1[0] + t1[1] * t1[1] + t1[2] * t1[2]);
+    EXPECT_LT(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / (n0 * n1), 1e-9);
+    EXPECT_GT(t0[0] * t1[0] + t0[1] * t1[1] + t0[2] * t1[2], 0.0);
 }
 
 }  // namespace
