@@ -193,6 +193,32 @@ TEST_F(FergusonTest, FarMovingPatchesAreDivided)
     EXPECT_LE(pz->ucpnt, 3 * 64 + 1);
 }
 
+// The division builds a new record and leaves the given one whole: the
+// flagged u span gets a knot of multiplicity 3 at its middle.
+TEST_F(FergusonTest, DivisionLeavesItsInputWhole)
+{
+    GiveSurface(TSur(), 4, 4, 7, 4, TwistedNet(7, 4, 2.0), BezierKnots(2), BezierKnots(1));
+    const GeometrySnapshot zBefore = SnapSurface(Geom());
+    const double adTol[3] = {1e-7, 1e-14, 1e-3};
+    const double adU[3] = {0, 1, 2}, adV[2] = {0, 1};
+    const int aiBadU[2] = {0, 1}, aiBadV[1] = {1};
+    NF_SURFACE* pzOut = nullptr;
+    ASSERT_EQ(0, st_DivideBadPatch(adTol, Geom(), 0, 2, 1, adU, adV, aiBadU, aiBadV, &pzOut));
+    ASSERT_NE(nullptr, pzOut);
+    EXPECT_EQ(zBefore, SnapSurface(Geom()));
+    EXPECT_EQ(10, pzOut->ucpnt);
+    EXPECT_EQ(4, pzOut->vcpnt);
+    int n = 0;
+    for (int k = 0; k < pzOut->ucpnt + 4; ++k)
+        n += pzOut->uknot[k] == 1.5;
+    EXPECT_EQ(3, n);
+    nfFreNbf(&pzOut);
+    // Nothing flagged: no record.
+    const int aiNone[2] = {0, 0};
+    ASSERT_EQ(0, st_DivideBadPatch(adTol, Geom(), 0, 2, 1, adU, adV, aiNone, aiBadV, &pzOut));
+    EXPECT_EQ(nullptr, pzOut);
+}
+
 // With AVOID_NARROW_PATCH set, a span narrower than twice the small-patch
 // limit is not divided, and the surface stays as it was.
 TEST_F(FergusonTest, NarrowSpansAreNotDivided)
