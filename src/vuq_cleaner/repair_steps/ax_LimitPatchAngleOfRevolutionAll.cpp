@@ -130,36 +130,6 @@ const int32_t ST_CAD_3DEXPERIENCE = 179;
 const double ST_SMALL_SEG_MIN_TOL = 0.019;
 const double ST_SMALL_SEG_DEFAULT = 0.01;
 
-// The short-segment check of export mode: whether it runs, and the length
-// under which a segment counts as short.
-bool st_ChooseSmallSegCheck(double* pdLength)
-{
-    const char* acAvoid = std::getenv("QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT");
-    const int iAvoid = acAvoid != nullptr ? mog_atoi(acAvoid) : -1;
-    if (acAvoid != nullptr && iAvoid == 0)
-        return false;
-    const bool bByVariable = acAvoid != nullptr && iAvoid == 1;
-    _AX_MODEL* pzModel = ax_GetModel();
-    if (!bByVariable) {
-        int32_t iCad = 0;
-        if (ax_GetModelDstCadId(pzModel, &iCad) != 0 || (iCad != ST_CAD_CATIA_V5 && iCad != ST_CAD_3DEXPERIENCE))
-            return false;
-    }
-    double dLength = ST_SMALL_SEG_DEFAULT;
-    double dTol = 0.0;
-    if (ax_GetModelTolerance(pzModel, 0, &dTol) == 0)
-        dLength = dTol;
-    if (!bByVariable && dLength < ST_SMALL_SEG_MIN_TOL)
-        return false;
-    if (const char* acTol = std::getenv("QRV_TOL_FOR_AVOID_CREATING_SMALL_SEG_IN_EXPORT")) {
-        const double d = mog_atof(acTol);
-        if (d > 0.0)
-            dLength = d;
-    }
-    *pdLength = dLength;
-    return true;
-}
-
 // What the walks over faces, loops and UV curves share.
 struct StSmallSegScan {
     const double* adTol;
@@ -215,6 +185,34 @@ int st_CalcUvcOfFace(AX_ELEMENT* pzFace)
 }
 
 }  // namespace
+
+bool st_ChooseSmallSegCheck(double* pdLength)
+{
+    const char* acAvoid = std::getenv("QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT");
+    const int iAvoid = acAvoid != nullptr ? mog_atoi(acAvoid) : -1;
+    if (acAvoid != nullptr && iAvoid == 0)
+        return false;
+    const bool bByVariable = acAvoid != nullptr && iAvoid == 1;
+    _AX_MODEL* pzModel = ax_GetModel();
+    if (!bByVariable) {
+        int32_t iCad = 0;
+        if (ax_GetModelDstCadId(pzModel, &iCad) != 0 || (iCad != ST_CAD_CATIA_V5 && iCad != ST_CAD_3DEXPERIENCE))
+            return false;
+    }
+    double dLength = ST_SMALL_SEG_DEFAULT;
+    double dTol = 0.0;
+    if (ax_GetModelTolerance(pzModel, 0, &dTol) == 0)
+        dLength = dTol;
+    if (!bByVariable && dLength < ST_SMALL_SEG_MIN_TOL)
+        return false;
+    if (const char* acTol = std::getenv("QRV_TOL_FOR_AVOID_CREATING_SMALL_SEG_IN_EXPORT")) {
+        const double d = mog_atof(acTol);
+        if (d > 0.0)
+            dLength = d;
+    }
+    *pdLength = dLength;
+    return true;
+}
 
 int st_CheckSmallSegCreationForUvc(const double adTol[3], double dLength, AX_ELEMENT* pzUvc, NF_SURFACE* pzOld,
                                    NF_SURFACE* pzNew, int* pbCreated)

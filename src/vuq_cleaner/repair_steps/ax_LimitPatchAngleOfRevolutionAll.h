@@ -40,6 +40,12 @@ int st_LimitPatchAngleOfRevolution(AX_ELEMENT* pzTSur);
 // tori). 0; 1 null output; 11 to 14, 21, 22 a read failed.
 int st_CheckSurface(const double adTol[3], NF_SURFACE* pzSurface, int* pbNeeded);
 
+// Whether export mode checks for short segments, and the length under which
+// a segment counts as short: QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT 0 never,
+// 1 always, else only for destinations 117 and 179 with model tolerance 0
+// of at least 0.019; the length is model tolerance 0 (0.01 unreadable),
+// replaced by a positive QRV_TOL_FOR_AVOID_CREATING_SMALL_SEG_IN_EXPORT.
+bool st_ChooseSmallSegCheck(double* pdLength);
 // In export mode (calling process 5) a surface keeps its net when the new
 // one would give some UV curve of its faces a segment shorter than dLength
 // on the new surface that it does not have on the old one. The faces' UV
