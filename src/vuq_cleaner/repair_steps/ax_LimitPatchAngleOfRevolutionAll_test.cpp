@@ -374,4 +374,57 @@ TEST_F(LimitPatchAngleOfRevolutionTest, AnExportWithTheCheckStillRebuildsASurfac
     ExpectPatchesWithin(0, M_PI / 4);
 }
 
+// A face on the cylinder: a 1 degree strip between two rulings from angle
+// t0, closed by chords (within 6e-5 of the surface), its edges e1 to e4.
+void AddStripFace(BrepBodyBuilder& zBuilder, double t0, std::vector<AX_ELEMENT*>* pvEdge)
+{
+    const double t1 = t0 + M_PI / 180;
+    AX_ELEMENT* v1 = zBuilder.AddVertex({kRadius * std::cos(t0), kRadius * std::sin(t0), 0.5});
+    AX_ELEMENT* v2 = zBuilder.AddVertex({kRadius * std::cos(t1), kRadius * std::sin(t1), 0.5});
+    AX_ELEMENT* v3 = zBuilder.AddVertex({kRadius * std::cos(t1), kRadius * std::sin(t1), 1.5});
+    AX_ELEMENT* v4 = zBuilder.AddVertex({kRadius * std::cos(t0), kRadius * std::sin(t0), 1.5});
+    *pvEdge = {zBuilder.AddLineEdge(v1, v2), zBuilder.AddLineEdge(v2, v3), zBuilder.AddLineEdge(v3, v4),
+               zBuilder.AddLineEdge(v4, v1)};
+    const std::vector<AX_ELEMENT*>& v = *pvEdge;
+    ASSERT_NE(nullptr, zBuilder.AddPlanarFace(nullptr, {{v[0], 1}, {v[1], 1}, {v[2], 1}, {v[3], 1}}));
+}
+
+// The replacement takes the UV curves of the faces on the surface away;
+// the step computes them again.
+TEST_F(LimitPatchAngleOfRevolutionTest, TheFacesOnARebuiltSurfaceGetTheirUvCurvesBack)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    std::vector<AX_ELEMENT*> vEdge;
+    AddStripFace(zBuilder, 0.1, &vEdge);
+    m_pTSur = zBuilder.Handles().vTSur.back();
+    GiveCylinder(0, 2);
+    ASSERT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+    ExpectPatchesWithin(0, M_PI / 4);
+    for (AX_ELEMENT* pEdge : vEdge)
+        for (AX_ELEMENT* pUvc : UvcsOf(pEdge))
+            EXPECT_NE(nullptr, TwoDOf(pUvc));
+}
+
+// In export with the check forced, the faces' UV curves on the new net
+// have no span shorter than the model tolerance (one span per chord), so
+// the surface is rebuilt and its face keeps UV curves.
+TEST_F(LimitPatchAngleOfRevolutionTest, AnExportWithTheCheckRebuildsASurfaceWhoseFacesGetNoShortSegments)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    std::vector<AX_ELEMENT*> vEdge;
+    AddStripFace(zBuilder, M_PI / 4 - M_PI / 1800, &vEdge);
+    m_pTSur = zBuilder.Handles().vTSur.back();
+    GiveCylinder(0, 2);
+    {
+        EnvVar zAvoid("QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT", "1");
+        ax_SetFlagCallingProcess(m_pzModel, 5);
+        EXPECT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+        ax_SetFlagCallingProcess(m_pzModel, 0);
+    }
+    ExpectPatchesWithin(0, M_PI / 4);
+    for (AX_ELEMENT* pEdge : vEdge)
+        for (AX_ELEMENT* pUvc : UvcsOf(pEdge))
+            EXPECT_NE(nullptr, TwoDOf(pUvc));
+}
+
 }  // namespace
