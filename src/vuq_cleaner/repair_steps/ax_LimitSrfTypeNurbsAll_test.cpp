@@ -206,4 +206,35 @@ TEST_F(AnalyticTypeStepTest, SelectedSurfacesAreRebuiltFromTheirFormAndTheirFace
     }
 }
 
+// The healing steps run only under their switches; a whole-model target
+// reaches every loaded body.
+TEST_F(AnalyticTypeStepTest, TheTypeStepsRunUnderTheirSwitchesForTheModelOrOneBody)
+{
+    ASSERT_EQ(0, ac_SetNbfType(Geometry(m_pTSur), NF_TYPE_PLANE));
+    const HealStepTarget zModel{AX_HEAL_TARGET_MODEL, nullptr};
+    const HealStepTarget zBody{0, Body()};
+    ax_SetSwitch(AX_SW_LIMIT_SRF_TYPE_NURBS, 0);
+    EXPECT_EQ(0, Exec_LimitSrfTypeNurbs(zModel));
+    EXPECT_EQ(NF_TYPE_PLANE, TypeOf(m_pTSur));
+    ax_SetSwitch(AX_SW_LIMIT_SRF_TYPE_NURBS, 4);
+    EXPECT_EQ(0, Exec_LimitSrfTypeNurbs(zBody));
+    EXPECT_EQ(NF_TYPE_PLANE, TypeOf(m_pTSur));
+    ax_SetSwitch(AX_SW_LIMIT_SRF_TYPE_NURBS, 2);
+    EXPECT_EQ(0, Exec_LimitSrfTypeNurbs(zModel));
+    ax_SetSwitch(AX_SW_LIMIT_SRF_TYPE_NURBS, 0);
+    EXPECT_EQ(NF_TYPE_GENERAL, TypeOf(m_pTSur));
+
+    Give(NF_TYPE_CYLINDER);
+    const int nBefore = Geometry(m_pTSur)->ucpnt;
+    ASSERT_EQ(0, nfSetRevMaxNumSeg(8));
+    ASSERT_EQ(0, nwSetCirMaxNumSeg(8));
+    ax_SetSwitch(AX_SW_RECALC_ANALYTIC_SRF, 0);
+    EXPECT_EQ(0, Exec_RecalcSurfFromAnalyticAll(zModel));
+    EXPECT_EQ(nBefore, Geometry(m_pTSur)->ucpnt);
+    ax_SetSwitch(AX_SW_RECALC_ANALYTIC_SRF, AX_RECALC_BIT_CYLINDER);
+    EXPECT_EQ(0, Exec_RecalcSurfFromAnalyticAll(zModel));
+    ax_SetSwitch(AX_SW_RECALC_ANALYTIC_SRF, 0);
+    EXPECT_GT(Geometry(m_pTSur)->ucpnt, nBefore);
+}
+
 }  // namespace
