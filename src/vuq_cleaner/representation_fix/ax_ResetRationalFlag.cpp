@@ -106,17 +106,3 @@ int ax_ResetCrvRationalFlagAll()
 {
     return st_WalkBodies(ax_ResetCrvRationalFlagInBody);
 }
-
-namespace {
-
-int st_RecalcRationalUvcOfEdge(AX_ELEMENT* pzEdge)
-{
-    return ax_DoForAll(pzEdge, AX_LIST_EDGE_UVC, st_ResetRationalFlagOfUvc, 0);
-}
-
-}  // namespace
-
-int ax_RecalcRationalUvcInBody(AX_ELEMENT* pzBody)
-{
-    return ax_DoForAll(pzBody, AX_LIST_BODY_EDGE, st_RecalcRationalUvcOfEdge, 0);
-}
