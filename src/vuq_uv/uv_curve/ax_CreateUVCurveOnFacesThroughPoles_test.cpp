@@ -192,12 +192,15 @@ TEST_F(UvCurvesThroughPolesTest, AMeridianOverThePoleRunsAlongThePoleLine)
         EXPECT_LE(MaxOffsetFromLines(pzE, {}, {0.0}, adBox, offset), 1e-6);
         EXPECT_LE(MaxOffsetFromLines(pzM, {u0, u0 + PI}, {q}, adBox, offset), m_dFitTol);
         // The pole line is travelled all the way, from u0 + pi down to u0.
+        // The climb and the descent are fitted curves: their u may wiggle
+        // by far less than the fit tolerance's angle, not run back.
+        const double dBack = 1e-3 * m_dFitTol / r;
         double dU = u0 + PI;
         int nBack = 0;
         for (int k = 0; k <= 1000; ++k) {
             const auto uv = PointOf(pzM, pzM->knot[pzM->mord - 1] +
                                              (pzM->knot[pzM->ncpnt] - pzM->knot[pzM->mord - 1]) * k / 1000);
-            nBack += uv[0] > dU + 1e-9 ? 1 : 0;
+            nBack += uv[0] > dU + dBack ? 1 : 0;
             dU = std::min(dU, uv[0]);
         }
         EXPECT_EQ(0, nBack) << "u runs back on the meridian";

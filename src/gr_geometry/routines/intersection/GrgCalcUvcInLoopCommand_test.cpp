@@ -240,7 +240,7 @@ TEST_F(UvcLoopCommand, AnEdgeOffTheSurfaceGetsNoCurve)
 // handed out must follow it within the tolerance at dense samples and reach
 // the pole. One that rounds its corners short of the pole line (within a
 // loosened retry tolerance of the edge, a few tolerances off at the pole)
-// is no result: the item counts as failed.
+// would be no result; the routine's own curve reaches the pole.
 TEST_F(UvcLoopCommand, AnEdgeOverAPoleGetsACurveThatReachesThePoleOrNone)
 {
     const double r = 2.0, w = std::sqrt(0.5);
@@ -259,10 +259,11 @@ TEST_F(UvcLoopCommand, AnEdgeOverAPoleGetsACurveThatReachesThePoleOrNone)
     cmd.m_pzItems[0].iBoundaryFlag = 0;
     cmd.m_pzConfig = &set;
     ASSERT_EQ(0, cmd.Execute());
+    // The routine runs along the pole line between the two quarters, so
+    // the curve comes out of the routine itself.
     const NW_CURVE* uv = cmd.m_ppzResults[0];
-    EXPECT_EQ(uv == nullptr ? 1 : 0, cmd.m_nFailed);
-    if (uv == nullptr)
-        return;
+    EXPECT_EQ(0, cmd.m_nFailed);
+    ASSERT_NE(nullptr, uv);
     const ToleranceScope zScope;
     const double adPole[3] = {0, 0, r};
     double dGap = 0, dNearPole = HUGE_VAL;
