@@ -3,6 +3,7 @@
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
 #include "vuq_cleaner/representation_fix/ax_cptsur.h"
 #include "vuq_cleaner/representation_fix/Exec_RepresentationFixSteps.h"
+#include "vuq_cleaner/repair_steps/ax_RecalcRationalUvc.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 
