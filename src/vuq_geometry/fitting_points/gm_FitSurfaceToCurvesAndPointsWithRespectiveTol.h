@@ -1,0 +1,27 @@
+// Deformation of a surface until constraint curves, points and
+// curve-tolerance points lie within their own tolerances, in rounds of
+// measuring, control-point insertion and weighted refits.
+#ifndef GM_FIT_SURFACE_TO_CURVES_AND_POINTS_WITH_RESPECTIVE_TOL_H
+#define GM_FIT_SURFACE_TO_CURVES_AND_POINTS_WITH_RESPECTIVE_TOL_H
+
+#include "nurbs/zb/zb_types.h"
+
+// pdTol: distance, zero and stagnation tolerance. Curves come in pairs (on
+// or near the start surface, target with the same parameterisation);
+// points as x, y, z triples, their (u, v) on the start surface optional
+// (projected when null). The start surface and the caller's curves are
+// only read. *ppzNbfOut and *ppzNbfAccept (nfFreNbf) belong to the caller.
+// 0 met after at least one round; -1 the start surface meets the
+// tolerances (only *pdFirstGap set); -2 no further progress; -3 a new
+// surface failed the shape check; -100 time (10 s), weight or round (200)
+// limit; each negative end other than -1 hands out a surface. 1 null
+// ppzNbfOut; 2 to 30 a step failed (no output); 99 an exception.
+int gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+    const double* pdTol, double dCurveTol, double dAcceptTol, double dPointTol, const NF_SURFACE* pzNbfInit,
+    int nCurve, NW_CURVE* const* ppzCurveOnSrf, NW_CURVE* const* ppzCurve, int nPoint, const double* pPointOnSrf,
+    const double* pPoint, const double* pPointUv, double dFlexibility, int bKeepCurveState, int bCheckShape,
+    int bRaiseOrder, int iConstraintType, NF_SURFACE** ppzNbfOut, NF_SURFACE** ppzNbfAccept, double* pdFirstGap,
+    double* pdGap, double* pdAcceptGap, int iMode, int nCurvePoint, const double* pCurvePointOnSrf,
+    const double* pCurvePoint, const double* pCurvePointUv);
+
+#endif
