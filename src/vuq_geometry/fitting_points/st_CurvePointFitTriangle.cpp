@@ -220,8 +220,9 @@ int st_CreateMultiTriangle(const double adTol[3], const NF_SURFACE* pzNbfInit, i
         std::vector<int32_t> vMap;  // triangulation point -> vertex
         for (int32_t i = 0; i < nReal; ++i) {
             const double x = (vP[3 * i] - u0) / du, y = (vP[3 * i + 1] - v0) / dv;
-            // Outside the super triangle: not inserted.
-            if (!(x + y < 2.0 && y - 3.0 * x < 2.0 && x - 3.0 * y < 2.0))
+            // Outside the super triangle: not inserted. Its edge runs through
+            // the corner (1, 1) of the range, which stays in.
+            if (!(x + y <= 2.0 + 1e-6 && y - 3.0 * x <= 2.0 + 1e-6 && x - 3.0 * y <= 2.0 + 1e-6))
                 continue;
             vXY.insert(vXY.end(), {x, y});
             vMap.push_back(i);
