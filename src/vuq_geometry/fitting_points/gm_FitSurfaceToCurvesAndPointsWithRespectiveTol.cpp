@@ -14,7 +14,7 @@
 #include "vuq_geometry/interface/fitting/gm_EvaluateFittingSurface.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbfAllKnot.h"
 #include "vuq_geometry/interface/fitting/gm_IsWorseSurfaceInCurvature.h"
-#include "vuq_geometry/interface/fitting/gm_MaintainDegenCpt2.h"
+#include "vuq_geometry/interface/fitting/gm_MaintainDegenCpt.h"
 #include "vuq_geometry/interface/fitting/gm_PrepareConstraintPntToFit2.h"
 #include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -114,6 +114,39 @@ double st_MaxDist(const double adTol[3], const NF_SURFACE* pz, int32_t n, const 
 double st_MaxDist(const double adTol[3], const NF_SURFACE* pz, const GR_GAP_TABLE& z)
 {
     return z.count > 0 ? st_MaxDist(adTol, pz, z.count, z.uvs, gm_GapCurvePoints(&z)) : 0.0;
+}
+
+// The pole boundaries named by the keep flags (1 start, 2 end, 3 both; u
+// flags for the boundaries u = start and u = end) go back onto the start
+// surface's pole point, weights kept. 0; 1 a pole point of the start
+// surface or a control point could not be read or written.
+int st_KeepPolesOnStart(const double adTol[3], int iKeepU, int iKeepV, const NF_SURFACE* pzInit, NF_SURFACE* pz)
+{
+    for (int d = 0; d < 2; ++d) {
+        const int iKeep = d == 0 ? iKeepU : iKeepV;
+        for (int iSide = 0; iSide < 2; ++iSide) {
+            if ((iKeep & (1 << iSide)) == 0)
+                continue;
+            const int iInitRow = iSide == 0 ? 0 : (d == 0 ? pzInit->ucpnt : pzInit->vcpnt) - 1;
+            const int iRow = iSide == 0 ? 0 : (d == 0 ? pz->ucpnt : pz->vcpnt) - 1;
+            double adPole[4];
+            if (ac_GetNbfCntrolPoint(pzInit, d == 0 ? iInitRow : 0, d == 0 ? 0 : iInitRow, adPole) != 0 ||
+                std::fabs(adPole[3]) < adTol[1])
+                return 1;
+            const int n = d == 0 ? pz->vcpnt : pz->ucpnt;
+            for (int k = 0; k < n; ++k) {
+                const int iU = d == 0 ? iRow : k, iV = d == 0 ? k : iRow;
+                double ad[4];
+                if (ac_GetNbfCntrolPoint(pz, iU, iV, ad) != 0)
+                    return 1;
+                const double adNew[4] = {adPole[0] / adPole[3] * ad[3], adPole[1] / adPole[3] * ad[3],
+                                         adPole[2] / adPole[3] * ad[3], ad[3]};
+                if (ac_SetNbfCntrolPoint(pz, iU, iV, adNew) != 0)
+                    return 1;
+            }
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -603,9 +636,12 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
             // 19, 20. The base for the next comparison; poles.
             st_Replace(&z.pzPrevBase, st_Take(&z.pzBase));
             if (iPoleU != 0 || iPoleV != 0) {
-                int iMoved = 0;
-                if (const int iPr = gm_MaintainDegenCpt2(pdTol, z.pzFit, &iMoved))
-                    return Fail(29, iPr, "gm_MaintainDegenCpt2");
+                if (const int iPr = gm_MaintainDegenCpt(pdTol, iPoleU, iPoleV, z.pzFit))
+                    return Fail(29, iPr, "gm_MaintainDegenCpt");
+            }
+            if (iKeepU != 0 || iKeepV != 0) {
+                if (const int iPr = st_KeepPolesOnStart(pdTol, iKeepU, iKeepV, pzNbfInit, z.pzFit))
+                    return Fail(30, iPr, "gm_MaintainDegenCpt2");
             }
             // 21. Shape.
             if (bCheckShape) {

@@ -8,6 +8,7 @@
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_project.h"
 
@@ -229,6 +230,81 @@ TEST_F(CurvePointFit, RefusedInputGivesItsCodeAndNoSurface)
                       0, nullptr, nullptr, nullptr));
     EXPECT_EQ(nullptr, pzOut);
     EXPECT_EQ(-1, dFirst);
+}
+
+// A start surface whose boundary u = 0 is a pole, and a constraint curve
+// that starts there: the fitted surface keeps the pole on the start
+// surface's pole point while meeting the targets.
+TEST_F(CurvePointFit, PoleWhereACurveStartsStaysOnTheStartSurface)
+{
+    const auto Net = [](double dHeight) {
+        std::vector<double> v;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                if (i == 0)
+                    v.insert(v.end(), {0.0, 0.5, 0.0, 1.0});
+                else
+                    v.insert(v.end(), {i / 3.0, j / 3.0, dHeight * Bump(i, j), 1.0});
+            }
+        return v;
+    };
+    const double k[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    const auto Make = [&](double dHeight) {
+        const std::vector<double> v = Net(dHeight);
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), k, k, &pz));
+        geotest::SetFlags(pz, 0);
+        pz->upolflg = -1;  // to be decided from the net
+        return SurfacePtr(pz);
+    };
+    // The iso-curve v = 0.5 of a net as a cubic in u.
+    const auto IsoOf = [&](double dHeight) {
+        const std::vector<double> v = Net(dHeight);
+        std::vector<double> c;
+        for (int i = 0; i < 4; ++i) {
+            double p[3] = {0, 0, 0};
+            for (int j = 0; j < 4; ++j)
+                for (int q = 0; q < 3; ++q)
+                    p[q] += Bern(j, 0.5) * v[4 * (4 * i + j) + q];
+            c.insert(c.end(), {p[0], p[1], p[2], 1.0});
+        }
+        NW_CURVE* pc = nullptr;
+        EXPECT_EQ(0, nwStNURB(4, 4, c.data(), k, &pc));
+        pc->clsflg = 0;
+        return CurvePtr(pc);
+    };
+    SurfacePtr pStart = Make(0.0), pTarget = Make(0.15);
+    CurvePtr pOn = IsoOf(0.0), pCrv = IsoOf(0.15);
+    std::vector<double> vOn, vT, vUv;
+    for (int i = 1; i < 7; ++i)
+        for (int j = 0; j < 7; ++j) {
+            double s[3], t[3];
+            ASSERT_EQ(0, nfSfVect(pStart.get(), i / 6.0, j / 6.0, 0, s, nullptr, nullptr));
+            ASSERT_EQ(0, nfSfVect(pTarget.get(), i / 6.0, j / 6.0, 0, t, nullptr, nullptr));
+            vOn.insert(vOn.end(), s, s + 3);
+            vT.insert(vT.end(), t, t + 3);
+            vUv.insert(vUv.end(), {i / 6.0, j / 6.0});
+        }
+    NW_CURVE* apOn[1] = {pOn.get()};
+    NW_CURVE* apCrv[1] = {pCrv.get()};
+    NF_SURFACE* pzOut = nullptr;
+    double dGap = -1;
+    const int nPoint = static_cast<int>(vUv.size() / 2);
+    EXPECT_EQ(0, gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+                     m_adFitTol, 0.004, 0.008, 0.002, pStart.get(), 1, apOn, apCrv, nPoint, vOn.data(), vT.data(),
+                     vUv.data(), 1.0, 1, 0, 0, 0, &pzOut, nullptr, nullptr, &dGap, nullptr, 2, 0, nullptr, nullptr,
+                     nullptr));
+    SurfacePtr pOut(pzOut);
+    ASSERT_NE(nullptr, pzOut);
+    EXPECT_LT(PointDist(pzOut, vT), 0.002);
+    EXPECT_LT(PointDist(pzOut, Dense(pCrv.get())), 0.004);
+    for (int j = 0; j < pzOut->vcpnt; ++j) {
+        double ad[4];
+        ASSERT_EQ(0, ac_GetNbfCntrolPoint(pzOut, 0, j, ad));
+        EXPECT_NEAR(0.0, ad[0] / ad[3], 1e-12) << j;
+        EXPECT_NEAR(0.5, ad[1] / ad[3], 1e-12) << j;
+        EXPECT_NEAR(0.0, ad[2] / ad[3], 1e-12) << j;
+    }
 }
 
 } // namespace
