@@ -232,6 +232,49 @@ TEST_F(CurvePointFit, RefusedInputGivesItsCodeAndNoSurface)
     EXPECT_EQ(-1, dFirst);
 }
 
+// Targets that contradict each other at one (u, v): no surface meets both,
+// the rounds stop without progress and still hand out a surface with its
+// own gap, at least half the contradiction.
+TEST_F(CurvePointFit, ContradictingTargetsEndWithoutProgressAndASurface)
+{
+    // The four corners stay; the middle is asked to go up and down by 0.1.
+    std::vector<double> vOn, vT, vUv;
+    for (const double* p : {m_vOn.data(), m_vOn.data() + 3 * 6, m_vOn.data() + 3 * 42, m_vOn.data() + 3 * 48}) {
+        vOn.insert(vOn.end(), p, p + 3);
+        vT.insert(vT.end(), p, p + 3);
+        vUv.insert(vUv.end(), {p[0], p[1]});
+    }
+    for (const double z : {0.1, -0.1}) {
+        vOn.insert(vOn.end(), {0.5, 0.5, 0.0});
+        vT.insert(vT.end(), {0.5, 0.5, z});
+        vUv.insert(vUv.end(), {0.5, 0.5});
+    }
+    // A distance tolerance of 0.3 leaves no strip of the unit patch wide
+    // enough for a further knot after the first halving.
+    const double adTol[3] = {0.3, m_adFitTol[1], m_adFitTol[2]};
+    NF_SURFACE* pzOut = nullptr;
+    double dFirst = -1, dGap = -1;
+    const int iRc = gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+        adTol, 0.004, 0.008, 0.002, m_pStart.get(), 0, nullptr, nullptr, 6, vOn.data(), vT.data(), vUv.data(),
+        1.0, 1, 0, 0, 0, &pzOut, nullptr, &dFirst, &dGap, nullptr, 2, 0, nullptr, nullptr, nullptr);
+    SurfacePtr pOut(pzOut);
+    EXPECT_EQ(-2, iRc);
+    ASSERT_NE(nullptr, pzOut);
+    EXPECT_NEAR(0.1, dFirst, 1e-12);
+    // The reported gap is that of the surface handed out at the targets'
+    // (u, v), and no surface meets both middle targets better than 0.1.
+    double dOwn = 0.0;
+    for (size_t k = 0; k < 6; ++k) {
+        double p[3];
+        ASSERT_EQ(0, nfSfVect(pzOut, vUv[2 * k], vUv[2 * k + 1], 0, p, nullptr, nullptr));
+        dOwn = std::max(dOwn, std::sqrt((p[0] - vT[3 * k]) * (p[0] - vT[3 * k]) +
+                                        (p[1] - vT[3 * k + 1]) * (p[1] - vT[3 * k + 1]) +
+                                        (p[2] - vT[3 * k + 2]) * (p[2] - vT[3 * k + 2])));
+    }
+    EXPECT_NEAR(dOwn, dGap, 1e-9);
+    EXPECT_GE(dGap, 0.1 - 1e-12);
+}
+
 // A start surface whose boundary u = 0 is a pole, and a constraint curve
 // that starts there: the fitted surface keeps the pole on the start
 // surface's pole point while meeting the targets.
