@@ -131,9 +131,10 @@ TEST_F(CurvePointFit, DeformsPlaneOntoTargetsWithinRespectiveTolerances)
         bool bGivenUv;
         bool bCurve;
         int bRaiseOrder;
+        int iMode;
     };
-    const Case aCase[] = {{0, true, false, 0}, {2, false, false, 0}, {0, true, true, 0},
-                          {1, true, true, 0},  {2, true, true, 1}};
+    const Case aCase[] = {{0, true, false, 0, 2}, {2, false, false, 0, 2}, {0, true, true, 0, 2},
+                          {1, true, true, 0, 2},  {2, true, true, 1, 2},   {0, true, true, 0, 1}};
     const double dCurveTol = 0.004, dPointTol = 0.002;
     CurvePtr pOn = geotest::Line({0.0, 0.4, 0.0}, {1.0, 0.4, 0.0});
     CurvePtr pCrv = Iso(0.15, 0.4);
@@ -141,14 +142,14 @@ TEST_F(CurvePointFit, DeformsPlaneOntoTargetsWithinRespectiveTolerances)
     NW_CURVE* apCrv[1] = {pCrv.get()};
     for (const Case& c : aCase) {
         SCOPED_TRACE(testing::Message() << "type " << c.iConstraintType << " uv " << c.bGivenUv << " curve "
-                                        << c.bCurve << " raise " << c.bRaiseOrder);
+                                        << c.bCurve << " raise " << c.bRaiseOrder << " mode " << c.iMode);
         NF_SURFACE* pzOut = nullptr;
         double dFirst = -1, dGap = -1;
         const int nCurve = c.bCurve ? 1 : 0;
         const int iRc = gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
             m_adFitTol, dCurveTol, 2 * dCurveTol, dPointTol, m_pStart.get(), nCurve, apOn, apCrv, 49, m_vOn.data(),
             m_vTarget.data(), c.bGivenUv ? m_vUv.data() : nullptr, 1.0, 1, 0, c.bRaiseOrder, c.iConstraintType,
-            &pzOut, nullptr, &dFirst, &dGap, nullptr, 2, 0, nullptr, nullptr, nullptr);
+            &pzOut, nullptr, &dFirst, &dGap, nullptr, c.iMode, 0, nullptr, nullptr, nullptr);
         SurfacePtr pOut(pzOut);
         EXPECT_EQ(0, iRc);
         ASSERT_NE(nullptr, pzOut);
@@ -273,6 +274,31 @@ TEST_F(CurvePointFit, ContradictingTargetsEndWithoutProgressAndASurface)
     }
     EXPECT_NEAR(dOwn, dGap, 1e-9);
     EXPECT_GE(dGap, 0.1 - 1e-12);
+}
+
+// A target far off the start surface with the shape check on: the first fit
+// folds the net, the rounds stop with -3 and hand out the surface that
+// entered the round.
+TEST_F(CurvePointFit, ShapeFailureReturnsTheSurfaceThatEnteredTheRound)
+{
+    SurfacePtr pSteep = Patch(4.0);
+    std::vector<double> vT;
+    for (size_t k = 0; k < m_vUv.size() / 2; ++k) {
+        double t[3];
+        ASSERT_EQ(0, nfSfVect(pSteep.get(), m_vUv[2 * k], m_vUv[2 * k + 1], 0, t, nullptr, nullptr));
+        vT.insert(vT.end(), t, t + 3);
+    }
+    NF_SURFACE* pzOut = nullptr;
+    double dFirst = -1, dGap = -1;
+    const int iRc = gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+        m_adFitTol, 0.004, 0.008, 0.002, m_pStart.get(), 0, nullptr, nullptr, 49, m_vOn.data(), vT.data(),
+        m_vUv.data(), 1.0, 1, 1, 0, 0, &pzOut, nullptr, &dFirst, &dGap, nullptr, 2, 0, nullptr, nullptr, nullptr);
+    SurfacePtr pOut(pzOut);
+    EXPECT_EQ(-3, iRc);
+    ASSERT_NE(nullptr, pzOut);
+    // Round 0 was entered by the start surface itself.
+    EXPECT_DOUBLE_EQ(dFirst, dGap);
+    EXPECT_LT(PointDist(pzOut, m_vOn), 1e-12);
 }
 
 // A start surface whose boundary u = 0 is a pole, and a constraint curve
