@@ -176,7 +176,7 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
         w = 1.0;
     // 2. Outputs.
     if (ppzNbfOut == nullptr)
-        return ax_Fail(kName, 1, "NULL_Input");
+        return ax_Fail(kName, GM_FIT_CP_NULL_OUTPUT, "NULL_Input");
     if (*ppzNbfOut != nullptr) {
         ax_ErrorClear(kName, 0, "Not_Initiallized", __FILE__, __LINE__);
         *ppzNbfOut = nullptr;
@@ -188,7 +188,7 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
         (nPoint > 0 && (pPointOnSrf == nullptr || pPoint == nullptr)) ||
         (nCurvePoint > 0 && (pCurvePointOnSrf == nullptr || pCurvePoint == nullptr)) ||
         (nCurve == 0 && nPoint == 0 && nCurvePoint == 0))
-        return ax_Fail(kName, 1, "NULL_Input");
+        return ax_Fail(kName, GM_FIT_CP_NULL_OUTPUT, "NULL_Input");
     return KXU_GUARD_RC(kName, 99, [&]() -> int {
         st_Work z;
         const ZB_TOL zTol{pdTol[0], pdTol[1], pdTol[2]};
@@ -382,8 +382,8 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
             // 6. Time limit.
             if (zLimits.dTimeLimit > 0.0 && Elapsed() > zLimits.dTimeLimit - 0.1) {
                 HandOut(st_Take(&z.pzCur), R);
-                ax_ErrorClear(kName, -100, "Time Out", __FILE__, __LINE__);
-                return -100;
+                ax_ErrorClear(kName, GM_FIT_CP_LIMIT, "Time Out", __FILE__, __LINE__);
+                return GM_FIT_CP_LIMIT;
             }
             // 7. Progress control.
             bool bInsertKnots = false;
@@ -396,8 +396,8 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
                     w += 1.5;
                     if (w > kWeightLimit) {
                         HandOut(st_Take(&z.pzCur), R0);
-                        ax_ErrorClear(kName, -100, "Can not move anymore", __FILE__, __LINE__);
-                        return -100;
+                        ax_ErrorClear(kName, GM_FIT_CP_LIMIT, "Can not move anymore", __FILE__, __LINE__);
+                        return GM_FIT_CP_LIMIT;
                     }
                     if (const int iRc = Measure(z.pzCur, k, &z.zG, &zGroups))
                         return Fail(21, iRc, "st_PrepareAllGapTable");
@@ -669,7 +669,7 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
             gm_DiscardGapTable(&z.zT);
         }
         if (k == 0 && iStop == 0 && !bRoundLimit)
-            return -1;
+            return GM_FIT_CP_START_MEETS;
         // The round limit leaves the last fit unmeasured: measure it, so the
         // choice below and the reported gap are its own.
         if (bRoundLimit && z.pzCur != nullptr) {
@@ -697,18 +697,18 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
         }
         HandOut(pzOut, dOut);
         if (iStop == 1) {
-            ax_ErrorClear(kName, -2, "bSkipped == -1", __FILE__, __LINE__);
-            return -2;
+            ax_ErrorClear(kName, GM_FIT_CP_NO_PROGRESS, "bSkipped == -1", __FILE__, __LINE__);
+            return GM_FIT_CP_NO_PROGRESS;
         }
         if (iStop == 2) {
-            ax_ErrorClear(kName, -3, "bSkipped == -2", __FILE__, __LINE__);
-            return -3;
+            ax_ErrorClear(kName, GM_FIT_CP_SHAPE_FAILED, "bSkipped == -2", __FILE__, __LINE__);
+            return GM_FIT_CP_SHAPE_FAILED;
         }
         if (bRoundLimit) {
-            ax_ErrorClear(kName, -100, "Could not converge", __FILE__, __LINE__);
-            return -100;
+            ax_ErrorClear(kName, GM_FIT_CP_LIMIT, "Could not converge", __FILE__, __LINE__);
+            return GM_FIT_CP_LIMIT;
         }
-        return 0;
+        return GM_FIT_CP_MET;
     });
 }
 

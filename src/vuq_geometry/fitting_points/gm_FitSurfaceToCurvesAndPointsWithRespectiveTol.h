@@ -6,6 +6,16 @@
 
 #include "nurbs/zb/zb_types.h"
 
+// The ends that are not step failures.
+enum : int {
+    GM_FIT_CP_MET = 0,
+    GM_FIT_CP_START_MEETS = -1,
+    GM_FIT_CP_NO_PROGRESS = -2,
+    GM_FIT_CP_SHAPE_FAILED = -3,
+    GM_FIT_CP_LIMIT = -100,
+    GM_FIT_CP_NULL_OUTPUT = 1,
+};
+
 // pdTol: distance, zero and stagnation tolerance. Curves come in pairs (on
 // or near the start surface, target with the same parameterisation);
 // points as x, y, z triples, their (u, v) on the start surface optional

@@ -100,8 +100,8 @@ protected:
             double f[3], u = 0, v = 0, d = 0;
             int st = 0;
             EXPECT_LE(nfcSfPrp0(const_cast<NF_SURFACE*>(pz), &vPt[k], f, &u, &v, &d, &st), 0);
-            dMax = std::max(dMax, std::sqrt((f[0] - vPt[k]) * (f[0] - vPt[k]) + (f[1] - vPt[k + 1]) * (f[1] - vPt[k + 1]) +
-                                            (f[2] - vPt[k + 2]) * (f[2] - vPt[k + 2])));
+            const double dx = f[0] - vPt[k], dy = f[1] - vPt[k + 1], dz = f[2] - vPt[k + 2];
+            dMax = std::max(dMax, std::sqrt(dx * dx + dy * dy + dz * dz));
         }
         return dMax;
     }
@@ -170,7 +170,7 @@ TEST_F(CurvePointFit, StartThatAlreadyFitsGivesMinusOneAndNoSurface)
     NF_SURFACE* pzOut = nullptr;
     NF_SURFACE* pzAccept = nullptr;
     double dFirst = -1, dGap = -1;
-    EXPECT_EQ(-1, gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+    EXPECT_EQ(GM_FIT_CP_START_MEETS, gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
                       m_adFitTol, 0.004, 0.008, 0.002, m_pStart.get(), 0, nullptr, nullptr, 49, m_vOn.data(),
                       m_vOn.data(), m_vUv.data(), 1.0, 1, 0, 0, 0, &pzOut, &pzAccept, &dFirst, &dGap, nullptr, 2, 0,
                       nullptr, nullptr, nullptr));
@@ -198,7 +198,7 @@ TEST_F(CurvePointFit, TimeAndRoundLimitsHandOutAMeasuredSurface)
             m_vTarget.data(), m_vUv.data(), 1.0, 1, 0, 0, 0, &pzOut, nullptr, &dFirst, &dGap, nullptr, 2, 0,
             nullptr, nullptr, nullptr);
         SurfacePtr pOut(pzOut);
-        EXPECT_EQ(-100, iRc);
+        EXPECT_EQ(GM_FIT_CP_LIMIT, iRc);
         ASSERT_NE(nullptr, pzOut);
         // The reported gap is the largest gap of the surface handed out,
         // at the points' (u, v): at least the projection distance.
@@ -216,7 +216,7 @@ TEST_F(CurvePointFit, RefusedInputGivesItsCodeAndNoSurface)
 {
     double dFirst = -1;
     // No output pointer.
-    EXPECT_EQ(1, gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+    EXPECT_EQ(GM_FIT_CP_NULL_OUTPUT, gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
                      m_adFitTol, 0.004, 0.008, 0.002, m_pStart.get(), 0, nullptr, nullptr, 49, m_vOn.data(),
                      m_vTarget.data(), m_vUv.data(), 1.0, 1, 0, 0, 0, nullptr, nullptr, &dFirst, nullptr, nullptr, 2,
                      0, nullptr, nullptr, nullptr));
@@ -259,7 +259,7 @@ TEST_F(CurvePointFit, ContradictingTargetsEndWithoutProgressAndASurface)
         adTol, 0.004, 0.008, 0.002, m_pStart.get(), 0, nullptr, nullptr, 6, vOn.data(), vT.data(), vUv.data(),
         1.0, 1, 0, 0, 0, &pzOut, nullptr, &dFirst, &dGap, nullptr, 2, 0, nullptr, nullptr, nullptr);
     SurfacePtr pOut(pzOut);
-    EXPECT_EQ(-2, iRc);
+    EXPECT_EQ(GM_FIT_CP_NO_PROGRESS, iRc);
     ASSERT_NE(nullptr, pzOut);
     EXPECT_NEAR(0.1, dFirst, 1e-12);
     // The reported gap is that of the surface handed out at the targets'
@@ -294,7 +294,7 @@ TEST_F(CurvePointFit, ShapeFailureReturnsTheSurfaceThatEnteredTheRound)
         m_adFitTol, 0.004, 0.008, 0.002, m_pStart.get(), 0, nullptr, nullptr, 49, m_vOn.data(), vT.data(),
         m_vUv.data(), 1.0, 1, 1, 0, 0, &pzOut, nullptr, &dFirst, &dGap, nullptr, 2, 0, nullptr, nullptr, nullptr);
     SurfacePtr pOut(pzOut);
-    EXPECT_EQ(-3, iRc);
+    EXPECT_EQ(GM_FIT_CP_SHAPE_FAILED, iRc);
     ASSERT_NE(nullptr, pzOut);
     // Round 0 was entered by the start surface itself.
     EXPECT_DOUBLE_EQ(dFirst, dGap);

@@ -58,8 +58,9 @@ void st_DropEntry(GR_GAP_TABLE* pz, int32_t k)
 
 } // namespace
 
-int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurveOnSrf, NW_CURVE* pzCurve, const NF_SURFACE* pzNbfInit,
-                          NF_SURFACE* pzCurrent, const double* adStartUv, double dGapLevel, GR_GAP_TABLE* pzOut,
+int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurveOnSrf, NW_CURVE* pzCurve,
+                          const NF_SURFACE* pzNbfInit, NF_SURFACE* pzCurrent, const double* adStartUv,
+                          double dGapLevel, GR_GAP_TABLE* pzOut,
                           int iMode)
 {
     static const char* const acName = "st_PrepareOneGapTable";

@@ -24,8 +24,9 @@ struct GroupState {
 // surface (from adStartUv when given), targets on the target curve; mode 1
 // moves the parameters onto the start surface through the curve on it.
 // 0; 1 "NULL pointer"; 2 the projection; 3, 5 memory; 4 a target point; 99.
-int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurveOnSrf, NW_CURVE* pzCurve, const NF_SURFACE* pzNbfInit,
-                          NF_SURFACE* pzCurrent, const double* adStartUv, double dGapLevel, GR_GAP_TABLE* pzOut,
+int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurveOnSrf, NW_CURVE* pzCurve,
+                          const NF_SURFACE* pzNbfInit, NF_SURFACE* pzCurrent, const double* adStartUv,
+                          double dGapLevel, GR_GAP_TABLE* pzOut,
                           int iMode);
 
 // Points: each point on the surface projected onto the start surface from

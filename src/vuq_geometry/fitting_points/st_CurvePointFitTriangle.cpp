@@ -146,9 +146,10 @@ int st_ApproxPolyline(const double adTol[3], double dAngle, const NW_CURVE* pzCu
     });
 }
 
-int st_CreateMultiTriangle(const double adTol[3], const NF_SURFACE* pzNbfInit, int nCurve, NW_CURVE* const* apzCurveOnSrf,
-                           NW_CURVE* const* apzCurve, int32_t nPoint, const double* pdPointOnSrf,
-                           const double* pdPoint, const double* pdPointUv, st_MultiTriangle* pzOut)
+int st_CreateMultiTriangle(const double adTol[3], const NF_SURFACE* pzNbfInit, int nCurve,
+                           NW_CURVE* const* apzCurveOnSrf, NW_CURVE* const* apzCurve, int32_t nPoint,
+                           const double* pdPointOnSrf, const double* pdPoint, const double* pdPointUv,
+                           st_MultiTriangle* pzOut)
 {
     return KXU_GUARD_RC("st_CreateMultiTriangle", 99, [&] {
         if (adTol == nullptr || pzNbfInit == nullptr || pzOut == nullptr ||

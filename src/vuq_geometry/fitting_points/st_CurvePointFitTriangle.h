@@ -32,9 +32,10 @@ int st_ApproxPolyline(const double adTol[3], double dAngle, const NW_CURVE* pzCu
 // Points first, then the polylines of the curves (their segments kept as
 // edges; ends shared within adTol[0]). pdPointUv: 3 doubles per point. 0;
 // 99.
-int st_CreateMultiTriangle(const double adTol[3], const NF_SURFACE* pzNbfInit, int nCurve, NW_CURVE* const* apzCurveOnSrf,
-                           NW_CURVE* const* apzCurve, int32_t nPoint, const double* pdPointOnSrf,
-                           const double* pdPoint, const double* pdPointUv, st_MultiTriangle* pzOut);
+int st_CreateMultiTriangle(const double adTol[3], const NF_SURFACE* pzNbfInit, int nCurve,
+                           NW_CURVE* const* apzCurveOnSrf, NW_CURVE* const* apzCurve, int32_t nPoint,
+                           const double* pdPointOnSrf, const double* pdPoint, const double* pdPointUv,
+                           st_MultiTriangle* pzOut);
 
 // Mid-edge points of the edges whose end deviations differ by more than
 // 0.01, shortest first, no two leaving a vertex within 10 degrees. pzOut is
