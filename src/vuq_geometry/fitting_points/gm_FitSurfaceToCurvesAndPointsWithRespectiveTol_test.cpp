@@ -164,20 +164,28 @@ TEST_F(CurvePointFit, DeformsPlaneOntoTargetsWithinRespectiveTolerances)
     }
 }
 
-// Targets that already lie on the start surface: -1, only the first gap.
+// Targets that already lie on the start surface (points alone, or points
+// with a curve and curve-tolerance points): -1, only the first gap.
 TEST_F(CurvePointFit, StartThatAlreadyFitsGivesMinusOneAndNoSurface)
 {
-    NF_SURFACE* pzOut = nullptr;
-    NF_SURFACE* pzAccept = nullptr;
-    double dFirst = -1, dGap = -1;
-    EXPECT_EQ(GM_FIT_CP_START_MEETS, gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
-                      m_adFitTol, 0.004, 0.008, 0.002, m_pStart.get(), 0, nullptr, nullptr, 49, m_vOn.data(),
-                      m_vOn.data(), m_vUv.data(), 1.0, 1, 0, 0, 0, &pzOut, &pzAccept, &dFirst, &dGap, nullptr, 2, 0,
-                      nullptr, nullptr, nullptr));
-    EXPECT_EQ(nullptr, pzOut);
-    EXPECT_EQ(nullptr, pzAccept);
-    EXPECT_LT(dFirst, 1e-9);
-    EXPECT_EQ(-1, dGap);
+    CurvePtr pOn = geotest::Line({0.0, 0.4, 0.0}, {1.0, 0.4, 0.0});
+    NW_CURVE* apOn[1] = {pOn.get()};
+    for (const int nCurve : {0, 1}) {
+        SCOPED_TRACE(nCurve);
+        NF_SURFACE* pzOut = nullptr;
+        NF_SURFACE* pzAccept = nullptr;
+        double dFirst = -1, dGap = -1;
+        const int nCurvePoint = nCurve == 1 ? 49 : 0;
+        EXPECT_EQ(GM_FIT_CP_START_MEETS,
+                  gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+                      m_adFitTol, 0.004, 0.008, 0.002, m_pStart.get(), nCurve, apOn, apOn, 49, m_vOn.data(),
+                      m_vOn.data(), m_vUv.data(), 1.0, 1, 0, 0, 0, &pzOut, &pzAccept, &dFirst, &dGap, nullptr, 2,
+                      nCurvePoint, m_vOn.data(), m_vOn.data(), nullptr));
+        EXPECT_EQ(nullptr, pzOut);
+        EXPECT_EQ(nullptr, pzAccept);
+        EXPECT_LT(dFirst, 1e-9);
+        EXPECT_EQ(-1, dGap);
+    }
 }
 
 // The limits end the rounds with -100 and still hand out a surface whose
