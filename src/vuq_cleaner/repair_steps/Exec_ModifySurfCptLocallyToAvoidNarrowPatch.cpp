@@ -1,7 +1,7 @@
 #include "vuq_cleaner/repair_steps/Exec_ModifySurfCptLocallyToAvoidNarrowPatch.h"
 
 #include "vuq_cleaner/repair_steps/st_NarrowPatchWalk.h"
-#include "vuq_heal/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
 
 int Exec_ModifySurfCptLocallyToAvoidNarrowPatch(const HealStepTarget& zTarget)
 {

@@ -7,7 +7,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_heal/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
 
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"

@@ -4,7 +4,7 @@
 #include "vuq_cleaner/repair_steps/st_UvcRecalcCheck.h"
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_heal/face_surface_repair/st_RemoveIllegalUvGeometry.h"
+#include "vuq_cleaner/face_surface_repair/st_RemoveIllegalUvGeometry.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -1,4 +1,4 @@
-#include "vuq_heal/face_surface_repair/st_RemoveIllegalUvGeometry.h"
+#include "vuq_cleaner/face_surface_repair/st_RemoveIllegalUvGeometry.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"

@@ -1,4 +1,4 @@
-#include "vuq_heal/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
+#include "vuq_cleaner/face_surface_repair/ax_ExtendSurfWithNarrowPatchAll.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
