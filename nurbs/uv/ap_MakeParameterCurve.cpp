@@ -5,6 +5,7 @@
 #include "nurbs/nw/nw_poly.h"
 #include "nurbs/nw/nw_terminal.h"
 #include "nurbs/uv/ap_BreakCurve.h"
+#include "nurbs/uv/uvArctic.h"
 #include "nurbs/uv/st_MakeUvByProjectionOnPlane.h"
 #include "nurbs/uv/uvCalcCrvLen.h"
 #include "nurbs/uv/uvCvJoin.h"
@@ -76,6 +77,90 @@ struct CurveArray {
             nwFreNbs(&p);
     }
 };
+
+// (u, v) of the first or last control point of a piece, weight divided out.
+void EndUv(const NW_CURVE* pz, bool bLast, double adUv[2])
+{
+    double ad[4];
+    nwGetXYZW(pz, bLast ? pz->ncpnt - 1 : 0, ad);
+    const double w = ad[3] != 0.0 ? ad[3] : 1.0;
+    adUv[0] = ad[0] / w;
+    adUv[1] = ad[1] / w;
+}
+
+// A straight run of order p from the end of pzA to the start of pzB, its
+// weights blending theirs so that both joints keep their weights; every
+// control point lies on the segment, so the run is that segment.
+int MakeBridge(const NW_CURVE* pzA, const NW_CURVE* pzB, NW_CURVE** ppzRun)
+{
+    const int32_t p = pzA->mord;
+    double adA[4], adB[4], adUa[2], adUb[2];
+    nwGetXYZW(pzA, pzA->ncpnt - 1, adA);
+    nwGetXYZW(pzB, 0, adB);
+    EndUv(pzA, true, adUa);
+    EndUv(pzB, false, adUb);
+    const int32_t iRat = (pzA->ratflg != 0 || pzB->ratflg != 0) ? 1 : 0;
+    // The constructor reads (x, y, z, w) quadruples whatever it stores.
+    std::vector<double> vdCpt(static_cast<size_t>(4 * p), 0.0), vdKnot(static_cast<size_t>(2 * p), 0.0);
+    for (int32_t k = 0; k < p; ++k) {
+        const double f = p > 1 ? static_cast<double>(k) / (p - 1) : 0.0;
+        const double w = iRat != 0 ? (1.0 - f) * adA[3] + f * adB[3] : 1.0;
+        double* pd = vdCpt.data() + static_cast<size_t>(4 * k);
+        pd[0] = w * ((1.0 - f) * adUa[0] + f * adUb[0]);
+        pd[1] = w * ((1.0 - f) * adUa[1] + f * adUb[1]);
+        pd[3] = w;
+        vdKnot[static_cast<size_t>(p + k)] = 1.0;
+    }
+    return nwStNURB2(p, p, vdCpt.data(), vdKnot.data(), 2, iRat, ppzRun);
+}
+
+// Pieces of a curve over a pole end at the pole point but at different
+// places on the collapsed side. Joined as they are, the first joint would
+// move the second piece (or the join fails); a run along the side between
+// them is exact, since its image is the pole itself. The order of the
+// chain with its runs goes to pvOrder; the runs are owned by pzRuns.
+int BridgePoles(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<NW_CURVE*>& vPiece,
+                std::vector<NW_CURVE*>* pvOrder, CurveArray* pzRuns)
+{
+    pvOrder->assign(vPiece.begin(), vPiece.end());
+    if (vPiece.size() < 2)
+        return 0;
+    int32_t iUPole = 0, iVPole = 0;
+    double adURange[2], adVRange[2];
+    const int32_t nMark = ErrorDepth();
+    if (uvArctic(pzSurface, zbGetPoleTol(), &iUPole, &iVPole, adURange, adVRange) != 0) {
+        erClearTo(nMark);
+        return 0;
+    }
+    if (iUPole == 0 && iVPole == 0)
+        return 0;
+    double umin, umax, vmin, vmax;
+    Range(pzSurface, 0, &umin, &umax);
+    Range(pzSurface, 1, &vmin, &vmax);
+    const double dSide = std::max(zTol.fittol, 1e-9) * std::max(umax - umin, vmax - vmin);
+    pvOrder->clear();
+    for (size_t i = 0; i < vPiece.size(); ++i) {
+        if (i > 0) {
+            double adE[2], adS[2];
+            EndUv(vPiece[i - 1], true, adE);
+            EndUv(vPiece[i], false, adS);
+            const auto On = [&](int j, double d) {
+                return std::fabs(adE[j] - d) <= dSide && std::fabs(adS[j] - d) <= dSide;
+            };
+            const bool bSide = ((iUPole & 1) != 0 && On(0, umin)) || ((iUPole & 2) != 0 && On(0, umax)) ||
+                               ((iVPole & 1) != 0 && On(1, vmin)) || ((iVPole & 2) != 0 && On(1, vmax));
+            if (bSide && std::hypot(adE[0] - adS[0], adE[1] - adS[1]) > zTol.fittol) {
+                NW_CURVE* pzRun = nullptr;
+                if (MakeBridge(vPiece[i - 1], vPiece[i], &pzRun) != 0)
+                    return 1;
+                pzRuns->v.push_back(pzRun);
+                pvOrder->push_back(pzRun);
+            }
+        }
+        pvOrder->push_back(vPiece[i]);
+    }
+    return 0;
+}
 
 int SummaryPole(const std::vector<int32_t>& v)
 {
@@ -400,8 +485,12 @@ int ap_MakeParameterCurve(int32_t next, NF_SURFACE* pzSurface, const NW_CURVE* p
         return Fail(NAME, 33, "err in uvUVAlinNotFullTouch().");
     if (uvUVAlin(n, zUvs.v.data(), vSeam.data(), pzSurface) != 0)
         return Fail(NAME, 34, "err in uvUVAlin().");
+    std::vector<NW_CURVE*> vChain;
+    CurveArray zRuns;
+    if (BridgePoles(zTol, pzSurface, zUvs.v, &vChain, &zRuns) != 0)
+        return Fail(NAME, 15, "err in uv_concat().");
     na::CurveHolder zJoined;
-    if (uvConcat(n, zUvs.v.data(), zJoined.Out()) != 0 || zJoined.Get() == nullptr)
+    if (uvConcat(static_cast<int32_t>(vChain.size()), vChain.data(), zJoined.Out()) != 0 || zJoined.Get() == nullptr)
         return Fail(NAME, 15, "err in uv_concat().");
     NW_CURVE* pzJoined = zJoined.Release();
     uvStraightenUVCrv(&zTol, pzSurface, &pzJoined);

@@ -84,6 +84,23 @@ inline NF_SURFACE* HalfSphere(double r)
     return pz;
 }
 
+// The whole sphere of radius r about the origin: u the longitude over
+// [0, 2 pi], v the latitude over [-pi / 2, pi / 2], poles at both ends of v.
+inline NF_SURFACE* FullSphere(double r)
+{
+    const double s = std::sqrt(0.5);
+    const double aadProfile[5][3] = {{0, -r, 1}, {r, -r, s}, {r, 0, 1}, {r, r, s}, {0, r, 1}};  // (x, z, weight)
+    std::vector<rectest::PatchPoint> v;
+    for (const auto& c : UnitCircle())
+        for (const auto& p : aadProfile)
+            v.push_back({p[0] * c[0], p[0] * c[1], p[1], c[2] * p[2]});
+    const double q = 0.5 * PI;
+    NF_SURFACE* pz = rectest::MakePatchSurface(3, 3, 9, 5, v, CircleKnots(2 * PI), {-q, -q, -q, 0, 0, q, q, q},
+                                               NF_TYPE_SPHERE, 1, 1, 0, 3, 0);
+    pz->uclsflg = 2;
+    return pz;
+}
+
 // The torus about z with the tube of radius r around the circle of radius
 // R: u the angle about z, v the angle about the tube from its outer
 // equator, both over [0, 2 pi] and periodic.

@@ -242,6 +242,47 @@ TEST_F(UvOnCurvedFaceTest, ALoopThroughAPoleGetsItsDegenerateEdge)
     EXPECT_EQ(4u, UvcsOf(m_vLoop.at(0)).size());
 }
 
+// The half x <= 0 of a whole sphere, bounded by the great circle in the
+// plane x = 0: edge 1 runs over the north pole, edge 2 under the south
+// pole, so no vertex lies on a pole. The uv-curve routine's own curves run
+// up the longitude 3 pi / 2, along the pole line v = pi / 2 to the
+// longitude pi / 2 and down, and the same way through the south pole; no
+// loop falls back to the model-free mapping.
+TEST_F(UvOnCurvedFaceTest, EdgesOverBothPolesRunAlongThePoleLines)
+{
+    const double r = 2.0, s = std::sqrt(0.5), q = 0.5 * PI;
+    const auto HalfCircle = [&](double y0, double z) {
+        const double ad[20] = {0, y0, 0, 1, 0, y0 * s, z * s, s, 0, 0, z, 1, 0, -y0 * s, z * s, s, 0, -y0, 0, 1};
+        const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, 5, ad, adKnot, 3, 1, &pz));
+        return pz;
+    };
+    NewFace(uvtest::FullSphere(r), {{0, -r, 0}, {0, r, 0}}, {{0, 1, HalfCircle(-r, r)}, {1, 0, HalfCircle(r, -r)}},
+            {{{0, 1}, {1, 1}}});
+    QrvErrorLogScope zLog;
+    ASSERT_TRUE(Compute(m_pFace)) << readtest::ErrorText();
+    EXPECT_FALSE(zLog.Has("UvcLoopJob::Execute", "geometry command left UV curves"));
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop.at(0));
+    ASSERT_EQ(2u, vUvc.size());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const NW_CURVE* pz = Curve2DOf(vUvc[i]);
+        ASSERT_NE(nullptr, pz);
+        EXPECT_LE(MaxImageGap(vUvc[i], SurfaceOf(m_pFace), 2001), 1e-3);
+        ExpectUv(StartOf(pz), i == 0 ? 3 * q : q, 0.0);
+        ExpectUv(EndOf(pz), i == 0 ? q : 3 * q, 0.0);
+        // The curve reaches its pole line.
+        const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+        double dPeak = 0.0;
+        for (int k = 0; k <= 2000; ++k)
+            dPeak = std::max(dPeak, std::fabs(PointOf(pz, t0 + (t1 - t0) * k / 2000)[1]));
+        EXPECT_NEAR(q, dPeak, 1e-9);
+    }
+    ExpectImagesOnEdges(m_pFace);
+    ExpectClosedAndDirected(m_pFace, 2 * (PI * PI));
+}
+
 // The whole torus cut along its two seam circles (edge 1 the outer
 // equator, 2 the tube circle at angle 0): the loop is the square
 // [0, 2 pi] x [0, 2 pi], each seam circle used once on either side.

@@ -1,8 +1,12 @@
 #include "vuq_cleaner/repair_steps/ax_LimitPatchAngleOfRevolutionAll.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_apx/knot_removal/ax_RemoveKnotsFromSurface.h"
+#include "vuq_check/items/ax_CheckUvcShortSegment.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_cleaner/representation_fix/ax_AnalyticFormSteps.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
@@ -14,12 +18,17 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_uv/ax_stfcpu.h"
+#include "vuq_uv/uv_curve/ax_CalculateUvcForNbc.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuLocale.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_sweep.h"
 #include "nurbs/nw/nw_conic.h"
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -113,7 +122,147 @@ int st_RemoveRedundantKnots(const char* acName, const double adTol[3], NF_SURFAC
     return 0;
 }
 
+
+// Destination systems that take short UV-curve segments badly.
+const int32_t ST_CAD_CATIA_V5 = 117;
+const int32_t ST_CAD_3DEXPERIENCE = 179;
+// Below this model tolerance the destination alone asks for no check.
+const double ST_SMALL_SEG_MIN_TOL = 0.019;
+const double ST_SMALL_SEG_DEFAULT = 0.01;
+
+// What the walks over faces, loops and UV curves share.
+struct StSmallSegScan {
+    const double* adTol;
+    double dLength;
+    NF_SURFACE* pzOld;
+    NF_SURFACE* pzNew;
+    int bCreated;
+};
+
+int st_SmallSegOfUvc(AX_ELEMENT* pzUvc, int64_t lScan)
+{
+    StSmallSegScan& z = *reinterpret_cast<StSmallSegScan*>(lScan);
+    if (z.bCreated)
+        return 0;
+    int iDegen = 0;
+    if (ax_GetUvcCurveDegenFlag(pzUvc, &iDegen) != 0)
+        return ax_Fail("st_CheckSmallSegCreationForTSur", 22, "ax_GetUvcCurveDegenFlag");
+    if (iDegen == 1)
+        return 0;
+    int bCreated = 0;
+    if (const int iRc = st_CheckSmallSegCreationForUvc(z.adTol, z.dLength, pzUvc, z.pzOld, z.pzNew, &bCreated)) {
+        ax_Warn("st_CheckSmallSegCreationForTSur", iRc, "st_CheckSmallSegCreationForUvc");
+        return 0;
+    }
+    z.bCreated = bCreated;
+    return 0;
+}
+
+int st_SmallSegOfLoop(AX_ELEMENT* pzLoop, int64_t lScan)
+{
+    if (ax_DoForAllWithData(pzLoop, AX_LIST_LOOP_UVC, st_SmallSegOfUvc, AX_WALK_GO_ON, lScan) != 0)
+        return ax_Fail("st_CheckSmallSegCreationForTSur", 22, "ax_DoForAllWithData");
+    return 0;
+}
+
+int st_SmallSegOfFace(AX_ELEMENT* pzFace, int64_t lScan)
+{
+    static const char* const acName = "st_CheckSmallSegCreationForTSur";
+    if (reinterpret_cast<StSmallSegScan*>(lScan)->bCreated)
+        return 0;
+    if (const int iRc = ax_stfcpu(pzFace))
+        return st_StepFail(acName, 20, iRc, "ax_stfcpu");
+    if (ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_SmallSegOfLoop, AX_WALK_GO_ON, lScan) != 0)
+        return ax_Fail(acName, 21, "ax_DoForAllWithData");
+    return 0;
+}
+
+// The faces on the surface need their UV curves again after the
+// replacement took them away.
+int st_CalcUvcOfFace(AX_ELEMENT* pzFace)
+{
+    return ax_stfcpu(pzFace);
+}
+
 }  // namespace
+
+bool st_ChooseSmallSegCheck(double* pdLength)
+{
+    const char* acAvoid = std::getenv("QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT");
+    const int iAvoid = acAvoid != nullptr ? mog_atoi(acAvoid) : -1;
+    if (acAvoid != nullptr && iAvoid == 0)
+        return false;
+    const bool bByVariable = acAvoid != nullptr && iAvoid == 1;
+    _AX_MODEL* pzModel = ax_GetModel();
+    if (!bByVariable) {
+        int32_t iCad = 0;
+        if (ax_GetModelDstCadId(pzModel, &iCad) != 0 || (iCad != ST_CAD_CATIA_V5 && iCad != ST_CAD_3DEXPERIENCE))
+            return false;
+    }
+    double dLength = ST_SMALL_SEG_DEFAULT;
+    double dTol = 0.0;
+    if (ax_GetModelTolerance(pzModel, 0, &dTol) == 0)
+        dLength = dTol;
+    if (!bByVariable && dLength < ST_SMALL_SEG_MIN_TOL)
+        return false;
+    if (const char* acTol = std::getenv("QRV_TOL_FOR_AVOID_CREATING_SMALL_SEG_IN_EXPORT")) {
+        const double d = mog_atof(acTol);
+        if (d > 0.0)
+            dLength = d;
+    }
+    *pdLength = dLength;
+    return true;
+}
+
+int st_CheckSmallSegCreationForUvc(const double adTol[3], double dLength, AX_ELEMENT* pzUvc, NF_SURFACE* pzOld,
+                                   NF_SURFACE* pzNew, int* pbCreated)
+{
+    static const char* const acName = "st_CheckSmallSegCreationForUvc";
+    if (pzNew == nullptr || pbCreated == nullptr)
+        return ax_Fail(acName, 11, "NULL input");
+    *pbCreated = 0;
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    if (const int iRc = ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D))
+        return st_StepFail(acName, 11, iRc, "ax_GetUvc2DCurveGeometryPtr");
+    if (iStatus == 0 || pz2D == nullptr)
+        return ax_Fail(acName, 12, "No UV curve");
+    int nShort = 0;
+    if (const int iRc = ax_CheckUvcShortSegment(adTol, dLength, pz2D, pzOld, &nShort))
+        return st_StepFail(acName, 21, iRc, "ax_CheckUvcShortSegment");
+    // Already short on the old surface: the new net does not create it.
+    if (nShort > 0)
+        return 0;
+    AX_ELEMENT* pzEdge = nullptr;
+    NW_CURVE* pz3D = nullptr;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_GetEdgeGeometryPtr(pzEdge, &pz3D) != 0 ||
+        pz3D == nullptr)
+        return ax_Fail(acName, 31, "ax_GetEdgeGeometryPtr");
+    na::CurveHolder zNew2D;
+    if (const int iRc = ax_CalculateUvcForNbc(adTol, pz3D, pzNew, zNew2D.Out()))
+        return st_StepFail(acName, 32, iRc, "ax_CalculateUvcForNbc");
+    if (zNew2D.Get() == nullptr)
+        return ax_Fail(acName, 32, "ax_CalculateUvcForNbc");
+    if (const int iRc = ax_CheckUvcShortSegment(adTol, dLength, zNew2D.Get(), pzNew, &nShort))
+        return st_StepFail(acName, 33, iRc, "ax_CheckUvcShortSegment");
+    *pbCreated = nShort > 0 ? 1 : 0;
+    return 0;
+}
+
+int st_CheckSmallSegCreationForTSur(const double adTol[3], double dLength, AX_ELEMENT* pzTSur, NF_SURFACE* pzOld,
+                                    NF_SURFACE* pzNew, int* pbCreated)
+{
+    static const char* const acName = "st_CheckSmallSegCreationForTSur";
+    if (pzNew == nullptr || pbCreated == nullptr)
+        return ax_Fail(acName, 1, "NULL input");
+    *pbCreated = 0;
+    StSmallSegScan zScan{adTol, dLength, pzOld, pzNew, 0};
+    if (ax_DoForAllWithData(pzTSur, AX_LIST_TSUR_FACE, st_SmallSegOfFace, AX_WALK_GO_ON,
+                            reinterpret_cast<int64_t>(&zScan)) != 0)
+        return ax_Fail(acName, 11, "ax_DoForAllWithData");
+    *pbCreated = zScan.bCreated;
+    return 0;
+}
 
 int ax_LimitPatchAngleOfRevolutionInModel(int iCount, int iStyle)
 {
@@ -230,8 +379,8 @@ int st_LimitPatchAngleOfRevolution(AX_ELEMENT* pzTSur)
         if (!bNeeded)
             return 0;
         _AX_MODEL* pzModel = ax_GetModel();
-        if (ax_GetFlagCallingProcess(pzModel) == ST_CALLING_PROCESS_EXPORT &&
-            ax_GetModelFlagToKeepRevSrfCptInExporting(pzModel) != 0) {
+        const bool bExport = ax_GetFlagCallingProcess(pzModel) == ST_CALLING_PROCESS_EXPORT;
+        if (bExport && ax_GetModelFlagToKeepRevSrfCptInExporting(pzModel) != 0) {
             if (const int iRc = ac_SetNbfType(pzOld, NF_TYPE_GENERAL))
                 return st_StepFail(acName, 23, iRc, "ac_SetNbfType");
             return 0;
@@ -241,6 +390,17 @@ int st_LimitPatchAngleOfRevolution(AX_ELEMENT* pzTSur)
             return st_StepFail(acName, 24, iRc, "gm_RecalcNurbsSurfFromAnalytic");
         if (zNew.Get() == nullptr)
             return 0;
+        double dLength = 0.0;
+        if (bExport && st_ChooseSmallSegCheck(&dLength)) {
+            int bCreated = 0;
+            if (const int iRc =
+                    st_CheckSmallSegCreationForTSur(adTol, dLength, pzTSur, pzOld, zNew.Get(), &bCreated)) {
+                ax_Warn(acName, iRc, "st_CheckSmallSegCreationForTSur");
+            } else if (bCreated) {
+                ac_SetNbfType(pzOld, NF_TYPE_GENERAL);
+                return 0;
+            }
+        }
         NfCachedDataGuard zReduced;
         if (const int iRc = st_RemoveRedundantKnots(acName, adTol, zNew.Get(), zReduced.Out()))
             return iRc;
@@ -257,8 +417,13 @@ int st_LimitPatchAngleOfRevolution(AX_ELEMENT* pzTSur)
             return st_StepFail(acName, 34, iRc, "ac_SetNbfPoleFlag");
         if (const int iRc = gm_MaintainDegenCpt(adTol, iUPole, iVPole, pzNew))
             return st_StepFail(acName, 35, iRc, "gm_MaintainDegenCpt");
-        if (const int iRc = ax_ReplaceSurfaceGeometry2(pzSurface, pzNew, AX_UV_MODE_RESET))
-            return st_StepFail(acName, 41, iRc, "ax_ReplaceSurfaceGeometry2");
+        const int iReplace = ax_ReplaceSurfaceGeometry2(pzSurface, pzNew, AX_UV_MODE_RESET);
+        if (iReplace > 0)
+            return st_StepFail(acName, 41, iReplace, "ax_ReplaceSurfaceGeometry2");
+        if (iReplace < 0)
+            return 0;
+        if (ax_DoForAll(pzTSur, AX_LIST_TSUR_FACE, st_CalcUvcOfFace, AX_WALK_GO_ON) != 0)
+            return ax_Fail(acName, 42, "ax_stfcpu");
         return 0;
     });
 }

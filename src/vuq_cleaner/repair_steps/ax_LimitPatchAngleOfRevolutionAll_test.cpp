@@ -1,5 +1,9 @@
 #include "vuq_cleaner/repair_steps/ax_LimitPatchAngleOfRevolutionAll.h"
 
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_check/items/ax_CheckUvcShortSegment.h"
+#include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -15,6 +19,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -235,6 +242,189 @@ TEST_F(LimitPatchAngleOfRevolutionTest, AnExportThatKeepsRevolvedNetsDropsTheFor
     EXPECT_EQ(NF_TYPE_GENERAL, vAfter[0]);
     vAfter[0] = NF_TYPE_CYLINDER;
     EXPECT_EQ(vBefore, vAfter);
+}
+
+// An environment variable set (or removed) for one case and put back.
+class EnvVar {
+public:
+    EnvVar(const char* acName, const char* acValue) : m_strName(acName)
+    {
+        if (const char* ac = std::getenv(acName))
+            m_strSaved = ac;
+        if (acValue != nullptr)
+            setenv(acName, acValue, 1);
+        else
+            unsetenv(acName);
+    }
+    ~EnvVar()
+    {
+        if (m_strSaved)
+            setenv(m_strName.c_str(), m_strSaved->c_str(), 1);
+        else
+            unsetenv(m_strName.c_str());
+    }
+
+private:
+    std::string m_strName;
+    std::optional<std::string> m_strSaved;
+};
+
+// Whether export checks for short segments, and with which length: the
+// variable decides first, else the destination (117, 179) with a model
+// tolerance of at least 0.019; a positive tolerance variable wins.
+TEST_F(LimitPatchAngleOfRevolutionTest, TheShortSegmentCheckOfExportFollowsTheVariablesAndTheDestination)
+{
+    struct Case {
+        const char* acAvoid;
+        const char* acTol;
+        int32_t iCad;
+        double dModelTol;
+        bool bCheck;
+        double dLength;
+    } aCase[] = {
+        {nullptr, nullptr, 117, 0.01, false, 0.0},  {nullptr, nullptr, 117, 0.02, true, 0.02},
+        {nullptr, nullptr, 179, 0.02, true, 0.02},  {nullptr, nullptr, 120, 0.02, false, 0.0},
+        {"1", nullptr, 120, 0.001, true, 0.001},      {"0", nullptr, 117, 0.02, false, 0.0},
+        {"7", nullptr, 117, 0.01, false, 0.0},      {nullptr, "0.05", 179, 0.02, true, 0.05},
+        {"1", "-1", 120, 0.001, true, 0.001},         {nullptr, "0.05", 117, 0.01, false, 0.0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(std::string(c.acAvoid ? c.acAvoid : "-") + " " + (c.acTol ? c.acTol : "-") + " " +
+                     std::to_string(c.iCad) + " " + std::to_string(c.dModelTol));
+        EnvVar zAvoid("QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT", c.acAvoid);
+        EnvVar zTol("QRV_TOL_FOR_AVOID_CREATING_SMALL_SEG_IN_EXPORT", c.acTol);
+        ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, c.iCad));
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, c.dModelTol));
+        double dLength = -1.0;
+        EXPECT_EQ(c.bCheck, st_ChooseSmallSegCheck(&dLength));
+        if (c.bCheck) {
+            EXPECT_DOUBLE_EQ(c.dLength, dLength);
+        }
+    }
+    ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, 120));
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+}
+
+// Spans of a 2D curve on the unit plane: [0, 0.001] is 0.001 long in 3D
+// (short under 0.01), [0.001, 1] 0.999 (not short).
+TEST_F(LimitPatchAngleOfRevolutionTest, ShortSegmentsAreCountedByTheLengthOfTheirImage)
+{
+    const double adCpnt[12] = {0, 0, 0, 1, 0.001, 0, 0, 1, 1, 0, 0, 1};
+    const double adKnot[5] = {0, 0, 0.001, 1, 1};
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 3, adCpnt, adKnot, 2, 0, &pz));
+    const double adTol[3] = {1e-7, 1e-12, 1e-4};
+    const NF_SURFACE* pzPlane = Geometry(m_pTSur);
+    struct Case {
+        double dLength;
+        int nShort;
+    } aCase[] = {{0.01, 1}, {0.0005, 0}, {1.0, 2}};
+    for (const Case& c : aCase) {
+        int n = -1;
+        EXPECT_EQ(0, ax_CheckUvcShortSegment(adTol, c.dLength, pz, pzPlane, &n));
+        EXPECT_EQ(c.nShort, n) << c.dLength;
+    }
+    nwFreNbs(&pz);
+    int n = 0;
+    EXPECT_EQ(1, ax_CheckUvcShortSegment(adTol, 0.01, nullptr, pzPlane, &n));
+}
+
+// A UV curve that is already short on the old surface does not count as
+// created by the new one; a UV curve without geometry is refused.
+TEST_F(LimitPatchAngleOfRevolutionTest, AUvCurveShortAlreadyOnTheOldSurfaceCreatesNothing)
+{
+    AX_ELEMENT* pUvc = UvcsOf(m_zCube.vEdge[0]).at(0);
+    NW_CURVE* pzOld2D = TwoDOf(pUvc);
+    ASSERT_NE(nullptr, pzOld2D);
+    const std::array<double, 2> a = PointAt(pzOld2D, pzOld2D->knot[0]);
+    const std::array<double, 2> b = PointAt(pzOld2D, pzOld2D->knot[pzOld2D->mord + pzOld2D->ncpnt - 1]);
+    const double adCpnt[12] = {a[0], a[1], 0, 1, a[0] + 0.001 * (b[0] - a[0]), a[1] + 0.001 * (b[1] - a[1]), 0, 1,
+                               b[0], b[1], 0, 1};
+    const double adKnot[5] = {0, 0, 0.001, 1, 1};
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 3, adCpnt, adKnot, 2, 0, &pz));
+    ASSERT_EQ(0, ax_AttachUvcGeometry(pUvc, pz, 1));
+    nwFreNbs(&pz);
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetUvcSurfaceGeometryPtr(pUvc, &pzSurface));
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    int bCreated = -1;
+    EXPECT_EQ(0, st_CheckSmallSegCreationForUvc(adTol, 0.01, pUvc, pzSurface, pzSurface, &bCreated));
+    EXPECT_EQ(0, bCreated);
+    // The straight UV curve of the next edge on the same surface: nothing.
+    AX_ELEMENT* pOther = UvcsOf(m_zCube.vEdge[1]).at(0);
+    NF_SURFACE* pzOther = nullptr;
+    ASSERT_EQ(0, ax_GetUvcSurfaceGeometryPtr(pOther, &pzOther));
+    bCreated = -1;
+    EXPECT_EQ(0, st_CheckSmallSegCreationForUvc(adTol, 0.01, pOther, pzOther, pzOther, &bCreated));
+    EXPECT_EQ(0, bCreated);
+    EXPECT_EQ(11, st_CheckSmallSegCreationForUvc(adTol, 0.01, pOther, pzOther, nullptr, &bCreated));
+}
+
+// In export mode with the check forced, a cylinder without faces has no
+// UV curve that could get short segments and is rebuilt as outside export.
+TEST_F(LimitPatchAngleOfRevolutionTest, AnExportWithTheCheckStillRebuildsASurfaceWithoutShortSegments)
+{
+    GiveCylinder(0, 2);
+    EnvVar zAvoid("QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT", "1");
+    ax_SetFlagCallingProcess(m_pzModel, 5);
+    EXPECT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+    ax_SetFlagCallingProcess(m_pzModel, 0);
+    ExpectPatchesWithin(0, M_PI / 4);
+}
+
+// A face on the cylinder: a 1 degree strip between two rulings from angle
+// t0, closed by chords (within 6e-5 of the surface), its edges e1 to e4.
+void AddStripFace(BrepBodyBuilder& zBuilder, double t0, std::vector<AX_ELEMENT*>* pvEdge)
+{
+    const double t1 = t0 + M_PI / 180;
+    AX_ELEMENT* v1 = zBuilder.AddVertex({kRadius * std::cos(t0), kRadius * std::sin(t0), 0.5});
+    AX_ELEMENT* v2 = zBuilder.AddVertex({kRadius * std::cos(t1), kRadius * std::sin(t1), 0.5});
+    AX_ELEMENT* v3 = zBuilder.AddVertex({kRadius * std::cos(t1), kRadius * std::sin(t1), 1.5});
+    AX_ELEMENT* v4 = zBuilder.AddVertex({kRadius * std::cos(t0), kRadius * std::sin(t0), 1.5});
+    *pvEdge = {zBuilder.AddLineEdge(v1, v2), zBuilder.AddLineEdge(v2, v3), zBuilder.AddLineEdge(v3, v4),
+               zBuilder.AddLineEdge(v4, v1)};
+    const std::vector<AX_ELEMENT*>& v = *pvEdge;
+    ASSERT_NE(nullptr, zBuilder.AddPlanarFace(nullptr, {{v[0], 1}, {v[1], 1}, {v[2], 1}, {v[3], 1}}));
+}
+
+// The replacement takes the UV curves of the faces on the surface away;
+// the step computes them again.
+TEST_F(LimitPatchAngleOfRevolutionTest, TheFacesOnARebuiltSurfaceGetTheirUvCurvesBack)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    std::vector<AX_ELEMENT*> vEdge;
+    AddStripFace(zBuilder, 0.1, &vEdge);
+    m_pTSur = zBuilder.Handles().vTSur.back();
+    GiveCylinder(0, 2);
+    ASSERT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+    ExpectPatchesWithin(0, M_PI / 4);
+    for (AX_ELEMENT* pEdge : vEdge)
+        for (AX_ELEMENT* pUvc : UvcsOf(pEdge))
+            EXPECT_NE(nullptr, TwoDOf(pUvc));
+}
+
+// In export with the check forced, the faces' UV curves on the new net
+// have no span shorter than the model tolerance (one span per chord), so
+// the surface is rebuilt and its face keeps UV curves.
+TEST_F(LimitPatchAngleOfRevolutionTest, AnExportWithTheCheckRebuildsASurfaceWhoseFacesGetNoShortSegments)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    std::vector<AX_ELEMENT*> vEdge;
+    AddStripFace(zBuilder, M_PI / 4 - M_PI / 1800, &vEdge);
+    m_pTSur = zBuilder.Handles().vTSur.back();
+    GiveCylinder(0, 2);
+    {
+        EnvVar zAvoid("QRV_AVOID_CREATING_SMALL_SEG_IN_EXPORT", "1");
+        ax_SetFlagCallingProcess(m_pzModel, 5);
+        EXPECT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+        ax_SetFlagCallingProcess(m_pzModel, 0);
+    }
+    ExpectPatchesWithin(0, M_PI / 4);
+    for (AX_ELEMENT* pEdge : vEdge)
+        for (AX_ELEMENT* pUvc : UvcsOf(pEdge))
+            EXPECT_NE(nullptr, TwoDOf(pUvc));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_AvoidCptConcentratedAll.h"
 #include "vuq_cleaner/representation_fix/ax_ControlNetSteps.h"
 #include "vuq_cleaner/representation_fix/ax_ImproveBezierParamAll.h"
+#include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -245,6 +247,79 @@ TEST_F(ControlNetStepTest, ImproveBezierParamRemovesSmallPatchesFirst)
         EXPECT_EQ(pzEdgeBefore, pzEdgeAfter);
     }
     ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 7, 0.0));
+}
+
+// The polyline (0,0,0) (0.5,0.1,0) (0.5 + e,0.1,0) (1,0,0) of the first edge
+// over the knots 0, 0.2, 0.8, 1 (Bezier form, the knots not following the
+// legs): a leg e long in the middle.
+NW_CURVE* PolylineWithLeg(double e)
+{
+    const double adCpnt[16] = {0, 0, 0, 1, 0.5, 0.1, 0, 1, 0.5 + e, 0.1, 0, 1, 1, 0, 0, 1};
+    const double adKnot[6] = {0, 0, 0.2, 0.8, 1, 1};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB2(2, 4, adCpnt, adKnot, 3, 0, &pz));
+    return pz;
+}
+
+// The step on an edge with a leg far below the distance tolerance: the
+// short-segment pass takes the leg out, and the curve keeps its corners
+// and vertices. With a leg of 0.3 nothing is short, and the curve pass
+// puts the knots of the Bezier form at the legs' shares of the length. A
+// forbid-change edge comes out of the passes as it went in.
+TEST_F(ControlNetStepTest, ImproveBezierParamRemovesShortLegsAndResetsKnots)
+{
+    struct Case {
+        const char* acName;
+        double e;
+        bool bMarked;
+        int nPoints;  // control points afterwards; 0 the curve untouched
+    };
+    const Case aCase[] = {
+        {"short leg", 1e-3 * m_adTol[2], false, 3},
+        {"long legs", 0.3, false, 4},
+        {"long legs, forbid-change", 0.3, true, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        BrepBodyBuilder zBuilder(m_pzBody);
+        m_zCube = AddCube(zBuilder);
+        AX_ELEMENT* pzEdge = m_zCube.vEdge[0];
+        NW_CURVE* pzFirst = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzFirst));
+        ASSERT_NEAR(1.0, pzFirst->cpnt[4 * (pzFirst->ncpnt - 1)], 1e-12);
+        NW_CURVE* pz = PolylineWithLeg(c.e);
+        ASSERT_EQ(0, ax_ReplaceEdgeGeometry(pzEdge, pz));
+        nwFreNbs(&pz);
+        if (c.bMarked)
+            MarkAllForbidChange(m_zCube);
+        NW_CURVE* pzBefore = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzBefore));
+        const GeometrySnapshot zBefore = SnapCurve(pzBefore);
+        EXPECT_EQ(0, ax_ImproveBezierParamInBody(Body()));
+        NW_CURVE* pzAfter = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pzEdge, &pzAfter));
+        if (c.nPoints == 0) {
+            EXPECT_TRUE(zBefore == SnapCurve(pzAfter));
+            continue;
+        }
+        ASSERT_NE(nullptr, pzAfter);
+        EXPECT_EQ(c.nPoints, pzAfter->ncpnt);
+        // The corners stay where they were, the short leg's two within e.
+        const double* q = pzAfter->cpnt;
+        const int n = pzAfter->ncpnt;
+        EXPECT_NEAR(0.0, std::hypot(q[0], q[1], q[2]), 1e-12);
+        EXPECT_NEAR(0.0, std::hypot(q[4 * (n - 1)] - 1.0, q[4 * (n - 1) + 1], q[4 * (n - 1) + 2]), 1e-12);
+        for (int i = 1; i + 1 < n; ++i)
+            EXPECT_LE(std::hypot(q[4 * i] - 0.5, q[4 * i + 1] - 0.1, q[4 * i + 2]), c.e + 1e-12);
+        // Knots at the legs' shares of the length.
+        if (c.nPoints == 4) {
+            const double a = std::hypot(0.5, 0.1), b = c.e, d = std::hypot(0.5 - c.e, 0.1);
+            const double t0 = pzAfter->knot[1], t1 = pzAfter->knot[n];
+            EXPECT_NEAR(a / (a + b + d), (pzAfter->knot[2] - t0) / (t1 - t0), 1e-9);
+            EXPECT_NEAR((a + b) / (a + b + d), (pzAfter->knot[3] - t0) / (t1 - t0), 1e-9);
+        }
+    }
 }
 
 // An edge whose short segments are not removed is logged and passed over:

@@ -1,5 +1,6 @@
 #include "vuq_cleaner/representation_fix/ax_ImproveBezierParamAll.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/heal_helper/ax_ImproveBezierParam.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_cleaner/healing_driver/ax_RemoveShortSegmentInBody.h"
@@ -13,14 +14,29 @@ namespace {
 const char* const ST_SURFACE_MESSAGE = "Improving parameterization of Bezier surface!!";
 const char* const ST_CURVE_MESSAGE = "Improving parameterization of Bezier curve!!";
 
+// Marked elements keep their knots.
+int st_ImproveBezierSrfParam(AX_ELEMENT* pzTSur)
+{
+    if (const int iRc = ax_StepTSurForbidden("st_ImproveBezierSrfParam", AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
+    return ax_ImproveBezierSrfParam(pzTSur);
+}
+
+int st_ImproveBezierCrvParam(AX_ELEMENT* pzEdge)
+{
+    if (const int iRc = ax_StepEdgeForbidden("st_ImproveBezierCrvParam", AX_STEP_RC_FORBID_MARK, pzEdge))
+        return iRc;
+    return ax_ImproveBezierCrvParam(pzEdge);
+}
+
 int st_ImproveSurfacesInBody(AX_ELEMENT* pzBody)
 {
-    return ax_DoForAllByTablePB(pzBody, AX_LIST_BODY_TSUR, ax_ImproveBezierSrfParam, 0, 0, 100);
+    return ax_DoForAllByTablePB(pzBody, AX_LIST_BODY_TSUR, st_ImproveBezierSrfParam, 0, 0, 100);
 }
 
 int st_ImproveCurvesInBody(AX_ELEMENT* pzBody)
 {
-    return ax_DoForAllByTablePB(pzBody, AX_LIST_BODY_EDGE, ax_ImproveBezierCrvParam, 0, 0, 100);
+    return ax_DoForAllByTablePB(pzBody, AX_LIST_BODY_EDGE, st_ImproveBezierCrvParam, 0, 0, 100);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "vuq_cleaner/representation_fix/ax_RecalcUvc.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_cleaner/representation_fix/ax_ResetBadUvc.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
@@ -25,7 +26,17 @@ const double ST_FULL_FIT_FACTOR = 6.0;
 
 int st_CleanDegenerateCurves(void* pContext, AX_ELEMENT* pzTSur)
 {
+    if (const int iRc = ax_StepTSurForbidden("st_CleanDegenerateCurves", AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     return ax_CleanDgnCrvOnSurface(static_cast<const double*>(pContext), 0, pzTSur);
+}
+
+// A marked face keeps its boundary flags with the UV curves it keeps.
+int st_ClearFaceBoundaryFlag(AX_ELEMENT* pzFace)
+{
+    if (const int iRc = ax_StepFaceForbidden("st_ClearFaceBoundaryFlag", AX_STEP_RC_FORBID_MARK, pzFace))
+        return iRc;
+    return ax_ClearFaceBoundaryFlag(pzFace);
 }
 
 struct StRecalcWork {
@@ -63,7 +74,7 @@ int ax_RecalcUvcInBody(AX_ELEMENT* pzBody, int iMode, int bRecompute)
         return ax_Fail(NAME, 11, "st_RemoveDegenCrvInBody");
     if (st_ScanBody(pzBody, AX_BAD_UVC_REMOVE_ALL) != 0)
         return ax_Fail(NAME, 12, "st_ScanBody");
-    if (ax_DoForAll(pzBody, AX_LIST_BODY_FACE, ax_ClearFaceBoundaryFlag, 0) != 0)
+    if (ax_DoForAll(pzBody, AX_LIST_BODY_FACE, st_ClearFaceBoundaryFlag, 0) != 0)
         return ax_Fail(NAME, 13, "ax_ClearFaceBoundaryFlag");
     if (ax_DoForAll(pzBody, AX_LIST_BODY_VERTEX, ax_ClearVertexGapAttr, 0) != 0)
         return ax_Fail(NAME, 14, "ax_ClearVertexGapAttr");

@@ -3,6 +3,7 @@
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
 #include "vuq_cleaner/representation_fix/ax_cptsur.h"
 #include "vuq_cleaner/representation_fix/Exec_RepresentationFixSteps.h"
+#include "vuq_cleaner/repair_steps/ax_RecalcRationalUvc.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 
@@ -189,6 +190,47 @@ TEST_F(RepresentationFlagStepTest, RationalFlagsAreDecidedFromTheWeights)
     EXPECT_EQ(0, ax_ResetSurRationalFlagInBody(Body()));
     EXPECT_EQ(0, pzSurface->uratflg);
     EXPECT_EQ(0, pzSurface->vratflg);
+}
+
+// The same flags on forbid-change elements stay as they are: each element
+// function answers -100, the body forms walk on with 0, and the edge
+// curves, surfaces and the 2D curve come out as they went in.
+TEST_F(RepresentationFlagStepTest, ForbidChangeElementsKeepTheirRationalFlags)
+{
+    AX_ELEMENT* pUvc = UvcWith({0, 0, 0, 1, 1, 0, 0, 1}, {0, 0, 1, 1}, 2, 1);
+    NW_CURVE* pzEdgeCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(m_zCube.vEdge[0], &pzEdgeCurve));
+    zbSetIntField(&pzEdgeCurve->chghdr, &pzEdgeCurve->ratflg, 1);
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(m_zCube.vTSur[0], &pzSurface));
+    pzSurface->uratflg = pzSurface->vratflg = 1;
+    MarkAllForbidChange(m_zCube);
+    auto Now = [&] {
+        std::vector<GeometrySnapshot> v = SnapAll(m_zCube);
+        v.push_back(SnapCurve(TwoD(pUvc)));
+        return v;
+    };
+    struct Case {
+        const char* acName;
+        std::function<int()> fnElement, fnBody;
+    } const aCase[] = {
+        {"edge and UV curves", [&] { return st_ResetRationalFlagOfEdgeAndUvc(m_zCube.vEdge[0]); },
+         [&] { return ax_ResetCrvRationalFlagInBody(Body()); }},
+        {"UV curve", [&] { return st_ResetRationalFlagOfUvc(pUvc); },
+         [&] { return ax_RecalcRationalUvcInBody(Body()); }},
+        {"trimmed surface", [&] { return st_ResetRationalFlagOfTSur(m_zCube.vTSur[0]); },
+         [&] { return ax_ResetSurRationalFlagInBody(Body()); }},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<GeometrySnapshot> vBefore = Now();
+        EXPECT_EQ(-100, c.fnElement());
+        EXPECT_EQ(0, c.fnBody());
+        EXPECT_TRUE(vBefore == Now());
+    }
+    EXPECT_EQ(1, pzEdgeCurve->ratflg);
+    EXPECT_EQ(1, TwoD(pUvc)->ratflg);
+    EXPECT_EQ(1, pzSurface->uratflg);
 }
 
 // Value 2 copies only the trimmed surfaces of faces whose surface is shown;

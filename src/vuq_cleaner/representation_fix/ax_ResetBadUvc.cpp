@@ -1,5 +1,6 @@
 #include "vuq_cleaner/representation_fix/ax_ResetBadUvc.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
@@ -245,12 +246,20 @@ int st_BadEdgeOfFace(AX_ELEMENT* pzFace)
     return ax_DoForAll(pzFace, AX_LIST_FACE_LOOP, st_BadEdgeOfLoop, 0);
 }
 
+// A marked face of the trimmed surface keeps its UV geometry.
+int st_RemoveFaceUvGeometry(AX_ELEMENT* pzFace)
+{
+    if (const int iRc = ax_StepFaceForbidden("st_RemoveFaceUvGeometry", AX_STEP_RC_FORBID_MARK, pzFace))
+        return iRc;
+    return ax_RemoveFaceUvGeometry(pzFace);
+}
+
 int st_FacesOfTSur(AX_ELEMENT* pzUvc)
 {
     AX_ELEMENT* pzTSur = nullptr;
     if (ax_GetUvcTSur(pzUvc, &pzTSur) != 0 || pzTSur == nullptr)
         return 1;
-    return ax_DoForAll(pzTSur, AX_LIST_TSUR_FACE, ax_RemoveFaceUvGeometry, 0);
+    return ax_DoForAll(pzTSur, AX_LIST_TSUR_FACE, st_RemoveFaceUvGeometry, 0);
 }
 
 int st_VisitBody(AX_ELEMENT* pzBody, int64_t lFlags)
@@ -367,6 +376,8 @@ int st_CheckUvGeometryOutOfRange(double dUvTol, const NW_CURVE* pz2D, const NF_S
 int st_ResetBadUvc(AX_ELEMENT* pzUvc, int64_t lFlags)
 {
     static const char* const NAME = "st_ResetBadUvc";
+    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+        return iRc;
     const int iFlags = static_cast<int>(lFlags);
     if (iFlags & AX_BAD_UVC_REMOVE_ALL)
         return st_RemoveAndDone(NAME, 1, pzUvc);
@@ -473,6 +484,8 @@ int st_ResetBadUvc(AX_ELEMENT* pzUvc, int64_t lFlags)
 int st_ResetBadEdge(AX_ELEMENT* pzUvc)
 {
     static const char* const NAME = "st_ResetBadEdge";
+    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+        return iRc;
     AX_ELEMENT* pzEdge = nullptr;
     if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
         return ax_Fail(NAME, 1, "ax_GetUvcEdge");

@@ -274,6 +274,48 @@ TEST_F(ResetBadUvcTest, DriftedUv3dCurves)
     }
 }
 
+// On a cube marked forbid-change, with a bent edge and a UV curve across
+// its face, every test that would remove 2D geometry or repair an edge
+// answers -100 for the UV curve, and the body forms (the scan and the
+// full recalculation) walk on with 0: edge curves, surfaces and all UV
+// geometry come out as they went in.
+TEST_F(ResetBadUvcTest, ForbidChangeElementsKeepTheirUvCurvesAndEdges)
+{
+    BendEdge(Curve3D(3, {{0, 0, 0}, {0.5, -0.4, -0.4}, {1, 0, 0}}));
+    Give2D({0.0, 1.0 / 3.0, 2.0 / 3.0, 1.0}, {0, 0, 0, 0, 1, 1, 1, 1});
+    MarkAllForbidChange(m_zCube);
+    auto TwoD = [this] {
+        int iStatus = 0;
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetUvc2DCurveGeometryPtr(m_pUvc, &iStatus, &pz));
+        return SnapCurve(pz);
+    };
+    struct Case {
+        const char* acName;
+        std::function<int()> fnElement, fnBody;
+    } const aCase[] = {
+        {"remove all", [&] { return st_ResetBadUvc(m_pUvc, 0x02); }, [&] { return st_ScanBody(Body(), 0x02); }},
+        {"terminals", [&] { return st_ResetBadUvc(m_pUvc, 0x10); }, [&] { return st_ScanBody(Body(), 0x10); }},
+        {"against the 3D curve", [&] { return st_ResetBadUvc(m_pUvc, 0x08); },
+         [&] { return st_ScanBody(Body(), 0x08); }},
+        {"bad edges", [&] { return st_ResetBadEdge(m_pUvc); }, [&] { return st_ScanBody(Body(), 0x40); }},
+        {"full recalculation", [&] { return st_ResetBadUvc(m_pUvc, 0x02); },
+         [&] { return ax_RecalcUvcInBody(Body(), 2, 0); }},
+    };
+    const int nAll = CountWith2D();
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<GeometrySnapshot> vBefore = SnapAll(m_zCube);
+        const GeometrySnapshot zUv = TwoD();
+        EXPECT_EQ(-100, c.fnElement());
+        EXPECT_EQ(0, c.fnBody());
+        EXPECT_TRUE(vBefore == SnapAll(m_zCube));
+        EXPECT_TRUE(zUv == TwoD());
+        EXPECT_EQ(nAll, CountWith2D());
+        EXPECT_GT(EdgeOffLine(), 0.3);
+    }
+}
+
 // A UV-3D curve far enough off to be removed stays, record and all, when
 // the edge is marked forbid-change: each pass answers -100 and the body
 // walk goes on with 0.

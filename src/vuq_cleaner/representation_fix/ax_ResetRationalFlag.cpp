@@ -1,5 +1,7 @@
 #include "vuq_cleaner/representation_fix/ax_ResetRationalFlag.h"
 
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
+
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -41,6 +43,8 @@ int st_WalkBodies(AX_LIST_VISITOR pfBody)
 int st_ResetRationalFlagOfTSur(AX_ELEMENT* pzTSur)
 {
     static const char* const NAME = "st_ResetRationalFlagOfTSur";
+    if (const int iRc = ax_StepTSurForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzTSur))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 2, "ax_GetTol");
@@ -59,6 +63,8 @@ int st_ResetRationalFlagOfTSur(AX_ELEMENT* pzTSur)
 int st_ResetRationalFlagOfUvc(AX_ELEMENT* pzUvc)
 {
     static const char* const NAME = "st_ResetRationalFlagOfUvc";
+    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 21, "ax_GetTol");
@@ -74,6 +80,8 @@ int st_ResetRationalFlagOfUvc(AX_ELEMENT* pzUvc)
 int st_ResetRationalFlagOfEdgeAndUvc(AX_ELEMENT* pzEdge)
 {
     static const char* const NAME = "st_ResetRationalFlagOfEdgeAndUvc";
+    if (const int iRc = ax_StepEdgeForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzEdge))
+        return iRc;
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 2, "ax_GetTol");
@@ -105,18 +113,4 @@ int ax_ResetCrvRationalFlagInBody(AX_ELEMENT* pzBody)
 int ax_ResetCrvRationalFlagAll()
 {
     return st_WalkBodies(ax_ResetCrvRationalFlagInBody);
-}
-
-namespace {
-
-int st_RecalcRationalUvcOfEdge(AX_ELEMENT* pzEdge)
-{
-    return ax_DoForAll(pzEdge, AX_LIST_EDGE_UVC, st_ResetRationalFlagOfUvc, 0);
-}
-
-}  // namespace
-
-int ax_RecalcRationalUvcInBody(AX_ELEMENT* pzBody)
-{
-    return ax_DoForAll(pzBody, AX_LIST_BODY_EDGE, st_RecalcRationalUvcOfEdge, 0);
 }

@@ -12,8 +12,6 @@ int ax_ResetSurRationalFlag();
 int ax_ResetSurRationalFlagInBody(AX_ELEMENT* pzBody);
 int ax_ResetCrvRationalFlagAll();
 int ax_ResetCrvRationalFlagInBody(AX_ELEMENT* pzBody);
-// The UV curves' 2D curves of every edge of the body.
-int ax_RecalcRationalUvcInBody(AX_ELEMENT* pzBody);
 
 // Per element: 2 tolerances, 11 the record, 12/13 a flag, 14 the check.
 int st_ResetRationalFlagOfTSur(AX_ELEMENT* pzTSur);

@@ -1,8 +1,8 @@
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
 
+#include "vuq_cleaner/repair_steps/ax_RecalcRationalUvc.h"
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 
-#include "vuq_cleaner/representation_fix/ax_ResetRationalFlag.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"

@@ -23,6 +23,7 @@
 namespace {
 
 using uvtest::P3;
+using uvtest::FullSphere;
 using uvtest::PI;
 
 // The half circle from a through the corners ca, m, cb to b (control points
@@ -39,23 +40,6 @@ NW_CURVE* HalfCircle(const P3& a, const P3& ca, const P3& m, const P3& cb, const
     const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
     NW_CURVE* pz = nullptr;
     EXPECT_EQ(0, nwStNURB2(3, 5, vdC.data(), adKnot, 3, 1, &pz));
-    return pz;
-}
-
-// The whole sphere of radius r: u the longitude over [0, 2 pi] (periodic),
-// v the latitude over [-pi / 2, pi / 2], a pole at either end of v.
-NF_SURFACE* FullSphere(double r)
-{
-    const double s = std::sqrt(0.5);
-    const double aadProfile[5][3] = {{0, -r, 1}, {r, -r, s}, {r, 0, 1}, {r, r, s}, {0, r, 1}};  // (x, z, weight)
-    std::vector<rectest::PatchPoint> v;
-    for (const auto& c : uvtest::UnitCircle())
-        for (const auto& p : aadProfile)
-            v.push_back({p[0] * c[0], p[0] * c[1], p[1], c[2] * p[2]});
-    const double q = 0.5 * PI;
-    NF_SURFACE* pz = rectest::MakePatchSurface(3, 3, 9, 5, v, uvtest::CircleKnots(2 * PI),
-                                               {-q, -q, -q, 0, 0, q, q, q}, NF_TYPE_SPHERE, 1, 1, 0, 3, 0);
-    pz->uclsflg = 2;
     return pz;
 }
 
@@ -192,12 +176,15 @@ TEST_F(UvCurvesThroughPolesTest, AMeridianOverThePoleRunsAlongThePoleLine)
         EXPECT_LE(MaxOffsetFromLines(pzE, {}, {0.0}, adBox, offset), 1e-6);
         EXPECT_LE(MaxOffsetFromLines(pzM, {u0, u0 + PI}, {q}, adBox, offset), m_dFitTol);
         // The pole line is travelled all the way, from u0 + pi down to u0.
+        // The climb and the descent are fitted curves: their u may wiggle
+        // by far less than the fit tolerance's angle, not run back.
+        const double dBack = 1e-3 * m_dFitTol / r;
         double dU = u0 + PI;
         int nBack = 0;
         for (int k = 0; k <= 1000; ++k) {
             const auto uv = PointOf(pzM, pzM->knot[pzM->mord - 1] +
                                              (pzM->knot[pzM->ncpnt] - pzM->knot[pzM->mord - 1]) * k / 1000);
-            nBack += uv[0] > dU + 1e-9 ? 1 : 0;
+            nBack += uv[0] > dU + dBack ? 1 : 0;
             dU = std::min(dU, uv[0]);
         }
         EXPECT_EQ(0, nBack) << "u runs back on the meridian";

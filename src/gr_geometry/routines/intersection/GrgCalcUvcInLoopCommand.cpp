@@ -346,13 +346,19 @@ struct st_SavedSeamTol {
 };
 
 // Puts the thread's reference point and surface of the next parameter-curve
-// call back as they were: they name the command's own copy meanwhile.
+// call, and the routine's chain (surface, last end point and its origin,
+// next-call flag), back as they were: they name the command's own copy
+// meanwhile.
 class st_RefForNext {
 public:
     st_RefForNext()
     {
         if (const UV_REF_FOR_NEXT* pz = uvGetRefForNext())
             m_z = *pz;
+        m_pzChain = uvGetChainSurf();
+        uvGetLastUV(&m_u, &m_v);
+        m_iOrigin = uvGetLastUVFlag();
+        m_iNext = uvGetChainNext();
     }
     st_RefForNext(const st_RefForNext&) = delete;
     st_RefForNext& operator=(const st_RefForNext&) = delete;
@@ -360,10 +366,16 @@ public:
     {
         if (UV_REF_FOR_NEXT* pz = uvGetRefForNext())
             *pz = m_z;
+        uvSetChainSurf(m_pzChain);
+        uvSetLastUVFlag(m_iOrigin, m_u, m_v);
+        uvSetChainNext(m_iNext);
     }
 
 private:
     UV_REF_FOR_NEXT m_z{};
+    NF_SURFACE* m_pzChain = nullptr;
+    double m_u = 0.0, m_v = 0.0;
+    int32_t m_iOrigin = 0, m_iNext = 0;
 };
 
 } // namespace
@@ -447,9 +459,15 @@ int32_t GrgCalcUvcInLoopCommand::Execute()
                 gr_ErrorPush(NAME_EXECUTE, iRc, "gr_SetUvReferenceParamForNext", __FILE__, __LINE__);
                 return iRc;
             }
-            // The existing curve lies in the surface's own parameters.
-            if (UV_REF_FOR_NEXT* pzRef = iSet == 1 ? uvGetRefForNext() : nullptr)
+            // The existing curve lies in the surface's own parameters. The
+            // uv routine continues a chain from its own record, not from
+            // the reference: the point goes there too, as given by the
+            // caller, on the work copy.
+            if (UV_REF_FOR_NEXT* pzRef = iSet == 1 ? uvGetRefForNext() : nullptr) {
                 zWork.ToUnit(&pzRef->u, &pzRef->v);
+                uvSetChainSurf(pzWork);
+                uvSetLastUVFlag(1, pzRef->u, pzRef->v);
+            }
             iNext = iSet;
             continue;
         }

@@ -7,6 +7,7 @@
 #include "gr_geometry/routines/intersection/GrgGeometryRoutines.h"
 
 #include "nurbs/uv/uvMkPCr2.h"
+#include "nurbs/uv/uv_SetOption.h"
 #include "nurbs/zb/zb_context.h"
 #include "nurbs/zb/zb_tolerance.h"
 
@@ -240,7 +241,7 @@ TEST_F(UvcLoopCommand, AnEdgeOffTheSurfaceGetsNoCurve)
 // handed out must follow it within the tolerance at dense samples and reach
 // the pole. One that rounds its corners short of the pole line (within a
 // loosened retry tolerance of the edge, a few tolerances off at the pole)
-// is no result: the item counts as failed.
+// would be no result; the routine's own curve reaches the pole.
 TEST_F(UvcLoopCommand, AnEdgeOverAPoleGetsACurveThatReachesThePoleOrNone)
 {
     const double r = 2.0, w = std::sqrt(0.5);
@@ -259,10 +260,11 @@ TEST_F(UvcLoopCommand, AnEdgeOverAPoleGetsACurveThatReachesThePoleOrNone)
     cmd.m_pzItems[0].iBoundaryFlag = 0;
     cmd.m_pzConfig = &set;
     ASSERT_EQ(0, cmd.Execute());
+    // The routine runs along the pole line between the two quarters, so
+    // the curve comes out of the routine itself.
     const NW_CURVE* uv = cmd.m_ppzResults[0];
-    EXPECT_EQ(uv == nullptr ? 1 : 0, cmd.m_nFailed);
-    if (uv == nullptr)
-        return;
+    EXPECT_EQ(0, cmd.m_nFailed);
+    ASSERT_NE(nullptr, uv);
     const ToleranceScope zScope;
     const double adPole[3] = {0, 0, r};
     double dGap = 0, dNearPole = HUGE_VAL;
@@ -278,6 +280,79 @@ TEST_F(UvcLoopCommand, AnEdgeOverAPoleGetsACurveThatReachesThePoleOrNone)
     }
     EXPECT_LE(dGap, 1e-3);
     EXPECT_LE(dNearPole, 1e-3);
+}
+
+// What the uv routine's continuation record held at each call: the
+// next-call flag, whether the call's surface was the chain's surface, the
+// chain's last end point, and the call's result.
+struct ChainSeen {
+    int32_t iNext;
+    int bChainSurf;
+    double u, v;
+    int iRc;
+};
+thread_local std::vector<ChainSeen> t_vChain;
+
+int ChainRecordingUvFunction(int32_t iNext, NF_SURFACE* s, const NW_CURVE* c, int32_t iFlag, NW_CURVE** ppzUv,
+                             double* pdAccuracy, double* pdMaxDev, int32_t* piPole, int32_t* piSeam)
+{
+    ChainSeen z{iNext, uvIsChainSurf(s), 0.0, 0.0, 0};
+    uvGetLastUV(&z.u, &z.v);
+    z.iRc = uvMkPCr2_2(iNext, s, c, iFlag, ppzUv, pdAccuracy, pdMaxDev, piPole, piSeam);
+    t_vChain.push_back(z);
+    return z.iRc;
+}
+
+// An item kept with its uv curve hands the curve's end to the next item:
+// the routine's own continuation (chain surface and last end point, in the
+// work copy's unit parameters) must hold it when the next item is computed
+// as a continuing call, so that call succeeds at once and its curve starts
+// there. On the unit sheet and on one over [0, 2]^2.
+TEST_F(UvcLoopCommand, AKeptCurveIsWhereTheNextItemContinues)
+{
+    for (const bool bWide : {false, true}) {
+        SCOPED_TRACE(bWide);
+        const SurfacePtr s = bWide ? WideSheet() : Sheet();
+        const double f = bWide ? 2.0 : 1.0;
+        const GrgGeometryRoutines ctx = Context(ChainRecordingUvFunction);
+        const UvcGeneratorSettings set = Settings(&ctx);
+        GrgCalcUvcInLoopCommand cmd;
+        FillSquareLoop(cmd, s.get(), 0.2 * f, 0.8 * f);
+        cmd.m_pzConfig = &set;
+        // Item 0 runs along v = 0.2 f from u = 0.2 f to 0.8 f and is kept.
+        const CurvePtr uv0 = MakeCurve(2, {{0.2 * f, 0.2 * f, 0, 1}, {0.8 * f, 0.2 * f, 0, 1}}, {0, 0, 1, 1}, 2, 0);
+        cmd.m_pzItems[0].pzUvCurve = uv0.get();
+        cmd.m_pzItems[0].iGeomStatus = 1;
+        cmd.m_pzItems[0].bMustCalculate = 0;
+        // The thread's chain names another surface to begin with.
+        const SurfacePtr other = Sheet();
+        uvSetChainSurf(other.get());
+        uvSetLastUV(0.0, 0.0);
+        t_vChain.clear();
+        ASSERT_EQ(0, cmd.Execute());
+        EXPECT_EQ(0, cmd.m_nFailed);
+        ASSERT_FALSE(t_vChain.empty());
+        const ChainSeen& z = t_vChain.front();
+        EXPECT_EQ(1, z.iNext);
+        EXPECT_EQ(1, z.bChainSurf);
+        EXPECT_NEAR(0.8, z.u, 1e-12);
+        EXPECT_NEAR(0.2, z.v, 1e-12);
+        EXPECT_EQ(0, z.iRc);
+        // Every continuing call finds the chain on its surface and succeeds.
+        for (const ChainSeen& c : t_vChain)
+            if (c.iNext == 1) {
+                EXPECT_EQ(1, c.bChainSurf);
+                EXPECT_EQ(0, c.iRc);
+            }
+        const NW_CURVE* uv1 = cmd.m_ppzResults[1];
+        ASSERT_NE(nullptr, uv1);
+        double q[3];
+        ASSERT_EQ(0, nwCvVect(uv1, uv1->knot[uv1->mord - 1], 0, q, nullptr));
+        EXPECT_NEAR(0.8 * f, q[0], 1e-6 * f);
+        EXPECT_NEAR(0.2 * f, q[1], 1e-6 * f);
+        // The thread's chain is as it was before the loop.
+        EXPECT_EQ(1, uvIsChainSurf(other.get()));
+    }
 }
 
 // On a surface whose parameters are not the unit square the routine works

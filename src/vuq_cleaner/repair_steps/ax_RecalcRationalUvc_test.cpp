@@ -1,0 +1,116 @@
+#include "vuq_cleaner/repair_steps/ax_RecalcRationalUvc.h"
+
+#include "vuq_cleaner/repair_steps/ax_RecalcHighOrderUvcAll.h"
+#include "vuq_cleaner/repair_steps/ax_RemoveIllegalUvGeometryAll.h"
+#include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
+#include "vuq_env/environment/ax_switch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace axtest;
+
+// Steps that give up UV geometry and have the faces compute it again, on a
+// cube whose UV curves are straight sides of the unit square.
+class UvcRecalcStepTest : public BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        m_pzBody = NewBody();
+        BrepBodyBuilder zBuilder(m_pzBody);
+        m_zCube = AddCube(zBuilder);
+        m_pUvc = UvcsOf(m_zCube.vEdge[0]).at(0);
+    }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+    // Every UV curve has 2D geometry, straight within 1e-6.
+    void ExpectAllStraight()
+    {
+        for (AX_ELEMENT* pUvc : AllUvcs(m_zCube)) {
+            const NW_CURVE* pz = TwoDOf(pUvc);
+            ASSERT_NE(nullptr, pz);
+            EXPECT_LT(OffSegment(pz), 1e-6);
+        }
+    }
+
+    _AX_BODY* m_pzBody = nullptr;
+    BrepHandles m_zCube;
+    AX_ELEMENT* m_pUvc = nullptr;
+};
+
+TEST_F(UvcRecalcStepTest, ARationalUvCurveIsComputedAgainAsNonRationalAndACleanBodyStaysAsItWas)
+{
+    const std::vector<GeometrySnapshot> vClean = SnapUvcs(m_zCube);
+    const std::vector<GeometrySnapshot> vCleanGeom = SnapAll(m_zCube);
+    EXPECT_EQ(0, ax_RecalcRationalUvcInBody(Body()));
+    EXPECT_EQ(vClean, SnapUvcs(m_zCube));
+    EXPECT_EQ(vCleanGeom, SnapAll(m_zCube));
+
+    Give2D(m_pUvc, 2, {}, 1);
+    ASSERT_EQ(1, TwoDOf(m_pUvc)->ratflg);
+    EXPECT_EQ(0, ax_RecalcRationalUvcInBody(Body()));
+    ASSERT_NE(nullptr, TwoDOf(m_pUvc));
+    EXPECT_EQ(0, TwoDOf(m_pUvc)->ratflg);
+    ExpectAllStraight();
+}
+
+TEST_F(UvcRecalcStepTest, TheRationalStepRunsUnderItsSwitchAndLeavesForbiddenFacesAlone)
+{
+    Give2D(m_pUvc, 2, {}, 1);
+    const HealStepTarget zBody{0, Body()};
+    ax_SetSwitch(AX_SW_MAKE_UV_NON_RATIONAL, 0);
+    EXPECT_EQ(0, Exec_RecalcRationalUvc(zBody));
+    EXPECT_EQ(1, TwoDOf(m_pUvc)->ratflg);
+    MarkAllForbidChange(m_zCube);
+    ax_SetSwitch(AX_SW_MAKE_UV_NON_RATIONAL, 1);
+    EXPECT_EQ(0, Exec_RecalcRationalUvc(zBody));
+    ax_SetSwitch(AX_SW_MAKE_UV_NON_RATIONAL, 0);
+    ASSERT_NE(nullptr, TwoDOf(m_pUvc));
+    EXPECT_EQ(1, TwoDOf(m_pUvc)->ratflg);
+}
+
+// maxOrder below 4 is refused with every UV curve in place; with 4, an
+// order-6 UV curve is computed again and the order-4 ones stay.
+TEST_F(UvcRecalcStepTest, HighOrderUvCurvesAreComputedAgainAndTooSmallLimitsChangeNothing)
+{
+    Give2D(m_pUvc, 6, {}, 0);
+    AX_ELEMENT* pCubic = UvcsOf(m_zCube.vEdge[1]).at(0);
+    Give2D(pCubic, 4, {}, 0);
+    const GeometrySnapshot zCubic = SnapCurve(TwoDOf(pCubic));
+    for (int iMax : {1, 3}) {
+        SCOPED_TRACE(iMax);
+        EXPECT_EQ(10, ax_RecalcHighOrderUvcInBody(Body(), iMax));
+        ASSERT_NE(nullptr, TwoDOf(m_pUvc));
+        EXPECT_EQ(6, TwoDOf(m_pUvc)->mord);
+    }
+    EXPECT_EQ(0, ax_RecalcHighOrderUvcInBody(Body(), 4));
+    ASSERT_NE(nullptr, TwoDOf(m_pUvc));
+    EXPECT_LE(TwoDOf(m_pUvc)->mord, 4);
+    EXPECT_EQ(zCubic, SnapCurve(TwoDOf(pCubic)));
+    ExpectAllStraight();
+}
+
+// Knot spans below 1e-7 make the UV geometry illegal; the face computes
+// it again. A span of exactly 1e-7 is legal.
+TEST_F(UvcRecalcStepTest, UvGeometryWithAVanishingKnotSpanIsComputedAgain)
+{
+    struct Case {
+        const char* acName;
+        double dKnot;
+        bool bReplaced;
+    } aCase[] = {{"span 5e-8", 5e-8, true}, {"span 1e-7", 1e-7, false}, {"span 0.25", 0.25, false}};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        Give2D(m_pUvc, 4, {c.dKnot}, 0);
+        const GeometrySnapshot zBefore = SnapCurve(TwoDOf(m_pUvc));
+        EXPECT_EQ(0, ax_RemoveIllegalUvGeometryInBody(Body()));
+        ASSERT_NE(nullptr, TwoDOf(m_pUvc));
+        EXPECT_EQ(!c.bReplaced, zBefore == SnapCurve(TwoDOf(m_pUvc)));
+        ExpectAllStraight();
+    }
+}
+
+}  // namespace
