@@ -5,6 +5,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/er_stack_testing.h"
 #include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_tolerance.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -201,8 +202,9 @@ void FlexDistances(NF_SURFACE* pzSurface, const flextest::Truth& t, double* pdRe
                 *pdResultToTruth = std::fmax(*pdResultToTruth, dDist);
             }
         }
-    // The data region covers most of the domain.
-    EXPECT_GT(nInside, 41 * 41 / 2);
+    // The data region covers a good part of the domain (also when the final
+    // fit widened it).
+    EXPECT_GT(nInside, 41 * 41 / 3);
     for (int i = 0; i <= 24; ++i)
         for (int j = 0; j <= 24; ++j) {
             double p[3], n[3], dDist = 1e100;
@@ -273,6 +275,68 @@ TEST_F(CalcSurfaceFromPointsTest, FlexiblePathRecoversCurvedSurfacesBothWays)
                 EXPECT_NEAR(std::fabs(m_vdGap[i]), std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), 1e-7);
             }
         }
+    }
+}
+
+// With a tolerance the flexible path ends in the curve-and-point fitter,
+// which works to three times the given value.
+TEST_F(CalcSurfaceFromPointsTest, GivenToleranceBringsEveryPointWithinTheFinalFitsTolerance)
+{
+    struct TolCase {
+        const char* acName;
+        flextest::Shape eShape;
+        double dTol;    // given
+        double dBound;  // the final fit's
+    };
+    const TolCase azCase[] = {
+        {"NURBS patch", flextest::Shape::Patch, 1e-3, 3e-3},
+        {"sphere cap", flextest::Shape::Sphere, 4e-4, 1.2e-3},
+        // The overloads' flag carries no value: the gap tolerance then.
+        {"no value", flextest::Shape::Patch, -1.0, 0.1},
+    };
+    double adPair[2], dFit, adModel[3];
+    ASSERT_EQ(0, nfGetTol(adPair, &dFit));
+    ASSERT_EQ(0, ax_GetTol(adModel));
+    for (const TolCase& zc : azCase) {
+        SCOPED_TRACE(zc.acName);
+        const flextest::Truth t = flextest::Make(zc.eShape);
+        const Cloud c = flextest::Sample(t, 17, 13, 1e-5);
+        nfFreNbf(&m_pzSurface);
+        m_vdGap.assign(c.Count(), -7.0);
+        m_vdParam.assign(2 * c.Count(), -7.0);
+        ASSERT_EQ(0, ax_CalcSurfaceFromPointsWithKind(0, nullptr, nullptr, nullptr, c.Count(), c.pts.data(),
+                                                      c.nrm.data(), 0, true, zc.dTol, &m_pzSurface, m_vdGap.data(),
+                                                      m_vdParam.data(), nullptr));
+        ASSERT_NE(nullptr, m_pzSurface);
+        // Both tolerance groups are as they were.
+        double adPairAfter[2], dFitAfter, adModelAfter[3];
+        ASSERT_EQ(0, nfGetTol(adPairAfter, &dFitAfter));
+        ASSERT_EQ(0, ax_GetTol(adModelAfter));
+        EXPECT_EQ(adPair[0], adPairAfter[0]);
+        EXPECT_EQ(adPair[1], adPairAfter[1]);
+        EXPECT_EQ(dFit, dFitAfter);
+        for (int k = 0; k < 3; ++k)
+            EXPECT_EQ(adModel[k], adModelAfter[k]);
+        const ZB_TOL zTol = {1e-7, 1e-14, 1e-3};
+        double dGapMax = 0.0;
+        for (int i = 0; i < c.Count(); ++i) {
+            // Gap, kernel projection and the normalised parameters agree.
+            double dDist = 1e100, p[3];
+            ASSERT_EQ(0, ax_stptos(m_pzSurface, &c.pts[3 * i], nullptr, nullptr, nullptr, &dDist));
+            EXPECT_LE(m_vdGap[i], zc.dBound);
+            EXPECT_LE(dDist, zc.dBound);
+            const double u = m_vdParam[2 * i], v = m_vdParam[2 * i + 1];
+            ASSERT_TRUE(u >= 0.0 && u <= 1.0 && v >= 0.0 && v <= 1.0);
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u, v, m_pzSurface, p, nullptr, nullptr));
+            const double d[3] = {p[0] - c.pts[3 * i], p[1] - c.pts[3 * i + 1], p[2] - c.pts[3 * i + 2]};
+            EXPECT_NEAR(m_vdGap[i], std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]), 1e-6);
+            dGapMax = std::fmax(dGapMax, m_vdGap[i]);
+        }
+        double dOut = 0.0, dIn = 0.0;
+        FlexDistances(m_pzSurface, t, &dOut, &dIn);
+        std::printf("%s, tolerance %g: result to truth %.3g, truth to result %.3g, largest gap %.3g\n", zc.acName,
+                    zc.dTol, dOut, dIn, dGapMax);
+        EXPECT_LT(dIn, std::fmax(zc.dBound, 0.03));
     }
 }
 
