@@ -18,6 +18,9 @@
 
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+#include <unistd.h>
 #include <string>
 #include <vector>
 
@@ -338,6 +341,38 @@ TEST_F(CalcSurfaceFromPointsTest, GivenToleranceBringsEveryPointWithinTheFinalFi
                     zc.dTol, dOut, dIn, dGapMax);
         EXPECT_LT(dIn, std::fmax(zc.dBound, 0.03));
     }
+}
+
+// The child's part: the address space ends a little above what it uses
+// before the call. 0 when the call ends with 99, recorded, and no surface.
+int ExhaustedCall(const Cloud& c, std::vector<double>& vdGap, std::vector<double>& vdParam)
+{
+    long nPages = 0;
+    if (FILE* pf = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(pf, "%ld", &nPages) != 1)
+            nPages = 0;
+        std::fclose(pf);
+    }
+    const rlim_t nLimit = rlim_t(nPages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(4) << 20);
+    rlimit zLimit;
+    zLimit.rlim_cur = zLimit.rlim_max = nLimit;
+    if (nPages == 0 || setrlimit(RLIMIT_AS, &zLimit) != 0)
+        return 2;
+    erClear();
+    NF_SURFACE* pz = nullptr;
+    const int iRc =
+        ax_CalcSurfaceFromPoints(c.Count(), c.pts.data(), c.nrm.data(), &pz, vdGap.data(), vdParam.data());
+    const bool bRecord = std::string(ertest::Top().acName) == "st_CalcSurfaceFromPoints" &&
+                         std::string(ertest::Top().acComment).find("bad_alloc") != std::string::npos;
+    return iRc == 99 && pz == nullptr && bRecord ? 0 : 1;
+}
+
+// Work arrays that cannot be had end the call with 99 and no surface.
+TEST_F(CalcSurfaceFromPointsTest, ExhaustedMemoryEndsTheFlexiblePathWith99)
+{
+    const Cloud c = flextest::Sample(flextest::Make(flextest::Shape::Sphere), 600, 500, 1e-5);
+    std::vector<double> vdGap(c.Count()), vdParam(2 * c.Count());
+    EXPECT_EXIT(std::exit(ExhaustedCall(c, vdGap, vdParam)), ::testing::ExitedWithCode(0), "");
 }
 
 TEST_F(CalcSurfaceFromPointsTest, MissingOutputsAndCancellingNormalsAreRefused)
