@@ -343,6 +343,46 @@ TEST_F(CalcSurfaceFromPointsTest, GivenToleranceBringsEveryPointWithinTheFinalFi
     }
 }
 
+// A final fit that cannot run falls back to the first fit: the same gaps
+// as without a tolerance, over the surface widened for the final fit.
+TEST_F(CalcSurfaceFromPointsTest, FailedFinalFitFallsBackToTheFirstFit)
+{
+    const Cloud c = flextest::Sample(flextest::Make(flextest::Shape::Patch), 9, 8, 1e-5);
+    std::vector<double> vdGapFirst(c.Count()), vdGap(c.Count()), vdParam(2 * c.Count());
+    ASSERT_EQ(0, ax_CalcSurfaceFromPointsWithKind(0, nullptr, nullptr, nullptr, c.Count(), c.pts.data(),
+                                                  c.nrm.data(), 0, false, -1.0, &m_pzSurface, vdGapFirst.data(),
+                                                  vdParam.data(), nullptr));
+    // A tenth of this tolerance is below the point tolerance: the kernel
+    // tolerances cannot be set.
+    nfFreNbf(&m_pzSurface);
+    ASSERT_EQ(0, ax_CalcSurfaceFromPointsWithKind(0, nullptr, nullptr, nullptr, c.Count(), c.pts.data(),
+                                                  c.nrm.data(), 0, true, 1e-9, &m_pzSurface, vdGap.data(),
+                                                  vdParam.data(), nullptr));
+    ASSERT_NE(nullptr, m_pzSurface);
+    for (int i = 0; i < c.Count(); ++i) {
+        EXPECT_EQ(vdGapFirst[i], vdGap[i]);
+        // The widened domain keeps every point's parameters inside.
+        EXPECT_GT(vdParam[2 * i], 0.0);
+        EXPECT_LT(vdParam[2 * i], 1.0);
+    }
+}
+
+TEST_F(CalcSurfaceFromPointsTest, FlexiblePathRefusesPointsWithoutExtentInAGivenFrame)
+{
+    const double o[3] = {0, 0, 0}, ax[9] = {1, 0, 0, 0, 1, 0, 0, 0, 1};
+    Cloud c;
+    EXPECT_EQ(99, Fit(c, 0, nullptr, o, ax));
+    EXPECT_EQ("st_CalcSurfaceFromPoints 1 srfitGenFlexSurf", TopRecord());
+    // A bent row of points along the frame's x axis.
+    for (int i = 0; i < 10; ++i) {
+        c.pts.insert(c.pts.end(), {double(i), 0.0, 0.05 * i * i});
+        c.nrm.insert(c.nrm.end(), {0.0, 0.0, 1.0});
+    }
+    EXPECT_EQ(99, Fit(c, 0, nullptr, o, ax));
+    EXPECT_EQ(nullptr, m_pzSurface);
+    EXPECT_EQ("st_CalcSurfaceFromPoints 2 srfitGenFlexSurf", TopRecord());
+}
+
 // The child's part: the address space ends a little above what it uses
 // before the call. 0 when the call ends with 99, recorded, and no surface.
 int ExhaustedCall(const Cloud& c, std::vector<double>& vdGap, std::vector<double>& vdParam)
