@@ -21,7 +21,11 @@ int ax_CalcSurfaceFromPoints(int iMode, int iUseTol, const double* adRefDir, con
                              const double* adAxis, int iNumPnt, const double* adPnt, const double* adNormal,
                              NF_SURFACE** ppzNbf, double* adGap, double* adParam, double* adAxisOut);
 // The fullest form: ucPrimKind 0 runs the flexible generator, 1 plane,
-// 3 cylinder, 4 cone the primitive one (other kinds find no surface).
+// 3 cylinder, 4 cone the primitive one (other kinds find no surface). With
+// bUseTol the flexible fit ends in the curve-and-point fitter, which takes
+// every point within 3 dTol, or within the gap tolerance 0.1 when dTol is
+// not positive (the other forms pass -1); when that fit cannot run, the
+// first fit stands.
 int ax_CalcSurfaceFromPointsWithKind(int iMode, const double* adRefDir, const double* adOrigin,
                                      const double* adAxis, int iNumPnt, const double* adPnt,
                                      const double* adNormal, unsigned char ucPrimKind, bool bUseTol, double dTol,
