@@ -307,10 +307,14 @@ TEST_F(CalcSurfaceFromPointsTest, GivenToleranceBringsEveryPointWithinTheFinalFi
         nfFreNbf(&m_pzSurface);
         m_vdGap.assign(c.Count(), -7.0);
         m_vdParam.assign(2 * c.Count(), -7.0);
+        const size_t nTSur = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size();
         ASSERT_EQ(0, ax_CalcSurfaceFromPointsWithKind(0, nullptr, nullptr, nullptr, c.Count(), c.pts.data(),
                                                       c.nrm.data(), 0, true, zc.dTol, &m_pzSurface, m_vdGap.data(),
                                                       m_vdParam.data(), nullptr));
         ASSERT_NE(nullptr, m_pzSurface);
+        // The kernel surfaces of the final fit are its own: nothing is left
+        // in the body.
+        EXPECT_EQ(nTSur, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size());
         // Both tolerance groups are as they were.
         double adPairAfter[2], dFitAfter, adModelAfter[3];
         ASSERT_EQ(0, nfGetTol(adPairAfter, &dFitAfter));
