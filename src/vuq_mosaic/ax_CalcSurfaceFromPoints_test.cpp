@@ -414,6 +414,13 @@ int ExhaustedCall(const Cloud& c, std::vector<double>& vdGap, std::vector<double
 // Work arrays that cannot be had end the call with 99 and no surface.
 TEST_F(CalcSurfaceFromPointsTest, ExhaustedMemoryEndsTheFlexiblePathWith99)
 {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    GTEST_SKIP() << "the sanitizers' shadow memory does not fit a capped address space";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+    GTEST_SKIP() << "the sanitizers' shadow memory does not fit a capped address space";
+#endif
+#endif
     const Cloud c = flextest::Sample(flextest::Make(flextest::Shape::Sphere), 600, 500, 1e-5);
     std::vector<double> vdGap(c.Count()), vdParam(2 * c.Count());
     EXPECT_EXIT(std::exit(ExhaustedCall(c, vdGap, vdParam)), ::testing::ExitedWithCode(0), "");
