@@ -28,7 +28,10 @@ int srfitFree(void* p)
 
 void srfitCheckArraySize(int64_t nCount, size_t nSize)
 {
-    if (nCount < 0 || static_cast<uint64_t>(nCount) > std::numeric_limits<size_t>::max() / nSize)
+    // No block beyond what any machine can hold is asked of the heap: a
+    // size past 2^40 bytes comes from a runaway count.
+    constexpr uint64_t MAX_BYTES = uint64_t(1) << 40;
+    if (nCount < 0 || nSize == 0 || static_cast<uint64_t>(nCount) > MAX_BYTES / nSize)
         throw std::bad_alloc();
 }
 
