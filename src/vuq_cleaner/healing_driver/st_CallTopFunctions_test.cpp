@@ -11,6 +11,7 @@
 #include "vuq_cleaner/healing_driver/Exec_cluval.h"
 #include "vuq_cleaner/healing_driver/Exec_isktcv.h"
 #include "vuq_cleaner/healing_driver/ax_DivideSelfIntFaceAll.h"
+#include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
 #include "vuq_cleaner/healing_driver/ck_RepairFromCheckError.h"
 #include "vuq_cleaner/repair_steps/IllegalSurfaceTestSupport.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
@@ -234,6 +235,7 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         {"ax_SplitVertexByLoopsInBody", [&] { return ax_SplitVertexByLoopsInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [&] { return Exec_SplitVertexByLoopsAll({0, Body()}); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
+        {"ax_RemoveSliverFaceInBody", [&] { return ax_RemoveSliverFaceInBody(Body(), 0.01); }, 90},
         {"ax_InsertCurveIntoInvalidLoopAll", [] { return ax_InsertCurveIntoInvalidLoopAll(); }, 90},
         {"Exec_RemoveShortSegmentInBody4PP",
          [&] {
@@ -274,6 +276,7 @@ TEST_F(HealingStepTest, ModelFormsAndIdleCases)
 {
     const BrepArchiveBytes vBefore = Archive();
     EXPECT_EQ(0, Exec_SplitVertexByLoopsAll({AX_HEAL_TARGET_MODEL, nullptr}));
+    EXPECT_EQ(0, ax_RemoveSliverFaceAll(0.01));
     EXPECT_EQ(90, Exec_InsertCurveIntoInvalidLoop({AX_HEAL_TARGET_MODEL, nullptr}));
     TakeErrors();
     EXPECT_EQ(0, Exec_RemoveShortSegmentInBody4PP(Body()));
