@@ -21,6 +21,7 @@
 #include "vuq_cleaner/repair_steps/ax_MakeGeomPeriodicAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalSurfaceAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcInaccurateUvcAll.h"
+#include "vuq_cleaner/repair_steps/ax_RemoveIllegalUvGeometryAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcSrfLargeDeviationFromOrgAll.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
@@ -139,9 +140,15 @@ TEST_F(HealingStepTest, StepsTestTheirSwitchShowTheirLineAndRunTheirEntry)
     const int iInaccurateNull = ax_RecalcInaccurateUvcInBody(nullptr);
     ASSERT_GT(iInaccurateNull, 0);
     erClear();
+    // Between two removals of illegal UV geometry the second one's code.
+    const int iRemoveNull = ax_RemoveIllegalUvGeometryInBody(nullptr);
+    ASSERT_GT(iRemoveNull, 0);
+    erClear();
     const std::string strRev = "Modifying NURBS expression of revolved surface to limit max angle for a patch!!";
     const std::vector<Case> vCase = {
         {"uv polylines", Exec_cluval, {{AX_SW_UV_WRITE_SWITCH, 4}}, "Calculating all UV polyline curve!!", 0, 1},
+        {"uv polylines between removals", Exec_cluval, {{AX_SW_UV_WRITE_SWITCH, 4}, {AX_SW_REMOVE_ILLEGAL_UVC, 1}},
+         "Calculating all UV polyline curve!!", 0, iRemoveNull},
         {"uv curves", Exec_cluval, {{AX_SW_UV_WRITE_SWITCH, 1}}, "Calculating all UV curve!!", 0, 1},
         {"revolution patches and the next step", Exec_LimitPatchAngleOfRevolutionAll2, {{AX_SW_MAX_PATCH_REV, 4}},
          strRev.c_str(), 0, kSkip},
@@ -306,6 +313,36 @@ TEST_F(HealingStepTest, CheckDrivenRepairsTakeTheirRecords)
     EXPECT_EQ(0, ck_RepairCurveShortSeg(pzShort));
     EXPECT_EQ(0, TakeErrors());
     EXPECT_TRUE(vBefore == Archive());
+}
+
+// A short-segment record takes a leg that is longer than the approximation
+// tolerance but shorter than the check's threshold; a threshold below the
+// tolerance leaves it.
+TEST_F(HealingStepTest, ShortSegmentRepairUsesTheCheckThreshold)
+{
+    ck_InitControlData2(1);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    const double dLeg = 5.0 * adTol[2];
+    for (const double dThreshold : {10.0 * adTol[2], 0.1 * adTol[2]}) {
+        SCOPED_TRACE(dThreshold);
+        const double ax[4] = {0.0, 0.4, 0.4 + dLeg, 1.0};
+        const double ay[4] = {0.0, 0.2, 0.2, 0.0};
+        std::vector<double> vCpt;
+        for (int i = 0; i < 4; ++i)
+            vCpt.insert(vCpt.end(), {ax[i], ay[i], 0.0, 1.0});
+        const double adKnot[6] = {0, 0, 1.0 / 3, 2.0 / 3, 1, 1};
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, nwStNURB2(2, 4, vCpt.data(), adKnot, 3, 0, &pz));
+        ASSERT_EQ(0, ax_ReplaceEdgeGeometry(Edge(), pz));
+        nwFreNbs(&pz);
+        CheckThresholdScope zThreshold(AX_CHECK_CURVE_SHORT_SEG, dThreshold);
+        EXPECT_EQ(0, ck_RepairCurveShortSeg(ErrorRecord(AX_CHECK_CURVE_SHORT_SEG, Edge())));
+        EXPECT_EQ(0, TakeErrors());
+        NW_CURVE* pzAfter = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeGeometryPtr(Edge(), &pzAfter));
+        EXPECT_EQ(dThreshold > dLeg ? 3 : 4, pzAfter->ncpnt);
+    }
 }
 
 int s_aiOrder[8];
