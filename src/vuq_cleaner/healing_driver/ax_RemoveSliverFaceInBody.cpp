@@ -1,6 +1,18 @@
 #include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
 
+#include "vuq_cleaner/repair_steps/st_RepairStepFrame.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/ax_DoForAll.h"
+
+namespace {
+
+int st_RemoveSliverFaceOfBody(void* pContext, AX_ELEMENT* pzBody)
+{
+    return ax_RemoveSliverFaceInBody(pzBody, *static_cast<const double*>(pContext));
+}
+
+}  // namespace
 
 int ax_RemoveSliverFaceInBody(AX_ELEMENT* pzBody, double dTol)
 {
@@ -12,6 +24,5 @@ int ax_RemoveSliverFaceInBody(AX_ELEMENT* pzBody, double dTol)
 
 int ax_RemoveSliverFaceAll(double dTol)
 {
-    (void)dTol;
-    return AX_NOT_AVAILABLE("ax_RemoveSliverFaceAll");
+    return ax_DoForAllLoadedBodyInModelWithTol(ax_GetModel(), st_RemoveSliverFaceOfBody, &dTol, AX_WALK_GO_ON);
 }

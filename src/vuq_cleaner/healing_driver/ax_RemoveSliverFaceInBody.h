@@ -8,7 +8,8 @@
 
 // 0; 1 null body; 90 not available yet.
 int ax_RemoveSliverFaceInBody(AX_ELEMENT* pzBody, double dTol);
-// The body entry for every loaded body of the current model.
+// The body entry for every loaded body of the current model, error mode 0
+// (a refusing body is reported and the walk goes on). 0, or the walk's code.
 int ax_RemoveSliverFaceAll(double dTol);
 
 #endif

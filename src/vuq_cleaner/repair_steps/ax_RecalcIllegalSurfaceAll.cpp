@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_cleaner/healing_driver/ax_RemoveSliverFaceInBody.h"
+#include "vuq_cleaner/repair_steps/ax_ApproximateCurveWithCptReversalAll.h"
 #include "vuq_cleaner/repair_steps/ax_RecalcIllegalFace.h"
 #include "vuq_cleaner/repair_steps/st_IsFace4Recalc.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
@@ -242,6 +243,16 @@ int Exec_RecalcSelfIntSurfaceAll(const HealStepTarget& zTarget)
                                                          : ax_RemoveSliverFaceInBody(zTarget.pzElement, dTol);
         if (iRc != 0)
             ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_RemoveSliverFaceInBody", __FILE__, __LINE__);
+    }
+    // Edge curves whose control polygon folds back would be taken into the
+    // new surfaces' boundaries; a failure leaves them as they are.
+    if (st_RepairSwitch(AX_SW_DIVIDE_SELFINT_CURVE) & 2) {
+        const int iRc = zTarget.iKind == AX_HEAL_TARGET_MODEL
+                            ? ax_ApproximateCurveWithCptReversalAll()
+                            : ax_ApproximateCurveWithCptReversalInBody(zTarget.pzElement);
+        if (iRc != 0)
+            ax_ErrorClear("Exec_RecalcSelfIntSurfaceAll", iRc, "ax_ApproximateCurveWithCptReversalAll", __FILE__,
+                          __LINE__);
     }
     return RunOnTarget(zTarget, true, "Recalculating self-intersecting surfaces by rectangular surfaces!!", 0, 0, 0);
 }

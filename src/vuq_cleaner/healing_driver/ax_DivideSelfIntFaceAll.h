@@ -1,0 +1,11 @@
+// Division of the faces that the illegal-surface recalculation marked with
+// a self-intersection risk. Least form: a model without marked faces is
+// done; with marked faces it refuses with AX_RC_NOT_AVAILABLE (90) and an
+// error record naming itself, the faces and their marks left as they are.
+#ifndef AX_DIVIDE_SELF_INT_FACE_ALL_H
+#define AX_DIVIDE_SELF_INT_FACE_ALL_H
+
+// 0 nothing marked; 1 the marks cannot be read; 90 not available yet.
+int ax_DivideSelfIntFaceAll();
+
+#endif
