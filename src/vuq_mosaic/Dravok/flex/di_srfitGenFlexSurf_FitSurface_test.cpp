@@ -161,7 +161,7 @@ TEST_F(FinalFitTest, RefinedSurfaceBringsEverySampledPointWithinTheTolerance)
     // The truth too, over the sampled region.
     for (int i = 0; i <= 20; ++i)
         for (int j = 0; j <= 20; ++j) {
-            double p[3], n[3], uv[2], q[3];
+            double p[3], n[3], uv[3], q[3];
             flextest::Eval(t, t.adS[0] + (t.adS[1] - t.adS[0]) * i / 20.0, t.adT[0] + (t.adT[1] - t.adT[0]) * j / 20.0,
                            p, n);
             srfitGlobalToLocal(p, o, ax, uv);
