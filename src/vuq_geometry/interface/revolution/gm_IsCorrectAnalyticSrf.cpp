@@ -36,6 +36,11 @@ int st_IsCorrect(const double adTol[3], const NF_SURFACE* pzSurface, int* piCorr
     na::SurfaceHolder zCopy, zRebuilt;
     if (nfCpyNbf(pzSurface, zCopy.Out()) != 0)
         return ax_Fail(s_acName, 4, "nfCpyNbf");
+    // The form is derived again from the net: with the record left on, the
+    // attachment would keep it and a plane, which the rebuild accepts
+    // without comparing corners, would pass whatever its net.
+    if (ac_UpdateNbfAnalytic(zCopy.Get(), nullptr) != 0)
+        return ax_Fail(s_acName, 4, "ac_UpdateNbfAnalytic");
     const int iAttach = gm_AttachAnalyticSurface(adTol, zCopy.Get());
     if (iAttach < 0) {
         erClear();
