@@ -8,8 +8,8 @@
 // The surface is not changed (the work is done on a copy). *piCorrect is
 // 0 on entry and 1 when the form is correct. 0; 1 null flag pointer (or
 // surface); 2 type read; 3 no analytic form; 4 copy or dropping its form
-// record; 11 deriving the form
-// failed; 12 rebuilding the net failed; 99 an exception.
+// record; 11 deriving the form failed; 12 rebuilding the net failed; 99 an
+// exception.
 int gm_IsCorrectAnalyticSrf(const double adTol[3], const NF_SURFACE* pzSurface, int* piCorrect);
 
 #endif
