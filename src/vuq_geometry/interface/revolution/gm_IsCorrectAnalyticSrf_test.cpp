@@ -68,9 +68,9 @@ TEST_F(GmIsCorrectAnalyticSrfTest, TheFormMustRebuildTheNet)
     }
 }
 
-// A unit square plane with one corner lifted: the plane is derived again
-// from the net, so a lift that leaves the net non-planar drops the form
-// although the rebuild of a plane compares no corners.
+// A unit square plane with one corner lifted: the form no longer describes
+// the net once the lift leaves model tolerance 0, although the rebuild of a
+// plane compares no corners.
 TEST_F(GmIsCorrectAnalyticSrfTest, APlaneWithALiftedCornerIsNotAPlane)
 {
     ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.001));
@@ -85,7 +85,7 @@ TEST_F(GmIsCorrectAnalyticSrfTest, APlaneWithALiftedCornerIsNotAPlane)
         const char* name;
         double dLift;
         int iCorrect;
-    } rows[] = {{"flat", 0.0, 1}, {"lift below the point tolerance", 1e-7, 1}, {"lift 0.1", 0.1, 0}, {"lift 0.01", 0.01, 0}};
+    } rows[] = {{"flat", 0.0, 1}, {"lift within reach", 0.0005, 1}, {"lift 0.1", 0.1, 0}, {"lift 0.01", 0.01, 0}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         NF_SURFACE* pz = nullptr;
