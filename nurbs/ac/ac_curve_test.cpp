@@ -227,3 +227,27 @@ TEST_F(AcCurve, EllipseAndParabolaParametersRoundTrip)
 }
 
 } // namespace
+
+// Every layout gives the weight, never a coordinate: a 3D curve stores
+// (x, y, z, w) whether it is rational or not, a 2D rational one (x, y, w).
+TEST(AcCurveWeight, WeightIsNeverACoordinate)
+{
+    const struct {
+        int32_t dim, ratflg;
+        double w;
+    } aCase[] = {{3, 0, 1.0}, {3, 1, 2.0}, {3, -1, 2.0}, {2, 1, 2.0}, {2, 0, 1.0}};
+    const double adK[] = {0, 0, 1, 1};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(testing::Message() << "dim " << c.dim << " ratflg " << c.ratflg);
+        // z = 7 and 9 differ from every weight.
+        const double adP[] = {1, 2, 7, c.w, 3, 4, 9, c.w};
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, nwStNURB2(2, 2, adP, adK, c.dim, c.ratflg, &pz));
+        for (int i = 0; i < 2; ++i) {
+            double dW = 0;
+            ASSERT_EQ(0, ac_GetNbcWeight(pz, i, &dW));
+            EXPECT_EQ(c.w, dW);
+        }
+        nwFreNbs(&pz);
+    }
+}

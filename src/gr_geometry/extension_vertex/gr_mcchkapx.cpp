@@ -243,3 +243,11 @@ int mcChkApx(const double adTol[3], int nK1, const double* adK1, NW_CURVE* pzC1,
     return mcChkApx2(adTol, nK1, adK1, pzC1, nK2 - 6, adK2 + 3, adP1, pzC2, 0, piSplitIndex, pdSplitParam, nullptr,
                      nullptr, nullptr, nullptr);
 }
+
+int mcChkApx(const double adTol[3], int nK1, const double* adK1, NW_CURVE* pzC1, int n, const double* adP2,
+             const double* adP1, NW_CURVE* pzC2, int iWantList, int* piSplitIndex, double* pdSplitParam,
+             double* pdMaxDist, int* pnList, int** ppiListIndex, double** ppdListParam)
+{
+    return mcChkApx2(adTol, nK1, adK1, pzC1, n, adP2, adP1, pzC2, iWantList, piSplitIndex, pdSplitParam, pdMaxDist,
+                     pnList, ppiListIndex, ppdListParam);
+}

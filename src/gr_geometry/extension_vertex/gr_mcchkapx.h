@@ -23,5 +23,10 @@ int mcChkApx2(const double adTol[3], int nK1, const double* adK1, NW_CURVE* pzC1
 // breakpoints adK2[3 .. nK2 - 4] pair with adP1. mcChkApx2's result.
 int mcChkApx(const double adTol[3], int nK1, const double* adK1, NW_CURVE* pzC1, int nK2, const double* adK2,
              const double* adP1, NW_CURVE* pzC2, int* piSplitIndex, double* pdSplitParam);
+// The name the curve approximation of edges calls the check by: the
+// arguments and result of mcChkApx2, unchanged.
+int mcChkApx(const double adTol[3], int nK1, const double* adK1, NW_CURVE* pzC1, int n, const double* adP2,
+             const double* adP1, NW_CURVE* pzC2, int iWantList, int* piSplitIndex, double* pdSplitParam,
+             double* pdMaxDist, int* pnList, int** ppiListIndex, double** ppdListParam);
 
 #endif

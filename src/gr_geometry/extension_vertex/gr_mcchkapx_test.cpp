@@ -102,6 +102,19 @@ TEST(McChkApx2Test, CoarseApproximationNamesTheWorstSpan)
         EXPECT_EQ(-1, mcChkApx(kTol, 7, vK1.data(), z1.p, 11, vK2.data(), vP1.data(), z2.p, &iSplit2, &dSplit2));
         EXPECT_EQ(iSplit, iSplit2);
         EXPECT_EQ(dSplit, dSplit2);
+        // The pass-through form gives every output of the full check.
+        int iSplit3 = -5, nList3 = 0;
+        double dSplit3 = 0.0, dMax3 = 0.0;
+        int* piList3 = nullptr;
+        double* pdList3 = nullptr;
+        EXPECT_EQ(-1, mcChkApx(kTol, 7, vK1.data(), z1.p, 5, vP2.data(), vP1.data(), z2.p, 1, &iSplit3, &dSplit3,
+                               &dMax3, &nList3, &piList3, &pdList3));
+        EXPECT_EQ(iSplit, iSplit3);
+        EXPECT_EQ(dSplit, dSplit3);
+        EXPECT_EQ(dMax, dMax3);
+        EXPECT_EQ(nList, nList3);
+        ts_free(reinterpret_cast<void**>(&piList3));
+        ts_free(reinterpret_cast<void**>(&pdList3));
     }
 }
 

@@ -38,18 +38,27 @@ inline NW_CURVE* MakeCurve(int k, const std::vector<P3>& vP, const std::vector<d
     return pz;
 }
 
-// Clamped knots on [0, 1] with n - k random simple interior knots.
+// Clamped knots on [0, 1] with n - k random simple interior knots, at least
+// 0.05 apart while that many still fit by chance; when draws stop fitting,
+// the spacing halves, so that any count ends.
 inline std::vector<double> RandomKnots(std::mt19937& r, int k, int n)
 {
     std::uniform_real_distribution<double> d(0.05, 0.95);
     std::vector<double> vIn;
+    double dGap = 0.05;
+    int nMiss = 0;
     while (static_cast<int>(vIn.size()) < n - k) {
         const double t = d(r);
         bool bFar = true;
         for (double s : vIn)
-            bFar = bFar && std::fabs(s - t) > 0.05;
-        if (bFar)
+            bFar = bFar && std::fabs(s - t) > dGap;
+        if (bFar) {
             vIn.push_back(t);
+            nMiss = 0;
+        } else if (++nMiss == 1000) {
+            dGap /= 2.0;
+            nMiss = 0;
+        }
     }
     std::sort(vIn.begin(), vIn.end());
     std::vector<double> v(static_cast<size_t>(k), 0.0);

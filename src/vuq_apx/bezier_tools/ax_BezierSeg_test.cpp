@@ -218,4 +218,24 @@ TEST(BezierSegTest, ForwardDifferenceByHand)
     ax_FreeBezierSeg(&pz);
 }
 
+// The random knots of these tests end for any count, also for more interior
+// knots than fit 0.05 apart, and stay simple, sorted and clamped.
+TEST(BezierSegTest, RandomKnotsEndForAnyCount)
+{
+    std::mt19937 r(7);
+    for (int m : {0, 3, 12, 18, 40, 200}) {
+        SCOPED_TRACE(m);
+        const std::vector<double> v = RandomKnots(r, 4, 4 + m);
+        ASSERT_EQ(v.size(), static_cast<size_t>(8 + m));
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(v[static_cast<size_t>(i)], 0.0);
+            EXPECT_EQ(v[v.size() - 1 - static_cast<size_t>(i)], 1.0);
+        }
+        for (size_t i = 4; i + 4 < v.size(); ++i) {
+            EXPECT_GT(v[i], i == 4 ? 0.0 : v[i - 1]);
+            EXPECT_LT(v[i], 1.0);
+        }
+    }
+}
+
 } // namespace

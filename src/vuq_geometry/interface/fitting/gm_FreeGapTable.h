@@ -15,8 +15,9 @@ inline double* gm_GapValues(const GR_GAP_TABLE* pz) { return static_cast<double*
 
 // Count 0, every array null, largest gap 0. 0 (nothing for a null table).
 int gm_InitializeGapTable(GR_GAP_TABLE* pzTable);
-// Frees the arrays (ax_free) of a table whose count is positive and empties
-// it; a table with count <= 0 is left untouched. 0; 1 "NULL pointer".
+// Frees the arrays (ax_free) of a table whose count is 0 or positive and
+// empties it; a table with a negative count is left untouched.
+// 0; 1 "NULL pointer".
 int gm_FreeGapTable(GR_GAP_TABLE* pzTable);
 
 #endif

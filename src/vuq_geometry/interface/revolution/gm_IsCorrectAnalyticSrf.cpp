@@ -3,6 +3,7 @@
 #include "vuq_geometry/interface/query/analytic/gm_RecalcNurbsSurfFromAnalytic.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"
@@ -10,6 +11,7 @@
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
+#include <cmath>
 #include <exception>
 
 namespace {
@@ -19,6 +21,35 @@ const char* const s_acName = "gm_IsCorrectAnalyticSrf";
 // The rebuild's answer for a form whose net no longer meets the surface's
 // corners: the form is wrong, not the call.
 const int s_iRejected = 255;
+
+// Whether every control point of the net lies on the plane the surface
+// carries, within dDist. The rebuild of a plane compares no corners (a
+// plane record need not span the net), so without this a plane form
+// would pass whatever its net.
+int st_NetOnPlane(const double adTol[3], double dDist, const NF_SURFACE* pz, bool* pbOn)
+{
+    *pbOn = false;
+    const NF_PLANE* pzPlane = nullptr;
+    if (ac_GetNbfConstPlane(pz, &pzPlane) != 0 || pzPlane == nullptr)
+        return 1;
+    const double* n = pzPlane->n_vec;
+    const double dLen = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (!(dLen > adTol[1]))
+        return 0;
+    for (int32_t j = 0; j < pz->vcpnt; ++j)
+        for (int32_t i = 0; i < pz->ucpnt; ++i) {
+            double p[3];
+            if (ac_GetNbfCptOrd(adTol[1], pz, i, j, p) != 0)
+                return 1;
+            double d = 0.0;
+            for (int k = 0; k < 3; ++k)
+                d += (p[k] - pzPlane->origin[k]) * n[k];
+            if (!(std::fabs(d) / dLen <= dDist))
+                return 0;
+        }
+    *pbOn = true;
+    return 0;
+}
 
 int st_IsCorrect(const double adTol[3], const NF_SURFACE* pzSurface, int* piCorrect)
 {
@@ -45,6 +76,16 @@ int st_IsCorrect(const double adTol[3], const NF_SURFACE* pzSurface, int* piCorr
         return ax_Fail(s_acName, 11, "gm_AttachAnalyticSurface");
     const int iRebuild = gm_RecalcNurbsSurfFromAnalytic(adTol, zCopy.Get(), zRebuilt.Out());
     if (iRebuild == 0) {
+        if (iType == NF_TYPE_PLANE) {
+            double dDist = 0.0;
+            if (ax_GetTolByIndex(0, &dDist) != 0)
+                return ax_Fail(s_acName, 12, "ax_GetTolByIndex");
+            bool bOn = false;
+            if (st_NetOnPlane(adTol, dDist, zCopy.Get(), &bOn) != 0)
+                return ax_Fail(s_acName, 12, "ac_GetNbfCptOrd");
+            if (!bOn)
+                return 0;
+        }
         *piCorrect = 1;
         return 0;
     }

@@ -68,6 +68,39 @@ TEST_F(GmIsCorrectAnalyticSrfTest, TheFormMustRebuildTheNet)
     }
 }
 
+// A unit square plane with one corner lifted: the form no longer describes
+// the net once the lift leaves model tolerance 0, although the rebuild of a
+// plane compares no corners.
+TEST_F(GmIsCorrectAnalyticSrfTest, APlaneWithALiftedCornerIsNotAPlane)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.001));
+    const double adTol[3] = {1e-5, 1e-10, 1e-4};
+    NF_PLANE zForm{};
+    zForm.type = NF_TYPE_PLANE;
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    for (int k = 0; k < 3; ++k)
+        zForm.origin[k] = 0.0, zForm.u_vec[k] = x[k], zForm.v_vec[k] = y[k], zForm.n_vec[k] = n[k];
+    zForm.ubgn = 0.0, zForm.uend = 1.0, zForm.vbgn = 0.0, zForm.vend = 1.0;
+    struct Row {
+        const char* name;
+        double dLift;
+        int iCorrect;
+    } rows[] = {{"flat", 0.0, 1}, {"lift within reach", 0.0005, 1}, {"lift 0.1", 0.1, 0}, {"lift 0.01", 0.01, 0}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, gm_CnvPlaneToNURB(&zForm, &pz));
+        double* q = pz->cpnt + (static_cast<std::size_t>(pz->ucpnt) * pz->vcpnt - 1) * 4;
+        q[2] += row.dLift * q[3];
+        const std::vector<double> before = Net(pz);
+        int iCorrect = -1;
+        EXPECT_EQ(0, gm_IsCorrectAnalyticSrf(adTol, pz, &iCorrect));
+        EXPECT_EQ(row.iCorrect, iCorrect);
+        EXPECT_EQ(before, Net(pz));
+        nfFreNbf(&pz);
+    }
+}
+
 TEST_F(GmIsCorrectAnalyticSrfTest, ASurfaceWithoutFormIsRefused)
 {
     const double adTol[3] = {1e-5, 1e-10, 1e-4};

@@ -107,6 +107,43 @@ TEST_F(GmCnvAnalyticToNURBTest, TheRebuildAcceptsCornersWithinModelToleranceZero
     nfFreNbf(&pzOld);
 }
 
+// Bands between two latitudes have no pole, whatever the selectors; a cap
+// has one at the end of the meridian that meets the axis, the sphere two.
+// The pole flags belong to the meridian's direction: v when the rotation
+// runs along u, u otherwise.
+TEST_F(GmCnvAnalyticToNURBTest, SpherePolesOnlyWhereTheMeridianMeetsTheAxis)
+{
+    SetDistance(0.01);
+    struct Row {
+        const char* name;
+        double dTop, dBot, dEnd;
+        bool bTop, bBot;
+    } const aRow[] = {
+        {"full band", M_PI / 4, 3 * M_PI / 4, 2 * M_PI, false, false},
+        {"half band", M_PI / 4, 3 * M_PI / 4, M_PI, false, false},
+        {"narrow band", 1.5, 1.6, 2 * M_PI, false, false},
+        {"top cap", 0.0, M_PI / 2, 2 * M_PI, true, false},
+        {"bottom cap", M_PI / 2, M_PI, 2 * M_PI, false, true},
+        {"full sphere", 0.0, M_PI, 2 * M_PI, true, true},
+    };
+    for (const Row& r : aRow) {
+        NF_SPHERE z = NearlyFullSphere();
+        z.topang = r.dTop, z.botang = r.dBot, z.endang = r.dEnd;
+        for (int iRot = 0; iRot < 2; ++iRot)
+            for (int iNrm = -1; iNrm < 2; ++iNrm) {
+                SCOPED_TRACE(testing::Message() << r.name << " rotation " << iRot << " normal " << iNrm);
+                NF_SURFACE* pz = nullptr;
+                ASSERT_EQ(0, gm_CnvSphereToNURB(iRot, iNrm, &z, &pz));
+                const int iAlong = iRot == 0 ? pz->upolflg : pz->vpolflg;
+                const int iMeridian = iRot == 0 ? pz->vpolflg : pz->upolflg;
+                EXPECT_EQ(iAlong, 0);
+                const int nPole = (iMeridian & 1) + (iMeridian >> 1 & 1);
+                EXPECT_EQ(nPole, int(r.bTop) + int(r.bBot));
+                nfFreNbf(&pz);
+            }
+    }
+}
+
 TEST(GmCnvAnalyticToNURBNoModelTest, WithoutACurrentModelNothingIsConverted)
 {
     QrvErrorLogScope zLog;
