@@ -123,6 +123,15 @@ int fs_InsertKnotInPolygon(double x, int32_t iOrder, int32_t* pnCtrl, double* ad
     // Beyond the last valid span the new points would read past the polygon.
     if (j < k - 1 || j > nCtrl - 1)
         return 2;
+    // A knot already of full multiplicity (the clamped ends) cannot take one
+    // more: the extra basis function would vanish everywhere and the record
+    // would no longer be a clamped surface.
+    int32_t nSame = 0;
+    for (int32_t i = 0; i < nKnot; ++i)
+        if (adKnot[i] == x)
+            ++nSame;
+    if (nSame >= k)
+        return 2;
     double buffer[FS_MAX_ORDER][3];
     double alpha[FS_MAX_ORDER];
     for (int32_t i = j - p; i <= j; ++i)

@@ -216,6 +216,16 @@ TEST(FsSurfOps, KnotInsertionKeepsTheShape)
                 ASSERT_EQ(0, srfitEvalSurfData(&s.d, uv, b));
                 ExpectNear3(a, b, 1e-13, bRational ? "rational" : "polynomial");
             }
+        {
+            // The clamped start already has full multiplicity: one more copy
+            // would leave a record whose free releases nothing.
+            Owned t;
+            ASSERT_EQ(0, srfitCopySurfData(&ref.d, &t.d));
+            const double start[1] = {0.0};
+            EXPECT_NE(0, srfitInsertKnots(1, start, 0, nullptr, &t.d));
+            EXPECT_EQ(5, t.d.ctrlCountU);
+            EXPECT_EQ(4, t.d.multiplicityU[0]);
+        }
         // Non-positive counts insert nothing.
         const double bogus[1] = {0.5};
         ASSERT_EQ(0, srfitInsertKnots(-3, bogus, 0, bogus, &s.d));
@@ -230,7 +240,8 @@ TEST(FsSurfOps, SingleInsertionRefusesTheLastKnotAndRangesOutside)
         double x;
         int iRc;
     };
-    const Case cases[] = {{"last knot", 3.0, 2}, {"below", -0.1, 1}, {"above", 3.1, 1}, {"interior knot", 1.0, 0}};
+    const Case cases[] = {{"last knot", 3.0, 2},     {"below", -0.1, 1},        {"above", 3.1, 1},
+                          {"interior knot", 1.0, 0}, {"first knot", 0.0, 2}};
     for (const Case& c : cases) {
         std::vector<double> knots = {0, 0, 0, 1, 2, 3, 3, 3, 0};
         std::vector<double> ctrl = {0, 0, 0, 1, 1, 0, 2, 0, 1, 3, 2, 0, 4, 0, 0, 0, 0, 0};
@@ -245,6 +256,15 @@ TEST(FsSurfOps, SingleInsertionRefusesTheLastKnotAndRangesOutside)
             EXPECT_DOUBLE_EQ(0.5, ctrl[7]);
             EXPECT_DOUBLE_EQ(0.5, ctrl[8]);
         }
+    }
+    {
+        // An interior knot of full multiplicity takes no further copy.
+        std::vector<double> knots = {0, 0, 0, 1, 1, 1, 3, 3, 3, 0};
+        std::vector<double> ctrl(3 * 7, 0.0);
+        int32_t n = 6, m = 9;
+        EXPECT_EQ(2, fs_InsertKnotInPolygon(1.0, 3, &n, ctrl.data(), &m, knots.data()));
+        EXPECT_EQ(6, n);
+        EXPECT_EQ(9, m);
     }
     int32_t n = 70, m = 140;
     std::vector<double> big(3 * 71, 0.0), kb(141, 0.0);
