@@ -134,6 +134,9 @@ int fs_FitSurfDataToPoints(int32_t nPoint, const double* adWeight, const double*
     } else {
         if (const int iRc = fs_SolveLinearSystem(int32_t(N), matrix.Get(), 3, rhs.Get()))
             return 80 + iRc;
+        // Elimination passes a NaN or an overflow on; it is no solution.
+        if (!std::all_of(rhs.Get(), rhs.Get() + 3 * N, [](double d) { return std::isfinite(d); }))
+            return 6;
         std::copy(rhs.Get(), rhs.Get() + 3 * N, sol.Get());
         *piStatus = FS_FIT_SOLVED;
     }
