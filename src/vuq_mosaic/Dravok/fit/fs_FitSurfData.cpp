@@ -63,7 +63,9 @@ int fs_FitSurfDataToPoints(int32_t nPoint, const double* adWeight, const double*
         return 20 + iRc;
     std::copy(adParam, adParam + 2 * int64_t(nPoint), adParamOut);
     const int64_t N = int64_t(nCtrlU) * nCtrlV;
-    if (nCellFactorU < 1 || nCellFactorV < 1 || N > std::numeric_limits<int32_t>::max() ||
+    // The evaluator's order limit: a surface it cannot evaluate is no fit.
+    if (nCellFactorU < 1 || nCellFactorV < 1 || iDegreeU >= FS_MAX_ORDER || iDegreeV >= FS_MAX_ORDER ||
+        N > std::numeric_limits<int32_t>::max() ||
         int64_t(nCellFactorU) * (nBreakU - 1) > std::numeric_limits<int32_t>::max() ||
         int64_t(nCellFactorV) * (nBreakV - 1) > std::numeric_limits<int32_t>::max())
         return 2;

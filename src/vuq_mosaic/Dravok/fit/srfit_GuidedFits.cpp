@@ -138,7 +138,7 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
     if (const int iRc = fs_MakeKnotVector(iDegreeV, iContinuityV, nBreakV, adBreakV, &nKnotV, knotV.Get()))
         return 20 + iRc;
     const int64_t N = int64_t(nCtrlU) * nCtrlV;
-    if (N > std::numeric_limits<int32_t>::max() ||
+    if (N > std::numeric_limits<int32_t>::max() || iDegreeU >= FS_MAX_ORDER || iDegreeV >= FS_MAX_ORDER ||
         int64_t(nCellFactorU) * (nBreakU - 1) > std::numeric_limits<int32_t>::max() ||
         int64_t(nCellFactorV) * (nBreakV - 1) > std::numeric_limits<int32_t>::max())
         return 3;

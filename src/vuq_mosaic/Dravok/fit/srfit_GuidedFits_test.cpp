@@ -229,4 +229,9 @@ TEST(SrfitGuidedFits, LeastSquaresFitReturnsOneGapPerPointAndKeepsParameters)
     EXPECT_EQ(6, srfitLeastSquaresFit(25, w.data(), pts.data(), uv.data(), 1, 0, 2, bp, 3, 0.0, 1, 0, 2, bp, 3, 0.0,
                                       &t.d, gaps.data(), uvOut.data()))
         << "an infinite weight";
+    w[12] = 1.0;
+    EXPECT_EQ(3, srfitLeastSquaresFit(25, w.data(), pts.data(), uv.data(), 70, 0, 2, bp, 3, 0.0, 1, 0, 2, bp, 3, 0.0,
+                                      &t.d, gaps.data(), uvOut.data()))
+        << "a degree beyond the evaluator";
+    EXPECT_EQ(nullptr, t.d.ctrl);
 }
