@@ -1,6 +1,7 @@
 #include "vuq_mosaic/Dravok/basis/fs_BasicFuncs.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
 namespace {
@@ -10,6 +11,15 @@ constexpr double st_Zero = 1e-100;
 bool st_BadDegree(int32_t p, int32_t c)
 {
     return p < 1 || c < 0 || c >= p;
+}
+
+// The knot count 2 (p + 1) + (nb - 2)(p - c), counted in 64 bits: a count
+// beyond 32 bits would wrap the control-point count that callers size
+// their knot arrays from.
+bool st_CountFits(int32_t p, int32_t c, int32_t nBreak)
+{
+    const int64_t m = 2 * (int64_t(p) + 1) + (int64_t(nBreak) - 2) * (int64_t(p) - c);
+    return m <= std::numeric_limits<int32_t>::max();
 }
 
 } // namespace
@@ -24,6 +34,8 @@ int fs_MakeKnotVector(int32_t iDegree, int32_t iContinuity, int32_t nBreak, cons
     for (int32_t i = 1; i < nBreak; ++i)
         if (!(adBreak[i - 1] < adBreak[i]))
             return 3;
+    if (!st_CountFits(iDegree, iContinuity, nBreak))
+        return 4;
     int32_t m = 0;
     for (int32_t r = 0; r <= iDegree; ++r)
         adKnot[m++] = adBreak[0];
@@ -38,7 +50,7 @@ int fs_MakeKnotVector(int32_t iDegree, int32_t iContinuity, int32_t nBreak, cons
 
 int32_t fs_CalcCtrlPntCount(int32_t iDegree, int32_t iContinuity, int32_t nBreak)
 {
-    if (st_BadDegree(iDegree, iContinuity) || nBreak < 2)
+    if (st_BadDegree(iDegree, iContinuity) || nBreak < 2 || !st_CountFits(iDegree, iContinuity, nBreak))
         return 0;
     return iDegree + (nBreak - 2) * (iDegree - iContinuity) + 1;
 }

@@ -14,11 +14,12 @@ constexpr int32_t FS_BASIS_WORK_SIZE = 2048;
 // Writes bp[0] p + 1 times, each interior breakpoint p - c times and
 // bp[nb-1] p + 1 times into the caller-sized array (n + p + 1 values).
 // 1 degree < 1 or continuity outside 0 .. p - 1, 2 nb < 2, 3 breakpoints
-// not strictly ascending (nothing written); else 0.
+// not strictly ascending, 4 a knot count beyond 32 bits (nothing written);
+// else 0.
 int fs_MakeKnotVector(int32_t iDegree, int32_t iContinuity, int32_t nBreak, const double* adBreak, int32_t* pnKnot,
                       double* adKnot);
 // p + (nb - 2)(p - c) + 1, or 0 for a degree, continuity or count that
-// fs_MakeKnotVector refuses.
+// fs_MakeKnotVector refuses (also for sizes beyond 32 bits).
 int32_t fs_CalcCtrlPntCount(int32_t iDegree, int32_t iContinuity, int32_t nBreak);
 // The span i (k - 1 <= i <= m - k) with t[i] < t[i+1] and t[i] <= x <= t[i+1],
 // the left one at an interior knot; k - 1 before the domain, m - k beyond it.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 TEST(FsBasicFuncs, ClampedKnotVectorsAndControlPointCounts)
@@ -35,6 +36,16 @@ TEST(FsBasicFuncs, ClampedKnotVectorsAndControlPointCounts)
     EXPECT_EQ(3, fs_MakeKnotVector(3, 2, 3, bad, &m, t)); // zero-length span
     EXPECT_EQ(-1, m);
     EXPECT_EQ(0, fs_CalcCtrlPntCount(2, 2, 4));
+    // A degree whose knot count passes 32 bits: the count would wrap to a
+    // small or negative buffer size while the knot vector ran on.
+    const double two[2] = {0, 1};
+    t[0] = -9.0;
+    EXPECT_EQ(0, fs_CalcCtrlPntCount(std::numeric_limits<int32_t>::max(), 0, 2));
+    EXPECT_EQ(0, fs_CalcCtrlPntCount(1 << 30, 0, 2));
+    EXPECT_EQ(4, fs_MakeKnotVector(1 << 30, 0, 2, two, &m, t));
+    EXPECT_EQ(-1, m);
+    EXPECT_EQ(-9.0, t[0]);
+    EXPECT_EQ((1 << 30) - 1, fs_CalcCtrlPntCount((1 << 30) - 2, 0, 2)) << "the largest that fits";
 }
 
 TEST(FsBasicFuncs, SpanSearchesAtKnotsAndOutsideTheDomain)

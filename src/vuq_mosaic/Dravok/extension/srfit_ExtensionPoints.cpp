@@ -196,16 +196,19 @@ int srfitCreateExtensionPoints(const FitSurfaceData* pzGuide, int32_t n, const d
     if (srfitCreateHullBoundary(n, adPoints, adOrigin, adAxes, &zBoundary.p) != 0)
         return 1;
     int32_t nu = 0, nv = 0;
-    double* adGrid = nullptr;
-    if (srfitCreateSampleGrid(pzGuide, &nu, &nv, &adGrid) != 0)
+    // The grid is released also when the cells cannot be had.
+    struct Grid {
+        double* p = nullptr;
+        ~Grid() { srfitFree(p); }
+    } grid;
+    if (srfitCreateSampleGrid(pzGuide, &nu, &nv, &grid.p) != 0)
         return 2;
     const int64_t nCell = int64_t(nu) * nv;
     std::vector<ExtensionCell> cells(static_cast<size_t>(nCell));
     for (int64_t k = 0; k < nCell; ++k) {
-        cells[k].u = adGrid[2 * k];
-        cells[k].v = adGrid[2 * k + 1];
+        cells[k].u = grid.p[2 * k];
+        cells[k].v = grid.p[2 * k + 1];
     }
-    srfitFree(adGrid);
     auto at = [&](int32_t i, int32_t j) -> ExtensionCell& { return cells[size_t(i + int64_t(j) * nu)]; };
 
     bool bInside = false;

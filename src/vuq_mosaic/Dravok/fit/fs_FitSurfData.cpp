@@ -63,7 +63,9 @@ int fs_FitSurfDataToPoints(int32_t nPoint, const double* adWeight, const double*
         return 20 + iRc;
     std::copy(adParam, adParam + 2 * int64_t(nPoint), adParamOut);
     const int64_t N = int64_t(nCtrlU) * nCtrlV;
-    if (nCellFactorU < 1 || nCellFactorV < 1 || N > std::numeric_limits<int32_t>::max() ||
+    // The evaluator's order limit: a surface it cannot evaluate is no fit.
+    if (nCellFactorU < 1 || nCellFactorV < 1 || iDegreeU >= FS_MAX_ORDER || iDegreeV >= FS_MAX_ORDER ||
+        N > std::numeric_limits<int32_t>::max() ||
         int64_t(nCellFactorU) * (nBreakU - 1) > std::numeric_limits<int32_t>::max() ||
         int64_t(nCellFactorV) * (nBreakV - 1) > std::numeric_limits<int32_t>::max())
         return 2;
@@ -134,6 +136,9 @@ int fs_FitSurfDataToPoints(int32_t nPoint, const double* adWeight, const double*
     } else {
         if (const int iRc = fs_SolveLinearSystem(int32_t(N), matrix.Get(), 3, rhs.Get()))
             return 80 + iRc;
+        // Elimination passes a NaN or an overflow on; it is no solution.
+        if (!std::all_of(rhs.Get(), rhs.Get() + 3 * N, [](double d) { return std::isfinite(d); }))
+            return 6;
         std::copy(rhs.Get(), rhs.Get() + 3 * N, sol.Get());
         *piStatus = FS_FIT_SOLVED;
     }

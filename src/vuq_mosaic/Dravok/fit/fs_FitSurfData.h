@@ -19,12 +19,13 @@ constexpr int32_t FS_FIT_PARTLY_CONVERGED = 2;
 // degrees and breakpoints from zero starting values. Status 0 leaves a
 // start surface and the distances untouched. Returns 0 when it ran to the end;
 // 1 the surface's control-point count differs from the planned net; 2 a
-// missing array, n < 0, a cell factor below 1 or a net beyond 32-bit
-// indices; 10 + the u, 20 + the v knot vector's code; 30 + the normal
+// missing array, n < 0, a cell factor below 1, a degree of FS_MAX_ORDER or
+// more (beyond the evaluator) or a net beyond 32-bit indices; 10 + the u, 20 + the v knot vector's code; 30 + the normal
 // matrix's, 40 + the fairness term's, 50 + the right-hand sides' code;
 // 60 + the sparse build's, 70 + the conjugate gradients', 80 + the dense
-// solver's code; 90 + the evaluator's code; 100 + the allocation's code of
-// a rebuilt surface.
+// solver's code; 6 a dense solution that is not finite (points or weights
+// that are not; the surface is left as it was); 90 + the evaluator's code;
+// 100 + the allocation's code of a rebuilt surface.
 int fs_FitSurfDataToPoints(int32_t nPoint, const double* adWeight, const double* adPoint, const double* adParam,
                            int32_t iDegreeU, int32_t iContinuityU, int32_t nBreakU, const double* adBreakU,
                            int32_t nCellFactorU, double dSmoothingU, int32_t iDegreeV, int32_t iContinuityV,

@@ -219,6 +219,24 @@ TEST(FsFitSurfData, MismatchedNetsAndBadBreakpointsAreRefusedWithoutTouchingTheS
     EXPECT_EQ(11, Fit(w, pts, uv, badDegree, v, 0.0, 1, &iStatus, &s.d, &dist));
     EXPECT_EQ(FS_FIT_NOT_SOLVED, iStatus);
     EXPECT_EQ(before, std::vector<double>(s.d.ctrl, s.d.ctrl + 3 * u.n * v.n));
+    // A point that is not finite: the dense solution would be NaN, which is
+    // no fit.
+    std::vector<double> many, manyUV, manyW;
+    Sample(s.d, 6, 6, &many, &manyUV);
+    manyW.assign(many.size() / 3, 1.0);
+    many[3 * 7 + 2] = std::nan("");
+    EXPECT_EQ(6, Fit(manyW, many, manyUV, u, v, 1e-3, 1, &iStatus, &s.d, &dist));
+    EXPECT_EQ(FS_FIT_NOT_SOLVED, iStatus);
+    EXPECT_EQ(before, std::vector<double>(s.d.ctrl, s.d.ctrl + 3 * u.n * v.n));
+    // A degree the evaluator cannot take: refused before a surface is built,
+    // so no record of that degree is left for the caller to free.
+    Net high{200, 0, {0, 1}}, line{1, 0, {0, 1}};
+    high.Make();
+    line.Make();
+    Owned r;
+    EXPECT_EQ(2, Fit(manyW, many, manyUV, high, line, 0.0, 0, &iStatus, &r.d, &dist));
+    EXPECT_EQ(nullptr, r.d.ctrl);
+    EXPECT_EQ(0, r.d.degreeU);
 }
 
 TEST(FsFitSurfData, WithoutAStartTheSurfaceIsBuiltOverThePlannedNet)

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <new>
 #include <vector>
@@ -117,4 +119,45 @@ TEST(FsLsqAssembly, DegenerateInputsAreRefusedAndHugeGridsThrow)
     EXPECT_THROW(fs_AddFairnessTerms(1, uv, 1, 1, 1, 1, INT32_MAX, INT32_MAX, r, r, 2, 2, nu, nv, mu, mv, ku.data(),
                                      kv.data(), m.data()),
                  std::bad_alloc);
+}
+
+TEST(FsLsqAssembly, FairnessOnANetOfUnequalSidesIsTheClosedFormSumOverCells)
+{
+    // Cubic u (5 points) by quadratic v (4 points), 3 x 2 cells, two of them
+    // holding a point: every cell adds D E a b (2 g2 g2^T + g1 g1^T) with
+    // unknowns u fastest; a u/v index mix-up shows on a net this uneven.
+    std::vector<double> ku, kv;
+    const int32_t nu = Knots(3, 2, {0, 1, 3}, &ku), nv = Knots(2, 1, {1, 2, 4}, &kv);
+    const int32_t nP = nu * nv;
+    const double ru[2] = {0, 3}, rv[2] = {1, 4};
+    const int cu = 3, cv = 2;
+    const double pts[4] = {0.2, 1.5, 2.7, 3.9};
+    std::vector<double> m(size_t(nP * nP), 0.0), ref(size_t(nP * nP), 0.0);
+    ASSERT_EQ(0, fs_AddFairnessTerms(2, pts, 2.0, 3.0, 20.0, 30.0, cu, cv, ru, rv, 3, 2, nu, nv, int32_t(ku.size()),
+                                     int32_t(kv.size()), ku.data(), kv.data(), m.data()));
+    const double D = 1.0, E = 1.5;
+    for (int a = 0; a < cu; ++a)
+        for (int b = 0; b < cv; ++b) {
+            const double uc = ru[0] + D * (a + 0.5), vc = rv[0] + E * (b + 0.5);
+            bool has = false;
+            for (int p = 0; p < 2; ++p) {
+                int ia = std::min(cu - 1, std::max(0, int((pts[2 * p] - ru[0]) / D)));
+                int ib = std::min(cv - 1, std::max(0, int((pts[2 * p + 1] - rv[0]) / E)));
+                has = has || (ia == a && ib == b);
+            }
+            const double wa = has ? 2.0 : 20.0, wb = has ? 3.0 : 30.0;
+            std::vector<double> u1(nu), u2(nu), v1(nv), v2(nv);
+            fs_CalcBasisFuncs(4, nu, 1, ku.data(), uc, u1.data());
+            fs_CalcBasisFuncs(4, nu, 2, ku.data(), uc, u2.data());
+            fs_CalcBasisFuncs(3, nv, 1, kv.data(), vc, v1.data());
+            fs_CalcBasisFuncs(3, nv, 2, kv.data(), vc, v2.data());
+            for (int I = 0; I < nP; ++I)
+                for (int J = 0; J < nP; ++J) {
+                    const int iu = I % nu, iv = I / nu, ju = J % nu, jv = J / nu;
+                    const double g2 = u2[iu] * v2[iv] * u2[ju] * v2[jv], g1 = u1[iu] * v1[iv] * u1[ju] * v1[jv];
+                    ref[size_t(I * nP + J)] += D * E * wa * wb * (2 * g2 + g1);
+                }
+        }
+    for (size_t k = 0; k < ref.size(); ++k)
+        EXPECT_NEAR(ref[k], m[k], 1e-10 * (1 + std::fabs(ref[k]))) << k;
 }

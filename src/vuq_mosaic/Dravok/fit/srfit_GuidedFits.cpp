@@ -10,6 +10,7 @@
 #include "vuq_mosaic/Dravok/surface/fs_SurfOps.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -137,7 +138,7 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
     if (const int iRc = fs_MakeKnotVector(iDegreeV, iContinuityV, nBreakV, adBreakV, &nKnotV, knotV.Get()))
         return 20 + iRc;
     const int64_t N = int64_t(nCtrlU) * nCtrlV;
-    if (N > std::numeric_limits<int32_t>::max() ||
+    if (N > std::numeric_limits<int32_t>::max() || iDegreeU >= FS_MAX_ORDER || iDegreeV >= FS_MAX_ORDER ||
         int64_t(nCellFactorU) * (nBreakU - 1) > std::numeric_limits<int32_t>::max() ||
         int64_t(nCellFactorV) * (nBreakV - 1) > std::numeric_limits<int32_t>::max())
         return 3;
@@ -158,6 +159,9 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
         return 50 + iRc;
     if (const int iRc = fs_SolveLinearSystem(int32_t(N), matrix.Get(), 3, rhs.Get()))
         return 80 + iRc;
+    // Elimination passes a NaN or an overflow on; it is no surface.
+    if (!std::all_of(rhs.Get(), rhs.Get() + 3 * N, [](double d) { return std::isfinite(d); }))
+        return 6;
     SrfitWork<double> ctrl(3 * N);
     for (int64_t k = 0; k < N; ++k)
         for (int c = 0; c < 3; ++c)

@@ -16,10 +16,12 @@ int32_t srfitSurfaceGuideIntervals(int32_t iDegree, int32_t nBreak, int32_t nDat
 
 // Dense fit of a new polynomial surface (local coordinates) into a cleared
 // *pzResult; gaps are the distances at the kept parameters. 0; 2 a missing
-// array or n < 0; 3 a net beyond 32-bit indices; 10 + the u, 20 + the v
+// array or n < 0; 3 a net beyond 32-bit indices or a degree of
+// FS_MAX_ORDER or more (beyond the evaluator); 10 + the u, 20 + the v
 // knot vector's code; 30 + / 40 + / 50 + the assembly codes; 80 + the
-// solver's code; 90 + the evaluator's; 100 + the result's allocation or
-// fill code (the result is freed on every failure).
+// solver's code; 6 a solution that is not finite (points or weights that
+// are not); 90 + the evaluator's; 100 + the result's allocation or fill
+// code (the result is freed on every failure).
 int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* adPoint, const double* adParam,
                          int32_t iDegreeU, int32_t iContinuityU, int32_t nBreakU, const double* adBreakU,
                          int32_t nCellFactorU, double dFairU, int32_t iDegreeV, int32_t iContinuityV, int32_t nBreakV,

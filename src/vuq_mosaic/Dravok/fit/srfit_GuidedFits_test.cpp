@@ -218,4 +218,20 @@ TEST(SrfitGuidedFits, LeastSquaresFitReturnsOneGapPerPointAndKeepsParameters)
         EXPECT_NEAR(corners[k], s.d.ctrl[k], 1e-12);
     for (double d : gaps)
         EXPECT_NEAR(0.0, d, 1e-12);
+    // A height that is not finite makes a NaN solution: refused, no surface.
+    pts[3 * 12 + 2] = std::nan("");
+    Owned t;
+    EXPECT_EQ(6, srfitLeastSquaresFit(25, w.data(), pts.data(), uv.data(), 1, 0, 2, bp, 3, 0.0, 1, 0, 2, bp, 3, 0.0,
+                                      &t.d, gaps.data(), uvOut.data()));
+    EXPECT_EQ(nullptr, t.d.ctrl);
+    w[12] = HUGE_VAL;
+    pts[3 * 12 + 2] = 0.25;
+    EXPECT_EQ(6, srfitLeastSquaresFit(25, w.data(), pts.data(), uv.data(), 1, 0, 2, bp, 3, 0.0, 1, 0, 2, bp, 3, 0.0,
+                                      &t.d, gaps.data(), uvOut.data()))
+        << "an infinite weight";
+    w[12] = 1.0;
+    EXPECT_EQ(3, srfitLeastSquaresFit(25, w.data(), pts.data(), uv.data(), 70, 0, 2, bp, 3, 0.0, 1, 0, 2, bp, 3, 0.0,
+                                      &t.d, gaps.data(), uvOut.data()))
+        << "a degree beyond the evaluator";
+    EXPECT_EQ(nullptr, t.d.ctrl);
 }

@@ -186,8 +186,11 @@ int fs_ConvertFromVUQSurf(const NF_SURFACE* pzSurface, FitSurfaceData* pzData)
         srfitFreeSurfData(pzData);
         if (srfitAllocSurfData(nU, nV, nWU, nWV, nSpanU, nSpanV, nKnotU, nKnotV, pzData) != 0)
             return 1;
+        // The library's span search assumes clamped ends (full multiplicity).
         if (fs_SetSurfData(iOrdU - 1, iOrdV - 1, nKnotU, ku.Get(), nKnotV, kv.Get(), nU, nV, ctrl.Get(), nWU, nWV,
-                           weight.Get(), pzData) != 0) {
+                           weight.Get(), pzData) != 0 ||
+            pzData->multiplicityU[0] != iOrdU || pzData->multiplicityU[nSpanU] != iOrdU ||
+            pzData->multiplicityV[0] != iOrdV || pzData->multiplicityV[nSpanV] != iOrdV) {
             srfitFreeSurfData(pzData);
             return 2;
         }

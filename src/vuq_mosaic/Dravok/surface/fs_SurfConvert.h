@@ -44,8 +44,9 @@ int fs_ScaleSurfKnotsToRange(const double adRangeU[2], const double adRangeV[2],
 // The working surface of a kernel surface; its old arrays are freed first.
 // Control points are read as x/w; when all weights are equal the record
 // comes out polynomial, otherwise it keeps the weights. 0; 1 the sizes
-// cannot be read or allocated; 2 filling refused; 3 a control point or a
-// weight not positive; 99 an exception.
+// cannot be read or allocated; 2 filling refused (also for knot vectors not
+// clamped at both ends); 3 a control point or a weight not positive; 99 an
+// exception.
 int fs_ConvertFromVUQSurf(const NF_SURFACE* pzSurface, FitSurfaceData* pzData);
 
 #endif

@@ -29,6 +29,18 @@ bool st_Rational(const FitSurfaceData& s)
     return int64_t(s.weightCountU) * s.weightCountV > 0;
 }
 
+// Both ends of both knot vectors at full multiplicity and the counts in
+// step: the span search then stays inside the knot and control arrays.
+bool st_Clamped(const FitSurfaceData& s)
+{
+    auto one = [](int32_t p, int32_t nCtrl, int32_t nKnot, int32_t nSpan, const int32_t* piMult) {
+        return piMult != nullptr && nSpan >= 1 && int64_t(nKnot) == int64_t(nCtrl) + p + 1 && piMult[0] == p + 1 &&
+               piMult[nSpan] == p + 1;
+    };
+    return one(s.degreeU, s.ctrlCountU, s.knotCountU, s.spanCountU, s.multiplicityU) &&
+           one(s.degreeV, s.ctrlCountV, s.knotCountV, s.spanCountV, s.multiplicityV);
+}
+
 } // namespace
 
 int fs_CalcBasisDerivs(int32_t iDegree, int32_t nSpan, int32_t nUniform, const double* adKnot,
@@ -122,6 +134,15 @@ int fs_InsertKnotInPolygon(double x, int32_t iOrder, int32_t* pnCtrl, double* ad
         }
     // Beyond the last valid span the new points would read past the polygon.
     if (j < k - 1 || j > nCtrl - 1)
+        return 2;
+    // A knot already of full multiplicity (the clamped ends) cannot take one
+    // more: the extra basis function would vanish everywhere and the record
+    // would no longer be a clamped surface.
+    int32_t nSame = 0;
+    for (int32_t i = 0; i < nKnot; ++i)
+        if (adKnot[i] == x)
+            ++nSame;
+    if (nSame >= k)
         return 2;
     double buffer[FS_MAX_ORDER][3];
     double alpha[FS_MAX_ORDER];
@@ -355,6 +376,8 @@ int srfitEvalSurfData(const FitSurfaceData* pzData, const double adUV[2], double
     const bool bRational = st_Rational(s);
     if (bRational && s.weights == nullptr)
         return 2;
+    if (!st_Clamped(s))
+        return 3;
     double nu[FS_MAX_ORDER], nv[FS_MAX_ORDER];
     int32_t iSpanU = 0, iSpanV = 0;
     if (fs_CalcBasisDerivs(s.degreeU, s.spanCountU, 0, s.knotsU, s.breakpointsU, s.multiplicityU, adUV[0], 0, nu,

@@ -47,7 +47,8 @@ int srfitInsertKnots(int32_t nNewU, const double* adNewU, int32_t nNewV, const d
                      FitSurfaceData* pzData);
 
 // The surface point at (u, v). 0; 1 a degree below 1 or arrays missing;
-// 2 weights claimed but absent.
+// 2 weights claimed but absent; 3 knot vectors that are not clamped or do
+// not match the control-point counts.
 int srfitEvalSurfData(const FitSurfaceData* pzData, const double adUV[2], double adOut[3]);
 
 // Widens the domain by the fraction f of its width on every side when the

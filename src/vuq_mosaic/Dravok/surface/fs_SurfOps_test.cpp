@@ -133,6 +133,40 @@ TEST(FsSurfOps, EqualNonUnitWeightsAreDividedOutBeforeTheSurfaceBecomesPolynomia
     ExpectNear3(ref, p, 1e-14, "equal weights");
 }
 
+TEST(FsSurfOps, UnclampedKnotVectorsAreRefusedBeforeTheSpanSearchLeavesTheArrays)
+{
+    // Quadratic in u over uniform unclamped knots: the breakpoints run over
+    // [0, 6] while only [2, 4] has a full set of basis functions, so a
+    // parameter in the first breakpoint span would read knots and control
+    // points before the arrays.
+    const double ku[7] = {0, 1, 2, 3, 4, 5, 6}, kv[4] = {0, 0, 1, 1};
+    std::vector<double> net; // v index fastest, homogeneous with w = 1
+    std::vector<double> ctrl(3 * 8);
+    for (int i = 0; i < 4; ++i)
+        for (int j = 0; j < 2; ++j) {
+            net.insert(net.end(), {double(i), double(j), 0.1 * i * i, 1.0});
+            ctrl[3 * (i + 4 * j)] = i;
+            ctrl[3 * (i + 4 * j) + 1] = j;
+            ctrl[3 * (i + 4 * j) + 2] = 0.1 * i * i;
+        }
+    Kernel k;
+    ASSERT_EQ(0, nfStNURB(3, 2, 4, 2, net.data(), ku, kv, &k.p));
+    Owned s;
+    EXPECT_EQ(2, fs_ConvertFromVUQSurf(k.p, &s.d));
+    EXPECT_EQ(nullptr, s.d.ctrl);
+    // The same net filled directly: evaluation and derivatives refuse it.
+    Owned r;
+    ASSERT_EQ(0, srfitAllocSurfData(4, 2, 0, 0, 6, 1, 7, 4, &r.d));
+    ASSERT_EQ(0, fs_SetSurfData(2, 1, 7, ku, 4, kv, 4, 2, ctrl.data(), 0, 0, nullptr, &r.d));
+    for (double u : {0.5, 2.5, 5.5}) {
+        const double uv[2] = {u, 0.5};
+        double p[3], d[3];
+        EXPECT_EQ(3, srfitEvalSurfData(&r.d, uv, p)) << u;
+        EXPECT_EQ(1, fs_CalcSurfDerivU(&r.d, uv, d)) << u;
+        EXPECT_EQ(1, fs_CalcSurfDerivV(&r.d, uv, d)) << u;
+    }
+}
+
 TEST(FsSurfOps, KnotScalingMapsTheUnitRangeAndRefusesCollapsedRanges)
 {
     struct Case {
@@ -216,6 +250,16 @@ TEST(FsSurfOps, KnotInsertionKeepsTheShape)
                 ASSERT_EQ(0, srfitEvalSurfData(&s.d, uv, b));
                 ExpectNear3(a, b, 1e-13, bRational ? "rational" : "polynomial");
             }
+        {
+            // The clamped start already has full multiplicity: one more copy
+            // would leave a record whose free releases nothing.
+            Owned t;
+            ASSERT_EQ(0, srfitCopySurfData(&ref.d, &t.d));
+            const double start[1] = {0.0};
+            EXPECT_NE(0, srfitInsertKnots(1, start, 0, nullptr, &t.d));
+            EXPECT_EQ(5, t.d.ctrlCountU);
+            EXPECT_EQ(4, t.d.multiplicityU[0]);
+        }
         // Non-positive counts insert nothing.
         const double bogus[1] = {0.5};
         ASSERT_EQ(0, srfitInsertKnots(-3, bogus, 0, bogus, &s.d));
@@ -230,7 +274,8 @@ TEST(FsSurfOps, SingleInsertionRefusesTheLastKnotAndRangesOutside)
         double x;
         int iRc;
     };
-    const Case cases[] = {{"last knot", 3.0, 2}, {"below", -0.1, 1}, {"above", 3.1, 1}, {"interior knot", 1.0, 0}};
+    const Case cases[] = {{"last knot", 3.0, 2},     {"below", -0.1, 1},        {"above", 3.1, 1},
+                          {"interior knot", 1.0, 0}, {"first knot", 0.0, 2}};
     for (const Case& c : cases) {
         std::vector<double> knots = {0, 0, 0, 1, 2, 3, 3, 3, 0};
         std::vector<double> ctrl = {0, 0, 0, 1, 1, 0, 2, 0, 1, 3, 2, 0, 4, 0, 0, 0, 0, 0};
@@ -245,6 +290,15 @@ TEST(FsSurfOps, SingleInsertionRefusesTheLastKnotAndRangesOutside)
             EXPECT_DOUBLE_EQ(0.5, ctrl[7]);
             EXPECT_DOUBLE_EQ(0.5, ctrl[8]);
         }
+    }
+    {
+        // An interior knot of full multiplicity takes no further copy.
+        std::vector<double> knots = {0, 0, 0, 1, 1, 1, 3, 3, 3, 0};
+        std::vector<double> ctrl(3 * 7, 0.0);
+        int32_t n = 6, m = 9;
+        EXPECT_EQ(2, fs_InsertKnotInPolygon(1.0, 3, &n, ctrl.data(), &m, knots.data()));
+        EXPECT_EQ(6, n);
+        EXPECT_EQ(9, m);
     }
     int32_t n = 70, m = 140;
     std::vector<double> big(3 * 71, 0.0), kb(141, 0.0);
