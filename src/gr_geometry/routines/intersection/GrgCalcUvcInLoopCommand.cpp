@@ -159,15 +159,18 @@ bool st_ImageFollowsCurve(const double adTol[3], double dTol, double dPoleTol, c
 }
 
 // The uv routine's chain record (surface, last end point and its origin,
-// next-call flag). The routine writes it with every curve it makes; one the
-// command does not take is put back, so that a continuing call goes on from
-// the last curve taken rather than from a rejected one.
+// next-call flag) and its reference for the next call. The routine writes
+// them with every curve it makes; after one the command does not take they
+// are put back, so that a continuing call goes on from the last curve taken
+// rather than from a rejected one.
 class st_ChainUnlessTaken {
 public:
     st_ChainUnlessTaken()
         : m_pzSurf(uvGetChainSurf()), m_iOrigin(uvGetLastUVFlag()), m_iNext(uvGetChainNext())
     {
         uvGetLastUV(&m_u, &m_v);
+        if (const UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            m_zRef = *pz;
     }
     st_ChainUnlessTaken(const st_ChainUnlessTaken&) = delete;
     st_ChainUnlessTaken& operator=(const st_ChainUnlessTaken&) = delete;
@@ -181,10 +184,13 @@ public:
         uvSetChainSurf(m_pzSurf);
         uvSetLastUVFlag(m_iOrigin, m_u, m_v);
         uvSetChainNext(m_iNext);
+        if (UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            *pz = m_zRef;
     }
     void Taken() { m_bTaken = true; }
 
 private:
+    UV_REF_FOR_NEXT m_zRef{};
     NF_SURFACE* m_pzSurf;
     double m_u = 0.0, m_v = 0.0;
     int32_t m_iOrigin, m_iNext;
