@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <new>
 #include <vector>
 
 namespace {
@@ -139,6 +140,9 @@ int BridgePoles(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vect
     Range(pzSurface, 1, &vmin, &vmax);
     const double dSide = std::max(zTol.fittol, 1e-9) * std::max(umax - umin, vmax - vmin);
     pvOrder->clear();
+    // Room for every run up front, so that a run once made is always filed.
+    pvOrder->reserve(2 * vPiece.size());
+    pzRuns->v.reserve(vPiece.size());
     for (size_t i = 0; i < vPiece.size(); ++i) {
         if (i > 0) {
             double adE[2], adS[2];
@@ -487,8 +491,12 @@ int ap_MakeParameterCurve(int32_t next, NF_SURFACE* pzSurface, const NW_CURVE* p
         return Fail(NAME, 34, "err in uvUVAlin().");
     std::vector<NW_CURVE*> vChain;
     CurveArray zRuns;
-    if (BridgePoles(zTol, pzSurface, zUvs.v, &vChain, &zRuns) != 0)
+    try {
+        if (BridgePoles(zTol, pzSurface, zUvs.v, &vChain, &zRuns) != 0)
+            return Fail(NAME, 15, "err in uv_concat().");
+    } catch (const std::bad_alloc&) {
         return Fail(NAME, 15, "err in uv_concat().");
+    }
     na::CurveHolder zJoined;
     if (uvConcat(static_cast<int32_t>(vChain.size()), vChain.data(), zJoined.Out()) != 0 || zJoined.Get() == nullptr)
         return Fail(NAME, 15, "err in uv_concat().");

@@ -238,45 +238,52 @@ TEST_F(ParameterCurveTable, ImagesLieOnTheCurvesAtDenseSamples)
     }
 }
 
-// A meridian half circle over the north pole, its two quarters meeting at
-// the pole: the parameter curve climbs to the pole line, runs along it to
-// the other quarter's longitude and comes down, so its image follows the
-// curve and passes the pole itself (no corner rounded short of the line).
+// A meridian half circle over the north pole (and its mirror under the
+// south pole), its two quarters meeting at the pole: the parameter curve
+// climbs to the pole line, runs along it to the other quarter's longitude
+// and comes down, so its image follows the curve and passes the pole itself
+// (no corner rounded short of the line).
 TEST_F(ParameterCurveTable, ACurveOverAPoleRunsAlongThePoleLine)
 {
     const double r = 2.0, w = std::sqrt(0.5), dFit = uvtest::kTol.fittol;
     SurfacePtr pzS = Sphere();
-    CurvePtr pzC = uvtest::MakeCurve(3, {{0, -r, 0, 1}, {0, -r, r, w}, {0, 0, r, 1}, {0, r, r, w}, {0, r, 0, 1}},
-                                     {0, 0, 0, 0.5, 0.5, 1, 1, 1}, 3, 1);
-    NW_CURVE* pzUv = nullptr;
-    double dAcc = -1.0;
-    int32_t iPole = -1, iSeam = -1;
-    ASSERT_EQ(0, uvMkPCr2(0, pzS.get(), pzC.get(), 0, &pzUv, &dAcc, &iPole, &iSeam))
-        << evaltest::TopError().name << " " << evaltest::TopError().comment;
-    CurvePtr zUv(pzUv);
-    const ImageDeviation z = Deviation(pzS.get(), pzUv, pzC.get());
-    EXPECT_LT(z.inner, 2.0 * dFit);
-    EXPECT_LT(z.start, 2.0 * dFit);
-    EXPECT_LT(z.end, 2.0 * dFit);
-    // The pole of the sphere is the line u = 1: the curve reaches it, and
-    // its two quarters keep their longitudes, half a turn apart (the ends
-    // lie on the curve's ends, measured above).
-    const double a = pzUv->knot[pzUv->mord - 1], b = pzUv->knot[pzUv->ncpnt];
-    double dNearPole = HUGE_VAL, dHighU = -HUGE_VAL;
-    for (int i = 0; i <= 2000; ++i) {
-        double adUv[3], adS[3];
-        ASSERT_EQ(0, nwCvVect(pzUv, a + (b - a) * i / 2000, 0, adUv, nullptr));
-        ASSERT_EQ(0, nfSfVect(pzS.get(), adUv[0], adUv[1], 0, adS, nullptr, nullptr));
-        dNearPole = std::min(dNearPole, std::hypot(adS[0], adS[1], adS[2] - r));
-        dHighU = std::max(dHighU, adUv[0]);
+    // The poles of the sphere are the lines u = 0 (south) and u = 1 (north).
+    for (const double z : {r, -r}) {
+        SCOPED_TRACE(z > 0 ? "north" : "south");
+        const double dPoleU = z > 0 ? 1.0 : 0.0;
+        CurvePtr pzC = uvtest::MakeCurve(
+            3, {{0, -r, 0, 1}, {0, -r, z, w}, {0, 0, z, 1}, {0, r, z, w}, {0, r, 0, 1}}, {0, 0, 0, 0.5, 0.5, 1, 1, 1},
+            3, 1);
+        NW_CURVE* pzUv = nullptr;
+        double dAcc = -1.0;
+        int32_t iPole = -1, iSeam = -1;
+        ASSERT_EQ(0, uvMkPCr2(0, pzS.get(), pzC.get(), 0, &pzUv, &dAcc, &iPole, &iSeam))
+            << evaltest::TopError().name << " " << evaltest::TopError().comment;
+        CurvePtr zUv(pzUv);
+        const ImageDeviation zDev = Deviation(pzS.get(), pzUv, pzC.get());
+        EXPECT_LT(zDev.inner, 2.0 * dFit);
+        EXPECT_LT(zDev.start, 2.0 * dFit);
+        EXPECT_LT(zDev.end, 2.0 * dFit);
+        // The curve reaches its pole line, and its two quarters keep their
+        // longitudes, half a turn apart (the ends lie on the curve's ends,
+        // measured above).
+        const double a = pzUv->knot[pzUv->mord - 1], b = pzUv->knot[pzUv->ncpnt];
+        double dNearPole = HUGE_VAL, dPoleSide = HUGE_VAL;
+        for (int i = 0; i <= 2000; ++i) {
+            double adUv[3], adS[3];
+            ASSERT_EQ(0, nwCvVect(pzUv, a + (b - a) * i / 2000, 0, adUv, nullptr));
+            ASSERT_EQ(0, nfSfVect(pzS.get(), adUv[0], adUv[1], 0, adS, nullptr, nullptr));
+            dNearPole = std::min(dNearPole, std::hypot(adS[0], adS[1], adS[2] - z));
+            dPoleSide = std::min(dPoleSide, std::fabs(adUv[0] - dPoleU));
+        }
+        EXPECT_LT(dNearPole, dFit);
+        EXPECT_LT(dPoleSide, 1e-9);
+        double adA[3], adB[3];
+        ASSERT_EQ(0, nwCvVect(pzUv, a, 0, adA, nullptr));
+        ASSERT_EQ(0, nwCvVect(pzUv, b, 0, adB, nullptr));
+        EXPECT_GT(std::fabs(adA[1] - adB[1]), 0.4);
+        erClear();
     }
-    EXPECT_LT(dNearPole, dFit);
-    EXPECT_NEAR(1.0, dHighU, 1e-9);
-    double adA[3], adB[3];
-    ASSERT_EQ(0, nwCvVect(pzUv, a, 0, adA, nullptr));
-    ASSERT_EQ(0, nwCvVect(pzUv, b, 0, adB, nullptr));
-    EXPECT_GT(std::fabs(adA[1] - adB[1]), 0.4);
-    erClear();
 }
 
 TEST_F(ParameterCurveTable, AChainOfEdgesContinuesFromTheEndOfTheLastOne)

@@ -32,16 +32,27 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// Replaces the curve in its slot by its reversal; a failing reversal keeps it.
-void st_Reverse(NW_CURVE** ppz)
+// Replaces a curve on the surface and its target by their reversals, both
+// or neither: a pair turned only halfway would pair each sample with the
+// wrong end of its target.
+void st_ReversePair(NW_CURVE** ppzA, NW_CURVE** ppzB)
 {
-    if (*ppz == nullptr)
+    if (*ppzA == nullptr || *ppzB == nullptr)
         return;
-    NW_CURVE* pzRev = nullptr;
-    if (nwRevNbs(*ppz, &pzRev) != 0 || pzRev == nullptr)
+    NW_CURVE* pzRevA = nullptr;
+    NW_CURVE* pzRevB = nullptr;
+    if (nwRevNbs(*ppzA, &pzRevA) != 0 || pzRevA == nullptr || nwRevNbs(*ppzB, &pzRevB) != 0 ||
+        pzRevB == nullptr) {
+        if (pzRevA != nullptr)
+            nwFreNbs(&pzRevA);
+        if (pzRevB != nullptr)
+            nwFreNbs(&pzRevB);
         return;
-    nwFreNbs(ppz);
-    *ppz = pzRev;
+    }
+    nwFreNbs(ppzA);
+    nwFreNbs(ppzB);
+    *ppzA = pzRevA;
+    *ppzB = pzRevB;
 }
 
 } // namespace
@@ -89,10 +100,8 @@ int KgmFitSurfaceToCurveAndPointUtil::AlignCurves(const double* pdTol, int nCurv
                 const size_t c = e / 2;
                 if (vPlaced[c])
                     return;
-                if (e % 2 == 1) {
-                    st_Reverse(&apzA[c]);
-                    st_Reverse(&apzB[c]);
-                }
+                if (e % 2 == 1)
+                    st_ReversePair(&apzA[c], &apzB[c]);
                 vOrder.push_back(static_cast<int>(c));
                 vPlaced[c] = 1;
                 const size_t other = (e % 2 == 0) ? 2 * c + 1 : 2 * c;

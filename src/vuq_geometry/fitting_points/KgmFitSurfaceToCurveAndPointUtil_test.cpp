@@ -85,6 +85,33 @@ TEST_F(CurvePointFitUtil, AlignCurvesChainsHeadToTail)
     EXPECT_EQ(99, KgmFitSurfaceToCurveAndPointUtil::AlignCurves(m_adFit, 2, nullptr, nullptr));
 }
 
+// A pair whose target curve cannot be reversed keeps its direction in both
+// arrays: the curve on the surface and its target stay parameterised alike.
+TEST_F(CurvePointFitUtil, AlignCurvesReversesAPairTogetherOrNotAtAll)
+{
+    const Point3 A{0, 0, 0}, B{1, 0, 0}, C{1, 1, 0};
+    CurvePtr pA0 = geotest::Line(A, B), pA1 = geotest::Line(C, B);
+    CurvePtr pB0 = geotest::Line({0, 0, 1}, {1, 0, 1}), pB1 = geotest::Line({1, 1, 1}, {1, 0, 1});
+    NW_CURVE* apA[2] = {pA0.release(), pA1.release()};
+    NW_CURVE* apB[2] = {pB0.release(), pB1.release()};
+    // A count below the order makes the reversal of the target refuse it.
+    NW_CURVE* const pzBroken = apB[1];
+    const int32_t nKeep = pzBroken->ncpnt;
+    pzBroken->ncpnt = 0;
+    EXPECT_EQ(0, KgmFitSurfaceToCurveAndPointUtil::AlignCurves(m_adFit, 2, apA, apB));
+    pzBroken->ncpnt = nKeep;
+    erClear();
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const Point3 a = Start(apA[i]), b = Start(apB[i]);
+        EXPECT_LT(Dist({b[0], b[1], 0.0}, a), 1e-12);
+    }
+    for (NW_CURVE*& p : apA)
+        nwFreNbs(&p);
+    for (NW_CURVE*& p : apB)
+        nwFreNbs(&p);
+}
+
 // A biquadratic plane: the order in the chosen direction becomes 4 whether
 // or not a knot goes in; a strip narrower than twice the distance tolerance
 // takes none.

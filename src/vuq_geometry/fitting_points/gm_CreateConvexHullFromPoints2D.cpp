@@ -75,6 +75,7 @@ int gm_CalculateConvexHullOfPoints2D(int32_t n, const double* adPoints, int32_t*
             *paiHullIdx = nullptr;
             return 0;
         }
+        KXU_ASSERT(adPoints != 0);
         std::vector<st_HullPoint> pts(static_cast<size_t>(n));
         for (int32_t i = 0; i < n; ++i) {
             pts[size_t(i)] = {adPoints[2 * size_t(i)], adPoints[2 * size_t(i) + 1], i};

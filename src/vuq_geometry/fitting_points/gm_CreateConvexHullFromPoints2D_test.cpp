@@ -77,6 +77,8 @@ TEST(GmConvexHull2D, EmptyAndNullOutputs)
     // A NaN has no place in the sort's order: refused, not guessed at.
     const double withNan[6] = {0, 0, 4, 0, std::nan(""), 1};
     EXPECT_EQ(99, gm_CalculateConvexHullOfPoints2D(3, withNan, &n, &pi));
+    // Points announced but not given: refused, not read.
+    EXPECT_EQ(99, gm_CalculateConvexHullOfPoints2D(3, nullptr, &n, &pi));
 }
 
 TEST(GmConvexHull2D, RandomCloudsAreEnclosedByAStrictlyConvexHull)

@@ -298,6 +298,9 @@ int st_FitSurfaceToCurvesAndPoints(const st_FitLimits& zLimits, const double* pd
             return n;
         };
         const auto Converged = [&](const GR_GAP_TABLE& g, const GroupState& gs) {
+            // Without curves every target answers to the curve tolerance.
+            if (nCurve == 0)
+                return g.largestGap < dCurveTol;
             const int64_t nC = std::min<int64_t>(CurveEntries(gs), g.count);
             double dRc = 0.0, dRp = 0.0;
             for (int64_t i = 0; i < g.count; ++i)

@@ -188,6 +188,31 @@ TEST_F(CurvePointFit, StartThatAlreadyFitsGivesMinusOneAndNoSurface)
     }
 }
 
+// Without curves the rounds go on until the largest gap is below the curve
+// tolerance, however loose the point tolerance: a start whose gap lies
+// between the two is fitted, not taken as met.
+TEST_F(CurvePointFit, WithoutCurvesTheCurveToleranceDecides)
+{
+    std::vector<double> vT = m_vOn;
+    for (size_t k = 2; k < vT.size(); k += 3)
+        vT[k] += 0.003;
+    for (const int nCurvePoint : {0, 49}) {
+        SCOPED_TRACE(nCurvePoint);
+        NF_SURFACE* pzOut = nullptr;
+        double dFirst = -1, dGap = -1;
+        const int iRc = gm_FitSurfaceToCurvesAndPointsWithRespectiveTol(
+            m_adFitTol, 0.002, 0.004, 0.004, m_pStart.get(), 0, nullptr, nullptr, 49, m_vOn.data(), vT.data(),
+            m_vUv.data(), 1.0, 1, 0, 0, 0, &pzOut, nullptr, &dFirst, &dGap, nullptr, 2, nCurvePoint, m_vOn.data(),
+            vT.data(), m_vUv.data());
+        SurfacePtr pOut(pzOut);
+        EXPECT_EQ(0, iRc);
+        EXPECT_NEAR(0.003, dFirst, 1e-9);
+        ASSERT_NE(nullptr, pzOut);
+        EXPECT_LT(dGap, 0.002);
+        EXPECT_LT(PointDist(pzOut, vT), 0.002);
+    }
+}
+
 // The limits end the rounds with -100 and still hand out a surface whose
 // reported gap is its own.
 TEST_F(CurvePointFit, TimeAndRoundLimitsHandOutAMeasuredSurface)

@@ -264,7 +264,9 @@ int st_PrepareAllGapTable(const double adTol[3], double dCurveTol, int nCurve, N
         int64_t nTotal = 0;
         for (const GR_GAP_TABLE& z : vGroup)
             nTotal += std::max<int32_t>(z.count, 0);
-        if (nTotal > INT32_MAX)
+        // Entries are addressed three doubles at a time in int arithmetic
+        // downstream.
+        if (nTotal > INT32_MAX / 3)
             return ax_Fail(acName, 4, "too many entries");
         GR_GAP_TABLE zAll;
         gm_InitializeGapTable(&zAll);

@@ -158,6 +158,45 @@ bool st_ImageFollowsCurve(const double adTol[3], double dTol, double dPoleTol, c
     return true;
 }
 
+// The uv routine's chain record (surface, last end point and its origin,
+// next-call flag) and its reference for the next call. The routine writes
+// them with every curve it makes; after one the command does not take they
+// are put back, so that a continuing call goes on from the last curve taken
+// rather than from a rejected one.
+class st_ChainUnlessTaken {
+public:
+    st_ChainUnlessTaken()
+        : m_pzSurf(uvGetChainSurf()), m_iOrigin(uvGetLastUVFlag()), m_iNext(uvGetChainNext())
+    {
+        uvGetLastUV(&m_u, &m_v);
+        if (const UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            m_zRef = *pz;
+    }
+    st_ChainUnlessTaken(const st_ChainUnlessTaken&) = delete;
+    st_ChainUnlessTaken& operator=(const st_ChainUnlessTaken&) = delete;
+    ~st_ChainUnlessTaken()
+    {
+        if (!m_bTaken)
+            Restore();
+    }
+    void Restore() const
+    {
+        uvSetChainSurf(m_pzSurf);
+        uvSetLastUVFlag(m_iOrigin, m_u, m_v);
+        uvSetChainNext(m_iNext);
+        if (UV_REF_FOR_NEXT* pz = uvGetRefForNext())
+            *pz = m_zRef;
+    }
+    void Taken() { m_bTaken = true; }
+
+private:
+    UV_REF_FOR_NEXT m_zRef{};
+    NF_SURFACE* m_pzSurf;
+    double m_u = 0.0, m_v = 0.0;
+    int32_t m_iOrigin, m_iNext;
+    bool m_bTaken = false;
+};
+
 // dImageTol bounds how far the image may miss a pole the edge passes: a
 // retry loosens the fit tolerance dTol, not that.
 int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double dTol, double dImageTol,
@@ -184,7 +223,9 @@ int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double d
     // A curve farther from its edge than the tolerance is no result: a
     // wrong boundary flag forces the curve onto the wrong side, and an edge
     // off the surface has no uv curve.
+    st_ChainUnlessTaken zChain;
     const auto Call = [&](int32_t iFlag) {
+        zChain.Restore();
         const int iRc = ax_mkuvc2(a.pzCtx, adTol, dTol, iNext, it.iDirection, iFlag, it.pz3DCurve, a.pzSurface,
                                   &pzUv, &dGap, &iExtra, &iClass);
         if (iRc == 0 && (!(dGap <= dTol) ||
@@ -288,6 +329,7 @@ int st_CalculateAPreciseUVC(const st_Attempt& a, const double adTol[3], double d
     }
     *ppzUv = pzUv;
     *piClass = iClass;
+    zChain.Taken();
     return 0;
 }
 

@@ -355,6 +355,44 @@ TEST_F(UvcLoopCommand, AKeptCurveIsWhereTheNextItemContinues)
     }
 }
 
+// A curve the routine made but the command rejects (here forced onto the
+// wrong side by a boundary flag) is no link of the chain: the retry of the
+// same item continues from the end of the last curve taken, so it starts
+// where that one ends.
+TEST_F(UvcLoopCommand, ARejectedCurveIsNotWhereTheRetryContinues)
+{
+    const SurfacePtr s = Sheet();
+    const GrgGeometryRoutines ctx = Context(ChainRecordingUvFunction);
+    const UvcGeneratorSettings set = Settings(&ctx);
+    for (int iFlag : {1, 2, 3, 4}) {
+        SCOPED_TRACE(iFlag);
+        GrgCalcUvcInLoopCommand cmd;
+        FillSquareLoop(cmd, s.get());
+        // Item 1 runs along u = 0.8, on no boundary of the sheet.
+        cmd.m_pzItems[1].iBoundaryFlag = iFlag;
+        cmd.m_pzConfig = &set;
+        t_vChain.clear();
+        ASSERT_EQ(0, cmd.Execute());
+        EXPECT_EQ(0, cmd.m_nFailed);
+        // Every continuing call of item 1 starts from item 0's end.
+        int nItem1 = 0;
+        for (size_t k = 1; k < t_vChain.size() && nItem1 < 2; ++k) {
+            const ChainSeen& c = t_vChain[k];
+            if (c.iNext != 1)
+                continue;
+            ++nItem1;
+            EXPECT_NEAR(0.8, c.u, 1e-6) << "call " << k;
+            EXPECT_NEAR(0.2, c.v, 1e-6) << "call " << k;
+        }
+        const NW_CURVE* uv1 = cmd.m_ppzResults[1];
+        ASSERT_NE(nullptr, uv1);
+        double q[3];
+        ASSERT_EQ(0, nwCvVect(uv1, uv1->knot[uv1->mord - 1], 0, q, nullptr));
+        EXPECT_NEAR(0.8, q[0], 1e-6);
+        EXPECT_NEAR(0.2, q[1], 1e-6);
+    }
+}
+
 // On a surface whose parameters are not the unit square the routine works
 // on the command's unit-square copy, and the curves come back in the
 // surface's own parameters, corner to corner.
