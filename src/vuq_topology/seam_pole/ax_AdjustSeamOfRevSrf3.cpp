@@ -953,28 +953,31 @@ static int st_AdjustSeamOfRevSrf3Body(AX_ELEMENT* pzTSur, const int aiOptions[3]
     return 0;
 }
 
-int ax_AdjustSeamOfRevSrf3(AX_ELEMENT* pzTSur, const int aiOptions[3])
+int ax_AdjustSeamOfRevSrf3(AX_ELEMENT** ppzTSur, const int aiOptions[3])
 {
-    return KXU_GUARD_RC("ax_AdjustSeamOfRevSrf3", 99, [&] { return st_AdjustSeamOfRevSrf3Body(pzTSur, aiOptions); });
-}
-
-int ax_AdjustSeamOfRevSrf2(AX_ELEMENT** ppzTSur, int iMode)
-{
-    if (ppzTSur == nullptr || *ppzTSur == nullptr)
-        return ax_Fail("ax_AdjustSeamOfRevSrf2", 1, "NULL pointer");
-    int iBelieve = 0;
-    ax_GetSwitch(AX_SW_BELIEVE_LOOP_ORDER, &iBelieve);
+    if (ppzTSur == nullptr || *ppzTSur == nullptr || aiOptions == nullptr)
+        return ax_Fail(NAME, 1, "NULL pointer");
     int32_t iId = -1;
-    const bool bId = ax_getidx(*ppzTSur, &iId) == 0;
-    const int aiOptions[3] = {iMode, 0, iBelieve};
-    const int iRc = ax_AdjustSeamOfRevSrf3(*ppzTSur, aiOptions);
+    if (ax_getidx(*ppzTSur, &iId) != 0)
+        return ax_Fail(NAME, 21, "ax_getidx");
+    AX_ELEMENT* pzTSur = *ppzTSur;
+    const int iRc =
+        KXU_GUARD_RC("ax_AdjustSeamOfRevSrf3", 99, [&] { return st_AdjustSeamOfRevSrf3Body(pzTSur, aiOptions); });
     // The trimmed surface goes when its last face moved to a turned copy.
     AX_ELEMENT* pzFound = nullptr;
-    if (bId && (ax_SearchTSurById(iId, &pzFound) != 0 || pzFound != *ppzTSur)) {
+    if (ax_SearchTSurById(iId, &pzFound) != 0 || pzFound != *ppzTSur) {
         erClear();
         *ppzTSur = nullptr;
     }
     return iRc;
+}
+
+int ax_AdjustSeamOfRevSrf2(AX_ELEMENT** ppzTSur, int iMode)
+{
+    int iBelieve = 0;
+    ax_GetSwitch(AX_SW_BELIEVE_LOOP_ORDER, &iBelieve);
+    const int aiOptions[3] = {iMode, 0, iBelieve};
+    return ax_AdjustSeamOfRevSrf3(ppzTSur, aiOptions);
 }
 
 int ax_AdjustSeamOfRevSrf(AX_ELEMENT** ppzTSur)

@@ -158,6 +158,11 @@ protected:
         EXPECT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
         return pTSur;
     }
+    // The handle is the caller's: the call may clear it.
+    static int AdjustTSur(AX_ELEMENT* pTSur, const int aiOptions[3])
+    {
+        return ax_AdjustSeamOfRevSrf3(&pTSur, aiOptions);
+    }
 };
 
 // The seam point of the face's surface at height v.
@@ -195,7 +200,7 @@ TEST_F(AdjustSeamOfRevSrf, AFaceAcrossTheSeamGetsATurnedCylinder)
             AttachCylinderForm(z.pFace);
         const int aiOptions[3] = {c.iMode, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         const double a = c.dSeam * M_PI / 180.0;
         for (double v : {0.0, 1.0})
             EXPECT_LT(Dist(SeamOf(z.pFace, v), {2 * std::cos(a), 2 * std::sin(a), v}), 1e-9);
@@ -210,7 +215,7 @@ TEST_F(AdjustSeamOfRevSrf, AFaceAcrossTheSeamGetsATurnedCylinder)
         ExpectFaceTracesItsEdges(z.pFace, c.acName);
         // Once the seam is off the face, a second pass leaves it there.
         const NF_SURFACE* pzBefore = pzSurface;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         EXPECT_EQ(pzBefore, fptest::SurfaceOf(z.pFace));
     }
 }
@@ -236,7 +241,7 @@ TEST_F(AdjustSeamOfRevSrf, AFaceInsideTheRangeKeepsItsSeamUnlessTheModeCentresIt
         AttachCylinderForm(pFace);
         const NF_SURFACE* pzBefore = fptest::SurfaceOf(pFace);
         const int aiOptions[3] = {c.iMode, 0, 0};
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
         EXPECT_EQ(!c.bTurned, pzBefore == fptest::SurfaceOf(pFace));
         const double a = c.dSeam * M_PI / 180.0;
         EXPECT_LT(Dist(SeamOf(pFace, 0.5), {2 * std::cos(a), 2 * std::sin(a), 0.5}), 1e-9);
@@ -254,7 +259,7 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     AttachTabCylForm(z.pFace);
     const int aiOptions[3] = {0, 0, 0};
     QrvErrorLogScope log;
-    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+    ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
     for (double v : {0.0, 1.0})
         EXPECT_LT(Dist(SeamOf(z.pFace, v), {-2, 0, v}), 1e-9);
     const NF_SURFACE* pzSurface = fptest::SurfaceOf(z.pFace);
@@ -270,7 +275,7 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
     AttachTabCylForm(pInside);
     const NF_SURFACE* pzBefore = fptest::SurfaceOf(pInside);
-    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pInside), aiOptions));
+    ASSERT_EQ(0, AdjustTSur(TSurOf(pInside), aiOptions));
     EXPECT_EQ(pzBefore, fptest::SurfaceOf(pInside));
 }
 
@@ -331,7 +336,7 @@ TEST_F(AdjustSeamOfRevSrf, TorusSeamRoundItsTube)
         pz->rotprm = 0;
         const int aiOptions[3] = {c.iMode, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
         const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
         if (!c.bTubeCircle) {
             EXPECT_EQ(pz, pzAfter);
@@ -438,7 +443,7 @@ TEST_F(AdjustSeamOfRevSrf, SphereCapContainingThePoleGetsItsSeamThroughTheNeares
         pz->nrmdir = 1;  // du x dv points away from the centre
         const int aiOptions[3] = {0, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
         const double a = c.dSeam * M_PI / 180.0;
         // The seam meridian at the equator.
         EXPECT_LT(Dist(SurfaceAt(fptest::SurfaceOf(pFace), 0.0, 0.5), {std::cos(a), std::sin(a), 0}), 1e-9);
@@ -582,7 +587,7 @@ TEST_F(AdjustSeamOfRevSrf, TorusPatchAcrossTheTubeSeam)
     pz->rotprm = 0;
     const int aiOptions[3] = {0, 0, 0};
     QrvErrorLogScope log;
-    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+    ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
     const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
     EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.0, 0.0), {R + r * c, 0, -r * sn}), 1e-9);
     EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.25, 1.0), {0, R + r * c, -r * sn}), 1e-9);
@@ -614,6 +619,18 @@ TEST_F(AdjustSeamOfRevSrf, HandleOfAGoneTrimmedSurfaceIsCleared)
     ASSERT_EQ(0, ax_AdjustSeamOfRevSrf2(&pTSur, 0));
     EXPECT_EQ(nullptr, pTSur);
     EXPECT_LT(Dist(SeamOf(z.pFace, 0.0), {0, -2, 0}), 1e-9);
+    // The full form clears the handle the same way; a kept one stays.
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b3(m_pzBody);
+        const seamtest::CylinderPiece z3 = seamtest::AddCylinderAcrossSeam(b3);
+        AttachCylinderForm(z3.pFace);
+        AX_ELEMENT* pTSur3 = TSurOf(z3.pFace);
+        const int aiOptions[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(&pTSur3, aiOptions));
+        EXPECT_EQ(nullptr, pTSur3);
+        EXPECT_NE(nullptr, TSurOf(z3.pFace));
+    }
 
     AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
     AttachCylinderForm(pInside);
@@ -637,7 +654,7 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
         ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
         pz->cpnt[0] += 0.5 * pz->cpnt[3];
         const int aiOptions[3] = {1, 0, 0};
-        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
     }
     {
@@ -651,7 +668,7 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
         ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
         const int aiOptions[3] = {1, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         for (double v : {0.0, 1.0})
             EXPECT_LT(Dist(SeamOf(z.pFace, v), {-2, 0, v}), 1e-9);
     }
@@ -663,7 +680,7 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
         AttachCylinderForm(z.pFace);
         const NF_SURFACE* pz = fptest::SurfaceOf(z.pFace);
         const int aiOptions[3] = {1, 3, 0};
-        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
     }
     QrvErrorLogScope log;
