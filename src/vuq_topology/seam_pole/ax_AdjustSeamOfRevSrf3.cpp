@@ -22,6 +22,7 @@
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_CalcAngleSpanOfFaceAroundAxis.h"
+#include "vuq_topology/seam_pole/ax_CalculateFaceAngleAndHeightAroundAxis.h"
 #include "vuq_topology/seam_pole/ax_ReplaceRotatedBaseSurface.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -138,25 +139,16 @@ int st_CalcNbfRevolutionProfileAngleRange(const NF_SURFACE* pzSurface, const Cla
     const NF_REVOLUTION* pzRev = nullptr;
     if (ac_GetNbfConstRevolution(pzSurface, &pzRev) != 0 || pzRev == nullptr || pzRev->prfcrv == nullptr)
         return 99;
-    const NW_CURVE* pzProfile = pzRev->prfcrv;
-    bool bAny = false;
-    double dPrev = 0.0, lo = 0.0, hi = 0.0;
-    for (int32_t i = 0; i < pzProfile->ncpnt; ++i) {
-        const double* q = pzProfile->cpnt + static_cast<size_t>(i) * 4;
-        const double w = q[3] != 0.0 ? q[3] : 1.0;
-        const double v[3] = {q[0] / w - c.o[0], q[1] / w - c.o[1], q[2] / w - c.o[2]};
-        const double px = v[0] * c.x[0] + v[1] * c.x[1] + v[2] * c.x[2];
-        const double py = v[0] * c.y[0] + v[1] * c.y[1] + v[2] * c.y[2];
-        if (std::hypot(px, py) < dFit)
-            continue;
-        const double a = std::atan2(py, px);
-        dPrev = bAny ? dPrev + std::remainder(a - dPrev, TWO_PI) : a;
-        lo = bAny ? std::min(lo, dPrev) : dPrev;
-        hi = bAny ? std::max(hi, dPrev) : dPrev;
-        bAny = true;
-    }
-    if (!bAny)
-        return -1;
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return 99;
+    const double aadFrame[3][3] = {{c.x[0], c.x[1], c.x[2]}, {c.y[0], c.y[1], c.y[2]}, {c.n[0], c.n[1], c.n[2]}};
+    double adAngle[2];
+    const int iRc =
+        ax_CalculateNbcRangeAlongAxisByCtrlPoint(adTol, dFit, pzRev->prfcrv, c.o, aadFrame, nullptr, nullptr, adAngle);
+    if (iRc != 0)
+        return iRc;
+    const double lo = adAngle[0] * M_PI / 180.0, hi = adAngle[1] * M_PI / 180.0;
     const double k = std::floor(lo / TWO_PI);
     *pd0 = lo - k * TWO_PI;
     *pd1 = hi - k * TWO_PI;
