@@ -712,7 +712,19 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
         EXPECT_NEAR(2.0, r, 1e-12) << c.acName;
         EXPECT_EQ(0, bFull) << c.acName;
     }
-    // A band round the whole cylinder with its seam edge.
+    // Round the whole cylinder: with a seam edge at angle 0 the face goes
+    // all the way round; a band bounded by its two circles, without a seam
+    // edge, spans the turn but has no seam to keep.
+    {
+        BuildSeamCylinder();
+        double dB = -1, dE = -1;
+        int bFull = -1, bSeam = -1;
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(m_pUpper, 0, o, x, y, &dB, &dE, nullptr, &bFull, &bSeam));
+        EXPECT_NEAR(0.0, dB, 1e-12);
+        EXPECT_NEAR(2 * M_PI, dE, 1e-12);
+        EXPECT_EQ(1, bFull);
+        EXPECT_EQ(1, bSeam);
+    }
     m_pzBody = NewBody();
     axtest::BrepBodyBuilder b(m_pzBody);
     AX_ELEMENT* pBand = seamtest::AddCylinderBand(b, false).pFace;
@@ -721,7 +733,7 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
     ASSERT_EQ(0, st_CalcAngleSpanOfFace(pBand, 0, o, x, y, &dB, &dE, nullptr, &bFull));
     EXPECT_NEAR(0.0, dB, 1e-12);
     EXPECT_NEAR(2 * M_PI, dE, 1e-12);
-    EXPECT_EQ(1, bFull);
+    EXPECT_EQ(0, bFull);
 }
 
 } // namespace
