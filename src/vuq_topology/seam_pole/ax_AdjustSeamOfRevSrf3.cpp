@@ -15,7 +15,9 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_geometry/check/gm_CheckRevProfile.h"
+#include "vuq_geometry/check/surface_shape/gm_IsSurfTabCylAndSweepingCurveSelfInt2D.h"
 #include "vuq_geometry/check/gm_RotateNbf.h"
 #include "vuq_geometry/check/gm_RotateNbfAboutAxis.h"
 #include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
@@ -858,6 +860,20 @@ int st_AdjustSeamForTabCylFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, int iD
         if (x - s < adTol[1] || e - x < adTol[1] || std::fabs(x - e) < adTol[1])
             return 0;
     } else {
+        // A directrix that crosses itself seen along the ruling has no free
+        // part to put the seam into.
+        double dTol0 = adTol[0];
+        if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
+            dTol0 = adTol[0];
+        int bSelfInt = 0;
+        if (gm_IsSurfTabCylAndSweepingCurveSelfInt2D(adTol, dTol0, pzSurface, &bSelfInt) != 0) {
+            ax_ErrorClearHere(NAME_TAB, 0, "gm_IsSurfTabCylAndSweepingCurveSelfInt2D");
+            bSelfInt = 0;
+        }
+        if (bSelfInt) {
+            ax_ErrorClearHere(NAME_TAB, 0, "self-intersecting tabcyl -> skip adjusting seam");
+            return 0;
+        }
         bool bStarted = false;
         double dPrev = 0.0, lo = 0.0, hi = 0.0;
         for (AX_ELEMENT* pzUvc : vUvc)

@@ -279,6 +279,33 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     EXPECT_EQ(pzBefore, fptest::SurfaceOf(pInside));
 }
 
+// A directrix that crosses itself seen along the ruling (a bow tie) has no
+// free part for the seam: the face across the seam is left as it is.
+TEST_F(AdjustSeamOfRevSrf, SelfCrossingTabulatedCylinderIsSkipped)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+    AttachTabCylForm(z.pFace);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+    const NF_TABCYL* pzConst = nullptr;
+    ASSERT_EQ(0, ac_GetNbfConstTabCyl(pz, &pzConst));
+    auto* pzForm = const_cast<NF_TABCYL*>(pzConst);
+    const double adCpnt[20] = {-2, 2, 0, 1, 2, -2, 0, 1, 2, 2, 0, 1, -2, -2, 0, 1, -2, 2, 0, 1};
+    const double adKnot[7] = {0, 0, 0.25, 0.5, 0.75, 1, 1};
+    NW_CURVE* pzBowTie = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 5, adCpnt, adKnot, 3, 0, &pzBowTie));
+    pzBowTie->clsflg = 1;
+    nwFreNbs(&pzForm->prfcrv);
+    pzForm->prfcrv = pzBowTie;
+    const NF_SURFACE* pzBefore = fptest::SurfaceOf(z.pFace);
+    const int aiOptions[3] = {0, 0, 0};
+    QrvErrorLogScope log;
+    ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
+    EXPECT_EQ(pzBefore, fptest::SurfaceOf(z.pFace));
+}
+
 // Round its tube a face whose loop passes the tube's seam gets a torus
 // restarted where the loop begins round the tube (the circle round the tube
 // from its top, 90 degrees: the new seam runs through (3, 0, 1) and the
