@@ -25,7 +25,7 @@ int AdjustTSur(AX_ELEMENT* pzTSur, int64_t lOptions)
 {
     const auto* pz = reinterpret_cast<const ST_SEAM_OPTIONS*>(lOptions);
     const int aiOptions[3] = {pz->seamOption1, pz->seamMode, pz->believeLoopOrder};
-    return ax_AdjustSeamOfRevSrf3(pzTSur, aiOptions);
+    return ax_AdjustSeamOfRevSrf3(&pzTSur, aiOptions);
 }
 
 int VisitBody3(AX_ELEMENT* pzBody, int64_t lOptions)
@@ -108,7 +108,7 @@ int ax_DivideAndSlideSeamOfRevClosedSrf(AX_ELEMENT* pzFace, long lMode)
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_GetFaceTSur(pzHalf, &pzTSur) != 0)
             return ax_Fail(NAME, 21, "ax_GetFaceTSur");
-        if (ax_AdjustSeamOfRevSrf3(pzTSur, aiOptions) != 0)
+        if (ax_AdjustSeamOfRevSrf3(&pzTSur, aiOptions) != 0)
             return ax_Fail(NAME, 22, "ax_AdjustSeamOfRevSrf3");
     }
     return 0;

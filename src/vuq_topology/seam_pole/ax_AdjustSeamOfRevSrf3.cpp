@@ -15,13 +15,16 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_geometry/check/gm_CheckRevProfile.h"
+#include "vuq_geometry/check/surface_shape/gm_IsSurfTabCylAndSweepingCurveSelfInt2D.h"
 #include "vuq_geometry/check/gm_RotateNbf.h"
 #include "vuq_geometry/check/gm_RotateNbfAboutAxis.h"
 #include "vuq_geometry/interface/query/tolerances/gm_ThreadTolerances.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_CalcAngleSpanOfFaceAroundAxis.h"
+#include "vuq_topology/seam_pole/ax_CalculateFaceAngleAndHeightAroundAxis.h"
 #include "vuq_topology/seam_pole/ax_ReplaceRotatedBaseSurface.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -138,25 +141,16 @@ int st_CalcNbfRevolutionProfileAngleRange(const NF_SURFACE* pzSurface, const Cla
     const NF_REVOLUTION* pzRev = nullptr;
     if (ac_GetNbfConstRevolution(pzSurface, &pzRev) != 0 || pzRev == nullptr || pzRev->prfcrv == nullptr)
         return 99;
-    const NW_CURVE* pzProfile = pzRev->prfcrv;
-    bool bAny = false;
-    double dPrev = 0.0, lo = 0.0, hi = 0.0;
-    for (int32_t i = 0; i < pzProfile->ncpnt; ++i) {
-        const double* q = pzProfile->cpnt + static_cast<size_t>(i) * 4;
-        const double w = q[3] != 0.0 ? q[3] : 1.0;
-        const double v[3] = {q[0] / w - c.o[0], q[1] / w - c.o[1], q[2] / w - c.o[2]};
-        const double px = v[0] * c.x[0] + v[1] * c.x[1] + v[2] * c.x[2];
-        const double py = v[0] * c.y[0] + v[1] * c.y[1] + v[2] * c.y[2];
-        if (std::hypot(px, py) < dFit)
-            continue;
-        const double a = std::atan2(py, px);
-        dPrev = bAny ? dPrev + std::remainder(a - dPrev, TWO_PI) : a;
-        lo = bAny ? std::min(lo, dPrev) : dPrev;
-        hi = bAny ? std::max(hi, dPrev) : dPrev;
-        bAny = true;
-    }
-    if (!bAny)
-        return -1;
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return 99;
+    const double aadFrame[3][3] = {{c.x[0], c.x[1], c.x[2]}, {c.y[0], c.y[1], c.y[2]}, {c.n[0], c.n[1], c.n[2]}};
+    double adAngle[2];
+    const int iRc =
+        ax_CalculateNbcRangeAlongAxisByCtrlPoint(adTol, dFit, pzRev->prfcrv, c.o, aadFrame, nullptr, nullptr, adAngle);
+    if (iRc != 0)
+        return iRc;
+    const double lo = adAngle[0] * M_PI / 180.0, hi = adAngle[1] * M_PI / 180.0;
     const double k = std::floor(lo / TWO_PI);
     *pd0 = lo - k * TWO_PI;
     *pd1 = hi - k * TWO_PI;
@@ -866,6 +860,20 @@ int st_AdjustSeamForTabCylFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, int iD
         if (x - s < adTol[1] || e - x < adTol[1] || std::fabs(x - e) < adTol[1])
             return 0;
     } else {
+        // A directrix that crosses itself seen along the ruling has no free
+        // part to put the seam into.
+        double dTol0 = adTol[0];
+        if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
+            dTol0 = adTol[0];
+        int bSelfInt = 0;
+        if (gm_IsSurfTabCylAndSweepingCurveSelfInt2D(adTol, dTol0, pzSurface, &bSelfInt) != 0) {
+            ax_ErrorClearHere(NAME_TAB, 0, "gm_IsSurfTabCylAndSweepingCurveSelfInt2D");
+            bSelfInt = 0;
+        }
+        if (bSelfInt) {
+            ax_ErrorClearHere(NAME_TAB, 0, "self-intersecting tabcyl -> skip adjusting seam");
+            return 0;
+        }
         bool bStarted = false;
         double dPrev = 0.0, lo = 0.0, hi = 0.0;
         for (AX_ELEMENT* pzUvc : vUvc)
@@ -953,28 +961,31 @@ static int st_AdjustSeamOfRevSrf3Body(AX_ELEMENT* pzTSur, const int aiOptions[3]
     return 0;
 }
 
-int ax_AdjustSeamOfRevSrf3(AX_ELEMENT* pzTSur, const int aiOptions[3])
+int ax_AdjustSeamOfRevSrf3(AX_ELEMENT** ppzTSur, const int aiOptions[3])
 {
-    return KXU_GUARD_RC("ax_AdjustSeamOfRevSrf3", 99, [&] { return st_AdjustSeamOfRevSrf3Body(pzTSur, aiOptions); });
-}
-
-int ax_AdjustSeamOfRevSrf2(AX_ELEMENT** ppzTSur, int iMode)
-{
-    if (ppzTSur == nullptr || *ppzTSur == nullptr)
-        return ax_Fail("ax_AdjustSeamOfRevSrf2", 1, "NULL pointer");
-    int iBelieve = 0;
-    ax_GetSwitch(AX_SW_BELIEVE_LOOP_ORDER, &iBelieve);
+    if (ppzTSur == nullptr || *ppzTSur == nullptr || aiOptions == nullptr)
+        return ax_Fail(NAME, 1, "NULL pointer");
     int32_t iId = -1;
-    const bool bId = ax_getidx(*ppzTSur, &iId) == 0;
-    const int aiOptions[3] = {iMode, 0, iBelieve};
-    const int iRc = ax_AdjustSeamOfRevSrf3(*ppzTSur, aiOptions);
+    if (ax_getidx(*ppzTSur, &iId) != 0)
+        return ax_Fail(NAME, 21, "ax_getidx");
+    AX_ELEMENT* pzTSur = *ppzTSur;
+    const int iRc =
+        KXU_GUARD_RC("ax_AdjustSeamOfRevSrf3", 99, [&] { return st_AdjustSeamOfRevSrf3Body(pzTSur, aiOptions); });
     // The trimmed surface goes when its last face moved to a turned copy.
     AX_ELEMENT* pzFound = nullptr;
-    if (bId && (ax_SearchTSurById(iId, &pzFound) != 0 || pzFound != *ppzTSur)) {
+    if (ax_SearchTSurById(iId, &pzFound) != 0 || pzFound != *ppzTSur) {
         erClear();
         *ppzTSur = nullptr;
     }
     return iRc;
+}
+
+int ax_AdjustSeamOfRevSrf2(AX_ELEMENT** ppzTSur, int iMode)
+{
+    int iBelieve = 0;
+    ax_GetSwitch(AX_SW_BELIEVE_LOOP_ORDER, &iBelieve);
+    const int aiOptions[3] = {iMode, 0, iBelieve};
+    return ax_AdjustSeamOfRevSrf3(ppzTSur, aiOptions);
 }
 
 int ax_AdjustSeamOfRevSrf(AX_ELEMENT** ppzTSur)

@@ -26,11 +26,12 @@
 #include "vuq_topology/seam_pole/ax_ReplaceRotatedBaseSurface.h"
 
 // 0; 1 tolerances or null arguments; 11 the trimmed surface's geometry or
-// its faces; 12 the type code or classification; else a face's code: 11,
-// 12 its statuses, 21 its surface, 22 tabulated cylinder, 23 the seam
-// decision or replacement. The handle may name a deleted trimmed surface
-// afterwards (its faces moved to turned copies): read the face's again.
-int ax_AdjustSeamOfRevSrf3(AX_ELEMENT* pzTSur, const int aiOptions[3]);
+// its faces; 12 the type code or classification; 21 its id; else a face's
+// code: 11, 12 its statuses, 21 its surface, 22 tabulated cylinder, 23 the
+// seam decision or replacement. *ppzTSur is set to null when the trimmed
+// surface no longer exists afterwards (its faces moved to turned copies):
+// read the face's again.
+int ax_AdjustSeamOfRevSrf3(AX_ELEMENT** ppzTSur, const int aiOptions[3]);
 
 // The seam decision for one face on pzSurface: *pbChanged 1 and *ppzNew a
 // turned surface (it replaces and frees what *ppzNew held; the caller owns

@@ -158,6 +158,11 @@ protected:
         EXPECT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
         return pTSur;
     }
+    // The handle is the caller's: the call may clear it.
+    static int AdjustTSur(AX_ELEMENT* pTSur, const int aiOptions[3])
+    {
+        return ax_AdjustSeamOfRevSrf3(&pTSur, aiOptions);
+    }
 };
 
 // The seam point of the face's surface at height v.
@@ -195,7 +200,7 @@ TEST_F(AdjustSeamOfRevSrf, AFaceAcrossTheSeamGetsATurnedCylinder)
             AttachCylinderForm(z.pFace);
         const int aiOptions[3] = {c.iMode, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         const double a = c.dSeam * M_PI / 180.0;
         for (double v : {0.0, 1.0})
             EXPECT_LT(Dist(SeamOf(z.pFace, v), {2 * std::cos(a), 2 * std::sin(a), v}), 1e-9);
@@ -210,7 +215,7 @@ TEST_F(AdjustSeamOfRevSrf, AFaceAcrossTheSeamGetsATurnedCylinder)
         ExpectFaceTracesItsEdges(z.pFace, c.acName);
         // Once the seam is off the face, a second pass leaves it there.
         const NF_SURFACE* pzBefore = pzSurface;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         EXPECT_EQ(pzBefore, fptest::SurfaceOf(z.pFace));
     }
 }
@@ -236,7 +241,7 @@ TEST_F(AdjustSeamOfRevSrf, AFaceInsideTheRangeKeepsItsSeamUnlessTheModeCentresIt
         AttachCylinderForm(pFace);
         const NF_SURFACE* pzBefore = fptest::SurfaceOf(pFace);
         const int aiOptions[3] = {c.iMode, 0, 0};
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
         EXPECT_EQ(!c.bTurned, pzBefore == fptest::SurfaceOf(pFace));
         const double a = c.dSeam * M_PI / 180.0;
         EXPECT_LT(Dist(SeamOf(pFace, 0.5), {2 * std::cos(a), 2 * std::sin(a), 0.5}), 1e-9);
@@ -254,7 +259,7 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     AttachTabCylForm(z.pFace);
     const int aiOptions[3] = {0, 0, 0};
     QrvErrorLogScope log;
-    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+    ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
     for (double v : {0.0, 1.0})
         EXPECT_LT(Dist(SeamOf(z.pFace, v), {-2, 0, v}), 1e-9);
     const NF_SURFACE* pzSurface = fptest::SurfaceOf(z.pFace);
@@ -270,8 +275,35 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
     AttachTabCylForm(pInside);
     const NF_SURFACE* pzBefore = fptest::SurfaceOf(pInside);
-    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pInside), aiOptions));
+    ASSERT_EQ(0, AdjustTSur(TSurOf(pInside), aiOptions));
     EXPECT_EQ(pzBefore, fptest::SurfaceOf(pInside));
+}
+
+// A directrix that crosses itself seen along the ruling (a bow tie) has no
+// free part for the seam: the face across the seam is left as it is.
+TEST_F(AdjustSeamOfRevSrf, SelfCrossingTabulatedCylinderIsSkipped)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+    AttachTabCylForm(z.pFace);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+    const NF_TABCYL* pzConst = nullptr;
+    ASSERT_EQ(0, ac_GetNbfConstTabCyl(pz, &pzConst));
+    auto* pzForm = const_cast<NF_TABCYL*>(pzConst);
+    const double adCpnt[20] = {-2, 2, 0, 1, 2, -2, 0, 1, 2, 2, 0, 1, -2, -2, 0, 1, -2, 2, 0, 1};
+    const double adKnot[7] = {0, 0, 0.25, 0.5, 0.75, 1, 1};
+    NW_CURVE* pzBowTie = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 5, adCpnt, adKnot, 3, 0, &pzBowTie));
+    pzBowTie->clsflg = 1;
+    nwFreNbs(&pzForm->prfcrv);
+    pzForm->prfcrv = pzBowTie;
+    const NF_SURFACE* pzBefore = fptest::SurfaceOf(z.pFace);
+    const int aiOptions[3] = {0, 0, 0};
+    QrvErrorLogScope log;
+    ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
+    EXPECT_EQ(pzBefore, fptest::SurfaceOf(z.pFace));
 }
 
 // Round its tube a face whose loop passes the tube's seam gets a torus
@@ -331,7 +363,7 @@ TEST_F(AdjustSeamOfRevSrf, TorusSeamRoundItsTube)
         pz->rotprm = 0;
         const int aiOptions[3] = {c.iMode, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
         const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
         if (!c.bTubeCircle) {
             EXPECT_EQ(pz, pzAfter);
@@ -438,7 +470,7 @@ TEST_F(AdjustSeamOfRevSrf, SphereCapContainingThePoleGetsItsSeamThroughTheNeares
         pz->nrmdir = 1;  // du x dv points away from the centre
         const int aiOptions[3] = {0, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
         const double a = c.dSeam * M_PI / 180.0;
         // The seam meridian at the equator.
         EXPECT_LT(Dist(SurfaceAt(fptest::SurfaceOf(pFace), 0.0, 0.5), {std::cos(a), std::sin(a), 0}), 1e-9);
@@ -582,7 +614,7 @@ TEST_F(AdjustSeamOfRevSrf, TorusPatchAcrossTheTubeSeam)
     pz->rotprm = 0;
     const int aiOptions[3] = {0, 0, 0};
     QrvErrorLogScope log;
-    ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(pFace), aiOptions));
+    ASSERT_EQ(0, AdjustTSur(TSurOf(pFace), aiOptions));
     const NF_SURFACE* pzAfter = fptest::SurfaceOf(pFace);
     EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.0, 0.0), {R + r * c, 0, -r * sn}), 1e-9);
     EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.25, 1.0), {0, R + r * c, -r * sn}), 1e-9);
@@ -614,6 +646,18 @@ TEST_F(AdjustSeamOfRevSrf, HandleOfAGoneTrimmedSurfaceIsCleared)
     ASSERT_EQ(0, ax_AdjustSeamOfRevSrf2(&pTSur, 0));
     EXPECT_EQ(nullptr, pTSur);
     EXPECT_LT(Dist(SeamOf(z.pFace, 0.0), {0, -2, 0}), 1e-9);
+    // The full form clears the handle the same way; a kept one stays.
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b3(m_pzBody);
+        const seamtest::CylinderPiece z3 = seamtest::AddCylinderAcrossSeam(b3);
+        AttachCylinderForm(z3.pFace);
+        AX_ELEMENT* pTSur3 = TSurOf(z3.pFace);
+        const int aiOptions[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(&pTSur3, aiOptions));
+        EXPECT_EQ(nullptr, pTSur3);
+        EXPECT_NE(nullptr, TSurOf(z3.pFace));
+    }
 
     AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
     AttachCylinderForm(pInside);
@@ -637,7 +681,7 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
         ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
         pz->cpnt[0] += 0.5 * pz->cpnt[3];
         const int aiOptions[3] = {1, 0, 0};
-        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
     }
     {
@@ -651,7 +695,7 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
         ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_CYLINDER));
         const int aiOptions[3] = {1, 0, 0};
         QrvErrorLogScope log;
-        ASSERT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         for (double v : {0.0, 1.0})
             EXPECT_LT(Dist(SeamOf(z.pFace, v), {-2, 0, v}), 1e-9);
     }
@@ -663,7 +707,7 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
         AttachCylinderForm(z.pFace);
         const NF_SURFACE* pz = fptest::SurfaceOf(z.pFace);
         const int aiOptions[3] = {1, 3, 0};
-        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(TSurOf(z.pFace), aiOptions));
+        EXPECT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
         EXPECT_EQ(pz, fptest::SurfaceOf(z.pFace));
     }
     QrvErrorLogScope log;
@@ -695,7 +739,19 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
         EXPECT_NEAR(2.0, r, 1e-12) << c.acName;
         EXPECT_EQ(0, bFull) << c.acName;
     }
-    // A band round the whole cylinder with its seam edge.
+    // Round the whole cylinder: with a seam edge at angle 0 the face goes
+    // all the way round; a band bounded by its two circles, without a seam
+    // edge, spans the turn but has no seam to keep.
+    {
+        BuildSeamCylinder();
+        double dB = -1, dE = -1;
+        int bFull = -1, bSeam = -1;
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(m_pUpper, 0, o, x, y, &dB, &dE, nullptr, &bFull, &bSeam));
+        EXPECT_NEAR(0.0, dB, 1e-12);
+        EXPECT_NEAR(2 * M_PI, dE, 1e-12);
+        EXPECT_EQ(1, bFull);
+        EXPECT_EQ(1, bSeam);
+    }
     m_pzBody = NewBody();
     axtest::BrepBodyBuilder b(m_pzBody);
     AX_ELEMENT* pBand = seamtest::AddCylinderBand(b, false).pFace;
@@ -704,7 +760,7 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
     ASSERT_EQ(0, st_CalcAngleSpanOfFace(pBand, 0, o, x, y, &dB, &dE, nullptr, &bFull));
     EXPECT_NEAR(0.0, dB, 1e-12);
     EXPECT_NEAR(2 * M_PI, dE, 1e-12);
-    EXPECT_EQ(1, bFull);
+    EXPECT_EQ(0, bFull);
 }
 
 } // namespace

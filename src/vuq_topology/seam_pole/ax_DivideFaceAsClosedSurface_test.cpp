@@ -267,15 +267,15 @@ TEST_F(ClosedDivisionTest, SeamStaysOrIsCentred)
     ASSERT_EQ(0, ac_SetNbfRotationParam(pzSurface, 0));
     for (int iMode : {0, 1, 2, 3}) {
         const int aiOptions[3] = {iMode, 0, 0};
-        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(pTSur, aiOptions)) << iMode;
+        EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(&pTSur, aiOptions)) << iMode;
     }
     int nDivided = 0;
     AX_ELEMENT* apFace[2] = {nullptr, nullptr};
     ASSERT_EQ(0, ax_DivideFaceAsClosedSurface(m_pFace, 0, 0, 1, 0, &nDivided, apFace));
     const int aiKeep[3] = {0, 0, 0}, aiCentre[3] = {1, 0, 0}, aiRevolution[3] = {0, 3, 0};
-    EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(pTSur, aiKeep));
-    EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(pTSur, aiRevolution));
-    EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(pTSur, aiCentre));
+    EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(&pTSur, aiKeep));
+    EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(&pTSur, aiRevolution));
+    EXPECT_EQ(0, ax_AdjustSeamOfRevSrf3(&pTSur, aiCentre));
     EXPECT_EQ(1, ax_AdjustSeamOfRevSrf3(nullptr, aiKeep));
 }
 

@@ -134,7 +134,7 @@ static int st_TrimTooLargeAnalyticSrf3Body(AX_ELEMENT* pzFace, int iMode, int iO
     AX_ELEMENT* pzTSur = nullptr;
     AX_ELEMENT* pzSurface = nullptr;
     int iType = 0;
-    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+    if (pzTSur == nullptr && (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr))
         return ax_Fail(NAME, 10, "ax_GetFaceTSur");
     if (ax_GetTSurSurface(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
         return ax_Fail(NAME, 11, "ax_GetTSurSurface");
@@ -144,8 +144,10 @@ static int st_TrimTooLargeAnalyticSrf3Body(AX_ELEMENT* pzFace, int iMode, int iO
     const bool bCone = iType == NF_TYPE_CONE && (iMode & 2) != 0;
     if (!bPlane && !bCone)
         return 0;
+    // Zero tolerances would make every cone look too large.
     double adTol[3] = {0.0, 0.0, 0.0};
-    ax_GetTol(adTol);
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(NAME, 13, "ax_GetTol");
 
     if (bPlane) {
         if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) != 0)
@@ -164,9 +166,9 @@ static int st_TrimTooLargeAnalyticSrf3Body(AX_ELEMENT* pzFace, int iMode, int iO
     if (iAdjustSeam != 0) {
         if (aiSeamOptions == nullptr)
             return ax_Fail(NAME, 25, "NULL pointer");
-        if (ax_AdjustSeamOfRevSrf3(pzTSur, aiSeamOptions) != 0)
+        if (ax_AdjustSeamOfRevSrf3(&pzTSur, aiSeamOptions) != 0)
             return ax_Fail(NAME, 25, "ax_AdjustSeamOfRevSrf3");
-        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+        if (pzTSur == nullptr && (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr))
             return ax_Fail(NAME, 26, "ax_GetFaceTSur");
     }
     if (iOption != 0) {

@@ -13,7 +13,8 @@
 #include "hdr/ax_ElementRecord.h"
 
 // 0 when nothing was needed or the surface was changed; 10 to 12 the
-// trimmed surface, surface, type; 21, 22 the plane; 23 to 28 the cone.
+// trimmed surface, surface, type; 13 the calculation tolerances; 21, 22
+// the plane; 23 to 28 the cone.
 int ax_TrimTooLargeAnalyticSrf3(AX_ELEMENT* pzFace, int iMode, int iOption, int iAdjustSeam,
                                 const int aiSeamOptions[3]);
 int ax_TrimTooLargeAnalyticSrf2(AX_ELEMENT* pzFace, int iMode, int iOption);

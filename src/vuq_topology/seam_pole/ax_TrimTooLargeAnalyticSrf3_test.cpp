@@ -9,6 +9,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "testing/ErrorLogScope.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_eval.h"
@@ -226,6 +228,23 @@ TEST_F(TooLargeSurfaceTest, TallConeGetsTheFaceHeightRange)
     EXPECT_NEAR(0.0, h[0], 1e-9);
     EXPECT_NEAR(8.0, h[1], 1e-9);
     ExpectOnForm(Kind::Cone, Surface());
+}
+
+// Without a current model there are no tolerances: the cone is refused and
+// kept as it is, not measured with zero tolerances.
+TEST_F(TooLargeSurfaceTest, NoToleranceNoChange)
+{
+    NewBand(Kind::Cone, 0, 10000, 5, 8);
+    const NF_SURFACE* pz = Surface();
+    _AX_MODEL* pzModel = ax_GetModel();
+    QrvErrorLogScope log;
+    ax_SetModel(nullptr);
+    const int iRc = ax_TrimTooLargeAnalyticSrf3(m_pFace, 2, 0, 0, nullptr);
+    ax_SetModel(pzModel);
+    EXPECT_EQ(13, iRc);
+    EXPECT_EQ(pz, Surface());
+    const std::array<double, 2> h = HeightsOf(Surface());
+    EXPECT_NEAR(10000.0, h[1], 1e-6);
 }
 
 // With trimming the face's base surface is cut to the face with a small
