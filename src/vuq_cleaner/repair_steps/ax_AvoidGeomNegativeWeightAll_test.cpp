@@ -5,11 +5,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_element/element_ops/brep_records/ax_HandleGeomNegativeWeight.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -363,6 +366,29 @@ TEST_F(NegativeWeightTest, UvCurveOfAForbiddenFaceKeepsIts2DCurve)
     erClear();
     EXPECT_NE(nullptr, TwoDOf(vUvc[0]));
     EXPECT_EQ(nullptr, TwoDOf(vUvc[1]));
+}
+
+// A trimmed surface shared with a face marked forbid-change keeps its
+// surface: the approximations would change the marked face too. The face
+// that cannot be trimmed (finished already) stays bad and says so.
+TEST_F(NegativeWeightTest, SurfaceSharedWithAForbiddenFaceIsNotApproximated)
+{
+    GiveWeightedSurface(-0.5);
+    AX_ELEMENT* pTSur = m_zCube.vTSur[0];
+    ASSERT_EQ(0, ax_SetFaceTrimStatus(m_zCube.vFace[0], 2));
+    ASSERT_EQ(0, ax_ReplaceFaceTSur(m_zCube.vFace[1], pTSur, 1));
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(m_zCube.vFace[1], AX_FORBID_TYPE_PLAIN));
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+    const GeometrySnapshot zBefore = SnapSurface(pz);
+    EXPECT_EQ(0, st_AvoidSurfaceNegativeWeight(m_zCube.vFace[0]));
+    erClear();
+    AX_ELEMENT* pOwn = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(m_zCube.vFace[1], &pOwn));
+    ASSERT_EQ(pTSur, pOwn);
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+    EXPECT_EQ(zBefore, SnapSurface(pz));
+    EXPECT_EQ(1u, Lines(" : NG : negative weight remains"));
 }
 
 }  // namespace
