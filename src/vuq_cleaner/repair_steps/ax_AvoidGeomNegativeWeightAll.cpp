@@ -213,6 +213,16 @@ int st_AvoidUvcNegativeWeight(AX_ELEMENT* pzUvc)
         return st_StepFail(acName, 1, iRc, "ax_GetUvcUVGeomDataPtr");
     if (iStatus == 0)
         return 0;
+    // The removed geometry is left to a later computation, which passes a
+    // face marked forbid-change over: such a face keeps its UV curves.
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
+        return ax_Fail(acName, 3, "ax_GetUvcFace");
+    int bForbid = 0;
+    if (const int iRc = ax_FaceIsForbidChange(pzFace, &bForbid))
+        return st_StepFail(acName, 3, iRc, "ax_FaceIsForbidChange");
+    if (bForbid)
+        return static_cast<int>(AX_RC_FORBID_CHANGE);
     double adTol[3];
     if (const int iRc = ax_GetTol(adTol))
         return st_StepFail(acName, 2, iRc, "ax_GetTol");

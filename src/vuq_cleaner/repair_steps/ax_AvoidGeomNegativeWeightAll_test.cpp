@@ -5,11 +5,16 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_element/element_ops/brep_records/ax_HandleGeomNegativeWeight.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -322,6 +327,68 @@ TEST_F(NegativeWeightTest, HealingStepsFollowTheirConditions)
     ax_SetSwitch(AX_SW_AVOID_GEOM_NEGATIVE_WEIGHT, 0);
     erClear();
     EXPECT_EQ(1u, Lines("edge[1] : "));
+}
+
+// A UV curve's 2D curve along its old side, of order 3 with its middle
+// point of weight -0.5.
+void GiveNegative2D(AX_ELEMENT* pUvc)
+{
+    NW_CURVE* pzOld = TwoDOf(pUvc);
+    ASSERT_NE(nullptr, pzOld);
+    const double t0 = pzOld->knot[0], t1 = pzOld->knot[pzOld->mord + pzOld->ncpnt - 1];
+    const std::array<double, 2> a = PointAt(pzOld, t0), b = PointAt(pzOld, t1);
+    const double adCpnt[12] = {a[0], a[1], 0, 1, 0.5 * (a[0] + b[0]), 0.5 * (a[1] + b[1]), 0, 1, b[0], b[1], 0, 1};
+    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 3, adCpnt, adKnot, 2, 1, &pz));
+    // The constructor refuses such a weight: it is written into the record.
+    int32_t n = 0;
+    ASSERT_EQ(0, nwCalCmpCtp(pz->dim, pz->ratflg, &n));
+    ASSERT_EQ(3, n);
+    pz->cpnt[n + n - 1] = -0.5;
+    ASSERT_EQ(0, ax_AttachUvcGeometry(pUvc, pz, 1));
+    nwFreNbs(&pz);
+}
+
+// The 2D curve of a UV curve on a face marked forbid-change stays, however
+// bad its weights: removed, it would be left to a computation that passes
+// such faces over. The edge's UV curve on the other face loses it.
+TEST_F(NegativeWeightTest, UvCurveOfAForbiddenFaceKeepsIts2DCurve)
+{
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(Edge(0));
+    ASSERT_EQ(2u, vUvc.size());
+    for (AX_ELEMENT* pUvc : vUvc)
+        GiveNegative2D(pUvc);
+    AX_ELEMENT* pFace = nullptr;
+    ASSERT_EQ(0, ax_GetUvcFace(vUvc[0], &pFace));
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(pFace, AX_FORBID_TYPE_PLAIN));
+    EXPECT_EQ(0, st_AvoidCurveNegativeWeight(Edge(0)));
+    erClear();
+    EXPECT_NE(nullptr, TwoDOf(vUvc[0]));
+    EXPECT_EQ(nullptr, TwoDOf(vUvc[1]));
+}
+
+// A trimmed surface shared with a face marked forbid-change keeps its
+// surface: the approximations would change the marked face too. The face
+// that cannot be trimmed (finished already) stays bad and says so.
+TEST_F(NegativeWeightTest, SurfaceSharedWithAForbiddenFaceIsNotApproximated)
+{
+    GiveWeightedSurface(-0.5);
+    AX_ELEMENT* pTSur = m_zCube.vTSur[0];
+    ASSERT_EQ(0, ax_SetFaceTrimStatus(m_zCube.vFace[0], 2));
+    ASSERT_EQ(0, ax_ReplaceFaceTSur(m_zCube.vFace[1], pTSur, 1));
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(m_zCube.vFace[1], AX_FORBID_TYPE_PLAIN));
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+    const GeometrySnapshot zBefore = SnapSurface(pz);
+    EXPECT_EQ(0, st_AvoidSurfaceNegativeWeight(m_zCube.vFace[0]));
+    erClear();
+    AX_ELEMENT* pOwn = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(m_zCube.vFace[1], &pOwn));
+    ASSERT_EQ(pTSur, pOwn);
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+    EXPECT_EQ(zBefore, SnapSurface(pz));
+    EXPECT_EQ(1u, Lines(" : NG : negative weight remains"));
 }
 
 }  // namespace

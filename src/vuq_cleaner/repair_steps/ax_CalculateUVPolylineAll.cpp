@@ -69,6 +69,9 @@ int ax_CalculateUVPolyline(AX_ELEMENT* pzFace, int iMaintain)
 {
     static const char* const acName = "ax_CalculateUVPolyline";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
+        // The loop direction would turn a marked face's loops.
+        if (const int iRc = ax_StepFaceForbidden(acName, 3, pzFace))
+            return iRc;
         if (const int iRc = ax_DoForAll(pzFace, AX_LIST_FACE_LOOP, st_CheckUvcInLoop, AX_WALK_GO_ON))
             return st_StepFail(acName, 1, iRc, "ax_DoForAll");
         if (const int iRc = ax_AdjustLoopDirection(pzFace, iMaintain, nullptr))

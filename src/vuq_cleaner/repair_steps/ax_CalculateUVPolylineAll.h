@@ -17,8 +17,9 @@ int ax_CalculateUVPolylineAll();
 // Every face of the body with MAINTAIN_FACE_DIR as loop-direction mode,
 // progress 0 to 100. 0; 1 null body; else the walk's code; 99 exception.
 int ax_CalculateUVPolylineInBody(AX_ELEMENT* pzBody);
-// The face's uv-curves, then its loop directions. 0; 1 the loop walk; 2 the
-// loop direction; 99 exception.
+// The face's uv-curves, then its loop directions. 0; -100 a face marked
+// forbid-change (left as it is); 1 the loop walk; 2 the loop direction; 3
+// the mark cannot be read; 99 exception.
 int ax_CalculateUVPolyline(AX_ELEMENT* pzFace, int iMaintain);
 // The loop's uv-curves. 0, or the walk's code.
 int st_CheckUvcInLoop(AX_ELEMENT* pzLoop);

@@ -129,6 +129,23 @@ TEST_F(CalculateUVPolylineTest, LoopDirectionIsAdjusted)
     EXPECT_NEAR(dBefore, dAfter, 1e-12);
 }
 
+// A face marked forbid-change keeps its loops as they are, turned or not;
+// the walk passes it over silently.
+TEST_F(CalculateUVPolylineTest, ForbidChangeFaceKeepsItsLoops)
+{
+    AX_ELEMENT* pLoop = BrepListOf(m_zCube.vFace[2], AX_LIST_FACE_LOOP).at(0);
+    ASSERT_EQ(0, ax_ReverseLoop(pLoop));
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(m_zCube.vFace[2], AX_FORBID_TYPE_PLAIN));
+    double dReversed = 0.0, dAfter = 0.0;
+    ASSERT_EQ(0, ax_cllpar(0, pLoop, &dReversed));
+    ASSERT_LT(dReversed, 0.0);
+    EXPECT_EQ(AX_RC_FORBID_CHANGE, ax_CalculateUVPolyline(m_zCube.vFace[2], 0));
+    EXPECT_EQ(0, ax_CalculateUVPolylineInBody(Body()));
+    EXPECT_EQ(0, TakeErrors());
+    ASSERT_EQ(0, ax_cllpar(0, pLoop, &dAfter));
+    EXPECT_EQ(dReversed, dAfter);
+}
+
 // A forbid-change uv-curve without geometry is passed over silently; its
 // face's loops then cannot be directed (2) and nothing else changes.
 TEST_F(CalculateUVPolylineTest, ForbidChangeUvcIsPassedOver)

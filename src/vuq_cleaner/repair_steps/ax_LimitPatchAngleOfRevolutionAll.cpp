@@ -10,6 +10,7 @@
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_cleaner/representation_fix/ax_AnalyticFormSteps.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_element/factory/ax_FaceIsForbidChange.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/gm_MaintainDegenCpt.h"
 #include "vuq_geometry/interface/query/analytic/gm_RecalcNurbsSurfFromAnalytic.h"
@@ -361,9 +362,10 @@ int st_LimitPatchAngleOfRevolution(AX_ELEMENT* pzTSur)
             return st_StepFail(acName, 13, iRc, "ac_GetNbfType");
         if (!st_IsRotationType(iType))
             return 0;
+        // The marks lie on the faces of the trimmed surface, not on itself.
         int bForbid = 0;
-        if (const int iRc = st_IsForbidChange(pzTSur, &bForbid))
-            return st_StepFail(acName, 14, iRc, "st_IsForbidChange");
+        if (const int iRc = ax_TSurIsForbidChange(pzTSur, &bForbid))
+            return st_StepFail(acName, 14, iRc, "ax_TSurIsForbidChange");
         if (bForbid)
             return static_cast<int>(AX_RC_FORBID_CHANGE);
         double adTol[3];

@@ -8,12 +8,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_sweep.h"
 #include "nurbs/nw/nw_conic.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
@@ -403,6 +405,26 @@ TEST_F(LimitPatchAngleOfRevolutionTest, TheFacesOnARebuiltSurfaceGetTheirUvCurve
     for (AX_ELEMENT* pEdge : vEdge)
         for (AX_ELEMENT* pUvc : UvcsOf(pEdge))
             EXPECT_NE(nullptr, TwoDOf(pUvc));
+}
+
+// A trimmed surface counts as forbid-change through a marked face on it:
+// the cylinder keeps its wide patches and the element function answers
+// -100.
+TEST_F(LimitPatchAngleOfRevolutionTest, ASurfaceUnderAForbiddenFaceKeepsItsPatches)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    std::vector<AX_ELEMENT*> vEdge;
+    AddStripFace(zBuilder, 0.1, &vEdge);
+    AX_ELEMENT* pFace = zBuilder.Handles().vFace.back();
+    m_pTSur = zBuilder.Handles().vTSur.back();
+    GiveCylinder(0, 2);
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(pFace, AX_FORBID_TYPE_PLAIN));
+    const std::vector<double> vBefore = Snapshot(Geometry(m_pTSur));
+    erClear();
+    EXPECT_EQ(-100, st_LimitPatchAngleOfRevolution(m_pTSur));
+    EXPECT_EQ(0, ax_LimitPatchAngleOfRevolutionAll(Body(), 8, 0));
+    erClear();
+    EXPECT_EQ(vBefore, Snapshot(Geometry(m_pTSur)));
 }
 
 // In export with the check forced, the faces' UV curves on the new net

@@ -8,7 +8,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/preprocessing/st_NurbsRecordGuard.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_element/factory/ax_FaceIsForbidChange.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_geometry/interface/continuity/gm_MaintainNbcTerminalContinuity.h"
@@ -22,6 +24,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/illegal_face/ax_BreakFace4.h"
 #include "vuq_topology/seam_pole/ax_ckfccl3.h"
 #include "vuq_topology/volume_cut/ax_BreakIsolateTSur.h"
@@ -36,6 +39,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -119,11 +123,30 @@ int Divide(const char* acName, AX_ELEMENT* pzTSur, NF_SURFACE* pzGeom, int iTrim
         ~FreeFaces() { if (*pp) ax_free(reinterpret_cast<void**>(pp)); }
     } zFree{&apzFace};
     if (nFace > 0) {
-        for (int f = 0; f < nFace; ++f) {
-            AX_ELEMENT* pzFace = apzFace[f];
+        // Ids, not pointers: the close test with the trim option moves a face
+        // onto a trimmed surface of its own (the given one and its geometry
+        // go with its last face) or consumes it, and breaking replaces faces.
+        _AX_BODY* pzBody = nullptr;
+        if (const int iRc = ax_GetElementBody(pzTSur, &pzBody))
+            return st_StepFail(acName, 51, iRc, "ax_GetElementBody");
+        std::vector<int32_t> viFace(static_cast<size_t>(nFace), 0);
+        for (int f = 0; f < nFace; ++f)
+            if (const int iRc = ax_getidx(apzFace[f], &viFace[static_cast<size_t>(f)]))
+                return st_StepFail(acName, 51, iRc, "ax_getidx");
+        auto Find = [pzBody](int32_t iId) {
+            AX_ELEMENT* pz = nullptr;
+            return ax_SearchElementByIdInBody(pzBody, AX_TYPE_FACE, iId, &pz) == 0 ? pz : nullptr;
+        };
+        for (const int32_t iId : viFace) {
+            AX_ELEMENT* pzFace = Find(iId);
+            if (pzFace == nullptr)
+                continue;
             int bU = 0, bV = 0;
             if (const int iRc = ax_ckfccl3(pzFace, iTrim, &bU, &bV))
                 return st_StepFail(acName, 52, iRc, "ax_ckfccl3");
+            pzFace = Find(iId);
+            if (pzFace == nullptr)
+                continue;
             if (!bU && !bV) {
                 if (const int iRc = ax_trmsrf(pzFace))
                     return st_StepFail(acName, 56, iRc, "ax_trmsrf");
@@ -133,8 +156,14 @@ int Divide(const char* acName, AX_ELEMENT* pzTSur, NF_SURFACE* pzGeom, int iTrim
                 MarkPiece(acName, pzOwn);
                 continue;
             }
+            // The range of the surface the face lies on now.
+            AX_ELEMENT* pzNow = nullptr;
+            NF_SURFACE* pzNowGeom = nullptr;
+            if (ax_GetFaceTSur(pzFace, &pzNow) != 0 || pzNow == nullptr ||
+                ax_GetTSurGeometryPtr(pzNow, &pzNowGeom) != 0 || pzNowGeom == nullptr)
+                return st_StepFail(acName, 53, 0, "ax_GetTSurGeometryPtr");
             double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
-            if (const int iRc = gn_GetSurfParamRange(pzGeom, &u0, &u1, &v0, &v1))
+            if (const int iRc = gn_GetSurfParamRange(pzNowGeom, &u0, &u1, &v0, &v1))
                 return st_StepFail(acName, 53, iRc, "gn_GetSurfParamRange");
             int nPiece = 0;
             AX_ELEMENT** apzPiece = nullptr;

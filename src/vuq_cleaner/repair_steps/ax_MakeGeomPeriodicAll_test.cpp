@@ -6,6 +6,7 @@
 #include "vuq_element/heal_helper/ax_HandlePeriodicFailure.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_construct.h"
@@ -272,6 +273,38 @@ TEST_F(MakeGeomPeriodicTest, ClosedEdgeCurveIsClosedAtItsVertex)
     const double n1 = std::sqrt(t1[0] * t1[0] + t1[1] * t1[1] + t1[2] * t1[2]);
     EXPECT_LT(std::sqrt(c[0] * c[0] + c[1] * c[1] + c[2] * c[2]) / (n0 * n1), 1e-9);
     EXPECT_GT(t0[0] * t1[0] + t0[1] * t1[1] + t0[2] * t1[2], 0.0);
+}
+
+}  // namespace
+
+namespace {
+
+// A seamless face that closes on a surface too wide open to be closed
+// exactly: with the trim option the close test trims the face onto a
+// trimmed surface of its own, and the given trimmed surface goes with its
+// geometry. The break then works on the face's new surface (and is refused
+// by that service for now) instead of reading the surface that went.
+TEST_F(MakeGeomPeriodicTest, ClosedFaceTrimmedByTheCloseTestIsBrokenOnItsNewSurface)
+{
+    // tol1 = 0.005: the 0.002 seam counts as closed for the face, not for
+    // the exact closing (0.0015).
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.5));
+    GiveSurface(TSur(0), 4, 2, 6, 2, Tube(0.002), kCubicU, kLinear);
+    AX_ELEMENT* pFace = m_zCube.vFace[0];
+    ax_SetSwitch(AX_SW_TRIM_SURFACE, 1);
+    erClear();
+    EXPECT_EQ(54, st_MakeSurfacePeriodic(TSur(0), 1));
+    erClear();
+    ax_SetSwitch(AX_SW_TRIM_SURFACE, 0);
+    AX_ELEMENT* pOwn = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pOwn));
+    ASSERT_NE(nullptr, pOwn);
+    EXPECT_NE(TSur(0), pOwn);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pOwn, &pz));
+    double a[3], b[3];
+    Point(pz, 0, 1, a), Point(pz, pz->ucpnt - 1, 1, b);
+    EXPECT_NEAR(0.002, std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]), 1e-9);
 }
 
 }  // namespace

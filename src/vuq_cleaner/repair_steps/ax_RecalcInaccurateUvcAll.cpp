@@ -9,6 +9,7 @@
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
+#include "vuq_element/factory/ax_FaceIsForbidChange.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOn2Surf.h"
 #include "vuq_heal/primitives/hl_IsBadEdge4.h"
@@ -109,6 +110,16 @@ int st_RecalcInaccurateUvc(AX_ELEMENT* pzEdge)
         int iMark = AX_GAP_NONE;
         st_Require(ax_GapIsMarkedToUvc(pzUvc, &bMark, &iMark), "ax_GapIsMarkedToUvc", __LINE__);
         if (bMark && iMark == AX_GAP_FOUND)
+            return 0;
+    }
+    // Both UV curves are computed again: a face marked forbid-change keeps
+    // its own, so the edge is left alone.
+    for (AX_ELEMENT* pzUvc : apzUvc) {
+        AX_ELEMENT* pzFace = nullptr;
+        st_Require(ax_GetUvcFace(pzUvc, &pzFace), "ax_GetUvcFace", __LINE__);
+        int bForbid = 0;
+        st_Require(ax_FaceIsForbidChange(pzFace, &bForbid), "ax_FaceIsForbidChange", __LINE__);
+        if (bForbid)
             return 0;
     }
     for (double dFactor : ST_ROUND_FACTOR) {

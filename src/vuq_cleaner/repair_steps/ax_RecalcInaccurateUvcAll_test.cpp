@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_heal/primitives/hl_IsBadEdge4.h"
 #include "vuq_uv/uv3d/ax_CheckUv3dGapBetweenUvc.h"
 
@@ -75,8 +76,9 @@ TEST_F(RecalcInaccurateUvcTest, UvCurvesThatDisagreeAreComputedAgainAndCleanEdge
 }
 
 // Edges that the step must not touch: a gap state of 0 (checked, no gap), a
-// UV curve marked as off its surface, and a 3D curve that left one of the
-// surfaces (new UV curves would not help).
+// UV curve marked as off its surface, a UV curve of a face marked
+// forbid-change, and a 3D curve that left one of the surfaces (new UV curves
+// would not help).
 TEST_F(RecalcInaccurateUvcTest, EdgesCheckedMarkedOrOffASurfaceKeepTheirUvCurves)
 {
     struct Case {
@@ -85,6 +87,12 @@ TEST_F(RecalcInaccurateUvcTest, EdgesCheckedMarkedOrOffASurfaceKeepTheirUvCurves
     } aCase[] = {
         {"gap state 0", [](RecalcInaccurateUvcTest& t) { ASSERT_EQ(0, ax_SetGapUv3d(t.m_pEdge, AX_GAP_CHECKED)); }},
         {"gap mark", [](RecalcInaccurateUvcTest& t) { ASSERT_EQ(0, ax_SetGapUvc(t.m_vUvc[1], 1, nullptr)); }},
+        {"face marked forbid-change",
+         [](RecalcInaccurateUvcTest& t) {
+             AX_ELEMENT* pFace = nullptr;
+             ASSERT_EQ(0, ax_GetUvcFace(t.m_vUvc[0], &pFace));
+             ASSERT_EQ(0, ax_MarkForbidChangeElement(pFace, AX_FORBID_TYPE_PLAIN));
+         }},
         {"3D curve off a face",
          [](RecalcInaccurateUvcTest& t) {
              // Bowed along the first UV curve's image, off the other face.

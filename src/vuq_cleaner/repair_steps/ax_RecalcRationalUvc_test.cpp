@@ -3,6 +3,8 @@
 #include "vuq_cleaner/repair_steps/ax_RecalcHighOrderUvcAll.h"
 #include "vuq_cleaner/repair_steps/ax_RemoveIllegalUvGeometryAll.h"
 #include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +93,33 @@ TEST_F(UvcRecalcStepTest, HighOrderUvCurvesAreComputedAgainAndTooSmallLimitsChan
     EXPECT_LE(TwoDOf(m_pUvc)->mord, 4);
     EXPECT_EQ(zCubic, SnapCurve(TwoDOf(pCubic)));
     ExpectAllStraight();
+}
+
+// A face marked forbid-change whose edges are not keeps its high-order UV
+// curve: the removal goes by the edge's mark, and the face would not get the
+// curve computed again. The unmarked face of the same edge is treated.
+TEST_F(UvcRecalcStepTest, AForbiddenFaceKeepsItsHighOrderUvCurve)
+{
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_zCube.vEdge[0]);
+    ASSERT_EQ(2u, vUvc.size());
+    AX_ELEMENT* pOther = vUvc[1];
+    Give2D(m_pUvc, 6, {}, 0);
+    Give2D(pOther, 6, {}, 0);
+    // The curve itself, wherever its record lies.
+    auto Content = [](const NW_CURVE* pz) {
+        GeometrySnapshot z = SnapCurve(pz);
+        z.pRecord = nullptr;
+        return z;
+    };
+    const GeometrySnapshot zBefore = Content(TwoDOf(m_pUvc));
+    AX_ELEMENT* pFace = nullptr;
+    ASSERT_EQ(0, ax_GetUvcFace(m_pUvc, &pFace));
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(pFace, AX_FORBID_TYPE_PLAIN));
+    EXPECT_EQ(0, ax_RecalcHighOrderUvcInBody(Body(), 4));
+    ASSERT_NE(nullptr, TwoDOf(m_pUvc));
+    EXPECT_EQ(zBefore, Content(TwoDOf(m_pUvc)));
+    ASSERT_NE(nullptr, TwoDOf(pOther));
+    EXPECT_LE(TwoDOf(pOther)->mord, 4);
 }
 
 // Knot spans below 1e-7 make the UV geometry illegal; the face computes
