@@ -14,6 +14,13 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/seam_pole/ax_rpledg.h"
+
+#include "nurbs/zb/zb_tolerance.h"
 
 #include "nurbs/zb/zb_construct.h"
 
@@ -195,6 +202,162 @@ TEST_F(EdgeBreakUvTest, DegenerateEdgeBecomesTwoDegenerateEdges)
     EXPECT_FALSE(Near(uvStart, EndOf(pzA)));
     EXPECT_EQ(5u, UvcsOf(m_vLoop.at(0)).size());
     EXPECT_LE(LoopGap(m_vLoop.at(0)), 1e-6);
+}
+
+// The start and end points of an edge.
+std::array<double, 6> EndsOf(AX_ELEMENT* pEdge)
+{
+    AX_ELEMENT* apV[2] = {nullptr, nullptr};
+    EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &apV[0], &apV[1]));
+    std::array<double, 6> a{};
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(0, ax_GetVertexGeometry(apV[i], a.data() + 3 * i));
+    return a;
+}
+
+// 0.2, 0.2, 0.6 on the side from (0,0,0) to (4,0,0): the repeated 0.2 is
+// skipped and 0.6 falls at 0.5 of what is left, so the pieces end at x =
+// 0.8 and 2.4.
+TEST_F(EdgeBreakUvTest, BreakAtRepeatedParametersMakesThreePieces)
+{
+    NewSquare();
+    double ad[3] = {0.2, 0.2, 0.6};
+    AX_ELEMENT* pEdge = m_vEdge[0];
+    int nPiece = 0;
+    AX_ELEMENT** apPiece = nullptr;
+    ASSERT_EQ(0, ax_brkedg3(&pEdge, 3, ad, -1.0, 0, &nPiece, &apPiece));
+    EXPECT_EQ(nullptr, pEdge);
+    ASSERT_EQ(3, nPiece);
+    EXPECT_DOUBLE_EQ(0.2, ad[1]);
+    const double adX[4] = {0.0, 0.8, 2.4, 4.0};
+    for (int i = 0; i < 3; ++i) {
+        const std::array<double, 6> a = EndsOf(apPiece[i]);
+        EXPECT_NEAR(adX[i], a[0], 1e-9) << i;
+        EXPECT_NEAR(adX[i + 1], a[3], 1e-9) << i;
+        EXPECT_NEAR(0.0, std::hypot(a[1], a[4]), 1e-12) << i;
+    }
+    void* pv = apPiece;
+    ax_free(&pv);
+    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(6u, UvcsOf(m_vLoop.at(0)).size());
+    EXPECT_LE(LoopGap(m_vLoop.at(0)), 1e-6);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// No parameter: nothing happens, the caller's handle stays.
+TEST_F(EdgeBreakUvTest, BreakAtNoParameterLeavesTheEdge)
+{
+    NewSquare();
+    AX_ELEMENT* pEdge = m_vEdge[0];
+    double d = 0.5;
+    EXPECT_EQ(0, ax_brkedg3(&pEdge, 0, &d, -1.0, 0, nullptr, nullptr));
+    EXPECT_EQ(m_vEdge[0], pEdge);
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+}
+
+// The new elements take the ids above the body's largest, the thread's
+// NURBS tolerances come back as they were, and an edge marked forbid-change
+// of type 0 gives its mark to the new vertex.
+TEST_F(EdgeBreakUvTest, PiecesTakeNewIdsAndTheThreadTolerancesStay)
+{
+    NewSquare();
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(m_vEdge[0], AX_FORBID_TYPE_PLAIN));
+    double adPair[2], dFit = 0.0;
+    ASSERT_EQ(0, nfGetTol(adPair, &dFit));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_Break1EdgeTo2(m_vEdge[0], 0.5, &apPiece[0], &apPiece[1]));
+    double adPairAfter[2], dFitAfter = 0.0;
+    ASSERT_EQ(0, nfGetTol(adPairAfter, &dFitAfter));
+    EXPECT_EQ(adPair[0], adPairAfter[0]);
+    EXPECT_EQ(adPair[1], adPairAfter[1]);
+    EXPECT_EQ(dFit, dFitAfter);
+    int32_t aiId[2] = {0, 0};
+    ASSERT_EQ(0, ax_getidx(apPiece[0], &aiId[0]));
+    ASSERT_EQ(0, ax_getidx(apPiece[1], &aiId[1]));
+    EXPECT_EQ(5, aiId[0]);
+    EXPECT_EQ(6, aiId[1]);
+    AX_ELEMENT* pMid = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeEndVertex(apPiece[0], &pMid));
+    int32_t iVertexId = 0;
+    ASSERT_EQ(0, ax_getidx(pMid, &iVertexId));
+    EXPECT_EQ(5, iVertexId);
+    int bForbid = 0;
+    ASSERT_EQ(0, ax_VertexIsForbidChange(pMid, &bForbid));
+    EXPECT_EQ(1, bForbid);
+}
+
+// An edge marked forbid-change of type 1 is never broken.
+TEST_F(EdgeBreakUvTest, ForbidChangeEdgeIsNotBroken)
+{
+    NewSquare();
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(m_vEdge[0], AX_FORBID_TYPE_MARGINAL));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    EXPECT_EQ(10, ax_Break1EdgeTo2(m_vEdge[0], 0.5, &apPiece[0], &apPiece[1]));
+    EXPECT_EQ(nullptr, apPiece[0]);
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(4u, UvcsOf(m_vLoop.at(0)).size());
+}
+
+// A wire edge gains a group attribute that both pieces share.
+TEST_F(EdgeBreakUvTest, WireEdgePiecesShareAGroupAttribute)
+{
+    NewSquare();
+    AX_ELEMENT* pWire = nullptr;
+    NW_CURVE* pzLine = uvtest::Line({0, 0, 1}, {4, 0, 1});
+    ASSERT_EQ(0, ax_CreateEdge2(9, 0, 1, 1, -1, 0, 0, 0, 0, 0, -1, 0, 4, pzLine->mord, pzLine->ncpnt, nullptr,
+                                nullptr, pzLine, &pWire));
+    nwFreNbs(&pzLine);
+    AX_ELEMENT* apV[2] = {nullptr, nullptr};
+    const double a0[3] = {0, 0, 1}, a1[3] = {4, 0, 1};
+    ASSERT_EQ(0, ax_AddVertex(8, 0, 1, 1, 0, -1, a0, &apV[0]));
+    ASSERT_EQ(0, ax_AddVertex(9, 0, 1, 1, 0, -1, a1, &apV[1]));
+    ASSERT_EQ(0, ax_AttachVertexToEdge(pWire, apV[0], apV[1]));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_Break1EdgeTo2(pWire, 0.5, &apPiece[0], &apPiece[1]));
+    AX_ELEMENT* apGroup[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        int n = 0;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_GetElmRelatedAttribute(apPiece[i], 1000011, &n, &ap));
+        ASSERT_EQ(1, n);
+        apGroup[i] = ap[0];
+        void* pv = ap;
+        ax_free(&pv);
+    }
+    EXPECT_EQ(apGroup[0], apGroup[1]);
+    EXPECT_NEAR(2.0, EndsOf(apPiece[0])[3], 1e-9);
+}
+
+// A UV curve of the edge in no loop cannot be placed: the break is
+// refused, the new edges and the new vertex go again and the old edge
+// keeps its UV curves.
+TEST_F(EdgeBreakUvTest, UvCurveInNoLoopRefusesTheBreak)
+{
+    NewSquare();
+    AX_ELEMENT* pStray = nullptr;
+    ASSERT_EQ(0, ax_adduv2(m_pTSur, m_vEdge[0], nullptr, 1, -1, 2, 2, 0, nullptr, nullptr, &pStray));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    EXPECT_EQ(-1, ax_Break1EdgeTo2(m_vEdge[0], 0.5, &apPiece[0], &apPiece[1]));
+    EXPECT_EQ(nullptr, apPiece[0]);
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(4u, UvcsOf(m_vLoop.at(0)).size());
+    AX_ELEMENT* pOwner = nullptr;
+    ASSERT_EQ(0, ax_GetUvcEdge(UvcsOf(m_vLoop.at(0)).at(0), &pOwner));
+    EXPECT_EQ(m_vEdge[0], pOwner);
+}
+
+// The replacement alone refuses null input.
+TEST_F(EdgeBreakUvTest, ReplacementRefusesNullInput)
+{
+    NewSquare();
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    AX_ELEMENT* apNew[2] = {nullptr, nullptr};
+    EXPECT_EQ(1, ax_rpledg(adTol, m_vEdge[0], apNew, nullptr, 0.5, 0));
+    EXPECT_EQ(1, ax_rpledg(nullptr, m_vEdge[0], apNew, nullptr, 0.5, 0));
 }
 
 } // namespace
