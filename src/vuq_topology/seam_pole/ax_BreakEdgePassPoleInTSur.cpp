@@ -1,4 +1,4 @@
-#include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/seam_pole/ax_BreakEdgePassPoleInTSur.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -20,6 +20,7 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -154,10 +155,11 @@ int BreakInLoop(AX_ELEMENT* pzLoop, BreakData* pz)
     }
     for (AX_ELEMENT* pzEdge : vEdge) {
         int n = 0;
-        double adParam[2] = {0.0, 0.0};
-        if (int iRc = ax_CheckEdgePassPole2(pz->dPoleTol, pzEdge, &pz->zInfo, &n, adParam, nullptr); iRc != 0)
+        double adParam[AX_MAX_POLE] = {0.0, 0.0};
+        const int iRc = ax_CheckEdgePassPole2(pz->dPoleTol, pzEdge, &pz->zInfo, &n, adParam, nullptr);
+        if (iRc > 0)
             return ax_Fail("BreakEdgePassPoleInLoop", iRc, "ax_CheckEdgePassPole2");
-        if (n == 0)
+        if (iRc < 0 || n == 0)
             continue;
         AX_ELEMENT* pzSlot = pzEdge;
         if (int iRc = ax_brkedg2(&pzSlot, n, adParam, pz->dBreakTol, nullptr, nullptr); iRc != 0)
@@ -177,6 +179,10 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
     *pn = 0;
     if (adParam == nullptr || pzInfo == nullptr)
         return ax_Fail(NAME_CHECK, 2, "NULL pointer");
+    // The callers' parameter arrays hold one value per pole of a surface,
+    // which has two at most.
+    if (pzInfo->nPole < 0 || pzInfo->nPole > AX_MAX_POLE)
+        return ax_Fail(NAME_CHECK, 11, "illegal pole count");
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME_CHECK, 3, "ax_GetTol");
@@ -203,7 +209,7 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
         return ax_Fail(NAME_CHECK, 7, "ax_GetVertexGeometry");
 
     std::vector<std::pair<double, int>> vFound;
-    for (int i = 0; i < pzInfo->nPole && i < 2; ++i) {
+    for (int i = 0; i < pzInfo->nPole; ++i) {
         const int iFlag = pzInfo->aiSide[i];
         double t = 0.0, d = 0.0, adFoot[3];
         if (int iRc = NearestParameter(adTol, pzCurve, pzInfo->adPole[i], &t, &d, adFoot); iRc != 0)
@@ -217,8 +223,13 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
                 InwardVector(adTol, pzInfo->pzSurface, iFlag, 0.0, w) != 0)
                 return ax_Fail(NAME_CHECK, 12, "ax_sfvect");
             const double dSpan = iFlag <= 2 ? u1 - u0 : v1 - v0, dNorm = Norm(w) * dSpan;
-            if (dNorm > adTol[1])
-                dRelative = d / dNorm;
+            // A surface that does not move off its pole has no relative
+            // measure there.
+            if (!(dNorm > adTol[1])) {
+                erClear();
+                return -1;
+            }
+            dRelative = d / dNorm;
         }
         if (!(d < dPoleTol || dRelative < 0.05))
             continue;
@@ -239,6 +250,16 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
     }
     *pn = static_cast<int>(vFound.size());
     return 0;
+}
+
+int ax_CheckEdgePassPole(AX_ELEMENT* pzEdge, const AX_DEGEN_INFO* pzInfo, int* pn, double* adParam)
+{
+    double d0 = 0.0, d6 = 0.0;
+    if (int iRc = ax_GetTolByIndex(0, &d0); iRc != 0)
+        return ax_Fail("ax_CheckEdgePassPole", iRc, "ax_GetTolByIndex");
+    if (ax_GetTolByIndex(6, &d6) != 0)
+        d6 = d0;
+    return ax_CheckEdgePassPole2(std::max(d0, d6), pzEdge, pzInfo, pn, adParam, nullptr);
 }
 
 // The operation itself; the interface function guards it.
