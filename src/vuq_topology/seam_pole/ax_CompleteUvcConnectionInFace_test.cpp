@@ -1,4 +1,4 @@
-#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace2.h"
+#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -55,7 +55,7 @@ TEST_F(UvcConnectionTest, ClearedFlagsComeBackFromVertices)
     for (AX_ELEMENT* pFace : m_zCube.vFace) {
         const std::vector<int> vWant = FlagsOf(pFace);
         ClearFlags(pFace);
-        long lMax = -1;
+        int32_t lMax = -1;
         EXPECT_EQ(0, ax_CompleteUvcConnectionInFace2(pFace, &lMax));
         EXPECT_EQ(vWant, FlagsOf(pFace));
         EXPECT_EQ(-1, lMax);  // no vertex was needed
@@ -76,7 +76,7 @@ TEST_F(UvcConnectionTest, EdgesWithoutVerticesGetSharedOnes)
     for (int i = 4; i < 8; ++i)
         DropVertices(zBox.vEdge[i]);
     ClearFlags(pFace);
-    long lMax = -1;
+    int32_t lMax = -1;
     ASSERT_EQ(0, ax_CompleteUvcConnectionInFace2(pFace, &lMax));
     EXPECT_EQ(12, lMax);  // the 8 corners stay as isolated vertices
     EXPECT_EQ(vWant, FlagsOf(pFace));
@@ -118,7 +118,7 @@ TEST_F(UvcConnectionTest, SmallGapIsJoinedByOneVertex)
     DropVertices(pBC);
     DropVertices(pCA);
     ClearFlags(pFace);
-    long lMax = 100;
+    int32_t lMax = 100;
     ASSERT_EQ(0, ax_CompleteUvcConnectionInFace2(pFace, &lMax));
     EXPECT_EQ(103, lMax);
     EXPECT_EQ(std::vector<int>({1, -1, 1}), FlagsOf(pFace));
