@@ -1,5 +1,6 @@
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 
+#include "vuq_access/element_access/body_model/ax_GetPointData.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -22,11 +23,13 @@
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
 #include "vuq_element/factory/ax_HandleEdgeConnectedPoint.h"
+#include "vuq_element/qox3_interface/ax_AttachElementToGroup.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/curve/gm_CheckResultOfBreakingNbc.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
@@ -108,6 +111,55 @@ int EnsureWireGroup(AX_ELEMENT* pzEdge)
     return 0;
 }
 
+// What the new edges' curves take over from the old edge's curve.
+struct CurveLook {
+    int iLayer = 0, iDisplay = 0, iPick = 0, iLineType = -1, iLineWidth = -1;
+    AX_MATERIAL_COLOR zColor{};
+};
+
+int ReadCurveLook(AX_ELEMENT* pzCurve, CurveLook* pz)
+{
+    if (ax_GetCurveLayer(pzCurve, &pz->iLayer) != 0)
+        return ax_Fail(NAME, 6, "ax_GetCurveLayer");
+    if (ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_DISPLAY, &pz->iDisplay) != 0 ||
+        ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_PICK, &pz->iPick) != 0 ||
+        ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_LINE_TYPE, &pz->iLineType) != 0 ||
+        ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_LINE_WIDTH, &pz->iLineWidth) != 0)
+        return ax_Fail(NAME, 6, "ax_GetCurveDispAttr");
+    int bOk = 0;
+    if (ax_GetCurveMaterialColor(pzCurve, &pz->zColor, &bOk) != 0)
+        return ax_Fail(NAME, 6, "ax_GetCurveMaterialColor");
+    if (bOk == 0)
+        ax_GetDefaultMaterialColor(&pz->zColor);
+    return 0;
+}
+
+// What the new vertex's point takes over from the start vertex's point.
+struct PointLook {
+    int iLayer = 0, iDisplay = 0, iPick = 0, iSymbol = 0;
+    AX_MATERIAL_COLOR zColor{};
+};
+
+int ReadPointLook(AX_ELEMENT* pzVertex, PointLook* pz)
+{
+    ax_GetDefaultMaterialColor(&pz->zColor);
+    AX_ELEMENT* pzPoint = nullptr;
+    if (ax_GetVertexPoint(pzVertex, &pzPoint) != 0 || pzPoint == nullptr)
+        return ax_Fail(NAME, 5, "ax_GetVertexPoint");
+    if (ax_GetPointLayer(pzPoint, &pz->iLayer) != 0)
+        return ax_Fail(NAME, 5, "ax_GetPointLayer");
+    if (ax_GetPointDispAttr(pzPoint, AX_POINT_DISP_DISPLAY, &pz->iDisplay) != 0 ||
+        ax_GetPointDispAttr(pzPoint, AX_POINT_DISP_PICK, &pz->iPick) != 0 ||
+        ax_GetPointDispAttr(pzPoint, AX_POINT_DISP_SYMBOL, &pz->iSymbol) != 0)
+        return ax_Fail(NAME, 5, "ax_GetPointDispAttr");
+    int bOk = 0;
+    if (ax_GetPointMaterialColor(pzPoint, &pz->zColor, &bOk) != 0)
+        return ax_Fail(NAME, 5, "ax_GetPointMaterialColor");
+    if (bOk == 0)
+        ax_GetDefaultMaterialColor(&pz->zColor);
+    return 0;
+}
+
 // What a failed break leaves behind: the new edges go while the old edge
 // still stands (once it has been replaced they carry the body), and a new
 // vertex without edge goes with them.
@@ -186,11 +238,19 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
     if (ax_GetCurveDegenFlag(pzCurveElement, &iDegen) != 0)
         return ax_Fail(NAME, 6, "ax_GetCurveDegenFlag");
     const bool bDegenerate = iDegen == 1;
-    int iLayer = 0, iType = 0, iPlanar = -1, iRational = 0;
-    ax_GetCurveLayer(pzCurveElement, &iLayer);
-    ac_GetNbcType(pzCurve, &iType);
-    ac_GetNbcPlnflg(pzCurve, &iPlanar);
-    ac_GetNbcRational(pzCurve, &iRational);
+    CurveLook zCurveLook;
+    PointLook zPointLook;
+    if (int iRc = ReadCurveLook(pzCurveElement, &zCurveLook); iRc != 0)
+        return iRc;
+    if (int iRc = ReadPointLook(pzStart, &zPointLook); iRc != 0)
+        return iRc;
+    int iType = 0, iPlanar = -1, iRational = 0;
+    if (ac_GetNbcType(pzCurve, &iType) != 0)
+        return ax_Fail(NAME, 6, "ac_GetNbcType");
+    if (ac_GetNbcPlnflg(pzCurve, &iPlanar) != 0)
+        return ax_Fail(NAME, 6, "ac_GetNbcPlnflg");
+    if (ac_GetNbcRational(pzCurve, &iRational) != 0)
+        return ax_Fail(NAME, 6, "ac_GetNbcRational");
     double t0 = 0.0, t1 = 0.0;
     if (ac_GetNbcParamRange(pzCurve, &t0, &t1) != 0)
         return ax_Fail(NAME, 7, "ac_GetNbcParamRange");
@@ -244,16 +304,27 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
     int iMaxVertex = 0, iMaxEdge = 0;
     if (ax_mxvxid2(&iMaxVertex) != 0 || ax_mxegid2(&iMaxEdge) != 0)
         return ax_Fail(NAME, 21, "ax_mxvxid2");
-    AX_MATERIAL_COLOR zColor{};
-    ax_GetDefaultMaterialColor(&zColor);
     BreakUndo zUndo(pzEdge);
 
     // A degenerate edge's pieces both lie on its vertex.
     AX_ELEMENT* pzVertex = pzStart;
     if (!bDegenerate) {
-        if (int iRc = ax_AddVertex(iMaxVertex + 1, iLayer, 0, 0, 0, -1, adB, &pzVertex); iRc != 0 || pzVertex == nullptr)
+        if (int iRc = ax_AddVertex2(iMaxVertex + 1, zPointLook.iLayer, zPointLook.iDisplay, zPointLook.iPick,
+                                    zPointLook.iSymbol, zPointLook.zColor, adB, &pzVertex);
+            iRc != 0 || pzVertex == nullptr)
             return ax_Fail(NAME, iRc != 0 ? iRc : 22, "ax_AddVertex2");
         zUndo.Vertex(pzVertex);
+        // The vertex is made in the current body; it belongs to the edge's.
+        _AX_BODY* pzEdgeBody = nullptr;
+        _AX_BODY* pzCurrent = nullptr;
+        if (ax_GetElementBody(pzEdge, &pzEdgeBody) != 0 || ax_GetCurrentBody(&pzCurrent) != 0)
+            return ax_Fail(NAME, 22, "ax_GetElementBody");
+        if (pzEdgeBody != nullptr && pzEdgeBody != pzCurrent) {
+            if (int iRc = ax_DetachElementFromGroup(reinterpret_cast<AX_ELEMENT*>(pzCurrent), pzVertex); iRc != 0)
+                return ax_Fail(NAME, iRc, "ax_DetachElementFromGroup");
+            if (int iRc = ax_AttachElementToGroup(reinterpret_cast<AX_ELEMENT*>(pzEdgeBody), pzVertex); iRc != 0)
+                return ax_Fail(NAME, iRc, "ax_AttachElementToGroup");
+        }
         if (bForbid == 1 && iForbidType == AX_FORBID_TYPE_PLAIN)
             if (int iRc = ax_MarkForbidChangeElement(pzVertex, AX_FORBID_TYPE_PLAIN); iRc != 0)
                 return ax_Fail(NAME, iRc, "ax_MarkForbidChangeElement");
@@ -261,8 +332,10 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
     AX_ELEMENT* apzNew[2] = {nullptr, nullptr};
     NW_CURVE* apzPiece[2] = {z3D.a, z3D.b};
     for (int i = 0; i < 2; ++i) {
-        if (int iRc = ax_CreateEdge3(iMaxEdge + 1 + i, iLayer, 0, 0, zColor, -1, -1, iType, bDegenerate ? 1 : 0, 0,
-                                     iPlanar, iRational, 4, 0, 0, nullptr, nullptr, apzPiece[i], &apzNew[i]);
+        if (int iRc = ax_CreateEdge3(iMaxEdge + 1 + i, zCurveLook.iLayer, zCurveLook.iDisplay, zCurveLook.iPick,
+                                     zCurveLook.zColor, zCurveLook.iLineType, zCurveLook.iLineWidth, iType,
+                                     bDegenerate ? 1 : 0, 0, iPlanar, iRational, 4, 0, 0, nullptr, nullptr,
+                                     apzPiece[i], &apzNew[i]);
             iRc != 0 || apzNew[i] == nullptr)
             return ax_Fail(NAME, iRc != 0 ? iRc : 23, "ax_CreateEdge3");
         zUndo.Edge(i, apzNew[i]);

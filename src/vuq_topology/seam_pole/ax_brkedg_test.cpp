@@ -14,7 +14,10 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_access/element_access/body_model/ax_GetPointData.h"
+#include "vuq_access/element_access/body_model/ax_SetPointData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_list/ax_ElementType.h"
@@ -358,6 +361,40 @@ TEST_F(EdgeBreakUvTest, ReplacementRefusesNullInput)
     AX_ELEMENT* apNew[2] = {nullptr, nullptr};
     EXPECT_EQ(1, ax_rpledg(adTol, m_vEdge[0], apNew, nullptr, 0.5, 0));
     EXPECT_EQ(1, ax_rpledg(nullptr, m_vEdge[0], apNew, nullptr, 0.5, 0));
+}
+
+// The pieces' curves look like the old curve, the new vertex's point like
+// the start vertex's point.
+TEST_F(EdgeBreakUvTest, PiecesLookLikeTheOldEdge)
+{
+    NewSquare();
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(m_vEdge[0], &pCurve));
+    ASSERT_EQ(0, ax_SetCurveLayer(pCurve, 7));
+    ASSERT_EQ(0, ax_SetCurveDispAttr(pCurve, AX_CURVE_DISP_LINE_TYPE, 3));
+    AX_ELEMENT* pStart = nullptr;
+    AX_ELEMENT* pPoint = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeStartVertex(m_vEdge[0], &pStart));
+    ASSERT_EQ(0, ax_GetVertexPoint(pStart, &pPoint));
+    ASSERT_EQ(0, ax_SetPointLayer(pPoint, 5));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_Break1EdgeTo2(m_vEdge[0], 0.5, &apPiece[0], &apPiece[1]));
+    for (AX_ELEMENT* pPiece : apPiece) {
+        AX_ELEMENT* pPieceCurve = nullptr;
+        int iLayer = 0, iLineType = 0;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pPiece, &pPieceCurve));
+        ASSERT_EQ(0, ax_GetCurveLayer(pPieceCurve, &iLayer));
+        ASSERT_EQ(0, ax_GetCurveDispAttr(pPieceCurve, AX_CURVE_DISP_LINE_TYPE, &iLineType));
+        EXPECT_EQ(7, iLayer);
+        EXPECT_EQ(3, iLineType);
+    }
+    AX_ELEMENT* pMid = nullptr;
+    AX_ELEMENT* pMidPoint = nullptr;
+    int iLayer = 0;
+    ASSERT_EQ(0, ax_GetEdgeEndVertex(apPiece[0], &pMid));
+    ASSERT_EQ(0, ax_GetVertexPoint(pMid, &pMidPoint));
+    ASSERT_EQ(0, ax_GetPointLayer(pMidPoint, &iLayer));
+    EXPECT_EQ(5, iLayer);
 }
 
 } // namespace
