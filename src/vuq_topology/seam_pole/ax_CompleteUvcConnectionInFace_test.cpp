@@ -188,4 +188,30 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ShortEdgeTest,
                              return std::string(info.param.acName);
                          });
 
+// An inner loop of two edges shorter than the fitting tolerance goes as a
+// whole: the first removal merges its vertices, the second empties the
+// loop, which goes with it; the walk passes over what has gone and the
+// face keeps its outer loop.
+TEST_F(ShortEdgeTest, TinyInnerLoopGoesAsAWhole)
+{
+    _AX_BODY* pzBody = NewBody();
+    BrepBodyBuilder zBuilder(pzBody);
+    AX_ELEMENT* a = zBuilder.AddVertex({0, 0, 0});
+    AX_ELEMENT* b = zBuilder.AddVertex({1, 0, 0});
+    AX_ELEMENT* c = zBuilder.AddVertex({1, 1, 0});
+    AX_ELEMENT* d = zBuilder.AddVertex({0, 1, 0});
+    AX_ELEMENT* pFace = zBuilder.AddPlanarFace(
+        nullptr, {{zBuilder.AddLineEdge(a, b), 1}, {zBuilder.AddLineEdge(b, c), 1}, {zBuilder.AddLineEdge(c, d), 1},
+                  {zBuilder.AddLineEdge(d, a), 1}});
+    AX_ELEMENT* f = zBuilder.AddVertex({0.5, 0.5, 0});
+    AX_ELEMENT* g = zBuilder.AddVertex({0.5005, 0.5, 0});
+    zBuilder.AddLoop(pFace, {{zBuilder.AddLineEdge(f, g), 1}, {zBuilder.AddLineEdge(g, f), 1}}, 1);
+    ASSERT_EQ(2u, BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
+    ASSERT_EQ(0, ax_RemoveVeryShortEdgeInFace(pFace));
+    EXPECT_EQ(1u, BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
+    EXPECT_EQ(4, BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4, BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(CheckBodyTopology(pzBody, false));
+}
+
 } // namespace

@@ -35,6 +35,7 @@
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/seam_pole/ax_rpledg.h"
 #include "vuq_topology/seam_pole/st_CurvePieces.h"
+#include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -165,12 +166,12 @@ int ReadPointLook(AX_ELEMENT* pzVertex, PointLook* pz)
 // vertex without edge goes with them.
 class BreakUndo {
 public:
-    explicit BreakUndo(AX_ELEMENT* pzOld) : m_pzOld(Hold(pzOld)) {}
+    explicit BreakUndo(AX_ELEMENT* pzOld) : m_pzOld(st_topo::Hold(pzOld)) {}
     ~BreakUndo()
     {
         if (m_bDone)
             return;
-        const bool bReplaced = m_pzOld.IsNull() || m_pzOld->IsDeletedObject();
+        const bool bReplaced = !st_topo::IsLive(m_pzOld);
         if (!bReplaced)
             for (AX_ELEMENT*& pz : m_apzEdge)
                 if (pz != nullptr && ax_dlegal(pz) != 0)
@@ -190,13 +191,6 @@ public:
     void Done() { m_bDone = true; }
 
 private:
-    static mox::KxmSmartPtr<mox::KxmElement> Hold(AX_ELEMENT* p)
-    {
-        mox::KxmSmartPtr<mox::KxmElement> pz;
-        if (p != nullptr)
-            mox::KxmSmartPtr<mox::KxmObject>(reinterpret_cast<mox::KxmObjectHeader*>(p)).DynamicCast(pz);
-        return pz;
-    }
     mox::KxmSmartPtr<mox::KxmElement> m_pzOld;
     AX_ELEMENT* m_pzVertex = nullptr;
     AX_ELEMENT* m_apzEdge[2] = {nullptr, nullptr};
