@@ -18,6 +18,7 @@
 #include "vuq_access/element_access/body_model/ax_SetPointData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_list/ax_ElementType.h"
@@ -29,6 +30,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -46,15 +48,21 @@ protected:
         ASSERT_EQ(0, ax_CreateUVCurveOnFace(adTol, adTol[2], m_pFace));
         ASSERT_TRUE(HasUv(m_pFace));
     }
-    // The square 0..4 on the plane x = 4u, y = 4v; edge 0 the bottom side.
-    void NewSquare()
+    // The square 0..4 on the plane x = 4u, y = 4v; edge 0 the bottom side,
+    // with bReversed running from (4, 0, 0) back to the origin against the
+    // loop.
+    void NewSquare(bool bReversed = false)
     {
         const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
         std::vector<uvtest::EdgeDef> vEdge;
         for (int i = 0; i < 4; ++i)
             vEdge.push_back({i, (i + 1) % 4, uvtest::Line(v[i], v[(i + 1) % 4])});
+        if (bReversed) {
+            nwFreNbs(&vEdge[0].pzCurve);
+            vEdge[0] = {1, 0, uvtest::Line(v[1], v[0])};
+        }
         m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0}).release(), v, vEdge,
-                           {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+                           {{{0, bReversed ? -1 : 1}, {1, 1}, {2, 1}, {3, 1}}});
         MakeUv();
     }
     static AX_ELEMENT* UvcOfEdge(AX_ELEMENT* pEdge) { return axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC).at(0); }
@@ -396,5 +404,52 @@ TEST_F(EdgeBreakUvTest, PiecesLookLikeTheOldEdge)
     ASSERT_EQ(0, ax_GetPointLayer(pMidPoint, &iLayer));
     EXPECT_EQ(5, iLayer);
 }
+
+// The halves of a UV curve take its place in the loop's running order and
+// carry its side as a part side (11 to 14); a seam or interior flag is to
+// be computed again.
+struct HalfCase {
+    const char* acName;
+    bool bReversed;
+    int iBnd, iHalfBnd;
+};
+
+class EdgeBreakHalfTest : public EdgeBreakUvTest, public ::testing::WithParamInterface<HalfCase> {};
+
+TEST_P(EdgeBreakHalfTest, HalvesFollowTheLoopAndKeepTheSide)
+{
+    const HalfCase& z = GetParam();
+    NewSquare(z.bReversed);
+    ASSERT_EQ(0, ax_SetUvcBndFlag(UvcOfEdge(m_vEdge[0]), z.iBnd));
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, ax_Break1EdgeTo2(m_vEdge[0], 0.25, &apPiece[0], &apPiece[1]));
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop.at(0));
+    ASSERT_EQ(5u, vUvc.size());
+    // The loop runs from the origin along the bottom either way: the piece
+    // at the origin comes first.
+    AX_ELEMENT* pzAtOrigin = z.bReversed ? apPiece[1] : apPiece[0];
+    AX_ELEMENT* pzOther = z.bReversed ? apPiece[0] : apPiece[1];
+    const size_t i = static_cast<size_t>(std::find(vUvc.begin(), vUvc.end(), UvcOfEdge(pzAtOrigin)) - vUvc.begin());
+    ASSERT_LT(i, vUvc.size());
+    EXPECT_EQ(UvcOfEdge(pzOther), vUvc[(i + 1) % vUvc.size()]);
+    for (AX_ELEMENT* pPiece : apPiece) {
+        int iBnd = 0, iDir = 0;
+        ASSERT_EQ(0, ax_GetUvcBndFlag(UvcOfEdge(pPiece), &iBnd));
+        ASSERT_EQ(0, ax_GetUvcDirectionFlag(UvcOfEdge(pPiece), &iDir));
+        EXPECT_EQ(z.iHalfBnd, iBnd);
+        EXPECT_EQ(z.bReversed ? -1 : 1, iDir);
+    }
+    EXPECT_LE(LoopGap(m_vLoop.at(0)), 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(Halves, EdgeBreakHalfTest,
+                         ::testing::Values(HalfCase{"AlongWholeSide", false, 1, 11},
+                                           HalfCase{"AgainstWholeSide", true, 1, 11},
+                                           HalfCase{"PartSide", false, 13, 13},
+                                           HalfCase{"Seam", false, 5, -1},
+                                           HalfCase{"Interior", true, 0, -1}),
+                         [](const ::testing::TestParamInfo<HalfCase>& info) {
+                             return std::string(info.param.acName);
+                         });
 
 } // namespace
