@@ -149,4 +149,29 @@ TEST_F(PoleEdgeTest, PoleParameterAndFlagOfTheThroughEdge)
     EXPECT_EQ(1, n);
 }
 
+// A wire passing 0.05 beside the pole: outside the pole tolerance (0.01),
+// but within 5 % of the surface's reach across the collapsed side (0.05 /
+// 1.41), so only the relative mode takes it.
+TEST_F(PoleEdgeTest, RelativeModeTakesANearMiss)
+{
+    AX_ELEMENT* pFace = BuildFace(true);
+    AX_ELEMENT* pTSur = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
+    AX_DEGEN_INFO zInfo{};
+    ASSERT_EQ(0, ax_GetTSurDegenInfo(pTSur, &zInfo));
+    BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pWire = b.AddLineEdge(b.AddVertex({-1, 0.05, 0}), b.AddVertex({1, 0.05, 0}));
+    const int aiWant[3] = {0, 0, 1};
+    for (int iMode : {0, 1, 2}) {
+        zInfo.iCallerValue = iMode;
+        int n = -1;
+        double dParam = 0.0;
+        ASSERT_EQ(0, ax_CheckEdgePassPole2(0.01, pWire, &zInfo, &n, &dParam, nullptr)) << iMode;
+        EXPECT_EQ(aiWant[iMode], n) << iMode;
+        if (n == 1) {
+            EXPECT_NEAR(0.5, dParam, 1e-6);
+        }
+    }
+}
+
 } // namespace
