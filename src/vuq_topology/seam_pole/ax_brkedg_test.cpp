@@ -21,6 +21,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_rpledg.h"
 
@@ -451,5 +453,23 @@ INSTANTIATE_TEST_SUITE_P(Halves, EdgeBreakHalfTest,
                          [](const ::testing::TestParamInfo<HalfCase>& info) {
                              return std::string(info.param.acName);
                          });
+
+// With switch 48 on, halves whose side is to be computed again get it at
+// once: the bottom halves lie on v = v-start, each a part of it.
+TEST_F(EdgeBreakUvTest, BoundaryFlagSwitchComputesTheHalvesSides)
+{
+    NewSquare();
+    ASSERT_EQ(0, ax_SetUvcBndFlag(UvcOfEdge(m_vEdge[0]), 0));
+    ax_SetSwitch(AX_SW_SET_BOUNDARY_FLAG, 1);
+    AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    const int iRc = ax_Break1EdgeTo2(m_vEdge[0], 0.25, &apPiece[0], &apPiece[1]);
+    ax_SetSwitch(AX_SW_SET_BOUNDARY_FLAG, 0);
+    ASSERT_EQ(0, iRc);
+    for (AX_ELEMENT* pPiece : apPiece) {
+        int iBnd = 0;
+        ASSERT_EQ(0, ax_GetUvcBndFlag(UvcOfEdge(pPiece), &iBnd));
+        EXPECT_EQ(11, iBnd);
+    }
+}
 
 } // namespace
