@@ -10,7 +10,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_seam/ax_CreateSeamOfFace.h"
-#include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/seam_pole/ax_BreakEdgePassPoleInTSur.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"

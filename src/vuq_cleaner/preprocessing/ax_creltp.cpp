@@ -15,7 +15,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
-#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace2.h"
+#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace.h"
 #include "vuq_topology/seam_pole/ax_RemoveVeryShortEdgeInFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -60,7 +60,7 @@ int ResetFaceDirections(AX_ELEMENT* pzFace)
 
 int VisitFace(AX_ELEMENT* pzFace, int64_t lMaxVertexId)
 {
-    return st_BuildLoopTopologyInFace(pzFace, reinterpret_cast<long*>(lMaxVertexId));
+    return st_BuildLoopTopologyInFace(pzFace, reinterpret_cast<int32_t*>(lMaxVertexId));
 }
 
 int VisitEdge(void* pTol, AX_ELEMENT* pzEdge)
@@ -88,7 +88,7 @@ int WithMergeTolerance(const char* acName, double dMergeTolerance, F&& fnBuild)
 
 }  // namespace
 
-int st_BuildLoopTopologyInFace(AX_ELEMENT* pzFace, long* plMaxVertexId)
+int st_BuildLoopTopologyInFace(AX_ELEMENT* pzFace, int32_t* plMaxVertexId)
 {
     static const char* const NAME_FACE = "st_BuildLoopTopologyInFace";
     int32_t iId = 0;
@@ -121,7 +121,7 @@ int ax_BuildLoopTopologyInBody(AX_ELEMENT* pzBody, int iLevel)
     int iMax = -1;
     if (ax_mxvxid2(&iMax) != 0)
         return ax_Fail(NAME, 1, "ax_mxvxid2");
-    long lMax = iMax;
+    int32_t lMax = iMax;
     if (ax_DoForAllWithDataByTableCheck(pzBody, AX_LIST_BODY_FACE, VisitFace, 0,
                                         reinterpret_cast<int64_t>(&lMax)) != 0)
         return ax_Fail(NAME, 11, "ax_DoForAllWithDataByTableCheck");

@@ -7,11 +7,13 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include <cstdint>
+
 // 0; 1 ax_mxvxid2; 11 the face walk; 12 ax_GetTol; 13 the edge walk.
 int ax_BuildLoopTopologyInBody(AX_ELEMENT* pzBody, int iLevel);
 // One face, new vertices numbered above *plMaxVertexId. 0; 1 the face's
 // id; 11 the connection of its UV curves.
-int st_BuildLoopTopologyInFace(AX_ELEMENT* pzFace, long* plMaxVertexId);
+int st_BuildLoopTopologyInFace(AX_ELEMENT* pzFace, int32_t* piMaxVertexId);
 int ax_creltpInBody(AX_ELEMENT* pzBody);
 // Every loaded body of the current model.
 int ax_FixLoopTopologyAll(int iLevel);

@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApNfAn.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -19,6 +20,9 @@
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
 #include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
@@ -56,6 +60,57 @@ struct UvcState {
 };
 
 using hx::Dot;
+
+// A free-form surface recognised as analytic for the length of the
+// judgement (its closedness is read from the form), given back its own
+// type, rotation parameter and normal direction on every exit.
+class AnalyticTypeGuard {
+public:
+    explicit AnalyticTypeGuard(NF_SURFACE* pzSurface) : m_pzSurface(pzSurface) {}
+    ~AnalyticTypeGuard()
+    {
+        if (!m_bChanged)
+            return;
+        ac_SetNbfType(m_pzSurface, m_iType);
+        ac_SetNbfRotationParam(m_pzSurface, m_iRotation);
+        ac_SetNbfNormalDirection(m_pzSurface, m_iNormal);
+    }
+    AnalyticTypeGuard(const AnalyticTypeGuard&) = delete;
+    AnalyticTypeGuard& operator=(const AnalyticTypeGuard&) = delete;
+    // 0; the failing call's code.
+    int Recognise(const double adTol[3])
+    {
+        int iType = 0;
+        if (ac_GetNbfType(m_pzSurface, &iType) != 0)
+            return 1;
+        if (iType != 0 && iType != -1)
+            return 0;
+        int iForm = -1, iRotation = -1, iNormal = -1;
+        void* pForm = nullptr;
+        if (gm_ApNfAn(adTol, adTol[2], m_pzSurface, &iForm, &pForm, &iRotation, &iNormal) != 0) {
+            erClear();  // not recognised: the surface stays free-form
+            return 0;
+        }
+        if (pForm != nullptr)
+            nfFreGeo(&pForm);
+        if (iForm <= 0)
+            return 0;
+        if (ac_GetNbfRotationParam(m_pzSurface, &m_iRotation) != 0 ||
+            ac_GetNbfNormalDirection(m_pzSurface, &m_iNormal) != 0)
+            return 2;
+        m_iType = iType;
+        m_bChanged = true;
+        if (ac_SetNbfType(m_pzSurface, iForm) != 0 || ac_SetNbfRotationParam(m_pzSurface, iRotation) != 0 ||
+            ac_SetNbfNormalDirection(m_pzSurface, iNormal) != 0)
+            return 3;
+        return 0;
+    }
+
+private:
+    NF_SURFACE* m_pzSurface;
+    bool m_bChanged = false;
+    int m_iType = 0, m_iRotation = -1, m_iNormal = -1;
+};
 
 bool Unit(double dTol, double* a)
 {
@@ -231,45 +286,14 @@ int SeamSideFromNeighbours(const std::vector<UvcState>& v, size_t i)
     return SIDE_UNKNOWN;
 }
 
-// A side flag (1 to 4) graded whole or part (11 to 14): whole when the
-// ends of the UV curve's 3D curve are the ends of that side of the surface,
-// in either order. The flag unchanged when a curve cannot be read.
-int GradeSideFlag(const double adTol[3], AX_ELEMENT* pzUvc, NF_SURFACE* pzSurface, int iSide)
-{
-    NW_CURVE* pz3D = nullptr;
-    double adRange[4], c0 = 0.0, c1 = 0.0;
-    if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pz3D) != 0 || pz3D == nullptr ||
-        gm_GetSurfParamRange(pzSurface, &adRange[0], &adRange[1], &adRange[2], &adRange[3]) != 0 ||
-        ac_GetNbcParamRange(pz3D, &c0, &c1) != 0)
-        return iSide;
-    // The side's two corners: sides 1, 2 run in u at v-min, v-max; 3, 4 in
-    // v at u-min, u-max.
-    const bool bAlongU = iSide == SIDE_V_START || iSide == SIDE_V_END;
-    const double dFixed = iSide == SIDE_V_START ? adRange[2] : iSide == SIDE_V_END ? adRange[3]
-                          : iSide == SIDE_U_START ? adRange[0] : adRange[1];
-    double a[3], b[3], s[3], e[3];
-    if (ax_sfvect(adTol, 0, bAlongU ? adRange[0] : dFixed, bAlongU ? dFixed : adRange[2], pzSurface, a, nullptr,
-                  nullptr) != 0 ||
-        ax_sfvect(adTol, 0, bAlongU ? adRange[1] : dFixed, bAlongU ? dFixed : adRange[3], pzSurface, b, nullptr,
-                  nullptr) != 0 ||
-        ax_gtptvc(adTol, 0, c0, pz3D, s, nullptr, nullptr) != 0 || ax_gtptvc(adTol, 0, c1, pz3D, e, nullptr, nullptr) != 0)
-        return iSide;
-    auto Near = [&](const double* p, const double* q) {
-        const double d[3] = {p[0] - q[0], p[1] - q[1], p[2] - q[2]};
-        return std::sqrt(Dot(d, d)) < adTol[2];
-    };
-    const bool bWhole = (Near(s, a) && Near(e, b)) || (Near(s, b) && Near(e, a));
-    return bWhole ? iSide : iSide + 10;
-}
-
 // On a closed surface: the UV curves' ends placed on the sides of the seam
 // from their 3D curves, and the directions passed on around the loop from
 // the known ones. 0; the code of the failing step.
-int JudgeOnClosedSurface(const double adTol[3], AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, std::vector<UvcState>* pv)
+int JudgeOnClosedSurface(const double adTol[3], AX_ELEMENT* pzLoop, NF_SURFACE* pzSurface, std::vector<UvcState>* pv)
 {
     std::vector<UvcState>& v = *pv;
     const size_t n = v.size();
-    if (ax_SetBoundaryFlagToFace2(adTol, -1.0, pzFace) != 0)
+    if (ax_SetBoundaryFlagToLoop(adTol, pzLoop) != 0)
         return ax_Fail(NAME, 21, "ax_SetBoundaryFlagToLoop");
     for (UvcState& z : v)
         if (ax_GetUvcBndFlag(z.pzUvc, &z.iBnd) != 0)
@@ -330,8 +354,11 @@ int st_JudgeUvcDirectionBody(const double adTol[3], AX_ELEMENT* pzLoop)
     if (gm_CheckNbfOpnCls(adTol, dTol0, pzSurface, &iU, &iV) != 0)
         return ax_Fail(NAME, 14, "gm_CheckNbfOpnCls");
     const bool bClosed = iU == 1 || iU == 2 || iV == 1 || iV == 2;
+    AnalyticTypeGuard zType(pzSurface);
     if (bClosed) {
-        if (const int iRc = JudgeOnClosedSurface(adTol, pzFace, pzSurface, &v))
+        if (int iRc = zType.Recognise(adTol); iRc != 0)
+            return ax_Fail("st_CheckAnalytic", 15, "ac_SetNbfType");
+        if (const int iRc = JudgeOnClosedSurface(adTol, pzLoop, pzSurface, &v))
             return iRc;
     }
     // What stays undecided is decided one UV curve at a time (one whose
@@ -371,17 +398,19 @@ int st_JudgeUvcDirectionBody(const double adTol[3], AX_ELEMENT* pzLoop)
     }
     // A seam UV curve takes the side on which the loop uses it; side flags
     // are graded whole or part.
-    if (bClosed) {
-        for (size_t i = 0; i < v.size(); ++i) {
-            int iSide = v[i].iBnd >= SIDE_V_START && v[i].iBnd <= SIDE_U_END ? v[i].iBnd : SIDE_UNKNOWN;
-            if (IsSeamFlag(v[i].iBnd))
-                iSide = SeamSideFromNeighbours(v, i);
-            if (iSide == SIDE_UNKNOWN)
-                continue;
-            const int iFlag = GradeSideFlag(adTol, v[i].pzUvc, pzSurface, iSide);
-            if (iFlag != v[i].iBnd && ax_SetUvcBndFlag(v[i].pzUvc, iFlag) != 0)
-                return ax_Fail("st_SetUsableBndFlag", 30, "ax_SetUvcBndFlag");
-        }
+    for (size_t i = 0; i < v.size(); ++i) {
+        int iSide = v[i].iBnd >= SIDE_V_START && v[i].iBnd <= SIDE_U_END ? v[i].iBnd : SIDE_UNKNOWN;
+        if (IsSeamFlag(v[i].iBnd))
+            iSide = SeamSideFromNeighbours(v, i);
+        if (iSide == SIDE_UNKNOWN)
+            continue;
+        if (iSide != v[i].iBnd && ax_SetUvcBndFlag(v[i].pzUvc, iSide) != 0)
+            return ax_Fail("st_SetUsableBndFlag", 30, "ax_SetUvcBndFlag");
+        int iFlag = iSide;
+        if (ax_CheckBoundaryFullPart(adTol, v[i].pzUvc, &iFlag) != 0)
+            return ax_Fail("st_SetUsableBndFlag", 30, "ax_CheckBoundaryFullPart");
+        if (iFlag != iSide && ax_SetUvcBndFlag(v[i].pzUvc, iFlag) != 0)
+            return ax_Fail("st_SetUsableBndFlag", 30, "ax_SetUvcBndFlag");
     }
     return 0;
 }

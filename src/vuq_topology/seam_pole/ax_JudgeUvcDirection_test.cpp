@@ -8,6 +8,10 @@
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+
+#include "nurbs/ac/ac_surface.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,9 +69,17 @@ TEST_P(JudgeDirectionTest, SeamDecidesTheDirections)
     ASSERT_EQ(4u, vUvc.size());
     for (int i : GetParam().vUnknown)
         ASSERT_EQ(0, ax_SetUvcDirectionFlag(vUvc[i], 0));
+    // The free-form cylinder is read as analytic during the judgement only.
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pFace, &pzSurface));
+    int iTypeBefore = 9, iType = 9;
+    ASSERT_EQ(0, ac_GetNbfType(pzSurface, &iTypeBefore));
+    ASSERT_TRUE(iTypeBefore == 0 || iTypeBefore == -1);
     double adTol[3];
     ASSERT_EQ(0, ax_GetTol(adTol));
     ASSERT_EQ(0, ax_JudgeUvcDirection(adTol, m_pLoop));
+    ASSERT_EQ(0, ac_GetNbfType(pzSurface, &iType));
+    EXPECT_EQ(iTypeBefore, iType);
     const int aiWantDir[4] = {1, 1, -1, -1};
     for (int i = 0; i < 4; ++i) {
         int iDir = 9;

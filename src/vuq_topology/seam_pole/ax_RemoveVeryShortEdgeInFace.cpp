@@ -63,15 +63,20 @@ static int st_RemoveVeryShortEdgeInFaceBody(AX_ELEMENT* pzFace)
     double adTol[3];
     if (pzFace == nullptr || ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 1, "ax_GetTol");
-    // Edges go during the walk: both lists are walked over snapshots.
-    std::vector<AX_ELEMENT*> vLoop, vUvc;
-    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+    // Edges go during the walk, and with them UV curves, an emptied loop and
+    // even the face: both lists are walked over held snapshots, passing
+    // over what has gone.
+    st_topo::HeldList zLoops, zUvcs;
+    if (!zLoops.Read(pzFace, AX_LIST_FACE_LOOP))
         return ax_Fail(NAME, 2, "ax_DoForAllWithDataByTable");
-    for (AX_ELEMENT* pzLoop : vLoop) {
-        if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+    for (size_t i = 0; i < zLoops.Size(); ++i) {
+        AX_ELEMENT* pzLoop = zLoops.At(i);
+        if (pzLoop == nullptr)
+            continue;
+        if (!zUvcs.Read(pzLoop, AX_LIST_LOOP_UVC))
             return ax_Fail(NAME, 2, "ax_DoForAllWithDataByTable");
-        for (AX_ELEMENT* pzUvc : vUvc)
-            if (RemoveIfVeryShort(adTol, pzUvc) != 0)
+        for (size_t k = 0; k < zUvcs.Size(); ++k)
+            if (AX_ELEMENT* pzUvc = zUvcs.At(k); pzUvc != nullptr && RemoveIfVeryShort(adTol, pzUvc) != 0)
                 return ax_Fail(NAME, 2, "ax_DoForAllWithDataByTable");
     }
     return 0;

@@ -1,42 +1,54 @@
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 
+#include "vuq_access/element_access/body_model/ax_GetPointData.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
-#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/add_copy/ax_CopyElementProperties.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
-#include "vuq_element/brep_edit/add_copy/ax_CopyElementProperties.h"
-#include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
-#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
-#include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
+#include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
-#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
-#include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateEdge.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
+#include "vuq_element/factory/ax_HandleEdgeConnectedPoint.h"
+#include "vuq_element/qox3_interface/ax_AttachElementToGroup.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_geometry/check/curve/gm_CheckResultOfBreakingNbc.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
-#include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
+#include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_topology/seam_pole/ax_rpledg.h"
+#include "vuq_topology/seam_pole/st_CurvePieces.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
+#include "mox_model/object/KxmElement.h"
+#include "mox_model/object/KxmObjectHeader.h"
+#include "mox_model/object/KxmSmartPtr.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/zb/er_stack.h"
-#include "nurbs/nf/nf_eval.h"
-#include "nurbs/nw/nw_eval.h"
-#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -46,24 +58,9 @@
 namespace {
 
 const char* const NAME = "ax_Break1EdgeTo2_3";
+const int WIRE_GROUP_ATTR_TYPE = 1000011;
 
-// Two pieces of a split curve, freed on every exit.
-struct Pieces {
-    NW_CURVE* a = nullptr;
-    NW_CURVE* b = nullptr;
-    Pieces() = default;
-    Pieces(const Pieces&) = delete;
-    Pieces& operator=(const Pieces&) = delete;
-    Pieces(Pieces&& z) noexcept : a(z.a), b(z.b) { z.a = z.b = nullptr; }
-    ~Pieces() { Reset(); }
-    void Reset()
-    {
-        if (a != nullptr)
-            nwFreNbs(&a);
-        if (b != nullptr)
-            nwFreNbs(&b);
-    }
-};
+using st_topo::Pieces;
 
 double BreakTolerance(double dTol, const double adCalc[3])
 {
@@ -78,147 +75,127 @@ double BreakTolerance(double dTol, const double adCalc[3])
     return eps;
 }
 
-// Splits at t and normalises both pieces; false when the library refuses.
-bool Split(const double adCalc[3], double eps, NW_CURVE* pzCurve, double t, Pieces* pz)
-{
-    const ZB_TOL zTol{std::min(adCalc[0], eps), adCalc[1], adCalc[2]};
-    int32_t nKeep = 0;
-    erGetNum(&nKeep);
-    if (nwBrkNb3(&zTol, t, pzCurve, &pz->a, &pz->b) != 0 || pz->a == nullptr || pz->b == nullptr) {
-        erClearTo(nKeep);
-        return false;
-    }
-    return ax_NormalizeCurve(pz->a) == 0 && ax_NormalizeCurve(pz->b) == 0;
-}
-
-struct UvcSplit {
-    AX_ELEMENT* pzUvc;
-    Pieces zPieces;  // none for a UV curve without 2D curve
-};
-
-// A line of order 2 collapsed at the point (nCoord coordinates).
-int CollapsedLine(const double* p, int nCoord, NW_CURVE** ppz)
-{
-    double ad[8] = {p[0], p[1], nCoord == 3 ? p[2] : 0.0, 1.0, p[0], p[1], nCoord == 3 ? p[2] : 0.0, 1.0};
-    const double adKnot[4] = {0, 0, 1, 1};
-    return nwStNURB2(2, 2, ad, adKnot, nCoord, 0, ppz);
-}
-
 double Distance3(const double* a, const double* b)
 {
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// The distance between the surface point of the 2D curve at s and B.
-bool ImageGap(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const NW_CURVE* pz2D, double s, const double adB[3],
-              double* pdGap)
+// A wire edge ties its pieces together through a group attribute; one is
+// made when the edge has none.
+int EnsureWireGroup(AX_ELEMENT* pzEdge)
 {
-    double uv[3], p[3];
-    if (nwGtPtVc(&zTol, 0, s, pz2D, uv, nullptr, nullptr) != 0 ||
-        nfGtPtVc(&zTol, 0, uv[0], uv[1], pzSurface, p, nullptr, nullptr) != 0)
-        return false;
-    *pdGap = Distance3(p, adB);
-    return true;
-}
-
-// The parameter of the UV curve's 2D curve at the break: the edge's
-// parameter carried over to the 2D curve's range when its image lies on
-// the break point (always for a degenerate edge), else the 2D curve's point
-// whose image lies closest to the break point's foot on the surface. 0; -1
-// when that image lies farther than the acceptance distance from the foot
-// (the UV curve is not to be broken); 1 the curve or surface cannot be read
-// or evaluated.
-int BreakParameterOf2D(const double adCalc[3], double dAccept, AX_ELEMENT* pzUvc, const NW_CURVE* pz2D, double t,
-                       double t0, double t1, const double adB[3], bool bDegenerate, double* ps)
-{
-    double a0 = 0.0, a1 = 0.0;
-    if (ac_GetNbcParamRange(pz2D, &a0, &a1) != 0)
-        return 1;
-    const double sSame = a0 + (t - t0) / (t1 - t0) * (a1 - a0);
-    *ps = sSame;
-    if (bDegenerate)
+    AX_ELEMENT* pzUvc = nullptr;
+    if (ax_GetEdgeFirstUvc(pzEdge, &pzUvc) != 0)
+        return ax_Fail(NAME, 41, "ax_GetEdgeFirstUvc");
+    if (pzUvc != nullptr)
         return 0;
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr)
-        return 1;
-    const ZB_TOL zTol{adCalc[0], adCalc[1], adCalc[2]};
-    double dGap = 0.0;
-    if (!ImageGap(zTol, pzSurface, pz2D, sSame, adB, &dGap))
-        return 1;
-    if (dGap < adCalc[2])
+    int nAttr = 0;
+    AX_ELEMENT** apzAttr = nullptr;
+    if (int iRc = ax_GetElmRelatedAttribute(pzEdge, WIRE_GROUP_ATTR_TYPE, &nAttr, &apzAttr); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_GetElmRelatedAttribute");
+    void* pv = apzAttr;
+    ax_free(&pv);
+    if (nAttr > 0)
         return 0;
-    // The break point may lie off the surface by the edge's gap: its foot
-    // there is what the 2D curve must reach.
-    double adFoot[3] = {adB[0], adB[1], adB[2]};
-    {
-        int32_t nKeep = 0;
-        erGetNum(&nKeep);
-        if (ax_stptos(pzSurface, adB, adFoot, nullptr, nullptr, nullptr) != 0) {
-            erClearTo(nKeep);
-            std::copy(adB, adB + 3, adFoot);
-        }
-    }
-    if (!ImageGap(zTol, pzSurface, pz2D, sSame, adFoot, &dGap))
-        return 1;
-    // Sampled, then narrowed by golden sections around the best sample.
-    const int nSample = 64;
-    double sBest = sSame, dBest = dGap;
-    for (int i = 0; i <= nSample; ++i) {
-        const double s = i == nSample ? a1 : a0 + (a1 - a0) * i / nSample;
-        double d = 0.0;
-        if (!ImageGap(zTol, pzSurface, pz2D, s, adFoot, &d))
-            return 1;
-        if (d < dBest)
-            dBest = d, sBest = s;
-    }
-    const double h = (a1 - a0) / nSample;
-    double lo = std::max(a0, sBest - h), hi = std::min(a1, sBest + h);
-    const double g = 0.5 * (std::sqrt(5.0) - 1.0);
-    for (int i = 0; i < 80 && hi - lo > adCalc[1]; ++i) {
-        const double x1 = hi - g * (hi - lo), x2 = lo + g * (hi - lo);
-        double d1 = 0.0, d2 = 0.0;
-        if (!ImageGap(zTol, pzSurface, pz2D, x1, adFoot, &d1) || !ImageGap(zTol, pzSurface, pz2D, x2, adFoot, &d2))
-            return 1;
-        if (d1 < d2)
-            hi = x2;
-        else
-            lo = x1;
-    }
-    const double s = 0.5 * (lo + hi);
-    if (!ImageGap(zTol, pzSurface, pz2D, s, adFoot, &dGap))
-        return 1;
-    if (dGap > dAccept)
-        return -1;
-    *ps = s;
+    _AX_BODY* pzBody = nullptr;
+    if (int iRc = ax_GetElementBody(pzEdge, &pzBody); iRc != 0 || pzBody == nullptr)
+        return ax_Fail(NAME, iRc != 0 ? iRc : 42, "ax_GetElementBody");
+    AX_ELEMENT* pzBodyElement = reinterpret_cast<AX_ELEMENT*>(pzBody);
+    int iMaxId = 0;
+    if (int iRc = ax_MaxAttrIdBody(pzBodyElement, &iMaxId); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_MaxAttrIdBody");
+    AX_ELEMENT* pzAttr = nullptr;
+    if (int iRc = ax_CreateAttribute(iMaxId + 1, WIRE_GROUP_ATTR_TYPE, pzBodyElement, &pzAttr); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_CreateAttribute");
+    if (int iRc = ax_AttachAttribute(pzEdge, pzAttr); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_AttachAttribute");
     return 0;
 }
 
-// The 2D curve broken at s; a break within the UV tolerance of an end
-// gives a collapsed half there and the whole curve as the other.
-bool Split2D(const double adCalc[3], double dUvTol, const NW_CURVE* pz2D, double s, Pieces* pz)
+// What the new edges' curves take over from the old edge's curve.
+struct CurveLook {
+    int iLayer = 0, iDisplay = 0, iPick = 0, iLineType = -1, iLineWidth = -1;
+    AX_MATERIAL_COLOR zColor{};
+};
+
+int ReadCurveLook(AX_ELEMENT* pzCurve, CurveLook* pz)
 {
-    const ZB_TOL zTol{adCalc[0], adCalc[1], adCalc[2]};
-    double a0 = 0.0, a1 = 0.0, ps[3], pe[3], pt[3];
-    if (ac_GetNbcParamRange(pz2D, &a0, &a1) != 0 || nwGtPtVc(&zTol, 0, a0, pz2D, ps, nullptr, nullptr) != 0 ||
-        nwGtPtVc(&zTol, 0, a1, pz2D, pe, nullptr, nullptr) != 0 ||
-        nwGtPtVc(&zTol, 0, s, pz2D, pt, nullptr, nullptr) != 0)
-        return false;
-    const bool bAtStart = std::hypot(pt[0] - ps[0], pt[1] - ps[1]) < dUvTol;
-    const bool bAtEnd = std::hypot(pt[0] - pe[0], pt[1] - pe[1]) < dUvTol;
-    if (bAtStart || bAtEnd) {
-        NW_CURVE* pzCopy = nullptr;
-        NW_CURVE* pzLine = nullptr;
-        if (nwCpyNbs(pz2D, &pzCopy) != 0 || CollapsedLine(bAtStart ? ps : pe, 2, &pzLine) != 0) {
-            if (pzCopy != nullptr)
-                nwFreNbs(&pzCopy);
-            return false;
-        }
-        pz->a = bAtStart ? pzLine : pzCopy;
-        pz->b = bAtStart ? pzCopy : pzLine;
-        return ax_NormalizeCurve(pz->a) == 0 && ax_NormalizeCurve(pz->b) == 0;
-    }
-    return Split(adCalc, adCalc[0], const_cast<NW_CURVE*>(pz2D), s, pz);
+    if (ax_GetCurveLayer(pzCurve, &pz->iLayer) != 0)
+        return ax_Fail(NAME, 6, "ax_GetCurveLayer");
+    if (ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_DISPLAY, &pz->iDisplay) != 0 ||
+        ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_PICK, &pz->iPick) != 0 ||
+        ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_LINE_TYPE, &pz->iLineType) != 0 ||
+        ax_GetCurveDispAttr(pzCurve, AX_CURVE_DISP_LINE_WIDTH, &pz->iLineWidth) != 0)
+        return ax_Fail(NAME, 6, "ax_GetCurveDispAttr");
+    int bOk = 0;
+    if (ax_GetCurveMaterialColor(pzCurve, &pz->zColor, &bOk) != 0)
+        return ax_Fail(NAME, 6, "ax_GetCurveMaterialColor");
+    if (bOk == 0)
+        ax_GetDefaultMaterialColor(&pz->zColor);
+    return 0;
 }
+
+// What the new vertex's point takes over from the start vertex's point.
+struct PointLook {
+    int iLayer = 0, iDisplay = 0, iPick = 0, iSymbol = 0;
+    AX_MATERIAL_COLOR zColor{};
+};
+
+int ReadPointLook(AX_ELEMENT* pzVertex, PointLook* pz)
+{
+    ax_GetDefaultMaterialColor(&pz->zColor);
+    AX_ELEMENT* pzPoint = nullptr;
+    if (ax_GetVertexPoint(pzVertex, &pzPoint) != 0 || pzPoint == nullptr)
+        return ax_Fail(NAME, 5, "ax_GetVertexPoint");
+    if (ax_GetPointLayer(pzPoint, &pz->iLayer) != 0)
+        return ax_Fail(NAME, 5, "ax_GetPointLayer");
+    if (ax_GetPointDispAttr(pzPoint, AX_POINT_DISP_DISPLAY, &pz->iDisplay) != 0 ||
+        ax_GetPointDispAttr(pzPoint, AX_POINT_DISP_PICK, &pz->iPick) != 0 ||
+        ax_GetPointDispAttr(pzPoint, AX_POINT_DISP_SYMBOL, &pz->iSymbol) != 0)
+        return ax_Fail(NAME, 5, "ax_GetPointDispAttr");
+    int bOk = 0;
+    if (ax_GetPointMaterialColor(pzPoint, &pz->zColor, &bOk) != 0)
+        return ax_Fail(NAME, 5, "ax_GetPointMaterialColor");
+    if (bOk == 0)
+        ax_GetDefaultMaterialColor(&pz->zColor);
+    return 0;
+}
+
+// What a failed break leaves behind: the new edges go while the old edge
+// still stands (once it has been replaced they carry the body), and a new
+// vertex without edge goes with them.
+class BreakUndo {
+public:
+    explicit BreakUndo(AX_ELEMENT* pzOld) : m_pzOld(st_topo::Hold(pzOld)) {}
+    ~BreakUndo()
+    {
+        if (m_bDone)
+            return;
+        const bool bReplaced = !st_topo::IsLive(m_pzOld);
+        if (!bReplaced)
+            for (AX_ELEMENT*& pz : m_apzEdge)
+                if (pz != nullptr && ax_dlegal(pz) != 0)
+                    erClear();
+        if (m_pzVertex != nullptr) {
+            AX_ELEMENT* pzUse = nullptr;
+            if (ax_GetVertexFirstVtxEdg(m_pzVertex, &pzUse) == 0 && pzUse == nullptr)
+                ax_delvtx(&m_pzVertex);
+        }
+    }
+    BreakUndo(const BreakUndo&) = delete;
+    BreakUndo& operator=(const BreakUndo&) = delete;
+    void Vertex(AX_ELEMENT* pz) { m_pzVertex = pz; }
+    void Edge(int i, AX_ELEMENT* pz) { m_apzEdge[i] = pz; }
+    // The new edges are gone already.
+    void ForgetEdges() { m_apzEdge[0] = m_apzEdge[1] = nullptr; }
+    void Done() { m_bDone = true; }
+
+private:
+    mox::KxmSmartPtr<mox::KxmElement> m_pzOld;
+    AX_ELEMENT* m_pzVertex = nullptr;
+    AX_ELEMENT* m_apzEdge[2] = {nullptr, nullptr};
+    bool m_bDone = false;
+};
 
 } // namespace
 
@@ -226,13 +203,20 @@ bool Split2D(const double adCalc[3], double dUvTol, const NW_CURVE* pz2D, double
 static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int iLoose, AX_ELEMENT** ppzFirst,
                                   AX_ELEMENT** ppzSecond)
 {
-    (void)iLoose;
     if (pzEdge == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     double adCalc[3];
     if (ax_GetTol(adCalc) != 0)
         return ax_Fail(NAME, 2, "ax_GetTol");
     const double eps = BreakTolerance(dTol, adCalc);
+
+    int bForbid = 0, iForbidType = 0;
+    if (int iRc = ax_EdgeIsForbidChange(pzEdge, &bForbid, &iForbidType); iRc != 0)
+        return ax_Fail(NAME, iRc, "ax_EdgeIsForbidChange");
+    if (bForbid == 1 && iForbidType == AX_FORBID_TYPE_MARGINAL) {
+        ax_Warn(NAME, 10, "Forbid Change Edge, cancelled in ax_Break1EdgeTo2_2");
+        return 10;
+    }
 
     AX_ELEMENT* pzCurveElement = nullptr;
     NW_CURVE* pzCurve = nullptr;
@@ -243,16 +227,24 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
         return ax_Fail(NAME, 3, "ax_GetEdgeCurve");
     if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
         return ax_Fail(NAME, 4, "ax_GetEdgeGeometryPtr");
-    if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
+    if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0 || pzStart == nullptr || pzEnd == nullptr)
         return ax_Fail(NAME, 5, "ax_GetEdgeVertices");
     if (ax_GetCurveDegenFlag(pzCurveElement, &iDegen) != 0)
         return ax_Fail(NAME, 6, "ax_GetCurveDegenFlag");
     const bool bDegenerate = iDegen == 1;
-    int iLayer = 0, iType = 0, iPlanar = -1, iRational = 0;
-    ax_GetCurveLayer(pzCurveElement, &iLayer);
-    ac_GetNbcType(pzCurve, &iType);
-    ac_GetNbcPlnflg(pzCurve, &iPlanar);
-    ac_GetNbcRational(pzCurve, &iRational);
+    CurveLook zCurveLook;
+    PointLook zPointLook;
+    if (int iRc = ReadCurveLook(pzCurveElement, &zCurveLook); iRc != 0)
+        return iRc;
+    if (int iRc = ReadPointLook(pzStart, &zPointLook); iRc != 0)
+        return iRc;
+    int iType = 0, iPlanar = -1, iRational = 0;
+    if (ac_GetNbcType(pzCurve, &iType) != 0)
+        return ax_Fail(NAME, 6, "ac_GetNbcType");
+    if (ac_GetNbcPlnflg(pzCurve, &iPlanar) != 0)
+        return ax_Fail(NAME, 6, "ac_GetNbcPlnflg");
+    if (ac_GetNbcRational(pzCurve, &iRational) != 0)
+        return ax_Fail(NAME, 6, "ac_GetNbcRational");
     double t0 = 0.0, t1 = 0.0;
     if (ac_GetNbcParamRange(pzCurve, &t0, &t1) != 0)
         return ax_Fail(NAME, 7, "ac_GetNbcParamRange");
@@ -262,69 +254,101 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
     // Everything that can refuse is decided before the body changes. A
     // degenerate edge becomes two degenerate edges on its start point.
     Pieces z3D;
-    double adB[3], adEnd[3];
+    double adB[3], adStartPoint[3], adEndPoint[3];
+    if (gm_GetNbcTerminals(adCalc, pzCurve, 0, adStartPoint, adEndPoint, nullptr, nullptr) != 0)
+        return ax_Fail(NAME, 9, "gm_GetNbcTerminals");
     if (bDegenerate) {
-        if (gm_GetNbcTerminals(adCalc, pzCurve, 0, adB, adEnd, nullptr, nullptr) != 0)
-            return ax_Fail(NAME, 9, "gm_GetNbcTerminals");
-        if (CollapsedLine(adB, 3, &z3D.a) != 0 || CollapsedLine(adB, 3, &z3D.b) != 0)
+        std::copy(adStartPoint, adStartPoint + 3, adB);
+        if (st_topo::CollapsedLine(adB, 3, &z3D.a) != 0 || st_topo::CollapsedLine(adB, 3, &z3D.b) != 0)
             return ax_Fail(NAME, 9, "nwCvLnNb");
     } else {
-        if (!Split(adCalc, eps, pzCurve, t, &z3D))
+        int bOk = 1;
+        if (int iRc = gm_CheckResultOfBreakingNbc(adCalc, eps, pzCurve, t, &bOk); iRc != 0)
+            return ax_Fail(NAME, iRc, "gm_CheckResultOfBreakingNbc");
+        if (bOk == 0)
             return -1;
-        double dLength0 = 0.0, dLength1 = 0.0;
-        if (ax_CalculateCurveLengthByPassPoints(adCalc, z3D.a, &dLength0) != 0 ||
-            ax_CalculateCurveLengthByPassPoints(adCalc, z3D.b, &dLength1) != 0)
-            return ax_Fail(NAME, 8, "nwLenNbs");
-        if (dLength0 < eps || dLength1 < eps)
+        const ZB_TOL zTol{std::min(adCalc[0], eps), adCalc[1], adCalc[2]};
+        int iRefused = 0;
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        const int iRc = nwBrkNb4(&zTol, t, pzCurve, &iRefused, &z3D.a, &z3D.b);
+        if (iRc > 0)
+            return ax_Fail(NAME, iRc, "nwBrkNb4");
+        if (iRc < 0 || iRefused == 1 || iRefused == 2 || z3D.a == nullptr || z3D.b == nullptr) {
+            erClearTo(nKeep);
             return -1;
+        }
+        if (ax_NormalizeCurve(z3D.a) != 0 || ax_NormalizeCurve(z3D.b) != 0)
+            return ax_Fail(NAME, 8, "ax_NormalizeCurve");
+        double adEnd[3];
         if (gm_GetNbcTerminals(adCalc, z3D.b, 0, adB, adEnd, nullptr, nullptr) != 0)
             return ax_Fail(NAME, 9, "gm_GetNbcTerminals");
-    }
-    double dUvTol = 0.0;
-    if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol) != 0)
-        dUvTol = adCalc[0];
-    // How far the image of a UV curve's break may lie from the break point.
-    const double dAccept = adCalc[2] * (iLoose != 0 ? 27.0 : 1.0);
-
-    std::vector<AX_ELEMENT*> vUvc;
-    if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
-        return ax_Fail(NAME, 11, "ax_GetEdgeAllUvc");
-    std::vector<UvcSplit> vSplit;
-    for (AX_ELEMENT* pzUvc : vUvc) {
-        int iStatus = 0;
-        NW_CURVE* pz2D = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
-            return ax_Fail(NAME, 12, "ax_GetUvc2DCurveGeometryPtr");
-        UvcSplit zSplit{pzUvc, Pieces()};
-        if (iStatus == 1 && pz2D != nullptr) {
-            double s2D = t;
-            // A UV curve that cannot be broken there leaves its halves
-            // without 2D curve, to be made again from their edges.
-            const int iRc = BreakParameterOf2D(adCalc, dAccept, pzUvc, pz2D, t, t0, t1, adB, bDegenerate, &s2D);
-            if (iRc > 0)
-                return ax_Fail(NAME, 12, "st_GetBreakParameterOfUVCurve");
-            if (iRc == 0 && !Split2D(adCalc, dUvTol, pz2D, s2D, &zSplit.zPieces))
-                zSplit.zPieces.Reset();
+        // A break next to an end must still leave a piece of length eps.
+        for (int i = 0; i < 2; ++i) {
+            if (Distance3(adB, i == 0 ? adStartPoint : adEndPoint) >= eps)
+                continue;
+            double dLength = 0.0;
+            if (ax_CalculateCurveLengthByPassPoints(adCalc, i == 0 ? z3D.a : z3D.b, &dLength) != 0)
+                return ax_Fail(NAME, 8, "nwLenNbs");
+            if (dLength < eps)
+                return -1;
         }
-        vSplit.push_back(std::move(zSplit));
     }
 
-    // The new edges take the UV curves' places in their loops first, and
-    // the vertices afterwards: an edge whose vertices are attached before
-    // it joins a loop is numbered anew together with them when it joins.
     int iMaxVertex = 0, iMaxEdge = 0;
     if (ax_mxvxid2(&iMaxVertex) != 0 || ax_mxegid2(&iMaxEdge) != 0)
         return ax_Fail(NAME, 21, "ax_mxvxid2");
-    AX_MATERIAL_COLOR zColor{};
-    ax_GetDefaultMaterialColor(&zColor);
+    BreakUndo zUndo(pzEdge);
+
+    // A degenerate edge's pieces both lie on its vertex.
+    AX_ELEMENT* pzVertex = pzStart;
+    if (!bDegenerate) {
+        if (int iRc = ax_AddVertex2(iMaxVertex + 1, zPointLook.iLayer, zPointLook.iDisplay, zPointLook.iPick,
+                                    zPointLook.iSymbol, zPointLook.zColor, adB, &pzVertex);
+            iRc != 0 || pzVertex == nullptr)
+            return ax_Fail(NAME, iRc != 0 ? iRc : 22, "ax_AddVertex2");
+        zUndo.Vertex(pzVertex);
+        // The vertex is made in the current body; it belongs to the edge's.
+        _AX_BODY* pzEdgeBody = nullptr;
+        _AX_BODY* pzCurrent = nullptr;
+        if (ax_GetElementBody(pzEdge, &pzEdgeBody) != 0 || ax_GetCurrentBody(&pzCurrent) != 0)
+            return ax_Fail(NAME, 22, "ax_GetElementBody");
+        if (pzEdgeBody != nullptr && pzEdgeBody != pzCurrent) {
+            if (int iRc = ax_DetachElementFromGroup(reinterpret_cast<AX_ELEMENT*>(pzCurrent), pzVertex); iRc != 0)
+                return ax_Fail(NAME, iRc, "ax_DetachElementFromGroup");
+            if (int iRc = ax_AttachElementToGroup(reinterpret_cast<AX_ELEMENT*>(pzEdgeBody), pzVertex); iRc != 0)
+                return ax_Fail(NAME, iRc, "ax_AttachElementToGroup");
+        }
+        if (bForbid == 1 && iForbidType == AX_FORBID_TYPE_PLAIN)
+            if (int iRc = ax_MarkForbidChangeElement(pzVertex, AX_FORBID_TYPE_PLAIN); iRc != 0)
+                return ax_Fail(NAME, iRc, "ax_MarkForbidChangeElement");
+    }
     AX_ELEMENT* apzNew[2] = {nullptr, nullptr};
     NW_CURVE* apzPiece[2] = {z3D.a, z3D.b};
     for (int i = 0; i < 2; ++i) {
-        if (int iRc = ax_CreateEdge3(iMaxEdge + 1 + i, iLayer, 0, 0, zColor, -1, -1, iType, bDegenerate ? 1 : 0, 0,
-                                     iPlanar, iRational, 4, 0, 0, nullptr, nullptr, apzPiece[i], &apzNew[i]);
+        if (int iRc = ax_CreateEdge3(iMaxEdge + 1 + i, zCurveLook.iLayer, zCurveLook.iDisplay, zCurveLook.iPick,
+                                     zCurveLook.zColor, zCurveLook.iLineType, zCurveLook.iLineWidth, iType,
+                                     bDegenerate ? 1 : 0, 0, iPlanar, iRational, 4, 0, 0, nullptr, nullptr,
+                                     apzPiece[i], &apzNew[i]);
             iRc != 0 || apzNew[i] == nullptr)
             return ax_Fail(NAME, iRc != 0 ? iRc : 23, "ax_CreateEdge3");
+        zUndo.Edge(i, apzNew[i]);
+        AX_ELEMENT* pzNewCurve = nullptr;
+        double dLength = 0.0;
+        if (ax_GetEdgeCurve(apzNew[i], &pzNewCurve) == 0 && pzNewCurve != nullptr)
+            if (int iRc = ax_clcvln(pzNewCurve, &dLength); iRc != 0)
+                return ax_Fail(NAME, iRc, "ax_clcvln");
     }
+    if (ax_AttachVertexToEdge(apzNew[0], pzStart, pzVertex) != 0 ||
+        ax_AttachVertexToEdge(apzNew[1], pzVertex, bDegenerate ? pzStart : pzEnd) != 0)
+        return ax_Fail(NAME, 24, "ax_AttachVertexToEdge");
+    int iKeepVertex = 0;
+    ax_GetSwitch(AX_SW_CONNECT_TAN_CRV_KEEP_VTX, &iKeepVertex);
+    if (iKeepVertex == 1)
+        if (int iRc = ax_DivideEdgeConnectedPoint(pzEdge, t, apzNew[0], apzNew[1]); iRc != 0)
+            return ax_Fail(NAME, iRc, "ax_DivideEdgeConnectedPoint");
+    if (int iRc = EnsureWireGroup(pzEdge); iRc != 0)
+        return iRc;
 
     // The pieces carry what the old edge carried: its properties and its
     // attribute relations, with the UV-3D gap undecided.
@@ -336,49 +360,20 @@ static int st_Break1EdgeTo2_3Body(AX_ELEMENT* pzEdge, double t, double dTol, int
         if (ax_CopyRelationsOfAttribute(pzEdge, pzNew) != 0)
             return ax_Fail(NAME, 27, "ax_CopyRelationsOfAttribute");
     }
-
-    // Each UV curve gives way to its two pieces, in loop order.
-    for (UvcSplit& z : vSplit) {
-        AX_ELEMENT* pzTSur = nullptr;
-        AX_ELEMENT* pzLoop = nullptr;
-        int iDir = 0, iBnd = 0, iSeam = 0;
-        if (ax_GetUvcTSur(z.pzUvc, &pzTSur) != 0 || ax_GetUvcLoop(z.pzUvc, &pzLoop) != 0 ||
-            ax_GetUvcDirectionFlag(z.pzUvc, &iDir) != 0 || ax_GetUvcBndFlag(z.pzUvc, &iBnd) != 0 ||
-            ax_GetUvcSeamFlag(z.pzUvc, &iSeam) != 0)
-            return ax_Fail(NAME, 31, "ax_GetUvcLoop");
-        AX_ELEMENT* apzPart[2] = {nullptr, nullptr};
-        NW_CURVE* apz2D[2] = {z.zPieces.a, z.zPieces.b};
-        for (int i = 0; i < 2; ++i) {
-            if (ax_adduv2(pzTSur, apzNew[i], nullptr, iDir, iBnd, 0, 0, 0, nullptr, nullptr, &apzPart[i]) != 0 ||
-                (apz2D[i] != nullptr && ax_AttachUvcGeometry(apzPart[i], apz2D[i], 1) != 0) ||
-                ax_SetUvcSeamFlag(apzPart[i], iSeam) != 0)
-                return ax_Fail(NAME, 32, "ax_adduv2");
-        }
-        if (pzLoop != nullptr) {
-            AX_ELEMENT* pzFirst = iDir == -1 ? apzPart[1] : apzPart[0];
-            AX_ELEMENT* pzSecond = iDir == -1 ? apzPart[0] : apzPart[1];
-            if (ax_InsertBeforeUvc(z.pzUvc, pzFirst) != 0 || ax_InsertBeforeUvc(z.pzUvc, pzSecond) != 0)
-                return ax_Fail(NAME, 33, "ax_InsertBeforeUvc");
-        }
-        if (int iRc = ax_deluv2(1, 1, z.pzUvc); iRc != 0)
-            return ax_Fail(NAME, iRc, "ax_deluv2");
+    if (int iRc = ax_rpledg(adCalc, pzEdge, apzNew, adB, t, iLoose); iRc != 0) {
+        if (iRc < 0)
+            zUndo.ForgetEdges();
+        return iRc < 0 ? iRc : ax_Fail(NAME, iRc, "ax_rpledg");
     }
+    // Joining the loops may number the new elements anew: they keep the
+    // ids they were made with.
     for (int i = 0; i < 2; ++i)
         if (int iRc = ax_setidx(apzNew[i], iMaxEdge + 1 + i); iRc != 0)
             return ax_Fail(NAME, iRc, "ax_setidx");
-
-    // A degenerate edge's pieces both lie on its vertex.
-    AX_ELEMENT* pzVertex = pzStart;
-    if (!bDegenerate) {
-        if (int iRc = ax_AddVertex(iMaxVertex + 1, iLayer, 0, 0, 0, -1, adB, &pzVertex); iRc != 0 || pzVertex == nullptr)
-            return ax_Fail(NAME, iRc != 0 ? iRc : 22, "ax_AddVertex2");
-    }
-    if (ax_AttachVertexToEdge(apzNew[0], pzStart, pzVertex) != 0 ||
-        ax_AttachVertexToEdge(apzNew[1], pzVertex, bDegenerate ? pzStart : pzEnd) != 0)
-        return ax_Fail(NAME, 24, "ax_AttachVertexToEdge");
-    AX_ELEMENT* pzOld = pzEdge;
-    if (int iRc = ax_deledg(&pzOld); iRc != 0)
-        return ax_Fail(NAME, iRc, "ax_deledg");
+    if (!bDegenerate)
+        if (int iRc = ax_setidx(pzVertex, iMaxVertex + 1); iRc != 0)
+            return ax_Fail(NAME, iRc, "ax_setidx");
+    zUndo.Done();
     if (ppzFirst != nullptr)
         *ppzFirst = apzNew[0];
     if (ppzSecond != nullptr)
@@ -406,15 +401,21 @@ int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iL
         return 0;
     if (adParam == nullptr)
         return ax_Fail(NAME3, 1, "NULL pointer");
+    auto Skip = [] {
+        if (ax_GetDebugLevel() >= 6)
+            ax_ShowMessageString(2, 6, "/ax_brkedg/ Skip break point!!");
+    };
     std::vector<AX_ELEMENT*> vPiece;
     AX_ELEMENT* pzCurrent = *ppzEdge;
     *ppzEdge = nullptr;
     for (int i = 0; i < n; ++i) {
         if (i > 0 && !(adParam[i] > adParam[i - 1])) {
+            Skip();
             adParam[i] = adParam[i - 1];
             continue;
         }
-        // The position of the parameter on what is left of the edge.
+        // The position of the parameter on what is left of the edge, whose
+        // curve runs over [0, 1] again after each break.
         const double dBase = i == 0 ? 0.0 : adParam[i - 1];
         const double t = i == 0 ? adParam[0] : (adParam[i] - dBase) / (1.0 - dBase);
         AX_ELEMENT* pzFirst = nullptr;
@@ -424,6 +425,8 @@ int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iL
             return ax_Fail(NAME3, iRc, "ax_Break1EdgeTo2_3");
         if (iRc < 0) {
             erClear();
+            if (i > 0)
+                Skip();
             adParam[i] = i == 0 ? 0.0 : adParam[i - 1];
             continue;
         }
@@ -447,6 +450,12 @@ int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iL
 int ax_brkedg2(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int* pnPiece, AX_ELEMENT*** pppzPiece)
 {
     return ax_brkedg3(ppzEdge, n, adParam, dTol, 0, pnPiece, pppzPiece);
+}
+
+int ax_brkedg(AX_ELEMENT* pzEdge, int n, double* adParam)
+{
+    AX_ELEMENT* pzCopy = pzEdge;
+    return ax_brkedg2(&pzCopy, n, adParam, -1.0, nullptr, nullptr);
 }
 
 int ax_Break1EdgeTo2_3(AX_ELEMENT* pzEdge, double t, double dTol, int iLoose, AX_ELEMENT** ppzFirst,

@@ -20,8 +20,12 @@
 // dTol < 0: the model's default break tolerance. On success the first edge
 // runs from the old start vertex to the new vertex, the second from there
 // to the old end vertex. 0; -1 when a piece would be shorter than the break
-// tolerance or the curve cannot be split there (nothing changes); 1 null
-// argument; the failing step's code otherwise.
+// tolerance or the curve cannot be split there (nothing changes); 10 an
+// edge marked forbid-change of type 1 (untouched); 1 null argument; the
+// failing step's code otherwise. A failure before the UV curves moved
+// leaves the old edge and deletes what was made; once the old edge has
+// been replaced the new edges stay. A wire edge ties its pieces through a
+// group attribute (type 1000011), made when it has none.
 int ax_Break1EdgeTo2_3(AX_ELEMENT* pzEdge, double t, double dTol, int iLoose, AX_ELEMENT** ppzFirst,
                        AX_ELEMENT** ppzSecond);
 int ax_Break1EdgeTo2_2(AX_ELEMENT* pzEdge, double t, double dTol, AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond);
@@ -36,5 +40,7 @@ int ax_Break1EdgeTo2(AX_ELEMENT* pzEdge, double t, AX_ELEMENT** ppzFirst, AX_ELE
 int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iLoose, int* pnPiece,
                AX_ELEMENT*** pppzPiece);
 int ax_brkedg2(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int* pnPiece, AX_ELEMENT*** pppzPiece);
+// ax_brkedg2 on a copy of the handle, default tolerance, no outputs.
+int ax_brkedg(AX_ELEMENT* pzEdge, int n, double* adParam);
 
 #endif

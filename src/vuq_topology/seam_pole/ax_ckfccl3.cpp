@@ -11,7 +11,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/seam_pole/ax_BreakEdgePassPoleInTSur.h"
 #include "vuq_topology/seam_pole/ax_CheckAndTrimBaseSurfOfFace.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -1,4 +1,4 @@
-#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace2.h"
+#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -55,7 +55,7 @@ TEST_F(UvcConnectionTest, ClearedFlagsComeBackFromVertices)
     for (AX_ELEMENT* pFace : m_zCube.vFace) {
         const std::vector<int> vWant = FlagsOf(pFace);
         ClearFlags(pFace);
-        long lMax = -1;
+        int32_t lMax = -1;
         EXPECT_EQ(0, ax_CompleteUvcConnectionInFace2(pFace, &lMax));
         EXPECT_EQ(vWant, FlagsOf(pFace));
         EXPECT_EQ(-1, lMax);  // no vertex was needed
@@ -76,7 +76,7 @@ TEST_F(UvcConnectionTest, EdgesWithoutVerticesGetSharedOnes)
     for (int i = 4; i < 8; ++i)
         DropVertices(zBox.vEdge[i]);
     ClearFlags(pFace);
-    long lMax = -1;
+    int32_t lMax = -1;
     ASSERT_EQ(0, ax_CompleteUvcConnectionInFace2(pFace, &lMax));
     EXPECT_EQ(12, lMax);  // the 8 corners stay as isolated vertices
     EXPECT_EQ(vWant, FlagsOf(pFace));
@@ -118,7 +118,7 @@ TEST_F(UvcConnectionTest, SmallGapIsJoinedByOneVertex)
     DropVertices(pBC);
     DropVertices(pCA);
     ClearFlags(pFace);
-    long lMax = 100;
+    int32_t lMax = 100;
     ASSERT_EQ(0, ax_CompleteUvcConnectionInFace2(pFace, &lMax));
     EXPECT_EQ(103, lMax);
     EXPECT_EQ(std::vector<int>({1, -1, 1}), FlagsOf(pFace));
@@ -187,5 +187,31 @@ INSTANTIATE_TEST_SUITE_P(Lengths, ShortEdgeTest,
                          [](const ::testing::TestParamInfo<ShortEdgeCase>& info) {
                              return std::string(info.param.acName);
                          });
+
+// An inner loop of two edges shorter than the fitting tolerance goes as a
+// whole: the first removal merges its vertices, the second empties the
+// loop, which goes with it; the walk passes over what has gone and the
+// face keeps its outer loop.
+TEST_F(ShortEdgeTest, TinyInnerLoopGoesAsAWhole)
+{
+    _AX_BODY* pzBody = NewBody();
+    BrepBodyBuilder zBuilder(pzBody);
+    AX_ELEMENT* a = zBuilder.AddVertex({0, 0, 0});
+    AX_ELEMENT* b = zBuilder.AddVertex({1, 0, 0});
+    AX_ELEMENT* c = zBuilder.AddVertex({1, 1, 0});
+    AX_ELEMENT* d = zBuilder.AddVertex({0, 1, 0});
+    AX_ELEMENT* pFace = zBuilder.AddPlanarFace(
+        nullptr, {{zBuilder.AddLineEdge(a, b), 1}, {zBuilder.AddLineEdge(b, c), 1}, {zBuilder.AddLineEdge(c, d), 1},
+                  {zBuilder.AddLineEdge(d, a), 1}});
+    AX_ELEMENT* f = zBuilder.AddVertex({0.5, 0.5, 0});
+    AX_ELEMENT* g = zBuilder.AddVertex({0.5005, 0.5, 0});
+    zBuilder.AddLoop(pFace, {{zBuilder.AddLineEdge(f, g), 1}, {zBuilder.AddLineEdge(g, f), 1}}, 1);
+    ASSERT_EQ(2u, BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
+    ASSERT_EQ(0, ax_RemoveVeryShortEdgeInFace(pFace));
+    EXPECT_EQ(1u, BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
+    EXPECT_EQ(4, BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4, BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(CheckBodyTopology(pzBody, false));
+}
 
 } // namespace

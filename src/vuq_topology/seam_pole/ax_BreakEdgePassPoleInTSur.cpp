@@ -1,4 +1,4 @@
-#include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/seam_pole/ax_BreakEdgePassPoleInTSur.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -9,6 +9,8 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -20,6 +22,7 @@
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,6 +137,39 @@ int NearestParameter(const double adTol[3], NW_CURVE* pzCurve, const double adPo
     return *pd < 0.0 ? 2 : 0;
 }
 
+// The pole projected onto the curve: the library's projection, or the
+// sampled search where the library gives no answer.
+int ProjectPole(const double adTol[3], double dPoleTol, NW_CURVE* pzCurve, const double adPoint[3], double* pt,
+                double* pd, double adFoot[3])
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    if (ax_cvprp0(adTol, dPoleTol, pzCurve, adPoint, pt, adFoot, pd) == 0)
+        return 0;
+    erClearTo(nKeep);
+    return NearestParameter(adTol, pzCurve, adPoint, pt, pd, adFoot);
+}
+
+// The projection refined from t under a tenth of the coincidence
+// tolerance; the first answer stays when the library refuses.
+void RefinePole(const double adTol[3], NW_CURVE* pzCurve, const double adPoint[3], double* pt, double* pd,
+                double adFoot[3])
+{
+    const double adFine[3] = {0.1 * adTol[0], adTol[1], adTol[2]};
+    double t = *pt, d = *pd, adNear[3];
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    if (ax_cvprp1(adFine, adFine[0], pzCurve, adPoint, *pt, &t, adNear, &d) != 0) {
+        erClearTo(nKeep);
+        return;
+    }
+    if (d <= *pd) {
+        *pt = t;
+        *pd = d;
+        std::copy(adNear, adNear + 3, adFoot);
+    }
+}
+
 struct BreakData {
     double dPoleTol;
     double dBreakTol;
@@ -154,10 +190,11 @@ int BreakInLoop(AX_ELEMENT* pzLoop, BreakData* pz)
     }
     for (AX_ELEMENT* pzEdge : vEdge) {
         int n = 0;
-        double adParam[2] = {0.0, 0.0};
-        if (int iRc = ax_CheckEdgePassPole2(pz->dPoleTol, pzEdge, &pz->zInfo, &n, adParam, nullptr); iRc != 0)
+        double adParam[AX_MAX_POLE] = {0.0, 0.0};
+        const int iRc = ax_CheckEdgePassPole2(pz->dPoleTol, pzEdge, &pz->zInfo, &n, adParam, nullptr);
+        if (iRc > 0)
             return ax_Fail("BreakEdgePassPoleInLoop", iRc, "ax_CheckEdgePassPole2");
-        if (n == 0)
+        if (iRc < 0 || n == 0)
             continue;
         AX_ELEMENT* pzSlot = pzEdge;
         if (int iRc = ax_brkedg2(&pzSlot, n, adParam, pz->dBreakTol, nullptr, nullptr); iRc != 0)
@@ -177,6 +214,10 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
     *pn = 0;
     if (adParam == nullptr || pzInfo == nullptr)
         return ax_Fail(NAME_CHECK, 2, "NULL pointer");
+    // The callers' parameter arrays hold one value per pole of a surface,
+    // which has two at most.
+    if (pzInfo->nPole < 0 || pzInfo->nPole > AX_MAX_POLE)
+        return ax_Fail(NAME_CHECK, 11, "illegal pole count");
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail(NAME_CHECK, 3, "ax_GetTol");
@@ -203,12 +244,14 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
         return ax_Fail(NAME_CHECK, 7, "ax_GetVertexGeometry");
 
     std::vector<std::pair<double, int>> vFound;
-    for (int i = 0; i < pzInfo->nPole && i < 2; ++i) {
+    for (int i = 0; i < pzInfo->nPole; ++i) {
         const int iFlag = pzInfo->aiSide[i];
         double t = 0.0, d = 0.0, adFoot[3];
-        if (int iRc = NearestParameter(adTol, pzCurve, pzInfo->adPole[i], &t, &d, adFoot); iRc != 0)
+        if (int iRc = ProjectPole(adTol, dPoleTol, pzCurve, pzInfo->adPole[i], &t, &d, adFoot); iRc != 0)
             return ax_Fail(NAME_CHECK, 11, "ax_cvprp0");
-        double dRelative = HUGE_VAL;
+        // Mode 2 also takes a pole missed by less than 5 % of the surface's
+        // reach across the collapsed boundary.
+        double dNorm = 0.0;
         if (pzInfo->iCallerValue == 2) {
             if (iFlag < 1 || iFlag > 4)
                 return ax_Fail(NAME_CHECK, 10, "illegal position flag");
@@ -216,11 +259,21 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
             if (gm_GetSurfParamRange(pzInfo->pzSurface, &u0, &u1, &v0, &v1) != 0 ||
                 InwardVector(adTol, pzInfo->pzSurface, iFlag, 0.0, w) != 0)
                 return ax_Fail(NAME_CHECK, 12, "ax_sfvect");
-            const double dSpan = iFlag <= 2 ? u1 - u0 : v1 - v0, dNorm = Norm(w) * dSpan;
-            if (dNorm > adTol[1])
-                dRelative = d / dNorm;
+            dNorm = Norm(w) * (iFlag <= 2 ? u1 - u0 : v1 - v0);
+            // A surface that does not move off its pole has no relative
+            // measure there.
+            if (!(dNorm > adTol[1])) {
+                erClear();
+                return -1;
+            }
         }
-        if (!(d < dPoleTol || dRelative < 0.05))
+        auto IsCandidate = [&](double dDist) { return dDist < dPoleTol || (dNorm > 0.0 && dDist / dNorm < 0.05); };
+        if (!IsCandidate(d))
+            continue;
+        // The candidate refined under a tenth of the coincidence tolerance;
+        // it must pass the same test again.
+        RefinePole(adTol, pzCurve, pzInfo->adPole[i], &t, &d, adFoot);
+        if (!IsCandidate(d))
             continue;
         // A pole already on a vertex needs no break.
         if (Distance(adFoot, adS) < dPoleTol || Distance(adFoot, adE) < dPoleTol)
@@ -239,6 +292,16 @@ int ax_CheckEdgePassPole2(double dPoleTol, AX_ELEMENT* pzEdge, const AX_DEGEN_IN
     }
     *pn = static_cast<int>(vFound.size());
     return 0;
+}
+
+int ax_CheckEdgePassPole(AX_ELEMENT* pzEdge, const AX_DEGEN_INFO* pzInfo, int* pn, double* adParam)
+{
+    double d0 = 0.0, d6 = 0.0;
+    if (int iRc = ax_GetTolByIndex(0, &d0); iRc != 0)
+        return ax_Fail("ax_CheckEdgePassPole", iRc, "ax_GetTolByIndex");
+    if (ax_GetTolByIndex(6, &d6) != 0)
+        d6 = d0;
+    return ax_CheckEdgePassPole2(std::max(d0, d6), pzEdge, pzInfo, pn, adParam, nullptr);
 }
 
 // The operation itself; the interface function guards it.

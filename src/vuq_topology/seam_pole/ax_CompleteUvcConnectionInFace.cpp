@@ -1,4 +1,4 @@
-#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace2.h"
+#include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -10,12 +10,14 @@
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
+#include "vuq_element/element_ops/brep_records/ax_dblpcl.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/seam_pole/ax_JudgeUvcDirection.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -298,7 +300,7 @@ bool GapOf(const double adTol[3], AX_ELEMENT* pzU, AX_ELEMENT* pzP, double* pdGa
 }
 
 // Vertices at the open ends of U's edge, shared with its neighbours.
-int AttachVertexToEdge(const double adTol[3], AX_ELEMENT* pzU, long* plLastId)
+int AttachVertexToEdge(const double adTol[3], AX_ELEMENT* pzU, int32_t* plLastId)
 {
     static const char* const NAME_ATTACH = "st_AttachVertexToEdge";
     Uvc u;
@@ -341,7 +343,7 @@ int AttachVertexToEdge(const double adTol[3], AX_ELEMENT* pzU, long* plLastId)
         if (pzMine == nullptr) {
             if (pzTheirs == nullptr) {
                 const Point& pt = bEdgeStart ? s : e;
-                const int iId = static_cast<int>(*plLastId + 1);
+                const int iId = *plLastId + 1;
                 if (ax_AddVertex(iId, iLayer, 0, 0, 0, -1, pt.data(), &pzTheirs) != 0 || pzTheirs == nullptr)
                     return ax_Fail(NAME_ATTACH, 21, "ax_AddVertex");
                 ++*plLastId;
@@ -360,7 +362,7 @@ int AttachVertexToEdge(const double adTol[3], AX_ELEMENT* pzU, long* plLastId)
     return 0;
 }
 
-int AttachVerticesInLoop(const double adTol[3], AX_ELEMENT* pzLoop, long* plLastId)
+int AttachVerticesInLoop(const double adTol[3], AX_ELEMENT* pzLoop, int32_t* plLastId)
 {
     std::vector<AX_ELEMENT*> vUvc;
     if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
@@ -371,7 +373,7 @@ int AttachVerticesInLoop(const double adTol[3], AX_ELEMENT* pzLoop, long* plLast
     return 0;
 }
 
-int CompleteLoop(const double adTol[3], AX_ELEMENT* pzLoop, long* plLastId)
+int CompleteLoop(const double adTol[3], AX_ELEMENT* pzLoop, int32_t* plLastId)
 {
     static const char* const NAME_LOOP = "st_CompleteUvcConnectionInLoop";
     if (ax_CheckUvcDirectionSimple(pzLoop) != 0)
@@ -380,6 +382,15 @@ int CompleteLoop(const double adTol[3], AX_ELEMENT* pzLoop, long* plLastId)
         return ax_Fail(NAME_LOOP, 21, "ax_JudgeUvcDirection");
     if (AttachVerticesInLoop(adTol, pzLoop, plLastId) != 0)
         return ax_Fail(NAME_LOOP, 22, "st_AttachVerticesInLoop");
+    // A trace for whoever debugs the reader: an open loop is left as it is.
+    if (ax_GetDebugLevel() > 2) {
+        int bOpen = 0;
+        int32_t iEdge1 = 0, iEdge2 = 0;
+        if (ax_dblpcl(pzLoop, &bOpen, &iEdge1, &iEdge2) != 0)
+            erClear();
+        else if (bOpen != 0)
+            ax_ErrorPush(NAME_LOOP, 1, "Open loop is detected!!", __FILE__, __LINE__);
+    }
     return 0;
 }
 
@@ -441,17 +452,17 @@ int ax_AttachVerticesInLoop(AX_ELEMENT* pzLoop)
     double adTol[3];
     if (ax_GetTol(adTol) != 0)
         return ax_Fail("ax_AttachVerticesInLoop", 1, "ax_GetTol");
-    long lLast = -1;
+    int32_t lLast = -1;
     return AttachVerticesInLoop(adTol, pzLoop, &lLast);
 }
 
 // The operation itself; the interface function guards it.
-static int st_CompleteUvcConnectionInFace2Body(AX_ELEMENT* pzFace, long* plMaxVertexId)
+static int st_CompleteUvcConnectionInFace2Body(AX_ELEMENT* pzFace, int32_t* plMaxVertexId)
 {
     double adTol[3];
     if (pzFace == nullptr || ax_GetTol(adTol) != 0)
         return ax_Fail(NAME, 1, "ax_GetTol");
-    long lLast = plMaxVertexId != nullptr ? *plMaxVertexId : -1;
+    int32_t lLast = plMaxVertexId != nullptr ? *plMaxVertexId : -1;
     std::vector<AX_ELEMENT*> vLoop;
     if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
         return ax_Fail(NAME, 3, "ax_DoForAllWithData");
@@ -469,11 +480,11 @@ static int st_CompleteUvcConnectionInFace2Body(AX_ELEMENT* pzFace, long* plMaxVe
 
 int ax_CompleteUvcConnectionInFace(AX_ELEMENT* pzFace)
 {
-    long lLast = -1;
+    int32_t lLast = -1;
     return ax_CompleteUvcConnectionInFace2(pzFace, &lLast);
 }
 
-int ax_CompleteUvcConnectionInFace2(AX_ELEMENT* pzFace, long* plMaxVertexId)
+int ax_CompleteUvcConnectionInFace2(AX_ELEMENT* pzFace, int32_t* plMaxVertexId)
 {
     return KXU_GUARD_RC("ax_CompleteUvcConnectionInFace2", 99,
                         [&] { return st_CompleteUvcConnectionInFace2Body(pzFace, plMaxVertexId); });

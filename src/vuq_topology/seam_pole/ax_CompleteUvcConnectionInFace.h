@@ -2,15 +2,17 @@
 // flag of every UV curve decided from the vertices it shares with its
 // predecessor (or from the gaps between edge ends), and a vertex attached
 // to every open edge end, shared with the neighbouring edge.
-#ifndef AX_COMPLETEUVCCONNECTIONINFACE2_H
-#define AX_COMPLETEUVCCONNECTIONINFACE2_H
+#ifndef AX_COMPLETE_UVC_CONNECTION_IN_FACE_H
+#define AX_COMPLETE_UVC_CONNECTION_IN_FACE_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// New vertices get ids above *plMaxVertexId (negative: above the current
+#include <cstdint>
+
+// New vertices get ids above *piMaxVertexId (negative: above the current
 // body's largest vertex id), which is raised. 0; 1 tolerances; 3 a loop
 // failed (11 direction flags, 21 judgement, 22 vertices).
-int ax_CompleteUvcConnectionInFace2(AX_ELEMENT* pzFace, long* plMaxVertexId);
+int ax_CompleteUvcConnectionInFace2(AX_ELEMENT* pzFace, int32_t* piMaxVertexId);
 int ax_CompleteUvcConnectionInFace(AX_ELEMENT* pzFace);
 
 // The direction flags of one loop's UV curves. Pairs that cannot be decided
