@@ -161,6 +161,26 @@ TEST_F(CleanTouchingLoopTest, BridgeEdgeAtTheJunctionIsRemoved)
     }
 }
 
+// The inner loop is the single closed edge of the unit circle through the
+// corner (1, 0), which the outer loop also runs along, the other way: the
+// bridge step would take the inner loop's only uv-curve and then read past
+// it, so it stops, and the circle is spliced in whole.
+TEST_F(CleanTouchingLoopTest, OneCurveLoopOnASharedClosedEdgeIsSplicedWhole)
+{
+    const std::vector<P3> v = {{1, 0, 0}, {5, 0, 0}, {5, 4, 0}, {1, 4, 0}};
+    _AX_BODY* pzBody = NewBody(v,
+                               {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])}, {2, 3, Line(v[2], v[3])},
+                                {3, 0, Line(v[3], v[0])}, {0, 0, uvtest::Circle(1.0, 0.0)}},
+                               {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, -1}}, {{4, 1}}}}});
+    ASSERT_EQ(2u, LoopsOf(m_vFace[0]).size());
+    ASSERT_EQ(0, ax_CleanTouchingLoop(m_vFace[0]));
+    ASSERT_EQ(1u, LoopsOf(m_vFace[0]).size());
+    EXPECT_EQ(5, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 5}), Rotated(LoopEdgeIds(pzBody).at(0)));
+    EXPECT_EQ(2u, axtest::BrepListOf(m_vEdge[4], AX_LIST_EDGE_UVC).size());
+    ExpectSound(m_vFace[0]);
+}
+
 // Two inner triangles that meet only each other at (2, 2): the first
 // loop absorbs neither, the pairwise cleaning joins the second into the
 // first after the uv-curve that ends at (2, 2).
