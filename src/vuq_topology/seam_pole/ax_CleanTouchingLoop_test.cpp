@@ -161,6 +161,28 @@ TEST_F(CleanTouchingLoopTest, BridgeEdgeAtTheJunctionIsRemoved)
     }
 }
 
+// The inner loop c0 -> (3,1) -> c2 -> (1,3) -> c0 meets the square at two
+// corners: it is joined at c0, found first, and c2 is reported.
+TEST_F(CleanTouchingLoopTest, SecondMeetingVertexIsReported)
+{
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {3, 1, 0}, {1, 3, 0}};
+    _AX_BODY* pzBody = NewSquareWith({v[4], v[5]},
+                                     {{0, 4, Line(v[0], v[4])}, {4, 2, Line(v[4], v[2])},
+                                      {2, 5, Line(v[2], v[5])}, {5, 0, Line(v[5], v[0])}},
+                                     {{{4, 1}, {5, 1}, {6, 1}, {7, 1}}});
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_CleanAllTouchingLoopsInFace2(1, m_vFace[0], &n, &apz));
+    ASSERT_EQ(1, n);
+    ASSERT_NE(nullptr, apz);
+    EXPECT_EQ(m_vVertex[2], apz[0]);
+    void* pv = apz;
+    ax_free(&pv);
+    ASSERT_EQ(1u, LoopsOf(m_vFace[0]).size());
+    EXPECT_EQ((std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8}), Rotated(LoopEdgeIds(pzBody).at(0)));
+    ExpectSound(m_vFace[0]);
+}
+
 // The inner loop is the single closed edge of the unit circle through the
 // corner (1, 0), which the outer loop also runs along, the other way: the
 // bridge step would take the inner loop's only uv-curve and then read past
