@@ -17,8 +17,8 @@
 #include "vuq_heal/primitives/hl_FitEdgeTermsToVertex2.h"
 #include "vuq_heal/primitives/hl_RefineVertexCod.h"
 #include "vuq_list/KliListType.h"
-#include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
