@@ -8,12 +8,17 @@
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/factory/ax_CollectVerticesInLoop.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/query/surface/gm_IsPointOnSeam.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex2.h"
+#include "vuq_heal/primitives/hl_RefineVertexCod.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -29,6 +34,8 @@ namespace {
 
 const char* const NAME_FACE = "ax_MergeVertexInFace";
 const char* const NAME_LOOPS = "ax_MergeVertexIn2Loop";
+// A vertex with this marker keeps its identity.
+const int AX_VERTEX_MARKER_ATTR = 1000047;
 
 // The loop vertex at which a uv-curve starts.
 struct UvcData {
@@ -56,8 +63,6 @@ int st_SetUVcData(AX_ELEMENT* pzUvc, UvcData* pz)
     int iDir = 0;
     if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
         return ax_Fail(NAME, 3, "ax_GetUvcDirectionFlag");
-    // The vertex marker of the healing steps has no reader yet: no vertex
-    // counts as marked.
     pz->bMarked = 0;
     if (iDir == 1) {
         if (ax_GetEdgeStartVertex(pz->pzEdge, &pz->pzVertex) != 0)
@@ -72,6 +77,9 @@ int st_SetUVcData(AX_ELEMENT* pzUvc, UvcData* pz)
     }
     if (pz->pzVertex == nullptr || ax_GetVertexGeometry(pz->pzVertex, pz->adPoint) != 0)
         return ax_Fail(NAME, 7, "ax_GetVertexGeometry");
+    // The healing steps place this marker themselves and merge across it.
+    if (!ax_IsCallingProcessHealing(ax_GetModel()))
+        pz->bMarked = KelElementMarkerAttr::IsMarkedElement(pz->pzVertex, AX_VERTEX_MARKER_ATTR) ? 1 : 0;
     // Merging moves the ends of every edge at the vertex, so the vertex is
     // protected when any of them (not only this uv-curve's) is marked.
     pz->bForbid = 0;
@@ -189,6 +197,47 @@ int st_CheckAndMergeVertexOfUvcPair(const double adTol[3], double dTol, const Uv
     return 0;
 }
 
+// The kept vertices sit where the first of each pair was: their positions
+// are refined from their edges and the edge ends are fitted to them. Each
+// step that fails is logged and the others go on.
+int st_RefineLoopVertices(const double adTol[3], AX_ELEMENT* pzLoop)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    int32_t* aiId = nullptr;
+    if (ax_CollectVerticesInLoop(pzLoop, &n, &apz, &aiId) != 0)
+        return ax_Fail(NAME_LOOPS, 31, "ax_CollectVerticesInLoop");
+    std::vector<int32_t> vId;
+    if (aiId != nullptr)
+        vId.assign(aiId, aiId + n);
+    void* pv = apz;
+    ax_free(&pv);
+    pv = aiId;
+    ax_free(&pv);
+    for (int32_t iId : vId) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (ax_ckvxid(iId, &pzVertex) != 0 || pzVertex == nullptr) {
+            erClear();
+            continue;
+        }
+        if (hl_RefineVertexCod(adTol, pzVertex) != 0)
+            ax_Warn(NAME_LOOPS, 32, "hl_RefineVertexCod");
+    }
+    // Twice: fitting the edges at one vertex can move the ends at the next.
+    for (int iPass = 0; iPass < 2; ++iPass) {
+        for (int32_t iId : vId) {
+            AX_ELEMENT* pzVertex = nullptr;
+            if (ax_ckvxid(iId, &pzVertex) != 0 || pzVertex == nullptr) {
+                erClear();
+                continue;
+            }
+            if (hl_FitEdgeTermsToVertex2(adTol, pzVertex, 1, 0) > 0)
+                ax_Warn(NAME_LOOPS, 33, "hl_FitEdgeTermsToVertex");
+        }
+    }
+    return 0;
+}
+
 int st_MergeVertexIn2Loop(AX_ELEMENT* pzLoop1, AX_ELEMENT* pzLoop2)
 {
     if (pzLoop1 == nullptr || pzLoop2 == nullptr)
@@ -226,10 +275,9 @@ int st_MergeVertexIn2Loop(AX_ELEMENT* pzLoop1, AX_ELEMENT* pzLoop2)
             nMerged += bMerged ? 1 : 0;
         }
     }
-    // Refinement of the merged vertices' positions and fitting of the edge
-    // terminals to them belong to the healing primitives, which are not
-    // available yet; the kept vertex stays where it was.
-    (void)nMerged;
+    if (nMerged > 0)
+        if (int iRc = st_RefineLoopVertices(adTol, pzLoop1); iRc != 0)
+            return iRc;
     AX_ELEMENT* pzAgain = nullptr;
     int32_t nKeep = 0;
     erGetNum(&nKeep);

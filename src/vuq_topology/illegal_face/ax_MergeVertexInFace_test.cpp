@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
+#include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
@@ -81,6 +82,19 @@ TEST_F(MergeVertexInFaceTest, ForbidChangeEdgeKeepsItsVertex)
     ASSERT_EQ(0, ax_MarkForbidChangeElement(m_vEdge[4], AX_FORBID_TYPE_MARGINAL));
     ASSERT_EQ(0, ax_MergeVertexInFace(m_vFace[0]));
     EXPECT_EQ(7, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+}
+
+// A vertex that carries the vertex marker keeps its identity, whichever
+// loop it is on.
+TEST_F(MergeVertexInFaceTest, MarkedVertexIsNotMerged)
+{
+    for (int iMarked : {0, 4}) {
+        _AX_BODY* pzBody = NewTouchingTriangle({0, 0, 0});
+        AX_ELEMENT* apz[1] = {m_vVertex[iMarked]};
+        ASSERT_EQ(0, ax_CreateAttributeWithRelElm(1000047, 1, apz, nullptr));
+        ASSERT_EQ(0, ax_MergeVertexInFace(m_vFace[0]));
+        EXPECT_EQ(7, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX)) << iMarked;
+    }
 }
 
 // One loop: nothing to merge with, even with coincident vertices in it.
