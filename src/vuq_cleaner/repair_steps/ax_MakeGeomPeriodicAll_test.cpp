@@ -84,20 +84,29 @@ TEST_F(MakeGeomPeriodicTest, AlmostClosedSurfaceIsClosedExactly)
         double dGap;
         bool bChanged;
     } const aCase[] = {{0.0, false}, {5e-6, false}, {0.001, true}};
+    // A trimmed surface without faces: the cube's faces do not lie on the
+    // tube, so none of them could be given UV curves on it.
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pLone = zBuilder.AddPlaneTSur({0, 0, 5}, {1, 0, 0}, {0, 1, 0});
+    auto Lone = [pLone] {
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetTSurGeometryPtr(pLone, &pz));
+        return pz;
+    };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.dGap);
-        GiveSurface(TSur(0), 4, 2, 6, 2, Tube(c.dGap), kCubicU, kLinear);
-        const GeometrySnapshot zBefore = SnapSurface(Geom(0));
+        GiveSurface(pLone, 4, 2, 6, 2, Tube(c.dGap), kCubicU, kLinear);
+        const GeometrySnapshot zBefore = SnapSurface(Lone());
         erClear();
-        EXPECT_EQ(0, st_MakeSurfacePeriodic(TSur(0), 0));
+        EXPECT_EQ(0, st_MakeSurfacePeriodic(pLone, 0));
         int32_t nEntry = -1;
         ASSERT_EQ(0, erGetNum(&nEntry));
         EXPECT_EQ(0, nEntry);
         if (!c.bChanged) {
-            EXPECT_EQ(zBefore, SnapSurface(Geom(0)));
+            EXPECT_EQ(zBefore, SnapSurface(Lone()));
             continue;
         }
-        NF_SURFACE* pz = Geom(0);
+        NF_SURFACE* pz = Lone();
         for (int j = 0; j < 2; ++j) {
             double a[3], b[3], p1[3], pn2[3];
             Point(pz, 0, j, a), Point(pz, 5, j, b), Point(pz, 1, j, p1), Point(pz, 4, j, pn2);
