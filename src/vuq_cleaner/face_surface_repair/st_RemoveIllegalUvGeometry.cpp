@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_list/KliListType.h"
@@ -56,6 +57,13 @@ int st_RemoveOneIllegalUvGeometry(AX_ELEMENT* pzUvc, int64_t lThreshold)
     const double* pdThreshold = reinterpret_cast<const double*>(lThreshold);
     if (pdThreshold == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
+    // A marked edge or face keeps its UV geometry, legal or not.
+    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+        return iRc;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr)
+        if (const int iRc = ax_StepFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzFace))
+            return iRc;
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)

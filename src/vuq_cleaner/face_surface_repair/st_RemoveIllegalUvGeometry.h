@@ -11,8 +11,9 @@
 // 4 "illegal curve" for fewer than two distinct values.
 int st_CalcMinKnotSpanOfUvc(const NW_CURVE* pz2D, double* pdSpan);
 // lThreshold: the address of a double. The 2D geometry is removed when its
-// smallest span is below the threshold. 0; 1 null data; 15 the geometry;
-// 16 the span; 17 the removal.
+// smallest span is below the threshold. 0; -100 for a UV curve whose edge
+// or face is marked forbid-change (left alone); 1 null data; 10 the mark
+// cannot be read; 15 the geometry; 16 the span; 17 the removal.
 int st_RemoveOneIllegalUvGeometry(AX_ELEMENT* pzUvc, int64_t lThreshold);
 // Every UV curve of every loop of the face (error mode 0). 0; 1 null data;
 // 11 the walk.

@@ -1,4 +1,5 @@
 #include "vuq_cleaner/repair_steps/ax_ChangeConeAxisDir.h"
+#include "vuq_cleaner/repair_steps/st_UvcRecalcCheck.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -8,6 +9,7 @@
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_list/KliListType.h"
@@ -262,13 +264,27 @@ int st_ChangeConeAxisDirInTSur(AX_ELEMENT* pzTSur, const int32_t* piDirection)
             ax_Warn(acName, 0, "uv curves not carried to the reversed cone");
             if (const int iRc = ax_UpdateSurfGeometry(pzSurface, zNew.Get()))
                 return st_StepFail(acName, 31, iRc, "ax_UpdateSurfGeometry");
+            if (const int iRc = st_RecalcUvcOfTSurFaces(pzTSur))
+                return st_StepFail(acName, 33, iRc, "st_RecalcUvcOfTSurFaces");
             return 0;
         }
         if (const int iRc = ax_UpdateSurfGeometry2(pzSurface, zNew.Get(), AX_UV_MODE_KEEP))
             return st_StepFail(acName, 31, iRc, "ax_UpdateSurfGeometry2");
-        for (const StCarried& z : vCarried)
-            if (const int iRc = ax_AttachUvcGeometry(z.pzUvc, z.pzCurve.get(), z.iStatus))
-                return st_StepFail(acName, 32, iRc, "ax_AttachUvcGeometry");
+        for (size_t k = 0; k < vCarried.size(); ++k) {
+            const StCarried& z = vCarried[k];
+            const int iAttach = ax_AttachUvcGeometry(z.pzUvc, z.pzCurve.get(), z.iStatus);
+            if (iAttach == 0)
+                continue;
+            // The curves not yet carried still hold the old parameters: they
+            // go, and the faces compute them on the new net.
+            ax_ErrorClear(acName, iAttach, "ax_AttachUvcGeometry", __FILE__, __LINE__);
+            for (size_t r = k; r < vCarried.size(); ++r)
+                if (const int iRc = ax_RemoveUvc2DGeometry(vCarried[r].pzUvc))
+                    return st_StepFail(acName, 32, iRc, "ax_RemoveUvc2DGeometry");
+            if (const int iRc = st_RecalcUvcOfTSurFaces(pzTSur))
+                return st_StepFail(acName, 33, iRc, "st_RecalcUvcOfTSurFaces");
+            return 0;
+        }
         return 0;
     });
 }

@@ -20,8 +20,11 @@ int ax_ChangeConeAxisDirInBody(AX_ELEMENT* pzBody, int iDirection);
 // forbid-change trimmed surface that should change; 1 null direction; 2 a
 // direction other than +1 and -1; 11, 12 surface element, geometry; 13 the
 // forbid-change mark; 21 the decision and rebuild; 22 the uv-curves could
-// not be read or carried; 31 the store; 32 a carried uv-curve could not be
-// attached; 99 exception.
+// not be read or carried; 31 the store; 32 after a carried uv-curve could
+// not be attached (logged, tolerated), the uv geometry of those not yet
+// attached could not be removed; 33 the faces' uv-curves could not be
+// computed on the new net (after an attach failure, or when the curves
+// could not be carried); 99 exception.
 int st_ChangeConeAxisDirInTSur(AX_ELEMENT* pzTSur, const int32_t* piDirection);
 // *pbChanged 1 and *ppzNew the reversed cone's surface (the caller's) when
 // the cone extends to the unwanted side by at least the small tolerance.

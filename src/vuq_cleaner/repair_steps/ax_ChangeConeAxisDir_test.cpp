@@ -5,12 +5,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_cleaner/repair_steps/ax_CalculateUVPolylineAll.h"
+#include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvAnalyticToNURB.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
+#include "vuq_uv/ax_stfcpu.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/analysis/na_create_forms.h"
@@ -223,6 +225,63 @@ TEST_F(ChangeConeAxisDirTest, ReversedConeKeepsSurfaceAndUvCurves)
                         1e-7)
                 << "sample " << k;
     }
+}
+
+// A cone net whose rotation knots are spaced unevenly (the same surface,
+// for its spans are Bezier pieces) is not an affine image of the reversed
+// net in its parameters, so the UV curves of the face on it cannot be
+// carried: they are computed on the new net and lie on their edges.
+TEST_F(ChangeConeAxisDirTest, UvCurvesThatCannotBeCarriedAreComputedOnTheNewNet)
+{
+    NF_SURFACE* pz = MakeCone({-10, -50, 0.0, 2 * M_PI}, 0);
+    ASSERT_NE(nullptr, pz);
+    const double u0 = pz->uknot[pz->uord - 1], u1 = pz->uknot[pz->ucpnt];
+    for (int k = pz->uord; k < pz->ucpnt; ++k) {
+        int nSame = 0;
+        for (int j = pz->uord; j < pz->ucpnt; ++j)
+            nSame += pz->uknot[j] == pz->uknot[k];
+        ASSERT_EQ(pz->uord - 1, nSame) << "knot " << k;
+    }
+    for (int k = pz->uord; k < pz->ucpnt; ++k) {
+        const double t = (pz->uknot[k] - u0) / (u1 - u0);
+        pz->uknot[k] = u0 + (u1 - u0) * t * t * (3 - 2 * t);
+    }
+    ASSERT_EQ(0, ac_FreeNbfAdditionals(pz));
+    // A strip of 0.05 degrees between two rulings; its other sides are
+    // chords within 1e-5 of the cone.
+    const double v0 = pz->vknot[pz->vord - 1], v1 = pz->vknot[pz->vcpnt];
+    auto at = [&](double a, double b) {
+        BrepPoint3 p{};
+        EXPECT_EQ(0, nfGtPtVc(&kTol, 0, u0 + a * (u1 - u0), v0 + b * (v1 - v0), pz, p.data(), nullptr, nullptr));
+        return p;
+    };
+    const double a0 = 0.3, a1 = 0.3 + 0.05 / 360;
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pv[4] = {zBuilder.AddVertex(at(a0, 0.3)), zBuilder.AddVertex(at(a1, 0.3)),
+                         zBuilder.AddVertex(at(a1, 0.7)), zBuilder.AddVertex(at(a0, 0.7))};
+    std::vector<BrepEdgeUse> vUse;
+    for (int i = 0; i < 4; ++i)
+        vUse.push_back({zBuilder.AddLineEdge(pv[i], pv[(i + 1) % 4]), 1});
+    AX_ELEMENT* pFace = zBuilder.AddPlanarFace(nullptr, vUse);
+    ASSERT_NE(nullptr, pFace);
+    AX_ELEMENT* pTSur = zBuilder.Handles().vTSur.back();
+    AX_ELEMENT* pSurface = nullptr;
+    ASSERT_EQ(0, ax_GetTSurSurface(pTSur, &pSurface));
+    ASSERT_EQ(0, ax_UpdateSurfGeometry2(pSurface, pz, AX_UV_MODE_REMOVE));
+    nfFreNbf(&pz);
+    ASSERT_EQ(0, ax_stfcpu(pFace));
+    ASSERT_TRUE(FaceUvcsLieOnEdges(zBuilder.Handles(), pFace, 1e-4));
+    NF_SURFACE* pzOld = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pzOld));
+    const GeometrySnapshot zBefore = SnapSurface(pzOld);
+    const int32_t aiDir[1] = {1};
+    erClear();
+    EXPECT_EQ(0, st_ChangeConeAxisDirInTSur(pTSur, aiDir));
+    erClear();
+    NF_SURFACE* pzNew = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pzNew));
+    EXPECT_FALSE(zBefore == SnapSurface(pzNew));
+    EXPECT_TRUE(FaceUvcsLieOnEdges(zBuilder.Handles(), pFace, 1e-4));
 }
 
 // A cone net moved after its form was attached: the reversed cone is built

@@ -1,4 +1,5 @@
 #include "vuq_cleaner/repair_steps/ax_LimitPatchAngleOfRevolutionAll.h"
+#include "vuq_cleaner/repair_steps/st_UvcRecalcCheck.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
@@ -176,13 +177,6 @@ int st_SmallSegOfFace(AX_ELEMENT* pzFace, int64_t lScan)
     if (ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_SmallSegOfLoop, AX_WALK_GO_ON, lScan) != 0)
         return ax_Fail(acName, 21, "ax_DoForAllWithData");
     return 0;
-}
-
-// The faces on the surface need their UV curves again after the
-// replacement took them away.
-int st_CalcUvcOfFace(AX_ELEMENT* pzFace)
-{
-    return ax_stfcpu(pzFace);
 }
 
 }  // namespace
@@ -424,8 +418,10 @@ int st_LimitPatchAngleOfRevolution(AX_ELEMENT* pzTSur)
             return st_StepFail(acName, 41, iReplace, "ax_ReplaceSurfaceGeometry2");
         if (iReplace < 0)
             return 0;
-        if (ax_DoForAll(pzTSur, AX_LIST_TSUR_FACE, st_CalcUvcOfFace, AX_WALK_GO_ON) != 0)
-            return ax_Fail(acName, 42, "ax_stfcpu");
+        // A walk that goes on past a failed face would answer 0: every face
+        // must have its UV curves back.
+        if (const int iRc = st_RecalcUvcOfTSurFaces(pzTSur))
+            return st_StepFail(acName, 42, iRc, "st_RecalcUvcOfTSurFaces");
         return 0;
     });
 }

@@ -407,6 +407,23 @@ TEST_F(LimitPatchAngleOfRevolutionTest, TheFacesOnARebuiltSurfaceGetTheirUvCurve
             EXPECT_NE(nullptr, TwoDOf(pUvc));
 }
 
+// A face whose edges do not lie on the rebuilt surface (the cube's bottom)
+// cannot get UV curves on it: the element function says so with 42 rather
+// than answer 0 with the face left without them.
+TEST_F(LimitPatchAngleOfRevolutionTest, AFaceThatGetsNoUvCurvesOnTheRebuiltSurfaceIsReported)
+{
+    m_pTSur = m_zCube.vTSur[0];
+    GiveCylinder(0, 2);
+    ASSERT_EQ(0, nfSetRevMaxNumSeg(8));
+    ASSERT_EQ(0, nwSetCirMaxNumSeg(8));
+    erClear();
+    EXPECT_EQ(42, st_LimitPatchAngleOfRevolution(m_pTSur));
+    erClear();
+    ASSERT_EQ(0, nfSetRevMaxNumSeg(m_iRevBefore));
+    ASSERT_EQ(0, nwSetCirMaxNumSeg(m_iCirBefore));
+    ExpectPatchesWithin(0, M_PI / 4);
+}
+
 // A trimmed surface counts as forbid-change through a marked face on it:
 // the cylinder keeps its wide patches and the element function answers
 // -100.

@@ -1,4 +1,5 @@
 #include "vuq_cleaner/repair_steps/ax_MakeGeomPeriodicAll.h"
+#include "vuq_cleaner/repair_steps/st_UvcRecalcCheck.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -476,6 +477,9 @@ int st_MakeSurfacePeriodic(AX_ELEMENT* pzTSur, int iTrim)
                 return st_StepFail(acName, 41, 0, "ax_GetTSurSurface");
             if (const int iRc = ax_ReplaceSurfaceGeometry(pzSurface, zCopy.Get()))
                 return st_StepFail(acName, 42, iRc, "ax_ReplaceSurfaceGeometry");
+            // The replacement removed the faces' UV curves.
+            if (const int iRc = st_RecalcUvcOfTSurFaces(pzTSur))
+                return st_StepFail(acName, 43, iRc, "st_RecalcUvcOfTSurFaces");
             return 0;
         }
         return Divide(acName, pzTSur, pzGeom, iTrim, abClose);

@@ -1,10 +1,12 @@
 #include "vuq_cleaner/repair_steps/ax_MakeGeomPeriodicAll.h"
 
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/heal_helper/ax_HandlePeriodicFailure.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_uv/ax_stfcpu.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 
@@ -39,6 +41,19 @@ std::vector<double> Tube(double dGap)
     return v;
 }
 
+// A square tube of degree 1 around the unit cube's sides, z = 0 and 1 in v,
+// its seam at the middle of the front side; dGap moves the last point of
+// the upper ring along x. The right side x = 1 is the span [2/7, 3/7].
+std::vector<double> SquareTube(double dGap)
+{
+    const double xy[8][2] = {{0.5, 0}, {0.75, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}, {0.25, 0}, {0.5, 0}};
+    std::vector<double> v;
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 2; ++j)
+            v.insert(v.end(), {xy[i][0] + (i == 7 && j == 1 ? dGap : 0.0), xy[i][1], double(j)});
+    return v;
+}
+
 class MakeGeomPeriodicTest : public BrepCubeFixture {
 protected:
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
@@ -69,20 +84,29 @@ TEST_F(MakeGeomPeriodicTest, AlmostClosedSurfaceIsClosedExactly)
         double dGap;
         bool bChanged;
     } const aCase[] = {{0.0, false}, {5e-6, false}, {0.001, true}};
+    // A trimmed surface without faces: the cube's faces do not lie on the
+    // tube, so none of them could be given UV curves on it.
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pLone = zBuilder.AddPlaneTSur({0, 0, 5}, {1, 0, 0}, {0, 1, 0});
+    auto Lone = [pLone] {
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetTSurGeometryPtr(pLone, &pz));
+        return pz;
+    };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.dGap);
-        GiveSurface(TSur(0), 4, 2, 6, 2, Tube(c.dGap), kCubicU, kLinear);
-        const GeometrySnapshot zBefore = SnapSurface(Geom(0));
+        GiveSurface(pLone, 4, 2, 6, 2, Tube(c.dGap), kCubicU, kLinear);
+        const GeometrySnapshot zBefore = SnapSurface(Lone());
         erClear();
-        EXPECT_EQ(0, st_MakeSurfacePeriodic(TSur(0), 0));
+        EXPECT_EQ(0, st_MakeSurfacePeriodic(pLone, 0));
         int32_t nEntry = -1;
         ASSERT_EQ(0, erGetNum(&nEntry));
         EXPECT_EQ(0, nEntry);
         if (!c.bChanged) {
-            EXPECT_EQ(zBefore, SnapSurface(Geom(0)));
+            EXPECT_EQ(zBefore, SnapSurface(Lone()));
             continue;
         }
-        NF_SURFACE* pz = Geom(0);
+        NF_SURFACE* pz = Lone();
         for (int j = 0; j < 2; ++j) {
             double a[3], b[3], p1[3], pn2[3];
             Point(pz, 0, j, a), Point(pz, 5, j, b), Point(pz, 1, j, p1), Point(pz, 4, j, pn2);
@@ -100,6 +124,25 @@ TEST_F(MakeGeomPeriodicTest, AlmostClosedSurfaceIsClosedExactly)
         ASSERT_EQ(0, ac_GetNbfOpnCls(pz, 0, &iFlag));
         EXPECT_TRUE(iFlag == 1 || iFlag == -1) << iFlag;
     }
+}
+
+// Closing replaces the surface, which takes the UV curves of the face on it
+// away: they are computed again and lie on the face's edges.
+TEST_F(MakeGeomPeriodicTest, ClosingGivesTheFaceItsUvCurvesAgain)
+{
+    const std::vector<double> vdKnot = {0, 0, 1.0 / 7, 2.0 / 7, 3.0 / 7, 4.0 / 7, 5.0 / 7, 6.0 / 7, 1, 1};
+    GiveSurface(TSur(3), 2, 2, 8, 2, SquareTube(0.001), vdKnot, kLinear);
+    AX_ELEMENT* pFace = m_zCube.vFace[3];
+    AX_ELEMENT* pOwn = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pOwn));
+    ASSERT_EQ(TSur(3), pOwn);
+    ASSERT_EQ(0, ax_stfcpu(pFace));
+    ASSERT_TRUE(FaceUvcsLieOnEdges(m_zCube, pFace, 1e-6));
+    const GeometrySnapshot zBefore = SnapSurface(Geom(3));
+    erClear();
+    EXPECT_EQ(0, st_MakeSurfacePeriodic(TSur(3), 0));
+    EXPECT_FALSE(zBefore == SnapSurface(Geom(3)));
+    EXPECT_TRUE(FaceUvcsLieOnEdges(m_zCube, pFace, 1e-6));
 }
 
 // Two rows in the closing direction cannot be closed: "cannot be closed

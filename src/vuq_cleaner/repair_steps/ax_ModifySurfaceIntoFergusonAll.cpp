@@ -1,4 +1,5 @@
 #include "vuq_cleaner/repair_steps/ax_ModifySurfaceIntoFergusonAll.h"
+#include "vuq_cleaner/repair_steps/st_UvcRecalcCheck.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -508,6 +509,9 @@ int st_CheckSurfaceForFerguson(AX_ELEMENT* pzTSur, int iMode, int* piStatus)
             if (const int iSet = ax_ReplaceSurfaceGeometry(pzSurface, zResult.Get()))
                 return st_StepFail(acName, 41, iSet, "ax_ReplaceSurfaceGeometry");
             *piStatus = 2;
+            // The replacement removed the faces' UV curves.
+            if (const int iUv = st_RecalcUvcOfTSurFaces(pzTSur))
+                return st_StepFail(acName, 42, iUv, "st_RecalcUvcOfTSurFaces");
             return 0;
         }
         if (!bNeedDivide)

@@ -1,9 +1,11 @@
 #include "vuq_cleaner/repair_steps/ax_ModifySurfaceIntoFergusonAll.h"
 
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_uv/ax_stfcpu.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/er_stack.h"
@@ -84,6 +86,25 @@ TEST_F(FergusonTest, BezierSurfacesConvert)
         EXPECT_EQ(2, iStatus);
         ExpectFerguson(Geom());
     }
+}
+
+// The conversion replaces the surface, which takes the UV curves of the
+// face on it away: they are computed again, on the flat Ferguson form, and
+// lie on the cube's bottom edges.
+TEST_F(FergusonTest, ConversionGivesTheFaceItsUvCurvesAgain)
+{
+    GiveSurface(TSur(), 4, 4, 7, 7, TwistedNet(7, 7, 0.05), BezierKnots(2), BezierKnots(2));
+    AX_ELEMENT* pFace = m_zCube.vFace[0];
+    AX_ELEMENT* pOwn = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pOwn));
+    ASSERT_EQ(TSur(), pOwn);
+    ASSERT_EQ(0, ax_stfcpu(pFace));
+    int iStatus = -1;
+    erClear();
+    EXPECT_EQ(0, st_CheckSurfaceForFerguson(TSur(), ST_FERGUSON_CONVERT, &iStatus));
+    EXPECT_EQ(2, iStatus);
+    ExpectFerguson(Geom());
+    EXPECT_TRUE(FaceUvcsLieOnEdges(m_zCube, pFace, 1e-6));
 }
 
 // A rational surface with one weight 2 everywhere is the plain surface: its

@@ -1,22 +1,13 @@
 #include "vuq_cleaner/repair_steps/ax_RecalcHighOrderUvcAll.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_cleaner/repair_steps/st_UvcRecalcCheck.h"
 #include "vuq_cleaner/representation_fix/ax_ForbidChangeStep.h"
 #include "vuq_cleaner/representation_fix/ax_UvCurveForm.h"
-#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
-#include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_stfcpu.h"
-
-#include "nurbs/zb/zb_record.h"
-
-#include <memory>
-#include <vector>
 
 namespace {
 
@@ -42,68 +33,6 @@ int st_BodyWithOptions(AX_ELEMENT* pzBody, int64_t lData)
     return ax_RecalcHighOrderUvcInBody(pzBody, aiData[0]);
 }
 
-std::vector<AX_ELEMENT*> st_Children(AX_ELEMENT* pzParent, int iList)
-{
-    std::vector<AX_ELEMENT*> v;
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    if (ax_GetAllElement(pzParent, iList, &n, &ap) == 0 && ap != nullptr)
-        v.assign(ap, ap + n);
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
-
-struct StCurveFree {
-    void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
-};
-
-// A high-order 2D curve of a face marked forbid-change, kept aside.
-struct StKept {
-    AX_ELEMENT* pzUvc;
-    int iStatus;
-    std::unique_ptr<NW_CURVE, StCurveFree> pzCurve;
-};
-
-// The removal goes by the edges' marks, and a marked face is not computed
-// again: its high-order 2D curves are copied before the removal and put back
-// after it, so that the face keeps what it had.
-int st_KeepForbiddenFaces(AX_ELEMENT* pzBody, int iMaxOrder, std::vector<StKept>* pvKept)
-{
-    static const char* const acName = "ax_RecalcHighOrderUvcInBody";
-    for (AX_ELEMENT* pzFace : st_Children(pzBody, AX_LIST_BODY_FACE)) {
-        if (ax_StepFaceForbidden(acName, AX_STEP_RC_FORBID_MARK, pzFace) != AX_STEP_RC_FORBID_CHANGE)
-            continue;
-        for (AX_ELEMENT* pzLoop : st_Children(pzFace, AX_LIST_FACE_LOOP))
-            for (AX_ELEMENT* pzUvc : st_Children(pzLoop, AX_LIST_LOOP_UVC)) {
-                int iStatus = 0;
-                NW_CURVE* pz2D = nullptr;
-                if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr ||
-                    pz2D->mord <= iMaxOrder)
-                    continue;
-                NW_CURVE* pzCopy = nullptr;
-                if (nwCpyNbs(pz2D, &pzCopy) != 0 || pzCopy == nullptr)
-                    return ax_Fail(acName, 10, "nwCpyNbs");
-                pvKept->push_back(StKept{pzUvc, iStatus, std::unique_ptr<NW_CURVE, StCurveFree>(pzCopy)});
-            }
-    }
-    return 0;
-}
-
-int st_PutBack(const std::vector<StKept>& vKept)
-{
-    int iRc = 0;
-    for (const StKept& z : vKept) {
-        int iStatus = 0;
-        NW_CURVE* pz2D = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(z.pzUvc, &iStatus, &pz2D) == 0 && iStatus != 0 && pz2D != nullptr)
-            continue;
-        if (const int i = ax_AttachUvcGeometry(z.pzUvc, z.pzCurve.get(), z.iStatus))
-            iRc = ax_Fail("ax_RecalcHighOrderUvcInBody", i, "ax_AttachUvcGeometry");
-    }
-    return iRc;
-}
-
 // A face that cannot be calculated is recorded and the walk goes on.
 int st_CalcAllFaces(AX_ELEMENT* pzBody)
 {
@@ -117,14 +46,7 @@ int ax_RecalcHighOrderUvcInBody(AX_ELEMENT* pzBody, int iMaxOrder)
     static const char* const acName = "ax_RecalcHighOrderUvcInBody";
     if (pzBody == nullptr)
         return ax_Fail(acName, 1, "NULL input");
-    std::vector<StKept> vKept;
-    if (iMaxOrder >= 4)
-        if (const int iRc = st_KeepForbiddenFaces(pzBody, iMaxOrder, &vKept))
-            return st_StepFail(acName, 10, iRc, "st_KeepForbiddenFaces");
-    int iRemove = ax_RemoveHighOrderUvcInBody(pzBody, iMaxOrder);
-    if (const int iRc = st_PutBack(vKept))
-        if (iRemove == 0)
-            iRemove = iRc;
+    const int iRemove = ax_RemoveHighOrderUvcInBody(pzBody, iMaxOrder);
     // A removal that failed part way has still taken geometry away: the
     // calculation runs unless nothing can have been removed.
     int iCalc = 0;

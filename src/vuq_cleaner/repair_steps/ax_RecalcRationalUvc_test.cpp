@@ -3,6 +3,7 @@
 #include "vuq_cleaner/repair_steps/ax_RecalcHighOrderUvcAll.h"
 #include "vuq_cleaner/repair_steps/ax_RemoveIllegalUvGeometryAll.h"
 #include "vuq_cleaner/repair_steps/st_UvcStepTestSupport.h"
+#include "vuq_cleaner/face_surface_repair/st_RemoveIllegalUvGeometry.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -139,6 +140,31 @@ TEST_F(UvcRecalcStepTest, UvGeometryWithAVanishingKnotSpanIsComputedAgain)
         ASSERT_NE(nullptr, TwoDOf(m_pUvc));
         EXPECT_EQ(!c.bReplaced, zBefore == SnapCurve(TwoDOf(m_pUvc)));
         ExpectAllStraight();
+    }
+}
+
+// A UV curve with a vanishing span on a marked edge or a marked face is
+// left alone: -100, its 2D curve kept, and the body entry keeps it too.
+TEST_F(UvcRecalcStepTest, VanishingSpanOfAMarkedEdgeOrFaceIsKept)
+{
+    // Edge 0 (bottom and front) is marked itself; edge 5 (top and right)
+    // through the face of its first UV curve.
+    for (bool bEdge : {true, false}) {
+        SCOPED_TRACE(bEdge ? "edge" : "face");
+        AX_ELEMENT* pEdge = m_zCube.vEdge[bEdge ? 0 : 5];
+        AX_ELEMENT* pUvc = UvcsOf(pEdge).at(0);
+        Give2D(pUvc, 4, {5e-8}, 0);
+        AX_ELEMENT* pMarked = pEdge;
+        if (!bEdge) {
+            ASSERT_EQ(0, ax_GetUvcFace(pUvc, &pMarked));
+        }
+        ASSERT_EQ(0, ax_MarkForbidChangeElement(pMarked, AX_FORBID_TYPE_PLAIN));
+        const GeometrySnapshot zBefore = SnapCurve(TwoDOf(pUvc));
+        double dThreshold = 1e-7;
+        EXPECT_EQ(-100, st_RemoveOneIllegalUvGeometry(pUvc, reinterpret_cast<int64_t>(&dThreshold)));
+        EXPECT_EQ(0, ax_RemoveIllegalUvGeometryInBody(Body()));
+        ASSERT_NE(nullptr, TwoDOf(pUvc));
+        EXPECT_EQ(zBefore, SnapCurve(TwoDOf(pUvc)));
     }
 }
 

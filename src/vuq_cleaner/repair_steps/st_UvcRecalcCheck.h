@@ -13,5 +13,10 @@ bool st_FaceMissesUvc(AX_ELEMENT* pzFace);
 // 0 when no UV curve of the face misses its geometry; 1 null face; 3 "UV
 // curve not recalculated" (logged).
 int st_CheckFaceUvcComplete(AX_ELEMENT* pzFace);
+// After a replacement took the UV geometry of the faces on the trimmed
+// surface away: each face gets its UV curves again and must have them all.
+// 0; 1 null trimmed surface; otherwise the first failing face's code (the
+// face UV calculation's, or 3 from the check), logged.
+int st_RecalcUvcOfTSurFaces(AX_ELEMENT* pzTSur);
 
 #endif

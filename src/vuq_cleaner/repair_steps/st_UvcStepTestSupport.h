@@ -4,10 +4,13 @@
 #define ST_UVC_STEP_TEST_SUPPORT_H
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_cleaner/representation_fix/ForbidChangeTestSupport.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/nw/nw_eval.h"
@@ -107,6 +110,72 @@ inline double OffSegment(const NW_CURVE* pz)
         dMax = std::max(dMax, std::fabs((p[0] - a[0]) * dy - (p[1] - a[1]) * dx) / dLen);
     }
     return dMax;
+}
+
+// Every UV curve of the face (among the given handles' edges) has 2D
+// geometry, and the surface point of each of its dense samples lies on its
+// edge's 3D curve within dTol.
+inline ::testing::AssertionResult FaceUvcsLieOnEdges(const BrepHandles& z, AX_ELEMENT* pFace, double dTol)
+{
+    AX_ELEMENT* pTSur = nullptr;
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceTSur(pFace, &pTSur) != 0 || ax_GetTSurGeometryPtr(pTSur, &pzSurface) != 0 || pzSurface == nullptr)
+        return ::testing::AssertionFailure() << "face without surface";
+    const double adTol[3] = {1e-7, 1e-14, 1e-4};
+    const ZB_TOL zTol{1e-7, 1e-14, 1e-4};
+    int nUvc = 0;
+    for (AX_ELEMENT* pUvc : AllUvcs(z)) {
+        AX_ELEMENT* pOwn = nullptr;
+        if (ax_GetUvcFace(pUvc, &pOwn) != 0 || pOwn != pFace)
+            continue;
+        ++nUvc;
+        const NW_CURVE* pz2D = TwoDOf(pUvc);
+        if (pz2D == nullptr)
+            return ::testing::AssertionFailure() << "UV curve " << nUvc << " without 2D geometry";
+        AX_ELEMENT* pEdge = nullptr;
+        NW_CURVE* pz3D = nullptr;
+        if (ax_GetUvcEdge(pUvc, &pEdge) != 0 || ax_GetEdgeGeometryPtr(pEdge, &pz3D) != 0 || pz3D == nullptr)
+            return ::testing::AssertionFailure() << "UV curve " << nUvc << " without edge curve";
+        // The edge as a fine polyline.
+        const int nEdge = 512;
+        const double e0 = pz3D->knot[0], e1 = pz3D->knot[pz3D->mord + pz3D->ncpnt - 1];
+        std::vector<std::array<double, 3>> vEdge;
+        for (int i = 0; i <= nEdge; ++i) {
+            double p[3] = {0, 0, 0};
+            if (ap_GtPtVc(&zTol, 0, e0 + (e1 - e0) * i / nEdge, pz3D, p, nullptr, nullptr) != 0)
+                return ::testing::AssertionFailure() << "edge evaluation";
+            vEdge.push_back({p[0], p[1], p[2]});
+        }
+        const double t0 = pz2D->knot[0], t1 = pz2D->knot[pz2D->mord + pz2D->ncpnt - 1];
+        for (int i = 0; i <= 64; ++i) {
+            const std::array<double, 2> uv = PointAt(pz2D, t0 + (t1 - t0) * i / 64.0);
+            double p[3] = {0, 0, 0};
+            if (ax_sfvect(adTol, 0, uv[0], uv[1], pzSurface, p, nullptr, nullptr) != 0)
+                return ::testing::AssertionFailure() << "surface evaluation";
+            double dBest = 1e300;
+            for (int k = 0; k < nEdge; ++k) {
+                const std::array<double, 3>&a = vEdge[k], &b = vEdge[k + 1];
+                double d[3], w[3], dd = 0, dw = 0;
+                for (int c = 0; c < 3; ++c) {
+                    d[c] = b[c] - a[c];
+                    w[c] = p[c] - a[c];
+                    dd += d[c] * d[c];
+                    dw += d[c] * w[c];
+                }
+                const double s = dd > 0 ? std::clamp(dw / dd, 0.0, 1.0) : 0.0;
+                double q = 0;
+                for (int c = 0; c < 3; ++c)
+                    q += (w[c] - s * d[c]) * (w[c] - s * d[c]);
+                dBest = std::min(dBest, std::sqrt(q));
+            }
+            if (dBest > dTol)
+                return ::testing::AssertionFailure() << "UV curve " << nUvc << " sample " << i << " lies " << dBest
+                                                     << " off its edge";
+        }
+    }
+    if (nUvc == 0)
+        return ::testing::AssertionFailure() << "face without UV curves";
+    return ::testing::AssertionSuccess();
 }
 
 }  // namespace axtest

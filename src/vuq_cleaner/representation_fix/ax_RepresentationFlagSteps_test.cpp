@@ -16,6 +16,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 
@@ -264,6 +265,34 @@ TEST_F(RepresentationFlagStepTest, TheStepRowFollowsItsSwitch)
         for (AX_ELEMENT* pLoop : m_zCube.vLoop)
             EXPECT_EQ(iSwitch == 1 ? -1 : 0, LoopType(pLoop));
     }
+}
+
+// A UV curve of high order on a face marked forbid-change keeps its 2D
+// geometry though its edge is not marked: the marked face is not computed
+// again. The same edge's UV curve on the unmarked face loses it.
+TEST_F(RepresentationFlagStepTest, HighOrderUvCurveOfAMarkedFaceIsKept)
+{
+    AX_ELEMENT* pUvc = UvcWith({0, 0, 0, 1, 0.25, 0, 0, 1, 0.5, 0, 0, 1, 0.75, 0, 0, 1, 1, 0, 0, 1},
+                               {0, 0, 0, 0, 0, 1, 1, 1, 1, 1}, 5);
+    AX_ELEMENT* pOther = nullptr;
+    ASSERT_EQ(0, ax_GetUvcNextInEdge(pUvc, &pOther));
+    ASSERT_NE(nullptr, pOther);
+    ASSERT_NE(pUvc, pOther);
+    NW_CURVE* pz = nullptr;
+    const std::vector<double> vdCpnt = {0, 0, 0, 1, 0.25, 0, 0, 1, 0.5, 0, 0, 1, 0.75, 0, 0, 1, 1, 0, 0, 1};
+    const std::vector<double> vdKnot = {0, 0, 0, 0, 0, 1, 1, 1, 1, 1};
+    ASSERT_EQ(0, nwStNURB2(5, 5, vdCpnt.data(), vdKnot.data(), 2, 0, &pz));
+    ASSERT_EQ(0, ax_AttachUvcGeometry(pOther, pz, 1));
+    nwFreNbs(&pz);
+    AX_ELEMENT* pFace = nullptr;
+    ASSERT_EQ(0, ax_GetUvcFace(pUvc, &pFace));
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(pFace, AX_FORBID_TYPE_PLAIN));
+    const GeometrySnapshot zBefore = SnapCurve(TwoD(pUvc));
+    EXPECT_EQ(-100, st_RemoveHighOrderUvc(pUvc, 4));
+    EXPECT_EQ(0, ax_RemoveHighOrderUvcInBody(Body(), 4));
+    ASSERT_NE(nullptr, TwoD(pUvc));
+    EXPECT_EQ(zBefore, SnapCurve(TwoD(pUvc)));
+    EXPECT_EQ(nullptr, TwoD(pOther));
 }
 
 // With every face and edge marked forbid-change, each step is given what it
