@@ -1,0 +1,214 @@
+// Sliver and degenerated faces and loops: thin plane strips, a closed edge
+// that runs out and back, clean squares and a cylinder patch.
+#include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+
+#include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_uv/loop_face/LoopFaceTestSupport.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include "nurbs/zb/zb_construct.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+using looptest::Polygon;
+using looptest::Rect;
+
+constexpr double WIDTH = 0.05;
+
+class SliverFaceTest : public looptest::LoopFaceFixture {
+protected:
+    static double Tol(int i)
+    {
+        double ad[3] = {0, 0, 0};
+        EXPECT_EQ(0, ax_GetTol(ad));
+        return ad[i];
+    }
+    static NW_CURVE* Polyline(const std::vector<uvtest::P3>& v)
+    {
+        std::vector<double> vd, vKnot = {0};
+        for (size_t i = 0; i < v.size(); ++i) {
+            vd.insert(vd.end(), {v[i][0], v[i][1], v[i][2], 1.0});
+            vKnot.push_back(static_cast<double>(i));
+        }
+        vKnot.push_back(static_cast<double>(v.size() - 1));
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(2, static_cast<int32_t>(v.size()), vd.data(), vKnot.data(), 3, 0, &pz));
+        return pz;
+    }
+    // A cubic whose inner control points sit on its ends: no tangent there.
+    static NW_CURVE* FlatEnded(const uvtest::P3& a, const uvtest::P3& b)
+    {
+        const double ad[16] = {a[0], a[1], a[2], 1, a[0], a[1], a[2], 1, b[0], b[1], b[2], 1, b[0], b[1], b[2], 1};
+        const double adKnot[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(4, 4, ad, adKnot, 3, 0, &pz));
+        return pz;
+    }
+    int IsSliverLoop(double x)
+    {
+        const double ad[3] = {Tol(0), Tol(1), Tol(2)};
+        std::vector<int> vDir(m_vEdge.size(), 1);
+        int b = -1;
+        EXPECT_EQ(0, ax_IsSliverEdgeLoop(ad, x, static_cast<int>(m_vEdge.size()), m_vEdge.data(), vDir.data(), &b));
+        return b;
+    }
+};
+
+struct StripCase {
+    const char* acName;
+    Polygon zOuter;
+    double dWidth;
+    int bSliver;
+};
+
+class SliverStripTest : public SliverFaceTest, public ::testing::WithParamInterface<StripCase> {};
+
+// A strip narrower than the width is a sliver by its face and by its loop;
+// a square or a strip wider than the width is not.
+TEST_P(SliverStripTest, RecognisedByFaceAndLoop)
+{
+    const StripCase& z = GetParam();
+    NewPlaneFace({z.zOuter}, false);
+    int bSliver = -1;
+    ASSERT_EQ(0, ax_IsSliverFace(z.dWidth, m_pFace, &bSliver));
+    EXPECT_EQ(z.bSliver, bSliver);
+    EXPECT_EQ(z.bSliver, IsSliverLoop(z.dWidth));
+    int bUv = -1;
+    ASSERT_EQ(0, ax_IsSliverFaceInUv(z.dWidth / 10.0, m_pFace, &bUv));  // UV of x = 10 u
+    EXPECT_EQ(z.bSliver, bUv);
+}
+
+INSTANTIATE_TEST_SUITE_P(Strips, SliverStripTest,
+                         ::testing::Values(StripCase{"ThinStrip", Rect(0, 0, 5, 0.01), WIDTH, 1},
+                                           StripCase{"ThinUpright", Rect(2, 1, 2.02, 4), WIDTH, 1},
+                                           StripCase{"Square", Rect(0, 0, 5, 5), WIDTH, 0},
+                                           StripCase{"WiderThanWidth", Rect(0, 0, 5, 0.2), WIDTH, 0},
+                                           StripCase{"ThinTriangle", Polygon{{0, 0}, {5, 0}, {0, 0.01}}, WIDTH, 1}),
+                         [](const auto& i) { return std::string(i.param.acName); });
+
+// The pair of long sides and the two short ends come back; the ends are the
+// edges to drop, the sides the ones to stitch, within the strip's width.
+TEST_F(SliverFaceTest, StripHandsOutPairAndRest)
+{
+    NewPlaneFace({Rect(0, 0, 5, 0.01)}, false);
+    int bSliver = 0, nPair = 0, nRest = 0;
+    TempEdgeData* pz1 = nullptr;
+    TempEdgeData* pz2 = nullptr;
+    AX_ELEMENT** ppRest = nullptr;
+    ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bSliver, &nPair, &pz1, &pz2, &nRest, &ppRest));
+    ASSERT_EQ(1, bSliver);
+    ASSERT_EQ(1, nPair);
+    ASSERT_NE(nullptr, pz1);
+    ASSERT_NE(nullptr, pz2);
+    const std::vector<AX_ELEMENT*> vLong = {m_vEdge[0], m_vEdge[2]};
+    EXPECT_NE(pz1[0].pzElement, pz2[0].pzElement);
+    for (TempEdgeData* pz : {pz1, pz2}) {
+        EXPECT_TRUE(pz->pzElement == vLong[0] || pz->pzElement == vLong[1]);
+        EXPECT_NEAR(0.01, pz->dDistance, 1e-9);
+    }
+    ASSERT_EQ(2, nRest);
+    EXPECT_TRUE((ppRest[0] == m_vEdge[1] && ppRest[1] == m_vEdge[3]) ||
+                (ppRest[0] == m_vEdge[3] && ppRest[1] == m_vEdge[1]));
+    ax_FreeTempEdgeData(nPair, &pz1);
+    ax_FreeTempEdgeData(nPair, &pz2);
+    ax_free(reinterpret_cast<void**>(&ppRest));
+}
+
+// One closed edge that runs out to (5, 0) and back over itself collapses:
+// the face is degenerated with pair count -1; the same edge bulging out to a
+// triangle does not.
+TEST_F(SliverFaceTest, OneClosedEdgeCollapses)
+{
+    struct Case {
+        std::vector<uvtest::P3> v;
+        int bDegen;
+    };
+    for (const Case& c : {Case{{{1, 1, 0}, {6, 1, 0}, {1, 1.001, 0}, {1, 1, 0}}, 1},
+                          Case{{{1, 1, 0}, {6, 1, 0}, {1, 4, 0}, {1, 1, 0}}, 0}}) {
+        NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), {c.v[0]}, {{0, 0, Polyline(c.v)}},
+                {{{0, 1}}});
+        ASSERT_EQ(0, ax_stfcpu(m_pFace));
+        int bDegen = -1, nPair = 0;
+        TempEdgeData* pz1 = nullptr;
+        ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bDegen, &nPair, &pz1));
+        EXPECT_EQ(c.bDegen, bDegen);
+        if (c.bDegen != 0) {
+            EXPECT_EQ(-1, nPair);
+            ASSERT_NE(nullptr, pz1);
+            EXPECT_EQ(m_vEdge[0], pz1->pzElement);
+        }
+        ax_FreeTempEdgeData(1, &pz1);
+    }
+}
+
+// A cylinder patch round the whole axis, bounded by its two circles and the
+// seam, is not a sliver.
+TEST_F(SliverFaceTest, CylinderPatchIsNotSliver)
+{
+    NewCylinderFace(1.0, 2.0);
+    ASSERT_EQ(0, ax_stfcpu(m_pFace));
+    int bSliver = -1;
+    ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bSliver));
+    EXPECT_EQ(0, bSliver);
+}
+
+// Removable-edge outputs belong to edge mode only.
+TEST_F(SliverFaceTest, OutputsRefusedOutsideEdgeMode)
+{
+    NewPlaneFace({Rect(0, 0, 5, 0.01)}, false);
+    int bSliver = -1, nPair = 0;
+    EXPECT_EQ(2, ax_IsSliverFace2(1, WIDTH, m_pFace, &bSliver, &nPair, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(1, ax_IsSliverFace(WIDTH, m_pFace, nullptr));
+}
+
+// The cusps of a strip are its two long sides' junctions; a loop whose
+// junction angles cannot be measured answers -2 and is not a sliver, while
+// a loop of nothing but tiny elements is degenerated as a whole.
+TEST_F(SliverFaceTest, CuspVertices)
+{
+    NewPlaneFace({Rect(0, 0, 5, 0.01)}, false);
+    std::vector<int> vDir(4, 1);
+    int aiPair[2] = {-1, -1};
+    ASSERT_EQ(0, ax_CheckCuspVertex(0, WIDTH, 4, m_vEdge.data(), nullptr, vDir.data(), aiPair, nullptr, nullptr));
+    EXPECT_EQ(0, aiPair[0]);
+    EXPECT_EQ(2, aiPair[1]);
+
+    NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), {{0, 0, 0}, {5, 0, 0}},
+            {{0, 1, FlatEnded({0, 0, 0}, {5, 0, 0})}, {1, 0, FlatEnded({5, 0, 0}, {0, 0, 0})}}, {{{0, 1}, {1, 1}}});
+    EXPECT_EQ(-2, ax_CheckCuspVertex(0, WIDTH, 2, m_vEdge.data(), nullptr, vDir.data(), aiPair, nullptr, nullptr));
+    EXPECT_EQ(0, IsSliverLoop(WIDTH));
+
+    const double t = Tol(1);
+    NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), {{0, 0, 0}, {t, 0, 0}},
+            {{0, 1, uvtest::Line({0, 0, 0}, {t, 0, 0})}, {1, 0, uvtest::Line({t, 0, 0}, {0, 0, 0})}},
+            {{{0, 1}, {1, 1}}});
+    EXPECT_EQ(-1, ax_CheckCuspVertex(0, WIDTH, 2, m_vEdge.data(), nullptr, vDir.data(), aiPair, nullptr, nullptr));
+    EXPECT_EQ(1, IsSliverLoop(WIDTH));
+}
+
+// Two loops facing each other within the width are removable as a pair.
+TEST_F(SliverFaceTest, TwoLoopsWithinWidth)
+{
+    NewPlaneFace({Rect(0, 0, 5, 5), Rect(0.01, 0.01, 4.99, 4.99, true)}, false);
+    const double ad[3] = {Tol(0), Tol(1), Tol(2)};
+    std::vector<int> vDir(4, 1);
+    int bDegen = -1;
+    ASSERT_EQ(0, ax_CheckRemovableEdgesOf2Loops(0, ad, WIDTH, 4, 4, m_vEdge.data(), m_vEdge.data() + 4, vDir.data(),
+                                                vDir.data(), nullptr, nullptr, &bDegen, nullptr, nullptr, nullptr,
+                                                nullptr, nullptr));
+    EXPECT_EQ(1, bDegen);
+    NewPlaneFace({Rect(0, 0, 5, 5), Rect(1, 1, 2, 2, true)}, false);
+    ASSERT_EQ(0, ax_CheckRemovableEdgesOf2Loops(0, ad, WIDTH, 4, 4, m_vEdge.data(), m_vEdge.data() + 4, vDir.data(),
+                                                vDir.data(), nullptr, nullptr, &bDegen, nullptr, nullptr, nullptr,
+                                                nullptr, nullptr));
+    EXPECT_EQ(0, bDegen);
+}
+
+} // namespace
