@@ -14,6 +14,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/brep_edit/face_geometry/ax_GetFaceCloseFlag.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
+#include "vuq_element/factory/ax_GetTSurDegenInfo.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -32,6 +33,8 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/nw/nw_length.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -42,6 +45,7 @@ const char* const FILE_NAME = "ax_IsSliverFace";
 const char* const ILLEGAL_LOOPS = "Face has illegal loops";
 constexpr int SURF_SPHERE = 4;
 constexpr int SURF_TORUS = 5;
+constexpr int SURF_REVOLUTION = 6;
 
 bool st_Closed(int i) { return i == 1 || i == 2; }
 
@@ -442,25 +446,89 @@ int st_IsAllEdgesInLoopOnSeam(AX_ELEMENT* pzLoop, int iClosedDir, int* pbOn)
     return 0;
 }
 
-// A face on a sphere, torus or surface of revolution with a double pole:
-// the check is needed unless its one loop runs along the seam between the
-// poles of a face wider than the width. Without the iso curve cut to the
-// loop area the check always runs, which only makes it more careful.
+// Whether the loop passes through both poles of the surface: some edge end
+// within 10 times the fitting tolerance of each.
+int st_IsLoopConnectingPoles(const double adTol[3], AX_ELEMENT* pzLoop, NF_SURFACE* pzSurf, int* pbConnect)
+{
+    const char* acName = "st_IsLoopConnectingPoles";
+    *pbConnect = 0;
+    AX_DEGEN_INFO zInfo{};
+    if (ax_GetNbfDegenInfo(adTol, pzSurf, &zInfo) != 0)
+        return ax_Fail(acName, 1, "ax_GetNbfDegenInfo");
+    if (zInfo.nPole != 2)
+        return ax_Fail(acName, 3, "internal error");
+    LoopList z;
+    if (ax_GetAllUvcInLoop(pzLoop, &z.n, &z.pp) != 0)
+        return ax_Fail(acName, 2, "ax_CollectAllEdgeInLoop");
+    bool abMet[2] = {false, false};
+    for (int i = 0; i < z.n; ++i) {
+        int iDir = 0;
+        AX_ELEMENT *pzEdge = nullptr, *pzV0 = nullptr, *pzV1 = nullptr;
+        double a0[3] = {0, 0, 0}, a1[3] = {0, 0, 0};
+        if (ax_GetUvcInfoInLoop(z.pp[i], &iDir, &pzEdge, &pzV0, &pzV1, a0, a1) != 0)
+            return ax_Fail(acName, 2, "ax_GetUvcInfoInLoop");
+        for (int k = 0; k < 2; ++k)
+            for (const double* p : {a0, a1}) {
+                const double* q = zInfo.adPole[k];
+                if (std::hypot(std::hypot(p[0] - q[0], p[1] - q[1]), p[2] - q[2]) < 10.0 * adTol[2])
+                    abMet[k] = true;
+            }
+    }
+    *pbConnect = abMet[0] && abMet[1] ? 1 : 0;
+    return 0;
+}
+
+// A face on a sphere or torus with a double pole whose one loop runs along
+// the seam from pole to pole needs no edge check when it is wider than the
+// width round the closed direction. The loop covers the whole closed range
+// there, so the iso line across it is measured over that range.
 int st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface(const double adTol[3], double dWidth, AX_ELEMENT* pzFace,
                                                       int nLoop, AX_ELEMENT** ppzLoop, int* pbNeed)
 {
-    (void)adTol;
-    (void)dWidth;
+    const char* acName = "st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface";
     *pbNeed = 1;
     NF_SURFACE* pzSurf = nullptr;
     if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr)
-        return ax_Fail("st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface", 1, "ax_GetFaceSurfGeometryPtr");
-    if (nLoop != 1)
+        return ax_Fail(acName, 1, "ax_GetFaceSurfGeometryPtr");
+    if (pzSurf->type != SURF_SPHERE && pzSurf->type != SURF_TORUS && pzSurf->type != SURF_REVOLUTION)
         return 0;
-    int bOn = 0;
-    const int iClosedDir = pzSurf->upolflg == 3 && st_Closed(pzSurf->vclsflg) ? 1 : 0;
-    if (st_IsAllEdgesInLoopOnSeam(ppzLoop[0], iClosedDir, &bOn) != 0)
-        ax_Warn("st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface", 2, "st_IsAllEdgesInLoopOnSeam");
+    int iCu = 0, iCv = 0, iPu = 0, iPv = 0;
+    if (ax_GetFaceCloseFlag(pzFace, &iCu, &iCv) != 0 || ax_GetFacePoleFlag(pzFace, &iPu, &iPv) != 0)
+        return ax_Fail(acName, 2, "ax_GetFaceCloseFlag");
+    int d = -1;
+    if (iPu == 3 && st_Closed(iCv))
+        d = 0;
+    else if (iPv == 3 && st_Closed(iCu))
+        d = 1;
+    if (d < 0 || nLoop != 1)
+        return 0;
+    // Surfaces of revolution need the profile's farthest point from the axis.
+    if (pzSurf->type == SURF_REVOLUTION)
+        return 0;
+    int bConnect = 0, bOnSeam = 0;
+    if (st_IsLoopConnectingPoles(adTol, ppzLoop[0], pzSurf, &bConnect) != 0) {
+        ax_Warn(acName, 3, "st_IsLoopConnectingPoles");
+        return 0;
+    }
+    if (bConnect == 0)
+        return 0;
+    if (st_IsAllEdgesInLoopOnSeam(ppzLoop[0], 1 - d, &bOnSeam) != 0) {
+        ax_Warn(acName, 4, "st_IsAllEdgesInLoopOnSeam");
+        return 0;
+    }
+    if (bOnSeam == 0)
+        return 0;
+    double ad[4] = {0, 0, 0, 0};
+    if (gm_GetSurfParamRange(pzSurf, &ad[0], &ad[1], &ad[2], &ad[3]) != 0)
+        return ax_Fail(acName, 5, "gm_GetSurfParamRange");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double dLen = 0.0;
+    const int iRc = d == 0 ? nfLenIso(&zTol, 1, 0.5 * (ad[0] + ad[1]), ad[2], ad[3], pzSurf, &dLen)
+                           : nfLenIso(&zTol, 2, 0.5 * (ad[2] + ad[3]), ad[0], ad[1], pzSurf, &dLen);
+    if (iRc != 0)
+        return ax_Fail(acName, 6, "nwLenNbs");
+    if (dLen > dWidth)
+        *pbNeed = 0;
     return 0;
 }
 

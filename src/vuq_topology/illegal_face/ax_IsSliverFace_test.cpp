@@ -5,6 +5,7 @@
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -13,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -157,6 +159,56 @@ TEST_F(SliverFaceTest, CylinderPatchIsNotSliver)
     int bSliver = -1;
     ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bSliver));
     EXPECT_EQ(0, bSliver);
+}
+
+// A whole sphere without loops is a sliver exactly when the width exceeds
+// pi times its radius.
+TEST_F(SliverFaceTest, LooplessSphereByRadius)
+{
+    for (const auto& c : {std::pair<double, int>{3.0, 0}, std::pair<double, int>{3.3, 1}}) {
+        NewFace(uvtest::FullSphere(1.0), {}, {}, {});
+        int bSliver = -1, bNoEdge = -1;
+        ASSERT_EQ(0, ax_IsDegeneratedFace(0, 0, c.first, m_pFace, &bSliver, &bNoEdge, nullptr, nullptr, nullptr,
+                                          nullptr, nullptr));
+        EXPECT_EQ(c.second, bSliver) << c.first;
+        EXPECT_EQ(1, bNoEdge);
+    }
+}
+
+// A sphere face bounded by two meridians from pole to pole at u = 0 and
+// u = 2 pi lies on the seam of its closed direction and is wider than the
+// width round it: its two coincident edges do not make it a sliver. A seam
+// flag of 6 on the constant-u side counts as on that seam as well.
+TEST_F(SliverFaceTest, PoleToPoleSeamLoopIsNotSliver)
+{
+    const double s = std::sqrt(0.5);
+    auto meridian = [&](bool bUp) {
+        const double ad[20] = {0, 0, -1, 1, s, 0, -s, s, 1, 0, 0, 1, s, 0, s, s, 0, 0, 1, 1};
+        std::vector<double> v(ad, ad + 20);
+        if (!bUp)
+            for (int i = 0; i < 5; ++i)
+                v[static_cast<size_t>(4 * i + 2)] = -v[static_cast<size_t>(4 * i + 2)];
+        const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, 5, v.data(), adKnot, 3, 1, &pz));
+        return pz;
+    };
+    for (int iFlag : {0, 6}) {
+        NewFace(uvtest::FullSphere(1.0), {{0, 0, -1}, {0, 0, 1}}, {{0, 1, meridian(true)}, {1, 0, meridian(false)}},
+                {{{0, 1}, {1, 1}}});
+        ASSERT_EQ(0, ax_stfcpu(m_pFace));
+        if (iFlag != 0) {
+            // The UV curves: up meridian, north pole, down meridian, south pole.
+            const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
+            ASSERT_EQ(4u, vUvc.size());
+            ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[2], iFlag));
+        }
+        int bSliver = -1, nPair = 0;
+        ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bSliver, &nPair));
+        EXPECT_EQ(0, bSliver) << iFlag;
+        // The loop alone is two coincident long edges: a sliver by its edges.
+        EXPECT_EQ(1, IsSliverLoop(WIDTH)) << iFlag;
+    }
 }
 
 // Removable-edge outputs belong to edge mode only.
