@@ -6,6 +6,8 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -26,6 +28,13 @@ constexpr double WIDTH = 0.05;
 
 class SliverFaceTest : public looptest::LoopFaceFixture {
 protected:
+    void SetUp() override
+    {
+        LoopFaceFixture::SetUp();
+        // UV coincidence and underflow tolerances as a model read from a file carries them.
+        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-6));
+        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-9));
+    }
     static double Tol(int i)
     {
         double ad[3] = {0, 0, 0};
@@ -175,6 +184,36 @@ TEST_F(SliverFaceTest, LooplessSphereByRadius)
     }
 }
 
+// A whole torus without loops (R > r) is a sliver exactly when the width
+// exceeds the tube's circumference.
+TEST_F(SliverFaceTest, LooplessTorusByTube)
+{
+    for (const auto& c : {std::pair<double, int>{6.0, 0}, std::pair<double, int>{6.5, 1}}) {
+        NewFace(uvtest::FullTorus(3.0, 1.0), {}, {}, {});
+        int bSliver = -1;
+        ASSERT_EQ(0, ax_IsSliverFace(c.first, m_pFace, &bSliver));
+        EXPECT_EQ(c.second, bSliver) << c.first;
+    }
+}
+
+// A cylinder band between its bottom and top circles, two open loops on the
+// surface's boundary lines, is a sliver when lower than the width.
+TEST_F(SliverFaceTest, CylinderBandBetweenOpenLoops)
+{
+    for (const auto& c : {std::pair<double, int>{0.01, 1}, std::pair<double, int>{2.0, 0}}) {
+        const double h = c.first;
+        NewFace(uvtest::FullCylinder(1.0, h), {{1, 0, 0}, {1, 0, h}},
+                {{0, 0, uvtest::Circle(1.0, 0)}, {1, 1, uvtest::Circle(1.0, h)}}, {{{0, 1}}, {{1, -1}}});
+        ASSERT_EQ(0, ax_stfcpu(m_pFace));
+        for (AX_ELEMENT* pLoop : m_vLoop) {
+            ASSERT_EQ(0, ax_SetLoopType(pLoop, -1));  // neither loop is the outer one
+        }
+        int bSliver = -1;
+        ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bSliver));
+        EXPECT_EQ(c.second, bSliver) << h;
+    }
+}
+
 // A sphere face bounded by two meridians from pole to pole at u = 0 and
 // u = 2 pi lies on the seam of its closed direction and is wider than the
 // width round it: its two coincident edges do not make it a sliver. A seam
@@ -243,6 +282,38 @@ TEST_F(SliverFaceTest, CuspVertices)
             {{{0, 1}, {1, 1}}});
     EXPECT_EQ(-1, ax_CheckCuspVertex(0, WIDTH, 2, m_vEdge.data(), nullptr, vDir.data(), aiPair, nullptr, nullptr));
     EXPECT_EQ(1, IsSliverLoop(WIDTH));
+}
+
+// When the second-sharpest junction is as sharp as the sharpest, every
+// other near-sharp junction is a cusp candidate: a square gives the 2k +
+// k(k - 1) / 2 = 5 pairs of its k = 2 other corners, a regular 14-gon its
+// 12 other corners reduced to 10, 65 pairs, each with the smaller index first.
+TEST_F(SliverFaceTest, CuspCandidates)
+{
+    struct Case {
+        Polygon v;
+        int nPair;
+    };
+    Polygon vGon;
+    for (int i = 0; i < 14; ++i)
+        vGon.push_back({5 + 4 * std::cos(2 * M_PI * i / 14), 5 + 4 * std::sin(2 * M_PI * i / 14)});
+    for (const Case& c : {Case{Rect(0, 0, 5, 5), 5}, Case{vGon, 65}}) {
+        NewPlaneFace({c.v}, false);
+        const int n = static_cast<int>(m_vEdge.size());
+        std::vector<int> vDir(static_cast<size_t>(n), 1);
+        int aiPair[2] = {-1, -1}, nCand = 0;
+        int(*paiCand)[2] = nullptr;
+        ASSERT_EQ(0, ax_CheckCuspVertex(0, WIDTH, n, m_vEdge.data(), nullptr, vDir.data(), aiPair, &nCand, &paiCand));
+        EXPECT_LT(aiPair[0], aiPair[1]);
+        ASSERT_EQ(c.nPair, nCand);
+        ASSERT_NE(nullptr, paiCand);
+        for (int i = 0; i < nCand; ++i) {
+            EXPECT_LT(paiCand[i][0], paiCand[i][1]);
+            EXPECT_GE(paiCand[i][0], 0);
+            EXPECT_LT(paiCand[i][1], n);
+        }
+        ax_free(reinterpret_cast<void**>(&paiCand));
+    }
 }
 
 // Two loops facing each other within the width are removable as a pair.
