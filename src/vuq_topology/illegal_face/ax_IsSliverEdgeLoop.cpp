@@ -12,6 +12,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
 #include "vuq_element/factory/ax_CheckShortCurve.h"
+#include "vuq_element/factory/ax_HandleElemGeometryOrigin.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_CalcDistFromPointToLine2.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
@@ -37,6 +38,16 @@ using P3 = std::array<double, 3>;
 constexpr double TWO_PI = 2.0 * M_PI;
 constexpr int MAX_CANDIDATES = 10;
 
+// Whether the mode measures the UV curve's 3D image: always in mode 1, in
+// mode 2 when its geometry origin is known to be 1 or 2.
+bool st_UsesImage(int iMode, AX_ELEMENT* pzUvc)
+{
+    int bExist = 0, iOrigin = -1;
+    return pzUvc != nullptr &&
+           (iMode == 1 || (iMode == 2 && ax_GetUvcGeometryOrigin(pzUvc, &bExist, &iOrigin) == 0 && bExist != 0 &&
+                           (iOrigin == 1 || iOrigin == 2)));
+}
+
 // The mode's curve of element i (borrowed), null when it has none.
 NW_CURVE* st_Curve(int iMode, AX_ELEMENT* pzEdge, AX_ELEMENT* pzUvc)
 {
@@ -48,7 +59,7 @@ NW_CURVE* st_Curve(int iMode, AX_ELEMENT* pzEdge, AX_ELEMENT* pzUvc)
         return nullptr;
     }
     if (iMode == 1 || iMode == 2) {
-        if (pzUvc != nullptr && ax_PrepareAndGetUV3DPtr(pzUvc, &pz) == 0 && pz != nullptr)
+        if (st_UsesImage(iMode, pzUvc) && ax_PrepareAndGetUV3DPtr(pzUvc, &pz) == 0 && pz != nullptr)
             return pz;
         if (iMode == 1)
             return nullptr;
@@ -89,7 +100,7 @@ int st_CheckShortCurve(const double adTol[3], int iMode, double dTol, AX_ELEMENT
         *pbShort = iRc == 0 && d < dTol ? 1 : 0;
         return iRc;
     }
-    if (pzUvc != nullptr && ax_CheckShortUv3d(dTol, pzUvc, 0, pbShort) == 0)
+    if (st_UsesImage(iMode, pzUvc) && ax_CheckShortUv3d(dTol, pzUvc, 0, pbShort) == 0)
         return 0;
     if (pzEdge == nullptr && pzUvc != nullptr)
         ax_GetUvcEdge(pzUvc, &pzEdge);

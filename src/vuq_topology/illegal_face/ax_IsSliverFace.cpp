@@ -33,6 +33,7 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
 
 #include <algorithm>
@@ -167,11 +168,59 @@ int st_IsSmallBox(const double adTol[3], double dWidth, NF_SURFACE* pzSurf, cons
     return 0;
 }
 
+// A closed surface of revolution: a profile whose ends meet the axis at
+// one point is as wide as it is long; otherwise the face is as wide as the
+// circle of the profile's point farthest from the axis segment between its
+// ends' feet (measured on dense samples of the profile).
+int st_IsSliverRevolution(const double adTol[3], double dWidth, const NF_REVOLUTION* pzRev, int* piSliver)
+{
+    constexpr int SAMPLES = 256;
+    NW_CURVE* pzProfile = pzRev->prfcrv;
+    const double t0 = pzRev->botprm, t1 = pzRev->topprm;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    const double* o = pzRev->origin;
+    const double* n = pzRev->n_vec;
+    const double dN = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (dN <= adTol[1])
+        return 1;
+    auto point = [&](double t, double* p) { return nwGtPtVc(&zTol, 0, t, pzProfile, p, nullptr, nullptr); };
+    auto foot = [&](const double* p) {
+        return ((p[0] - o[0]) * n[0] + (p[1] - o[1]) * n[1] + (p[2] - o[2]) * n[2]) / dN;
+    };
+    double a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
+    if (point(t0, a) != 0 || point(t1, b) != 0)
+        return 2;
+    const double fa = foot(a), fb = foot(b);
+    if (std::fabs(fa - fb) < adTol[0]) {
+        double dLen = 0.0;
+        if (nwLenNbs(&zTol, t0, t1, pzProfile, &dLen) != 0)
+            return 3;
+        *piSliver = dWidth > dLen ? 1 : 0;
+        return 0;
+    }
+    const double lo = std::min(fa, fb), hi = std::max(fa, fb);
+    double dMax = 0.0;
+    for (int i = 0; i <= SAMPLES; ++i) {
+        double p[3] = {0, 0, 0};
+        if (point(t0 + (t1 - t0) * i / SAMPLES, p) != 0)
+            return 2;
+        const double f = foot(p), c = std::clamp(f, lo, hi);
+        double d2 = 0.0;
+        for (int k = 0; k < 3; ++k) {
+            const double q = p[k] - (o[k] + c * n[k] / dN);
+            d2 += q * q;
+        }
+        dMax = std::max(dMax, std::sqrt(d2));
+    }
+    *piSliver = dWidth > 2.0 * M_PI * dMax ? 1 : 0;
+    return 0;
+}
+
 int st_IsSliverFaceWithNeitherOuterLoopNorEdgeOnSeam(const double adTol[3], double dWidth, NF_SURFACE* pzSurf,
                                                      int* piSliver)
 {
     *piSliver = 0;
-    if (pzSurf->type == SURF_SPHERE || pzSurf->type == SURF_TORUS)
+    if (pzSurf->type == SURF_SPHERE || pzSurf->type == SURF_TORUS || pzSurf->type == SURF_REVOLUTION)
         gm_AttachAnalyticSurface(adTol, pzSurf);
     if (pzSurf->type == SURF_SPHERE && pzSurf->sfgeom != nullptr) {
         const auto* pz = static_cast<const NF_SPHERE*>(pzSurf->sfgeom);
@@ -187,6 +236,9 @@ int st_IsSliverFaceWithNeitherOuterLoopNorEdgeOnSeam(const double adTol[3], doub
             *piSliver = dWidth > 2.0 * M_PI * (R + r) || dWidth > (pz->endang - pz->bgnang) * r ? 1 : 0;
         return 0;
     }
+    if (pzSurf->type == SURF_REVOLUTION && pzSurf->sfgeom != nullptr &&
+        static_cast<const NF_REVOLUTION*>(pzSurf->sfgeom)->prfcrv != nullptr)
+        return st_IsSliverRevolution(adTol, dWidth, static_cast<const NF_REVOLUTION*>(pzSurf->sfgeom), piSliver);
     double ad[4] = {0, 0, 0, 0};
     if (gm_GetSurfParamRange(pzSurf, &ad[0], &ad[1], &ad[2], &ad[3]) != 0)
         return 1;
