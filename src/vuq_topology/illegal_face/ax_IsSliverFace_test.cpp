@@ -94,6 +94,12 @@ TEST_P(SliverStripTest, RecognisedByFaceAndLoop)
     int bUv = -1;
     ASSERT_EQ(0, ax_IsSliverFaceInUv(z.dWidth / 10.0, m_pFace, &bUv));  // UV of x = 10 u
     EXPECT_EQ(z.bSliver, bUv);
+    int bImage = -1;
+    ASSERT_EQ(0, ax_IsSliverFace2(1, z.dWidth, m_pFace, &bImage, nullptr, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(z.bSliver, bImage);
+    int bRemovable = -1;
+    ASSERT_EQ(0, ax_LoopIsRemovable(z.dWidth, m_vLoop[0], &bRemovable));
+    EXPECT_EQ(z.bSliver, bRemovable);
 }
 
 INSTANTIATE_TEST_SUITE_P(Strips, SliverStripTest,
