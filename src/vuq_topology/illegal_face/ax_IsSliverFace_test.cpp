@@ -220,6 +220,26 @@ TEST_F(SliverFaceTest, CylinderBandBetweenOpenLoops)
     }
 }
 
+// A face of the upper half sphere bounded by one circle of latitude: the
+// cap of radius 0.5 round the pole (0.52 from its circle to the pole) is a
+// sliver at width 1 but not at 0.05; the whole half sphere above the
+// equator, an open loop on the boundary opposite the pole, is none at 0.05.
+TEST_F(SliverFaceTest, CapRoundPole)
+{
+    struct Case {
+        double rc, dWidth;
+        int bSliver;
+    };
+    for (const Case& c : {Case{0.5, 1.0, 1}, Case{0.5, WIDTH, 0}, Case{1.0, WIDTH, 0}}) {
+        const double rc = c.rc, z = std::sqrt(1.0 - rc * rc);
+        NewFace(uvtest::HalfSphere(1.0), {{rc, 0, z}}, {{0, 0, uvtest::Circle(rc, z)}}, {{{0, 1}}});
+        ASSERT_EQ(0, ax_stfcpu(m_pFace));
+        int bSliver = -1;
+        ASSERT_EQ(0, ax_IsSliverFace(c.dWidth, m_pFace, &bSliver));
+        EXPECT_EQ(c.bSliver, bSliver) << rc << " " << c.dWidth;
+    }
+}
+
 // A sphere face bounded by two meridians from pole to pole at u = 0 and
 // u = 2 pi lies on the seam of its closed direction and is wider than the
 // width round it: its two coincident edges do not make it a sliver. A seam
