@@ -18,10 +18,10 @@ int ax_ValidateUvc4CreatingNewLoop2(double dRatio, NF_SURFACE* pzSurface, AX_ELE
 int ax_ValidateUvc4CreatingNewLoop(double dRatio, NF_SURFACE* pzSurface, AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo,
                                    int* pbWraps, int* piDir, double* pdParam);
 // Whether two new loops are acceptable and which are outer (type 0) and
-// inner (type 1). Mode 0: the pieces of an outer loop (both become outer);
-// mode 1: the pieces of an inner loop (the one containing the other, or
-// the first counter-clockwise one, becomes outer). Clockwise pieces that
-// must be outer are reversed and marked; apbReversed says which.
+// inner (type 1). Mode 0: the lobes of an outer loop (both become outer);
+// mode 1: the lobes of an inner loop (the one containing the other, or
+// the first counter-clockwise one, becomes outer). Clockwise lobes that
+// must be outer are reversed and marked; aiReversed says which.
 int ax_EvaluateNewLoops(AX_ELEMENT* apzLoop[2], int iMode, AX_ELEMENT* pzFace, int* pbOk, int aiReversed[2]);
 // The mark of a loop that the evaluation reversed: 0; -1 no object; 99.
 int ax_MarkReversedLoopInDividingSelfInt(AX_ELEMENT* pzLoop);

@@ -120,15 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"TwoLobes", {Rect(0, 0, 2, 2), Rect(3, 0, 5, 2)}, 0, 1, {0, 0}, {0, 0}},
         // A clockwise lobe of an outer loop is reversed and marked.
         EvalCase{"ClockwiseLobe", {Rect(0, 0, 2, 2), Rect(3, 0, 5, 2, true)}, 0, 1, {0, 1}, {0, 0}},
-        // Pieces of an outer loop must not nest.
-        EvalCase{"NestedOuterPieces", {Rect(0, 0, 5, 5), Rect(1, 1, 2, 2, true)}, 0, 0, {0, 0}, {9, 9}},
-        // Pieces of an inner loop: the one inside the other becomes the
+        // Lobes of an outer loop must not nest.
+        EvalCase{"NestedOuterLobes", {Rect(0, 0, 5, 5), Rect(1, 1, 2, 2, true)}, 0, 0, {0, 0}, {9, 9}},
+        // Lobes of an inner loop: the one inside the other becomes the
         // outer loop of a new face (reversed when clockwise), the other stays inner.
-        EvalCase{"InnerPieceInside", {Rect(1, 1, 2, 2), Rect(0, 0, 5, 5, true)}, 1, 1, {0, 0}, {0, 1}},
-        EvalCase{"ClockwiseInnerPieceInside", {Rect(1, 1, 2, 2, true), Rect(0, 0, 5, 5, true)}, 1, 1, {1, 0},
+        EvalCase{"InnerLobeInside", {Rect(1, 1, 2, 2), Rect(0, 0, 5, 5, true)}, 1, 1, {0, 0}, {0, 1}},
+        EvalCase{"ClockwiseInnerLobeInside", {Rect(1, 1, 2, 2, true), Rect(0, 0, 5, 5, true)}, 1, 1, {1, 0},
                  {0, 1}},
-        EvalCase{"OuterPieceAround", {Rect(0, 0, 5, 5, true), Rect(1, 1, 2, 2)}, 1, 1, {0, 0}, {1, 0}},
-        // Apart, both clockwise: no piece can be outer.
+        EvalCase{"OuterLobeAround", {Rect(0, 0, 5, 5, true), Rect(1, 1, 2, 2)}, 1, 1, {0, 0}, {1, 0}},
+        // Apart, both clockwise: no lobe can be outer.
         EvalCase{"BothClockwiseApart", {Rect(0, 0, 2, 2, true), Rect(3, 0, 5, 2, true)}, 1, 0, {0, 0}, {9, 9}}),
     [](const auto& i) { return std::string(i.param.acName); });
 
