@@ -187,6 +187,28 @@ TEST_F(UnstitchGapEdgeTest, VerticesOffTheSurfaceMoveOntoIt)
     ASSERT_EQ(1u, vLoop.size());
 }
 
+// With the upper face on z = 0 as well, the corners (0,0) and (3,0) carry
+// three edge ends: the lower loop's two edges there are cut from the upper
+// face and take a lifted copy, the upper face keeps the vertex in place.
+TEST_F(UnstitchGapEdgeTest, SharedVertexIsCopiedForThisLoop)
+{
+    const std::array<P3, 3> azLifted = {P3{-10, -10, 0.5}, P3{20, 0, 0}, P3{0, 20, 0}};
+    m_pzBody = NewStrip(false, &azLifted);
+    ASSERT_EQ(0, ax_UnstitchGapEdgeInFace(m_adTol, kGapTol, m_vFace[0]));
+    for (size_t i : {0, 2}) {
+        SCOPED_TRACE(i);
+        EXPECT_NEAR(0.0, Point(m_vVertex[i])[2], 1e-12);
+        AX_ELEMENT* pLowerSide = EndAt(m_vEdge[i == 0 ? 4 : 2], i == 2);
+        EXPECT_NE(m_vVertex[i], pLowerSide);
+        EXPECT_NEAR(0.5, Point(pLowerSide)[2], 1e-9);
+        EXPECT_EQ(m_vVertex[i], EndAt(m_vEdge[i == 0 ? 5 : 7], i == 0 ? true : false));
+    }
+    for (AX_ELEMENT* pUvc : axtest::BrepListOf(axtest::BrepListOf(m_vFace[0], AX_LIST_FACE_LOOP)[0], AX_LIST_LOOP_UVC))
+        EXPECT_LT(GapToFace(EdgeOf(pUvc), 0), m_adTol[2]);
+    EXPECT_EQ(0, ShellState());
+    ExpectLoopsClosed();
+}
+
 // The bowed edge leaves both planes; scanning the lower face gives its UV
 // curve an edge of its own flat on z = 0, and the upper face keeps the
 // bowed one. The vertices lie on the surface and stay; the shell opens.
