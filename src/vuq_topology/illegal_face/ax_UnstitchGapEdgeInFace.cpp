@@ -144,10 +144,11 @@ int st_UnstitchEdgeTopologyBody(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzNewEdge)
             if (ax_SetShellOpenClose(pzShell, 0) != 0)
                 return ax_Fail(NAME, 19, "ax_SetShellOpenClose");
     if (ax_GetDebugLevel() > 0) {
-        ax_ShowMessageString(AX_MESSAGE_INFO, 1, "   Unstitched an edge.");
-        char acText[64];
-        std::snprintf(acText, sizeof(acText), "       ID=(%" PRId32 ")", iId);
-        ax_ShowMessageString(AX_MESSAGE_INFO, 3, acText);
+        char acId[32];
+        std::snprintf(acId, sizeof(acId), "%" PRId32, iId);
+        const char* const aacArgument[1] = {acId};
+        ax_ShowMessageById(AX_MESSAGE_INFO, 1, 142, 0, nullptr);
+        ax_ShowMessageById(AX_MESSAGE_INFO, 3, 146, 1, aacArgument);
     }
     return 0;
 }
