@@ -22,6 +22,7 @@
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_element/qox3_interface/ax_GetUvcVtxPrm.h"
 #include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
+#include "vuq_geometry/check/gm_CalcEdgeTerminalMove.h"
 #include "vuq_geometry/check/gm_ProjectCrvOntoSrf.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap2.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_RecoverPntSrfChk2_opt.h"
@@ -340,22 +341,6 @@ int st_CheckReProject(const double adTol[3], const NW_CURVE* pzQ, const double a
     return 0;
 }
 
-// Largest distance of the curve's ends from the edge's vertices.
-int st_CalcEdgeTerminalMove(const double adTol[3], const NW_CURVE* pzCurve, const double adP0[3],
-                            const double adP1[3], double* pdMove)
-{
-    double s = 0.0, e = 0.0, a[3], b[3];
-    const ZB_TOL zTol = st_Zb(adTol);
-    if (gm_GetCurveParamRange(pzCurve, &s, &e) != 0 || nwGtPtVc(&zTol, 0, s, pzCurve, a, nullptr, nullptr) != 0 ||
-        nwGtPtVc(&zTol, 0, e, pzCurve, b, nullptr, nullptr) != 0)
-        return 1;
-    const auto dist = [](const double* p, const double* q) {
-        return std::sqrt((p[0] - q[0]) * (p[0] - q[0]) + (p[1] - q[1]) * (p[1] - q[1]) + (p[2] - q[2]) * (p[2] - q[2]));
-    };
-    *pdMove = std::max(dist(a, adP0), dist(b, adP1));
-    return 0;
-}
-
 // Owns the NURBS curves of the re-projection.
 struct CurveHolder {
     NW_CURVE* pz = nullptr;
@@ -417,9 +402,10 @@ int st_ProjectCurveOntoSurf(const double adTol[3], AX_ELEMENT* pzUvc)
         if (ax_ftcvvx(adTol, zQ.pz, adP0, adP1, &zF.pz) != 0 || zF.pz == nullptr)
             return ax_Fail(acName, 23, "ax_ftcvvx");
     }
-    double dMove = 0.0;
-    if (st_CalcEdgeTerminalMove(adTol, pzCurve, adP0, adP1, &dMove) != 0)
+    double dMoveStart = 0.0, dMoveEnd = 0.0;
+    if (gm_CalcEdgeTerminalMove(pzEdge, pzCurveElm, &dMoveStart, &dMoveEnd) != 0)
         return ax_Fail(acName, 10, "gm_CalcEdgeTerminalMove");
+    const double dMove = std::max(dMoveStart, dMoveEnd);
     if (ax_ReplaceCurveGeometry(pzCurveElm, zF.pz) != 0)
         return ax_Fail(acName, 31, "ax_ReplaceCurveGeometry");
     if (dMove > adTol[2] && ax_RepairEdgeBoundary(adTol, pzEdge) != 0)
