@@ -86,7 +86,13 @@ int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag)
         if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
             return ax_Fail(NAME_ALIGN, 4, "ax_GetLoopFirstUvc");
         for (AX_ELEMENT* pzUvc : vUvc) {
-            // Degenerate UV curves and those without 2D curve are left alone there.
+            // A degenerate UV curve (a pole) has no direction to agree on;
+            // one without 2D curve is left alone by the alignment.
+            int iDegen = -1;
+            if (ax_GetUvcCurveDegenFlag(pzUvc, &iDegen) != 0)
+                return ax_Fail(NAME_ALIGN, 21, "ax_GetUvcCurveDegenFlag");
+            if (iDegen == 1)
+                continue;
             int bReversed = 0;
             if (int iRc = ax_Align3dAndUvCurve(pzUvc, &bReversed); iRc != 0)
                 return ax_Fail(NAME_ALIGN, 10, "ax_Align3dAndUvCurve");

@@ -21,7 +21,8 @@ int ax_AlignLoopAndSurfaceDirection(AX_ELEMENT* pzFace, int iMaintainFaceDir);
 
 // Aligning the 3D and UV curve of every non-degenerate UV curve of the
 // face's loops (ax_Align3dAndUvCurve); *piFlag is always 0. 1 "NULL
-// pointer"; 2 loops; 4 UV curves; 10 a UV curve that could not be aligned.
+// pointer"; 2 loops; 4 UV curves; 10 a UV curve that could not be aligned;
+// 21 the degenerate flag cannot be read.
 int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag);
 
 #endif
