@@ -31,7 +31,6 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
-#include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_topology/illegal_face/ax_SplitVertexByLoops.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -50,6 +49,7 @@
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
