@@ -2,13 +2,37 @@
 
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/illegal_face/ax_SplitVertexByLoops.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+
+#include <vector>
 
 int ax_SplitVertexByLoopsInBody(AX_ELEMENT* pzBody)
 {
     if (pzBody == nullptr)
         return ax_Fail("ax_SplitVertexByLoopsInBody", 1, "NULL input");
-    return AX_NOT_AVAILABLE("ax_SplitVertexByLoopsInBody");
+    // Splitting adds vertices to the list: walk a snapshot of it.
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_VERTEX, &n, &apz) != 0) {
+        void* pv = apz;
+        ax_free(&pv);
+        return ax_Fail("ax_SplitVertexByLoopsInBody", 2, "ax_GetAllElement");
+    }
+    const std::vector<AX_ELEMENT*> vVertex(apz, apz + (apz == nullptr ? 0 : n));
+    void* pv = apz;
+    ax_free(&pv);
+    int iRc = 0;
+    for (AX_ELEMENT* pzVertex : vVertex)
+        if (ax_SplitVertexByLoopsInVertex(pzVertex) != 0) {
+            ax_Warn("ax_SplitVertexByLoopsInBody", 3, "ax_SplitVertexByLoopsInVertex");
+            iRc = 3;
+        }
+    return iRc;
 }
 
 int ax_SplitVertexByLoopsAll()

@@ -9,8 +9,9 @@
 // The body entry for every loaded body of the current model, error mode
 // 0. 0, or the walk's own failure code.
 int ax_SplitVertexByLoopsAll();
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself; 1 for a null body.
+// Every vertex of the body split by the loops through it. 0; 1 for a null
+// body; 2 the vertices cannot be listed; 3 a vertex failed (logged, the
+// others are still split).
 int ax_SplitVertexByLoopsInBody(AX_ELEMENT* pzBody);
 // The model entry for a whole-model target, the body entry otherwise.
 int Exec_SplitVertexByLoopsAll(const HealStepTarget& zTarget);

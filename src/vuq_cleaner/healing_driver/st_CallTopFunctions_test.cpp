@@ -239,8 +239,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         {"ax_RepairSelfIntCurveAll", [] { return ax_RepairSelfIntCurveAll(); }, 90},
         {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
-        {"ax_SplitVertexByLoopsInBody", [&] { return ax_SplitVertexByLoopsInBody(Body()); }, 90},
-        {"ax_SplitVertexByLoopsInBody", [&] { return Exec_SplitVertexByLoopsAll({0, Body()}); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
         {"ax_RemoveSliverFaceInBody", [&] { return ax_RemoveSliverFaceInBody(Body(), 0.01); }, 90},
         {"ax_InsertCurveIntoInvalidLoopAll", [] { return ax_InsertCurveIntoInvalidLoopAll(); }, 90},
@@ -274,6 +272,16 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
     }
     // The mark is left for the division that is to come.
     EXPECT_EQ(1u, MarksOf(m_zCube.vFace[0], AX_ATTR_TYPE_SELFINT_RISK).size());
+}
+
+// On the cube every vertex's loops meet through its edges: nothing is
+// split, by the body entry or by the step.
+TEST_F(HealingStepTest, VertexSplitByLoopsLeavesACleanCube)
+{
+    const BrepArchiveBytes vBefore = Archive();
+    EXPECT_EQ(0, ax_SplitVertexByLoopsInBody(Body()));
+    EXPECT_EQ(0, Exec_SplitVertexByLoopsAll({0, Body()}));
+    EXPECT_TRUE(vBefore == Archive());
 }
 
 // Whole-model forms walk the bodies in error mode 0, which reports a

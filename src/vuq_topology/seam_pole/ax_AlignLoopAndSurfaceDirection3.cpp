@@ -12,9 +12,11 @@
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_AdjustLoopDirection.h"
+#include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_cluvfc2.h"
 #include "vuq_uv/uv3d/ax_Align3dAndUvCurve.h"
 
@@ -30,7 +32,7 @@ namespace {
 const char* const NAME = "ax_AlignLoopAndSurfaceDirection3";
 
 // The UV curves made (or kept), step 1.
-int ModifyUvCurves(AX_ELEMENT* pzFace, int iCloseLoop)
+int ModifyUvCurves(AX_ELEMENT* pzFace, int iCloseLoop, int iRoughUvOption)
 {
     static const char* const NAME_UV = "st_ModifyUVCurves";
     int fSet = 0;
@@ -49,9 +51,19 @@ int ModifyUvCurves(AX_ELEMENT* pzFace, int iCloseLoop)
     int iFlag = 0;
     if (int iRc = ax_AlignUvCurve(pzFace, &iFlag); iRc != 0)
         return ax_Fail(NAME_UV, iRc, "ax_AlignUvCurve");
-    // Neutral files carry precise UV curves; those the face holds are kept.
-    if (int iRc = ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace); iRc != 0)
-        return ax_Fail(NAME_UV, iRc, "ax_CreateUVCurveOnFace");
+    // Closed surfaces and rational edges need precise UV curves; other
+    // faces make do with rough ones.
+    int bPrecise = 0;
+    if (int iRc = ax_PreciseUvIsNeeded(pzFace, &bPrecise); iRc != 0)
+        return ax_Fail(NAME_UV, iRc, "ax_PreciseUvIsNeeded");
+    if (bPrecise != 0) {
+        if (int iRc = ax_SetBoundaryFlagToFace(adTol, pzFace); iRc != 0)
+            ax_Warn(NAME_UV, iRc, "ax_SetBoundaryFlagToFace");
+        if (int iRc = ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace); iRc != 0)
+            return ax_Fail(NAME_UV, iRc, "ax_CreateUVCurveOnFace");
+    } else if (int iRc = ax_CreateRoughUVCurveOnFace2(adTol, pzFace, iRoughUvOption); iRc != 0) {
+        return ax_Fail(NAME_UV, iRc, "ax_CreateRoughUVCurveOnFace2");
+    }
     if (iCloseLoop != 0) {
         if (int iRc = ax_cluvfc2(pzFace, 1); iRc != 0)
             return ax_Fail(NAME_UV, iRc, "ax_cluvfc");
@@ -74,7 +86,13 @@ int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag)
         if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
             return ax_Fail(NAME_ALIGN, 4, "ax_GetLoopFirstUvc");
         for (AX_ELEMENT* pzUvc : vUvc) {
-            // Degenerate UV curves and those without 2D curve are left alone there.
+            // A degenerate UV curve (a pole) has no direction to agree on;
+            // one without 2D curve is left alone by the alignment.
+            int iDegen = -1;
+            if (ax_GetUvcCurveDegenFlag(pzUvc, &iDegen) != 0)
+                return ax_Fail(NAME_ALIGN, 21, "ax_GetUvcCurveDegenFlag");
+            if (iDegen == 1)
+                continue;
             int bReversed = 0;
             if (int iRc = ax_Align3dAndUvCurve(pzUvc, &bReversed); iRc != 0)
                 return ax_Fail(NAME_ALIGN, 10, "ax_Align3dAndUvCurve");
@@ -87,10 +105,9 @@ int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag)
 static int st_AlignLoopAndSurfaceDirection3Body(AX_ELEMENT* pzFace, int iMaintainFaceDir, int iCloseLoop,
                                                 int iRoughUvOption)
 {
-    (void)iRoughUvOption;
     if (pzFace == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
-    if (int iRc = ModifyUvCurves(pzFace, iCloseLoop); iRc != 0)
+    if (int iRc = ModifyUvCurves(pzFace, iCloseLoop, iRoughUvOption); iRc != 0)
         return ax_Fail(NAME, iRc, "st_ModifyUVCurves");
 
     int nReversed = 0;

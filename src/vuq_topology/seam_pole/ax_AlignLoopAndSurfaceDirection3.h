@@ -3,12 +3,13 @@
 // (outer loop counter-clockwise, inner loops clockwise in UV).
 //
 // Steps: the UV curves of degenerate edges at poles, the 3D and UV curves
-// aligned, precise UV curves (those the face already holds are kept), the
+// aligned, then precise UV curves where the face needs them (a closed
+// surface or a rational edge; its boundary UV curves marked first) and
+// rough ones otherwise (iRoughUvOption the first loop's cleaning flag), the
 // gaps between consecutive UV curves closed when iCloseLoop is set, the
 // loops directed (a face whose loops changed counts as modified), the
 // temporary degenerate edges removed. The first failing step's code is
-// returned as that step gave it. Rough UV curves (iRoughUvOption) are not
-// made: the precise ones are.
+// returned as that step gave it.
 #ifndef AX_ALIGN_LOOP_AND_SURFACE_DIRECTION3_H
 #define AX_ALIGN_LOOP_AND_SURFACE_DIRECTION3_H
 
@@ -20,7 +21,8 @@ int ax_AlignLoopAndSurfaceDirection(AX_ELEMENT* pzFace, int iMaintainFaceDir);
 
 // Aligning the 3D and UV curve of every non-degenerate UV curve of the
 // face's loops (ax_Align3dAndUvCurve); *piFlag is always 0. 1 "NULL
-// pointer"; 2 loops; 4 UV curves; 10 a UV curve that could not be aligned.
+// pointer"; 2 loops; 4 UV curves; 10 a UV curve that could not be aligned;
+// 21 the degenerate flag cannot be read.
 int ax_AlignUvCurve(AX_ELEMENT* pzFace, int* piFlag);
 
 #endif

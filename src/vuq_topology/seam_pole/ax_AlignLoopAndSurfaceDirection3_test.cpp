@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_uv/ax_cllpar.h"
 
@@ -83,6 +84,28 @@ TEST_F(AlignLoopTest, ClockwiseLoopIsTurned)
     EXPECT_EQ(0, ax_AlignLoopAndSurfaceDirection3(pFace, 1, 0, 0));
     EXPECT_NEAR(-dBefore, AreaOf(pFace), 1e-9);
     EXPECT_GT(ModifyNum(pFace), nBefore);
+}
+
+// A plane bounded by straight edges takes the rough road: a face that lost
+// its 2D curves gets them back, its loop counter-clockwise, and the shell
+// stays closed.
+TEST_F(AlignLoopTest, PlanarFaceGetsRoughUvCurves)
+{
+    AX_ELEMENT* pFace = m_zCube.vFace[3];
+    const std::vector<AX_ELEMENT*> vUvc = BrepListOf(BrepListOf(pFace, AX_LIST_FACE_LOOP).front(), AX_LIST_LOOP_UVC);
+    for (AX_ELEMENT* pUvc : vUvc)
+        ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pUvc));
+    EXPECT_EQ(0, ax_AlignLoopAndSurfaceDirection3(pFace, 1, 0, 1));
+    ASSERT_EQ(4u, BrepListOf(BrepListOf(pFace, AX_LIST_FACE_LOOP).front(), AX_LIST_LOOP_UVC).size());
+    for (AX_ELEMENT* pUvc : vUvc) {
+        int iStatus = -1;
+        NW_CURVE* pz2D = nullptr;
+        ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(pUvc, &iStatus, &pz2D));
+        EXPECT_NE(0, iStatus);
+        EXPECT_NE(nullptr, pz2D);
+    }
+    EXPECT_GT(AreaOf(pFace), 0.0);
+    EXPECT_TRUE(CheckClosedShell(m_pzBody));
 }
 
 // A 2D curve that runs against its edge is turned back, so it runs over

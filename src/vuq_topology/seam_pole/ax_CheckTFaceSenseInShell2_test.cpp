@@ -1,11 +1,13 @@
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_topology/seam_pole/ax_AlignLoopAndSurfaceDirection3.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,50 @@ TEST_F(FaceSenseTest, DisconnectedGroupIsSeededAfterStall)
         int iDir = 0;
         EXPECT_EQ(0, ax_GetTFaceDirection(pTFace, &iDir));
         EXPECT_EQ(1, iDir);
+    }
+}
+
+// The stall seed prefers a face without non-manifold edges: in the second
+// cube the first face use's face (its loop turned, so its right sense is
+// reversed) shares an edge with a fin as well. Seeding it would turn the
+// whole cube round; seeding the next face gives every face its own sense.
+TEST_F(FaceSenseTest, StallSeedAvoidsNonManifoldFaces)
+{
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const BrepHandles zOther = AddCube(zBuilder, {3, 0, 0}, 1.0);
+    for (AX_ELEMENT* pTFace : zOther.vTFace) {
+        int fEmpty = 0;
+        ASSERT_EQ(0, ax_RemoveFromList(pTFace, AX_LIST_SHELL_TFACE, &fEmpty));
+        ASSERT_EQ(0, ax_PushBack(pTFace, Shell(), AX_LIST_SHELL_TFACE));
+        ASSERT_EQ(0, ax_SetTFaceDirection(pTFace, 0));
+    }
+    AX_ELEMENT* pFirst = zOther.vFace[0];
+    const std::vector<AX_ELEMENT*> vUvc = BrepListOf(BrepListOf(pFirst, AX_LIST_FACE_LOOP).front(), AX_LIST_LOOP_UVC);
+    AX_ELEMENT* pShared = nullptr;
+    ASSERT_EQ(0, ax_GetUvcEdge(vUvc.front(), &pShared));
+    for (AX_ELEMENT* pUvc : vUvc) {
+        int iDir = 0;
+        ASSERT_EQ(0, ax_GetUvcDirectionFlag(pUvc, &iDir));
+        ASSERT_EQ(0, ax_SetUvcDirectionFlag(pUvc, -iDir));
+    }
+    AX_ELEMENT *pA = nullptr, *pB = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeVertices(pShared, &pA, &pB));
+    AX_ELEMENT* pTip = zBuilder.AddVertex({3.5, -1, 0.5});
+    AX_ELEMENT* e1 = zBuilder.AddLineEdge(pB, pTip);
+    AX_ELEMENT* e2 = zBuilder.AddLineEdge(pTip, pA);
+    AX_ELEMENT* pFin = fptest::AddFaceOnSurface(
+        zBuilder, Shell(), geotest::Plane({3, 0, 0}, {1, 0, 0}, {0, -1, 0.5}),
+        {{pShared, 1, {0, 0}, {1, 0}, 0}, {e1, 1, {1, 0}, {0.5, 1}, 0}, {e2, 1, {0.5, 1}, {0, 0}, 0}});
+    ASSERT_NE(nullptr, pFin);
+    ASSERT_EQ(3u, BrepListOf(pShared, AX_LIST_EDGE_UVC).size());
+    for (AX_ELEMENT* pTFace : BrepListOf(pFin, AX_LIST_FACE_TFACE))
+        ASSERT_EQ(0, ax_SetTFaceDirection(pTFace, 0));
+    EXPECT_EQ(0, ax_CheckTFaceSenseInShell2(Shell(), 0, 0));
+    EXPECT_EQ(kForward, Senses());
+    for (size_t i = 0; i < zOther.vTFace.size(); ++i) {
+        int iDir = 0;
+        EXPECT_EQ(0, ax_GetTFaceDirection(zOther.vTFace[i], &iDir));
+        EXPECT_EQ(i == 0 ? -1 : 1, iDir) << "face use " << i;
     }
 }
 
