@@ -105,6 +105,68 @@ void st_Deliver(const double adOrigin[3], const double adAxes[9], FitSurfaceData
     *pbFound = 1;
 }
 
+// The fit set with a polynomial guide grid (when bGuide) handed to fit; 3
+// when data and guide overflow 32-bit counts.
+template <class Fit>
+int st_WithPolynomialGuide(int32_t nData, const double* adPoint, const double adOrigin[3], const double adAxes[9],
+                           const double adRangeX[2], const double adRangeY[2], int32_t iDegreeU, int32_t nBreakU,
+                           int32_t iDegreeV, int32_t nBreakV, int32_t bGuide, double dGuideWeight, int32_t iPolyKind,
+                           const double* adPolyCoef, Fit fit)
+{
+    const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
+    const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
+    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
+    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
+    if (bGuide)
+        st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
+    return fit(set);
+}
+
+// As above with the guide surface sampled (when bUseGuide); the sampler's
+// code when it refuses the guide.
+template <class Fit>
+int st_WithSurfaceGuide(int32_t nData, const double* adPoint, const double adOrigin[3], const double adAxes[9],
+                        const double adRangeX[2], const double adRangeY[2], int32_t iDegreeU, int32_t nBreakU,
+                        int32_t iDegreeV, int32_t nBreakV, bool bUseGuide, double dGuideWeight,
+                        const FitSurfaceData& zGuide, Fit fit)
+{
+    const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
+    const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
+    const int64_t nGuide = bUseGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
+    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
+    if (bUseGuide)
+        if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,
+                                            set.points.Get() + 3 * int64_t(nData)))
+            return iRc;
+    return fit(set);
+}
+
+// The dense fit once the guide points are in place; gaps and, when asked,
+// parameters per data point.
+int st_DenseFit(st_FitSet& set, int32_t nData, const double adOrigin[3], const double adAxes[9], double dFairU,
+                double dFairV, int32_t iDegreeU, int32_t iContinuityU, int32_t iDegreeV, int32_t iContinuityV,
+                int32_t nBreakU, const double* adBreakU, int32_t nBreakV, const double* adBreakV, int32_t* pbFound,
+                FitSurfaceData* pzSurface, double* adGap, double* adParamOut)
+{
+    set.SetParams();
+    SrfitWork<double> gaps(set.n), params(2 * set.n);
+    st_SurfHolder result;
+    if (const int iRc = srfitLeastSquaresFit(int32_t(set.n), set.weights.Get(), set.points.Get(), set.params.Get(),
+                                             iDegreeU, iContinuityU, nBreakU, adBreakU, 3, dFairU, iDegreeV,
+                                             iContinuityV, nBreakV, adBreakV, 3, dFairV, &result.z, gaps.Get(),
+                                             params.Get()))
+        return iRc;
+    std::copy(gaps.Get(), gaps.Get() + nData, adGap);
+    if (adParamOut != nullptr)
+        std::copy(params.Get(), params.Get() + 2 * int64_t(nData), adParamOut);
+    st_Deliver(adOrigin, adAxes, &result.z, pbFound, pzSurface);
+    return 0;
+}
+
 } // namespace
 
 int32_t srfitPolynomialGuideIntervals(int32_t iDegree, int32_t nBreak)
@@ -197,26 +259,12 @@ int srfitFitWithPolynomialGuide(int32_t nData, const double* adPoint, const doub
                        adGap) ||
         (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
         return 2;
-    const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
-    const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
-    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bGuide)
-        st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
-    set.SetParams();
-    SrfitWork<double> gaps(set.n), params(2 * set.n);
-    st_SurfHolder result;
-    if (const int iRc = srfitLeastSquaresFit(int32_t(set.n), set.weights.Get(), set.points.Get(), set.params.Get(),
-                                             iDegreeU, iContinuityU, nBreakU, adBreakU, 3, dFairU, iDegreeV,
-                                             iContinuityV, nBreakV, adBreakV, 3, dFairV, &result.z, gaps.Get(),
-                                             params.Get()))
-        return iRc;
-    std::copy(gaps.Get(), gaps.Get() + nData, adGap);
-    std::copy(params.Get(), params.Get() + 2 * int64_t(nData), adParamOut);
-    st_Deliver(adOrigin, adAxes, &result.z, pbFound, pzSurface);
-    return 0;
+    return st_WithPolynomialGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                                  nBreakV, bGuide, dGuideWeight, iPolyKind, adPolyCoef, [&](st_FitSet& set) {
+                                      return st_DenseFit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                         iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU,
+                                                         nBreakV, adBreakV, pbFound, pzSurface, adGap, adParamOut);
+                                  });
 }
 
 int srfitFitWithSurfaceGuide(int32_t nData, const double* adPoint, const double adOrigin[3], const double adAxes[9],
@@ -230,27 +278,12 @@ int srfitFitWithSurfaceGuide(int32_t nData, const double* adPoint, const double 
                        adGap))
         return 2;
     const bool bUseGuide = bGuide && zGuide.degreeU != 0 && zGuide.degreeV != 0;
-    const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
-    const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
-    const int64_t nGuide = bUseGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bUseGuide)
-        if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,
-                                            set.points.Get() + 3 * int64_t(nData)))
-            return iRc;
-    set.SetParams();
-    SrfitWork<double> gaps(set.n), params(2 * set.n);
-    st_SurfHolder result;
-    if (const int iRc = srfitLeastSquaresFit(int32_t(set.n), set.weights.Get(), set.points.Get(), set.params.Get(),
-                                             iDegreeU, iContinuityU, nBreakU, adBreakU, 3, dFairU, iDegreeV,
-                                             iContinuityV, nBreakV, adBreakV, 3, dFairV, &result.z, gaps.Get(),
-                                             params.Get()))
-        return iRc;
-    std::copy(gaps.Get(), gaps.Get() + nData, adGap);
-    st_Deliver(adOrigin, adAxes, &result.z, pbFound, pzSurface);
-    return 0;
+    return st_WithSurfaceGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                               nBreakV, bUseGuide, dGuideWeight, zGuide, [&](st_FitSet& set) {
+                                   return st_DenseFit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                      iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU,
+                                                      nBreakV, adBreakV, pbFound, pzSurface, adGap, nullptr);
+                               });
 }
 
 namespace {
@@ -311,16 +344,12 @@ int srfitRefitWithPolynomialGuide(int32_t nData, const double* adPoint, const do
                        adGap) ||
         (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
         return 2;
-    const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
-    const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
-    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bGuide)
-        st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
-    return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU, iContinuityU, iDegreeV, iContinuityV,
-                    nBreakU, adBreakU, nBreakV, adBreakV, bStart, pbFound, pzSurface, adGap, adParamOut);
+    return st_WithPolynomialGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                                  nBreakV, bGuide, dGuideWeight, iPolyKind, adPolyCoef, [&](st_FitSet& set) {
+                                      return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                      iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU, nBreakV,
+                                                      adBreakV, bStart, pbFound, pzSurface, adGap, adParamOut);
+                                  });
 }
 
 int srfitRefitWithSurfaceGuide(int32_t nData, const double* adPoint, const double adOrigin[3],
@@ -334,16 +363,10 @@ int srfitRefitWithSurfaceGuide(int32_t nData, const double* adPoint, const doubl
     if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
                        adGap))
         return 2;
-    const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
-    const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
-    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bGuide)
-        if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,
-                                            set.points.Get() + 3 * int64_t(nData)))
-            return iRc;
-    return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU, iContinuityU, iDegreeV, iContinuityV,
-                    nBreakU, adBreakU, nBreakV, adBreakV, bStart, pbFound, pzSurface, adGap, nullptr);
+    return st_WithSurfaceGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                               nBreakV, bGuide != 0, dGuideWeight, zGuide, [&](st_FitSet& set) {
+                                   return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                   iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU, nBreakV,
+                                                   adBreakV, bStart, pbFound, pzSurface, adGap, nullptr);
+                               });
 }
