@@ -162,3 +162,48 @@ int fs_AssembleRightHandSides(int32_t nPoint, const double* adWeight, const doub
     }
     return 0;
 }
+
+FsFitKnots::FsFitKnots(int32_t iDegreeU, int32_t iContinuityU, int32_t nBreakU, int32_t iDegreeV,
+                       int32_t iContinuityV, int32_t nBreakV)
+    : degreeU(iDegreeU), continuityU(iContinuityU), breakCountU(nBreakU), degreeV(iDegreeV),
+      continuityV(iContinuityV), breakCountV(nBreakV), ctrlCountU(fs_CalcCtrlPntCount(iDegreeU, iContinuityU, nBreakU)),
+      ctrlCountV(fs_CalcCtrlPntCount(iDegreeV, iContinuityV, nBreakV)),
+      knotU(ctrlCountU > 0 ? int64_t(ctrlCountU) + iDegreeU + 1 : 1),
+      knotV(ctrlCountV > 0 ? int64_t(ctrlCountV) + iDegreeV + 1 : 1)
+{
+}
+
+int FsFitKnots::Make(const double* adBreakU, const double* adBreakV)
+{
+    if (const int iRc = fs_MakeKnotVector(degreeU, continuityU, breakCountU, adBreakU, &knotCountU, knotU.Get()))
+        return 10 + iRc;
+    if (const int iRc = fs_MakeKnotVector(degreeV, continuityV, breakCountV, adBreakV, &knotCountV, knotV.Get()))
+        return 20 + iRc;
+    return 0;
+}
+
+int fs_AssembleFitSystem(int32_t nPoint, const double* adWeight, const double* adPoint, const double* adParam,
+                         const FsFitKnots& knots, const double* adBreakU, int32_t nCellFactorU, double dFairU,
+                         const double* adBreakV, int32_t nCellFactorV, double dFairV, double* adMatrix,
+                         double* adRhs)
+{
+    const int64_t N = int64_t(knots.ctrlCountU) * knots.ctrlCountV;
+    std::fill(adMatrix, adMatrix + N * N, 0.0);
+    if (const int iRc = fs_AssembleNormalMatrix(nPoint, adWeight, adParam, knots.degreeU, knots.degreeV,
+                                                knots.ctrlCountU, knots.ctrlCountV, knots.knotCountU,
+                                                knots.knotCountV, knots.knotU.Get(), knots.knotV.Get(), adMatrix))
+        return 30 + iRc;
+    const double rangeU[2] = {adBreakU[0], adBreakU[knots.breakCountU - 1]},
+                 rangeV[2] = {adBreakV[0], adBreakV[knots.breakCountV - 1]};
+    if (const int iRc = fs_AddFairnessTerms(nPoint, adParam, dFairU, dFairV, 10.0 * dFairU, 10.0 * dFairV,
+                                            nCellFactorU * (knots.breakCountU - 1),
+                                            nCellFactorV * (knots.breakCountV - 1), rangeU, rangeV, knots.degreeU,
+                                            knots.degreeV, knots.ctrlCountU, knots.ctrlCountV, knots.knotCountU,
+                                            knots.knotCountV, knots.knotU.Get(), knots.knotV.Get(), adMatrix))
+        return 40 + iRc;
+    if (const int iRc = fs_AssembleRightHandSides(nPoint, adWeight, adPoint, adParam, knots.degreeU, knots.degreeV,
+                                                  knots.ctrlCountU, knots.ctrlCountV, knots.knotU.Get(),
+                                                  knots.knotV.Get(), adRhs))
+        return 50 + iRc;
+    return 0;
+}

@@ -190,15 +190,13 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
         (nPoint > 0 && (adWeight == nullptr || adPoint == nullptr || adParam == nullptr || adGap == nullptr ||
                         adParamOut == nullptr)))
         return 2;
-    const int32_t nCtrlU = fs_CalcCtrlPntCount(iDegreeU, iContinuityU, nBreakU);
-    const int32_t nCtrlV = fs_CalcCtrlPntCount(iDegreeV, iContinuityV, nBreakV);
-    SrfitWork<double> knotU(nCtrlU > 0 ? int64_t(nCtrlU) + iDegreeU + 1 : 1),
-        knotV(nCtrlV > 0 ? int64_t(nCtrlV) + iDegreeV + 1 : 1);
-    int32_t nKnotU = 0, nKnotV = 0;
-    if (const int iRc = fs_MakeKnotVector(iDegreeU, iContinuityU, nBreakU, adBreakU, &nKnotU, knotU.Get()))
-        return 10 + iRc;
-    if (const int iRc = fs_MakeKnotVector(iDegreeV, iContinuityV, nBreakV, adBreakV, &nKnotV, knotV.Get()))
-        return 20 + iRc;
+    FsFitKnots knots(iDegreeU, iContinuityU, nBreakU, iDegreeV, iContinuityV, nBreakV);
+    if (const int iRc = knots.Make(adBreakU, adBreakV))
+        return iRc;
+    const int32_t nCtrlU = knots.ctrlCountU, nCtrlV = knots.ctrlCountV;
+    const int32_t nKnotU = knots.knotCountU, nKnotV = knots.knotCountV;
+    const SrfitWork<double>& knotU = knots.knotU;
+    const SrfitWork<double>& knotV = knots.knotV;
     const int64_t N = int64_t(nCtrlU) * nCtrlV;
     if (N > std::numeric_limits<int32_t>::max() || iDegreeU >= FS_MAX_ORDER || iDegreeV >= FS_MAX_ORDER ||
         int64_t(nCellFactorU) * (nBreakU - 1) > std::numeric_limits<int32_t>::max() ||
@@ -206,19 +204,9 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
         return 3;
     std::copy(adParam, adParam + 2 * int64_t(nPoint), adParamOut);
     SrfitWork<double> matrix(N * N), rhs(3 * N);
-    std::fill(matrix.Get(), matrix.Get() + N * N, 0.0);
-    if (const int iRc = fs_AssembleNormalMatrix(nPoint, adWeight, adParam, iDegreeU, iDegreeV, nCtrlU, nCtrlV, nKnotU,
-                                                nKnotV, knotU.Get(), knotV.Get(), matrix.Get()))
-        return 30 + iRc;
-    const double rangeU[2] = {adBreakU[0], adBreakU[nBreakU - 1]}, rangeV[2] = {adBreakV[0], adBreakV[nBreakV - 1]};
-    if (const int iRc = fs_AddFairnessTerms(nPoint, adParam, dFairU, dFairV, 10.0 * dFairU, 10.0 * dFairV,
-                                            nCellFactorU * (nBreakU - 1), nCellFactorV * (nBreakV - 1), rangeU,
-                                            rangeV, iDegreeU, iDegreeV, nCtrlU, nCtrlV, nKnotU, nKnotV, knotU.Get(),
-                                            knotV.Get(), matrix.Get()))
-        return 40 + iRc;
-    if (const int iRc = fs_AssembleRightHandSides(nPoint, adWeight, adPoint, adParam, iDegreeU, iDegreeV, nCtrlU,
-                                                  nCtrlV, knotU.Get(), knotV.Get(), rhs.Get()))
-        return 50 + iRc;
+    if (const int iRc = fs_AssembleFitSystem(nPoint, adWeight, adPoint, adParam, knots, adBreakU, nCellFactorU, dFairU,
+                                             adBreakV, nCellFactorV, dFairV, matrix.Get(), rhs.Get()))
+        return iRc;
     if (const int iRc = fs_SolveLinearSystem(int32_t(N), matrix.Get(), 3, rhs.Get()))
         return 80 + iRc;
     // Elimination passes a NaN or an overflow on; it is no surface.
