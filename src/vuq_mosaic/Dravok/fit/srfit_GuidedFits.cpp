@@ -94,6 +94,18 @@ bool st_ArgsMissing(int32_t nData, const double* adPoint, const double* adOrigin
            adBreakV == nullptr || pbFound == nullptr || pzSurface == nullptr;
 }
 
+// As above, with the parameter output and, for a guide, a usable polynomial.
+bool st_PolynomialArgsMissing(int32_t nData, const double* adPoint, const double* adOrigin, const double* adAxes,
+                              const double* adRangeX, const double* adRangeY, const double* adBreakU,
+                              const double* adBreakV, const int32_t* pbFound, const FitSurfaceData* pzSurface,
+                              const double* adGap, const double* adParamOut, int32_t bGuide, int32_t iPolyKind,
+                              const double* adPolyCoef)
+{
+    return st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound,
+                          pzSurface, adGap) ||
+           (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef));
+}
+
 // Hands the local result out in global coordinates, replacing the output.
 void st_Deliver(const double adOrigin[3], const double adAxes[9], FitSurfaceData* pzResult, int32_t* pbFound,
                 FitSurfaceData* pzSurface)
@@ -243,9 +255,8 @@ int srfitFitWithPolynomialGuide(int32_t nData, const double* adPoint, const doub
                                 int32_t iPolyKind, const double* adPolyCoef, int32_t* pbFound,
                                 FitSurfaceData* pzSurface, double* adGap, double* adParamOut)
 {
-    if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
-                       adGap) ||
-        (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
+    if (st_PolynomialArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound,
+                                 pzSurface, adGap, adParamOut, bGuide, iPolyKind, adPolyCoef))
         return 2;
     return st_WithPolynomialGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
                                   nBreakV, bGuide, dGuideWeight, iPolyKind, adPolyCoef, [&](st_FitSet& set) {
@@ -328,9 +339,8 @@ int srfitRefitWithPolynomialGuide(int32_t nData, const double* adPoint, const do
                                   double dGuideWeight, int32_t iPolyKind, const double* adPolyCoef, int32_t* pbFound,
                                   FitSurfaceData* pzSurface, double* adGap, double* adParamOut)
 {
-    if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
-                       adGap) ||
-        (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
+    if (st_PolynomialArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound,
+                                 pzSurface, adGap, adParamOut, bGuide, iPolyKind, adPolyCoef))
         return 2;
     return st_WithPolynomialGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
                                   nBreakV, bGuide, dGuideWeight, iPolyKind, adPolyCoef, [&](st_FitSet& set) {
