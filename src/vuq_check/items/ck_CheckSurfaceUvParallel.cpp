@@ -2,15 +2,12 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfUvAngle.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_types.h"
-
-#include <algorithm>
-#include <cmath>
 
 int ck_CheckSurfaceUvParallel(AX_ELEMENT* pzTSur, double dThreshold, int* pbParallel)
 {
@@ -30,19 +27,11 @@ int ck_CheckSurfaceUvParallel(AX_ELEMENT* pzTSur, double dThreshold, int* pbPara
             return ax_Fail(acName, 13, "gm_GetSurfParamRange");
         for (double u : adU)
             for (double v : adV) {
-                double adP[3], adSu[3], adSv[3];
-                if (ax_sfvect(adTol, 1, u, v, pzSurface, adP, adSu, adSv) != 0)
+                double dDeg = 0.0;
+                if (gm_GetSurfUvAngle(adTol, u, v, pzSurface, &dDeg) != 0)
                     return ax_Fail(acName, 14, "ax_sfvect");
-                const double dLu = std::sqrt(adSu[0] * adSu[0] + adSu[1] * adSu[1] + adSu[2] * adSu[2]);
-                const double dLv = std::sqrt(adSv[0] * adSv[0] + adSv[1] * adSv[1] + adSv[2] * adSv[2]);
-                if (dLu < adTol[0] || dLv < adTol[0]) {
-                    *pbParallel = 1;
-                    return 0;
-                }
-                const double dCos = std::clamp(
-                    (adSu[0] * adSv[0] + adSu[1] * adSv[1] + adSu[2] * adSv[2]) / (dLu * dLv), -1.0, 1.0);
-                const double dDeg = std::acos(dCos) * 57.29577951308232;
-                if (dDeg <= dThreshold || dDeg >= 180.0 - dThreshold) {
+                // A vanishing derivative counts as parallel.
+                if (dDeg < 0.0 || dDeg <= dThreshold || dDeg >= 180.0 - dThreshold) {
                     *pbParallel = 1;
                     return 0;
                 }

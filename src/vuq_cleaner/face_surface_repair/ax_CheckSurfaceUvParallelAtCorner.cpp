@@ -1,15 +1,12 @@
 #include "vuq_cleaner/face_surface_repair/ax_CheckSurfaceUvParallelAtCorner.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfUvAngle.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
-
-#include <algorithm>
-#include <cmath>
 
 int ax_CheckSurfaceUvParallelAtCorner(double dTol, int iSide, const NF_SURFACE* pzSurface, int* pnCount)
 {
@@ -29,21 +26,13 @@ int ax_CheckSurfaceUvParallelAtCorner(double dTol, int iSide, const NF_SURFACE* 
         double adU[2], adV[2];
         if (gm_GetSurfParamRange(pzSurface, &adU[0], &adU[1], &adV[0], &adV[1]) != 0)
             return ax_Fail(acName, 13, "gm_GetSurfParamRange");
-        NF_SURFACE* pz = const_cast<NF_SURFACE*>(pzSurface);  // the evaluator only reads
         int nCount = 0;
         for (double u : adU)
             for (double v : adV) {
-                double adP[3], adSu[3], adSv[3];
-                if (ax_sfvect(adTol, 1, u, v, pz, adP, adSu, adSv) != 0)
+                double dDeg = 0.0;
+                if (gm_GetSurfUvAngle(adTol, u, v, pzSurface, &dDeg) != 0)
                     return ax_Fail(acName, 14, "ax_sfvect");
-                const double dLu = std::sqrt(adSu[0] * adSu[0] + adSu[1] * adSu[1] + adSu[2] * adSu[2]);
-                const double dLv = std::sqrt(adSv[0] * adSv[0] + adSv[1] * adSv[1] + adSv[2] * adSv[2]);
-                if (dLu < adTol[0] || dLv < adTol[0])
-                    continue;
-                const double dCos = std::clamp(
-                    (adSu[0] * adSv[0] + adSu[1] * adSv[1] + adSu[2] * adSv[2]) / (dLu * dLv), -1.0, 1.0);
-                const double dDeg = std::acos(dCos) * 57.29577951308232;
-                if (iSide < 0 ? dDeg <= dTol : dDeg >= 180.0 - dTol)
+                if (dDeg >= 0.0 && (iSide < 0 ? dDeg <= dTol : dDeg >= 180.0 - dTol))
                     ++nCount;
             }
         *pnCount = nCount;

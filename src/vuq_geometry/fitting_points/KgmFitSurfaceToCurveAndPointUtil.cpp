@@ -233,17 +233,12 @@ int KgmFitSurfaceToCurveAndPointUtil::PrepareConstraintPntToFit1(const double* p
         gm_DiscardGapTable(pzOut);
         const int32_t nIn = std::max<int32_t>(pzIn->count, 0);
         const size_t n = static_cast<size_t>(nIn);
-        double* p3 = nullptr;
-        double* p5 = nullptr;
-        double* p6 = nullptr;
-        double* pUv = nullptr;
-        const bool bOk = st_Alloc(3 * n, &p3) && st_Alloc(3 * n, &p5) && st_Alloc(2 * n, &pUv) && st_Alloc(n, &p6);
-        pzOut->slot3 = p3;
-        pzOut->slot5 = p5;
-        pzOut->slot6 = p6;
-        pzOut->uvs = pUv;
-        if (!bOk)
+        if (!gm_AllocGapTableArrays(n, pzOut))
             throw KxuRuntimeErrorWithMsg("ax_calloc", __FILE__, __LINE__);
+        double* const p3 = gm_GapCurvePoints(pzOut);
+        double* const p5 = gm_GapSurfacePoints(pzOut);
+        double* const p6 = gm_GapValues(pzOut);
+        double* const pUv = pzOut->uvs;
         if (n > 0 && (pzIn->uvs == nullptr || pzIn->slot3 == nullptr || pzIn->slot5 == nullptr ||
                       pzIn->slot6 == nullptr))
             throw KxuRuntimeErrorWithMsg("NULL input", __FILE__, __LINE__);

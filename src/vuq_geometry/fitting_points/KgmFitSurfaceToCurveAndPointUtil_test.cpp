@@ -1,12 +1,12 @@
 // Chaining of constraint curves, control-point insertion, thinning of curve
 // gap entries and the integer binomial.
 #include "vuq_geometry/fitting_points/KgmFitSurfaceToCurveAndPointUtil.h"
+#include "vuq_geometry/fitting_points/CurvePointFitTestSupport.h"
 #include "vuq_geometry/fitting_points/ax_CalcNumCombination.h"
 #include "vuq_geometry/fitting_points/gm_CopyGapTable.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/fitting/FittingTestSupport.h"
-#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/zb/er_stack.h"
@@ -152,31 +152,17 @@ TEST_F(CurvePointFitUtil, InsertControlPointRaisesOrderAndSkipsNarrowStrips)
     nfFreNbf(&pz);
 }
 
+std::vector<double> AlongHalf(const std::vector<double>& vU)
+{
+    std::vector<double> vUv;
+    for (const double u : vU)
+        vUv.insert(vUv.end(), {u, 0.5});
+    return vUv;
+}
+
 // A table of n entries along v = 0.5 at the given u, gaps and targets z.
-struct Table {
-    GR_GAP_TABLE z{};
-    Table(const std::vector<double>& vU, const std::vector<double>& vGap)
-    {
-        gm_InitializeGapTable(&z);
-        const size_t n = vU.size();
-        double *p3 = nullptr, *p5 = nullptr, *p6 = nullptr, *pUv = nullptr;
-        EXPECT_TRUE(st_Alloc(3 * n, &p3) && st_Alloc(3 * n, &p5) && st_Alloc(n, &p6) && st_Alloc(2 * n, &pUv));
-        for (size_t k = 0; k < n; ++k) {
-            pUv[2 * k] = vU[k];
-            pUv[2 * k + 1] = 0.5;
-            p5[3 * k] = p3[3 * k] = vU[k];
-            p5[3 * k + 1] = p3[3 * k + 1] = 0.5;
-            p3[3 * k + 2] = vGap[k];
-            p6[k] = vGap[k];
-            z.largestGap = std::max(z.largestGap, vGap[k]);
-        }
-        z.slot3 = p3;
-        z.slot5 = p5;
-        z.slot6 = p6;
-        z.uvs = pUv;
-        z.count = static_cast<int32_t>(n);
-    }
-    ~Table() { gm_DiscardGapTable(&z); }
+struct Table : cpfittest::Table {
+    Table(const std::vector<double>& vU, const std::vector<double>& vGap) : cpfittest::Table(AlongHalf(vU), vGap) {}
 };
 
 TEST_F(CurvePointFitUtil, ThinningKeepsRunEndsLargeGapsAndEverythingAfterTheCurves)

@@ -9,17 +9,18 @@
 #include <numeric>
 #include <vector>
 
-void gm_DiscardGapTable(GR_GAP_TABLE* pz)
+bool gm_AllocGapTableArrays(size_t n, GR_GAP_TABLE* pz)
 {
-    if (pz == nullptr)
-        return;
-    st_Free(&pz->tags);
-    st_Free(&pz->params);
-    st_Free(&pz->slot3);
-    st_Free(&pz->uvs);
-    st_Free(&pz->slot5);
-    st_Free(&pz->slot6);
-    gm_InitializeGapTable(pz);
+    double* p3 = nullptr;
+    double* p5 = nullptr;
+    double* p6 = nullptr;
+    double* pUv = nullptr;
+    const bool bOk = st_Alloc(3 * n, &p3) && st_Alloc(3 * n, &p5) && st_Alloc(n, &p6) && st_Alloc(2 * n, &pUv);
+    pz->slot3 = p3;
+    pz->slot5 = p5;
+    pz->slot6 = p6;
+    pz->uvs = pUv;
+    return bOk;
 }
 
 namespace {

@@ -5,9 +5,12 @@
 
 #include "vuq_geometry/interface/fitting/gm_FreeGapTable.h"
 
-// Frees every array that is set, whatever the count says, and empties the
-// table (gm_FreeGapTable leaves tables of count 0 alone). Null: nothing.
-void gm_DiscardGapTable(GR_GAP_TABLE* pzTable);
+#include <cstddef>
+
+// Attaches zeroed curve-point, surface-point, gap and (u, v) arrays for n
+// entries (tags and params untouched); false when memory failed, with what
+// came attached for the discard.
+bool gm_AllocGapTableArrays(size_t n, GR_GAP_TABLE* pzTable);
 
 // pzDst is emptied (not freed) first; every array present in pzSrc is
 // copied. 0; 1 "NULL input"; 3 to 8 memory of the entry integers, entry

@@ -2,6 +2,7 @@
 #include "vuq_geometry/fitting_points/gm_CopyGapTable.h"
 
 #include "vuq_geometry/fitting_points/CurvePointFitTestSupport.h"
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 
 #include <gtest/gtest.h>
 

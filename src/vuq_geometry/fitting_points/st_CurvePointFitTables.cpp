@@ -25,20 +25,6 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-bool st_AllocTable(size_t n, GR_GAP_TABLE* pz)
-{
-    double* p3 = nullptr;
-    double* p5 = nullptr;
-    double* p6 = nullptr;
-    double* pUv = nullptr;
-    const bool bOk = st_Alloc(3 * n, &p3) && st_Alloc(3 * n, &p5) && st_Alloc(n, &p6) && st_Alloc(2 * n, &pUv);
-    pz->slot3 = p3;
-    pz->slot5 = p5;
-    pz->slot6 = p6;
-    pz->uvs = pUv;
-    return bOk;
-}
-
 // Drops entry k of a table's targets, foot points, parameters and gaps.
 void st_DropEntry(GR_GAP_TABLE* pz, int32_t k)
 {
@@ -147,7 +133,7 @@ int st_PreparePointGapTable(const double adTol[3], int32_t nPoint, const double*
         return ax_Fail(acName, 1, "Illegal point count");
     return KXU_GUARD_RC(acName, 99, [&] {
         const size_t n = static_cast<size_t>(nPoint);
-        if (!st_AllocTable(n, pzOut)) {
+        if (!gm_AllocGapTableArrays(n, pzOut)) {
             gm_DiscardGapTable(pzOut);
             throw KxuRuntimeErrorWithMsg("ax_calloc", __FILE__, __LINE__);
         }
@@ -270,7 +256,7 @@ int st_PrepareAllGapTable(const double adTol[3], double dCurveTol, int nCurve, N
             return ax_Fail(acName, 4, "too many entries");
         GR_GAP_TABLE zAll;
         gm_InitializeGapTable(&zAll);
-        if (!st_AllocTable(static_cast<size_t>(nTotal), &zAll)) {
+        if (!gm_AllocGapTableArrays(static_cast<size_t>(nTotal), &zAll)) {
             gm_DiscardGapTable(&zAll);
             return ax_Fail(acName, 4, "ax_calloc");
         }

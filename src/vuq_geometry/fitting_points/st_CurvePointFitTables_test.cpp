@@ -2,6 +2,8 @@
 // once, point groups sorted, a point group whose parameters do not match.
 #include "vuq_geometry/fitting_points/st_CurvePointFitTables.h"
 
+#include "vuq_geometry/fitting_points/CurvePointFitTestSupport.h"
+
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_geometry/interface/fitting/FittingTestSupport.h"
 
@@ -14,15 +16,8 @@ namespace {
 
 using namespace KgmCurvePointFit;
 
-class CurvePointFitTables : public fittest::FittingModelFixture {
+class CurvePointFitTables : public cpfittest::PlaneFitFixture {
 protected:
-    void SetUp() override
-    {
-        fittest::FittingModelFixture::SetUp();
-        m_adFit[0] = m_adTol[0];
-        m_adFit[1] = m_adTol[1];
-        m_pPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    }
     // Group counts of one curve measured alone, then after the others.
     GroupState Measure(const std::vector<NW_CURVE*>& vOn, const std::vector<NW_CURVE*>& vCrv, GR_GAP_TABLE* pz)
     {
@@ -33,8 +28,6 @@ protected:
                                            m_pPlane.get(), pz, &g, 2));
         return g;
     }
-    double m_adFit[3] = {0, 0, 0.01};
-    geotest::SurfacePtr m_pPlane;
 };
 
 TEST_F(CurvePointFitTables, SharedCurveEndsAreMeasuredOnce)

@@ -364,17 +364,12 @@ int st_AddConstraintPnt(const double adTol[3], const NF_SURFACE* pzSurface, doub
         const size_t nT = static_cast<size_t>(std::max<int32_t>(pzT->count, 0));
         const size_t nM = static_cast<size_t>(std::max<int32_t>(pzM->count, 0));
         const size_t n = nT + nM;
-        double* p3 = nullptr;
-        double* p5 = nullptr;
-        double* p6 = nullptr;
-        double* pUv = nullptr;
-        const bool bOk = st_Alloc(3 * n, &p3) && st_Alloc(3 * n, &p5) && st_Alloc(n, &p6) && st_Alloc(2 * n, &pUv);
-        pzOut->slot3 = p3;
-        pzOut->slot5 = p5;
-        pzOut->slot6 = p6;
-        pzOut->uvs = pUv;
-        if (!bOk)
+        if (!gm_AllocGapTableArrays(n, pzOut))
             throw KxuRuntimeErrorWithMsg("ax_calloc", __FILE__, __LINE__);
+        double* const p3 = gm_GapCurvePoints(pzOut);
+        double* const p5 = gm_GapSurfacePoints(pzOut);
+        double* const p6 = gm_GapValues(pzOut);
+        double* const pUv = pzOut->uvs;
         const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
         std::set<std::pair<int32_t, int32_t>> sCell;
         const auto Cell = [&](const double* uv, std::pair<int32_t, int32_t>* pz) {

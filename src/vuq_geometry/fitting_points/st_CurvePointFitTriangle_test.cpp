@@ -17,15 +17,8 @@ namespace {
 
 using namespace KgmCurvePointFit;
 
-class CurvePointFitTriangle : public fittest::FittingModelFixture {
+class CurvePointFitTriangle : public cpfittest::PlaneFitFixture {
 protected:
-    void SetUp() override
-    {
-        fittest::FittingModelFixture::SetUp();
-        m_adFit[0] = m_adTol[0];
-        m_adFit[1] = m_adTol[1];
-        m_pPlane = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    }
     // Points at (u, v) on the plane with targets raised by the heights.
     void Triangulate(const std::vector<double>& vUv, const std::vector<double>& vH, st_MultiTriangle* pz)
     {
@@ -39,8 +32,6 @@ protected:
                                             static_cast<int32_t>(vH.size()), vOn.data(), vT.data(), vUv3.data(),
                                             pz));
     }
-    double m_adFit[3] = {0, 0, 0.01};
-    geotest::SurfacePtr m_pPlane;
 };
 
 TEST_F(CurvePointFitTriangle, TargetsTriangulatedInsideTheSuperTriangleOnly)

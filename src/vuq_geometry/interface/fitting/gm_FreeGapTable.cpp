@@ -1,19 +1,7 @@
 #include "vuq_geometry/interface/fitting/gm_FreeGapTable.h"
 
+#include "vuq_geometry/interface/fitting/st_FittingArrays.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_utility/ax_Memory.h"
-
-namespace {
-
-template <class T>
-void st_Free(T** pp)
-{
-    void* p = *pp;
-    ax_free(&p);
-    *pp = nullptr;
-}
-
-} // namespace
 
 int gm_InitializeGapTable(GR_GAP_TABLE* pzTable)
 {
@@ -29,14 +17,21 @@ int gm_FreeGapTable(GR_GAP_TABLE* pzTable)
     // points it expected; they are freed too, or every such table leaks. A
     // negative count marks a table that was never filled: left untouched.
     if (pzTable->count == 0) {
-        st_Free(&pzTable->tags);
-        st_Free(&pzTable->params);
-        st_Free(&pzTable->slot3);
-        st_Free(&pzTable->uvs);
-        st_Free(&pzTable->slot5);
-        st_Free(&pzTable->slot6);
-        gr_ClearGapTable(pzTable);
+        gm_DiscardGapTable(pzTable);
         return 0;
     }
     return gr_FreeGapTable(pzTable);
+}
+
+void gm_DiscardGapTable(GR_GAP_TABLE* pz)
+{
+    if (pz == nullptr)
+        return;
+    st_Free(&pz->tags);
+    st_Free(&pz->params);
+    st_Free(&pz->slot3);
+    st_Free(&pz->uvs);
+    st_Free(&pz->slot5);
+    st_Free(&pz->slot6);
+    gm_InitializeGapTable(pz);
 }

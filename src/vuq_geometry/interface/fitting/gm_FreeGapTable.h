@@ -19,5 +19,8 @@ int gm_InitializeGapTable(GR_GAP_TABLE* pzTable);
 // empties it; a table with a negative count is left untouched.
 // 0; 1 "NULL pointer".
 int gm_FreeGapTable(GR_GAP_TABLE* pzTable);
+// Frees every array that is set, whatever the count says, and empties the
+// table (gm_FreeGapTable leaves tables of negative count alone). Null: nothing.
+void gm_DiscardGapTable(GR_GAP_TABLE* pzTable);
 
 #endif

@@ -26,18 +26,6 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// Frees the arrays whatever the count says, and empties the table.
-void st_Discard(GR_GAP_TABLE* pz)
-{
-    st_Free(&pz->tags);
-    st_Free(&pz->params);
-    st_Free(&pz->slot3);
-    st_Free(&pz->uvs);
-    st_Free(&pz->slot5);
-    st_Free(&pz->slot6);
-    gm_InitializeGapTable(pz);
-}
-
 } // namespace
 
 int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* pzSurface, const double adStartUv[2],
@@ -61,7 +49,7 @@ int st_PrepareOneGapTable(const double adTol[3], NW_CURVE* pzCurve, NF_SURFACE* 
     const auto Fail = [&](int iCode, int iCallee, const char* acCallee, int iLine) {
         st_Free(&piTag);
         st_Free(&pdParam);
-        st_Discard(pzTable);
+        gm_DiscardGapTable(pzTable);
         return st_Fail(acName, iCode, iCallee, acCallee, iLine);
     };
     if (iRc != 0)
@@ -155,9 +143,9 @@ int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, 
         return st_Fail(acName, 2, 0, "ax_calloc", __LINE__);
     const auto FreeAll = [&]() {
         for (int i = 0; i < nCount; ++i)
-            st_Discard(&azTable[i]);
+            gm_DiscardGapTable(&azTable[i]);
         st_Free(&azTable);
-        st_Discard(&zJoined);
+        gm_DiscardGapTable(&zJoined);
     };
     double dEstimate = -1.0;
     int64_t nTotal = 0;
@@ -205,7 +193,7 @@ int st_PrepareAllGapTable(const double adTol[3], double dFitTol, double dJoint, 
         zUnit.ToRange(zJoined.uvs + 2 * k);
     // A table without points keeps no arrays: its freeing skips them.
     if (zJoined.count == 0)
-        st_Discard(&zJoined);
+        gm_DiscardGapTable(&zJoined);
     *pzJoined = zJoined;
     gm_InitializeGapTable(&zJoined);
     FreeAll();

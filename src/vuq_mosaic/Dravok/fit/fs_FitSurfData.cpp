@@ -51,16 +51,13 @@ int fs_FitSurfDataToPoints(int32_t nPoint, const double* adWeight, const double*
                         adParamOut == nullptr)))
         return 2;
     *piStatus = FS_FIT_NOT_SOLVED;
-    const int32_t nCtrlU = fs_CalcCtrlPntCount(iDegreeU, iContinuityU, nBreakU);
-    const int32_t nCtrlV = fs_CalcCtrlPntCount(iDegreeV, iContinuityV, nBreakV);
-    // A refused degree gives count 0; the knot routine then writes nothing.
-    SrfitWork<double> knotU(nCtrlU > 0 ? int64_t(nCtrlU) + iDegreeU + 1 : 1),
-        knotV(nCtrlV > 0 ? int64_t(nCtrlV) + iDegreeV + 1 : 1);
-    int32_t nKnotU = 0, nKnotV = 0;
-    if (const int iRc = fs_MakeKnotVector(iDegreeU, iContinuityU, nBreakU, adBreakU, &nKnotU, knotU.Get()))
-        return 10 + iRc;
-    if (const int iRc = fs_MakeKnotVector(iDegreeV, iContinuityV, nBreakV, adBreakV, &nKnotV, knotV.Get()))
-        return 20 + iRc;
+    FsFitKnots knots(iDegreeU, iContinuityU, nBreakU, iDegreeV, iContinuityV, nBreakV);
+    if (const int iRc = knots.Make(adBreakU, adBreakV))
+        return iRc;
+    const int32_t nCtrlU = knots.ctrlCountU, nCtrlV = knots.ctrlCountV;
+    const int32_t nKnotU = knots.knotCountU, nKnotV = knots.knotCountV;
+    const SrfitWork<double>& knotU = knots.knotU;
+    const SrfitWork<double>& knotV = knots.knotV;
     std::copy(adParam, adParam + 2 * int64_t(nPoint), adParamOut);
     const int64_t N = int64_t(nCtrlU) * nCtrlV;
     // The evaluator's order limit: a surface it cannot evaluate is no fit.
@@ -83,19 +80,9 @@ int fs_FitSurfDataToPoints(int32_t nPoint, const double* adWeight, const double*
         for (int c = 0; c < 3; ++c)
             sol[c * N + k] = pzData->ctrl[3 * k + c];
     SrfitWork<double> matrix(N * N), rhs(3 * N);
-    std::fill(matrix.Get(), matrix.Get() + N * N, 0.0);
-    if (const int iRc = fs_AssembleNormalMatrix(nPoint, adWeight, adParam, iDegreeU, iDegreeV, nCtrlU, nCtrlV, nKnotU,
-                                                nKnotV, knotU.Get(), knotV.Get(), matrix.Get()))
-        return 30 + iRc;
-    const double rangeU[2] = {adBreakU[0], adBreakU[nBreakU - 1]}, rangeV[2] = {adBreakV[0], adBreakV[nBreakV - 1]};
-    if (const int iRc = fs_AddFairnessTerms(nPoint, adParam, dSmoothingU, dSmoothingV, 10.0 * dSmoothingU,
-                                            10.0 * dSmoothingV, nCellFactorU * (nBreakU - 1),
-                                            nCellFactorV * (nBreakV - 1), rangeU, rangeV, iDegreeU, iDegreeV, nCtrlU,
-                                            nCtrlV, nKnotU, nKnotV, knotU.Get(), knotV.Get(), matrix.Get()))
-        return 40 + iRc;
-    if (const int iRc = fs_AssembleRightHandSides(nPoint, adWeight, adPoint, adParam, iDegreeU, iDegreeV, nCtrlU,
-                                                  nCtrlV, knotU.Get(), knotV.Get(), rhs.Get()))
-        return 50 + iRc;
+    if (const int iRc = fs_AssembleFitSystem(nPoint, adWeight, adPoint, adParam, knots, adBreakU, nCellFactorU,
+                                             dSmoothingU, adBreakV, nCellFactorV, dSmoothingV, matrix.Get(), rhs.Get()))
+        return iRc;
 
     int64_t nnz = 0;
     for (int64_t k = 0; k < N * N; ++k)

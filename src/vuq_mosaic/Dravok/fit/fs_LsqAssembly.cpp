@@ -24,6 +24,22 @@ void st_Support(int32_t iDegree, int32_t nCtrl, int32_t nKnot, const double* adK
     *piEnd = std::min(nCtrl, s + 1);
 }
 
+// Adds w A(ju, iu) B(jv, iv) at (I, J) over the support box [u0, u1) x
+// [v0, v1); A and B are the directions' symmetric basis products.
+void st_AddProductBlock(int32_t u0, int32_t u1, int32_t v0, int32_t v1, int32_t nCtrlU, int32_t nCtrlV, double w,
+                        const double* adA, const double* adB, double* adMatrix)
+{
+    const int64_t nP = int64_t(nCtrlU) * nCtrlV;
+    for (int32_t iv = v0; iv < v1; ++iv)
+        for (int32_t iu = u0; iu < u1; ++iu) {
+            double* row = adMatrix + (iu + int64_t(nCtrlU) * iv) * nP;
+            for (int32_t jv = v0; jv < v1; ++jv)
+                for (int32_t ju = u0; ju < u1; ++ju)
+                    row[ju + int64_t(nCtrlU) * jv] +=
+                        w * adA[int64_t(ju) * nCtrlU + iu] * adB[int64_t(jv) * nCtrlV + iv];
+        }
+}
+
 } // namespace
 
 int fs_AssembleNormalMatrix(int32_t nPoint, const double* adWeight, const double* adParam, int32_t iDegreeU,
@@ -35,7 +51,6 @@ int fs_AssembleNormalMatrix(int32_t nPoint, const double* adWeight, const double
         return 1;
     if (!st_SizesFit(iDegreeU, nCtrlU, nKnotU) || !st_SizesFit(iDegreeV, nCtrlV, nKnotV))
         return 2;
-    const int64_t nP = int64_t(nCtrlU) * nCtrlV;
     SrfitWork<double> bu(nCtrlU), bv(nCtrlV), uu(int64_t(nCtrlU) * nCtrlU), vv(int64_t(nCtrlV) * nCtrlV);
     for (int32_t p = 0; p < nPoint; ++p) {
         const double u = adParam[2 * p], v = adParam[2 * p + 1], w = adWeight[p];
@@ -50,14 +65,7 @@ int fs_AssembleNormalMatrix(int32_t nPoint, const double* adWeight, const double
         for (int32_t i = 0; i < nCtrlV; ++i)
             for (int32_t j = 0; j < nCtrlV; ++j)
                 vv[int64_t(i) * nCtrlV + j] = bv[i] * bv[j];
-        for (int32_t iv = v0; iv < v1; ++iv)
-            for (int32_t iu = u0; iu < u1; ++iu) {
-                double* row = adMatrix + (iu + int64_t(nCtrlU) * iv) * nP;
-                for (int32_t jv = v0; jv < v1; ++jv)
-                    for (int32_t ju = u0; ju < u1; ++ju)
-                        row[ju + int64_t(nCtrlU) * jv] +=
-                            w * uu[int64_t(iu) * nCtrlU + ju] * vv[int64_t(iv) * nCtrlV + jv];
-            }
+        st_AddProductBlock(u0, u1, v0, v1, nCtrlU, nCtrlV, w, uu.Get(), vv.Get(), adMatrix);
     }
     return 0;
 }
@@ -79,7 +87,7 @@ int fs_AddFairnessTerms(int32_t nPoint, const double* adParam, double dWeightA, 
     if (!(lenU > SRFIT_ZERO) || !(lenV > SRFIT_ZERO) || !std::isfinite(lenU) || !std::isfinite(lenV))
         return 4;
     const double D = lenU / nCellU, E = lenV / nCellV;
-    const int64_t nCell = int64_t(nCellU) * nCellV, nP = int64_t(nCtrlU) * nCtrlV;
+    const int64_t nCell = int64_t(nCellU) * nCellV;
     SrfitWork<int32_t> count(nCell);
     SrfitWork<double> cellA(nCell), cellB(nCell);
     std::fill(count.Get(), count.Get() + nCell, 0);
@@ -119,14 +127,7 @@ int fs_AddFairnessTerms(int32_t nPoint, const double* adParam, double dWeightA, 
                 for (int32_t i = v0; i < v1; ++i)
                     for (int32_t j = v0; j < v1; ++j)
                         mv[int64_t(i) * nCtrlV + j] = fv * b[i] * b[j];
-                for (int32_t iv = v0; iv < v1; ++iv)
-                    for (int32_t iu = u0; iu < u1; ++iu) {
-                        double* row = adMatrix + (iu + int64_t(nCtrlU) * iv) * nP;
-                        for (int32_t jv = v0; jv < v1; ++jv)
-                            for (int32_t ju = u0; ju < u1; ++ju)
-                                row[ju + int64_t(nCtrlU) * jv] +=
-                                    mu[int64_t(ju) * nCtrlU + iu] * mv[int64_t(jv) * nCtrlV + iv];
-                    }
+                st_AddProductBlock(u0, u1, v0, v1, nCtrlU, nCtrlV, 1.0, mu.Get(), mv.Get(), adMatrix);
             }
         }
     return 0;
@@ -160,5 +161,50 @@ int fs_AssembleRightHandSides(int32_t nPoint, const double* adWeight, const doub
                 adRhs[2 * nP + I] += e * x[2];
             }
     }
+    return 0;
+}
+
+FsFitKnots::FsFitKnots(int32_t iDegreeU, int32_t iContinuityU, int32_t nBreakU, int32_t iDegreeV,
+                       int32_t iContinuityV, int32_t nBreakV)
+    : degreeU(iDegreeU), continuityU(iContinuityU), breakCountU(nBreakU), degreeV(iDegreeV),
+      continuityV(iContinuityV), breakCountV(nBreakV), ctrlCountU(fs_CalcCtrlPntCount(iDegreeU, iContinuityU, nBreakU)),
+      ctrlCountV(fs_CalcCtrlPntCount(iDegreeV, iContinuityV, nBreakV)),
+      knotU(ctrlCountU > 0 ? int64_t(ctrlCountU) + iDegreeU + 1 : 1),
+      knotV(ctrlCountV > 0 ? int64_t(ctrlCountV) + iDegreeV + 1 : 1)
+{
+}
+
+int FsFitKnots::Make(const double* adBreakU, const double* adBreakV)
+{
+    if (const int iRc = fs_MakeKnotVector(degreeU, continuityU, breakCountU, adBreakU, &knotCountU, knotU.Get()))
+        return 10 + iRc;
+    if (const int iRc = fs_MakeKnotVector(degreeV, continuityV, breakCountV, adBreakV, &knotCountV, knotV.Get()))
+        return 20 + iRc;
+    return 0;
+}
+
+int fs_AssembleFitSystem(int32_t nPoint, const double* adWeight, const double* adPoint, const double* adParam,
+                         const FsFitKnots& knots, const double* adBreakU, int32_t nCellFactorU, double dFairU,
+                         const double* adBreakV, int32_t nCellFactorV, double dFairV, double* adMatrix,
+                         double* adRhs)
+{
+    const int64_t N = int64_t(knots.ctrlCountU) * knots.ctrlCountV;
+    std::fill(adMatrix, adMatrix + N * N, 0.0);
+    if (const int iRc = fs_AssembleNormalMatrix(nPoint, adWeight, adParam, knots.degreeU, knots.degreeV,
+                                                knots.ctrlCountU, knots.ctrlCountV, knots.knotCountU,
+                                                knots.knotCountV, knots.knotU.Get(), knots.knotV.Get(), adMatrix))
+        return 30 + iRc;
+    const double rangeU[2] = {adBreakU[0], adBreakU[knots.breakCountU - 1]},
+                 rangeV[2] = {adBreakV[0], adBreakV[knots.breakCountV - 1]};
+    if (const int iRc = fs_AddFairnessTerms(nPoint, adParam, dFairU, dFairV, 10.0 * dFairU, 10.0 * dFairV,
+                                            nCellFactorU * (knots.breakCountU - 1),
+                                            nCellFactorV * (knots.breakCountV - 1), rangeU, rangeV, knots.degreeU,
+                                            knots.degreeV, knots.ctrlCountU, knots.ctrlCountV, knots.knotCountU,
+                                            knots.knotCountV, knots.knotU.Get(), knots.knotV.Get(), adMatrix))
+        return 40 + iRc;
+    if (const int iRc = fs_AssembleRightHandSides(nPoint, adWeight, adPoint, adParam, knots.degreeU, knots.degreeV,
+                                                  knots.ctrlCountU, knots.ctrlCountV, knots.knotU.Get(),
+                                                  knots.knotV.Get(), adRhs))
+        return 50 + iRc;
     return 0;
 }

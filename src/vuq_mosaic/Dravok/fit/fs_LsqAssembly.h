@@ -6,6 +6,8 @@
 #ifndef FS_LSQ_ASSEMBLY_H
 #define FS_LSQ_ASSEMBLY_H
 
+#include "vuq_mosaic/Dravok/records/srfit_Records.h"
+
 #include <cstdint>
 
 // Adds sum_p w_p phi(u_p, v_p) phi^T to M. 0; 1 a missing array or n < 0;
@@ -30,5 +32,28 @@ int fs_AddFairnessTerms(int32_t nPoint, const double* adParam, double dWeightA, 
 int fs_AssembleRightHandSides(int32_t nPoint, const double* adWeight, const double* adPoint, const double* adParam,
                               int32_t iDegreeU, int32_t iDegreeV, int32_t nCtrlU, int32_t nCtrlV,
                               const double* adKnotU, const double* adKnotV, double* adRhs);
+
+// The clamped knot vectors of a fit net over u and v breakpoints; a degree
+// or continuity the knot routine refuses gives count 0 and no knots.
+struct FsFitKnots {
+    FsFitKnots(int32_t iDegreeU, int32_t iContinuityU, int32_t nBreakU, int32_t iDegreeV, int32_t iContinuityV,
+               int32_t nBreakV);
+    // 0; 10 + / 20 + the u / v knot routine's code.
+    int Make(const double* adBreakU, const double* adBreakV);
+
+    int32_t degreeU, continuityU, breakCountU, degreeV, continuityV, breakCountV;
+    int32_t ctrlCountU, ctrlCountV;
+    int32_t knotCountU = 0, knotCountV = 0;
+    SrfitWork<double> knotU, knotV;
+};
+
+// Zeroes the N x N matrix (N the net's control count) and assembles the
+// normal matrix, the fairness terms (ten times the weights in empty cells of
+// nCellFactor cells per span) and the right-hand sides; 0 or 30 + / 40 + /
+// 50 + the three routines' codes.
+int fs_AssembleFitSystem(int32_t nPoint, const double* adWeight, const double* adPoint, const double* adParam,
+                         const FsFitKnots& knots, const double* adBreakU, int32_t nCellFactorU, double dFairU,
+                         const double* adBreakV, int32_t nCellFactorV, double dFairV, double* adMatrix,
+                         double* adRhs);
 
 #endif

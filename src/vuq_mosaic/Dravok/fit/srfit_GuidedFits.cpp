@@ -94,6 +94,18 @@ bool st_ArgsMissing(int32_t nData, const double* adPoint, const double* adOrigin
            adBreakV == nullptr || pbFound == nullptr || pzSurface == nullptr;
 }
 
+// As above, with the parameter output and, for a guide, a usable polynomial.
+bool st_PolynomialArgsMissing(int32_t nData, const double* adPoint, const double* adOrigin, const double* adAxes,
+                              const double* adRangeX, const double* adRangeY, const double* adBreakU,
+                              const double* adBreakV, const int32_t* pbFound, const FitSurfaceData* pzSurface,
+                              const double* adGap, const double* adParamOut, int32_t bGuide, int32_t iPolyKind,
+                              const double* adPolyCoef)
+{
+    return st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound,
+                          pzSurface, adGap) ||
+           (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef));
+}
+
 // Hands the local result out in global coordinates, replacing the output.
 void st_Deliver(const double adOrigin[3], const double adAxes[9], FitSurfaceData* pzResult, int32_t* pbFound,
                 FitSurfaceData* pzSurface)
@@ -103,6 +115,68 @@ void st_Deliver(const double adOrigin[3], const double adAxes[9], FitSurfaceData
     *pzSurface = *pzResult;
     srfitClearSurfData(pzResult);
     *pbFound = 1;
+}
+
+// The fit set with a polynomial guide grid (when bGuide) handed to fit; 3
+// when data and guide overflow 32-bit counts.
+template <class Fit>
+int st_WithPolynomialGuide(int32_t nData, const double* adPoint, const double adOrigin[3], const double adAxes[9],
+                           const double adRangeX[2], const double adRangeY[2], int32_t iDegreeU, int32_t nBreakU,
+                           int32_t iDegreeV, int32_t nBreakV, int32_t bGuide, double dGuideWeight, int32_t iPolyKind,
+                           const double* adPolyCoef, Fit fit)
+{
+    const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
+    const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
+    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
+    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
+    if (bGuide)
+        st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
+    return fit(set);
+}
+
+// As above with the guide surface sampled (when bUseGuide); the sampler's
+// code when it refuses the guide.
+template <class Fit>
+int st_WithSurfaceGuide(int32_t nData, const double* adPoint, const double adOrigin[3], const double adAxes[9],
+                        const double adRangeX[2], const double adRangeY[2], int32_t iDegreeU, int32_t nBreakU,
+                        int32_t iDegreeV, int32_t nBreakV, bool bUseGuide, double dGuideWeight,
+                        const FitSurfaceData& zGuide, Fit fit)
+{
+    const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
+    const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
+    const int64_t nGuide = bUseGuide ? int64_t(gU + 1) * (gV + 1) : 0;
+    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
+        return 3;
+    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
+    if (bUseGuide)
+        if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,
+                                            set.points.Get() + 3 * int64_t(nData)))
+            return iRc;
+    return fit(set);
+}
+
+// The dense fit once the guide points are in place; gaps and, when asked,
+// parameters per data point.
+int st_DenseFit(st_FitSet& set, int32_t nData, const double adOrigin[3], const double adAxes[9], double dFairU,
+                double dFairV, int32_t iDegreeU, int32_t iContinuityU, int32_t iDegreeV, int32_t iContinuityV,
+                int32_t nBreakU, const double* adBreakU, int32_t nBreakV, const double* adBreakV, int32_t* pbFound,
+                FitSurfaceData* pzSurface, double* adGap, double* adParamOut)
+{
+    set.SetParams();
+    SrfitWork<double> gaps(set.n), params(2 * set.n);
+    st_SurfHolder result;
+    if (const int iRc = srfitLeastSquaresFit(int32_t(set.n), set.weights.Get(), set.points.Get(), set.params.Get(),
+                                             iDegreeU, iContinuityU, nBreakU, adBreakU, 3, dFairU, iDegreeV,
+                                             iContinuityV, nBreakV, adBreakV, 3, dFairV, &result.z, gaps.Get(),
+                                             params.Get()))
+        return iRc;
+    std::copy(gaps.Get(), gaps.Get() + nData, adGap);
+    if (adParamOut != nullptr)
+        std::copy(params.Get(), params.Get() + 2 * int64_t(nData), adParamOut);
+    st_Deliver(adOrigin, adAxes, &result.z, pbFound, pzSurface);
+    return 0;
 }
 
 } // namespace
@@ -128,15 +202,13 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
         (nPoint > 0 && (adWeight == nullptr || adPoint == nullptr || adParam == nullptr || adGap == nullptr ||
                         adParamOut == nullptr)))
         return 2;
-    const int32_t nCtrlU = fs_CalcCtrlPntCount(iDegreeU, iContinuityU, nBreakU);
-    const int32_t nCtrlV = fs_CalcCtrlPntCount(iDegreeV, iContinuityV, nBreakV);
-    SrfitWork<double> knotU(nCtrlU > 0 ? int64_t(nCtrlU) + iDegreeU + 1 : 1),
-        knotV(nCtrlV > 0 ? int64_t(nCtrlV) + iDegreeV + 1 : 1);
-    int32_t nKnotU = 0, nKnotV = 0;
-    if (const int iRc = fs_MakeKnotVector(iDegreeU, iContinuityU, nBreakU, adBreakU, &nKnotU, knotU.Get()))
-        return 10 + iRc;
-    if (const int iRc = fs_MakeKnotVector(iDegreeV, iContinuityV, nBreakV, adBreakV, &nKnotV, knotV.Get()))
-        return 20 + iRc;
+    FsFitKnots knots(iDegreeU, iContinuityU, nBreakU, iDegreeV, iContinuityV, nBreakV);
+    if (const int iRc = knots.Make(adBreakU, adBreakV))
+        return iRc;
+    const int32_t nCtrlU = knots.ctrlCountU, nCtrlV = knots.ctrlCountV;
+    const int32_t nKnotU = knots.knotCountU, nKnotV = knots.knotCountV;
+    const SrfitWork<double>& knotU = knots.knotU;
+    const SrfitWork<double>& knotV = knots.knotV;
     const int64_t N = int64_t(nCtrlU) * nCtrlV;
     if (N > std::numeric_limits<int32_t>::max() || iDegreeU >= FS_MAX_ORDER || iDegreeV >= FS_MAX_ORDER ||
         int64_t(nCellFactorU) * (nBreakU - 1) > std::numeric_limits<int32_t>::max() ||
@@ -144,19 +216,9 @@ int srfitLeastSquaresFit(int32_t nPoint, const double* adWeight, const double* a
         return 3;
     std::copy(adParam, adParam + 2 * int64_t(nPoint), adParamOut);
     SrfitWork<double> matrix(N * N), rhs(3 * N);
-    std::fill(matrix.Get(), matrix.Get() + N * N, 0.0);
-    if (const int iRc = fs_AssembleNormalMatrix(nPoint, adWeight, adParam, iDegreeU, iDegreeV, nCtrlU, nCtrlV, nKnotU,
-                                                nKnotV, knotU.Get(), knotV.Get(), matrix.Get()))
-        return 30 + iRc;
-    const double rangeU[2] = {adBreakU[0], adBreakU[nBreakU - 1]}, rangeV[2] = {adBreakV[0], adBreakV[nBreakV - 1]};
-    if (const int iRc = fs_AddFairnessTerms(nPoint, adParam, dFairU, dFairV, 10.0 * dFairU, 10.0 * dFairV,
-                                            nCellFactorU * (nBreakU - 1), nCellFactorV * (nBreakV - 1), rangeU,
-                                            rangeV, iDegreeU, iDegreeV, nCtrlU, nCtrlV, nKnotU, nKnotV, knotU.Get(),
-                                            knotV.Get(), matrix.Get()))
-        return 40 + iRc;
-    if (const int iRc = fs_AssembleRightHandSides(nPoint, adWeight, adPoint, adParam, iDegreeU, iDegreeV, nCtrlU,
-                                                  nCtrlV, knotU.Get(), knotV.Get(), rhs.Get()))
-        return 50 + iRc;
+    if (const int iRc = fs_AssembleFitSystem(nPoint, adWeight, adPoint, adParam, knots, adBreakU, nCellFactorU, dFairU,
+                                             adBreakV, nCellFactorV, dFairV, matrix.Get(), rhs.Get()))
+        return iRc;
     if (const int iRc = fs_SolveLinearSystem(int32_t(N), matrix.Get(), 3, rhs.Get()))
         return 80 + iRc;
     // Elimination passes a NaN or an overflow on; it is no surface.
@@ -193,30 +255,15 @@ int srfitFitWithPolynomialGuide(int32_t nData, const double* adPoint, const doub
                                 int32_t iPolyKind, const double* adPolyCoef, int32_t* pbFound,
                                 FitSurfaceData* pzSurface, double* adGap, double* adParamOut)
 {
-    if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
-                       adGap) ||
-        (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
+    if (st_PolynomialArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound,
+                                 pzSurface, adGap, adParamOut, bGuide, iPolyKind, adPolyCoef))
         return 2;
-    const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
-    const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
-    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bGuide)
-        st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
-    set.SetParams();
-    SrfitWork<double> gaps(set.n), params(2 * set.n);
-    st_SurfHolder result;
-    if (const int iRc = srfitLeastSquaresFit(int32_t(set.n), set.weights.Get(), set.points.Get(), set.params.Get(),
-                                             iDegreeU, iContinuityU, nBreakU, adBreakU, 3, dFairU, iDegreeV,
-                                             iContinuityV, nBreakV, adBreakV, 3, dFairV, &result.z, gaps.Get(),
-                                             params.Get()))
-        return iRc;
-    std::copy(gaps.Get(), gaps.Get() + nData, adGap);
-    std::copy(params.Get(), params.Get() + 2 * int64_t(nData), adParamOut);
-    st_Deliver(adOrigin, adAxes, &result.z, pbFound, pzSurface);
-    return 0;
+    return st_WithPolynomialGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                                  nBreakV, bGuide, dGuideWeight, iPolyKind, adPolyCoef, [&](st_FitSet& set) {
+                                      return st_DenseFit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                         iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU,
+                                                         nBreakV, adBreakV, pbFound, pzSurface, adGap, adParamOut);
+                                  });
 }
 
 int srfitFitWithSurfaceGuide(int32_t nData, const double* adPoint, const double adOrigin[3], const double adAxes[9],
@@ -230,27 +277,12 @@ int srfitFitWithSurfaceGuide(int32_t nData, const double* adPoint, const double 
                        adGap))
         return 2;
     const bool bUseGuide = bGuide && zGuide.degreeU != 0 && zGuide.degreeV != 0;
-    const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
-    const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
-    const int64_t nGuide = bUseGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bUseGuide)
-        if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,
-                                            set.points.Get() + 3 * int64_t(nData)))
-            return iRc;
-    set.SetParams();
-    SrfitWork<double> gaps(set.n), params(2 * set.n);
-    st_SurfHolder result;
-    if (const int iRc = srfitLeastSquaresFit(int32_t(set.n), set.weights.Get(), set.points.Get(), set.params.Get(),
-                                             iDegreeU, iContinuityU, nBreakU, adBreakU, 3, dFairU, iDegreeV,
-                                             iContinuityV, nBreakV, adBreakV, 3, dFairV, &result.z, gaps.Get(),
-                                             params.Get()))
-        return iRc;
-    std::copy(gaps.Get(), gaps.Get() + nData, adGap);
-    st_Deliver(adOrigin, adAxes, &result.z, pbFound, pzSurface);
-    return 0;
+    return st_WithSurfaceGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                               nBreakV, bUseGuide, dGuideWeight, zGuide, [&](st_FitSet& set) {
+                                   return st_DenseFit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                      iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU,
+                                                      nBreakV, adBreakV, pbFound, pzSurface, adGap, nullptr);
+                               });
 }
 
 namespace {
@@ -307,20 +339,15 @@ int srfitRefitWithPolynomialGuide(int32_t nData, const double* adPoint, const do
                                   double dGuideWeight, int32_t iPolyKind, const double* adPolyCoef, int32_t* pbFound,
                                   FitSurfaceData* pzSurface, double* adGap, double* adParamOut)
 {
-    if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
-                       adGap) ||
-        (nData > 0 && adParamOut == nullptr) || (bGuide && !st_PolynomialUsable(iPolyKind, adPolyCoef)))
+    if (st_PolynomialArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound,
+                                 pzSurface, adGap, adParamOut, bGuide, iPolyKind, adPolyCoef))
         return 2;
-    const int32_t gU = srfitPolynomialGuideIntervals(iDegreeU, nBreakU);
-    const int32_t gV = srfitPolynomialGuideIntervals(iDegreeV, nBreakV);
-    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bGuide)
-        st_PolynomialGuide(gU, gV, adRangeX, adRangeY, iPolyKind, adPolyCoef, set.points.Get() + 3 * int64_t(nData));
-    return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU, iContinuityU, iDegreeV, iContinuityV,
-                    nBreakU, adBreakU, nBreakV, adBreakV, bStart, pbFound, pzSurface, adGap, adParamOut);
+    return st_WithPolynomialGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                                  nBreakV, bGuide, dGuideWeight, iPolyKind, adPolyCoef, [&](st_FitSet& set) {
+                                      return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                      iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU, nBreakV,
+                                                      adBreakV, bStart, pbFound, pzSurface, adGap, adParamOut);
+                                  });
 }
 
 int srfitRefitWithSurfaceGuide(int32_t nData, const double* adPoint, const double adOrigin[3],
@@ -334,16 +361,10 @@ int srfitRefitWithSurfaceGuide(int32_t nData, const double* adPoint, const doubl
     if (st_ArgsMissing(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, adBreakU, adBreakV, pbFound, pzSurface,
                        adGap))
         return 2;
-    const int32_t gU = srfitSurfaceGuideIntervals(iDegreeU, nBreakU, nData);
-    const int32_t gV = srfitSurfaceGuideIntervals(iDegreeV, nBreakV, nData);
-    const int64_t nGuide = bGuide ? int64_t(gU + 1) * (gV + 1) : 0;
-    if (int64_t(nData) + nGuide > std::numeric_limits<int32_t>::max())
-        return 3;
-    st_FitSet set(nData, nGuide, adPoint, adOrigin, adAxes, dGuideWeight);
-    if (bGuide)
-        if (const int iRc = st_SurfaceGuide(zGuide, gU, gV, adOrigin, adAxes, adRangeX, adRangeY,
-                                            set.points.Get() + 3 * int64_t(nData)))
-            return iRc;
-    return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU, iContinuityU, iDegreeV, iContinuityV,
-                    nBreakU, adBreakU, nBreakV, adBreakV, bStart, pbFound, pzSurface, adGap, nullptr);
+    return st_WithSurfaceGuide(nData, adPoint, adOrigin, adAxes, adRangeX, adRangeY, iDegreeU, nBreakU, iDegreeV,
+                               nBreakV, bGuide != 0, dGuideWeight, zGuide, [&](st_FitSet& set) {
+                                   return st_Refit(set, nData, adOrigin, adAxes, dFairU, dFairV, iDegreeU,
+                                                   iContinuityU, iDegreeV, iContinuityV, nBreakU, adBreakU, nBreakV,
+                                                   adBreakV, bStart, pbFound, pzSurface, adGap, nullptr);
+                               });
 }

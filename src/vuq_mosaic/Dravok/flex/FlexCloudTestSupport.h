@@ -163,21 +163,7 @@ inline double Distance(const Truth& z, const double p[3], bool* pbInside = nullp
 // deterministic noise of amplitude dNoise.
 inline primtest::Cloud Sample(const Truth& z, int ns, int nt, double dNoise)
 {
-    primtest::Cloud c;
-    int k = 0;
-    for (int j = 0; j < nt; ++j)
-        for (int i = 0; i < ns; ++i, ++k) {
-            const double s = z.adS[0] + (z.adS[1] - z.adS[0]) * i / (ns - 1);
-            const double t = z.adT[0] + (z.adT[1] - z.adT[0]) * j / (nt - 1);
-            double p[3], n[3];
-            Eval(z, s, t, p, n);
-            const double e = dNoise * std::sin(12.9898 * k + 78.233 * (k % 7));
-            for (int m = 0; m < 3; ++m) {
-                c.pts.push_back(p[m] + e * n[m]);
-                c.nrm.push_back(n[m]);
-            }
-        }
-    return c;
+    return primtest::SampleRanges(z, ns, nt, dNoise, &Eval);
 }
 
 } // namespace flextest

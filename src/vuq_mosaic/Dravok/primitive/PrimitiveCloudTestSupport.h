@@ -99,9 +99,11 @@ struct Cloud {
     int Count() const { return int(pts.size() / 3); }
 };
 
-// ns x nt samples over the truth's ranges, moved along the normal by a
-// deterministic noise of amplitude dNoise.
-inline Cloud Sample(const Truth& z, int ns, int nt, double dNoise)
+// ns x nt samples of eval over the truth's ranges z.adS x z.adT, moved
+// along the normal by a deterministic noise of amplitude dNoise.
+template <class TruthT>
+Cloud SampleRanges(const TruthT& z, int ns, int nt, double dNoise,
+                   void (*eval)(const TruthT&, double, double, double[3], double[3]))
 {
     Cloud c;
     int k = 0;
@@ -110,7 +112,7 @@ inline Cloud Sample(const Truth& z, int ns, int nt, double dNoise)
             const double s = z.adS[0] + (z.adS[1] - z.adS[0]) * i / (ns - 1);
             const double t = z.adT[0] + (z.adT[1] - z.adT[0]) * j / (nt - 1);
             double p[3], n[3];
-            Eval(z, s, t, p, n);
+            eval(z, s, t, p, n);
             const double e = dNoise * std::sin(12.9898 * k + 78.233 * (k % 7));
             for (int m = 0; m < 3; ++m) {
                 c.pts.push_back(p[m] + e * n[m]);
@@ -118,6 +120,11 @@ inline Cloud Sample(const Truth& z, int ns, int nt, double dNoise)
             }
         }
     return c;
+}
+
+inline Cloud Sample(const Truth& z, int ns, int nt, double dNoise)
+{
+    return SampleRanges(z, ns, nt, dNoise, &Eval);
 }
 
 } // namespace primtest

@@ -6,18 +6,6 @@
 
 namespace {
 
-// Both ends of both knot vectors at full multiplicity and the counts in
-// step: the span search then stays inside the knot and control arrays.
-bool st_Clamped(const FitSurfaceData& s)
-{
-    auto one = [](int32_t p, int32_t nCtrl, int32_t nKnot, int32_t nSpan, const int32_t* piMult) {
-        return piMult != nullptr && nSpan >= 1 && int64_t(nKnot) == int64_t(nCtrl) + p + 1 && piMult[0] == p + 1 &&
-               piMult[nSpan] == p + 1;
-    };
-    return one(s.degreeU, s.ctrlCountU, s.knotCountU, s.spanCountU, s.multiplicityU) &&
-           one(s.degreeV, s.ctrlCountV, s.knotCountV, s.spanCountV, s.multiplicityV);
-}
-
 // Derivative along one direction (bAlongU) of the record at (u, v).
 int st_Deriv(const FitSurfaceData* pzData, const double adUV[2], bool bAlongU, double adOut[3])
 {
@@ -26,7 +14,7 @@ int st_Deriv(const FitSurfaceData* pzData, const double adUV[2], bool bAlongU, d
         return 1;
     const FitSurfaceData& s = *pzData;
     const bool bRational = int64_t(s.weightCountU) * s.weightCountV > 0;
-    if ((bRational && s.weights == nullptr) || s.degreeU < 1 || s.degreeV < 1 || !st_Clamped(s))
+    if ((bRational && s.weights == nullptr) || s.degreeU < 1 || s.degreeV < 1 || !fs_IsClampedSurfData(s))
         return 1;
     // Basis with first derivatives in the differentiated direction.
     double bu[2 * FS_MAX_ORDER], bv[2 * FS_MAX_ORDER];

@@ -29,18 +29,6 @@ bool st_Rational(const FitSurfaceData& s)
     return int64_t(s.weightCountU) * s.weightCountV > 0;
 }
 
-// Both ends of both knot vectors at full multiplicity and the counts in
-// step: the span search then stays inside the knot and control arrays.
-bool st_Clamped(const FitSurfaceData& s)
-{
-    auto one = [](int32_t p, int32_t nCtrl, int32_t nKnot, int32_t nSpan, const int32_t* piMult) {
-        return piMult != nullptr && nSpan >= 1 && int64_t(nKnot) == int64_t(nCtrl) + p + 1 && piMult[0] == p + 1 &&
-               piMult[nSpan] == p + 1;
-    };
-    return one(s.degreeU, s.ctrlCountU, s.knotCountU, s.spanCountU, s.multiplicityU) &&
-           one(s.degreeV, s.ctrlCountV, s.knotCountV, s.spanCountV, s.multiplicityV);
-}
-
 } // namespace
 
 int fs_CalcBasisDerivs(int32_t iDegree, int32_t nSpan, int32_t nUniform, const double* adKnot,
@@ -376,7 +364,7 @@ int srfitEvalSurfData(const FitSurfaceData* pzData, const double adUV[2], double
     const bool bRational = st_Rational(s);
     if (bRational && s.weights == nullptr)
         return 2;
-    if (!st_Clamped(s))
+    if (!fs_IsClampedSurfData(s))
         return 3;
     double nu[FS_MAX_ORDER], nv[FS_MAX_ORDER];
     int32_t iSpanU = 0, iSpanV = 0;
@@ -413,4 +401,14 @@ int srfitExtendDomain(double dFraction, int32_t bFlag, FitSurfaceData* pzData)
     const double ru[2] = {u0 - dFraction * (u1 - u0), u1 + dFraction * (u1 - u0)};
     const double rv[2] = {v0 - dFraction * (v1 - v0), v1 + dFraction * (v1 - v0)};
     return fs_ExtendSurfDataDomain(ru, rv, pzData);
+}
+
+bool fs_IsClampedSurfData(const FitSurfaceData& s)
+{
+    auto one = [](int32_t p, int32_t nCtrl, int32_t nKnot, int32_t nSpan, const int32_t* piMult) {
+        return piMult != nullptr && nSpan >= 1 && int64_t(nKnot) == int64_t(nCtrl) + p + 1 && piMult[0] == p + 1 &&
+               piMult[nSpan] == p + 1;
+    };
+    return one(s.degreeU, s.ctrlCountU, s.knotCountU, s.spanCountU, s.multiplicityU) &&
+           one(s.degreeV, s.ctrlCountV, s.knotCountV, s.spanCountV, s.multiplicityV);
 }

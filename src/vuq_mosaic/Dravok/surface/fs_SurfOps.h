@@ -11,6 +11,10 @@
 // Largest order the fixed work areas of the basis and insertion routines hold.
 constexpr int32_t FS_MAX_ORDER = 64;
 
+// Both ends of both knot vectors at full multiplicity and the counts in
+// step: the span search then stays inside the knot and control arrays.
+bool fs_IsClampedSurfData(const FitSurfaceData& s);
+
 // Rows r = 0 .. n of the table hold the r-th derivatives of the p + 1 basis
 // functions that do not vanish on the span of t (breakpoint form; outside
 // the domain the end span's polynomials are extrapolated); *piSpan is one
