@@ -54,31 +54,32 @@ int st_IsSameCurve(const double adTol[3], double dUvTol, double dModelTol, NW_CU
     int bSame = 1;
     // An exception inside a step ends the scan as "not along" too.
     const int iGuard = KXU_GUARD_RC("st_IsSameCurve", 99, [&] {
-    for (size_t i = 0; i + 1 < vPair.size() && bSame == 1; ++i) {
-        double adUv[3] = {0, 0, 0}, adFoot[3] = {0, 0, 0}, dLine = 0.0, dDist = 0.0;
-        if (ax_gtptvc(adTol, 0, 0.5 * (vPair[i].second + vPair[i + 1].second), pz2D, adUv, nullptr, nullptr) != 0 ||
-            ax_cvprp0(adTol, dUvTol, pzUvLine, adUv, &dLine, adFoot, &dDist) != 0) {
-            ax_ErrorPush("st_IsSameCurve", 1, "ax_cvprp0", __FILE__, __LINE__);
-            bSame = 0;
-            break;
+        for (size_t i = 0; i + 1 < vPair.size() && bSame == 1; ++i) {
+            double adUv[3] = {0, 0, 0}, adFoot[3] = {0, 0, 0}, dLine = 0.0, dDist = 0.0;
+            const double tMid = 0.5 * (vPair[i].second + vPair[i + 1].second);
+            if (ax_gtptvc(adTol, 0, tMid, pz2D, adUv, nullptr, nullptr) != 0 ||
+                ax_cvprp0(adTol, dUvTol, pzUvLine, adUv, &dLine, adFoot, &dDist) != 0) {
+                ax_ErrorPush("st_IsSameCurve", 1, "ax_cvprp0", __FILE__, __LINE__);
+                bSame = 0;
+                break;
+            }
+            if (dDist <= dUvTol)
+                continue;
+            if (b3DCheck == 0) {
+                bSame = 0;
+                break;
+            }
+            double adP[3], adQ[3];
+            if (ax_sfvect(adTol, 0, adUv[0], adUv[1], pzSurface, adP, nullptr, nullptr) != 0 ||
+                ax_sfvect(adTol, 0, adFoot[0], adFoot[1], pzSurface, adQ, nullptr, nullptr) != 0) {
+                ax_ErrorPush("st_IsSameCurve", 2, "ax_sfvect", __FILE__, __LINE__);
+                bSame = 0;
+                break;
+            }
+            if (std::hypot(adP[0] - adQ[0], adP[1] - adQ[1], adP[2] - adQ[2]) > dModelTol)
+                bSame = 0;
         }
-        if (dDist <= dUvTol)
-            continue;
-        if (b3DCheck == 0) {
-            bSame = 0;
-            break;
-        }
-        double adP[3], adQ[3];
-        if (ax_sfvect(adTol, 0, adUv[0], adUv[1], pzSurface, adP, nullptr, nullptr) != 0 ||
-            ax_sfvect(adTol, 0, adFoot[0], adFoot[1], pzSurface, adQ, nullptr, nullptr) != 0) {
-            ax_ErrorPush("st_IsSameCurve", 2, "ax_sfvect", __FILE__, __LINE__);
-            bSame = 0;
-            break;
-        }
-        if (std::hypot(adP[0] - adQ[0], adP[1] - adQ[1], adP[2] - adQ[2]) > dModelTol)
-            bSame = 0;
-    }
-    return 0;
+        return 0;
     });
     *pbSame = iGuard == 0 ? bSame : 0;
     return 0;

@@ -123,7 +123,8 @@ TEST_F(LoopDataTest, RecordsGrowKeepingTheirEntries)
     EXPECT_EQ(nullptr, pzFace);
 
     df_ReverseUvcTable(pz->numuvc, pz->uv_table);
-    EXPECT_EQ(std::vector<AX_ELEMENT*>(v.rbegin(), v.rend()), std::vector<AX_ELEMENT*>(pz->uv_table, pz->uv_table + 21));
+    EXPECT_EQ(std::vector<AX_ELEMENT*>(v.rbegin(), v.rend()),
+              std::vector<AX_ELEMENT*>(pz->uv_table, pz->uv_table + 21));
     df_FreeLoopData(&pz);
     EXPECT_EQ(nullptr, pz);
     df_FreeLoopData(&pz);
