@@ -23,7 +23,12 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
+#include "vuq_topology/face_division_param/df_CreateDevidedFace.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
@@ -272,14 +277,11 @@ bool RingPart(const std::vector<AX_ELEMENT*>& vRing, AX_ELEMENT* pzFrom, AX_ELEM
     return true;
 }
 
-// Whether the UV point lies inside the polygon of the loop's 2D curves,
-// each sampled from its loop-start to its loop-end.
-bool LoopHoldsUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, const double adUv[2])
+// Whether the UV point lies inside the polygon of a ring of UV curves'
+// 2D curves, each sampled from its loop-start to its loop-end.
+bool RingHoldsUvPoint(const double adTol[3], const std::vector<AX_ELEMENT*>& vUvc, const double adUv[2])
 {
-    std::vector<AX_ELEMENT*> vUvc;
     std::vector<std::array<double, 2>> vPoly;
-    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
-        return false;
     for (AX_ELEMENT* pzUvc : vUvc) {
         int iStatus = 0, iDir = 1;
         NW_CURVE* pz2D = nullptr;
@@ -308,7 +310,8 @@ bool LoopHoldsUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, const double ad
     return bIn;
 }
 
-// A point inside the loop's first UV curve.
+// A point of the loop's first UV curve, short of its middle so that it
+// stays off a symmetric loop's axis, in the 2D curve's own range.
 bool LoopUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, double adUv[2])
 {
     std::vector<AX_ELEMENT*> vUvc;
@@ -318,7 +321,8 @@ bool LoopUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, double adUv[2])
     NW_CURVE* pz2D = nullptr;
     double t0 = 0.0, t1 = 0.0, p[3];
     if (ax_GetUvc2DCurveGeometryPtr(vUvc.front(), &iStatus, &pz2D) != 0 || pz2D == nullptr ||
-        ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 || ax_gtptvc(adTol, 0, 0.5 * (t0 + t1), pz2D, p, nullptr, nullptr) != 0)
+        ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 ||
+        ax_gtptvc(adTol, 0, t0 + 0.45 * (t1 - t0), pz2D, p, nullptr, nullptr) != 0)
         return false;
     adUv[0] = p[0];
     adUv[1] = p[1];
@@ -369,6 +373,52 @@ struct Divider {
     AX_ELEMENT* pzUvcUp = nullptr;    // running lo -> hi
     AX_ELEMENT* pzUvcDown = nullptr;  // running hi -> lo
 };
+
+// The dividers' own UV curves are only patterns for the faces' copies: they
+// go on every exit, and with them a divider that no face took.
+class DividerCleanup {
+public:
+    explicit DividerCleanup(std::vector<Divider>* pv) : m_pv(pv) {}
+    DividerCleanup(const DividerCleanup&) = delete;
+    DividerCleanup& operator=(const DividerCleanup&) = delete;
+    ~DividerCleanup()
+    {
+        for (Divider& z : *m_pv) {
+            for (AX_ELEMENT** ppzUvc : {&z.pzUvcUp, &z.pzUvcDown})
+                if (*ppzUvc != nullptr && ax_deluvc(1, *ppzUvc) != 0)
+                    ax_Warn(NAME, 0, "ax_deluvc");
+            AX_ELEMENT* pzUvc = nullptr;
+            if (z.pzEdge != nullptr && ax_GetEdgeFirstUvc(z.pzEdge, &pzUvc) == 0 && pzUvc == nullptr &&
+                ax_deledg(&z.pzEdge) != 0)
+                ax_Warn(NAME, 0, "st_DeleteWireEdge");
+        }
+    }
+
+private:
+    std::vector<Divider>* m_pv;
+};
+
+struct FaceDataHolder {
+    DF_FACE_DATA* pz = nullptr;
+    FaceDataHolder() = default;
+    FaceDataHolder(const FaceDataHolder&) = delete;
+    FaceDataHolder& operator=(const FaceDataHolder&) = delete;
+    ~FaceDataHolder() { df_FreeFaceData(&pz); }
+};
+
+// Appends a loop of the listed UV curves to the face data.
+bool AddListToFaceData(const std::vector<AX_ELEMENT*>& vUvc, DF_FACE_DATA* pzData)
+{
+    DF_LOOP_DATA* pzLoop = nullptr;
+    if (df_AllocateLoopData(std::max(1, 2 * static_cast<int>(vUvc.size())), &pzLoop) != 0)
+        return false;
+    bool bOk = true;
+    for (AX_ELEMENT* pzUvc : vUvc)
+        bOk = bOk && df_AddUVcpLoopData(pzUvc, &pzLoop) == 0;
+    bOk = bOk && df_AddLoopDataToFaceData(pzLoop, pzData) == 0;
+    df_FreeLoopData(&pzLoop);
+    return bOk;
+}
 
 } // namespace
 
@@ -518,6 +568,7 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // The dividing edges: from the lower outer cut over each hole to the
     // higher outer cut.
     std::vector<Divider> vDivider;
+    DividerCleanup zDividers(&vDivider);
     {
         double lo = zLo.dOther;
         AX_ELEMENT* pzLoV = apzCut[0];
@@ -584,85 +635,69 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
             vNew.insert(vNew.end(), vS[i - 1].begin(), vS[i - 1].end());
     }
 
-    // The new face on the same trimmed surface and in the same shells.
-    int iMaxFace = 0, iMaxLoop = 0;
-    if (ax_mxfcid2(&iMaxFace) != 0 || ax_mxlpid2(&iMaxLoop) != 0)
-        return ax_Fail(NAME, 41, "ax_mxfcid2");
-    AX_ELEMENT* pzNewFace = nullptr;
-    AX_ELEMENT* pzNewLoop = nullptr;
-    // The new face copies the input face: display, colour, properties.
-    if (ax_CopyFaceSkeleton(pzFace, pzTSur, &pzNewFace) != 0 || pzNewFace == nullptr)
-        return ax_Fail(NAME, 94, "ax_CopyFaceSkeleton");
-    if (ax_SetFaceCreateStatus(pzNewFace, 2) != 0)
-        return ax_Fail(NAME, 94, "ax_SetFaceCreateStatus");
-    for (AX_ELEMENT* pzTFace : vTFace) {
-        AX_ELEMENT* pzShell = nullptr;
-        int iSense = 0;
-        if (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || ax_GetTFaceDirection(pzTFace, &iSense) != 0 ||
-            ax_addtfc(pzNewFace, pzShell, iSense, nullptr) != 0)
-            return ax_Fail(NAME, 41, "ax_addtfc");
-    }
-    if (ax_addlop2(pzNewFace, iMaxLoop + 1, &pzNewLoop) != 0 || pzNewLoop == nullptr ||
-        ax_SetLoopType(pzNewLoop, 0) != 0)
-        return ax_Fail(NAME, 41, "ax_addlop2");
-
-    // The loops rebuilt from the rings; the crossed holes are used up.
-    auto Empty = [](AX_ELEMENT* pzL) {
-        std::vector<AX_ELEMENT*> v;
-        if (!st_topo::ListOf(pzL, AX_LIST_LOOP_UVC, &v))
-            return false;
-        for (AX_ELEMENT* pzUvc : v) {
-            int fEmpty = 0;
-            if (ax_RemoveFromListUvc(pzUvc, &fEmpty) != 0)
-                return false;
-        }
-        return true;
-    };
-    if (!Empty(pzLoop))
-        return ax_Fail(NAME, 86, "df_SeparateLoop");
-    for (const CrossedHole& z : vHole)
-        if (!Empty(z.pzLoop))
-            return ax_Fail(NAME, 86, "df_SeparateLoop");
-    for (AX_ELEMENT* pzUvc : vKeep)
-        if (ax_PushBackUvc(pzUvc, pzLoop) != 0)
-            return ax_Fail(NAME, 92, "df_AppendUvcToLoop");
-    for (AX_ELEMENT* pzUvc : vNew)
-        if (ax_PushBackUvc(pzUvc, pzNewLoop) != 0)
-            return ax_Fail(NAME, 93, "df_AppendUvcToLoop");
-    for (const CrossedHole& z : vHole)
-        if (ax_dellop(1, z.pzLoop) != 0)
-            return ax_Fail(NAME, 86, "ax_dellop");
-
-    // Elements that join the loops are numbered anew on the way: their ids
-    // are given back, and the dividers' vertices attached only now.
-    for (size_t i = 0; i < vDivider.size(); ++i)
-        if (ax_setidx(vDivider[i].pzEdge, iMaxEdge + 1 + static_cast<int>(i)) != 0)
-            return ax_Fail(NAME, 41, "ax_setidx");
-    if (ax_setidx(pzNewFace, iMaxFace + 1) != 0 || ax_setidx(pzNewLoop, iMaxLoop + 1) != 0)
-        return ax_Fail(NAME, 41, "ax_setidx");
+    // Both faces are made from the lists (face 1 from P's complement, face
+    // 2 from P) while the input face stays whole; it is deleted only once
+    // both exist, so a failure leaves it as it was but for broken edges.
     for (const Divider& z : vDivider)
         if (ax_AttachVertexToEdge(z.pzEdge, z.pzLo, z.pzHi) != 0)
             return ax_Fail(NAME, 87, "ax_AttachVertexToEdge");
-
+    FaceDataHolder azData[2];
+    for (int i = 0; i < 2; ++i) {
+        if (df_AllocateFaceData(10, &azData[i].pz) != 0)
+            return ax_Fail(NAME, 30, "df_AllocateFaceData");
+        if (!AddListToFaceData(i == 0 ? vKeep : vNew, azData[i].pz))
+            return ax_Fail(NAME, 32, "df_AddLoopDataToFaceData");
+    }
     // The holes that were not crossed go to the face that holds them.
     for (AX_ELEMENT* pzInner : vKeptInner) {
         double adUv[2];
-        if (!LoopUvPoint(adTol, pzInner, adUv))
+        std::vector<AX_ELEMENT*> vInnerUvc;
+        if (!LoopUvPoint(adTol, pzInner, adUv) || !st_topo::ListOf(pzInner, AX_LIST_LOOP_UVC, &vInnerUvc))
             return ax_Fail(NAME, 2002, "st_AppendInnerLoopDataToFaceData");
-        if (!LoopHoldsUvPoint(adTol, pzNewLoop, adUv))
-            continue;
-        int fEmpty = 0;
-        if (ax_RemoveFromList(pzInner, AX_LIST_FACE_LOOP, &fEmpty) != 0 ||
-            ax_PushBack(pzInner, pzNewFace, AX_LIST_FACE_LOOP) != 0)
+        if (!AddListToFaceData(vInnerUvc, azData[RingHoldsUvPoint(adTol, vNew, adUv) ? 1 : 0].pz))
             return ax_Fail(NAME, 2002, "st_AppendInnerLoopDataToFaceData");
     }
-    // The input face's attributes go to the new face too.
-    if (ax_CopyNonAssemblyAttribute(pzFace, pzNewFace) != 0)
-        ax_Warn(NAME, 0, "ax_CopyNonAssemblyAttribute");
-    ax_IncrementFaceModification(pzFace);
+    std::vector<AX_ELEMENT*> vShell;
+    std::vector<int> vSense;
+    for (AX_ELEMENT* pzTFace : vTFace) {
+        AX_ELEMENT* pzShell = nullptr;
+        int iSense = 0;
+        if (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || ax_GetTFaceDirection(pzTFace, &iSense) != 0)
+            return ax_Fail(NAME, 2002, "st_GetSurfShellInfoFromFace");
+        vShell.push_back(pzShell);
+        vSense.push_back(iSense);
+    }
+    int iMaxFace = 0;
+    if (ax_mxfcid2(&iMaxFace) != 0)
+        return ax_Fail(NAME, 94, "ax_mxfcid2");
+    AX_ELEMENT* apzNew[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        if (df_CreateDevidedFace2(azData[i].pz, pzFace, static_cast<int>(vShell.size()), vShell.data(),
+                                  vSense.data(), pzTSur, &apzNew[i]) != 0) {
+            // The faces made so far go again; the input face is kept.
+            for (AX_ELEMENT* pzNew : apzNew)
+                if (pzNew != nullptr && ax_delfac(1, pzNew) != 0)
+                    ax_Warn(NAME, 94, "ax_delfac");
+            return ax_Fail(NAME, 94, "df_CreateDevidedFace2");
+        }
+    }
+    // Elements that join the loops are numbered anew on the way: their ids
+    // are given back.
+    for (size_t i = 0; i < vDivider.size(); ++i)
+        if (ax_setidx(vDivider[i].pzEdge, iMaxEdge + 1 + static_cast<int>(i)) != 0)
+            return ax_Fail(NAME, 41, "ax_setidx");
+    for (int i = 0; i < 2; ++i) {
+        if (ax_setidx(apzNew[i], iMaxFace + 1 + i) != 0)
+            return ax_Fail(NAME, 41, "ax_setidx");
+        // The input face's attributes go to both faces.
+        if (ax_CopyNonAssemblyAttribute(pzFace, apzNew[i]) != 0)
+            ax_Warn(NAME, 0, "ax_CopyNonAssemblyAttribute");
+    }
     *pnFace = bMore ? 2 : 1;
-    *ppzFace1 = pzFace;
-    *ppzFace2 = pzNewFace;
+    *ppzFace1 = apzNew[0];
+    *ppzFace2 = apzNew[1];
+    if (ax_dlfcal(1, pzFace) != 0)
+        return ax_Fail(NAME, 47, "ax_dlfcal");
     return 0;
 }
 
