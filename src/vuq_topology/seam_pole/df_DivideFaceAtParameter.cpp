@@ -23,6 +23,7 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
+#include "vuq_topology/face_division_param/ax_GetDisplayCurveAttributeFromFace.h"
 #include "vuq_topology/face_division_param/df_CreateDevidedFace.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
@@ -131,9 +132,19 @@ int Fail(int iCode, const char* acText, int* pbUnsuitable)
     return ax_Fail(NAME, iCode, acText);
 }
 
-// The loop-end vertex of a UV curve.
+// The loop-end vertex of a UV curve: by its direction flag when known (the
+// neighbours cannot tell it for pieces of a pole edge, whose vertices all
+// sit at one point).
 AX_ELEMENT* LoopEndVertex(AX_ELEMENT* pzUvc)
 {
+    int iDir = 0;
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzVertex = nullptr;
+    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) == 0 && (iDir == 1 || iDir == -1) && ax_GetUvcEdge(pzUvc, &pzEdge) == 0 &&
+        pzEdge != nullptr &&
+        (iDir == 1 ? ax_GetEdgeEndVertex(pzEdge, &pzVertex) : ax_GetEdgeStartVertex(pzEdge, &pzVertex)) == 0 &&
+        pzVertex != nullptr)
+        return pzVertex;
     AX_ELEMENT* pzFirst = nullptr;
     AX_ELEMENT* pzLast = nullptr;
     if (ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, &pzFirst, &pzLast, nullptr, nullptr) != 0)
@@ -251,22 +262,54 @@ int BreakAtPair(const Crossing& a, const Crossing& b, int iLoose, AX_ELEMENT* ap
     return 0;
 }
 
+// The loop-end UV point of a UV curve; false without 2D curve.
+bool LoopEndUv(const double adTol[3], AX_ELEMENT* pzUvc, double adUv[2])
+{
+    int iStatus = 0, iDir = 1;
+    NW_CURVE* pz2D = nullptr;
+    double t0 = 0.0, t1 = 0.0, p[3];
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr ||
+        ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0 || ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 ||
+        ax_gtptvc(adTol, 0, iDir == -1 ? t0 : t1, pz2D, p, nullptr, nullptr) != 0)
+        return false;
+    adUv[0] = p[0];
+    adUv[1] = p[1];
+    return true;
+}
+
+// A cut: its vertex and its UV point, which tells the UV curves apart that
+// end at one vertex (the pieces of a pole edge and the curves beside them).
+struct Cut {
+    AX_ELEMENT* pzVertex;
+    double adUv[2];
+};
+
 // The UV curves of a loop ring from the one after the UV curve ending at
-// vertex a up to the one ending at vertex b; false when a vertex is not on
-// the ring.
-bool RingPart(const std::vector<AX_ELEMENT*>& vRing, AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo,
+// cut a up to the one ending at cut b; false when a cut is not on the ring.
+bool RingPart(const double adTol[3], const std::vector<AX_ELEMENT*>& vRing, const Cut& zFrom, const Cut& zTo,
               std::vector<AX_ELEMENT*>* pvPart)
 {
     pvPart->clear();
     const int n = static_cast<int>(vRing.size());
-    int iFrom = -1, iTo = -1;
+    int aiAt[2] = {-1, -1};
+    double adBest[2] = {0.0, 0.0};
+    const Cut* apzCut[2] = {&zFrom, &zTo};
     for (int i = 0; i < n; ++i) {
         AX_ELEMENT* pzEnd = LoopEndVertex(vRing[i]);
-        if (pzEnd == pzFrom)
-            iFrom = i;
-        if (pzEnd == pzTo)
-            iTo = i;
+        for (int j = 0; j < 2; ++j) {
+            if (pzEnd != apzCut[j]->pzVertex)
+                continue;
+            double adUv[2];
+            const double d = LoopEndUv(adTol, vRing[i], adUv)
+                                 ? std::hypot(adUv[0] - apzCut[j]->adUv[0], adUv[1] - apzCut[j]->adUv[1])
+                                 : 1e300;
+            if (aiAt[j] < 0 || d < adBest[j]) {
+                aiAt[j] = i;
+                adBest[j] = d;
+            }
+        }
     }
+    const int iFrom = aiAt[0], iTo = aiAt[1];
     if (iFrom < 0 || iTo < 0 || iFrom == iTo)
         return false;
     for (int i = (iFrom + 1) % n;; i = (i + 1) % n) {
@@ -455,6 +498,12 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr ||
         ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
         return ax_Fail(NAME, 21, "st_GetSurfacePtr");
+    // The dividers show like the face's boundary before any edge is broken.
+    AX_MATERIAL_COLOR zColor{};
+    int iLayer = 0, iDisplay = 0, iPick = 0, iLineType = 0, iLineWidth = 0;
+    if (ax_GetDisplayCurveAttributeFromFace(pzFace, &iLayer, &iDisplay, &iPick, &zColor, &iLineType, &iLineWidth) !=
+        0)
+        return ax_Fail(NAME, 2002, "ax_GetDisplayCurveAttributeFromFace");
     // The crossings are read from the 2D curves: a face without them gets
     // them first.
     int bPrecise = 0;
@@ -582,8 +631,6 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     int iMaxEdge = 0;
     if (ax_mxegid2(&iMaxEdge) != 0)
         return ax_Fail(NAME, 31, "ax_mxegid2");
-    AX_MATERIAL_COLOR zColor{};
-    ax_GetDefaultMaterialColor(&zColor);
     for (size_t i = 0; i < vDivider.size(); ++i) {
         Divider& z = vDivider[i];
         CurveHolder zIso;
@@ -595,6 +642,8 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
                            0, nullptr, nullptr, zIso.pz, &z.pzEdge) != 0 ||
             z.pzEdge == nullptr)
             return ax_Fail(NAME, 31, "ax_CreateEdge3");
+        if (st_SetDisplayCurveAttributeOfEdge(z.pzEdge, iLayer, iDisplay, iPick, iLineType, zColor, iLineWidth) != 0)
+            return ax_Fail(NAME, 95, "st_SetDisplayCurveAttributeOfEdge");
         double adLine[8] = {0, 0, 0, 1, 0, 0, 0, 1};
         adLine[k] = adLine[4 + k] = dPar;
         adLine[1 - k] = z.lo;
@@ -614,16 +663,25 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // higher, Q back; R along a hole from its lower cut to its higher, S
     // back.
     std::vector<AX_ELEMENT*> vRing, vP, vQ;
-    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vRing) || !RingPart(vRing, apzCut[0], apzCut[1], &vP) ||
-        !RingPart(vRing, apzCut[1], apzCut[0], &vQ))
+    auto CutOf = [k, dPar](AX_ELEMENT* pzVertex, const Crossing& z) {
+        Cut zCut{pzVertex, {0.0, 0.0}};
+        zCut.adUv[k] = dPar;
+        zCut.adUv[1 - k] = z.dOther;
+        return zCut;
+    };
+    const Cut zCutLo = CutOf(apzCut[0], zLo), zCutHi = CutOf(apzCut[1], zHi);
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vRing) || !RingPart(adTol, vRing, zCutLo, zCutHi, &vP) ||
+        !RingPart(adTol, vRing, zCutHi, zCutLo, &vQ))
         return ax_Fail(NAME, 86, "df_SeparateLoop");
     std::vector<AX_ELEMENT*> vKeep(vQ), vNew(vP);
     std::vector<std::vector<AX_ELEMENT*>> vS(vHole.size());
     for (size_t i = 0; i < vHole.size(); ++i) {
         std::vector<AX_ELEMENT*> vHoleRing, vR;
         if (!st_topo::ListOf(vHole[i].pzLoop, AX_LIST_LOOP_UVC, &vHoleRing) ||
-            !RingPart(vHoleRing, vHole[i].apzVertex[0], vHole[i].apzVertex[1], &vR) ||
-            !RingPart(vHoleRing, vHole[i].apzVertex[1], vHole[i].apzVertex[0], &vS[i]))
+            !RingPart(adTol, vHoleRing, CutOf(vHole[i].apzVertex[0], vHole[i].azCross[0]),
+                      CutOf(vHole[i].apzVertex[1], vHole[i].azCross[1]), &vR) ||
+            !RingPart(adTol, vHoleRing, CutOf(vHole[i].apzVertex[1], vHole[i].azCross[1]),
+                      CutOf(vHole[i].apzVertex[0], vHole[i].azCross[0]), &vS[i]))
             return ax_Fail(NAME, 86, "df_SeparateLoop");
         vKeep.push_back(vDivider[i].pzUvcUp);
         vKeep.insert(vKeep.end(), vR.begin(), vR.end());
