@@ -10,8 +10,10 @@
 // more than twice leaves the line's stretches between those in one face,
 // and the count 2 says so); an inner loop whose crossings lie between those
 // of another, and the loops the piece does not cross, go to the face that
-// holds them. The input face keeps one part (and its id), a new face on the
-// same trimmed surface and in the same shells takes the other.
+// holds them. Two new faces on the same trimmed surface and in the same
+// shells take the parts, with the input face's attributes; the input face
+// is deleted once both exist (a failure before leaves it, with the edges
+// already broken). The dividers show like the face's boundary.
 #ifndef DF_DIVIDE_FACE_AT_PARAMETER_H
 #define DF_DIVIDE_FACE_AT_PARAMETER_H
 
@@ -24,7 +26,10 @@
 // edge; 11 "No intersection in PS" (unsuitable); 16 "Parameter is not
 // suitable" (unsuitable: the line meets the loop at a vertex or the break
 // was refused); 20 "Only 1 intersection in PS" (unsuitable); 21 reading the
-// face; 31 the dividing edges; 41 the new face; 79 breaking an inner
+// face; 30, 32 the cut lists; 31 the dividing edges; 41 numbering the new
+// elements; 47 deleting the input face (the new faces are handed back);
+// 94 making a new face (none left, the input face kept); 95 the dividers'
+// display values; 79 breaking an inner
 // loop's edge; 86 separating the loops; 87 the dividers' vertices; 92, 93
 // rebuilding the loops; 101 with iCheck, "Inner loop is very near to the
 // dividing edge(s)" (an inner loop that the dividing edge would touch;
