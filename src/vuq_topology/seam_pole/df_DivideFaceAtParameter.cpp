@@ -211,12 +211,25 @@ int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar,
             return 5;
         if (bAtEnd)
             return 16;
+        std::vector<Crossing> vOnCurve;
         for (double t : vT) {
             double p[3];
             if (ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) != 0)
                 return 5;
-            pv->push_back({pzUvc, pzEdge, t, p[1 - k]});
+            // Two crossings of a curve that stays on the line between them
+            // are a touch of the line (tangent there): neither cuts the loop.
+            if (!vOnCurve.empty()) {
+                double q[3];
+                if (ax_gtptvc(adTol, 0, 0.5 * (vOnCurve.back().t + t), pz2D, q, nullptr, nullptr) != 0)
+                    return 5;
+                if (std::fabs(q[k] - dPar) < dUvTol) {
+                    vOnCurve.pop_back();
+                    continue;
+                }
+            }
+            vOnCurve.push_back({pzUvc, pzEdge, t, p[1 - k]});
         }
+        pv->insert(pv->end(), vOnCurve.begin(), vOnCurve.end());
     }
     std::sort(pv->begin(), pv->end(), [](const Crossing& a, const Crossing& b) { return a.dOther < b.dOther; });
     return 0;

@@ -531,3 +531,39 @@ TEST_F(DivideClosedFaceTest, DividerShowsLikeTheBoundary)
 }
 
 } // namespace
+
+namespace {
+
+// A round hole that touches the line at the middle of its only UV curve
+// (x = -1 for the circle from (1, 0), x = 1 for the circle from (-1, 0)):
+// it is placed by a point short of that middle, which lies off the line on
+// the hole's side, and goes whole to the face on that side.
+TEST_F(DivideClosedFaceTest, HoleTouchingTheLineMidCurveGoesToItsSide)
+{
+    for (const double dStart : {1.0, -1.0}) {
+        SCOPED_TRACE(dStart);
+        const std::vector<P3> v = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}, {dStart, 0, 0}};
+        std::vector<uvtest::EdgeDef> vEdge;
+        for (int i = 0; i < 4; ++i)
+            vEdge.push_back({i, (i + 1) % 4, uvtest::Line(v[i], v[(i + 1) % 4])});
+        NW_CURVE* pzCircle = uvtest::Circle(1.0, 0.0);
+        for (int i = 0; i < pzCircle->ncpnt; ++i)
+            for (int k = 0; k < 2; ++k)
+                pzCircle->cpnt[4 * i + k] *= dStart;
+        vEdge.push_back({4, 4, pzCircle});
+        m_pzBody = NewFace(geotest::Plane({-2, -2, 0}, {4, 0, 0}, {0, 4, 0}).release(), v, vEdge,
+                           {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, {{4, -1}}});
+        Prepare();
+        const double dLine = -dStart;  // the middle of the circle
+        const auto aFace = Divide(1, 0.5 + dLine / 4.0, 1);
+        ASSERT_NE(nullptr, aFace[1]);
+        for (AX_ELEMENT* pFace : aFace) {
+            const bool bWithHole = Area(pFace) > 5.0;
+            EXPECT_EQ(bWithHole ? 2u : 1u, LoopCount(pFace));
+            EXPECT_NEAR(bWithHole ? 12.0 - PI : 4.0, Area(pFace), 5e-3);
+        }
+        ExpectClosedAndWhole(aFace, 2, 1);
+    }
+}
+
+} // namespace
