@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -25,6 +26,7 @@
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_topology/face_division_param/ax_GetDisplayCurveAttributeFromFace.h"
 #include "vuq_topology/face_division_param/df_CreateDevidedFace.h"
+#include "vuq_topology/face_division_param/df_SeparateLoop.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
@@ -130,26 +132,6 @@ int Fail(int iCode, const char* acText, int* pbUnsuitable)
     if (pbUnsuitable != nullptr && (iCode == 11 || iCode == 16 || iCode == 20))
         *pbUnsuitable = 1;
     return ax_Fail(NAME, iCode, acText);
-}
-
-// The loop-end vertex of a UV curve: by its direction flag when known (the
-// neighbours cannot tell it for pieces of a pole edge, whose vertices all
-// sit at one point).
-AX_ELEMENT* LoopEndVertex(AX_ELEMENT* pzUvc)
-{
-    int iDir = 0;
-    AX_ELEMENT* pzEdge = nullptr;
-    AX_ELEMENT* pzVertex = nullptr;
-    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) == 0 && (iDir == 1 || iDir == -1) && ax_GetUvcEdge(pzUvc, &pzEdge) == 0 &&
-        pzEdge != nullptr &&
-        (iDir == 1 ? ax_GetEdgeEndVertex(pzEdge, &pzVertex) : ax_GetEdgeStartVertex(pzEdge, &pzVertex)) == 0 &&
-        pzVertex != nullptr)
-        return pzVertex;
-    AX_ELEMENT* pzFirst = nullptr;
-    AX_ELEMENT* pzLast = nullptr;
-    if (ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, &pzFirst, &pzLast, nullptr, nullptr) != 0)
-        return nullptr;
-    return pzLast;
 }
 
 // The 3D curve of the iso line between two values of the other parameter,
@@ -275,62 +257,43 @@ int BreakAtPair(const Crossing& a, const Crossing& b, int iLoose, AX_ELEMENT* ap
     return 0;
 }
 
-// The loop-end UV point of a UV curve; false without 2D curve.
-bool LoopEndUv(const double adTol[3], AX_ELEMENT* pzUvc, double adUv[2])
-{
-    int iStatus = 0, iDir = 1;
-    NW_CURVE* pz2D = nullptr;
-    double t0 = 0.0, t1 = 0.0, p[3];
-    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr ||
-        ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0 || ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 ||
-        ax_gtptvc(adTol, 0, iDir == -1 ? t0 : t1, pz2D, p, nullptr, nullptr) != 0)
-        return false;
-    adUv[0] = p[0];
-    adUv[1] = p[1];
-    return true;
-}
-
-// A cut: its vertex and its UV point, which tells the UV curves apart that
-// end at one vertex (the pieces of a pole edge and the curves beside them).
+// A cut: its vertex and its UV point.
 struct Cut {
     AX_ELEMENT* pzVertex;
     double adUv[2];
 };
 
-// The UV curves of a loop ring from the one after the UV curve ending at
-// cut a up to the one ending at cut b; false when a cut is not on the ring.
-bool RingPart(const double adTol[3], const std::vector<AX_ELEMENT*>& vRing, const Cut& zFrom, const Cut& zTo,
-              std::vector<AX_ELEMENT*>* pvPart)
+// The UV curves of a cut loop running forward from cut a to cut b, and
+// from b on to a, by the loop separation (which tells the UV curves at one
+// vertex apart by their UV ends, as at a pole). iKind 0 the outer loop, 1
+// an inner loop. 0; 1 no vertex point; the failing step's code.
+int SplitRing(AX_ELEMENT* pzLoop, int iKind, int iDir, int iCheck, const Cut& zA, const Cut& zB,
+              std::vector<AX_ELEMENT*>* pvAB, std::vector<AX_ELEMENT*>* pvBA)
 {
-    pvPart->clear();
-    const int n = static_cast<int>(vRing.size());
-    int aiAt[2] = {-1, -1};
-    double adBest[2] = {0.0, 0.0};
-    const Cut* apzCut[2] = {&zFrom, &zTo};
-    for (int i = 0; i < n; ++i) {
-        AX_ELEMENT* pzEnd = LoopEndVertex(vRing[i]);
-        for (int j = 0; j < 2; ++j) {
-            if (pzEnd != apzCut[j]->pzVertex)
-                continue;
-            double adUv[2];
-            const double d = LoopEndUv(adTol, vRing[i], adUv)
-                                 ? std::hypot(adUv[0] - apzCut[j]->adUv[0], adUv[1] - apzCut[j]->adUv[1])
-                                 : 1e300;
-            if (aiAt[j] < 0 || d < adBest[j]) {
-                aiAt[j] = i;
-                adBest[j] = d;
-            }
-        }
+    double adA[3], adB[3];
+    if (ax_gtcdvx(zA.pzVertex, adA) != 0 || ax_gtcdvx(zB.pzVertex, adB) != 0)
+        return 1;
+    DF_LOOP_DATA zData{pzLoop, 0, 0, nullptr, 0};
+    if (const int iRc = df_CreateUvCurveTableInLoop(pzLoop, &zData.maxuvc, &zData.numuvc, &zData.uv_table))
+        return iRc;
+    DF_LOOP_DATA* apzHalf[2] = {nullptr, nullptr};
+    AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+    const int iRc = df_SeparateLoop(iKind, iDir, iCheck, adA, zA.adUv, adB, zB.adUv, &zData, &apzHalf[0],
+                                    &apzHalf[1], apzVertex);
+    if (iRc == 0) {
+        // Which half is the forward part goes by the loop kind and the direction.
+        const bool bForwardFirst = (iKind == 0) == (iDir == 2);
+        const DF_LOOP_DATA* pzF = apzHalf[bForwardFirst ? 0 : 1];
+        const DF_LOOP_DATA* pzB = apzHalf[bForwardFirst ? 1 : 0];
+        pvAB->assign(pzF->uv_table, pzF->uv_table + pzF->numuvc);
+        pvBA->assign(pzB->uv_table, pzB->uv_table + pzB->numuvc);
+        std::reverse(pvBA->begin(), pvBA->end());
     }
-    const int iFrom = aiAt[0], iTo = aiAt[1];
-    if (iFrom < 0 || iTo < 0 || iFrom == iTo)
-        return false;
-    for (int i = (iFrom + 1) % n;; i = (i + 1) % n) {
-        pvPart->push_back(vRing[i]);
-        if (i == iTo)
-            break;
-    }
-    return true;
+    df_FreeLoopData(&apzHalf[0]);
+    df_FreeLoopData(&apzHalf[1]);
+    void* pv = zData.uv_table;
+    ax_free(&pv);
+    return iRc;
 }
 
 // Whether the UV point lies inside the polygon of a ring of UV curves'
@@ -675,26 +638,23 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // The two rings. P runs along the outer loop from the lower cut to the
     // higher, Q back; R along a hole from its lower cut to its higher, S
     // back.
-    std::vector<AX_ELEMENT*> vRing, vP, vQ;
+    std::vector<AX_ELEMENT*> vP, vQ;
     auto CutOf = [k, dPar](AX_ELEMENT* pzVertex, const Crossing& z) {
         Cut zCut{pzVertex, {0.0, 0.0}};
         zCut.adUv[k] = dPar;
         zCut.adUv[1 - k] = z.dOther;
         return zCut;
     };
-    const Cut zCutLo = CutOf(apzCut[0], zLo), zCutHi = CutOf(apzCut[1], zHi);
-    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vRing) || !RingPart(adTol, vRing, zCutLo, zCutHi, &vP) ||
-        !RingPart(adTol, vRing, zCutHi, zCutLo, &vQ))
+    if (SplitRing(pzLoop, 0, iDir, iCheck, CutOf(apzCut[0], zLo), CutOf(apzCut[1], zHi), &vP, &vQ) != 0)
         return ax_Fail(NAME, 86, "df_SeparateLoop");
+    if (vP.empty() || vQ.empty())
+        return ax_Fail(NAME, 17, "Failed to re-build outer loop");
     std::vector<AX_ELEMENT*> vKeep(vQ), vNew(vP);
     std::vector<std::vector<AX_ELEMENT*>> vS(vHole.size());
     for (size_t i = 0; i < vHole.size(); ++i) {
-        std::vector<AX_ELEMENT*> vHoleRing, vR;
-        if (!st_topo::ListOf(vHole[i].pzLoop, AX_LIST_LOOP_UVC, &vHoleRing) ||
-            !RingPart(adTol, vHoleRing, CutOf(vHole[i].apzVertex[0], vHole[i].azCross[0]),
-                      CutOf(vHole[i].apzVertex[1], vHole[i].azCross[1]), &vR) ||
-            !RingPart(adTol, vHoleRing, CutOf(vHole[i].apzVertex[1], vHole[i].azCross[1]),
-                      CutOf(vHole[i].apzVertex[0], vHole[i].azCross[0]), &vS[i]))
+        std::vector<AX_ELEMENT*> vR;
+        if (SplitRing(vHole[i].pzLoop, 1, iDir, iCheck, CutOf(vHole[i].apzVertex[0], vHole[i].azCross[0]),
+                      CutOf(vHole[i].apzVertex[1], vHole[i].azCross[1]), &vR, &vS[i]) != 0)
             return ax_Fail(NAME, 86, "df_SeparateLoop");
         vKeep.push_back(vDivider[i].pzUvcUp);
         vKeep.insert(vKeep.end(), vR.begin(), vR.end());
