@@ -166,4 +166,19 @@ TEST_F(SeparateLoopTest, DividedFaceCopiesTheListedCurvesAndFaceUses)
     df_FreeFaceData(&pzData);
 }
 
+TEST_F(SeparateLoopTest, UnreadableUvGeometryLeavesThePartlyBuiltFace)
+{
+    DF_FACE_DATA* pzData = nullptr;
+    ASSERT_EQ(0, df_AllocateFaceData(10, &pzData));
+    ASSERT_EQ(0, df_AddLoopDataToFaceData(m_apzTable[0], pzData));
+    RemoveUv(m_pFace);
+    AX_ELEMENT* pzNew = nullptr;
+    EXPECT_EQ(1, df_CreateDevidedFace(pzData, m_pFace, nullptr, 1, m_pTSur, &pzNew));
+    ASSERT_NE(nullptr, pzNew);
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzNew, AX_LIST_FACE_LOOP);
+    ASSERT_EQ(1u, vLoop.size());
+    EXPECT_TRUE(UvcsOf(vLoop[0]).empty());
+    df_FreeFaceData(&pzData);
+}
+
 } // namespace
