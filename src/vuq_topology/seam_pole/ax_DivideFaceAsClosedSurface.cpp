@@ -6,6 +6,8 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
@@ -200,4 +202,10 @@ int ax_DivideFaceAsClosedSurface(AX_ELEMENT* pzFace, int iMargin, int iTrim, int
     return KXU_GUARD_RC("ax_DivideFaceAsClosedSurface", 99, [&] {
         return st_DivideFaceAsClosedSurfaceBody(pzFace, iMargin, iTrim, iDivideU, iDivideV, piDivided, apzFace);
     });
+}
+
+int ax_devfac(AX_ELEMENT* pzFace, int* piDivided, AX_ELEMENT* apzFace[2])
+{
+    const int iMargin = ax_GetSwitch(AX_SW_NO_MARGIN_TO_DIVIDE_FACE, nullptr) == 0 ? 1 : 0;
+    return ax_DivideFaceWithClosedSurface(pzFace, iMargin, 1, piDivided, apzFace);
 }

@@ -4,6 +4,11 @@
 // surface's range in turn. With iTrim the base surface of each new face is
 // trimmed to it afterwards (with margin when iMargin is set, and once more
 // without when the margin leaves it closed).
+//
+// The face is replaced by the two new faces; the handle given is gone
+// after a division. An attempt that fails leaves the face whole but keeps
+// the edges it broke: the next fraction starts from that face, and a face
+// that cannot be divided comes back with those extra edges.
 #ifndef AX_DIVIDEFACEASCLOSEDSURFACE_H
 #define AX_DIVIDEFACEASCLOSEDSURFACE_H
 
@@ -18,5 +23,8 @@ int ax_DivideFaceAsClosedSurface(AX_ELEMENT* pzFace, int iMargin, int iTrim, int
 // Divides in the directions in which the face's surface is closed.
 int ax_DivideFaceWithClosedSurface(AX_ELEMENT* pzFace, int iMargin, int iTrim, int* piDivided,
                                    AX_ELEMENT* apzFace[2]);
+// The same with trimming, with a margin unless switch 247
+// NO_MARGIN_TO_DIVIDE_FACE is set.
+int ax_devfac(AX_ELEMENT* pzFace, int* piDivided, AX_ELEMENT* apzFace[2]);
 
 #endif

@@ -1,5 +1,8 @@
 #include "vuq_topology/seam_pole/ax_DivideFaceAsClosedSurface.h"
 
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
@@ -364,6 +367,48 @@ TEST_F(ClosedDivisionTest, VertexAtHalfRangeDividesAtFourTenths)
     }
     EXPECT_EQ(2, nAtCut);
     EXPECT_TRUE(CheckBodyTopology(m_pzBody, false));
+}
+
+} // namespace
+
+namespace {
+
+// The division with trimming takes its margin from switch 247: set, each
+// half's surface stands for exactly half a turn; clear, for a little more.
+TEST_F(ClosedDivisionTest, DivisionWithTrimTakesItsMarginFromTheSwitch)
+{
+    const int iSaved = ax_GetSwitch(AX_SW_NO_MARGIN_TO_DIVIDE_FACE, nullptr);
+    struct Restore {
+        int i;
+        ~Restore() { ax_SetSwitch(AX_SW_NO_MARGIN_TO_DIVIDE_FACE, i); }
+    } zRestore{iSaved};
+    for (int iNoMargin : {1, 0}) {
+        SCOPED_TRACE(iNoMargin);
+        ax_SetSwitch(AX_SW_NO_MARGIN_TO_DIVIDE_FACE, iNoMargin);
+        BuildSeamCylinder();
+        int nDivided = 0;
+        AX_ELEMENT* apFace[2] = {nullptr, nullptr};
+        ASSERT_EQ(0, ax_devfac(m_pFace, &nDivided, apFace));
+        EXPECT_EQ(1, nDivided);
+        EXPECT_EQ(2, BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        for (AX_ELEMENT* pFace : apFace) {
+            AX_ELEMENT* pTSur = nullptr;
+            NF_SURFACE* pz = nullptr;
+            ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pTSur));
+            ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
+            const double adTol[2] = {1e-9, 1e-12};
+            double a[3], b[3];
+            const double v0 = pz->vknot[pz->vord - 1];
+            ASSERT_EQ(0, ax_sfvect(adTol, 0, pz->uknot[pz->uord - 1], v0, pz, a, nullptr, nullptr));
+            ASSERT_EQ(0, ax_sfvect(adTol, 0, pz->uknot[pz->ucpnt], v0, pz, b, nullptr, nullptr));
+            const double dChord = std::hypot(a[0] - b[0], a[1] - b[1]);
+            if (iNoMargin == 1)
+                EXPECT_NEAR(2 * kR, dChord, 1e-6);
+            else
+                EXPECT_LT(dChord, 2 * kR - 1e-6);
+        }
+        EXPECT_TRUE(CheckBodyTopology(m_pzBody, false));
+    }
 }
 
 } // namespace

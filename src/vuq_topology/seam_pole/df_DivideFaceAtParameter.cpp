@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -23,7 +24,14 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
+#include "vuq_topology/face_division_param/ax_GetDisplayCurveAttributeFromFace.h"
+#include "vuq_topology/face_division_param/df_CreateDevidedFace.h"
+#include "vuq_topology/face_division_param/df_SeparateLoop.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
@@ -126,16 +134,6 @@ int Fail(int iCode, const char* acText, int* pbUnsuitable)
     return ax_Fail(NAME, iCode, acText);
 }
 
-// The loop-end vertex of a UV curve.
-AX_ELEMENT* LoopEndVertex(AX_ELEMENT* pzUvc)
-{
-    AX_ELEMENT* pzFirst = nullptr;
-    AX_ELEMENT* pzLast = nullptr;
-    if (ax_GetUvcInfoInLoop(pzUvc, nullptr, nullptr, &pzFirst, &pzLast, nullptr, nullptr) != 0)
-        return nullptr;
-    return pzLast;
-}
-
 // The 3D curve of the iso line between two values of the other parameter,
 // normalised, running from lo to hi.
 int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar, double lo, double hi,
@@ -195,12 +193,25 @@ int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar,
             return 5;
         if (bAtEnd)
             return 16;
+        std::vector<Crossing> vOnCurve;
         for (double t : vT) {
             double p[3];
             if (ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) != 0)
                 return 5;
-            pv->push_back({pzUvc, pzEdge, t, p[1 - k]});
+            // Two crossings of a curve that stays on the line between them
+            // are a touch of the line (tangent there): neither cuts the loop.
+            if (!vOnCurve.empty()) {
+                double q[3];
+                if (ax_gtptvc(adTol, 0, 0.5 * (vOnCurve.back().t + t), pz2D, q, nullptr, nullptr) != 0)
+                    return 5;
+                if (std::fabs(q[k] - dPar) < dUvTol) {
+                    vOnCurve.pop_back();
+                    continue;
+                }
+            }
+            vOnCurve.push_back({pzUvc, pzEdge, t, p[1 - k]});
         }
+        pv->insert(pv->end(), vOnCurve.begin(), vOnCurve.end());
     }
     std::sort(pv->begin(), pv->end(), [](const Crossing& a, const Crossing& b) { return a.dOther < b.dOther; });
     return 0;
@@ -246,40 +257,50 @@ int BreakAtPair(const Crossing& a, const Crossing& b, int iLoose, AX_ELEMENT* ap
     return 0;
 }
 
-// The UV curves of a loop ring from the one after the UV curve ending at
-// vertex a up to the one ending at vertex b; false when a vertex is not on
-// the ring.
-bool RingPart(const std::vector<AX_ELEMENT*>& vRing, AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo,
-              std::vector<AX_ELEMENT*>* pvPart)
+// A cut: its vertex and its UV point.
+struct Cut {
+    AX_ELEMENT* pzVertex;
+    double adUv[2];
+};
+
+// The UV curves of a cut loop running forward from cut a to cut b, and
+// from b on to a, by the loop separation (which tells the UV curves at one
+// vertex apart by their UV ends, as at a pole). iKind 0 the outer loop, 1
+// an inner loop. 0; 1 no vertex point; the failing step's code.
+int SplitRing(AX_ELEMENT* pzLoop, int iKind, int iDir, int iCheck, const Cut& zA, const Cut& zB,
+              std::vector<AX_ELEMENT*>* pvAB, std::vector<AX_ELEMENT*>* pvBA)
 {
-    pvPart->clear();
-    const int n = static_cast<int>(vRing.size());
-    int iFrom = -1, iTo = -1;
-    for (int i = 0; i < n; ++i) {
-        AX_ELEMENT* pzEnd = LoopEndVertex(vRing[i]);
-        if (pzEnd == pzFrom)
-            iFrom = i;
-        if (pzEnd == pzTo)
-            iTo = i;
+    double adA[3], adB[3];
+    if (ax_gtcdvx(zA.pzVertex, adA) != 0 || ax_gtcdvx(zB.pzVertex, adB) != 0)
+        return 1;
+    DF_LOOP_DATA zData{pzLoop, 0, 0, nullptr, 0};
+    if (const int iRc = df_CreateUvCurveTableInLoop(pzLoop, &zData.maxuvc, &zData.numuvc, &zData.uv_table))
+        return iRc;
+    DF_LOOP_DATA* apzHalf[2] = {nullptr, nullptr};
+    AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+    const int iRc = df_SeparateLoop(iKind, iDir, iCheck, adA, zA.adUv, adB, zB.adUv, &zData, &apzHalf[0],
+                                    &apzHalf[1], apzVertex);
+    if (iRc == 0) {
+        // Which half is the forward part goes by the loop kind and the direction.
+        const bool bForwardFirst = (iKind == 0) == (iDir == 2);
+        const DF_LOOP_DATA* pzF = apzHalf[bForwardFirst ? 0 : 1];
+        const DF_LOOP_DATA* pzB = apzHalf[bForwardFirst ? 1 : 0];
+        pvAB->assign(pzF->uv_table, pzF->uv_table + pzF->numuvc);
+        pvBA->assign(pzB->uv_table, pzB->uv_table + pzB->numuvc);
+        std::reverse(pvBA->begin(), pvBA->end());
     }
-    if (iFrom < 0 || iTo < 0 || iFrom == iTo)
-        return false;
-    for (int i = (iFrom + 1) % n;; i = (i + 1) % n) {
-        pvPart->push_back(vRing[i]);
-        if (i == iTo)
-            break;
-    }
-    return true;
+    df_FreeLoopData(&apzHalf[0]);
+    df_FreeLoopData(&apzHalf[1]);
+    void* pv = zData.uv_table;
+    ax_free(&pv);
+    return iRc;
 }
 
-// Whether the UV point lies inside the polygon of the loop's 2D curves,
-// each sampled from its loop-start to its loop-end.
-bool LoopHoldsUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, const double adUv[2])
+// Whether the UV point lies inside the polygon of a ring of UV curves'
+// 2D curves, each sampled from its loop-start to its loop-end.
+bool RingHoldsUvPoint(const double adTol[3], const std::vector<AX_ELEMENT*>& vUvc, const double adUv[2])
 {
-    std::vector<AX_ELEMENT*> vUvc;
     std::vector<std::array<double, 2>> vPoly;
-    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
-        return false;
     for (AX_ELEMENT* pzUvc : vUvc) {
         int iStatus = 0, iDir = 1;
         NW_CURVE* pz2D = nullptr;
@@ -308,7 +329,8 @@ bool LoopHoldsUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, const double ad
     return bIn;
 }
 
-// A point inside the loop's first UV curve.
+// A point of the loop's first UV curve, short of its middle so that it
+// stays off a symmetric loop's axis, in the 2D curve's own range.
 bool LoopUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, double adUv[2])
 {
     std::vector<AX_ELEMENT*> vUvc;
@@ -318,7 +340,8 @@ bool LoopUvPoint(const double adTol[3], AX_ELEMENT* pzLoop, double adUv[2])
     NW_CURVE* pz2D = nullptr;
     double t0 = 0.0, t1 = 0.0, p[3];
     if (ax_GetUvc2DCurveGeometryPtr(vUvc.front(), &iStatus, &pz2D) != 0 || pz2D == nullptr ||
-        ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 || ax_gtptvc(adTol, 0, 0.5 * (t0 + t1), pz2D, p, nullptr, nullptr) != 0)
+        ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 ||
+        ax_gtptvc(adTol, 0, t0 + 0.45 * (t1 - t0), pz2D, p, nullptr, nullptr) != 0)
         return false;
     adUv[0] = p[0];
     adUv[1] = p[1];
@@ -370,6 +393,52 @@ struct Divider {
     AX_ELEMENT* pzUvcDown = nullptr;  // running hi -> lo
 };
 
+// The dividers' own UV curves are only patterns for the faces' copies: they
+// go on every exit, and with them a divider that no face took.
+class DividerCleanup {
+public:
+    explicit DividerCleanup(std::vector<Divider>* pv) : m_pv(pv) {}
+    DividerCleanup(const DividerCleanup&) = delete;
+    DividerCleanup& operator=(const DividerCleanup&) = delete;
+    ~DividerCleanup()
+    {
+        for (Divider& z : *m_pv) {
+            for (AX_ELEMENT** ppzUvc : {&z.pzUvcUp, &z.pzUvcDown})
+                if (*ppzUvc != nullptr && ax_deluvc(1, *ppzUvc) != 0)
+                    ax_Warn(NAME, 0, "ax_deluvc");
+            AX_ELEMENT* pzUvc = nullptr;
+            if (z.pzEdge != nullptr && ax_GetEdgeFirstUvc(z.pzEdge, &pzUvc) == 0 && pzUvc == nullptr &&
+                ax_deledg(&z.pzEdge) != 0)
+                ax_Warn(NAME, 0, "st_DeleteWireEdge");
+        }
+    }
+
+private:
+    std::vector<Divider>* m_pv;
+};
+
+struct FaceDataHolder {
+    DF_FACE_DATA* pz = nullptr;
+    FaceDataHolder() = default;
+    FaceDataHolder(const FaceDataHolder&) = delete;
+    FaceDataHolder& operator=(const FaceDataHolder&) = delete;
+    ~FaceDataHolder() { df_FreeFaceData(&pz); }
+};
+
+// Appends a loop of the listed UV curves to the face data.
+bool AddListToFaceData(const std::vector<AX_ELEMENT*>& vUvc, DF_FACE_DATA* pzData)
+{
+    DF_LOOP_DATA* pzLoop = nullptr;
+    if (df_AllocateLoopData(std::max(1, 2 * static_cast<int>(vUvc.size())), &pzLoop) != 0)
+        return false;
+    bool bOk = true;
+    for (AX_ELEMENT* pzUvc : vUvc)
+        bOk = bOk && df_AddUVcpLoopData(pzUvc, &pzLoop) == 0;
+    bOk = bOk && df_AddLoopDataToFaceData(pzLoop, pzData) == 0;
+    df_FreeLoopData(&pzLoop);
+    return bOk;
+}
+
 } // namespace
 
 // The operation itself; the interface function guards it.
@@ -405,6 +474,12 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr ||
         ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
         return ax_Fail(NAME, 21, "st_GetSurfacePtr");
+    // The dividers show like the face's boundary before any edge is broken.
+    AX_MATERIAL_COLOR zColor{};
+    int iLayer = 0, iDisplay = 0, iPick = 0, iLineType = 0, iLineWidth = 0;
+    if (ax_GetDisplayCurveAttributeFromFace(pzFace, &iLayer, &iDisplay, &iPick, &zColor, &iLineType, &iLineWidth) !=
+        0)
+        return ax_Fail(NAME, 2002, "ax_GetDisplayCurveAttributeFromFace");
     // The crossings are read from the 2D curves: a face without them gets
     // them first.
     int bPrecise = 0;
@@ -518,6 +593,7 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // The dividing edges: from the lower outer cut over each hole to the
     // higher outer cut.
     std::vector<Divider> vDivider;
+    DividerCleanup zDividers(&vDivider);
     {
         double lo = zLo.dOther;
         AX_ELEMENT* pzLoV = apzCut[0];
@@ -531,8 +607,6 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     int iMaxEdge = 0;
     if (ax_mxegid2(&iMaxEdge) != 0)
         return ax_Fail(NAME, 31, "ax_mxegid2");
-    AX_MATERIAL_COLOR zColor{};
-    ax_GetDefaultMaterialColor(&zColor);
     for (size_t i = 0; i < vDivider.size(); ++i) {
         Divider& z = vDivider[i];
         CurveHolder zIso;
@@ -544,6 +618,8 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
                            0, nullptr, nullptr, zIso.pz, &z.pzEdge) != 0 ||
             z.pzEdge == nullptr)
             return ax_Fail(NAME, 31, "ax_CreateEdge3");
+        if (st_SetDisplayCurveAttributeOfEdge(z.pzEdge, iLayer, iDisplay, iPick, iLineType, zColor, iLineWidth) != 0)
+            return ax_Fail(NAME, 95, "st_SetDisplayCurveAttributeOfEdge");
         double adLine[8] = {0, 0, 0, 1, 0, 0, 0, 1};
         adLine[k] = adLine[4 + k] = dPar;
         adLine[1 - k] = z.lo;
@@ -562,17 +638,23 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // The two rings. P runs along the outer loop from the lower cut to the
     // higher, Q back; R along a hole from its lower cut to its higher, S
     // back.
-    std::vector<AX_ELEMENT*> vRing, vP, vQ;
-    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vRing) || !RingPart(vRing, apzCut[0], apzCut[1], &vP) ||
-        !RingPart(vRing, apzCut[1], apzCut[0], &vQ))
+    std::vector<AX_ELEMENT*> vP, vQ;
+    auto CutOf = [k, dPar](AX_ELEMENT* pzVertex, const Crossing& z) {
+        Cut zCut{pzVertex, {0.0, 0.0}};
+        zCut.adUv[k] = dPar;
+        zCut.adUv[1 - k] = z.dOther;
+        return zCut;
+    };
+    if (SplitRing(pzLoop, 0, iDir, iCheck, CutOf(apzCut[0], zLo), CutOf(apzCut[1], zHi), &vP, &vQ) != 0)
         return ax_Fail(NAME, 86, "df_SeparateLoop");
+    if (vP.empty() || vQ.empty())
+        return ax_Fail(NAME, 17, "Failed to re-build outer loop");
     std::vector<AX_ELEMENT*> vKeep(vQ), vNew(vP);
     std::vector<std::vector<AX_ELEMENT*>> vS(vHole.size());
     for (size_t i = 0; i < vHole.size(); ++i) {
-        std::vector<AX_ELEMENT*> vHoleRing, vR;
-        if (!st_topo::ListOf(vHole[i].pzLoop, AX_LIST_LOOP_UVC, &vHoleRing) ||
-            !RingPart(vHoleRing, vHole[i].apzVertex[0], vHole[i].apzVertex[1], &vR) ||
-            !RingPart(vHoleRing, vHole[i].apzVertex[1], vHole[i].apzVertex[0], &vS[i]))
+        std::vector<AX_ELEMENT*> vR;
+        if (SplitRing(vHole[i].pzLoop, 1, iDir, iCheck, CutOf(vHole[i].apzVertex[0], vHole[i].azCross[0]),
+                      CutOf(vHole[i].apzVertex[1], vHole[i].azCross[1]), &vR, &vS[i]) != 0)
             return ax_Fail(NAME, 86, "df_SeparateLoop");
         vKeep.push_back(vDivider[i].pzUvcUp);
         vKeep.insert(vKeep.end(), vR.begin(), vR.end());
@@ -584,85 +666,69 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
             vNew.insert(vNew.end(), vS[i - 1].begin(), vS[i - 1].end());
     }
 
-    // The new face on the same trimmed surface and in the same shells.
-    int iMaxFace = 0, iMaxLoop = 0;
-    if (ax_mxfcid2(&iMaxFace) != 0 || ax_mxlpid2(&iMaxLoop) != 0)
-        return ax_Fail(NAME, 41, "ax_mxfcid2");
-    AX_ELEMENT* pzNewFace = nullptr;
-    AX_ELEMENT* pzNewLoop = nullptr;
-    // The new face copies the input face: display, colour, properties.
-    if (ax_CopyFaceSkeleton(pzFace, pzTSur, &pzNewFace) != 0 || pzNewFace == nullptr)
-        return ax_Fail(NAME, 94, "ax_CopyFaceSkeleton");
-    if (ax_SetFaceCreateStatus(pzNewFace, 2) != 0)
-        return ax_Fail(NAME, 94, "ax_SetFaceCreateStatus");
-    for (AX_ELEMENT* pzTFace : vTFace) {
-        AX_ELEMENT* pzShell = nullptr;
-        int iSense = 0;
-        if (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || ax_GetTFaceDirection(pzTFace, &iSense) != 0 ||
-            ax_addtfc(pzNewFace, pzShell, iSense, nullptr) != 0)
-            return ax_Fail(NAME, 41, "ax_addtfc");
-    }
-    if (ax_addlop2(pzNewFace, iMaxLoop + 1, &pzNewLoop) != 0 || pzNewLoop == nullptr ||
-        ax_SetLoopType(pzNewLoop, 0) != 0)
-        return ax_Fail(NAME, 41, "ax_addlop2");
-
-    // The loops rebuilt from the rings; the crossed holes are used up.
-    auto Empty = [](AX_ELEMENT* pzL) {
-        std::vector<AX_ELEMENT*> v;
-        if (!st_topo::ListOf(pzL, AX_LIST_LOOP_UVC, &v))
-            return false;
-        for (AX_ELEMENT* pzUvc : v) {
-            int fEmpty = 0;
-            if (ax_RemoveFromListUvc(pzUvc, &fEmpty) != 0)
-                return false;
-        }
-        return true;
-    };
-    if (!Empty(pzLoop))
-        return ax_Fail(NAME, 86, "df_SeparateLoop");
-    for (const CrossedHole& z : vHole)
-        if (!Empty(z.pzLoop))
-            return ax_Fail(NAME, 86, "df_SeparateLoop");
-    for (AX_ELEMENT* pzUvc : vKeep)
-        if (ax_PushBackUvc(pzUvc, pzLoop) != 0)
-            return ax_Fail(NAME, 92, "df_AppendUvcToLoop");
-    for (AX_ELEMENT* pzUvc : vNew)
-        if (ax_PushBackUvc(pzUvc, pzNewLoop) != 0)
-            return ax_Fail(NAME, 93, "df_AppendUvcToLoop");
-    for (const CrossedHole& z : vHole)
-        if (ax_dellop(1, z.pzLoop) != 0)
-            return ax_Fail(NAME, 86, "ax_dellop");
-
-    // Elements that join the loops are numbered anew on the way: their ids
-    // are given back, and the dividers' vertices attached only now.
-    for (size_t i = 0; i < vDivider.size(); ++i)
-        if (ax_setidx(vDivider[i].pzEdge, iMaxEdge + 1 + static_cast<int>(i)) != 0)
-            return ax_Fail(NAME, 41, "ax_setidx");
-    if (ax_setidx(pzNewFace, iMaxFace + 1) != 0 || ax_setidx(pzNewLoop, iMaxLoop + 1) != 0)
-        return ax_Fail(NAME, 41, "ax_setidx");
+    // Both faces are made from the lists (face 1 from P's complement, face
+    // 2 from P) while the input face stays whole; it is deleted only once
+    // both exist, so a failure leaves it as it was but for broken edges.
     for (const Divider& z : vDivider)
         if (ax_AttachVertexToEdge(z.pzEdge, z.pzLo, z.pzHi) != 0)
             return ax_Fail(NAME, 87, "ax_AttachVertexToEdge");
-
+    FaceDataHolder azData[2];
+    for (int i = 0; i < 2; ++i) {
+        if (df_AllocateFaceData(10, &azData[i].pz) != 0)
+            return ax_Fail(NAME, 30, "df_AllocateFaceData");
+        if (!AddListToFaceData(i == 0 ? vKeep : vNew, azData[i].pz))
+            return ax_Fail(NAME, 32, "df_AddLoopDataToFaceData");
+    }
     // The holes that were not crossed go to the face that holds them.
     for (AX_ELEMENT* pzInner : vKeptInner) {
         double adUv[2];
-        if (!LoopUvPoint(adTol, pzInner, adUv))
+        std::vector<AX_ELEMENT*> vInnerUvc;
+        if (!LoopUvPoint(adTol, pzInner, adUv) || !st_topo::ListOf(pzInner, AX_LIST_LOOP_UVC, &vInnerUvc))
             return ax_Fail(NAME, 2002, "st_AppendInnerLoopDataToFaceData");
-        if (!LoopHoldsUvPoint(adTol, pzNewLoop, adUv))
-            continue;
-        int fEmpty = 0;
-        if (ax_RemoveFromList(pzInner, AX_LIST_FACE_LOOP, &fEmpty) != 0 ||
-            ax_PushBack(pzInner, pzNewFace, AX_LIST_FACE_LOOP) != 0)
+        if (!AddListToFaceData(vInnerUvc, azData[RingHoldsUvPoint(adTol, vNew, adUv) ? 1 : 0].pz))
             return ax_Fail(NAME, 2002, "st_AppendInnerLoopDataToFaceData");
     }
-    // The input face's attributes go to the new face too.
-    if (ax_CopyNonAssemblyAttribute(pzFace, pzNewFace) != 0)
-        ax_Warn(NAME, 0, "ax_CopyNonAssemblyAttribute");
-    ax_IncrementFaceModification(pzFace);
+    std::vector<AX_ELEMENT*> vShell;
+    std::vector<int> vSense;
+    for (AX_ELEMENT* pzTFace : vTFace) {
+        AX_ELEMENT* pzShell = nullptr;
+        int iSense = 0;
+        if (ax_GetTFaceShell(pzTFace, &pzShell) != 0 || ax_GetTFaceDirection(pzTFace, &iSense) != 0)
+            return ax_Fail(NAME, 2002, "st_GetSurfShellInfoFromFace");
+        vShell.push_back(pzShell);
+        vSense.push_back(iSense);
+    }
+    int iMaxFace = 0;
+    if (ax_mxfcid2(&iMaxFace) != 0)
+        return ax_Fail(NAME, 94, "ax_mxfcid2");
+    AX_ELEMENT* apzNew[2] = {nullptr, nullptr};
+    for (int i = 0; i < 2; ++i) {
+        if (df_CreateDevidedFace2(azData[i].pz, pzFace, static_cast<int>(vShell.size()), vShell.data(),
+                                  vSense.data(), pzTSur, &apzNew[i]) != 0) {
+            // The faces made so far go again; the input face is kept.
+            for (AX_ELEMENT* pzNew : apzNew)
+                if (pzNew != nullptr && ax_delfac(1, pzNew) != 0)
+                    ax_Warn(NAME, 94, "ax_delfac");
+            return ax_Fail(NAME, 94, "df_CreateDevidedFace2");
+        }
+    }
+    // Elements that join the loops are numbered anew on the way: their ids
+    // are given back.
+    for (size_t i = 0; i < vDivider.size(); ++i)
+        if (ax_setidx(vDivider[i].pzEdge, iMaxEdge + 1 + static_cast<int>(i)) != 0)
+            return ax_Fail(NAME, 41, "ax_setidx");
+    for (int i = 0; i < 2; ++i) {
+        if (ax_setidx(apzNew[i], iMaxFace + 1 + i) != 0)
+            return ax_Fail(NAME, 41, "ax_setidx");
+        // The input face's attributes go to both faces.
+        if (ax_CopyNonAssemblyAttribute(pzFace, apzNew[i]) != 0)
+            ax_Warn(NAME, 0, "ax_CopyNonAssemblyAttribute");
+    }
     *pnFace = bMore ? 2 : 1;
-    *ppzFace1 = pzFace;
-    *ppzFace2 = pzNewFace;
+    *ppzFace1 = apzNew[0];
+    *ppzFace2 = apzNew[1];
+    if (ax_dlfcal(1, pzFace) != 0)
+        return ax_Fail(NAME, 47, "ax_dlfcal");
     return 0;
 }
 

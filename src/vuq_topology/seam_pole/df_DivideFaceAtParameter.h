@@ -10,27 +10,33 @@
 // more than twice leaves the line's stretches between those in one face,
 // and the count 2 says so); an inner loop whose crossings lie between those
 // of another, and the loops the piece does not cross, go to the face that
-// holds them. The input face keeps one part (and its id), a new face on the
-// same trimmed surface and in the same shells takes the other.
+// holds them. Two new faces on the same trimmed surface and in the same
+// shells take the parts, with the input face's attributes; the input face
+// is deleted once both exist (a failure before leaves it, with the edges
+// already broken). The dividers show like the face's boundary.
 #ifndef DF_DIVIDE_FACE_AT_PARAMETER_H
 #define DF_DIVIDE_FACE_AT_PARAMETER_H
 
 #include "hdr/ax_ElementRecord.h"
 
 // *pnFace 1 and the two faces on success (2 when a loop has more than two
-// crossings: the faces may need dividing again; 0 and null otherwise); *pbFatal
-// and *pbUnsuitable (optional) flag results the caller should not retry,
-// or may retry with another parameter. 0; 1 "NULL input"; 7 breaking an
-// edge; 11 "No intersection in PS" (unsuitable); 16 "Parameter is not
-// suitable" (unsuitable: the line meets the loop at a vertex or the break
-// was refused); 20 "Only 1 intersection in PS" (unsuitable); 21 reading the
-// face; 31 the dividing edges; 41 the new face; 79 breaking an inner
-// loop's edge; 86 separating the loops; 87 the dividers' vertices; 92, 93
-// rebuilding the loops; 101 with iCheck, "Inner loop is very near to the
-// dividing edge(s)" (an inner loop that the dividing edge would touch;
-// nothing changed); 2001 (fatal) the face's UV curves cannot be made;
-// 2002 "internal error (last_pos is invalid)": two inner loops whose
-// crossings interleave along the line (nothing changed).
+// crossings: the faces may need dividing again; 0 and null otherwise);
+// *pbFatal and *pbUnsuitable (optional) flag results the caller should not
+// retry, or may retry with another parameter. 0; 1 "NULL input"; 7
+// breaking an edge; 11 "No intersection in PS" (unsuitable); 16 "Parameter
+// is not suitable" (unsuitable: the line meets the loop at a vertex or the
+// break was refused); 17 "Failed to re-build outer loop" (both cuts at one
+// vertex); 20 "Only 1 intersection in PS" (unsuitable); 21 reading the
+// face; 30, 32 the cut lists; 31 the dividing edges; 41 numbering the new
+// elements; 47 deleting the input face (the new faces are handed back); 79
+// breaking an inner loop's edge; 86 separating the loops; 87 the dividers'
+// vertices; 94 making a new face (none left, the input face kept); 95 the
+// dividers' display values; 101 with iCheck, "Inner loop is very near to
+// the dividing edge(s)" (an inner loop that the dividing edge would touch;
+// nothing changed); 2001 (fatal) the face's UV curves cannot be made; 2002
+// reading the face's display values or its face uses, placing a hole, or
+// "internal error (last_pos is invalid)": two inner loops whose crossings
+// interleave along the line (nothing changed).
 int df_DivideFaceByParameter3(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int iLoose, int* pnFace,
                               AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2, int* pbFatal, int* pbUnsuitable);
 int df_DivideFaceByParameter2(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int* pnFace,

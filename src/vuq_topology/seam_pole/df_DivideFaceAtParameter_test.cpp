@@ -6,7 +6,11 @@
 
 #include "vuq_uv/UvFaceTestSupport.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
@@ -19,6 +23,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <set>
+#include <utility>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -326,6 +333,237 @@ TEST_F(DivideFaceTest, LineThroughOneCornerOnlyIsUnsuitable)
     EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 2, 1.0, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
     EXPECT_EQ(1, bUnsuitable);
     EXPECT_EQ(0, nFace);
+}
+
+} // namespace
+
+namespace {
+
+// How many UV curves use each edge of the body, by edge.
+std::map<AX_ELEMENT*, int> EdgeUses(_AX_BODY* pzBody)
+{
+    std::map<AX_ELEMENT*, int> m;
+    for (AX_ELEMENT* pFace : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_FACE))
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pUvc : axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+                AX_ELEMENT* pEdge = nullptr;
+                EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+                ++m[pEdge];
+            }
+    return m;
+}
+
+class DivideClosedFaceTest : public DivideFaceTest {
+protected:
+    void Prepare()
+    {
+        MakeUv();
+        m_nLoopBefore = axtest::BrepCount(m_pzBody, AX_LIST_BODY_LOOP);
+        m_nUsesBefore = 0;
+        for (const auto& z : EdgeUses(m_pzBody))
+            m_nUsesBefore += z.second;
+        m_nEdgeBefore = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+    }
+    // After a division that broke nBroken edges and added nDivider edges:
+    // every old seam stays used twice, every divider twice (once by each
+    // face), no edge is left free by the division.
+    void ExpectClosedAndWhole(const std::array<AX_ELEMENT*, 2>& aFace, int nBroken, int nDivider)
+    {
+        // Each crossed hole joins the outer loops: one divider more each.
+        EXPECT_EQ(m_nLoopBefore + 1 - (nDivider - 1), axtest::BrepCount(m_pzBody, AX_LIST_BODY_LOOP));
+        EXPECT_EQ(m_nEdgeBefore + nBroken + nDivider, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        int nUses = 0;
+        for (const auto& z : EdgeUses(m_pzBody))
+            nUses += z.second;
+        EXPECT_EQ(m_nUsesBefore + nBroken + 2 * nDivider, nUses);
+        for (AX_ELEMENT* pFace : aFace)
+            ExpectSound(pFace);
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+    int m_nLoopBefore = 0, m_nUsesBefore = 0, m_nEdgeBefore = 0;
+};
+
+// Around the seamed cylinder: the line u = pi breaks the two circles and
+// the halves share the seam edge and the divider, each used twice.
+TEST_F(DivideClosedFaceTest, SeamedCylinderIntoHalves)
+{
+    m_pzBody = NewCylinderFace(1.0, 2.0);
+    Prepare();
+    const std::map<AX_ELEMENT*, int> mBefore = EdgeUses(m_pzBody);
+    AX_ELEMENT* pSeam = m_vEdge[1];
+    const auto aFace = Divide(1, PI, 1);
+    ASSERT_NE(nullptr, aFace[0]);
+    ASSERT_NE(nullptr, aFace[1]);
+    EXPECT_NE(aFace[0], aFace[1]);
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    ExpectClosedAndWhole(aFace, 2, 1);
+    EXPECT_EQ(2, EdgeUses(m_pzBody).at(pSeam));
+    for (AX_ELEMENT* pFace : aFace) {
+        const auto vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(4u, UvcsOf(vLoop[0]).size());
+    }
+}
+
+// The half sphere cut along the meridian u = pi, from the equator through
+// the pole.
+TEST_F(DivideClosedFaceTest, CutThroughThePole)
+{
+    m_pzBody = NewHalfSphereFace(1.0);
+    Prepare();
+    const auto aFace = Divide(1, PI, 1);
+    ASSERT_NE(nullptr, aFace[0]);
+    ASSERT_NE(nullptr, aFace[1]);
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    ExpectClosedAndWhole(aFace, 2, 1);
+    // Each half takes one piece of the pole edge.
+    for (AX_ELEMENT* pFace : aFace) {
+        const auto vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(4u, UvcsOf(vLoop[0]).size());
+        ExpectSound(pFace);
+    }
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// A line tangent to a round hole at its vertex does not cut the hole: the
+// hole stays whole in the face beside it; strict division refuses.
+TEST_F(DivideClosedFaceTest, TangentLineLeavesTheHoleWhole)
+{
+    const std::vector<P3> v = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}, {1, 0, 0}};
+    std::vector<uvtest::EdgeDef> vEdge;
+    for (int i = 0; i < 4; ++i)
+        vEdge.push_back({i, (i + 1) % 4, uvtest::Line(v[i], v[(i + 1) % 4])});
+    vEdge.push_back({4, 4, uvtest::Circle(1.0, 0.0)});
+    m_pzBody = NewFace(geotest::Plane({-2, -2, 0}, {4, 0, 0}, {0, 4, 0}).release(), v, vEdge,
+                       {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, {{4, -1}}});
+    Prepare();
+    int nFace = -1;
+    AX_ELEMENT* p1 = nullptr;
+    AX_ELEMENT* p2 = nullptr;
+    EXPECT_EQ(101, df_DivideFaceByParameter3(m_pFace, 1, 0.75, 1, 0, &nFace, &p1, &p2, nullptr, nullptr));
+    EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+
+    const auto aFace = Divide(1, 0.75, 1);
+    ASSERT_NE(nullptr, aFace[1]);
+    std::vector<std::pair<double, size_t>> v2;
+    for (AX_ELEMENT* pFace : aFace)
+        v2.push_back({Area(pFace), LoopCount(pFace)});
+    std::sort(v2.begin(), v2.end());
+    EXPECT_NEAR(4.0, v2[0].first, 1e-6);
+    EXPECT_EQ(1u, v2[0].second);
+    EXPECT_NEAR(12.0 - PI, v2[1].first, 5e-3);  // the hole's area is measured on a polygon
+    EXPECT_EQ(2u, v2[1].second);
+    ExpectClosedAndWhole(aFace, 2, 1);
+}
+
+// The same face on the plane parametrised over [10, 11]^2 is divided at
+// 10.5 into the same faces as over [0, 1]^2 at 0.5.
+TEST_F(DivideClosedFaceTest, ShiftedParameterRangeGivesTheSameFaces)
+{
+    struct Result {
+        std::vector<double> vArea;
+        int nEdge, nVertex;
+    };
+    std::vector<Result> vResult;
+    for (double dShift : {0.0, 10.0}) {
+        SCOPED_TRACE(dShift);
+        NF_SURFACE* pzPlane = geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0}).release();
+        for (int i = 0; i < pzPlane->uord + pzPlane->ucpnt; ++i)
+            pzPlane->uknot[i] += dShift;
+        for (int i = 0; i < pzPlane->vord + pzPlane->vcpnt; ++i)
+            pzPlane->vknot[i] += dShift;
+        const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0},
+                                   {1, 1, 0}, {1, 3, 0}, {3, 3, 0}, {3, 1, 0}};
+        std::vector<uvtest::EdgeDef> vEdge;
+        std::vector<std::vector<uvtest::EdgeUse>> vUse(2);
+        for (int l = 0; l < 2; ++l)
+            for (int i = 0; i < 4; ++i) {
+                vUse[l].push_back({static_cast<int>(vEdge.size()), 1});
+                vEdge.push_back({4 * l + i, 4 * l + (i + 1) % 4, uvtest::Line(v[4 * l + i], v[4 * l + (i + 1) % 4])});
+            }
+        m_pzBody = NewFace(pzPlane, v, vEdge, vUse);
+        Prepare();
+        const auto aFace = Divide(2, dShift + 0.5, 1);
+        ASSERT_NE(nullptr, aFace[1]);
+        Result z{{}, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE), axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX)};
+        for (AX_ELEMENT* pFace : aFace)
+            z.vArea.push_back(Area(pFace));
+        vResult.push_back(z);
+        ExpectClosedAndWhole(aFace, 4, 2);
+    }
+    ASSERT_EQ(2u, vResult.size());
+    EXPECT_EQ(vResult[0].nEdge, vResult[1].nEdge);
+    EXPECT_EQ(vResult[0].nVertex, vResult[1].nVertex);
+    for (size_t i = 0; i < 2; ++i) {
+        EXPECT_NEAR(6.0, vResult[0].vArea[i], 1e-6);
+        EXPECT_NEAR(vResult[0].vArea[i], vResult[1].vArea[i], 1e-9);
+    }
+}
+
+// The dividers take the display values that the face's edges share.
+TEST_F(DivideClosedFaceTest, DividerShowsLikeTheBoundary)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3}}});
+    for (AX_ELEMENT* pEdge : m_vEdge) {
+        AX_ELEMENT* pCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+        ASSERT_EQ(0, ax_SetCurveLayer(pCurve, 5));
+        ASSERT_EQ(0, ax_SetCurveDispAttr(pCurve, 4, 2));
+    }
+    const std::set<AX_ELEMENT*> sOld(m_vEdge.begin(), m_vEdge.end());
+    const auto aFace = Divide(1, 0.5, 1);
+    ASSERT_NE(nullptr, aFace[1]);
+    int nDivider = 0;
+    for (const auto& z : EdgeUses(m_pzBody)) {
+        if (z.second != 2)
+            continue;
+        ++nDivider;
+        AX_ELEMENT* pCurve = nullptr;
+        int iLayer = 0, iWidth = 0;
+        ASSERT_EQ(0, ax_GetEdgeCurve(z.first, &pCurve));
+        ASSERT_EQ(0, ax_GetCurveLayer(pCurve, &iLayer));
+        ASSERT_EQ(0, ax_GetCurveDispAttr(pCurve, 4, &iWidth));
+        EXPECT_EQ(5, iLayer);
+        EXPECT_EQ(2, iWidth);
+    }
+    EXPECT_EQ(1, nDivider);
+}
+
+} // namespace
+
+namespace {
+
+// A round hole that touches the line at the middle of its only UV curve
+// (x = -1 for the circle from (1, 0), x = 1 for the circle from (-1, 0)):
+// it is placed by a point short of that middle, which lies off the line on
+// the hole's side, and goes whole to the face on that side.
+TEST_F(DivideClosedFaceTest, HoleTouchingTheLineMidCurveGoesToItsSide)
+{
+    for (const double dStart : {1.0, -1.0}) {
+        SCOPED_TRACE(dStart);
+        const std::vector<P3> v = {{-2, -2, 0}, {2, -2, 0}, {2, 2, 0}, {-2, 2, 0}, {dStart, 0, 0}};
+        std::vector<uvtest::EdgeDef> vEdge;
+        for (int i = 0; i < 4; ++i)
+            vEdge.push_back({i, (i + 1) % 4, uvtest::Line(v[i], v[(i + 1) % 4])});
+        NW_CURVE* pzCircle = uvtest::Circle(1.0, 0.0);
+        for (int i = 0; i < pzCircle->ncpnt; ++i)
+            for (int k = 0; k < 2; ++k)
+                pzCircle->cpnt[4 * i + k] *= dStart;
+        vEdge.push_back({4, 4, pzCircle});
+        m_pzBody = NewFace(geotest::Plane({-2, -2, 0}, {4, 0, 0}, {0, 4, 0}).release(), v, vEdge,
+                           {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, {{4, -1}}});
+        Prepare();
+        const double dLine = -dStart;  // the middle of the circle
+        const auto aFace = Divide(1, 0.5 + dLine / 4.0, 1);
+        ASSERT_NE(nullptr, aFace[1]);
+        for (AX_ELEMENT* pFace : aFace) {
+            const bool bWithHole = Area(pFace) > 5.0;
+            EXPECT_EQ(bWithHole ? 2u : 1u, LoopCount(pFace));
+            EXPECT_NEAR(bWithHole ? 12.0 - PI : 4.0, Area(pFace), 5e-3);
+        }
+        ExpectClosedAndWhole(aFace, 2, 1);
+    }
 }
 
 } // namespace
