@@ -5,6 +5,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -717,6 +718,42 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
     EXPECT_EQ(1, ax_AdjustSeamToFace3(nullptr, nullptr, aiOptions, &bChanged, nullptr));
 }
 
+// A general surface closed round is looked at as the analytic surface it is
+// near: kinds 1 and 2 move the seam as on a cylinder (kind 2 keeps the
+// general type on the turned copy), kind 0 leaves it alone.
+TEST_F(AdjustSeamOfRevSrf, GeneralClosedSurfaceMovesAsItsAnalyticForm)
+{
+    struct Case {
+        const char* acName;
+        int iKind;
+        bool bMoved;
+        int iType;  // of the face's surface afterwards
+    };
+    const Case aCase[] = {
+        {"kind 0: analytic surfaces only", 0, false, NF_TYPE_GENERAL},
+        {"kind 1: typed by its form", 1, true, NF_TYPE_CYLINDER},
+        {"kind 2: keeps its type", 2, true, NF_TYPE_GENERAL},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_GENERAL));
+        const int aiOptions[3] = {1, c.iKind, 0};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
+        const NF_SURFACE* pzAfter = fptest::SurfaceOf(z.pFace);
+        EXPECT_EQ(c.iType, pzAfter->type);
+        // The middle of the free gap is at 180 degrees; unmoved it is at 0.
+        const P3 p = c.bMoved ? P3{-2, 0, 0} : P3{2, 0, 0};
+        for (double v : {0.0, 1.0})
+            EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.0, v), {p[0], p[1], v}), 1e-7) << v;
+    }
+}
+
 TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
 {
     const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
@@ -761,6 +798,44 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
     EXPECT_NEAR(0.0, dB, 1e-12);
     EXPECT_NEAR(2 * M_PI, dE, 1e-12);
     EXPECT_EQ(0, bFull);
+}
+
+} // namespace
+
+namespace {
+
+// Following the loop ring from its first uv curve comes back to it after as
+// many steps as the loop has uv curves, in the order of the loop's list.
+void ExpectLoopRingsClose(AX_ELEMENT* pFace, const char* acWhat)
+{
+    for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP)) {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC);
+        ASSERT_FALSE(v.empty()) << acWhat;
+        AX_ELEMENT* pUvc = nullptr;
+        ASSERT_EQ(0, ax_GetLoopFirstUvc(pLoop, &pUvc)) << acWhat;
+        for (size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i], pUvc) << acWhat << ": step " << i;
+            AX_ELEMENT* pPrev = nullptr;
+            ASSERT_EQ(0, ax_GetUvcPrevInLoop(pUvc, &pPrev)) << acWhat;
+            EXPECT_EQ(v[(i + v.size() - 1) % v.size()], pPrev) << acWhat << ": step " << i;
+            ASSERT_EQ(0, ax_GetUvcNextInLoop(pUvc, &pUvc)) << acWhat;
+        }
+        EXPECT_EQ(v.front(), pUvc) << acWhat;
+    }
+}
+
+// The cylinder fixtures, a seam edge used twice by its loop among them.
+TEST_F(AdjustSeamOfRevSrf, LoopRingsOfTheCylinderFixturesClose)
+{
+    BuildSeamCylinder();
+    ExpectLoopRingsClose(m_pUpper, "seam cylinder");
+    ExpectLoopRingsClose(BuildCylinderPart(0.1, 1.0, false), "part");
+    ExpectLoopRingsClose(BuildCylinderPart(-0.5, 1.0, true), "reversed part");
+    ExpectLoopRingsClose(BuildCircleBand(0.5), "circle band");
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    ExpectLoopRingsClose(seamtest::AddCylinderAcrossSeam(b).pFace, "across the seam");
+    ExpectLoopRingsClose(seamtest::AddCylinderBand(b, true).pFace, "band");
 }
 
 } // namespace
