@@ -37,6 +37,7 @@
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_insert.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_join.h"
 #include "nurbs/zb/zb_forms.h"
@@ -832,6 +833,58 @@ int st_UpdateClosedTabCylByNewSeamPos(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface,
     return iRc == 0 ? 0 : ax_Fail(NAME_TAB, iRc, iRc == 31 ? "ac_CreateTabCyl" : "ax_ReplaceFaceBaseSurface");
 }
 
+} // namespace
+
+int st_SetMultiplePatch(const double adTol[3], const NF_SURFACE* pzSurface, NF_SURFACE** ppzCopy)
+{
+    static const char* const NAME_PATCH = "st_SetMultiplePatch";
+    if (adTol == nullptr || pzSurface == nullptr || ppzCopy == nullptr)
+        return ax_Fail(NAME_PATCH, 1, "NULL pointer");
+    *ppzCopy = nullptr;
+    int iRot = -1;
+    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
+        return ax_Fail(NAME_PATCH, 11, "ac_GetNbfRotationParam");
+    // The ruling runs along the rotation parameter of a tabulated cylinder.
+    if (iRot != 0 && iRot != 1)
+        return ax_Fail(NAME_PATCH, 16, "Internal error");
+    const int iOrd = iRot == 0 ? pzSurface->uord : pzSurface->vord;
+    const int nCpt = iRot == 0 ? pzSurface->ucpnt : pzSurface->vcpnt;
+    if (iOrd <= 0 || nCpt < iOrd)
+        return ax_Fail(NAME_PATCH, 12, "order and control points");
+    NF_SURFACE* pzCopy = nullptr;
+    if (nfCpyNbf(pzSurface, &pzCopy) != 0 || pzCopy == nullptr)
+        return ax_Fail(NAME_PATCH, 31, "nfCpyNbf");
+    if (nCpt == iOrd) {
+        const double* adKnot = iRot == 0 ? pzSurface->uknot : pzSurface->vknot;
+        const double a = adKnot[iOrd - 1], b = adKnot[nCpt];
+        if (!(b > a)) {
+            nfFreNbf(&pzCopy);
+            return ax_Fail(NAME_PATCH, 21, "parameter range");
+        }
+        const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        for (double t : {(2.0 * a + b) / 3.0, (a + 2.0 * b) / 3.0}) {
+            int32_t iIndex = 0;
+            if (nfInsNt(&zTol, iRot + 1, t, &iIndex, &pzCopy) != 0) {
+                nfFreNbf(&pzCopy);
+                return ax_Fail(NAME_PATCH, 22, "nfInsNt");
+            }
+        }
+        // The inserted net carries no form of its own.
+        if (ac_SetNbfType(pzCopy, NF_TYPE_TABCYL) != 0) {
+            nfFreNbf(&pzCopy);
+            return ax_Fail(NAME_PATCH, 31, "ac_SetNbfType");
+        }
+        if (gm_AttachAnalyticSurface(adTol, pzCopy) != 0) {
+            nfFreNbf(&pzCopy);
+            return ax_Fail(NAME_PATCH, 32, "gm_AttachAnalyticSurface");
+        }
+    }
+    *ppzCopy = pzCopy;
+    return 0;
+}
+
+namespace {
+
 // The seam of a tabulated cylinder moves along the face's seam edge, or,
 // for a face without one that crosses the seam, into the middle of the part
 // of the closed direction that the face leaves free.
@@ -895,7 +948,13 @@ int st_AdjustSeamForTabCylFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, int iD
         const double m = 0.5 * (hi + lo + P);
         x = s + std::fmod(std::fmod(m - s, P) + P, P);
     }
-    const int iRc = st_UpdateClosedTabCylByNewSeamPos(pzFace, pzSurface, iDir, x);
+    // The new surface is made from a working copy with at least three
+    // patches along the ruling; its parameters are those of the surface.
+    NF_SURFACE* pzWork = nullptr;
+    if (st_SetMultiplePatch(adTol, pzSurface, &pzWork) != 0)
+        return ax_Fail(NAME_TAB, 21, "st_SetMultiplePatch");
+    const int iRc = st_UpdateClosedTabCylByNewSeamPos(pzFace, pzWork, iDir, x);
+    nfFreNbf(&pzWork);
     return iRc == 0 ? 0 : ax_Fail(NAME_TAB, pzSeamUvc != nullptr ? 32 : 33, "st_UpdateClosedTabCylByNewSeamPos");
 }
 

@@ -271,6 +271,8 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     EXPECT_LT(Dist(CurveAt(pzForm->prfcrv, false), {-2, 0, 0}), 1e-9);
     EXPECT_LT(Dist(CurveAt(pzForm->prfcrv, true), {-2, 0, 0}), 1e-9);
     ExpectFaceTracesItsEdges(z.pFace, "tabulated cylinder");
+    // Rebuilt with three patches along the ruling.
+    EXPECT_EQ(pzSurface->vord + 2, pzSurface->vcpnt);
 
     // A face that stays inside the directrix's range keeps the seam.
     AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
@@ -752,6 +754,48 @@ TEST_F(AdjustSeamOfRevSrf, GeneralClosedSurfaceMovesAsItsAnalyticForm)
         for (double v : {0.0, 1.0})
             EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.0, v), {p[0], p[1], v}), 1e-7) << v;
     }
+}
+
+// The working copy of a tabulated cylinder with one patch along its ruling
+// (v, rotation parameter 1) gets knots at 1/3 and 2/3 there and keeps its
+// shape and form; one with three patches is copied as it is.
+TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderCopyWithThreePatchesAlongTheRuling)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+    AttachTabCylForm(z.pFace);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+    ASSERT_EQ(pz->vord, pz->vcpnt);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    NF_SURFACE* pzCopy = nullptr;
+    ASSERT_EQ(0, st_SetMultiplePatch(adTol, pz, &pzCopy));
+    ASSERT_NE(nullptr, pzCopy);
+    EXPECT_EQ(pz->vord + 2, pzCopy->vcpnt);
+    EXPECT_EQ(pz->ucpnt, pzCopy->ucpnt);
+    const double a = pz->vknot[pz->vord - 1], c = pz->vknot[pz->vcpnt];
+    EXPECT_NEAR(a + (c - a) / 3, pzCopy->vknot[pzCopy->vord], 1e-12);
+    EXPECT_NEAR(a + 2 * (c - a) / 3, pzCopy->vknot[pzCopy->vord + 1], 1e-12);
+    EXPECT_EQ(NF_TYPE_TABCYL, pzCopy->type);
+    const NF_TABCYL* pzForm = nullptr;
+    EXPECT_EQ(0, ac_GetNbfConstTabCyl(pzCopy, &pzForm));
+    EXPECT_NE(nullptr, pzForm);
+    for (double u : {0.0, 0.3, 0.8})
+        for (double v : {0.0, 0.2, 0.5, 1.0})
+            EXPECT_LT(Dist(SurfaceAt(pz, u, v), SurfaceAt(pzCopy, u, v)), 1e-12) << u << " " << v;
+    NF_SURFACE* pzAgain = nullptr;
+    ASSERT_EQ(0, st_SetMultiplePatch(adTol, pzCopy, &pzAgain));
+    EXPECT_EQ(pzCopy->vcpnt, pzAgain->vcpnt);
+    nfFreNbf(&pzAgain);
+    nfFreNbf(&pzCopy);
+    QrvErrorLogScope log;
+    const int iRot = pz->rotprm;
+    pz->rotprm = 2;
+    EXPECT_EQ(16, st_SetMultiplePatch(adTol, pz, &pzCopy));
+    EXPECT_EQ(nullptr, pzCopy);
+    pz->rotprm = iRot;
 }
 
 TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
