@@ -842,6 +842,91 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
     EXPECT_NEAR(0.0, dB, 1e-12);
     EXPECT_NEAR(2 * M_PI, dE, 1e-12);
     EXPECT_EQ(0, bFull);
+    // The interface form gives the same span of a part.
+    AX_ELEMENT* pPart = BuildCylinderPart(-M_PI / 2, M_PI / 2, false);
+    double r = 0;
+    ASSERT_EQ(0, ax_CalcAngleSpanOfFaceAroundAxis(pPart, 0, 0, o, x, y, &dB, &dE, &r));
+    EXPECT_NEAR(1.5 * M_PI, dB, 1e-12);
+    EXPECT_NEAR(2.5 * M_PI, dE, 1e-12);
+    EXPECT_NEAR(2.0, r, 1e-12);
+    QrvErrorLogScope log;
+    EXPECT_EQ(1, ax_CalcAngleSpanOfFaceAroundAxis(nullptr, 0, 0, o, x, y, &dB, &dE, &r));
+}
+
+// Round the tube of the torus R = 3, r = 1 about z: the tube circle at
+// angle 0 starting on top, (3, 0, 1), runs from 90 degrees once round
+// (radius 1 from the tube centre); about the axis the outer equator spans
+// the whole turn at radius 4.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanRoundTheTubeOfATorus)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    for (bool bTube : {true, false}) {
+        SCOPED_TRACE(bTube ? "tube circle" : "outer equator");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v = b.AddVertex(bTube ? P3{3, 0, 1} : P3{4, 0, 0});
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pEdge = b.AddLineEdge(v, v);
+        if (bTube) {
+            geotest::CurvePtr pFlat = geotest::Arc({3, 0, 0}, 1.0, M_PI / 2, M_PI / 2 + 2 * M_PI, 4);
+            NW_CURVE* pzTube = nullptr;
+            const double c[3] = {3, 0, 0}, ax[3] = {1, 0, 0};
+            ASSERT_EQ(0, gm_RotateNbs(pFlat.get(), c, ax, M_PI / 2, &pzTube));
+            fptest::SetEdgeCurve(pEdge, geotest::CurvePtr(pzTube));
+        } else {
+            fptest::SetEdgeCurve(pEdge, geotest::Arc({0, 0, 0}, 4.0, 0, 2 * M_PI, 4));
+        }
+        AX_ELEMENT* pFace =
+            bTube ? fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(3.0, 1.0), {{pEdge, 1, {0, 0.25}, {0, 1.25}, 0}})
+                  : fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(3.0, 1.0), {{pEdge, 1, {0, 0}, {1, 0}, 1}});
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        auto* pzForm = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        pzForm->u_vec[0] = 1.0;
+        pzForm->v_vec[1] = 1.0;
+        pzForm->n_vec[2] = 1.0;
+        pzForm->majrad = 3.0;
+        pzForm->minrad = 1.0;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topang = M_PI;
+        pzForm->botang = -M_PI;
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TORUS));
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+        double dB = -1, dE = -1, r = -1;
+        ASSERT_EQ(0, ax_CalcAngleSpanOfFaceAroundAxis(pFace, bTube ? 1 : 0, 0, o, x, y, &dB, &dE, &r));
+        EXPECT_NEAR(bTube ? M_PI / 2 : 0.0, dB, 1e-9);
+        EXPECT_NEAR(bTube ? 2.5 * M_PI : 2 * M_PI, dE, 1e-9);
+        EXPECT_NEAR(bTube ? 1.0 : 4.0, r, 1e-9);
+    }
+}
+
+// A plane triangle whose first side passes 0.001 beside the z axis: the
+// walk follows it counter-clockwise through 90 degrees (the steps across
+// the axis walked finer) and comes back the other way, so the span is
+// [atan(0.001 / 2), pi - atan(0.001 / 1.9)], the farthest point 3 away.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALoopPassingBesideTheAxis)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* v0 = b.AddVertex(P3{2, 0.001, 0});
+    AX_ELEMENT* v1 = b.AddVertex(P3{-1.9, 0.001, 0});
+    AX_ELEMENT* v2 = b.AddVertex(P3{0, 3, 0});
+    AX_ELEMENT* e0 = b.AddLineEdge(v0, v1);
+    AX_ELEMENT* e1 = b.AddLineEdge(v1, v2);
+    AX_ELEMENT* e2 = b.AddLineEdge(v2, v0);
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-2, 0, 0}, {4, 0, 0}, {0, 3, 0}),
+                                                 {{e0, 1, {1, 0}, {0.025, 0}, 0},
+                                                  {e1, 1, {0.025, 0}, {0.5, 1}, 0},
+                                                  {e2, 1, {0.5, 1}, {1, 0}, 0}});
+    double dB = -1, dE = -1, r = -1;
+    int bFull = -1;
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, &r, &bFull));
+    EXPECT_NEAR(std::atan2(0.001, 2.0), dB, 1e-9);
+    EXPECT_NEAR(M_PI - std::atan2(0.001, 1.9), dE, 1e-9);
+    EXPECT_NEAR(3.0, r, 1e-9);
+    EXPECT_EQ(0, bFull);
 }
 
 } // namespace

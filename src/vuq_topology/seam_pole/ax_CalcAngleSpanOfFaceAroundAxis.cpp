@@ -1,13 +1,19 @@
 #include "vuq_topology/seam_pole/ax_CalcAngleSpanOfFaceAroundAxis.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/gm_UnwrapAngle.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +24,47 @@ namespace {
 const char* const NAME = "st_CalcAngleSpanOfFace";
 const double TWO_PI = 2.0 * M_PI;
 
+double Dot(const double a[3], const double b[3])
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+// The frame of one point on a torus: round its tube (bMinor) the x
+// direction points from the axis to the point's tube centre, which is the
+// origin; on a lemon torus the nearer of the two tube circles counts.
+void st_AdjustCoordinateForTorus(const NF_TORUS* pzTorus, const double p[3], bool bMinor, bool bLemon,
+                                 double o[3], double x[3], double y[3])
+{
+    const double* c = pzTorus->origin;
+    const double* n = pzTorus->n_vec;
+    const double v[3] = {p[0] - c[0], p[1] - c[1], p[2] - c[2]};
+    const double h = Dot(v, n);
+    double rh[3] = {v[0] - h * n[0], v[1] - h * n[1], v[2] - h * n[2]};
+    const double l = std::sqrt(Dot(rh, rh));
+    if (!(l > 1e-14))
+        return;
+    for (double& d : rh)
+        d /= l;
+    const double R = pzTorus->majrad, r = pzTorus->minrad;
+    double e[2];
+    for (int k = 0; k < 2; ++k) {
+        const double s = k == 0 ? R : -R;
+        const double q[3] = {p[0] - c[0] - s * rh[0], p[1] - c[1] - s * rh[1], p[2] - c[2] - s * rh[2]};
+        e[k] = std::fabs(std::sqrt(Dot(q, q)) - r);
+    }
+    const bool bFar = bLemon && e[0] > e[1];
+    if (bMinor) {
+        const double s = bFar ? -1.0 : 1.0;
+        for (int k = 0; k < 3; ++k) {
+            x[k] = s * rh[k];
+            o[k] = c[k] + s * R * rh[k];
+        }
+    } else if (bFar) {
+        for (int k = 0; k < 3; ++k)
+            x[k] = -x[k], y[k] = -y[k];
+    }
+}
+
 // The walk along a loop: the angle unwrapped continuously (started below
 // -4 pi), its range, the largest distance from the axis and where it was.
 struct Walk {
@@ -25,26 +72,150 @@ struct Walk {
     const double* x;
     const double* y;
     ZB_TOL zTol;
+    const NF_TORUS* pzTorus = nullptr;  // set for a torus whose frame moves per point
+    bool bMinor = false, bLemon = false;
     bool bStarted = false;
     double dCur = -2.0 * TWO_PI, dMin = 2.0 * TWO_PI, dMax = -2.0 * TWO_PI, dRadius = 0.0, dAtRadius = 0.0;
+    double dLastRaw = -2.0 * TWO_PI;
 
-    int Add(const double p[3])
+    // The angle of p in the point's frame; false for a point on the axis
+    // (closer than max(2 w, 0.9 fitting tolerance) to it).
+    bool Angle(const double p[3], double w, double* pdA, double* pdR) const
     {
-        const double v[3] = {p[0] - o[0], p[1] - o[1], p[2] - o[2]};
-        const double px = v[0] * x[0] + v[1] * x[1] + v[2] * x[2];
-        const double py = v[0] * y[0] + v[1] * y[1] + v[2] * y[2];
-        // Points on the axis have no angle.
-        if (std::fabs(px) < 0.9 * zTol.fittol && std::fabs(py) < 0.9 * zTol.fittol)
-            return 0;
-        if (gm_UnwrapAngle(zTol.undflw, 2.0 * TWO_PI, 1.5 * M_PI, std::atan2(py, px), &dCur, &dMin, &dMax) != 0)
+        double oo[3] = {o[0], o[1], o[2]}, xx[3] = {x[0], x[1], x[2]}, yy[3] = {y[0], y[1], y[2]};
+        if (pzTorus != nullptr)
+            st_AdjustCoordinateForTorus(pzTorus, p, bMinor, bLemon, oo, xx, yy);
+        const double v[3] = {p[0] - oo[0], p[1] - oo[1], p[2] - oo[2]};
+        if (std::sqrt(Dot(v, v)) < zTol.undflw)
+            return false;
+        double px = Dot(v, xx), py = Dot(v, yy);
+        const double g = std::max(2.0 * w, 0.9 * zTol.fittol);
+        if (std::fabs(px) < g && std::fabs(py) < g)
+            return false;
+        if (std::fabs(px) <= zTol.undflw)
+            px = 0.0;
+        if (std::fabs(py) <= zTol.undflw)
+            py = 0.0;
+        *pdA = std::atan2(py, px);
+        *pdR = std::hypot(px, py);
+        return true;
+    }
+
+    int Take(double a, double r)
+    {
+        if (gm_UnwrapAngle(zTol.undflw, 2.0 * TWO_PI, 1.5 * M_PI, a, &dCur, &dMin, &dMax) != 0)
             return 25;
         bStarted = true;
-        const double r = std::hypot(px, py);
+        dLastRaw = a;
         if (r > dRadius)
             dRadius = r, dAtRadius = dCur;
         return 0;
     }
 };
+
+// The largest distance between a degenerate neighbour's joint point and the
+// uv curve's edge-curve end at that joint; -1 when no neighbour is
+// degenerate or the uv curve is its own neighbour.
+double st_CalcDistBetweenVtxAndEdgeTerm(const ZB_TOL& zTol, AX_ELEMENT* pzUvc)
+{
+    AX_ELEMENT *pzPrev = nullptr, *pzNext = nullptr;
+    if (ax_GetUvcPrevInLoop(pzUvc, &pzPrev) != 0 || ax_GetUvcNextInLoop(pzUvc, &pzNext) != 0 ||
+        pzPrev == pzUvc || pzNext == pzUvc) {
+        erClear();
+        return -1.0;
+    }
+    // The loop-start (bEnd false) or loop-end point of a uv curve's 3D curve.
+    auto End = [&](AX_ELEMENT* pz, bool bEnd, double p[3]) {
+        NW_CURVE* pzCurve = nullptr;
+        int iDir = 1;
+        if (ax_GetUvc3DCurveGeometryPtr(pz, &pzCurve) != 0 || pzCurve == nullptr)
+            return false;
+        if (ax_GetUvcDirectionFlag(pz, &iDir) != 0)
+            iDir = 1;
+        const bool bCurveEnd = (iDir == -1) != bEnd;
+        const double t = bCurveEnd ? pzCurve->knot[pzCurve->ncpnt] : pzCurve->knot[pzCurve->mord - 1];
+        return nwGtPtVc(&zTol, 0, t, pzCurve, p, nullptr, nullptr) == 0;
+    };
+    double d = -1.0;
+    for (int k = 0; k < 2; ++k) {
+        AX_ELEMENT* pzN = k == 0 ? pzPrev : pzNext;
+        int iDegen = 0;
+        if (pzN == nullptr || ax_GetUvcCurveDegenFlag(pzN, &iDegen) != 0 || iDegen == 0)
+            continue;
+        double a[3], b[3];
+        if (!End(pzN, k == 0, a) || !End(pzUvc, k != 0, b))
+            continue;
+        d = std::max(d, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
+    }
+    erClear();
+    return d;
+}
+
+// One uv curve's 3D curve in loop direction, every knot span in n steps,
+// each step walked in L sub-steps; a jump of a quarter to three quarters of
+// a turn from the last angle redoes the step with L doubled (at most three
+// times), so that a curve passing close by the axis is followed.
+int st_WalkCurve(const NW_CURVE* pzCurve, int iDir, double w, Walk* pw)
+{
+    std::vector<double> vKnot;
+    for (int i = pzCurve->mord - 1; i <= pzCurve->ncpnt; ++i)
+        if (vKnot.empty() || pzCurve->knot[i] > vKnot.back())
+            vKnot.push_back(pzCurve->knot[i]);
+    if (vKnot.size() < 2)
+        return 0;
+    if (iDir == -1)
+        std::reverse(vKnot.begin(), vKnot.end());
+    const int n = pzCurve->mord * (pzCurve->ratflg != 0 ? 30 : 10);
+    auto Eval = [&](double t, double* pdA, double* pdR, bool* pbOn) {
+        double p[3];
+        if (nwGtPtVc(&pw->zTol, 0, t, pzCurve, p, nullptr, nullptr) != 0)
+            return 23;
+        *pbOn = !pw->Angle(p, w, pdA, pdR);
+        return 0;
+    };
+    double tPrev = vKnot.front();
+    {
+        double a = 0.0, r = 0.0;
+        bool bOn = false;
+        if (const int iRc = Eval(tPrev, &a, &r, &bOn); iRc != 0)
+            return iRc;
+        if (!bOn)
+            if (const int iRc = pw->Take(a, r); iRc != 0)
+                return iRc;
+    }
+    for (size_t k = 0; k + 1 < vKnot.size(); ++k)
+        for (int i = 1; i <= n; ++i) {
+            const double t = i == n ? vKnot[k + 1] : vKnot[k] + (vKnot[k + 1] - vKnot[k]) * i / n;
+            int L = 1, nRefine = 0;
+            const Walk zSaved = *pw;
+            for (;;) {
+                bool bRedo = false;
+                for (int j = 1; j <= L && !bRedo; ++j) {
+                    const double tj = j == L ? t : tPrev + (t - tPrev) * j / L;
+                    double a = 0.0, r = 0.0;
+                    bool bOn = false;
+                    if (const int iRc = Eval(tj, &a, &r, &bOn); iRc != 0)
+                        return iRc;
+                    if (bOn)
+                        continue;
+                    const double dJump = std::fabs(a - pw->dLastRaw);
+                    if (pw->bStarted && dJump > 0.5 * M_PI && dJump < 1.5 * M_PI && nRefine < 3) {
+                        bRedo = true;
+                        break;
+                    }
+                    if (const int iRc = pw->Take(a, r); iRc != 0)
+                        return iRc;
+                }
+                if (!bRedo)
+                    break;
+                *pw = zSaved;
+                L *= 2;
+                ++nRefine;
+            }
+            tPrev = t;
+        }
+    return 0;
+}
 
 // The loop's walk; *pnSeam counts its edges used twice, *pdSeamAngle is
 // where its first curve lies (at its farthest point when it turns less
@@ -74,18 +245,11 @@ int WalkLoop(AX_ELEMENT* pzLoop, Walk* pw, int* pnSeam, double* pdSeamAngle)
             continue;  // a degenerate use has no curve of its own
         if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
             iDir = 1;
-        const double t0 = pzCurve->knot[pzCurve->mord - 1], t1 = pzCurve->knot[pzCurve->ncpnt];
-        // Rational curves turn faster between their knots: sampled finer.
-        const int n = pzCurve->mord * (pzCurve->ratflg == 1 ? 30 : 10) * std::max(1, pzCurve->ncpnt - pzCurve->mord + 1);
-        for (int i = 0; i <= n; ++i) {
-            const double f = static_cast<double>(i) / n;
-            const double t = iDir == -1 ? t1 - (t1 - t0) * f : t0 + (t1 - t0) * f;
-            double p[3];
-            if (nwGtPtVc(&pw->zTol, 0, t, pzCurve, p, nullptr, nullptr) != 0)
-                return 23;
-            if (const int iRc = pw->Add(p); iRc != 0)
-                return iRc;
-        }
+        // Next to a pole the edge may end a little off its degenerate
+        // neighbour: points that close to the axis have no angle.
+        const double w = st_CalcDistBetweenVtxAndEdgeTerm(pw->zTol, pzUvc);
+        if (const int iRc = st_WalkCurve(pzCurve, iDir, w, pw); iRc != 0)
+            return iRc;
         if (bFirst && pw->bStarted) {
             bFirst = false;
             // A first curve along angle 0 on a seam edge: both turns open.
@@ -140,6 +304,30 @@ int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const doub
         return ax_Fail(NAME, 1, "NULL pointer");
     double adTol[3] = {1e-7, 1e-14, 1e-7};
     ax_GetTol(adTol);
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME, 11, "ax_GetFaceSurfGeometryPtr");
+    return st_CalcAngleSpanOfFace(adTol, pzSurface, pzFace, bBelieveLoopOrder, 0, 0, adOrigin, adX, adY, pdBegin,
+                                  pdEnd, pdRadius, pbFullTurn, pbSeam);
+}
+
+int st_CalcAngleSpanOfFace(const double adTol[3], const NF_SURFACE* pzSurface, AX_ELEMENT* pzFace,
+                           int bBelieveLoopOrder, int iDir, int bLemon, const double adOrigin[3], const double adX[3],
+                           const double adY[3], double* pdBegin, double* pdEnd, double* pdRadius, int* pbFullTurn,
+                           int* pbSeam)
+{
+    if (adTol == nullptr || pzSurface == nullptr || pzFace == nullptr || adOrigin == nullptr || adX == nullptr ||
+        adY == nullptr)
+        return ax_Fail(NAME, 1, "NULL pointer");
+    // Round the tube the second direction is the axis: x x y.
+    const double adNormal[3] = {adX[1] * adY[2] - adX[2] * adY[1], adX[2] * adY[0] - adX[0] * adY[2],
+                                adX[0] * adY[1] - adX[1] * adY[0]};
+    const double* pdY = iDir == 1 ? adNormal : adY;
+    const NF_TORUS* pzTorus = nullptr;
+    int iType = 0;
+    if ((iDir == 1 || bLemon) && ac_GetNbfType(pzSurface, &iType) == 0 && iType == NF_TYPE_TORUS &&
+        ac_GetNbfConstTorus(pzSurface, &pzTorus) != 0)
+        return ax_Fail(NAME, 12, "ac_GetNbfConstTorus");
     std::vector<AX_ELEMENT*> vLoop;
     if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
         return ax_Fail(NAME, 13, "face loops");
@@ -152,7 +340,10 @@ int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const doub
     int bFull = 0, bSeam = 0;
     bool bFirst = true;
     for (AX_ELEMENT* pzLoop : vLoop) {
-        Walk w{adOrigin, adX, adY, ZB_TOL{adTol[0], adTol[1], adTol[2]}};
+        Walk w{adOrigin, adX, pdY, ZB_TOL{adTol[0], adTol[1], adTol[2]}};
+        w.pzTorus = pzTorus;
+        w.bMinor = iDir == 1;
+        w.bLemon = bLemon != 0;
         int nSeam = 0;
         double dSeamAngle = 0.0;
         if (const int iRc = WalkLoop(pzLoop, &w, &nSeam, &dSeamAngle); iRc != 0)
@@ -192,5 +383,22 @@ int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const doub
         *pbFullTurn = bFull;
     if (pbSeam != nullptr)
         *pbSeam = bSeam;
+    return 0;
+}
+
+int ax_CalcAngleSpanOfFaceAroundAxis(AX_ELEMENT* pzFace, int iDir, int bLemon, const double adOrigin[3],
+                                     const double adX[3], const double adY[3], double* pdBegin, double* pdEnd,
+                                     double* pdRadius)
+{
+    static const char* const NAME_AXIS = "ax_CalcAngleSpanOfFaceAroundAxis";
+    double adTol[3] = {1e-7, 1e-14, 1e-7};
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetTol(adTol) != 0 || ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME_AXIS, 1, "ax_GetFaceSurfGeometryPtr");
+    int iBelieve = 0;
+    ax_GetSwitch(AX_SW_BELIEVE_LOOP_ORDER, &iBelieve);
+    if (st_CalcAngleSpanOfFace(adTol, pzSurface, pzFace, iBelieve, iDir, bLemon, adOrigin, adX, adY, pdBegin, pdEnd,
+                               pdRadius, nullptr) != 0)
+        return ax_Fail(NAME_AXIS, 2, "st_CalcAngleSpanOfFace");
     return 0;
 }
