@@ -900,6 +900,65 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanRoundTheTubeOfATorus)
     }
 }
 
+// A lune of the unit sphere between the meridians at 60 and 120 degrees,
+// from pole to pole (zero-length edges at the poles): the loop runs from
+// one pole to the other along the meridian at 60 degrees, so the face
+// spans the turn [60, 420] degrees from there and goes all the way round;
+// the same when that meridian is in two edges meeting at the equator.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALoopFromPoleToPole)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    // The meridian at angle a from latitude l0 to l1.
+    auto Meridian = [&](double a, double l0, double l1) {
+        geotest::CurvePtr pFlat = geotest::Arc({0, 0, 0}, 1.0, l0, l1, 2);
+        NW_CURVE *pzUp = nullptr, *pzTurned = nullptr;
+        EXPECT_EQ(0, gm_RotateNbs(pFlat.get(), o, x, M_PI / 2, &pzUp));
+        EXPECT_EQ(0, gm_RotateNbs(pzUp, o, z, a, &pzTurned));
+        nwFreNbs(&pzUp);
+        return geotest::CurvePtr(pzTurned);
+    };
+    const double a = M_PI / 3, c = 2 * M_PI / 3;
+    for (bool bSplit : {false, true}) {
+        SCOPED_TRACE(bSplit ? "meridian in two" : "one meridian");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* vS = b.AddVertex(P3{0, 0, -1});
+        AX_ELEMENT* vN = b.AddVertex(P3{0, 0, 1});
+        AX_ELEMENT* vE = b.AddVertex(P3{std::cos(a), std::sin(a), 0});
+        std::vector<fptest::UvcUse> vUse;
+        const double ua = 1.0 / 6, uc = 1.0 / 3;
+        if (bSplit) {
+            AX_ELEMENT* e0 = b.AddLineEdge(vS, vE);
+            fptest::SetEdgeCurve(e0, Meridian(a, -M_PI / 2, 0));
+            AX_ELEMENT* e1 = b.AddLineEdge(vE, vN);
+            fptest::SetEdgeCurve(e1, Meridian(a, 0, M_PI / 2));
+            vUse.push_back({e0, 1, {ua, 0}, {ua, 0.5}, 0});
+            vUse.push_back({e1, 1, {ua, 0.5}, {ua, 1}, 0});
+        } else {
+            AX_ELEMENT* e0 = b.AddLineEdge(vS, vN);
+            fptest::SetEdgeCurve(e0, Meridian(a, -M_PI / 2, M_PI / 2));
+            vUse.push_back({e0, 1, {ua, 0}, {ua, 1}, 0});
+        }
+        AX_ELEMENT* eN = b.AddLineEdge(vN, vN);
+        AX_ELEMENT* eB = b.AddLineEdge(vS, vN);
+        fptest::SetEdgeCurve(eB, Meridian(c, -M_PI / 2, M_PI / 2));
+        AX_ELEMENT* eS = b.AddLineEdge(vS, vS);
+        vUse.push_back({eN, 1, {ua, 1}, {uc, 1}, 2});
+        vUse.push_back({eB, -1, {uc, 0}, {uc, 1}, 0});
+        vUse.push_back({eS, 1, {uc, 0}, {ua, 0}, 1});
+        AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, seamtest::FullSphere(1.0), vUse);
+        double dB = -1, dE = -1, r = -1;
+        int bFull = -1;
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, &r, &bFull));
+        EXPECT_NEAR(a, dB, 1e-9);
+        EXPECT_NEAR(a + 2 * M_PI, dE, 1e-9);
+        EXPECT_NEAR(1.0, r, 1e-9);
+        EXPECT_EQ(1, bFull);
+    }
+}
+
 // A plane triangle whose first side passes 0.001 beside the z axis: the
 // walk follows it counter-clockwise through 90 degrees (the steps across
 // the axis walked finer) and comes back the other way, so the span is

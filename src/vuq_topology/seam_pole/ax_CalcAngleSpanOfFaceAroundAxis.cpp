@@ -6,12 +6,19 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/gm_UnwrapAngle.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
 
@@ -113,6 +120,25 @@ struct Walk {
     }
 };
 
+// The loop-start (bEnd false) or loop-end point of a uv curve's 3D curve.
+bool st_UvcEndPoint(const ZB_TOL& zTol, AX_ELEMENT* pz, bool bEnd, double p[3])
+{
+    NW_CURVE* pzCurve = nullptr;
+    int iDir = 1;
+    if (ax_GetUvc3DCurveGeometryPtr(pz, &pzCurve) != 0 || pzCurve == nullptr)
+        return false;
+    if (ax_GetUvcDirectionFlag(pz, &iDir) != 0)
+        iDir = 1;
+    const bool bCurveEnd = (iDir == -1) != bEnd;
+    const double t = bCurveEnd ? pzCurve->knot[pzCurve->ncpnt] : pzCurve->knot[pzCurve->mord - 1];
+    return nwGtPtVc(&zTol, 0, t, pzCurve, p, nullptr, nullptr) == 0;
+}
+
+double Dist3(const double a[3], const double b[3])
+{
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
+
 // The largest distance between a degenerate neighbour's joint point and the
 // uv curve's edge-curve end at that joint; -1 when no neighbour is
 // degenerate or the uv curve is its own neighbour.
@@ -124,18 +150,6 @@ double st_CalcDistBetweenVtxAndEdgeTerm(const ZB_TOL& zTol, AX_ELEMENT* pzUvc)
         erClear();
         return -1.0;
     }
-    // The loop-start (bEnd false) or loop-end point of a uv curve's 3D curve.
-    auto End = [&](AX_ELEMENT* pz, bool bEnd, double p[3]) {
-        NW_CURVE* pzCurve = nullptr;
-        int iDir = 1;
-        if (ax_GetUvc3DCurveGeometryPtr(pz, &pzCurve) != 0 || pzCurve == nullptr)
-            return false;
-        if (ax_GetUvcDirectionFlag(pz, &iDir) != 0)
-            iDir = 1;
-        const bool bCurveEnd = (iDir == -1) != bEnd;
-        const double t = bCurveEnd ? pzCurve->knot[pzCurve->ncpnt] : pzCurve->knot[pzCurve->mord - 1];
-        return nwGtPtVc(&zTol, 0, t, pzCurve, p, nullptr, nullptr) == 0;
-    };
     double d = -1.0;
     for (int k = 0; k < 2; ++k) {
         AX_ELEMENT* pzN = k == 0 ? pzPrev : pzNext;
@@ -143,9 +157,9 @@ double st_CalcDistBetweenVtxAndEdgeTerm(const ZB_TOL& zTol, AX_ELEMENT* pzUvc)
         if (pzN == nullptr || ax_GetUvcCurveDegenFlag(pzN, &iDegen) != 0 || iDegen == 0)
             continue;
         double a[3], b[3];
-        if (!End(pzN, k == 0, a) || !End(pzUvc, k != 0, b))
+        if (!st_UvcEndPoint(zTol, pzN, k == 0, a) || !st_UvcEndPoint(zTol, pzUvc, k != 0, b))
             continue;
-        d = std::max(d, std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]));
+        d = std::max(d, Dist3(a, b));
     }
     erClear();
     return d;
@@ -265,6 +279,150 @@ int WalkLoop(AX_ELEMENT* pzLoop, Walk* pw, int* pnSeam, double* pdSeamAngle)
     return 0;
 }
 
+// The raw angles of the uv curve's 3D control points: the smallest and the
+// largest with the distance at each, and the largest distance; false when
+// every point is on the axis.
+struct Rough {
+    double a0 = HUGE_VAL, a1 = -HUGE_VAL, d0 = 0.0, d1 = 0.0, dMax = 0.0;
+};
+bool st_CalcAngleSpanOfUvcRough(const Walk& zFrame, double w, AX_ELEMENT* pzUvc, Rough* pz)
+{
+    *pz = Rough();
+    NW_CURVE* pzCurve = nullptr;
+    if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve) != 0 || pzCurve == nullptr)
+        return false;
+    bool bAny = false;
+    for (int i = 0; i < pzCurve->ncpnt; ++i) {
+        double p[3], a = 0.0, r = 0.0;
+        if (ac_GetNbcCptOrd(zFrame.zTol.undflw, pzCurve, i, p) != 0 || !zFrame.Angle(p, w, &a, &r))
+            continue;
+        bAny = true;
+        if (a < pz->a0)
+            pz->a0 = a, pz->d0 = r;
+        if (a > pz->a1)
+            pz->a1 = a, pz->d1 = r;
+        pz->dMax = std::max(pz->dMax, r);
+    }
+    return bAny;
+}
+
+bool st_IsDegenerateUse(AX_ELEMENT* pzUvc)
+{
+    int iDegen = 0;
+    NW_CURVE* pzCurve = nullptr;
+    return ax_GetUvcCurveDegenFlag(pzUvc, &iDegen) != 0 || iDegen != 0 ||
+           ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve) != 0 || pzCurve == nullptr;
+}
+
+// What the pole-connection test found: the meridian from one pole, its
+// distance from the axis and the range of one turn from its angle.
+struct PoleConnection {
+    AX_ELEMENT* pzUvc = nullptr;
+    double b = HUGE_VAL, e = -HUGE_VAL, r = 0.0;
+};
+
+// Another meridian at U's angle m after U in the loop that ends at the
+// other pole: 0 found, -1 none, 12 "illegal loop".
+int st_AreSequenceUvcsConnectingAnotherPole(const Walk& zFrame, double dTol0, const std::vector<AX_ELEMENT*>& vUvc,
+                                            size_t iU, double m, const double adPole[3])
+{
+    if (vUvc.size() < 2)
+        return ax_Fail("st_AreSequenceUvcsConnectingAnotherPole", 12, "illegal loop");
+    for (size_t k = 1; k < vUvc.size(); ++k) {
+        AX_ELEMENT* pzV = vUvc[(iU + k) % vUvc.size()];
+        if (st_IsDegenerateUse(pzV))
+            continue;
+        const double d = st_CalcDistBetweenVtxAndEdgeTerm(zFrame.zTol, pzV);
+        Rough z;
+        if (!st_CalcAngleSpanOfUvcRough(zFrame, d, pzV, &z) || !(z.dMax > zFrame.zTol.undflw))
+            continue;
+        double q[3];
+        if (std::fabs(z.a1 - z.a0) <= dTol0 / z.dMax && std::fabs(m - z.a0) <= dTol0 / z.dMax &&
+            st_UvcEndPoint(zFrame.zTol, pzV, true, q) && Dist3(q, adPole) < std::max(d, dTol0))
+            return 0;
+    }
+    return -1;
+}
+
+// Whether the loop runs from one pole of a surface degenerate at both ends
+// of one direction and closed in the other, along a meridian, to the other
+// pole (directly or through later uv curves at the same angle).
+// *pbHasPole 1 when the surface has any pole. Its edges through the poles
+// are broken first.
+int st_IsLoopWithEdgeSequenceConnecting2Poles(const Walk& zFrame, NF_SURFACE* pzSurface, AX_ELEMENT* pzFace,
+                                              AX_ELEMENT* pzLoop, int* pbHasPole, PoleConnection* pzFound)
+{
+    static const char* const NAME_POLE = "st_IsLoopWithEdgeSequenceConnecting2Poles";
+    *pzFound = PoleConnection();
+    *pbHasPole = 0;
+    const double adTol[3] = {zFrame.zTol.pnttol, zFrame.zTol.undflw, zFrame.zTol.fittol};
+    int iU = 0, iV = 0;
+    if (gm_CheckNbfPole(adTol, pzSurface, &iU, &iV) != 0)
+        return ax_Fail(NAME_POLE, 11, "gm_CheckNbfPole");
+    *pbHasPole = iU != 0 || iV != 0 ? 1 : 0;
+    if (iU != 3 && iV != 3)
+        return 0;
+    double dTol0 = adTol[0];
+    if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
+        return ax_Fail(NAME_POLE, 12, "ax_GetModelTolerance");
+    int iClsU = 0, iClsV = 0;
+    if (gm_CheckNbfOpnCls(adTol, dTol0, pzSurface, &iClsU, &iClsV) != 0)
+        return ax_Fail(NAME_POLE, 13, "gm_CheckNbfOpnCls");
+    const int iOther = iU == 3 ? iClsV : iClsU;
+    if (iOther != 1 && iOther != 2)
+        return 0;
+    AX_ELEMENT* pzTSur = nullptr;
+    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+        return ax_Fail(NAME_POLE, 14, "ax_GetFaceTSur");
+    int iMode = 0;
+    ax_GetSwitch(AX_SW_BRK_EDG_PAS_POLE, &iMode);
+    const int iRcBreak = ax_BreakEdgePassPoleInTSur2(pzTSur, iMode == 0 ? 1 : iMode);
+    // The surface may have been read again by the break.
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(NAME_POLE, 14, "ax_GetFaceSurfGeometryPtr");
+    double adPole[2][3];
+    const double u0 = pzSurface->uknot[pzSurface->uord - 1], u1 = pzSurface->uknot[pzSurface->ucpnt];
+    const double v0 = pzSurface->vknot[pzSurface->vord - 1], v1 = pzSurface->vknot[pzSurface->vcpnt];
+    if (nfGtPtVc(&zFrame.zTol, 0, u0, v0, pzSurface, adPole[0], nullptr, nullptr) != 0 ||
+        nfGtPtVc(&zFrame.zTol, 0, u1, v1, pzSurface, adPole[1], nullptr, nullptr) != 0)
+        return ax_Fail(NAME_POLE, 15, "ax_sfvect");
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+        return ax_Fail(NAME_POLE, 16, "loop uv curves");
+    for (size_t i = 0; i < vUvc.size(); ++i) {
+        AX_ELEMENT* pzU = vUvc[i];
+        if (st_IsDegenerateUse(pzU))
+            continue;
+        const double d = st_CalcDistBetweenVtxAndEdgeTerm(zFrame.zTol, pzU);
+        const double g = std::max(d, dTol0);
+        double ps[3], pe[3];
+        if (!st_UvcEndPoint(zFrame.zTol, pzU, false, ps) || !st_UvcEndPoint(zFrame.zTol, pzU, true, pe))
+            continue;
+        int iFrom = -1;
+        for (int k = 0; k < 2 && iFrom < 0; ++k)
+            if (Dist3(ps, adPole[k]) < g)
+                iFrom = k;
+        if (iFrom < 0)
+            continue;
+        const double* pdOther = adPole[1 - iFrom];
+        Rough z;
+        if (!st_CalcAngleSpanOfUvcRough(zFrame, d, pzU, &z) || z.dMax < zFrame.zTol.undflw ||
+            !(z.a1 - z.a0 < 2.0 * zFrame.zTol.fittol / z.dMax))
+            continue;
+        const double m = 0.5 * (z.a0 + z.a1);
+        *pzFound = PoleConnection{pzU, m, m + TWO_PI, z.dMax};
+        if (Dist3(pe, pdOther) < g)
+            break;
+        const int iRc = st_AreSequenceUvcsConnectingAnotherPole(zFrame, dTol0, vUvc, i, m, pdOther);
+        if (iRc != 0)
+            *pzFound = PoleConnection();
+        if (iRc > 0)
+            return ax_Fail(NAME_POLE, 21, "st_AreSequenceUvcsConnectingAnotherPole");
+        break;
+    }
+    return iRcBreak;
+}
+
 // A loop's range: with seams one turn at most, the begin moved into
 // [0, 2 pi), ends near 0 and 2 pi snapped to them.
 void st_FinishLoopSpan(double a, int nSeam, double dSeamAngle, double* pdB, double* pdE)
@@ -344,6 +502,21 @@ int st_CalcAngleSpanOfFace(const double adTol[3], const NF_SURFACE* pzSurface, A
         w.pzTorus = pzTorus;
         w.bMinor = iDir == 1;
         w.bLemon = bLemon != 0;
+        if (iDir == 0) {
+            // A loop from pole to pole along a meridian goes all the way
+            // round: the seam can run along that meridian.
+            int bHasPole = 0;
+            PoleConnection zPole;
+            NF_SURFACE* pzWork = const_cast<NF_SURFACE*>(pzSurface);
+            if (st_IsLoopWithEdgeSequenceConnecting2Poles(w, pzWork, pzFace, pzLoop, &bHasPole, &zPole) != 0)
+                return ax_Fail(NAME, 20, "st_IsLoopWithEdgeSequenceConnecting2Poles");
+            if (zPole.pzUvc != nullptr) {
+                b = zPole.b, e = zPole.e, r = zPole.r;
+                bFull = 1;
+                bFirst = false;
+                break;
+            }
+        }
         int nSeam = 0;
         double dSeamAngle = 0.0;
         if (const int iRc = WalkLoop(pzLoop, &w, &nSeam, &dSeamAngle); iRc != 0)
