@@ -51,6 +51,8 @@ P3 SurfaceAt(const NF_SURFACE* pz, double u, double v)
     return p;
 }
 
+void ExpectLoopRingsClose(AX_ELEMENT* pFace, const char* acWhat);
+
 // The cylinder form of the test cylinders (radius 2 about the z axis,
 // heights 0 to 1), attached to the face's surface.
 void AttachCylinderForm(AX_ELEMENT* pFace)
@@ -957,6 +959,48 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALoopFromPoleToPole)
         EXPECT_NEAR(1.0, r, 1e-9);
         EXPECT_EQ(1, bFull);
     }
+}
+
+// The walk starts from the loop's curve at angle 0: the first of a seam
+// pair that is no neighbours, else one starting at angle 0, which becomes
+// the loop's first; a loop with neither keeps its order.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanStartsFromTheCurveAtAngleZero)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    auto FirstEdge = [](AX_ELEMENT* pFace) {
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        AX_ELEMENT* pUvc = nullptr;
+        AX_ELEMENT* pEdge = nullptr;
+        EXPECT_EQ(0, ax_GetLoopFirstUvc(vLoop.at(0), &pUvc));
+        EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+        return pEdge;
+    };
+    double dB = -1, dE = -1;
+    int bFull = -1;
+    {
+        // From -90 degrees to 0, then from 0 on: the second is made first.
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        ASSERT_EQ(z.vEdge[0], FirstEdge(z.pFace));
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(z.pFace, 0, o, x, y, &dB, &dE, nullptr, &bFull));
+        EXPECT_EQ(z.vEdge[1], FirstEdge(z.pFace));
+        EXPECT_NEAR(1.5 * M_PI, dB, 1e-12);
+        EXPECT_NEAR(2.5 * M_PI, dE, 1e-12);
+        EXPECT_EQ(0, bFull);
+        ExpectLoopRingsClose(z.pFace, "reordered");
+    }
+    {
+        BuildSeamCylinder();
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(m_pUpper, 0, o, x, y, &dB, &dE, nullptr, &bFull));
+        EXPECT_EQ(m_pShared, FirstEdge(m_pUpper));
+        EXPECT_EQ(1, bFull);
+    }
+    AX_ELEMENT* pPart = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
+    const std::vector<AX_ELEMENT*> vBefore =
+        axtest::BrepListOf(axtest::BrepListOf(pPart, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pPart, 0, o, x, y, &dB, &dE, nullptr, &bFull));
+    EXPECT_EQ(vBefore, axtest::BrepListOf(axtest::BrepListOf(pPart, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC));
 }
 
 // A plane triangle whose first side passes 0.001 beside the z axis: the

@@ -12,6 +12,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -423,6 +424,118 @@ int st_IsLoopWithEdgeSequenceConnecting2Poles(const Walk& zFrame, NF_SURFACE* pz
     return iRcBreak;
 }
 
+// Whether two uv curves of one edge make a real seam: not neighbours in
+// their loop. 0; 11 the same uv curve; 23 different edges.
+int st_IsSeam(AX_ELEMENT* pzU, AX_ELEMENT* pzV, int* pbSeam)
+{
+    static const char* const NAME_SEAM = "st_IsSeam";
+    *pbSeam = 0;
+    if (pzU == pzV)
+        return ax_Fail(NAME_SEAM, 11, "2 uvc are the same");
+    AX_ELEMENT *pzEu = nullptr, *pzEv = nullptr, *pzPrev = nullptr, *pzNext = nullptr;
+    if (ax_GetUvcEdge(pzU, &pzEu) != 0 || ax_GetUvcEdge(pzV, &pzEv) != 0 || pzEu == nullptr || pzEu != pzEv)
+        return ax_Fail(NAME_SEAM, 23, "not linked to common edge");
+    if (ax_GetUvcPrevInLoop(pzU, &pzPrev) != 0 || ax_GetUvcNextInLoop(pzU, &pzNext) != 0)
+        return ax_Fail(NAME_SEAM, 10, "ax_GetUvcNextInLoop");
+    *pbSeam = pzV != pzPrev && pzV != pzNext ? 1 : 0;
+    return 0;
+}
+
+// The uv curve the loop's walk starts from: the first of a real seam pair;
+// else one that starts or lies at angle 0; on a surface of rotation with a
+// pole one that starts on the axis (on the seam edge when there is one). It
+// is made the loop's first. *pbRealSeam 1 for a real seam pair.
+int st_SelectFirstUvcInLoop(const Walk& zFrame, AX_ELEMENT* pzLoop, int iType, int bHasPole, int* pbRealSeam,
+                            int* pbReordered)
+{
+    static const char* const NAME_FIRST = "st_SelectFirstUvcInLoop";
+    *pbRealSeam = 0;
+    *pbReordered = 0;
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+        return ax_Fail(NAME_FIRST, 10, "loop uv curves");
+    if (vUvc.empty())
+        return 0;
+    std::vector<AX_ELEMENT*> vEdge(vUvc.size(), nullptr);
+    for (size_t i = 0; i < vUvc.size(); ++i)
+        if (ax_GetUvcEdge(vUvc[i], &vEdge[i]) != 0)
+            return ax_Fail(NAME_FIRST, 11, "ax_GetUvcEdge");
+    AX_ELEMENT* pzChoice = nullptr;
+    AX_ELEMENT* pzFallback = nullptr;
+    AX_ELEMENT* pzSeamEdge = nullptr;
+    for (size_t i = 0; i < vUvc.size() && pzChoice == nullptr; ++i)
+        for (size_t k = i + 1; k < vUvc.size() && pzChoice == nullptr; ++k) {
+            if (vEdge[i] == nullptr || vEdge[i] != vEdge[k])
+                continue;
+            int bSeam = 0;
+            if (const int iRc = st_IsSeam(vUvc[i], vUvc[k], &bSeam); iRc != 0)
+                return ax_Fail(NAME_FIRST, iRc, "st_IsSeam");
+            if (bSeam) {
+                pzChoice = vUvc[i];
+                pzSeamEdge = vEdge[i];
+                *pbRealSeam = 1;
+            } else if (pzFallback == nullptr) {
+                pzFallback = vUvc[i];
+            }
+        }
+    const double dUnd = zFrame.zTol.undflw, dFit = zFrame.zTol.fittol;
+    if (pzChoice == nullptr) {
+        for (AX_ELEMENT* pzU : vUvc) {
+            if (st_IsDegenerateUse(pzU))
+                continue;
+            Rough z;
+            if (!st_CalcAngleSpanOfUvcRough(zFrame, 0.0, pzU, &z) || z.dMax < dUnd)
+                continue;
+            const double s0 = std::fabs(z.a0 * z.d0), s1 = std::fabs(z.a1 * z.d1);
+            bool bTouches = s0 < dFit && s1 < dFit;
+            if (!bTouches && ((s0 < dUnd && s1 > dFit) || (s1 < dUnd && s0 > dFit))) {
+                double p[3], a = 0.0, r = 0.0;
+                if (!st_UvcEndPoint(zFrame.zTol, pzU, false, p))
+                    return ax_Fail(NAME_FIRST, 23, "loop-start point");
+                bTouches = zFrame.Angle(p, 0.0, &a, &r) && std::fabs(a * r) < dFit;
+            }
+            if (bTouches) {
+                pzChoice = pzU;
+                break;
+            }
+        }
+        if (pzChoice == nullptr)
+            pzChoice = pzFallback;
+    }
+    if (bHasPole && (iType == NF_TYPE_CONE || iType == NF_TYPE_SPHERE || iType == NF_TYPE_TORUS ||
+                     iType == NF_TYPE_REVOLUTION)) {
+        // The axis line through the origin along x x y.
+        const double* x = zFrame.x;
+        const double* y = zFrame.y;
+        double n[3] = {x[1] * y[2] - x[2] * y[1], x[2] * y[0] - x[0] * y[2], x[0] * y[1] - x[1] * y[0]};
+        const double l = std::sqrt(Dot(n, n));
+        AX_ELEMENT* pzOnAxis = nullptr;
+        for (size_t i = 0; l > 0.0 && i < vUvc.size(); ++i) {
+            if (st_IsDegenerateUse(vUvc[i]))
+                continue;
+            double p[3];
+            if (!st_UvcEndPoint(zFrame.zTol, vUvc[i], false, p))
+                return ax_Fail(NAME_FIRST, 23, "loop-start point");
+            const double v[3] = {p[0] - zFrame.o[0], p[1] - zFrame.o[1], p[2] - zFrame.o[2]};
+            const double h = Dot(v, n) / (l * l);
+            const double q[3] = {v[0] - h * n[0], v[1] - h * n[1], v[2] - h * n[2]};
+            if (!(std::sqrt(Dot(q, q)) < dFit))
+                continue;
+            pzOnAxis = vUvc[i];
+            if (pzSeamEdge != nullptr && vEdge[i] == pzSeamEdge)
+                break;
+        }
+        if (pzOnAxis != nullptr)
+            pzChoice = pzOnAxis;
+    }
+    if (pzChoice != nullptr && pzChoice != vUvc.front()) {
+        if (ax_SetFirstElement(pzLoop, AX_LIST_LOOP_UVC, pzChoice) != 0)
+            return ax_Fail(NAME_FIRST, 10, "ax_SetFirstElement");
+        *pbReordered = 1;
+    }
+    return 0;
+}
+
 // A loop's range: with seams one turn at most, the begin moved into
 // [0, 2 pi), ends near 0 and 2 pi snapped to them.
 void st_FinishLoopSpan(double a, int nSeam, double dSeamAngle, double* pdB, double* pdE)
@@ -483,8 +596,9 @@ int st_CalcAngleSpanOfFace(const double adTol[3], const NF_SURFACE* pzSurface, A
     const double* pdY = iDir == 1 ? adNormal : adY;
     const NF_TORUS* pzTorus = nullptr;
     int iType = 0;
-    if ((iDir == 1 || bLemon) && ac_GetNbfType(pzSurface, &iType) == 0 && iType == NF_TYPE_TORUS &&
-        ac_GetNbfConstTorus(pzSurface, &pzTorus) != 0)
+    if (ac_GetNbfType(pzSurface, &iType) != 0)
+        return ax_Fail(NAME, 12, "ac_GetNbfType");
+    if ((iDir == 1 || bLemon) && iType == NF_TYPE_TORUS && ac_GetNbfConstTorus(pzSurface, &pzTorus) != 0)
         return ax_Fail(NAME, 12, "ac_GetNbfConstTorus");
     std::vector<AX_ELEMENT*> vLoop;
     if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
@@ -502,10 +616,10 @@ int st_CalcAngleSpanOfFace(const double adTol[3], const NF_SURFACE* pzSurface, A
         w.pzTorus = pzTorus;
         w.bMinor = iDir == 1;
         w.bLemon = bLemon != 0;
+        int bHasPole = 0;
         if (iDir == 0) {
             // A loop from pole to pole along a meridian goes all the way
             // round: the seam can run along that meridian.
-            int bHasPole = 0;
             PoleConnection zPole;
             NF_SURFACE* pzWork = const_cast<NF_SURFACE*>(pzSurface);
             if (st_IsLoopWithEdgeSequenceConnecting2Poles(w, pzWork, pzFace, pzLoop, &bHasPole, &zPole) != 0)
@@ -517,6 +631,11 @@ int st_CalcAngleSpanOfFace(const double adTol[3], const NF_SURFACE* pzSurface, A
                 break;
             }
         }
+        int bRealSeam = 0, bReordered = 0;
+        if (st_SelectFirstUvcInLoop(w, pzLoop, iType, bHasPole, &bRealSeam, &bReordered) != 0)
+            return ax_Fail(NAME, 21, "st_SelectFirstUvcInLoop");
+        if (bRealSeam)
+            bFull = 1;
         int nSeam = 0;
         double dSeamAngle = 0.0;
         if (const int iRc = WalkLoop(pzLoop, &w, &nSeam, &dSeamAngle); iRc != 0)
@@ -545,6 +664,11 @@ int st_CalcAngleSpanOfFace(const double adTol[3], const NF_SURFACE* pzSurface, A
                 b = std::min(b, lb), e = std::max(e, le);
         }
         r = std::max(r, w.dRadius);
+        // A loop walked from a new first curve speaks for the face.
+        if (bReordered) {
+            b = lb, e = le, r = w.dRadius;
+            break;
+        }
     }
     if (pdBegin != nullptr)
         *pdBegin = b;
