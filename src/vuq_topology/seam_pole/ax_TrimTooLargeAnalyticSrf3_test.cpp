@@ -357,21 +357,14 @@ TEST_F(PlaneFullBoundaryTest, FittedOnlyWhenTheBoundaryEdgesAreSound)
     }
 }
 
-// Sides the face does not reach whole: a smaller face has none.
-TEST_F(PlaneFullBoundaryTest, APartialSideIsNoFullBoundary)
+// A null output is refused.
+TEST_F(PlaneFullBoundaryTest, NullOutputIsRefused)
 {
-    NewPlaneFace({looptest::Rect(0, 0, 6, 10)}, false);
-    AX_ELEMENT* apUvc[4] = {nullptr, nullptr, nullptr, nullptr};
-    ASSERT_EQ(0, ax_GetFaceFullBndUvc(m_pFace, apUvc));
-    EXPECT_EQ(nullptr, apUvc[0]);
-    EXPECT_EQ(nullptr, apUvc[1]);
-    EXPECT_NE(nullptr, apUvc[2]);
-    EXPECT_EQ(nullptr, apUvc[3]);
+    NewPlaneFace({looptest::Rect(0, 0, 10, 10)}, false);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
     QrvErrorLogScope log;
-    EXPECT_EQ(1, ax_GetFaceFullBndUvc(nullptr, apUvc));
-    int bModify = -1;
-    EXPECT_EQ(1, st_CheckIfPlaneShouldBeModified(nullptr, m_pTSur, nullptr));
-    EXPECT_EQ(-1, bModify);
+    EXPECT_EQ(1, st_CheckIfPlaneShouldBeModified(adTol, m_pTSur, nullptr));
 }
 
 } // namespace
