@@ -146,23 +146,27 @@ double Dist3(const double a[3], const double b[3])
 double st_CalcDistBetweenVtxAndEdgeTerm(const ZB_TOL& zTol, AX_ELEMENT* pzUvc)
 {
     AX_ELEMENT *pzPrev = nullptr, *pzNext = nullptr;
-    if (ax_GetUvcPrevInLoop(pzUvc, &pzPrev) != 0 || ax_GetUvcNextInLoop(pzUvc, &pzNext) != 0 ||
-        pzPrev == pzUvc || pzNext == pzUvc) {
-        erClear();
+    if (ax_GetUvcPrevInLoop(pzUvc, &pzPrev) != 0 || ax_GetUvcNextInLoop(pzUvc, &pzNext) != 0) {
+        erClear();  // an unreadable neighbour only means no gap to allow for
         return -1.0;
     }
+    if (pzPrev == pzUvc || pzNext == pzUvc)
+        return -1.0;
     double d = -1.0;
     for (int k = 0; k < 2; ++k) {
         AX_ELEMENT* pzN = k == 0 ? pzPrev : pzNext;
         int iDegen = 0;
-        if (pzN == nullptr || ax_GetUvcCurveDegenFlag(pzN, &iDegen) != 0 || iDegen == 0)
+        if (pzN == nullptr)
             continue;
+        if (ax_GetUvcCurveDegenFlag(pzN, &iDegen) != 0) {
+            erClear();
+            continue;
+        }
         double a[3], b[3];
-        if (!st_UvcEndPoint(zTol, pzN, k == 0, a) || !st_UvcEndPoint(zTol, pzUvc, k != 0, b))
+        if (iDegen == 0 || !st_UvcEndPoint(zTol, pzN, k == 0, a) || !st_UvcEndPoint(zTol, pzUvc, k != 0, b))
             continue;
         d = std::max(d, Dist3(a, b));
     }
-    erClear();
     return d;
 }
 
@@ -311,8 +315,11 @@ bool st_IsDegenerateUse(AX_ELEMENT* pzUvc)
 {
     int iDegen = 0;
     NW_CURVE* pzCurve = nullptr;
-    return ax_GetUvcCurveDegenFlag(pzUvc, &iDegen) != 0 || iDegen != 0 ||
-           ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve) != 0 || pzCurve == nullptr;
+    if (ax_GetUvcCurveDegenFlag(pzUvc, &iDegen) != 0 || ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve) != 0) {
+        erClear();  // a use that cannot be read is passed over
+        return true;
+    }
+    return iDegen != 0 || pzCurve == nullptr;
 }
 
 // What the pole-connection test found: the meridian from one pole, its

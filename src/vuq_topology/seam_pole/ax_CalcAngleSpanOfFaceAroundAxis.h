@@ -15,9 +15,18 @@
 // runs a whole turn; *pbSeam 1 for the seam edge only. Outputs may be
 // null. Each step along an edge curve that jumps a quarter to three
 // quarters of a turn is walked again in finer steps; points nearer the axis
-// than a degenerate neighbour's gap to the edge's end have no angle. 0; 1
-// null face or frame; 11 the face's surface; 13 the loops or their uv
-// curves; 23 an edge curve cannot be evaluated.
+// than a degenerate neighbour's gap to the edge's end have no angle.
+// A loop that runs along a meridian from one pole to the other (on a
+// surface degenerate at both ends of one direction and closed in the
+// other) spans the turn from that meridian's angle and the walk over loops
+// stops there; the edges through the poles are broken first. Each loop's
+// walk starts from the first uv curve of a seam pair that are no
+// neighbours, else from one that starts or lies at angle 0, or, next to a
+// pole, from one starting on the axis; that uv curve is made the loop's
+// first, and a loop so reordered alone gives the span. 0; 1 null face or
+// frame; 11 the face's surface; 12 its type; 13 the loops or their uv
+// curves; 20 the pole test (or the break's code); 21 the first uv curve; 23
+// an edge curve cannot be evaluated.
 int st_CalcAngleSpanOfFace(AX_ELEMENT* pzFace, int bBelieveLoopOrder, const double adOrigin[3], const double adX[3],
                            const double adY[3], double* pdBegin, double* pdEnd, double* pdRadius, int* pbFullTurn,
                            int* pbSeam = nullptr);
