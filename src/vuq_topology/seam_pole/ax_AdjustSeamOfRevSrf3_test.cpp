@@ -1003,6 +1003,58 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanStartsFromTheCurveAtAngleZero)
     EXPECT_EQ(vBefore, axtest::BrepListOf(axtest::BrepListOf(pPart, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC));
 }
 
+// A patch of the lemon of the torus R = 1, r = 2 about z (its tube crosses
+// the axis), between its profiles at 0 and 90 degrees: its points lie on
+// the far side of the axis from their profile's tube centre, so about the
+// axis they are at 180 to 270 degrees; with the lemon flag each point is
+// measured from its own tube, which puts the patch at 0 to 90 degrees.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALemonPatch)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    auto Profile = [&](double dTurn) {
+        geotest::CurvePtr pFlat = geotest::Arc({1, 0, 0}, 2.0, 2 * M_PI / 3, 4 * M_PI / 3, 2);
+        NW_CURVE *pzUp = nullptr, *pzTurned = nullptr;
+        EXPECT_EQ(0, gm_RotateNbs(pFlat.get(), o, x, M_PI / 2, &pzUp));
+        EXPECT_EQ(0, gm_RotateNbs(pzUp, o, z, dTurn, &pzTurned));
+        nwFreNbs(&pzUp);
+        return geotest::CurvePtr(pzTurned);
+    };
+    for (int bLemon : {0, 1}) {
+        SCOPED_TRACE(bLemon);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        const double h = std::sqrt(3.0);
+        AX_ELEMENT* vTop = b.AddVertex(P3{0, 0, h});
+        AX_ELEMENT* vBot = b.AddVertex(P3{0, 0, -h});
+        AX_ELEMENT* eA = b.AddLineEdge(vTop, vBot);
+        fptest::SetEdgeCurve(eA, Profile(0.0));
+        AX_ELEMENT* eB = b.AddLineEdge(vTop, vBot);
+        fptest::SetEdgeCurve(eB, Profile(M_PI / 2));
+        AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(1.0, 2.0),
+                                                     {{eA, 1, {0, 1.0 / 3}, {0, 2.0 / 3}, 0},
+                                                      {eB, -1, {0.25, 1.0 / 3}, {0.25, 2.0 / 3}, 0}});
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        auto* pzForm = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        pzForm->u_vec[0] = 1.0;
+        pzForm->v_vec[1] = 1.0;
+        pzForm->n_vec[2] = 1.0;
+        pzForm->majrad = 1.0;
+        pzForm->minrad = 2.0;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topang = M_PI;
+        pzForm->botang = -M_PI;
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TORUS));
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+        double dB = -1, dE = -1, r = -1;
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_CalcAngleSpanOfFaceAroundAxis(pFace, 0, bLemon, o, x, y, &dB, &dE, &r));
+        EXPECT_NEAR(bLemon ? 0.0 : M_PI, dB, 1e-9);
+        EXPECT_NEAR(bLemon ? M_PI / 2 : 1.5 * M_PI, dE, 1e-9);
+    }
+}
+
 // A plane triangle whose first side passes 0.001 beside the z axis: the
 // walk follows it counter-clockwise through 90 degrees (the steps across
 // the axis walked finer) and comes back the other way, so the span is
