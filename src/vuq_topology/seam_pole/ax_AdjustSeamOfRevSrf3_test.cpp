@@ -4,6 +4,8 @@
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_uv/UvFaceTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -1053,6 +1055,44 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALemonPatch)
         EXPECT_NEAR(bLemon ? 0.0 : M_PI, dB, 1e-9);
         EXPECT_NEAR(bLemon ? M_PI / 2 : 1.5 * M_PI, dE, 1e-9);
     }
+}
+
+// A loop through a pole vertex at the origin whose first edge's curve stops
+// 5 fitting tolerances short of it, at 45 degrees, next to a degenerate
+// edge there: the
+// points that close to the axis have no angle, so the loop keeps within
+// the angle of its other sides, [0, atan(0.35 / 2)]; counted, the curve's
+// end would widen it to 45 degrees.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanLeavesOutTheGapAtADegenerateNeighbour)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* v0 = b.AddVertex(P3{2, 0, 0});
+    AX_ELEMENT* vPole = b.AddVertex(P3{0, 0, 0});
+    AX_ELEMENT* v2 = b.AddVertex(P3{2, 0.35, 0});
+    AX_ELEMENT* eU = b.AddLineEdge(v0, vPole);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    ASSERT_LT(adTol[2], 0.002);
+    const double g = 5 * adTol[2] / std::sqrt(2.0);
+    fptest::SetEdgeCurve(eU, geotest::CurvePtr(uvtest::Line({2, 0, 0}, {g, g, 0})));
+    AX_ELEMENT* eDegen = b.AddLineEdge(vPole, vPole);
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(eDegen, &pCurve));
+    ASSERT_EQ(0, ax_SetCurveDegenFlag(pCurve, 1));
+    AX_ELEMENT* eV = b.AddLineEdge(vPole, v2);
+    AX_ELEMENT* eW = b.AddLineEdge(v2, v0);
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({0, -1, 0}, {2, 0, 0}, {0, 2, 0}),
+                                                 {{eU, 1, {1, 0.5}, {0, 0.5}, 0},
+                                                  {eDegen, 1, {0, 0.5}, {0, 0.5}, 0},
+                                                  {eV, 1, {0, 0.5}, {1, 0.675}, 0},
+                                                  {eW, 1, {1, 0.675}, {1, 0.5}, 0}});
+    double dB = -1, dE = -1;
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, nullptr, nullptr));
+    EXPECT_NEAR(0.0, dB, 1e-12);
+    EXPECT_NEAR(std::atan2(0.35, 2.0), dE, 1e-12);
 }
 
 // A plane triangle whose first side passes 0.001 beside the z axis: the
