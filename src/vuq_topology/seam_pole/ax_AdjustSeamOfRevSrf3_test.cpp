@@ -1095,9 +1095,38 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanLeavesOutTheGapAtADegenerateNeighbour)
     EXPECT_NEAR(std::atan2(0.35, 2.0), dE, 1e-12);
 }
 
+// A plane triangle whose first side, y = -0.0185 from x = 2.1 to -1.9,
+// passes the axis clockwise; its samples, 0.2 apart, straddle the closest
+// point at x = 0.1 and -0.1, between which it turns by -2.775. In a frame
+// turned by 0.817 that step crosses the half turn, where it reads as +3.508;
+// followed clockwise the triangle spans [atan2(-0.0185, -1.9),
+// atan2(-0.0185, 2.1)] less 0.817 (plus a turn), less than half a turn.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanFollowsAStepAcrossTheHalfTurn)
+{
+    const double d = 0.0185, f = 0.817;
+    const double o[3] = {0, 0, 0}, x[3] = {std::cos(f), std::sin(f), 0}, y[3] = {-std::sin(f), std::cos(f), 0};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* v0 = b.AddVertex(P3{2.1, -d, 0});
+    AX_ELEMENT* v1 = b.AddVertex(P3{-1.9, -d, 0});
+    AX_ELEMENT* v2 = b.AddVertex(P3{0, -3, 0});
+    AX_ELEMENT* e0 = b.AddLineEdge(v0, v1);
+    AX_ELEMENT* e1 = b.AddLineEdge(v1, v2);
+    AX_ELEMENT* e2 = b.AddLineEdge(v2, v0);
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-2, -3, 0}, {4.1, 0, 0}, {0, 3, 0}),
+                                                 {{e0, 1, {1, 1}, {0, 1}, 0},
+                                                  {e1, 1, {0, 1}, {0.5, 0}, 0},
+                                                  {e2, 1, {0.5, 0}, {1, 1}, 0}});
+    double dB = -1, dE = -1;
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, nullptr, nullptr));
+    EXPECT_NEAR(std::atan2(-d, -1.9) - f + 2 * M_PI, dB, 1e-9);
+    EXPECT_NEAR(std::atan2(-d, 2.1) - f + 2 * M_PI, dE, 1e-9);
+}
+
 // A plane triangle whose first side passes 0.001 beside the z axis: the
-// walk follows it counter-clockwise through 90 degrees (the steps across
-// the axis walked finer) and comes back the other way, so the span is
+// walk follows it counter-clockwise through 90 degrees and comes back the
+// other way, so the span is
 // [atan(0.001 / 2), pi - atan(0.001 / 1.9)], the farthest point 3 away.
 TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALoopPassingBesideTheAxis)
 {
