@@ -106,3 +106,28 @@ int hl_IsBadEdge4(const double adTol[3], double dTol, int bUseUv3dGap, int iFour
     }
     return 0;
 }
+
+int hl_IsBadFreeEdge(const double adTol[3], double dTol, AX_ELEMENT* pzEdge, int* pbBad)
+{
+    static const char* const NAME_FREE = "hl_IsBadFreeEdge";
+    if (adTol == nullptr || pzEdge == nullptr || pbBad == nullptr)
+        return ax_Fail(NAME_FREE, 1, "NULL input");
+    *pbBad = 0;
+    if (dTol < 0.0 && ax_GetTolByIndex(0, &dTol) != 0)
+        return ax_Fail(NAME_FREE, 2, "ax_GetTolByIndex");
+    UvcList zUvc;
+    if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.pp) != 0)
+        return ax_Fail(NAME_FREE, 3, "ax_GetEdgeAllUvc");
+    if (zUvc.n != 1 || zUvc.pp == nullptr) {
+        *pbBad = -1;
+        return 0;
+    }
+    NW_CURVE* pzCurve = nullptr;
+    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+        return ax_Fail(NAME_FREE, 21, "ax_GetEdgeGeometryPtr");
+    int bOff = 0;
+    if (const int iRc = st_UvcOffCurve(adTol, dTol, zUvc.pp[0], pzCurve, &bOff))
+        return ax_Fail(NAME_FREE, iRc, "st_UvcOffCurve");
+    *pbBad = bOff;
+    return 0;
+}

@@ -18,4 +18,10 @@
 // its 3D image; 24 the curve gap; 25 a gap mark.
 int hl_IsBadEdge4(const double adTol[3], double dTol, int bUseUv3dGap, int iFourth, AX_ELEMENT* pzEdge, int* pbBad);
 
+// The same for an edge with one UV curve (a free edge): its 3D image
+// against the edge's 3D curve. dTol < 0: model tolerance 0. *pbBad 1 bad, 0
+// good, -1 when the edge does not have exactly one UV curve. 0; 1 null
+// input; 2 tolerance; 3 the UV curves; 21 the 3D curve; 22 to 24 as above.
+int hl_IsBadFreeEdge(const double adTol[3], double dTol, AX_ELEMENT* pzEdge, int* pbBad);
+
 #endif

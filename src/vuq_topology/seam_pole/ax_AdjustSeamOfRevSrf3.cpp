@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/environment/ax_IsBelieveLoopDirSystem.h"
 #include "vuq_env/environment/ax_SetSourceSystem.h"
@@ -15,6 +16,7 @@
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApproximateGeneralSurf2Analytic.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_geometry/check/gm_CheckRevProfile.h"
 #include "vuq_geometry/check/surface_shape/gm_IsSurfTabCylAndSweepingCurveSelfInt2D.h"
@@ -35,6 +37,7 @@
 #include "nurbs/analysis/na_curve_projection.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/nf/nf_insert.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_join.h"
 #include "nurbs/zb/zb_forms.h"
@@ -703,7 +706,11 @@ int ax_AdjustSeamToFace3(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, const int ai
 
 namespace {
 
-int st_AdjustSeamForRevFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, const int aiOptions[3], int iKind)
+// pzSurface is what the decision looks at: the face's own surface, or the
+// analytic one that stands for it (bApprox), whose parameters the face's uv
+// curves do not follow, so they go and are computed again later.
+int st_AdjustSeamForRevFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, NF_SURFACE* pzOwn, bool bApprox,
+                            const int aiOptions[3], int iKind)
 {
     static const char* const NAME_REV = "st_AdjustSeamForRevFace";
     int bChanged = 0;
@@ -716,9 +723,10 @@ int st_AdjustSeamForRevFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, const int
         return iRc == 0 ? 0 : ax_Fail(NAME_REV, 12, "ax_AdjustSeamToFace3");
     }
     int iType = 0;
-    if (iKind == 2 && ac_GetNbfType(pzSurface, &iType) == 0)
+    if (iKind == 2 && ac_GetNbfType(pzOwn, &iType) == 0)
         ac_SetNbfType(pzNew, iType);
-    const int iRcReplace = ax_ReplaceRotatedBaseSurface(pzFace, pzNew, &zMap);
+    const int iRcReplace =
+        bApprox ? ax_ReplaceFaceBaseSurface(pzFace, pzNew) : ax_ReplaceRotatedBaseSurface(pzFace, pzNew, &zMap);
     nfFreNbf(&pzNew);
     if (iRcReplace != 0)
         return ax_Fail(NAME_REV, 13, "ax_ReplaceFaceBaseSurface");
@@ -825,6 +833,58 @@ int st_UpdateClosedTabCylByNewSeamPos(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface,
     return iRc == 0 ? 0 : ax_Fail(NAME_TAB, iRc, iRc == 31 ? "ac_CreateTabCyl" : "ax_ReplaceFaceBaseSurface");
 }
 
+} // namespace
+
+int st_SetMultiplePatch(const double adTol[3], const NF_SURFACE* pzSurface, NF_SURFACE** ppzCopy)
+{
+    static const char* const NAME_PATCH = "st_SetMultiplePatch";
+    if (adTol == nullptr || pzSurface == nullptr || ppzCopy == nullptr)
+        return ax_Fail(NAME_PATCH, 1, "NULL pointer");
+    *ppzCopy = nullptr;
+    int iRot = -1;
+    if (ac_GetNbfRotationParam(pzSurface, &iRot) != 0)
+        return ax_Fail(NAME_PATCH, 11, "ac_GetNbfRotationParam");
+    // The ruling runs along the rotation parameter of a tabulated cylinder.
+    if (iRot != 0 && iRot != 1)
+        return ax_Fail(NAME_PATCH, 16, "Internal error");
+    const int iOrd = iRot == 0 ? pzSurface->uord : pzSurface->vord;
+    const int nCpt = iRot == 0 ? pzSurface->ucpnt : pzSurface->vcpnt;
+    if (iOrd <= 0 || nCpt < iOrd)
+        return ax_Fail(NAME_PATCH, 12, "order and control points");
+    NF_SURFACE* pzCopy = nullptr;
+    if (nfCpyNbf(pzSurface, &pzCopy) != 0 || pzCopy == nullptr)
+        return ax_Fail(NAME_PATCH, 31, "nfCpyNbf");
+    if (nCpt == iOrd) {
+        const double* adKnot = iRot == 0 ? pzSurface->uknot : pzSurface->vknot;
+        const double a = adKnot[iOrd - 1], b = adKnot[nCpt];
+        if (!(b > a)) {
+            nfFreNbf(&pzCopy);
+            return ax_Fail(NAME_PATCH, 21, "parameter range");
+        }
+        const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+        for (double t : {(2.0 * a + b) / 3.0, (a + 2.0 * b) / 3.0}) {
+            int32_t iIndex = 0;
+            if (nfInsNt(&zTol, iRot + 1, t, &iIndex, &pzCopy) != 0) {
+                nfFreNbf(&pzCopy);
+                return ax_Fail(NAME_PATCH, 22, "nfInsNt");
+            }
+        }
+        // The inserted net carries no form of its own.
+        if (ac_SetNbfType(pzCopy, NF_TYPE_TABCYL) != 0) {
+            nfFreNbf(&pzCopy);
+            return ax_Fail(NAME_PATCH, 31, "ac_SetNbfType");
+        }
+        if (gm_AttachAnalyticSurface(adTol, pzCopy) != 0) {
+            nfFreNbf(&pzCopy);
+            return ax_Fail(NAME_PATCH, 32, "gm_AttachAnalyticSurface");
+        }
+    }
+    *ppzCopy = pzCopy;
+    return 0;
+}
+
+namespace {
+
 // The seam of a tabulated cylinder moves along the face's seam edge, or,
 // for a face without one that crosses the seam, into the middle of the part
 // of the closed direction that the face leaves free.
@@ -888,11 +948,20 @@ int st_AdjustSeamForTabCylFace(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, int iD
         const double m = 0.5 * (hi + lo + P);
         x = s + std::fmod(std::fmod(m - s, P) + P, P);
     }
-    const int iRc = st_UpdateClosedTabCylByNewSeamPos(pzFace, pzSurface, iDir, x);
+    // The new surface is made from a working copy with at least three
+    // patches along the ruling; its parameters are those of the surface.
+    NF_SURFACE* pzWork = nullptr;
+    if (st_SetMultiplePatch(adTol, pzSurface, &pzWork) != 0)
+        return ax_Fail(NAME_TAB, 21, "st_SetMultiplePatch");
+    const int iRc = st_UpdateClosedTabCylByNewSeamPos(pzFace, pzWork, iDir, x);
+    nfFreNbf(&pzWork);
     return iRc == 0 ? 0 : ax_Fail(NAME_TAB, pzSeamUvc != nullptr ? 32 : 33, "st_UpdateClosedTabCylByNewSeamPos");
 }
 
-int st_AdjustSeamForFace(AX_ELEMENT* pzFace, const int aiOptions[3], int iKind, int iType, int iRotDir)
+// pzApprox: the analytic surface standing for a general trimmed surface's,
+// or null.
+int st_AdjustSeamForFace(AX_ELEMENT* pzFace, const int aiOptions[3], int iKind, int iType, int iRotDir,
+                         NF_SURFACE* pzApprox)
 {
     static const char* const NAME_FACE = "st_AdjustSeamForFace";
     int iCreate = 0, iTrim = 0;
@@ -911,8 +980,42 @@ int st_AdjustSeamForFace(AX_ELEMENT* pzFace, const int aiOptions[3], int iKind, 
         const int iRc = st_AdjustSeamForTabCylFace(pzFace, pzSurface, iRotDir);
         return iRc == 0 ? 0 : ax_Fail(NAME_FACE, 22, "st_AdjustSeamForTabCylFace");
     }
-    const int iRc = st_AdjustSeamForRevFace(pzFace, pzSurface, aiOptions, iKind);
+    const int iRc = pzApprox != nullptr ? st_AdjustSeamForRevFace(pzFace, pzApprox, pzSurface, true, aiOptions, iKind)
+                                        : st_AdjustSeamForRevFace(pzFace, pzSurface, pzSurface, false, aiOptions, iKind);
     return iRc == 0 ? 0 : ax_Fail(NAME_FACE, 23, "st_AdjustSeamForRevFace");
+}
+
+// A surface closed in u or v (at model tolerance 0) approximated by an
+// analytic one (sphere, cylinder, cone, torus or surface of revolution),
+// typed by its form; *ppzApprox stays null when there is none.
+int st_CheckGeneralClosedSurface(const double adTol[3], NF_SURFACE* pzSurface, NF_SURFACE** ppzApprox)
+{
+    static const char* const NAME_GEN = "st_CheckGeneralClosedSurface";
+    *ppzApprox = nullptr;
+    double dTol0 = 0.0;
+    if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
+        return ax_Fail(NAME_GEN, 1, "ax_GetModelTolerance");
+    int iU = 0, iV = 0;
+    if (gm_CheckNbfOpnCls(adTol, dTol0, pzSurface, &iU, &iV) != 0)
+        return ax_Fail(NAME_GEN, 11, "gm_CheckNbfOpnCls");
+    if (!IsClosed(iU) && !IsClosed(iV))
+        return 0;
+    int bReplaced = 0;
+    NF_SURFACE* pzNew = nullptr;
+    if (gm_ApproximateGeneralSurf2Analytic2(adTol, pzSurface, 0, 62, &bReplaced, &pzNew) != 0) {
+        if (pzNew != nullptr)
+            nfFreNbf(&pzNew);
+        return ax_Fail(NAME_GEN, 21, "gm_ApproximateGeneralSurf2Analytic2");
+    }
+    if (!bReplaced || pzNew == nullptr)
+        return 0;
+    int iType = 0;
+    if (ac_GetNbfType(pzNew, &iType) != 0 || ac_SetNbfType(pzNew, iType) != 0) {
+        nfFreNbf(&pzNew);
+        return ax_Fail(NAME_GEN, 22, "ac_SetNbfType");
+    }
+    *ppzApprox = pzNew;
+    return 0;
 }
 
 } // namespace
@@ -933,11 +1036,25 @@ static int st_AdjustSeamOfRevSrf3Body(AX_ELEMENT* pzTSur, const int aiOptions[3]
     if (ac_GetNbfType(pzSurface, &iType) != 0)
         return ax_Fail(NAME, 12, "ac_GetNbfType");
 
-    if ((iKind == 1 || iKind == 2) && (iType == NF_TYPE_GENERAL || iType < 0)) {
-        int iU = 0, iV = 0;
-        if (gm_CheckNbfOpnCls(adTol, adTol[0], pzSurface, &iU, &iV) == 0 && (IsClosed(iU) || IsClosed(iV)))
-            ax_Warn(NAME, AX_RC_NOT_AVAILABLE, "gm_ApproximateGeneralSurf2Analytic2 not available yet");
-        return 0;
+    // A general closed surface is looked at through the analytic surface it
+    // is near; when none is found it stays as it is.
+    NF_SURFACE* pzApprox = nullptr;
+    struct FreeApprox {
+        NF_SURFACE** pp;
+        ~FreeApprox()
+        {
+            if (*pp != nullptr)
+                nfFreNbf(pp);
+        }
+    } zFreeApprox{&pzApprox};
+    if (iKind == 1 || iKind == 2) {
+        if (const int iRc = st_CheckGeneralClosedSurface(adTol, pzSurface, &pzApprox); iRc != 0)
+            ax_ErrorClearHere(NAME, iRc, "st_CheckGeneralClosedSurface");
+        if (pzApprox != nullptr) {
+            pzSurface = pzApprox;
+            if (ac_GetNbfType(pzSurface, &iType) != 0)
+                return ax_Fail(NAME, 12, "ac_GetNbfType");
+        }
     }
 
     Classified c;
@@ -956,7 +1073,7 @@ static int st_AdjustSeamOfRevSrf3Body(AX_ELEMENT* pzTSur, const int aiOptions[3]
     if (!st_topo::ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
         return ax_Fail(NAME, 11, "ax_DoForAllWithDataByTable");
     for (AX_ELEMENT* pzFace : vFace)
-        if (int iRc = st_AdjustSeamForFace(pzFace, aiFace, aiFace[1], iType, c.iRotDir); iRc != 0)
+        if (int iRc = st_AdjustSeamForFace(pzFace, aiFace, aiFace[1], iType, c.iRotDir, pzApprox); iRc != 0)
             return ax_Fail(NAME, iRc, "st_AdjustSeamForFace");
     return 0;
 }

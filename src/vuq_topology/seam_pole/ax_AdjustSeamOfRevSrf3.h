@@ -70,4 +70,14 @@ int ax_AdjustSeamToFace(NF_SURFACE* pzSurface, AX_ELEMENT* pzFace, int* pbChange
 int ax_GetAxisOfClosedRevSrf(NF_SURFACE* pzSurface, int* pbMustCheck, double adOrigin[3], double adBeginX[3],
                              double adBeginY[3], int* pbLemon);
 
+// A copy of the tabulated cylinder (rotation parameter 0 or 1: its ruling
+// direction) with at least three patches along the ruling: a single patch
+// there gets knots at a third and two thirds of its range, the copy typed
+// 7 with its form attached again. The copy (freed by the caller) has the
+// surface's parameters and shape. 0; 1 null arguments; 11 rotation
+// parameter; 12 order and control points; 16 "Internal error" another
+// rotation parameter; 21, 22 range and knot insertion; 31 copy or type;
+// 32 the form.
+int st_SetMultiplePatch(const double adTol[3], const NF_SURFACE* pzSurface, NF_SURFACE** ppzCopy);
+
 #endif

@@ -4,7 +4,10 @@
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_uv/UvFaceTestSupport.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -49,6 +52,8 @@ P3 SurfaceAt(const NF_SURFACE* pz, double u, double v)
     EXPECT_EQ(0, nfGtPtVc(&kEval, 0, u, v, pz, p.data(), nullptr, nullptr));
     return p;
 }
+
+void ExpectLoopRingsClose(AX_ELEMENT* pFace, const char* acWhat);
 
 // The cylinder form of the test cylinders (radius 2 about the z axis,
 // heights 0 to 1), attached to the face's surface.
@@ -270,6 +275,8 @@ TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderFaceAcrossTheSeam)
     EXPECT_LT(Dist(CurveAt(pzForm->prfcrv, false), {-2, 0, 0}), 1e-9);
     EXPECT_LT(Dist(CurveAt(pzForm->prfcrv, true), {-2, 0, 0}), 1e-9);
     ExpectFaceTracesItsEdges(z.pFace, "tabulated cylinder");
+    // Rebuilt with three patches along the ruling.
+    EXPECT_EQ(pzSurface->vord + 2, pzSurface->vcpnt);
 
     // A face that stays inside the directrix's range keeps the seam.
     AX_ELEMENT* pInside = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
@@ -717,6 +724,84 @@ TEST_F(AdjustSeamOfRevSrf, SurfacesThatAreLeftAsTheyAre)
     EXPECT_EQ(1, ax_AdjustSeamToFace3(nullptr, nullptr, aiOptions, &bChanged, nullptr));
 }
 
+// A general surface closed round is looked at as the analytic surface it is
+// near: kinds 1 and 2 move the seam as on a cylinder (kind 2 keeps the
+// general type on the turned copy), kind 0 leaves it alone.
+TEST_F(AdjustSeamOfRevSrf, GeneralClosedSurfaceMovesAsItsAnalyticForm)
+{
+    struct Case {
+        const char* acName;
+        int iKind;
+        bool bMoved;
+        int iType;  // of the face's surface afterwards
+    };
+    const Case aCase[] = {
+        {"kind 0: analytic surfaces only", 0, false, NF_TYPE_GENERAL},
+        {"kind 1: typed by its form", 1, true, NF_TYPE_CYLINDER},
+        {"kind 2: keeps its type", 2, true, NF_TYPE_GENERAL},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_GENERAL));
+        const int aiOptions[3] = {1, c.iKind, 0};
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, AdjustTSur(TSurOf(z.pFace), aiOptions));
+        const NF_SURFACE* pzAfter = fptest::SurfaceOf(z.pFace);
+        EXPECT_EQ(c.iType, pzAfter->type);
+        // The middle of the free gap is at 180 degrees; unmoved it is at 0.
+        const P3 p = c.bMoved ? P3{-2, 0, 0} : P3{2, 0, 0};
+        for (double v : {0.0, 1.0})
+            EXPECT_LT(Dist(SurfaceAt(pzAfter, 0.0, v), {p[0], p[1], v}), 1e-7) << v;
+    }
+}
+
+// The working copy of a tabulated cylinder with one patch along its ruling
+// (v, rotation parameter 1) gets knots at 1/3 and 2/3 there and keeps its
+// shape and form; one with three patches is copied as it is.
+TEST_F(AdjustSeamOfRevSrf, TabulatedCylinderCopyWithThreePatchesAlongTheRuling)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+    AttachTabCylForm(z.pFace);
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(z.pFace, &pz));
+    ASSERT_EQ(pz->vord, pz->vcpnt);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    NF_SURFACE* pzCopy = nullptr;
+    ASSERT_EQ(0, st_SetMultiplePatch(adTol, pz, &pzCopy));
+    ASSERT_NE(nullptr, pzCopy);
+    EXPECT_EQ(pz->vord + 2, pzCopy->vcpnt);
+    EXPECT_EQ(pz->ucpnt, pzCopy->ucpnt);
+    const double a = pz->vknot[pz->vord - 1], c = pz->vknot[pz->vcpnt];
+    EXPECT_NEAR(a + (c - a) / 3, pzCopy->vknot[pzCopy->vord], 1e-12);
+    EXPECT_NEAR(a + 2 * (c - a) / 3, pzCopy->vknot[pzCopy->vord + 1], 1e-12);
+    EXPECT_EQ(NF_TYPE_TABCYL, pzCopy->type);
+    const NF_TABCYL* pzForm = nullptr;
+    EXPECT_EQ(0, ac_GetNbfConstTabCyl(pzCopy, &pzForm));
+    EXPECT_NE(nullptr, pzForm);
+    for (double u : {0.0, 0.3, 0.8})
+        for (double v : {0.0, 0.2, 0.5, 1.0})
+            EXPECT_LT(Dist(SurfaceAt(pz, u, v), SurfaceAt(pzCopy, u, v)), 1e-12) << u << " " << v;
+    NF_SURFACE* pzAgain = nullptr;
+    ASSERT_EQ(0, st_SetMultiplePatch(adTol, pzCopy, &pzAgain));
+    EXPECT_EQ(pzCopy->vcpnt, pzAgain->vcpnt);
+    nfFreNbf(&pzAgain);
+    nfFreNbf(&pzCopy);
+    QrvErrorLogScope log;
+    const int iRot = pz->rotprm;
+    pz->rotprm = 2;
+    EXPECT_EQ(16, st_SetMultiplePatch(adTol, pz, &pzCopy));
+    EXPECT_EQ(nullptr, pzCopy);
+    pz->rotprm = iRot;
+}
+
 TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
 {
     const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
@@ -761,6 +846,349 @@ TEST_F(AdjustSeamOfRevSrf, AngleSpanOfFaces)
     EXPECT_NEAR(0.0, dB, 1e-12);
     EXPECT_NEAR(2 * M_PI, dE, 1e-12);
     EXPECT_EQ(0, bFull);
+    // The interface form gives the same span of a part.
+    AX_ELEMENT* pPart = BuildCylinderPart(-M_PI / 2, M_PI / 2, false);
+    double r = 0;
+    ASSERT_EQ(0, ax_CalcAngleSpanOfFaceAroundAxis(pPart, 0, 0, o, x, y, &dB, &dE, &r));
+    EXPECT_NEAR(1.5 * M_PI, dB, 1e-12);
+    EXPECT_NEAR(2.5 * M_PI, dE, 1e-12);
+    EXPECT_NEAR(2.0, r, 1e-12);
+    QrvErrorLogScope log;
+    EXPECT_EQ(1, ax_CalcAngleSpanOfFaceAroundAxis(nullptr, 0, 0, o, x, y, &dB, &dE, &r));
+}
+
+// Round the tube of the torus R = 3, r = 1 about z: the tube circle at
+// angle 0 starting on top, (3, 0, 1), runs from 90 degrees once round
+// (radius 1 from the tube centre); about the axis the outer equator spans
+// the whole turn at radius 4.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanRoundTheTubeOfATorus)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    for (bool bTube : {true, false}) {
+        SCOPED_TRACE(bTube ? "tube circle" : "outer equator");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v = b.AddVertex(bTube ? P3{3, 0, 1} : P3{4, 0, 0});
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pEdge = b.AddLineEdge(v, v);
+        if (bTube) {
+            geotest::CurvePtr pFlat = geotest::Arc({3, 0, 0}, 1.0, M_PI / 2, M_PI / 2 + 2 * M_PI, 4);
+            NW_CURVE* pzTube = nullptr;
+            const double c[3] = {3, 0, 0}, ax[3] = {1, 0, 0};
+            ASSERT_EQ(0, gm_RotateNbs(pFlat.get(), c, ax, M_PI / 2, &pzTube));
+            fptest::SetEdgeCurve(pEdge, geotest::CurvePtr(pzTube));
+        } else {
+            fptest::SetEdgeCurve(pEdge, geotest::Arc({0, 0, 0}, 4.0, 0, 2 * M_PI, 4));
+        }
+        AX_ELEMENT* pFace =
+            bTube ? fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(3.0, 1.0), {{pEdge, 1, {0, 0.25}, {0, 1.25}, 0}})
+                  : fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(3.0, 1.0), {{pEdge, 1, {0, 0}, {1, 0}, 1}});
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        auto* pzForm = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        pzForm->u_vec[0] = 1.0;
+        pzForm->v_vec[1] = 1.0;
+        pzForm->n_vec[2] = 1.0;
+        pzForm->majrad = 3.0;
+        pzForm->minrad = 1.0;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topang = M_PI;
+        pzForm->botang = -M_PI;
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TORUS));
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+        double dB = -1, dE = -1, r = -1;
+        ASSERT_EQ(0, ax_CalcAngleSpanOfFaceAroundAxis(pFace, bTube ? 1 : 0, 0, o, x, y, &dB, &dE, &r));
+        EXPECT_NEAR(bTube ? M_PI / 2 : 0.0, dB, 1e-9);
+        EXPECT_NEAR(bTube ? 2.5 * M_PI : 2 * M_PI, dE, 1e-9);
+        EXPECT_NEAR(bTube ? 1.0 : 4.0, r, 1e-9);
+    }
+}
+
+// A lune of the unit sphere between the meridians at 60 and 120 degrees,
+// from pole to pole (zero-length edges at the poles): the loop runs from
+// one pole to the other along the meridian at 60 degrees, so the face
+// spans the turn [60, 420] degrees from there and goes all the way round;
+// the same when that meridian is in two edges meeting at the equator.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALoopFromPoleToPole)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    // The meridian at angle a from latitude l0 to l1.
+    auto Meridian = [&](double a, double l0, double l1) {
+        geotest::CurvePtr pFlat = geotest::Arc({0, 0, 0}, 1.0, l0, l1, 2);
+        NW_CURVE *pzUp = nullptr, *pzTurned = nullptr;
+        EXPECT_EQ(0, gm_RotateNbs(pFlat.get(), o, x, M_PI / 2, &pzUp));
+        EXPECT_EQ(0, gm_RotateNbs(pzUp, o, z, a, &pzTurned));
+        nwFreNbs(&pzUp);
+        return geotest::CurvePtr(pzTurned);
+    };
+    const double a = M_PI / 3, c = 2 * M_PI / 3;
+    for (bool bSplit : {false, true}) {
+        SCOPED_TRACE(bSplit ? "meridian in two" : "one meridian");
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* vS = b.AddVertex(P3{0, 0, -1});
+        AX_ELEMENT* vN = b.AddVertex(P3{0, 0, 1});
+        AX_ELEMENT* vE = b.AddVertex(P3{std::cos(a), std::sin(a), 0});
+        std::vector<fptest::UvcUse> vUse;
+        const double ua = 1.0 / 6, uc = 1.0 / 3;
+        if (bSplit) {
+            AX_ELEMENT* e0 = b.AddLineEdge(vS, vE);
+            fptest::SetEdgeCurve(e0, Meridian(a, -M_PI / 2, 0));
+            AX_ELEMENT* e1 = b.AddLineEdge(vE, vN);
+            fptest::SetEdgeCurve(e1, Meridian(a, 0, M_PI / 2));
+            vUse.push_back({e0, 1, {ua, 0}, {ua, 0.5}, 0});
+            vUse.push_back({e1, 1, {ua, 0.5}, {ua, 1}, 0});
+        } else {
+            AX_ELEMENT* e0 = b.AddLineEdge(vS, vN);
+            fptest::SetEdgeCurve(e0, Meridian(a, -M_PI / 2, M_PI / 2));
+            vUse.push_back({e0, 1, {ua, 0}, {ua, 1}, 0});
+        }
+        AX_ELEMENT* eN = b.AddLineEdge(vN, vN);
+        AX_ELEMENT* eB = b.AddLineEdge(vS, vN);
+        fptest::SetEdgeCurve(eB, Meridian(c, -M_PI / 2, M_PI / 2));
+        AX_ELEMENT* eS = b.AddLineEdge(vS, vS);
+        vUse.push_back({eN, 1, {ua, 1}, {uc, 1}, 2});
+        vUse.push_back({eB, -1, {uc, 0}, {uc, 1}, 0});
+        vUse.push_back({eS, 1, {uc, 0}, {ua, 0}, 1});
+        AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, seamtest::FullSphere(1.0), vUse);
+        double dB = -1, dE = -1, r = -1;
+        int bFull = -1;
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, &r, &bFull));
+        EXPECT_NEAR(a, dB, 1e-9);
+        EXPECT_NEAR(a + 2 * M_PI, dE, 1e-9);
+        EXPECT_NEAR(1.0, r, 1e-9);
+        EXPECT_EQ(1, bFull);
+    }
+}
+
+// The walk starts from the loop's curve at angle 0: the first of a seam
+// pair that is no neighbours, else one starting at angle 0, which becomes
+// the loop's first; a loop with neither keeps its order.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanStartsFromTheCurveAtAngleZero)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    auto FirstEdge = [](AX_ELEMENT* pFace) {
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        AX_ELEMENT* pUvc = nullptr;
+        AX_ELEMENT* pEdge = nullptr;
+        EXPECT_EQ(0, ax_GetLoopFirstUvc(vLoop.at(0), &pUvc));
+        EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+        return pEdge;
+    };
+    double dB = -1, dE = -1;
+    int bFull = -1;
+    {
+        // From -90 degrees to 0, then from 0 on: the second is made first.
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const seamtest::CylinderPiece z = seamtest::AddCylinderAcrossSeam(b);
+        ASSERT_EQ(z.vEdge[0], FirstEdge(z.pFace));
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(z.pFace, 0, o, x, y, &dB, &dE, nullptr, &bFull));
+        EXPECT_EQ(z.vEdge[1], FirstEdge(z.pFace));
+        EXPECT_NEAR(1.5 * M_PI, dB, 1e-12);
+        EXPECT_NEAR(2.5 * M_PI, dE, 1e-12);
+        EXPECT_EQ(0, bFull);
+        ExpectLoopRingsClose(z.pFace, "reordered");
+    }
+    {
+        BuildSeamCylinder();
+        ASSERT_EQ(0, st_CalcAngleSpanOfFace(m_pUpper, 0, o, x, y, &dB, &dE, nullptr, &bFull));
+        EXPECT_EQ(m_pShared, FirstEdge(m_pUpper));
+        EXPECT_EQ(1, bFull);
+    }
+    AX_ELEMENT* pPart = BuildCylinderPart(M_PI / 4, 3 * M_PI / 4, false);
+    const std::vector<AX_ELEMENT*> vBefore =
+        axtest::BrepListOf(axtest::BrepListOf(pPart, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC);
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pPart, 0, o, x, y, &dB, &dE, nullptr, &bFull));
+    EXPECT_EQ(vBefore, axtest::BrepListOf(axtest::BrepListOf(pPart, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC));
+}
+
+// A patch of the lemon of the torus R = 1, r = 2 about z (its tube crosses
+// the axis), between its profiles at 0 and 90 degrees: its points lie on
+// the far side of the axis from their profile's tube centre, so about the
+// axis they are at 180 to 270 degrees; with the lemon flag each point is
+// measured from its own tube, which puts the patch at 0 to 90 degrees.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALemonPatch)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, z[3] = {0, 0, 1};
+    auto Profile = [&](double dTurn) {
+        geotest::CurvePtr pFlat = geotest::Arc({1, 0, 0}, 2.0, 2 * M_PI / 3, 4 * M_PI / 3, 2);
+        NW_CURVE *pzUp = nullptr, *pzTurned = nullptr;
+        EXPECT_EQ(0, gm_RotateNbs(pFlat.get(), o, x, M_PI / 2, &pzUp));
+        EXPECT_EQ(0, gm_RotateNbs(pzUp, o, z, dTurn, &pzTurned));
+        nwFreNbs(&pzUp);
+        return geotest::CurvePtr(pzTurned);
+    };
+    for (int bLemon : {0, 1}) {
+        SCOPED_TRACE(bLemon);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        const double h = std::sqrt(3.0);
+        AX_ELEMENT* vTop = b.AddVertex(P3{0, 0, h});
+        AX_ELEMENT* vBot = b.AddVertex(P3{0, 0, -h});
+        AX_ELEMENT* eA = b.AddLineEdge(vTop, vBot);
+        fptest::SetEdgeCurve(eA, Profile(0.0));
+        AX_ELEMENT* eB = b.AddLineEdge(vTop, vBot);
+        fptest::SetEdgeCurve(eB, Profile(M_PI / 2));
+        AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, seamtest::FullTorus(1.0, 2.0),
+                                                     {{eA, 1, {0, 1.0 / 3}, {0, 2.0 / 3}, 0},
+                                                      {eB, -1, {0.25, 1.0 / 3}, {0.25, 2.0 / 3}, 0}});
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
+        auto* pzForm = static_cast<NF_TORUS*>(nfNewGeo(NF_TYPE_TORUS));
+        pzForm->u_vec[0] = 1.0;
+        pzForm->v_vec[1] = 1.0;
+        pzForm->n_vec[2] = 1.0;
+        pzForm->majrad = 1.0;
+        pzForm->minrad = 2.0;
+        pzForm->endang = 2 * M_PI;
+        pzForm->topang = M_PI;
+        pzForm->botang = -M_PI;
+        ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_TORUS));
+        ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+        double dB = -1, dE = -1, r = -1;
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_CalcAngleSpanOfFaceAroundAxis(pFace, 0, bLemon, o, x, y, &dB, &dE, &r));
+        EXPECT_NEAR(bLemon ? 0.0 : M_PI, dB, 1e-9);
+        EXPECT_NEAR(bLemon ? M_PI / 2 : 1.5 * M_PI, dE, 1e-9);
+    }
+}
+
+// A loop through a pole vertex at the origin whose first edge's curve stops
+// 5 fitting tolerances short of it, at 45 degrees, next to a degenerate
+// edge there: the
+// points that close to the axis have no angle, so the loop keeps within
+// the angle of its other sides, [0, atan(0.35 / 2)]; counted, the curve's
+// end would widen it to 45 degrees.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanLeavesOutTheGapAtADegenerateNeighbour)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* v0 = b.AddVertex(P3{2, 0, 0});
+    AX_ELEMENT* vPole = b.AddVertex(P3{0, 0, 0});
+    AX_ELEMENT* v2 = b.AddVertex(P3{2, 0.35, 0});
+    AX_ELEMENT* eU = b.AddLineEdge(v0, vPole);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    ASSERT_LT(adTol[2], 0.002);
+    const double g = 5 * adTol[2] / std::sqrt(2.0);
+    fptest::SetEdgeCurve(eU, geotest::CurvePtr(uvtest::Line({2, 0, 0}, {g, g, 0})));
+    AX_ELEMENT* eDegen = b.AddLineEdge(vPole, vPole);
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(eDegen, &pCurve));
+    ASSERT_EQ(0, ax_SetCurveDegenFlag(pCurve, 1));
+    AX_ELEMENT* eV = b.AddLineEdge(vPole, v2);
+    AX_ELEMENT* eW = b.AddLineEdge(v2, v0);
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({0, -1, 0}, {2, 0, 0}, {0, 2, 0}),
+                                                 {{eU, 1, {1, 0.5}, {0, 0.5}, 0},
+                                                  {eDegen, 1, {0, 0.5}, {0, 0.5}, 0},
+                                                  {eV, 1, {0, 0.5}, {1, 0.675}, 0},
+                                                  {eW, 1, {1, 0.675}, {1, 0.5}, 0}});
+    double dB = -1, dE = -1;
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, nullptr, nullptr));
+    EXPECT_NEAR(0.0, dB, 1e-12);
+    EXPECT_NEAR(std::atan2(0.35, 2.0), dE, 1e-12);
+}
+
+// A plane triangle whose first side, y = -0.0185 from x = 2.1 to -1.9,
+// passes the axis clockwise; its samples, 0.2 apart, straddle the closest
+// point at x = 0.1 and -0.1, between which it turns by -2.775. In a frame
+// turned by 0.817 that step crosses the half turn, where it reads as +3.508;
+// followed clockwise the triangle spans [atan2(-0.0185, -1.9),
+// atan2(-0.0185, 2.1)] less 0.817 (plus a turn), less than half a turn.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanFollowsAStepAcrossTheHalfTurn)
+{
+    const double d = 0.0185, f = 0.817;
+    const double o[3] = {0, 0, 0}, x[3] = {std::cos(f), std::sin(f), 0}, y[3] = {-std::sin(f), std::cos(f), 0};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* v0 = b.AddVertex(P3{2.1, -d, 0});
+    AX_ELEMENT* v1 = b.AddVertex(P3{-1.9, -d, 0});
+    AX_ELEMENT* v2 = b.AddVertex(P3{0, -3, 0});
+    AX_ELEMENT* e0 = b.AddLineEdge(v0, v1);
+    AX_ELEMENT* e1 = b.AddLineEdge(v1, v2);
+    AX_ELEMENT* e2 = b.AddLineEdge(v2, v0);
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-2, -3, 0}, {4.1, 0, 0}, {0, 3, 0}),
+                                                 {{e0, 1, {1, 1}, {0, 1}, 0},
+                                                  {e1, 1, {0, 1}, {0.5, 0}, 0},
+                                                  {e2, 1, {0.5, 0}, {1, 1}, 0}});
+    double dB = -1, dE = -1;
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, nullptr, nullptr));
+    EXPECT_NEAR(std::atan2(-d, -1.9) - f + 2 * M_PI, dB, 1e-9);
+    EXPECT_NEAR(std::atan2(-d, 2.1) - f + 2 * M_PI, dE, 1e-9);
+}
+
+// A plane triangle whose first side passes 0.001 beside the z axis: the
+// walk follows it counter-clockwise through 90 degrees and comes back the
+// other way, so the span is
+// [atan(0.001 / 2), pi - atan(0.001 / 1.9)], the farthest point 3 away.
+TEST_F(AdjustSeamOfRevSrf, AngleSpanOfALoopPassingBesideTheAxis)
+{
+    const double o[3] = {0, 0, 0}, x[3] = {1, 0, 0}, y[3] = {0, 1, 0};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* v0 = b.AddVertex(P3{2, 0.001, 0});
+    AX_ELEMENT* v1 = b.AddVertex(P3{-1.9, 0.001, 0});
+    AX_ELEMENT* v2 = b.AddVertex(P3{0, 3, 0});
+    AX_ELEMENT* e0 = b.AddLineEdge(v0, v1);
+    AX_ELEMENT* e1 = b.AddLineEdge(v1, v2);
+    AX_ELEMENT* e2 = b.AddLineEdge(v2, v0);
+    AX_ELEMENT* pFace = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-2, 0, 0}, {4, 0, 0}, {0, 3, 0}),
+                                                 {{e0, 1, {1, 0}, {0.025, 0}, 0},
+                                                  {e1, 1, {0.025, 0}, {0.5, 1}, 0},
+                                                  {e2, 1, {0.5, 1}, {1, 0}, 0}});
+    double dB = -1, dE = -1, r = -1;
+    int bFull = -1;
+    ASSERT_EQ(0, st_CalcAngleSpanOfFace(pFace, 0, o, x, y, &dB, &dE, &r, &bFull));
+    EXPECT_NEAR(std::atan2(0.001, 2.0), dB, 1e-9);
+    EXPECT_NEAR(M_PI - std::atan2(0.001, 1.9), dE, 1e-9);
+    EXPECT_NEAR(3.0, r, 1e-9);
+    EXPECT_EQ(0, bFull);
+}
+
+} // namespace
+
+namespace {
+
+// Following the loop ring from its first uv curve comes back to it after as
+// many steps as the loop has uv curves, in the order of the loop's list.
+void ExpectLoopRingsClose(AX_ELEMENT* pFace, const char* acWhat)
+{
+    for (AX_ELEMENT* pLoop : axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP)) {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(pLoop, AX_LIST_LOOP_UVC);
+        ASSERT_FALSE(v.empty()) << acWhat;
+        AX_ELEMENT* pUvc = nullptr;
+        ASSERT_EQ(0, ax_GetLoopFirstUvc(pLoop, &pUvc)) << acWhat;
+        for (size_t i = 0; i < v.size(); ++i) {
+            EXPECT_EQ(v[i], pUvc) << acWhat << ": step " << i;
+            AX_ELEMENT* pPrev = nullptr;
+            ASSERT_EQ(0, ax_GetUvcPrevInLoop(pUvc, &pPrev)) << acWhat;
+            EXPECT_EQ(v[(i + v.size() - 1) % v.size()], pPrev) << acWhat << ": step " << i;
+            ASSERT_EQ(0, ax_GetUvcNextInLoop(pUvc, &pUvc)) << acWhat;
+        }
+        EXPECT_EQ(v.front(), pUvc) << acWhat;
+    }
+}
+
+// The cylinder fixtures, a seam edge used twice by its loop among them.
+TEST_F(AdjustSeamOfRevSrf, LoopRingsOfTheCylinderFixturesClose)
+{
+    BuildSeamCylinder();
+    ExpectLoopRingsClose(m_pUpper, "seam cylinder");
+    ExpectLoopRingsClose(BuildCylinderPart(0.1, 1.0, false), "part");
+    ExpectLoopRingsClose(BuildCylinderPart(-0.5, 1.0, true), "reversed part");
+    ExpectLoopRingsClose(BuildCircleBand(0.5), "circle band");
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    ExpectLoopRingsClose(seamtest::AddCylinderAcrossSeam(b).pFace, "across the seam");
+    ExpectLoopRingsClose(seamtest::AddCylinderBand(b, true).pFace, "band");
 }
 
 } // namespace

@@ -7,7 +7,13 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_heal/primitives/ax_GetFaceFullBndUvc.h"
+#include "vuq_heal/primitives/hl_IsBadEdge4.h"
+#include "vuq_vertex/pt_CheckVertexSurfaceGap.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
 #include "vuq_topology/seam_pole/ax_CheckAndTrimBaseSurfOfFace.h"
@@ -127,6 +133,67 @@ int st_GetFaceRange(const double adTol[3], AX_ELEMENT* pzTSur, double* pdMin, do
     return bAny ? 0 : -1;
 }
 
+// A face on the plane's full boundary keeps the plane as it is unless the
+// edges there are sound: each such edge's uv curves on its curve, its
+// vertices on the surfaces of their faces.
+int st_CheckIfPlaneShouldBeModified(const double adTol[3], AX_ELEMENT* pzTSur, int* pbModify)
+{
+    static const char* const NAME_PLANE = "st_CheckIfPlaneShouldBeModified";
+    if (pbModify == nullptr)
+        return ax_Fail(NAME_PLANE, 1, "null pointer");
+    *pbModify = 1;
+    std::vector<AX_ELEMENT*> vFace;
+    if (!st_topo::ListOf(pzTSur, AX_LIST_TSUR_FACE, &vFace))
+        return ax_Fail(NAME_PLANE, 2, "ax_GetTSurAllFace");
+    int iExtend = 0;
+    ax_GetSwitch(AX_SW_EXTEND_SURF, &iExtend);
+    for (AX_ELEMENT* pzFace : vFace) {
+        AX_ELEMENT* apzUvc[4] = {nullptr, nullptr, nullptr, nullptr};
+        if (ax_GetFaceFullBndUvc(pzFace, apzUvc) != 0)
+            return ax_Fail(NAME_PLANE, 11, "ax_GetFaceFullBndUvc");
+        for (AX_ELEMENT* pzUvc : apzUvc) {
+            if (pzUvc == nullptr)
+                continue;
+            AX_ELEMENT* pzEdge = nullptr;
+            if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+                return ax_Fail(NAME_PLANE, 12, "ax_GetUvcEdge");
+            int nUvc = 0;
+            if (ax_GetEdgeNumUvc(pzEdge, &nUvc) != 0)
+                return ax_Fail(NAME_PLANE, 13, "ax_GetEdgeNumUvc");
+            if (nUvc != 1 && nUvc != 2)
+                continue;
+            int bBad = 0;
+            if (nUvc == 2 && hl_IsBadEdge4(adTol, -1.0, 1, 0, pzEdge, &bBad) != 0)
+                return ax_Fail(NAME_PLANE, 14, "hl_IsBadEdge4");
+            if (nUvc == 1 && hl_IsBadFreeEdge(adTol, -1.0, pzEdge, &bBad) != 0)
+                return ax_Fail(NAME_PLANE, 15, "hl_IsBadFreeEdge");
+            if (bBad == 1) {
+                *pbModify = 0;
+                return 0;
+            }
+            AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+            if (ax_GetEdgeVertex(pzEdge, 1, &apzVertex[0]) != 0 || ax_GetEdgeVertex(pzEdge, 2, &apzVertex[1]) != 0)
+                return ax_Fail(NAME_PLANE, 21, "ax_GetEdgeVertex");
+            for (int k = 0; k < 2; ++k) {
+                if (apzVertex[k] == nullptr || (k == 1 && apzVertex[1] == apzVertex[0]))
+                    continue;
+                double p[3];
+                if (ax_GetVertexGeometry(apzVertex[k], p) != 0)
+                    return ax_Fail(NAME_PLANE, 22, "ax_GetVertexGeometry");
+                double dSum = 0.0, dMax = 0.0, dCandSum = 0.0, dCandMax = 0.0;
+                if (pt_CheckVertexSurfaceGap(apzVertex[k], p, iExtend != 0 ? 1 : 0, &dSum, &dMax, &dCandSum,
+                                             &dCandMax) != 0)
+                    return ax_Fail(NAME_PLANE, 23, "pt_CheckVertexSurfaceGap");
+                if (dCandMax > adTol[2]) {
+                    *pbModify = 0;
+                    return 0;
+                }
+            }
+        }
+    }
+    return 0;
+}
+
 // The operation itself; the interface function guards it.
 static int st_TrimTooLargeAnalyticSrf3Body(AX_ELEMENT* pzFace, int iMode, int iOption, int iAdjustSeam,
                                            const int aiSeamOptions[3])
@@ -150,9 +217,11 @@ static int st_TrimTooLargeAnalyticSrf3Body(AX_ELEMENT* pzFace, int iMode, int iO
         return ax_Fail(NAME, 13, "ax_GetTol");
 
     if (bPlane) {
-        if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) != 0)
-            return ax_Fail(NAME, 21, "st_CheckIfPlaneShouldBeModified not available yet");
-        if (ax_ModifyPlaneSizeOfTSur(adTol, pzTSur, 0, 1, 0) != 0)
+        int bModify = 1;
+        if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) != 0 &&
+            st_CheckIfPlaneShouldBeModified(adTol, pzTSur, &bModify) != 0)
+            return ax_Fail(NAME, 21, "st_CheckIfPlaneShouldBeModified");
+        if (ax_ModifyPlaneSizeOfTSur(adTol, pzTSur, 0, bModify, 0) != 0)
             return ax_Fail(NAME, 22, "ax_ModifyPlaneSizeOfTSur");
         return 0;
     }

@@ -3,10 +3,9 @@
 // cones (more than 1000 times the faces' extent along the generator: the
 // seam adjusted first when asked, then the base surface trimmed to the
 // face, or with iTrim 0 a new height range). Other surfaces are left
-// alone.
-//
-// The plane test that keeps planes with full-boundary faces when the model
-// asks for it is not built yet: refused with 21.
+// alone. When the model asks to keep full-boundary faces, a plane under a
+// face that runs along a whole side of it is fitted only when the edges
+// there are sound.
 #ifndef AX_TRIMTOOLARGEANALYTICSRF3_H
 #define AX_TRIMTOOLARGEANALYTICSRF3_H
 
@@ -27,5 +26,13 @@ int st_GetSurfaceRange(const double adTol[3], AX_ELEMENT* pzTSur, double* pdMin,
 // The same for the control points of the curves of the trimmed surface's
 // faces; -1 nothing measured.
 int st_GetFaceRange(const double adTol[3], AX_ELEMENT* pzTSur, double* pdMin, double* pdMax);
+
+// *pbModify 0 when a face on the trimmed surface has a uv curve along a
+// whole side of the surface whose edge is bad (hl_IsBadEdge4 or
+// hl_IsBadFreeEdge) or has a vertex farther than the fitting tolerance from
+// the surfaces of its faces; else 1. 0; 1 null output; 2 the faces; 11 the
+// boundary uv curves; 12, 13 the edge and its uv-curve count; 14, 15 the
+// edge tests; 21 to 23 the vertices and their gaps.
+int st_CheckIfPlaneShouldBeModified(const double adTol[3], AX_ELEMENT* pzTSur, int* pbModify);
 
 #endif

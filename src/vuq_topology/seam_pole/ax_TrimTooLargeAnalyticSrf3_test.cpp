@@ -5,8 +5,14 @@
 #include "vuq_topology/seam_pole/st_ModifyConeCylinderHeight.h"
 
 #include "vuq_uv/UvFaceTestSupport.h"
+#include "vuq_uv/loop_face/LoopFaceTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_heal/primitives/ax_GetFaceFullBndUvc.h"
+#include "vuq_heal/primitives/hl_IsBadEdge4.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -278,6 +284,87 @@ TEST_F(TooLargeSurfaceTest, SmallConeAndCylinderAreLeftAlone)
     pz = Surface();
     EXPECT_EQ(0, ax_TrimTooLargeAnalyticSrf3(m_pFace, 3, 0, 0, nullptr));
     EXPECT_EQ(pz, Surface());
+}
+
+// Planes under a face that runs along the whole plane (10 x 10 from the
+// origin): when the model asks to keep such faces, the plane is fitted to
+// them (the box widened by 1 on each side) only while their edges there are
+// sound; a side edge lifted 0.5 off the plane keeps it as it is.
+class PlaneFullBoundaryTest : public looptest::LoopFaceFixture {
+protected:
+    const NF_SURFACE* Plane() const
+    {
+        NF_SURFACE* s = nullptr;
+        EXPECT_EQ(0, ax_GetTSurGeometryPtr(m_pTSur, &s));
+        return s;
+    }
+    // Lifts the edge's curve by dz, its uv curves kept.
+    void Lift(AX_ELEMENT* pEdge, double dz, double x0, double x1)
+    {
+        AX_ELEMENT* pCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+        NW_CURVE* pz = uvtest::Line({x0, 0, dz}, {x1, 0, dz});
+        ASSERT_EQ(0, ax_ReplaceCurveGeometryKeepUv(pCurve, pz));
+        nwFreNbs(&pz);
+    }
+};
+
+TEST_F(PlaneFullBoundaryTest, FittedOnlyWhenTheBoundaryEdgesAreSound)
+{
+    struct Case {
+        const char* acName;
+        int bKeepFlag;
+        bool bLifted;
+        double s0, s1;  // the plane's x range afterwards
+    };
+    const Case aCase[] = {
+        {"flag off: fitted", 0, true, -1, 11},
+        {"sound edges: fitted", 1, false, -1, 11},
+        {"an edge off the plane: kept", 1, true, 0, 10},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NewPlaneFace({looptest::Rect(0, 0, 10, 10)}, false);
+        NF_SURFACE* pzPlane = nullptr;
+        ASSERT_EQ(0, ax_GetTSurGeometryPtr(m_pTSur, &pzPlane));
+        ASSERT_EQ(0, ac_SetNbfType(pzPlane, NF_TYPE_PLANE));
+        // The face's four sides lie on the plane's four sides, in order
+        // v-start (y = 0), v-end (y = 10), u-start (x = 0), u-end (x = 10).
+        AX_ELEMENT* apUvc[4] = {nullptr, nullptr, nullptr, nullptr};
+        ASSERT_EQ(0, ax_GetFaceFullBndUvc(m_pFace, apUvc));
+        const int aiEdge[4] = {0, 2, 3, 1};
+        for (int k = 0; k < 4; ++k) {
+            AX_ELEMENT* pEdge = nullptr;
+            ASSERT_NE(nullptr, apUvc[k]) << k;
+            ASSERT_EQ(0, ax_GetUvcEdge(apUvc[k], &pEdge));
+            EXPECT_EQ(m_vEdge[static_cast<size_t>(aiEdge[k])], pEdge) << k;
+        }
+        if (c.bLifted)
+            Lift(m_vEdge[0], 0.5, 0, 10);
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        int bBad = -2;
+        ASSERT_EQ(0, hl_IsBadFreeEdge(adTol, -1.0, m_vEdge[0], &bBad));
+        EXPECT_EQ(c.bLifted ? 1 : 0, bBad);
+        ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel(), c.bKeepFlag);
+        QrvErrorLogScope log;
+        ASSERT_EQ(0, ax_TrimTooLargeAnalyticSrf3(m_pFace, 1, 1, 0, nullptr));
+        ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel(), 0);
+        const NF_SURFACE* s = Plane();
+        ASSERT_NE(nullptr, s);
+        EXPECT_NEAR(c.s0, s->cpnt[0], 1e-9);
+        EXPECT_NEAR(c.s1, s->cpnt[4], 1e-9);
+    }
+}
+
+// A null output is refused.
+TEST_F(PlaneFullBoundaryTest, NullOutputIsRefused)
+{
+    NewPlaneFace({looptest::Rect(0, 0, 10, 10)}, false);
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    QrvErrorLogScope log;
+    EXPECT_EQ(1, st_CheckIfPlaneShouldBeModified(adTol, m_pTSur, nullptr));
 }
 
 } // namespace
