@@ -11,7 +11,7 @@
 #include "vuq_geometry/check/gm_UnwrapAngle.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
-#include "vuq_topology/seam_pole/BreakEdgePassingThroughPole.h"
+#include "vuq_topology/seam_pole/ax_BreakEdgePassPoleInTSur.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
