@@ -176,7 +176,8 @@ public:
             for (AX_ELEMENT*& pz : m_apzEdge)
                 if (pz != nullptr && ax_dlegal(pz) != 0)
                     erClear();
-        if (m_pzVertex != nullptr) {
+        // Deleting the new edges may have taken the new vertex with them.
+        if (m_pzVertex != nullptr && st_topo::IsLive(m_pzVertexHeld)) {
             AX_ELEMENT* pzUse = nullptr;
             if (ax_GetVertexFirstVtxEdg(m_pzVertex, &pzUse) == 0 && pzUse == nullptr)
                 ax_delvtx(&m_pzVertex);
@@ -184,7 +185,11 @@ public:
     }
     BreakUndo(const BreakUndo&) = delete;
     BreakUndo& operator=(const BreakUndo&) = delete;
-    void Vertex(AX_ELEMENT* pz) { m_pzVertex = pz; }
+    void Vertex(AX_ELEMENT* pz)
+    {
+        m_pzVertex = pz;
+        m_pzVertexHeld = st_topo::Hold(pz);
+    }
     void Edge(int i, AX_ELEMENT* pz) { m_apzEdge[i] = pz; }
     // The new edges are gone already.
     void ForgetEdges() { m_apzEdge[0] = m_apzEdge[1] = nullptr; }
@@ -193,6 +198,7 @@ public:
 private:
     mox::KxmSmartPtr<mox::KxmElement> m_pzOld;
     AX_ELEMENT* m_pzVertex = nullptr;
+    mox::KxmSmartPtr<mox::KxmElement> m_pzVertexHeld;
     AX_ELEMENT* m_apzEdge[2] = {nullptr, nullptr};
     bool m_bDone = false;
 };
