@@ -163,7 +163,9 @@ int ReadPointLook(AX_ELEMENT* pzVertex, PointLook* pz)
 
 // What a failed break leaves behind: the new edges go while the old edge
 // still stands (once it has been replaced they carry the body), and a new
-// vertex without edge goes with them.
+// vertex without edge goes with them. Deleting the new edges (here or in
+// the replacement) takes the new vertex with its last use, so it is held
+// and read only while it lives.
 class BreakUndo {
 public:
     explicit BreakUndo(AX_ELEMENT* pzOld) : m_pzOld(st_topo::Hold(pzOld)) {}
@@ -176,7 +178,7 @@ public:
             for (AX_ELEMENT*& pz : m_apzEdge)
                 if (pz != nullptr && ax_dlegal(pz) != 0)
                     erClear();
-        if (m_pzVertex != nullptr) {
+        if (m_pzVertex != nullptr && st_topo::IsLive(m_pzVertexHeld)) {
             AX_ELEMENT* pzUse = nullptr;
             if (ax_GetVertexFirstVtxEdg(m_pzVertex, &pzUse) == 0 && pzUse == nullptr)
                 ax_delvtx(&m_pzVertex);
@@ -184,7 +186,11 @@ public:
     }
     BreakUndo(const BreakUndo&) = delete;
     BreakUndo& operator=(const BreakUndo&) = delete;
-    void Vertex(AX_ELEMENT* pz) { m_pzVertex = pz; }
+    void Vertex(AX_ELEMENT* pz)
+    {
+        m_pzVertex = pz;
+        m_pzVertexHeld = st_topo::Hold(pz);
+    }
     void Edge(int i, AX_ELEMENT* pz) { m_apzEdge[i] = pz; }
     // The new edges are gone already.
     void ForgetEdges() { m_apzEdge[0] = m_apzEdge[1] = nullptr; }
@@ -192,6 +198,7 @@ public:
 
 private:
     mox::KxmSmartPtr<mox::KxmElement> m_pzOld;
+    mox::KxmSmartPtr<mox::KxmElement> m_pzVertexHeld;
     AX_ELEMENT* m_pzVertex = nullptr;
     AX_ELEMENT* m_apzEdge[2] = {nullptr, nullptr};
     bool m_bDone = false;
