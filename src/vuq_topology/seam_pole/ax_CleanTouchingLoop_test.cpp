@@ -77,6 +77,13 @@ protected:
                 ASSERT_EQ(0, ax_GetUvcEdge(v[i], &pzEdge));
                 const std::vector<AX_ELEMENT*> vOnEdge = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
                 EXPECT_NE(vOnEdge.end(), std::find(vOnEdge.begin(), vOnEdge.end(), v[i]));
+                // The uv-curve knows its loop: the ring walk stays in it.
+                AX_ELEMENT* pzOwner = nullptr;
+                ASSERT_EQ(0, ax_GetUvcLoop(v[i], &pzOwner));
+                EXPECT_EQ(pzLoop, pzOwner) << "uv-curve " << i;
+                AX_ELEMENT* pzNext = nullptr;
+                ASSERT_EQ(0, ax_GetUvcNextInLoop(v[i], &pzNext));
+                EXPECT_EQ(v[(i + 1) % v.size()], pzNext) << "ring after uv-curve " << i;
             }
         }
     }
