@@ -435,7 +435,7 @@ int ax_CheckCuspVertex(int iMode, double x, int n, AX_ELEMENT** apzEdge, AX_ELEM
         }
     }
     // No measurable junction: nothing says the loop is thin, so it is not
-    // taken for a degenerated one (-1).
+    // taken for a degenerated one (-2).
     if (aiPair[0] < 0 || aiPair[1] < 0) {
         aiPair[0] = aiPair[1] = -1;
         return -2;

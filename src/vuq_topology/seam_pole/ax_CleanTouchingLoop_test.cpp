@@ -77,6 +77,13 @@ protected:
                 ASSERT_EQ(0, ax_GetUvcEdge(v[i], &pzEdge));
                 const std::vector<AX_ELEMENT*> vOnEdge = axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC);
                 EXPECT_NE(vOnEdge.end(), std::find(vOnEdge.begin(), vOnEdge.end(), v[i]));
+                // The uv-curve knows its loop: the ring walk stays in it.
+                AX_ELEMENT* pzOwner = nullptr;
+                ASSERT_EQ(0, ax_GetUvcLoop(v[i], &pzOwner));
+                EXPECT_EQ(pzLoop, pzOwner) << "uv-curve " << i;
+                AX_ELEMENT* pzNext = nullptr;
+                ASSERT_EQ(0, ax_GetUvcNextInLoop(v[i], &pzNext));
+                EXPECT_EQ(v[(i + 1) % v.size()], pzNext) << "ring after uv-curve " << i;
             }
         }
     }
@@ -159,6 +166,32 @@ TEST_F(CleanTouchingLoopTest, BridgeEdgeAtTheJunctionIsRemoved)
             ax_free(&pv);
         }
     }
+}
+
+// The same with a bridge of two edges, c0 - (0.5,0.5) - (1,1): both go, and
+// the vertex between them with them; a vertex reported as a further
+// meeting point is one the body still has.
+TEST_F(CleanTouchingLoopTest, TwoEdgeBridgeReportsOnlyVerticesThatStay)
+{
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {2, 1, 0}, {0.5, 0.5, 0}};
+    _AX_BODY* pzBody =
+        NewBody(v,
+                {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])}, {2, 3, Line(v[2], v[3])},
+                 {3, 4, Line(v[3], v[4])}, {0, 6, Line(v[0], v[6])}, {6, 4, Line(v[6], v[4])},
+                 {4, 5, Line(v[4], v[5])}, {5, 0, Line(v[5], v[0])}},
+                {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {5, -1}, {4, -1}}, {{4, 1}, {5, 1}, {6, 1}, {7, 1}}}}});
+    int n = -1;
+    AX_ELEMENT** apz = nullptr;
+    ASSERT_EQ(0, ax_CleanAllTouchingLoopsInFace2(1, m_vFace[0], &n, &apz));
+    ASSERT_EQ(1u, LoopsOf(m_vFace[0]).size());
+    EXPECT_EQ(6, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(6, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+    ExpectSound(m_vFace[0]);
+    const std::vector<AX_ELEMENT*> vLive = axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX);
+    for (int i = 0; i < n; ++i)
+        EXPECT_NE(vLive.end(), std::find(vLive.begin(), vLive.end(), apz[i])) << i;
+    void* pv = apz;
+    ax_free(&pv);
 }
 
 // The inner loop c0 -> (3,1) -> c2 -> (1,3) -> c0 meets the square at two

@@ -163,7 +163,9 @@ int ReadPointLook(AX_ELEMENT* pzVertex, PointLook* pz)
 
 // What a failed break leaves behind: the new edges go while the old edge
 // still stands (once it has been replaced they carry the body), and a new
-// vertex without edge goes with them.
+// vertex without edge goes with them. Deleting the new edges (here or in
+// the replacement) takes the new vertex with its last use, so it is held
+// and read only while it lives.
 class BreakUndo {
 public:
     explicit BreakUndo(AX_ELEMENT* pzOld) : m_pzOld(st_topo::Hold(pzOld)) {}
@@ -176,7 +178,6 @@ public:
             for (AX_ELEMENT*& pz : m_apzEdge)
                 if (pz != nullptr && ax_dlegal(pz) != 0)
                     erClear();
-        // Deleting the new edges may have taken the new vertex with them.
         if (m_pzVertex != nullptr && st_topo::IsLive(m_pzVertexHeld)) {
             AX_ELEMENT* pzUse = nullptr;
             if (ax_GetVertexFirstVtxEdg(m_pzVertex, &pzUse) == 0 && pzUse == nullptr)
@@ -197,8 +198,8 @@ public:
 
 private:
     mox::KxmSmartPtr<mox::KxmElement> m_pzOld;
-    AX_ELEMENT* m_pzVertex = nullptr;
     mox::KxmSmartPtr<mox::KxmElement> m_pzVertexHeld;
+    AX_ELEMENT* m_pzVertex = nullptr;
     AX_ELEMENT* m_apzEdge[2] = {nullptr, nullptr};
     bool m_bDone = false;
 };

@@ -25,6 +25,7 @@
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/seam_pole/ax_rpledg.h"
+#include "testing/ErrorLogScope.h"
 
 #include "nurbs/zb/zb_tolerance.h"
 
@@ -352,7 +353,12 @@ TEST_F(EdgeBreakUvTest, UvCurveInNoLoopRefusesTheBreak)
     AX_ELEMENT* pStray = nullptr;
     ASSERT_EQ(0, ax_adduv2(m_pTSur, m_vEdge[0], nullptr, 1, -1, 2, 2, 0, nullptr, nullptr, &pStray));
     AX_ELEMENT* apPiece[2] = {nullptr, nullptr};
+    QrvErrorLogScope log;
     EXPECT_EQ(-1, ax_Break1EdgeTo2(m_vEdge[0], 0.5, &apPiece[0], &apPiece[1]));
+    // The new vertex went with the new edges: nothing reads it afterwards.
+    EXPECT_FALSE(log.HasName("ax_GetFirstElement"));
+    EXPECT_FALSE(log.HasName("ax_GetVertexFirstVtxEdg"));
+    EXPECT_FALSE(log.HasName("ax_delvtx"));
     EXPECT_EQ(nullptr, apPiece[0]);
     EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
     EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
