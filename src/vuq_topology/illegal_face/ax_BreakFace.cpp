@@ -42,7 +42,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <deque>
 #include <exception>
 #include <vector>
@@ -644,36 +643,45 @@ void st_AdjustUvcInBrokenFace(const double adTol[3], AX_ELEMENT* pzPiece, int iD
         NW_CURVE* pz = nullptr;
         return ax_GetUvc2DCurveGeometryPtr(p, &iStatus, &pz) == 0 && iStatus != 0 ? pz : nullptr;
     };
+    // Control points as x, y, z, w.
+    auto Points = [](const NW_CURVE* pz) {
+        std::vector<double> v(4 * static_cast<size_t>(pz->ncpnt));
+        if (nwGetDbl(pz, v.data(), nullptr) != 0)
+            v.clear();
+        return v;
+    };
     for (int i = 0; i < z.n; ++i) {
         NW_CURVE* pzCut = Get2D(z.pp[i]);
-        if (pzCut == nullptr || pzCut->mord != 2 || pzCut->ncpnt != 2 || pzCut->ratflg != 0 || pzCut->dim != 2)
+        if (pzCut == nullptr || pzCut->mord != 2 || pzCut->ncpnt != 2 || pzCut->ratflg != 0)
             continue;
-        const double* pc = pzCut->cpnt;
-        if (std::fabs(pc[k] - c) > adTol[1] || std::fabs(pc[2 + k] - c) > adTol[1])
+        const std::vector<double> vc = Points(pzCut);
+        if (vc.empty() || std::fabs(vc[k] - c) > adTol[1] || std::fabs(vc[4 + k] - c) > adTol[1])
             continue;
         for (const int j : {(i + z.n - 1) % z.n, (i + 1) % z.n}) {
+            // Only polynomial neighbours: a weight would change the point.
             NW_CURVE* pzN = Get2D(z.pp[j]);
-            if (pzN == nullptr || pzN->ratflg != 0 || pzN->dim != 2)
+            if (pzN == nullptr || pzN->ratflg != 0)
                 continue;
-            double* pn = pzN->cpnt;
-            const int iLastN = 2 * (pzN->ncpnt - 1);
-            for (const int iEnd : {0, 2}) {
-                for (const int iN : {0, iLastN}) {
-                    const double du = pn[iN] - pc[iEnd], dv = pn[iN + 1] - pc[iEnd + 1];
+            std::vector<double> vn = Points(pzN);
+            if (vn.empty())
+                continue;
+            bool bChanged = false;
+            for (const size_t iEnd : {size_t(0), size_t(4)})
+                for (const size_t iN : {size_t(0), vn.size() - 4}) {
+                    const double du = vn[iN] - vc[iEnd], dv = vn[iN + 1] - vc[iEnd + 1];
                     if (std::hypot(du, dv) > adTol[1] || (du == 0.0 && dv == 0.0))
                         continue;
                     double adP[3], adQ[3];
-                    if (nfGtPtVc(&zTol, 0, pn[iN], pn[iN + 1], pzSurf, adP, nullptr, nullptr) != 0 ||
-                        nfGtPtVc(&zTol, 0, pc[iEnd], pc[iEnd + 1], pzSurf, adQ, nullptr, nullptr) != 0 ||
+                    if (nfGtPtVc(&zTol, 0, vn[iN], vn[iN + 1], pzSurf, adP, nullptr, nullptr) != 0 ||
+                        nfGtPtVc(&zTol, 0, vc[iEnd], vc[iEnd + 1], pzSurf, adQ, nullptr, nullptr) != 0 ||
                         std::hypot(adP[0] - adQ[0], adP[1] - adQ[1], adP[2] - adQ[2]) >= adTol[0])
                         continue;
-                    std::vector<double> v(pn, pn + 2 * pzN->ncpnt);
-                    v[iN] = pc[iEnd];
-                    v[iN + 1] = pc[iEnd + 1];
-                    if (nwSetDbl(pzN, v.data(), nullptr) != 0)
-                        ax_Warn("st_AdjustUvcInBrokenFace", 0, "nwSetDbl");
+                    vn[iN] = vc[iEnd];
+                    vn[iN + 1] = vc[iEnd + 1];
+                    bChanged = true;
                 }
-            }
+            if (bChanged && nwSetDbl(pzN, vn.data(), nullptr) != 0)
+                ax_Warn("st_AdjustUvcInBrokenFace", 0, "nwSetDbl");
         }
     }
 }
