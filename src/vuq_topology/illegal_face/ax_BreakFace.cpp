@@ -882,6 +882,11 @@ int ax_BreakFace4(AX_ELEMENT* pzFace, int iTrim, int nU, const double* adU, int 
                                                              nullptr, pnFace, pppzFace);
         return iRc != 0 ? ax_Fail(FILE_NAME, iRc, ALL_AT_ONCE) : 0;
     }
+    // The v parameters are on the face's v range, which a trimmed piece
+    // has on its own surface's range.
+    double v0 = 0.0, v1 = 0.0;
+    if (st_Range(pzFace, 1, &v0, &v1) != 0 || !(v1 > v0))
+        return ax_Fail(FILE_NAME, 2, "surface range");
     std::vector<AX_ELEMENT*> vU;
     if (const int iRc = st_BreakFaceAtParameters(pzFace, iTrim, 1, nU, adU, 0, iTrim == 0, iLoose, vU))
         return ax_Fail(FILE_NAME, iRc, "st_BreakFaceAtParameters");
@@ -890,8 +895,15 @@ int ax_BreakFace4(AX_ELEMENT* pzFace, int iTrim, int nU, const double* adU, int 
     for (AX_ELEMENT* p : vU) {
         if (p == nullptr)
             continue;
+        double a = 0.0, b = 0.0;
+        if (st_Range(p, 1, &a, &b) != 0)
+            return ax_Fail(FILE_NAME, 2, "surface range");
+        std::vector<double> vV = st_Params(nV, adV);
+        for (double& d : vV)
+            d = a + (d - v0) / (v1 - v0) * (b - a);
         std::vector<AX_ELEMENT*> v;
-        if (const int iRc = st_BreakFaceAtParameters(p, iTrim, 2, nV, adV, 0, iTrim == 0, iLoose, v))
+        if (const int iRc =
+                st_BreakFaceAtParameters(p, iTrim, 2, nV, vV.empty() ? nullptr : vV.data(), 0, iTrim == 0, iLoose, v))
             return ax_Fail(FILE_NAME, iRc, "st_BreakFaceInVDirection");
         vAll.insert(vAll.end(), v.begin(), v.end());
     }

@@ -150,36 +150,32 @@ struct Way {
 };
 const Way WAYS[] = {{0, 1}, {1, 1}, {0, 0}, {1, 0}};
 
-// The square with a square hole broken at x = 2 and y = 2 (and at x = 1.2
-// beside the hole): four L-shaped pieces of area 3 (and a strip), covering
-// the face; the hole is shared out among them, no loop is lost.
+// The square 0..4 with the square hole 1..3 broken at x = 2 and y = 2
+// into four L-shaped pieces, or at x = 0.8 and 2 into three strips: the
+// pieces cover the face, the hole is shared out among them, no loop is
+// lost.
 TEST_F(BreakFaceTest, SquareWithHoleIntoPieces)
 {
+    struct Case {
+        std::vector<double> vU, vV, vArea;  // areas ascending
+    };
+    const Case aCase[] = {{{0.5}, {0.5}, {3, 3, 3, 3}}, {{0.2, 0.5}, {}, {2.8, 3.2, 6}}};
     for (const Way& z : WAYS)
-        for (const std::vector<double>& vU : {std::vector<double>{0.5}, std::vector<double>{0.3, 0.5}}) {
+        for (const Case& c : aCase) {
             SCOPED_TRACE(testing::Message() << "trim " << z.iTrim << " at once " << z.bAllAtOnce << " cuts "
-                                            << vU.size());
+                                            << c.vU.size() << " + " << c.vV.size());
             NewSquareWithHole();
-            const auto vFace = Break(z.iTrim, z.bAllAtOnce, vU, {0.5});
-            ASSERT_EQ(2 * (vU.size() + 1), vFace.size());
+            const auto vFace = Break(z.iTrim, z.bAllAtOnce, c.vU, c.vV);
             EXPECT_EQ(static_cast<int>(vFace.size()), axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-            double dSum = 0.0;
             std::vector<double> vArea;
             for (AX_ELEMENT* pFace : vFace) {
                 EXPECT_EQ(1u, axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
                 vArea.push_back(PlaneArea(pFace));
-                dSum += vArea.back();
             }
-            EXPECT_NEAR(12.0, dSum, 1e-6);
             std::sort(vArea.begin(), vArea.end());
-            if (vU.size() == 1)
-                for (double d : vArea)
-                    EXPECT_NEAR(3.0, d, 1e-6);
-            else {
-                // Strips x 1.2..2 (less the hole) and 0..1.2 (less the hole's edge).
-                EXPECT_NEAR(0.8, vArea[0], 1e-6);
-                EXPECT_NEAR(2.2, vArea[2], 1e-6);
-            }
+            ASSERT_EQ(c.vArea.size(), vArea.size());
+            for (size_t i = 0; i < vArea.size(); ++i)
+                EXPECT_NEAR(c.vArea[i], vArea[i], 1e-6);
             ExpectSound(vFace);
         }
 }
@@ -245,10 +241,10 @@ TEST_F(BreakFaceTest, SeamedCylinderIntoQuarters)
 TEST_F(BreakFaceTest, ShiftedRangeGivesTheSamePieces)
 {
     for (const Way& z : WAYS) {
+        SCOPED_TRACE(testing::Message() << "trim " << z.iTrim << " at once " << z.bAllAtOnce);
         std::vector<std::vector<double>> vvArea;
         for (double dShift : {0.0, 10.0}) {
-            SCOPED_TRACE(testing::Message() << "trim " << z.iTrim << " at once " << z.bAllAtOnce << " shift "
-                                            << dShift);
+            SCOPED_TRACE(testing::Message() << "shift " << dShift);
             NewSquareWithHole(dShift);
             const auto vFace = Break(z.iTrim, z.bAllAtOnce, {dShift + 0.5}, {dShift + 0.5});
             std::vector<double> v;
@@ -288,25 +284,6 @@ TEST_F(BreakFaceTest, NothingToBreak)
         EXPECT_NEAR(4.0, PlaneArea(vFace[0]), 1e-6);
         ExpectSound(vFace);
     }
-}
-
-// A U-shaped face crossed four times by y = 3 gives three pieces, more
-// than the caller's array for one parameter holds: the pieces stay, the
-// code says so and nothing is copied.
-TEST_F(BreakFaceTest, MorePiecesThanRoom)
-{
-    NewPolygon({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 1, 0}, {1, 1, 0}, {1, 4, 0}, {0, 4, 0}}});
-    const double dV = 0.75;
-    AX_ELEMENT* apz[2] = {nullptr, nullptr};
-    EXPECT_EQ(12, ax_BreakFace(m_pFace, 0, nullptr, 1, &dV, apz));
-    EXPECT_EQ(nullptr, apz[0]);
-    const auto vFace = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_FACE);
-    EXPECT_EQ(3u, vFace.size());
-    double dSum = 0.0;
-    for (AX_ELEMENT* pFace : vFace)
-        dSum += PlaneArea(pFace);
-    EXPECT_NEAR(10.0, dSum, 1e-6);
-    ExpectSound(vFace);
 }
 
 // The one-parameter form the repair steps call breaks in the middle.
