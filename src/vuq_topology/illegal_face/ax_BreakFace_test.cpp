@@ -236,14 +236,15 @@ TEST_F(BreakFaceTest, SeamedCylinderIntoQuarters)
     }
 }
 
-// The same face on a plane over [10, 11]^2, broken at 10.5, gives the
-// pieces it gives over [0, 1]^2 at 0.5, by either way of breaking.
+// The same face on a plane over [10, 11]^2 (or [1, 2]^2), broken at 10.5
+// (1.5), gives the pieces it gives over [0, 1]^2 at 0.5, by either way of
+// breaking.
 TEST_F(BreakFaceTest, ShiftedRangeGivesTheSamePieces)
 {
     for (const Way& z : WAYS) {
         SCOPED_TRACE(testing::Message() << "trim " << z.iTrim << " at once " << z.bAllAtOnce);
         std::vector<std::vector<double>> vvArea;
-        for (double dShift : {0.0, 10.0}) {
+        for (double dShift : {0.0, 10.0, 1.0}) {
             SCOPED_TRACE(testing::Message() << "shift " << dShift);
             NewSquareWithHole(dShift);
             const auto vFace = Break(z.iTrim, z.bAllAtOnce, {dShift + 0.5}, {dShift + 0.5});
@@ -255,10 +256,12 @@ TEST_F(BreakFaceTest, ShiftedRangeGivesTheSamePieces)
             ExpectSound(vFace);
         }
         ASSERT_EQ(4u, vvArea[0].size());
-        ASSERT_EQ(vvArea[0].size(), vvArea[1].size());
-        for (size_t i = 0; i < vvArea[0].size(); ++i) {
-            EXPECT_NEAR(3.0, vvArea[0][i], 1e-6);
-            EXPECT_NEAR(vvArea[0][i], vvArea[1][i], 1e-9);
+        for (size_t k = 1; k < vvArea.size(); ++k) {
+            ASSERT_EQ(vvArea[0].size(), vvArea[k].size());
+            for (size_t i = 0; i < vvArea[0].size(); ++i) {
+                EXPECT_NEAR(3.0, vvArea[0][i], 1e-6);
+                EXPECT_NEAR(vvArea[0][i], vvArea[k][i], 1e-9);
+            }
         }
     }
 }
@@ -274,16 +277,32 @@ TEST_F(BreakFaceTest, NothingToBreak)
     EXPECT_EQ(1, bCannot);
     EXPECT_EQ(nullptr, pp);
     EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-    // A line beside the face narrows its bound only: the face comes back.
-    for (const Way& z : WAYS) {
-        SCOPED_TRACE(testing::Message() << "trim " << z.iTrim << " at once " << z.bAllAtOnce);
-        NewPolygon({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
-        const auto vFace = Break(z.iTrim, z.bAllAtOnce, {0.75}, {});
-        ASSERT_EQ(1u, vFace.size());
-        EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
-        EXPECT_NEAR(4.0, PlaneArea(vFace[0]), 1e-6);
-        ExpectSound(vFace);
-    }
+    // A line beside the face narrows its bound only: the face comes back,
+    // also on a surface whose parameters are all negative.
+    for (const Way& z : WAYS)
+        for (double dShift : {0.0, -10.0}) {
+            SCOPED_TRACE(testing::Message() << "trim " << z.iTrim << " at once " << z.bAllAtOnce << " shift "
+                                            << dShift);
+            NewPolygon({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}}, dShift);
+            const auto vFace = Break(z.iTrim, z.bAllAtOnce, {dShift + 0.75}, {});
+            ASSERT_EQ(1u, vFace.size());
+            EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            EXPECT_NEAR(4.0, PlaneArea(vFace[0]), 1e-6);
+            // Trimming cuts the surface at the line (or closer to the face).
+            const NF_SURFACE* pz = SurfaceOf(vFace[0]);
+            double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+            ASSERT_EQ(0, gm_GetSurfParamRange(pz, &u0, &u1, &v0, &v1));
+            static const ZB_TOL zTol = {1e-9, 1e-18, 1e-9};
+            double ad[3];
+            ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u1, v0, pz, ad, nullptr, nullptr));
+            if (z.iTrim != 0) {
+                EXPECT_LE(ad[0], 3.0 + 1e-6);
+                EXPECT_GE(ad[0], 2.0 - 1e-6);
+            } else {
+                EXPECT_NEAR(4.0, ad[0], 1e-9);
+            }
+            ExpectSound(vFace);
+        }
 }
 
 // The one-parameter form the repair steps call breaks in the middle.
