@@ -295,6 +295,12 @@ TEST_F(BreakFaceTest, NothingToBreak)
             static const ZB_TOL zTol = {1e-9, 1e-18, 1e-9};
             double ad[3];
             ASSERT_EQ(0, nfGtPtVc(&zTol, 0, u1, v0, pz, ad, nullptr, nullptr));
+            // Breaking all at once puts the face on the unit square first,
+            // with parameters in one direction only too.
+            if (z.bAllAtOnce != 0) {
+                EXPECT_NEAR(0.0, u0, 1e-12);
+                EXPECT_NEAR(1.0, u1, 1e-12);
+            }
             if (z.iTrim != 0) {
                 EXPECT_LE(ad[0], 3.0 + 1e-6);
                 EXPECT_GE(ad[0], 2.0 - 1e-6);

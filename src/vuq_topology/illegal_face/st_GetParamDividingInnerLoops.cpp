@@ -34,6 +34,11 @@ struct CurvePtr {
     }
 };
 
+double st_Candidate(const AX_UV_BOX& z, int iDir, double r)
+{
+    return iDir == 0 ? (1 - r) * z.ad[3] + r * z.ad[0] : r * z.ad[1] + (1 - r) * z.ad[4];
+}
+
 void st_BoxAdd(AX_UV_BOX* pz, const double adMin[3], const double adMax[3])
 {
     for (int i = 0; i < 3; ++i) {
@@ -157,7 +162,7 @@ int st_GetDividingParamForMMB(const double adTol[3], double dTol0, const NF_SURF
         return ax_Fail(acName, 41, "ax_GetUvcLoop");
     for (const double r : RATIOS)
         for (int iDir = 0; iDir < 2; ++iDir) {
-            const double d = iDir == 0 ? (1 - r) * zBox.ad[3] + r * zBox.ad[0] : r * zBox.ad[1] + (1 - r) * zBox.ad[4];
+            const double d = st_Candidate(zBox, iDir, r);
             *piDir = iDir;
             *pdParam = d;
             int bOk = 0;
@@ -269,4 +274,19 @@ int st_GetParamDividingInnerLoops(const double adTol[3], double dTol0, const dou
         st_GetParamDividingInnerLoops(adTol, dTol0, adUvTol, pzSurface, zUvc, 0, pbFound, piDir, pdParam) != 0)
         return ax_Fail(acName, 53, "st_GetParamDividingInnerLoops");
     return 0;
+}
+
+int st_LoopsShouldBeBroken(const double adUvTol[2], const NF_SURFACE* pzSurface, int iDir, AX_ELEMENT* pzLoop,
+                           const AX_UV_BOX& zKeep, const AX_UV_BOX& zOther, double dRatio, int* pbOk,
+                           double* pdParam)
+{
+    if (pbOk == nullptr || pdParam == nullptr)
+        return ax_Fail("st_LoopsShouldBeBroken", 1, "NULL output");
+    *pbOk = 0;
+    const double t = adUvTol[0];
+    if (zOther.ad[0] < zKeep.ad[0] - t || zOther.ad[3] > zKeep.ad[3] + t || zOther.ad[1] < zKeep.ad[1] - t ||
+        zOther.ad[4] > zKeep.ad[4] + t)
+        return 0;
+    *pdParam = st_Candidate(zOther, iDir, dRatio);
+    return st_CheckDividingParam(pzSurface, iDir, *pdParam, pzLoop, pbOk);
 }

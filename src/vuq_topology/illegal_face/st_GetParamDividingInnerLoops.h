@@ -40,5 +40,13 @@ bool st_IntersectMMB(double dTol, const AX_UV_BOX& a, const AX_UV_BOX& b, AX_UV_
 // along no UV curve of the loop. 0; 1 null output; 5 the loop's UV curves;
 // 21 the line; 31, 32 the crossings.
 int st_CheckDividingParam(const NF_SURFACE* pzSurface, int iDir, double dValue, AX_ELEMENT* pzLoop, int* pbOk);
+// Whether the loop should be cut between two boxes: only when zOther lies
+// inside zKeep enlarged by UV tolerance 0; then *pdParam is the candidate
+// of the ratio in zOther (iDir as above) and *pbOk 1 unless that line runs
+// along a UV curve of the loop. 0; 1 null output; the codes of
+// st_CheckDividingParam.
+int st_LoopsShouldBeBroken(const double adUvTol[2], const NF_SURFACE* pzSurface, int iDir, AX_ELEMENT* pzLoop,
+                           const AX_UV_BOX& zKeep, const AX_UV_BOX& zOther, double dRatio, int* pbOk,
+                           double* pdParam);
 
 #endif

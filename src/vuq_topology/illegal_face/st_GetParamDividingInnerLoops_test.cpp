@@ -81,6 +81,17 @@ TEST_F(DividingParamTest, DisjointBoxes)
     EXPECT_TRUE(st_IntersectMMB(m_adTol[1], a, d, &c));
     EXPECT_NEAR(1.0, c.ad[3], 1e-9);
     EXPECT_NEAR(0.0, c.ad[4], 1e-9);
+    // The bottom lies inside the whole loop's box: the quarter point of its
+    // box in u is a line across the loop; the top's box does not hold the
+    // bottom's.
+    const double adUv[2] = {1e-6, 1e-12};
+    int bOk = -1;
+    double dPar = -1.0;
+    EXPECT_EQ(0, st_LoopsShouldBeBroken(adUv, m_pzSurf, 0, m_vLoop[0], d, a, 0.25, &bOk, &dPar));
+    EXPECT_EQ(1, bOk);
+    EXPECT_NEAR(0.75, dPar, 1e-9);
+    EXPECT_EQ(0, st_LoopsShouldBeBroken(adUv, m_pzSurf, 0, m_vLoop[0], b, a, 0.25, &bOk, &dPar));
+    EXPECT_EQ(0, bOk);
 }
 
 } // namespace
