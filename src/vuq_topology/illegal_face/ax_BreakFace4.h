@@ -1,13 +1,11 @@
-// Breaking a face at given parameters of its surface. Not built yet: the
-// call refuses, so that callers keep the face and log it.
+// ax_BreakFace4 at one parameter per direction asked for (bSplitU at dU,
+// bSplitV at dV); iTrim, bAllAtOnce and iLoose as there (ax_BreakFace.h).
 #ifndef AX_BREAK_FACE4_H
 #define AX_BREAK_FACE4_H
 
-#include "hdr/ax_ElementRecord.h"
+#include "vuq_topology/illegal_face/ax_BreakFace.h"
 
-// *pnFace 0 and *pppzFace null on every result. AX_RC_NOT_AVAILABLE
-// (pushed); 1 a null face or output.
-int ax_BreakFace4(AX_ELEMENT* pzFace, int iOption, int bSplitU, double dU, int bSplitV, double dV, int iOption2,
-                  int iOption3, int* pnFace, AX_ELEMENT*** pppzFace);
+int ax_BreakFace4(AX_ELEMENT* pzFace, int iTrim, int bSplitU, double dU, int bSplitV, double dV, int bAllAtOnce,
+                  int iLoose, int* pnFace, AX_ELEMENT*** pppzFace);
 
 #endif
