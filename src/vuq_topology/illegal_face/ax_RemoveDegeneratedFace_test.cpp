@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 namespace {
@@ -43,33 +44,35 @@ protected:
         ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 6, 0.05));
         m_pzBody = NewBody();
     }
-    Prism AddPrism(double c)
+    Prism AddPrism(double c) { return AddPrism({{0, 0}, {10, 0}, {10, 10 - c}, {10 - c, 10}, {0, 10}}); }
+    // A prism 10 high over a counter-clockwise profile.
+    Prism AddPrism(const std::vector<std::array<double, 2>>& vXY)
     {
         BrepBodyBuilder zBuilder(m_pzBody);
-        const double adXY[5][2] = {{0, 0}, {10, 0}, {10, 10 - c}, {10 - c, 10}, {0, 10}};
+        const size_t n = vXY.size();
         std::vector<AX_ELEMENT*> vB, vT;
-        for (const auto& p : adXY)
+        for (const auto& p : vXY)
             vB.push_back(zBuilder.AddVertex({p[0], p[1], 0}));
-        for (const auto& p : adXY)
+        for (const auto& p : vXY)
             vT.push_back(zBuilder.AddVertex({p[0], p[1], 10}));
         Prism z;
-        for (int i = 0; i < 5; ++i)
-            z.vBottom.push_back(zBuilder.AddLineEdge(vB[i], vB[(i + 1) % 5]));
-        for (int i = 0; i < 5; ++i)
-            z.vTop.push_back(zBuilder.AddLineEdge(vT[i], vT[(i + 1) % 5]));
-        for (int i = 0; i < 5; ++i)
+        for (size_t i = 0; i < n; ++i)
+            z.vBottom.push_back(zBuilder.AddLineEdge(vB[i], vB[(i + 1) % n]));
+        for (size_t i = 0; i < n; ++i)
+            z.vTop.push_back(zBuilder.AddLineEdge(vT[i], vT[(i + 1) % n]));
+        for (size_t i = 0; i < n; ++i)
             z.vUp.push_back(zBuilder.AddLineEdge(vB[i], vT[i]));
         z.pShell = zBuilder.AddShell(zBuilder.AddVolume());
         std::vector<BrepEdgeUse> vBottomLoop, vTopLoop;
-        for (int i = 4; i >= 0; --i)
+        for (size_t i = n; i-- > 0;)
             vBottomLoop.push_back({z.vBottom[i], -1});
-        for (int i = 0; i < 5; ++i)
+        for (size_t i = 0; i < n; ++i)
             vTopLoop.push_back({z.vTop[i], 1});
         z.vFace.push_back(zBuilder.AddPlanarFace(z.pShell, vBottomLoop));
         z.vFace.push_back(zBuilder.AddPlanarFace(z.pShell, vTopLoop));
-        for (int i = 0; i < 5; ++i)
+        for (size_t i = 0; i < n; ++i)
             z.vFace.push_back(zBuilder.AddPlanarFace(
-                z.pShell, {{z.vBottom[i], 1}, {z.vUp[(i + 1) % 5], 1}, {z.vTop[i], -1}, {z.vUp[i], -1}}));
+                z.pShell, {{z.vBottom[i], 1}, {z.vUp[(i + 1) % n], 1}, {z.vTop[i], -1}, {z.vUp[i], -1}}));
         return z;
     }
     axtest::BrepArchiveBytes Archive() const
@@ -142,6 +145,33 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     // The top and bottom pentagons are quadrilaterals now.
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[0], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[1], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
+}
+
+// A corner faceted into 40 slivers in a row, the whole row narrower than
+// the tolerance: each removal leaves its neighbours slivers and tests them
+// again, deeper than the nesting limit; the faces beyond it are tested by
+// the outermost call, so that every sliver goes.
+TEST_F(SliverRemovalTest, ChainOfSliversDeeperThanTheNestingLimit)
+{
+    constexpr int N = 40;
+    std::vector<std::array<double, 2>> vXY = {{0, 0}, {10, 0}};
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 6, 0.6));
+    for (int i = 0; i <= N; ++i)
+        vXY.push_back({10 - 0.009 * i, 9.64 + 0.009 * i});  // facets 0.0127 wide, 0.51 together
+    vXY.push_back({0, 10});
+    const Prism z = AddPrism(vXY);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    ASSERT_EQ(N + 6, Count(AX_LIST_BODY_FACE));
+    int bRemoved = -1;
+    ASSERT_EQ(0, ax_RemoveDegeneratedFace(z.vFace[2 + 2], &bRemoved));
+    erClear();
+    EXPECT_EQ(1, bRemoved);
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(6, Count(AX_LIST_BODY_LOOP));
+    EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_TRUE(UvcOnTheirEdges());
 }
 
 // A chamfer wider than the tolerance, and every face of a clean prism, is
