@@ -189,11 +189,10 @@ int st_CheckNumG1Connection(const double adTol[3], int n, const TempEdgeData* az
     if (ax_GetTolByIndex(3, &dLimit) != 0)
         return ax_Fail("st_CheckNumG1Connection", 1, "ax_GetTolByIndex");
     std::vector<double> vd(static_cast<size_t>(n) * 6);
-    for (int i = 0; i < n; ++i) {
-        const int k = iSign < 0 ? n - 1 - i : i;  // the side read in the other order
-        if (st_GetStartEndDir(adTol, iSign, az[k], &vd[static_cast<size_t>(i) * 6], &vd[static_cast<size_t>(i) * 6 + 3]) != 0)
+    for (int i = 0; i < n; ++i)
+        if (st_GetStartEndDir(adTol, iSign, az[i], &vd[static_cast<size_t>(i) * 6],
+                              &vd[static_cast<size_t>(i) * 6 + 3]) != 0)
             return ax_Fail("st_CheckNumG1Connection", 2, "st_GetStartEndDir");
-    }
     for (int i = 1; i < n; ++i)
         if (st_AngleDeg(&vd[static_cast<size_t>(i - 1) * 6 + 3], &vd[static_cast<size_t>(i) * 6], adTol[1]) < dLimit)
             ++*pnG1;
