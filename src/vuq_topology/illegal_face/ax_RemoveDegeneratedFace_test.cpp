@@ -9,6 +9,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
@@ -128,6 +129,7 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
     AX_ELEMENT* pSliver = z.vFace[4];
     const int32_t iSliverId = axtest::BrepIdOf(pSliver);
+    const int32_t aiUpId[2] = {axtest::BrepIdOf(z.vUp[2]), axtest::BrepIdOf(z.vUp[3])};
     int bRemoved = -1;
     ASSERT_EQ(0, ax_RemoveDegeneratedFace(pSliver, &bRemoved));
     erClear();
@@ -145,6 +147,19 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     // The top and bottom pentagons are quadrilaterals now.
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[0], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[1], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
+    // One of the two long sides is left; at its foot the bottom edges that
+    // met the two chamfer corners meet, their ends 0.02 * sqrt(2) apart.
+    AX_ELEMENT* pKept = nullptr;
+    for (int32_t iId : aiUpId)
+        if (ax_ckegid(iId, &pKept) == 0)
+            break;
+    erClear();
+    ASSERT_NE(nullptr, pKept);
+    int bGap = -1;
+    ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(0.05, BrepBodyBuilder::StartOf(pKept), &bGap));
+    EXPECT_EQ(0, bGap);
+    ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(0.02, BrepBodyBuilder::StartOf(pKept), &bGap));
+    EXPECT_EQ(1, bGap);
 }
 
 // A corner faceted into 40 slivers in a row, the whole row narrower than
