@@ -2,6 +2,7 @@
 
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgesByTempEdgeData.h"
+#include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 #include "vuq_topology/seam_pole/ax_RemoveEdgeAndMergeVertex.h"
@@ -11,6 +12,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ListAccess.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_list/ax_ElementType.h"
@@ -18,9 +22,11 @@
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
+#include "vuq_element/brep_edit/create_delete/ax_CheckAngleBetweenSurfaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/factory/ax_CheckAngleBetweenEdges.h"
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
 #include "vuq_element/factory/ax_mrgedg.h"
@@ -303,6 +309,174 @@ void st_Forget(AX_ELEMENT* pzGone, std::vector<AX_ELEMENT*>* pv1, std::vector<AX
                 pz = nullptr;
 }
 
+std::vector<AX_ELEMENT*> st_ListOf(AX_ELEMENT* pzParent, int iList)
+{
+    std::vector<AX_ELEMENT*> v;
+    int n = 0;
+    AX_ELEMENT** ppz = nullptr;
+    if (ax_GetAllElement(pzParent, iList, &n, &ppz) == 0 && ppz != nullptr)
+        v.assign(ppz, ppz + n);
+    ax_free(reinterpret_cast<void**>(&ppz));
+    return v;
+}
+
+// A face is isolated unless a UV curve of one of its loops shares its edge
+// with a real UV curve of another face.
+bool st_CheckFaceIsolate(AX_ELEMENT* pzFace)
+{
+    for (AX_ELEMENT* pzLoop : st_ListOf(pzFace, AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pzUvc : st_ListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT *pzNext = nullptr, *pzOther = nullptr;
+            int iDegen = 0;
+            if (ax_GetUvcNextInEdge(pzUvc, &pzNext) != 0 || pzNext == nullptr || pzNext == pzUvc)
+                continue;
+            if (ax_GetUvcCurveDegenFlag(pzNext, &iDegen) == 0 && iDegen == 1)
+                continue;
+            if (ax_GetUvcFace(pzNext, &pzOther) == 0 && pzOther != nullptr && pzOther != pzFace)
+                return false;
+        }
+    erClear();
+    return true;
+}
+
+double st_Dist(const double a[3], const double b[3])
+{
+    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+}
+
+double st_EdgeAngleDeg(AX_ELEMENT* pzA, AX_ELEMENT* pzB, bool* pbOk)
+{
+    AX_ELEMENT* pzVertex = nullptr;
+    double d = 0.0;
+    *pbOk = ax_CheckAngleBetweenEdges(pzA, pzB, &pzVertex, &d) == 0 && pzVertex != nullptr;
+    return std::fabs(d) * 180.0 / M_PI;
+}
+
+// Whether the sliver is better collapsed into one corner point: a thin
+// triangle of two cusps and one corner, at right angles to its neighbours,
+// whose cusp edges run on straight into other faces' edges.
+bool st_IsBetterReplaceSliverFaceWithOnePoint(const double adTol[3], double x, AX_ELEMENT* pzFace, int32_t* piVertexId,
+                                              double adPoint[3])
+{
+    const std::vector<AX_ELEMENT*> vLoop = st_ListOf(pzFace, AX_LIST_FACE_LOOP);
+    if (vLoop.size() != 1)
+        return false;
+    const std::vector<AX_ELEMENT*> vUvc = st_ListOf(vLoop[0], AX_LIST_LOOP_UVC);
+    const int n = static_cast<int>(vUvc.size());
+    if (n < 3)
+        return false;
+    std::vector<AX_ELEMENT*> vEdge;
+    std::vector<int> viDir;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        AX_ELEMENT* pzEdge = nullptr;
+        int iDir = 0;
+        if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0 ||
+            st_ListOf(pzEdge, AX_LIST_EDGE_UVC).size() != 2)
+            return false;
+        vEdge.push_back(pzEdge);
+        viDir.push_back(iDir);
+    }
+    int aiCusp[2] = {-1, -1};
+    if (ax_CheckCuspVertex(0, x, n, vEdge.data(), nullptr, viDir.data(), aiCusp, nullptr, nullptr) != 0)
+        return false;
+    const int i0 = std::min(aiCusp[0], aiCusp[1]), i1 = std::max(aiCusp[0], aiCusp[1]);
+    if (i0 < 0 || i1 >= n || i0 == i1)
+        return false;
+    auto edge = [&](int k) { return vEdge[static_cast<size_t>(((k % n) + n) % n)]; };
+    // The vertex that ends element k.
+    auto vertexAfter = [&](int k) {
+        AX_ELEMENT* pzV = nullptr;
+        const int j = ((k % n) + n) % n;
+        if (viDir[static_cast<size_t>(j)] == 1)
+            ax_GetEdgeEndVertex(vEdge[static_cast<size_t>(j)], &pzV);
+        else
+            ax_GetEdgeStartVertex(vEdge[static_cast<size_t>(j)], &pzV);
+        return pzV;
+    };
+    int iCorner = -1, nCorner = 0;
+    for (const auto& zRange : {std::make_pair(i0 + 1, i1 - 1), std::make_pair(i1 + 1, i0 + n - 1)})
+        for (int k = zRange.first; k <= zRange.second; ++k) {
+            bool bOk = false;
+            const double dAngle = st_EdgeAngleDeg(edge(k), edge(k + 1), &bOk);
+            if (!bOk || dAngle <= 80.0)
+                return false;
+            if (dAngle < 170.0) {
+                ++nCorner;
+                iCorner = k;
+            }
+        }
+    if (nCorner != 1)
+        return false;
+    AX_ELEMENT* apzTri[3] = {vertexAfter(i0), vertexAfter(iCorner), vertexAfter(i1)};
+    double aad[3][3];
+    for (int k = 0; k < 3; ++k)
+        if (apzTri[k] == nullptr || ax_GetVertexGeometry(apzTri[k], aad[k]) != 0)
+            return false;
+    bool bShort = false;
+    for (int k = 0; k < 3; ++k) {
+        const double d = st_Dist(aad[k], aad[(k + 1) % 3]);
+        if (d < x || d > 4.0 * x)
+            return false;
+        bShort = bShort || d < 2.0 * x;
+    }
+    if (!bShort)
+        return false;
+    for (AX_ELEMENT* pzEdge : vEdge) {
+        double dMin = 0.0, dMinT = 0.0, adMin[6], dMax = 0.0, dMaxT = 0.0, adMax[6];
+        if (ax_CheckAngleBetweenSurfaces(adTol, pzEdge, &dMin, &dMinT, adMin, &dMax, &dMaxT, adMax) != 0 ||
+            dMin * 180.0 / M_PI < 70.0 || dMax * 180.0 / M_PI > 110.0)
+            return false;
+    }
+    for (int iCusp : {i0, i1}) {
+        AX_ELEMENT* pzVertex = vertexAfter(iCusp);
+        std::vector<AX_ELEMENT*> vAround;
+        int nAround = 0;
+        AX_ELEMENT** ppzAround = nullptr;
+        if (pzVertex == nullptr || ax_CollectAllEdgesAroundVertex(pzVertex, &nAround, &ppzAround) != 0)
+            return false;
+        vAround.assign(ppzAround, ppzAround + nAround);
+        ax_free(reinterpret_cast<void**>(&ppzAround));
+        for (AX_ELEMENT* pzLoopEdge : {edge(iCusp), edge(iCusp + 1)}) {
+            bool bStraight = false;
+            for (AX_ELEMENT* pzOther : vAround) {
+                if (pzOther == edge(iCusp) || pzOther == edge(iCusp + 1))
+                    continue;
+                bool bOk = false;
+                if (st_EdgeAngleDeg(pzLoopEdge, pzOther, &bOk) < 175.0 || !bOk)
+                    continue;
+                int nFace = 0;
+                CallocArray<AX_ELEMENT*> zFaces;
+                if (ax_GetEdgeAllFace(pzOther, &nFace, &zFaces.p) != 0)
+                    continue;
+                if (std::find(zFaces.p, zFaces.p + nFace, pzFace) == zFaces.p + nFace)
+                    bStraight = true;
+            }
+            if (!bStraight)
+                return false;
+        }
+    }
+    *piVertexId = st_IdOf(apzTri[1]);
+    std::copy(aad[1], aad[1] + 3, adPoint);
+    return true;
+}
+
+// The vertex an edge collapses to: a closed edge's own, the given one when
+// it bounds the edge, else the end nearer the point (the end on a tie).
+int32_t st_GetVertexToReplaceFaceWithOnePoint(AX_ELEMENT* pzEdge, int32_t iVertexId, const double adPoint[3])
+{
+    AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+    if (ax_GetEdgeStartVertex(pzEdge, &pzStart) != 0 || ax_GetEdgeEndVertex(pzEdge, &pzEnd) != 0)
+        return -1;
+    if (pzStart == pzEnd || st_IdOf(pzStart) == iVertexId)
+        return st_IdOf(pzStart);
+    if (st_IdOf(pzEnd) == iVertexId)
+        return iVertexId;
+    double adS[3] = {0, 0, 0}, adE[3] = {0, 0, 0};
+    if (ax_GetVertexGeometry(pzStart, adS) != 0 || ax_GetVertexGeometry(pzEnd, adE) != 0)
+        return -1;
+    return st_Dist(adS, adPoint) < st_Dist(adE, adPoint) ? st_IdOf(pzStart) : st_IdOf(pzEnd);
+}
+
 int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, SkinnyResult* pzOut)
 {
     static const char* const acName = "st_RemoveSkinnyFace";
@@ -411,6 +585,19 @@ int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, Ski
     }
     if (nG1One < nG1Two)
         std::swap(v1, v2);
+
+    // 11. A thin triangle against upright neighbours may rather collapse into its corner.
+    bool bOnePoint = false;
+    int32_t iPointVertexId = -1;
+    double adOnePoint[3] = {0, 0, 0};
+    if (iHeal == 3 && !st_CheckFaceIsolate(pzFace)) {
+        double dTol0 = 0.0;
+        if (ax_GetTolByIndex(0, &dTol0) != 0)
+            return ax_Fail(acName, 11, "ax_GetTolByIndex");
+        if (x > 0.5 * dTol0)
+            bOnePoint = st_IsBetterReplaceSliverFaceWithOnePoint(adTol, x, pzFace, &iPointVertexId, adOnePoint);
+        erClear();
+    }
 
     // 12-14. The face goes; its body and the seam curves of its outer loop first.
     st_ShowRemoved(pzFace);
@@ -544,6 +731,17 @@ int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, Ski
         if (pzEdge != nullptr && ax_RemoveUVCInSameLoop(&pzEdge) != 0)
             return ax_Fail(acName, 19, "ax_RemoveUVCInSameLoop");
     }
+
+    // 20. The surviving side collapses into the corner point.
+    if (bOnePoint)
+        for (int32_t iId : viSideOne) {
+            AX_ELEMENT* pzEdge = st_EdgeById(iId);
+            if (pzEdge == nullptr)
+                continue;
+            const int32_t iKeep = st_GetVertexToReplaceFaceWithOnePoint(pzEdge, iPointVertexId, adOnePoint);
+            if (ax_RemoveEdgeAndMergeVertex2(1, 0, iKeep, &pzEdge) != 0)
+                return ax_Fail(acName, 20, "ax_RemoveEdgeAndMergeVertex2");
+        }
 
     // 21-23. Geometry around the surviving side.
     std::vector<AX_ELEMENT*> vpzSide;

@@ -15,6 +15,9 @@
 #include "vuq_uv/UvFaceTestSupport.h"
 #include "vuq_uv/ax_stfcpu.h"
 
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +163,24 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     EXPECT_EQ(0, bGap);
     ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(0.02, BrepBodyBuilder::StartOf(pKept), &bGap));
     EXPECT_EQ(1, bGap);
+}
+
+// With the edge-on-face healing at 3 a long strip is no thin triangle: it
+// is stitched, not collapsed into a point.
+TEST_F(SliverRemovalTest, LongStripIsNotCollapsedIntoAPoint)
+{
+    const Prism z = AddPrism(0.02);
+    ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 3);
+    int bRemoved = -1;
+    const int iRc = ax_RemoveDegeneratedFace2(0.05, z.vFace[4], 0, &bRemoved);
+    ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 0);
+    erClear();
+    ASSERT_EQ(0, iRc);
+    EXPECT_EQ(1, bRemoved);
+    EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
+    EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
 }
 
 // A corner faceted into 40 slivers in a row, the whole row narrower than
