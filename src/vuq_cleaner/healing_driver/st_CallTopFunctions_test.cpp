@@ -240,7 +240,6 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
         {"ax_HealUvEdgeGapAll", [] { return ax_HealUvEdgeGapAll(); }, 90},
         {"ax_HealUvEdgeGapInBody", [&] { return ax_HealUvEdgeGapInBody(Body()); }, 90},
         {"ax_SplitVertexByLoopsInBody", [] { return ax_SplitVertexByLoopsInBody(nullptr); }, 1},
-        {"ax_RemoveSliverFaceInBody", [&] { return ax_RemoveSliverFaceInBody(Body(), 0.01); }, 90},
         {"ax_InsertCurveIntoInvalidLoopAll", [] { return ax_InsertCurveIntoInvalidLoopAll(); }, 90},
         {"Exec_RemoveShortSegmentInBody4PP",
          [&] {
@@ -272,6 +271,21 @@ TEST_F(HealingStepTest, LeastFormsRefuseWithACodeAndARecord)
     }
     // The mark is left for the division that is to come.
     EXPECT_EQ(1u, MarksOf(m_zCube.vFace[0], AX_ATTR_TYPE_SELFINT_RISK).size());
+}
+
+// No face of the cube is a sliver: the body entry of the sliver removal
+// leaves it as it is, without an error record.
+TEST_F(HealingStepTest, SliverRemovalLeavesACleanCube)
+{
+    const BrepArchiveBytes vBefore = Archive();
+    erClear();
+    EXPECT_EQ(0, ax_RemoveSliverFaceInBody(Body(), 0.01));
+    int32_t n = -1;
+    EXPECT_EQ(0, erGetNum(&n));
+    EXPECT_EQ(0, n);
+    EXPECT_TRUE(vBefore == Archive());
+    EXPECT_EQ(1, ax_RemoveSliverFaceInBody(nullptr, 0.01));
+    erClear();
 }
 
 // On the cube every vertex's loops meet through its edges: nothing is
