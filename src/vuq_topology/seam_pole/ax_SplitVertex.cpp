@@ -399,7 +399,7 @@ int st_IsNewPointOutOfFace(const double adTol[3], double t0, const SPLIT_VERTEX_
             if (dL < t0)
                 continue;
             double adS[3], adSu[3], adSv[3];
-            if (nfSfVect(pzSurface, u, v, 1, adS, adSu, adSv) != 0)
+            if (nfSfVect(pzSurface, u, v, 3, adS, adSu, adSv) != 0)
                 return ax_Fail(acName, 21, "nfSfVect");
             P3 n = Cross(adSu, adSv);
             const double dN = Norm(n.data());
@@ -651,7 +651,7 @@ int st_GetNormalAtVertex(AX_ELEMENT* pzUvc, AX_ELEMENT* pzVertex, P3* pN)
     if (st_VertexGap(pzVertex, pzFace, &dGap, adUv, &bComputed) != 0)
         return ax_Fail(acName, 21, "vertex-surface gap");
     double adS[3], adSu[3], adSv[3];
-    if (nfSfVect(pzSurface, adUv[0], adUv[1], 1, adS, adSu, adSv) != 0)
+    if (nfSfVect(pzSurface, adUv[0], adUv[1], 3, adS, adSu, adSv) != 0)
         return ax_Fail(acName, 22, "nfSfVect");
     if (Norm(adSu) <= 0.0)
         return ax_Fail(acName, 31, "Bad surface (vecU=0)");
