@@ -139,6 +139,34 @@ TEST_F(SplitVertexTest, CornerGetsAConnectingEdge)
     ExpectUvOnEdges(0);
 }
 
+// An edge with both ends at the corner whose curve runs from the second
+// point to the first already joins the two groups: it becomes the
+// connecting edge and no edge is made.
+TEST_F(SplitVertexTest, ExistingOpenEdgeConnects)
+{
+    using uvtest::Line;
+    const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    std::vector<uvtest::EdgeDef> vEdge = {{0, 1, Line({0.1, 0, 0}, v[1])},
+                                          {1, 2, Line(v[1], v[2])},
+                                          {2, 0, Line(v[2], {0, 0.1, 0})},
+                                          {0, 0, Line({0, 0.1, 0}, {0.1, 0, 0})}};
+    m_pzBody = NewBody(v, vEdge, {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}}}}});
+    const double adP1[3] = {0.1, 0, 0}, adP2[3] = {0, 0.1, 0};
+    AX_ELEMENT *pNew1 = nullptr, *pNew2 = nullptr, *pEdge = nullptr;
+    ASSERT_EQ(0, ax_SplitVertex(m_vVertex[0], adP1, adP2, &pNew1, &pNew2, &pEdge));
+    ASSERT_NE(nullptr, pNew1);
+    ASSERT_NE(nullptr, pNew2);
+    EXPECT_EQ(m_vEdge[3], pEdge);
+    EXPECT_EQ(pNew2, EndAt(m_vEdge[3], true));
+    EXPECT_EQ(pNew1, EndAt(m_vEdge[3], false));
+    EXPECT_EQ(pNew1, EndAt(m_vEdge[0], true));
+    EXPECT_EQ(pNew2, EndAt(m_vEdge[2], false));
+    EXPECT_EQ(4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(4u, axtest::BrepListOf(LoopOf(0), AX_LIST_LOOP_UVC).size());
+    ExpectClosed(LoopOf(0));
+    ExpectUvOnEdges(0);
+}
+
 // Two loops that only touch at the vertex: each face's edge ends go to the
 // new vertex on its side, no edge is inserted and the old vertex is gone.
 // With the second point far away every end goes to the first new vertex,
@@ -176,8 +204,8 @@ TEST_F(SplitVertexTest, TouchingLoopsOnlyMoveTheirEnds)
 }
 
 // Refusals and failures change nothing: a point below the face with the
-// out-of-face test on, a loop that passes the vertex twice, a vertex
-// without edges.
+// out-of-face test on, a new edge standing steeply on its face, a loop
+// that passes the vertex twice, a vertex without edges.
 TEST_F(SplitVertexTest, RefusalsLeaveTheBodyAsItWas)
 {
     NewTriangle();
@@ -187,6 +215,20 @@ TEST_F(SplitVertexTest, RefusalsLeaveTheBodyAsItWas)
     EXPECT_EQ(-1, ax_SplitVertex3(m_vVertex[0], adOn, adBelow, 0, 1, &pNew1, &pNew2, &pEdge));
     EXPECT_EQ(nullptr, pNew1);
     EXPECT_EQ(nullptr, pEdge);
+    EXPECT_TRUE(vBefore == Archive());
+
+    // Edges in the plane y = 0 on a face of z = 0: the new edge from the
+    // x axis up to the z axis stands 45 degrees off the face's normal.
+    {
+        using uvtest::Line;
+        const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+        std::vector<uvtest::EdgeDef> vEdge = {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])},
+                                              {2, 0, Line(v[2], v[0])}};
+        m_pzBody = NewBody(v, vEdge, {{{{{0, 1}, {1, 1}, {2, 1}}}}});
+    }
+    vBefore = Archive();
+    const double adX[3] = {0.1, 0, 0}, adZ[3] = {0, 0, 0.1};
+    EXPECT_EQ(-2, ax_SplitVertex(m_vVertex[0], adX, adZ, &pNew1, &pNew2, &pEdge));
     EXPECT_TRUE(vBefore == Archive());
 
     NewFigureEight();
