@@ -43,6 +43,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
+#include "vuq_geometry/check/point_iteration/mcItePnt.h"
 #include "vuq_geometry/check/routine_entry/ax_GetSurfaceDegenPoints.h"
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
@@ -707,6 +708,46 @@ int st_IsEdgePerpendicularToLoop(double t0, const SPLIT_VERTEX_DATA* pz, int* pb
     return 0;
 }
 
+// Whether a new point would move farther than the distance of the two new
+// points when it is put back on the intersection of the two faces whose
+// loops pass along the connecting edge. Errors give no.
+bool st_CheckLargeMoveAfterRecalcInt(const double adTol[3], const SPLIT_VERTEX_DATA* pz)
+{
+    try {
+        std::vector<AX_ELEMENT*> vFace;
+        for (int i = 0; i < pz->nEntry; ++i) {
+            AX_ELEMENT* pzFace = st_TakesPart(pz->azEntry[i]) ? st_FaceOf(pz->azEntry[i]) : nullptr;
+            if (pzFace != nullptr && std::find(vFace.begin(), vFace.end(), pzFace) == vFace.end())
+                vFace.push_back(pzFace);
+        }
+        if (vFace.size() != 2)
+            return false;
+        NF_SURFACE* apzSurface[2] = {nullptr, nullptr};
+        double adUv0[4];
+        for (int k = 0; k < 2; ++k) {
+            double dGap = 0.0;
+            bool bComputed = false;
+            if (ax_GetFaceSurfGeometryPtr(vFace[static_cast<size_t>(k)], &apzSurface[k]) != 0 ||
+                apzSurface[k] == nullptr ||
+                st_VertexGap(pz->pzVertex, vFace[static_cast<size_t>(k)], &dGap, &adUv0[2 * k], &bComputed) != 0)
+                return false;
+        }
+        const double b = Dist(pz->adPoint1, pz->adPoint2);
+        for (const double* adP : {pz->adPoint1, pz->adPoint2}) {
+            double adUv[4] = {adUv0[0], adUv0[1], adUv0[2], adUv0[3]};
+            double adQ[3], adDev[2];
+            int bLimit = 0;
+            const int iRc = mcItePnt2(adTol, adP, apzSurface[0], apzSurface[1], std::max(10.0 * b, adTol[2]), 0, adUv,
+                                      adQ, adDev, &bLimit);
+            if ((iRc == 0 && Dist(adQ, adP) > b) || (iRc == 1 && bLimit))
+                return true;
+        }
+    } catch (...) {
+        ax_Warn("st_CheckLargeMoveAfterRecalcInt", 99, "Unknown exception");
+    }
+    return false;
+}
+
 // ---- Classification ----
 
 // Intersection tolerance of a point that lies on the face while the edge
@@ -1254,7 +1295,9 @@ int st_SwapVertexOfEdgeIfWrong(const double adTol[3], AX_ELEMENT* pzEdge)
     return 0;
 }
 
-int st_SplitVertex(const double adTol[3], SPLIT_VERTEX_DATA* pz, int bMoreThanTwo)
+// More than two faces would need an inserted edge (-3): an existing
+// connecting edge covers the entries whose faces hold all its UV curves.
+int st_CheckFacesNeedingNewEdge(const SPLIT_VERTEX_DATA* pz, int bMoreThanTwo)
 {
     const char* const acName = "st_SplitVertex";
     if (!bMoreThanTwo) {
@@ -1285,6 +1328,14 @@ int st_SplitVertex(const double adTol[3], SPLIT_VERTEX_DATA* pz, int bMoreThanTw
         if (nNeed > 2)
             return -3;
     }
+    return 0;
+}
+
+int st_SplitVertex(const double adTol[3], SPLIT_VERTEX_DATA* pz, int bMoreThanTwo)
+{
+    const char* const acName = "st_SplitVertex";
+    if (const int iRc = st_CheckFacesNeedingNewEdge(pz, bMoreThanTwo))
+        return iRc;
     if (st_CreateVertex(pz) != 0)
         return ax_Fail(acName, 11, "st_CreateVertex");
     for (int i = 0; i < pz->nEntry; ++i) {
@@ -1578,6 +1629,10 @@ int st_SplitVertexByInsertEdgeOrChangeVertexRelation(const double adTol[3], AX_E
         st_ShowRefusal("cannot insert edge because of making perpendicular edge to loop", iVertexId, -2, false);
         return -2;
     }
+    if (st_CheckLargeMoveAfterRecalcInt(adTol, pz)) {
+        st_ShowRefusal("cannot insert edge because its terminal is far from intersection", iVertexId, -1, false);
+        return -1;
+    }
     if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) != 0 && pz->pzConnect == nullptr) {
         // The full-boundary rule is not decided here: keep such faces whole.
         for (int i = 0; i < pz->nEntry; ++i)
@@ -1587,6 +1642,13 @@ int st_SplitVertexByInsertEdgeOrChangeVertexRelation(const double adTol[3], AX_E
             }
     }
 
+    // Refused before the deferred changes below go in.
+    const int iFaces = st_CheckFacesNeedingNewEdge(pz, zc.bMoreThanTwo);
+    if (iFaces != 0) {
+        if (iFaces < 0)
+            st_ShowRefusal("cannot insert edge because more than two faces need it", iVertexId, iFaces, false);
+        return iFaces;
+    }
     // Every test passed: the deferred refits and gap records go in now.
     for (const PendingRefit& z : zc.vRefit)
         if (ax_ReplaceCurveGeometry(z.pzCurve, z.pzNew.get()) != 0)

@@ -204,8 +204,9 @@ TEST_F(SplitVertexTest, TouchingLoopsOnlyMoveTheirEnds)
 }
 
 // Refusals and failures change nothing: a point below the face with the
-// out-of-face test on, a new edge standing steeply on its face, a loop
-// that passes the vertex twice, a vertex without edges.
+// out-of-face test on, a new edge standing steeply on its face, three
+// faces that would need the new edge, a loop that passes the vertex twice,
+// a vertex without edges.
 TEST_F(SplitVertexTest, RefusalsLeaveTheBodyAsItWas)
 {
     NewTriangle();
@@ -229,6 +230,29 @@ TEST_F(SplitVertexTest, RefusalsLeaveTheBodyAsItWas)
     vBefore = Archive();
     const double adX[3] = {0.1, 0, 0}, adZ[3] = {0, 0, 0.1};
     EXPECT_EQ(-2, ax_SplitVertex(m_vVertex[0], adX, adZ, &pNew1, &pNew2, &pEdge));
+    EXPECT_TRUE(vBefore == Archive());
+
+    // Three triangles with edges of their own round one corner: each loop
+    // would need the new edge.
+    {
+        using uvtest::Line;
+        std::vector<P3> v = {{0, 0, 0}};
+        std::vector<uvtest::EdgeDef> vEdge;
+        std::vector<tjtest::FaceDef> vFace;
+        for (int k = 0; k < 3; ++k) {
+            const int a = static_cast<int>(v.size()), e = static_cast<int>(vEdge.size());
+            v.push_back({1, 0, 0});
+            v.push_back({0, 1, 0});
+            vEdge.push_back({0, a, Line(v[0], v[static_cast<size_t>(a)])});
+            vEdge.push_back({a, a + 1, Line(v[static_cast<size_t>(a)], v[static_cast<size_t>(a + 1)])});
+            vEdge.push_back({a + 1, 0, Line(v[static_cast<size_t>(a + 1)], v[0])});
+            vFace.push_back({{{{e, 1}, {e + 1, 1}, {e + 2, 1}}}});
+        }
+        m_pzBody = NewBody(v, vEdge, vFace);
+    }
+    vBefore = Archive();
+    const double adP1[3] = {0.1, 0, 0}, adP2[3] = {0, 0.1, 0};
+    EXPECT_EQ(-3, ax_SplitVertex(m_vVertex[0], adP1, adP2, &pNew1, &pNew2, &pEdge));
     EXPECT_TRUE(vBefore == Archive());
 
     NewFigureEight();
