@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -201,6 +202,28 @@ TEST_F(SplitVertexTest, TouchingLoopsOnlyMoveTheirEnds)
     EXPECT_EQ(pNew1, EndAt(m_vEdge[2], false));
     EXPECT_EQ(3, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
     ExpectClosed(LoopOf(0));
+}
+
+// At the pole of a half sphere the meridian's end goes to the new point
+// on the meridian and its curve is fitted to it there; the pole edge, left
+// alone at the old vertex, is removed and the loop closes through the new
+// vertex.
+TEST_F(SplitVertexTest, PoleEndFollowsTheMeridian)
+{
+    m_pzBody = NewHalfSphereFace(1.0);
+    ASSERT_EQ(0, ax_stfcpu(m_pFace));
+    AX_ELEMENT* pPole = EndAt(m_vEdge[1], false);
+    const double s = std::sin(0.2), c = std::cos(0.2);
+    const double adP1[3] = {s, 0, c}, adP2[3] = {0, 0, 1};
+    AX_ELEMENT *pNew1 = nullptr, *pNew2 = nullptr, *pEdge = nullptr;
+    ASSERT_EQ(0, ax_SplitVertex(pPole, adP1, adP2, &pNew1, &pNew2, &pEdge));
+    ASSERT_NE(nullptr, pNew1);
+    EXPECT_EQ(nullptr, pNew2);
+    EXPECT_EQ(nullptr, pEdge);
+    EXPECT_EQ(pNew1, EndAt(m_vEdge[1], false));
+    EXPECT_LT(tjtest::Distance(Terminal(m_vEdge[1], false), {s, 0, c}), 1e-6);
+    EXPECT_EQ(3u, axtest::BrepListOf(m_vLoop[0], AX_LIST_LOOP_UVC).size());
+    ExpectClosed(m_vLoop[0]);
 }
 
 // Refusals and failures change nothing: a point below the face with the
