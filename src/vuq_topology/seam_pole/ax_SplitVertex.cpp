@@ -54,6 +54,7 @@
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
+#include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -218,7 +219,7 @@ AX_ELEMENT* st_LoopVertex(AX_ELEMENT* pzUvc, bool bStart)
     return st_VertexOf(pzEdge, (iDir == 1) == bStart ? 1 : 2);
 }
 
-int st_VertexId(AX_ELEMENT* pzVertex)
+int st_IdOf(AX_ELEMENT* pzVertex)
 {
     int32_t i = -1;
     if (pzVertex == nullptr || ax_getidx(pzVertex, &i) != 0)
@@ -1049,7 +1050,7 @@ int st_SetSplitData(const double adTol[3], const Classification& zc, SPLIT_VERTE
                 if (vFace[i] == nullptr)
                     continue;
                 bFace = true;
-                const int iFaceId = st_VertexId(vFace[i]);
+                const int iFaceId = st_IdOf(vFace[i]);
                 if (st_IsRelatedFaceAdded(z, iFaceId, pz))
                     continue;
                 if (st_AddRelatedFace(z, iFaceId, vUvc[i], pz, zc) != 0)
@@ -1089,7 +1090,7 @@ int st_UpdateVxeLink(const EdgeEnd& z, int iId)
     AX_ELEMENT* pzVxe = nullptr;
     if (st_VxeOf(z, &pzVxe) != 0)
         return ax_Fail(acName, 1, "vertex-edge use");
-    if (st_VertexId(st_VertexOf(z.pzEdge, z.iConnection)) == iId)
+    if (st_IdOf(st_VertexOf(z.pzEdge, z.iConnection)) == iId)
         return 0;
     AX_ELEMENT* pzTarget = nullptr;
     if (ax_ckvxid(iId, &pzTarget) != 0 || pzTarget == nullptr)
@@ -1117,9 +1118,14 @@ int st_CreateVertex(SPLIT_VERTEX_DATA* pz)
     if (ax_GetPointMaterialColor(pzPoint, &zColor, &bColor) != 0 || !bColor)
         if (ax_GetDefaultMaterialColor(&zColor) != 0)
             return ax_Fail(acName, 2, "ax_GetDefaultMaterialColor");
+    int aiDisp[3] = {-1, -1, -1};  // none read: the reader's defaults
+    for (int k = 0; k < 3; ++k)
+        if (ax_GetPointDispAttr(pzPoint, k + 1, &aiDisp[k]) != 0)
+            aiDisp[k] = -1;
     for (int k = 0; k < 2; ++k) {
         AX_ELEMENT* pzNew = nullptr;
-        if (ax_AddVertex2(pz->aiNewId[k], iLayer, 1, 1, 0, zColor, k == 0 ? pz->adPoint1 : pz->adPoint2, &pzNew) != 0 ||
+        if (ax_AddVertex2(pz->aiNewId[k], iLayer, aiDisp[0], aiDisp[1], aiDisp[2], zColor,
+                          k == 0 ? pz->adPoint1 : pz->adPoint2, &pzNew) != 0 ||
             pzNew == nullptr)
             return ax_Fail(acName, 3, "ax_AddVertex2");
         pz->apzNew[k] = pzNew;
@@ -1129,6 +1135,33 @@ int st_CreateVertex(SPLIT_VERTEX_DATA* pz)
             ax_Warn(acName, 5, "ax_CopyNonAssemblyAttribute");
     }
     return 0;
+}
+
+// The first edge-curve colour with a colour id above 100 round the two
+// vertices replaces the colour; the search ends there.
+bool st_GetEdgeColor(AX_ELEMENT* pzVxe, AX_MATERIAL_COLOR* pzColor)
+{
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzCurve = nullptr;
+    AX_MATERIAL_COLOR z{};
+    int bOk = 0, iId = 0;
+    if (ax_GetVxeEdge(pzVxe, &pzEdge) != 0 || pzEdge == nullptr || ax_GetEdgeCurve(pzEdge, &pzCurve) != 0 ||
+        pzCurve == nullptr || ax_GetCurveMaterialColor(pzCurve, &z, &bOk) != 0 || !bOk ||
+        ax_ConvertMaterialColorToQox2ColorId(z, &iId) != 0 || iId <= 100)
+        return false;
+    *pzColor = z;
+    return true;
+}
+
+void st_ModifyColorByEdge(AX_ELEMENT* const apzVertex[2], AX_MATERIAL_COLOR* pzColor)
+{
+    for (int k = 0; k < 2; ++k) {
+        std::vector<AX_ELEMENT*> vVxe;
+        st_topo::ListOf(apzVertex[k], AX_LIST_VERTEX_VXE, &vVxe);
+        for (AX_ELEMENT* pzVxe : vVxe)
+            if (st_GetEdgeColor(pzVxe, pzColor))
+                return;
+    }
 }
 
 int st_InsertEdge(const double adTol[3], SPLIT_VERTEX_DATA* pz)
@@ -1152,11 +1185,20 @@ int st_InsertEdge(const double adTol[3], SPLIT_VERTEX_DATA* pz)
         iLayer = 0;
     AX_MATERIAL_COLOR zColor{};
     int bColor = 0;
-    if (pzPoint == nullptr || ax_GetPointMaterialColor(pzPoint, &zColor, &bColor) != 0 || !bColor)
+    if (pzPoint == nullptr || ax_GetPointMaterialColor(pzPoint, &zColor, &bColor) != 0 || !bColor) {
         if (ax_GetDefaultMaterialColor(&zColor) != 0)
             return ax_Fail(acName, 4, "ax_GetDefaultMaterialColor");
+    } else {
+        int iColorId = 0;
+        if (ax_ConvertMaterialColorToQox2ColorId(zColor, &iColorId) == 0 && iColorId == 100)
+            st_ModifyColorByEdge(apzV, &zColor);
+    }
+    int aiDisp[2] = {-1, -1};
+    for (int k = 0; k < 2; ++k)
+        if (pzPoint == nullptr || ax_GetPointDispAttr(pzPoint, k + 1, &aiDisp[k]) != 0)
+            aiDisp[k] = -1;
     AX_ELEMENT* pzEdge = nullptr;
-    if (ax_CreateEdge3(iId + 1, iLayer, 1, 1, zColor, 0, 0, 0, 0, 0, -1, pzLine->ratflg != 0 ? 1 : 0, 4, pzLine->mord,
+    if (ax_CreateEdge3(iId + 1, iLayer, aiDisp[0], aiDisp[1], zColor, 0, 0, 0, 0, 0, -1, pzLine->ratflg != 0 ? 1 : 0, 4, pzLine->mord,
                        pzLine->ncpnt, nullptr, nullptr, pzLine, &pzEdge) != 0 ||
         pzEdge == nullptr)
         return ax_Fail(acName, 5, "ax_CreateEdge3");
@@ -1195,7 +1237,7 @@ int st_CheckNewEdgeInsertAfterDegenEdge(AX_ELEMENT* pzE, AX_ELEMENT* pzD, AX_ELE
         *ppzA = pzD;
         pzTarget = pzEnd;
     }
-    const int iId = st_VertexId(pzTarget);
+    const int iId = st_IdOf(pzTarget);
     if (st_UpdateVxeLink({pzDEdge, 1}, iId) != 0 || st_UpdateVxeLink({pzDEdge, 2}, iId) != 0)
         return ax_Fail(acName, 4, "st_UpdateVxeLink");
     return 0;
@@ -1319,7 +1361,7 @@ int st_CheckFacesNeedingNewEdge(const SPLIT_VERTEX_DATA* pz, int bMoreThanTwo)
                     ax_GetLoopFace(pzLoop, &pzFace);
                 const bool bAlone = pzLoop != nullptr && st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vLoopUvc) &&
                                     vLoopUvc.size() == 1;
-                if (st_VertexId(pzFace) != z.iFaceId && !bAlone)
+                if (st_IdOf(pzFace) != z.iFaceId && !bAlone)
                     bCovered = false;
             }
             if (!bCovered)
@@ -1494,7 +1536,7 @@ void st_ReplaceVertexRelatedToDegenEdge(AX_ELEMENT* pzVertex)
             if (pzW == nullptr || pzW == pzVertex)
                 continue;
             if (bFirst) {
-                const int iId = st_VertexId(pzW);
+                const int iId = st_IdOf(pzW);
                 st_UpdateVxeLink({pzEdge, 1}, iId);
                 st_UpdateVxeLink({pzEdge, 2}, iId);
                 bFirst = false;
