@@ -9,6 +9,28 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_gtuvdt.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_element/factory/ax_CheckEdgesG1Connected.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfFlagAll.h"
+#include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_IsPointOnSeam.h"
+#include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/seam_pole/ax_BreakEdgePassPoleInTSur.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
@@ -474,4 +496,490 @@ int ax_IsReversedLoopInDividingSelfInt(AX_ELEMENT* pzLoop)
         ax_Warn("ax_IsReversedLoopInDividingSelfInt", 99, "Unknown exception");
         return 0;
     }
+}
+
+// ---- Split vertices ----
+
+namespace {
+
+struct SplitVertexScanData {
+    int nSeam;
+    int32_t* aiSeam;
+    int bFound;
+    AX_ELEMENT* pzOuterPrev;
+    AX_ELEMENT* pzOuterUvc;
+    AX_ELEMENT* pzInnerPrev;
+    AX_ELEMENT* pzInnerUvc;
+    AX_ELEMENT* pzCandidate;
+    int nExcluded;
+    AX_ELEMENT* const* apzExcluded;
+};
+
+const char* const SCAN_NAME = "ax_CheckSplitVertex";
+
+bool st_Closed(int i) { return i == 1 || i == 2; }
+
+// Whether the surface of a UV curve is closed in u and in v.
+int st_ClosedState(AX_ELEMENT* pzUvc, NF_SURFACE** ppzSurface, int* pbU, int* pbV, double adTol[3])
+{
+    if (ax_GetUvcSurfaceGeometryPtr(pzUvc, ppzSurface) != 0 || *ppzSurface == nullptr)
+        return 11;
+    if (ax_GetTol(adTol) != 0)
+        return 12;
+    int iU = 0, iV = 0;
+    if (gm_CheckNbfOpnCls(adTol, adTol[2], *ppzSurface, &iU, &iV) != 0)
+        return 13;
+    *pbU = st_Closed(iU) ? 1 : 0;
+    *pbV = st_Closed(iV) ? 1 : 0;
+    return 0;
+}
+
+// Edge ids of the seam-side (flag 1) or u-side (flag 0) degenerate UV
+// curves; empty unless at least two qualify. Seam flag 5 goes with sides 1
+// and 2 (v), flag 6 with sides 3 and 4 (u).
+int st_CheckSeamOnDegen(AX_ELEMENT* pzLoop, int bVSide, std::vector<int32_t>* pvId)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (ax_GetLoopAllUVc(pzLoop, &n, &apz) != 0)
+        return ax_Fail("st_CheckSeamOnDegen", 11, "ax_GetLoopAllUVc");
+    int iRc = 0, nQualify = 0;
+    std::vector<int32_t> vId;
+    for (int i = 0; i < n && iRc == 0; ++i) {
+        int iBnd = 0;
+        if (ax_GetUvcBndFlag(apz[i], &iBnd) != 0) {
+            iRc = ax_Fail("st_CheckSeamOnDegen", 21, "ax_GetUvcBndFlag");
+            break;
+        }
+        const bool bQualify = bVSide ? (iBnd == 1 || iBnd == 2 || iBnd == 5 || iBnd == 11 || iBnd == 12)
+                                     : (iBnd == 3 || iBnd == 4 || iBnd == 6 || iBnd == 13 || iBnd == 14);
+        if (!bQualify)
+            continue;
+        ++nQualify;
+        AX_ELEMENT* pzEdge = nullptr;
+        int32_t iId = 0;
+        if (ax_GetUvcEdge(apz[i], &pzEdge) != 0 || pzEdge == nullptr) {
+            iRc = ax_Fail("st_CheckSeamOnDegen", 22, "ax_GetUvcEdge");
+        } else if (ax_getidx(pzEdge, &iId) != 0) {
+            iRc = ax_Fail("st_CheckSeamOnDegen", 23, "ax_getidx");
+        } else if (std::find(vId.begin(), vId.end(), iId) == vId.end()) {
+            vId.push_back(iId);
+        }
+    }
+    ax_free(reinterpret_cast<void**>(&apz));
+    if (iRc == 0 && nQualify >= 2)
+        pvId->insert(pvId->end(), vId.begin(), vId.end());
+    return iRc;
+}
+
+int st_CreateSeamIndexTable(AX_ELEMENT* pzLoop, int* pnId, int32_t** ppiId)
+{
+    const char* const acName = "st_CreateSeamIndexTable";
+    *pnId = 0;
+    *ppiId = nullptr;
+    if (ax_CreateSeamIndexTable(pzLoop, pnId, ppiId) != 0)
+        return ax_Fail(acName, 11, "ax_CreateSeamIndexTable");
+    AX_ELEMENT* pzFace = nullptr;
+    NF_SURFACE* pzSurface = nullptr;
+    double adTol[3] = {0.0, 0.0, 0.0};
+    int iU = 0, iV = 0, iUPole = 0, iVPole = 0;
+    int iRc = 0;
+    if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
+        iRc = ax_Fail(acName, 12, "ax_GetLoopFace");
+    else if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        iRc = ax_Fail(acName, 13, "ax_GetFaceSurfGeometryPtr");
+    else if (ax_GetTol(adTol) != 0 || gm_CheckNbfOpnCls(adTol, adTol[2], pzSurface, &iU, &iV) != 0)
+        iRc = ax_Fail(acName, 21, "gm_CheckNbfOpnCls");
+    else if (gm_CheckNbfPole(adTol, pzSurface, &iUPole, &iVPole) != 0)
+        iRc = ax_Fail(acName, 22, "gm_CheckNbfPole");
+    const int iMode = st_Closed(iV) && iVPole == 3 ? 2 : (st_Closed(iU) && iUPole == 3 ? 1 : 0);
+    if (iRc == 0 && iMode != 0) {
+        std::vector<int32_t> vId;
+        iRc = st_CheckSeamOnDegen(pzLoop, iMode == 2 ? 1 : 0, &vId);
+        if (iRc == 0 && !vId.empty()) {
+            void* pv = *ppiId;
+            const size_t nOld = static_cast<size_t>(*pnId);
+            if (ax_realloc(nOld, sizeof(int32_t), nOld + vId.size(), &pv) != 0) {
+                iRc = ax_Fail(acName, 31, "ax_realloc");
+            } else {
+                *ppiId = static_cast<int32_t*>(pv);
+                std::copy(vId.begin(), vId.end(), *ppiId + nOld);
+                *pnId += static_cast<int>(vId.size());
+            }
+        }
+    }
+    if (iRc != 0) {
+        ax_free(reinterpret_cast<void**>(ppiId));
+        *pnId = 0;
+    }
+    return iRc;
+}
+
+// The loop-start vertex of a UV curve and its previous non-degenerate UV
+// curve; *pbSkip for degenerate ones, lonely ones and seam edges.
+int st_EvaluateUvc(AX_ELEMENT* pzUvc, int nSeam, const int32_t* aiSeam, int* pbSkip, AX_ELEMENT** ppzPrev,
+                   AX_ELEMENT** ppzVertex)
+{
+    const char* const acName = "st_EvaluateUvc";
+    if (pbSkip == nullptr || ppzPrev == nullptr || ppzVertex == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    if (nSeam > 0 && aiSeam == nullptr)
+        return ax_Fail(acName, 2, "no seam table");
+    *pbSkip = 1;
+    *ppzPrev = nullptr;
+    *ppzVertex = nullptr;
+    int bDegen = 0;
+    if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
+        return ax_Fail(acName, 11, "ax_CheckUvcDegen");
+    if (bDegen)
+        return 0;
+    AX_ELEMENT* pzPrev = nullptr;
+    if (ax_GetNonDegenUvcPrevInLoop(pzUvc, &pzPrev) != 0 || pzPrev == nullptr)
+        return ax_Fail(acName, 13, "ax_GetNonDegenUvcPrevInLoop");
+    if (pzPrev == pzUvc)
+        return 0;
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzPrevEdge = nullptr;
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+        return ax_Fail(acName, 14, "ax_GetUvcEdge");
+    if (ax_GetUvcEdge(pzPrev, &pzPrevEdge) != 0 || pzPrevEdge == nullptr)
+        return ax_Fail(acName, 16, "ax_GetUvcEdge");
+    int iDir = 0;
+    if (ax_getdir(pzUvc, &iDir) != 0)
+        return ax_Fail(acName, 21, "ax_getdir");
+    AX_ELEMENT* pzVertex = nullptr;
+    if (iDir == 1) {
+        if (ax_GetEdgeStartVertex(pzEdge, &pzVertex) != 0)
+            return ax_Fail(acName, 22, "ax_GetEdgeStartVertex");
+    } else if (iDir == -1) {
+        if (ax_GetEdgeEndVertex(pzEdge, &pzVertex) != 0)
+            return ax_Fail(acName, 23, "ax_GetEdgeEndVertex");
+    } else {
+        return ax_Fail(acName, 24, "UVC direction cannot be determined");
+    }
+    int32_t iId = 0, iPrevId = 0;
+    if (ax_getidx(pzEdge, &iId) != 0 || ax_getidx(pzPrevEdge, &iPrevId) != 0)
+        return ax_Fail(acName, 15, "ax_getidx");
+    const int32_t* aiEnd = aiSeam + (nSeam > 0 ? nSeam : 0);
+    const bool bSeam = nSeam > 0 && (std::find(aiSeam, aiEnd, iId) != aiEnd || std::find(aiSeam, aiEnd, iPrevId) != aiEnd);
+    *pbSkip = bSeam ? 1 : 0;
+    *ppzPrev = pzPrev;
+    *ppzVertex = pzVertex;
+    return 0;
+}
+
+// Whether the start of a and the end of b lie on the same half of the
+// closed directions of a's surface.
+int st_UvcsAreOnSameSideOfSeam(AX_ELEMENT* pzA, AX_ELEMENT* pzB, int* pbSame)
+{
+    const char* const acName = "st_UvcsAreOnSameSideOfSeam";
+    *pbSame = 0;
+    NF_SURFACE* pzSurface = nullptr;
+    double adTol[3];
+    int bU = 0, bV = 0;
+    const int iRc = st_ClosedState(pzA, &pzSurface, &bU, &bV, adTol);
+    if (iRc != 0)
+        return ax_Fail(acName, iRc == 13 ? 12 : 11, "surface state");
+    double dU0 = 0.0, dU1 = 0.0, dV0 = 0.0, dV1 = 0.0;
+    if (gm_GetSurfParamRange(pzSurface, &dU0, &dU1, &dV0, &dV1) != 0)
+        return ax_Fail(acName, 13, "gm_GetSurfParamRange");
+    double adA[2], adB[2];
+    if (ax_GetUvValue(0, pzA, adA) != 0)
+        return ax_Fail(acName, 21, "ax_GetUvValue");
+    if (ax_GetUvValue(1, pzB, adB) != 0)
+        return ax_Fail(acName, 22, "ax_GetUvValue");
+    if (bU) {
+        const double dMid = 0.5 * (dU0 + dU1);
+        *pbSame = (adA[0] < dMid) ? (adB[0] < dMid) : (dMid < adB[0]);
+    }
+    if (bV) {
+        const double dMid = 0.5 * (dV0 + dV1);
+        *pbSame = (adA[1] < dMid) ? (adB[1] < dMid) : (dMid < adB[1]);
+    }
+    return 0;
+}
+
+int st_IsOppositeSideOfSameEdge(AX_ELEMENT* pzVertex, AX_ELEMENT* pzA, AX_ELEMENT* pzB, int* pbOnClosedEdge)
+{
+    if (pbOnClosedEdge == nullptr)
+        return ax_Fail("st_IsOppositeSideOfSameEdge", 1, "pbIsOnClosedEdge != 0");
+    *pbOnClosedEdge = 0;
+    AX_ELEMENT* pzEa = nullptr;
+    AX_ELEMENT* pzEb = nullptr;
+    AX_ELEMENT* pzS = nullptr;
+    AX_ELEMENT* pzE = nullptr;
+    if (ax_GetUvcEdge(pzA, &pzEa) != 0 || ax_GetUvcEdge(pzB, &pzEb) != 0 || pzEa == nullptr || pzEa != pzEb)
+        return 0;
+    if (ax_GetEdgeStartVertex(pzEa, &pzS) != 0 || ax_GetEdgeEndVertex(pzEa, &pzE) != 0)
+        return ax_Fail("st_IsOppositeSideOfSameEdge", 2, "edge vertices");
+    *pbOnClosedEdge = (pzS == pzVertex && pzE == pzVertex) ? 1 : 0;
+    return 0;
+}
+
+// Whether a (leaving the vertex) and b (arriving) meet the vertex on the
+// two opposite sides of the seam of a closed surface.
+int st_IsVtxOnSeamWithUvcOppositeSide(AX_ELEMENT* pzVertex, AX_ELEMENT* pzA, AX_ELEMENT* pzB, int* pbOpposite)
+{
+    const char* const acName = "st_IsVtxOnSeamWithUvcOppositeSide";
+    *pbOpposite = 0;
+    NF_SURFACE* pzSurface = nullptr;
+    double adTol[3];
+    int bU = 0, bV = 0;
+    const int iRc = st_ClosedState(pzA, &pzSurface, &bU, &bV, adTol);
+    if (iRc != 0)
+        return ax_Fail(acName, iRc, "surface state");
+    if (!bU && !bV)
+        return 0;
+    double adXyz[3];
+    if (ax_GetVertexGeometry(pzVertex, adXyz) != 0)
+        return ax_Fail(acName, 14, "ax_GetVertexGeometry");
+    int bClosedEdge = 0;
+    if (st_IsOppositeSideOfSameEdge(pzVertex, pzA, pzB, &bClosedEdge) != 0)
+        return ax_Fail(acName, 15, "st_IsOppositeSideOfSameEdge");
+    int aiSide[2] = {0, 0};
+    AX_ELEMENT* apzUvc[2] = {pzA, pzB};
+    for (int k = 0; k < 2; ++k) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        if (ax_GetUvc2DCurveGeometryPtr(apzUvc[k], &iStatus, &pz2D) != 0)
+            return ax_Fail(acName, 21, "ax_GetUvc2DCurveGeometryPtr");
+        if (pz2D == nullptr)
+            return 0;
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_GetUvcEdge(apzUvc[k], &pzEdge) != 0 || pzEdge == nullptr)
+            return ax_Fail(acName, 22, "ax_GetUvcEdge");
+        int iEnd = 0;
+        if (bClosedEdge) {
+            iEnd = k == 0 ? 1 : 2;
+        } else {
+            int bInvalid = 0;
+            if (ax_CheckEdgeVtxConnection(pzEdge, pzVertex, &bInvalid, &iEnd) != 0)
+                return ax_Fail(acName, 23, "ax_CheckEdgeVtxConnection");
+            if (bInvalid)
+                return 0;
+        }
+        double adUv[2];
+        if (ax_GetUvValue(iEnd == 1 ? 2 : 3, apzUvc[k], adUv) != 0)
+            return ax_Fail(acName, 24, "ax_GetUvValue");
+        if (bU && gm_IsPointOnSeam(adTol, pzSurface, 0, adUv, adXyz, &aiSide[k]) != 0)
+            return ax_Fail(acName, 25, "gm_IsPointOnSeam");
+        if (bV && aiSide[k] == 0 && gm_IsPointOnSeam(adTol, pzSurface, 1, adUv, adXyz, &aiSide[k]) != 0)
+            return ax_Fail(acName, 26, "gm_IsPointOnSeam");
+        if (aiSide[k] == 0)
+            return 0;
+    }
+    *pbOpposite = aiSide[0] != aiSide[1] ? 1 : 0;
+    return 0;
+}
+
+// Inner scan: the second visit of the candidate vertex.
+int st_CheckIllegalVtx(AX_ELEMENT* pzUvc, int64_t lData)
+{
+    SplitVertexScanData* pz = reinterpret_cast<SplitVertexScanData*>(lData);
+    int bSkip = 0;
+    AX_ELEMENT* pzPrev = nullptr;
+    AX_ELEMENT* pzVertex = nullptr;
+    if (st_EvaluateUvc(pzUvc, pz->nSeam, pz->aiSeam, &bSkip, &pzPrev, &pzVertex) != 0)
+        return ax_Fail("st_CheckIllegalVtx", 11, "st_EvaluateUvc");
+    if (pzVertex == nullptr || pzVertex != pz->pzCandidate)
+        return 0;
+    bool bCounts = false;
+    if (bSkip) {
+        int bSame = 0;
+        if (st_UvcsAreOnSameSideOfSeam(pz->pzOuterUvc, pzPrev, &bSame) != 0)
+            ax_Warn("st_CheckIllegalVtx", 13, "st_UvcsAreOnSameSideOfSeam");
+        else
+            bCounts = bSame != 0;
+    } else {
+        int bOpposite = 0;
+        if (st_IsVtxOnSeamWithUvcOppositeSide(pzVertex, pz->pzOuterUvc, pzPrev, &bOpposite) != 0)
+            return ax_Fail("st_CheckIllegalVtx", 12, "st_IsVtxOnSeamWithUvcOppositeSide");
+        bCounts = bOpposite == 0;
+    }
+    if (!bCounts)
+        return 0;
+    pz->bFound = 1;
+    pz->pzInnerPrev = pzPrev;
+    pz->pzInnerUvc = pzUvc;
+    return -1;
+}
+
+// Outer scan: each start vertex is a candidate met again further round.
+int st_ScanUvcForVtx0(AX_ELEMENT* pzUvc, int64_t lData)
+{
+    SplitVertexScanData* pz = reinterpret_cast<SplitVertexScanData*>(lData);
+    int bSkip = 0;
+    AX_ELEMENT* pzPrev = nullptr;
+    AX_ELEMENT* pzVertex = nullptr;
+    if (st_EvaluateUvc(pzUvc, pz->nSeam, pz->aiSeam, &bSkip, &pzPrev, &pzVertex) != 0)
+        return ax_Fail("st_ScanUvcForVtx0", 11, "st_EvaluateUvc");
+    if (bSkip || pzVertex == nullptr)
+        return 0;
+    for (int i = 0; i < pz->nExcluded; ++i)
+        if (pz->apzExcluded[i] == pzVertex)
+            return 0;
+    pz->pzCandidate = pzVertex;
+    pz->pzOuterPrev = pzPrev;
+    pz->pzOuterUvc = pzUvc;
+    AX_ELEMENT* pzNext = nullptr;
+    if (ax_GetNonDegenUvcNextInLoop(pzUvc, &pzNext) != 0 || pzNext == nullptr)
+        return ax_Fail("st_ScanUvcForVtx0", 31, "ax_GetNonDegenUvcNextInLoop");
+    const int iRc = ax_DoForRange(pzNext, pzPrev, AX_LIST_LOOP_UVC, st_CheckIllegalVtx, 1, lData);
+    if (iRc > 0)
+        return ax_Fail("st_ScanUvcForVtx0", 32, "st_CheckIllegalVtx");
+    return pz->bFound ? -1 : 0;
+}
+
+int st_CopyUvc(AX_ELEMENT* pzUvc, AX_ELEMENT* pzLoop)
+{
+    const char* const acName = "st_CopyUvc";
+    AX_ELEMENT* pzEdge = nullptr;
+    AX_ELEMENT* pzTSur = nullptr;
+    int iBnd = 0, iDir = 0;
+    if (ax_gtuvdt2(pzUvc, &pzEdge, &pzTSur, nullptr, &iBnd, &iDir) != 0)
+        return ax_Fail(acName, 11, "ax_gtuvdt2");
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    NW_CURVE* pz3D = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
+        return ax_Fail(acName, 12, "ax_GetUvc2DCurveGeometryPtr");
+    AX_ELEMENT* pzNew = nullptr;
+    if (ax_adduv2(pzTSur, pzEdge, nullptr, iDir, iBnd, 2, 2, 0, nullptr, nullptr, &pzNew) != 0)
+        return ax_Fail(acName, 21, "ax_adduv2");
+    if (pz2D != nullptr && ax_AttachUvcGeometry(pzNew, pz2D, iStatus) != 0)
+        return ax_Fail(acName, 22, "ax_AttachUvcGeometry");
+    if (pz2D != nullptr && ax_GetSwitch(AX_SW_USE_UV3D_IN_HEALING, nullptr) != 0 &&
+        ax_GetUvc3DCurveGeometryPtr(pzUvc, &pz3D) == 0 && pz3D != nullptr &&
+        ax_AttachUv3dGeometry(pzNew, pz3D, 0) != 0)
+        return ax_Fail(acName, 23, "ax_AttachUv3dGeometry");
+    if (ax_atlpuv2(pzLoop, pzNew) != 0)
+        return ax_Fail(acName, 24, "ax_atlpuv2");
+    return 0;
+}
+
+int st_CopyUvcVisitor(AX_ELEMENT* pzUvc, int64_t lLoop)
+{
+    return st_CopyUvc(pzUvc, reinterpret_cast<AX_ELEMENT*>(lLoop));
+}
+
+} // namespace
+
+int ax_CheckSplitVertex(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, int nExcluded,
+                        AX_ELEMENT* const* apzExcluded, int* pbFound, AX_ELEMENT** ppzOuterPrev,
+                        AX_ELEMENT** ppzOuterUvc, AX_ELEMENT** ppzInnerPrev, AX_ELEMENT** ppzInnerUvc)
+{
+    if (pbFound == nullptr)
+        return ax_Fail(SCAN_NAME, 1, "NULL pointer");
+    *pbFound = 0;
+    AX_ELEMENT* pzFace = nullptr;
+    if (pzLoop == nullptr || pzFirst == nullptr || pzLast == nullptr || ax_GetLoopFace(pzLoop, &pzFace) != 0)
+        return ax_Fail(SCAN_NAME, 2, "ax_GetLoopFace");
+    SplitVertexScanData z{0, nullptr, 0, nullptr, nullptr, nullptr, nullptr, nullptr,
+                          apzExcluded != nullptr ? nExcluded : 0, apzExcluded};
+    if (pzFace != nullptr && st_CreateSeamIndexTable(pzLoop, &z.nSeam, &z.aiSeam) != 0)
+        return ax_Fail(SCAN_NAME, 11, "st_CreateSeamIndexTable");
+    const int iRc = ax_DoForRange(pzFirst, pzLast, AX_LIST_LOOP_UVC, st_ScanUvcForVtx0, 1,
+                                  reinterpret_cast<int64_t>(&z));
+    ax_free(reinterpret_cast<void**>(&z.aiSeam));
+    if (iRc > 0)
+        return ax_Fail(SCAN_NAME, 12, "st_ScanUvcForVtx0");
+    *pbFound = z.bFound;
+    if (z.bFound) {
+        if (ppzOuterPrev != nullptr)
+            *ppzOuterPrev = z.pzOuterPrev;
+        if (ppzOuterUvc != nullptr)
+            *ppzOuterUvc = z.pzOuterUvc;
+        if (ppzInnerPrev != nullptr)
+            *ppzInnerPrev = z.pzInnerPrev;
+        if (ppzInnerUvc != nullptr)
+            *ppzInnerUvc = z.pzInnerUvc;
+    }
+    return 0;
+}
+
+int ax_CheckSplitVertex(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, int* pbFound,
+                        AX_ELEMENT** ppzOuterPrev, AX_ELEMENT** ppzOuterUvc, AX_ELEMENT** ppzInnerPrev,
+                        AX_ELEMENT** ppzInnerUvc)
+{
+    return ax_CheckSplitVertex(pzLoop, pzFirst, pzLast, 0, nullptr, pbFound, ppzOuterPrev, ppzOuterUvc,
+                               ppzInnerPrev, ppzInnerUvc);
+}
+
+int ax_CreateDividedLoop(AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, AX_ELEMENT** ppzLoop)
+{
+    const char* const acName = "ax_CreateDividedLoop";
+    if (ppzLoop == nullptr || pzFirst == nullptr || pzLast == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *ppzLoop = nullptr;
+    int iId = 0;
+    if (ax_mxlpid2(&iId) != 0)
+        return ax_Fail(acName, 11, "ax_mxlpid2");
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_addlop2(nullptr, iId + 1, &pzLoop) != 0 || pzLoop == nullptr)
+        return ax_Fail(acName, 12, "ax_addlop2");
+    *ppzLoop = pzLoop;
+    if (ax_DoForRange(pzFirst, pzLast, AX_LIST_LOOP_UVC, st_CopyUvcVisitor, 1, reinterpret_cast<int64_t>(pzLoop)) != 0)
+        return ax_Fail(acName, 13, "st_CopyUvc");
+    return 0;
+}
+
+int ax_DivideLoopAtSplitVertexInto2(AX_ELEMENT* pzLoop, int* pbDivided, AX_ELEMENT** ppzFirst,
+                                    AX_ELEMENT** ppzSecond)
+{
+    const char* const acName = "ax_DivideLoopAtSplitVertexInto2";
+    if (pzLoop == nullptr || pbDivided == nullptr || ppzFirst == nullptr || ppzSecond == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pbDivided = 0;
+    *ppzFirst = nullptr;
+    *ppzSecond = nullptr;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetLoopFace(pzLoop, &pzFace) != 0)
+        return ax_Fail(acName, 1, "ax_GetLoopFace");
+    NF_SURFACE* pzSurface = nullptr;
+    if (pzFace != nullptr) {
+        AX_ELEMENT* pzTSur = nullptr;
+        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            return ax_Fail(acName, 15, "ax_GetFaceTSur");
+        if (ax_BreakEdgePassPoleInTSur(pzTSur) != 0)
+            return ax_Fail(acName, 16, "ax_BreakEdgePassPoleInTSur");
+        if (ax_CreateUVCurveOnFaceRetry(pzFace, 3, 1) != 0) {
+            ax_Warn(acName, -1, "ax_CreateUVCurveOnFaceRetry");
+            return -1;
+        }
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0)
+            return ax_Fail(acName, 51, "ax_GetFaceSurfGeometryPtr");
+    }
+    AX_ELEMENT* pzFirst = nullptr;
+    AX_ELEMENT* pzLast = nullptr;
+    if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0 || pzFirst == nullptr)
+        return ax_Fail(acName, 22, "ax_GetLoopFirstUvc");
+    if (ax_GetUvcPrevInLoop(pzFirst, &pzLast) != 0 || pzLast == nullptr)
+        return ax_Fail(acName, 23, "ax_GetUvcPrevInLoop");
+    int bFound = 0;
+    AX_ELEMENT* pzOuterPrev = nullptr;
+    AX_ELEMENT* pzOuterUvc = nullptr;
+    AX_ELEMENT* pzInnerPrev = nullptr;
+    AX_ELEMENT* pzInnerUvc = nullptr;
+    if (ax_CheckSplitVertex(pzLoop, pzFirst, pzLast, &bFound, &pzOuterPrev, &pzOuterUvc, &pzInnerPrev,
+                            &pzInnerUvc) != 0)
+        return ax_Fail(acName, 61, "ax_CheckSplitVertex");
+    if (!bFound)
+        return 0;
+    if (pzSurface != nullptr) {
+        int bWraps = 0;
+        if (ax_ValidateUvc4CreatingNewLoop(0.75, pzSurface, pzOuterUvc, pzInnerPrev, &bWraps, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 63, "ax_ValidateUvc4CreatingNewLoop");
+        if (bWraps)
+            return 0;
+        if (ax_ValidateUvc4CreatingNewLoop(0.75, pzSurface, pzInnerUvc, pzOuterPrev, &bWraps, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 64, "ax_ValidateUvc4CreatingNewLoop");
+        if (bWraps)
+            return 0;
+    }
+    if (ax_CreateDividedLoop(pzOuterUvc, pzInnerPrev, ppzFirst) != 0)
+        return ax_Fail(acName, 85, "ax_CreateDividedLoop");
+    if (ax_CreateDividedLoop(pzInnerUvc, pzOuterPrev, ppzSecond) != 0)
+        return ax_Fail(acName, 86, "ax_CreateDividedLoop");
+    *pbDivided = 1;
+    return 0;
 }

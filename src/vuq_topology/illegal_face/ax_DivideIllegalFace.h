@@ -27,4 +27,31 @@ int ax_EvaluateNewLoops(AX_ELEMENT* apzLoop[2], int iMode, AX_ELEMENT* pzFace, i
 int ax_MarkReversedLoopInDividingSelfInt(AX_ELEMENT* pzLoop);
 int ax_IsReversedLoopInDividingSelfInt(AX_ELEMENT* pzLoop);
 
+// ---- Split vertices ----
+// A split vertex is one through which a loop passes twice. The scan runs
+// from pzFirst to pzLast in loop order; the loop order is outer previous
+// -> vertex -> outer UV curve ... inner previous -> vertex -> inner UV
+// curve ... Each UV-curve output is optional and written only when found.
+// Vertices of seam edges (and of degenerate pole edges on surfaces with
+// poles at both ends) are never candidates; excluded vertices neither.
+// 0; 1 null found flag; 2 the loop's face; 11 the seam table; 12 the scan.
+int ax_CheckSplitVertex(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, int nExcluded,
+                        AX_ELEMENT* const* apzExcluded, int* pbFound, AX_ELEMENT** ppzOuterPrev,
+                        AX_ELEMENT** ppzOuterUvc, AX_ELEMENT** ppzInnerPrev, AX_ELEMENT** ppzInnerUvc);
+int ax_CheckSplitVertex(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, int* pbFound,
+                        AX_ELEMENT** ppzOuterPrev, AX_ELEMENT** ppzOuterUvc, AX_ELEMENT** ppzInnerPrev,
+                        AX_ELEMENT** ppzInnerUvc);
+// A new loop of no face (id one above the body's largest) holding copies
+// of the UV curves from pzFirst to pzLast in loop order. 0; 1 null output;
+// 11 the loop id; 12 the loop; 13 copying.
+int ax_CreateDividedLoop(AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, AX_ELEMENT** ppzLoop);
+// Cuts a loop at its first split vertex into two new loops of no face (the
+// given loop stays). *pbDivided 0 when there is none or a lobe would wrap
+// the surface. 0; 1 null output or the loop's face; 15 the face's trimmed
+// surface; 16 breaking edges at poles; -1 UV curves not computable; 51 the
+// surface; 22 first UV curve; 23 previous UV curve; 61 the split-vertex
+// scan; 63, 64 validation; 85, 86 loop creation.
+int ax_DivideLoopAtSplitVertexInto2(AX_ELEMENT* pzLoop, int* pbDivided, AX_ELEMENT** ppzFirst,
+                                    AX_ELEMENT** ppzSecond);
+
 #endif

@@ -1,9 +1,11 @@
-// New loops made by cutting a loop at a split vertex: whether a run of UV
+// Cutting a loop at a split vertex: finding the vertex, whether a run of UV
 // curves would wrap its surface, and the outer/inner classification of two
 // new loops on hand-made plane faces (x = 10 u, y = 10 v).
 #include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +142,134 @@ TEST_F(NewLoopTest, BadInputRefused)
     EXPECT_EQ(1, ax_EvaluateNewLoops(ap, 0, m_pFace, nullptr, aiRev));
     EXPECT_EQ(6, ax_EvaluateNewLoops(ap, 2, m_pFace, &bOk, aiRev));
     EXPECT_EQ(0, ax_IsReversedLoopInDividingSelfInt(m_vLoop[0]));
+}
+
+// A figure eight on the plane: two counter-clockwise triangles that touch
+// at vertex 0 = (5, 5) only; edges 0-2 the left lobe, 3-5 the right one.
+class SplitVertexScanTest : public NewLoopTest {
+protected:
+    void NewFigureEight()
+    {
+        using uvtest::Line;
+        const std::vector<uvtest::P3> v = {{5, 5, 0}, {1, 9, 0}, {1, 1, 0}, {9, 1, 0}, {9, 9, 0}};
+        std::vector<uvtest::EdgeDef> vEdge;
+        const int aiEnd[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}};
+        std::vector<uvtest::EdgeUse> vUse;
+        for (int i = 0; i < 6; ++i) {
+            vEdge.push_back({aiEnd[i][0], aiEnd[i][1], Line(v[aiEnd[i][0]], v[aiEnd[i][1]])});
+            vUse.push_back({i, 1});
+        }
+        NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), v, vEdge, {vUse});
+        ASSERT_EQ(0, ax_stfcpu(m_pFace));
+    }
+    static AX_ELEMENT* EdgeOf(AX_ELEMENT* pUvc)
+    {
+        AX_ELEMENT* p = nullptr;
+        EXPECT_EQ(0, ax_GetUvcEdge(pUvc, &p));
+        return p;
+    }
+    static AX_ELEMENT* StartOfUse(AX_ELEMENT* pUvc, bool bLoopStart)
+    {
+        int iDir = 0;
+        EXPECT_EQ(0, ax_GetUvcDirectionFlag(pUvc, &iDir));
+        AX_ELEMENT* p = nullptr;
+        const bool bEdgeStart = (iDir == 1) == bLoopStart;
+        EXPECT_EQ(0, bEdgeStart ? ax_GetEdgeStartVertex(EdgeOf(pUvc), &p) : ax_GetEdgeEndVertex(EdgeOf(pUvc), &p));
+        return p;
+    }
+    // The edges of a loop in order, and whether each UV curve ends where
+    // the next one starts.
+    std::vector<AX_ELEMENT*> EdgesOfClosedLoop(AX_ELEMENT* pLoop)
+    {
+        const std::vector<AX_ELEMENT*> v = UvcsOf(pLoop);
+        std::vector<AX_ELEMENT*> vEdge;
+        for (size_t i = 0; i < v.size(); ++i) {
+            vEdge.push_back(EdgeOf(v[i]));
+            EXPECT_EQ(StartOfUse(v[i], false), StartOfUse(v[(i + 1) % v.size()], true)) << "after uv curve " << i;
+            EXPECT_NE(nullptr, Curve2DOf(v[i])) << i;
+        }
+        return vEdge;
+    }
+};
+
+// The loop passes vertex 0 between edges 5 and 0 and again between 2 and
+// 3: the two lobes become two new loops of no face, each closed and with
+// its UV curves; the given loop keeps its six UV curves.
+TEST_F(SplitVertexScanTest, FigureEightIsCutIntoItsLobes)
+{
+    NewFigureEight();
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
+    int bFound = -1;
+    AX_ELEMENT *pOuterPrev = nullptr, *pOuter = nullptr, *pInnerPrev = nullptr, *pInner = nullptr;
+    ASSERT_EQ(0, ax_CheckSplitVertex(m_vLoop[0], vUvc[0], vUvc[5], &bFound, &pOuterPrev, &pOuter, &pInnerPrev,
+                                     &pInner));
+    ASSERT_EQ(1, bFound);
+    EXPECT_EQ(vUvc[5], pOuterPrev);
+    EXPECT_EQ(vUvc[0], pOuter);
+    EXPECT_EQ(vUvc[2], pInnerPrev);
+    EXPECT_EQ(vUvc[3], pInner);
+
+    int bDivided = -1;
+    AX_ELEMENT *pFirst = nullptr, *pSecond = nullptr;
+    ASSERT_EQ(0, ax_DivideLoopAtSplitVertexInto2(m_vLoop[0], &bDivided, &pFirst, &pSecond));
+    ASSERT_EQ(1, bDivided);
+    ASSERT_NE(nullptr, pFirst);
+    ASSERT_NE(nullptr, pSecond);
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{m_vEdge[0], m_vEdge[1], m_vEdge[2]}), EdgesOfClosedLoop(pFirst));
+    EXPECT_EQ((std::vector<AX_ELEMENT*>{m_vEdge[3], m_vEdge[4], m_vEdge[5]}), EdgesOfClosedLoop(pSecond));
+    for (AX_ELEMENT* pLoop : {pFirst, pSecond}) {
+        AX_ELEMENT* pFace = m_pFace;
+        ASSERT_EQ(0, ax_GetLoopFace(pLoop, &pFace));
+        EXPECT_EQ(nullptr, pFace);
+        EXPECT_NEAR(0.32, Area(pLoop), 1e-6);  // twice a lobe's UV area, counter-clockwise
+    }
+    EXPECT_EQ(6u, UvcsOf(m_vLoop[0]).size());
+}
+
+// No split vertex: a loop that passes each vertex once, a figure eight
+// whose vertex is excluded, and a cylinder face whose loop meets its
+// vertices from both sides of the seam.
+TEST_F(SplitVertexScanTest, NoSplitVertex)
+{
+    NewPlaneFace({Rect(0, 0, 5, 5)}, false);
+    std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
+    int bFound = -1;
+    AX_ELEMENT* pOuter = nullptr;
+    ASSERT_EQ(0, ax_CheckSplitVertex(m_vLoop[0], vUvc[0], vUvc[3], &bFound, nullptr, &pOuter, nullptr, nullptr));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(nullptr, pOuter);
+    int bDivided = -1;
+    AX_ELEMENT *pFirst = nullptr, *pSecond = nullptr;
+    ASSERT_EQ(0, ax_DivideLoopAtSplitVertexInto2(m_vLoop[0], &bDivided, &pFirst, &pSecond));
+    EXPECT_EQ(0, bDivided);
+    EXPECT_EQ(nullptr, pFirst);
+
+    NewFigureEight();
+    vUvc = UvcsOf(m_vLoop[0]);
+    AX_ELEMENT* apExcluded[1] = {StartOfUse(vUvc[0], true)};
+    ASSERT_EQ(0, ax_CheckSplitVertex(m_vLoop[0], vUvc[0], vUvc[5], 1, apExcluded, &bFound, nullptr, nullptr, nullptr,
+                                     nullptr));
+    EXPECT_EQ(0, bFound);
+
+    NewCylinderFace(1.0, 2.0);
+    ASSERT_EQ(0, ax_stfcpu(m_pFace));
+    vUvc = UvcsOf(m_vLoop[0]);
+    ASSERT_EQ(0, ax_CheckSplitVertex(m_vLoop[0], vUvc[0], vUvc[3], &bFound, nullptr, nullptr, nullptr, nullptr));
+    EXPECT_EQ(0, bFound);
+    ASSERT_EQ(0, ax_DivideLoopAtSplitVertexInto2(m_vLoop[0], &bDivided, &pFirst, &pSecond));
+    EXPECT_EQ(0, bDivided);
+}
+
+TEST_F(SplitVertexScanTest, BadInputRefused)
+{
+    NewFigureEight();
+    const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
+    EXPECT_EQ(1, ax_CheckSplitVertex(m_vLoop[0], vUvc[0], vUvc[5], nullptr, nullptr, nullptr, nullptr, nullptr));
+    int bDivided = -1;
+    AX_ELEMENT* p = nullptr;
+    EXPECT_EQ(1, ax_DivideLoopAtSplitVertexInto2(m_vLoop[0], &bDivided, &p, nullptr));
+    EXPECT_EQ(1, ax_CreateDividedLoop(vUvc[0], vUvc[1], nullptr));
+    EXPECT_EQ(6u, UvcsOf(m_vLoop[0]).size());
 }
 
 } // namespace
