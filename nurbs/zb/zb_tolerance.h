@@ -21,4 +21,23 @@ int nfGetSeamTol(double* pdTol);
 
 } // extern "C"
 
+// The calling thread's tolerance group as it was when the holder was made,
+// put back when it ends (only if it could be read).
+class NfThreadTolGuard {
+public:
+    NfThreadTolGuard() { m_bSaved = nfGetTol(m_adPair, &m_dFit) == 0; }
+    ~NfThreadTolGuard()
+    {
+        if (m_bSaved)
+            nfSetTol(m_adPair, m_dFit);
+    }
+    NfThreadTolGuard(const NfThreadTolGuard&) = delete;
+    NfThreadTolGuard& operator=(const NfThreadTolGuard&) = delete;
+
+private:
+    double m_adPair[2] = {0.0, 0.0};
+    double m_dFit = 0.0;
+    bool m_bSaved = false;
+};
+
 #endif

@@ -35,22 +35,6 @@ int SetThreadTol(const double adTol[3])
     return nfSetTol(adTol, adTol[2]);
 }
 
-// Puts the thread's NURBS tolerances back when the loop's walk ends.
-class ThreadTolScope {
-public:
-    ThreadTolScope() { m_bSaved = nfGetTol(m_adPair, &m_dFit) == 0; }
-    ~ThreadTolScope()
-    {
-        if (m_bSaved)
-            nfSetTol(m_adPair, m_dFit);
-    }
-
-private:
-    bool m_bSaved = false;
-    double m_adPair[2] = {};
-    double m_dFit = 0.0;
-};
-
 int Switch(int iSwitch)
 {
     int i = 0;
@@ -158,7 +142,7 @@ int st_CalcRefParAndGapBetweenUvcAndSurf(AX_ELEMENT* pzUvc, GapCheckRecord* pzRe
 
 int st_CalcGapBetweenLoopAndFace(AX_ELEMENT* pzLoop, GapCheckRecord* pzRecord)
 {
-    const ThreadTolScope zScope;
+    const NfThreadTolGuard zScope;
     AX_ELEMENT* pzFace = nullptr;
     if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
         return ax_Fail(NAME_LOOP, 11, "ax_GetLoopFace");

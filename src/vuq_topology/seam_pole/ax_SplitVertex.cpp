@@ -83,29 +83,6 @@ constexpr double PI = 3.14159265358979323846;
 
 using P3 = std::array<double, 3>;
 
-// The thread's NURBS tolerances, switched for the length of a scope.
-class NurbsTolGuard {
-public:
-    explicit NurbsTolGuard(const double adTol[3])
-    {
-        m_bSaved = nfGetTol(m_adPair, &m_dFit) == 0;
-        const double adPair[2] = {adTol[0], adTol[1]};
-        nfSetTol(adPair, adTol[2]);
-    }
-    ~NurbsTolGuard()
-    {
-        if (m_bSaved)
-            nfSetTol(m_adPair, m_dFit);
-    }
-    NurbsTolGuard(const NurbsTolGuard&) = delete;
-    NurbsTolGuard& operator=(const NurbsTolGuard&) = delete;
-
-private:
-    double m_adPair[2] = {0.0, 0.0};
-    double m_dFit = 0.0;
-    bool m_bSaved = false;
-};
-
 // A curve's stored open/closed flag, put back on leaving: the decisions
 // here must not leave a changed flag on a vertex they do not split.
 class CurveFlagGuard {
@@ -875,7 +852,9 @@ int st_DetermineNewTerminal(const double adTol[3], AX_ELEMENT* pzEdge, AX_ELEMEN
     *pdMove = -1.0;
     if (iConnection != 1 && iConnection != 2)
         return ax_Fail(acName, 2, "Bad connection flag");
-    const NurbsTolGuard zGuard(adTol);
+    const NfThreadTolGuard zGuard;
+    const double adPair[2] = {adTol[0], adTol[1]};
+    nfSetTol(adPair, adTol[2]);
     double t0 = 0.0, dOrg = 0.0;
     if (ax_GetTolByIndex(0, &t0) != 0)
         return ax_Fail(acName, 3, "ax_GetTolByIndex");

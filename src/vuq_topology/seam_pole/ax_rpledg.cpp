@@ -38,24 +38,6 @@ namespace {
 
 const char* const NAME = "ax_rpledg";
 
-// The thread's NURBS tolerances, switched for the length of a call.
-class NurbsTolGuard {
-public:
-    NurbsTolGuard() { m_bSaved = nfGetTol(m_adPair, &m_dFit) == 0; }
-    ~NurbsTolGuard()
-    {
-        if (m_bSaved)
-            nfSetTol(m_adPair, m_dFit);
-    }
-    NurbsTolGuard(const NurbsTolGuard&) = delete;
-    NurbsTolGuard& operator=(const NurbsTolGuard&) = delete;
-
-private:
-    double m_adPair[2] = {0.0, 0.0};
-    double m_dFit = 0.0;
-    bool m_bSaved = false;
-};
-
 struct BreakData {
     const double* adTol;  // calculation tolerances
     double dUvTol0;
@@ -299,7 +281,7 @@ int RplBody(const double adTol[3], AX_ELEMENT* pzEdge, AX_ELEMENT* apzNew[2], co
     double adUv[2] = {adTol[0], adTol[1]};
     ax_GetModelUVTolerance(ax_GetModel(), 0, &adUv[0]);
     ax_GetModelUVTolerance(ax_GetModel(), 1, &adUv[1]);
-    NurbsTolGuard zGuard;
+    const NfThreadTolGuard zGuard;
     if (nfSetTol(adUv, adUv[0]) != 0)
         erClear();  // the thread's own tolerances stay; the work goes on under them
     if (ax_GetDebugLevel() > 5) {

@@ -27,13 +27,6 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// Puts the thread's tolerances back on every way out.
-struct st_TolScope {
-    double adPair[2] = {0, 0}, dFit = 0.0;
-    st_TolScope() { nfGetTol(adPair, &dFit); }
-    ~st_TolScope() { nfSetTol(adPair, dFit); }
-};
-
 } // namespace
 
 // Angular range of the control polygon seen from the terminal control point.
@@ -87,7 +80,7 @@ int st_CheckIntersectionAtConnection(const GrgGeometryRoutines* pzCtx, const int
     const char* const acName = "st_CheckIntersectionAtConnection";
     if (piFound == nullptr)
         return GR_FAIL(acName, 1, "NULL pointer");
-    st_TolScope zSaved;
+    const NfThreadTolGuard zSaved;
     *piFound = 0;
     const double w = adTol[1], f = adTol[2];
     const int iOverlap = aiOptions[GR_CIO_OVERLAP_SWITCH];
