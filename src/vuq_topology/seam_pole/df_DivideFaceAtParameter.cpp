@@ -194,14 +194,18 @@ int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar
 // through a vertex of the loop (say one that an earlier cut left on a
 // shared edge) crosses there when the loop comes from one side and goes on
 // to the other, stretches of the loop along the line skipped; it touches
-// there otherwise (the other parameters of such touches in *pvTouch when
-// given). 0; 5 evaluation; 2001 a UV curve without 2D curve.
+// there otherwise (the other parameters of such touches in *pvTouch, and
+// in *pnPointTouch the count of those at a lone vertex rather than at the
+// end of a stretch along the line, when given). 0; 5 evaluation; 2001 a UV
+// curve without 2D curve.
 int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar, double dUvTol,
-                  std::vector<Crossing>* pv, std::vector<double>* pvTouch = nullptr)
+                  std::vector<Crossing>* pv, std::vector<double>* pvTouch = nullptr, int* pnPointTouch = nullptr)
 {
     pv->clear();
     if (pvTouch != nullptr)
         pvTouch->clear();
+    if (pnPointTouch != nullptr)
+        *pnPointTouch = 0;
     std::vector<AX_ELEMENT*> vUvc;
     if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
         return 2001;
@@ -277,6 +281,8 @@ int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar,
         if (iBefore == 0 || iBefore == zNext.iSideIn) {
             if (iBefore != 0 && pvTouch != nullptr)
                 pvTouch->push_back(z.adEnd[1 - k]);
+            if (iBefore != 0 && z.iSideOut != 0 && pnPointTouch != nullptr)
+                ++*pnPointTouch;
             continue;
         }
         AX_ELEMENT* pzVertex = nullptr;
@@ -595,10 +601,12 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // Where the line meets the outer loop.
     std::vector<Crossing> vCross;
     std::vector<double> vTouch;
-    if (const int iRc = LoopCrossings(adTol, pzLoop, k, dPar, dUvTol, &vCross, &vTouch))
+    int nPointTouch = 0;
+    if (const int iRc = LoopCrossings(adTol, pzLoop, k, dPar, dUvTol, &vCross, &vTouch, &nPointTouch))
         return CrossingFailure(iRc);
-    // A line that only touches the loop at a vertex meets it once.
-    if (vCross.empty() && !vTouch.empty())
+    // A line that only touches the loop at a vertex meets it once; one
+    // along an edge does not meet it.
+    if (vCross.empty() && nPointTouch > 0)
         return Fail(20, "Only 1 intersection in PS", pbUnsuitable);
     if (vCross.empty())
         return Fail(11, "No intersection in PS", pbUnsuitable);
