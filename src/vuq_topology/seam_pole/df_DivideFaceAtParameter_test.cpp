@@ -324,21 +324,29 @@ TEST_F(DivideFaceTest, HoleCrossedFourTimesIsCutAtItsOuterCrossings)
 }
 
 // Lines through vertices of the loop: a cut at a vertex divides there and
-// breaks no edge. The square 0..4 with extra vertices on its sides, cut at
-// y = 2: two faces of area 8 and the edges added (the divider and the
-// broken edges).
+// breaks no edge. The square 0..4 with extra vertices on its sides (or on
+// the sides of its hole 1..3), cut at y = 2: the two faces' area and the
+// edges added (the dividers and the broken edges).
 TEST_F(DivideFaceTest, LineThroughVerticesCutsThere)
 {
     struct Case {
         const char* acName;
         PolyFace zFace;
+        double dArea;
         int nAddedEdges;
     };
     const Case aCase[] = {
         {"vertices on both sides",
          {{{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}}, {{0, 1, 2, 3, 4, 5}}},
+         8.0,
          1},
-        {"vertex on one side", {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}}, {{0, 1, 2, 3, 4}}}, 2},
+        {"vertex on one side", {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}}, {{0, 1, 2, 3, 4}}}, 8.0, 2},
+        {"hole with vertices on the line",
+         {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {3, 3, 0}, {3, 2, 0},
+           {3, 1, 0}},
+          {{0, 1, 2, 3}, {4, 5, 6, 7, 8, 9}}},
+         6.0,
+         4},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -348,7 +356,8 @@ TEST_F(DivideFaceTest, LineThroughVerticesCutsThere)
         ASSERT_NE(nullptr, a[0]);
         ASSERT_NE(nullptr, a[1]);
         for (AX_ELEMENT* pFace : a) {
-            EXPECT_NEAR(8.0, Area(pFace), 1e-6);
+            EXPECT_EQ(1u, LoopCount(pFace));
+            EXPECT_NEAR(c.dArea, Area(pFace), 1e-6);
             ExpectSound(pFace);
         }
         EXPECT_EQ(nEdge + c.nAddedEdges, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
