@@ -626,14 +626,13 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // one of the two faces, which may then need dividing again.
     std::vector<CrossedHole> vHole;
     std::vector<AX_ELEMENT*> vKeptInner;
+    std::vector<double> vHoleTouch;  // where holes touch the line
     for (AX_ELEMENT* pzInner : vInner) {
         std::vector<Crossing> vAll, vIn;
-        if (const int iRc = LoopCrossings(adTol, pzInner, k, dPar, dUvTol, &vAll)) {
-            // Strict: a hole that the dividing edge would touch is refused.
-            if (iRc == 16 && iCheck != 0 && LoopTouchesLine(adTol, pzInner, k, dPar, zLo.dOther, zHi.dOther, dUvTol))
-                return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
+        std::vector<double> vAt;
+        if (const int iRc = LoopCrossings(adTol, pzInner, k, dPar, dUvTol, &vAll, &vAt))
             return CrossingFailure(iRc);
-        }
+        vHoleTouch.insert(vHoleTouch.end(), vAt.begin(), vAt.end());
         for (const Crossing& z : vAll)
             if (z.dOther > zLo.dOther && z.dOther < zHi.dOther)
                 vIn.push_back(z);
@@ -662,15 +661,22 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         }
         vHole.swap(vOuterHole);
     }
-    // Strict: a hole that a dividing edge would touch is refused.
-    if (iCheck != 0) {
+    // The stretches of the line that become dividing edges.
+    std::vector<std::array<double, 2>> vSpan;
+    {
         double lo = zLo.dOther;
-        std::vector<std::array<double, 2>> vSpan;
         for (const CrossedHole& z : vHole) {
             vSpan.push_back({lo, z.azCross[0].dOther});
             lo = z.azCross[1].dOther;
         }
         vSpan.push_back({lo, zHi.dOther});
+    }
+    // Strict: a hole that a dividing edge would touch is refused.
+    if (iCheck != 0) {
+        for (double d : vHoleTouch)
+            for (const auto& a : vSpan)
+                if (d > a[0] - dUvTol && d < a[1] + dUvTol)
+                    return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
         for (AX_ELEMENT* pzInner : vKeptInner)
             for (const auto& a : vSpan)
                 if (LoopTouchesLine(adTol, pzInner, k, dPar, a[0], a[1], dUvTol))
