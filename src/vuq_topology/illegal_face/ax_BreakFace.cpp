@@ -339,6 +339,10 @@ void st_BreakFacesAtMultipleParamsInOneDir(const std::vector<AX_ELEMENT*>& vIn, 
                 int nFace = 0;
                 const int iRc = df_DivideFaceByParameter3(z.pzFace, iDir + 1, t, iCheck, iLoose, &nFace, &pLow, &pUp,
                                                           &bFatal, &bUnsuitable);
+                // Pieces made by a division that then failed are in the body
+                // but in no list: the breaking cannot hand back every piece.
+                if (iRc != 0 && (pLow != nullptr || pUp != nullptr))
+                    BF_FAIL("df_DivideFaceByParameter3");
                 bDivided = iRc == 0 && pLow != nullptr && pUp != nullptr;
                 if (iRc != 0 && bFatal && !bUnsuitable)
                     ax_Warn(ALL_AT_ONCE, iRc, "df_DivideFaceByParameter3");
@@ -367,6 +371,8 @@ void st_BreakFacesAtMultipleParamsInOneDir(const std::vector<AX_ELEMENT*>& vIn, 
                         ax_Warn(ALL_AT_ONCE, iRe, "this face has uv geom");
                     else if (iRe > 0)
                         ax_Warn(ALL_AT_ONCE, iRe, "st_RecreateUvAndDivideAgain");
+                    if (!bDivided && (pLow != nullptr || pUp != nullptr))
+                        BF_FAIL("st_RecreateUvAndDivideAgain");
                 }
             }
             if (bDivided) {

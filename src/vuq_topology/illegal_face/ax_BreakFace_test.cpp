@@ -159,7 +159,9 @@ TEST_F(BreakFaceTest, SquareWithHoleIntoPieces)
     struct Case {
         std::vector<double> vU, vV, vArea;  // areas ascending
     };
-    const Case aCase[] = {{{0.5}, {0.5}, {3, 3, 3, 3}}, {{0.2, 0.5}, {}, {2.8, 3.2, 6}}};
+    const Case aCase[] = {{{0.5}, {0.5}, {3, 3, 3, 3}},
+                          {{0.2, 0.5}, {}, {2.8, 3.2, 6}},
+                          {{0.2, 0.5}, {0.5}, {1.4, 1.4, 1.6, 1.6, 3, 3}}};
     for (const Way& z : WAYS)
         for (const Case& c : aCase) {
             SCOPED_TRACE(testing::Message() << "trim " << z.iTrim << " at once " << z.bAllAtOnce << " cuts "
@@ -178,6 +180,64 @@ TEST_F(BreakFaceTest, SquareWithHoleIntoPieces)
                 EXPECT_NEAR(c.vArea[i], vArea[i], 1e-6);
             ExpectSound(vFace);
         }
+}
+
+// Cuts through vertices that earlier cuts left on the line: the v cut of
+// each strip meets the vertex that the cut of the strip before put on
+// their shared edge. A U crossed four times by its line is divided at the
+// first two crossings and its rest, which still crosses the line with the
+// first divider lying on it, once more (the all-at-once form re-queues
+// pieces that still cross; one at a time goes on with the upper piece).
+TEST_F(BreakFaceTest, CutsThroughEarlierCutVertices)
+{
+    struct Case {
+        const char* acName;
+        std::vector<P3> vRing;
+        std::vector<double> vU, vV, vArea;  // areas ascending
+        bool bAllAtOnceOnly;
+    };
+    const std::vector<P3> vSquare = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    const std::vector<P3> vU = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 1, 0}, {1, 1, 0}, {1, 4, 0}, {0, 4, 0}};
+    const Case aCase[] = {
+        {"square", vSquare, {0.2, 0.5}, {0.5}, {1.6, 1.6, 2.4, 2.4, 4, 4}, false},
+        {"square both ways", vSquare, {0.25, 0.5}, {0.25, 0.5}, {1, 1, 1, 1, 2, 2, 2, 2, 4}, false},
+        {"U", vU, {}, {0.5}, {2, 2, 6}, true},
+        {"U and its middle", vU, {0.5}, {0.5}, {2, 2, 3, 3}, false},
+    };
+    for (const Way& z : WAYS)
+        for (const Case& c : aCase) {
+            if (c.bAllAtOnceOnly && z.bAllAtOnce == 0)
+                continue;
+            SCOPED_TRACE(testing::Message() << c.acName << " trim " << z.iTrim << " at once " << z.bAllAtOnce);
+            NewPolygon({c.vRing});
+            const auto vFace = Break(z.iTrim, z.bAllAtOnce, c.vU, c.vV);
+            EXPECT_EQ(static_cast<int>(vFace.size()), axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+            std::vector<double> vArea;
+            for (AX_ELEMENT* pFace : vFace)
+                vArea.push_back(PlaneArea(pFace));
+            std::sort(vArea.begin(), vArea.end());
+            ASSERT_EQ(c.vArea.size(), vArea.size());
+            for (size_t i = 0; i < vArea.size(); ++i)
+                EXPECT_NEAR(c.vArea[i], vArea[i], 1e-6);
+            ExpectSound(vFace);
+        }
+}
+
+// The all-at-once form fills the caller's array with every piece.
+TEST_F(BreakFaceTest, CallerArrayHoldsEveryPiece)
+{
+    NewPolygon({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}});
+    const double adU[2] = {0.2, 0.5}, adV[1] = {0.5};
+    AX_ELEMENT* apzFace[6] = {};
+    ASSERT_EQ(0, ax_BreakFace(m_pFace, 2, adU, 1, adV, apzFace));
+    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    double dArea = 0.0;
+    for (AX_ELEMENT* pFace : apzFace) {
+        ASSERT_NE(nullptr, pFace);
+        dArea += PlaneArea(pFace);
+    }
+    EXPECT_NEAR(16.0, dArea, 1e-6);
+    ExpectSound(std::vector<AX_ELEMENT*>(apzFace, apzFace + 6));
 }
 
 // Around the seamed cylinder at three angles: four quarters sharing the

@@ -231,7 +231,7 @@ TEST_F(ClosedDivisionTest, TrimmedHalvesGetTheirOwnOpenSurfaces)
     }
 }
 
-// A line that misses the face, or one through a vertex, is not suitable;
+// A line that misses the face, or one along its seam, is not suitable;
 // with neither direction set there is nothing to divide.
 TEST_F(ClosedDivisionTest, UnsuitableLinesAndNothingToDivide)
 {
@@ -242,7 +242,7 @@ TEST_F(ClosedDivisionTest, UnsuitableLinesAndNothingToDivide)
     EXPECT_EQ(11, df_DivideFaceByParameter3(m_pFace, 2, 2.0, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
     EXPECT_EQ(1, bUnsuitable);
     EXPECT_EQ(0, nFace);
-    EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 1, 0.0, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
+    EXPECT_EQ(11, df_DivideFaceByParameter3(m_pFace, 1, 0.0, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
     EXPECT_EQ(1, bUnsuitable);
     EXPECT_EQ(1, df_DivideFaceByParameter(m_pFace, 1, 0.5, nullptr, &p1, &p2));
     int nDivided = -1;
@@ -322,9 +322,9 @@ TEST_F(ClosedDivisionTest, CylinderHeightAlreadyFits)
 namespace {
 
 // With a vertex of the bottom circle at half the range, the line u = 0.5
-// meets the loop at a vertex and is not suitable; the next fraction, 0.4,
-// divides the face.
-TEST_F(ClosedDivisionTest, VertexAtHalfRangeDividesAtFourTenths)
+// crosses the loop at that vertex: the face is divided there, the bottom
+// circle's edges kept whole and the top circle broken (one new vertex).
+TEST_F(ClosedDivisionTest, VertexAtHalfRangeIsCutThrough)
 {
     m_pzBody = NewKernelBody();
     BrepBodyBuilder b(m_pzBody);
@@ -351,14 +351,15 @@ TEST_F(ClosedDivisionTest, VertexAtHalfRangeDividesAtFourTenths)
     EXPECT_EQ(1, nDivided);
     std::array<double, 4> aBox[2] = {BoxOf(apFace[0]), BoxOf(apFace[1])};
     std::sort(std::begin(aBox), std::end(aBox));
-    EXPECT_NEAR(0.4, aBox[0][1], 1e-9);
-    EXPECT_NEAR(0.4, aBox[1][0], 1e-9);
-    // The new vertices lie on the surface's iso line u = 0.4, at both heights.
+    EXPECT_NEAR(0.5, aBox[0][1], 1e-9);
+    EXPECT_NEAR(0.5, aBox[1][0], 1e-9);
+    EXPECT_EQ(4, BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    // The vertices lie on the surface's iso line u = 0.5, at both heights.
     geotest::SurfacePtr pzSurface = geotest::FullCylinder({0, 0, 0}, kR, 0, 1);
     const double adTol[2] = {1e-9, 1e-12};
     double adLow[3], adHigh[3];
-    ASSERT_EQ(0, ax_sfvect(adTol, 0, 0.4, 0.0, pzSurface.get(), adLow, nullptr, nullptr));
-    ASSERT_EQ(0, ax_sfvect(adTol, 0, 0.4, 1.0, pzSurface.get(), adHigh, nullptr, nullptr));
+    ASSERT_EQ(0, ax_sfvect(adTol, 0, 0.5, 0.0, pzSurface.get(), adLow, nullptr, nullptr));
+    ASSERT_EQ(0, ax_sfvect(adTol, 0, 0.5, 1.0, pzSurface.get(), adHigh, nullptr, nullptr));
     int nAtCut = 0;
     for (AX_ELEMENT* pVertex : BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX)) {
         const std::array<double, 3> p = PointOf(pVertex);

@@ -20,6 +20,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
@@ -66,53 +67,46 @@ struct CurveHolder {
     }
 };
 
-// Where the iso line crosses a UV curve's 2D curve.
+// Where the iso line crosses a UV curve's 2D curve; at an existing vertex
+// when pzVertex is set (the line passes through a vertex of the loop).
 struct Crossing {
     AX_ELEMENT* pzUvc;
     AX_ELEMENT* pzEdge;
     double t;         // parameter of the 2D (and edge) curve
     double dOther;    // the other surface parameter there
+    AX_ELEMENT* pzVertex = nullptr;
 };
 
-// The crossings of coordinate k = dPar along a 2D curve: sampled, then
-// bisected. *pbAtEnd when the line meets the curve at one of its ends.
-bool Crossings(const double adTol[3], NW_CURVE* pz2D, int k, double dPar, double dUvTol, std::vector<double>* pvT,
-               bool* pbAtEnd)
+// The crossings of coordinate k = dPar inside a 2D curve: sampled, then
+// bisected. Samples within the UV tolerance of the line count as on it:
+// stretches on the line at the curve's ends are left to the vertex test,
+// so that a curve ending on the line does not cross it there.
+bool Crossings(const double adTol[3], NW_CURVE* pz2D, int k, double dPar, double dUvTol, std::vector<double>* pvT)
 {
     pvT->clear();
-    *pbAtEnd = false;
     double t0 = 0.0, t1 = 0.0;
     if (ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
         return false;
-    auto f = [&](double t, double* pdOther, bool* pbOk) {
+    auto f = [&](double t, bool* pbOk) {
         double p[3];
         *pbOk = ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) == 0;
-        if (pdOther != nullptr)
-            *pdOther = p[1 - k];
         return p[k] - dPar;
     };
     bool bOk = true;
     const int n = 64;
-    double tPrev = t0, fPrev = f(t0, nullptr, &bOk);
-    if (!bOk)
-        return false;
-    const double fEnd = f(t1, nullptr, &bOk);
-    if (!bOk)
-        return false;
-    if (std::fabs(fPrev) < dUvTol || std::fabs(fEnd) < dUvTol) {
-        // A curve on the line itself does not cross it.
-        *pbAtEnd = !(std::fabs(fPrev) < dUvTol && std::fabs(fEnd) < dUvTol);
-        return true;
-    }
-    for (int i = 1; i <= n; ++i) {
+    double tLast = t0, fLast = 0.0;
+    bool bHaveLast = false;
+    for (int i = 0; i <= n; ++i) {
         const double t = i == n ? t1 : t0 + (t1 - t0) * i / n;
-        const double fi = f(t, nullptr, &bOk);
+        const double fi = f(t, &bOk);
         if (!bOk)
             return false;
-        if ((fPrev < 0.0) != (fi < 0.0)) {
-            double a = tPrev, b = t, fa = fPrev;
+        if (std::fabs(fi) < dUvTol)
+            continue;
+        if (bHaveLast && (fLast < 0.0) != (fi < 0.0)) {
+            double a = tLast, b = t, fa = fLast;
             for (int j = 0; j < 100 && b - a > adTol[1]; ++j) {
-                const double m = 0.5 * (a + b), fm = f(m, nullptr, &bOk);
+                const double m = 0.5 * (a + b), fm = f(m, &bOk);
                 if (!bOk)
                     return false;
                 if ((fa < 0.0) == (fm < 0.0))
@@ -122,7 +116,32 @@ bool Crossings(const double adTol[3], NW_CURVE* pz2D, int k, double dPar, double
             }
             pvT->push_back(0.5 * (a + b));
         }
-        tPrev = t, fPrev = fi;
+        tLast = t, fLast = fi, bHaveLast = true;
+    }
+    return true;
+}
+
+// The side of the line (-1, +1) on which a 2D curve leaves its end (the
+// start when bAtStart), looked for inwards from that end; 0 when the whole
+// curve lies on the line. false when it cannot be evaluated.
+bool SideNearEnd(const double adTol[3], NW_CURVE* pz2D, int k, double dPar, double dUvTol, bool bAtStart,
+                 int* piSide)
+{
+    *piSide = 0;
+    double t0 = 0.0, t1 = 0.0;
+    if (ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
+        return false;
+    const int n = 64;
+    for (int i = 0; i <= n; ++i) {
+        const double f = static_cast<double>(i) / n;
+        const double t = bAtStart ? t0 + f * (t1 - t0) : t1 - f * (t1 - t0);
+        double p[3];
+        if (ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) != 0)
+            return false;
+        if (std::fabs(p[k] - dPar) >= dUvTol) {
+            *piSide = p[k] > dPar ? 1 : -1;
+            return true;
+        }
     }
     return true;
 }
@@ -171,15 +190,36 @@ int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar
     return ax_NormalizeCurve(pzOut->pz) == 0 ? 0 : 4;
 }
 
-// The crossings of the line with the UV curves of a loop. 0; 5 evaluation;
-// 16 the line meets the loop at a vertex; 2001 a UV curve without 2D curve.
+// The crossings of the line with the UV curves of a loop. The line passing
+// through a vertex of the loop (say one that an earlier cut left on a
+// shared edge) crosses there when the loop comes from one side and goes on
+// to the other, stretches of the loop along the line skipped; it touches
+// there otherwise (the other parameters of such touches in *pvTouch, and
+// in *pnPointTouch the count of those at a lone vertex rather than at the
+// end of a stretch along the line, when given). 0; 5 evaluation; 2001 a UV
+// curve without 2D curve.
 int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar, double dUvTol,
-                  std::vector<Crossing>* pv)
+                  std::vector<Crossing>* pv, std::vector<double>* pvTouch = nullptr, int* pnPointTouch = nullptr)
 {
     pv->clear();
+    if (pvTouch != nullptr)
+        pvTouch->clear();
+    if (pnPointTouch != nullptr)
+        *pnPointTouch = 0;
     std::vector<AX_ELEMENT*> vUvc;
     if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
         return 2001;
+    struct Run {
+        AX_ELEMENT* pzUvc;
+        AX_ELEMENT* pzEdge;
+        NW_CURVE* pz2D;
+        int iSense;           // 1 the 2D curve runs with the loop
+        int iSideIn = 0;      // side near its loop start
+        int iSideOut = 0;     // side near its loop end
+        double adEnd[3] = {0, 0, 0};  // UV point at its loop end
+        double tEnd = 0.0;
+    };
+    std::vector<Run> vRun;
     for (AX_ELEMENT* pzUvc : vUvc) {
         int iStatus = 0;
         NW_CURVE* pz2D = nullptr;
@@ -188,11 +228,8 @@ int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar,
             ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
             return 2001;
         std::vector<double> vT;
-        bool bAtEnd = false;
-        if (!Crossings(adTol, pz2D, k, dPar, dUvTol, &vT, &bAtEnd))
+        if (!Crossings(adTol, pz2D, k, dPar, dUvTol, &vT))
             return 5;
-        if (bAtEnd)
-            return 16;
         std::vector<Crossing> vOnCurve;
         for (double t : vT) {
             double p[3];
@@ -212,6 +249,50 @@ int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar,
             vOnCurve.push_back({pzUvc, pzEdge, t, p[1 - k]});
         }
         pv->insert(pv->end(), vOnCurve.begin(), vOnCurve.end());
+
+        Run z{pzUvc, pzEdge, pz2D, 1};
+        if (ax_getdir(pzUvc, &z.iSense) != 0 && ax_GetUvcDirectionFlag(pzUvc, &z.iSense) != 0)
+            z.iSense = 1;
+        const bool bForward = z.iSense != -1;
+        double t0 = 0.0, t1 = 0.0;
+        if (!SideNearEnd(adTol, pz2D, k, dPar, dUvTol, bForward, &z.iSideIn) ||
+            !SideNearEnd(adTol, pz2D, k, dPar, dUvTol, !bForward, &z.iSideOut) ||
+            ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
+            return 5;
+        z.tEnd = bForward ? t1 : t0;
+        if (ax_gtptvc(adTol, 0, z.tEnd, pz2D, z.adEnd, nullptr, nullptr) != 0)
+            return 5;
+        vRun.push_back(z);
+    }
+
+    // The vertices on the line, each seen at the loop end of the curve
+    // that leads to it, when the curve after it leaves the line.
+    const size_t n = vRun.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Run& z = vRun[i];
+        if (std::fabs(z.adEnd[k] - dPar) >= dUvTol)
+            continue;
+        const Run& zNext = vRun[(i + 1) % n];
+        if (zNext.iSideIn == 0)
+            continue;
+        int iBefore = 0;
+        for (size_t j = 0; j < n && iBefore == 0; ++j)
+            iBefore = vRun[(i + n - j) % n].iSideOut;
+        if (iBefore == 0 || iBefore == zNext.iSideIn) {
+            if (iBefore != 0 && pvTouch != nullptr)
+                pvTouch->push_back(z.adEnd[1 - k]);
+            if (iBefore != 0 && z.iSideOut != 0 && pnPointTouch != nullptr)
+                ++*pnPointTouch;
+            continue;
+        }
+        AX_ELEMENT* pzVertex = nullptr;
+        if ((z.iSense == -1 ? ax_GetEdgeStartVertex(z.pzEdge, &pzVertex) : ax_GetEdgeEndVertex(z.pzEdge, &pzVertex)) !=
+                0 ||
+            pzVertex == nullptr)
+            return 5;
+        Crossing zAt{z.pzUvc, z.pzEdge, z.tEnd, z.adEnd[1 - k]};
+        zAt.pzVertex = pzVertex;
+        pv->push_back(zAt);
     }
     std::sort(pv->begin(), pv->end(), [](const Crossing& a, const Crossing& b) { return a.dOther < b.dOther; });
     return 0;
@@ -221,9 +302,14 @@ int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar,
 // two. 0; -1 a break refused; 7 a break failed.
 int BreakAtPair(const Crossing& a, const Crossing& b, int iLoose, AX_ELEMENT* apzVertex[2])
 {
-    if (a.pzEdge != b.pzEdge) {
+    if (a.pzEdge != b.pzEdge || a.pzVertex != nullptr || b.pzVertex != nullptr) {
         const Crossing* apz[2] = {&a, &b};
         for (int i = 0; i < 2; ++i) {
+            // A cut at an existing vertex divides the loop there.
+            if (apz[i]->pzVertex != nullptr) {
+                apzVertex[i] = apz[i]->pzVertex;
+                continue;
+            }
             AX_ELEMENT* pzFirst = nullptr;
             AX_ELEMENT* pzSecond = nullptr;
             const int iRc = ax_Break1EdgeTo2_3(apz[i]->pzEdge, apz[i]->t, -1.0, iLoose, &pzFirst, &pzSecond);
@@ -514,14 +600,25 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
 
     // Where the line meets the outer loop.
     std::vector<Crossing> vCross;
-    if (const int iRc = LoopCrossings(adTol, pzLoop, k, dPar, dUvTol, &vCross))
+    std::vector<double> vTouch;
+    int nPointTouch = 0;
+    if (const int iRc = LoopCrossings(adTol, pzLoop, k, dPar, dUvTol, &vCross, &vTouch, &nPointTouch))
         return CrossingFailure(iRc);
+    // A line that only touches the loop at a vertex meets it once; one
+    // along an edge does not meet it.
+    if (vCross.empty() && nPointTouch > 0)
+        return Fail(20, "Only 1 intersection in PS", pbUnsuitable);
     if (vCross.empty())
         return Fail(11, "No intersection in PS", pbUnsuitable);
     if (vCross.size() == 1)
         return Fail(20, "Only 1 intersection in PS", pbUnsuitable);
     bool bMore = vCross.size() > 2;
     const Crossing zLo = vCross[0], zHi = vCross[1];
+    // A divider that would meet the boundary where it touches the line
+    // (at a vertex, or along an edge on the line) would pinch the faces.
+    for (double d : vTouch)
+        if (d > zLo.dOther + dUvTol && d < zHi.dOther - dUvTol)
+            return Fail(16, "Parameter is not suitable", pbUnsuitable);
 
     // The holes that the piece of the line between the outer cuts crosses.
     // A hole crossed more than twice (a U-shaped one) is cut at its first
@@ -529,14 +626,13 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     // one of the two faces, which may then need dividing again.
     std::vector<CrossedHole> vHole;
     std::vector<AX_ELEMENT*> vKeptInner;
+    std::vector<double> vHoleTouch;  // where holes touch the line
     for (AX_ELEMENT* pzInner : vInner) {
         std::vector<Crossing> vAll, vIn;
-        if (const int iRc = LoopCrossings(adTol, pzInner, k, dPar, dUvTol, &vAll)) {
-            // Strict: a hole that the dividing edge would touch is refused.
-            if (iRc == 16 && iCheck != 0 && LoopTouchesLine(adTol, pzInner, k, dPar, zLo.dOther, zHi.dOther, dUvTol))
-                return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
+        std::vector<double> vAt;
+        if (const int iRc = LoopCrossings(adTol, pzInner, k, dPar, dUvTol, &vAll, &vAt))
             return CrossingFailure(iRc);
-        }
+        vHoleTouch.insert(vHoleTouch.end(), vAt.begin(), vAt.end());
         for (const Crossing& z : vAll)
             if (z.dOther > zLo.dOther && z.dOther < zHi.dOther)
                 vIn.push_back(z);
@@ -565,15 +661,22 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         }
         vHole.swap(vOuterHole);
     }
-    // Strict: a hole that a dividing edge would touch is refused.
-    if (iCheck != 0) {
+    // The stretches of the line that become dividing edges.
+    std::vector<std::array<double, 2>> vSpan;
+    {
         double lo = zLo.dOther;
-        std::vector<std::array<double, 2>> vSpan;
         for (const CrossedHole& z : vHole) {
             vSpan.push_back({lo, z.azCross[0].dOther});
             lo = z.azCross[1].dOther;
         }
         vSpan.push_back({lo, zHi.dOther});
+    }
+    // Strict: a hole that a dividing edge would touch is refused.
+    if (iCheck != 0) {
+        for (double d : vHoleTouch)
+            for (const auto& a : vSpan)
+                if (d > a[0] - dUvTol && d < a[1] + dUvTol)
+                    return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
         for (AX_ELEMENT* pzInner : vKeptInner)
             for (const auto& a : vSpan)
                 if (LoopTouchesLine(adTol, pzInner, k, dPar, a[0], a[1], dUvTol))

@@ -323,14 +323,81 @@ TEST_F(DivideFaceTest, HoleCrossedFourTimesIsCutAtItsOuterCrossings)
     }
 }
 
-// A line that touches the loop once only is not suitable.
+// Lines through vertices of the loop: a cut at a vertex divides there and
+// breaks no edge. The square 0..4 with extra vertices on its sides (or on
+// the sides of its hole 1..3), cut at y = 2: the two faces' area and the
+// edges added (the dividers and the broken edges).
+TEST_F(DivideFaceTest, LineThroughVerticesCutsThere)
+{
+    struct Case {
+        const char* acName;
+        PolyFace zFace;
+        double dArea;
+        int nAddedEdges;
+    };
+    const Case aCase[] = {
+        {"vertices on both sides",
+         {{{0, 0, 0}, {4, 0, 0}, {4, 2, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}}, {{0, 1, 2, 3, 4, 5}}},
+         8.0,
+         1},
+        {"vertex on one side", {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}}, {{0, 1, 2, 3, 4}}}, 8.0, 2},
+        {"hole with vertices on the line",
+         {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {1, 2, 0}, {1, 3, 0}, {3, 3, 0}, {3, 2, 0},
+           {3, 1, 0}},
+          {{0, 1, 2, 3}, {4, 5, 6, 7, 8, 9}}},
+         6.0,
+         4},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewPolyFace(c.zFace);
+        const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+        const auto a = Divide(2, 0.5, 1);
+        ASSERT_NE(nullptr, a[0]);
+        ASSERT_NE(nullptr, a[1]);
+        for (AX_ELEMENT* pFace : a) {
+            EXPECT_EQ(1u, LoopCount(pFace));
+            EXPECT_NEAR(c.dArea, Area(pFace), 1e-6);
+            ExpectSound(pFace);
+        }
+        EXPECT_EQ(nEdge + c.nAddedEdges, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+}
+
+// Where the loop touches the line between the two cuts (a notch whose
+// bottom lies on the line, a notch whose tip meets it) the divider would
+// meet the boundary: not suitable, nothing changed.
+TEST_F(DivideFaceTest, LineTouchingTheLoopBetweenTheCutsIsUnsuitable)
+{
+    const PolyFace aFace[] = {
+        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 2, 0}, {1, 2, 0}, {1, 4, 0}, {0, 4, 0}},
+         {{0, 1, 2, 3, 4, 5, 6, 7}}},
+        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {2, 2, 0}, {1, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4, 5, 6}}},
+    };
+    for (const PolyFace& z : aFace) {
+        SCOPED_TRACE(z.vVertex.size());
+        m_pzBody = NewPolyFace(z);
+        const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+        int nFace = -1, bFatal = -1, bUnsuitable = -1;
+        AX_ELEMENT* p1 = nullptr;
+        AX_ELEMENT* p2 = nullptr;
+        EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 2, 0.5, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
+        EXPECT_EQ(1, bUnsuitable);
+        EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    }
+}
+
+// A line that touches the loop at one vertex only meets it once: not
+// suitable.
 TEST_F(DivideFaceTest, LineThroughOneCornerOnlyIsUnsuitable)
 {
     m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {2, 4, 0}}, {{0, 1, 2}}});
     int nFace = -1, bFatal = -1, bUnsuitable = -1;
     AX_ELEMENT* p1 = nullptr;
     AX_ELEMENT* p2 = nullptr;
-    EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 2, 1.0, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
+    EXPECT_EQ(20, df_DivideFaceByParameter3(m_pFace, 2, 1.0, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
     EXPECT_EQ(1, bUnsuitable);
     EXPECT_EQ(0, nFace);
 }
