@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -289,40 +290,46 @@ class SelfTouchBreakTest : public SplitVertexScanTest {
 protected:
     void NewNotchedSquare()
     {
-        using uvtest::Line;
         const std::vector<uvtest::P3> v = {{5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0},
                                            {0, 0, 0}, {4, 3, 0},  {6, 3, 0}};
-        const int aiEnd[8][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {0, 5}, {5, 6}, {6, 0}};
-        NewRing(v, aiEnd, 8);
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {0, 5}, {5, 6}, {6, 0}}});
     }
     // A clockwise triangle (0, 0) (2, 3) (3, 2) inside the square, touching
     // its corner (0, 0).
     void NewCornerLobe()
     {
         const std::vector<uvtest::P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {2, 3, 0}, {3, 2, 0}};
-        const int aiEnd[7][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 0}};
-        NewRing(v, aiEnd, 7);
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 0}}});
     }
     // Two counter-clockwise lobes meeting at (5, 5).
     void NewTwoLobes()
     {
         const std::vector<uvtest::P3> v = {{5, 5, 0}, {1, 9, 0}, {1, 1, 0}, {9, 1, 0}, {9, 9, 0}};
-        const int aiEnd[6][2] = {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}};
-        NewRing(v, aiEnd, 6);
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}});
     }
-    template <size_t N>
-    void NewRing(const std::vector<uvtest::P3>& v, const int (&aiEnd)[N][2], int n)
+    // A square around two clockwise holes that touch at (5, 5): one inner
+    // loop passing the vertex twice.
+    void NewTouchingHoles()
+    {
+        const std::vector<uvtest::P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 5, 0},
+                                           {2, 3, 0}, {2, 7, 0},  {8, 7, 0},   {8, 3, 0}};
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}, {{4, 5}, {5, 6}, {6, 4}, {4, 7}, {7, 8}, {8, 4}}});
+    }
+    void NewRings(const std::vector<uvtest::P3>& v, const std::vector<std::vector<std::array<int, 2>>>& vvEnd)
     {
         std::vector<uvtest::EdgeDef> vEdge;
-        std::vector<uvtest::EdgeUse> vUse;
-        for (int i = 0; i < n; ++i) {
-            vEdge.push_back({aiEnd[i][0], aiEnd[i][1], uvtest::Line(v[aiEnd[i][0]], v[aiEnd[i][1]])});
-            vUse.push_back({i, 1});
+        std::vector<std::vector<uvtest::EdgeUse>> vUse;
+        for (const auto& vEnd : vvEnd) {
+            vUse.emplace_back();
+            for (const auto& a : vEnd) {
+                vUse.back().push_back({static_cast<int>(vEdge.size()), 1});
+                vEdge.push_back({a[0], a[1], uvtest::Line(v[static_cast<size_t>(a[0])], v[static_cast<size_t>(a[1])])});
+            }
         }
         // The side tests of the cut need a UV tolerance above 0.
         ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-6));
         ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-9));
-        m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), v, vEdge, {vUse});
+        m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), v, vEdge, vUse);
         ASSERT_EQ(0, ax_stfcpu(m_pFace));
     }
     axtest::BrepArchiveBytes Archive()
@@ -384,33 +391,40 @@ struct SplitUvcs {
 // (0.5, 0) to both sides in u, so the line is u = 0.5 through it; at the
 // corner no side code splits the runs and the lines come from the middle
 // of the lobe's box [0, 0.3] x [0, 0.3]; lobes that can be faces of their
-// own get no line.
+// own get no line; holes touching at (0.5, 0.5), one below and one above
+// it in v on each side, are cut at v = 0.5.
 TEST_F(SelfTouchBreakTest, CuttingLines)
 {
     struct Case {
-        int iShape;  // 0 notch, 1 corner lobe, 2 two lobes
+        int iShape;  // 0 notch, 1 corner lobe, 2 two lobes, 3 touching holes
         int aiCut[2];
         double adParam[2];
     };
-    const Case aCase[] = {{0, {1, 0}, {0.5, 0.0}}, {1, {1, 1}, {0.15, 0.15}}, {2, {0, 0}, {0.0, 0.0}}};
+    const Case aCase[] = {{0, {1, 0}, {0.5, 0.0}},
+                          {1, {1, 1}, {0.15, 0.15}},
+                          {2, {0, 0}, {0.0, 0.0}},
+                          {3, {0, 1}, {0.5, 0.5}}};
     for (size_t i = 0; i < sizeof(aCase) / sizeof(aCase[0]); ++i) {
         if (aCase[i].iShape == 0)
             NewNotchedSquare();
         else if (aCase[i].iShape == 1)
             NewCornerLobe();
-        else
+        else if (aCase[i].iShape == 2)
             NewTwoLobes();
-        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
+        else
+            NewTouchingHoles();
+        AX_ELEMENT* pzLoop = m_vLoop.back();
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(pzLoop);
         SplitUvcs z;
         int bFound = 0;
-        ASSERT_EQ(0, ax_CheckSplitVertex(m_vLoop[0], vUvc.front(), vUvc.back(), &bFound, &z.pOuterPrev, &z.pOuter,
+        ASSERT_EQ(0, ax_CheckSplitVertex(pzLoop, vUvc.front(), vUvc.back(), &bFound, &z.pOuterPrev, &z.pOuter,
                                          &z.pInnerPrev, &z.pInner));
         ASSERT_EQ(1, bFound) << i;
         const size_t nLoop = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_LOOP).size();
         int aiCut[2] = {-1, -1};
         double adParam[2] = {-1, -1};
-        ASSERT_EQ(0, st_GetDividingParamInNewMethod(Surface(), z.pOuter, z.pInnerPrev, z.pInner, z.pOuterPrev, 1,
-                                                    aiCut, adParam))
+        ASSERT_EQ(0, st_GetDividingParamInNewMethod(Surface(), z.pOuter, z.pInnerPrev, z.pInner, z.pOuterPrev,
+                                                    aCase[i].iShape == 3 ? 0 : 1, aiCut, adParam))
             << i;
         EXPECT_EQ(aCase[i].aiCut[0], aiCut[0]) << i;
         EXPECT_EQ(aCase[i].aiCut[1], aiCut[1]) << i;
@@ -523,6 +537,22 @@ TEST_F(SelfTouchBreakTest, NoCutLeavesTheBodyUnchanged)
     EXPECT_EQ(0, z.iStatus);
     EXPECT_EQ(0, z.bDivided);
     EXPECT_EQ(m_pFace, z.pzHolder);
+    EXPECT_TRUE(vBefore == Archive());
+}
+
+TEST_F(SelfTouchBreakTest, BadInputRefused)
+{
+    NewNotchedSquare();
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    const std::vector<AX_ELEMENT*> v = UvcsOf(m_vLoop[0]);
+    int iStatus = -9;
+    AX_ELEMENT* pzNull = nullptr;
+    EXPECT_EQ(99, st_BreakFaceAtInsideLoop(nullptr, 0, v[7], v[0], v[4], v[5], 1, nullptr, &iStatus, nullptr,
+                                           nullptr, nullptr));
+    EXPECT_EQ(99, st_BreakFaceAtInsideLoop(&pzNull, 0, v[7], v[0], v[4], v[5], 1, nullptr, &iStatus, nullptr,
+                                           nullptr, nullptr));
+    int aiCut[2] = {0, 0};
+    EXPECT_EQ(1, st_GetDividingParamInNewMethod(Surface(), v[0], v[4], v[5], v[7], 1, aiCut, nullptr));
     EXPECT_TRUE(vBefore == Archive());
 }
 
