@@ -2,9 +2,15 @@
 
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+#include "vuq_topology/illegal_face/ax_BreakFace.h"
+#include "vuq_topology/illegal_face/st_GetParamDividingInnerLoops.h"
 
 #include "mox_model/brep/KxmBrepLoop.h"
 #include "mox_model/object/KxmSmartPtr.h"
+#include "mox_utility/base/KxuException.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -51,6 +57,7 @@
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_iso.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
@@ -982,4 +989,354 @@ int ax_DivideLoopAtSplitVertexInto2(AX_ELEMENT* pzLoop, int* pbDivided, AX_ELEME
         return ax_Fail(acName, 86, "ax_CreateDividedLoop");
     *pbDivided = 1;
     return 0;
+}
+
+// ---- Breaking a face at a self-touching loop ----
+
+namespace {
+
+const double BOX_RATIOS[] = {0.5, 0.25, 0.75, 0.375, 0.625, 0.125, 0.875};
+
+// Temporary loops of no face, deleted on every path.
+struct TempLoop {
+    AX_ELEMENT* p = nullptr;
+    TempLoop() = default;
+    TempLoop(const TempLoop&) = delete;
+    TempLoop& operator=(const TempLoop&) = delete;
+    ~TempLoop()
+    {
+        if (p != nullptr && ax_dellop(1, p) != 0)
+            ax_Warn("st_GetDividingParamInNewMethod", 11, "ax_dellop");
+    }
+};
+
+struct FaceArray {
+    int n = 0;
+    AX_ELEMENT** pp = nullptr;
+    FaceArray() = default;
+    FaceArray(const FaceArray&) = delete;
+    FaceArray& operator=(const FaceArray&) = delete;
+    ~FaceArray() { Drop(); }
+    void Drop()
+    {
+        ax_free(reinterpret_cast<void**>(&pp));
+        n = 0;
+    }
+    std::vector<AX_ELEMENT*> Live() const
+    {
+        std::vector<AX_ELEMENT*> v;
+        for (int i = 0; i < n; ++i)
+            if (pp[i] != nullptr)
+                v.push_back(pp[i]);
+        return v;
+    }
+};
+
+struct Attempt {
+    int iRc = 0;
+    int bNotBroken = 0;
+    std::vector<AX_ELEMENT*> vPiece;
+};
+
+// One try of the u cut and then the v cut, as the flags ask.
+Attempt st_CutOnce(AX_ELEMENT* pzFace, int iTrim, int iCheck, const int aiCut[2], const double adParam[2])
+{
+    Attempt z;
+    bool bUCut = false;
+    if (aiCut[0] != 0) {
+        FaceArray zOut;
+        int bCannot = 0;
+        z.iRc = ax_BreakFaceAtMultipleParamsAtATime2(pzFace, iTrim, iCheck, 0, 1, &adParam[0], 0, nullptr, &bCannot,
+                                                     &zOut.n, &zOut.pp);
+        z.bNotBroken = bCannot;
+        if (z.iRc == 0 && bCannot == 0) {
+            bUCut = true;
+            z.vPiece = zOut.Live();
+        } else if (z.iRc != 0 && bCannot == 0) {
+            return z;
+        }
+    }
+    if (aiCut[1] == 0)
+        return z;
+    AX_ELEMENT* pzTarget = pzFace;
+    if (bUCut) {
+        if (z.vPiece.size() != 1)
+            return z;  // several pieces already: the v cut is skipped
+        pzTarget = z.vPiece[0];
+    }
+    FaceArray zOut;
+    int bCannot = 0;
+    const int iRc = ax_BreakFaceAtMultipleParamsAtATime2(pzTarget, iTrim, iCheck, 0, 0, nullptr, 1, &adParam[1],
+                                                         &bCannot, &zOut.n, &zOut.pp);
+    if (bUCut && bCannot != 0) {
+        // The u piece stands; only the v line found nothing to cut.
+        z.iRc = 0;
+        z.bNotBroken = 0;
+        return z;
+    }
+    z.iRc = iRc;
+    z.bNotBroken = bCannot;
+    z.vPiece = iRc == 0 && bCannot == 0 ? zOut.Live() : std::vector<AX_ELEMENT*>();
+    return z;
+}
+
+} // namespace
+
+int st_CheckUvRange(const double adUvTol[2], double dMargin, const double adUv[2], AX_ELEMENT* pzUvc,
+                    int aiSide[2])
+{
+    const char* const acName = "st_CheckUvRange";
+    if (aiSide == nullptr || adUvTol == nullptr || adUv == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    aiSide[0] = aiSide[1] = 0;
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
+        return ax_Fail(acName, 11, "ax_GetUvc2DCurveGeometryPtr");
+    if (pz2D == nullptr)
+        return -1;
+    const ZB_TOL zTol{adUvTol[0], adUvTol[1], adUvTol[0]};
+    double adMin[3] = {0, 0, 0}, adMax[3] = {0, 0, 0};
+    if (nwBoxNbs2(&zTol, pz2D, 2, adMin, adMax) != 0)
+        return ax_Fail(acName, 12, "nwBoxNbs2");
+    const double tuv = adUvTol[0];
+    for (int i = 0; i < 2; ++i) {
+        const double c = adUv[i];
+        if (adMin[i] < c - dMargin && adMax[i] < c + tuv)
+            aiSide[i] = 1;
+        else if (adMin[i] > c - tuv && adMax[i] > c + dMargin)
+            aiSide[i] = 2;
+    }
+    return 0;
+}
+
+int st_GetDividingParamInNewMethod(NF_SURFACE* pzSurface, AX_ELEMENT* pzOuter, AX_ELEMENT* pzInnerPrev,
+                                   AX_ELEMENT* pzInner, AX_ELEMENT* pzOuterPrev, int bOuterLoop, int aiCut[2],
+                                   double adParam[2])
+{
+    const char* const acName = "st_GetDividingParamInNewMethod";
+    if (aiCut == nullptr || adParam == nullptr || pzSurface == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    aiCut[0] = aiCut[1] = 0;
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 2, "ax_GetTol");
+    double dTol0 = 0.0;
+    if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol0) != 0)
+        return ax_Fail(acName, 3, "ax_GetModelTolerance");
+    double adUvTol[2] = {0, 0};
+    if (ax_GetModelUVTolerance(ax_GetModel(), 0, &adUvTol[0]) != 0)
+        return ax_Fail(acName, 6, "ax_GetModelUVTolerance");
+    if (ax_GetModelUVTolerance(ax_GetModel(), 1, &adUvTol[1]) != 0)
+        return ax_Fail(acName, 7, "ax_GetModelUVTolerance");
+
+    TempLoop zA, zB;
+    if (ax_CreateDividedLoop(pzOuter, pzInnerPrev, &zA.p) != 0)
+        return ax_Fail(acName, 11, "ax_CreateDividedLoop");
+    if (ax_CreateDividedLoop(pzInner, pzOuterPrev, &zB.p) != 0)
+        return ax_Fail(acName, 12, "ax_CreateDividedLoop");
+    int bPosA = 0, bRemA = 0, bPosB = 0, bRemB = 0;
+    if (st_CheckLoopArea(zA.p, &bPosA, &bRemA) != 0 || st_CheckLoopArea(zB.p, &bPosB, &bRemB) != 0)
+        return ax_Fail(acName, 13, "st_CheckLoopArea");
+    int c = 0;
+    if (st_CheckLoopsIncludeByPolyline(zA.p, zB.p, &c) != 0)
+        return ax_Fail(acName, 14, "st_CheckLoopsIncludeByPolyline");
+    if (bOuterLoop) {
+        // Lobes that can be faces of their own are no case for a cut.
+        if ((bPosA && bPosB) || (bRemA && bPosB) || (bRemB && bPosA) || c == 3)
+            return 0;
+    } else if (bPosA || bPosB || bRemA || bRemB || c == 1 || c == 2) {
+        return 0;
+    }
+
+    double adUv[2] = {0, 0};
+    if (ax_GetUvValue(0, pzOuter, adUv) != 0)
+        return ax_Fail(acName, 21, "ax_GetUvValue");
+    AX_ELEMENT* const apzUvc[4] = {pzOuter, pzInnerPrev, pzInner, pzOuterPrev};
+    int aaiSide[4][2] = {{0, 0}, {0, 0}, {0, 0}, {0, 0}};
+    for (int k = 0; k < 4; ++k)
+        if (st_CheckUvRange(adUvTol, 0.001, adUv, apzUvc[k], aaiSide[k]) > 0)
+            return ax_Fail(acName, 22 + k, "st_CheckUvRange");
+    // A cut at constant v separates runs that leave the vertex on both
+    // sides in v; i is the direction of the side codes.
+    auto bCrosses = [&](int i) {
+        return aaiSide[0][i] != 0 && aaiSide[1][i] != 0 && aaiSide[0][i] != aaiSide[1][i] && aaiSide[2][i] != 0 &&
+               aaiSide[3][i] != 0 && aaiSide[2][i] != aaiSide[3][i];
+    };
+    auto bSameSide = [&](int i) {
+        return aaiSide[0][i] != 0 && aaiSide[0][i] == aaiSide[1][i] && aaiSide[2][i] != 0 &&
+               aaiSide[2][i] == aaiSide[3][i];
+    };
+    aiCut[1] = bCrosses(1) ? 1 : 0;
+    aiCut[0] = bCrosses(0) ? 1 : 0;
+    adParam[0] = adUv[0];
+    adParam[1] = adUv[1];
+
+    if (!bOuterLoop) {
+        if (bSameSide(1))
+            aiCut[0] = 1;
+        if (bSameSide(0))
+            aiCut[1] = 1;
+        if (aiCut[0] || aiCut[1])
+            return 0;
+        const AX_SPLIT_UVCS zUvc{pzOuter, pzInnerPrev, pzInner, pzOuterPrev};
+        int bFound = 0, iDir = -1;
+        double dValue = 0.0;
+        if (st_GetParamDividingInnerLoops(adTol, dTol0, adUvTol, pzSurface, zUvc, (c == 4 || c == 5) ? 1 : 0,
+                                          &bFound, &iDir, &dValue) != 0) {
+            ax_Warn(acName, 41, "st_GetParamDividingInnerLoops");
+            return 0;
+        }
+        if (bFound && (iDir == 0 || iDir == 1)) {
+            aiCut[iDir] = 1;
+            adParam[iDir] = dValue;
+        }
+        return 0;
+    }
+
+    // A line that runs along one of the four UV curves cannot cut there.
+    for (int iDir = 0; iDir < 2; ++iDir) {
+        if (!aiCut[iDir])
+            continue;
+        CurvePtr zIso = st_Iso(pzSurface, iDir, adParam[iDir]);
+        if (!zIso)
+            return ax_Fail(acName, 30, "iso curve");
+        const double dStart = zIso->knot[zIso->mord - 1];
+        for (int k = 0; k < 4 && aiCut[iDir]; ++k) {
+            double d = 0.0;
+            if (st_CheckMaxDistFromIsoCurveToEdge(adTol, zIso.get(), apzUvc[k], dStart, &d) != 0)
+                return ax_Fail(acName, 31 + k, "st_CheckMaxDistFromIsoCurveToEdge");
+            if (d < dTol0)
+                aiCut[iDir] = 0;
+        }
+    }
+    if (aiCut[0] || aiCut[1])
+        return 0;
+
+    if ((bPosA != 0) == (bPosB != 0))
+        return 0;
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetUvcLoop(pzOuter, &pzLoop) != 0 || pzLoop == nullptr)
+        return ax_Fail(acName, 41, "ax_GetUvcLoop");
+    AX_UV_BOX zBoxA, zBoxB;
+    if (st_GetLoopSmallMMB(adTol, pzOuter, pzInnerPrev, &zBoxA) != 0)
+        return ax_Fail(acName, 42, "st_GetLoopSmallMMB");
+    if (st_GetLoopSmallMMB(adTol, pzInner, pzOuterPrev, &zBoxB) != 0)
+        return ax_Fail(acName, 43, "st_GetLoopSmallMMB");
+    const AX_UV_BOX& zKeep = bPosA ? zBoxA : zBoxB;
+    const AX_UV_BOX& zOther = bPosA ? zBoxB : zBoxA;
+    for (double dRatio : BOX_RATIOS) {
+        for (int iDir = 0; iDir < 2; ++iDir) {
+            int bOk = 0;
+            double dValue = 0.0;
+            if (st_LoopsShouldBeBroken(adUvTol, pzSurface, iDir, pzLoop, zKeep, zOther, dRatio, &bOk, &dValue) != 0)
+                return ax_Fail(acName, 44, "st_LoopsShouldBeBroken");
+            if (bOk) {
+                aiCut[iDir] = 1;
+                adParam[iDir] = dValue;
+            }
+        }
+        if (aiCut[0] || aiCut[1])
+            break;
+    }
+    return 0;
+}
+
+int st_BreakFaceAtInsideLoop(AX_ELEMENT** ppzFace, int iTrim, AX_ELEMENT* pzOuterPrev, AX_ELEMENT* pzOuter,
+                             AX_ELEMENT* pzInnerPrev, AX_ELEMENT* pzInner, int bOuterLoop, int* pbDivided,
+                             int* piBreakStatus, int* pnFace, AX_ELEMENT*** pppzFace, int* pbNotBroken)
+{
+    const char* const acName = "st_BreakFaceAtInsideLoop";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        KXU_ASSERT(ppzFace != 0);
+        KXU_ASSERT(*ppzFace != 0);
+        KXU_ASSERT(piBreakStatus != 0);
+        *piBreakStatus = -1;
+        int bNotBroken = 0;
+        if (pbNotBroken != nullptr)
+            *pbNotBroken = 0;
+        AX_ELEMENT* pzTSur = nullptr;
+        if (ax_GetFaceTSur(*ppzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            KXU_THROW("ax_GetFaceTSur");
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(*ppzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            KXU_THROW("ax_GetFaceSurfGeometryPtr");
+
+        const int bNoDivide = ax_GetSwitch(AX_SW_DIVIDE_SELFINT_LOOP_NO_DIVFAC, nullptr) != 0 ? 1 : 0;
+        const double dRatio = bNoDivide ? 0.75 : 0.01;
+        int aiCut[2] = {0, 0};
+        double adParam[2] = {0, 0};
+        bool bWrap = false;
+        for (int k = 0; k < 2 && !bWrap; ++k) {
+            int bWraps = 0, iDir = -1;
+            double dValue = 0.0;
+            if (ax_ValidateUvc4CreatingNewLoop(dRatio, pzSurface, k == 0 ? pzOuter : pzInner,
+                                               k == 0 ? pzInnerPrev : pzOuterPrev, &bWraps, &iDir, &dValue) != 0)
+                KXU_THROW("ax_ValidateUvc4CreatingNewLoop");
+            if (bWraps && (iDir == 0 || iDir == 1)) {
+                bWrap = true;
+                aiCut[iDir] = 1;
+                adParam[iDir] = dValue;
+            }
+        }
+        if (!bWrap && st_GetDividingParamInNewMethod(pzSurface, pzOuter, pzInnerPrev, pzInner, pzOuterPrev,
+                                                     bOuterLoop, aiCut, adParam) != 0) {
+            ax_Warn(acName, 3, "st_GetDividingParamInNewMethod");
+            aiCut[0] = aiCut[1] = 0;
+        }
+        if (!aiCut[0] && !aiCut[1])
+            return 0;
+        if (bNoDivide) {
+            if (pbDivided != nullptr)
+                *pbDivided = 0;
+            *piBreakStatus = 0;
+            return 0;
+        }
+
+        int32_t iId = -1;
+        if (ax_getidx(*ppzFace, &iId) != 0)
+            KXU_THROW("ax_getidx");
+        Attempt z = st_CutOnce(*ppzFace, iTrim, 1, aiCut, adParam);
+        if (z.iRc != 0 || z.bNotBroken) {
+            ax_Warn(acName, z.iRc, "ax_BreakFaceAtMultipleParamsAtATime2");
+            // A failed try may have replaced the face: take it by its id.
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr)
+                KXU_THROW("ax_cmoxid");
+            *ppzFace = pzFace;
+            z = st_CutOnce(pzFace, iTrim, 0, aiCut, adParam);
+        }
+        bNotBroken = z.bNotBroken;
+        if (pbNotBroken != nullptr)
+            *pbNotBroken = bNotBroken;
+        if (bNotBroken) {
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr)
+                KXU_THROW("ax_cmoxid");
+            *ppzFace = pzFace;
+            ax_Warn(acName, 0, "cannot break face");
+            return 0;
+        }
+        if (z.iRc != 0)
+            KXU_THROW("ax_BreakFaceAtMultipleParamsAtATime2");
+
+        const int n = static_cast<int>(z.vPiece.size());
+        if (pnFace != nullptr)
+            *pnFace = n;
+        if (pbDivided != nullptr)
+            *pbDivided = n > 1 ? 2 : 0;
+        if (pppzFace != nullptr) {
+            *pppzFace = nullptr;
+            if (n >= 1) {
+                void* pv = nullptr;
+                if (ax_calloc(static_cast<size_t>(n), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+                    KXU_THROW("ax_calloc");
+                *pppzFace = static_cast<AX_ELEMENT**>(pv);
+                std::copy(z.vPiece.begin(), z.vPiece.end(), *pppzFace);
+            }
+        }
+        *ppzFace = nullptr;
+        *piBreakStatus = 1;
+        return 0;
+    });
 }

@@ -54,4 +54,29 @@ int ax_CreateDividedLoop(AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, AX_ELEMENT** p
 int ax_DivideLoopAtSplitVertexInto2(AX_ELEMENT* pzLoop, int* pbDivided, AX_ELEMENT** ppzFirst,
                                     AX_ELEMENT** ppzSecond);
 
+// ---- Breaking a face at a self-touching loop ----
+// When the two runs at a split vertex (run A from pzOuter to pzInnerPrev,
+// run B from pzInner to pzOuterPrev) cannot become loops of their own, the
+// face is cut along iso-parameter lines through or near the vertex, the u
+// cut first. *piBreakStatus -1 nothing cut (with *pbNotBroken 1 the face
+// may have changed and *ppzFace was looked up again), 0 no cut wanted
+// (switch DIVIDE_SELFINT_LOOP_NO_DIVFAC), 1 cut: *ppzFace is cleared, the
+// pieces are in *pppzFace (the caller's, ax_free) and *pbDivided is 2 with
+// more than one piece. Outputs but the status are optional. 0 or 99.
+int st_BreakFaceAtInsideLoop(AX_ELEMENT** ppzFace, int iTrim, AX_ELEMENT* pzOuterPrev, AX_ELEMENT* pzOuter,
+                             AX_ELEMENT* pzInnerPrev, AX_ELEMENT* pzInner, int bOuterLoop, int* pbDivided,
+                             int* piBreakStatus, int* pnFace, AX_ELEMENT*** pppzFace, int* pbNotBroken);
+// The cutting lines for a self-touching loop: aiCut = {cut at constant u,
+// cut at constant v}, adParam their (u, v). 0; 1 null outputs; 2 ax_GetTol;
+// 3 model tolerance; 6, 7 UV tolerances; 11, 12 temporary loops; 13 loop
+// area; 14 inclusion; 21 UV value; 22-25 side codes; 30 iso curve; 31-34
+// distances; 41-44 box search.
+int st_GetDividingParamInNewMethod(NF_SURFACE* pzSurface, AX_ELEMENT* pzOuter, AX_ELEMENT* pzInnerPrev,
+                                   AX_ELEMENT* pzInner, AX_ELEMENT* pzOuterPrev, int bOuterLoop, int aiCut[2],
+                                   double adParam[2]);
+// Side of a UV curve's box from the UV point, per direction: 1 below, 2
+// above, 0 neither. 0; 1 null output; 11 2D curve; -1 no 2D curve; 12 box.
+int st_CheckUvRange(const double adUvTol[2], double dMargin, const double adUv[2], AX_ELEMENT* pzUvc,
+                    int aiSide[2]);
+
 #endif

@@ -8,8 +8,18 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 
+#include "mox_assembly/KxmBody.h"
+#include "vuq_access/model_data/ax_BodyData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_element/conversion/BrepArchiveTestSupport.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_utility/ax_Memory.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -270,6 +280,280 @@ TEST_F(SplitVertexScanTest, BadInputRefused)
     EXPECT_EQ(1, ax_DivideLoopAtSplitVertexInto2(m_vLoop[0], &bDivided, &p, nullptr));
     EXPECT_EQ(1, ax_CreateDividedLoop(vUvc[0], vUvc[1], nullptr));
     EXPECT_EQ(6u, UvcsOf(m_vLoop[0]).size());
+}
+
+// A square whose outer loop runs in at (5, 0) round a clockwise triangular
+// notch (5, 0) (4, 3) (6, 3) and out again: the loop touches itself there
+// and the notch cannot be a face of its own, so the face is cut at
+// constant u through the vertex.
+class SelfTouchBreakTest : public SplitVertexScanTest {
+protected:
+    void NewNotchedSquare()
+    {
+        const std::vector<uvtest::P3> v = {{5, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0},
+                                           {0, 0, 0}, {4, 3, 0},  {6, 3, 0}};
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {4, 0}, {0, 5}, {5, 6}, {6, 0}}});
+    }
+    // A clockwise triangle (0, 0) (2, 3) (3, 2) inside the square, touching
+    // its corner (0, 0).
+    void NewCornerLobe()
+    {
+        const std::vector<uvtest::P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {2, 3, 0}, {3, 2, 0}};
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 0}}});
+    }
+    // Two counter-clockwise lobes meeting at (5, 5).
+    void NewTwoLobes()
+    {
+        const std::vector<uvtest::P3> v = {{5, 5, 0}, {1, 9, 0}, {1, 1, 0}, {9, 1, 0}, {9, 9, 0}};
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}});
+    }
+    // A square around two clockwise holes that touch at (5, 5): one inner
+    // loop passing the vertex twice.
+    void NewTouchingHoles()
+    {
+        const std::vector<uvtest::P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {5, 5, 0},
+                                           {2, 3, 0}, {2, 7, 0},  {8, 7, 0},   {8, 3, 0}};
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}, {{4, 5}, {5, 6}, {6, 4}, {4, 7}, {7, 8}, {8, 4}}});
+    }
+    void NewRings(const std::vector<uvtest::P3>& v, const std::vector<std::vector<std::array<int, 2>>>& vvEnd)
+    {
+        std::vector<uvtest::EdgeDef> vEdge;
+        std::vector<std::vector<uvtest::EdgeUse>> vUse;
+        for (const auto& vEnd : vvEnd) {
+            vUse.emplace_back();
+            for (const auto& a : vEnd) {
+                vUse.back().push_back({static_cast<int>(vEdge.size()), 1});
+                vEdge.push_back({a[0], a[1], uvtest::Line(v[static_cast<size_t>(a[0])], v[static_cast<size_t>(a[1])])});
+            }
+        }
+        // The side tests of the cut need a UV tolerance above 0.
+        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-6));
+        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-9));
+        m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), v, vEdge, vUse);
+        ASSERT_EQ(0, ax_stfcpu(m_pFace));
+    }
+    axtest::BrepArchiveBytes Archive()
+    {
+        mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
+        EXPECT_EQ(0, ax_GetBodyKxmBody(m_pzBody, &pzKxmBody));
+        mox::KxmPointerSymbolTablePtr pzSymbols;
+        return axtest::StoreBrepArchive(pzKxmBody->GetPairCompRep(), &pzSymbols);
+    }
+    struct Outcome {
+        int iRc = -9, iStatus = -9, bDivided = -9, nFace = -9, bNotBroken = -9;
+        std::vector<AX_ELEMENT*> vFace;
+        AX_ELEMENT* pzHolder = nullptr;
+    };
+    // The split vertex of the face's loop and the break there.
+    Outcome Break(AX_ELEMENT* pzFace)
+    {
+        Outcome z;
+        AX_ELEMENT* pzLoop = axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0);
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(pzLoop);
+        int bFound = 0;
+        AX_ELEMENT *pOuterPrev = nullptr, *pOuter = nullptr, *pInnerPrev = nullptr, *pInner = nullptr;
+        EXPECT_EQ(0, ax_CheckSplitVertex(pzLoop, vUvc.front(), vUvc.back(), &bFound, &pOuterPrev, &pOuter,
+                                         &pInnerPrev, &pInner));
+        EXPECT_EQ(1, bFound);
+        if (!bFound)
+            return z;
+        AX_ELEMENT** ppFace = nullptr;
+        z.pzHolder = pzFace;
+        z.iRc = st_BreakFaceAtInsideLoop(&z.pzHolder, 0, pOuterPrev, pOuter, pInnerPrev, pInner, 1, &z.bDivided,
+                                         &z.iStatus, &z.nFace, &ppFace, &z.bNotBroken);
+        if (z.iStatus == 1) {
+            for (int i = 0; i < z.nFace; ++i)
+                z.vFace.push_back(ppFace[i]);
+            ax_free(reinterpret_cast<void**>(&ppFace));
+        }
+        return z;
+    }
+    bool HasSplitVertex(AX_ELEMENT* pzFace)
+    {
+        bool b = false;
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
+            const std::vector<AX_ELEMENT*> v = UvcsOf(pzLoop);
+            int bFound = 0;
+            EXPECT_EQ(0, ax_CheckSplitVertex(pzLoop, v.front(), v.back(), &bFound, nullptr, nullptr, nullptr,
+                                             nullptr));
+            b = b || bFound != 0;
+        }
+        return b;
+    }
+    _AX_BODY* m_pzBody = nullptr;
+};
+
+struct SplitUvcs {
+    AX_ELEMENT *pOuterPrev = nullptr, *pOuter = nullptr, *pInnerPrev = nullptr, *pInner = nullptr;
+};
+
+// The cutting lines, worked by hand: the notch's runs leave the vertex
+// (0.5, 0) to both sides in u, so the line is u = 0.5 through it; at the
+// corner no side code splits the runs and the lines come from the middle
+// of the lobe's box [0, 0.3] x [0, 0.3]; lobes that can be faces of their
+// own get no line; holes touching at (0.5, 0.5), one below and one above
+// it in v on each side, are cut at v = 0.5.
+TEST_F(SelfTouchBreakTest, CuttingLines)
+{
+    struct Case {
+        int iShape;  // 0 notch, 1 corner lobe, 2 two lobes, 3 touching holes
+        int aiCut[2];
+        double adParam[2];
+    };
+    const Case aCase[] = {{0, {1, 0}, {0.5, 0.0}},
+                          {1, {1, 1}, {0.15, 0.15}},
+                          {2, {0, 0}, {0.0, 0.0}},
+                          {3, {0, 1}, {0.5, 0.5}}};
+    for (size_t i = 0; i < sizeof(aCase) / sizeof(aCase[0]); ++i) {
+        if (aCase[i].iShape == 0)
+            NewNotchedSquare();
+        else if (aCase[i].iShape == 1)
+            NewCornerLobe();
+        else if (aCase[i].iShape == 2)
+            NewTwoLobes();
+        else
+            NewTouchingHoles();
+        AX_ELEMENT* pzLoop = m_vLoop.back();
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(pzLoop);
+        SplitUvcs z;
+        int bFound = 0;
+        ASSERT_EQ(0, ax_CheckSplitVertex(pzLoop, vUvc.front(), vUvc.back(), &bFound, &z.pOuterPrev, &z.pOuter,
+                                         &z.pInnerPrev, &z.pInner));
+        ASSERT_EQ(1, bFound) << i;
+        const size_t nLoop = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_LOOP).size();
+        int aiCut[2] = {-1, -1};
+        double adParam[2] = {-1, -1};
+        ASSERT_EQ(0, st_GetDividingParamInNewMethod(Surface(), z.pOuter, z.pInnerPrev, z.pInner, z.pOuterPrev,
+                                                    aCase[i].iShape == 3 ? 0 : 1, aiCut, adParam))
+            << i;
+        EXPECT_EQ(aCase[i].aiCut[0], aiCut[0]) << i;
+        EXPECT_EQ(aCase[i].aiCut[1], aiCut[1]) << i;
+        for (int k = 0; k < 2; ++k) {
+            if (aiCut[k]) {
+                EXPECT_NEAR(aCase[i].adParam[k], adParam[k], 1e-9) << i << " " << k;
+            }
+        }
+        // The trial loops are gone again.
+        EXPECT_EQ(nLoop, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_LOOP).size()) << i;
+    }
+}
+
+// Side codes of a UV curve's box against the point (0.5, 0.5).
+TEST_F(SelfTouchBreakTest, SideCodes)
+{
+    NewPlaneFace({Rect(5, 5, 8, 8)}, false);
+    const double adUvTol[2] = {1e-6, 1e-9};
+    const double adAt[2] = {0.5, 0.5};
+    const std::vector<AX_ELEMENT*> v = UvcsOf(m_vLoop[0]);
+    // Bottom (0.5..0.8, 0.5), right, top, left (0.5, 0.8..0.5).
+    const int aaiExpect[4][2] = {{2, 0}, {2, 2}, {2, 2}, {0, 2}};
+    for (size_t i = 0; i < 4; ++i) {
+        int aiSide[2] = {-1, -1};
+        ASSERT_EQ(0, st_CheckUvRange(adUvTol, 0.001, adAt, v[i], aiSide));
+        EXPECT_EQ(aaiExpect[i][0], aiSide[0]) << i;
+        EXPECT_EQ(aaiExpect[i][1], aiSide[1]) << i;
+    }
+    const double adHigh[2] = {0.9, 0.9};
+    int aiSide[2] = {-1, -1};
+    ASSERT_EQ(0, st_CheckUvRange(adUvTol, 0.001, adHigh, v[1], aiSide));
+    EXPECT_EQ(1, aiSide[0]);
+    EXPECT_EQ(1, aiSide[1]);
+    EXPECT_EQ(1, st_CheckUvRange(adUvTol, 0.001, adAt, v[0], nullptr));
+}
+
+// At the corner the line u = 0.15 misses every vertex: the face is cut
+// into two pieces (the v line is skipped then), each loop closed with UV
+// curves on its edges, the area kept.
+TEST_F(SelfTouchBreakTest, CornerLobeIsCutOffTheVertex)
+{
+    NewCornerLobe();
+    const double dArea = FaceArea(m_pFace);
+    const Outcome z = Break(m_pFace);
+    ASSERT_EQ(0, z.iRc);
+    ASSERT_EQ(1, z.iStatus) << "not broken " << z.bNotBroken;
+    EXPECT_EQ(nullptr, z.pzHolder);
+    ASSERT_EQ(2, z.nFace);
+    EXPECT_EQ(2, z.bDivided);
+    double dSum = 0.0;
+    for (AX_ELEMENT* pzFace : z.vFace) {
+        ASSERT_NE(nullptr, pzFace);
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+            EdgesOfClosedLoop(pzLoop);
+        dSum += FaceArea(pzFace);
+    }
+    EXPECT_NEAR(dArea, dSum, 1e-6);
+}
+
+// The cut at u = 0.5 runs through the vertex and the notch: two pieces,
+// mirror images of each other, each loop closed with UV curves on its
+// edges and passing no vertex twice; together they keep the face's area.
+// Waits on the face division taking a line through a loop vertex: it
+// refuses such a line as unsuitable today.
+TEST_F(SelfTouchBreakTest, DISABLED_NotchedSquareIsCutThroughTheVertex)
+{
+    NewNotchedSquare();
+    const double dArea = FaceArea(m_pFace);
+    ASSERT_GT(dArea, 0.0);
+    const Outcome z = Break(m_pFace);
+    ASSERT_EQ(0, z.iRc);
+    ASSERT_EQ(1, z.iStatus) << "not broken " << z.bNotBroken;
+    EXPECT_EQ(0, z.bNotBroken);
+    EXPECT_EQ(nullptr, z.pzHolder);
+    ASSERT_EQ(2, z.nFace);
+    EXPECT_EQ(2, z.bDivided);
+    double dSum = 0.0;
+    for (AX_ELEMENT* pzFace : z.vFace) {
+        ASSERT_NE(nullptr, pzFace);
+        EXPECT_FALSE(HasSplitVertex(pzFace));
+        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
+            EdgesOfClosedLoop(pzLoop);
+        const double d = FaceArea(pzFace);
+        EXPECT_NEAR(0.5 * dArea, d, 1e-6);
+        dSum += d;
+    }
+    EXPECT_NEAR(dArea, dSum, 1e-6);
+}
+
+// Left alone: lobes that can become faces of their own, and a notch that
+// would need a cut while the switch forbids cutting faces here.
+TEST_F(SelfTouchBreakTest, NoCutLeavesTheBodyUnchanged)
+{
+    NewTwoLobes();
+    axtest::BrepArchiveBytes vBefore = Archive();
+    Outcome z = Break(m_pFace);
+    EXPECT_EQ(0, z.iRc);
+    EXPECT_EQ(-1, z.iStatus);
+    EXPECT_EQ(m_pFace, z.pzHolder);
+    EXPECT_TRUE(vBefore == Archive());
+
+    NewNotchedSquare();
+    vBefore = Archive();
+    int iKeep = 0;
+    ax_GetSwitch(AX_SW_DIVIDE_SELFINT_LOOP_NO_DIVFAC, &iKeep);
+    ax_SetSwitch(AX_SW_DIVIDE_SELFINT_LOOP_NO_DIVFAC, 1);
+    z = Break(m_pFace);
+    ax_SetSwitch(AX_SW_DIVIDE_SELFINT_LOOP_NO_DIVFAC, iKeep);
+    EXPECT_EQ(0, z.iRc);
+    EXPECT_EQ(0, z.iStatus);
+    EXPECT_EQ(0, z.bDivided);
+    EXPECT_EQ(m_pFace, z.pzHolder);
+    EXPECT_TRUE(vBefore == Archive());
+}
+
+TEST_F(SelfTouchBreakTest, BadInputRefused)
+{
+    NewNotchedSquare();
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    const std::vector<AX_ELEMENT*> v = UvcsOf(m_vLoop[0]);
+    int iStatus = -9;
+    AX_ELEMENT* pzNull = nullptr;
+    EXPECT_EQ(99, st_BreakFaceAtInsideLoop(nullptr, 0, v[7], v[0], v[4], v[5], 1, nullptr, &iStatus, nullptr,
+                                           nullptr, nullptr));
+    EXPECT_EQ(99, st_BreakFaceAtInsideLoop(&pzNull, 0, v[7], v[0], v[4], v[5], 1, nullptr, &iStatus, nullptr,
+                                           nullptr, nullptr));
+    int aiCut[2] = {0, 0};
+    EXPECT_EQ(1, st_GetDividingParamInNewMethod(Surface(), v[0], v[4], v[5], v[7], 1, aiCut, nullptr));
+    EXPECT_TRUE(vBefore == Archive());
 }
 
 } // namespace

@@ -99,29 +99,6 @@ int st_MakeLine(const NF_SURFACE* pzSurface, int iDir, double dValue, NW_CURVE**
     return nwStNURB(2, 2, adCp, adKnot, ppz);
 }
 
-// Maximum distance of the UV curve's ends from the iso curve.
-int st_CheckMaxDistFromIsoCurveToEdge(const double adTol[3], const NW_CURVE* pzIso, AX_ELEMENT* pzUvc, double dStart,
-                                      double* pdDist)
-{
-    static const char* const acName = "st_CheckMaxDistFromIsoCurveToEdge";
-    if (pdDist == nullptr)
-        return ax_Fail(acName, 1, "NULL output");
-    *pdDist = 0.0;
-    NW_CURVE* pz3D = nullptr;
-    if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pz3D) != 0 || pz3D == nullptr)
-        return ax_Fail(acName, 11, "ax_GetUvc3DCurveGeometryPtr");
-    double adS[3], adE[3];
-    if (gm_GetNbcTerminals(adTol, pz3D, 0, adS, adE, nullptr, nullptr) != 0)
-        return ax_Fail(acName, 12, "gm_GetNbcTerminals");
-    double d0 = 0.0, d1 = 0.0;
-    if (ax_cvprp1(adTol, adTol[2], pzIso, adS, dStart, nullptr, nullptr, &d0) != 0)
-        return ax_Fail(acName, 21, "ax_cvprp1");
-    if (ax_cvprp1(adTol, adTol[2], pzIso, adE, dStart, nullptr, nullptr, &d1) != 0)
-        return ax_Fail(acName, 22, "ax_cvprp1");
-    *pdDist = std::max(d0, d1);
-    return 0;
-}
-
 int st_Check3dDistanceBetweenIsoCurveAndUVCs(const double adTol[3], double dTol0, const NF_SURFACE* pzSurface,
                                              const AX_SPLIT_UVCS& z, int iDir, double dValue, int* pbOk)
 {
@@ -181,6 +158,29 @@ int st_GetDividingParamForMMB(const double adTol[3], double dTol0, const NF_SURF
 }
 
 } // namespace
+
+int st_CheckMaxDistFromIsoCurveToEdge(const double adTol[3], const NW_CURVE* pzIso, AX_ELEMENT* pzUvc, double dStart,
+                                      double* pdDist)
+{
+    static const char* const acName = "st_CheckMaxDistFromIsoCurveToEdge";
+    if (pdDist == nullptr)
+        return ax_Fail(acName, 1, "NULL output");
+    *pdDist = 0.0;
+    NW_CURVE* pz3D = nullptr;
+    if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pz3D) != 0 || pz3D == nullptr)
+        return ax_Fail(acName, 11, "ax_GetUvc3DCurveGeometryPtr");
+    double adS[3], adE[3];
+    if (gm_GetNbcTerminals(adTol, pz3D, 0, adS, adE, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 12, "gm_GetNbcTerminals");
+    double d0 = 0.0, d1 = 0.0;
+    if (ax_cvprp1(adTol, adTol[2], pzIso, adS, dStart, nullptr, nullptr, &d0) != 0)
+        return ax_Fail(acName, 21, "ax_cvprp1");
+    if (ax_cvprp1(adTol, adTol[2], pzIso, adE, dStart, nullptr, nullptr, &d1) != 0)
+        return ax_Fail(acName, 22, "ax_cvprp1");
+    *pdDist = std::max(d0, d1);
+    return 0;
+}
+
 
 int st_GetLoopSmallMMB(const double adTol[3], AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast, AX_UV_BOX* pzBox)
 {

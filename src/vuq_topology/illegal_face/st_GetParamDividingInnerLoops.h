@@ -40,6 +40,11 @@ bool st_IntersectMMB(double dTol, const AX_UV_BOX& a, const AX_UV_BOX& b, AX_UV_
 // along no UV curve of the loop. 0; 1 null output; 5 the loop's UV curves;
 // 21 the line; 31, 32 the crossings.
 int st_CheckDividingParam(const NF_SURFACE* pzSurface, int iDir, double dValue, AX_ELEMENT* pzLoop, int* pbOk);
+// The larger distance of the UV curve's 3D curve ends from the iso curve,
+// projected from dStart. 0; 1 null output; 11 the 3D curve; 12 its ends;
+// 21, 22 the projections.
+int st_CheckMaxDistFromIsoCurveToEdge(const double adTol[3], const NW_CURVE* pzIso, AX_ELEMENT* pzUvc, double dStart,
+                                      double* pdDist);
 // Whether the loop should be cut between two boxes: only when zOther lies
 // inside zKeep enlarged by UV tolerance 0; then *pdParam is the candidate
 // of the ratio in zOther (iDir as above) and *pbOk 1 unless that line runs
