@@ -461,9 +461,10 @@ TEST_F(SelfTouchBreakTest, SideCodes)
     EXPECT_EQ(1, st_CheckUvRange(adUvTol, 0.001, adAt, v[0], nullptr));
 }
 
-// At the corner the line u = 0.15 misses every vertex: the face is cut
-// into two pieces (the v line is skipped then), each loop closed with UV
-// curves on its edges, the area kept.
+// At the corner the line u = 0.15 misses every vertex and the line
+// v = 0.15 then runs through the vertex the first cut made: the face is cut
+// into three pieces, each loop closed with UV curves on its edges, the area
+// kept.
 TEST_F(SelfTouchBreakTest, CornerLobeIsCutOffTheVertex)
 {
     NewCornerLobe();
@@ -472,7 +473,7 @@ TEST_F(SelfTouchBreakTest, CornerLobeIsCutOffTheVertex)
     ASSERT_EQ(0, z.iRc);
     ASSERT_EQ(1, z.iStatus) << "not broken " << z.bNotBroken;
     EXPECT_EQ(nullptr, z.pzHolder);
-    ASSERT_EQ(2, z.nFace);
+    ASSERT_EQ(3, z.nFace);
     EXPECT_EQ(2, z.bDivided);
     double dSum = 0.0;
     for (AX_ELEMENT* pzFace : z.vFace) {
@@ -487,9 +488,7 @@ TEST_F(SelfTouchBreakTest, CornerLobeIsCutOffTheVertex)
 // The cut at u = 0.5 runs through the vertex and the notch: two pieces,
 // mirror images of each other, each loop closed with UV curves on its
 // edges and passing no vertex twice; together they keep the face's area.
-// Waits on the face division taking a line through a loop vertex: it
-// refuses such a line as unsuitable today.
-TEST_F(SelfTouchBreakTest, DISABLED_NotchedSquareIsCutThroughTheVertex)
+TEST_F(SelfTouchBreakTest, NotchedSquareIsCutThroughTheVertex)
 {
     NewNotchedSquare();
     const double dArea = FaceArea(m_pFace);
