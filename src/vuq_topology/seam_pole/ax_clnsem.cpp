@@ -35,6 +35,7 @@
 #include "nurbs/nf/nf_edge.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_split.h"
+#include "nurbs/nw/nw_terminal.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -434,6 +435,10 @@ int stCleanSeamEdge(const SeamCleanContext& z, AX_ELEMENT* pzEdge, NW_CURVE* pzS
         if (iRc != 0 || pzRev == nullptr)
             return ax_Fail(acName, 8, "nwRevNbs");
         pzPiece = pzRev;
+    }
+    if (nwStdKnt(&zTol, pzPiece) != 0) {
+        nwFreNbs(&pzPiece);
+        return ax_Fail(acName, 8, "nwStdKnt");
     }
     ac_SetNbcDimension(pzPiece, 3);
     const int iRc = st_UpdateCurveGeometry(z, pzCurve, pzPiece);
