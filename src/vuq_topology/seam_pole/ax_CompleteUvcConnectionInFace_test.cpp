@@ -327,7 +327,10 @@ INSTANTIATE_TEST_SUITE_P(
         // ab ends at the crossing already and is not touched.
         FreeJointCase{"OneAtTheCrossing", {0, 0, 0}, {1, 0, 0}, {1, -0.1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}},
         // ab's end lies off the plane, bc's on it: ab goes to bc's end.
-        FreeJointCase{"OffTheSurface", {0, 0, 0}, {1, 0, 0.3}, {1, 0, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}}),
+        FreeJointCase{"OffTheSurface", {0, 0, 0}, {1, 0, 0.3}, {1, 0, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+        // A gap at 45 degrees to both curves: both ends go to its middle.
+        FreeJointCase{"GapAcrossBoth", {0, 0, 0}, {1, 0, 0}, {1.03, 0.03, 0}, {1, 1, 0}, {1.015, 0.015, 0},
+                      {1.015, 0.015, 0}}),
     [](const ::testing::TestParamInfo<FreeJointCase>& i) { return std::string(i.param.acName); });
 
 // Edges with two UV curves (all of a closed cube's) are never refined, even
