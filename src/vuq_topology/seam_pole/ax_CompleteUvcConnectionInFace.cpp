@@ -1,27 +1,40 @@
 #include "vuq_topology/seam_pole/ax_CompleteUvcConnectionInFace.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
 #include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
+#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
+#include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
 #include "vuq_element/element_ops/brep_records/ax_dblpcl.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/check/end_fit/ax_ftcvvx.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/seam_pole/ax_JudgeUvcDirection.h"
+#include "vuq_topology/seam_pole/ax_SplitVertex.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <array>
@@ -488,4 +501,321 @@ int ax_CompleteUvcConnectionInFace2(AX_ELEMENT* pzFace, int32_t* plMaxVertexId)
 {
     return KXU_GUARD_RC("ax_CompleteUvcConnectionInFace2", 99,
                         [&] { return st_CompleteUvcConnectionInFace2Body(pzFace, plMaxVertexId); });
+}
+
+// ---- Free-edge end refinement ----
+
+namespace {
+
+const char* const NAME_REFINE = "ax_RefineFreeEdgeInFace2";
+
+constexpr double COS30 = 0.86602540378443865;
+
+// What to do with one edge end at a joint: 0 leave, 1 move to where the
+// curves meet, 2 move to close a gap.
+struct EndVerdict {
+    int iVerdict = 0;
+    Point adTarget{};
+    double dParam = 0.0;
+};
+
+struct JointJudgement {
+    EndVerdict azEnd[2];
+    bool bSplit = false;
+    Point adT1{};  // U's curve at the joint
+    Point adT2{};  // N's curve at the joint
+};
+
+double CurveParamAt(const NW_CURVE* pz, int iEnd)
+{
+    return iEnd == 1 ? pz->knot[pz->mord - 1] : pz->knot[pz->ncpnt];
+}
+
+ZB_TOL ZbTol(const double adTol[3])
+{
+    return ZB_TOL{adTol[0], adTol[1], adTol[2]};
+}
+
+int st_GetCurveTerminalPoint(const double adTol[3], const NW_CURVE* pzCurve, int iEnd, double adPoint[3])
+{
+    if (pzCurve == nullptr || (iEnd != 1 && iEnd != 2))
+        return ax_Fail("st_GetCurveTerminalPoint", 10, "invalid input");
+    const ZB_TOL zTol = ZbTol(adTol);
+    if (nwGtPtVc(&zTol, 0, CurveParamAt(pzCurve, iEnd), pzCurve, adPoint, nullptr, nullptr) != 0)
+        return ax_Fail("st_GetCurveTerminalPoint", 11, "nwGtPtVc");
+    return 0;
+}
+
+// Cosine between the curve's unit tangent at t and the unit vector from the
+// curve point at t to the given point.
+int st_CalcTangentalComponent(const NW_CURVE* pzCurve, double t, const double adPoint[3], double* pdCos)
+{
+    const char* const acName = "st_CalcTangentalComponent";
+    if (pdCos == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 2, "ax_GetTol");
+    const ZB_TOL zTol = ZbTol(adTol);
+    Point p{}, d{};
+    if (nwGtPtVc(&zTol, 1, t, pzCurve, p.data(), d.data(), nullptr) != 0)
+        return ax_Fail(acName, 3, "nwGtPtVc");
+    const Point w{adPoint[0] - p[0], adPoint[1] - p[1], adPoint[2] - p[2]};
+    const Point o{};
+    const double ld = Distance(d, o), lw = Distance(w, o);
+    if (ld < adTol[1])
+        return ax_Fail(acName, 4, "hxVecNrm");
+    if (lw < adTol[1])
+        return ax_Fail(acName, 6, "hxVecNrm");
+    *pdCos = (d[0] * w[0] + d[1] * w[1] + d[2] * w[2]) / (ld * lw);
+    return 0;
+}
+
+// Closest points of two curves near a start point: alternate projections
+// from one curve onto the other until the pair no longer moves.
+int st_ClosestOfCurves(const double adTol[3], const NW_CURVE* pzA, const NW_CURVE* pzB, const double adStart[3],
+                       double* pdA, Point* pzXA, double* pdB, Point* pzXB, double* pdDist)
+{
+    double ta = 0.0, tb = 0.0, d = 0.0;
+    if (ax_cvprp0(adTol, adTol[0], pzA, adStart, &ta, pzXA->data(), &d) != 0 ||
+        ax_cvprp0(adTol, adTol[0], pzB, pzXA->data(), &tb, pzXB->data(), &d) != 0)
+        return 1;
+    for (int k = 0; k < 100; ++k) {
+        const Point xa = *pzXA, xb = *pzXB;
+        if (ax_cvprp1(adTol, adTol[0], pzA, pzXB->data(), ta, &ta, pzXA->data(), &d) != 0 ||
+            ax_cvprp1(adTol, adTol[0], pzB, pzXA->data(), tb, &tb, pzXB->data(), &d) != 0)
+            return 1;
+        if (Distance(xa, *pzXA) < adTol[1] && Distance(xb, *pzXB) < adTol[1])
+            break;
+    }
+    *pdA = ta;
+    *pdB = tb;
+    *pdDist = Distance(*pzXA, *pzXB);
+    return 0;
+}
+
+int st_JudgeWhichEdgeAdjust(AX_ELEMENT* pzEdge1, int iEnd1, AX_ELEMENT* pzEdge2, int iEnd2, NF_SURFACE* pzSurface,
+                            JointJudgement* pz)
+{
+    const char* const acName = "st_JudgeWhichEdgeAdjust";
+    if (pzEdge1 == nullptr || pzEdge2 == nullptr || pz == nullptr)
+        return ax_Fail(acName, 1, "input error");
+    *pz = JointJudgement{};
+    double adTol[3], tol = 0.0, dCoinc = 0.0;
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 2, "ax_GetTol");
+    if (ax_GetTolByIndex(0, &tol) != 0)
+        return ax_Fail(acName, 3, "ax_GetTolByIndex");
+    if (ax_GetTolPointCoincOrg(ax_GetModel(), &dCoinc) != 0)
+        return ax_Fail(acName, 4, "ax_GetTolPointCoincOrg");
+    dCoinc = std::max(dCoinc, tol);
+    AX_ELEMENT *pzV1 = nullptr, *pzV2 = nullptr;
+    if (ax_GetEdgeVertex(pzEdge1, iEnd1, &pzV1) != 0 || pzV1 == nullptr)
+        return ax_Fail(acName, 11, "ax_GetEdgeVertex");
+    if (ax_GetEdgeVertex(pzEdge2, iEnd2, &pzV2) != 0 || pzV2 == nullptr)
+        return ax_Fail(acName, 12, "ax_GetEdgeVertex");
+    Point v1{}, v2{};
+    if (ax_GetVertexGeometry(pzV1, v1.data()) != 0)
+        return ax_Fail(acName, 13, "ax_GetVertexGeometry");
+    if (ax_GetVertexGeometry(pzV2, v2.data()) != 0)
+        return ax_Fail(acName, 14, "ax_GetVertexGeometry");
+    NW_CURVE *pzC1 = nullptr, *pzC2 = nullptr;
+    if (ax_GetEdgeGeometryPtr(pzEdge1, &pzC1) != 0 || pzC1 == nullptr)
+        return ax_Fail(acName, 21, "ax_getcrv");
+    if (ax_GetEdgeGeometryPtr(pzEdge2, &pzC2) != 0 || pzC2 == nullptr)
+        return ax_Fail(acName, 22, "ax_getcrv");
+    if (st_GetCurveTerminalPoint(adTol, pzC1, iEnd1, pz->adT1.data()) != 0)
+        return ax_Fail(acName, 23, "st_GetCurveTerminalPoint");
+    if (st_GetCurveTerminalPoint(adTol, pzC2, iEnd2, pz->adT2.data()) != 0)
+        return ax_Fail(acName, 24, "st_GetCurveTerminalPoint");
+    const Point& t1p = pz->adT1;
+    const Point& t2p = pz->adT2;
+    if (Distance(v1, v2) < tol && Distance(t1p, t2p) < tol)
+        return 0;
+
+    double t1 = 0.0, t2 = 0.0, d = 0.0;
+    Point x1{}, x2{};
+    if (st_ClosestOfCurves(adTol, pzC1, pzC2, v1.data(), &t1, &x1, &t2, &x2, &d) != 0) {
+        erClear();
+        if (st_ClosestOfCurves(adTol, pzC1, pzC2, t2p.data(), &t1, &x1, &t2, &x2, &d) != 0)
+            return ax_Fail(acName, 31, "itCrvCr2");
+    }
+    if (d < tol) {
+        if (Distance(x1, t1p) >= tol)
+            pz->azEnd[0] = EndVerdict{1, x1, t1};
+        if (Distance(x2, t2p) >= tol)
+            pz->azEnd[1] = EndVerdict{1, x1, t2};
+        return 0;
+    }
+    if (d > dCoinc) {
+        Point f{};
+        double u = 0.0, v = 0.0, s1 = 0.0, s2 = 0.0;
+        int iStatus = 0;
+        // -1: the local iteration stopped at its limit with its best point.
+        if (pzSurface == nullptr || nfSfPrp0(pzSurface, t1p.data(), f.data(), &u, &v, &s1, &iStatus) > 0 ||
+            nfSfPrp0(pzSurface, t2p.data(), f.data(), &u, &v, &s2, &iStatus) > 0)
+            return ax_Fail(acName, 41, "nfSfPrp0");
+        if (s1 > s2 && s1 > dCoinc && s2 < tol) {
+            pz->azEnd[0] = EndVerdict{2, t2p, 0.0};
+            return 0;
+        }
+        if (s2 > s1 && s2 > dCoinc && s1 < tol) {
+            pz->azEnd[1] = EndVerdict{2, t1p, 0.0};
+            return 0;
+        }
+    }
+    double c1 = 0.0, c2 = 0.0;
+    if (st_CalcTangentalComponent(pzC1, t1, x2.data(), &c1) != 0)
+        return ax_Fail(acName, 32, "st_CalcTangentalComponent");
+    if (st_CalcTangentalComponent(pzC2, t2, x1.data(), &c2) != 0)
+        return ax_Fail(acName, 33, "st_CalcTangentalComponent");
+    c1 = std::fabs(c1);
+    c2 = std::fabs(c2);
+    const bool bAlong = c1 > COS30 || c2 > COS30;
+    Point target{};
+    if (c1 > 5.0 * c2 && bAlong)
+        target = x2;
+    else if (c2 > 5.0 * c1 && bAlong)
+        target = x1;
+    else {
+        for (int i = 0; i < 3; ++i)
+            target[i] = 0.5 * (x1[i] + x2[i]);
+        pz->bSplit = !bAlong;
+    }
+    pz->azEnd[0] = EndVerdict{2, target, 0.0};
+    pz->azEnd[1] = EndVerdict{2, target, 0.0};
+    return 0;
+}
+
+int st_AdjustEdgeVertex(AX_ELEMENT* pzEdge, int iEnd, const double adPoint[3])
+{
+    const char* const acName = "st_AdjustEdgeVertex";
+    if (pzEdge == nullptr || adPoint == nullptr)
+        return ax_Fail(acName, 1, "input error");
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 2, "ax_GetTol");
+    if (iEnd != 1 && iEnd != 2)
+        return ax_Fail(acName, 21, "edge end");
+    AX_ELEMENT* pzVertex = nullptr;
+    if (ax_GetEdgeVertex(pzEdge, iEnd, &pzVertex) != 0 || pzVertex == nullptr)
+        return ax_Fail(acName, 11, "ax_GetEdgeVertex");
+    NW_CURVE* pzCurve = nullptr;
+    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+        return ax_Fail(acName, 12, "ax_GetEdgeGeometryPtr");
+    NW_CURVE* pzNew = nullptr;
+    if (ax_ftcvvx(adTol, pzCurve, iEnd == 1 ? adPoint : nullptr, iEnd == 2 ? adPoint : nullptr, &pzNew) != 0 ||
+        pzNew == nullptr)
+        return ax_Fail(acName, 22, "ax_ftcvvx");
+    const int iRc = ax_ReplaceEdgeGeometry(pzEdge, pzNew);
+    nwFreNbs(&pzNew);
+    if (iRc != 0)
+        return ax_Fail(acName, 31, "ax_ReplaceEdgeGeometry");
+    if (ax_ReplaceVertexGeometry(pzVertex, adPoint) != 0)
+        return ax_Fail(acName, 32, "ax_ReplaceVertexGeometry");
+    return 0;
+}
+
+int st_AdjustEdgeVertexOfThisAndNext(AX_ELEMENT* pzU, bool bAllowSplit)
+{
+    const char* const acName = "st_AdjustEdgeVertexOfThisAndNext";
+    AX_ELEMENT* pzN = nullptr;
+    if (ax_GetUvcNextInLoop(pzU, &pzN) != 0 || pzN == nullptr)
+        return ax_Fail(acName, 11, "ax_GetUvcNextInLoop");
+    AX_ELEMENT *pzEdgeU = nullptr, *pzEdgeN = nullptr;
+    if (ax_GetUvcEdge(pzU, &pzEdgeU) != 0 || pzEdgeU == nullptr)
+        return ax_Fail(acName, 12, "ax_GetUvcEdge");
+    if (ax_GetUvcEdge(pzN, &pzEdgeN) != 0 || pzEdgeN == nullptr)
+        return ax_Fail(acName, 13, "ax_GetUvcEdge");
+    int nU = 0, nN = 0;
+    if (ax_GetEdgeNumUvc(pzEdgeU, &nU) != 0)
+        return ax_Fail(acName, 14, "ax_GetEdgeNumUvc");
+    if (ax_GetEdgeNumUvc(pzEdgeN, &nN) != 0)
+        return ax_Fail(acName, 15, "ax_GetEdgeNumUvc");
+    if (nU > 1 || nN > 1)
+        return 0;
+    NF_SURFACE* pzSurface = nullptr;
+    if (ax_GetUvcSurfaceGeometryPtr(pzU, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(acName, 16, "ax_GetUvcSurfaceGeometryPtr");
+    int iFlagU = 0, iFlagN = 0;
+    if (ax_GetUvcDirectionFlag(pzU, &iFlagU) != 0)
+        return ax_Fail(acName, 21, "ax_GetUvcDirectionFlag");
+    if (ax_GetUvcDirectionFlag(pzN, &iFlagN) != 0)
+        return ax_Fail(acName, 22, "ax_GetUvcDirectionFlag");
+    if (iFlagU != 1 && iFlagU != -1)
+        return ax_Fail(acName, 23, "direction flag");
+    if (iFlagN != 1 && iFlagN != -1)
+        return ax_Fail(acName, 24, "direction flag");
+    const int iEndU = iFlagU == 1 ? 2 : 1;
+    const int iEndN = iFlagN == 1 ? 1 : 2;
+    JointJudgement z;
+    if (st_JudgeWhichEdgeAdjust(pzEdgeU, iEndU, pzEdgeN, iEndN, pzSurface, &z) != 0)
+        return ax_Fail(acName, 31, "st_JudgeWhichEdgeAdjust");
+    if (bAllowSplit && z.bSplit) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if (ax_GetEdgeVertex(pzEdgeU, iEndU, &pzVertex) != 0 || pzVertex == nullptr)
+            return ax_Fail(acName, 32, "ax_GetEdgeVertex");
+        AX_ELEMENT* pzConnect = nullptr;
+        const int iRc = ax_SplitVertex(pzVertex, z.adT1.data(), z.adT2.data(), nullptr, nullptr, &pzConnect);
+        if (iRc > 0)
+            ax_Warn(acName, iRc, "ax_SplitVertex");
+        else if (iRc < 0)
+            erClear();
+        else if (pzConnect != nullptr)
+            return 0;
+    }
+    if (z.azEnd[0].iVerdict != 0 && st_AdjustEdgeVertex(pzEdgeU, iEndU, z.azEnd[0].adTarget.data()) != 0)
+        return ax_Fail(acName, 33, "st_AdjustEdgeVertex");
+    if (z.azEnd[1].iVerdict != 0 && st_AdjustEdgeVertex(pzEdgeN, iEndN, z.azEnd[1].adTarget.data()) != 0)
+        return ax_Fail(acName, 34, "st_AdjustEdgeVertex");
+    return 0;
+}
+
+int st_RefineFreeEdgeInLoop(AX_ELEMENT* pzLoop, bool bAllowSplit)
+{
+    const char* const acName = "st_RefineFreeEdgeInLoop";
+    if (pzLoop == nullptr)
+        return ax_Fail(acName, 1, "input error");
+    int iType = 0;
+    if (ax_GetLoopType(pzLoop, &iType) != 0)
+        return ax_Fail(acName, 2, "ax_GetLoopType");
+    if (iType == 2)
+        return 0;
+    // A snapshot: a split may add and remove UV curves of the loop.
+    st_topo::HeldList zUvc;
+    if (!zUvc.Read(pzLoop, AX_LIST_LOOP_UVC))
+        return ax_Fail(acName, 14, "ax_DoForAllWithDataByTable");
+    for (size_t i = 0; i < zUvc.Size(); ++i) {
+        AX_ELEMENT* pzU = zUvc.At(i);
+        if (pzU != nullptr && st_AdjustEdgeVertexOfThisAndNext(pzU, bAllowSplit) != 0)
+            return ax_Fail(acName, 14, "ax_DoForAllWithDataByTable");
+    }
+    return 0;
+}
+
+int st_RefineFreeEdgeInFace2Body(AX_ELEMENT* pzFace, int bAllowSplit)
+{
+    if (pzFace == nullptr)
+        return ax_Fail(NAME_REFINE, 1, "input error");
+    if (ax_RemoveTemporaryDegenerateEdgeFromFace(pzFace) != 0)
+        return ax_Fail(NAME_REFINE, 11, "ax_RemoveTemporaryDegenerateEdgeFromFace");
+    std::vector<AX_ELEMENT*> vLoop;
+    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+        return ax_Fail(NAME_REFINE, 12, "ax_DoForAllWithData");
+    for (AX_ELEMENT* pzLoop : vLoop)
+        if (st_RefineFreeEdgeInLoop(pzLoop, bAllowSplit != 0) != 0)
+            return ax_Fail(NAME_REFINE, 12, "ax_DoForAllWithData");
+    return 0;
+}
+
+} // namespace
+
+int ax_RefineFreeEdgeInFace2(AX_ELEMENT* pzFace, int bAllowSplit)
+{
+    return KXU_GUARD_RC(NAME_REFINE, 99, [&] { return st_RefineFreeEdgeInFace2Body(pzFace, bAllowSplit); });
+}
+
+int ax_RefineFreeEdgeInFace(AX_ELEMENT* pzFace)
+{
+    return ax_RefineFreeEdgeInFace2(pzFace, 0);
 }

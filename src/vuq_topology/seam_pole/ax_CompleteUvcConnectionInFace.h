@@ -25,4 +25,16 @@ int ax_CheckUvcDirectionSimple(AX_ELEMENT* pzLoop);
 // 0; 11 a UV curve failed.
 int ax_AttachVerticesInLoop(AX_ELEMENT* pzLoop);
 
+// Free edges (one UV curve each) that meet in a loop but whose curves miss
+// each other at the joint: both ends are moved to where the curves meet,
+// onto the other curve's end when one end lies off the surface, or to a
+// common point of the gap; with bAllowSplit a gap across both curves splits
+// the joint vertex instead when the split inserts a connecting edge. Loops
+// of type 2 and joints with a seam or shared edge are left alone; ends
+// already moved stay moved after a failure. 0; 11 removing the temporary
+// degenerate edges; 12 a loop (1 null loop, 2 its type, 14 a joint).
+int ax_RefineFreeEdgeInFace2(AX_ELEMENT* pzFace, int bAllowSplit);
+// Without splitting.
+int ax_RefineFreeEdgeInFace(AX_ELEMENT* pzFace);
+
 #endif

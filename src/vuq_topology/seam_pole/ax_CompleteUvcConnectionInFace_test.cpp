@@ -5,11 +5,19 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlvxeg.h"
 #include "vuq_topology/seam_pole/ax_JudgeUvcDirection.h"
 #include "vuq_topology/seam_pole/ax_RemoveVeryShortEdgeInFace.h"
 
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
+
 #include <gtest/gtest.h>
+
+#include <array>
+#include <string>
 
 #include <vector>
 
@@ -212,6 +220,137 @@ TEST_F(ShortEdgeTest, TinyInnerLoopGoesAsAWhole)
     EXPECT_EQ(4, BrepCount(pzBody, AX_LIST_BODY_EDGE));
     EXPECT_EQ(4, BrepCount(pzBody, AX_LIST_BODY_VERTEX));
     EXPECT_TRUE(CheckBodyTopology(pzBody, false));
+}
+
+} // namespace
+
+namespace {
+
+using Pt = std::array<double, 3>;
+
+void SetLine(AX_ELEMENT* pEdge, const Pt& p, const Pt& q)
+{
+    const double adCpnt[8] = {p[0], p[1], p[2], 1.0, q[0], q[1], q[2], 1.0};
+    const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+    NW_CURVE* pzLine = nullptr;
+    ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 3, 0, &pzLine));
+    pzLine->clsflg = 0;
+    EXPECT_EQ(0, ax_ReplaceEdgeGeometry(pEdge, pzLine));
+    nwFreNbs(&pzLine);
+}
+
+// The curve's points at its start and end parameters.
+std::array<Pt, 2> CurveEndsOf(AX_ELEMENT* pEdge)
+{
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pz));
+    std::array<Pt, 2> a{};
+    if (pz == nullptr)
+        return a;
+    const ZB_TOL zTol{1e-7, 1e-14, 1e-7};
+    EXPECT_EQ(0, nwGtPtVc(&zTol, 0, pz->knot[pz->mord - 1], pz, a[0].data(), nullptr, nullptr));
+    EXPECT_EQ(0, nwGtPtVc(&zTol, 0, pz->knot[pz->ncpnt], pz, a[1].data(), nullptr, nullptr));
+    return a;
+}
+
+Pt VertexAt(AX_ELEMENT* pEdge, int iEnd)
+{
+    AX_ELEMENT* pV = nullptr;
+    EXPECT_EQ(0, ax_GetEdgeVertex(pEdge, iEnd, &pV));
+    Pt p{};
+    if (pV != nullptr) {
+        EXPECT_EQ(0, ax_GetVertexGeometry(pV, p.data()));
+    }
+    return p;
+}
+
+void ExpectNear(const Pt& want, const Pt& got, const char* acWhat)
+{
+    for (int k = 0; k < 3; ++k)
+        EXPECT_NEAR(want[k], got[k], 1e-6) << acWhat << " [" << k << "]";
+}
+
+// The triangle a(0,0,0) b(1,0,0) c(1,1,0) on the plane z = 0, edges ab, bc,
+// ca used forwards; each edge free (the face is the body's only one). The
+// curves of ab and bc are then set to the given lines while b stays.
+struct FreeJointCase {
+    const char* acName;
+    Pt adAbStart, adAbEnd, adBcStart, adBcEnd;
+    Pt adWantAbEnd, adWantBcStart;  // the curve ends at b after refinement
+};
+
+void PrintTo(const FreeJointCase& z, std::ostream* pos)
+{
+    *pos << z.acName;
+}
+
+class FreeEdgeRefineTest : public BrepCubeFixture, public ::testing::WithParamInterface<FreeJointCase> {};
+
+TEST_P(FreeEdgeRefineTest, EndsAtTheJointMeet)
+{
+    const FreeJointCase& z = GetParam();
+    _AX_BODY* pzBody = NewBody();
+    BrepBodyBuilder zBuilder(pzBody);
+    AX_ELEMENT* a = zBuilder.AddVertex({0, 0, 0});
+    AX_ELEMENT* b = zBuilder.AddVertex({1, 0, 0});
+    AX_ELEMENT* c = zBuilder.AddVertex({1, 1, 0});
+    AX_ELEMENT* pAB = zBuilder.AddLineEdge(a, b);
+    AX_ELEMENT* pBC = zBuilder.AddLineEdge(b, c);
+    AX_ELEMENT* pCA = zBuilder.AddLineEdge(c, a);
+    AX_ELEMENT* pFace = zBuilder.AddPlanarFace(nullptr, {{pAB, 1}, {pBC, 1}, {pCA, 1}});
+    SetLine(pAB, z.adAbStart, z.adAbEnd);
+    SetLine(pBC, z.adBcStart, z.adBcEnd);
+    const std::array<Pt, 2> zCaBefore = CurveEndsOf(pCA);
+
+    ASSERT_EQ(0, ax_RefineFreeEdgeInFace(pFace));
+
+    const std::array<Pt, 2> zAB = CurveEndsOf(pAB), zBC = CurveEndsOf(pBC);
+    ExpectNear(z.adAbStart, zAB[0], "ab start");
+    ExpectNear(z.adWantAbEnd, zAB[1], "ab end");
+    ExpectNear(z.adWantBcStart, zBC[0], "bc start");
+    ExpectNear(z.adBcEnd, zBC[1], "bc end");
+    ExpectNear(z.adWantAbEnd, VertexAt(pAB, 2), "ab's end vertex");
+    ExpectNear(z.adWantBcStart, VertexAt(pBC, 1), "bc's start vertex");
+    ExpectNear(zCaBefore[0], CurveEndsOf(pCA)[0], "ca start");
+    ExpectNear(zCaBefore[1], CurveEndsOf(pCA)[1], "ca end");
+    EXPECT_EQ(3, BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(1u, BrepListOf(pFace, AX_LIST_FACE_LOOP).size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Joints, FreeEdgeRefineTest,
+    ::testing::Values(
+        // Clean: the curves end at b.
+        FreeJointCase{"Clean", {0, 0, 0}, {1, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+        // ab overshoots, bc starts short: both go to the crossing.
+        FreeJointCase{"Crossing", {0, 0, 0}, {1.1, 0, 0}, {1, -0.1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+        // ab ends at the crossing already and is not touched.
+        FreeJointCase{"OneAtTheCrossing", {0, 0, 0}, {1, 0, 0}, {1, -0.1, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+        // ab's end lies off the plane, bc's on it: ab goes to bc's end.
+        FreeJointCase{"OffTheSurface", {0, 0, 0}, {1, 0, 0.3}, {1, 0, 0}, {1, 1, 0}, {1, 0, 0}, {1, 0, 0}},
+        // A gap at 45 degrees to both curves: both ends go to its middle.
+        FreeJointCase{"GapAcrossBoth", {0, 0, 0}, {1, 0, 0}, {1.03, 0.03, 0}, {1, 1, 0}, {1.015, 0.015, 0},
+                      {1.015, 0.015, 0}}),
+    [](const ::testing::TestParamInfo<FreeJointCase>& i) { return std::string(i.param.acName); });
+
+// Edges with two UV curves (all of a closed cube's) are never refined, even
+// where their curves miss the vertex.
+TEST_F(UvcConnectionTest, SharedEdgesAreLeftAlone)
+{
+    AX_ELEMENT* pFace = m_zCube.vFace[0];
+    AX_ELEMENT* pLoop = BrepListOf(pFace, AX_LIST_FACE_LOOP).front();
+    AX_ELEMENT* pUvc = BrepListOf(pLoop, AX_LIST_LOOP_UVC).front();
+    AX_ELEMENT* pEdge = nullptr;
+    ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+    const std::array<Pt, 2> zBefore = CurveEndsOf(pEdge);
+    Pt adLong = zBefore[1];
+    for (int k = 0; k < 3; ++k)
+        adLong[k] += 0.1 * (zBefore[1][k] - zBefore[0][k]);
+    SetLine(pEdge, zBefore[0], adLong);
+    EXPECT_EQ(0, ax_RefineFreeEdgeInFace2(pFace, 1));
+    ExpectNear(adLong, CurveEndsOf(pEdge)[1], "shared edge end");
+    EXPECT_TRUE(CheckClosedShell(m_pzBody));
+    EXPECT_EQ(1, ax_RefineFreeEdgeInFace(nullptr));
 }
 
 } // namespace
