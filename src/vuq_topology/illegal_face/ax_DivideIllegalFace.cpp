@@ -1,5 +1,13 @@
 #include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
+#include "vuq_element/brep_edit/face_geometry/ax_GetFaceCloseFlag.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
+#include "vuq_element/factory/ax_CopyLoopToFace.h"
+
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
@@ -57,11 +65,13 @@
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_iso.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_box.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -1339,4 +1349,495 @@ int st_BreakFaceAtInsideLoop(AX_ELEMENT** ppzFace, int iTrim, AX_ELEMENT* pzOute
         *piBreakStatus = 1;
         return 0;
     });
+}
+
+// ---- Face division at split vertices ----
+
+namespace {
+
+const char* const DIVIDE_NAME = "st_DivideFaceAtSplitVertex";
+const char* const REPEAT_NAME = "st_DivideFaceAtSplitVertexRepeat";
+
+struct OwnedArray {
+    int n = 0;
+    AX_ELEMENT** pp = nullptr;
+    OwnedArray() = default;
+    OwnedArray(const OwnedArray&) = delete;
+    OwnedArray& operator=(const OwnedArray&) = delete;
+    ~OwnedArray() { ax_free(reinterpret_cast<void**>(&pp)); }
+};
+
+struct OwnedPolylines {
+    int n = 0;
+    NW_CURVE** pp = nullptr;
+    OwnedPolylines() = default;
+    OwnedPolylines(const OwnedPolylines&) = delete;
+    OwnedPolylines& operator=(const OwnedPolylines&) = delete;
+    ~OwnedPolylines()
+    {
+        if (pp != nullptr)
+            ac_FreeNbcArray2(n, &pp);
+    }
+};
+
+// Deletes the new loops and faces of a division that did not reach the
+// caller; a failed deletion is only logged, the failure before it counts.
+struct DivisionScratch {
+    AX_ELEMENT* apzLoop[2] = {nullptr, nullptr};
+    AX_ELEMENT* apzFace[2] = {nullptr, nullptr};
+    ~DivisionScratch()
+    {
+        for (AX_ELEMENT*& pz : apzFace)
+            if (pz != nullptr && ax_dlfcal(1, pz) != 0)
+                ax_Warn(DIVIDE_NAME, 0, "ax_dlfcal");
+        for (AX_ELEMENT*& pz : apzLoop)
+            if (pz != nullptr && ax_dellop(1, pz) != 0)
+                ax_Warn(DIVIDE_NAME, 0, "ax_dellop");
+    }
+    int DropLoops()
+    {
+        int iRc = 0;
+        for (AX_ELEMENT*& pz : apzLoop) {
+            if (pz != nullptr && ax_dellop(1, pz) != 0)
+                iRc = 91;
+            pz = nullptr;
+        }
+        return iRc;
+    }
+};
+
+// Faces filed after construction are deleted again unless released.
+class NewFaceDeleter {
+public:
+    NewFaceDeleter()
+    {
+        if (ax_mxfcid2(&m_iMax) != 0)
+            KXU_THROW("ax_mxfcid2");
+    }
+    NewFaceDeleter(const NewFaceDeleter&) = delete;
+    NewFaceDeleter& operator=(const NewFaceDeleter&) = delete;
+    ~NewFaceDeleter()
+    {
+        if (!m_bArmed)
+            return;
+        int iNow = 0;
+        if (ax_mxfcid2(&iNow) != 0)
+            return;
+        for (int iId = m_iMax + 1; iId <= iNow; ++iId) {
+            AX_ELEMENT* pz = nullptr;
+            if (ax_cmoxid(iId, &pz) == 0 && pz != nullptr && ax_dlfcal(1, pz) != 0)
+                ax_Warn(REPEAT_NAME, 0, "ax_dlfcal");
+        }
+    }
+    void Release() { m_bArmed = false; }
+
+private:
+    int m_iMax = 0;
+    bool m_bArmed = true;
+};
+
+int st_CopyTFace(AX_ELEMENT* pzTFace, AX_ELEMENT* pzNewFace, int bReverse)
+{
+    const char* const acName = "st_CopyTFace";
+    int iDir = 0;
+    if (ax_GetTFaceDirection(pzTFace, &iDir) != 0)
+        return ax_Fail(acName, 11, "ax_GetTFaceDirection");
+    AX_ELEMENT* pzShell = nullptr;
+    if (ax_GetTFaceShell(pzTFace, &pzShell) != 0)
+        return ax_Fail(acName, 12, "ax_GetTFaceShell");
+    if (bReverse)
+        iDir = iDir == 1 ? -1 : iDir == -1 ? 1 : 0;
+    if (ax_addtfc(pzNewFace, pzShell, iDir, nullptr) != 0)
+        return ax_Fail(acName, 13, "ax_addtfc");
+    return 0;
+}
+
+int st_CreateNewFace(AX_ELEMENT* pzFace, AX_ELEMENT* pzLoop, int bReverse, AX_ELEMENT** ppzNew)
+{
+    const char* const acName = "st_CreateNewFace";
+    *ppzNew = nullptr;
+    AX_ELEMENT* pzTSur = nullptr;
+    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+        return ax_Fail(acName, 11, "ax_GetFaceTSur");
+    if (ax_CopyFaceSkeleton(pzFace, pzTSur, ppzNew) != 0 || *ppzNew == nullptr)
+        return ax_Fail(acName, 12, "ax_CopyFaceSkeleton");
+    if (ax_PushFront(pzLoop, *ppzNew, AX_LIST_FACE_LOOP) != 0)
+        return ax_Fail(acName, 23, "ax_PushFront");
+    OwnedArray zUse;
+    if (ax_GetFaceAllTFace(pzFace, &zUse.n, &zUse.pp) != 0)
+        return ax_Fail(acName, 24, "ax_GetFaceAllTFace");
+    for (int i = 0; i < zUse.n; ++i)
+        if (st_CopyTFace(zUse.pp[i], *ppzNew, bReverse) != 0)
+            return ax_Fail(acName, 24, "st_CopyTFace");
+    if (ax_CopyNonAssemblyAttribute(pzFace, *ppzNew) != 0)
+        ax_Warn(acName, 0, "ax_CopyNonAssemblyAttribute");
+    if (ax_SetFaceCreateStatus(*ppzNew, 2) != 0)
+        return ax_Fail(acName, 25, "ax_SetFaceCreateStatus");
+    return 0;
+}
+
+// Pole edges broken and UV curves made again: 0; 16 the pole break; -1
+// the UV curves (logged).
+int st_RecomputeUv(const double adTol[3], AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur)
+{
+    if (ax_BreakEdgePassPoleInTSur(pzTSur) != 0)
+        return ax_Fail(DIVIDE_NAME, 16, "ax_BreakEdgePassPoleInTSur");
+    if (ax_CreateUVCurveOnFace(adTol, adTol[2], pzFace) != 0) {
+        ax_Warn(DIVIDE_NAME, -1, "ax_CreateUVCurveOnFace");
+        return -1;
+    }
+    return 0;
+}
+
+struct SplitAt {
+    AX_ELEMENT* pzOuterPrev = nullptr;
+    AX_ELEMENT* pzOuter = nullptr;
+    AX_ELEMENT* pzInnerPrev = nullptr;
+    AX_ELEMENT* pzInner = nullptr;
+};
+
+// Divides the face whose loops are known; the public form checks input.
+int st_Divide(AX_ELEMENT** ppzFace, int iLoop, int bAllowBreak, int iTrim, int bKeepUv, int nExcluded,
+              AX_ELEMENT* const* apzExcluded, int* pbFound, int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    const char* const acName = DIVIDE_NAME;
+    double adTol[3] = {0, 0, 0};
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 17, "ax_GetTol");
+    AX_ELEMENT* pzFace = *ppzFace;
+    AX_ELEMENT* pzLoop = nullptr;
+    AX_ELEMENT* pzTSur = nullptr;
+    // The loop of the index and its TSur, UV curves made again unless kept:
+    // 0, 1 no loop, or a code.
+    auto load = [&](bool bRecompute) {
+        OwnedArray zLoop;
+        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.pp) != 0)
+            return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
+        if (zLoop.n == 0)
+            return 1;
+        if (iLoop < 0 || iLoop >= zLoop.n)
+            return ax_Fail(acName, 11, "invalid input");
+        pzLoop = zLoop.pp[iLoop];
+        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            return ax_Fail(acName, 15, "ax_GetFaceTSur");
+        return bRecompute ? st_RecomputeUv(adTol, pzFace, pzTSur) : 0;
+    };
+    int iRc = load(!bKeepUv);
+    if (iRc == 1)
+        return 0;
+    if (iRc != 0)
+        return iRc;
+
+    AX_ELEMENT* pzFirst = nullptr;
+    AX_ELEMENT* pzLast = nullptr;
+    SplitAt z;
+    int bFound = 0;
+    auto search = [&](int iFirstCode, int iLastCode, int iScanCode) {
+        if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0)
+            return ax_Fail(acName, iFirstCode, "ax_GetLoopFirstUvc");
+        if (pzFirst == nullptr)
+            return 0;
+        if (ax_GetUvcPrevInLoop(pzFirst, &pzLast) != 0 || pzLast == nullptr)
+            return ax_Fail(acName, iLastCode, "ax_GetUvcPrevInLoop");
+        if (ax_CheckSplitVertex(pzLoop, pzFirst, pzLast, nExcluded, apzExcluded, &bFound, &z.pzOuterPrev,
+                                &z.pzOuter, &z.pzInnerPrev, &z.pzInner) != 0)
+            return ax_Fail(acName, iScanCode, "ax_CheckSplitVertex");
+        return 0;
+    };
+    if ((iRc = search(22, 23, 34)) != 0)
+        return iRc;
+    if (!bFound)
+        return 0;
+    if (pbFound != nullptr)
+        *pbFound = 1;
+    int n = 0;
+    if (ax_gnuvlp(pzLoop, &n) != 0)
+        return ax_Fail(acName, 50, "ax_gnuvlp");
+
+    DivisionScratch zNew;
+    int aiReversed[2] = {0, 0};
+    int i = 0;
+    for (; i < n; ++i) {
+        if (i > 0) {
+            if (ax_CheckSplitVertex(pzLoop, pzFirst, pzLast, nExcluded, apzExcluded, &bFound, &z.pzOuterPrev,
+                                    &z.pzOuter, &z.pzInnerPrev, &z.pzInner) != 0)
+                return ax_Fail(acName, 61, "ax_CheckSplitVertex");
+            if (!bFound)
+                return 0;
+        }
+        if (bAllowBreak) {
+            int iModify = 0;
+            if (ax_GetFaceModifyNum(pzFace, &iModify) != 0)
+                return ax_Fail(acName, 71, "ax_GetFaceModifyNum");
+            int bBreakDivided = 0, iStatus = -1, nPiece = 0, bNotBroken = 0;
+            AX_ELEMENT** ppzPiece = nullptr;
+            if (st_BreakFaceAtInsideLoop(ppzFace, iTrim, z.pzOuterPrev, z.pzOuter, z.pzInnerPrev, z.pzInner,
+                                         iLoop == 0, &bBreakDivided, &iStatus, &nPiece, &ppzPiece,
+                                         &bNotBroken) != 0) {
+                ax_free(reinterpret_cast<void**>(&ppzPiece));
+                return ax_Fail(acName, 73, "st_BreakFaceAtInsideLoop");
+            }
+            if (iStatus == 1) {
+                *ppzFace = nullptr;
+                *pbDivided = bBreakDivided;
+                *pnFace = nPiece;
+                if (pppzFace != nullptr)
+                    *pppzFace = ppzPiece;
+                else
+                    ax_free(reinterpret_cast<void**>(&ppzPiece));
+                return 0;
+            }
+            ax_free(reinterpret_cast<void**>(&ppzPiece));
+            if (iStatus == 0)
+                return 0;
+            if (bNotBroken && *ppzFace != nullptr) {
+                int iNow = 0;
+                if (ax_GetFaceModifyNum(*ppzFace, &iNow) != 0)
+                    return ax_Fail(acName, 75, "ax_GetFaceModifyNum");
+                if (*ppzFace != pzFace || iNow != iModify) {
+                    pzFace = *ppzFace;
+                    if ((iRc = load(true)) == 1)
+                        return 0;
+                    if (iRc != 0)
+                        return iRc;
+                    if ((iRc = search(48, 49, 34)) != 0)
+                        return iRc;
+                    if (!bFound)
+                        return 0;
+                }
+            }
+        }
+        AX_ELEMENT* pzNext = nullptr;
+        if (iLoop == 0) {
+            if (ax_CreateDividedLoop(z.pzOuter, z.pzInnerPrev, &zNew.apzLoop[0]) != 0)
+                return ax_Fail(acName, 85, "ax_CreateDividedLoop");
+            if (ax_CreateDividedLoop(z.pzInner, z.pzOuterPrev, &zNew.apzLoop[1]) != 0)
+                return ax_Fail(acName, 86, "ax_CreateDividedLoop");
+            int bOk = 0;
+            aiReversed[0] = aiReversed[1] = 0;
+            if (ax_EvaluateNewLoops(zNew.apzLoop, 0, pzFace, &bOk, aiReversed) != 0) {
+                ax_Warn(acName, 0, "ax_EvaluateNewLoops");
+                bOk = 0;
+            }
+            if (bOk)
+                break;
+            if (zNew.DropLoops() != 0)
+                return ax_Fail(acName, 91, "ax_dellop");
+            if (z.pzOuter == pzLast)
+                return 0;
+        }
+        if (ax_GetUvcNextInLoop(z.pzOuter, &pzNext) != 0 || pzNext == nullptr)
+            return ax_Fail(acName, 92, "ax_GetUvcNextInLoop");
+        pzFirst = pzNext;
+    }
+    if (i >= n)
+        return 0;
+
+    // Every inner loop must fall in one lobe: one left outside both would be
+    // lost, so the division is refused before the face is touched.
+    OwnedArray zLoop;
+    if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.pp) != 0)
+        return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
+    std::vector<int> viLobe(static_cast<size_t>(zLoop.n), -1);
+    if (zLoop.n > 1) {
+        OwnedPolylines azPoly[2];
+        for (int k = 0; k < 2; ++k)
+            if (ax_CreatePolylineFromLoop(0, zNew.apzLoop[k], &azPoly[k].n, &azPoly[k].pp) != 0)
+                return ax_Fail(acName, 2, "ax_CreatePolylineFromLoop");
+        for (int l = 1; l < zLoop.n; ++l) {
+            for (int k = 0; k < 2 && viLobe[static_cast<size_t>(l)] < 0; ++k) {
+                int iIn = 0;
+                if (ax_CheckLoopInclude(zLoop.pp[l], azPoly[k].n, azPoly[k].pp, &iIn) > 0)
+                    return ax_Fail(acName, 111, "ax_CheckLoopInclude");
+                if (iIn == 1)
+                    viLobe[static_cast<size_t>(l)] = k;
+            }
+            if (viLobe[static_cast<size_t>(l)] < 0) {
+                erClear();
+                return -2;
+            }
+        }
+    }
+
+    for (int k = 0; k < 2; ++k) {
+        if (st_CreateNewFace(pzFace, zNew.apzLoop[k], aiReversed[k], &zNew.apzFace[k]) != 0) {
+            AX_ELEMENT* pzOwner = nullptr;
+            if (zNew.apzFace[k] != nullptr && ax_GetLoopFace(zNew.apzLoop[k], &pzOwner) == 0 && pzOwner != nullptr)
+                zNew.apzLoop[k] = nullptr;
+            return ax_Fail(acName, 102, "st_CreateNewFace");
+        }
+        zNew.apzLoop[k] = nullptr;  // the face owns it now
+    }
+    for (int l = 1; l < zLoop.n; ++l)
+        if (ax_CopyLoopToFace(zNew.apzFace[viLobe[static_cast<size_t>(l)]], zLoop.pp[l]) != 0)
+            return ax_Fail(acName, 121, "ax_CopyLoopToFace");
+
+    void* pv = nullptr;
+    if (ax_calloc(2, sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+        return ax_Fail(acName, 102, "ax_calloc");
+    AX_ELEMENT** ppzOut = static_cast<AX_ELEMENT**>(pv);
+    ppzOut[0] = zNew.apzFace[0];
+    ppzOut[1] = zNew.apzFace[1];
+    zNew.apzFace[0] = zNew.apzFace[1] = nullptr;
+    *pbDivided = 1;
+    *pnFace = 2;
+    if (pppzFace != nullptr)
+        *pppzFace = ppzOut;
+    else
+        ax_free(&pv);
+    return 0;
+}
+
+// One division of the face at the first loop that has one; throws on a
+// failure. The new faces are appended to pvNew.
+void st_DivideFaceAtSplitVertexOnce(AX_ELEMENT** ppzFace, int nExcluded, AX_ELEMENT* const* apzExcluded,
+                                    int bRetryWithoutExclusion, int bAllowBreak, int iTrim, int bOuterOnly,
+                                    int* pbDivided, std::vector<AX_ELEMENT*>* pvNew)
+{
+    KXU_ASSERT(pvNew != 0);
+    *pbDivided = 0;
+    int nLoop = 0;
+    if (ax_gnlpfc(*ppzFace, &nLoop) != 0)
+        KXU_THROW("ax_gnlpfc");
+    const int iFrom = bOuterOnly ? 0 : 1;
+    const int iTo = bOuterOnly ? std::min(nLoop, 1) : nLoop;
+    for (int iLoop = iFrom; iLoop < iTo && *ppzFace != nullptr; ++iLoop) {
+        const int bKeepUv = iLoop != iFrom ? 1 : 0;
+        int bDivided = 0, nFace = 0;
+        AX_ELEMENT** ppzFaces = nullptr;
+        int iRc = st_DivideFaceAtSplitVertex(ppzFace, iLoop, bAllowBreak, iTrim, bKeepUv, nExcluded, apzExcluded,
+                                             nullptr, &bDivided, &nFace, &ppzFaces);
+        if (iRc > 0)
+            KXU_THROW("st_DivideFaceAtSplitVertex");
+        if (!bDivided && *ppzFace != nullptr && bRetryWithoutExclusion == 1 && nExcluded > 0) {
+            ax_free(reinterpret_cast<void**>(&ppzFaces));
+            nFace = 0;
+            iRc = st_DivideFaceAtSplitVertex(ppzFace, iLoop, bAllowBreak, iTrim, 1, 0, nullptr, nullptr, &bDivided,
+                                             &nFace, &ppzFaces);
+            if (iRc > 0)
+                KXU_THROW("st_DivideFaceAtSplitVertex");
+        }
+        // A face replaced by a single piece counts as divided too: the old
+        // face is gone and only the piece can be worked on.
+        if (bDivided || *ppzFace == nullptr) {
+            for (int k = 0; k < nFace; ++k)
+                pvNew->push_back(ppzFaces[k]);
+            ax_free(reinterpret_cast<void**>(&ppzFaces));
+            *pbDivided = 1;
+            return;
+        }
+        ax_free(reinterpret_cast<void**>(&ppzFaces));
+    }
+}
+
+} // namespace
+
+int st_DivideFaceAtSplitVertex(AX_ELEMENT** ppzFace, int iLoop, int bAllowBreak, int iTrim, int bKeepUv,
+                               int nExcluded, AX_ELEMENT* const* apzExcluded, int* pbFound, int* pbDivided,
+                               int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    const char* const acName = DIVIDE_NAME;
+    if (pbFound != nullptr)
+        *pbFound = 0;
+    if (pbDivided == nullptr || pnFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pbDivided = 0;
+    *pnFace = 0;
+    if (pppzFace != nullptr)
+        *pppzFace = nullptr;
+    return KXU_GUARD_RC(acName, 99, [&] {
+        KXU_ASSERT(ppzFace != 0);
+        KXU_ASSERT(*ppzFace != 0);
+        return st_Divide(ppzFace, iLoop, bAllowBreak, iTrim, bKeepUv, apzExcluded != nullptr ? nExcluded : 0,
+                         apzExcluded, pbFound, pbDivided, pnFace, pppzFace);
+    });
+}
+
+int ax_DivideFaceAtSplitVertex(AX_ELEMENT** ppzFace, int bAllowBreak, int iTrim, int nExcluded,
+                               AX_ELEMENT* const* apzExcluded, int* pbFound, int* pbDivided, int* pnFace,
+                               AX_ELEMENT*** pppzFace)
+{
+    return st_DivideFaceAtSplitVertex(ppzFace, 0, bAllowBreak, iTrim, 0, nExcluded, apzExcluded, pbFound,
+                                      pbDivided, pnFace, pppzFace);
+}
+
+int st_DivideFaceAtSplitVertexRepeat(AX_ELEMENT** ppzFace, int nExcluded, AX_ELEMENT* const* apzExcluded,
+                                     int bRetryWithoutExclusion, int bAllowBreak, int iTrim, int bOuterOnly,
+                                     int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    const char* const acName = REPEAT_NAME;
+    return KXU_GUARD_RC(acName, 99, [&] {
+        KXU_ASSERT(ppzFace != 0);
+        KXU_ASSERT(*ppzFace != 0);
+        KXU_ASSERT(pbDivided != 0);
+        KXU_ASSERT(pnFace != 0);
+        KXU_ASSERT(pppzFace != 0);
+        *pbDivided = 0;
+        *pnFace = 0;
+        *pppzFace = nullptr;
+        const int nEx = apzExcluded != nullptr ? nExcluded : 0;
+
+        NewFaceDeleter zDeleter;
+        int nLimit = 0;
+        if (ax_GetFaceAllEdgeNum(*ppzFace, &nLimit) != 0)
+            KXU_THROW("ax_GetFaceAllEdgeNum");
+        std::deque<AX_ELEMENT*> zStack{*ppzFace};
+        std::vector<AX_ELEMENT*> vDone, vDelete;
+        bool bTooMany = false;
+        for (int nRound = 1; !zStack.empty(); ++nRound) {
+            if (nRound > nLimit) {
+                bTooMany = true;
+                break;
+            }
+            AX_ELEMENT* pzHolder = zStack.back();
+            zStack.pop_back();
+            int bDivided = 0;
+            std::vector<AX_ELEMENT*> vNew;
+            st_DivideFaceAtSplitVertexOnce(&pzHolder, nEx, apzExcluded, bRetryWithoutExclusion, bAllowBreak, iTrim,
+                                           bOuterOnly, &bDivided, &vNew);
+            if (!bDivided) {
+                vDone.push_back(pzHolder);
+                continue;
+            }
+            *pbDivided = 1;
+            for (auto it = vNew.rbegin(); it != vNew.rend(); ++it)
+                zStack.push_back(*it);
+            if (pzHolder != nullptr)
+                vDelete.push_back(pzHolder);
+        }
+        vDone.insert(vDone.end(), zStack.rbegin(), zStack.rend());
+
+        if (*pbDivided && !vDone.empty()) {
+            void* pv = nullptr;
+            if (ax_calloc(vDone.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+                KXU_THROW("ax_calloc");
+            *pppzFace = static_cast<AX_ELEMENT**>(pv);
+            std::copy(vDone.begin(), vDone.end(), *pppzFace);
+            *pnFace = static_cast<int>(vDone.size());
+            *ppzFace = nullptr;
+        }
+        // The faces are the caller's now: nothing after this may take them.
+        zDeleter.Release();
+        for (AX_ELEMENT* pz : vDelete)
+            if (ax_dlfcal(1, pz) != 0)
+                ax_Warn(acName, 0, "ax_dlfcal");
+        if (bTooMany) {
+            ax_Warn(acName, -1, "too many call");
+            return -1;
+        }
+        return 0;
+    });
+}
+
+int ax_BreakFaceToCleanSelfIntInnerLoop(AX_ELEMENT** ppzFace, int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    return st_DivideFaceAtSplitVertexRepeat(ppzFace, 0, nullptr, 0, 1, 0, 0, pbDivided, pnFace, pppzFace);
+}
+
+int ax_BreakOrSplitFaceToCleanSelfIntLoop(AX_ELEMENT** ppzFace, int nExcluded, AX_ELEMENT* const* apzExcluded,
+                                          int bRetryWithoutExclusion, int bAllowBreak, int iTrim, int bOuterOnly,
+                                          int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    return st_DivideFaceAtSplitVertexRepeat(ppzFace, nExcluded, apzExcluded, bRetryWithoutExclusion, bAllowBreak,
+                                            iTrim, bOuterOnly, pbDivided, pnFace, pppzFace);
 }

@@ -79,4 +79,41 @@ int st_GetDividingParamInNewMethod(NF_SURFACE* pzSurface, AX_ELEMENT* pzOuter, A
 int st_CheckUvRange(const double adUvTol[2], double dMargin, const double adUv[2], AX_ELEMENT* pzUvc,
                     int aiSide[2]);
 
+// ---- Face division at split vertices ----
+// Divides a face at a split vertex of its loop iLoop into two new faces
+// (create status 2), each bounded by one lobe and taking the inner loops
+// inside it; the face itself stays and the caller deletes it. Division is
+// refused before any change when an inner loop lies inside neither lobe.
+// With bAllowBreak the face may first be cut along iso lines at the
+// vertex; then *ppzFace is cleared and the pieces are returned with
+// *pbDivided 2. *pbDivided 1 and *pnFace 2 with *pppzFace (the caller's,
+// ax_free) after a division. 0 also when nothing was done; -1 the UV
+// curves cannot be computed; -2 an inner loop inside neither lobe (the
+// new loops are dropped again); 1 null divided or count; 11 the loops or the
+// index; 15 the TSur; 16 pole edges; 17 ax_GetTol; 22, 23, 48, 49 UV
+// curves; 34, 61 split-vertex search; 50 the loop's UV curves; 71, 75
+// modification number; 73 the break; 85, 86 new loops; 91 loop deletion;
+// 92 next UV curve; 102 new face; 2 polyline; 111 inclusion; 121 loop
+// copy; 99 an exception.
+int st_DivideFaceAtSplitVertex(AX_ELEMENT** ppzFace, int iLoop, int bAllowBreak, int iTrim, int bKeepUv,
+                               int nExcluded, AX_ELEMENT* const* apzExcluded, int* pbFound, int* pbDivided,
+                               int* pnFace, AX_ELEMENT*** pppzFace);
+// The same on the outer loop with the UV curves recomputed.
+int ax_DivideFaceAtSplitVertex(AX_ELEMENT** ppzFace, int bAllowBreak, int iTrim, int nExcluded,
+                               AX_ELEMENT* const* apzExcluded, int* pbFound, int* pbDivided, int* pnFace,
+                               AX_ELEMENT*** pppzFace);
+// Divides again and again until no face has a split vertex: the outer
+// loop only (bOuterOnly) or the inner loops. When something was divided
+// *ppzFace is cleared, the divided faces are deleted and the final faces
+// are in *pppzFace (the caller's, ax_free). *pbDivided is cleared on
+// entry. 0; -1 more rounds than the face has edges ("too many call", the
+// faces found so far stand); 99 an exception (the faces made are deleted).
+int st_DivideFaceAtSplitVertexRepeat(AX_ELEMENT** ppzFace, int nExcluded, AX_ELEMENT* const* apzExcluded,
+                                     int bRetryWithoutExclusion, int bAllowBreak, int iTrim, int bOuterOnly,
+                                     int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace);
+int ax_BreakFaceToCleanSelfIntInnerLoop(AX_ELEMENT** ppzFace, int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace);
+int ax_BreakOrSplitFaceToCleanSelfIntLoop(AX_ELEMENT** ppzFace, int nExcluded, AX_ELEMENT* const* apzExcluded,
+                                          int bRetryWithoutExclusion, int bAllowBreak, int iTrim, int bOuterOnly,
+                                          int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace);
+
 #endif

@@ -16,6 +16,8 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 
 #include <gtest/gtest.h>
 
@@ -556,3 +558,157 @@ TEST_F(SelfTouchBreakTest, BadInputRefused)
 }
 
 } // namespace
+
+// Division of a face into the lobes of its outer loop, on the two lobes
+// meeting at (5, 5) with a clockwise hole placed by each case.
+class SplitVertexDivisionTest : public SelfTouchBreakTest {
+protected:
+    // Two lobes; the hole lies in the right lobe (bInLobe) or above the
+    // vertex, between the lobes.
+    void NewLobesWithHole(bool bInLobe)
+    {
+        std::vector<uvtest::P3> v = {{5, 5, 0}, {1, 9, 0}, {1, 1, 0}, {9, 1, 0}, {9, 9, 0}};
+        if (bInLobe)
+            v.insert(v.end(), {{7.5, 4.5, 0}, {7.5, 5.5, 0}, {8.5, 5, 0}});
+        else
+            v.insert(v.end(), {{4.5, 8, 0}, {5.5, 8, 0}, {5, 7, 0}});
+        NewRings(v, {{{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}}, {{5, 6}, {6, 7}, {7, 5}}});
+    }
+    struct Division {
+        int iRc = -9, bFound = -9, bDivided = -9, nFace = -9;
+        std::vector<AX_ELEMENT*> vFace;
+        AX_ELEMENT* pzHolder = nullptr;
+    };
+    Division Divide(int bAllowBreak)
+    {
+        Division z;
+        z.pzHolder = m_pFace;
+        AX_ELEMENT** ppFace = nullptr;
+        z.iRc = ax_DivideFaceAtSplitVertex(&z.pzHolder, bAllowBreak, 0, 0, nullptr, &z.bFound, &z.bDivided,
+                                           &z.nFace, &ppFace);
+        for (int i = 0; ppFace != nullptr && i < z.nFace; ++i)
+            z.vFace.push_back(ppFace[i]);
+        ax_free(reinterpret_cast<void**>(&ppFace));
+        return z;
+    }
+    Division Repeat()
+    {
+        Division z;
+        z.pzHolder = m_pFace;
+        z.bDivided = 7;  // must be cleared
+        AX_ELEMENT** ppFace = nullptr;
+        z.iRc = ax_BreakOrSplitFaceToCleanSelfIntLoop(&z.pzHolder, 0, nullptr, 0, 0, 0, 1, &z.bDivided, &z.nFace,
+                                                      &ppFace);
+        for (int i = 0; ppFace != nullptr && i < z.nFace; ++i)
+            z.vFace.push_back(ppFace[i]);
+        ax_free(reinterpret_cast<void**>(&ppFace));
+        return z;
+    }
+    static int UsesOf(AX_ELEMENT* pFace)
+    {
+        int n = -1;
+        EXPECT_EQ(0, ax_GetFaceAllTFace(pFace, &n, nullptr));
+        return n;
+    }
+    // Each new face has one lobe as its closed outer loop with UV curves,
+    // the first the left lobe, the second the right one with the hole.
+    void ExpectLobeFaces(const std::vector<AX_ELEMENT*>& vFace, int nUse)
+    {
+        ASSERT_EQ(2u, vFace.size());
+        const std::vector<std::vector<AX_ELEMENT*>> vvEdge = {{m_vEdge[0], m_vEdge[1], m_vEdge[2]},
+                                                              {m_vEdge[3], m_vEdge[4], m_vEdge[5]}};
+        for (size_t k = 0; k < 2; ++k) {
+            SCOPED_TRACE(k);
+            int iStatus = -1;
+            EXPECT_EQ(0, ax_GetFaceCreateStatus(vFace[k], &iStatus));
+            EXPECT_EQ(2, iStatus);
+            EXPECT_EQ(nUse, UsesOf(vFace[k]));
+            const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(vFace[k], AX_LIST_FACE_LOOP);
+            ASSERT_EQ(k == 0 ? 1u : 2u, vLoop.size());
+            EXPECT_EQ(vvEdge[k], EdgesOfClosedLoop(vLoop[0]));
+            EXPECT_EQ(0, TypeOf(vLoop[0]));
+            EXPECT_NEAR(0.32, Area(vLoop[0]), 1e-6);
+            if (k == 1) {
+                EXPECT_EQ((std::vector<AX_ELEMENT*>{m_vEdge[6], m_vEdge[7], m_vEdge[8]}), EdgesOfClosedLoop(vLoop[1]));
+                EXPECT_GT(0.0, Area(vLoop[1]));
+            }
+        }
+    }
+};
+
+// The figure eight with a hole in its right lobe becomes two faces, with
+// and without the try to cut it first (the lobes need no cut); the face
+// itself stays for the caller. The repeat driver deletes it and hands
+// over the two lobe faces.
+TEST_F(SplitVertexDivisionTest, FigureEightBecomesTwoFaces)
+{
+    for (int bAllowBreak : {0, 1}) {
+        SCOPED_TRACE(bAllowBreak);
+        NewLobesWithHole(true);
+        const int nUse = UsesOf(m_pFace);
+        const Division z = Divide(bAllowBreak);
+        ASSERT_EQ(0, z.iRc);
+        EXPECT_EQ(1, z.bFound);
+        EXPECT_EQ(1, z.bDivided);
+        EXPECT_EQ(2, z.nFace);
+        EXPECT_EQ(m_pFace, z.pzHolder);
+        ExpectLobeFaces(z.vFace, nUse);
+        EXPECT_EQ(2u, axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).size());
+    }
+
+    NewLobesWithHole(true);
+    const int nUse = UsesOf(m_pFace);
+    int32_t iId = -1;
+    ASSERT_EQ(0, ax_getidx(m_pFace, &iId));
+    const Division z = Repeat();
+    ASSERT_EQ(0, z.iRc);
+    EXPECT_EQ(1, z.bDivided);
+    EXPECT_EQ(nullptr, z.pzHolder);
+    ExpectLobeFaces(z.vFace, nUse);
+    AX_ELEMENT* pGone = nullptr;
+    EXPECT_TRUE(ax_cmoxid(iId, &pGone) != 0 || pGone == nullptr);
+    for (AX_ELEMENT* pFace : z.vFace)
+        EXPECT_FALSE(HasSplitVertex(pFace));
+}
+
+// A hole above the vertex lies in neither lobe: dividing would lose it,
+// so the division is refused and the body is left as it was.
+TEST_F(SplitVertexDivisionTest, HoleInNeitherLobeIsRefused)
+{
+    NewLobesWithHole(false);
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    const Division z = Divide(0);
+    EXPECT_EQ(-2, z.iRc);
+    EXPECT_EQ(1, z.bFound);
+    EXPECT_EQ(0, z.bDivided);
+    EXPECT_EQ(0, z.nFace);
+    EXPECT_TRUE(z.vFace.empty());
+    EXPECT_EQ(m_pFace, z.pzHolder);
+    EXPECT_TRUE(vBefore == Archive());
+}
+
+// A face without a split vertex is left alone by both forms; the repeat
+// driver clears the divided flag it was given.
+TEST_F(SplitVertexDivisionTest, CleanFaceIsLeftAlone)
+{
+    const std::vector<uvtest::P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}};
+    NewRings(v, {{{0, 1}, {1, 2}, {2, 3}, {3, 0}}});
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    Division z = Divide(1);
+    EXPECT_EQ(0, z.iRc);
+    EXPECT_EQ(0, z.bFound);
+    EXPECT_EQ(0, z.bDivided);
+    EXPECT_EQ(0, z.nFace);
+    EXPECT_EQ(m_pFace, z.pzHolder);
+    z = Repeat();
+    EXPECT_EQ(0, z.iRc);
+    EXPECT_EQ(0, z.bDivided);
+    EXPECT_EQ(0, z.nFace);
+    EXPECT_EQ(m_pFace, z.pzHolder);
+    EXPECT_TRUE(vBefore == Archive());
+
+    AX_ELEMENT* pHolder = m_pFace;
+    int n = 0;
+    EXPECT_EQ(1, ax_DivideFaceAtSplitVertex(&pHolder, 0, 0, 0, nullptr, nullptr, nullptr, &n, nullptr));
+    EXPECT_EQ(m_pFace, pHolder);
+}
