@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -711,4 +712,39 @@ TEST_F(SplitVertexDivisionTest, CleanFaceIsLeftAlone)
     int n = 0;
     EXPECT_EQ(1, ax_DivideFaceAtSplitVertex(&pHolder, 0, 0, 0, nullptr, nullptr, nullptr, &n, nullptr));
     EXPECT_EQ(m_pFace, pHolder);
+}
+
+// Three counter-clockwise lobes in a chain, touching at (4, 5) and (6, 5):
+// the repeat driver divides twice, deletes the face and the intermediate
+// one, and hands over three faces without split vertices whose lobe
+// areas add up to the face's.
+TEST_F(SplitVertexDivisionTest, ChainOfThreeLobesIsDividedTwice)
+{
+    const std::vector<uvtest::P3> v = {{4, 5, 0}, {1, 8, 0}, {1, 2, 0}, {5, 3, 0},
+                                       {6, 5, 0}, {9, 2, 0}, {9, 8, 0}, {5, 7, 0}};
+    NewRings(v, {{{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 4}, {4, 7}, {7, 0}}});
+    const double dArea = Area(m_vLoop[0]);
+    const Division z = Repeat();
+    ASSERT_EQ(0, z.iRc);
+    EXPECT_EQ(1, z.bDivided);
+    EXPECT_EQ(nullptr, z.pzHolder);
+    ASSERT_EQ(3, z.nFace);
+    double dSum = 0.0;
+    std::vector<size_t> vSize;
+    for (AX_ELEMENT* pFace : z.vFace) {
+        EXPECT_FALSE(HasSplitVertex(pFace));
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        vSize.push_back(EdgesOfClosedLoop(vLoop[0]).size());
+        EXPECT_LT(0.0, Area(vLoop[0]));
+        dSum += Area(vLoop[0]);
+    }
+    EXPECT_NEAR(dArea, dSum, 1e-9);
+    std::sort(vSize.begin(), vSize.end());
+    EXPECT_EQ((std::vector<size_t>{3, 3, 4}), vSize);
+    std::vector<AX_ELEMENT*> vLeft = axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_FACE);
+    std::vector<AX_ELEMENT*> vGot = z.vFace;
+    std::sort(vLeft.begin(), vLeft.end());
+    std::sort(vGot.begin(), vGot.end());
+    EXPECT_EQ(vGot, vLeft);
 }
