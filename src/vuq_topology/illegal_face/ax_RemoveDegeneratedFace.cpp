@@ -38,6 +38,7 @@
 #include "vuq_heal/primitives/hl_FitEdgeTermsToVertex.h"
 #include "vuq_heal/primitives/hl_RefineVertexCod.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
+#include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_cluvfc2.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -318,6 +319,58 @@ std::vector<AX_ELEMENT*> st_ListOf(AX_ELEMENT* pzParent, int iList)
         v.assign(ppz, ppz + n);
     ax_free(reinterpret_cast<void**>(&ppz));
     return v;
+}
+
+bool st_FaceMissesUvcGeometry(AX_ELEMENT* pzFace)
+{
+    for (AX_ELEMENT* pzLoop : st_ListOf(pzFace, AX_LIST_FACE_LOOP))
+        for (AX_ELEMENT* pzUvc : st_ListOf(pzLoop, AX_LIST_LOOP_UVC)) {
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr)
+                return true;
+        }
+    return false;
+}
+
+// A merge onto an edge that is no duplicate drops the 2D curves it moves:
+// the faces of the kept edges get theirs again, and must have them all.
+// The kept side may lie up to the sliver width x off a neighbour's surface,
+// so a face that fails at the fit tolerance is fitted again within x.
+int st_RecalcUvcAroundMergedEdges(const double adTol[3], double x, const std::vector<int32_t>& viKept)
+{
+    static const char* const acName = "st_RecalcUvcAroundMergedEdges";
+    std::vector<int32_t> viFace;
+    for (int32_t iId : viKept) {
+        AX_ELEMENT* pzEdge = st_EdgeById(iId);
+        if (pzEdge == nullptr)
+            continue;
+        int nFace = 0;
+        CallocArray<AX_ELEMENT*> zFaces;
+        if (ax_GetEdgeAllFace(pzEdge, &nFace, &zFaces.p) != 0)
+            return ax_Fail(acName, 1, "ax_GetEdgeAllFace");
+        for (int i = 0; i < nFace; ++i)
+            st_PushNoOverlap(&viFace, st_IdOf(zFaces.p[i]));
+    }
+    for (int32_t iId : viFace) {
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_cmoxid(iId, &pzFace) != 0 || pzFace == nullptr) {
+            erClear();
+            continue;
+        }
+        if (!st_FaceMissesUvcGeometry(pzFace))
+            continue;
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
+        if (ax_stfcpu(pzFace) != 0) {
+            erClearTo(nKeep);
+            if (x <= adTol[2] || ax_CreateUVCurveOnFace(adTol, x, pzFace) != 0)
+                return ax_Fail(acName, 2, "ax_CreateUVCurveOnFace");
+        }
+        if (st_FaceMissesUvcGeometry(pzFace))
+            return ax_Fail(acName, 3, "UV curve without 2D geometry");
+    }
+    return 0;
 }
 
 // A face is isolated unless a UV curve of one of its loops shares its edge
@@ -643,7 +696,7 @@ int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, Ski
     }
 
     // 16-17. Stitching.
-    std::vector<int32_t> viCheck;
+    std::vector<int32_t> viCheck, viMergedInto;
     for (int i = 0; i < nPair; ++i) {
         AX_ELEMENT*& pzOne = v1[static_cast<size_t>(i)];
         AX_ELEMENT*& pzTwo = v2[static_cast<size_t>(i)];
@@ -661,6 +714,7 @@ int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, Ski
                 if (pzK1 != pzTwo || pzK2 == nullptr || pzK2 == pzK1)
                     continue;
                 AX_ELEMENT* pzGone = pzK2;
+                st_PushNoOverlap(&viMergedInto, st_IdOf(pzK1));
                 if (ax_mrgedg(pzK1, &pzK2) != 0)
                     return ax_Fail(acName, 17, "ax_mrgedg");
                 st_Forget(pzGone, &v1, &v2);
@@ -683,6 +737,7 @@ int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, Ski
         }
         AX_ELEMENT* pzGone = pzTwo;
         AX_ELEMENT* pzMerged = pzTwo;
+        st_PushNoOverlap(&viMergedInto, st_IdOf(pzOne));
         if (ax_mrgedg(pzOne, &pzMerged) != 0)
             return ax_Fail(acName, 17, "ax_mrgedg");
         AX_ELEMENT* pzKept = pzOne;
@@ -770,9 +825,13 @@ int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, Ski
             if (pzEdge != nullptr && ax_UnstitchUvGapEdge(adTol, adTol[2], pzEdge) != 0)
                 return ax_Fail(acName, 23, "ax_UnstitchUvGapEdge");
         }
+
+    // 24. The faces around the merged edges get their 2D curves again.
+    if (st_RecalcUvcAroundMergedEdges(adTol, x, viMergedInto) != 0)
+        return ax_Fail(acName, 24, "st_RecalcUvcAroundMergedEdges");
     st_CleanFacesAroundRemovedEdge(pzBody, viCheck);
 
-    // 24. The changed edges that are still there.
+    // 25. The changed edges that are still there.
     for (int32_t iId : viChanged) {
         AX_ELEMENT* pzEdge = nullptr;
         if (ax_SearchElementByIdInBody(pzBody, EDGE_TYPE, iId, &pzEdge) == 0 && pzEdge != nullptr)

@@ -5,6 +5,7 @@
 
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
@@ -30,6 +31,12 @@ namespace {
 using axtest::BrepBodyBuilder;
 using axtest::BrepEdgeUse;
 using axtest::BrepListOf;
+
+// The UV-curve probes of the face fixture, reached from other fixtures.
+struct UvProbe : uvtest::UvFaceFixture {
+    using UvFaceFixture::Curve2DOf;
+    using UvFaceFixture::MaxImageGap;
+};
 
 // A prism over the square [0, 10]^2 with its corner (10, 10) cut by a
 // chamfer of leg c, 10 high: ten vertices, fifteen edges, seven faces; the
@@ -106,6 +113,26 @@ protected:
             }
         return ::testing::AssertionSuccess();
     }
+    // Every UV curve of every loop has 2D geometry whose image on the
+    // face's surface lies within dTol of its edge.
+    ::testing::AssertionResult UvcGeometryOnTheirEdges(double dTol) const
+    {
+        for (AX_ELEMENT* pFace : BrepListOf(m_pzBody, AX_LIST_BODY_FACE)) {
+            NF_SURFACE* pzSurf = nullptr;
+            if (ax_GetFaceSurfGeometryPtr(pFace, &pzSurf) != 0 || pzSurf == nullptr)
+                return ::testing::AssertionFailure() << "face " << axtest::BrepIdOf(pFace) << ": no surface";
+            for (AX_ELEMENT* pLoop : BrepListOf(pFace, AX_LIST_FACE_LOOP))
+                for (AX_ELEMENT* pUvc : BrepListOf(pLoop, AX_LIST_LOOP_UVC)) {
+                    if (UvProbe::Curve2DOf(pUvc) == nullptr)
+                        return ::testing::AssertionFailure() << "face " << axtest::BrepIdOf(pFace) << ": no 2D curve";
+                    const double dGap = UvProbe::MaxImageGap(pUvc, pzSurf);
+                    if (!(dGap <= dTol))
+                        return ::testing::AssertionFailure()
+                               << "face " << axtest::BrepIdOf(pFace) << ": 2D curve " << dGap << " off its edge";
+                }
+        }
+        return ::testing::AssertionSuccess();
+    }
     static int ClosedByTopology(AX_ELEMENT* pShell)
     {
         int b = -1;
@@ -125,7 +152,8 @@ protected:
 
 // The chamfer face narrower than the tolerance goes: its two long sides
 // become one edge, its two short ends go with their vertices merged, and
-// the shell stays closed with six faces and every loop.
+// the shell stays closed with six faces and every loop, every UV curve
+// with 2D geometry on its edge.
 TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
 {
     const Prism z = AddPrism(0.02);
@@ -145,6 +173,7 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
         EXPECT_NE(iSliverId, axtest::BrepIdOf(pFace));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_TRUE(UvcOnTheirEdges());
+    EXPECT_TRUE(UvcGeometryOnTheirEdges(0.05));
     EXPECT_EQ(1, ClosedByTopology(z.pShell));
     EXPECT_EQ(1, StoredShellState(z.pShell));
     // The top and bottom pentagons are quadrilaterals now.
