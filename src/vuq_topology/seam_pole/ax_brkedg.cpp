@@ -34,7 +34,7 @@
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/seam_pole/ax_rpledg.h"
-#include "vuq_topology/seam_pole/st_CurvePieces.h"
+#include "vuq_topology/seam_pole/st_CurveHalves.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"

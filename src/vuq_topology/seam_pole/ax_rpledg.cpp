@@ -16,7 +16,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/interface/query/curve_on_surface/ax_stptos.h"
-#include "vuq_topology/seam_pole/st_CurvePieces.h"
+#include "vuq_topology/seam_pole/st_CurveHalves.h"
 #include "vuq_topology/seam_pole/st_TopologyLists.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_list/ax_ElementType.h"

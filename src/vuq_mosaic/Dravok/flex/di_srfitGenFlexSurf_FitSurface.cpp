@@ -8,7 +8,7 @@
 #include "nurbs/zb/zb_tolerance.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
-#include "vuq_geometry/fitting_points/gm_FitSurfaceToCurvesAndPointsWithRespectiveTol.h"
+#include "vuq_geometry/fitting_points/gm_FitSurfaceToCurvesAndPointsEachTol.h"
 #include "vuq_mosaic/Dravok/surface/fs_SurfConvert.h"
 
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "vuq_geometry/fitting_points/gm_FitSurfaceToCurvesAndPointsWithRespectiveTol.h"
+#include "vuq_geometry/fitting_points/gm_FitSurfaceToCurvesAndPointsEachTol.h"
 
 #include "vuq_geometry/fitting_points/KgmFitSurfaceToCurveAndPointUtil.h"
 #include "vuq_geometry/fitting_points/gm_CopyGapTable.h"

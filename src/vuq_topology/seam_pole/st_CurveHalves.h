@@ -1,8 +1,8 @@
-// Private helpers of edge breaking and edge replacement: the two pieces of
+// Private helpers of edge breaking and edge replacement: the two halves of
 // a split curve, owned until handed on, and the library split under given
 // tolerances.
-#ifndef ST_CURVE_PIECES_H
-#define ST_CURVE_PIECES_H
+#ifndef ST_CURVE_HALVES_H
+#define ST_CURVE_HALVES_H
 
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 

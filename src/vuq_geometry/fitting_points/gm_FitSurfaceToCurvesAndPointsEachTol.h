@@ -1,8 +1,8 @@
 // Deformation of a surface until constraint curves, points and
 // curve-tolerance points lie within their own tolerances, in rounds of
 // measuring, control-point insertion and weighted refits.
-#ifndef GM_FIT_SURFACE_TO_CURVES_AND_POINTS_WITH_RESPECTIVE_TOL_H
-#define GM_FIT_SURFACE_TO_CURVES_AND_POINTS_WITH_RESPECTIVE_TOL_H
+#ifndef GM_FIT_SURFACE_TO_CURVES_AND_POINTS_EACH_TOL_H
+#define GM_FIT_SURFACE_TO_CURVES_AND_POINTS_EACH_TOL_H
 
 #include "nurbs/zb/zb_types.h"
 

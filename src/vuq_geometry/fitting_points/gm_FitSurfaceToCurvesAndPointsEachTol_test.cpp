@@ -2,7 +2,7 @@
 // known bicubic target, measured afterwards by projection of the targets and
 // dense samples of the target curves; the start that already fits; the time
 // and round limits; refused input.
-#include "vuq_geometry/fitting_points/gm_FitSurfaceToCurvesAndPointsWithRespectiveTol.h"
+#include "vuq_geometry/fitting_points/gm_FitSurfaceToCurvesAndPointsEachTol.h"
 #include "vuq_geometry/fitting_points/st_CurvePointFitRounds.h"
 
 #include "vuq_geometry/check/SurfaceTestSupport.h"
