@@ -57,13 +57,8 @@ int st_RemoveOneIllegalUvGeometry(AX_ELEMENT* pzUvc, int64_t lThreshold)
     const double* pdThreshold = reinterpret_cast<const double*>(lThreshold);
     if (pdThreshold == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
-    // A marked edge or face keeps its UV geometry, legal or not.
-    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+    if (const int iRc = ax_StepUvcOrFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
         return iRc;
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr)
-        if (const int iRc = ax_StepFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzFace))
-            return iRc;
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)

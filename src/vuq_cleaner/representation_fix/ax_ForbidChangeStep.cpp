@@ -43,3 +43,13 @@ int ax_StepTSurForbidden(const char* acName, int iCode, AX_ELEMENT* pzTSur)
     return st_Answer(acName, iCode, "ax_TSurIsForbidChange",
                      [pzTSur](int* pb) { return ax_TSurIsForbidChange(pzTSur, pb); });
 }
+
+int ax_StepUvcOrFaceForbidden(const char* acName, int iCode, AX_ELEMENT* pzUvc)
+{
+    if (const int iRc = ax_StepUvcForbidden(acName, iCode, pzUvc))
+        return iRc;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr)
+        return ax_StepFaceForbidden(acName, iCode, pzFace);
+    return 0;
+}

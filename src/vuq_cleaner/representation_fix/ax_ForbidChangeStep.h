@@ -18,5 +18,8 @@ int ax_StepEdgeForbidden(const char* acName, int iCode, AX_ELEMENT* pzEdge);
 int ax_StepUvcForbidden(const char* acName, int iCode, AX_ELEMENT* pzUvc);
 int ax_StepFaceForbidden(const char* acName, int iCode, AX_ELEMENT* pzFace);
 int ax_StepTSurForbidden(const char* acName, int iCode, AX_ELEMENT* pzTSur);
+// A UV curve whose edge or face is marked: a marked face is not computed
+// again, so its UV curves keep their geometry whatever their edge says.
+int ax_StepUvcOrFaceForbidden(const char* acName, int iCode, AX_ELEMENT* pzUvc);
 
 #endif

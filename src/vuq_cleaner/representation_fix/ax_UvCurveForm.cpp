@@ -92,14 +92,8 @@ int ax_CnvUvCrvIntoBezierAll()
 int st_RemoveHighOrderUvc(AX_ELEMENT* pzUvc, int64_t lMaxOrder)
 {
     static const char* const NAME = "st_RemoveHighOrderUvc";
-    if (const int iRc = ax_StepUvcForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
+    if (const int iRc = ax_StepUvcOrFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzUvc))
         return iRc;
-    // A marked face is not computed again, so its UV curves keep their 2D
-    // geometry whatever their edge's mark says.
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetUvcFace(pzUvc, &pzFace) == 0 && pzFace != nullptr)
-        if (const int iRc = ax_StepFaceForbidden(NAME, AX_STEP_RC_FORBID_MARK, pzFace))
-            return iRc;
     int iStatus = 0;
     NW_CURVE* pz2D = nullptr;
     if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
