@@ -328,6 +328,8 @@ struct st_UvcTable {
     std::vector<AX_ELEMENT*> vUvc;   // null once removed or used
     std::vector<int> vbReversed;     // used with its direction flipped
     std::vector<int> viDegen;        // -1 until read
+    std::vector<int> viLoop;         // the old loop of each slot
+    std::vector<int> vbKeptSeam;     // one of a valid seam pair that stays
 
     int Direction(size_t i, int* piDirection) const
     {
@@ -406,8 +408,10 @@ int st_RemoveSeamPairs(const double adTol[3], AX_ELEMENT* pzFace, int iValidity,
             int bInvalid = 1;
             if (const int iRc = st_SeamIsInvalid(adTol, pzEdge, pzFace, &bInvalid))
                 return iRc;
-            if (!bInvalid)
+            if (!bInvalid) {
+                pz->vbKeptSeam[i] = pz->vbKeptSeam[j] = 1;
                 continue;
+            }
         }
         int iDirI = 0, iDirJ = 0;
         if (const int iRc = pz->Direction(i, &iDirI))
@@ -421,6 +425,7 @@ int st_RemoveSeamPairs(const double adTol[3], AX_ELEMENT* pzFace, int iValidity,
                 std::swap(v[a], v[b]);
                 std::swap(vbRev[a], vbRev[b]);
                 std::swap(pz->viDegen[a], pz->viDegen[b]);
+                std::swap(pz->vbKeptSeam[a], pz->vbKeptSeam[b]);
             }
             for (size_t a = i + 1; a < j; ++a)
                 if (v[a] != nullptr)
@@ -468,6 +473,24 @@ int st_AssembleLoops(int iMode, AX_ELEMENT* pzNewFace, st_UvcTable* pz)
             *ppzNew = pzNew;
         return 0;
     };
+    // A loop that comes back to its first vertex may go on there along a
+    // seam that stays: the seam belongs to this loop, and a loop cut off
+    // before it would not close in UV. *pq the slot to go on with, or n.
+    auto goesOnAlongKeptSeam = [&](size_t iLast, AX_ELEMENT* pzAt, size_t* pq) {
+        *pq = n;
+        size_t q = iLast + 1;
+        while (q < n && v[q] == nullptr)
+            ++q;
+        if (q == n || !pz->vbKeptSeam[q] || pz->viLoop[q] != pz->viLoop[iLast])
+            return 0;
+        AX_ELEMENT* pzFrom = nullptr;
+        AX_ELEMENT* pzTo = nullptr;
+        if (const int iRc = pz->Ends(q, &pzFrom, &pzTo))
+            return iRc;
+        if (pzFrom == pzAt)
+            *pq = q;
+        return 0;
+    };
     for (size_t k = 0; k < n; ++k) {
         if (v[k] == nullptr)
             continue;
@@ -483,9 +506,37 @@ int st_AssembleLoops(int iMode, AX_ELEMENT* pzNewFace, st_UvcTable* pz)
         int bNewDegen = 0;
         if (const int iRc = ax_CheckUvcDegen(pzNew, &bNewDegen))
             return iRc;
-        if (pzHead == pzOpen && !bNewDegen)
-            continue;  // a closed edge is a loop of its own
+        size_t iLast = k;
         bool bLastDegen = false;
+        // At the first vertex again: closed, unless a kept seam goes on.
+        auto closes = [&](bool* pbClosed) {
+            *pbClosed = false;
+            while (pzOpen == pzHead) {
+                size_t q = n;
+                if (const int iRc = goesOnAlongKeptSeam(iLast, pzOpen, &q))
+                    return iRc;
+                if (q == n) {
+                    *pbClosed = true;
+                    return 0;
+                }
+                AX_ELEMENT* pzFrom = nullptr;
+                if (const int iRc = pz->Ends(q, &pzFrom, &pzOpen))
+                    return iRc;
+                if (const int iRc = append(q, nullptr))
+                    return iRc;
+                iLast = q;
+                bLastDegen = false;
+            }
+            return 0;
+        };
+        bool bClosed = false;
+        if (pzHead == pzOpen && !bNewDegen) {
+            // A closed edge is a loop of its own.
+            if (const int iRc = closes(&bClosed))
+                return iRc;
+            if (bClosed)
+                continue;
+        }
         for (size_t m = k + 1; m < n;) {
             if (v[m] == nullptr) {
                 ++m;
@@ -504,9 +555,12 @@ int st_AssembleLoops(int iMode, AX_ELEMENT* pzNewFace, st_UvcTable* pz)
             }
             if (const int iRc = append(m, nullptr))
                 return iRc;
+            iLast = m;
             bLastDegen = bDegen;
             pzOpen = pzTo;
-            if (pzOpen == pzHead)
+            if (const int iRc = closes(&bClosed))
+                return iRc;
+            if (bClosed)
                 break;
             if (bDegen) {
                 // One pole curve per pole: its doubles go unused.
@@ -552,6 +606,10 @@ int SetupNonSeamFaceFromFace2(int iMode, AX_ELEMENT* pzOldFace, AX_ELEMENT* pzNe
     z.vUvc.assign(zUvcs.p, zUvcs.p + (zUvcs.p != nullptr ? n : 0));
     z.vbReversed.assign(z.vUvc.size(), 0);
     z.viDegen.assign(z.vUvc.size(), -1);
+    z.vbKeptSeam.assign(z.vUvc.size(), 0);
+    for (int i = 0; i < nLoop; ++i)
+        z.viLoop.insert(z.viLoop.end(), zCounts.p[i] > 0 ? static_cast<size_t>(zCounts.p[i]) : 0, i);
+    z.viLoop.resize(z.vUvc.size(), nLoop);
     if (z.vUvc.size() < 2)
         return 1;
 

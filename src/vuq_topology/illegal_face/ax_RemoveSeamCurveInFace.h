@@ -27,7 +27,11 @@ int ax_RemoveSeamCurveInFace(int iMode, AX_ELEMENT** ppzFace);
 // face close, and the rebuilt face's loop orientation is adjusted when a
 // run of uv-curves was turned round. On success *ppzFace is the rebuilt
 // face (create status 3) and the old face is deleted with the edges and
-// vertices only it used. 0; 10 the copy of the face; 12 nothing to remove
+// vertices only it used. The loops are chained anew from the first unused
+// uv-curve through the uv-curves that go on at its open end; a loop that
+// comes back to its first vertex is closed there, unless it goes on at
+// once along a seam that stays, which keeps the loop of a closed face
+// whole. 0; 10 the copy of the face; 12 nothing to remove
 // or the rebuilding failed; 13 the trim status; 15 a face use of the old
 // face; 16 a face use of the new face; 17 deleting the old face; the code
 // of the face reads or of the pole avoidance. On every failure the new face

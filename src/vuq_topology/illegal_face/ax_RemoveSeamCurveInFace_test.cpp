@@ -10,6 +10,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_utility/ax_ShowMessageString.h"
+#include "vuq_uv/ax_stfcpu.h"
 
 #include <gtest/gtest.h>
 
@@ -139,6 +140,44 @@ protected:
                        {{{0, 1}, {5, 1}, {5, -1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}});
     }
 
+    // The full cylinder of radius 2, height 1, whose loop runs along the
+    // bottom in two halves (edges 0, 1, meeting at angle 180 degrees), up the
+    // seam at angle 0 (edge 2), round the top (edge 3) and down the seam
+    // again; between the halves a slit goes up the generator at 180 degrees
+    // to height 0.5 (edge 4). The uv-curves are computed from the edges.
+    _AX_BODY* NewCylinderSeamWithSlit()
+    {
+        const double r = 2, pi = uvtest::PI;
+        const std::vector<P3> v = {{r, 0, 0}, {-r, 0, 0}, {r, 0, 1}, {-r, 0, 0.5}};
+        _AX_BODY* pzBody = NewFace(uvtest::FullCylinder(r, 1), v,
+                                   {{0, 1, geotest::Arc({0, 0, 0}, r, 0, pi, 2).release()},
+                                    {1, 0, geotest::Arc({0, 0, 0}, r, pi, 2 * pi, 2).release()},
+                                    {0, 2, Line(v[0], v[2])},
+                                    {2, 2, uvtest::Circle(r, 1)},
+                                    {1, 3, Line(v[1], v[3])}},
+                                   {{{0, 1}, {4, 1}, {4, -1}, {1, 1}, {2, 1}, {3, -1}, {2, -1}}});
+        EXPECT_EQ(0, ax_stfcpu(m_pFace));
+        return pzBody;
+    }
+
+    // The same cylinder with the bottom one closed circle (edge 0), the seam
+    // (edge 1), the top in two halves run backwards (edges 3, 2) and the slit
+    // down from the top at 180 degrees to height 0.5 (edge 4).
+    _AX_BODY* NewCylinderClosedBottomWithSlit()
+    {
+        const double r = 2, pi = uvtest::PI;
+        const std::vector<P3> v = {{r, 0, 0}, {r, 0, 1}, {-r, 0, 1}, {-r, 0, 0.5}};
+        _AX_BODY* pzBody = NewFace(uvtest::FullCylinder(r, 1), v,
+                                   {{0, 0, uvtest::Circle(r, 0)},
+                                    {0, 1, Line(v[0], v[1])},
+                                    {1, 2, geotest::Arc({0, 0, 1}, r, 0, pi, 2).release()},
+                                    {2, 1, geotest::Arc({0, 0, 1}, r, pi, 2 * pi, 2).release()},
+                                    {2, 3, Line(v[2], v[3])}},
+                                   {{{0, 1}, {1, 1}, {3, -1}, {4, 1}, {4, -1}, {2, -1}, {1, -1}}});
+        EXPECT_EQ(0, ax_stfcpu(m_pFace));
+        return pzBody;
+    }
+
     static int32_t IdOf(AX_ELEMENT* p)
     {
         int32_t i = 0;
@@ -196,6 +235,8 @@ public:
     static _AX_BODY* Bridge(RemoveSeamCurveTest* p) { return p->NewPlanarBridge(); }
     static _AX_BODY* SameDir(RemoveSeamCurveTest* p) { return p->NewSameDirectionPair(); }
     static _AX_BODY* CylSlit(RemoveSeamCurveTest* p) { return p->NewCylindricalSlit(); }
+    static _AX_BODY* SeamAndSlit(RemoveSeamCurveTest* p) { return p->NewCylinderSeamWithSlit(); }
+    static _AX_BODY* ClosedBottomAndSlit(RemoveSeamCurveTest* p) { return p->NewCylinderClosedBottomWithSlit(); }
 };
 
 struct RemovalCase {
@@ -282,6 +323,24 @@ INSTANTIATE_TEST_SUITE_P(
                     {-1},
                     0,
                     {5},
+                    1},
+        // An inner slit on a face closed round the cylinder: with validity 1
+        // the slit goes and the seam on the parameter boundary stays.
+        RemovalCase{"CylinderSeamWithSlit",
+                    RemoveSeamCurveTest::SeamAndSlit,
+                    1,
+                    {{{0, 1}, {1, 1}, {2, 1}, {3, -1}, {2, -1}}},
+                    {-1},
+                    0,
+                    {4},
+                    1},
+        RemovalCase{"CylinderClosedBottomWithSlit",
+                    RemoveSeamCurveTest::ClosedBottomAndSlit,
+                    1,
+                    {{{0, 1}, {1, 1}, {3, -1}, {2, -1}, {1, -1}}},
+                    {-1},
+                    0,
+                    {4},
                     1},
         // Both uses run the same way: the two sides between them are taken
         // reversed with flipped flags, and the loop is continuous.
