@@ -365,6 +365,12 @@ TEST_F(RemoveSeamCurveTest, KeepsTheFaceWhenNoSeamPairGoes)
         {"ValidCylinderSeam", [this] { NewCylinderFace(2, 1); }, 1},
         {"NoPair", [this] { NewPlanar({}, {}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}}); }, 0},
         {"OneUvc", [this] { NewPlanar({}, {}, {{0, 1}}); }, 0},
+        {"NoLoop",
+         [this] {
+             NewBody({{0, 0, 0}}, {}, {tjtest::FaceDef{}});
+             m_pFace = m_vFace.at(0);
+         },
+         0},
     };
     for (const Case& z : vCases) {
         SCOPED_TRACE(z.acName);
