@@ -4,6 +4,7 @@
 
 #include "vuq_topology/edge_sequence/ax_CheckCurvesDuplicateExactly.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
@@ -202,6 +203,14 @@ TEST_F(FaceDuplicateTest, SameSurfaceAndEdgeForEdgeBoundary)
     vSplit.insert(vSplit.begin(), {Line(v[0], v[4]), Line(v[4], v[1])});
     AX_ELEMENT* pzSplit = Face(vSplit);
     AX_ELEMENT* pzHalf = Face({Line(v[0], v[4]), Line(v[4], v[2]), Line(v[2], v[3]), Line(v[3], v[0])});
+    // A square with a zero-length edge at its last corner, flagged degenerate.
+    AX_ELEMENT* pzPoint = Line(v[0], v[0]);
+    AX_ELEMENT* pzCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(pzPoint, &pzCurve));
+    axtest::BrepObjectOf<mox::KxmBrepCurve>(pzCurve)->SetDegenerateForVuqInternalUse(1);
+    std::vector<AX_ELEMENT*> vPole = Square();
+    vPole.push_back(pzPoint);
+    AX_ELEMENT* pzPole = Face(vPole);
 
     struct Case {
         const char* acName;
@@ -214,6 +223,7 @@ TEST_F(FaceDuplicateTest, SameSurfaceAndEdgeForEdgeBoundary)
         {"shared edges", pzA, pzShared, 1},
         {"one more edge", pzA, pzSplit, 0},
         {"other boundary", pzA, pzHalf, 0},
+        {"degenerate edge on one side", pzA, pzPole, 1},
     };
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);

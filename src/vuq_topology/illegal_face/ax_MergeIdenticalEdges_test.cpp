@@ -298,4 +298,35 @@ TEST_F(MergeSquaresTest, ThereAndBackPairInOneLoopIsRemoved)
     EXPECT_TRUE(NoMarks(m_pzBody));
 }
 
+// A keyhole: the loop runs in from a corner on one edge, round a triangle
+// and out again on its copy. The copies are apart in one loop, so merging
+// them would cut the face: they are postponed until the rounds stop.
+TEST_F(MergeSquaresTest, DuplicatesApartInOneLoopStayApart)
+{
+    for (int bWire : {0, 1}) {
+        SCOPED_TRACE(bWire);
+        m_pzBody = NewBody();
+        BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v0 = b.AddVertex({0, 0, 0});
+        AX_ELEMENT* v1 = b.AddVertex({4, 0, 0});
+        AX_ELEMENT* v2 = b.AddVertex({4, 4, 0});
+        AX_ELEMENT* v3 = b.AddVertex({0, 4, 0});
+        AX_ELEMENT* vA = b.AddVertex({1, 1, 0});
+        AX_ELEMENT* vB = b.AddVertex({3, 1, 0});
+        AX_ELEMENT* vC = b.AddVertex({2, 3, 0});
+        AX_ELEMENT* pzIn = b.AddLineEdge(v0, vA);
+        AX_ELEMENT* pzOut = b.AddLineEdge(vA, v0);
+        b.AddPlanarFace(b.AddShell(b.AddVolume()),
+                        {{b.AddLineEdge(v0, v1), 1}, {b.AddLineEdge(v1, v2), 1}, {b.AddLineEdge(v2, v3), 1},
+                         {b.AddLineEdge(v3, v0), 1}, {pzIn, 1}, {b.AddLineEdge(vA, vC), 1},
+                         {b.AddLineEdge(vC, vB), 1}, {b.AddLineEdge(vB, vA), 1}, {pzOut, 1}});
+        std::vector<AX_ELEMENT*> v = {pzIn, pzOut};
+        EXPECT_EQ(0, ax_MergeIdenticalEdges2(2, v.data(), 0, bWire, 1, 0, 0));
+        EXPECT_EQ(pzIn, v[0]);
+        EXPECT_EQ(pzOut, v[1]);
+        EXPECT_EQ(9u, BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+        EXPECT_TRUE(NoMarks(m_pzBody));
+    }
+}
+
 }  // namespace
