@@ -329,4 +329,34 @@ TEST_F(MergeSquaresTest, DuplicatesApartInOneLoopStayApart)
     }
 }
 
+// The same four copies, but one of them is shared by two faces already:
+// nothing is merged, and the edges are given back unmarked.
+TEST_F(MergeSquaresTest, FourIdenticalEdgesOneSharedStayAsTheyAre)
+{
+    m_pzBody = NewBody();
+    BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* v0 = b.AddVertex({0, 0, 0});
+    AX_ELEMENT* v1 = b.AddVertex({1, 0, 0});
+    AX_ELEMENT* const apzApex[5] = {b.AddVertex({0.5, 1, 0}), b.AddVertex({0.5, 1, 0}), b.AddVertex({0.5, -1, 0}),
+                                    b.AddVertex({0.5, 0, 1}), b.AddVertex({0.5, 0, -1})};
+    AX_ELEMENT* pzShell = b.AddShell(b.AddVolume());
+    AX_ELEMENT* aeShared[4];
+    for (int i = 0; i < 4; ++i)
+        aeShared[i] = b.AddLineEdge(v0, v1);
+    for (int i = 0; i < 5; ++i) {
+        AX_ELEMENT* pzEdge = aeShared[i < 4 ? i : 3];
+        const int iSense = i < 4 ? 1 : -1;
+        AX_ELEMENT* pzA = iSense > 0 ? v1 : v0;
+        AX_ELEMENT* pzB = iSense > 0 ? v0 : v1;
+        b.AddPlanarFace(pzShell, {{pzEdge, iSense}, {b.AddLineEdge(pzA, apzApex[i]), 1},
+                                  {b.AddLineEdge(apzApex[i], pzB), 1}});
+    }
+    std::vector<AX_ELEMENT*> v(aeShared, aeShared + 4);
+    const size_t nEdges = BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size();
+    EXPECT_EQ(0, ax_MergeIdenticalEdges(4, v.data(), 0, 0));
+    EXPECT_EQ(nEdges, BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(std::vector<AX_ELEMENT*>(aeShared, aeShared + 4), v);
+    EXPECT_TRUE(NoMarks(m_pzBody));
+}
+
 }  // namespace
