@@ -70,6 +70,11 @@ int ax_CheckTimeLimit()
     return s_iStatus;
 }
 
+int ax_CheckProcessTimeout()
+{
+    return ax_CheckTimeLimit();
+}
+
 int ax_GetTimeLimitStatus()
 {
     return s_iStatus;

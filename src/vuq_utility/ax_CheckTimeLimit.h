@@ -24,6 +24,9 @@ int ax_StopTimeLimit();
 // the start: the status becomes expired. Returns the status.
 int ax_CheckTimeLimit();
 int ax_GetTimeLimitStatus();
+// The check that long loops make: AX_TIME_LIMIT_EXPIRED once the limit has
+// run out (and from then on), else the current status.
+int ax_CheckProcessTimeout();
 void ax_SetTimeLimitStatus(int iStatus);
 
 #endif
