@@ -8,10 +8,14 @@
 #include "hdr/testing/FuzzSeed.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -337,6 +341,182 @@ TEST_F(EdgeSequenceTest, StoredSequenceRebuildsFromItsAttribute)
     QrvErrorLogScope zLog;
     EXPECT_THROW(KtpEdgeSequence zBad(m_vEdge[0]), KxuRuntimeErrorWithMsg);
     EXPECT_TRUE(QrvErrorLogScope::Has("KtpEdgeSequence::KtpEdgeSequence", "ax_GetInfoEdgeSequenceAttr"));
+}
+
+// ---- Breaking, nearest points and tangent joins ----
+
+P3 VertexPoint(AX_ELEMENT* pzVertex)
+{
+    P3 p = {1e9, 1e9, 1e9};
+    EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, p.data()));
+    return p;
+}
+
+// An edge run through twice, out and back, is replaced at both places by
+// its pieces in the order of the chain, so the chain stays continuous.
+TEST_F(EdgeSequenceTest, BreakReplacesEveryUseOfTheEdge)
+{
+    _AX_BODY* pzBody = NewSquare();
+    KtpEdgeSequence z;
+    z.AddEdge(KtpDirectedEdge(m_vEdge[0], 1));
+    z.AddEdge(KtpDirectedEdge(m_vEdge[0], -1));
+    z.AddEdge(KtpDirectedEdge(m_vEdge[3], -1));
+    AX_ELEMENT* pzVertex = nullptr;
+    bool bBroken = false;
+    z.BreakEdge(1, 0.5, -1.0, &pzVertex, &bBroken);
+    ASSERT_TRUE(bBroken);
+    ASSERT_EQ(5, z.CountEdge());
+    EXPECT_EQ(5, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    const P3 p = VertexPoint(pzVertex);
+    EXPECT_NEAR(0.0, tjtest::Distance(p, {0.5, 0, 0}), 1e-9);
+    AX_ELEMENT* const pzFirst = z.GetDirectedEdge(0).GetEdge();
+    AX_ELEMENT* const pzSecond = z.GetDirectedEdge(1).GetEdge();
+    EXPECT_EQ((Chain{{pzFirst, 1}, {pzSecond, 1}, {pzSecond, -1}, {pzFirst, -1}, {m_vEdge[3], -1}}), ChainOf(z));
+    EXPECT_TRUE(z.Validate());
+    EXPECT_EQ(m_vVertex[0], z.GetStartVertex());
+    EXPECT_EQ(1, z.GetVertexId(pzVertex));
+}
+
+// A refused break changes nothing and names the end vertex nearer in
+// parameter; halfway it names the end vertex.
+TEST_F(EdgeSequenceTest, RefusedBreakNamesTheNearerEnd)
+{
+    double dTol0 = 0.0;
+    double dTol5 = 0.0;
+    ASSERT_EQ(0, ax_GetTolByIndex(0, &dTol0));
+    ASSERT_EQ(0, ax_GetTolByIndex(5, &dTol5));
+    const double dShort = 0.5 * std::max(dTol0, dTol5);
+    const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, {1 + dShort, 0, 0}};
+    NewBody(v, {{0, 1, uvtest::Line(v[0], v[1])}, {1, 2, uvtest::Line(v[1], v[2])}}, {});
+    struct Case {
+        int iEdge;
+        double t;
+        int iVertex;
+    };
+    for (const Case& c : {Case{0, 1e-9, 0}, Case{0, 1 - 1e-9, 1}, Case{1, 0.3, 1}, Case{1, 0.5, 2}, Case{1, 0.7, 2}}) {
+        SCOPED_TRACE(std::to_string(c.iEdge) + " " + std::to_string(c.t));
+        KtpEdgeSequence z;
+        z.AddEdge(KtpDirectedEdge(m_vEdge[0], 1));
+        z.AddEdge(KtpDirectedEdge(m_vEdge[1], 1));
+        AX_ELEMENT* pzVertex = nullptr;
+        bool bBroken = true;
+        z.BreakEdge(c.iEdge, c.t, -1.0, &pzVertex, &bBroken);
+        EXPECT_FALSE(bBroken);
+        EXPECT_EQ(m_vVertex[static_cast<size_t>(c.iVertex)], pzVertex);
+        EXPECT_EQ(Edges({0, 1}), ChainOf(z));
+    }
+}
+
+TEST_F(EdgeSequenceTest, BreakAtProjectedPointWithinReach)
+{
+    _AX_BODY* pzBody = NewSquare();
+    KtpEdgeSequence z = Loop();
+    const double adP[3] = {0.25, -1.0, 0.0};
+    AX_ELEMENT* pzVertex = m_vVertex[3];
+    bool bBroken = true;
+    z.BreakEdgeAtProjectedPoint(adP, 0.5, -1.0, &pzVertex, &bBroken);
+    EXPECT_EQ(m_vVertex[3], pzVertex);
+    EXPECT_TRUE(bBroken);
+    EXPECT_EQ(Edges({0, 1, 2, 3}), ChainOf(z));
+
+    z.BreakEdgeAtProjectedPoint(adP, 0.0, -1.0, &pzVertex, &bBroken);
+    EXPECT_TRUE(bBroken);
+    EXPECT_NEAR(0.0, tjtest::Distance(VertexPoint(pzVertex), {0.25, 0, 0}), 1e-9);
+    EXPECT_EQ(5, z.CountEdge());
+    EXPECT_EQ(5, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(z.Validate());
+    EXPECT_TRUE(z.IsClosed());
+    EXPECT_EQ(1, z.GetVertexId(pzVertex));
+}
+
+// The nearest edge, foot and distance of points beside the corner A -> B
+// -> C, worked by hand, with and without moving the foot to a curve end.
+TEST_F(EdgeSequenceTest, NearestPointOnTheChain)
+{
+    NewSquare();
+    const KtpEdgeSequence z = Loop().Trim(0, 2);
+    const double r26 = std::sqrt(0.26);
+    struct Case {
+        const char* acName;
+        P3 p;
+        double dTol;
+        bool bTolFromDist;
+        int iEdge;
+        double t;
+        P3 foot;
+        double dDist;
+        int iEnd;
+    };
+    const Case aCase[] = {
+        {"inside, no snapping", {0.3, -0.5, 0}, -1.0, false, 0, 0.3, {0.3, 0, 0}, 0.5, -1},
+        {"near start, tolerance 0.2", {0.1, -0.5, 0}, 0.2, false, 0, 0.0, {0, 0, 0}, r26, 0},
+        {"near start, tolerance too small", {0.1, -0.5, 0}, 0.05, false, 0, 0.1, {0.1, 0, 0}, 0.5, -1},
+        {"near start, tolerance from distance", {0.1, -0.5, 0}, -1.0, true, 0, 0.0, {0, 0, 0}, r26, 0},
+        {"near end", {0.9, -0.5, 0}, 0.2, false, 0, 1.0, {1, 0, 0}, r26, 1},
+        {"second edge nearer", {1.5, 0.6, 0}, -1.0, false, 1, 0.6, {1, 0.6, 0}, 0.5, -1},
+        {"equal distances: the lower position", {1.5, -0.5, 0}, -1.0, false, 0, 1.0, {1, 0, 0}, std::sqrt(0.5), -1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        int iEdge = -1;
+        int iEnd = -9;
+        double t = -1.0;
+        double dDist = -1.0;
+        P3 foot = {9, 9, 9};
+        z.CalcNearestPointOnNbf(c.p.data(), c.dTol, c.bTolFromDist, &iEdge, &t, foot.data(), &dDist, &iEnd);
+        EXPECT_EQ(c.iEdge, iEdge);
+        EXPECT_NEAR(c.t, t, 1e-9);
+        EXPECT_NEAR(0.0, tjtest::Distance(c.foot, foot), 1e-9);
+        EXPECT_NEAR(c.dDist, dDist, 1e-9);
+        EXPECT_EQ(c.iEnd, iEnd);
+    }
+
+    // No edge: position 0 at an infinite distance, and nothing to snap to.
+    const KtpEdgeSequence zEmpty;
+    const double adP[3] = {0, 0, 0};
+    int iEdge = -1;
+    double dDist = 0.0;
+    zEmpty.CalcNearestPointOnNbf(adP, 0.0, false, &iEdge, nullptr, nullptr, &dDist, nullptr);
+    EXPECT_EQ(0, iEdge);
+    EXPECT_TRUE(std::isinf(dDist));
+    QrvErrorLogScope zLog;
+    EXPECT_THROW(zEmpty.CalcNearestPointOnNbf(adP, 1.0, false, &iEdge, nullptr, nullptr, &dDist, nullptr),
+                 KxuException);
+    EXPECT_THROW(zEmpty.CalcNearestPointOnNbf(adP, -1.0, true, &iEdge, nullptr, nullptr, &dDist, nullptr),
+                 KxuException);
+}
+
+// Two collinear edges of the strip become one edge whose direction follows
+// the chain, whichever way the chain runs; the corner beyond stays.
+TEST_F(EdgeSequenceTest, TangentNeighboursAreJoined)
+{
+    for (int iDir : {1, -1}) {
+        SCOPED_TRACE(iDir);
+        _AX_BODY* pzBody = NewStrip();
+        AX_ELEMENT* const pzStart = m_vVertex[0];
+        AX_ELEMENT* const pzFar = m_vVertex[2];
+        KtpEdgeSequence z;
+        for (int i : {0, 1, 2})
+            z.AddEdge(KtpDirectedEdge(m_vEdge[static_cast<size_t>(i)], 1));
+        if (iDir == -1)
+            z.Reverse();
+        z.ConnectG1Edges();
+        ASSERT_EQ(2, z.CountEdge());
+        EXPECT_EQ(7, axtest::BrepCount(pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(z.Validate());
+        const KtpDirectedEdge zJoined = z.GetDirectedEdge(iDir == 1 ? 0 : 1);
+        EXPECT_EQ(iDir, zJoined.m_iDirection);
+        EXPECT_EQ(iDir == 1 ? pzStart : pzFar, zJoined.GetStartVertex());
+        EXPECT_EQ(iDir == 1 ? pzFar : pzStart, zJoined.GetEndVertex());
+        EXPECT_EQ(m_vEdge[2], z.GetDirectedEdge(iDir == 1 ? 1 : 0).GetEdge());
+    }
+
+    // Corners only: nothing changes.
+    _AX_BODY* pzSquare = NewSquare();
+    KtpEdgeSequence zLoop = Loop();
+    zLoop.ConnectG1Edges();
+    EXPECT_EQ(Edges({0, 1, 2, 3}), ChainOf(zLoop));
+    EXPECT_EQ(4, axtest::BrepCount(pzSquare, AX_LIST_BODY_EDGE));
 }
 
 } // namespace
