@@ -17,7 +17,6 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <unistd.h>
 
@@ -60,14 +59,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
     fuzzkernel::Kernel* pzKernel = fuzzkernel::Kernel::Get();
     if (pzKernel == nullptr)
         return 0;
-    // The reader takes a file name: the bytes go to a scratch file.
-    static const std::string s_strFile = [] {
-        char acName[] = "/tmp/edge-sequence-fuzz-XXXXXX";
-        const int fd = mkstemp(acName);
-        if (fd >= 0)
-            close(fd);
-        return std::string(fd >= 0 ? acName : "");
-    }();
+    // The reader takes a file name: the bytes go to a scratch file of the
+    // run, removed at its end.
+    struct ScratchFile {
+        std::string strName;
+        ScratchFile()
+        {
+            char acName[] = "/tmp/edge-sequence-fuzz-XXXXXX";
+            const int fd = mkstemp(acName);
+            if (fd >= 0) {
+                close(fd);
+                strName = acName;
+            }
+        }
+        ~ScratchFile()
+        {
+            if (!strName.empty())
+                unlink(strName.c_str());
+        }
+    };
+    static const ScratchFile s_zFile;
+    const std::string& s_strFile = s_zFile.strName;
     if (s_strFile.empty())
         return 0;
     if (std::FILE* pzFile = std::fopen(s_strFile.c_str(), "wb")) {

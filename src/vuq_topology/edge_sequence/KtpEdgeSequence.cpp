@@ -408,8 +408,6 @@ void KtpEdgeSequence::BreakEdge(int iEdge, double dParam, double dTol, AX_ELEMEN
         } else if (iRc != 0) {
             AX_RAISE("ax_Break1EdgeTo2");
         } else {
-            if (ax_GetEdgeEndVertex(pzFirst, &pzVertex) != 0)
-                AX_RAISE("ax_GetEdgeEndVertex");
             // A marked position takes the two pieces in the order the chain
             // runs through them.
             std::vector<KtpDirectedEdge> vNew;
@@ -423,8 +421,12 @@ void KtpEdgeSequence::BreakEdge(int iEdge, double dParam, double dTol, AX_ELEMEN
                 vNew.emplace_back(d != -1 ? pzFirst : pzSecond, d);
                 vNew.emplace_back(d != -1 ? pzSecond : pzFirst, d);
             }
+            // The chain names the pieces before anything else can fail: the
+            // old edge is gone from the body.
             m_vEdge.swap(vNew);
             bBroken = true;
+            if (ax_GetEdgeEndVertex(pzFirst, &pzVertex) != 0)
+                AX_RAISE("ax_GetEdgeEndVertex");
         }
         if (ppzVertex != nullptr)
             *ppzVertex = pzVertex;
