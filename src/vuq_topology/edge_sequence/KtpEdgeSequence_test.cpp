@@ -486,6 +486,44 @@ TEST_F(EdgeSequenceTest, NearestPointOnTheChain)
                  KxuException);
 }
 
+// On a closed surface the edge nearest in space is not always the edge
+// beside the point: a cylinder of radius 1 and height 100 squeezes its
+// height into v, so a point 0.6 above the bottom circle but half a radian
+// round from the seam line lies nearer that line in space (2 sin 0.25 =
+// 0.495) and nearer the circle in the surface's parameters (0.006 against
+// 0.08). With the surface the circle wins.
+TEST_F(EdgeSequenceTest, ClosedSurfaceChoosesInParameterSpace)
+{
+    const std::vector<P3> v = {{1, 0, 0}, {1, 0, 100}};
+    NewBody(v, {{0, 0, uvtest::Circle(1.0, 0.0)}, {0, 1, uvtest::Line(v[0], v[1])}}, {});
+    KtpEdgeSequence z;
+    z.AddEdge(KtpDirectedEdge(m_vEdge[0], 1));
+    z.AddEdge(KtpDirectedEdge(m_vEdge[1], 1));
+    const geotest::SurfacePtr pzCylinder = geotest::FullCylinder({0, 0, 0}, 1.0, 0.0, 100.0);
+    ASSERT_TRUE(pzCylinder);
+    const double adP[3] = {std::cos(0.5), std::sin(0.5), 0.6};
+    // The feet are searched to the fitting tolerance.
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    struct Case {
+        NF_SURFACE* pzSurface;
+        int iEdge;
+        double dDist;
+        P3 foot;
+    };
+    for (const Case& c : {Case{nullptr, 1, 2 * std::sin(0.25), {1, 0, 0.6}},
+                          Case{pzCylinder.get(), 0, 0.6, {std::cos(0.5), std::sin(0.5), 0}}}) {
+        SCOPED_TRACE(c.pzSurface != nullptr ? "with the surface" : "in space");
+        int iEdge = -1;
+        double dDist = -1.0;
+        P3 foot = {9, 9, 9};
+        z.CalcNearestPointOnNbf(adP, -1.0, false, c.pzSurface, &iEdge, nullptr, foot.data(), &dDist, nullptr);
+        EXPECT_EQ(c.iEdge, iEdge);
+        EXPECT_NEAR(c.dDist, dDist, 1e-7);
+        EXPECT_NEAR(0.0, tjtest::Distance(c.foot, foot), adTol[2]);
+    }
+}
+
 // Two collinear edges of the strip become one edge whose direction follows
 // the chain, whichever way the chain runs; the corner beyond stays.
 TEST_F(EdgeSequenceTest, TangentNeighboursAreJoined)
