@@ -15,9 +15,11 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
+#include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
@@ -52,17 +54,6 @@ const char* const SOURCE = "vuq_topology/KtpEdgeSequence";
 const size_t READ_LINE_MAX = 1029;
 
 #define KTP_GUARD(method, ...) KxuLogRethrow("KtpEdgeSequence::" method, SOURCE, __LINE__, __VA_ARGS__)
-
-// Frees an array handed out by a callee when the scope ends.
-template <class T>
-struct AxFreeOnExit {
-    T* p = nullptr;
-    ~AxFreeOnExit()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 // Closes a file when the scope ends, also when an exception travels on.
 struct FileCloser {
@@ -124,8 +115,8 @@ KtpEdgeSequence::KtpEdgeSequence(AX_ELEMENT* pzAttribute)
 {
     KTP_GUARD("KtpEdgeSequence", [&] {
         int nEdge = 0;
-        AxFreeOnExit<AX_ELEMENT*> zEdges;
-        AxFreeOnExit<int> zDirs;
+        StAxArrayHolder<AX_ELEMENT*> zEdges;
+        StAxArrayHolder<int> zDirs;
         if (ax_GetInfoEdgeSequenceAttr(pzAttribute, &nEdge, &zEdges.p, &zDirs.p, nullptr) != 0)
             AX_RAISE("ax_GetInfoEdgeSequenceAttr");
         m_vEdge.reserve(static_cast<size_t>(nEdge));
@@ -188,10 +179,10 @@ void KtpEdgeSequence::GetInternalVertices(int* pnVtx, AX_ELEMENT*** papzVtx) con
     KTP_GUARD("GetInternalVertices", [&] {
         KXU_ASSERT(pnVtx);
         int nEdge = 0;
-        AxFreeOnExit<AX_ELEMENT*> zEdges;
+        StAxArrayHolder<AX_ELEMENT*> zEdges;
         GetEdges(&nEdge, &zEdges.p);
         int nAll = 0;
-        AxFreeOnExit<AX_ELEMENT*> zAll;
+        StAxArrayHolder<AX_ELEMENT*> zAll;
         if (ax_CollectVerticesRelatedToEdges(nEdge, zEdges.p, &nAll, &zAll.p) != 0)
             AX_RAISE("ax_CollectVerticesRelatedToEdges");
         AX_ELEMENT* const pzStart = GetStartVertex();
@@ -603,7 +594,7 @@ void KtpEdgeSequence::ConnectG1Edges()
         double adTol[3] = {0.0, 0.0, 0.0};
         ax_GetTol(adTol);
         for (const KtpDirectedEdge& zEdge : m_vEdge) {
-            const int iRc = ax_DoForAllWithTol(zEdge.GetEdge(), 1, st_SetBoundaryFlag, adTol, 0);
+            const int iRc = ax_DoForAllWithTol(zEdge.GetEdge(), AX_LIST_EDGE_UVC, st_SetBoundaryFlag, adTol, 0);
             if (iRc != 0)
                 ax_ErrorClear("KtpEdgeSequence::ConnectG1Edges", iRc, "ax_DoForAllWithTol", SOURCE, __LINE__);
         }
@@ -616,7 +607,8 @@ void KtpEdgeSequence::ConnectG1Edges()
                 AX_ELEMENT* const pzFar = zEdge.GetEndVertex();
                 int bConnected = 0;
                 AX_ELEMENT* pzNew = nullptr;
-                iRc = ax_Connect2Curves(pzJunction, -1.0, 1, 0, 1, 1, 1, 0, 0, bBuildUv, 0, &bConnected, &pzNew);
+                iRc = ax_Connect2Curves(pzJunction, -1.0, AX_CONNECT_KIND_TANGENT, 0, 1, 1, 1, 0, 0, bBuildUv, 0,
+                                        &bConnected, &pzNew);
                 if (iRc != 0)
                     AX_RAISE("ax_Connect2Curves");
                 if (bConnected == 0 || pzNew == nullptr)

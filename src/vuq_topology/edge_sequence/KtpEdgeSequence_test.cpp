@@ -6,6 +6,7 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "hdr/testing/FuzzSeed.h"
+#include "hdr/testing/TestDir.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -17,11 +18,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -44,20 +42,6 @@ Chain ChainOf(const KtpEdgeSequence& z)
 
 class EdgeSequenceTest : public tjtest::TangentJoinFixture {
 protected:
-    void SetUp() override
-    {
-        TangentJoinFixture::SetUp();
-        char acDir[] = "/tmp/edge-sequence-XXXXXX";
-        ASSERT_NE(nullptr, mkdtemp(acDir));
-        m_strDir = acDir;
-    }
-    void TearDown() override
-    {
-        for (const std::string& s : m_vFile)
-            std::remove(s.c_str());
-        rmdir(m_strDir.c_str());
-        TangentJoinFixture::TearDown();
-    }
     // The wire loop A (0,0) -> B (1,0) -> C (1,1) -> D (0,1) -> A, edges
     // 0 to 3 in that order.
     _AX_BODY* NewSquare()
@@ -84,20 +68,9 @@ protected:
     }
     std::string File(const std::string& strName, const std::string& strText)
     {
-        const std::string s = m_strDir + "/" + strName;
-        std::ofstream(s, std::ios::binary) << strText;
-        m_vFile.push_back(s);
-        return s;
+        return m_zDir.Write(strName, strText);
     }
-    static std::string Contents(const std::string& strPath)
-    {
-        std::ifstream f(strPath, std::ios::binary);
-        std::stringstream ss;
-        ss << f.rdbuf();
-        return ss.str();
-    }
-    std::string m_strDir;
-    std::vector<std::string> m_vFile;
+    QrvTestDir m_zDir;
 };
 
 TEST_F(EdgeSequenceTest, EmptySequenceAnswersNothing)
@@ -258,7 +231,7 @@ TEST_F(EdgeSequenceTest, PrintedSequenceReadsBack)
     z.AddEdge(KtpDirectedEdge(m_vEdge[2], 3));
     const std::string strFile = File("printed", "");
     z.Print(strFile.c_str());
-    const std::string strText = Contents(strFile);
+    const std::string strText = QrvTestDir::Read(strFile);
     const int32_t i0 = axtest::BrepIdOf(m_vEdge[0]);
     const int32_t i2 = axtest::BrepIdOf(m_vEdge[2]);
     EXPECT_EQ(" " + std::to_string(i2) + "  -1\n " + std::to_string(i0) + "  1\n " + std::to_string(i2) + "  3\n",
@@ -322,7 +295,7 @@ TEST_F(EdgeSequenceTest, ReadRefusesMalformedLines)
     }
     KtpEdgeSequence z;
     QrvErrorLogScope zLog;
-    EXPECT_THROW(z.Read(pzBody, (m_strDir + "/none").c_str()), KxuRuntimeErrorWithMsg);
+    EXPECT_THROW(z.Read(pzBody, m_zDir.File("none").c_str()), KxuRuntimeErrorWithMsg);
     EXPECT_TRUE(QrvErrorLogScope::Has("KtpEdgeSequence::Read", "ax_fopen"));
 }
 

@@ -16,8 +16,6 @@ namespace {
 
 using mox::KxmPropertyKey;
 
-const char* const SOURCE = "vuq_topology/ax_HandleEdgeSequenceAttr";
-
 mox::KxmElement* st_Qox3ElementOf(AX_ELEMENT* pzElement)
 {
     mox::KxmElement* pz = nullptr;
@@ -43,6 +41,23 @@ void st_WriteEntry(mox::KxmAttribute* pzAttr, int i, AX_ELEMENT* pzEdge, int eDi
         AX_RAISE("q3_SetAttributeElementProperty");
 }
 
+// Deletes a new attribute again unless the write completed: a half-written
+// sequence is never left behind.
+struct StNewAttribute {
+    AX_ELEMENT* pzAttr = nullptr;
+    ~StNewAttribute()
+    {
+        if (pzAttr != nullptr && ax_delatr(&pzAttr) != 0)
+            ax_ErrorClear("ax_CreateEdgeSequenceAttr", 0, "ax_delatr", __FILE__, __LINE__);
+    }
+    AX_ELEMENT* Release()
+    {
+        AX_ELEMENT* p = pzAttr;
+        pzAttr = nullptr;
+        return p;
+    }
+};
+
 } // namespace
 
 int ax_CreateEdgeSequenceAttr(AX_ELEMENT* pzOwner, int nEdge, AX_ELEMENT* const* apzEdge, const int* aeDir,
@@ -51,7 +66,7 @@ int ax_CreateEdgeSequenceAttr(AX_ELEMENT* pzOwner, int nEdge, AX_ELEMENT* const*
     static const char* const NAME = "ax_CreateEdgeSequenceAttr";
     if (ppzAttr != nullptr)
         *ppzAttr = nullptr;
-    return KxuLogReturn(NAME, 99, SOURCE, __LINE__, [&]() -> int {
+    return KXU_GUARD_RC(NAME, 99, [&]() -> int {
         AX_CHECK(pzOwner != 0);
         AX_CHECK(nEdge >= 0);
         if (nEdge > 0) {
@@ -61,27 +76,21 @@ int ax_CreateEdgeSequenceAttr(AX_ELEMENT* pzOwner, int nEdge, AX_ELEMENT* const*
         int iMaxId = 0;
         if (ax_MaxAttrIdBody(pzOwner, &iMaxId) != 0)
             AX_RAISE("ax_MaxAttrIdBody");
-        AX_ELEMENT* pzAttr = nullptr;
-        if (ax_CreateAttribute(iMaxId + 1, AX_EDGE_SEQUENCE, pzOwner, &pzAttr) != 0 || pzAttr == nullptr)
+        StNewAttribute zNew;
+        if (ax_CreateAttribute(iMaxId + 1, AX_EDGE_SEQUENCE, pzOwner, &zNew.pzAttr) != 0 || zNew.pzAttr == nullptr)
             AX_RAISE("ax_CreateAttribute");
-        // A half-written sequence is never left behind.
-        try {
-            mox::KxmAttribute* pzQox3 = nullptr;
-            if (q3_GetAttributeQox3Attribute(pzAttr, &pzQox3) != 0 || pzQox3 == nullptr)
-                AX_RAISE("q3_GetAttributeQox3Attribute");
-            if (nEdge > 0) {
-                if (q3_SetElementIntegerProperty(pzQox3, KEL_PROPTYPE_INTEGER,
-                                                 KxmPropertyKey("$Edge").GetArraySizeKey().GetText().c_str(),
-                                                 nEdge) != 0)
-                    AX_RAISE("q3_SetElementIntegerProperty");
-                for (int i = 0; i < nEdge; ++i)
-                    st_WriteEntry(pzQox3, i, apzEdge[i], aeDir[i], apzRelFace != nullptr ? apzRelFace[i] : nullptr);
-            }
-        } catch (...) {
-            if (ax_delatr(&pzAttr) != 0)
-                ax_ErrorClear(NAME, 0, "ax_delatr", SOURCE, __LINE__);
-            throw;
+        mox::KxmAttribute* pzQox3 = nullptr;
+        if (q3_GetAttributeQox3Attribute(zNew.pzAttr, &pzQox3) != 0 || pzQox3 == nullptr)
+            AX_RAISE("q3_GetAttributeQox3Attribute");
+        if (nEdge > 0) {
+            if (q3_SetElementIntegerProperty(pzQox3, KEL_PROPTYPE_INTEGER,
+                                             KxmPropertyKey("$Edge").GetArraySizeKey().GetText().c_str(),
+                                             nEdge) != 0)
+                AX_RAISE("q3_SetElementIntegerProperty");
+            for (int i = 0; i < nEdge; ++i)
+                st_WriteEntry(pzQox3, i, apzEdge[i], aeDir[i], apzRelFace != nullptr ? apzRelFace[i] : nullptr);
         }
+        AX_ELEMENT* const pzAttr = zNew.Release();
         if (ppzAttr != nullptr)
             *ppzAttr = pzAttr;
         return 0;

@@ -6,6 +6,7 @@
 #include "vuq_element/qox3_interface/q3_GetElementProperty.h"
 #include "vuq_element/qox3_interface/q3_Qox2Cast.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
 #include "vuq_utility/KutAutoPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -22,18 +23,6 @@ namespace {
 using mox::KxmPropertyKey;
 
 const char* const NAME = "ax_GetInfoEdgeSequenceAttr";
-const char* const SOURCE = "vuq_topology/ax_HandleEdgeSequenceAttr";
-
-// Frees an array handed out by a callee when the scope ends.
-template <class T>
-struct AxFreeOnExit {
-    T* p = nullptr;
-    ~AxFreeOnExit()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 // The elements related under the key, as B-rep handles of the given type,
 // in relation order; an element that cannot be converted is logged and
@@ -46,18 +35,18 @@ bool st_ReadElements(mox::KxmAttribute* pzAttr, const std::string& strKey, int i
     const int iRc = q3_GetAttributeElementProperty(pzAttr, strKey.c_str(), &nElem, &apzElem);
     if (iRc < 0)
         return false;
-    AxFreeOnExit<mox::KxmElement*> zHold{apzElem};
+    StAxArrayHolder<mox::KxmElement*> zHold(apzElem);
     if (iRc > 0)
         AX_RAISE("q3_GetAttributeElementProperty");
     for (int i = 0; i < nElem; ++i) {
         AX_ELEMENT* pzHandle = nullptr;
         if (q3_GetElementQox2Element(apzElem[i], &pzHandle) != 0 || pzHandle == nullptr) {
-            ax_ErrorClear(NAME, 0, "q3_GetElementQox2Element", SOURCE, __LINE__);
+            ax_ErrorClear(NAME, 0, "q3_GetElementQox2Element", __FILE__, __LINE__);
             continue;
         }
         char cType = 0;
         if (ax_GetElementType(pzHandle, &cType) != 0) {
-            ax_ErrorClear(NAME, 0, "ax_GetElementType", SOURCE, __LINE__);
+            ax_ErrorClear(NAME, 0, "ax_GetElementType", __FILE__, __LINE__);
             continue;
         }
         if (static_cast<unsigned char>(cType) == iType)
@@ -90,7 +79,7 @@ int ax_GetInfoEdgeSequenceAttr(AX_ELEMENT* pzEdgeSequence, int* pnEdge, AX_ELEME
         *paeDir = nullptr;
     if (papzRelFace != nullptr)
         *papzRelFace = nullptr;
-    return KxuLogReturn(NAME, 99, SOURCE, __LINE__, [&]() -> int {
+    return KXU_GUARD_RC(NAME, 99, [&]() -> int {
         AX_CHECK(pzEdgeSequence != 0);
         AX_CHECK(pnEdge != 0);
         int eActualType = 0;
@@ -130,7 +119,7 @@ int ax_GetInfoEdgeSequenceAttr(AX_ELEMENT* pzEdgeSequence, int* pnEdge, AX_ELEME
                 int nAdjacent = 0;
                 AX_ELEMENT** apzAdjacent = nullptr;
                 const int iRcFace = ax_GetEdgeAllFace(pzEdge, &nAdjacent, &apzAdjacent);
-                AxFreeOnExit<AX_ELEMENT*> zHold{apzAdjacent};
+                StAxArrayHolder<AX_ELEMENT*> zHold(apzAdjacent);
                 if (iRcFace != 0)
                     AX_RAISE("ax_GetEdgeAllFace");
                 AX_ELEMENT* pzRelated = nullptr;
