@@ -22,6 +22,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <utility>
@@ -69,14 +70,16 @@ Solid AddSolid(BrepBodyBuilder& zBuilder, const std::vector<BrepPoint3>& vPoint,
 
 // The box [0, 10]^3 whose corner (10, 10, 10) (vertex 6) is drawn out along
 // its vertical edge into the edge from vertex 8 at (10, 10, 10 - e) up to
-// it; the vertical edge from (10, 10, 0) (vertex 2) ends at vertex 8.
+// it; the vertical edge from (10, 10, 0) (vertex 2) ends at vertex 8. Each
+// five-sided face starts at a corner whose two sides span it, so that its
+// plane's parameter square covers it.
 enum : int { CORNER_LOW = 8, CORNER_HIGH = 6, CORNER_FOOT = 2 };
 Solid AddCornerBox(BrepBodyBuilder& zBuilder, double e)
 {
     return AddSolid(zBuilder,
                     {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 10}, {10, 0, 10}, {10, 10, 10},
                      {0, 10, 10}, {10, 10, 10 - e}},
-                    {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 8, 6, 5}, {2, 3, 7, 6, 8}, {3, 0, 4, 7}});
+                    {{0, 3, 2, 1}, {4, 5, 6, 7}, {0, 1, 5, 4}, {1, 2, 8, 6, 5}, {3, 7, 6, 8, 2}, {3, 0, 4, 7}});
 }
 
 // The prism 10 high over the square [0, 10]^2 with its corner (10, 10) cut
@@ -183,6 +186,7 @@ protected:
 struct RemovalCase {
     const char* acName;
     int iKind;
+    int bFit;
 };
 
 class CornerRemovalTest : public ShortEdgeRemovalTest, public ::testing::WithParamInterface<RemovalCase> {};
@@ -190,7 +194,8 @@ class CornerRemovalTest : public ShortEdgeRemovalTest, public ::testing::WithPar
 // Deleting the short edge merges its low end into the corner, which has
 // more edges; joining it with the collinear vertical edge at its low end
 // makes one edge from the foot to the corner. Either way the box is the
-// plain closed box again, its corner kept, and both messages go out.
+// plain closed box again, its corner kept, and both messages go out; a
+// fitting step that cannot be done yet is only logged.
 TEST_P(CornerRemovalTest, BoxIsRepaired)
 {
     const RemovalCase& z = GetParam();
@@ -203,7 +208,7 @@ TEST_P(CornerRemovalTest, BoxIsRepaired)
     const int32_t iEdgeId = BrepIdOf(pEdge);
     ASSERT_EQ((std::array<int32_t, 2>{CORNER_LOW + 1, CORNER_HIGH + 1}), EndIds(pEdge));
 
-    ASSERT_EQ(0, ax_DeleteOneShortEdge2(&pEdge, 0, 0, 0, 0, z.iKind));
+    ASSERT_EQ(0, ax_DeleteOneShortEdge2(&pEdge, z.bFit, 0, 0, 0, z.iKind));
     EXPECT_EQ(nullptr, pEdge);
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
@@ -227,8 +232,10 @@ TEST_P(CornerRemovalTest, BoxIsRepaired)
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, CornerRemovalTest,
-                         ::testing::Values(RemovalCase{"Deleting", AX_SHORT_EDGE_DELETING},
-                                           RemovalCase{"Connecting", AX_SHORT_EDGE_CONNECTING}),
+                         ::testing::Values(RemovalCase{"Deleting", AX_SHORT_EDGE_DELETING, 0},
+                                           RemovalCase{"DeletingFitted", AX_SHORT_EDGE_DELETING, 1},
+                                           RemovalCase{"Connecting", AX_SHORT_EDGE_CONNECTING, 0},
+                                           RemovalCase{"ConnectingFitted", AX_SHORT_EDGE_CONNECTING, 1}),
                          [](const ::testing::TestParamInfo<RemovalCase>& info) {
                              return std::string(info.param.acName);
                          });
@@ -406,6 +413,71 @@ INSTANTIATE_TEST_SUITE_P(
                       SideCase{"CornerConnecting", Shape::Corner, 0, false, 1, 0.03},
                       SideCase{"CornerSeamConnecting", Shape::Corner, 0, true, 0, -1.0}),
     [](const ::testing::TestParamInfo<SideCase>& info) { return std::string(info.param.acName); });
+
+// ---- The combined 3D and UV-3D test ----
+
+struct Uv3DCase {
+    const char* acName;
+    int nLongUvc;  // UV curves of the corner edge, first ones first, given a long 2D curve
+    int fShort;
+    const char* acTrace;  // the ambiguity shown at debug level 3, null for none
+};
+
+std::vector<std::string> g_vTrace;
+
+int RecordTrace(int, int, const char* acText)
+{
+    g_vTrace.push_back(acText);
+    return 0;
+}
+
+class Uv3DTest : public ShortEdgeRemovalTest, public ::testing::WithParamInterface<Uv3DCase> {};
+
+// The corner edge is 0.005 long in 3D; a UV curve that runs half across its
+// face instead has a long image. UV curves that agree decide, even against
+// the 3D length; UV curves that disagree make the edge short.
+TEST_P(Uv3DTest, UvCurvesDecideUnlessTheyDisagree)
+{
+    const Uv3DCase& z = GetParam();
+    BrepBodyBuilder zBuilder(m_pzBody);
+    AX_ELEMENT* pEdge = AddCornerBox(zBuilder, 0.005).Edge(CORNER_LOW, CORNER_HIGH);
+    const std::vector<AX_ELEMENT*> vUvc = BrepListOf(pEdge, AX_LIST_EDGE_UVC);
+    ASSERT_EQ(2u, vUvc.size());
+    for (int i = 0; i < z.nLongUvc; ++i) {
+        const double adCpnt[8] = {0.0, 0.5, 0, 1, 1.0, 0.5, 0, 1};
+        const double adKnot[4] = {0, 0, 1, 1};
+        NW_CURVE* pz = nullptr;
+        ASSERT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, &pz));
+        axtest::BrepObjectOf<mox::KxmBrepTEdge>(vUvc[i])->GetUVGeom()->SetUVCurveForVuqInternalUse(pz);
+    }
+    const int iLevelWas = ax_GetDebugLevel();
+    ax_SetDebugLevelOnly(3);
+    const AX_MESSAGE_CALLBACK pfWas = ax_SetMessageCallback(RecordTrace);
+    g_vTrace.clear();
+    int fShort = -1;
+    double dLength = -2.0;
+    const int iRc = ax_CheckShortCurveBy3DAndUv3D2(0.01, pEdge, 1, 1, &fShort, &dLength);
+    ax_SetMessageCallback(pfWas);
+    ax_SetDebugLevelOnly(iLevelWas);
+    ASSERT_EQ(0, iRc);
+    EXPECT_EQ(z.fShort, fShort);
+    // The smallest length measured: the 3D curve's or an image's as long.
+    EXPECT_NEAR(0.005, dLength, 1e-6);
+    if (z.acTrace == nullptr) {
+        EXPECT_TRUE(g_vTrace.empty());
+    } else {
+        char acText[128];
+        std::snprintf(acText, sizeof acText, z.acTrace, static_cast<int>(BrepIdOf(pEdge)));
+        EXPECT_EQ(std::vector<std::string>{acText}, g_vTrace);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Uv3DTest,
+    ::testing::Values(Uv3DCase{"AgreeWith3D", 0, 1, nullptr},
+                      Uv3DCase{"Disagree", 1, 1, "/ax_CheckShortCurveBy3DAndUv3D2/ ambiguous case. Edge[%d], (3D,UV)=(1,3)"},
+                      Uv3DCase{"AgreeAgainst3D", 2, 0, "/ax_CheckShortCurveBy3DAndUv3D2/ ambiguous case. Edge[%d], (3D,UV)=(1,2)"}),
+    [](const ::testing::TestParamInfo<Uv3DCase>& info) { return std::string(info.param.acName); });
 
 // ---- The vertex kept, on a chain of wire edges ----
 
