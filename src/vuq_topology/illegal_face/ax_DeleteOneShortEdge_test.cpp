@@ -4,6 +4,8 @@
 // on chains of wire edges.
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 
+#include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -83,8 +85,9 @@ Solid AddCornerBox(BrepBodyBuilder& zBuilder, double e)
 }
 
 // The prism 10 high over the square [0, 10]^2 with its corner (10, 10) cut
-// off by c: the top edge of the chamfer runs from vertex 7 (10, 10 - c, 10)
-// to vertex 8 (10 - c, 10, 10), each with three edges.
+// off by c: the top edge of the chamfer runs from vertex 8 (10 - c, 10, 10)
+// to vertex 7 (10, 10 - c, 10), each with three edges.
+enum : int { CHAMFER_P = 7, CHAMFER_Q = 8 };
 Solid AddChamferPrism(BrepBodyBuilder& zBuilder, double c)
 {
     const std::vector<std::array<double, 2>> vXY = {{0, 0}, {10, 0}, {10, 10 - c}, {10 - c, 10}, {0, 10}};
@@ -92,10 +95,28 @@ Solid AddChamferPrism(BrepBodyBuilder& zBuilder, double c)
     for (double z : {0.0, 10.0})
         for (const auto& p : vXY)
             vPoint.push_back({p[0], p[1], z});
-    std::vector<std::vector<int>> vvFace = {{0, 4, 3, 2, 1}, {5, 6, 7, 8, 9}};
+    // The sides before the top, so that the chamfer's top edge runs from
+    // vertex 8 to vertex 7.
+    std::vector<std::vector<int>> vvFace = {{0, 4, 3, 2, 1}};
     for (int i = 0; i < 5; ++i)
         vvFace.push_back({i, (i + 1) % 5, 5 + (i + 1) % 5, 5 + i});
+    vvFace.push_back({5, 6, 7, 8, 9});
     return AddSolid(zBuilder, vPoint, vvFace);
+}
+
+// The box [0, 10]^3 with its corner (10, 10, 10) cut off by the triangle
+// of vertex 9 (10, 10, 10 - c), vertex 6 (10, 10 - c, 10) and vertex 8
+// (10 - c, 10, 10 + lift); the edge from vertex 8 to vertex 6 bounds the
+// triangle and the top face. With a lift vertex 8 lies off the top and
+// right faces' planes.
+enum : int { CUT_B = 6, CUT_C = 8 };
+Solid AddCutCornerBox(BrepBodyBuilder& zBuilder, double c, double dLift)
+{
+    return AddSolid(zBuilder,
+                    {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {0, 0, 10}, {10, 0, 10}, {10, 10 - c, 10},
+                     {0, 10, 10}, {10 - c, 10, 10 + dLift}, {10, 10, 10 - c}},
+                    {{0, 3, 2, 1}, {0, 1, 5, 4}, {1, 2, 9, 6, 5}, {3, 7, 8, 9, 2}, {3, 0, 4, 7}, {6, 9, 8},
+                     {4, 5, 6, 8, 7}});
 }
 
 // What the numbered-message callback received.
@@ -391,7 +412,7 @@ TEST_P(SideFaceTest, ShortOnlyWhereItMayGo)
     if (z.eShape == Shape::Corner)
         pEdge = AddCornerBox(zBuilder, 0.03).Edge(CORNER_LOW, CORNER_HIGH);
     else
-        pEdge = AddChamferPrism(zBuilder, 0.03).Edge(7, 8);
+        pEdge = AddChamferPrism(zBuilder, 0.03).Edge(CHAMFER_P, CHAMFER_Q);
     ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
     if (z.bSeam) {
         AX_ELEMENT* pUvc = nullptr;
@@ -478,6 +499,52 @@ INSTANTIATE_TEST_SUITE_P(
                       Uv3DCase{"Disagree", 1, 1, "/ax_CheckShortCurveBy3DAndUv3D2/ ambiguous case. Edge[%d], (3D,UV)=(1,3)"},
                       Uv3DCase{"AgreeAgainst3D", 2, 0, "/ax_CheckShortCurveBy3DAndUv3D2/ ambiguous case. Edge[%d], (3D,UV)=(1,2)"}),
     [](const ::testing::TestParamInfo<Uv3DCase>& info) { return std::string(info.param.acName); });
+
+// ---- The vertex kept beside a narrow face ----
+
+struct NarrowCase {
+    const char* acName;
+    double dLift;
+    int iKept;
+};
+
+class NarrowFaceTest : public ShortEdgeRemovalTest, public ::testing::WithParamInterface<NarrowCase> {};
+
+// The corner triangle 0.005 across is a narrow face bounded by the wide
+// top, right and back faces. When its top edge goes, the vertex that lies
+// on the wide faces is kept and the one lifted 0.03 off them is merged into
+// it; with both on them nothing tells them apart and the edge's start is
+// kept. The triangle keeps two edges and the shell stays closed.
+TEST_P(NarrowFaceTest, VertexOffTheWideFacesGoes)
+{
+    const NarrowCase& z = GetParam();
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, 0.05));
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 6, 0.05));
+    BrepBodyBuilder zBuilder(m_pzBody);
+    const Solid zBox = AddCutCornerBox(zBuilder, 0.005, z.dLift);
+    ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    AX_ELEMENT* pEdge = zBox.Edge(CUT_B, CUT_C);
+    ASSERT_EQ((std::array<int32_t, 2>{CUT_C + 1, CUT_B + 1}), EndIds(pEdge));
+    for (size_t i = 0; i < zBox.vFace.size(); ++i) {
+        int bSliver = -1;
+        ASSERT_EQ(0, ax_IsSliverFace(0.05, zBox.vFace[i], &bSliver));
+        ASSERT_EQ(i == 5 ? 1 : 0, bSliver) << "face " << i;
+    }
+
+    ASSERT_EQ(0, ax_DeleteOneShortEdge(&pEdge, 0, 0));
+    EXPECT_EQ(nullptr, pEdge);
+    EXPECT_TRUE(VertexExists(z.iKept + 1));
+    EXPECT_FALSE(VertexExists(CUT_B + CUT_C - z.iKept + 1));
+    EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+    EXPECT_EQ((std::vector<size_t>{4, 4, 5, 5, 4, 2, 4}), LoopSizes());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, NarrowFaceTest,
+                         ::testing::Values(NarrowCase{"BothOnWideFaces", 0.0, CUT_C},
+                                           NarrowCase{"StartLifted", 0.03, CUT_B}),
+                         [](const ::testing::TestParamInfo<NarrowCase>& info) {
+                             return std::string(info.param.acName);
+                         });
 
 // ---- The vertex kept, on a chain of wire edges ----
 
