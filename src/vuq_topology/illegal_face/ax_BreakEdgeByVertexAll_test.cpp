@@ -7,8 +7,10 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_utility/ax_Memory.h"
@@ -252,10 +254,12 @@ TEST_F(BreakEdgeByVertexTest, WireEdgeAndOneVertex)
     }
 }
 
-// Vertices on a wire edge (0,0,0) -> (1,0,0) at the given x, listed in
-// that order: the pieces run from the start to the end through them in
-// parameter order, each break measured on what is left of the edge;
-// break points leaving a piece not longer than the minimum length go.
+// Vertices 0.002 beside a wire edge (0,0,0) -> (1,0,0) at the given x,
+// listed in that order: the pieces run from the start to the end through
+// them in parameter order, each break measured on what is left of the
+// edge; break points leaving a piece not longer than the minimum length
+// go. The stretched edge runs on a quadratic whose speed grows along it,
+// x = t^2, so that parameter and length shares differ.
 TEST_F(BreakEdgeByVertexTest, SeveralVerticesBreakInParameterOrder)
 {
     struct Case {
@@ -263,13 +267,16 @@ TEST_F(BreakEdgeByVertexTest, SeveralVerticesBreakInParameterOrder)
         std::vector<double> vx;
         double dMinLength;
         std::vector<double> vBreak;  // the x of the joints, in order
+        bool bStretched;
     };
     const Case aCase[] = {
-        {"listed backwards", {0.7, 0.3}, -1.0, {0.3, 0.7}},
-        {"three", {0.25, 0.9, 0.5}, 0.0, {0.25, 0.5, 0.9}},
-        {"too near the start", {0.3, 0.5}, 0.35, {0.5}},
-        {"too near the one before", {0.4, 0.5, 0.6}, 0.15, {0.4, 0.6}},
-        {"last too near the end", {0.5, 0.8}, 0.25, {0.5}},
+        {"listed backwards", {0.7, 0.3}, -1.0, {0.3, 0.7}, false},
+        {"three", {0.25, 0.9, 0.5}, 0.0, {0.25, 0.5, 0.9}, false},
+        {"three on the stretched edge", {0.25, 0.9, 0.5}, 0.0, {0.25, 0.5, 0.9}, true},
+        {"too near the start", {0.3, 0.5}, 0.35, {0.5}, false},
+        {"too near the one before", {0.4, 0.5, 0.6}, 0.15, {0.4, 0.6}, false},
+        {"too near the one before, stretched", {0.4, 0.5, 0.6}, 0.15, {0.4, 0.6}, true},
+        {"last too near the end", {0.5, 0.8}, 0.25, {0.5}, false},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -281,6 +288,15 @@ TEST_F(BreakEdgeByVertexTest, SeveralVerticesBreakInParameterOrder)
         for (double x : c.vx)
             vTable.push_back(zBuilder.AddVertex({x, 0.002, 0.0}));
         AX_ELEMENT* pEdge = zBuilder.AddLineEdge(pS, pE);
+        if (c.bStretched) {
+            const double adCpnt[12] = {0, 0, 0, 1, 0, 0, 0, 1, 1, 0, 0, 1};
+            const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+            NW_CURVE* pzCurve = nullptr;
+            ASSERT_EQ(0, nwStNURB2(3, 3, adCpnt, adKnot, 3, 0, &pzCurve));
+            pzCurve->clsflg = 0;
+            ASSERT_EQ(0, ax_ReplaceEdgeGeometry(pEdge, pzCurve));
+            nwFreNbs(&pzCurve);
+        }
         const Outcome z = Break({pEdge}, &vTable, c.dMinLength, 0);
         ASSERT_EQ(0, z.iRc);
         ASSERT_EQ(c.vBreak.size() + 1, z.vEdge.size());
@@ -302,6 +318,26 @@ TEST_F(BreakEdgeByVertexTest, SeveralVerticesBreakInParameterOrder)
             EXPECT_NEAR(0.0, adEnd[1], 1e-9);
         }
     }
+}
+
+// A degenerate edge gets no break points: the vertex beside its point is
+// not merged into it.
+TEST_F(BreakEdgeByVertexTest, DegenerateEdgeIsNotBroken)
+{
+    _AX_BODY* pzBody = NewBody();
+    BrepBodyBuilder zBuilder(pzBody);
+    AX_ELEMENT* pS = zBuilder.AddVertex({0, 0, 0});
+    AX_ELEMENT* pW = zBuilder.AddVertex({0.003, 0, 0});
+    AX_ELEMENT* pEdge = zBuilder.AddLineEdge(pS, pS);
+    AX_ELEMENT* pCurve = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeCurve(pEdge, &pCurve));
+    ASSERT_EQ(0, ax_SetCurveDegenFlag(pCurve, 1));
+    std::vector<AX_ELEMENT*> vTable = {pW};
+    const Outcome z = Break({pEdge}, &vTable);
+    ASSERT_EQ(0, z.iRc);
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{pEdge}, z.vEdge);
+    EXPECT_EQ(pS, StartOf(pEdge));
+    EXPECT_EQ(2, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
 }
 
 // Merging two vertices that bound one open edge would collapse it.
