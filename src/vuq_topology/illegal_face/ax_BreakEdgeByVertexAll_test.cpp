@@ -340,24 +340,42 @@ TEST_F(BreakEdgeByVertexTest, DegenerateEdgeIsNotBroken)
     EXPECT_EQ(2, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
 }
 
-// Merging two vertices that bound one open edge would collapse it.
-TEST_F(BreakEdgeByVertexTest, EndsOfOneOpenEdgeAreNotMerged)
+// A vertex W beside the start S of a wire edge (0,0,0) -> (1,0,0), both
+// bounding a second edge C: merging them would collapse C when it is
+// open; a closed C (a loop out to (0.5,0.5,0) and back to W, 0.0005 from
+// S) survives as a loop edge on W.
+TEST_F(BreakEdgeByVertexTest, EndsOfOneEdgeMergeOnlyWhenItIsClosed)
 {
-    _AX_BODY* pzBody = NewBody();
-    BrepBodyBuilder zBuilder(pzBody);
-    AX_ELEMENT* pS = zBuilder.AddVertex({0, 0, 0});
-    AX_ELEMENT* pE = zBuilder.AddVertex({1, 0, 0});
-    AX_ELEMENT* pW = zBuilder.AddVertex({0.004, 0.003, 0.0});
-    AX_ELEMENT* pEdge = zBuilder.AddLineEdge(pS, pE);
-    AX_ELEMENT* pShort = zBuilder.AddLineEdge(pS, pW);
-    std::vector<AX_ELEMENT*> vTable = {pW};
-    const Outcome z = Break({pEdge}, &vTable);
-    ASSERT_EQ(0, z.iRc);
-    ASSERT_EQ(std::vector<AX_ELEMENT*>{pEdge}, z.vEdge);
-    EXPECT_EQ(pS, StartOf(pEdge));
-    EXPECT_EQ(pS, StartOf(pShort));
-    EXPECT_EQ(pW, EndOf(pShort));
-    EXPECT_EQ(3, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+    for (bool bClosed : {false, true}) {
+        SCOPED_TRACE(bClosed ? "closed" : "open");
+        _AX_BODY* pzBody = NewBody();
+        BrepBodyBuilder zBuilder(pzBody);
+        const BrepPoint3 w = bClosed ? BrepPoint3{0.0005, 0.0, 0.0} : BrepPoint3{0.004, 0.003, 0.0};
+        AX_ELEMENT* pS = zBuilder.AddVertex({0, 0, 0});
+        AX_ELEMENT* pE = zBuilder.AddVertex({1, 0, 0});
+        AX_ELEMENT* pW = zBuilder.AddVertex(w);
+        AX_ELEMENT* pEdge = zBuilder.AddLineEdge(pS, pE);
+        AX_ELEMENT* pC = zBuilder.AddLineEdge(pS, pW);
+        if (bClosed) {
+            const double adCpnt[16] = {0, 0, 0, 1, 0, 0.5, 0, 1, 0.5, 0.5, 0, 1, w[0], w[1], w[2], 1};
+            const double adKnot[6] = {0, 0, 1.0 / 3.0, 2.0 / 3.0, 1, 1};
+            NW_CURVE* pzLoop = nullptr;
+            ASSERT_EQ(0, nwStNURB2(2, 4, adCpnt, adKnot, 3, 0, &pzLoop));
+            pzLoop->clsflg = 1;
+            ASSERT_EQ(0, ax_ReplaceEdgeGeometry(pC, pzLoop));
+            nwFreNbs(&pzLoop);
+        }
+        std::vector<AX_ELEMENT*> vTable = {pW};
+        const Outcome z = Break({pEdge}, &vTable, -1.0, 0);
+        ASSERT_EQ(0, z.iRc);
+        ASSERT_EQ(std::vector<AX_ELEMENT*>{pEdge}, z.vEdge);
+        // On the free edge the outside vertex takes the start.
+        AX_ELEMENT* pStart = bClosed ? pW : pS;
+        EXPECT_EQ(pStart, StartOf(pEdge));
+        EXPECT_EQ(pStart, StartOf(pC));
+        EXPECT_EQ(pW, EndOf(pC));
+        EXPECT_EQ(bClosed ? 2 : 3, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+    }
 }
 
 TEST_F(BreakEdgeByVertexTest, ForbiddenEdgesAndVerticesAreLeftAlone)
