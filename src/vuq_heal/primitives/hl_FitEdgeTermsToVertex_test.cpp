@@ -14,6 +14,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +137,39 @@ TEST_F(FitEdgeTermsTest, ForbiddenEdgeKeepsItsTerminal)
     EXPECT_LT(Dist(CurvePoint(m_zCube.vEdge[5], 1.0), q), 1e-9);
     EXPECT_LT(Dist(CurvePoint(m_zCube.vEdge[6], 0.0), q), 1e-9);
 }
+
+// Corner (1, 1, 1) pulled to 0.01 from (1, 0, 1): edge 5 between them is
+// then shorter than model tolerance 5; only the remove flag 1 takes it out,
+// merging (1, 0, 1) into the corner and drawing the edges that ended there
+// onto the corner too.
+class ShortEdgeRemovalTest : public FitEdgeTermsTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(ShortEdgeRemovalTest, EdgeMadeShortIsRemovedOnlyWhenAsked)
+{
+    const int bRemove = GetParam();
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, 0.02));
+    MoveCorner({1.0, 0.01, 1.0});
+    ASSERT_EQ(0, hl_FitEdgeTermsToVertex(m_adTol, Corner(), bRemove));
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(bRemove == 1 ? 11u : 12u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size());
+    EXPECT_EQ(bRemove == 1 ? 7u : 8u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size());
+    P3 q = {-9, -9, -9};
+    ASSERT_EQ(0, ax_GetVertexGeometry(Corner(), q.data()));
+    int nUse = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    int* aiConnection = nullptr;
+    ASSERT_EQ(0, ax_GetVertexAllEdge2(Corner(), &nUse, &apzEdge, &aiConnection));
+    // Edges 5, 6 and 10; after the removal 6, 10 and 4, 9 of the merged vertex.
+    EXPECT_EQ(bRemove == 1 ? 4 : 3, nUse);
+    for (int i = 0; i < nUse; ++i)
+        EXPECT_LT(Dist(CurvePoint(apzEdge[i], aiConnection[i] == 1 ? 0.0 : 1.0), q), 1e-9);
+    void* pv = apzEdge;
+    ax_free(&pv);
+    pv = aiConnection;
+    ax_free(&pv);
+}
+
+INSTANTIATE_TEST_SUITE_P(RemoveFlag, ShortEdgeRemovalTest, ::testing::Values(0, 1, 2));
 
 TEST_F(FitEdgeTermsTest, NullVertexIsRefused)
 {
