@@ -10,6 +10,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVertexData.h"
 #include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_SwitchId.h"
@@ -118,16 +119,23 @@ TEST_F(RefineVertexTest, ForbiddenCornerStaysAndKeepsItsStatus)
     EXPECT_EQ(0, TakeErrors());
 }
 
+// The corners stay where they are; the checked recomputation marks each as
+// examined and kept (status 1).
 TEST_F(RefineVertexTest, CleanCubeKeepsItsCorners)
 {
     for (int iChecked : {0, 1}) {
+        SCOPED_TRACE(iChecked);
         ax_SetFlagToReturnErrorWhenVtxCalcNotConverged(m_pzModel, iChecked);
         for (AX_ELEMENT* pVertex : m_zCube.vVertex) {
             const P3 p = At(pVertex);
+            ASSERT_EQ(0, ax_SetVertexStatus(pVertex, 0));
             int bMoved = -1;
             ASSERT_EQ(0, hl_RefineVertexCod(m_adTol, pVertex, &bMoved));
             EXPECT_EQ(0, bMoved);
             EXPECT_EQ(p, At(pVertex));
+            if (iChecked != 0) {
+                EXPECT_EQ(1, Status(pVertex));
+            }
         }
     }
     EXPECT_EQ(0, TakeErrors());
