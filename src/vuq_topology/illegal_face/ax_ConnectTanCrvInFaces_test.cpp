@@ -151,6 +151,42 @@ TEST_F(ConnectTanCrvInFacesTest, EdgesOfDifferentFacesAreNotJoined)
     }
 }
 
+NW_CURVE* Bezier(const std::vector<P3>& v)
+{
+    std::vector<double> vd;
+    for (const P3& p : v)
+        vd.insert(vd.end(), {p[0], p[1], p[2], 1.0});
+    const double adKnot[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB2(4, 4, vd.data(), adKnot, 3, 0, &pz));
+    return pz;
+}
+
+// The two halves of the Bezier (0,0) (1,2) (3,2) (4,0), split at its middle
+// (2,1.5), bound the face from above. Their join keeps the joint knot three
+// times over; the tidying afterwards takes it out again, leaving the
+// Bezier's four points.
+TEST_F(ConnectTanCrvInFacesTest, JoinedEdgeIsTidied)
+{
+    using uvtest::Line;
+    const std::vector<P3> v = {{0, 0, 0}, {2, 1.5, 0}, {4, 0, 0}, {4, -1, 0}, {0, -1, 0}};
+    _AX_BODY* pzBody = NewBody(v,
+                               {{0, 1, Bezier({{0, 0, 0}, {0.5, 1, 0}, {1.25, 1.5, 0}, {2, 1.5, 0}})},
+                                {1, 2, Bezier({{2, 1.5, 0}, {2.75, 1.5, 0}, {3.5, 1, 0}, {4, 0, 0}})},
+                                {2, 3, Line(v[2], v[3])}, {3, 4, Line(v[3], v[4])}, {4, 0, Line(v[4], v[0])}},
+                               {{{{{3, -1}, {2, -1}, {1, -1}, {0, -1}, {4, -1}}}}});
+    AX_ELEMENT* pzFace = m_vFace[0];
+    ASSERT_EQ(0, ax_ConnectTanCrvInFaces(1, &pzFace));
+    EXPECT_EQ((std::vector<int>{3, 4, 5, 6}), EdgeIds(pzBody));
+    AX_ELEMENT* pzNew = NewestEdge(pzBody);
+    ASSERT_NE(nullptr, pzNew);
+    const NW_CURVE* pz = CurveOf(pzNew);
+    EXPECT_EQ(4, pz->ncpnt);
+    const double t0 = pz->knot[pz->mord - 1], t1 = pz->knot[pz->ncpnt];
+    EXPECT_LT(tjtest::Distance(tjtest::PointAt(pz, 0.5 * (t0 + t1)), {2, 1.5, 0}), 1e-9);
+    EXPECT_TRUE(axtest::CheckBodyTopology(pzBody, false));
+}
+
 TEST_F(ConnectTanCrvInFacesTest, NoFacesChangeNothing)
 {
     _AX_BODY* pzBody = NewChain();
