@@ -9,6 +9,7 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
@@ -247,6 +248,35 @@ TEST_F(TempEdgeDataTest, TwoLoopsStartingInsideAnElement)
     ax_free(reinterpret_cast<void**>(&ppzE2));
     ax_FreeTempEdgeData(nPair, &pz1);
     ax_FreeTempEdgeData(nPair, &pz2);
+}
+
+// Three pieces of one edge whose cuts fall on one parameter give two edges
+// where three were asked for: an internal error, not a silent mismatch.
+TEST_F(TempEdgeDataTest, BreakGivingTooFewEdgesIsAnInternalError)
+{
+    QrvErrorLogScope zLog;
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {0, 0.02, 0}, {4, 0.02, 0}};
+    NewBody(v, {{0, 1, uvtest::Line(v[0], v[1])}, {2, 3, uvtest::Line(v[2], v[3])}}, {});
+    TempEdgeData az1[3] = {}, az2[3] = {};
+    const uint32_t auState[3] = {AX_TEMP_EDGE_FIRST, AX_TEMP_EDGE_MIDDLE, AX_TEMP_EDGE_LAST};
+    for (int k = 0; k < 3; ++k) {
+        const double ad[8] = {0, 0, 0, 1, 1, 0, 0, 1};
+        const double adKnot[4] = {0, 0, 0.5, 0.5};
+        ASSERT_EQ(0, nwStNURB2(2, 2, ad, adKnot, 3, 0, &az1[k].pzCurve));
+        az1[k].pzElement = m_vEdge[0];
+        az1[k].iSign = 1;
+        az1[k].uDivision = auState[k];
+        az2[k].pzElement = m_vEdge[1];
+        az2[k].iSign = -1;
+    }
+    AX_ELEMENT** ppzE1 = nullptr;
+    AX_ELEMENT** ppzE2 = nullptr;
+    EXPECT_EQ(24, ax_BreakEdgesByTempEdgeData(WIDTH, 3, az1, az2, &ppzE1, &ppzE2, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::Has("ax_BreakEdgesByTempEdgeData", "Internal error"));
+    EXPECT_EQ(nullptr, ppzE1);
+    EXPECT_EQ(nullptr, ppzE2);
+    for (TempEdgeData& z : az1)
+        nwFreNbs(&z.pzCurve);
 }
 
 TEST_F(TempEdgeDataTest, BadArgumentsAreRefused)
