@@ -141,4 +141,29 @@ TEST_F(NewElementDeleterTest, UnknownIsoEdgeDeleterTakesEveryEdgeThatBecameIsola
     EXPECT_EQ(TakeErrors(), 0);
 }
 
+TEST_F(NewElementDeleterTest, VolumesNewSinceARecordAreFoundByIdAndByGroup)
+{
+    const std::vector<AX_ELEMENT*> vOld = BrepListOf(Body(), AX_LIST_BODY_VOLUME);
+    KtpTempElementGroup<AX_ELEMENT*>::Ptr pRecorded =
+        KtpTempElementGroup<AX_ELEMENT*>::Create(static_cast<int>(vOld.size()), vOld.data());
+    AX_ELEMENT* pzNew = nullptr;
+    {
+        KtpAutoNewElementDeleter<KtpAutoNewIndexedElementDeleterPolicy<KtpAutoNewVolumeDeleterPolicyBase>> zDeleter;
+        axtest::BrepBodyBuilder zBuilder(m_pzBody);
+        pzNew = zBuilder.AddVolume();
+
+        std::vector<AX_ELEMENT*> vFound;
+        UnknownVolumeEnumerator zEnumerator(pRecorded.Get());
+        for (AX_ELEMENT* p = nullptr; zEnumerator.GetNextElement(&p);)
+            vFound.push_back(p);
+        EXPECT_EQ(vFound, std::vector<AX_ELEMENT*>{pzNew});
+        UnknownVolumeEnumerator zEmpty(nullptr);
+        AX_ELEMENT* p = pzNew;
+        EXPECT_FALSE(zEmpty.GetNextElement(&p));
+        EXPECT_EQ(p, nullptr);
+    }
+    EXPECT_EQ(BrepListOf(Body(), AX_LIST_BODY_VOLUME), vOld);
+    EXPECT_EQ(TakeErrors(), 0);
+}
+
 } // namespace
