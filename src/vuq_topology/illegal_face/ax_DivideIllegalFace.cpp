@@ -10,6 +10,7 @@
 
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
+#include "vuq_topology/illegal_face/KtpAutoNewElementDeleter.h"
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
 #include "vuq_topology/illegal_face/st_GetParamDividingInnerLoops.h"
 
@@ -1406,36 +1407,6 @@ struct DivisionScratch {
     }
 };
 
-// Faces filed after construction are deleted again unless released.
-class NewFaceDeleter {
-public:
-    NewFaceDeleter()
-    {
-        if (ax_mxfcid2(&m_iMax) != 0)
-            KXU_THROW("ax_mxfcid2");
-    }
-    NewFaceDeleter(const NewFaceDeleter&) = delete;
-    NewFaceDeleter& operator=(const NewFaceDeleter&) = delete;
-    ~NewFaceDeleter()
-    {
-        if (!m_bArmed)
-            return;
-        int iNow = 0;
-        if (ax_mxfcid2(&iNow) != 0)
-            return;
-        for (int iId = m_iMax + 1; iId <= iNow; ++iId) {
-            AX_ELEMENT* pz = nullptr;
-            if (ax_cmoxid(iId, &pz) == 0 && pz != nullptr && ax_dlfcal(1, pz) != 0)
-                ax_Warn(REPEAT_NAME, 0, "ax_dlfcal");
-        }
-    }
-    void Release() { m_bArmed = false; }
-
-private:
-    int m_iMax = 0;
-    bool m_bArmed = true;
-};
-
 int st_CopyTFace(AX_ELEMENT* pzTFace, AX_ELEMENT* pzNewFace, int bReverse)
 {
     const char* const acName = "st_CopyTFace";
@@ -1777,7 +1748,8 @@ int st_DivideFaceAtSplitVertexRepeat(AX_ELEMENT** ppzFace, int nExcluded, AX_ELE
         *pppzFace = nullptr;
         const int nEx = apzExcluded != nullptr ? nExcluded : 0;
 
-        NewFaceDeleter zDeleter;
+        // On failure every face made during the division goes again.
+        KtpAutoNewFaceDeleter zDeleter;
         int nLimit = 0;
         if (ax_GetFaceAllEdgeNum(*ppzFace, &nLimit) != 0)
             KXU_THROW("ax_GetFaceAllEdgeNum");
@@ -1817,7 +1789,7 @@ int st_DivideFaceAtSplitVertexRepeat(AX_ELEMENT** ppzFace, int nExcluded, AX_ELE
             *ppzFace = nullptr;
         }
         // The faces are the caller's now: nothing after this may take them.
-        zDeleter.Release();
+        zDeleter.Disarm();
         for (AX_ELEMENT* pz : vDelete)
             if (ax_dlfcal(1, pz) != 0)
                 ax_Warn(acName, 0, "ax_dlfcal");
