@@ -128,6 +128,7 @@ TEST_F(EdgeLoops, ClosedLoopsOfGraphs)
         {"spike given first", Concat(kSquare, {{2, 2, 0}}), Concat(kSquareEdges, {{2, 4}}), {4, 0, 1, 2, 3},
          {{0, 1, 2, 3}}},
         {"isolated open chain", kSquare, {{0, 1}, {1, 2}, {2, 3}}, {}, {}},
+        {"triangle on a tail", kSquare, {{0, 1}, {1, 2}, {2, 3}, {3, 1}}, {}, {{1, 2, 3}}},
         {"single closed edge", {{0, 0, 0}}, {{0, 0}}, {}, {{0}}},
         // Each square closes on its own.
         {"squares on a corner, each closes", vEight, Concat(kSquareEdges, vSecond), {}, {{0, 1, 2, 3}, {4, 5, 6, 7}}},
@@ -198,6 +199,9 @@ TEST_F(EdgeLoops, ChainsTakeEveryEdgeOnce)
         {"single closed edge", {{0, 0, 0}}, {{0, 0}}, {}, {{0}}},
         {"square with a spike", Concat(kSquare, {{2, 2, 0}}), Concat(kSquareEdges, {{2, 4}}), {},
          {{0, 1, 2, 3}, {4}}},
+        // The chain from the tail runs round the triangle back to where it
+        // entered; the pass through that vertex splits off the tail.
+        {"triangle on a tail", kSquare, {{0, 1}, {1, 2}, {2, 3}, {3, 1}}, {}, {{0}, {1, 2, 3}}},
     };
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
@@ -205,6 +209,10 @@ TEST_F(EdgeLoops, ChainsTakeEveryEdgeOnce)
         const Loops vv = Classify(0, c.vInput);
         EXPECT_EQ(c.setLoops, AsSets(vv));
         ExpectWalkable(vv, false);
+        size_t nEdge = 0;
+        for (const std::vector<int>& v : vv)
+            nEdge += v.size();
+        EXPECT_EQ(m_vEdge.size(), nEdge);
     }
     // The chain given from its middle comes back in walking order.
     BuildGraph(kSquare, {{0, 1}, {1, 2}, {2, 3}});
