@@ -167,7 +167,7 @@ int st_SearchSelfIntersectPoint(AX_ELEMENT* pzUvc, int64_t lData)
         AX_ELEMENT *pzArrival = nullptr, *pzDeparture = nullptr;
         if (st_VxeIsIncludedInLoop(pzVxe, pz->pzLoop, &bFound, &pzArrival, &pzDeparture) != 0)
             return ax_Fail(acName, 22, "st_VxeIsIncludedInLoop");
-        // A second pass that would leave one piece empty is no split.
+        // A second pass that would leave one side empty is no split.
         if (bFound == 0 || pzArrival == pzPrev || pzDeparture == pzUvc)
             continue;
         pz->pzFirstArrival = pzPrev;
@@ -310,11 +310,11 @@ int st_CheckAndStoreLoopData(AX_LOOP_DIVISION_DATA* pzDivision, AX_LOOP_SEARCH_D
         return ax_Fail(acName, 12, "ax_dellop");
     pzDivision->pzFirstArrival = pzDivision->pzFirstDeparture = nullptr;
     pzDivision->pzSecondArrival = pzDivision->pzSecondDeparture = nullptr;
-    for (AX_ELEMENT** ppzPiece : {&pzFirst, &pzSecond}) {
-        // The record takes the piece; whoever owns the record's loop
+    for (AX_ELEMENT** ppzHalf : {&pzFirst, &pzSecond}) {
+        // The record takes the split-off loop; whoever owns the record's loop
         // deletes it should the step fail.
-        pzDivision->pzLoop = *ppzPiece;
-        *ppzPiece = nullptr;
+        pzDivision->pzLoop = *ppzHalf;
+        *ppzHalf = nullptr;
         pzDivision->bFound = 0;
         if (st_CheckAndStoreLoopData(pzDivision, pzSearch, bKeepSelfTouching) != 0)
             return ax_Fail(acName, 13, "st_CheckAndStoreLoopData");

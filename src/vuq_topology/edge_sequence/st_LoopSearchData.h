@@ -1,8 +1,8 @@
 // The working record of the edge-loop classifiers and the storing of a
 // found path: the path becomes a temporary loop, a loop that passes one
-// vertex twice is split there (again in each piece), and every simple loop
-// is kept as an edge array in path order. The temporary loops are deleted
-// before storing returns, also after a failure.
+// vertex twice is split there (and each of the two loops again), and every
+// simple loop is kept as an edge array in path order. The temporary loops
+// are deleted before storing returns, also after a failure.
 #ifndef ST_LOOP_SEARCH_DATA_H
 #define ST_LOOP_SEARCH_DATA_H
 
@@ -57,11 +57,12 @@ struct AX_LOOP_DIVISION_DATA {
 int st_StoreResultLoop(AX_LOOP_SEARCH_DATA* pzSearch, int bKeepSelfTouching);
 
 // Splits pzDivision->pzLoop at the vertices it passes twice (unless
-// bKeepSelfTouching) and stores each simple loop; the pieces are deleted,
-// the loop given is deleted when it was split (its field then null). 0; 1
-// null record; 11 the self-touch search; 12 the division or the deletion
-// of the divided loop; 13 a piece; 21 "loop counter is over allocated
-// size"; 22 ax_GetLoopAllUVc; 23 ax_calloc; 24 ax_GetUvcEdge.
+// bKeepSelfTouching) and stores each simple loop; the split-off loops are
+// deleted, and so is the loop given when it was split (its field then
+// null). 0; 1 null record; 11 the self-touch search; 12 the division or the
+// deletion of the divided loop; 13 a split-off loop; 21 "loop counter is
+// over allocated size"; 22 ax_GetLoopAllUVc; 23 ax_calloc; 24
+// ax_GetUvcEdge.
 int st_CheckAndStoreLoopData(AX_LOOP_DIVISION_DATA* pzDivision, AX_LOOP_SEARCH_DATA* pzSearch,
                              int bKeepSelfTouching);
 
