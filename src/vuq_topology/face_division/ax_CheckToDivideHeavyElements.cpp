@@ -194,8 +194,8 @@ int st_GetSurfaceDividingDirection(NF_SURFACE* pzSurface, int iWay, int* piDir)
     static const char* const acName = "st_GetSurfaceDividingDirection";
     if (pzSurface == nullptr || piDir == nullptr)
         return ax_Fail(acName, 1, "NULL pointer");
-    int32_t nU = 0, nV = 0;
-    if (gm_GetNbfGeometry(pzSurface, nullptr, nullptr, &nU, &nV, nullptr, nullptr, nullptr, nullptr, nullptr) != 0)
+    int32_t iUOrd = 0, iVOrd = 0, nU = 0, nV = 0, nUKnot = 0, nVKnot = 0;
+    if (gm_GetNbfGeometry(pzSurface, &iUOrd, &iVOrd, &nU, &nV, &nUKnot, &nVKnot, nullptr, nullptr, nullptr) != 0)
         return ax_Fail(acName, 11, "gm_GetNbfGeometry");
     int iAspect = 0;
     double adLen[4] = {};
