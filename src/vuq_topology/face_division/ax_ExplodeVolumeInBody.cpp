@@ -11,7 +11,6 @@
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_Memory.h"
 
-#include <cinttypes>
 #include <cstdint>
 
 namespace {
@@ -38,28 +37,6 @@ int st_Fail(const char* acName, int iCode, const char* acCallee)
 {
     erPush(acName, static_cast<uint32_t>(iCode), acCallee);
     return iCode;
-}
-
-// The name of the i-th split-off volume, bounded to the 90-byte buffer:
-// a cut never leaves a broken UTF-8 sequence at the end.
-void st_FormatVolumeName(char (&acOut)[90], const char* acName, int32_t i)
-{
-    if (mog_sprintf(acOut, "%s_%" PRId32, acName, i) >= 0)
-        return;
-    size_t n = 0;
-    while (n < sizeof(acOut) - 1 && acOut[n] != '\0')
-        ++n;
-    size_t nKeep = n;
-    while (nKeep > 0 && (static_cast<unsigned char>(acOut[nKeep - 1]) & 0xC0) == 0x80)
-        --nKeep;
-    if (nKeep > 0 && (static_cast<unsigned char>(acOut[nKeep - 1]) & 0x80) != 0) {
-        // Lead byte of a sequence: keep it only when the sequence is whole.
-        const unsigned char c = static_cast<unsigned char>(acOut[nKeep - 1]);
-        const size_t nLen = (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 1;
-        if (n - (nKeep - 1) < nLen)
-            n = nKeep - 1;
-    }
-    acOut[n] = '\0';
 }
 
 } // namespace
@@ -97,8 +74,9 @@ int st_ExplodeVolumeForOneVolume(AX_ELEMENT* pzBody, AX_ELEMENT* pzVolume)
 
     for (int i = 1; i < nShell; ++i) {
         const int iId = iMaxId + i;
+        // Bounded to the buffer: a long name is cut, never overrun.
         char acNewName[90];
-        st_FormatVolumeName(acNewName, acVolName, i);
+        mog_sprintf(acNewName, "%s_%d", acVolName, i);
         AX_ELEMENT* pzNew = nullptr;
         if (ax_addvol3(pzBody, iId, iLayer, aiDisp[1], aiDisp[2], zColor, -1.0, -1.0, acNewName, &pzNew) != 0)
             return st_Fail(acName, 21, "ax_addvol3");
