@@ -56,7 +56,12 @@ int st_ExplodeVolumeForOneVolume(AX_ELEMENT* pzBody, AX_ELEMENT* pzVolume)
     if (ax_mxvlid2(&iMaxId) != 0)
         return st_Fail(acName, 12, "ax_mxvlid2");
     char acVolName[80] = {};
-    if (ax_GetVolName(pzVolume, acVolName) != 0)
+    // Volumes from readers often carry no name; theirs give "_1", "_2", ...
+    // rather than blocking the split.
+    int nNameLength = 0;
+    if (ax_GetVolName2(pzVolume, 0, &nNameLength, nullptr) != 0)
+        erClear();
+    else if (ax_GetVolName(pzVolume, acVolName) != 0)
         return st_Fail(acName, 13, "ax_GetVolName");
     int iLayer = 0;
     if (ax_GetVolLayer(pzVolume, &iLayer) != 0)

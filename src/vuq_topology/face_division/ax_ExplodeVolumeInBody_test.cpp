@@ -1,6 +1,7 @@
 #include "vuq_topology/face_division/ax_ExplodeVolumeInBody.h"
-
 #include "vuq_topology/face_division/ax_ExplodeVolumeInAllBodies.h"
+
+#include "nurbs/zb/er_stack.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
@@ -85,6 +86,26 @@ TEST_F(ExplodeVolumeTest, EveryFurtherShellGetsANumberedVolume)
         ASSERT_EQ(0, ax_ExplodeVolumeInBody(m_pzBody));
         EXPECT_EQ(vVolume, Volumes());
     }
+}
+
+// A volume without a name (as readers often leave them) is split too; the
+// new volumes take the bare numbers.
+TEST_F(ExplodeVolumeTest, UnnamedVolumeIsSplit)
+{
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder zCube(m_pzBody);
+    AX_ELEMENT* pzVolume = axtest::AddCube(zCube).vVolume.at(0);
+    axtest::BrepBodyBuilder zMore(m_pzBody);
+    zMore.AddShell(pzVolume);
+    char ac[8] = {};
+    ASSERT_NE(0, ax_GetVolName(pzVolume, ac));
+    erClear();
+
+    ASSERT_EQ(0, ax_ExplodeVolumeInBody(m_pzBody));
+    const std::vector<AX_ELEMENT*> vVolume = Volumes();
+    ASSERT_EQ(2u, vVolume.size());
+    EXPECT_EQ("_1", LookAt(vVolume[1]).strName);
+    EXPECT_EQ(1u, LookAt(pzVolume).vShell.size());
 }
 
 // One shell, or a dummy volume with a non-negative id: unchanged.
