@@ -29,8 +29,10 @@ protected:
         ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, 0.01));
     }
 
-    // adTop: where the vertical curve starts; dFootX: the x of its foot.
-    _AX_BODY* NewTJoint(const P3& adTop, double dFootX)
+    // adTop: where the vertical curve starts; dFootX: the x of its foot;
+    // dRightZ: the height of the plane of face "right" (the others lie in
+    // z = 0).
+    _AX_BODY* NewTJoint(const P3& adTop, double dFootX, double dRightZ = 0.0)
     {
         using uvtest::Line;
         const std::vector<P3> v = {{0, 0, 0},  {-2, 0, 0},  {2, 0, 0},       {2, 2, 0},
@@ -40,9 +42,10 @@ protected:
             {2, 3, Line(v[2], v[3])}, {3, 4, Line(v[3], v[4])}, {4, 1, Line(v[4], v[1])},
             {1, 6, Line(v[1], v[6])}, {6, 5, Line(v[6], v[5])}, {5, 7, Line(v[5], v[7])},
             {7, 2, Line(v[7], v[2])}};
-        const std::vector<FaceDef> vFace = {{{{{0, 1}, {1, 1}, {3, 1}, {4, 1}, {5, 1}}}},
+        std::vector<FaceDef> vFace = {{{{{0, 1}, {1, 1}, {3, 1}, {4, 1}, {5, 1}}}},
                                             {{{{6, 1}, {7, 1}, {2, -1}, {0, -1}}}},
                                             {{{{2, 1}, {8, 1}, {9, 1}, {1, -1}}}}};
+        vFace[kRight].azPlane[0][2] = dRightZ;
         return NewBody(v, vEdge, vFace);
     }
 };

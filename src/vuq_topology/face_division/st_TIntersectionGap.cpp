@@ -183,7 +183,10 @@ int st_IsExistGapAtJointOfTIntersection(AX_ELEMENT* pzVertex, double dLargestGap
             return 0;
     }
 
-    // The first pair that continues itself through the vertex.
+    // The first pair that continues itself through the vertex. The face
+    // conditions of a join want every face of one edge to hold the other;
+    // at a T-joint each horizontal edge has a face that the other lacks, so
+    // only the geometry is asked here (the faces were checked above).
     AX_ELEMENT* apzH[2] = {nullptr, nullptr};
     int32_t aiSide[2] = {0, 0};
     CurveHolder zJoined;
@@ -191,7 +194,7 @@ int st_IsExistGapAtJointOfTIntersection(AX_ELEMENT* pzVertex, double dLargestGap
         int iType = 0;
         int32_t aiPairSide[2] = {0, 0};
         CurveHolder zPairCurve;
-        const int iRc = ax_CheckEdgeConnectable(pzVertex, aapzPair[f], 1, 0, 0, 0, 1, 1, &iType, aiPairSide,
+        const int iRc = ax_CheckEdgeConnectable(pzVertex, aapzPair[f], 0, 0, 0, 0, 1, 1, &iType, aiPairSide,
                                                 zPairCurve.Out());
         if (iRc == AX_CONNECT_REFUSED)
             continue;
