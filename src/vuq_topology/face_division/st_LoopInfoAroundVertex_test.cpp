@@ -192,4 +192,34 @@ TEST_F(LoopInfoAroundVertexTest, LoopThroughTheVertexTwice)
     }
 }
 
+// Largest gap first, records of equal gap in the order the table had them
+// (the ids of the records below are their places before sorting).
+TEST(SortInfoTableByDistanceTest, LargestFirstEqualGapsKeepTheirOrder)
+{
+    struct Case {
+        std::vector<double> vGap;
+        std::vector<int> vOrder;
+    };
+    const Case aCase[] = {
+        {{1, 1, 2}, {2, 0, 1}},
+        {{0.5, 3, 0.5, 3, 1}, {1, 3, 4, 0, 2}},
+        {{0, 0, 0}, {0, 1, 2}},
+        {{2}, {0}},
+    };
+    for (const Case& c : aCase) {
+        std::vector<LOOP_INFO> vInfo(c.vGap.size());
+        std::vector<LOOP_INFO*> vp;
+        for (size_t i = 0; i < vInfo.size(); ++i) {
+            vInfo[i] = LOOP_INFO{};
+            vInfo[i].dGap = c.vGap[i];
+            vp.push_back(&vInfo[i]);
+        }
+        EXPECT_EQ(0, SortInfoTableByDistance(static_cast<int>(vp.size()), vp.data()));
+        std::vector<int> vOrder;
+        for (const LOOP_INFO* pz : vp)
+            vOrder.push_back(static_cast<int>(pz - vInfo.data()));
+        EXPECT_EQ(c.vOrder, vOrder);
+    }
+}
+
 } // namespace
