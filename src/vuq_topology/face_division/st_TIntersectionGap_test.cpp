@@ -133,6 +133,32 @@ TEST_F(TIntersectionGapTest, ShortVerticalEdgeIsJoinedToTheHorizontalLine)
     EXPECT_NE(m_pzV, CurveOf(m_vEdge[kVertical]));
 }
 
+// A curve that cannot be stored on the vertical edge: the vertex and the
+// horizontal edges that were already changed get their old geometry back.
+TEST_F(TIntersectionGapTest, FailedRepairLeavesVertexAndEdgesAsTheyWere)
+{
+    NewTJoint({0.02, -0.05, 0}, 0.02);
+    int bFound = 0;
+    ASSERT_EQ(0, Detect(&bFound));
+    ASSERT_EQ(1, bFound);
+    const int32_t nPoint = m_pzV->ncpnt;
+    m_pzV->ncpnt = 0;
+    int bRepaired = -1;
+    int iRc = 0;
+    {
+        QrvErrorLogScope zLog;
+        iRc = st_RepairGapAtJointOfTIntersection(m_vVertex[kJoint], m_apzHEdge, m_pzVEdge, m_adJoint, m_apzH, m_pzV,
+                                                 &bRepaired);
+    }
+    m_pzV->ncpnt = nPoint;
+    EXPECT_EQ(25, iRc);
+    EXPECT_EQ(0, bRepaired);
+    EXPECT_LT(tjtest::Distance(VertexPoint(m_vVertex[kJoint]), {0, 0, 0}), 1e-12);
+    EXPECT_LT(tjtest::Distance(End(CurveOf(m_vEdge[kLeftH])), {0, 0, 0}), 1e-12);
+    EXPECT_LT(tjtest::Distance(Start(CurveOf(m_vEdge[kRightH])), {0, 0, 0}), 1e-12);
+    EXPECT_LT(tjtest::Distance(Start(CurveOf(m_vEdge[kVertical])), {0.02, -0.05, 0}), 1e-12);
+}
+
 // Vertices that are no T-joint with a gap the repair can close.
 TEST_F(TIntersectionGapTest, NoGapToCloseLeavesEverythingAlone)
 {
