@@ -490,8 +490,9 @@ int st_BreakSurfaceAtInternalDegen(AX_ELEMENT* pzTSur, const st_Outputs& zOut)
     st_Array<AX_ELEMENT*> zPieces;
     if (ax_BreakTSur2(pzTSur, iDir == 0 ? 1 : 0, &dPar, iDir == 1 ? 1 : 0, &dPar, &nPiece, &zPieces.p) != 0)
         return ax_Fail(acName, 32, "ax_BreakTSur2");
-    const std::vector<AX_ELEMENT*> v(zPieces.p, zPieces.p + nPiece);
-    zOut.Set(nPiece > 1 ? 1 : 0, v);
+    // A parameter at a range end breaks nothing.
+    if (nPiece > 1)
+        zOut.Set(1, std::vector<AX_ELEMENT*>(zPieces.p, zPieces.p + nPiece));
     return 0;
 }
 

@@ -235,6 +235,22 @@ TEST_F(InternalDegenTest, BareTrimmedSurfacesAreReplacedByCopies)
     }
 }
 
+// A surface that carries only the torus type gets its form computed first;
+// the two halves are the upper and the lower half of the tube.
+TEST_F(InternalDegenTest, TypedSurfaceWithoutFormIsSplitIntoUpperAndLowerHalf)
+{
+    AX_ELEMENT* pzTSur = NewBareTSur(uvtest::FullTorus(1.0, 1.0));
+    const std::vector<AX_ELEMENT*> v = Run(pzTSur, 1, 0, 1);
+    ASSERT_EQ(2u, v.size());
+    std::array<double, 2> a = ZRange(v[0]), b = ZRange(v[1]);
+    if (a[1] < b[1])
+        std::swap(a, b);
+    EXPECT_NEAR(0.0, a[0], 1e-6);
+    EXPECT_NEAR(1.0, a[1], 1e-3);
+    EXPECT_NEAR(-1.0, b[0], 1e-3);
+    EXPECT_NEAR(0.0, b[1], 1e-6);
+}
+
 TEST_F(InternalDegenTest, RefusalsChangeNothing)
 {
     struct Case {
