@@ -5,6 +5,7 @@
 #include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -211,6 +212,33 @@ TEST_F(CleanWireFrameTest, NullHolderIsRefused)
     AX_ELEMENT* pzFace = nullptr;
     EXPECT_EQ(1, ax_CleanWireFrame(nullptr));
     EXPECT_EQ(1, ax_CleanWireFrame2(-1.0, &pzFace));
+}
+
+class CleanWireFrameCubeTest : public axtest::RepairStepCubeFixture {};
+
+// Nothing to clean on the closed cube: every face and edge stays. The
+// cleaning computes the UV curves anew, so the first round may rewrite
+// their geometry; from then on the body writes the same bytes.
+TEST_F(CleanWireFrameCubeTest, CleanCubeKeepsItsArchive)
+{
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE);
+    ASSERT_EQ(6u, vFace.size());
+    axtest::BrepArchiveBytes zBefore;
+    for (int iRound = 0; iRound < 2; ++iRound) {
+        SCOPED_TRACE(iRound);
+        if (iRound == 1)
+            zBefore = Archive();
+        for (AX_ELEMENT* pzFace : vFace) {
+            AX_ELEMENT* pz = pzFace;
+            EXPECT_EQ(0, ax_CleanWireFrame(&pz));
+            EXPECT_EQ(pzFace, pz);
+        }
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(vFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(vEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE));
+    }
+    EXPECT_TRUE(zBefore == Archive());
 }
 
 } // namespace
