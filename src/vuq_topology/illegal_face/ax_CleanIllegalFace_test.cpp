@@ -166,6 +166,31 @@ TEST_F(CleanWireFrameTest, UnchangedCountsEndBeforeTouchingLoopsAreJoined)
     EXPECT_EQ(1u, Loops(pzFace).size());
 }
 
+// The same face with a short edge (half model tolerance 2, so that no
+// vertex needs refining) at the corner (4, 0): its removal changes the
+// counts, and the cleaning goes on to join the touching loops.
+TEST_F(CleanWireFrameTest, ChangedCountsGoOnToJoinTouchingLoops)
+{
+    using uvtest::Line;
+    const double s = 0.5 * Tol(2);
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 1, 0}, {1, 2, 0}, {4, s, 0}};
+    _AX_BODY* pzBody = NewBody(v,
+                               {{0, 1, Line(v[0], v[1])}, {1, 6, Line(v[1], v[6])}, {6, 2, Line(v[6], v[2])},
+                                {2, 3, Line(v[2], v[3])}, {3, 0, Line(v[3], v[0])}, {0, 5, Line(v[0], v[5])},
+                                {5, 4, Line(v[5], v[4])}, {4, 0, Line(v[4], v[0])}},
+                               {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}, {{5, 1}, {6, 1}, {7, 1}}}}});
+    const int iShortId = IdOf(m_vEdge[1]);
+    AX_ELEMENT* pzFace = m_vFace[0];
+    ASSERT_EQ(0, ax_CleanWireFrame(&pzFace));
+    ASSERT_EQ(m_vFace[0], pzFace);
+    const auto vvLoop = LoopEdgeIds(pzBody);
+    ASSERT_EQ(1u, vvLoop.size());
+    EXPECT_EQ(7u, vvLoop[0].size());
+    for (int iId : vvLoop[0])
+        EXPECT_NE(iShortId, iId);
+    EXPECT_EQ(6u, axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX).size());
+}
+
 // One edge around a square whose ends lie 0.5 model tolerance 2 apart, on
 // two vertices: the merge closes it onto one vertex (needing no refining).
 // Closed or not at the start is the curve's open/closed flag: an edge whose
