@@ -153,10 +153,11 @@ int hl_CalcVtxCodFromSurfacePoles(AX_ELEMENT* pzVertex, int* pnDegenEdge, AX_ELE
                                   double adPole[3], int* pnContrib, int** ppiFlag, AX_ELEMENT*** pppzTSur,
                                   AX_ELEMENT*** pppzFace)
 {
-    if (pzVertex == nullptr || pnDegenEdge == nullptr || adPole == nullptr || pnContrib == nullptr)
+    if (pzVertex == nullptr || pnDegenEdge == nullptr || adPole == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     *pnDegenEdge = 0;
-    *pnContrib = 0;
+    if (pnContrib != nullptr)
+        *pnContrib = 0;
     for (AX_ELEMENT*** ppp : {pppzDegenEdge, pppzTSur, pppzFace})
         if (ppp != nullptr)
             *ppp = nullptr;
@@ -213,6 +214,7 @@ int hl_CalcVtxCodFromSurfacePoles(AX_ELEMENT* pzVertex, int* pnDegenEdge, AX_ELE
                 ax_free(pp);
         return ax_Fail(NAME, 99, "ax_calloc");
     }
-    *pnContrib = static_cast<int>(vEdge.size());
+    if (pnContrib != nullptr)
+        *pnContrib = static_cast<int>(vEdge.size());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_geometry/check/ax_ckktdp.h"
+#include "vuq_geometry/check/mcApNb36.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -102,13 +103,28 @@ int ax_ApproximateConnectedCurve(const NW_CURVE* pzCurve, NW_CURVE** ppzResult)
         bReapproximate = iLow == 1;
     } else {
         int nCusp = 0;
-        if (ax_ckktdp(adTol, -1.0, pzCopy, &nCusp) != 0)
-            ax_Warn(NAME, 31, "ax_ckktdp");
+        if (ax_ckktdp(adTol, -1.0, pzCopy, &nCusp) != 0) {
+            // Without the count the reduced copy is the safer answer.
+            ax_Warn(NAME, 23, "ax_ckktdp");
+            *ppzResult = pzCopy;
+            return 0;
+        }
         bReapproximate = nCusp > 0;
     }
-    // The fit with fewer control points that would replace the curve is
-    // not available yet: the reduced copy stands, joint and all.
-    (void)bReapproximate;
+    if (bReapproximate) {
+        NW_CURVE* pzFit = nullptr;
+        // -1 hands back a plain copy where the model forbids approximation.
+        const int iFit = mcApNb36(adTol, pzCopy, &pzFit);
+        if ((iFit != 0 && iFit != -1) || pzFit == nullptr) {
+            if (pzFit != nullptr)
+                nwFreNbs(&pzFit);
+            nwFreNbs(&pzCopy);
+            return ax_Fail(NAME, 31, "mcApNb36");
+        }
+        nwFreNbs(&pzCopy);
+        *ppzResult = pzFit;
+        return 0;
+    }
     *ppzResult = pzCopy;
     return 0;
 }

@@ -1,19 +1,20 @@
-// The edges of the pairs of two sliver sides, broken so that pair i faces
-// edge for edge: one edge per pair and side, and per pair the tolerance
-// that bridges the two (their measured distance, x when unmeasurable).
-//
-// Least form for whole-edge records, which is what the pair builders give:
-// an edge that a side lists twice would have to be broken at the pair
-// ends, and that is refused with AX_RC_NOT_AVAILABLE (90) and an error
-// record naming itself. Arrays (ax_calloc) belong to the caller; the
-// tolerance output is optional.
+// The edges of two paired sliver sides, broken where their pieces end, so
+// that pair k has one edge on each side.
 #ifndef AX_BREAK_EDGES_BY_TEMP_EDGE_DATA_H
 #define AX_BREAK_EDGES_BY_TEMP_EDGE_DATA_H
 
 #include "vuq_topology/illegal_face/ax_TempEdgeData.h"
 
-// 0; 1 null input or output; 2 a record without edge; 11 allocation; 90.
-int ax_BreakEdgesByTempEdgeData(double x, int nPair, const TempEdgeData* az1, const TempEdgeData* az2,
-                                AX_ELEMENT*** pppzEdge1, AX_ELEMENT*** pppzEdge2, double** ppdTol);
+// nPair pieces per side (entries 0 to nPair - 1). Out (cleared first; null
+// for nPair 0): per pair the edge on side one and on side two and (ppdGap
+// may be null) the gap of the side-one piece; arrays from ax_calloc, the
+// caller frees them. Every entry's id field is set; divided elements are
+// broken in the current body with dTol (their element fields are cleared).
+// 0; 1 null output ("NULL pointer"); 11, 12 memory; 13, 14 element ids;
+// 22, 32 the run of a divided element; 23 the edge is gone or side one's
+// break; 24, 34 a break that gave another number of edges ("Internal
+// error"); 33 side two's break. Edges already broken stay broken.
+int ax_BreakEdgesByTempEdgeData(double dTol, int nPair, TempEdgeData* az1, TempEdgeData* az2, AX_ELEMENT*** pppzEdge1,
+                                AX_ELEMENT*** pppzEdge2, double** ppdGap);
 
 #endif

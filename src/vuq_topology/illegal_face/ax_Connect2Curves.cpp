@@ -549,7 +549,11 @@ int st_Cre2EdgUVC(const double adTol[3], AX_ELEMENT* apzOld[2], AX_ELEMENT* pzNe
     if (vClaimed != vUvc1)
         return ax_Fail(NAME_UV, 2, "Illegal topology!!");
 
-    for (UvcPlan& z : vPlan) {
+    // Every new uv-curve is made before any goes into a loop: a failure
+    // while making them leaves every loop untouched.
+    std::vector<AX_ELEMENT*> vNewUvc(vPlan.size(), nullptr);
+    for (size_t i = 0; i < vPlan.size(); ++i) {
+        UvcPlan& z = vPlan[i];
         AX_ELEMENT* pzNewUvc = nullptr;
         if (int iRc = ax_adduv2(z.pzTSur, pzNew, nullptr, z.iDir, -1, 0, 0, 0, nullptr, nullptr, &pzNewUvc);
             iRc != 0 || pzNewUvc == nullptr)
@@ -557,10 +561,12 @@ int st_Cre2EdgUVC(const double adTol[3], AX_ELEMENT* apzOld[2], AX_ELEMENT* pzNe
         if (z.zJoined && ax_AttachUvcGeometry(pzNewUvc, z.zJoined.get(), 1) != 0)
             return ax_Fail(NAME_UV, 5, "ax_adduv2");
         ax_SetUvcSeamFlag(pzNewUvc, z.iSeam);
-        if (int iRc = ax_InsertAfterUvc(z.pzU, pzNewUvc); iRc != 0)
-            return ax_Fail(NAME_UV, iRc, "ax_InsertAfterUvc");
         ax_SetUvcBndFlag(pzNewUvc, z.iFlag);
+        vNewUvc[i] = pzNewUvc;
     }
+    for (size_t i = 0; i < vPlan.size(); ++i)
+        if (int iRc = ax_InsertAfterUvc(vPlan[i].pzU, vNewUvc[i]); iRc != 0)
+            return ax_Fail(NAME_UV, iRc, "ax_InsertAfterUvc");
     if (c0 > 0 && c1 > 0) {
         if (ax_MarkEdgeOfGXContinuousFaces(pzNew, 1) != 0)
             return ax_Fail(NAME_UV, 13, "ax_MarkEdgeOfGXContinuousFaces");

@@ -277,9 +277,9 @@ int st_CheckSides(const char* acName, int iMode, const double adTol[3], double x
     for (int i = 0; iRc == 0 && bSliver && i < nPair; ++i) {
         int bWithin = 0;
         double d = -1.0;
-        if (ax_CheckOnNbs4SliverFace(adTol, x, pz1[i].pzCurve, pz2[i].pzCurve, nPair == 1 ? 1 : 0, &bWithin, &d) !=
-            0) {
-            iRc = ax_Fail(acName, 33, "ax_CheckOnNbs4SliverFace");
+        if (ax_CheckOnNbs4SliverFace2(adTol, x, pz1[i].pzCurve, pz2[i].pzCurve, nPair == 1 ? 1 : 0, &bWithin,
+                                      &d) != 0) {
+            iRc = ax_Fail(acName, 33, "ax_CheckOnNbs4SliverFace2");
             break;
         }
         bSliver = bWithin != 0;
@@ -601,12 +601,13 @@ int ax_CheckRemovableOneEdge(int iMode, const double adTol[3], double x, AX_ELEM
         *pnPair = -1;
     if (ppzPair != nullptr) {
         void* pv = nullptr;
-        if (ax_calloc(1, sizeof(TempEdgeData), &pv) != 0 || pv == nullptr)
+        if (ax_calloc(2, sizeof(TempEdgeData), &pv) != 0 || pv == nullptr)
             return ax_Fail(acName, 4, "ax_calloc");
         auto* pzRec = static_cast<TempEdgeData*>(pv);
+        // No curve of its own: callers free the record with the count -1 or
+        // 1 (two entries are there for that).
         pzRec->pzElement = pzEdge;
         pzRec->iSign = 1;
-        pzRec->pzCurve = pz;
         pzRec->dDistance = -1.0;
         *ppzPair = pzRec;
     }

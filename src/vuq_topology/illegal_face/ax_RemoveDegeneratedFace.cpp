@@ -161,7 +161,7 @@ void st_PushNoOverlap(std::vector<int32_t>* pv, int32_t iId)
 int st_GetStartEndDir(const double adTol[3], int iSign, const TempEdgeData& z, double adStart[3], double adEnd[3])
 {
     NW_CURVE* pzCurve = z.pzCurve;
-    if (pzCurve == nullptr && z.bCurveNotSet == 0)
+    if (pzCurve == nullptr)
         pzCurve = st_EdgeCurve(st_EdgeById(z.iEdgeId));
     if (pzCurve == nullptr)
         return ax_Fail("st_GetStartEndDir", 1, "TempEdge Data is not set");

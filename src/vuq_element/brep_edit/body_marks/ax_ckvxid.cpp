@@ -24,3 +24,8 @@ int ax_ckegid(int iId, AX_ELEMENT** ppzEdge)
 {
     return st_Search(AX_TYPE_EDGE, iId, ppzEdge);
 }
+
+int ax_ckfcid(int iId, AX_ELEMENT** ppzFace)
+{
+    return st_Search(AX_TYPE_FACE, iId, ppzFace);
+}

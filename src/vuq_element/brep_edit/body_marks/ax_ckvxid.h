@@ -1,4 +1,4 @@
-// Vertices and edges by id: in the current body, or in every body of the
+// Vertices, edges and faces by id: in the current body, or in every body of the
 // model while switch 116 CHECK_ALL_INDEX is set. Ids need not be unique
 // (0, -1, duplicates a file brought in): a caller that deletes or merges
 // what it found compares it with the element it meant.
@@ -11,5 +11,6 @@
 // output, 13 or 14 not found).
 int ax_ckvxid(int iId, AX_ELEMENT** ppzVertex);
 int ax_ckegid(int iId, AX_ELEMENT** ppzEdge);
+int ax_ckfcid(int iId, AX_ELEMENT** ppzFace);
 
 #endif

@@ -1,0 +1,32 @@
+// Scope guard of one temporary element (the attribute of a temporary element
+// group, for one): the element goes when the scope ends, on every way out.
+#ifndef KEL_AUTO_TEMP_ELEMENT_H
+#define KEL_AUTO_TEMP_ELEMENT_H
+
+#include "hdr/ax_ElementRecord.h"
+
+#include "mox_utility/base/KxuNonCopyable.h"
+
+class KelAutoTempElement : public KxuNonCopyable {
+public:
+    explicit KelAutoTempElement(AX_ELEMENT* pzElement = nullptr) : m_pzElement(pzElement) {}
+    // Deletes the element (ax_delatr) unless it is null; a failure is only
+    // logged ("Free", its code, "DeleteElement").
+    ~KelAutoTempElement();
+
+    AX_ELEMENT* Get() const { return m_pzElement; }
+    // For an out-parameter that creates the element.
+    AX_ELEMENT** GetAddress() { return &m_pzElement; }
+    // The element is the caller's again.
+    AX_ELEMENT* Release()
+    {
+        AX_ELEMENT* pz = m_pzElement;
+        m_pzElement = nullptr;
+        return pz;
+    }
+
+private:
+    AX_ELEMENT* m_pzElement;
+};
+
+#endif
