@@ -12,11 +12,13 @@ namespace {
 // coincidence tolerance), in Cartesian form; false when there is none.
 bool st_CurvePoint(double dTol, const NW_CURVE* pz, double adPoint[3])
 {
-    if (pz == nullptr || pz->ncpnt < 1 || pz->cpnt == nullptr || pz->dim != 3)
+    // Only planar (2D) curves store fewer than four numbers a point; a curve
+    // made without naming its dimension (-1) is a space curve.
+    if (pz == nullptr || pz->ncpnt < 1 || pz->cpnt == nullptr || pz->dim == 2)
         return false;
     for (int i = 0; i < pz->ncpnt; ++i) {
-        const double* c = pz->cpnt + i * 4;  // 3D curves keep four numbers a point
-        const double w = pz->ratflg ? c[3] : 1.0;
+        const double* c = pz->cpnt + i * 4;
+        const double w = pz->ratflg != 0 ? c[3] : 1.0;
         if (!(w > 0.0))
             return false;
         const double p[3] = {c[0] / w, c[1] / w, c[2] / w};
