@@ -14,6 +14,8 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "mox_utility/base/KxuGuard.h"
+
 #include "nurbs/nf/nf_eval.h"
 
 #include <vector>
@@ -153,68 +155,71 @@ int hl_CalcVtxCodFromSurfacePoles(AX_ELEMENT* pzVertex, int* pnDegenEdge, AX_ELE
                                   double adPole[3], int* pnContrib, int** ppiFlag, AX_ELEMENT*** pppzTSur,
                                   AX_ELEMENT*** pppzFace)
 {
-    if (pzVertex == nullptr || pnDegenEdge == nullptr || adPole == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    *pnDegenEdge = 0;
-    if (pnContrib != nullptr)
-        *pnContrib = 0;
-    for (AX_ELEMENT*** ppp : {pppzDegenEdge, pppzTSur, pppzFace})
-        if (ppp != nullptr)
-            *ppp = nullptr;
-    if (ppiFlag != nullptr)
-        *ppiFlag = nullptr;
-    int nDegen = 0;
-    AX_ELEMENT** apzDegen = nullptr;
-    if (ax_CollectAllDegenEdgesAroundVertex(pzVertex, &nDegen, &apzDegen) != 0)
-        return ax_Fail(NAME, 2, "ax_CollectAllDegenEdgesAroundVertex");
-    std::vector<AX_ELEMENT*> vDegen(apzDegen, apzDegen + (apzDegen != nullptr ? nDegen : 0));
-    void* pv = apzDegen;
-    ax_free(&pv);
-    *pnDegenEdge = static_cast<int>(vDegen.size());
-    if (vDegen.empty())
-        return 0;
+    // Growing the contribution lists may throw: that is failure 99.
+    return KXU_GUARD_RC(NAME, 99, [&] {
+        if (pzVertex == nullptr || pnDegenEdge == nullptr || adPole == nullptr)
+            return ax_Fail(NAME, 1, "NULL pointer");
+        *pnDegenEdge = 0;
+        if (pnContrib != nullptr)
+            *pnContrib = 0;
+        for (AX_ELEMENT*** ppp : {pppzDegenEdge, pppzTSur, pppzFace})
+            if (ppp != nullptr)
+                *ppp = nullptr;
+        if (ppiFlag != nullptr)
+            *ppiFlag = nullptr;
+        int nDegen = 0;
+        AX_ELEMENT** apzDegen = nullptr;
+        if (ax_CollectAllDegenEdgesAroundVertex(pzVertex, &nDegen, &apzDegen) != 0)
+            return ax_Fail(NAME, 2, "ax_CollectAllDegenEdgesAroundVertex");
+        std::vector<AX_ELEMENT*> vDegen(apzDegen, apzDegen + (apzDegen != nullptr ? nDegen : 0));
+        void* pv = apzDegen;
+        ax_free(&pv);
+        *pnDegenEdge = static_cast<int>(vDegen.size());
+        if (vDegen.empty())
+            return 0;
 
-    double adTol[3];
-    if (ax_GetTol(adTol) != 0)
-        return ax_Fail(NAME, 12, "ax_GetTol");
-    std::vector<AX_ELEMENT*> vEdge, vTSur, vFace;
-    std::vector<int> viFlag;
-    double adSum[3] = {0.0, 0.0, 0.0};
-    for (AX_ELEMENT* pzEdge : vDegen) {
-        std::vector<AX_ELEMENT*> vUvc;
-        if (st_List(pzEdge, AX_LIST_EDGE_UVC, &vUvc) != 0)
-            return ax_Fail(NAME, 11, "ax_GetEdgeAllUvc");
-        for (AX_ELEMENT* pzUvc : vUvc) {
-            int bFound = 0, iFlag = 0;
-            double adPoint[3];
-            AX_ELEMENT* pzTSur = nullptr;
-            AX_ELEMENT* pzFace = nullptr;
-            if (st_GetCodOfDegPnt(adTol, pzUvc, &bFound, adPoint, &iFlag, &pzTSur, &pzFace) != 0)
-                return ax_Fail(NAME, 12, "st_GetCodOfDegPnt");
-            if (!bFound)
-                continue;
-            for (int k = 0; k < 3; ++k)
-                adSum[k] += adPoint[k];
-            vEdge.push_back(pzEdge);
-            viFlag.push_back(iFlag);
-            vTSur.push_back(pzTSur);
-            vFace.push_back(pzFace);
+        double adTol[3];
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(NAME, 12, "ax_GetTol");
+        std::vector<AX_ELEMENT*> vEdge, vTSur, vFace;
+        std::vector<int> viFlag;
+        double adSum[3] = {0.0, 0.0, 0.0};
+        for (AX_ELEMENT* pzEdge : vDegen) {
+            std::vector<AX_ELEMENT*> vUvc;
+            if (st_List(pzEdge, AX_LIST_EDGE_UVC, &vUvc) != 0)
+                return ax_Fail(NAME, 11, "ax_GetEdgeAllUvc");
+            for (AX_ELEMENT* pzUvc : vUvc) {
+                int bFound = 0, iFlag = 0;
+                double adPoint[3];
+                AX_ELEMENT* pzTSur = nullptr;
+                AX_ELEMENT* pzFace = nullptr;
+                if (st_GetCodOfDegPnt(adTol, pzUvc, &bFound, adPoint, &iFlag, &pzTSur, &pzFace) != 0)
+                    return ax_Fail(NAME, 12, "st_GetCodOfDegPnt");
+                if (!bFound)
+                    continue;
+                for (int k = 0; k < 3; ++k)
+                    adSum[k] += adPoint[k];
+                vEdge.push_back(pzEdge);
+                viFlag.push_back(iFlag);
+                vTSur.push_back(pzTSur);
+                vFace.push_back(pzFace);
+            }
         }
-    }
-    if (vEdge.empty())
-        return -1;
-    const double n = static_cast<double>(vEdge.size());
-    for (int k = 0; k < 3; ++k)
-        adPole[k] = adSum[k] / n;
-    if (st_HandOut(vEdge, pppzDegenEdge) != 0 || st_HandOut(viFlag, ppiFlag) != 0 ||
-        st_HandOut(vTSur, pppzTSur) != 0 || st_HandOut(vFace, pppzFace) != 0) {
-        for (void** pp : {reinterpret_cast<void**>(pppzDegenEdge), reinterpret_cast<void**>(ppiFlag),
-                          reinterpret_cast<void**>(pppzTSur), reinterpret_cast<void**>(pppzFace)})
-            if (pp != nullptr)
-                ax_free(pp);
-        return ax_Fail(NAME, 99, "ax_calloc");
-    }
-    if (pnContrib != nullptr)
-        *pnContrib = static_cast<int>(vEdge.size());
-    return 0;
+        if (vEdge.empty())
+            return -1;
+        const double n = static_cast<double>(vEdge.size());
+        for (int k = 0; k < 3; ++k)
+            adPole[k] = adSum[k] / n;
+        if (st_HandOut(vEdge, pppzDegenEdge) != 0 || st_HandOut(viFlag, ppiFlag) != 0 ||
+            st_HandOut(vTSur, pppzTSur) != 0 || st_HandOut(vFace, pppzFace) != 0) {
+            for (void** pp : {reinterpret_cast<void**>(pppzDegenEdge), reinterpret_cast<void**>(ppiFlag),
+                              reinterpret_cast<void**>(pppzTSur), reinterpret_cast<void**>(pppzFace)})
+                if (pp != nullptr)
+                    ax_free(pp);
+            return ax_Fail(NAME, 99, "ax_calloc");
+        }
+        if (pnContrib != nullptr)
+            *pnContrib = static_cast<int>(vEdge.size());
+        return 0;
+    });
 }

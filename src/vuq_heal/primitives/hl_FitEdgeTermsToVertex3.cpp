@@ -32,6 +32,7 @@
 #include "vuq_uv/range_gap/ax_RepairEdgeBoundary.h"
 
 #include "mox_utility/base/KxuException.h"
+#include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -323,49 +324,51 @@ int st_FitEdgeTerminal(AX_ELEMENT* pzVxe, int64_t lData)
 int hl_FitEdgeTermsToVertex3(const double adTol[3], AX_ELEMENT* pzVertex, int bRemoveShort, int bShortUv, int iFit1,
                              int bFit2, int bFit3, int bHealGap, int bVertexEdgeGap, int bFit4)
 {
-    if (adTol == nullptr || pzVertex == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    int iAvoid = 0;
-    ax_GetSwitch(AX_SW_AVOID_LOOP_SELFINT_CREATION, &iAvoid);
-    vuq::KelSelfIntLoopAroundVertexRiskMarker zRisk;
-    FitRecord z{};
-    z.pzRisk = iAvoid != 0 ? &zRisk : nullptr;
-    st_RiskSetup(&z, pzVertex);
+    return KXU_GUARD_RC(NAME, 99, [&] {
+        if (adTol == nullptr || pzVertex == nullptr)
+            return ax_Fail(NAME, 1, "NULL pointer");
+        int iAvoid = 0;
+        ax_GetSwitch(AX_SW_AVOID_LOOP_SELFINT_CREATION, &iAvoid);
+        vuq::KelSelfIntLoopAroundVertexRiskMarker zRisk;
+        FitRecord z{};
+        z.pzRisk = iAvoid != 0 ? &zRisk : nullptr;
+        st_RiskSetup(&z, pzVertex);
 
-    int iModify = 0;
-    if (st_GetPointModifyNum(pzVertex, &iModify) != 0)
-        return ax_Fail(NAME, 1, "st_GetPointModifyNum");
-    for (int k = 0; k < 3; ++k)
-        z.adTol[k] = adTol[k];
-    double t9 = 0.0;
-    if (ax_GetTolByIndex(9, &t9) != 0)
-        return ax_Fail(NAME, 12, "ax_GetTolByIndex");
-    z.dTermTol = adTol[1] > t9 ? adTol[0] : t9;
-    z.bRemoveShort = bRemoveShort;
-    z.bShortUv = bShortUv;
-    z.bHealGap = bHealGap;
-    z.bVertexEdgeGap = bVertexEdgeGap;
-    z.bFit4 = bFit4;
-    z.iFit1 = iFit1;
-    z.bFit2 = bFit2;
-    z.bFit3 = bFit3;
+        int iModify = 0;
+        if (st_GetPointModifyNum(pzVertex, &iModify) != 0)
+            return ax_Fail(NAME, 1, "st_GetPointModifyNum");
+        for (int k = 0; k < 3; ++k)
+            z.adTol[k] = adTol[k];
+        double t9 = 0.0;
+        if (ax_GetTolByIndex(9, &t9) != 0)
+            return ax_Fail(NAME, 12, "ax_GetTolByIndex");
+        z.dTermTol = adTol[1] > t9 ? adTol[0] : t9;
+        z.bRemoveShort = bRemoveShort;
+        z.bShortUv = bShortUv;
+        z.bHealGap = bHealGap;
+        z.bVertexEdgeGap = bVertexEdgeGap;
+        z.bFit4 = bFit4;
+        z.iFit1 = iFit1;
+        z.bFit2 = bFit2;
+        z.bFit3 = bFit3;
 
-    for (int iPass = 0; iPass < 2; ++iPass) {
-        if (ax_GetVertexGeometry(pzVertex, z.adVertex) != 0)
-            return ax_Fail(NAME, 11, "ax_GetVertexGeometry");
-        const int iWalk = ax_DoForAllWithDataByTableCheck(pzVertex, AX_LIST_VERTEX_VXE, st_FitEdgeTerminal,
-                                                          bRemoveShort != 0 ? 2 : 0, reinterpret_cast<int64_t>(&z));
-        if (bRemoveShort != 0 && iWalk < 0)
-            return 0;
-        if (iWalk != 0)
-            return ax_Fail(NAME, 21, "ax_DoForAllWithDataByTableCheck");
-        int iNow = 0;
-        if (st_GetPointModifyNum(pzVertex, &iNow) != 0)
-            return ax_Fail(NAME, 22, "st_GetPointModifyNum");
-        if (iNow == iModify)
-            break;
-        iModify = iNow;
-    }
-    st_RiskCheck(&z, pzVertex);
-    return 0;
+        for (int iPass = 0; iPass < 2; ++iPass) {
+            if (ax_GetVertexGeometry(pzVertex, z.adVertex) != 0)
+                return ax_Fail(NAME, 11, "ax_GetVertexGeometry");
+            const int iWalk = ax_DoForAllWithDataByTableCheck(pzVertex, AX_LIST_VERTEX_VXE, st_FitEdgeTerminal,
+                                                              bRemoveShort != 0 ? 2 : 0, reinterpret_cast<int64_t>(&z));
+            if (bRemoveShort != 0 && iWalk < 0)
+                return 0;
+            if (iWalk != 0)
+                return ax_Fail(NAME, 21, "ax_DoForAllWithDataByTableCheck");
+            int iNow = 0;
+            if (st_GetPointModifyNum(pzVertex, &iNow) != 0)
+                return ax_Fail(NAME, 22, "st_GetPointModifyNum");
+            if (iNow == iModify)
+                break;
+            iModify = iNow;
+        }
+        st_RiskCheck(&z, pzVertex);
+        return 0;
+    });
 }

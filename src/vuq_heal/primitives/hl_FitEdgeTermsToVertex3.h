@@ -17,7 +17,8 @@
 // fitted edge and heals a bad one; bVertexEdgeGap goes to the fitting
 // decision. 0 (also when an edge removal closed on itself); 1 the point's
 // modification number; 11 the vertex coordinates; 12 model tolerance 9; 21
-// the walk over the vertex's edges; 22 the modification number again.
+// the walk over the vertex's edges; 22 the modification number again; 99
+// an exception.
 int hl_FitEdgeTermsToVertex3(const double adTol[3], AX_ELEMENT* pzVertex, int bRemoveShort, int bShortUv, int iFit1,
                              int bFit2, int bFit3, int bHealGap, int bVertexEdgeGap, int bFit4);
 

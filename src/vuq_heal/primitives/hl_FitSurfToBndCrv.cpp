@@ -27,8 +27,7 @@ bool st_CurvePoint(double dTol, const NW_CURVE* pz, double adPoint[3])
                 adPoint[k] = p[k];
             continue;
         }
-        const double d = std::sqrt((p[0] - adPoint[0]) * (p[0] - adPoint[0]) + (p[1] - adPoint[1]) * (p[1] - adPoint[1]) +
-                                   (p[2] - adPoint[2]) * (p[2] - adPoint[2]));
+        const double d = std::hypot(std::hypot(p[0] - adPoint[0], p[1] - adPoint[1]), p[2] - adPoint[2]);
         if (d > dTol)
             return false;
     }
