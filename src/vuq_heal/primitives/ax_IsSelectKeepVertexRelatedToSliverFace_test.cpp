@@ -8,10 +8,12 @@
 
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 
+#include "vuq_element/brep_edit/create_delete/ax_ReplaceVertexGeometry.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -78,6 +80,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, KeepVertexCaseTest,
                          [](const ::testing::TestParamInfo<KeepCase>& info) {
                              return std::string(info.param.acName);
                          });
+
+// The origin of the cube pushed off its three planes by 0.02 each way, the
+// front face taken as the sliver: its sides there run along the bottom
+// (edge 1) and the left face (edge 9), both bent. Only with the bottom and
+// left faces on wide planes does the shorter-edge rule pick a side (the two
+// other edges are one, the bottom-left edge); then a new position is bad
+// when it lies farther from the edge terminals at the origin than the
+// current one. A new position whose gaps are not like the current ones
+// (side by side) is never judged.
+TEST_F(KeepVertexTest, PositionLeavingTheBentSideIsBad)
+{
+    struct Case {
+        const char* acName;
+        bool bWide;
+        std::array<double, 3> adNew;
+        int bBad;
+    };
+    const Case aCase[] = {
+        {"cube side too long for the rule", false, {-0.03, -0.02, -0.02}, 0},
+        {"farther from the terminals", true, {-0.03, -0.02, -0.02}, 1},
+        {"nearer the terminals", true, {-0.015, -0.02, -0.02}, 0},
+        {"gaps not side by side", true, {-0.1, -0.02, -0.02}, 0},
+    };
+    const std::array<double, 3> adOff = {-0.02, -0.02, -0.02};
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        if (c.bWide) {
+            WidenPlane(0, 0.0);
+            axtest::GiveSurface(m_zCube.vTSur[5], 2, 2, 2, 2, {0, -10, -10, 0, -10, 10, 0, 10, -10, 0, 10, 10},
+                                {0, 0, 1, 1}, {0, 0, 1, 1});
+        }
+        ASSERT_EQ(0, ax_ReplaceVertexGeometry(m_zCube.vVertex[0], adOff.data()));
+        int bBad = -1;
+        ASSERT_EQ(0, st_IsBadCodForVtxRelatedToSliverFace(m_zCube.vVertex[0], m_zCube.vFace[2], c.adNew.data(),
+                                                          &bBad));
+        EXPECT_EQ(c.bBad, bBad);
+        EXPECT_EQ(0, TakeErrors());
+    }
+}
 
 TEST_F(KeepVertexTest, NullOutputsAreRefused)
 {
