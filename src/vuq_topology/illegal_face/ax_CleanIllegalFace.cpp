@@ -3,6 +3,11 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
@@ -21,12 +26,14 @@
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
+#include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalEdges.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
 #include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_uv/ax_stfcpu.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -34,6 +41,7 @@
 #include "nurbs/zb/er_stack.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -383,4 +391,75 @@ int ax_CleanWireFrame2(double dTol, AX_ELEMENT** ppzFace)
 int ax_CleanWireFrame(AX_ELEMENT** ppzFace)
 {
     return ax_CleanWireFrame2(-1.0, ppzFace);
+}
+
+int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    static const char* const acName = "ax_CleanIllegalFaceAtVertex2";
+    enum : int { CHECKED_LEVEL = 1, CREATE_STATUS_REBUILT = 3 };
+    if (pnFace != nullptr)
+        *pnFace = 0;
+    if (pppzFace != nullptr)
+        *pppzFace = nullptr;
+    if (ppzFace == nullptr || *ppzFace == nullptr)
+        return ax_Fail(acName, 1, "NULL poiter");
+    AX_ELEMENT* pzFace = *ppzFace;
+    if (ax_GetCheckLevelOfSelfIntersectingLoop(pzFace) > CHECKED_LEVEL)
+        return 0;
+    int iStatus = 0;
+    if (ax_GetFaceCreateStatus(pzFace, &iStatus) != 0)
+        return ax_Fail(acName, 2, "ax_GetFaceCreateStatus");
+    if (iStatus == CREATE_STATUS_REBUILT)
+        return 0;
+
+    if (ax_CleanWireFrame2(dTol, &pzFace) != 0)
+        return ax_Fail(acName, 11, "ax_CleanWireFrame2");
+    if (pzFace == nullptr) {
+        *ppzFace = nullptr;
+        return 0;
+    }
+    *ppzFace = pzFace;
+    int32_t iFaceId = 0;
+    if (ax_getidx(pzFace, &iFaceId) != 0)
+        return ax_Fail(acName, 2, "ax_getidx");
+    if (ax_UnmarkFaceWithoutSelfIntersection(pzFace) != 0)
+        ax_Warn(acName, 0, "ax_UnmarkFaceWithoutSelfIntersection");
+
+    int bDivided = 0;
+    StElementArray zFaces;
+    if (ax_DivideIllegalFace(&pzFace, &bDivided, &zFaces.n, &zFaces.apz) != 0)
+        return ax_Fail(acName, 12, "ax_DivideIllegalFace");
+    *ppzFace = pzFace;
+    if (bDivided && pzFace != nullptr) {
+        AX_ELEMENT* pzTSur = nullptr;
+        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            return ax_Fail(acName, 21, "ax_GetFaceTSur");
+        AX_ELEMENT* pzSurface = nullptr;
+        if (ax_GetTSurSurface(pzTSur, &pzSurface) != 0)
+            return ax_Fail(acName, 22, "ax_GetTSurSurface");
+        // The pieces share the trimmed surface the face leaves: its users changed.
+        if (pzSurface != nullptr && ax_IncrementTSurModification(pzTSur) != 0)
+            return ax_Fail(acName, 23, "ax_IncrementTSurModification");
+        if (ax_GetDebugLevel() > 2) {
+            char acText[128];
+            std::snprintf(acText, sizeof acText, "(%s) Face[%ld] was cleaned", acName, static_cast<long>(iFaceId));
+            ax_ShowMessageString(1, 3, acText);
+        }
+        if (ax_dlfcal(0, pzFace) != 0)
+            return ax_Fail(acName, 24, "ax_dlfcal");
+        *ppzFace = nullptr;
+    }
+    if (pnFace != nullptr)
+        *pnFace = zFaces.n;
+    if (pppzFace != nullptr) {
+        *pppzFace = zFaces.apz;
+        zFaces.apz = nullptr;
+        zFaces.n = 0;
+    }
+    return 0;
+}
+
+int ax_CleanIllegalFaceAtVertex(AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    return ax_CleanIllegalFaceAtVertex2(-1.0, ppzFace, pnFace, pppzFace);
 }

@@ -2,6 +2,7 @@
 // element-mark test.
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 
+#include "vuq_topology/illegal_face/IllegalFaceTestSupport.h"
 #include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
@@ -9,14 +10,20 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuException.h"
 
+#include "nurbs/zb/er_stack.h"
+
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <vector>
 
 namespace {
@@ -301,6 +308,135 @@ TEST_F(CleanWireFrameCubeTest, CleanCubeKeepsItsArchive)
         EXPECT_EQ(vEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE));
     }
     EXPECT_TRUE(zBefore == Archive());
+}
+
+class CleanIllegalFaceAtVertexTest : public iftest::IllegalFaceFixture {
+protected:
+    static double Tol(int i)
+    {
+        double d = 0.0;
+        EXPECT_EQ(0, ax_GetTolByIndex(i, &d));
+        return d;
+    }
+    // The figure eight with its corner (1, 1) cut off by a short edge
+    // (edge 2) to (1, 1 + s).
+    void NewFigureEightWithShortEdge(double s)
+    {
+        NewRings({{5, 5, 0}, {1, 9, 0}, {1, 1 + s, 0}, {1, 1, 0}, {9, 1, 0}, {9, 9, 0}},
+                 {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 0}},
+                 {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}});
+    }
+    struct Outcome {
+        int iRc = -9;
+        std::vector<AX_ELEMENT*> vFace;
+        AX_ELEMENT* pzHolder = nullptr;
+    };
+    Outcome Clean(double dTol = -1.0)
+    {
+        Outcome z;
+        z.pzHolder = m_pFace;
+        int nFace = -9;
+        AX_ELEMENT** ppFace = nullptr;
+        z.iRc = dTol < 0.0 ? ax_CleanIllegalFaceAtVertex(&z.pzHolder, &nFace, &ppFace)
+                           : ax_CleanIllegalFaceAtVertex2(dTol, &z.pzHolder, &nFace, &ppFace);
+        for (int i = 0; ppFace != nullptr && i < nFace; ++i)
+            z.vFace.push_back(ppFace[i]);
+        if (ppFace == nullptr) {
+            EXPECT_EQ(0, nFace);
+        }
+        ax_free(reinterpret_cast<void**>(&ppFace));
+        return z;
+    }
+};
+
+// The short edge goes with the wire frame, then the loop is cut at its
+// vertex (5, 5): the two triangles replace the face, which is deleted. A
+// mark of check level 1 does not stop it (the marks are removed first).
+TEST_F(CleanIllegalFaceAtVertexTest, WireFrameCleanedThenDividedAndDeleted)
+{
+    // Short, but longer than the vertex merging of the division would take.
+    ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 5, 4.0 * Tol(0)));
+    const double s = 2.0 * Tol(0);
+    for (int iLevel : {0, 1}) {
+        SCOPED_TRACE(iLevel);
+        NewFigureEightWithShortEdge(s);
+        if (iLevel > 0) {
+            ASSERT_EQ(0, ax_MarkFaceWithoutSelfIntersection(m_pFace, iLevel));
+        }
+        const double dArea = FaceArea(m_pFace);
+        const int32_t iFaceId = axtest::BrepIdOf(m_pFace), iShortId = axtest::BrepIdOf(m_vEdge.at(2));
+        const Outcome z = Clean();
+        ASSERT_EQ(0, z.iRc);
+        EXPECT_EQ(nullptr, z.pzHolder);
+        AX_ELEMENT* pzById = nullptr;
+        EXPECT_TRUE(ax_cmoxid(iFaceId, &pzById) != 0 || pzById == nullptr);
+        erClear();
+        ASSERT_EQ(2u, z.vFace.size());
+        double dSum = 0.0;
+        for (AX_ELEMENT* pzFace : z.vFace) {
+            EXPECT_TRUE(FaceExists(pzFace));
+            EXPECT_EQ((std::vector<size_t>{3}), LoopSizes(pzFace));
+            dSum += FaceArea(pzFace);
+        }
+        EXPECT_NEAR(dArea, dSum, 1e-6);
+        AX_ELEMENT* pzShort = nullptr;
+        EXPECT_TRUE(ax_ckegid(iShortId, &pzShort) != 0 || pzShort == nullptr);
+        erClear();
+        EXPECT_EQ(2u, axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_FACE).size());
+    }
+}
+
+// Faces left as they are, byte for byte: one checked beyond level 1, one
+// of create status 3, and a clean square (not divided: no faces back).
+TEST_F(CleanIllegalFaceAtVertexTest, FacesLeftAlone)
+{
+    struct Case {
+        const char* acName;
+        std::function<void()> build;
+    };
+    const std::vector<Case> vCases = {
+        {"CheckedAtLevel2",
+         [this] {
+             NewFigureEight();
+             ASSERT_EQ(0, ax_MarkFaceWithoutSelfIntersection(m_pFace, 2));
+         }},
+        {"CreateStatus3",
+         [this] {
+             NewFigureEight();
+             ASSERT_EQ(0, ax_SetFaceCreateStatus(m_pFace, 3));
+         }},
+        {"CleanSquare", [this] { NewSquare(); }},
+    };
+    for (const Case& c : vCases) {
+        SCOPED_TRACE(c.acName);
+        c.build();
+        const axtest::BrepArchiveBytes vBefore = Archive();
+        const Outcome z = Clean(0.5 * Tol(0));
+        EXPECT_EQ(0, z.iRc);
+        EXPECT_EQ(m_pFace, z.pzHolder);
+        EXPECT_TRUE(z.vFace.empty());
+        EXPECT_TRUE(vBefore == Archive());
+    }
+}
+
+// A face of nothing but short edges vanishes in the cleaning: no error,
+// the holder cleared. A null holder is refused.
+TEST_F(CleanIllegalFaceAtVertexTest, VanishedFaceAndNullHolder)
+{
+    const double s = 0.3 * Tol(5);
+    NewRings({{0, 0, 0}, {s, 0, 0}, {0, s, 0}}, {{0, 1}, {1, 2}, {2, 0}}, {{{0, 1}, {1, 1}, {2, 1}}});
+    const Outcome z = Clean();
+    EXPECT_EQ(0, z.iRc);
+    EXPECT_EQ(nullptr, z.pzHolder);
+    EXPECT_TRUE(z.vFace.empty());
+    EXPECT_TRUE(axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_FACE).empty());
+
+    QrvErrorLogScope zLog;
+    int nFace = -1;
+    EXPECT_EQ(1, ax_CleanIllegalFaceAtVertex(nullptr, &nFace, nullptr));
+    EXPECT_EQ(0, nFace);
+    AX_ELEMENT* pzNull = nullptr;
+    EXPECT_EQ(1, ax_CleanIllegalFaceAtVertex2(-1.0, &pzNull, nullptr, nullptr));
 }
 
 } // namespace
