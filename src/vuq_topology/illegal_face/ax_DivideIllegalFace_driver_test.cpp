@@ -229,6 +229,14 @@ TEST_F(IllegalFaceDriverTest, PiecesOfASplitVertexDivisionCleanedBySwitch)
         std::sort(vSize.begin(), vSize.end());
         EXPECT_EQ(iSwitch >= 2 ? (std::vector<size_t>{3, 3}) : (std::vector<size_t>{3, 4}), vSize);
         EXPECT_NEAR(dArea, dSum, 1e-6);
+
+        // A clean square is left as it is.
+        NewSquare();
+        const axtest::BrepArchiveBytes vBefore = Archive();
+        const Outcome zClean = Divide();
+        EXPECT_EQ(0, zClean.iRc);
+        EXPECT_EQ(0, zClean.bDivided);
+        EXPECT_TRUE(vBefore == Archive());
     }
 }
 

@@ -7,12 +7,16 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+
+#include "mox_assembly/KxmBody.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/ac/ac_surface.h"
@@ -36,6 +40,7 @@ constexpr double WIDTH = 0.05;
 
 class SliverFaceTest : public looptest::LoopFaceFixture {
 protected:
+    _AX_BODY* m_pzBody = nullptr;
     void SetUp() override
     {
         LoopFaceFixture::SetUp();
@@ -69,6 +74,13 @@ protected:
         NW_CURVE* pz = nullptr;
         EXPECT_EQ(0, nwStNURB2(4, 4, ad, adKnot, 3, 0, &pz));
         return pz;
+    }
+    axtest::BrepArchiveBytes Archive()
+    {
+        mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
+        EXPECT_EQ(0, ax_GetBodyKxmBody(m_pzBody, &pzKxmBody));
+        mox::KxmPointerSymbolTablePtr pzSymbols;
+        return axtest::StoreBrepArchive(pzKxmBody->GetPairCompRep(), &pzSymbols);
     }
     int IsSliverLoop(double x)
     {
@@ -314,7 +326,7 @@ TEST_F(SliverFaceTest, PoleToPoleSeamLoopMeasuredInsideTheLoop)
         NF_SURFACE* pzSphere = uvtest::FullSphere(1.0);
         if (c.bRevolution)
             MakeRevolution(pzSphere);
-        NewFace(pzSphere, {{0, 0, -1}, {0, 0, 1}}, {{0, 1, Meridian(true)}, {1, 0, Meridian(false)}},
+        m_pzBody = NewFace(pzSphere, {{0, 0, -1}, {0, 0, 1}}, {{0, 1, Meridian(true)}, {1, 0, Meridian(false)}},
                 {{{0, 1}, {1, 1}}});
         ASSERT_EQ(0, ax_stfcpu(m_pFace));
         // The UV curves: up meridian, north pole, down meridian, south pole.
@@ -348,9 +360,11 @@ TEST_F(SliverFaceTest, PoleToPoleSeamLoopMeasuredInsideTheLoop)
         if (c.iDownFlag != -2) {
             ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[2], c.iDownFlag));
         }
+        const axtest::BrepArchiveBytes vBefore = Archive();
         int bSliver = -1, nPair = 0;
         ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bSliver, &nPair));
         EXPECT_EQ(c.bSliver, bSliver);
+        EXPECT_TRUE(vBefore == Archive());
         // The loop alone is two coincident long edges: a sliver by its edges.
         EXPECT_EQ(1, IsSliverLoop(WIDTH));
     }
