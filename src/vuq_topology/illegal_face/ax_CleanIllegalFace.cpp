@@ -419,9 +419,6 @@ int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace,
         return 0;
     }
     *ppzFace = pzFace;
-    int32_t iFaceId = 0;
-    if (ax_getidx(pzFace, &iFaceId) != 0)
-        return ax_Fail(acName, 2, "ax_getidx");
     if (ax_UnmarkFaceWithoutSelfIntersection(pzFace) != 0)
         ax_Warn(acName, 0, "ax_UnmarkFaceWithoutSelfIntersection");
 
@@ -440,7 +437,8 @@ int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace,
         // The pieces share the trimmed surface the face leaves: its users changed.
         if (pzSurface != nullptr && ax_IncrementTSurModification(pzTSur) != 0)
             return ax_Fail(acName, 23, "ax_IncrementTSurModification");
-        if (ax_GetDebugLevel() > 2) {
+        int32_t iFaceId = 0;
+        if (ax_GetDebugLevel() > 2 && ax_getidx(pzFace, &iFaceId) == 0) {
             char acText[128];
             std::snprintf(acText, sizeof acText, "(%s) Face[%ld] was cleaned", acName, static_cast<long>(iFaceId));
             ax_ShowMessageString(1, 3, acText);

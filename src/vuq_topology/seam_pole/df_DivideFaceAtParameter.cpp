@@ -376,13 +376,15 @@ bool InEndZone(NW_CURVE* pz2D, double t, double dUvTol)
 // Breaks the edges at a pair of crossings; apzVertex the vertices at the
 // two. A crossing on its own edge that lies in the edge's end zones, or
 // where the edge cannot be broken, is cut at the nearer end vertex with
-// only its UV curve trimmed. 0; -1 a break refused; 7 a break failed; 10
-// trimming a UV curve failed.
+// only its UV curve trimmed; when that vertex is the other cut's too, the
+// pair is refused before anything is trimmed. 0; -1 a break refused; 7 a
+// break failed; 10 trimming a UV curve failed.
 int BreakAtPair(const double adTol[3], double dUvTol, AX_ELEMENT* pzFace, const Crossing& a, const Crossing& b,
                 int iLoose, AX_ELEMENT* apzVertex[2])
 {
     if (a.pzEdge != b.pzEdge || a.pzVertex != nullptr || b.pzVertex != nullptr) {
         const Crossing* apz[2] = {&a, &b};
+        bool abTrim[2] = {false, false};
         for (int i = 0; i < 2; ++i) {
             // A cut at an existing vertex divides the loop there.
             if (apz[i]->pzVertex != nullptr) {
@@ -414,9 +416,14 @@ int BreakAtPair(const double adTol[3], double dUvTol, AX_ELEMENT* pzFace, const 
                           : ax_GetEdgeEndVertex(apz[i]->pzEdge, &apzVertex[i])) != 0 ||
                 apzVertex[i] == nullptr)
                 return 7;
-            if (st_BreakAndReplaceOnlyUvc(adTol, dUvTol, pzFace, apz[i]->pzUvc, apz[i]->t) != 0)
-                return 10;
+            abTrim[i] = true;
         }
+        // Both cuts at one vertex would leave one face empty.
+        if ((abTrim[0] || abTrim[1]) && apzVertex[0] == apzVertex[1])
+            return -1;
+        for (int i = 0; i < 2; ++i)
+            if (abTrim[i] && st_BreakAndReplaceOnlyUvc(adTol, dUvTol, pzFace, apz[i]->pzUvc, apz[i]->t) != 0)
+                return 10;
         return 0;
     }
     // Both on one edge: broken twice, at the parameters in ascending order.

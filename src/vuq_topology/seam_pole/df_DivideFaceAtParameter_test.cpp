@@ -429,6 +429,25 @@ TEST_F(DivideFaceTest, CutNearAVertexTrimsOnlyTheUvCurve)
     }
 }
 
+// A line that cuts off a corner within the break tolerance of its vertex
+// would cut at that vertex twice: not suitable, and nothing is changed (no
+// edge broken, no UV curve trimmed).
+TEST_F(DivideFaceTest, TinyCornerCutIsUnsuitable)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {3, 0, 0}, {4, 2, 0}, {3, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4}}});
+    const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+    AX_ELEMENT* pLoop = axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).at(0);
+    ASSERT_LE(LoopGap(pLoop), 1e-9);
+    int nFace = -1, bFatal = -1, bUnsuitable = -1;
+    AX_ELEMENT* p1 = nullptr;
+    AX_ELEMENT* p2 = nullptr;
+    EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 1, 3.996 / 4, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
+    EXPECT_EQ(1, bUnsuitable);
+    EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_LE(LoopGap(pLoop), 1e-9);
+}
+
 // Where the loop touches the line between the two cuts (a notch whose
 // bottom lies on the line, a notch whose tip meets it) the divider would
 // meet the boundary: not suitable, nothing changed.
