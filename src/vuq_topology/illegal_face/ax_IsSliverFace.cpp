@@ -49,7 +49,6 @@
 
 namespace {
 
-const char* const FILE_NAME = "ax_IsSliverFace";
 const char* const ILLEGAL_LOOPS = "Face has illegal loops";
 constexpr int SURF_SPHERE = 4;
 constexpr int SURF_TORUS = 5;

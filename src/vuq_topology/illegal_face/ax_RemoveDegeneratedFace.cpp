@@ -50,7 +50,6 @@
 #include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <new>
 #include <string>
@@ -588,8 +587,8 @@ int st_ConnectEdgesToIncline(const double adTol[3], int n, const std::vector<AX_
     };
     const int iBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
     for (int i = 0; i + 1 < n; ++i) {
-        const std::array<AX_ELEMENT*, 2> azSide[2] = {{v1[static_cast<size_t>(i)], v1[static_cast<size_t>(i) + 1]},
-                                                     {v2[static_cast<size_t>(i)], v2[static_cast<size_t>(i) + 1]}};
+        const size_t k0 = static_cast<size_t>(i);
+        AX_ELEMENT* const azSide[2][2] = {{v1[k0], v1[k0 + 1]}, {v2[k0], v2[k0 + 1]}};
         AX_ELEMENT* apzCommon[2] = {st_GetCommonVertex(azSide[0][0], azSide[0][1]),
                                     st_GetCommonVertex(azSide[1][0], azSide[1][1])};
         if (apzCommon[0] == nullptr || apzCommon[1] == nullptr)
