@@ -1,0 +1,191 @@
+// Edge-gap repair around a vertex on closed bodies of planar faces: the
+// repaired body is closed again, its loops meet their vertices and its
+// edges lie on their faces.
+#include "vuq_topology/face_division/ax_RepairEdgeGapAroundVertex.h"
+
+#include "vuq_topology/face_division/GapVertexTestSupport.h"
+
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch_test_support.h"
+#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+#include "nurbs/zb/er_stack.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gvtest::P3;
+
+constexpr double kTol = 0.01;  // model tolerance 0 of the fixture
+
+class RepairEdgeGapAroundVertexTest : public axtest::BrepBodyFixture {
+protected:
+    void SetUp() override
+    {
+        BrepBodyFixture::SetUp();
+        m_pzBody = NewBody();
+    }
+    void TearDown() override
+    {
+        erClear();
+        BrepBodyFixture::TearDown();
+    }
+    axtest::BrepBodyBuilder Builder() { return axtest::BrepBodyBuilder(m_pzBody); }
+
+    size_t Count(int iList) const { return axtest::BrepListOf(m_pzBody, iList).size(); }
+
+    // What every repaired body must show.
+    void ExpectSound() const
+    {
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_TRUE(gvtest::VerticesMet(m_pzBody, kTol));
+        EXPECT_TRUE(gvtest::EdgesClean(m_pzBody, kTol));
+    }
+
+    static P3 PointById(int32_t iId)
+    {
+        AX_ELEMENT* p = nullptr;
+        EXPECT_EQ(0, ax_ckvxid(iId, &p));
+        return p != nullptr ? gvtest::PointOf(p) : P3{-9, -9, -9};
+    }
+
+    _AX_BODY* m_pzBody = nullptr;
+    QrvSwitchScope m_zSwitches;
+};
+
+// The fixtures themselves: closed, with a gap only at the bad vertex.
+TEST_F(RepairEdgeGapAroundVertexTest, FixturesAreClosedWithOneBadVertex)
+{
+    struct Case {
+        const char* acName;
+        int iBad;
+        double dGap;
+    };
+    const Case azCase[] = {{"offset corner", gvtest::kCorner, 0.05},
+                           {"T-joint", gvtest::kJoint, 0.05},
+                           {"step", gvtest::kStepVertex, 0.05}};
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder zBuilder(m_pzBody);
+        const std::string s = c.acName;
+        const gvtest::Solid z = s == "offset corner" ? gvtest::OffsetCorner(zBuilder, 0.05)
+                                : s == "T-joint"     ? gvtest::TJoint(zBuilder, 0.0, 0.05)
+                                                     : gvtest::Step(zBuilder, 0.05);
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        // Euler: V - E + F = 2.
+        EXPECT_EQ(2, static_cast<int>(Count(AX_LIST_BODY_VERTEX)) - static_cast<int>(Count(AX_LIST_BODY_EDGE)) +
+                         static_cast<int>(Count(AX_LIST_BODY_FACE)));
+        for (size_t i = 0; i < z.vVertex.size(); ++i)
+            EXPECT_NEAR(static_cast<int>(i) == c.iBad ? c.dGap : 0.0, gvtest::LargestTerminalDistance(z.vVertex[i]),
+                        1e-12)
+                << "vertex index " << i;
+    }
+}
+
+// The vertical edge at the corner stops short: the corner's vertex splits
+// into the top's corner and the edge's end, joined by a new edge on the
+// two side faces.
+TEST_F(RepairEdgeGapAroundVertexTest, OffsetBoxCornerSplitsIntoTwoVertices)
+{
+    axtest::BrepBodyBuilder zBuilder = Builder();
+    const gvtest::Solid z = gvtest::OffsetCorner(zBuilder, 0.05);
+    int bGap = 0, iChanged = 0;
+    int32_t aiId[2] = {0, 0};
+    ASSERT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kCorner], 0, 0, -1, &bGap, &iChanged,
+                                                 aiId));
+    EXPECT_EQ(1, bGap);
+    EXPECT_EQ(1, iChanged);
+    EXPECT_EQ(9u, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(13u, Count(AX_LIST_BODY_EDGE));
+    EXPECT_EQ(6u, Count(AX_LIST_BODY_FACE));
+    const P3 a = PointById(aiId[0]), b = PointById(aiId[1]);
+    EXPECT_LT(std::min(gvtest::Distance(a, {0, 0, 1}), gvtest::Distance(b, {0, 0, 1})), 1e-9);
+    EXPECT_LT(std::min(gvtest::Distance(a, {0, 0, 0.95}), gvtest::Distance(b, {0, 0, 0.95})), 1e-9);
+    ExpectSound();
+}
+
+// The dividing edge of the top stops 0.05 short of the front edge and 0.005
+// beside the vertex: it is extended to the front edge, the front edge is
+// divided where they meet and the vertex moves there (the joint lies within
+// the gap tolerance of the vertex).
+TEST_F(RepairEdgeGapAroundVertexTest, ShortTJointIsRepairedAtTheJoint)
+{
+    axtest::BrepBodyBuilder zBuilder = Builder();
+    const gvtest::Solid z = gvtest::TJoint(zBuilder, 0.005, 0.05);
+    AX_ELEMENT* pJoint = z.vVertex[gvtest::kJoint];
+    int bGap = 0, iChanged = 0;
+    int32_t aiId[2] = {-1, -1};
+    ASSERT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, pJoint, 0, 0, -1, &bGap, &iChanged, aiId));
+    EXPECT_EQ(1, bGap);
+    EXPECT_EQ(2, iChanged);
+    EXPECT_EQ(0, aiId[0]);
+    EXPECT_EQ(0, aiId[1]);
+    EXPECT_EQ(10u, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(15u, Count(AX_LIST_BODY_EDGE));
+    // The dividing line from (1,1,1) through (1.005, 0.05, 1) meets y = 0 at
+    // x = 1 + 0.005 / 0.95.
+    EXPECT_LT(gvtest::Distance(gvtest::PointOf(pJoint), {1 + 0.005 / 0.95, 0, 1}), 1e-4);  // coincidence
+    ExpectSound();
+}
+
+// The riser's short front edge collapsed into one vertex: splitting the
+// vertex at the riser's two corners gives the edge back.
+TEST_F(RepairEdgeGapAroundVertexTest, FourPlaneStepGetsItsRiserEdgeBack)
+{
+    axtest::BrepBodyBuilder zBuilder = Builder();
+    const gvtest::Solid z = gvtest::Step(zBuilder, 0.05);
+    int bGap = 0, iChanged = 0;
+    int32_t aiId[2] = {0, 0};
+    ASSERT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kStepVertex], 0, 0, -1, &bGap,
+                                                 &iChanged, aiId));
+    EXPECT_EQ(1, bGap);
+    EXPECT_EQ(1, iChanged);
+    EXPECT_EQ(12u, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(18u, Count(AX_LIST_BODY_EDGE));
+    const P3 a = PointById(aiId[0]), b = PointById(aiId[1]);
+    EXPECT_LT(std::min(gvtest::Distance(a, {1, 0, 1}), gvtest::Distance(b, {1, 0, 1})), 1e-9);
+    EXPECT_LT(std::min(gvtest::Distance(a, {1, 0, 1.05}), gvtest::Distance(b, {1, 0, 1.05})), 1e-9);
+    ExpectSound();
+}
+
+// Under HEAL_EDGE_ON_FACE 2 the four faces' corners are computed from their
+// surfaces: the edges of the upper top, which end halfway, are fitted to
+// the upper corner before the split. While the fitting of edge ends to a
+// new vertex is a least form, its refusal after the split is reported as
+// the four-face split's failure; the split body is sound either way.
+TEST_F(RepairEdgeGapAroundVertexTest, FourPlaneStepSplitsAtTheSurfaceCornersUnderSwitch19)
+{
+    bool bFitAvailable = true;
+    {
+        double adTol[3] = {0, 0, 0};
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        axtest::BrepBodyBuilder zProbe = Builder();
+        const gvtest::Solid zCube = gvtest::OffsetCorner(zProbe, 0.0);
+        bFitAvailable = hl_FitEdgeTermsToVertex(adTol, zCube.vVertex[0], 0) != AX_RC_NOT_AVAILABLE;
+        erClear();
+        m_pzBody = NewBody();
+    }
+    ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 2);
+    axtest::BrepBodyBuilder zBuilder = Builder();
+    const gvtest::Solid z = gvtest::Step(zBuilder, 0.05, true);
+    int bGap = 0, iChanged = 0;
+    int32_t aiId[2] = {0, 0};
+    EXPECT_EQ(bFitAvailable ? 0 : 44, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kStepVertex], 0,
+                                                                      0, -1, &bGap, &iChanged, aiId));
+    EXPECT_EQ(1, bGap);
+    EXPECT_EQ(12u, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(18u, Count(AX_LIST_BODY_EDGE));
+    if (bFitAvailable) {
+        EXPECT_EQ(1, iChanged);
+        const P3 a = PointById(aiId[0]), b = PointById(aiId[1]);
+        EXPECT_LT(std::min(gvtest::Distance(a, {1, 0, 1.05}), gvtest::Distance(b, {1, 0, 1.05})), 1e-6);
+    }
+    ExpectSound();
+}
+
+} // namespace
