@@ -5,6 +5,8 @@
 //   OffsetCorner   the unit cube whose vertical edge at the corner (0,0,1)
 //                  stops d short of it: its top was offset by d over that
 //                  edge.
+//   DriftedCorner  the unit cube whose vertical edge at (0,0) has drifted
+//                  off its two faces.
 //   TJoint         the box [0,2]x[0,1]x[0,1] whose top is divided at x = 1
 //                  into two faces by an edge that starts at (1 + e, s, 1),
 //                  short of the front edge it should meet.
@@ -148,6 +150,15 @@ inline Solid OffsetCorner(axtest::BrepBodyBuilder& zBuilder, double d)
     return z;
 }
 enum { kCorner = 4 };
+
+// The unit cube of OffsetCorner whose vertical edge at (0,0) runs on the
+// line from (dx, dy, 0) to (dx, dy, 1) instead, off both its faces.
+inline Solid DriftedCorner(axtest::BrepBodyBuilder& zBuilder, double dx, double dy)
+{
+    Solid z = OffsetCorner(zBuilder, 0.0);
+    GiveLine(z, 0, 4, {dx, dy, 0}, {dx, dy, 1});
+    return z;
+}
 
 // Points: 0-3 the bottom, 4 (0,0,1), 5 (2,0,1), 6 (2,1,1), 7 (0,1,1), 8 the
 // joint (1,0,1), 9 (1,1,1). The dividing edge runs from 8 to 9 on the line

@@ -188,4 +188,89 @@ TEST_F(RepairEdgeGapAroundVertexTest, FourPlaneStepSplitsAtTheSurfaceCornersUnde
     ExpectSound();
 }
 
+// Nothing to repair: the entry points change nothing and find no gap.
+TEST_F(RepairEdgeGapAroundVertexTest, VerticesWithoutAGapAreLeftAlone)
+{
+    struct Case {
+        const char* acName;
+        double d;          // how far the corner's vertical edge stops short
+        unsigned uFaces;   // of the cube
+    };
+    const Case azCase[] = {{"clean corner", 0.0, axtest::BREP_CUBE_ALL},
+                           {"gap within the tolerance", 0.005, axtest::BREP_CUBE_ALL},
+                           {"corner on two loops (open box)", 0.05,
+                            axtest::BREP_CUBE_ALL & ~unsigned(axtest::BREP_CUBE_TOP)}};
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder zBuilder(m_pzBody);
+        const axtest::BrepHandles zCube = axtest::AddCube(zBuilder, {0, 0, 0}, 1.0, c.uFaces);
+        gvtest::Solid z;
+        z.mzEdge[{0, 4}] = zCube.vEdge[8];
+        gvtest::GiveLine(z, 0, 4, {0, 0, 0}, {0, 0, 1 - c.d});
+        AX_ELEMENT* pCorner = zCube.vVertex[4];
+        int bGap = 9, iChanged = 9;
+        int32_t aiId[2] = {9, 9};
+        EXPECT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, pCorner, 1, 0, -1, &bGap, &iChanged, aiId));
+        EXPECT_EQ(0, bGap);
+        EXPECT_EQ(0, iChanged);
+        EXPECT_EQ(0, aiId[0]);
+        EXPECT_EQ(0, aiId[1]);
+        EXPECT_EQ(0, ax_RepairEdgeGapAroundVertex(kTol, pCorner));
+        iChanged = 9;
+        EXPECT_EQ(0, ax_RepairVertexRelatedToEdgeBothTerms(kTol, pCorner, &iChanged));
+        EXPECT_EQ(0, iChanged);
+        EXPECT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12u, Count(AX_LIST_BODY_EDGE));
+    }
+}
+
+// With healing on and EXTEND_SURF set, the drifted edge is healed onto its
+// two planes first; its ends then meet the corners and nothing is split.
+TEST_F(RepairEdgeGapAroundVertexTest, HealingTheDriftedEdgeClosesTheGap)
+{
+    ax_SetSwitch(AX_SW_EXTEND_SURF, 1);
+    struct Case {
+        const char* acName;
+        int bCheck;
+        int iIdLimit;
+    };
+    // An id limit of 0 or below leaves every edge to be healed, checked
+    // or not.
+    const Case azCase[] = {{"unchecked", 0, -1}, {"checked without a limit", 1, 0}};
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder zBuilder(m_pzBody);
+        const gvtest::Solid z = gvtest::DriftedCorner(zBuilder, 0.03, 0.04);
+        ASSERT_NEAR(0.05, gvtest::LargestTerminalDistance(z.vVertex[gvtest::kCorner]), 1e-12);
+        int bGap = 9, iChanged = 9;
+        EXPECT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kCorner], 1, c.bCheck, c.iIdLimit,
+                                                     &bGap, &iChanged, nullptr));
+        EXPECT_EQ(0, bGap);
+        EXPECT_EQ(0, iChanged);
+        EXPECT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
+        EXPECT_EQ(12u, Count(AX_LIST_BODY_EDGE));
+        ExpectSound();
+    }
+}
+
+// The older evaluation, which clusters only the arrival points of the
+// loops with a gap, splits the offset corner the same way.
+TEST_F(RepairEdgeGapAroundVertexTest, OlderEvaluationSplitsTheOffsetCornerToo)
+{
+    ax_SetFlagToUseOldRoutineToInsertCurveIntoBadLoop(m_pzModel, 1);
+    axtest::BrepBodyBuilder zBuilder = Builder();
+    const gvtest::Solid z = gvtest::OffsetCorner(zBuilder, 0.05);
+    int bGap = 0, iChanged = 0;
+    ASSERT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kCorner], 0, 0, -1, &bGap, &iChanged,
+                                                 nullptr));
+    ax_SetFlagToUseOldRoutineToInsertCurveIntoBadLoop(m_pzModel, 0);
+    EXPECT_EQ(1, bGap);
+    EXPECT_EQ(1, iChanged);
+    EXPECT_EQ(9u, Count(AX_LIST_BODY_VERTEX));
+    EXPECT_EQ(13u, Count(AX_LIST_BODY_EDGE));
+    ExpectSound();
+}
+
 } // namespace
