@@ -15,7 +15,9 @@
 // *piOutcome -1 not applicable, 0 nothing to recover, 1 recovered, 2 not
 // recoverable (the caller may heal the edge otherwise). 0; 1 null outcome
 // or tolerances; 2 model tolerance 11; 3 the uv-curves; 5, 6, 11 the edge
-// curve; 21 to 24 a uv-curve's surface; 25 the gap measure; 90 refused.
+// curve; 23 a uv-curve's surface; 25 the gap measure; 90 refused. A
+// missing start-vertex parameter is recorded (24) and the gap measured
+// without it.
 int hl_RecoverGapByExtention4(const double adTol[3], double dTol, AX_ELEMENT* pzEdge, int iBoundaryMode,
                               int iVertexFlag, int bUseUv3d, int bKeepBoundary, int* piOutcome);
 
