@@ -109,8 +109,9 @@ int HealOneEdge(const double adTol[3], double dSmaller, AX_ELEMENT* pzEdge)
 }
 
 // Step 6: heals the distinct edges of the records, trims healed curves at
-// their new crossings and fills the records again. *pbStop when a crossing
-// lies at an edge's far end.
+// their new crossings and makes the records again. *pbStop when a crossing
+// lies at an edge's far end, the vertex went, or fewer than three loops
+// are left.
 int HealEdges(const double adTol[3], double dTol, double dSmaller, AX_ELEMENT* pzVertex, int bCheck, int iIdLimit,
               LoopTables* pzTables, bool* pbStop)
 {
@@ -136,6 +137,9 @@ int HealEdges(const double adTol[3], double dTol, double dSmaller, AX_ELEMENT* p
             if (st_CanHealInsertedEdge(iIdLimit, vEdge[i], &vbMayHeal[i]) != 0)
                 return ax_Fail(kBody, 24, "st_CanHealInsertedEdge Error");
 
+    int32_t iVertexId = 0;
+    if (ax_getidx(pzVertex, &iVertexId) != 0)
+        return ax_Fail(kBody, 22, "ax_getidx Error");
     for (size_t i = 0; i < vEdge.size(); ++i) {
         if (bAsk && vbMayHeal[i] == 0)
             continue;
@@ -149,6 +153,12 @@ int HealEdges(const double adTol[3], double dTol, double dSmaller, AX_ELEMENT* p
             iRc = HealOneEdge(adTol, dSmaller, pzEdge);
         if (iRc != 0)
             return iRc;
+        // Nothing more is asked of a vertex that the healing took away.
+        AX_ELEMENT* pzStill = nullptr;
+        if (ax_ckvxid(iVertexId, &pzStill) != 0 || pzStill != pzVertex) {
+            *pbStop = true;
+            return 0;
+        }
         if (ax_ckegid(viId[i], &pzEdge) != 0 || pzEdge == nullptr)
             continue;
         if (ReadCurveState(pzEdge, 28, 28, &zAfter) != 0)
@@ -162,6 +172,20 @@ int HealEdges(const double adTol[3], double dTol, double dSmaller, AX_ELEMENT* p
             *pbStop = true;
             return 0;
         }
+    }
+
+    // A healing may have deleted edges and with them loops of the table:
+    // the records are made again from the loops the vertex has now.
+    FreeLoopInfoTable(pzTables->n, &pzTables->ppzInfo);
+    void* pvLoop = pzTables->ppzLoop;
+    ax_free(&pvLoop);
+    pzTables->ppzLoop = nullptr;
+    pzTables->n = 0;
+    if (CreateLoopTableRelatedToVertex(pzVertex, &pzTables->n, &pzTables->ppzLoop) != 0)
+        return ax_Fail(kBody, 30, "CreateLoopTableRelatedToVertex Error");
+    if (pzTables->n < 3) {
+        *pbStop = true;
+        return 0;
     }
     if (CreateLoopInfoData(pzVertex, pzTables->n, pzTables->ppzLoop, &pzTables->ppzInfo) != 0)
         return ax_Fail(kBody, 30, "CreateLoopInfoData Error");
