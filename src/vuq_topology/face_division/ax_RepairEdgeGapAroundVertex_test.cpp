@@ -6,6 +6,7 @@
 #include "vuq_topology/face_division/GapVertexTestSupport.h"
 
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_cleaner/repair_steps/IllegalSurfaceTestSupport.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
@@ -15,6 +16,9 @@
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
 
 namespace {
 
@@ -271,6 +275,41 @@ TEST_F(RepairEdgeGapAroundVertexTest, OlderEvaluationSplitsTheOffsetCornerToo)
     EXPECT_EQ(9u, Count(AX_LIST_BODY_VERTEX));
     EXPECT_EQ(13u, Count(AX_LIST_BODY_EDGE));
     ExpectSound();
+}
+
+// Above debug level 5 the split is traced with the ids the records had
+// before it; above 0 a repaired joint is reported.
+TEST_F(RepairEdgeGapAroundVertexTest, TracesNameTheElementsBeforeTheChange)
+{
+    {
+        axtest::MessageCapture zMessages(6);
+        axtest::BrepBodyBuilder zBuilder = Builder();
+        const gvtest::Solid z = gvtest::OffsetCorner(zBuilder, 0.05);
+        const int32_t iId = axtest::BrepIdOf(z.vVertex[gvtest::kCorner]);
+        int iChanged = 0;
+        ASSERT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kCorner], 0, 0, -1, nullptr,
+                                                     &iChanged, nullptr));
+        ASSERT_EQ(1, iChanged);
+        char ac[64];
+        std::snprintf(ac, sizeof ac, "      ----- Splitting vertex(%4d)", iId);
+        EXPECT_EQ(1u, axtest::MessageCapture::Lines(ac).size());
+        EXPECT_EQ(3u, axtest::MessageCapture::Lines("Face id = (").size());
+        EXPECT_EQ(3u, axtest::MessageCapture::Lines("Distance2Edges(").size());
+    }
+    {
+        axtest::MessageCapture zMessages(1);
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder zBuilder = Builder();
+        const gvtest::Solid z = gvtest::TJoint(zBuilder, 0.0, 0.05);
+        const int32_t iId = axtest::BrepIdOf(z.vVertex[gvtest::kJoint]);
+        int iChanged = 0;
+        ASSERT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kJoint], 0, 0, -1, nullptr,
+                                                     &iChanged, nullptr));
+        ASSERT_EQ(2, iChanged);
+        EXPECT_EQ(1u, axtest::MessageCapture::Lines("repair gap at joint of T-intersection : vertex = " + std::to_string(iId))
+                          .size());
+        EXPECT_TRUE(axtest::MessageCapture::Lines("Splitting vertex").empty());
+    }
 }
 
 } // namespace

@@ -75,19 +75,41 @@ int IdOf(AX_ELEMENT* pz)
     return pz != nullptr && ax_getidx(pz, &i) == 0 ? i : 0;
 }
 
-void ShowSplitTrace(AX_ELEMENT* pzVertex, int nInfo, LOOP_INFO** ppzInfo)
+// The ids the split trace shows, taken before the split (which may delete
+// the vertex).
+struct SplitTrace {
+    int iVertex = 0;
+    struct Row {
+        int iFace, iFirstEdge, iSecondEdge;
+        double dFirst, dSecond, dGap;
+    };
+    std::vector<Row> vRow;
+};
+
+SplitTrace TakeSplitTrace(AX_ELEMENT* pzVertex, int nInfo, LOOP_INFO** ppzInfo)
 {
-    char ac[512];
-    mog_sprintf(ac, "      ----- Splitting vertex(%4ld)", static_cast<long>(IdOf(pzVertex)));
-    ax_ShowMessageString(1, 5, ac);
+    SplitTrace z;
+    z.iVertex = IdOf(pzVertex);
     for (int k = 0; k < nInfo; ++k) {
         const LOOP_INFO* pz = ppzInfo[k];
+        z.vRow.push_back({IdOf(pz->pzFace), IdOf(pz->pzFirstEdge), IdOf(pz->pzSecondEdge), pz->dFirstDistance,
+                          pz->dSecondDistance, pz->dGap});
+    }
+    return z;
+}
+
+void ShowSplitTrace(const SplitTrace& z)
+{
+    char ac[512];
+    mog_sprintf(ac, "      ----- Splitting vertex(%4ld)", static_cast<long>(z.iVertex));
+    ax_ShowMessageString(1, 5, ac);
+    for (size_t k = 0; k < z.vRow.size(); ++k) {
+        const SplitTrace::Row& r = z.vRow[k];
         mog_sprintf(ac, "          ----- %2ld Face id = (%4ld) -----", static_cast<long>(k),
-                    static_cast<long>(IdOf(pz->pzFace)));
+                    static_cast<long>(r.iFace));
         ax_ShowMessageString(1, 5, ac);
         mog_sprintf(ac, "               EdgeId=(%4ld)--(%lf)-->Vertex--(%lf)-->EdgeId=(%4ld), Distance2Edges(%lf)",
-                    static_cast<long>(IdOf(pz->pzFirstEdge)), pz->dFirstDistance, pz->dSecondDistance,
-                    static_cast<long>(IdOf(pz->pzSecondEdge)), pz->dGap);
+                    static_cast<long>(r.iFirstEdge), r.dFirst, r.dSecond, static_cast<long>(r.iSecondEdge), r.dGap);
         ax_ShowMessageString(1, 5, ac);
     }
 }
@@ -242,6 +264,9 @@ int EvaluateLoopInfoNew(double dTol, AX_ELEMENT* pzVertex, int iMode, int nInfo,
     });
 
     const bool bTrace = ax_GetDebugLevel() > 5;
+    SplitTrace zTrace;
+    if (bTrace)
+        zTrace = TakeSplitTrace(pzVertex, nInfo, ppzInfo);
     AX_ELEMENT* pzNew1 = nullptr;
     AX_ELEMENT* pzNew2 = nullptr;
     AX_ELEMENT* pzNewEdge = nullptr;
@@ -280,7 +305,7 @@ int EvaluateLoopInfoNew(double dTol, AX_ELEMENT* pzVertex, int iMode, int nInfo,
     if (pbChanged != nullptr)
         *pbChanged = 1;
     if (bTrace)
-        ShowSplitTrace(pzVertex, nInfo, ppzInfo);
+        ShowSplitTrace(zTrace);
     int32_t iEdgeId = 0;
     if (ax_getidx(pzNewEdge, &iEdgeId) != 0)
         return ax_Fail(kNew, 61, "ax_getidx Error");
@@ -334,7 +359,7 @@ int EvaluateLoopInfo(double dTol, AX_ELEMENT* pzVertex, int iMode, int nInfo, LO
     if (bPerpendicular != 0)
         return 0;
     if (ax_GetDebugLevel() > 5)
-        ShowSplitTrace(pzVertex, nInfo, ppzInfo);
+        ShowSplitTrace(TakeSplitTrace(pzVertex, nInfo, ppzInfo));
     if (iMode == 0) {
         AX_ELEMENT* pzNew1 = nullptr;
         AX_ELEMENT* pzNew2 = nullptr;

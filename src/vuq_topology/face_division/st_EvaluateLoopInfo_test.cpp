@@ -66,7 +66,8 @@ TEST_F(EvaluateLoopInfoTest, GapAlongAFaceNormalIsNotBridged)
         EXPECT_EQ(0, EvaluateLoopInfoNew(kTol, z.vVertex[gvtest::kCorner], iMode, m_n, m_ppzInfo, &iChanged, aiId));
         EXPECT_EQ(0, iChanged);
         EXPECT_EQ(0, aiId[0]);
-        EXPECT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
+        // The records hold the vertex's elements: stop if it was split.
+        ASSERT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
     }
 }
 
@@ -92,7 +93,7 @@ TEST_F(EvaluateLoopInfoTest, ClusteringEndsForEveryTolerance)
         iChanged = 9;
         EXPECT_EQ(0, EvaluateLoopInfo(dTol, pCorner, 1, m_n, m_ppzInfo, &iChanged));
         EXPECT_EQ(0, iChanged);
-        EXPECT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
+        ASSERT_EQ(8u, Count(AX_LIST_BODY_VERTEX));
         EXPECT_EQ(12u, Count(AX_LIST_BODY_EDGE));
     }
 }

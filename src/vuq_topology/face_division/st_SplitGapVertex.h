@@ -15,8 +15,10 @@
 // and the edges keep their curves. *pbSplit 1 when the vertex was split;
 // aiVertexId (may be null) the new vertices' ids. 0; 11 to 16 the records'
 // edges and faces; 21, 22 the vertex; 31 to 45 the corners; 51 to 61 the
-// fitting; 71 the split; 72 fitting the edges to the new vertices. On
-// every failure and every dropped grouping the edges get their curves back.
+// fitting; 71 the split; 72 fitting the edges to the new vertices (the
+// split stays). On every failure before the split and every dropped
+// grouping the edges get their curves back, unless the vertex itself went
+// ("vertex is splitted unexpectedly").
 int st_SplitGapVertex(const double adTol[3], double dTol, double dTol0, AX_ELEMENT* pzVertex, int nInfo,
                       LOOP_INFO** ppzInfo, int* pbSplit, int32_t aiVertexId[2]);
 
