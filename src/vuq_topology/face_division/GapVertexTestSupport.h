@@ -66,7 +66,7 @@ inline P3 PointOf(AX_ELEMENT* pVertex)
 // One planar face: its outward normal and its corners by point index,
 // beginning at a corner whose two sides span a parallelogram that holds
 // the face (the builder puts the face's plane patch there).
-struct FaceSpec {
+struct PlanarFace {
     P3 n;
     std::vector<int> viCorner;
 };
@@ -89,13 +89,13 @@ struct Solid {
 };
 
 inline Solid AddSolid(axtest::BrepBodyBuilder& zBuilder, const std::vector<P3>& vPoint,
-                      const std::vector<FaceSpec>& vFace)
+                      const std::vector<PlanarFace>& vFace)
 {
     Solid z;
     for (const P3& p : vPoint)
         z.vVertex.push_back(zBuilder.AddVertex(p));
     AX_ELEMENT* pShell = zBuilder.AddShell(zBuilder.AddVolume());
-    for (const FaceSpec& f : vFace) {
+    for (const PlanarFace& f : vFace) {
         std::vector<int> vi = f.viCorner;
         // Newell's normal against the outward one; the first corner stays.
         P3 m = {0, 0, 0};
