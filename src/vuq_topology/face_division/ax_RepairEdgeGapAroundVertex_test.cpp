@@ -10,7 +10,6 @@
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch_test_support.h"
-#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -159,36 +158,22 @@ TEST_F(RepairEdgeGapAroundVertexTest, FourPlaneStepGetsItsRiserEdgeBack)
 
 // Under HEAL_EDGE_ON_FACE 2 the four faces' corners are computed from their
 // surfaces: the edges of the upper top, which end halfway, are fitted to
-// the upper corner before the split. While the fitting of edge ends to a
-// new vertex is a least form, its refusal after the split is reported as
-// the four-face split's failure; the split body is sound either way.
+// the upper corner before the split.
 TEST_F(RepairEdgeGapAroundVertexTest, FourPlaneStepSplitsAtTheSurfaceCornersUnderSwitch19)
 {
-    bool bFitAvailable = true;
-    {
-        double adTol[3] = {0, 0, 0};
-        ASSERT_EQ(0, ax_GetTol(adTol));
-        axtest::BrepBodyBuilder zProbe = Builder();
-        const gvtest::Solid zCube = gvtest::OffsetCorner(zProbe, 0.0);
-        bFitAvailable = hl_FitEdgeTermsToVertex(adTol, zCube.vVertex[0], 0) != AX_RC_NOT_AVAILABLE;
-        erClear();
-        m_pzBody = NewBody();
-    }
     ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 2);
     axtest::BrepBodyBuilder zBuilder = Builder();
     const gvtest::Solid z = gvtest::Step(zBuilder, 0.05, true);
     int bGap = 0, iChanged = 0;
     int32_t aiId[2] = {0, 0};
-    EXPECT_EQ(bFitAvailable ? 0 : 44, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kStepVertex], 0,
-                                                                      0, -1, &bGap, &iChanged, aiId));
+    EXPECT_EQ(0, ax_RepairEdgeGapAroundVertexOpt(kTol, -1.0, z.vVertex[gvtest::kStepVertex], 0,
+                                                 0, -1, &bGap, &iChanged, aiId));
     EXPECT_EQ(1, bGap);
     EXPECT_EQ(12u, Count(AX_LIST_BODY_VERTEX));
     EXPECT_EQ(18u, Count(AX_LIST_BODY_EDGE));
-    if (bFitAvailable) {
-        EXPECT_EQ(1, iChanged);
-        const P3 a = PointById(aiId[0]), b = PointById(aiId[1]);
-        EXPECT_LT(std::min(gvtest::Distance(a, {1, 0, 1.05}), gvtest::Distance(b, {1, 0, 1.05})), 1e-6);
-    }
+    EXPECT_EQ(1, iChanged);
+    const P3 a = PointById(aiId[0]), b = PointById(aiId[1]);
+    EXPECT_LT(std::min(gvtest::Distance(a, {1, 0, 1.05}), gvtest::Distance(b, {1, 0, 1.05})), 1e-6);
     ExpectSound();
 }
 
