@@ -8,7 +8,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_GetFaceCloseFlag.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_heal/primitives/hl_IsGoodSurfaceForFace.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -25,46 +27,47 @@ using P2 = std::array<double, 2>;
 
 class SelfIntFaceTest : public shapetest::ElementShapesFixture {
 protected:
-    // The profile (0,0) (4,0) (4,2) (2,2) (2,-1) in the xz plane, piecewise
-    // linear in u over [0, 4], swept along y = 2v for v in [0, 1]. Its last
-    // leg crosses the first at x = 2: u = 0.5 meets u = 3 + 2/3 along the
-    // whole of v. The strip u < 0.5 is flat and free of the crossing.
-    static geotest::SurfacePtr LoopedSweep()
+    // A piecewise linear profile in the xz plane swept along y = 2v for v
+    // in [0, 1], u running over the profile's knots.
+    static geotest::SurfacePtr Sweep(const std::vector<P2>& vProfile, const std::vector<double>& vKnot)
     {
-        const double aadProfile[5][2] = {{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, -1}};
         std::vector<double> vCpt;
-        for (const auto& p : aadProfile)
+        for (const P2& p : vProfile)
             for (int j = 0; j < 2; ++j)
                 vCpt.insert(vCpt.end(), {p[0], 2.0 * j, p[1], 1.0});
-        const double adU[7] = {0, 0, 1, 2, 3, 4, 4}, adV[4] = {0, 0, 1, 1};
+        std::vector<double> vU = {vKnot.front()};
+        vU.insert(vU.end(), vKnot.begin(), vKnot.end());
+        vU.push_back(vKnot.back());
+        const double adV[4] = {0, 0, 1, 1};
         NF_SURFACE* pz = nullptr;
-        EXPECT_EQ(0, nfStNURB(2, 2, 5, 2, vCpt.data(), adU, adV, &pz));
+        EXPECT_EQ(0, nfStNURB(2, 2, static_cast<int>(vProfile.size()), 2, vCpt.data(), vU.data(), adV, &pz));
         if (pz != nullptr)
             geotest::SetFlags(pz, 0);
         return geotest::SurfacePtr(pz);
     }
 
-    static std::array<double, 3> OnSweep(const P2& uv)
-    {
-        // The first leg: x = 4u for u in [0, 1].
-        return {4.0 * uv[0], 2.0 * uv[1], 0.0};
-    }
+    // (0,0) (4,0) (4,2) (2,2) (2,-1) over the knots 0 .. 4: the last leg
+    // crosses the first at x = 2, u = 0.5 meeting u = 3 + 2/3 along the
+    // whole of v. The first leg is x = 4u.
+    static geotest::SurfacePtr LoopedSweep() { return Sweep({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, -1}}, {0, 1, 2, 3, 4}); }
 
-    // A face on the looped sweep over the first leg's u range [0, u1].
-    void BuildFaceOnFlatLeg(double u1)
+    // A face over u in [0, u1] of the first leg, x = dScale * u.
+    void BuildFaceOnFlatLeg(double u1, geotest::SurfacePtr pzSurface = LoopedSweep(), double dScale = 4.0)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         const std::vector<P2> vCorner = {{0, 0}, {u1, 0}, {u1, 1}, {0, 1}};
         std::vector<AX_ELEMENT*> vVertex;
         for (const P2& p : vCorner)
-            vVertex.push_back(b.AddVertex(OnSweep(p)));
+            vVertex.push_back(b.AddVertex({dScale * p[0], 2.0 * p[1], 0.0}));
         std::vector<fptest::UvcUse> vUse;
         for (size_t i = 0; i < vCorner.size(); ++i) {
             const size_t j = (i + 1) % vCorner.size();
             vUse.push_back({b.AddLineEdge(vVertex[i], vVertex[j]), 1, vCorner[i], vCorner[j], 0});
         }
-        m_pFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()), LoopedSweep(), vUse);
+        m_pFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()), std::move(pzSurface), vUse);
+        // A free-form surface, as the readers type it.
+        ASSERT_EQ(0, ax_SetFaceType(m_pFace, 0));
     }
 
     int SelfIntersects(AX_ELEMENT* pFace)
@@ -167,6 +170,61 @@ TEST_F(SelfIntFaceTest, CutOffLeavesOtherSurfaceTypesAlone)
     EXPECT_EQ(0, bDone);
     EXPECT_EQ(before, fptest::SurfaceOf(m_pFace));
     EXPECT_EQ(5, before->ucpnt);
+}
+
+// A curl within the cut distance (ten times tolerance 0, here du = 0.07)
+// of the end u = umax is cut off; one whose first crossing lies further in
+// is left, and so is the surface.
+TEST_F(SelfIntFaceTest, CurlWithinTheEndStripIsCutOff)
+{
+    const struct {
+        const char* acName;
+        std::vector<P2> vProfile;
+        std::vector<double> vKnot;
+        int bHeal;
+        int bCut;
+    } azCase[] = {
+        // Crossings at u = 3.992 and 4.033, both beyond 4.033 - 0.07.
+        {"TightCurl", {{0, 0}, {4, 0}, {4, 0.01}, {3.992, 0.01}, {3.992, -0.005}}, {0, 4, 4.01, 4.018, 4.033}, 0, 1},
+        {"TightCurlHealed", {{0, 0}, {4, 0}, {4, 0.01}, {3.992, 0.01}, {3.992, -0.005}}, {0, 4, 4.01, 4.018, 4.033},
+         1, 1},
+        // Crossings at u = 3.985 and 4.05, the first below 4.065 - 0.07.
+        {"WiderCurl", {{0, 0}, {4, 0}, {4, 0.02}, {3.985, 0.02}, {3.985, -0.01}}, {0, 4, 4.02, 4.035, 4.065}, 0, 0},
+    };
+    for (const auto& c : azCase) {
+        BuildFaceOnFlatLeg(3.5, Sweep(c.vProfile, c.vKnot), 1.0);
+        ASSERT_EQ(1, SelfIntersects(m_pFace)) << c.acName;
+        const NF_SURFACE* before = fptest::SurfaceOf(m_pFace);
+        int bDone = 7;
+        EXPECT_EQ(0, ax_CutOffFaceSelfIntPortion(m_pFace, &bDone, c.bHeal)) << c.acName;
+        erClear();
+        EXPECT_EQ(c.bCut, bDone) << c.acName;
+        EXPECT_EQ(!c.bCut, SelfIntersects(m_pFace)) << c.acName;
+        if (!c.bCut) {
+            EXPECT_EQ(before, fptest::SurfaceOf(m_pFace)) << c.acName;
+            continue;
+        }
+        // The surface now ends at x = 4.033 - 0.07 and still carries every
+        // edge of the face.
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pFace, &pz));
+        double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+        ASSERT_EQ(0, gm_GetSurfParamRange(pz, &u0, &u1, &v0, &v1));
+        double adEnd[3];
+        ASSERT_EQ(0, ax_sfvect(m_adTol, 0, u1, v0, pz, adEnd, nullptr, nullptr));
+        EXPECT_NEAR(3.963, adEnd[0], 1e-9) << c.acName;
+        EXPECT_NEAR(0.0, adEnd[2], 1e-12) << c.acName;
+        int bGood = 0;
+        EXPECT_EQ(0, hl_IsGoodSurfaceForFace(m_adTol, 0.01, m_pFace, pz, &bGood)) << c.acName;
+        EXPECT_EQ(1, bGood) << c.acName;
+        // The edge test itself: a plane 0.1 above the face carries its
+        // edges within 0.2, not within 0.01.
+        geotest::SurfacePtr pzAbove = geotest::Plane({0, 0, 0.1}, {4, 0, 0}, {0, 2, 0});
+        for (const double dTol : {0.01, 0.2}) {
+            EXPECT_EQ(0, hl_IsGoodSurfaceForFace(m_adTol, dTol, m_pFace, pzAbove.get(), &bGood)) << c.acName;
+            EXPECT_EQ(dTol > 0.1 ? 1 : 0, bGood) << c.acName << " " << dTol;
+        }
+    }
 }
 
 } // namespace
