@@ -980,9 +980,12 @@ int st_AvoidSelfIntSurfaceByBreak(const double adTol[3], double dDist, AX_ELEMEN
         }
         const int iRc = st_BreakFace(adTol, dDist, pzFace, zPlan, dRisk, zOut);
         AX_ELEMENT* pzFound = nullptr;
+        int32_t nKeep = 0;
+        erGetNum(&nKeep);
         if (ax_ckfcid(iId, &pzFound) != 0 || pzFound != pzFace) {
-            // Not finding the face is the expected sign that it was broken.
-            erClear();
+            // Not finding the face is the expected sign that it was broken:
+            // drop the search's records, keep those of the break.
+            erClearTo(nKeep);
             *ppzFace = nullptr;
         }
         if (iRc < 0)
