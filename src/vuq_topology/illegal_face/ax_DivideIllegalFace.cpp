@@ -62,6 +62,19 @@
 #include "vuq_uv/uv_curve/ax_GetUvValue.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
+#include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
+#include "vuq_heal/primitives/hl_ApproximateTinyCurveIntoLine.h"
+#include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
+#include "vuq_topology/illegal_face/ax_MergeVertexInFace.h"
+#include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
+#include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
+#include "vuq_uv/ax_trmsrf.h"
+#include "mox_utility/base/KxuErrorLog.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nf/nf_iso.h"
@@ -74,6 +87,8 @@
 #include <cmath>
 #include <deque>
 #include <memory>
+#include <new>
+#include <set>
 #include <vector>
 
 namespace {
@@ -1812,4 +1827,442 @@ int ax_BreakOrSplitFaceToCleanSelfIntLoop(AX_ELEMENT** ppzFace, int nExcluded, A
 {
     return st_DivideFaceAtSplitVertexRepeat(ppzFace, nExcluded, apzExcluded, bRetryWithoutExclusion, bAllowBreak,
                                             iTrim, bOuterOnly, pbDivided, pnFace, pppzFace);
+}
+
+// ---- The illegal-face division driver ----
+
+namespace {
+
+const char* const DRIVER_NAME = "st_DivideIllegalFace";
+enum : int { DEPTH_LIMIT = 100 };
+enum : int { CREATE_STATUS_REBUILT = 3 };
+enum : int { RC_DEPTH_LIMIT = -99 };
+
+using EdgeIdSet = std::set<int32_t>;
+
+// The modified-edge set of one driver level and the level it runs in: a
+// modification seen by a nested level is one of every enclosing level too.
+struct EdgeIdSets {
+    EdgeIdSet set;
+    EdgeIdSets* pzOuter = nullptr;
+    void Insert(int32_t iId)
+    {
+        for (EdgeIdSets* pz = this; pz != nullptr; pz = pz->pzOuter)
+            pz->set.insert(iId);
+    }
+};
+
+int st_EdgeModifyCB(AX_ELEMENT* pzEdge, void* pUserData)
+{
+    return KXU_GUARD_RC("st_EdgeModifyCB", 99, [&] {
+        auto* psetModifiedEdgeIdentifiers = static_cast<EdgeIdSets*>(pUserData);
+        KXU_ASSERT(psetModifiedEdgeIdentifiers != 0);
+        int32_t iId = 0;
+        if (ax_getidx(pzEdge, &iId) != 0)
+            KXU_THROW("ax_getidx");
+        psetModifiedEdgeIdentifiers->Insert(iId);
+        return 0;
+    });
+}
+
+int st_VertexModifyCB(AX_ELEMENT* pzVertex, void* pUserData)
+{
+    return KXU_GUARD_RC("st_VertexModifyCB", 99, [&] {
+        auto* psetModifiedEdgeIdentifiers = static_cast<EdgeIdSets*>(pUserData);
+        KXU_ASSERT(psetModifiedEdgeIdentifiers != 0);
+        OwnedArray zEdges;
+        if (ax_GetVertexAllEdge(pzVertex, &zEdges.n, &zEdges.pp) != 0)
+            KXU_THROW("ax_GetVertexAllEdge");
+        for (int i = 0; i < zEdges.n; ++i) {
+            int32_t iId = 0;
+            if (ax_getidx(zEdges.pp[i], &iId) != 0)
+                KXU_THROW("ax_getidx");
+            psetModifiedEdgeIdentifiers->Insert(iId);
+        }
+        return 0;
+    });
+}
+
+// The face of the id, null when there is none (the miss is no error).
+AX_ELEMENT* st_FaceById(int32_t iId)
+{
+    AX_ELEMENT* pz = nullptr;
+    if (ax_cmoxid(iId, &pz) != 0 || pz == nullptr) {
+        erClear();
+        return nullptr;
+    }
+    return pz;
+}
+
+AX_ELEMENT* st_EdgeById(int32_t iId)
+{
+    AX_ELEMENT* pz = nullptr;
+    if (ax_ckegid(iId, &pz) != 0 || pz == nullptr) {
+        erClear();
+        return nullptr;
+    }
+    return pz;
+}
+
+// A failure of the driver: the step's code and callee, raised to the
+// function's end where it is recorded and returned.
+struct DriverFailure {
+    int iCode;
+    const char* acCallee;
+    int iLine;
+};
+
+[[noreturn]] void st_Fail(int iCode, const char* acCallee, int iLine)
+{
+    throw DriverFailure{iCode, acCallee, iLine};
+}
+
+int32_t st_IdOf(AX_ELEMENT* pz, int iCode)
+{
+    int32_t iId = 0;
+    if (ax_getidx(pz, &iId) != 0)
+        st_Fail(iCode, "ax_getidx", __LINE__);
+    return iId;
+}
+
+// The two modification callbacks over one level's set. Removal of a
+// registration goes by function, so a nested level's clearing drops these
+// entries too: the level arms them again after each nested call. The
+// innermost level of the thread is known to the next one through a
+// restoring guard, so that its set also takes what the nested levels see.
+class ModifiedEdgeWatch {
+public:
+    ModifiedEdgeWatch() : m_pzSaved(s_pzInnermost)
+    {
+        m_zSets.pzOuter = s_pzInnermost;
+        Arm();
+        s_pzInnermost = &m_zSets;
+    }
+    ~ModifiedEdgeWatch() { s_pzInnermost = m_pzSaved; }
+    ModifiedEdgeWatch(const ModifiedEdgeWatch&) = delete;
+    ModifiedEdgeWatch& operator=(const ModifiedEdgeWatch&) = delete;
+    void Arm()
+    {
+        m_zCallbacks.Clear();
+        m_zCallbacks.Set(AX_MODIFY_KIND_EDGE, st_EdgeModifyCB, &m_zSets);
+        m_zCallbacks.Set(AX_MODIFY_KIND_VERTEX, st_VertexModifyCB, &m_zSets);
+    }
+    const EdgeIdSet& Ids() const { return m_zSets.set; }
+
+private:
+    static thread_local EdgeIdSets* s_pzInnermost;
+    EdgeIdSets* m_pzSaved;
+    EdgeIdSets m_zSets;  // outlives the registration: declared before it
+    vuq::KacElementModifyCallBack m_zCallbacks;
+};
+
+thread_local EdgeIdSets* ModifiedEdgeWatch::s_pzInnermost = nullptr;
+
+// Whether a UV curve of a modified edge lies on the face: then the face is
+// divided again with its vertices merged.
+bool st_HasModifiedEdge(AX_ELEMENT* pzFace, const EdgeIdSet& setIds)
+{
+    for (int32_t iId : setIds) {
+        AX_ELEMENT* pzEdge = st_EdgeById(iId);
+        if (pzEdge == nullptr)
+            continue;
+        int nUvc = 0;
+        if (ax_GetEdgeNumUvc(pzEdge, &nUvc) == 0 && nUvc == 0)
+            continue;  // a wire left over: on no face
+        AX_ELEMENT* pzUvc = nullptr;
+        const int iRc = ax_GetUvcFromFaceAndEdge(pzFace, pzEdge, &pzUvc);
+        if (iRc > 0)
+            st_Fail(25, "ax_GetUvcFromFaceAndEdge", __LINE__);
+        if (iRc == 0)
+            return true;
+        erClear();
+    }
+    return false;
+}
+
+void st_HandOut(const std::vector<AX_ELEMENT*>& vFace, int iCode, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    if (pnFace != nullptr)
+        *pnFace = static_cast<int>(vFace.size());
+    if (pppzFace == nullptr || vFace.empty())
+        return;
+    void* pv = nullptr;
+    if (ax_calloc(vFace.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr) {
+        if (pnFace != nullptr)
+            *pnFace = 0;
+        st_Fail(iCode, "ax_calloc", __LINE__);
+    }
+    std::copy(vFace.begin(), vFace.end(), static_cast<AX_ELEMENT**>(pv));
+    *pppzFace = static_cast<AX_ELEMENT**>(pv);
+}
+
+// Steps 2 on; the face is worked on through the local handle pzFace, the
+// caller's holder is only cleared.
+int st_DivideIllegalFaceBody(int iDepth, int bKeepFace, int bMergeVertices, int32_t iFaceId, AX_ELEMENT* pzFace,
+                             AX_ELEMENT** ppzHolder, int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    const char* const acName = DRIVER_NAME;
+    if (ax_GetCheckLevelOfSelfIntersectingLoop(pzFace) > 0)
+        return 0;
+    if (iDepth == 0) {
+        ax_ErrorPush(acName, 0, "dividing illegal face cancelled", __FILE__, __LINE__);
+        return RC_DEPTH_LIMIT;
+    }
+    int iStatus = 0;
+    if (ax_GetFaceCreateStatus(pzFace, &iStatus) != 0)
+        st_Fail(3, "ax_GetFaceCreateStatus", __LINE__);
+    if (iStatus == CREATE_STATUS_REBUILT)
+        return 0;
+    AX_ELEMENT* pzFirstLoop = nullptr;
+    {
+        OwnedArray zLoops;
+        if (ax_GetFaceAllLoop(pzFace, &zLoops.n, &zLoops.pp) != 0)
+            st_Fail(11, "ax_GetFaceAllLoop", __LINE__);
+        if (zLoops.n == 0)
+            return 0;
+        pzFirstLoop = zLoops.pp[0];
+    }
+    if (bMergeVertices) {
+        const int iRc = ax_MergeVertexIn2Loop(pzFirstLoop, pzFirstLoop);
+        if (iRc < 0) {
+            *ppzHolder = nullptr;
+            return 0;
+        }
+        if (iRc > 0)
+            st_Fail(12, "ax_MergeVertexIn2Loop", __LINE__);
+    }
+
+    ModifiedEdgeWatch zWatch;
+
+    if (st_RemoveSpikeUvc(&pzFace, &pzFirstLoop) != 0)
+        st_Fail(13, "st_RemoveSpikeUvc", __LINE__);
+    if (pzFace == nullptr || pzFirstLoop == nullptr) {
+        *ppzHolder = nullptr;
+        return 0;
+    }
+
+    // The faces that replace the face: from the bridge removal or the division.
+    std::vector<AX_ELEMENT*> vList;
+    bool bDivided = false;
+    {
+        int bBridgeRemoved = 0;
+        OwnedArray zFaces;
+        if (ax_RemoveBridgeInFace(&pzFace, 0, &bBridgeRemoved, &zFaces.n, &zFaces.pp) != 0)
+            st_Fail(40, "ax_RemoveBridgeInFace", __LINE__);
+        if (pzFace == nullptr || bBridgeRemoved) {
+            vList.assign(zFaces.pp, zFaces.pp + zFaces.n);
+            // One face left standing by the bridge removal is that face
+            // mended, not divided.
+            bDivided = pzFace == nullptr;
+        }
+    }
+
+    if (vList.empty() && pzFace != nullptr) {
+        const int iTrim = ax_GetSwitch(AX_SW_TRIM_SURFACE, nullptr);
+        int bFound = 0, iSplit = 0;
+        OwnedArray zFaces;
+        int iRc = ax_DivideFaceAtSplitVertex(&pzFace, 1, iTrim, 0, nullptr, &bFound, &iSplit, &zFaces.n, &zFaces.pp);
+        if (iRc > 0)
+            st_Fail(14, "ax_DivideFaceAtSplitVertex", __LINE__);
+        if (iRc < 0)
+            erClear();
+        if (bFound && !iSplit) {
+            pzFace = st_FaceById(iFaceId);
+            if (pzFace == nullptr && zFaces.n == 1)
+                pzFace = zFaces.pp[0];
+            if (pzFace != nullptr) {
+                const int32_t iCurrent = st_IdOf(pzFace, 15);
+                ax_free(reinterpret_cast<void**>(&zFaces.pp));
+                zFaces.n = 0;
+                iRc = ax_DivideFaceAtSplitVertex(&pzFace, 0, iTrim, 0, nullptr, &bFound, &iSplit, &zFaces.n,
+                                                 &zFaces.pp);
+                if (iRc > 0)
+                    st_Fail(16, "ax_DivideFaceAtSplitVertex", __LINE__);
+                if (iRc < 0)
+                    erClear();
+                if (iSplit && iCurrent != iFaceId) {
+                    AX_ELEMENT* pzCurrent = st_FaceById(iCurrent);
+                    if (pzCurrent != nullptr && ax_dlfcal(1, pzCurrent) != 0)
+                        st_Fail(17, "ax_dlfcal", __LINE__);
+                }
+            }
+        }
+        bDivided = iSplit != 0;
+        vList.assign(zFaces.pp, zFaces.pp + zFaces.n);
+    }
+
+    if (!bDivided) {
+        *pbDivided = 0;
+        if (!vList.empty())
+            vList.resize(1);
+        st_HandOut(vList, 21, pnFace, pppzFace);
+        return 0;
+    }
+
+    std::vector<int32_t> viFace;
+    for (AX_ELEMENT* pz : vList)
+        viFace.push_back(st_IdOf(pz, 22));
+    if (!bKeepFace) {
+        AX_ELEMENT* pzGiven = st_FaceById(iFaceId);
+        if (pzGiven != nullptr) {
+            if (ax_dlfcal(1, pzGiven) != 0)
+                ax_Warn(acName, 0, "ax_dlfcal");
+            else
+                *ppzHolder = nullptr;
+        }
+    }
+    const bool bTrim = ax_GetSwitch(AX_SW_TRIM_SURFACE, nullptr) != 0;
+    for (int32_t iId : viFace) {
+        AX_ELEMENT* pz = st_FaceById(iId);
+        if (pz == nullptr)
+            continue;
+        int bRemoved = 0;
+        if (ax_RemoveDegeneratedFace(pz, &bRemoved) != 0)
+            st_Fail(23, "ax_RemoveDegeneratedFace", __LINE__);
+        if (!bRemoved && bTrim && ax_trmsrf(pz) != 0)
+            ax_Warn(acName, 0, "ax_trmsrf");
+    }
+
+    std::vector<AX_ELEMENT*> vResult;
+    for (int32_t iId : viFace) {
+        AX_ELEMENT* pz = st_FaceById(iId);
+        if (pz == nullptr)
+            continue;
+        const int bMerge = st_HasModifiedEdge(pz, zWatch.Ids()) ? 1 : 0;
+        int bPieceDivided = 0;
+        OwnedArray zPieces;
+        AX_ELEMENT* pzPiece = pz;
+        if (st_DivideIllegalFace(iDepth - 1, 0, bMerge, &pzPiece, &bPieceDivided, &zPieces.n, &zPieces.pp) != 0) {
+            ax_Warn(acName, 0, "st_DivideIllegalFace");
+            bPieceDivided = 0;
+        }
+        zWatch.Arm();
+        AX_ELEMENT* pzLooked = st_FaceById(iId);
+        if (!bPieceDivided) {
+            if (pzLooked != nullptr)
+                vResult.push_back(pzLooked);
+            continue;
+        }
+        for (int k = 0; k < zPieces.n; ++k)
+            if (zPieces.pp[k] != pzLooked)
+                vResult.push_back(zPieces.pp[k]);
+        if (pzLooked != nullptr && ax_dlfcal(1, pzLooked) != 0)
+            erClear();
+    }
+
+    *pbDivided = 1;
+    st_HandOut(vResult, 30, pnFace, pppzFace);
+    return 0;
+}
+
+} // namespace
+
+int st_RemoveSpikeUvc(AX_ELEMENT** ppzFace, AX_ELEMENT** ppzFirstLoop)
+{
+    static const char* const acName = "st_RemoveSpikeUvc";
+    if (ppzFirstLoop != nullptr)
+        *ppzFirstLoop = nullptr;
+    if (ppzFace == nullptr || *ppzFace == nullptr || ppzFirstLoop == nullptr)
+        return ax_Fail(acName, 11, "NULL pointer");
+    OwnedArray zLoops;
+    if (ax_GetFaceAllLoop(*ppzFace, &zLoops.n, &zLoops.pp) != 0)
+        return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
+    if (zLoops.n == 0)
+        return 0;
+    OwnedArray zEdges;
+    if (ax_CollectAllEdgeInLoop(zLoops.pp[0], &zEdges.n, &zEdges.pp) != 0)
+        return ax_Fail(acName, 12, "ax_CollectAllEdgeInLoop");
+    std::vector<int32_t> viEdge;
+    try {
+        viEdge.reserve(static_cast<size_t>(zEdges.n));
+    } catch (const std::bad_alloc&) {
+        return ax_Fail(acName, 13, "edge id table");
+    }
+    for (int i = 0; i < zEdges.n; ++i) {
+        int32_t iId = 0;
+        if (ax_getidx(zEdges.pp[i], &iId) != 0)
+            return ax_Fail(acName, 13, "ax_getidx");
+        viEdge.push_back(iId);
+    }
+    int32_t iFaceId = 0;
+    if (ax_getidx(*ppzFace, &iFaceId) != 0)
+        return ax_Fail(acName, 13, "ax_getidx");
+
+    for (int i = 0; i < zLoops.n; ++i) {
+        if (ax_RemoveSpikeUvcFromLoop(&zLoops.pp[i]) != 0)
+            return ax_Fail(acName, 14, "ax_RemoveSpikeUvcFromLoop");
+        if (zLoops.pp[i] == nullptr && st_FaceById(iFaceId) == nullptr) {
+            *ppzFace = nullptr;
+            break;
+        }
+    }
+    if (zLoops.pp[0] != nullptr) {
+        *ppzFirstLoop = zLoops.pp[0];
+        return 0;
+    }
+
+    // The first loop went: the geometry around its edges that are left is
+    // fitted again.
+    std::vector<AX_ELEMENT*> vLeft;
+    for (int32_t iId : viEdge)
+        if (AX_ELEMENT* pz = st_EdgeById(iId))
+            vLeft.push_back(pz);
+    double adTol[3] = {0, 0, 0};
+    if (!vLeft.empty() && ax_GetTol(adTol) != 0) {
+        ax_Warn(acName, 0, "ax_GetTol");
+        return 0;
+    }
+    if (ax_GetSwitch(AX_SW_APP_CURVE_INTO_LINE, nullptr) == 2)
+        for (AX_ELEMENT* pz : vLeft)
+            if (hl_ApproximateTinyCurveIntoLine(adTol, pz) != 0)
+                ax_Warn(acName, 0, "hl_ApproximateTinyCurveIntoLine");
+    if (!vLeft.empty() && ax_AdjustGeometryAroundEdges2(adTol, -1.0, nullptr, static_cast<int>(vLeft.size()),
+                                                         vLeft.data(), 1, nullptr, nullptr) != 0)
+        ax_Warn(acName, 0, "ax_AdjustGeometryAroundEdges2");
+    return 0;
+}
+
+int st_DivideIllegalFace(int iDepth, int bKeepFace, int bMergeVertices, AX_ELEMENT** ppzFace, int* pbDivided,
+                         int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    const char* const acName = DRIVER_NAME;
+    if (pnFace != nullptr)
+        *pnFace = 0;
+    if (pppzFace != nullptr)
+        *pppzFace = nullptr;
+    if (pbDivided == nullptr || ppzFace == nullptr || *ppzFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pbDivided = 0;
+    int32_t iFaceId = 0;
+    if (ax_getidx(*ppzFace, &iFaceId) != 0)
+        return ax_Fail(acName, 2, "ax_getidx");
+
+    int iRc = 0;
+    try {
+        iRc = st_DivideIllegalFaceBody(iDepth, bKeepFace, bMergeVertices, iFaceId, *ppzFace, ppzFace, pbDivided,
+                                       pnFace, pppzFace);
+    } catch (const DriverFailure& z) {
+        ax_ErrorPush(acName, z.iCode, z.acCallee, __FILE__, z.iLine);
+        iRc = z.iCode;
+    } catch (KxuException& e) {
+        KxuErrorLog::ErrorPush(acName, e.GetErrorCode(), e.GetMessage(), __FILE__, __LINE__);
+        iRc = 99;
+    } catch (...) {
+        KxuErrorLog::ErrorPush(acName, 0, "Unknown exception", __FILE__, __LINE__);
+        iRc = 99;
+    }
+    if (iRc != 0) {
+        *pbDivided = 0;
+        if (pnFace != nullptr)
+            *pnFace = 0;
+    }
+    // A face that went on the way is no failure: the holder only says so.
+    if (*ppzFace != nullptr && st_FaceById(iFaceId) == nullptr)
+        *ppzFace = nullptr;
+    return iRc;
+}
+
+int ax_DivideIllegalFace(AX_ELEMENT** ppzFace, int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    return st_DivideIllegalFace(DEPTH_LIMIT, 1, 1, ppzFace, pbDivided, pnFace, pppzFace);
 }

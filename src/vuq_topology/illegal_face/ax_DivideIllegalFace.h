@@ -116,4 +116,31 @@ int ax_BreakOrSplitFaceToCleanSelfIntLoop(AX_ELEMENT** ppzFace, int nExcluded, A
                                           int bRetryWithoutExclusion, int bAllowBreak, int iTrim, int bOuterOnly,
                                           int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace);
 
+// ---- The illegal-face division driver ----
+// Removes spikes and bridges of a face and divides it at its split
+// vertices, again and again on the pieces, until none has one. The face
+// passed in stays for the caller to delete (*ppzFace is cleared only when
+// it went on the way). *pbDivided 1 with the replacing faces in *pppzFace
+// (optional, ax_calloc, the caller's; *pnFace optional); not divided,
+// *pnFace is 0, or 1 with the face the bridge removal or a failed division
+// left. 0 also when nothing was to be done or the face went; 1 null
+// divided flag or face; 2 face id; 3 create status; 11 loops; 12 vertex
+// merging; 13 spike removal; 40 bridge removal; 14, 16 split-vertex
+// division; 15 an intermediate face's id; 17 its deletion; 21, 30
+// allocation; 22 a result face's id; 23 degenerated-face removal; 25 the
+// uv-curve of a modified edge; 99 an exception.
+int ax_DivideIllegalFace(AX_ELEMENT** ppzFace, int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace);
+// The same at a nesting depth (-99 "dividing illegal face cancelled" at 0,
+// the face untouched). bKeepFace 0 deletes the face passed in once it was
+// divided; bMergeVertices first merges coincident vertices of the first
+// loop.
+int st_DivideIllegalFace(int iDepth, int bKeepFace, int bMergeVertices, AX_ELEMENT** ppzFace, int* pbDivided,
+                         int* pnFace, AX_ELEMENT*** pppzFace);
+// Spike removal in every loop of the face; *ppzFirstLoop the first loop
+// when it survived, else null, and the geometry around its remaining
+// edges is fitted again. *ppzFace cleared when the face went. 0; 11 loops
+// (or a null argument); 12 the first loop's edges; 13 their ids; 14 a
+// loop's spike removal.
+int st_RemoveSpikeUvc(AX_ELEMENT** ppzFace, AX_ELEMENT** ppzFirstLoop);
+
 #endif
