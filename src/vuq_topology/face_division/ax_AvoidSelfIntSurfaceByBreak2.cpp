@@ -125,8 +125,8 @@ void st_SortBox(const double adPts[4], double adBox[4])
     adBox[3] = std::max(adPts[1], adPts[3]);
 }
 
-// Self-intersection of a surface; the optimised check stands in when the
-// first one fails. 0; 11 both failed; 99.
+// Self-intersection of a surface; the optimised check without refinement
+// stands in when the first one fails. 0; 11 both failed; 99.
 int st_CheckSelfIntSurf(const double adTol[3], double dDist, NF_SURFACE* pzSurface, int* pbSelfInt, double adUV[4])
 {
     static const char* const acName = "st_CheckSelfIntSurf";
@@ -136,7 +136,7 @@ int st_CheckSelfIntSurf(const double adTol[3], double dDist, NF_SURFACE* pzSurfa
         if (gm_CheckSelfIntSurf2(adTol, dDist, pzSurface, &bFound, ad) != 0) {
             ax_Warn(acName, 0, "gm_CheckSelfIntSurf2");
             bFound = 0;
-            if (gm_CheckSelfIntSurf2_opt(adTol, dDist, pzSurface, 0, 1, 0, &bFound, ad) != 0)
+            if (gm_CheckSelfIntSurf2_opt(adTol, dDist, pzSurface, 0, 0, 0, &bFound, ad) != 0)
                 return ax_Fail(acName, 11, "gm_CheckSelfIntSurf2_opt");
         }
         *pbSelfInt = bFound != 0 ? 1 : 0;
