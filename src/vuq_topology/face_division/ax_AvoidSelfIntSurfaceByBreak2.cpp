@@ -10,9 +10,16 @@
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
+#include "vuq_geometry/interface/fitting/KgmAutoRestoreFittingLimits.h"
+#include "vuq_geometry/interface/fitting/gm_FitSurfaceToCurves4.h"
+#include "vuq_geometry/interface/query/surface/gm_GetNbfContinuity.h"
+#include "vuq_heal/primitives/hl_CalcSurfaceFitToCurves.h"
+#include "vuq_simplify/extension_bridge/sp_CheckAllEdgesAreOnSurface.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
@@ -48,6 +55,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,6 +108,10 @@ struct PolylineCache {
         ax_free(&pv);
     }
 };
+
+// The fitting limits while an extended surface is refitted to a face.
+constexpr int ST_FIT_MAX_CNTRL = 5000;
+constexpr int ST_FIT_TIME_LIMIT = 60;
 
 ZB_TOL st_ZbTol(const double adTol[3])
 {
@@ -770,18 +782,77 @@ int st_CalcWidthOfSurfaceRange(const double adTol[3], const NF_SURFACE* pzSurfac
     });
 }
 
+// A surface fitted to the face's edge curves from a start surface, under
+// the fitting limits of this repair (5000 control points, 60 seconds); the
+// caller's limits are back afterwards. *pbGood 1 when the fit lies within
+// the fitting tolerance; *ppzFitted the caller's (nfFreNbf). 0; 1 "NULL
+// pointer"; 2, 3 the limits could not be read; 4, 5 set; 11 the curves;
+// 12 continuity; 13 the fitting; -99 interrupted; 99.
+int st_FitExtendedSurface2Loop(const double adTol[3], AX_ELEMENT* pzFace, const NF_SURFACE* pzStart, int* pbGood,
+                               NF_SURFACE** ppzFitted)
+{
+    static const char* const acName = "st_FitExtendedSurface2Loop";
+    return KXU_GUARD_RC(acName, 99, [&] {
+        if (pbGood == nullptr || ppzFitted == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        *pbGood = 0;
+        *ppzFitted = nullptr;
+        KgmAutoRestoreFittingLimits zLimits;
+        if (!zLimits.SavedCntrl())
+            return ax_Fail(acName, 2, "gm_GetMaxNumCntrl4FittingSurface");
+        if (!zLimits.SavedTime())
+            return ax_Fail(acName, 3, "gm_GetLimitTime4FittingSurface");
+        if (gm_SetMaxNumCntrl4FittingSurface(ST_FIT_MAX_CNTRL) != 0)
+            return ax_Fail(acName, 4, "gm_SetMaxNumCntrl4FittingSurface");
+        if (gm_SetLimitTime4FittingSurface(ST_FIT_TIME_LIMIT) != 0)
+            return ax_Fail(acName, 5, "gm_SetLimitTime4FittingSurface");
+        int nCurve = 0;
+        CallocHolder<NW_CURVE*> zCurves;
+        if (ax_CollectAllNbcInFace(pzFace, &nCurve, &zCurves.p) != 0)
+            return ax_Fail(acName, 11, "ax_CollectAllNbcInFace");
+        int aiCont[2] = {-1, -1};
+        if (gm_GetNbfContinuity(adTol, pzStart, aiCont) != 0)
+            return ax_Fail(acName, 12, "gm_GetNbfContinuity");
+        // The fitter bends the surface: a start that is not smooth enough
+        // is approximated into one that is.
+        SurfHolder zSmooth;
+        if (!(aiCont[0] > 1 && aiCont[1] > 1) && (mkApNb38(adTol, pzStart, &zSmooth.p) != 0 || zSmooth.p == nullptr)) {
+            ax_Warn(acName, 0, "mkApNb38");
+            zSmooth.Reset();
+        }
+        double dDev = 0;
+        SurfHolder zFitted;
+        const int iRc = hl_CalcSurfaceFitToCurves(adTol, adTol[2], zSmooth.p != nullptr ? zSmooth.p : pzStart, nCurve,
+                                                  zCurves.p, 0, &zFitted.p, &dDev);
+        if (iRc > 0)
+            return ax_Fail(acName, 13, "hl_CalcSurfaceFitToCurves");
+        if (iRc == GM_FIT_INTERRUPTED)
+            return iRc;
+        if (iRc < 0)
+            erClear();
+        if (zFitted.p == nullptr)
+            return 0;
+        *pbGood = adTol[2] > dDev ? 1 : 0;
+        std::swap(*ppzFitted, zFitted.p);
+        return 0;
+    });
+}
+
 // One end strip too narrow to become a face: cut it off the surface and
-// grow the rest back over it. 0 (*pbChanged 1 when the surface was
-// replaced); 11 the cut; 12 normalising; 13 the extension; 14 model
-// tolerance 3; 15 the approximation; 21 the edge test; 99.
+// grow the rest back over it by 1.5 times the strip's width. The grown
+// surface (or, with switch 19 at 3, one fitted to the face's edges from
+// the cut or the grown surface) goes under the face when the face's edges
+// lie on it and it does not intersect itself. 0 (*pbChanged 1 when the
+// surface was replaced); 11 the cut; 12 normalising; 13 the extension; 14
+// model tolerance 3; 15 the approximation; 21, 22 the edge and
+// self-intersection tests; 23 model tolerance 0; 31 to 33 the
+// replacement; 99.
 int st_FixSelfIntersectionByTrimAndExtendBaseSurface(const double adTol[3], double dDist, AX_ELEMENT* pzFace,
                                                      NF_SURFACE* pzSurface, int iDir, int nParam,
                                                      const double* adParam, int bFirstNarrow, double dWidth,
                                                      int* pbChanged)
 {
     static const char* const acName = "st_FixSelfIntersectionByTrimAndExtendBaseSurface";
-    (void)dDist;
-    (void)pzFace;
     return KXU_GUARD_RC(acName, 99, [&] {
         *pbChanged = 0;
         const ZB_TOL zTol = st_ZbTol(adTol);
@@ -814,10 +885,63 @@ int st_FixSelfIntersectionByTrimAndExtendBaseSurface(const double adTol[3], doub
             if (iRc > 0 || zApx.p == nullptr)
                 return ax_Fail(acName, 15, "mkApNb40");
         }
-        // The grown surface may go under the face only once every edge of
-        // the face is shown to lie on it, and that test is not here yet:
-        // refuse rather than replace unchecked.
-        return ax_Fail(acName, 21, "sp_CheckAllEdgesAreOnSurface not available");
+        NF_SURFACE* pzGrown = zApx.p != nullptr ? zApx.p : zExt.p;
+
+        int bOn = 0;
+        if (sp_CheckAllEdgesAreOnSurface(adTol, adTol[2], pzFace, pzGrown, &bOn) != 0)
+            return ax_Fail(acName, 21, "sp_CheckAllEdgesAreOnSurface");
+        NF_SURFACE* pzCandidate = bOn ? pzGrown : nullptr;
+        SurfHolder zFitted;
+        if (pzCandidate == nullptr) {
+            int iSwitch = 0;
+            ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, &iSwitch);
+            if (iSwitch != 3)
+                return 0;
+            double dTol0 = 0;
+            if (ax_GetTolByIndex(0, &dTol0) != 0)
+                return ax_Fail(acName, 23, "ax_GetTolByIndex");
+            // Refit from the cut piece first, then from the grown one.
+            for (NF_SURFACE* pzStart : {pzKept, pzGrown}) {
+                if (sp_CheckAllEdgesAreOnSurface(adTol, dTol0, pzFace, pzStart, &bOn) != 0)
+                    return ax_Fail(acName, 22, "sp_CheckAllEdgesAreOnSurface");
+                if (!bOn)
+                    continue;
+                int bGood = 0;
+                zFitted.Reset();
+                if (st_FitExtendedSurface2Loop(adTol, pzFace, pzStart, &bGood, &zFitted.p) != 0) {
+                    ax_Warn(acName, 0, "st_FitExtendedSurface2Loop");
+                    continue;
+                }
+                if (!bGood || zFitted.p == nullptr)
+                    continue;
+                if (pzStart == pzKept) {
+                    int bSelf = 1;
+                    if (st_CheckSelfIntSurf(adTol, dDist, zFitted.p, &bSelf, nullptr) != 0)
+                        ax_Warn(acName, 0, "st_CheckSelfIntSurf");
+                    if (bSelf)
+                        continue;
+                }
+                pzCandidate = zFitted.p;
+                break;
+            }
+            if (pzCandidate == nullptr)
+                return 0;
+        }
+        int bSelf = 1;
+        if (st_CheckSelfIntSurf(adTol, dDist, pzCandidate, &bSelf, nullptr) != 0)
+            return ax_Fail(acName, 22, "st_CheckSelfIntSurf");
+        if (bSelf)
+            return 0;
+        AX_ELEMENT* pzTSur = nullptr;
+        AX_ELEMENT* pzSurfElem = nullptr;
+        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            return ax_Fail(acName, 31, "ax_GetFaceTSur");
+        if (ax_GetTSurSurface(pzTSur, &pzSurfElem) != 0 || pzSurfElem == nullptr)
+            return ax_Fail(acName, 32, "ax_GetTSurSurface");
+        if (ax_ReplaceSurfaceGeometry(pzSurfElem, pzCandidate) != 0)
+            return ax_Fail(acName, 33, "ax_ReplaceSurfaceGeometry");
+        *pbChanged = 1;
+        return 0;
     });
 }
 

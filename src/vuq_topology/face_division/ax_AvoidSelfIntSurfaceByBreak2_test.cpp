@@ -12,6 +12,11 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_heal/primitives/hl_IsGoodSurfaceForFace.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
@@ -51,20 +56,25 @@ protected:
     // whole of v. The first leg is x = 4u.
     static geotest::SurfacePtr LoopedSweep() { return Sweep({{0, 0}, {4, 0}, {4, 2}, {2, 2}, {2, -1}}, {0, 1, 2, 3, 4}); }
 
-    // A face over u in [0, u1] of the first leg, x = dScale * u.
-    void BuildFaceOnFlatLeg(double u1, geotest::SurfacePtr pzSurface = LoopedSweep(), double dScale = 4.0)
+    // A face over u in [0, u1] of the first leg, x = dScale * u; its side
+    // v = 1 dLift above the surface.
+    void BuildFaceOnFlatLeg(double u1, geotest::SurfacePtr pzSurface = LoopedSweep(), double dScale = 4.0,
+                            double dLift = 0.0)
     {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         const std::vector<P2> vCorner = {{0, 0}, {u1, 0}, {u1, 1}, {0, 1}};
         std::vector<AX_ELEMENT*> vVertex;
         for (const P2& p : vCorner)
-            vVertex.push_back(b.AddVertex({dScale * p[0], 2.0 * p[1], 0.0}));
+            vVertex.push_back(b.AddVertex({dScale * p[0], 2.0 * p[1], dLift * p[1]}));
         std::vector<fptest::UvcUse> vUse;
         for (size_t i = 0; i < vCorner.size(); ++i) {
             const size_t j = (i + 1) % vCorner.size();
             vUse.push_back({b.AddLineEdge(vVertex[i], vVertex[j]), 1, vCorner[i], vCorner[j], 0});
         }
+        m_vEdge.clear();
+        for (const fptest::UvcUse& u : vUse)
+            m_vEdge.push_back(u.pEdge);
         m_pFace = fptest::AddFaceOnSurface(b, b.AddShell(b.AddVolume()), std::move(pzSurface), vUse);
         // A free-form surface, as the readers type it.
         ASSERT_EQ(0, ax_SetFaceType(m_pFace, 0));
@@ -82,7 +92,10 @@ protected:
         return bFound;
     }
 
+    void CheckNarrowEndStrip(bool bLifted, bool bRefit);
+
     AX_ELEMENT* m_pFace = nullptr;
+    std::vector<AX_ELEMENT*> m_vEdge;
 };
 
 // A face on a surface that does not meet itself is left as it was, and the
@@ -225,6 +238,85 @@ TEST_F(SelfIntFaceTest, CurlWithinTheEndStripIsCutOff)
             EXPECT_EQ(dTol > 0.1 ? 1 : 0, bGood) << c.acName << " " << dTol;
         }
     }
+}
+
+// The curl of the end strip lies beyond the face [0, 3.5]: the break would
+// go at u = 3.869 (a quarter of the way from the curl to the face), and
+// with model tolerance 6 at 0.2 the strip beyond it (0.164 along the
+// surface) is too narrow to be a face. The face is not broken; instead the
+// surface is cut there and grown back at its end by 1.5 times that width,
+// flat and free of the curl, and the face keeps its loop on it.
+//
+// With the face's far side 0.005 above the surface its edges are off the
+// grown surface by more than the fitting tolerance: the surface is left
+// as it was, unless switch 19 is 3, when a surface fitted to the edges from
+// the cut piece takes its place, within the fitting tolerance of every
+// edge. The caller's fitting limits are back afterwards.
+TEST_F(SelfIntFaceTest, NarrowEndStripIsCutAndGrownBack)
+{
+    for (const int iCase : {0, 1, 2}) {
+        SCOPED_TRACE(iCase);
+        const bool bLifted = iCase > 0, bRefit = iCase == 2;
+        vuq::KevAutoRestoreSwitch zSwitch(AX_SW_HEAL_EDGE_ON_FACE);
+        ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, bRefit ? 3 : 0);
+        CheckNarrowEndStrip(bLifted, bRefit);
+    }
+}
+
+void SelfIntFaceTest::CheckNarrowEndStrip(bool bLifted, bool bRefit)
+{
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 6, 0.2));
+    const std::vector<P2> vCurl = {{0, 0}, {4, 0}, {4, 0.01}, {3.992, 0.01}, {3.992, -0.005}};
+    BuildFaceOnFlatLeg(3.5, Sweep(vCurl, {0, 4, 4.01, 4.018, 4.033}), 1.0, bLifted ? 0.005 : 0.0);
+    ASSERT_EQ(1, SelfIntersects(m_pFace));
+    const NF_SURFACE* pzBefore = fptest::SurfaceOf(m_pFace);
+    // The fitting limits are the caller's again afterwards.
+    ASSERT_EQ(0, gm_SetMaxNumCntrl4FittingSurface(1234));
+    ASSERT_EQ(0, gm_SetLimitTime4FittingSurface(77));
+
+    AX_ELEMENT* pIn = m_pFace;
+    int bDone = 7, nFace = 7;
+    AX_ELEMENT** apzFace = nullptr;
+    EXPECT_EQ(0, ax_AvoidSelfIntSurfaceByBreak2(m_adTol, 0.01, &pIn, nullptr, 0, 1, &bDone, &nFace, &apzFace));
+    erClear();
+    EXPECT_EQ(m_pFace, pIn);
+    EXPECT_EQ(0, bDone);
+    EXPECT_EQ(0, nFace);
+    EXPECT_EQ(1u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    if (bLifted && !bRefit) {
+        EXPECT_EQ(pzBefore, fptest::SurfaceOf(m_pFace));
+        EXPECT_EQ(1, SelfIntersects(m_pFace));
+        return;
+    }
+    EXPECT_EQ(0, SelfIntersects(m_pFace));
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pFace, &pz));
+    double u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    ASSERT_EQ(0, gm_GetSurfParamRange(pz, &u0, &u1, &v0, &v1));
+    double adStart[3], adEnd[3];
+    ASSERT_EQ(0, ax_sfvect(m_adTol, 0, u0, v0, pz, adStart, nullptr, nullptr));
+    ASSERT_EQ(0, ax_sfvect(m_adTol, 0, u1, v0, pz, adEnd, nullptr, nullptr));
+    EXPECT_NEAR(0.0, adStart[0], 1e-6);
+    if (bRefit) {
+        // Fitted from the cut piece, which ends at the cut.
+        EXPECT_NEAR(3.869, adEnd[0], 1e-3);
+    } else {
+        EXPECT_GT(adEnd[0], 3.869 + 0.2);
+        EXPECT_LT(adEnd[0], 3.869 + 1.5 * 0.2);
+    }
+    if (!bLifted) {
+        EXPECT_NEAR(0.0, adEnd[2], 1e-9);
+    }
+    int bGood = 0;
+    EXPECT_EQ(0, hl_IsGoodSurfaceForFace(m_adTol, 0.001, m_pFace, pz, &bGood));
+    EXPECT_EQ(1, bGood);
+
+    int iValue = 0;
+    EXPECT_EQ(0, gm_GetMaxNumCntrl4FittingSurface(&iValue));
+    EXPECT_EQ(1234, iValue);
+    EXPECT_EQ(0, gm_GetLimitTime4FittingSurface(&iValue));
+    EXPECT_EQ(77, iValue);
+    gm_InitParams4FittingSurface();
 }
 
 } // namespace
