@@ -13,10 +13,11 @@
 // right angles) through the run's middle sample point, unless that lies
 // within 3 per cent of the face's UV width of its boundary. *pnFace and
 // *pppzFace (optional; ax_calloc, the caller's) the faces of the break, as
-// ax_BreakFace2 gives them. The model changes only by that break. 0; 1
-// "Flag needed"; 5 to 7 tolerances; 13 finding the loops; 21 to 24 a
-// loop's elements or face data; 31 the plane test; 32 the sliver test; 41
-// the division; 99.
+// ax_BreakFace2 gives them. The model changes only by that break (and by
+// the UV curves the faces of a loop get computed). 0; 1 "Flag needed"; 5
+// to 7 tolerances; 13 finding the loops (also a null face); 23, 24 the
+// face data of the face and of the other face; 31 the plane test; 32 the
+// sliver test; 41 the division; 99 an element query failed (logged).
 int ax_BreakFaceAtHoleSide(AX_ELEMENT* pzFace, int* pnFace, AX_ELEMENT*** pppzFace, int* pbChanged);
 
 #endif

@@ -122,14 +122,6 @@ int st_GetDivParam(const double adTol[3], const NW_CURVE* pzCurve, int n, std::v
     return 0;
 }
 
-// A piece handed back as the only one: the same trimmed surface, nothing
-// broken.
-bool st_SameElement(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
-{
-    int32_t iA = -1, iB = -2;
-    return pzA == pzB || (ax_getidx(pzA, &iA) == 0 && ax_getidx(pzB, &iB) == 0 && iA == iB);
-}
-
 } // namespace
 
 int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnotGate, int* piStatus, int* pnTSur,
@@ -215,6 +207,11 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
     if (st_GetDivParam(adTol, zIso.p, n, &vParam) != 0)
         return ax_Fail(NAME, 22, "st_GetDivParam");
 
+    // Breaking may delete the trimmed surface: its handle is only compared
+    // afterwards, never read.
+    int32_t iId = -1;
+    if (ax_getidx(pzTSur, &iId) != 0)
+        return ax_Fail(NAME, 5, "ax_getidx");
     PieceList zPieces;
     const int nParam = static_cast<int>(vParam.size());
     if (ax_BreakTSur(pzTSur, bLongInU ? nParam : 0, bLongInU ? vParam.data() : nullptr, bLongInU ? 0 : nParam,
@@ -229,7 +226,11 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
     }
     if (vPiece.empty())
         return ST_BAD_ASPECT_NO_PIECE;
-    if (vPiece.size() == 1 && st_SameElement(vPiece[0], pzTSur))
+    // The surface itself back (it may carry a new id after the trim), or a
+    // piece with its id: nothing was broken.
+    int32_t iPieceId = -2;
+    if (vPiece.size() == 1 &&
+        (vPiece[0] == pzTSur || (ax_getidx(vPiece[0], &iPieceId) == 0 && iPieceId == iId)))
         return ST_BAD_ASPECT_NOT_BROKEN;
 
     std::vector<AX_ELEMENT*> vOut;
