@@ -7,6 +7,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
@@ -168,28 +169,35 @@ TEST_F(BadAspectTest, PlateIsCutIntoPiecesOfEqualLength)
 }
 
 // The face uses only x in [0, 5] of a plate 29 long: the cuts at a third
-// and two thirds of it miss the face, nothing is broken (-5), and the face
-// is handed back as it was.
+// and two thirds of it miss the face, which stays whole (its surface cut
+// down to it, a good one now) and is handed back.
 TEST_F(BadAspectTest, FaceThatNoCutCrossesStaysAsItIs)
 {
-    AX_ELEMENT* pFace = BuildFace(Plate(29.0, 14.5), 5.0 / 29.0);
-    AX_ELEMENT* pzTSur = nullptr;
-    ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pzTSur));
-    int iStatus = -1, n = -1;
-    AX_ELEMENT** pp = nullptr;
-    EXPECT_EQ(ST_BAD_ASPECT_NOT_BROKEN, ax_RepairTSurBadAspect(pzTSur, 10.0, &iStatus, &n, &pp));
-    EXPECT_EQ(1, iStatus);
-    EXPECT_EQ(0, n);
-    EXPECT_EQ(nullptr, pp);
-
-    EXPECT_EQ(0, ax_RepairFaceBadAspect(pFace, 10.0, &n, &pp));
-    const std::vector<AX_ELEMENT*> vFace = Take(n, pp);
-    ASSERT_EQ(1u, vFace.size());
-    EXPECT_EQ(pFace, vFace[0]);
-    EXPECT_EQ(1, BodyFaces());
-    const P2 r = XRange(pFace);
-    EXPECT_NEAR(0.0, r[0], 1e-9);
-    EXPECT_NEAR(5.0, r[1], 1e-9);
+    for (const bool bFaceForm : {false, true}) {
+        AX_ELEMENT* pFace = BuildFace(Plate(29.0, 14.5), 5.0 / 29.0);
+        AX_ELEMENT* pzTSur = nullptr;
+        ASSERT_EQ(0, ax_GetFaceTSur(pFace, &pzTSur));
+        int iStatus = -1, n = -1;
+        AX_ELEMENT** pp = nullptr;
+        if (bFaceForm) {
+            ASSERT_EQ(0, ax_RepairFaceBadAspect(pFace, 10.0, &n, &pp));
+            const std::vector<AX_ELEMENT*> vFace = Take(n, pp);
+            ASSERT_EQ(1u, vFace.size());
+            EXPECT_EQ(pFace, vFace[0]);
+        } else {
+            ASSERT_EQ(0, ax_RepairTSurBadAspect(pzTSur, 10.0, &iStatus, &n, &pp));
+            EXPECT_EQ(1, iStatus);
+            const std::vector<AX_ELEMENT*> vTSur = Take(n, pp);
+            ASSERT_EQ(1u, vTSur.size());
+            AX_ELEMENT* pOn = nullptr;
+            EXPECT_EQ(0, ax_GetTSurFirstFace(vTSur[0], &pOn));
+            EXPECT_EQ(pFace, pOn);
+        }
+        EXPECT_EQ(1, BodyFaces());
+        const P2 r = XRange(pFace);
+        EXPECT_NEAR(0.0, r[0], 1e-9);
+        EXPECT_NEAR(5.0, r[1], 1e-9);
+    }
     erClear();
 }
 

@@ -207,8 +207,7 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
     if (st_GetDivParam(adTol, zIso.p, n, &vParam) != 0)
         return ax_Fail(NAME, 22, "st_GetDivParam");
 
-    // Breaking may delete the trimmed surface: its handle is only compared
-    // afterwards, never read.
+    // Breaking may delete the trimmed surface: its id is read before.
     int32_t iId = -1;
     if (ax_getidx(pzTSur, &iId) != 0)
         return ax_Fail(NAME, 5, "ax_getidx");
@@ -226,11 +225,11 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
     }
     if (vPiece.empty())
         return ST_BAD_ASPECT_NO_PIECE;
-    // The surface itself back (it may carry a new id after the trim), or a
-    // piece with its id: nothing was broken.
+    // The surface itself back: nothing was broken. A face trimmed down to
+    // itself may come back on a new trimmed surface, perhaps where the old
+    // one was freed: ids decide, not handles.
     int32_t iPieceId = -2;
-    if (vPiece.size() == 1 &&
-        (vPiece[0] == pzTSur || (ax_getidx(vPiece[0], &iPieceId) == 0 && iPieceId == iId)))
+    if (vPiece.size() == 1 && ax_getidx(vPiece[0], &iPieceId) == 0 && iPieceId == iId)
         return ST_BAD_ASPECT_NOT_BROKEN;
 
     std::vector<AX_ELEMENT*> vOut;
