@@ -1,5 +1,6 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
 
+#include "vuq_topology/edge_sequence/st_CullDanglingEdges.h"
 #include "vuq_topology/edge_sequence/st_LoopSearchData.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -132,7 +133,8 @@ int st_SearchDanglingEdges(AX_ELEMENT* pzEdge, const EdgeSet& zGroup, EdgeSet& z
     });
 }
 
-// Removes the dangling chains from the edge array, order kept.
+} // namespace
+
 int st_CullDanglingEdges(int* pnEdge, AX_ELEMENT** apzEdge)
 {
     const EdgeSet zGroup(apzEdge, apzEdge + *pnEdge);
@@ -148,6 +150,8 @@ int st_CullDanglingEdges(int* pnEdge, AX_ELEMENT** apzEdge)
     *pnEdge = static_cast<int>(pzEnd - apzEdge);
     return 0;
 }
+
+namespace {
 
 // ---- Walks ----
 
