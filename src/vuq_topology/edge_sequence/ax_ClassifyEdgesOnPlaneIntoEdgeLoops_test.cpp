@@ -123,6 +123,8 @@ TEST_F(PlaneLoops, RegionsAndOuterBoundaries)
     const std::vector<EdgeIndex> vTwoEdges = Concat(kSquareEdges, {{1, 4}, {4, 5}, {5, 2}});
     const std::vector<Point> vCorner = Concat(kSquare, {{2, 1, 0}, {2, 2, 0}, {1, 2, 0}});
     const std::vector<EdgeIndex> vCornerEdges = Concat(kSquareEdges, {{2, 4}, {4, 5}, {5, 6}, {6, 2}});
+    const std::vector<Point> vBridged = Concat(kSquare, {{3, 0, 0}, {4, 0, 0}, {4, 1, 0}, {3, 1, 0}});
+    const std::vector<EdgeIndex> vBridgedEdges = Concat(kSquareEdges, {{4, 5}, {5, 6}, {6, 7}, {7, 4}, {2, 7}});
     const std::vector<Point> vSpike = Concat(kSquare, {{0.5, 0.5, 0}});
     const std::vector<EdgeIndex> vSpikeEdges = Concat(kSquareEdges, {{2, 4}});
     const std::vector<Case> vCase = {
@@ -134,6 +136,10 @@ TEST_F(PlaneLoops, RegionsAndOuterBoundaries)
         // pieces run clockwise and belong to the other class.
         {"squares on a corner", vCorner, vCornerEdges, false, kUp, 0, {{0, 1, 2, 3}, {4, 5, 6, 7}},
          {{0, 3, 2, 1}, {4, 7, 6, 5}}},
+        // The outer walk crosses the bridge 8 there and back; split at both
+        // ends, the bridge alone encloses nothing.
+        {"bridged squares", vBridged, vBridgedEdges, false, kUp, 0, {{0, 1, 2, 3}, {4, 5, 6, 7}},
+         {{0, 3, 2, 1}, {4, 7, 6, 5}, {8, 8}}},
         // The outer walk takes the circle backwards between sides 2 and 1;
         // the circle split off it encloses a negative area.
         {"circle on a corner", kSquare, kSquareEdges, true, kUp, 0, {{0, 1, 2, 3}, {4}}, {{0, 3, 2, 1}, {4}}},
