@@ -1,0 +1,32 @@
+// A plain rectangular NURBS surface that approximates the surface of one
+// face, or of a connected group of faces, over the face and close to its
+// edges: sampled with iso curves, bounded by the edge curves, fitted by the
+// rectangular surface fitting.
+#ifndef AX_CALC_APX_RECT_SURFACE_OF_FACE_H
+#define AX_CALC_APX_RECT_SURFACE_OF_FACE_H
+
+#include "hdr/ax_ElementRecord.h"
+#include "nurbs/zb/zb_types.h"
+
+// Result 16: the face's own surface carries its edges within the new
+// surface's deviation, so the new one is no better.
+enum : int { AX_APX_RECT_NOT_BETTER = 16 };
+
+// adTol the current model's calculation tolerances. bUseIso lets the iso
+// curves shape the initial surface; bNoCylinder skips the initial cylinder;
+// iFitOption goes to the fitting as it is. nMaxIteration, nMaxCntrl > 0
+// replace the process-wide fitting limits for this call only. The face is
+// not changed. *ppzSurface the caller's (nfFreNbf), null unless 0; piKind
+// (may be null) the kind of initial surface. The user-interrupt callback is
+// out while the face is sampled. 0; the fitting's negative result; 1, 2 setting a limit;
+// 3, 4 model tolerances; 5 surface; 6 its fit test; 7 edge gaps; 11 iso
+// curves; 12 trimming curves; 13 fitting; 14, 15 surface and fit test after
+// the fitting; AX_APX_RECT_NOT_BETTER.
+int ax_CalcApxRectSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, int bUseIso, int bNoCylinder,
+                                 int iFitOption, int nMaxIteration, int nMaxCntrl, NF_SURFACE** ppzSurface,
+                                 int* piKind);
+// No cylinder skip, fitting option 1, the global trial count, at most
+// 50000 control points.
+int ax_CalcApxRectSurfaceOfFace(const double adTol[3], AX_ELEMENT* pzFace, int bUseIso, NF_SURFACE** ppzSurface);
+
+#endif
