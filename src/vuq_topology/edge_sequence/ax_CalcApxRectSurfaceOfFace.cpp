@@ -16,6 +16,24 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
+#include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
+#include "vuq_topology/edge_sequence/ax_CreateEdgeLoopsFromFaces.h"
+#include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
+#include "vuq_topology/edge_sequence/ax_MaintainDirectionFlag.h"
+#include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/body_marks/ax_delfac.h"
+#include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_uv/ax_ReverseFace.h"
+#include "vuq_uv/ax_cllpar.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
@@ -33,7 +51,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cmath>
 #include <cstdint>
+#include <new>
+#include <unordered_set>
+#include <vector>
 
 namespace {
 
@@ -476,4 +498,393 @@ int ax_CalcApxRectSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, int 
 int ax_CalcApxRectSurfaceOfFace(const double adTol[3], AX_ELEMENT* pzFace, int bUseIso, NF_SURFACE** ppzSurface)
 {
     return ax_CalcApxRectSurfaceOfFace2(adTol, pzFace, bUseIso, 0, 1, -1, 50000, ppzSurface, nullptr);
+}
+
+namespace {
+
+const char* const MULTI_NAME = "ax_CalcApxRectSurfaceOfMultiFaces2";
+
+// An ax_calloc array of elements, freed with ax_free.
+template <typename T>
+struct CallocArray {
+    T* p = nullptr;
+    CallocArray() = default;
+    CallocArray(const CallocArray&) = delete;
+    CallocArray& operator=(const CallocArray&) = delete;
+    ~CallocArray()
+    {
+        void* pv = p;
+        ax_free(&pv);
+    }
+};
+
+// The boundary loops of the group: sizes and edge arrays.
+struct EdgeLoops {
+    int n = 0;
+    int* pnSize = nullptr;
+    AX_ELEMENT*** papzEdge = nullptr;
+    EdgeLoops() = default;
+    EdgeLoops(const EdgeLoops&) = delete;
+    EdgeLoops& operator=(const EdgeLoops&) = delete;
+    ~EdgeLoops()
+    {
+        for (int i = 0; papzEdge != nullptr && i < n; ++i) {
+            void* pv = papzEdge[i];
+            ax_free(&pv);
+        }
+        void* pv = papzEdge;
+        ax_free(&pv);
+        pv = pnSize;
+        ax_free(&pv);
+    }
+};
+
+// Iso curves of all the faces.
+struct CurveVector {
+    std::vector<NW_CURVE*> v;
+    CurveVector() = default;
+    CurveVector(const CurveVector&) = delete;
+    CurveVector& operator=(const CurveVector&) = delete;
+    ~CurveVector()
+    {
+        for (NW_CURVE*& p : v)
+            nwFreNbs(&p);
+    }
+};
+
+// A temporary loop deleted when its scope ends, unless handed on.
+struct TemporaryLoop {
+    AX_ELEMENT* p = nullptr;
+    TemporaryLoop() = default;
+    TemporaryLoop(const TemporaryLoop&) = delete;
+    TemporaryLoop& operator=(const TemporaryLoop&) = delete;
+    ~TemporaryLoop()
+    {
+        if (p != nullptr)
+            ax_dellop(1, p);
+    }
+};
+
+int st_CheckEdgeLoopsAreRelatedInnerLoopOfFaces(int nFace, AX_ELEMENT** apzFace, int nLoop, const int* pnSize,
+                                                AX_ELEMENT*** papzEdge, int* pbInner)
+{
+    static const char* const acName = "st_CheckEdgeLoopsAreRelatedInnerLoopOfFaces";
+    if (pbInner == nullptr || (nLoop > 0 && (pnSize == nullptr || papzEdge == nullptr)))
+        return ax_Fail(acName, 1, "NULL pointer");
+    // Only membership is asked, so the set's order does not matter.
+    std::unordered_set<AX_ELEMENT*> zFirst;
+    for (int i = 0; i < nFace; ++i) {
+        AX_ELEMENT* pzLoop = nullptr;
+        if (ax_GetFaceFirstLoop(apzFace[i], &pzLoop) != 0 || pzLoop == nullptr)
+            return ax_Fail(acName, 11, "ax_GetFaceFirstLoop");
+        int nEdge = 0;
+        CallocArray<AX_ELEMENT*> zEdge;
+        if (ax_CollectAllEdgeInLoop(pzLoop, &nEdge, &zEdge.p) != 0)
+            return ax_Fail(acName, 12, "ax_CollectAllEdgeInLoop");
+        for (int k = 0; k < nEdge; ++k)
+            zFirst.insert(zEdge.p[k]);
+    }
+    for (int i = 0; i < nLoop; ++i) {
+        pbInner[i] = 0;
+        for (int k = 0; k < pnSize[i] && pbInner[i] == 0; ++k)
+            if (zFirst.count(papzEdge[i][k]) == 0)
+                pbInner[i] = 1;
+    }
+    return 0;
+}
+
+int st_CollectTrimmingCurveOnLoop(AX_ELEMENT* pzLoop, int* pnCurve, NW_CURVE*** papzCurve)
+{
+    static const char* const acName = "st_CollectTrimmingCurveOnLoop";
+    if (pnCurve == nullptr || papzCurve == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pnCurve = 0;
+    *papzCurve = nullptr;
+    int nEdge = 0;
+    CallocArray<AX_ELEMENT*> zEdge;
+    if (ax_CollectAllEdgeInLoop(pzLoop, &nEdge, &zEdge.p) != 0)
+        return ax_Fail(acName, 11, "ax_CollectAllEdgeInLoop");
+    if (nEdge <= 0)
+        return 0;
+    CurveArray zList;
+    void* pv = nullptr;
+    if (ax_calloc(static_cast<size_t>(nEdge), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr)
+        return ax_Fail(acName, 12, "ax_calloc");
+    zList.p = static_cast<NW_CURVE**>(pv);
+    zList.nCapacity = nEdge;
+    if (ax_DoForAllWithData(pzLoop, AX_LIST_LOOP_UVC, st_AddNbsOfUvc, 1, reinterpret_cast<int64_t>(&zList)) != 0)
+        return ax_Fail(acName, 12, "ax_DoForAllWithData");
+    *pnCurve = zList.n;
+    *papzCurve = zList.p;
+    zList.p = nullptr;
+    zList.n = zList.nCapacity = 0;
+    return 0;
+}
+
+int st_CreateNewSurface(AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, AX_ELEMENT** ppzTSur)
+{
+    static const char* const acName = "st_CreateNewSurface";
+    if (ppzTSur == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *ppzTSur = nullptr;
+    AX_ELEMENT* pzTSur = nullptr;
+    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+        return ax_Fail(acName, 11, "ax_GetFaceTSur");
+    if (ax_NormalizeSurface(pzSurface) != 0)
+        return ax_Fail(acName, 14, "ax_NormalizeSurface");
+    if (ax_CopyTSurAndSurfaceSkeleton(pzTSur, pzSurface, ppzTSur) != 0 || *ppzTSur == nullptr)
+        return ax_Fail(acName, 15, "ax_CopyTSurAndSurfaceSkeleton");
+    return 0;
+}
+
+int st_CreateEmptyFace(AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, AX_ELEMENT** ppzNewFace)
+{
+    static const char* const acName = "st_CreateEmptyFace";
+    if (ppzNewFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *ppzNewFace = nullptr;
+    AX_ELEMENT* pzNew = nullptr;
+    if (ax_CopyFaceSkeleton(pzFace, pzTSur, &pzNew) != 0 || pzNew == nullptr)
+        return ax_Fail(acName, 10, "ax_CopyFaceSkeleton");
+    // From here the caller owns the face and deletes it on failure.
+    *ppzNewFace = pzNew;
+    int nUse = 0;
+    CallocArray<AX_ELEMENT*> zUse;
+    if (ax_GetAllElement(pzFace, AX_LIST_FACE_TFACE, &nUse, &zUse.p) != 0)
+        return ax_Fail(acName, 12, "ax_GetAllElement");
+    for (int i = 0; i < nUse; ++i) {
+        AX_ELEMENT* pzShell = nullptr;
+        if (ax_GetTFaceShell(zUse.p[i], &pzShell) != 0)
+            return ax_Fail(acName, 21, "ax_GetTFaceShell");
+        if (ax_addtfc(pzNew, pzShell, 0, nullptr) != 0)
+            return ax_Fail(acName, 22, "ax_addtfc");
+    }
+    return 0;
+}
+
+int st_SetTrimmingCurveOnFace(AX_ELEMENT* pzFace, int nEdge, AX_ELEMENT** apzEdge)
+{
+    static const char* const acName = "st_SetTrimmingCurveOnFace";
+    TemporaryLoop zLoop;
+    if (ax_CreateTemporaryLoop(nEdge, apzEdge, &zLoop.p, nullptr) != 0 || zLoop.p == nullptr)
+        return ax_Fail(acName, 1, "ax_CreateTemporaryLoop");
+    if (ax_PushBack(zLoop.p, pzFace, AX_LIST_FACE_LOOP) != 0)
+        return ax_Fail(acName, 3, "ax_PushBack");
+    AX_ELEMENT* pzLoop = zLoop.p;
+    zLoop.p = nullptr; // the face's now
+    int nUvc = 0;
+    CallocArray<AX_ELEMENT*> zUvc;
+    if (ax_GetLoopAllUVc(pzLoop, &nUvc, &zUvc.p) != 0)
+        return ax_Fail(acName, 5, "ax_GetLoopAllUVc");
+    AX_ELEMENT* pzTSur = nullptr;
+    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+        return ax_Fail(acName, 7, "ax_GetFaceTSur");
+    for (int i = 0; i < nUvc; ++i)
+        if (ax_SetUvcTSur(zUvc.p[i], pzTSur) != 0)
+            return ax_Fail(acName, 10, "ax_SetUvcTSur");
+    return 0;
+}
+
+// The loop of largest uv area becomes the outer loop, first in the face,
+// running counter-clockwise; the others inner loops, clockwise.
+int st_SetLoopTypeInFace(AX_ELEMENT* pzFace)
+{
+    static const char* const acName = "st_SetLoopTypeInFace";
+    if (ax_stfcpu(pzFace) != 0)
+        return ax_Fail(acName, 99, "ax_stfcpu");
+    if (ax_cluvfc(pzFace) != 0)
+        return ax_Fail(acName, 99, "ax_cluvfc");
+    int nLoop = 0;
+    CallocArray<AX_ELEMENT*> zLoop;
+    if (ax_GetFaceAllLoop(pzFace, &nLoop, &zLoop.p) != 0)
+        return ax_Fail(acName, 99, "ax_GetFaceAllLoop");
+    if (nLoop <= 0)
+        return 0;
+    std::vector<double> vArea(static_cast<size_t>(nLoop), 0.0);
+    int iOuter = 0;
+    for (int i = 0; i < nLoop; ++i) {
+        if (ax_cllpar(4, zLoop.p[i], &vArea[i]) != 0)
+            return ax_Fail(acName, 99, "ax_cllpar");
+        if (std::fabs(vArea[i]) > std::fabs(vArea[iOuter]))
+            iOuter = i;
+    }
+    for (int i = 0; i < nLoop; ++i) {
+        const bool bOuter = i == iOuter;
+        if (ax_SetLoopType(zLoop.p[i], bOuter ? 0 : 1) != 0)
+            return ax_Fail(acName, 99, "ax_SetLoopType");
+        if ((bOuter && vArea[i] < 0.0) || (!bOuter && vArea[i] > 0.0))
+            if (ax_ReverseLoop(zLoop.p[i]) != 0)
+                return ax_Fail(acName, 99, "ax_ReverseLoop");
+    }
+    int bEmpty = 0;
+    if (ax_RemoveFromList(zLoop.p[iOuter], AX_LIST_FACE_LOOP, &bEmpty) != 0)
+        return ax_Fail(acName, 99, "ax_RemoveFromList");
+    if (ax_PushFront(zLoop.p[iOuter], pzFace, AX_LIST_FACE_LOOP) != 0)
+        return ax_Fail(acName, 99, "ax_PushFront");
+    return 0;
+}
+
+// The replacing face, deleted with its trimmed surface unless the work
+// completes.
+class NewFaceScope {
+public:
+    NewFaceScope() = default;
+    NewFaceScope(const NewFaceScope&) = delete;
+    NewFaceScope& operator=(const NewFaceScope&) = delete;
+    ~NewFaceScope()
+    {
+        if (pzFace != nullptr)
+            ax_delfac(0, pzFace);
+        else if (pzTSur != nullptr)
+            ax_deltsr(pzTSur);
+    }
+    AX_ELEMENT* Release()
+    {
+        AX_ELEMENT* p = pzFace;
+        pzFace = pzTSur = nullptr;
+        return p;
+    }
+    AX_ELEMENT* pzTSur = nullptr;
+    AX_ELEMENT* pzFace = nullptr;
+};
+
+} // namespace
+
+int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int bUseIso,
+                                       int bCreateFace, AX_ELEMENT** ppzNewFace, NF_SURFACE** ppzSurface)
+{
+    static const char* const acName = MULTI_NAME;
+    if (ppzSurface == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *ppzSurface = nullptr;
+    if (bCreateFace != 0 && ppzNewFace == nullptr)
+        return ax_Fail(acName, 2, "NULL pointer");
+    if (ppzNewFace != nullptr)
+        *ppzNewFace = nullptr;
+    if (adTol == nullptr || nFace <= 0 || apzFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+
+    int nGroup = 0;
+    if (ax_ClassifyFacesIntoConnectedFaces(nFace, apzFace, &nGroup, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 3, "ax_ClassifyFacesIntoConnectedFaces");
+    if (nGroup != 1)
+        return ax_Fail(acName, AX_APX_RECT_NOT_CONNECTED, "Illegal Loop!!");
+
+    EdgeLoops zLoops;
+    if (ax_CreateEdgeLoopsFromFaces(nFace, apzFace, &zLoops.n, &zLoops.pnSize, &zLoops.papzEdge) != 0)
+        return ax_Fail(acName, 5, "ax_CreateEdgeLoopsFromFaces");
+    if (zLoops.n <= 0)
+        return ax_Fail(acName, AX_APX_RECT_NO_LOOP, "Cannot find a loop");
+
+    int iResult = 0;
+    CurveVector zIso;
+    if (bUseIso != 0)
+        for (int i = 0; i < nFace; ++i) {
+            CurveArray zFace;
+            if (st_GetIsoParaCrvOfFace(apzFace[i], &zFace.n, &zFace.p) != 0) {
+                ax_Warn(acName, AX_APX_RECT_ISO_NOT_MADE, "st_GetIsoParaCrvOfFace");
+                iResult = AX_APX_RECT_ISO_NOT_MADE;
+                continue;
+            }
+            try {
+                zIso.v.reserve(zIso.v.size() + static_cast<size_t>(zFace.n));
+            } catch (const std::bad_alloc&) {
+                ax_Warn(acName, AX_APX_RECT_ISO_NOT_KEPT, "std::vector::reserve");
+                iResult = AX_APX_RECT_ISO_NOT_KEPT;
+                continue;
+            }
+            for (int k = 0; k < zFace.n; ++k) {
+                zIso.v.push_back(zFace.p[k]);
+                zFace.p[k] = nullptr;
+            }
+        }
+
+    CallocArray<int> zInner;
+    void* pv = nullptr;
+    if (ax_calloc(static_cast<size_t>(zLoops.n), sizeof(int), &pv) != 0 || pv == nullptr)
+        return ax_Fail(acName, 23, "ax_calloc");
+    zInner.p = static_cast<int*>(pv);
+    if (st_CheckEdgeLoopsAreRelatedInnerLoopOfFaces(nFace, apzFace, zLoops.n, zLoops.pnSize, zLoops.papzEdge,
+                                                    zInner.p) != 0)
+        return ax_Fail(acName, 24, "st_CheckEdgeLoopsAreRelatedInnerLoopOfFaces");
+
+    CurveArray zTrim;
+    for (int i = 0; i < zLoops.n; ++i) {
+        if (zInner.p[i] != 0)
+            continue;
+        TemporaryLoop zLoop;
+        int bOpen = 0;
+        if (ax_CreateTemporaryLoop(zLoops.pnSize[i], zLoops.papzEdge[i], &zLoop.p, &bOpen) != 0 || zLoop.p == nullptr)
+            return ax_Fail(acName, 25, "ax_CreateTemporaryLoop");
+        if (bOpen != 0)
+            return ax_Fail(acName, 26, "Invalid loop");
+        CurveArray zLoopCurves;
+        if (st_CollectTrimmingCurveOnLoop(zLoop.p, &zLoopCurves.n, &zLoopCurves.p) != 0)
+            return ax_Fail(acName, 27, "st_CollectTrimmingCurveOnLoop");
+        if (zLoopCurves.n <= 0)
+            continue;
+        void* pvTrim = zTrim.p;
+        if (ax_realloc(static_cast<size_t>(zTrim.nCapacity), sizeof(NW_CURVE*),
+                       static_cast<size_t>(zTrim.n + zLoopCurves.n), &pvTrim) != 0 ||
+            pvTrim == nullptr)
+            return ax_Fail(acName, 28, "ax_realloc");
+        zTrim.p = static_cast<NW_CURVE**>(pvTrim);
+        zTrim.nCapacity = zTrim.n + zLoopCurves.n;
+        for (int k = 0; k < zLoopCurves.n; ++k) {
+            zTrim.p[zTrim.n++] = zLoopCurves.p[k];
+            zLoopCurves.p[k] = nullptr;
+        }
+    }
+
+    NF_SURFACE* pzSurface = nullptr;
+    const int iFit = ax_CalcRectSurfaceFromCurves(adTol, bUseIso, static_cast<int>(zIso.v.size()), zIso.v.data(),
+                                                  zTrim.n, zTrim.p, &pzSurface);
+    if (iFit != 0) {
+        if (pzSurface != nullptr)
+            nfFreNbf(&pzSurface);
+        if (iFit > 0)
+            return ax_Fail(acName, 29, "ax_CalcRectSurfaceFromCurves");
+        ax_ErrorPush(acName, iFit, "ax_CalcRectSurfaceFromCurves", __FILE__, __LINE__);
+        return iFit;
+    }
+    // Handed out only with a complete result.
+    struct SurfaceOwner {
+        NF_SURFACE* p;
+        ~SurfaceOwner() { nfFreNbf(&p); }
+    } zSurface{pzSurface};
+    if (bCreateFace == 0) {
+        *ppzSurface = zSurface.p;
+        zSurface.p = nullptr;
+        return iResult;
+    }
+
+    NewFaceScope zNew;
+    if (st_CreateNewSurface(apzFace[0], pzSurface, &zNew.pzTSur) != 0)
+        return ax_Fail(acName, 31, "st_CreateNewSurface");
+    if (st_CreateEmptyFace(apzFace[0], zNew.pzTSur, &zNew.pzFace) != 0)
+        return ax_Fail(acName, 32, "st_CreateEmptyFace");
+    for (int i = 0; i < zLoops.n; ++i)
+        if (st_SetTrimmingCurveOnFace(zNew.pzFace, zLoops.pnSize[i], zLoops.papzEdge[i]) != 0)
+            return ax_Fail(acName, 33, "st_SetTrimmingCurveOnFace");
+    if (st_SetLoopTypeInFace(zNew.pzFace) != 0)
+        return ax_Fail(acName, 34, "st_SetLoopTypeInFace");
+    if (ax_MaintainDirectionFlag(zNew.pzFace, nullptr) != 0)
+        return ax_Fail(acName, 35, "ax_MaintainDirectionFlag");
+    for (int i = 0; i < nFace; ++i) {
+        if (ax_CopyNonAssemblyAttribute(apzFace[i], zNew.pzFace) != 0)
+            ax_Warn(acName, 36, "ax_CopyNonAssemblyAttribute");
+        AX_ELEMENT* pzOldTSur = nullptr;
+        if (ax_GetFaceTSur(apzFace[i], &pzOldTSur) != 0 || ax_CopyRelationsOfAttribute(pzOldTSur, zNew.pzTSur) != 0)
+            ax_Warn(acName, 37, "ax_CopyRelationsOfAttribute");
+    }
+    *ppzNewFace = zNew.Release();
+    *ppzSurface = zSurface.p;
+    zSurface.p = nullptr;
+    return iResult;
+}
+
+int ax_CalcApxRectSurfaceOfMultiFaces(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int bUseIso,
+                                      AX_ELEMENT** ppzNewFace, NF_SURFACE** ppzSurface)
+{
+    return ax_CalcApxRectSurfaceOfMultiFaces2(adTol, nFace, apzFace, bUseIso, 1, ppzNewFace, ppzSurface);
 }

@@ -29,4 +29,31 @@ int ax_CalcApxRectSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, int 
 // 50000 control points.
 int ax_CalcApxRectSurfaceOfFace(const double adTol[3], AX_ELEMENT* pzFace, int bUseIso, NF_SURFACE** ppzSurface);
 
+// Results of the group form besides 0: success without the iso curves of
+// some face (could not be made, could not be kept); the faces are not one
+// connected group ("Illegal Loop!!"); the group has no boundary loop.
+enum : int {
+    AX_APX_RECT_ISO_NOT_MADE = 10,
+    AX_APX_RECT_ISO_NOT_KEPT = 11,
+    AX_APX_RECT_NOT_CONNECTED = -1,
+    AX_APX_RECT_NO_LOOP = -2
+};
+
+// One rectangular surface over a connected group of faces, through the
+// group's outer boundary and, with bUseIso, iso curves of every face. With
+// bCreateFace a new face on the surface (modelled on the first face, in each
+// of its shells, bounded by every boundary loop of the group, the outer loop
+// first, carrying the attributes of all the faces) goes to *ppzNewFace; the
+// old faces stay for the caller to delete. *ppzSurface (required) is the
+// caller's (nfFreNbf) in both cases: the new face holds a copy; nothing
+// is handed out on failure. 0; 10; 11; -1; -2; the fitting's negative
+// result; 1, 2 null output; 3 the grouping; 5 the boundary loops; 23, 24 which loops are inner; 25, 26, 27, 28 the
+// trimming curves; 29 the fitting; 31 to 35 building the face (nothing of
+// it is left on failure).
+int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int bUseIso,
+                                       int bCreateFace, AX_ELEMENT** ppzNewFace, NF_SURFACE** ppzSurface);
+// With the face built.
+int ax_CalcApxRectSurfaceOfMultiFaces(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int bUseIso,
+                                      AX_ELEMENT** ppzNewFace, NF_SURFACE** ppzSurface);
+
 #endif

@@ -1,5 +1,6 @@
 #include "vuq_topology/edge_sequence/ax_CalcApxRectSurfaceOfFace.h"
 
+#include "vuq_element/factory/ElementShapesTestSupport.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -8,6 +9,9 @@
 #include "vuq_apx/bezier/ax_CalcRectSurfaceFromCurves.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_uv/ax_cllpar.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 
@@ -29,7 +33,7 @@ struct SurfaceHolder {
     ~SurfaceHolder() { nfFreNbf(&p); }
 };
 
-class ApxRectSurfaceOfFace : public fptest::CurvedFacesFixture {
+class ApxRectSurfaceOfFace : public shapetest::ElementShapesFixture {
 protected:
     // The plane x = 2 over y in [-2, 0], z in [0, 1], parametrised from
     // (2, -2, 0) along y and z; m_pShared its bottom edge.
@@ -187,6 +191,145 @@ TEST_F(ApxRectSurfaceOfFace, SamplingIsNotInterrupted)
     ax_SetInterruptStatus(0);
     EXPECT_EQ(0, iRc) << Stack();
     EXPECT_NE(nullptr, z.p);
+}
+
+// Two quarter cylinders side by side: one half cylinder, one face in their
+// shell bounded by the six outer edges; the old faces stay.
+TEST_F(ApxRectSurfaceOfFace, GroupOfCylinderFacesGetsOneFace)
+{
+    BuildTangentPair(true);
+    AX_ELEMENT* apzFace[2] = {m_pLower, m_pUpper};
+    AX_ELEMENT* pzNew = nullptr;
+    SurfaceHolder z;
+    ASSERT_EQ(0, ax_CalcApxRectSurfaceOfMultiFaces(m_adTol, 2, apzFace, 1, &pzNew, &z.p)) << Stack();
+    ASSERT_NE(nullptr, pzNew);
+    ASSERT_NE(nullptr, z.p);
+    for (AX_ELEMENT* pzOld : apzFace) {
+        // Measured: 1.8e-4 against 1e-3.
+        EXPECT_LE(MaxDistanceFromFace(fptest::SurfaceOf(pzOld), z.p), m_adTol[2]);
+    }
+    const std::vector<AX_ELEMENT*> vLoop = shapetest::LoopsOf(pzNew);
+    ASSERT_EQ(1u, vLoop.size());
+    EXPECT_EQ(6u, shapetest::UvcsOf(vLoop[0]).size());
+    int iType = -9;
+    EXPECT_EQ(0, ax_GetLoopType(vLoop[0], &iType));
+    EXPECT_EQ(0, iType);
+    double dArea = 0.0;
+    EXPECT_EQ(0, ax_cllpar(4, vLoop[0], &dArea));
+    EXPECT_GT(dArea, 0.0);
+    AX_ELEMENT *pzUseOld = nullptr, *pzUseNew = nullptr, *pzShellOld = nullptr, *pzShellNew = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(m_pLower, &pzUseOld));
+    ASSERT_EQ(0, ax_GetFaceFirstTFace(pzNew, &pzUseNew));
+    ASSERT_EQ(0, ax_GetTFaceShell(pzUseOld, &pzShellOld));
+    ASSERT_EQ(0, ax_GetTFaceShell(pzUseNew, &pzShellNew));
+    EXPECT_EQ(pzShellOld, pzShellNew);
+    NF_SURFACE* pzOld = nullptr;
+    EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pUpper, &pzOld));
+}
+
+class ApxRectSurfaceOfPlate : public ApxRectSurfaceOfFace {
+protected:
+    // A plate of 4 x 2 in z = 0 with a unit hole whose edges lie at height
+    // dHoleZ.
+    AX_ELEMENT* BuildPlate(double dHoleZ)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* o[4] = {b.AddVertex({0, 0, 0}), b.AddVertex({4, 0, 0}), b.AddVertex({4, 2, 0}),
+                            b.AddVertex({0, 2, 0})};
+        AX_ELEMENT* h[4] = {b.AddVertex({1, 0.5, dHoleZ}), b.AddVertex({2, 0.5, dHoleZ}),
+                            b.AddVertex({2, 1.5, dHoleZ}), b.AddVertex({1, 1.5, dHoleZ})};
+        for (int i = 0; i < 4; ++i) {
+            m_apOuter[i] = b.AddLineEdge(o[i], o[(i + 1) % 4]);
+            m_apHole[i] = b.AddLineEdge(h[i], h[(i + 1) % 4]);
+        }
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        AX_ELEMENT* pFace =
+            b.AddPlanarFace(pShell, {{m_apOuter[0], 1}, {m_apOuter[1], 1}, {m_apOuter[2], 1}, {m_apOuter[3], 1}});
+        b.AddLoop(pFace, {{m_apHole[3], -1}, {m_apHole[2], -1}, {m_apHole[1], -1}, {m_apHole[0], -1}}, 1);
+        return pFace;
+    }
+    AX_ELEMENT* m_apOuter[4] = {};
+    AX_ELEMENT* m_apHole[4] = {};
+};
+
+// The hole is no trimming curve but becomes the inner loop of the new face,
+// after the outer loop, clockwise.
+TEST_F(ApxRectSurfaceOfPlate, HoleBecomesAnInnerLoop)
+{
+    AX_ELEMENT* pFace = BuildPlate(0.0);
+    AX_ELEMENT* const* eo = m_apOuter;
+
+    AX_ELEMENT* pzNew = nullptr;
+    SurfaceHolder z;
+    ASSERT_EQ(0, ax_CalcApxRectSurfaceOfMultiFaces(m_adTol, 1, &pFace, 0, &pzNew, &z.p)) << Stack();
+    ASSERT_NE(nullptr, pzNew);
+    const std::vector<AX_ELEMENT*> vLoop = shapetest::LoopsOf(pzNew);
+    ASSERT_EQ(2u, vLoop.size());
+    for (size_t i = 0; i < 2; ++i) {
+        int iType = -9;
+        double dArea = 0.0;
+        EXPECT_EQ(0, ax_GetLoopType(vLoop[i], &iType));
+        EXPECT_EQ(0, ax_cllpar(4, vLoop[i], &dArea));
+        EXPECT_EQ(i == 0 ? 0 : 1, iType) << i;
+        EXPECT_EQ(i == 0, dArea > 0.0) << i << " area " << dArea;
+        for (AX_ELEMENT* pzUvc : shapetest::UvcsOf(vLoop[i])) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            EXPECT_EQ(i == 0, std::find(eo, eo + 4, pzEdge) != eo + 4) << i;
+        }
+    }
+    const int nCpt = z.p->ucpnt * z.p->vcpnt;
+    for (int k = 0; k < nCpt; ++k)
+        EXPECT_NEAR(0.0, z.p->cpnt[4 * k + 2], 1e-9) << "control point " << k;
+}
+
+// A hole far off the fitted plane cannot bound the new face: the call
+// fails and leaves no face, trimmed surface or uv-curve behind.
+TEST_F(ApxRectSurfaceOfPlate, FailureLeavesNoNewFace)
+{
+    AX_ELEMENT* pFace = BuildPlate(0.5);
+    const size_t nFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size();
+    const size_t nTSur = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size();
+    const size_t nLoop = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_LOOP).size();
+    AX_ELEMENT* pzNew = m_pShared;
+    SurfaceHolder z;
+    const int iRc = ax_CalcApxRectSurfaceOfMultiFaces(m_adTol, 1, &pFace, 0, &pzNew, &z.p);
+    // The uv-curves of the hole cannot be made on the new face.
+    EXPECT_EQ(34, iRc) << Stack();
+    EXPECT_EQ(nullptr, pzNew);
+    EXPECT_EQ(nullptr, z.p);
+    EXPECT_EQ(nFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(nTSur, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR).size());
+    EXPECT_EQ(nLoop, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_LOOP).size());
+    for (AX_ELEMENT* pzEdge : m_apHole)
+        EXPECT_EQ(1u, axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC).size());
+    erClear();
+}
+
+// Without the face only the surface; faces apart are no group; the surface
+// output is required.
+TEST_F(ApxRectSurfaceOfFace, GroupResults)
+{
+    BuildFacePair(shapetest::FacePairKind::FLAT);
+    std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    ASSERT_EQ(2u, vFace.size());
+    AX_ELEMENT* pzNew = m_pShared;
+    SurfaceHolder z;
+    EXPECT_EQ(0, ax_CalcApxRectSurfaceOfMultiFaces2(m_adTol, 2, vFace.data(), 0, 0, &pzNew, &z.p)) << Stack();
+    EXPECT_EQ(nullptr, pzNew);
+    ASSERT_NE(nullptr, z.p);
+    EXPECT_EQ(2u, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    EXPECT_EQ(1, ax_CalcApxRectSurfaceOfMultiFaces2(m_adTol, 2, vFace.data(), 0, 0, &pzNew, nullptr));
+    EXPECT_EQ(2, ax_CalcApxRectSurfaceOfMultiFaces2(m_adTol, 2, vFace.data(), 0, 1, nullptr, &z.p));
+
+    BuildSeamCylinder();
+    AX_ELEMENT* apzApart[2] = {m_pBottom, m_pTop};
+    SurfaceHolder zApart;
+    EXPECT_EQ(-1, ax_CalcApxRectSurfaceOfMultiFaces(m_adTol, 2, apzApart, 0, &pzNew, &zApart.p));
+    EXPECT_EQ(nullptr, zApart.p);
+    EXPECT_EQ(nullptr, pzNew);
+    erClear();
 }
 
 } // namespace
