@@ -94,16 +94,16 @@ TEST_F(NewElementDeleterTest, IsoEdgeDeleterTakesOnlyNewEdgesInNoFace)
         NewWire(1, 3);
         NewWire(4, 6);
         pzFace = NewFace();  // four new edges in a face
-        vFaceEdge = Edges();
+        // Judged while every edge is alive: the wires are deleted below.
+        for (AX_ELEMENT* p : Edges())
+            if (!BrepListOf(p, AX_LIST_EDGE_UVC).empty())
+                vFaceEdge.push_back(p);
     }
     const std::vector<AX_ELEMENT*> vEdge = Edges();
     EXPECT_EQ(vEdge.size(), 12u + 1u + 4u);
     EXPECT_TRUE(Has(vEdge, pzOldWire));
-    for (AX_ELEMENT* p : vFaceEdge) {
-        if (!BrepListOf(p, AX_LIST_EDGE_UVC).empty()) {
-            EXPECT_TRUE(Has(vEdge, p));
-        }
-    }
+    for (AX_ELEMENT* p : vFaceEdge)
+        EXPECT_TRUE(Has(vEdge, p));
     EXPECT_TRUE(Has(Faces(), pzFace));
 }
 

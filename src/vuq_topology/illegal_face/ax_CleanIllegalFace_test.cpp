@@ -1,10 +1,16 @@
-// The vertices of a set of edges and the element-mark test.
+// The wire-frame cleaning of a face, the vertices of a set of edges and the
+// element-mark test.
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 
 #include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
+#include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuException.h"
@@ -86,6 +92,178 @@ TEST_F(CleanIllegalFaceServiceTest, MarkedOnlyByAttributesOfTheType)
     EXPECT_FALSE(KelElementMarkerAttr::IsMarkedElement(m_vVertex[0], TYPE));
     QrvErrorLogScope zLog;
     EXPECT_THROW(KelElementMarkerAttr::IsMarkedElement(nullptr, TYPE), KxuException);
+}
+
+class CleanWireFrameTest : public tjtest::TangentJoinFixture {
+protected:
+    static double Tol(int i)
+    {
+        double d = 0.0;
+        EXPECT_EQ(0, ax_GetTolByIndex(i, &d));
+        return d;
+    }
+    // A degree-1 curve through the points.
+    static NW_CURVE* Polyline(const std::vector<P3>& v)
+    {
+        std::vector<double> vd, vKnot = {0.0};
+        for (size_t i = 0; i < v.size(); ++i) {
+            vd.insert(vd.end(), {v[i][0], v[i][1], v[i][2], 1.0});
+            vKnot.push_back(static_cast<double>(i) / static_cast<double>(v.size() - 1));
+        }
+        vKnot.push_back(1.0);
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(2, static_cast<int>(v.size()), vd.data(), vKnot.data(), 3, 0, &pz));
+        return pz;
+    }
+    static P3 Position(AX_ELEMENT* pzVertex)
+    {
+        P3 p = {0, 0, 0};
+        EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, p.data()));
+        return p;
+    }
+    static std::vector<AX_ELEMENT*> Loops(AX_ELEMENT* pzFace) { return axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP); }
+};
+
+// Every edge is short: the face goes with them.
+TEST_F(CleanWireFrameTest, FaceOfShortEdgesVanishes)
+{
+    using uvtest::Line;
+    const double s = 0.3 * Tol(5);
+    const std::vector<P3> v = {{0, 0, 0}, {s, 0, 0}, {0, s, 0}};
+    _AX_BODY* pzBody = NewBody(v, {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])}, {2, 0, Line(v[2], v[0])}},
+                               {{{{{0, 1}, {1, 1}, {2, 1}}}}});
+    AX_ELEMENT* pzFace = m_vFace[0];
+    EXPECT_EQ(0, ax_CleanWireFrame(&pzFace));
+    EXPECT_EQ(nullptr, pzFace);
+    EXPECT_TRUE(EdgesOf(pzBody).empty());
+    EXPECT_TRUE(axtest::BrepListOf(pzBody, AX_LIST_BODY_FACE).empty());
+}
+
+// A square with a triangular hole touching its corner: nothing to merge,
+// break or remove, so the counts stay and the cleaning ends before it
+// would join the touching loops.
+TEST_F(CleanWireFrameTest, UnchangedCountsEndBeforeTouchingLoopsAreJoined)
+{
+    using uvtest::Line;
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 1, 0}, {1, 2, 0}};
+    _AX_BODY* pzBody = NewBody(v,
+                               {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])}, {2, 3, Line(v[2], v[3])},
+                                {3, 0, Line(v[3], v[0])}, {0, 5, Line(v[0], v[5])}, {5, 4, Line(v[5], v[4])},
+                                {4, 0, Line(v[4], v[0])}},
+                               {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}}, {{4, 1}, {5, 1}, {6, 1}}}}});
+    const auto vvBefore = LoopEdgeIds(pzBody);
+    ASSERT_EQ(2u, vvBefore.size());
+    AX_ELEMENT* pzFace = m_vFace[0];
+    for (int iRound = 0; iRound < 2; ++iRound) {
+        SCOPED_TRACE(iRound);
+        EXPECT_EQ(0, iRound == 0 ? ax_CleanWireFrame(&pzFace) : ax_CleanWireFrame2(0.5 * Tol(0), &pzFace));
+        EXPECT_EQ(m_vFace[0], pzFace);
+        EXPECT_EQ(vvBefore, LoopEdgeIds(pzBody));
+        EXPECT_EQ(6u, axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX).size());
+    }
+    // The loops do touch: joining them on their own makes one loop.
+    ASSERT_EQ(0, ax_CleanTouchingLoop(pzFace));
+    EXPECT_EQ(1u, Loops(pzFace).size());
+}
+
+// The same face with a short edge (half model tolerance 2, so that no
+// vertex needs refining) at the corner (4, 0): its removal changes the
+// counts, and the cleaning goes on to join the touching loops.
+TEST_F(CleanWireFrameTest, ChangedCountsGoOnToJoinTouchingLoops)
+{
+    using uvtest::Line;
+    const double s = 0.5 * Tol(2);
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 1, 0}, {1, 2, 0}, {4, s, 0}};
+    _AX_BODY* pzBody = NewBody(v,
+                               {{0, 1, Line(v[0], v[1])}, {1, 6, Line(v[1], v[6])}, {6, 2, Line(v[6], v[2])},
+                                {2, 3, Line(v[2], v[3])}, {3, 0, Line(v[3], v[0])}, {0, 5, Line(v[0], v[5])},
+                                {5, 4, Line(v[5], v[4])}, {4, 0, Line(v[4], v[0])}},
+                               {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}, {{5, 1}, {6, 1}, {7, 1}}}}});
+    const int iShortId = IdOf(m_vEdge[1]);
+    AX_ELEMENT* pzFace = m_vFace[0];
+    ASSERT_EQ(0, ax_CleanWireFrame(&pzFace));
+    ASSERT_EQ(m_vFace[0], pzFace);
+    const auto vvLoop = LoopEdgeIds(pzBody);
+    ASSERT_EQ(1u, vvLoop.size());
+    EXPECT_EQ(7u, vvLoop[0].size());
+    for (int iId : vvLoop[0])
+        EXPECT_NE(iShortId, iId);
+    EXPECT_EQ(6u, axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX).size());
+}
+
+// One edge around a square whose ends lie 0.5 model tolerance 2 apart, on
+// two vertices: the merge closes it onto one vertex (needing no refining).
+// Closed or not at the start is the curve's open/closed flag: an edge whose
+// curve was flagged open is broken at its middle (2, 2); one whose flag was
+// left to be decided counts as closed from the start and stays whole.
+TEST_F(CleanWireFrameTest, EdgeClosedByTheMergeIsBrokenAtItsMiddle)
+{
+    const double d = 0.5 * Tol(2);
+    const std::vector<P3> vCorner = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, d, 0}};
+    for (bool bFlaggedOpen : {true, false}) {
+        SCOPED_TRACE(bFlaggedOpen);
+        _AX_BODY* pzBody = NewBody({vCorner.front(), vCorner.back()}, {{0, 1, Polyline(vCorner)}}, {{{{{0, 1}}}}});
+        AX_ELEMENT* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(m_vEdge[0], &pzCurve));
+        ASSERT_EQ(0, ax_SetCurveOpnCls(pzCurve, bFlaggedOpen ? 0 : -1));
+        const int iOldId = IdOf(m_vEdge[0]);
+        AX_ELEMENT* pzFace = m_vFace[0];
+        ASSERT_EQ(0, ax_CleanWireFrame(&pzFace));
+        ASSERT_EQ(m_vFace[0], pzFace);
+        const auto vvLoop = LoopEdgeIds(pzBody);
+        ASSERT_EQ(1u, vvLoop.size());
+        const auto vVertex = axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX);
+        if (!bFlaggedOpen) {
+            EXPECT_EQ((std::vector<int>{iOldId}), vvLoop[0]);
+            EXPECT_EQ(1u, vVertex.size());
+            continue;
+        }
+        ASSERT_EQ(2u, vvLoop[0].size());
+        for (int iId : vvLoop[0])
+            EXPECT_NE(iOldId, iId);
+        ASSERT_EQ(2u, vVertex.size());
+        AX_ELEMENT* pzMiddle = nullptr;
+        for (AX_ELEMENT* p : vVertex)
+            if (tjtest::Distance(Position(p), {0, 0, 0}) > 1.0)
+                pzMiddle = p;
+        ASSERT_NE(nullptr, pzMiddle);
+        EXPECT_LT(tjtest::Distance(Position(pzMiddle), {2, 2, 0}), Tol(0));
+    }
+}
+
+TEST_F(CleanWireFrameTest, NullHolderIsRefused)
+{
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* pzFace = nullptr;
+    EXPECT_EQ(1, ax_CleanWireFrame(nullptr));
+    EXPECT_EQ(1, ax_CleanWireFrame2(-1.0, &pzFace));
+}
+
+class CleanWireFrameCubeTest : public axtest::RepairStepCubeFixture {};
+
+// Nothing to clean on the closed cube: every face and edge stays. The
+// cleaning computes the UV curves anew, so the first round may rewrite
+// their geometry; from then on the body writes the same bytes.
+TEST_F(CleanWireFrameCubeTest, CleanCubeKeepsItsArchive)
+{
+    const std::vector<AX_ELEMENT*> vFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE);
+    const std::vector<AX_ELEMENT*> vEdge = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE);
+    ASSERT_EQ(6u, vFace.size());
+    axtest::BrepArchiveBytes zBefore;
+    for (int iRound = 0; iRound < 2; ++iRound) {
+        SCOPED_TRACE(iRound);
+        if (iRound == 1)
+            zBefore = Archive();
+        for (AX_ELEMENT* pzFace : vFace) {
+            AX_ELEMENT* pz = pzFace;
+            EXPECT_EQ(0, ax_CleanWireFrame(&pz));
+            EXPECT_EQ(pzFace, pz);
+        }
+        EXPECT_EQ(0, TakeErrors());
+        EXPECT_EQ(vFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE));
+        EXPECT_EQ(vEdge, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE));
+    }
+    EXPECT_TRUE(zBefore == Archive());
 }
 
 } // namespace

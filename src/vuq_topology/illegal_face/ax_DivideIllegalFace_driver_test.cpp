@@ -4,6 +4,7 @@
 // left alone.
 #include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 
+#include "nurbs/zb/er_stack.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_BodyData.h"
@@ -227,6 +228,8 @@ TEST_F(IllegalFaceDriverTest, BridgeOnlyFace)
 {
     NewCutToHole();
     const double dArea = FaceArea(m_pFace);
+    int32_t iOldId = 0;
+    ASSERT_EQ(0, ax_getidx(m_pFace, &iOldId));
     const Outcome z = Divide();
     ASSERT_EQ(0, z.iRc);
     EXPECT_EQ(0, z.bDivided);
@@ -236,7 +239,10 @@ TEST_F(IllegalFaceDriverTest, BridgeOnlyFace)
     EXPECT_NEAR(dArea, FaceArea(z.vFace[0]), 1e-9);
     // The rebuilt face replaced the one passed in, which the holder says.
     EXPECT_EQ(nullptr, z.pzHolder);
-    EXPECT_FALSE(FaceExists(m_pFace));
+    // Asked by id: the old handle is dead.
+    AX_ELEMENT* pzById = nullptr;
+    EXPECT_TRUE(ax_cmoxid(iOldId, &pzById) != 0 || pzById != m_pFace);
+    erClear();
 }
 
 TEST_F(IllegalFaceDriverTest, NullArgumentsRefused)

@@ -42,6 +42,66 @@ bool st_Samples(const ZB_TOL& zTol, const NW_CURVE* pz, std::vector<double>* pvT
     return true;
 }
 
+// Distance of A(t) from B and the foot parameter on B.
+int st_DistanceAt(const ZB_TOL& zTol, double t, NW_CURVE* pzA, NW_CURVE* pzB, double* pdDist, double* pdFoot)
+{
+    double adP[3], adFoot[3];
+    if (nwGtPtVc(&zTol, 0, t, pzA, adP, nullptr, nullptr) != 0)
+        return st_Fail(GM_DIST_RC_EVALUATE, "nwGtPtVc");
+    if (nwN1PtNb(&zTol, adP, pzB, pdFoot, adFoot) > 0)
+        return st_Fail(GM_DIST_RC_PROJECT, "gm_cvprp1");
+    *pdDist = st_Distance(adP, adFoot);
+    return 0;
+}
+
+// The samples only bracket the smallest distance (two curves that cross
+// between samples are 0 apart); a golden-section search between the best
+// sample's neighbours finds it. Keeps the sample when nothing better turns up.
+int st_RefineMinimum(const ZB_TOL& zTol, const std::vector<double>& vT, NW_CURVE* pzA, NW_CURVE* pzB,
+                     double* pdBest, double* pdBestA, double* pdBestB)
+{
+    const auto it = std::find(vT.begin(), vT.end(), *pdBestA);
+    if (it == vT.end() || vT.size() < 2)
+        return 0;
+    const size_t k = static_cast<size_t>(it - vT.begin());
+    double a = vT[k == 0 ? 0 : k - 1];
+    double b = vT[k + 1 < vT.size() ? k + 1 : k];
+    const double dRatio = 0.5 * (std::sqrt(5.0) - 1.0);
+    double c = b - dRatio * (b - a), d = a + dRatio * (b - a);
+    double fc = 0.0, fd = 0.0, uc = 0.0, ud = 0.0;
+    if (int iRc = st_DistanceAt(zTol, c, pzA, pzB, &fc, &uc))
+        return iRc;
+    if (int iRc = st_DistanceAt(zTol, d, pzA, pzB, &fd, &ud))
+        return iRc;
+    for (int i = 0; i < 80 && b - a > zTol.undflw; ++i) {
+        if (fc < fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            ud = uc;
+            c = b - dRatio * (b - a);
+            if (int iRc = st_DistanceAt(zTol, c, pzA, pzB, &fc, &uc))
+                return iRc;
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            uc = ud;
+            d = a + dRatio * (b - a);
+            if (int iRc = st_DistanceAt(zTol, d, pzA, pzB, &fd, &ud))
+                return iRc;
+        }
+    }
+    const bool bC = fc < fd;
+    const double f = bC ? fc : fd;
+    if (f < *pdBest) {
+        *pdBest = f;
+        *pdBestA = bC ? c : d;
+        *pdBestB = bC ? uc : ud;
+    }
+    return 0;
+}
+
 } // namespace
 
 int gm_CalcDistBetweenTwoNbc3(const double adTol[3], double dLimit, int bEarlyStop, NW_CURVE* pzCurveA,
@@ -76,6 +136,10 @@ int gm_CalcDistBetweenTwoNbc3(const double adTol[3], double dLimit, int bEarlySt
         if (bEarlyStop != 0 && dLimit > 0.0 && (bMax ? d > dLimit : d < dLimit))
             break;
     }
+    const bool bStopped = bEarlyStop != 0 && dLimit > 0.0 && !bMax && dBest < dLimit;
+    if (!bMax && !bStopped && dBest > 0.0)
+        if (int iRc = st_RefineMinimum(zTol, vT, pzCurveA, pzCurveB, &dBest, &dBestA, &dBestB))
+            return iRc;
     if (pdDist != nullptr)
         *pdDist = dBest;
     if (pdParamA != nullptr)

@@ -54,6 +54,35 @@ TEST(GmCalcDistTest, MaximumAndMinimumDistanceOfAFromB)
     nwFreNbs(&pzB);
 }
 
+// The smallest distance lies between the samples of A: crossing straight
+// segments are 0 apart where they cross, skew ones as far as their common
+// normal, and a segment whose nearest point is an end keeps that end.
+TEST(GmCalcDistTest, MinimumBetweenSamplesIsFound)
+{
+    struct Case {
+        const char* acName;
+        std::array<double, 3> a0, a1;
+        double dMin, tA, tB;
+    };
+    const Case aCase[] = {
+        {"crossing", {0.5, -1, 0}, {0.5, 3, 0}, 0.0, 0.25, 0.25},
+        {"skew", {0.5, -1, 0.2}, {0.5, 3, 0.2}, 0.2, 0.25, 0.25},
+        {"beyond an end", {3, -1, 0}, {3, 1, 0}, 1.0, 0.5, 1.0},
+    };
+    NW_CURVE* pzB = Polyline({{0, 0, 0}, {2, 0, 0}});
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NW_CURVE* pzA = Polyline({c.a0, c.a1});
+        double dMin = -1.0, tA = -1.0, tB = -1.0;
+        ASSERT_EQ(0, gm_CalcDistBetweenTwoNbc3(kTol, 0.0, 0, pzA, pzB, GM_DIST_MINIMUM, &dMin, &tA, &tB, nullptr));
+        EXPECT_NEAR(c.dMin, dMin, 1e-6);
+        EXPECT_NEAR(c.tA, tA, 1e-5);
+        EXPECT_NEAR(c.tB, tB, 1e-5);
+        nwFreNbs(&pzA);
+    }
+    nwFreNbs(&pzB);
+}
+
 TEST(GmCalcDistTest, DuplicateCurvesLieWithinTheToleranceBothWays)
 {
     NW_CURVE* pzA = Polyline({{0, 0, 0}, {2, 0, 0}});
