@@ -10,5 +10,8 @@ typedef int64_t (*AX_TIME_LIMIT_CLOCK)();
 
 // Null restores the steady clock. Returns the previous one.
 AX_TIME_LIMIT_CLOCK st_SetTimeLimitClock(AX_TIME_LIMIT_CLOCK pfClock);
+// The clock's present reading, for the other time limits of the kernel
+// (surface fitting) that measure their own spans.
+int64_t st_TimeLimitClockNow();
 
 #endif

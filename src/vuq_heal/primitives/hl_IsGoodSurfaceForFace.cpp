@@ -1,54 +1,55 @@
 #include "vuq_heal/primitives/hl_IsGoodSurfaceForFace.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
-#include "vuq_element/qox3_interface/ax_GetUvcVtxPrm.h"
-#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
-#include "vuq_list/KliListType.h"
-#include "vuq_list/ax_DoForAll.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 
-#include <cstdint>
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_eval.h"
 
 namespace {
 
-const char* const NAME = "hl_IsGoodSurfaceForFace";
-
-struct FitTest {
-    const double* adTol;
-    double dTol;
-    NF_SURFACE* pzSurface;
-    int bGood;
+struct ElementArray {
+    AX_ELEMENT** p = nullptr;
+    ElementArray() = default;
+    ElementArray(const ElementArray&) = delete;
+    ElementArray& operator=(const ElementArray&) = delete;
+    ~ElementArray()
+    {
+        void* pv = p;
+        ax_free(&pv);
+    }
 };
 
-// Stops the walk (-1) at the first edge curve off the surface.
-int st_CheckUvc(AX_ELEMENT* pzUvc, int64_t lData)
+// The curve of one UV curve on the surface, the walk started at the foot
+// of the curve's start point. 0 or 11.
+int st_CheckUvc(const double adTol[3], double dTol, AX_ELEMENT* pzUvc, const NF_SURFACE* pzSurface, int* pbOn)
 {
-    FitTest* pT = reinterpret_cast<FitTest*>(lData);
-    int bDegen = 0;
-    if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
-        return ax_Fail(NAME, 11, "ax_CheckUvcDegen");
-    if (bDegen != 0)
-        return 0;
+    *pbOn = 1;
+    AX_ELEMENT* pzEdge = nullptr;
     NW_CURVE* pzCurve = nullptr;
-    if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve) != 0 || pzCurve == nullptr)
-        return ax_Fail(NAME, 12, "ax_GetUvc3DCurveGeometryPtr");
-    double adStartUv[2] = {0, 0};
-    const bool bStart = ax_GetUvcVtxPrm(pzUvc, AX_UVC_START_VERTEX, adStartUv, nullptr) == 0;
-    double dGap = 0.0;
-    if (gm_CheckCurveSurfMaxGap(pT->adTol, pzCurve, pT->pzSurface, bStart ? adStartUv : nullptr, &dGap, nullptr,
-                                nullptr) != 0)
-        return ax_Fail(NAME, 13, "gm_CheckCurveSurfMaxGap");
-    if (dGap > pT->dTol) {
-        pT->bGood = 0;
-        return -1;
-    }
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0)
+        return 11;
+    if (pzCurve == nullptr)
+        return 0; // a degenerate edge has no curve to lie off the surface
+    double t0 = 0, t1 = 0;
+    if (gm_GetCurveParamRange(pzCurve, &t0, &t1) != 0)
+        return 11;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double adStart[3], adFoot[3], adUv[2] = {0, 0}, d = 0;
+    int iStatus = 0;
+    const double* pdStartUv = nullptr;
+    if (nwGtPtVc(&zTol, 0, t0, pzCurve, adStart, nullptr, nullptr) == 0 &&
+        nfcSfPrp0(const_cast<NF_SURFACE*>(pzSurface), adStart, adFoot, &adUv[0], &adUv[1], &d, &iStatus) <= 0)
+        pdStartUv = adUv;
+    if (gm_CheckCurveOnSurf3(adTol, dTol, pzCurve, pzSurface, nullptr, pdStartUv, pbOn, nullptr) != 0)
+        return 11;
     return 0;
-}
-
-int st_CheckLoop(AX_ELEMENT* pzLoop, int64_t lData)
-{
-    return ax_DoForAllWithData(pzLoop, AX_LIST_LOOP_UVC, st_CheckUvc, 1, lData);
 }
 
 } // namespace
@@ -56,14 +57,27 @@ int st_CheckLoop(AX_ELEMENT* pzLoop, int64_t lData)
 int hl_IsGoodSurfaceForFace(const double adTol[3], double dTol, AX_ELEMENT* pzFace, const NF_SURFACE* pzSurface,
                             int* pbGood)
 {
-    if (pbGood == nullptr || adTol == nullptr || pzFace == nullptr || pzSurface == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
+    static const char* const acName = "hl_IsGoodSurfaceForFace";
+    if (pbGood == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
     *pbGood = 0;
-    // The gap measure reads the surface without changing it.
-    FitTest zTest{adTol, dTol, const_cast<NF_SURFACE*>(pzSurface), 1};
-    const int iRc = ax_DoForAllWithData(pzFace, AX_LIST_FACE_LOOP, st_CheckLoop, 1, reinterpret_cast<int64_t>(&zTest));
-    if (iRc > 0)
-        return ax_Fail(NAME, 2, "ax_DoForAllWithData");
-    *pbGood = zTest.bGood;
+    int nLoop = 0;
+    ElementArray zLoops;
+    if (pzFace == nullptr || pzSurface == nullptr || ax_GetFaceAllLoop(pzFace, &nLoop, &zLoops.p) != 0)
+        return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
+    for (int i = 0; i < nLoop && zLoops.p != nullptr; ++i) {
+        int nUvc = 0;
+        ElementArray zUvcs;
+        if (ax_GetLoopAllUVc(zLoops.p[i], &nUvc, &zUvcs.p) != 0)
+            return ax_Fail(acName, 11, "ax_GetLoopAllUVc");
+        for (int j = 0; j < nUvc && zUvcs.p != nullptr; ++j) {
+            int bOn = 0;
+            if (st_CheckUvc(adTol, dTol, zUvcs.p[j], pzSurface, &bOn) != 0)
+                return ax_Fail(acName, 11, "gm_CheckCurveOnSurf3");
+            if (!bOn)
+                return 0;
+        }
+    }
+    *pbGood = 1;
     return 0;
 }

@@ -219,32 +219,6 @@ struct CurveArray {
     }
 };
 
-// Takes the user-interrupt callback out while the face is sampled and puts
-// it back for the fitting, and on every way out.
-class InterruptCallbackOut {
-public:
-    InterruptCallbackOut()
-    {
-        if (ax_HasInterruptCallback() != 0) {
-            m_pfSaved = ax_SetInterruptCallback(nullptr);
-            m_bOut = true;
-        }
-    }
-    InterruptCallbackOut(const InterruptCallbackOut&) = delete;
-    InterruptCallbackOut& operator=(const InterruptCallbackOut&) = delete;
-    ~InterruptCallbackOut() { PutBack(); }
-    void PutBack()
-    {
-        if (m_bOut)
-            ax_SetInterruptCallback(m_pfSaved);
-        m_bOut = false;
-    }
-
-private:
-    AX_INTERRUPT_CALLBACK m_pfSaved = nullptr;
-    bool m_bOut = false;
-};
-
 // The process-wide fitting limits of this call, the old ones restored on
 // every way out (only those that were set).
 class FittingLimitsScope {
@@ -345,6 +319,8 @@ int st_AddNbsOfUvc(AX_ELEMENT* pzUvc, int64_t lList)
     return 0;
 }
 
+} // namespace
+
 int st_CollectTrimmingCurveOnFace(AX_ELEMENT* pzFace, int* pnCurve, NW_CURVE*** papzCurve)
 {
     static const char* const acName = "st_CollectTrimmingCurveOnFace";
@@ -375,6 +351,8 @@ int st_CollectTrimmingCurveOnFace(AX_ELEMENT* pzFace, int* pnCurve, NW_CURVE*** 
     return 0;
 }
 
+namespace {
+
 // The largest gap of one uv-curve's edge curve from its surface.
 int st_GetMaxESGapInUvc(AX_ELEMENT* pzUvc, int64_t lGap)
 {
@@ -399,6 +377,8 @@ int st_GetMaxESGapInUvc(AX_ELEMENT* pzUvc, int64_t lGap)
     return 0;
 }
 
+} // namespace
+
 int st_GetMaxESGapInFace(AX_ELEMENT* pzFace, double* pdGap)
 {
     static const char* const acName = "st_GetMaxESGapInFace";
@@ -409,8 +389,6 @@ int st_GetMaxESGapInFace(AX_ELEMENT* pzFace, double* pdGap)
         return ax_Fail(acName, 11, "ax_DoForAllWithData");
     return 0;
 }
-
-} // namespace
 
 int ax_CalcApxRectSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, int bUseIso, int bNoCylinder,
                                  int iFitOption, int nMaxIteration, int nMaxCntrl, NF_SURFACE** ppzSurface,
@@ -423,8 +401,8 @@ int ax_CalcApxRectSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, int 
     if (piKind != nullptr)
         *piKind = 0;
 
-    // The sampling below must run to its end.
-    InterruptCallbackOut zInterrupt;
+    // The sampling below must run to its end; the fitting may be stopped.
+    KutInterruptCallbackOut zInterrupt;
     FittingLimitsScope zLimits;
     if (nMaxIteration > 0 && zLimits.SetIteration(nMaxIteration) != 0)
         return ax_Fail(acName, 1, "gm_SetMaxIteration4FittingSurface");

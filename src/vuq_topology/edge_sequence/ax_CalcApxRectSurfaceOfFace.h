@@ -56,4 +56,16 @@ int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEM
 int ax_CalcApxRectSurfaceOfMultiFaces(const double adTol[3], int nFace, AX_ELEMENT** apzFace, int bUseIso,
                                       AX_ELEMENT** ppzNewFace, NF_SURFACE** ppzSurface);
 
+// ---- Steps, declared for their tests ----
+
+// The edge curves of every uv-curve of every loop of the face, in loop
+// order, each a copy running as its loop does; degenerate uv-curves give
+// none. *papzCurve from ax_calloc (null without edges), the curves the
+// caller's (nwFreNbs, then ax_free); nothing is handed out on failure. 0; 1
+// null output; 11 the edges; 12 memory or the walk.
+int st_CollectTrimmingCurveOnFace(AX_ELEMENT* pzFace, int* pnCurve, NW_CURVE*** papzCurve);
+// The largest gap of the face's edge curves from its surface; -1 when the
+// face has no uv-curve. 0; 1 null output; 11 a gap could not be measured.
+int st_GetMaxESGapInFace(AX_ELEMENT* pzFace, double* pdGap);
+
 #endif

@@ -7,26 +7,45 @@
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_apx/bezier/ax_CalcRectSurfaceFromCurves.h"
+#include "vuq_geometry/interface/fitting/gm_FitSurfaceToCurves4.h"
 #include "vuq_geometry/interface/fitting/gm_Params4FittingSurface.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_uv/ax_cllpar.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
+#include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
+#include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 
 #include "nurbs/nf/nf_eval.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 namespace {
+
+int32_t IdOf(AX_ELEMENT* p)
+{
+    int32_t i = -1;
+    EXPECT_EQ(0, ax_getidx(p, &i));
+    return i;
+}
 
 struct SurfaceHolder {
     NF_SURFACE* p = nullptr;
@@ -56,6 +75,57 @@ protected:
                                              {e34, 1, {1, 1}, {0, 1}, 2},
                                              {e41, 1, {0, 1}, {0, 0}, 3}});
     }
+
+    // The bicubic Bezier patch over [0, 3] x [0, 2], u along x, v along y,
+    // its corners in z = 0, its four inner control points at height dBump
+    // and the two middle control points of each side at dEdge: its edges are
+    // the four cubic side curves (lines when dEdge is 0). m_apSide from
+    // (0, 0) along x, then round the square; m_pShared the first.
+    void BuildBumpFace(double dBump, double dEdge = 0.0)
+    {
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        double z[4][4];
+        std::vector<double> v;
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j) {
+                const bool bInnerI = i > 0 && i < 3, bInnerJ = j > 0 && j < 3;
+                z[i][j] = bInnerI && bInnerJ ? dBump : (bInnerI || bInnerJ ? dEdge : 0.0);
+                v.insert(v.end(), {1.0 * i, 2.0 * j / 3, z[i][j], 1.0});
+            }
+        const double adKnot[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+        NF_SURFACE* pz = nullptr;
+        ASSERT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), adKnot, adKnot, &pz));
+        geotest::SetFlags(pz, 0);
+        // The side through control points (i0 + k di, j0 + k dj), k = 0..3.
+        const auto Side = [&](AX_ELEMENT* pA, AX_ELEMENT* pB, int i0, int j0, int di, int dj) {
+            AX_ELEMENT* pEdge = b.AddLineEdge(pA, pB);
+            std::vector<double> c;
+            for (int k = 0; k < 4; ++k) {
+                const int i = i0 + k * di, j = j0 + k * dj;
+                c.insert(c.end(), {1.0 * i, 2.0 * j / 3, z[i][j], 1.0});
+            }
+            NW_CURVE* pzCurve = nullptr;
+            EXPECT_EQ(0, nwStNURB2(4, 4, c.data(), adKnot, 3, 0, &pzCurve));
+            pzCurve->clsflg = 0;
+            fptest::SetEdgeCurve(pEdge, geotest::CurvePtr(pzCurve));
+            return pEdge;
+        };
+        AX_ELEMENT* v1 = b.AddVertex({0, 0, 0});
+        AX_ELEMENT* v2 = b.AddVertex({3, 0, 0});
+        AX_ELEMENT* v3 = b.AddVertex({3, 2, 0});
+        AX_ELEMENT* v4 = b.AddVertex({0, 2, 0});
+        m_apSide = {Side(v1, v2, 0, 0, 1, 0), Side(v2, v3, 3, 0, 0, 1), Side(v4, v3, 0, 3, 1, 0),
+                    Side(v4, v1, 0, 3, 0, -1)};
+        m_pShared = m_apSide[0];
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        m_pLower = fptest::AddFaceOnSurface(b, pShell, geotest::SurfacePtr(pz),
+                                            {{m_apSide[0], 1, {0, 0}, {1, 0}, 1},
+                                             {m_apSide[1], 1, {1, 0}, {1, 1}, 4},
+                                             {m_apSide[2], -1, {0, 1}, {1, 1}, 2},
+                                             {m_apSide[3], 1, {0, 1}, {0, 0}, 3}});
+    }
+    std::array<AX_ELEMENT*, 4> m_apSide{};
 
     // The largest distance of a 21 x 21 grid of the face's own surface
     // (parameters [0, 1]^2, all inside the face) from the new surface.
@@ -227,6 +297,38 @@ TEST_F(ApxRectSurfaceOfFace, GroupOfCylinderFacesGetsOneFace)
     EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(m_pUpper, &pzOld));
 }
 
+// The new face carries the attributes of both old faces. The upper face,
+// its loop marked inner, has no outer loop to sample: its iso curves are
+// left out and the result says so, the surface is made all the same.
+TEST_F(ApxRectSurfaceOfFace, GroupFaceTakesAllAttributes)
+{
+    BuildTangentPair(true);
+    AX_ELEMENT* apzFace[2] = {m_pLower, m_pUpper};
+    AX_ELEMENT* apzAttr[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(0, ax_CreateAttribute(-1, 1, reinterpret_cast<AX_ELEMENT*>(m_pzBody), &apzAttr[i]));
+        ASSERT_EQ(0, ax_AttachAttribute(apzFace[i], apzAttr[i]));
+    }
+    ASSERT_EQ(0, ax_SetLoopType(shapetest::LoopsOf(m_pUpper).at(0), 1));
+    AX_ELEMENT* pzNew = nullptr;
+    SurfaceHolder z;
+    ASSERT_EQ(AX_APX_RECT_ISO_NOT_MADE, ax_CalcApxRectSurfaceOfMultiFaces(m_adTol, 2, apzFace, 1, &pzNew, &z.p))
+        << Stack();
+    ASSERT_NE(nullptr, pzNew);
+    EXPECT_NE(nullptr, z.p);
+    int n = 0;
+    AX_ELEMENT** ap = nullptr;
+    ASSERT_EQ(0, ax_GetElmRelatedAttribute(pzNew, 1, &n, &ap));
+    std::vector<AX_ELEMENT*> vAttr(ap, ap + n);
+    void* pv = ap;
+    ax_free(&pv);
+    std::sort(vAttr.begin(), vAttr.end(), [](AX_ELEMENT* a, AX_ELEMENT* b) { return IdOf(a) < IdOf(b); });
+    std::vector<AX_ELEMENT*> vExpected(apzAttr, apzAttr + 2);
+    std::sort(vExpected.begin(), vExpected.end(), [](AX_ELEMENT* a, AX_ELEMENT* b) { return IdOf(a) < IdOf(b); });
+    EXPECT_EQ(vExpected, vAttr);
+    erClear();
+}
+
 class ApxRectSurfaceOfPlate : public ApxRectSurfaceOfFace {
 protected:
     // A plate of 4 x 2 in z = 0 with a unit hole whose edges lie at height
@@ -330,6 +432,152 @@ TEST_F(ApxRectSurfaceOfFace, GroupResults)
     EXPECT_EQ(nullptr, zApart.p);
     EXPECT_EQ(nullptr, pzNew);
     erClear();
+}
+
+// Each poll of the callback notes the iteration limit then in force.
+std::vector<int> g_vLimitAtPoll;
+int NoteLimitAndGoOn()
+{
+    int n = -1;
+    gm_GetMaxIteration4FittingSurface(&n);
+    g_vLimitAtPoll.push_back(n);
+    return 0;
+}
+
+// The bump face's final fit, held to two trials, polls the caller's
+// callback: it is in during the fitting, under the call's limit, and the
+// process settings are back afterwards.
+TEST_F(ApxRectSurfaceOfFace, CallbackIsHeardDuringTheFitting)
+{
+    BuildBumpFace(0.5, 0.3);
+    ASSERT_EQ(0, gm_SetMaxIteration4FittingSurface(17));
+    g_vLimitAtPoll.clear();
+    ax_SwapInterruptCallback(NoteLimitAndGoOn);
+    SurfaceHolder z;
+    const int iRc = ax_CalcApxRectSurfaceOfFace2(m_adTol, m_pLower, 1, 0, 1, 2, -1, &z.p, nullptr);
+    EXPECT_EQ(NoteLimitAndGoOn, ax_SwapInterruptCallback(nullptr));
+    EXPECT_EQ(0, iRc) << Stack();
+    EXPECT_NE(nullptr, z.p);
+    EXPECT_FALSE(g_vLimitAtPoll.empty());
+    for (const int n : g_vLimitAtPoll)
+        EXPECT_EQ(2, n);
+    int n = 0;
+    EXPECT_EQ(0, gm_GetMaxIteration4FittingSurface(&n));
+    EXPECT_EQ(17, n);
+    gm_InitParams4FittingSurface();
+}
+
+// With model tolerance 0 at 1e-5 the new surface (three trials) carries
+// the edges only within the fitting tolerance (1e-3), while the bump face's own surface
+// holds them exactly: the new one is no better and is not handed out.
+TEST_F(ApxRectSurfaceOfFace, NoBetterSurfaceIsNotHandedOut)
+{
+    BuildBumpFace(0.5, 0.3);
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 1e-5));
+    SurfaceHolder z;
+    EXPECT_EQ(AX_APX_RECT_NOT_BETTER,
+              ax_CalcApxRectSurfaceOfFace2(m_adTol, m_pLower, 1, 0, 1, 3, -1, &z.p, nullptr));
+    EXPECT_EQ(nullptr, z.p);
+    EXPECT_TRUE(QrvErrorLogScope::Has("ax_CalcApxRectSurfaceOfFace2",
+                                      "not good surface by ax_CalcRectSurfaceFromCurves2"));
+    erClear();
+    // At the model's own 0.01 the same fit is good enough.
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 0.01));
+    EXPECT_EQ(0, ax_CalcApxRectSurfaceOfFace2(m_adTol, m_pLower, 1, 0, 1, 3, -1, &z.p, nullptr)) << Stack();
+    EXPECT_NE(nullptr, z.p);
+}
+
+int64_t g_iFakeNow = 0;
+// Two seconds pass between any two readings.
+int64_t SlowClock()
+{
+    return g_iFakeNow += 2000000000;
+}
+
+// The fitting's time limit reads the kernel's time-limit clock: on a clock
+// that runs past the limit of one second the fitting stops after its first
+// trial and its result comes through; on the steady clock the same call
+// succeeds.
+TEST_F(ApxRectSurfaceOfFace, FittingTimeLimitRunsOnTheKernelClock)
+{
+    BuildBumpFace(0.5, 0.3);
+    ASSERT_EQ(0, gm_SetLimitTime4FittingSurface(1));
+    struct ClockScope {
+        AX_TIME_LIMIT_CLOCK pfOld = st_SetTimeLimitClock(SlowClock);
+        ~ClockScope() { st_SetTimeLimitClock(pfOld); }
+    };
+    {
+        ClockScope zClock;
+        SurfaceHolder z;
+        EXPECT_EQ(GM_FIT_NOT_CONVERGED, ax_CalcApxRectSurfaceOfFace2(m_adTol, m_pLower, 1, 0, 1, 3, -1, &z.p, nullptr));
+        EXPECT_EQ(nullptr, z.p);
+        EXPECT_TRUE(QrvErrorLogScope::Has("gm_FitSurfaceToCurves4", "Time Out")) << Stack();
+        erClear();
+    }
+    SurfaceHolder z;
+    EXPECT_EQ(0, ax_CalcApxRectSurfaceOfFace2(m_adTol, m_pLower, 1, 0, 1, 3, -1, &z.p, nullptr)) << Stack();
+    EXPECT_NE(nullptr, z.p);
+    EXPECT_FALSE(QrvErrorLogScope::Has("gm_FitSurfaceToCurves4", "Time Out"));
+    gm_InitParams4FittingSurface();
+}
+
+// The trimming curves run as the loop does, each starting where the one
+// before ends (the reversed use of the top side included); a degenerate
+// edge gives none.
+TEST_F(ApxRectSurfaceOfFace, TrimmingCurvesFollowTheLoop)
+{
+    BuildBumpFace(0.5, 0.3);
+    const ZB_TOL zTol{1e-9, 1e-18, 1e-9};
+    const auto End = [&](const NW_CURVE* pz, bool bEnd) {
+        std::array<double, 3> p{};
+        const double t = bEnd ? pz->knot[pz->ncpnt + pz->mord - 1] : pz->knot[0];
+        EXPECT_EQ(0, nwGtPtVc(&zTol, 0, t, pz, p.data(), nullptr, nullptr));
+        return p;
+    };
+    for (const bool bDegenerate : {false, true}) {
+        if (bDegenerate)
+            shapetest::SetEdgeDegenFlag(m_apSide[3], 1);
+        int n = -1;
+        NW_CURVE** apz = nullptr;
+        ASSERT_EQ(0, st_CollectTrimmingCurveOnFace(m_pLower, &n, &apz)) << Stack();
+        ASSERT_EQ(bDegenerate ? 3 : 4, n);
+        const std::array<double, 3> aCorner[4] = {{0, 0, 0}, {3, 0, 0}, {3, 2, 0}, {0, 2, 0}};
+        for (int i = 0; i < n; ++i) {
+            const std::array<double, 3> a = End(apz[i], false), b = End(apz[i], true);
+            for (int k = 0; k < 3; ++k) {
+                EXPECT_NEAR(aCorner[i][k], a[k], 1e-12) << bDegenerate << " curve " << i;
+                EXPECT_NEAR(aCorner[(i + 1) % 4][k], b[k], 1e-12) << bDegenerate << " curve " << i;
+            }
+        }
+        for (int i = 0; i < n; ++i)
+            nwFreNbs(&apz[i]);
+        void* pv = apz;
+        ax_free(&pv);
+    }
+    EXPECT_EQ(1, st_CollectTrimmingCurveOnFace(m_pLower, nullptr, nullptr));
+    erClear();
+}
+
+// The edge gap of a face: 0 for the bump face, whose edges are its
+// boundary; 0.003 for the plane x = 2 with its bottom edge moved 0.003
+// off it; -1 for a face without uv-curves.
+TEST_F(ApxRectSurfaceOfFace, LargestEdgeGapOfAFace)
+{
+    BuildBumpFace(0.5, 0.3);
+    double dGap = -9;
+    ASSERT_EQ(0, st_GetMaxESGapInFace(m_pLower, &dGap)) << Stack();
+    // Measured at the projection's precision: 1.2e-6.
+    EXPECT_NEAR(0.0, dGap, 1e-5);
+
+    BuildPlaneFace();
+    fptest::SetEdgeCurve(m_pShared, geotest::Line({kR + 0.003, -2, 0}, {kR + 0.003, 0, 0}));
+    ASSERT_EQ(0, st_GetMaxESGapInFace(m_pLower, &dGap)) << Stack();
+    EXPECT_NEAR(0.003, dGap, 1e-9);
+
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* pzBare = fptest::AddFaceOnSurface(b, nullptr, geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0}), {});
+    ASSERT_EQ(0, st_GetMaxESGapInFace(pzBare, &dGap)) << Stack();
+    EXPECT_EQ(-1.0, dGap);
 }
 
 } // namespace
