@@ -342,7 +342,9 @@ TEST_F(CleanIllegalFaceAtVertexTest, FacesLeftAlone)
         EXPECT_EQ(m_pFace, z.pzHolder);
         EXPECT_TRUE(z.vFace.empty());
         EXPECT_EQ(1, FaceCount());
-        EXPECT_EQ(6u, axtest::BrepListOf(axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(6u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
     }
     QrvErrorLogScope zLog;
     AX_ELEMENT* pzNull = nullptr;
