@@ -235,6 +235,43 @@ TEST_F(CleanWireFrameTest, EdgeClosedByTheMergeIsBrokenAtItsMiddle)
     }
 }
 
+// The same square edge with its ends farther apart than model tolerance 2
+// (but within tolerance 0): the merge closes it all the same, the vertex
+// that is left refined to lie between the old ends, and nothing is logged.
+TEST_F(CleanWireFrameTest, MergeBeyondTolerance2ClosesTheEdgeToo)
+{
+    const double d = 0.5 * (Tol(2) + Tol(0));
+    ASSERT_GT(d, Tol(2));
+    const std::vector<P3> vCorner = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, d, 0}};
+    for (bool bFlaggedOpen : {true, false}) {
+        SCOPED_TRACE(bFlaggedOpen);
+        _AX_BODY* pzBody = NewBody({vCorner.front(), vCorner.back()}, {{0, 1, Polyline(vCorner)}}, {{{{{0, 1}}}}});
+        AX_ELEMENT* pzCurve = nullptr;
+        ASSERT_EQ(0, ax_GetEdgeCurve(m_vEdge[0], &pzCurve));
+        ASSERT_EQ(0, ax_SetCurveOpnCls(pzCurve, bFlaggedOpen ? 0 : -1));
+        AX_ELEMENT* pzFace = m_vFace[0];
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, ax_CleanWireFrame(&pzFace));
+        int32_t nError = -1;
+        EXPECT_EQ(0, erGetNum(&nError));
+        EXPECT_EQ(0, nError);
+        const auto vvLoop = LoopEdgeIds(pzBody);
+        ASSERT_EQ(1u, vvLoop.size());
+        EXPECT_EQ(bFlaggedOpen ? 2u : 1u, vvLoop[0].size());
+        const auto vVertex = axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX);
+        ASSERT_EQ(bFlaggedOpen ? 2u : 1u, vVertex.size());
+        AX_ELEMENT* pzCorner = nullptr;
+        for (AX_ELEMENT* p : vVertex)
+            if (tjtest::Distance(Position(p), {0, 0, 0}) < 1.0)
+                pzCorner = p;
+        ASSERT_NE(nullptr, pzCorner);
+        const P3 q = Position(pzCorner);
+        EXPECT_EQ(0.0, q[0]);
+        EXPECT_GE(q[1], 0.0);
+        EXPECT_LE(q[1], d);
+    }
+}
+
 TEST_F(CleanWireFrameTest, NullHolderIsRefused)
 {
     QrvErrorLogScope zLog;

@@ -151,9 +151,10 @@ protected:
 };
 
 // The chamfer face narrower than the tolerance goes: its two long sides
-// become one edge, its two short ends go with their vertices merged, and
-// the shell stays closed with six faces and every loop, every UV curve
-// with 2D geometry on its edge.
+// become one edge, its two short ends go with their vertices merged, the
+// edges at the merged vertices are drawn onto them, and the shell stays
+// closed with six faces and every loop, every UV curve on its edge (the
+// refitted edges drop their stale 2D curves; their faces make them anew).
 TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
 {
     const Prism z = AddPrism(0.02);
@@ -173,6 +174,8 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
         EXPECT_NE(iSliverId, axtest::BrepIdOf(pFace));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_TRUE(UvcOnTheirEdges());
+    for (AX_ELEMENT* pFace : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+        EXPECT_EQ(0, ax_stfcpu(pFace));
     EXPECT_TRUE(UvcGeometryOnTheirEdges(0.05));
     EXPECT_EQ(1, ClosedByTopology(z.pShell));
     EXPECT_EQ(1, StoredShellState(z.pShell));
@@ -180,7 +183,8 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[0], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[1], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
     // One of the two long sides is left; at its foot the bottom edges that
-    // met the two chamfer corners meet, their ends 0.02 * sqrt(2) apart.
+    // met the two chamfer corners (0.02 * sqrt(2) apart) now end on the
+    // merged vertex.
     AX_ELEMENT* pKept = nullptr;
     for (int32_t iId : aiUpId)
         if (ax_ckegid(iId, &pKept) == 0)
@@ -190,8 +194,8 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     int bGap = -1;
     ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(0.05, BrepBodyBuilder::StartOf(pKept), &bGap));
     EXPECT_EQ(0, bGap);
-    ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(0.02, BrepBodyBuilder::StartOf(pKept), &bGap));
-    EXPECT_EQ(1, bGap);
+    ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(1e-6, BrepBodyBuilder::StartOf(pKept), &bGap));
+    EXPECT_EQ(0, bGap);
 }
 
 // With the edge-on-face healing at 3 a long strip is no thin triangle: it
