@@ -35,6 +35,18 @@ int ax_CleanWireFrame2(double dTol, AX_ELEMENT** ppzFace);
 // ax_CleanWireFrame2 with the merge's own tolerance.
 int ax_CleanWireFrame(AX_ELEMENT** ppzFace);
 
+// Cleans the wire frame of *ppzFace (dTol as there), then divides what is
+// left where its loops touch themselves; a divided face is deleted. A face
+// checked free of self-intersecting loops above level 1, or of create
+// status 3, is left alone. *ppzFace becomes null when the face was divided
+// or went; the faces that replace it go to *pnFace and *pppzFace (both
+// optional; ax_calloc, the caller's). 0; 1 null holder ("NULL poiter"); 2
+// create status; 11 wire-frame cleaning; 12 division; 21 trimmed surface;
+// 22 its surface; 23 its modify number; 24 deleting the divided face.
+int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace);
+// ax_CleanIllegalFaceAtVertex2 with the merge's own tolerance.
+int ax_CleanIllegalFaceAtVertex(AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace);
+
 class KelElementMarkerAttr {
 public:
     // True when the element has at least one related attribute of the
