@@ -25,6 +25,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
@@ -38,6 +39,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <vector>
 
 namespace revtest {
@@ -88,8 +90,11 @@ protected:
         UvFaceFixture::TearDown();
     }
 
-    // Takes the surface and the curves over.
-    AX_ELEMENT* FactoryFace(NF_SURFACE* pzSurface, const std::vector<NW_CURVE*>& vpzCurve)
+    // Takes the surface and the curves over. With avUv (a (u, v) point per
+    // curve start), the UV curves are the lines between them; otherwise
+    // they are computed from the edges.
+    AX_ELEMENT* FactoryFace(NF_SURFACE* pzSurface, const std::vector<NW_CURVE*>& vpzCurve,
+                            const std::vector<std::array<double, 2>>& vUv = {})
     {
         m_vpzKept.push_back(pzSurface);
         vuq::KelBrepFactory f;
@@ -111,18 +116,45 @@ protected:
         const std::vector<int> viDir(vpzEdge.size(), 1);
         AX_ELEMENT* pzFace = f.CreateTrimmedFaceWithPrototype(pzSurface, static_cast<int>(vpzEdge.size()),
                                                               vpzEdge.data(), viDir.data(), nullptr, nullptr, nullptr);
+        if (vUv.size() == vpzEdge.size()) {
+            const std::vector<AX_ELEMENT*> vpzUvc = UvcsOf(axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0));
+            for (size_t i = 0; i < vpzUvc.size(); ++i) {
+                const std::array<double, 2>& a = vUv[i];
+                const std::array<double, 2>& b = vUv[(i + 1) % vUv.size()];
+                const double adCpnt[8] = {a[0], a[1], 0.0, 1.0, b[0], b[1], 0.0, 1.0};
+                const double adKnot[4] = {0.0, 0.0, 1.0, 1.0};
+                NW_CURVE* pz2D = nullptr;
+                EXPECT_EQ(0, nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, &pz2D));
+                EXPECT_EQ(0, ax_AttachUvcGeometry(vpzUvc[i], pz2D, 1));
+                nwFreNbs(&pz2D);
+            }
+            return pzFace;
+        }
         double adCalc[3];
         EXPECT_EQ(0, ax_GetTol(adCalc));
         EXPECT_EQ(0, ax_CreateUVCurveOnFace(adCalc, adCalc[2], pzFace));
         return pzFace;
     }
 
+    // Angles at a quarter turn are surface parameters of the closed
+    // surfaces: their faces get exact UV lines.
+    static bool AtQuarters(std::initializer_list<double> l)
+    {
+        for (double a : l)
+            if (std::fabs(std::remainder(a, PI / 2)) > 1e-12)
+                return false;
+        return true;
+    }
+
     AX_ELEMENT* CylinderSector(double r, double h, double a0, double a1)
     {
-        return FactoryFace(uvtest::FullCylinder(r, h), {geotest::Arc({0, 0, 0}, r, a0, a1, 4).release(),
-                                                        uvtest::Line(Ring(r, a1, 0), Ring(r, a1, h)),
-                                                        geotest::Arc({0, 0, h}, r, a1, a0, 4).release(),
-                                                        uvtest::Line(Ring(r, a0, h), Ring(r, a0, 0))});
+        std::vector<std::array<double, 2>> vUv;
+        if (AtQuarters({a0, a1}))
+            vUv = {{a0, 0}, {a1, 0}, {a1, h}, {a0, h}};
+        return FactoryFace(uvtest::FullCylinder(r, h),
+                           {geotest::Arc({0, 0, 0}, r, a0, a1, 4).release(), uvtest::Line(Ring(r, a1, 0), Ring(r, a1, h)),
+                            geotest::Arc({0, 0, h}, r, a1, a0, 4).release(), uvtest::Line(Ring(r, a0, h), Ring(r, a0, 0))},
+                           vUv);
     }
 
     AX_ELEMENT* TorusPatch(double R, double r, double a0, double a1, double b0, double b1)
@@ -130,8 +162,12 @@ protected:
         auto Lat = [&](double b, double u0, double u1) {
             return geotest::Arc({0, 0, r * std::sin(b)}, R + r * std::cos(b), u0, u1, 4).release();
         };
-        return FactoryFace(uvtest::FullTorus(R, r), {Lat(b0, a0, a1), TubeArc(R, r, a1, b0, b1, 4), Lat(b1, a1, a0),
-                                                     TubeArc(R, r, a0, b1, b0, 4)});
+        std::vector<std::array<double, 2>> vUv;
+        if (AtQuarters({a0, a1, b0, b1}))
+            vUv = {{a0, b0}, {a1, b0}, {a1, b1}, {a0, b1}};
+        return FactoryFace(uvtest::FullTorus(R, r),
+                           {Lat(b0, a0, a1), TubeArc(R, r, a1, b0, b1, 4), Lat(b1, a1, a0), TubeArc(R, r, a0, b1, b0, 4)},
+                           vUv);
     }
 
     AX_ELEMENT* PlanarFace(const std::vector<P3>& vCorner)
