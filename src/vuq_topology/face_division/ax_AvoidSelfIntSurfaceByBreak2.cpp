@@ -1,7 +1,7 @@
 #include "vuq_topology/face_division/ax_AvoidSelfIntSurfaceByBreak2.h"
 
-#include "vuq_topology/face_check/ax_CheckEdgesAcuteConnection.h"
-#include "vuq_topology/face_check/ax_CheckLoopSelfIntersect.h"
+#include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
+#include "vuq_topology/face_shell_check/ax_CheckLoopSelfIntersect.h"
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
 #include "vuq_topology/seam_pole/ax_DivideFaceAsClosedSurface.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_topology/face_check/ax_CheckEdgesAcuteConnection.h"
+#include "vuq_topology/face_shell_check/ax_CheckEdgesAcuteConnection.h"
 
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
