@@ -154,9 +154,12 @@ TEST_F(RevolutionFaceTest, Divisions)
     ASSERT_EQ(6, dTorus.nFace);
     EXPECT_EQ(1, dTorus.bDivided);
     EXPECT_EQ(4 + 6, FaceCount());
+    // The cuts at the patch's ends leave slivers that the breaking removes,
+    // fitting the edges to the merged vertices: the ends move by the
+    // slivers' width (about 1e-5).
     for (AX_ELEMENT* p : dTorus.vFace) {
-        EXPECT_NEAR(PI / 2, AngleSpan(p), 1e-6);
-        EXPECT_NEAR(PI / 2, TubeSpan(p, R), 1e-6);
+        EXPECT_NEAR(PI / 2, AngleSpan(p), 2e-5);
+        EXPECT_NEAR(PI / 2, TubeSpan(p, R), 2e-5);
     }
 }
 

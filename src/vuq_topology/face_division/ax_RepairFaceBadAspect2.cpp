@@ -65,8 +65,10 @@ int ax_RepairFaceBadAspect2(AX_ELEMENT* pzFace, double dLimit, int bKnotGate, in
                     if (std::find(vFace.begin(), vFace.end(), zOn.p[j]) == vFace.end())
                         vFace.push_back(zOn.p[j]);
             }
-        } else {
-            // Not divided: the face is what there is.
+        } else if (iStatus == 0) {
+            // Good as it is: the face is what there is. A surface left
+            // alone for another reason (gated, not to be divided, given up)
+            // hands out nothing, so callers can tell the two apart.
             vFace.push_back(pzFace);
         }
         if (pppzFace != nullptr && !vFace.empty()) {

@@ -202,8 +202,9 @@ TEST_F(BadAspectTest, FaceThatNoCutCrossesStaysAsItIs)
 }
 
 // With the knot gate a light surface is divided only for a face with an
-// edge off its surface: a clean plate stays whole, one whose far side lies
-// 0.5 above the plate is cut.
+// edge off its surface: a clean plate stays whole and is not handed out
+// (left alone by the gate, not judged good), one whose far side lies 0.5
+// above the plate is cut.
 TEST_F(BadAspectTest, KnotGateDividesOnlyAFaceWithAnEdgeGap)
 {
     for (const bool bGap : {false, true}) {
@@ -216,11 +217,8 @@ TEST_F(BadAspectTest, KnotGateDividesOnlyAFaceWithAnEdgeGap)
         AX_ELEMENT** pp = nullptr;
         ASSERT_EQ(0, ax_RepairFaceBadAspect2(pFace, 10.0, 1, &n, &pp)) << bGap;
         const std::vector<AX_ELEMENT*> vFace = Take(n, pp);
-        EXPECT_EQ(bGap ? 3u : 1u, vFace.size()) << bGap;
+        EXPECT_EQ(bGap ? 3u : 0u, vFace.size()) << bGap;
         EXPECT_EQ(bGap ? 3 : 1, BodyFaces()) << bGap;
-        if (!bGap) {
-            EXPECT_EQ(pFace, vFace.at(0));
-        }
     }
     erClear();
 }
