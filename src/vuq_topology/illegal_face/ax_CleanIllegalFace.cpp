@@ -6,14 +6,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
-#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
-#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_mrgedg.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -37,11 +37,12 @@
 #include "vuq_uv/ax_stfcpu.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuLocale.h"
 
 #include "nurbs/zb/er_stack.h"
 
+#include <cinttypes>
 #include <cstdint>
-#include <cstdio>
 #include <set>
 #include <vector>
 
@@ -396,7 +397,6 @@ int ax_CleanWireFrame(AX_ELEMENT** ppzFace)
 int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace)
 {
     static const char* const acName = "ax_CleanIllegalFaceAtVertex2";
-    enum : int { CHECKED_LEVEL = 1, CREATE_STATUS_REBUILT = 3 };
     if (pnFace != nullptr)
         *pnFace = 0;
     if (pppzFace != nullptr)
@@ -404,21 +404,19 @@ int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace,
     if (ppzFace == nullptr || *ppzFace == nullptr)
         return ax_Fail(acName, 1, "NULL poiter");
     AX_ELEMENT* pzFace = *ppzFace;
-    if (ax_GetCheckLevelOfSelfIntersectingLoop(pzFace) > CHECKED_LEVEL)
+    if (ax_GetCheckLevelOfSelfIntersectingLoop(pzFace) > 1)
         return 0;
     int iStatus = 0;
     if (ax_GetFaceCreateStatus(pzFace, &iStatus) != 0)
         return ax_Fail(acName, 2, "ax_GetFaceCreateStatus");
-    if (iStatus == CREATE_STATUS_REBUILT)
+    if (iStatus == 3)
         return 0;
-
     if (ax_CleanWireFrame2(dTol, &pzFace) != 0)
         return ax_Fail(acName, 11, "ax_CleanWireFrame2");
-    if (pzFace == nullptr) {
-        *ppzFace = nullptr;
-        return 0;
-    }
     *ppzFace = pzFace;
+    if (pzFace == nullptr)
+        return 0;
+    // The cleaning changed the loops: an earlier verdict no longer holds.
     if (ax_UnmarkFaceWithoutSelfIntersection(pzFace) != 0)
         ax_Warn(acName, 0, "ax_UnmarkFaceWithoutSelfIntersection");
 
@@ -427,21 +425,22 @@ int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace,
     if (ax_DivideIllegalFace(&pzFace, &bDivided, &zFaces.n, &zFaces.apz) != 0)
         return ax_Fail(acName, 12, "ax_DivideIllegalFace");
     *ppzFace = pzFace;
-    if (bDivided && pzFace != nullptr) {
+    if (bDivided == 1 && pzFace != nullptr) {
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
             return ax_Fail(acName, 21, "ax_GetFaceTSur");
         AX_ELEMENT* pzSurface = nullptr;
         if (ax_GetTSurSurface(pzTSur, &pzSurface) != 0)
             return ax_Fail(acName, 22, "ax_GetTSurSurface");
-        // The pieces share the trimmed surface the face leaves: its users changed.
+        // The pieces stand on the same trimmed surface, which has changed.
         if (pzSurface != nullptr && ax_IncrementTSurModification(pzTSur) != 0)
             return ax_Fail(acName, 23, "ax_IncrementTSurModification");
-        int32_t iFaceId = 0;
-        if (ax_GetDebugLevel() > 2 && ax_getidx(pzFace, &iFaceId) == 0) {
+        if (ax_GetDebugLevel() > 2) {
+            int32_t iId = -1;
+            ax_getidx(pzFace, &iId);
             char acText[128];
-            std::snprintf(acText, sizeof acText, "(%s) Face[%ld] was cleaned", acName, static_cast<long>(iFaceId));
-            ax_ShowMessageString(1, 3, acText);
+            mog_sprintf(acText, "(%s) Face[%" PRId32 "] was cleaned", acName, iId);
+            ax_ShowMessageString(AX_MESSAGE_INFO, 3, acText);
         }
         if (ax_dlfcal(0, pzFace) != 0)
             return ax_Fail(acName, 24, "ax_dlfcal");

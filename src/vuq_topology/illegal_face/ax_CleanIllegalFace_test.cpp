@@ -10,15 +10,14 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/qox3_interface/ax_CreateAttributeWithRelElm.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuException.h"
-
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
@@ -310,7 +309,7 @@ TEST_F(CleanWireFrameCubeTest, CleanCubeKeepsItsArchive)
     EXPECT_TRUE(zBefore == Archive());
 }
 
-class CleanIllegalFaceAtVertexTest : public iftest::IllegalFaceFixture {
+class CleanIllegalFaceAtVertexTest : public illegaltest::IllegalFaceFixture {
 protected:
     static double Tol(int i)
     {
@@ -347,6 +346,7 @@ protected:
         ax_free(reinterpret_cast<void**>(&ppFace));
         return z;
     }
+    int32_t FaceCount() const { return static_cast<int32_t>(axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size()); }
 };
 
 // The short edge goes with the wire frame, then the loop is cut at its
@@ -437,6 +437,68 @@ TEST_F(CleanIllegalFaceAtVertexTest, VanishedFaceAndNullHolder)
     EXPECT_EQ(0, nFace);
     AX_ELEMENT* pzNull = nullptr;
     EXPECT_EQ(1, ax_CleanIllegalFaceAtVertex2(-1.0, &pzNull, nullptr, nullptr));
+}
+
+// The figure eight gives way to its two lobes: the holder is cleared, the
+// lobes handed out, the old face is gone. A mark of level 1 from an earlier
+// check does not hold it back; the clean square stays as it is.
+TEST_F(CleanIllegalFaceAtVertexTest, TouchingLoopIsDividedAway)
+{
+    for (const int iLevel : {0, 1}) {
+        SCOPED_TRACE(iLevel);
+        NewFigureEight();
+        if (iLevel > 0) {
+            ASSERT_EQ(0, ax_MarkFaceWithoutSelfIntersection(m_pFace, iLevel));
+        }
+        int32_t iOldId = 0;
+        ASSERT_EQ(0, ax_getidx(m_pFace, &iOldId));
+        const Outcome z = Clean();
+        ASSERT_EQ(0, z.iRc);
+        EXPECT_EQ(nullptr, z.pzHolder);
+        ASSERT_EQ(2u, z.vFace.size());
+        for (AX_ELEMENT* pzFace : z.vFace)
+            EXPECT_TRUE(FaceExists(pzFace));
+        EXPECT_EQ(2, FaceCount());
+        // Asked by id: no face but a lobe answers to the old one.
+        AX_ELEMENT* pzById = nullptr;
+        EXPECT_TRUE(ax_cmoxid(iOldId, &pzById) != 0 || pzById == z.vFace[0] || pzById == z.vFace[1]);
+        erClear();
+    }
+    NewSquare();
+    const Outcome z = Clean();
+    EXPECT_EQ(0, z.iRc);
+    EXPECT_EQ(m_pFace, z.pzHolder);
+    EXPECT_TRUE(z.vFace.empty());
+    EXPECT_EQ(1, FaceCount());
+}
+
+// A face checked at level 2, or of create status 3, is left alone.
+TEST_F(CleanIllegalFaceAtVertexTest, CheckedOrRebuiltFaceKeepsItsLoop)
+{
+    for (const bool bStatus3 : {false, true}) {
+        SCOPED_TRACE(bStatus3);
+        NewFigureEight();
+        if (bStatus3) {
+            ASSERT_EQ(0, ax_SetFaceCreateStatus(m_pFace, 3));
+        } else {
+            ASSERT_EQ(0, ax_MarkFaceWithoutSelfIntersection(m_pFace, 2));
+        }
+        const Outcome z = Clean();
+        EXPECT_EQ(0, z.iRc);
+        EXPECT_EQ(m_pFace, z.pzHolder);
+        EXPECT_TRUE(z.vFace.empty());
+        EXPECT_EQ(1, FaceCount());
+        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(6u, axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC).size());
+    }
+    QrvErrorLogScope zLog;
+    AX_ELEMENT* pzNull = nullptr;
+    int n = -1;
+    EXPECT_EQ(1, ax_CleanIllegalFaceAtVertex(&pzNull, &n, nullptr));
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(1, ax_CleanIllegalFaceAtVertex(nullptr, nullptr, nullptr));
+    EXPECT_TRUE(QrvErrorLogScope::Has("ax_CleanIllegalFaceAtVertex2", "NULL poiter"));
 }
 
 } // namespace

@@ -25,19 +25,8 @@
 
 namespace {
 
-class IllegalFaceDriverTest : public iftest::IllegalFaceFixture {
+class IllegalFaceDriverTest : public illegaltest::IllegalFaceFixture {
 protected:
-    // The square (0, 0) .. (10, 10) (edges 0 to 3) and the clockwise hole
-    // (2.5, 2.5) .. (7.5, 7.5) (edges 4 to 7) in one loop, joined by the
-    // cut (edge 8) from the corner (0, 0).
-    void NewCutToHole()
-    {
-        NewRings({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {2.5, 2.5, 0}, {2.5, 7.5, 0}, {7.5, 7.5, 0},
-                  {7.5, 2.5, 0}},
-                 {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}},
-                 {{{4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, -1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {8, 1}}});
-    }
-
     struct Outcome {
         int iRc = -9, bDivided = -9;
         std::vector<AX_ELEMENT*> vFace;

@@ -531,8 +531,10 @@ enum BrepCubeFace : unsigned {
 // BrepCubeFace bits, each with one loop of four uv-curves counter-clockwise
 // about the outward normal. Faces missing from the mask are left out (an
 // open box); their edges then have one use. Ids continue the builder's.
+// With pVolume the shell goes into that volume instead (behind its other
+// shells: an inner shell), and no volume is made.
 inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 0, 0}, double d = 1.0,
-                           unsigned uFaces = BREP_CUBE_ALL)
+                           unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
 {
     const BrepHandles zBefore = zBuilder.Handles();
     AX_ELEMENT* v[8];
@@ -550,8 +552,7 @@ inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 
     for (int i = 0; i < 4; ++i)
         e[8 + i] = zBuilder.AddLineEdge(v[i], v[4 + i]);
 
-    AX_ELEMENT* pVolume = zBuilder.AddVolume();
-    AX_ELEMENT* pShell = zBuilder.AddShell(pVolume);
+    AX_ELEMENT* pShell = zBuilder.AddShell(pVolume != nullptr ? pVolume : zBuilder.AddVolume());
     const std::vector<BrepEdgeUse> avLoop[6] = {
         {{e[3], -1}, {e[2], -1}, {e[1], -1}, {e[0], -1}},  // bottom: v1 v4 v3 v2
         {{e[4], 1}, {e[5], 1}, {e[6], 1}, {e[7], 1}},      // top: v5 v6 v7 v8
