@@ -280,13 +280,13 @@ TEST_F(NegativeWeightTest, BadFaceSurfaceIsRemedied)
     ASSERT_EQ(1, bBad);
     EXPECT_EQ(0, st_AvoidSurfaceNegativeWeight(m_zCube.vFace[0]));
     erClear();
-    ASSERT_EQ(1u, g_vLines.size());
+    // The recalculation shows messages of its own; one line is the report.
+    ASSERT_EQ(1u, Lines("face[1], tsur["));
     ASSERT_EQ(0, st_CheckSurfaceNegativeWeight(adTol, m_zCube.vFace[0], &bBad));
     if (bBad)
         EXPECT_EQ(1u, Lines(" : NG : negative weight remains"));
     else
         EXPECT_EQ(1u, Lines(" : OK : negative weight is eleminated by "));
-    EXPECT_EQ(1u, Lines("face[1], tsur[")) << g_vLines[0];
 }
 
 // A bad weight outside the face's range is removed by trimming, which is
