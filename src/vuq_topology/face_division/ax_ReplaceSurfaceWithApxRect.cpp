@@ -21,6 +21,9 @@
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_env/list_types/KevAutoRestore.h"
 #include "vuq_geometry/check/routine_entry/gm_CheckSelfIntSurf.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_TurnNbf.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/edge_sequence/st_IsoParaCrvOfFace.h"
@@ -43,6 +46,7 @@
 
 #include <algorithm>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -303,11 +307,59 @@ void st_PutBack(const double adTol[3], AX_ELEMENT* pzFace, AX_ELEMENT* pzTSur, A
         ax_Warn(REPLACE_NAME, 0, "ax_AdjustLoopDirection");
 }
 
+// Unit normal du x dv at (u, v); false where it vanishes.
+bool st_Normal(const NF_SURFACE* pzSurface, double u, double v, double adN[3])
+{
+    double S[3], Su[3], Sv[3];
+    if (nfSfVect(pzSurface, u, v, 3, S, Su, Sv) != 0)
+        return false;
+    const double n[3] = {Su[1] * Sv[2] - Su[2] * Sv[1], Su[2] * Sv[0] - Su[0] * Sv[2], Su[0] * Sv[1] - Su[1] * Sv[0]};
+    const double d = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
+    if (!(d > 0.0))
+        return false;
+    for (int k = 0; k < 3; ++k)
+        adN[k] = n[k] / d;
+    return true;
+}
+
+// The new surface turned to face the way the old one faces at a point well
+// inside the face, so that the face keeps its side and its loops their
+// sense. A surface whose side cannot be told is left as it is.
+void st_OrientLikeFace(AX_ELEMENT* pzFace, grh::SurfaceHolder* pzNew)
+{
+    static const char* const acName = "st_OrientLikeFace";
+    NF_SURFACE* pzOld = nullptr;
+    double adP[3], adUv[2], adOld[3], adNew[3], u = 0, v = 0, u0 = 0, u1 = 0, v0 = 0, v1 = 0;
+    int nGot = 0, iStatus = 0;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzOld) != 0 || pzOld == nullptr ||
+        ax_GenerateSamplingPointsOnFace2(pzFace, 1, adP, adUv, &nGot) != 0 || nGot != 1 ||
+        !st_Normal(pzOld, adUv[0], adUv[1], adOld) ||
+        gm_GetSurfParamRange(pzNew->p, &u0, &u1, &v0, &v1) != 0 ||
+        gm_SfPrp1(pzNew->p, adP, 0.5 * (u0 + u1), 0.5 * (v0 + v1), nullptr, &u, &v, nullptr, &iStatus) != 0 ||
+        !st_Normal(pzNew->p, u, v, adNew)) {
+        ax_Warn(acName, 0, "the side of the surface");
+        return;
+    }
+    if (adOld[0] * adNew[0] + adOld[1] * adNew[1] + adOld[2] * adNew[2] >= 0.0)
+        return;
+    grh::SurfaceHolder zTurned;
+    if (gm_TurnNbf(GM_TURN_REVERSE_U, pzNew->p, &zTurned.p) != 0) {
+        ax_Warn(acName, 0, "gm_TurnNbf");
+        return;
+    }
+    std::swap(pzNew->p, zTurned.p);
+}
+
 int st_ReplaceSurfaceWithApxRect(const double adTol[3], AX_ELEMENT* pzFace, int iMode, double dMoveLimit,
                                  int* pbTooFar, int* pbReplaced)
 {
     static const char* const acName = REPLACE_NAME;
     vuq::KevAutoRestoreTolerance zTolerance(true);
+    // The fitting works with the thread's tolerances: this call's, for the
+    // call only.
+    const grh::SavedTolerances zThreadTolerances;
+    if (grh::SetTolerances(adTol) != 0)
+        ax_Warn(acName, 0, "nfSetTol");
     int32_t iId = -1;
     ax_getidx(pzFace, &iId);
     char acText[200];
@@ -383,6 +435,8 @@ int st_ReplaceSurfaceWithApxRect(const double adTol[3], AX_ELEMENT* pzFace, int 
             }
         }
     }
+
+    st_OrientLikeFace(pzFace, &zS);
 
     // Points of the old face, for the deviation of the new surface.
     int32_t iExtend = 0;
