@@ -12,8 +12,11 @@
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/nf/nf_project.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -140,6 +143,31 @@ TEST_F(ReplaceSurfaceWithApxRectTest, QuarterCylinderKeepsItsShape)
     const std::array<double, 3> p = MidPoint(m_pUpper);
     EXPECT_NEAR(kR, std::hypot(p[0], p[1]), 1e-3);
     EXPECT_TRUE(HasUv(m_pUpper));
+}
+
+// Every face of the cube on a new plane: each keeps the side it faces, so
+// the shell stays closed with every edge used in opposite senses.
+TEST_F(ReplaceSurfaceWithApxRectTest, CubeFacesKeepTheirSides)
+{
+    BuildCube();
+    for (AX_ELEMENT* pFace : m_zShape.vFace) {
+        const NF_SURFACE* pzOld = fptest::SurfaceOf(pFace);
+        double S[3], Su[3], Sv[3];
+        ASSERT_EQ(0, nfSfVect(pzOld, 0.5, 0.5, 3, S, Su, Sv));
+        const std::array<double, 3> n0 = {Su[1] * Sv[2] - Su[2] * Sv[1], Su[2] * Sv[0] - Su[0] * Sv[2],
+                                          Su[0] * Sv[1] - Su[1] * Sv[0]};
+        int bReplaced = -1;
+        ASSERT_EQ(0, ax_ReplaceSurfaceWithApxRect(m_adTol, pFace, 0, 0.01, &bReplaced));
+        EXPECT_EQ(1, bReplaced);
+        const NF_SURFACE* pzNew = fptest::SurfaceOf(pFace);
+        const double u = 0.5 * (pzNew->uknot[pzNew->uord - 1] + pzNew->uknot[pzNew->ucpnt]);
+        const double v = 0.5 * (pzNew->vknot[pzNew->vord - 1] + pzNew->vknot[pzNew->vcpnt]);
+        ASSERT_EQ(0, nfSfVect(pzNew, u, v, 3, S, Su, Sv));
+        const double dDot = n0[0] * (Su[1] * Sv[2] - Su[2] * Sv[1]) + n0[1] * (Su[2] * Sv[0] - Su[0] * Sv[2]) +
+                            n0[2] * (Su[0] * Sv[1] - Su[1] * Sv[0]);
+        EXPECT_GT(dDot, 0.0);
+    }
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
 }
 
 TEST_F(ReplaceSurfaceWithApxRectTest, FailedApproximationLeavesTheFaceAsItWas)
