@@ -1,18 +1,20 @@
 #include "vuq_topology/face_check/ax_CreateMeshForFace.h"
 
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_topology/face_check/ax_AttachMeshForFace.h"
 #include "vuq_topology/face_check/ax_CheckUvIsInFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_uv/ax_CalculateUVMinMaxOfFace.h"
+#include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
-#include "vuq_uv/ax_cluvmm.h"
 #include "vuq_uv/ax_stfcpu.h"
+#include "vuq_uv/query/ax_CreatePolylineFromLoop.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/zb_construct.h"
 
 #include <algorithm>
 #include <array>
@@ -121,6 +123,46 @@ double st_TriangleArea(const double* a, const double* b, const double* c)
     return 0.5 * std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
 }
 
+// The parameter box of the face's loops, from their polylines (the face's
+// UV curves are not touched). False when a loop has none.
+bool st_LoopBox(AX_ELEMENT* pzFace, Box* pzBox)
+{
+    int nLoop = 0;
+    AX_ELEMENT** apzLoop = nullptr;
+    if (ax_GetFaceAllLoop(pzFace, &nLoop, &apzLoop) != 0)
+        return false;
+    struct FreeLoops {
+        AX_ELEMENT*** ppp;
+        ~FreeLoops() { ax_free(reinterpret_cast<void**>(ppp)); }
+    } zFree{&apzLoop};
+    Box b{1e300, -1e300, 1e300, -1e300};
+    for (int l = 0; l < nLoop; ++l) {
+        int n = 0;
+        NW_CURVE** apz = nullptr;
+        if (ax_CreatePolylineFromLoop(0, apzLoop[l], &n, &apz) != 0)
+            return false;
+        bool bOk = true;
+        for (int i = 0; i < n && bOk; ++i)
+            for (int32_t j = 0; j < apz[i]->ncpnt && bOk; ++j) {
+                double q[4];
+                bOk = nwGetXYZW(apz[i], j, q) == 0 && q[3] != 0.0;
+                if (bOk) {
+                    b.u0 = std::min(b.u0, q[0] / q[3]);
+                    b.u1 = std::max(b.u1, q[0] / q[3]);
+                    b.v0 = std::min(b.v0, q[1] / q[3]);
+                    b.v1 = std::max(b.v1, q[1] / q[3]);
+                }
+            }
+        ac_FreeNbcArray2(n, &apz);
+        if (!bOk)
+            return false;
+    }
+    if (!(b.u1 >= b.u0) || !(b.v1 >= b.v0))
+        return false;
+    *pzBox = b;
+    return true;
+}
+
 // The grid of nu x nv cells and the triangles whose centres lie in the
 // face, with the points no kept triangle uses left out.
 int st_MakeGrid(const double adTol[3], const NF_SURFACE* pzSurface, FacePolyData* pzFace, const Box& b, int nu,
@@ -199,8 +241,8 @@ int ax_CreateMeshForFace(const double adMeshTol[2], AX_ELEMENT* pzFace)
         Box zRange{}, b{};
         if (gm_GetSurfParamRange(pzSurface, &zRange.u0, &zRange.u1, &zRange.v0, &zRange.v1) != 0)
             return ax_Fail(acName, 10, "gm_GetSurfParamRange");
-        if (ax_CalculateUVMinMaxOfFace2(adTol, pzFace, AX_UVMM_MODE_NO_MARGIN, &b.u0, &b.u1, &b.v0, &b.v1) != 0)
-            return ax_Fail(acName, 10, "ax_CalculateUVMinMaxOfFace2");
+        if (!st_LoopBox(pzFace, &b))
+            return ax_Fail(acName, 10, "ax_CreatePolylineFromLoop");
         b.u0 = std::max(b.u0, zRange.u0);
         b.u1 = std::min(b.u1, zRange.u1);
         b.v0 = std::max(b.v0, zRange.v0);

@@ -4,6 +4,7 @@
 
 #include "vuq_topology/face_check/ax_CreateMeshForFace.h"
 #include "vuq_topology/face_check/ax_PrepareMeshForFace.h"
+#include "vuq_topology/face_check/MeshTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -20,6 +21,11 @@ namespace {
 
 class PrepareMeshTest : public shapetest::ElementShapesFixture {
 protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        ElementShapesFixture::TearDown();
+    }
     // A trimmed surface in a body of its own, not trimming any face.
     AX_ELEMENT* NewTSur(geotest::SurfacePtr pzSurface)
     {

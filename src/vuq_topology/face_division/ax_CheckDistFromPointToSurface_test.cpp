@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
+#include "vuq_topology/face_check/MeshTestSupport.h"
 
 #include "nurbs/nf/nf_eval.h"
 
@@ -27,6 +28,11 @@ Point3 AtAngle(double r, double dDegree, double z)
 
 class CheckDistFromPointToSurfaceTest : public shapetest::ElementShapesFixture {
 protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        ElementShapesFixture::TearDown();
+    }
     AX_ELEMENT* NewTSur(geotest::SurfacePtr pzSurface)
     {
         m_pzBody = NewBody();
