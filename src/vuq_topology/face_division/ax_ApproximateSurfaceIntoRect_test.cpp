@@ -177,8 +177,9 @@ TEST_F(ApproximateSurfaceIntoRectTest, SplitBreaksAFaceOnAClosedSurfaceInTheMidd
         const int iRc = ax_ApproximateSurfaceIntoRect(m_adTol, m_pSide, 0, 15, 5000, -1, bSplit, -1.0);
         EXPECT_EQ(bSplit + 1, CountMessages(CALCULATING)) << bSplit;
         EXPECT_EQ(nBefore + bSplit, FaceCount()) << bSplit;
-        if (bSplit)
+        if (bSplit) {
             EXPECT_EQ(0, iRc);
+        }
     }
 }
 
