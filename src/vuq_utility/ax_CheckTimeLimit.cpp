@@ -27,7 +27,7 @@ AX_TIME_LIMIT_CLOCK st_SetTimeLimitClock(AX_TIME_LIMIT_CLOCK pfClock)
     return pfOld;
 }
 
-int64_t st_GetTimeLimitClockNow()
+int64_t st_TimeLimitClockNow()
 {
     return s_pfClock();
 }

@@ -12,7 +12,7 @@
 #define RECALC_SURFACE_TEST_SUPPORT_H
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
-#include "vuq_topology/face_check/MeshTestSupport.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_utility/ax_ShowMessageString.h"

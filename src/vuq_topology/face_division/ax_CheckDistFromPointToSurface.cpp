@@ -5,7 +5,7 @@
 #include "vuq_geometry/check/mesh/gm_CalcDistBetweenMeshAndPoint.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gr_NormalizeSurface.h"
-#include "vuq_topology/face_check/ax_PrepareMeshForSurface.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"

@@ -8,7 +8,7 @@
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_element/factory/ElementShapesTestSupport.h"
-#include "vuq_topology/face_check/MeshTestSupport.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
 #include "nurbs/nf/nf_eval.h"
 

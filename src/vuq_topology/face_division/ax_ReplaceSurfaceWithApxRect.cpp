@@ -27,8 +27,8 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_topology/edge_sequence/st_IsoParaCrvOfFace.h"
-#include "vuq_topology/face_check/ax_CheckUvIsInFace.h"
-#include "vuq_topology/face_check/ax_PrepareMeshForFace.h"
+#include "vuq_topology/face_shell_check/ax_CheckUvIsInFace.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_topology/face_division/ax_CheckDistFromPointToSurface.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -169,7 +169,7 @@ int st_CalcApxRectSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, int 
                                  int iFitOption, int nMaxIteration, int nMaxCntrl, NF_SURFACE** ppzSurface,
                                  int* piKind)
 {
-    static const char* const acName = "ax_CalcApxRectSurfaceOfFace2";
+    static const char* const acName = "st_CalcApxRectSurfaceOfFace2";
     (void)nMaxIteration;
     (void)nMaxCntrl;
     *ppzSurface = nullptr;
@@ -184,7 +184,7 @@ int st_CalcApxRectSurfaceOfFace2(const double adTol[3], AX_ELEMENT* pzFace, int 
         return ax_Fail(acName, 11, "st_GetIsoParaCrvOfFace");
     CurveList zTrim;
     if (st_CollectTrimmingCurves(pzFace, &zTrim) != 0)
-        return ax_Fail(acName, 12, "st_CollectTrimmingCurveOnFace");
+        return ax_Fail(acName, 12, "st_CollectTrimmingCurves");
     double dDeviation = 0;
     const int iRc = ax_CalcRectSurfaceFromCurves2(adTol, dGap, bUseIso, zIso.n, zIso.ap,
                                                   static_cast<int>(zTrim.v.size()), zTrim.v.data(), bNoCylinder, 1,
@@ -397,7 +397,7 @@ int st_ReplaceSurfaceWithApxRect(const double adTol[3], AX_ELEMENT* pzFace, int 
     if (const int iRc = st_CalcApxRectSurfaceOfFace2(adTol, pzFace, iMode, 0, 0, -1, -1, &zS.p, &iKind1)) {
         if (iRc < 0)
             return iRc;
-        return Fail(12, "ax_CalcApxRectSurfaceOfFace2");
+        return Fail(12, "st_CalcApxRectSurfaceOfFace2");
     }
     int bSelfInt = 0;
     if (gm_CheckSelfIntSurf2(adTol, t0, zS.p, &bSelfInt, nullptr) != 0)
@@ -416,7 +416,7 @@ int st_ReplaceSurfaceWithApxRect(const double adTol[3], AX_ELEMENT* pzFace, int 
                 iRc2 = st_CalcApxRectSurfaceOfFace2(adFine, pzFace, iMode, 0, 0, -1, -1, &zS2.p, &iKind2);
         }
         if (iRc2 != 0) {
-            ax_Warn(acName, iRc2, "ax_CalcApxRectSurfaceOfFace2");
+            ax_Warn(acName, iRc2, "st_CalcApxRectSurfaceOfFace2");
         } else {
             int bSelfInt2 = 0;
             if (gm_CheckSelfIntSurf2(adTol, t0, zS2.p, &bSelfInt2, nullptr) != 0)
@@ -429,7 +429,7 @@ int st_ReplaceSurfaceWithApxRect(const double adTol[3], AX_ELEMENT* pzFace, int 
                                                                  &zS3.p, nullptr)) {
                     if (iRc < 0)
                         return iRc;
-                    return Fail(23, "ax_CalcApxRectSurfaceOfFace2");
+                    return Fail(23, "st_CalcApxRectSurfaceOfFace2");
                 }
                 std::swap(zS.p, zS3.p);
             }

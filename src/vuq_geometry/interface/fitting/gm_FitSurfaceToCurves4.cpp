@@ -19,9 +19,9 @@
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_utility/ax_ShowProgress.h"
-#include "vuq_utility/ax_TimeLimitClock.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/nf/nf_elevate.h"
@@ -229,8 +229,8 @@ int st_Fit(const char* acName, const double adTol[3], double dA, double dB, cons
         ax_ErrorClear(acName, 0, "gm_CheckPole2KeepOriginalPosition", __FILE__, __LINE__);
         iKeepU = iKeepV = 0;
     }
-    // The time limit runs on the kernel's time-limit clock.
-    const int64_t iStart = st_GetTimeLimitClockNow();
+    // The time limit's clock: monotonic, and replaceable in tests.
+    const int64_t iStart = st_TimeLimitClockNow();
     gm_GetMaxIteration4FittingSurface(&iMaxTrial);
     if (iMaxTrial < 1)
         return GM_FIT_NOTHING_TO_DO;
@@ -314,7 +314,7 @@ int st_Fit(const char* acName, const double adTol[3], double dA, double dB, cons
         }
         if (st_FittingInterrupted())
             return GM_FIT_INTERRUPTED;
-        if (iTimeLimit > 0 && static_cast<double>(st_GetTimeLimitClockNow() - iStart) * 1e-9 > iTimeLimit) {
+        if (iTimeLimit > 0 && static_cast<double>(st_TimeLimitClockNow() - iStart) * 1e-9 > iTimeLimit) {
             HandOut(zCur, t);
             ax_ErrorPush(acName, GM_FIT_NOT_CONVERGED, "Time Out", __FILE__, __LINE__);
             return GM_FIT_NOT_CONVERGED;

@@ -1,4 +1,4 @@
-#include "vuq_topology/face_check/ax_PrepareMeshForSurface.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForSurface.h"
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -10,7 +10,7 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/conversion/KelKeepCurrentBody.h"
 #include "vuq_element/factory/ax_CreateFullBoundaryFace.h"
-#include "vuq_topology/face_check/ax_PrepareMeshForFace.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"

@@ -1,10 +1,10 @@
 // Meshes of faces and trimmed surfaces: the plate with a hole, the quarter
 // cylinder of radius 2 about z (angles 0 .. 90 degrees, heights 0 .. 1).
-#include "vuq_topology/face_check/ax_PrepareMeshForSurface.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForSurface.h"
 
-#include "vuq_topology/face_check/ax_CreateMeshForFace.h"
-#include "vuq_topology/face_check/ax_PrepareMeshForFace.h"
-#include "vuq_topology/face_check/MeshTestSupport.h"
+#include "vuq_topology/face_shell_check/ax_CreateMeshForFace.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

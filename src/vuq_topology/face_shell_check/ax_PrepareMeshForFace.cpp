@@ -1,9 +1,9 @@
-#include "vuq_topology/face_check/ax_PrepareMeshForFace.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_topology/face_check/ax_CreateMeshForFace.h"
+#include "vuq_topology/face_shell_check/ax_CreateMeshForFace.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"

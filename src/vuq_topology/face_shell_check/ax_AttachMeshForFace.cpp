@@ -1,4 +1,4 @@
-#include "vuq_topology/face_check/ax_AttachMeshForFace.h"
+#include "vuq_topology/face_shell_check/ax_AttachMeshForFace.h"
 
 #include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"

@@ -1,6 +1,6 @@
 // The plate [0, 3]^2 with the square hole [1, 2]^2 at z = 0: its plane runs
 // (u, v) = (x, y) / 3, so the hole covers [1/3, 2/3]^2 in parameters.
-#include "vuq_topology/face_check/ax_CheckUvIsInFace.h"
+#include "vuq_topology/face_shell_check/ax_CheckUvIsInFace.h"
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
