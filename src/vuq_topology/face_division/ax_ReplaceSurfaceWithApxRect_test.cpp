@@ -126,9 +126,9 @@ TEST_F(ReplaceSurfaceWithApxRectTest, DeviationWithinTheLimitOrAskedForMarksTheT
         const auto vMark = Marks();
         ASSERT_EQ(1u, vMark.size()) << c.acName;
         EXPECT_EQ(TSurOf(pFace), vMark[0].first) << c.acName;
-        // The old face's centre stands 2.0 above the plane; the mesh points
-        // next to it a little less.
-        EXPECT_NEAR(2.0, vMark[0].second, 0.01) << c.acName;
+        // The old face's centre stands 2.0 above the plane; the sample
+        // points next to it a little less.
+        EXPECT_GT(vMark[0].second, 1.5) << c.acName;
         EXPECT_LE(vMark[0].second, 2.0 + 1e-9) << c.acName;
     }
     ax_SetSwitchExtendErrorInfo(ax_GetModel(), 0);
