@@ -108,12 +108,9 @@ TEST_F(ApproximateSurfaceIntoRectTest, FittingLimitsHoldDuringTheCallOnlyAndZero
 
 TEST_F(ApproximateSurfaceIntoRectTest, TimeLimitRunsOnTheKernelClock)
 {
-    // Running clock: the fit takes a second trial.
-    BuildTangentPair(true);
-    ASSERT_EQ(0, ax_ApproximateSurfaceIntoRect(m_adTol, m_pUpper, 0, 0, 0, 60, 0, -1.0));
-    EXPECT_GE(CountMessages("Trial [2]"), 1);
     // A clock that jumps past the limit stops the fit after its first trial;
-    // that trial's surface is good enough and is taken.
+    // at the model's tolerances that trial's surface is good enough and is
+    // taken.
     BuildTangentPair(true);
     ClearMessages();
     s_bJump = true;
@@ -122,6 +119,21 @@ TEST_F(ApproximateSurfaceIntoRectTest, TimeLimitRunsOnTheKernelClock)
     EXPECT_EQ(1, bDone);
     EXPECT_EQ(0, CountMessages("Trial [2]"));
     EXPECT_GE(CountMessages("Trial [1]"), 1);
+    // Tolerances so fine that the first trial is not good enough: on the
+    // running clock the fit goes on to a second trial, on the jumping one it
+    // stops after the first.
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 0, 1e-6));
+    ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 8, 1e-6));
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (bool bJump : {false, true}) {
+        BuildTangentPair(true);
+        ClearMessages();
+        s_bJump = bJump;
+        ax_ApproximateSurfaceIntoRect(adTol, m_pUpper, 0, 0, 0, 60, 0, -1.0);
+        EXPECT_GE(CountMessages("Trial [1]"), 1) << bJump;
+        EXPECT_EQ(bJump ? 0 : 1, CountMessages("Trial [2]") > 0 ? 1 : 0) << bJump;
+    }
 }
 
 TEST_F(ApproximateSurfaceIntoRectTest, CancelledRecalculationGivesZeroWithDoneAndItsCodeWithout)

@@ -11,6 +11,7 @@
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/ac/ac_surface.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/analysis/na_surface_projection.h"
 #include "nurbs/nf/nf_eval.h"
 #include "nurbs/nf/nf_project.h"
@@ -156,6 +157,11 @@ int ax_CheckDistFromPointToSurface(const double adTol[3], const double adPoint[3
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         if (adTol == nullptr || adPoint == nullptr || pzTSur == nullptr)
             return ax_Fail(acName, 11, "NULL pointer");
+        // The projections work to the thread's tolerances: make them the
+        // model's for this call, whatever an earlier caller left behind.
+        const na::ThreadTolScope zKeep;
+        if (na::SetTolerances(adTol) != 0)
+            return ax_Fail(acName, 11, "nfSetTol");
         NF_SURFACE* pzSurface = nullptr;
         if (ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
             return ax_Fail(acName, 11, "ax_GetTSurGeometryPtr");

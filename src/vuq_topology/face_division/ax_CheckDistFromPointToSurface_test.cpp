@@ -2,7 +2,9 @@
 // (angles 0 .. 90 degrees in u, heights 0 .. 1 in v), worked by hand: a
 // point at radius r and angle a inside the angle range is |r - 2| away at
 // the same angle and height; beyond the range its foot lies on the
-// boundary line nearest to it.
+// boundary line nearest to it. The projection stops once its steps fall
+// below the model's point tolerance: the foot is that close, while the
+// distance, flat about the foot, is far closer.
 #include "vuq_topology/face_division/ax_CheckDistFromPointToSurface.h"
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
@@ -78,7 +80,7 @@ TEST_F(CheckDistFromPointToSurfaceTest, PointsAboutTheQuarterCylinder)
         ASSERT_EQ(0, ax_CheckDistFromPointToSurface(m_adTol, c.p.data(), pTSur, &dDist, adUv, adFoot)) << c.acName;
         EXPECT_NEAR(c.dDist, dDist, 1e-6) << c.acName;
         for (int k = 0; k < 3; ++k)
-            EXPECT_NEAR(c.foot[k], adFoot[k], 1e-6) << c.acName;
+            EXPECT_NEAR(c.foot[k], adFoot[k], m_adTol[0]) << c.acName;
         EXPECT_GE(adUv[0], 0.0) << c.acName;
         EXPECT_LE(adUv[0], 1.0) << c.acName;
         EXPECT_GE(adUv[1], 0.0) << c.acName;
@@ -105,7 +107,7 @@ TEST_F(CheckDistFromPointToSurfaceTest, SurfaceOfAnotherParameterRangeGivesItsOw
     EXPECT_LT(adUv[0], 6.0);
     const Point3 foot = AtAngle(2, 60, 0.25);
     for (int k = 0; k < 3; ++k)
-        EXPECT_NEAR(foot[k], adFoot[k], 1e-6);
+        EXPECT_NEAR(foot[k], adFoot[k], m_adTol[0]);
     ExpectFootOnSurface(pTSur, adUv, adFoot);
 }
 
