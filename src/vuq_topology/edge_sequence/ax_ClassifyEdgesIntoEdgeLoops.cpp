@@ -152,6 +152,25 @@ int st_CullDanglingEdges(int* pnEdge, AX_ELEMENT** apzEdge)
     return 0;
 }
 
+std::vector<AX_ELEMENT*> st_NonDegenerateEdges(int nEdge, AX_ELEMENT* const* apzEdge, int iCurveCode,
+                                               int iDegenCode)
+{
+    std::vector<AX_ELEMENT*> v;
+    for (int i = 0; i < nEdge; ++i) {
+        if (apzEdge[i] == nullptr)
+            continue;
+        AX_ELEMENT* pzCurve = nullptr;
+        int iDegen = 0;
+        if (ax_GetEdgeCurve(apzEdge[i], &pzCurve) != 0)
+            KTP_RAISE(iCurveCode, "ax_GetEdgeCurve");
+        if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
+            KTP_RAISE(iDegenCode, "ax_GetCurveDegenFlag");
+        if (iDegen == 0)
+            v.push_back(apzEdge[i]);
+    }
+    return v;
+}
+
 namespace {
 
 // ---- Walks ----
@@ -332,19 +351,7 @@ int st_ClassifyEdges(int nEdge, AX_ELEMENT** apzEdge, int bClosedOnly, int* pnLo
     if (nEdge > 0 && apzEdge == nullptr)
         KTP_RAISE(AX_EL_NULL, "NULL pointer");
 
-    std::vector<AX_ELEMENT*> vUsable;
-    for (int i = 0; i < nEdge; ++i) {
-        if (apzEdge[i] == nullptr)
-            continue;
-        AX_ELEMENT* pzCurve = nullptr;
-        int iDegen = 0;
-        if (ax_GetEdgeCurve(apzEdge[i], &pzCurve) != 0)
-            KTP_RAISE(AX_EL_CURVE, "ax_GetEdgeCurve");
-        if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
-            KTP_RAISE(AX_EL_DEGEN_FLAG, "ax_GetCurveDegenFlag");
-        if (iDegen == 0)
-            vUsable.push_back(apzEdge[i]);
-    }
+    std::vector<AX_ELEMENT*> vUsable = st_NonDegenerateEdges(nEdge, apzEdge, AX_EL_CURVE, AX_EL_DEGEN_FLAG);
     int nUsable = static_cast<int>(vUsable.size());
     if (bClosedOnly != 0 && nUsable > 0 && st_CullDanglingEdges(&nUsable, vUsable.data()) != 0)
         KTP_RAISE(AX_EL_CULL, "st_CullDanglingEdges");

@@ -675,19 +675,7 @@ int st_Classify(int nEdge, AX_ELEMENT** apzEdge, const double adNormal[3], int b
     if (hxVecUnt(HX_TOL_FLOOR, adNormal, adUnit) != 0)
         KTP_RAISE(PL_RC_NULL, "adNormal");
 
-    std::vector<AX_ELEMENT*> vUsable;
-    for (int i = 0; i < nEdge; ++i) {
-        if (apzEdge[i] == nullptr)
-            continue;
-        AX_ELEMENT* pzCurve = nullptr;
-        int iDegen = 0;
-        if (ax_GetEdgeCurve(apzEdge[i], &pzCurve) != 0)
-            KTP_RAISE(PL_RC_CURVE, "ax_GetEdgeCurve");
-        if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
-            KTP_RAISE(PL_RC_DEGEN_FLAG, "ax_GetCurveDegenFlag");
-        if (iDegen == 0)
-            vUsable.push_back(apzEdge[i]);
-    }
+    std::vector<AX_ELEMENT*> vUsable = st_NonDegenerateEdges(nEdge, apzEdge, PL_RC_CURVE, PL_RC_DEGEN_FLAG);
     int nUsable = static_cast<int>(vUsable.size());
     if (bKeepDangling == 0 && nUsable > 0 && st_CullDanglingEdges(&nUsable, vUsable.data()) != 0)
         KTP_RAISE(PL_RC_CULL, "st_CullDanglingEdges");

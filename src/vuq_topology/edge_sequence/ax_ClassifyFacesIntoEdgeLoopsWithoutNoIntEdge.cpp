@@ -1,4 +1,5 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoEdgeLoopsWithoutNoIntEdge.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 
 #include "vuq_topology/edge_sequence/KtpStepError.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
@@ -37,26 +38,7 @@ struct ElementArray {
     }
 };
 
-// The loops of one classification, freed unless taken.
-struct LoopArrays {
-    int n = 0;
-    int* an = nullptr;
-    AX_ELEMENT*** aap = nullptr;
-    LoopArrays() = default;
-    LoopArrays(const LoopArrays&) = delete;
-    LoopArrays& operator=(const LoopArrays&) = delete;
-    ~LoopArrays()
-    {
-        for (int i = 0; i < n && aap != nullptr; ++i) {
-            void* pv = aap[i];
-            ax_free(&pv);
-        }
-        void* pv = aap;
-        ax_free(&pv);
-        pv = an;
-        ax_free(&pv);
-    }
-};
+using LoopArrays = KtpEdgeLoopArrays;
 
 using FaceGroups = std::vector<std::vector<AX_ELEMENT*>>;
 

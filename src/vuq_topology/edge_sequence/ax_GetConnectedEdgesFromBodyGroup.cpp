@@ -1,4 +1,5 @@
 #include "vuq_topology/edge_sequence/ax_GetConnectedEdgesFromBodyGroup.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 
 #include "vuq_topology/edge_sequence/KtpStepError.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
@@ -59,26 +60,7 @@ struct CallocArray {
     }
 };
 
-// The chains of one classification, freed unless taken.
-struct Chains {
-    int n = 0;
-    int* an = nullptr;
-    AX_ELEMENT*** aap = nullptr;
-    Chains() = default;
-    Chains(const Chains&) = delete;
-    Chains& operator=(const Chains&) = delete;
-    ~Chains()
-    {
-        for (int i = 0; i < n && aap != nullptr; ++i) {
-            void* pv = aap[i];
-            ax_free(&pv);
-        }
-        void* pv = aap;
-        ax_free(&pv);
-        pv = an;
-        ax_free(&pv);
-    }
-};
+using Chains = KtpEdgeLoopArrays;
 
 // The group's member edges in use order.
 std::vector<AX_ELEMENT*> st_GroupEdges(AX_ELEMENT* pzGroup)
