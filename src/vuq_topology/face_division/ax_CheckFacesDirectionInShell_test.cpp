@@ -10,6 +10,8 @@
 #include "vuq_uv/ax_ReverseFace.h"
 #include "hdr/testing/ErrorLogScope.h"
 
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -21,6 +23,11 @@ using shapetest::BrepListOf;
 
 class FacesDirectionTest : public shapetest::ElementShapesFixture {
 protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        ElementShapesFixture::TearDown();
+    }
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
     // The wrong shells the check hands out.
     std::vector<AX_ELEMENT*> Wrong()

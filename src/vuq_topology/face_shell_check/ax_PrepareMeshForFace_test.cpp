@@ -9,6 +9,8 @@
 #include "vuq_uv/ax_ReverseFace.h"
 #include "hdr/testing/ErrorLogScope.h"
 
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -63,6 +65,11 @@ double Area(const AX_MESH* pz)
 
 class PrepareMeshTest : public shapetest::ElementShapesFixture {
 protected:
+    void TearDown() override
+    {
+        meshtest::ReleaseMeshes(m_pzModel);
+        ElementShapesFixture::TearDown();
+    }
     AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
 };
 
