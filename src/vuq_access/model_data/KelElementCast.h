@@ -37,34 +37,6 @@ public:
     // the object points back at, an instance's own header; null for null or
     // another type. A header without object raises "pzObjectHeader != 0".
     static AX_ELEMENT* GetQox2AssemblyElement(const mox::KxmSmartPtr<mox::KxmElement>& pzElement);
-
-    // The B-rep object behind a B-rep handle (its object header); null for
-    // null and for a header whose object is gone, which the accessors meet
-    // as a failure of their own. A live object of another kind raises
-    // "Invalid Type".
-    template <class T>
-    static mox::KxmSmartPtr<T> VuqQox2ToKxmBrep(const AX_ELEMENT* pzHandle)
-    {
-        mox::KxmSmartPtr<T> pz;
-        if (pzHandle == nullptr)
-            return pz;
-        if (!ax_IsObjectHeaderType(pzHandle->m_eTypeSelf))
-            AX_RAISE("Invalid Type");
-        mox::KxmObjectHeader* pzHeader = ax_HeaderOfHandle(const_cast<AX_ELEMENT*>(pzHandle));
-        mox::KxmObject* pzObject = pzHeader->GetObject();
-        if (pzObject == nullptr)
-            return pz;
-        if (!pzObject->IsKindOf(T::GetThisClass()))
-            AX_RAISE("Invalid Type");
-        pz = mox::KxmSmartPtr<T>(pzHeader);
-        return pz;
-    }
-    // The handle of a B-rep object: its object header; null for null.
-    template <class T>
-    static AX_ELEMENT* KxmBrepToVuqQox2(const mox::KxmSmartPtr<T>& pz)
-    {
-        return pz.IsNull() ? nullptr : ax_HandleOfHeader(pz.GetObjectHeader());
-    }
 };
 
 } // namespace vuq

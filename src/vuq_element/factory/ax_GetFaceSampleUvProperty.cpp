@@ -1,6 +1,6 @@
 #include "vuq_element/factory/ax_GetFaceSampleUvProperty.h"
 
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 
 #include "mox_model/brep/KxmBrepFace.h"
@@ -15,7 +15,7 @@ const char* const s_acSampleKey = "$SampleUvInFace";
 mox::KxmSmartPtr<mox::KxmBrepFace> st_FaceOf(AX_ELEMENT* pzFace)
 {
     AX_CHECK(pzFace != 0);
-    return vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
+    return vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
 }
 
 } // namespace

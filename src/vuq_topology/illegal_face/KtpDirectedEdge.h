@@ -7,7 +7,7 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 
 #include "mox_model/brep/KxmBrepEdge.h"
 #include "mox_model/object/KxmSmartPtr.h"
@@ -21,7 +21,7 @@ public:
     // A null handle gives an empty directed edge; a handle of another kind
     // than an edge raises "Invalid Type".
     KtpDirectedEdge(AX_ELEMENT* pzEdge, int iDirection)
-        : m_pzEdge(KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepEdge>(pzEdge)), m_iDirection(iDirection)
+        : m_pzEdge(KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepEdge>(pzEdge)), m_iDirection(iDirection)
     {
         // The handle is the header; keep it even when its object was already
         // ended, so that IsValid answers for it.

@@ -46,7 +46,7 @@
 #include "vuq_topology/seam_pole/ax_BreakEdgePassPoleInTSur.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/factory/ax_GetNonDegenUvcInLoop.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -510,7 +510,7 @@ int ax_MarkReversedLoopInDividingSelfInt(AX_ELEMENT* pzLoop)
 {
     const char* acName = "ax_MarkReversedLoopInDividingSelfInt";
     try {
-        mox::KxmSmartPtr<mox::KxmBrepLoop> pz = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepLoop>(pzLoop);
+        mox::KxmSmartPtr<mox::KxmBrepLoop> pz = vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepLoop>(pzLoop);
         if (pz.IsNull())
             return -1;
         pz->SetBoolProperty(mox::KxmPropertyKey(REV_LOOP_KEY), true);
@@ -523,7 +523,7 @@ int ax_MarkReversedLoopInDividingSelfInt(AX_ELEMENT* pzLoop)
 int ax_IsReversedLoopInDividingSelfInt(AX_ELEMENT* pzLoop)
 {
     try {
-        mox::KxmSmartPtr<mox::KxmBrepLoop> pz = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepLoop>(pzLoop);
+        mox::KxmSmartPtr<mox::KxmBrepLoop> pz = vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepLoop>(pzLoop);
         bool b = false;
         return !pz.IsNull() && pz->GetBoolProperty(mox::KxmPropertyKey(REV_LOOP_KEY), &b) && b ? 1 : 0;
     } catch (...) {

@@ -2,7 +2,7 @@
 
 #include "mox_model/brep/KxmBrepFace.h"
 #include "mox_model/object/KxmSmartPtr.h"
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -634,7 +634,7 @@ int ax_CheckNoEdgeFace(AX_ELEMENT* pzFace, int* pbLegal)
         return ax_Fail(acName, 2, "ax_GetFaceSurfGeometryPtr");
     const bool bKind = pz->type == 4 || pz->type == 5;
     const bool bClosed = pz->uclsflg == 1 || pz->uclsflg == 2 || pz->vclsflg == 1 || pz->vclsflg == 2;
-    mox::KxmSmartPtr<mox::KxmBrepFace> pzBrep = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
+    mox::KxmSmartPtr<mox::KxmBrepFace> pzBrep = vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
     *pbLegal = bKind && bClosed && !pzBrep.IsNull() && pzBrep->GetCreateStatusForVuqInternalUse() == 3 ? 1 : 0;
     return 0;
 }

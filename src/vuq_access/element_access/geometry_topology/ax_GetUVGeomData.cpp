@@ -1,6 +1,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVGeomData.h"
 
 #include "vuq_access/element_access/geometry_topology/st_BrepPropertyAccess.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/geometry_topology/st_UVGeomAccess.h"
 
 #include "mox_model/brep/KxmBrepTEdge.h"
@@ -17,7 +18,7 @@ namespace st_uvgeom {
 
 KxmSmartPtr<KxmBrepUVGeom> HolderOf(AX_ELEMENT* pzUVGeom)
 {
-    return vuq::KelElementCast::VuqQox2ToKxmBrep<KxmBrepUVGeom>(pzUVGeom);
+    return vuq::KacElementCast::VuqQox2ToKxmBrep<KxmBrepUVGeom>(pzUVGeom);
 }
 
 int QueryLayout(const char* acName, const NW_CURVE* pzCurve)

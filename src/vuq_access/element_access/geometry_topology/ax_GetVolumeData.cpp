@@ -1,6 +1,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/st_BrepDisplayAccess.h"
 #include "vuq_access/element_access/geometry_topology/st_BrepPropertyAccess.h"
@@ -86,7 +87,7 @@ namespace st_volume {
 
 KxmSmartPtr<KxmBrepVolume> VolumeOf(AX_ELEMENT* pzVolume)
 {
-    return vuq::KelElementCast::VuqQox2ToKxmBrep<KxmBrepVolume>(pzVolume);
+    return vuq::KacElementCast::VuqQox2ToKxmBrep<KxmBrepVolume>(pzVolume);
 }
 
 KxmSmartPtr<KxmBrepVolume> VolumeOrRaise(AX_ELEMENT* pzVolume)

@@ -8,6 +8,7 @@
 #define ST_BREP_DISPLAY_ACCESS_H
 
 #include "vuq_access/element_access/geometry_topology/st_BrepPropertyAccess.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/geometry_topology/st_ElementFieldAccess.h"
 #include "vuq_polygon/ax_SetElementMaterialColorProperty.h"
 #include "vuq_polygon/ax_SetQox2ColorIdAndTransparencyToMoxElement.h"
@@ -185,7 +186,7 @@ int SetLayer(const char* acName, AX_ELEMENT* pzHandle, int iLayer, const char* a
     return KXU_GUARD_RC(acName, static_cast<int>(RC_INTERNAL), [&] {
         if (pzHandle == nullptr)
             AX_RAISE(st_brep::NULL_POINTER);
-        st_brep::SetLayer(vuq::KelElementCast::VuqQox2ToKxmBrep<T>(pzHandle), iLayer, acNoObject);
+        st_brep::SetLayer(vuq::KacElementCast::VuqQox2ToKxmBrep<T>(pzHandle), iLayer, acNoObject);
         return 0;
     });
 }
@@ -196,7 +197,7 @@ int SetLayerText(const char* acName, AX_ELEMENT* pzHandle, const char* acText, c
     return KXU_GUARD_RC(acName, static_cast<int>(RC_INTERNAL), [&] {
         if (pzHandle == nullptr)
             AX_RAISE(st_brep::NULL_POINTER);
-        st_brep::SetLayerText(vuq::KelElementCast::VuqQox2ToKxmBrep<T>(pzHandle), acText, acNoObject);
+        st_brep::SetLayerText(vuq::KacElementCast::VuqQox2ToKxmBrep<T>(pzHandle), acText, acNoObject);
         return 0;
     });
 }

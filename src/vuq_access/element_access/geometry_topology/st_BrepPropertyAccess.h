@@ -7,7 +7,7 @@
 #define ST_BREP_PROPERTY_ACCESS_H
 
 #include "hdr/ax_ElementRecord.h"
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -31,7 +31,7 @@ int ShortFail(const char* acName, int iCode, const char* acComment);
 template <class T>
 mox::KxmSmartPtr<T> ObjectOf(AX_ELEMENT* pzHandle)
 {
-    mox::KxmSmartPtr<T> pz = vuq::KelElementCast::VuqQox2ToKxmBrep<T>(pzHandle);
+    mox::KxmSmartPtr<T> pz = vuq::KacElementCast::VuqQox2ToKxmBrep<T>(pzHandle);
     if (pz.IsNull())
         AX_RAISE(NULL_POINTER);
     return pz;
@@ -40,7 +40,7 @@ mox::KxmSmartPtr<T> ObjectOf(AX_ELEMENT* pzHandle)
 template <class T>
 AX_ELEMENT* HandleOf(const mox::KxmSmartPtr<T>& pz)
 {
-    return vuq::KelElementCast::KxmBrepToVuqQox2(pz);
+    return vuq::KacElementCast::KxmBrepToVuqQox2(pz);
 }
 
 // The curve of a non-null edge (null when it has none); "NULL pointer" for

@@ -5,6 +5,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetEdgeDistanceAttrInfo.h"
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/KevObjectPlugin.h"
@@ -93,7 +94,7 @@ TEST_F(CompRelatedBodiesTest, EveryRelatedElementNamesItsBody)
     ASSERT_NE(nullptr, pzFaceAttr);
     mox::KxmSmartPtr<mox::KxmAttribute> pzKxm = vuq::KelElementCast::GetQox3Attribute(pzFaceAttr);
     pzKxm->InsertElementProperty("$RelElem",
-                                 vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(m_zCube.vFace[1]));
+                                 vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(m_zCube.vFace[1]));
     ASSERT_EQ(0, ax_GetFaceDistanceAttrRelatedBodies(pzFaceAttr, &n, &apz));
     EXPECT_EQ((std::vector<_AX_BODY*>{m_pzCube, m_pzCube}), Take(n, apz));
 }
@@ -105,9 +106,9 @@ TEST_F(CompRelatedBodiesTest, HandlesThatAreNoAssemblyElementsReferToNothing)
     EXPECT_EQ(nullptr, st_GetRelElem(m_zCube.vEdge[0])) << "not an attribute";
     EXPECT_EQ(nullptr, st_GetElementFromMoxElement(mox::KxmSmartPtr<mox::KxmElement>()));
     EXPECT_EQ(m_zCube.vFace[2],
-              st_GetElementFromMoxElement(vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(m_zCube.vFace[2])));
+              st_GetElementFromMoxElement(vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(m_zCube.vFace[2])));
     EXPECT_EQ(nullptr,
-              st_GetElementFromMoxElement(vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(m_zCube.vVertex[0])))
+              st_GetElementFromMoxElement(vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(m_zCube.vVertex[0])))
         << "only edges and faces";
     int n = -1;
     _AX_BODY** apz = reinterpret_cast<_AX_BODY**>(this);

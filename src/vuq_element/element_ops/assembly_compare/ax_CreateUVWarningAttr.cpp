@@ -1,6 +1,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_CreateUVWarningAttr.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -28,7 +29,7 @@ int ax_CreateUVWarningAttr(AX_ELEMENT* pzFace, int nNoUv, double dGap2D, double 
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (pzFace == nullptr)
             return ax_Fail(acName, 10, "null input");
-        KxmSmartPtr<mox::KxmBrepFace> pzKxmFace = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
+        KxmSmartPtr<mox::KxmBrepFace> pzKxmFace = vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
         if (pzKxmFace.IsNull())
             return ax_Fail(acName, 20, "VuqQox2ToKxmBrep");
         KxmSmartPtr<mox::KxmElementOwner> pzOwner = pzKxmFace->GetElementOwner();
@@ -62,7 +63,7 @@ int ax_GetUVWarningAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzFace, int* pnNoUv, d
         KxmSmartPtr<mox::KxmBrepFace> pzFace;
         if (!apzEntry[0].DynamicCast(pzFace))
             return ax_Fail(acName, 40, "invalid contents");
-        AX_ELEMENT* pzHandle = vuq::KelElementCast::KxmBrepToVuqQox2(pzFace);
+        AX_ELEMENT* pzHandle = vuq::KacElementCast::KxmBrepToVuqQox2(pzFace);
         if (pzHandle == nullptr)
             return ax_Fail(acName, 40, "invalid contents");
         int32_t nNoUv = 0;

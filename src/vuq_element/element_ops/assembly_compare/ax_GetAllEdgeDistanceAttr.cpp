@@ -1,6 +1,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_GetAllEdgeDistanceAttr.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetEdgeDistanceAttrInfo.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -36,7 +37,7 @@ struct st_Related {
         KxmSmartPtr<mox::KxmElementOwner> pzOwner;
         if (iType == vuq::AX_COMP_VERTEX_DISTANCE) {
             const KxmSmartPtr<mox::KxmElement> pzMox =
-                vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(pzElement);
+                vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(pzElement);
             if (pzMox.IsNull())
                 return 1;
             pzOwner = pzMox->GetElementOwner();

@@ -4,7 +4,7 @@
 
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetEdgeDistanceAttrInfo.h"
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -47,7 +47,7 @@ protected:
         EXPECT_EQ(0, ax_GetModelQox3Model(ax_GetModel(), &pzSession));
         mox::KxmSmartPtr<mox::KxmElementOwner> pzOwner =
             iType == vuq::AX_COMP_VERTEX_DISTANCE
-                ? vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(pz)->GetElementOwner()
+                ? vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(pz)->GetElementOwner()
                 : pzSession->GetModelComponent();
         EXPECT_EQ(0, q3_GetAllAttributeTypeInOwner(pzOwner, iType, &n, &apz));
         int nMine = 0;

@@ -1,6 +1,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_GetEdgeDistanceAttrInfo.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/element_ops/assembly_compare/ax_HandleCompGeomInfo.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -192,8 +193,8 @@ int st_SetDistance(const char* acName, const st_DistScheme& zScheme, int iAttrTy
         KxmSmartPtr<mox::KxmElementOwner> pzOwner = pzSession->GetModelComponent();
         if (pzOwner.IsNull())
             return ax_Fail(acName, 50, "GetModelComponent");
-        KxmSmartPtr<T> pzKxmElem = vuq::KelElementCast::VuqQox2ToKxmBrep<T>(pzElem);
-        KxmSmartPtr<T> pzKxmCounterpart = vuq::KelElementCast::VuqQox2ToKxmBrep<T>(pzCounterpart);
+        KxmSmartPtr<T> pzKxmElem = vuq::KacElementCast::VuqQox2ToKxmBrep<T>(pzElem);
+        KxmSmartPtr<T> pzKxmCounterpart = vuq::KacElementCast::VuqQox2ToKxmBrep<T>(pzCounterpart);
         if (pzKxmElem.IsNull() || (pzCounterpart != nullptr && pzKxmCounterpart.IsNull()))
             return ax_Fail(acName, 10, "invalid input");
         KxmSmartPtr<mox::KxmAttribute> pzAttr = pzOwner->CreateAttribute();
@@ -255,7 +256,7 @@ int ax_GetVertexDistanceAttr(AX_ELEMENT* pzAttr, AX_ELEMENT** ppzVertex, int* pi
         KxmSmartPtr<mox::KxmBrepVertex> pzKxmVertex;
         if (apz[0].IsNull() || !apz[0].DynamicCast(pzKxmVertex))
             return ax_Fail(acName, 40, "not a vertex");
-        AX_ELEMENT* pzVertex = vuq::KelElementCast::KxmBrepToVuqQox2(pzKxmVertex);
+        AX_ELEMENT* pzVertex = vuq::KacElementCast::KxmBrepToVuqQox2(pzKxmVertex);
         if (pzVertex == nullptr)
             return ax_Fail(acName, 50, "KxmBrepToVuqQox2");
         if (ppzVertex != nullptr)
@@ -303,7 +304,7 @@ int ax_SetVertexDistanceAttr(AX_ELEMENT* pzVertex, int iKind, double dDistance, 
     return KXU_GUARD_RC(acName, 99, [&]() -> int {
         if (pzVertex == nullptr)
             return ax_Fail(acName, 10, "null input");
-        KxmSmartPtr<mox::KxmBrepVertex> pzKxmVertex = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepVertex>(pzVertex);
+        KxmSmartPtr<mox::KxmBrepVertex> pzKxmVertex = vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepVertex>(pzVertex);
         if (pzKxmVertex.IsNull())
             return ax_Fail(acName, 20, "VuqQox2ToKxmBrep");
         KxmSmartPtr<mox::KxmElementOwner> pzOwner = pzKxmVertex->GetElementOwner();

@@ -3,6 +3,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_GetEdgeDistanceAttrInfo.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/heal_helper/BodyOperationTestSupport.h"
@@ -99,7 +100,7 @@ protected:
     template <class T>
     static KxmSmartPtr<mox::KxmElement> Element(AX_ELEMENT* pz)
     {
-        return KxmSmartPtr<mox::KxmElement>(vuq::KelElementCast::VuqQox2ToKxmBrep<T>(pz));
+        return KxmSmartPtr<mox::KxmElement>(vuq::KacElementCast::VuqQox2ToKxmBrep<T>(pz));
     }
 
     axtest::BrepHandles m_zCube;
@@ -278,7 +279,7 @@ TEST_F(DistanceAttrTest, AVertexKindFollowsItsStoredDistance)
 {
     AX_ELEMENT* pzVertex = m_zCube.vVertex[0];
     KxmSmartPtr<mox::KxmElementOwner> pzOwner =
-        vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(pzVertex)->GetElementOwner();
+        vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(pzVertex)->GetElementOwner();
     const struct {
         int iKind;
         double dWritten;

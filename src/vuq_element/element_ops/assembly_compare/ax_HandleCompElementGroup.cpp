@@ -1,6 +1,7 @@
 #include "vuq_element/element_ops/assembly_compare/ax_HandleCompElementGroup.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -154,7 +155,7 @@ int ax_CreateCompElementGroup2(int iId, int iGroupType, const int* piFailCode, i
             std::set<const void*> setOwner;
             for (int i = 0; i < nElement; ++i) {
                 const KxmSmartPtr<mox::KxmElement> pzMox =
-                    vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(apzElement[i]);
+                    vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmElement>(apzElement[i]);
                 if (!pzMox.IsNull())
                     setOwner.insert(pzMox->GetElementOwner().GetIdentity());
             }

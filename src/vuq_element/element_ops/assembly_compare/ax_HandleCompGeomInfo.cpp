@@ -9,6 +9,7 @@
 #include "vuq_element/conversion/ax_GetAssyElementAllInfo.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_ElementType.h"
@@ -313,10 +314,10 @@ AX_ELEMENT* st_GetElementFromMoxElement(const KxmSmartPtr<mox::KxmElement>& pzEl
 {
     KxmSmartPtr<mox::KxmBrepEdge> pzEdge;
     if (!pzElement.IsNull() && pzElement.DynamicCast(pzEdge))
-        return vuq::KelElementCast::KxmBrepToVuqQox2(pzEdge);
+        return vuq::KacElementCast::KxmBrepToVuqQox2(pzEdge);
     KxmSmartPtr<mox::KxmBrepFace> pzFace;
     if (!pzElement.IsNull() && pzElement.DynamicCast(pzFace))
-        return vuq::KelElementCast::KxmBrepToVuqQox2(pzFace);
+        return vuq::KacElementCast::KxmBrepToVuqQox2(pzFace);
     return nullptr;
 }
 

@@ -7,7 +7,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
 #include "vuq_element/element_ops/properties/ax_HandleOriginalSurfaceType.h"
 
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -43,7 +43,7 @@ protected:
     }
     static void SetOriginal(AX_ELEMENT* pzFace, int32_t iType)
     {
-        vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace)->SetIntegerProperty("$OriginalSurfaceType",
+        vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace)->SetIntegerProperty("$OriginalSurfaceType",
                                                                                           iType);
     }
 };

@@ -1,6 +1,6 @@
 #include "vuq_element/element_ops/properties/ax_HandleOriginalSurfaceType.h"
 
-#include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_list/ax_ElementType.h"
 
@@ -20,7 +20,7 @@ mox::KxmSmartPtr<mox::KxmBrepFace> st_GetBrepFace(AX_ELEMENT* pzFace)
         throw KxuRuntimeErrorWithMsg("ax_GetElementType", __FILE__, __LINE__);
     if (static_cast<unsigned char>(cType) != AX_TYPE_FACE)
         throw KxuRuntimeError("element type is not appropriate", __FILE__, __LINE__);
-    const mox::KxmSmartPtr<mox::KxmBrepFace> pzMoxFace = vuq::KelElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
+    const mox::KxmSmartPtr<mox::KxmBrepFace> pzMoxFace = vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pzFace);
     KXU_ASSERT(!pzMoxFace.IsNull());
     return pzMoxFace;
 }

@@ -1,6 +1,7 @@
 #include "vuq_file/log/comparison/ax_GetRkdElemCorreAttrData.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/element_ops/assembly_compare/ax_GetContCompResultOnEdge.h"
 #include "vuq_file/log/comparison/KRK_COMP_ATTR_RESULT.h"
@@ -108,7 +109,7 @@ int st_ElementMembers(AX_ELEMENT* pzAttr, const KxmSmartPtr<mox::KxmAttribute>& 
     for (int i = 0; i < nElement; ++i) {
         KxmSmartPtr<mox::KxmElement> pz = st_ElementOf(zElement.p[i]);
         if (pz.IsNull())
-            return ax_Fail(s_acName, 35, "KelElementCast::VuqQox2ToKxmBrep");
+            return ax_Fail(s_acName, 35, "KacElementCast::VuqQox2ToKxmBrep");
         apzMember.push_back(pz);
     }
     *piId1 = iId1;

@@ -1,6 +1,7 @@
 #include "vuq_file/log/comparison/st_WriteDiffSummary.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetAllAttribute.h"
@@ -111,7 +112,7 @@ int st_ScanAttribute(AX_ELEMENT* pzHandle, RkdDiffSummary& zDiff, RkdElemSet& se
         if (pzVertex != nullptr)
             KxmSmartPtr<mox::KxmObject>(reinterpret_cast<mox::KxmObjectHeader*>(pzVertex)).DynamicCast(pzKxmVertex);
         if (pzKxmVertex.IsNull())
-            return ax_Fail(s_acSummary, 33, "KelElementCast::VuqQox2ToKxmBrep");
+            return ax_Fail(s_acSummary, 33, "KacElementCast::VuqQox2ToKxmBrep");
         KxmSmartPtr<mox::KxmElementOwner> pzOwner = pzKxmVertex->GetElementOwner();
         if (pzOwner.IsNull())
             return ax_Fail(s_acSummary, 34, "GetElementOwner");

@@ -1,6 +1,7 @@
 #include "vuq_file/log/comparison/st_WriteElementCorreAll.h"
 
 #include "vuq_access/model_data/KelElementCast.h"
+#include "vuq_env/environment/KacElementCast.h"
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -305,7 +306,7 @@ int32_t st_WriteUniqueFaces(const char* acName, AX_ELEMENT* pzAttr,
         KxmSmartPtr<mox::KxmBrepFace> pzFace;
         if (pzMember.IsNull() || !pzMember.DynamicCast(pzFace))
             continue;
-        AX_ELEMENT* pzHandle = vuq::KelElementCast::KxmBrepToVuqQox2(pzFace);
+        AX_ELEMENT* pzHandle = vuq::KacElementCast::KxmBrepToVuqQox2(pzFace);
         if (pzHandle == nullptr)
             continue;
         apzFace.push_back(pzHandle);
