@@ -7,7 +7,8 @@
 //                     faces (trimmed surface, loop, uv-curves, t-face) to one
 //                     body, numbering each kind 1, 2, ... in creation order;
 //                     AddLoop gives a planar face further (inner) loops.
-//   AddCube           an axis-aligned cube, or an open box (faces left out).
+//   AddCube           an axis-aligned cube, or an open box (faces left out);
+//   AddBox            the same with three edge lengths.
 //   CheckClosedShell  every edge used by two faces in opposite senses, loops
 //                     closed, vertex uses consistent, ids in the tables.
 //
@@ -531,15 +532,17 @@ enum BrepCubeFace : unsigned {
 // BrepCubeFace bits, each with one loop of four uv-curves counter-clockwise
 // about the outward normal. Faces missing from the mask are left out (an
 // open box); their edges then have one use. Ids continue the builder's.
-inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 0, 0}, double d = 1.0,
-                           unsigned uFaces = BREP_CUBE_ALL)
+// AddBox is the same with the edge lengths d[0] along x, d[1] along y and
+// d[2] along z.
+inline BrepHandles AddBox(BrepBodyBuilder& zBuilder, const BrepPoint3& o, const BrepPoint3& d,
+                          unsigned uFaces = BREP_CUBE_ALL)
 {
     const BrepHandles zBefore = zBuilder.Handles();
     AX_ELEMENT* v[8];
     for (int i = 0; i < 8; ++i) {
-        const double x = (i % 4 == 1 || i % 4 == 2) ? d : 0.0;
-        const double y = (i % 4 >= 2) ? d : 0.0;
-        const double z = i >= 4 ? d : 0.0;
+        const double x = (i % 4 == 1 || i % 4 == 2) ? d[0] : 0.0;
+        const double y = (i % 4 >= 2) ? d[1] : 0.0;
+        const double z = i >= 4 ? d[2] : 0.0;
         v[i] = zBuilder.AddVertex({o[0] + x, o[1] + y, o[2] + z});
     }
     AX_ELEMENT* e[12];
@@ -582,6 +585,12 @@ inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 
     zAdded.vShell = tail(zAll.vShell, zBefore.vShell);
     zAdded.vVolume = tail(zAll.vVolume, zBefore.vVolume);
     return zAdded;
+}
+
+inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 0, 0}, double d = 1.0,
+                           unsigned uFaces = BREP_CUBE_ALL)
+{
+    return AddBox(zBuilder, o, {d, d, d}, uFaces);
 }
 
 // ---- Invariants ----
