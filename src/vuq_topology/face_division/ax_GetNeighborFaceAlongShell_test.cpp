@@ -221,4 +221,13 @@ TEST_F(NeighborFaceTest, AGroupThroughAngleZeroIsSplitByFarInsidePoints)
     EXPECT_EQ(std::make_pair(m_vFace[0], m_vFace[2]), Ask(1, 0));
 }
 
+// Two faces on top of each other never part: they keep one direction, the
+// copy lies no angle away, and a precise search finds that ambiguous.
+TEST_F(NeighborFaceTest, ADoubleSheetKeepsOneDirection)
+{
+    BuildFan({0, 0, 120}, {1, 1, 1});
+    EXPECT_EQ(std::make_pair(m_vFace[1], m_vFace[2]), Ask(0, 0));
+    EXPECT_EQ(kNone, Ask(0, 1));
+}
+
 } // namespace
