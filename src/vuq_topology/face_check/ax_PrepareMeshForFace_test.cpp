@@ -3,7 +3,7 @@
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
-#include "vuq_element/factory/FacePairTestSupport.h"
+#include "vuq_topology/face_division/ShellAnalysisTestSupport.h"
 #include "vuq_geometry/check/mesh/gm_CalcAreaFromMesh.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "nurbs/nf/nf_project.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-class PrepareMeshTest : public fptest::CurvedFacesFixture {
+class PrepareMeshTest : public satest::ShellAnalysisFixture {
 protected:
     AX_MESH* MeshOf(AX_ELEMENT* pFace)
     {

@@ -9,12 +9,15 @@
 //       of opposite senses side by side are oriented alike.
 //   BuildPlateWithHole()  the square [0, 3]^2 at z = 0 with the hole
 //       [1, 2]^2, one face in an open shell.
+// The kernel's object plug-ins are registered, so that meshes made on
+// faces go with them.
 #ifndef SHELL_ANALYSIS_TEST_SUPPORT_H
 #define SHELL_ANALYSIS_TEST_SUPPORT_H
 
 #include "vuq_element/factory/FacePairTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
+#include "vuq_env/environment/KevObjectPlugin.h"
 
 #include <cmath>
 #include <vector>
@@ -27,6 +30,13 @@ using axtest::BrepObjectOf;
 
 class ShellAnalysisFixture : public fptest::CurvedFacesFixture {
 protected:
+    // With the kernel's plug-ins a face frees the mesh it carries.
+    void SetUp() override
+    {
+        CurvedFacesFixture::SetUp();
+        vuq::ax_RegisterObjectPlugins(m_pzSession.Get());
+    }
+
     void BuildFan(const std::vector<double>& vAngle, const std::vector<int>& vSense)
     {
         m_pzBody = NewBody();

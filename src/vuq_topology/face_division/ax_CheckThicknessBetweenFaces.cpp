@@ -127,7 +127,7 @@ int st_Samples(const double adTol[3], const double adMeshTol[2], AX_ELEMENT* pzF
     if (!(dStep > 0 && dStep * dStep > adTol[1]))
         return ax_Fail(NAME_SAMPLE, 1, "step");
     double dArea = 0;
-    if (ax_CalculateFaceArea(adMeshTol, pzFace, &dArea) != 0)
+    if (ax_CalculateFaceArea(adMeshTol, pzFace, &dArea) != 0 || !(dArea >= 0))
         TH_RAISE("ax_CalculateFaceArea");
     const double dAreaCount = std::floor(dArea / (dStep * dStep) + 1.0);
     double dN = dAreaCount;
