@@ -1,7 +1,7 @@
 #include "vuq_topology/face_division/ax_CheckThicknessBetweenFaces.h"
 
-#include "vuq_topology/face_check/ax_CalculateFaceSurfaceMinMaxBox.h"
-#include "vuq_topology/face_check/ax_PrepareMeshForFace.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceSurfaceMinMaxBox.h"
+#include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_topology/face_division/st_AxArray.h"
 
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"

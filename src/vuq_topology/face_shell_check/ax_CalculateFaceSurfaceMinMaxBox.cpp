@@ -1,4 +1,4 @@
-#include "vuq_topology/face_check/ax_CalculateFaceSurfaceMinMaxBox.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceSurfaceMinMaxBox.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_utility/ax_ErrorUtil.h"
