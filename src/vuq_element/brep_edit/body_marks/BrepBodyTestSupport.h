@@ -533,11 +533,13 @@ enum BrepCubeFace : unsigned {
 // BrepCubeFace bits, each with one loop of four uv-curves counter-clockwise
 // about the outward normal. Faces missing from the mask are left out (an
 // open box); their edges then have one use. Ids continue the builder's.
+// With pVolume the shell goes into that volume instead (behind its other
+// shells: an inner shell), and no volume is made.
 // AddHexahedron is the same on eight corners in that order, each face's
 // four corners in one plane; AddBox on the box with the edge lengths d[0]
 // along x, d[1] along y and d[2] along z.
 inline BrepHandles AddHexahedron(BrepBodyBuilder& zBuilder, const std::array<BrepPoint3, 8>& aCorner,
-                                 unsigned uFaces = BREP_CUBE_ALL)
+                                 unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
 {
     const BrepHandles zBefore = zBuilder.Handles();
     AX_ELEMENT* v[8];
@@ -551,8 +553,7 @@ inline BrepHandles AddHexahedron(BrepBodyBuilder& zBuilder, const std::array<Bre
     for (int i = 0; i < 4; ++i)
         e[8 + i] = zBuilder.AddLineEdge(v[i], v[4 + i]);
 
-    AX_ELEMENT* pVolume = zBuilder.AddVolume();
-    AX_ELEMENT* pShell = zBuilder.AddShell(pVolume);
+    AX_ELEMENT* pShell = zBuilder.AddShell(pVolume != nullptr ? pVolume : zBuilder.AddVolume());
     const std::vector<BrepEdgeUse> avLoop[6] = {
         {{e[3], -1}, {e[2], -1}, {e[1], -1}, {e[0], -1}},  // bottom: v1 v4 v3 v2
         {{e[4], 1}, {e[5], 1}, {e[6], 1}, {e[7], 1}},      // top: v5 v6 v7 v8
@@ -586,7 +587,7 @@ inline BrepHandles AddHexahedron(BrepBodyBuilder& zBuilder, const std::array<Bre
 }
 
 inline BrepHandles AddBox(BrepBodyBuilder& zBuilder, const BrepPoint3& o, const BrepPoint3& d,
-                          unsigned uFaces = BREP_CUBE_ALL)
+                          unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
 {
     std::array<BrepPoint3, 8> aCorner;
     for (size_t i = 0; i < 8; ++i) {
@@ -595,13 +596,13 @@ inline BrepHandles AddBox(BrepBodyBuilder& zBuilder, const BrepPoint3& o, const 
         const double z = i >= 4 ? d[2] : 0.0;
         aCorner[i] = {o[0] + x, o[1] + y, o[2] + z};
     }
-    return AddHexahedron(zBuilder, aCorner, uFaces);
+    return AddHexahedron(zBuilder, aCorner, uFaces, pVolume);
 }
 
 inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 0, 0}, double d = 1.0,
-                           unsigned uFaces = BREP_CUBE_ALL)
+                           unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
 {
-    return AddBox(zBuilder, o, {d, d, d}, uFaces);
+    return AddBox(zBuilder, o, {d, d, d}, uFaces, pVolume);
 }
 
 // ---- Invariants ----
