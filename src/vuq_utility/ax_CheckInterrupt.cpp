@@ -17,6 +17,11 @@ AX_INTERRUPT_CALLBACK ax_SetInterruptCallback(AX_INTERRUPT_CALLBACK pfCallback)
     return pfOld;
 }
 
+AX_INTERRUPT_CALLBACK ax_SwapInterruptCallback(AX_INTERRUPT_CALLBACK pfCallback)
+{
+    return ax_SetInterruptCallback(pfCallback);
+}
+
 int ax_HasInterruptCallback()
 {
     return ts_GetInterruptCallback() != nullptr ? 1 : 0;
@@ -36,4 +41,24 @@ int ax_GetInterruptStatus()
 void ax_SetInterruptStatus(int iStatus)
 {
     ts_SetInterruptStatus(iStatus);
+}
+
+KutInterruptCallbackOut::KutInterruptCallbackOut()
+{
+    if (ax_HasInterruptCallback() != 0) {
+        m_pfSaved = ax_SwapInterruptCallback(nullptr);
+        m_bOut = true;
+    }
+}
+
+KutInterruptCallbackOut::~KutInterruptCallbackOut()
+{
+    PutBack();
+}
+
+void KutInterruptCallbackOut::PutBack()
+{
+    if (m_bOut)
+        ax_SwapInterruptCallback(m_pfSaved);
+    m_bOut = false;
 }

@@ -13,6 +13,9 @@ typedef int (*AX_INTERRUPT_CALLBACK)();
 
 // Returns the previous callback; null removes it.
 AX_INTERRUPT_CALLBACK ax_SetInterruptCallback(AX_INTERRUPT_CALLBACK pfCallback);
+// Installs pfCallback (null removes the callback) and returns the one it
+// replaces.
+AX_INTERRUPT_CALLBACK ax_SwapInterruptCallback(AX_INTERRUPT_CALLBACK pfCallback);
 // 1 when a callback is installed.
 int ax_HasInterruptCallback();
 // With a callback, its answer (under the user's numeric locale) becomes the
@@ -20,5 +23,21 @@ int ax_HasInterruptCallback();
 int ax_CheckInterrupt();
 int ax_GetInterruptStatus();
 void ax_SetInterruptStatus(int iStatus);
+
+// Takes the installed callback out for a scope that must not be stopped
+// (with none installed it does nothing) and puts it back when the scope
+// ends, or earlier through PutBack.
+class KutInterruptCallbackOut {
+public:
+    KutInterruptCallbackOut();
+    KutInterruptCallbackOut(const KutInterruptCallbackOut&) = delete;
+    KutInterruptCallbackOut& operator=(const KutInterruptCallbackOut&) = delete;
+    ~KutInterruptCallbackOut();
+    void PutBack();
+
+private:
+    AX_INTERRUPT_CALLBACK m_pfSaved = nullptr;
+    bool m_bOut = false;
+};
 
 #endif

@@ -27,6 +27,11 @@ AX_TIME_LIMIT_CLOCK st_SetTimeLimitClock(AX_TIME_LIMIT_CLOCK pfClock)
     return pfOld;
 }
 
+int64_t st_TimeLimitClockNow()
+{
+    return s_pfClock();
+}
+
 int ax_SetTimeLimit(int nSeconds)
 {
     if (nSeconds <= 0)

@@ -151,6 +151,39 @@ TEST_F(Interrupt, PollTheCallback)
     EXPECT_EQ(0, ax_CheckInterrupt());
 }
 
+int OtherUser()
+{
+    return 0;
+}
+
+// The callback is out for the scope and back after it, once: a callback
+// installed after an early put-back, or inside a scope that found none,
+// is left as it is.
+TEST_F(Interrupt, CallbackOutForAScope)
+{
+    EXPECT_EQ(nullptr, ax_SwapInterruptCallback(&AskUser));
+    s_iAnswer = 1;
+    {
+        KutInterruptCallbackOut zOut;
+        EXPECT_EQ(0, ax_HasInterruptCallback());
+        EXPECT_EQ(0, ax_CheckInterrupt());
+        EXPECT_EQ(0, s_nCalls.load());
+    }
+    EXPECT_EQ(&AskUser, ax_SwapInterruptCallback(&AskUser));
+    {
+        KutInterruptCallbackOut zOut;
+        zOut.PutBack();
+        EXPECT_EQ(&AskUser, ax_SwapInterruptCallback(&OtherUser));
+        zOut.PutBack();
+    }
+    EXPECT_EQ(&OtherUser, ax_SwapInterruptCallback(nullptr));
+    {
+        KutInterruptCallbackOut zOut;
+        ax_SwapInterruptCallback(&AskUser);
+    }
+    EXPECT_EQ(&AskUser, ax_SwapInterruptCallback(nullptr));
+}
+
 TEST_F(Interrupt, AnotherThreadStopsTheWork)
 {
     std::thread zHost([] { ax_SetInterruptStatus(AX_INTERRUPT_ABORTED); });

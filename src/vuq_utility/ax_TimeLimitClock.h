@@ -10,5 +10,7 @@ typedef int64_t (*AX_TIME_LIMIT_CLOCK)();
 
 // Null restores the steady clock. Returns the previous one.
 AX_TIME_LIMIT_CLOCK st_SetTimeLimitClock(AX_TIME_LIMIT_CLOCK pfClock);
+// The clock's reading, for the time limits kept elsewhere (the fitting's).
+int64_t st_TimeLimitClockNow();
 
 #endif

@@ -14,7 +14,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
-#include "vuq_topology/face_division/ax_RecalcBaseSurfaceOfFaceInBatchMode2.h"
+#include "vuq_topology/face_division/ax_RecalcBaseSurfaceOfFaceInBatchMode.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_uv/ax_trmsrf.h"

@@ -280,13 +280,13 @@ TEST_F(NegativeWeightTest, BadFaceSurfaceIsRemedied)
     ASSERT_EQ(1, bBad);
     EXPECT_EQ(0, st_AvoidSurfaceNegativeWeight(m_zCube.vFace[0]));
     erClear();
-    ASSERT_EQ(1u, g_vLines.size());
+    // The recalculation shows messages of its own; one line is the report.
+    ASSERT_EQ(1u, Lines("face[1], tsur["));
     ASSERT_EQ(0, st_CheckSurfaceNegativeWeight(adTol, m_zCube.vFace[0], &bBad));
     if (bBad)
         EXPECT_EQ(1u, Lines(" : NG : negative weight remains"));
     else
         EXPECT_EQ(1u, Lines(" : OK : negative weight is eleminated by "));
-    EXPECT_EQ(1u, Lines("face[1], tsur[")) << g_vLines[0];
 }
 
 // A bad weight outside the face's range is removed by trimming, which is
@@ -370,7 +370,8 @@ TEST_F(NegativeWeightTest, UvCurveOfAForbiddenFaceKeepsIts2DCurve)
 
 // A trimmed surface shared with a face marked forbid-change keeps its
 // surface: the approximations would change the marked face too. The face
-// that cannot be trimmed (finished already) stays bad and says so.
+// that cannot be trimmed (finished already) is recalculated on a surface of
+// its own and says so.
 TEST_F(NegativeWeightTest, SurfaceSharedWithAForbiddenFaceIsNotApproximated)
 {
     GiveWeightedSurface(-0.5);
@@ -388,7 +389,9 @@ TEST_F(NegativeWeightTest, SurfaceSharedWithAForbiddenFaceIsNotApproximated)
     ASSERT_EQ(pTSur, pOwn);
     ASSERT_EQ(0, ax_GetTSurGeometryPtr(pTSur, &pz));
     EXPECT_EQ(zBefore, SnapSurface(pz));
-    EXPECT_EQ(1u, Lines(" : NG : negative weight remains"));
+    ASSERT_EQ(0, ax_GetFaceTSur(m_zCube.vFace[0], &pOwn));
+    EXPECT_NE(pTSur, pOwn);
+    EXPECT_EQ(1u, Lines(" : OK : negative weight is eleminated by recalculating"));
 }
 
 }  // namespace

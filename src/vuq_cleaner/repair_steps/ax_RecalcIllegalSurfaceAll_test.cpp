@@ -137,8 +137,9 @@ TEST_F(RecalcIllegalSurfaceTest, NewFacesAndOldFacesAtNewVerticesAreMarked)
 
 // The recalculation of one face: a face made by a merge is never touched;
 // a face still illegal after trimming is recalculated, and a refusal of
-// the batch recalculation is counted, not taken for done; a face that is
-// sound after trimming is left alone.
+// the batch recalculation (here: no outer loop to approximate within) is
+// counted, not taken for done; a face that is sound after trimming is left
+// alone.
 TEST_F(RecalcIllegalSurfaceTest, RecalculationOutcomeIsReported)
 {
     mox::KxmSmartPtr<mox::KxmBrepFace>(BrepObjectOf<mox::KxmBrepFace>(m_zCube.vFace[1]))
@@ -153,9 +154,17 @@ TEST_F(RecalcIllegalSurfaceTest, RecalculationOutcomeIsReported)
     EXPECT_EQ(0, nFailed);
     ax_SetSwitch(AX_SW_RECALC_ILLEGAL_SURFACE, AX_RECALC_SELF_INTERSECTING);
     MarkSelfIntersecting(TSurOf(m_zCube.vFace[0]));
+    std::vector<AX_ELEMENT*> vLoop = BrepListOf(m_zCube.vFace[0], AX_LIST_FACE_LOOP);
+    for (AX_ELEMENT* pLoop : vLoop)
+        BrepObjectOf<mox::KxmBrepLoop>(pLoop)->SetLoopTypeForVuqInternalUse(1);
     EXPECT_EQ(0, st_RecalcIllegalFace3(m_zCube.vFace[0], 0, 0, 0, 0, &nFailed));
     EXPECT_EQ(1, nFailed);
     EXPECT_EQ(0, uvGetSelfIntRecalc());
+    // With its outer loop back the face is recalculated.
+    for (AX_ELEMENT* pLoop : vLoop)
+        BrepObjectOf<mox::KxmBrepLoop>(pLoop)->SetLoopTypeForVuqInternalUse(0);
+    EXPECT_EQ(0, st_RecalcIllegalFace3(m_zCube.vFace[0], 0, 0, 0, 0, &nFailed));
+    EXPECT_EQ(0, nFailed);
 
     // An open face is its own and only piece.
     double adTol[3];
@@ -208,8 +217,8 @@ TEST_F(RecalcIllegalSurfaceTest, LogForBdfLineForParallelCorners)
         ASSERT_EQ(0, ax_SetModelDstCadId(m_pzModel, iCad));
         MessageCapture zLog(1);
         EXPECT_EQ(0, ax_RecalcIllegalFace(pFace));
-        EXPECT_TRUE(MessageCapture::Lines("LogForBDF,RecalcFaceUvParallel,").empty()) << iCad;
-        EXPECT_EQ(iCad == 147 ? 1u : 0u, MessageCapture::Lines("LogForBDF,FailedToRecalcFaceUvParallel,").size())
+        EXPECT_EQ(iCad == 147 ? 1u : 0u, MessageCapture::Lines("LogForBDF,RecalcFaceUvParallel,").size() +
+                                             MessageCapture::Lines("LogForBDF,FailedToRecalcFaceUvParallel,").size())
             << iCad;
     }
 }

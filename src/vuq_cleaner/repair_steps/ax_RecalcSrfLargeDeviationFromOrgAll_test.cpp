@@ -86,13 +86,16 @@ TEST_F(RecalcSrfLargeDeviationTest, FaceMovedOffTheGivenSurfaceByTrimming)
     EXPECT_TRUE(CheckBodyTopology(m_pzBody, true));
 }
 
-// A marked self-intersecting face whose surface cannot be rebuilt (the
-// batch recalculation refuses for now) keeps the mark: the step reports
-// the face and the next run tries again. The face is trimmed already, so
-// it stays on its trimmed surface and that stays illegal.
+// A marked self-intersecting face whose surface cannot be rebuilt (its
+// loop is no outer loop, so the approximation finds no boundary to sample
+// within) keeps the mark: the step reports the face and the next run tries
+// again. The face is trimmed already, so it stays on its trimmed surface
+// and that stays illegal.
 TEST_F(RecalcSrfLargeDeviationTest, FailedRecalculationKeepsTheMark)
 {
     AX_ELEMENT* pFace = m_zCube.vFace[2];
+    for (AX_ELEMENT* pLoop : BrepListOf(pFace, AX_LIST_FACE_LOOP))
+        BrepObjectOf<mox::KxmBrepLoop>(pLoop)->SetLoopTypeForVuqInternalUse(1);
     mox::KxmSmartPtr<mox::KxmBrepFace>(BrepObjectOf<mox::KxmBrepFace>(pFace))->SetTrimStatusForVuqInternalUse(2);
     ASSERT_EQ(0, ax_MarkSrfLargeDeviationFromOrgAttr(m_zCube.vTSur[2]));
     MarkSelfIntersecting(m_zCube.vTSur[2]);

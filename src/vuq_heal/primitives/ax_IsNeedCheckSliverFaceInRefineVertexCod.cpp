@@ -16,7 +16,7 @@ int ax_IsNeedCheckSliverFaceInRefineVertexCod(int bFlag, int* pbNeed)
     const int aiIndex[3] = {0, 5, 6};
     for (int i = 0; i < 3; ++i)
         if (ax_GetModelTolerance(ax_GetModel(), aiIndex[i], &adTol[i]) != 0)
-            return ax_Fail(acName, 2, "ax_GetModelTolerance");
+            return ax_Fail(acName, 11 + i, "ax_GetModelTolerance");
     *pbNeed = adTol[1] > 5.0 * adTol[0] && adTol[2] > 5.0 * adTol[0] ? 1 : 0;
     return 0;
 }

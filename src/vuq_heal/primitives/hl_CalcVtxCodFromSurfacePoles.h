@@ -1,15 +1,20 @@
-// A vertex position taken from the poles (degenerate points) of the
-// surfaces of the faces around the vertex.
+// Where a vertex on degenerate edges should lie: the mean of the pole
+// points of the surfaces it reaches through those edges.
 #ifndef HL_CALC_VTX_COD_FROM_SURFACE_POLES_H
 #define HL_CALC_VTX_COD_FROM_SURFACE_POLES_H
 
 #include "hdr/ax_ElementRecord.h"
 
-// *pbFound 1 and adPoint when a position was found; iOption is 0. Least
-// form: around a vertex whose faces have no pole it answers *pbFound 0 with
-// 0; where a face has a pole it refuses with AX_RC_NOT_AVAILABLE (90) and a
-// record naming itself. 1 null argument; 11 the faces at the vertex; 12 a
-// face's trimmed surface; 13 its poles.
-int hl_CalcVtxCodFromSurfacePoles(AX_ELEMENT* pzVertex, int* pbFound, int iOption, double adPoint[3]);
+// *pnDegenEdge the degenerate edges around the vertex (0: nothing else is
+// written); adPole their mean pole point. The optional outputs (null: not
+// wanted): *pnContrib the number of UV curves that gave a pole point, and
+// arrays (from ax_calloc, the caller frees them with ax_free) holding per
+// contribution its degenerate edge, the UV curve's boundary flag, its
+// trimmed surface and its face. 0; -1 no UV curve gave a pole point; 1 a
+// required argument null ("NULL pointer"); 2 the degenerate edges; 11 the
+// UV curves of one; 12 a pole point; 99 no room for the arrays.
+int hl_CalcVtxCodFromSurfacePoles(AX_ELEMENT* pzVertex, int* pnDegenEdge, AX_ELEMENT*** pppzDegenEdge,
+                                  double adPole[3], int* pnContrib = nullptr, int** ppiFlag = nullptr,
+                                  AX_ELEMENT*** pppzTSur = nullptr, AX_ELEMENT*** pppzFace = nullptr);
 
 #endif

@@ -1,11 +1,8 @@
 #include "vuq_heal/primitives/hl_FitEdgeTermsToVertex.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_heal/primitives/hl_FitEdgeTermsToVertex2.h"
 
-int hl_FitEdgeTermsToVertex(const double adTol[3], AX_ELEMENT* pzVertex, int iOption)
+int hl_FitEdgeTermsToVertex(const double adTol[3], AX_ELEMENT* pzVertex, int bRemoveShort)
 {
-    (void)adTol;
-    (void)pzVertex;
-    (void)iOption;
-    return AX_NOT_AVAILABLE("hl_FitEdgeTermsToVertex");
+    return hl_FitEdgeTermsToVertex2(adTol, pzVertex, bRemoveShort, 0);
 }

@@ -1,11 +1,10 @@
-// The curve ends of a vertex's edges moved onto the vertex position.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself, so that callers log and go on.
+// hl_FitEdgeTermsToVertex2 without the UV test of short edges.
 #ifndef HL_FITEDGETERMSTOVERTEX_H
 #define HL_FITEDGETERMSTOVERTEX_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int hl_FitEdgeTermsToVertex(const double adTol[3], AX_ELEMENT* pzVertex, int iOption);
+// bRemoveShort as hl_FitEdgeTermsToVertex3; its codes.
+int hl_FitEdgeTermsToVertex(const double adTol[3], AX_ELEMENT* pzVertex, int bRemoveShort);
 
 #endif

@@ -1,11 +1,12 @@
-// The ends of a vertex's edges fitted to the vertex.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself, outputs cleared, so that callers log and go on.
+// hl_FitEdgeTermsToVertex3 with the usual fitting options (end adjustment
+// 1, terminal directions kept); gap healing when HEAL_EDGE_ON_FACE is 2,
+// the vertex-edge gap test when it is 3.
 #ifndef HL_FITEDGETERMSTOVERTEX2_H
 #define HL_FITEDGETERMSTOVERTEX2_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int hl_FitEdgeTermsToVertex2(const double adTol[3], AX_ELEMENT* pzVertex, int iOption, int bUseUv3d);
+// bRemoveShort and bShortUv as hl_FitEdgeTermsToVertex3; its codes.
+int hl_FitEdgeTermsToVertex2(const double adTol[3], AX_ELEMENT* pzVertex, int bRemoveShort, int bShortUv);
 
 #endif

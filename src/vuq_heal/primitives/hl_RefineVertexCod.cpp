@@ -1,10 +1,8 @@
 #include "vuq_heal/primitives/hl_RefineVertexCod.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_heal/primitives/hl_RefineVertexCod2.h"
 
-int hl_RefineVertexCod(const double adTol[3], AX_ELEMENT* pzVertex)
+int hl_RefineVertexCod(const double adTol[3], AX_ELEMENT* pzVertex, int* pbMoved)
 {
-    (void)adTol;
-    (void)pzVertex;
-    return AX_NOT_AVAILABLE("hl_RefineVertexCod");
+    return hl_RefineVertexCod2(adTol, -1.0, pzVertex, pbMoved);
 }

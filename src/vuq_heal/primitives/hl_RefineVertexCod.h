@@ -1,11 +1,11 @@
-// The coordinates of a vertex refined from its edges.
-// Least form: refuses with AX_RC_NOT_AVAILABLE (90) and an error record
-// naming itself, outputs cleared, so that callers log and go on.
+// hl_RefineVertexCod2 with the model's maximum vertex movement.
 #ifndef HL_REFINEVERTEXCOD_H
 #define HL_REFINEVERTEXCOD_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int hl_RefineVertexCod(const double adTol[3], AX_ELEMENT* pzVertex);
+// *pbMoved (may be null) 1 when the vertex moved. Codes of
+// hl_RefineVertexCod3.
+int hl_RefineVertexCod(const double adTol[3], AX_ELEMENT* pzVertex, int* pbMoved = nullptr);
 
 #endif

@@ -1,13 +1,8 @@
 #include "vuq_heal/primitives/hl_RefineVertexCod2.h"
 
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_heal/primitives/hl_RefineVertexCod3.h"
 
-int hl_RefineVertexCod2(const double adTol[3], double dTol, AX_ELEMENT* pzVertex, int* pbMoved)
+int hl_RefineVertexCod2(const double adTol[3], double dMaxMove, AX_ELEMENT* pzVertex, int* pbMoved)
 {
-    (void)adTol;
-    (void)dTol;
-    (void)pzVertex;
-    if (pbMoved != nullptr)
-        *pbMoved = 0;
-    return AX_NOT_AVAILABLE("hl_RefineVertexCod2");
+    return hl_RefineVertexCod3(adTol, dMaxMove, pzVertex, nullptr, pbMoved);
 }

@@ -45,6 +45,15 @@ protected:
     {
         return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
     }
+    // By id: a deleted vertex's handle may come back for a vertex that the
+    // rebuilt topology makes.
+    bool IdInBody(int32_t iId) const
+    {
+        for (AX_ELEMENT* p : BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX))
+            if (axtest::BrepIdOf(p) == iId)
+                return true;
+        return false;
+    }
     bool InBody(AX_ELEMENT* pVertex) const
     {
         const std::vector<AX_ELEMENT*> v = BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX);
@@ -169,9 +178,11 @@ TEST_F(RecoverIllegalVertexTest, BodyWalkSurvivesDeletedVertices)
     const size_t nBefore = BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX).size();
     ASSERT_EQ(9u, nBefore);
 
+    const int32_t iBad1 = axtest::BrepIdOf(pBad1);
+    const int32_t iBad2 = axtest::BrepIdOf(pBad2);
     EXPECT_EQ(0, ax_RecoverIllegalVertexCodInBody(m_pzBody, 2));
-    EXPECT_FALSE(InBody(pBad1));
-    EXPECT_FALSE(InBody(pBad2));
+    EXPECT_FALSE(IdInBody(iBad1));
+    EXPECT_FALSE(IdInBody(iBad2));
     EXPECT_TRUE(InBody(pGood));
     EXPECT_EQ(2u, BrepListOf(pGood, AX_LIST_VERTEX_VXE).size());
 

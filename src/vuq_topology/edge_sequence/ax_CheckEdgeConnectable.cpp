@@ -86,11 +86,14 @@ struct CallocArray {
 
 bool IsReal(int iFlag) { return iFlag != -1 && iFlag != 0; }
 
+// -1 for an id that cannot be read, its record taken off again.
 int32_t IdOf(AX_ELEMENT* p)
 {
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
     int32_t i = -1;
     if (ax_getidx(p, &i) != 0) {
-        erClear();
+        erClearTo(nKeep);
         i = -1;
     }
     return i;
@@ -130,6 +133,8 @@ int st_GetFaceSeamCurve(const double adTol[3], AX_ELEMENT* pzFace, std::vector<C
     return 0;
 }
 
+} // namespace
+
 int st_CheckVertexIsOnPole(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbOnPole)
 {
     static const char* const NAME_POLE = "st_CheckVertexIsOnPole";
@@ -159,6 +164,8 @@ int st_CheckVertexIsOnPole(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbOnPo
             *pbOnPole = 1;
     return 0;
 }
+
+namespace {
 
 // The corners of the surface at which its u and v directions are parallel
 // or anti-parallel within dAngleDeg, or one of them vanishes; corners on a
@@ -216,6 +223,8 @@ int st_VertexIsNearCornerUvParallel(const double adTol[3], AX_ELEMENT* pzVertex,
     return 0;
 }
 
+} // namespace
+
 // The faces on both sides allow the two edges to become one: each face of
 // one edge holds the other as its neighbour in the loop, the two curves lie
 // on the same side of the parameter rectangle, and the vertex sits on no
@@ -271,13 +280,16 @@ int st_CheckFaceCondition(AX_ELEMENT* pzVertex, AX_ELEMENT* pzE0, AX_ELEMENT* pz
             }
             if (iMode == 1)
                 continue;
-            // An undetermined flag is decided before the flags are judged.
+            // An undetermined flag is decided before the flags are judged;
+            // one that cannot be decided stays undetermined.
             if (f0 == -1 || f1 == -1) {
-                if (f0 == -1 && ax_SetBoundaryFlagToUVCrv(adTol, pzU0) == 0)
-                    ax_GetUvcBndFlag(pzU0, &f0);
-                if (f1 == -1 && ax_SetBoundaryFlagToUVCrv(adTol, pzU1) == 0)
-                    ax_GetUvcBndFlag(pzU1, &f1);
-                erClear();
+                int32_t nKeep = 0;
+                erGetNum(&nKeep);
+                if (f0 == -1 && (ax_SetBoundaryFlagToUVCrv(adTol, pzU0) != 0 || ax_GetUvcBndFlag(pzU0, &f0) != 0))
+                    f0 = -1;
+                if (f1 == -1 && (ax_SetBoundaryFlagToUVCrv(adTol, pzU1) != 0 || ax_GetUvcBndFlag(pzU1, &f1) != 0))
+                    f1 = -1;
+                erClearTo(nKeep);
                 if (f0 == f1)
                     continue;
             }
@@ -324,6 +336,8 @@ int st_CheckFaceCondition(AX_ELEMENT* pzVertex, AX_ELEMENT* pzE0, AX_ELEMENT* pz
     *pbBad = 0;
     return 0;
 }
+
+namespace {
 
 int st_CheckG2Continuity(const double adTol[3], AX_ELEMENT* pzVertex, AX_ELEMENT* apzEdge[2], int* pbG2)
 {

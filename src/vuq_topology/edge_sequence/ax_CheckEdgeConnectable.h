@@ -42,4 +42,25 @@ int ax_CheckEdgeConnectable(AX_ELEMENT* pzVertex, AX_ELEMENT* apzEdge[2], int bF
 // vertex point; 21 projection.
 int ax_CheckVertexIsOnSeam(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbOnSeam);
 
+// ---- Steps, declared for their tests ----
+
+// Whether the faces allow the two edges at the vertex to become one:
+// *pbBad 0 when every face of one edge holds the other as its neighbour in
+// the loop, no face has them on different sides of its parameter
+// rectangle, in mode 0 they share a side of one face, and the vertex lies
+// on no seam (unless bNoSeam) or pole of their faces; else 1. bSense: two
+// flags 0 are no common side. iMode 0 normal, 1 one edge shorter than twice
+// model tolerance 0, 2 one edge short. 0; 20 null output ("NULL output")
+// or E0's face uses; 2 tolerances; 21 E1's face uses; 22 "Illegal topology
+// !! edge(%ld,%ld)" (different numbers of face uses); 25, 26 the uv-curve
+// after, before; 27, 28 a boundary flag; 30, 32 a seam test; 31, 33 a pole
+// test (for a face of E0, E1).
+int st_CheckFaceCondition(AX_ELEMENT* pzVertex, AX_ELEMENT* pzE0, AX_ELEMENT* pzE1, int bSense, int iMode,
+                          int bNoSeam, int* pbBad);
+// *pbOnPole 1 when the vertex lies within the larger of model tolerances 0
+// and 6 of a pole of the face's trimmed surface. 0; 1 null flag ("NULL
+// Pointer"); 11 trimmed surface; 12 its poles; 13 vertex point; 14, 15
+// model tolerance 6, 0.
+int st_CheckVertexIsOnPole(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, int* pbOnPole);
+
 #endif

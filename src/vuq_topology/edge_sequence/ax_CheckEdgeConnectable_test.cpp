@@ -7,16 +7,20 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,6 +202,142 @@ TEST_F(CheckEdgeConnectableTest, StretchReachesTheShortEdgesFarEnd)
         EXPECT_LT(tjtest::Distance(bSwap ? pStart : pEnd, v2), 1e-12) << bSwap;
         nwFreNbs(&pz);
     }
+}
+
+// ---- The face conditions on the strip ----
+
+class FaceConditionTest : public CheckEdgeConnectableTest {
+protected:
+    // The uv-curve of the edge in the face.
+    static AX_ELEMENT* UvcIn(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
+    {
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC)) {
+            AX_ELEMENT* pz = nullptr;
+            EXPECT_EQ(0, ax_GetUvcFace(pzUvc, &pz));
+            if (pz == pzFace)
+                return pzUvc;
+        }
+        ADD_FAILURE() << "no uv-curve in the face";
+        return nullptr;
+    }
+    // Edges 0 and 1 at vertex 1 of the strip (faces 0 below, 1 above).
+    int Bad(int bSense, int iMode, int bNoSeam, int* piRc)
+    {
+        int bBad = -1;
+        *piRc = st_CheckFaceCondition(m_vVertex[1], m_vEdge[0], m_vEdge[1], bSense, iMode, bNoSeam, &bBad);
+        return bBad;
+    }
+};
+
+struct FlagCase {
+    const char* acName;
+    int aiLower[2], aiUpper[2]; // flags of edges 0 and 1 in the face below, above
+    int bSense, iMode, bBad;
+};
+
+class FaceConditionFlagTest : public FaceConditionTest, public ::testing::WithParamInterface<FlagCase> {};
+
+TEST_P(FaceConditionFlagTest, BoundaryFlags)
+{
+    const FlagCase& z = GetParam();
+    NewStrip();
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(0, ax_SetUvcBndFlag(UvcIn(m_vEdge[i], m_vFace[0]), z.aiLower[i]));
+        ASSERT_EQ(0, ax_SetUvcBndFlag(UvcIn(m_vEdge[i], m_vFace[1]), z.aiUpper[i]));
+    }
+    int iRc = -1;
+    EXPECT_EQ(z.bBad, Bad(z.bSense, z.iMode, 0, &iRc));
+    EXPECT_EQ(0, iRc);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Strip, FaceConditionFlagTest,
+    ::testing::Values(
+        // Inside both faces: equal flags 0 share a side unless the sense flag
+        // asks for a real one, which only the normal mode needs.
+        FlagCase{"InsideCounts", {0, 0}, {0, 0}, 0, 0, 0}, FlagCase{"InsideWithSense", {0, 0}, {0, 0}, 1, 0, 1},
+        FlagCase{"InsideWithSenseShortMode", {0, 0}, {0, 0}, 1, 1, 0},
+        FlagCase{"InsideWithSenseShortEdge", {0, 0}, {0, 0}, 1, 2, 0},
+        FlagCase{"SameRealSide", {2, 2}, {0, 0}, 1, 0, 0},
+        // Two sides of the rectangle: refused, but not in mode 1.
+        FlagCase{"Sides2And3", {2, 3}, {0, 0}, 0, 0, 1}, FlagCase{"Sides2And3ShortMode", {2, 3}, {0, 0}, 0, 1, 0},
+        FlagCase{"Sides2And3ShortEdge", {2, 3}, {0, 0}, 0, 2, 1},
+        FlagCase{"SideAndInside", {1, 0}, {0, 0}, 0, 0, 1},
+        FlagCase{"TwoOuterSides", {11, 13}, {0, 0}, 0, 0, 1},
+        // An outer side beside the inside: the next use decides.
+        FlagCase{"OuterSideAndInside", {0, 12}, {0, 0}, 0, 0, 0}),
+    [](const ::testing::TestParamInfo<FlagCase>& info) { return std::string(info.param.acName); });
+
+// Edge 0 (two faces) and edge 4 (the lower face only) meet at vertex 0:
+// the topology is refused with both ids; in one face, edges 0 and 2 do not
+// follow each other.
+TEST_F(FaceConditionTest, TopologyThatCannotJoin)
+{
+    NewStrip();
+    QrvErrorLogScope zLog;
+    int bBad = -1;
+    EXPECT_EQ(22, st_CheckFaceCondition(m_vVertex[0], m_vEdge[0], m_vEdge[4], 0, 0, 0, &bBad));
+    EXPECT_EQ(1, bBad);
+    const std::string strText =
+        "Illegal topology !! edge(" + std::to_string(IdOf(m_vEdge[0])) + "," + std::to_string(IdOf(m_vEdge[4])) + ")";
+    EXPECT_TRUE(QrvErrorLogScope::Has("st_CheckFaceCondition", strText.c_str())) << strText;
+    EXPECT_EQ(20, st_CheckFaceCondition(m_vVertex[0], m_vEdge[0], m_vEdge[4], 0, 0, 0, nullptr));
+
+    NewStrip(true);
+    bBad = -1;
+    EXPECT_EQ(0, st_CheckFaceCondition(m_vVertex[1], m_vEdge[0], m_vEdge[2], 0, 0, 0, &bBad));
+    EXPECT_EQ(1, bBad);
+}
+
+// The face below on a surface closed in u whose seam, the iso line u = 0,
+// runs from vertex 1 (1, 0) to (1, -1): a seam only once the face has
+// create status 3, and then no join unless the seam test is off.
+TEST_F(FaceConditionTest, VertexOnASeam)
+{
+    // Order 2 in u over three columns, the last the first again.
+    const double ad[] = {1, 0, 0, 1, 1, -1, 0, 1, 2, 0, 1, 1, 2, -1, 1, 1, 1, 0, 0, 1, 1, -1, 0, 1};
+    const double adU[5] = {0, 0, 0.5, 1, 1}, adV[4] = {0, 0, 1, 1};
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 3, 2, ad, adU, adV, &pz));
+    geotest::SetFlags(pz, 0);
+    pz->uclsflg = pz->vclsflg = -1;
+    m_vzOwnSurface.clear();
+    m_vzOwnSurface.emplace_back(pz);
+    NewStrip();
+    int iRc = -1, bOn = -1;
+    EXPECT_EQ(0, ax_CheckVertexIsOnSeam(m_vVertex[1], m_vFace[0], &bOn));
+    EXPECT_EQ(0, bOn);
+    EXPECT_EQ(0, Bad(0, 0, 0, &iRc));
+    ASSERT_EQ(0, ax_SetFaceCreateStatus(m_vFace[0], 3));
+    EXPECT_EQ(0, ax_CheckVertexIsOnSeam(m_vVertex[1], m_vFace[0], &bOn));
+    EXPECT_EQ(1, bOn);
+    EXPECT_EQ(0, ax_CheckVertexIsOnSeam(m_vVertex[0], m_vFace[0], &bOn));
+    EXPECT_EQ(0, bOn);
+    EXPECT_EQ(1, Bad(0, 0, 0, &iRc));
+    EXPECT_EQ(0, iRc);
+    EXPECT_EQ(0, Bad(0, 0, 1, &iRc));
+    EXPECT_EQ(0, iRc);
+}
+
+// The face below on a patch whose side u = 0 collapses into vertex 1: no
+// join there, also without the seam test; vertex 0, a unit away, is no
+// pole.
+TEST_F(FaceConditionTest, VertexAtAPole)
+{
+    geotest::SurfacePtr zPatch = tjtest::Bilinear({{1, 0, 0}, {3, 0, 0}, {1, 0, 0}, {3, -1, 0}});
+    zPatch->upolflg = zPatch->vpolflg = -1;
+    m_vzOwnSurface.clear();
+    m_vzOwnSurface.push_back(std::move(zPatch));
+    NewStrip();
+    int bOn = -1, iRc = -1;
+    EXPECT_EQ(0, st_CheckVertexIsOnPole(m_vVertex[1], m_vFace[0], &bOn));
+    EXPECT_EQ(1, bOn);
+    EXPECT_EQ(0, st_CheckVertexIsOnPole(m_vVertex[0], m_vFace[0], &bOn));
+    EXPECT_EQ(0, bOn);
+    EXPECT_EQ(0, st_CheckVertexIsOnPole(m_vVertex[1], m_vFace[1], &bOn));
+    EXPECT_EQ(0, bOn);
+    EXPECT_EQ(1, Bad(0, 0, 1, &iRc));
+    EXPECT_EQ(0, iRc);
 }
 
 } // namespace

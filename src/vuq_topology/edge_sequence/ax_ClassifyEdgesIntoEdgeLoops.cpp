@@ -1,5 +1,7 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
 
+#include "vuq_topology/edge_sequence/KtpStepError.h"
+#include "vuq_topology/edge_sequence/st_CullDanglingEdges.h"
 #include "vuq_topology/edge_sequence/st_LoopSearchData.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
@@ -132,7 +134,8 @@ int st_SearchDanglingEdges(AX_ELEMENT* pzEdge, const EdgeSet& zGroup, EdgeSet& z
     });
 }
 
-// Removes the dangling chains from the edge array, order kept.
+} // namespace
+
 int st_CullDanglingEdges(int* pnEdge, AX_ELEMENT** apzEdge)
 {
     const EdgeSet zGroup(apzEdge, apzEdge + *pnEdge);
@@ -148,6 +151,8 @@ int st_CullDanglingEdges(int* pnEdge, AX_ELEMENT** apzEdge)
     *pnEdge = static_cast<int>(pzEnd - apzEdge);
     return 0;
 }
+
+namespace {
 
 // ---- Walks ----
 
@@ -317,16 +322,15 @@ int st_SearchLoopFromEdge(AX_LOOP_SEARCH_DATA* pz, AX_ELEMENT* pzEdge)
 int st_ClassifyEdges(int nEdge, AX_ELEMENT** apzEdge, int bClosedOnly, int* pnLoop, int** ppnLoopSize,
                      AX_ELEMENT**** ppapzLoopEdge)
 {
-    static const char* const acName = "ax_ClassifyEdgesIntoEdgeLoops";
     if (pnLoop == nullptr)
-        return ax_Fail(acName, AX_EL_NULL, "NULL pointer");
+        KTP_RAISE(AX_EL_NULL, "NULL pointer");
     *pnLoop = 0;
     if (ppnLoopSize != nullptr)
         *ppnLoopSize = nullptr;
     if (ppapzLoopEdge != nullptr)
         *ppapzLoopEdge = nullptr;
     if (nEdge > 0 && apzEdge == nullptr)
-        return ax_Fail(acName, AX_EL_NULL, "NULL pointer");
+        KTP_RAISE(AX_EL_NULL, "NULL pointer");
 
     std::vector<AX_ELEMENT*> vUsable;
     for (int i = 0; i < nEdge; ++i) {
@@ -335,15 +339,15 @@ int st_ClassifyEdges(int nEdge, AX_ELEMENT** apzEdge, int bClosedOnly, int* pnLo
         AX_ELEMENT* pzCurve = nullptr;
         int iDegen = 0;
         if (ax_GetEdgeCurve(apzEdge[i], &pzCurve) != 0)
-            return ax_Fail(acName, AX_EL_CURVE, "ax_GetEdgeCurve");
+            KTP_RAISE(AX_EL_CURVE, "ax_GetEdgeCurve");
         if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
-            return ax_Fail(acName, AX_EL_DEGEN_FLAG, "ax_GetCurveDegenFlag");
+            KTP_RAISE(AX_EL_DEGEN_FLAG, "ax_GetCurveDegenFlag");
         if (iDegen == 0)
             vUsable.push_back(apzEdge[i]);
     }
     int nUsable = static_cast<int>(vUsable.size());
     if (bClosedOnly != 0 && nUsable > 0 && st_CullDanglingEdges(&nUsable, vUsable.data()) != 0)
-        return ax_Fail(acName, AX_EL_CULL, "st_CullDanglingEdges");
+        KTP_RAISE(AX_EL_CULL, "st_CullDanglingEdges");
     vUsable.resize(static_cast<size_t>(nUsable));
 
     AX_LOOP_SEARCH_DATA zSearch(nUsable, bClosedOnly != 0 ? 1 : 0);
@@ -352,9 +356,9 @@ int st_ClassifyEdges(int nEdge, AX_ELEMENT** apzEdge, int bClosedOnly, int* pnLo
         if (zSearch.setRemaining.count(pzEdge) == 0)
             continue;
         if (st_SearchLoopFromEdge(&zSearch, pzEdge) != 0)
-            return ax_Fail(acName, AX_EL_SEARCH, "st_SearchLoopFromEdge");
+            KTP_RAISE(AX_EL_SEARCH, "st_SearchLoopFromEdge");
         if (zSearch.bClosed != 0 && st_StoreResultLoop(&zSearch, 0) != 0)
-            return ax_Fail(acName, AX_EL_STORE, "st_StoreResultLoop");
+            KTP_RAISE(AX_EL_STORE, "st_StoreResultLoop");
         // Edges tried in a dead branch may still close a later loop.
         zSearch.setRemaining.insert(zSearch.vDropped.begin(), zSearch.vDropped.end());
         zSearch.vDropped.clear();
@@ -372,7 +376,7 @@ int st_ClassifyEdges(int nEdge, AX_ELEMENT** apzEdge, int bClosedOnly, int* pnLo
 int ax_ClassifyEdgesIntoEdgeLoops(int nEdge, AX_ELEMENT** apzEdge, int bClosedOnly, int* pnLoop,
                                   int** ppnLoopSize, AX_ELEMENT**** ppapzLoopEdge)
 {
-    return KXU_GUARD_RC("ax_ClassifyEdgesIntoEdgeLoops", static_cast<int>(AX_EL_INTERNAL), [&] {
+    return KTP_STEP_GUARD("ax_ClassifyEdgesIntoEdgeLoops", [&] {
         return st_ClassifyEdges(nEdge, apzEdge, bClosedOnly, pnLoop, ppnLoopSize, ppapzLoopEdge);
     });
 }

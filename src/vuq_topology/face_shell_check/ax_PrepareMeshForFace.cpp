@@ -162,7 +162,9 @@ private:
                 const double c01 = (d0[0] * d1[0] + d0[1] * d1[1] + d0[2] * d1[2]) / (l0 * l1);
                 dTurn = std::acos(std::max(-1.0, std::min(1.0, c01)));
             }
-            bSplit = st_Dist(pm, c) > m_dChord || dTurn > m_dTurn;
+            // The half chords turn by half of what the span's chord turns
+            // against its neighbours on an even curve.
+            bSplit = st_Dist(pm, c) > m_dChord || 2.0 * dTurn > m_dTurn;
         }
         if (!bSplit) {
             pvUv->push_back(a);

@@ -28,6 +28,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace tjtest {
@@ -132,7 +133,9 @@ protected:
             int iLoopId = 0;
             for (size_t f = 0; f < vFace.size(); ++f) {
                 const auto& a = vFace[f].azPlane;
-                if (f < m_vvBilinear.size() && m_vvBilinear[f].size() == 4)
+                if (f < m_vzOwnSurface.size() && m_vzOwnSurface[f])
+                    m_vzPlane.push_back(std::move(m_vzOwnSurface[f]));
+                else if (f < m_vvBilinear.size() && m_vvBilinear[f].size() == 4)
                     m_vzPlane.push_back(Bilinear(m_vvBilinear[f]));
                 else
                     m_vzPlane.push_back(geotest::Plane({a[0][0], a[0][1], a[0][2]}, {a[1][0], a[1][1], a[1][2]},
@@ -244,6 +247,9 @@ protected:
     // Per face of the next NewBody: the corners (u, v) = (0, 0), (1, 0),
     // (0, 1), (1, 1) of a bilinear patch in place of the plane, or nothing.
     std::vector<std::vector<P3>> m_vvBilinear;
+    // Per face of the next NewBody: a surface of its own (taken), before
+    // any bilinear patch.
+    std::vector<geotest::SurfacePtr> m_vzOwnSurface;
     std::vector<geotest::SurfacePtr> m_vzPlane;
 };
 

@@ -254,6 +254,34 @@ TEST_F(BreakEdgeByVertexTest, WireEdgeAndOneVertex)
     }
 }
 
+// With refining on, a vertex beside an end of the wire edge (farther than
+// model tolerance 2 from it) still takes the end's place, and the merged
+// vertex is refined onto the edge's line.
+TEST_F(BreakEdgeByVertexTest, MergeAtAnEndWithRefining)
+{
+    for (const BrepPoint3& w : {BrepPoint3{0.004, 0.003, 0.0}, BrepPoint3{0.996, -0.003, 0.0}}) {
+        SCOPED_TRACE(w[0]);
+        _AX_BODY* pzBody = NewBody();
+        BrepBodyBuilder zBuilder(pzBody);
+        AX_ELEMENT* pS = zBuilder.AddVertex({0, 0, 0});
+        AX_ELEMENT* pE = zBuilder.AddVertex({1, 0, 0});
+        AX_ELEMENT* pW = zBuilder.AddVertex(w);
+        AX_ELEMENT* pEdge = zBuilder.AddLineEdge(pS, pE);
+        std::vector<AX_ELEMENT*> vTable = {pW};
+        const Outcome z = Break({pEdge}, &vTable, -1.0, 1);
+        ASSERT_EQ(0, z.iRc);
+        ASSERT_EQ(1u, z.vEdge.size());
+        EXPECT_EQ(pEdge, z.vEdge[0]);
+        const bool bStart = w[0] < 0.5;
+        EXPECT_EQ(bStart ? pW : pS, StartOf(pEdge));
+        EXPECT_EQ(bStart ? pE : pW, EndOf(pEdge));
+        EXPECT_EQ(2, axtest::BrepCount(pzBody, AX_LIST_BODY_VERTEX));
+        const BrepPoint3 p = At(pW);
+        EXPECT_NEAR(0.0, p[1], 1e-9);
+        EXPECT_LT(Distance(p, w), 0.01);
+    }
+}
+
 // Vertices 0.002 beside a wire edge (0,0,0) -> (1,0,0) at the given x,
 // listed in that order: the pieces run from the start to the end through
 // them in parameter order, each break measured on what is left of the

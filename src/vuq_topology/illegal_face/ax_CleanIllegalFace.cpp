@@ -3,12 +3,17 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
+#include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
 #include "vuq_element/brep_edit/body_marks/ax_ReplaceSurfaceGeometry.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_mrgedg.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
@@ -21,18 +26,22 @@
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
+#include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalEdges.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
 #include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_uv/ax_stfcpu.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "mox_utility/base/KxuLocale.h"
 
 #include "nurbs/zb/er_stack.h"
 
+#include <cinttypes>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -383,4 +392,71 @@ int ax_CleanWireFrame2(double dTol, AX_ELEMENT** ppzFace)
 int ax_CleanWireFrame(AX_ELEMENT** ppzFace)
 {
     return ax_CleanWireFrame2(-1.0, ppzFace);
+}
+
+int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    static const char* const acName = "ax_CleanIllegalFaceAtVertex2";
+    if (pnFace != nullptr)
+        *pnFace = 0;
+    if (pppzFace != nullptr)
+        *pppzFace = nullptr;
+    if (ppzFace == nullptr || *ppzFace == nullptr)
+        return ax_Fail(acName, 1, "NULL poiter");
+    AX_ELEMENT* pzFace = *ppzFace;
+    if (ax_GetCheckLevelOfSelfIntersectingLoop(pzFace) > 1)
+        return 0;
+    int iStatus = 0;
+    if (ax_GetFaceCreateStatus(pzFace, &iStatus) != 0)
+        return ax_Fail(acName, 2, "ax_GetFaceCreateStatus");
+    if (iStatus == 3)
+        return 0;
+    if (ax_CleanWireFrame2(dTol, &pzFace) != 0)
+        return ax_Fail(acName, 11, "ax_CleanWireFrame2");
+    *ppzFace = pzFace;
+    if (pzFace == nullptr)
+        return 0;
+    // The cleaning changed the loops: an earlier verdict no longer holds.
+    if (ax_UnmarkFaceWithoutSelfIntersection(pzFace) != 0)
+        ax_Warn(acName, 0, "ax_UnmarkFaceWithoutSelfIntersection");
+
+    int bDivided = 0;
+    StElementArray zFaces;
+    if (ax_DivideIllegalFace(&pzFace, &bDivided, &zFaces.n, &zFaces.apz) != 0)
+        return ax_Fail(acName, 12, "ax_DivideIllegalFace");
+    *ppzFace = pzFace;
+    if (bDivided == 1 && pzFace != nullptr) {
+        AX_ELEMENT* pzTSur = nullptr;
+        if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || pzTSur == nullptr)
+            return ax_Fail(acName, 21, "ax_GetFaceTSur");
+        AX_ELEMENT* pzSurface = nullptr;
+        if (ax_GetTSurSurface(pzTSur, &pzSurface) != 0)
+            return ax_Fail(acName, 22, "ax_GetTSurSurface");
+        // The pieces stand on the same trimmed surface, which has changed.
+        if (pzSurface != nullptr && ax_IncrementTSurModification(pzTSur) != 0)
+            return ax_Fail(acName, 23, "ax_IncrementTSurModification");
+        if (ax_GetDebugLevel() > 2) {
+            int32_t iId = -1;
+            ax_getidx(pzFace, &iId);
+            char acText[128];
+            mog_sprintf(acText, "(%s) Face[%" PRId32 "] was cleaned", acName, iId);
+            ax_ShowMessageString(AX_MESSAGE_INFO, 3, acText);
+        }
+        if (ax_dlfcal(0, pzFace) != 0)
+            return ax_Fail(acName, 24, "ax_dlfcal");
+        *ppzFace = nullptr;
+    }
+    if (pnFace != nullptr)
+        *pnFace = zFaces.n;
+    if (pppzFace != nullptr) {
+        *pppzFace = zFaces.apz;
+        zFaces.apz = nullptr;
+        zFaces.n = 0;
+    }
+    return 0;
+}
+
+int ax_CleanIllegalFaceAtVertex(AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace)
+{
+    return ax_CleanIllegalFaceAtVertex2(-1.0, ppzFace, pnFace, pppzFace);
 }

@@ -35,6 +35,19 @@ int ax_CleanWireFrame2(double dTol, AX_ELEMENT** ppzFace);
 // ax_CleanWireFrame2 with the merge's own tolerance.
 int ax_CleanWireFrame(AX_ELEMENT** ppzFace);
 
+// Cleans the wire frame of *ppzFace (ax_CleanWireFrame2 at dTol) and
+// divides what is left at the vertices its loops pass twice; a face that
+// was divided is deleted and its pieces handed out. A face checked free of
+// self-intersection beyond level 1, or of create status 3, is left alone.
+// *ppzFace becomes null when the face was divided or vanished. *pnFace and
+// *pppzFace (optional; ax_calloc, the caller's) the faces the division
+// returned: the pieces, or the one face it left. 0; 1 null holder ("NULL
+// poiter"); 2 create status; 11 wire-frame cleaning; 12 division; 21 the
+// trimmed surface; 22 its surface; 23 its modification; 24 deletion.
+int ax_CleanIllegalFaceAtVertex2(double dTol, AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace);
+// ax_CleanIllegalFaceAtVertex2 with the merge's own tolerance.
+int ax_CleanIllegalFaceAtVertex(AX_ELEMENT** ppzFace, int* pnFace, AX_ELEMENT*** pppzFace);
+
 class KelElementMarkerAttr {
 public:
     // True when the element has at least one related attribute of the

@@ -70,6 +70,7 @@
 #include "vuq_element/factory/ax_RemoveUVCInSameLoop.h"
 #include "vuq_heal/primitives/hl_ApproximateTinyCurveIntoLine.h"
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
+#include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_MergeVertexInFace.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
@@ -2057,6 +2058,8 @@ int st_DivideIllegalFaceBody(int iDepth, int bKeepFace, int bMergeVertices, int3
         }
     }
 
+    // The faces a split-vertex division made (none from the bridge removal).
+    int nSplitFace = 0;
     if (vList.empty() && pzFace != nullptr) {
         const int iTrim = ax_GetSwitch(AX_SW_TRIM_SURFACE, nullptr);
         int bFound = 0, iSplit = 0;
@@ -2089,6 +2092,7 @@ int st_DivideIllegalFaceBody(int iDepth, int bKeepFace, int bMergeVertices, int3
         }
         bDivided = iSplit != 0;
         vList.assign(zFaces.pp, zFaces.pp + zFaces.n);
+        nSplitFace = zFaces.n;
     }
 
     if (!bDivided) {
@@ -2112,6 +2116,9 @@ int st_DivideIllegalFaceBody(int iDepth, int bKeepFace, int bMergeVertices, int3
         }
     }
     const bool bTrim = ax_GetSwitch(AX_SW_TRIM_SURFACE, nullptr) != 0;
+    // Cutting a loop at its split vertices may leave short edges,
+    // coincident vertices and touching loops in the pieces.
+    const bool bCleanWire = nSplitFace > 0 && ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr) >= 2;
     for (int32_t iId : viFace) {
         AX_ELEMENT* pz = st_FaceById(iId);
         if (pz == nullptr)
@@ -2119,8 +2126,12 @@ int st_DivideIllegalFaceBody(int iDepth, int bKeepFace, int bMergeVertices, int3
         int bRemoved = 0;
         if (ax_RemoveDegeneratedFace(pz, &bRemoved) != 0)
             st_Fail(23, "ax_RemoveDegeneratedFace", __LINE__);
-        if (!bRemoved && bTrim && ax_trmsrf(pz) != 0)
+        if (bRemoved)
+            continue;
+        if (bTrim && ax_trmsrf(pz) != 0)
             ax_Warn(acName, 0, "ax_trmsrf");
+        if (bCleanWire && ax_CleanWireFrame2(-1.0, &pz) != 0)
+            st_Fail(24, "ax_CleanWireFrame2", __LINE__);
     }
 
     std::vector<AX_ELEMENT*> vResult;

@@ -127,8 +127,10 @@ int ax_BreakOrSplitFaceToCleanSelfIntLoop(AX_ELEMENT** ppzFace, int nExcluded, A
 // divided flag or face; 2 face id; 3 create status; 11 loops; 12 vertex
 // merging; 13 spike removal; 40 bridge removal; 14, 16 split-vertex
 // division; 15 an intermediate face's id; 17 its deletion; 21, 30
-// allocation; 22 a result face's id; 23 degenerated-face removal; 25 the
-// uv-curve of a modified edge; 99 an exception.
+// allocation; 22 a result face's id; 23 degenerated-face removal; 24 the
+// wire-frame cleaning of the pieces of a split-vertex division (switch
+// DIVIDE_SELFINT_FACE at 2 or more); 25 the uv-curve of a modified edge;
+// 99 an exception.
 int ax_DivideIllegalFace(AX_ELEMENT** ppzFace, int* pbDivided, int* pnFace, AX_ELEMENT*** pppzFace);
 // The same at a nesting depth (-99 "dividing illegal face cancelled" at 0,
 // the face untouched). bKeepFace 0 deletes the face passed in once it was

@@ -4,20 +4,17 @@
 // left alone.
 #include "vuq_topology/illegal_face/ax_DivideIllegalFace.h"
 
+#include "vuq_topology/illegal_face/IllegalFaceTestSupport.h"
+
 #include "nurbs/zb/er_stack.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
-#include "vuq_access/model_data/ax_BodyData.h"
-#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_element/brep_edit/body_marks/ax_MarkFaceWithoutSelfIntersection.h"
-#include "vuq_element/brep_edit/face_geometry/ax_SearchElementById.h"
-#include "vuq_element/conversion/BrepArchiveTestSupport.h"
-#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_env/environment/ax_SwitchId.h"
+#include "vuq_env/environment/ax_switch.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
-#include "vuq_uv/loop_face/LoopFaceTestSupport.h"
-
-#include "mox_assembly/KxmBody.h"
 
 #include <gtest/gtest.h>
 
@@ -28,46 +25,8 @@
 
 namespace {
 
-class IllegalFaceDriverTest : public looptest::LoopFaceFixture {
+class IllegalFaceDriverTest : public illegaltest::IllegalFaceFixture {
 protected:
-    // Each ring a list of (from, to) vertex pairs, one line edge each, used
-    // forwards; with vvUse the loops are given as edge uses instead.
-    void NewRings(const std::vector<uvtest::P3>& v, const std::vector<std::array<int, 2>>& vEnd,
-                  const std::vector<std::vector<uvtest::EdgeUse>>& vvUse)
-    {
-        std::vector<uvtest::EdgeDef> vEdge;
-        for (const auto& a : vEnd)
-            vEdge.push_back({a[0], a[1], uvtest::Line(v[static_cast<size_t>(a[0])], v[static_cast<size_t>(a[1])])});
-        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-6));
-        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-9));
-        m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {10, 0, 0}, {0, 10, 0}).release(), v, vEdge, vvUse);
-        if (!vvUse.empty()) {
-            ASSERT_EQ(0, ax_stfcpu(m_pFace));
-        }
-    }
-    // Two counter-clockwise lobes meeting at (5, 5).
-    void NewFigureEight()
-    {
-        NewRings({{5, 5, 0}, {1, 9, 0}, {1, 1, 0}, {9, 1, 0}, {9, 9, 0}},
-                 {{0, 1}, {1, 2}, {2, 0}, {0, 3}, {3, 4}, {4, 0}},
-                 {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}}});
-    }
-    // The square (0, 0) .. (10, 10) (edges 0 to 3) and the clockwise hole
-    // (2.5, 2.5) .. (7.5, 7.5) (edges 4 to 7) in one loop, joined by the
-    // cut (edge 8) from the corner (0, 0).
-    void NewCutToHole()
-    {
-        NewRings({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {2.5, 2.5, 0}, {2.5, 7.5, 0}, {7.5, 7.5, 0},
-                  {7.5, 2.5, 0}},
-                 {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {4, 5}, {5, 6}, {6, 7}, {7, 4}, {0, 4}},
-                 {{{4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, -1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {8, 1}}});
-    }
-    void NewSquare()
-    {
-        NewRings({{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}}, {{0, 1}, {1, 2}, {2, 3}, {3, 0}},
-                 {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
-    }
-
     struct Outcome {
         int iRc = -9, bDivided = -9;
         std::vector<AX_ELEMENT*> vFace;
@@ -89,28 +48,6 @@ protected:
         ax_free(reinterpret_cast<void**>(&ppFace));
         return z;
     }
-    axtest::BrepArchiveBytes Archive()
-    {
-        mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
-        EXPECT_EQ(0, ax_GetBodyKxmBody(m_pzBody, &pzKxmBody));
-        mox::KxmPointerSymbolTablePtr pzSymbols;
-        return axtest::StoreBrepArchive(pzKxmBody->GetPairCompRep(), &pzSymbols);
-    }
-    static bool FaceExists(AX_ELEMENT* pzFace)
-    {
-        int32_t iId = 0;
-        AX_ELEMENT* p = nullptr;
-        return ax_getidx(pzFace, &iId) == 0 && ax_cmoxid(iId, &p) == 0 && p == pzFace;
-    }
-    static std::vector<size_t> LoopSizes(AX_ELEMENT* pzFace)
-    {
-        std::vector<size_t> v;
-        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP))
-            v.push_back(axtest::BrepListOf(pzLoop, AX_LIST_LOOP_UVC).size());
-        return v;
-    }
-
-    _AX_BODY* m_pzBody = nullptr;
 };
 
 // Faces the driver leaves as they are, byte for byte: result 0, not
@@ -243,6 +180,53 @@ TEST_F(IllegalFaceDriverTest, BridgeOnlyFace)
     AX_ELEMENT* pzById = nullptr;
     EXPECT_TRUE(ax_cmoxid(iOldId, &pzById) != 0 || pzById != m_pFace);
     erClear();
+}
+
+// Pieces of a split-vertex division get their wire frame cleaned when
+// switch DIVIDE_SELFINT_FACE is 2 or more: the short edge at the corner
+// (1, 1) of the figure eight's first lobe goes then, and stays otherwise.
+TEST_F(IllegalFaceDriverTest, PiecesOfASplitVertexDivisionCleanedBySwitch)
+{
+    struct SwitchKept {
+        int iValue = ax_GetSwitch(AX_SW_DIVIDE_SELFINT_FACE, nullptr);
+        ~SwitchKept() { ax_SetSwitch(AX_SW_DIVIDE_SELFINT_FACE, iValue); }
+    } zKept;
+    for (int iSwitch : {0, 1, 2, 3}) {
+        SCOPED_TRACE(iSwitch);
+        ax_SetSwitch(AX_SW_DIVIDE_SELFINT_FACE, iSwitch);
+        double dTol0 = 0.0;
+        ASSERT_EQ(0, ax_GetTolByIndex(0, &dTol0));
+        // Short, but longer than the vertex merging of the driver would take.
+        ASSERT_EQ(0, ax_SetModelTolerance(ax_GetModel(), 5, 4.0 * dTol0));
+        const double s = 2.0 * dTol0;
+        NewRings({{5, 5, 0}, {1, 9, 0}, {1, 1 + s, 0}, {1, 1, 0}, {9, 1, 0}, {9, 9, 0}},
+                 {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {4, 5}, {5, 0}},
+                 {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}, {5, 1}, {6, 1}}});
+        const double dArea = FaceArea(m_pFace);
+        const Outcome z = Divide();
+        ASSERT_EQ(0, z.iRc);
+        EXPECT_EQ(1, z.bDivided);
+        ASSERT_EQ(2u, z.vFace.size());
+        std::vector<size_t> vSize;
+        double dSum = 0.0;
+        for (AX_ELEMENT* pzFace : z.vFace) {
+            const std::vector<size_t> v = LoopSizes(pzFace);
+            ASSERT_EQ(1u, v.size());
+            vSize.push_back(v[0]);
+            dSum += FaceArea(pzFace);
+        }
+        std::sort(vSize.begin(), vSize.end());
+        EXPECT_EQ(iSwitch >= 2 ? (std::vector<size_t>{3, 3}) : (std::vector<size_t>{3, 4}), vSize);
+        EXPECT_NEAR(dArea, dSum, 1e-6);
+
+        // A clean square is left as it is.
+        NewSquare();
+        const axtest::BrepArchiveBytes vBefore = Archive();
+        const Outcome zClean = Divide();
+        EXPECT_EQ(0, zClean.iRc);
+        EXPECT_EQ(0, zClean.bDivided);
+        EXPECT_TRUE(vBefore == Archive());
+    }
 }
 
 TEST_F(IllegalFaceDriverTest, NullArgumentsRefused)

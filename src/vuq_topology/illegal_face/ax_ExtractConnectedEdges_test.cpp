@@ -152,6 +152,25 @@ TEST_F(ExtractConnectedEdgesTest, NearEndsJoinOnlyAfterMerging)
     EXPECT_TRUE(vSeq[0].Validate());
 }
 
+// Ends farther apart than model tolerance 2 join as well: the merged
+// vertex is refined on the way, and the chain runs through it.
+TEST_F(ExtractConnectedEdgesTest, EndsBeyondTolerance2JoinAfterMergingAndRefining)
+{
+    double dTol2 = 0.0;
+    ASSERT_EQ(0, ax_GetTolByIndex(2, &dTol2));
+    const std::vector<P3> v = {{0, 0, 0}, {1, 0, 0}, {1 + 2.0 * dTol2, 0, 0}, {2, 0, 0}};
+    _AX_BODY* pzBody = NewWires(v, {{0, 1}, {2, 3}});
+    QrvErrorLogScope zLog;
+    std::vector<KtpEdgeSequence> vSeq;
+    ASSERT_EQ(0, ax_ExtractConnectedEdges(4.0 * dTol2, 2, m_vEdge.data(), true, &vSeq));
+    EXPECT_EQ((Chains{{{0, 1}, {1, 1}}}), ChainsOf(vSeq));
+    EXPECT_EQ(3u, axtest::BrepListOf(pzBody, AX_LIST_BODY_VERTEX).size());
+    EXPECT_TRUE(vSeq[0].Validate());
+    int32_t nError = -1;
+    EXPECT_EQ(0, erGetNum(&nError));
+    EXPECT_EQ(0, nError);
+}
+
 TEST_F(ExtractConnectedEdgesTest, BadArgumentsAreRefusedBeforeAnyChange)
 {
     double dTol2 = 0.0;

@@ -1,7 +1,9 @@
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
+#include "vuq_topology/edge_sequence/ax_ExtractIsoCrvInLoopArea.h"
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -19,6 +21,7 @@
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
 #include "vuq_file/record_file/gm_SetNbfFlags.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_IsSmallSurface.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
@@ -33,8 +36,12 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <cmath>
@@ -42,7 +49,6 @@
 
 namespace {
 
-const char* const FILE_NAME = "ax_IsSliverFace";
 const char* const ILLEGAL_LOOPS = "Face has illegal loops";
 constexpr int SURF_SPHERE = 4;
 constexpr int SURF_TORUS = 5;
@@ -168,11 +174,13 @@ int st_IsSmallBox(const double adTol[3], double dWidth, NF_SURFACE* pzSurf, cons
     return 0;
 }
 
-// A closed surface of revolution: a profile whose ends meet the axis at
-// one point is as wide as it is long; otherwise the face is as wide as the
-// circle of the profile's point farthest from the axis segment between its
-// ends' feet (measured on dense samples of the profile).
-int st_IsSliverRevolution(const double adTol[3], double dWidth, const NF_REVOLUTION* pzRev, int* piSliver)
+// The width of a closed surface of revolution round its axis. A profile
+// whose ends meet the axis at one point: *pbOnePoint, and *pdLength its
+// length. Otherwise *pdMax the greatest distance of the profile from the
+// axis segment between its ends' feet and *ptMax the profile parameter
+// where it is (measured on dense samples of the profile).
+int st_MeasureRevolution(const double adTol[3], const NF_REVOLUTION* pzRev, bool* pbOnePoint, double* pdLength,
+                         double* pdMax, double* ptMax)
 {
     constexpr int SAMPLES = 256;
     NW_CURVE* pzProfile = pzRev->prfcrv;
@@ -191,18 +199,16 @@ int st_IsSliverRevolution(const double adTol[3], double dWidth, const NF_REVOLUT
     if (point(t0, a) != 0 || point(t1, b) != 0)
         return 2;
     const double fa = foot(a), fb = foot(b);
-    if (std::fabs(fa - fb) < adTol[0]) {
-        double dLen = 0.0;
-        if (nwLenNbs(&zTol, t0, t1, pzProfile, &dLen) != 0)
-            return 3;
-        *piSliver = dWidth > dLen ? 1 : 0;
-        return 0;
-    }
+    *pbOnePoint = std::fabs(fa - fb) < adTol[0];
+    if (*pbOnePoint)
+        return nwLenNbs(&zTol, t0, t1, pzProfile, pdLength) != 0 ? 3 : 0;
     const double lo = std::min(fa, fb), hi = std::max(fa, fb);
-    double dMax = 0.0;
+    *pdMax = 0.0;
+    *ptMax = t0;
     for (int i = 0; i <= SAMPLES; ++i) {
+        const double t = t0 + (t1 - t0) * i / SAMPLES;
         double p[3] = {0, 0, 0};
-        if (point(t0 + (t1 - t0) * i / SAMPLES, p) != 0)
+        if (point(t, p) != 0)
             return 2;
         const double f = foot(p), c = std::clamp(f, lo, hi);
         double d2 = 0.0;
@@ -210,9 +216,24 @@ int st_IsSliverRevolution(const double adTol[3], double dWidth, const NF_REVOLUT
             const double q = p[k] - (o[k] + c * n[k] / dN);
             d2 += q * q;
         }
-        dMax = std::max(dMax, std::sqrt(d2));
+        if (std::sqrt(d2) > *pdMax) {
+            *pdMax = std::sqrt(d2);
+            *ptMax = t;
+        }
     }
-    *piSliver = dWidth > 2.0 * M_PI * dMax ? 1 : 0;
+    return 0;
+}
+
+// A closed surface of revolution is as wide as its profile is long when
+// the profile's ends meet the axis at one point, else as the circle of the
+// profile's point farthest from the axis.
+int st_IsSliverRevolution(const double adTol[3], double dWidth, const NF_REVOLUTION* pzRev, int* piSliver)
+{
+    bool bOnePoint = false;
+    double dLength = 0.0, dMax = 0.0, tMax = 0.0;
+    if (const int iRc = st_MeasureRevolution(adTol, pzRev, &bOnePoint, &dLength, &dMax, &tMax))
+        return iRc;
+    *piSliver = dWidth > (bOnePoint ? dLength : 2.0 * M_PI * dMax) ? 1 : 0;
     return 0;
 }
 
@@ -474,9 +495,12 @@ int st_IsSliverFaceWithoutEdgeOnSeam(const double adTol[3], double dWidth, AX_EL
 }
 
 // Whether every UV curve of a loop lies on the seam of the closed
-// direction: constant u (sides 3, 4 and seam flag 6) for direction 0,
-// constant v (sides 1, 2 and seam flag 5) for direction 1.
-int st_IsAllEdgesInLoopOnSeam(AX_ELEMENT* pzLoop, int iClosedDir, int* pbOn)
+// direction: by its boundary flag, constant u (sides 3, 4 and seam flag 6)
+// for direction 0, constant v (sides 1, 2 and seam flag 5) for direction
+// 1; failing that, by its edge's curve lying within dDist of the surface's
+// boundary curve at the start of that direction.
+int st_IsAllEdgesInLoopOnSeam(const double adTol[3], double dDist, AX_ELEMENT* pzLoop, NF_SURFACE* pzSurf,
+                              int iClosedDir, int* pbOn)
 {
     const char* acName = "st_IsAllEdgesInLoopOnSeam";
     *pbOn = 0;
@@ -485,16 +509,36 @@ int st_IsAllEdgesInLoopOnSeam(AX_ELEMENT* pzLoop, int iClosedDir, int* pbOn)
     LoopList z;
     if (ax_GetAllNonDegenUvcInLoop(pzLoop, &z.n, &z.pp) != 0)
         return ax_Fail(acName, 3, "ax_GetAllNonDegenUvcInLoop");
-    for (int i = 0; i < z.n; ++i) {
+    if (z.n == 0)
+        return 0;
+    bool bFlags = true;
+    for (int i = 0; i < z.n && bFlags; ++i) {
         int iFlag = 0;
         if (ax_GetUvcBndFlag(z.pp[i], &iFlag) != 0)
             return ax_Fail(acName, 4, "ax_GetUvcBndFlag");
         const int m = st_Mapped(iFlag);
-        const bool bOn = iClosedDir == 0 ? (m == 13 || m == 14 || iFlag == 6) : (m == 11 || m == 12 || iFlag == 5);
-        if (!bOn)
+        bFlags = iClosedDir == 0 ? (m == 13 || m == 14 || iFlag == 6) : (m == 11 || m == 12 || iFlag == 5);
+    }
+    if (bFlags) {
+        *pbOn = 1;
+        return 0;
+    }
+    NW_CURVE* pzBoundary = nullptr;
+    if (ac_GetNbfBndCrv(pzSurf, iClosedDir == 0 ? 1 : 3, &pzBoundary, nullptr) != 0 || pzBoundary == nullptr)
+        return ax_Fail(acName, 5, "ac_GetNbfBndCrv");
+    for (int i = 0; i < z.n; ++i) {
+        AX_ELEMENT* pzEdge = nullptr;
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_GetUvcEdge(z.pp[i], &pzEdge) != 0 || pzEdge == nullptr ||
+            ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+            return ax_Fail(acName, 6, "ax_GetEdgeGeometryPtr");
+        int bOn = 0;
+        if (gm_CheckOnNbs(adTol, dDist, pzCurve, pzBoundary, &bOn) != 0)
+            return ax_Fail(acName, 7, "gm_CheckOnNbs");
+        if (bOn == 0)
             return 0;
     }
-    *pbOn = z.n > 0 ? 1 : 0;
+    *pbOn = 1;
     return 0;
 }
 
@@ -530,10 +574,11 @@ int st_IsLoopConnectingPoles(const double adTol[3], AX_ELEMENT* pzLoop, NF_SURFA
     return 0;
 }
 
-// A face on a sphere or torus with a double pole whose one loop runs along
-// the seam from pole to pole needs no edge check when it is wider than the
-// width round the closed direction. The loop covers the whole closed range
-// there, so the iso line across it is measured over that range.
+// A face on a sphere, torus or surface of revolution with a double pole
+// whose one loop runs along the seam from pole to pole needs no edge check
+// when the iso line across it, cut to the loop's area, is longer than the
+// width: on a sphere or torus at the middle of the pole direction, on a
+// surface of revolution at the profile's point farthest from the axis.
 int st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface(const double adTol[3], double dWidth, AX_ELEMENT* pzFace,
                                                       int nLoop, AX_ELEMENT** ppzLoop, int* pbNeed)
 {
@@ -554,9 +599,6 @@ int st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface(const double adTol[3], dou
         d = 1;
     if (d < 0 || nLoop != 1)
         return 0;
-    // Surfaces of revolution need the profile's farthest point from the axis.
-    if (pzSurf->type == SURF_REVOLUTION)
-        return 0;
     int bConnect = 0, bOnSeam = 0;
     if (st_IsLoopConnectingPoles(adTol, ppzLoop[0], pzSurf, &bConnect) != 0) {
         ax_Warn(acName, 3, "st_IsLoopConnectingPoles");
@@ -564,7 +606,7 @@ int st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface(const double adTol[3], dou
     }
     if (bConnect == 0)
         return 0;
-    if (st_IsAllEdgesInLoopOnSeam(ppzLoop[0], 1 - d, &bOnSeam) != 0) {
+    if (st_IsAllEdgesInLoopOnSeam(adTol, dWidth, ppzLoop[0], pzSurf, 1 - d, &bOnSeam) != 0) {
         ax_Warn(acName, 4, "st_IsAllEdgesInLoopOnSeam");
         return 0;
     }
@@ -573,12 +615,49 @@ int st_IsNeedSliverCheckOnFaceWith2DegenClosedSurface(const double adTol[3], dou
     double ad[4] = {0, 0, 0, 0};
     if (gm_GetSurfParamRange(pzSurf, &ad[0], &ad[1], &ad[2], &ad[3]) != 0)
         return ax_Fail(acName, 5, "gm_GetSurfParamRange");
+    const double d0 = ad[2 * d], d1 = ad[2 * d + 1];
+    double dIso = 0.5 * (d0 + d1);
+    if (pzSurf->type == SURF_REVOLUTION) {
+        gm_AttachAnalyticSurface(adTol, pzSurf);
+        const auto* pzRev = static_cast<const NF_REVOLUTION*>(pzSurf->sfgeom);
+        if (pzRev == nullptr || pzRev->prfcrv == nullptr) {
+            erClear();
+            return 0;
+        }
+        bool bOnePoint = false;
+        double dLength = 0.0, dMax = 0.0, tMax = 0.0;
+        if (st_MeasureRevolution(adTol, pzRev, &bOnePoint, &dLength, &dMax, &tMax) != 0)
+            return ax_Fail(acName, 6, "st_MeasureRevolution");
+        if (bOnePoint)
+            return 0;
+        // The surface runs the profile along the pole direction, over the
+        // profile's own range or over one proportional to it.
+        const double dSpan = pzRev->topprm - pzRev->botprm;
+        if (tMax >= d0 - adTol[1] && tMax <= d1 + adTol[1])
+            dIso = tMax;
+        else if (std::fabs(dSpan) > adTol[1])
+            dIso = d0 + (tMax - pzRev->botprm) / dSpan * (d1 - d0);
+    }
+    NW_CURVE* pzIso = nullptr;
+    double dStart = 0.0, dEnd = 0.0;
+    const int iRc = ax_ExtractIsoCrvInLoopArea(pzSurf, d == 0 ? AX_ISO_AT_U : AX_ISO_AT_V, dIso, ppzLoop[0], 0, &pzIso,
+                                               &dStart, &dEnd, nullptr);
+    struct IsoFree {
+        NW_CURVE*& pz;
+        ~IsoFree() { nwFreNbs(&pz); }
+    } zFree{pzIso};
+    if (iRc > 0)
+        return ax_Fail(acName, 6, "ax_ExtractIsoCrvInLoopArea");
+    if (iRc < 0 || pzIso == nullptr) {
+        // No stretch of the iso line inside the loop: nothing tells the
+        // face wide, so the edges decide.
+        erClear();
+        return 0;
+    }
+    double t0 = 0.0, t1 = 0.0, dLen = 0.0;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
-    double dLen = 0.0;
-    const int iRc = d == 0 ? nfLenIso(&zTol, 1, 0.5 * (ad[0] + ad[1]), ad[2], ad[3], pzSurf, &dLen)
-                           : nfLenIso(&zTol, 2, 0.5 * (ad[2] + ad[3]), ad[0], ad[1], pzSurf, &dLen);
-    if (iRc != 0)
-        return ax_Fail(acName, 6, "nwLenNbs");
+    if (ac_GetNbcParamRange(pzIso, &t0, &t1) != 0 || nwLenNbs(&zTol, t0, t1, pzIso, &dLen) != 0)
+        return ax_Fail(acName, 7, "nwLenNbs");
     if (dLen > dWidth)
         *pbNeed = 0;
     return 0;

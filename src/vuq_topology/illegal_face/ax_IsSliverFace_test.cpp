@@ -5,13 +5,25 @@
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_access/model_data/ax_BodyData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 #include "vuq_utility/ax_Memory.h"
 
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+
+#include "mox_assembly/KxmBody.h"
+
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/zb_construct.h"
+#include "nurbs/zb/zb_forms.h"
+#include "nurbs/zb/zb_record.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +40,7 @@ constexpr double WIDTH = 0.05;
 
 class SliverFaceTest : public looptest::LoopFaceFixture {
 protected:
+    _AX_BODY* m_pzBody = nullptr;
     void SetUp() override
     {
         LoopFaceFixture::SetUp();
@@ -61,6 +74,13 @@ protected:
         NW_CURVE* pz = nullptr;
         EXPECT_EQ(0, nwStNURB2(4, 4, ad, adKnot, 3, 0, &pz));
         return pz;
+    }
+    axtest::BrepArchiveBytes Archive()
+    {
+        mox::KxmSmartPtr<mox::KxmBody> pzKxmBody;
+        EXPECT_EQ(0, ax_GetBodyKxmBody(m_pzBody, &pzKxmBody));
+        mox::KxmPointerSymbolTablePtr pzSymbols;
+        return axtest::StoreBrepArchive(pzKxmBody->GetPairCompRep(), &pzSymbols);
     }
     int IsSliverLoop(double x)
     {
@@ -240,39 +260,113 @@ TEST_F(SliverFaceTest, CapRoundPole)
     }
 }
 
-// A sphere face bounded by two meridians from pole to pole at u = 0 and
-// u = 2 pi lies on the seam of its closed direction and is wider than the
-// width round it: its two coincident edges do not make it a sliver. A seam
-// flag of 6 on the constant-u side counts as on that seam as well.
-TEST_F(SliverFaceTest, PoleToPoleSeamLoopIsNotSliver)
+// The meridian of the unit sphere in the plane y = 0 on the side x > 0,
+// from the south pole up (or from the north pole down), over [0, 1] or,
+// as a profile of the sphere's v, over [-pi / 2, pi / 2].
+NW_CURVE* Meridian(bool bUp, bool bOverLatitude = false)
 {
-    const double s = std::sqrt(0.5);
-    auto meridian = [&](bool bUp) {
-        const double ad[20] = {0, 0, -1, 1, s, 0, -s, s, 1, 0, 0, 1, s, 0, s, s, 0, 0, 1, 1};
-        std::vector<double> v(ad, ad + 20);
-        if (!bUp)
-            for (int i = 0; i < 5; ++i)
-                v[static_cast<size_t>(4 * i + 2)] = -v[static_cast<size_t>(4 * i + 2)];
-        const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
-        NW_CURVE* pz = nullptr;
-        EXPECT_EQ(0, nwStNURB2(3, 5, v.data(), adKnot, 3, 1, &pz));
-        return pz;
+    const double s = std::sqrt(0.5), q = 0.5 * M_PI;
+    const double ad[20] = {0, 0, -1, 1, s, 0, -s, s, 1, 0, 0, 1, s, 0, s, s, 0, 0, 1, 1};
+    std::vector<double> v(ad, ad + 20);
+    if (!bUp)
+        for (int i = 0; i < 5; ++i)
+            v[static_cast<size_t>(4 * i + 2)] = -v[static_cast<size_t>(4 * i + 2)];
+    const double adKnot[8] = {0, 0, 0, 0.5, 0.5, 1, 1, 1};
+    const double adLatitude[8] = {-q, -q, -q, 0, 0, q, q, q};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB2(3, 5, v.data(), bOverLatitude ? adLatitude : adKnot, 3, 1, &pz));
+    return pz;
+}
+
+// The unit sphere as a surface of revolution: the meridian turned about z.
+void MakeRevolution(NF_SURFACE* pz)
+{
+    auto* pzForm = static_cast<NF_REVOLUTION*>(nfNewGeo(NF_TYPE_REVOLUTION));
+    const double x[3] = {1, 0, 0}, y[3] = {0, 1, 0}, n[3] = {0, 0, 1};
+    for (int k = 0; k < 3; ++k) {
+        pzForm->u_vec[k] = x[k];
+        pzForm->v_vec[k] = y[k];
+        pzForm->n_vec[k] = n[k];
+    }
+    pzForm->prfcrv = Meridian(true, true);
+    pzForm->botprm = -0.5 * M_PI;
+    pzForm->topprm = 0.5 * M_PI;
+    pzForm->endang = 2 * M_PI;
+    ASSERT_EQ(0, ac_SetNbfType(pz, NF_TYPE_REVOLUTION));
+    ASSERT_EQ(0, ac_UpdateNbfAnalytic(pz, pzForm));
+}
+
+// A sphere face bounded by two meridians from pole to pole lies on the seam
+// of its closed direction, by the boundary flags of its UV curves or, where
+// a flag says nothing, by their edges lying on the surface's boundary
+// curve; it is wide when the equator cut to the loop's area is longer than
+// the width. Between u = 0 and u = 2 pi it is the whole sphere (also as a
+// surface of revolution, measured at the profile's point farthest from the
+// axis), not a sliver though its loop alone is two coincident edges; with
+// both meridians at u = 0 it has no width at all.
+TEST_F(SliverFaceTest, PoleToPoleSeamLoopMeasuredInsideTheLoop)
+{
+    struct Case {
+        const char* acName;
+        int iDownFlag;       // boundary flag set on the down meridian, -2 as computed
+        bool bDownOnUp;      // the down meridian's 2D curve moved onto the up meridian's u
+        bool bRevolution;
+        int bSliver;
     };
-    for (int iFlag : {0, 6}) {
-        NewFace(uvtest::FullSphere(1.0), {{0, 0, -1}, {0, 0, 1}}, {{0, 1, meridian(true)}, {1, 0, meridian(false)}},
+    const Case aCase[] = {
+        {"AsComputed", -2, false, false, 0},
+        {"SeamFlagOnConstantU", 6, false, false, 0},
+        {"NoFlagButOnTheBoundaryCurve", 0, false, false, 0},
+        {"Revolution", -2, false, true, 0},
+        {"ZeroWidth", -2, true, false, 1},
+        {"ZeroWidthRevolution", -2, true, true, 1},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        NF_SURFACE* pzSphere = uvtest::FullSphere(1.0);
+        if (c.bRevolution)
+            MakeRevolution(pzSphere);
+        m_pzBody = NewFace(pzSphere, {{0, 0, -1}, {0, 0, 1}}, {{0, 1, Meridian(true)}, {1, 0, Meridian(false)}},
                 {{{0, 1}, {1, 1}}});
         ASSERT_EQ(0, ax_stfcpu(m_pFace));
-        if (iFlag != 0) {
-            // The UV curves: up meridian, north pole, down meridian, south pole.
-            const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
-            ASSERT_EQ(4u, vUvc.size());
-            ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[2], iFlag));
+        // The UV curves: up meridian, north pole, down meridian, south pole.
+        const std::vector<AX_ELEMENT*> vUvc = UvcsOf(m_vLoop[0]);
+        ASSERT_EQ(4u, vUvc.size());
+        if (c.bDownOnUp) {
+            // The down meridian runs where the up one does, the other way.
+            const NW_CURVE* pzUp = Curve2DOf(vUvc[0]);
+            const NW_CURVE* pz2D = Curve2DOf(vUvc[2]);
+            ASSERT_NE(nullptr, pzUp);
+            ASSERT_NE(nullptr, pz2D);
+            const ZB_TOL zTol{1e-9, 1e-18, 1e-9};
+            double t0 = 0, t1 = 0, a[3], b[3], up[3];
+            ASSERT_EQ(0, ac_GetNbcParamRange(pz2D, &t0, &t1));
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t0, pz2D, a, nullptr, nullptr));
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t1, pz2D, b, nullptr, nullptr));
+            ASSERT_EQ(0, ac_GetNbcParamRange(pzUp, &t0, &t1));
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, t0, pzUp, up, nullptr, nullptr));
+            const double adLine[8] = {up[0], a[1], 0, 1, up[0], b[1], 0, 1};
+            const double adKnot[4] = {0, 0, 1, 1};
+            NW_CURVE* pzLine = nullptr;
+            ASSERT_EQ(0, nwStNURB2(2, 2, adLine, adKnot, 2, 0, &pzLine));
+            ASSERT_EQ(0, ax_AttachUvcGeometry(vUvc[2], pzLine, 1));
+            nwFreNbs(&pzLine);
         }
+        if (c.bDownOnUp) {
+            int iUpFlag = 0;
+            ASSERT_EQ(0, ax_GetUvcBndFlag(vUvc[0], &iUpFlag));
+            ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[2], iUpFlag));
+        }
+        if (c.iDownFlag != -2) {
+            ASSERT_EQ(0, ax_SetUvcBndFlag(vUvc[2], c.iDownFlag));
+        }
+        const axtest::BrepArchiveBytes vBefore = Archive();
         int bSliver = -1, nPair = 0;
         ASSERT_EQ(0, ax_IsSliverFace(WIDTH, m_pFace, &bSliver, &nPair));
-        EXPECT_EQ(0, bSliver) << iFlag;
+        EXPECT_EQ(c.bSliver, bSliver);
+        EXPECT_TRUE(vBefore == Archive());
         // The loop alone is two coincident long edges: a sliver by its edges.
-        EXPECT_EQ(1, IsSliverLoop(WIDTH)) << iFlag;
+        EXPECT_EQ(1, IsSliverLoop(WIDTH));
     }
 }
 

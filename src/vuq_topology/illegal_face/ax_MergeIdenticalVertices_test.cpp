@@ -4,6 +4,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 #include "vuq_element/factory/KelBrepFactory.h"
@@ -110,6 +111,37 @@ TEST_F(MergeIdenticalVerticesTest, VerticesCloserThanTheToleranceMergeIntoTheLar
         }
     }
     EXPECT_EQ(TakeErrors(), 0);
+}
+
+// Merged vertices that lay farther apart than model tolerance 2 are
+// refined: the survivor is examined (status 1) and the repeated merge
+// succeeds; nearer ones are merged without refinement (status 0 stays).
+TEST_F(MergeIdenticalVerticesTest, VerticesFartherThanTolerance2AreMergedAndRefined)
+{
+    double dTol2 = 0.0;
+    ASSERT_EQ(0, ax_GetTolByIndex(2, &dTol2));
+    ASSERT_LT(2.0 * dTol2, kTol);
+    struct Case {
+        const char* acName;
+        double d;
+        int iStatus;
+    };
+    for (const Case& c : {Case{"within tolerance 2", 0.5 * dTol2, 0},
+                          Case{"beyond tolerance 2", 0.5 * (dTol2 + kTol), 1}}) {
+        SCOPED_TRACE(c.acName);
+        BuildWires({0.5, 0, 0}, {c.d, 0, 0});
+        AX_ELEMENT* pzQd = m_vVertex[2];
+        int iStatus = -1;
+        ASSERT_EQ(0, ax_GetVertexStatus(pzQd, &iStatus));
+        ASSERT_EQ(0, iStatus);
+        EXPECT_EQ(0, ax_MergeIdenticalVertices(-1.0, 4, m_vVertex.data(), 0));
+        ASSERT_EQ(Vertices(), (std::vector<AX_ELEMENT*>{m_vVertex[0], pzQd, m_vVertex[3]}));
+        EXPECT_EQ(EndsOf(m_vEdge[0])[1], pzQd);
+        EXPECT_EQ(EndsOf(m_vEdge[1])[0], pzQd);
+        ASSERT_EQ(0, ax_GetVertexStatus(pzQd, &iStatus));
+        EXPECT_EQ(c.iStatus, iStatus);
+        EXPECT_EQ(TakeErrors(), 0);
+    }
 }
 
 TEST_F(MergeIdenticalVerticesTest, AVertexListedTwiceIsMergedOnce)

@@ -2,6 +2,7 @@
 
 #include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgesByTempEdgeData.h"
+#include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
@@ -530,6 +531,111 @@ int32_t st_GetVertexToReplaceFaceWithOnePoint(AX_ELEMENT* pzEdge, int32_t iVerte
     return st_Dist(adS, adPoint) < st_Dist(adE, adPoint) ? st_IdOf(pzStart) : st_IdOf(pzEnd);
 }
 
+// The one vertex two edges share; null when they share none or both.
+AX_ELEMENT* st_GetCommonVertex(AX_ELEMENT* pzA, AX_ELEMENT* pzB)
+{
+    AX_ELEMENT *pzA0 = nullptr, *pzA1 = nullptr, *pzB0 = nullptr, *pzB1 = nullptr;
+    if (pzA == nullptr || pzB == nullptr || ax_GetEdgeVertices(pzA, &pzA0, &pzA1) != 0 ||
+        ax_GetEdgeVertices(pzB, &pzB0, &pzB1) != 0)
+        return nullptr;
+    AX_ELEMENT* pzCommon = nullptr;
+    int nCommon = 0;
+    for (AX_ELEMENT* pzV : {pzA0, pzA1})
+        if (pzV != nullptr && (pzV == pzB0 || pzV == pzB1) && pzV != pzCommon) {
+            pzCommon = pzV;
+            ++nCommon;
+        }
+    return nCommon == 1 ? pzCommon : nullptr;
+}
+
+// The angle at W in degrees between the directions to P1 and P2; 180 when
+// either lies on W.
+double st_CalcAngleAtPoint(const double adW[3], const double adP1[3], const double adP2[3], double dUnderflow)
+{
+    const double a[3] = {adP1[0] - adW[0], adP1[1] - adW[1], adP1[2] - adW[2]};
+    const double b[3] = {adP2[0] - adW[0], adP2[1] - adW[1], adP2[2] - adW[2]};
+    return st_AngleDeg(a, b, dUnderflow);
+}
+
+// Before two sides are stitched, the corner a side-one joint and the
+// facing side-two joint become one point; the edges that leave either
+// corner will lean by the angle they see the two corners at from their far
+// vertex. Where such an edge runs on smoothly into another one there, the
+// two are joined first, so that the lean spreads over the joined length.
+// A far vertex that carries an edge of the sliver itself (either side or
+// an inner edge) is no place for a join: it would replace an edge the
+// removal still works on. Edges are found again by id, as an earlier join
+// may have taken them.
+int st_ConnectEdgesToIncline(const double adTol[3], int n, const std::vector<AX_ELEMENT*>& v1,
+                             const std::vector<AX_ELEMENT*>& v2, const std::vector<AX_ELEMENT*>& vInner)
+{
+    static const char* const acName = "st_ConnectEdgesToIncline";
+    double dTol3 = 0.0;
+    if (ax_GetTolByIndex(3, &dTol3) != 0)
+        return ax_Fail(acName, 1, "ax_GetTolByIndex");
+    std::vector<AX_ELEMENT*> vKept(v1);
+    vKept.insert(vKept.end(), v2.begin(), v2.end());
+    vKept.insert(vKept.end(), vInner.begin(), vInner.end());
+    auto kept = [&](AX_ELEMENT* pz) { return std::find(vKept.begin(), vKept.end(), pz) != vKept.end(); };
+    auto edgesAt = [](AX_ELEMENT* pzVertex, std::vector<AX_ELEMENT*>* pv) {
+        int nEdge = 0;
+        CallocArray<AX_ELEMENT*> z;
+        if (ax_CollectAllEdgesAroundVertex(pzVertex, &nEdge, &z.p) != 0)
+            return false;
+        pv->assign(z.p, z.p + nEdge);
+        return true;
+    };
+    const int iBuildUv = ax_GetSwitch(AX_SW_BREAK_CUSP_IN_UVC, nullptr) == 0 ? 1 : 0;
+    for (int i = 0; i + 1 < n; ++i) {
+        const size_t k0 = static_cast<size_t>(i);
+        AX_ELEMENT* const azSide[2][2] = {{v1[k0], v1[k0 + 1]}, {v2[k0], v2[k0 + 1]}};
+        AX_ELEMENT* apzCommon[2] = {st_GetCommonVertex(azSide[0][0], azSide[0][1]),
+                                    st_GetCommonVertex(azSide[1][0], azSide[1][1])};
+        if (apzCommon[0] == nullptr || apzCommon[1] == nullptr)
+            continue;
+        double aadCommon[2][3];
+        for (int k = 0; k < 2; ++k)
+            if (ax_GetVertexGeometry(apzCommon[k], aadCommon[k]) != 0)
+                return ax_Fail(acName, 2, "ax_GetVertexGeometry");
+        if (st_Dist(aadCommon[0], aadCommon[1]) < adTol[1])
+            continue;
+        for (int k = 0; k < 2; ++k) {
+            std::vector<AX_ELEMENT*> vAt;
+            if (!edgesAt(apzCommon[k], &vAt))
+                return ax_Fail(acName, 3, "ax_CollectAllEdgesAroundVertex");
+            std::vector<int32_t> viOther;
+            for (AX_ELEMENT* pz : vAt)
+                if (pz != azSide[k][0] && pz != azSide[k][1])
+                    viOther.push_back(st_IdOf(pz));
+            for (int32_t iId : viOther) {
+                AX_ELEMENT* pzEdge = st_EdgeById(iId);
+                if (pzEdge == nullptr)
+                    continue;
+                AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
+                if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
+                    return ax_Fail(acName, 4, "ax_GetEdgeVertices");
+                if (pzStart == pzEnd)
+                    return ax_Fail(acName, 5, "closed edge");
+                AX_ELEMENT* pzFar = pzStart == apzCommon[k] ? pzEnd : pzStart;
+                std::vector<AX_ELEMENT*> vAtFar;
+                if (pzFar == nullptr || !edgesAt(pzFar, &vAtFar))
+                    return ax_Fail(acName, 3, "ax_CollectAllEdgesAroundVertex");
+                if (kept(pzEdge) || std::any_of(vAtFar.begin(), vAtFar.end(), kept))
+                    continue;
+                double adFar[3];
+                if (ax_GetVertexGeometry(pzFar, adFar) != 0)
+                    return ax_Fail(acName, 2, "ax_GetVertexGeometry");
+                const double dAngle = st_CalcAngleAtPoint(adFar, aadCommon[0], aadCommon[1], adTol[1]);
+                int bJoined = 0;
+                if (ax_Connect2Curves(pzFar, std::max(dAngle / 18.0, dTol3), AX_CONNECT_KIND_TANGENT, 0, 1, 0, 1, 0, 0,
+                                      iBuildUv, 1, &bJoined, nullptr) != 0)
+                    return ax_Fail(acName, 6, "ax_Connect2Curves");
+            }
+        }
+    }
+    return 0;
+}
+
 int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, SkinnyResult* pzOut)
 {
     static const char* const acName = "st_RemoveSkinnyFace";
@@ -650,6 +756,12 @@ int st_RemoveSkinnyFace(const double adTol[3], double x, AX_ELEMENT* pzFace, Ski
         if (x > 0.5 * dTol0)
             bOnePoint = st_IsBetterReplaceSliverFaceWithOnePoint(adTol, x, pzFace, &iPointVertexId, adOnePoint);
         erClear();
+        const int iConnect = ax_GetSwitch(AX_SW_CONNECT_TAN_CRV, nullptr);
+        if (nPair >= 2 && iConnect != 0 && iConnect != 9) {
+            std::vector<AX_ELEMENT*> vInner(zRest.p, zRest.p + nRest);
+            if (st_ConnectEdgesToIncline(adTol, nPair, v1, v2, vInner) != 0)
+                erClear();
+        }
     }
 
     // 12-14. The face goes; its body and the seam curves of its outer loop first.

@@ -151,9 +151,10 @@ protected:
 };
 
 // The chamfer face narrower than the tolerance goes: its two long sides
-// become one edge, its two short ends go with their vertices merged, and
-// the shell stays closed with six faces and every loop, every UV curve
-// with 2D geometry on its edge.
+// become one edge, its two short ends go with their vertices merged, the
+// edges at the merged vertices are drawn onto them, and the shell stays
+// closed with six faces and every loop, every UV curve on its edge (the
+// refitted edges drop their stale 2D curves; their faces make them anew).
 TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
 {
     const Prism z = AddPrism(0.02);
@@ -173,6 +174,8 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
         EXPECT_NE(iSliverId, axtest::BrepIdOf(pFace));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
     EXPECT_TRUE(UvcOnTheirEdges());
+    for (AX_ELEMENT* pFace : BrepListOf(m_pzBody, AX_LIST_BODY_FACE))
+        EXPECT_EQ(0, ax_stfcpu(pFace));
     EXPECT_TRUE(UvcGeometryOnTheirEdges(0.05));
     EXPECT_EQ(1, ClosedByTopology(z.pShell));
     EXPECT_EQ(1, StoredShellState(z.pShell));
@@ -180,7 +183,8 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[0], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
     EXPECT_EQ(4u, BrepListOf(BrepListOf(z.vFace[1], AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
     // One of the two long sides is left; at its foot the bottom edges that
-    // met the two chamfer corners meet, their ends 0.02 * sqrt(2) apart.
+    // met the two chamfer corners (0.02 * sqrt(2) apart) now end on the
+    // merged vertex.
     AX_ELEMENT* pKept = nullptr;
     for (int32_t iId : aiUpId)
         if (ax_ckegid(iId, &pKept) == 0)
@@ -190,8 +194,8 @@ TEST_F(SliverRemovalTest, ChamferSliverIsStitchedShut)
     int bGap = -1;
     ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(0.05, BrepBodyBuilder::StartOf(pKept), &bGap));
     EXPECT_EQ(0, bGap);
-    ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(0.02, BrepBodyBuilder::StartOf(pKept), &bGap));
-    EXPECT_EQ(1, bGap);
+    ASSERT_EQ(0, ax_EdgeGapExistAroundVtx(1e-6, BrepBodyBuilder::StartOf(pKept), &bGap));
+    EXPECT_EQ(0, bGap);
 }
 
 // With the edge-on-face healing at 3 a long strip is no thin triangle: it
@@ -210,6 +214,94 @@ TEST_F(SliverRemovalTest, LongStripIsNotCollapsedIntoAPoint)
     EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
     EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
     EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+}
+
+// The chamfer prism with every upright edge but the first broken at
+// half height, and the two side faces beside the chamfer cut there by
+// straight lines that are two edges each, meeting at (10, 5, 5) and
+// (5, 10, 5): the chamfer is a sliver of two pairs. With the edge-on-face
+// healing at 3 and tangent joining on, the halves of each cut line are
+// joined before the chamfer's corners at half height become one point, so
+// that each line leans as a whole; with the joining off they stay.
+TEST_F(SliverRemovalTest, CutLinesAtTheSliverJoinedBeforeTheStitch)
+{
+    struct SwitchKept {
+        int aiValue[2] = {ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr), ax_GetSwitch(AX_SW_CONNECT_TAN_CRV, nullptr)};
+        ~SwitchKept()
+        {
+            ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, aiValue[0]);
+            ax_SetSwitch(AX_SW_CONNECT_TAN_CRV, aiValue[1]);
+        }
+    } zKept;
+    const double c = 0.02;
+    for (int iConnect : {0, 9, 1}) {
+        SCOPED_TRACE(iConnect);
+        m_pzBody = NewBody();
+        BrepBodyBuilder zBuilder(m_pzBody);
+        const std::vector<std::array<double, 2>> vXY = {{0, 0}, {10, 0}, {10, 10 - c}, {10 - c, 10}, {0, 10}};
+        std::vector<AX_ELEMENT*> vB, vT, vM;
+        for (const auto& p : vXY)
+            vB.push_back(zBuilder.AddVertex({p[0], p[1], 0}));
+        for (const auto& p : vXY)
+            vT.push_back(zBuilder.AddVertex({p[0], p[1], 10}));
+        for (size_t i = 0; i < 5; ++i)
+            vM.push_back(i == 0 ? nullptr : zBuilder.AddVertex({vXY[i][0], vXY[i][1], 5}));
+        AX_ELEMENT* pW1 = zBuilder.AddVertex({10, 5, 5});
+        AX_ELEMENT* pW3 = zBuilder.AddVertex({5, 10, 5});
+        std::vector<AX_ELEMENT*> vBottom, vTop, vLo(5, nullptr), vHi(5, nullptr);
+        for (size_t i = 0; i < 5; ++i)
+            vBottom.push_back(zBuilder.AddLineEdge(vB[i], vB[(i + 1) % 5]));
+        for (size_t i = 0; i < 5; ++i)
+            vTop.push_back(zBuilder.AddLineEdge(vT[i], vT[(i + 1) % 5]));
+        AX_ELEMENT* pUp0 = zBuilder.AddLineEdge(vB[0], vT[0]);
+        for (size_t i = 1; i < 5; ++i) {
+            vLo[i] = zBuilder.AddLineEdge(vB[i], vM[i]);
+            vHi[i] = zBuilder.AddLineEdge(vM[i], vT[i]);
+        }
+        AX_ELEMENT* pH1a = zBuilder.AddLineEdge(vM[1], pW1);
+        AX_ELEMENT* pH1b = zBuilder.AddLineEdge(pW1, vM[2]);
+        AX_ELEMENT* pH3a = zBuilder.AddLineEdge(vM[3], pW3);
+        AX_ELEMENT* pH3b = zBuilder.AddLineEdge(pW3, vM[4]);
+        AX_ELEMENT* pShell = zBuilder.AddShell(zBuilder.AddVolume());
+        std::vector<BrepEdgeUse> vBottomLoop, vTopLoop;
+        for (size_t i = 5; i-- > 0;)
+            vBottomLoop.push_back({vBottom[i], -1});
+        for (size_t i = 0; i < 5; ++i)
+            vTopLoop.push_back({vTop[i], 1});
+        zBuilder.AddPlanarFace(pShell, vBottomLoop);
+        zBuilder.AddPlanarFace(pShell, vTopLoop);
+        zBuilder.AddPlanarFace(pShell, {{vBottom[0], 1}, {vLo[1], 1}, {vHi[1], 1}, {vTop[0], -1}, {pUp0, -1}});
+        zBuilder.AddPlanarFace(pShell, {{vBottom[1], 1}, {vLo[2], 1}, {pH1b, -1}, {pH1a, -1}, {vLo[1], -1}});
+        zBuilder.AddPlanarFace(pShell, {{pH1a, 1}, {pH1b, 1}, {vHi[2], 1}, {vTop[1], -1}, {vHi[1], -1}});
+        AX_ELEMENT* pSliver = zBuilder.AddPlanarFace(
+            pShell, {{vBottom[2], 1}, {vLo[3], 1}, {vHi[3], 1}, {vTop[2], -1}, {vHi[2], -1}, {vLo[2], -1}});
+        zBuilder.AddPlanarFace(pShell, {{vBottom[3], 1}, {vLo[4], 1}, {pH3b, -1}, {pH3a, -1}, {vLo[3], -1}});
+        zBuilder.AddPlanarFace(pShell, {{pH3a, 1}, {pH3b, 1}, {vHi[4], 1}, {vTop[3], -1}, {vHi[3], -1}});
+        zBuilder.AddPlanarFace(pShell, {{vBottom[4], 1}, {pUp0, 1}, {vTop[4], -1}, {vHi[4], -1}, {vLo[4], -1}});
+        ASSERT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        ASSERT_EQ(9, Count(AX_LIST_BODY_FACE));
+        ASSERT_EQ(23, Count(AX_LIST_BODY_EDGE));
+        ASSERT_EQ(16, Count(AX_LIST_BODY_VERTEX));
+        const int32_t aiJoint[2] = {axtest::BrepIdOf(pW1), axtest::BrepIdOf(pW3)};
+
+        ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, 3);
+        ax_SetSwitch(AX_SW_CONNECT_TAN_CRV, iConnect);
+        int bRemoved = -1;
+        ASSERT_EQ(0, ax_RemoveDegeneratedFace2(0.05, pSliver, 0, &bRemoved));
+        erClear();
+        EXPECT_EQ(1, bRemoved);
+        const bool bJoined = iConnect == 1;
+        EXPECT_EQ(8, Count(AX_LIST_BODY_FACE));
+        EXPECT_EQ(bJoined ? 17 : 19, Count(AX_LIST_BODY_EDGE));
+        EXPECT_EQ(bJoined ? 11 : 13, Count(AX_LIST_BODY_VERTEX));
+        for (int32_t iId : aiJoint) {
+            AX_ELEMENT* p = nullptr;
+            EXPECT_EQ(!bJoined, ax_ckvxid(iId, &p) == 0 && p != nullptr);
+        }
+        erClear();
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_TRUE(UvcOnTheirEdges());
+    }
 }
 
 // A corner faceted into 40 slivers in a row, the whole row narrower than
@@ -245,13 +337,21 @@ TEST_F(SliverRemovalTest, CleanBodyIsLeftAlone)
 {
     const Prism z = AddPrism(1.0);
     const axtest::BrepArchiveBytes vBefore = Archive();
-    for (AX_ELEMENT* pFace : z.vFace) {
-        int bRemoved = -1;
-        ASSERT_EQ(0, ax_RemoveDegeneratedFace2(0.05, pFace, 5, &bRemoved));
-        EXPECT_EQ(0, bRemoved);
-        ASSERT_EQ(0, ax_RemoveSliverFace(0.05, pFace, &bRemoved));
-        EXPECT_EQ(0, bRemoved);
+    // Also with the edge-on-face healing at 3 and tangent joining on.
+    const int aiKept[2] = {ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr), ax_GetSwitch(AX_SW_CONNECT_TAN_CRV, nullptr)};
+    for (int iHeal : {aiKept[0], 3}) {
+        ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, iHeal);
+        ax_SetSwitch(AX_SW_CONNECT_TAN_CRV, iHeal == 3 ? 1 : aiKept[1]);
+        for (AX_ELEMENT* pFace : z.vFace) {
+            int bRemoved = -1;
+            EXPECT_EQ(0, ax_RemoveDegeneratedFace2(0.05, pFace, 5, &bRemoved));
+            EXPECT_EQ(0, bRemoved);
+            EXPECT_EQ(0, ax_RemoveSliverFace(0.05, pFace, &bRemoved));
+            EXPECT_EQ(0, bRemoved);
+        }
     }
+    ax_SetSwitch(AX_SW_HEAL_EDGE_ON_FACE, aiKept[0]);
+    ax_SetSwitch(AX_SW_CONNECT_TAN_CRV, aiKept[1]);
     int32_t nError = -1;
     EXPECT_EQ(0, erGetNum(&nError));
     EXPECT_EQ(0, nError);

@@ -25,6 +25,10 @@
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_DivideFaceByLoops.h"
 #include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/ax_stfcpu.h"
+#include "vuq_topology/illegal_face/ax_ExtractConnectedEdges.h"
+
+#include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/zb/er_stack.h"
 
@@ -434,4 +438,48 @@ int ax_RemoveBridgeInFace(AX_ELEMENT** ppzFace, int iMode, int* pbRemoved, int* 
 int ax_RemoveInnerSeamInFace(AX_ELEMENT** ppzFace, int* pbRemoved, int* pnFace, AX_ELEMENT*** pppzFace)
 {
     return ax_RemoveBridgeInFace(ppzFace, AX_BRIDGE_LOOP_ONLY, pbRemoved, pnFace, pppzFace);
+}
+
+int ax_CheckInnerSeamInLoop(const double adTol[3], AX_ELEMENT* pzLoop, int iMode,
+                            std::vector<vuq::KtpEdgeSequence>* pvzSeam)
+{
+    static const char* const acName = "ax_CheckInnerSeamInLoop";
+    static_cast<void>(adTol);
+    auto step = [](const char* acStep, int iLine) { return KxuRuntimeErrorWithMsg(acStep, __FILE__, iLine); };
+    return KXU_GUARD_RC(acName, 99, [&]() -> int {
+        KXU_ASSERT(pzLoop != nullptr && pvzSeam != nullptr);
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_GetLoopFace(pzLoop, &pzFace) != 0 || pzFace == nullptr)
+            throw step("ax_GetLoopFace", __LINE__);
+        int bAllUv = 1;
+        if (st_CheckUVCurve(pzFace, &bAllUv) != 0)
+            throw step("st_CheckUVCurve", __LINE__);
+        if (!bAllUv && ax_stfcpu(pzFace) != 0) {
+            ax_Warn(acName, 1, "ax_stfcpu");
+            return 1;
+        }
+        int nBridge = 0;
+        Freed<AX_ELEMENT*> zBridge;
+        if (st_CollectBridge(pzLoop, iMode, &nBridge, &zBridge.p) != 0)
+            throw step("st_CollectBridge", __LINE__);
+        if (nBridge == 0)
+            return 0;
+        std::vector<vuq::KtpEdgeSequence> vzChain;
+        if (ax_ExtractConnectedEdges(-1.0, nBridge, zBridge.p, true, &vzChain) != 0)
+            throw step("ax_ExtractConnectedEdges", __LINE__);
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            throw step("ax_GetFaceSurfGeometryPtr", __LINE__);
+        for (const vuq::KtpEdgeSequence& zChain : vzChain) {
+            int nEdge = 0;
+            Freed<AX_ELEMENT*> zEdge;
+            zChain.GetEdges(&nEdge, &zEdge.p);
+            int bSame = 0;
+            if (st_CheckSeamHasSameUvPosition(nEdge, zEdge.p, pzLoop, pzSurface, &bSame) != 0)
+                throw step("st_CheckSeamHasSameUvPosition", __LINE__);
+            if (bSame)
+                pvzSeam->push_back(zChain);
+        }
+        return 0;
+    });
 }

@@ -9,7 +9,11 @@
 #define AX_REMOVE_INNER_SEAM_IN_FACE_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
+
 #include "nurbs/zb/zb_types.h"
+
+#include <vector>
 
 // Bridge collection modes: every edge with exactly two uv-curves in the
 // loop, or only those whose every uv-curve is in the loop (used by this
@@ -35,6 +39,15 @@ enum : int { AX_BRIDGE_ANY = 0, AX_BRIDGE_LOOP_ONLY = 1 };
 int ax_RemoveBridgeInFace(AX_ELEMENT** ppzFace, int iMode, int* pbRemoved, int* pnFace, AX_ELEMENT*** pppzFace);
 // ax_RemoveBridgeInFace with the bridges that only the loop uses.
 int ax_RemoveInnerSeamInFace(AX_ELEMENT** ppzFace, int* pbRemoved, int* pnFace, AX_ELEMENT*** pppzFace);
+
+// The inner seams of the loop: its bridges (by the collection mode)
+// chained into connected sequences, each sequence appended to *pvzSeam
+// when its two uses lie at the same place in the face's UV space. The face
+// gets its uv-curves first when one lacks geometry. The tolerances are not
+// read. 0; 1 the uv-curves cannot be computed (logged and cleared); 99 a
+// null argument or any other failure (logged under the function's name).
+int ax_CheckInnerSeamInLoop(const double adTol[3], AX_ELEMENT* pzLoop, int iMode,
+                            std::vector<vuq::KtpEdgeSequence>* pvzSeam);
 
 // ---- Steps, declared for their tests ----
 

@@ -353,6 +353,81 @@ TEST_F(BridgeTest, SamePositionOfTheTwoUses)
     }
 }
 
+// The inner seams of a loop come back as chains of bridges: the cut to a
+// hole, in one or two pieces, and the dumbbell's bridge; the cylinder's
+// seam lies on its two boundaries and a bridge shared with another face is
+// not the loop's own in mode 1. The uv-curves are made when they lack
+// geometry; nothing else changes, and a face without bridges keeps its
+// archive.
+TEST_F(BridgeTest, InnerSeamsOfALoop)
+{
+    struct Case {
+        const char* acName;
+        std::function<void()> build;
+        int iMode;
+        std::vector<std::vector<int>> vvSeam;  // fixture edge indices per chain, in chain order
+    };
+    auto twoPieceCut = [this] {
+        const std::vector<P3> vHole = {{0.5, 0.5, 0}, {0.5, 1.5, 0}, {1.5, 1.5, 0}, {1.5, 0.5, 0}, {0.25, 0.25, 0}};
+        NewSquare(vHole,
+                  {{4, 5, Line(vHole[0], vHole[1])}, {5, 6, Line(vHole[1], vHole[2])},
+                   {6, 7, Line(vHole[2], vHole[3])}, {7, 4, Line(vHole[3], vHole[0])},
+                   {0, 8, Line({0, 0, 0}, vHole[4])}, {8, 4, Line(vHole[4], vHole[0])}},
+                  {{4, 1}, {5, 1}, {6, 1}, {7, 1}, {9, -1}, {8, -1}, {0, 1}, {1, 1}, {2, 1}, {3, 1}, {8, 1}, {9, 1}});
+    };
+    const std::vector<Case> vCases = {
+        {"CutToHole", [this] { NewCutToHole(); }, AX_BRIDGE_ANY, {{8}}},
+        {"CutToHoleLoopOnly", [this] { NewCutToHole(); }, AX_BRIDGE_LOOP_ONLY, {{8}}},
+        {"TwoPieceCut", twoPieceCut, AX_BRIDGE_ANY, {{8, 9}}},
+        {"Dumbbell", [this] { NewDumbbell(); }, AX_BRIDGE_LOOP_ONLY, {{8}}},
+        {"SharedBridge", [this] { NewSharedBridge(); }, AX_BRIDGE_ANY, {{8}}},
+        {"SharedBridgeLoopOnly", [this] { NewSharedBridge(); }, AX_BRIDGE_LOOP_ONLY, {}},
+        {"UnknownMode", [this] { NewCutToHole(); }, 2, {}},
+        {"CylinderSeam", [this] { m_pzBody = NewCylinderFace(2, 1); }, AX_BRIDGE_ANY, {}},
+    };
+    double adTol[3] = {0, 0, 0};
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    for (const Case& c : vCases) {
+        SCOPED_TRACE(c.acName);
+        c.build();
+        AX_ELEMENT* const pzBodyElement = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+        const size_t nEdge = axtest::BrepListOf(pzBodyElement, AX_LIST_BODY_EDGE).size();
+        const size_t nFace = axtest::BrepListOf(pzBodyElement, AX_LIST_BODY_FACE).size();
+        AX_ELEMENT* pzLoop = axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).at(0);
+        std::vector<vuq::KtpEdgeSequence> vSeam;
+        ASSERT_EQ(0, ax_CheckInnerSeamInLoop(adTol, pzLoop, c.iMode, &vSeam));
+        ASSERT_EQ(c.vvSeam.size(), vSeam.size());
+        for (size_t i = 0; i < vSeam.size(); ++i) {
+            int n = 0;
+            AX_ELEMENT** pp = nullptr;
+            vSeam[i].GetEdges(&n, &pp);
+            std::vector<AX_ELEMENT*> vGot(pp, pp + n), vWant;
+            ax_free(reinterpret_cast<void**>(&pp));
+            for (int k : c.vvSeam[i])
+                vWant.push_back(m_vEdge.at(static_cast<size_t>(k)));
+            EXPECT_EQ(vWant, vGot);
+            EXPECT_TRUE(vSeam[i].Validate());
+        }
+        EXPECT_TRUE(HasUv(m_pFace));
+        EXPECT_EQ(nEdge, axtest::BrepListOf(pzBodyElement, AX_LIST_BODY_EDGE).size());
+        EXPECT_EQ(nFace, axtest::BrepListOf(pzBodyElement, AX_LIST_BODY_FACE).size());
+    }
+
+    // A clean square with its uv-curves already made is looked at only.
+    NewSquare({}, {}, {{0, 1}, {1, 1}, {2, 1}, {3, 1}});
+    ASSERT_EQ(0, ax_stfcpu(m_pFace));
+    const axtest::BrepArchiveBytes vBefore = Archive();
+    std::vector<vuq::KtpEdgeSequence> vSeam;
+    ASSERT_EQ(0, ax_CheckInnerSeamInLoop(adTol, axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).at(0), AX_BRIDGE_ANY,
+                                         &vSeam));
+    EXPECT_TRUE(vSeam.empty());
+    EXPECT_TRUE(vBefore == Archive());
+
+    // Null arguments are failures of the function.
+    EXPECT_EQ(99, ax_CheckInnerSeamInLoop(adTol, nullptr, 0, &vSeam));
+    EXPECT_EQ(99, ax_CheckInnerSeamInLoop(adTol, axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).at(0), 0, nullptr));
+}
+
 TEST_F(BridgeTest, NullFaceRefused)
 {
     int bRemoved = -1;

@@ -32,6 +32,7 @@
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/ax_clcvln.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/seam_pole/ax_rpledg.h"
 #include "vuq_topology/seam_pole/st_CurveHalves.h"
@@ -412,19 +413,26 @@ int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iL
         if (ax_GetDebugLevel() >= 6)
             ax_ShowMessageString(2, 6, "/ax_brkedg/ Skip break point!!");
     };
+    // The parameters are those of the edge's own curve, over [t0, t1].
+    NW_CURVE* pzOriginal = nullptr;
+    double t0 = 0.0, t1 = 1.0;
+    if (ax_GetEdgeGeometryPtr(*ppzEdge, &pzOriginal) != 0 || pzOriginal == nullptr ||
+        gm_GetCurveParamRange(pzOriginal, &t0, &t1) != 0)
+        return ax_Fail(NAME3, 1, "ax_GetEdgeGeometryPtr");
     std::vector<AX_ELEMENT*> vPiece;
     AX_ELEMENT* pzCurrent = *ppzEdge;
     *ppzEdge = nullptr;
+    // Where what is left of the edge begins on the original curve; after a
+    // break it is a new edge whose curve runs over [0, 1] again.
+    double dBase = t0;
+    bool bBroken = false;
     for (int i = 0; i < n; ++i) {
         if (i > 0 && !(adParam[i] > adParam[i - 1])) {
             Skip();
             adParam[i] = adParam[i - 1];
             continue;
         }
-        // The position of the parameter on what is left of the edge, whose
-        // curve runs over [0, 1] again after each break.
-        const double dBase = i == 0 ? 0.0 : adParam[i - 1];
-        const double t = i == 0 ? adParam[0] : (adParam[i] - dBase) / (1.0 - dBase);
+        const double t = bBroken ? (adParam[i] - dBase) / (t1 - dBase) : adParam[i];
         AX_ELEMENT* pzFirst = nullptr;
         AX_ELEMENT* pzSecond = nullptr;
         const int iRc = ax_Break1EdgeTo2_3(pzCurrent, t, dTol, iLoose, &pzFirst, &pzSecond);
@@ -434,11 +442,13 @@ int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iL
             erClear();
             if (i > 0)
                 Skip();
-            adParam[i] = i == 0 ? 0.0 : adParam[i - 1];
+            adParam[i] = i == 0 ? t0 : adParam[i - 1];
             continue;
         }
         vPiece.push_back(pzFirst);
         pzCurrent = pzSecond;
+        dBase = adParam[i];
+        bBroken = true;
     }
     vPiece.push_back(pzCurrent);
     if (pnPiece != nullptr)

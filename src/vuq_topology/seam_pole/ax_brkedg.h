@@ -31,12 +31,13 @@ int ax_Break1EdgeTo2_3(AX_ELEMENT* pzEdge, double t, double dTol, int iLoose, AX
 int ax_Break1EdgeTo2_2(AX_ELEMENT* pzEdge, double t, double dTol, AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond);
 int ax_Break1EdgeTo2(AX_ELEMENT* pzEdge, double t, AX_ELEMENT** ppzFirst, AX_ELEMENT** ppzSecond);
 
-// Breaks the edge at n ascending parameters of its curve's [0, 1] range,
-// one after the other; a refused or repeated parameter is skipped (and set
-// to its predecessor). *ppzEdge is cleared; *pnPiece (optional) the pieces
-// made (breaks + 1), *pppzPiece (optional, ax_calloc, the caller's to free)
-// the pieces in order. 0 (also with refused breaks); 1 null handle; the
-// first positive break result (pieces made stay).
+// Breaks the edge at n ascending parameters of its curve's own range, one
+// after the other; a refused or repeated parameter is skipped (and set to
+// its predecessor, the first to the range's start). *ppzEdge is cleared;
+// *pnPiece (optional) the pieces made (breaks + 1), *pppzPiece (optional,
+// ax_calloc, the caller's to free) the pieces in order. 0 (also with
+// refused breaks); 1 null handle or an edge without curve; the first
+// positive break result (pieces made stay).
 int ax_brkedg3(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int iLoose, int* pnPiece,
                AX_ELEMENT*** pppzPiece);
 int ax_brkedg2(AX_ELEMENT** ppzEdge, int n, double* adParam, double dTol, int* pnPiece, AX_ELEMENT*** pppzPiece);

@@ -259,6 +259,31 @@ TEST_F(EdgeBreakUvTest, BreakAtRepeatedParametersMakesThreePieces)
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
 }
 
+// An edge whose curve runs over [0, 2]: the parameters are the curve's
+// own, so 0.4 and 1.2 end the pieces at x = 0.8 and 2.4 (the second one
+// is not read on the [0, 1] of the first piece's remainder).
+TEST_F(EdgeBreakUvTest, ParametersOfACurveOffTheUnitRange)
+{
+    NewSquare();
+    AX_ELEMENT* pEdge = m_vEdge[0];
+    axtest::BrepObjectOf<mox::KxmBrepEdge>(pEdge)->GetCurve()->SetCurveForVuqInternalUse(
+        geotest::Line({0, 0, 0}, {4, 0, 0}, 0.0, 2.0).release());
+    double ad[2] = {0.4, 1.2};
+    int nPiece = 0;
+    AX_ELEMENT** apPiece = nullptr;
+    ASSERT_EQ(0, ax_brkedg3(&pEdge, 2, ad, -1.0, 0, &nPiece, &apPiece));
+    ASSERT_EQ(3, nPiece);
+    const double adX[4] = {0.0, 0.8, 2.4, 4.0};
+    for (int i = 0; i < 3; ++i) {
+        const std::array<double, 6> a = EndsOf(apPiece[i]);
+        EXPECT_NEAR(adX[i], a[0], 1e-9) << i;
+        EXPECT_NEAR(adX[i + 1], a[3], 1e-9) << i;
+    }
+    void* pv = apPiece;
+    ax_free(&pv);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
 // No parameter: nothing happens, the caller's handle stays.
 TEST_F(EdgeBreakUvTest, BreakAtNoParameterLeavesTheEdge)
 {

@@ -23,7 +23,11 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_geometry/check/curve/gm_CheckResultOfBreakingNbc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_topology/face_division_param/ax_GetDisplayCurveAttributeFromFace.h"
 #include "vuq_topology/face_division_param/df_CreateDevidedFace.h"
@@ -43,6 +47,8 @@
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/nf/nf_iso.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
@@ -298,26 +304,126 @@ int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar,
     return 0;
 }
 
+// Cuts only the UV curve's 2D curve at t, where the line crosses it too
+// near an end of its edge to break the edge: of the two halves the first
+// whose images on the face's surface end within model tolerance 0 of the
+// edge curve's ends replaces the 2D curve. Nothing to do when a half
+// would be too short in UV. 0; 10 a step failed (logged).
+int st_BreakAndReplaceOnlyUvc(const double adTol[3], double dUvTol, AX_ELEMENT* pzFace, AX_ELEMENT* pzUvc, double t)
+{
+    static const char* const acName = "st_BreakAndReplaceOnlyUvc";
+    enum : int { RC_FAILED = 10 };
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus != 1 || pz2D == nullptr)
+        return ax_Fail(acName, RC_FAILED, "ax_GetUvc2DCurveGeometryPtr");
+    int bOk = 0;
+    if (gm_CheckResultOfBreakingNbc(adTol, dUvTol, pz2D, t, &bOk) != 0)
+        return ax_Fail(acName, RC_FAILED, "gm_CheckResultOfBreakingNbc");
+    if (bOk == 0)
+        return 0;
+    NF_SURFACE* pzSurface = nullptr;
+    AX_ELEMENT* pzEdge = nullptr;
+    NW_CURVE* pzCurve = nullptr;
+    double dTol0 = 0.0;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+        return ax_Fail(acName, RC_FAILED, "ax_GetFaceSurfGeometryPtr");
+    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 ||
+        pzCurve == nullptr)
+        return ax_Fail(acName, RC_FAILED, "ax_GetEdgeGeometryPtr");
+    if (ax_GetTolByIndex(0, &dTol0) != 0)
+        return ax_Fail(acName, RC_FAILED, "ax_GetTolByIndex");
+    double adEdge[2][3];
+    if (gm_GetNbcTerminals(adTol, pzCurve, 0, adEdge[0], adEdge[1], nullptr, nullptr) != 0)
+        return ax_Fail(acName, RC_FAILED, "gm_GetNbcTerminals");
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    CurveHolder azHalf[2];
+    if (nwBrkNb3(&zTol, t, pz2D, &azHalf[0].pz, &azHalf[1].pz) != 0 || azHalf[0].pz == nullptr ||
+        azHalf[1].pz == nullptr)
+        return ax_Fail(acName, RC_FAILED, "nwBrkNb3");
+    for (CurveHolder& zHalf : azHalf) {
+        double aadUv[2][3];
+        if (gm_GetNbcTerminals(adTol, zHalf.pz, 0, aadUv[0], aadUv[1], nullptr, nullptr) != 0)
+            return ax_Fail(acName, RC_FAILED, "gm_GetNbcTerminals");
+        bool bMatch = true;
+        for (int k = 0; k < 2; ++k) {
+            double p[3];
+            if (nfSfVect(pzSurface, aadUv[k][0], aadUv[k][1], 0, p, nullptr, nullptr) != 0)
+                return ax_Fail(acName, RC_FAILED, "nfSfVect");
+            bMatch = bMatch && std::hypot(p[0] - adEdge[k][0], p[1] - adEdge[k][1], p[2] - adEdge[k][2]) < dTol0;
+        }
+        if (!bMatch)
+            continue;
+        AX_ELEMENT* pzGeom = nullptr;
+        if (ax_GetUvcGeom(pzUvc, &pzGeom) != 0 || pzGeom == nullptr || ax_UpdateUvgGeometry(pzGeom, zHalf.pz) != 0)
+            return ax_Fail(acName, RC_FAILED, "ax_UpdateUvgGeometry");
+        return 0;
+    }
+    return 0;
+}
+
+// Whether a crossing at the 2D curve's parameter t lies within twice the
+// UV tolerance of an end of its edge's range (the two run alike).
+bool InEndZone(NW_CURVE* pz2D, double t, double dUvTol)
+{
+    double t0 = 0.0, t1 = 0.0;
+    if (pz2D == nullptr || ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 || t1 - t0 <= 0.0)
+        return false;
+    const double f = (t - t0) / (t1 - t0);
+    return f <= 2.0 * dUvTol || f >= 1.0 - 2.0 * dUvTol;
+}
+
 // Breaks the edges at a pair of crossings; apzVertex the vertices at the
-// two. 0; -1 a break refused; 7 a break failed.
-int BreakAtPair(const Crossing& a, const Crossing& b, int iLoose, AX_ELEMENT* apzVertex[2])
+// two. A crossing on its own edge that lies in the edge's end zones, or
+// where the edge cannot be broken, is cut at the nearer end vertex with
+// only its UV curve trimmed; when that vertex is the other cut's too, the
+// pair is refused before anything is trimmed. 0; -1 a break refused; 7 a
+// break failed; 10 trimming a UV curve failed.
+int BreakAtPair(const double adTol[3], double dUvTol, AX_ELEMENT* pzFace, const Crossing& a, const Crossing& b,
+                int iLoose, AX_ELEMENT* apzVertex[2])
 {
     if (a.pzEdge != b.pzEdge || a.pzVertex != nullptr || b.pzVertex != nullptr) {
         const Crossing* apz[2] = {&a, &b};
+        bool abTrim[2] = {false, false};
         for (int i = 0; i < 2; ++i) {
             // A cut at an existing vertex divides the loop there.
             if (apz[i]->pzVertex != nullptr) {
                 apzVertex[i] = apz[i]->pzVertex;
                 continue;
             }
-            AX_ELEMENT* pzFirst = nullptr;
-            AX_ELEMENT* pzSecond = nullptr;
-            const int iRc = ax_Break1EdgeTo2_3(apz[i]->pzEdge, apz[i]->t, -1.0, iLoose, &pzFirst, &pzSecond);
-            if (iRc != 0)
-                return iRc < 0 ? -1 : 7;
-            if (ax_GetEdgeEndVertex(pzFirst, &apzVertex[i]) != 0 || apzVertex[i] == nullptr)
+            int iStatus = 0;
+            NW_CURVE* pz2D = nullptr;
+            if (ax_GetUvc2DCurveGeometryPtr(apz[i]->pzUvc, &iStatus, &pz2D) != 0)
                 return 7;
+            if (!InEndZone(pz2D, apz[i]->t, dUvTol)) {
+                AX_ELEMENT* pzFirst = nullptr;
+                AX_ELEMENT* pzSecond = nullptr;
+                const int iRc = ax_Break1EdgeTo2_3(apz[i]->pzEdge, apz[i]->t, -1.0, iLoose, &pzFirst, &pzSecond);
+                if (iRc > 0)
+                    return 7;
+                if (iRc == 0) {
+                    if (ax_GetEdgeEndVertex(pzFirst, &apzVertex[i]) != 0 || apzVertex[i] == nullptr)
+                        return 7;
+                    continue;
+                }
+                erClear();  // too near an end to be broken: cut at that end
+            }
+            double t0 = 0.0, t1 = 0.0;
+            if (pz2D == nullptr || ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
+                return 7;
+            const bool bAtStart = apz[i]->t - t0 < t1 - apz[i]->t;
+            if ((bAtStart ? ax_GetEdgeStartVertex(apz[i]->pzEdge, &apzVertex[i])
+                          : ax_GetEdgeEndVertex(apz[i]->pzEdge, &apzVertex[i])) != 0 ||
+                apzVertex[i] == nullptr)
+                return 7;
+            abTrim[i] = true;
         }
+        // Both cuts at one vertex would leave one face empty.
+        if ((abTrim[0] || abTrim[1]) && apzVertex[0] == apzVertex[1])
+            return -1;
+        for (int i = 0; i < 2; ++i)
+            if (abTrim[i] && st_BreakAndReplaceOnlyUvc(adTol, dUvTol, pzFace, apz[i]->pzUvc, apz[i]->t) != 0)
+                return 10;
         return 0;
     }
     // Both on one edge: broken twice, at the parameters in ascending order.
@@ -685,13 +791,18 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
 
     // The crossed edges broken; the break vertices are the cut points.
     AX_ELEMENT* apzCut[2] = {nullptr, nullptr};
-    if (const int iRc = BreakAtPair(zLo, zHi, iLoose, apzCut))
-        return iRc < 0 ? Fail(16, "Parameter is not suitable", pbUnsuitable)
-                       : ax_Fail(NAME, 7, "Error in ax_brkedg2().");
+    auto BreakFailure = [&](int iRc, int iCode, const char* acText) {
+        if (iRc < 0)
+            return Fail(16, "Parameter is not suitable", pbUnsuitable);
+        if (iRc == 10)
+            return ax_Fail(NAME, 10, "Error in st_BreakAndReplaceOnlyUvc().");
+        return ax_Fail(NAME, iCode, acText);
+    };
+    if (const int iRc = BreakAtPair(adTol, dUvTol, pzFace, zLo, zHi, iLoose, apzCut))
+        return BreakFailure(iRc, 7, "Error in ax_brkedg2().");
     for (CrossedHole& z : vHole)
-        if (const int iRc = BreakAtPair(z.azCross[0], z.azCross[1], iLoose, z.apzVertex))
-            return iRc < 0 ? Fail(16, "Parameter is not suitable", pbUnsuitable)
-                           : ax_Fail(NAME, 79, "ax_brkedg3");
+        if (const int iRc = BreakAtPair(adTol, dUvTol, pzFace, z.azCross[0], z.azCross[1], iLoose, z.apzVertex))
+            return BreakFailure(iRc, 79, "ax_brkedg3");
 
     // The dividing edges: from the lower outer cut over each hole to the
     // higher outer cut.

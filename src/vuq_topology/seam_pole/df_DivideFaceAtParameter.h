@@ -22,10 +22,15 @@
 // *pnFace 1 and the two faces on success (2 when a loop has more than two
 // crossings: the faces may need dividing again; 0 and null otherwise);
 // *pbFatal and *pbUnsuitable (optional) flag results the caller should not
-// retry, or may retry with another parameter. 0; 1 "NULL input"; 7
-// breaking an edge; 11 "No intersection in PS" (unsuitable); 16 "Parameter
-// is not suitable" (unsuitable: the line meets the loop at a vertex or the
-// break was refused); 17 "Failed to re-build outer loop" (both cuts at one
+// retry, or may retry with another parameter. A crossing too near an end
+// of its edge to break the edge there (within twice the UV tolerance of
+// the end of its range, or refused by the break) cuts through that end
+// vertex, and only the crossed UV curve is cut to end on the line. 0; 1
+// "NULL input"; 7 breaking an edge; 10 "Error in
+// st_BreakAndReplaceOnlyUvc()." (cutting such a UV curve failed); 11 "No
+// intersection in PS" (unsuitable); 16 "Parameter is not suitable"
+// (unsuitable: the line meets the loop at a vertex, or a refused break of
+// an edge crossed twice); 17 "Failed to re-build outer loop" (both cuts at one
 // vertex); 20 "Only 1 intersection in PS" (unsuitable); 21 reading the
 // face; 30, 32 the cut lists; 31 the dividing edges; 41 numbering the new
 // elements; 47 deleting the input face (the new faces are handed back); 79

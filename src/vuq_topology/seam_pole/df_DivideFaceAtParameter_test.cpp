@@ -12,6 +12,11 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "nurbs/ac/ac_curve.h"
 #include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_CreateAttribute.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
@@ -363,6 +368,84 @@ TEST_F(DivideFaceTest, LineThroughVerticesCutsThere)
         EXPECT_EQ(nEdge + c.nAddedEdges, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
     }
+}
+
+// A cut too near an end of its edge to break the edge there (within the
+// break tolerance of the vertex in space, or within twice the UV tolerance
+// of the end of the edge's range) goes through that end vertex: the edge
+// stays whole and only its UV curve is cut, to end on the line. The other
+// cut breaks the top edge as usual.
+TEST_F(DivideFaceTest, CutNearAVertexTrimsOnlyTheUvCurve)
+{
+    double dUvTol = 0.0;
+    ASSERT_EQ(0, ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol));
+    struct Case {
+        const char* acName;
+        PolyFace zFace;
+        double dPar;
+        double dArea;  // of the face left of the line
+    };
+    const Case aCase[] = {
+        {"RefusedBreak", {{{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4}}}, 1.995 / 4, 7.98},
+        {"EndZone",
+         {{{0, 0, 0}, {3, 0, 0}, {4, 1, 0}, {4, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4}}},
+         0.75 - 1.2 * dUvTol,
+         12.0 - 19.2 * dUvTol},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewPolyFace(c.zFace);
+        const double dTotal = Area(m_pFace);
+        AX_ELEMENT* pBottom = m_vEdge.at(0);
+        const int32_t iBottom = axtest::BrepIdOf(pBottom);
+        const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+        const auto a = Divide(1, c.dPar, 1);
+        ASSERT_NE(nullptr, a[0]);
+        ASSERT_NE(nullptr, a[1]);
+        std::vector<double> vArea = {Area(a[0]), Area(a[1])};
+        std::sort(vArea.begin(), vArea.end());
+        EXPECT_NEAR(std::min(c.dArea, dTotal - c.dArea), vArea[0], 1e-6);
+        EXPECT_NEAR(std::max(c.dArea, dTotal - c.dArea), vArea[1], 1e-6);
+        // The top edge broken, one divider; the bottom edge as it was.
+        EXPECT_EQ(nEdge + 2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        AX_ELEMENT* pById = nullptr;
+        ASSERT_EQ(0, ax_ckegid(iBottom, &pById));
+        ASSERT_EQ(pBottom, pById);
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pBottom, AX_LIST_EDGE_UVC);
+        ASSERT_EQ(1u, vUvc.size());
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        ASSERT_EQ(0, ax_GetUvc2DCurveGeometryPtr(vUvc[0], &iStatus, &pz2D));
+        ASSERT_NE(nullptr, pz2D);
+        const double adTol[2] = {1e-12, 1e-24};
+        double t0 = 0.0, t1 = 0.0, p[3];
+        ASSERT_EQ(0, ac_GetNbcParamRange(pz2D, &t0, &t1));
+        ASSERT_EQ(0, ax_gtptvc(adTol, 0, t1, pz2D, p, nullptr, nullptr));
+        EXPECT_NEAR(c.dPar, p[0], 1e-9);
+        EXPECT_NEAR(0.0, p[1], 1e-9);
+        for (AX_ELEMENT* pFace : a)
+            EXPECT_EQ(1u, LoopCount(pFace));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+}
+
+// A line that cuts off a corner within the break tolerance of its vertex
+// would cut at that vertex twice: not suitable, and nothing is changed (no
+// edge broken, no UV curve trimmed).
+TEST_F(DivideFaceTest, TinyCornerCutIsUnsuitable)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {3, 0, 0}, {4, 2, 0}, {3, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4}}});
+    const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+    AX_ELEMENT* pLoop = axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP).at(0);
+    ASSERT_LE(LoopGap(pLoop), 1e-9);
+    int nFace = -1, bFatal = -1, bUnsuitable = -1;
+    AX_ELEMENT* p1 = nullptr;
+    AX_ELEMENT* p2 = nullptr;
+    EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 1, 3.996 / 4, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
+    EXPECT_EQ(1, bUnsuitable);
+    EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_LE(LoopGap(pLoop), 1e-9);
 }
 
 // Where the loop touches the line between the two cuts (a notch whose

@@ -21,6 +21,12 @@ int ax_ReplaceVertexGeometry(AX_ELEMENT* pzVertex, const double adPoint[3])
         return ax_Fail(acName, AX_REPLACE_NO_POINT, "ax_GetVertexPoint");
     if (adPoint == nullptr)
         return ax_Fail(acName, AX_REPLACE_COORDINATES, "ax_SetPointGeometry");
+    // The modification number tells callers that the point moved (the
+    // edge-terminal fitting runs again on it); an unchanged point keeps it.
+    const double* adOld = pzPoint->GetCoord();
+    if (adOld[0] != adPoint[0] || adOld[1] != adPoint[1] || adOld[2] != adPoint[2])
+        pzPoint->SetModifyNumbersForVuqInternalUse(pzPoint->GetModifyNumberForVuqInternalUse() + 1,
+                                                   pzPoint->GetAllModifyNumberForVuqInternalUse() + 1);
     pzPoint->SetCoordForVuqInternalUse(adPoint[0], adPoint[1], adPoint[2]);
     return 0;
 }

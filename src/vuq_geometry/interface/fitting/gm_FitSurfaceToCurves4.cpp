@@ -19,6 +19,7 @@
 #include "vuq_geometry/interface/fitting/st_PrepareAllGapTable.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_utility/ax_TimeLimitClock.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 #include "vuq_utility/ax_ShowProgress.h"
 
@@ -28,7 +29,6 @@
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cinttypes>
 #include <cmath>
 #include <cstdio>
@@ -229,7 +229,8 @@ int st_Fit(const char* acName, const double adTol[3], double dA, double dB, cons
         ax_ErrorClear(acName, 0, "gm_CheckPole2KeepOriginalPosition", __FILE__, __LINE__);
         iKeepU = iKeepV = 0;
     }
-    const auto tStart = std::chrono::steady_clock::now();
+    // The time limit's clock: monotonic, and replaceable in tests.
+    const int64_t iStart = st_TimeLimitClockNow();
     gm_GetMaxIteration4FittingSurface(&iMaxTrial);
     if (iMaxTrial < 1)
         return GM_FIT_NOTHING_TO_DO;
@@ -313,8 +314,7 @@ int st_Fit(const char* acName, const double adTol[3], double dA, double dB, cons
         }
         if (st_FittingInterrupted())
             return GM_FIT_INTERRUPTED;
-        if (iTimeLimit > 0 &&
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count() > iTimeLimit) {
+        if (iTimeLimit > 0 && static_cast<double>(st_TimeLimitClockNow() - iStart) * 1e-9 > iTimeLimit) {
             HandOut(zCur, t);
             ax_ErrorPush(acName, GM_FIT_NOT_CONVERGED, "Time Out", __FILE__, __LINE__);
             return GM_FIT_NOT_CONVERGED;

@@ -1,0 +1,27 @@
+// Test support of the tests that leave meshes on faces and trimmed
+// surfaces: the test session's object plug-in does not free them with
+// their elements as the kernel's does, so a fixture releases them itself.
+#ifndef MESH_TEST_SUPPORT_H
+#define MESH_TEST_SUPPORT_H
+
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
+
+namespace meshtest {
+
+// The meshes of every face and trimmed surface of the model's bodies.
+inline void ReleaseMeshes(_AX_MODEL* pzModel)
+{
+    for (AX_ELEMENT* pBody : axtest::BrepListOf(pzModel, AX_LIST_MODEL_BODY)) {
+        for (AX_ELEMENT* pFace : axtest::BrepListOf(pBody, AX_LIST_BODY_FACE))
+            EXPECT_EQ(0, ax_RemoveFaceMesh(pFace));
+        for (AX_ELEMENT* pTSur : axtest::BrepListOf(pBody, AX_LIST_BODY_TSUR))
+            EXPECT_EQ(0, ax_RemoveTSurMesh(pTSur));
+    }
+}
+
+} // namespace meshtest
+
+#endif

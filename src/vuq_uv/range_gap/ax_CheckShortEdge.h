@@ -1,0 +1,13 @@
+// Whether an edge is too short: its 3D curve, and optionally the 3D images
+// of its UV curves.
+#ifndef AX_CHECK_SHORT_EDGE_H
+#define AX_CHECK_SHORT_EDGE_H
+
+#include "hdr/ax_ElementRecord.h"
+
+// iMode as ax_CheckShortCurve3. With bUv a curve that is not short still
+// makes the edge short when one UV curve's 3D image is (a failure there
+// counts as not short). 0; 1 null output ("NULL input"); 2 the curve test.
+int ax_CheckShortEdge(double dTol, AX_ELEMENT* pzEdge, int iMode, int bUv, int* pbShort);
+
+#endif
