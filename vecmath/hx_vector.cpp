@@ -44,6 +44,10 @@ inline int st_FullTurnAngle(double dTol, double x, double y, double* pdAngle)
     double dAngle = std::atan2(y, x);
     if (dAngle < 0.0)
         dAngle += 2.0 * c_dPi;
+    // A tiny negative angle rounds up to a full turn: that direction is 0,
+    // and the answer must stay below 2 pi.
+    if (dAngle >= 2.0 * c_dPi)
+        dAngle = 0.0;
     *pdAngle = dAngle;
     return 0;
 }

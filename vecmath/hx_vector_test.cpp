@@ -83,6 +83,19 @@ TEST(HxVector, PolarAngles)
     EXPECT_EQ(12, hxVecRad2(0.0, adV, adX, adZero, &d));
     const double adZ[3] = {0.0, 0.0, 5.0};
     EXPECT_EQ(15, hxVecRad2(0.0, adZ, adX, adY, &d));
+    // Just below the first direction atan2 is a tiny negative angle whose
+    // full-turn form rounds to 2 pi: the answer is 0, never 2 pi.
+    const double adBelow[3] = {1.0, -1e-17, 0.0};
+    EXPECT_EQ(0, hxVecRad2(0.0, adBelow, adX, adY, &d));
+    EXPECT_EQ(0.0, d);
+    const double ad2Below[2] = {1.0, -1e-17};
+    EXPECT_EQ(0, hxVecRad2_2D(0.0, ad2Below, adX, &d));
+    EXPECT_EQ(0.0, d);
+    // Still a full turn less a bit when that is representable.
+    const double adLittleBelow[3] = {1.0, -1e-9, 0.0};
+    EXPECT_EQ(0, hxVecRad2(0.0, adLittleBelow, adX, adY, &d));
+    EXPECT_LT(d, 2.0 * c_dPi);
+    EXPECT_NEAR(2.0 * c_dPi - 1e-9, d, 1e-15);
     EXPECT_EQ(1, hxVecRad2(0.0, adV, adX, adY, nullptr));
 
     const double ad2V[2] = {0.0, -1.0};

@@ -93,3 +93,24 @@ int nfGetSeamTol(double* pdTol)
 }
 
 } // extern "C"
+
+NfThreadTolGuard::NfThreadTolGuard()
+{
+    const ZB_THREAD_CONTEXT* pz = zbGetThreadContext();
+    const double ad[7] = {pz->zTol.pnttol, pz->zTol.undflw, pz->zTol.fittol, pz->prmtol,
+                          pz->zerotol,     pz->poletol,     pz->seamtol};
+    for (int i = 0; i < 7; ++i)
+        m_adSaved[i] = ad[i];
+}
+
+NfThreadTolGuard::~NfThreadTolGuard()
+{
+    ZB_THREAD_CONTEXT* pz = zbGetThreadContext();
+    pz->zTol.pnttol = m_adSaved[0];
+    pz->zTol.undflw = m_adSaved[1];
+    pz->zTol.fittol = m_adSaved[2];
+    pz->prmtol = m_adSaved[3];
+    pz->zerotol = m_adSaved[4];
+    pz->poletol = m_adSaved[5];
+    pz->seamtol = m_adSaved[6];
+}

@@ -22,22 +22,19 @@ int nfGetSeamTol(double* pdTol);
 } // extern "C"
 
 // The calling thread's tolerance group as it was when the holder was made,
-// put back when it ends (only if it could be read).
+// derived tolerances included, put back as it was when it ends. Also a
+// group that was never set (which nfGetTol refuses to read) comes back, so
+// that no setting leaks to later calls on the thread.
 class NfThreadTolGuard {
 public:
-    NfThreadTolGuard() { m_bSaved = nfGetTol(m_adPair, &m_dFit) == 0; }
-    ~NfThreadTolGuard()
-    {
-        if (m_bSaved)
-            nfSetTol(m_adPair, m_dFit);
-    }
+    NfThreadTolGuard();
+    ~NfThreadTolGuard();
     NfThreadTolGuard(const NfThreadTolGuard&) = delete;
     NfThreadTolGuard& operator=(const NfThreadTolGuard&) = delete;
 
 private:
-    double m_adPair[2] = {0.0, 0.0};
-    double m_dFit = 0.0;
-    bool m_bSaved = false;
+    // Point, underflow, fitting, parameter, numeric zero, pole, seam.
+    double m_adSaved[7] = {0, 0, 0, 0, 0, 0, 0};
 };
 
 #endif

@@ -53,6 +53,37 @@ TEST_F(ZbTolerance, SetterChecksTheGroupAndLeavesItOnFailure)
     EXPECT_EQ(0, nfSetTol(adEdge, 1e-7));
 }
 
+// The guard puts the whole group back, also one that was never set (nfGetTol
+// refuses to read that) and pole and seam tolerances set on their own.
+TEST_F(ZbTolerance, GuardRestoresTheGroupAsItWas)
+{
+    const double adSet[2] = {1e-4, 1e-12};
+    {
+        const NfThreadTolGuard zGuard;
+        ASSERT_EQ(0, nfSetTol(adSet, 0.005));
+    }
+    const ZB_THREAD_CONTEXT* pz = zbGetThreadContext();
+    EXPECT_EQ(0.0, pz->zTol.pnttol);
+    EXPECT_EQ(0.0, pz->zTol.undflw);
+    EXPECT_EQ(0.0, pz->zTol.fittol);
+    EXPECT_EQ(0.0, pz->prmtol);
+    EXPECT_EQ(0.0, pz->seamtol);
+
+    ASSERT_EQ(0, nfSetTol(adSet, 0.005));
+    ASSERT_EQ(0, nfSetSeamTol(0.02));
+    {
+        const NfThreadTolGuard zGuard;
+        const double adOther[2] = {1e-5, 1e-14};
+        ASSERT_EQ(0, nfSetTol(adOther, 1e-4));
+    }
+    EXPECT_EQ(1e-4, pz->zTol.pnttol);
+    EXPECT_EQ(1e-12, pz->zTol.undflw);
+    EXPECT_EQ(0.005, pz->zTol.fittol);
+    EXPECT_EQ(1e-7, pz->prmtol);
+    EXPECT_EQ(0.005, pz->poletol);
+    EXPECT_EQ(0.02, pz->seamtol);
+}
+
 TEST_F(ZbTolerance, SetterDerivesTheOtherTolerances)
 {
     const double ad[2] = {1e-4, 1e-14};

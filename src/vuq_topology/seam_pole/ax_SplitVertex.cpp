@@ -1553,6 +1553,13 @@ int st_SplitVertexByInsertEdgeOrChangeVertexRelation(const double adTol[3], AX_E
                                                      int bIntersectTest, int bOutOfFace, AX_ELEMENT** ppzNew1,
                                                      AX_ELEMENT** ppzNew2, AX_ELEMENT** ppzEdge)
 {
+    // The library's projections and evaluations below run with the calling
+    // thread's tolerances: the calculation tolerances for the whole split,
+    // whatever the thread held before, and put back at the end.
+    const NfThreadTolGuard zTolGuard;
+    const double adPair[2] = {adTol[0], adTol[1]};
+    if (nfSetTol(adPair, adTol[2]) != 0)
+        return ax_Fail(DRIVER, 11, "nfSetTol");
     SplitRecord zr;
     SPLIT_VERTEX_DATA* pz = &zr.z;
     pz->pzVertex = pzVertex;

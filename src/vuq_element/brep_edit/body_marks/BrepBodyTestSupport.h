@@ -7,7 +7,9 @@
 //                     faces (trimmed surface, loop, uv-curves, t-face) to one
 //                     body, numbering each kind 1, 2, ... in creation order;
 //                     AddLoop gives a planar face further (inner) loops.
-//   AddCube           an axis-aligned cube, or an open box (faces left out).
+//   AddCube           an axis-aligned cube, or an open box (faces left out);
+//   AddBox            the same with three edge lengths; AddHexahedron on
+//                     eight given corners.
 //   CheckClosedShell  every edge used by two faces in opposite senses, loops
 //                     closed, vertex uses consistent, ids in the tables.
 //
@@ -533,17 +535,16 @@ enum BrepCubeFace : unsigned {
 // open box); their edges then have one use. Ids continue the builder's.
 // With pVolume the shell goes into that volume instead (behind its other
 // shells: an inner shell), and no volume is made.
-inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 0, 0}, double d = 1.0,
-                           unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
+// AddHexahedron is the same on eight corners in that order, each face's
+// four corners in one plane; AddBox on the box with the edge lengths d[0]
+// along x, d[1] along y and d[2] along z.
+inline BrepHandles AddHexahedron(BrepBodyBuilder& zBuilder, const std::array<BrepPoint3, 8>& aCorner,
+                                 unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
 {
     const BrepHandles zBefore = zBuilder.Handles();
     AX_ELEMENT* v[8];
-    for (int i = 0; i < 8; ++i) {
-        const double x = (i % 4 == 1 || i % 4 == 2) ? d : 0.0;
-        const double y = (i % 4 >= 2) ? d : 0.0;
-        const double z = i >= 4 ? d : 0.0;
-        v[i] = zBuilder.AddVertex({o[0] + x, o[1] + y, o[2] + z});
-    }
+    for (int i = 0; i < 8; ++i)
+        v[i] = zBuilder.AddVertex(aCorner[static_cast<size_t>(i)]);
     AX_ELEMENT* e[12];
     for (int i = 0; i < 4; ++i)
         e[i] = zBuilder.AddLineEdge(v[i], v[(i + 1) % 4]);
@@ -583,6 +584,25 @@ inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 
     zAdded.vShell = tail(zAll.vShell, zBefore.vShell);
     zAdded.vVolume = tail(zAll.vVolume, zBefore.vVolume);
     return zAdded;
+}
+
+inline BrepHandles AddBox(BrepBodyBuilder& zBuilder, const BrepPoint3& o, const BrepPoint3& d,
+                          unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
+{
+    std::array<BrepPoint3, 8> aCorner;
+    for (size_t i = 0; i < 8; ++i) {
+        const double x = (i % 4 == 1 || i % 4 == 2) ? d[0] : 0.0;
+        const double y = (i % 4 >= 2) ? d[1] : 0.0;
+        const double z = i >= 4 ? d[2] : 0.0;
+        aCorner[i] = {o[0] + x, o[1] + y, o[2] + z};
+    }
+    return AddHexahedron(zBuilder, aCorner, uFaces, pVolume);
+}
+
+inline BrepHandles AddCube(BrepBodyBuilder& zBuilder, const BrepPoint3& o = {0, 0, 0}, double d = 1.0,
+                           unsigned uFaces = BREP_CUBE_ALL, AX_ELEMENT* pVolume = nullptr)
+{
+    return AddBox(zBuilder, o, {d, d, d}, uFaces, pVolume);
 }
 
 // ---- Invariants ----
