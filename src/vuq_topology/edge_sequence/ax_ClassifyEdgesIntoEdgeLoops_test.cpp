@@ -1,4 +1,5 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 
 #include "vuq_topology/edge_sequence/EdgeGraphTestSupport.h"
 #include "vuq_topology/edge_sequence/st_LoopSearchData.h"
@@ -59,18 +60,16 @@ protected:
             EXPECT_EQ(nullptr, an);
             EXPECT_EQ(nullptr, aap);
         }
+        KtpEdgeLoopArrays zOwned;  // freed on the way out
+        zOwned.n = n;
+        zOwned.an = an;
+        zOwned.aap = aap;
         for (int i = 0; i < n && an != nullptr && aap != nullptr; ++i) {
             std::vector<int> v;
             for (int k = 0; k < an[i]; ++k)
                 v.push_back(IndexOf(aap[i][k]));
             vv.push_back(v);
-            void* pv = aap[i];
-            ax_free(&pv);
         }
-        void* pv = aap;
-        ax_free(&pv);
-        pv = an;
-        ax_free(&pv);
         return vv;
     }
 

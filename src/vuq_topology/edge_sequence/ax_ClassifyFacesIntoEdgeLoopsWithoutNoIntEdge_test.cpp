@@ -1,4 +1,5 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoEdgeLoopsWithoutNoIntEdge.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesOnPlaneIntoEdgeLoopsWithoutNoIntEdge.h"
 
@@ -56,17 +57,15 @@ protected:
             EXPECT_EQ(nullptr, an);
             EXPECT_EQ(nullptr, aap);
         }
+        KtpEdgeLoopArrays zOwned;  // freed on the way out
+        zOwned.n = n;
+        zOwned.an = an;
+        zOwned.aap = aap;
         for (int i = 0; i < n && an != nullptr && aap != nullptr; ++i) {
             s.insert(std::set<AX_ELEMENT*>(aap[i], aap[i] + an[i]));
             for (int k = 0; k < an[i]; ++k)
                 EXPECT_TRUE(Touch(aap[i][k], aap[i][(k + 1) % an[i]]));
-            void* pv = aap[i];
-            ax_free(&pv);
         }
-        void* pv = aap;
-        ax_free(&pv);
-        pv = an;
-        ax_free(&pv);
         return s;
     }
 

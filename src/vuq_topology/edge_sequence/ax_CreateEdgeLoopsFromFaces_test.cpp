@@ -1,4 +1,5 @@
 #include "vuq_topology/edge_sequence/ax_CreateEdgeLoopsFromFaces.h"
+#include "vuq_topology/edge_sequence/KtpEdgeLoopArrays.h"
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
@@ -26,17 +27,15 @@ protected:
         EXPECT_EQ(0, ax_CreateEdgeLoopsFromFaces2(static_cast<int>(vFace.size()), vFace.data(), bOuterOnly, &n, &an,
                                                   &aap));
         EdgeSets s;
+        KtpEdgeLoopArrays zOwned;  // freed on the way out
+        zOwned.n = n;
+        zOwned.an = an;
+        zOwned.aap = aap;
         for (int i = 0; i < n && an != nullptr && aap != nullptr; ++i) {
             s.insert(std::set<AX_ELEMENT*>(aap[i], aap[i] + an[i]));
             for (int k = 0; k < an[i]; ++k)
                 EXPECT_TRUE(Touch(aap[i][k], aap[i][(k + 1) % an[i]]));
-            void* pv = aap[i];
-            ax_free(&pv);
         }
-        void* pv = aap;
-        ax_free(&pv);
-        pv = an;
-        ax_free(&pv);
         return s;
     }
 
