@@ -49,6 +49,9 @@
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckIntersectionOf2Curves.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
+#include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
+#include "vuq_heal/primitives/hl_IsBadEdge4.h"
 #include "vuq_heal/primitives/hl_IsNeedToFitEdgeTerminalToCoord.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -137,11 +140,25 @@ struct PendingGap {
     AX_ELEMENT* pzFace;
 };
 
+// The UV-3D gap mark that the bad-edge test of the pole rule writes on an
+// edge: put back at once, written again once the split goes ahead.
+struct PendingMark {
+    AX_ELEMENT* pzEdge;
+    int iValue;  // AX_GAP_NONE removes the mark
+};
+
+// What the classification decided to change, held back until every
+// refusal test has passed.
+struct Deferred {
+    std::vector<PendingRefit> vRefit;
+    std::vector<PendingMark> vMark;
+};
+
 struct Classification {
     std::vector<EdgeEnd> av[2];
     double dMove = -1.0;
     int bMoreThanTwo = 0;
-    std::vector<PendingRefit> vRefit;
+    Deferred zDeferred;
 };
 
 double ParamAt(const NW_CURVE* pz, int iConnection)
@@ -772,12 +789,85 @@ int st_ProjectOnCurve(NW_CURVE* pz, const double adP[3], double t, double adFoot
     return iRc;
 }
 
+// The bad-edge test of the pole rule without leaving its traces: the mark
+// it writes is put back to what it was and kept for later, the UV-3D
+// curves it makes for the measure are dropped again.
+int st_IsBadEdgeKeepingMark(const double adTol[3], double t0, AX_ELEMENT* pzEdge, int* pbBad,
+                            std::vector<PendingMark>* pvMark)
+{
+    int bExist = 0, iOld = AX_GAP_NONE;
+    if (ax_GetGapUv3d(pzEdge, &bExist, &iOld) != 0)
+        return 1;
+    if (!bExist)
+        iOld = AX_GAP_NONE;
+    std::vector<AX_ELEMENT*> vUvc, vWithout;
+    if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
+        return 1;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        NW_CURVE* pz3D = nullptr;
+        if (ax_GetUvcUVGeomDataPtr(pzUvc, &iStatus, &pz2D, &pz3D) == 0 && pz3D == nullptr)
+            vWithout.push_back(pzUvc);
+    }
+    const int iRc = hl_IsBadEdge4(adTol, t0, 1, 0, pzEdge, pbBad);
+    for (AX_ELEMENT* pzUvc : vWithout)
+        if (ax_RemoveUvcUV3DGeometry(pzUvc) != 0)
+            return 4;
+    int bNewExist = 0, iNew = AX_GAP_NONE;
+    const int iRead = ax_GetGapUv3d(pzEdge, &bNewExist, &iNew);
+    if (iRead == 0 && (bNewExist != bExist || (bExist && iNew != iOld))) {
+        if (ax_SetGapUv3d(pzEdge, iOld) != 0)
+            return 3;
+        if (iRc == 0)
+            pvMark->push_back({pzEdge, bNewExist ? iNew : AX_GAP_NONE});
+    }
+    return iRc != 0 || iRead != 0 ? 2 : 0;
+}
+
+// With the edge-on-face healing on, a refitted curve that leaves its
+// faces' surfaces by more than t0 is taken only for an edge that is bad
+// already. *pbKeep 0 drops the refit.
+int st_CheckRefitOnFaces(const double adTol[3], double t0, AX_ELEMENT* pzEdge, AX_ELEMENT* pzUvc, AX_ELEMENT* pzN,
+                         NW_CURVE* pzNew, int* pbKeep, std::vector<PendingMark>* pvMark)
+{
+    *pbKeep = 1;
+    if (ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr) == 0)
+        return 0;
+    NF_SURFACE* pzSurface = nullptr;
+    double dGap = 0.0;
+    if (ax_GetUvcSurfaceGeometryPtr(pzN, &pzSurface) != 0 || pzSurface == nullptr ||
+        gm_CheckCurveSurfMaxGap3(adTol, t0, -1.0, pzNew, pzSurface, nullptr, 0, &dGap, nullptr, nullptr, nullptr) !=
+            0)
+        return 1;
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
+        return 2;
+    if (vUvc.size() == 2 && dGap <= t0) {
+        AX_ELEMENT* pzOther = vUvc[0] == pzUvc ? vUvc[1] : vUvc[0];
+        NF_SURFACE* pzOtherSurface = nullptr;
+        double dOther = 0.0;
+        if (ax_GetUvcSurfaceGeometryPtr(pzOther, &pzOtherSurface) != 0 || pzOtherSurface == nullptr ||
+            gm_CheckCurveSurfMaxGap3(adTol, t0, -1.0, pzNew, pzOtherSurface, nullptr, 0, &dOther, nullptr, nullptr,
+                                     nullptr) != 0)
+            return 1;
+        dGap = std::max(dGap, dOther);
+    }
+    if (dGap <= t0)
+        return 0;
+    int bBad = 0;
+    if (st_IsBadEdgeKeepingMark(adTol, t0, pzEdge, &bBad, pvMark) != 0)
+        return 3;
+    *pbKeep = bBad != 0 ? 1 : 0;
+    return 0;
+}
+
 // Pole rule: the edge end next to a degenerate pole edge goes to the new
 // point nearer the pole; a refit of the terminal is kept for later.
 int st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(const double adTol[3], double t0, AX_ELEMENT* pzEdge,
                                                        AX_ELEMENT* pzCurve, NW_CURVE* pz, int iConnection,
                                                        const double adP1[3], const double adP2[3], int* piGroup,
-                                                       std::vector<PendingRefit>* pvRefit)
+                                                       Deferred* pzDeferred)
 {
     *piGroup = -1;
     std::vector<AX_ELEMENT*> vUvc;
@@ -835,7 +925,13 @@ int st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(const double adTol[3], do
                 nwFreNbs(&pzNew);
                 return 4;
             }
-            pvRefit->push_back({pzCurve, std::shared_ptr<NW_CURVE>(pzNew, CurveFree())});
+            std::shared_ptr<NW_CURVE> pzHeld(pzNew, CurveFree());
+            int bKeep = 1;
+            if (st_CheckRefitOnFaces(adTol, t0, pzEdge, pzUvc, pzN, pzNew, &bKeep, &pzDeferred->vMark) != 0)
+                return 5;
+            if (!bKeep)
+                continue;  // a good edge is not spoilt: the next UV curve may decide
+            pzDeferred->vRefit.push_back({pzCurve, pzHeld});
         }
         *piGroup = iGroup;
         return 0;
@@ -845,7 +941,7 @@ int st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(const double adTol[3], do
 
 int st_DetermineNewTerminal(const double adTol[3], AX_ELEMENT* pzEdge, AX_ELEMENT* pzCurve, NW_CURVE* pz,
                             int iConnection, const double adP1[3], const double adP2[3], int* piGroup,
-                            double* pdMove, std::vector<PendingRefit>* pvRefit)
+                            double* pdMove, Deferred* pzDeferred)
 {
     const char* const acName = "st_DetermineNewTerminal";
     *piGroup = -1;
@@ -862,7 +958,7 @@ int st_DetermineNewTerminal(const double adTol[3], AX_ELEMENT* pzEdge, AX_ELEMEN
         dOrg = 0.0;
     const double dNearTol = std::max(t0, dOrg);
     if (st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(adTol, t0, pzEdge, pzCurve, pz, iConnection, adP1, adP2,
-                                                           piGroup, pvRefit) != 0)
+                                                           piGroup, pzDeferred) != 0)
         return ax_Fail(acName, 4, "st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole");
     if (*piGroup == 0 || *piGroup == 1)
         return 0;
@@ -927,7 +1023,7 @@ int st_ClassifyRelatedVxe(const double adTol[3], const SPLIT_VERTEX_DATA* pz, Cl
         int iGroup = -1;
         double dMove = -1.0;
         if (st_DetermineNewTerminal(adTol, pzEdge, pzCurve, pzGeom, iConnection, pz->adPoint1, pz->adPoint2, &iGroup,
-                                    &dMove, &pc->vRefit) != 0)
+                                    &dMove, &pc->zDeferred) != 0)
             return ax_Fail(acName, 5, "st_DetermineNewTerminal");
         if (iGroup != 0 && iGroup != 1)
             continue;
@@ -1670,8 +1766,12 @@ int st_SplitVertexByInsertEdgeOrChangeVertexRelation(const double adTol[3], AX_E
             st_ShowRefusal("cannot insert edge because more than two faces need it", iVertexId, iFaces, false);
         return iFaces;
     }
-    // Every test passed: the deferred refits and gap records go in now.
-    for (const PendingRefit& z : zc.vRefit)
+    // Every test passed: the deferred marks, refits and gap records go in
+    // now, in the order the classification made them.
+    for (const PendingMark& z : zc.zDeferred.vMark)
+        if (ax_SetGapUv3d(z.pzEdge, z.iValue) != 0)
+            ax_Warn(DRIVER, 8, "ax_SetGapUv3d");
+    for (const PendingRefit& z : zc.zDeferred.vRefit)
         if (ax_ReplaceCurveGeometry(z.pzCurve, z.pzNew.get()) != 0)
             return ax_Fail(DRIVER, 8, "ax_ReplaceCurveGeometry");
     for (const PendingGap& z : vGap) {
