@@ -50,6 +50,8 @@
 #include "vuq_geometry/interface/query/curve/gm_CheckIntersectionOf2Curves.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
 #include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
+#include "vuq_geometry/check/mcCkBdTl2.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
 #include "vuq_heal/primitives/hl_IsBadEdge4.h"
 #include "vuq_heal/primitives/hl_IsNeedToFitEdgeTerminalToCoord.h"
@@ -741,6 +743,68 @@ bool st_CheckLargeMoveAfterRecalcInt(const double adTol[3], const SPLIT_VERTEX_D
         ax_Warn("st_CheckLargeMoveAfterRecalcInt", 99, "Unknown exception");
     }
     return false;
+}
+
+// The boundary side (1 to 4) that a UV-curve boundary flag names, full
+// (1 to 4) or in part (11 to 14); 0 for none.
+int st_BoundarySide(int iFlag)
+{
+    return (iFlag >= 1 && iFlag <= 4) || (iFlag >= 11 && iFlag <= 14) ? iFlag % 10 : 0;
+}
+
+// Whether the connecting edge would lie along a side of a taking-part
+// face's surface that the face's loop runs along at the vertex: the UV
+// curves there would no longer cover that side alone, and a surface fitted
+// to the face's full boundary loses it. The straight curve between the
+// new points must lie on the surface and along the side that one of the
+// two UV curves of the entry names.
+int st_IsEdgeInsertInterfereInFittingSurfFullBnd(const double adTol[3], double t0, const SPLIT_VERTEX_DATA* pz,
+                                                 int* pbFlag)
+{
+    const char* const acName = "st_IsEdgeInsertInterfereInFittingSurfFullBnd";
+    *pbFlag = 0;
+    if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) == 0 || pz->pzConnect != nullptr)
+        return 0;
+    CurvePtr zLine;
+    for (int i = 0; i < pz->nEntry; ++i) {
+        const RELATED_FACE_ENTRY& z = pz->azEntry[i];
+        if (!st_TakesPart(z))
+            continue;
+        int aiSide[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            int iBnd = 0;
+            if (ax_GetUvcBndFlag(k == 0 ? z.pzUvc1 : z.pzUvc2, &iBnd) != 0)
+                return ax_Fail(acName, 11, "ax_GetUvcBndFlag");
+            aiSide[k] = st_BoundarySide(iBnd);
+        }
+        if (aiSide[0] == 0 && aiSide[1] == 0)
+            continue;
+        AX_ELEMENT* pzFace = st_FaceOf(z);
+        NF_SURFACE* pzSurface = nullptr;
+        if (pzFace == nullptr || ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(acName, 12, "surface");
+        if (zLine == nullptr) {
+            const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+            NW_CURVE* pzLine = nullptr;
+            if (nwCvLnNb(&zTol, 0, pz->adPoint1, pz->adPoint2, &pzLine) != 0 || pzLine == nullptr)
+                return ax_Fail(acName, 13, "nwCvLnNb");
+            zLine.reset(pzLine);
+        }
+        int bOnSurface = 0;
+        if (gm_CheckCurveOnSurf3(adTol, t0, zLine.get(), pzSurface, nullptr, nullptr, &bOnSurface, nullptr) != 0)
+            return ax_Fail(acName, 14, "gm_CheckCurveOnSurf3");
+        if (!bOnSurface)
+            continue;
+        int iLineFlag = 0;
+        if (mcCkBdTl2_opt(adTol, t0, -1.0, pzSurface, zLine.get(), 0, &iLineFlag) != 0)
+            return ax_Fail(acName, 15, "mcCkBdTl2_opt");
+        const int iLineSide = st_BoundarySide(iLineFlag);
+        if (iLineSide != 0 && (iLineSide == aiSide[0] || iLineSide == aiSide[1])) {
+            *pbFlag = 1;
+            return 0;
+        }
+    }
+    return 0;
 }
 
 // ---- Classification ----
@@ -1750,13 +1814,11 @@ int st_SplitVertexByInsertEdgeOrChangeVertexRelation(const double adTol[3], AX_E
         st_ShowRefusal("cannot insert edge because its terminal is far from intersection", iVertexId, -1, false);
         return -1;
     }
-    if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) != 0 && pz->pzConnect == nullptr) {
-        // The full-boundary rule is not decided here: keep such faces whole.
-        for (int i = 0; i < pz->nEntry; ++i)
-            if (st_TakesPart(pz->azEntry[i])) {
-                st_ShowRefusal("cannot insert edge because of not keeping full boundary flag", iVertexId, -3, false);
-                return -3;
-            }
+    if (st_IsEdgeInsertInterfereInFittingSurfFullBnd(adTol, t0, pz, &bFlag) != 0)
+        return TestFailed("st_IsEdgeInsertInterfereInFittingSurfFullBnd");
+    if (bFlag) {
+        st_ShowRefusal("cannot insert edge because of not keeping full boundary flag", iVertexId, -3, false);
+        return -3;
     }
 
     // Refused before the deferred changes below go in.

@@ -13,6 +13,9 @@
 #include "vuq_element/conversion/BrepArchiveTestSupport.h"
 #include "vuq_env/environment/ax_SwitchId.h"
 #include "vuq_env/environment/ax_switch.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_env/environment/ax_GetModel.h"
+#include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
 #include "vuq_uv/ax_stfcpu.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -353,6 +356,72 @@ TEST_F(PoleSplitTest, RefusalLeavesNoMarkAndNoRefit)
     Split(1, -1);
     EXPECT_EQ(AX_GAP_NONE, Mark(m_vEdge[3]));
     EXPECT_TRUE(vBefore == Archive());
+}
+
+// A model that keeps faces fitted to their full boundary refuses a
+// connecting edge that would run along a side of the face's surface which
+// the face's loop runs along at the vertex: the square 0..4 filling its
+// plane, its bottom side broken at (2, 0), that vertex split along the
+// bottom (-3, nothing changed). A connecting edge into the face, a face
+// inside a larger plane, or a model without that setting split as usual.
+TEST_F(SplitVertexTest, FullBoundaryFaceKeepsItsSides)
+{
+    using uvtest::Line;
+    struct Case {
+        const char* acName;
+        bool bFillsPlane;
+        P3 zP2;
+        int bKeepFlag;
+        int iRc;
+    };
+    const Case aCase[] = {
+        {"along the bottom side", true, {2.1, 0, 0}, 1, -3},
+        {"into the face", true, {2.1, 0.1, 0}, 1, 0},
+        {"face inside a larger plane", false, {2.1, 0, 0}, 1, 0},
+        {"model without the setting", true, {2.1, 0, 0}, 0, 0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<P3> v = {{0, 0, 0}, {2, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+        std::vector<uvtest::EdgeDef> vEdge;
+        std::vector<tjtest::Use> vUse;
+        for (int i = 0; i < 5; ++i) {
+            vEdge.push_back({i, (i + 1) % 5, Line(v[i], v[(i + 1) % 5])});
+            vUse.push_back({i, 1});
+        }
+        tjtest::FaceDef zFace{{vUse}};
+        if (c.bFillsPlane)
+            zFace.azPlane = {P3{0, 0, 0}, P3{4, 0, 0}, P3{0, 4, 0}};
+        m_pzBody = NewBody(v, vEdge, {zFace});
+        double adTol[3];
+        ASSERT_EQ(0, ax_GetTol(adTol));
+        ASSERT_EQ(0, ax_stfcpu(m_vFace[0]));
+        for (AX_ELEMENT* pUvc : axtest::BrepListOf(LoopOf(0), AX_LIST_LOOP_UVC))
+            ASSERT_EQ(0, ax_SetUvcBndFlag(pUvc, -1));  // not yet decided
+        ASSERT_EQ(0, ax_SetBoundaryFlagToFace(adTol, m_vFace[0]));
+        int iBottom = 0;
+        ASSERT_EQ(0, ax_GetUvcBndFlag(axtest::BrepListOf(LoopOf(0), AX_LIST_LOOP_UVC).front(), &iBottom));
+        EXPECT_EQ(c.bFillsPlane ? 1 : 0, iBottom % 10);
+
+        ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel(), c.bKeepFlag);
+        const axtest::BrepArchiveBytes vBefore = Archive();
+        const double adP1[3] = {1.9, 0, 0};
+        AX_ELEMENT *pNew1 = nullptr, *pNew2 = nullptr, *pEdge = nullptr;
+        const int iRc = ax_SplitVertex(m_vVertex[1], adP1, c.zP2.data(), &pNew1, &pNew2, &pEdge);
+        ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel(), 0);
+        erClear();
+        ASSERT_EQ(c.iRc, iRc);
+        if (iRc != 0) {
+            EXPECT_EQ(nullptr, pEdge);
+            EXPECT_TRUE(vBefore == Archive());
+            continue;
+        }
+        ASSERT_NE(nullptr, pEdge);
+        EXPECT_EQ(pNew1, EndAt(m_vEdge[0], false));
+        EXPECT_EQ(pNew2, EndAt(m_vEdge[1], true));
+        EXPECT_EQ(6u, axtest::BrepListOf(LoopOf(0), AX_LIST_LOOP_UVC).size());
+        ExpectClosed(LoopOf(0));
+    }
 }
 
 // Refusals and failures change nothing: a point below the face with the
