@@ -365,27 +365,45 @@ TEST_F(DivideFaceTest, LineThroughVerticesCutsThere)
     }
 }
 
-// Where the loop touches the line between the two cuts (a notch whose
-// bottom lies on the line, a notch whose tip meets it) the divider would
-// meet the boundary: not suitable, nothing changed.
-TEST_F(DivideFaceTest, LineTouchingTheLoopBetweenTheCutsIsUnsuitable)
+// Where the loop meets the line at a vertex between the side crossings (a
+// notch whose bottom lies on the line, a notch whose tip meets it), that
+// vertex is a crossing like any other: the first pair of crossings whose
+// middle lies inside the face is cut, from the left side to the notch. The
+// left arm above y = 2 comes off (area 2 beside the square notch, 3 beside
+// the V whose tip is at (2, 2)), and the count 2 says the rest may cross the
+// line again.
+TEST_F(DivideFaceTest, LineThroughANotchCornerCutsThere)
 {
-    const PolyFace aFace[] = {
-        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 2, 0}, {1, 2, 0}, {1, 4, 0}, {0, 4, 0}},
-         {{0, 1, 2, 3, 4, 5, 6, 7}}},
-        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {2, 2, 0}, {1, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4, 5, 6}}},
+    struct Case {
+        PolyFace zFace;
+        double dSmall, dLarge;
     };
-    for (const PolyFace& z : aFace) {
-        SCOPED_TRACE(z.vVertex.size());
-        m_pzBody = NewPolyFace(z);
+    const Case aCase[] = {
+        {{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 2, 0}, {1, 2, 0}, {1, 4, 0}, {0, 4, 0}},
+          {{0, 1, 2, 3, 4, 5, 6, 7}}},
+         2.0,
+         10.0},
+        {{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {2, 2, 0}, {1, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4, 5, 6}}},
+         3.0,
+         11.0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.zFace.vVertex.size());
+        m_pzBody = NewPolyFace(c.zFace);
         const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
-        int nFace = -1, bFatal = -1, bUnsuitable = -1;
-        AX_ELEMENT* p1 = nullptr;
-        AX_ELEMENT* p2 = nullptr;
-        EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 2, 0.5, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
-        EXPECT_EQ(1, bUnsuitable);
-        EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
-        EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        const auto a = Divide(2, 0.5, 2);
+        ASSERT_NE(nullptr, a[1]);
+        std::vector<double> vArea = {Area(a[0]), Area(a[1])};
+        std::sort(vArea.begin(), vArea.end());
+        EXPECT_NEAR(c.dSmall, vArea[0], 1e-6);
+        EXPECT_NEAR(c.dLarge, vArea[1], 1e-6);
+        for (AX_ELEMENT* pFace : a) {
+            EXPECT_EQ(1u, LoopCount(pFace));
+            ExpectSound(pFace);
+        }
+        // The left side broken, one divider.
+        EXPECT_EQ(nEdge + 2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
     }
 }
 
