@@ -52,6 +52,7 @@
 #include "vuq_geometry/check/curve/gm_CheckUnKnownCurve.h"
 #include "vuq_geometry/check/curve/gm_UnrationalizeNbcWithSameWeights.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -479,6 +480,18 @@ int BreakAtPair(const double adTol[3], double dUvTol, const Crossing& a, const C
     return 0;
 }
 
+// A divider curve's rational flag decided where the iso curve left it open.
+void st_DecideRational(const double adTol[3], NW_CURVE* pz)
+{
+    int bRational = 0;
+    if (pz->ratflg != -1)
+        return;
+    if (gm_CheckNbcRational(adTol[1], pz, &bRational) == 0)
+        ac_SetNbcRational(pz, bRational);
+    else
+        ax_Warn(NAME, 0, "gm_CheckNbcRational");
+}
+
 // The analytic form of a divider's curve when it has one, and the same
 // curve without weights when they are all equal; the curve is kept as it
 // is where neither applies.
@@ -492,6 +505,7 @@ void st_SimplifyDividerCurve(const double adTol[3], CurveHolder* pzCurve)
         nwFreNbs(&pzNew);
         erClear();
     }
+    st_DecideRational(adTol, pzCurve->pz);
     int bDone = 0;
     pzNew = nullptr;
     if (gm_UnrationalizeNbcWithSameWeights(adTol, pzCurve->pz, &bDone, &pzNew) != 0) {
@@ -1014,6 +1028,8 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         // weights that are all the same.
         if (vDivider.size() == 1)
             st_SimplifyDividerCurve(adTol, &zPiece);
+        else
+            st_DecideRational(adTol, zPiece.pz);
         if (ac_GetNbcType(zPiece.pz, &iType) != 0 || iType < 0)
             iType = 0;
         if (ac_GetNbcRational(zPiece.pz, &iRational) != 0)
