@@ -201,7 +201,15 @@ protected:
     _AX_BODY* NewFaces(NF_SURFACE* pzSurface, const std::vector<P3>& vVertex, const std::vector<EdgeDef>& vEdge,
                        const std::vector<std::vector<std::vector<EdgeUse>>>& vFace)
     {
-        m_vpzOwned.push_back(pzSurface);
+        return NewFaces(std::vector<NF_SURFACE*>(vFace.size(), pzSurface), vVertex, vEdge, vFace);
+    }
+    // The same with a surface per face (all taken over; one may serve several).
+    _AX_BODY* NewFaces(const std::vector<NF_SURFACE*>& vpzSurface, const std::vector<P3>& vVertex,
+                       const std::vector<EdgeDef>& vEdge, const std::vector<std::vector<std::vector<EdgeUse>>>& vFace)
+    {
+        for (NF_SURFACE* pz : vpzSurface)
+            if (std::find(m_vpzOwned.begin(), m_vpzOwned.end(), pz) == m_vpzOwned.end())
+                m_vpzOwned.push_back(pz);
         _AX_BODY* pzBody = NewRecordBody();
         AX_MATERIAL_COLOR zColor{};
         EXPECT_EQ(0, ax_GetDefaultMaterialColor(&zColor));
@@ -215,7 +223,7 @@ protected:
             AX_ELEMENT* pzSurf = nullptr;
             AX_ELEMENT* pzTSur = nullptr;
             AX_ELEMENT* pzFace = nullptr;
-            EXPECT_EQ(0, ax_CreateSurface2(0, 1, 1, zColor, 0, pzSurface, &pzSurf));
+            EXPECT_EQ(0, ax_CreateSurface2(0, 1, 1, zColor, 0, vpzSurface.at(f), &pzSurf));
             EXPECT_EQ(0, ax_cretsr(static_cast<int>(f) + 1, pzSurf, &pzTSur));
             EXPECT_EQ(0, ax_addfac3(pzShell, pzTSur, static_cast<int>(f) + 1, 1, 0, 1, 1, 0, zColor, &pzFace));
             vpTSur.push_back(pzTSur);
