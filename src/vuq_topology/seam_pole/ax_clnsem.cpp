@@ -649,6 +649,11 @@ int st_ModifyEdgeVtxConnection(AX_ELEMENT* pzEdge, int iConnection, AX_ELEMENT* 
         }
         vChange.push_back(zc);
     }
+    // Both UV curves running into one neighbour (the edge a seam of one
+    // loop) leave no second loop to take the new edge.
+    if (vChange.size() == 2 && ((vChange[0].pzDrop != nullptr && vChange[0].pzDrop == vChange[1].pzDrop) ||
+                                (vChange[0].pzAfter != nullptr && vChange[0].pzAfter == vChange[1].pzAfter)))
+        return ax_Fail(acName, 1, "Two edges are not adjacent");
     AX_ELEMENT* pzVxe = nullptr;
     if ((iConnection == 1 ? ax_GetEdgeStartVtxEdg(pzEdge, &pzVxe) : ax_GetEdgeEndVtxEdg(pzEdge, &pzVxe)) != 0 ||
         pzVxe == nullptr || ax_dlvxeg2(&pzVxe, 0) != 0 ||
