@@ -436,14 +436,18 @@ int BreakAtPair(const double adTol[3], double dUvTol, const Crossing& a, const C
 {
     if (a.pzEdge != b.pzEdge || a.pzVertex != nullptr || b.pzVertex != nullptr) {
         const Crossing* apz[2] = {&a, &b};
+        // A cut at an existing vertex divides the loop there; its UV curve
+        // is cut first, before a break of the same edge replaces it.
         for (int i = 0; i < 2; ++i) {
-            // A cut at an existing vertex divides the loop there.
-            if (apz[i]->pzVertex != nullptr) {
-                if (st_BreakAndReplaceOnlyUvc(adTol, dUvTol, apz[i]->pzUvc, apz[i]->t2D) != 0)
-                    return 10;
-                apzVertex[i] = apz[i]->pzVertex;
+            if (apz[i]->pzVertex == nullptr)
                 continue;
-            }
+            if (st_BreakAndReplaceOnlyUvc(adTol, dUvTol, apz[i]->pzUvc, apz[i]->t2D) != 0)
+                return 10;
+            apzVertex[i] = apz[i]->pzVertex;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (apz[i]->pzVertex != nullptr)
+                continue;
             AX_ELEMENT* pzFirst = nullptr;
             AX_ELEMENT* pzSecond = nullptr;
             const int iRc = ax_Break1EdgeTo2_3(apz[i]->pzEdge, apz[i]->t, -1.0, iLoose, &pzFirst, &pzSecond);
