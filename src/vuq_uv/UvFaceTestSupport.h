@@ -192,7 +192,24 @@ protected:
     _AX_BODY* NewFace(NF_SURFACE* pzSurface, const std::vector<P3>& vVertex, const std::vector<EdgeDef>& vEdge,
                       const std::vector<std::vector<EdgeUse>>& vLoop)
     {
-        m_vpzOwned.push_back(pzSurface);
+        return NewFaces(pzSurface, vVertex, vEdge, {vLoop});
+    }
+
+    // The same with several faces on the surface, each with a trimmed
+    // surface of its own, in one shell; m_pFace, m_pTSur and m_vLoop are
+    // those of the first, m_vFaces all of them.
+    _AX_BODY* NewFaces(NF_SURFACE* pzSurface, const std::vector<P3>& vVertex, const std::vector<EdgeDef>& vEdge,
+                       const std::vector<std::vector<std::vector<EdgeUse>>>& vFace)
+    {
+        return NewFaces(std::vector<NF_SURFACE*>(vFace.size(), pzSurface), vVertex, vEdge, vFace);
+    }
+    // The same with a surface per face (all taken over; one may serve several).
+    _AX_BODY* NewFaces(const std::vector<NF_SURFACE*>& vpzSurface, const std::vector<P3>& vVertex,
+                       const std::vector<EdgeDef>& vEdge, const std::vector<std::vector<std::vector<EdgeUse>>>& vFace)
+    {
+        for (NF_SURFACE* pz : vpzSurface)
+            if (std::find(m_vpzOwned.begin(), m_vpzOwned.end(), pz) == m_vpzOwned.end())
+                m_vpzOwned.push_back(pz);
         _AX_BODY* pzBody = NewRecordBody();
         AX_MATERIAL_COLOR zColor{};
         EXPECT_EQ(0, ax_GetDefaultMaterialColor(&zColor));
@@ -200,12 +217,20 @@ protected:
         AX_ELEMENT* pzShell = nullptr;
         EXPECT_EQ(0, ax_addvol3(pzBody, 1, 0, 1, 1, zColor, 0.01, 0.001, "Vol1", &pzVolume));
         EXPECT_EQ(0, ax_addshl2(pzVolume, 1, 0, &pzShell));
-        AX_ELEMENT* pzSurf = nullptr;
-        m_pTSur = nullptr;
-        EXPECT_EQ(0, ax_CreateSurface2(0, 1, 1, zColor, 0, pzSurface, &pzSurf));
-        EXPECT_EQ(0, ax_cretsr(1, pzSurf, &m_pTSur));
-        m_pFace = nullptr;
-        EXPECT_EQ(0, ax_addfac3(pzShell, m_pTSur, 1, 1, 0, 1, 1, 0, zColor, &m_pFace));
+        std::vector<AX_ELEMENT*> vpTSur;
+        m_vFaces.clear();
+        for (size_t f = 0; f < vFace.size(); ++f) {
+            AX_ELEMENT* pzSurf = nullptr;
+            AX_ELEMENT* pzTSur = nullptr;
+            AX_ELEMENT* pzFace = nullptr;
+            EXPECT_EQ(0, ax_CreateSurface2(0, 1, 1, zColor, 0, vpzSurface.at(f), &pzSurf));
+            EXPECT_EQ(0, ax_cretsr(static_cast<int>(f) + 1, pzSurf, &pzTSur));
+            EXPECT_EQ(0, ax_addfac3(pzShell, pzTSur, static_cast<int>(f) + 1, 1, 0, 1, 1, 0, zColor, &pzFace));
+            vpTSur.push_back(pzTSur);
+            m_vFaces.push_back(pzFace);
+        }
+        m_pTSur = vpTSur.empty() ? nullptr : vpTSur[0];
+        m_pFace = m_vFaces.empty() ? nullptr : m_vFaces[0];
         std::vector<AX_ELEMENT*> vpVertex;
         for (size_t i = 0; i < vVertex.size(); ++i) {
             AX_ELEMENT* p = nullptr;
@@ -224,18 +249,21 @@ protected:
             m_vEdge.push_back(p);
         }
         m_vLoop.clear();
-        for (size_t l = 0; l < vLoop.size(); ++l) {
-            AX_ELEMENT* pzLoop = nullptr;
-            EXPECT_EQ(0, ax_addlop2(m_pFace, static_cast<int>(l) + 1, &pzLoop));
-            axtest::BrepObjectOf<mox::KxmBrepLoop>(pzLoop)->SetLoopTypeForVuqInternalUse(l == 0 ? 0 : 1);
-            for (const EdgeUse& zUse : vLoop[l]) {
-                AX_ELEMENT* pzUvc = nullptr;
-                EXPECT_EQ(0, ax_adduv2(m_pTSur, m_vEdge.at(zUse[0]), nullptr, zUse[1], -1, 2, 2, 0, nullptr, nullptr,
-                                       &pzUvc));
-                EXPECT_EQ(0, ax_atlpuv2(pzLoop, pzUvc));
+        int iLoopId = 0;
+        for (size_t f = 0; f < vFace.size(); ++f)
+            for (size_t l = 0; l < vFace[f].size(); ++l) {
+                AX_ELEMENT* pzLoop = nullptr;
+                EXPECT_EQ(0, ax_addlop2(m_vFaces[f], ++iLoopId, &pzLoop));
+                axtest::BrepObjectOf<mox::KxmBrepLoop>(pzLoop)->SetLoopTypeForVuqInternalUse(l == 0 ? 0 : 1);
+                for (const EdgeUse& zUse : vFace[f][l]) {
+                    AX_ELEMENT* pzUvc = nullptr;
+                    EXPECT_EQ(0, ax_adduv2(vpTSur[f], m_vEdge.at(zUse[0]), nullptr, zUse[1], -1, 2, 2, 0, nullptr,
+                                           nullptr, &pzUvc));
+                    EXPECT_EQ(0, ax_atlpuv2(pzLoop, pzUvc));
+                }
+                if (f == 0)
+                    m_vLoop.push_back(pzLoop);
             }
-            m_vLoop.push_back(pzLoop);
-        }
         return pzBody;
     }
 
@@ -389,7 +417,7 @@ protected:
 
     AX_ELEMENT* m_pFace = nullptr;
     AX_ELEMENT* m_pTSur = nullptr;
-    std::vector<AX_ELEMENT*> m_vLoop, m_vEdge;
+    std::vector<AX_ELEMENT*> m_vLoop, m_vEdge, m_vFaces;
 
 private:
     std::vector<NF_SURFACE*> m_vpzOwned;

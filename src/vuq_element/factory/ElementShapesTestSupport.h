@@ -106,11 +106,13 @@ protected:
         fptest::SetEdgeCurve(pBottom, geotest::Arc({0, 0, 0}, kR, 0, 2 * M_PI, 4));
         fptest::SetEdgeCurve(pTop, geotest::Arc({0, 0, 1}, kR, 0, 2 * M_PI, 4));
         AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        // Each 2D curve runs along its edge's curve, also where the loop
+        // uses the edge against it.
         m_pSide = fptest::AddFaceOnSurface(b, pShell, geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
                                            {{pBottom, 1, {0, 0}, {1, 0}, 1},
                                             {m_pShared, 1, {1, 0}, {1, 1}, 4},
-                                            {pTop, -1, {1, 1}, {0, 1}, 2},
-                                            {m_pShared, -1, {0, 1}, {0, 0}, 3}});
+                                            {pTop, -1, {0, 1}, {1, 1}, 2},
+                                            {m_pShared, -1, {0, 0}, {0, 1}, 3}});
         // The discs: du x dv is -z below and +z above.
         m_pBottom = fptest::AddFaceOnSurface(b, pShell, geotest::Plane({-kR, -kR, 0}, {0, 2 * kR, 0}, {2 * kR, 0, 0}),
                                              {{pBottom, -1, {0.5, 1}, {0.5, 1}, 0}});

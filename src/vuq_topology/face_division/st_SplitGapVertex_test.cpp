@@ -97,11 +97,14 @@ TEST_F(SplitGapVertexTest, FourPlanesThroughOnePointAreNotSplit)
 }
 
 // The upper top's two edges end halfway and are fitted to the upper corner;
-// the split is then refused (the model keeps full-boundary faces whole), so
-// the two edges get their old curves back.
+// the split is then refused (the model counts every inserted edge within
+// 90.5 degrees of a face's normal as steep, and the new vertical edge at
+// the riser stands at 90 degrees), so the two edges get their old curves
+// back.
 TEST_F(SplitGapVertexTest, FittedEdgesGetTheirCurvesBackWhenTheSplitIsRefused)
 {
-    ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(m_pzModel, 1);
+    const double dSteep = ax_GetAnglePerpInsertCurve(m_pzModel);
+    ax_SetAnglePerpInsertCurve(m_pzModel, 90.5);
     axtest::BrepBodyBuilder zBuilder(m_pzBody);
     const gvtest::Solid z = gvtest::Step(zBuilder, 0.05, true);
     AX_ELEMENT* pVertex = z.vVertex[gvtest::kStepVertex];
@@ -114,7 +117,7 @@ TEST_F(SplitGapVertexTest, FittedEdgesGetTheirCurvesBackWhenTheSplitIsRefused)
     ASSERT_LT(gvtest::Distance(aBefore[1], c), 1e-12);
     int bSplit = 9;
     EXPECT_EQ(0, Split(pVertex, &bSplit));
-    ax_SetFlagToKeepFullBndFaceForFitSurfToBndEdge(m_pzModel, 0);
+    ax_SetAnglePerpInsertCurve(m_pzModel, dSteep);
     EXPECT_EQ(0, bSplit);
     EXPECT_EQ(11u, Count(AX_LIST_BODY_VERTEX));
     EXPECT_LT(gvtest::Distance(EndAt(z.Edge(2, 3), z.mzEdge.count({2, 3}) != 0), c), 1e-12);

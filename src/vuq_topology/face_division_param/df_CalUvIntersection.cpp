@@ -19,6 +19,7 @@
 
 #include "nurbs/ac/ac_curve.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -133,6 +134,9 @@ int st_CalUvIntersection2(NW_CURVE* pzUvLine, int nUvc, AX_ELEMENT* const* apzUv
         if (ax_cluvfc(pzFace) != 0)
             return ax_Fail(NAME, 6, "ax_cluvfc");
     }
+    // A zero UV tolerance still takes two reports at one line parameter (a
+    // vertex met from both its UV curves) as one crossing.
+    const double dSameTol = std::max(adUvTol[0], adTol[1]);
     CrossingMap mapCross;
     if (ax_CalculateUVIntersectionInLoop(adTol, adUvTol, pzUvLine, pzLoop, st_OnFoundIntersection, &mapCross) != 0)
         return ax_Fail(NAME, 10, "ax_CalculateUVIntersectionInLoop");
@@ -162,7 +166,7 @@ int st_CalUvIntersection2(NW_CURVE* pzUvLine, int nUvc, AX_ELEMENT* const* apzUv
         for (const auto& z : it->second) {
             bool bTwice = false;
             for (int j = nFirst; j < pzTable->numpnt && !bTwice; ++j)
-                bTwice = std::fabs(pzTable->para[j] - z.first) < adUvTol[0];
+                bTwice = std::fabs(pzTable->para[j] - z.first) < dSameTol;
             if (bTwice) {
                 if (pbOverlap != nullptr)
                     *pbOverlap = 1;

@@ -42,6 +42,73 @@ struct CutSearch {
     AX_ELEMENT* pzVertex = nullptr;
 };
 
+int st_Sense(AX_ELEMENT* pzUvc)
+{
+    int iSense = 0;
+    if (ax_getdir(pzUvc, &iSense) != 0 && ax_GetUvcDirectionFlag(pzUvc, &iSense) != 0)
+        iSense = 1;
+    return iSense;
+}
+
+// The side of the line that the loop leaves to at the first cut vertex,
+// from the loop's tangent there or, where that runs along the line, from
+// its two curves on either side; only shown: the side taken goes by the
+// loop kind. 0; 5 the tangent, 6 the neighbouring points not evaluated.
+int st_CheckSideByTangent(const double adTol[3], int iKind, int iDir, const double adUv1[2],
+                          const DF_LOOP_DATA* pzLoopData, int s)
+{
+    const int n = pzLoopData->numuvc;
+    AX_ELEMENT* pzS = pzLoopData->uv_table[s];
+    AX_ELEMENT* pzPrev = pzLoopData->uv_table[(s + n - 1) % n];
+    const int iSenseS = st_Sense(pzS), iSensePrev = st_Sense(pzPrev);
+    int iStatus = 0;
+    NW_CURVE* pzS2D = nullptr;
+    NW_CURVE* pzPrev2D = nullptr;
+    double s0 = 0.0, s1 = 0.0, p0 = 0.0, p1 = 0.0;
+    if (ax_GetUvc2DCurveGeometryPtr(pzS, &iStatus, &pzS2D) != 0 || pzS2D == nullptr ||
+        ac_GetNbcParamRange(pzS2D, &s0, &s1) != 0)
+        return ax_Fail(NAME, 5, "ax_gtptvc");
+    const double tval = iSenseS == 1 ? s0 : s1;
+    st_Trace("(Separate_Loop) tval =(%f)\n", tval, 0.0, 0.0);
+    double adPoint[3], adTangent[3] = {0, 0, 0};
+    if (ax_gtptvc(adTol, 1, tval, pzS2D, adPoint, adTangent, nullptr) != 0)
+        return ax_Fail(NAME, 5, "ax_gtptvc");
+    if (iSenseS != 1)
+        for (double& d : adTangent)
+            d = -d;
+    const double J = iDir == 1 ? -adTangent[0] : adTangent[1];
+    int iProposed = 1;
+    if (std::fabs(J) > adTol[1]) {
+        iProposed = J > 0.0 ? 2 : 1;
+    } else {
+        // Along the line: the points of the two curves on either side of
+        // the vertex, 0.8 of the way to it and 0.2 of the way from it.
+        if (ax_GetUvc2DCurveGeometryPtr(pzPrev, &iStatus, &pzPrev2D) != 0 || pzPrev2D == nullptr ||
+            ac_GetNbcParamRange(pzPrev2D, &p0, &p1) != 0)
+            return ax_Fail(NAME, 6, "ax_gtptvc");
+        const double tA = iSensePrev == 1 ? (4.0 * p1 + p0) / 5.0 : (4.0 * p0 + p1) / 5.0;
+        const double tB = iSenseS == 1 ? (4.0 * s0 + s1) / 5.0 : (4.0 * s1 + s0) / 5.0;
+        double adA[3], adB[3];
+        if (ax_gtptvc(adTol, 0, tA, pzPrev2D, adA, nullptr, nullptr) != 0 ||
+            ax_gtptvc(adTol, 0, tB, pzS2D, adB, nullptr, nullptr) != 0)
+            return ax_Fail(NAME, 6, "ax_gtptvc");
+        const int c = iDir == 1 ? 0 : 1;
+        const double dA = adA[c] - adUv1[c], dB = adB[c] - adUv1[c];
+        bool bSecond = false;
+        if (std::fabs(dA) > std::fabs(dB))
+            bSecond = dA == 0.0 || (iDir == 1 ? dA > 0.0 : dA < 0.0);
+        else
+            bSecond = dB == 0.0 || (iDir == 1 ? dB < 0.0 : dB > 0.0);
+        iProposed = bSecond ? 2 : 1;
+    }
+    const int iUsed = iKind == 0 ? 1 : 2;
+    if (iProposed != iUsed && ax_GetDebugLevel() > 5)
+        ax_ShowMessageString(1, 6,
+                             iKind == 0 ? "(Separate_Loop) idir was set to 1. Because this Outer data must be wrong !!\n"
+                                        : "(Separate_Loop) idir was set to 2. Because this Inner data must be wrong !!\n");
+    return 0;
+}
+
 } // namespace
 
 int df_SeparateLoop(int iKind, int iDir, int iCheck, const double* adP1, const double adUv1[2], const double* adP2,
@@ -155,15 +222,22 @@ int df_SeparateLoop(int iKind, int iDir, int iCheck, const double* adP1, const d
     const int e = azCut[1].iFixed >= 0 ? azCut[1].iFixed : azCut[1].iCandidate;
     apzVertex[0] = azCut[0].pzVertex;
     apzVertex[1] = azCut[1].pzVertex;
+    int iStartSense = 1;
+    if (ax_getdir(pzLoopData->uv_table[s], &iStartSense) != 0 &&
+        ax_GetUvcDirectionFlag(pzLoopData->uv_table[s], &iStartSense) != 0)
+        iStartSense = 1;
     if (ax_GetDebugLevel() > 5) {
         char acMessage[160];
         std::snprintf(acMessage, sizeof acMessage,
-                      "(Separate_Loop) ifin[0]=(%d),ifin[1]=(%d),isave(%d,%d)\n(Separate_Loop) dstsvp(%e,%e), "
-                      "dstsvg(%e,%e)\n",
-                      azCut[0].iFixed, azCut[1].iFixed, azCut[0].iCandidate, azCut[1].iCandidate, azCut[0].dMinUv,
-                      azCut[1].dMinUv, azCut[0].dMin3D, azCut[1].dMin3D);
+                      "(Separate_Loop) ifin[0]=(%d),ifin[1]=(%d),ipse=(%d),isave(%d,%d)\n", azCut[0].iFixed,
+                      azCut[1].iFixed, iStartSense, azCut[0].iCandidate, azCut[1].iCandidate);
+        ax_ShowMessageString(1, 6, acMessage);
+        std::snprintf(acMessage, sizeof acMessage, "(Separate_Loop) dstsvp(%e,%e), dstsvg(%e,%e)\n",
+                      azCut[0].dMinUv, azCut[1].dMinUv, azCut[0].dMin3D, azCut[1].dMin3D);
         ax_ShowMessageString(1, 6, acMessage);
     }
+    if (const int iRc = st_CheckSideByTangent(adTol, iKind, iDir, adUv1, pzLoopData, s))
+        return iRc;
 
     if (*ppzHalf1 == nullptr && df_AllocateLoopData(pzLoopData->maxuvc > 0 ? pzLoopData->maxuvc : 1, ppzHalf1) != 0)
         return ax_Fail(NAME, 8, "df_AllocateLoopData");

@@ -12,7 +12,9 @@
 // points. The halves are allocated when null and appended to otherwise;
 // apzVertex gets the vertices at the two cut points. 0; 1 null UV point or
 // loop data, or a UV point not readable at a curve's start, 2 at its end;
-// 3, 4 no vertex for the first, the second cut point; 8, 9 the halves not
+// 3, 4 no vertex for the first, the second cut point; 5, 6 the loop's
+// tangent or the curves beside the first cut vertex not evaluated (the
+// side they show is only reported); 8, 9 the halves not
 // allocated; 10 to 13 appending failed; 14 allocation; 16, 18 with iCheck,
 // a second vertex at the first, the second cut point; else the failing
 // read's code.

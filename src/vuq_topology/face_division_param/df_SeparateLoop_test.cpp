@@ -15,13 +15,51 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
+#include "vuq_utility/ax_ShowMessageString.h"
+
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
 
 using uvtest::P3;
+
+std::vector<std::string> g_vMessage;
+int RecordMessage(int, int, const char* acText)
+{
+    g_vMessage.emplace_back(acText != nullptr ? acText : "");
+    return 0;
+}
+
+// The messages shown at a debug level, the old level and callback put back.
+class MessageCapture {
+public:
+    explicit MessageCapture(int iLevel) : m_iLevel(ax_GetDebugLevel()), m_pfOld(ax_SetMessageCallback(RecordMessage))
+    {
+        g_vMessage.clear();
+        ax_SetDebugLevelOnly(iLevel);
+    }
+    ~MessageCapture()
+    {
+        ax_SetMessageCallback(m_pfOld);
+        ax_SetDebugLevelOnly(m_iLevel);
+    }
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+    static int Count(const std::string& strPart)
+    {
+        int n = 0;
+        for (const std::string& str : g_vMessage)
+            n += str.find(strPart) != std::string::npos ? 1 : 0;
+        return n;
+    }
+
+private:
+    int m_iLevel;
+    AX_MESSAGE_CALLBACK m_pfOld;
+};
 
 class SeparateLoopTest : public uvtest::UvFaceFixture {
 protected:
@@ -117,6 +155,53 @@ TEST_F(SeparateLoopTest, BothCutPointsAtOneVertexLeaveOneHalfEmpty)
     // Without UV points nothing is done.
     EXPECT_EQ(1, df_SeparateLoop(0, 2, 0, adP, nullptr, adP, adUv, m_apzTable[0], &m_pzHalf1, &m_pzHalf2,
                                  apzVertex));
+}
+
+// The loop's tangent at the first cut vertex tells the side it leaves to:
+// an outer loop runs to side 1 (u growing for dir 1) and an inner loop to
+// side 2. Cut data that says otherwise is only reported; where the tangent
+// runs along the line, the curves on either side of the vertex decide.
+TEST_F(SeparateLoopTest, TangentAtTheFirstCutIsOnlyReported)
+{
+    const double adCorner[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    struct Case {
+        const char* acName;
+        int iKind, iFrom, iTo;
+        const char* acMessage;  // null: none
+    };
+    const char* const acOuter = "idir was set to 1. Because this Outer data must be wrong";
+    const char* const acInner = "idir was set to 2. Because this Inner data must be wrong";
+    const Case aCase[] = {
+        {"outer leaving along the bottom", 0, 0, 2, nullptr},
+        {"inner leaving along the bottom", 1, 0, 2, acInner},
+        {"outer leaving along the top, backwards", 0, 2, 0, acOuter},
+        {"inner leaving along the top, backwards", 1, 2, 0, nullptr},
+        // Curve 1 runs up the line u = 1: curve 0 before it lies at lower u.
+        {"outer along the line", 0, 1, 2, nullptr},
+        {"inner along the line", 1, 1, 2, acInner},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        MessageCapture zCapture(6);
+        const double adP1[3] = {4 * adCorner[c.iFrom][0], 4 * adCorner[c.iFrom][1], 0};
+        const double adP2[3] = {4 * adCorner[c.iTo][0], 4 * adCorner[c.iTo][1], 0};
+        AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+        ASSERT_EQ(0, df_SeparateLoop(c.iKind, 1, 0, adP1, adCorner[c.iFrom], adP2, adCorner[c.iTo], m_apzTable[0],
+                                     &m_pzHalf1, &m_pzHalf2, apzVertex));
+        EXPECT_EQ(Corner(c.iFrom), apzVertex[0]);
+        EXPECT_EQ(1, MessageCapture::Count("(Separate_Loop) tval ="));
+        EXPECT_EQ(c.acMessage == acOuter ? 1 : 0, MessageCapture::Count(acOuter));
+        EXPECT_EQ(c.acMessage == acInner ? 1 : 0, MessageCapture::Count(acInner));
+        df_FreeLoopData(&m_pzHalf1);
+        df_FreeLoopData(&m_pzHalf2);
+    }
+    // Below debug level 6 nothing is shown.
+    MessageCapture zQuiet(5);
+    const double adP[3] = {8, 8, 0}, adQ[3] = {0, 0, 0};
+    AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+    ASSERT_EQ(0, df_SeparateLoop(0, 1, 0, adP, adCorner[2], adQ, adCorner[0], m_apzTable[0], &m_pzHalf1, &m_pzHalf2,
+                                 apzVertex));
+    EXPECT_TRUE(g_vMessage.empty());
 }
 
 TEST_F(SeparateLoopTest, DividedFaceCopiesTheListedCurvesAndFaceUses)

@@ -49,6 +49,11 @@
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckIntersectionOf2Curves.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckNbcFlagAll.h"
+#include "vuq_element/brep_edit/body_marks/ax_SetGapUvc.h"
+#include "vuq_geometry/check/mcCkBdTl2.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
+#include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
+#include "vuq_heal/primitives/hl_IsBadEdge4.h"
 #include "vuq_heal/primitives/hl_IsNeedToFitEdgeTerminalToCoord.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
@@ -137,11 +142,25 @@ struct PendingGap {
     AX_ELEMENT* pzFace;
 };
 
+// The UV-3D gap mark that the bad-edge test of the pole rule writes on an
+// edge: put back at once, written again once the split goes ahead.
+struct PendingMark {
+    AX_ELEMENT* pzEdge;
+    int iValue;  // AX_GAP_NONE removes the mark
+};
+
+// What the classification decided to change, held back until every
+// refusal test has passed.
+struct Deferred {
+    std::vector<PendingRefit> vRefit;
+    std::vector<PendingMark> vMark;
+};
+
 struct Classification {
     std::vector<EdgeEnd> av[2];
     double dMove = -1.0;
     int bMoreThanTwo = 0;
-    std::vector<PendingRefit> vRefit;
+    Deferred zDeferred;
 };
 
 double ParamAt(const NW_CURVE* pz, int iConnection)
@@ -726,6 +745,68 @@ bool st_CheckLargeMoveAfterRecalcInt(const double adTol[3], const SPLIT_VERTEX_D
     return false;
 }
 
+// The boundary side (1 to 4) that a UV-curve boundary flag names, full
+// (1 to 4) or in part (11 to 14); 0 for none.
+int st_BoundarySide(int iFlag)
+{
+    return (iFlag >= 1 && iFlag <= 4) || (iFlag >= 11 && iFlag <= 14) ? iFlag % 10 : 0;
+}
+
+// Whether the connecting edge would lie along a side of a taking-part
+// face's surface that the face's loop runs along at the vertex: the UV
+// curves there would no longer cover that side alone, and a surface fitted
+// to the face's full boundary loses it. The straight curve between the
+// new points must lie on the surface and along the side that one of the
+// two UV curves of the entry names.
+int st_IsEdgeInsertInterfereInFittingSurfFullBnd(const double adTol[3], double t0, const SPLIT_VERTEX_DATA* pz,
+                                                 int* pbFlag)
+{
+    const char* const acName = "st_IsEdgeInsertInterfereInFittingSurfFullBnd";
+    *pbFlag = 0;
+    if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) == 0 || pz->pzConnect != nullptr)
+        return 0;
+    CurvePtr zLine;
+    for (int i = 0; i < pz->nEntry; ++i) {
+        const RELATED_FACE_ENTRY& z = pz->azEntry[i];
+        if (!st_TakesPart(z))
+            continue;
+        int aiSide[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            int iBnd = 0;
+            if (ax_GetUvcBndFlag(k == 0 ? z.pzUvc1 : z.pzUvc2, &iBnd) != 0)
+                return ax_Fail(acName, 11, "ax_GetUvcBndFlag");
+            aiSide[k] = st_BoundarySide(iBnd);
+        }
+        if (aiSide[0] == 0 && aiSide[1] == 0)
+            continue;
+        AX_ELEMENT* pzFace = st_FaceOf(z);
+        NF_SURFACE* pzSurface = nullptr;
+        if (pzFace == nullptr || ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(acName, 12, "surface");
+        if (zLine == nullptr) {
+            const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+            NW_CURVE* pzLine = nullptr;
+            if (nwCvLnNb(&zTol, 0, pz->adPoint1, pz->adPoint2, &pzLine) != 0 || pzLine == nullptr)
+                return ax_Fail(acName, 13, "nwCvLnNb");
+            zLine.reset(pzLine);
+        }
+        int bOnSurface = 0;
+        if (gm_CheckCurveOnSurf3(adTol, t0, zLine.get(), pzSurface, nullptr, nullptr, &bOnSurface, nullptr) != 0)
+            return ax_Fail(acName, 14, "gm_CheckCurveOnSurf3");
+        if (!bOnSurface)
+            continue;
+        int iLineFlag = 0;
+        if (mcCkBdTl2_opt(adTol, t0, -1.0, pzSurface, zLine.get(), 0, &iLineFlag) != 0)
+            return ax_Fail(acName, 15, "mcCkBdTl2_opt");
+        const int iLineSide = st_BoundarySide(iLineFlag);
+        if (iLineSide != 0 && (iLineSide == aiSide[0] || iLineSide == aiSide[1])) {
+            *pbFlag = 1;
+            return 0;
+        }
+    }
+    return 0;
+}
+
 // ---- Classification ----
 
 // Intersection tolerance of a point that lies on the face while the edge
@@ -772,12 +853,85 @@ int st_ProjectOnCurve(NW_CURVE* pz, const double adP[3], double t, double adFoot
     return iRc;
 }
 
+// The bad-edge test of the pole rule without leaving its traces: the mark
+// it writes is put back to what it was and kept for later, the UV-3D
+// curves it makes for the measure are dropped again.
+int st_IsBadEdgeKeepingMark(const double adTol[3], double t0, AX_ELEMENT* pzEdge, int* pbBad,
+                            std::vector<PendingMark>* pvMark)
+{
+    int bExist = 0, iOld = AX_GAP_NONE;
+    if (ax_GetGapUv3d(pzEdge, &bExist, &iOld) != 0)
+        return 1;
+    if (!bExist)
+        iOld = AX_GAP_NONE;
+    std::vector<AX_ELEMENT*> vUvc, vWithout;
+    if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
+        return 1;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        NW_CURVE* pz3D = nullptr;
+        if (ax_GetUvcUVGeomDataPtr(pzUvc, &iStatus, &pz2D, &pz3D) == 0 && pz3D == nullptr)
+            vWithout.push_back(pzUvc);
+    }
+    const int iRc = hl_IsBadEdge4(adTol, t0, 1, 0, pzEdge, pbBad);
+    for (AX_ELEMENT* pzUvc : vWithout)
+        if (ax_RemoveUvcUV3DGeometry(pzUvc) != 0)
+            return 4;
+    int bNewExist = 0, iNew = AX_GAP_NONE;
+    const int iRead = ax_GetGapUv3d(pzEdge, &bNewExist, &iNew);
+    if (iRead == 0 && (bNewExist != bExist || (bExist && iNew != iOld))) {
+        if (ax_SetGapUv3d(pzEdge, iOld) != 0)
+            return 3;
+        if (iRc == 0)
+            pvMark->push_back({pzEdge, bNewExist ? iNew : AX_GAP_NONE});
+    }
+    return iRc != 0 || iRead != 0 ? 2 : 0;
+}
+
+// With the edge-on-face healing on, a refitted curve that leaves its
+// faces' surfaces by more than t0 is taken only for an edge that is bad
+// already. *pbKeep 0 drops the refit.
+int st_CheckRefitOnFaces(const double adTol[3], double t0, AX_ELEMENT* pzEdge, AX_ELEMENT* pzUvc, AX_ELEMENT* pzN,
+                         NW_CURVE* pzNew, int* pbKeep, std::vector<PendingMark>* pvMark)
+{
+    *pbKeep = 1;
+    if (ax_GetSwitch(AX_SW_HEAL_EDGE_ON_FACE, nullptr) == 0)
+        return 0;
+    NF_SURFACE* pzSurface = nullptr;
+    double dGap = 0.0;
+    if (ax_GetUvcSurfaceGeometryPtr(pzN, &pzSurface) != 0 || pzSurface == nullptr ||
+        gm_CheckCurveSurfMaxGap3(adTol, t0, -1.0, pzNew, pzSurface, nullptr, 0, &dGap, nullptr, nullptr, nullptr) !=
+            0)
+        return 1;
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
+        return 2;
+    if (vUvc.size() == 2 && dGap <= t0) {
+        AX_ELEMENT* pzOther = vUvc[0] == pzUvc ? vUvc[1] : vUvc[0];
+        NF_SURFACE* pzOtherSurface = nullptr;
+        double dOther = 0.0;
+        if (ax_GetUvcSurfaceGeometryPtr(pzOther, &pzOtherSurface) != 0 || pzOtherSurface == nullptr ||
+            gm_CheckCurveSurfMaxGap3(adTol, t0, -1.0, pzNew, pzOtherSurface, nullptr, 0, &dOther, nullptr, nullptr,
+                                     nullptr) != 0)
+            return 1;
+        dGap = std::max(dGap, dOther);
+    }
+    if (dGap <= t0)
+        return 0;
+    int bBad = 0;
+    if (st_IsBadEdgeKeepingMark(adTol, t0, pzEdge, &bBad, pvMark) != 0)
+        return 3;
+    *pbKeep = bBad != 0 ? 1 : 0;
+    return 0;
+}
+
 // Pole rule: the edge end next to a degenerate pole edge goes to the new
 // point nearer the pole; a refit of the terminal is kept for later.
 int st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(const double adTol[3], double t0, AX_ELEMENT* pzEdge,
                                                        AX_ELEMENT* pzCurve, NW_CURVE* pz, int iConnection,
                                                        const double adP1[3], const double adP2[3], int* piGroup,
-                                                       std::vector<PendingRefit>* pvRefit)
+                                                       Deferred* pzDeferred)
 {
     *piGroup = -1;
     std::vector<AX_ELEMENT*> vUvc;
@@ -835,7 +989,13 @@ int st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(const double adTol[3], do
                 nwFreNbs(&pzNew);
                 return 4;
             }
-            pvRefit->push_back({pzCurve, std::shared_ptr<NW_CURVE>(pzNew, CurveFree())});
+            std::shared_ptr<NW_CURVE> pzHeld(pzNew, CurveFree());
+            int bKeep = 1;
+            if (st_CheckRefitOnFaces(adTol, t0, pzEdge, pzUvc, pzN, pzNew, &bKeep, &pzDeferred->vMark) != 0)
+                return 5;
+            if (!bKeep)
+                continue;  // a good edge is not spoilt: the next UV curve may decide
+            pzDeferred->vRefit.push_back({pzCurve, pzHeld});
         }
         *piGroup = iGroup;
         return 0;
@@ -845,7 +1005,7 @@ int st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(const double adTol[3], do
 
 int st_DetermineNewTerminal(const double adTol[3], AX_ELEMENT* pzEdge, AX_ELEMENT* pzCurve, NW_CURVE* pz,
                             int iConnection, const double adP1[3], const double adP2[3], int* piGroup,
-                            double* pdMove, std::vector<PendingRefit>* pvRefit)
+                            double* pdMove, Deferred* pzDeferred)
 {
     const char* const acName = "st_DetermineNewTerminal";
     *piGroup = -1;
@@ -862,7 +1022,7 @@ int st_DetermineNewTerminal(const double adTol[3], AX_ELEMENT* pzEdge, AX_ELEMEN
         dOrg = 0.0;
     const double dNearTol = std::max(t0, dOrg);
     if (st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole(adTol, t0, pzEdge, pzCurve, pz, iConnection, adP1, adP2,
-                                                           piGroup, pvRefit) != 0)
+                                                           piGroup, pzDeferred) != 0)
         return ax_Fail(acName, 4, "st_DetermineNewTerminalIfNextEdgeIsDegenEdgeOnPole");
     if (*piGroup == 0 || *piGroup == 1)
         return 0;
@@ -927,7 +1087,7 @@ int st_ClassifyRelatedVxe(const double adTol[3], const SPLIT_VERTEX_DATA* pz, Cl
         int iGroup = -1;
         double dMove = -1.0;
         if (st_DetermineNewTerminal(adTol, pzEdge, pzCurve, pzGeom, iConnection, pz->adPoint1, pz->adPoint2, &iGroup,
-                                    &dMove, &pc->vRefit) != 0)
+                                    &dMove, &pc->zDeferred) != 0)
             return ax_Fail(acName, 5, "st_DetermineNewTerminal");
         if (iGroup != 0 && iGroup != 1)
             continue;
@@ -1661,13 +1821,11 @@ int st_SplitVertexByInsertEdgeOrChangeVertexRelation(const double adTol[3], AX_E
         st_ShowRefusal("cannot insert edge because its terminal is far from intersection", iVertexId, -1, false);
         return -1;
     }
-    if (ax_GetFlagToKeepFullBndFaceForFitSurfToBndEdge(ax_GetModel()) != 0 && pz->pzConnect == nullptr) {
-        // The full-boundary rule is not decided here: keep such faces whole.
-        for (int i = 0; i < pz->nEntry; ++i)
-            if (st_TakesPart(pz->azEntry[i])) {
-                st_ShowRefusal("cannot insert edge because of not keeping full boundary flag", iVertexId, -3, false);
-                return -3;
-            }
+    if (st_IsEdgeInsertInterfereInFittingSurfFullBnd(adTol, t0, pz, &bFlag) != 0)
+        return TestFailed("st_IsEdgeInsertInterfereInFittingSurfFullBnd");
+    if (bFlag) {
+        st_ShowRefusal("cannot insert edge because of not keeping full boundary flag", iVertexId, -3, false);
+        return -3;
     }
 
     // Refused before the deferred changes below go in.
@@ -1677,8 +1835,12 @@ int st_SplitVertexByInsertEdgeOrChangeVertexRelation(const double adTol[3], AX_E
             st_ShowRefusal("cannot insert edge because more than two faces need it", iVertexId, iFaces, false);
         return iFaces;
     }
-    // Every test passed: the deferred refits and gap records go in now.
-    for (const PendingRefit& z : zc.vRefit)
+    // Every test passed: the deferred marks, refits and gap records go in
+    // now, in the order the classification made them.
+    for (const PendingMark& z : zc.zDeferred.vMark)
+        if (ax_SetGapUv3d(z.pzEdge, z.iValue) != 0)
+            ax_Warn(DRIVER, 8, "ax_SetGapUv3d");
+    for (const PendingRefit& z : zc.zDeferred.vRefit)
         if (ax_ReplaceCurveGeometry(z.pzCurve, z.pzNew.get()) != 0)
             return ax_Fail(DRIVER, 8, "ax_ReplaceCurveGeometry");
     for (const PendingGap& z : vGap) {

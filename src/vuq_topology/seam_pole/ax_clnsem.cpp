@@ -3,6 +3,19 @@
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVtxEdgData.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/add_copy/ax_PushBackUvc.h"
+#include "vuq_element/brep_edit/body_marks/ax_AttachVertexToEdge.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlvxeg.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_uv/ax_stfcpu.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -465,6 +478,322 @@ int stCleanSeamEdge(const SeamCleanContext& z, AX_ELEMENT* pzEdge, NW_CURVE* pzS
     return 0;
 }
 
+// ---- Edges stepping over the seam ----
+
+// An edge end at the vertex whose curve stops short of it and whose UV
+// curve on a seam side would have to cross the surface's closing line to
+// reach it gets a short edge of its own: the vertex is split between its
+// point and the curve end.
+struct StepOverRecord {
+    AX_ELEMENT* pzSeamEdge;
+    AX_ELEMENT* pzVertex;
+    AX_ELEMENT* apzNew[2];  // at the vertex point, at the curve end
+    AX_ELEMENT* pzNewEdge;
+    double adSplitDir[3];
+};
+
+// The (u, v) step that moves the surface point at adUv by the 3D vector,
+// least squares on the two first derivatives. false at a degenerate point.
+bool UvStep(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2], const double adV[3], double adStep[2])
+{
+    double adP[3], adSu[3], adSv[3];
+    if (gm_GetVectorsOnSrf(adTol, pzSurface, adUv, adP, adSu, adSv, nullptr) != 0)
+        return false;
+    auto Dot = [](const double* a, const double* b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const double a = Dot(adSu, adSu), b = Dot(adSu, adSv), c = Dot(adSv, adSv);
+    const double d = a * c - b * b;
+    if (std::fabs(d) <= adTol[1] * std::max(1.0, a * c))
+        return false;
+    const double r = Dot(adV, adSu), s = Dot(adV, adSv);
+    adStep[0] = (r * c - s * b) / d;
+    adStep[1] = (s * a - r * b) / d;
+    return true;
+}
+
+// Whether the edge's end (iConnection) reaches the vertex only across the
+// seam of one of its UV curves: the curve's end lies at one bound of the
+// range across that seam and the vector from the curve end to the vertex
+// point (adV) points out of the range there. 0; 1 "Couldn't calculate UV
+// curve"; 2 the UV curve's data.
+int st_CheckIfStepOverSeam(const SeamCleanContext& z, AX_ELEMENT* pzEdge, int iConnection, const double adV[3],
+                           bool* pbStepOver)
+{
+    const char* const acName = "st_CheckIfStepOverSeam";
+    *pbStepOver = false;
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
+        return ax_Fail(acName, 2, "ax_GetAllElement");
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iBnd = 0;
+        if (ax_GetUvcBndFlag(pzUvc, &iBnd) != 0)
+            return ax_Fail(acName, 2, "ax_GetUvcBndFlag");
+        const bool bAcrossV = iBnd == 1 || iBnd == 2 || iBnd == 5 || iBnd == 11 || iBnd == 12;
+        const bool bAcrossU = iBnd == 3 || iBnd == 4 || iBnd == 6 || iBnd == 13 || iBnd == 14;
+        if (!bAcrossU && !bAcrossV)
+            continue;
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr) {
+            AX_ELEMENT* pzLoop = nullptr;
+            AX_ELEMENT* pzFace = nullptr;
+            if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0 || pzLoop == nullptr || ax_GetLoopFace(pzLoop, &pzFace) != 0 ||
+                pzFace == nullptr || ax_stfcpu(pzFace) != 0 || ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 ||
+                pz2D == nullptr)
+                return ax_Fail(acName, 1, "Couldn't calculate UV curve");
+        }
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(acName, 2, "ax_GetUvcSurfaceGeometryPtr");
+        // The 2D curve runs like its edge's curve.
+        double adEnd[3];
+        if (CurvePoint(z.adTol, pz2D, iConnection == 1 ? StartParam(pz2D) : EndParam(pz2D), adEnd) != 0)
+            return ax_Fail(acName, 2, "nwGtPtVc");
+        double adStep[2] = {0, 0};
+        if (!UvStep(z.adTol, pzSurface, adEnd, adV, adStep))
+            continue;
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
+            return ax_Fail(acName, 2, "gm_GetSurfParamRange");
+        const int k = bAcrossV ? 1 : 0;
+        const double x = adEnd[k], lo = k == 0 ? u0 : v0, hi = k == 0 ? u1 : v1, s = adStep[k];
+        const bool bNearLo = std::fabs(x - lo) <= std::fabs(x - hi);
+        if ((bNearLo && s < -z.adTol[1]) || (!bNearLo && s > z.adTol[1])) {
+            *pbStepOver = true;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+// The tangent of an edge's curve leaving its end iConnection, unit; false
+// when it has none.
+bool LeavingTangent(const double adTol[3], AX_ELEMENT* pzEdge, int iConnection, double adT[3])
+{
+    NW_CURVE* pz = nullptr;
+    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
+        return false;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    double adP[3], adD[3];
+    if (nwGtPtVc(&zTol, 1, iConnection == 1 ? StartParam(pz) : EndParam(pz), pz, adP, adD, nullptr) != 0)
+        return false;
+    const double d = std::sqrt(adD[0] * adD[0] + adD[1] * adD[1] + adD[2] * adD[2]);
+    if (d <= adTol[1])
+        return false;
+    for (int i = 0; i < 3; ++i)
+        adT[i] = (iConnection == 1 ? adD[i] : -adD[i]) / d;
+    return true;
+}
+
+// The end iConnection of the edge leaves pzFrom for pzTo, which the new
+// edge joins to pzFrom: in each of the edge's two loops the new edge's UV
+// curve either drops out (the loop ran from the new edge straight into
+// this edge) or comes in between this edge and the neighbour that stays at
+// pzFrom. 1 "Two edges are not adjacent"; 2 "bad topology to modify
+// vertex connection (free edge)"; 3 "bad topology to modify vertex
+// connection (non-mani edge)"; 4 the moves.
+int st_ModifyEdgeVtxConnection(AX_ELEMENT* pzEdge, int iConnection, AX_ELEMENT* pzFrom, AX_ELEMENT* pzTo,
+                               AX_ELEMENT* pzNewEdge)
+{
+    const char* const acName = "st_ModifyEdgeVtxConnection";
+    std::vector<AX_ELEMENT*> vUvc;
+    if (!st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vUvc))
+        return ax_Fail(acName, 4, "ax_GetAllElement");
+    if (vUvc.size() < 2)
+        return ax_Fail(acName, 2, "bad topology to modify vertex connection (free edge)");
+    if (vUvc.size() > 2)
+        return ax_Fail(acName, 3, "bad topology to modify vertex connection (non-mani edge)");
+    AX_ELEMENT *pzNewStart = nullptr, *pzNewEnd = nullptr;
+    if (ax_GetEdgeVertices(pzNewEdge, &pzNewStart, &pzNewEnd) != 0)
+        return ax_Fail(acName, 4, "ax_GetEdgeVertices");
+    // Decide every loop's change before any is made.
+    struct Change {
+        AX_ELEMENT* pzDrop = nullptr;   // the new edge's UV curve to remove
+        AX_ELEMENT* pzAfter = nullptr;  // insert the new edge's UV curve after this
+        AX_ELEMENT* pzTSur = nullptr;
+        int iDir = 0;
+    };
+    std::vector<Change> vChange;
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        int iDir = 0;
+        if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0 || (iDir != 1 && iDir != -1))
+            return ax_Fail(acName, 4, "ax_GetUvcDirectionFlag");
+        const bool bAtLoopStart = (iDir == 1) == (iConnection == 1);
+        AX_ELEMENT* pzNeighbour = nullptr;
+        if ((bAtLoopStart ? ax_GetUvcPrevInLoop(pzUvc, &pzNeighbour) : ax_GetUvcNextInLoop(pzUvc, &pzNeighbour)) !=
+                0 ||
+            pzNeighbour == nullptr)
+            return ax_Fail(acName, 1, "Two edges are not adjacent");
+        AX_ELEMENT* pzNeighbourEdge = nullptr;
+        int iNeighbourDir = 0;
+        if (ax_GetUvcEdge(pzNeighbour, &pzNeighbourEdge) != 0 || pzNeighbourEdge == nullptr ||
+            ax_GetUvcDirectionFlag(pzNeighbour, &iNeighbourDir) != 0)
+            return ax_Fail(acName, 1, "Two edges are not adjacent");
+        Change zc;
+        if (pzNeighbourEdge == pzNewEdge) {
+            zc.pzDrop = pzNeighbour;
+        } else {
+            // The neighbour must meet this edge at pzFrom.
+            AX_ELEMENT *pzS = nullptr, *pzE = nullptr;
+            if (ax_GetEdgeVertices(pzNeighbourEdge, &pzS, &pzE) != 0)
+                return ax_Fail(acName, 4, "ax_GetEdgeVertices");
+            AX_ELEMENT* pzMeet = bAtLoopStart ? (iNeighbourDir == 1 ? pzE : pzS) : (iNeighbourDir == 1 ? pzS : pzE);
+            if (pzMeet != pzFrom)
+                return ax_Fail(acName, 1, "Two edges are not adjacent");
+            if (ax_GetUvcTSur(pzUvc, &zc.pzTSur) != 0 || zc.pzTSur == nullptr)
+                return ax_Fail(acName, 4, "ax_GetUvcTSur");
+            // In loop order the new edge runs from pzFrom to pzTo before
+            // this edge, from pzTo to pzFrom after it.
+            const AX_ELEMENT* pzFirst = bAtLoopStart ? pzFrom : pzTo;
+            zc.pzAfter = bAtLoopStart ? pzNeighbour : pzUvc;
+            zc.iDir = pzNewStart == pzFirst ? 1 : -1;
+        }
+        vChange.push_back(zc);
+    }
+    // Both UV curves running into one neighbour (the edge a seam of one
+    // loop) leave no second loop to take the new edge.
+    if (vChange.size() == 2 && ((vChange[0].pzDrop != nullptr && vChange[0].pzDrop == vChange[1].pzDrop) ||
+                                (vChange[0].pzAfter != nullptr && vChange[0].pzAfter == vChange[1].pzAfter)))
+        return ax_Fail(acName, 1, "Two edges are not adjacent");
+    AX_ELEMENT* pzVxe = nullptr;
+    if ((iConnection == 1 ? ax_GetEdgeStartVtxEdg(pzEdge, &pzVxe) : ax_GetEdgeEndVtxEdg(pzEdge, &pzVxe)) != 0 ||
+        pzVxe == nullptr || ax_dlvxeg2(&pzVxe, 0) != 0 ||
+        (iConnection == 1 ? ax_AttachVertexToEdge(pzEdge, pzTo, nullptr)
+                          : ax_AttachVertexToEdge(pzEdge, nullptr, pzTo)) != 0)
+        return ax_Fail(acName, 4, "ax_AttachVertexToEdge");
+    for (const Change& zc : vChange) {
+        if (zc.pzDrop != nullptr) {
+            AX_ELEMENT* pzDrop = zc.pzDrop;
+            if (ax_deluv2(1, 1, pzDrop) != 0)
+                return ax_Fail(acName, 4, "ax_deluv2");
+            continue;
+        }
+        AX_ELEMENT* pzNew = nullptr;
+        if (ax_adduv2(zc.pzTSur, pzNewEdge, nullptr, zc.iDir, -1, 2, 2, 0, nullptr, nullptr, &pzNew) != 0 ||
+            pzNew == nullptr || ax_InsertAfterUvc(zc.pzAfter, pzNew) != 0)
+            return ax_Fail(acName, 4, "ax_InsertAfterUvc");
+    }
+    return 0;
+}
+
+// After the split, the edges at the two new vertices that leave towards
+// the other side of the split direction move over: an edge leaving along
+// it belongs at the first vertex, one leaving against it at the second.
+int st_CheckAndModifyEdgeVtxConnection(const SeamCleanContext& z, const StepOverRecord& zr)
+{
+    const char* const acName = "st_CheckAndModifyEdgeVtxConnection";
+    for (int k = 0; k < 2; ++k) {
+        if (zr.apzNew[k] == nullptr || zr.apzNew[1 - k] == nullptr)
+            continue;
+        std::vector<std::pair<AX_ELEMENT*, int>> vUse;
+        if (!UsesOf(zr.apzNew[k], &vUse))
+            return ax_Fail(acName, 1, "vertex-edge uses");
+        for (const auto& zUse : vUse) {
+            if (zUse.first == zr.pzSeamEdge || zUse.first == zr.pzNewEdge)
+                continue;
+            double adT[3];
+            if (!LeavingTangent(z.adTol, zUse.first, zUse.second, adT))
+                continue;
+            const double d = adT[0] * zr.adSplitDir[0] + adT[1] * zr.adSplitDir[1] + adT[2] * zr.adSplitDir[2];
+            const bool bMove = (k == 1 && d > z.adTol[1]) || (k == 0 && d < -z.adTol[1]);
+            if (bMove && st_ModifyEdgeVtxConnection(zUse.first, zUse.second, zr.apzNew[k], zr.apzNew[1 - k],
+                                                    zr.pzNewEdge) != 0)
+                return ax_Fail(acName, 2, "st_ModifyEdgeVtxConnection");
+        }
+    }
+    return 0;
+}
+
+// Splits the vertex between its point and the curve end; the split
+// direction is the part of (vertex point - curve end) across the new
+// edge's start. 0, also when the split was refused; 1 the split failed; 2
+// the new edge's curve; 3 moving edge ends.
+int st_InsertEdgeAndModifyTopology(const SeamCleanContext& z, AX_ELEMENT* pzSeamEdge, AX_ELEMENT* pzVertex,
+                                   const double adPoint[3], const double adEnd[3])
+{
+    const char* const acName = "st_InsertEdgeAndModifyTopology";
+    StepOverRecord zr{pzSeamEdge, pzVertex, {nullptr, nullptr}, nullptr, {0, 0, 0}};
+    const int iRc = ax_SplitVertex3(pzVertex, adPoint, adEnd, AvoidanceFlag(), 0, &zr.apzNew[0], &zr.apzNew[1],
+                                    &zr.pzNewEdge);
+    if (iRc > 0)
+        return ax_Fail(acName, 1, "ax_SplitVertex3");
+    if (iRc < 0 || zr.pzNewEdge == nullptr) {
+        erClear();
+        return 0;
+    }
+    double adT[3];
+    if (!LeavingTangent(z.adTol, zr.pzNewEdge, 1, adT))
+        return ax_Fail(acName, 2, "new edge");
+    double adD[3] = {adPoint[0] - adEnd[0], adPoint[1] - adEnd[1], adPoint[2] - adEnd[2]};
+    const double dAlong = adD[0] * adT[0] + adD[1] * adT[1] + adD[2] * adT[2];
+    for (int i = 0; i < 3; ++i)
+        adD[i] -= dAlong * adT[i];
+    const double dLength = std::sqrt(adD[0] * adD[0] + adD[1] * adD[1] + adD[2] * adD[2]);
+    // A new edge straight from the vertex point to the curve end leaves no
+    // direction across it: the split has placed every edge end already.
+    if (dLength <= z.adTol[1])
+        return 0;
+    for (int i = 0; i < 3; ++i)
+        zr.adSplitDir[i] = adD[i] / dLength;
+    if (st_CheckAndModifyEdgeVtxConnection(z, zr) != 0)
+        return ax_Fail(acName, 3, "st_CheckAndModifyEdgeVtxConnection");
+    return 0;
+}
+
+// One edge end at a seam-edge vertex: *pbDone once an edge stepping over
+// the seam got its short edge (the visit of the vertex ends there). 1
+// "vertex-edge connection status is unknown"; 2 tolerances and geometry;
+// 3 the step-over test; 4 the insertion.
+int st_InsertEdgeToAvoidStepOverSeam(const SeamCleanContext& z, AX_ELEMENT* pzSeamEdge, AX_ELEMENT* pzVertex,
+                                     AX_ELEMENT* pzEdge, int iConnection, bool* pbDone)
+{
+    const char* const acName = "st_InsertEdgeToAvoidStepOverSeam";
+    *pbDone = false;
+    if (pzEdge == pzSeamEdge)
+        return 0;
+    double dTol5 = 0.0, dTol9 = 0.0, adPoint[3];
+    if (ax_GetTolByIndex(5, &dTol5) != 0 || ax_GetTolByIndex(9, &dTol9) != 0 ||
+        ax_GetVertexGeometry(pzVertex, adPoint) != 0)
+        return ax_Fail(acName, 2, "ax_GetTolByIndex");
+    if (iConnection != 1 && iConnection != 2)
+        return ax_Fail(acName, 1, "vertex-edge connection status is unknown");
+    NW_CURVE* pzCurve = nullptr;
+    double adEnd[3];
+    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+        CurvePoint(z.adTol, pzCurve, iConnection == 1 ? StartParam(pzCurve) : EndParam(pzCurve), adEnd) != 0)
+        return ax_Fail(acName, 2, "edge curve");
+    if (Dist3(adEnd, adPoint) < std::max(dTol5, dTol9))
+        return 0;
+    const double adV[3] = {adPoint[0] - adEnd[0], adPoint[1] - adEnd[1], adPoint[2] - adEnd[2]};
+    bool bStepOver = false;
+    if (st_CheckIfStepOverSeam(z, pzEdge, iConnection, adV, &bStepOver) != 0)
+        return ax_Fail(acName, 3, "st_CheckIfStepOverSeam");
+    if (!bStepOver)
+        return 0;
+    *pbDone = true;
+    if (st_InsertEdgeAndModifyTopology(z, pzSeamEdge, pzVertex, adPoint, adEnd) != 0)
+        return ax_Fail(acName, 4, "st_InsertEdgeAndModifyTopology");
+    return 0;
+}
+
+// The visit of a seam-edge vertex with four edge ends: over a snapshot of
+// its uses, until one edge got its short edge. A failure is reported and
+// ends the visit; the cleaning goes on.
+void st_AvoidStepOverSeamAtVertex(const SeamCleanContext& z, AX_ELEMENT* pzSeamEdge, AX_ELEMENT* pzVertex)
+{
+    std::vector<std::pair<AX_ELEMENT*, int>> vUse;
+    if (!UsesOf(pzVertex, &vUse) || vUse.size() != 4)
+        return;
+    for (const auto& zUse : vUse) {
+        bool bDone = false;
+        if (st_InsertEdgeToAvoidStepOverSeam(z, pzSeamEdge, pzVertex, zUse.first, zUse.second, &bDone) != 0) {
+            ax_Warn(NAME_CLEAN, 0, "st_InsertEdgeToAvoidStepOverSeam");
+            return;
+        }
+        if (bDone)
+            return;
+    }
+}
+
 int FitEndsAtVertex(const SeamCleanContext& z, AX_ELEMENT* pzVertex, int iMode)
 {
     const int iRc = hl_FitEdgeTermsToVertex3(z.adTol, pzVertex, 0, 0, iMode, 0, 0, 0, 0, 1);
@@ -498,20 +827,45 @@ int st_clnsemBody(AX_ELEMENT* pzFace, int bLoose)
     AX_ELEMENT** apzEdge = nullptr;
     if (st_GetSeamEdgesInLoop2(NAME_CLEAN, pzLoop, false, true, &nEdge, &apzEdge) != 0)
         return ax_Fail(NAME_CLEAN, 3, "st_GetSeamEdgesInLoop2");
-    std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
+    // The seam edges by id: a vertex split on the way makes new vertices
+    // and may take edges away.
+    std::vector<int32_t> vEdgeId;
+    bool bIds = true;
+    for (int i = 0; i < nEdge; ++i) {
+        int32_t iId = 0;
+        bIds = bIds && ax_getidx(apzEdge[i], &iId) == 0;
+        vEdgeId.push_back(iId);
+    }
     void* pv = apzEdge;
     ax_free(&pv);
-    if (vEdge.empty())
+    if (!bIds)
+        return ax_Fail(NAME_CLEAN, 3, "ax_getidx");
+    if (vEdgeId.empty())
         return 0;
     if (ax_GetModelCalcTolerances(ax_GetModel(), z.adTol) != 0)
         return ax_Fail(NAME_CLEAN, 4, "ax_GetModelCalcTolerances");
     z.adTol[3] = z.adTol[2];
-    for (AX_ELEMENT* pzEdge : vEdge) {
+    for (int32_t iEdgeId : vEdgeId) {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_ckegid(iEdgeId, &pzEdge) != 0 || pzEdge == nullptr) {
+            erClear();
+            continue;
+        }
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
         if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
             return ax_Fail(NAME_CLEAN, 11, "ax_GetEdgeVertices");
+        if (pzStart != nullptr) {
+            st_AvoidStepOverSeamAtVertex(z, pzEdge, pzStart);
+            if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
+                return ax_Fail(NAME_CLEAN, 11, "ax_GetEdgeVertices");
+        }
         if (pzStart != nullptr && FitEndsAtVertex(z, pzStart, 1) != 0)
             return ax_Fail(NAME_CLEAN, 12, "hl_FitEdgeTermsToVertex3");
+        if (pzEnd != nullptr && pzEnd != pzStart) {
+            st_AvoidStepOverSeamAtVertex(z, pzEdge, pzEnd);
+            if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
+                return ax_Fail(NAME_CLEAN, 11, "ax_GetEdgeVertices");
+        }
         if (pzEnd != nullptr && pzEnd != pzStart && FitEndsAtVertex(z, pzEnd, 1 + (z.bLoose ? 1 : 0)) != 0)
             return ax_Fail(NAME_CLEAN, 13, "hl_FitEdgeTermsToVertex3");
         int bClean = 0, iSeam = 0;

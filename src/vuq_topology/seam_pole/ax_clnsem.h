@@ -11,13 +11,17 @@
 // loop's UV curves; 12 a UV curve's edge; 13 allocation.
 int ax_GetSeamEdgesInLoop(AX_ELEMENT* pzLoop, int* pnEdge, AX_ELEMENT*** papzEdge);
 
-// Cleans the seam edges of the face's first outer loop: an edge that strays
-// from the surface's closing line by more than the fitting tolerance (and
-// less than the limit of modification) gets the matching piece of the
-// surface's boundary curve, its vertices move onto the new ends, a vertex
-// where the neighbouring seam edge no longer ends is split, and the other
-// edges at those vertices are refitted. bLoose widens the end fit of the
-// neighbouring edges. 0 also for a surface closed in neither direction or a
+// Cleans the seam edges of the face's first outer loop: at a seam-edge
+// vertex with four edge ends, an edge whose curve stops short of the vertex
+// and would reach it across a side of its UV curve's surface gets a short
+// edge of its own (the vertex is split between its point and the curve
+// end; a failure there is reported and the cleaning goes on); an edge that
+// strays from the surface's closing line by more than the fitting
+// tolerance (and less than the limit of modification) gets the matching
+// piece of the surface's boundary curve, its vertices move onto the new
+// ends, a vertex where the neighbouring seam edge no longer ends is split,
+// and the other edges at those vertices are refitted. bLoose widens the end
+// fit of the neighbouring edges. 0 also for a surface closed in neither direction or a
 // face without outer loop; otherwise the code of the failing step (seam
 // edges already cleaned stay so). Each call keeps its own tolerances.
 int ax_clnsem(AX_ELEMENT* pzFace, int bLoose);

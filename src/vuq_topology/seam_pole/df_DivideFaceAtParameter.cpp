@@ -1,5 +1,6 @@
 #include "vuq_topology/seam_pole/df_DivideFaceAtParameter.h"
 
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -23,11 +24,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
-#include "vuq_geometry/check/curve/gm_CheckResultOfBreakingNbc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
-#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 #include "vuq_topology/face_division_param/ax_GetDisplayCurveAttributeFromFace.h"
 #include "vuq_topology/face_division_param/df_CreateDevidedFace.h"
@@ -40,21 +37,43 @@
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
+#include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/ax_stfcpu.h"
+#include "vuq_uv/query/ax_GetUvTolForFace.h"
+#include "vuq_uv/query/ax_CheckLoopIncludeUVPnt.h"
+#include "vuq_uv/query/ax_CreatePolylineFromLoop.h"
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
+#include "vuq_uv/range_gap/ax_MapUVToCurve.h"
+#include "vuq_topology/face_division_param/df_SetIsoCrv.h"
+#include "vuq_element/brep_edit/body_marks/ax_mrrkdx.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckUvcDegen.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVGeomData.h"
+#include "vuq_geometry/check/curve/gm_CheckResultOfBreakingNbc.h"
+#include "vuq_geometry/check/curve/gm_CheckUnKnownCurve.h"
+#include "vuq_geometry/check/curve/gm_UnrationalizeNbcWithSameWeights.h"
+#include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckNbcRational.h"
+#include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
+#include "vuq_geometry/interface/query/surface/ax_sfvect.h"
+#include "vuq_utility/ax_ShowMessageString.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/ac/ac_polynomial.h"
+#include "nurbs/nf/nf_edge.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/analysis/nwBrkNb3.h"
 #include "nurbs/nf/nf_iso.h"
-#include "nurbs/nf/nf_project.h"
-#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -73,84 +92,17 @@ struct CurveHolder {
     }
 };
 
-// Where the iso line crosses a UV curve's 2D curve; at an existing vertex
-// when pzVertex is set (the line passes through a vertex of the loop).
+// Where the line crosses a UV curve of a loop: its edge and the edge
+// curve's parameter there, or the vertex when that lies within 2 uvtol of
+// an end of the edge's range, where only the UV curve is cut.
 struct Crossing {
     AX_ELEMENT* pzUvc;
     AX_ELEMENT* pzEdge;
-    double t;         // parameter of the 2D (and edge) curve
+    double t;         // parameter of the edge curve
+    double t2D;       // parameter of the UV curve's 2D curve
     double dOther;    // the other surface parameter there
     AX_ELEMENT* pzVertex = nullptr;
 };
-
-// The crossings of coordinate k = dPar inside a 2D curve: sampled, then
-// bisected. Samples within the UV tolerance of the line count as on it:
-// stretches on the line at the curve's ends are left to the vertex test,
-// so that a curve ending on the line does not cross it there.
-bool Crossings(const double adTol[3], NW_CURVE* pz2D, int k, double dPar, double dUvTol, std::vector<double>* pvT)
-{
-    pvT->clear();
-    double t0 = 0.0, t1 = 0.0;
-    if (ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
-        return false;
-    auto f = [&](double t, bool* pbOk) {
-        double p[3];
-        *pbOk = ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) == 0;
-        return p[k] - dPar;
-    };
-    bool bOk = true;
-    const int n = 64;
-    double tLast = t0, fLast = 0.0;
-    bool bHaveLast = false;
-    for (int i = 0; i <= n; ++i) {
-        const double t = i == n ? t1 : t0 + (t1 - t0) * i / n;
-        const double fi = f(t, &bOk);
-        if (!bOk)
-            return false;
-        if (std::fabs(fi) < dUvTol)
-            continue;
-        if (bHaveLast && (fLast < 0.0) != (fi < 0.0)) {
-            double a = tLast, b = t, fa = fLast;
-            for (int j = 0; j < 100 && b - a > adTol[1]; ++j) {
-                const double m = 0.5 * (a + b), fm = f(m, &bOk);
-                if (!bOk)
-                    return false;
-                if ((fa < 0.0) == (fm < 0.0))
-                    a = m, fa = fm;
-                else
-                    b = m;
-            }
-            pvT->push_back(0.5 * (a + b));
-        }
-        tLast = t, fLast = fi, bHaveLast = true;
-    }
-    return true;
-}
-
-// The side of the line (-1, +1) on which a 2D curve leaves its end (the
-// start when bAtStart), looked for inwards from that end; 0 when the whole
-// curve lies on the line. false when it cannot be evaluated.
-bool SideNearEnd(const double adTol[3], NW_CURVE* pz2D, int k, double dPar, double dUvTol, bool bAtStart,
-                 int* piSide)
-{
-    *piSide = 0;
-    double t0 = 0.0, t1 = 0.0;
-    if (ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
-        return false;
-    const int n = 64;
-    for (int i = 0; i <= n; ++i) {
-        const double f = static_cast<double>(i) / n;
-        const double t = bAtStart ? t0 + f * (t1 - t0) : t1 - f * (t1 - t0);
-        double p[3];
-        if (ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) != 0)
-            return false;
-        if (std::fabs(p[k] - dPar) >= dUvTol) {
-            *piSide = p[k] > dPar ? 1 : -1;
-            return true;
-        }
-    }
-    return true;
-}
 
 int Fail(int iCode, const char* acText, int* pbUnsuitable)
 {
@@ -160,10 +112,11 @@ int Fail(int iCode, const char* acText, int* pbUnsuitable)
 }
 
 // The 3D curve of the iso line between two values of the other parameter,
-// normalised, running from lo to hi.
+// normalised, running from lo to hi; *pbWhole when it is the whole iso curve.
 int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar, double lo, double hi,
-             CurveHolder* pzOut)
+             CurveHolder* pzOut, bool* pbWhole)
 {
+    *pbWhole = false;
     CurveHolder zIso;
     if ((iDir == 1 ? nfVisoCv(pzSurface, dPar, &zIso.pz) : nfUisoCv(pzSurface, dPar, &zIso.pz)) != 0 ||
         zIso.pz == nullptr)
@@ -175,6 +128,7 @@ int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar
     NW_CURVE* pzCurrent = zIso.pz;
     zIso.pz = nullptr;
     pzOut->pz = pzCurrent;
+    *pbWhole = !(hi < s1 - adTol[1]) && !(lo > s0 + adTol[1]);
     if (hi < s1 - adTol[1]) {
         NW_CURVE* a = nullptr;
         NW_CURVE* b = nullptr;
@@ -196,256 +150,436 @@ int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar
     return ax_NormalizeCurve(pzOut->pz) == 0 ? 0 : 4;
 }
 
-// The crossings of the line with the UV curves of a loop. The line passing
-// through a vertex of the loop (say one that an earlier cut left on a
-// shared edge) crosses there when the loop comes from one side and goes on
-// to the other, stretches of the loop along the line skipped; it touches
-// there otherwise (the other parameters of such touches in *pvTouch, and
-// in *pnPointTouch the count of those at a lone vertex rather than at the
-// end of a stretch along the line, when given). 0; 5 evaluation; 2001 a UV
-// curve without 2D curve.
-int LoopCrossings(const double adTol[3], AX_ELEMENT* pzLoop, int k, double dPar, double dUvTol,
-                  std::vector<Crossing>* pv, std::vector<double>* pvTouch = nullptr, int* pnPointTouch = nullptr)
+// A loop's UV curves in loop order (the loop data table of the division),
+// freed on every way out.
+struct UvTable {
+    AX_ELEMENT* pzLoop = nullptr;
+    int nMax = 0, nUvc = 0;
+    AX_ELEMENT** apz = nullptr;
+    UvTable() = default;
+    UvTable(const UvTable&) = delete;
+    UvTable& operator=(const UvTable&) = delete;
+    UvTable(UvTable&& z) noexcept : pzLoop(z.pzLoop), nMax(z.nMax), nUvc(z.nUvc), apz(z.apz) { z.apz = nullptr; }
+    ~UvTable()
+    {
+        void* pv = apz;
+        ax_free(&pv);
+    }
+    DF_LOOP_DATA Data() const { return {pzLoop, nUvc, nMax, apz, 0}; }
+};
+
+// 0; 1 without 2D curves that cannot be made; the reading's code.
+int MakeUvTable(const double adTol[3], AX_ELEMENT* pzLoop, UvTable* pz)
 {
-    pv->clear();
-    if (pvTouch != nullptr)
-        pvTouch->clear();
-    if (pnPointTouch != nullptr)
-        *pnPointTouch = 0;
-    std::vector<AX_ELEMENT*> vUvc;
-    if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
-        return 2001;
-    struct Run {
-        AX_ELEMENT* pzUvc;
-        AX_ELEMENT* pzEdge;
-        NW_CURVE* pz2D;
-        int iSense;           // 1 the 2D curve runs with the loop
-        int iSideIn = 0;      // side near its loop start
-        int iSideOut = 0;     // side near its loop end
-        double adEnd[3] = {0, 0, 0};  // UV point at its loop end
-        double tEnd = 0.0;
-    };
-    std::vector<Run> vRun;
-    for (AX_ELEMENT* pzUvc : vUvc) {
-        int iStatus = 0;
-        NW_CURVE* pz2D = nullptr;
-        AX_ELEMENT* pzEdge = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus != 1 || pz2D == nullptr ||
-            ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-            return 2001;
-        std::vector<double> vT;
-        if (!Crossings(adTol, pz2D, k, dPar, dUvTol, &vT))
-            return 5;
-        std::vector<Crossing> vOnCurve;
-        for (double t : vT) {
-            double p[3];
-            if (ax_gtptvc(adTol, 0, t, pz2D, p, nullptr, nullptr) != 0)
-                return 5;
-            // Two crossings of a curve that stays on the line between them
-            // are a touch of the line (tangent there): neither cuts the loop.
-            if (!vOnCurve.empty()) {
-                double q[3];
-                if (ax_gtptvc(adTol, 0, 0.5 * (vOnCurve.back().t + t), pz2D, q, nullptr, nullptr) != 0)
-                    return 5;
-                if (std::fabs(q[k] - dPar) < dUvTol) {
-                    vOnCurve.pop_back();
-                    continue;
+    pz->pzLoop = pzLoop;
+    int iRc = df_CreateUvCurveTableInLoop(pzLoop, &pz->nMax, &pz->nUvc, &pz->apz);
+    if (iRc == 1) {
+        if (ax_SetPreciseUVCurveToLoop(adTol, adTol[2], pzLoop) != 0)
+            return 1;
+        iRc = df_CreateUvCurveTableInLoop(pzLoop, &pz->nMax, &pz->nUvc, &pz->apz);
+    }
+    return iRc;
+}
+
+struct IntPtHolder {
+    DF_INT_PT z{};
+    bool bInit = false;
+    IntPtHolder() = default;
+    IntPtHolder(const IntPtHolder&) = delete;
+    IntPtHolder& operator=(const IntPtHolder&) = delete;
+    ~IntPtHolder()
+    {
+        if (bInit)
+            df_FreeIntPt(&z);
+    }
+    int Init() { return (bInit = df_InitIntPt(&z) == 0) ? 0 : 1; }
+};
+
+struct IntCurveDataHolder {
+    DF_INT_CURVE_DATA z{};
+    bool bInit = false;
+    IntCurveDataHolder() = default;
+    IntCurveDataHolder(const IntCurveDataHolder&) = delete;
+    IntCurveDataHolder& operator=(const IntCurveDataHolder&) = delete;
+    ~IntCurveDataHolder()
+    {
+        if (bInit)
+            df_FreeIntCurveData(&z);
+    }
+    int Init() { return (bInit = df_InitIntCurveData(&z) == 0) ? 0 : 1; }
+};
+
+// The 2D curve of a UV curve that holds precise UV geometry, else null.
+NW_CURVE* st_GetUvcGeometryPtr(AX_ELEMENT* pzUvc)
+{
+    int iStatus = 0;
+    NW_CURVE* pz2D = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus != 1)
+        return nullptr;
+    return pz2D;
+}
+
+// A UV point moved into the surface's parameter range.
+void ClampIntoRange(NF_SURFACE* pzSurface, double adUv[2])
+{
+    double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+    if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
+        return;
+    adUv[0] = std::min(std::max(adUv[0], u0), u1);
+    adUv[1] = std::min(std::max(adUv[1], v0), v1);
+}
+
+// The first pair of consecutive crossings (i, i + 1) of the sorted table
+// whose middle lies inside the loop: a middle on a UV curve of the loop
+// (within d3 on the surface and duv in UV) runs along the boundary, one
+// outside the loop between two pieces of the face. *pbFound 0 with brk_pos
+// (0, 1) when none does, also when a projection or the inside test cannot
+// decide; *pbAlongOnly then tells that every middle lay on the boundary
+// (the line only runs along it). 0; 10 the line, 11 the surface, 12 a UV curve without precise 2D
+// curve, 14 the foot on the surface not evaluated.
+// The loop's UV polylines for the inside test, freed on every way out.
+struct Polylines {
+    int n = 0;
+    NW_CURVE** ap = nullptr;
+    Polylines() = default;
+    Polylines(const Polylines&) = delete;
+    Polylines& operator=(const Polylines&) = delete;
+    ~Polylines() { ac_FreeNbcArray2(n, &ap); }
+};
+
+int st_SelectIntersectionPoint(const double adTol[3], const double adUvTol[2], double d3, double duv,
+                               NF_SURFACE* pzSurface, NW_CURVE* pzUvLine, const DF_LOOP_DATA* pzLoopData,
+                               const DF_INT_PT* pzPt, int* pbFound, int aiBrkPos[2], int* pbAlongOnly)
+{
+    const char* const acName = "st_SelectIntersectionPoint";
+    *pbFound = 0;
+    *pbAlongOnly = 1;
+    aiBrkPos[0] = 0;
+    aiBrkPos[1] = 1;
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    Polylines zPoly;
+    for (int i = 0; i + 1 < pzPt->numpnt; ++i) {
+        double adM[3], adS[3];
+        if (ax_gtptvc(adTol, 0, 0.5 * (pzPt->para[i] + pzPt->para[i + 1]), pzUvLine, adM, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 10, "ax_gtptvc");
+        double adIn[2] = {adM[0], adM[1]};
+        ClampIntoRange(pzSurface, adIn);
+        if (ax_sfvect(adTol, 0, adIn[0], adIn[1], pzSurface, adS, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 11, "ax_sfvect");
+        bool bOnBoundary = false;
+        for (int j = 0; j < pzLoopData->numuvc && !bOnBoundary; ++j) {
+            NW_CURVE* pz2D = st_GetUvcGeometryPtr(pzLoopData->uv_table[j]);
+            if (pz2D == nullptr)
+                return ax_Fail(acName, 12, "st_GetUvcGeometryPtr");
+            double t0 = 0.0, t1 = 0.0, t = 0.0, d = 0.0, adFoot[3] = {0, 0, 0};
+            ac_GetNbcParamRange(pz2D, &t0, &t1);
+            if (ax_cvprp1(adTol, adUvTol[0], pz2D, adM, 0.5 * (t0 + t1), &t, adFoot, &d) != 0) {
+                erClear();
+                if (nwN1PtNb(&zTol, adM, pz2D, &t, adFoot) > 0) {
+                    erClear();
+                    return 0;
                 }
             }
-            vOnCurve.push_back({pzUvc, pzEdge, t, p[1 - k]});
+            double adUv[2] = {adFoot[0], adFoot[1]}, adS2[3];
+            ClampIntoRange(pzSurface, adUv);
+            if (ax_sfvect(adTol, 0, adUv[0], adUv[1], pzSurface, adS2, nullptr, nullptr) != 0)
+                return ax_Fail(acName, 14, "ax_sfvect");
+            bOnBoundary = std::hypot(adS[0] - adS2[0], adS[1] - adS2[1], adS[2] - adS2[2]) < d3 &&
+                          std::hypot(adM[0] - adFoot[0], adM[1] - adFoot[1]) < duv;
         }
-        pv->insert(pv->end(), vOnCurve.begin(), vOnCurve.end());
-
-        Run z{pzUvc, pzEdge, pz2D, 1};
-        if (ax_getdir(pzUvc, &z.iSense) != 0 && ax_GetUvcDirectionFlag(pzUvc, &z.iSense) != 0)
-            z.iSense = 1;
-        const bool bForward = z.iSense != -1;
-        double t0 = 0.0, t1 = 0.0;
-        if (!SideNearEnd(adTol, pz2D, k, dPar, dUvTol, bForward, &z.iSideIn) ||
-            !SideNearEnd(adTol, pz2D, k, dPar, dUvTol, !bForward, &z.iSideOut) ||
-            ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
-            return 5;
-        z.tEnd = bForward ? t1 : t0;
-        if (ax_gtptvc(adTol, 0, z.tEnd, pz2D, z.adEnd, nullptr, nullptr) != 0)
-            return 5;
-        vRun.push_back(z);
-    }
-
-    // The vertices on the line, each seen at the loop end of the curve
-    // that leads to it, when the curve after it leaves the line.
-    const size_t n = vRun.size();
-    for (size_t i = 0; i < n; ++i) {
-        const Run& z = vRun[i];
-        if (std::fabs(z.adEnd[k] - dPar) >= dUvTol)
+        if (bOnBoundary)
             continue;
-        const Run& zNext = vRun[(i + 1) % n];
-        if (zNext.iSideIn == 0)
-            continue;
-        int iBefore = 0;
-        for (size_t j = 0; j < n && iBefore == 0; ++j)
-            iBefore = vRun[(i + n - j) % n].iSideOut;
-        if (iBefore == 0 || iBefore == zNext.iSideIn) {
-            if (iBefore != 0 && pvTouch != nullptr)
-                pvTouch->push_back(z.adEnd[1 - k]);
-            if (iBefore != 0 && z.iSideOut != 0 && pnPointTouch != nullptr)
-                ++*pnPointTouch;
-            continue;
+        *pbAlongOnly = 0;
+        int iIn = 0;
+        const double adPoint[2] = {adM[0], adM[1]};
+        // The polylines follow the UV curves within the UV tolerance.
+        if (zPoly.n == 0 && ax_CreatePolylineFromLoop2(0, pzLoopData->loop, adUvTol[0], 1, 0, adUvTol[0], nullptr, 100,
+                                                       &zPoly.n, &zPoly.ap) != 0) {
+            erClear();
+            return 0;
         }
-        AX_ELEMENT* pzVertex = nullptr;
-        if ((z.iSense == -1 ? ax_GetEdgeStartVertex(z.pzEdge, &pzVertex) : ax_GetEdgeEndVertex(z.pzEdge, &pzVertex)) !=
-                0 ||
-            pzVertex == nullptr)
-            return 5;
-        Crossing zAt{z.pzUvc, z.pzEdge, z.tEnd, z.adEnd[1 - k]};
-        zAt.pzVertex = pzVertex;
-        pv->push_back(zAt);
+        if (ax_CheckLoopIncludeUVPnt2(adUvTol, adPoint, pzLoopData->loop, &iIn, &zPoly.n, &zPoly.ap) != 0) {
+            erClear();
+            return 0;
+        }
+        if (iIn == -1) {
+            aiBrkPos[0] = i;
+            aiBrkPos[1] = i + 1;
+            *pbFound = 1;
+            return 0;
+        }
     }
-    std::sort(pv->begin(), pv->end(), [](const Crossing& a, const Crossing& b) { return a.dOther < b.dOther; });
     return 0;
 }
 
-// Cuts only the UV curve's 2D curve at t, where the line crosses it too
-// near an end of its edge to break the edge: of the two halves the first
-// whose images on the face's surface end within model tolerance 0 of the
-// edge curve's ends replaces the 2D curve. Nothing to do when a half
-// would be too short in UV. 0; 10 a step failed (logged).
-int st_BreakAndReplaceOnlyUvc(const double adTol[3], double dUvTol, AX_ELEMENT* pzFace, AX_ELEMENT* pzUvc, double t)
+// The crossing of table entry i, whose 3D point on the iso curve is adP.
+// The edge parameter is the UV curve's parameter carried over to the edge
+// curve; where that lands off the point, the point's projection onto a
+// regular edge is taken, a degenerate (pole) edge keeps the UV parameter.
+// 0; 12 the boundary flag; 2002 the UV curve's geometry or edge.
+int MakeCrossing(const double adTol[3], double dModelTol, double dUvTol, NF_SURFACE* pzSurface, int k, const UvTable& zTable, const DF_INT_PT& zPt, int i, const double adP[3], Crossing* pz)
 {
-    static const char* const acName = "st_BreakAndReplaceOnlyUvc";
-    enum : int { RC_FAILED = 10 };
-    int iStatus = 0;
-    NW_CURVE* pz2D = nullptr;
-    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus != 1 || pz2D == nullptr)
-        return ax_Fail(acName, RC_FAILED, "ax_GetUvc2DCurveGeometryPtr");
-    int bOk = 0;
-    if (gm_CheckResultOfBreakingNbc(adTol, dUvTol, pz2D, t, &bOk) != 0)
-        return ax_Fail(acName, RC_FAILED, "gm_CheckResultOfBreakingNbc");
-    if (bOk == 0)
-        return 0;
-    NF_SURFACE* pzSurface = nullptr;
+    if (zPt.ints_pos[i] < 0 || zPt.ints_pos[i] >= zTable.nUvc)
+        return 2002;
+    AX_ELEMENT* pzUvc = zTable.apz[zPt.ints_pos[i]];
     AX_ELEMENT* pzEdge = nullptr;
     NW_CURVE* pzCurve = nullptr;
+    NW_CURVE* pz2D = st_GetUvcGeometryPtr(pzUvc);
+    if (pz2D == nullptr || ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr ||
+        ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+        return 2002;
+    // The crossing's other parameter is read off the UV curve, which the
+    // loop runs along, and kept in the surface's range.
+    double adOn[3];
+    if (ax_gtptvc(adTol, 0, zPt.para2[i], pz2D, adOn, nullptr, nullptr) != 0)
+        return 2002;
+    ClampIntoRange(pzSurface, adOn);
+    int bDegen = 0, iBnd = 0;
+    if (ax_CheckUvcDegen(pzUvc, &bDegen) != 0)
+        return 2002;
+    if (ax_GetUvcBndFlag(pzUvc, &iBnd) != 0)
+        return 12;
+    const double s = zPt.para2[i];
+    double t = s;
+    if (!(bDegen && iBnd != 0 && iBnd != -1)) {
+        double adQ[3], adS[3];
+        if (ax_MapUVToCurve(s, pz2D, pzSurface, pzCurve, &t, adQ, adS) > 0)
+            return 2002;
+        if (std::hypot(adQ[0] - adP[0], adQ[1] - adP[1], adQ[2] - adP[2]) > dModelTol) {
+            if (bDegen) {
+                t = s;
+            } else {
+                const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+                double tFoot = t, adFoot[3];
+                if (nwN1PtNb(&zTol, adP, pzCurve, &tFoot, adFoot) <= 0 &&
+                    std::hypot(adFoot[0] - adP[0], adFoot[1] - adP[1], adFoot[2] - adP[2]) <= dModelTol)
+                    t = tFoot;
+                erClear();
+            }
+        }
+    }
+    *pz = Crossing{pzUvc, pzEdge, t, s, adOn[1 - k]};
+    double e0 = 0.0, e1 = 1.0;
+    if (ac_GetNbcParamRange(pzCurve, &e0, &e1) != 0 || !(e1 > e0))
+        return 2002;
+    const double f = (t - e0) / (e1 - e0);
+    if (!(f > 2.0 * dUvTol && f < 1.0 - 2.0 * dUvTol)) {
+        AX_ELEMENT* pzVertex = nullptr;
+        if ((f < 0.5 ? ax_GetEdgeStartVertex(pzEdge, &pzVertex) : ax_GetEdgeEndVertex(pzEdge, &pzVertex)) != 0 ||
+            pzVertex == nullptr)
+            return 2002;
+        pz->pzVertex = pzVertex;
+    }
+    return 0;
+}
+
+// A cut at an existing vertex breaks no edge: the UV curve alone is cut
+// there, its piece whose ends meet the edge's curve ends taking its place
+// (a 2D curve running past the vertex). 0, also when nothing is to cut;
+// 10 a failure.
+int st_BreakAndReplaceOnlyUvc(const double adTol[3], double dUvTol, AX_ELEMENT* pzUvc, double t)
+{
+    const char* const acName = "st_BreakAndReplaceOnlyUvc";
+    NW_CURVE* pz2D = st_GetUvcGeometryPtr(pzUvc);
+    AX_ELEMENT* pzEdge = nullptr;
+    NW_CURVE* pzCurve = nullptr;
+    NF_SURFACE* pzSurface = nullptr;
     double dTol0 = 0.0;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        return ax_Fail(acName, RC_FAILED, "ax_GetFaceSurfGeometryPtr");
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 ||
-        pzCurve == nullptr)
-        return ax_Fail(acName, RC_FAILED, "ax_GetEdgeGeometryPtr");
-    if (ax_GetTolByIndex(0, &dTol0) != 0)
-        return ax_Fail(acName, RC_FAILED, "ax_GetTolByIndex");
-    double adEdge[2][3];
-    if (gm_GetNbcTerminals(adTol, pzCurve, 0, adEdge[0], adEdge[1], nullptr, nullptr) != 0)
-        return ax_Fail(acName, RC_FAILED, "gm_GetNbcTerminals");
+    if (pz2D == nullptr || ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr ||
+        ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+        ax_GetUvcSurfaceGeometryPtr(pzUvc, &pzSurface) != 0 || pzSurface == nullptr || ax_GetTolByIndex(0, &dTol0) != 0)
+        return ax_Fail(acName, 10, "UV curve");
+    int bOk = 0;
+    if (gm_CheckResultOfBreakingNbc(adTol, dUvTol, pz2D, t, &bOk) != 0)
+        return ax_Fail(acName, 10, "gm_CheckResultOfBreakingNbc");
+    if (!bOk)
+        return 0;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
     CurveHolder azHalf[2];
     if (nwBrkNb3(&zTol, t, pz2D, &azHalf[0].pz, &azHalf[1].pz) != 0 || azHalf[0].pz == nullptr ||
-        azHalf[1].pz == nullptr)
-        return ax_Fail(acName, RC_FAILED, "nwBrkNb3");
-    for (CurveHolder& zHalf : azHalf) {
-        double aadUv[2][3];
-        if (gm_GetNbcTerminals(adTol, zHalf.pz, 0, aadUv[0], aadUv[1], nullptr, nullptr) != 0)
-            return ax_Fail(acName, RC_FAILED, "gm_GetNbcTerminals");
-        bool bMatch = true;
-        for (int k = 0; k < 2; ++k) {
-            double p[3];
-            if (nfSfVect(pzSurface, aadUv[k][0], aadUv[k][1], 0, p, nullptr, nullptr) != 0)
-                return ax_Fail(acName, RC_FAILED, "nfSfVect");
-            bMatch = bMatch && std::hypot(p[0] - adEdge[k][0], p[1] - adEdge[k][1], p[2] - adEdge[k][2]) < dTol0;
-        }
-        if (!bMatch)
-            continue;
-        AX_ELEMENT* pzGeom = nullptr;
-        if (ax_GetUvcGeom(pzUvc, &pzGeom) != 0 || pzGeom == nullptr || ax_UpdateUvgGeometry(pzGeom, zHalf.pz) != 0)
-            return ax_Fail(acName, RC_FAILED, "ax_UpdateUvgGeometry");
+        azHalf[1].pz == nullptr) {
+        erClear();
         return 0;
+    }
+    double r0 = 0.0, r1 = 0.0, c0 = 0.0, c1 = 0.0, adC0[3], adC1[3];
+    if (ac_GetNbcParamRange(pz2D, &r0, &r1) != 0 || ac_GetNbcParamRange(pzCurve, &c0, &c1) != 0 || ax_gtptvc(adTol, 0, c0, pzCurve, adC0, nullptr, nullptr) != 0 ||
+        ax_gtptvc(adTol, 0, c1, pzCurve, adC1, nullptr, nullptr) != 0)
+        return ax_Fail(acName, 10, "ax_gtptvc");
+    auto Dist = [](const double* a, const double* b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); };
+    for (CurveHolder& zHalf : azHalf) {
+        double h0 = 0.0, h1 = 0.0, adA[3], adB[3], adS[3], adE[3];
+        if (ac_GetNbcParamRange(zHalf.pz, &h0, &h1) != 0 ||
+            ax_gtptvc(adTol, 0, h0, zHalf.pz, adA, nullptr, nullptr) != 0 ||
+            ax_gtptvc(adTol, 0, h1, zHalf.pz, adB, nullptr, nullptr) != 0 ||
+            nfSfVect(pzSurface, adA[0], adA[1], 0, adS, nullptr, nullptr) != 0 ||
+            nfSfVect(pzSurface, adB[0], adB[1], 0, adE, nullptr, nullptr) != 0)
+            return ax_Fail(acName, 10, "nfSfVect");
+        if (Dist(adS, adC0) <= dTol0 && Dist(adE, adC1) <= dTol0) {
+            // The piece keeps the old range, which runs like the edge's.
+            NW_CURVE* pzHalf = zHalf.pz;
+            ac_FreeNbcPol(pzHalf);
+            for (int j = 0; j < pzHalf->mord + pzHalf->ncpnt; ++j)
+                pzHalf->knot[j] = r0 + (pzHalf->knot[j] - h0) / (h1 - h0) * (r1 - r0);
+            AX_ELEMENT* pzGeom = nullptr;
+            if (ax_GetUvcGeom(pzUvc, &pzGeom) != 0 || pzGeom == nullptr || ax_UpdateUvgGeometry(pzGeom, pzHalf) != 0)
+                return ax_Fail(acName, 10, "ax_UpdateUvgGeometry");
+            return 0;
+        }
     }
     return 0;
 }
 
-// Whether a crossing at the 2D curve's parameter t lies within twice the
-// UV tolerance of an end of its edge's range (the two run alike).
-bool InEndZone(NW_CURVE* pz2D, double t, double dUvTol)
+// The end vertex of the edge nearer to parameter t of its curve; null
+// where it cannot be read.
+AX_ELEMENT* st_NearerEndVertex(AX_ELEMENT* pzEdge, double t)
 {
-    double t0 = 0.0, t1 = 0.0;
-    if (pz2D == nullptr || ac_GetNbcParamRange(pz2D, &t0, &t1) != 0 || t1 - t0 <= 0.0)
-        return false;
-    const double f = (t - t0) / (t1 - t0);
-    return f <= 2.0 * dUvTol || f >= 1.0 - 2.0 * dUvTol;
+    NW_CURVE* pzCurve = nullptr;
+    double t0 = 0.0, t1 = 1.0;
+    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+        ac_GetNbcParamRange(pzCurve, &t0, &t1) != 0)
+        return nullptr;
+    AX_ELEMENT* pzVertex = nullptr;
+    const int iRc = t - t0 <= t1 - t ? ax_GetEdgeStartVertex(pzEdge, &pzVertex) : ax_GetEdgeEndVertex(pzEdge, &pzVertex);
+    return iRc == 0 ? pzVertex : nullptr;
 }
 
 // Breaks the edges at a pair of crossings; apzVertex the vertices at the
-// two. A crossing on its own edge that lies in the edge's end zones, or
-// where the edge cannot be broken, is cut at the nearer end vertex with
-// only its UV curve trimmed; when that vertex is the other cut's too, the
-// pair is refused before anything is trimmed. 0; -1 a break refused; 7 a
-// break failed; 10 trimming a UV curve failed.
-int BreakAtPair(const double adTol[3], double dUvTol, AX_ELEMENT* pzFace, const Crossing& a, const Crossing& b,
-                int iLoose, AX_ELEMENT* apzVertex[2])
+// two. 0; -1 a break refused; 7 a break failed; 10 cutting a UV curve alone.
+int BreakAtPair(const double adTol[3], double dUvTol, const Crossing& a, const Crossing& b, int iLoose,
+                AX_ELEMENT* apzVertex[2])
 {
     if (a.pzEdge != b.pzEdge || a.pzVertex != nullptr || b.pzVertex != nullptr) {
         const Crossing* apz[2] = {&a, &b};
         bool abTrim[2] = {false, false};
+        // A cut at an existing vertex divides the loop there; its UV curve
+        // is cut first, before a break of the same edge replaces it.
         for (int i = 0; i < 2; ++i) {
-            // A cut at an existing vertex divides the loop there.
-            if (apz[i]->pzVertex != nullptr) {
-                apzVertex[i] = apz[i]->pzVertex;
+            if (apz[i]->pzVertex == nullptr)
+                continue;
+            if (st_BreakAndReplaceOnlyUvc(adTol, dUvTol, apz[i]->pzUvc, apz[i]->t2D) != 0)
+                return 10;
+            apzVertex[i] = apz[i]->pzVertex;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (apz[i]->pzVertex != nullptr)
+                continue;
+            AX_ELEMENT* pzFirst = nullptr;
+            AX_ELEMENT* pzSecond = nullptr;
+            const int iRc = ax_Break1EdgeTo2_3(apz[i]->pzEdge, apz[i]->t, -1.0, iLoose, &pzFirst, &pzSecond);
+            if (iRc < 0) {
+                // The break gave no second piece: the cut goes through the
+                // nearer end vertex and only the UV curve ends on the line,
+                // once both cuts are known to meet the loop apart.
+                apzVertex[i] = st_NearerEndVertex(apz[i]->pzEdge, apz[i]->t);
+                if (apzVertex[i] == nullptr)
+                    return -1;
+                abTrim[i] = true;
                 continue;
             }
-            int iStatus = 0;
-            NW_CURVE* pz2D = nullptr;
-            if (ax_GetUvc2DCurveGeometryPtr(apz[i]->pzUvc, &iStatus, &pz2D) != 0)
+            if (iRc != 0)
                 return 7;
-            if (!InEndZone(pz2D, apz[i]->t, dUvTol)) {
-                AX_ELEMENT* pzFirst = nullptr;
-                AX_ELEMENT* pzSecond = nullptr;
-                const int iRc = ax_Break1EdgeTo2_3(apz[i]->pzEdge, apz[i]->t, -1.0, iLoose, &pzFirst, &pzSecond);
-                if (iRc > 0)
-                    return 7;
-                if (iRc == 0) {
-                    if (ax_GetEdgeEndVertex(pzFirst, &apzVertex[i]) != 0 || apzVertex[i] == nullptr)
-                        return 7;
-                    continue;
-                }
-                erClear();  // too near an end to be broken: cut at that end
-            }
-            double t0 = 0.0, t1 = 0.0;
-            if (pz2D == nullptr || ac_GetNbcParamRange(pz2D, &t0, &t1) != 0)
+            if (ax_GetEdgeEndVertex(pzFirst, &apzVertex[i]) != 0 || apzVertex[i] == nullptr)
                 return 7;
-            const bool bAtStart = apz[i]->t - t0 < t1 - apz[i]->t;
-            if ((bAtStart ? ax_GetEdgeStartVertex(apz[i]->pzEdge, &apzVertex[i])
-                          : ax_GetEdgeEndVertex(apz[i]->pzEdge, &apzVertex[i])) != 0 ||
-                apzVertex[i] == nullptr)
-                return 7;
-            abTrim[i] = true;
         }
-        // Both cuts at one vertex would leave one face empty.
-        if ((abTrim[0] || abTrim[1]) && apzVertex[0] == apzVertex[1])
+        if (apzVertex[0] == apzVertex[1])
             return -1;
         for (int i = 0; i < 2; ++i)
-            if (abTrim[i] && st_BreakAndReplaceOnlyUvc(adTol, dUvTol, pzFace, apz[i]->pzUvc, apz[i]->t) != 0)
+            if (abTrim[i] && st_BreakAndReplaceOnlyUvc(adTol, dUvTol, apz[i]->pzUvc, apz[i]->t2D) != 0)
                 return 10;
         return 0;
     }
-    // Both on one edge: broken twice, at the parameters in ascending order.
+    // Both on one edge: broken twice, at the parameters in ascending order,
+    // or once where the two meet.
     const bool bSwap = b.t < a.t;
     double adParam[2] = {bSwap ? b.t : a.t, bSwap ? a.t : b.t};
+    const int nBreak = std::fabs(a.t2D - b.t2D) < dUvTol ? 1 : 2;
     AX_ELEMENT* pzEdge = a.pzEdge;
     int nPiece = 0;
     AX_ELEMENT** apzPiece = nullptr;
-    const int iRc = ax_brkedg3(&pzEdge, 2, adParam, -1.0, iLoose, &nPiece, &apzPiece);
+    const int iRc = ax_brkedg3(&pzEdge, nBreak, adParam, -1.0, iLoose, &nPiece, &apzPiece);
     std::vector<AX_ELEMENT*> vPiece(apzPiece, apzPiece + (apzPiece == nullptr ? 0 : nPiece));
     void* pv = apzPiece;
     ax_free(&pv);
     if (iRc != 0)
         return 7;
-    if (vPiece.size() != 3)
+    if (vPiece.size() != static_cast<size_t>(nBreak + 1))
         return -1;
     AX_ELEMENT* apzAt[2] = {nullptr, nullptr};
-    if (ax_GetEdgeEndVertex(vPiece[0], &apzAt[0]) != 0 || ax_GetEdgeEndVertex(vPiece[1], &apzAt[1]) != 0 ||
-        apzAt[0] == nullptr || apzAt[1] == nullptr)
+    if (ax_GetEdgeEndVertex(vPiece[0], &apzAt[0]) != 0 ||
+        ax_GetEdgeEndVertex(vPiece[static_cast<size_t>(nBreak - 1)], &apzAt[1]) != 0 || apzAt[0] == nullptr ||
+        apzAt[1] == nullptr)
         return 7;
     apzVertex[0] = apzAt[bSwap ? 1 : 0];
     apzVertex[1] = apzAt[bSwap ? 0 : 1];
+    return 0;
+}
+
+// A divider curve's rational flag decided where the iso curve left it open.
+void st_DecideRational(const double adTol[3], NW_CURVE* pz)
+{
+    int bRational = 0;
+    if (pz->ratflg != -1)
+        return;
+    if (gm_CheckNbcRational(adTol[1], pz, &bRational) == 0)
+        ac_SetNbcRational(pz, bRational);
+    else
+        ax_Warn(NAME, 0, "gm_CheckNbcRational");
+}
+
+// The analytic form of a divider's curve when it has one, and the same
+// curve without weights when they are all equal; the curve is kept as it
+// is where neither applies.
+void st_SimplifyDividerCurve(const double adTol[3], CurveHolder* pzCurve)
+{
+    NW_CURVE* pzNew = nullptr;
+    if (gm_CheckUnKnownCurve(adTol, pzCurve->pz, &pzNew) == 0 && pzNew != nullptr) {
+        nwFreNbs(&pzCurve->pz);
+        pzCurve->pz = pzNew;
+    } else {
+        nwFreNbs(&pzNew);
+        erClear();
+    }
+    st_DecideRational(adTol, pzCurve->pz);
+    int bDone = 0;
+    pzNew = nullptr;
+    if (gm_UnrationalizeNbcWithSameWeights(adTol, pzCurve->pz, &bDone, &pzNew) != 0) {
+        ax_Warn(NAME, 0, "gm_UnrationalizeNbcWithSameWeights");
+    } else if (bDone && pzNew != nullptr) {
+        nwFreNbs(&pzCurve->pz);
+        pzCurve->pz = pzNew;
+        return;
+    }
+    nwFreNbs(&pzNew);
+}
+
+// Whether one of the loop's edges lies on the iso curve within the larger
+// of model tolerances 6 and 0. 0; 1 "NULL Loop Input"; 21 a UV curve's
+// edge or a tolerance.
+int st_IsInnerLoopAttachedToOuterLoop(const double adTol[3], const NW_CURVE* pzIso, AX_ELEMENT* pzLoop,
+                                      int* pbAttached)
+{
+    const char* const acName = "st_IsInnerLoopAttachedToOuterLoop";
+    *pbAttached = 0;
+    std::vector<AX_ELEMENT*> vUvc;
+    if (pzLoop == nullptr || pzIso == nullptr || !st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+        return ax_Fail(acName, 1, "NULL Loop Input");
+    double dTol0 = 0.0, dTol6 = 0.0;
+    if (ax_GetTolByIndex(0, &dTol0) != 0 || ax_GetTolByIndex(6, &dTol6) != 0)
+        return ax_Fail(acName, 21, "ax_GetTolByIndex");
+    for (AX_ELEMENT* pzUvc : vUvc) {
+        AX_ELEMENT* pzEdge = nullptr;
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr || ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 ||
+            pzCurve == nullptr)
+            return ax_Fail(acName, 21, "ax_GetUvcEdge");
+        int bOn = 0;
+        if (gm_CheckOnNbs(adTol, std::max(dTol0, dTol6), pzCurve, pzIso, &bOn) != 0)
+            return ax_Fail(acName, 21, "gm_CheckOnNbs");
+        if (bOn) {
+            *pbAttached = 1;
+            return 0;
+        }
+    }
     return 0;
 }
 
@@ -636,12 +770,14 @@ bool AddListToFaceData(const std::vector<AX_ELEMENT*>& vUvc, DF_FACE_DATA* pzDat
 // The operation itself; the interface function guards it.
 //
 // The line's crossings with the outer loop, sorted along the line: the
-// first two bound a piece of the line inside the face. Inner loops that
-// this piece crosses (twice each) are cut too: the dividing edges run from
-// the outer cut over each hole to the next, and each hole's two halves go
-// to the two faces. The input face keeps the part from the higher cut back
-// to the lower plus the dividers upwards; the new face the rest. Holes the
-// piece does not cross go to the face that holds them.
+// first two consecutive ones whose middle lies inside the face bound the
+// piece of the line to cut along. Inner loops that this piece crosses are
+// cut too: the dividing edges run from the outer cut over each hole to the
+// next, and each hole's two halves go to the two faces. The first face
+// takes the part from the higher cut back to the lower plus the dividers
+// upwards; the second the rest. Holes the piece does not cross go to the
+// face that holds them. A piece that collapses to a point gets no divider:
+// its two cut vertices become one.
 static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int iLoose, int* pnFace,
                                          AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2, int* pbFatal, int* pbUnsuitable)
 {
@@ -693,60 +829,147 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         if (p != pzLoop)
             vInner.push_back(p);
 
-    auto CrossingFailure = [&](int iRc) {
-        if (iRc == 2001) {
-            if (pbFatal != nullptr)
-                *pbFatal = 1;
-            return ax_Fail(NAME, 2001, "UV curves of the face are not available");
-        }
-        if (iRc == 16)
-            return Fail(16, "Parameter is not suitable", pbUnsuitable);
-        return ax_Fail(NAME, 5, "Error in ax_gtpyvc().");
-    };
+    double dModelTol = 0.0, dUvTol1 = 0.0;
+    if (ax_GetModelTolerance(ax_GetModel(), 0, &dModelTol) != 0 ||
+        ax_GetModelUVTolerance(ax_GetModel(), 1, &dUvTol1) != 0)
+        return ax_Fail(NAME, 21, "ax_GetModelTolerance");
+    // The parameter tolerances of the surface, at least what the model's
+    // coincidence tolerance is worth in UV (the thread's own point
+    // tolerance, which they come from, may be smaller). A model without UV
+    // tolerances measures UV space by that too.
+    double dUvFloor = 0.0;
+    ax_CalcUVPrmLenFor3DLength(pzSurface, adTol[0], &dUvFloor);
+    dUvFloor = std::max(dUvFloor, adTol[1]);
+    double dParTolU = 0.0, dParTolV = 0.0;
+    if (nfParTol(pzSurface, &dParTolU, &dParTolV) != 0) {
+        erClear();
+        dParTolU = dParTolV = dUvTol;
+    }
+    dParTolU = std::max(dParTolU, dUvFloor);
+    dParTolV = std::max(dParTolV, dUvFloor);
+    const double adUvTol[2] = {dUvTol > adTol[1] ? dUvTol : dUvFloor, std::max(dUvTol1, adTol[1])};
 
-    // Where the line meets the outer loop.
-    std::vector<Crossing> vCross;
-    std::vector<double> vTouch;
-    int nPointTouch = 0;
-    if (const int iRc = LoopCrossings(adTol, pzLoop, k, dPar, dUvTol, &vCross, &vTouch, &nPointTouch))
-        return CrossingFailure(iRc);
-    // A line that only touches the loop at a vertex meets it once; one
-    // along an edge does not meet it.
-    if (vCross.empty() && nPointTouch > 0)
-        return Fail(20, "Only 1 intersection in PS", pbUnsuitable);
-    if (vCross.empty())
+    // The UV line, its iso curve on the surface and the crossings of the
+    // line with the outer loop, sorted along the line.
+    {
+        double u0 = 0.0, u1 = 0.0, v0 = 0.0, v1 = 0.0;
+        if (gm_GetSurfParamRange(pzSurface, &u0, &u1, &v0, &v1) != 0)
+            return ax_Fail(NAME, 21, "gm_GetSurfParamRange");
+        const double lo = iDir == 1 ? u0 : v0, hi = iDir == 1 ? u1 : v1;
+        if (dPar < lo - dUvTol || dPar > hi + dUvTol)
+            return Fail(11, "No intersection in PS", pbUnsuitable);
+    }
+    CurveHolder zLine, zIso;
+    int iClosed = 0;
+    if (df_SetIsoCrv(pzSurface, iDir, dPar, &zLine.pz, &iClosed, &zIso.pz) != 0)
+        return ax_Fail(NAME, 2002, "df_SetIsoCrv");
+    UvTable zOuter;
+    if (MakeUvTable(adTol, pzLoop, &zOuter) != 0)
+        return ax_Fail(NAME, 2002, "df_CreateUvCurveTableInLoop");
+    IntPtHolder zOuterPt;
+    if (zOuterPt.Init() != 0)
+        return ax_Fail(NAME, 2002, "df_InitIntPt");
+    IntCurveDataHolder zCurveData;
+    if (zCurveData.Init() != 0)
+        return ax_Fail(NAME, 103, "df_InitIntCurveData");
+    int nInt = 0;
+    if (df_CalUvIntersection2(zLine.pz, zOuter.nUvc, zOuter.apz, 0, 0, nullptr, &nInt, &zOuterPt.z) != 0)
+        return ax_Fail(NAME, 14, "Error in df_CalUvIntersection().");
+    if (nInt == 0)
         return Fail(11, "No intersection in PS", pbUnsuitable);
-    if (vCross.size() == 1)
+    if (nInt == 1)
         return Fail(20, "Only 1 intersection in PS", pbUnsuitable);
-    bool bMore = vCross.size() > 2;
-    const Crossing zLo = vCross[0], zHi = vCross[1];
-    // A divider that would meet the boundary where it touches the line
-    // (at a vertex, or along an edge on the line) would pinch the faces.
-    for (double d : vTouch)
-        if (d > zLo.dOther + dUvTol && d < zHi.dOther - dUvTol)
+    int bNeedBreak = 1, bDegenerate = 0;
+    double adUvA[3] = {0, 0, 0}, adUvB[3] = {0, 0, 0};
+    if (df_MntIntPnt(zLine.pz, pzSurface, zIso.pz, &zOuterPt.z, &zCurveData.z, &bNeedBreak, adUvA, adUvB,
+                     &bDegenerate) != 0)
+        return ax_Fail(NAME, 2002, "df_MntIntPnt");
+    const DF_INT_PT& zPt = zOuterPt.z;
+    if (zPt.numpnt < 2)
+        return ax_Fail(NAME, 53, "df_MntIntPnt");
+    bool bMore = zPt.numpnt > 2;
+    // The pair of crossings that bounds a piece of the line inside the face.
+    int aiBrkPos[2] = {0, 1};
+    if (!bDegenerate) {
+        int bFound = 0, bAlongOnly = 0;
+        const DF_LOOP_DATA zOuterData = zOuter.Data();
+        if (st_SelectIntersectionPoint(adTol, adUvTol, 0.5 * dModelTol,
+                                       std::max(dParTolU, dParTolV) * (dModelTol / adTol[0]) * 0.1, pzSurface,
+                                       zLine.pz, &zOuterData, &zPt, &bFound, aiBrkPos, &bAlongOnly) != 0)
+            return ax_Fail(NAME, 96, "st_SelectIntersectionPoint");
+        // A line that only runs along the boundary does not meet the face.
+        if (!bFound && bAlongOnly)
+            return Fail(11, "No intersection in PS", pbUnsuitable);
+        if (!bFound)
             return Fail(16, "Parameter is not suitable", pbUnsuitable);
+    }
+    Crossing zLo{}, zHi{};
+    {
+        Crossing* apz[2] = {&zLo, &zHi};
+        for (int j = 0; j < 2; ++j) {
+            double t = 0.0, adP[3];
+            if (df_GetIntParamAndPointFromIntCurveData(&zCurveData.z, aiBrkPos[j], &t, adP) != 0)
+                return ax_Fail(NAME, 25, "Error in df_GetIntParamAndPointFromIntCurveData()");
+            if (const int iRc =
+                    MakeCrossing(adTol, dModelTol, dUvTol, pzSurface, k, zOuter, zPt, aiBrkPos[j], adP, apz[j]))
+                return ax_Fail(NAME, iRc, iRc == 12 ? "Error in ax_GetUvcBndFlag()." : "MakeCrossing");
+        }
+    }
+    const double dParLo = zPt.para[aiBrkPos[0]], dParHi = zPt.para[aiBrkPos[1]];
 
-    // The holes that the piece of the line between the outer cuts crosses.
-    // A hole crossed more than twice (a U-shaped one) is cut at its first
-    // and last crossing only: the line's stretches between those stay in
-    // one of the two faces, which may then need dividing again.
+    // The holes that the piece of the line between the outer cuts crosses
+    // (none for a degenerate piece). A hole crossed more than twice (a
+    // U-shaped one) is cut at its first and last crossing only: the line's
+    // stretches between those stay in one of the two faces, which may then
+    // need dividing again. A hole met once only touches the line.
     std::vector<CrossedHole> vHole;
     std::vector<AX_ELEMENT*> vKeptInner;
     std::vector<double> vHoleTouch;  // where holes touch the line
-    for (AX_ELEMENT* pzInner : vInner) {
-        std::vector<Crossing> vAll, vIn;
-        std::vector<double> vAt;
-        if (const int iRc = LoopCrossings(adTol, pzInner, k, dPar, dUvTol, &vAll, &vAt))
-            return CrossingFailure(iRc);
-        vHoleTouch.insert(vHoleTouch.end(), vAt.begin(), vAt.end());
-        for (const Crossing& z : vAll)
-            if (z.dOther > zLo.dOther && z.dOther < zHi.dOther)
-                vIn.push_back(z);
-        bMore = bMore || vAll.size() > 2;
-        if (vIn.size() >= 2)
-            vHole.push_back({pzInner, {vIn.front(), vIn.back()}, {nullptr, nullptr}});
-        else
+    for (size_t h = 0; h < vInner.size(); ++h) {
+        AX_ELEMENT* pzInner = vInner[h];
+        if (!bNeedBreak) {
             vKeptInner.push_back(pzInner);
+            continue;
+        }
+        UvTable zTable;
+        if (MakeUvTable(adTol, pzInner, &zTable) != 0)
+            return ax_Fail(NAME, 2002, "df_CreateUvCurveTableInLoop");
+        IntPtHolder zInnerPt;
+        if (zInnerPt.Init() != 0)
+            return ax_Fail(NAME, 2002, "df_InitIntPt");
+        int nInner = 0;
+        if (df_CalUvIntersection2(zLine.pz, zTable.nUvc, zTable.apz, static_cast<int>(h) + 1, 0, nullptr, &nInner,
+                                  &zInnerPt.z) != 0)
+            return ax_Fail(NAME, 15, "Error in df_CalUvIntersection().");
+        if (df_SortIntPnt(&zInnerPt.z) != 0)
+            return ax_Fail(NAME, 62, "df_SortIntPnt");
+        std::vector<Crossing> vIn;
+        for (int i = 0; i < zInnerPt.z.numpnt; ++i) {
+            const double p = zInnerPt.z.para[i];
+            if (!(p > dParLo && p < dParHi))
+                continue;
+            double t = 0.0, adP[3], adS[3];
+            if (ax_MapUVToCurve(p, zLine.pz, pzSurface, zIso.pz, &t, adP, adS) > 0)
+                return ax_Fail(NAME, 2002, "ax_MapUVToCurve");
+            Crossing z{};
+            if (const int iRc = MakeCrossing(adTol, dModelTol, dUvTol, pzSurface, k, zTable, zInnerPt.z, i, adP, &z))
+                return ax_Fail(NAME, iRc, iRc == 12 ? "Error in ax_GetUvcBndFlag()." : "MakeCrossing");
+            vIn.push_back(z);
+        }
+        if (ax_GetDebugLevel() > 5) {
+            char ac[96];
+            std::snprintf(ac, sizeof ac, "(%s) Inner[%d] int_inner_pt.numpnt = (%d)", NAME, static_cast<int>(h) + 1,
+                          static_cast<int>(vIn.size()));
+            ax_ShowMessageString(1, 6, ac);
+        }
+        bMore = bMore || vIn.size() > 2;
+        if (vIn.size() >= 2) {
+            vHole.push_back({pzInner, {vIn.front(), vIn.back()}, {nullptr, nullptr}});
+            continue;
+        }
+        if (vIn.size() == 1)
+            vHoleTouch.push_back(vIn.front().dOther);
+        vKeptInner.push_back(pzInner);
     }
     std::sort(vHole.begin(), vHole.end(), [](const CrossedHole& a, const CrossedHole& b) {
         return a.azCross[0].dOther < b.azCross[0].dOther;
@@ -769,7 +992,7 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     }
     // The stretches of the line that become dividing edges.
     std::vector<std::array<double, 2>> vSpan;
-    {
+    if (bNeedBreak) {
         double lo = zLo.dOther;
         for (const CrossedHole& z : vHole) {
             vSpan.push_back({lo, z.azCross[0].dOther});
@@ -777,7 +1000,8 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         }
         vSpan.push_back({lo, zHi.dOther});
     }
-    // Strict: a hole that a dividing edge would touch is refused.
+    // Strict: a hole that a dividing edge would touch, or one with a curve
+    // lying on the iso curve, is refused.
     if (iCheck != 0) {
         for (double d : vHoleTouch)
             for (const auto& a : vSpan)
@@ -787,28 +1011,34 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
             for (const auto& a : vSpan)
                 if (LoopTouchesLine(adTol, pzInner, k, dPar, a[0], a[1], dUvTol))
                     return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
+        for (AX_ELEMENT* pzInner : vInner) {
+            int bAttached = 0;
+            if (st_IsInnerLoopAttachedToOuterLoop(adTol, zIso.pz, pzInner, &bAttached) != 0)
+                ax_Warn(NAME, 0, "st_IsInnerLoopAttachedToOuterLoop");
+            else if (bAttached)
+                return ax_Fail(NAME, 101, "Inner loop is very near to the dividing edge(s)");
+        }
     }
 
     // The crossed edges broken; the break vertices are the cut points.
     AX_ELEMENT* apzCut[2] = {nullptr, nullptr};
-    auto BreakFailure = [&](int iRc, int iCode, const char* acText) {
-        if (iRc < 0)
-            return Fail(16, "Parameter is not suitable", pbUnsuitable);
-        if (iRc == 10)
-            return ax_Fail(NAME, 10, "Error in st_BreakAndReplaceOnlyUvc().");
-        return ax_Fail(NAME, iCode, acText);
-    };
-    if (const int iRc = BreakAtPair(adTol, dUvTol, pzFace, zLo, zHi, iLoose, apzCut))
-        return BreakFailure(iRc, 7, "Error in ax_brkedg2().");
+    if (const int iRc = BreakAtPair(adTol, dUvTol, zLo, zHi, iLoose, apzCut))
+        return iRc < 0    ? Fail(16, "Parameter is not suitable", pbUnsuitable)
+               : iRc == 10 ? ax_Fail(NAME, 10, "Error in st_BreakAndReplaceOnlyUvc().")
+                           : ax_Fail(NAME, 7, "Error in ax_brkedg2().");
     for (CrossedHole& z : vHole)
-        if (const int iRc = BreakAtPair(adTol, dUvTol, pzFace, z.azCross[0], z.azCross[1], iLoose, z.apzVertex))
-            return BreakFailure(iRc, 79, "ax_brkedg3");
+        if (const int iRc = BreakAtPair(adTol, dUvTol, z.azCross[0], z.azCross[1], iLoose, z.apzVertex))
+            return iRc < 0    ? Fail(16, "Parameter is not suitable", pbUnsuitable)
+                   : iRc == 10 ? ax_Fail(NAME, 10, "Error in st_BreakAndReplaceOnlyUvc().")
+                               : ax_Fail(NAME, 79, "ax_brkedg3");
 
     // The dividing edges: from the lower outer cut over each hole to the
     // higher outer cut.
+    // A degenerate piece (the line between the cuts collapses to a point)
+    // gets no dividing edge: the two cut vertices are merged instead.
     std::vector<Divider> vDivider;
     DividerCleanup zDividers(&vDivider);
-    {
+    if (bNeedBreak) {
         double lo = zLo.dOther;
         AX_ELEMENT* pzLoV = apzCut[0];
         for (const CrossedHole& z : vHole) {
@@ -823,13 +1053,24 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         return ax_Fail(NAME, 31, "ax_mxegid2");
     for (size_t i = 0; i < vDivider.size(); ++i) {
         Divider& z = vDivider[i];
-        CurveHolder zIso;
-        if (IsoPiece(adTol, pzSurface, iDir, dPar, z.lo, z.hi, &zIso) != 0)
+        CurveHolder zPiece;
+        bool bWhole = false;
+        if (IsoPiece(adTol, pzSurface, iDir, dPar, z.lo, z.hi, &zPiece, &bWhole) != 0)
             return ax_Fail(NAME, 31, "df_SetIsoCrv");
-        int iRational = 0;
-        ac_GetNbcRational(zIso.pz, &iRational);
-        if (ax_CreateEdge3(iMaxEdge + 1 + static_cast<int>(i), 0, 0, 0, zColor, -1, -1, 0, 0, 0, -1, iRational, 4, 0,
-                           0, nullptr, nullptr, zIso.pz, &z.pzEdge) != 0 ||
+        int iType = 0, iRational = -1;
+        // A single divider takes the analytic form it has, and loses
+        // weights that are all the same.
+        if (vDivider.size() == 1)
+            st_SimplifyDividerCurve(adTol, &zPiece);
+        else
+            st_DecideRational(adTol, zPiece.pz);
+        if (ac_GetNbcType(zPiece.pz, &iType) != 0 || iType < 0)
+            iType = 0;
+        if (ac_GetNbcRational(zPiece.pz, &iRational) != 0)
+            iRational = -1;
+        if (ax_CreateEdge3(iMaxEdge + 1 + static_cast<int>(i), 0, 0, 0, zColor, -1, -1, iType, 0,
+                           bWhole ? iClosed : 0, -1, iRational, 4, 0, 0, nullptr, nullptr, zPiece.pz, &z.pzEdge) !=
+                0 ||
             z.pzEdge == nullptr)
             return ax_Fail(NAME, 31, "ax_CreateEdge3");
         if (st_SetDisplayCurveAttributeOfEdge(z.pzEdge, iLayer, iDisplay, iPick, iLineType, zColor, iLineWidth) != 0)
@@ -873,7 +1114,8 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         vKeep.push_back(vDivider[i].pzUvcUp);
         vKeep.insert(vKeep.end(), vR.begin(), vR.end());
     }
-    vKeep.push_back(vDivider.back().pzUvcUp);
+    if (!vDivider.empty())
+        vKeep.push_back(vDivider.back().pzUvcUp);
     for (size_t i = vDivider.size(); i-- > 0;) {
         vNew.push_back(vDivider[i].pzUvcDown);
         if (i > 0)
@@ -886,6 +1128,8 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     for (const Divider& z : vDivider)
         if (ax_AttachVertexToEdge(z.pzEdge, z.pzLo, z.pzHi) != 0)
             return ax_Fail(NAME, 87, "ax_AttachVertexToEdge");
+    if (!bNeedBreak && ax_mrrkdx(apzCut[0], &apzCut[1]) != 0)
+        return ax_Fail(NAME, 22, "Error in ax_mrrkdx");
     FaceDataHolder azData[2];
     for (int i = 0; i < 2; ++i) {
         if (df_AllocateFaceData(10, &azData[i].pz) != 0)

@@ -24,6 +24,13 @@
 #include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_uv/ax_cllpar.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
+
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/zb_construct.h"
 
 #include <gtest/gtest.h>
 
@@ -244,11 +251,15 @@ TEST_F(DivideFaceTest, EdgeCrossedTwiceIsBrokenTwice)
 }
 
 // A hole with a side on the line: the strict division refuses with 101
-// and changes nothing.
+// and changes nothing. Otherwise the line meets the hole at the two
+// vertices of that side and cuts it there like any hole it crosses: the
+// side goes to the left face (8), the other three sides to the right one
+// (8 - 2), no edge of the hole is broken.
 TEST_F(DivideFaceTest, StrictDivisionRefusesAHoleOnTheLine)
 {
-    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 1, 0}, {2, 3, 0}, {3, 3, 0}, {3, 1, 0}},
-                            {{0, 1, 2, 3}, {4, 5, 6, 7}}});
+    const PolyFace zFace{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {2, 1, 0}, {2, 3, 0}, {3, 3, 0}, {3, 1, 0}},
+                         {{0, 1, 2, 3}, {4, 5, 6, 7}}};
+    m_pzBody = NewPolyFace(zFace);
     int nFace = -1;
     AX_ELEMENT* p1 = nullptr;
     AX_ELEMENT* p2 = nullptr;
@@ -256,6 +267,21 @@ TEST_F(DivideFaceTest, StrictDivisionRefusesAHoleOnTheLine)
     EXPECT_EQ(0, nFace);
     EXPECT_EQ(8, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
     EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+
+    m_pzBody = NewPolyFace(zFace);
+    const auto a = Divide(1, 0.5, 1);
+    ASSERT_NE(nullptr, a[1]);
+    std::vector<double> vArea = {Area(a[0]), Area(a[1])};
+    std::sort(vArea.begin(), vArea.end());
+    EXPECT_NEAR(6.0, vArea[0], 1e-6);
+    EXPECT_NEAR(8.0, vArea[1], 1e-6);
+    for (AX_ELEMENT* pFace : a) {
+        EXPECT_EQ(1u, LoopCount(pFace));
+        ExpectSound(pFace);
+    }
+    // The two outer sides broken, two dividers.
+    EXPECT_EQ(8 + 4, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
 }
 
 // A U-shaped hole (the arms x 1..1.5 and 2.5..3 from y = 1 to 3, the
@@ -448,27 +474,45 @@ TEST_F(DivideFaceTest, TinyCornerCutIsUnsuitable)
     EXPECT_LE(LoopGap(pLoop), 1e-9);
 }
 
-// Where the loop touches the line between the two cuts (a notch whose
-// bottom lies on the line, a notch whose tip meets it) the divider would
-// meet the boundary: not suitable, nothing changed.
-TEST_F(DivideFaceTest, LineTouchingTheLoopBetweenTheCutsIsUnsuitable)
+// Where the loop meets the line at a vertex between the side crossings (a
+// notch whose bottom lies on the line, a notch whose tip meets it), that
+// vertex is a crossing like any other: the first pair of crossings whose
+// middle lies inside the face is cut, from the left side to the notch. The
+// left arm above y = 2 comes off (area 2 beside the square notch, 3 beside
+// the V whose tip is at (2, 2)), and the count 2 says the rest may cross the
+// line again.
+TEST_F(DivideFaceTest, LineThroughANotchCornerCutsThere)
 {
-    const PolyFace aFace[] = {
-        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 2, 0}, {1, 2, 0}, {1, 4, 0}, {0, 4, 0}},
-         {{0, 1, 2, 3, 4, 5, 6, 7}}},
-        {{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {2, 2, 0}, {1, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4, 5, 6}}},
+    struct Case {
+        PolyFace zFace;
+        double dSmall, dLarge;
     };
-    for (const PolyFace& z : aFace) {
-        SCOPED_TRACE(z.vVertex.size());
-        m_pzBody = NewPolyFace(z);
+    const Case aCase[] = {
+        {{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {3, 2, 0}, {1, 2, 0}, {1, 4, 0}, {0, 4, 0}},
+          {{0, 1, 2, 3, 4, 5, 6, 7}}},
+         2.0,
+         10.0},
+        {{{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {3, 4, 0}, {2, 2, 0}, {1, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3, 4, 5, 6}}},
+         3.0,
+         11.0},
+    };
+    for (const Case& c : aCase) {
+        SCOPED_TRACE(c.zFace.vVertex.size());
+        m_pzBody = NewPolyFace(c.zFace);
         const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
-        int nFace = -1, bFatal = -1, bUnsuitable = -1;
-        AX_ELEMENT* p1 = nullptr;
-        AX_ELEMENT* p2 = nullptr;
-        EXPECT_EQ(16, df_DivideFaceByParameter3(m_pFace, 2, 0.5, 0, 0, &nFace, &p1, &p2, &bFatal, &bUnsuitable));
-        EXPECT_EQ(1, bUnsuitable);
-        EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
-        EXPECT_EQ(1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+        const auto a = Divide(2, 0.5, 2);
+        ASSERT_NE(nullptr, a[1]);
+        std::vector<double> vArea = {Area(a[0]), Area(a[1])};
+        std::sort(vArea.begin(), vArea.end());
+        EXPECT_NEAR(c.dSmall, vArea[0], 1e-6);
+        EXPECT_NEAR(c.dLarge, vArea[1], 1e-6);
+        for (AX_ELEMENT* pFace : a) {
+            EXPECT_EQ(1u, LoopCount(pFace));
+            ExpectSound(pFace);
+        }
+        // The left side broken, one divider.
+        EXPECT_EQ(nEdge + 2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
     }
 }
 
@@ -713,6 +757,182 @@ TEST_F(DivideClosedFaceTest, HoleTouchingTheLineMidCurveGoesToItsSide)
             EXPECT_NEAR(bWithHole ? 12.0 - PI : 4.0, Area(pFace), 5e-3);
         }
         ExpectClosedAndWhole(aFace, 2, 1);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A straight 2D curve from a to b over [0, 1].
+NW_CURVE* UvLine(double u0, double v0, double u1, double v1)
+{
+    const double ad[8] = {u0, v0, 0, 1, u1, v1, 0, 1};
+    const double adKnot[4] = {0, 0, 1, 1};
+    NW_CURVE* pz = nullptr;
+    EXPECT_EQ(0, nwStNURB2(2, 2, ad, adKnot, 2, 0, &pz));
+    return pz;
+}
+
+class DivideFaceMappingTest : public DivideFaceTest {
+protected:
+    // The UV curve of edge i in the face gets the straight 2D curve given.
+    void GiveUv(size_t iEdge, NW_CURVE* pz2D)
+    {
+        for (AX_ELEMENT* pLoop : axtest::BrepListOf(m_pFace, AX_LIST_FACE_LOOP))
+            for (AX_ELEMENT* pUvc : UvcsOf(pLoop)) {
+                AX_ELEMENT* pEdge = nullptr;
+                ASSERT_EQ(0, ax_GetUvcEdge(pUvc, &pEdge));
+                if (pEdge == m_vEdge.at(iEdge)) {
+                    ASSERT_EQ(0, ax_AttachUvcGeometry(pUvc, pz2D, 1));
+                }
+            }
+        nwFreNbs(&pz2D);
+    }
+    static bool HasVertexAt(_AX_BODY* pzBody, const P3& p)
+    {
+        for (AX_ELEMENT* pVertex : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(pzBody), AX_LIST_BODY_VERTEX)) {
+            double ad[3];
+            EXPECT_EQ(0, ax_GetVertexGeometry(pVertex, ad));
+            if (std::hypot(std::hypot(ad[0] - p[0], ad[1] - p[1]), ad[2] - p[2]) < 1e-6)
+                return true;
+        }
+        return false;
+    }
+};
+
+// The square's bottom edge runs unevenly along its line (x = 6t - 2t^2)
+// while its UV curve runs evenly: the line x = 1 crosses the UV curve at
+// its parameter 0.25, which is the edge's parameter 0.177. The edge is
+// broken there, at (1, 0), not at its own parameter 0.25, (1.375, 0).
+TEST_F(DivideFaceMappingTest, EdgeParameterComesThroughTheUvCurve)
+{
+    const double adBottom[12] = {0, 0, 0, 1, 3, 0, 0, 1, 4, 0, 0, 1};
+    const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+    NW_CURVE* pzBottom = nullptr;
+    ASSERT_EQ(0, nwStNURB2(3, 3, adBottom, adKnot, 3, 0, &pzBottom));
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0}).release(), v,
+                       {{0, 1, pzBottom}, {1, 2, uvtest::Line(v[1], v[2])}, {2, 3, uvtest::Line(v[2], v[3])},
+                        {3, 0, uvtest::Line(v[3], v[0])}},
+                       {{{0, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    MakeUv();
+    GiveUv(0, UvLine(0, 0, 1, 0));
+    const auto a = Divide(1, 0.25, 1);
+    ASSERT_NE(nullptr, a[1]);
+    std::vector<double> vArea = {Area(a[0]), Area(a[1])};
+    std::sort(vArea.begin(), vArea.end());
+    EXPECT_NEAR(4.0, vArea[0], 1e-6);
+    EXPECT_NEAR(12.0, vArea[1], 1e-6);
+    EXPECT_TRUE(HasVertexAt(m_pzBody, {1, 0, 0}));
+    EXPECT_TRUE(HasVertexAt(m_pzBody, {1, 4, 0}));
+    for (AX_ELEMENT* pFace : a)
+        ExpectSound(pFace);
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// The line y = 2 through the vertex (0, 2) of the left side, whose upper
+// edge's UV curve runs on past the vertex to v = 0.45: the cut is at the
+// vertex, no left edge is broken, and that UV curve is cut back to end at
+// the vertex.
+TEST_F(DivideFaceMappingTest, CutAtAVertexTrimsTheUvCurveRunningPastIt)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {0, 2, 0}}, {{0, 1, 2, 3, 4}}});
+    const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+    GiveUv(3, UvLine(0, 1, 0, 0.45));
+    const auto a = Divide(2, 0.5, 1);
+    ASSERT_NE(nullptr, a[1]);
+    for (AX_ELEMENT* pFace : a) {
+        EXPECT_NEAR(8.0, Area(pFace), 1e-6);
+        ExpectSound(pFace);
+    }
+    // The divider and the right side's piece.
+    EXPECT_EQ(nEdge + 2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// The bilinear surface through (-1, -1), (1, -1) at v = 0 and (1, 1),
+// (-1, 1) at v = 1 is two triangles that meet at the origin: its iso line
+// v = 0.5 is that one point. Divided there, the face's two diagonal edges
+// are broken at the origin, no edge is made along the point, and the two
+// cut vertices become one, where the two triangles meet.
+TEST_F(DivideFaceMappingTest, DegeneratePieceMergesTheCutVertices)
+{
+    const std::vector<P3> v = {{-1, -1, 0}, {1, -1, 0}, {-1, 1, 0}, {1, 1, 0}};
+    m_pzBody = NewFace(tjtest::Bilinear({v[0], v[1], v[3], v[2]}).release(), v,
+                       {{0, 1, uvtest::Line(v[0], v[1])},
+                        {1, 2, uvtest::Line(v[1], v[2])},
+                        {3, 2, uvtest::Line(v[3], v[2])},
+                        {0, 3, uvtest::Line(v[0], v[3])}},
+                       {{{0, 1}, {1, 1}, {2, -1}, {3, -1}}});
+    GiveUv(0, UvLine(0, 0, 1, 0));
+    GiveUv(1, UvLine(1, 0, 1, 1));
+    GiveUv(2, UvLine(0, 1, 1, 1));
+    GiveUv(3, UvLine(0, 0, 0, 1));
+    ASSERT_TRUE(HasUv(m_pFace));
+    const auto a = Divide(2, 0.5, 1);
+    ASSERT_NE(nullptr, a[0]);
+    ASSERT_NE(nullptr, a[1]);
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ(6, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(5, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(HasVertexAt(m_pzBody, {0, 0, 0}));
+    for (AX_ELEMENT* pFace : a) {
+        const auto vLoop = axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP);
+        ASSERT_EQ(1u, vLoop.size());
+        // In UV the loop is open along the degenerate line v = 0.5, which
+        // it meets at the two ends of the merged vertex.
+        EXPECT_EQ(3u, UvcsOf(vLoop[0]).size());
+        double dArea = 0.0;
+        EXPECT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, vLoop[0], &dArea));
+        EXPECT_NEAR(1.0, dArea, 1e-9);  // twice the UV area 0.5
+    }
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
+// A single divider takes the analytic form of its iso curve: the seamed
+// cylinder cut at u = 1 gets a straight edge without the equal weights of
+// the rational iso curve there (the only edge up the cylinder off the
+// seam), cut at half its height a closed circle (the only edge at z = 1),
+// each used by both faces.
+TEST_F(DivideClosedFaceTest, SingleDividerTakesItsAnalyticForm)
+{
+    struct Case {
+        int iDir;
+        double dPar;
+        int iType;
+        int iRational;
+    };
+    for (const Case& c : {Case{1, 1.0, NW_TYPE_LINE, 0}, Case{2, 1.0, NW_TYPE_CIRCLE, 1}}) {
+        SCOPED_TRACE(c.iDir);
+        m_pzBody = NewCylinderFace(1.0, 2.0);
+        Prepare();
+        const auto aFace = Divide(c.iDir, c.dPar, 1);
+        ASSERT_NE(nullptr, aFace[1]);
+        std::vector<std::pair<AX_ELEMENT*, NW_CURVE*>> vDivider;
+        for (const auto& z : EdgeUses(m_pzBody)) {
+            NW_CURVE* pz = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeGeometryPtr(z.first, &pz));
+            const ZB_TOL zTol{1e-9, 1e-18, 1e-9};
+            double a[3], b[3];
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, pz->knot[pz->mord - 1], pz, a, nullptr, nullptr));
+            ASSERT_EQ(0, nwGtPtVc(&zTol, 0, pz->knot[pz->ncpnt], pz, b, nullptr, nullptr));
+            // Up the cylinder off the seam, or round it at z = 1.
+            const bool bOnLine = c.iDir == 1 ? std::hypot(a[0] - b[0], a[1] - b[1]) < 1e-9 &&
+                                                   std::fabs(a[2] - b[2]) > 1 && std::hypot(a[0] - 1, a[1]) > 0.1
+                                             : std::fabs(a[2] - 1) < 1e-9 && std::fabs(b[2] - 1) < 1e-9;
+            if (bOnLine)
+                vDivider.emplace_back(z.first, pz);
+        }
+        ASSERT_EQ(1u, vDivider.size());
+        int iType = -9;
+        ASSERT_EQ(0, ac_GetNbcType(vDivider[0].second, &iType));
+        EXPECT_EQ(c.iType, iType);
+        EXPECT_EQ(c.iRational, vDivider[0].second->ratflg);
+        EXPECT_EQ(2, EdgeUses(m_pzBody).at(vDivider[0].first));
+        for (AX_ELEMENT* pFace : aFace)
+            ExpectSound(pFace);
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
     }
 }
 
