@@ -36,9 +36,12 @@
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 #include "vuq_utility/ax_ErrorUtil.h"
-#include "vuq_uv/ax_CheckPreciseUVCurveIsSet.h"
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/ax_stfcpu.h"
+#include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
+#include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_uv/query/ax_GetUvTolForFace.h"
 #include "vuq_uv/query/ax_CheckLoopIncludeUVPnt.h"
 #include "vuq_uv/query/ax_CreatePolylineFromLoop.h"
@@ -125,6 +128,20 @@ int IsoPiece(const double adTol[3], NF_SURFACE* pzSurface, int iDir, double dPar
     if (ac_GetNbcParamRange(zIso.pz, &s0, &s1) != 0)
         return 2;
     const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    // A cut that would leave a piece shorter than the point tolerance is
+    // no cut: the line's end point lies there within tolerance.
+    auto Short = [&](double a, double b) {
+        double d = 0.0;
+        if (nwLenNbs(&zTol, a, b, zIso.pz, &d) != 0) {
+            erClear();
+            return false;
+        }
+        return d < adTol[0];
+    };
+    if (hi < s1 - adTol[1] && Short(hi, s1))
+        hi = s1;
+    if (lo > s0 + adTol[1] && Short(s0, lo))
+        lo = s0;
     NW_CURVE* pzCurrent = zIso.pz;
     zIso.pz = nullptr;
     pzOut->pz = pzCurrent;
@@ -217,6 +234,42 @@ NW_CURVE* st_GetUvcGeometryPtr(AX_ELEMENT* pzUvc)
     if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || iStatus != 1)
         return nullptr;
     return pz2D;
+}
+
+// Whether an edge of the face is run along by two of its loops: such a
+// loop pair touches along the edge and cannot be cut apart. 0; 11 a list
+// not read.
+int st_CheckEdgeSharedByLoops(AX_ELEMENT* pzFace, int* pbShared)
+{
+    *pbShared = 0;
+    std::vector<AX_ELEMENT*> vLoop;
+    if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop))
+        return 11;
+    for (AX_ELEMENT* pzLoop : vLoop) {
+        std::vector<AX_ELEMENT*> vUvc;
+        if (!st_topo::ListOf(pzLoop, AX_LIST_LOOP_UVC, &vUvc))
+            return 11;
+        for (AX_ELEMENT* pzUvc : vUvc) {
+            AX_ELEMENT* pzEdge = nullptr;
+            std::vector<AX_ELEMENT*> vEdgeUvc;
+            if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr ||
+                !st_topo::ListOf(pzEdge, AX_LIST_EDGE_UVC, &vEdgeUvc))
+                return 11;
+            if (vEdgeUvc.size() < 2)
+                continue;
+            for (AX_ELEMENT* pzOther : vEdgeUvc) {
+                AX_ELEMENT* pzOtherLoop = nullptr;
+                AX_ELEMENT* pzOtherFace = nullptr;
+                if (pzOther == pzUvc || ax_GetUvcLoop(pzOther, &pzOtherLoop) != 0 || pzOtherLoop == nullptr ||
+                    pzOtherLoop == pzLoop || ax_GetLoopFace(pzOtherLoop, &pzOtherFace) != 0 ||
+                    pzOtherFace != pzFace)
+                    continue;
+                *pbShared = 1;
+                return 0;
+            }
+        }
+    }
+    return 0;
 }
 
 // A UV point moved into the surface's parameter range.
@@ -808,15 +861,25 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     if (ax_GetDisplayCurveAttributeFromFace(pzFace, &iLayer, &iDisplay, &iPick, &zColor, &iLineType, &iLineWidth) !=
         0)
         return ax_Fail(NAME, 2002, "ax_GetDisplayCurveAttributeFromFace");
-    // The crossings are read from the 2D curves: a face without them gets
-    // them first.
-    int bPrecise = 0;
-    if (ax_CheckPreciseUVCurveIsSet(pzFace, &bPrecise) != 0 || (bPrecise == 0 && ax_stfcpu(pzFace) != 0)) {
+    // Loops that run along one edge are joined first; the crossings are
+    // then read from freshly computed 2D curves, degenerate edges included.
+    int bShared = 0;
+    if (st_CheckEdgeSharedByLoops(pzFace, &bShared) != 0)
+        return ax_Fail(NAME, 2002, "st_CheckEdgeSharedByLoops");
+    if (bShared && ax_CleanAllTouchingLoopsInFace2(0, pzFace, nullptr, nullptr) != 0)
+        return ax_Fail(NAME, 2002, "ax_CleanAllTouchingLoopsInFace2");
+    if (ax_CreateDgnCrvOnSurface(adTol, pzTSur) != 0)
+        return ax_Fail(NAME, 2002, "ax_CreateDgnCrvOnSurface");
+    if (ax_stfcpu(pzFace) != 0 || ax_cluvfc(pzFace) != 0) {
         if (pbFatal != nullptr)
             *pbFatal = 1;
         ax_ErrorClearHere(NAME, 2001, "cannot create uv curve");
         return 2001;
     }
+    if (st_CheckEdgeSharedByLoops(pzFace, &bShared) != 0)
+        return ax_Fail(NAME, 2002, "st_CheckEdgeSharedByLoops");
+    if (bShared)
+        return ax_Fail(NAME, 21, "Same edge is included in 2 loops");
     std::vector<AX_ELEMENT*> vLoop, vTFace;
     if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop) || !st_topo::ListOf(pzFace, AX_LIST_FACE_TFACE, &vTFace) ||
         vLoop.empty())

@@ -144,6 +144,37 @@ TEST_F(DivideFaceTest, CrossedHoleJoinsBothOuterLoops)
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
 }
 
+// The triangle (0,0) (1,1) (2,1) hangs on the outer loop by the edge
+// (0,0)-(1,1) that both loops run along. The loops are joined first (the
+// bridge edge goes), so the line x = 3 leaves the notched square of area
+// 13.5 as the right strip of 4 and the left part of 9.5, each one loop.
+TEST_F(DivideFaceTest, LoopsSharingAnEdgeAreJoinedFirst)
+{
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {2, 1, 0}};
+    std::vector<uvtest::EdgeDef> vEdge;
+    for (const std::array<int, 2>& a :
+         std::vector<std::array<int, 2>>{{0, 1}, {1, 2}, {2, 3}, {3, 4}, {0, 4}, {4, 5}, {5, 0}})
+        vEdge.push_back({a[0], a[1], uvtest::Line(v[a[0]], v[a[1]])});
+    m_pzBody = NewFace(geotest::Plane({0, 0, 0}, {4, 0, 0}, {0, 4, 0}).release(), v, vEdge,
+                       {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, -1}}, {{4, 1}, {5, 1}, {6, 1}}});
+    MakeUv();
+    const int iBridge = axtest::BrepIdOf(m_vEdge[4]);
+    const auto aFace = Divide(1, 0.75, 1);
+    ASSERT_NE(nullptr, aFace[1]);
+    std::vector<double> vArea;
+    for (AX_ELEMENT* pFace : aFace) {
+        EXPECT_EQ(1u, LoopCount(pFace));
+        vArea.push_back(Area(pFace));
+        ExpectSound(pFace);
+    }
+    std::sort(vArea.begin(), vArea.end());
+    EXPECT_NEAR(4.0, vArea[0], 1e-6);
+    EXPECT_NEAR(9.5, vArea[1], 1e-6);
+    for (AX_ELEMENT* pEdge : axtest::BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzBody), AX_LIST_BODY_EDGE))
+        EXPECT_NE(iBridge, axtest::BrepIdOf(pEdge));
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
 // A face whose UV curves have no 2D curves yet gets them before it is
 // divided.
 TEST_F(DivideFaceTest, FaceWithoutUvCurvesGetsThemFirst)
