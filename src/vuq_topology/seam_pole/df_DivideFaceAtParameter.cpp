@@ -365,12 +365,81 @@ int st_SelectIntersectionPoint(const double adTol[3], const double adUvTol[2], d
     return 0;
 }
 
+// A degenerate UV curve whose edge point lies off the line's point P is a
+// collapsed stand-in for a piece of a neighbour: the next, then the
+// previous UV curve of the loop (pos its index in apzUvc) whose edge curve
+// passes within dTol of P takes the crossing, at its end that meets the
+// degenerate one. *pbMoved 1 with *ptval the neighbour edge's parameter
+// at P, *ppara2 that end's 2D parameter and *ppos the neighbour's index.
+// 0; 11, 12 next, previous not read; 21, 22 edge, edge curve; 31, 32 no uv
+// geom; 33 direction; 34 direction unknown; 35, 36 parameter range; 37
+// internal error.
+int st_IsIntersectIsoCrvAndNeighborEdgeOfTempDegenEdge(const double adTol[3], double dTol, const double adP[3],
+                                                        AX_ELEMENT* const* apzUvc, int nUvc, int* pbMoved,
+                                                        double* ptval, double* ppara2, int* ppos)
+{
+    const char* const acName = "st_IsIntersectIsoCrvAndNeighborEdgeOfTempDegenEdge";
+    *pbMoved = 0;
+    const int iPos = *ppos;
+    if (nUvc < 1 || iPos < 0 || iPos >= nUvc)
+        return ax_Fail(acName, 37, "internal error");
+    const int aiPos[2] = {(iPos + 1) % nUvc, (iPos + nUvc - 1) % nUvc};
+    const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
+    for (int j = 0; j < 2; ++j) {
+        const int q = aiPos[j];
+        if (q == iPos || (j == 1 && q == aiPos[0]))
+            continue;
+        AX_ELEMENT* pzUvc = apzUvc[q];
+        if (pzUvc == nullptr)
+            return ax_Fail(acName, j == 0 ? 11 : 12, j == 0 ? "next uv curve" : "previous uv curve");
+        int iStatus = 0;
+        NW_CURVE* pz2D = nullptr;
+        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
+            return ax_Fail(acName, j == 0 ? 31 : 32, "no uv geom exists");
+        if (iStatus != 1 || pz2D == nullptr)
+            continue;
+        AX_ELEMENT* pzEdge = nullptr;
+        NW_CURVE* pzCurve = nullptr;
+        if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
+            return ax_Fail(acName, 21, "ax_GetUvcEdge");
+        if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
+            return ax_Fail(acName, 22, "ax_GetEdgeGeometryPtr");
+        double t = 0.0, adFoot[3];
+        if (nwN1PtNb(&zTol, adP, pzCurve, &t, adFoot) > 0) {
+            erClear();
+            continue;
+        }
+        erClear();
+        if (std::hypot(adFoot[0] - adP[0], adFoot[1] - adP[1], adFoot[2] - adP[2]) > dTol)
+            continue;
+        int iFlag = 0;
+        if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0)
+            return ax_Fail(acName, 33, "ax_GetUvcDirectionFlag");
+        if (iFlag == 0)
+            return ax_Fail(acName, 34, "direction is unknown");
+        if (iFlag != 1 && iFlag != -1)
+            return ax_Fail(acName, 37, "internal error");
+        double a0 = 0.0, a1 = 0.0;
+        if (ac_GetNbcParamRange(pz2D, &a0, &a1) != 0)
+            return ax_Fail(acName, j == 0 ? 35 : 36, "ac_GetNbcParamRange");
+        const bool bStart = (j == 0 && iFlag == 1) || (j == 1 && iFlag == -1);
+        *ppara2 = bStart ? a0 : a1;
+        *ptval = t;
+        *ppos = q;
+        *pbMoved = 1;
+        return 0;
+    }
+    return 0;
+}
+
 // The crossing of table entry i, whose 3D point on the iso curve is adP.
 // The edge parameter is the UV curve's parameter carried over to the edge
 // curve; where that lands off the point, the point's projection onto a
 // regular edge is taken, a degenerate (pole) edge keeps the UV parameter.
 // 0; 12 the boundary flag; 2002 the UV curve's geometry or edge.
-int MakeCrossing(const double adTol[3], double dModelTol, double dUvTol, NF_SURFACE* pzSurface, int k, const UvTable& zTable, const DF_INT_PT& zPt, int i, const double adP[3], Crossing* pz)
+int MakeCrossing(const double adTol[3], double dModelTol, double dUvTol, NF_SURFACE* pzSurface, int k,
+                 const UvTable& zTable, DF_INT_PT* pzMove, const DF_INT_PT& zPt, int i, const double adP[3],
+                 Crossing* pz)
 {
     if (zPt.ints_pos[i] < 0 || zPt.ints_pos[i] >= zTable.nUvc)
         return 2002;
@@ -392,15 +461,40 @@ int MakeCrossing(const double adTol[3], double dModelTol, double dUvTol, NF_SURF
         return 2002;
     if (ax_GetUvcBndFlag(pzUvc, &iBnd) != 0)
         return 12;
-    const double s = zPt.para2[i];
+    double s = zPt.para2[i];
     double t = s;
     if (!(bDegen && iBnd != 0 && iBnd != -1)) {
         double adQ[3], adS[3];
         if (ax_MapUVToCurve(s, pz2D, pzSurface, pzCurve, &t, adQ, adS) > 0)
             return 2002;
         if (std::hypot(adQ[0] - adP[0], adQ[1] - adP[1], adQ[2] - adP[2]) > dModelTol) {
+            int bMoved = 0;
+            if (bDegen && pzMove != nullptr) {
+                double tval = 0.0, dPara2 = 0.0;
+                int iPos = zPt.ints_pos[i];
+                if (st_IsIntersectIsoCrvAndNeighborEdgeOfTempDegenEdge(adTol, dModelTol, adP, zTable.apz,
+                                                                        zTable.nUvc, &bMoved, &tval, &dPara2,
+                                                                        &iPos) != 0)
+                    return 13;
+                if (bMoved) {
+                    // The crossing now lies on the neighbour, at its end
+                    // next to the degenerate curve.
+                    pzMove->para2[i] = dPara2;
+                    pzMove->ints_pos[i] = iPos;
+                    pzUvc = zTable.apz[iPos];
+                    pz2D = st_GetUvcGeometryPtr(pzUvc);
+                    if (pz2D == nullptr || ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr ||
+                        ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr ||
+                        ax_gtptvc(adTol, 0, dPara2, pz2D, adOn, nullptr, nullptr) != 0)
+                        return 2002;
+                    ClampIntoRange(pzSurface, adOn);
+                    s = dPara2;
+                    t = tval;
+                }
+            }
             if (bDegen) {
-                t = s;
+                if (!bMoved)
+                    t = s;
             } else {
                 const ZB_TOL zTol{adTol[0], adTol[1], adTol[2]};
                 double tFoot = t, adFoot[3];
@@ -652,13 +746,20 @@ int SplitRing(AX_ELEMENT* pzLoop, int iKind, int iDir, int iCheck, const Cut& zA
     double adA[3], adB[3];
     if (ax_gtcdvx(zA.pzVertex, adA) != 0 || ax_gtcdvx(zB.pzVertex, adB) != 0)
         return 1;
-    DF_LOOP_DATA zData{pzLoop, 0, 0, nullptr, 0};
-    if (const int iRc = df_CreateUvCurveTableInLoop(pzLoop, &zData.maxuvc, &zData.numuvc, &zData.uv_table))
+    // The edges broken at the cuts may have lost their 2D curves: they
+    // are made again before the loop is read.
+    double adTol[3];
+    if (ax_GetTol(adTol) != 0)
+        return 1;
+    UvTable zTable;
+    if (const int iRc = MakeUvTable(adTol, pzLoop, &zTable))
         return iRc;
+    DF_LOOP_DATA zData = zTable.Data();
     DF_LOOP_DATA* apzHalf[2] = {nullptr, nullptr};
     AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
     const int iRc = df_SeparateLoop(iKind, iDir, iCheck, adA, zA.adUv, adB, zB.adUv, &zData, &apzHalf[0],
                                     &apzHalf[1], apzVertex);
+    zTable.apz = zData.uv_table;
     if (iRc == 0) {
         // Which half is the forward part goes by the loop kind and the direction.
         const bool bForwardFirst = (iKind == 0) == (iDir == 2);
@@ -670,8 +771,6 @@ int SplitRing(AX_ELEMENT* pzLoop, int iKind, int iDir, int iCheck, const Cut& zA
     }
     df_FreeLoopData(&apzHalf[0]);
     df_FreeLoopData(&apzHalf[1]);
-    void* pv = zData.uv_table;
-    ax_free(&pv);
     return iRc;
 }
 
@@ -974,8 +1073,11 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
             if (df_GetIntParamAndPointFromIntCurveData(&zCurveData.z, aiBrkPos[j], &t, adP) != 0)
                 return ax_Fail(NAME, 25, "Error in df_GetIntParamAndPointFromIntCurveData()");
             if (const int iRc =
-                    MakeCrossing(adTol, dModelTol, dUvTol, pzSurface, k, zOuter, zPt, aiBrkPos[j], adP, apz[j]))
-                return ax_Fail(NAME, iRc, iRc == 12 ? "Error in ax_GetUvcBndFlag()." : "MakeCrossing");
+                    MakeCrossing(adTol, dModelTol, dUvTol, pzSurface, k, zOuter, &zOuterPt.z, zPt, aiBrkPos[j], adP, apz[j]))
+                return ax_Fail(NAME, iRc,
+                               iRc == 12   ? "Error in ax_GetUvcBndFlag()."
+                               : iRc == 13 ? "Error in st_IsIntersectIsoCrvAndNeighborEdgeOfTempDegenEdge()."
+                                           : "MakeCrossing");
         }
     }
     const double dParLo = zPt.para[aiBrkPos[0]], dParHi = zPt.para[aiBrkPos[1]];
@@ -1015,7 +1117,7 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
             if (ax_MapUVToCurve(p, zLine.pz, pzSurface, zIso.pz, &t, adP, adS) > 0)
                 return ax_Fail(NAME, 2002, "ax_MapUVToCurve");
             Crossing z{};
-            if (const int iRc = MakeCrossing(adTol, dModelTol, dUvTol, pzSurface, k, zTable, zInnerPt.z, i, adP, &z))
+            if (const int iRc = MakeCrossing(adTol, dModelTol, dUvTol, pzSurface, k, zTable, nullptr, zInnerPt.z, i, adP, &z))
                 return ax_Fail(NAME, iRc, iRc == 12 ? "Error in ax_GetUvcBndFlag()." : "MakeCrossing");
             vIn.push_back(z);
         }

@@ -862,6 +862,43 @@ TEST_F(DivideFaceMappingTest, EdgeParameterComesThroughTheUvCurve)
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
 }
 
+// The square (0,0)..(4,4) on the plane x = 8u, y = 8v - 4, whose corner
+// (4, 0) carries a degenerate edge that has not yet given up its UV curve:
+// the bottom edge runs to (4, 0) in space but its UV curve ends at x = 3,
+// and the degenerate edge's UV curve goes on to x = 4. The line x = 3.5
+// crosses that UV curve, off its edge's point: the cut moves to the
+// bottom edge, which passes through (3.5, 0), and is broken there.
+TEST_F(DivideFaceMappingTest, CutOnADegenerateStandInMovesToItsNeighbour)
+{
+    const std::vector<P3> v = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    m_pzBody = NewFace(geotest::Plane({0, -4, 0}, {8, 0, 0}, {0, 8, 0}).release(), v,
+                       {{0, 1, uvtest::Line(v[0], v[1])},
+                        {1, 1, uvtest::Line(v[1], v[1]), true},
+                        {1, 2, uvtest::Line(v[1], v[2])},
+                        {2, 3, uvtest::Line(v[2], v[3])},
+                        {3, 0, uvtest::Line(v[3], v[0])}},
+                       {{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}}});
+    GiveUv(0, UvLine(0, 0.5, 0.375, 0.5));
+    GiveUv(1, UvLine(0.375, 0.5, 0.5, 0.5));
+    GiveUv(2, UvLine(0.5, 0.5, 0.5, 1));
+    GiveUv(3, UvLine(0.5, 1, 0, 1));
+    GiveUv(4, UvLine(0, 1, 0, 0.5));
+    ASSERT_TRUE(HasUv(m_pFace));
+    const int iDegen = axtest::BrepIdOf(m_vEdge[1]);
+    const auto a = Divide(1, 0.4375, 1);
+    ASSERT_NE(nullptr, a[0]);
+    ASSERT_NE(nullptr, a[1]);
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_TRUE(HasVertexAt(m_pzBody, {3.5, 0, 0}));
+    EXPECT_TRUE(HasVertexAt(m_pzBody, {3.5, 4, 0}));
+    // The degenerate edge is not broken: one UV curve, on the right face.
+    AX_ELEMENT* pDegen = nullptr;
+    ASSERT_EQ(0, ax_ckegid(iDegen, &pDegen));
+    ASSERT_NE(nullptr, pDegen);
+    EXPECT_EQ(1u, axtest::BrepListOf(pDegen, AX_LIST_EDGE_UVC).size());
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
 // The line y = 2 through the vertex (0, 2) of the left side, whose upper
 // edge's UV curve runs on past the vertex to v = 0.45: the cut is at the
 // vertex, no left edge is broken, and that UV curve is cut back to end at
