@@ -39,6 +39,8 @@
 #include "vuq_uv/ax_SetPreciseUVCurveToLoop.h"
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/ax_AdjustLoopDirection.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_uv/ax_CreateDgnCrvOnSurface.h"
 #include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -979,6 +981,20 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
         return ax_Fail(NAME, 2002, "st_CheckEdgeSharedByLoops");
     if (bShared)
         return ax_Fail(NAME, 21, "Same edge is included in 2 loops");
+    // The cut and the halves assume an outer loop that runs counter-clockwise
+    // in UV and holes that run clockwise. A reversed outer loop leaves the
+    // face uses without a direction rather than guessing one.
+    int nReversed = 0;
+    if (ax_AdjustLoopDirection(pzFace, AX_LOOPDIR_RESET_TFACE, &nReversed) != 0)
+        return ax_Fail(NAME, 2002, "ax_AdjustLoopDirection");
+    if (nReversed > 0 && ax_GetDebugLevel() > 0) {
+        int32_t iId = 0;
+        if (ax_getidx(pzFace, &iId) != 0)
+            erClear();
+        char ac[96];
+        std::snprintf(ac, sizeof ac, "(%s) loop direction of face %ld is reverse.", NAME, static_cast<long>(iId));
+        ax_ShowMessageString(2, 1, ac);
+    }
     std::vector<AX_ELEMENT*> vLoop, vTFace;
     if (!st_topo::ListOf(pzFace, AX_LIST_FACE_LOOP, &vLoop) || !st_topo::ListOf(pzFace, AX_LIST_FACE_TFACE, &vTFace) ||
         vLoop.empty())

@@ -144,6 +144,29 @@ TEST_F(DivideFaceTest, CrossedHoleJoinsBothOuterLoops)
     EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
 }
 
+// The same square with both loops the wrong way round (outer clockwise,
+// hole counter-clockwise): the loops are turned first, so the cut gives
+// the same two U faces, each with a counter-clockwise outer loop.
+TEST_F(DivideFaceTest, ReversedLoopsAreTurnedBeforeTheCut)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}, {1, 1, 0}, {1, 3, 0}, {3, 3, 0}, {3, 1, 0}},
+                            {{0, 3, 2, 1}, {4, 7, 6, 5}}});
+    ASSERT_NEAR(-12.0, Area(m_pFace), 1e-6);
+    const auto aFace = Divide(1, 0.5, 1);
+    ASSERT_NE(nullptr, aFace[0]);
+    ASSERT_NE(nullptr, aFace[1]);
+    for (AX_ELEMENT* pFace : aFace) {
+        EXPECT_EQ(1u, LoopCount(pFace));
+        EXPECT_NEAR(6.0, Area(pFace), 1e-6);
+        EXPECT_EQ(8u, UvcsOf(axtest::BrepListOf(pFace, AX_LIST_FACE_LOOP).at(0)).size());
+        ExpectSound(pFace);
+    }
+    EXPECT_EQ(2, axtest::BrepCount(m_pzBody, AX_LIST_BODY_FACE));
+    EXPECT_EQ(14, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    EXPECT_EQ(12, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VERTEX));
+    EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+}
+
 // The triangle (0,0) (1,1) (2,1) hangs on the outer loop by the edge
 // (0,0)-(1,1) that both loops run along. The loops are joined first (the
 // bridge edge goes), so the line x = 3 leaves the notched square of area
