@@ -1,4 +1,4 @@
-#include "vuq_topology/face_division/ax_RepairFaceBadAspect.h"
+#include "vuq_topology/face_division/ax_RepairFaceBadProportion.h"
 
 int ax_RepairFaceBadAspect(AX_ELEMENT* pzFace, double dLimit, int* pnFace, AX_ELEMENT*** pppzFace)
 {

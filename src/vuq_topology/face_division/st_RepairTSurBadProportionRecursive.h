@@ -1,21 +1,21 @@
 // The recursive division of a trimmed surface of bad aspect, shared by the
 // trimmed-surface and face forms of the repair.
-#ifndef ST_REPAIR_TSUR_BAD_ASPECT_RECURSIVE_H
-#define ST_REPAIR_TSUR_BAD_ASPECT_RECURSIVE_H
+#ifndef ST_REPAIR_TSUR_BAD_PROPORTION_RECURSIVE_H
+#define ST_REPAIR_TSUR_BAD_PROPORTION_RECURSIVE_H
 
 #include "hdr/ax_ElementRecord.h"
 
 // Depth the repair starts at; each level passes one less.
-enum : int { ST_BAD_ASPECT_MAX_DEPTH = 100 };
+enum : int { ST_BAD_PROPORTION_MAX_DEPTH = 100 };
 
 // Results of a level that gave up; the trimmed surface stays as it is.
 enum : int {
-    ST_BAD_ASPECT_NOT_TO_DIVIDE = -1,   // status 2: bad, but not to be divided
-    ST_BAD_ASPECT_RATIO_VANISHES = -2,  // the inverse ratio below underflow
-    ST_BAD_ASPECT_NO_DIVISION = -3,     // fewer than one division, or over 1000
-    ST_BAD_ASPECT_NO_PIECE = -4,        // the break gave nothing
-    ST_BAD_ASPECT_NOT_BROKEN = -5,      // the break gave the surface back
-    ST_BAD_ASPECT_TOO_DEEP = -100,      // "Too many calls"
+    ST_BAD_PROPORTION_NOT_TO_DIVIDE = -1,   // status 2: bad, but not to be divided
+    ST_BAD_PROPORTION_RATIO_VANISHES = -2,  // the inverse ratio below underflow
+    ST_BAD_PROPORTION_NO_DIVISION = -3,     // fewer than one division, or over 1000
+    ST_BAD_PROPORTION_NO_PIECE = -4,        // the break gave nothing
+    ST_BAD_PROPORTION_NOT_BROKEN = -5,      // the break gave the surface back
+    ST_BAD_PROPORTION_TOO_DEEP = -100,      // "Too many calls"
 };
 
 // dLimit at least 2. bKnotGate: a surface with fewer than 40 distinct knots

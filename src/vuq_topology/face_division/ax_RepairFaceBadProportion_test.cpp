@@ -1,7 +1,7 @@
-#include "vuq_topology/face_division/ax_RepairFaceBadAspect.h"
-#include "vuq_topology/face_division/ax_RepairFaceBadAspect2.h"
-#include "vuq_topology/face_division/ax_RepairTSurBadAspect.h"
-#include "vuq_topology/face_division/st_RepairTSurBadAspectRecursive.h"
+#include "vuq_topology/face_division/ax_RepairFaceBadProportion.h"
+#include "vuq_topology/face_division/ax_RepairFaceBadProportion2.h"
+#include "vuq_topology/face_division/ax_RepairTSurBadProportion.h"
+#include "vuq_topology/face_division/st_RepairTSurBadProportionRecursive.h"
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
@@ -246,7 +246,7 @@ TEST_F(BadAspectTest, RefusedInputsAndTheDepthLimit)
     // No depth left: "Too many calls"; one level left: the pieces would
     // go a level deeper than allowed, which fails the level (42) and
     // leaves the pieces in the model.
-    EXPECT_EQ(ST_BAD_ASPECT_TOO_DEEP, st_RepairTSurBadAspectRecursive(pzTSur, 10.0, 0, &iStatus, &n, &pp, 0));
+    EXPECT_EQ(ST_BAD_PROPORTION_TOO_DEEP, st_RepairTSurBadAspectRecursive(pzTSur, 10.0, 0, &iStatus, &n, &pp, 0));
     EXPECT_EQ(0, iStatus);
     EXPECT_EQ(1, BodyFaces());
     EXPECT_EQ(42, st_RepairTSurBadAspectRecursive(pzTSur, 10.0, 0, &iStatus, &n, &pp, 1));
@@ -275,7 +275,7 @@ TEST_F(BadAspectTest, CollapsingPlateIsNotDivided)
     axtest::BrepObjectOf<mox::KxmBrepTSurface>(pzTSur)->GetSurface()->SetSurfaceForVuqInternalUse(pz);
     int iStatus = -1, n = 7;
     AX_ELEMENT** pp = nullptr;
-    EXPECT_EQ(ST_BAD_ASPECT_NOT_TO_DIVIDE, ax_RepairTSurBadAspect(pzTSur, 10.0, &iStatus, &n, &pp));
+    EXPECT_EQ(ST_BAD_PROPORTION_NOT_TO_DIVIDE, ax_RepairTSurBadAspect(pzTSur, 10.0, &iStatus, &n, &pp));
     EXPECT_EQ(2, iStatus);
     EXPECT_EQ(0, n);
     EXPECT_EQ(nullptr, pp);

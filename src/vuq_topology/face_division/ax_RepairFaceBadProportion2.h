@@ -1,7 +1,7 @@
 // A face on a trimmed surface of bad aspect, its trimmed surface divided
-// across its long direction (see st_RepairTSurBadAspectRecursive.h).
-#ifndef AX_REPAIR_FACE_BAD_ASPECT2_H
-#define AX_REPAIR_FACE_BAD_ASPECT2_H
+// across its long direction (see st_RepairTSurBadProportionRecursive.h).
+#ifndef AX_REPAIR_FACE_BAD_PROPORTION2_H
+#define AX_REPAIR_FACE_BAD_PROPORTION2_H
 
 #include "hdr/ax_ElementRecord.h"
 

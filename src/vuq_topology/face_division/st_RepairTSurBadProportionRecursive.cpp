@@ -1,4 +1,4 @@
-#include "vuq_topology/face_division/st_RepairTSurBadAspectRecursive.h"
+#include "vuq_topology/face_division/st_RepairTSurBadProportionRecursive.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -135,7 +135,7 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
         return ax_Fail(NAME, 1, "invalid pointer");
     *piStatus = 0;
     if (iDepth <= 0)
-        return ax_Fail(NAME, ST_BAD_ASPECT_TOO_DEEP, "Too many calls");
+        return ax_Fail(NAME, ST_BAD_PROPORTION_TOO_DEEP, "Too many calls");
     if (!(dLimit >= 2.0))
         return ax_Fail(NAME, 2, "invalid limit value");
 
@@ -165,11 +165,11 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
         return 0;
     if (iStatus == 2) {
         *piStatus = 2;
-        return ST_BAD_ASPECT_NOT_TO_DIVIDE;
+        return ST_BAD_PROPORTION_NOT_TO_DIVIDE;
     }
     *piStatus = 1;
     if (r < adTol[1])
-        return ST_BAD_ASPECT_RATIO_VANISHES;
+        return ST_BAD_PROPORTION_RATIO_VANISHES;
 
     if (bGate) {
         int nFace = 0;
@@ -194,7 +194,7 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
     // is left as it is rather than cut into slivers.
     const double dDivisions = std::floor((1.0 / r) / dLimit);
     if (!(dDivisions >= 1.0) || dDivisions > ST_MAX_DIVISIONS)
-        return ST_BAD_ASPECT_NO_DIVISION;
+        return ST_BAD_PROPORTION_NO_DIVISION;
     const int n = static_cast<int>(dDivisions);
 
     // The pieces are to be of equal length along the long direction: the
@@ -224,13 +224,13 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
             vPiece.push_back(pz);
     }
     if (vPiece.empty())
-        return ST_BAD_ASPECT_NO_PIECE;
+        return ST_BAD_PROPORTION_NO_PIECE;
     // The surface itself back: nothing was broken. A face trimmed down to
     // itself may come back on a new trimmed surface, perhaps where the old
     // one was freed: ids decide, not handles.
     int32_t iPieceId = -2;
     if (vPiece.size() == 1 && ax_getidx(vPiece[0], &iPieceId) == 0 && iPieceId == iId)
-        return ST_BAD_ASPECT_NOT_BROKEN;
+        return ST_BAD_PROPORTION_NOT_BROKEN;
 
     std::vector<AX_ELEMENT*> vOut;
     for (AX_ELEMENT* pzPiece : vPiece) {
@@ -240,7 +240,7 @@ int st_RepairTSurBadAspectRecursive(AX_ELEMENT* pzTSur, double dLimit, int bKnot
             st_RepairTSurBadAspectRecursive(pzPiece, dLimit, bKnotGate, &iSub, &zSub.n, &zSub.z.p, iDepth - 1);
         // A piece that cannot be divided further stays as it is; only a
         // failure or a division that runs too deep fails the level.
-        if (iRc != 0 && !(iRc >= ST_BAD_ASPECT_NOT_BROKEN && iRc <= ST_BAD_ASPECT_NOT_TO_DIVIDE))
+        if (iRc != 0 && !(iRc >= ST_BAD_PROPORTION_NOT_BROKEN && iRc <= ST_BAD_PROPORTION_NOT_TO_DIVIDE))
             return ax_Fail(NAME, 42, "st_RepairTSurBadAspectRecursive");
         if (zSub.n <= 0 || zSub.z.p == nullptr)
             vOut.push_back(pzPiece);

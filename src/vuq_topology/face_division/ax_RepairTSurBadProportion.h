@@ -1,8 +1,8 @@
 // A trimmed surface much longer in one parameter direction than in the
 // other, divided across its long direction into pieces of equal arc length
 // until no piece exceeds the aspect limit.
-#ifndef AX_REPAIR_TSUR_BAD_ASPECT_H
-#define AX_REPAIR_TSUR_BAD_ASPECT_H
+#ifndef AX_REPAIR_TSUR_BAD_PROPORTION_H
+#define AX_REPAIR_TSUR_BAD_PROPORTION_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -1,9 +1,9 @@
-#include "vuq_topology/face_division/ax_RepairFaceBadAspect2.h"
+#include "vuq_topology/face_division/ax_RepairFaceBadProportion2.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
-#include "vuq_topology/face_division/st_RepairTSurBadAspectRecursive.h"
+#include "vuq_topology/face_division/st_RepairTSurBadProportionRecursive.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -45,7 +45,7 @@ int ax_RepairFaceBadAspect2(AX_ELEMENT* pzFace, double dLimit, int bKnotGate, in
         int nPiece = 0;
         ElementArray zPieces;
         if (st_RepairTSurBadAspectRecursive(pzTSur, dLimit, bKnotGate, &iStatus, &nPiece, &zPieces.p,
-                                            ST_BAD_ASPECT_MAX_DEPTH) > 0)
+                                            ST_BAD_PROPORTION_MAX_DEPTH) > 0)
             return ax_Fail(acName, 21, "st_RepairTSurBadAspectRecursive");
         std::vector<AX_ELEMENT*> vFace;
         if (iStatus != 0 && nPiece > 0 && zPieces.p != nullptr) {
