@@ -1,9 +1,10 @@
 // Test support of the duplicate-face tests: flat faces made by the B-rep
 // factory as the operations make them, and triangle meshes made by hand.
 //
-//   FactoryFaces    faces on planes o + u du + v dv (u, v in [0, 1]), one
+//   FactoryFaces    faces on planes o + u du + v dv (u, v in [0, 1]), an
 //                   outer loop of straight edges through the given corners
-//                   (counter-clockwise about du x dv), straight uv-curves;
+//                   (counter-clockwise about du x dv) and holes, straight
+//                   uv-curves;
 //                   vertices are shared by position and edges by their two
 //                   vertices, so faces with common corners share them.
 //   MeshData        a triangle mesh made by hand (grids of a plane's
@@ -63,39 +64,27 @@ public:
 
     AX_ELEMENT* Face(const Point3& o, const Point3& du, const Point3& dv, const std::vector<Point3>& vCorner)
     {
-        const size_t n = vCorner.size();
-        std::vector<AX_ELEMENT*> vEdge;
-        std::vector<int> vDirection, vBoundary;
-        for (size_t i = 0; i < n; ++i) {
-            const Point3& a = vCorner[i];
-            const Point3& b = vCorner[(i + 1) % n];
-            int iDirection = 1;
-            vEdge.push_back(Edge(a, b, &iDirection));
-            vDirection.push_back(iDirection);
-            vBoundary.push_back(BoundaryFlagOf(UvOf(o, du, dv, a), UvOf(o, du, dv, b)));
-        }
+        Uses z = UsesOf(o, du, dv, vCorner);
         geotest::SurfacePtr pz = geotest::Plane(o, du, dv);
-        AX_ELEMENT* pFace = m_zFactory.CreateTrimmedFaceWithPrototype(
-            pz.get(), static_cast<int>(n), vEdge.data(), vDirection.data(), vBoundary.data(), nullptr, nullptr);
-        const std::vector<AX_ELEMENT*> vUvc = shapetest::UvcsOf(shapetest::LoopsOf(pFace).at(0));
-        for (size_t i = 0; i < n && i < vUvc.size(); ++i) {
-            // The 2D curve runs along its edge, also where the loop uses the
-            // edge against it.
-            std::array<double, 2> s = UvOf(o, du, dv, vCorner[i]), e = UvOf(o, du, dv, vCorner[(i + 1) % n]);
-            if (vDirection[i] < 0)
-                std::swap(s, e);
-            const double adCpnt[8] = {s[0], s[1], 0, 1, e[0], e[1], 0, 1};
-            const double adKnot[4] = {0, 0, 1, 1};
-            NW_CURVE* pzLine = nullptr;
-            fptest::Expect0(nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, &pzLine), "nwStNURB2");
-            if (pzLine != nullptr) {
-                fptest::Expect0(ax_AttachUvcGeometry(vUvc[i], pzLine, 1), "ax_AttachUvcGeometry");
-                nwFreNbs(&pzLine);
-            }
-        }
+        AX_ELEMENT* pFace = m_zFactory.CreateTrimmedFaceWithPrototype(pz.get(), static_cast<int>(z.vEdge.size()),
+                                                                      z.vEdge.data(), z.vDirection.data(),
+                                                                      z.vBoundary.data(), nullptr, nullptr);
+        AttachUv(shapetest::LoopsOf(pFace).at(0), o, du, dv, vCorner, z);
         if (m_pShell != nullptr)
             fptest::Expect0(ax_addtfc(pFace, m_pShell, 1, nullptr), "ax_addtfc");
         return pFace;
+    }
+
+    // A further loop of a face made by Face on the same plane; a hole runs
+    // clockwise about du x dv.
+    AX_ELEMENT* AddLoop(AX_ELEMENT* pFace, const Point3& o, const Point3& du, const Point3& dv,
+                        const std::vector<Point3>& vCorner)
+    {
+        Uses z = UsesOf(o, du, dv, vCorner);
+        AX_ELEMENT* pLoop = m_zFactory.CreateTrimLoop(pFace, static_cast<int>(z.vEdge.size()), z.vEdge.data(),
+                                                      z.vDirection.data(), z.vBoundary.data(), nullptr);
+        AttachUv(pLoop, o, du, dv, vCorner, z);
+        return pLoop;
     }
 
     // The rectangle that fills its plane's parameter square.
@@ -125,6 +114,49 @@ public:
     }
 
 private:
+    struct Uses {
+        std::vector<AX_ELEMENT*> vEdge;
+        std::vector<int> vDirection, vBoundary;
+    };
+
+    Uses UsesOf(const Point3& o, const Point3& du, const Point3& dv, const std::vector<Point3>& vCorner)
+    {
+        Uses z;
+        const size_t n = vCorner.size();
+        for (size_t i = 0; i < n; ++i) {
+            const Point3& a = vCorner[i];
+            const Point3& b = vCorner[(i + 1) % n];
+            int iDirection = 1;
+            z.vEdge.push_back(Edge(a, b, &iDirection));
+            z.vDirection.push_back(iDirection);
+            z.vBoundary.push_back(BoundaryFlagOf(UvOf(o, du, dv, a), UvOf(o, du, dv, b)));
+        }
+        return z;
+    }
+
+    // Straight 2D curves; each runs along its edge, also where the loop
+    // uses the edge against it.
+    static void AttachUv(AX_ELEMENT* pLoop, const Point3& o, const Point3& du, const Point3& dv,
+                         const std::vector<Point3>& vCorner, const Uses& z)
+    {
+        const size_t n = vCorner.size();
+        const std::vector<AX_ELEMENT*> vUvc = shapetest::UvcsOf(pLoop);
+        EXPECT_EQ(n, vUvc.size());
+        for (size_t i = 0; i < n && i < vUvc.size(); ++i) {
+            std::array<double, 2> s = UvOf(o, du, dv, vCorner[i]), e = UvOf(o, du, dv, vCorner[(i + 1) % n]);
+            if (z.vDirection[i] < 0)
+                std::swap(s, e);
+            const double adCpnt[8] = {s[0], s[1], 0, 1, e[0], e[1], 0, 1};
+            const double adKnot[4] = {0, 0, 1, 1};
+            NW_CURVE* pzLine = nullptr;
+            fptest::Expect0(nwStNURB2(2, 2, adCpnt, adKnot, 2, 0, &pzLine), "nwStNURB2");
+            if (pzLine != nullptr) {
+                fptest::Expect0(ax_AttachUvcGeometry(vUvc[i], pzLine, 1), "ax_AttachUvcGeometry");
+                nwFreNbs(&pzLine);
+            }
+        }
+    }
+
     // 1 v = 0, 2 v = 1, 3 u = 0, 4 u = 1; 0 inside.
     static int BoundaryFlagOf(const std::array<double, 2>& a, const std::array<double, 2>& b)
     {
