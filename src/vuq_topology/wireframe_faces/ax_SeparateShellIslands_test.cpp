@@ -61,10 +61,7 @@ TEST_F(SeparateShellIslandsTest, EachIslandGetsAShellTheGivenOneKeepsTheLast)
         EXPECT_EQ(bNewVolume ? 3 : 1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_VOLUME));
         EXPECT_EQ(pVolume, VolumeOf(v[2]));
         for (int i = 0; i < 2; ++i)
-            if (bNewVolume)
-                EXPECT_NE(pVolume, VolumeOf(v[i]));
-            else
-                EXPECT_EQ(pVolume, VolumeOf(v[i]));
+            EXPECT_EQ(bNewVolume == 0, pVolume == VolumeOf(v[i])) << "shell " << i;
         EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
     }
 }
