@@ -2,12 +2,15 @@
 // make them, through the B-rep factory.
 //
 //   PolygonFace(corners, L, senses)  one face on the plane z = 0
-//       parametrised as (u, v) = (x, y) / L, trimmed by the closed polygon
+//       parametrised as (u, v) = (x, y) / L over [0, L]^2, trimmed by the closed polygon
 //       of the corners in order: use i goes from corner i to corner i + 1
 //       along a line edge that runs that way (sense 1, the default) or the
 //       other way (sense -1); straight UV curves along the edges; in an
 //       open shell of a new volume. Corners need not make a simple polygon: a
 //       figure eight crosses itself.
+//   SetBezier(uvc, controls, L)  the UV curve of a forward use gets, with
+//       its edge, the Bezier curve of the control points (first and last
+//       the edge's vertices) in space and their images in UV.
 //   AddPolygonLoop(face, corners, L)  a further loop of the face, the same
 //       way (an inner loop when the corners run clockwise).
 #ifndef LOOP_TEST_SUPPORT_H
@@ -31,6 +34,9 @@ protected:
     AX_ELEMENT* PolygonFace(const std::vector<Point3>& vCorner, double L, std::vector<int> vSense = {})
     {
         vSense.resize(vCorner.size(), 1);
+        // The face lies inside its surface's parameter square.
+        for (const Point3& p : vCorner)
+            EXPECT_TRUE(p[0] >= 0 && p[0] <= L && p[1] >= 0 && p[1] <= L && p[2] == 0) << "corner outside the plane";
         if (m_pzBody == nullptr)
             m_pzBody = NewBody();
         if (m_pShell == nullptr) {
@@ -57,6 +63,30 @@ protected:
                                                       vSense.data(), vBoundary.data(), nullptr);
         AttachLines(UvcsOf(pLoop), vCorner, vSense, L);
         return pLoop;
+    }
+
+    static void SetBezier(AX_ELEMENT* pUvc, const std::vector<Point3>& vControl, double L)
+    {
+        std::vector<double> v3, v2, vKnot;
+        for (const Point3& p : vControl) {
+            v3.insert(v3.end(), {p[0], p[1], p[2], 1.0});
+            v2.insert(v2.end(), {p[0] / L, p[1] / L, 0.0, 1.0});
+        }
+        const int n = static_cast<int>(vControl.size());
+        vKnot.assign(static_cast<size_t>(n), 0.0);
+        vKnot.resize(static_cast<size_t>(2 * n), 1.0);
+        NW_CURVE* pz3 = nullptr;
+        NW_CURVE* pz2 = nullptr;
+        fptest::Expect0(nwStNURB2(n, n, v3.data(), vKnot.data(), 3, 0, &pz3), "nwStNURB2");
+        fptest::Expect0(nwStNURB2(n, n, v2.data(), vKnot.data(), 2, 0, &pz2), "nwStNURB2");
+        if (pz3 != nullptr) {
+            pz3->clsflg = 0;
+            fptest::SetEdgeCurve(EdgeOf(pUvc), geotest::CurvePtr(pz3));
+        }
+        if (pz2 != nullptr) {
+            fptest::Expect0(ax_AttachUvcGeometry(pUvc, pz2, 1), "ax_AttachUvcGeometry");
+            nwFreNbs(&pz2);
+        }
     }
 
     // The edge of a UV curve.
