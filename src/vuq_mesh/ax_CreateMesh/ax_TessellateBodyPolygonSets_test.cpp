@@ -82,7 +82,7 @@ std::vector<std::string>& Messages()
     return v;
 }
 
-int Collect(int iKind, int iLevel, const char* acText)
+int Collect(int /*iKind*/, int /*iLevel*/, const char* acText)
 {
     Messages().push_back(acText);
     return 0;
