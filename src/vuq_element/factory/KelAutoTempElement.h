@@ -10,8 +10,9 @@
 class KelAutoTempElement : public KxuNonCopyable {
 public:
     explicit KelAutoTempElement(AX_ELEMENT* pzElement = nullptr) : m_pzElement(pzElement) {}
-    // Deletes the element (ax_delatr) unless it is null; a failure is only
-    // logged ("Free", its code, "DeleteElement").
+    // Deletes the element unless it is null (a volume with ax_RemoveVolume,
+    // an attribute with ax_delatr); a failure is only logged ("Free", its
+    // code, "DeleteElement").
     ~KelAutoTempElement();
 
     AX_ELEMENT* Get() const { return m_pzElement; }
