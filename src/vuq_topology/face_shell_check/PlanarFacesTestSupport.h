@@ -14,8 +14,8 @@
 //                      normals in one shell.
 //   AttachGridMesh(face, rect, n)  a hand-made mesh of the face: the n x n
 //                      grid of its uv rectangle, two triangles per cell
-//                      about du x dv, with the pair (0.001, 1), finer than
-//                      any pair the checks ask for, so it is kept.
+//                      about du x dv, made for the checks' default pair
+//                      (0.05, 5), so the checks keep it.
 #ifndef PLANAR_FACES_TEST_SUPPORT_H
 #define PLANAR_FACES_TEST_SUPPORT_H
 
@@ -148,8 +148,8 @@ inline void AttachGridMesh(AX_ELEMENT* pFace, const PlaneRect& r, int n)
     void* pv = nullptr;
     ASSERT_EQ(0, ax_AllocateMeshData(&pv));
     AX_MESH* pz = static_cast<AX_MESH*>(pv);
-    pz->adTol[0] = 0.001;
-    pz->adTol[1] = 1.0;
+    pz->adTol[0] = 0.05;
+    pz->adTol[1] = 5.0;
     const int nSide = n + 1;
     pz->nPoint = nSide * nSide;
     pz->adPoint = CallocArray<double>(3 * static_cast<size_t>(pz->nPoint));

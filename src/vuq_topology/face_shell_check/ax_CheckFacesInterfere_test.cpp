@@ -92,6 +92,29 @@ TEST_F(FacesInterfereTest, TheRoughModeWidensTheDistanceByTheMeshTolerance)
     EXPECT_EQ(1, bInterfere);
 }
 
+// The same on the trimmed surfaces alone, meshed over their whole range.
+TEST_F(FacesInterfereTest, TrimmedSurfacesByTheRoughMeshTest)
+{
+    AX_ELEMENT* pA = m_zFaces.AddRect(m_pShell, {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}});
+    AX_ELEMENT* pB = m_zFaces.AddRect(m_pShell, {{0, 0, 0.5}, {4, 0, 0}, {0, 4, 0}});
+    AX_ELEMENT* pTSurA = nullptr;
+    AX_ELEMENT* pTSurB = nullptr;
+    ASSERT_EQ(0, ax_GetFaceTSur(pA, &pTSurA));
+    ASSERT_EQ(0, ax_GetFaceTSur(pB, &pTSurB));
+    for (double dToInt : {0.2, 0.45}) {
+        int bInterfere = -1;
+        double dDist = -1;
+        ASSERT_EQ(0, ax_CheckSurfacesInterfere(dToInt, pTSurA, pTSurB, &bInterfere, &dDist, nullptr, nullptr));
+        EXPECT_EQ(dToInt > 0.3 ? 1 : 0, bInterfere) << dToInt;
+        if (bInterfere != 0) {
+            EXPECT_NEAR(0.5, dDist, 1e-9);
+        }
+    }
+    QrvErrorLogScope zLog;
+    int bInterfere = -1;
+    EXPECT_EQ(1, ax_CheckSurfacesInterfere(0.1, nullptr, pTSurB, &bInterfere, nullptr, nullptr, nullptr));
+}
+
 // The plane x = 2 (y in [1, 3], z in [-1, 1]) crosses the floor in its
 // interior: every mode finds it, and the crossing modes report a point on
 // the line x = 2, y in [1, 3] of the floor.
