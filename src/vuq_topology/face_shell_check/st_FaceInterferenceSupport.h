@@ -1,4 +1,4 @@
-// Small pieces shared by the interference tests of faces: points and unit
+// Helpers shared by the interference tests of faces: points and unit
 // normals of a face's surface, and the mesh test with its candidates.
 #ifndef ST_FACE_INTERFERENCE_SUPPORT_H
 #define ST_FACE_INTERFERENCE_SUPPORT_H
