@@ -12,12 +12,22 @@
 //                      the shell given (direction +1).
 //   AddBoxFaces(...)   the six faces of an axis-aligned box with outward
 //                      normals in one shell.
+//   AttachGridMesh(face, rect, n)  a hand-made mesh of the face: the n x n
+//                      grid of its uv rectangle, two triangles per cell
+//                      about du x dv, made for the checks' default pair
+//                      (0.05, 5), so the checks keep it.
 #ifndef PLANAR_FACES_TEST_SUPPORT_H
 #define PLANAR_FACES_TEST_SUPPORT_H
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
+#include "vuq_access/element_access/body_model/ax_MeshRecord.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/qox3_interface/ax_AllocateMeshNData.h"
+#include "vuq_utility/ax_Memory.h"
+
 #include <array>
+#include <cmath>
 #include <map>
 #include <utility>
 #include <vector>
@@ -124,6 +134,55 @@ private:
     std::map<AX_ELEMENT*, Point3> m_mPoint;
     std::map<std::pair<AX_ELEMENT*, AX_ELEMENT*>, AX_ELEMENT*> m_mEdge;
 };
+
+template <class T>
+T* CallocArray(size_t n)
+{
+    void* pv = nullptr;
+    EXPECT_EQ(0, ax_calloc(n, sizeof(T), &pv));
+    return static_cast<T*>(pv);
+}
+
+inline void AttachGridMesh(AX_ELEMENT* pFace, const PlaneRect& r, int n)
+{
+    void* pv = nullptr;
+    ASSERT_EQ(0, ax_AllocateMeshData(&pv));
+    AX_MESH* pz = static_cast<AX_MESH*>(pv);
+    pz->adTol[0] = 0.05;
+    pz->adTol[1] = 5.0;
+    const int nSide = n + 1;
+    pz->nPoint = nSide * nSide;
+    pz->adPoint = CallocArray<double>(3 * static_cast<size_t>(pz->nPoint));
+    pz->adNormal = CallocArray<double>(3 * static_cast<size_t>(pz->nPoint));
+    pz->adUV = CallocArray<double>(2 * static_cast<size_t>(pz->nPoint));
+    const Point3 N = {r.du[1] * r.dv[2] - r.du[2] * r.dv[1], r.du[2] * r.dv[0] - r.du[0] * r.dv[2],
+                      r.du[0] * r.dv[1] - r.du[1] * r.dv[0]};
+    const double dN = std::sqrt(N[0] * N[0] + N[1] * N[1] + N[2] * N[2]);
+    for (int j = 0; j < nSide; ++j)
+        for (int i = 0; i < nSide; ++i) {
+            const int k = j * nSide + i;
+            const double u = r.u0 + (r.u1 - r.u0) * i / n, v = r.v0 + (r.v1 - r.v0) * j / n;
+            const Point3 p = At(r, u, v);
+            for (int c = 0; c < 3; ++c) {
+                pz->adPoint[3 * k + c] = p[c];
+                pz->adNormal[3 * k + c] = N[c] / dN;
+            }
+            pz->adUV[2 * k] = u;
+            pz->adUV[2 * k + 1] = v;
+        }
+    pz->nPolygon = 2 * n * n;
+    pz->aiPolygon = CallocArray<int32_t>(3 * static_cast<size_t>(pz->nPolygon));
+    int t = 0;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) {
+            const int a = j * nSide + i, b = a + 1, c = a + nSide + 1, d = a + nSide;
+            const int32_t tri[6] = {a, b, c, a, c, d};
+            for (int q = 0; q < 6; ++q)
+                pz->aiPolygon[3 * t + q] = tri[q];
+            t += 2;
+        }
+    ASSERT_EQ(0, ax_UpdateFaceMesh(pFace, pz));
+}
 
 } // namespace pftest
 
