@@ -11,34 +11,11 @@
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
+#include "vuq_topology/wireframe_faces/st_UseGroups.h"
 
 namespace {
 
-typedef int (*ClassifyFunction)(AX_ELEMENT* pzParent, int* pnGroup, int** ppnSize, AX_ELEMENT**** pppzGroup);
-
-// Owns the three outputs of a classification.
-class Classification {
-public:
-    Classification() = default;
-    ~Classification()
-    {
-        if (m_appzGroup != nullptr)
-            for (int i = 0; i < m_nGroup; ++i) {
-                void* pv = m_appzGroup[i];
-                ax_free(&pv);
-            }
-        void* pv = m_appzGroup;
-        ax_free(&pv);
-        pv = m_anSize;
-        ax_free(&pv);
-    }
-    Classification(const Classification&) = delete;
-    Classification& operator=(const Classification&) = delete;
-
-    int m_nGroup = 0;
-    int* m_anSize = nullptr;
-    AX_ELEMENT*** m_appzGroup = nullptr;
-};
+using wftopo::ClassifyFunction;
 
 int st_CreateUnSharedFace(AX_ELEMENT* pzFace, int nTFace, AX_ELEMENT** apzTFace, AX_ELEMENT** ppzNewFace)
 {
@@ -120,7 +97,7 @@ int st_UnShareFaceInVolOrShl(AX_ELEMENT* pzFace, ClassifyFunction pfClassify, in
     if (nTFace < 2)
         return 0;
 
-    Classification zGroups;
+    wftopo::UseGroups zGroups;
     if (pfClassify(pzFace, &zGroups.m_nGroup, &zGroups.m_anSize, &zGroups.m_appzGroup) != 0)
         return ax_Fail(acName, 11, "pUnShareFaceInVolOrShlFunc");
     if (zGroups.m_nGroup > 1) {
