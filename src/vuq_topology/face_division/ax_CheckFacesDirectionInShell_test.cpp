@@ -12,6 +12,8 @@
 
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
+#include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -143,14 +145,10 @@ TEST_F(FacesDirectionTest, OpenShellsAndMissingMeshes)
     EXPECT_TRUE(Wrong().empty());
 
     BuildCube();
-    // A mesh made for finer tolerances than the check asks for is kept,
-    // empty as it is.
-    void* pv = nullptr;
-    ASSERT_EQ(0, ax_calloc(1, sizeof(AX_MESH), &pv));
-    auto* pzEmpty = static_cast<AX_MESH*>(pv);
-    pzEmpty->adTol[0] = 0.01;
-    pzEmpty->adTol[1] = 1.0;
-    ASSERT_EQ(0, ax_SetFaceMesh(m_zShape.vFace[2], pzEmpty));
+    // A face the tessellator cannot mesh (a uv-curve without 2D curve)
+    // gets a mesh without points.
+    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(
+                     shapetest::UvcsOf(shapetest::LoopsOf(m_zShape.vFace[2]).at(0)).at(0)));
     QrvErrorLogScope log;
     AX_ELEMENT** ap = nullptr;
     int n = -1;

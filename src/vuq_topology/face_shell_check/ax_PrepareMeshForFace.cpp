@@ -1,308 +1,219 @@
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 
-#include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
+#include "vuq_topology/face_shell_check/st_CorrespondingMesh.h"
+
 #include "vuq_access/element_access/body_model/ax_GetMeshData.h"
-#include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
-#include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
-#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/triangulation/ax_TriangulateOn2D.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_CreateGroup.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
+#include "vuq_element/brep_edit/body_marks/ax_RemoveUvGeometry.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/conversion/KelKeepCurrentBody.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
+#include "vuq_topology/edge_sequence/ax_MaintainDirectionFlag.h"
+#include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
+#include "vuq_uv/ax_cluvfc2.h"
+#include "vuq_uv/ax_stfcpu.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
-#include "mox_utility/base/KxuGuard.h"
-#include "nurbs/nf/nf_eval.h"
-#include "nurbs/nw/nw_eval.h"
 
-#include <algorithm>
-#include <array>
-#include <cmath>
+#include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_surface.h"
+#include "nurbs/zb/er_stack.h"
+
 #include <memory>
 #include <vector>
 
 namespace {
 
 constexpr int AX_RC_INTERNAL = 99;
-constexpr int ST_LOOP_OF_VERTEX = 2;
-// Refinement of a sampled span stops after this many halvings.
-constexpr int ST_MAX_DEPTH = 6;
-// Spans of a UV curve sampled at first, at most.
-constexpr int ST_MAX_FIRST_SPANS = 64;
-constexpr double ST_PI = 3.14159265358979323846;
-// Point and both first derivatives.
-constexpr int ST_DERIVATIVES = 3;
+constexpr int ST_NBF_PLAIN = 0;
+constexpr int ST_NBF_BOUNDED_PLANE = 1;
 
 struct st_AxFree {
     void operator()(void* p) const { ax_free(&p); }
 };
 
-using Uv = std::array<double, 2>;
-using Xyz = std::array<double, 3>;
-
-std::vector<AX_ELEMENT*> st_List(AX_ELEMENT* pzParent, int iListType, bool* pbOk)
-{
+// The uv-curves of the face, loop by loop from each loop's first, with
+// their direction flags.
+struct st_DirectionFlags {
+    std::unique_ptr<AX_ELEMENT*, st_AxFree> zUvc;
+    std::unique_ptr<int, st_AxFree> zFlag;
     int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    std::vector<AX_ELEMENT*> v;
-    *pbOk = ax_GetAllElement(pzParent, iListType, &n, &ap) == 0;
-    std::unique_ptr<AX_ELEMENT*, st_AxFree> z(ap);
-    if (*pbOk && ap != nullptr)
-        v.assign(ap, ap + n);
-    return v;
-}
 
-double st_Dist(const Xyz& a, const Xyz& b)
-{
-    return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
-}
-
-// Samples of the face's loops in its parameter plane.
-class st_LoopSampler {
-public:
-    st_LoopSampler(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const double adMeshTol[2])
-        : m_zTol(zTol), m_pzSurface(pzSurface), m_dChord(adMeshTol[0]), m_dTurn(adMeshTol[1] * ST_PI / 180.0)
+    void Restore() const
     {
-    }
-
-    // The loop's polygon: every UV curve from its loop start, its end left
-    // to the next. false when the loop cannot be sampled.
-    bool Sample(AX_ELEMENT* pzLoop, std::vector<Uv>* pvUv) const
-    {
-        bool bOk = false;
-        const std::vector<AX_ELEMENT*> vpzUvc = st_List(pzLoop, AX_LIST_LOOP_UVC, &bOk);
-        if (!bOk)
-            return false;
-        pvUv->clear();
-        for (AX_ELEMENT* pzUvc : vpzUvc) {
-            int iStatus = 0, iDir = 0;
-            NW_CURVE* pz2D = nullptr;
-            if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0 || pz2D == nullptr ||
-                ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0 || (iDir != 1 && iDir != -1))
-                return false;
-            if (!SampleCurve(pz2D, iDir, pvUv))
-                return false;
-        }
-        // Repeated points (a UV curve of no length) would stop the
-        // triangulation.
-        std::vector<Uv> v;
-        for (const Uv& p : *pvUv)
-            if (v.empty() || std::hypot(p[0] - v.back()[0], p[1] - v.back()[1]) > m_zTol.undflw)
-                v.push_back(p);
-        while (v.size() > 1 && std::hypot(v.front()[0] - v.back()[0], v.front()[1] - v.back()[1]) <= m_zTol.undflw)
-            v.pop_back();
-        *pvUv = v;
-        return v.size() >= 3;
-    }
-
-    bool Point(const Uv& uv, Xyz* pzPoint, Xyz* pzDu, Xyz* pzDv) const
-    {
-        return nfGtPtVc(&m_zTol, ST_DERIVATIVES, uv[0], uv[1], m_pzSurface, pzPoint->data(), pzDu->data(), pzDv->data()) == 0;
-    }
-
-private:
-    bool UvAt(const NW_CURVE* pz2D, double t, Uv* pUv) const
-    {
-        double ad[3] = {0.0, 0.0, 0.0};
-        if (nwGtPtVc(&m_zTol, 0, t, pz2D, ad, nullptr, nullptr) != 0)
-            return false;
-        *pUv = {ad[0], ad[1]};
-        return true;
-    }
-    bool XyzAt(const Uv& uv, Xyz* p) const
-    {
-        return nfGtPtVc(&m_zTol, 0, uv[0], uv[1], m_pzSurface, p->data(), nullptr, nullptr) == 0;
-    }
-
-    bool SampleCurve(const NW_CURVE* pz2D, int iDir, std::vector<Uv>* pvUv) const
-    {
-        int nKnot = 0;
-        double* pdKnot = nullptr;
-        if (gm_GetNbcKnots(m_zTol.undflw, pz2D, &nKnot, &pdKnot) != 0 || nKnot < 2) {
-            std::unique_ptr<double, st_AxFree> z(pdKnot);
-            return false;
-        }
-        std::unique_ptr<double, st_AxFree> zKnot(pdKnot);
-        // The knot spans, refined where the surface asks for it: a UV
-        // curve whose image is straight keeps its ends only, so that the
-        // triangles do not cut across the surface from it.
-        std::vector<double> vT(pdKnot, pdKnot + std::min(nKnot, ST_MAX_FIRST_SPANS + 1));
-        vT.back() = pdKnot[nKnot - 1];
-        if (iDir < 0)
-            std::reverse(vT.begin(), vT.end());
-        for (size_t i = 0; i + 1 < vT.size(); ++i)
-            if (!SampleSpan(pz2D, vT[i], vT[i + 1], 0, pvUv))
-                return false;
-        return true;
-    }
-
-    // The span's start, and its inner samples where the chord strays from
-    // the surface or turns too much.
-    bool SampleSpan(const NW_CURVE* pz2D, double t0, double t1, int iDepth, std::vector<Uv>* pvUv) const
-    {
-        Uv a{}, b{}, m{};
-        Xyz pa{}, pb{}, pm{};
-        const double tm = 0.5 * (t0 + t1);
-        if (!UvAt(pz2D, t0, &a) || !UvAt(pz2D, t1, &b) || !UvAt(pz2D, tm, &m) || !XyzAt(a, &pa) || !XyzAt(b, &pb) ||
-            !XyzAt(m, &pm))
-            return false;
-        bool bSplit = false;
-        if (iDepth < ST_MAX_DEPTH) {
-            const Xyz c = {0.5 * (pa[0] + pb[0]), 0.5 * (pa[1] + pb[1]), 0.5 * (pa[2] + pb[2])};
-            const Xyz d0 = {pm[0] - pa[0], pm[1] - pa[1], pm[2] - pa[2]};
-            const Xyz d1 = {pb[0] - pm[0], pb[1] - pm[1], pb[2] - pm[2]};
-            const double l0 = std::sqrt(d0[0] * d0[0] + d0[1] * d0[1] + d0[2] * d0[2]);
-            const double l1 = std::sqrt(d1[0] * d1[0] + d1[1] * d1[1] + d1[2] * d1[2]);
-            double dTurn = 0.0;
-            if (l0 > m_zTol.pnttol && l1 > m_zTol.pnttol) {
-                const double c01 = (d0[0] * d1[0] + d0[1] * d1[1] + d0[2] * d1[2]) / (l0 * l1);
-                dTurn = std::acos(std::max(-1.0, std::min(1.0, c01)));
-            }
-            // The half chords turn by half of what the span's chord turns
-            // against its neighbours on an even curve.
-            bSplit = st_Dist(pm, c) > m_dChord || 2.0 * dTurn > m_dTurn;
-        }
-        if (!bSplit) {
-            pvUv->push_back(a);
-            return true;
-        }
-        return SampleSpan(pz2D, t0, tm, iDepth + 1, pvUv) && SampleSpan(pz2D, tm, t1, iDepth + 1, pvUv);
-    }
-
-    ZB_TOL m_zTol;
-    const NF_SURFACE* m_pzSurface;
-    double m_dChord, m_dTurn;
-};
-
-double st_SignedArea(const std::vector<Uv>& v)
-{
-    double d = 0.0;
-    for (size_t i = 0; i < v.size(); ++i) {
-        const Uv& p = v[i];
-        const Uv& q = v[(i + 1) % v.size()];
-        d += p[0] * q[1] - q[0] * p[1];
-    }
-    return 0.5 * d;
-}
-
-// Frees a mesh record that was not handed to the face.
-struct st_MeshFree {
-    void operator()(AX_MESH* p) const
-    {
-        void* pv = p;
-        ax_FreeMeshData(&pv);
+        for (int i = 0; i < n; ++i)
+            ax_SetUvcDirectionFlag(zUvc.get()[i], zFlag.get()[i]);
     }
 };
 
-template <class T>
-T* st_Calloc(size_t n)
+int st_SaveDirectionFlag(AX_ELEMENT* pzFace, st_DirectionFlags* pz)
 {
-    void* pv = nullptr;
-    if (ax_calloc(n, sizeof(T), &pv) != 0)
-        return nullptr;
-    return static_cast<T*>(pv);
+    static const char* const acName = "st_SaveDirectionFlag";
+    if (pz == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    int nLoop = 0;
+    AX_ELEMENT** apzLoop = nullptr;
+    if (ax_GetFaceAllLoop(pzFace, &nLoop, &apzLoop) != 0)
+        return ax_Fail(acName, 2, "ax_GetFaceAllLoop");
+    std::unique_ptr<AX_ELEMENT*, st_AxFree> zLoop(apzLoop);
+    int nUvc = 0;
+    for (int i = 0; i < nLoop; ++i) {
+        int n = 0;
+        AX_ELEMENT** ap = nullptr;
+        const int iRc = ax_GetLoopAllUVc(apzLoop[i], &n, &ap);
+        std::unique_ptr<AX_ELEMENT*, st_AxFree> z(ap);
+        if (iRc != 0)
+            return ax_Fail(acName, 3, "ax_GetLoopAllUVc");
+        nUvc += n;
+    }
+    void* pvUvc = nullptr;
+    void* pvFlag = nullptr;
+    if (ax_calloc(static_cast<size_t>(nUvc), sizeof(AX_ELEMENT*), &pvUvc) != 0 ||
+        ax_calloc(static_cast<size_t>(nUvc), sizeof(int), &pvFlag) != 0) {
+        ax_free(&pvUvc);
+        return ax_Fail(acName, 4, "ax_calloc");
+    }
+    pz->zUvc.reset(static_cast<AX_ELEMENT**>(pvUvc));
+    pz->zFlag.reset(static_cast<int*>(pvFlag));
+    pz->n = 0;
+    for (int i = 0; i < nLoop; ++i) {
+        AX_ELEMENT* pzFirst = nullptr;
+        if (ax_GetLoopFirstUvc(apzLoop[i], &pzFirst) != 0)
+            return ax_Fail(acName, 5, "ax_GetLoopFirstUvc");
+        // The ring is walked at most as far as the loops were counted.
+        for (AX_ELEMENT* pzUvc = pzFirst; pzUvc != nullptr && pz->n < nUvc;) {
+            int iFlag = 0;
+            if (ax_GetUvcDirectionFlag(pzUvc, &iFlag) != 0)
+                return ax_Fail(acName, 6, "ax_GetUvcDirectionFlag");
+            pz->zUvc.get()[pz->n] = pzUvc;
+            pz->zFlag.get()[pz->n] = iFlag;
+            ++pz->n;
+            if (ax_GetUvcNextInLoop(pzUvc, &pzUvc) != 0)
+                return ax_Fail(acName, 7, "ax_GetUvcNextInLoop");
+            if (pzUvc == pzFirst)
+                break;
+        }
+    }
+    return 0;
 }
 
-int st_MakeMesh(const double adMeshTol[2], AX_ELEMENT* pzFace)
+// The uv-curves of a face on a bounded plane made again from its edges.
+int st_RecalcUV(AX_ELEMENT* pzFace)
 {
-    static const char* const acName = "ax_PrepareMeshForFace";
-    double adTol[3];
-    if (ax_GetTol(adTol) != 0)
-        return ax_Fail(acName, 2, "ax_GetTol");
-    const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
+    static const char* const acName = "st_RecalcUV";
     NF_SURFACE* pzSurface = nullptr;
     if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        return ax_Fail(acName, 11, "ax_GetFaceSurfGeometryPtr");
+        return ax_Fail(acName, 1, "ax_GetFaceSurfGeometryPtr");
+    int iType = ST_NBF_PLAIN;
+    if (ac_GetNbfType(pzSurface, &iType) != 0)
+        return ax_Fail(acName, 2, "ac_GetNbfType");
+    if (iType != ST_NBF_BOUNDED_PLANE)
+        return 0;
+    struct st_TypeBack {
+        NF_SURFACE* pz;
+        int iType;
+        ~st_TypeBack() { ac_SetNbfType(pz, iType); }
+    } zBack{pzSurface, iType};
+    if (ac_SetNbfType(pzSurface, ST_NBF_PLAIN) != 0)
+        return ax_Fail(acName, 3, "ac_SetNbfType");
+    if (ax_RemoveFaceUvGeometry(pzFace) != 0)
+        return ax_Fail(acName, 4, "ax_RemoveFaceUvGeometry");
+    if (ax_stfcpu(pzFace) != 0)
+        return ax_Fail(acName, 5, "ax_stfcpu");
+    if (ax_cluvfc(pzFace) != 0)
+        return ax_Fail(acName, 6, "ax_cluvfc");
+    return 0;
+}
 
-    // The outer loop first: the triangulation takes holes after it.
-    AX_ELEMENT* pzOuter = nullptr;
-    if (ax_GetFaceFirstOuterLoop(pzFace, &pzOuter) != 0 || pzOuter == nullptr)
-        return ax_Fail(acName, 11, "ax_GetFaceFirstOuterLoop");
-    bool bOk = false;
-    std::vector<AX_ELEMENT*> vpzLoop = {pzOuter};
-    for (AX_ELEMENT* pzLoop : st_List(pzFace, AX_LIST_FACE_LOOP, &bOk)) {
-        int iType = -1;
-        if (pzLoop != pzOuter && ax_GetLoopType(pzLoop, &iType) == 0 && iType != ST_LOOP_OF_VERTEX)
-            vpzLoop.push_back(pzLoop);
-    }
-    if (!bOk)
-        return ax_Fail(acName, 11, "ax_GetAllElement");
+int st_MeshPointCount(AX_ELEMENT* pzFace)
+{
+    AX_MESH* pzMesh = nullptr;
+    int n = 0;
+    if (ax_GetFaceMesh(pzFace, &pzMesh) != 0 || pzMesh == nullptr || ax_GetMeshNumPnt(pzMesh, &n) != 0)
+        return 0;
+    return n;
+}
 
-    const st_LoopSampler zSampler(zTol, pzSurface, adMeshTol);
-    std::vector<Uv> vUv;
-    std::vector<int> viCount, viIndex;
-    for (AX_ELEMENT* pzLoop : vpzLoop) {
-        std::vector<Uv> v;
-        if (!zSampler.Sample(pzLoop, &v))
-            return ax_Fail(acName, 12, "loop cannot be sampled");
-        viCount.push_back(static_cast<int>(v.size()));
-        for (const Uv& p : v) {
-            viIndex.push_back(static_cast<int>(vUv.size()));
-            vUv.push_back(p);
+// A face whose mesh came out empty: a copy in a body of its own, freed of
+// its too short edges and meshed again, lends its mesh when it has points.
+// Every way through here that finds no mesh is a quiet success.
+int st_RepairEmptyMesh(const double adMeshTol[2], AX_ELEMENT* pzFace)
+{
+    static const char* const acName = "ax_PrepareMeshForFace";
+    // The copy and its look-up by id run in the temporary body; the
+    // caller's body is current again afterwards.
+    vuq::KelKeepCurrentBody zKeepBody;
+    _AX_BODY* pzTemp = nullptr;
+    if (ax_CreateGroup(-1, 0, nullptr, "tmp-body", &pzTemp) != 0 || pzTemp == nullptr)
+        return ax_Fail(acName, 21, "ax_CreateGroup");
+    struct st_TempBody {
+        _AX_BODY* pz;
+        ~st_TempBody()
+        {
+            // Meshes go first: removing a face need not free its mesh.
+            int n = 0;
+            AX_ELEMENT** ap = nullptr;
+            if (ax_GetAllElement(pz, AX_LIST_BODY_FACE, &n, &ap) == 0)
+                for (int i = 0; i < n; ++i)
+                    ax_RemoveFaceMesh(ap[i]);
+            std::unique_ptr<AX_ELEMENT*, st_AxFree> z(ap);
+            if (ax_RemoveBody(AX_REMOVE_BODY_DELETE, &pz, nullptr) != 0)
+                ax_Warn("ax_PrepareMeshForFace", 0, "ax_RemoveBody");
         }
-        if (pzLoop == pzOuter && st_SignedArea(v) == 0.0)
-            return ax_Fail(acName, 12, "loop cannot be sampled");
+    } zTemp{pzTemp};
+    if (ax_SetCurrentBody(pzTemp) != 0)
+        return ax_Fail(acName, 22, "ax_SetCurrentBody");
+    KelAutoMappingArrayPtr zMapping;
+    if (zMapping.Init() != 0)
+        return ax_Fail(acName, 23, "ax_InitMappingArray");
+    AX_ELEMENT* pzCopy = nullptr;
+    if (ax_CopyFace(pzFace, 0, nullptr, 0, zMapping.Get(), &pzCopy) != 0 || pzCopy == nullptr)
+        return ax_Fail(acName, 24, "ax_CopyFace");
+    int nEdge = 0;
+    AX_ELEMENT** apzEdge = nullptr;
+    const int iRc = ax_CollectAllEdgeInFace(pzCopy, &nEdge, &apzEdge);
+    std::unique_ptr<AX_ELEMENT*, st_AxFree> zEdge(apzEdge);
+    if (iRc != 0)
+        return ax_Fail(acName, 25, "ax_CollectAllEdgeInFace");
+    int32_t iId = 0;
+    if (ax_getidx(pzCopy, &iId) != 0)
+        return ax_Fail(acName, 26, "ax_getidx");
+    for (int i = 0; i < nEdge; ++i) {
+        AX_ELEMENT* pzEdge = apzEdge[i];
+        if (ax_DeleteOneShortEdge(&pzEdge, 1, 0) != 0)
+            ax_Warn(acName, 27, "ax_DeleteOneShortEdge");
     }
-    // The face's normal is the surface's where the outer loop runs
-    // counter-clockwise in the parameter plane.
-    const bool bReversed = st_SignedArea(std::vector<Uv>(vUv.begin(), vUv.begin() + viCount[0])) < 0.0;
-
-    std::vector<double> vd2D;
-    for (const Uv& p : vUv)
-        vd2D.insert(vd2D.end(), {p[0], p[1]});
-    int nTri = 0;
-    int* piTri = nullptr;
-    if (ax_TriangulateOn2D(adTol, static_cast<int>(vUv.size()), vd2D.data(), static_cast<int>(viCount.size()),
-                           viCount.data(), viIndex.data(), &nTri, &piTri) != 0 ||
-        nTri < 1) {
-        std::unique_ptr<int, st_AxFree> z(piTri);
-        return ax_Fail(acName, 21, "ax_TriangulateOn2D");
+    AX_ELEMENT* pzFound = nullptr;
+    if (ax_ckfcid(iId, &pzFound) != 0 || pzFound != pzCopy) {
+        erClear();
+        return 0;
     }
-    std::unique_ptr<int, st_AxFree> zTri(piTri);
-
-    const size_t nPoint = vUv.size();
-    std::unique_ptr<AX_MESH, st_MeshFree> zMesh(st_Calloc<AX_MESH>(1));
-    if (!zMesh)
-        return ax_Fail(acName, 31, "ax_calloc");
-    zMesh->adPoint = st_Calloc<double>(3 * nPoint);
-    zMesh->adNormal = st_Calloc<double>(3 * nPoint);
-    zMesh->adUV = st_Calloc<double>(2 * nPoint);
-    zMesh->aiPolygon = st_Calloc<int32_t>(3 * static_cast<size_t>(nTri));
-    if (zMesh->adPoint == nullptr || zMesh->adNormal == nullptr || zMesh->adUV == nullptr ||
-        zMesh->aiPolygon == nullptr)
-        return ax_Fail(acName, 31, "ax_calloc");
-    zMesh->adTol[0] = adMeshTol[0];
-    zMesh->adTol[1] = adMeshTol[1];
-    zMesh->nPoint = static_cast<int32_t>(nPoint);
-    zMesh->nPolygon = nTri;
-    for (size_t i = 0; i < nPoint; ++i) {
-        Xyz p{}, du{}, dv{};
-        if (!zSampler.Point(vUv[i], &p, &du, &dv))
-            return ax_Fail(acName, 11, "nfGtPtVc");
-        Xyz n = {du[1] * dv[2] - du[2] * dv[1], du[2] * dv[0] - du[0] * dv[2], du[0] * dv[1] - du[1] * dv[0]};
-        const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        const double s = l > adTol[1] ? (bReversed ? -1.0 : 1.0) / l : 0.0;
-        for (int k = 0; k < 3; ++k) {
-            zMesh->adPoint[3 * i + k] = p[k];
-            zMesh->adNormal[3 * i + k] = s * n[k];
-        }
-        zMesh->adUV[2 * i] = vUv[i][0];
-        zMesh->adUV[2 * i + 1] = vUv[i][1];
+    if (st_RecalcUV(pzCopy) != 0)
+        ax_Warn(acName, 28, "st_RecalcUV");
+    if (ax_CreateMeshForFace(adMeshTol, pzCopy) != 0 || st_MeshPointCount(pzCopy) == 0)
+        return 0;
+    AX_MESH* pzMesh = nullptr;
+    if (ax_GetFaceMesh(pzCopy, &pzMesh) != 0 || ax_SetFaceMesh(pzCopy, nullptr) != 0)
+        return ax_Fail(acName, 29, "ax_SetFaceMesh");
+    if (ax_UpdateFaceMesh(pzFace, pzMesh) != 0) {
+        // Back to the copy, which frees it with the temporary body.
+        ax_SetFaceMesh(pzCopy, pzMesh);
+        return ax_Fail(acName, 30, "ax_UpdateFaceMesh");
     }
-    for (int i = 0; i < nTri; ++i) {
-        const int* t = piTri + 3 * i;
-        int32_t* o = zMesh->aiPolygon + 3 * i;
-        o[0] = t[0];
-        o[1] = bReversed ? t[2] : t[1];
-        o[2] = bReversed ? t[1] : t[2];
-    }
-    if (ax_UpdateFaceMesh(pzFace, zMesh.get()) != 0)
-        return ax_Fail(acName, 41, "ax_UpdateFaceMesh");
-    zMesh.release();
     return 0;
 }
 
@@ -314,19 +225,51 @@ int ax_PrepareMeshForFace(const double adMeshTol[2], AX_ELEMENT* pzFace, int* pb
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         if (pbMade != nullptr)
             *pbMade = 0;
-        if (adMeshTol == nullptr || pzFace == nullptr || !(adMeshTol[0] > 0.0) || !(adMeshTol[1] > 0.0))
+        if (adMeshTol == nullptr || pzFace == nullptr)
             return ax_Fail(acName, 1, "NULL pointer");
-        AX_MESH* pzOld = nullptr;
-        if (ax_GetFaceMesh(pzFace, &pzOld) != 0)
-            return ax_Fail(acName, 11, "ax_GetFaceMesh");
-        double adOld[2] = {0.0, 0.0};
-        if (pzOld != nullptr && ax_GetMeshTol(pzOld, adOld) == 0 && adOld[0] <= adMeshTol[0] &&
-            adOld[1] <= adMeshTol[1])
+        // A pair the tessellator refuses is refused before the face's flags
+        // are touched.
+        if (!(adMeshTol[0] > 0.0) || !(adMeshTol[1] > 0.0) || !(adMeshTol[1] <= 90.0))
+            return ax_Fail(acName, 1, "invalid tolerance");
+        double adTol[3];
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(acName, 2, "ax_GetTol");
+        vuq::KelKeepCurrentBody zKeepBody;
+        const int iHas = st_HasCorrespondingMeshInFace(adMeshTol, adTol[1], pzFace);
+        if (iHas > 0)
+            return ax_Fail(acName, 3, "st_HasCorrespondingMeshInFace");
+        if (iHas == ST_MESH_CORRESPONDS)
             return 0;
-        if (const int iRc = st_MakeMesh(adMeshTol, pzFace))
-            return iRc;
+
+        st_DirectionFlags zFlags;
+        if (st_SaveDirectionFlag(pzFace, &zFlags) != 0)
+            return ax_Fail(acName, 4, "st_SaveDirectionFlag");
+        int bChanged = 0;
+        if (ax_MaintainDirectionFlag(pzFace, &bChanged) != 0)
+            return ax_Fail(acName, 5, "ax_MaintainDirectionFlag");
+        // What the upkeep changed holds only while the mesh is made.
+        struct st_FlagsBack {
+            const st_DirectionFlags& z;
+            bool bOn;
+            ~st_FlagsBack()
+            {
+                if (bOn)
+                    z.Restore();
+            }
+        } zBack{zFlags, bChanged != 0};
+        for (int i = 0; i < zFlags.n; ++i) {
+            int iFlag = 0;
+            if (ax_GetUvcDirectionFlag(zFlags.zUvc.get()[i], &iFlag) == 0 && iFlag == 0) {
+                zFlags.Restore();
+                break;
+            }
+        }
+        if (ax_CreateMeshForFace(adMeshTol, pzFace) != 0)
+            return ax_Fail(acName, 6, "ax_CreateMeshForFace");
         if (pbMade != nullptr)
             *pbMade = 1;
-        return 0;
+        if (st_MeshPointCount(pzFace) > 0)
+            return 0;
+        return st_RepairEmptyMesh(adMeshTol, pzFace);
     });
 }

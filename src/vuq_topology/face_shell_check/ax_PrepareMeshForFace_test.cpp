@@ -7,6 +7,9 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 #include "vuq_uv/ax_ReverseFace.h"
+#include "vuq_list/ax_CurrentBody.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "hdr/testing/ErrorLogScope.h"
 
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
@@ -99,9 +102,10 @@ TEST_F(PrepareMeshTest, CubeFacesFaceOutwards)
     }
 }
 
-// A mesh made for tolerances not above those asked is kept; a finer
-// request makes a new one. A reversed face faces the other way.
-TEST_F(PrepareMeshTest, KeptRemadeAndReversed)
+// A mesh is kept only for its own pair (within the zero tolerance); a
+// coarser or a finer request makes a new one. A reversed face faces the
+// other way.
+TEST_F(PrepareMeshTest, KeptOnlyForItsOwnPair)
 {
     BuildCube();
     AX_ELEMENT* pzTop = m_zShape.vFace[1];
@@ -109,18 +113,21 @@ TEST_F(PrepareMeshTest, KeptRemadeAndReversed)
     ASSERT_EQ(0, ax_PrepareMeshForFace(kSettings, pzTop, &bMade));
     EXPECT_EQ(1, bMade);
     const AX_MESH* pzFirst = MeshOf(pzTop);
-    const double adCoarser[2] = {0.2, 10.0};
-    ASSERT_EQ(0, ax_PrepareMeshForFace(adCoarser, pzTop, &bMade));
+    const double adNear[2] = {kSettings[0] + 0.5 * m_adTol[1], kSettings[1]};
+    ASSERT_EQ(0, ax_PrepareMeshForFace(adNear, pzTop, &bMade));
     EXPECT_EQ(0, bMade);
     EXPECT_EQ(pzFirst, MeshOf(pzTop));
-    const double adFiner[2] = {0.05, 10.0};
+    const double adCoarser[2] = {0.2, 10.0};
+    ASSERT_EQ(0, ax_PrepareMeshForFace(adCoarser, pzTop, &bMade));
+    EXPECT_EQ(1, bMade);
+    EXPECT_EQ(0.2, MeshOf(pzTop)->adTol[0]);
+    const double adFiner[2] = {0.2, 5.0};
     ASSERT_EQ(0, ax_PrepareMeshForFace(adFiner, pzTop, &bMade));
     EXPECT_EQ(1, bMade);
-    EXPECT_EQ(0.05, MeshOf(pzTop)->adTol[0]);
+    EXPECT_EQ(5.0, MeshOf(pzTop)->adTol[1]);
 
     ASSERT_EQ(0, ax_ReverseFace(pzTop));
-    const double adFinest[2] = {0.01, 10.0};
-    ASSERT_EQ(0, ax_PrepareMeshForFace(adFinest, pzTop, nullptr));
+    ASSERT_EQ(0, ax_PrepareMeshForFace(kSettings, pzTop, nullptr));
     EXPECT_NEAR(-1.0, VectorArea(MeshOf(pzTop))[2], 1e-12);
 }
 
@@ -144,28 +151,102 @@ TEST_F(PrepareMeshTest, CurvedFacesWithinTheChord)
     EXPECT_NEAR(dCircle, VectorArea(MeshOf(m_pTop))[2], 0.03 * dCircle);
 }
 
-// A loop that cannot be sampled leaves the face without mesh; null
-// arguments are refused.
-TEST_F(PrepareMeshTest, Refused)
+// A face the tessellator cannot mesh (a uv-curve without 2D curve, which
+// its copy keeps) ends with an empty mesh and success; bad arguments are
+// refused.
+TEST_F(PrepareMeshTest, EmptyMeshAndRefusals)
 {
     BuildCube();
     AX_ELEMENT* pzFace = m_zShape.vFace[0];
     AX_ELEMENT* pzUvc = BrepListOf(BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).at(0);
     ASSERT_EQ(0, ax_RemoveUvc2DGeometry(pzUvc));
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    const size_t nBody = BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY).size();
     QrvErrorLogScope log;
     int bMade = -1;
-    EXPECT_EQ(12, ax_PrepareMeshForFace(kSettings, pzFace, &bMade));
-    EXPECT_EQ(0, bMade);
-    EXPECT_EQ(nullptr, MeshOf(pzFace));
-    int bDone = -1;
-    EXPECT_EQ(10, ax_PrepareMeshForBody(kSettings, Body(), &bDone));
-    EXPECT_EQ(0, bDone);
-    const double adZero[2] = {0.0, 10.0};
-    EXPECT_EQ(1, ax_PrepareMeshForFace(adZero, m_zShape.vFace[1], nullptr));
+    EXPECT_EQ(0, ax_PrepareMeshForFace(kSettings, pzFace, &bMade));
+    EXPECT_EQ(1, bMade);
+    ASSERT_NE(nullptr, MeshOf(pzFace));
+    EXPECT_EQ(0, MeshOf(pzFace)->nPoint);
+    // The temporary body of the repair is gone; the current body is back.
+    EXPECT_EQ(nBody, BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY).size());
+    _AX_BODY* pzAfter = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzAfter));
+    EXPECT_EQ(pzCurrent, pzAfter);
+
+    const double aaBad[][2] = {{0.0, 10.0}, {0.1, 0.0}, {0.1, 91.0}};
+    for (const auto& a : aaBad)
+        EXPECT_EQ(1, ax_PrepareMeshForFace(a, m_zShape.vFace[1], nullptr));
+    EXPECT_EQ(nullptr, MeshOf(m_zShape.vFace[1]));
     EXPECT_EQ(1, ax_PrepareMeshForFace(nullptr, m_zShape.vFace[1], nullptr));
     EXPECT_EQ(1, ax_PrepareMeshForFace(kSettings, nullptr, nullptr));
+    int bDone = -1;
     EXPECT_EQ(1, ax_PrepareMeshForBody(kSettings, nullptr, &bDone));
-    EXPECT_EQ(1, ax_PrepareMeshForBody(kSettings, Body(), nullptr));
+    EXPECT_EQ(0, bDone);
+}
+
+// Flags that do not chain the loop are put in order for the meshing and
+// given back afterwards: the mesh covers the face as it should, and the
+// uv-curve keeps the flag it had.
+TEST_F(PrepareMeshTest, DirectionFlagsGivenBackAfterMeshing)
+{
+    BuildCube();
+    AX_ELEMENT* pzTop = m_zShape.vFace[1];
+    AX_ELEMENT* pzUvc = BrepListOf(BrepListOf(pzTop, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).at(1);
+    int iFlag = 0;
+    ASSERT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iFlag));
+    ASSERT_EQ(0, ax_SetUvcDirectionFlag(pzUvc, -iFlag));
+    int bMade = 0;
+    ASSERT_EQ(0, ax_PrepareMeshForFace(kSettings, pzTop, &bMade));
+    EXPECT_EQ(1, bMade);
+    const AX_MESH* pz = MeshOf(pzTop);
+    ASSERT_NE(nullptr, pz);
+    EXPECT_NEAR(1.0, Area(pz), 1e-12);
+    EXPECT_NEAR(1.0, VectorArea(pz)[2], 1e-12);
+    int iAfter = 0;
+    ASSERT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iAfter));
+    EXPECT_EQ(-iFlag, iAfter);
+}
+
+// The unit square at z = 0 with a corner cut by an edge of 1e-6 whose
+// uv-curve has no 2D curve: the face itself meshes empty, its copy without
+// the short edge meshes, and the face ends with the copy's mesh.
+TEST_F(PrepareMeshTest, EmptyMeshTakenFromTheCopyWithoutShortEdges)
+{
+    m_pzBody = NewBody();
+    AX_ELEMENT* pzFace = nullptr;
+    AX_ELEMENT* pzShort = nullptr;
+    {
+        axtest::BrepBodyBuilder b(m_pzBody);
+        AX_ELEMENT* v[5] = {b.AddVertex({0, 0, 0}), b.AddVertex({1, 0, 0}), b.AddVertex({1, 1, 0}),
+                            b.AddVertex({0, 1, 0}), b.AddVertex({0, 1 - 1e-6, 0})};
+        AX_ELEMENT* e[5];
+        for (int i = 0; i < 5; ++i)
+            e[i] = b.AddLineEdge(v[i], v[(i + 1) % 5]);
+        pzShort = e[3];
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        pzFace = b.AddPlanarFace(pShell, {{e[0], 1}, {e[1], 1}, {e[2], 1}, {e[3], 1}, {e[4], 1}});
+    }
+    ASSERT_EQ(0, ax_RemoveUvc2DGeometry(BrepListOf(pzShort, AX_LIST_EDGE_UVC).at(0)));
+    _AX_BODY* pzCurrent = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzCurrent));
+    const size_t nBody = BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY).size();
+    QrvErrorLogScope log;
+    int bMade = 0;
+    ASSERT_EQ(0, ax_PrepareMeshForFace(kSettings, pzFace, &bMade));
+    EXPECT_EQ(1, bMade);
+    const AX_MESH* pz = MeshOf(pzFace);
+    ASSERT_NE(nullptr, pz);
+    EXPECT_EQ(4, pz->nPoint);
+    EXPECT_NEAR(1.0, Area(pz), 1e-5);
+    EXPECT_EQ(kSettings[0], pz->adTol[0]);
+    // The face itself is untouched: five edges in its loop.
+    EXPECT_EQ(5u, BrepListOf(BrepListOf(pzFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC).size());
+    EXPECT_EQ(nBody, BrepListOf(reinterpret_cast<AX_ELEMENT*>(m_pzModel), AX_LIST_MODEL_BODY).size());
+    _AX_BODY* pzAfter = nullptr;
+    ASSERT_EQ(0, ax_GetCurrentBody(&pzAfter));
+    EXPECT_EQ(pzCurrent, pzAfter);
 }
 
 } // namespace
