@@ -5,7 +5,10 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
+#include "vuq_list/KliListType.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_mesh/ax_CreateMesh/ax_CreateMesh.h"
 #include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyWithMesh.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_topology/face_shell_check/st_CheckFacesDuplicatePartlyWithBoundaryEdge.h"
@@ -277,6 +280,33 @@ int ax_IsExistFacesDuplicatePartlyIn2FaceArrays(int nFace0, AX_ELEMENT** apzFace
         void* pv = apzPair;
         ax_free(&pv);
         *pbExistFacePairDuplicatePartly = nPair > 0 ? 1 : 0;
+        return 0;
+    });
+}
+
+int ax_CheckFacesDuplicatePartlyInBody(AX_ELEMENT* pzBody, double dTolMerge, double dTolArea,
+                                       const double adTolMesh[2], int* pnPair, AX_ELEMENT*** ppapzPair,
+                                       double** ppadArea)
+{
+    static const char* const acName = "ax_CheckFacesDuplicatePartlyInBody";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        if (pzBody == nullptr || adTolMesh == nullptr || pnPair == nullptr || ppapzPair == nullptr)
+            return ax_Fail(acName, 1, "null pointer");
+        *pnPair = 0;
+        *ppapzPair = nullptr;
+        if (ax_CreateMeshForBody(adTolMesh, pzBody) != 0)
+            return ax_Fail(acName, 11, "ax_CreateMeshForBody");
+        int nFace = 0;
+        AX_ELEMENT** apzFace = nullptr;
+        if (ax_GetAllElement(pzBody, AX_LIST_BODY_FACE, &nFace, &apzFace) != 0)
+            return ax_Fail(acName, 12, "ax_GetAllElement");
+        const int iRc = ax_CheckFacesDuplicatePartlyInFaceArray(nFace, apzFace, dTolMerge, dTolArea, 0, nullptr, 0, 0,
+                                                                AX_DUPLICATE_PARTLY_ALL_PAIRS, pnPair, ppapzPair,
+                                                                ppadArea);
+        void* pv = apzFace;
+        ax_free(&pv);
+        if (iRc != 0)
+            return ax_Fail(acName, 20, "ax_CheckFacesDuplicatePartlyInFaceArray");
         return 0;
     });
 }

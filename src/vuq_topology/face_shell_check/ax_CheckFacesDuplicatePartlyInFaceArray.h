@@ -44,6 +44,13 @@ int ax_IsExistFacesDuplicatePartlyIn2FaceArrays(int nFace0, AX_ELEMENT** apzFace
                                                 AX_ELEMENT** apzFace1, double dTolMerge, double dTolArea,
                                                 int bCalcMesh, const double adTolMesh[2], int bBoundary,
                                                 int iNoEffect, int* pbExist);
+// Every face of the body, meshed anew with adTolMesh; pairs neither
+// confirmed nor limited. 0; 1 "null pointer" (body, mesh tolerances, count
+// or pair output); 11 ax_CreateMeshForBody; 12 ax_GetAllElement; 20 the
+// search.
+int ax_CheckFacesDuplicatePartlyInBody(AX_ELEMENT* pzBody, double dTolMerge, double dTolArea,
+                                       const double adTolMesh[2], int* pnPair, AX_ELEMENT*** ppapzPair,
+                                       double** ppadArea);
 
 // The driver: nArray 1 pairs within the first array, 2 across the arrays.
 int st_CheckFacesDuplicatePartlyIn2FaceArrays(int nFace0, AX_ELEMENT** apzFace0, int nFace1, AX_ELEMENT** apzFace1,

@@ -199,6 +199,31 @@ TEST_F(PartlyDuplicateArrayTest, FacesWithoutMeshes)
     EXPECT_EQ(5.0, pz->adTol[1]);
 }
 
+// The body form meshes every face and reports every pair with its areas.
+TEST_F(PartlyDuplicateArrayTest, PairsOfABody)
+{
+    AX_ELEMENT* pBody = reinterpret_cast<AX_ELEMENT*>(m_pzBody);
+    int nPair = -1;
+    AX_ELEMENT** apzPair = nullptr;
+    double* adArea = nullptr;
+    ASSERT_EQ(0, ax_CheckFacesDuplicatePartlyInBody(pBody, 0.01, 0.1, kMeshTol, &nPair, &apzPair, &adArea));
+    ASSERT_EQ(2, nPair);
+    const AX_ELEMENT* apzExpected[4] = {m_zFace.at('A'), m_zFace.at('B'), m_zFace.at('C'), m_zFace.at('D')};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(apzExpected[i], apzPair[i]);
+        EXPECT_NEAR(0.5, adArea[i], 1e-9);
+    }
+    void* pv = apzPair;
+    ax_free(&pv);
+    pv = adArea;
+    ax_free(&pv);
+    for (char c : std::string("ABCD"))
+        EXPECT_TRUE(HasMesh(c)) << c;
+    QrvErrorLogScope zLog;
+    EXPECT_EQ(1, ax_CheckFacesDuplicatePartlyInBody(pBody, 0.01, 0.1, nullptr, &nPair, &apzPair, nullptr));
+    EXPECT_EQ(1, ax_CheckFacesDuplicatePartlyInBody(nullptr, 0.01, 0.1, kMeshTol, &nPair, &apzPair, nullptr));
+}
+
 TEST_F(PartlyDuplicateArrayTest, BrokenPromisesAreRefused)
 {
     QrvErrorLogScope zLog;
