@@ -129,6 +129,9 @@ function(kernel_module_tests)
       endif()
       # A test binary links the aids of the directories whose objects it links.
       add_executable(test_${m} ${tests} ${objs} ${aids})
+      # Test code is most of the build and little of the run: it is compiled
+      # unoptimised, while the kernel objects it links keep the flavour's flags.
+      target_compile_options(test_${m} PRIVATE -O0)
       target_include_directories(test_${m} PRIVATE ${KERNEL_INCLUDE_DIRS})
       target_include_directories(test_${m} SYSTEM PRIVATE ${Boost_INCLUDE_DIRS})
       target_link_libraries(test_${m} PRIVATE ${ext} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -1,5 +1,6 @@
 // Scope guard of one temporary element (the attribute of a temporary element
-// group, for one): the element goes when the scope ends, on every way out.
+// group, a face under construction, a volume): the element goes when the
+// scope ends, on every way out.
 #ifndef KEL_AUTO_TEMP_ELEMENT_H
 #define KEL_AUTO_TEMP_ELEMENT_H
 
@@ -10,8 +11,10 @@
 class KelAutoTempElement : public KxuNonCopyable {
 public:
     explicit KelAutoTempElement(AX_ELEMENT* pzElement = nullptr) : m_pzElement(pzElement) {}
-    // Deletes the element (ax_delatr) unless it is null; a failure is only
-    // logged ("Free", its code, "DeleteElement").
+    // Deletes the element unless it is null: a face with ax_delfac keeping
+    // its trimmed surface, a volume with ax_RemoveVolume, anything else (an
+    // attribute) with ax_delatr. A failure is only logged ("Free", its
+    // code, "DeleteElement").
     ~KelAutoTempElement();
 
     AX_ELEMENT* Get() const { return m_pzElement; }

@@ -15,7 +15,7 @@
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
-#include "vuq_utility/ax_ShowMessageString.h"
+#include "vuq_utility/MessageCaptureTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -26,40 +26,7 @@ namespace {
 
 using uvtest::P3;
 
-std::vector<std::string> g_vMessage;
-int RecordMessage(int, int, const char* acText)
-{
-    g_vMessage.emplace_back(acText != nullptr ? acText : "");
-    return 0;
-}
-
-// The messages shown at a debug level, the old level and callback put back.
-class MessageCapture {
-public:
-    explicit MessageCapture(int iLevel) : m_iLevel(ax_GetDebugLevel()), m_pfOld(ax_SetMessageCallback(RecordMessage))
-    {
-        g_vMessage.clear();
-        ax_SetDebugLevelOnly(iLevel);
-    }
-    ~MessageCapture()
-    {
-        ax_SetMessageCallback(m_pfOld);
-        ax_SetDebugLevelOnly(m_iLevel);
-    }
-    MessageCapture(const MessageCapture&) = delete;
-    MessageCapture& operator=(const MessageCapture&) = delete;
-    static int Count(const std::string& strPart)
-    {
-        int n = 0;
-        for (const std::string& str : g_vMessage)
-            n += str.find(strPart) != std::string::npos ? 1 : 0;
-        return n;
-    }
-
-private:
-    int m_iLevel;
-    AX_MESSAGE_CALLBACK m_pfOld;
-};
+using msgtest::MessageCapture;
 
 class SeparateLoopTest : public uvtest::UvFaceFixture {
 protected:
@@ -201,7 +168,7 @@ TEST_F(SeparateLoopTest, TangentAtTheFirstCutIsOnlyReported)
     AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
     ASSERT_EQ(0, df_SeparateLoop(0, 1, 0, adP, adCorner[2], adQ, adCorner[0], m_apzTable[0], &m_pzHalf1, &m_pzHalf2,
                                  apzVertex));
-    EXPECT_TRUE(g_vMessage.empty());
+    EXPECT_TRUE(MessageCapture::Messages().empty());
 }
 
 TEST_F(SeparateLoopTest, DividedFaceCopiesTheListedCurvesAndFaceUses)

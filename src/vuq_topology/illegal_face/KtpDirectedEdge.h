@@ -48,6 +48,13 @@ public:
 
     bool IsReversed() const { return m_iDirection == -1; }
 
+    // The same edge object run the same way.
+    bool operator==(const KtpDirectedEdge& o) const
+    {
+        return m_pzEdge.GetObjectHeader() == o.m_pzEdge.GetObjectHeader() && IsReversed() == o.IsReversed();
+    }
+    bool operator!=(const KtpDirectedEdge& o) const { return !(*this == o); }
+
     AX_ELEMENT* GetStartVertex() const
     {
         return KxuLogRethrow("KtpDirectedEdge::GetStartVertex", "vuq_topology/KtpDirectedEdge", __LINE__,

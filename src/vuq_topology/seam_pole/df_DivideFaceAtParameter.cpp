@@ -109,6 +109,17 @@ struct Crossing {
     AX_ELEMENT* pzVertex = nullptr;
 };
 
+// The id shown in traces; 0 when it cannot be read.
+int32_t IdOf(AX_ELEMENT* pz)
+{
+    int32_t iId = 0;
+    if (pz == nullptr || ax_getidx(pz, &iId) != 0) {
+        erClear();
+        return 0;
+    }
+    return iId;
+}
+
 int Fail(int iCode, const char* acText, int* pbUnsuitable)
 {
     if (pbUnsuitable != nullptr && (iCode == 11 || iCode == 16 || iCode == 20))
@@ -946,6 +957,12 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     if (pzFace == nullptr || (iDir != 1 && iDir != 2))
         return ax_Fail(NAME, 1, "NULL input");
     const int k = iDir - 1;
+    if (ax_GetDebugLevel() > 5) {
+        char ac[96];
+        std::snprintf(ac, sizeof ac, "(%s) ***** Start to Divide ***** index =(%ld)", NAME,
+                      static_cast<long>(IdOf(pzFace)));
+        ax_ShowMessageString(1, 6, ac);
+    }
 
     double adTol[3], dUvTol = 0.0;
     if (ax_GetTol(adTol) != 0 || ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol) != 0)
@@ -988,11 +1005,9 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     if (ax_AdjustLoopDirection(pzFace, AX_LOOPDIR_RESET_TFACE, &nReversed) != 0)
         return ax_Fail(NAME, 2002, "ax_AdjustLoopDirection");
     if (nReversed > 0 && ax_GetDebugLevel() > 0) {
-        int32_t iId = 0;
-        if (ax_getidx(pzFace, &iId) != 0)
-            erClear();
         char ac[96];
-        std::snprintf(ac, sizeof ac, "(%s) loop direction of face %ld is reverse.", NAME, static_cast<long>(iId));
+        std::snprintf(ac, sizeof ac, "(%s) loop direction of face %ld is reverse.", NAME,
+                      static_cast<long>(IdOf(pzFace)));
         ax_ShowMessageString(2, 1, ac);
     }
     std::vector<AX_ELEMENT*> vLoop, vTFace;
@@ -1359,6 +1374,11 @@ static int st_DivideFaceByParameter3Body(AX_ELEMENT* pzFace, int iDir, double dP
     for (int i = 0; i < 2; ++i) {
         if (ax_setidx(apzNew[i], iMaxFace + 1 + i) != 0)
             return ax_Fail(NAME, 41, "ax_setidx");
+        if (ax_GetDebugLevel() > 5) {
+            char ac[64];
+            std::snprintf(ac, sizeof ac, "Divided Face(%d) index=(%ld)", i + 1, static_cast<long>(iMaxFace + 1 + i));
+            ax_ShowMessageString(1, 6, ac);
+        }
         // The input face's attributes go to both faces.
         if (ax_CopyNonAssemblyAttribute(pzFace, apzNew[i]) != 0)
             ax_Warn(NAME, 0, "ax_CopyNonAssemblyAttribute");
@@ -1386,8 +1406,22 @@ int df_DivideFaceByParameter(AX_ELEMENT* pzFace, int iDir, double dPar, int* pnF
 int df_DivideFaceByParameter3(AX_ELEMENT* pzFace, int iDir, double dPar, int iCheck, int iLoose, int* pnFace,
                               AX_ELEMENT** ppzFace1, AX_ELEMENT** ppzFace2, int* pbFatal, int* pbUnsuitable)
 {
-    return KXU_GUARD_RC("df_DivideFaceByParameter3", 99, [&] {
+    // The input face is gone after a division: its id is read first.
+    const long iId = pzFace != nullptr ? static_cast<long>(IdOf(pzFace)) : 0;
+    const int iRc = KXU_GUARD_RC("df_DivideFaceByParameter3", 99, [&] {
         return st_DivideFaceByParameter3Body(pzFace, iDir, dPar, iCheck, iLoose, pnFace, ppzFace1, ppzFace2, pbFatal,
                                              pbUnsuitable);
     });
+    if (ax_GetDebugLevel() > 1) {
+        const bool bOut = iRc == 0 && ppzFace1 != nullptr && ppzFace2 != nullptr;
+        const long iId1 = bOut && *ppzFace1 != nullptr ? static_cast<long>(IdOf(*ppzFace1)) : 0;
+        const long iId2 = bOut && *ppzFace2 != nullptr ? static_cast<long>(IdOf(*ppzFace2)) : 0;
+        char ac[192];
+        std::snprintf(ac, sizeof ac,
+                      "(%s) Face index=(%ld)->(%ld,%ld),dir=(%ld),par=(%lf),END rc=(%ld)"
+                      "*************************************",
+                      NAME, iId, iId1, iId2, static_cast<long>(iDir), dPar, static_cast<long>(iRc));
+        ax_ShowMessageString(1, 2, ac);
+    }
+    return iRc;
 }

@@ -27,6 +27,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
+#include "vuq_utility/MessageCaptureTestSupport.h"
 
 #include "nurbs/ac/ac_curve.h"
 #include "nurbs/nw/nw_eval.h"
@@ -233,6 +234,39 @@ TEST_F(DivideFaceTest, NewFaceTakesTheAttributes)
     int iCreate = 0;
     ASSERT_EQ(0, ax_GetFaceCreateStatus(aFace[1], &iCreate));
     EXPECT_EQ(2, iCreate);
+}
+
+// The division's trace: its start and the new faces above debug level 5,
+// its end with the result above level 1, also when it refuses.
+TEST_F(DivideFaceTest, TraceNamesTheFaceAndItsHalves)
+{
+    m_pzBody = NewPolyFace({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}}, {{0, 1, 2, 3}}});
+    const int iId = axtest::BrepIdOf(m_pFace);
+    const std::string strName = "(df_DivideFaceByParameter3) ";
+    {
+        msgtest::MessageCapture zCapture(6);
+        const auto aFace = Divide(1, 0.5, 1);
+        ASSERT_NE(nullptr, aFace[1]);
+        const int i1 = axtest::BrepIdOf(aFace[0]), i2 = axtest::BrepIdOf(aFace[1]);
+        EXPECT_EQ(1, zCapture.Count(strName + "***** Start to Divide ***** index =(" + std::to_string(iId) + ")"));
+        EXPECT_EQ(1, zCapture.Count("Divided Face(1) index=(" + std::to_string(i1) + ")"));
+        EXPECT_EQ(1, zCapture.Count("Divided Face(2) index=(" + std::to_string(i2) + ")"));
+        EXPECT_EQ(1, zCapture.Count(strName + "Face index=(" + std::to_string(iId) + ")->(" + std::to_string(i1) +
+                                    "," + std::to_string(i2) + "),dir=(1),par=(0.500000),END rc=(0)****"));
+    }
+    {
+        msgtest::MessageCapture zCapture(2);
+        int nFace = 0;
+        AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+        EXPECT_EQ(1, df_DivideFaceByParameter3(nullptr, 1, 0.5, 0, 0, &nFace, &p1, &p2, nullptr, nullptr));
+        EXPECT_EQ(1, zCapture.Count(strName + "Face index=(0)->(0,0),dir=(1),par=(0.500000),END rc=(1)"));
+        EXPECT_EQ(0, zCapture.Count("Start to Divide"));
+    }
+    msgtest::MessageCapture zQuiet(1);
+    int nFace = 0;
+    AX_ELEMENT *p1 = nullptr, *p2 = nullptr;
+    EXPECT_EQ(1, df_DivideFaceByParameter3(nullptr, 1, 0.5, 0, 0, &nFace, &p1, &p2, nullptr, nullptr));
+    EXPECT_TRUE(zQuiet.Messages().empty());
 }
 
 // A hole beside the line stays a hole of the face that holds it.

@@ -1,0 +1,39 @@
+// An owning array of NURBS curves with its count: growing it keeps the
+// curves already there; destroying it frees every curve, then the array.
+#ifndef KXM_AUTO_NW_CURV_ARRAY_H
+#define KXM_AUTO_NW_CURV_ARRAY_H
+
+#include "nurbs/zb/zb_record.h"
+#include "nurbs/zb/zb_types.h"
+
+#include <vector>
+
+class KxmAutoNwCurvArray {
+public:
+    KxmAutoNwCurvArray() = default;
+    KxmAutoNwCurvArray(const KxmAutoNwCurvArray&) = delete;
+    KxmAutoNwCurvArray& operator=(const KxmAutoNwCurvArray&) = delete;
+    ~KxmAutoNwCurvArray()
+    {
+        for (NW_CURVE*& p : m_vpzCurve)
+            nwFreNbs(&p);
+    }
+
+    int GetNum() const { return static_cast<int>(m_vpzCurve.size()); }
+    // The curves from index i on (null past the end).
+    NW_CURVE* const* GetArray(int i = 0) const
+    {
+        return i < GetNum() ? m_vpzCurve.data() + i : nullptr;
+    }
+    // Takes the n curves (the array stays the caller's).
+    void Append(int n, NW_CURVE* const* apzCurve)
+    {
+        for (int i = 0; i < n; ++i)
+            m_vpzCurve.push_back(apzCurve[i]);
+    }
+
+private:
+    std::vector<NW_CURVE*> m_vpzCurve;
+};
+
+#endif
