@@ -46,6 +46,8 @@ TEST_F(BoundaryConfirmationTest, PairsOfFacesInAndAcrossAPlane)
         int iRc, bConfirmed;
     } aCase[] = {
         {"the same boundary", false, kO, kX, kY, 0, 1},
+        {"the same square lifted within the tolerance", false, {0, 0, 0.005}, kX, kY, 0, 1},
+        {"a small square inside, lifted, given first", true, {0.25, 0.25, 0.005}, {0.5, 0, 0}, {0, 0.5, 0}, 0, 1},
         {"a small square inside, given first", true, {0.25, 0.25, 0}, {0.5, 0, 0}, {0, 0.5, 0}, 0, 1},
         {"side by side", false, {1, 0, 0}, kX, kY, 0, 0},
         {"a small square inside, given second", false, {0.25, 0.25, 0}, {0.5, 0, 0}, {0, 0.5, 0}, iCut,
