@@ -321,8 +321,8 @@ int QvTessellateFace(AX_ELEMENT* pzFace, const QV_TESS_OPTIONS* pzOptions, const
     });
 }
 
-int QvTessellateBody(AX_ELEMENT* pzBody, const QV_TESS_OPTIONS* pzOptions, const double adTol[4], void* pReserved1,
-                     void* pReserved2, int* pnPoint, double** padPoint, int* pnTri, int** paiTri)
+int QvTessellateBody(AX_ELEMENT* pzBody, const QV_TESS_OPTIONS* pzOptions, const double adTol[4], void* /*pReserved1*/,
+                     void* /*pReserved2*/, int* pnPoint, double** padPoint, int* pnTri, int** paiTri)
 {
     return st_Run([&] {
         if (pzBody == nullptr || pzOptions == nullptr || pnPoint == nullptr || padPoint == nullptr ||
@@ -367,7 +367,7 @@ int QvTessellateBody(AX_ELEMENT* pzBody, const QV_TESS_OPTIONS* pzOptions, const
 }
 
 int QvTessellateBodyPolygonSets(AX_ELEMENT* pzBody, const QV_TESS_OPTIONS* pzOptions, const double adTol[4],
-                                void* pReserved1, void* pReserved2, int* pnFace, AX_ELEMENT*** papzFace,
+                                void* /*pReserved1*/, void* /*pReserved2*/, int* pnFace, AX_ELEMENT*** papzFace,
                                 int** panPoint, double*** paadPoint, double*** paadNormal, double*** paadUv,
                                 int** panTri, int*** paaiTri, int* pnEdge, AX_ELEMENT*** papzEdge, int* pnEdgePoint,
                                 double** padEdgePoint, int** panEdgePoint, int** paiEdgeIndex)
@@ -382,7 +382,7 @@ int QvTessellateBodyPolygonSets2(AX_ELEMENT* pzBody, const QV_TESS_OPTIONS* pzOp
                                  const std::vector<QvTessTol>* pvTolList, const QvFaceTolMap* pzFaceMap,
                                  int* pnFace, AX_ELEMENT*** papzFace, int** panPoint, double*** paadPoint,
                                  double*** paadNormal, double*** paadUv, int** panTri, int*** paaiTri,
-                                 int*** paaiPointId, int* pnPointId, AX_ELEMENT*** papzPointVertex, int iOption,
+                                 int*** paaiPointId, int* pnPointId, AX_ELEMENT*** papzPointVertex, int /*iOption*/,
                                  int* pnEdge, AX_ELEMENT*** papzEdge, int* pnEdgePoint, double** padEdgePoint,
                                  int** panEdgePoint, int** paiEdgeIndex, int*** paaiEdgePointId)
 {

@@ -30,7 +30,7 @@ const double c_dTwoPi = 2.0 * c_dPi;
 
 } // namespace
 
-extern "C" int nwCvLnNb(const ZB_TOL* pzTol, int iFlag, const double adP0[3], const double adP1[3], NW_CURVE** ppzCurve)
+extern "C" int nwCvLnNb(const ZB_TOL* /*pzTol*/, int iFlag, const double adP0[3], const double adP1[3], NW_CURVE** ppzCurve)
 {
     if (ppzCurve == nullptr || *ppzCurve != nullptr || adP0 == nullptr || adP1 == nullptr)
         return Fail("nwCvLnNb", 1, "illegal inputs ( crvpp )");
@@ -163,7 +163,7 @@ extern "C" int ap_InterpByDim5Crv(int32_t n, const double* adParam, const double
     return 0;
 }
 
-extern "C" int nwCirNbs(const ZB_TOL* pzTol, int iType, int32_t nSeg, double dStep, NW_CURVE** ppzCurve)
+extern "C" int nwCirNbs(const ZB_TOL* /*pzTol*/, int iType, int32_t nSeg, double dStep, NW_CURVE** ppzCurve)
 {
     const char* acName = "nwCirNbs";
     if (ppzCurve == nullptr || *ppzCurve != nullptr)

@@ -5,7 +5,7 @@
 #include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 
-extern "C" int nwDu1Nbs(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, NW_CURVE** ppzResult)
+extern "C" int nwDu1Nbs(const ZB_TOL* /*pzTol*/, const NW_CURVE* pzCurve, NW_CURVE** ppzResult)
 {
     if (pzCurve == nullptr) {
         erPush("nwDu1Nbs", 1, "illegal inputs ( crvp  )");

@@ -56,7 +56,7 @@ int LenNbs(const ZB_TOL* pzTol, const NW_CURVE* pzCurve, double* pdLength)
     return 0;
 }
 
-int MdfKnt(const ZB_TOL* pzTol, double dFactor, NW_CURVE* pzCurve)
+int MdfKnt(const ZB_TOL* /*pzTol*/, double dFactor, NW_CURVE* pzCurve)
 {
     if (pzCurve == nullptr) {
         erPush("MdfKnt", 1, "illegal inputs ( crvp )");

@@ -32,7 +32,7 @@ bool Speed(const ZB_TOL* pzTol, double t, const NW_CURVE* pzCrv, double* pdSpeed
 // Simpson sum over n panels of width w from a, the last ending at d. -1 when
 // the speed ratio across a panel exceeds 1e4 (a cusp: Simpson would be
 // poor); positive codes are evaluation failures, logged as nwLenSeg.
-int st_LenSegGeneral(const ZB_TOL* pzTol, int32_t iseg, double a, double d, const NW_CURVE* pzCrv, int32_t n,
+int st_LenSegGeneral(const ZB_TOL* pzTol, int32_t /*iseg*/, double a, double d, const NW_CURVE* pzCrv, int32_t n,
                      double w, double* pdLen)
 {
     double x = a;
@@ -252,7 +252,7 @@ extern "C" int apCalCos(const ZB_TOL* pzTol, const double* adPnt, int32_t iseg, 
     return 0;
 }
 
-extern "C" int nwNpPtSg(const ZB_TOL* pzTol, double dStep, int32_t iseg, double tmn, double tmx, const double* adPnt,
+extern "C" int nwNpPtSg(const ZB_TOL* pzTol, double /*dStep*/, int32_t iseg, double tmn, double tmx, const double* adPnt,
                         NW_CURVE* pzCrv, double* pdParam)
 {
     static const char* const kName = "nwNpPtSg";

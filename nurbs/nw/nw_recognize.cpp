@@ -263,7 +263,7 @@ extern "C" int nwApNbCr(const ZB_TOL* pzTol, double dTol, const NW_CURVE* pzCurv
     return 0;
 }
 
-extern "C" int nwApNbCo(const ZB_TOL* pzTol, double dTol, const NW_CURVE* pzCurve, int* piId, void** ppForm)
+extern "C" int nwApNbCo(const ZB_TOL* pzTol, double /*dTol*/, const NW_CURVE* pzCurve, int* piId, void** ppForm)
 {
     static const char* const kName = "nwApNbCo";
     if (piId == nullptr)

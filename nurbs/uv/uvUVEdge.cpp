@@ -193,7 +193,7 @@ int ap_CheckOpnCls(const double adTol[3], double dGapTol, NW_CURVE* pzCurve, int
     return 0;
 }
 
-int ap_CalcParameterRange1(const NW_CURVE* pzCurve, NW_CURVE* pzBoundary, const NF_SURFACE* pzSurface,
+int ap_CalcParameterRange1(const NW_CURVE* pzCurve, NW_CURVE* pzBoundary, const NF_SURFACE* /*pzSurface*/,
                            int32_t iClosed, double* pdTsta, double* pdTend)
 {
     static const char* const kName = "ap_CalcParameterRange1";

@@ -475,7 +475,7 @@ int nwSetRatFlg(NW_CURVE* pzCurve, int32_t ratflg)
     return 0;
 }
 
-int ap_cal2nd(const ZB_TOL* pzTol, const double d1[3], const double d2[3], double adOut[3])
+int ap_cal2nd(const ZB_TOL* /*pzTol*/, const double d1[3], const double d2[3], double adOut[3])
 {
     const double c[3] = {d1[1] * d2[2] - d1[2] * d2[1], d1[2] * d2[0] - d1[0] * d2[2],
                          d1[0] * d2[1] - d1[1] * d2[0]};

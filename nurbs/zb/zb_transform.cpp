@@ -183,7 +183,7 @@ extern "C" int nfMtxNbf(const ZB_TOL* pzTol, const double adM[16], NF_SURFACE* p
     return 0;
 }
 
-extern "C" int nvMtxNbv(const ZB_TOL* pzTol, const double adM[16], NV_VOLUME* pzVolume)
+extern "C" int nvMtxNbv(const ZB_TOL* /*pzTol*/, const double adM[16], NV_VOLUME* pzVolume)
 {
     if (pzVolume == nullptr || adM == nullptr) {
         erPush("nvMtxNbv", 1, "volp == NULL");
@@ -203,7 +203,7 @@ extern "C" int nvMtxNbv(const ZB_TOL* pzTol, const double adM[16], NV_VOLUME* pz
     return 0;
 }
 
-extern "C" int nwMovNbs(const ZB_TOL* pzTol, NW_CURVE* pzCurve, const double adVec[3])
+extern "C" int nwMovNbs(const ZB_TOL* /*pzTol*/, NW_CURVE* pzCurve, const double adVec[3])
 {
     if (pzCurve == nullptr || adVec == nullptr) {
         erPush("nwMovNbs", 1, "illegal inputs ( crvp )");

@@ -76,7 +76,7 @@ int sp_RotateAnalytic(const char* acName, AX_ELEMENT* pzFace, int iDir, double d
     return 0;
 }
 
-int sp_RotateClosdSurface(const double adTol[3], AX_ELEMENT* pzFace, int iDir, double dAngle)
+int sp_RotateClosdSurface(const double /*adTol*/[3], AX_ELEMENT* pzFace, int iDir, double dAngle)
 {
     static const char* const NAME = "sp_RotateClosdSurface";
     int aiClosed[2] = {0, 0};

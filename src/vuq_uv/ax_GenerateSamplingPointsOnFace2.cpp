@@ -10,7 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ac_SetNbfData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcFromFaceAndEdge.h"
-#include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"

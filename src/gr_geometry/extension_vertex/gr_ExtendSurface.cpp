@@ -218,7 +218,7 @@ namespace {
 // side that meets the surface.
 int st_SetControlPoints4ExtenstionSurface(const double adTol[3], const NF_SURFACE* pzSurface, int iBnd,
                                           const double* adDirections, double dLength, int32_t nU, int32_t nV,
-                                          int32_t nPatchU, int32_t nPatchV, double* adCpt)
+                                          int32_t /*nPatchU*/, int32_t nPatchV, double* adCpt)
 {
     static const char* const NAME = "st_SetControlPoints4ExtenstionSurface";
     if (iBnd < 1 || iBnd > 4)
@@ -546,7 +546,7 @@ namespace {
 
 // *piSkinny 1 when the strip between p1 and p2 of direction iDirFlag (0 u,
 // 1 v) is no wider than dDist at both ends of the other direction.
-int st_CheckSkinnySurface(const double adTol[3], double dDist, const NF_SURFACE* pzSurface, int iDirFlag, double p1,
+int st_CheckSkinnySurface(const double /*adTol*/[3], double dDist, const NF_SURFACE* pzSurface, int iDirFlag, double p1,
                           double p2, int* piSkinny)
 {
     static const char* const NAME = "st_CheckSkinnySurface";
@@ -996,7 +996,7 @@ int st_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], d
 
 int gr_ExtendSurface3(const GrgGeometryRoutines* pzCtx, const double adTol[3], double dTolDist, double dTolAngle,
                       const NF_SURFACE* pzSurface, int iBnd, double dExtParam, double dLength, double dMaxRatio,
-                      int iMode, int iIgnored, int bTryAnalytic, NF_SURFACE** ppzOut, int* piPlanarAdded,
+                      int iMode, int /*iIgnored*/, int bTryAnalytic, NF_SURFACE** ppzOut, int* piPlanarAdded,
                       int* piFolded, double* pdUsedLength, double* pdRatio)
 {
     const int iRc = st_ExtendSurface3(pzCtx, adTol, dTolDist, dTolAngle, pzSurface, iBnd, dExtParam, dLength,

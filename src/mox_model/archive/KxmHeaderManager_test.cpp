@@ -39,7 +39,7 @@ struct DuplicateCall {
     void* pUserData;
 };
 std::vector<DuplicateCall> s_vCalls;
-void st_OnDuplicate(KxmElement* pElement, const char* acFirst, const char* acSecond, void* pUserData)
+void st_OnDuplicate(KxmElement* /*pElement*/, const char* acFirst, const char* acSecond, void* pUserData)
 {
     s_vCalls.push_back({acFirst, acSecond, pUserData});
 }

@@ -151,7 +151,7 @@ void KxmElement::SerializeContents(KxmArchive& ar)
     });
 }
 
-void KxmElement::OnPostSerialize(KxmArchive& ar)
+void KxmElement::OnPostSerialize(KxmArchive& /*ar*/)
 {
     SendModelEvent(KXM_MODEL_EVENT_OBJECT_POST_SERIALIZE);
 }

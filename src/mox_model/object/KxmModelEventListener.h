@@ -18,18 +18,18 @@ public:
     // types outside 0..10 are ignored.
     void OnEvent(const KxmModelEvent& event) override;
 
-    virtual void OnObjectCreated(KxmObject* pObject) {}
-    virtual void OnObjectDeleted(KxmObject* pObject) {}
+    virtual void OnObjectCreated(KxmObject* /*pObject*/) {}
+    virtual void OnObjectDeleted(KxmObject* /*pObject*/) {}
     // Both kinds of deletion reach a listener that overrides only OnObjectDeleted.
     virtual void OnObjectDeletedBySmartPtr(KxmObject* pObject) { OnObjectDeleted(pObject); }
-    virtual void OnObjectPreChange(KxmObject* pObject) {}
-    virtual void OnObjectEvent4(KxmObject* pObject, uint64_t uArg1, uint64_t uArg2) {}
-    virtual void OnObjectEvent5(KxmObject* pObject, uint64_t uArg1, uint64_t uArg2) {}
-    virtual void OnObjectPropertyModified(KxmObject* pObject, int32_t iValue) {}
-    virtual void OnObjectPreShapeChange(KxmObject* pObject) {}
-    virtual void OnObjectPostSerialize(KxmObject* pObject) {}
-    virtual void OnObjectPreDeleteWithoutThrowEvent(KxmObject* pObject) {}
-    virtual void OnObjectPersistIdChanged(KxmObject* pObject, uint64_t uArg3, uint64_t uArg4) {}
+    virtual void OnObjectPreChange(KxmObject* /*pObject*/) {}
+    virtual void OnObjectEvent4(KxmObject* /*pObject*/, uint64_t /*uArg1*/, uint64_t /*uArg2*/) {}
+    virtual void OnObjectEvent5(KxmObject* /*pObject*/, uint64_t /*uArg1*/, uint64_t /*uArg2*/) {}
+    virtual void OnObjectPropertyModified(KxmObject* /*pObject*/, int32_t /*iValue*/) {}
+    virtual void OnObjectPreShapeChange(KxmObject* /*pObject*/) {}
+    virtual void OnObjectPostSerialize(KxmObject* /*pObject*/) {}
+    virtual void OnObjectPreDeleteWithoutThrowEvent(KxmObject* /*pObject*/) {}
+    virtual void OnObjectPersistIdChanged(KxmObject* /*pObject*/, uint64_t /*uArg3*/, uint64_t /*uArg4*/) {}
     virtual bool IsEventTarget(const KxmModelEvent& event);
 };
 

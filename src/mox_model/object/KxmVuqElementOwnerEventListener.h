@@ -12,12 +12,12 @@ public:
     // other types are ignored.
     void OnEvent(const KxmVuqElementOwnerEvent& event) override;
 
-    virtual void OnPostCopyAllAttribute(const KxmSmartPtr<KxmElementOwner>& pzSource,
-                                        const KxmSmartPtr<KxmElementOwner>& pzDestination, KxmElementMap* pzCopyMap)
+    virtual void OnPostCopyAllAttribute(const KxmSmartPtr<KxmElementOwner>& /*pzSource*/,
+                                        const KxmSmartPtr<KxmElementOwner>& /*pzDestination*/, KxmElementMap* /*pzCopyMap*/)
     {
     }
-    virtual void OnPostTransformAllAttribute(const KxmSmartPtr<KxmElementOwner>& pzSource, double dValue,
-                                             const double* adMatrix)
+    virtual void OnPostTransformAllAttribute(const KxmSmartPtr<KxmElementOwner>& /*pzSource*/, double /*dValue*/,
+                                             const double* /*adMatrix*/)
     {
     }
 };

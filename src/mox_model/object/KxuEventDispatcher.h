@@ -23,7 +23,7 @@ public:
     // Virtual so that a listener deleted through this base still unhooks.
     virtual ~KxuEventListener();
 
-    virtual void OnEvent(const T& event) {}
+    virtual void OnEvent(const T& /*event*/) {}
 
     // The dispatcher this listener is registered with, or null.
     KxuEventDispatcher<T>* GetDispatcher() const { return m_pDispatcher; }

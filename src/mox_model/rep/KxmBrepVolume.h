@@ -75,9 +75,12 @@ class KxmBrepVolume : public KxmCompRepChildElement, public KxmCompRepBackNetNod
     // Read and written directly by the element layer; never archived.
     int32_t GetDummyForVuqInternalUse(int iIndex) const;
     void SetDummyForVuqInternalUse(int iIndex, int32_t iValue);
-    // An attachment of the element layer, released with the volume.
-    KxuRefCountPointeeBase* GetAttachmentForVuqInternalUse() const { return m_pzAttachment.Get(); }
-    void SetAttachmentForVuqInternalUse(KxuRefCountPointeeBase* pzAttachment) { m_pzAttachment = pzAttachment; }
+    // The holder of the volume's BSP tree (a KmsBspTreeHolder of the mesh
+    // layer), none when the volume is made. The reader gets a reference of
+    // its own; a replaced holder loses the volume's reference and goes with
+    // its last one, and so does the volume's with the volume.
+    KxuRefCountPtr<KxuRefCountPointeeBase> GetBspTreeHolderForVuqInternalUse() const { return m_pzBspTreeHolder; }
+    void SetBspTreeHolderForVuqInternalUse(KxuRefCountPointeeBase* pzHolder) { m_pzBspTreeHolder = pzHolder; }
 
     KxmBrepVolumeShellListRUH& GetShellListRUHForMoxInternalUse() { return m_zShellListRUH; }
     const KxmCompRepBackNetRUH& GetBackNetRUHForMoxInternalUse() const { return m_zBackNetRUH; }
@@ -87,7 +90,7 @@ private:
     KxmCompRepBackNetRUH m_zBackNetRUH;
     int32_t m_iValue;
     int32_t m_aiDummy[2];
-    KxuRefCountPtr<KxuRefCountPointeeBase> m_pzAttachment;
+    KxuRefCountPtr<KxuRefCountPointeeBase> m_pzBspTreeHolder;
 };
 
 using KxmBrepVolumePtr = KxmSmartPtr<KxmBrepVolume>;

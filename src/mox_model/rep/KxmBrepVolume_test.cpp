@@ -42,6 +42,28 @@ protected:
     KxmBrepShellPtr m_pzA, m_pzB, m_pzC;
 };
 
+// A replaced holder goes with its last reference; a reader keeps its own.
+TEST_F(KxmBrepVolumeTest, BspTreeHolderIsCounted)
+{
+    struct Holder : KxuRefCountPointeeBase {
+        explicit Holder(int* pn) : pnGone(pn) {}
+        ~Holder() override { ++*pnGone; }
+        int* pnGone;
+    };
+    int nGone = 0;
+    KxmBrepVolumePtr pzVolume = Make<KxmBrepVolume>();
+    pzVolume->SetBspTreeHolderForVuqInternalUse(new Holder(&nGone));
+    {
+        KxuRefCountPtr<KxuRefCountPointeeBase> pzRead = pzVolume->GetBspTreeHolderForVuqInternalUse();
+        EXPECT_EQ(2u, pzRead->GetRefCount());
+        pzVolume->SetBspTreeHolderForVuqInternalUse(new Holder(&nGone));
+        EXPECT_EQ(0, nGone);
+    }
+    EXPECT_EQ(1, nGone);
+    pzVolume->SetBspTreeHolderForVuqInternalUse(nullptr);
+    EXPECT_EQ(2, nGone);
+}
+
 TEST_F(KxmBrepVolumeTest, NewVolumeIsDetachedWithItsDefaults)
 {
     KxmBrepVolumePtr pzVolume = Make<KxmBrepVolume>();
@@ -49,7 +71,7 @@ TEST_F(KxmBrepVolumeTest, NewVolumeIsDetachedWithItsDefaults)
     EXPECT_EQ(pzVolume->GetValueForVuqInternalUse(), -1);
     EXPECT_EQ(pzVolume->GetDummyForVuqInternalUse(0), 0);
     EXPECT_EQ(pzVolume->GetDummyForVuqInternalUse(1), 0);
-    EXPECT_EQ(pzVolume->GetAttachmentForVuqInternalUse(), nullptr);
+    EXPECT_TRUE(pzVolume->GetBspTreeHolderForVuqInternalUse().IsNull());
     EXPECT_EQ(pzVolume->GetObjectTypeCode(), 9);
     EXPECT_TRUE(pzVolume->IsBrepElement());
     EXPECT_TRUE(pzVolume->FindBelongingCompRepScope().IsNull());

@@ -51,7 +51,7 @@ bool KxmOccTreeVisitor::ShouldVisitChildOccInst(const KxmSmartPtr<KxmOccurrence>
     return !pzOcc->IsChildOccInstListOmitted();
 }
 
-void KxmOccTreeVisitor::OnExitOccurrence(const KxmSmartPtr<KxmOccurrence>& pzOcc) {}
+void KxmOccTreeVisitor::OnExitOccurrence(const KxmSmartPtr<KxmOccurrence>& /*pzOcc*/) {}
 
 void KxmOccTreeVisitor::GetInheritedMatrix(double* adTransform)
 {
@@ -155,7 +155,7 @@ bool KxmOccTreeVisitor::VisitBelow(const KxmSmartPtr<KxmOccurrence>& pzOcc)
     return true;
 }
 
-bool KxmOccTreeOccurrenceVisitor::OnOccInstFound(const KxmSmartPtr<KxmOccInst>& pzInst)
+bool KxmOccTreeOccurrenceVisitor::OnOccInstFound(const KxmSmartPtr<KxmOccInst>& /*pzInst*/)
 {
     return true;
 }

@@ -36,8 +36,8 @@ public:
     virtual bool OnRemoveProperty(int32_t iCode);
     // False for empty values, element references, cancelled markers and unknown types.
     virtual bool IsCopiablePropertyFrom(const KxmPropertyKey& key, const KxmPropertyContainer* pzSourceContainer) const;
-    virtual void OnPrePropertyModified(int32_t iCode) {}
-    virtual void OnPropertyModified(int32_t iCode) {}
+    virtual void OnPrePropertyModified(int32_t /*iCode*/) {}
+    virtual void OnPropertyModified(int32_t /*iCode*/) {}
     virtual void OnCollectAllPropertyKey(KxmPropertyKeySet* pzCollectedKeys) const;
     virtual bool OnIsEmptyPropertyContainer() const { return m_vzValueMap.empty(); }
     // The object that is marked as changing before a modification (may be null).

@@ -29,7 +29,7 @@ public:
 
     KxmObject* OnGetObjectForPropertyContainer() const override { return nullptr; }
     KxmModelSession* OnGetModelSessionForPropertyContainer() const override { return m_pSession; }
-    bool CachePersistIdFromPropertyToObjHeader(bool* pbDuplicated) override
+    bool CachePersistIdFromPropertyToObjHeader(bool* /*pbDuplicated*/) override
     {
         ++m_nCacheCalls;
         return true;

@@ -166,7 +166,7 @@ KelQox3Sax2SubHandler* KelHatchingPatternSubHandler::StartElement(const XMLCh* a
     });
 }
 
-void KelHatchingPatternSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName)
+void KelHatchingPatternSubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* acQName)
 {
     KXU_GUARD("KelHatchingPatternSubHandler::EndElement", [&] {
         switch (GetDepth()) {
@@ -263,8 +263,8 @@ void KelHatchingPatternSubHandler::EndLine()
     });
 }
 
-int32_t KelHatchingPatternSubHandler::StartSubpattern(const XMLCh* acUri, const XMLCh* acLocalName,
-                                                      const XMLCh* acQName, const Attributes& zAttributes)
+int32_t KelHatchingPatternSubHandler::StartSubpattern(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
+                                                      const XMLCh* /*acQName*/, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelHatchingPatternSubHandler::StartSubpattern", [&]() -> int32_t {
         KXU_ASSERT(!m_pzCurrentPattern.IsNull());

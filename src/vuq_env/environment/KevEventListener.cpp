@@ -62,7 +62,7 @@ void KevEventListener::OnPostTransformAllAttribute(const KxmSmartPtr<KxmElementO
     });
 }
 
-void KevEventListener::OnCreateComponent(int32_t iComponentNumber, const KxmSmartPtr<mox::KxmComponent>& pzComponent)
+void KevEventListener::OnCreateComponent(int32_t /*iComponentNumber*/, const KxmSmartPtr<mox::KxmComponent>& pzComponent)
 {
     KXU_GUARD("KevEventListener::OnCreateComponent", [&] {
         if (m_zReaderOption.pfCreatedComponentCallback != nullptr)

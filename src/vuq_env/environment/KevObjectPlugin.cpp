@@ -232,7 +232,7 @@ KEV_BACK_NET_HOOKS(Vertex, KxmBrepVertex)
 
 #undef KEV_BACK_NET_HOOKS
 
-void KevObjectPlugin::OnPostAttachBodyToAsmInst(mox::KxmBody* pBody, mox::KxmAsmInst* pAsmInst)
+void KevObjectPlugin::OnPostAttachBodyToAsmInst(mox::KxmBody* pBody, mox::KxmAsmInst* /*pAsmInst*/)
 {
     KXU_GUARD("KevObjectPlugin::OnPostAttachBodyToAsmInst", [&] {
         KXU_ASSERT(pBody != nullptr);
@@ -245,7 +245,7 @@ void KevObjectPlugin::OnPostAttachBodyToAsmInst(mox::KxmBody* pBody, mox::KxmAsm
     });
 }
 
-void KevObjectPlugin::OnPreDetachBodyFromAsmInst(mox::KxmBody* pBody, mox::KxmAsmInst* pAsmInst)
+void KevObjectPlugin::OnPreDetachBodyFromAsmInst(mox::KxmBody* pBody, mox::KxmAsmInst* /*pAsmInst*/)
 {
     KXU_GUARD("KevObjectPlugin::OnPreDetachBodyFromAsmInst", [&] {
         KXU_ASSERT(pBody != nullptr);

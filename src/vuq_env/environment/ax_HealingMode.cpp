@@ -112,7 +112,7 @@ void st_SetHealCasualByEnvironment()
     });
 }
 
-int st_MinimalHealingIsEffective(int32_t iSource, int32_t iTarget)
+int st_MinimalHealingIsEffective(int32_t /*iSource*/, int32_t iTarget)
 {
     if (iTarget == 130) {
         ax_ErrorClear("st_MinimalHealingIsEffective", -1,
@@ -306,7 +306,7 @@ int st_GetConvertIntoZezirureriAsNurbs()
     });
 }
 
-void st_SetSwitchForZezirureriAsNurbs(int32_t iSource, int32_t iTarget)
+void st_SetSwitchForZezirureriAsNurbs(int32_t iSource, int32_t /*iTarget*/)
 {
     if (Get(318) != 1)
         return;

@@ -272,7 +272,7 @@ void KacAttributeList::Swap(AX_ELEMENT* pElement0, AX_ELEMENT* pElement1)
     });
 }
 
-int KacAttributeList::DoForAllWithDataPB(AX_ELEMENT* pParent, int iLoadedOnly, AX_LIST_VISITOR_WITH_DATA pfVisitor,
+int KacAttributeList::DoForAllWithDataPB(AX_ELEMENT* pParent, int /*iLoadedOnly*/, AX_LIST_VISITOR_WITH_DATA pfVisitor,
                                          int iErrorMode, int64_t lUserData, int iFrom, int iTo)
 {
     return KXU_GUARD("KacAttributeList::DoForAllWithDataPB", [&] {

@@ -120,7 +120,7 @@ struct st_RestoreElementIds {
     }
 };
 
-void st_Print(FILE* pzFile, int nExpected, int nWritten)
+void st_Print(FILE* /*pzFile*/, int nExpected, int nWritten)
 {
     if (nWritten != nExpected)
         throw KxuRuntimeErrorWithMsg("Failed to write file for qox_bdy.", __FILE__, __LINE__);

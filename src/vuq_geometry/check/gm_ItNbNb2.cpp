@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-int gm_ItNbNb2(double d, double dReserved, const NW_CURVE* pzC1, const NW_CURVE* pzC2, int* pn, double* adPairs)
+int gm_ItNbNb2(double d, double /*dReserved*/, const NW_CURVE* pzC1, const NW_CURVE* pzC2, int* pn, double* adPairs)
 {
     static const char* const NAME = "gm_ItNbNb2";
     if (pzC1 == nullptr || pzC2 == nullptr || pn == nullptr || adPairs == nullptr || *pn < 0)

@@ -297,13 +297,13 @@ void KelPolygonSetReader::SkipLine(uint64_t n)
     });
 }
 
-void KelPolygonSetReader::SkipArray(int32_t iCode, uint64_t nCount)
+void KelPolygonSetReader::SkipArray(int32_t /*iCode*/, uint64_t nCount)
 {
     KXU_GUARD("KelPolygonSetReader::SkipArray",
               [&] { ReadArray(*this, nCount, &KelPolygonSetReader::SkipArrayItem); });
 }
 
-void KelPolygonSetReader::SkipArrayItem(int64_t iKey, uint64_t nLine)
+void KelPolygonSetReader::SkipArrayItem(int64_t /*iKey*/, uint64_t nLine)
 {
     KXU_GUARD("KelPolygonSetReader::SkipArrayItem", [&] { SkipLine(nLine); });
 }

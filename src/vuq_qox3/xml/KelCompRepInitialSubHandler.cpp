@@ -44,7 +44,7 @@ void KelCompRepInitialSubHandler::StartHandler()
     });
 }
 
-KelQox3Sax2SubHandler* KelCompRepInitialSubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelCompRepInitialSubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                                  const XMLCh* acQName, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelCompRepInitialSubHandler::StartElement", [&]() -> KelQox3Sax2SubHandler* {
@@ -76,9 +76,9 @@ KelQox3Sax2SubHandler* KelCompRepInitialSubHandler::StartElement(const XMLCh* ac
     });
 }
 
-void KelCompRepInitialSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName) {}
+void KelCompRepInitialSubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* /*acQName*/) {}
 
-KelCompRepSubHandler* KelCompRepInitialSubHandler::StartCompRep(const XMLCh* acQName, const Attributes& zAttributes)
+KelCompRepSubHandler* KelCompRepInitialSubHandler::StartCompRep(const XMLCh* /*acQName*/, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelCompRepInitialSubHandler::StartCompRep", [&] {
         std::string strType;

@@ -46,7 +46,7 @@ public:
     }
 
     // The type name is not used: every comp rep is a plain one.
-    void CreateCompRep(const std::string& strTypeName, const std::string& strSubFileName,
+    void CreateCompRep(const std::string& /*strTypeName*/, const std::string& strSubFileName,
                        KxmSmartPtr<KxmCompRep>& pzCompRep, KelCompRepSubHandler** ppzSubHandler) override
     {
         KXU_ASSERT(m_pzReader != 0);

@@ -52,7 +52,7 @@ void KelCompRepRelationSubHandler::EndHandler()
     });
 }
 
-KelQox3Sax2SubHandler* KelCompRepRelationSubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelCompRepRelationSubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                                   const XMLCh* acQName, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelCompRepRelationSubHandler::StartElement", [&]() -> KelQox3Sax2SubHandler* {
@@ -68,7 +68,7 @@ KelQox3Sax2SubHandler* KelCompRepRelationSubHandler::StartElement(const XMLCh* a
     });
 }
 
-void KelCompRepRelationSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName)
+void KelCompRepRelationSubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* acQName)
 {
     KXU_GUARD("KelCompRepRelationSubHandler::EndElement", [&] {
         if (GetDepth() == 1 && IsName(acQName, m_strEqualityName)) {

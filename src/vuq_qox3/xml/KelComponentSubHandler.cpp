@@ -157,7 +157,7 @@ void KelComponentSubHandler::ExecPostProcess()
     });
 }
 
-void KelComponentSubHandler::EndOccTree(const KxmSmartPtr<KxmOccTree>& pzOccTree) {}
+void KelComponentSubHandler::EndOccTree(const KxmSmartPtr<KxmOccTree>& /*pzOccTree*/) {}
 
 void KelComponentSubHandler::TakeReadIds()
 {

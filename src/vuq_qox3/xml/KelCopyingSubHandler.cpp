@@ -33,7 +33,7 @@ void KelCopyingSubHandler::EndHandler()
     KXU_GUARD("KelCopyingSubHandler::EndHandler", [&] { ClosePendingStartTag(); });
 }
 
-KelQox3Sax2SubHandler* KelCopyingSubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelCopyingSubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                           const XMLCh* acQName, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelCopyingSubHandler::StartElement", [&]() -> KelQox3Sax2SubHandler* {
@@ -65,7 +65,7 @@ void KelCopyingSubHandler::Characters(const XMLCh* acText, XMLSize_t nLength)
     });
 }
 
-void KelCopyingSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName)
+void KelCopyingSubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* acQName)
 {
     KXU_GUARD("KelCopyingSubHandler::EndElement", [&] {
         if (m_bStartTagOpen) {
@@ -80,9 +80,9 @@ void KelCopyingSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalNa
     });
 }
 
-void KelCopyingSubHandler::OnPreCopyStartElement(const XMLCh* acQName) {}
+void KelCopyingSubHandler::OnPreCopyStartElement(const XMLCh* /*acQName*/) {}
 
-void KelCopyingSubHandler::OnPostCopyEndElement(const XMLCh* acQName) {}
+void KelCopyingSubHandler::OnPostCopyEndElement(const XMLCh* /*acQName*/) {}
 
 std::string KelCopyingSubHandler::ToModeText(const XMLCh* acText) const
 {

@@ -82,7 +82,7 @@ void KelElementAliasSubHandler::StartHandler()
     });
 }
 
-KelQox3Sax2SubHandler* KelElementAliasSubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelElementAliasSubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                                const XMLCh* acQName, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelElementAliasSubHandler::StartElement", [&]() -> KelQox3Sax2SubHandler* {
@@ -120,7 +120,7 @@ KelQox3Sax2SubHandler* KelElementAliasSubHandler::StartElement(const XMLCh* acUr
     });
 }
 
-void KelElementAliasSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName) {}
+void KelElementAliasSubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* /*acQName*/) {}
 
 void KelElementAliasSubHandler::RegisterIndexToElementMap(const KxmSmartPtr<KxmElementAlias>& pzAlias,
                                                           const KxmSmartPtr<KxmElement>& pzElement)

@@ -80,7 +80,7 @@ void KelElementOwnerSax2SubHandler::EndHandler()
     });
 }
 
-KelQox3Sax2SubHandler* KelElementOwnerSax2SubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelElementOwnerSax2SubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                                    const XMLCh* acQName,
                                                                    const Attributes& zAttributes)
 {
@@ -120,7 +120,7 @@ KelQox3Sax2SubHandler* KelElementOwnerSax2SubHandler::StartElement(const XMLCh* 
     });
 }
 
-void KelElementOwnerSax2SubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName)
+void KelElementOwnerSax2SubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* acQName)
 {
     KXU_GUARD("KelElementOwnerSax2SubHandler::EndElement", [&] {
         if (GetDepth() == 1 && IsName(acQName, m_strAttrsName))
@@ -165,7 +165,7 @@ KxmSmartPtr<KxmAttribute> KelElementOwnerSax2SubHandler::AddAttribute(const Attr
     });
 }
 
-KxmSmartPtr<KxmElement> KelElementOwnerSax2SubHandler::FindElementInOwnerById(const KxmSmartPtr<KxmElementOwner>& pzOwner,
+KxmSmartPtr<KxmElement> KelElementOwnerSax2SubHandler::FindElementInOwnerById(const KxmSmartPtr<KxmElementOwner>& /*pzOwner*/,
                                                                               const std::string& strIdText)
 {
     const auto it = m_mapIdToElement.find(strIdText);
@@ -287,7 +287,7 @@ public:
         : m_pzHandler(pzHandler), m_pzList(std::move(pzList)), m_iEntry(iEntry)
     {
     }
-    void ExecPostProcess(const std::string& strIdText, const KxmSmartPtr<KxmElement>& pzElement) override
+    void ExecPostProcess(const std::string& /*strIdText*/, const KxmSmartPtr<KxmElement>& pzElement) override
     {
         KXU_GUARD("KelElementOwnerSax2SubHandler::OrderedMissingElement::ExecPostProcess", [&] {
             m_pzList->vecEntry[m_iEntry] = pzElement;

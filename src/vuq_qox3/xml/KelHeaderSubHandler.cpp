@@ -71,7 +71,7 @@ void KelHeaderSubHandler::StartHandler()
     });
 }
 
-KelQox3Sax2SubHandler* KelHeaderSubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelHeaderSubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                          const XMLCh* acQName, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelHeaderSubHandler::StartElement", [&]() -> KelQox3Sax2SubHandler* {
@@ -94,7 +94,7 @@ KelQox3Sax2SubHandler* KelHeaderSubHandler::StartElement(const XMLCh* acUri, con
     });
 }
 
-void KelHeaderSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName)
+void KelHeaderSubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* acQName)
 {
     KXU_GUARD("KelHeaderSubHandler::EndElement", [&] {
         if (GetDepth() != LIST_DEPTH)

@@ -36,13 +36,13 @@ public:
         ++s_nLive;
     }
     ~TstErrorInfo() override { --s_nLive; }
-    int32_t Serialize(std::ostream& os, const int32_t& iLogVersion) override
+    int32_t Serialize(std::ostream& os, const int32_t& /*iLogVersion*/) override
     {
         os << "<Error value=\"" << m_dValue << "\"/>";
         return 0;
     }
     void RecordEntityData() override { ++m_nRecorded; }
-    void TransformErrorInfo(double dZeroTol, const double* adMatrix) override { m_dValue *= adMatrix[0]; }
+    void TransformErrorInfo(double /*dZeroTol*/, const double* adMatrix) override { m_dValue *= adMatrix[0]; }
     KelErrorInfoBase* CopyErrorInfo(mox::KxmElementMap* pzMap) const override
     {
         TstErrorInfo* pzCopy = new TstErrorInfo(m_dValue, m_pzElement);
@@ -64,7 +64,7 @@ class TstLogEntity : public KelApplicationLogEntity {
 public:
     TstLogEntity() { ++s_nLive; }
     ~TstLogEntity() override { --s_nLive; }
-    int32_t Serialize(std::ostream& os, const int32_t& iLogVersion) override { return 0; }
+    int32_t Serialize(std::ostream& /*os*/, const int32_t& /*iLogVersion*/) override { return 0; }
     static int s_nLive;
 };
 int TstLogEntity::s_nLive = 0;

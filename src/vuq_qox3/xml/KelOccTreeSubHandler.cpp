@@ -44,7 +44,7 @@ public:
     }
 
     // The setting is finished either way: it never waits for a further owner.
-    void ExecPostProcess(KxmSmartPtr<KxmElement>& pzNextOwner, const KxmSmartPtr<KxmElement>& pzOwner) override
+    void ExecPostProcess(KxmSmartPtr<KxmElement>& /*pzNextOwner*/, const KxmSmartPtr<KxmElement>& pzOwner) override
     {
         KXU_GUARD("st_PostProcessForUsedRepOfOcc::ExecPostProcess", [&] {
             const KxmSmartPtr<KxmElementAlias> pzAlias =

@@ -79,7 +79,7 @@ public:
         : m_pzReference(pzReference)
     {
     }
-    void ExecPostProcess(KxmSmartPtr<KxmElement>& pzNextOwner, const KxmSmartPtr<KxmElement>& pzOwner) override
+    void ExecPostProcess(KxmSmartPtr<KxmElement>& /*pzNextOwner*/, const KxmSmartPtr<KxmElement>& /*pzOwner*/) override
     {
         KXU_GUARD("st_PostProcessToFindAliasOfReference::ExecPostProcess", [&] {
             if (!m_pzReference.IsNull())
@@ -110,7 +110,7 @@ public:
           m_zOccPath(zOccPath)
     {
     }
-    void ExecPostProcess(KxmSmartPtr<KxmElement>& pzNextOwner, const KxmSmartPtr<KxmElement>& pzOwner) override
+    void ExecPostProcess(KxmSmartPtr<KxmElement>& pzNextOwner, const KxmSmartPtr<KxmElement>& /*pzOwner*/) override
     {
         KXU_GUARD("st_PostProcessForAssyElementProperty::ExecPostProcess", [&] {
             if (!m_pzReference.IsNull()) {
@@ -213,7 +213,7 @@ void KelPropertySubHandler::EndHandler()
     });
 }
 
-KelQox3Sax2SubHandler* KelPropertySubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelPropertySubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                            const XMLCh* acQName, const Attributes& zAttributes)
 {
     return KXU_GUARD("KelPropertySubHandler::StartElement", [&]() -> KelQox3Sax2SubHandler* {
@@ -227,7 +227,7 @@ KelQox3Sax2SubHandler* KelPropertySubHandler::StartElement(const XMLCh* acUri, c
     });
 }
 
-void KelPropertySubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName)
+void KelPropertySubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* acQName)
 {
     KXU_GUARD("KelPropertySubHandler::EndElement", [&] {
         if (GetDepth() != 1 || !m_bInProperty)

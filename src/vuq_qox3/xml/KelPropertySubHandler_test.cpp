@@ -362,8 +362,8 @@ TEST_F(Qox3Properties, AttributesWithHiddenTypesOrOddIdsAreHandled)
 // A rule that keeps "$Layer" for itself.
 class LayerRule : public KelReadPropertyCompatibilityRule {
 public:
-    bool HandleReadProperty(uint32_t uType, const std::string& strKey, const KxuString& strValue,
-                            const std::string& strOccurrence) override
+    bool HandleReadProperty(uint32_t /*uType*/, const std::string& strKey, const KxuString& /*strValue*/,
+                            const std::string& /*strOccurrence*/) override
     {
         Seen.push_back(strKey);
         return strKey == "$Layer";

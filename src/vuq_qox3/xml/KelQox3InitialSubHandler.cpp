@@ -45,7 +45,7 @@ KelQox3InitialSubHandler::KelQox3InitialSubHandler(const KxmModelSessionPtr& pzM
 
 KelQox3InitialSubHandler::~KelQox3InitialSubHandler() = default;
 
-KelQox3Sax2SubHandler* KelQox3InitialSubHandler::StartElement(const XMLCh* acUri, const XMLCh* acLocalName,
+KelQox3Sax2SubHandler* KelQox3InitialSubHandler::StartElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/,
                                                               const XMLCh* acQName, const Attributes& zAttributes)
 {
     return KXU_GUARD(START_ELEMENT, [&]() -> KelQox3Sax2SubHandler* {
@@ -82,7 +82,7 @@ KelQox3Sax2SubHandler* KelQox3InitialSubHandler::StartElement(const XMLCh* acUri
     });
 }
 
-void KelQox3InitialSubHandler::EndElement(const XMLCh* acUri, const XMLCh* acLocalName, const XMLCh* acQName) {}
+void KelQox3InitialSubHandler::EndElement(const XMLCh* /*acUri*/, const XMLCh* /*acLocalName*/, const XMLCh* /*acQName*/) {}
 
 KxmSmartPtr<KxmComponent> KelQox3InitialSubHandler::AddComponent(const Attributes& zAttributes)
 {

@@ -26,7 +26,7 @@ public:
 
     // Around the package attributes of a read, each in the container's order.
     virtual void OnBeginFindMvqAttribute() {}
-    virtual void OnMvqAttributeFound(const char* acKey, const char* acValue) {}
+    virtual void OnMvqAttributeFound(const char* /*acKey*/, const char* /*acValue*/) {}
     virtual void OnEndFindMvqAttribute() {}
 
     // Whether the file begins with a package header of version 1 or 2.

@@ -112,7 +112,7 @@ void KelQox3Sax2Handler::characters(const XMLCh* const acChars, const XMLSize_t 
                       [&] { m_zHandlerStack.back()->Characters(acChars, nLength); });
 }
 
-InputSource* KelQox3Sax2Handler::resolveEntity(const XMLCh* const acPublicId, const XMLCh* const acSystemId)
+InputSource* KelQox3Sax2Handler::resolveEntity(const XMLCh* const /*acPublicId*/, const XMLCh* const acSystemId)
 {
     std::u16string strMessage = KxuUnicodeUtil::ConvertStringAcpIntoUCS2(EXTERNAL_ENTITY_REFUSED);
     if (acSystemId != nullptr)

@@ -50,7 +50,7 @@ void KelQox3Sax2SubHandler::StartHandler() {}
 
 void KelQox3Sax2SubHandler::EndHandler() {}
 
-void KelQox3Sax2SubHandler::Characters(const XMLCh* acText, XMLSize_t nLength) {}
+void KelQox3Sax2SubHandler::Characters(const XMLCh* /*acText*/, XMLSize_t /*nLength*/) {}
 
 void KelQox3Sax2SubHandler::SetAnchorId(const KxmSmartPtr<KxmElement>& pzElement, int32_t iId)
 {

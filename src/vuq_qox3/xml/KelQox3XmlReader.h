@@ -286,7 +286,7 @@ public:
         : m_byUnload(bUnload ? 1 : 0), m_byLessMemory(bLessMemory ? 1 : 0)
     {
     }
-    bool IsCompRepToBeUnloaded(const KxmSmartPtr<KxmCompRep>& pzCompRep) override { return m_byUnload != 0; }
+    bool IsCompRepToBeUnloaded(const KxmSmartPtr<KxmCompRep>& /*pzCompRep*/) override { return m_byUnload != 0; }
     bool IsLessMemoryMode() override { return m_byLessMemory != 0; }
 
 private:

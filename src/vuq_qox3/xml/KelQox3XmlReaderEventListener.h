@@ -37,11 +37,11 @@ public:
     // other types are ignored.
     void OnEvent(const KelQox3XmlReaderEvent& event) override;
 
-    virtual void OnCreateComponent(int32_t iComponentNumber, const mox::KxmSmartPtr<mox::KxmComponent>& pzComponent)
+    virtual void OnCreateComponent(int32_t /*iComponentNumber*/, const mox::KxmSmartPtr<mox::KxmComponent>& /*pzComponent*/)
     {
     }
-    virtual void OnCreateComponentAttribute(const mox::KxmSmartPtr<mox::KxmComponent>& pzComponent,
-                                            const mox::KxmSmartPtr<mox::KxmAttribute>& pzAttribute)
+    virtual void OnCreateComponentAttribute(const mox::KxmSmartPtr<mox::KxmComponent>& /*pzComponent*/,
+                                            const mox::KxmSmartPtr<mox::KxmAttribute>& /*pzAttribute*/)
     {
     }
 };

@@ -136,12 +136,12 @@ TEST(Qox3ReaderSymbols, LookupsOfUnknownNumbersAreNull)
 // Keeps the events it hears.
 class EventLog : public vuq::KelQox3XmlReaderEventListener {
 public:
-    void OnCreateComponent(int32_t iNumber, const KxmSmartPtr<KxmComponent>& pzComponent) override
+    void OnCreateComponent(int32_t iNumber, const KxmSmartPtr<KxmComponent>& /*pzComponent*/) override
     {
         Created.push_back(iNumber);
     }
-    void OnCreateComponentAttribute(const KxmSmartPtr<KxmComponent>& pzComponent,
-                                    const KxmSmartPtr<KxmAttribute>& pzAttribute) override
+    void OnCreateComponentAttribute(const KxmSmartPtr<KxmComponent>& /*pzComponent*/,
+                                    const KxmSmartPtr<KxmAttribute>& /*pzAttribute*/) override
     {
         ++Attributes;
     }
@@ -208,7 +208,7 @@ public:
     {
     }
     ~LoggedProcess() override { m_zLog.vecEvents.push_back(m_strName + " deleted"); }
-    void ExecPostProcess(KxmElementPtr& pzNextOwner, const KxmElementPtr& pzOwner) override
+    void ExecPostProcess(KxmElementPtr& pzNextOwner, const KxmElementPtr& /*pzOwner*/) override
     {
         m_zLog.vecEvents.push_back(m_strName + " run");
         if (m_bFail)

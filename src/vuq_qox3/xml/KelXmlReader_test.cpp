@@ -37,7 +37,7 @@ public:
     void StartHandler() override { m_vecLog.push_back(m_strName + " begin"); }
     void EndHandler() override { m_vecLog.push_back(m_strName + " end"); }
     KelQox3Sax2SubHandler* StartElement(const XMLCh*, const XMLCh*, const XMLCh* acQName,
-                                        const XERCES_CPP_NAMESPACE::Attributes& zAttributes) override
+                                        const XERCES_CPP_NAMESPACE::Attributes& /*zAttributes*/) override
     {
         const std::string strName = Narrow(acQName);
         m_vecLog.push_back(m_strName + " <" + strName + "> " + std::to_string(GetDepth()));

@@ -25,7 +25,7 @@ std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
 
 } // namespace
 
-int ax_FindNearestEdgeInFace(const double adTol[3], AX_ELEMENT* pzFace, const double adUv[2], int iMode,
+int ax_FindNearestEdgeInFace(const double /*adTol*/[3], AX_ELEMENT* pzFace, const double adUv[2], int iMode,
                              AX_ELEMENT** ppzUvc, double* pdDistance, double adFootUv[2], double* pdParam,
                              double* pdWork)
 {

@@ -8,7 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
-#include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_element/qox3_interface/ax_CollectAllFaceInVolume.h"
 #include "vuq_geometry/check/mesh/gm_CalcMMBoxFromMesh.h"
 #include "vuq_geometry/check/surface_shape/gm_CheckNbfBadProportion.h"

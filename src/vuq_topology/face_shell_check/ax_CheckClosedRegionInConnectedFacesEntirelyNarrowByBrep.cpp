@@ -5,8 +5,8 @@
 #include "mox_utility/base/KxuException.h"
 #include "mox_utility/base/KxuGuard.h"
 
-int ax_CheckClosedRegionInConnectedFacesEntirelyNarrowByBrep(int nFace, AX_ELEMENT** apzFace, double dTol,
-                                                             const double adTolMesh[2], int fClosedRegion,
+int ax_CheckClosedRegionInConnectedFacesEntirelyNarrowByBrep(int /*nFace*/, AX_ELEMENT** /*apzFace*/, double /*dTol*/,
+                                                             const double /*adTolMesh*/[2], int fClosedRegion,
                                                              int* pfResult)
 {
     static const char* const acName = "ax_CheckClosedRegionInConnectedFacesEntirelyNarrowByBrep";

@@ -357,7 +357,7 @@ int st_CalcTolArea(const double adTol[3], double dTol, AX_ELEMENT* pzFace0, AX_E
     });
 }
 
-int ax_CheckFacesDuplicatePartlyWithMesh2(double dTolMerge, double dTolArea, int bStop, int iNoEffect,
+int ax_CheckFacesDuplicatePartlyWithMesh2(double dTolMerge, double dTolArea, int bStop, int /*iNoEffect*/,
                                           AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1, const VM_OBB* pzOBB0,
                                           const VM_OBB* pzOBB1, int* pbDuplicate, double* pdArea0, double* pdArea1)
 {

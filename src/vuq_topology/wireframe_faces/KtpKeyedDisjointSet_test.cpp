@@ -1,5 +1,8 @@
 #include "vuq_topology/wireframe_faces/KtpKeyedDisjointSet.h"
 
+#include "vuq_element/brep_edit/body_marks/BrepBodyTestSupport.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -69,6 +72,24 @@ TEST(KeyedDisjointSet, OrderingDecidesKeysAndGroupOrder)
     Groups vv;
     z.GetGroups(vv);
     EXPECT_EQ((Groups{{9}, {5, 2}}), vv);
+}
+
+// Element handles in element-id order: a null handle counts as -1 and so
+// comes before every element; faces 0..5 of the cube carry ids 1..6.
+class KeyedDisjointSetOfElements : public axtest::BrepCubeFixture {
+};
+
+TEST_F(KeyedDisjointSetOfElements, NullHandleComesFirst)
+{
+    const std::vector<AX_ELEMENT*>& vFace = m_zCube.vFace;
+    KtpKeyedDisjointSet<AX_ELEMENT*, KelCompareIdElementPtr> z;
+    z.Unite(vFace[4], vFace[1]);
+    z.Add(nullptr);
+    z.Unite(vFace[2], nullptr);
+    std::vector<std::vector<AX_ELEMENT*>> vv;
+    z.GetGroups(vv);
+    EXPECT_EQ((std::vector<std::vector<AX_ELEMENT*>>{{nullptr, vFace[2]}, {vFace[1], vFace[4]}}), vv);
+    EXPECT_EQ(-1, KelCompareIdElementPtr::IdOf(nullptr));
 }
 
 } // namespace

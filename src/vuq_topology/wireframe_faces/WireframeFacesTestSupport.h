@@ -13,7 +13,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
-#include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_uv/ax_stfcpu.h"
 
 #include <gtest/gtest.h>

@@ -109,7 +109,7 @@ void st_VertexPosition(AX_ELEMENT* pzVertex, double adXyz[3])
 // Breaks the edge at the parameters of the set in ascending order. The
 // pieces in order along the edge; per entry the vertex at which the edge
 // now ends at that parameter.
-int st_Break1EdgeByParameters(const double adTol[3], double dTol, AX_ELEMENT* pzEdge, const BreakSet& zBreak,
+int st_Break1EdgeByParameters(const double adTol[3], double /*dTol*/, AX_ELEMENT* pzEdge, const BreakSet& zBreak,
                               std::vector<AX_ELEMENT*>& vNew, std::vector<std::pair<AX_ELEMENT*, int>>* pvVertex)
 {
     return KXU_GUARD_RC("st_Break1EdgeByParameters", 99, [&] {
@@ -434,7 +434,7 @@ int st_Calc3DNbcParameterFromUvcParameter(const double adTol[3], double s, NW_CU
     });
 }
 
-int st_Calc3DIntersectionFrom2DParam(const double adTol[3], double dTol, NF_SURFACE* pzSurface, NW_CURVE* apzCurve[2],
+int st_Calc3DIntersectionFrom2DParam(const double adTol[3], double /*dTol*/, NF_SURFACE* pzSurface, NW_CURVE* apzCurve[2],
                                      NW_CURVE* apzUv[2], const double adUvParam[2], double adParam[2])
 {
     return KXU_GUARD_RC("st_Calc3DIntersectionFrom2DParam", 99, [&] {

@@ -126,7 +126,7 @@ int gr_CheckNbcOpnCls(const double adTol[3], double dCloseTol, NW_CURVE* pzCurve
     return 0;
 }
 
-int gr_CheckNbcRational(const double adTol[3], double dWeightTol, NW_CURVE* pzCurve, int* piFlag)
+int gr_CheckNbcRational(const double /*adTol*/[3], double dWeightTol, NW_CURVE* pzCurve, int* piFlag)
 {
     const char* const acName = "gr_CheckNbcRational";
     int iFlag = 0;

@@ -93,7 +93,7 @@ void SetNonposDefault(_AX_MODEL* pzModel, const char* acFunction, T Block::*pMem
 
 // Values <= 0 are no value: the entry keeps what it had.
 template <class T>
-void SetNonposKeep(_AX_MODEL* pzModel, const char* acFunction, T Block::*pMember, T value, T defaultValue)
+void SetNonposKeep(_AX_MODEL* pzModel, const char* acFunction, T Block::*pMember, T value, T /*defaultValue*/)
 {
     if (IsNullModel(pzModel, acFunction) || value <= 0)
         return;

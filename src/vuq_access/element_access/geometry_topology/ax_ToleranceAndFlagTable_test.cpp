@@ -258,7 +258,7 @@ TEST_F(SpecialToleranceAndFlagTest, RelativeTolScaleRefusesScalesBelowTheZeroTol
 }
 
 std::vector<std::string> g_vMessage;
-int KeepMessage(int iKind, int iLevel, const char* acText)
+int KeepMessage(int iKind, int /*iLevel*/, const char* acText)
 {
     g_vMessage.push_back(std::to_string(iKind) + "/" + acText);
     return 0;

@@ -116,7 +116,7 @@ int ax_AllocateAndInitBodyForQox3CompRep(const KxmSmartPtr<mox::KxmCompRep>& pzR
     });
 }
 
-int ax_addbdy(int iId, int iBodyType, int iIgnored, _AX_BODY** ppzBody)
+int ax_addbdy(int iId, int iBodyType, int /*iIgnored*/, _AX_BODY** ppzBody)
 {
     static const char* const acName = "ax_addbdy";
     if (ppzBody == nullptr)

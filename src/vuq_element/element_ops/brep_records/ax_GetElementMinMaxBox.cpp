@@ -3,6 +3,7 @@
 #include "vuq_element/factory/st_ElementArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -14,6 +15,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -31,6 +33,7 @@
 #include "nurbs/zb/zb_box.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <vector>
@@ -42,6 +45,9 @@ enum : int { AX_WALK_REPORT = 0 };
 
 const char* const s_acMinKey = "$MinMaxBox/Min";
 const char* const s_acMaxKey = "$MinMaxBox/Max";
+// What the element looked like when its box was stored; a box whose stamp
+// no longer matches is stale and reads as missing.
+const char* const s_acStampKey = "$MinMaxBox/ModifyNumber";
 // Coordinates in point form move with their element.
 const mox::KxmEnumPropertyType s_ePointType(mox::KXM_PROPTYPE_3D_COORD);
 
@@ -192,6 +198,48 @@ int st_Measure(const char* acName, AX_ELEMENT* pzParent, int iList, int (*pfStep
 
 // ---- Stored boxes ----
 
+// Whose edits make a stored box stale: a face's own modify number, a
+// shell's faces (any face edited, added or taken away). Volumes and
+// component representations keep their boxes as stored.
+enum class st_Stamp { NONE, FACE, SHELL };
+
+uint64_t st_Mix(uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15ull;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
+    return x ^ (x >> 31);
+}
+
+// The face's overall modify number, which every edit raises and only a
+// full reset clears.
+int32_t st_FaceModifyNumber(AX_ELEMENT* pzFace)
+{
+    int iNum = 0;
+    if (ax_GetFaceAllModifyNum(pzFace, &iNum) != 0)
+        AX_RAISE("ax_GetFaceAllModifyNum");
+    return iNum;
+}
+
+int64_t st_StampOf(st_Stamp eKind, AX_ELEMENT* pzElement)
+{
+    if (eKind == st_Stamp::FACE)
+        return st_FaceModifyNumber(pzElement);
+    // A sum over the faces does not depend on the ring order.
+    st_ElementArray zFaces;
+    if (ax_GetShellAllFace(pzElement, zFaces.Count(), zFaces.Out()) != 0)
+        AX_RAISE("ax_GetShellAllFace");
+    uint64_t u = static_cast<uint64_t>(zFaces.Size());
+    for (int i = 0; i < zFaces.Size(); ++i) {
+        int32_t iId = 0;
+        if (ax_getidx(zFaces[i], &iId) != 0)
+            AX_RAISE("ax_getidx");
+        const uint32_t uNum = static_cast<uint32_t>(st_FaceModifyNumber(zFaces[i]));
+        u += st_Mix((static_cast<uint64_t>(static_cast<uint32_t>(iId)) << 32) | uNum);
+    }
+    return static_cast<int64_t>(u);
+}
+
 void st_SetBox(mox::KxmElement* pzElement, const double aadMinMaxBox[2][3])
 {
     pzElement->SetFloatingPoint3Property(mox::KxmPropertyKey(s_acMinKey), aadMinMaxBox[0], s_ePointType);
@@ -214,6 +262,7 @@ void st_RemoveBox(mox::KxmElement* pzElement)
 {
     pzElement->RemoveProperty(mox::KxmPropertyKey(s_acMinKey));
     pzElement->RemoveProperty(mox::KxmPropertyKey(s_acMaxKey));
+    pzElement->RemoveProperty(mox::KxmPropertyKey(s_acStampKey));
 }
 
 mox::KxmSmartPtr<mox::KxmElement> st_PropertyElement(AX_ELEMENT* pzElement)
@@ -224,26 +273,38 @@ mox::KxmSmartPtr<mox::KxmElement> st_PropertyElement(AX_ELEMENT* pzElement)
     return pz;
 }
 
-int st_SetElementBox(const char* acName, AX_ELEMENT* pzElement, const double aadMinMaxBox[2][3])
+int st_SetElementBox(const char* acName, st_Stamp eKind, AX_ELEMENT* pzElement, const double aadMinMaxBox[2][3])
 {
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         if (pzElement == nullptr)
             AX_RAISE("pzElement != 0");
         if (aadMinMaxBox == nullptr)
             AX_RAISE("aadMinMaxBox != 0");
-        st_SetBox(st_PropertyElement(pzElement).Get(), aadMinMaxBox);
+        mox::KxmSmartPtr<mox::KxmElement> pz = st_PropertyElement(pzElement);
+        st_SetBox(pz.Get(), aadMinMaxBox);
+        if (eKind != st_Stamp::NONE)
+            pz->SetInteger64Property(mox::KxmPropertyKey(s_acStampKey), st_StampOf(eKind, pzElement));
         return 0;
     });
 }
 
-int st_GetElementBox(const char* acName, AX_ELEMENT* pzElement, double aadMinMaxBox[2][3])
+int st_GetElementBox(const char* acName, st_Stamp eKind, AX_ELEMENT* pzElement, double aadMinMaxBox[2][3])
 {
     return KXU_GUARD_RC(acName, static_cast<int>(AX_RC_INTERNAL), [&] {
         if (pzElement == nullptr)
             AX_RAISE("pzElement != 0");
         if (aadMinMaxBox == nullptr)
             AX_RAISE("aadMinMaxBox != 0");
-        return st_GetBox(st_PropertyElement(pzElement).Get(), aadMinMaxBox);
+        mox::KxmSmartPtr<mox::KxmElement> pz = st_PropertyElement(pzElement);
+        const int iRc = st_GetBox(pz.Get(), aadMinMaxBox);
+        if (iRc != 0 || eKind == st_Stamp::NONE)
+            return iRc;
+        // A box stored without a stamp cannot be trusted either.
+        int64_t iStamp = 0;
+        if (!pz->GetInteger64Property(mox::KxmPropertyKey(s_acStampKey), &iStamp) ||
+            iStamp != st_StampOf(eKind, pzElement))
+            return static_cast<int>(AX_RC_NONE);
+        return 0;
     });
 }
 
@@ -411,12 +472,12 @@ int ax_GetVolumeMinMaxBox(AX_ELEMENT* pzVolume, double aadMinMaxBox[2][3])
 
 int ax_SetFaceMinMaxBoxProperty(AX_ELEMENT* pzFace, const double aadMinMaxBox[2][3])
 {
-    return st_SetElementBox("ax_SetFaceMinMaxBoxProperty", pzFace, aadMinMaxBox);
+    return st_SetElementBox("ax_SetFaceMinMaxBoxProperty", st_Stamp::FACE, pzFace, aadMinMaxBox);
 }
 
 int ax_GetFaceMinMaxBoxProperty(AX_ELEMENT* pzFace, double aadMinMaxBox[2][3])
 {
-    return st_GetElementBox("ax_GetFaceMinMaxBoxProperty", pzFace, aadMinMaxBox);
+    return st_GetElementBox("ax_GetFaceMinMaxBoxProperty", st_Stamp::FACE, pzFace, aadMinMaxBox);
 }
 
 int ax_RemoveFaceMinMaxBoxProperty(AX_ELEMENT* pzFace)
@@ -426,12 +487,12 @@ int ax_RemoveFaceMinMaxBoxProperty(AX_ELEMENT* pzFace)
 
 int ax_SetShellMinMaxBoxProperty(AX_ELEMENT* pzShell, const double aadMinMaxBox[2][3])
 {
-    return st_SetElementBox("ax_SetShellMinMaxBoxProperty", pzShell, aadMinMaxBox);
+    return st_SetElementBox("ax_SetShellMinMaxBoxProperty", st_Stamp::SHELL, pzShell, aadMinMaxBox);
 }
 
 int ax_GetShellMinMaxBoxProperty(AX_ELEMENT* pzShell, double aadMinMaxBox[2][3])
 {
-    return st_GetElementBox("ax_GetShellMinMaxBoxProperty", pzShell, aadMinMaxBox);
+    return st_GetElementBox("ax_GetShellMinMaxBoxProperty", st_Stamp::SHELL, pzShell, aadMinMaxBox);
 }
 
 int ax_RemoveShellMinMaxBoxProperty(AX_ELEMENT* pzShell)
@@ -441,12 +502,12 @@ int ax_RemoveShellMinMaxBoxProperty(AX_ELEMENT* pzShell)
 
 int ax_SetVolumeMinMaxBoxProperty(AX_ELEMENT* pzVolume, const double aadMinMaxBox[2][3])
 {
-    return st_SetElementBox("ax_SetVolumeMinMaxBoxProperty", pzVolume, aadMinMaxBox);
+    return st_SetElementBox("ax_SetVolumeMinMaxBoxProperty", st_Stamp::NONE, pzVolume, aadMinMaxBox);
 }
 
 int ax_GetVolumeMinMaxBoxProperty(AX_ELEMENT* pzVolume, double aadMinMaxBox[2][3])
 {
-    return st_GetElementBox("ax_GetVolumeMinMaxBoxProperty", pzVolume, aadMinMaxBox);
+    return st_GetElementBox("ax_GetVolumeMinMaxBoxProperty", st_Stamp::NONE, pzVolume, aadMinMaxBox);
 }
 
 int ax_RemoveVolumeMinMaxBoxProperty(AX_ELEMENT* pzVolume)

@@ -34,7 +34,10 @@ int q3_GetPolygonFaceMinMaxBox(mox::KxmPolygonFace* pzFace, double aadMinMaxBox[
 
 // Stored boxes. Setters and removers 0; getters 0 when both corners are
 // stored, -1 when one is missing (a missing maximum leaves the minimum
-// written); all 99 for a null argument or a failed step.
+// written); all 99 for a null argument or a failed step. A face's box
+// keeps the face's modify number, a shell's a stamp of its faces and
+// theirs: once the element was edited its box reads as missing (-1, the
+// stale corners written) and is to be computed again.
 int ax_SetFaceMinMaxBoxProperty(AX_ELEMENT* pzFace, const double aadMinMaxBox[2][3]);
 int ax_GetFaceMinMaxBoxProperty(AX_ELEMENT* pzFace, double aadMinMaxBox[2][3]);
 int ax_RemoveFaceMinMaxBoxProperty(AX_ELEMENT* pzFace);

@@ -9,6 +9,7 @@
 #include "vuq_geometry/check/routine_entry/gm_CrvIsCircle.h"
 #include "vuq_geometry/check/routine_entry/gm_CrvIsOnSrfBoundary.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfCurveCpt.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
 #include "vuq_geometry/check/routine_entry/gm_GetNbcGreville.h"
 #include "vuq_geometry/check/routine_entry/gm_GetOutGoingVector.h"
 #include "vuq_geometry/check/routine_entry/mcChkBnd2.h"
@@ -174,6 +175,19 @@ TEST_F(RoutineEntryTest, WithoutAModelTheToleranceReadFails)
     EXPECT_EQ(-7, iFound);
     EXPECT_EQ(-7, n);
     EXPECT_EQ(-7, iOut);
+}
+
+// The control points of the rational quarter cylinder of radius 2 about
+// (1, 2, 0), heights 0 to 1, include the corner (3, 4) of its arcs.
+TEST_F(RoutineEntryTest, SurfaceControlPointBoxIsWidenedByTheMargin)
+{
+    SurfacePtr pCylinder = geotest::CylinderPatch({1, 2, 0}, 2.0, 0.0, M_PI / 2, 0.0, 1.0);
+    double adBox[6];
+    ASSERT_EQ(0, gm_Get3DBoxOfSurfaceCpt(1e-12, 0.25, pCylinder.get(), adBox));
+    const double adWant[6] = {0.75, 1.75, -0.25, 3.25, 4.25, 1.25};
+    for (int k = 0; k < 6; ++k)
+        EXPECT_NEAR(adWant[k], adBox[k], 1e-12) << k;
+    EXPECT_NE(0, gm_Get3DBoxOfSurfaceCpt(1e-12, 0.0, nullptr, adBox));
 }
 
 } // namespace

@@ -35,7 +35,7 @@ double st_Mid(const double* pdUv, int32_t k0, int iCoord)
 
 } // namespace
 
-int st_CreateInsertParam(const double adTol[3], double dThreshold, const NF_SURFACE* pzSurface,
+int st_CreateInsertParam(const double /*adTol*/[3], double dThreshold, const NF_SURFACE* pzSurface,
                          const GR_GAP_TABLE* pzTable, int32_t* pnU, double** ppdU, int32_t* pnV, double** ppdV)
 {
     static const char* const acName = "st_CreateInsertParam";

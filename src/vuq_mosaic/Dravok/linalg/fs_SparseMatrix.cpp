@@ -265,7 +265,7 @@ int fs_FactorIncompleteLDLT(const FsSparseMatrix* pzMatrix, FsSparseMatrix* pzFa
 }
 
 int fs_ApplyPreconditioner(const FsSparseMatrix* pzFactor, const int32_t* pnLower, const double* adInvPivot,
-                           const double* r, double* y, double* adWork, double* z)
+                           const double* r, double* y, double* /*adWork*/, double* z)
 {
     const FsSparseMatrix& f = *pzFactor;
     const int32_t n = f.dim;

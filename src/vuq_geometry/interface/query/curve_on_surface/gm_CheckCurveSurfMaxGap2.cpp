@@ -16,8 +16,8 @@ constexpr int MIN_SAMPLES = 16;
 
 }  // namespace
 
-int gm_CheckCurveSurfMaxGap2(const double adTol[3], double dMaxGapSoFar, NW_CURVE* pzCurve, NF_SURFACE* pzSurface,
-                             const double adRef[2], double* pdGap, double adEndRef[2])
+int gm_CheckCurveSurfMaxGap2(const double adTol[3], double /*dMaxGapSoFar*/, NW_CURVE* pzCurve, NF_SURFACE* pzSurface,
+                             const double /*adRef*/[2], double* pdGap, double adEndRef[2])
 {
     if (adTol == nullptr || pzCurve == nullptr || pzSurface == nullptr || pdGap == nullptr || adEndRef == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
