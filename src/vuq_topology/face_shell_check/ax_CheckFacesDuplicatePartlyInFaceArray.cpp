@@ -91,7 +91,7 @@ bool st_Interrupted()
 
 int st_CheckFacesDuplicatePartlyIn2FaceArrays(int nFace0, AX_ELEMENT** apzFace0, int nFace1, AX_ELEMENT** apzFace1,
                                               int nArray, double dTolMerge, double dTolArea, int bCalcMesh,
-                                              const double adTolMesh[2], int bBoundary, int iNoEffect,
+                                              const double adTolMesh[2], int bBoundary, int /*iNoEffect*/,
                                               int fFinCondition, int* pnPair, AX_ELEMENT*** ppapzPair,
                                               double** ppadArea)
 {

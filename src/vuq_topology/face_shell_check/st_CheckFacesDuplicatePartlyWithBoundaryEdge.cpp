@@ -23,6 +23,7 @@
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_topology/face_shell_check/st_FaceMeshBoxes.h"
 #include "vuq_topology/wireframe_faces/ax_CheckEdgeIsInsideOfFace.h"
+#include "vuq_topology/wireframe_faces/ax_DivideFaceByFFIEdgesIncludedInFace.h"
 #include "vuq_topology/wireframe_faces/ax_UniteWireFrame.h"
 #include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -341,8 +342,8 @@ int st_CheckFacesDuplicatePartlyWithBoundaryEdge(double dTolMerge, AX_ELEMENT* p
         KelAutoTempElement zGroup;
         if (ax_CreateTempElementGroup(1, &pzF0, zGroup.GetAddress()) != 0)
             AX_RAISE("ax_CreateTempElementGroup");
-        // The division by face-face intersection edges is not built yet.
-        AX_RAISE("ax_DivideFaceByFFIEdgesIncludedInFace");
+        if (ax_DivideFaceByFFIEdgesIncludedInFace(t, pzF0, 0) != 0)
+            AX_RAISE("ax_DivideFaceByFFIEdgesIncludedInFace");
         st_AxArray<AX_ELEMENT*> zPieces;
         if (ax_GetAttrAllElements(zGroup.Get(), &zPieces.n, &zPieces.p) != 0)
             AX_RAISE("ax_GetAttrAllElements");

@@ -36,9 +36,6 @@ protected:
 // 0 that is bounded on face 1; the copies and everything made of them go.
 TEST_F(BoundaryConfirmationTest, PairsOfFacesInAndAcrossAPlane)
 {
-    // Cutting face 0 needs its division by intersection edges, which
-    // refuses for now.
-    const int iCut = 99, bCutConfirmed = 0;
     const struct {
         const char* acName;
         bool bSmallFirst;
@@ -50,11 +47,10 @@ TEST_F(BoundaryConfirmationTest, PairsOfFacesInAndAcrossAPlane)
         {"a small square inside, lifted, given first", true, {0.25, 0.25, 0.005}, {0.5, 0, 0}, {0, 0.5, 0}, 0, 1},
         {"a small square inside, given first", true, {0.25, 0.25, 0}, {0.5, 0, 0}, {0, 0.5, 0}, 0, 1},
         {"side by side", false, {1, 0, 0}, kX, kY, 0, 0},
-        {"a small square inside, given second", false, {0.25, 0.25, 0}, {0.5, 0, 0}, {0, 0.5, 0}, iCut,
-         bCutConfirmed},
-        {"half over", false, {0.5, 0, 0}, kX, kY, iCut, bCutConfirmed},
+        {"a small square inside, given second", false, {0.25, 0.25, 0}, {0.5, 0, 0}, {0, 0.5, 0}, 0, 1},
+        {"half over", false, {0.5, 0, 0}, kX, kY, 0, 1},
         // Its bottom edge cuts the square, but no half lies in its plane.
-        {"standing across", false, {0.5, 0, 0}, kY, {0, 0, 1}, iCut, 0},
+        {"standing across", false, {0.5, 0, 0}, kY, {0, 0, 1}, 0, 0},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
@@ -82,7 +78,7 @@ TEST_F(BoundaryConfirmationTest, SearchKeepsConfirmedPairs)
         int nPair;
     } aCase[] = {
         {"a small square inside", {0.25, 0.25, 0}, {0.5, 0, 0}, {0, 0.5, 0}, 1},
-        {"half over (cut, refused for now)", {0.5, 0, 0}, kX, kY, 0},
+        {"half over", {0.5, 0, 0}, kX, kY, 1},
     };
     for (const auto& c : aCase) {
         SCOPED_TRACE(c.acName);
