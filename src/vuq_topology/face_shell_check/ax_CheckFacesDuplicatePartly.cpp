@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyWithMesh.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
@@ -9,7 +10,6 @@
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/zb/zb_box.h"
 #include "vecmath/hx_box.h"
 
 #include <cinttypes>
@@ -44,7 +44,7 @@ int ax_CheckFacesDuplicatePartly(AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1, doubl
         for (int i = 0; i < 2; ++i) {
             if (ax_GetFaceSurfGeometryPtr(apzFace[i], &apzSurface[i]) != 0 || apzSurface[i] == nullptr)
                 return ax_Fail(acName, 11, "ax_GetFaceSurfGeometryPtr");
-            if (nfGet3DBoxFromCpt(adTol[1], dTolMerge, apzSurface[i], aadBox[i]) != 0)
+            if (gm_Get3DBoxOfSurfaceCpt(adTol[1], dTolMerge, apzSurface[i], aadBox[i]) != 0)
                 return ax_Fail(acName, 12, "gm_Get3DBoxOfSurfaceCpt");
         }
         if (hxBoxInt(dTolMerge, aadBox[0], aadBox[1]) == 0)
