@@ -445,3 +445,12 @@ int KtpFacesDuplicateCleaner::EdgeModifyCBWithVertexlessEdge(AX_ELEMENT* pzEdge,
 {
     return st_EdgeModifyCBImpl(pzEdge, true, psetModifiedEdgeIdentifiers);
 }
+
+void KtpFacesDuplicateCleaner::CleanFacesDuplicateExactly(bool& bProcessed)
+{
+    bProcessed = false;
+    KXU_GUARD("KtpFacesDuplicateCleaner::CleanFacesDuplicateExactly", [&] {
+        AX_NOT_AVAILABLE("KtpFacesDuplicateCleaner::CleanFacesDuplicateExactly");
+        ST_THROW("not available yet");
+    });
+}

@@ -104,6 +104,14 @@ public:
     static int EdgeModifyCB(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
     static int EdgeModifyCBWithVertexlessEdge(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
 
+    // The bridge edges (an edge used twice by one loop) of a face removed. A
+    // failed removal is logged and counts as done, except under an interrupt:
+    // then 1. 99 after an exception.
+    static int RemoveBridgeInFace(AX_ELEMENT* pzFace);
+    // The same for each face still found by id in the faces' common body; 33
+    // when one failed under an interrupt; 99.
+    static int RemoveBridgeInFaces(int nFace, AX_ELEMENT* const* apzFace);
+
     int GetRemovedFaceCount() const { return m_nRemovedFace; }
     bool IsProcessed() const { return m_bProcessed; }
 
@@ -121,6 +129,16 @@ private:
     void Discard();
 
 protected:
+    // The first step of the run: the copies' edges united into one wire
+    // frame, bridges removed, each copy divided along the edges of the
+    // copies it overlaps, curve ends fitted and short edges and slivers
+    // removed, then the exact duplicates cleaned. Sets the processed flag
+    // when the run has a result to keep; raises on failure.
+    void ModifyGeometry();
+    // Exact duplicates among the new faces removed, kept or marked by the
+    // merge option; bProcessed tells whether anything is to be kept.
+    void CleanFacesDuplicateExactly(bool& bProcessed);
+
     // The run's steps use these too.
     double m_dTol;
     double m_adMeshTol[2];
