@@ -12,6 +12,7 @@
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "testing/ErrorLogScope.h"
+#include "testing/TestDir.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
@@ -21,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -228,21 +230,47 @@ TEST_F(CleanerModifyGeometryTest, MergedEdgesKeepTheColourOfTheEdgesThatStay)
     ax_delatr(&pPriority);
 }
 
-// At debug level 6 the step says once whether it has a result, and writes
-// nothing.
-TEST_F(CleanerModifyGeometryTest, DebugLevelSixPrintsTheOutcomeOnce)
+// At debug level 6 the step says once whether it has a result and writes
+// nothing; at 7 it writes the copies before, during and after, each file
+// announced.
+TEST_F(CleanerModifyGeometryTest, DebugLevelsReportTheRun)
 {
-    wftest::QuadBuilder q(m_pzBody);
-    m_vOrg = {Square(q, 0, 0, 1), Square(q, 1, 0, 1)};
-    std::unique_ptr<GeometryStep> pzCleaner = Make();
-    const int iLevel = ax_GetDebugLevel();
-    ax_SetDebugLevelOnly(6);
-    testing::internal::CaptureStderr();
-    pzCleaner->ModifyGeometry();
-    const std::string strErr = testing::internal::GetCapturedStderr();
-    ax_SetDebugLevelOnly(iLevel);
-    EXPECT_EQ("      processed\n", strErr);
-    EXPECT_TRUE(pzCleaner->IsProcessed());
+    for (int iLevel : {6, 7}) {
+        SCOPED_TRACE(iLevel);
+        m_pzBody = AddBody(iLevel);
+        m_pShell = nullptr;
+        wftest::QuadBuilder q(m_pzBody);
+        m_vOrg = {Square(q, 0, 0, 1), Square(q, 1, 0, 1)};
+        std::unique_ptr<GeometryStep> pzCleaner = Make();
+        QrvTestDir zDir;
+        ASSERT_TRUE(zDir.Ok());
+        const std::filesystem::path zWasAt = std::filesystem::current_path();
+        std::filesystem::current_path(zDir.Path());
+        const int iWas = ax_GetDebugLevel();
+        ax_SetDebugLevelOnly(iLevel);
+        testing::internal::CaptureStderr();
+        pzCleaner->ModifyGeometry();
+        const std::string strErr = testing::internal::GetCapturedStderr();
+        ax_SetDebugLevelOnly(iWas);
+        std::filesystem::current_path(zWasAt);
+        EXPECT_TRUE(pzCleaner->IsProcessed());
+
+        std::vector<std::string> vFile;
+        for (const auto& e : std::filesystem::directory_iterator(zDir.Path()))
+            vFile.push_back(e.path().filename().string());
+        std::sort(vFile.begin(), vFile.end());
+        if (iLevel == 6) {
+            EXPECT_EQ("      processed\n", strErr);
+            EXPECT_TRUE(vFile.empty());
+            continue;
+        }
+        ASSERT_EQ(3u, vFile.size());
+        const std::string strStem = vFile[0].substr(0, vFile[0].size() - std::string("0.qox").size());
+        EXPECT_EQ(0u, strStem.find("MergeDuplicateFaces_"));
+        EXPECT_EQ((std::vector<std::string>{strStem + "0.qox", strStem + "1.qox", strStem + "2.qox"}), vFile);
+        for (const std::string& str : vFile)
+            EXPECT_NE(std::string::npos, strErr.find("      QOX : " + str + "\n")) << str;
+    }
 }
 
 } // namespace
