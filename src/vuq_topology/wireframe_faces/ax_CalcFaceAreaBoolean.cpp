@@ -85,8 +85,8 @@ void st_StripEdges(std::vector<KtpDirectedEdge>& vEdge)
     vEdge.swap(vKept);
 }
 
-// The new faces an input boundary encloses: those that run along a piece
-// of it, and every face reached from them without crossing it.
+// The new faces an input boundary encloses: those that run along it, and
+// every face reached from them without crossing it.
 FaceSet st_ClassifyFacesByOrgEdges(const std::vector<AX_ELEMENT*>& vNewFace,
                                    const std::map<AX_ELEMENT*, std::vector<KtpDirectedEdge>>& zFaceEdges,
                                    const st_DirectedEdgeSet& zBoundary)
@@ -148,7 +148,7 @@ std::vector<AX_ELEMENT*> st_CollectDifferenceFaces(const FaceSet& zA, const Face
     return v;
 }
 
-// The faces of one piece of A and one of B that the mode asks for; in the
+// The faces of one portion of A and one of B that the mode asks for; in the
 // intersection and difference modes the other new faces are deleted.
 std::vector<AX_ELEMENT*> st_CalcFaceAreaIntersectionForOnePair(const double adTol[3], double dTol, AX_ELEMENT* pzA,
                                                                AX_ELEMENT* pzB, AX_ELEMENT* pzTSur, int iMode)
@@ -165,8 +165,8 @@ std::vector<AX_ELEMENT*> st_CalcFaceAreaIntersectionForOnePair(const double adTo
         std::fill(viLabel.begin() + static_cast<std::ptrdiff_t>(nEdgeA), viLabel.end(), 1);
 
         std::vector<AX_ELEMENT*> vNewFace;
-        std::vector<std::vector<KtpDirectedEdge>> vvPiece;
-        if (ax_MakeFacesEnclosedByEdges(adTol, dTol, pzTSur, vEdge, viLabel, &vNewFace, &vvPiece) != 0)
+        std::vector<std::vector<KtpDirectedEdge>> vvSplit;
+        if (ax_MakeFacesEnclosedByEdges(adTol, dTol, pzTSur, vEdge, viLabel, &vNewFace, &vvSplit) != 0)
             AX_RAISE("ax_MakeFacesEnclosedByEdges");
         if (iMode != MODE_INTERSECTION && iMode != MODE_DIFFERENCE)
             return vNewFace;
@@ -176,8 +176,8 @@ std::vector<AX_ELEMENT*> st_CalcFaceAreaIntersectionForOnePair(const double adTo
             std::vector<KtpDirectedEdge> vOwn;
             const size_t iBegin = iFace == 0 ? 0 : nEdgeA;
             const size_t iEnd = iFace == 0 ? nEdgeA : vEdge.size();
-            for (size_t i = iBegin; i < iEnd && i < vvPiece.size(); ++i)
-                vOwn.insert(vOwn.end(), vvPiece[i].begin(), vvPiece[i].end());
+            for (size_t i = iBegin; i < iEnd && i < vvSplit.size(); ++i)
+                vOwn.insert(vOwn.end(), vvSplit[i].begin(), vvSplit[i].end());
             st_StripEdges(vOwn);
             vBoundary[iFace].insert(vOwn.begin(), vOwn.end());
         }
@@ -198,17 +198,17 @@ std::vector<AX_ELEMENT*> st_CalcFaceAreaIntersectionForOnePair(const double adTo
     });
 }
 
-// A face divided along its loops into faces of one outer loop each; pieces
+// A face divided along its loops into faces of one outer loop each; portions
 // other than the face itself go when the holder does.
-std::vector<AX_ELEMENT*> st_DivideIntoPieces(AX_ELEMENT* pzFace, std::vector<std::unique_ptr<KelAutoTempElement>>& vHold)
+std::vector<AX_ELEMENT*> st_DivideByLoops(AX_ELEMENT* pzFace, std::vector<std::unique_ptr<KelAutoTempElement>>& vHold)
 {
-    st_CallocArray<AX_ELEMENT*> zPiece;
-    if (ax_DivideFaceByLoops2(pzFace, 1, 0, &zPiece.n, &zPiece.p) != 0)
+    st_CallocArray<AX_ELEMENT*> zDivided;
+    if (ax_DivideFaceByLoops2(pzFace, 1, 0, &zDivided.n, &zDivided.p) != 0)
         AX_RAISE("ax_DivideFaceByLoops2");
-    std::vector<AX_ELEMENT*> v(zPiece.begin(), zPiece.end());
-    for (AX_ELEMENT* pzPiece : v)
-        if (pzPiece != pzFace)
-            vHold.push_back(std::make_unique<KelAutoTempElement>(pzPiece));
+    std::vector<AX_ELEMENT*> v(zDivided.begin(), zDivided.end());
+    for (AX_ELEMENT* pzDivided : v)
+        if (pzDivided != pzFace)
+            vHold.push_back(std::make_unique<KelAutoTempElement>(pzDivided));
     return v;
 }
 
@@ -225,12 +225,12 @@ int st_CalcFaceAreaBoolean(const double adTol[3], double dTol, AX_ELEMENT* pzA, 
         if (pzTSurA != pzTSurB)
             return ax_Fail(acName, RC_DIFFERENT_SURFACE, "failed because of different surface");
         std::vector<std::unique_ptr<KelAutoTempElement>> vHold;
-        const std::vector<AX_ELEMENT*> vPieceA = st_DivideIntoPieces(pzA, vHold);
-        const std::vector<AX_ELEMENT*> vPieceB = st_DivideIntoPieces(pzB, vHold);
-        for (AX_ELEMENT* pzPieceA : vPieceA)
-            for (AX_ELEMENT* pzPieceB : vPieceB) {
+        const std::vector<AX_ELEMENT*> vDividedA = st_DivideByLoops(pzA, vHold);
+        const std::vector<AX_ELEMENT*> vDividedB = st_DivideByLoops(pzB, vHold);
+        for (AX_ELEMENT* pzDividedA : vDividedA)
+            for (AX_ELEMENT* pzDividedB : vDividedB) {
                 const std::vector<AX_ELEMENT*> v =
-                    st_CalcFaceAreaIntersectionForOnePair(adTol, dTol, pzPieceA, pzPieceB, pzTSurA, iMode);
+                    st_CalcFaceAreaIntersectionForOnePair(adTol, dTol, pzDividedA, pzDividedB, pzTSurA, iMode);
                 pvOut->insert(pvOut->end(), v.begin(), v.end());
             }
         return 0;
