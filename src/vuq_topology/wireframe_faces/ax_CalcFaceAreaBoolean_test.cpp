@@ -131,8 +131,10 @@ TEST_F(FaceAreaBooleanTest, UnionIntersectionAndDifferenceOfTwoSquares)
         EXPECT_EQ(nFace, FaceCount());
         EXPECT_NEAR(dA, Area(pA), 1e-6);
         EXPECT_NEAR(dB, Area(pB), 1e-6);
-        EXPECT_EQ(0, ax_delfac(0, pA));
-        EXPECT_EQ(0, ax_delfac(0, pB));
+        for (AX_ELEMENT* p : {pA, pB}) {
+            EXPECT_EQ(0, ax_RemoveFaceMesh(p));
+            EXPECT_EQ(0, ax_delfac(0, p));
+        }
     }
 }
 
