@@ -3,23 +3,18 @@
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
-#include "mox_utility/base/KxuGuard.h"
-
-KtpTempElementGroupAutoRemover::~KtpTempElementGroupAutoRemover()
-{
-    Free();
-}
 
 void KtpTempElementGroupAutoRemover::Free()
 {
     static const char* const acName = "KtpTempElementGroupAutoRemover::Free";
-    KXU_GUARD_CLEAR(acName, "exception", [&] {
+    try {
         for (AX_ELEMENT* pzGroup : m_setGroup) {
             AX_ELEMENT* pz = pzGroup;
-            const int iRc = ax_delatr(&pz);
-            if (iRc != 0)
+            if (const int iRc = ax_delatr(&pz))
                 KxuErrorLog::ErrorClear(acName, iRc, "ax_delatr", __FILE__, __LINE__);
         }
-    });
+    } catch (...) {
+        KxuErrorLog::ErrorClear(acName, 99, "ax_delatr", __FILE__, __LINE__);
+    }
     m_setGroup.clear();
 }

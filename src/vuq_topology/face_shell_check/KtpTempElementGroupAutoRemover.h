@@ -1,5 +1,5 @@
-// Temporary element groups held for the span of an operation and deleted
-// when it ends, whichever way it ends. A group taken out first stays.
+// Scope guard of a set of temporary element groups: the groups still held
+// when the guard ends are deleted, in id order.
 #ifndef KTP_TEMP_ELEMENT_GROUP_AUTO_REMOVER_H
 #define KTP_TEMP_ELEMENT_GROUP_AUTO_REMOVER_H
 
@@ -15,16 +15,17 @@ public:
     using GroupSet = std::set<AX_ELEMENT*, KelCompareIdElementPtr>;
 
     KtpTempElementGroupAutoRemover() = default;
-    ~KtpTempElementGroupAutoRemover() override;
+    ~KtpTempElementGroupAutoRemover() override { Free(); }
 
     void Insert(AX_ELEMENT* pzGroup) { m_setGroup.insert(pzGroup); }
     // The group is the caller's again; false when it was not held.
     bool Release(AX_ELEMENT* pzGroup) { return m_setGroup.erase(pzGroup) != 0; }
-    const GroupSet& Groups() const { return m_setGroup; }
+    const GroupSet& GetGroups() const { return m_setGroup; }
+    GroupSet& GetGroups() { return m_setGroup; }
 
-    // Deletes every held group in id order. A failed deletion is reported
-    // and the others still go; an exception is reported and ends the loop.
-    // The set is empty afterwards.
+    // Deletes every held group and empties the set. Never throws: a failed
+    // deletion is logged and the next group follows; an exception is logged
+    // and ends the loop.
     void Free();
 
 private:
