@@ -104,6 +104,14 @@ public:
     static int EdgeModifyCB(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
     static int EdgeModifyCBWithVertexlessEdge(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
 
+    // The bridge edges (an edge used twice by one loop) of a face removed. A
+    // failed removal is logged and counts as done, except under an interrupt:
+    // then 1. 99 after an exception.
+    static int RemoveBridgeInFace(AX_ELEMENT* pzFace);
+    // The same for each face still found by id in the faces' common body; 33
+    // when one failed under an interrupt; 99.
+    static int RemoveBridgeInFaces(int nFace, AX_ELEMENT* const* apzFace);
+
     // The exact duplicates among the new faces, dealt with by the merge
     // option: removed after their free edges were stitched to each other
     // (0), one of two kept with the other's groups (1), painted (2), or,
@@ -136,6 +144,13 @@ private:
     void ReportSameDirection(AX_ELEMENT* pzFaceR, AX_ELEMENT* pzFaceS) const;
 
 protected:
+    // The first step of the run: the copies' edges united into one wire
+    // frame, bridges removed, each copy divided along the edges of the
+    // copies it overlaps, curve ends fitted and short edges and slivers
+    // removed, then the exact duplicates cleaned. Sets the processed flag
+    // when the run has a result to keep; raises on failure.
+    void ModifyGeometry();
+
     // The run's steps use these too.
     double m_dTol;
     double m_adMeshTol[2];
