@@ -161,4 +161,20 @@ TEST_F(PreProcessTest, AFlatFaceIsNotDivided)
     EXPECT_EQ(1u, Count(AX_LIST_BODY_FACE));
 }
 
+// Two squares joined by a bridge edge used both ways by the one loop: the
+// face of the face use falls into the two squares, the bridge goes.
+TEST_F(PreProcessTest, TheBridgeOfAFaceUseIsRemoved)
+{
+    duptest::FactoryFaces f(m_pShell);
+    AX_ELEMENT* pFace = f.Face({0, 0, 0}, {5, 0, 0}, {0, 2, 0},
+                               {{0, 0, 0}, {2, 0, 0}, {3, 0, 0}, {5, 0, 0}, {5, 2, 0}, {3, 2, 0}, {3, 0, 0},
+                                {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+    int iDirection = 0;
+    const int32_t iBridge = axtest::BrepIdOf(f.Edge({2, 0, 0}, {3, 0, 0}, &iDirection));
+    AX_ELEMENT* pTFace = axtest::BrepListOf(pFace, AX_LIST_FACE_TFACE).at(0);
+    ASSERT_EQ(0, st_RemoveBridgeInTFace(pTFace));
+    EXPECT_EQ(2u, Count(AX_LIST_BODY_FACE));
+    EXPECT_FALSE(IsLive(iBridge));
+}
+
 } // namespace

@@ -406,3 +406,12 @@ int st_SeparateShellIslands(AX_ELEMENT* pzShell)
         return ax_SeparateShellIslands(pzShell, 0, &bSeparated);
     });
 }
+
+int st_RemoveBridgeInTFace(AX_ELEMENT* pzTFace)
+{
+    return KXU_GUARD_RC("st_RemoveBridgeInTFace", RC_FAILED, [&] {
+        if (KtpFacesDuplicateCleaner::RemoveBridgeInFace(st_FaceOfTFace(pzTFace)) != 0)
+            AX_RAISE("KtpFacesDuplicateCleaner::RemoveBridgeInFace");
+        return 0;
+    });
+}

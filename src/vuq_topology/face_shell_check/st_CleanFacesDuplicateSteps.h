@@ -59,4 +59,7 @@ int st_DivideClosedFaceInShell(AX_ELEMENT* pzShell);
 // shell is nothing to do.
 int st_SeparateShellIslands(AX_ELEMENT* pzShell);
 
+// The bridge edges of the face of the face use removed.
+int st_RemoveBridgeInTFace(AX_ELEMENT* pzTFace);
+
 #endif
