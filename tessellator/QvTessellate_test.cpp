@@ -117,10 +117,9 @@ class TessellateFaceTest : public uvtest::UvFaceFixture {
 protected:
     // The face's uv-curves made from its edges, as the mesh preparation
     // finds them.
-    AX_ELEMENT* WithUv(AX_ELEMENT* pFace)
+    AX_ELEMENT* WithUv(AX_ELEMENT* pFace, double dFitTol = 1e-3)
     {
-        const double adTol[3] = {1e-4, 1e-12, 1e-3};
-        double dFitTol = 1e-3;
+        const double adTol[3] = {1e-4, 1e-12, dFitTol};
         char cDone = 0;
         EXPECT_EQ(0, ax_CreateUVCurveOnFaces(adTol, 1, 0, 1, &pFace, &dFitTol, &cDone));
         EXPECT_EQ(1, cDone);
@@ -311,7 +310,7 @@ TEST_F(TessellateCurvedFaceTest, ThePreciseByteHalvesBothTolerances)
     EXPECT_LT(Tessellate(pFace, 0.04, 20.0).vP.size(), zPrecise.vP.size());
 }
 
-TEST_F(TessellateCurvedFaceTest, AFaceBeyondThePointCapFailsAloneAndSoon)
+TEST_F(TessellateCurvedFaceTest, AFaceBeyondThePointCapFailsAlone)
 {
     // A chord of a millionth on a sphere of 1.5 asks for far more points
     // than a face may take.
@@ -319,6 +318,22 @@ TEST_F(TessellateCurvedFaceTest, AFaceBeyondThePointCapFailsAloneAndSoon)
     EXPECT_EQ(QV_FACE_TOO_MANY_POINTS, z.iError);
     EXPECT_TRUE(z.vP.empty());
     EXPECT_TRUE(z.vTri.empty());
+}
+
+TEST_F(TessellateCurvedFaceTest, EdgesOffTheSurfaceAddNoPointsAlongThem)
+{
+    const Mesh zClean = Tessellate(Build(Kind::Cylinder), 0.01, 20.0);
+    // The same cylinder face with its circles 0.05 outside the surface:
+    // the triangles at the boundary stray by what the edges bring along,
+    // which no inner point mends.
+    const double r = 2.0, h = 3.0, d = 0.05;
+    NewFace(uvtest::FullCylinder(r, h), {{r + d, 0, 0}, {r + d, 0, h}},
+            {{0, 0, uvtest::Circle(r + d, 0)}, {0, 1, uvtest::Line({r + d, 0, 0}, {r + d, 0, h})},
+             {1, 1, uvtest::Circle(r + d, h)}},
+            {{{0, 1}, {1, 1}, {2, -1}, {1, -1}}});
+    const Mesh z = Tessellate(WithUv(m_pFace, 0.1), 0.01, 20.0);
+    ASSERT_EQ(0, z.iError);
+    EXPECT_LE(z.vP.size(), zClean.vP.size() + zClean.vP.size() / 10);
 }
 
 TEST_F(TessellateFaceTest, AWholeSphereClosesWatertightAtItsPolesAndSeam)

@@ -412,7 +412,7 @@ private:
     int Cell(double x, double x0, int n) const
     {
         const double c = std::floor((x - x0) / m_dCell);
-        return c < 0.0 ? 0 : c >= n - 1 ? n - 1 : static_cast<int>(c);
+        return !(c > 0.0) ? 0 : c >= n - 1 ? n - 1 : static_cast<int>(c);
     }
 
     const std::vector<Uv>& m_vPoint;
@@ -484,10 +484,13 @@ bool st_Triangulate(const std::vector<Uv>& vPoint, const std::vector<Seg>& vSeg,
     return true;
 }
 
+// A point of the mesh; dGap is how far it lies off the surface (a boundary
+// point on its edge's polyline may, by the edge's gap to the surface).
 struct st_Node {
     Uv uv;
     Xyz p, n;
     bool bBoundary;
+    double dGap = 0.0;
 };
 
 class st_Domain {
@@ -590,7 +593,8 @@ std::vector<int> st_KeepInside(const st_Domain& zD, const std::vector<int>& viTr
 }
 
 // Points that split the triangles which stray farther than the chord from
-// the surface (at their centres and the middles of their inner edges) or
+// the surface (at their centres and the middles of their inner edges, over
+// what their corners' own gaps bring along, which no inner point mends) or
 // whose corners off one boundary segment turn farther apart than the turn:
 // the middle of an offending inner edge, else the triangle's centre, each
 // only where it keeps clear of the boundary.
@@ -615,7 +619,8 @@ std::vector<Uv> st_Refinements(st_Domain& zD, const st_SegmentIndex& zIndex, con
                         (az[0]->p[2] + az[1]->p[2] + az[2]->p[2]) / 3.0};
         const Uv cUv = {(az[0]->uv[0] + az[1]->uv[0] + az[2]->uv[0]) / 3.0,
                         (az[0]->uv[1] + az[1]->uv[1] + az[2]->uv[1]) / 3.0};
-        const bool bCentre = zD.m_zSurface.Farther(c3, cUv, dChord);
+        const bool bCentre =
+            zD.m_zSurface.Farther(c3, cUv, dChord + (az[0]->dGap + az[1]->dGap + az[2]->dGap) / 3.0);
         double dSize = 0.0;
         std::vector<int> viBad;
         for (int e = 0; e < 3; ++e) {
@@ -630,7 +635,8 @@ std::vector<Uv> st_Refinements(st_Domain& zD, const st_SegmentIndex& zIndex, con
                 const st_Node& q = zD.m_vNode[std::max(a, b)];
                 const Xyz m3 = {0.5 * (p.p[0] + q.p[0]), 0.5 * (p.p[1] + q.p[1]), 0.5 * (p.p[2] + q.p[2])};
                 const Uv mUv = {0.5 * (p.uv[0] + q.uv[0]), 0.5 * (p.uv[1] + q.uv[1])};
-                const bool bBad = st_Angle(p.n, q.n) > dMaxTurn || zD.m_zSurface.Farther(m3, mUv, dChord);
+                const bool bBad = st_Angle(p.n, q.n) > dMaxTurn ||
+                                  zD.m_zSurface.Farther(m3, mUv, dChord + 0.5 * (p.dGap + q.dGap));
                 it = mEdgeBad.emplace(k, bBad).first;
             }
             if (it->second)
@@ -709,6 +715,7 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
         Xyz p{};
         if (!zSurface.Eval(z.uv, &p, &z.n))
             return QV_FACE_NO_SURFACE;
+        z.dGap = st_Dist(p, z.p);
     }
     const size_t nBoundary = zD.m_vNode.size();
     std::vector<Uv> vBoundaryUv, vBoundaryScaled;
