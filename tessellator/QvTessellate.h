@@ -6,19 +6,28 @@
 // chord stays within the distance tolerance of the curve and turns by no
 // more than the angle tolerance. A face's loops run through the points of
 // its edges' polylines (their (u, v) from the uv-curve, refined by
-// projection onto the surface) and are triangulated in the parameter plane
-// without inner points, so neighbouring faces share their boundary points
-// exactly and a curved face is followed within the tolerances along its
-// boundary only. The precise byte halves both tolerances. The third and
-// fourth tolerance values and option bytes other than the precise byte are
-// read by no rule yet.
+// projection onto the surface), so neighbouring faces share their boundary
+// points exactly. Inside the loops the face gets the nodes of a grid of u
+// and v lines, refined until the surface between neighbouring nodes stays
+// within the distance tolerance and its normal turns by no more than the
+// angle tolerance, and kept clear of the boundary; a degenerate edge (a
+// pole) gets a point, at the pole, on every grid line its run crosses. The
+// triangulation in the parameter plane takes the loops as constraints;
+// triangles that still stray from the surface at their centres or the
+// middles of their inner edges, or whose corners off the boundary turn too
+// far apart, are split by further points, round after round. A face that
+// would need more than MAX_FACE_POINTS points (st_FaceDomain.h) fails with
+// QV_FACE_TOO_MANY_POINTS. The precise byte halves both tolerances. The
+// third and fourth tolerance values and option bytes other than the
+// precise byte are read by no rule yet.
 //
 // Every entry returns 0; 2 for bad input (a null argument, a distance
 // tolerance not above 0, an angle tolerance outside (0, 90]); 4 when the
 // progress callback cancelled the run; 1 for any other failure. A face that
 // cannot be meshed (no surface, a loop without 2D geometry, a failed
-// triangulation) is handed back with no points and no triangles and its
-// error code passed to the face error callback; it fails no call. Output
+// triangulation, too many points) is handed back with no points and no
+// triangles and its error code passed to the face error callback; it fails
+// no call. Output
 // arrays come from ax_calloc: the caller frees inner arrays first, then the
 // outer ones, with ax_free. The working body is one process-wide place: not
 // re-entrant.
@@ -44,6 +53,7 @@ enum : int32_t {
     QV_FACE_NO_SURFACE = 11,
     QV_FACE_BAD_LOOP = 12,
     QV_FACE_NOT_TRIANGULATED = 21,
+    QV_FACE_TOO_MANY_POINTS = 26,
 };
 
 struct QV_TESS_OPTIONS {

@@ -1,5 +1,7 @@
 #include "tessellator/st_TessEngine.h"
 
+#include "tessellator/st_FaceDomain.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -8,11 +10,9 @@
 #include "vuq_geometry/interface/fitting/gm_GetNbcKnots.h"
 #include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
-#include "vuq_geometry/interface/triangulation/ax_TriangulateOn2D.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_utility/ax_Memory.h"
-#include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 
 #include <algorithm>
@@ -29,8 +29,6 @@ constexpr int ST_MAX_DEPTH = 6;
 // Knot spans of a curve taken at most; further knots fall inside the last.
 constexpr int ST_MAX_FIRST_SPANS = 64;
 constexpr double ST_PI = 3.14159265358979323846;
-// Point and both first derivatives.
-constexpr int ST_DERIVATIVES = 3;
 // A projected (u, v) further than this share of the surface's parameter
 // box from its start belongs to another sheet (across a seam): the start
 // stands.
@@ -39,8 +37,6 @@ constexpr double ST_PROJECTION_JUMP = 0.25;
 struct st_AxFree {
     void operator()(void* p) const { ax_free(&p); }
 };
-
-using Uv = std::array<double, 2>;
 
 double st_Dist(const Xyz& a, const Xyz& b)
 {
@@ -109,11 +105,6 @@ double st_SignedArea(const std::vector<Uv>& v)
     }
     return 0.5 * d;
 }
-
-struct st_Sample {
-    Uv uv;
-    Xyz p;
-};
 
 } // namespace
 
@@ -210,10 +201,9 @@ FaceMesh Engine::MeshFace(AX_ELEMENT* pzFace, const QvTessTol& aTol)
         return fail(QV_FACE_BAD_LOOP);
 
     GM_SFPRP_REFERENCE zProjection;
-    std::vector<st_Sample> vAll;
-    std::vector<int> viCount, viIndex;
+    std::vector<BoundaryLoop> vLoop;
     for (AX_ELEMENT* pzLoop : vpzLoop) {
-        std::vector<st_Sample> vLoop;
+        BoundaryLoop vSample;
         for (AX_ELEMENT* pzUvc : st_List(pzLoop, AX_LIST_LOOP_UVC, &bOk)) {
             int iStatus = 0, iDir = 0;
             NW_CURVE* pz2D = nullptr;
@@ -240,11 +230,12 @@ FaceMesh Engine::MeshFace(AX_ELEMENT* pzFace, const QvTessTol& aTol)
             };
             if (n < 2 || dLength <= m_zTol.pnttol) {
                 // A degenerate edge (a pole): one point in space, its run
-                // in the parameter plane from the 2D curve.
+                // in the parameter plane from the 2D curve up to the next
+                // curve's start.
                 Uv a{}, b{};
                 if (!uvAt(c, &a) || !uvAt(e, &b))
                     return fail(QV_FACE_BAD_LOOP);
-                vLoop.push_back({iDir > 0 ? a : b, pzLine->vPoint.front()});
+                vSample.push_back({iDir > 0 ? a : b, pzLine->vPoint.front(), true});
                 continue;
             }
             const double a = pzLine->vParam.front(), b = pzLine->vParam.back();
@@ -263,15 +254,15 @@ FaceMesh Engine::MeshFace(AX_ELEMENT* pzFace, const QvTessTol& aTol)
                                 &iOn, nullptr, &zProjection) == 0 &&
                     dDist <= Chord(aTol) + m_zTol.pnttol && std::hypot(du - uv[0], dv - uv[1]) <= dJump)
                     uv = {du, dv};
-                vLoop.push_back({uv, p});
+                vSample.push_back({uv, p, false});
             }
         }
         if (!bOk)
             return fail(QV_FACE_BAD_LOOP);
         // Repeated points (a uv-curve of no length) would stop the
         // triangulation.
-        std::vector<st_Sample> v;
-        for (const st_Sample& z : vLoop)
+        BoundaryLoop v;
+        for (const BoundaryPoint& z : vSample)
             if (v.empty() || std::hypot(z.uv[0] - v.back().uv[0], z.uv[1] - v.back().uv[1]) > m_zTol.undflw)
                 v.push_back(z);
         while (v.size() > 1 &&
@@ -280,50 +271,20 @@ FaceMesh Engine::MeshFace(AX_ELEMENT* pzFace, const QvTessTol& aTol)
         if (v.size() < 3)
             return fail(QV_FACE_BAD_LOOP);
         std::vector<Uv> vUv;
-        for (const st_Sample& z : v)
+        for (const BoundaryPoint& z : v)
             vUv.push_back(z.uv);
         if (pzLoop == pzOuter && st_SignedArea(vUv) == 0.0)
             return fail(QV_FACE_BAD_LOOP);
-        viCount.push_back(static_cast<int>(v.size()));
-        for (const st_Sample& z : v) {
-            viIndex.push_back(static_cast<int>(vAll.size()));
-            vAll.push_back(z);
-        }
+        vLoop.push_back(std::move(v));
     }
     // The face's normal is the surface's where the outer loop runs
     // counter-clockwise in the parameter plane.
     std::vector<Uv> vOuter;
-    for (int i = 0; i < viCount[0]; ++i)
-        vOuter.push_back(vAll[i].uv);
+    for (const BoundaryPoint& z : vLoop[0])
+        vOuter.push_back(z.uv);
     const bool bReversed = st_SignedArea(vOuter) < 0.0;
-
-    std::vector<double> vd2D;
-    for (const st_Sample& z : vAll)
-        vd2D.insert(vd2D.end(), {z.uv[0], z.uv[1]});
-    const double adTol[3] = {m_zTol.pnttol, m_zTol.undflw, m_zTol.fittol};
-    int nTri = 0;
-    int* piTri = nullptr;
-    const int iRc = ax_TriangulateOn2D(adTol, static_cast<int>(vAll.size()), vd2D.data(),
-                                       static_cast<int>(viCount.size()), viCount.data(), viIndex.data(), &nTri, &piTri);
-    std::unique_ptr<int, st_AxFree> zTri(piTri);
-    if (iRc != 0 || nTri < 1 || piTri == nullptr)
-        return fail(QV_FACE_NOT_TRIANGULATED);
-
-    for (const st_Sample& z : vAll) {
-        Xyz p{}, du{}, dv{};
-        if (nfGtPtVc(&m_zTol, ST_DERIVATIVES, z.uv[0], z.uv[1], pzSurface, p.data(), du.data(), dv.data()) != 0)
-            return fail(QV_FACE_NO_SURFACE);
-        const Xyz n = {du[1] * dv[2] - du[2] * dv[1], du[2] * dv[0] - du[0] * dv[2], du[0] * dv[1] - du[1] * dv[0]};
-        const double l = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-        const double s = l > m_zTol.undflw ? (bReversed ? -1.0 : 1.0) / l : 0.0;
-        zMesh.vPoint.insert(zMesh.vPoint.end(), z.p.begin(), z.p.end());
-        zMesh.vNormal.insert(zMesh.vNormal.end(), {s * n[0], s * n[1], s * n[2]});
-        zMesh.vUv.insert(zMesh.vUv.end(), z.uv.begin(), z.uv.end());
-    }
-    for (int i = 0; i < nTri; ++i) {
-        const int* t = piTri + 3 * i;
-        zMesh.vTri.insert(zMesh.vTri.end(), {t[0], bReversed ? t[2] : t[1], bReversed ? t[1] : t[2]});
-    }
+    if (const int32_t iError = MeshDomain(m_zTol, pzSurface, vLoop, Chord(aTol), Turn(aTol), bReversed, &zMesh))
+        return fail(iError);
     return zMesh;
 }
 

@@ -1,10 +1,9 @@
 // Areas of trimmed faces against their closed forms: a plane square with
 // and without a rectangular hole, a cylinder face across its seam, the
-// closed factory cylinder of radius 2 and height 1 (discs of 4 pi, side
-// 4 pi) and a factory square of side 10. Meshes of curved faces lie
-// inside the surface, so their areas fall short of the closed form by
-// what the mesh tolerance pair allows (a turn of 5 degrees per facet
-// loses well under 1 %).
+// upper half of a sphere up to its pole, the closed factory cylinder of
+// radius 2 and height 1 (discs of 4 pi, side 4 pi) and a factory square of
+// side 10. Meshes of curved faces lie inside the surface, so their areas
+// fall short of the closed form, by what the mesh tolerance pair allows.
 #include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/face_shell_check/ax_CheckMinimumFaceAreaByProjection.h"
 
@@ -28,8 +27,11 @@ namespace {
 using uvtest::Line;
 
 const double kMesh[2] = {0.1, 5.0};
-// A mesh of a curved face inside its surface: short by less than this.
-const double kCurvedLoss = 0.01;
+// A mesh of a curved face inside its surface: neighbouring points whose
+// normals turn by at most t cut off at most a share of about t^2 / 6 of a
+// curve bent that way, so a surface bent both ways loses less than this.
+const double kTurn = kMesh[1] * M_PI / 180.0;
+const double kCurvedLoss = 2 * kTurn * kTurn / 6;
 
 class FaceAreaTest : public uvtest::UvFaceFixture {
 protected:
@@ -92,12 +94,12 @@ TEST_F(FaceAreaTest, AreasOfTrimmedFacesMatchTheirClosedForms)
 
 TEST_F(FaceAreaTest, HalfSphereAgainstItsClosedForm)
 {
-    GTEST_SKIP() << "the face mesh of a half sphere with a pole is one fan of triangles from the pole, "
-                    "short of the surface by a third";
     NewHalfSphereFace(1.5);
     double dArea = -1;
     ASSERT_EQ(0, ax_CalculateFaceArea(kMesh, m_pFace, &dArea));
-    EXPECT_GE(dArea, 2 * uvtest::PI * 1.5 * 1.5 * (1 - kCurvedLoss));
+    const double dHalfSphere = 2 * uvtest::PI * 1.5 * 1.5;
+    EXPECT_LE(dArea, dHalfSphere * (1 + 1e-9));
+    EXPECT_GE(dArea, dHalfSphere * (1 - kCurvedLoss));
 }
 
 TEST_F(FaceAreaTest, MinimumAreaByProjectionNetsInnerLoops)

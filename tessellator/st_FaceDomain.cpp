@@ -1,0 +1,801 @@
+#include "tessellator/st_FaceDomain.h"
+
+#include "tessellator/QvTessellate.h"
+
+#include "triangle/triangle.h"
+#include "vuq_geometry/interface/fitting/gm_SfPrp1.h"
+#include "nurbs/nf/nf_eval.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <set>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace qvtess {
+
+namespace {
+
+// Point and both first derivatives.
+constexpr int ST_DERIVATIVES = 3;
+constexpr int ST_POINT_ONLY = 0;
+// Rounds of the grid's refinement and of the mesh's; a face needs a few,
+// the rest only bounds the work.
+constexpr int ST_MAX_GRID_ROUNDS = 40;
+constexpr int ST_MAX_MESH_ROUNDS = 24;
+// A run of intervals is cut into at most this many steps per interval and
+// round.
+constexpr int ST_MAX_STEPS = 32;
+// Inner knots of the surface that start the grid's lines, at most.
+constexpr int ST_MAX_FIRST_KNOTS = 64;
+// Along a grid line the turn and the chord are held to these shares, so
+// that the diagonal of a cell (both directions at once) still meets them.
+constexpr double ST_LINE_TURN = 0.70710678118654752;
+constexpr double ST_LINE_CHORD = 0.5;
+// A grid node closer to the boundary than this share of its spacing is
+// left out: it would only cut slivers off the boundary's triangles.
+constexpr double ST_GRID_MARGIN = 0.3;
+// A point added to split a triangle keeps this share of the triangle's
+// size from the boundary.
+constexpr double ST_INSERT_MARGIN = 0.05;
+// Step towards the loop's centre, in shares of the distance to it, at which
+// a degenerate point (a pole) takes its normal.
+constexpr double ST_NUDGE = 1e-4;
+// Measures within this share of a tolerance meet it (rounding).
+constexpr double ST_SLACK = 1e-6;
+// The shortest interval, in shares of the box, that is cut further.
+constexpr double ST_MIN_STEP = 1e-9;
+// Cells of the boundary's look-up grid per side, at most.
+constexpr int ST_MAX_CELLS = 1024;
+
+using Seg = std::array<int, 2>;
+
+Xyz st_Sub(const Xyz& a, const Xyz& b)
+{
+    return {a[0] - b[0], a[1] - b[1], a[2] - b[2]};
+}
+
+double st_Dot(const Xyz& a, const Xyz& b)
+{
+    return a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+}
+
+Xyz st_Cross(const Xyz& a, const Xyz& b)
+{
+    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+}
+
+double st_Len(const Xyz& a)
+{
+    return std::sqrt(st_Dot(a, a));
+}
+
+double st_Dist(const Xyz& a, const Xyz& b)
+{
+    return st_Len(st_Sub(a, b));
+}
+
+// The angle between two directions; 0 when either is zero.
+double st_Angle(const Xyz& a, const Xyz& b)
+{
+    const double s = st_Len(st_Cross(a, b)), c = st_Dot(a, b);
+    return s == 0.0 && c == 0.0 ? 0.0 : std::atan2(s, c);
+}
+
+// The distance of p from the segment a b.
+double st_SegDist(const Xyz& p, const Xyz& a, const Xyz& b)
+{
+    const Xyz ab = st_Sub(b, a), ap = st_Sub(p, a);
+    const double l = st_Dot(ab, ab);
+    const double t = l > 0.0 ? std::max(0.0, std::min(1.0, st_Dot(ap, ab) / l)) : 0.0;
+    return st_Dist(p, {a[0] + t * ab[0], a[1] + t * ab[1], a[2] + t * ab[2]});
+}
+
+double st_SegDist2(const Uv& p, const Uv& a, const Uv& b)
+{
+    const double dx = b[0] - a[0], dy = b[1] - a[1];
+    const double l = dx * dx + dy * dy;
+    const double t =
+        l > 0.0 ? std::max(0.0, std::min(1.0, ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / l)) : 0.0;
+    return std::hypot(p[0] - a[0] - t * dx, p[1] - a[1] - t * dy);
+}
+
+uint64_t st_EdgeKey(int a, int b)
+{
+    const auto lo = static_cast<uint64_t>(static_cast<uint32_t>(std::min(a, b)));
+    const auto hi = static_cast<uint64_t>(static_cast<uint32_t>(std::max(a, b)));
+    return lo << 32 | hi;
+}
+
+// The unit normal du x dv; false at a degenerate point.
+bool st_Normal(const Xyz& du, const Xyz& dv, Xyz* pn)
+{
+    const Xyz n = st_Cross(du, dv);
+    const double l = st_Len(n), s = st_Len(du) + st_Len(dv);
+    if (!(l > 0.0) || !(l > 1e-12 * s * s))
+        return false;
+    *pn = {n[0] / l, n[1] / l, n[2] / l};
+    return true;
+}
+
+class st_Surface {
+public:
+    st_Surface(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const Uv& zCentre)
+        : m_zTol(zTol), m_pz(pzSurface), m_zCentre(zCentre)
+    {
+    }
+    st_Surface(const st_Surface&) = delete;
+    st_Surface& operator=(const st_Surface&) = delete;
+
+    // Position and the surface's unit normal; at a degenerate
+    // point (a pole) the normal of a point a little towards the loop's
+    // centre, the zero vector when none is found. false when the surface
+    // cannot be evaluated.
+    bool Eval(const Uv& uv, Xyz* pp, Xyz* pn) const
+    {
+        Xyz du{}, dv{};
+        if (nfGtPtVc(&m_zTol, ST_DERIVATIVES, uv[0], uv[1], m_pz, pp->data(), du.data(), dv.data()) != 0)
+            return false;
+        if (st_Normal(du, dv, pn))
+            return true;
+        for (const double f : {1.0, 10.0, 100.0}) {
+            const Uv q = {uv[0] + f * ST_NUDGE * (m_zCentre[0] - uv[0]), uv[1] + f * ST_NUDGE * (m_zCentre[1] - uv[1])};
+            Xyz p{};
+            if (nfGtPtVc(&m_zTol, ST_DERIVATIVES, q[0], q[1], m_pz, p.data(), du.data(), dv.data()) == 0 &&
+                st_Normal(du, dv, pn))
+                return true;
+        }
+        *pn = {0.0, 0.0, 0.0};
+        return true;
+    }
+    bool Point(const Uv& uv, Xyz* pp) const
+    {
+        return nfGtPtVc(&m_zTol, ST_POINT_ONLY, uv[0], uv[1], m_pz, pp->data(), nullptr, nullptr) == 0;
+    }
+    // Whether p lies farther than d from the surface: first against the
+    // surface's point at uv, then, when that is farther, against the
+    // nearest point found from uv on.
+    bool Farther(const Xyz& p, const Uv& uv, double d)
+    {
+        Xyz s{};
+        if (Point(uv, &s) && st_Dist(s, p) <= d)
+            return false;
+        double adFoot[3], u = uv[0], v = uv[1], dDist = -1.0;
+        int iOn = 0;
+        if (gm_SfPrp1_2(m_pz, p.data(), uv[0], uv[1], 1, &m_zProjection, adFoot, &u, &v, &dDist, &iOn, nullptr,
+                        &m_zProjection) != 0 ||
+            !(dDist >= 0.0))
+            return true;
+        return dDist > d;
+    }
+
+private:
+    const ZB_TOL& m_zTol;
+    const NF_SURFACE* m_pz;
+    Uv m_zCentre;
+    GM_SFPRP_REFERENCE m_zProjection;
+};
+
+struct st_Box {
+    double u0, u1, v0, v1;
+};
+
+// The surface sampled at every node of the values in u and in v.
+struct st_Samples {
+    size_t nV = 0;
+    std::vector<Xyz> vP, vN;
+    const Xyz& P(size_t i, size_t k) const { return vP[i * nV + k]; }
+    const Xyz& N(size_t i, size_t k) const { return vN[i * nV + k]; }
+};
+
+std::vector<double> st_WithMiddles(const std::vector<double>& v)
+{
+    std::vector<double> w;
+    for (size_t i = 0; i < v.size(); ++i) {
+        if (i > 0)
+            w.push_back(0.5 * (v[i - 1] + v[i]));
+        w.push_back(v[i]);
+    }
+    return w;
+}
+
+// The box's ends and the distinct knots strictly inside them, at most
+// ST_MAX_FIRST_KNOTS of them spread evenly.
+std::vector<double> st_FirstLines(double a, double b, const double* adKnot, int nKnot)
+{
+    std::vector<double> vKnot;
+    for (int i = 0; adKnot != nullptr && i < nKnot; ++i)
+        if (adKnot[i] > a && adKnot[i] < b && (vKnot.empty() || adKnot[i] > vKnot.back()))
+            vKnot.push_back(adKnot[i]);
+    std::vector<double> v = {a};
+    const size_t n = vKnot.size(), m = std::min(n, static_cast<size_t>(ST_MAX_FIRST_KNOTS));
+    for (size_t k = 0; k < m; ++k)
+        v.push_back(vKnot[k * n / m]);
+    v.push_back(b);
+    return v;
+}
+
+// How many times the run p0, pm, p1 exceeds the chord and the turn (at most
+// 1: within both); 0 for a run within the point tolerance.
+double st_Excess(const Xyz& p0, const Xyz& pm, const Xyz& p1, const Xyz& n0, const Xyz& nm, const Xyz& n1,
+                 double dChord, double dTurn, double dPoint)
+{
+    if (st_Dist(p0, pm) <= dPoint && st_Dist(pm, p1) <= dPoint)
+        return 0.0;
+    // Halves that turn apart from each other catch a run whose ends are
+    // parallel (a closed line, an S).
+    const double dAngle = std::max({st_Angle(n0, n1), 2.0 * st_Angle(n0, nm), 2.0 * st_Angle(nm, n1)});
+    // The chord's gap falls with the square of the run's length.
+    return std::max(dAngle / dTurn, std::sqrt(st_SegDist(pm, p0, p1) / dChord));
+}
+
+bool st_Exceeds(double dExcess)
+{
+    return dExcess > 1.0 + ST_SLACK;
+}
+
+// The lines again with the intervals that exceed cut: each run of
+// neighbouring intervals that exceed, between lines that stay (the first
+// lines, at the surface's knots), is cut afresh into as many steps as its
+// excesses add up to, each step taking an equal share of them, so that a
+// parametrisation whose speed varies is cut evenly in space.
+std::vector<double> st_Refine(const std::vector<double>& v, const std::vector<uint8_t>& vbFixed,
+                              const std::vector<double>& vExcess, double dMin)
+{
+    auto cut = [&](size_t i) { return st_Exceeds(vExcess[i]) && v[i + 1] - v[i] > dMin; };
+    std::vector<double> w = {v[0]};
+    for (size_t i = 0; i + 1 < v.size();) {
+        if (!cut(i)) {
+            w.push_back(v[++i]);
+            continue;
+        }
+        size_t j = i;
+        double dSum = 0.0;
+        do
+            dSum += vExcess[j++];
+        while (j + 1 < v.size() && vbFixed[j] == 0 && cut(j));
+        const double m = static_cast<double>(j - i);
+        const int n = static_cast<int>(std::min(ST_MAX_STEPS * m, std::max(m + 1.0, std::ceil(dSum - ST_SLACK))));
+        size_t k = i;
+        double c = 0.0;
+        for (int p = 1; p < n; ++p) {
+            const double dTarget = dSum * p / n;
+            while (k + 1 < j && c + vExcess[k] < dTarget)
+                c += vExcess[k++];
+            const double f = std::max(0.0, std::min(1.0, (dTarget - c) / vExcess[k]));
+            const double x = v[k] + f * (v[k + 1] - v[k]);
+            if (x > w.back())
+                w.push_back(x);
+        }
+        if (v[j] > w.back())
+            w.push_back(v[j]);
+        i = j;
+    }
+    return w;
+}
+
+struct st_Grid {
+    std::vector<double> vU, vV;
+};
+
+// Lines of constant u and v over the box, refined until the surface
+// between neighbouring nodes, along the lines and across each cell's
+// diagonals, stays within the chord and the turn. 0 or the face error.
+int32_t st_MakeGrid(const st_Surface& zSurface, const NF_SURFACE* pzSurface, const st_Box& zBox, double dChord,
+                    double dTurn, double dPoint, st_Grid* pz)
+{
+    pz->vU = st_FirstLines(zBox.u0, zBox.u1, pzSurface->uknot, pzSurface->uord + pzSurface->ucpnt);
+    pz->vV = st_FirstLines(zBox.v0, zBox.v1, pzSurface->vknot, pzSurface->vord + pzSurface->vcpnt);
+    std::set<double> sFixedU(pz->vU.begin(), pz->vU.end()), sFixedV(pz->vV.begin(), pz->vV.end());
+    const double dMinU = ST_MIN_STEP * (zBox.u1 - zBox.u0), dMinV = ST_MIN_STEP * (zBox.v1 - zBox.v0);
+    for (int iRound = 0;; ++iRound) {
+        const std::vector<double> vUs = st_WithMiddles(pz->vU), vVs = st_WithMiddles(pz->vV);
+        st_Samples z;
+        z.nV = vVs.size();
+        z.vP.resize(vUs.size() * vVs.size());
+        z.vN.resize(z.vP.size());
+        for (size_t i = 0; i < vUs.size(); ++i)
+            for (size_t k = 0; k < vVs.size(); ++k)
+                if (!zSurface.Eval({vUs[i], vVs[k]}, &z.vP[i * z.nV + k], &z.vN[i * z.nV + k]))
+                    return QV_FACE_NO_SURFACE;
+
+        const size_t nU = pz->vU.size() - 1, nV = pz->vV.size() - 1;
+        std::vector<double> veU(nU, 0.0), veV(nV, 0.0);
+        const double dLineChord = ST_LINE_CHORD * dChord, dLineTurn = ST_LINE_TURN * dTurn;
+        for (size_t i = 0; i < nU; ++i)
+            for (size_t k = 0; k < vVs.size(); ++k)
+                veU[i] = std::max(veU[i], st_Excess(z.P(2 * i, k), z.P(2 * i + 1, k), z.P(2 * i + 2, k), z.N(2 * i, k),
+                                                    z.N(2 * i + 1, k), z.N(2 * i + 2, k), dLineChord, dLineTurn,
+                                                    dPoint));
+        for (size_t j = 0; j < nV; ++j)
+            for (size_t k = 0; k < vUs.size(); ++k)
+                veV[j] = std::max(veV[j], st_Excess(z.P(k, 2 * j), z.P(k, 2 * j + 1), z.P(k, 2 * j + 2), z.N(k, 2 * j),
+                                                    z.N(k, 2 * j + 1), z.N(k, 2 * j + 2), dLineChord, dLineTurn,
+                                                    dPoint));
+        // A cell whose lines pass but whose diagonals do not is cut across
+        // its longer side.
+        for (size_t i = 0; i < nU; ++i)
+            for (size_t j = 0; j < nV; ++j) {
+                if (st_Exceeds(veU[i]) || st_Exceeds(veV[j]))
+                    continue;
+                const size_t a = 2 * i, b = 2 * j;
+                const double e1 = st_Excess(z.P(a, b), z.P(a + 1, b + 1), z.P(a + 2, b + 2), z.N(a, b),
+                                            z.N(a + 1, b + 1), z.N(a + 2, b + 2), dChord, dTurn, dPoint);
+                const double e2 = st_Excess(z.P(a + 2, b), z.P(a + 1, b + 1), z.P(a, b + 2), z.N(a + 2, b),
+                                            z.N(a + 1, b + 1), z.N(a, b + 2), dChord, dTurn, dPoint);
+                if (!st_Exceeds(std::max(e1, e2)))
+                    continue;
+                const double dAlongU = st_Dist(z.P(a, b + 1), z.P(a + 2, b + 1));
+                const double dAlongV = st_Dist(z.P(a + 1, b), z.P(a + 1, b + 2));
+                double& e = dAlongU >= dAlongV ? veU[i] : veV[j];
+                e = std::max(e, std::max(e1, e2));
+            }
+        const bool bDone = std::none_of(veU.begin(), veU.end(), st_Exceeds) &&
+                           std::none_of(veV.begin(), veV.end(), st_Exceeds);
+        if (bDone || iRound + 1 >= ST_MAX_GRID_ROUNDS)
+            return 0;
+        auto fixed = [](const std::vector<double>& v, const std::set<double>& sFixed) {
+            std::vector<uint8_t> vb;
+            for (const double x : v)
+                vb.push_back(sFixed.count(x) != 0 ? 1 : 0);
+            return vb;
+        };
+        const std::vector<double> vU = st_Refine(pz->vU, fixed(pz->vU, sFixedU), veU, dMinU);
+        const std::vector<double> vV = st_Refine(pz->vV, fixed(pz->vV, sFixedV), veV, dMinV);
+        if (vU.size() == pz->vU.size() && vV.size() == pz->vV.size())
+            return 0;
+        if (static_cast<double>(vU.size()) * static_cast<double>(vV.size()) > MAX_FACE_POINTS)
+            return QV_FACE_TOO_MANY_POINTS;
+        pz->vU = vU;
+        pz->vV = vV;
+    }
+}
+
+// The boundary's segments by cells, to ask how near the boundary a point
+// lies.
+class st_SegmentIndex {
+public:
+    st_SegmentIndex(const std::vector<Uv>& vPoint, const std::vector<Seg>& vSeg) : m_vPoint(vPoint), m_vSeg(vSeg)
+    {
+        double x0 = std::numeric_limits<double>::infinity(), y0 = x0, x1 = -x0, y1 = -x0;
+        for (const Seg& s : vSeg)
+            for (const int k : s) {
+                x0 = std::min(x0, vPoint[k][0]), x1 = std::max(x1, vPoint[k][0]);
+                y0 = std::min(y0, vPoint[k][1]), y1 = std::max(y1, vPoint[k][1]);
+            }
+        if (vSeg.empty())
+            return;
+        m_x0 = x0, m_y0 = y0;
+        const double e = std::max(x1 - x0, y1 - y0);
+        const double n = std::max(1.0, std::ceil(std::sqrt(static_cast<double>(vSeg.size()))));
+        m_dCell = e > 0.0 ? e / n : 1.0;
+        m_nx = std::min(ST_MAX_CELLS, static_cast<int>((x1 - x0) / m_dCell) + 1);
+        m_ny = std::min(ST_MAX_CELLS, static_cast<int>((y1 - y0) / m_dCell) + 1);
+        m_vCell.resize(static_cast<size_t>(m_nx) * static_cast<size_t>(m_ny));
+        for (size_t i = 0; i < vSeg.size(); ++i) {
+            const Uv& a = vPoint[vSeg[i][0]];
+            const Uv& b = vPoint[vSeg[i][1]];
+            for (int ix = Cell(std::min(a[0], b[0]), m_x0, m_nx); ix <= Cell(std::max(a[0], b[0]), m_x0, m_nx); ++ix)
+                for (int iy = Cell(std::min(a[1], b[1]), m_y0, m_ny); iy <= Cell(std::max(a[1], b[1]), m_y0, m_ny);
+                     ++iy)
+                    m_vCell[static_cast<size_t>(ix) * m_ny + iy].push_back(static_cast<int>(i));
+        }
+    }
+
+    // Whether a segment of the boundary comes closer to p than r.
+    bool Near(const Uv& p, double r) const
+    {
+        if (m_vSeg.empty())
+            return false;
+        const int ix0 = Cell(p[0] - r, m_x0, m_nx), ix1 = Cell(p[0] + r, m_x0, m_nx);
+        const int iy0 = Cell(p[1] - r, m_y0, m_ny), iy1 = Cell(p[1] + r, m_y0, m_ny);
+        auto near = [&](int s) {
+            return st_SegDist2(p, m_vPoint[m_vSeg[s][0]], m_vPoint[m_vSeg[s][1]]) < r;
+        };
+        if (static_cast<double>(ix1 - ix0 + 1) * (iy1 - iy0 + 1) > static_cast<double>(m_vSeg.size())) {
+            for (size_t s = 0; s < m_vSeg.size(); ++s)
+                if (near(static_cast<int>(s)))
+                    return true;
+            return false;
+        }
+        for (int ix = ix0; ix <= ix1; ++ix)
+            for (int iy = iy0; iy <= iy1; ++iy)
+                for (const int s : m_vCell[static_cast<size_t>(ix) * m_ny + iy])
+                    if (near(s))
+                        return true;
+        return false;
+    }
+
+private:
+    int Cell(double x, double x0, int n) const
+    {
+        const double c = std::floor((x - x0) / m_dCell);
+        return !(c > 0.0) ? 0 : c >= n - 1 ? n - 1 : static_cast<int>(c);
+    }
+
+    const std::vector<Uv>& m_vPoint;
+    const std::vector<Seg>& m_vSeg;
+    double m_x0 = 0.0, m_y0 = 0.0, m_dCell = 1.0;
+    int m_nx = 1, m_ny = 1;
+    std::vector<std::vector<int>> m_vCell;
+};
+
+// Whether p lies inside the loops: an odd number of their crossings with
+// the line v = p's v lies after p.
+bool st_Inside(const std::vector<Uv>& vUv, const std::vector<Seg>& vSeg, const Uv& p)
+{
+    bool bIn = false;
+    for (const Seg& s : vSeg) {
+        const Uv& a = vUv[s[0]];
+        const Uv& b = vUv[s[1]];
+        if ((a[1] <= p[1]) != (b[1] <= p[1]) && a[0] + (p[1] - a[1]) * (b[0] - a[0]) / (b[1] - a[1]) > p[0])
+            bIn = !bIn;
+    }
+    return bIn;
+}
+
+// The crossings of the loops with the line v = c, ascending (the same rule
+// as st_Inside).
+std::vector<double> st_Crossings(const std::vector<Uv>& vUv, const std::vector<Seg>& vSeg, double c)
+{
+    std::vector<double> v;
+    for (const Seg& s : vSeg) {
+        const Uv& a = vUv[s[0]];
+        const Uv& b = vUv[s[1]];
+        if ((a[1] <= c) != (b[1] <= c))
+            v.push_back(a[0] + (c - a[1]) * (b[0] - a[0]) / (b[1] - a[1]));
+    }
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// Triangles of the points (3 indices each, counter-clockwise) with the
+// segments as edges; false when the triangulation fails or has to add
+// points (crossing segments).
+bool st_Triangulate(const std::vector<Uv>& vPoint, const std::vector<Seg>& vSeg, std::vector<int>* pvTri)
+{
+    std::vector<double> vd;
+    for (const Uv& p : vPoint)
+        vd.insert(vd.end(), {p[0], p[1]});
+    std::vector<int> vi;
+    for (const Seg& s : vSeg)
+        vi.insert(vi.end(), {s[0], s[1]});
+    triangulateio zIn{};
+    triangulateio zOut{};
+    zIn.pointlist = vd.data();
+    zIn.numberofpoints = static_cast<int>(vPoint.size());
+    zIn.segmentlist = vi.data();
+    zIn.numberofsegments = static_cast<int>(vSeg.size());
+    char acSwitches[] = "pzPQ";
+    const int iRc = triangulate(acSwitches, &zIn, &zOut, nullptr);
+    struct st_Release {
+        triangulateio& z;
+        ~st_Release()
+        {
+            trifree(z.pointlist);
+            trifree(z.trianglelist);
+        }
+    } zRelease{zOut};
+    if (iRc != TRIANGLE_OK || zOut.numberofpoints != zIn.numberofpoints || zOut.numberofcorners != 3)
+        return false;
+    pvTri->assign(zOut.trianglelist, zOut.trianglelist + 3 * static_cast<size_t>(zOut.numberoftriangles));
+    return true;
+}
+
+// A point of the mesh; dGap is how far it lies off the surface (a boundary
+// point on its edge's polyline may, by the edge's gap to the surface).
+struct st_Node {
+    Uv uv;
+    Xyz p, n;
+    bool bBoundary;
+    double dGap = 0.0;
+};
+
+class st_Domain {
+public:
+    // The grid's cells come out about square in the triangulation's plane,
+    // so that it cuts them along a diagonal and joins the boundary to the
+    // nearest row; a face without inner lines lands in the unit square.
+    st_Domain(st_Surface& zSurface, const st_Grid& zGrid) : m_zSurface(zSurface)
+    {
+        m_u0 = zGrid.vU.front(), m_v0 = zGrid.vV.front();
+        m_du = zGrid.vU.back() - m_u0, m_dv = zGrid.vV.back() - m_v0;
+        m_nu = static_cast<double>(zGrid.vU.size() - 1), m_nv = static_cast<double>(zGrid.vV.size() - 1);
+    }
+
+    // A point of the triangulation's plane.
+    Uv Scaled(const Uv& uv) const { return {(uv[0] - m_u0) / m_du * m_nu, (uv[1] - m_v0) / m_dv * m_nv}; }
+    // The scaled length of a run of du along u, dv along v.
+    double ScaledU(double du) const { return du / m_du * m_nu; }
+    double ScaledV(double dv) const { return dv / m_dv * m_nv; }
+    double ScaledLength(int a, int b) const
+    {
+        const Uv p = Scaled(m_vNode[a].uv), q = Scaled(m_vNode[b].uv);
+        return std::hypot(p[0] - q[0], p[1] - q[1]);
+    }
+
+    std::vector<st_Node> m_vNode;
+    std::vector<Seg> m_vSeg;
+    std::unordered_set<uint64_t> m_sSeg;
+    st_Surface& m_zSurface;
+
+private:
+    double m_u0 = 0.0, m_v0 = 0.0, m_du = 1.0, m_dv = 1.0, m_nu = 1.0, m_nv = 1.0;
+};
+
+// The triangles inside the loops. The segments part the triangles into
+// regions that lie wholly inside or wholly outside; the largest triangle of
+// a region decides for it.
+std::vector<int> st_KeepInside(const st_Domain& zD, const std::vector<int>& viTri)
+{
+    const size_t n = viTri.size() / 3;
+    std::unordered_map<uint64_t, std::array<int, 2>> mEdge;
+    for (size_t t = 0; t < n; ++t)
+        for (int e = 0; e < 3; ++e) {
+            auto& a = mEdge.emplace(st_EdgeKey(viTri[3 * t + e], viTri[3 * t + (e + 1) % 3]),
+                                    std::array<int, 2>{-1, -1})
+                          .first->second;
+            (a[0] < 0 ? a[0] : a[1]) = static_cast<int>(t);
+        }
+    std::vector<int> viState(n, -1);
+    std::vector<uint8_t> vbKeep(n, 0);
+    std::vector<Uv> vUv;
+    for (const st_Node& z : zD.m_vNode)
+        vUv.push_back(z.uv);
+    for (size_t t0 = 0; t0 < n; ++t0) {
+        if (viState[t0] >= 0)
+            continue;
+        std::vector<int> viRegion = {static_cast<int>(t0)};
+        viState[t0] = 0;
+        for (size_t r = 0; r < viRegion.size(); ++r) {
+            const int t = viRegion[r];
+            for (int e = 0; e < 3; ++e) {
+                const uint64_t k = st_EdgeKey(viTri[3 * t + e], viTri[3 * t + (e + 1) % 3]);
+                if (zD.m_sSeg.count(k) != 0)
+                    continue;
+                for (const int u : mEdge[k])
+                    if (u >= 0 && viState[u] < 0) {
+                        viState[u] = 0;
+                        viRegion.push_back(u);
+                    }
+            }
+        }
+        int tBest = viRegion[0];
+        double dBest = -1.0;
+        for (const int t : viRegion) {
+            const Uv& a = vUv[viTri[3 * t]];
+            const Uv& b = vUv[viTri[3 * t + 1]];
+            const Uv& c = vUv[viTri[3 * t + 2]];
+            const double d = std::fabs((b[0] - a[0]) * (c[1] - a[1]) - (c[0] - a[0]) * (b[1] - a[1]));
+            if (d > dBest)
+                dBest = d, tBest = t;
+        }
+        const Uv& a = vUv[viTri[3 * tBest]];
+        const Uv& b = vUv[viTri[3 * tBest + 1]];
+        const Uv& c = vUv[viTri[3 * tBest + 2]];
+        const bool bIn = st_Inside(vUv, zD.m_vSeg, {(a[0] + b[0] + c[0]) / 3.0, (a[1] + b[1] + c[1]) / 3.0});
+        for (const int t : viRegion)
+            vbKeep[t] = bIn ? 1 : 0;
+    }
+    // Two corners at one point in space (the uses of a pole) make a
+    // triangle of no area.
+    std::vector<int> v;
+    for (size_t t = 0; t < n; ++t) {
+        const Xyz& a = zD.m_vNode[viTri[3 * t]].p;
+        const Xyz& b = zD.m_vNode[viTri[3 * t + 1]].p;
+        const Xyz& c = zD.m_vNode[viTri[3 * t + 2]].p;
+        if (vbKeep[t] != 0 && a != b && b != c && c != a)
+            v.insert(v.end(), {viTri[3 * t], viTri[3 * t + 1], viTri[3 * t + 2]});
+    }
+    return v;
+}
+
+// Points that split the triangles which stray farther than the chord from
+// the surface (at their centres and the middles of their inner edges, over
+// what their corners' own gaps bring along, which no inner point mends) or
+// whose corners off one boundary segment turn farther apart than the turn:
+// the middle of an offending inner edge, else the triangle's centre, each
+// only where it keeps clear of the boundary.
+std::vector<Uv> st_Refinements(st_Domain& zD, const st_SegmentIndex& zIndex, const std::vector<int>& viTri,
+                               double dChord, double dTurn)
+{
+    std::unordered_map<uint64_t, bool> mEdgeBad;
+    std::set<Uv> sDone;
+    std::vector<Uv> vOut;
+    auto add = [&](const Uv& uv, double dSize) {
+        if (sDone.count(uv) != 0 || zIndex.Near(zD.Scaled(uv), ST_INSERT_MARGIN * dSize))
+            return false;
+        sDone.insert(uv);
+        vOut.push_back(uv);
+        return true;
+    };
+    const double dMaxTurn = dTurn * (1.0 + ST_SLACK);
+    for (size_t t = 0; t < viTri.size() / 3; ++t) {
+        const int* ai = &viTri[3 * t];
+        const st_Node* az[3] = {&zD.m_vNode[ai[0]], &zD.m_vNode[ai[1]], &zD.m_vNode[ai[2]]};
+        const Xyz c3 = {(az[0]->p[0] + az[1]->p[0] + az[2]->p[0]) / 3.0, (az[0]->p[1] + az[1]->p[1] + az[2]->p[1]) / 3.0,
+                        (az[0]->p[2] + az[1]->p[2] + az[2]->p[2]) / 3.0};
+        const Uv cUv = {(az[0]->uv[0] + az[1]->uv[0] + az[2]->uv[0]) / 3.0,
+                        (az[0]->uv[1] + az[1]->uv[1] + az[2]->uv[1]) / 3.0};
+        const bool bCentre =
+            zD.m_zSurface.Farther(c3, cUv, dChord + (az[0]->dGap + az[1]->dGap + az[2]->dGap) / 3.0);
+        double dSize = 0.0;
+        std::vector<int> viBad;
+        for (int e = 0; e < 3; ++e) {
+            const int a = ai[e], b = ai[(e + 1) % 3];
+            dSize = std::max(dSize, zD.ScaledLength(a, b));
+            const uint64_t k = st_EdgeKey(a, b);
+            if (zD.m_sSeg.count(k) != 0)
+                continue;
+            auto it = mEdgeBad.find(k);
+            if (it == mEdgeBad.end()) {
+                const st_Node& p = zD.m_vNode[std::min(a, b)];
+                const st_Node& q = zD.m_vNode[std::max(a, b)];
+                const Xyz m3 = {0.5 * (p.p[0] + q.p[0]), 0.5 * (p.p[1] + q.p[1]), 0.5 * (p.p[2] + q.p[2])};
+                const Uv mUv = {0.5 * (p.uv[0] + q.uv[0]), 0.5 * (p.uv[1] + q.uv[1])};
+                const bool bBad = st_Angle(p.n, q.n) > dMaxTurn ||
+                                  zD.m_zSurface.Farther(m3, mUv, dChord + 0.5 * (p.dGap + q.dGap));
+                it = mEdgeBad.emplace(k, bBad).first;
+            }
+            if (it->second)
+                viBad.push_back(e);
+        }
+        if (!bCentre && viBad.empty())
+            continue;
+        bool bAdded = false;
+        for (const int e : viBad) {
+            const int a = std::min(ai[e], ai[(e + 1) % 3]), b = std::max(ai[e], ai[(e + 1) % 3]);
+            const Uv mUv = {0.5 * (zD.m_vNode[a].uv[0] + zD.m_vNode[b].uv[0]),
+                            0.5 * (zD.m_vNode[a].uv[1] + zD.m_vNode[b].uv[1])};
+            bAdded = add(mUv, zD.ScaledLength(a, b)) || bAdded;
+        }
+        if (!bAdded)
+            add(cUv, dSize);
+    }
+    return vOut;
+}
+
+} // namespace
+
+int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<BoundaryLoop>& vLoop,
+                   double dChord, double dTurn, bool bReversed, FaceMesh* pzMesh)
+{
+    *pzMesh = FaceMesh{};
+    if (pzSurface == nullptr)
+        return QV_FACE_NO_SURFACE;
+    if (vLoop.empty() || vLoop[0].size() < 3)
+        return QV_FACE_BAD_LOOP;
+    st_Box zBox = {vLoop[0][0].uv[0], vLoop[0][0].uv[0], vLoop[0][0].uv[1], vLoop[0][0].uv[1]};
+    for (const BoundaryPoint& z : vLoop[0]) {
+        zBox.u0 = std::min(zBox.u0, z.uv[0]), zBox.u1 = std::max(zBox.u1, z.uv[0]);
+        zBox.v0 = std::min(zBox.v0, z.uv[1]), zBox.v1 = std::max(zBox.v1, z.uv[1]);
+    }
+    st_Surface zSurface(zTol, pzSurface, {0.5 * (zBox.u0 + zBox.u1), 0.5 * (zBox.v0 + zBox.v1)});
+    st_Grid zGrid;
+    if (!(zBox.u1 > zBox.u0) || !(zBox.v1 > zBox.v0))
+        return QV_FACE_BAD_LOOP;
+    if (const int32_t iError = st_MakeGrid(zSurface, pzSurface, zBox, dChord, dTurn, zTol.pnttol, &zGrid))
+        return iError;
+
+    st_Domain zD(zSurface, zGrid);
+    // The loops; a pole's run gets a point on every grid line it crosses,
+    // all at the pole, so that the rows next to it fan out from there.
+    for (const BoundaryLoop& vPoint : vLoop) {
+        const int iFirst = static_cast<int>(zD.m_vNode.size());
+        for (size_t k = 0; k < vPoint.size(); ++k) {
+            const BoundaryPoint& z = vPoint[k];
+            zD.m_vNode.push_back({z.uv, z.p, {}, true});
+            if (!z.bPoleRun)
+                continue;
+            const Uv& a = z.uv;
+            const Uv& b = vPoint[(k + 1) % vPoint.size()].uv;
+            std::vector<double> vt;
+            for (int d = 0; d < 2; ++d)
+                if (b[d] != a[d])
+                    for (const double x : d == 0 ? zGrid.vU : zGrid.vV)
+                        vt.push_back((x - a[d]) / (b[d] - a[d]));
+            std::sort(vt.begin(), vt.end());
+            double tLast = 0.0;
+            for (const double t : vt)
+                if (t > tLast + ST_MIN_STEP && t < 1.0 - ST_MIN_STEP) {
+                    zD.m_vNode.push_back({{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])}, z.p, {}, true});
+                    tLast = t;
+                }
+        }
+        const int iEnd = static_cast<int>(zD.m_vNode.size());
+        for (int i = iFirst; i < iEnd; ++i) {
+            const Seg s = {i, i + 1 < iEnd ? i + 1 : iFirst};
+            zD.m_vSeg.push_back(s);
+            zD.m_sSeg.insert(st_EdgeKey(s[0], s[1]));
+        }
+    }
+    for (st_Node& z : zD.m_vNode) {
+        Xyz p{};
+        if (!zSurface.Eval(z.uv, &p, &z.n))
+            return QV_FACE_NO_SURFACE;
+        z.dGap = st_Dist(p, z.p);
+    }
+    const size_t nBoundary = zD.m_vNode.size();
+    std::vector<Uv> vBoundaryUv, vBoundaryScaled;
+    for (const st_Node& z : zD.m_vNode) {
+        vBoundaryUv.push_back(z.uv);
+        vBoundaryScaled.push_back(zD.Scaled(z.uv));
+    }
+    const st_SegmentIndex zIndex(vBoundaryScaled, zD.m_vSeg);
+
+    // Grid nodes strictly inside the loops and clear of them.
+    const std::vector<double>& vU = zGrid.vU;
+    const std::vector<double>& vV = zGrid.vV;
+    for (size_t j = 1; j + 1 < vV.size(); ++j) {
+        const std::vector<double> vCross = st_Crossings(vBoundaryUv, zD.m_vSeg, vV[j]);
+        for (size_t i = 1; i + 1 < vU.size(); ++i) {
+            const size_t nBefore = static_cast<size_t>(std::upper_bound(vCross.begin(), vCross.end(), vU[i]) -
+                                                       vCross.begin());
+            if (nBefore % 2 == 0)
+                continue;
+            const double dSpacing = std::min({zD.ScaledU(vU[i] - vU[i - 1]), zD.ScaledU(vU[i + 1] - vU[i]),
+                                              zD.ScaledV(vV[j] - vV[j - 1]), zD.ScaledV(vV[j + 1] - vV[j])});
+            const Uv uv = {vU[i], vV[j]};
+            if (zIndex.Near(zD.Scaled(uv), ST_GRID_MARGIN * dSpacing))
+                continue;
+            st_Node z{uv, {}, {}, false};
+            if (!zSurface.Eval(uv, &z.p, &z.n))
+                return QV_FACE_NO_SURFACE;
+            zD.m_vNode.push_back(z);
+        }
+    }
+
+    std::vector<int> viTri;
+    for (int iRound = 0;; ++iRound) {
+        if (zD.m_vNode.size() > static_cast<size_t>(MAX_FACE_POINTS))
+            return QV_FACE_TOO_MANY_POINTS;
+        std::vector<Uv> vScaled;
+        for (const st_Node& z : zD.m_vNode)
+            vScaled.push_back(zD.Scaled(z.uv));
+        std::vector<int> viAll;
+        if (!st_Triangulate(vScaled, zD.m_vSeg, &viAll))
+            return QV_FACE_NOT_TRIANGULATED;
+        viTri = st_KeepInside(zD, viAll);
+        if (viTri.empty())
+            return QV_FACE_NOT_TRIANGULATED;
+        if (iRound + 1 >= ST_MAX_MESH_ROUNDS)
+            break;
+        const std::vector<Uv> vAdd = st_Refinements(zD, zIndex, viTri, dChord, dTurn);
+        if (vAdd.empty())
+            break;
+        for (const Uv& uv : vAdd) {
+            st_Node z{uv, {}, {}, false};
+            if (!zSurface.Eval(uv, &z.p, &z.n))
+                return QV_FACE_NO_SURFACE;
+            zD.m_vNode.push_back(z);
+        }
+    }
+
+    // Inner points that no triangle uses are left out; boundary points stay,
+    // as the neighbouring faces have them.
+    std::vector<int> viNew(zD.m_vNode.size(), -1);
+    for (size_t i = 0; i < nBoundary; ++i)
+        viNew[i] = 0;
+    for (const int i : viTri)
+        viNew[i] = 0;
+    int nKept = 0;
+    const double s = bReversed ? -1.0 : 1.0;
+    for (size_t i = 0; i < zD.m_vNode.size(); ++i) {
+        if (viNew[i] < 0)
+            continue;
+        viNew[i] = nKept++;
+        const st_Node& z = zD.m_vNode[i];
+        pzMesh->vPoint.insert(pzMesh->vPoint.end(), z.p.begin(), z.p.end());
+        pzMesh->vNormal.insert(pzMesh->vNormal.end(), {s * z.n[0], s * z.n[1], s * z.n[2]});
+        pzMesh->vUv.insert(pzMesh->vUv.end(), z.uv.begin(), z.uv.end());
+    }
+    for (size_t t = 0; t < viTri.size(); t += 3) {
+        const int a = viNew[viTri[t]], b = viNew[viTri[t + 1]], c = viNew[viTri[t + 2]];
+        pzMesh->vTri.insert(pzMesh->vTri.end(), {a, bReversed ? c : b, bReversed ? b : c});
+    }
+    return 0;
+}
+
+} // namespace qvtess

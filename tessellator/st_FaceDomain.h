@@ -1,0 +1,46 @@
+// The mesh of a face's trimmed parameter domain: inner points on a grid of
+// u and v lines refined until the surface between neighbouring points stays
+// within the chord and turns by no more than the angle, the boundary
+// polylines as constraints of the triangulation, and triangles that still
+// stray refined by further inner points.
+#ifndef ST_FACE_DOMAIN_H
+#define ST_FACE_DOMAIN_H
+
+#include "tessellator/st_TessEngine.h"
+
+#include "nurbs/zb/zb_types.h"
+
+#include <array>
+#include <vector>
+
+namespace qvtess {
+
+using Uv = std::array<double, 2>;
+
+// A point of a loop: its (u, v) and its position in space, which the face
+// shares with its neighbours. A pole point stands for the run of a
+// degenerate edge from its (u, v) to that of the next point.
+struct BoundaryPoint {
+    Uv uv;
+    Xyz p;
+    bool bPoleRun = false;
+};
+// The outer loop first, then the holes; each closed from its last point to
+// its first, without repeated points.
+using BoundaryLoop = std::vector<BoundaryPoint>;
+
+// Points a face takes at most (the grid's nodes count, inside or not); past
+// it the face fails with QV_FACE_TOO_MANY_POINTS.
+constexpr int MAX_FACE_POINTS = 200000;
+
+// The face's mesh over its loops, within dChord of the surface and dTurn
+// (radians) between the normals of neighbouring points off the boundary;
+// the normals turned and the triangles reversed when bReversed (the outer
+// loop runs clockwise in the parameter plane). 0, or the face error code,
+// with *pzMesh left empty.
+int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<BoundaryLoop>& vLoop,
+                   double dChord, double dTurn, bool bReversed, FaceMesh* pzMesh);
+
+} // namespace qvtess
+
+#endif
