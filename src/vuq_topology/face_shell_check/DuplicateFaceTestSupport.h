@@ -1,7 +1,8 @@
 // Test support of the duplicate-face tests: flat faces made by the B-rep
 // factory as the operations make them, and triangle meshes made by hand.
 //
-//   FactoryFaces    faces on planes o + u du + v dv (u, v in [0, 1]), an
+//   FactoryFaces    faces on planes o + u du + v dv (u, v in [0, 1]) of their
+//                   own or of another face (FaceOn), an
 //                   outer loop of straight edges through the given corners
 //                   (counter-clockwise about du x dv) and holes, straight
 //                   uv-curves;
@@ -19,6 +20,7 @@
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 
 #include <array>
@@ -70,6 +72,20 @@ public:
                                                                       z.vEdge.data(), z.vDirection.data(),
                                                                       z.vBoundary.data(), nullptr, nullptr);
         AttachUv(shapetest::LoopsOf(pFace).at(0), o, du, dv, vCorner, z);
+        if (m_pShell != nullptr)
+            fptest::Expect0(ax_addtfc(pFace, m_pShell, 1, nullptr), "ax_addtfc");
+        return pFace;
+    }
+
+    // A face like Face on the trimmed surface of pOnFace (a face made by
+    // Face on the plane o + u du + v dv).
+    AX_ELEMENT* FaceOn(AX_ELEMENT* pOnFace, const Point3& o, const Point3& du, const Point3& dv,
+                       const std::vector<Point3>& vCorner)
+    {
+        AX_ELEMENT* pTSur = nullptr;
+        fptest::Expect0(ax_GetFaceTSur(pOnFace, &pTSur), "ax_GetFaceTSur");
+        AX_ELEMENT* pFace = m_zFactory.CreateFaceWithPrototype(pTSur, nullptr, nullptr);
+        AddLoop(pFace, o, du, dv, vCorner);
         if (m_pShell != nullptr)
             fptest::Expect0(ax_addtfc(pFace, m_pShell, 1, nullptr), "ax_addtfc");
         return pFace;

@@ -1,6 +1,7 @@
 // Test support of the tests that leave meshes on faces and trimmed
 // surfaces: the test session's object plug-in does not free them with
-// their elements as the kernel's does, so a fixture releases them itself.
+// their elements as the kernel's does, so a fixture releases them itself,
+// and a test that lets an operation delete meshed faces holds them first.
 #ifndef MESH_TEST_SUPPORT_H
 #define MESH_TEST_SUPPORT_H
 
@@ -8,6 +9,13 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
+#include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
+#include "vuq_env/environment/KacElementCast.h"
+
+#include "mox_model/brep/KxmBrepFace.h"
+#include "mox_model/object/KxmSmartPtr.h"
+
+#include <vector>
 
 namespace meshtest {
 
@@ -21,6 +29,29 @@ inline void ReleaseMeshes(_AX_MODEL* pzModel)
             EXPECT_EQ(0, ax_RemoveTSurMesh(pTSur));
     }
 }
+
+// Holds the faces an operation may mesh and then delete, and frees their
+// meshes when it goes, deleted faces included.
+class FaceMeshReleaser {
+public:
+    void Hold(AX_ELEMENT* pFace)
+    {
+        m_vFace.push_back(vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pFace));
+    }
+    ~FaceMeshReleaser()
+    {
+        for (auto& p : m_vFace) {
+            if (p.Get() == nullptr || p->GetMeshDataForVuqInternalUse() == nullptr)
+                continue;
+            void* pMesh = p->GetMeshDataForVuqInternalUse();
+            EXPECT_EQ(0, ax_FreeMeshData(&pMesh));
+            p->SetMeshDataForVuqInternalUse(nullptr);
+        }
+    }
+
+private:
+    std::vector<mox::KxmSmartPtr<mox::KxmBrepFace>> m_vFace;
+};
 
 } // namespace meshtest
 

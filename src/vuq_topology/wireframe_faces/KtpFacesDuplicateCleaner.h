@@ -104,6 +104,18 @@ public:
     static int EdgeModifyCB(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
     static int EdgeModifyCBWithVertexlessEdge(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
 
+    // The exact duplicates among the new faces, dealt with by the merge
+    // option: removed after their free edges were stitched to each other
+    // (0), one of two kept with the other's groups (1), painted (2), or,
+    // of each pair, the first kept and every other new face deleted (3).
+    // Duplicates whose originals face the same way stay and form a
+    // same-direction group. bProcessed becomes true when the run changed or
+    // marked anything the caller must keep. Failures are logged and raised.
+    void CleanFacesDuplicateExactly(bool& bProcessed);
+    // Stitches the edges that lie on only one of the two faces, with model
+    // tolerances 0, 5 and 6 at dTol meanwhile. 0; 99.
+    static int Stitch2Faces(double dTol, AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2);
+
     int GetRemovedFaceCount() const { return m_nRemovedFace; }
     bool IsProcessed() const { return m_bProcessed; }
 
@@ -119,6 +131,9 @@ private:
     // The destructor's undo: copies deleted (not for merge option 3), the
     // originals tidied when they stay, the groups deleted.
     void Discard();
+    // Whether the originals of two duplicate new faces face the same way.
+    bool IsSameDirection(const double adTol[3], AX_ELEMENT* pzFaceR, AX_ELEMENT* pzFaceS) const;
+    void ReportSameDirection(AX_ELEMENT* pzFaceR, AX_ELEMENT* pzFaceS) const;
 
 protected:
     // The run's steps use these too.

@@ -4,20 +4,18 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
-#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_topology/wireframe_faces/ax_CollectDirectEdgesFromFace.h"
 #include "vuq_topology/wireframe_faces/ax_UniteWireFrame.h"
+#include "vuq_topology/wireframe_faces/st_AutoNewFaceCleaner.h"
 #include "vuq_topology/wireframe_faces/st_MakeFacesEnclosedByEdges.h"
 #include "vuq_topology/wireframe_faces/st_UniteWireFrame.h"
 #include "vuq_uv/ax_DivideFaceByLoops.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
-#include "nurbs/zb/er_stack.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -31,47 +29,6 @@ using vuq::KtpDirectedEdge;
 namespace {
 
 const char* const s_acFile = "vuq_topology/ax_MakeFacesEnclosedByEdges";
-
-// Deletes the faces of the current body made after it was constructed and
-// not kept, on every way out. Their trimmed surface and edges stay: they
-// are the caller's (the given edges are free edges again once the faces
-// on them go).
-class AutoNewFaceCleaner {
-public:
-    AutoNewFaceCleaner()
-    {
-        if (ax_mxfcid2(&m_iMaxFaceIdOrg) != 0)
-            AX_RAISE("ax_mxfcid2( &m_iMaxFaceIdOrg ) == 0");
-    }
-    AutoNewFaceCleaner(const AutoNewFaceCleaner&) = delete;
-    AutoNewFaceCleaner& operator=(const AutoNewFaceCleaner&) = delete;
-    ~AutoNewFaceCleaner()
-    {
-        try {
-            int iMaxFaceId = 0;
-            if (ax_mxfcid2(&iMaxFaceId) != 0)
-                AX_RAISE("ax_mxfcid2( &iMaxFaceId ) == 0");
-            for (int iId = m_iMaxFaceIdOrg + 1; iId <= iMaxFaceId; ++iId) {
-                if (m_zKeep.count(iId) != 0)
-                    continue;
-                int32_t nKeep = 0;
-                erGetNum(&nKeep);
-                AX_ELEMENT* pzFace = nullptr;
-                if (ax_ckfcid(iId, &pzFace) == 0 && pzFace != nullptr)
-                    ax_delfac(1, pzFace);
-                // A face already gone is no failure of the call.
-                erClearTo(nKeep);
-            }
-        } catch (...) {
-            ax_ErrorClear("~AutoNewFaceCleaner", 99, "unknown exception", s_acFile, __LINE__);
-        }
-    }
-    void Keep(int32_t iId) { m_zKeep.insert(iId); }
-
-private:
-    int m_iMaxFaceIdOrg = 0;
-    std::set<int32_t> m_zKeep;
-};
 
 // A pair of opposite uses of one edge under one label cancels; surplus
 // uses of the majority direction stay.
@@ -119,6 +76,8 @@ int st_MakeFacesEnclosedByEdges(const double adTol[3], double dTol, AX_ELEMENT* 
                                 std::vector<std::vector<KtpDirectedEdge>>* pvvPiece)
 {
     return KXU_GUARD_RC("st_MakeFacesEnclosedByEdges", 99, [&] {
+        // Their trimmed surface and edges stay: they are the caller's (the
+        // given edges are free edges again once the faces on them go).
         AutoNewFaceCleaner zCleaner;
         NF_SURFACE* pzSurface = nullptr;
         if (ax_GetTSurGeometryPtr(pzTSur, &pzSurface) != 0 || pzSurface == nullptr)
