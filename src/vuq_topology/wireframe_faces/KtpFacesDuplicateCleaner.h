@@ -115,6 +115,13 @@ public:
     // Stitches the edges that lie on only one of the two faces, with model
     // tolerances 0, 5 and 6 at dTol meanwhile. 0; 99.
     static int Stitch2Faces(double dTol, AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2);
+    // The bridge edges (an edge used twice by one loop) of a face removed. A
+    // failed removal is logged and counts as done, except under an interrupt:
+    // then 1. 99 after an exception.
+    static int RemoveBridgeInFace(AX_ELEMENT* pzFace);
+    // The same for each face still found by id in the faces' common body; 33
+    // when one failed under an interrupt; 99.
+    static int RemoveBridgeInFaces(int nFace, AX_ELEMENT* const* apzFace);
 
     int GetRemovedFaceCount() const { return m_nRemovedFace; }
     bool IsProcessed() const { return m_bProcessed; }
@@ -136,6 +143,13 @@ private:
     void ReportSameDirection(AX_ELEMENT* pzFaceR, AX_ELEMENT* pzFaceS) const;
 
 protected:
+    // The first step of the run: the copies' edges united into one wire
+    // frame, bridges removed, each copy divided along the edges of the
+    // copies it overlaps, curve ends fitted and short edges and slivers
+    // removed, then the exact duplicates cleaned. Sets the processed flag
+    // when the run has a result to keep; raises on failure.
+    void ModifyGeometry();
+
     // The run's steps use these too.
     double m_dTol;
     double m_adMeshTol[2];
