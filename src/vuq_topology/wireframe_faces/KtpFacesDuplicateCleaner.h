@@ -64,10 +64,9 @@ public:
     // Never throws; failures inside are logged ("failed in destructor").
     ~KtpFacesDuplicateCleaner() override;
 
-    // The cleaning run. The run's steps come with the geometry modification
-    // and the exact duplicate cleaning of the copies; until then it refuses
-    // with AX_RC_NOT_AVAILABLE and an error record, leaving the run
-    // unprocessed. 0; 99 after an exception.
+    // The cleaning run: the geometry step and, unless extracting, the
+    // result put in place of the originals. 0; 99 after an exception (the
+    // copies then go with the cleaner).
     int DoAllProcess();
 
     // The given same-direction groups, then those this run found.
@@ -104,6 +103,14 @@ public:
     static int EdgeModifyCB(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
     static int EdgeModifyCBWithVertexlessEdge(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
 
+    // The bridge edges (an edge used twice by one loop) of a face removed. A
+    // failed removal is logged and counts as done, except under an interrupt:
+    // then 1. 99 after an exception.
+    static int RemoveBridgeInFace(AX_ELEMENT* pzFace);
+    // The same for each face still found by id in the faces' common body; 33
+    // when one failed under an interrupt; 99.
+    static int RemoveBridgeInFaces(int nFace, AX_ELEMENT* const* apzFace);
+
     // The exact duplicates among the new faces, dealt with by the merge
     // option: removed after their free edges were stitched to each other
     // (0), one of two kept with the other's groups (1), painted (2), or,
@@ -115,13 +122,6 @@ public:
     // Stitches the edges that lie on only one of the two faces, with model
     // tolerances 0, 5 and 6 at dTol meanwhile. 0; 99.
     static int Stitch2Faces(double dTol, AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2);
-    // The bridge edges (an edge used twice by one loop) of a face removed. A
-    // failed removal is logged and counts as done, except under an interrupt:
-    // then 1. 99 after an exception.
-    static int RemoveBridgeInFace(AX_ELEMENT* pzFace);
-    // The same for each face still found by id in the faces' common body; 33
-    // when one failed under an interrupt; 99.
-    static int RemoveBridgeInFaces(int nFace, AX_ELEMENT* const* apzFace);
 
     int GetRemovedFaceCount() const { return m_nRemovedFace; }
     bool IsProcessed() const { return m_bProcessed; }
@@ -149,6 +149,17 @@ protected:
     // removed, then the exact duplicates cleaned. Sets the processed flag
     // when the run has a result to keep; raises on failure.
     void ModifyGeometry();
+    // When processed: the new faces put into the shells of their originals
+    // and stitched to the edges that bounded them, then the originals
+    // deleted, copy group by copy group. Replacing the originals under merge
+    // option 0, ValidateSolid may cancel first. Face uses added before a
+    // failure are taken away again. Raises on failure.
+    void UpdateResult();
+    // The new faces checked edge by edge, the edge configurations that
+    // duplicate removal leaves repaired; the result cancelled (processed
+    // false, no face removed) where an edge would become free or
+    // non-manifold or a new boundary edge strays from its original.
+    void ValidateSolid();
 
     // The run's steps use these too.
     double m_dTol;
