@@ -1,26 +1,53 @@
 #include "vuq_topology/wireframe_faces/ax_SeparateOuterShells.h"
 
+#include "vuq_topology/face_shell_check/ax_CheckShellsInterfere.h"
+
+#include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVolumeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetVolumeData.h"
+#include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
+#include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/conversion/KelKeepCurrentBody.h"
+#include "vuq_element/element_ops/properties/ax_RemoveElementProperty.h"
 #include "vuq_element/factory/ax_GetFaceSampleUvProperty.h"
+#include "vuq_element/factory/ax_IsClosedShell.h"
 #include "vuq_element/factory/st_ElementArray.h"
+#include "vuq_element/qox3_interface/ax_delshl.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/check/routine_entry/gm_Get3DBoxOfSurfaceCpt.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_list/KliListType.h"
+#include "vuq_list/ax_CurrentBody.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ListAccess.h"
+#include "vuq_utility/ax_CheckInterrupt.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_GenerateSamplingPointsOnFace2.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
+#include "mox_utility/base/KxuGuard.h"
+#include "nurbs/it/itSrfLin.h"
+#include "nurbs/it/nfSetMMB.h"
 #include "nurbs/nw/nw_analytic.h"
 #include "nurbs/zb/er_stack.h"
+#include "nurbs/zb/zb_forms.h"
+#include "vecmath/hx_box.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
+#include <cinttypes>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
 
 const double g_aadSeedWeights[12][4] = {
     {0.25, 0.25, 0.25, 0.25}, {1, 0, 0, 0},       {0, 1, 0, 0},       {0, 0, 1, 0},
@@ -251,4 +278,580 @@ int ax_GetRay4FaceInsideMMB(const double adTol[3], double dAngle, const double a
         adUv[1] = adSampleUv[1];
     }
     return 0;
+}
+
+// ---- Inclusion of one shell in another ----
+
+namespace {
+
+constexpr int AX_RC_INTERNAL = 99;
+// Rays closer than this to a face's tangent plane are not taken.
+constexpr double ST_RAY_ANGLE = 5.0;
+constexpr int ST_CLOSED = 1, ST_OPEN = 0;
+constexpr int ST_UV_INSIDE = -1, ST_UV_ON = 0;
+// nfSetMMB's answer for a surface that has its patch boxes.
+constexpr int ST_BOXES_THERE = 6;
+// Inclusion answers.
+constexpr int ST_INSIDE = 1, ST_NOT_INSIDE = 0, ST_UNDECIDED = -1;
+// Names of new volumes stay below this length.
+constexpr size_t ST_NAME_LIMIT = 80;
+
+struct st_RayFree {
+    void operator()(NW_LINE* p) const
+    {
+        void* pv = p;
+        nwFreGeo(&pv);
+    }
+};
+struct st_Free {
+    void operator()(void* p) const { std::free(p); }
+};
+
+// The stored state, and the topology's answer when it is unknown.
+int st_IsClosed(AX_ELEMENT* pzShell, bool* pbClosed)
+{
+    int iState = -1;
+    if (ax_GetShellOpenClose(pzShell, &iState) != 0)
+        return 1;
+    if (iState != ST_CLOSED && iState != ST_OPEN && ax_IsClosedShell(pzShell, &iState) != 0)
+        return 1;
+    *pbClosed = iState == ST_CLOSED;
+    return 0;
+}
+
+// The crossings of the ray with every face use of the list: *pbUsable false
+// when the ray is to be dropped (a failed intersection, recorded, or a
+// crossing on a face boundary). 0 or the code of a failed face.
+int st_CollectHits(const char* acName, const double adTol[3], double dTol, const NW_LINE* pzRay,
+                   const st_ElementArray& zTFace, std::vector<double>* pvHit, bool* pbUsable)
+{
+    *pbUsable = true;
+    for (int i = 0; i < zTFace.Size(); ++i) {
+        int bOn = 0;
+        const int iRc = st_AddIntersection4Face(adTol, dTol, pzRay, zTFace[i], pvHit, &bOn);
+        if (iRc < 0) {
+            ax_Warn(acName, iRc, "st_AddIntersection4Face");
+            *pbUsable = false;
+            return 0;
+        }
+        if (iRc > 0)
+            return iRc;
+        if (bOn) {
+            *pbUsable = false;
+            return 0;
+        }
+    }
+    return 0;
+}
+
+} // namespace
+
+int st_AddIntersection4Face(const double adTol[3], double dTol, const NW_LINE* pzRay, AX_ELEMENT* pzTFace,
+                            std::vector<double>* pvHit, int* pbOnBoundary)
+{
+    static const char* const acName = "st_AddIntersection4Face";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        if (pbOnBoundary == nullptr || pvHit == nullptr || pzRay == nullptr || adTol == nullptr)
+            return ax_Fail(acName, 200, "NULL pointer");
+        *pbOnBoundary = 0;
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_GetTFaceFace(pzTFace, &pzFace) != 0 || pzFace == nullptr)
+            return ax_Fail(acName, 210, "ax_GetTFaceFace");
+        NF_SURFACE* pzSurface = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
+            return ax_Fail(acName, 215, "ax_GetFaceSurfGeometryPtr");
+        const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
+        // The patch boxes are made once per surface.
+        const int iBoxes = nfSetMMB(&zTol, pzSurface);
+        if (iBoxes != 0 && iBoxes != ST_BOXES_THERE)
+            return -1;
+        erClear();
+        int32_t nPoint = 0;
+        IT_SURF_LINE_POINT* pzPoint = nullptr;
+        const int iRc = itSrfLin(&zTol, pzSurface, pzRay, &nPoint, &pzPoint);
+        std::unique_ptr<IT_SURF_LINE_POINT, st_Free> zPoint(pzPoint);
+        if (iRc != 0)
+            return -1;
+        for (int32_t i = 0; i < nPoint && pzPoint != nullptr; ++i) {
+            int iWhere = 1;
+            if (ax_CheckUvPntIsInFace(adTol, dTol, pzPoint[i].u, pzPoint[i].v, pzFace, &iWhere) != 0) {
+                ax_Warn(acName, 220, "ax_CheckUvPntIsInFace");
+                continue;
+            }
+            if (iWhere == ST_UV_INSIDE) {
+                pvHit->push_back(pzPoint[i].t);
+            } else if (iWhere == ST_UV_ON) {
+                *pbOnBoundary = 1;
+                break;
+            }
+        }
+        return 0;
+    });
+}
+
+int st_CheckShellIncludeByIntersecions(const double adTol[3], int bHitDistance, int bRelaxed,
+                                       std::vector<double>* pvHitA, std::vector<double>* pvHitB, int* pbInclude,
+                                       int* pbInterfere)
+{
+    static const char* const acName = "st_CheckShellIncludeByIntersecions";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        KXU_ASSERT(pbInclude && pbInterfere);
+        KXU_ASSERT(adTol && pvHitA && pvHitB);
+        *pbInclude = 0;
+        *pbInterfere = 0;
+        const double c = adTol[0];
+        std::vector<double>& vA = *pvHitA;
+        std::vector<double>& vB = *pvHitB;
+        std::sort(vA.begin(), vA.end());
+        std::sort(vB.begin(), vB.end());
+        // Nothing crossed says nothing about inside.
+        if (vA.empty() || vB.empty())
+            return 0;
+        if (bHitDistance) {
+            double dTol0 = 0.0;
+            if (ax_GetTolByIndex(0, &dTol0) != 0)
+                return ax_Fail(acName, AX_RC_INTERNAL, "ax_GetTolByIndex");
+            for (double a : vA)
+                for (double b : vB)
+                    if (std::fabs(a - b) < dTol0) {
+                        *pbInterfere = 1;
+                        return 0;
+                    }
+        }
+        // p: B crossings passed; r: A crossings since p last grew.
+        size_t p = 0, r = 0;
+        for (size_t i = 0; i < vA.size(); ++i) {
+            const double a = vA[i];
+            const size_t n = static_cast<size_t>(std::lower_bound(vB.begin(), vB.end(), a - c) - vB.begin());
+            if (n % 2 == 0)
+                return 0;
+            if (n > p) {
+                if (!bRelaxed && r % 2 != 0)
+                    return 0;
+                // The last stretch's A crossing too close to the B crossing
+                // that ended it.
+                if (i > 0 && vA[i - 1] > vB[p] - c)
+                    return 0;
+                p = n;
+                r = 0;
+            }
+            ++r;
+        }
+        if (!bRelaxed && r % 2 != 0)
+            return 0;
+        *pbInclude = vA.back() > vB.back() - c ? 0 : 1;
+        return 0;
+    });
+}
+
+int st_CheckShellIncludeWithMMB(AX_ELEMENT* pzShellA, AX_ELEMENT* pzShellB, const double* adBoxA,
+                                const double* adBoxB, int bRelaxed, int bHitDistance, int bModelTol, int* piInclude,
+                                int* pbUndecided)
+{
+    static const char* const acName = "st_CheckShellIncludeWithMMB";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        if (piInclude == nullptr)
+            return ax_Fail(acName, 1, "NULL output");
+        *piInclude = ST_UNDECIDED;
+        if (pbUndecided != nullptr)
+            *pbUndecided = 0;
+        bool bClosed = false;
+        if (!bRelaxed) {
+            if (st_IsClosed(pzShellA, &bClosed) != 0)
+                return ax_Fail(acName, 10, "ax_GetShellOpenClose");
+            if (!bClosed)
+                return 0;
+        }
+        if (st_IsClosed(pzShellB, &bClosed) != 0)
+            return ax_Fail(acName, 10, "ax_GetShellOpenClose");
+        if (!bClosed)
+            return 0;
+
+        double adTol[3];
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(acName, 100, "ax_GetTol");
+        double adA[6], adB[6];
+        if (adBoxA != nullptr)
+            std::copy(adBoxA, adBoxA + 6, adA);
+        else if (ax_CalcMMBForShellByVertex(pzShellA, adA) != 0)
+            return ax_Fail(acName, 100, "ax_CalcMMBForShellByVertex");
+        if (adBoxB != nullptr)
+            std::copy(adBoxB, adBoxB + 6, adB);
+        else if (ax_CalcMMBForShellByControlPoints(pzShellB, adB) != 0)
+            return ax_Fail(acName, 110, "ax_CalcMMBForShellByControlPoints");
+        for (int k = 0; k < 3; ++k)
+            if (adB[k] > adA[k] || adA[3 + k] > adB[3 + k]) {
+                *piInclude = ST_NOT_INSIDE;
+                return 0;
+            }
+
+        double aadOrigin[4][3], aadFar[4][3];
+        st_GetLargestFacesOfMMB(adB, aadOrigin, aadFar);
+        st_ElementArray zTFaceA, zTFaceB;
+        if (ax_GetAllElement(pzShellA, AX_LIST_SHELL_TFACE, zTFaceA.Count(), zTFaceA.Out()) != 0 ||
+            zTFaceA.Size() == 0)
+            return ax_Fail(acName, 110, "ax_GetShellFirstTFace");
+        if (ax_GetAllElement(pzShellB, AX_LIST_SHELL_TFACE, zTFaceB.Count(), zTFaceB.Out()) != 0 ||
+            zTFaceB.Size() == 0)
+            return ax_Fail(acName, 120, "ax_GetShellFirstTFace");
+        double dTolA = adTol[0], dTolB = adTol[2];
+        if (bModelTol) {
+            double dTol0 = 0.0;
+            if (ax_GetTolByIndex(0, &dTol0) != 0)
+                return ax_Fail(acName, 11, "ax_GetTolByIndex");
+            dTolA = dTolB = dTol0;
+        }
+
+        bool bDecided = false;
+        for (const double* aw : g_aadSeedWeights) {
+            double adOrigin[3];
+            for (int k = 0; k < 3; ++k)
+                adOrigin[k] = aw[0] * aadOrigin[0][k] + aw[1] * aadOrigin[1][k] + aw[2] * aadOrigin[2][k] +
+                              aw[3] * aadOrigin[3][k];
+            for (int f = 0; f < zTFaceA.Size() && !bDecided; ++f) {
+                double adPoint[3];
+                NW_LINE* pzRay = nullptr;
+                const int iRay = ax_GetRay4FaceInsideMMB(adTol, ST_RAY_ANGLE, adOrigin, aadFar, zTFaceA[f], 0,
+                                                         adPoint, nullptr, &pzRay);
+                std::unique_ptr<NW_LINE, st_RayFree> zRay(pzRay);
+                if (iRay != 0) {
+                    erClear();
+                    continue;
+                }
+                // A sample outside B's box: A is not inside B.
+                const double h = 0.5 * adTol[0];
+                const double adSample[6] = {adPoint[0] - h, adPoint[1] - h, adPoint[2] - h,
+                                            adPoint[0] + h, adPoint[1] + h, adPoint[2] + h};
+                if (!hxBxnInt(adTol[1], 3, adSample, adB)) {
+                    *piInclude = ST_NOT_INSIDE;
+                    return 0;
+                }
+                std::vector<double> vA, vB;
+                bool bUsable = true;
+                if (st_CollectHits(acName, adTol, dTolA, pzRay, zTFaceA, &vA, &bUsable) != 0)
+                    return ax_Fail(acName, 210, "st_AddIntersection4Face");
+                if (!bUsable || vA.empty() || (!bRelaxed && vA.size() % 2 != 0))
+                    continue;
+                if (st_CollectHits(acName, adTol, dTolB, pzRay, zTFaceB, &vB, &bUsable) != 0)
+                    return ax_Fail(acName, 240, "st_AddIntersection4Face");
+                if (!bUsable || vB.size() % 2 != 0)
+                    continue;
+                if (vB.empty()) {
+                    *piInclude = ST_NOT_INSIDE;
+                    return 0;
+                }
+                int bInclude = 0, bInterfere = 0;
+                if (st_CheckShellIncludeByIntersecions(adTol, bHitDistance, bRelaxed, &vA, &vB, &bInclude,
+                                                       &bInterfere) != 0)
+                    return ax_Fail(acName, 270, "st_CheckShellIncludeByIntersecions");
+                if (bInterfere)
+                    continue;
+                *piInclude = bInclude ? ST_INSIDE : ST_NOT_INSIDE;
+                bDecided = true;
+            }
+            if (bDecided)
+                break;
+        }
+        if (!bDecided) {
+            *piInclude = ST_NOT_INSIDE;
+            if (pbUndecided != nullptr)
+                *pbUndecided = 1;
+            return 0;
+        }
+
+        // Shells that touch or cross are not nested.
+        if (*piInclude == ST_INSIDE && ax_GetFlagToSkipShellInterfereInSeparatingOuterShell(ax_GetModel()) == 0) {
+            double dTol0 = 0.0;
+            if (ax_GetTolByIndex(0, &dTol0) != 0)
+                return ax_Fail(acName, 11, "ax_GetTolByIndex");
+            int bInterfere = 0;
+            if (const int iRc =
+                    ax_CheckShellsInterfere3(dTol0, nullptr, pzShellA, pzShellB, 1, 0, &bInterfere, nullptr, nullptr)) {
+                if (ax_GetInterruptStatus() == AX_INTERRUPT_ABORTED)
+                    return ax_Fail(acName, 33, "ax_CheckShellsInterfere3");
+                ax_Warn(acName, iRc, "ax_CheckShellsInterfere3");
+                bInterfere = 0;
+            }
+            if (bInterfere)
+                *piInclude = ST_NOT_INSIDE;
+        }
+        return 0;
+    });
+}
+
+int st_CheckShellInclude(AX_ELEMENT* pzShellA, AX_ELEMENT* pzShellB, int* piInclude)
+{
+    return st_CheckShellIncludeWithMMB(pzShellA, pzShellB, nullptr, nullptr, 0, 0, 0, piInclude, nullptr);
+}
+
+// ---- Outer shells of a volume ----
+
+namespace {
+
+// A shell without face uses goes; a failed deletion is only recorded.
+int st_CleanEmptyShell(AX_ELEMENT* pzShell)
+{
+    static const char* const acName = "st_CleanEmptyShell";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        int n = 0;
+        if (ax_GetAllElement(pzShell, AX_LIST_SHELL_TFACE, &n, nullptr) != 0)
+            return ax_Fail(acName, AX_RC_INTERNAL, "ax_GetAllElement");
+        if (n == 0 && ax_delshl(pzShell) != 0)
+            ax_Warn(acName, 0, "ax_delshl");
+        return 0;
+    });
+}
+
+int st_CleanEmptyShellInVolume(AX_ELEMENT* pzVolume)
+{
+    return ax_DoForAllByTable(pzVolume, AX_LIST_VOLUME_SHELL, st_CleanEmptyShell, ST_STOP_ON_ERROR);
+}
+
+// The inclusion matrix of m closed shells: [a][b] 1 when a lies in b,
+// [a][m] the number of shells a lies in, [m][b] the number lying in b.
+class st_Inclusion {
+public:
+    explicit st_Inclusion(int m) : m_n(m), m_vi(static_cast<size_t>((m + 1) * (m + 1)), 0) {}
+    int& At(int a, int b) { return m_vi[static_cast<size_t>(a * (m_n + 1) + b)]; }
+    int& Containers(int a) { return At(a, m_n); }
+    void Link(int a, int b)
+    {
+        At(a, b) = 1;
+        ++Containers(a);
+        ++At(m_n, b);
+    }
+    void Unlink(int a, int b)
+    {
+        At(a, b) = 0;
+        --Containers(a);
+        --At(m_n, b);
+    }
+
+    // From s down: shells inside s that also lie in another shell lose
+    // their link to s. The depth reaching m means a cycle: false.
+    bool KeepInnermost(int s, int iDepth)
+    {
+        if (iDepth >= m_n)
+            return false;
+        for (int k = 0; k < m_n; ++k)
+            if (k != s && At(k, s) == 1 && Containers(k) > 1)
+                Unlink(k, s);
+        for (int k = 0; k < m_n; ++k)
+            if (k != s && At(k, s) == 1 && !KeepInnermost(k, iDepth + 1))
+                return false;
+        return true;
+    }
+    // s at level 0 (a solid) or 1 (a void): the shells inside a void are
+    // solids again and leave it.
+    bool ApplyLevels(int s, int iLevel, int iDepth)
+    {
+        if (iDepth >= m_n)
+            return false;
+        for (int k = 0; k < m_n; ++k) {
+            if (k == s || At(k, s) != 1)
+                continue;
+            if (iLevel == 1)
+                Unlink(k, s);
+            if (!ApplyLevels(k, iLevel == 1 ? 0 : 1, iDepth + 1))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    int m_n;
+    std::vector<int> m_vi;
+};
+
+// The new volume's name: "<name>_<j>" while shorter than the limit.
+std::string st_NewVolumeName(const char* acName, int32_t j)
+{
+    char acSuffix[32];
+    std::snprintf(acSuffix, sizeof acSuffix, "_%" PRId32, j);
+    std::string str(acName);
+    if (str.size() + std::strlen(acSuffix) < ST_NAME_LIMIT)
+        str += acSuffix;
+    return str;
+}
+
+int st_SeparateOuterShells(AX_ELEMENT* pzVolume, AX_ELEMENT* pzBody, int* pnVolume, st_ElementArray* pzResult)
+{
+    static const char* const acName = "ax_SeparateOuterShellsInVolume2";
+    if (st_CleanEmptyShellInVolume(pzVolume) != 0)
+        return ax_Fail(acName, 5, "st_CleanEmptyShellInVolume");
+    st_ElementArray zShell;
+    if (ax_GetVolAllShell(pzVolume, zShell.Count(), zShell.Out()) != 0)
+        return ax_Fail(acName, 10, "ax_GetVolAllShell");
+    std::vector<AX_ELEMENT*> vpzClosed;
+    for (int i = 0; i < zShell.Size(); ++i) {
+        int bClosed = 0;
+        if (ax_IsClosedShell(zShell[i], &bClosed) != 0)
+            return ax_Fail(acName, 12, "ax_IsClosedShell");
+        if (bClosed == 1)
+            vpzClosed.push_back(zShell[i]);
+    }
+    const int m = static_cast<int>(vpzClosed.size());
+    if (m >= 1) {
+        if (!pzResult->Allocate(m))
+            return ax_Fail(acName, 13, "ax_calloc");
+        pzResult->Get()[0] = pzVolume;
+    }
+    if (m < 2) {
+        *pnVolume = m;
+        return 0;
+    }
+
+    std::vector<double> vdVertexBox(static_cast<size_t>(6 * m)), vdCptBox(static_cast<size_t>(6 * m));
+    for (int a = 0; a < m; ++a) {
+        if (ax_CalcMMBForShellByVertex(vpzClosed[a], &vdVertexBox[static_cast<size_t>(6 * a)]) != 0)
+            return ax_Fail(acName, 17, "ax_CalcMMBForShellByVertex");
+        if (ax_CalcMMBForShellByControlPoints(vpzClosed[a], &vdCptBox[static_cast<size_t>(6 * a)]) != 0)
+            return ax_Fail(acName, 18, "ax_CalcMMBForShellByControlPoints");
+    }
+    st_Inclusion zIn(m);
+    for (int a = 0; a < m; ++a)
+        for (int b = 0; b < m; ++b) {
+            if (a == b)
+                continue;
+            int iInclude = ST_NOT_INSIDE;
+            if (st_CheckShellIncludeWithMMB(vpzClosed[a], vpzClosed[b], &vdVertexBox[static_cast<size_t>(6 * a)],
+                                            &vdCptBox[static_cast<size_t>(6 * b)], 1, 0, 0, &iInclude,
+                                            nullptr) != 0)
+                return ax_Fail(acName, ax_GetInterruptStatus() == AX_INTERRUPT_ABORTED ? 33 : 21,
+                               "st_CheckShellIncludeWithMMB");
+            if (iInclude == ST_INSIDE)
+                zIn.Link(a, b);
+        }
+    // Two shells each inside the other tell nothing; the counts follow, so
+    // that they count as links everywhere.
+    for (int a = 0; a < m; ++a)
+        for (int b = a + 1; b < m; ++b)
+            if (zIn.At(a, b) == 1 && zIn.At(b, a) == 1) {
+                zIn.Unlink(a, b);
+                zIn.Unlink(b, a);
+            }
+    std::vector<int> viOuter;
+    for (int a = 0; a < m; ++a)
+        if (zIn.Containers(a) == 0)
+            viOuter.push_back(a);
+    for (int s : viOuter)
+        if (!zIn.KeepInnermost(s, 0))
+            return ax_Fail(acName, 31, "Invalid share of shells. failed to recreate volume");
+    for (int a = 0; a < m; ++a)
+        if (zIn.Containers(a) == 0 && !zIn.ApplyLevels(a, 0, 0))
+            return ax_Fail(acName, 31, "Invalid share of shells. failed to recreate volume");
+    viOuter.clear();
+    for (int a = 0; a < m; ++a)
+        if (zIn.Containers(a) == 0)
+            viOuter.push_back(a);
+
+    // Shells leave the volume: its mass values no longer hold (nor may its
+    // copies take them over).
+    if (viOuter.size() >= 2 && ax_RemoveVolumeMassProperties(pzVolume) != 0)
+        return ax_Fail(acName, 33, "ax_RemoveVolumeMassProperties");
+    // Volumes from readers often carry no name: their new ones are "_1", ...
+    char acVolName[ST_NAME_LIMIT] = {};
+    int nNameLength = 0;
+    if (viOuter.size() >= 2) {
+        if (ax_GetVolName2(pzVolume, 0, &nNameLength, nullptr) != 0)
+            erClear();
+        else if (ax_GetVolName(pzVolume, acVolName) != 0)
+            return ax_Fail(acName, 51, "ax_GetVolName");
+    }
+    for (size_t j = 0; j < viOuter.size(); ++j) {
+        AX_ELEMENT* pzOuter = vpzClosed[static_cast<size_t>(viOuter[j])];
+        if (j == 0) {
+            if (ax_SetFirstElement(pzVolume, AX_LIST_VOLUME_SHELL, pzOuter) != 0)
+                return ax_Fail(acName, 40, "ax_SetFirstElement");
+            continue;
+        }
+        AX_ELEMENT* pzNew = nullptr;
+        if (ax_CopyVolumeSkeleton(pzVolume, pzBody, &pzNew) != 0 || pzNew == nullptr)
+            return ax_Fail(acName, 41, "ax_CopyVolumeSkeleton");
+        if (ax_CopyRelationsOfAttribute(pzVolume, pzNew) != 0)
+            return ax_Fail(acName, 42, "ax_CopyRelationsOfAttribute");
+        int bEmpty = 0;
+        if (ax_RemoveFromList(pzOuter, AX_LIST_VOLUME_SHELL, &bEmpty) != 0)
+            return ax_Fail(acName, 43, "ax_RemoveFromList");
+        if (ax_PushBack(pzOuter, pzNew, AX_LIST_VOLUME_SHELL) != 0)
+            return ax_Fail(acName, 44, "ax_PushBack");
+        for (int k = 0; k < m; ++k) {
+            if (zIn.At(k, viOuter[j]) != 1)
+                continue;
+            if (ax_RemoveFromList(vpzClosed[static_cast<size_t>(k)], AX_LIST_VOLUME_SHELL, &bEmpty) != 0)
+                return ax_Fail(acName, 45, "ax_RemoveFromList");
+            if (ax_PushBack(vpzClosed[static_cast<size_t>(k)], pzNew, AX_LIST_VOLUME_SHELL) != 0)
+                return ax_Fail(acName, 46, "ax_PushBack");
+        }
+        if (ax_SetVolName(pzNew, st_NewVolumeName(acVolName, static_cast<int32_t>(j)).c_str()) != 0)
+            return ax_Fail(acName, 52, "ax_SetVolName");
+        pzResult->Get()[j] = pzNew;
+    }
+    *pnVolume = static_cast<int>(viOuter.size());
+    return 0;
+}
+
+int st_SeparateInVolume(AX_ELEMENT* pzVolume)
+{
+    return ax_SeparateOuterShellsInVolume2(pzVolume, nullptr, nullptr);
+}
+
+int st_SeparateInBody(AX_ELEMENT* pzBody)
+{
+    return ax_SeparateOuterShellsInBody(pzBody);
+}
+
+} // namespace
+
+int ax_SeparateOuterShellsInVolume2(AX_ELEMENT* pzVolume, int* pnVolume, AX_ELEMENT*** ppzVolumes)
+{
+    static const char* const acName = "ax_SeparateOuterShellsInVolume2";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        if (pnVolume != nullptr)
+            *pnVolume = 0;
+        if (ppzVolumes != nullptr)
+            *ppzVolumes = nullptr;
+        if (pzVolume == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        AX_ELEMENT* pzBody = nullptr;
+        if (ax_GetVolBody(pzVolume, &pzBody) != 0 || pzBody == nullptr)
+            return ax_Fail(acName, 11, "ax_GetVolBody");
+        // New volumes take ids of the volume's own body.
+        vuq::KelKeepCurrentBody zKeep;
+        _AX_BODY* pzCurrent = nullptr;
+        _AX_BODY* pzRecord = reinterpret_cast<_AX_BODY*>(pzBody);
+        if ((ax_GetCurrentBody(&pzCurrent) != 0 || pzCurrent != pzRecord) && ax_SetCurrentBody(pzRecord) != 0)
+            return ax_Fail(acName, 32, "ax_SetCurrentBody");
+        int nVolume = 0;
+        st_ElementArray zResult;
+        if (const int iRc = st_SeparateOuterShells(pzVolume, pzBody, &nVolume, &zResult))
+            return iRc;
+        if (pnVolume != nullptr)
+            *pnVolume = nVolume;
+        if (ppzVolumes != nullptr && nVolume > 0)
+            *ppzVolumes = zResult.Detach();
+        return 0;
+    });
+}
+
+int ax_SeparateOuterShellsInBody(AX_ELEMENT* pzBody)
+{
+    static const char* const acName = "ax_SeparateOuterShellsInBody";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        if (pzBody == nullptr)
+            return ax_Fail(acName, 1, "NULL pointer");
+        return ax_DoForAllByTable(pzBody, AX_LIST_BODY_VOLUME, st_SeparateInVolume, ST_STOP_ON_ERROR);
+    });
+}
+
+int ax_SeparateOuterShellsInAllBodies()
+{
+    static const char* const acName = "ax_SeparateOuterShellsInAllBodies";
+    return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        _AX_MODEL* pzModel = ax_GetModel();
+        if (pzModel == nullptr)
+            return 0;
+        return ax_DoForAll(reinterpret_cast<AX_ELEMENT*>(pzModel), AX_LIST_MODEL_BODY, st_SeparateInBody,
+                           ST_STOP_ON_ERROR);
+    });
 }
