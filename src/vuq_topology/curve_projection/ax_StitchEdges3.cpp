@@ -27,6 +27,10 @@ namespace {
 
 const char* const NAME = "ax_StitchEdges3";
 
+// The merge-shell flag under which stitched edges may join faces of
+// different shells, each shell staying as it is.
+enum : int32_t { KEEP_SHELLS = 2 };
+
 template <class T>
 std::vector<T> st_Take(int n, T* ap)
 {
@@ -86,7 +90,9 @@ int ax_StitchEdges3(int nEdge, AX_ELEMENT** apzEdge, int iOption1, int iOption2,
         std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
         std::sort(vEdge.begin(), vEdge.end(), KelCompareIdElementPtr());
         vEdge.erase(std::unique(vEdge.begin(), vEdge.end()), vEdge.end());
-        if (st_ShellsOf(vEdge).size() > 1)
+        // Across shells only with the merge-shell flag 2, which shares the
+        // edges between the shells and keeps them apart.
+        if (st_ShellsOf(vEdge).size() > 1 && ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()) != KEEP_SHELLS)
             return AX_NOT_AVAILABLE(NAME);
         double adTol[3];
         if (ax_GetTol(adTol) != 0)

@@ -6,6 +6,7 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_env/list_types/KevAutoRestoreSpecialValue.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include <gtest/gtest.h>
@@ -50,6 +51,26 @@ TEST_F(StitchEdgesTest, CoincidentEdgesBecomeOne)
     EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
 }
 
+// Under the merge-shell flag 2 the common side of squares of two shells
+// becomes one edge used by both shells, which stay apart.
+TEST_F(StitchEdgesTest, EdgesOfTwoShellsAreSharedUnderFlag2)
+{
+    vuq::KelBrepFactory zFactory;
+    AX_ELEMENT* pOtherShell = zFactory.CreateShell(m_pVolume, nullptr);
+    duptest::FactoryFaces f(m_pShell), g(pOtherShell);
+    AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    AX_ELEMENT* apEdge[2] = {EdgesOf(pA)[1], EdgesOf(pB)[3]};
+    const size_t nEdge = EdgeCount();
+    {
+        vuq::KevAutoRestoreFlagToMergeShellInStitchEdges zFlag(2);
+        ASSERT_EQ(0, ax_StitchEdges3(2, apEdge, 1, 0, 0, nullptr, nullptr));
+    }
+    EXPECT_EQ(nEdge - 1, EdgeCount());
+    EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
+    EXPECT_EQ(2u, axtest::BrepListOf(m_pVolume, AX_LIST_VOLUME_SHELL).size());
+}
+
 TEST_F(StitchEdgesTest, WhatIsNotBuiltIsRefused)
 {
     // Faces of two shells would have to be merged.
@@ -68,6 +89,8 @@ TEST_F(StitchEdgesTest, WhatIsNotBuiltIsRefused)
         AX_ELEMENT*** pap;
         int iRc;
     } aCase[] = {
+        // Under the model's merge-shell flag (1) the two shells would have
+        // to be merged.
         {"two shells", {1, 0, 0}, nullptr, nullptr, AX_RC_NOT_AVAILABLE},
         {"other options", {0, 0, 0}, nullptr, nullptr, AX_RC_NOT_AVAILABLE},
         {"output lists", {1, 0, 0}, &n, &ap, AX_RC_NOT_AVAILABLE},

@@ -20,16 +20,22 @@ namespace {
 // Nested small-shell tests on this thread.
 thread_local int t_nDepth = 0;
 
-class DepthScope {
-public:
-    DepthScope() { ++t_nDepth; }
-    ~DepthScope() { --t_nDepth; }
-    DepthScope(const DepthScope&) = delete;
-    DepthScope& operator=(const DepthScope&) = delete;
-    static int Depth() { return t_nDepth; }
-};
-
 } // namespace
+
+KtpSmallShellDepthScope::KtpSmallShellDepthScope()
+{
+    ++t_nDepth;
+}
+
+KtpSmallShellDepthScope::~KtpSmallShellDepthScope()
+{
+    --t_nDepth;
+}
+
+int KtpSmallShellDepthScope::Depth()
+{
+    return t_nDepth;
+}
 
 int ax_IsSmallShell(double dTol, const double adTolMesh[2], AX_ELEMENT* pzShell, int bCheckStatus, int fClosedRegion,
                     int* pbSmallShell)
@@ -37,7 +43,7 @@ int ax_IsSmallShell(double dTol, const double adTolMesh[2], AX_ELEMENT* pzShell,
     return KXU_GUARD_RC("ax_IsSmallShell", 99, [&] {
         KXU_ASSERT(pbSmallShell != 0);
         *pbSmallShell = 0;
-        DepthScope zDepth;
+        KtpSmallShellDepthScope zDepth;
         AX_ELEMENT* pzTFace = nullptr;
         if (ax_GetShellFirstTFace(pzShell, &pzTFace) != 0)
             ST_THROW("ax_GetShellFirstTFace");
@@ -69,7 +75,7 @@ int ax_IsSmallShell(double dTol, const double adTolMesh[2], AX_ELEMENT* pzShell,
             if (ax_Check2FaceDuplicateExactly(dTol, adTolMesh, vpzFace[0], vpzFace[1], &bDuplicate) != 0)
                 ST_THROW("ax_Check2FaceDuplicateExactly");
             *pbSmallShell = bDuplicate ? 1 : 0;
-        } else if (DepthScope::Depth() <= AX_SMALL_SHELL_MAX_DEPTH) {
+        } else if (KtpSmallShellDepthScope::Depth() <= AX_SMALL_SHELL_MAX_DEPTH) {
             // The narrow-region test cleans a copy of the faces and tests the
             // shells that leaves: the recursion ends at the depth limit.
             int fNarrow = 0;

@@ -14,6 +14,19 @@
 // is no longer asked.
 enum { AX_SMALL_SHELL_MAX_DEPTH = 8 };
 
+// One more nested small-shell test on this thread while it lives; every
+// small-shell test holds one, so the depth counts the whole recursion
+// through the narrow-region test and the shell cleaning.
+class KtpSmallShellDepthScope {
+public:
+    KtpSmallShellDepthScope();
+    ~KtpSmallShellDepthScope();
+    KtpSmallShellDepthScope(const KtpSmallShellDepthScope&) = delete;
+    KtpSmallShellDepthScope& operator=(const KtpSmallShellDepthScope&) = delete;
+    // The nested tests now running on this thread.
+    static int Depth();
+};
+
 // dTol and adTolMesh go to the exact duplicate test and the narrow-region
 // test, fClosedRegion to the latter. *pbSmallShell (required: "pbSmallShell
 // != 0") 1 for a small shell, else 0. 0; 99 after any failure (logged with

@@ -113,8 +113,8 @@ const SmallCase kSmallCases[] = {
     {"DisconnectedFaceUses", ShellKind::APART, 1, 1, 0, 1},
     {"DisconnectedJudgedByFacesAlone", ShellKind::APART, 0, 1, 0, 0},
     {"DisconnectedCopiesJudgedByFaces", ShellKind::PILLOW_APART, 0, 1, 0, 0},
-    // The narrow-region test is not built yet: it refuses, and so does the
-    // small-shell test; the shell stays.
+    // Without mesh tolerances the narrow-region test cannot mesh the faces:
+    // it refuses, and so does the small-shell test; the shell stays.
     {"ThreeFacesAskTheNarrowRegionTest", ShellKind::THREE_FACES, 1, 1, 99, 0},
 };
 
