@@ -222,6 +222,11 @@ int ax_SetInitialModelTolerance(_AX_MODEL* pzModel)
     });
 }
 
+int ax_InitializeModelTolerance(_AX_MODEL* pzModel)
+{
+    return ax_SetInitialModelTolerance(pzModel);
+}
+
 int ax_SetDefaultTolerance()
 {
     return KXU_GUARD_RC("ax_SetDefaultTolerance", 99, [&] {

@@ -12,6 +12,8 @@ struct _AX_MODEL;
 // (the others are left alone), UV tolerances 0 := 1e-5, 1 := 1e-12, and the
 // calling thread's NURBS tolerances (1e-4, 1e-12; fitting 0.005). Returns 0.
 int ax_SetInitialModelTolerance(_AX_MODEL* pzModel);
+// The same initial set under the name the topology operations use.
+int ax_InitializeModelTolerance(_AX_MODEL* pzModel);
 
 // The defaults of the current model's pair of CAD ids, stored in the model.
 // The result of the CAD-id accessor that failed (model unchanged), else 0.
