@@ -19,7 +19,6 @@
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
@@ -265,12 +264,6 @@ void KtpFacesDuplicateCleaner::Discard()
     m_mapNewToOrgFaceAttr.clear();
     m_setLimitedNewFaceAttr.clear();
     m_vecPairFaceAttr.clear();
-}
-
-int KtpFacesDuplicateCleaner::DoAllProcess()
-{
-    return KXU_GUARD_RC("KtpFacesDuplicateCleaner::DoAllProcess", 99,
-                        [&] { return AX_NOT_AVAILABLE("KtpFacesDuplicateCleaner::DoAllProcess"); });
 }
 
 void KtpFacesDuplicateCleaner::GetAllDupFaceWithSameDirSet(ElementSet& setGroup) const

@@ -64,10 +64,9 @@ public:
     // Never throws; failures inside are logged ("failed in destructor").
     ~KtpFacesDuplicateCleaner() override;
 
-    // The cleaning run. The run's steps come with the geometry modification
-    // and the exact duplicate cleaning of the copies; until then it refuses
-    // with AX_RC_NOT_AVAILABLE and an error record, leaving the run
-    // unprocessed. 0; 99 after an exception.
+    // The cleaning run: the geometry step and, unless extracting, the
+    // result put in place of the originals. 0; 99 after an exception (the
+    // copies then go with the cleaner).
     int DoAllProcess();
 
     // The given same-direction groups, then those this run found.
@@ -149,6 +148,17 @@ protected:
     // removed, then the exact duplicates cleaned. Sets the processed flag
     // when the run has a result to keep; raises on failure.
     void ModifyGeometry();
+    // When processed: the new faces put into the shells of their originals
+    // and stitched to the edges that bounded them, then the originals
+    // deleted, copy group by copy group. Replacing the originals under merge
+    // option 0, ValidateSolid may cancel first. Face uses added before a
+    // failure are taken away again. Raises on failure.
+    void UpdateResult();
+    // The new faces checked edge by edge, the edge configurations that
+    // duplicate removal leaves repaired; the result cancelled (processed
+    // false, no face removed) where an edge would become free or
+    // non-manifold or a new boundary edge strays from its original.
+    void ValidateSolid();
 
     // The run's steps use these too.
     double m_dTol;

@@ -77,8 +77,10 @@ protected:
                                               Cleaner::FacePairs{{m_vOrg[0], m_vOrg[1]}}, pzPriority,
                                               fMergeOption, nullptr, nullptr);
     }
-    static double Area(AX_ELEMENT* pzFace)
+    // Measured faces are meshed; the copies among them go with the cleaner.
+    double Area(AX_ELEMENT* pzFace)
     {
+        m_zMeshes.Hold(pzFace);
         double d = -1.0;
         EXPECT_EQ(0, ax_CalculateFaceArea(kMeshTol, pzFace, &d));
         return d;
@@ -96,7 +98,7 @@ protected:
     }
     // Per original face, the areas of the new faces made from its copy,
     // ascending.
-    static std::vector<std::vector<double>> AreasByOriginal(const Cleaner& c, const std::vector<AX_ELEMENT*>& vOrg)
+    std::vector<std::vector<double>> AreasByOriginal(const Cleaner& c, const std::vector<AX_ELEMENT*>& vOrg)
     {
         std::vector<std::vector<double>> vv(vOrg.size());
         for (AX_ELEMENT* pNew : c.CollectNewFace()) {
@@ -110,6 +112,7 @@ protected:
         return vv;
     }
 
+    meshtest::FaceMeshReleaser m_zMeshes;
     AX_ELEMENT* m_pShell = nullptr;
     std::vector<AX_ELEMENT*> m_vOrg;
 };

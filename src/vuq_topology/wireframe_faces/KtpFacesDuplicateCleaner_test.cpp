@@ -1,6 +1,7 @@
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
 
 #include "vuq_topology/wireframe_faces/WireframeTestSupport.h"
+#include "vuq_topology/face_shell_check/MeshTestSupport.h"
 
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
@@ -11,7 +12,6 @@
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -89,6 +89,7 @@ protected:
         return Take(n, apz);
     }
 
+    meshtest::FaceMeshReleaser m_zMeshes;
     std::unique_ptr<wftest::QuadBuilder> m_pzQuad;
     std::vector<AX_ELEMENT*> m_vOrg;
     AX_ELEMENT* m_pShared = nullptr;
@@ -163,8 +164,9 @@ TEST_F(FacesDuplicateCleanerTest, BoundaryEdgesAndTheirCopiesCarryEdgeGroups)
     EXPECT_EQ(1, nAttr);
 }
 
-// An unprocessed cleaner leaves exactly the originals, no groups, and the
-// merge-shell flag as it found it.
+// An unprocessed cleaner (two squares side by side have no duplicates to
+// clean) leaves exactly the originals, no groups, and the merge-shell flag
+// as it found it.
 TEST_F(FacesDuplicateCleanerTest, AnUnprocessedCleanerLeavesTheBodyAsItWas)
 {
     BuildPair(false);
@@ -173,7 +175,9 @@ TEST_F(FacesDuplicateCleanerTest, AnUnprocessedCleanerLeavesTheBodyAsItWas)
               nVertex = Count(AX_LIST_BODY_VERTEX), nTSur = Count(AX_LIST_BODY_TSUR);
     {
         std::unique_ptr<Cleaner> pzCleaner = Make(false, 0);
-        EXPECT_EQ(AX_RC_NOT_AVAILABLE, pzCleaner->DoAllProcess());
+        for (AX_ELEMENT* p : pzCleaner->CollectNewFace())
+            m_zMeshes.Hold(p);
+        EXPECT_EQ(0, pzCleaner->DoAllProcess());
         EXPECT_FALSE(pzCleaner->IsProcessed());
         EXPECT_GT(Groups(), 0);
     }
