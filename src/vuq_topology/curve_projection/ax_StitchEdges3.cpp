@@ -86,7 +86,11 @@ int ax_StitchEdges3(int nEdge, AX_ELEMENT** apzEdge, int iOption1, int iOption2,
         std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
         std::sort(vEdge.begin(), vEdge.end(), KelCompareIdElementPtr());
         vEdge.erase(std::unique(vEdge.begin(), vEdge.end()), vEdge.end());
-        if (st_ShellsOf(vEdge).size() > 1)
+        // Merge-shell flag 0 or 1 across shells (edges left apart, or the
+        // shells merged) is not built; any other value merges the edges and
+        // keeps the shells, as the duplicate-face cleaner stitches.
+        const int iMergeShell = ax_GetFlagToMergeShellInStitchEdges(ax_GetModel());
+        if ((iMergeShell == 0 || iMergeShell == 1) && st_ShellsOf(vEdge).size() > 1)
             return AX_NOT_AVAILABLE(NAME);
         double adTol[3];
         if (ax_GetTol(adTol) != 0)

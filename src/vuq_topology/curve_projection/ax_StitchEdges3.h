@@ -7,10 +7,12 @@
 
 #include "hdr/ax_ElementRecord.h"
 
-// Only the options 1, 0, 0 without output lists are built, and only for
-// edges whose faces lie in at most one shell (so no shells are to be
-// merged); anything else refuses with AX_RC_NOT_AVAILABLE and an error
-// record, changing nothing. Of two stitched edges the one of the smaller
+// Only the options 1, 0, 0 without output lists are built, and, while the
+// model's merge-shell flag of edge stitching is 0 or 1, only for edges whose
+// faces lie in at most one shell (so no shells are to be merged); with any
+// other flag edges of different shells are stitched and the shells kept.
+// Anything else refuses with AX_RC_NOT_AVAILABLE and an error record,
+// changing nothing. Of two stitched edges the one of the smaller
 // id stays. 0; 1 "NULL pointer"; 99 the failing step (stitches made
 // before it stay).
 int ax_StitchEdges3(int nEdge, AX_ELEMENT** apzEdge, int iOption1, int iOption2, int iOption3, int* pnOut,
