@@ -103,14 +103,6 @@ public:
     static int EdgeModifyCB(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
     static int EdgeModifyCBWithVertexlessEdge(AX_ELEMENT* pzEdge, void* psetModifiedEdgeIdentifiers);
 
-    // The bridge edges (an edge used twice by one loop) of a face removed. A
-    // failed removal is logged and counts as done, except under an interrupt:
-    // then 1. 99 after an exception.
-    static int RemoveBridgeInFace(AX_ELEMENT* pzFace);
-    // The same for each face still found by id in the faces' common body; 33
-    // when one failed under an interrupt; 99.
-    static int RemoveBridgeInFaces(int nFace, AX_ELEMENT* const* apzFace);
-
     // The exact duplicates among the new faces, dealt with by the merge
     // option: removed after their free edges were stitched to each other
     // (0), one of two kept with the other's groups (1), painted (2), or,
@@ -122,6 +114,13 @@ public:
     // Stitches the edges that lie on only one of the two faces, with model
     // tolerances 0, 5 and 6 at dTol meanwhile. 0; 99.
     static int Stitch2Faces(double dTol, AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2);
+    // The bridge edges (an edge used twice by one loop) of a face removed. A
+    // failed removal is logged and counts as done, except under an interrupt:
+    // then 1. 99 after an exception.
+    static int RemoveBridgeInFace(AX_ELEMENT* pzFace);
+    // The same for each face still found by id in the faces' common body; 33
+    // when one failed under an interrupt; 99.
+    static int RemoveBridgeInFaces(int nFace, AX_ELEMENT* const* apzFace);
 
     int GetRemovedFaceCount() const { return m_nRemovedFace; }
     bool IsProcessed() const { return m_bProcessed; }
