@@ -4,7 +4,7 @@
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
-#include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_utility/ax_Memory.h"
 

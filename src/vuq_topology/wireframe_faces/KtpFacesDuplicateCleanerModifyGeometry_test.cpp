@@ -8,7 +8,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
 #include "testing/ErrorLogScope.h"

@@ -10,7 +10,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
-#include "vuq_element/element_ops/properties/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuMemory.h"
