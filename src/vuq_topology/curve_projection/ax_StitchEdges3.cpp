@@ -296,6 +296,18 @@ int st_StitchEdges(int nEdge, AX_ELEMENT** apzEdge, int iMergeShell, int iMergeO
             return ax_Fail(NAME, 15, "ax_DeleteOneShortEdge");
         if (!bLeft)
             return 0;
+        // Later steps merge edges away too: the caller's array must not keep
+        // their handles, whichever way the call ends.
+        struct RefreshGiven {
+            AX_ELEMENT** apz;
+            const std::vector<int32_t>& viId;
+            ~RefreshGiven()
+            {
+                for (size_t i = 0; i < viId.size(); ++i)
+                    if (apz[i] != nullptr)
+                        apz[i] = st_Resolve(viId[i]);
+            }
+        } zRefreshGiven{apzEdge, zInput.viId};
         EdgeTable zWork = EdgeTable::Of(nEdge, apzEdge).Compacted();
 
         // Vertices.

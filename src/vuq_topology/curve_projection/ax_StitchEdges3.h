@@ -4,9 +4,8 @@
 // the topology, the geometry around the resulting edges adjusted.
 //
 // The plain family stitches once at the model's tolerances and works on the
-// caller's array in place: an entry whose edge the first short-edge pass
-// deleted, or whose edge is gone after it, comes back null; null entries are
-// skipped. The tolerance family repeats the stitching with a growing model
+// caller's array in place: an entry whose edge went as short or was merged
+// away comes back null; null entries are skipped. The tolerance family repeats the stitching with a growing model
 // coincidence tolerance and leaves the caller's array as it was.
 //
 // Outputs: *pnResult (optional) the number of edges that the stitching ends

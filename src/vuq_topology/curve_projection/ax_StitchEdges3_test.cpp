@@ -135,6 +135,10 @@ TEST_F(StitchEdgesTest, CoincidentEdgesBecomeOne)
     EXPECT_EQ(6u, VertexCount());
     EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
     EXPECT_EQ(nullptr, vEdge[4]);
+    // Of the two given edges of the common side the one merged away leaves
+    // a null entry, not a stale handle.
+    EXPECT_EQ(1, (vEdge[1] == nullptr) + (vEdge[8] == nullptr));
+    EXPECT_EQ(EdgesOf(pA)[1], vEdge[1] != nullptr ? vEdge[1] : vEdge[8]);
 
     // Again, with the result: seven edges, the shared one once.
     int n = -1;
