@@ -2,161 +2,487 @@
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
-#include "vuq_element/factory/ax_mrgedg.h"
-#include "vuq_element/factory/st_ElementIdOrder.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetElementBody.h"
 #include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
-#include "vuq_geometry/interface/query/curve/gm_CheckDuplicateNbs.h"
+#include "vuq_env/list_types/KevAutoRestore.h"
+#include "vuq_list/KliListType.h"
+#include "vuq_list/ax_ElementType.h"
+#include "vuq_list/ax_ListAccess.h"
+#include "vuq_topology/illegal_face/ax_AdjustGeometryAroundEdges.h"
+#include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
+#include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
+#include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
+#include "vuq_topology/illegal_face/ax_MergeIdenticalEdges.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
+#include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
+#include "vuq_topology/shell_paths/qv_CreateSkinOneGroupInBody.h"
+#include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
-#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <set>
-#include <utility>
 #include <vector>
 
 namespace {
 
-const char* const NAME = "ax_StitchEdges3";
+const char* const NAME = "st_StitchEdges";
 
-// The merge-shell flag under which stitched edges may join faces of
-// different shells, each shell staying as it is.
-enum : int32_t { KEEP_SHELLS = 2 };
+// The model's coincidence tolerance and the two that read as at least it.
+enum : int { TOL_COINCIDENCE = 0, TOL_SHORT_EDGE = 5, TOL_BREAK = 6 };
 
 template <class T>
 std::vector<T> st_Take(int n, T* ap)
 {
     std::vector<T> v;
-    if (ap != nullptr)
+    if (ap != nullptr && n > 0)
         v.assign(ap, ap + n);
     void* pv = ap;
     ax_free(&pv);
     return v;
 }
 
-std::vector<AX_ELEMENT*> st_FacesOf(AX_ELEMENT* pzEdge)
+int32_t st_IdOf(AX_ELEMENT* pzEdge)
+{
+    int32_t iId = 0;
+    if (pzEdge == nullptr || ax_getidx(pzEdge, &iId) != 0)
+        return 0;
+    return iId;
+}
+
+// The edge an id names now; null for id 0 or an edge that is gone.
+AX_ELEMENT* st_Resolve(int32_t iId)
+{
+    AX_ELEMENT* pzEdge = nullptr;
+    if (iId < 1 || ax_ckegid(iId, &pzEdge) != 0)
+        return nullptr;
+    return pzEdge;
+}
+
+// An edge table and its id table. Topology operations delete edges and
+// make others, so a handle is never trusted across one: the ids are.
+struct EdgeTable {
+    std::vector<AX_ELEMENT*> vEdge;
+    std::vector<int32_t> viId;
+
+    int Count() const { return static_cast<int>(vEdge.size()); }
+    AX_ELEMENT** Data() { return vEdge.empty() ? nullptr : vEdge.data(); }
+    bool HasAny() const
+    {
+        for (AX_ELEMENT* p : vEdge)
+            if (p != nullptr)
+                return true;
+        return false;
+    }
+    void BuildIds()
+    {
+        viId.assign(vEdge.size(), 0);
+        for (size_t i = 0; i < vEdge.size(); ++i)
+            viId[i] = st_IdOf(vEdge[i]);
+    }
+    // Every entry takes what its id names now.
+    void Refresh()
+    {
+        for (size_t i = 0; i < vEdge.size(); ++i)
+            vEdge[i] = st_Resolve(viId[i]);
+    }
+    // The live entries in order, each edge once, with their ids.
+    EdgeTable Compacted() const
+    {
+        EdgeTable z;
+        std::set<int32_t> zSeen;
+        for (size_t i = 0; i < vEdge.size(); ++i)
+            if (vEdge[i] != nullptr && zSeen.insert(viId[i]).second)
+                z.vEdge.push_back(vEdge[i]);
+        z.BuildIds();
+        return z;
+    }
+    static EdgeTable Of(int n, AX_ELEMENT* const* apz)
+    {
+        EdgeTable z;
+        if (n > 0 && apz != nullptr)
+            z.vEdge.assign(apz, apz + n);
+        z.BuildIds();
+        return z;
+    }
+};
+
+int st_CountVertices(EdgeTable& z, int* pnVertex)
+{
+    return ax_CollectVerticesRelatedToEdges(z.Count(), z.Data(), pnVertex, nullptr);
+}
+
+int st_CollectVertices(EdgeTable& z, std::vector<AX_ELEMENT*>* pvVertex)
 {
     int n = 0;
     AX_ELEMENT** ap = nullptr;
-    if (ax_GetEdgeAllFace(pzEdge, &n, &ap) != 0)
-        AX_RAISE("ax_GetEdgeAllFace");
-    return st_Take(n, ap);
+    const int iRc = ax_CollectVerticesRelatedToEdges(z.Count(), z.Data(), &n, &ap);
+    *pvVertex = st_Take(n, ap);
+    return iRc;
 }
 
-// The shells the faces of the edges lie in.
-std::set<AX_ELEMENT*, KelCompareIdElementPtr> st_ShellsOf(const std::vector<AX_ELEMENT*>& vEdge)
+int st_FaceCount(AX_ELEMENT* pzEdge, int* pnFace)
 {
-    std::set<AX_ELEMENT*, KelCompareIdElementPtr> zShell;
-    for (AX_ELEMENT* pzEdge : vEdge)
-        for (AX_ELEMENT* pzFace : st_FacesOf(pzEdge)) {
-            int n = 0;
-            AX_ELEMENT** ap = nullptr;
-            if (ax_GetFaceRelatedShell(pzFace, &n, &ap) != 0)
-                AX_RAISE("ax_GetFaceRelatedShell");
-            for (AX_ELEMENT* pzShell : st_Take(n, ap))
-                if (pzShell != nullptr)
-                    zShell.insert(pzShell);
+    AX_ELEMENT** ap = nullptr;
+    *pnFace = 0;
+    const int iRc = ax_GetEdgeAllFace(pzEdge, pnFace, &ap);
+    st_Take(*pnFace, ap);
+    return iRc;
+}
+
+// One short-edge pass: each entry re-resolved from its id before its turn
+// (an earlier deletion may have taken it), a deleted edge leaving a null
+// entry. *pbLeft tells whether an entry is left.
+int st_DeleteShortEdges(AX_ELEMENT** apzEdge, const std::vector<int32_t>& viId, int bRefit, bool* pbLeft)
+{
+    *pbLeft = false;
+    for (size_t i = 0; i < viId.size(); ++i) {
+        if (apzEdge[i] == nullptr)
+            continue;
+        apzEdge[i] = st_Resolve(viId[i]);
+        if (apzEdge[i] == nullptr)
+            continue;
+        if (int iRc = ax_DeleteOneShortEdge(&apzEdge[i], bRefit, 0); iRc != 0)
+            return iRc;
+    }
+    for (size_t i = 0; i < viId.size(); ++i) {
+        if (apzEdge[i] != nullptr)
+            apzEdge[i] = st_Resolve(viId[i]);
+        *pbLeft = *pbLeft || apzEdge[i] != nullptr;
+    }
+    return 0;
+}
+
+// The ids of the bodies of the edges, ascending.
+int st_CollectBodyInEdges(const EdgeTable& z, std::vector<int32_t>* pviBody)
+{
+    return KXU_GUARD_RC("st_CollectBodyInEdges", 99, [&] {
+        std::set<int32_t> zId;
+        for (AX_ELEMENT* pzEdge : z.vEdge) {
+            if (pzEdge == nullptr)
+                continue;
+            _AX_BODY* pzBody = nullptr;
+            if (ax_GetElementBody(pzEdge, &pzBody) != 0 || pzBody == nullptr)
+                AX_RAISE("ax_GetElementBody");
+            int32_t iId = 0;
+            if (ax_getidx(pzBody, &iId) != 0)
+                AX_RAISE("ax_getidx");
+            zId.insert(iId);
         }
-    return zShell;
+        pviBody->assign(zId.begin(), zId.end());
+        return 0;
+    });
 }
 
-std::pair<AX_ELEMENT*, AX_ELEMENT*> st_VerticesOf(AX_ELEMENT* pzEdge)
+// The senses of the face uses of every shell of the body made consistent.
+// A shell whose senses cannot all be spread is logged and left as it is.
+int st_CheckTFaceSenseInBody(AX_ELEMENT* pzBody, int iSenseMode)
 {
-    AX_ELEMENT* pzStart = nullptr;
-    AX_ELEMENT* pzEnd = nullptr;
-    if (ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd) != 0)
-        AX_RAISE("ax_GetEdgeVertices");
-    return {pzStart, pzEnd};
+    static const char* const FN = "st_CheckTFaceSenseInBody";
+    int n = 0;
+    AX_ELEMENT** ap = nullptr;
+    if (ax_GetAllElement(pzBody, AX_LIST_BODY_SHELL, &n, &ap) != 0)
+        return ax_Fail(FN, 11, "ax_GetAllElement");
+    for (AX_ELEMENT* pzShell : st_Take(n, ap)) {
+        const int iRc = ax_CheckTFaceSenseInShell2(pzShell, iSenseMode, 0);
+        if (iRc < 0)
+            ax_Warn(FN, iRc, "ax_CheckTFaceSenseInShell2");
+        else if (iRc > 0)
+            return ax_Fail(FN, 12, "ax_CheckTFaceSenseInShell2");
+    }
+    return 0;
+}
+
+// After shells were joined: faces of the bodies without face use go into
+// shells again and the senses of the bodies' shells are made consistent.
+int st_MaintainShell(const std::vector<int32_t>& viBody, int iSenseMode)
+{
+    static const char* const FN = "st_MaintainShell";
+    for (int32_t iId : viBody) {
+        AX_ELEMENT* pzBody = nullptr;
+        const int iRc = ax_ckbdid(iId, &pzBody);
+        if (iRc == 11 || (iRc == 0 && pzBody == nullptr))
+            continue;
+        if (iRc != 0)
+            return ax_Fail(FN, 21, "ax_ckbdid");
+        if (qv_CreateSkinOneGroupInBody(pzBody, 0) != 0)
+            return ax_Fail(FN, 22, "qv_CreateSkinOneGroupInBody");
+        if (st_CheckTFaceSenseInBody(pzBody, iSenseMode) != 0)
+            return ax_Fail(FN, 23, "st_CheckTFaceSenseInBody");
+    }
+    return 0;
+}
+
+// The geometry around the edges adjusted, all together and then one by
+// one, and the edges that this made coincident merged. The table is
+// refreshed from its ids afterwards.
+int st_CleanEntitiesAroundEdges(const double adTol[3], EdgeTable& z, int iMergeShell, int iMergeOption)
+{
+    static const char* const FN = "st_CleanEntitiesAroundEdges";
+    if (ax_AdjustGeometryAroundEdges(adTol, z.Count(), z.Data(), 1) != 0)
+        return ax_Fail(FN, 11, "ax_AdjustGeometryAroundEdges");
+    if (z.Count() > 1) {
+        for (int32_t iId : z.viId) {
+            AX_ELEMENT* pzEdge = st_Resolve(iId);
+            if (pzEdge != nullptr && ax_AdjustGeometryAroundEdges(adTol, 1, &pzEdge, 1) != 0)
+                return ax_Fail(FN, 14, "ax_AdjustGeometryAroundEdges");
+        }
+    }
+    z.Refresh();
+    if (ax_MergeIdenticalEdges2(z.Count(), z.Data(), iMergeShell, iMergeOption, 1, 1, 0) != 0)
+        return ax_Fail(FN, 12, "ax_MergeIdenticalEdges2");
+    z.Refresh();
+    return 0;
+}
+
+int st_HandOver(EdgeTable& z, int* pnResult, AX_ELEMENT*** pppzResult)
+{
+    z.Refresh();
+    EdgeTable zFinal = z.Compacted();
+    if (pppzResult != nullptr) {
+        *pppzResult = nullptr;
+        if (zFinal.Count() > 0) {
+            void* pv = nullptr;
+            if (ax_calloc(static_cast<size_t>(zFinal.Count()), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+                return 1;
+            AX_ELEMENT** ap = static_cast<AX_ELEMENT**>(pv);
+            for (int i = 0; i < zFinal.Count(); ++i)
+                ap[i] = zFinal.vEdge[static_cast<size_t>(i)];
+            *pppzResult = ap;
+        }
+    }
+    *pnResult = zFinal.Count();
+    return 0;
+}
+
+int st_StitchEdges(int nEdge, AX_ELEMENT** apzEdge, int iMergeShell, int iMergeOption, int iCleanUp,
+                   int iSenseMode, int* pnResult, AX_ELEMENT*** pppzResult)
+{
+    return KXU_GUARD_RC(NAME, 99, [&]() -> int {
+        if (nEdge < 0 || (nEdge > 0 && apzEdge == nullptr))
+            return ax_Fail(NAME, 1, "NULL pointer");
+        double adTol[3] = {0, 0, 0};
+        if (ax_GetTol(adTol) != 0)
+            return ax_Fail(NAME, 1, "ax_GetTol");
+        EdgeTable zInput = EdgeTable::Of(nEdge, apzEdge);
+        int nVertex0 = 0;
+        if (st_CountVertices(zInput, &nVertex0) != 0)
+            return ax_Fail(NAME, 11, "ax_CollectVerticesRelatedToEdges");
+        const int nInput = zInput.Compacted().Count();
+
+        // Faces per edge before, for the clean-up of the changed edges.
+        const bool bSelectiveCleanUp = iCleanUp > 0 && iCleanUp != 2;
+        std::map<int32_t, int> mnFace;
+        if (bSelectiveCleanUp)
+            for (size_t i = 0; i < zInput.vEdge.size(); ++i) {
+                if (zInput.vEdge[i] == nullptr || mnFace.count(zInput.viId[i]) != 0)
+                    continue;
+                int nFace = 0;
+                if (st_FaceCount(zInput.vEdge[i], &nFace) != 0)
+                    return ax_Fail(NAME, 13, "ax_GetEdgeAllFace");
+                mnFace[zInput.viId[i]] = nFace;
+            }
+
+        const int bRefit = iCleanUp != 0 ? 1 : 0;
+        bool bLeft = false;
+        if (st_DeleteShortEdges(apzEdge, zInput.viId, bRefit, &bLeft) != 0)
+            return ax_Fail(NAME, 15, "ax_DeleteOneShortEdge");
+        if (!bLeft)
+            return 0;
+        // Later steps merge edges away too: the caller's array must not keep
+        // their handles, whichever way the call ends.
+        struct RefreshGiven {
+            AX_ELEMENT** apz;
+            const std::vector<int32_t>& viId;
+            ~RefreshGiven()
+            {
+                for (size_t i = 0; i < viId.size(); ++i)
+                    if (apz[i] != nullptr)
+                        apz[i] = st_Resolve(viId[i]);
+            }
+        } zRefreshGiven{apzEdge, zInput.viId};
+        EdgeTable zWork = EdgeTable::Of(nEdge, apzEdge).Compacted();
+
+        // Vertices.
+        std::vector<AX_ELEMENT*> vVertex;
+        if (st_CollectVertices(zWork, &vVertex) != 0)
+            return ax_Fail(NAME, 22, "ax_CollectVerticesRelatedToEdges");
+        bool bChanged = static_cast<int>(vVertex.size()) != nVertex0;
+        if (!vVertex.empty() &&
+            ax_MergeIdenticalVertices(-1.0, static_cast<int>(vVertex.size()), vVertex.data(), 0) != 0)
+            return ax_Fail(NAME, 23, "ax_MergeIdenticalVertices");
+        zWork.Refresh();
+        zWork = zWork.Compacted();
+        if (st_CollectVertices(zWork, &vVertex) != 0)
+            return ax_Fail(NAME, 31, "ax_CollectVerticesRelatedToEdges");
+
+        // Edges broken at the vertices on them.
+        if (zWork.Count() > 0) {
+            int nBroken = 0;
+            AX_ELEMENT** apzBroken = nullptr;
+            if (ax_BreakEdgeByVertexAll2(-1.0, zWork.Count(), zWork.Data(), static_cast<int>(vVertex.size()),
+                                         vVertex.data(), 0, 0, bRefit, &nBroken, &apzBroken) != 0)
+                return ax_Fail(NAME, 32, "ax_BreakEdgeByVertexAll");
+            zWork.vEdge = st_Take(nBroken, apzBroken);
+            zWork.BuildIds();
+        }
+        if (st_DeleteShortEdges(zWork.Data(), zWork.viId, bRefit, &bLeft) != 0)
+            return ax_Fail(NAME, 34, "ax_DeleteOneShortEdge");
+        if (!bLeft)
+            return 0;
+        zWork.Refresh();
+        zWork = zWork.Compacted();
+        bChanged = bChanged || zWork.Count() != nInput;
+
+        // Coincident edges.
+        std::vector<int32_t> viBody;
+        if (iMergeShell == 1 && st_CollectBodyInEdges(zWork, &viBody) != 0)
+            return ax_Fail(NAME, 37, "st_CollectBodyInEdges");
+        if (ax_MergeIdenticalEdges2(zWork.Count(), zWork.Data(), iMergeShell, iMergeOption, 1, 1, 0) != 0)
+            return ax_Fail(NAME, 41, "ax_MergeIdenticalEdges2");
+        if (iMergeShell == 1) {
+            if (st_MaintainShell(viBody, iSenseMode) != 0)
+                return ax_Fail(NAME, 42, "st_MaintainShell");
+            // The merge clears the entries of the survivors too.
+            zWork.Refresh();
+            if (ax_MergeIdenticalEdges2(zWork.Count(), zWork.Data(), 0, iMergeOption, 1, 1, 0) != 0)
+                return ax_Fail(NAME, 43, "ax_MergeIdenticalEdges2");
+        }
+        zWork.Refresh();
+        EdgeTable zFinal = zWork.Compacted();
+        int nVertex2 = 0;
+        if (st_CountVertices(zFinal, &nVertex2) != 0)
+            return ax_Fail(NAME, 53, "ax_CollectVerticesRelatedToEdges");
+
+        // Clean-up where the topology changed.
+        if (iCleanUp >= 1 && (zFinal.Count() != nInput || nVertex2 != nVertex0 || bChanged)) {
+            if (iCleanUp == 2) {
+                if (st_CleanEntitiesAroundEdges(adTol, zFinal, iMergeShell, iMergeOption) != 0)
+                    return ax_Fail(NAME, 61, "st_CleanEntitiesAroundEdges");
+            } else {
+                EdgeTable zSelected;
+                for (size_t i = 0; i < zFinal.vEdge.size(); ++i) {
+                    const auto it = mnFace.find(zFinal.viId[i]);
+                    int nFace = 0;
+                    if (it != mnFace.end() && st_FaceCount(zFinal.vEdge[i], &nFace) != 0)
+                        return ax_Fail(NAME, 62, "ax_GetEdgeAllFace");
+                    if (it == mnFace.end() || nFace != it->second)
+                        zSelected.vEdge.push_back(zFinal.vEdge[i]);
+                }
+                zSelected.BuildIds();
+                if (zSelected.Count() > 0 &&
+                    st_CleanEntitiesAroundEdges(adTol, zSelected, iMergeShell, iMergeOption) != 0)
+                    return ax_Fail(NAME, 63, "st_CleanEntitiesAroundEdges");
+            }
+        }
+        if (pnResult != nullptr && st_HandOver(zFinal, pnResult, pppzResult) != 0)
+            return ax_Fail(NAME, 71, "ax_calloc");
+        return 0;
+    });
 }
 
 } // namespace
 
-int ax_StitchEdges3(int nEdge, AX_ELEMENT** apzEdge, int iOption1, int iOption2, int iOption3, int* pnOut,
-                    AX_ELEMENT*** papzOut)
+int ax_StitchEdges(int nEdge, AX_ELEMENT** apzEdge, int* pnResult, AX_ELEMENT*** pppzResult)
 {
-    return KXU_GUARD_RC(NAME, 99, [&] {
+    return ax_StitchEdges2(nEdge, apzEdge, 0, pnResult, pppzResult);
+}
+
+int ax_StitchEdges2(int nEdge, AX_ELEMENT** apzEdge, int iMergeOption, int* pnResult, AX_ELEMENT*** pppzResult)
+{
+    return ax_StitchEdges3(nEdge, apzEdge, iMergeOption, 2, 0, pnResult, pppzResult);
+}
+
+int ax_StitchEdges3(int nEdge, AX_ELEMENT** apzEdge, int iMergeOption, int iCleanUpMode, int iSenseMode,
+                    int* pnResult, AX_ELEMENT*** pppzResult)
+{
+    const int iMergeShell = ax_GetFlagToMergeShellInStitchEdges(ax_GetModel());
+    return st_StitchEdges(nEdge, apzEdge, iMergeShell, iMergeOption, iCleanUpMode, iSenseMode, pnResult,
+                          pppzResult);
+}
+
+int ax_StitchEdgesWithTol4(double dTolerance, int nEdge, AX_ELEMENT* const* apzEdge, int iMergeOption,
+                           int iMergeShell, int bCleanUp, int* pnResult, AX_ELEMENT*** pppzResult)
+{
+    static const char* const FN = "ax_StitchEdgesWithTol4";
+    return KXU_GUARD_RC(FN, 99, [&]() -> int {
         if (nEdge < 0 || (nEdge > 0 && apzEdge == nullptr))
-            return ax_Fail(NAME, 1, "NULL pointer");
-        if (iOption1 != 1 || iOption2 != 0 || iOption3 != 0 || pnOut != nullptr || papzOut != nullptr)
-            return AX_NOT_AVAILABLE(NAME);
-        std::vector<AX_ELEMENT*> vEdge(apzEdge, apzEdge + nEdge);
-        std::sort(vEdge.begin(), vEdge.end(), KelCompareIdElementPtr());
-        vEdge.erase(std::unique(vEdge.begin(), vEdge.end()), vEdge.end());
-        // Across shells only with the merge-shell flag 2, which shares the
-        // edges between the shells and keeps them apart.
-        if (st_ShellsOf(vEdge).size() > 1 && ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()) != KEEP_SHELLS)
-            return AX_NOT_AVAILABLE(NAME);
-        double adTol[3];
-        if (ax_GetTol(adTol) != 0)
-            AX_RAISE("ax_GetTol");
-        double dTol = 0.0;
-        if (ax_GetModelTolerance(ax_GetModel(), 0, &dTol) != 0)
-            AX_RAISE("ax_GetModelTolerance");
-
-        std::set<AX_ELEMENT*, KelCompareIdElementPtr> zVertex;
-        for (AX_ELEMENT* pzEdge : vEdge) {
-            const auto z = st_VerticesOf(pzEdge);
-            for (AX_ELEMENT* pzVertex : {z.first, z.second})
-                if (pzVertex != nullptr)
-                    zVertex.insert(pzVertex);
+            return ax_Fail(FN, 1, "NULL pointer");
+        // A tolerance that the growing one could never pass would not end.
+        if (!std::isfinite(dTolerance) || dTolerance <= 0.0)
+            return ax_Fail(FN, 1, "Invalid tolerance");
+        vuq::KevAutoRestoreTolerance zSaved(true);
+        _AX_MODEL* pzModel = ax_GetModel();
+        std::vector<AX_ELEMENT*> vWork;
+        if (nEdge > 0)
+            vWork.assign(apzEdge, apzEdge + nEdge);
+        double t = 0.0;
+        if (ax_GetModelTolerance(pzModel, TOL_COINCIDENCE, &t) != 0)
+            return ax_Fail(FN, 11, "ax_GetModelTolerance");
+        if (!(t > 0.0))
+            t = dTolerance;
+        for (bool bLast = false; !bLast;) {
+            if (t >= dTolerance) {
+                t = dTolerance;
+                bLast = true;
+            }
+            if (ax_SetModelTolerance(pzModel, TOL_COINCIDENCE, t) != 0)
+                return ax_Fail(FN, 21, "ax_SetModelTolerance");
+            if (ax_SetModelTolerance(pzModel, TOL_SHORT_EDGE, 0.0) != 0)
+                return ax_Fail(FN, 22, "ax_SetModelTolerance");
+            if (ax_SetModelTolerance(pzModel, TOL_BREAK, 0.0) != 0)
+                return ax_Fail(FN, 23, "ax_SetModelTolerance");
+            int nResult = 0;
+            AX_ELEMENT** apzResult = nullptr;
+            const int iRc = st_StitchEdges(static_cast<int>(vWork.size()), vWork.empty() ? nullptr : vWork.data(),
+                                           iMergeShell, iMergeOption, bCleanUp != 0 ? 1 : 0, 0, &nResult,
+                                           &apzResult);
+            vWork = st_Take(nResult, apzResult);
+            if (iRc != 0)
+                return ax_Fail(FN, 31, "st_StitchEdges");
+            if (vWork.size() < 2)
+                break;
+            t *= 1.5;
         }
-        std::vector<int32_t> viEdgeId;
-        for (AX_ELEMENT* pzEdge : vEdge)
-            viEdgeId.push_back(KelCompareIdElementPtr::IdOf(pzEdge));
-        const std::vector<AX_ELEMENT*> vVertex(zVertex.begin(), zVertex.end());
-        if (vVertex.size() > 1 &&
-            ax_MergeIdenticalVertices2(dTol, static_cast<int>(vVertex.size()), vVertex.data(), 0, 0) != 0)
-            AX_RAISE("ax_MergeIdenticalVertices2");
-
-        // Edges by their vertex pair, each group in id order.
-        std::map<std::pair<int32_t, int32_t>, std::vector<int32_t>> zByVertices;
-        for (int32_t iId : viEdgeId) {
-            AX_ELEMENT* pzEdge = nullptr;
-            if (ax_ckegid(iId, &pzEdge) != 0 || pzEdge == nullptr)
-                AX_RAISE("ax_ckegid");
-            const auto z = st_VerticesOf(pzEdge);
-            const int32_t i0 = KelCompareIdElementPtr::IdOf(z.first);
-            const int32_t i1 = KelCompareIdElementPtr::IdOf(z.second);
-            zByVertices[{std::min(i0, i1), std::max(i0, i1)}].push_back(iId);
-        }
-        for (const auto& z : zByVertices) {
-            const std::vector<int32_t>& v = z.second;
-            std::vector<bool> vbGone(v.size(), false);
-            for (size_t i = 0; i < v.size(); ++i) {
-                if (vbGone[i])
-                    continue;
-                AX_ELEMENT* pzKept = nullptr;
-                if (ax_ckegid(v[i], &pzKept) != 0 || pzKept == nullptr)
-                    AX_RAISE("ax_ckegid");
-                for (size_t j = i + 1; j < v.size(); ++j) {
-                    if (vbGone[j])
-                        continue;
-                    AX_ELEMENT* pzOther = nullptr;
-                    if (ax_ckegid(v[j], &pzOther) != 0 || pzOther == nullptr)
-                        AX_RAISE("ax_ckegid");
-                    NW_CURVE* pzCurveA = nullptr;
-                    NW_CURVE* pzCurveB = nullptr;
-                    if (ax_GetEdgeGeometryPtr(pzKept, &pzCurveA) != 0 || ax_GetEdgeGeometryPtr(pzOther, &pzCurveB) != 0)
-                        AX_RAISE("ax_GetEdgeGeometryPtr");
-                    int bSame = 0;
-                    if (gm_CheckDuplicateNbs2(adTol, dTol, pzCurveA, pzCurveB, &bSame) != 0)
-                        AX_RAISE("gm_CheckDuplicateNbs2");
-                    if (bSame == 0)
-                        continue;
-                    if (ax_mrgedg(pzKept, &pzOther) != 0)
-                        AX_RAISE("ax_mrgedg");
-                    vbGone[j] = true;
-                }
+        if (pnResult != nullptr)
+            *pnResult = static_cast<int>(vWork.size());
+        if (pppzResult != nullptr) {
+            *pppzResult = nullptr;
+            if (!vWork.empty()) {
+                void* pv = nullptr;
+                if (ax_calloc(vWork.size(), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
+                    AX_RAISE("ax_calloc");
+                AX_ELEMENT** ap = static_cast<AX_ELEMENT**>(pv);
+                for (size_t i = 0; i < vWork.size(); ++i)
+                    ap[i] = vWork[i];
+                *pppzResult = ap;
             }
         }
         return 0;
     });
+}
+
+int ax_StitchEdgesWithTol3(double dTolerance, int nEdge, AX_ELEMENT* const* apzEdge, int iMergeOption,
+                           int* pnResult, AX_ELEMENT*** pppzResult)
+{
+    const int iMergeShell = ax_GetFlagToMergeShellInStitchEdges(ax_GetModel());
+    return ax_StitchEdgesWithTol4(dTolerance, nEdge, apzEdge, iMergeOption, iMergeShell, 1, pnResult, pppzResult);
+}
+
+int ax_StitchEdgesWithTol2(double dTolerance, int nEdge, AX_ELEMENT* const* apzEdge, int* pnResult,
+                           AX_ELEMENT*** pppzResult)
+{
+    return ax_StitchEdgesWithTol3(dTolerance, nEdge, apzEdge, 0, pnResult, pppzResult);
+}
+
+int ax_StitchEdgesWithTol(double dTolerance, int nEdge, AX_ELEMENT* const* apzEdge)
+{
+    return ax_StitchEdgesWithTol2(dTolerance, nEdge, apzEdge, nullptr, nullptr);
 }

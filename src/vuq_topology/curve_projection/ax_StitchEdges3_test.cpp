@@ -1,16 +1,29 @@
-// Stitching coincident edges of factory-built squares, and what is not
-// built yet being refused without a change.
+// Stitching coincident edges of factory-built faces and boxes: edge, vertex
+// and shell counts worked out by hand, the shells closed afterwards and the
+// face-use senses consistent across the stitched edges.
 #include "vuq_topology/curve_projection/ax_StitchEdges3.h"
 
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
+#include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/create_delete/ax_getdir.h"
+#include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_env/list_types/KevAutoRestoreSpecialValue.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <map>
+#include <set>
 #include <vector>
 
 namespace {
@@ -21,7 +34,19 @@ const Point3 kO = {0, 0, 0}, kX = {1, 0, 0}, kY = {0, 1, 0};
 
 class StitchEdgesTest : public duptest::DuplicateFaceFixture {
 protected:
-    size_t EdgeCount() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_EDGE).size(); }
+    AX_ELEMENT* Body() const { return m_pzBody; }
+    size_t EdgeCount() const { return axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE).size(); }
+    size_t VertexCount() const { return axtest::BrepListOf(Body(), AX_LIST_BODY_VERTEX).size(); }
+    // Shells that hold face uses.
+    size_t ShellCount() const
+    {
+        size_t n = 0;
+        for (AX_ELEMENT* pShell : axtest::BrepListOf(Body(), AX_LIST_BODY_SHELL))
+            n += axtest::BrepListOf(pShell, AX_LIST_SHELL_TFACE).empty() ? 0 : 1;
+        return n;
+    }
+    AX_ELEMENT* NewVolume() { return axtest::BrepBodyBuilder(m_pzBody).AddVolume(); }
+
     static std::vector<AX_ELEMENT*> EdgesOf(AX_ELEMENT* pFace)
     {
         std::vector<AX_ELEMENT*> v;
@@ -33,77 +58,335 @@ protected:
             }
         return v;
     }
+    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell)
+    {
+        std::vector<AX_ELEMENT*> v;
+        for (AX_ELEMENT* pTFace : axtest::BrepListOf(pShell, AX_LIST_SHELL_TFACE)) {
+            AX_ELEMENT* pFace = nullptr;
+            EXPECT_EQ(0, ax_GetTFaceFace(pTFace, &pFace));
+            v.push_back(pFace);
+        }
+        return v;
+    }
+    // For each number of uses by the shell's faces, the number of edges
+    // used that often: a closed shell has no edge used once.
+    static std::map<size_t, size_t> UseCounts(AX_ELEMENT* pShell)
+    {
+        std::map<AX_ELEMENT*, size_t> mnUse;
+        for (AX_ELEMENT* pFace : FacesOf(pShell))
+            for (AX_ELEMENT* pEdge : EdgesOf(pFace))
+                ++mnUse[pEdge];
+        std::map<size_t, size_t> m;
+        for (const auto& z : mnUse)
+            ++m[z.second];
+        return m;
+    }
+    static int DirectionOf(AX_ELEMENT* pFace)
+    {
+        AX_ELEMENT* pTFace = nullptr;
+        int i = 0;
+        EXPECT_EQ(0, ax_GetFaceFirstTFace(pFace, &pTFace));
+        EXPECT_EQ(0, ax_GetTFaceDirection(pTFace, &i));
+        return i;
+    }
+    // Each pair of faces along a two-use edge runs the edge in opposite
+    // senses once their face-use directions are counted in.
+    static void ExpectConsistentSenses(AX_ELEMENT* pEdge)
+    {
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC);
+        ASSERT_EQ(2u, vUvc.size());
+        int aiSense[2] = {0, 0};
+        for (int i = 0; i < 2; ++i) {
+            AX_ELEMENT* pLoop = nullptr;
+            AX_ELEMENT* pFace = nullptr;
+            int iDir = 0;
+            ASSERT_EQ(0, ax_getdir(vUvc[i], &iDir));
+            ASSERT_EQ(0, ax_GetUvcLoop(vUvc[i], &pLoop));
+            ASSERT_EQ(0, ax_GetLoopFace(pLoop, &pFace));
+            aiSense[i] = iDir * DirectionOf(pFace);
+        }
+        EXPECT_NE(0, aiSense[0]);
+        EXPECT_EQ(-aiSense[0], aiSense[1]);
+    }
+    static std::vector<AX_ELEMENT*> Take(int n, AX_ELEMENT** ap)
+    {
+        std::vector<AX_ELEMENT*> v(ap, ap + n);
+        void* pv = ap;
+        ax_free(&pv);
+        return v;
+    }
 };
 
 // Two squares side by side, built apart: their common side is two edges
-// until stitched; the other sides find no partner.
+// until stitched; the other sides find no partner. A null entry is skipped
+// and stays null.
 TEST_F(StitchEdgesTest, CoincidentEdgesBecomeOne)
 {
     duptest::FactoryFaces f(nullptr), g(nullptr);
     AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
     std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
+    vEdge.push_back(nullptr);
     for (AX_ELEMENT* p : EdgesOf(pB))
         vEdge.push_back(p);
     const size_t nEdge = EdgeCount();
     ASSERT_EQ(0, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), 1, 0, 0, nullptr, nullptr));
     EXPECT_EQ(nEdge - 1, EdgeCount());
+    EXPECT_EQ(6u, VertexCount());
     EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
+    EXPECT_EQ(nullptr, vEdge[4]);
+    // Of the two given edges of the common side the one merged away leaves
+    // a null entry, not a stale handle.
+    EXPECT_EQ(1, (vEdge[1] == nullptr) + (vEdge[8] == nullptr));
+    EXPECT_EQ(EdgesOf(pA)[1], vEdge[1] != nullptr ? vEdge[1] : vEdge[8]);
+
+    // Again, with the result: seven edges, the shared one once.
+    int n = -1;
+    AX_ELEMENT** ap = nullptr;
+    std::vector<AX_ELEMENT*> vAll = EdgesOf(pA);
+    for (AX_ELEMENT* p : EdgesOf(pB))
+        vAll.push_back(p);
+    ASSERT_EQ(0, ax_StitchEdges(static_cast<int>(vAll.size()), vAll.data(), &n, &ap));
+    const std::vector<AX_ELEMENT*> vResult = Take(n, ap);
+    EXPECT_EQ(7u, std::set<AX_ELEMENT*>(vResult.begin(), vResult.end()).size());
+    EXPECT_EQ(7u, vResult.size());
+    EXPECT_EQ(nEdge - 1, EdgeCount());
 }
 
-// Under the merge-shell flag 2 the common side of squares of two shells
-// becomes one edge used by both shells, which stay apart.
-TEST_F(StitchEdgesTest, EdgesOfTwoShellsAreSharedUnderFlag2)
+// Two unit boxes side by side, each in a shell of its own volume; the
+// edges of the touching faces (x = 1) are stitched. Vertices merge in every
+// case (16 - 4); the edges merge (24 - 4) unless the flag keeps edges of
+// different shells apart; flag 1 joins the shells. Each shell stays closed:
+// the touching faces' edges are used four times after a join, twice within
+// each of two shells otherwise.
+TEST_F(StitchEdgesTest, TwoBoxesSharingAFaceAcrossTheirShells)
+{
+    const struct {
+        const char* acName;
+        int iFlag, iMergeOption, iCleanUp;
+        size_t nEdge, nShell, nResult;
+    } aCase[] = {
+        {"cleaner's call, shells kept", 2, 1, 0, 20, 2, 4},
+        {"shells kept, pairwise, clean-up of changed edges", 2, 0, 1, 20, 2, 4},
+        {"shells joined", 1, 0, 2, 20, 1, 4},
+        {"shells joined, clean-up of changed edges", 1, 0, 1, 20, 1, 4},
+        {"shells apart", 0, 0, 2, 24, 2, 8},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        pftest::PlanarFaceBuilder a, b;
+        AX_ELEMENT* pShellA = a.AddShell(NewVolume());
+        AX_ELEMENT* pShellB = b.AddShell(NewVolume());
+        const std::vector<AX_ELEMENT*> vA = a.AddBoxFaces(pShellA, {0, 0, 0}, {1, 1, 1});
+        const std::vector<AX_ELEMENT*> vB = b.AddBoxFaces(pShellB, {1, 0, 0}, {2, 1, 1});
+        ASSERT_EQ(24u, EdgeCount());
+        ASSERT_EQ(16u, VertexCount());
+        std::vector<AX_ELEMENT*> vEdge = EdgesOf(vA[5]);
+        for (AX_ELEMENT* p : EdgesOf(vB[4]))
+            vEdge.push_back(p);
+
+        vuq::KevAutoRestoreFlagToMergeShellInStitchEdges zFlag(c.iFlag);
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), c.iMergeOption, c.iCleanUp, 0,
+                                     &n, &ap));
+        const std::vector<AX_ELEMENT*> vResult = Take(n, ap);
+        EXPECT_EQ(c.nResult, vResult.size());
+        EXPECT_EQ(c.nEdge, EdgeCount());
+        EXPECT_EQ(12u, VertexCount());
+        EXPECT_EQ(c.nShell, ShellCount());
+        for (AX_ELEMENT* pShell : axtest::BrepListOf(Body(), AX_LIST_BODY_SHELL)) {
+            const std::map<size_t, size_t> m = UseCounts(pShell);
+            if (m.empty())
+                continue;
+            if (c.nShell == 1)
+                EXPECT_EQ((std::map<size_t, size_t>{{2, 16}, {4, 4}}), m);
+            else
+                EXPECT_EQ((std::map<size_t, size_t>{{2, 12}}), m);
+        }
+        if (c.nEdge == 20) {
+            for (AX_ELEMENT* pEdge : vResult)
+                EXPECT_EQ(4u, axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC).size());
+            const std::vector<AX_ELEMENT*> vSideA = EdgesOf(vA[5]), vSideB = EdgesOf(vB[4]);
+            const std::set<AX_ELEMENT*> zResult(vResult.begin(), vResult.end());
+            EXPECT_EQ(zResult, std::set<AX_ELEMENT*>(vSideA.begin(), vSideA.end()));
+            EXPECT_EQ(zResult, std::set<AX_ELEMENT*>(vSideB.begin(), vSideB.end()));
+        }
+        for (AX_ELEMENT* pFace : vA)
+            EXPECT_EQ(1, DirectionOf(pFace));
+        for (AX_ELEMENT* pFace : vB)
+            EXPECT_EQ(1, DirectionOf(pFace));
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, false));
+    }
+}
+
+// An open box (no top) and a square sheet over it, built apart in a shell
+// of their own: stitching the box's free edges to the sheet's joins the
+// sheet into the box's shell (its face use loses its direction on the way)
+// and the sense check gives it the direction that closes the box outward:
+// forward for a sheet whose normal is +z, backward for one built the other
+// way round, whose edges then run along the box's instead of against them.
+TEST_F(StitchEdgesTest, ASheetClosesAnOpenBoxWithConsistentSenses)
+{
+    for (const bool bReversed : {false, true}) {
+        SCOPED_TRACE(bReversed ? "sheet facing in" : "sheet facing out");
+        m_pzBody = NewBody();
+        pftest::PlanarFaceBuilder a, b;
+        AX_ELEMENT* pShellA = a.AddShell(NewVolume());
+        AX_ELEMENT* pShellB = b.AddShell(NewVolume());
+        std::vector<AX_ELEMENT*> vBox = a.AddBoxFaces(pShellA, {0, 0, 0}, {1, 1, 1});
+        // Take the top away: its four edges become free.
+        std::vector<AX_ELEMENT*> vFree = EdgesOf(vBox[1]);
+        ASSERT_EQ(0, ax_dlfcal(0, vBox[1]));
+        vBox.erase(vBox.begin() + 1);
+        const pftest::PlaneRect r = bReversed ? pftest::PlaneRect{{0, 0, 1}, {0, 1, 0}, {1, 0, 0}}
+                                              : pftest::PlaneRect{{0, 0, 1}, {1, 0, 0}, {0, 1, 0}};
+        AX_ELEMENT* pSheet = b.AddRect(pShellB, r);
+        for (AX_ELEMENT* p : EdgesOf(pSheet))
+            vFree.push_back(p);
+        ASSERT_EQ(16u, EdgeCount());
+        ASSERT_EQ(12u, VertexCount());
+
+        vuq::KevAutoRestoreFlagToMergeShellInStitchEdges zFlag(1);
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_StitchEdges(static_cast<int>(vFree.size()), vFree.data(), &n, &ap));
+        const std::vector<AX_ELEMENT*> vResult = Take(n, ap);
+        EXPECT_EQ(4u, vResult.size());
+        EXPECT_EQ(12u, EdgeCount());
+        EXPECT_EQ(8u, VertexCount());
+        ASSERT_EQ(1u, ShellCount());
+        AX_ELEMENT* pShell = nullptr;
+        ASSERT_EQ(0, ax_GetTFaceShell(axtest::BrepListOf(pSheet, AX_LIST_FACE_TFACE).at(0), &pShell));
+        EXPECT_EQ(6u, FacesOf(pShell).size());
+        EXPECT_EQ((std::map<size_t, size_t>{{2, 12}}), UseCounts(pShell));
+        EXPECT_EQ(bReversed ? -1 : 1, DirectionOf(pSheet));
+        for (AX_ELEMENT* pFace : vBox)
+            EXPECT_EQ(1, DirectionOf(pFace));
+        for (AX_ELEMENT* pEdge : axtest::BrepListOf(Body(), AX_LIST_BODY_EDGE))
+            ExpectConsistentSenses(pEdge);
+        // The closed-shell check takes every face use as forward.
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, !bReversed));
+    }
+}
+
+// A long free edge against two short ones whose common vertex lies on it:
+// the long edge is broken there first, so that both halves stitch. Before:
+// 4 + 7 edges, 4 + 6 vertices; after: one more edge from the break and two
+// merged away, the two end vertices and the middle one merged.
+TEST_F(StitchEdgesTest, ALongEdgeIsBrokenAtAVertexOnItBeforeMerging)
+{
+    duptest::FactoryFaces f(m_pShell), g(m_pShell);
+    AX_ELEMENT* pLong = f.Face(kO, kX, kY, {{0, -1, 0}, {2, -1, 0}, {2, 0, 0}, {0, 0, 0}});
+    AX_ELEMENT* pLeft = g.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+    AX_ELEMENT* pRight = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
+    ASSERT_EQ(11u, EdgeCount());
+    ASSERT_EQ(10u, VertexCount());
+    std::vector<AX_ELEMENT*> vEdge = {EdgesOf(pLong)[2], EdgesOf(pLeft)[0], EdgesOf(pRight)[0]};
+    int n = -1;
+    AX_ELEMENT** ap = nullptr;
+    ASSERT_EQ(0, ax_StitchEdges(3, vEdge.data(), &n, &ap));
+    const std::vector<AX_ELEMENT*> vResult = Take(n, ap);
+    EXPECT_EQ(2u, vResult.size());
+    EXPECT_EQ(10u, EdgeCount());
+    EXPECT_EQ(8u, VertexCount());
+    const std::vector<AX_ELEMENT*> vLong = EdgesOf(pLong);
+    ASSERT_EQ(5u, vLong.size());
+    const std::set<AX_ELEMENT*> zLong(vLong.begin(), vLong.end());
+    EXPECT_EQ(1u, zLong.count(EdgesOf(pLeft)[0]));
+    EXPECT_EQ(1u, zLong.count(EdgesOf(pRight)[0]));
+    for (AX_ELEMENT* pEdge : vResult)
+        EXPECT_EQ(2u, axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC).size());
+}
+
+// Edges that all go as short leave null entries and no result; the caller's
+// outputs stay as they were.
+TEST_F(StitchEdgesTest, AllShortEdgesLeaveNothingToStitch)
 {
     vuq::KelBrepFactory zFactory;
-    AX_ELEMENT* pOtherShell = zFactory.CreateShell(m_pVolume, nullptr);
-    duptest::FactoryFaces f(m_pShell), g(pOtherShell);
+    const double a[3] = {0, 0, 0}, b[3] = {0.001, 0, 0}, c[3] = {5, 0, 0}, d[3] = {5.001, 0, 0};
+    AX_ELEMENT* apVertex[4] = {zFactory.CreateVertex(a, nullptr), zFactory.CreateVertex(b, nullptr),
+                               zFactory.CreateVertex(c, nullptr), zFactory.CreateVertex(d, nullptr)};
+    geotest::CurvePtr pz1 = geotest::Line({0, 0, 0}, {0.001, 0, 0});
+    geotest::CurvePtr pz2 = geotest::Line({5, 0, 0}, {5.001, 0, 0});
+    AX_ELEMENT* apEdge[3] = {zFactory.CreateEdge(pz1.get(), apVertex[0], apVertex[1], nullptr), nullptr,
+                             zFactory.CreateEdge(pz2.get(), apVertex[2], apVertex[3], nullptr)};
+    int n = -7;
+    AX_ELEMENT** ap = apEdge;
+    ASSERT_EQ(0, ax_StitchEdges(3, apEdge, &n, &ap));
+    EXPECT_EQ(-7, n);
+    EXPECT_EQ(apEdge, ap);
+    for (AX_ELEMENT* p : apEdge)
+        EXPECT_EQ(nullptr, p);
+    EXPECT_EQ(0u, EdgeCount());
+}
+
+// Two squares 0.03 apart across their facing sides (model tolerance 0 is
+// 0.01): a limit of 0.02 leaves them apart, one of 0.05 stitches them on
+// the way up; the model's tolerances read as before either way and the
+// caller's array is left as it was.
+TEST_F(StitchEdgesTest, TheToleranceGrowsUpToItsLimit)
+{
+    const struct {
+        double dLimit;
+        size_t nEdge, nVertex;
+        int nResult;
+    } aCase[] = {{0.02, 8, 8, 8}, {0.05, 7, 6, 7}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.dLimit);
+        m_pzBody = NewBody();
+        duptest::FactoryFaces f(nullptr), g(nullptr);
+        AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+        AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1.03, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1.03, 1, 0}});
+        std::vector<AX_ELEMENT*> vEdge = EdgesOf(pA);
+        for (AX_ELEMENT* p : EdgesOf(pB))
+            vEdge.push_back(p);
+        const std::vector<AX_ELEMENT*> vGiven = vEdge;
+        double adBefore[16];
+        for (int i = 0; i < 16; ++i)
+            ASSERT_EQ(0, ax_GetModelRawTolerance(m_pzModel, i, &adBefore[i]));
+        int n = -1;
+        AX_ELEMENT** ap = nullptr;
+        ASSERT_EQ(0, ax_StitchEdgesWithTol2(c.dLimit, static_cast<int>(vEdge.size()), vEdge.data(), &n, &ap));
+        Take(n, ap);
+        EXPECT_EQ(c.nResult, n);
+        EXPECT_EQ(c.nEdge, EdgeCount());
+        EXPECT_EQ(c.nVertex, VertexCount());
+        if (c.nEdge == 7) {
+            EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
+        }
+        for (int i = 0; i < 16; ++i) {
+            double d = 0;
+            ASSERT_EQ(0, ax_GetModelRawTolerance(m_pzModel, i, &d));
+            EXPECT_EQ(adBefore[i], d) << "tolerance " << i;
+        }
+        EXPECT_EQ(vGiven[1], vEdge[1]);
+    }
+}
+
+TEST_F(StitchEdgesTest, BadInputIsRefusedWithoutAChange)
+{
+    duptest::FactoryFaces f(nullptr), g(nullptr);
     AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
     AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
     AX_ELEMENT* apEdge[2] = {EdgesOf(pA)[1], EdgesOf(pB)[3]};
     const size_t nEdge = EdgeCount();
     {
-        vuq::KevAutoRestoreFlagToMergeShellInStitchEdges zFlag(2);
-        ASSERT_EQ(0, ax_StitchEdges3(2, apEdge, 1, 0, 0, nullptr, nullptr));
-    }
-    EXPECT_EQ(nEdge - 1, EdgeCount());
-    EXPECT_EQ(EdgesOf(pA)[1], EdgesOf(pB)[3]);
-    EXPECT_EQ(2u, axtest::BrepListOf(m_pVolume, AX_LIST_VOLUME_SHELL).size());
-}
-
-TEST_F(StitchEdgesTest, WhatIsNotBuiltIsRefused)
-{
-    // Faces of two shells would have to be merged.
-    vuq::KelBrepFactory zFactory;
-    AX_ELEMENT* pOtherShell = zFactory.CreateShell(m_pVolume, nullptr);
-    duptest::FactoryFaces f(m_pShell), g(pOtherShell);
-    AX_ELEMENT* pA = f.Face(kO, kX, kY, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
-    AX_ELEMENT* pB = g.Face(kO, kX, kY, {{1, 0, 0}, {2, 0, 0}, {2, 1, 0}, {1, 1, 0}});
-    AX_ELEMENT* apEdge[2] = {EdgesOf(pA)[1], EdgesOf(pB)[3]};
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    const struct {
-        const char* acName;
-        int aiOption[3];
-        int* pn;
-        AX_ELEMENT*** pap;
-        int iRc;
-    } aCase[] = {
-        // Under the model's merge-shell flag (1) the two shells would have
-        // to be merged.
-        {"two shells", {1, 0, 0}, nullptr, nullptr, AX_RC_NOT_AVAILABLE},
-        {"other options", {0, 0, 0}, nullptr, nullptr, AX_RC_NOT_AVAILABLE},
-        {"output lists", {1, 0, 0}, &n, &ap, AX_RC_NOT_AVAILABLE},
-    };
-    const size_t nEdge = EdgeCount();
-    for (const auto& c : aCase) {
-        SCOPED_TRACE(c.acName);
         QrvErrorLogScope zLog;
-        EXPECT_EQ(c.iRc, ax_StitchEdges3(2, apEdge, c.aiOption[0], c.aiOption[1], c.aiOption[2], c.pn, c.pap));
-        EXPECT_TRUE(zLog.HasName("ax_StitchEdges3"));
-        EXPECT_EQ(nEdge, EdgeCount());
+        EXPECT_EQ(1, ax_StitchEdges3(2, nullptr, 1, 0, 0, nullptr, nullptr));
+        EXPECT_EQ(1, ax_StitchEdges3(-1, apEdge, 1, 0, 0, nullptr, nullptr));
+        EXPECT_EQ(1, ax_StitchEdgesWithTol(0.1, 2, nullptr));
+        EXPECT_TRUE(zLog.HasName("st_StitchEdges"));
     }
-    EXPECT_EQ(1, ax_StitchEdges3(2, nullptr, 1, 0, 0, nullptr, nullptr));
+    for (const double dTol : {0.0, -0.1, std::nan(""), std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(dTol);
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(1, ax_StitchEdgesWithTol(dTol, 2, apEdge));
+        EXPECT_TRUE(zLog.HasName("ax_StitchEdgesWithTol4"));
+    }
+    EXPECT_EQ(nEdge, EdgeCount());
+    EXPECT_EQ(0, ax_StitchEdges(0, nullptr, nullptr, nullptr));
 }
 
 } // namespace
