@@ -1,26 +1,24 @@
-// Groups the uses of an element by the shell, or by the volume, they belong
-// to: the UV curves of an edge by the shell of their face's first face use,
-// and the vertex-edge uses of a vertex by the shell of their edge's first
-// UV curve's face. One group per key in the order the keys are first met,
-// members in list order; a use whose face is in no shell, or whose edge has
-// no UV curve, falls in the group of the null key.
+// The UV curves of an edge grouped by the shell, or by the volume, that
+// holds the first face use of their face: one group per owner in the order
+// the owners are first met in the edge's list, members in list order. A UV
+// curve whose face has no face use (or that lies in no loop) is in no
+// group.
 //
 // *pnGroup gets the group count. When asked for, *ppnSize gets the size of
-// each group and *pppzGroup an array of groups, each an array of uses; all
-// from ax_calloc, the caller frees each group, then both arrays, with
-// ax_free. Without uses: count 0 and null arrays.
+// each group and *pppzGroup an array of groups, each an array of UV curves;
+// all from ax_calloc, the caller frees each group, then both arrays, with
+// ax_free. Without groups: count 0 and null arrays.
 //
-// 0; 1 null group count ("NULL pointer"); 11 the uses cannot be listed; 12
-// a key cannot be read; 21 an allocation. Nothing is handed out after a
-// failure.
+// 0; 1 null group count ("NULL pointer"); 11 the UV curves cannot be
+// listed; 12 a face use, shell or volume cannot be read, or a group cannot
+// be allocated; 21 the sizes and 22 the groups cannot be allocated; 99.
+// Nothing is handed out after a failure.
 #ifndef AX_CLASSIFY_UVC_BY_RELATED_VOL_H
 #define AX_CLASSIFY_UVC_BY_RELATED_VOL_H
 
 #include "hdr/ax_ElementRecord.h"
 
-int ax_ClassifyUvcByRelatedVol(AX_ELEMENT* pzEdge, int* pnGroup, int** ppnSize, AX_ELEMENT**** pppzGroup);
 int ax_ClassifyUvcByRelatedShl(AX_ELEMENT* pzEdge, int* pnGroup, int** ppnSize, AX_ELEMENT**** pppzGroup);
-int ax_ClassifyVxeByRelatedVol(AX_ELEMENT* pzVertex, int* pnGroup, int** ppnSize, AX_ELEMENT**** pppzGroup);
-int ax_ClassifyVxeByRelatedShl(AX_ELEMENT* pzVertex, int* pnGroup, int** ppnSize, AX_ELEMENT**** pppzGroup);
+int ax_ClassifyUvcByRelatedVol(AX_ELEMENT* pzEdge, int* pnGroup, int** ppnSize, AX_ELEMENT**** pppzGroup);
 
 #endif

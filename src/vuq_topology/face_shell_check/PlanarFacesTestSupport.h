@@ -10,8 +10,9 @@
 //                      bounded by the uv rectangle [u0, u1] x [v0, v1],
 //                      counter-clockwise in uv (its normal is du x dv); in
 //                      the shell given (direction +1).
-//   AddBoxFaces(...)   the six faces of an axis-aligned box with outward
-//                      normals in one shell.
+//   BoxRects(lo, hi)   the six sides of an axis-aligned box with outward
+//                      normals; Flipped(r) the rectangle turned over.
+//   AddBoxFaces(...)   the faces of BoxRects in one shell.
 //   AttachGridMesh(face, rect, n)  a hand-made mesh of the face: the n x n
 //                      grid of its uv rectangle, two triangles per cell
 //                      about du x dv, made for the checks' default pair
@@ -45,6 +46,26 @@ inline Point3 At(const PlaneRect& r, double u, double v)
 {
     return {r.o[0] + u * r.du[0] + v * r.dv[0], r.o[1] + u * r.du[1] + v * r.dv[1],
             r.o[2] + u * r.du[2] + v * r.dv[2]};
+}
+
+// The six sides of an axis-aligned box with outward normals, in the order
+// -z, +z, -y, +y, -x, +x.
+inline std::array<PlaneRect, 6> BoxRects(const Point3& lo, const Point3& hi)
+{
+    const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
+    return {{{lo, {0, dy, 0}, {dx, 0, 0}},
+             {{lo[0], lo[1], hi[2]}, {dx, 0, 0}, {0, dy, 0}},
+             {lo, {dx, 0, 0}, {0, 0, dz}},
+             {{lo[0], hi[1], lo[2]}, {0, 0, dz}, {dx, 0, 0}},
+             {lo, {0, 0, dz}, {0, dy, 0}},
+             {{hi[0], lo[1], lo[2]}, {0, dy, 0}, {0, 0, dz}}}};
+}
+
+// The same rectangle with u and v swapped: its loop runs the other way and
+// its normal points the other side.
+inline PlaneRect Flipped(const PlaneRect& r)
+{
+    return {r.o, r.dv, r.du, r.v0, r.v1, r.u0, r.u1};
 }
 
 class PlanarFaceBuilder {
@@ -114,17 +135,12 @@ public:
 
     AX_ELEMENT* AddShell(AX_ELEMENT* pVolume) { return m_zFactory.CreateShell(pVolume, nullptr); }
 
-    // Faces in the order -z, +z, -y, +y, -x, +x.
+    // Faces in the order of BoxRects.
     std::vector<AX_ELEMENT*> AddBoxFaces(AX_ELEMENT* pShell, const Point3& lo, const Point3& hi)
     {
-        const double dx = hi[0] - lo[0], dy = hi[1] - lo[1], dz = hi[2] - lo[2];
         std::vector<AX_ELEMENT*> v;
-        v.push_back(AddRect(pShell, {lo, {0, dy, 0}, {dx, 0, 0}}));
-        v.push_back(AddRect(pShell, {{lo[0], lo[1], hi[2]}, {dx, 0, 0}, {0, dy, 0}}));
-        v.push_back(AddRect(pShell, {lo, {dx, 0, 0}, {0, 0, dz}}));
-        v.push_back(AddRect(pShell, {{lo[0], hi[1], lo[2]}, {0, 0, dz}, {dx, 0, 0}}));
-        v.push_back(AddRect(pShell, {lo, {0, 0, dz}, {0, dy, 0}}));
-        v.push_back(AddRect(pShell, {{hi[0], lo[1], lo[2]}, {0, dy, 0}, {0, 0, dz}}));
+        for (const PlaneRect& r : BoxRects(lo, hi))
+            v.push_back(AddRect(pShell, r));
         return v;
     }
 

@@ -1,6 +1,6 @@
 // Small shells: leftovers that carry no volume. A shell is small when it
-// has no face use, when (with the status check) its face uses are not all
-// connected or its state is undecided, when it is two faces lying exactly
+// has no face use, when (with the status check) it is closed but made of
+// pairs of faces lying exactly on each other, when it is two faces lying exactly
 // on each other, or when its faces close a region that is narrow
 // everywhere. The narrow-region test itself cleans a temporary shell and so
 // comes back here; past a depth of nested small-shell tests a shell counts

@@ -4,7 +4,6 @@
 #include "vuq_topology/wireframe_faces/WireframeTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
-#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -108,9 +107,12 @@ const SmallCase kSmallCases[] = {
     {"TwoCoincidentFaces", ShellKind::PILLOW, 1, 1, 0, 1},
     {"TwoFacesSideBySide", ShellKind::SIDE_BY_SIDE, 1, 1, 0, 0},
     {"TwoFacesSideBySideOpen", ShellKind::SIDE_BY_SIDE, 1, 0, 0, 0},
-    {"UndecidedState", ShellKind::SIDE_BY_SIDE, 1, -1, 0, 1},
+    // The status check asks whether the shell is closed: an open shell is
+    // not small by its status, whatever state it had or however its faces
+    // lie apart.
+    {"UndecidedState", ShellKind::SIDE_BY_SIDE, 1, -1, 0, 0},
     {"UndecidedStateUnchecked", ShellKind::SIDE_BY_SIDE, 0, -1, 0, 0},
-    {"DisconnectedFaceUses", ShellKind::APART, 1, 1, 0, 1},
+    {"DisconnectedFaceUses", ShellKind::APART, 1, 1, 0, 0},
     {"DisconnectedJudgedByFacesAlone", ShellKind::APART, 0, 1, 0, 0},
     {"DisconnectedCopiesJudgedByFaces", ShellKind::PILLOW_APART, 0, 1, 0, 0},
     // Without mesh tolerances the narrow-region test cannot mesh the faces:
@@ -132,8 +134,10 @@ TEST_F(SmallShellTest, NullArgumentsAreRefused)
     EXPECT_EQ(1u, Shells().size());
 }
 
-// The status: the stored open/closed state of a connected shell, -1 (and
-// stored so) for one of disconnected face uses.
+// The status as the small-shell test asks for it (closedness, no
+// connectivity): open shells are 0 and stored so, whatever they held; with
+// the connectivity check a shell of disconnected face uses is -1 at once;
+// without either check the stored state comes back.
 TEST_F(SmallShellTest, ShellStatusTellsDisconnectedShells)
 {
     AX_ELEMENT* pConnected = Build(ShellKind::SIDE_BY_SIDE);
@@ -142,11 +146,16 @@ TEST_F(SmallShellTest, ShellStatusTellsDisconnectedShells)
         for (AX_ELEMENT* p : {pConnected, pApart})
             ASSERT_EQ(0, ax_SetShellOpenClose(p, iState));
         int iStatus = 7;
-        ASSERT_EQ(0, ax_CheckShellStatus(pConnected, 0, 1, &iStatus));
-        EXPECT_EQ(iState, iStatus);
         ASSERT_EQ(0, ax_CheckShellStatus(pApart, 0, 0, &iStatus));
         EXPECT_EQ(iState, iStatus);
+        ASSERT_EQ(0, ax_CheckShellStatus(pConnected, 1, 0, &iStatus));
+        EXPECT_EQ(iState, iStatus);
+        ASSERT_EQ(0, ax_CheckShellStatus(pConnected, 0, 1, &iStatus));
+        EXPECT_EQ(0, iStatus);
         ASSERT_EQ(0, ax_CheckShellStatus(pApart, 0, 1, &iStatus));
+        EXPECT_EQ(0, iStatus);
+        ASSERT_EQ(0, ax_SetShellOpenClose(pApart, iState));
+        ASSERT_EQ(0, ax_CheckShellStatus(pApart, 1, 1, &iStatus));
         EXPECT_EQ(-1, iStatus);
         int iStored = 7;
         ASSERT_EQ(0, ax_GetShellOpenClose(pApart, &iStored));
@@ -154,10 +163,9 @@ TEST_F(SmallShellTest, ShellStatusTellsDisconnectedShells)
     }
     QrvErrorLogScope zLog;
     int iStatus = 7;
-    EXPECT_EQ(AX_RC_NOT_AVAILABLE, ax_CheckShellStatus(pConnected, 1, 1, &iStatus));
-    EXPECT_TRUE(zLog.HasName("ax_CheckShellStatus"));
-    EXPECT_EQ(7, iStatus);
     EXPECT_EQ(1, ax_CheckShellStatus(nullptr, 0, 1, &iStatus));
+    EXPECT_TRUE(zLog.HasName("ax_CheckShellStatus"));
+    EXPECT_EQ(1, ax_CheckShellStatus(pConnected, 0, 1, nullptr));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "vuq_topology/wireframe_faces/ax_UnShareVertexInVolumes.h"
 
-#include "vuq_topology/curve_projection/ax_ClassifyUvcByRelatedVol.h"
+#include "vuq_topology/curve_projection/ax_ClassifyVtxEdgByRelatedVol.h"
 #include "vuq_topology/wireframe_faces/st_UseGroups.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -158,10 +158,10 @@ int ax_CreateUnSharedVertex(AX_ELEMENT* pzVertex, int nVxe, AX_ELEMENT** apzVxe,
 
 int ax_UnShareVertexInShells(AX_ELEMENT* pzVertex, int* pbUnShared, int* pnVertex, AX_ELEMENT*** ppzVertices)
 {
-    return st_UnShareVertexInVolOrShl(pzVertex, ax_ClassifyVxeByRelatedShl, pbUnShared, pnVertex, ppzVertices);
+    return st_UnShareVertexInVolOrShl(pzVertex, ax_ClassifyVtxEdgByRelatedShl, pbUnShared, pnVertex, ppzVertices);
 }
 
 int ax_UnShareVertexInVolumes(AX_ELEMENT* pzVertex, int* pbUnShared, int* pnVertex, AX_ELEMENT*** ppzVertices)
 {
-    return st_UnShareVertexInVolOrShl(pzVertex, ax_ClassifyVxeByRelatedVol, pbUnShared, pnVertex, ppzVertices);
+    return st_UnShareVertexInVolOrShl(pzVertex, ax_ClassifyVtxEdgByRelatedVol, pbUnShared, pnVertex, ppzVertices);
 }
