@@ -19,7 +19,7 @@
 #include "vuq_topology/illegal_face/ax_MergeIdenticalEdges.h"
 #include "vuq_topology/illegal_face/ax_MergeIdenticalVertices.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
-#include "vuq_topology/shell_paths/qv_CreateSkinOneGroupInBody.h"
+#include "vuq_topology/shell_path_extrusion/qv_CreateSkinGroupsInBody.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
