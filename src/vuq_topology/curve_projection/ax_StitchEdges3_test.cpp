@@ -15,7 +15,7 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/KelBrepFactory.h"
-#include "vuq_env/list_types/KevAutoRestoreSpecialValue.h"
+#include "vuq_env/list_types/KevAutoRestoreValue.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>

@@ -23,7 +23,7 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
-#include "vuq_env/list_types/KevAutoRestoreSpecialValue.h"
+#include "vuq_env/list_types/KevAutoRestoreValue.h"
 #include "vuq_utility/ax_ConvertMaterialColor.h"
 
 #include "mox_utility/base/KxuNonCopyable.h"

@@ -2,8 +2,8 @@
 // at construction is set again when the guard goes (through a deferred
 // call, which never throws). Without a current model nothing is saved, set
 // or restored.
-#ifndef KEV_AUTO_RESTORE_SPECIAL_VALUE_H
-#define KEV_AUTO_RESTORE_SPECIAL_VALUE_H
+#ifndef KEV_AUTO_RESTORE_VALUE_H
+#define KEV_AUTO_RESTORE_VALUE_H
 
 #include "mox_utility/base/KxuDefer.h"
 #include "mox_utility/base/KxuNonCopyable.h"

@@ -1,4 +1,4 @@
-#include "vuq_env/list_types/KevAutoRestoreSpecialValue.h"
+#include "vuq_env/list_types/KevAutoRestoreValue.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_env/environment/ax_GetModel.h"

@@ -4,8 +4,8 @@
 // farther than that from every boundary curve; when the face fills only a
 // small part of its box, lines of constant parameter across it are sampled
 // instead.
-#ifndef AX_IS_SLIVER_FACE_PART59_H
-#define AX_IS_SLIVER_FACE_PART59_H
+#ifndef AX_IS_SLIVER_FACE_NARROW_EVERYWHERE_H
+#define AX_IS_SLIVER_FACE_NARROW_EVERYWHERE_H
 
 #include "hdr/ax_ElementRecord.h"
 

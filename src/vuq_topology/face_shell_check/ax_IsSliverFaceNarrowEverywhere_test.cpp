@@ -1,7 +1,7 @@
 // Flat factory faces judged against half the width from their edges: a
 // square of side 10 holds a disc of diameter 2 at its centre; bands 0.5
 // wide, along an axis or along the diagonal of their UV box, hold none.
-#include "vuq_topology/face_shell_check/ax_IsSliverFacePart59.h"
+#include "vuq_topology/face_shell_check/ax_IsSliverFaceNarrowEverywhere.h"
 
 #include "vuq_topology/face_shell_check/LoopTestSupport.h"
 

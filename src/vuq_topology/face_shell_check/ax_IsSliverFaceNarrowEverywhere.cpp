@@ -1,4 +1,4 @@
-#include "vuq_topology/face_shell_check/ax_IsSliverFacePart59.h"
+#include "vuq_topology/face_shell_check/ax_IsSliverFaceNarrowEverywhere.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
