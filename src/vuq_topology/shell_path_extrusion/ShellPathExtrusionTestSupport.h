@@ -5,7 +5,10 @@
 //                 counter-clockwise), with the free edges of the hole
 //                 (3, 3) .. (7, 7) (edges 4 to 7 counter-clockwise), the
 //                 diagonal 8 from corner 0 to corner 2 and the bridge 9
-//                 from corner 0 to the hole's corner (3, 3).
+//                 from corner 0 to the hole's corner (3, 3); free edges
+//                 too: 10 the other diagonal from corner 1 to corner 3, 11
+//                 a copy of side 0, and 12 a hairpin from corner 0 out to
+//                 its tip (5, 5) and back.
 //   NewTwoSquaresWithDegenerateCorner()  the squares [0, 10] x [0, 10]
 //                 and [10, 20] x [0, 10] sharing edge 1 (10, 0) -> (10, 10)
 //                 and the degenerate edge 7 at (10, 0), which both loops
@@ -46,7 +49,21 @@ protected:
         std::vector<uvtest::EdgeDef> vEdge = SquareEdges();
         const std::vector<P3> v = Corners();
         vEdge.push_back({0, 4, uvtest::Line(v[0], v[4])});
+        vEdge.push_back({1, 3, uvtest::Line(v[1], v[3])});
+        vEdge.push_back({0, 1, uvtest::Line(v[0], v[1])});
+        vEdge.push_back({0, 0, Hairpin()});
         m_pzBody = NewBody(v, vEdge, {{{{{0, 1}, {1, bUnknownSense ? 0 : 1}, {2, 1}, {3, 1}}}}});
+    }
+
+    // The quadratic out from the origin towards (10, 10) and back: its tip
+    // (5, 5) at parameter 0.5.
+    static NW_CURVE* Hairpin()
+    {
+        const double ad[12] = {0, 0, 0, 1, 10, 10, 0, 1, 0, 0, 0, 1};
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, 3, ad, adKnot, 3, 0, &pz));
+        return pz;
     }
 
     void NewTwoSquaresWithDegenerateCorner()

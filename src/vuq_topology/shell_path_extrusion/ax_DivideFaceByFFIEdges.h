@@ -20,4 +20,20 @@
 int ax_DivideFaceByEdges(const double adTol[3], double dTol, AX_ELEMENT** ppzFace, int nEdge,
                          AX_ELEMENT* const* apzEdge, bool* pbDivided, std::vector<AX_ELEMENT*>* pvFace);
 
+// Divides the face by its face-face intersection edges. The edges and the
+// face's own edges are first cleaned together, pass after pass (at most
+// 10) while a pass modifies edges: broken at cusps, coincident vertices
+// merged, broken at vertices on them, short ones removed, identical ones
+// merged and, with bResolve, crossing intersection edges split. Then the
+// intersection edges are fitted to their vertices and the face is divided
+// by them (ax_DivideFaceByEdges; *pbDivided, *pvFace and *ppzFace as
+// there). No intersection edge: 0, nothing divided. The face's list of
+// intersection edges is emptied once the division succeeded; a failed
+// division leaves it as it was. 0; 99.
+int ax_DivideFaceByFFIEdges(AX_ELEMENT** ppzFace, bool bResolve, bool* pbDivided, std::vector<AX_ELEMENT*>* pvFace);
+
+// Breaks the face's intersection edges at their mutual crossings and merges
+// what becomes identical (with two or more of them). 0; 99.
+int ax_ResolveIntersectionBetweenFFIEdgeInFace(const double adTol[3], double dTol, AX_ELEMENT* pzFace);
+
 #endif
