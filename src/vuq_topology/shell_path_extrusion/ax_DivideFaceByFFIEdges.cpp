@@ -319,8 +319,10 @@ void st_DeleteBareDegenEdges(const std::vector<int32_t>& viDegenId)
 {
     for (int32_t iId : viDegenId) {
         AX_ELEMENT* pzEdge = nullptr;
-        if (ax_ckegid(iId, &pzEdge) != 0 || pzEdge == nullptr)
+        if (ax_ckegid(iId, &pzEdge) != 0 || pzEdge == nullptr) {
+            erClear();
             continue;
+        }
         int nUvc = 0;
         if (ax_GetEdgeNumUvc(pzEdge, &nUvc) != 0)
             AX_RAISE("ax_GetEdgeNumUvc");
@@ -438,7 +440,8 @@ int ax_DivideFaceByEdges(const double adTol[3], double dTol, AX_ELEMENT** ppzFac
                 AX_RAISE("ax_DivideFaceByLoops");
             }
             const std::vector<AX_ELEMENT*> vDivided = st_Take(nDivided, apzDivided);
-            if (vDivided.size() > 1) {
+            // A single face other than this one replaces it all the same.
+            if (vDivided.size() > 1 || (vDivided.size() == 1 && vDivided[0] != pzFace)) {
                 if (std::find(vDivided.begin(), vDivided.end(), pzFace) == vDivided.end()) {
                     if (ax_dlfcal(1, pzFace) != 0)
                         AX_RAISE("ax_dlfcal");
