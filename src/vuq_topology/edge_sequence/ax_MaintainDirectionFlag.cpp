@@ -11,11 +11,6 @@
 
 #include <cstdint>
 
-namespace {
-
-enum : int { AX_DIR_UNKNOWN = 0 };
-
-} // namespace
 
 int ax_RecoverDirectionFlag(AX_ELEMENT* pzLoop, int* pbChanged)
 {

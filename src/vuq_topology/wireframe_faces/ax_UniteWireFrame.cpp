@@ -288,28 +288,6 @@ int st_MergeIdenticalEdges(const double adTol[3], double dTol, KtpEdgeHistory& z
 }
 
 // Kind 3: the edge itself; kind 2: the edge of the curve.
-int st_CollectModifiedEdgeId(AX_ELEMENT* pzEdge, void* pData)
-{
-    return KXU_GUARD_RC("st_CollectModifiedEdgeId", 99, [&] {
-        auto* pzSet = static_cast<std::set<int32_t>*>(pData);
-        AX_CHECK(pzSet);
-        pzSet->insert(st_GetElemIndex(pzEdge));
-        return 0;
-    });
-}
-
-int st_CollectModifiedEdgeIdFromCurve(AX_ELEMENT* pzCurve, void* pData)
-{
-    return KXU_GUARD_RC("st_CollectModifiedEdgeIdFromCurve", 99, [&] {
-        AX_ELEMENT* pzEdge = nullptr;
-        if (ax_GetCurveEdge(pzCurve, &pzEdge) != 0)
-            AX_RAISE("ax_GetCurveEdge");
-        if (pzEdge == nullptr)
-            return 0;
-        return st_CollectModifiedEdgeId(pzEdge, pData);
-    });
-}
-
 constexpr int MAX_ITERATION = 100;
 
 int st_UniteWireFrame(const double adTol[3], double dTolerance, int nEdge0, AX_ELEMENT** apzEdge0, int nEdge1,
@@ -409,6 +387,28 @@ int st_UniteWireFrame(const double adTol[3], double dTolerance, int nEdge0, AX_E
 }
 
 } // namespace
+
+int st_CollectModifiedEdgeId(AX_ELEMENT* pzEdge, void* pData)
+{
+    return KXU_GUARD_RC("st_CollectModifiedEdgeId", 99, [&] {
+        auto* pzModifiedEdgeIdSet = static_cast<std::set<int32_t>*>(pData);
+        AX_CHECK(pzModifiedEdgeIdSet);
+        pzModifiedEdgeIdSet->insert(st_GetElemIndex(pzEdge));
+        return 0;
+    });
+}
+
+int st_CollectModifiedEdgeIdFromCurve(AX_ELEMENT* pzCurve, void* pData)
+{
+    return KXU_GUARD_RC("st_CollectModifiedEdgeIdFromCurve", 99, [&] {
+        AX_ELEMENT* pzEdge = nullptr;
+        if (ax_GetCurveEdge(pzCurve, &pzEdge) != 0)
+            AX_RAISE("ax_GetCurveEdge");
+        if (pzEdge == nullptr)
+            return 0;
+        return st_CollectModifiedEdgeId(pzEdge, pData);
+    });
+}
 
 int st_RemoveInvalidOpenEdges(const double adTol[3], double dTol, KtpEdgeHistory& zHistory)
 {

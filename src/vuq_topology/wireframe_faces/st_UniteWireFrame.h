@@ -23,6 +23,12 @@ enum : int { GROUP_FIRST = 1, GROUP_SECOND = 2, GROUP_BOTH = 3 };
 // The element id; raises "ax_getidx" when it cannot be read.
 int32_t st_GetElemIndex(AX_ELEMENT* pzElem);
 
+// Element-modify callbacks (edge and curve kinds) that put the id of the
+// modified edge into the std::set<int32_t> they were registered with. 0;
+// 99 without a set.
+int st_CollectModifiedEdgeId(AX_ELEMENT* pzEdge, void* pData);
+int st_CollectModifiedEdgeIdFromCurve(AX_ELEMENT* pzCurve, void* pData);
+
 // Nodes 0 .. n-1 stand for the input edges. A node with an edge is current
 // (in both maps); a replaced node has no edge and children, a removed one
 // neither. Operations raise on failure.

@@ -28,6 +28,8 @@ int ax_GetUvc3DCurveGeometryPtr(AX_ELEMENT* pzUvc, NW_CURVE** ppzGeometry);
 // The degenerate flag of the curve of the uv-curve's edge.
 int ax_GetUvcCurveDegenFlag(AX_ELEMENT* pzUvc, int* piFlag);
 int ax_GetUvcBndFlag(AX_ELEMENT* pzUvc, int* piFlag);
+// The sense in which the loop runs along the uv-curve's edge.
+enum : int { AX_DIR_AGAINST = -1, AX_DIR_UNKNOWN = 0, AX_DIR_FORWARD = 1 };
 int ax_GetUvcDirectionFlag(AX_ELEMENT* pzUvc, int* piFlag);
 int ax_GetUvcSeamFlag(AX_ELEMENT* pzUvc, int* piFlag);
 int ax_GetUvcGeomStatus(AX_ELEMENT* pzUvc, int* piStatus);
