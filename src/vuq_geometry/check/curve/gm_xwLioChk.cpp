@@ -5,6 +5,7 @@
 #include "nurbs/zb/zb_construct.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,7 +19,10 @@ int st_IC_Uvy(const double adTol[3], const double Q[2], const NW_CURVE* pz, bool
         ax_ErrorPush("st_IC_Uvy", -1, "illegal order (!=2) edge is found", __FILE__, __LINE__);
         return -1;
     }
-    const double c = adTol[0], e = adTol[1];
+    // Points on the ray's line are moved just above it, by the underflow
+    // tolerance, or by the least step when that is 0: a point level with a
+    // vertex is otherwise counted twice or not at all.
+    const double c = adTol[0], e = adTol[1] > 0.0 ? adTol[1] : std::numeric_limits<double>::min();
     double a[2] = {0, 0};
     for (int32_t i = 0; i < pz->ncpnt; ++i) {
         double q[4];
