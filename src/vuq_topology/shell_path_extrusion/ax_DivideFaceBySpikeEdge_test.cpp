@@ -7,12 +7,14 @@
 #include "vuq_topology/shell_path_extrusion/ShellPathExtrusionTestSupport.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
+#include "vuq_element/factory/ax_HandleForbidChangeElement.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
 
+#include <utility>
 #include <vector>
 
 namespace {
@@ -136,6 +138,79 @@ TEST_F(SpikeDivisionTest, SpikeProlongedToTheOppositeSide)
     }
 }
 
+// Faces given by their extra vertices (from 4), extra edges (from 4, as
+// vertex pairs) and loops; the pieces' areas, ascending.
+TEST_F(SpikeDivisionTest, RaysAcrossHolesAndAlongEdges)
+{
+    using Pair = std::pair<int, int>;
+    const struct {
+        const char* acName;
+        std::vector<P3> vExtra;
+        std::vector<Pair> vEdge;
+        std::vector<std::vector<Use>> vLoop;
+        std::vector<double> vdArea;
+    } azCase[] = {
+        // The notch [6, 10] x [5, 6] cut into the right side: the ray from
+        // the spike (0, 5) -> (3, 5) runs along the notch's lower side and
+        // ends at its corner (6, 5).
+        {"RayAlongABoundaryEdge",
+         {{0, 5, 0}, {3, 5, 0}, {10, 5, 0}, {6, 5, 0}, {6, 6, 0}, {10, 6, 0}},
+         {{1, 6}, {6, 7}, {7, 8}, {8, 9}, {9, 2}, {3, 4}, {4, 0}, {4, 5}},
+         {{{0, 1}, {4, 1}, {5, 1}, {6, 1}, {7, 1}, {8, 1}, {2, 1}, {9, 1}, {11, 1}, {11, -1}, {10, 1}}},
+         {46, 50}},
+        // The spike (5, 0) -> (5, 2) meets the hole (3, 3) .. (7, 7) at the
+        // middle of its lower side; the spike and its prolongation become a
+        // cut to the hole, prolonged in turn through the hole to the top.
+        {"SpikeTowardsAHole",
+         {{5, 0, 0}, {5, 2, 0}, {3, 3, 0}, {7, 3, 0}, {7, 7, 0}, {3, 7, 0}},
+         {{0, 4}, {4, 1}, {4, 5}, {6, 9}, {9, 8}, {8, 7}, {7, 6}},
+         {{{4, 1}, {6, 1}, {6, -1}, {5, 1}, {1, 1}, {2, 1}, {3, 1}}, {{7, 1}, {8, 1}, {9, 1}, {10, 1}}},
+         {42, 42}},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        const std::vector<P3> v = Points(c.vExtra);
+        std::vector<EdgeDef> vEdge;
+        for (const Pair& e : c.vEdge)
+            vEdge.push_back(Between(v, e.first, e.second));
+        NewFace(c.vExtra, std::move(vEdge), c.vLoop);
+        const Outcome z = Divide();
+        ASSERT_EQ(0, z.iRc);
+        EXPECT_EQ(1, z.bDivided);
+        const std::vector<double> vdArea = Areas(z.vFace);
+        ASSERT_EQ(c.vdArea.size(), vdArea.size());
+        for (size_t i = 0; i < vdArea.size(); ++i)
+            EXPECT_NEAR(c.vdArea[i], vdArea[i], 0.05) << i;
+    }
+}
+
+// The plane (u - 10, v - 10, 0) over [0, 20] x [0, 20]: the square lies at
+// (10, 10) .. (20, 20) of the parameter plane, outside the unit square, and
+// the spike's ray must still reach the top.
+TEST_F(SpikeDivisionTest, RayKeepsToTheSurfacesParameterRange)
+{
+    std::vector<double> vCpnt;
+    for (double u : {0.0, 20.0})
+        for (double v : {0.0, 20.0})
+            vCpnt.insert(vCpnt.end(), {u - 10, v - 10, 0, 1});
+    const double adKnot[4] = {0, 0, 20, 20};
+    NF_SURFACE* pzPlane = nullptr;
+    ASSERT_EQ(0, nfStNURB(2, 2, 2, 2, vCpnt.data(), adKnot, adKnot, &pzPlane));
+    geotest::SetFlags(pzPlane, 0);
+    m_vzOwnSurface.resize(1);
+    m_vzOwnSurface[0].reset(pzPlane);
+    const std::vector<P3> v = Points({{5, 0, 0}, {5, 4, 0}});
+    NewFace({{5, 0, 0}, {5, 4, 0}}, {Between(v, 0, 4), Between(v, 4, 1), Between(v, 4, 5)},
+            {{{4, 1}, {6, 1}, {6, -1}, {5, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    const Outcome z = Divide();
+    ASSERT_EQ(0, z.iRc);
+    EXPECT_EQ(1, z.bDivided);
+    const std::vector<double> vdArea = Areas(z.vFace);
+    ASSERT_EQ(2u, vdArea.size());
+    EXPECT_NEAR(50, vdArea[0], 0.05);
+    EXPECT_NEAR(50, vdArea[1], 0.05);
+}
+
 // A face without spike or seam comes back as the only result; a spike
 // whose ray meets nothing leaves its face as it was, listed all the same.
 TEST_F(SpikeDivisionTest, FacesLeftAlone)
@@ -218,6 +293,26 @@ TEST_F(SpikeDivisionTest, SpikeFromAHoleBecomesASeamAndHalvesTheFace)
     ASSERT_EQ(2u, vdArea.size());
     EXPECT_NEAR(42, vdArea[0], 0.05);
     EXPECT_NEAR(42, vdArea[1], 0.05);
+}
+
+// The top side may not be broken: the spike's division fails, and the
+// face comes back as it stood, without the new edge.
+TEST_F(SpikeDivisionTest, FailedDivisionListsTheFaceAsItStands)
+{
+    const std::vector<P3> v = Points({{5, 0, 0}, {5, 4, 0}});
+    NewFace({{5, 0, 0}, {5, 4, 0}}, {Between(v, 0, 4), Between(v, 4, 1), Between(v, 4, 5)},
+            {{{4, 1}, {6, 1}, {6, -1}, {5, 1}, {1, 1}, {2, 1}, {3, 1}}});
+    ASSERT_EQ(0, ax_MarkForbidChangeElement(m_vEdge[2], AX_FORBID_TYPE_MARGINAL));
+    const std::vector<std::vector<int>> vLoop = LoopsOf(m_vFace[0]);
+    const int nEdge = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+    const Outcome z = Divide();
+    ASSERT_EQ(0, z.iRc);
+    EXPECT_EQ(0, z.bDivided);
+    EXPECT_EQ(m_vFace[0], z.pzHolder);
+    EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vFace[0]}, z.vFace);
+    EXPECT_EQ(vLoop, LoopsOf(m_vFace[0]));
+    EXPECT_EQ(nEdge, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+    erClear();
 }
 
 TEST_F(SpikeDivisionTest, Refused)
