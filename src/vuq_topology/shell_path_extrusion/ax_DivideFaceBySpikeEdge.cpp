@@ -61,7 +61,6 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -515,8 +514,9 @@ CurvePtr st_RayPiece3D(const st_Tolerances& t, NW_CURVE* pzRay, double a, double
 }
 
 // The new edges of one division: made members of a temporary group right
-// away; unless released, those still unused by any loop are deleted at
-// the end (an edge a face has taken in is the face's now).
+// away; unless released (the division used them), those still unused by
+// any loop are deleted at the end (an edge a face has taken in is the
+// face's now).
 class KtpAutoTempElements {
 public:
     KtpAutoTempElements() : m_pzGroup(KtpTempEdgeGroup::Create()) {}
@@ -779,7 +779,9 @@ void st_DivideFaceBySpike(AX_ELEMENT** ppzFace, AX_ELEMENT* pzSpikeUvc, bool* pb
             pzDividing = st_CreateNewEdge(pzEdge, zCurve.get(), pzTip, pzX, &zGuard);
         }
         st_Divide(t, ppzFace, iFaceId, 1, &pzDividing, pbDivided, pvFace);
-        zGuard.Release();
+        // A new edge no loop took in would be left over in the body.
+        if (*pbDivided)
+            zGuard.Release();
     });
 }
 
@@ -916,11 +918,13 @@ void st_DivideFaceByInnerSeam(AX_ELEMENT** ppzFace, const KtpEdgeSequence& zSeam
         if (ax_AddFaceFFIEdge(pzFace, static_cast<int>(vNew.size()), vNew.data()) != 0)
             AX_RAISE("ax_AddFaceFFIEdge");
         if (ax_DivideFaceByFFIEdges(ppzFace, false, pbDivided, pvFace) != 0) {
-            // The list held only the new edges.
-            ax_ClearFaceFFIEdge(pzFace);
+            // The list held only the new edges, which go with the guard.
+            if (*ppzFace != nullptr)
+                ax_ClearFaceFFIEdge(*ppzFace);
             AX_RAISE("ax_DivideFaceByFFIEdges");
         }
-        zGuard.Release();
+        if (*pbDivided)
+            zGuard.Release();
     });
 }
 
