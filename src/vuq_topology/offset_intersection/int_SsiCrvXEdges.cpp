@@ -14,12 +14,15 @@
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_box.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 namespace {
 
 const int RC_EXCEPTION = 99;
+// The least point tolerance the NURBS library accepts.
+const double UV_PNT_FLOOR = 1e-7;
 
 struct CurveFree {
     void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
@@ -113,8 +116,11 @@ int ax_CheckUvcOnCurve(const double adTole[3], double dTol, const double adUvTol
             AX_RAISE("gm_CheckOnNbs2");
         if (bOn == 0)
             return 0;
-        // The projection reads a coincidence and an underflow tolerance.
-        const double adUvTol3[3] = {adUvTol[0], adUvTol[1], adUvTol[0]};
+        // The projection takes a coincidence and an underflow tolerance, the
+        // former not below the library's floor (a model may leave its UV
+        // tolerances 0).
+        const double dUvPnt = std::max(adUvTol[0], UV_PNT_FLOOR);
+        const double adUvTol3[3] = {dUvPnt, std::clamp(adUvTol[1], 0.0, dUvPnt * dUvPnt), dUvPnt};
         double adParamUv[2] = {0, 0};
         for (int j = 0; j < 2; ++j) {
             double adUv[3] = {0, 0, 0};
@@ -122,7 +128,7 @@ int ax_CheckUvcOnCurve(const double adTole[3], double dTol, const double adUvTol
                           nullptr, nullptr) != 0)
                 AX_RAISE("ax_gtpvc");
             adUv[2] = 0.0;
-            if (ax_cvprp1(adUvTol3, adUvTol[0], pzUvCurve, adUv, adParam[j], &adParamUv[j], nullptr, nullptr) != 0)
+            if (ax_cvprp1(adUvTol3, dUvPnt, pzUvCurve, adUv, adParam[j], &adParamUv[j], nullptr, nullptr) != 0)
                 AX_RAISE("ax_cvprp1");
         }
         *pbIsOnCurve = 1;

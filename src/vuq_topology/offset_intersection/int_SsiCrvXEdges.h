@@ -16,7 +16,7 @@
 // edge lies along it: *pbIsOnCurve 1, adEdgeParam the edge curve's range,
 // adCurveParam the curve's parameters at the edge's start and end and
 // adCurveParamUv those on pzUvCurve (adUvTol: the model's UV tolerances 0
-// and 1). Otherwise *pbIsOnCurve 0 and the arrays untouched. 0; 99 for a
+// and 1, the first raised to the NURBS library's least point tolerance). Otherwise *pbIsOnCurve 0 and the arrays untouched. 0; 99 for a
 // missing argument, an edge curve of a range below adTole[1] ("illegal
 // parameters") or a failed evaluation, logged under the function's name.
 int ax_CheckUvcOnCurve(const double adTole[3], double dTol, const double adUvTol[2], NW_CURVE* pzCurve,

@@ -144,6 +144,22 @@ TEST_F(UvcOnCurveTest, BoxesAreTestedAtTheInnerSamples)
     }
 }
 
+// A model may leave its UV tolerances 0: the ends are still projected onto
+// the UV curve.
+TEST_F(UvcOnCurveTest, ZeroUvTolerances)
+{
+    const geotest::CurvePtr pzEdge = Polyline(3, {{1, 0, 0}, {3, 0, 0}});
+    const geotest::CurvePtr pzEdgeUv = Polyline(2, {{0.25, 0, 0}, {0.75, 0, 0}});
+    const double adZero[2] = {0, 0};
+    int bOn = 0;
+    double adCurve[2], adUv[2] = {-7, -7}, adEdge[2];
+    ASSERT_EQ(0, ax_CheckUvcOnCurve(m_adTol, 0.01, adZero, m_pzCurve.get(), nullptr, nullptr, m_pzUvCurve.get(),
+                                    m_pzSurf.get(), pzEdge.get(), pzEdgeUv.get(), &bOn, adCurve, adUv, adEdge));
+    EXPECT_EQ(1, bOn);
+    EXPECT_NEAR(0.25, adUv[0], 1e-6);
+    EXPECT_NEAR(0.75, adUv[1], 1e-6);
+}
+
 TEST_F(UvcOnCurveTest, Refused)
 {
     const geotest::CurvePtr pzEdge = Polyline(3, {{1, 0, 0}, {3, 0, 0}});

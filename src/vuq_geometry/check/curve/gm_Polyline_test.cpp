@@ -150,4 +150,27 @@ TEST(PointInLoopTest, SquareLoop)
     EXPECT_EQ(9, iPos);
 }
 
+// Zero tolerances: a point level with a vertex of the loop (the right side
+// split at (1, 0.5)) is judged by the side the vertex's edges lie on.
+TEST(PointInLoopTest, PointLevelWithAVertexUnderZeroTolerances)
+{
+    const double adZero[3] = {0, 0, 0};
+    CurvePtr e0 = geotest::Line({0, 0, 0}, {1, 0, 0});
+    CurvePtr e1 = geotest::Line({1, 0, 0}, {1, 0.5, 0});
+    CurvePtr e2 = geotest::Line({1, 0.5, 0}, {1, 1, 0});
+    CurvePtr e3 = geotest::Line({1, 1, 0}, {0, 1, 0});
+    CurvePtr e4 = geotest::Line({0, 1, 0}, {0, 0, 0});
+    NW_CURVE* ap[5] = {e0.get(), e1.get(), e2.get(), e3.get(), e4.get()};
+    const struct {
+        double u, v;
+        int iPos;
+    } aCase[] = {{0.5, 0.5, -1}, {0.9, 0.5, -1}, {-0.5, 0.5, 1}, {1.5, 0.5, 1}, {0.5, 0.25, -1}};
+    for (const auto& c : aCase) {
+        const double adUV[2] = {c.u, c.v};
+        int iPos = 9;
+        ASSERT_EQ(0, gm_xwLioChk(adZero, adUV, 5, ap, &iPos));
+        EXPECT_EQ(c.iPos, iPos) << c.u << " " << c.v;
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "nurbs/zb/zb_construct.h"
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -18,8 +19,18 @@ int st_IC_Uvy(const double adTol[3], const double Q[2], const NW_CURVE* pz, bool
         ax_ErrorPush("st_IC_Uvy", -1, "illegal order (!=2) edge is found", __FILE__, __LINE__);
         return -1;
     }
+    // Points on the ray's line are moved just above it by the underflow
+    // tolerance. When that is 0 the on-loop test keeps the exact points,
+    // while for the crossings a point level with Q still moves up by the
+    // least step: a vertex on the ray is otherwise counted twice or not at
+    // all.
     const double c = adTol[0], e = adTol[1];
-    double a[2] = {0, 0};
+    const auto Lift = [](double (&x)[2], double d) {
+        for (double& v : x)
+            if (std::fabs(v) < d)
+                v = d;
+    };
+    double a[2] = {0, 0}, aCross[2] = {0, 0};
     for (int32_t i = 0; i < pz->ncpnt; ++i) {
         double q[4];
         if (nwGetXYZW(pz, i, q) != 0 || q[3] == 0.0)
@@ -29,10 +40,10 @@ int st_IC_Uvy(const double adTol[3], const double Q[2], const NW_CURVE* pz, bool
             *pbOn = true;
             return 0;
         }
-        // Nothing lies exactly on the ray's line.
-        for (double& x : b)
-            if (std::fabs(x) < e)
-                x = e;
+        Lift(b, e);
+        double bCross[2] = {b[0], b[1]};
+        if (e <= 0.0 && bCross[1] == 0.0)
+            bCross[1] = std::numeric_limits<double>::min();
         if (i > 0 && (a[0] > -c || b[0] > -c)) {
             const double dDot = a[0] * b[0] + a[1] * b[1];
             const double dCross = a[0] * b[1] - a[1] * b[0];
@@ -40,17 +51,19 @@ int st_IC_Uvy(const double adTol[3], const double Q[2], const NW_CURVE* pz, bool
                 *pbOn = true;
                 return 0;
             }
-            if (a[0] > 0.0 || b[0] > 0.0) {
-                const bool bBoth = a[0] > 0.0 && b[0] > 0.0;
-                const double s = b[1] * a[0] - b[0] * a[1];
-                if (a[1] < 0.0 && b[1] > 0.0 && (bBoth || s > 0.0))
-                    ++*pnCross;
-                else if (a[1] > 0.0 && b[1] < 0.0 && (bBoth || s < 0.0))
-                    ++*pnCross;
-            }
+        }
+        if (i > 0 && (aCross[0] > -c || bCross[0] > -c) && (aCross[0] > 0.0 || bCross[0] > 0.0)) {
+            const bool bBoth = aCross[0] > 0.0 && bCross[0] > 0.0;
+            const double s = bCross[1] * aCross[0] - bCross[0] * aCross[1];
+            if (aCross[1] < 0.0 && bCross[1] > 0.0 && (bBoth || s > 0.0))
+                ++*pnCross;
+            else if (aCross[1] > 0.0 && bCross[1] < 0.0 && (bBoth || s < 0.0))
+                ++*pnCross;
         }
         a[0] = b[0];
         a[1] = b[1];
+        aCross[0] = bCross[0];
+        aCross[1] = bCross[1];
     }
     return 0;
 }
