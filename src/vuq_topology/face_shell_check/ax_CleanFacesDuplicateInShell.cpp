@@ -5,6 +5,7 @@
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateInFaces.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
 #include "vuq_topology/face_shell_check/st_RemoveSmallShell.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
 #include "vuq_topology/wireframe_faces/ax_MergeConnectedShellsInBody.h"
 #include "vuq_topology/wireframe_faces/ax_SeparateShellIslands.h"
@@ -45,16 +46,6 @@ enum : int { ERROR_MODE_GO_ON = 0 };
 bool st_Aborted()
 {
     return ax_GetInterruptStatus() == AX_INTERRUPT_ABORTED;
-}
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
 }
 
 std::vector<AX_ELEMENT*> st_FacesOf(AX_ELEMENT* pzShell)

@@ -3,6 +3,7 @@
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyInFaceArray.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpKeyedDisjointSet.h"
 
 #include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
@@ -36,16 +37,6 @@ namespace {
 
 using Cleaner = KtpFacesDuplicateCleaner;
 using ElementSet = Cleaner::ElementSet;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 int32_t st_IdOf(AX_ELEMENT* pz)
 {

@@ -1,5 +1,6 @@
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
 
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
@@ -55,14 +56,6 @@ constexpr int VERTEX_STATUS_UNREFINED = 0;
 bool st_IsInterrupted()
 {
     return ax_GetInterruptStatus() == 2;
-}
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::vector<AX_ELEMENT*> v(ap, ap + (ap != nullptr ? n : 0));
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
 }
 
 bool st_IsDegenerate(AX_ELEMENT* pzEdge)

@@ -5,6 +5,7 @@
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
@@ -58,16 +59,6 @@ using ColorMap = std::map<AX_ELEMENT*, AX_MATERIAL_COLOR, KelCompareIdElementPtr
 
 // The family of dumps of one run, numbered by a counter of its own.
 int32_t s_iMergeDuplicateFacesDump = 0;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 std::vector<AX_ELEMENT*> st_EdgesOfFaces(const std::vector<AX_ELEMENT*>& vFace)
 {
