@@ -4,6 +4,7 @@
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateInFaces.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/face_shell_check/st_RemoveSmallShell.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
@@ -73,17 +74,6 @@ int32_t st_IdOf(AX_ELEMENT* pz)
     if (ax_getidx(pz, &iId) != 0)
         AX_RAISE("ax_getidx");
     return iId;
-}
-
-// The shell of the current body with the id; null when a cleaning took it.
-AX_ELEMENT* st_FindShell(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_SearchShellById(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
 }
 
 void st_ForAllTFaces(AX_ELEMENT* pzShell, AX_LIST_VISITOR pfStep)

@@ -5,6 +5,7 @@
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
@@ -266,26 +267,6 @@ int st_RestoreOriginalColorToMergedEdges(const std::vector<AX_ELEMENT*>& vFace, 
         }
         return 0;
     });
-}
-
-AX_ELEMENT* st_FindFace(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_ckfcid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
-}
-
-AX_ELEMENT* st_FindEdge(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_ckegid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
 }
 
 void st_DumpRun(const std::vector<AX_ELEMENT*>& vFace, const char* acSuffix)
