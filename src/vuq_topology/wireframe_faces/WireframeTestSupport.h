@@ -99,16 +99,7 @@ protected:
     }
 
     // The faces of a shell's face uses, in list order.
-    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pTFace : BrepListOf(pShell, AX_LIST_SHELL_TFACE)) {
-            AX_ELEMENT* pFace = nullptr;
-            EXPECT_EQ(0, ax_GetTFaceFace(pTFace, &pFace));
-            v.push_back(pFace);
-        }
-        return v;
-    }
+    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell) { return axtest::BrepFacesOfShell(pShell); }
     // The shell of a face's first use.
     static AX_ELEMENT* ShellOf(AX_ELEMENT* pFace)
     {
