@@ -3,7 +3,6 @@
 #include "vuq_topology/curve_projection/st_ClassifyByRelatedOwner.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
-#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 
@@ -18,17 +17,7 @@ int st_OwnerOfVxe(AX_ELEMENT* pzVxe, ctopo::Owner eOwner, AX_ELEMENT** ppzOwner)
     AX_ELEMENT* pzUvc = nullptr;
     if (ax_GetEdgeFirstUvc(pzEdge, &pzUvc) != 0)
         return 1;
-    if (pzUvc == nullptr)
-        return 0;
-    AX_ELEMENT* pzLoop = nullptr;
-    if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0)
-        return 1;
-    if (pzLoop == nullptr)
-        return 0;
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_GetUvcFace(pzUvc, &pzFace) != 0)
-        return 1;
-    return pzFace == nullptr ? 0 : ctopo::OwnerOfFace(pzFace, eOwner, ppzOwner);
+    return pzUvc == nullptr ? 0 : ctopo::OwnerOfUvc(pzUvc, eOwner, ppzOwner);
 }
 
 } // namespace

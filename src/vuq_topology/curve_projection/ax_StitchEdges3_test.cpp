@@ -58,16 +58,7 @@ protected:
             }
         return v;
     }
-    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pTFace : axtest::BrepListOf(pShell, AX_LIST_SHELL_TFACE)) {
-            AX_ELEMENT* pFace = nullptr;
-            EXPECT_EQ(0, ax_GetTFaceFace(pTFace, &pFace));
-            v.push_back(pFace);
-        }
-        return v;
-    }
+    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell) { return axtest::BrepFacesOfShell(pShell); }
     // For each number of uses by the shell's faces, the number of edges
     // used that often: a closed shell has no edge used once.
     static std::map<size_t, size_t> UseCounts(AX_ELEMENT* pShell)

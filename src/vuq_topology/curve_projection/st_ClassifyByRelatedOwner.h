@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/factory/st_ElementArray.h"
 #include "vuq_list/ax_ListAccess.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -43,6 +44,21 @@ inline int OwnerOfFace(AX_ELEMENT* pzFace, Owner eOwner, AX_ELEMENT** ppzOwner)
         return 0;
     }
     return ax_GetShellVolume(pzShell, ppzOwner) != 0 ? 1 : 0;
+}
+
+// The owner of the face of a UV curve that lies in a loop.
+inline int OwnerOfUvc(AX_ELEMENT* pzUvc, Owner eOwner, AX_ELEMENT** ppzOwner)
+{
+    *ppzOwner = nullptr;
+    AX_ELEMENT* pzLoop = nullptr;
+    if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0)
+        return 1;
+    if (pzLoop == nullptr)
+        return 0;
+    AX_ELEMENT* pzFace = nullptr;
+    if (ax_GetUvcFace(pzUvc, &pzFace) != 0)
+        return 1;
+    return pzFace == nullptr ? 0 : OwnerOfFace(pzFace, eOwner, ppzOwner);
 }
 
 // A block of ax_calloc for n entries (null for none); false when none came.

@@ -151,6 +151,21 @@ private:
     std::map<std::pair<AX_ELEMENT*, AX_ELEMENT*>, AX_ELEMENT*> m_mEdge;
 };
 
+// A body with one shell in one volume, for the planar faces a test adds.
+class PlanarShellFixture : public shapetest::ElementShapesFixture {
+protected:
+    void SetUp() override
+    {
+        ElementShapesFixture::SetUp();
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        m_pShell = m_zFaces.AddShell(b.AddVolume());
+    }
+
+    PlanarFaceBuilder m_zFaces;
+    AX_ELEMENT* m_pShell = nullptr;
+};
+
 template <class T>
 T* CallocArray(size_t n)
 {

@@ -70,14 +70,11 @@ void ExpectBox(const Box6& want, const double* ad, double dTol = 1e-9)
 // quarter the square [2, 4]^2. The uv range a face is cut to reaches 0.5
 // model units beyond its loops, within the surface: [0, 2.5]^2 and
 // [1.5, 4]^2.
-class FaceBoxTest : public shapetest::ElementShapesFixture {
+class FaceBoxTest : public pftest::PlanarShellFixture {
 protected:
     void SetUp() override
     {
-        ElementShapesFixture::SetUp();
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        m_pShell = m_zFaces.AddShell(b.AddVolume());
+        PlanarShellFixture::SetUp();
         m_pLow = m_zFaces.AddRect(m_pShell, {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, 0, 0.5, 0, 0.5});
         m_pHigh = m_zFaces.AddRect(m_pShell, {{0, 0, 0}, {4, 0, 0}, {0, 4, 0}, 0.5, 1, 0.5, 1});
     }
@@ -94,8 +91,6 @@ protected:
         ASSERT_EQ(0, ax_UpdateSurfGeometryWithOrgUv(pSurface, pz.get()));
     }
 
-    pftest::PlanarFaceBuilder m_zFaces;
-    AX_ELEMENT* m_pShell = nullptr;
     AX_ELEMENT* m_pLow = nullptr;
     AX_ELEMENT* m_pHigh = nullptr;
 };

@@ -144,23 +144,35 @@ int st_AddPart(AX_ELEMENT* pzPart, int64_t lData)
     return 0;
 }
 
+// The outputs cleared and the inputs checked, the sum started and the
+// tolerances read; 0, or the failure already reported.
+int st_BeginSum(const char* acName, const double adMeshTol[2], AX_ELEMENT* pzElement, int bClosedOnly, int bRefGiven,
+                const double adRef[3], double* pdVolume, int* pnTriangle, double adGravity[3], VolumeSum* pz,
+                double adTol[3])
+{
+    if (pdVolume == nullptr)
+        return ax_Fail(acName, 1, "NULL Output");
+    *pdVolume = 0.0;
+    if (pnTriangle != nullptr)
+        *pnTriangle = 0;
+    if (adMeshTol == nullptr || pzElement == nullptr)
+        return ax_Fail(acName, 1, "NULL Input");
+    st_Start(pz, adMeshTol, bClosedOnly, bRefGiven, adRef, adGravity);
+    if (ax_GetTol(adTol) != 0)
+        return ax_Fail(acName, 2, "ax_GetTol");
+    return 0;
+}
+
 int st_SumOfParts(const char* acName, const double adMeshTol[2], AX_ELEMENT* pzParent, int iListType,
                   AX_LIST_VISITOR_WITH_DATA pfPart, int bClosedOnly, int bRefGiven, const double adRef[3],
                   double* pdVolume, int* pnTriangle, double adGravity[3])
 {
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
-        if (pdVolume == nullptr)
-            return ax_Fail(acName, 1, "NULL Output");
-        *pdVolume = 0.0;
-        if (pnTriangle != nullptr)
-            *pnTriangle = 0;
-        if (adMeshTol == nullptr || pzParent == nullptr)
-            return ax_Fail(acName, 1, "NULL Input");
         VolumeSum z;
-        st_Start(&z, adMeshTol, bClosedOnly, bRefGiven, adRef, adGravity);
         double adTol[3];
-        if (ax_GetTol(adTol) != 0)
-            return ax_Fail(acName, 2, "ax_GetTol");
+        if (const int iRc = st_BeginSum(acName, adMeshTol, pzParent, bClosedOnly, bRefGiven, adRef, pdVolume, pnTriangle,
+                                        adGravity, &z, adTol))
+            return iRc;
         ax_DoForAllWithData(pzParent, iListType, pfPart, ST_GO_ON, st_DataOf(&z));
         st_Finish(z, adTol[1], pdVolume, pnTriangle, adGravity);
         return 0;
@@ -174,18 +186,11 @@ int ax_CalculateShellVolume(const double adMeshTol[2], AX_ELEMENT* pzShell, int 
 {
     static const char* const acName = "ax_CalculateShellVolume";
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
-        if (pdVolume == nullptr)
-            return ax_Fail(acName, 1, "NULL Output");
-        *pdVolume = 0.0;
-        if (pnTriangle != nullptr)
-            *pnTriangle = 0;
-        if (adMeshTol == nullptr || pzShell == nullptr)
-            return ax_Fail(acName, 1, "NULL Input");
         VolumeSum z;
-        st_Start(&z, adMeshTol, bClosedOnly, bRefGiven, adRef, adGravity);
         double adTol[3];
-        if (ax_GetTol(adTol) != 0)
-            return ax_Fail(acName, 2, "ax_GetTol");
+        if (const int iRc = st_BeginSum(acName, adMeshTol, pzShell, bClosedOnly, bRefGiven, adRef, pdVolume, pnTriangle,
+                                        adGravity, &z, adTol))
+            return iRc;
         if (bClosedOnly == 1) {
             int bClosed = 0;
             if (ax_IsClosedShell(pzShell, &bClosed) != 0)

@@ -4,6 +4,7 @@
 #include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyInFaceArray.h"
 #include "vuq_topology/face_shell_check/ax_CheckVolumeEntirelyNarrow.h"
 #include "vuq_topology/face_shell_check/ax_CleanFacesDuplicateInShell.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 
 #include "vuq_access/element_access/body_model/KacRollbackCurrentBody.h"
@@ -42,16 +43,6 @@ namespace {
 
 using Box = std::array<double, 6>;
 using ElementSet = std::set<AX_ELEMENT*, KelCompareIdElementPtr>;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 // The meshes the test gives the temporary faces go with them, before the
 // volume is removed.

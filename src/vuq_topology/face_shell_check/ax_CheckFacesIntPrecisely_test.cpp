@@ -16,15 +16,8 @@ namespace {
 using pftest::PlaneRect;
 using UV = std::array<double, 2>;
 
-class FacesIntPreciselyTest : public shapetest::ElementShapesFixture {
+class FacesIntPreciselyTest : public pftest::PlanarShellFixture {
 protected:
-    void SetUp() override
-    {
-        ElementShapesFixture::SetUp();
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        m_pShell = m_zFaces.AddShell(b.AddVolume());
-    }
     AX_ELEMENT* Face(const PlaneRect& r) { return m_zFaces.AddRect(m_pShell, r); }
     AX_ELEMENT* TSurOf(AX_ELEMENT* pFace)
     {
@@ -33,8 +26,6 @@ protected:
         return pTSur;
     }
 
-    pftest::PlanarFaceBuilder m_zFaces;
-    AX_ELEMENT* m_pShell = nullptr;
 };
 
 // The floor is the half x in [0, 4] of the plane z = 0 spanned by (8, 0, 0)

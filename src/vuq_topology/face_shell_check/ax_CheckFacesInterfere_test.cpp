@@ -21,19 +21,12 @@ using pftest::PlaneRect;
 
 // Squares and strips on planes with hand-made grid meshes. Lengths in model
 // units; the zero tolerance is 1e-12.
-class FacesInterfereTest : public shapetest::ElementShapesFixture {
+class FacesInterfereTest : public pftest::PlanarShellFixture {
 protected:
-    void SetUp() override
-    {
-        ElementShapesFixture::SetUp();
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        m_pShell = m_zFaces.AddShell(b.AddVolume());
-    }
     void TearDown() override
     {
         meshtest::ReleaseMeshes(m_pzModel);
-        ElementShapesFixture::TearDown();
+        PlanarShellFixture::TearDown();
     }
 
     AX_ELEMENT* Face(const PlaneRect& r, int nGrid = 3)
@@ -61,8 +54,6 @@ protected:
         return z;
     }
 
-    pftest::PlanarFaceBuilder m_zFaces;
-    AX_ELEMENT* m_pShell = nullptr;
 };
 
 // Squares 0.5 apart: the rough mode widens the distance by twice the mesh

@@ -1,5 +1,7 @@
 #include "vuq_topology/face_shell_check/ax_CheckMinimumFaceAreaByProjection.h"
 
+#include "vuq_topology/face_division/st_AxArray.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -23,20 +25,6 @@ namespace {
 const char* const NAME = "ax_CheckMinimumFaceAreaByProjection";
 const int AX_RC_EXCEPTION = 99;
 const int UV_BOX_MODE = 1;
-
-template <class T>
-struct AxArray {
-    T* p = nullptr;
-    AxArray() = default;
-    AxArray(const AxArray&) = delete;
-    AxArray& operator=(const AxArray&) = delete;
-    ~AxArray()
-    {
-        void* pv = p;
-        if (pv != nullptr)
-            ax_free(&pv);
-    }
-};
 
 struct Curves {
     std::vector<NW_CURVE*> v;
@@ -70,7 +58,7 @@ int st_CalculateLoopAreaByProjection(const double adTol[3], double dCheckTol, AX
     if (pdError != nullptr)
         *pdError = 0.0;
     int nUvc = 0;
-    AxArray<AX_ELEMENT*> zUvc;
+    StAxArray<AX_ELEMENT*> zUvc;
     if (ax_GetLoopAllUVc(pzLoop, &nUvc, &zUvc.p) != 0)
         return ax_Fail(acName, 11, "ax_GetLoopAllUVc");
     const ZB_TOL zTol = {adTol[0], adTol[1], adTol[2]};
@@ -120,7 +108,7 @@ int st_Check(const double adTol[3], double dCheckTol, AX_ELEMENT* pzFace, int* p
              double* pdArea, double* pdError)
 {
     int nLoop = 0;
-    AxArray<AX_ELEMENT*> zLoop;
+    StAxArray<AX_ELEMENT*> zLoop;
     if (ax_GetFaceAllLoop(pzFace, &nLoop, &zLoop.p) != 0)
         return ax_Fail(NAME, 3, "ax_GetFaceAllLoop");
     if (nLoop <= 0 || zLoop.p == nullptr)

@@ -6,6 +6,7 @@
 #include "vuq_topology/face_shell_check/ax_PreProcessCleanFacesDuplicateInBody.h"
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForBodyFace.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateInFaces.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
 #include "vuq_topology/wireframe_faces/ax_Check2FaceDuplicateExactly.h"
 #include "vuq_topology/wireframe_faces/ax_MergeConnectedShellsInBody.h"
@@ -116,28 +117,6 @@ int32_t st_IdOf(AX_ELEMENT* pz)
     int32_t iId = 0;
     st_Check(ax_getidx(pz, &iId), "ax_getidx");
     return iId;
-}
-
-// The element of the current body with the id, null when it has gone (the
-// error stack is cleared then).
-AX_ELEMENT* st_FindFace(int32_t iId)
-{
-    AX_ELEMENT* pzFace = nullptr;
-    if (ax_ckfcid(iId, &pzFace) != 0 || pzFace == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pzFace;
-}
-
-AX_ELEMENT* st_FindShell(int32_t iId)
-{
-    AX_ELEMENT* pzShell = nullptr;
-    if (ax_SearchShellById(iId, &pzShell) != 0 || pzShell == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pzShell;
 }
 
 FaceList st_ShellFaces(AX_ELEMENT* pzShell)

@@ -6,6 +6,7 @@
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateInFaces.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -53,16 +54,6 @@ std::vector<int32_t> st_IdsOf(const std::vector<AX_ELEMENT*>& vFace)
         v.push_back(iId);
     }
     return v;
-}
-
-AX_ELEMENT* st_FindFace(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_ckfcid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
 }
 
 // A failed step of the local clean-up is reported and the next one runs,

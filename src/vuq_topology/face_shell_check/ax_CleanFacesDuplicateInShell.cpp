@@ -4,7 +4,9 @@
 #include "vuq_topology/face_shell_check/ax_PrepareMeshForFace.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateInFaces.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
 #include "vuq_topology/face_shell_check/st_RemoveSmallShell.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
 #include "vuq_topology/wireframe_faces/ax_MergeConnectedShellsInBody.h"
 #include "vuq_topology/wireframe_faces/ax_SeparateShellIslands.h"
@@ -47,16 +49,6 @@ bool st_Aborted()
     return ax_GetInterruptStatus() == AX_INTERRUPT_ABORTED;
 }
 
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
 std::vector<AX_ELEMENT*> st_FacesOf(AX_ELEMENT* pzShell)
 {
     int n = 0;
@@ -82,17 +74,6 @@ int32_t st_IdOf(AX_ELEMENT* pz)
     if (ax_getidx(pz, &iId) != 0)
         AX_RAISE("ax_getidx");
     return iId;
-}
-
-// The shell of the current body with the id; null when a cleaning took it.
-AX_ELEMENT* st_FindShell(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_SearchShellById(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
 }
 
 void st_ForAllTFaces(AX_ELEMENT* pzShell, AX_LIST_VISITOR pfStep)

@@ -1,5 +1,7 @@
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 
+#include "vuq_topology/face_division/st_AxArray.h"
+
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/model_data/KelElementCast.h"
 #include "vuq_element/brep_edit/body_marks/ax_GetElmRelatedAttribute.h"
@@ -27,20 +29,6 @@
 namespace {
 
 const char* const FFI_KEY = "$FFIEdge";
-
-// An array a callee allocated with ax_calloc, freed on every way out.
-template <class T>
-struct Owned {
-    T* p = nullptr;
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 int32_t st_IdOf(AX_ELEMENT* pzElem)
 {
@@ -99,7 +87,7 @@ int st_GetFFIEdgeAttr(AX_ELEMENT* pzElem, bool bCreate, AX_ELEMENT** ppzAttr)
             AX_RAISE("ppzAttr");
         *ppzAttr = nullptr;
         int nAttr = 0;
-        Owned<AX_ELEMENT*> zAttr;
+        StAxArray<AX_ELEMENT*> zAttr;
         if (ax_GetElmRelatedAttribute(pzElem, AX_ATTR_FFI_EDGE, &nAttr, &zAttr.p) != 0)
             AX_RAISE("ax_GetElmRelatedAttribute");
         if (nAttr > 1)
@@ -127,7 +115,7 @@ std::vector<AX_ELEMENT*> st_ReadEdges(AX_ELEMENT* pzAttr)
 {
     mox::KxmSmartPtr<mox::KxmAttribute> pzQox3 = vuq::KelElementCast::GetQox3Attribute(pzAttr);
     int nEdge = 0;
-    Owned<AX_ELEMENT*> zEdge;
+    StAxArray<AX_ELEMENT*> zEdge;
     Ax_GetElementPropertyWithKey(pzQox3, mox::KxmPropertyKey(FFI_KEY), &nEdge, &zEdge.p);
     return std::vector<AX_ELEMENT*>(zEdge.p, zEdge.p + (zEdge.p != nullptr ? nEdge : 0));
 }
@@ -189,7 +177,7 @@ int ax_CollectFFIEdgesFromFaces(int nFace, AX_ELEMENT* const* apzFace, int* pnEd
         std::vector<AX_ELEMENT*> vEdge;
         for (int i = 0; i < nFace; ++i) {
             int n = 0;
-            Owned<AX_ELEMENT*> zEdge;
+            StAxArray<AX_ELEMENT*> zEdge;
             if (ax_GetFaceFFIEdge(apzFace[i], &n, &zEdge.p) != 0)
                 AX_RAISE("ax_GetFaceFFIEdge");
             if (zEdge.p != nullptr)
@@ -212,7 +200,7 @@ void ax_ClearFaceFFIEdge(AX_ELEMENT* pzFace)
     static const char* const acName = "ax_ClearFaceFFIEdge";
     KXU_GUARD_CLEAR(acName, "exception", [&] {
         int nAttr = 0;
-        Owned<AX_ELEMENT*> zAttr;
+        StAxArray<AX_ELEMENT*> zAttr;
         if (ax_GetElmRelatedAttribute(pzFace, AX_ATTR_FFI_EDGE, &nAttr, &zAttr.p) != 0) {
             KxuErrorLog::ErrorClear(acName, 0, "ax_GetElmRelatedAttribute", __FILE__, __LINE__);
             return;
@@ -236,7 +224,7 @@ int ax_CleanFaceFFIEdgeRelation(AX_ELEMENT* pzFace)
         if (vRecorded.empty())
             return 0;
         int nFaceEdge = 0;
-        Owned<AX_ELEMENT*> zFaceEdge;
+        StAxArray<AX_ELEMENT*> zFaceEdge;
         if (ax_CollectAllEdgeInFace(pzFace, &nFaceEdge, &zFaceEdge.p) != 0)
             AX_RAISE("ax_CollectAllEdgeInFace");
         std::vector<AX_ELEMENT*> vFaceEdge(zFaceEdge.p, zFaceEdge.p + (zFaceEdge.p != nullptr ? nFaceEdge : 0));

@@ -1,5 +1,7 @@
 #include "vuq_topology/face_shell_check/ax_IsSliverFaceNarrowEverywhere.h"
 
+#include "vuq_topology/face_division/st_AxArray.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -34,15 +36,6 @@ void st_Free(void* p)
     if (p != nullptr)
         ax_free(&p);
 }
-
-template <class T>
-struct AxArray {
-    T* p = nullptr;
-    AxArray() = default;
-    AxArray(const AxArray&) = delete;
-    AxArray& operator=(const AxArray&) = delete;
-    ~AxArray() { st_Free(p); }
-};
 
 // A boundary curve (the model's) with its samples.
 struct CurveRecord {
@@ -101,7 +94,7 @@ int st_GetUvBoxFromFace(const double adTol[3], AX_ELEMENT* pzFace, UvBox* pzBox)
 {
     const char* const acName = "st_GetUvBoxFromFace";
     int nLoop = 0;
-    AxArray<AX_ELEMENT*> zLoop;
+    StAxArray<AX_ELEMENT*> zLoop;
     if (ax_GetFaceAllLoop(pzFace, &nLoop, &zLoop.p) != 0)
         return ax_Fail(acName, 1, "ax_GetFaceAllLoop");
     if (nLoop <= 0 || zLoop.p == nullptr)
@@ -126,12 +119,12 @@ int st_StoreNbcWithSamplePoint(AX_ELEMENT* pzFace, CurveRecords* pzRecords)
 {
     const char* const acName = "st_StoreNbcWithSamplePoint";
     int nLoop = 0;
-    AxArray<AX_ELEMENT*> zLoop;
+    StAxArray<AX_ELEMENT*> zLoop;
     if (ax_GetFaceAllLoop(pzFace, &nLoop, &zLoop.p) != 0)
         return ax_Fail(acName, 1, "ax_GetFaceAllLoop");
     for (int i = 0; i < nLoop && zLoop.p != nullptr; ++i) {
         int nUvc = 0;
-        AxArray<AX_ELEMENT*> zUvc;
+        StAxArray<AX_ELEMENT*> zUvc;
         if (ax_GetLoopAllUVc(zLoop.p[i], &nUvc, &zUvc.p) != 0)
             return ax_Fail(acName, 2, "ax_GetLoopAllUVc");
         for (int j = 0; j < nUvc && zUvc.p != nullptr; ++j) {

@@ -3,6 +3,8 @@
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyInFaceArray.h"
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpKeyedDisjointSet.h"
 
 #include "vuq_access/element_access/body_model/KacElementModifyCallBack.h"
@@ -37,44 +39,12 @@ namespace {
 using Cleaner = KtpFacesDuplicateCleaner;
 using ElementSet = Cleaner::ElementSet;
 
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
 int32_t st_IdOf(AX_ELEMENT* pz)
 {
     int32_t iId = 0;
     if (ax_getidx(pz, &iId) != 0)
         AX_RAISE("ax_getidx");
     return iId;
-}
-
-// The element of the current body with the id; null (error stack cleared)
-// when it has gone.
-AX_ELEMENT* st_FindFace(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_ckfcid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
-}
-
-AX_ELEMENT* st_FindEdge(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_ckegid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
 }
 
 // The cleaner registers the same collectors for its own edits and clears

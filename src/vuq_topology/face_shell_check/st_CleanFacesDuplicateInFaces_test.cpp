@@ -25,20 +25,10 @@ using cleantest::kMeshTol;
 using cleantest::kTol;
 using Cleaner = KtpFacesDuplicateCleaner;
 using wftest::Point;
+using wftest::TempGroupsIn;
 
 const std::vector<Point> kBottomUp = {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}};
 const std::vector<Point> kTopUp = {{0, 0, 1}, {1, 0, 1}, {1, 1, 1}, {0, 1, 1}};
-
-int TempGroupsIn(_AX_BODY* pzBody)
-{
-    int n = 0;
-    for (AX_ELEMENT* pAttr : wftest::BrepListOf(pzBody, AX_LIST_BODY_ATTRIBUTE)) {
-        int iType = 0;
-        if (ax_GetAttrType(pAttr, &iType) == 0 && iType == 1000053)
-            ++n;
-    }
-    return n;
-}
 
 std::vector<AX_ELEMENT*> ElementsOf(AX_ELEMENT* pzGroup)
 {

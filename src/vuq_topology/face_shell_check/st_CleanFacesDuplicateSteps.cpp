@@ -1,5 +1,6 @@
 #include "vuq_topology/face_shell_check/st_CleanFacesDuplicateSteps.h"
 
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
@@ -57,14 +58,6 @@ bool st_IsInterrupted()
     return ax_GetInterruptStatus() == 2;
 }
 
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::vector<AX_ELEMENT*> v(ap, ap + (ap != nullptr ? n : 0));
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
-
 bool st_IsDegenerate(AX_ELEMENT* pzEdge)
 {
     AX_ELEMENT* pzCurve = nullptr;
@@ -89,6 +82,20 @@ AX_ELEMENT* st_EdgeOfUvc(AX_ELEMENT* pzUvc)
     AX_ELEMENT* pzEdge = nullptr;
     if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
         AX_RAISE("ax_GetUvcEdge");
+    return pzEdge;
+}
+
+// The edge of the current body with the id; null (and the error stack as it
+// was) when an edit took it.
+AX_ELEMENT* st_FindEdge(int32_t iId)
+{
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    AX_ELEMENT* pzEdge = nullptr;
+    if (ax_ckegid(iId, &pzEdge) != 0 || pzEdge == nullptr) {
+        erClearTo(nKeep);
+        return nullptr;
+    }
     return pzEdge;
 }
 
@@ -120,16 +127,32 @@ std::vector<int32_t> st_EdgeIdsOfFace(AX_ELEMENT* pzFace)
 void st_ForEdgesOfFace(AX_ELEMENT* pzFace, int (*pfStep)(AX_ELEMENT*), const char* acStep)
 {
     for (int32_t iId : st_EdgeIdsOfFace(pzFace)) {
-        int32_t nKeep = 0;
-        erGetNum(&nKeep);
-        AX_ELEMENT* pzEdge = nullptr;
-        if (ax_ckegid(iId, &pzEdge) != 0 || pzEdge == nullptr) {
-            erClearTo(nKeep);
+        AX_ELEMENT* pzEdge = st_FindEdge(iId);
+        if (pzEdge == nullptr)
             continue;
-        }
         if (const int iRc = pfStep(pzEdge))
             ax_Warn(acStep, iRc, acStep);
     }
+}
+
+// The step on the element the visited one leads to (fnTarget), under the
+// visitor's own name; a failing step fails the visitor.
+template <class Target, class Step>
+int st_StepOn(const char* acName, Target&& fnTarget, AX_ELEMENT* pzVisited, Step&& fnStep, const char* acStep)
+{
+    return KXU_GUARD_RC(acName, RC_FAILED, [&] {
+        if (fnStep(fnTarget(pzVisited)) != 0)
+            AX_RAISE(acStep);
+        return 0;
+    });
+}
+
+int st_StepOnEdgesOfFace(const char* acName, AX_ELEMENT* pzFace, int (*pfStep)(AX_ELEMENT*), const char* acStep)
+{
+    return KXU_GUARD_RC(acName, RC_FAILED, [&] {
+        st_ForEdgesOfFace(pzFace, pfStep, acStep);
+        return 0;
+    });
 }
 
 } // namespace
@@ -180,28 +203,20 @@ int st_HealGapBetweenEdgeAndRemoveShortEdge(AX_ELEMENT* pzEdge)
 
 int st_HealGapBetweenEdgeAndRemoveShortEdgeInUvc(AX_ELEMENT* pzUvc)
 {
-    return KXU_GUARD_RC("st_HealGapBetweenEdgeAndRemoveShortEdgeInUvc", RC_FAILED, [&] {
-        if (st_HealGapBetweenEdgeAndRemoveShortEdge(st_EdgeOfUvc(pzUvc)) != 0)
-            AX_RAISE("st_HealGapBetweenEdgeAndRemoveShortEdge");
-        return 0;
-    });
+    return st_StepOn("st_HealGapBetweenEdgeAndRemoveShortEdgeInUvc", st_EdgeOfUvc, pzUvc, st_HealGapBetweenEdgeAndRemoveShortEdge,
+                     "st_HealGapBetweenEdgeAndRemoveShortEdge");
 }
 
 int st_HealGapBetweenEdgeAndRemoveShortEdgeInFace(AX_ELEMENT* pzFace)
 {
-    return KXU_GUARD_RC("st_HealGapBetweenEdgeAndRemoveShortEdgeInFace", RC_FAILED, [&] {
-        st_ForEdgesOfFace(pzFace, st_HealGapBetweenEdgeAndRemoveShortEdge, "st_HealGapBetweenEdgeAndRemoveShortEdge");
-        return 0;
-    });
+    return st_StepOnEdgesOfFace("st_HealGapBetweenEdgeAndRemoveShortEdgeInFace", pzFace, st_HealGapBetweenEdgeAndRemoveShortEdge,
+                                "st_HealGapBetweenEdgeAndRemoveShortEdge");
 }
 
 int st_HealGapBetweenEdgeAndRemoveShortEdgeInTFace(AX_ELEMENT* pzTFace)
 {
-    return KXU_GUARD_RC("st_HealGapBetweenEdgeAndRemoveShortEdgeInTFace", RC_FAILED, [&] {
-        if (st_HealGapBetweenEdgeAndRemoveShortEdgeInFace(st_FaceOfTFace(pzTFace)) != 0)
-            AX_RAISE("st_HealGapBetweenEdgeAndRemoveShortEdgeInFace");
-        return 0;
-    });
+    return st_StepOn("st_HealGapBetweenEdgeAndRemoveShortEdgeInTFace", st_FaceOfTFace, pzTFace,
+                     st_HealGapBetweenEdgeAndRemoveShortEdgeInFace, "st_HealGapBetweenEdgeAndRemoveShortEdgeInFace");
 }
 
 int st_RemoveTempDegenEdgeAndSliverFace(AX_ELEMENT* pzFace, int* pnCounter)
@@ -231,11 +246,9 @@ int st_RemoveTempDegenEdgeAndSliverFaceWithCount(AX_ELEMENT* pzFace, int64_t lUs
 
 int st_RemoveTempDegenEdgeAndSliverFaceInTFace(AX_ELEMENT* pzTFace)
 {
-    return KXU_GUARD_RC("st_RemoveTempDegenEdgeAndSliverFaceInTFace", RC_FAILED, [&] {
-        if (st_RemoveTempDegenEdgeAndSliverFace(st_FaceOfTFace(pzTFace), nullptr) != 0)
-            AX_RAISE("st_RemoveTempDegenEdgeAndSliverFace");
-        return 0;
-    });
+    return st_StepOn("st_RemoveTempDegenEdgeAndSliverFaceInTFace", st_FaceOfTFace, pzTFace,
+                     [](AX_ELEMENT* pzFace) { return st_RemoveTempDegenEdgeAndSliverFace(pzFace, nullptr); },
+                     "st_RemoveTempDegenEdgeAndSliverFace");
 }
 
 int st_RemoveIsolatedDegenEdge(AX_ELEMENT* pzEdge)
@@ -257,28 +270,18 @@ int st_RemoveIsolatedDegenEdge(AX_ELEMENT* pzEdge)
 
 int st_RemoveIsolatedDegenEdgeInUvc(AX_ELEMENT* pzUvc)
 {
-    return KXU_GUARD_RC("st_RemoveIsolatedDegenEdgeInUvc", RC_FAILED, [&] {
-        if (st_RemoveIsolatedDegenEdge(st_EdgeOfUvc(pzUvc)) != 0)
-            AX_RAISE("st_RemoveIsolatedDegenEdge");
-        return 0;
-    });
+    return st_StepOn("st_RemoveIsolatedDegenEdgeInUvc", st_EdgeOfUvc, pzUvc, st_RemoveIsolatedDegenEdge, "st_RemoveIsolatedDegenEdge");
 }
 
 int st_RemoveIsolatedDegenEdgeInFace(AX_ELEMENT* pzFace)
 {
-    return KXU_GUARD_RC("st_RemoveIsolatedDegenEdgeInFace", RC_FAILED, [&] {
-        st_ForEdgesOfFace(pzFace, st_RemoveIsolatedDegenEdge, "st_RemoveIsolatedDegenEdge");
-        return 0;
-    });
+    return st_StepOnEdgesOfFace("st_RemoveIsolatedDegenEdgeInFace", pzFace, st_RemoveIsolatedDegenEdge, "st_RemoveIsolatedDegenEdge");
 }
 
 int st_RemoveIsolatedDegenEdgeInTFace(AX_ELEMENT* pzTFace)
 {
-    return KXU_GUARD_RC("st_RemoveIsolatedDegenEdgeInTFace", RC_FAILED, [&] {
-        if (st_RemoveIsolatedDegenEdgeInFace(st_FaceOfTFace(pzTFace)) != 0)
-            AX_RAISE("st_RemoveIsolatedDegenEdgeInFace");
-        return 0;
-    });
+    return st_StepOn("st_RemoveIsolatedDegenEdgeInTFace", st_FaceOfTFace, pzTFace, st_RemoveIsolatedDegenEdgeInFace,
+                     "st_RemoveIsolatedDegenEdgeInFace");
 }
 
 int st_AdjustSeamOfRevSrf(AX_ELEMENT* pzTSur)
@@ -367,13 +370,9 @@ void st_DivideClosedFaces(AX_ELEMENT* pzParent, int iListType, AX_LIST_VISITOR_W
         }
     }
     for (int32_t iId : setModifiedEdgeId) {
-        int32_t nKeep = 0;
-        erGetNum(&nKeep);
-        AX_ELEMENT* pzEdge = nullptr;
-        if (ax_ckegid(iId, &pzEdge) != 0 || pzEdge == nullptr) {
-            erClearTo(nKeep);
+        AX_ELEMENT* pzEdge = st_FindEdge(iId);
+        if (pzEdge == nullptr)
             continue;
-        }
         if (st_HealGapBetweenEdgeAndRemoveShortEdge(pzEdge) != 0)
             AX_RAISE("st_HealGapBetweenEdgeAndRemoveShortEdge");
     }
@@ -409,9 +408,6 @@ int st_SeparateShellIslands(AX_ELEMENT* pzShell)
 
 int st_RemoveBridgeInTFace(AX_ELEMENT* pzTFace)
 {
-    return KXU_GUARD_RC("st_RemoveBridgeInTFace", RC_FAILED, [&] {
-        if (KtpFacesDuplicateCleaner::RemoveBridgeInFace(st_FaceOfTFace(pzTFace)) != 0)
-            AX_RAISE("KtpFacesDuplicateCleaner::RemoveBridgeInFace");
-        return 0;
-    });
+    return st_StepOn("st_RemoveBridgeInTFace", st_FaceOfTFace, pzTFace, KtpFacesDuplicateCleaner::RemoveBridgeInFace,
+                     "KtpFacesDuplicateCleaner::RemoveBridgeInFace");
 }

@@ -60,16 +60,7 @@ protected:
 
     std::vector<AX_ELEMENT*> Volumes() const { return axtest::BrepListOf(Body(), AX_LIST_BODY_VOLUME); }
     static std::vector<AX_ELEMENT*> Shells(AX_ELEMENT* pVolume) { return axtest::BrepListOf(pVolume, AX_LIST_VOLUME_SHELL); }
-    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pTFace : axtest::BrepListOf(pShell, AX_LIST_SHELL_TFACE)) {
-            AX_ELEMENT* pFace = nullptr;
-            EXPECT_EQ(0, ax_GetTFaceFace(pTFace, &pFace));
-            v.push_back(pFace);
-        }
-        return v;
-    }
+    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell) { return axtest::BrepFacesOfShell(pShell); }
     static std::string NameOf(AX_ELEMENT* pVolume)
     {
         char ac[80] = {};

@@ -4,6 +4,7 @@
 #include "vuq_topology/curve_projection/ax_GetSamplePntOnFace.h"
 #include "vuq_topology/curve_projection/ax_StitchEdges3.h"
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/ax_Check2FaceDuplicateExactly.h"
 
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
@@ -55,17 +56,6 @@ const char* const CLASS_NAME = "KtpFacesDuplicateCleaner";
 
 // The model tolerances a stitching works with.
 enum : int { TOL_DISTANCE = 0, TOL_EDIT = 5, TOL_MERGE = 6 };
-
-// An ax_calloc array as a vector; the array is freed.
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 std::vector<AX_ELEMENT*> st_ElementsOf(AX_ELEMENT* pzAttr)
 {

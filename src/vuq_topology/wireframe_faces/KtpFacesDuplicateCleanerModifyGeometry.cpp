@@ -5,6 +5,8 @@
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/illegal_face/ax_RemoveDegeneratedFace.h"
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
@@ -58,16 +60,6 @@ using ColorMap = std::map<AX_ELEMENT*, AX_MATERIAL_COLOR, KelCompareIdElementPtr
 
 // The family of dumps of one run, numbered by a counter of its own.
 int32_t s_iMergeDuplicateFacesDump = 0;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 std::vector<AX_ELEMENT*> st_EdgesOfFaces(const std::vector<AX_ELEMENT*>& vFace)
 {
@@ -275,26 +267,6 @@ int st_RestoreOriginalColorToMergedEdges(const std::vector<AX_ELEMENT*>& vFace, 
         }
         return 0;
     });
-}
-
-AX_ELEMENT* st_FindFace(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_ckfcid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
-}
-
-AX_ELEMENT* st_FindEdge(int32_t iId)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_ckegid(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
 }
 
 void st_DumpRun(const std::vector<AX_ELEMENT*>& vFace, const char* acSuffix)

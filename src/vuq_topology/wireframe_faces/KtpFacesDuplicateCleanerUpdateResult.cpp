@@ -5,6 +5,7 @@
 
 #include "vuq_topology/curve_projection/ax_StitchEdges3.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 #include "vuq_topology/wireframe_faces/ax_Check2FaceDuplicateExactly.h"
 #include "vuq_topology/wireframe_faces/st_FacesDuplicateCleanerDump.h"
@@ -58,16 +59,6 @@ int32_t s_iInnerEdgeDump = 0;
 int32_t s_iTooManyBndEdgeDump = 0;
 int32_t s_iBndEdgeDump = 0;
 int32_t s_iFreeEdgeDump = 0;
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 std::vector<AX_ELEMENT*> st_ElementsOf(AX_ELEMENT* pzAttr)
 {

@@ -98,16 +98,7 @@ protected:
     }
     std::vector<AX_ELEMENT*> Faces() const { return BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
     int Count(int iList) const { return axtest::BrepCount(m_pzBody, iList); }
-    int Groups() const
-    {
-        int n = 0;
-        for (AX_ELEMENT* pAttr : BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE)) {
-            int iType = 0;
-            if (ax_GetAttrType(pAttr, &iType) == 0 && iType == 1000053)
-                ++n;
-        }
-        return n;
-    }
+    int Groups() const { return wftest::TempGroupsIn(m_pzBody); }
     // Per edge of the body, the number of its uv-curves, ascending.
     std::vector<int> UsesPerEdge() const
     {

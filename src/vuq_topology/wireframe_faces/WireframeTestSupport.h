@@ -17,6 +17,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 
 #include <array>
 #include <map>
@@ -98,16 +99,7 @@ protected:
     }
 
     // The faces of a shell's face uses, in list order.
-    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell)
-    {
-        std::vector<AX_ELEMENT*> v;
-        for (AX_ELEMENT* pTFace : BrepListOf(pShell, AX_LIST_SHELL_TFACE)) {
-            AX_ELEMENT* pFace = nullptr;
-            EXPECT_EQ(0, ax_GetTFaceFace(pTFace, &pFace));
-            v.push_back(pFace);
-        }
-        return v;
-    }
+    static std::vector<AX_ELEMENT*> FacesOf(AX_ELEMENT* pShell) { return axtest::BrepFacesOfShell(pShell); }
     // The shell of a face's first use.
     static AX_ELEMENT* ShellOf(AX_ELEMENT* pFace)
     {
@@ -132,6 +124,18 @@ inline std::vector<AX_ELEMENT*> Take(int n, AX_ELEMENT** ap)
     void* pv = ap;
     ax_free(&pv);
     return v;
+}
+
+// The temporary element groups the body carries.
+inline int TempGroupsIn(_AX_BODY* pzBody)
+{
+    int n = 0;
+    for (AX_ELEMENT* pAttr : BrepListOf(pzBody, AX_LIST_BODY_ATTRIBUTE)) {
+        int iType = 0;
+        if (ax_GetAttrType(pAttr, &iType) == 0 && iType == 1000053)
+            ++n;
+    }
+    return n;
 }
 
 } // namespace wftest

@@ -1,5 +1,7 @@
 #include "vuq_topology/wireframe_faces/ax_AdjustCurveTerminalToVertex.h"
 
+#include "vuq_topology/face_division/st_AxArray.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -60,20 +62,6 @@ struct CurveHolder {
     CurveHolder(const CurveHolder&) = delete;
     CurveHolder& operator=(const CurveHolder&) = delete;
     ~CurveHolder() { nwFreNbs(&p); }
-};
-
-// An ax_calloc array freed on every way out.
-template <class T>
-struct Owned {
-    T* p = nullptr;
-    Owned() = default;
-    Owned(const Owned&) = delete;
-    Owned& operator=(const Owned&) = delete;
-    ~Owned()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
 };
 
 // The risk marker's records only when the guard switch asks for them.
@@ -335,7 +323,7 @@ int st_AdjustNormalCurveTerminalToVertex(const double adTol[3], int bHeal, int b
     }
 
     int nUvc = 0;
-    Owned<AX_ELEMENT*> zUvc;
+    StAxArray<AX_ELEMENT*> zUvc;
     if (const int iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &zUvc.p))
         return ax_Fail(acName, iRc, "ax_GetEdgeAllUvc");
     std::vector<int> viKept(static_cast<size_t>(std::max(nUvc, 0)), -1);

@@ -34,20 +34,29 @@ constexpr int UNDECIDED = -1;
 
 double st_Length2(const double a[3]) { return std::sqrt(a[0] * a[0] + a[1] * a[1]); }
 
+// The UV curve's 2D curve and direction flag; false when it has no 2D curve.
+bool st_Get2DCurve(AX_ELEMENT* pzUvc, NW_CURVE** ppz2D, int* piDirection)
+{
+    int iStatus = 0;
+    *ppz2D = nullptr;
+    if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, ppz2D) != 0)
+        AX_RAISE("ax_GetUvc2DCurveGeometryPtr");
+    if (iStatus == 0 || *ppz2D == nullptr)
+        return false;
+    if (ax_GetUvcDirectionFlag(pzUvc, piDirection) != 0)
+        AX_RAISE("ax_GetUvcDirectionFlag");
+    return true;
+}
+
 // The 2D tangent at the UV curve's terminal (in loop direction), pointing
 // from the terminal into the curve. -1 without a 2D curve.
 int st_CalcUvc2DTerminalDir(const double adTol[3], AX_ELEMENT* pzUvc, int iTerminal, double adDir[3])
 {
     return KXU_GUARD_RC("st_CalcUvc2DTerminalDir", 99, [&] {
-        int iStatus = 0;
         NW_CURVE* pz2D = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
-            AX_RAISE("ax_GetUvc2DCurveGeometryPtr");
-        if (iStatus == 0 || pz2D == nullptr)
-            return UNDECIDED;
         int iDirection = 1;
-        if (ax_GetUvcDirectionFlag(pzUvc, &iDirection) != 0)
-            AX_RAISE("ax_GetUvcDirectionFlag");
+        if (!st_Get2DCurve(pzUvc, &pz2D, &iDirection))
+            return UNDECIDED;
         double adPoint[3] = {0, 0, 0};
         adDir[0] = adDir[1] = adDir[2] = 0.0;
         if ((iDirection == 1) != (iTerminal == TERMINAL_START)) {
@@ -79,15 +88,10 @@ int st_CheckUvOutside(const double adTol[3], AX_ELEMENT* pzUvc, const double adU
     static const char* const acName = "st_CheckUvOutside";
     return KXU_GUARD_RC(acName, 99, [&] {
         *piOutside = UNDECIDED;
-        int iStatus = 0;
         NW_CURVE* pz2D = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(pzUvc, &iStatus, &pz2D) != 0)
-            AX_RAISE("ax_GetUvc2DCurveGeometryPtr");
-        if (iStatus == 0 || pz2D == nullptr)
-            return UNDECIDED;
         int iDirection = 1;
-        if (ax_GetUvcDirectionFlag(pzUvc, &iDirection) != 0)
-            AX_RAISE("ax_GetUvcDirectionFlag");
+        if (!st_Get2DCurve(pzUvc, &pz2D, &iDirection))
+            return UNDECIDED;
         const double adPoint[3] = {adUv[0], adUv[1], 0.0};
         double adFoot[3], t = 0.0, d = 0.0;
         int iEnd = 0;

@@ -1,6 +1,8 @@
 #include "vuq_topology/wireframe_faces/ax_DivideFaceByFFIEdgesIncludedInFace.h"
 
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_topology/face_shell_check/st_FindElementById.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_DeleteOneShortEdge.h"
 #include "vuq_topology/seam_pole/ax_CleanTouchingLoop.h"
 #include "vuq_topology/wireframe_faces/ax_AdjustCurveTerminalToVertex.h"
@@ -35,17 +37,6 @@ namespace {
 
 const char* const NAME = "ax_DivideFaceByFFIEdgesIncludedInFace";
 
-// An array a callee allocated with ax_calloc, as a vector; the array is freed.
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
 std::vector<AX_ELEMENT*> st_FFIEdgesOf(AX_ELEMENT* pzFace)
 {
     int n = 0;
@@ -55,18 +46,6 @@ std::vector<AX_ELEMENT*> st_FFIEdgesOf(AX_ELEMENT* pzFace)
         AX_RAISE("ax_GetFaceFFIEdge");
     }
     return st_Take(n, apz);
-}
-
-// The element of an id that may have gone with an edit; null when gone.
-template <class F>
-AX_ELEMENT* st_FindById(int32_t iId, F&& fnFind)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (fnFind(iId, &pz) != 0 || pz == nullptr) {
-        erClear();
-        return nullptr;
-    }
-    return pz;
 }
 
 std::vector<int32_t> st_IdsOf(const std::vector<AX_ELEMENT*>& v)

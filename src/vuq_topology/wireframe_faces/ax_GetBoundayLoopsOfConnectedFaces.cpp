@@ -5,6 +5,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
+#include "vuq_topology/wireframe_faces/st_EdgeLoopArrays.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -19,19 +20,6 @@ namespace {
 void st_Free(void* pv) { ax_free(&pv); }
 
 // Loops as the chaining step hands them out, freed unless detached.
-struct LoopArrays {
-    int n = 0;
-    int* pnSize = nullptr;
-    AX_ELEMENT*** ppEdge = nullptr;
-    ~LoopArrays()
-    {
-        for (int i = 0; ppEdge != nullptr && i < n; ++i)
-            st_Free(ppEdge[i]);
-        st_Free(ppEdge);
-        st_Free(pnSize);
-    }
-};
-
 struct UvcLoopArrays {
     int n = 0;
     int* pnSize = nullptr;
@@ -70,7 +58,7 @@ int ax_GetBoundayLoopsOfConnectedFaces2(int nFace, AX_ELEMENT** apzFace, int* pn
         AX_ELEMENT** apzEdge = nullptr;
         if (ax_GetBoundaryEdgesOfConnectedFaces2(nFace, apzFace, 1, &nEdge, &apzEdge, pbNonManifold) != 0)
             AX_RAISE("ax_GetBoundaryEdgesOfConnectedFaces2");
-        LoopArrays z;
+        StEdgeLoopArrays z;
         const int iRc = ax_ClassifyEdgesIntoEdgeLoops(nEdge, apzEdge, 1, pnLoop, &z.pnSize, &z.ppEdge);
         st_Free(apzEdge);
         if (iRc != 0)
@@ -104,7 +92,7 @@ int ax_GetBoundaryLoopsOfConnectedFacesWithDirection2(int nFace, AX_ELEMENT** ap
         for (int i = 0; i < nFace; ++i)
             zDirection[apzFace[i]] = aiFaceDirection[i];
         int nLoop = 0;
-        LoopArrays zEdge;
+        StEdgeLoopArrays zEdge;
         if (ax_GetBoundayLoopsOfConnectedFaces2(nFace, apzFace, &nLoop, &zEdge.pnSize, &zEdge.ppEdge, pbNonManifold) !=
             0)
             AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");

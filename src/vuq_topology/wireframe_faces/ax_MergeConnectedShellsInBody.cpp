@@ -1,5 +1,6 @@
 #include "vuq_topology/wireframe_faces/ax_MergeConnectedShellsInBody.h"
 
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpKeyedDisjointSet.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -43,17 +44,6 @@ struct Connection {
         }
     }
 };
-
-// An array from ax_calloc as a vector; the array is freed.
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 // Unites the shells of the edge's faces. A face without a readable first
 // face use connects nothing. Raises the failing callee.

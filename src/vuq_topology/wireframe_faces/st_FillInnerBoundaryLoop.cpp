@@ -1,5 +1,6 @@
 // Holes of faces built from labelled edges that lie inside one label's
 // region are filled with complement faces.
+#include "vuq_topology/wireframe_faces/st_EdgeLoopArrays.h"
 #include "vuq_topology/wireframe_faces/st_MakeFacesEnclosedByEdges.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
@@ -110,23 +111,6 @@ bool st_IsLoopIncludedInFace(AX_ELEMENT* pzLoop, AX_ELEMENT* pzFace, KxmAutoNwCu
     return bInside;
 }
 
-struct BoundaryLoops {
-    int n = 0;
-    int* pnSize = nullptr;
-    AX_ELEMENT*** ppEdge = nullptr;
-    ~BoundaryLoops()
-    {
-        for (int i = 0; ppEdge != nullptr && i < n; ++i) {
-            void* pv = ppEdge[i];
-            ax_free(&pv);
-        }
-        void* pv = ppEdge;
-        ax_free(&pv);
-        pv = pnSize;
-        ax_free(&pv);
-    }
-};
-
 AX_ELEMENT* st_NewFace(AX_ELEMENT* pzTSur, AX_ELEMENT* pzCopyFrom, KelAutoTempElement& zHolder)
 {
     int iFaceId = 0;
@@ -177,7 +161,7 @@ int st_CreateComplementSetFaces(const double adTol[3], AX_ELEMENT* pzTSur, AX_EL
         *pnComplementFace = 0;
         *papzComplementFace = nullptr;
         std::vector<AX_ELEMENT*> vFace(apzFace, apzFace + nFace);
-        BoundaryLoops zBnd;
+        StEdgeLoopArrays zBnd;
         if (ax_GetBoundayLoopsOfConnectedFaces(nFace, vFace.data(), &zBnd.n, &zBnd.pnSize, &zBnd.ppEdge) != 0)
             AX_RAISE("ax_GetBoundayLoopsOfConnectedFaces");
         if (zBnd.n <= 1)

@@ -1,5 +1,6 @@
 // Inner loops of a face after its division by loops: thin ones against the
 // outer loop are deleted, ones that share edges are merged into one.
+#include "vuq_topology/wireframe_faces/st_EdgeLoopArrays.h"
 #include "vuq_topology/wireframe_faces/st_MakeFacesEnclosedByEdges.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -87,23 +88,6 @@ private:
     AX_ELEMENT* m_pzFace;
     std::vector<AX_ELEMENT*> m_vLoop;
     bool m_bDone = false;
-};
-
-struct EdgeLoops {
-    int n = 0;
-    int* pnSize = nullptr;
-    AX_ELEMENT*** ppEdge = nullptr;
-    ~EdgeLoops()
-    {
-        for (int i = 0; ppEdge != nullptr && i < n; ++i) {
-            void* pv = ppEdge[i];
-            ax_free(&pv);
-        }
-        void* pv = ppEdge;
-        ax_free(&pv);
-        pv = pnSize;
-        ax_free(&pv);
-    }
 };
 
 } // namespace
@@ -264,7 +248,7 @@ int st_MergeInnerLoopsInFace(AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>* pvFac
             EdgeSet vKeep;
             for (int i : vGroup)
                 vKeep = st_SymmetricDifference(vKeep, vEdgeSet[static_cast<size_t>(i)]);
-            EdgeLoops zChains;
+            StEdgeLoopArrays zChains;
             if (ax_ClassifyEdgesIntoEdgeLoops(static_cast<int>(vKeep.size()), vKeep.empty() ? nullptr : vKeep.data(),
                                               1, &zChains.n, &zChains.pnSize, &zChains.ppEdge) != 0)
                 AX_RAISE("ax_ClassifyEdgesIntoEdgeLoops");

@@ -24,6 +24,7 @@
 #include "vuq_access/model_data/ax_IndexTable.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
@@ -114,6 +115,18 @@ inline std::vector<AX_ELEMENT*> BrepListOf(AX_ELEMENT* pParent, int iListType)
     v.assign(ap, ap + n);
     void* pv = ap;
     ax_free(&pv);
+    return v;
+}
+
+// The faces of a shell's face uses, in list order.
+inline std::vector<AX_ELEMENT*> BrepFacesOfShell(AX_ELEMENT* pShell)
+{
+    std::vector<AX_ELEMENT*> v;
+    for (AX_ELEMENT* pTFace : BrepListOf(pShell, AX_LIST_SHELL_TFACE)) {
+        AX_ELEMENT* pFace = nullptr;
+        EXPECT_EQ(0, ax_GetTFaceFace(pTFace, &pFace));
+        v.push_back(pFace);
+    }
     return v;
 }
 
