@@ -135,9 +135,9 @@ const SetCase kSetCases[] = {
     {"TwoBoxesSharingAFace", Scene::BOXES_SHARING_A_FACE, 2, 10, 0},
     // The faces at x = 1 overlap on y in [0.5, 1]: the common half goes
     // from both, the other halves stay. The side faces then meet their
-    // neighbours at T-junctions, which close up only once the edge
-    // stitching breaks edges; the edges are not judged here.
-    {"TwoBoxesSharingHalfAFace", Scene::BOXES_SHARING_HALF_A_FACE, 2, 12, -1},
+    // neighbours at T-junctions, which the stitching closes by breaking
+    // the longer edges.
+    {"TwoBoxesSharingHalfAFace", Scene::BOXES_SHARING_HALF_A_FACE, 2, 12, 0},
     // Sheets keep one of two coincident faces.
     {"CoincidentSheets", Scene::COINCIDENT_SHEETS, 1, 1, 4},
     // The sheet's face carries the priority: it goes, the box stays whole.
