@@ -76,12 +76,17 @@ TEST_P(RegionCases, NarrowOnlyWhenCleaningLeavesNothing)
     const RegionCase& c = GetParam();
     std::vector<AX_ELEMENT*> vFace = Build(c.eRegion);
     const cleantest::BodyElements zBefore = Elements();
+    const std::vector<AX_ELEMENT*> vAttrBefore = wftest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE);
+    const std::vector<AX_ELEMENT*> vVolumeBefore = wftest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME);
     int fResult = 7;
     EXPECT_EQ(0, ax_CheckClosedRegionInConnectedFacesEntirelyNarrowByBrep(
                      static_cast<int>(vFace.size()), vFace.data(), kTol, kMeshTol, c.fClosedRegion, &fResult));
     EXPECT_EQ(c.fResult, fResult);
-    // The test works on copies: the body keeps its elements.
+    // The test works on copies: the body keeps its elements, and the
+    // temporary volume and the cleaning's groups are gone again.
     EXPECT_EQ(zBefore, Elements());
+    EXPECT_EQ(vAttrBefore, wftest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE));
+    EXPECT_EQ(vVolumeBefore, wftest::BrepListOf(m_pzBody, AX_LIST_BODY_VOLUME));
 }
 
 const RegionCase kRegionCases[] = {

@@ -18,6 +18,8 @@
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_utility/ax_ShowMessageString.h"
 
+#include "testing/ErrorLogScope.h"
+
 #include "mox_assembly/KxmBody.h"
 
 #include <gtest/gtest.h>
@@ -388,22 +390,43 @@ TEST_F(CleanBodyTest, GivenInterferenceKeepsTheCallersBoxes)
     EXPECT_EQ(1, BoxedElementCount());
 }
 
-// Two boxes that share a face: the two coincident faces, which face away
-// from each other, both go and the boxes become one closed shell of the
-// other ten faces.
-TEST_F(CleanBodyTest, BoxesSharingAFaceBecomeOneSolid)
+// Solids that touch or coincide become one closed solid without free
+// edges. Two boxes sharing a face: the two coincident faces, which face
+// away from each other, both go and the other ten faces remain. Boxes
+// sharing half a face: the common half goes from both faces at x = 1, the
+// other halves stay (12 - 2 + 2 faces), and the faces beside the cut meet
+// at T-junctions that the stitching breaks. Two coincident boxes: every
+// face has a duplicate facing the same way; of each pair one face stays,
+// six in all.
+TEST_F(CleanBodyTest, SolidsMeetingBecomeOneClosedSolid)
 {
-    Box({0, 0, 0}, {1, 1, 1});
-    Box({1, 0, 0}, {2, 1, 1});
-    HoldAllFaces();
-    int nRemoved = -1;
-    ASSERT_EQ(0, Clean(Flags(), &nRemoved));
-    EXPECT_EQ(2, nRemoved);
-    EXPECT_EQ(std::vector<int>{10}, FacesPerShell());
-    EXPECT_EQ(10u, FaceCount());
-    EXPECT_TRUE(AllShellsClosed());
-    EXPECT_EQ(0, FreeEdgeCount());
-    EXPECT_EQ(0, BoxedElementCount());
+    const struct {
+        const char* acName;
+        Point3 lo, hi; // the second box; the first is the unit cube at the origin
+        int nRemoved;
+        int nFace;
+    } aCase[] = {
+        {"sharing a face", {1, 0, 0}, {2, 1, 1}, 2, 10},
+        {"sharing half a face", {1, 0.5, 0}, {2, 1.5, 1}, 2, 12},
+        {"coincident", {0, 0, 0}, {1, 1, 1}, 6, 6},
+    };
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewBody();
+        Box({0, 0, 0}, {1, 1, 1});
+        Box(c.lo, c.hi);
+        HoldAllFaces();
+        int nRemoved = -1;
+        QrvErrorLogScope zLog;
+        ASSERT_EQ(0, Clean(Flags(), &nRemoved));
+        EXPECT_EQ(c.nRemoved, nRemoved);
+        EXPECT_EQ(std::vector<int>{c.nFace}, FacesPerShell());
+        EXPECT_EQ(static_cast<size_t>(c.nFace), FaceCount());
+        EXPECT_TRUE(AllShellsClosed());
+        EXPECT_EQ(0, FreeEdgeCount());
+        EXPECT_TRUE(axtest::CheckClosedShell(m_pzBody));
+        EXPECT_EQ(0, BoxedElementCount());
+    }
 }
 
 // A sheet lying on a solid's top face gives way to the solid: the sheet's

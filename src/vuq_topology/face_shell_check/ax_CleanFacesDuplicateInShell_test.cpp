@@ -126,7 +126,9 @@ TEST_F(ShellCleaningTest, OneShellIsCleanedInside)
     EXPECT_TRUE(IsClosed(FilledShells()[0]));
 }
 
-// A box alone keeps its elements and their curves through both forms.
+// A box alone keeps its elements and their curves through both forms. The
+// first run refines the factory's unrefined vertices (keeping their
+// vertex-surface gaps); from then on the archive stays byte for byte.
 TEST_F(ShellCleaningTest, ACleanShellKeepsItsElements)
 {
     Box({0, 0, 0}, {1, 2, 3});
@@ -136,6 +138,9 @@ TEST_F(ShellCleaningTest, ACleanShellKeepsItsElements)
     EXPECT_EQ(0, ax_CleanFacesDuplicateInShell(pShell, kTol, kMeshTol, -1.0, 1, nullptr, &nRemoved));
     EXPECT_EQ(0, nRemoved);
     EXPECT_EQ(zBefore, Elements());
+    const axtest::BrepArchiveBytes vPrepared = Archive();
+    EXPECT_EQ(0, ax_CleanFacesDuplicateInShell(pShell, kTol, kMeshTol, -1.0, 1, nullptr, &nRemoved));
+    EXPECT_EQ(vPrepared, Archive());
     std::vector<AX_ELEMENT*> vFace = FacesOf(pShell);
     EXPECT_EQ(0, ax_CleanFacesDuplicateInFaces(6, vFace.data(), kTol, kMeshTol, -1.0, 0, 1, nullptr));
     EXPECT_EQ(zBefore, Elements());

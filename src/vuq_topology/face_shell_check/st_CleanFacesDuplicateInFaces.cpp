@@ -47,20 +47,6 @@ int32_t st_IdOf(AX_ELEMENT* pz)
     return iId;
 }
 
-// The cleaner registers the same collectors for its own edits and clears
-// them by function when it is done; entries of a holder are removed by
-// function, so the ones of this file go through functions of their own and
-// keep collecting across the cleaner's run.
-int st_CollectModifiedEdge(AX_ELEMENT* pzEdge, void* psetModifiedEdgeId)
-{
-    return Cleaner::EdgeModifyCBWithVertexlessEdge(pzEdge, psetModifiedEdgeId);
-}
-
-int st_CollectEdgesOfModifiedVertex(AX_ELEMENT* pzVertex, void* psetModifiedEdgeId)
-{
-    return Cleaner::VertexModifyCB(pzVertex, psetModifiedEdgeId);
-}
-
 // The partly duplicate pairs, two faces each, in the order found.
 std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> st_FindPairs(int nFace0, AX_ELEMENT** apzFace0, int nFace1,
                                                               AX_ELEMENT** apzFace1, int fMode, double dTol,
@@ -171,8 +157,8 @@ int st_CleanFacesDuplicateInFaces(int nFace0, AX_ELEMENT** apzFace0, int nFace1,
             std::set<int32_t> setModifiedEdgeId;
             vuq::KacElementModifyCallBack zCallBack;
             if (!bExtract) {
-                zCallBack.Set(AX_MODIFY_KIND_EDGE, st_CollectModifiedEdge, &setModifiedEdgeId);
-                zCallBack.Set(AX_MODIFY_KIND_VERTEX, st_CollectEdgesOfModifiedVertex, &setModifiedEdgeId);
+                zCallBack.Set(AX_MODIFY_KIND_EDGE, Cleaner::EdgeModifyCBWithVertexlessEdge, &setModifiedEdgeId);
+                zCallBack.Set(AX_MODIFY_KIND_VERTEX, Cleaner::VertexModifyCB, &setModifiedEdgeId);
             }
             std::vector<AX_ELEMENT*> vFace;
             for (int32_t iId : vId)

@@ -6,6 +6,8 @@
 
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/CleanFacesDuplicateTestSupport.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
+#include "vuq_topology/face_shell_check/ax_CheckFacesDuplicatePartlyInFaceArray.h"
 
 #include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
@@ -62,6 +64,44 @@ TEST_F(FaceSetCleaningTest, BoxFixtureIsAClosedShell)
     EXPECT_EQ(6, Count(AX_LIST_BODY_FACE));
     EXPECT_EQ(12, Count(AX_LIST_BODY_EDGE));
     EXPECT_EQ(8, Count(AX_LIST_BODY_VERTEX));
+}
+
+// A face whose first corners are collinear, reaching past its first
+// edge's length along u: its plane still covers it, so it meshes whole,
+// and the two half-squares lying on it pair with it, with and without
+// the confirmation by boundary edges.
+TEST_F(FaceSetCleaningTest, HalvesOnASixCornerFacePairWithIt)
+{
+    wftest::QuadBuilder q(m_pzBody);
+    AX_ELEMENT* pShell = q.Shell();
+    std::vector<AX_ELEMENT*> v = {
+        q.Face(pShell, {{0, 0, 0}, {0.5, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0.5, 1, 0}, {0, 1, 0}}),
+        q.Face(pShell, {{0, 0, 0}, {0.5, 0, 0}, {0.5, 1, 0}, {0, 1, 0}}),
+        q.Face(pShell, {{0.5, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0.5, 1, 0}}),
+    };
+    Hold(v);
+    double dArea = 0.0;
+    ASSERT_EQ(0, ax_CalculateFaceArea(kMeshTol, v[0], &dArea));
+    EXPECT_NEAR(1.0, dArea, 1e-9);
+    for (int bBoundary : {0, 1}) {
+        SCOPED_TRACE(bBoundary);
+        int nPair = -1;
+        AX_ELEMENT** apzPair = nullptr;
+        double* adArea = nullptr;
+        ASSERT_EQ(0, ax_CheckFacesDuplicatePartlyInFaceArray(3, v.data(), kTol, -1.0, 1, kMeshTol, bBoundary, 1, 0,
+                                                             &nPair, &apzPair, &adArea));
+        ASSERT_EQ(2, nPair);
+        EXPECT_EQ(v[0], apzPair[0]);
+        EXPECT_EQ(v[1], apzPair[1]);
+        EXPECT_EQ(v[0], apzPair[2]);
+        EXPECT_EQ(v[2], apzPair[3]);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_NEAR(0.5, adArea[i], 1e-9);
+        void* pv = apzPair;
+        ax_free(&pv);
+        pv = adArea;
+        ax_free(&pv);
+    }
 }
 
 enum class Scene { BOXES_SHARING_A_FACE, BOXES_SHARING_HALF_A_FACE, COINCIDENT_SHEETS, SHEET_ON_SOLID };
@@ -125,9 +165,9 @@ const SetCase kSetCases[] = {
     {"TwoBoxesSharingAFace", Scene::BOXES_SHARING_A_FACE, 2, 10, 0},
     // The faces at x = 1 overlap on y in [0.5, 1]: the common half goes
     // from both, the other halves stay. The side faces then meet their
-    // neighbours at T-junctions, which close up only once the edge
-    // stitching breaks edges; the edges are not judged here.
-    {"TwoBoxesSharingHalfAFace", Scene::BOXES_SHARING_HALF_A_FACE, 2, 12, -1},
+    // neighbours at T-junctions, which the stitching closes by breaking
+    // the longer edges.
+    {"TwoBoxesSharingHalfAFace", Scene::BOXES_SHARING_HALF_A_FACE, 2, 12, 0},
     // Sheets keep one of two coincident faces.
     {"CoincidentSheets", Scene::COINCIDENT_SHEETS, 1, 1, 4},
     // The sheet's face carries the priority: it goes, the box stays whole.

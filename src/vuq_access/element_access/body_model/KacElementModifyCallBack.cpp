@@ -61,10 +61,18 @@ void KacElementModifyCallBack::Clear()
             AX_ELEMENT_MODIFY_CALLBACK_ENTRY& zSlot = m_azSlot[iKind];
             if (zSlot.pfCallback == nullptr)
                 continue;
-            const AX_ELEMENT_MODIFY_CALLBACK pfCallback = zSlot.pfCallback;
-            // Equality is by function: entries of other holders that share it go too.
-            st_ListOfKind(iKind).remove_if(
-                [pfCallback](const AX_ELEMENT_MODIFY_CALLBACK_ENTRY& zEntry) { return zEntry.pfCallback == pfCallback; });
+            // Only this holder's own entry goes: holders nest (a cleaning
+            // watches edges while the steps it calls watch them with the
+            // same function), and the outer one must keep collecting. Of
+            // equal entries the latest is the innermost holder's.
+            std::list<AX_ELEMENT_MODIFY_CALLBACK_ENTRY>& zList = st_ListOfKind(iKind);
+            for (auto it = zList.end(); it != zList.begin();) {
+                --it;
+                if (it->pfCallback == zSlot.pfCallback && it->pUserData == zSlot.pUserData) {
+                    zList.erase(it);
+                    break;
+                }
+            }
             zSlot = AX_ELEMENT_MODIFY_CALLBACK_ENTRY{nullptr, nullptr};
         }
     });

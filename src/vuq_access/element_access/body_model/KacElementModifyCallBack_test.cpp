@@ -214,13 +214,24 @@ TEST_F(ElementModifyCallBackTest, HoldersShareTheListInOrderAndAreRemovedByFunct
     const std::vector<std::pair<AX_ELEMENT*, int>> vFirstOnly = {{pzHandle, 2}};
     EXPECT_EQ(vFirstOnly, zSeen.vCall);
 
-    // One function in two holders: clearing either removes both entries.
+    // One function in two nested holders, with other data or the same:
+    // the inner one removes only its own entry, and the outer one goes on
+    // receiving calls.
     Recorder zOther;
-    {
-        KacElementModifyCallBack zSame;
-        zSame.Set(AX_MODIFY_KIND_FACE, RecordB, &zOther);
-        EXPECT_EQ(2u, m_pzModel->pzModifyCallbackLists->azList[AX_MODIFY_KIND_FACE].size());
+    for (Recorder* pzInnerData : {&zOther, &zSeen}) {
+        {
+            KacElementModifyCallBack zSame;
+            zSame.Set(AX_MODIFY_KIND_FACE, RecordB, pzInnerData);
+            EXPECT_EQ(2u, m_pzModel->pzModifyCallbackLists->azList[AX_MODIFY_KIND_FACE].size());
+        }
+        ASSERT_EQ(1u, m_pzModel->pzModifyCallbackLists->azList[AX_MODIFY_KIND_FACE].size());
+        zSeen.vCall.clear();
+        zOther.vCall.clear();
+        EXPECT_EQ(0, ax_ExecElementModifyCallBack(pzHandle, AX_MODIFY_KIND_FACE));
+        EXPECT_EQ(vFirstOnly, zSeen.vCall);
+        EXPECT_TRUE(zOther.vCall.empty());
     }
+    zFirst.Clear();
     EXPECT_TRUE(m_pzModel->pzModifyCallbackLists->azList[AX_MODIFY_KIND_FACE].empty());
     // Clearing the first holder again is harmless.
     zFirst.Clear();

@@ -282,15 +282,27 @@ public:
     // must follow each other. The surface is the plane through the first
     // three loop vertices, parametrised from the first vertex along the
     // first edge (u) and back along the last edge (v), so that a rectangle's
-    // uv-curves lie on the sides of [0, 1] x [0, 1]. The t-face goes into
-    // the shell (none for a null shell) with direction 1.
+    // uv-curves lie on the sides of [0, 1] x [0, 1]; a loop that reaches
+    // past that square gets the directions stretched and the origin moved
+    // until the square covers it. The t-face goes into the shell (none for
+    // a null shell) with direction 1.
     AX_ELEMENT* AddPlanarFace(AX_ELEMENT* pShell, const std::vector<BrepEdgeUse>& vUses)
     {
         std::vector<BrepPoint3> vCorner;
         for (const BrepEdgeUse& use : vUses)
             vCorner.push_back(PointOf(use.iSense > 0 ? StartOf(use.pEdge) : EndOf(use.pEdge)));
-        const BrepPoint3 o = vCorner.front();
-        const BrepPoint3 du = Minus(vCorner[1], o), dv = Minus(vCorner.back(), o);
+        BrepPoint3 o = vCorner.front();
+        BrepPoint3 du = Minus(vCorner[1], o), dv = Minus(vCorner.back(), o);
+        double u0 = 0.0, u1 = 1.0, v0 = 0.0, v1 = 1.0;
+        for (const BrepPoint3& p : vCorner) {
+            const std::array<double, 2> uv = UvOf(o, du, dv, p);
+            u0 = std::min(u0, uv[0]), u1 = std::max(u1, uv[0]);
+            v0 = std::min(v0, uv[1]), v1 = std::max(v1, uv[1]);
+        }
+        for (int k = 0; k < 3; ++k)
+            o[k] += u0 * du[k] + v0 * dv[k];
+        for (int k = 0; k < 3; ++k)
+            du[k] *= u1 - u0, dv[k] *= v1 - v0;
 
         // Trimmed surface on the plane.
         AX_ELEMENT* pTSur = AddPlaneTSur(o, du, dv);
