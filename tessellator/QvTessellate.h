@@ -12,7 +12,9 @@
 // within the distance tolerance and its normal turns by no more than the
 // angle tolerance, and kept clear of the boundary; a degenerate edge (a
 // pole) gets a point, at the pole, on every grid line its run crosses. The
-// triangulation in the parameter plane takes the loops as constraints;
+// triangulation in the parameter plane takes the loops as constraints; a
+// loop that runs along an edge and back (a bridge to a hole, a spike) makes
+// it a seam, the triangles on each side using the points of that side;
 // triangles that still stray from the surface at their centres or the
 // middles of their inner edges, or whose corners off the boundary turn too
 // far apart, are split by further points, round after round. A face that

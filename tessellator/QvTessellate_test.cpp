@@ -9,6 +9,7 @@
 
 #include "tessellator/st_FaceDomain.h"
 
+#include "vuq_geometry/check/SurfaceTestSupport.h"
 #include "vuq_uv/UvFaceTestSupport.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 #include "vuq_utility/ax_Memory.h"
@@ -364,6 +365,158 @@ TEST_F(TessellateFaceTest, AWholeSphereClosesWatertightAtItsPolesAndSeam)
     const double dBall = 4.0 / 3.0 * PI * r * r * r;
     EXPECT_LE(std::fabs(dVolume), dBall);
     EXPECT_GE(std::fabs(dVolume), dBall * (1 - 6 * dChord / r));
+}
+
+
+// Faces on z = h (x / 5 - 1)^2 over the square [0, 10]^2 (the plane for
+// h = 0), whose one loop runs out along an edge and back along the same
+// edge: a bridge to a hole or a spike into the face.
+class TessellateSlitFaceTest : public TessellateFaceTest {
+protected:
+    static double Height(double h, double x) { return h * (x / 5 - 1) * (x / 5 - 1); }
+
+    // The edge from a to b on the surface: a line along y (or any line on
+    // the plane), else the arc of the parabola along x.
+    static NW_CURVE* EdgeOn(double h, const P3& a, const P3& b)
+    {
+        if (h == 0.0 || a[0] == b[0])
+            return uvtest::Line(a, b);
+        const double dSlope = 2 * h * (a[0] / 5 - 1) / 5;
+        const double m = 0.5 * (b[0] - a[0]);
+        const double ad[12] = {a[0], a[1], a[2], 1, a[0] + m, a[1], a[2] + m * dSlope, 1, b[0], b[1], b[2], 1};
+        const double adKnot[6] = {0, 0, 0, 1, 1, 1};
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(3, 3, ad, adKnot, 3, 0, &pz));
+        return pz;
+    }
+
+    // The surface's area over [x0, x1] x [y0, y1].
+    static double AreaOver(double h, double x0, double x1, double y0, double y1)
+    {
+        if (h == 0.0)
+            return (x1 - x0) * (y1 - y0);
+        const auto f = [h](double x) {
+            const double w = 2 * h * (x / 5 - 1) / 5;
+            return 25 / (2 * h) * 0.5 * (w * std::sqrt(1 + w * w) + std::asinh(w));
+        };
+        return (f(x1) - f(x0)) * (y1 - y0);
+    }
+
+    // The face over the square's corners and the points of vXy (their
+    // vertices from 4 on), with the edges 0 .. 3 of the square's sides
+    // (the bottom from corner 0 to vertex 4, then on to corner 1) and the
+    // further edges from 5 on between the vertices of viEdge.
+    AX_ELEMENT* NewSlitFace(double h, const std::vector<std::array<double, 2>>& vXy,
+                            const std::vector<std::array<int, 2>>& viEdge, const std::vector<uvtest::EdgeUse>& vLoop)
+    {
+        std::vector<P3> v;
+        for (const auto& xy : std::vector<std::array<double, 2>>{{0, 0}, {10, 0}, {10, 10}, {0, 10}})
+            v.push_back({xy[0], xy[1], Height(h, xy[0])});
+        for (const auto& xy : vXy)
+            v.push_back({xy[0], xy[1], Height(h, xy[0])});
+        std::vector<uvtest::EdgeDef> vEdge;
+        for (const auto& e : std::vector<std::array<int, 2>>{{0, 4}, {4, 1}, {1, 2}, {2, 3}, {3, 0}})
+            vEdge.push_back({e[0], e[1], EdgeOn(h, v[e[0]], v[e[1]])});
+        for (const auto& e : viEdge)
+            vEdge.push_back({e[0], e[1], EdgeOn(h, v[e[0]], v[e[1]])});
+        const double ad[24] = {0,  0, Height(h, 0), 1, 0,  10, Height(h, 0), 1, 5,  0, -h, 1,
+                               5, 10, -h,           1, 10, 0,  Height(h, 0), 1, 10, 10, Height(h, 0), 1};
+        const double adKnotU[6] = {0, 0, 0, 1, 1, 1}, adKnotV[4] = {0, 0, 1, 1};
+        NF_SURFACE* pzSurface = nullptr;
+        EXPECT_EQ(0, nfStNURB(3, 2, 3, 2, ad, adKnotU, adKnotV, &pzSurface));
+        if (pzSurface != nullptr)
+            geotest::SetFlags(pzSurface, 0);
+        NewFace(pzSurface, v, vEdge, {vLoop});
+        return WithUv(m_pFace);
+    }
+
+    // The lengths of the mesh's boundary edges (of one triangle each) on
+    // the segment a b in the plane z's xy, running from a to b and from b
+    // to a: a seam has its triangles on both sides.
+    static std::array<double, 2> SeamLengths(const Mesh& z, const P3& a, const P3& b)
+    {
+        std::map<std::array<int, 2>, int> mUses;
+        for (const auto& t : z.vTri)
+            for (int e = 0; e < 3; ++e)
+                ++mUses[{std::min(t[e], t[(e + 1) % 3]), std::max(t[e], t[(e + 1) % 3])}];
+        const auto on = [&](const P3& p) {
+            const double dx = b[0] - a[0], dy = b[1] - a[1];
+            const double s = ((p[0] - a[0]) * dx + (p[1] - a[1]) * dy) / (dx * dx + dy * dy);
+            return s > -1e-9 && s < 1 + 1e-9 && std::fabs((p[0] - a[0]) * dy - (p[1] - a[1]) * dx) < 1e-9;
+        };
+        std::array<double, 2> ad = {0, 0};
+        for (const auto& t : z.vTri)
+            for (int e = 0; e < 3; ++e) {
+                const int i = t[e], k = t[(e + 1) % 3];
+                if (mUses[{std::min(i, k), std::max(i, k)}] != 1 || !on(z.vP[i]) || !on(z.vP[k]))
+                    continue;
+                const double d = (z.vP[k][0] - z.vP[i][0]) * (b[0] - a[0]) + (z.vP[k][1] - z.vP[i][1]) * (b[1] - a[1]);
+                ad[d > 0 ? 0 : 1] += Len(Sub(z.vP[k], z.vP[i]));
+            }
+        return ad;
+    }
+};
+
+// The area the surface over the square loses to a mesh of these tolerances
+// (bent one way, a share of about t^2 / 6 for a turn of t).
+constexpr double kSlitChord = 0.01, kSlitAngle = 10.0;
+const double kSlitLoss = (kSlitAngle * PI / 180) * (kSlitAngle * PI / 180) / 6;
+
+TEST_F(TessellateSlitFaceTest, ABridgeToAHoleLeavesTheHoleEmpty)
+{
+    // Vertices 4 (5, 0) on the bottom, 5 (5, 3) on the hole's bottom side,
+    // the hole's corners 6 .. 9; edge 5 the bridge, 6 .. 10 the hole's
+    // sides counter-clockwise from vertex 5.
+    for (const double h : {0.0, 2.0}) {
+        SCOPED_TRACE("height " + std::to_string(h));
+        AX_ELEMENT* pFace =
+            NewSlitFace(h, {{5, 0}, {5, 3}, {3, 3}, {7, 3}, {7, 7}, {3, 7}},
+                        {{4, 5}, {5, 7}, {7, 8}, {8, 9}, {9, 6}, {6, 5}},
+                        {{0, 1}, {5, 1}, {10, -1}, {9, -1}, {8, -1}, {7, -1}, {6, -1}, {5, -1}, {1, 1}, {2, 1},
+                         {3, 1}, {4, 1}});
+        const Mesh z = Tessellate(pFace, kSlitChord, kSlitAngle);
+        ASSERT_EQ(0, z.iError);
+        const double dArea = AreaOver(h, 0, 10, 0, 10) - AreaOver(h, 3, 7, 3, 7);
+        EXPECT_LE(z.Area(), dArea * (1 + 1e-9));
+        EXPECT_GE(z.Area(), dArea * (1 - kSlitLoss));
+        for (const auto& t : z.vTri) {
+            const double x = (z.vP[t[0]][0] + z.vP[t[1]][0] + z.vP[t[2]][0]) / 3;
+            const double y = (z.vP[t[0]][1] + z.vP[t[1]][1] + z.vP[t[2]][1]) / 3;
+            EXPECT_FALSE(x > 3 && x < 7 && y > 3 && y < 7) << "a triangle at (" << x << ", " << y << ")";
+        }
+        const std::array<double, 2> ad = SeamLengths(z, {5, 0, 0}, {5, 3, 0});
+        EXPECT_NEAR(3.0, ad[0], 1e-9);
+        EXPECT_NEAR(3.0, ad[1], 1e-9);
+    }
+}
+
+TEST_F(TessellateSlitFaceTest, ASpikeIsASeamWithTrianglesOnBothSides)
+{
+    const struct {
+        const char* acName;
+        double h;
+        std::array<double, 2> tip;
+    } azCase[] = {
+        {"plane", 0.0, {5, 4}},
+        {"curved", 2.0, {5, 4}},
+        {"slanted on the plane", 0.0, {8, 6}},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        // Vertex 4 (5, 0) on the bottom, 5 the tip; edge 5 the spike.
+        AX_ELEMENT* pFace =
+            NewSlitFace(c.h, {{5, 0}, c.tip}, {{4, 5}}, {{0, 1}, {5, 1}, {5, -1}, {1, 1}, {2, 1}, {3, 1}, {4, 1}});
+        const Mesh z = Tessellate(pFace, kSlitChord, kSlitAngle);
+        ASSERT_EQ(0, z.iError);
+        const double dArea = AreaOver(c.h, 0, 10, 0, 10);
+        EXPECT_LE(z.Area(), dArea * (1 + 1e-9));
+        EXPECT_GE(z.Area(), dArea * (1 - kSlitLoss));
+        const P3 a = {5, 0, 0}, b = {c.tip[0], c.tip[1], 0};
+        const std::array<double, 2> ad = SeamLengths(z, a, b);
+        const double dLength = std::hypot(b[0] - a[0], b[1] - a[1]);
+        EXPECT_NEAR(dLength, ad[0], 1e-9);
+        EXPECT_NEAR(dLength, ad[1], 1e-9);
+    }
 }
 
 } // namespace

@@ -49,6 +49,9 @@ constexpr double ST_SLACK = 1e-6;
 constexpr double ST_MIN_STEP = 1e-9;
 // Cells of the boundary's look-up grid per side, at most.
 constexpr int ST_MAX_CELLS = 1024;
+// Boundary points within this share of a grid cell of each other, and
+// within the point tolerance in space, are one point of the triangulation.
+constexpr double ST_SAME_POINT = 1e-3;
 
 using Seg = std::array<int, 2>;
 
@@ -525,6 +528,98 @@ private:
     double m_u0 = 0.0, m_v0 = 0.0, m_du = 1.0, m_dv = 1.0, m_nu = 1.0, m_nv = 1.0;
 };
 
+// For every boundary point the first of the points it is one with: the
+// uses of a point by a loop that runs along an edge and back (a bridge to a
+// hole, a spike) or through a vertex twice. Points of a pole's run stay
+// apart: they share their position but not their (u, v).
+std::vector<int> st_SamePoints(const st_Domain& zD, size_t nBoundary, const std::vector<uint8_t>& vbPole,
+                               double dPoint)
+{
+    std::vector<int> viRoot(nBoundary);
+    std::vector<Uv> vScaled;
+    for (size_t i = 0; i < nBoundary; ++i) {
+        viRoot[i] = static_cast<int>(i);
+        vScaled.push_back(zD.Scaled(zD.m_vNode[i].uv));
+    }
+    auto root = [&](int i) {
+        while (viRoot[i] != i)
+            i = viRoot[i] = viRoot[viRoot[i]];
+        return i;
+    };
+    std::vector<int> viOrder;
+    for (size_t i = 0; i < nBoundary; ++i)
+        if (vbPole[i] == 0)
+            viOrder.push_back(static_cast<int>(i));
+    std::sort(viOrder.begin(), viOrder.end(), [&](int a, int b) {
+        return vScaled[a][0] != vScaled[b][0] ? vScaled[a][0] < vScaled[b][0] : a < b;
+    });
+    for (size_t x = 0; x < viOrder.size(); ++x)
+        for (size_t y = x + 1; y < viOrder.size(); ++y) {
+            const int a = viOrder[x], b = viOrder[y];
+            if (vScaled[b][0] - vScaled[a][0] > ST_SAME_POINT)
+                break;
+            if (std::hypot(vScaled[b][0] - vScaled[a][0], vScaled[b][1] - vScaled[a][1]) > ST_SAME_POINT ||
+                st_Dist(zD.m_vNode[a].p, zD.m_vNode[b].p) > dPoint)
+                continue;
+            const int ra = root(a), rb = root(b);
+            viRoot[std::max(ra, rb)] = std::min(ra, rb);
+        }
+    for (size_t i = 0; i < nBoundary; ++i)
+        viRoot[i] = root(static_cast<int>(i));
+    return viRoot;
+}
+
+// The triangles' corners at points used more than once by the loops, each
+// moved to its own use: a use takes the triangles between its loop's way
+// on and its way in, turning counter-clockwise about the point from the
+// way on where the loop has the face on its left (clockwise otherwise). A
+// bridge or a spike thus stays a seam whose two sides hold the points of
+// their own side. viSame maps each boundary point to the one the triangles
+// use; vzLoop holds each loop's range of boundary points and whether it has
+// the face on its left.
+void st_SplitUses(const std::vector<int>& viSame, const std::vector<std::array<int, 3>>& vzLoop,
+                  const std::unordered_set<uint64_t>& sSeg, std::vector<int>* pviTri)
+{
+    std::vector<int>& viTri = *pviTri;
+    const std::vector<int> viCanon = viTri;
+    std::unordered_map<uint64_t, int> mDirected;
+    for (size_t t = 0; t < viTri.size() / 3; ++t)
+        for (int e = 0; e < 3; ++e) {
+            const auto a = static_cast<uint64_t>(static_cast<uint32_t>(viCanon[3 * t + e]));
+            const auto b = static_cast<uint64_t>(static_cast<uint32_t>(viCanon[3 * t + (e + 1) % 3]));
+            mDirected[a << 32 | b] = static_cast<int>(t);
+        }
+    std::vector<int> viUses(viSame.size(), 0);
+    for (const int i : viSame)
+        ++viUses[i];
+    for (const std::array<int, 3>& zLoop : vzLoop) {
+        const int iFirst = zLoop[0], iEnd = zLoop[1];
+        for (int k = iFirst; k < iEnd; ++k) {
+            const int v = viSame[k];
+            if (viUses[v] < 2)
+                continue;
+            int iOn = viSame[k + 1 < iEnd ? k + 1 : iFirst], iIn = viSame[k > iFirst ? k - 1 : iEnd - 1];
+            if (zLoop[2] == 0)
+                std::swap(iOn, iIn);
+            int w = iOn;
+            for (size_t nStep = 0; nStep < viTri.size() / 3; ++nStep) {
+                const auto it = mDirected.find(static_cast<uint64_t>(static_cast<uint32_t>(v)) << 32 |
+                                               static_cast<uint32_t>(w));
+                if (it == mDirected.end())
+                    break;
+                const int t = it->second;
+                int c = 0;
+                while (viCanon[3 * t + c] != v)
+                    ++c;
+                viTri[3 * t + c] = k;
+                w = viCanon[3 * t + (c + 2) % 3];
+                if (w == iIn || sSeg.count(st_EdgeKey(v, w)) != 0)
+                    break;
+            }
+        }
+    }
+}
+
 // The triangles inside the loops. The segments part the triangles into
 // regions that lie wholly inside or wholly outside; the largest triangle of
 // a region decides for it.
@@ -682,11 +777,14 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
     st_Domain zD(zSurface, zGrid);
     // The loops; a pole's run gets a point on every grid line it crosses,
     // all at the pole, so that the rows next to it fan out from there.
+    std::vector<uint8_t> vbPole;
+    std::vector<std::array<int, 3>> vzLoop;
     for (const BoundaryLoop& vPoint : vLoop) {
         const int iFirst = static_cast<int>(zD.m_vNode.size());
         for (size_t k = 0; k < vPoint.size(); ++k) {
             const BoundaryPoint& z = vPoint[k];
             zD.m_vNode.push_back({z.uv, z.p, {}, true});
+            vbPole.push_back(z.bPoleRun ? 1 : 0);
             if (!z.bPoleRun)
                 continue;
             const Uv& a = z.uv;
@@ -701,27 +799,43 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             for (const double t : vt)
                 if (t > tLast + ST_MIN_STEP && t < 1.0 - ST_MIN_STEP) {
                     zD.m_vNode.push_back({{a[0] + t * (b[0] - a[0]), a[1] + t * (b[1] - a[1])}, z.p, {}, true});
+                    vbPole.push_back(1);
                     tLast = t;
                 }
         }
         const int iEnd = static_cast<int>(zD.m_vNode.size());
+        double dArea = 0.0;
         for (int i = iFirst; i < iEnd; ++i) {
-            const Seg s = {i, i + 1 < iEnd ? i + 1 : iFirst};
+            const Uv& p = zD.m_vNode[i].uv;
+            const Uv& q = zD.m_vNode[i + 1 < iEnd ? i + 1 : iFirst].uv;
+            dArea += p[0] * q[1] - q[0] * p[1];
+        }
+        // The outer loop runs about the face, the holes the other way.
+        const bool bLeft = vzLoop.empty() ? dArea > 0.0 : dArea < 0.0;
+        vzLoop.push_back({iFirst, iEnd, bLeft ? 1 : 0});
+    }
+    const size_t nBoundary = zD.m_vNode.size();
+    // The triangulation sees each point once, however often the loops use
+    // it; the segments of a bridge or a spike, there and back, bound the
+    // regions on both of its sides and cancel out in the parity of a ray
+    // that crosses them.
+    const std::vector<int> viSame = st_SamePoints(zD, nBoundary, vbPole, zTol.pnttol);
+    for (const std::array<int, 3>& zLoop : vzLoop)
+        for (int i = zLoop[0]; i < zLoop[1]; ++i) {
+            const Seg s = {viSame[i], viSame[i + 1 < zLoop[1] ? i + 1 : zLoop[0]]};
             zD.m_vSeg.push_back(s);
             zD.m_sSeg.insert(st_EdgeKey(s[0], s[1]));
         }
-    }
     for (st_Node& z : zD.m_vNode) {
         Xyz p{};
         if (!zSurface.Eval(z.uv, &p, &z.n))
             return QV_FACE_NO_SURFACE;
         z.dGap = st_Dist(p, z.p);
     }
-    const size_t nBoundary = zD.m_vNode.size();
     std::vector<Uv> vBoundaryUv, vBoundaryScaled;
-    for (const st_Node& z : zD.m_vNode) {
-        vBoundaryUv.push_back(z.uv);
-        vBoundaryScaled.push_back(zD.Scaled(z.uv));
+    for (size_t i = 0; i < nBoundary; ++i) {
+        vBoundaryUv.push_back(zD.m_vNode[viSame[i]].uv);
+        vBoundaryScaled.push_back(zD.Scaled(vBoundaryUv.back()));
     }
     const st_SegmentIndex zIndex(vBoundaryScaled, zD.m_vSeg);
 
@@ -751,9 +865,9 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
     for (int iRound = 0;; ++iRound) {
         if (zD.m_vNode.size() > static_cast<size_t>(MAX_FACE_POINTS))
             return QV_FACE_TOO_MANY_POINTS;
-        std::vector<Uv> vScaled;
-        for (const st_Node& z : zD.m_vNode)
-            vScaled.push_back(zD.Scaled(z.uv));
+        std::vector<Uv> vScaled = vBoundaryScaled;
+        for (size_t i = nBoundary; i < zD.m_vNode.size(); ++i)
+            vScaled.push_back(zD.Scaled(zD.m_vNode[i].uv));
         std::vector<int> viAll;
         if (!st_Triangulate(vScaled, zD.m_vSeg, &viAll))
             return QV_FACE_NOT_TRIANGULATED;
@@ -772,6 +886,8 @@ int32_t MeshDomain(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::v
             zD.m_vNode.push_back(z);
         }
     }
+
+    st_SplitUses(viSame, vzLoop, zD.m_sSeg, &viTri);
 
     // Inner points that no triangle uses are left out; boundary points stay,
     // as the neighbouring faces have them.

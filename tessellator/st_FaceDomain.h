@@ -26,7 +26,9 @@ struct BoundaryPoint {
     bool bPoleRun = false;
 };
 // The outer loop first, then the holes; each closed from its last point to
-// its first, without repeated points.
+// its first, without repeated points in a row. A loop may run along an edge
+// and back (a bridge to a hole, a spike): the mesh keeps the points of both
+// uses, each for the triangles on its own side.
 using BoundaryLoop = std::vector<BoundaryPoint>;
 
 // Points a face takes at most (the grid's nodes count, inside or not); past

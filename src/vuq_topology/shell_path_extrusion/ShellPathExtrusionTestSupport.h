@@ -95,21 +95,6 @@ protected:
         return v;
     }
 
-    // The area the loops of a face of NewSquare enclose, from their signed
-    // UV areas (twice the area each) on the fixture's plane, whose u and v
-    // run 20 mm per unit.
-    static double LoopArea(AX_ELEMENT* pzFace)
-    {
-        EXPECT_EQ(0, ax_stfcpu(pzFace));
-        double dSum = 0.0;
-        for (AX_ELEMENT* pzLoop : axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP)) {
-            double d = 0.0;
-            EXPECT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, pzLoop, &d));
-            dSum += 0.5 * d * 400.0;
-        }
-        return dSum;
-    }
-
     static std::vector<int> FaceIdsUsing(AX_ELEMENT* pzEdge)
     {
         std::vector<int> v;

@@ -28,8 +28,7 @@ TEST_F(DivideFaceByEdgesTest, PiecesCoverTheFaceAndShareTheDividingEdges)
         std::vector<int> viEdge;
         bool bReplaced;
         std::vector<double> vdArea;  // of the pieces, in result order
-        // A piece runs out along an edge and back; the mesh of such a face
-        // ignores the slit, so its area is taken from its loops.
+        // A piece runs out along an edge and back: its loop touches itself.
         bool bSlit;
     } azCase[] = {
         {"NoDividingEdge", {}, false, {100}, false},
@@ -57,7 +56,7 @@ TEST_F(DivideFaceByEdgesTest, PiecesCoverTheFaceAndShareTheDividingEdges)
         ASSERT_EQ(c.vdArea.size(), vFace.size());
         double dSum = 0.0;
         for (size_t i = 0; i < vFace.size(); ++i) {
-            const double dArea = c.bSlit ? LoopArea(vFace[i]) : Area(vFace[i]);
+            const double dArea = Area(vFace[i]);
             EXPECT_NEAR(c.vdArea[i], dArea, 1e-6) << i;
             dSum += dArea;
             ExpectCleanFace(vFace[i], !c.bSlit);

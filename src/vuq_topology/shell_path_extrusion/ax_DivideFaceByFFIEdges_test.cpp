@@ -130,7 +130,7 @@ TEST_F(FFIEdgeDivisionTest, AHairpinIsBrokenAtItsTip)
     const auto vvLoop = LoopsOf(m_vFace[0]);
     ASSERT_EQ(1u, vvLoop.size());
     EXPECT_EQ(6u, vvLoop[0].size());
-    EXPECT_NEAR(100.0, LoopArea(m_vFace[0]), 1e-6);
+    EXPECT_NEAR(100.0, Area(m_vFace[0]), 1e-6);
 }
 
 TEST_F(FFIEdgeDivisionTest, AFaceWithoutIntersectionEdgesStays)

@@ -121,7 +121,7 @@ TEST_F(SpikeDivisionTest, SpikeProlongedToTheOppositeSide)
         }
         std::vector<P3> vExtra(v.begin() + 4, v.end());
         NewFace(vExtra, std::move(vEdge), {vLoop});
-        const double dFace = LoopArea(m_vFace[0]);
+        const double dFace = Area(m_vFace[0]);
         const Outcome z = Divide();
         ASSERT_EQ(0, z.iRc);
         EXPECT_EQ(1, z.bDivided);
