@@ -38,7 +38,9 @@ public:
     {
         m_vFace.push_back(vuq::KacElementCast::VuqQox2ToKxmBrep<mox::KxmBrepFace>(pFace));
     }
-    ~FaceMeshReleaser()
+    ~FaceMeshReleaser() { Release(); }
+    // Before the session goes: the held faces must not outlive it.
+    void Release()
     {
         for (auto& p : m_vFace) {
             if (p.Get() == nullptr || p->GetMeshDataForVuqInternalUse() == nullptr)
@@ -47,6 +49,7 @@ public:
             EXPECT_EQ(0, ax_FreeMeshData(&pMesh));
             p->SetMeshDataForVuqInternalUse(nullptr);
         }
+        m_vFace.clear();
     }
 
 private:

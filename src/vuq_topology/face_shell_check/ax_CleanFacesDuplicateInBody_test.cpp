@@ -59,6 +59,7 @@ protected:
     void TearDown() override
     {
         m_zCallBack.Clear();
+        m_zMeshes.Release();
         meshtest::ReleaseMeshes(m_pzModel);
         ElementShapesFixture::TearDown();
     }

@@ -44,6 +44,11 @@ std::vector<AX_ELEMENT*> Take(int n, AX_ELEMENT** ap)
 
 class ExactCleanTest : public duptest::DuplicateFaceFixture {
 protected:
+    void TearDown() override
+    {
+        m_zMeshes.Release();
+        DuplicateFaceFixture::TearDown();
+    }
     // A square of the shell at the unit square with its own vertices and
     // edges, facing up or down.
     AX_ELEMENT* Square(Dir e)

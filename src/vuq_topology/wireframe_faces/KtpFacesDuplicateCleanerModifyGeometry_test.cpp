@@ -46,6 +46,7 @@ class CleanerModifyGeometryTest : public wftest::WireframeFixture {
 protected:
     void TearDown() override
     {
+        m_zMeshes.Release();
         meshtest::ReleaseMeshes(m_pzModel);
         WireframeFixture::TearDown();
     }

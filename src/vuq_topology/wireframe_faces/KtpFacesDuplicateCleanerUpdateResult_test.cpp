@@ -53,6 +53,7 @@ protected:
     }
     void TearDown() override
     {
+        m_zMeshes.Release();
         meshtest::ReleaseMeshes(m_pzModel);
         WireframeFixture::TearDown();
     }

@@ -33,6 +33,11 @@ const double kMeshTol[2] = {0.1, 15.0};
 
 class FacesDuplicateCleanerTest : public wftest::WireframeFixture {
 protected:
+    void TearDown() override
+    {
+        m_zMeshes.Release();
+        WireframeFixture::TearDown();
+    }
     // Two unit squares of one shell sharing the edge x = 1; with bCorner
     // they touch at the corner (1, 1, 0) only. With bNeighbour a third
     // square of the shell, outside the group, shares the edge x = 2.
