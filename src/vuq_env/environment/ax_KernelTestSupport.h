@@ -13,16 +13,19 @@
 #include "mox_model/object/KxmModelSession.h"
 #include "mox_model/scope/KxmObjectFamily.h"
 #include "mox_model/scope/KxmObjectPlugin.h"
+#include "vuq_access/element_access/body_model/ax_FreeMeshData.h"
 #include "mox_model/scope/KxmRuntimeClassTable.h"
 
 #include <gtest/gtest.h>
 
 namespace axtest {
 
-// Lets every generic link be made, as the kernel's own plug-in does.
+// Lets every generic link be made and frees the meshes of faces and
+// trimmed surfaces when they go, as the kernel's own plug-in does.
 class TstLinkAllPlugin : public mox::KxmObjectPlugin {
 public:
     bool OnCanLinkToGenericRUHList(const ElementPtr&, const ElementPtr&) override { return true; }
+    void OnFreeMeshData(void* pMeshData) override { EXPECT_EQ(0, ax_FreeMeshData(&pMeshData)); }
 };
 
 inline mox::KxmModelSessionPtr NewKernelSession()

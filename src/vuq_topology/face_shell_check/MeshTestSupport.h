@@ -1,7 +1,8 @@
 // Test support of the tests that leave meshes on faces and trimmed
-// surfaces: the test session's object plug-in does not free them with
-// their elements as the kernel's does, so a fixture releases them itself,
-// and a test that lets an operation delete meshed faces holds them first.
+// surfaces: a fixture releases them before its session goes, and a test
+// that lets an operation delete meshed faces can hold them and free their
+// meshes itself (sessions whose plug-in frees meshes with their elements
+// need neither).
 #ifndef MESH_TEST_SUPPORT_H
 #define MESH_TEST_SUPPORT_H
 

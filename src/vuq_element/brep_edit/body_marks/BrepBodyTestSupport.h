@@ -25,8 +25,6 @@
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_access/model_data/ax_setidx.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
-#include "vuq_access/element_access/geometry_topology/ax_SetTSurData.h"
 #include "vuq_env/environment/ax_AllocateElement.h"
 #include "vuq_env/environment/ax_InitializeBody.h"
 #include "vuq_env/environment/ax_KernelTestSupport.h"
@@ -824,16 +822,6 @@ protected:
     {
         for (BodyEntry& zEntry : m_vzBody)
             ReleasePins(zEntry.pzBody);
-        // The test session's plug-in does not free meshes with their
-        // elements as the kernel's does: the meshes that operations left on
-        // the faces and trimmed surfaces go here.
-        for (BodyEntry& zEntry : m_vzBody) {
-            AX_ELEMENT* pBody = reinterpret_cast<AX_ELEMENT*>(zEntry.pzBody);
-            for (AX_ELEMENT* pFace : BrepListOf(pBody, AX_LIST_BODY_FACE))
-                EXPECT_EQ(0, ax_RemoveFaceMesh(pFace));
-            for (AX_ELEMENT* pTSur : BrepListOf(pBody, AX_LIST_BODY_TSUR))
-                EXPECT_EQ(0, ax_RemoveTSurMesh(pTSur));
-        }
         for (BodyEntry& zEntry : m_vzBody) {
             int fEmpty = 0;
             ax_RemoveFromList(zEntry.pzBody, AX_LIST_MODEL_BODY, &fEmpty);
