@@ -4,6 +4,7 @@
 #define ST_TAKE_ELEMENT_ARRAY_H
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <vector>
@@ -16,6 +17,20 @@ inline std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
     void* pv = apz;
     ax_free(&pv);
     return v;
+}
+
+// What a collector (count and array out) hands out; a failure frees what it
+// left and raises the collector's name.
+template <class F>
+std::vector<AX_ELEMENT*> st_Collect(const char* acCollector, F&& fnCollect)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    if (fnCollect(&n, &apz) != 0) {
+        st_Take(0, apz);
+        AX_RAISE(acCollector);
+    }
+    return st_Take(n, apz);
 }
 
 #endif

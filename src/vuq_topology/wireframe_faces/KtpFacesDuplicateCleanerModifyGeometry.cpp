@@ -65,35 +65,21 @@ std::vector<AX_ELEMENT*> st_EdgesOfFaces(const std::vector<AX_ELEMENT*>& vFace)
 {
     if (vFace.empty())
         return {};
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &n, &apz) != 0) {
-        st_Take(0, apz);
-        AX_RAISE("ax_CollectAllEdgeInFaces");
-    }
-    return st_Take(n, apz);
+    return st_Collect("ax_CollectAllEdgeInFaces", [&](int* pn, AX_ELEMENT*** papz) {
+        return ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), pn, papz);
+    });
 }
 
 std::vector<AX_ELEMENT*> st_EdgesOfFace(AX_ELEMENT* pzFace)
 {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_CollectAllEdgeInFace(pzFace, &n, &apz) != 0) {
-        st_Take(0, apz);
-        AX_RAISE("ax_CollectAllEdgeInFace");
-    }
-    return st_Take(n, apz);
+    return st_Collect("ax_CollectAllEdgeInFace",
+                      [&](int* pn, AX_ELEMENT*** papz) { return ax_CollectAllEdgeInFace(pzFace, pn, papz); });
 }
 
 std::vector<AX_ELEMENT*> st_ElementsOf(AX_ELEMENT* pzAttr)
 {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAttrAllElements(pzAttr, &n, &apz) != 0) {
-        st_Take(0, apz);
-        AX_RAISE("ax_GetAttrAllElements");
-    }
-    return st_Take(n, apz);
+    return st_Collect("ax_GetAttrAllElements",
+                      [&](int* pn, AX_ELEMENT*** papz) { return ax_GetAttrAllElements(pzAttr, pn, papz); });
 }
 
 int32_t st_IdOf(AX_ELEMENT* pz)

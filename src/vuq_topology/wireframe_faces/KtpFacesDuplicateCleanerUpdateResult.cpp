@@ -62,24 +62,14 @@ int32_t s_iFreeEdgeDump = 0;
 
 std::vector<AX_ELEMENT*> st_ElementsOf(AX_ELEMENT* pzAttr)
 {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetAttrAllElements(pzAttr, &n, &apz) != 0) {
-        st_Take(0, apz);
-        AX_RAISE("ax_GetAttrAllElements");
-    }
-    return st_Take(n, apz);
+    return st_Collect("ax_GetAttrAllElements",
+                      [&](int* pn, AX_ELEMENT*** papz) { return ax_GetAttrAllElements(pzAttr, pn, papz); });
 }
 
 std::vector<AX_ELEMENT*> st_FacesOfEdge(AX_ELEMENT* pzEdge)
 {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetEdgeAllFace(pzEdge, &n, &apz) != 0) {
-        st_Take(0, apz);
-        AX_RAISE("ax_GetEdgeAllFace");
-    }
-    return st_Take(n, apz);
+    return st_Collect("ax_GetEdgeAllFace",
+                      [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
 }
 
 NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)

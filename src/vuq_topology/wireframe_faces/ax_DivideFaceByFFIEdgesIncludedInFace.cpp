@@ -39,13 +39,8 @@ const char* const NAME = "ax_DivideFaceByFFIEdgesIncludedInFace";
 
 std::vector<AX_ELEMENT*> st_FFIEdgesOf(AX_ELEMENT* pzFace)
 {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (ax_GetFaceFFIEdge(pzFace, &n, &apz) != 0) {
-        st_Take(0, apz);
-        AX_RAISE("ax_GetFaceFFIEdge");
-    }
-    return st_Take(n, apz);
+    return st_Collect("ax_GetFaceFFIEdge",
+                      [&](int* pn, AX_ELEMENT*** papz) { return ax_GetFaceFFIEdge(pzFace, pn, papz); });
 }
 
 std::vector<int32_t> st_IdsOf(const std::vector<AX_ELEMENT*>& v)
