@@ -1,5 +1,7 @@
 #include "vuq_simplify/extension_bridge/sp_FitEdgesToVertex.h"
 
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_cleaner/healing_driver/ax_RemoveShortEdgeAfterFittingEdgeToVtx.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
@@ -19,16 +21,6 @@
 #include <vector>
 
 namespace {
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 std::vector<int32_t> st_IdsOf(const std::vector<AX_ELEMENT*>& v)
 {

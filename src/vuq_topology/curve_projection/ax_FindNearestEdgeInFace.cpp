@@ -1,5 +1,7 @@
 #include "vuq_topology/curve_projection/ax_FindNearestEdgeInFace.h"
 
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
@@ -14,14 +16,6 @@
 namespace {
 
 const char* const NAME = "ax_FindNearestEdgeInFace";
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v(apz, apz + (apz != nullptr && n > 0 ? n : 0));
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
 
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -92,35 +94,9 @@ std::vector<int32_t> st_IdsOf(const std::vector<AX_ELEMENT*>& v)
     return vId;
 }
 
-// An array a callee allocated with ax_calloc, as a vector; the array is
-// freed.
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** apz)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (apz != nullptr && n > 0)
-        v.assign(apz, apz + n);
-    void* pv = apz;
-    ax_free(&pv);
-    return v;
-}
-
-// The elements a getter of the (count, array) form hands out; a failing
-// getter raises its name.
-template <class F>
-std::vector<AX_ELEMENT*> st_List(const char* acCallee, F&& fnGet)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    if (fnGet(&n, &apz) != 0) {
-        st_Take(0, apz);
-        AX_RAISE(acCallee);
-    }
-    return st_Take(n, apz);
-}
-
 std::vector<AX_ELEMENT*> st_LoopsOf(AX_ELEMENT* pzFace)
 {
-    return st_List("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetFaceAllLoop(pzFace, pn, papz); });
+    return st_Collect("ax_GetFaceAllLoop", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetFaceAllLoop(pzFace, pn, papz); });
 }
 
 KtpDirectedEdge st_Reversed(const KtpDirectedEdge& z) { return KtpDirectedEdge(z.GetEdge(), z.IsReversed() ? 1 : -1); }
@@ -205,7 +181,7 @@ st_FaceBoundary st_ReadFaceBoundary(AX_ELEMENT* pzFace)
     for (AX_ELEMENT* pzLoop : vLoop)
         z.viLoopId.push_back(st_IdOf(pzLoop));
     for (size_t i = 0; i < vLoop.size(); ++i) {
-        const std::vector<AX_ELEMENT*> vUvc = st_List("ax_GetLoopAllUVc", [&](int* pn, AX_ELEMENT*** papz) {
+        const std::vector<AX_ELEMENT*> vUvc = st_Collect("ax_GetLoopAllUVc", [&](int* pn, AX_ELEMENT*** papz) {
             return ax_GetLoopAllUVc(vLoop[i], pn, papz);
         });
         for (AX_ELEMENT* pzUvc : vUvc) {
@@ -466,7 +442,7 @@ const double s_dGolden = 0.6180339887498949;
 
 std::vector<AX_ELEMENT*> st_FFIEdgesOf(AX_ELEMENT* pzFace)
 {
-    return st_List("ax_GetFaceFFIEdge", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetFaceFFIEdge(pzFace, pn, papz); });
+    return st_Collect("ax_GetFaceFFIEdge", [&](int* pn, AX_ELEMENT*** papz) { return ax_GetFaceFFIEdge(pzFace, pn, papz); });
 }
 
 struct CurveHolder {
@@ -488,7 +464,7 @@ void st_GetAllFFIEdgeAndExistingEdgeInFace(AX_ELEMENT* pzFace, bool* pbHasFFI, s
         if (vFFI.empty())
             return;
         st_ElementIdSet zAll(vFFI.begin(), vFFI.end());
-        for (AX_ELEMENT* pz : st_List("ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** papz) {
+        for (AX_ELEMENT* pz : st_Collect("ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** papz) {
                  return ax_CollectAllEdgeInFace(pzFace, pn, papz);
              }))
             zAll.insert(pz);
@@ -660,7 +636,7 @@ bool st_LiesOn(const double adTol[3], double dTol, const double adUvTol[2], NF_S
 
 std::vector<AX_ELEMENT*> st_CollectVertices(const std::vector<AX_ELEMENT*>& vEdge)
 {
-    std::vector<AX_ELEMENT*> v = st_List("ax_CollectVerticesRelatedToEdges", [&](int* pn, AX_ELEMENT*** papz) {
+    std::vector<AX_ELEMENT*> v = st_Collect("ax_CollectVerticesRelatedToEdges", [&](int* pn, AX_ELEMENT*** papz) {
         return ax_CollectVerticesRelatedToEdges(static_cast<int>(vEdge.size()), vEdge.data(), pn, papz);
     });
     v.erase(std::remove(v.begin(), v.end(), nullptr), v.end());
