@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <set>
 #include <vector>
 
@@ -180,6 +181,11 @@ struct FanCase {
     int bSaddle;
     double dSum;  // angles around the centre
 };
+
+void PrintTo(const FanCase& c, std::ostream* os)
+{
+    *os << c.acName;
+}
 
 class SaddleFixture : public MeshTopologyFixture, public ::testing::WithParamInterface<FanCase> {};
 
