@@ -10,6 +10,8 @@
 #ifndef ST_GEODESIC_PATH_H
 #define ST_GEODESIC_PATH_H
 
+#include "vuq_topology/shell_path_extrusion/st_EdgeIntersectionData.h"
+
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_mesh/mesh_topology/KmsMeshTopology.h"
@@ -104,6 +106,28 @@ AX_ELEMENT* st_GetPolygonEdgeRelatedBrepEdge(const double adTol[3], vuq::KmsMesh
 // ties) and the parameter there; null and -1 for no edges.
 void st_CalcNearestPointOnEdges(const double adTol[3], const double adPoint[3], int nEdge, AX_ELEMENT* const* apzEdge,
                                 AX_ELEMENT** ppzNearest, double* pdParam);
+
+// ---- Entry helpers ----
+// Whether both faces lie on one shell; each must lie on exactly one.
+bool st_CheckFacesOnSameShell(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2);
+// The polygon of the face's mesh that holds the UV point, or the nearest
+// one, with the point's barycentric parameters there (clamped into it).
+void st_ConvertNbfParam2PolyParam(AX_ELEMENT* pzFace, const double adUv[2], int* piPoly, double adParam[2]);
+// The body of the face tessellated with the pair (0.1, 10) when none is
+// given.
+void st_TessellateBodyOfFace(AX_ELEMENT* pzFace, const double adMeshParam[2]);
+
+// ---- Edges from a path ----
+// New isolated edges from the pass points: one per run of the path inside
+// one face (a curve fitted through its points and laid onto the surface)
+// or along one B-rep edge (the piece of the edge's curve); with each edge
+// its face, and the edge met at both ends and at every joint. The outputs
+// are replaced. Throws on failure; edges made before stay.
+void st_CreateEdgesFromPassPoints(const double adTol[3], double dSnapTol, const std::vector<PassPoint>& vzPassPntOrg,
+                                  std::vector<AX_ELEMENT*>* pvpzEdge, std::vector<AX_ELEMENT*>* pvpzFace,
+                                  std::vector<EdgeIntersectionData>* pvzIntData);
+void st_CalcEdgeIntersectionWithPassPoint(const double adTol[3], const PassPoint& zPassPnt,
+                                          EdgeIntersectionData* pzIntData);
 
 } // namespace vuq_shell_path
 

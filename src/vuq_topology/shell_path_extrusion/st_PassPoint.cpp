@@ -54,32 +54,6 @@ std::vector<int32_t> st_SortedNodes(vuq::KmsMeshTopology* pzTMesh, const TPolygo
 
 } // namespace
 
-void st_CalcNearestPointOnEdges(const double adTol[3], const double adPoint[3], int nEdge, AX_ELEMENT* const* apzEdge,
-                                AX_ELEMENT** ppzNearest, double* pdParam)
-{
-    KXU_GUARD("st_CalcNearestPointOnEdges", [&] {
-        AX_ELEMENT* pzBest = nullptr;
-        double dBest = 0.0, dBestParam = -1.0;
-        for (int i = 0; i < nEdge; ++i) {
-            NW_CURVE* pzCurve = nullptr;
-            if (ax_GetEdgeGeometryPtr(apzEdge[i], &pzCurve) != 0 || pzCurve == nullptr)
-                AX_RAISE("ax_GetEdgeGeometryPtr");
-            double dParam = 0.0, dDist = 0.0, adFoot[3];
-            if (ax_cvprp0(adTol, adTol[2], pzCurve, adPoint, &dParam, adFoot, &dDist) != 0)
-                AX_RAISE("ax_cvprp0");
-            if (pzBest == nullptr || dDist < dBest) {
-                pzBest = apzEdge[i];
-                dBest = dDist;
-                dBestParam = dParam;
-            }
-        }
-        if (ppzNearest != nullptr)
-            *ppzNearest = pzBest;
-        if (pdParam != nullptr)
-            *pdParam = dBestParam;
-    });
-}
-
 AX_ELEMENT* st_GetPolygonEdgeRelatedBrepEdge(const double adTol[3], vuq::KmsMeshTopology* pzTMesh,
                                              const TPolygonEdge* pzPolyEdge, const double adPoint[3])
 {
@@ -145,9 +119,11 @@ PassPoint st_CreatePassPointOnPolygonVertex(const double adTol[3], vuq::KmsMeshT
                 if (pzEdge == nullptr)
                     break;
                 TPolygon* pzNext = pzTMesh->GetAdjacentPolygon(pzCurr, pzEdge);
+                // The free side that ends the walk is a side the vertex lies
+                // on too.
+                st_AddEdge(z, st_GetPolygonEdgeRelatedBrepEdge(adTol, pzTMesh, pzEdge, adP));
                 if (pzNext == nullptr)
                     break;
-                st_AddEdge(z, st_GetPolygonEdgeRelatedBrepEdge(adTol, pzTMesh, pzEdge, adP));
                 if (!setVisited.insert(pzNext).second)
                     break;
                 int i = 0;
