@@ -69,15 +69,14 @@ std::vector<AX_ELEMENT*> st_GetAdjacentFace(const TPolygonEdge* pzPolyEdge)
         std::vector<AX_ELEMENT*> vzEdge = st_Collect("ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** ppz) {
             return ax_CollectAllEdgeInFace(pzFace, pn, ppz);
         });
-        std::vector<AX_ELEMENT*> vzVertex =
-            st_Collect("ax_CollectVerticesFromEdges", [&](int* pn, AX_ELEMENT*** ppz) {
-                return ax_CollectVerticesFromEdges(static_cast<int>(vzEdge.size()), vzEdge.data(), pn, ppz);
-            });
+        std::vector<AX_ELEMENT*> vzVertex = st_Collect("ax_CollectVerticesFromEdges", [&](int* pn, AX_ELEMENT*** ppz) {
+            return ax_CollectVerticesFromEdges(static_cast<int>(vzEdge.size()), vzEdge.data(), pn, ppz);
+        });
         std::set<AX_ELEMENT*, KelCompareIdElementPtr> setEdge(vzEdge.begin(), vzEdge.end());
         for (AX_ELEMENT* pzVertex : vzVertex) {
             if (pzVertex == nullptr)
                 continue;
-            for (AX_ELEMENT* pz : st_Collect("ax_GetVertexAllEdge", [&](int* pn, AX_ELEMENT*** ppz) {
+            for (AX_ELEMENT* pz : st_Collect("ax_GetVertexAllEdge", [&](int*pn, AX_ELEMENT***ppz) {
                      return ax_GetVertexAllEdge(pzVertex, pn, ppz);
                  }))
                 setEdge.insert(pz);
@@ -169,7 +168,7 @@ int st_FindSaddleVertex(double dTol, const KmsMeshTopology* pzTopology, const TP
     return iSaddleVtx;
 }
 
-} // namespace
+}  // namespace
 
 AX_MESH* Polygon::GetMesh() const
 {
@@ -226,9 +225,10 @@ bool TPolygonEdgePtr2::operator<(const TPolygonEdgePtr2& z) const
     return std::lexicographical_compare(adMiddle, adMiddle + 3, z.adMiddle, z.adMiddle + 3);
 }
 
-bool TPolygonEdgePtr2::IsEqual(const TPolygonEdgePtr2& z, double dZeroTol) const
+bool TPolygonEdgePtr2::operator==(const TPolygonEdgePtr2& z) const
 {
-    return st_Distance(adMiddle, z.adMiddle) < dZeroTol;
+    return KXU_GUARD("TPolygonEdgePtr2::operator ==",
+                     [&] { return st_Distance(adMiddle, z.adMiddle) < st_ZeroTolerance(); });
 }
 
 // ---- KmsMeshTopology ----
@@ -387,7 +387,6 @@ void KmsMeshTopology::MergeBoundary()
             m_lstBoundaryEdge.sort();  // a stable merge sort
             m_bBoundarySorted = true;
         }
-        const double dTol = st_ZeroTolerance();
         auto r = m_lstBoundaryEdge.begin();
         while (r != m_lstBoundaryEdge.end()) {
             auto q = std::next(r);
@@ -396,7 +395,7 @@ void KmsMeshTopology::MergeBoundary()
             TPolygonEdge* pzR = r->pzEdge;
             TPolygonEdge* pzQ = q->pzEdge;
             bool bLink = false;
-            if (q->IsEqual(*r, dTol)) {
+            if (*q == *r) {
                 double aR[3], bR[3], aQ[3], bQ[3];
                 GetTerminalCod(pzR, aR, bR);
                 GetTerminalCod(pzQ, aQ, bQ);
@@ -556,8 +555,7 @@ void KmsMeshTopologyWithSaddleInfo::CopySaddleInfo(TPolygon* pzPolygon, int32_t 
             TPolygon* pzCurrPoly = pzPolygon;
             while (pzCurrPoly != nullptr) {
                 int32_t aiNode[3];
-                const int iSaddleVtx =
-                    st_FindSaddleVertex(dTol, this, pzPolygon, iVtx, pzCurrPoly, adCoord, aiNode);
+                const int iSaddleVtx = st_FindSaddleVertex(dTol, this, pzPolygon, iVtx, pzCurrPoly, adCoord, aiNode);
                 if (pzCurrPoly == pzPolygon) {
                     GetVtxCod(*pzCurrPoly, iSaddleVtx, adCoord);
                 } else {
@@ -603,4 +601,4 @@ void KmsMeshTopologyWithSaddleInfo::CalcSaddleInfo(TPolygon* pzPolygon, int32_t 
     });
 }
 
-} // namespace vuq
+}  // namespace vuq

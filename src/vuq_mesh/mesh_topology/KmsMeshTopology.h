@@ -62,10 +62,7 @@ struct TPolygonEdge {
     bool bNoAdjacentFace = false;
 
     // The polygon across the edge from pz (null when none is linked).
-    TPolygon* GetOtherPolygon(const TPolygon* pz) const
-    {
-        return apzPolygon[0] == pz ? apzPolygon[1] : apzPolygon[0];
-    }
+    TPolygon* GetOtherPolygon(const TPolygon* pz) const { return apzPolygon[0] == pz ? apzPolygon[1] : apzPolygon[0]; }
 };
 
 // The 3D points of the edge's two nodes in stored order; either output may
@@ -84,7 +81,8 @@ struct TPolygonEdgePtr2 {
     explicit TPolygonEdgePtr2(TPolygonEdge* pz);
     static void CalcMiddlePnt(const TPolygonEdge* pzEdge, double adMiddle[3]);
     bool operator<(const TPolygonEdgePtr2& z) const;
-    bool IsEqual(const TPolygonEdgePtr2& z, double dZeroTol) const;
+    // Reads the zero tolerance of the current model.
+    bool operator==(const TPolygonEdgePtr2& z) const;
 };
 
 class KmsMeshTopology : private KxuNonCopyable {
@@ -161,6 +159,6 @@ private:
     std::vector<std::vector<std::unique_ptr<SaddleInfo>>> m_vvpzSaddleInfo;
 };
 
-} // namespace vuq
+}  // namespace vuq
 
 #endif

@@ -136,8 +136,7 @@ TEST_F(MeshTopologyFixture, MergesPointsJoinedBySidesOfNoLength)
     pftest::PlaneRect r{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
     AX_ELEMENT* pFace = m_zFaces.AddRect(m_pShell, r);
     // Point 4 repeats point 1; triangle 1 has the side 1-4 of no length.
-    AttachMesh(pFace, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 0, 0}},
-               {{{0, 1, 3}}, {{1, 4, 2}}, {{4, 2, 3}}});
+    AttachMesh(pFace, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}, {1, 0, 0}}, {{{0, 1, 3}}, {{1, 4, 2}}, {{4, 2, 3}}});
     KmsMeshTopology z;
     z.AddOneFaceMesh(pFace);
     EXPECT_EQ((std::vector<int32_t>{0, 1, 2, 3, 1}), z.GetNodeMap(0));
@@ -343,9 +342,10 @@ TEST_F(MeshTopologyFixture, SeamSidesOfOneFaceAreLinked)
     EXPECT_EQ(14, pAcross->iPolygon);
     // The discs have no meshes: the rims lead nowhere.
     TPolygon* pBottom = z.GetPolygonTPolygon({m_pSide, 0});
-    EXPECT_EQ(nullptr, z.GetAdjacentPolygon(pBottom, EdgeBetween(pBottom, {kR, 0, 0},
-                                                                  {kR * std::cos(M_PI / 4), kR * std::sin(M_PI / 4), 0})));
+    EXPECT_EQ(nullptr,
+              z.GetAdjacentPolygon(
+                  pBottom, EdgeBetween(pBottom, {kR, 0, 0}, {kR * std::cos(M_PI / 4), kR * std::sin(M_PI / 4), 0})));
     EXPECT_EQ(1, z.GetFaceCount());
 }
 
-} // namespace
+}  // namespace

@@ -37,8 +37,7 @@ namespace mtopotest {
 using geotest::Point3;
 
 inline void AttachMesh(AX_ELEMENT* pFace, const std::vector<Point3>& vPoint,
-                       const std::vector<std::array<int, 3>>& vTri,
-                       const std::vector<std::array<double, 2>>& vUv = {})
+                       const std::vector<std::array<int, 3>>& vTri, const std::vector<std::array<double, 2>>& vUv = {})
 {
     const double adMeshTol[2] = {0.05, 5.0};
     std::vector<double> vXyz, vNormal, vUvFlat;
@@ -53,9 +52,8 @@ inline void AttachMesh(AX_ELEMENT* pFace, const std::vector<Point3>& vPoint,
     std::vector<int> vIndex;
     for (const auto& t : vTri)
         vIndex.insert(vIndex.end(), t.begin(), t.end());
-    ASSERT_EQ(0, ax_AttachMeshForFace(adMeshTol, pFace, static_cast<int>(vPoint.size()), vXyz.data(),
-                                      vNormal.data(), vUvFlat.data(), static_cast<int>(vTri.size()),
-                                      vIndex.data()));
+    ASSERT_EQ(0, ax_AttachMeshForFace(adMeshTol, pFace, static_cast<int>(vPoint.size()), vXyz.data(), vNormal.data(),
+                                      vUvFlat.data(), static_cast<int>(vTri.size()), vIndex.data()));
 }
 
 inline AX_MESH* MeshOf(AX_ELEMENT* pFace)
@@ -143,6 +141,6 @@ inline void MeshCylinderSide(AX_ELEMENT* pSide, double dRadius, int nAround, int
     AttachMesh(pSide, vPoint, vTri, vUv);
 }
 
-} // namespace mtopotest
+}  // namespace mtopotest
 
 #endif

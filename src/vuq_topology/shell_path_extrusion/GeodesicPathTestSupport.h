@@ -79,8 +79,9 @@ protected:
     }
     void BuildFlatL()
     {
-        BuildRects({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 1, 0}}},
-                   2);
+        BuildRects(
+            {{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{0, 1, 0}, {1, 0, 0}, {0, 1, 0}}},
+            2);
     }
     void BuildNotchedPrism() { BuildCells({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, 2); }
 
@@ -106,6 +107,6 @@ inline double Dist(const Point3& a, const Point3& b)
     return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]);
 }
 
-} // namespace geodtest
+}  // namespace geodtest
 
 #endif

@@ -10,25 +10,24 @@
 
 namespace vuq_shell_path {
 
-int st_CalcGeodesicPathFromPointToEdges(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology,
-                                        PolyEdgeBrepEdgeCache& mapCache, double dChkLen, AX_ELEMENT* pzFace,
-                                        const double adUv[2], const EdgeSet& setTargetEdge,
-                                        std::vector<PassPoint>* pvzPassPnt)
+int st_CalcGeodesicPathFromPointToEdges(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, PolyEdgeBrepEdgeCache& mapCache,
+                                        double dChkLen, AX_ELEMENT* pzFace, const double adUv[2],
+                                        const EdgeSet& setTargetEdge, std::vector<PassPoint>* pvzPassPnt)
 {
     return KXU_GUARD_RC("st_CalcGeodesicPathFromPointToEdges", ST_RC_EXCEPTION, [&] {
         AX_CHECK(adUv != 0);
         int iPoly = -1;
         double adParam[2] = {0, 0};
         st_ConvertNbfParam2PolyParam(pzFace, adUv, &iPoly, adParam);
-        const int iRc =
-            st_CalcGeodesicPathOnShell(pzTopology, mapCache, pzFace, iPoly, adParam, setTargetEdge, dChkLen, pvzPassPnt);
+        const int iRc = st_CalcGeodesicPathOnShell(pzTopology, mapCache, pzFace, iPoly, adParam, setTargetEdge, dChkLen,
+                                                   pvzPassPnt);
         if (iRc != 0 && iRc != ST_RC_OVER_MAX_LOOP)
             AX_RAISE("st_CalcGeodesicPathOnShell");
         return iRc;
     });
 }
 
-} // namespace vuq_shell_path
+}  // namespace vuq_shell_path
 
 using namespace vuq_shell_path;
 

@@ -161,7 +161,7 @@ TEST_F(PathEntriesFixture, PolylineInOnePolygonAndAcrossShells)
     EXPECT_EQ(nullptr, mtopotest::MeshOf(pOther));
 }
 
-} // namespace
+}  // namespace
 
 namespace {
 
@@ -182,4 +182,4 @@ TEST_F(PathEntriesFixture, TessellatesTheBodyWhenTheMeshesAreNotReady)
     EXPECT_NEAR(std::hypot(1.7, 0.5), d, 1e-9);
 }
 
-} // namespace
+}  // namespace

@@ -29,9 +29,9 @@ int ax_CalcPolylineConnecting2PointsAlongShell(AX_ELEMENT* pzStartFace, const do
         st_ConvertNbfParam2PolyParam(pzStartFace, adStartUv, &aiPoly[0], aadParam[0]);
         st_ConvertNbfParam2PolyParam(pzTargetFace, adTargetUv, &aiPoly[1], aadParam[1]);
         std::vector<PassPoint> vzPassPnt;
-        const int iRc = st_CalcGeodesicPathOnShell(-1.0, nullptr, pzStartFace, aiPoly[0], aadParam[0], pzTargetFace,
-                                                   aiPoly[1], aadParam[1], ST_MODE_SHORTEST, dChkLen, pbConnectable,
-                                                   pdLength, &vzPassPnt);
+        const int iRc =
+            st_CalcGeodesicPathOnShell(-1.0, nullptr, pzStartFace, aiPoly[0], aadParam[0], pzTargetFace, aiPoly[1],
+                                       aadParam[1], ST_MODE_SHORTEST, dChkLen, pbConnectable, pdLength, &vzPassPnt);
         if (iRc != 0 && iRc != ST_RC_OVER_MAX_LOOP)
             AX_RAISE("st_CalcGeodesicPathOnShell");
         if (*pbConnectable && pnPoint != nullptr) {

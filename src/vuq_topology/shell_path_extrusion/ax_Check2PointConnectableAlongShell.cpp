@@ -26,9 +26,8 @@ const int ST_BODY_FLAG = 1;
 
 AX_ELEMENT* st_OnlyShell(AX_ELEMENT* pzFace, bool bSecond)
 {
-    const std::vector<AX_ELEMENT*> v = st_Collect("ax_GetFaceRelatedShell", [&](int* pn, AX_ELEMENT*** ppz) {
-        return ax_GetFaceRelatedShell(pzFace, pn, ppz);
-    });
+    const std::vector<AX_ELEMENT*> v = st_Collect(
+        "ax_GetFaceRelatedShell", [&](int* pn, AX_ELEMENT*** ppz) { return ax_GetFaceRelatedShell(pzFace, pn, ppz); });
     const int anShell[2] = {static_cast<int>(v.size()), static_cast<int>(v.size())};
     if (!bSecond)
         AX_CHECK(anShell[0] == 1);
@@ -37,7 +36,7 @@ AX_ELEMENT* st_OnlyShell(AX_ELEMENT* pzFace, bool bSecond)
     return v.front();
 }
 
-} // namespace
+}  // namespace
 
 bool st_CheckFacesOnSameShell(AX_ELEMENT* pzFace1, AX_ELEMENT* pzFace2)
 {
@@ -104,7 +103,7 @@ void st_TessellateBodyOfFace(AX_ELEMENT* pzFace, const double adMeshParam[2])
         AX_RAISE("ax_CreateMeshForBody2");
 }
 
-} // namespace vuq_shell_path
+}  // namespace vuq_shell_path
 
 using namespace vuq_shell_path;
 
@@ -119,9 +118,9 @@ int ax_Check2PointConnectableAlongShell2(vuq::KmsMeshTopologyWithSaddleInfo* pzT
 }
 
 int ax_Check2PointConnectableAlongShell(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, AX_ELEMENT* pzStartFace,
-                                        const double adStartUv[2], AX_ELEMENT* pzTargetFace,
-                                        const double adTargetUv[2], double dChkLen, int bMeshExist,
-                                        const double adMeshParam[2], int* pbConnectable, double* pdLength)
+                                        const double adStartUv[2], AX_ELEMENT* pzTargetFace, const double adTargetUv[2],
+                                        double dChkLen, int bMeshExist, const double adMeshParam[2], int* pbConnectable,
+                                        double* pdLength)
 {
     return KXU_GUARD_RC("ax_Check2PointConnectableAlongShell", ST_RC_EXCEPTION, [&] {
         AX_CHECK(adStartUv != 0);
@@ -137,9 +136,9 @@ int ax_Check2PointConnectableAlongShell(vuq::KmsMeshTopologyWithSaddleInfo* pzTo
         double aadParam[2][2];
         st_ConvertNbfParam2PolyParam(pzStartFace, adStartUv, &aiPoly[0], aadParam[0]);
         st_ConvertNbfParam2PolyParam(pzTargetFace, adTargetUv, &aiPoly[1], aadParam[1]);
-        const int iRc = ax_Check2PointConnectableAlongShell2(pzTopology, pzStartFace, aiPoly[0], aadParam[0],
-                                                             pzTargetFace, aiPoly[1], aadParam[1], dChkLen,
-                                                             pbConnectable, pdLength);
+        const int iRc =
+            ax_Check2PointConnectableAlongShell2(pzTopology, pzStartFace, aiPoly[0], aadParam[0], pzTargetFace,
+                                                 aiPoly[1], aadParam[1], dChkLen, pbConnectable, pdLength);
         // The window limit is an answer, not a failure: its code goes on.
         if (iRc != 0 && iRc != ST_RC_OVER_MAX_LOOP)
             AX_RAISE("ax_Check2PointConnectableAlongShell2");

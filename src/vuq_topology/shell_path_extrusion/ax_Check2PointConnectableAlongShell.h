@@ -27,9 +27,9 @@ enum : int { AX_GEODESIC_OVER_MAX_LOOP = 2 };
 // first, with adMeshParam or (0.1, 10). Faces on different shells are not
 // connectable (0, nothing tessellated).
 int ax_Check2PointConnectableAlongShell(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, AX_ELEMENT* pzStartFace,
-                                        const double adStartUv[2], AX_ELEMENT* pzTargetFace,
-                                        const double adTargetUv[2], double dChkLen, int bMeshExist,
-                                        const double adMeshParam[2], int* pbConnectable, double* pdLength);
+                                        const double adStartUv[2], AX_ELEMENT* pzTargetFace, const double adTargetUv[2],
+                                        double dChkLen, int bMeshExist, const double adMeshParam[2], int* pbConnectable,
+                                        double* pdLength);
 // The same on mesh points; stops at the first connection found.
 int ax_Check2PointConnectableAlongShell2(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, AX_ELEMENT* pzStartFace,
                                          int iStartPoly, const double adStartParam[2], AX_ELEMENT* pzTargetFace,

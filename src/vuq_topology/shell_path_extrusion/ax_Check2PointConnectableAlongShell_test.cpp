@@ -87,8 +87,8 @@ TEST_F(ConnectableFixture, AnswersFromUvPointsOfTheHandMadeMeshes)
     std::vector<AX_ELEMENT*> vEdge, vFace;
     std::vector<EdgeIntersectionData> vInt;
     const double adStartUv[2] = {0.2, 0.1};
-    ASSERT_EQ(0, ax_CreateGeodesicCurveOnShell(nullptr, pTop, adStartUv, pSide, adTargetUv, 1.75, &b, &vEdge, &vFace,
-                                               &vInt));
+    ASSERT_EQ(
+        0, ax_CreateGeodesicCurveOnShell(nullptr, pTop, adStartUv, pSide, adTargetUv, 1.75, &b, &vEdge, &vFace, &vInt));
     ASSERT_EQ(1, b);
     double dSum = 0.0;
     for (AX_ELEMENT* pEdge : vEdge) {
@@ -192,7 +192,8 @@ TEST_F(ConnectableFixture, FacesOfOtherShellsAreNotConnectedAndSharedFacesAreRef
     ASSERT_EQ(0, ax_addtfc(pA, pOtherShell, 1, nullptr));
     EXPECT_EQ(99, ax_Check2PointConnectableAlongShell(nullptr, pA, adUv, m_vFace[1], adUv, 100.0, 1, nullptr, &b, &d));
     EXPECT_TRUE(zLog.Has("ax_Check2PointConnectableAlongShell", "anShell[0] == 1"));
-    EXPECT_EQ(99, ax_Check2PointConnectableAlongShell(nullptr, pA, nullptr, m_vFace[1], adUv, 100.0, 1, nullptr, &b, &d));
+    EXPECT_EQ(99,
+              ax_Check2PointConnectableAlongShell(nullptr, pA, nullptr, m_vFace[1], adUv, 100.0, 1, nullptr, &b, &d));
     EXPECT_TRUE(zLog.Has("ax_Check2PointConnectableAlongShell", "adStartUv != 0"));
 }
 
@@ -213,4 +214,4 @@ TEST_F(ConnectableFixture, CallersTopologyIsExtendedInPlace)
     EXPECT_EQ(2, zTopo.GetFaceCount());
 }
 
-} // namespace
+}  // namespace

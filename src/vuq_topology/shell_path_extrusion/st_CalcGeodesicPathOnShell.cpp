@@ -196,9 +196,8 @@ double st_CalcDist2VisiblePolygonEdge(const double adTol[3], const VisiblePolygo
 
 bool VisiblePolygonEdge::IsPolygonEdgeReachable(const double adTol[3]) const
 {
-    return KXU_GUARD("VisiblePolygonEdge::IsPolygonEdgeReachable", [&] {
-        return st_CalcDist2VisiblePolygonEdge(adTol, *this, nullptr) < m_dRestLen;
-    });
+    return KXU_GUARD("VisiblePolygonEdge::IsPolygonEdgeReachable",
+                     [&] { return st_CalcDist2VisiblePolygonEdge(adTol, *this, nullptr) < m_dRestLen; });
 }
 
 int st_CheckPointVisible(double dTol, const VisiblePolygonEdge& w, const double ad2dCod[2], int* peVisibleStatus)
@@ -278,7 +277,7 @@ int st_FindEdgeToward(const TPolygon* pzNext, const TPolygon* pzFrom)
 {
     int iEdge = 0;
     while (iEdge < 3 && !(pzNext->apzEdge[iEdge] != nullptr && (pzNext->apzEdge[iEdge]->apzPolygon[0] == pzFrom ||
-                                                                 pzNext->apzEdge[iEdge]->apzPolygon[1] == pzFrom)))
+                                                                pzNext->apzEdge[iEdge]->apzPolygon[1] == pzFrom)))
         ++iEdge;
     AX_CHECK(iEdge < 3);
     return iEdge;
@@ -524,9 +523,9 @@ int st_CalculateHiddenPolygonEdge(const double adTole[3], double dChkLen, const 
                 const double adLo[2] = {std::cos(lo), std::sin(lo)};
                 const double adHi[2] = {std::cos(hi), std::sin(hi)};
                 const bool bShort = bLast && dAlpha - hi >= adTole[1];
-                rlistpzHiddenVPolyEdge.push_back(WindowPtr(new VisiblePolygonEdge(
-                    adTole[1], dChkLen, adTarget, pzW, pzPoly->apzEdge[v], pzPoly, adA, adB, adLo, adHi, l,
-                    (!bShort && l > J) ? 1 : 0, v)));
+                rlistpzHiddenVPolyEdge.push_back(
+                    WindowPtr(new VisiblePolygonEdge(adTole[1], dChkLen, adTarget, pzW, pzPoly->apzEdge[v], pzPoly, adA,
+                                                     adB, adLo, adHi, l, (!bShort && l > J) ? 1 : 0, v)));
                 TPolygonEdge* pzSide = pzPoly->apzEdge[(v + 2) % 3];
                 if (pzSide != nullptr && pzSide->GetOtherPolygon(pzPoly) == nullptr) {
                     const double adO[2] = {0, 0};
@@ -581,8 +580,8 @@ void st_CalcPassPointsByTracingPolygonEdge(const double adTole[3], double dSnapT
                 bAppended = true;
             }
             if (z.iPrevSaddle >= 0) {
-                v.push_back(st_CreatePassPointOnPolygonVertex(adTole, pzTopology, z.pzPoly, z.iPrevSaddle,
-                                                              dSnapTol >= 0.0));
+                v.push_back(
+                    st_CreatePassPointOnPolygonVertex(adTole, pzTopology, z.pzPoly, z.iPrevSaddle, dSnapTol >= 0.0));
                 bAppended = true;
                 if (j > 0) {
                     const PassEdge& zEarlier = vzPassEdge[j - 1];
@@ -642,8 +641,8 @@ void st_ReadTolerances(double adTole[3])
 
 // The three windows of the start polygon's sides, seen from S.
 void st_AddStartVisiblePolygonEdges(const double adTole[3], double dChkLen, const double* adTarget,
-                                    KmsMeshTopology* pzTopology, TPolygon* pzStart, const double adS[3],
-                                    bool bByTarget, WindowQueue& queue)
+                                    KmsMeshTopology* pzTopology, TPolygon* pzStart, const double adS[3], bool bByTarget,
+                                    WindowQueue& queue)
 {
     double aadC[3][3];
     st_PolygonPoints(pzTopology, *pzStart, aadC);
@@ -690,7 +689,7 @@ struct TopologyHolder {
     }
 };
 
-} // namespace
+}  // namespace
 
 int st_CalcGeodesicPathOnShell(double dSnapTol, KmsMeshTopologyWithSaddleInfo* pzTopology, AX_ELEMENT* pzStartFace,
                                int iStartPoly, const double adStartParam[2], AX_ELEMENT* pzTargetFace, int iTargetPoly,
@@ -800,8 +799,8 @@ int st_CalcGeodesicPathOnShell(double dSnapTol, KmsMeshTopologyWithSaddleInfo* p
                     const double L = dDist + dChkLen - w.m_dRestLen;
                     if (L < dBest) {
                         dBest = L;
-                        st_CalcPassPointsByTracingPolygonEdge(adTole, dSnapTol, pzTopo, pzStartTPoly, pzNext, S, T,
-                                                              pzW, ad2d, false, &vzPath);
+                        st_CalcPassPointsByTracingPolygonEdge(adTole, dSnapTol, pzTopo, pzStartTPoly, pzNext, S, T, pzW,
+                                                              ad2d, false, &vzPath);
                         if (bReachable)
                             connect();
                     }
@@ -831,8 +830,8 @@ int st_CalcGeodesicPathOnShell(double dSnapTol, KmsMeshTopologyWithSaddleInfo* p
                         if (L < dBest) {
                             dBest = L;
                             const double adInf[2] = {ST_INFINITY, ST_INFINITY};
-                            st_CalcPassPointsByTracingPolygonEdge(adTole, dSnapTol, pzTopo, pzStartTPoly,
-                                                                  pzH->m_pzPoly, S, T, pzH, adInf, true, &vzPath);
+                            st_CalcPassPointsByTracingPolygonEdge(adTole, dSnapTol, pzTopo, pzStartTPoly, pzH->m_pzPoly,
+                                                                  S, T, pzH, adInf, true, &vzPath);
                             if (s < pzH->m_dRestLen)
                                 connect();
                         }
@@ -963,4 +962,4 @@ int st_CalcGeodesicPathOnShell(KmsMeshTopologyWithSaddleInfo* pzTopology, PolyEd
     });
 }
 
-} // namespace vuq_shell_path
+}  // namespace vuq_shell_path

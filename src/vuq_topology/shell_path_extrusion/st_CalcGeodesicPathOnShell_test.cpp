@@ -33,23 +33,14 @@ double PolylineLength(const std::vector<PassPoint>& v)
     return d;
 }
 
-bool Passes(const std::vector<PassPoint>& v, const Point3& p)
-{
-    for (const PassPoint& z : v)
-        if (Dist(P(z), p) < 1e-9)
-            return true;
-    return false;
-}
-
-enum class Shape { FLAT_PAIR, CUBE, FLAT_L, NOTCHED_PRISM };
+enum class Shape { FLAT_PAIR, CUBE, FLAT_L, FLAT_U, NOTCHED_PRISM };
 
 struct PathCase {
     const char* acName;
     Shape eShape;
     Point3 S, T;
-    double dLength;  // worked by hand on the unfolding
-    bool bVia;       // the path bends at a saddle vertex ...
-    Point3 zVia;     // ... here
+    double dLength;            // worked by hand on the unfolding
+    std::vector<Point3> vVia;  // the saddle vertices the path bends at, in order
 };
 
 void PrintTo(const PathCase& c, std::ostream* os)
@@ -61,16 +52,23 @@ const double kNotchLength = 0.6 * std::sqrt(2.0) + std::sqrt(0.05 * 0.05 + 0.7 *
 
 const PathCase kPathCases[] = {
     // Across a face boundary in one plane: the straight line.
-    {"flat_pair", Shape::FLAT_PAIR, {0.2, 0.3, 0}, {1.9, 0.8, 0}, std::sqrt(1.7 * 1.7 + 0.5 * 0.5), false, {}},
+    {"flat_pair", Shape::FLAT_PAIR, {0.2, 0.3, 0}, {1.9, 0.8, 0}, std::sqrt(1.7 * 1.7 + 0.5 * 0.5), {}},
     // Top and side unfolded into one plane: (0.2, 0.1) to (1.7, 0.9).
-    {"cube_adjacent_faces", Shape::CUBE, {0.2, 0.1, 1}, {1, 0.9, 0.3}, 1.7, false, {}},
+    {"cube_adjacent_faces", Shape::CUBE, {0.2, 0.1, 1}, {1, 0.9, 0.3}, 1.7, {}},
     // Opposite faces, over one side; the start on a mesh vertex.
-    {"cube_opposite_faces", Shape::CUBE, {0.5, 0.5, 1}, {0.5, 0.5, 0}, 2.0, false, {}},
+    {"cube_opposite_faces", Shape::CUBE, {0.5, 0.5, 1}, {0.5, 0.5, 0}, 2.0, {}},
     // Round the reflex boundary corner (1, 1) of 3 pi / 2.
-    {"boundary_saddle", Shape::FLAT_L, {1.9, 0.7, 0}, {0.7, 1.9, 0}, 2.0 * std::sqrt(0.9), true, {1, 1, 0}},
+    {"boundary_saddle", Shape::FLAT_L, {1.9, 0.7, 0}, {0.7, 1.9, 0}, 2.0 * std::sqrt(0.9), {{1, 1, 0}}},
+    // From one arm of a U to the other: round both corners of its notch.
+    {"two_boundary_saddles",
+     Shape::FLAT_U,
+     {0.5, 1.8, 0},
+     {2.5, 1.8, 0},
+     1.0 + 2.0 * std::sqrt(0.25 + 0.64),
+     {{1, 1, 0}, {2, 1, 0}}},
     // Through the notch corner of 5 pi / 2: more than pi lies between the
     // two points on either side of it.
-    {"interior_saddle", Shape::NOTCHED_PRISM, {0.4, 0.4, 1}, {1.05, 1, 0.3}, kNotchLength, true, {1, 1, 1}},
+    {"interior_saddle", Shape::NOTCHED_PRISM, {0.4, 0.4, 1}, {1.05, 1, 0.3}, kNotchLength, {{1, 1, 1}}},
 };
 
 class GeodesicPathFixture : public geodtest::GeodesicFixture, public ::testing::WithParamInterface<PathCase> {
@@ -87,6 +85,13 @@ protected:
         case Shape::FLAT_L:
             BuildFlatL();
             break;
+        case Shape::FLAT_U: {
+            std::vector<pftest::PlaneRect> v;
+            for (const Point3& o : std::vector<Point3>{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {0, 1, 0}, {2, 1, 0}})
+                v.push_back({o, {1, 0, 0}, {0, 1, 0}});
+            BuildRects(v, 2);
+            break;
+        }
         case Shape::NOTCHED_PRISM:
             BuildNotchedPrism();
             break;
@@ -94,7 +99,8 @@ protected:
     }
 
     int Run(const At& s, const At& t, double dSnap, int iMode, double dChkLen, int* pb, double* pd,
-            std::vector<PassPoint>* pv, KmsMeshTopologyWithSaddleInfo* pzTopo = nullptr, int nMaxLoop = ST_MAX_WINDOW_LOOP)
+            std::vector<PassPoint>* pv, KmsMeshTopologyWithSaddleInfo* pzTopo = nullptr,
+            int nMaxLoop = ST_MAX_WINDOW_LOOP)
     {
         return st_CalcGeodesicPathOnShell(dSnap, pzTopo, s.pFace, s.z.iPoly, s.z.adParam, t.pFace, t.z.iPoly,
                                           t.z.adParam, iMode, dChkLen, pb, pd, pv, nMaxLoop);
@@ -118,8 +124,13 @@ TEST_P(GeodesicPathFixture, FindsTheShortestPathOfTheUnfolding)
     EXPECT_NEAR(0.0, Dist(P(v.back()), c.T), 1e-12);
     // The pass points make up the path.
     EXPECT_NEAR(c.dLength, PolylineLength(v), 1e-9);
-    if (c.bVia) {
-        EXPECT_TRUE(Passes(v, c.zVia));
+    // The saddle vertices are pass points, in the order the path meets
+    // them.
+    size_t iFrom = 0;
+    for (const Point3& zVia : c.vVia) {
+        while (iFrom < v.size() && Dist(P(v[iFrom]), zVia) >= 1e-9)
+            ++iFrom;
+        EXPECT_LT(iFrom, v.size());
     }
 
     // Exact: just below the length the points are not connected.
@@ -144,7 +155,10 @@ INSTANTIATE_TEST_SUITE_P(Unfoldings, GeodesicPathFixture, ::testing::ValuesIn(kP
 class GeodesicSearchFixture : public geodtest::GeodesicFixture {
 protected:
     void BuildFlatPair() { BuildRects({{{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}, {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}}}, 4); }
-    AX_ELEMENT* EdgeOf(const Point3& a, const Point3& b) { return m_zFaces.Edge(m_zFaces.Vertex(a), m_zFaces.Vertex(b)).first; }
+    AX_ELEMENT* EdgeOf(const Point3& a, const Point3& b)
+    {
+        return m_zFaces.Edge(m_zFaces.Vertex(a), m_zFaces.Vertex(b)).first;
+    }
 };
 
 TEST_F(GeodesicSearchFixture, PassPointsKnowTheirFacesAndEdgesWhenSnapped)
@@ -259,8 +273,9 @@ TEST_F(GeodesicSearchFixture, RefusesParametersOutsideThePolygonAndStopsAtTheWin
     EXPECT_EQ(ST_RC_EXCEPTION, st_CalcGeodesicPathOnShell(kSnap, nullptr, s.pFace, s.z.iPoly, adBad, t.pFace, t.z.iPoly,
                                                           t.z.adParam, ST_MODE_SHORTEST, 3.0, &b, nullptr, nullptr));
     EXPECT_TRUE(zLog.Has("st_CalcGeodesicPathOnShell", "adStartParam[0] > -adTole[0]"));
-    EXPECT_EQ(ST_RC_EXCEPTION, st_CalcGeodesicPathOnShell(kSnap, nullptr, s.pFace, s.z.iPoly, s.z.adParam, t.pFace,
-                                                          t.z.iPoly, adBad, ST_MODE_SHORTEST, 3.0, &b, nullptr, nullptr));
+    EXPECT_EQ(ST_RC_EXCEPTION,
+              st_CalcGeodesicPathOnShell(kSnap, nullptr, s.pFace, s.z.iPoly, s.z.adParam, t.pFace, t.z.iPoly, adBad,
+                                         ST_MODE_SHORTEST, 3.0, &b, nullptr, nullptr));
     EXPECT_TRUE(zLog.Has("st_CalcGeodesicPathOnShell", "adTargetParam[0] > -adTole[0]"));
     // Too far in a straight line: no search at all.
     b = -1;
@@ -271,9 +286,9 @@ TEST_F(GeodesicSearchFixture, RefusesParametersOutsideThePolygonAndStopsAtTheWin
     EXPECT_EQ(-1.0, d);
     // The window limit ends the search with its own code.
     b = -1;
-    EXPECT_EQ(ST_RC_OVER_MAX_LOOP, st_CalcGeodesicPathOnShell(kSnap, nullptr, s.pFace, s.z.iPoly, s.z.adParam, t.pFace,
-                                                              t.z.iPoly, t.z.adParam, ST_MODE_SHORTEST, 3.0, &b, &d,
-                                                              nullptr, 2));
+    EXPECT_EQ(ST_RC_OVER_MAX_LOOP,
+              st_CalcGeodesicPathOnShell(kSnap, nullptr, s.pFace, s.z.iPoly, s.z.adParam, t.pFace, t.z.iPoly,
+                                         t.z.adParam, ST_MODE_SHORTEST, 3.0, &b, &d, nullptr, 2));
     EXPECT_EQ(0, b);
 }
 
@@ -300,8 +315,8 @@ TEST_F(GeodesicSearchFixture, PointToEdgesFindsTheNearestTargetEdgeAlongTheMesh)
         const At s = Where(c.S);
         const EdgeSet setTarget = {EdgeOf(c.a, c.b)};
         std::vector<PassPoint> v(1);
-        ASSERT_EQ(0, st_CalcGeodesicPathOnShell(&zTopo, mapCache, s.pFace, s.z.iPoly, s.z.adParam, setTarget, c.dChkLen,
-                                                &v));
+        ASSERT_EQ(
+            0, st_CalcGeodesicPathOnShell(&zTopo, mapCache, s.pFace, s.z.iPoly, s.z.adParam, setTarget, c.dChkLen, &v));
         if (c.dLength == 0.0) {
             EXPECT_TRUE(v.empty());
             continue;
@@ -347,4 +362,4 @@ TEST_F(GeodesicSearchFixture, RoughCheckFloodsFacesThroughNearEdges)
     EXPECT_TRUE(zLog.Has("st_RoughCheckByBrep", "Called st_RoughCheckByBrep recursively too many times"));
 }
 
-} // namespace
+}  // namespace

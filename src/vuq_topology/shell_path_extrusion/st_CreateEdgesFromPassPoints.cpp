@@ -147,7 +147,7 @@ int st_CreateEdgeFromOneSegmentGroup(const double adTol[3], const std::vector<Pa
     });
 }
 
-} // namespace
+}  // namespace
 
 void st_CalcNearestPointOnEdges(const double adTol[3], const double adPoint[3], int nEdge, AX_ELEMENT* const* apzEdge,
                                 AX_ELEMENT** ppzNearest, double* pdParam)
@@ -261,4 +261,4 @@ void st_CreateEdgesFromPassPoints(const double adTol[3], double dSnapTol, const 
     });
 }
 
-} // namespace vuq_shell_path
+}  // namespace vuq_shell_path

@@ -61,18 +61,17 @@ constexpr int ST_MODE_SHORTEST = 1;
 // through edges that pass nearer than dChkLen. 0 with *pbFar, or 99
 // (deeper than 100 levels, or a failed query).
 int st_RoughCheckByBrep(const double adTol[3], const double adStart[3], FaceSet& setReached,
-                        const std::vector<AX_ELEMENT*>& vpzFront, AX_ELEMENT* pzTargetFace, double dChkLen,
-                        int iDepth, int* pbFar);
+                        const std::vector<AX_ELEMENT*>& vpzFront, AX_ELEMENT* pzTargetFace, double dChkLen, int iDepth,
+                        int* pbFar);
 
 // The two-point search. dSnapTol < 0: the pass points carry no topology.
 // A null topology: a local one is used. iMode ST_MODE_FIRST_CONNECTION
 // stops at the first path shorter than dChkLen. 0, ST_RC_OVER_MAX_LOOP
 // (the outputs hold what was found), or 99.
-int st_CalcGeodesicPathOnShell(double dSnapTol, vuq::KmsMeshTopologyWithSaddleInfo* pzTopology,
-                               AX_ELEMENT* pzStartFace, int iStartPoly, const double adStartParam[2],
-                               AX_ELEMENT* pzTargetFace, int iTargetPoly, const double adTargetParam[2], int iMode,
-                               double dChkLen, int* pbConnectable, double* pdLength,
-                               std::vector<PassPoint>* pvzPassPnt, int nMaxLoop = ST_MAX_WINDOW_LOOP);
+int st_CalcGeodesicPathOnShell(double dSnapTol, vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, AX_ELEMENT* pzStartFace,
+                               int iStartPoly, const double adStartParam[2], AX_ELEMENT* pzTargetFace, int iTargetPoly,
+                               const double adTargetParam[2], int iMode, double dChkLen, int* pbConnectable,
+                               double* pdLength, std::vector<PassPoint>* pvzPassPnt, int nMaxLoop = ST_MAX_WINDOW_LOOP);
 // The shortest path from a mesh point to any of the target edges, shorter
 // than dChkLen: found when *pvzPassPnt comes back non-empty. 0,
 // ST_RC_OVER_MAX_LOOP or 99.
@@ -81,10 +80,9 @@ int st_CalcGeodesicPathOnShell(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, P
                                const EdgeSet& setTargetEdge, double dChkLen, std::vector<PassPoint>* pvzPassPnt,
                                int nMaxLoop = ST_MAX_WINDOW_LOOP);
 // The same from a UV point of a face.
-int st_CalcGeodesicPathFromPointToEdges(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology,
-                                        PolyEdgeBrepEdgeCache& mapCache, double dChkLen, AX_ELEMENT* pzFace,
-                                        const double adUv[2], const EdgeSet& setTargetEdge,
-                                        std::vector<PassPoint>* pvzPassPnt);
+int st_CalcGeodesicPathFromPointToEdges(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, PolyEdgeBrepEdgeCache& mapCache,
+                                        double dChkLen, AX_ELEMENT* pzFace, const double adUv[2],
+                                        const EdgeSet& setTargetEdge, std::vector<PassPoint>* pvzPassPnt);
 
 // ---- Pass points; each throws on failure ----
 PassPoint st_CreateTerminalPassPoint(const double adTol[3], double dSnapTol, vuq::KmsMeshTopology* pzTMesh,
@@ -129,6 +127,6 @@ void st_CreateEdgesFromPassPoints(const double adTol[3], double dSnapTol, const 
 void st_CalcEdgeIntersectionWithPassPoint(const double adTol[3], const PassPoint& zPassPnt,
                                           EdgeIntersectionData* pzIntData);
 
-} // namespace vuq_shell_path
+}  // namespace vuq_shell_path
 
 #endif

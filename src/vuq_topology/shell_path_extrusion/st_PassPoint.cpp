@@ -52,7 +52,7 @@ std::vector<int32_t> st_SortedNodes(vuq::KmsMeshTopology* pzTMesh, const TPolygo
     return v;
 }
 
-} // namespace
+}  // namespace
 
 AX_ELEMENT* st_GetPolygonEdgeRelatedBrepEdge(const double adTol[3], vuq::KmsMeshTopology* pzTMesh,
                                              const TPolygonEdge* pzPolyEdge, const double adPoint[3])
@@ -158,14 +158,13 @@ PassPoint st_CreatePassPointOnPolygonEdge(const double adTol[3], double dSnapTol
             int iEdge = 0;
             for (; iEdge < 3; ++iEdge) {
                 const TPolygonEdge* pz = pzFirst->apzEdge[iEdge];
-                if (pz == pzPolygonEdge ||
-                    (pz != nullptr && pz->apzPolygon[0] == pzPolygonEdge->apzPolygon[1] &&
-                     pz->apzPolygon[1] == pzPolygonEdge->apzPolygon[0]))
+                if (pz == pzPolygonEdge || (pz != nullptr && pz->apzPolygon[0] == pzPolygonEdge->apzPolygon[1] &&
+                                            pz->apzPolygon[1] == pzPolygonEdge->apzPolygon[0]))
                     break;
             }
             AX_CHECK(iEdge < 3);
-            return st_CreatePassPointOnPolygonVertex(adTol, pzTMesh, pzFirst, s < 0.5 ? (iEdge + 1) % 3 : (iEdge + 2) % 3,
-                                                     true);
+            return st_CreatePassPointOnPolygonVertex(adTol, pzTMesh, pzFirst,
+                                                     s < 0.5 ? (iEdge + 1) % 3 : (iEdge + 2) % 3, true);
         }
         double adP[3];
         for (int c = 0; c < 3; ++c)
@@ -206,7 +205,8 @@ PassPoint st_CreateTerminalPassPoint(const double adTol[3], double dSnapTol, vuq
             const double dDist = std::sqrt(adX[0] * adX[0] + adX[1] * adX[1] + adX[2] * adX[2]) / std::sqrt(dL2);
             if (dDist < dSnapTol)
                 return st_CreatePassPointOnPolygonEdge(adTol, dSnapTol, pzTMesh, pzEdge,
-                                                       (adAP[0] * adAB[0] + adAP[1] * adAB[1] + adAP[2] * adAB[2]) / dL2);
+                                                       (adAP[0] * adAB[0] + adAP[1] * adAB[1] + adAP[2] * adAB[2]) /
+                                                           dL2);
         }
         PassPoint z = st_PlainPassPoint(adPoint);
         z.setFace.insert(pzPolygon->pzFace);
@@ -233,4 +233,4 @@ PassPoint st_CreatePassPointFromPolygonEdgeIntersection(const double adTol[3], d
     });
 }
 
-} // namespace vuq_shell_path
+}  // namespace vuq_shell_path

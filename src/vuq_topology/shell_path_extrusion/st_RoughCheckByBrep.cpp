@@ -14,7 +14,7 @@ namespace {
 
 const int ST_MAX_DEPTH = 100;
 
-} // namespace
+}  // namespace
 
 // A path along the shell that reaches the target face crosses a chain of
 // faces, each crossing at an edge no farther from the start point than the
@@ -22,8 +22,8 @@ const int ST_MAX_DEPTH = 100;
 // reaches the target face proves the target far. Each level expands only
 // faces reached for the first time, so the flood ends.
 int st_RoughCheckByBrep(const double adTol[3], const double adStart[3], FaceSet& setReached,
-                        const std::vector<AX_ELEMENT*>& vpzFront, AX_ELEMENT* pzTargetFace, double dChkLen,
-                        int iDepth, int* pbFar)
+                        const std::vector<AX_ELEMENT*>& vpzFront, AX_ELEMENT* pzTargetFace, double dChkLen, int iDepth,
+                        int* pbFar)
 {
     return KXU_GUARD_RC("st_RoughCheckByBrep", ST_RC_EXCEPTION, [&] {
         AX_CHECK(adTol != 0 && adStart != 0 && pbFar != 0);
@@ -32,11 +32,13 @@ int st_RoughCheckByBrep(const double adTol[3], const double adStart[3], FaceSet&
         *pbFar = 1;
         std::vector<AX_ELEMENT*> vpzNewFront;
         for (AX_ELEMENT* pzFace : vpzFront) {
-            const std::vector<AX_ELEMENT*> vpzEdge = st_Collect(
-                "ax_CollectAllEdgeInFace", [&](int* pn, AX_ELEMENT*** ppz) { return ax_CollectAllEdgeInFace(pzFace, pn, ppz); });
+            const std::vector<AX_ELEMENT*> vpzEdge =
+                st_Collect("ax_CollectAllEdgeInFace",
+                           [&](int* pn, AX_ELEMENT*** ppz) { return ax_CollectAllEdgeInFace(pzFace, pn, ppz); });
             for (AX_ELEMENT* pzEdge : vpzEdge) {
-                const std::vector<AX_ELEMENT*> vpzFace = st_Collect(
-                    "ax_GetEdgeAllFace", [&](int* pn, AX_ELEMENT*** ppz) { return ax_GetEdgeAllFace(pzEdge, pn, ppz); });
+                const std::vector<AX_ELEMENT*> vpzFace =
+                    st_Collect("ax_GetEdgeAllFace",
+                               [&](int* pn, AX_ELEMENT*** ppz) { return ax_GetEdgeAllFace(pzEdge, pn, ppz); });
                 bool bMeasured = false;
                 double dDist = 0.0;
                 for (AX_ELEMENT* pzOther : vpzFace) {
@@ -71,4 +73,4 @@ int st_RoughCheckByBrep(const double adTol[3], const double adStart[3], FaceSet&
     });
 }
 
-} // namespace vuq_shell_path
+}  // namespace vuq_shell_path
