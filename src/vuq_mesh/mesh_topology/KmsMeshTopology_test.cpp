@@ -349,3 +349,19 @@ TEST_F(MeshTopologyFixture, SeamSidesOfOneFaceAreLinked)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MeshTopologyFixture, MeshesTheCurrentBodyWhenGivenMeshParameters)
+{
+    AX_ELEMENT* pFace = m_zFaces.AddRect(m_pShell, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+    EXPECT_EQ(nullptr, mtopotest::MeshOf(pFace));
+    const double adMeshTol[2] = {0.1, 10.0};
+    KmsMeshTopologyWithSaddleInfo z(adMeshTol);
+    EXPECT_NE(nullptr, mtopotest::MeshOf(pFace));
+    EXPECT_EQ(0, z.GetFaceCount());
+    z.AddOneFaceMesh(pFace);
+    EXPECT_EQ(0, z.GetFaceIndex(pFace));
+}
+
+} // namespace

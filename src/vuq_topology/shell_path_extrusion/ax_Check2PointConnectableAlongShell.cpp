@@ -107,6 +107,8 @@ void st_TessellateBodyOfFace(AX_ELEMENT* pzFace, const double adMeshParam[2])
 
 using namespace vuq_shell_path;
 
+static_assert(AX_GEODESIC_OVER_MAX_LOOP == ST_RC_OVER_MAX_LOOP, "one code for the window limit");
+
 int ax_Check2PointConnectableAlongShell2(vuq::KmsMeshTopologyWithSaddleInfo* pzTopology, AX_ELEMENT* pzStartFace,
                                          int iStartPoly, const double adStartParam[2], AX_ELEMENT* pzTargetFace,
                                          int iTargetPoly, const double adTargetParam[2], double dChkLen,
