@@ -31,6 +31,16 @@ public:
         for (int i = 0; i < n; ++i)
             m_vpzCurve.push_back(apzCurve[i]);
     }
+    // n slots: new ones are empty, the curves of slots cut off are freed.
+    void Resize(int n)
+    {
+        for (int i = n; i < GetNum(); ++i)
+            nwFreNbs(&m_vpzCurve[static_cast<size_t>(i)]);
+        m_vpzCurve.resize(static_cast<size_t>(n < 0 ? 0 : n), nullptr);
+    }
+    // Slot i, to read, fill or empty (the array owns what it holds).
+    NW_CURVE*& operator[](int i) { return m_vpzCurve.at(static_cast<size_t>(i)); }
+    NW_CURVE* operator[](int i) const { return m_vpzCurve.at(static_cast<size_t>(i)); }
 
 private:
     std::vector<NW_CURVE*> m_vpzCurve;
