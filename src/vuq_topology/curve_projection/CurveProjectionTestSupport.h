@@ -12,30 +12,56 @@
 //   UvcOn(edge, face)  the face's UV curve of the edge (fptest::UvcOf).
 //   LineThrough(P, D)  the line P - D .. P + D over [0, 1]: at 0.5 it passes
 //                      P along D.
+//
+//   PlaneFaceFixture   faces on the plane x = 10 u, y = 10 v of
+//                      LoopFaceTestSupport.h with the calculation tolerances
+//                      in m_adTol; NewSquareWithHole() the square (2, 2) ..
+//                      (8, 8) with the clockwise hole (4, 4) .. (6, 6): sides
+//                      0 bottom, 1 right, 2 top, 3 left of the square, 4 left,
+//                      5 top, 6 right, 7 bottom of the hole, each a line edge
+//                      over [0, 1] in loop direction. IndexOf(uvc) the index
+//                      of its edge, UvcOf(index) the UV curve of an edge.
 #ifndef CURVE_PROJECTION_TEST_SUPPORT_H
 #define CURVE_PROJECTION_TEST_SUPPORT_H
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
+#include "vuq_topology/curve_projection/st_CurveProjectionFaces.h"
+#include "vuq_uv/loop_face/LoopFaceTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_env/environment/ax_GetModel.h"
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
 namespace cptest {
 
 using geotest::Point3;
 
+// The UV tolerances that model initialisation gives.
+inline void SetInitialUvTolerances()
+{
+    ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-5));
+    ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-12));
+}
+
+inline st_NearestUvcFinder ZeroedFinder()
+{
+    st_NearestUvcFinder z;
+    std::memset(&z, 0, sizeof z);
+    return z;
+}
+
 class CurveProjectionFixture : public shapetest::ElementShapesFixture {
 protected:
     void SetUp() override
     {
         ElementShapesFixture::SetUp();
-        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-5));
-        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-12));
+        SetInitialUvTolerances();
     }
 
     void BuildBox(unsigned uFaces)
@@ -80,6 +106,43 @@ protected:
 
     unsigned m_uFaces = 0;
     std::vector<geotest::CurvePtr> m_vzCurve;
+};
+
+class PlaneFaceFixture : public looptest::LoopFaceFixture {
+protected:
+    void SetUp() override
+    {
+        LoopFaceFixture::SetUp();
+        ASSERT_EQ(0, ax_GetTol(m_adTol));
+        SetInitialUvTolerances();
+    }
+
+    void NewSquareWithHole(bool bUndecided = false)
+    {
+        NewPlaneFace({looptest::Rect(2, 2, 8, 8), looptest::Rect(4, 4, 6, 6, true)}, bUndecided);
+    }
+
+    int IndexOf(AX_ELEMENT* pzUvc) const
+    {
+        AX_ELEMENT* pzEdge = nullptr;
+        EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+        for (size_t i = 0; i < m_vEdge.size(); ++i)
+            if (m_vEdge[i] == pzEdge)
+                return static_cast<int>(i);
+        return -1;
+    }
+
+    AX_ELEMENT* UvcOf(int iEdge) const
+    {
+        for (AX_ELEMENT* pzLoop : m_vLoop)
+            for (AX_ELEMENT* pzUvc : UvcsOf(pzLoop))
+                if (IndexOf(pzUvc) == iEdge)
+                    return pzUvc;
+        ADD_FAILURE() << "no UV curve of edge " << iEdge;
+        return nullptr;
+    }
+
+    double m_adTol[3] = {0, 0, 0};
 };
 
 } // namespace cptest
