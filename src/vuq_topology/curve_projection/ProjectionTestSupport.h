@@ -2,7 +2,8 @@
 // builder (vertices 1-4 the bottom ring from the origin counter-clockwise,
 // 5-8 above them; edges 1-4 the bottom ring, 5-8 the top ring, 9-12 the
 // uprights; faces bottom, top, front (y = 0), right (x = 1), back, left)
-// with the model's calculation tolerances, and owned curves to project.
+// with the model's calculation tolerances and UV tolerances 1e-5 and 1e-12,
+// and owned curves to project.
 //
 //   Line(a, b)      the straight curve from a to b over [0, 1]
 //   Bezier(a, b, c) the quadratic from a to c pulled towards b
@@ -16,6 +17,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -100,6 +103,8 @@ protected:
     void SetUp() override
     {
         BrepCubeFixture::SetUp();
+        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-5));
+        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-12));
         ASSERT_EQ(0, ax_GetTol(m_adTol));
     }
 

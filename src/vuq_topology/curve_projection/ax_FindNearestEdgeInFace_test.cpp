@@ -4,46 +4,13 @@
 // over [0, 1] in loop direction.
 #include "vuq_topology/curve_projection/ax_FindNearestEdgeInFace.h"
 
-#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
-#include "vuq_access/model_data/ax_ModelData.h"
-#include "vuq_env/environment/ax_GetModel.h"
-#include "vuq_uv/loop_face/LoopFaceTestSupport.h"
+#include "vuq_topology/curve_projection/CurveProjectionTestSupport.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-class FindNearestEdgeTest : public looptest::LoopFaceFixture {
-protected:
-    void SetUp() override
-    {
-        LoopFaceFixture::SetUp();
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-        // The UV tolerances that model initialisation gives.
-        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 0, 1e-5));
-        ASSERT_EQ(0, ax_SetModelUVTolerance(ax_GetModel(), 1, 1e-12));
-    }
-
-    AX_ELEMENT* EdgeOf(AX_ELEMENT* pzUvc) const
-    {
-        AX_ELEMENT* pzEdge = nullptr;
-        EXPECT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
-        return pzEdge;
-    }
-
-    // Index of the edge in m_vEdge, -1 when not there.
-    int IndexOf(AX_ELEMENT* pzUvc) const
-    {
-        AX_ELEMENT* pzEdge = EdgeOf(pzUvc);
-        for (size_t i = 0; i < m_vEdge.size(); ++i)
-            if (m_vEdge[i] == pzEdge)
-                return static_cast<int>(i);
-        return -1;
-    }
-
-    double m_adTol[3] = {0, 0, 0};
-};
+using FindNearestEdgeTest = cptest::PlaneFaceFixture;
 
 TEST_F(FindNearestEdgeTest, BothModesFindTheNearestSideWithItsFootAndEdgeParameter)
 {
@@ -118,8 +85,7 @@ TEST_F(FindNearestEdgeTest, UvModeChoosesByUvDistanceAndReportsThatCurvesSpatial
 
 TEST_F(FindNearestEdgeTest, EqualDistancesKeepTheCurveMetFirst)
 {
-    // The hole (4, 4) .. (6, 6) runs clockwise: edges 4 (left, down) ...
-    NewPlaneFace({looptest::Rect(2, 2, 8, 8), looptest::Rect(4, 4, 6, 6, true)}, false);
+    NewSquareWithHole();
     struct Case {
         const char* acName;
         double u, v;

@@ -63,6 +63,50 @@ public:
                double adUvOut[2]) override;
 };
 
+// ---- Inclusion of a UV point in a face or loop ----
+
+// The boundary polylines of the faces one target-face search meets, made
+// once per face: one polyline per UV curve, in loop order. The curves stay
+// the cache's and in place for its whole life.
+class UvPolylineCache {
+public:
+    UvPolylineCache() = default;
+    UvPolylineCache(const UvPolylineCache&) = delete;
+    UvPolylineCache& operator=(const UvPolylineCache&) = delete;
+    ~UvPolylineCache();
+    // The face's count and its first curve, each when asked. Throws.
+    void GetPolyline(AX_ELEMENT* pzFace, int* pnCount, NW_CURVE*** pppzFirst);
+
+private:
+    struct FaceCurves {
+        int iOffset;  // of the face's first curve among all stored
+        int nCount;
+        KxmAutoNwCurvArray zCurves;
+    };
+    int m_nNbc = 0;
+    std::map<AX_ELEMENT*, FaceCurves> m_mapFace;
+};
+
+// The inclusion flag of a UV point in a face: 0 within dTol of a loop (the
+// finder, when given, then holds the nearest UV curve), else by the
+// polygons of the loops. The polylines (count and array, both optional) are
+// used when their count is the face's UV-curve total; otherwise a new set
+// is made and handed back through them (the caller's to free with
+// ac_FreeNbcArray2 when it is not a cache's), or freed when no place is
+// given.
+int st_CheckFaceIncludeUVPnt(const double adTol[3], double dTol, const double adUv[2], AX_ELEMENT* pzFace,
+                             int* piFlag, int* pnPolyline, NW_CURVE*** pppzPolyline, st_NearestUvcFinder* pzFinder);
+// The same against one loop, on it within adTol[2].
+int st_CheckLoopIncludeUVPnt(const double adTol[3], const double adUv[2], AX_ELEMENT* pzLoop, int* piFlag,
+                             int* pnPolyline, NW_CURVE*** pppzPolyline);
+// The side of the loop on which the 2D curve's point at t lies, seen from
+// the face: -1 the face's side, 1 the other, 0 on the loop. The point is
+// clamped into the surface's parameter range first.
+int st_CheckLoopFaceIncludeUvcPnt(const double adTol[3], AX_ELEMENT* pzLoop, NW_CURVE* pz2D, double t, int* piFlag);
+// Inside (-1) or outside (1) for a point next to the finder's nearest UV
+// curve: the side of the loop direction the point lies on.
+int st_CheckInOutPreciselyNearBoundary(const double adUv[2], const st_NearestUvcFinder* pzFinder, int* piInOut);
+
 // ---- Small topology and curve helpers ----
 
 // The UV curve's 2D curve, computing the UV curves of its face first when
@@ -135,5 +179,55 @@ int st_FindNextUnderlayingFaceFromUvc(const double adTol[3], AX_ELEMENT* pzUvc, 
 int st_FindUvcNextUnderlayingFace(const double adTol[3], NW_CURVE* pzCurve, double s, AX_ELEMENT* pzUvc, double t,
                                   AX_ELEMENT** ppzFace, AX_ELEMENT** ppzNextUvc, double* pdNextEdgeParam,
                                   NF_SURFACE** ppzSurface);
+
+// ---- Point projection and boundary crossing ----
+
+// Where the curve began to run along a loop (st_ProjectionBoundaryTests.h).
+struct st_BoundaryRun;
+
+// The curve point at t projected onto the surface, from the start UV point
+// when given: the curve point, the UV point, the surface point, whether the
+// curve point lies on the surface normal there (never where the normal
+// vanishes) and the distance; every output optional.
+int st_CalculateProjectedPointFromCurveToSurf(const double adTol[3], NW_CURVE* pzCurve, double t,
+                                              NF_SURFACE* pzSurface, const double* adStartUv, double adCurvePoint[3],
+                                              double adUv[2], double adSurfPoint[3], bool* pbPerpendicular,
+                                              double* pdDistance);
+// The point where the surface normal at the UV point meets the curve after
+// t0, and its curve parameter; each output optional.
+int st_CalculateProjectedPointFromSurfToCurve(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2],
+                                              NW_CURVE* pzCurve, double t0, double* pdParam, double adPoint[3]);
+// (u, v) on the surface of the UV curve's edge point at t, searched from
+// its 2D curve.
+int st_CalculateNbfParamFromUvc(const double adTol[3], AX_ELEMENT* pzUvc, double t, NF_SURFACE* pzSurface,
+                                double adUv[2]);
+// A parameter after t, at most te, at which the projection has left the
+// face (or is no longer perpendicular); te when it stays in.
+int st_AdvanceNbcParamOutOfFace(const double adTol[3], double dTol, NW_CURVE* pzCurve, double t, double te,
+                                AX_ELEMENT* pzFace, NF_SURFACE* pzSurface, const double adStartUv[2],
+                                int* pnPolyline, NW_CURVE*** pppzPolyline, double* pdNbcParam);
+// Bisection between a curve parameter whose projection lies in the face and
+// one whose projection does not, for the point where it crosses the
+// boundary: its parameter, UV point, UV curve and edge parameter (each
+// optional). 0 found; -1 not found.
+int st_FindCrossingPointOnFaceBoudary(const double adTol[3], double dTol, NW_CURVE* pzCurve, double tInside,
+                                      double tOutside, AX_ELEMENT* pzFace, NF_SURFACE* pzSurface,
+                                      const double adInsideUv[2], const double adOutsideUv[2], int* pnPolyline,
+                                      NW_CURVE*** pppzPolyline, double* pdNbcParam, double adNbfParam[2],
+                                      AX_ELEMENT** ppzUvc, double* pdEdgeParam);
+// The crossing, or the outside point when none is found, checked against
+// the previous crossing (may be null): -1 when it does not lie beyond it or
+// the curve only runs along the loop from it. Every output required.
+int st_FindNearestEdgeInFaceFrom3DNbcAndNbfParam(const double adTol[3], double dTol, NW_CURVE* pzCurve,
+                                                 double tInside, double tOutside, AX_ELEMENT* pzFace,
+                                                 NF_SURFACE* pzSurface, const double adInsideUv[2],
+                                                 const double adOutsideUv[2], int* pnPolyline,
+                                                 NW_CURVE*** pppzPolyline, const st_BoundaryRun* pzPrevious,
+                                                 double* pdNbcParam, double adNbfParam[2],
+                                                 AX_ELEMENT** ppzNearestUvc, double* pdEdgeBrokenParam);
+// The curve point nearest to P where the line through P along D meets the
+// curve, and its parameter.
+int st_CalcIntNbcLine(const double adTol[3], const double adP[3], const double adD[3], NW_CURVE* pzCurve,
+                      double* pdParam, double adPoint[3]);
 
 #endif
