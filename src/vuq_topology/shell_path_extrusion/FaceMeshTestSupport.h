@@ -11,9 +11,11 @@
 //                      counter-clockwise in UV; points, unit normals du x dv
 //                      and UVs from the surface; made for kMeshTol, so that
 //                      an operation preparing a mesh of that pair keeps it.
+// The model's UV tolerances are 1e-6.
 //   Mesh(face), Pnt(mesh, i), Uv(mesh, i), Nrm(mesh, i), Tri(mesh, t)  reads.
-//   ExpectConforming(mesh)  every mesh edge is used at most twice, then in
-//                      opposite senses; every triangle has positive UV area.
+//   ExpectConforming(mesh, sense)  every mesh edge is used at most twice,
+//                      then in opposite senses; every triangle's UV area has
+//                      the sign given.
 #ifndef FACE_MESH_TEST_SUPPORT_H
 #define FACE_MESH_TEST_SUPPORT_H
 
@@ -29,6 +31,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/model_data/ax_ModelData.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 
@@ -71,11 +74,21 @@ inline double UvArea(const AX_MESH* pz, int t)
     return 0.5 * ((b[0] - a[0]) * (d[1] - a[1]) - (d[0] - a[0]) * (b[1] - a[1]));
 }
 
-inline void ExpectConforming(const AX_MESH* pz)
+inline double UvAreaSum(const AX_MESH* pz)
+{
+    double d = 0.0;
+    for (int t = 0; t < pz->nPolygon; ++t)
+        d += UvArea(pz, t);
+    return d;
+}
+
+// iSense -1: the triangles run clockwise in UV, as for a face used
+// against its surface.
+inline void ExpectConforming(const AX_MESH* pz, int iSense = 1)
 {
     std::map<std::pair<int, int>, int> mUse;
     for (int t = 0; t < pz->nPolygon; ++t) {
-        EXPECT_GT(UvArea(pz, t), 0.0) << "triangle " << t;
+        EXPECT_GT(iSense * UvArea(pz, t), 0.0) << "triangle " << t;
         const std::array<int, 3> c = Tri(pz, t);
         for (int k = 0; k < 3; ++k)
             ++mUse[{c[k], c[(k + 1) % 3]}];
@@ -141,6 +154,9 @@ protected:
     {
         PlanarShellFixture::SetUp();
         ASSERT_EQ(0, ax_GetTol(m_adTol));
+        // The pole tests compare parameters within the model's UV tolerances.
+        for (int i = 0; i < 2; ++i)
+            ASSERT_EQ(0, ax_SetModelUVTolerance(m_pzModel, i, 1e-6));
         ax_GetSwitch(AX_SW_DIVIDE_CLOSED_FACE, &m_iSavedSwitch);
         ax_SetSwitch(AX_SW_DIVIDE_CLOSED_FACE, 0);
     }

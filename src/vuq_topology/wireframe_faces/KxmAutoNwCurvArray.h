@@ -32,6 +32,9 @@ public:
             m_vpzCurve.push_back(apzCurve[i]);
     }
 
+    // The curves go to the caller; the array is left empty.
+    void Release() { m_vpzCurve.clear(); }
+
 private:
     std::vector<NW_CURVE*> m_vpzCurve;
 };
