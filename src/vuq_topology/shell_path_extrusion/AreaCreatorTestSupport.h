@@ -1,7 +1,10 @@
-// Test support of the area creators: a creator that calls a mesh point good
-// when one coordinate of its position (0 x, 1 y, 2 z) or of its UV (3 u,
-// 4 v) exceeds a level, with the crossing found by linear interpolation,
-// and the faces the tests cut.
+// Test support of the area creators: a creator whose value of a mesh point
+// is a function of its position and UV, good when above 0, with the
+// crossing found by linear interpolation, and the faces the tests cut.
+//
+//   LevelAreaCreator(face, coord, level)  good where one coordinate of the
+//                      position (0 x, 1 y, 2 z) or of the UV (3 u, 4 v)
+//                      exceeds the level.
 //
 //   Hemisphere(r)      the lower half of the sphere of radius r about the
 //                      origin: u turns about z (seam in y = 0, x > 0), v
@@ -20,14 +23,24 @@
 
 #include "mox_utility/base/KxuException.h"
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace actest {
 
+using ValueFn = std::function<double(const double* adXyz, const double* adUv)>;
+
 class LevelAreaCreator : public vuq::KtpAreaCreator {
 public:
+    LevelAreaCreator(AX_ELEMENT* pzFace, ValueFn fnValue)
+        : KtpAreaCreator(pzFace, fmtest::kMeshTol[0], fmtest::kMeshTol[1]), m_fnValue(std::move(fnValue))
+    {
+    }
     LevelAreaCreator(AX_ELEMENT* pzFace, int iCoord, double dLevel)
-        : KtpAreaCreator(pzFace, fmtest::kMeshTol[0], fmtest::kMeshTol[1]), m_iCoord(iCoord), m_dLevel(dLevel)
+        : LevelAreaCreator(pzFace, [iCoord, dLevel](const double* adXyz, const double* adUv) {
+              return (iCoord < 3 ? adXyz[iCoord] : adUv[iCoord - 3]) - dLevel;
+          })
     {
     }
     bool IsGoodVtx(int i) override
@@ -39,7 +52,7 @@ public:
     {
         m_vValue.assign(static_cast<size_t>(m_pzMesh->nPoint), 0.0);
         for (int i = 0; i < m_pzMesh->nPoint; ++i)
-            m_vValue[static_cast<size_t>(i)] = Coord(i) - m_dLevel;
+            m_vValue[static_cast<size_t>(i)] = m_fnValue(m_pzMesh->adPoint + 3 * i, m_pzMesh->adUV + 2 * i);
         m_bCalculated = true;
     }
     void GetPassingUv(int i0, int i1, double adUv[2]) override
@@ -52,12 +65,7 @@ public:
     const AX_MESH* Mesh() const { return m_pzMesh; }
 
 private:
-    double Coord(int i) const
-    {
-        return m_iCoord < 3 ? m_pzMesh->adPoint[3 * i + m_iCoord] : m_pzMesh->adUV[2 * i + m_iCoord - 3];
-    }
-    int m_iCoord;
-    double m_dLevel;
+    ValueFn m_fnValue;
     std::vector<double> m_vValue;
 };
 
