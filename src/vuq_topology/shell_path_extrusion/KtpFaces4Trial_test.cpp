@@ -1,0 +1,285 @@
+// Trials on copies of faces: an accepted result takes the original face's
+// place in its shell, joined to the neighbour through the shared edge; a
+// refused or failed one leaves the body exactly as it was.
+#include "vuq_topology/shell_path_extrusion/KtpFaces4Trial.h"
+
+#include "vuq_topology/shell_path_extrusion/ShellPathExtrusionTestSupport.h"
+#include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
+#include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_env/environment/ax_GetModel.h"
+
+#include "vuq_access/model_data/ax_GetAttributeData.h"
+#include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+
+#include "hdr/testing/ErrorLogScope.h"
+#include "mox_utility/base/KxuException.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+using tjtest::P3;
+using uvtest::EdgeDef;
+using uvtest::Line;
+
+// What the trial does to the copy of its face.
+enum class Step { KEEP, DIAGONAL, SPOKES, DIAGONAL_REFUSED, DIAGONAL_REJECTED, THROW };
+
+class TrialOnFace : public KtpFaces4Trial {
+public:
+    TrialOnFace(const double adTol[3], AX_ELEMENT* pzFace, const std::vector<AX_ELEMENT*>& vCorner, Step eStep)
+        : m_pzFace(pzFace), m_vCorner(vCorner), m_eStep(eStep)
+    {
+        std::copy(adTol, adTol + 3, m_adTol);
+        SetTargetFaces(1, &pzFace);
+    }
+
+protected:
+    bool ModifyGeometry() override
+    {
+        if (m_eStep == Step::THROW)
+            KXU_THROW("no result");
+        AX_ELEMENT* pzCopy = GetMappingArray()->Find(AX_MAPPING_ARRAY::FACE, m_pzFace);
+        EXPECT_NE(nullptr, pzCopy);
+        EXPECT_EQ(0, ax_stfcpu(pzCopy));
+        // The copy shares the corners; the dividing edges are made here, so
+        // that a discarded result takes them away again.
+        vuq::KelBrepFactory zFactory;
+        std::vector<AX_ELEMENT*> vEdge;
+        const auto add = [&](const P3& a, const P3& b, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd) {
+            NW_CURVE* pz = Line(a, b);
+            vEdge.push_back(zFactory.CreateEdgeAndVertex(m_adTol, pz, pzStart, pzEnd, nullptr));
+            nwFreNbs(&pz);
+            return vEdge.back();
+        };
+        if (m_eStep == Step::SPOKES) {
+            AX_ELEMENT* pzStart = nullptr;
+            AX_ELEMENT* pzCentre = nullptr;
+            EXPECT_EQ(0, ax_GetEdgeVertices(add({0, 0, 0}, {5, 5, 0}, m_vCorner[0], nullptr), &pzStart, &pzCentre));
+            add({5, 5, 0}, {10, 10, 0}, pzCentre, m_vCorner[2]);
+            add({5, 5, 0}, {10, 0, 0}, pzCentre, m_vCorner[1]);
+        } else if (m_eStep != Step::KEEP) {
+            add({0, 0, 0}, {10, 10, 0}, m_vCorner[0], m_vCorner[2]);
+        }
+        if (!vEdge.empty()) {
+            bool bDivided = false;
+            EXPECT_EQ(0, ax_DivideFaceByEdges(m_adTol, 0.01, &pzCopy, static_cast<int>(vEdge.size()), vEdge.data(),
+                                              &bDivided, nullptr));
+            EXPECT_TRUE(bDivided);
+        }
+        return m_eStep != Step::DIAGONAL_REFUSED;
+    }
+    bool CheckResult() override { return m_eStep != Step::DIAGONAL_REJECTED; }
+
+private:
+    double m_adTol[3] = {0, 0, 0};
+    AX_ELEMENT* m_pzFace;
+    std::vector<AX_ELEMENT*> m_vCorner;
+    Step m_eStep;
+};
+
+// The squares [0, 10] x [0, 10] (left, face 0) and [10, 20] x [0, 10]
+// (right, face 1) share edge 1 from (10, 0) to (10, 10); corners 0 to 3 are
+// the left square's counter-clockwise from the origin.
+class Faces4TrialTest : public spetest::DivisionFixture {
+protected:
+    void NewTwoSquares()
+    {
+        const std::vector<P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}, {20, 10, 0}};
+        std::vector<EdgeDef> vEdge = {{0, 1, Line(v[0], v[1])}, {1, 2, Line(v[1], v[2])}, {2, 3, Line(v[2], v[3])},
+                                      {3, 0, Line(v[3], v[0])}, {1, 4, Line(v[1], v[4])}, {4, 5, Line(v[4], v[5])},
+                                      {5, 2, Line(v[5], v[2])}};
+        m_pzBody = NewBody(v, vEdge, {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}}}}, {{{{4, 1}, {5, 1}, {6, 1}, {1, -1}}}}});
+        for (AX_ELEMENT* pzFace : m_vFace)
+            ASSERT_EQ(0, ax_stfcpu(pzFace));
+        m_pzShell = ShellOf(m_vFace[0]);
+    }
+
+    static AX_ELEMENT* TFaceOf(AX_ELEMENT* pzFace)
+    {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(pzFace, AX_LIST_FACE_TFACE);
+        return v.size() == 1 ? v[0] : nullptr;
+    }
+    static AX_ELEMENT* ShellOf(AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzShell = nullptr;
+        if (AX_ELEMENT* pzTFace = TFaceOf(pzFace)) {
+            EXPECT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
+        }
+        return pzShell;
+    }
+    static int DirectionOf(AX_ELEMENT* pzFace)
+    {
+        int i = 0;
+        if (AX_ELEMENT* pzTFace = TFaceOf(pzFace)) {
+            EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &i));
+        }
+        return i;
+    }
+    std::vector<AX_ELEMENT*> Faces() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
+    // The number of edges of the body by their number of face uses.
+    std::map<size_t, int> EdgesByUses() const
+    {
+        std::map<size_t, int> m;
+        for (AX_ELEMENT* pzEdge : EdgesOf(m_pzBody))
+            ++m[axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC).size()];
+        return m;
+    }
+    // What must not change in a body that a trial left alone.
+    struct Snapshot {
+        std::vector<int> viFace, viEdge, viVertex;
+        size_t nGroup;  // temporary element groups
+        std::vector<std::vector<std::vector<int>>> vvvLoop;
+        bool operator==(const Snapshot& o) const
+        {
+            return viFace == o.viFace && viEdge == o.viEdge && viVertex == o.viVertex &&
+                   nGroup == o.nGroup && vvvLoop == o.vvvLoop;
+        }
+    };
+    Snapshot Take() const
+    {
+        Snapshot z;
+        for (AX_ELEMENT* pz : Faces()) {
+            z.viFace.push_back(IdOf(pz));
+            z.vvvLoop.push_back(LoopsOf(pz));
+        }
+        for (AX_ELEMENT* pz : EdgesOf(m_pzBody))
+            z.viEdge.push_back(IdOf(pz));
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX))
+            z.viVertex.push_back(IdOf(pz));
+        z.nGroup = 0;
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE)) {
+            int iType = 0;
+            EXPECT_EQ(0, ax_GetAttrType(pz, &iType));
+            z.nGroup += iType == AX_TEMP_ELEMENT_GROUP ? 1 : 0;
+        }
+        return z;
+    }
+    std::vector<AX_ELEMENT*> Corners() const { return {m_vVertex[0], m_vVertex[1], m_vVertex[2], m_vVertex[3]}; }
+
+    AX_ELEMENT* m_pzShell = nullptr;
+};
+
+TEST_F(Faces4TrialTest, AnAcceptedResultTakesTheOriginalsPlaceInItsShell)
+{
+    const struct {
+        const char* acName;
+        Step eStep;
+        int iDirection;  // of the left face's use; 0 for none
+        std::vector<double> vdArea;
+        int nDividing;
+    } azCase[] = {
+        {"UnchangedCopy", Step::KEEP, 1, {100}, 0},
+        {"TwoPieces", Step::DIAGONAL, 1, {50, 50}, 1},
+        {"ThreePieces", Step::SPOKES, 1, {25, 25, 50}, 3},
+        {"ThreePiecesOfAReversedUse", Step::SPOKES, -1, {25, 25, 50}, 3},
+        {"TwoPiecesOfAFaceOfNoShell", Step::DIAGONAL, 0, {50, 50}, 1},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        NewTwoSquares();
+        AX_ELEMENT* pzLeft = m_vFace[0];
+        AX_ELEMENT* pzRight = m_vFace[1];
+        if (c.iDirection == 0)
+            ASSERT_EQ(0, ax_deltfc(TFaceOf(pzLeft)));
+        else
+            ASSERT_EQ(0, ax_SetTFaceDirection(TFaceOf(pzLeft), c.iDirection));
+        const int iLeftId = IdOf(pzLeft);
+
+        ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 0);
+        {
+            TrialOnFace zTrial(adTol, pzLeft, Corners(), c.eStep);
+            EXPECT_EQ(2, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
+            ASSERT_EQ(0, zTrial.DoAllProcess());
+            EXPECT_TRUE(zTrial.HasResult());
+            std::vector<AX_ELEMENT*> vNew;
+            zTrial.CollectNewFace(vNew);
+            EXPECT_TRUE(vNew.empty());
+        }
+        EXPECT_EQ(0, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
+        EXPECT_EQ(0u, Take().nGroup);
+
+        AX_ELEMENT* pzGone = nullptr;
+        EXPECT_TRUE(ax_ckfcid(iLeftId, &pzGone) != 0 || pzGone == nullptr);
+        std::vector<AX_ELEMENT*> vPiece = Faces();
+        vPiece.erase(std::remove(vPiece.begin(), vPiece.end(), pzRight), vPiece.end());
+        ASSERT_EQ(c.vdArea.size(), vPiece.size());
+        std::vector<double> vdArea;
+        for (AX_ELEMENT* pz : vPiece) {
+            vdArea.push_back(Area(pz));
+            EXPECT_EQ(c.iDirection == 0 ? nullptr : m_pzShell, ShellOf(pz));
+            EXPECT_EQ(c.iDirection, DirectionOf(pz));
+            ExpectCleanFace(pz, true);
+        }
+        std::sort(vdArea.begin(), vdArea.end());
+        for (size_t i = 0; i < vdArea.size(); ++i)
+            EXPECT_NEAR(c.vdArea[i], vdArea[i], 1e-6) << i;
+        EXPECT_EQ(m_pzShell, ShellOf(pzRight));
+        // The six outer sides stay free; the shared side and every dividing
+        // edge bound two faces.
+        EXPECT_EQ((std::map<size_t, int>{{1, 6}, {2, 1 + c.nDividing}}), EdgesByUses());
+    }
+}
+
+TEST_F(Faces4TrialTest, ARefusedOrFailedTrialLeavesTheBodyAsItWas)
+{
+    const struct {
+        const char* acName;
+        Step eStep;
+        int iRc;
+    } azCase[] = {
+        {"NothingToTakeOver", Step::DIAGONAL_REFUSED, 0},
+        {"ResultRejected", Step::DIAGONAL_REJECTED, 0},
+        {"OperationFailed", Step::THROW, 99},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        NewTwoSquares();
+        const Snapshot zBefore = Take();
+        ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 1);
+        {
+            TrialOnFace zTrial(adTol, m_vFace[0], Corners(), c.eStep);
+            EXPECT_EQ(c.iRc, zTrial.DoAllProcess());
+            EXPECT_FALSE(zTrial.HasResult());
+            std::vector<AX_ELEMENT*> vOrg;
+            zTrial.CollectOrgFace(vOrg);
+            EXPECT_EQ(std::vector<AX_ELEMENT*>{m_vFace[0]}, vOrg);
+        }
+        EXPECT_EQ(1, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
+        EXPECT_TRUE(zBefore == Take());
+        EXPECT_EQ(m_pzShell, ShellOf(m_vFace[0]));
+        EXPECT_NEAR(100.0, Area(m_vFace[0]), 1e-6);
+    }
+}
+
+TEST_F(Faces4TrialTest, AnEmptyFaceSetIsRefused)
+{
+    NewTwoSquares();
+    const Snapshot zBefore = Take();
+    ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 0);
+    struct NoStep : KtpFaces4Trial {
+        bool ModifyGeometry() override { return true; }
+    };
+    {
+        QrvErrorLogScope zLog;
+        NoStep zTrial;
+        EXPECT_THROW(zTrial.SetTargetFaces(0, m_vFace.data()), KxuException);
+        EXPECT_TRUE(zLog.Has("KxuRuntimeError", "nFace > 0"));
+        EXPECT_TRUE(zLog.HasName("KtpFaces4Trial::SetTargetFaces"));
+        EXPECT_EQ(0, zTrial.DoAllProcess());
+        EXPECT_TRUE(zTrial.HasResult());
+    }
+    EXPECT_EQ(0, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
+    EXPECT_TRUE(zBefore == Take());
+}
+
+} // namespace
