@@ -6,6 +6,8 @@
 #include "vuq_topology/shell_path_extrusion/ShellPathExtrusionTestSupport.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
 
+#include "vuq_topology/curve_projection/ax_CheckShellStatus.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
@@ -30,9 +32,18 @@ using uvtest::Line;
 // What the trial does to the copy of its face.
 enum class Step { KEEP, DIAGONAL, SPOKES, DIAGONAL_REFUSED, DIAGONAL_REJECTED, THROW };
 
+// A corner of the face: its vertex, which the copy shares, and its place.
+struct Corner {
+    AX_ELEMENT* pzVertex;
+    P3 p;
+};
+
+// Corners 0 to 2 of the face in loop order: the diagonal runs from corner 0
+// to corner 2, the spokes from the centre of that diagonal to corners 0, 2
+// and 1.
 class TrialOnFace : public KtpFaces4Trial {
 public:
-    TrialOnFace(const double adTol[3], AX_ELEMENT* pzFace, const std::vector<AX_ELEMENT*>& vCorner, Step eStep)
+    TrialOnFace(const double adTol[3], AX_ELEMENT* pzFace, const std::vector<Corner>& vCorner, Step eStep)
         : m_pzFace(pzFace), m_vCorner(vCorner), m_eStep(eStep)
     {
         std::copy(adTol, adTol + 3, m_adTol);
@@ -47,8 +58,8 @@ protected:
         AX_ELEMENT* pzCopy = GetMappingArray()->Find(AX_MAPPING_ARRAY::FACE, m_pzFace);
         EXPECT_NE(nullptr, pzCopy);
         EXPECT_EQ(0, ax_stfcpu(pzCopy));
-        // The copy shares the corners; the dividing edges are made here, so
-        // that a discarded result takes them away again.
+        // The dividing edges are made here, so that a discarded result
+        // takes them away again.
         vuq::KelBrepFactory zFactory;
         std::vector<AX_ELEMENT*> vEdge;
         const auto add = [&](const P3& a, const P3& b, AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd) {
@@ -57,14 +68,18 @@ protected:
             nwFreNbs(&pz);
             return vEdge.back();
         };
+        const Corner& c0 = m_vCorner.at(0);
+        const Corner& c1 = m_vCorner.at(1);
+        const Corner& c2 = m_vCorner.at(2);
         if (m_eStep == Step::SPOKES) {
+            const P3 m = {(c0.p[0] + c2.p[0]) / 2, (c0.p[1] + c2.p[1]) / 2, (c0.p[2] + c2.p[2]) / 2};
             AX_ELEMENT* pzStart = nullptr;
             AX_ELEMENT* pzCentre = nullptr;
-            EXPECT_EQ(0, ax_GetEdgeVertices(add({0, 0, 0}, {5, 5, 0}, m_vCorner[0], nullptr), &pzStart, &pzCentre));
-            add({5, 5, 0}, {10, 10, 0}, pzCentre, m_vCorner[2]);
-            add({5, 5, 0}, {10, 0, 0}, pzCentre, m_vCorner[1]);
+            EXPECT_EQ(0, ax_GetEdgeVertices(add(c0.p, m, c0.pzVertex, nullptr), &pzStart, &pzCentre));
+            add(m, c2.p, pzCentre, c2.pzVertex);
+            add(m, c1.p, pzCentre, c1.pzVertex);
         } else if (m_eStep != Step::KEEP) {
-            add({0, 0, 0}, {10, 10, 0}, m_vCorner[0], m_vCorner[2]);
+            add(c0.p, c2.p, c0.pzVertex, c2.pzVertex);
         }
         if (!vEdge.empty()) {
             bool bDivided = false;
@@ -79,11 +94,17 @@ protected:
 private:
     double m_adTol[3] = {0, 0, 0};
     AX_ELEMENT* m_pzFace;
-    std::vector<AX_ELEMENT*> m_vCorner;
+    std::vector<Corner> m_vCorner;
     Step m_eStep;
 };
 
-using Faces4TrialTest = spetest::TwoSquaresFixture;
+class Faces4TrialTest : public spetest::TwoSquaresFixture {
+protected:
+    std::vector<Corner> LeftCorners() const
+    {
+        return {{m_vVertex[0], {0, 0, 0}}, {m_vVertex[1], {10, 0, 0}}, {m_vVertex[2], {10, 10, 0}}};
+    }
+};
 
 TEST_F(Faces4TrialTest, AnAcceptedResultTakesTheOriginalsPlaceInItsShell)
 {
@@ -113,7 +134,7 @@ TEST_F(Faces4TrialTest, AnAcceptedResultTakesTheOriginalsPlaceInItsShell)
 
         ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 0);
         {
-            TrialOnFace zTrial(adTol, pzLeft, Corners(), c.eStep);
+            TrialOnFace zTrial(adTol, pzLeft, LeftCorners(), c.eStep);
             EXPECT_EQ(2, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
             ASSERT_EQ(0, zTrial.DoAllProcess());
             EXPECT_TRUE(zTrial.HasResult());
@@ -163,7 +184,7 @@ TEST_F(Faces4TrialTest, ARefusedOrFailedTrialLeavesTheBodyAsItWas)
         const Snapshot zBefore = Take();
         ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 1);
         {
-            TrialOnFace zTrial(adTol, m_vFace[0], Corners(), c.eStep);
+            TrialOnFace zTrial(adTol, m_vFace[0], LeftCorners(), c.eStep);
             EXPECT_EQ(c.iRc, zTrial.DoAllProcess());
             EXPECT_FALSE(zTrial.HasResult());
             std::vector<AX_ELEMENT*> vOrg;
@@ -174,6 +195,32 @@ TEST_F(Faces4TrialTest, ARefusedOrFailedTrialLeavesTheBodyAsItWas)
         EXPECT_TRUE(zBefore == Take());
         EXPECT_EQ(m_pzShell, ShellOf(m_vFace[0]));
         EXPECT_NEAR(100.0, Area(m_vFace[0]), 1e-6);
+    }
+}
+
+// The top face of a closed box divided in the trial: the pieces close the
+// shell again.
+TEST_F(Faces4TrialTest, DividingAFaceOfAClosedBoxKeepsTheShellClosed)
+{
+    for (Step e : {Step::DIAGONAL, Step::SPOKES}) {
+        m_pzBody = NewCubeBody(10.0);
+        const axtest::BrepHandles z = m_zCube;
+        AX_ELEMENT* pzTop = z.vFace.at(1);
+        const std::vector<Corner> vCorner = {
+            {z.vVertex[4], {0, 0, 10}}, {z.vVertex[5], {10, 0, 10}}, {z.vVertex[6], {10, 10, 10}}};
+        {
+            TrialOnFace zTrial(adTol, pzTop, vCorner, e);
+            ASSERT_EQ(0, zTrial.DoAllProcess());
+            ASSERT_TRUE(zTrial.HasResult());
+        }
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
+        const std::vector<AX_ELEMENT*> vFace = Faces();
+        EXPECT_EQ(e == Step::SPOKES ? 8u : 7u, vFace.size());
+        for (AX_ELEMENT* pz : vFace)
+            EXPECT_EQ(z.vShell[0], ShellOf(pz));
+        int iStatus = -9;
+        ASSERT_EQ(0, ax_CheckShellStatus(z.vShell[0], 1, 1, &iStatus));
+        EXPECT_EQ(1, iStatus);
     }
 }
 

@@ -249,7 +249,6 @@ protected:
         }
         return z;
     }
-    std::vector<AX_ELEMENT*> Corners() const { return {m_vVertex[0], m_vVertex[1], m_vVertex[2], m_vVertex[3]}; }
 
     AX_ELEMENT* m_pzShell = nullptr;
 };

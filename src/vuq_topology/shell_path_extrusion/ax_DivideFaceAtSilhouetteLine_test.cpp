@@ -126,6 +126,36 @@ TEST_F(DivideFaceAtSilhouetteLineTest, APlanarFaceComesBackWholeAsUpOrLow)
     }
 }
 
+// The faces of a closed box by their outward normals: up exactly where the
+// normal has a positive component along the direction.
+TEST_F(DivideFaceAtSilhouetteLineTest, TheFacesOfABoxAreSortedByTheirOutwardNormals)
+{
+    const struct {
+        const char* acName;
+        Direction aDirection;
+        // bottom, top, front (-y), right (+x), back (+y), left (-x)
+        std::array<bool, 6> abUp;
+    } azCase[] = {
+        {"Up", {0, 0, 1}, {false, true, false, false, false, false}},
+        {"Oblique", {1, 2, 3}, {false, true, false, true, true, false}},
+        {"ObliqueBack", {-1, -2, -3}, {true, false, true, false, false, true}},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        m_pzBody = NewCubeBody(10.0);
+        const std::vector<AX_ELEMENT*> vFace = m_zCube.vFace;
+        const Snapshot zBefore = Take();
+        for (size_t i = 0; i < vFace.size(); ++i) {
+            const Sorted z = Divide(vFace[i], c.aDirection);
+            ASSERT_EQ(0, z.iRc) << i;
+            EXPECT_EQ(std::vector<AX_ELEMENT*>{vFace[i]}, c.abUp[i] ? z.vUp : z.vLow) << i;
+            EXPECT_TRUE((c.abUp[i] ? z.vLow : z.vUp).empty()) << i;
+        }
+        EXPECT_TRUE(zBefore == Take());
+        EXPECT_TRUE(axtest::CheckBodyTopology(m_pzBody, true));
+    }
+}
+
 TEST_F(DivideFaceAtSilhouetteLineTest, TheCountsAreWrittenWithoutTheArrays)
 {
     NewTwoSquares();
