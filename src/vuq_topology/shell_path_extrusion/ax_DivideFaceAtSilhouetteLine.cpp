@@ -227,7 +227,7 @@ public:
             if (m_pzBaseFace != nullptr && ax_addtfc(m_pzBaseFace, m_pzShell, iDirection, nullptr) != 0)
                 AX_RAISE("ax_addtfc");
         } catch (...) {
-            // No destructor of this part runs after a failed construction.
+            // A failed construction runs no destructor of this class.
             DeleteShell();
             throw;
         }
