@@ -8,6 +8,12 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+#include "vuq_topology/illegal_face/KtpDirectedEdge.h"
+
+#include "nurbs/zb/zb_types.h"
+
+#include <vector>
+
 // Whether the face's normal at the UV point (null: a sampling point inside
 // the face), taken in the sense of its first face use, has a positive
 // component along the direction. 0; 99.
@@ -23,5 +29,19 @@ int st_DivideSilhouetteFaceCone(AX_ELEMENT* pzFace, const double adDirection[3],
 int st_DivideSilhouetteFaceNurbs(const double adMeshTol[2], AX_ELEMENT* pzFace, const double adDirection[3],
                                  int* pnFaceUp, AX_ELEMENT*** pppzFaceUp, int* pnFaceLow,
                                  AX_ELEMENT*** pppzFaceLow);
+
+// A new edge of the current body on (a copy of) the curve, with its end
+// vertices and the element data of the edge of the first UV curve of the
+// face's first loop; no UV curve yet. 0; 99.
+int st_CreateEdge(const double adTol[3], AX_ELEMENT* pzFace, const NW_CURVE* pzCurve, AX_ELEMENT** ppzEdge);
+
+// Divides the face by free edges on its surface: joined to each other and
+// to the boundary, those inside the face cut it. The resulting faces are
+// appended to *pvpzDividedFace; with pvDirectedEdge, the directed edges of
+// the joined chains (seam edges excluded). iMode 0 joins on the face's
+// surface, 1 without it. 0; 99.
+int st_DivideFaceByEdges(const double adTol[3], AX_ELEMENT* pzFace, const std::vector<AX_ELEMENT*>& vpzFreeEdge,
+                         unsigned char iMode, std::vector<AX_ELEMENT*>* pvpzDividedFace,
+                         std::vector<vuq::KtpDirectedEdge>* pvDirectedEdge);
 
 #endif
