@@ -153,6 +153,12 @@ void st_MoveDegenVtx(const st_DegenSide& zSide, AX_MESH* pzMesh, int32_t aiDgnVt
         if (!setPole.empty() && !viMap.empty()) {
             aiDgnVtx[0] = viMap[static_cast<size_t>(aiDgnVtx[0])];
             aiDgnVtx[1] = viMap[static_cast<size_t>(aiDgnVtx[1])];
+            // A pole point that no triangle used has gone with the others:
+            // there is no fan to close.
+            if (aiDgnVtx[0] < 0 || aiDgnVtx[1] < 0) {
+                aiDgnVtx[0] = aiDgnVtx[1] = -1;
+                *pnDgnVtx = 0;
+            }
         }
         st_HandBackMeshData(&d, pzMesh);
     });

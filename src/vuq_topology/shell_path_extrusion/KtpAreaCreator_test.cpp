@@ -145,6 +145,27 @@ TEST_F(AreaCreatorTest, PoleRepairNeedsAPoleAPreciseCurveAndOneFaceUse)
         EXPECT_EQ(fmtest::Mesh(pFace)->nPolygon, z.Mesh()->nPolygon);
         EXPECT_EQ(fmtest::Uv(fmtest::Mesh(pFace), 0), fmtest::Uv(z.Mesh(), 0));
     }
+    {
+        SCOPED_TRACE("a pole point no triangle uses");
+        AX_ELEMENT* pFace = AddFullFace(actest::Hemisphere(1));
+        ASSERT_NE(nullptr, pFace);
+        NF_SURFACE* pzSurface = nullptr;
+        ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pzSurface));
+        // Point 0 on the pole, then the rows v = 0.5 and v = 1 at u = 0, 1
+        // as two cells.
+        AX_MESH* pzMesh = fmtest::NewMesh(5, 2);
+        fmtest::SetSurfacePoint(pzMesh, 0, pzSurface, 0.3, 0.0);
+        const double uv[4][2] = {{0, 0.5}, {1, 0.5}, {1, 1}, {0, 1}};
+        for (int i = 0; i < 4; ++i)
+            fmtest::SetSurfacePoint(pzMesh, i + 1, pzSurface, uv[i][0], uv[i][1]);
+        const int32_t tri[6] = {1, 2, 3, 1, 3, 4};
+        std::copy(tri, tri + 6, pzMesh->aiPolygon);
+        ASSERT_EQ(0, ax_UpdateFaceMesh(pFace, pzMesh));
+        actest::LevelAreaCreator z(pFace, 2, 0.0);
+        EXPECT_EQ(4, z.Mesh()->nPoint);
+        EXPECT_EQ(2, z.Mesh()->nPolygon);
+        EXPECT_TRUE(PoleUvs(z.Mesh()).empty());
+    }
     struct Case {
         const char* acName;
         const char* acCheck;
