@@ -42,6 +42,9 @@ public:
     NW_CURVE*& operator[](int i) { return m_vpzCurve.at(static_cast<size_t>(i)); }
     NW_CURVE* operator[](int i) const { return m_vpzCurve.at(static_cast<size_t>(i)); }
 
+    // The curves go to the caller; the array is left empty.
+    void Release() { m_vpzCurve.clear(); }
+
 private:
     std::vector<NW_CURVE*> m_vpzCurve;
 };
