@@ -1,6 +1,7 @@
 #include "vuq_topology/shell_path_extrusion/ax_CreateGeodesicCurveOnShellRough.h"
 
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
+#include "vuq_topology/shell_path_extrusion/st_GeodesicPath.h"
 #include "vuq_topology/shell_path_extrusion/st_RoughShellPath.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -71,22 +72,6 @@ std::vector<AX_ELEMENT*> st_VerticesOf(AX_ELEMENT* pzLoop)
     return st_Collect("ax_CollectVerticesInLoop", [&](int* pn, AX_ELEMENT*** papz) {
         return ax_CollectVerticesInLoop(pzLoop, pn, papz, nullptr);
     });
-}
-
-// Each face must lie on exactly one shell.
-bool st_CheckFacesOnSameShell(AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1)
-{
-    AX_ELEMENT* apzShell[2] = {nullptr, nullptr};
-    AX_ELEMENT* apzFace[2] = {pzFace0, pzFace1};
-    for (int i = 0; i < 2; ++i) {
-        const std::vector<AX_ELEMENT*> v = st_Collect("ax_GetFaceRelatedShell", [&](int* pn, AX_ELEMENT*** papz) {
-            return ax_GetFaceRelatedShell(apzFace[i], pn, papz);
-        });
-        if (v.size() != 1)
-            AX_RAISE(i == 0 ? "anShell[0] == 1" : "anShell[1] == 1");
-        apzShell[i] = v[0];
-    }
-    return apzShell[0] == apzShell[1];
 }
 
 struct st_CrossingContext {

@@ -1,5 +1,7 @@
 #include "vuq_topology/shell_path_extrusion/st_RoughShellPath.h"
 
+#include "vuq_topology/curve_projection/st_ProjectToConvexEdgePrecisely.h"
+
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/shell_path_extrusion/ax_GetCommonEdgeOfTwoVertices.h"
 
@@ -109,7 +111,10 @@ AX_ELEMENT* st_FaceOfFirstUvc(AX_ELEMENT* pzEdge)
 void st_AppendStep(const double adTol[3], NW_CURVE* pzCurve, AX_ELEMENT* pzFace, std::vector<AX_ELEMENT*>* pvEdge,
                    std::vector<AX_ELEMENT*>* pvFace)
 {
-    pvEdge->push_back(st_CreateNewIsoEdgeForNbc(adTol, pzCurve));
+    AX_ELEMENT* pzEdge = nullptr;
+    if (st_CreateNewIsoEdgeForNbc(adTol, pzCurve, nullptr, nullptr, &pzEdge) != 0 || pzEdge == nullptr)
+        AX_RAISE("st_CreateNewIsoEdgeForNbc");
+    pvEdge->push_back(pzEdge);
     pvFace->push_back(pzFace);
 }
 
@@ -506,18 +511,6 @@ int st_FindEdgeBetweenNodes(const RoughNodes& vNode, int iA, int iB, const Rough
         if (zA.iKind == ROUGH_NODE_VERTEX && zB.iKind == ROUGH_NODE_VERTEX)
             return st_FindEdgeBetweenVtx(adTol, zA.pzElement, zB.pzElement, pvEdge, pvFace);
         return RC_CANNOT;
-    });
-}
-
-AX_ELEMENT* st_CreateNewIsoEdgeForNbc(const double adTol[3], NW_CURVE* pzCurve)
-{
-    return KXU_GUARD("st_CreateNewIsoEdgeForNbc", [&] {
-        AX_CHECK(pzCurve != 0);
-        vuq::KelBrepFactory zFactory;
-        AX_ELEMENT* pzEdge = zFactory.CreateEdgeAndVertex(adTol, pzCurve, nullptr, nullptr, nullptr);
-        if (pzEdge == nullptr)
-            AX_RAISE("st_CreateNewIsoEdgeForNbc");
-        return pzEdge;
     });
 }
 

@@ -121,10 +121,6 @@ int st_FindEdgeBetweenNodes(const RoughNodes& vNode, int iA, int iB, const Rough
                             std::vector<AX_ELEMENT*>* pvEdge, std::vector<AX_ELEMENT*>* pvFace,
                             std::vector<EdgeIntersectionData>* pvIntData);
 
-// A new edge of the current body on a copy of the curve, with new vertices
-// at its ends and in no loop. Raises on failure.
-AX_ELEMENT* st_CreateNewIsoEdgeForNbc(const double adTol[3], NW_CURVE* pzCurve);
-
 // The record (edge, t) appended unless the edge already has one whose
 // point lies closer than dTol.
 int st_AddEdgeIntersectionData(const double adTol[3], double dTol, std::vector<EdgeIntersectionData>* pvIntData,
