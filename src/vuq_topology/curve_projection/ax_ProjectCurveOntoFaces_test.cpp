@@ -178,6 +178,39 @@ TEST_F(ProjectCurveOntoFacesTest, LineOverBoxLiesOnTargetFacesAndSharesVertices)
     }
 }
 
+// A line that ends right above a corner of the top ends on that corner's
+// vertex: no box edge is split there.
+TEST_F(ProjectCurveOntoFacesTest, PieceEndingAtAnEdgeEndTakesItsVertex)
+{
+    BuildBox(ALL);
+    const int nEdgeBefore = axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE);
+    Projected z;
+    ASSERT_EQ(0, Project(NewLine({0.4, 0.3, 1.2}, {1.0, 1.0, 1.2}), {Face(TOP)}, 1.0, &z));
+    ASSERT_EQ(1, z.n);
+    ExpectOnFace(z.Edge(0), Face(TOP));
+    EXPECT_EQ(Vertex(7), EndOf(z.Edge(0)));
+    EXPECT_EQ(nEdgeBefore + 1, axtest::BrepCount(m_pzBody, AX_LIST_BODY_EDGE));
+}
+
+// A line beside the top-front edge, outside both faces, is laid along
+// that edge: the piece between the two split points becomes a copy of the
+// box edge between them, on a face of both.
+TEST_F(ProjectCurveOntoFacesTest, PieceAlongTheBoundaryBecomesACopyOfTheBoundaryEdge)
+{
+    BuildBox(ALL);
+    Projected z;
+    ASSERT_EQ(0, Project(NewLine({0.1, -0.05, 1.05}, {0.9, -0.05, 1.05}), {Face(TOP), Face(FRONT)}, 1.0, &z));
+    ASSERT_GE(z.n, 1);
+    for (int k = 0; k < z.n; ++k) {
+        ASSERT_NE(nullptr, z.Edge(k));
+        EXPECT_TRUE(z.Face(k) == Face(TOP) || z.Face(k) == Face(FRONT));
+        ExpectOnFace(z.Edge(k), Face(TOP));
+        ExpectOnFace(z.Edge(k), Face(FRONT));
+    }
+    ExpectChained(z, 0, z.n - 1);
+    ExpectEnds(z, 0, z.n - 1, {0.1, 0, 1}, {0.9, 0, 1});
+}
+
 // A curve over the tops of two separate boxes, with target faces only
 // those tops, is projected in two stretches with a gap between them.
 TEST_F(ProjectCurveOntoFacesTest, CurveLeavingAndReenteringTargetsLeavesAGap)
