@@ -298,6 +298,21 @@ TEST_F(ProjectCurveOntoFacesTest, WalkAcrossCylinderSeamKeepsPiecesOnTheFaceAndJ
     EXPECT_TRUE(bOnSeam);
 }
 
+TEST_F(ProjectCurveOntoFacesTest, MissingInputsFailWithoutOutputs)
+{
+    BuildBox(ALL);
+    NW_CURVE* pzLine = NewLine({0.2, 0.5, 1.2}, {0.8, 0.5, 1.2});
+    Projected a, b, c, d;
+    EXPECT_EQ(99, Project(nullptr, {Face(TOP)}, 1.0, &a));
+    EXPECT_EQ(99, Project(pzLine, {Face(TOP), nullptr}, 1.0, &b));
+    EXPECT_EQ(99, Walk(nullptr, Face(TOP), 1, &c));
+    EXPECT_EQ(99, Walk(pzLine, nullptr, 1, &d));
+    for (const Projected* pz : {&a, &b, &c, &d}) {
+        EXPECT_EQ(-1, pz->n);
+        EXPECT_EQ(nullptr, pz->apzEdge);
+    }
+}
+
 TEST_F(ProjectCurveOntoFacesTest, EdgesFromPointsNeedTwoDistinctPoints)
 {
     BuildBox(ALL);

@@ -84,13 +84,15 @@ TEST_F(TargetFaceTest, DriverWalksFromTheFirstSampleOverATarget)
         Point3 a, b;
         int nExpPieces;
         bool bExpOnTarget;
-        double dExpStartX;
+        double dExpStartX, dExpEndX;
     };
     const std::vector<Case> vCase = {
-        {"found at the start", {0.2, 0.5, 1.2}, {0.8, 0.5, 1.2}, 1, true, 0.2},
+        {"found at the start", {0.2, 0.5, 1.2}, {0.8, 0.5, 1.2}, 1, true, 0.2, 0.8},
         // The start lies beside the box, beyond the top's reach.
-        {"found further on", {-0.8, 0.5, 1.2}, {0.8, 0.5, 1.2}, 1, true, 0.0},
-        {"over no target", {1.5, 0.2, 1.2}, {1.5, 0.8, 1.2}, 0, false, 0.0},
+        {"found further on", {-0.8, 0.5, 1.2}, {0.8, 0.5, 1.2}, 1, true, 0.0, 0.8},
+        // Only the end lies over the top: walked backwards alone.
+        {"found at the end", {-0.8, 0.5, 1.2}, {0.02, 0.5, 1.2}, 1, true, 0.0, 0.02},
+        {"over no target", {1.5, 0.2, 1.2}, {1.5, 0.8, 1.2}, 0, false, 0.0, 0.0},
     };
     for (const Case& c : vCase) {
         SCOPED_TRACE(c.acName);
@@ -105,7 +107,7 @@ TEST_F(TargetFaceTest, DriverWalksFromTheFirstSampleOverATarget)
             EXPECT_EQ(Face(TOP), zResult.GetFaces()[static_cast<size_t>(k)]);
         if (zResult.GetNbcNum() == 1) {
             // The piece runs on the top from the first point over it to
-            // below the line's end.
+            // the last.
             NW_CURVE* pzPiece = zResult.GetNbc(0);
             double t0 = 0.0, t1 = 0.0, adP0[3], adP1[3];
             ASSERT_EQ(0, ac_GetNbcStartParam(pzPiece, &t0));
@@ -113,7 +115,7 @@ TEST_F(TargetFaceTest, DriverWalksFromTheFirstSampleOverATarget)
             ASSERT_EQ(0, ax_gtptvc(m_adTol, 0, t0, pzPiece, adP0, nullptr, nullptr));
             ASSERT_EQ(0, ax_gtptvc(m_adTol, 0, t1, pzPiece, adP1, nullptr, nullptr));
             EXPECT_NEAR(c.dExpStartX, adP0[0], 1e-3);
-            EXPECT_NEAR(0.8, adP1[0], 1e-3);
+            EXPECT_NEAR(c.dExpEndX, adP1[0], 1e-3);
             EXPECT_NEAR(1.0, adP0[2], 1e-3);
             EXPECT_NEAR(1.0, adP1[2], 1e-3);
         }

@@ -164,7 +164,8 @@ private:
     double m_adPrevUv[2] = {0.0, 0.0};
     st_BoundaryRun m_zRun;
     std::map<AX_ELEMENT*, double, KelCompareIdElementPtr> m_mapPassed;
-    st_ElementIdSet m_setShortCrossing;
+    // The UV curves crossed by too short pieces since the last real one.
+    std::vector<AX_ELEMENT*> m_vShortCrossing;
     st_FacePolylines m_zPolyline;
     bool m_bState = false;
     bool m_bLoop = false;
@@ -240,13 +241,13 @@ bool st_Walk::Cross(double J, AX_ELEMENT* pzUvc, double dEdgeParam, double P, do
     if (bShort && (m_pzResult->GetNbcNum() > 0 || bTiny)) {
         m_pzResult->ReplaceLastTermination(zCross);
         if (!bTiny) {
-            m_setShortCrossing.clear();
-        } else if (m_setShortCrossing.count(pzUvc) != 0) {
+            m_vShortCrossing.clear();
+        } else if (std::find(m_vShortCrossing.begin(), m_vShortCrossing.end(), pzUvc) != m_vShortCrossing.end()) {
             // Back over the same boundary without getting anywhere.
             m_bSkipNext = true;
-            m_setShortCrossing.clear();
+            m_vShortCrossing.clear();
         } else {
-            m_setShortCrossing.insert(pzUvc);
+            m_vShortCrossing.push_back(pzUvc);
         }
     } else {
         const int iRc = st_ProjectCurveSegmentOntoFacesPrecisely(m_iDepth + 1, m_adTol, m_dCoinTol, m_dMaxDist,
@@ -262,7 +263,7 @@ bool st_Walk::Cross(double J, AX_ELEMENT* pzUvc, double dEdgeParam, double P, do
         auto it = m_mapPassed.find(m_pzFace);
         KXU_ASSERT(it == m_mapPassed.end() || it->second < J);
         m_mapPassed[m_pzFace] = J;
-        m_setShortCrossing.clear();
+        m_vShortCrossing.clear();
     }
 
     AX_ELEMENT* pzNextFace = m_pzFace;
@@ -361,15 +362,16 @@ st_Walk::Outcome st_Walk::HandleSample(double P, double N, bool bLast, int* piRc
         const int iRc = st_FindCrossingPointOnFaceBoudary(m_adTol, m_dCoinTol, m_pzCurve, tFrom, N, m_pzFace,
                                                           m_pzSurface, m_adPrevUv, adUv, &m_zPolyline.n,
                                                           &m_zPolyline.apz, &J, adCrossUv, &pzUvc, &dEdgeParam);
+        if (iRc > 0)
+            AX_RAISE("st_FindCrossingPointOnFaceBoudary");
         bool bApprox = false;
         if (iRc < 0 || pzUvc == nullptr) {
             J = N;
             if (ax_FindNearestEdgeInFace(m_adTol, m_pzFace, adUv, ST_MODE_UV, &pzUvc, &dEdgeParam, nullptr, nullptr,
-                                         nullptr) != 0)
+                                         nullptr) != 0 ||
+                pzUvc == nullptr)
                 AX_RAISE("ax_FindNearestEdgeInFace");
             bApprox = true;
-        } else if (iRc != 0) {
-            AX_RAISE("st_FindCrossingPointOnFaceBoudary");
         }
 
         AX_ELEMENT* pzNextFace = m_pzFace;
@@ -447,7 +449,7 @@ st_Walk::Outcome st_Walk::HandleSample(double P, double N, bool bLast, int* piRc
     m_adPrevUv[0] = adUv[0];
     m_adPrevUv[1] = adUv[1];
     m_bLoop = m_bState;
-    m_setShortCrossing.clear();
+    m_vShortCrossing.clear();
     return Outcome::Next;
 }
 
