@@ -93,6 +93,22 @@ TEST_F(WalkTest, CurveCrossingAnEdgeGoesOnOnTheNextFace)
     EXPECT_LT(Dist(CurvePoint(m_zResult.GetNbc(1), false), zJoint.m_adPoint), 1e-3);
 }
 
+// Beside the right face, below the top's level, with the top given as the
+// first face: the start goes onto the top's nearest boundary point, and
+// the walk goes on on the face the curve runs into from there.
+TEST_F(WalkTest, StartOutsideTheFirstFaceIsMovedOntoItsBoundaryAndRetargeted)
+{
+    NW_CURVE* pzCurve = NewLine({1.2, 0.5, 0.8}, {1.2, 0.5, 0.2});
+    ASSERT_EQ(0, WalkOn(pzCurve, Face(TOP), st_Termination::FromCurve(pzCurve, true)));
+    ASSERT_EQ(1, m_zResult.GetNbcNum());
+    EXPECT_EQ(Face(RIGHT), m_zResult.GetFaces()[0]);
+    const st_Termination& zStart = m_zResult.GetTerminations().front();
+    ASSERT_EQ(ST_TERM_EDGE, zStart.m_iKind);
+    EXPECT_EQ(Edge(6), zStart.m_pzEdge);
+    EXPECT_LT(Dist({1, 0.5, 1}, zStart.m_adPoint), 1e-3);
+    EXPECT_LT(Dist({1, 0.5, 0.2}, CurvePoint(m_zResult.GetNbc(0), true).data()), 1e-3);
+}
+
 TEST_F(WalkTest, ShortCurveAndTooDeepRecursionAddNothing)
 {
     struct Case {
