@@ -4,7 +4,7 @@
 // (0.1 + 0.8 t, 0.1 + 1.6 t (1 - t), 1).
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 
-#include "vuq_topology/curve_projection/ProjectionTestSupport.h"
+#include "vuq_topology/curve_projection/CurveProjectionTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

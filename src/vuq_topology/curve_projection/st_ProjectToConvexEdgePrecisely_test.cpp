@@ -3,7 +3,7 @@
 // (1,0,0) -> v1, so from v1 to v3 one way passes v4 and the other v2.
 #include "vuq_topology/curve_projection/st_ProjectToConvexEdgePrecisely.h"
 
-#include "vuq_topology/curve_projection/ProjectionTestSupport.h"
+#include "vuq_topology/curve_projection/CurveProjectionTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 

@@ -4,7 +4,7 @@
 // each against its edge.
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
 
-#include "vuq_topology/curve_projection/ProjectionTestSupport.h"
+#include "vuq_topology/curve_projection/CurveProjectionTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

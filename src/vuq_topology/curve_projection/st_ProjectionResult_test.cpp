@@ -3,7 +3,7 @@
 // terminations, with points worked out by hand.
 #include "vuq_topology/curve_projection/st_ProjectionResult.h"
 
-#include "vuq_topology/curve_projection/ProjectionTestSupport.h"
+#include "vuq_topology/curve_projection/CurveProjectionTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 
