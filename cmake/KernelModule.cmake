@@ -231,6 +231,7 @@ function(kernel_module_tests)
       # GoogleTest's headers are most of what a test file parses: each test
       # binary parses them once.
       target_precompile_headers(test_${m} PRIVATE ${KERNEL_TEST_PCH})
+      set_property(TARGET test_${m} PROPERTY JOB_POOL_COMPILE kernel_heavy)
       target_include_directories(test_${m} PRIVATE ${KERNEL_INCLUDE_DIRS})
       target_include_directories(test_${m} SYSTEM PRIVATE ${Boost_INCLUDE_DIRS})
       target_link_libraries(test_${m} PRIVATE ${ext} GTest::gtest GTest::gmock GTest::gtest_main)
