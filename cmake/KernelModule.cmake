@@ -4,6 +4,7 @@
 # the directory's tests, *_testaid.cpp files are aids that only test binaries
 # link (never the libraries or Marlit), everything else is library code.
 
+set(KERNEL_TEST_PCH <gtest/gtest.h> <vector> <string> <cmath> <algorithm> <memory> <map>)
 set(KERNEL_INCLUDE_DIRS ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR}/src/hdr)
 set_property(GLOBAL PROPERTY KERNEL_MODULES "")
 set_property(GLOBAL PROPERTY KERNEL_OBJECT_LIBS "")
@@ -90,6 +91,100 @@ function(kernel_static_library)
   target_link_libraries(kernel::static INTERFACE "$<LINK_LIBRARY:WHOLE_ARCHIVE,kernel_static>")
 endfunction()
 
+# Test files are compiled several to a translation unit: parsing and
+# instantiating the same test-framework and kernel templates once for a batch
+# is most of what the build saves. Each file lands in a namespace of its own
+# inside an unnamed one, so that the file-local names of two files never meet
+# and everything a file defines stays local to the batch; the headers a file
+# includes at its top come first, outside those namespaces, and their include
+# guards make the file's own includes no-ops. The batch includes the files
+# themselves, so editing one rebuilds only its batch.
+set(KERNEL_TEST_BATCH_SIZE 8 CACHE STRING "Test files per translation unit (1: one each)")
+
+function(_kernel_test_header_path out fdir inc)
+  foreach(d ${fdir} ${KERNEL_INCLUDE_DIRS})
+    if(EXISTS "${d}/${inc}" AND NOT IS_DIRECTORY "${d}/${inc}")
+      # Named from the top of the tree (an include directory), so that the
+      # batch reads the same in every clone and stays cacheable.
+      get_filename_component(p "${d}/${inc}" ABSOLUTE)
+      file(RELATIVE_PATH p "${CMAKE_SOURCE_DIR}" "${p}")
+      set(${out} "${p}" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  set(${out} "${inc}" PARENT_SCOPE)
+endfunction()
+
+function(_kernel_test_batches out m)
+  set(files ${ARGN})
+  if(KERNEL_TEST_BATCH_SIZE LESS 2)
+    set(${out} ${files} PARENT_SCOPE)
+    return()
+  endif()
+  set(heads "")
+  set(bodies "")
+  set(k 0)
+  set(b 0)
+  # A file that opens a named namespace of its own (its tests live in the
+  # kernel's namespace), or that defines a macro before it includes (a table
+  # built from a definition file), would read differently inside a batch: it
+  # is compiled alone.
+  set(alone "")
+  set(batched "")
+  foreach(f IN LISTS files)
+    file(STRINGS "${f}" named REGEX "^namespace [A-Za-z_][A-Za-z_0-9:]* *{")
+    file(STRINGS "${f}" pp REGEX "^[ \t]*#[ \t]*(define|include)")
+    set(defined FALSE)
+    foreach(l IN LISTS pp)
+      if(l MATCHES "define")
+        set(defined TRUE)
+      elseif(defined)
+        set(named TRUE)
+      endif()
+    endforeach()
+    if(named)
+      list(APPEND alone "${f}")
+    else()
+      list(APPEND batched "${f}")
+    endif()
+  endforeach()
+  set(result ${alone})
+  list(LENGTH batched n)
+  foreach(f IN LISTS batched)
+    get_filename_component(fdir "${f}" DIRECTORY)
+    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*(include|if|endif)")
+    set(depth 0)
+    foreach(l IN LISTS lines)
+      if(l MATCHES "^[ \t]*#[ \t]*if")
+        math(EXPR depth "${depth} + 1")
+      elseif(l MATCHES "^[ \t]*#[ \t]*endif")
+        math(EXPR depth "${depth} - 1")
+      elseif(depth EQUAL 0 AND l MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
+        string(APPEND heads "#include <${CMAKE_MATCH_1}>\n")
+      elseif(depth EQUAL 0 AND l MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+\\.(h|hpp))\"")
+        _kernel_test_header_path(p "${fdir}" "${CMAKE_MATCH_1}")
+        string(APPEND heads "#include \"${p}\"\n")
+      endif()
+    endforeach()
+    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${f}")
+    string(MAKE_C_IDENTIFIER "${rel}" id)
+    string(APPEND bodies "namespace { namespace kt_${id} {\n#include \"${rel}\"\n} }  // namespace kt_${id}\n")
+    math(EXPR k "${k} + 1")
+    math(EXPR left "${n} - ${b} * ${KERNEL_TEST_BATCH_SIZE} - ${k}")
+    if(k EQUAL KERNEL_TEST_BATCH_SIZE OR left EQUAL 0)
+      set(gen "${CMAKE_BINARY_DIR}/test_batches/${m}_${b}.cpp")
+      # Written only when it changes, so that a new configure rebuilds nothing.
+      file(CONFIGURE OUTPUT "${gen}" CONTENT "// Generated: a batch of the tests of ${m}.\n${heads}\n${bodies}" @ONLY)
+      list(APPEND result "${gen}")
+      set(heads "")
+      set(bodies "")
+      set(k 0)
+      math(EXPR b "${b} + 1")
+    endif()
+  endforeach()
+  set(${out} ${result} PARENT_SCOPE)
+endfunction()
+
 # One GoogleTest binary per kernel directory. It links the objects of its own
 # directory and of every directory declared before it (the lower layers), so a
 # directory's tests build even while a higher one is in pieces. A directory of
@@ -128,10 +223,15 @@ function(kernel_module_tests)
         list(REMOVE_DUPLICATES aids)
       endif()
       # A test binary links the aids of the directories whose objects it links.
-      add_executable(test_${m} ${tests} ${objs} ${aids})
+      _kernel_test_batches(batches ${m} ${tests})
+      add_executable(test_${m} ${batches} ${objs} ${aids})
       # Test code is most of the build and little of the run: it is compiled
       # unoptimised, while the kernel objects it links keep the flavour's flags.
       target_compile_options(test_${m} PRIVATE -O0)
+      # GoogleTest's headers are most of what a test file parses: each test
+      # binary parses them once.
+      target_precompile_headers(test_${m} PRIVATE ${KERNEL_TEST_PCH})
+      set_property(TARGET test_${m} PROPERTY JOB_POOL_COMPILE kernel_heavy)
       target_include_directories(test_${m} PRIVATE ${KERNEL_INCLUDE_DIRS})
       target_include_directories(test_${m} SYSTEM PRIVATE ${Boost_INCLUDE_DIRS})
       target_link_libraries(test_${m} PRIVATE ${ext} GTest::gtest GTest::gmock GTest::gtest_main)

@@ -13,7 +13,7 @@ bdir="$root/build/$flavour"
 jobs="$(nproc)"
 
 # CI keeps line tables only: enough for sanitizer and crash stacks, and the
-# object files stay a fraction of the size. CI's release build also fails on
+# object files stay a fraction of the size. CI's builds also fail on
 # a warning in our code.
 g=-g
 werror=OFF
@@ -21,10 +21,10 @@ if [ "${CI:-}" = true ]; then g=-g1; werror=ON; fi
 case "$flavour" in
   release)  args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERNEL_WERROR=$werror
                   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
-  sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DKERNEL_SANITIZE=ON -DKERNEL_FUZZ=ON -DKERNEL_BENCH=OFF
+  sanitize) args=(-DCMAKE_BUILD_TYPE=Debug -DKERNEL_WERROR=$werror -DKERNEL_SANITIZE=ON -DKERNEL_FUZZ=ON -DKERNEL_BENCH=OFF
                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++
                   -DCMAKE_C_FLAGS_DEBUG="-O1 $g" -DCMAKE_CXX_FLAGS_DEBUG="-O1 $g") ;;
-  tsan)     args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERNEL_TSAN=ON -DKERNEL_BENCH=OFF
+  tsan)     args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DKERNEL_WERROR=$werror -DKERNEL_TSAN=ON -DKERNEL_BENCH=OFF
                   -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 $g -DNDEBUG") ;;
   *) echo "unknown flavour: $flavour" >&2; exit 2 ;;
 esac

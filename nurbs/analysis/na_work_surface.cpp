@@ -11,7 +11,7 @@ void nfwInitWorkSurf(NF_SURFACE* pzSrf, NF_WORK_SURF* pzWork)
 {
     if (pzWork == nullptr)
         return;
-    *pzWork = NF_WORK_SURF{pzSrf, -1, -1, nullptr, nullptr, nullptr, nullptr};
+    *pzWork = NF_WORK_SURF{pzSrf, -1, -1, {nullptr, nullptr, nullptr, nullptr}};
 }
 
 void nfwFreeWorkSurf(NF_WORK_SURF* pzWork)

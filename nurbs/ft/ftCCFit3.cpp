@@ -25,8 +25,6 @@ using zb::Fail;
 
 namespace {
 
-inline bool st_SoundAny(const NW_CURVE* pz) { return nwIsSoundRecord(pz); }
-inline bool st_SoundAny(const NF_SURFACE* pz) { return nfIsSoundRecord(pz); }
 
 struct CurveOwner {
     NW_CURVE* p = nullptr;
@@ -75,10 +73,10 @@ extern "C" int ap_GetCurveLength(const double adPair[2], const NW_CURVE* pzCurve
 extern "C" int ap_AdjustClosedCurve(const NW_CURVE* pzCurve, const NW_CURVE* pzRef, NW_CURVE** ppzOut)
 {
     static const char* const kName = "ap_AdjustClosedCurve";
-    if (!st_SoundAny(pzCurve) || ppzOut == nullptr)
+    if (!nwIsSoundRecord(pzCurve) || ppzOut == nullptr)
         return Fail(kName, 1, "No input 1st curve ?");
     *ppzOut = nullptr;
-    if (!st_SoundAny(pzRef))
+    if (!nwIsSoundRecord(pzRef))
         return Fail(kName, 2, "No input 2nd curve ?");
     const double a = pzCurve->knot[pzCurve->mord - 1], b = pzCurve->knot[pzCurve->ncpnt];
     double adP[3], adFoot[3], s = 0, d = 0;
@@ -100,10 +98,10 @@ extern "C" int ap_AdjustClosedCurve(const NW_CURVE* pzCurve, const NW_CURVE* pzR
 extern "C" int ftAdjCrv(const NW_CURVE* pzCurve, const NW_CURVE* pzRef, NW_CURVE** ppzOut)
 {
     static const char* const kName = "ftAdjCrv";
-    if (!st_SoundAny(pzCurve) || ppzOut == nullptr)
+    if (!nwIsSoundRecord(pzCurve) || ppzOut == nullptr)
         return Fail(kName, 1, "No input 1st curve ?");
     *ppzOut = nullptr;
-    if (!st_SoundAny(pzRef))
+    if (!nwIsSoundRecord(pzRef))
         return Fail(kName, 2, "No input 2nd curve ?");
     auto Closed = [](const NW_CURVE* pz) { return pz->clsflg == 1 || pz->clsflg == 2; };
     if (Closed(pzCurve) || Closed(pzRef)) {
@@ -144,13 +142,13 @@ extern "C" int ftConcat(int32_t nPart, const FT_PART_CURVE* azPart, NW_CURVE** p
         return Fail(kName, 1, "no. of part curves < 1.");
     if (azPart == nullptr || ppzOut == nullptr)
         return Fail(kName, 2, "No input part curves ?");
-    if (!st_SoundAny(azPart[0].fitcv))
+    if (!nwIsSoundRecord(azPart[0].fitcv))
         return Fail(kName, 3, "axcurve not attached.");
     const int32_t k = azPart[0].fitcv->mord;
     int32_t T = 0;
     for (int32_t p = 0; p < nPart; ++p) {
         // Parts of another order cannot share one knot vector.
-        if (!st_SoundAny(azPart[p].fitcv) || azPart[p].fitcv->mord != k)
+        if (!nwIsSoundRecord(azPart[p].fitcv) || azPart[p].fitcv->mord != k)
             return Fail(kName, p == 0 ? 3 : 4, "axcurve not attached.");
         T += azPart[p].fitcv->ncpnt;
     }
@@ -206,9 +204,9 @@ extern "C" int ftCCFit3(const NW_CURVE* pzShape, const NW_CURVE* pzParam, double
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
     na::ThreadTolScope zRestore;
-    if (!st_SoundAny(pzShape) || ppzOut == nullptr)
+    if (!nwIsSoundRecord(pzShape) || ppzOut == nullptr)
         return Fail(kName, 1, "No input 1st NURBS curve?");
-    if (!st_SoundAny(pzParam))
+    if (!nwIsSoundRecord(pzParam))
         return Fail(kName, 2, "No input 2nd NURBS curve?");
     if (adPair == nullptr || nfSetTol(adPair, dFitTol) != 0)
         return Fail(kName, 3, "err in nfSetTol().");

@@ -19,8 +19,6 @@ using zb::Fail;
 
 namespace {
 
-inline bool st_SoundAny(const NW_CURVE* pz) { return nwIsSoundRecord(pz); }
-inline bool st_SoundAny(const NF_SURFACE* pz) { return nfIsSoundRecord(pz); }
 
 
 // Cartesian control point; false when its weight is below the underflow
@@ -46,7 +44,7 @@ extern "C" int ftClDisp(const NW_CURVE* pzCurve, const double adTarget[3], int i
     static const char* const kName = "ftClDisp";
     if (piInward != nullptr)
         *piInward = 0;
-    if (!st_SoundAny(pzCurve) || adTarget == nullptr || adDt == nullptr || adDn == nullptr || piInward == nullptr)
+    if (!nwIsSoundRecord(pzCurve) || adTarget == nullptr || adDt == nullptr || adDn == nullptr || piInward == nullptr)
         return Fail(kName, 1, "No input NURBS curve ?");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");
@@ -77,7 +75,7 @@ extern "C" int ftSrchSg(const NW_CURVE* pzCurve, int iSide, double dLength, int 
         *piWhole = 0;
     if (piKnot != nullptr)
         *piKnot = 0;
-    if (!st_SoundAny(pzCurve) || piWhole == nullptr || piKnot == nullptr)
+    if (!nwIsSoundRecord(pzCurve) || piWhole == nullptr || piKnot == nullptr)
         return Fail(kName, 1, "No input NURBS curve ??");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");
@@ -169,7 +167,7 @@ extern "C" int ftPartCv(const NW_CURVE* pzCurve, int iSide, int iWhole, int32_t 
     static const char* const kName = "ftPartCv";
     if (ppzOut != nullptr)
         *ppzOut = nullptr;
-    if (!st_SoundAny(pzCurve) || ppzOut == nullptr)
+    if (!nwIsSoundRecord(pzCurve) || ppzOut == nullptr)
         return Fail(kName, 1, "No input NURBS curve ??");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");
@@ -199,7 +197,7 @@ extern "C" int ftPartCv(const NW_CURVE* pzCurve, int iSide, int iWhole, int32_t 
 extern "C" int ftAdjSeg(NW_CURVE* pzCurve, int iSide, const double adTarget[3])
 {
     static const char* const kName = "ftAdjSeg";
-    if (!st_SoundAny(pzCurve) || adTarget == nullptr)
+    if (!nwIsSoundRecord(pzCurve) || adTarget == nullptr)
         return Fail(kName, 1, "No input NURBS curve ??");
     if (iSide != 1 && iSide != 2)
         return Fail(kName, 2, "side flag not 1,2.");

@@ -16,8 +16,6 @@ using zb::Fail;
 
 namespace {
 
-inline bool st_SoundAny(const NW_CURVE* pz) { return nwIsSoundRecord(pz); }
-inline bool st_SoundAny(const NF_SURFACE* pz) { return nfIsSoundRecord(pz); }
 
 const int32_t kTableSize = 500;
 
@@ -76,7 +74,7 @@ extern "C" int ap_CheckComplexCurve(const NW_CURVE* pzCurve, NW_CURVE** ppzOut)
     // The rational flag is settled on the copy: the caller's curve is only
     // read (it may be shared).
     CurveOwner zCopy;
-    if (!st_SoundAny(pzCurve) || nwCpyNbs(pzCurve, &zCopy.p) != 0)
+    if (!nwIsSoundRecord(pzCurve) || nwCpyNbs(pzCurve, &zCopy.p) != 0)
         return Fail(kName, 2, "err in nwCpyNbs()");
     const ZB_TOL* pzTol = zbGetThreadTol();
     nwStRatF(pzTol, zCopy.p);
@@ -355,11 +353,11 @@ extern "C" int ftDigit3(const NW_CURVE* pzShape, int32_t nDensity, const NW_CURV
         *pnPart = 0;
     if (ppzPart != nullptr)
         *ppzPart = nullptr;
-    if (!st_SoundAny(pzShape))
+    if (!nwIsSoundRecord(pzShape))
         return Fail(kName, 1, "No input 1st curve(shape)?");
     if (nDensity < 4)
         return Fail(kName, 2, "sampling density < 4.");
-    if (!st_SoundAny(pzParam) || pnPart == nullptr || ppzPart == nullptr)
+    if (!nwIsSoundRecord(pzParam) || pnPart == nullptr || ppzPart == nullptr)
         return Fail(kName, 3, "No input 2nd curve(param)?");
     CurveOwner zR;
     if (ap_CheckComplexCurve(pzParam, &zR.p) != 0)

@@ -15,7 +15,16 @@
 // Own namespace: other parameter-curve fixtures define tables of their own.
 namespace uvinterptest {
 
-using namespace uvtest;
+// Named one by one: the whole namespace would bring its tables too.
+using namespace evaltest;
+using uvtest::At;
+using uvtest::CircleKnots;
+using uvtest::CirclePoints;
+using uvtest::Cylinder;
+using uvtest::kPi;
+using uvtest::Plane;
+using uvtest::Sphere;
+using uvtest::UvTest;
 
 struct TableFree {
     void operator()(UV_PASS_TABLE* p) const { uvFrePassTable(&p); }

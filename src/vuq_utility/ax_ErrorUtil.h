@@ -17,8 +17,12 @@ int ax_ErrorClearHere(const char* acFunction, int32_t iCode, const char* acComme
 // A checked failure of an interface function, recorded at the caller's line
 // under the function's name; its value is the code, so a function can end
 // with `return ax_Fail(acName, 3, "NULL pointer");`.
-#define ax_Fail(name, code, text) \
-    (ax_ErrorPush((name), static_cast<int32_t>(code), (text), __FILE__, __LINE__), static_cast<int>(code))
+inline int ax_FailAt(const char* acFunction, int32_t iCode, const char* acComment, const char* acFile, int32_t iLine)
+{
+    ax_ErrorPush(acFunction, iCode, acComment, acFile, iLine);
+    return static_cast<int>(iCode);
+}
+#define ax_Fail(name, code, text) ax_FailAt((name), static_cast<int32_t>(code), (text), __FILE__, __LINE__)
 // A failure that does not stop the operation: recorded, the stack printed
 // and emptied, and the operation goes on.
 #define ax_Warn(name, code, text) ax_ErrorClear((name), static_cast<int32_t>(code), (text), __FILE__, __LINE__)

@@ -345,7 +345,7 @@ bool KxmArchive::TryToWriteVoidPtr(const void* pVoid)
     return KXU_GUARD("KxmArchive::TryToWriteVoidPtr", [&]() -> bool {
         Mapper()->OnMapObject(nullptr);
         if (pVoid == nullptr) {
-            WriteReferenceTag(0);
+            WriteReferenceTag(TAG_NULL);
             return true;
         }
         const uint64_t nIndex = GetVoidPointerIndex(pVoid);

@@ -73,7 +73,8 @@ TEST_F(KxmObjectHeaderTest, SmartPointersCountInStepsOfTwo)
         EXPECT_TRUE(pzC == pzA);
         pzB = pzA; // same header: nothing changes
         EXPECT_EQ(8u, pHeader->GetCount());
-        pzB = std::move(pzB);
+        KxmSmartPtr<TstHdrNode>& rzSelf = pzB;  // a move onto itself, through a second name
+        pzB = std::move(rzSelf);
         EXPECT_EQ(8u, pHeader->GetCount());
     }
     EXPECT_EQ(2u, pHeader->GetCount());

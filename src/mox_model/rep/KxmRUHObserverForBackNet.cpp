@@ -50,7 +50,7 @@ bool st_UpdateBackNet(KxmElement* pElement, KxmCompRepBackNet* pBackNet)
 class SetBackNetVisitor {
 public:
     explicit SetBackNetVisitor(KxmCompRepScope* pScope, std::set<const KxmElement*>* psetMoved = nullptr)
-        : m_pScope(pScope), m_pBackNet(BackNetOf(pScope)), m_psetMoved(psetMoved)
+        : m_pBackNet(BackNetOf(pScope)), m_psetMoved(psetMoved)
     {
     }
 
@@ -86,7 +86,6 @@ private:
         return aacName[eKind];
     }
 
-    KxmCompRepScope* m_pScope;
     KxmCompRepBackNet* m_pBackNet;
     std::set<const KxmElement*>* m_psetMoved;
     uint64_t m_nChangedCount = 0;

@@ -97,7 +97,7 @@ void KxmGenericRUHListObserver::PostLink(KxmLinkedListBase& list, KxmGenericRUHL
 // ---- Relation ----
 
 KxmGenericRUHListRelation::KxmGenericRUHListRelation(bool bKeepsMaster, bool bKeepsSlave)
-    : m_eTypeSelf(TYPE_GENERIC_RELATION), m_ucReserved(0), m_bKeepsMaster(bKeepsMaster), m_bKeepsSlave(bKeepsSlave)
+    : m_eTypeSelf(TYPE_GENERIC_RELATION), m_bKeepsMaster(bKeepsMaster), m_bKeepsSlave(bKeepsSlave)
 {
 }
 

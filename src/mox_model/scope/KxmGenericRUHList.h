@@ -112,7 +112,7 @@ public:
 
 private:
     uint8_t m_eTypeSelf;
-    uint8_t m_ucReserved;
+    uint8_t : 8;  // reserved
     bool m_bKeepsMaster;
     bool m_bKeepsSlave;
 };

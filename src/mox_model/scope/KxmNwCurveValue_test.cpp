@@ -74,7 +74,8 @@ TYPED_TEST(KxmNurbsValueHolderTest, AssignmentCopiesDeeplyExceptOntoItself)
     zHolder.Attach(TypeParam::New(5));
     auto* pHeld = zHolder.Get();
 
-    zHolder = zHolder;
+    H& rzSelf = zHolder;  // self-assignment, through a second name
+    zHolder = rzSelf;
     zHolder = static_cast<const typename TypeParam::Record*>(pHeld);
     EXPECT_EQ(pHeld, zHolder.Get());
 

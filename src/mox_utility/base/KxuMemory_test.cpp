@@ -182,7 +182,8 @@ TEST_F(RefCountTest, LastHolderDeletesOnce)
             EXPECT_TRUE(p3 == p1);
         }
         EXPECT_EQ(p1->GetRefCount(), 1u);
-        p1 = p1; // self-assignment keeps the object
+        auto& rp1 = p1;
+        p1 = rp1; // self-assignment keeps the object
         EXPECT_EQ(nDeleted, 0);
     }
     EXPECT_EQ(nDeleted, 1);

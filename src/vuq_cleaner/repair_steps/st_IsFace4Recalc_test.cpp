@@ -26,7 +26,7 @@ struct SelectionCase {
 
 class IsFace4RecalcTest : public IllegalSurfaceFixture, public ::testing::WithParamInterface<SelectionCase> {
 protected:
-    void Shape(AX_ELEMENT* pFace, ::Shape e)
+    void GiveShape(AX_ELEMENT* pFace, Shape e)
     {
         const double a = 3.0 * M_PI / 180.0;  // 3 degrees between Su and Sv at (0, 0)
         switch (e) {
@@ -52,7 +52,7 @@ TEST_P(IsFace4RecalcTest, SelectsWhatTheBitsAsk)
 {
     const SelectionCase& c = GetParam();
     AX_ELEMENT* pFace = m_zCube.vFace[0];
-    Shape(pFace, c.eShape);
+    GiveShape(pFace, c.eShape);
     if (c.bRecord113)
         MarkSelfIntersecting(TSurOf(pFace));
     // The form code as the case says; setting it leaves the NURBS data alone.

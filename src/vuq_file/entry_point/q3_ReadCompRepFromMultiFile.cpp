@@ -91,7 +91,11 @@ void st_ReplaceElementReference(mox::KxmModelSession* pzSession, const PersistId
         for (const auto& zEntry : zTable) {
             const KxmSmartPtr<mox::KxmObject> pzOld = st_FindObjectByPersistId(pzSession, zEntry.first);
             const KxmSmartPtr<mox::KxmObject> pzNew = st_FindObjectByPersistId(pzSession, zEntry.second);
-            if (pzOld.IsNull() || pzNew.IsNull() || typeid(*pzOld.Get()) != typeid(*pzNew.Get()))
+            if (pzOld.IsNull() || pzNew.IsNull())
+                continue;
+            const mox::KxmObject& rzOld = *pzOld.Get();
+            const mox::KxmObject& rzNew = *pzNew.Get();
+            if (typeid(rzOld) != typeid(rzNew))
                 continue;
             KxmSmartPtr<KxmElement> pzOldElement;
             KxmSmartPtr<KxmElement> pzNewElement;

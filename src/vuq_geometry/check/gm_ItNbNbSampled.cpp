@@ -240,11 +240,10 @@ double Bend(const itcc::Piece& z, Sample* pzA, Sample* pzB)
     }
     double dMax2 = 0.0;
     for (int32_t i = 1; i + 1 < z.ord; ++i) {
-        double q[3], w[3], ww = 0.0, wu = 0.0;
+        double q[3], w[3], wu = 0.0;
         itcc::Point(z, i, q);
         for (int k = 0; k < 3; ++k) {
             w[k] = q[k] - p0[k];
-            ww += w[k] * w[k];
             wu += w[k] * u[k];
         }
         const double f = uu > 0.0 ? std::clamp(wu / uu, 0.0, 1.0) : 0.0;

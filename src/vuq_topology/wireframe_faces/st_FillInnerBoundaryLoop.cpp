@@ -37,8 +37,6 @@ using vuq::KtpDirectedEdge;
 
 namespace {
 
-const char* const s_acFile = "vuq_topology/st_FillInnerBoundaryLoop";
-
 enum : int { LOOP_TYPE_OUTER = 0, LOOP_TYPE_INNER = 1 };
 
 // Per loop of a face, the range of its polyline curves in the shared array.

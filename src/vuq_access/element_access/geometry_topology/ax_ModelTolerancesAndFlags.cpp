@@ -133,16 +133,21 @@ bool EnvironmentValue(const char* acKey, const char* acFormat, double* pdValue)
 
 // ---- defaults as constants, for the start-value getters ----
 
-namespace {
-#define AX_ST_CONST_REAL(stem, d) constexpr double DEFAULT_##stem = d;
-#define AX_ST_CONST_INT(stem, d) constexpr int32_t DEFAULT_##stem = d;
+// Members of a named class, not loose file-local constants: only some rows
+// have a start-value getter.
+namespace ax_tolerance_defaults {
+struct Default {
+#define AX_ST_CONST_REAL(stem, d) static constexpr double stem = d;
+#define AX_ST_CONST_INT(stem, d) static constexpr int32_t stem = d;
 #define AX_ST_CONST_INT3(stem, d)
 #define AX_ST_CONST_REAL2(stem, d)
 #define AX_ST_CONST_ROUTINE(stem, d)
 #define AX_ST_CONST(kind, stem, gf, g, sr, s, d, n) AX_ST_CONST_##kind(stem, d)
-AX_SPECIAL_TOLERANCE_AND_FLAG_TABLE(AX_ST_CONST)
+    AX_SPECIAL_TOLERANCE_AND_FLAG_TABLE(AX_ST_CONST)
 #undef AX_ST_CONST
-} // namespace
+};
+} // namespace ax_tolerance_defaults
+using ax_tolerance_defaults::Default;
 
 #define AX_ST_UNPAREN(...) __VA_ARGS__
 
@@ -227,7 +232,7 @@ int ax_GetFaceLimitAspectRatio(const _AX_MODEL* pzModel, double* pdValue)
     }
     if (pzModel == nullptr) {
         ax_ErrorPush(acName, 2, MODEL_IS_NULL, __FILE__, __LINE__);
-        *pdValue = DEFAULT_FaceLimitAspectRatio;
+        *pdValue = Default::FaceLimitAspectRatio;
         return 2;
     }
     *pdValue = pzModel->zSpecial.dFaceLimitAspectRatio;
@@ -239,7 +244,7 @@ int ax_SetFaceLimitAspectRatio(_AX_MODEL* pzModel, double dValue)
     if (IsNullModel(pzModel, "ax_SetFaceLimitAspectRatio"))
         return 1;
     // A face is no sliver below an aspect ratio of 2: such limits mean "the default".
-    pzModel->zSpecial.dFaceLimitAspectRatio = dValue > 2.0 ? dValue : DEFAULT_FaceLimitAspectRatio;
+    pzModel->zSpecial.dFaceLimitAspectRatio = dValue > 2.0 ? dValue : Default::FaceLimitAspectRatio;
     return 0;
 }
 
@@ -249,7 +254,7 @@ double ax_GetRelativeTolScale(const _AX_MODEL* pzModel)
     double dValue = 0.0;
     if (EnvironmentValue("QRV_RELATIVE_MERGE_TOL_SCALE", "Relative merge tolerance scale=(%lf)", &dValue))
         return dValue;
-    return GetValue(pzModel, acName, MODEL_IS_NULL, &Block::dRelativeTolScale, DEFAULT_RelativeTolScale);
+    return GetValue(pzModel, acName, MODEL_IS_NULL, &Block::dRelativeTolScale, Default::RelativeTolScale);
 }
 
 int ax_GetRelativeTolScale(const _AX_MODEL* pzModel, double* pdValue)
@@ -282,7 +287,7 @@ double ax_GetRelativeMergeTolMaxFace(const _AX_MODEL* pzModel)
     if (EnvironmentValue("QRV_RELATIVE_MERGE_TOL_MAX_FACE", "Relative face-merge tolerance max.=(%lf)", &dValue))
         return dValue;
     return GetValue(pzModel, "ax_GetRelativeMergeTolMaxFace", MODEL_IS_NULL, &Block::dRelativeMergeTolMaxFace,
-                    DEFAULT_RelativeMergeTolMaxFace);
+                    Default::RelativeMergeTolMaxFace);
 }
 
 int ax_GetRelativeMergeTolMaxFace(const _AX_MODEL* pzModel, double* pdValue)
@@ -297,7 +302,7 @@ double ax_GetRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel)
     if (EnvironmentValue("QRV_RELATIVE_MERGE_TOL_MAX_EDGE", "Relative edge-merge tolerance max.=(%lf)", &dValue))
         return dValue;
     return GetValue(pzModel, "ax_GetRelativeMergeTolMaxEdge", MODEL_IS_NULL, &Block::dRelativeMergeTolMaxEdge,
-                    DEFAULT_RelativeMergeTolMaxEdge);
+                    Default::RelativeMergeTolMaxEdge);
 }
 
 int ax_GetRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel, double* pdValue)
@@ -309,14 +314,14 @@ int ax_GetRelativeMergeTolMaxEdge(const _AX_MODEL* pzModel, double* pdValue)
 double ax_GetMaxVertexMovementDirectly(const _AX_MODEL* pzModel)
 {
     return GetValue(pzModel, "ax_GetMaxVertexMovementDirectly", MODEL_IS_NULL, &Block::dMaxVertexMovement,
-                    DEFAULT_MaxVertexMovement);
+                    Default::MaxVertexMovement);
 }
 
 double ax_GetMaxVertexMovement(const _AX_MODEL* pzModel)
 {
     static const char* const acName = "ax_GetMaxVertexMovement";
     if (IsNullModel(pzModel, acName))
-        return DEFAULT_MaxVertexMovement;
+        return Default::MaxVertexMovement;
     if (pzModel->zSpecial.dMaxVertexMovement > 0.0)
         return pzModel->zSpecial.dMaxVertexMovement;
     // Not set: a few times the coincidence tolerance of the original system
@@ -414,27 +419,27 @@ int ax_SetSpecialToleranceAndFlag(_AX_MODEL* pzModel, const AX_SPECIAL_TOLERANCE
 
 double ax_GetDefaultAngleTol4BreakingUvc()
 {
-    return DEFAULT_AngleTol4BreakingUvc;
+    return Default::AngleTol4BreakingUvc;
 }
 
 double ax_GetDefaultAngleTol4CheckingBoundary()
 {
-    return DEFAULT_AngleTol4CheckingBoundary;
+    return Default::AngleTol4CheckingBoundary;
 }
 
 double ax_GetDefaultFaceLimitAspectRatio()
 {
-    return DEFAULT_FaceLimitAspectRatio;
+    return Default::FaceLimitAspectRatio;
 }
 
 double ax_GetDefaultMinCurvatureRadiusCrv()
 {
-    return DEFAULT_ModelMinCurvatureRadiusCrv;
+    return Default::ModelMinCurvatureRadiusCrv;
 }
 
 double ax_GetDefaultMinCurvatureRadiusSrf()
 {
-    return DEFAULT_ModelMinCurvatureRadiusSrf;
+    return Default::ModelMinCurvatureRadiusSrf;
 }
 
 int ax_IsCallingProcessChecking(const _AX_MODEL* pzModel)
