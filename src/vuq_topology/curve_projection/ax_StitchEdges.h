@@ -34,8 +34,8 @@
 // short-edge pass, 37 the bodies, 41 to 43 the edge merge and the shells,
 // 51 to 53 the result, 61 to 63 the clean-up, 71 the result table; 99 an
 // exception. What was changed before a failure stays.
-#ifndef AX_STITCH_EDGES_3_H
-#define AX_STITCH_EDGES_3_H
+#ifndef AX_STITCH_EDGES_H
+#define AX_STITCH_EDGES_H
 
 #include "hdr/ax_ElementRecord.h"
 

@@ -1,4 +1,4 @@
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"

@@ -1,7 +1,7 @@
 // Stitching coincident edges of factory-built faces and boxes: edge, vertex
 // and shell counts worked out by hand, the shells closed afterwards and the
 // face-use senses consistent across the stitched edges.
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
