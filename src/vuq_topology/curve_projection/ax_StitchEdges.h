@@ -10,8 +10,9 @@
 //
 // Outputs: *pnResult (optional) the number of edges that the stitching ends
 // with and *pppzResult (optional, only together with pnResult) those edges,
-// from ax_calloc (free with ax_free; null when there are none). When every
-// edge went as short, neither is written.
+// from ax_calloc (free with ax_free; null when there are none). Both read
+// 0 and null from the start of the call, and stay so when every edge went
+// as short or the call fails.
 //
 // Merge option: 1 merges each group of coincident edges into its prior one
 // (circle before line before the rest), 0 decides pair by pair. Clean-up
