@@ -123,8 +123,6 @@ int st_DivideFaceByEdges(const double adTol[3], AX_ELEMENT* pzFace, const std::v
 
         const st_ElementGroup::Ptr pFree =
             st_ElementGroup::Create(static_cast<int>(vFreeEdge.size()), vFreeEdge.data());
-        if (st_Members(pFree).size() != vFreeEdge.size())
-            AX_RAISE("ax_CreateTempElementGroup");
 
         int nFaceEdge = 0;
         AX_ELEMENT** apzFaceEdge = nullptr;
@@ -248,6 +246,9 @@ int st_DivideFaceByEdges(const double adTol[3], AX_ELEMENT* pzFace, const std::v
                 const vuq::KtpEdgeSequence zSequence(pChain->Get());
                 for (int i = 0; i < zSequence.CountEdge(); ++i) {
                     const vuq::KtpDirectedEdge zEdge = zSequence.GetDirectedEdge(i);
+                    // An edge the divisions deleted bounds no piece.
+                    if (!zEdge.IsValid())
+                        continue;
                     if (!pSeam || !pSeam->IsInclude(zEdge.GetEdge()))
                         pvDirectedEdge->push_back(zEdge);
                 }
