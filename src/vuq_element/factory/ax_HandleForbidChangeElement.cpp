@@ -19,7 +19,6 @@
 
 namespace {
 
-const int AX_FORBID_CHANGE_ATTR_TYPE = 1000008;
 const char* const AX_FORBID_TYPE_KEY = "$ForbidType";
 const int AX_CONVERSION_TYPE_FORBIDS = 2;
 

@@ -7,6 +7,7 @@
 
 #include "hdr/ax_ElementRecord.h"
 
+enum : int { AX_FORBID_CHANGE_ATTR_TYPE = 1000008 };
 enum : int { AX_FORBID_TYPE_PLAIN = 0, AX_FORBID_TYPE_MARGINAL = 1 };
 
 // *pbForbid 1 when the element carries a mark; *piForbidType (may be null)

@@ -4,7 +4,7 @@
 // faces beyond a boundary.
 #include "vuq_topology/curve_projection/st_CurveProjectionWalk.h"
 
-#include "vuq_topology/curve_projection/ax_GetVectorsOnUvc2.h"
+#include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"

@@ -5,7 +5,7 @@
 #include "vuq_topology/curve_projection/st_CurveProjectionWalk.h"
 
 #include "vuq_topology/curve_projection/ax_FindNearestEdgeInFace.h"
-#include "vuq_topology/curve_projection/ax_GetVectorsOnUvc2.h"
+#include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
 #include "vuq_topology/face_division_param/df_SetIsoCrv.h"

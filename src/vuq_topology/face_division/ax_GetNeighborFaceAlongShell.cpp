@@ -1,6 +1,6 @@
 #include "vuq_topology/face_division/ax_GetNeighborFaceAlongShell.h"
 
-#include "vuq_topology/curve_projection/ax_GetVectorsOnUvc2.h"
+#include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_topology/face_division/Ax_MakeGroupByRadian.h"
 #include "vuq_topology/face_division/st_AxArray.h"
 

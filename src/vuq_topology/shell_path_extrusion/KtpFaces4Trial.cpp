@@ -1,6 +1,6 @@
 #include "vuq_topology/shell_path_extrusion/KtpFaces4Trial.h"
 
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 

@@ -9,6 +9,8 @@
 //                 too: 10 the other diagonal from corner 1 to corner 3, 11
 //                 a copy of side 0, and 12 a hairpin from corner 0 out to
 //                 its tip (5, 5) and back.
+//   ExpectCleanFace(face)  the face's UV curves close up along its edges,
+//                 its loops run the right way and cross nowhere.
 //   NewTwoSquaresWithDegenerateCorner()  the squares [0, 10] x [0, 10]
 //                 and [10, 20] x [0, 10] sharing edge 1 (10, 0) -> (10, 10)
 //                 and the degenerate edge 7 at (10, 0), which both loops
@@ -44,6 +46,47 @@
 namespace spetest {
 
 using tjtest::P3;
+
+// The UV curves made from the edges close up, lie on their edges, the
+// first loop runs counter-clockwise and the others clockwise, and
+// (with bSelfIntersection) no loop crosses or touches itself.
+inline void ExpectCleanFace(AX_ELEMENT* pzFace, bool bSelfIntersection)
+{
+    ASSERT_EQ(0, ax_stfcpu(pzFace));
+    const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP);
+    ASSERT_FALSE(vLoop.empty());
+    for (size_t l = 0; l < vLoop.size(); ++l) {
+        const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(vLoop[l], AX_LIST_LOOP_UVC);
+        ASSERT_FALSE(vUvc.empty());
+        std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vEnds;
+        for (AX_ELEMENT* pzUvc : vUvc) {
+            AX_ELEMENT* pzEdge = nullptr;
+            int iDir = 0;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            ASSERT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iDir));
+            AX_ELEMENT* pzStart = nullptr;
+            AX_ELEMENT* pzEnd = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
+            vEnds.push_back(iDir == -1 ? std::make_pair(pzEnd, pzStart) : std::make_pair(pzStart, pzEnd));
+            int bGap = 1;
+            EXPECT_EQ(0, ax_CheckGapBetweenEdgeAndUv(pzUvc, 0.01, &bGap, nullptr, nullptr, nullptr));
+            EXPECT_EQ(0, bGap) << axtest::BrepIdOf(pzEdge);
+        }
+        for (size_t i = 0; i < vEnds.size(); ++i)
+            EXPECT_EQ(vEnds[i].second, vEnds[(i + 1) % vEnds.size()].first) << "loop " << l << " at " << i;
+        double dArea = 0.0;
+        EXPECT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, vLoop[l], &dArea));
+        EXPECT_EQ(l == 0, dArea > 0.0) << "loop " << l << " area " << dArea;
+        if (bSelfIntersection) {
+            AxUvcPairList vPair;
+            AxIntNumList vNum;
+            AxIntParamList vParam;
+            int bError = 1;
+            EXPECT_EQ(0, ax_CheckLoopSelfIntersect(0, 0, 0, vLoop[l], 0.01, 0.01, &vPair, &vNum, &vParam, &bError));
+            EXPECT_EQ(0, bError) << "loop " << l;
+        }
+    }
+}
 
 class DivisionFixture : public wftest::WireframeFacesFixture {
 protected:
@@ -110,45 +153,9 @@ protected:
         return v;
     }
 
-    // The UV curves made from the edges close up, lie on their edges, the
-    // first loop runs counter-clockwise and the others clockwise, and
-    // (with bSelfIntersection) no loop crosses or touches itself.
     static void ExpectCleanFace(AX_ELEMENT* pzFace, bool bSelfIntersection)
     {
-        ASSERT_EQ(0, ax_stfcpu(pzFace));
-        const std::vector<AX_ELEMENT*> vLoop = axtest::BrepListOf(pzFace, AX_LIST_FACE_LOOP);
-        ASSERT_FALSE(vLoop.empty());
-        for (size_t l = 0; l < vLoop.size(); ++l) {
-            const std::vector<AX_ELEMENT*> vUvc = axtest::BrepListOf(vLoop[l], AX_LIST_LOOP_UVC);
-            ASSERT_FALSE(vUvc.empty());
-            std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> vEnds;
-            for (AX_ELEMENT* pzUvc : vUvc) {
-                AX_ELEMENT* pzEdge = nullptr;
-                int iDir = 0;
-                ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
-                ASSERT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &iDir));
-                AX_ELEMENT* pzStart = nullptr;
-                AX_ELEMENT* pzEnd = nullptr;
-                ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzStart, &pzEnd));
-                vEnds.push_back(iDir == -1 ? std::make_pair(pzEnd, pzStart) : std::make_pair(pzStart, pzEnd));
-                int bGap = 1;
-                EXPECT_EQ(0, ax_CheckGapBetweenEdgeAndUv(pzUvc, 0.01, &bGap, nullptr, nullptr, nullptr));
-                EXPECT_EQ(0, bGap) << IdOf(pzEdge);
-            }
-            for (size_t i = 0; i < vEnds.size(); ++i)
-                EXPECT_EQ(vEnds[i].second, vEnds[(i + 1) % vEnds.size()].first) << "loop " << l << " at " << i;
-            double dArea = 0.0;
-            EXPECT_EQ(0, ax_cllpar(AX_CLLPAR_SIGNED_AREA, vLoop[l], &dArea));
-            EXPECT_EQ(l == 0, dArea > 0.0) << "loop " << l << " area " << dArea;
-            if (bSelfIntersection) {
-                AxUvcPairList vPair;
-                AxIntNumList vNum;
-                AxIntParamList vParam;
-                int bError = 1;
-                EXPECT_EQ(0, ax_CheckLoopSelfIntersect(0, 0, 0, vLoop[l], 0.01, 0.01, &vPair, &vNum, &vParam, &bError));
-                EXPECT_EQ(0, bError) << "loop " << l;
-            }
-        }
+        spetest::ExpectCleanFace(pzFace, bSelfIntersection);
     }
 
     // Over all loops of the faces, each boundary edge (by fixture index)

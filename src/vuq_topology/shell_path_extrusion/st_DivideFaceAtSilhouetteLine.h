@@ -7,10 +7,8 @@
 #define ST_DIVIDE_FACE_AT_SILHOUETTE_LINE_H
 
 #include "hdr/ax_ElementRecord.h"
-
-#include "vuq_topology/illegal_face/KtpDirectedEdge.h"
-
 #include "nurbs/zb/zb_types.h"
+#include "vuq_topology/illegal_face/KtpDirectedEdge.h"
 
 #include <vector>
 
@@ -30,18 +28,32 @@ int st_DivideSilhouetteFaceNurbs(const double adMeshTol[2], AX_ELEMENT* pzFace, 
                                  int* pnFaceUp, AX_ELEMENT*** pppzFaceUp, int* pnFaceLow,
                                  AX_ELEMENT*** pppzFaceLow);
 
-// A new edge of the current body on (a copy of) the curve, with its end
+// ---- The cut shared by the methods ----
+// adTol the calculation tolerances.
+
+// Cuts the face along the generator lines at the angular parameters (the
+// surface's u with iRotation 0, its v with 1), in their order: *pppzFace
+// (ax_calloc, the caller's) the faces that result, the face itself when
+// nothing was cut. Iso edges that became no part of a face are deleted on
+// every way out. 0; 99.
+int st_BreakFaceAtParameters(const double adTol[3], AX_ELEMENT* pzFace, int iRotation, int nParam,
+                             const double* adParam, int* pnFace, AX_ELEMENT*** pppzFace);
+
+// A new edge of the current body on a copy of the curve, with its end
 // vertices and the element data of the edge of the first UV curve of the
-// face's first loop; no UV curve yet. 0; 99.
+// face's first loop; it has no UV curve yet. 0; 99.
 int st_CreateEdge(const double adTol[3], AX_ELEMENT* pzFace, const NW_CURVE* pzCurve, AX_ELEMENT** ppzEdge);
 
-// Divides the face by free edges on its surface: joined to each other and
-// to the boundary, those inside the face cut it. The resulting faces are
-// appended to *pvpzDividedFace; with pvDirectedEdge, the directed edges of
-// the joined chains (seam edges excluded). iMode 0 joins on the face's
-// surface, 1 without it. 0; 99.
-int st_DivideFaceByEdges(const double adTol[3], AX_ELEMENT* pzFace, const std::vector<AX_ELEMENT*>& vpzFreeEdge,
-                         unsigned char iMode, std::vector<AX_ELEMENT*>* pvpzDividedFace,
+// Divides the face by free edges on its surface: they are joined to each
+// other and to the boundary (on the surface's parameter plane with iMode
+// 0, in 3D with 1); those that became boundary, run along a side of the
+// parameter rectangle or form islands outside the face are not used. The
+// resulting faces (the face itself when nothing divides it) are appended
+// to *pvpzDividedFace; *pvDirectedEdge (optional) receives the directed
+// edges of the joined chains except the face's seam edges, once a division
+// ran. 0; 99.
+int st_DivideFaceByEdges(const double adTol[3], AX_ELEMENT* pzFace, const std::vector<AX_ELEMENT*>& vFreeEdge,
+                         int iMode, std::vector<AX_ELEMENT*>* pvpzDividedFace,
                          std::vector<vuq::KtpDirectedEdge>* pvDirectedEdge);
 
 #endif

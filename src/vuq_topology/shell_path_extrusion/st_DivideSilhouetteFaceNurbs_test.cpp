@@ -2,6 +2,7 @@
 
 #include "vuq_topology/shell_path_extrusion/AreaCreatorTestSupport.h"
 #include "vuq_topology/shell_path_extrusion/st_DivideFaceAtSilhouetteLine.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -239,9 +240,9 @@ TEST_F(SilhouetteNurbsTest, RefinedCurvesBecomeSilhouetteEdges)
 
 // A spherical cap below the equator seen from above has no good point, seen
 // from below only good ones: no curve, and the face comes back whole, low
-// or up. A face the silhouette crosses needs the division by free edges:
-// until it is there, the division is refused and its dividing edges go.
-TEST_F(SilhouetteNurbsTest, WholeFacesAreSortedAndUnusedEdgesGo)
+// or up. A whole sphere seen from above is cut at its equator into halves
+// of 2 pi each.
+TEST_F(SilhouetteNurbsTest, WholeFacesAreSortedAndASphereIsHalved)
 {
     AX_ELEMENT* pCap = AddFullFace(bftest::Revolved(0, 0, 1, -M_PI / 2, -M_PI / 6, 1));
     ASSERT_NE(nullptr, pCap);
@@ -264,13 +265,28 @@ TEST_F(SilhouetteNurbsTest, WholeFacesAreSortedAndUnusedEdgesGo)
 
     AX_ELEMENT* pSphere = AddFullFace(bftest::Sphere(1));
     ASSERT_NE(nullptr, pSphere);
-    const int nEdge = EdgeCount();
     int nUp = -1, nLow = -1;
-    const QrvErrorLogScope zLog;
-    EXPECT_EQ(99, st_DivideSilhouetteFaceNurbs(fmtest::kMeshTol, pSphere, kUp, &nUp, nullptr, &nLow, nullptr));
-    EXPECT_TRUE(QrvErrorLogScope::HasName("st_DivideFaceByEdges"));
-    EXPECT_EQ(nEdge, EdgeCount());
-    EXPECT_EQ(-1, nUp);
+    AX_ELEMENT** apzUp = nullptr;
+    AX_ELEMENT** apzLow = nullptr;
+    ASSERT_EQ(0, st_DivideSilhouetteFaceNurbs(fmtest::kMeshTol, pSphere, kUp, &nUp, &apzUp, &nLow, &apzLow));
+    EXPECT_GE(nUp, 1);
+    EXPECT_GE(nLow, 1);
+    const double adMeshTol[2] = {0.001, 5.0};
+    const auto Area = [&](int n, AX_ELEMENT** apz) {
+        double dSum = 0.0;
+        for (int i = 0; i < n; ++i) {
+            double d = 0.0;
+            EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, apz[i], &d));
+            dSum += d;
+        }
+        return dSum;
+    };
+    EXPECT_NEAR(2.0 * M_PI, Area(nUp, apzUp), 0.02);
+    EXPECT_NEAR(2.0 * M_PI, Area(nLow, apzLow), 0.02);
+    void* pv = apzUp;
+    ax_free(&pv);
+    pv = apzLow;
+    ax_free(&pv);
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "vuq_topology/curve_projection/ax_GetFaceTFaceNormalVector.h"
 #include "vuq_topology/curve_projection/ax_GetSamplePntOnFace.h"
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/face_shell_check/KtpTempElementGroupAutoRemover.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/ax_Check2FaceDuplicateExactly.h"

@@ -3,7 +3,7 @@
 // to the edges that bounded them, then the originals deleted.
 #include "vuq_topology/wireframe_faces/KtpFacesDuplicateCleaner.h"
 
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"

@@ -1,7 +1,7 @@
 // Stitching coincident edges of factory-built faces and boxes: edge, vertex
 // and shell counts worked out by hand, the shells closed afterwards and the
 // face-use senses consistent across the stitched edges.
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
@@ -291,8 +291,8 @@ TEST_F(StitchEdgesTest, ALongEdgeIsBrokenAtAVertexOnItBeforeMerging)
         EXPECT_EQ(2u, axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC).size());
 }
 
-// Edges that all go as short leave null entries and no result; the caller's
-// outputs stay as they were.
+// Edges that all go as short leave null entries and no result: the count
+// reads 0 and the table null, whatever the caller's outputs held.
 TEST_F(StitchEdgesTest, AllShortEdgesLeaveNothingToStitch)
 {
     vuq::KelBrepFactory zFactory;
@@ -306,8 +306,8 @@ TEST_F(StitchEdgesTest, AllShortEdgesLeaveNothingToStitch)
     int n = -7;
     AX_ELEMENT** ap = apEdge;
     ASSERT_EQ(0, ax_StitchEdges(3, apEdge, &n, &ap));
-    EXPECT_EQ(-7, n);
-    EXPECT_EQ(apEdge, ap);
+    EXPECT_EQ(0, n);
+    EXPECT_EQ(nullptr, ap);
     for (AX_ELEMENT* p : apEdge)
         EXPECT_EQ(nullptr, p);
     EXPECT_EQ(0u, EdgeCount());
@@ -375,6 +375,20 @@ TEST_F(StitchEdgesTest, BadInputIsRefusedWithoutAChange)
         QrvErrorLogScope zLog;
         EXPECT_EQ(1, ax_StitchEdgesWithTol(dTol, 2, apEdge));
         EXPECT_TRUE(zLog.HasName("ax_StitchEdgesWithTol4"));
+    }
+    // A refused call still reports no edge.
+    {
+        QrvErrorLogScope zLog;
+        int n = -7;
+        AX_ELEMENT** ap = apEdge;
+        EXPECT_EQ(1, ax_StitchEdges3(-1, apEdge, 1, 0, 0, &n, &ap));
+        EXPECT_EQ(0, n);
+        EXPECT_EQ(nullptr, ap);
+        n = -7;
+        ap = apEdge;
+        EXPECT_EQ(1, ax_StitchEdgesWithTol2(std::nan(""), 2, apEdge, &n, &ap));
+        EXPECT_EQ(0, n);
+        EXPECT_EQ(nullptr, ap);
     }
     EXPECT_EQ(nEdge, EdgeCount());
     EXPECT_EQ(0, ax_StitchEdges(0, nullptr, nullptr, nullptr));

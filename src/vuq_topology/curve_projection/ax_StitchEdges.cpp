@@ -1,4 +1,4 @@
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -242,6 +242,16 @@ int st_CleanEntitiesAroundEdges(const double adTol[3], EdgeTable& z, int iMergeS
     return 0;
 }
 
+// The outputs read "no edge" until a result is handed over, so that no way
+// out leaves the caller's values in them.
+void st_ClearResult(int* pnResult, AX_ELEMENT*** pppzResult)
+{
+    if (pnResult != nullptr)
+        *pnResult = 0;
+    if (pppzResult != nullptr)
+        *pppzResult = nullptr;
+}
+
 int st_HandOver(EdgeTable& z, int* pnResult, AX_ELEMENT*** pppzResult)
 {
     z.Refresh();
@@ -266,6 +276,7 @@ int st_StitchEdges(int nEdge, AX_ELEMENT** apzEdge, int iMergeShell, int iMergeO
                    int iSenseMode, int* pnResult, AX_ELEMENT*** pppzResult)
 {
     return KXU_GUARD_RC(NAME, 99, [&]() -> int {
+        st_ClearResult(pnResult, pppzResult);
         if (nEdge < 0 || (nEdge > 0 && apzEdge == nullptr))
             return ax_Fail(NAME, 1, "NULL pointer");
         double adTol[3] = {0, 0, 0};
@@ -413,6 +424,7 @@ int ax_StitchEdgesWithTol4(double dTolerance, int nEdge, AX_ELEMENT* const* apzE
 {
     static const char* const FN = "ax_StitchEdgesWithTol4";
     return KXU_GUARD_RC(FN, 99, [&]() -> int {
+        st_ClearResult(pnResult, pppzResult);
         if (nEdge < 0 || (nEdge > 0 && apzEdge == nullptr))
             return ax_Fail(FN, 1, "NULL pointer");
         // A tolerance that the growing one could never pass would not end.

@@ -10,8 +10,9 @@
 //
 // Outputs: *pnResult (optional) the number of edges that the stitching ends
 // with and *pppzResult (optional, only together with pnResult) those edges,
-// from ax_calloc (free with ax_free; null when there are none). When every
-// edge went as short, neither is written.
+// from ax_calloc (free with ax_free; null when there are none). Both read
+// 0 and null from the start of the call, and stay so when every edge went
+// as short or the call fails.
 //
 // Merge option: 1 merges each group of coincident edges into its prior one
 // (circle before line before the rest), 0 decides pair by pair. Clean-up
@@ -34,8 +35,8 @@
 // short-edge pass, 37 the bodies, 41 to 43 the edge merge and the shells,
 // 51 to 53 the result, 61 to 63 the clean-up, 71 the result table; 99 an
 // exception. What was changed before a failure stays.
-#ifndef AX_STITCH_EDGES_3_H
-#define AX_STITCH_EDGES_3_H
+#ifndef AX_STITCH_EDGES_H
+#define AX_STITCH_EDGES_H
 
 #include "hdr/ax_ElementRecord.h"
 
