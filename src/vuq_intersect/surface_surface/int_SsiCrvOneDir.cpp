@@ -8,6 +8,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_analytic.h"
 #include "nurbs/nw/nw_eval.h"
+#include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_forms.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_vec3_internal.h"
@@ -16,6 +17,7 @@
 #include "vuq_geometry/check/point_iteration/mcItePnt.h"
 #include "vuq_geometry/interface/fitting/st_NotAvailable.h"
 #include "vuq_geometry/interface/plane_box/gm_IntPlanePlane.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApNfAn.h"
 #include "vuq_geometry/interface/query/analytic/gm_CnvLineToNURB.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
@@ -59,14 +61,26 @@ struct LineHolder {
 };
 
 // The analytic form attached to a surface (owned by the surface), or null.
-const void* st_FormOf(const double adTol[3], NF_SURFACE* pzSurf)
+// The analytic form of a surface as an own copy: the attached one, or for a
+// surface not typed yet the recognised one; null when it has none (what
+// the attempts recorded goes: that is no failure).
+void* st_FormOf(const double adTol[3], NF_SURFACE* pzSurf)
 {
-    if (gm_AttachAnalyticSurface(adTol, pzSurf) > 0)
-        return nullptr;
+    int32_t nKeep = 0;
+    erGetNum(&nKeep);
+    int iType = 0;
     void* pForm = nullptr;
-    if (ac_GetNbfAnalytic(pzSurf, &pForm) != 0)
-        return nullptr;
-    return pForm;
+    void* pCopy = nullptr;
+    if (ac_GetNbfType(pzSurf, &iType) == 0 && iType > 0) {
+        if (gm_AttachAnalyticSurface(adTol, pzSurf) <= 0 && ac_GetNbfAnalytic(pzSurf, &pForm) == 0 &&
+            pForm != nullptr && nfCpyGeo(static_cast<const NF_PLANE*>(pForm)->type, pForm, &pCopy) != 0)
+            pCopy = nullptr;
+    } else if (gm_ApNfAn(adTol, adTol[2], pzSurf, &iType, &pCopy, nullptr, nullptr) != 0) {
+        pCopy = nullptr;
+    }
+    if (pCopy == nullptr)
+        erClearTo(nKeep);
+    return pCopy;
 }
 
 // The record's points and curve: nPnt points (parameters included) copied.
@@ -322,15 +336,20 @@ int int_SsiCrvOneDir2(const double adTol[3], double dTol, double dAngle, NF_SURF
         return ax_Fail(c_acName, 4, "ac_GetNbfType");
     if (ac_GetNbfType(pzSurf2, &iType2) != 0)
         return ax_Fail(c_acName, 5, "ac_GetNbfType");
+    const double adWork[3] = {adTol[0], adTol[1], dMaxTol > adTol[2] ? dMaxTol : adTol[2]};
+    FormHolder zForm1, zForm2;
+    zForm1.p = st_FormOf(adWork, pzSurf1);
+    zForm2.p = st_FormOf(adWork, pzSurf2);
+    iType1 = zForm1.p != nullptr ? static_cast<const NF_PLANE*>(zForm1.p)->type : iType1;
+    iType2 = zForm2.p != nullptr ? static_cast<const NF_PLANE*>(zForm2.p)->type : iType2;
+    const void* pForm1 = zForm1.p;
+    const void* pForm2 = zForm2.p;
     const bool bPlanes = iType1 == NF_TYPE_PLANE && iType2 == NF_TYPE_PLANE;
     const bool bPlaneCyl = (iType1 == NF_TYPE_PLANE && iType2 == NF_TYPE_CYLINDER) ||
                            (iType1 == NF_TYPE_CYLINDER && iType2 == NF_TYPE_PLANE);
     // The general march of other pairs comes with the full tracer.
     if (!bPlanes && !bPlaneCyl)
         return AX_NOT_AVAILABLE(c_acName);
-    const double adWork[3] = {adTol[0], adTol[1], dMaxTol > adTol[2] ? dMaxTol : adTol[2]};
-    const void* pForm1 = st_FormOf(adWork, pzSurf1);
-    const void* pForm2 = st_FormOf(adWork, pzSurf2);
     if (pForm1 == nullptr || pForm2 == nullptr)
         return ax_Fail(c_acName, 8, "gm_AttachAnalyticSurface");
     double adDir[3];
