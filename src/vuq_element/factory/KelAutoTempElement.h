@@ -10,11 +10,19 @@
 
 class KelAutoTempElement : public KxuNonCopyable {
 public:
-    explicit KelAutoTempElement(AX_ELEMENT* pzElement = nullptr) : m_pzElement(pzElement) {}
-    // Deletes the element unless it is null: a face with ax_delfac keeping
-    // its trimmed surface, a volume with ax_RemoveVolume, anything else (an
-    // attribute) with ax_delatr. A failure is only logged ("Free", its
-    // code, "DeleteElement").
+    // How a face goes: alone, or with the edges and vertices only it uses
+    // (a face whose edges were made for it).
+    enum FaceDeletion { FACE_ONLY, FACE_WITH_OWN_EDGES };
+
+    explicit KelAutoTempElement(AX_ELEMENT* pzElement = nullptr, FaceDeletion eFace = FACE_ONLY)
+        : m_pzElement(pzElement), m_eFace(eFace)
+    {
+    }
+    // Deletes the element unless it is null: a face with ax_delfac (or, for
+    // FACE_WITH_OWN_EDGES, ax_dlfcal) keeping its trimmed surface, a loop
+    // with ax_dellop keeping its face, a volume with ax_RemoveVolume,
+    // anything else (an attribute) with ax_delatr. A failure is only logged
+    // ("Free", its code, "DeleteElement").
     ~KelAutoTempElement();
 
     AX_ELEMENT* Get() const { return m_pzElement; }
@@ -30,6 +38,7 @@ public:
 
 private:
     AX_ELEMENT* m_pzElement;
+    FaceDeletion m_eFace;
 };
 
 #endif
