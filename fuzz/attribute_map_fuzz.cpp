@@ -2,6 +2,7 @@
 // that turns the entries into attribute edit rules, and the per-name rule
 // look-up of the owner conversions. The first byte chooses the character-set
 // mode the keys are made in.
+#include "FuzzInputFile.h"
 #include "vuq_file/log/processing/KfiAttributeConverter.h"
 #include "vuq_file/log/processing/KfiAttributeEditErrorHandler.h"
 #include "vuq_file/log/processing/q3_ConvertAttributeMap.h"
@@ -19,16 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (nSize < 1)
         return 0;
-    static const std::string s_strPath = [] {
-        const char* acTmp = std::getenv("TMPDIR");
-        return std::string(acTmp != nullptr ? acTmp : "/tmp") + "/attribute_map_fuzz_" + std::to_string(getpid()) +
-               ".txt";
-    }();
-    std::FILE* p = std::fopen(s_strPath.c_str(), "wb");
-    if (p == nullptr)
-        return 0;
-    const bool bWritten = std::fwrite(pData + 1, 1, nSize - 1, p) == nSize - 1;
-    if (std::fclose(p) != 0 || !bWritten)
+    static const std::string s_strPath = FuzzInputPath("attribute_map_fuzz", ".txt");
+    if (!WriteFuzzInputFile(s_strPath, pData + 1, nSize - 1))
         return 0;
     const KxuCharSetMode eSaved = KxuString::GetCurrentCharSetMode();
     KxuString::SetCurrentCharSetModeForVuqInternalUse((pData[0] & 1) != 0 ? KXU_CHARSET_UTF8 : KXU_CHARSET_ACP);

@@ -1,5 +1,6 @@
 // Feeds outside bytes to the kernel interface's configuration readers, the
 // attribute map and the colour-table file. The first byte chooses the reader.
+#include "FuzzInputFile.h"
 #include "vuq_utility/ax_CheckFileStatus.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ReadAttributeMap.h"
@@ -59,16 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     if (nSize < 1)
         return 0;
-    static std::string s_strPath = [] {
-        const char* acTmp = std::getenv("TMPDIR");
-        return std::string(acTmp != nullptr ? acTmp : "/tmp") + "/config_attribute_map_fuzz_" +
-               std::to_string(getpid()) + ".txt";
-    }();
-    std::FILE* p = std::fopen(s_strPath.c_str(), "wb");
-    if (p == nullptr)
+    static const std::string s_strPath = FuzzInputPath("config_attribute_map_fuzz", ".txt");
+    if (!WriteFuzzInputFile(s_strPath, pData + 1, nSize - 1))
         return 0;
-    std::fwrite(pData + 1, 1, nSize - 1, p);
-    std::fclose(p);
     switch (pData[0] % 3) {
     case 0:
         ax_SetConfigFile(s_strPath.c_str());

@@ -1,4 +1,5 @@
 // Feeds outside bytes to the configuration-file readers.
+#include "FuzzInputFile.h"
 #include "mox_utility/base/KxuString.h"
 #include "mox_utility/misc/MogConfigFile.h"
 
@@ -11,19 +12,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
-    static std::string s_strPath = [] {
-        const char* acTmp = std::getenv("TMPDIR");
-        return std::string(acTmp != nullptr ? acTmp : "/tmp") + "/config_file_fuzz_" + std::to_string(getpid()) + ".ini";
-    }();
-    std::FILE* p = std::fopen(s_strPath.c_str(), "wb");
-    if (p == nullptr)
+    static const std::string s_strPath = FuzzInputPath("config_file_fuzz", ".ini");
+    if (!WriteFuzzInputFile(s_strPath, pData, nSize))
         return 0;
-    // A file that did not take the whole input would test another input.
-    const bool bWritten = nSize == 0 || std::fwrite(pData, 1, nSize, p) == nSize;
-    if (std::fclose(p) != 0 || !bWritten) {
-        std::remove(s_strPath.c_str());
-        return 0;
-    }
     KxuString zValue;
     MogReadConfigFile(s_strPath.c_str(), "A", "x", &zValue);
     std::vector<KxuString> vec;

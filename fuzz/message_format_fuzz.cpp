@@ -1,5 +1,6 @@
 // Feeds outside bytes to the message format reader: the file is indexed and
 // every number that starts one of its lines is looked up with both flags.
+#include "FuzzInputFile.h"
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuLocale.h"
 #include "nurbs/zb/er_stack.h"
@@ -16,19 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* pData, size_t nSize)
 {
     static const std::string s_strPath = [] {
         KxuErrorLog::SetLoggingFlag(false);
-        const char* acTmp = std::getenv("TMPDIR");
-        return std::string(acTmp != nullptr ? acTmp : "/tmp") + "/message_format_fuzz_" + std::to_string(getpid()) +
-               ".msg";
+        return FuzzInputPath("message_format_fuzz", ".msg");
     }();
-    std::FILE* p = std::fopen(s_strPath.c_str(), "wb");
-    if (p == nullptr)
+    if (!WriteFuzzInputFile(s_strPath, pData, nSize))
         return 0;
-    // A file that did not take the whole input would test another input.
-    const bool bWritten = nSize == 0 || std::fwrite(pData, 1, nSize, p) == nSize;
-    if (std::fclose(p) != 0 || !bWritten) {
-        std::remove(s_strPath.c_str());
-        return 0;
-    }
     if (ax_OpenMessageFormat(s_strPath.c_str()) == 0) {
         const std::string strBytes(reinterpret_cast<const char*>(pData), nSize);
         char acBuffer[AX_MESSAGE_FORMAT_SIZE];
