@@ -1,6 +1,23 @@
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
 
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
+#include "vuq_access/element_access/geometry_topology/ac_SetNbcData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/body_marks/ax_AddVertex.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/body_marks/ax_delvtx.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+#include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
+#include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
+#include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
+#include "vuq_uv/query/ax_CheckUvPntIsInFace.h"
 #include "vuq_geometry/check/routine_entry/gm_GetNbcGreville.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp1.h"
@@ -11,11 +28,17 @@
 #include "vuq_uv/uv3d/ax_PrepareUV3D.h"
 
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/nf/nf_project.h"
+#include "nurbs/nw/nw_length.h"
+#include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_box.h"
+#include "vecmath/hx_vec3_internal.h"
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -138,6 +161,225 @@ int ax_CheckUvcOnCurve(const double adTole[3], double dTol, const double adUvTol
         }
         adEdgeParam[0] = e0;
         adEdgeParam[1] = e1;
+        return 0;
+    });
+}
+
+namespace {
+
+struct EdgeArray {
+    int n = 0;
+    AX_ELEMENT** p = nullptr;
+    EdgeArray() = default;
+    EdgeArray(const EdgeArray&) = delete;
+    EdgeArray& operator=(const EdgeArray&) = delete;
+    ~EdgeArray()
+    {
+        void* pv = p;
+        ax_free(&pv);
+    }
+};
+
+// Vertices made only to break edges at: those no edge took are deleted on
+// every way out.
+struct TemporaryVertices {
+    std::vector<int> vId;
+    TemporaryVertices() = default;
+    TemporaryVertices(const TemporaryVertices&) = delete;
+    TemporaryVertices& operator=(const TemporaryVertices&) = delete;
+    ~TemporaryVertices()
+    {
+        for (const int iId : vId) {
+            AX_ELEMENT* pzVertex = nullptr;
+            if (ax_ckvxid(iId, &pzVertex) != 0 || pzVertex == nullptr) {
+                ax_ErrorClearHere("ax_BreakEdgeAtCurveTerminals", 0, "ax_ckvxid");
+                continue;
+            }
+            int nEdge = 0;
+            if (ax_GetVertexAllEdge(pzVertex, &nEdge, nullptr) == 0 && nEdge == 0)
+                ax_delvtx(&pzVertex);
+        }
+    }
+};
+
+} // namespace
+
+int ax_BreakEdgeAtCurveTerminals(const double adTole[3], double dTol, int nFace, AX_ELEMENT* const* apzFace,
+                                 int nCurve, NW_CURVE* const* apzCurve)
+{
+    return KXU_GUARD_RC("ax_BreakEdgeAtCurveTerminals", RC_EXCEPTION, [&] {
+        if (nCurve <= 0)
+            return 0;
+        AX_CHECK(adTole != 0 && apzCurve != 0 && apzFace != 0 && nFace > 0);
+        EdgeArray zEdges;
+        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdges.n, &zEdges.p) != 0)
+            AX_RAISE("ax_CollectAllEdgeInFaces");
+        TemporaryVertices zTemporary;
+        std::vector<AX_ELEMENT*> vVertex;
+        for (int i = 0; i < nCurve; ++i) {
+            double S[3], E[3];
+            if (gm_GetNbcTerminals(adTole, apzCurve[i], 0, S, E, nullptr, nullptr) != 0)
+                AX_RAISE("gm_GetNbcTerminals");
+            int iId = 0;
+            if (ax_mxvxid2(&iId) != 0)
+                AX_RAISE("ax_mxvxid2");
+            const bool bClosed = hx::Dist(S, E) < dTol;
+            for (const double* P : {static_cast<const double*>(S), static_cast<const double*>(E)}) {
+                if (P == E && bClosed)
+                    break;
+                AX_ELEMENT* pzVertex = nullptr;
+                if (ax_AddVertex(++iId, 0, 0, 1, 0, -1, P, &pzVertex) != 0 || pzVertex == nullptr)
+                    AX_RAISE("ax_AddVertex");
+                zTemporary.vId.push_back(iId);
+                vVertex.push_back(pzVertex);
+            }
+        }
+        if (zEdges.n > 0 &&
+            ax_BreakEdgeByVertexAll(zEdges.n, zEdges.p, static_cast<int>(vVertex.size()), vVertex.data(), 0,
+                                    nullptr, nullptr) != 0)
+            AX_RAISE("ax_BreakEdgeByVertexAll2");
+        return 0;
+    });
+}
+
+namespace {
+
+// Where a curve point lies against the face: inside or on its boundary, or
+// outside (also when it does not lie on the face's surface).
+bool st_IsInFace(const double adTole[3], double dTol, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf, NW_CURVE* pzCurve,
+                 double t)
+{
+    double P[3];
+    if (ax_gtptvc(adTole, 0, t, pzCurve, P, nullptr, nullptr) != 0)
+        AX_RAISE("ax_gtptvc");
+    double F[3], u = 0, v = 0, d = 0;
+    int iStatus = 0;
+    if (nfSfPrp0(pzSurf, P, F, &u, &v, &d, &iStatus) > 0)
+        AX_RAISE("nfSfPrp0");
+    if (d > dTol)
+        return false;
+    int iResult = 1;
+    if (ax_CheckUvPntIsInFace(adTole, dTol, u, v, pzFace, &iResult) != 0)
+        AX_RAISE("ax_CheckUvPntIsInFace");
+    return iResult <= 0;
+}
+
+// The parameter between an inside and an outside one where the curve
+// crosses the face's boundary, to dTol along the curve.
+double st_Crossing(const double adTole[3], double dTol, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf, NW_CURVE* pzCurve,
+                   double tIn, double tOut)
+{
+    const ZB_TOL zTol{adTole[0], adTole[1], adTole[2]};
+    for (int i = 0; i < 60; ++i) {
+        double dLen = 0.0;
+        if (nwLenNbs2(&zTol, std::min(tIn, tOut), std::max(tIn, tOut), pzCurve, &dLen) != 0)
+            AX_RAISE("nwLenNbs2");
+        if (dLen < 0.1 * dTol)
+            break;
+        const double t = 0.5 * (tIn + tOut);
+        (st_IsInFace(adTole, dTol, pzFace, pzSurf, pzCurve, t) ? tIn : tOut) = t;
+    }
+    return tIn;
+}
+
+// The runs of one curve that lie in the face, as parameter intervals.
+void st_InsideRuns(const double adTole[3], double dTol, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf, NW_CURVE* pzCurve,
+                   std::vector<std::pair<double, double>>* pvRun)
+{
+    pvRun->clear();
+    int iOrder = 0;
+    if (ac_GetNbcOrder(pzCurve, &iOrder) != 0)
+        AX_RAISE("ac_GetNbcOrder");
+    int nSample = 0;
+    double* adParam = nullptr;
+    if (gm_SamplePointsOnCurve(adTole[1], pzCurve, std::max(16, 4 * iOrder), &nSample, &adParam) != 0)
+        AX_RAISE("gm_SamplePointsOnCurve");
+    std::vector<double> vT(adParam, adParam + nSample);
+    void* pv = adParam;
+    ax_free(&pv);
+    bool bPrevIn = false;
+    double dRunStart = 0.0;
+    for (int i = 0; i < nSample; ++i) {
+        const bool bIn = st_IsInFace(adTole, dTol, pzFace, pzSurf, pzCurve, vT[i]);
+        if (bIn && !bPrevIn)
+            dRunStart = i == 0 ? vT[0] : st_Crossing(adTole, dTol, pzFace, pzSurf, pzCurve, vT[i], vT[i - 1]);
+        else if (!bIn && bPrevIn)
+            pvRun->emplace_back(dRunStart, st_Crossing(adTole, dTol, pzFace, pzSurf, pzCurve, vT[i - 1], vT[i]));
+        bPrevIn = bIn;
+    }
+    if (bPrevIn && nSample > 0)
+        pvRun->emplace_back(dRunStart, vT[nSample - 1]);
+}
+
+struct CurveArray {
+    std::vector<NW_CURVE*> v;
+    CurveArray() = default;
+    CurveArray(const CurveArray&) = delete;
+    CurveArray& operator=(const CurveArray&) = delete;
+    ~CurveArray()
+    {
+        for (NW_CURVE*& p : v)
+            if (p != nullptr)
+                nwFreNbs(&p);
+    }
+};
+
+} // namespace
+
+int int_SsiCrvXEdges(const double adTole[3], double dTol, int iMode, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf,
+                     int bPrecise, int* piXNum, NW_CURVE*** papzXCurve, AX_ELEMENT*** papzXEdge)
+{
+    static const char* const acName = "int_SsiCrvXEdges";
+    (void)pzSurf;
+    (void)bPrecise;
+    if (piXNum == nullptr || papzXCurve == nullptr)
+        return ax_Fail(acName, 1, "NULL input");
+    // Pieces made into edges come with the crossing search.
+    if (iMode == 1 || iMode == 2 || papzXEdge != nullptr)
+        return AX_NOT_AVAILABLE(acName);
+    return KXU_GUARD_RC(acName, RC_EXCEPTION, [&] {
+        AX_CHECK(adTole != 0 && pzFace != 0 && (iMode == 0 || iMode == 3));
+        AX_CHECK(*piXNum >= 0 && (*piXNum == 0 || *papzXCurve != 0));
+        NF_SURFACE* pzFaceSurf = nullptr;
+        if (ax_GetFaceSurfGeometryPtr(pzFace, &pzFaceSurf) != 0 || pzFaceSurf == nullptr)
+            AX_RAISE("ax_GetFaceSurfGeometryPtr");
+        const int nCurve = *piXNum;
+        NW_CURVE** apzCurve = *papzXCurve;
+        if (iMode == 3 && ax_BreakEdgeAtCurveTerminals(adTole, dTol, 1, &pzFace, nCurve, apzCurve) != 0)
+            ax_ErrorClearHere(acName, 0, "ax_BreakEdgeAtCurveTerminals");
+        const ZB_TOL zTol{adTole[0], adTole[1], adTole[2]};
+        CurveArray zPieces;
+        std::vector<std::pair<double, double>> vRun;
+        for (int i = 0; i < nCurve; ++i) {
+            st_InsideRuns(adTole, dTol, pzFace, pzFaceSurf, apzCurve[i], &vRun);
+            for (const std::pair<double, double>& r : vRun) {
+                int bShort = 0;
+                if (gm_IsShortCurve(adTole, dTol, apzCurve[i], 0, r.first, r.second, &bShort, nullptr, nullptr) != 0)
+                    AX_RAISE("gm_IsShortCurve");
+                if (bShort != 0)
+                    continue;
+                NW_CURVE* pzPiece = nullptr;
+                if (nwTrmNbs(&zTol, r.first, r.second, apzCurve[i], &pzPiece) != 0 || pzPiece == nullptr)
+                    AX_RAISE("nwTrmNbs");
+                zPieces.v.push_back(pzPiece);
+                if (ax_NormalizeCurve(pzPiece) != 0)
+                    AX_RAISE("ax_NormalizeCurve");
+            }
+        }
+        if (iMode == 3 && !zPieces.v.empty() &&
+            ax_BreakEdgeAtCurveTerminals(adTole, dTol, 1, &pzFace, static_cast<int>(zPieces.v.size()),
+                                         zPieces.v.data()) != 0)
+            AX_RAISE("st_BreakEdge");
+        void* pv = nullptr;
+        if (!zPieces.v.empty() && (ax_calloc(zPieces.v.size(), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr))
+            AX_RAISE("ax_calloc");
+        NW_CURVE** apzOut = static_cast<NW_CURVE**>(pv);
+        std::copy(zPieces.v.begin(), zPieces.v.end(), apzOut);
+        const int nOut = static_cast<int>(zPieces.v.size());
+        zPieces.v.clear();
+        ac_FreeNbcArray2(nCurve, papzXCurve);
+        *papzXCurve = apzOut;
+        *piXNum = nOut;
         return 0;
     });
 }
