@@ -2,6 +2,12 @@
 
 #include "vuq_topology/face_extension/TryPosTestSupport.h"
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionBetweenPointAndCurve.h"
+#include "vuq_topology/face_extension/ax_CreateEdge4IntersectionCurve.h"
+#include "vuq_topology/face_extension/ax_GetAllIntTryPosFromTempLoop.h"
+
+#include "vuq_utility/ax_Memory.h"
+
+#include "nurbs/analysis/itCCbisrch.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
@@ -138,6 +144,51 @@ TEST_F(TryPositionCurves, StartVertexOnTheNeighboursCurveIsRecorded)
     ASSERT_EQ(0, ax_CalculateIntersectionBetweenPointAndCurve(m_adTole, &e, &g));
     EXPECT_EQ(0u, e.fEndKnown);
     EXPECT_EQ(0u, g.fStartKnown);
+}
+
+// The whole road of the hole: try positions from the loop, their curves,
+// the meeting points of neighbouring curves, and edges cut there: the two
+// edges of each lost edge's ends meet in the lost corner.
+TEST_F(TryPositionCurves, HoleCornersGetEdgesThatMeetInTheLostCorners)
+{
+    int n = 0;
+    AX_INT_TRY_POS* p = nullptr;
+    ASSERT_EQ(0, ax_GetAllIntTryPosFromTempLoop2(m_pLoop, &n, &p));
+    ASSERT_EQ(4, n);
+    for (int i = 0; i < 4; ++i) {
+        m_vItem[static_cast<size_t>(i)] = p[i];
+        p[i] = AX_INT_TRY_POS{};
+    }
+    void* pv = p;
+    ax_free(&pv);
+    for (int i = 0; i < 4; ++i)
+        ASSERT_EQ(0, ax_CalculateIntersectionCurve2(m_adTole, m_vItem.data(), nullptr, 4, (i + 3) % 4, i, (i + 1) % 4));
+    // The caller's part: where each curve meets the next one's.
+    const ZB_TOL zTol{m_adTole[0], m_adTole[1], m_adTole[2]};
+    for (int i = 0; i < 4; ++i) {
+        AX_INT_TRY_POS& a = m_vItem[static_cast<size_t>(i)];
+        AX_INT_TRY_POS& b = m_vItem[static_cast<size_t>((i + 1) % 4)];
+        IT_CC_RESULT r;
+        itInitCCResult(&r);
+        ASSERT_EQ(0, itCrvCrv(&zTol, 0.0, 0, a.pzIntCurve, b.pzIntCurve, &r));
+        if (r.dist > 1e-6)
+            continue; // parallel lost edges of one face
+        a.fEndKnown = 1, a.dEndParam = r.t1, a.iEndRank = 1;
+        b.fStartKnown = 1, b.dStartParam = r.t2, b.iStartRank = 1;
+    }
+    const Point aCorner[4] = {{0, 0, 2}, {2, 0, 2}, {2, 0, 2}, {0, 0, 2}};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        AX_INT_TRY_POS& z = m_vItem[static_cast<size_t>(i)];
+        z.dParamLimit = 1e9;
+        ASSERT_EQ(0, ax_CreateEdge4IntersectionCurve(m_adTole, 0.01, 0, &z, 1));
+        ASSERT_NE(nullptr, z.pzEdge);
+        EXPECT_EQ(nullptr, z.pzTrimEdge);
+        const std::array<Point, 2> a = EndsOf(z.pzEdge);
+        EXPECT_LT(Distance(a[0], PointOf(Corner(i))), 1e-6);
+        EXPECT_LT(Distance(a[1], aCorner[i]), 1e-6) << a[1][0] << " " << a[1][1] << " " << a[1][2];
+        EXPECT_LT(Distance(PointOf(z.pzEndVertex), aCorner[i]), 1e-6);
+    }
 }
 
 } // namespace
