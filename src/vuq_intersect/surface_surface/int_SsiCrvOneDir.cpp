@@ -120,6 +120,9 @@ int st_IntPlPlOneDir(const double adTol[3], const NF_PLANE* pzPlane1, const NF_P
     if (!(t0 - adTol[1] < m && m < t1 + adTol[1]))
         return -1;
     const double c = hx::Dot(D, adRefDir);
+    // From an end of the segment outwards there is nothing to trace.
+    if ((c > adTol[1] && t1 - m < adTol[0]) || (c < -adTol[1] && m - t0 < adTol[0]))
+        return -1;
     LineHolder zPart;
     if (c > adTol[1]) {
         if (ac_CreateLine(O, D, m, t1, &zPart.p) != 0)
