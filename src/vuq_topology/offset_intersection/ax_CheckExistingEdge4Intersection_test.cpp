@@ -85,4 +85,28 @@ TEST_F(ExistingEdge, SmoothCornerIsSkipped)
     erClear();
 }
 
+// At the corner v1 of the flat face pair (two edges) both runs relate to
+// the first face: parallel normals skip the check, although e41 lies on
+// that face.
+class ExistingEdgeFlat : public shapetest::ElementShapesFixture {};
+
+TEST_F(ExistingEdgeFlat, ParallelRelatedFacesAreSkipped)
+{
+    BuildFacePair(shapetest::FacePairKind::FLAT);
+    const std::vector<AX_ELEMENT*>& e = m_zShape.vEdge; // e12, shared, e34, e41, e25, e56, e63
+    std::vector<AX_ELEMENT*> vRing = {e[3], e[0], e[4], e[5], e[6], e[2]};
+    AX_ELEMENT* pLoop = nullptr;
+    ASSERT_EQ(0, ax_CreateTemporaryLoop(6, vRing.data(), &pLoop, nullptr));
+    const std::vector<AX_ELEMENT*> w = shapetest::UvcsOf(pLoop);
+    std::vector<AX_INT_TRY_POS> vItem(3, AX_INT_TRY_POS{});
+    for (size_t i = 0; i < 3; ++i)
+        vItem[i].pzKeyUvc = w[i];
+    vItem[1].pzStartVertex = m_zShape.vVertex[0];
+    int bFound = -1;
+    EXPECT_EQ(0, ax_CheckExistingEdge4Intersection(m_adTol, 0.01, vItem.data(), 0, 1, 2, &bFound));
+    EXPECT_EQ(0, bFound);
+    EXPECT_EQ(nullptr, vItem[1].pzIntCurve);
+    EXPECT_EQ(0, ax_dellop(1, pLoop));
+}
+
 } // namespace
