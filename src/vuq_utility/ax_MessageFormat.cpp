@@ -20,7 +20,6 @@
 
 namespace {
 
-const char* const FORMAT_SOURCE = "src/vuq_utility/ax_MessageFormat";
 
 // Bytes of text a line or a message may keep.
 const size_t TEXT_LIMIT = AX_MESSAGE_FORMAT_SIZE - 1;

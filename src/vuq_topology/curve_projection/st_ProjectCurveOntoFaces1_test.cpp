@@ -55,7 +55,7 @@ protected:
     }
 
     st_ProjectionResult m_zResult;
-    const st_ElementIdSet m_setNone;
+    const st_ElementIdSet m_setNone{};
 };
 
 TEST_F(WalkTest, CurveInsideFirstFaceGivesOnePieceBetweenItsTerminations)

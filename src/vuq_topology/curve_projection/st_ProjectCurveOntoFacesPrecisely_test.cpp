@@ -37,7 +37,7 @@ protected:
 
     double m_dCoinTol = 0.0;
     st_ProjectionResult m_zResult;
-    const st_ElementIdSet m_setNone;
+    const st_ElementIdSet m_setNone{};
 };
 
 // Stretches over the top that cross no loop (or only at their start).
