@@ -21,8 +21,11 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
+#include "vuq_access/model_data/ax_GetAttributeData.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_topology/face_shell_check/ax_CheckLoopSelfIntersect.h"
+#include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/offset_intersection/ax_CheckGapBetweenEdgeAndUv.h"
 #include "vuq_uv/ax_cllpar.h"
 #include "vuq_uv/ax_stfcpu.h"
@@ -165,6 +168,89 @@ protected:
             zExpected[IdOf(m_vEdge[i])] = {1, 1};
         EXPECT_EQ(zExpected, zUses);
     }
+};
+
+// The squares [0, 10] x [0, 10] (left, face 0) and [10, 20] x [0, 10]
+// (right, face 1) share edge 1 from (10, 0) to (10, 10); corners 0 to 3 are
+// the left square's counter-clockwise from the origin.
+class TwoSquaresFixture : public DivisionFixture {
+protected:
+    void NewTwoSquares()
+    {
+        const std::vector<P3> v = {{0, 0, 0}, {10, 0, 0}, {10, 10, 0}, {0, 10, 0}, {20, 0, 0}, {20, 10, 0}};
+        std::vector<uvtest::EdgeDef> vEdge = {{0, 1, uvtest::Line(v[0], v[1])}, {1, 2, uvtest::Line(v[1], v[2])}, {2, 3, uvtest::Line(v[2], v[3])},
+                                      {3, 0, uvtest::Line(v[3], v[0])}, {1, 4, uvtest::Line(v[1], v[4])}, {4, 5, uvtest::Line(v[4], v[5])},
+                                      {5, 2, uvtest::Line(v[5], v[2])}};
+        m_pzBody = NewBody(v, vEdge, {{{{{0, 1}, {1, 1}, {2, 1}, {3, 1}}}}, {{{{4, 1}, {5, 1}, {6, 1}, {1, -1}}}}});
+        for (AX_ELEMENT* pzFace : m_vFace)
+            ASSERT_EQ(0, ax_stfcpu(pzFace));
+        m_pzShell = ShellOf(m_vFace[0]);
+    }
+
+    static AX_ELEMENT* TFaceOf(AX_ELEMENT* pzFace)
+    {
+        const std::vector<AX_ELEMENT*> v = axtest::BrepListOf(pzFace, AX_LIST_FACE_TFACE);
+        return v.size() == 1 ? v[0] : nullptr;
+    }
+    static AX_ELEMENT* ShellOf(AX_ELEMENT* pzFace)
+    {
+        AX_ELEMENT* pzShell = nullptr;
+        if (AX_ELEMENT* pzTFace = TFaceOf(pzFace)) {
+            EXPECT_EQ(0, ax_GetTFaceShell(pzTFace, &pzShell));
+        }
+        return pzShell;
+    }
+    static int DirectionOf(AX_ELEMENT* pzFace)
+    {
+        int i = 0;
+        if (AX_ELEMENT* pzTFace = TFaceOf(pzFace)) {
+            EXPECT_EQ(0, ax_GetTFaceDirection(pzTFace, &i));
+        }
+        return i;
+    }
+    std::vector<AX_ELEMENT*> Faces() const { return axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE); }
+    // The number of edges of the body by their number of face uses.
+    std::map<size_t, int> EdgesByUses() const
+    {
+        std::map<size_t, int> m;
+        for (AX_ELEMENT* pzEdge : EdgesOf(m_pzBody))
+            ++m[axtest::BrepListOf(pzEdge, AX_LIST_EDGE_UVC).size()];
+        return m;
+    }
+    // What must not change in a body that a trial left alone.
+    struct Snapshot {
+        std::vector<int> viFace, viEdge, viVertex, viShell;
+        size_t nGroup;  // temporary element groups
+        std::vector<std::vector<std::vector<int>>> vvvLoop;
+        bool operator==(const Snapshot& o) const
+        {
+            return viFace == o.viFace && viEdge == o.viEdge && viVertex == o.viVertex && viShell == o.viShell &&
+                   nGroup == o.nGroup && vvvLoop == o.vvvLoop;
+        }
+    };
+    Snapshot Take() const
+    {
+        Snapshot z;
+        for (AX_ELEMENT* pz : Faces()) {
+            z.viFace.push_back(IdOf(pz));
+            z.vvvLoop.push_back(LoopsOf(pz));
+        }
+        for (AX_ELEMENT* pz : EdgesOf(m_pzBody))
+            z.viEdge.push_back(IdOf(pz));
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_VERTEX))
+            z.viVertex.push_back(IdOf(pz));
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_SHELL))
+            z.viShell.push_back(IdOf(pz));
+        z.nGroup = 0;
+        for (AX_ELEMENT* pz : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_ATTRIBUTE)) {
+            int iType = 0;
+            EXPECT_EQ(0, ax_GetAttrType(pz, &iType));
+            z.nGroup += iType == AX_TEMP_ELEMENT_GROUP ? 1 : 0;
+        }
+        return z;
+    }
+
+    AX_ELEMENT* m_pzShell = nullptr;
 };
 
 } // namespace spetest
