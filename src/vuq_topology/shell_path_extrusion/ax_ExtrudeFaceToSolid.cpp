@@ -1,6 +1,10 @@
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 
+#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/edge_sequence/KtpTempElementGroup.h"
+#include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
+#include "vuq_topology/shell_path_extrusion/ax_DivideFaceAtSilhouetteLine.h"
 #include "vuq_topology/shell_path_extrusion/ax_MakeExtrusionSideFace.h"
 #include "vuq_topology/shell_path_extrusion/st_Connect2Loops.h"
 
@@ -24,7 +28,19 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetSurfaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_apx/surface_approximation/ax_ApproximateSurface.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetShellData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
+#include "vuq_element/brep_edit/add_copy/ax_MappingArray.h"
+#include "vuq_element/brep_edit/add_copy/ax_RemoveBody.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_element/brep_edit/face_geometry/ax_CheckFaceInOuterShell.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_element/factory/ax_IsClosedShell.h"
+#include "vuq_element/qox3_interface/ax_delshl.h"
+#include "vuq_geometry/interface/query/analytic/gm_ApproximateGeneralSurf2Analytic.h"
+#include "nurbs/zb/er_stack.h"
 #include "vuq_element/brep_edit/body_marks/ax_deledg.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/add_copy/ax_cretsr.h"
@@ -48,6 +64,7 @@
 #include "vuq_uv/ax_trmsrf.h"
 
 #include <cmath>
+#include <set>
 #include <vector>
 
 namespace {
@@ -170,6 +187,48 @@ std::vector<AX_ELEMENT*> st_Loops(AX_ELEMENT* pzFace)
     if (ax_GetFaceAllLoop(pzFace, &z.n, &z.ap) != 0)
         AX_RAISE("ax_GetFaceAllLoop");
     return std::vector<AX_ELEMENT*>(z.ap, z.ap + z.n);
+}
+
+// An analytic surface for the side face where one fits, else its trimmed
+// surface approximated.
+void st_ApxFaceSurface(const double adTole[3], AX_ELEMENT* pzFace)
+{
+    NF_SURFACE* pzSurf = nullptr;
+    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr)
+        AX_RAISE("ax_GetFaceSurfGeometryPtr");
+    int bReplaced = 0;
+    grh::SurfaceHolder zNew;
+    if (gm_ApproximateGeneralSurf2Analytic3(adTole, adTole[2], 1, pzSurf, 1, 127, &bReplaced, &zNew.p) == 0 &&
+        bReplaced != 0 && zNew.p != nullptr) {
+        if (ax_ReplaceFaceBaseSurface(pzFace, zNew.p) != 0)
+            AX_RAISE("ax_ReplaceFaceBaseSurface");
+        return;
+    }
+    erClear();
+    AX_ELEMENT* pzTSur = nullptr;
+    if (ax_GetFaceTSur(pzFace, &pzTSur) != 0 || ax_ApproximateSurface3(adTole, 0, 1, pzTSur) > 0)
+        AX_RAISE("ax_ApproximateSurface");
+}
+
+// The UV curve of the edge that lies on one of the faces, and that face;
+// "internal error" unless exactly one does.
+AX_ELEMENT* st_UvcOnFaces(AX_ELEMENT* pzEdge, const std::set<AX_ELEMENT*>& zFaces, AX_ELEMENT** ppzFace)
+{
+    ElementArray zUvcs;
+    if (ax_GetEdgeAllUvc(pzEdge, &zUvcs.n, &zUvcs.ap) != 0)
+        AX_RAISE("ax_GetEdgeAllUvc");
+    AX_ELEMENT* pzFound = nullptr;
+    int nFound = 0;
+    for (int i = 0; i < zUvcs.n; ++i) {
+        AX_ELEMENT* pzFace = nullptr;
+        if (ax_GetUvcFace(zUvcs.ap[i], &pzFace) != 0)
+            AX_RAISE("ax_GetUvcFace");
+        if (zFaces.count(pzFace) != 0)
+            pzFound = zUvcs.ap[i], *ppzFace = pzFace, ++nFound;
+    }
+    if (nFound != 1)
+        AX_RAISE("internal error");
+    return pzFound;
 }
 
 } // namespace
@@ -412,4 +471,203 @@ int ax_CreateCuboidInVolume(AX_ELEMENT* pzVolume, const double adOrigin[3], cons
                             const double adVecV[3], const double adVecN[3], AX_ELEMENT** ppzNewShell)
 {
     return ax_CreateCuboidInVolume2(pzVolume, adOrigin, adVecU, adVecV, adVecN, ppzNewShell, nullptr, nullptr);
+}
+
+int ax_ExtrudeFacesToSolid(const double adTole[3], double dCoincTol, int nFace, AX_ELEMENT** apzFace,
+                           const double adDirection[3], double dThickness, AX_ELEMENT** ppzExtrude)
+{
+    return KXU_GUARD_RC("ax_ExtrudeFacesToSolid", 99, [&] {
+        AX_CHECK(adTole != 0);
+        AX_CHECK(nFace != 0 && apzFace != 0);
+        AX_CHECK(ppzExtrude != 0);
+        AX_CHECK(nFace > 0 && adDirection != 0);
+        if (std::fabs(dThickness) < adTole[1])
+            AX_RAISE("dThickness is 0");
+        *ppzExtrude = nullptr;
+        _AX_BODY* pzBody = nullptr;
+        if (ax_GetElementBody(apzFace[0], &pzBody) != 0 || pzBody == nullptr)
+            AX_RAISE("ax_GetElementBody");
+        vuq::KacRollbackCurrentBody zBody(pzBody);
+        double adDir[3];
+        if (hxVecUnt(adTole[1], adDirection, adDir) != 0)
+            AX_RAISE("hxVecUnt");
+        const double adTrans[3] = {dThickness * adDir[0], dThickness * adDir[1], dThickness * adDir[2]};
+        double adM[16];
+        st_Translation(adTrans, adM);
+
+        // What this call makes goes again unless it succeeds: the volume
+        // with what hangs on it, then the face copies no shell took.
+        struct Undo {
+            KtpTempFaceGroup::Ptr pzMade = KtpTempFaceGroup::Create();
+            AX_ELEMENT* pzVolume = nullptr;
+            AX_ELEMENT* pzTempShell = nullptr;
+            bool bDone = false;
+            ~Undo()
+            {
+                if (pzTempShell != nullptr && ax_delshl(pzTempShell) != 0)
+                    ax_ErrorClearHere("ax_ExtrudeFacesToSolid", 0, "ax_delshl");
+                if (bDone)
+                    return;
+                if (pzVolume != nullptr && ax_RemoveVolume(&pzVolume) != 0)
+                    ax_ErrorClearHere("ax_ExtrudeFacesToSolid", 0, "ax_RemoveVolume");
+                int n = 0;
+                _AX_FACE** ap = nullptr;
+                pzMade->GetAllElement(&n, &ap);
+                KtpTempFaceGroup::DeleteAllFace(n, ap, true, 0);
+                KtpTempFaceGroup::FreeArray(&ap);
+            }
+        } zUndo;
+        auto made = [&](AX_ELEMENT* pz) { zUndo.pzMade->AddElement(reinterpret_cast<_AX_FACE*>(pz)); };
+
+        int iShellId = 0;
+        if (ax_mxshid2(&iShellId) != 0)
+            AX_RAISE("ax_mxshid2");
+        if (ax_addshl2(nullptr, iShellId + 1, -1, &zUndo.pzTempShell) != 0 || zUndo.pzTempShell == nullptr)
+            AX_RAISE("ax_addshl2");
+        KelAutoMappingArrayPtr zMapping;
+        if (zMapping.Init() != 0)
+            AX_RAISE("ax_InitMappingArray");
+        std::vector<AX_ELEMENT*> vCopy;
+        for (int i = 0; i < nFace; ++i) {
+            AX_ELEMENT* pzCopy = nullptr;
+            if (ax_CopyFace(apzFace[i], 0, nullptr, 0, zMapping.Get(), &pzCopy) != 0 || pzCopy == nullptr)
+                AX_RAISE("ax_CopyFace");
+            made(pzCopy);
+            int bUse = 0, iDir = 1;
+            if (ax_GetFaceDirectionInShell(apzFace[i], &bUse, &iDir) != 0)
+                AX_RAISE("ax_GetFaceDirectionInShell");
+            if (ax_addtfc(pzCopy, zUndo.pzTempShell, bUse != 0 ? iDir : 1, nullptr) != 0)
+                AX_RAISE("ax_addtfc");
+            vCopy.push_back(pzCopy);
+        }
+        std::vector<AX_ELEMENT*> vpzBaseFace;
+        std::vector<int> viBaseToInputFace;
+        const double adMeshTol[2] = {10.0 * dCoincTol, 5.0};
+        const double s = dThickness < 0.0 ? -1.0 : 1.0;
+        const double adSilhouetteDir[3] = {s * adDir[0], s * adDir[1], s * adDir[2]};
+        for (size_t j = 0; j < vCopy.size(); ++j) {
+            int nUp = 0, nLow = 0;
+            AX_ELEMENT** apzUp = nullptr;
+            AX_ELEMENT** apzLow = nullptr;
+            if (ax_DivideFaceAtSilhouetteLine(adMeshTol, vCopy[j], adSilhouetteDir, &nUp, &apzUp, &nLow, &apzLow) !=
+                0) {
+                ax_ErrorClearHere("ax_ExtrudeFacesToSolid", 0, "ax_DivideFaceAtSilhouetteLine");
+                vpzBaseFace.push_back(vCopy[j]);
+                viBaseToInputFace.push_back(static_cast<int>(j));
+                continue;
+            }
+            for (int k = 0; k < nUp; ++k) {
+                made(apzUp[k]);
+                vpzBaseFace.push_back(apzUp[k]);
+                viBaseToInputFace.push_back(static_cast<int>(j));
+            }
+            for (int k = 0; k < nLow; ++k)
+                if (ax_dlfcal(0, apzLow[k]) != 0)
+                    ax_ErrorClearHere("ax_ExtrudeFacesToSolid", 0, "ax_dlfcal");
+            for (void* pv : {static_cast<void*>(apzUp), static_cast<void*>(apzLow)})
+                ax_free(&pv);
+        }
+        AX_CHECK(vpzBaseFace.size() == viBaseToInputFace.size());
+        if (ax_delshl(zUndo.pzTempShell) != 0)
+            AX_RAISE("ax_delshl");
+        zUndo.pzTempShell = nullptr;
+
+        zUndo.pzVolume = st_AddVolume();
+        AX_ELEMENT* pzShell = st_AddShell(zUndo.pzVolume);
+        {
+            int nGroup = 0;
+            int* anSize = nullptr;
+            AX_ELEMENT*** aapzGroup = nullptr;
+            if (ax_ClassifyFacesIntoConnectedFaces(static_cast<int>(vpzBaseFace.size()), vpzBaseFace.data(), &nGroup,
+                                                   &anSize, &aapzGroup) != 0)
+                AX_RAISE("ax_ClassifyFacesIntoConnectedFaces");
+            for (int i = 0; i < nGroup; ++i) {
+                void* pv = aapzGroup[i];
+                ax_free(&pv);
+            }
+            for (void* pv : {static_cast<void*>(aapzGroup), static_cast<void*>(anSize)})
+                ax_free(&pv);
+            if (nGroup != 1) {
+                ax_ErrorClearHere("ax_ExtrudeFacesToSolid", -1, "The input sheets are separated.");
+                return -1;
+            }
+        }
+        const std::set<AX_ELEMENT*> zBase(vpzBaseFace.begin(), vpzBaseFace.end());
+        for (size_t J = 0; J < vpzBaseFace.size(); ++J) {
+            AX_ELEMENT* pzBase = vpzBaseFace[J];
+            AX_ELEMENT* pzInput = apzFace[viBaseToInputFace[J]];
+            if (ax_trmsrf(pzBase) != 0)
+                ax_ErrorClearHere("ax_ExtrudeFacesToSolid", 0, "ax_trmsrf");
+            double n[3];
+            st_NormalAtMiddle(pzBase, n);
+            double nOriented[3] = {n[0], n[1], n[2]};
+            AX_ELEMENT* pzTFace = nullptr;
+            int iDir = 1;
+            if (ax_GetFaceFirstTFace(pzInput, &pzTFace) != 0 || pzTFace == nullptr ||
+                ax_GetTFaceDirection(pzTFace, &iDir) != 0)
+                erClear();
+            else if (iDir == -1)
+                for (double& d : nOriented)
+                    d = -d;
+            if (hx::Dot(nOriented, adTrans) < 0.0) {
+                ax_ErrorClearHere("ax_ExtrudeFacesToSolid", -2, "wrong extruding direction");
+                return -2;
+            }
+            const int iBaseDir = hx::Dot(n, adTrans) > 0.0 ? -1 : 1;
+            if (ax_addtfc(pzBase, pzShell, iBaseDir, nullptr) != 0)
+                AX_RAISE("ax_addtfc");
+            AX_ELEMENT* pzTop = nullptr;
+            if (ax_CopyFace(pzBase, 1, adM, 0, zMapping.Get(), &pzTop) != 0 || pzTop == nullptr)
+                AX_RAISE("ax_CopyFace");
+            made(pzTop);
+            if (ax_addtfc(pzTop, pzShell, -iBaseDir, nullptr) != 0)
+                AX_RAISE("ax_addtfc");
+        }
+        ElementArray zBoundary;
+        if (ax_GetBoundaryEdgesOfConnectedFaces(static_cast<int>(vpzBaseFace.size()), vpzBaseFace.data(),
+                                                &zBoundary.n, &zBoundary.ap) != 0)
+            AX_RAISE("ax_GetBoundaryEdgesOfConnectedFaces");
+        st_ElementIdSet zSide;
+        for (int i = 0; i < zBoundary.n; ++i) {
+            AX_ELEMENT* pzF0 = nullptr;
+            AX_ELEMENT* pzU0 = st_UvcOnFaces(zBoundary.ap[i], zBase, &pzF0);
+            AX_ELEMENT* pzEdgeCopy = zMapping.Get()->Find(AX_MAPPING_ARRAY::EDGE, zBoundary.ap[i]);
+            AX_ELEMENT* pzFaceCopy = zMapping.Get()->Find(AX_MAPPING_ARRAY::FACE, pzF0);
+            if (pzEdgeCopy == nullptr || pzFaceCopy == nullptr)
+                AX_RAISE("internal error");
+            AX_ELEMENT* pzF1 = nullptr;
+            AX_ELEMENT* pzU1 = st_UvcOnFaces(pzEdgeCopy, {pzFaceCopy}, &pzF1);
+            bool bConnectable = false;
+            if (st_IsConnectable(dCoincTol, adTrans, pzU0, pzU1, &bConnectable) != 0 || !bConnectable)
+                AX_RAISE("internal error");
+            AX_ELEMENT* pzSide = nullptr;
+            if (st_Connect2Uvcs(dCoincTol, pzF0, pzU0, pzU1, &pzSide) != 0 || pzSide == nullptr)
+                AX_RAISE("st_Connect2Uvcs");
+            made(pzSide);
+            st_ApxFaceSurface(adTole, pzSide);
+            zSide.insert(pzSide);
+            if (ax_addtfc(pzSide, pzShell, 0, nullptr) != 0)
+                AX_RAISE("ax_addtfc");
+        }
+        const std::vector<AX_ELEMENT*> vSide(zSide.begin(), zSide.end());
+        ElementArray zFree;
+        if (!vSide.empty() &&
+            ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vSide.size()), vSide.data(), 1, 0, &zFree.n, &zFree.ap) > 0)
+            AX_RAISE("ax_CollectAllFreeEdgeInFaces2");
+        if (zFree.n > 0) {
+            ElementArray zStitched;
+            if (ax_StitchEdges(zFree.n, zFree.ap, &zStitched.n, &zStitched.ap) != 0)
+                AX_RAISE("ax_StitchEdges");
+        }
+        int bClosed = 0;
+        if (ax_SetShellOpenClose(pzShell, -1) != 0 || ax_GetShellFlag(pzShell, 1, &bClosed) != 0)
+            AX_RAISE("ax_GetShellFlag");
+        if (bClosed != 1)
+            AX_RAISE("cannot create solid");
+        if (ax_CheckTFaceSenseInShell2(pzShell, 1, 0) != 0)
+            AX_RAISE("ax_CheckTFaceSenseInShell2");
+        zUndo.bDone = true;
+        *ppzExtrude = zUndo.pzVolume;
+        return 0;
+    });
 }

@@ -19,6 +19,19 @@ int ax_ExtrudeFaceToSolid2(AX_ELEMENT* pzFace, const double adDirection[3], doub
 int ax_ExtrudeFaceToSolid(AX_ELEMENT* pzFace, const double adDirection[3], double dThickness, int bRemoveHoles,
                           AX_ELEMENT** ppzShell);
 
+// A connected set of sheet faces swept by the signed thickness along the
+// direction into a new volume "Extrude" with one closed shell: copies of
+// the faces cut at their silhouettes for the sweep, their upper pieces the
+// bottom, translated copies the top, ruled side faces along the boundary,
+// stitched. The input faces stay as they are. adTole: the calculation
+// tolerances; dCoincTol the coincidence tolerance. 0 with *ppzExtrude; -1
+// "The input sheets are separated."; -2 a face whose oriented normal
+// points against the sweep ("wrong extruding direction"); 99 (a thickness
+// below adTole[1]: "dThickness is 0"; no closed shell: "cannot create
+// solid"). On failure nothing made here stays in the body.
+int ax_ExtrudeFacesToSolid(const double adTole[3], double dCoincTol, int nFace, AX_ELEMENT** apzFace,
+                           const double adDirection[3], double dThickness, AX_ELEMENT** ppzExtrude);
+
 // A planar face swept along its normal by the signed distance, its sides
 // leaning out by the taper angle (degrees, strictly between -90 and 90);
 // without an effective taper as ax_ExtrudeFaceToSolid2 along the normal,

@@ -8,6 +8,7 @@
 #include "testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetShellData.h"
 #include "vuq_topology/curve_projection/ax_CheckShellStatus.h"
+#include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 #include "vuq_topology/face_shell_check/ax_CalculateShellVolume.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,66 @@ TEST_F(ExtrudeFaceToSolid, BoxFromThreeVectors)
     EXPECT_NEAR(2.0, Area(pzBottom), 0.01);
     EXPECT_NEAR(4.0, TopHeight(pzTop), 1e-9);
     EXPECT_NEAR(1.0, TopHeight(pzBottom), 1e-9);
+}
+
+// Two unit squares side by side in z = 0 (normals +z, sharing x = 1).
+class ExtrudeSheets : public ExtrudeFaceToSolid {
+protected:
+    std::vector<AX_ELEMENT*> Sheets(double dGap)
+    {
+        pftest::PlanarFaceBuilder zFaces;
+        return {zFaces.AddRect(m_pShell, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}}),
+                zFaces.AddRect(m_pShell, {{1 + dGap, 0, 0}, {1, 0, 0}, {0, 1, 0}})};
+    }
+    int FaceCount() const { return static_cast<int>(axtest::BrepListOf(Body(), AX_LIST_BODY_FACE).size()); }
+    AX_ELEMENT* Body() const { return reinterpret_cast<AX_ELEMENT*>(m_pzBody); }
+};
+
+TEST_F(ExtrudeSheets, SweepIntoOneClosedVolume)
+{
+    const struct {
+        double dDirZ, dThickness;
+    } aCase[] = {{1, 2}, {-1, -2}};
+    for (const auto& c : aCase) {
+        SCOPED_TRACE(c.dThickness);
+        NewShell();
+        std::vector<AX_ELEMENT*> v = Sheets(0.0);
+        const double adDir[3] = {0, 0, c.dDirZ};
+        double adTole[3];
+        ASSERT_EQ(0, ax_GetTol(adTole));
+        AX_ELEMENT* pzVolume = nullptr;
+        ASSERT_EQ(0, ax_ExtrudeFacesToSolid(adTole, 1e-3, 2, v.data(), adDir, c.dThickness, &pzVolume));
+        ASSERT_NE(nullptr, pzVolume);
+        const std::vector<AX_ELEMENT*> vShell = axtest::BrepListOf(pzVolume, AX_LIST_VOLUME_SHELL);
+        ASSERT_EQ(1u, vShell.size());
+        ExpectSolid(vShell[0], 4.0, 0.01);
+        // Two at the bottom, two on top, six around.
+        EXPECT_EQ(10u, axtest::BrepListOf(vShell[0], AX_LIST_SHELL_TFACE).size());
+    }
+}
+
+TEST_F(ExtrudeSheets, RefusalsLeaveNothingBehind)
+{
+    QrvErrorLogScope zLog;
+    double adTole[3];
+    ASSERT_EQ(0, ax_GetTol(adTole));
+    const double adDown[3] = {0, 0, -1}, adUp[3] = {0, 0, 1};
+    std::vector<AX_ELEMENT*> v = Sheets(0.0);
+    const int nBefore = FaceCount();
+    AX_ELEMENT* pzVolume = nullptr;
+    // Sheets facing away from the sweep are all lower pieces of the
+    // silhouette sorting: no sheet is left to sweep.
+    EXPECT_EQ(-1, ax_ExtrudeFacesToSolid(adTole, 1e-3, 2, v.data(), adDown, 2, &pzVolume));
+    EXPECT_EQ(nullptr, pzVolume);
+    EXPECT_EQ(nBefore, FaceCount());
+    EXPECT_EQ(99, ax_ExtrudeFacesToSolid(adTole, 1e-3, 2, v.data(), adUp, 0.0, &pzVolume));
+    EXPECT_TRUE(zLog.Raised("dThickness is 0"));
+    NewShell();
+    std::vector<AX_ELEMENT*> vApart = Sheets(0.5);
+    const int nApart = FaceCount();
+    EXPECT_EQ(-1, ax_ExtrudeFacesToSolid(adTole, 1e-3, 2, vApart.data(), adUp, 2, &pzVolume));
+    EXPECT_EQ(nApart, FaceCount());
+    EXPECT_EQ(nullptr, pzVolume);
 }
 
 TEST_F(ExtrudeFaceToSolid, Refusals)
