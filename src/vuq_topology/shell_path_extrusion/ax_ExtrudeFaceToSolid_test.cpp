@@ -90,6 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
                       TaperCase{"L", 1, 20, 12 + 8 * kT20 + (5 * PI / 4 - 1) * kT20 * kT20 / 3},
                       // A frustum of radii 2 and 2 + t.
                       TaperCase{"Circle", 2, 20, PI * (4 + 2 * (2 + kT20) + (2 + kT20) * (2 + kT20)) / 3},
+                      // Leaning in, the sides meet over every corner: the
+                      // section is the square shrunk by t z on each side.
+                      TaperCase{"SquareInward", 0, -20, 16 - 8 * kT20 + 4 * kT20 * kT20 / 3},
+                      // The L leaning in: five corners overlap by r^2 each,
+                      // the inner one gets a quarter arc.
+                      TaperCase{"LInward", 1, -20, 12 - 8 * kT20 + (5 - PI / 4) * kT20 * kT20 / 3},
                       // Without an effective taper: the prism.
                       TaperCase{"SquareStraight", 0, 0, 16}),
     [](const ::testing::TestParamInfo<TaperCase>& i) { return std::string(i.param.acName); });
