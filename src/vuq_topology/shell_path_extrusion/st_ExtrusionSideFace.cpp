@@ -24,6 +24,7 @@
 #include "nurbs/zb/zb_record.h"
 #include "nurbs/zb/zb_transform.h"
 #include "vecmath/hx_matrix.h"
+#include "vecmath/hx_vec3_internal.h"
 #include "vecmath/hx_vector.h"
 
 #include <cmath>
@@ -218,10 +219,25 @@ void st_CreateEdgeDataSideFaceForUvc(const double adTol[3], AX_ELEMENT* const* a
 
         AX_ELEMENT* apzBridge[2] = {nullptr, nullptr};
         AX_ELEMENT* apzTopVertex[2] = {nullptr, nullptr};
+        // A closed edge swept to a closed copy on its own: one bridge, used
+        // at both sides like a seam, so that the top edge closes on its one
+        // vertex and the face closes around.
+        bool bSeam = false;
+        if (apzBridgeEdgeIn[0] == nullptr && apzBridgeEdgeIn[1] == nullptr && apzOrder[0] == apzOrder[1]) {
+            double T0[3], T1[3];
+            if (gm_GetNbcTerminals(adTol, pzEdgeData->GetGeometry(), 0, T0, T1, nullptr, nullptr) != 0)
+                AX_RAISE("gm_GetNbcTerminals");
+            bSeam = hx::Dist(T0, T1) < adTol[2];
+        }
         for (int i = 0; i < 2; ++i) {
             if (apzBridgeEdgeIn[i] != nullptr) {
                 apzBridge[i] = apzBridgeEdgeIn[i];
                 apzTopVertex[i] = st_EndVertex(apzBridgeEdgeIn[i]);
+                continue;
+            }
+            if (i == 1 && bSeam) {
+                apzBridge[1] = apzBridge[0];
+                apzTopVertex[1] = apzTopVertex[0];
                 continue;
             }
             CurveHolder zIso;

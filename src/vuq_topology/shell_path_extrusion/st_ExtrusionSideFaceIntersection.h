@@ -12,6 +12,7 @@
 #include "vuq_topology/shell_path_extrusion/st_ExtrusionSideFace.h"
 
 #include "hdr/ax_ElementRecord.h"
+#include "vuq_element/factory/st_ElementIdOrder.h"
 
 #include <array>
 #include <map>
@@ -51,9 +52,10 @@ struct st_IntResult {
 };
 
 // The results are known by their index in the list; a face lists k when it
-// is face 1 of result k and ~k when it is face 2.
+// is face 1 of result k and ~k when it is face 2. Faces in id order, so
+// that the crossings are taken in an order of the model's own.
 using st_IntResultList = std::vector<st_IntResult>;
-using st_FaceIntResultMap = std::map<AX_ELEMENT*, std::vector<int>>;
+using st_FaceIntResultMap = std::map<AX_ELEMENT*, std::vector<int>, KelCompareIdElementPtr>;
 
 // The direction in which the edge arrives at the vertex, one of its ends
 // ("Invalid vertex given." otherwise).

@@ -63,8 +63,8 @@ TEST_F(ExtrusionSideFaceTest, SquareWithoutTaper)
     EXPECT_EQ(4u, sBridge.size());
 }
 
-// A closed sequence of one record: the face gets two distinct bridges on
-// the circle's one vertex.
+// A closed sequence of one record: the face is bounded by one bridge used
+// on both sides, as a seam, so that the top edge closes on one vertex.
 TEST_F(ExtrusionSideFaceTest, ClosedSingleRecord)
 {
     AX_ELEMENT* pFace = NewCircleFace(2);
@@ -74,7 +74,13 @@ TEST_F(ExtrusionSideFaceTest, ClosedSingleRecord)
     ASSERT_EQ(1u, vv[0].size());
     const std::vector<AX_ELEMENT*> vEdge = EdgesOf(vv[0][0]->GetSideFace());
     ASSERT_EQ(4u, vEdge.size());
-    EXPECT_NE(vEdge[0], vEdge[2]);
+    EXPECT_EQ(vEdge[0], vEdge[2]);
+    EXPECT_EQ(2u, UseCount(vEdge[0]));
+    EXPECT_EQ(VertexPoint(vEdge[3], false), VertexPoint(vEdge[3], true));
+    AX_ELEMENT *pTopStart = nullptr, *pTopEnd = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeStartVertex(vEdge[3], &pTopStart));
+    ASSERT_EQ(0, ax_GetEdgeEndVertex(vEdge[3], &pTopEnd));
+    EXPECT_EQ(pTopStart, pTopEnd) << "the top edge closes on one vertex";
     for (int i : {0, 2}) {
         ofstest::ExpectNear({2, 0, 0}, VertexPoint(vEdge[i], false), 1e-9);
         ofstest::ExpectNear({2, 0, 3}, VertexPoint(vEdge[i], true), 1e-9);

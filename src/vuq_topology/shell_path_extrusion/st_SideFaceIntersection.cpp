@@ -195,7 +195,7 @@ void st_DeleteFacesDisconnectedFromTargetEdge(const KtpTempFaceGroup::Ptr& pzFac
             if (!bReaches)
                 vDelete.insert(vDelete.end(), vShell.begin(), vShell.end());
         }
-        std::sort(vDelete.begin(), vDelete.end());
+        std::sort(vDelete.begin(), vDelete.end(), KelCompareIdElementPtr());
         for (AX_ELEMENT* pzFace : vDelete)
             if (ax_dlfcal(0, pzFace) != 0)
                 ax_ErrorClearHere("st_DeleteFacesDisconnectedFromTargetEdge", 0, "ax_dlfcal");
@@ -254,8 +254,11 @@ void st_CalcSideFacesIntersection(const double adTol[3], double dModelTol, const
                 std::vector<int>& v = mapFaceIntResult[zEntry.first];
                 v.insert(v.end(), zEntry.second.begin(), zEntry.second.end());
             }
-            st_CalculateIntersectionFromVertex(adTol, dModelTol, pzSeedVertexGroup, &vzIntResult,
-                                               zOption.adDirection, zContext, &mapFaceIntResult);
+            // Restarted chains run the way the first ones do.
+            const double adSeedDir[3] = {s * zOption.adDirection[0], s * zOption.adDirection[1],
+                                         s * zOption.adDirection[2]};
+            st_CalculateIntersectionFromVertex(adTol, dModelTol, pzSeedVertexGroup, &vzIntResult, adSeedDir,
+                                               zContext, &mapFaceIntResult);
             if (vzIntResult.size() == nBefore)
                 break;
         }
