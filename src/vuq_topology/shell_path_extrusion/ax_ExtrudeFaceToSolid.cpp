@@ -1,6 +1,6 @@
 #include "vuq_topology/shell_path_extrusion/ax_ExtrudeFaceToSolid.h"
 
-#include "vuq_topology/curve_projection/ax_StitchEdges3.h"
+#include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/KtpTempElementGroup.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
