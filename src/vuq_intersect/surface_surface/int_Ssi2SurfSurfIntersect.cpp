@@ -179,7 +179,7 @@ void st_LineParts(const double adTol[3], double dTol, NF_SURFACE* const* apzSurf
         hx::AddScaled(O, s, D, P);
         return st_OnSurfaces(d, apzSurf, 2, P);
     };
-    const double dStrict = std::min(dTol, adTol[0]);
+    const double dStrict = std::min(adTol[0], 1e-3 * dTol);
     for (const Interval& z : st_Intervals(lo, hi, [&](double s) { return on(s, dTol); },
                                           [&](double s) { return on(s, dStrict); })) {
         if (!(z.second - z.first > dTol))
@@ -207,7 +207,7 @@ void st_ConicParts(const double adTol[3], double dTol, NF_SURFACE* const* apzSur
         at(t, P);
         return st_OnSurfaces(d, apzSurf, 2, P);
     };
-    const double dStrict = std::min(dTol, adTol[0]);
+    const double dStrict = std::min(adTol[0], 1e-3 * dTol);
     std::vector<Interval> v = st_Intervals(t0, t0 + 2.0 * c_dPi, [&](double t) { return on(t, dTol); },
                                            [&](double t) { return on(t, dStrict); });
     const double dEnds = 1e-12;
@@ -366,7 +366,7 @@ void st_BoundaryParts(const double adTol[3], double dTol, NW_CURVE* pzCurve, NF_
             ST_RAISE("nwGtPtVc");
         return st_OnSurfaces(d, &pzOther, 1, P);
     };
-    const double dStrict = std::min(dTol, adTol[0]);
+    const double dStrict = std::min(adTol[0], 1e-3 * dTol);
     for (const Interval& z : st_Intervals(t0, t1, [&](double t) { return on(t, dTol); },
                                           [&](double t) { return on(t, dStrict); })) {
         double P[3], Q[3];
@@ -374,6 +374,12 @@ void st_BoundaryParts(const double adTol[3], double dTol, NW_CURVE* pzCurve, NF_
             nwGtPtVc(&zTol, 0, z.second, pzCurve, Q, nullptr, nullptr) != 0)
             ST_RAISE("nwGtPtVc");
         if (!(hx::Dist(P, Q) > dTol) && !(z.first == t0 && z.second == t1))
+            continue;
+        // A curve that crosses the surface runs within dTol of it over a
+        // short stretch too: away from its ends such a part leaves the
+        // surface by half the tolerance, a part along the surface does not.
+        const double dq = z.second - z.first;
+        if (!on(z.first + 0.25 * dq, 0.25 * dTol) || !on(z.first + 0.75 * dq, 0.25 * dTol))
             continue;
         NW_CURVE* pz = nullptr;
         if (z.first == t0 && z.second == t1) {

@@ -77,8 +77,10 @@ struct st_MadeEdges {
     st_MadeEdges& operator=(const st_MadeEdges&) = delete;
     ~st_MadeEdges()
     {
-        if (!bKeep)
-            st_DeleteFreeEdgesWithVertices(&v);
+        if (!bKeep) {
+            std::vector<int32_t> viId = st_EdgeIds(v);
+            st_DeleteFreeEdgesWithVertices(&viId);
+        }
     }
 };
 
@@ -321,7 +323,8 @@ int int_SsiGetEdgesFromXCurves2(const double adTole[3], double dTol, int bAdjust
                 if (ax_PVectorGet(z.pvEdge, i, &p) == 0)
                     vMade.push_back(static_cast<AX_ELEMENT*>(p));
             }
-            st_DeleteFreeEdgesWithVertices(&vMade);
+            std::vector<int32_t> viMade = st_EdgeIds(vMade);
+            st_DeleteFreeEdgesWithVertices(&viMade);
             return ax_Fail(c_acEntry, 95, "ax_PVectorBuffer");
         }
         if (papzXEdge != nullptr)
