@@ -11,6 +11,7 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "nurbs/ac/ac_curve.h"
@@ -199,6 +200,33 @@ TEST_F(Ssi2FaceFaceIntersectTest, OverlappingCoincidentFaces)
     EXPECT_EQ(4u, mapUse.size());
     for (const auto& z : mapUse)
         EXPECT_EQ(2, z.second);
+}
+
+// A square A = [0, 2]^2 whose right edge runs inside the coincident square
+// B = [1, 3] x [-1, 3]: with the boundary merge A's own edge comes first,
+// the new edge along it is gone, and the other parts of the overlap's
+// outline follow as new edges.
+TEST_F(Ssi2FaceFaceIntersectTest, BoundaryEdgeInsideTheOtherFaceIsMerged)
+{
+    BuildFactoryFacePair(shapetest::FacePairKind::FLAT);
+    AX_ELEMENT* pA = AddSquare({0, 0, 3}, {2, 0, 0}, {0, 2, 0});
+    AX_ELEMENT* pB = AddSquare({1, -1, 3}, {2, 0, 0}, {0, 4, 0});
+    AX_ELEMENT* pRight = EdgesOf(pA).at(1);
+    int iMax = 0;
+    ASSERT_EQ(0, ax_mxegid2(&iMax));
+    Result r = Intersect(pA, pB, 1, 1, AX_SSI_NOT_DIVIDE);
+    ASSERT_EQ(0, r.iRc);
+    ASSERT_EQ(4u, r.vEdge.size());
+    EXPECT_EQ(pRight, r.vEdge[0]);
+    for (size_t i = 1; i < r.vEdge.size(); ++i) {
+        int32_t iId = 0;
+        ASSERT_EQ(0, ax_getidx(r.vEdge[i], &iId));
+        EXPECT_GT(iId, iMax);
+        // Along x = 1 or y = 0 or 2, within the overlap.
+        const Point3 m = At(r.vEdge[i], 0.5);
+        EXPECT_TRUE(std::abs(m[0] - 1) < 1e-6 || std::abs(m[1]) < 1e-6 || std::abs(m[1] - 2) < 1e-6);
+        EXPECT_NEAR(3, m[2], 1e-9);
+    }
 }
 
 TEST_F(Ssi2FaceFaceIntersectTest, RefusalsLeaveNoEdges)
