@@ -3,7 +3,8 @@
 // tolerances, with vertices and edges on given curves, and the surfaces of
 // the seam tests.
 //
-//   Vertex(p)            a new vertex of the body at p.
+//   Vertex(p)            a new vertex of the body at p (RenewBuilder once
+//                        an operation deleted elements made before).
 //   Edge(a, b, curve)    a new edge from vertex a to vertex b on the curve
 //                        (a straight line when none is given).
 //   CylinderArc(a0, a1, z)  the arc of the radius-2 cylinder about the z
@@ -45,6 +46,9 @@ protected:
         fptest::CurvedFacesFixture::TearDown();
     }
 
+    // A new builder on the body: the old one must not be used once an
+    // operation deleted elements it made.
+    void RenewBuilder() { m_pzBuilder = std::make_unique<axtest::BrepBodyBuilder>(m_pzBody); }
     AX_ELEMENT* Vertex(const axtest::BrepPoint3& p) { return m_pzBuilder->AddVertex(p); }
     AX_ELEMENT* Edge(AX_ELEMENT* pA, AX_ELEMENT* pB, geotest::CurvePtr pzCurve = nullptr)
     {
