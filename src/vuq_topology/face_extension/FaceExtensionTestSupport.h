@@ -3,7 +3,8 @@
 // tolerances, with vertices and edges on given curves, and the surfaces of
 // the seam tests.
 //
-//   Vertex(p)            a new vertex of the body at p.
+//   Vertex(p)            a new vertex of the body at p (RenewBuilder once
+//                        an operation deleted elements made before).
 //   Edge(a, b, curve)    a new edge from vertex a to vertex b on the curve
 //                        (a straight line when none is given).
 //   CylinderArc(a0, a1, z)  the arc of the radius-2 cylinder about the z
@@ -11,6 +12,13 @@
 //   TubeArcAt90(b0, b1)  on the torus, the arc about the tube in the plane
 //                        x = 0 (angle 90 degrees about the axis) from tube
 //                        angle b0 to b1.
+//   Polyline(points)     the order-2 curve through the points, one span
+//                        each, over [0, number of spans].
+//   Square(o, d, hole)   a planar face in the plane z = o[2], the square of
+//                        side d from corner o with its loop counter-
+//                        clockwise from o (edges along +x, +y, -x, -y), and
+//                        with a square hole of side d / 2 at its centre
+//                        when asked; the edges in vEdge, outer first.
 //   Torus()              the torus of seamtest::FullTorus(3, 1): closed in
 //                        u about the z axis and in v about the tube, both
 //                        seams at angle 0.
@@ -38,6 +46,9 @@ protected:
         fptest::CurvedFacesFixture::TearDown();
     }
 
+    // A new builder on the body: the old one must not be used once an
+    // operation deleted elements it made.
+    void RenewBuilder() { m_pzBuilder = std::make_unique<axtest::BrepBodyBuilder>(m_pzBody); }
     AX_ELEMENT* Vertex(const axtest::BrepPoint3& p) { return m_pzBuilder->AddVertex(p); }
     AX_ELEMENT* Edge(AX_ELEMENT* pA, AX_ELEMENT* pB, geotest::CurvePtr pzCurve = nullptr)
     {
@@ -73,6 +84,60 @@ protected:
         if (pz != nullptr)
             pz->clsflg = 0;
         return geotest::CurvePtr(pz);
+    }
+
+    static geotest::CurvePtr Polyline(const std::vector<axtest::BrepPoint3>& vp)
+    {
+        std::vector<double> vCpnt, vKnot{0.0};
+        for (size_t i = 0; i < vp.size(); ++i) {
+            vCpnt.insert(vCpnt.end(), {vp[i][0], vp[i][1], vp[i][2], 1.0});
+            vKnot.push_back(static_cast<double>(i));
+        }
+        vKnot.push_back(static_cast<double>(vp.size() - 1));
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(2, static_cast<int>(vp.size()), vCpnt.data(), vKnot.data(), 3, 0, &pz));
+        if (pz != nullptr)
+            pz->clsflg = 0;
+        return geotest::CurvePtr(pz);
+    }
+
+    struct SquareFace {
+        AX_ELEMENT* pFace = nullptr;
+        std::vector<AX_ELEMENT*> vVertex, vEdge;
+    };
+    SquareFace Square(const axtest::BrepPoint3& o, double d, bool bHole)
+    {
+        SquareFace z;
+        // The plane reaches well beyond the face, so that curves leaving
+        // the face keep their own UV image.
+        const double dSize = 10.0 * d;
+        const axtest::BrepPoint3 c = {o[0] - 4.5 * d, o[1] - 4.5 * d, o[2]};
+        auto uv = [&](AX_ELEMENT* pV) {
+            const axtest::BrepPoint3 p = axtest::BrepBodyBuilder::PointOf(pV);
+            return std::array<double, 2>{(p[0] - c[0]) / dSize, (p[1] - c[1]) / dSize};
+        };
+        auto ring = [&](double x0, double y0, double s, int iSense) {
+            std::vector<AX_ELEMENT*> vV;
+            for (const auto& k : {std::make_pair(0, 0), std::make_pair(1, 0), std::make_pair(1, 1), std::make_pair(0, 1)})
+                vV.push_back(Vertex({x0 + k.first * s, y0 + k.second * s, o[2]}));
+            std::vector<fptest::UvcUse> vUse;
+            for (int i = 0; i < 4; ++i) {
+                AX_ELEMENT* pE = Edge(vV[i], vV[(i + 1) % 4]);
+                z.vEdge.push_back(pE);
+                vUse.push_back({pE, iSense, uv(vV[i]), uv(vV[(i + 1) % 4]), 0});
+            }
+            z.vVertex.insert(z.vVertex.end(), vV.begin(), vV.end());
+            if (iSense < 0)
+                vUse = {vUse[3], vUse[2], vUse[1], vUse[0]};
+            return vUse;
+        };
+        const std::vector<fptest::UvcUse> vOuter = ring(o[0], o[1], d, 1);
+        AX_ELEMENT* pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        z.pFace = fptest::AddFaceOnSurface(*m_pzBuilder, pShell, geotest::Plane(c, {dSize, 0, 0}, {0, dSize, 0}),
+                                           vOuter);
+        if (bHole)
+            seamtest::AddLoop(*m_pzBuilder, z.pFace, ring(o[0] + d / 4, o[1] + d / 4, d / 2, -1));
+        return z;
     }
 
     std::unique_ptr<axtest::BrepBodyBuilder> m_pzBuilder;
