@@ -20,23 +20,6 @@ namespace {
 using vuq::KtpDirectedEdge;
 using vuq::KtpEdgeSequence;
 
-// A polyline through the points, parametrised evenly over [0, 1].
-geotest::CurvePtr Polyline(const std::vector<axtest::BrepPoint3>& vp)
-{
-    std::vector<double> vCpnt, vKnot{0.0};
-    const int n = static_cast<int>(vp.size());
-    for (int i = 0; i < n; ++i) {
-        vCpnt.insert(vCpnt.end(), {vp[i][0], vp[i][1], vp[i][2], 1.0});
-        vKnot.push_back(static_cast<double>(i) / (n - 1));
-    }
-    vKnot.push_back(1.0);
-    NW_CURVE* pz = nullptr;
-    EXPECT_EQ(0, nwStNURB2(2, n, vCpnt.data(), vKnot.data(), 3, 0, &pz));
-    if (pz != nullptr)
-        pz->clsflg = 0;
-    return geotest::CurvePtr(pz);
-}
-
 class CurveIntersectionTest : public fetest::ExtendingFaceTrimFixture {};
 
 TEST_F(CurveIntersectionTest, IntersectionsAreAcceptedInParameterOrder)
