@@ -81,9 +81,12 @@ void st_WriteCandidate(st_Candidate& z, AX_ELEMENT** ppzVertex, AX_ELEMENT** ppz
         *ppzCurve = z.pzCurve.release();
 }
 
+// Membership is a set: a connecting edge reused from the moving group is
+// attached to the receiving group before the moving edges follow it.
 void st_Attach(AX_ELEMENT* pzElement, AX_ELEMENT* pzGroup)
 {
-    if (ax_AttachAttribute(pzElement, pzGroup) != 0)
+    const int iRc = ax_AttachAttribute(pzElement, pzGroup);
+    if (iRc != 0 && iRc != AX_ATTACH_ALREADY)
         AX_RAISE("ax_AttachAttribute");
 }
 

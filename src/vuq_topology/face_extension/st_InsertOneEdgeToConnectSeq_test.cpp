@@ -119,6 +119,26 @@ TEST_F(ConnectGroupsTest, GroupsTouchingOnlyTheSeamAreJoinedAcrossIt)
     EXPECT_NEAR(std::hypot(adMid[0], adMid[1]), kR, 1e-3);
 }
 
+TEST_F(ConnectGroupsTest, AConnectingCurveAlongTheMovingGroupReusesItsEdge)
+{
+    // The pieces meet on the seam; the way from the free end of the second
+    // back to the first runs along the second piece itself.
+    AX_ELEMENT* pzSeam = Vertex(OnCylinder(0, 0.5));
+    AX_ELEMENT* pzLow = Vertex(OnCylinder(-M_PI / 2, 0.5));
+    AX_ELEMENT* pzHigh = Vertex(OnCylinder(M_PI / 2, 0.5));
+    AX_ELEMENT* pzBefore = Edge(pzLow, pzSeam, CylinderArc(-M_PI / 2, 0, 0.5));
+    AX_ELEMENT* pzAfter = Edge(pzSeam, pzHigh, CylinderArc(0, M_PI / 2, 0.5));
+    AX_ELEMENT* pzG0 = Group({pzBefore});
+    AX_ELEMENT* pzG1 = Group({pzAfter});
+    AX_ELEMENT* pzOut = Group({});
+    std::vector<int32_t> viList;
+    ASSERT_EQ(0, Join(m_pzCylinder.get(), pzG0, pzG1, pzOut, &viList));
+    EXPECT_EQ(viList.size(), 1u);
+    const std::vector<AX_ELEMENT*> vpzAll = GroupEdges(viList[0] == 0 ? pzG0 : pzG1);
+    EXPECT_EQ(vpzAll, (std::vector<AX_ELEMENT*>{pzBefore, pzAfter}));
+    EXPECT_TRUE(GroupEdges(viList[0] == 0 ? pzG1 : pzG0).empty());
+}
+
 TEST_F(ConnectGroupsTest, NoCandidateFailsOnTheAssertion)
 {
     AX_ELEMENT* pzG0 = Group({Edge(Vertex({0, 0, 0}), Vertex({1, 0, 0}))});
