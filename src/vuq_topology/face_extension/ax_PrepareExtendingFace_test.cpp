@@ -7,8 +7,11 @@
 #include "vuq_topology/face_extension/FaceExtensionTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_topology/volume_cut/ax_HandleIntTryPosAttr.h"
 
 #include "mox_model/brep/KxmBrepCurve.h"
+
+#include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
 
 #include "testing/ErrorLogScope.h"
 
@@ -291,6 +294,50 @@ TEST_F(PrepareExtendingFaceTest, NothingToJoinAndRefusals)
     EXPECT_TRUE(zLog.Has("ax_CreateNewIntTryPosAndUpdateNeighborFace", "pbAdded != 0"));
     EXPECT_EQ(99, ax_CreateNewIntTryPosAndUpdateNeighborFace(&vzFace[0], &bAdded, nullptr));
     EXPECT_TRUE(zLog.Has("ax_CreateNewIntTryPosAndUpdateNeighborFace", "pvzIntTry != 0"));
+}
+
+} // namespace
+
+namespace {
+
+// The factory's unit cube without its front face: ordering its rim leaves
+// the body as it was, and the attributes of the preparation go with the
+// extending faces and try positions.
+class PrepareOnFactoryBoxTest : public axtest::BrepBodyFixture {};
+
+TEST_F(PrepareOnFactoryBoxTest, ACleanBodyIsLeftAsItWas)
+{
+    _AX_BODY* pzBody = NewBody();
+    axtest::BrepBodyBuilder zBuilder(pzBody);
+    const unsigned uNoFront = axtest::BREP_CUBE_ALL & ~(1u << 2);
+    const axtest::BrepHandles z = axtest::AddCube(zBuilder, {0, 0, 0}, 1.0, uNoFront);
+    const axtest::BrepArchiveBytes zBefore = axtest::BodyArchive(pzBody);
+
+    AX_ELEMENT* apzRim[4] = {z.vEdge[0], z.vEdge[9], z.vEdge[4], z.vEdge[8]};
+    std::vector<KtpDirectedEdge> vzChain;
+    std::vector<AX_ELEMENT*> vpzFace;
+    bool bOpen = true;
+    ASSERT_EQ(0, ax_RefineEdgeSequenceToExtend(4, apzRim, nullptr, &vzChain, &vpzFace, &bOpen));
+    EXPECT_FALSE(bOpen);
+    EXPECT_EQ(axtest::BodyArchive(pzBody), zBefore) << "after the chain";
+    std::deque<KtpExtendingFace> vzFace;
+    std::vector<KtpIntTryPos> vzTry;
+    ASSERT_EQ(0, ax_PrepareExtendingFace(vzChain, vpzFace, &vzFace, &vzTry));
+    EXPECT_EQ(vzFace.size(), 4u);
+    EXPECT_EQ(vzTry.size(), 4u);
+    EXPECT_EQ(axtest::MarksOf(z.vVertex[1], AX_ATTR_INT_TRY_POS).size(), 1u);
+    for (KtpIntTryPos& zPos : vzTry)
+        zPos.DeleteAttr();
+    for (KtpExtendingFace& zFace : vzFace)
+        zFace.DeleteTrimInfoAttr();
+    // No attribute is left; the body's keys of the relations stay known to
+    // its archive, so the bytes are compared only where no attribute was
+    // made.
+    for (AX_ELEMENT* pzVertex : z.vVertex)
+        EXPECT_TRUE(axtest::MarksOf(pzVertex, AX_ANY_ATTR_TYPE).empty());
+    for (AX_ELEMENT* pzEdge : z.vEdge)
+        EXPECT_TRUE(axtest::MarksOf(pzEdge, AX_ANY_ATTR_TYPE).empty());
+    EXPECT_TRUE(axtest::CheckBodyTopology(pzBody, false));
 }
 
 } // namespace
