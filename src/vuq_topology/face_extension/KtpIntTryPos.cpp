@@ -1,5 +1,7 @@
 #include "vuq_topology/face_extension/KtpIntTryPos.h"
 
+#include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
+
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -287,15 +289,17 @@ int st_GetOutwardVectorWithoutRefEdge(const double adTol[3], double dAlpha, AX_E
 }
 
 // The curve of the two surfaces from the point in the direction, by the
-// one-direction surface intersection of the face-face intersection
-// (ax_CalculateSSICurveFromPointAndVector, with one degree as its angle);
-// null when none was traced. That tracer is not in this tree yet: a try
-// curve that needs it is refused.
-NW_CURVE* st_TraceTryCurve(const double[3], double, NF_SURFACE*, NF_SURFACE*, const double[3], const double[3],
-                           const double[4])
+// one-direction surface intersection of the face-face intersection, with one
+// degree as its angle; null when none was traced.
+NW_CURVE* st_TraceTryCurve(const double adTol[3], double dMinLength, NF_SURFACE* pzS0, NF_SURFACE* pzS1,
+                           const double adP[3], const double adDir[3], const double adUvPair[4])
 {
-    AX_NOT_AVAILABLE("ax_CalculateSSICurveFromPointAndVector");
-    AX_RAISE("ax_CalculateSSICurveFromPointAndVector");
+    NF_SURFACE* const apzSurf[2] = {pzS0, pzS1};
+    NW_CURVE* pzCurve = nullptr;
+    if (ax_CalculateSSICurveFromPointAndVector(adTol, dMinLength, 0.017453292519943295, apzSurf, adP, adDir,
+                                               adUvPair, &pzCurve) != 0)
+        AX_RAISE("ax_CalculateSSICurveFromPointAndVector");
+    return pzCurve;
 }
 
 struct StPlaneFree {
