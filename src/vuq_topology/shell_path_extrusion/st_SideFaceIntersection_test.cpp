@@ -62,6 +62,14 @@ protected:
             d += Area(pFace);
         return d;
     }
+    // The groups' attributes belong to the session: they go before it.
+    void TearDown() override
+    {
+        m_pzSide.Reset();
+        m_pzTop.Reset();
+        m_pzLoop.Reset();
+        ExtrusionSideFaceTest::TearDown();
+    }
     KtpTempFaceGroup::Ptr m_pzSide;
     KtpTempEdgeGroup::Ptr m_pzTop;
     KtpTempEdgeGroup::Ptr m_pzLoop;
