@@ -113,4 +113,70 @@ bool st_HasCommonEdge(int nEdge, AX_ELEMENT* const* apzSortedEdge, const KtpTemp
 bool st_HasCommonEdge(int nEdge, AX_ELEMENT* const* apzSortedEdge, AX_ELEMENT* pzFace);
 st_Vec3 st_GetVertexCoord(AX_ELEMENT* pzVertex);
 
+// ---- The intersection of the side faces of one extrusion ----
+
+// Chains traced from the vertex at the end of every sequence between its
+// last face and the next sequence's first face, then crossings of chains on
+// one face and chains from the crossings, until no chain is added; the side
+// faces divided along the chains, each far-end edge left with one face, and
+// the side-face pieces that reach no edge of the loop deleted.
+void st_CalcSideFacesIntersection(const double adTol[3], double dModelTol, const st_ExtrudeOption& zOption,
+                                  const KtpTempFaceGroup::Ptr& pzSideFaceGroup,
+                                  const KtpTempEdgeGroup::Ptr& pzFarEndEdgeGroup,
+                                  const KtpTempEdgeGroup::Ptr& pzPrototypeEdgeGroup,
+                                  const st_ExtrudedEdgeSequenceList& vvpzEdgeSequence,
+                                  vuq::KelBrepFactory* pzBrepFactory);
+// The chains from the seed on, one after the other while each gives the
+// next seed, added to the list and registered in the map under both faces;
+// their edges become face-face intersection edges of both faces. Whether a
+// chain was added.
+bool st_ConstructIntersectionResultStructure(const double adTol[3], double dModelTol, const st_IntSeed& zSeed,
+                                             const st_SideFaceContext& zContext, st_IntResultList* pvzIntResult,
+                                             st_FaceIntResultMap* pmapFaceIntResult);
+// One chain from the vertex: the shared side edge, else the traced one.
+bool st_CalcIntersectionResult(const double adTol[3], double dModelTol, AX_ELEMENT* pzVertex, const double adDir[3],
+                               AX_ELEMENT* const apzFace[2], const st_SideFaceContext& zContext,
+                               st_IntResult* pzResult, st_IntSeed* pzNextSeed);
+// The vertex at one side of a record's prototype (0 start, 1 end, turned
+// round for a record of sense -1); a vertex prototype itself.
+AX_ELEMENT* st_FindEdgeDataPrototypeVertex(const st_ExtrudedEdgePtr& pzEdgeData, int iSide);
+// Deletes the faces of every manifold shell of the group none of whose free
+// edges is a target edge.
+void st_DeleteFacesDisconnectedFromTargetEdge(const KtpTempFaceGroup::Ptr& pzFaceGroup,
+                                              const KtpTempEdgeGroup::Ptr& pzTargetEdgeGroup);
+
+// ---- Crossings of chains ----
+
+using st_IntResultPairSet = std::set<std::pair<int, int>>;
+
+// The chains of face F (pzFace) in which it is face 1 crossed with those in
+// which it is face 2, each pair once per call (the pair set); at a crossing
+// both chains are broken and a chain is started between the other two
+// faces, or the crossing vertex waits in the seed-vertex group.
+void st_ProcessIntersectionResultCrossing(const double adTol[3], double dModelTol, const st_ExtrudeOption& zOption,
+                                          AX_ELEMENT* pzFace, st_IntResultList* pvzIntResult,
+                                          const std::vector<int>& viIntResult,
+                                          st_IntResultPairSet* pzCrossingProcessedIntResultPair,
+                                          const st_SideFaceContext& zContext,
+                                          const KtpTempVertexGroup::Ptr& pzIntSeedVertexGroup,
+                                          st_FaceIntResultMap* pmapTarget);
+// The first crossing of an edge of A with an edge of B on the face (their
+// UV curves on its surface, a pole of the surface first): both broken there
+// and their vertices merged; null when they do not cross.
+AX_ELEMENT* st_CalculateEdgeSequenceIntersection(const double adTol[3], double dModelTol, AX_ELEMENT* pzFace,
+                                                 vuq::KtpEdgeSequence* pzSequenceA,
+                                                 vuq::KtpEdgeSequence* pzSequenceB);
+// Whether the two curves on the surface cross; their parameters there.
+bool st_IntersectCurveCurveOnNbf(const double adTol[3], double dModelTol, NF_SURFACE* pzSurf, NW_CURVE* pzCurveA,
+                                 NW_CURVE* pzUvCurveA, NW_CURVE* pzCurveB, NW_CURVE* pzUvCurveB, double* pdParamA,
+                                 double* pdParamB);
+// Chains from the waiting crossing vertices that two chains end at with one
+// next face each; a vertex from which a chain starts leaves the group.
+void st_CalculateIntersectionFromVertex(const double adTol[3], double dModelTol,
+                                        const KtpTempVertexGroup::Ptr& pzIntSeedVtxGroup,
+                                        st_IntResultList* pvzIntResult, const double adDir[3],
+                                        const st_SideFaceContext& zContext, st_FaceIntResultMap* pmapFaceIntResult);
+st_IntSeed st_CalculateIntersectionFrom1Vertex(AX_ELEMENT* pzVertex, const st_IntResultList& vzIntResult,
+                                               const double adDir[3]);
+
 #endif

@@ -1,0 +1,163 @@
+// Test support of the try positions of temporary loops: a box whose edge
+// was chamfered and whose chamfer face was removed, so that a hole of four
+// free edges is left for the neighbouring faces to close.
+//
+//   ChamferHoleFixture  the box [0, 2]^3 cut by the chamfer from
+//       (y = 0, z = 1) to (y = 1, z = 2) along x, outward faces, all in one
+//       body made current; the chamfer face is missing. Its hole:
+//         e8  v4 (0, 0, 1) -> v5 (2, 0, 1)   in the front face  (y = 0)
+//         e13 v5 -> v6 (2, 1, 2)             in the right face  (x = 2)
+//         e9  v6 -> v7 (0, 1, 2)             in the top face    (z = 2)
+//         e14 v4 -> v7                       in the left face   (x = 0)
+//       m_pLoop is the temporary loop e8, e13, e9, e14 (v4, v5, v6, v7 in
+//       loop order), m_vWork its uv-curves. Item(i) is the try position at
+//       the i-th corner: key and last uv-curve m_vWork[i], start vertex the
+//       i-th corner, both flags 1. The faces meet again along the box's
+//       lost edges: the corners C0 = (0, 0, 2) and C1 = (2, 0, 2).
+//       Curves put into m_vItem are freed after the test. Model
+//       tolerance 5 (short length) is 0.01.
+#ifndef TRY_POS_TEST_SUPPORT_H
+#define TRY_POS_TEST_SUPPORT_H
+
+#include "vuq_topology/face_extension/ax_IntTryPos.h"
+
+#include "vuq_element/factory/ElementShapesTestSupport.h"
+#include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
+
+#include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
+#include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace trypostest {
+
+using Point = std::array<double, 3>;
+
+enum Face { BOTTOM, FRONT, RIGHT, BACK, LEFT, TOP };
+
+class ChamferHoleFixture : public shapetest::ElementShapesFixture {
+protected:
+    static constexpr double kShort = 0.01;
+
+    void SetUp() override
+    {
+        ElementShapesFixture::SetUp();
+        ASSERT_EQ(0, ax_SetModelTolerance(m_pzModel, 5, kShort));
+        m_pzBody = NewBody();
+        axtest::BrepBodyBuilder b(m_pzBody);
+        const Point aP[10] = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}, {0, 0, 1},
+                              {2, 0, 1}, {2, 1, 2}, {0, 1, 2}, {2, 2, 2}, {0, 2, 2}};
+        for (const Point& p : aP)
+            v.push_back(b.AddVertex(p));
+        const int aiEdge[15][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {0, 4}, {1, 5}, {2, 8}, {3, 9},
+                                   {4, 5}, {6, 7}, {8, 9}, {6, 8}, {7, 9}, {5, 6}, {4, 7}};
+        for (const auto& a : aiEdge)
+            e.push_back(b.AddLineEdge(v[static_cast<size_t>(a[0])], v[static_cast<size_t>(a[1])]));
+        AX_ELEMENT* pShell = b.AddShell(b.AddVolume());
+        ASSERT_EQ(0, ax_SetShellOpenClose(pShell, -1));
+        f.push_back(b.AddPlanarFace(pShell, {{e[3], -1}, {e[2], -1}, {e[1], -1}, {e[0], -1}}));
+        f.push_back(b.AddPlanarFace(pShell, {{e[0], 1}, {e[5], 1}, {e[8], -1}, {e[4], -1}}));
+        f.push_back(b.AddPlanarFace(pShell, {{e[1], 1}, {e[6], 1}, {e[11], -1}, {e[13], -1}, {e[5], -1}}));
+        f.push_back(b.AddPlanarFace(pShell, {{e[2], 1}, {e[7], 1}, {e[10], -1}, {e[6], -1}}));
+        f.push_back(b.AddPlanarFace(pShell, {{e[3], 1}, {e[4], 1}, {e[14], 1}, {e[12], 1}, {e[7], -1}}));
+        f.push_back(b.AddPlanarFace(pShell, {{e[9], -1}, {e[11], 1}, {e[10], 1}, {e[12], -1}}));
+        // The fixture itself: only the hole's edges are free.
+        for (size_t i = 0; i < e.size(); ++i) {
+            const bool bFree = i == 8 || i == 9 || i == 13 || i == 14;
+            EXPECT_EQ(bFree ? 1 : 2, edgeUvcCount(e[i])) << "edge " << i;
+        }
+        std::vector<AX_ELEMENT*> vHole = {e[8], e[13], e[9], e[14]};
+        int bOpen = -1;
+        ASSERT_EQ(0, ax_CreateTemporaryLoop(4, vHole.data(), &m_pLoop, &bOpen));
+        ASSERT_EQ(0, bOpen);
+        m_vWork = shapetest::UvcsOf(m_pLoop);
+        ASSERT_EQ(4u, m_vWork.size());
+        // The loop must run v4, v5, v6, v7 for the corners below.
+        for (size_t i = 0; i < 4; ++i) {
+            AX_ELEMENT* pStart = nullptr;
+            ASSERT_EQ(0, ax_GetUvcInfoInLoop(m_vWork[i], nullptr, nullptr, &pStart, nullptr, nullptr, nullptr));
+            ASSERT_EQ(Corner(static_cast<int>(i)), pStart) << i;
+        }
+        ASSERT_EQ(0, ax_GetModelCalcTolerances(m_pzModel, m_adTole));
+        m_vItem.assign(4, AX_INT_TRY_POS{});
+        for (int i = 0; i < 4; ++i)
+            m_vItem[static_cast<size_t>(i)] = Item(i);
+    }
+
+    void TearDown() override
+    {
+        for (AX_INT_TRY_POS& z : m_vItem) {
+            if (z.pzIntCurve != nullptr)
+                nwFreNbs(&z.pzIntCurve);
+            if (z.pzBackCurve != nullptr)
+                nwFreNbs(&z.pzBackCurve);
+        }
+        if (m_pLoop != nullptr) {
+            EXPECT_EQ(0, ax_dellop(1, m_pLoop));
+        }
+        ElementShapesFixture::TearDown();
+    }
+
+    static int edgeUvcCount(AX_ELEMENT* pEdge)
+    {
+        int n = -1;
+        EXPECT_EQ(0, ax_GetEdgeNumUvc(pEdge, &n));
+        return n;
+    }
+
+    // v4, v5, v6, v7: the start vertices of the loop's uv-curves.
+    AX_ELEMENT* Corner(int i) const { return v.at(static_cast<size_t>(4 + i)); }
+
+    AX_INT_TRY_POS Item(int i) const
+    {
+        AX_INT_TRY_POS z{};
+        z.fTryPos = 1;
+        z.fTrimType = 1;
+        z.pzKeyUvc = m_vWork.at(static_cast<size_t>(i));
+        z.pzLastUvc = z.pzKeyUvc;
+        z.pzStartVertex = Corner(i);
+        return z;
+    }
+
+    static NW_CURVE* Line(const Point& a, const Point& b) { return geotest::Line(a, b).release(); }
+
+    static Point PointOf(AX_ELEMENT* pVertex)
+    {
+        Point p = {NAN, NAN, NAN};
+        EXPECT_EQ(0, ax_GetVertexGeometry(pVertex, p.data()));
+        return p;
+    }
+
+    // The end points of an edge's curve.
+    std::array<Point, 2> EndsOf(AX_ELEMENT* pEdge) const
+    {
+        std::array<Point, 2> a{};
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pz));
+        if (pz != nullptr) {
+            EXPECT_EQ(0, gm_GetNbcTerminals(m_adTole, pz, 0, a[0].data(), a[1].data(), nullptr, nullptr));
+        }
+        return a;
+    }
+
+    static double Distance(const Point& a, const Point& b)
+    {
+        return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
+    }
+
+    std::vector<AX_ELEMENT*> v, e, f;
+    AX_ELEMENT* m_pLoop = nullptr;
+    std::vector<AX_ELEMENT*> m_vWork;
+    std::vector<AX_INT_TRY_POS> m_vItem;
+    double m_adTole[3] = {0, 0, 0};
+};
+
+} // namespace trypostest
+
+#endif
