@@ -15,7 +15,10 @@
 //       i-th corner, both flags 1. The faces meet again along the box's
 //       lost edges: the corners C0 = (0, 0, 2) and C1 = (2, 0, 2).
 //       Curves put into m_vItem are freed after the test. Model
-//       tolerance 5 (short length) is 0.01.
+//       tolerance 5 (short length) is 0.01. ExtendFacePlanes() gives the
+//       hole's four faces planes reaching over [-1, 3] in both their
+//       directions, as extended faces have, so that points beyond the hole
+//       project onto them unmoved.
 #ifndef TRY_POS_TEST_SUPPORT_H
 #define TRY_POS_TEST_SUPPORT_H
 
@@ -27,6 +30,8 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +107,23 @@ protected:
             EXPECT_EQ(0, ax_dellop(1, m_pLoop));
         }
         ElementShapesFixture::TearDown();
+    }
+
+    void ExtendFacePlanes()
+    {
+        const struct {
+            Face iFace;
+            Point o, du, dv;
+        } aPlane[] = {{FRONT, {-1, 0, -1}, {4, 0, 0}, {0, 0, 4}},
+                      {RIGHT, {2, -1, -1}, {0, 4, 0}, {0, 0, 4}},
+                      {TOP, {-1, -1, 2}, {4, 0, 0}, {0, 4, 0}},
+                      {LEFT, {0, 3, -1}, {0, -4, 0}, {0, 0, 4}}};
+        for (const auto& z : aPlane) {
+            AX_ELEMENT* pTSur = nullptr;
+            ASSERT_EQ(0, ax_GetFaceTSur(f[static_cast<size_t>(z.iFace)], &pTSur));
+            geotest::SurfacePtr pz = geotest::Plane(z.o, z.du, z.dv);
+            ASSERT_EQ(0, ax_UpdateTSurGeometry(pTSur, pz.get()));
+        }
     }
 
     static int edgeUvcCount(AX_ELEMENT* pEdge)
