@@ -4,6 +4,8 @@
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
 #include "vuq_topology/offset_intersection/int_SsiGetEdgesFromCurves.h"
 
+#include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
+
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 
