@@ -210,18 +210,26 @@ TEST_F(FaceFaceOneDir, PlaneThroughCylinderGivesTheHalfFromTheStart)
         // it crosses the seam at (2, 0).
         Result r;
         ASSERT_EQ(0, Run(pzPlane, m_pSide, {0, 2, 0.5}, {dSense, 0, 0}, 0, &r)) << dSense;
-        ASSERT_EQ(1, r.nCurve);
-        const NW_CURVE* pz = r.apzCurve[0];
-        ExpectNear({0, 2, 0.5}, CurvePoint(pz, 0.0), 1e-6, "start");
-        ExpectNear({0, -2, 0.5}, CurvePoint(pz, 1.0), 1e-4, "end");
-        EXPECT_NEAR(2 * M_PI, Length(pz), 1e-4);
-        double dNearest = 1e9;
-        for (int i = 0; i <= 400; ++i) {
-            const P3 p = CurvePoint(pz, i / 400.0);
-            EXPECT_NEAR(2.0, std::hypot(p[0], p[1]), 1e-6) << i;
-            EXPECT_NEAR(0.5, p[2], 1e-6) << i;
-            dNearest = std::min(dNearest, std::hypot(p[0] - 2 * dSense, p[1]));
+        // The cut by the side face's edges may part the half where it
+        // crosses the seam edge: the pieces then follow one another.
+        ASSERT_GE(r.nCurve, 1);
+        ASSERT_LE(r.nCurve, 2);
+        ExpectNear({0, 2, 0.5}, CurvePoint(r.apzCurve[0], 0.0), 1e-6, "start");
+        ExpectNear({0, -2, 0.5}, CurvePoint(r.apzCurve[r.nCurve - 1], 1.0), 1e-4, "end");
+        double dLength = 0, dNearest = 1e9;
+        for (int k = 0; k < r.nCurve; ++k) {
+            const NW_CURVE* pz = r.apzCurve[k];
+            if (k > 0)
+                ExpectNear(CurvePoint(r.apzCurve[k - 1], 1.0), CurvePoint(pz, 0.0), 1e-6, "pieces meet");
+            dLength += Length(pz);
+            for (int i = 0; i <= 400; ++i) {
+                const P3 p = CurvePoint(pz, i / 400.0);
+                EXPECT_NEAR(2.0, std::hypot(p[0], p[1]), 1e-6) << i;
+                EXPECT_NEAR(0.5, p[2], 1e-6) << i;
+                dNearest = std::min(dNearest, std::hypot(p[0] - 2 * dSense, p[1]));
+            }
         }
+        EXPECT_NEAR(2 * M_PI, dLength, 1e-4);
         EXPECT_LT(dNearest, 0.02) << "the half on the side of the travel";
     }
 }
