@@ -1,8 +1,11 @@
 // The chamfer hole closed by its neighbours: the four try positions'
 // edges, their trimming vertices connected, and the records applied to the
 // front, right, top and left faces, which then reach the box's lost edge.
+// A notch in a plate whose three sides make a U between two try positions:
+// two connecting edges, a chain of two records, both sides changed.
 #include "vuq_topology/face_extension/ax_ModifyTrimmingInfo.h"
 
+#include "vuq_topology/face_extension/FaceExtensionTestSupport.h"
 #include "vuq_topology/face_extension/TryPosTestSupport.h"
 #include "vuq_topology/face_extension/ax_ConnectTrimmingVertices.h"
 
@@ -167,6 +170,126 @@ TEST_F(ModifyHoleFaces, BorderRunsGetAFillingFaceInMode1)
     AX_TRIMMING_INFO zChange = m_aInfo[0];
     ASSERT_EQ(0, ax_ModifyTrimmingInfo(&zChange, AX_MODIFY_TRIM_LOOP));
     ExpectLoop(f[trypostest::FRONT], {{0, 0, 0}, {2, 0, 0}, {2, 0, 1}, {2, 0, 2}, {0, 0, 2}, {0, 0, 1}});
+}
+
+// The plate F = [0, 3] x [0, 2] in z = 0 with the notch [1, 2] x [1, 2]
+// cut from its top, and the square K = [1, 2] x [2, 3] above the notch.
+// The temporary loop runs round the notch against F: down its left side
+// (from (1, 2)), along its bottom, up its right side, and back along K.
+// T1 at (1, 2) has its edge to (2.5, 1.2), T2 at (2, 2) to (0.5, 1.8); the
+// line between them runs into F at both ends and through the notch.
+class NotchTwoAreas : public fetest::FaceExtensionFixture {
+protected:
+    void SetUp() override
+    {
+        FaceExtensionFixture::SetUp();
+        auto V = [&](double x, double y) { return Vertex({x, y, 0}); };
+        AX_ELEMENT *p00 = V(0, 0), *p30 = V(3, 0), *p32 = V(3, 2), *p22 = V(2, 2), *p21 = V(2, 1), *p11 = V(1, 1),
+                   *p12 = V(1, 2), *p02 = V(0, 2), *p23 = V(2, 3), *p13 = V(1, 3);
+        m_vNotch = {Edge(p12, p11), Edge(p11, p21), Edge(p21, p22), Edge(p22, p12)};
+        auto uv = [](AX_ELEMENT* pV) {
+            const axtest::BrepPoint3 p = axtest::BrepBodyBuilder::PointOf(pV);
+            return std::array<double, 2>{(p[0] + 1) / 5, (p[1] + 1) / 5};
+        };
+        auto use = [&](AX_ELEMENT* pEdge, int iSense) {
+            AX_ELEMENT *pS = nullptr, *pE = nullptr;
+            EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &pS, &pE));
+            return fptest::UvcUse{pEdge, iSense, uv(pS), uv(pE), 0};
+        };
+        auto plane = [] { return geotest::Plane({-1, -1, 0}, {5, 0, 0}, {0, 5, 0}); };
+        AX_ELEMENT* pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        m_pF = fptest::AddFaceOnSurface(*m_pzBuilder, pShell, plane(),
+                                        {use(Edge(p00, p30), 1), use(Edge(p30, p32), 1), use(Edge(p32, p22), 1),
+                                         use(m_vNotch[2], -1), use(m_vNotch[1], -1), use(m_vNotch[0], -1),
+                                         use(Edge(p12, p02), 1), use(Edge(p02, p00), 1)});
+        fptest::AddFaceOnSurface(*m_pzBuilder, pShell, plane(),
+                                 {use(m_vNotch[3], -1), use(Edge(p22, p23), 1), use(Edge(p23, p13), 1),
+                                  use(Edge(p13, p12), 1)});
+        int bOpen = -1;
+        ASSERT_EQ(0, ax_CreateTemporaryLoop(4, m_vNotch.data(), &m_pLoop, &bOpen));
+        m_vWork = shapetest::UvcsOf(m_pLoop);
+        ASSERT_EQ(4u, m_vWork.size());
+        m_t1 = Position(m_vWork[0], p12, {2.5, 1.2, 0});
+        m_t2 = Position(m_vWork[3], p22, {0.5, 1.8, 0});
+    }
+    void TearDown() override
+    {
+        ax_ReleaseTrimmingInfo(1, &m_zInfo);
+        if (m_pLoop != nullptr) {
+            EXPECT_EQ(0, ax_dellop(1, m_pLoop));
+        }
+        FaceExtensionFixture::TearDown();
+    }
+    AX_INT_TRY_POS Position(AX_ELEMENT* pKey, AX_ELEMENT* pStart, const axtest::BrepPoint3& end)
+    {
+        AX_INT_TRY_POS z{};
+        z.fTryPos = z.fTrimType = 1;
+        z.pzKeyUvc = z.pzLastUvc = pKey;
+        z.pzStartVertex = pStart;
+        z.pzEndVertex = Vertex(end);
+        z.pzEdge = Edge(pStart, z.pzEndVertex);
+        return z;
+    }
+    static AX_ELEMENT* Partner(AX_ELEMENT* pUvc)
+    {
+        AX_ELEMENT* p = nullptr;
+        EXPECT_EQ(0, ax_GetUvcNextInEdge(pUvc, &p));
+        return p;
+    }
+    static std::array<axtest::BrepPoint3, 2> EndsOf(AX_ELEMENT* pEdge)
+    {
+        AX_ELEMENT *pS = nullptr, *pE = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &pS, &pE));
+        return {axtest::BrepBodyBuilder::PointOf(pS), axtest::BrepBodyBuilder::PointOf(pE)};
+    }
+
+    AX_ELEMENT* m_pF = nullptr;
+    AX_ELEMENT* m_pLoop = nullptr;
+    std::vector<AX_ELEMENT*> m_vNotch, m_vWork;
+    AX_INT_TRY_POS m_t1{}, m_t2{};
+    AX_TRIMMING_INFO m_zInfo{};
+};
+
+TEST_F(NotchTwoAreas, AUShapedRunGetsTwoEdgesAndAChainOfTwoRecords)
+{
+    ASSERT_EQ(0, ax_ConnectTrimmingVertices2(m_adTol, 0.001, &m_t1, &m_t2, 1, &m_zInfo, nullptr));
+    // The first area: T1's edge and the new edge from its end down to the
+    // end of the notch's left side, in place of that side.
+    ASSERT_NE(nullptr, m_zInfo.pzConnectEdge);
+    EXPECT_EQ((std::array<axtest::BrepPoint3, 2>{{{2.5, 1.2, 0}, {1, 1, 0}}}), EndsOf(m_zInfo.pzConnectEdge));
+    EXPECT_EQ(m_t1.pzEdge, m_zInfo.pzStartIntEdgeUsed);
+    EXPECT_EQ(nullptr, m_zInfo.pzEndIntEdgeUsed);
+    EXPECT_EQ(Partner(m_vWork[0]), m_zInfo.pzFirstUvc);
+    EXPECT_EQ(m_zInfo.pzFirstUvc, m_zInfo.pzLastUvc);
+    // The second: from the start of the right side to T2's end, and T2's
+    // edge, in place of the right side.
+    ASSERT_EQ(1, m_zInfo.bHasNext);
+    const AX_TRIMMING_INFO* pNext = m_zInfo.pzNext;
+    ASSERT_NE(nullptr, pNext);
+    ASSERT_NE(nullptr, pNext->pzConnectEdge);
+    EXPECT_EQ((std::array<axtest::BrepPoint3, 2>{{{2, 1, 0}, {0.5, 1.8, 0}}}), EndsOf(pNext->pzConnectEdge));
+    EXPECT_EQ(nullptr, pNext->pzStartIntEdgeUsed);
+    EXPECT_EQ(m_t2.pzEdge, pNext->pzEndIntEdgeUsed);
+    EXPECT_EQ(Partner(m_vWork[2]), pNext->pzFirstUvc);
+    EXPECT_EQ(0u, pNext->fSameDirection);
+
+    ASSERT_EQ(0, ax_ModifyTrimmingInfo(&m_zInfo, AX_MODIFY_TRIM_LOOP));
+    AX_ELEMENT* pLoop = nullptr;
+    ASSERT_EQ(0, ax_GetFaceFirstLoop(m_pF, &pLoop));
+    const std::vector<AX_ELEMENT*> vUvc = shapetest::UvcsOf(pLoop);
+    std::vector<axtest::BrepPoint3> vPoint;
+    for (size_t i = 0; i < vUvc.size(); ++i) {
+        AX_ELEMENT *pFirst = nullptr, *pLast = nullptr, *pNextFirst = nullptr;
+        ASSERT_EQ(0, ax_GetUvcInfoInLoop(vUvc[i], nullptr, nullptr, &pFirst, &pLast, nullptr, nullptr));
+        ASSERT_EQ(0, ax_GetUvcInfoInLoop(vUvc[(i + 1) % vUvc.size()], nullptr, nullptr, &pNextFirst, nullptr,
+                                         nullptr, nullptr));
+        EXPECT_EQ(pLast, pNextFirst) << "the loop is broken after uv-curve " << i;
+        vPoint.push_back(axtest::BrepBodyBuilder::PointOf(pFirst));
+    }
+    const std::vector<axtest::BrepPoint3> vExpected = {{0, 0, 0}, {3, 0, 0},   {3, 2, 0}, {2, 2, 0},
+                                                       {0.5, 1.8, 0}, {2, 1, 0}, {1, 1, 0}, {2.5, 1.2, 0},
+                                                       {1, 2, 0}, {0, 2, 0}};
+    EXPECT_EQ(vExpected, vPoint);
 }
 
 } // namespace
