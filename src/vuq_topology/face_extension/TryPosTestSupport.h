@@ -15,7 +15,16 @@
 //       i-th corner, both flags 1. The faces meet again along the box's
 //       lost edges: the corners C0 = (0, 0, 2) and C1 = (2, 0, 2).
 //       Curves put into m_vItem are freed after the test. Model
-//       tolerance 5 (short length) is 0.01.
+//       tolerance 5 (short length) is 0.01. ExtendFacePlanes() gives the
+//       hole's four faces planes reaching over [-1, 3] in both their
+//       directions, as extended faces have, so that points beyond the hole
+//       project onto them unmoved.
+//
+//   HoleEdgesFixture  the same with the extended planes; MakeEdge(i) gives
+//       try position i the edge from its corner up to the lost corner of
+//       its two faces, (0, 0, 2) for v4 and v7, (2, 0, 2) for v5 and v6
+//       (or along the given curve), each with its own end vertex, as the
+//       cut of a curve that meets the next position's curve at its end.
 #ifndef TRY_POS_TEST_SUPPORT_H
 #define TRY_POS_TEST_SUPPORT_H
 
@@ -27,7 +36,14 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/create_delete/ax_GetUvcInfoInLoop.h"
 #include "vuq_element/brep_edit/create_delete/ax_dellop.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"
+#include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
+#include "vuq_topology/face_extension/ax_CreateEdge4IntersectionCurve.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +120,23 @@ protected:
         ElementShapesFixture::TearDown();
     }
 
+    void ExtendFacePlanes()
+    {
+        const struct {
+            Face iFace;
+            Point o, du, dv;
+        } aPlane[] = {{FRONT, {-1, 0, -1}, {4, 0, 0}, {0, 0, 4}},
+                      {RIGHT, {2, -1, -1}, {0, 4, 0}, {0, 0, 4}},
+                      {TOP, {-1, -1, 2}, {4, 0, 0}, {0, 4, 0}},
+                      {LEFT, {0, 3, -1}, {0, -4, 0}, {0, 0, 4}}};
+        for (const auto& z : aPlane) {
+            AX_ELEMENT* pTSur = nullptr;
+            ASSERT_EQ(0, ax_GetFaceTSur(f[static_cast<size_t>(z.iFace)], &pTSur));
+            geotest::SurfacePtr pz = geotest::Plane(z.o, z.du, z.dv);
+            ASSERT_EQ(0, ax_UpdateTSurGeometry(pTSur, pz.get()));
+        }
+    }
+
     static int edgeUvcCount(AX_ELEMENT* pEdge)
     {
         int n = -1;
@@ -157,6 +190,79 @@ protected:
     std::vector<AX_INT_TRY_POS> m_vItem;
     double m_adTole[3] = {0, 0, 0};
 };
+
+class HoleEdgesFixture : public ChamferHoleFixture {
+protected:
+    void SetUp() override
+    {
+        ChamferHoleFixture::SetUp();
+        ExtendFacePlanes();
+    }
+
+    static constexpr Point kLost[4] = {{0, 0, 2}, {2, 0, 2}, {2, 0, 2}, {0, 0, 2}};
+
+    void MakeEdge(int i, NW_CURVE* pzCurve = nullptr)
+    {
+        AX_INT_TRY_POS& z = m_vItem.at(static_cast<size_t>(i));
+        z.pzIntCurve = pzCurve != nullptr ? pzCurve : Line(PointOf(Corner(i)), kLost[i]);
+        z.dParamLimit = 1e9;
+        // The whole curve: it meets the next position's curve at its end.
+        double t0 = 0;
+        ASSERT_EQ(0, gm_GetCurveParamRange(z.pzIntCurve, &t0, &z.dEndParam));
+        z.fEndKnown = 1;
+        z.iEndRank = 1;
+        ASSERT_EQ(0, ax_CreateEdge4IntersectionCurve(m_adTole, 0.01, 0, &z, 1));
+        ASSERT_NE(nullptr, z.pzEdge);
+        ASSERT_NE(nullptr, z.pzEndVertex);
+    }
+    void MakeAllEdges()
+    {
+        for (int i = 0; i < 4; ++i)
+            MakeEdge(i);
+    }
+
+    // The uv-curve of the same edge in the neighbouring face.
+    static AX_ELEMENT* Partner(AX_ELEMENT* pUvc)
+    {
+        AX_ELEMENT* p = nullptr;
+        EXPECT_EQ(0, ax_GetUvcNextInEdge(pUvc, &p));
+        return p;
+    }
+    static AX_ELEMENT* LoopOf(AX_ELEMENT* pFace)
+    {
+        AX_ELEMENT* p = nullptr;
+        EXPECT_EQ(0, ax_GetFaceFirstLoop(pFace, &p));
+        return p;
+    }
+    static int MaxEdgeId()
+    {
+        int i = 0;
+        EXPECT_EQ(0, ax_mxegid2(&i));
+        return i;
+    }
+    std::array<Point, 2> VertexPointsOf(AX_ELEMENT* pEdge) const
+    {
+        AX_ELEMENT *pS = nullptr, *pE = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &pS, &pE));
+        return {PointOf(pS), PointOf(pE)};
+    }
+    // The polyline through the points, one span each.
+    static NW_CURVE* Polyline(const std::vector<Point>& vp)
+    {
+        std::vector<double> vCpnt, vKnot{0.0};
+        for (size_t i = 0; i < vp.size(); ++i) {
+            vCpnt.insert(vCpnt.end(), {vp[i][0], vp[i][1], vp[i][2], 1.0});
+            vKnot.push_back(static_cast<double>(i));
+        }
+        vKnot.push_back(static_cast<double>(vp.size() - 1));
+        NW_CURVE* pz = nullptr;
+        EXPECT_EQ(0, nwStNURB2(2, static_cast<int>(vp.size()), vCpnt.data(), vKnot.data(), 3, 0, &pz));
+        if (pz != nullptr)
+            pz->clsflg = 0;
+        return pz;
+    }
+};
+
 
 } // namespace trypostest
 

@@ -24,4 +24,10 @@ typedef struct AX_TRIMMING_INFO {
     struct AX_TRIMMING_INFO* pzNext;
 } AX_TRIMMING_INFO;
 
+// Frees the records chained behind each of the nInfo records (allocated
+// with ax_calloc by the connection of trimming vertices) and clears their
+// has-next flags and next pointers; the records themselves stay the
+// caller's. Null or empty arrays are passed over.
+void ax_ReleaseTrimmingInfo(int nInfo, AX_TRIMMING_INFO* azInfo);
+
 #endif

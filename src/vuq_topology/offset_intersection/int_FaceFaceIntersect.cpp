@@ -3,6 +3,7 @@
 #include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
 #include "vuq_topology/offset_intersection/int_Ssi2FaceFaceIntersect.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
+#include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
 #include "vuq_topology/offset_intersection/int_SsiGetEdgesFromCurves.h"
 #include "vuq_topology/offset_intersection/st_DeleteNewEdges.h"
 #include "vuq_topology/offset_intersection/st_FillSsiCurveGap.h"
