@@ -19,12 +19,19 @@
 //                        clockwise from o (edges along +x, +y, -x, -y), and
 //                        with a square hole of side d / 2 at its centre
 //                        when asked; the edges in vEdge, outer first.
+//   PlanarFace(uses)     a planar face with one loop of the given edge uses
+//                        on a plane ten times its size around it, normal
+//                        by the loop's turning (counter-clockwise seen
+//                        from the normal's side).
+//   Polygon(points)      the same on new vertices and edges, the edges in
+//                        loop order (edge i from point i to point i + 1).
 //   Torus()              the torus of seamtest::FullTorus(3, 1): closed in
 //                        u about the z axis and in v about the tube, both
 //                        seams at angle 0.
 #ifndef FACE_EXTENSION_TEST_SUPPORT_H
 #define FACE_EXTENSION_TEST_SUPPORT_H
 
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/factory/FacePairTestSupport.h"
 #include "vuq_seam/SeamTestSupport.h"
 
@@ -137,6 +144,73 @@ protected:
                                            vOuter);
         if (bHole)
             seamtest::AddLoop(*m_pzBuilder, z.pFace, ring(o[0] + d / 4, o[1] + d / 4, d / 2, -1));
+        return z;
+    }
+
+    AX_ELEMENT* PlanarFace(const std::vector<axtest::BrepEdgeUse>& vUses, AX_ELEMENT* pShell = nullptr)
+    {
+        using P = axtest::BrepPoint3;
+        using B = axtest::BrepBodyBuilder;
+        auto Minus = [](const P& a, const P& b) { return P{a[0] - b[0], a[1] - b[1], a[2] - b[2]}; };
+        auto Dot = [](const P& a, const P& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+        std::vector<P> vp;
+        for (const axtest::BrepEdgeUse& use : vUses) {
+            AX_ELEMENT *pA = nullptr, *pB = nullptr;
+            EXPECT_EQ(0, ax_GetEdgeVertices(use.pEdge, &pA, &pB));
+            vp.push_back(B::PointOf(use.iSense > 0 ? pA : pB));
+        }
+        P n{0, 0, 0};  // Newell's normal
+        double dExtent = 0;
+        for (size_t i = 0; i < vp.size(); ++i) {
+            const P& a = vp[i];
+            const P& b = vp[(i + 1) % vp.size()];
+            n[0] += (a[1] - b[1]) * (a[2] + b[2]);
+            n[1] += (a[2] - b[2]) * (a[0] + b[0]);
+            n[2] += (a[0] - b[0]) * (a[1] + b[1]);
+            dExtent = std::max(dExtent, std::sqrt(Dot(Minus(a, vp[0]), Minus(a, vp[0]))));
+        }
+        auto unit = [](P v) {
+            const double d = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+            return P{v[0] / d, v[1] / d, v[2] / d};
+        };
+        n = unit(n);
+        const P du = unit(Minus(vp[1], vp[0]));
+        const P dv{n[1] * du[2] - n[2] * du[1], n[2] * du[0] - n[0] * du[2], n[0] * du[1] - n[1] * du[0]};
+        const double dSize = 10.0 * dExtent;
+        const P c{vp[0][0] - 0.5 * dSize * (du[0] + dv[0]), vp[0][1] - 0.5 * dSize * (du[1] + dv[1]),
+                  vp[0][2] - 0.5 * dSize * (du[2] + dv[2])};
+        auto uv = [&](AX_ELEMENT* pV) {
+            const P d = Minus(B::PointOf(pV), c);
+            return std::array<double, 2>{Dot(d, du) / dSize, Dot(d, dv) / dSize};
+        };
+        std::vector<fptest::UvcUse> vUvc;
+        for (const axtest::BrepEdgeUse& use : vUses) {
+            AX_ELEMENT *pA = nullptr, *pB = nullptr;
+            EXPECT_EQ(0, ax_GetEdgeVertices(use.pEdge, &pA, &pB));
+            vUvc.push_back({use.pEdge, use.iSense, uv(pA), uv(pB), 0});
+        }
+        if (pShell == nullptr)
+            pShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        return fptest::AddFaceOnSurface(
+            *m_pzBuilder, pShell,
+            geotest::Plane(c, {dSize * du[0], dSize * du[1], dSize * du[2]}, {dSize * dv[0], dSize * dv[1], dSize * dv[2]}),
+            vUvc);
+    }
+    struct PolygonFace {
+        AX_ELEMENT* pFace = nullptr;
+        std::vector<AX_ELEMENT*> vVertex, vEdge;
+    };
+    PolygonFace Polygon(const std::vector<axtest::BrepPoint3>& vp)
+    {
+        PolygonFace z;
+        for (const auto& p : vp)
+            z.vVertex.push_back(Vertex(p));
+        std::vector<axtest::BrepEdgeUse> vUses;
+        for (size_t i = 0; i < vp.size(); ++i) {
+            z.vEdge.push_back(Edge(z.vVertex[i], z.vVertex[(i + 1) % vp.size()]));
+            vUses.push_back({z.vEdge.back(), 1});
+        }
+        z.pFace = PlanarFace(vUses);
         return z;
     }
 

@@ -18,8 +18,14 @@
 #include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
 #include "vuq_topology/illegal_face/KtpDirectedEdge.h"
 
+#include "mox_model/object/KxmSmartPtr.h"
+
 #include <cstdint>
 #include <vector>
+
+namespace mox {
+class KxmBrepVertex;
+}
 
 namespace vuq {
 
@@ -77,6 +83,40 @@ public:
     // directory.
     void DumpSSIEdges() const;
     void DumpTrimEdges() const;
+
+    // ---- Start and sample points ----
+    // The reference-edge vertex nearest to the target face's surface: its
+    // point, its distance and its parameters (u, v on this face, u, v on
+    // the target surface); *pbFound 0 and *pdDist -1 when no vertex
+    // projects. 0; 99 after a logged failure.
+    int GetFFIInitialGuessPoint(AX_ELEMENT* pzTargetFace, int* pbFound, double* pdDist, double adPoint[3],
+                                double adParam[4]) const;
+    // 2n + 1 points along the n reference edges: each edge's start vertex
+    // by direction and the middle of its curve, then the run's end vertex.
+    // The array (ax_calloc) is the caller's to free with ax_free.
+    void GetSamplePointOnEdges(int* pnPnt, double (**pazPnt)[3]) const;
+
+    // ---- Trimming edges from the SSI edges ----
+    // Groups the SSI edges, drops groups farther than another by dTol,
+    // joins the rest into one chain and hands it out as sequences (with
+    // the connecting edges when asked). 0; -1 no intersection edge (then
+    // *pbNoSSI may be 1); 99.
+    int ExtractConnectedEdges(const double adTol[3], double dTol, std::vector<KtpEdgeSequence>* pvzEdgeSeq,
+                              std::vector<AX_ELEMENT*>* pvpzConnectingEdge = nullptr,
+                              unsigned* pbNoSSI = nullptr) const;
+    // The directed trimming edges between the two trim vertices, framed by
+    // the try positions' intersection edges, and the seam edges walked
+    // twice. 0; 99.
+    int ExtractTrimmingEdges(std::vector<KtpEdgeSequence>* pvzXEdgeSeq, const int aiTrimSeq[2],
+                             const mox::KxmSmartPtr<mox::KxmBrepVertex> apzTrimVtxPtr[2], bool bSameSeq,
+                             bool bAlign, bool bWalk, std::vector<KtpDirectedEdge>* pvzTrimEdges,
+                             std::vector<AX_ELEMENT*>* pvpzSeamEdge) const;
+    // How the reference edges run: 1 along the face's loop, -1 against it;
+    // the same seen from the shell (negated for a reversed face use).
+    int GetTrimmingDir(int* piDirInLoop, int* piDirInShell) const;
+    // The trimming edges of a face bounded by its try positions'
+    // intersection edges alone.
+    int GetTrimFaceByIntCrvPair(std::vector<KtpDirectedEdge>* pvzTrimEdges) const;
 
 private:
     AX_ELEMENT* m_pzFace = nullptr;
