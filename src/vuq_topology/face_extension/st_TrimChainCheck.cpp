@@ -142,15 +142,6 @@ private:
 
 } // namespace
 
-bool st_DirectedEdgeIdLess::operator()(const KtpDirectedEdge& a, const KtpDirectedEdge& b) const
-{
-    const int32_t ia = st_IdOf(a.GetEdge());
-    const int32_t ib = st_IdOf(b.GetEdge());
-    if (ia != ib)
-        return ia < ib;
-    return !a.IsReversed() && b.IsReversed();
-}
-
 KtpDirectedEdge st_GetNeighborDirectedEdge(const KtpDirectedEdge& zD, int iSide, const st_DirectedEdgeSet& zSet)
 {
     return KXU_GUARD("st_GetNeighborDirectedEdge", [&] {

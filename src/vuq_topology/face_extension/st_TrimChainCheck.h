@@ -12,6 +12,7 @@
 #include "hdr/ax_ElementRecord.h"
 #include "vuq_element/factory/st_ElementIdOrder.h"
 #include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
+#include "vuq_topology/face_extension/st_ExtendingFaceTrimWalk.h"
 #include "vuq_topology/illegal_face/KtpDirectedEdge.h"
 
 #include "nurbs/zb/zb_types.h"
@@ -20,12 +21,6 @@
 #include <vector>
 
 namespace vuq {
-
-// Directed edges ordered by edge id, the along sense before the against one.
-struct st_DirectedEdgeIdLess {
-    bool operator()(const KtpDirectedEdge& a, const KtpDirectedEdge& b) const;
-};
-using st_DirectedEdgeSet = std::set<KtpDirectedEdge, st_DirectedEdgeIdLess>;
 
 // Loop types of st_GetLoopType.
 enum : int {
@@ -38,7 +33,7 @@ enum : int {
 // first to its last edge.
 int st_AlignDirectedEdges(const std::vector<KtpDirectedEdge>& vzEdge, std::vector<KtpEdgeSequence>* pvzSeq);
 
-// The first directed edge of the set that ends at D's start (iSide 1) or
+// The first directed edge of the set (ordered by edge id) that ends at D's start (iSide 1) or
 // starts at D's end (any other side); an empty directed edge when none.
 // Throws after a record.
 KtpDirectedEdge st_GetNeighborDirectedEdge(const KtpDirectedEdge& zD, int iSide, const st_DirectedEdgeSet& zSet);
