@@ -118,6 +118,25 @@ public:
     // intersection edges alone.
     int GetTrimFaceByIntCrvPair(std::vector<KtpDirectedEdge>* pvzTrimEdges) const;
 
+    // ---- Surface extension ----
+    // The reference edges in chain order, then the shared edges before the
+    // first and after the last reference edge in the face's loop (free
+    // edges never), each once. Throws after a record.
+    void GetRefEdgesToExtend(std::vector<AX_ELEMENT*>* pvpzEdge) const;
+    // Extends the face's surface out of those edges towards the target
+    // faces by dDist (below model tolerance 0: far enough to reach them);
+    // bMode extends in all directions with extension mode 3, else mode 1
+    // and all directions for a non-negative distance only; bRetrim trims
+    // the surface to the face first. The code of ax_ExtendSurfaceToShell;
+    // 99 after a logged failure.
+    int ExtendSurfaceToFaces(int nFace, AX_ELEMENT* const* apzFace, double dDist, bool bMode, bool bRetrim) const;
+    // Extends the face's surface on all sides by twice dDist (negative: the
+    // length measured to the paired faces' UV curves of their reference
+    // edges), moving the seam of a surface of revolution that closes on the
+    // way. 0; 99 after a logged failure.
+    int ExtendSurfaceToPairEdges(const std::vector<const KtpExtendingFace*>& vpzPair, double dDist,
+                                 bool bMode) const;
+
     // ---- Acceptance of the trimming edges ----
     // Whether the determined trimming edges may replace the face's
     // boundary: they stay on the face's surface, and on request the joined
