@@ -6,7 +6,7 @@
 #include "vuq_simplify/fillet_intersection/ax_ExtendUnderlyingSurfaceOfFaceEnough.h"
 #include "vuq_topology/face_extension/ax_ExtendSurfaceToShell.h"
 #include "vuq_topology/face_extension/st_ExtendingFaceSupport.h"
-#include "vuq_topology/face_extension/st_IsRevSurf.h"
+#include "vuq_topology/face_extension/st_ExtendingFaceLoopTools.h"
 #include "vuq_topology/seam_pole/ax_AdjustSeamOfRevSrf3.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_trmsrf.h"

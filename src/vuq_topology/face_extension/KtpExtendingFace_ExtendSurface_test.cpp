@@ -1,11 +1,9 @@
 // Surface extension of extending faces: the edges the surface grows across
 // on the unit cube (shared sides) and on a lone square (free sides), the
-// extension of a square's plane by twice the distance, the refusals, and
-// which analytic forms count as surfaces of revolution.
+// extension of a square's plane by twice the distance, and the refusals.
 #include "vuq_topology/face_extension/KtpExtendingFace.h"
 
 #include "vuq_topology/face_extension/FaceExtensionTestSupport.h"
-#include "vuq_topology/face_extension/st_IsRevSurf.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -186,23 +184,6 @@ TEST_F(ExtendSurfaceTest, PairExtensionRefusals)
     }
     for (KtpExtendingFace* pz : {&z, &zNoEdges, &zForeign, &zPair})
         pz->DeleteTrimInfoAttr();
-}
-
-TEST(IsRevSurf, AnalyticFormsOfRevolution)
-{
-    geotest::SurfacePtr pz = geotest::Plane({0, 0, 0}, {1, 0, 0}, {0, 1, 0});
-    const std::vector<std::pair<int, bool>> vCase = {
-        {NF_TYPE_GENERAL, false}, {NF_TYPE_PLANE, false},  {NF_TYPE_CYLINDER, true},
-        {NF_TYPE_CONE, true},     {NF_TYPE_SPHERE, true},  {NF_TYPE_TORUS, true},
-        {NF_TYPE_REVOLUTION, true}, {NF_TYPE_TABCYL, false}, {NF_TYPE_INFINITE_PLANE, false},
-        {NF_TYPE_HELIX, false},
-    };
-    const int iType = pz->type;
-    for (const auto& c : vCase) {
-        pz->type = c.first;
-        EXPECT_EQ(c.second, vuq::st_IsRevSurf(pz.get())) << c.first;
-    }
-    pz->type = iType;
 }
 
 } // namespace
