@@ -6,10 +6,16 @@
 //   GroupEdges(g)     its member edges (in id order).
 //   Ends(edge)        the edge's start and end vertex.
 //   PointOf(v)        a vertex position.
+//   ExtendSquare()    the unit square of Square({0, 0, 0}, 1) as an
+//                     extending face on its right edge 1 (corner 1 to 2)
+//                     with try positions 0 at corner 1 and 1 at corner 2;
+//                     m_zSq, m_pzExt, m_apzTryPos.
 #ifndef EXTENDING_FACE_TRIM_TEST_SUPPORT_H
 #define EXTENDING_FACE_TRIM_TEST_SUPPORT_H
 
 #include "vuq_topology/face_extension/FaceExtensionTestSupport.h"
+#include "vuq_topology/face_extension/KtpExtendingFace.h"
+#include "vuq_topology/face_extension/KtpIntTryPos.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
@@ -21,6 +27,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <deque>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -62,6 +70,34 @@ protected:
     {
         return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
     }
+
+    void ExtendSquare()
+    {
+        m_zSq = Square({0, 0, 0}, 1.0, false);
+        m_pzExt = std::make_unique<vuq::KtpExtendingFace>(m_zSq.pFace);
+        m_pzExt->AddEdge(vuq::KtpDirectedEdge(m_zSq.vEdge[1], 1));
+        m_dzTryPos.emplace_back(nullptr, m_pzExt.get());
+        m_dzTryPos.emplace_back(m_pzExt.get(), nullptr);
+        m_apzTryPos[0] = &m_dzTryPos[0];
+        m_apzTryPos[1] = &m_dzTryPos[1];
+        m_pzExt->SetIntTryPos(0, m_apzTryPos[0]);
+        m_pzExt->SetIntTryPos(1, m_apzTryPos[1]);
+    }
+    void TearDown() override
+    {
+        for (vuq::KtpIntTryPos& z : m_dzTryPos)
+            z.DeleteAttr();
+        m_dzTryPos.clear();
+        if (m_pzExt)
+            m_pzExt->DeleteTrimInfoAttr();
+        m_pzExt.reset();
+        FaceExtensionFixture::TearDown();
+    }
+
+    SquareFace m_zSq;
+    std::unique_ptr<vuq::KtpExtendingFace> m_pzExt;
+    std::deque<vuq::KtpIntTryPos> m_dzTryPos;
+    vuq::KtpIntTryPos* m_apzTryPos[2] = {nullptr, nullptr};
 
     geotest::SurfacePtr m_pzPlane = geotest::Plane({-10, -10, 0}, {20, 0, 0}, {0, 20, 0});
     geotest::SurfacePtr m_pzCylinder = geotest::FullCylinder({0, 0, 0}, kR, 0, 1);
