@@ -137,6 +137,16 @@ public:
     int ExtendSurfaceToPairEdges(const std::vector<const KtpExtendingFace*>& vpzPair, double dDist,
                                  bool bMode) const;
 
+    // ---- Extended face ----
+    // The face reaching out from the reference edges over the extended
+    // surface: a copy of the face (in its shell, with its sense) re-trimmed
+    // by the outward curves at both ends of the run and, where they do not
+    // meet, the extended surface's boundary between them; the face over the
+    // whole extended surface when the surface is closed or a curve is
+    // missing. The caller owns the new face. 0; 99 after a logged failure
+    // (a null output: "ppzExFace != 0").
+    int CreateExFace(AX_ELEMENT** ppzExFace) const;
+
     // ---- Acceptance of the trimming edges ----
     // Whether the determined trimming edges may replace the face's
     // boundary: they stay on the face's surface, and on request the joined
