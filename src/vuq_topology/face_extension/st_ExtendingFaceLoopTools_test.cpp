@@ -137,7 +137,6 @@ TEST_F(ExtendingFaceLoopToolsTest, OutwardWalkStops)
     }
 }
 
-#if __has_include("vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h")
 // At the square's first corner (4, 0) the outward curve leaves along the
 // bisector of the outside, (1, -1) / sqrt 2, on the face's plane.
 TEST_F(ExtendingFaceLoopToolsTest, OutwardCurveAtAConvexCorner)
@@ -161,6 +160,5 @@ TEST_F(ExtendingFaceLoopToolsTest, OutwardCurveAtAConvexCorner)
                         1e-6);
     nwFreNbs(&pzCurve);
 }
-#endif
 
 } // namespace
