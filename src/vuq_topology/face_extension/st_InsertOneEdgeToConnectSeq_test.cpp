@@ -184,6 +184,8 @@ TEST_F(ConnectGroupsTest, BreakingNearAnEndTakesTheNearerVertex)
             EXPECT_EQ(tc.bStart ? pzSecond : pzFirst, pzEdge) << tc.acName;
             EXPECT_EQ(tc.bStart ? pzFirst : pzSecond, nullptr) << tc.acName;
         }
+        if (bBroken)
+            RenewBuilder();  // the broken edge is gone
     }
 }
 
