@@ -1,13 +1,14 @@
-// Intersection curves cut by the edges of a face. Edges of a face that
-// already lie along an intersection curve must be recognised before the
-// curve is cut, so that their ends become break points of the curve and
-// their UV curves are left out of the crossing search; and where the face
-// is divided by a curve, its edges are broken where the curve ends.
+// Cutting intersection curves by the edges of a face: the pieces inside the
+// face (or on its boundary) are kept and, on request, the face's edges are
+// broken at the crossings and the pieces become edges of the body. Before a
+// curve is cut, face edges that already lie along it are recognised, so
+// that their ends become break points of the curve and their UV curves are
+// left out of the crossing search.
 #ifndef INT_SSI_CRV_X_EDGES_H
 #define INT_SSI_CRV_X_EDGES_H
 
-#include "hdr/ax_ElementRecord.h"
 #include "nurbs/vm/vm_obb.h"
+#include "hdr/ax_ElementRecord.h"
 #include "nurbs/zb/zb_types.h"
 
 // Whether the edge (3D curve pzEdgeCurve, 2D curve pzEdgeUvCurve on pzSurf)
@@ -26,28 +27,41 @@ int ax_CheckUvcOnCurve(const double adTole[3], double dTol, const double adUvTol
                        NW_CURVE* pzEdgeCurve, NW_CURVE* pzEdgeUvCurve, int* pbIsOnCurve, double adCurveParam[2],
                        double adCurveParamUv[2], double adEdgeParam[2]);
 
-// The edges of the faces broken at the terminals of the curves: a vertex is
-// made at each terminal (one for a curve closed within dTol), the edges
-// broken at the vertices lying on them, and the vertices left unused
-// deleted again. 0 (also for no curve); 99 a failure, logged.
-int ax_BreakEdgeAtCurveTerminals(const double adTole[3], double dTol, int nFace, AX_ELEMENT* const* apzFace,
-                                 int nCurve, NW_CURVE* const* apzCurve);
+// iMode of the cuts.
+enum : int {
+    INT_SSI_CUT_ONLY = 0,
+    INT_SSI_CUT_BREAK_MAKE = 1,
+    INT_SSI_CUT_MAKE = 2,
+    INT_SSI_CUT_BREAK = 3,
+};
 
-// The curves *papzXCurve (*piXNum of them) cut to the pieces that lie in
-// the face or on its boundary: the entry curves and their array are freed
-// and replaced by the pieces (each curve's pieces in curve order,
-// normalised; ax_free for the array, nwFreNbs for each piece). iMode 0 only
-// cuts; 3 also breaks the face's edges at the entry curves' terminals and
-// at the pieces' ends. The pieces are found by classifying points of the
-// curve against the face, the changes between inside and outside refined
-// to dTol along the curve; the crossing search over the face's edges, which
-// also finds the edges a curve runs along, and modes 1 and 2, which make
-// edges of the pieces, are not built yet (90, "not available yet"); so a
-// run inside the face that is narrower than the sampling may be missed.
-// pzSurf is not read (the face's surface is); bPrecise is not used.
-// papzXEdge must be null. 0; 1 a null count or array; 99 a failure, logged
-// (the entry curves then stay the caller's).
+// *piXNum curves *papzXCurve (in/out): on entry the curves to cut, taken
+// over (freed with their array); on exit the pieces inside pzFace (nwFreNbs
+// each, the array with ax_free; null when none). Modes 1 and 3 break the
+// face's edges at the curves' terminals and crossings, 1 and 2 make one new
+// edge per piece; *papzXEdge (may be null; ax_calloc) then gets the edge of
+// each piece in piece order. bPrecise decides inside and outside by the
+// precise test. Crossings within 20 dTol of an edge or curve end are moved
+// onto it where the projection lies within dTol. pzSurf is not read (the
+// face's own surface is). 0; 99 on failure, logged under
+// "st_SsiCrvXEdges" (edges made by the failing call are deleted again).
 int int_SsiCrvXEdges(const double adTole[3], double dTol, int iMode, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf,
                      int bPrecise, int* piXNum, NW_CURVE*** papzXCurve, AX_ELEMENT*** papzXEdge);
+// The same without moving crossings onto terminals.
+int int_SsiCrvXEdgesWithoutTerminalFit(const double adTole[3], double dTol, int iMode, AX_ELEMENT* pzFace,
+                                       NF_SURFACE* pzSurf, int bPrecise, int* piXNum, NW_CURVE*** papzXCurve,
+                                       AX_ELEMENT*** papzXEdge);
+// The parts of the curves outside the face instead (a curve wholly outside
+// is kept whole).
+int int_SsiCrvXEdgesOutsideFace(const double adTole[3], double dTol, int iMode, AX_ELEMENT* pzFace,
+                                NF_SURFACE* pzSurf, int* piXNum, NW_CURVE*** papzXCurve, AX_ELEMENT*** papzXEdge);
+// The nCurve curves not shorter than dMinLength (the caller's curves are
+// not changed) are cut with dMinLength as distance tolerance; *piXNum gets
+// the number of pieces, *papzXEdge (may be null) the edges (an existing
+// face edge a piece runs along is reused unless bAlwaysNewEdge). 0; 1
+// allocation; 2 copy or length; 3 the cut.
+int int_SsiCrvXEdges2(const double adTole[3], double dMinLength, int iMode, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf,
+                      int bAlwaysNewEdge, int nCurve, NW_CURVE* const* apzCurve, int* piXNum,
+                      AX_ELEMENT*** papzXEdge);
 
 #endif

@@ -35,6 +35,7 @@
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
+#include "vuq_topology/shell_path_extrusion/KtpAutoTempElements.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -512,36 +513,6 @@ CurvePtr st_RayPiece3D(const st_Tolerances& t, NW_CURVE* pzRay, double a, double
         AX_RAISE("ax_NormalizeCurve");
     return st_Image(t.adTol, zPiece.get(), pzSurf);
 }
-
-// The new edges of one division: made members of a temporary group right
-// away; unless released (the division used them), those still unused by
-// any loop are deleted at the end (an edge a face has taken in is the
-// face's now).
-class KtpAutoTempElements {
-public:
-    KtpAutoTempElements() : m_pzGroup(KtpTempEdgeGroup::Create()) {}
-    KtpAutoTempElements(const KtpAutoTempElements&) = delete;
-    KtpAutoTempElements& operator=(const KtpAutoTempElements&) = delete;
-    ~KtpAutoTempElements()
-    {
-        KXU_GUARD_CLEAR("KtpAutoTempElements::~KtpAutoTempElements", "failed in destructor", [&] {
-            st_Array<AX_ELEMENT*> z;
-            KtpTempElementGroupBase::GetAllElementImpl(m_pzGroup.Get(), &z.n, &z.p);
-            m_pzGroup->DeleteAttr();
-            for (AX_ELEMENT* pzEdge : z) {
-                int nUvc = 0;
-                if (ax_GetEdgeNumUvc(pzEdge, &nUvc) == 0 && nUvc == 0 && ax_dlegal(pzEdge) != 0)
-                    ax_Warn("KtpAutoTempElements::~KtpAutoTempElements", 1, "ax_dlegal");
-            }
-        });
-    }
-    void Add(AX_ELEMENT* pzEdge) { m_pzGroup->AddElementImpl(pzEdge); }
-    // The division succeeded: the edges stay.
-    void Release() { m_pzGroup->DeleteAttr(); }
-
-private:
-    KtpTempEdgeGroup::Ptr m_pzGroup;
-};
 
 // A copy of the template edge on the curve between the two vertices.
 AX_ELEMENT* st_CreateNewEdge(AX_ELEMENT* pzTemplate, const NW_CURVE* pzCurve, AX_ELEMENT* pzStart,

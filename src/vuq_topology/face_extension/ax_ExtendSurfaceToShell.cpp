@@ -1,0 +1,12 @@
+#include "vuq_topology/face_extension/ax_ExtendSurfaceToShell.h"
+
+#include "vuq_geometry/interface/fitting/st_NotAvailable.h"
+
+int ax_ExtendSurfaceToShell(AX_ELEMENT* pzFace, int, AX_ELEMENT* const*, int, AX_ELEMENT* const*, double, int, int,
+                            int)
+{
+    static const char* const acName = "ax_ExtendSurfaceToShell";
+    if (pzFace == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    return AX_NOT_AVAILABLE(acName);
+}
