@@ -3,6 +3,7 @@
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
+#include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
 #include "vuq_topology/offset_intersection/int_SsiGetEdgesFromCurves.h"
 #include "vuq_utility/ax_ErrorUtil.h"
