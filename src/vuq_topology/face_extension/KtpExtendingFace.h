@@ -118,6 +118,18 @@ public:
     // intersection edges alone.
     int GetTrimFaceByIntCrvPair(std::vector<KtpDirectedEdge>* pvzTrimEdges) const;
 
+    // ---- Acceptance of the trimming edges ----
+    // Whether the determined trimming edges may replace the face's
+    // boundary: they stay on the face's surface, and on request the joined
+    // pieces between their corners cross none of the face's loops (edges of
+    // pzGroupAttr ignored, bSkipDuplicated passed on to the loop test) and
+    // the new loop does not run the wrong way round. A face whose trimming
+    // edges are not determined is accepted. Side edges from a try vertex to
+    // its vertex in the face are attached to pzGroupAttr on the way. A
+    // failure is logged and refuses.
+    bool IsAcceptToUpdateTrim(AX_ELEMENT* pzGroupAttr, bool bCheckIntersection, bool bSkipDuplicated,
+                              bool bCheckReversal) const;
+
 private:
     AX_ELEMENT* m_pzFace = nullptr;
     KtpEdgeSequence m_zRefEdges;
