@@ -848,8 +848,10 @@ struct st_NewEdges {
     st_NewEdges& operator=(const st_NewEdges&) = delete;
     ~st_NewEdges()
     {
-        if (!bKeep)
-            st_DeleteFreeEdgesWithVertices(&v);
+        if (!bKeep) {
+            std::vector<int32_t> viId = st_EdgeIds(v);
+            st_DeleteFreeEdgesWithVertices(&viId);
+        }
     }
 };
 

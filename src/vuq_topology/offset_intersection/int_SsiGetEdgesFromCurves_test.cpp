@@ -1,159 +1,123 @@
-// Edges made from intersection curves on two planar faces: which vertices
-// are reused and which are made, closed curves, rejected input; and the
-// breaks of face edges at curve terminals.
-#include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
-#include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
+// Edges from cut intersection curves on the factory's face pair: the unit
+// squares [0, 1]^2 and [1, 2] x [0, 1] in z = 0 sharing the edge x = 1.
 #include "vuq_topology/offset_intersection/int_SsiGetEdgesFromCurves.h"
 
-#include "vuq_topology/face_shell_check/MeshTestSupport.h"
-#include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
+#include "vuq_element/factory/ElementShapesTestSupport.h"
 
-#include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
-#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
+#include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
-#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/brep_edit/face_geometry/ax_mxvxid.h"
-#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
+
+#include "nurbs/zb/er_stack.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <vector>
 
 namespace {
 
-using P3 = std::array<double, 3>;
+using geotest::Point3;
 
-int IdOf(AX_ELEMENT* pz)
-{
-    int32_t i = -1;
-    EXPECT_EQ(0, ax_getidx(pz, &i));
-    return i;
-}
-
-class EdgesFromCurves : public pftest::PlanarShellFixture {
+class SsiGetEdgesFromCurvesTest : public shapetest::ElementShapesFixture {
 protected:
     void SetUp() override
     {
-        PlanarShellFixture::SetUp();
-        ASSERT_EQ(0, ax_GetTol(m_adTol));
-        // Two unit squares side by side in z = 0, sharing x = 1.
-        m_pzLeft = m_zFaces.AddRect(m_pShell, {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-        m_pzRight = m_zFaces.AddRect(m_pShell, {{1, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        ElementShapesFixture::SetUp();
+        BuildFactoryFacePair(shapetest::FacePairKind::FLAT);
+        m_pA = m_zShape.vFace.at(0);
+        m_pB = m_zShape.vFace.at(1);
     }
-    void TearDown() override
+    std::vector<AX_ELEMENT*> Make(const std::vector<NW_CURVE*>& vCurve, int* piRc)
     {
-        meshtest::ReleaseMeshes(m_pzModel);
-        PlanarShellFixture::TearDown();
-    }
-    static int MaxVertexId()
-    {
-        int i = 0;
-        EXPECT_EQ(0, ax_mxvxid2(&i));
-        return i;
-    }
-    static P3 Point(AX_ELEMENT* pzVertex)
-    {
-        P3 p{};
-        EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, p.data()));
-        return p;
-    }
-    static std::pair<AX_ELEMENT*, AX_ELEMENT*> Ends(AX_ELEMENT* pzEdge)
-    {
-        AX_ELEMENT *s = nullptr, *e = nullptr;
-        EXPECT_EQ(0, ax_GetEdgeStartVertex(pzEdge, &s));
-        EXPECT_EQ(0, ax_GetEdgeEndVertex(pzEdge, &e));
-        return {s, e};
-    }
-    static int EdgeCount(AX_ELEMENT* pzFace)
-    {
-        int n = 0;
         AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
+        *piRc = int_SsiGetEdgesFromXCurves(m_adTol, 1e-4, m_pA, m_pB, static_cast<int>(vCurve.size()),
+                                           vCurve.data(), &apz);
+        std::vector<AX_ELEMENT*> v;
+        if (*piRc == 0 && apz != nullptr)
+            v.assign(apz, apz + vCurve.size());
         void* pv = apz;
         ax_free(&pv);
-        return n;
+        return v;
     }
-    double m_adTol[3] = {0, 0, 0};
-    AX_ELEMENT* m_pzLeft = nullptr;
-    AX_ELEMENT* m_pzRight = nullptr;
-    QrvErrorLogScope m_zLog;
+    static std::pair<AX_ELEMENT*, AX_ELEMENT*> Ends(AX_ELEMENT* pEdge)
+    {
+        AX_ELEMENT *p0 = nullptr, *p1 = nullptr;
+        EXPECT_EQ(0, ax_GetEdgeVertices(pEdge, &p0, &p1));
+        return {p0, p1};
+    }
+    AX_ELEMENT* m_pA = nullptr;
+    AX_ELEMENT* m_pB = nullptr;
 };
 
-TEST_F(EdgesFromCurves, ReuseTheFacesVerticesAndMakeTheRest)
+TEST_F(SsiGetEdgesFromCurvesTest, EndsTakeTheFacesVerticesOrNewOnes)
 {
-    // Corner to corner along the shared side; from a corner to the middle
-    // of the left square; and a closed circle inside it.
-    geotest::CurvePtr pzShared = geotest::Line({1, 0, 0}, {1, 1, 0});
-    geotest::CurvePtr pzHalf = geotest::Line({0, 0, 0}, {0.5, 0.5, 0});
+    const std::vector<AX_ELEMENT*>& vV = m_zShape.vVertex;  // (0,0) (1,0) (1,1) (0,1) (2,0) (2,1)
+    int iMaxVertex = 0;
+    ASSERT_EQ(0, ax_mxvxid2(&iMaxVertex));
+    geotest::CurvePtr pzDiagonal = geotest::Line({0, 0, 0}, {1, 1, 0});
     geotest::CurvePtr pzCircle = geotest::Arc({0.5, 0.5, 0}, 0.25, 0, 2 * M_PI, 4);
-    NW_CURVE* apz[3] = {pzShared.get(), pzHalf.get(), pzCircle.get()};
-    const int iMaxBefore = MaxVertexId();
-    AX_ELEMENT** apzEdge = nullptr;
-    ASSERT_EQ(0, int_SsiGetEdgesFromXCurves(m_adTol, m_adTol[0], m_pzLeft, m_pzRight, 3, apz, &apzEdge));
-    ASSERT_NE(nullptr, apzEdge);
-
-    const auto shared = Ends(apzEdge[0]);
-    EXPECT_LE(IdOf(shared.first), iMaxBefore);
-    EXPECT_LE(IdOf(shared.second), iMaxBefore);
-    const auto half = Ends(apzEdge[1]);
-    EXPECT_LE(IdOf(half.first), iMaxBefore) << "the corner (0, 0, 0)";
-    EXPECT_EQ(iMaxBefore + 1, IdOf(half.second));
-    const P3 mid = Point(half.second);
-    EXPECT_NEAR(0.5, mid[0], 1e-9);
-    EXPECT_NEAR(0.5, mid[1], 1e-9);
-    const auto circle = Ends(apzEdge[2]);
-    EXPECT_EQ(circle.first, circle.second) << "one vertex for a closed curve";
-    EXPECT_EQ(iMaxBefore + 2, IdOf(circle.first));
-    EXPECT_EQ(iMaxBefore + 2, MaxVertexId());
-    void* pv = apzEdge;
-    ax_free(&pv);
+    // Two curves from corners of B to the same inner point of A.
+    geotest::CurvePtr pzIn1 = geotest::Line({2, 0, 0}, {0.5, 0.5, 0});
+    geotest::CurvePtr pzIn2 = geotest::Line({2, 1, 0}, {0.5, 0.5, 0});
+    int iRc = -1;
+    const std::vector<AX_ELEMENT*> v = Make({pzDiagonal.get(), pzCircle.get(), pzIn1.get(), pzIn2.get()}, &iRc);
+    ASSERT_EQ(0, iRc);
+    ASSERT_EQ(4u, v.size());
+    EXPECT_EQ(std::make_pair(vV[0], vV[2]), Ends(v[0]));
+    // The closed circle: one new vertex at both ends.
+    const auto zCircle = Ends(v[1]);
+    EXPECT_EQ(zCircle.first, zCircle.second);
+    EXPECT_EQ(iMaxVertex + 1, [&] { int32_t i = 0; ax_getidx(zCircle.first, &i); return i; }());
+    // Ends at B's corners; the two new inner ends stay two vertices.
+    EXPECT_EQ(vV[4], Ends(v[2]).first);
+    EXPECT_EQ(vV[5], Ends(v[3]).first);
+    EXPECT_NE(Ends(v[2]).second, Ends(v[3]).second);
+    Point3 p{};
+    ASSERT_EQ(0, ax_GetVertexGeometry(Ends(v[3]).second, p.data()));
+    EXPECT_NEAR(0.5, p[0], 1e-12);
+    EXPECT_NEAR(0.5, p[1], 1e-12);
+    // The curves stay the caller's.
+    EXPECT_EQ(2, pzDiagonal->ncpnt);
 }
 
-TEST_F(EdgesFromCurves, RefuseEmptyInputBeforeMakingAnything)
+TEST_F(SsiGetEdgesFromCurvesTest, EdgesAreMadeWithoutAnOutputArray)
 {
-    geotest::CurvePtr pz = geotest::Line({0, 0, 0}, {0.5, 0.5, 0});
+    int iMax = 0;
+    ASSERT_EQ(0, ax_mxegid2(&iMax));
+    geotest::CurvePtr pz = geotest::Line({0.2, 0.2, 0}, {0.8, 0.2, 0});
     NW_CURVE* apz[1] = {pz.get()};
-    AX_ELEMENT** apzEdge = nullptr;
-    const int iMaxBefore = MaxVertexId();
-    EXPECT_EQ(11, int_SsiGetEdgesFromXCurves(m_adTol, m_adTol[0], m_pzLeft, m_pzRight, 0, apz, &apzEdge));
-    EXPECT_EQ(11, int_SsiGetEdgesFromXCurves(m_adTol, m_adTol[0], m_pzLeft, nullptr, 1, apz, &apzEdge));
-    EXPECT_TRUE(m_zLog.Has("int_SsiGetEdgesFromXCurves2", "Illegal input"));
-    EXPECT_EQ(nullptr, apzEdge);
-    EXPECT_EQ(iMaxBefore, MaxVertexId());
-    // Without an out array the edges are still made.
-    EXPECT_EQ(0, int_SsiGetEdgesFromXCurves(m_adTol, m_adTol[0], m_pzLeft, m_pzRight, 1, apz, nullptr));
-    EXPECT_EQ(iMaxBefore + 1, MaxVertexId());
+    ASSERT_EQ(0, int_SsiGetEdgesFromXCurves2(m_adTol, 1e-4, 0, m_pA, m_pB, 1, apz, nullptr));
+    int iAfter = 0;
+    ASSERT_EQ(0, ax_mxegid2(&iAfter));
+    EXPECT_EQ(iMax + 1, iAfter);
+    AX_ELEMENT* pEdge = nullptr;
+    EXPECT_EQ(0, ax_ckegid(iAfter, &pEdge));
 }
 
-TEST_F(EdgesFromCurves, TerminalsBreakTheEdgesTheyLieOn)
+// A failing call takes back the edges and vertices it made.
+TEST_F(SsiGetEdgesFromCurvesTest, FailureLeavesNoFreeEdges)
 {
-    // Ends on the left square's bottom side and in the open: only the first
-    // breaks an edge; the second's vertex is not kept. A closed curve
-    // through the top side breaks it once.
-    geotest::CurvePtr pzOpen = geotest::Line({0.25, 0, 0}, {0.25, 0.5, 0});
-    geotest::CurvePtr pzClosed = geotest::Arc({0.5, 1.25, 0}, 0.25, 1.5 * M_PI, 3.5 * M_PI, 4);
-    NW_CURVE* apz[2] = {pzOpen.get(), pzClosed.get()};
-    const int iMaxBefore = MaxVertexId();
-    ASSERT_EQ(0, ax_BreakEdgeAtCurveTerminals(m_adTol, m_adTol[0], 1, &m_pzLeft, 2, apz));
-    EXPECT_EQ(6, EdgeCount(m_pzLeft));
-    EXPECT_EQ(4, EdgeCount(m_pzRight));
-    int nLeft = 0;
-    for (int iId = iMaxBefore + 1; iId <= iMaxBefore + 3; ++iId) {
-        AX_ELEMENT* pzVertex = nullptr;
-        if (ax_ckvxid(iId, &pzVertex) == 0 && pzVertex != nullptr) {
-            int nEdge = 0;
-            EXPECT_EQ(0, ax_GetVertexAllEdge(pzVertex, &nEdge, nullptr));
-            EXPECT_GT(nEdge, 0) << "an unused break vertex is deleted";
-            ++nLeft;
-        }
-    }
-    m_zLog.Clear();
-    EXPECT_LE(nLeft, 2);
-    EXPECT_EQ(0, ax_BreakEdgeAtCurveTerminals(m_adTol, m_adTol[0], 1, &m_pzLeft, 0, nullptr));
+    int iMaxEdge = 0, iMaxVertex = 0;
+    ASSERT_EQ(0, ax_mxegid2(&iMaxEdge));
+    ASSERT_EQ(0, ax_mxvxid2(&iMaxVertex));
+    geotest::CurvePtr pz = geotest::Line({0.2, 0.2, 0}, {0.8, 0.2, 0});
+    NW_CURVE* apz[2] = {pz.get(), nullptr};
+    AX_ELEMENT** apzEdge = nullptr;
+    EXPECT_EQ(85, int_SsiGetEdgesFromXCurves(m_adTol, 1e-4, m_pA, m_pB, 2, apz, &apzEdge));
+    EXPECT_EQ(nullptr, apzEdge);
+    erClear();
+    AX_ELEMENT* p = nullptr;
+    EXPECT_NE(0, ax_ckegid(iMaxEdge + 1, &p));
+    EXPECT_NE(0, ax_ckvxid(iMaxVertex + 1, &p));
+    EXPECT_NE(0, ax_ckvxid(iMaxVertex + 2, &p));
+    erClear();
+    // Input refused before anything is made.
+    EXPECT_EQ(11, int_SsiGetEdgesFromXCurves(m_adTol, 1e-4, m_pA, m_pB, 0, apz, &apzEdge));
+    EXPECT_EQ(11, int_SsiGetEdgesFromXCurves(m_adTol, 1e-4, m_pA, nullptr, 1, apz, &apzEdge));
+    erClear();
 }
 
 } // namespace

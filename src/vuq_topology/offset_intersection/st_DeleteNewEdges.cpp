@@ -8,20 +8,25 @@
 
 #include "nurbs/zb/er_stack.h"
 
-#include <cstdint>
-
-void st_DeleteFreeEdgesWithVertices(std::vector<AX_ELEMENT*>* pvpzEdge)
+std::vector<int32_t> st_EdgeIds(const std::vector<AX_ELEMENT*>& vpzEdge)
 {
-    if (pvpzEdge == nullptr)
+    std::vector<int32_t> v;
+    for (AX_ELEMENT* pzEdge : vpzEdge) {
+        int32_t iId = 0;
+        if (pzEdge != nullptr && ax_getidx(pzEdge, &iId) == 0 && iId > 0)
+            v.push_back(iId);
+    }
+    return v;
+}
+
+void st_DeleteFreeEdgesWithVertices(std::vector<int32_t>* pviEdgeId)
+{
+    if (pviEdgeId == nullptr)
         return;
     std::vector<int32_t> viVertex;
-    for (AX_ELEMENT* pzEdge : *pvpzEdge) {
-        int32_t iEdgeId = 0;
-        // Found again by id: an edge deleted meanwhile is passed over.
-        if (pzEdge == nullptr || ax_getidx(pzEdge, &iEdgeId) != 0)
-            continue;
-        AX_ELEMENT* pzLive = st_FindEdge(iEdgeId);
-        if (pzLive != pzEdge)
+    for (int32_t iEdgeId : *pviEdgeId) {
+        AX_ELEMENT* pzEdge = st_FindEdge(iEdgeId);
+        if (pzEdge == nullptr)
             continue;
         AX_ELEMENT* apzEnd[2] = {nullptr, nullptr};
         if (ax_GetEdgeVertices(pzEdge, &apzEnd[0], &apzEnd[1]) == 0)
@@ -30,10 +35,11 @@ void st_DeleteFreeEdgesWithVertices(std::vector<AX_ELEMENT*>* pvpzEdge)
                 if (pzVertex != nullptr && ax_getidx(pzVertex, &iId) == 0 && iId > 0)
                     viVertex.push_back(iId);
             }
-        if (ax_deledg(&pzLive) != 0)
+        // An edge a face uses stays (ax_deledg refuses it).
+        if (ax_deledg(&pzEdge) != 0)
             erClear();
     }
-    pvpzEdge->clear();
+    pviEdgeId->clear();
     for (int32_t iId : viVertex) {
         AX_ELEMENT* pzVertex = st_FindById(iId, ax_ckvxid);
         if (pzVertex != nullptr && ax_delvtx(&pzVertex) != 0)

@@ -1,0 +1,34 @@
+// Intersection curves of two whole surfaces by the second-generation
+// surface-surface intersection. Until its subdivision is built, the pairs
+// served are two planes and a plane with a cylinder, whose curves are the
+// exact lines, circles and ellipses, each cut to the parts that lie on
+// both surfaces; other pairs are refused (90, "not available yet").
+#ifndef INT_SSI2_SURF_SURF_INTERSECT_H
+#define INT_SSI2_SURF_SURF_INTERSECT_H
+
+#include "nurbs/zb/zb_types.h"
+
+// adTol: coincidence, underflow, fitting; dTol the intersection tolerance
+// (a curve point counts as on a surface within it). The outputs are
+// optional and written only on success: *pnCurve curves in *papzCurve
+// (ax_calloc; each curve nwFreNbs, the array ax_free; null when none).
+// bDump asks for the patch dump of the subdivision (nothing to dump yet).
+// 0; 90 a pair that is not served yet; 99 a failure, each with a record
+// naming the function.
+int int_Ssi2IntersectDivNbfAndRefNbf(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf,
+                                     NF_SURFACE* pzRefSurf, int bDump, int* pnCurve, NW_CURVE*** papzCurve);
+// The same without dump.
+int int_Ssi2SurfSurfIntersect(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf, NF_SURFACE* pzRefSurf,
+                              NW_CURVE*** papzCurve, int* pnCurve);
+// With the faces' boundaries: the parts of each face's trimming curves
+// (3D curves, the caller's) that lie on the other surface come first, then
+// the intersection curves that do not lie on one of them; two coincident
+// planes give the boundary parts alone. The boundary points (u, v pairs on
+// each face's own surface) are taken for the subdivision and not read yet.
+int int_Ssi2SurfSurfIntersectWithFace(const double adTol[3], double dTol, NF_SURFACE* pzDivSurf,
+                                      NF_SURFACE* pzRefSurf, int bDump, int nDivPoint, const double* adDivPoint,
+                                      int nDivCurve, NW_CURVE* const* apzDivCurve, int nRefPoint,
+                                      const double* adRefPoint, int nRefCurve, NW_CURVE* const* apzRefCurve,
+                                      NW_CURVE*** papzCurve, int* pnCurve);
+
+#endif
