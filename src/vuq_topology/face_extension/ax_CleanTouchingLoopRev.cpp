@@ -172,8 +172,8 @@ int st_Clean(AX_ELEMENT** ppzFace)
     if (!bSplit)
         return st_MarkClean(pzFace);
 
-    const AX_ELEMENT* const pzOriginal = pzLoop;
-    for (int iTry = 0; iTry < n && pzLoop == pzOriginal; ++iTry) {
+    bool bReplaced = false;
+    for (int iTry = 0; iTry < n && !bReplaced; ++iTry) {
         if (ax_stfcpu(pzFace) != 0)
             return ax_Fail(NAME, 32, "ax_stfcpu");
         int bFound = 0;
@@ -221,9 +221,10 @@ int st_Clean(AX_ELEMENT** ppzFace)
                 return fail(55, "ax_PushFront");
             pzLoop = apzPart[j];
             apzPart[j] = nullptr;
+            bReplaced = true;
             break;
         }
-        if (pzLoop != pzOriginal)
+        if (bReplaced)
             break;
         if (st_CleanTemporaryLoop(apzPart) != 0)
             return ax_Fail(NAME, 61, "st_CleanTemporaryLoop");
@@ -232,7 +233,7 @@ int st_Clean(AX_ELEMENT** ppzFace)
             return ax_Fail(NAME, 62, "ax_GetUvcNextInLoop");
         pzFirst = pzNext;
     }
-    if (pzLoop != pzOriginal && ax_CleanTouchingLoopRev(ppzFace) != 0)
+    if (bReplaced && ax_CleanTouchingLoopRev(ppzFace) != 0)
         return ax_Fail(NAME, 71, "ax_CleanTouchingLoopRev");
     return 0;
 }

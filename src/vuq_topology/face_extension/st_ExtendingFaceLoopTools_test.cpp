@@ -15,6 +15,11 @@
 #include <string>
 #include <vector>
 
+int ax_CalculateSSICurveFromPointAndVector(const double adTole[3], double dMinLength, double dAngle,
+                                           NF_SURFACE* const apzSurf[2], const double adStartPoint[3],
+                                           const double adDir[3], const double adUvPair[4], NW_CURVE** ppzCurve)
+    __attribute__((weak));
+
 namespace {
 
 using ofstest::P3;
@@ -137,9 +142,9 @@ TEST_F(ExtendingFaceLoopToolsTest, OutwardWalkStops)
     }
 }
 
-#if __has_include("vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h")
 // At the square's first corner (4, 0) the outward curve leaves along the
-// bisector of the outside, (1, -1) / sqrt 2, on the face's plane.
+// bisector of the outside, (1, -1) / sqrt 2, on the face's plane (once the
+// face-face tracer is linked in).
 TEST_F(ExtendingFaceLoopToolsTest, OutwardCurveAtAConvexCorner)
 {
     const SquareFace z = Square({0, 0, 0}, 4, false);
@@ -148,6 +153,16 @@ TEST_F(ExtendingFaceLoopToolsTest, OutwardCurveAtAConvexCorner)
     bool bFound = false;
     AX_ELEMENT* pzVertex = nullptr;
     NW_CURVE* pzCurve = nullptr;
+    if (ax_CalculateSSICurveFromPointAndVector == nullptr) {
+        // Without the tracer the search refuses with its name.
+        QrvErrorLogScope zLog;
+        EXPECT_EQ(99, st_SearchRefOutwardCurveInLoop(m_adTol, 0.01, vUvc.at(0), ST_WALK_FORWARD, nullptr, &bFound,
+                                                     &pzVertex, &pzCurve));
+        EXPECT_TRUE(zLog.Has(nullptr, "ax_CalculateSSICurveFromPointAndVector"));
+        EXPECT_FALSE(bFound);
+        EXPECT_EQ(nullptr, pzCurve);
+        GTEST_SKIP() << "no face-face tracer linked in";
+    }
     ASSERT_EQ(0, st_SearchRefOutwardCurveInLoop(m_adTol, 0.01, vUvc.at(0), ST_WALK_FORWARD, nullptr, &bFound,
                                                 &pzVertex, &pzCurve));
     ASSERT_TRUE(bFound);
@@ -161,6 +176,5 @@ TEST_F(ExtendingFaceLoopToolsTest, OutwardCurveAtAConvexCorner)
                         1e-6);
     nwFreNbs(&pzCurve);
 }
-#endif
 
 } // namespace

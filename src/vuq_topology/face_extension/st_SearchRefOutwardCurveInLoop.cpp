@@ -21,13 +21,14 @@
 
 #include <algorithm>
 
-// The curve tracing of the face-face intersection from a point.
-#if __has_include("vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h")
-#include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
-#define ST_HAS_SSI_CURVE_FROM_POINT 1
-#else
-#define ST_HAS_SSI_CURVE_FROM_POINT 0
-#endif
+// The trace of the intersection curve of two surfaces from a point, from
+// the face-face intersection. Bound by the linker: while the tracer is not
+// linked in, the address is null and the outward search refuses with its
+// name.
+int ax_CalculateSSICurveFromPointAndVector(const double adTole[3], double dMinLength, double dAngle,
+                                           NF_SURFACE* const apzSurf[2], const double adStartPoint[3],
+                                           const double adDir[3], const double adUvPair[4], NW_CURVE** ppzCurve)
+    __attribute__((weak));
 
 namespace {
 
@@ -61,18 +62,15 @@ struct Trial {
 NW_CURVE* st_TraceOutward(const double adTol[3], double dTol, NF_SURFACE* pzSurface, NF_SURFACE* pzPlane,
                           const double adPoint[3], const double adDir[3], const double adUvPair[4])
 {
+    if (ax_CalculateSSICurveFromPointAndVector == nullptr)
+        AX_RAISE("ax_CalculateSSICurveFromPointAndVector");
     NW_CURVE* pzCurve = nullptr;
-#if ST_HAS_SSI_CURVE_FROM_POINT
     NF_SURFACE* const apzSurf[2] = {pzSurface, pzPlane};
     if (ax_CalculateSSICurveFromPointAndVector(adTol, dTol, ST_PARALLEL_ANGLE, apzSurf, adPoint, adDir, adUvPair,
                                                &pzCurve) != 0) {
         nwFreNbs(&pzCurve);
         AX_RAISE("ax_CalculateSSICurveFromPointAndVector");
     }
-#else
-    (void)adTol, (void)dTol, (void)pzSurface, (void)pzPlane, (void)adPoint, (void)adDir, (void)adUvPair;
-    AX_RAISE("ax_CalculateSSICurveFromPointAndVector");
-#endif
     return pzCurve;
 }
 
