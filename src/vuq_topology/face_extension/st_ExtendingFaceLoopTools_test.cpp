@@ -1,6 +1,7 @@
 #include "vuq_topology/face_extension/st_ExtendingFaceLoopTools.h"
 
 #include "vuq_topology/face_extension/FaceExtensionTestSupport.h"
+#include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
 #include "vuq_topology/offset_intersection/OffsetCurveTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -15,10 +16,6 @@
 #include <string>
 #include <vector>
 
-int ax_CalculateSSICurveFromPointAndVector(const double adTole[3], double dMinLength, double dAngle,
-                                           NF_SURFACE* const apzSurf[2], const double adStartPoint[3],
-                                           const double adDir[3], const double adUvPair[4], NW_CURVE** ppzCurve)
-    __attribute__((weak));
 
 namespace {
 
@@ -153,16 +150,6 @@ TEST_F(ExtendingFaceLoopToolsTest, OutwardCurveAtAConvexCorner)
     bool bFound = false;
     AX_ELEMENT* pzVertex = nullptr;
     NW_CURVE* pzCurve = nullptr;
-    if (ax_CalculateSSICurveFromPointAndVector == nullptr) {
-        // Without the tracer the search refuses with its name.
-        QrvErrorLogScope zLog;
-        EXPECT_EQ(99, st_SearchRefOutwardCurveInLoop(m_adTol, 0.01, vUvc.at(0), ST_WALK_FORWARD, nullptr, &bFound,
-                                                     &pzVertex, &pzCurve));
-        EXPECT_TRUE(zLog.Has(nullptr, "ax_CalculateSSICurveFromPointAndVector"));
-        EXPECT_FALSE(bFound);
-        EXPECT_EQ(nullptr, pzCurve);
-        GTEST_SKIP() << "no face-face tracer linked in";
-    }
     ASSERT_EQ(0, st_SearchRefOutwardCurveInLoop(m_adTol, 0.01, vUvc.at(0), ST_WALK_FORWARD, nullptr, &bFound,
                                                 &pzVertex, &pzCurve));
     ASSERT_TRUE(bFound);
