@@ -22,6 +22,7 @@
 #include "vuq_topology/seam_pole/ax_brkedg.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
+#include "mox_model/brep/KxmBrepVertex.h"
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/nw/nw_split.h"
 
