@@ -13,6 +13,7 @@
 #include "vuq_topology/face_extension/st_ExtendingFaceSupport.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
+#include "mox_model/brep/KxmBrepVertex.h"
 #include "mox_utility/base/KxuGuard.h"
 
 #include <algorithm>
