@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetLoopData.h"
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
@@ -127,11 +128,10 @@ int KtpExtendingFace::ExecTrim()
             iType = pzOldLoop == pzFirstLoop ? ST_LOOP_OUTER : ST_LOOP_INNER;
 
         std::vector<KtpDirectedEdge> vzLoop;
-        const int rcLoop = st_MakeDirectedClosedLoop(vzTrim, &vzLoop);
-        if (rcLoop == -1)
+        // Nothing has changed yet: edges that cannot be chained round (the
+        // chaining logged why) leave the face as it is.
+        if (st_MakeDirectedClosedLoop(vzTrim, &vzLoop) != 0)
             return -1;
-        if (rcLoop != 0)
-            AX_RAISE("st_MakeDirectedClosedLoop");
 
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_GetFaceTSur(m_pzFace, &pzTSur) != 0)

@@ -80,7 +80,7 @@ int ax_RetrimFaceByEdgeData(AX_ELEMENT* pzFace, const std::vector<vuq::KtpDirect
 {
     if (pzFace == nullptr || pvzEdgeData == nullptr)
         return ax_Fail(NAME, RC_NULL, "NULL pointer");
-    return KXU_GUARD_RC(NAME, RC_FAILED, [&]() -> int {
+    return KXU_GUARD_RC(NAME, static_cast<int>(RC_FAILED), [&]() -> int {
         // The run: the valid entries chained end to start.
         std::vector<vuq::KtpDirectedEdge> vzIn;
         for (const vuq::KtpDirectedEdge& z : *pvzEdgeData) {
