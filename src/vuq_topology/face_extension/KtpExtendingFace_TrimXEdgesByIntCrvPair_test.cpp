@@ -7,6 +7,7 @@
 
 #include "vuq_topology/face_extension/ExtendingFaceTrimTestSupport.h"
 
+#include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "testing/ErrorLogScope.h"
 
 #include "mox_model/brep/KxmBrepVertex.h"
@@ -139,6 +140,38 @@ TEST_F(TrimXEdgesTest, FlatTryCurvesAreRefused)
         EXPECT_LT(Dist(c.trim, PointOf(ends.second)), 1e-6);
         EXPECT_EQ(0, m_aiTrimSeq[0]);
         EXPECT_GE(m_vzSeq[0].GetVertexId(ends.second), 1) << "the trim vertex lies on the sequence";
+    }
+}
+
+// A smooth-section try curve (state 1) that stops 20 tolerances short of
+// the sequence still meets it (40 tolerances apply): the position keeps
+// the curve up to x = 1.3; a surface-intersection curve (state 2) does not,
+// and the position is connected straight to (1.5, 0) instead.
+TEST_F(TrimXEdgesTest, SmoothSectionsMeetWithinFortyTolerances)
+{
+    struct Case {
+        int32_t iStatus;
+        double dEndX;
+    };
+    for (const Case& c : {Case{KtpIntTryPos::STATUS_SMOOTH_SECTION, 1.5 - 20.0 * kTol},
+                          Case{KtpIntTryPos::STATUS_SURFACE_INTERSECTION, 1.5}}) {
+        SCOPED_TRACE(c.iStatus);
+        TearDown();
+        SetUp();
+        geotest::CurvePtr pz = Polyline({{1, 0, 0}, {1.5 - 20.0 * kTol, 0, 0}});
+        m_apzTryPos[0]->SetIntTryCurve(pz.get());
+        m_apzTryPos[0]->SetStatus(c.iStatus);
+        ResolveByVertex(1, {1.5, 1.0, 0});
+        ASSERT_EQ(0, Run(0));
+        NW_CURVE* pzCurve = nullptr;
+        int32_t iStatus = -2;
+        m_apzTryPos[0]->GetIntTryCurve(&iStatus, &pzCurve);
+        EXPECT_EQ(KtpIntTryPos::STATUS_RESOLVED_BY_INT_EDGE, iStatus);
+        ASSERT_NE(nullptr, pzCurve);
+        double adS[3], adE[3];
+        ASSERT_EQ(0, gm_GetNbcTerminals(m_adTol, pzCurve, 0, adS, adE, nullptr, nullptr));
+        EXPECT_NEAR(c.dEndX, adE[0], 1e-6);
+        EXPECT_LT(Dist({1.5, 0, 0}, PointOf(HandleOf(m_apzTrim[0]))), 1e-6);
     }
 }
 
