@@ -154,6 +154,35 @@ public:
     // (the face unchanged); 99.
     int ExecTrim();
 
+    // ---- Surface extension ----
+    // The reference edges in chain order, then the shared edges before the
+    // first and after the last reference edge in the face's loop (free
+    // edges never), each once. Throws after a record.
+    void GetRefEdgesToExtend(std::vector<AX_ELEMENT*>* pvpzEdge) const;
+    // Extends the face's surface out of those edges towards the target
+    // faces by dDist (below model tolerance 0: far enough to reach them);
+    // bMode extends in all directions with extension mode 3, else mode 1
+    // and all directions for a non-negative distance only; bRetrim trims
+    // the surface to the face first. The code of ax_ExtendSurfaceToShell;
+    // 99 after a logged failure.
+    int ExtendSurfaceToFaces(int nFace, AX_ELEMENT* const* apzFace, double dDist, bool bMode, bool bRetrim) const;
+    // Extends the face's surface on all sides by twice dDist (negative: the
+    // length measured to the paired faces' UV curves of their reference
+    // edges), moving the seam of a surface of revolution that closes on the
+    // way. 0; 99 after a logged failure.
+    int ExtendSurfaceToPairEdges(const std::vector<const KtpExtendingFace*>& vpzPair, double dDist,
+                                 bool bMode) const;
+
+    // ---- Extended face ----
+    // The face reaching out from the reference edges over the extended
+    // surface: a copy of the face (in its shell, with its sense) re-trimmed
+    // by the outward curves at both ends of the run and, where they do not
+    // meet, the extended surface's boundary between them; the face over the
+    // whole extended surface when the surface is closed or a curve is
+    // missing. The caller owns the new face. 0; 99 after a logged failure
+    // (a null output: "ppzExFace != 0").
+    int CreateExFace(AX_ELEMENT** ppzExFace) const;
+
     // ---- Acceptance of the trimming edges ----
     // Whether the determined trimming edges may replace the face's
     // boundary: they stay on the face's surface, and on request the joined

@@ -108,7 +108,7 @@ int KtpExtendingFace::ExecTrim()
         }
 
         if (!bReplace) {
-            if (ax_RetrimFaceByEdgeData(m_pzFace, &vzTrim) != 0)
+            if (ax_RetrimFaceByEdgeData(m_pzFace, vzTrim) != 0)
                 AX_RAISE("ax_RetrimFaceByEdgeData");
             if (ax_SetFaceTrimStatus(m_pzFace, 0) != 0)
                 AX_RAISE("ax_SetFaceTrimStatus");

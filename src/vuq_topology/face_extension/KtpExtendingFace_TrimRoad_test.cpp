@@ -10,6 +10,7 @@
 #include "vuq_topology/face_extension/ExtendingFaceTrimTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "testing/ErrorLogScope.h"
 
 #include "mox_model/brep/KxmBrepVertex.h"

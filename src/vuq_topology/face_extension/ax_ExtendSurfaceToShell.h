@@ -12,4 +12,10 @@ int ax_ExtendSurfaceToShell(AX_ELEMENT* pzFace, int nEdge, AX_ELEMENT* const* ap
                             AX_ELEMENT* const* apzShellFace, double dLength, int bAllDirection, int iExtendMode,
                             int bRetrim);
 
+// The length by which the face's surface must grow, out of its edges
+// apzEdge, to reach the UV curves apzUvc of other faces. Not built yet:
+// AX_RC_NOT_AVAILABLE (pushed), *pdLength -1; 1 a null face or output.
+int ax_GetExtendSurfaceLengthToUvcs(AX_ELEMENT* pzFace, int nEdge, AX_ELEMENT* const* apzEdge, int nUvc,
+                                    AX_ELEMENT* const* apzUvc, double* pdLength);
+
 #endif

@@ -21,14 +21,8 @@
 
 #include <algorithm>
 
-// The trace of the intersection curve of two surfaces from a point, from
-// the face-face intersection. Bound by the linker: while the tracer is not
-// linked in, the address is null and the outward search refuses with its
-// name.
-int ax_CalculateSSICurveFromPointAndVector(const double adTole[3], double dMinLength, double dAngle,
-                                           NF_SURFACE* const apzSurf[2], const double adStartPoint[3],
-                                           const double adDir[3], const double adUvPair[4], NW_CURVE** ppzCurve)
-    __attribute__((weak));
+// The curve tracing of the face-face intersection from a point.
+#include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
 
 namespace {
 
@@ -62,8 +56,6 @@ struct Trial {
 NW_CURVE* st_TraceOutward(const double adTol[3], double dTol, NF_SURFACE* pzSurface, NF_SURFACE* pzPlane,
                           const double adPoint[3], const double adDir[3], const double adUvPair[4])
 {
-    if (ax_CalculateSSICurveFromPointAndVector == nullptr)
-        AX_RAISE("ax_CalculateSSICurveFromPointAndVector");
     NW_CURVE* pzCurve = nullptr;
     NF_SURFACE* const apzSurf[2] = {pzSurface, pzPlane};
     if (ax_CalculateSSICurveFromPointAndVector(adTol, dTol, ST_PARALLEL_ANGLE, apzSurf, adPoint, adDir, adUvPair,

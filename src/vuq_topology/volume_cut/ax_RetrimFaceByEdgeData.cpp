@@ -76,14 +76,14 @@ AX_ELEMENT* st_AddUvc(AX_ELEMENT* pzTSur, AX_ELEMENT* pzLoop, AX_ELEMENT* pzEdge
 
 } // namespace
 
-int ax_RetrimFaceByEdgeData(AX_ELEMENT* pzFace, const std::vector<vuq::KtpDirectedEdge>* pvzEdgeData)
+int ax_RetrimFaceByEdgeData(AX_ELEMENT* pzFace, const std::vector<vuq::KtpDirectedEdge>& vzEdgeData)
 {
-    if (pzFace == nullptr || pvzEdgeData == nullptr)
+    if (pzFace == nullptr)
         return ax_Fail(NAME, RC_NULL, "NULL pointer");
     return KXU_GUARD_RC(NAME, static_cast<int>(RC_FAILED), [&]() -> int {
         // The run: the valid entries chained end to start.
         std::vector<vuq::KtpDirectedEdge> vzIn;
-        for (const vuq::KtpDirectedEdge& z : *pvzEdgeData) {
+        for (const vuq::KtpDirectedEdge& z : vzEdgeData) {
             if (z.IsValid())
                 vzIn.push_back(z);
         }

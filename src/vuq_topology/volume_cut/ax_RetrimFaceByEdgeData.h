@@ -15,7 +15,7 @@
 // edges that then belong to no face are deleted. Other edge data (closed
 // runs, several runs, ends off the face's loops) is refused with 90 "not
 // available yet" and the face unchanged. No valid edge: 0, nothing done.
-// 0; 1 null input; 90; 99 after a failure, logged.
-int ax_RetrimFaceByEdgeData(AX_ELEMENT* pzFace, const std::vector<vuq::KtpDirectedEdge>* pvzEdgeData);
+// 0; 1 a null face; 90; 99 after a failure, logged.
+int ax_RetrimFaceByEdgeData(AX_ELEMENT* pzFace, const std::vector<vuq::KtpDirectedEdge>& vzEdgeData);
 
 #endif
