@@ -118,6 +118,42 @@ public:
     // intersection edges alone.
     int GetTrimFaceByIntCrvPair(std::vector<KtpDirectedEdge>* pvzTrimEdges) const;
 
+    // ---- Trim vertices at the try positions ----
+    // Finds at each try position where the new boundary meets the
+    // sequences (a near vertex, the try curve's crossing, the side edge, or
+    // a connecting curve on the surface), breaks the sequences there and
+    // records the connection in the try position. iMode 0; 1 also connects
+    // positions resolved by a vertex in the face; 2 connects nothing and
+    // asks for a retry (*pbNeedRetry) when a position stays unresolved.
+    // pzIgnoredEdges (may be null) is the group whose edges the loop test
+    // ignores. *pbTryCurvesMeet (optional) 1 when the two try curves met
+    // at one vertex. A closed sequence that replaces the whole loop gives
+    // indices -1 and null vertices. 0; -1 when a vertex would have to be
+    // merged with one farther than 10 x model tolerance 0; 99.
+    int TrimXEdgesByIntCrvPair(std::vector<KtpEdgeSequence>* pvzEdgeSeq, int iMode, AX_ELEMENT* pzIgnoredEdges,
+                               int aiTrimSeq[2], mox::KxmSmartPtr<mox::KxmBrepVertex> apzTrimVtxPtr[2],
+                               int* pbNeedRetry, int* pbTryCurvesMeet);
+    // Mode 1 when bConnectVtxInFace, else 0; a retry request is a failure.
+    int TrimXEdgesByIntCrvPair(std::vector<KtpEdgeSequence>* pvzEdgeSeq, bool bConnectVtxInFace,
+                               AX_ELEMENT* pzIgnoredEdges, int aiTrimSeq[2],
+                               mox::KxmSmartPtr<mox::KxmBrepVertex> apzTrimVtxPtr[2]);
+    // When the intersection edges of the two try positions cross before
+    // they reach the sequences: an open end takes a straight connection
+    // that avoids the crossing, or both edges are cut at the crossing and
+    // joined there (*pbCrossed 1). A closed run is left alone. 0; 99.
+    int TrimCrvCrossingIntCrv(const double adTol[3], double dTol, std::vector<KtpEdgeSequence>* pvzEdgeSeq,
+                              int aiTrimSeq[2], mox::KxmSmartPtr<mox::KxmBrepVertex> apzTrimVtxPtr[2],
+                              unsigned char* pbCrossed) const;
+
+    // ---- Trimming ----
+    // Applies the determined trimming edges (trim status 1): a closed set,
+    // or any set on a face whose reference edges close, replaces the loop
+    // that holds the reference edges; otherwise the face is re-trimmed by
+    // them as edge data and its trim status becomes 0. 0 (also when there
+    // is nothing to do); -1 when the edges make no closed directed loop
+    // (the face unchanged); 99.
+    int ExecTrim();
+
     // ---- Surface extension ----
     // The reference edges in chain order, then the shared edges before the
     // first and after the last reference edge in the face's loop (free

@@ -1,8 +1,8 @@
 // The extended face of an extending face: the whole extended surface for a
 // closed surface and when outward curves are missing; on the unit square's
 // plane, try curves that cross meet in one merged vertex, curves that
-// reach the plane's boundary end on it; the re-trimming of the copy is not
-// built yet, so those calls fail and leave no new face behind.
+// reach the plane's boundary end on it, and the copy re-trimmed by them
+// passes those vertices.
 #include "vuq_topology/face_extension/KtpExtendingFace.h"
 
 #include "vuq_topology/face_extension/FaceExtensionTestSupport.h"
@@ -10,12 +10,15 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_list/KliListType.h"
 
 #include "testing/ErrorLogScope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -125,14 +128,28 @@ TEST_F(CreateExFaceTest, TryCurvesMeetOrReachTheBoundary)
         zEnd.SetStatus(KtpIntTryPos::STATUS_GIVEN);
         zEnd.SetIntTryCurve(pz1.get());
 
-        QrvErrorLogScope zLog;
         AX_ELEMENT* pzEx = nullptr;
-        EXPECT_EQ(99, z.CreateExFace(&pzEx)) << c.acName;
-        EXPECT_EQ(nullptr, pzEx) << c.acName;
-        EXPECT_TRUE(zLog.Has("KtpExtendingFace::CreateExFace", "ax_RetrimFaceByEdgeData")) << c.acName;
-        EXPECT_EQ(nFace, Faces().size()) << c.acName << ": the copy and the full face are gone";
-        for (const BrepPoint3& p : c.vNewVertex)
-            EXPECT_EQ(1u, VerticesAt(p).size()) << c.acName << " at " << p[0] << " " << p[1];
+        ASSERT_EQ(0, z.CreateExFace(&pzEx)) << c.acName;
+        ASSERT_NE(nullptr, pzEx) << c.acName;
+        EXPECT_EQ(nFace + 1, Faces().size()) << c.acName << ": the copy stays, the full face is gone";
+        EXPECT_EQ(4u, axtest::BrepListOf(axtest::BrepListOf(zSq.pFace, AX_LIST_FACE_LOOP).at(0), AX_LIST_LOOP_UVC)
+                          .size())
+            << c.acName << ": the face itself is untouched";
+        // The copy's loop passes the new vertices.
+        std::vector<AX_ELEMENT*> vLoopVertex;
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(axtest::BrepListOf(pzEx, AX_LIST_FACE_LOOP).at(0),
+                                                    AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            AX_ELEMENT *pzA = nullptr, *pzB = nullptr;
+            ASSERT_EQ(0, ax_GetEdgeVertices(pzEdge, &pzA, &pzB));
+            vLoopVertex.insert(vLoopVertex.end(), {pzA, pzB});
+        }
+        for (const BrepPoint3& p : c.vNewVertex) {
+            const std::vector<AX_ELEMENT*> vAt = VerticesAt(p);
+            ASSERT_EQ(1u, vAt.size()) << c.acName << " at " << p[0] << " " << p[1];
+            EXPECT_NE(vLoopVertex.end(), std::find(vLoopVertex.begin(), vLoopVertex.end(), vAt[0])) << c.acName;
+        }
         for (KtpIntTryPos* pzTryPos : {&zStart, &zEnd})
             pzTryPos->DeleteAttr();
         z.DeleteTrimInfoAttr();

@@ -205,36 +205,23 @@ TEST_F(FaceFaceOneDir, PlaneThroughCylinderGivesTheHalfFromTheStart)
     BuildSeamCylinder();
     pftest::PlanarFaceBuilder zFaces;
     AX_ELEMENT* pzPlane = zFaces.AddRect(m_zShape.vShell.at(0), {{-3, -3, 0.5}, {6, 0, 0}, {0, 6, 0}});
-    const auto IsEnd = [](const NW_CURVE* pz, const P3& p) {
-        const P3 a = CurvePoint(pz, 0.0), b = CurvePoint(pz, 1.0);
-        return std::hypot(a[0] - p[0], a[1] - p[1], a[2] - p[2]) < 1e-4 ||
-               std::hypot(b[0] - p[0], b[1] - p[1], b[2] - p[2]) < 1e-4;
-    };
     for (const double dSense : {-1.0, 1.0}) {
         // Leftwards from (0, 2) the half runs through (-2, 0); rightwards
-        // it crosses the seam at (2, 0), where the face's loop cuts it.
+        // it crosses the seam at (2, 0).
         Result r;
         ASSERT_EQ(0, Run(pzPlane, m_pSide, {0, 2, 0.5}, {dSense, 0, 0}, 0, &r)) << dSense;
-        ASSERT_EQ(dSense < 0 ? 1 : 2, r.nCurve) << dSense;
-        double dLength = 0.0, dNearest = 1e9;
-        bool bStart = false, bEnd = false;
-        for (int k = 0; k < r.nCurve; ++k) {
-            const NW_CURVE* pz = r.apzCurve[k];
-            dLength += Length(pz);
-            bStart = bStart || IsEnd(pz, {0, 2, 0.5});
-            bEnd = bEnd || IsEnd(pz, {0, -2, 0.5});
-            if (dSense > 0) {
-                EXPECT_TRUE(IsEnd(pz, {2, 0, 0.5})) << "piece " << k << " ends on the seam";
-            }
-            for (int i = 0; i <= 400; ++i) {
-                const P3 p = CurvePoint(pz, i / 400.0);
-                EXPECT_NEAR(2.0, std::hypot(p[0], p[1]), 1e-6) << i;
-                EXPECT_NEAR(0.5, p[2], 1e-6) << i;
-                dNearest = std::min(dNearest, std::hypot(p[0] - 2 * dSense, p[1]));
-            }
+        ASSERT_EQ(1, r.nCurve);
+        const NW_CURVE* pz = r.apzCurve[0];
+        ExpectNear({0, 2, 0.5}, CurvePoint(pz, 0.0), 1e-6, "start");
+        ExpectNear({0, -2, 0.5}, CurvePoint(pz, 1.0), 1e-4, "end");
+        EXPECT_NEAR(2 * M_PI, Length(pz), 1e-4);
+        double dNearest = 1e9;
+        for (int i = 0; i <= 400; ++i) {
+            const P3 p = CurvePoint(pz, i / 400.0);
+            EXPECT_NEAR(2.0, std::hypot(p[0], p[1]), 1e-6) << i;
+            EXPECT_NEAR(0.5, p[2], 1e-6) << i;
+            dNearest = std::min(dNearest, std::hypot(p[0] - 2 * dSense, p[1]));
         }
-        EXPECT_TRUE(bStart && bEnd) << "from the start to the opposite point";
-        EXPECT_NEAR(2 * M_PI, dLength, 1e-4);
         EXPECT_LT(dNearest, 0.02) << "the half on the side of the travel";
     }
 }

@@ -292,6 +292,24 @@ bool st_SnapToTerminal(const double adEnd[3], NW_CURVE* pzOther, double dFrom, d
     return true;
 }
 
+// An edge with two UV curves in the face.
+bool st_IsSeamOfFace(AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace)
+{
+    int n = 0;
+    AX_ELEMENT** apzUvc = nullptr;
+    if (ax_GetEdgeAllUvc(pzEdge, &n, &apzUvc) != 0)
+        AX_RAISE("ax_GetEdgeAllUvc");
+    int nInFace = 0;
+    for (int i = 0; i < n; ++i) {
+        AX_ELEMENT* pzUvcFace = nullptr;
+        if (ax_GetUvcFace(apzUvc[i], &pzUvcFace) == 0 && pzUvcFace == pzFace)
+            ++nInFace;
+    }
+    void* pv = apzUvc;
+    ax_free(&pv);
+    return nInFace >= 2;
+}
+
 void st_CalculateIntersection(st_CutFace& f, NW_CURVE* pzCurve, NW_CURVE* pzUvCurve, const double adUvBox[4],
                               IT_UVTREE* pzTree, std::vector<st_SsiBreakData>* pvzBreakData)
 {
@@ -331,6 +349,9 @@ void st_CalculateIntersection(st_CutFace& f, NW_CURVE* pzCurve, NW_CURVE* pzUvCu
         AX_ELEMENT* pzEdge = nullptr;
         if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
             AX_RAISE("ax_GetUvcEdge");
+        // Crossing the face's seam does not leave the face.
+        if (st_IsSeamOfFace(pzEdge, f.pzFace))
+            continue;
         NW_CURVE* pzEdgeCurve = nullptr;
         if (ax_GetEdgeGeometryPtr(pzEdge, &pzEdgeCurve) != 0 || pzEdgeCurve == nullptr)
             AX_RAISE("ax_GetEdgeGeometryPtr");

@@ -1,10 +1,9 @@
 // Edges made from intersection curves on two planar faces: which vertices
 // are reused and which are made, closed curves, rejected input; and the
 // breaks of face edges at curve terminals.
+#include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
 #include "vuq_topology/offset_intersection/int_SsiGetEdgesFromCurves.h"
-
-#include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
 
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
