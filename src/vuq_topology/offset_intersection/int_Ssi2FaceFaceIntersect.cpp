@@ -21,6 +21,7 @@
 #include "vuq_geometry/interface/fitting/gm_CheckNbfPole.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CheckOnNbs.h"
+#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap3_opt.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
@@ -263,7 +264,8 @@ struct AutoVecPolyNbc {
 };
 
 int st_EdgeIsOnFace(const double adTole[3], double dTol, AX_ELEMENT* pzEdge, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf,
-                    const double adBox[6], int* pbOnFace, AutoVecPolyNbc* pzCache)
+                    vuq::st_SurfaceProjection& zProject, const double adBox[6], int* pbOnFace,
+                    AutoVecPolyNbc* pzCache)
 {
     return KXU_GUARD_RC("st_EdgeIsOnFace", RC_FAIL, [&] {
         AX_CHECK(pbOnFace);
@@ -283,7 +285,7 @@ int st_EdgeIsOnFace(const double adTole[3], double dTol, AX_ELEMENT* pzEdge, AX_
         auto distance = [&](const double P[3], double adUv[2]) {
             double F[3], d = 0;
             int iStatus = 0;
-            if (nfSfPrp0(pzSurf, P, F, &adUv[0], &adUv[1], &d, &iStatus) > 0)
+            if (zProject.Global(P, F, &adUv[0], &adUv[1], &d, &iStatus) > 0)
                 AX_RAISE("nfSfPrp0");
             return d;
         };
@@ -349,6 +351,7 @@ int st_CollectIntersectionEdges(const double adTole[3], double dTol, AX_ELEMENT*
         auto side = [&](const std::vector<AX_ELEMENT*>& vEdge, const std::set<AX_ELEMENT*>& setOther,
                         AX_ELEMENT* pzOther, bool bTestOnly) {
             NF_SURFACE* pzSurf = nullptr;
+            vuq::st_SurfaceProjection zProject;
             double adBox[6];
             bool bTested = false;
             for (AX_ELEMENT* pzEdge : vEdge) {
@@ -364,10 +367,12 @@ int st_CollectIntersectionEdges(const double adTole[3], double dTol, AX_ELEMENT*
                                       __LINE__);
                     if (nfBoxNbf2(&zTol, pzSurf, adBox, adBox + 3) != 0)
                         AX_RAISE("nfBoxNbf2");
+                    if (!zProject.Init(adTole, pzSurf))
+                        AX_RAISE("st_SurfaceProjection::Init");
                     bTested = true;
                 }
                 int bOn = 0;
-                if (st_EdgeIsOnFace(adTole, dTol, pzEdge, pzOther, pzSurf, adBox, &bOn, &zCache) != 0) {
+                if (st_EdgeIsOnFace(adTole, dTol, pzEdge, pzOther, pzSurf, zProject, adBox, &bOn, &zCache) != 0) {
                     ax_ErrorClear("st_CollectIntersectionEdges", 0, "st_EdgeIsOnFace", __FILE__, __LINE__);
                     continue;
                 }
@@ -613,6 +618,10 @@ int st_DeleteCurvesOutOfFace(const double adTole[3], double dTol, AX_ELEMENT* pz
         if (vpzLoop.empty())
             return 0;
         st_FaceIncludeUvChecker zChecker(pzFace, vpzLoop);
+        // The face's UV curves are in its surface's own parameters.
+        vuq::st_SurfaceProjection zProject;
+        if (!zProject.Init(adTole, pzSurf))
+            AX_RAISE("st_SurfaceProjection::Init");
         int nKept = 0;
         for (int i = 0; i < pzCurves->n; ++i) {
             NW_CURVE* pz = pzCurves->ap[i];
@@ -622,7 +631,7 @@ int st_DeleteCurvesOutOfFace(const double adTole[3], double dTol, AX_ELEMENT* pz
                 AX_RAISE("ac_GetNbcParamRange");
             if (ax_gtptvc(adTole, 0, (t0 + t1) * 0.5, pz, P, nullptr, nullptr) != 0)
                 AX_RAISE("nwGtPtVc");
-            if (nfSfPrp0(pzSurf, P, F, &adUv[0], &adUv[1], &d, &iStatus) > 0)
+            if (zProject.Global(P, F, &adUv[0], &adUv[1], &d, &iStatus) > 0)
                 AX_RAISE("nfSfPrp0");
             if (zChecker.CheckInclude(adUv) > 0) {
                 nwFreNbs(&pzCurves->ap[i]);

@@ -1,15 +1,19 @@
 // Face-face intersection on factory-built faces: the closed cylinder of
 // radius 2 about the z axis (z in [0, 1], seam at (2, 0, z)) with a square
 // face that cuts it, the face pair sharing an edge (flat and folded), and
-// a pair of cylinders that the intersection does not serve yet.
+// a pair of cylinders that the intersection does not serve yet; and the
+// same whole cylinder built on a surface whose u runs over [0, 2 pi].
 #include "vuq_topology/offset_intersection/int_Ssi2FaceFaceIntersect.h"
 
 #include "vuq_topology/offset_intersection/FaceIntersectionTestSupport.h"
+#include "vuq_uv/UvFaceTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_env/environment/ax_GetModel.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_Memory.h"
@@ -255,6 +259,111 @@ TEST_F(Ssi2FaceFaceIntersectTest, RefusalsLeaveNoEdges)
     int iAfter = 0;
     ASSERT_EQ(0, ax_mxegid2(&iAfter));
     EXPECT_EQ(iMax, iAfter);
+}
+
+// The whole cylinder face of radius 2, z in [0, 1], its loop cut along the
+// seam line at angle 0 and its UV curves without 2D geometry, against the
+// square z = 0.5 that crosses it: the circle of radius 2 at z = 0.5, of
+// length 4 pi, as edges on both faces whose ends meet in shared vertices.
+class Ssi2SeamedCylinderTest : public uvtest::UvFaceFixture {
+protected:
+    void SetUp() override
+    {
+        UvFaceFixture::SetUp();
+        ASSERT_EQ(0, ax_GetModelCalcTolerances(ax_GetModel(), m_adTol));
+    }
+    void Build()
+    {
+        std::vector<rectest::PatchPoint> vPlane;
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                vPlane.push_back({-3.0 + 6.0 * i, -3.0 + 6.0 * j, 0.5, 1.0});
+        NF_SURFACE* pzPlane =
+            rectest::MakePatchSurface(2, 2, 2, 2, vPlane, {0, 0, 1, 1}, {0, 0, 1, 1}, NF_TYPE_PLANE, 0, 0, 0, 0, -1);
+        const std::vector<uvtest::P3> vVertex = {{2, 0, 0},     {2, 0, 1},     {-3, -3, 0.5},
+                                                 {3, -3, 0.5},  {3, 3, 0.5},   {-3, 3, 0.5}};
+        std::vector<uvtest::EdgeDef> vEdge = {{0, 0, uvtest::Circle(2, 0)},
+                                              {0, 1, uvtest::Line({2, 0, 0}, {2, 0, 1})},
+                                              {1, 1, uvtest::Circle(2, 1)}};
+        for (int i = 0; i < 4; ++i)
+            vEdge.push_back({2 + i, 2 + (i + 1) % 4, uvtest::Line(vVertex[2 + i], vVertex[2 + (i + 1) % 4])});
+        NewFaces({uvtest::FullCylinder(2, 1), pzPlane}, vVertex, vEdge,
+                 {{{{0, 1}, {1, 1}, {2, -1}, {1, -1}}}, {{{3, 1}, {4, 1}, {5, 1}, {6, 1}}}});
+        ASSERT_EQ(2u, m_vFaces.size());
+    }
+    double m_adTol[3] = {0, 0, 0};
+};
+
+TEST_F(Ssi2SeamedCylinderTest, PlaneCutsTheWholeCylinderInItsCircle)
+{
+    for (int bNew : {1, 0})
+        for (int iDivide : {AX_SSI_NOT_DIVIDE, AX_SSI_DIVIDE_EDGES}) {
+            SCOPED_TRACE(testing::Message() << "new " << bNew << " divide " << iDivide);
+            Build();
+            AX_ELEMENT* pCylinder = m_vFaces[0];
+            AX_ELEMENT* pPlane = m_vFaces[1];
+            int n = -1;
+            AX_ELEMENT** ap = nullptr;
+            ASSERT_EQ(0, int_Ssi2FaceFaceIntersect(m_adTol, 1e-4, pPlane, pCylinder, bNew, 0, 1, 0, iDivide, &n, &ap));
+            std::vector<AX_ELEMENT*> vEdge(ap, ap + (ap != nullptr ? n : 0));
+            void* pv = ap;
+            ax_free(&pv);
+            ASSERT_FALSE(vEdge.empty());
+            double dLength = 0;
+            std::map<AX_ELEMENT*, int> mapUse;
+            for (AX_ELEMENT* pEdge : vEdge) {
+                NW_CURVE* pz = nullptr;
+                ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pEdge, &pz));
+                double t0 = 0, t1 = 1;
+                ASSERT_EQ(0, ac_GetNbcParamRange(pz, &t0, &t1));
+                const int nStep = 512;
+                Point3 q{};
+                for (int i = 0; i <= nStep; ++i) {
+                    Point3 p{};
+                    ASSERT_EQ(0, ax_gtptvc(m_adTol, 0, t0 + (t1 - t0) * i / nStep, pz, p.data(), nullptr, nullptr));
+                    EXPECT_NEAR(2.0, std::hypot(p[0], p[1]), 1e-6) << i;
+                    EXPECT_NEAR(0.5, p[2], 1e-6) << i;
+                    if (i > 0)
+                        dLength += std::hypot(p[0] - q[0], p[1] - q[1], p[2] - q[2]);
+                    q = p;
+                }
+                AX_ELEMENT *p0 = nullptr, *p1 = nullptr;
+                ASSERT_EQ(0, ax_GetEdgeVertices(pEdge, &p0, &p1));
+                ASSERT_NE(nullptr, p0);
+                ASSERT_NE(nullptr, p1);
+                ++mapUse[p0];
+                ++mapUse[p1];
+            }
+            EXPECT_NEAR(4.0 * uvtest::PI, dLength, 1e-3);
+            // The circle starts on the seam line; divided, the seam edge is
+            // broken there and shares the circle's vertex.
+            std::set<AX_ELEMENT*> setFaceVertex;
+            int nFaceEdge = 0;
+            AX_ELEMENT** apFaceEdge = nullptr;
+            ASSERT_EQ(0, ax_CollectAllEdgeInFace(pCylinder, &nFaceEdge, &apFaceEdge));
+            for (int i = 0; i < nFaceEdge; ++i) {
+                AX_ELEMENT *p0 = nullptr, *p1 = nullptr;
+                ASSERT_EQ(0, ax_GetEdgeVertices(apFaceEdge[i], &p0, &p1));
+                setFaceVertex.insert({p0, p1});
+            }
+            pv = apFaceEdge;
+            ax_free(&pv);
+            EXPECT_EQ(iDivide == AX_SSI_DIVIDE_EDGES ? 4 : 3, nFaceEdge);
+            for (const auto& z : mapUse) {
+                Point3 q{};
+                ASSERT_EQ(0, ax_GetVertexGeometry(z.first, q.data()));
+                EXPECT_NEAR(0, std::hypot(q[0] - 2.0, q[1], q[2] - 0.5), 1e-6);
+                if (iDivide == AX_SSI_DIVIDE_EDGES) {
+                    EXPECT_EQ(1u, setFaceVertex.count(z.first));
+                }
+            }
+            // The pieces close up: every end vertex is used twice.
+            for (const auto& z : mapUse)
+                EXPECT_EQ(0, z.second % 2);
+            int32_t nError = 0;
+            erGetNum(&nError);
+            EXPECT_EQ(0, nError);
+        }
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/query/curve/gm_itCCbisrach.h"
+#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 #include "vuq_geometry/interface/utility/gm_CreateLineNbc.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_list/ax_ElementType.h"
@@ -215,6 +216,9 @@ struct st_CutFace {
     double adRange[4] = {0, 0, 0, 0}; // umin, umax, vmin, vmax
     st_SsiFaceLoopData zLoops;
     st_CutOptions zOpt;
+    // The projection without a start value needs the unit square; the face's
+    // own parameters (those of its UV curves) may run over any range.
+    mutable vuq::st_SurfaceProjection zProject;
 };
 
 int32_t st_IdOf(const AX_ELEMENT* pz)
@@ -541,7 +545,7 @@ void st_CheckPartCurveIsInFacePrecisely(st_CutFace& f, NW_CURVE* pzCurve, double
             continue;
         double adProj[3], pu = 0, pw = 0, d = 0;
         int iStatus = 0;
-        if (nfSfPrp0(f.pzSurf, F, adProj, &pu, &pw, &d, &iStatus) > 0) {
+        if (f.zProject.Global(F, adProj, &pu, &pw, &d, &iStatus) > 0) {
             ax_ErrorClear("st_CheckPartCurveIsInFacePrecisely", 0, "nfSfPrp0", __FILE__, __LINE__);
             continue;
         }
@@ -562,7 +566,7 @@ bool st_UvOfCurvePoint(const st_CutFace& f, NW_CURVE* pzCurve, double t, double*
     double P[3], F[3], d = 0.0;
     int iStatus = 0;
     st_Point(f.adTole, pzCurve, t, P);
-    if (nfSfPrp0(f.pzSurf, P, F, pu, pv, &d, &iStatus) > 0)
+    if (f.zProject.Global(P, F, pu, pv, &d, &iStatus) > 0)
         AX_RAISE("nfSfPrp0");
     st_ClampUv(f, pu, pv);
     return d <= f.dTol;
@@ -923,6 +927,8 @@ int st_SsiCrvXEdges(const double adTole[3], double dTol, int iMode, AX_ELEMENT* 
                 AX_RAISE("ax_GetModelUVTolerance");
         if (ax_GetFaceSurfGeometryPtr(pzFace, &f.pzSurf) != 0 || f.pzSurf == nullptr)
             AX_RAISE("ax_GetFaceSurfGeometryPtr");
+        if (!f.zProject.Init(adTole, f.pzSurf))
+            AX_RAISE("st_SurfaceProjection::Init");
         ax_GetSurfTolCoincUv(adTole, f.pzSurf, f.adSurfTolUv);
         ax_CalcUVPrmLenFor3DLength(f.pzSurf, dTol, &f.dUvLen);
         if (ax_GetUvTolForFace(pzFace, f.adFaceUvTol) != 0)
