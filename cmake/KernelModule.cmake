@@ -97,23 +97,10 @@ endfunction()
 # inside an unnamed one, so that the file-local names of two files never meet
 # and everything a file defines stays local to the batch; the headers a file
 # includes at its top come first, outside those namespaces, and their include
-# guards make the file's own includes no-ops. The batch includes the files
-# themselves, so editing one rebuilds only its batch.
+# guards make the file's own includes no-ops. The batch is written at build
+# time from its files (cmake/TestBatch.cmake), so editing one rewrites and
+# rebuilds only its batch.
 set(KERNEL_TEST_BATCH_SIZE 8 CACHE STRING "Test files per translation unit (1: one each)")
-
-function(_kernel_test_header_path out fdir inc)
-  foreach(d ${fdir} ${KERNEL_INCLUDE_DIRS})
-    if(EXISTS "${d}/${inc}" AND NOT IS_DIRECTORY "${d}/${inc}")
-      # Named from the top of the tree (an include directory), so that the
-      # batch reads the same in every clone and stays cacheable.
-      get_filename_component(p "${d}/${inc}" ABSOLUTE)
-      file(RELATIVE_PATH p "${CMAKE_SOURCE_DIR}" "${p}")
-      set(${out} "${p}" PARENT_SCOPE)
-      return()
-    endif()
-  endforeach()
-  set(${out} "${inc}" PARENT_SCOPE)
-endfunction()
 
 function(_kernel_test_batches out m)
   set(files ${ARGN})
@@ -121,10 +108,6 @@ function(_kernel_test_batches out m)
     set(${out} ${files} PARENT_SCOPE)
     return()
   endif()
-  set(heads "")
-  set(bodies "")
-  set(k 0)
-  set(b 0)
   # A file that opens a named namespace of its own (its tests live in the
   # kernel's namespace), or that defines a macro before it includes (a table
   # built from a definition file), would read differently inside a batch: it
@@ -149,36 +132,26 @@ function(_kernel_test_batches out m)
     endif()
   endforeach()
   set(result ${alone})
+  set(batch "")
+  set(b 0)
   list(LENGTH batched n)
+  set(k 0)
   foreach(f IN LISTS batched)
-    get_filename_component(fdir "${f}" DIRECTORY)
-    file(STRINGS "${f}" lines REGEX "^[ \t]*#[ \t]*(include|if|endif)")
-    set(depth 0)
-    foreach(l IN LISTS lines)
-      if(l MATCHES "^[ \t]*#[ \t]*if")
-        math(EXPR depth "${depth} + 1")
-      elseif(l MATCHES "^[ \t]*#[ \t]*endif")
-        math(EXPR depth "${depth} - 1")
-      elseif(depth EQUAL 0 AND l MATCHES "^[ \t]*#[ \t]*include[ \t]*<([^>]+)>")
-        string(APPEND heads "#include <${CMAKE_MATCH_1}>\n")
-      elseif(depth EQUAL 0 AND l MATCHES "^[ \t]*#[ \t]*include[ \t]*\"([^\"]+\\.(h|hpp))\"")
-        _kernel_test_header_path(p "${fdir}" "${CMAKE_MATCH_1}")
-        string(APPEND heads "#include \"${p}\"\n")
-      endif()
-    endforeach()
-    file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${f}")
-    string(MAKE_C_IDENTIFIER "${rel}" id)
-    string(APPEND bodies "namespace { namespace kt_${id} {\n#include \"${rel}\"\n} }  // namespace kt_${id}\n")
+    list(APPEND batch "${f}")
     math(EXPR k "${k} + 1")
-    math(EXPR left "${n} - ${b} * ${KERNEL_TEST_BATCH_SIZE} - ${k}")
-    if(k EQUAL KERNEL_TEST_BATCH_SIZE OR left EQUAL 0)
+    list(LENGTH batch nb)
+    if(nb EQUAL KERNEL_TEST_BATCH_SIZE OR k EQUAL n)
       set(gen "${CMAKE_BINARY_DIR}/test_batches/${m}_${b}.cpp")
-      # Written only when it changes, so that a new configure rebuilds nothing.
-      file(CONFIGURE OUTPUT "${gen}" CONTENT "// Generated: a batch of the tests of ${m}.\n${heads}\n${bodies}" @ONLY)
+      # Lists travel "|"-joined: a ";" would split the command's argument.
+      string(REPLACE ";" "|" batch_arg "${batch}")
+      string(REPLACE ";" "|" dirs_arg "${KERNEL_INCLUDE_DIRS}")
+      add_custom_command(OUTPUT "${gen}"
+        COMMAND ${CMAKE_COMMAND} "-DOUT=${gen}" "-DROOT=${CMAKE_SOURCE_DIR}" "-DMODULE=${m}"
+                "-DINCLUDE_DIRS=${dirs_arg}" "-DFILES=${batch_arg}" -P "${CMAKE_SOURCE_DIR}/cmake/TestBatch.cmake"
+        DEPENDS ${batch} "${CMAKE_SOURCE_DIR}/cmake/TestBatch.cmake"
+        COMMENT "Test batch ${m}_${b}" VERBATIM)
       list(APPEND result "${gen}")
-      set(heads "")
-      set(bodies "")
-      set(k 0)
+      set(batch "")
       math(EXPR b "${b} + 1")
     endif()
   endforeach()
