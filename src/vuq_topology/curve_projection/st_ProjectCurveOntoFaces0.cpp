@@ -7,6 +7,7 @@
 #include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
+#include "vuq_topology/curve_projection/st_SampleArray.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -45,19 +46,6 @@ enum : int { ST_DRIVER_STEPS = 20 };
 enum : int { ST_RC_WALK = 1, ST_RC_DRIVER = 2 };
 enum : int { ST_SPLIT_NONE = 0, ST_SPLIT_AT_START = 1, ST_SPLIT_AT_END = 2 };
 enum : int { ST_FLAG_ALONG_BOUNDARY = 1 };
-
-struct st_SampleArray {
-    int n = 0;
-    double* ad = nullptr;
-    st_SampleArray() = default;
-    st_SampleArray(const st_SampleArray&) = delete;
-    st_SampleArray& operator=(const st_SampleArray&) = delete;
-    ~st_SampleArray()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
 
 void st_Range(NW_CURVE* pzCurve, double* pt0, double* pt1)
 {

@@ -6,6 +6,7 @@
 #include "vuq_topology/curve_projection/ax_FindNearestEdgeInFace.h"
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
+#include "vuq_topology/curve_projection/st_SampleArray.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -93,19 +94,6 @@ struct st_FacePolylines {
     }
 };
 
-struct st_SampleArray {
-    int n = 0;
-    double* ad = nullptr;
-    st_SampleArray() = default;
-    st_SampleArray(const st_SampleArray&) = delete;
-    st_SampleArray& operator=(const st_SampleArray&) = delete;
-    ~st_SampleArray()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
-
 // The state of one walk.
 class st_Walk {
 public:
@@ -144,6 +132,19 @@ private:
     // 0 crossed; otherwise the walk ends with *piRc.
     bool Cross(double J, AX_ELEMENT* pzUvc, double dEdgeParam, double P, double N, int* piRc);
     int Finish(double dLast);
+    // The exact piece on the current face from the start to dEnd (0), or
+    // the logged code of the failure.
+    int ProjectPiece(double dEnd, const st_Termination& zEnd) const
+    {
+        const int iRc = st_ProjectCurveSegmentOntoFacesPrecisely(m_iDepth + 1, m_adTol, m_dCoinTol, m_dMaxDist,
+                                                                 m_pzCurve, m_dStartParam, dEnd, m_zStartTerm, zEnd,
+                                                                 m_pzFace, m_pzSurface, m_bRestricted, m_setTarget,
+                                                                 m_pzResult);
+        if (iRc != 0)
+            KxuErrorLog::ErrorPush("st_ProjectCurveOntoFaces1", iRc, "st_ProjectCurveSegmentOntoFacesPrecisely",
+                                   __FILE__, __LINE__);
+        return iRc;
+    }
 
     int m_iDepth;
     double m_adTol[3];
@@ -250,13 +251,7 @@ bool st_Walk::Cross(double J, AX_ELEMENT* pzUvc, double dEdgeParam, double P, do
             m_vShortCrossing.push_back(pzUvc);
         }
     } else {
-        const int iRc = st_ProjectCurveSegmentOntoFacesPrecisely(m_iDepth + 1, m_adTol, m_dCoinTol, m_dMaxDist,
-                                                                 m_pzCurve, m_dStartParam, J, m_zStartTerm, zCross,
-                                                                 m_pzFace, m_pzSurface, m_bRestricted, m_setTarget,
-                                                                 m_pzResult);
-        if (iRc != 0) {
-            KxuErrorLog::ErrorPush("st_ProjectCurveOntoFaces1", iRc, "st_ProjectCurveSegmentOntoFacesPrecisely",
-                                   __FILE__, __LINE__);
+        if (ProjectPiece(J, zCross) != 0) {
             *piRc = ST_RC_PIECE;
             return false;
         }
@@ -468,16 +463,7 @@ int st_Walk::Finish(double dLast)
     }
     if (IsShort(m_adTol[2], m_dStartParam, dLast))
         return 0;
-    const int iRc = st_ProjectCurveSegmentOntoFacesPrecisely(m_iDepth + 1, m_adTol, m_dCoinTol, m_dMaxDist,
-                                                             m_pzCurve, m_dStartParam, dLast, m_zStartTerm, m_zEnd,
-                                                             m_pzFace, m_pzSurface, m_bRestricted, m_setTarget,
-                                                             m_pzResult);
-    if (iRc != 0) {
-        KxuErrorLog::ErrorPush("st_ProjectCurveOntoFaces1", iRc, "st_ProjectCurveSegmentOntoFacesPrecisely",
-                               __FILE__, __LINE__);
-        return ST_RC_LAST_PIECE;
-    }
-    return 0;
+    return ProjectPiece(dLast, m_zEnd) != 0 ? ST_RC_LAST_PIECE : 0;
 }
 
 int st_Walk::Run(const st_Termination& zStart, AX_ELEMENT* pzFirstFace, double* pdEndParam)
