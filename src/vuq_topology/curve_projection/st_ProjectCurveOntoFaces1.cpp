@@ -7,6 +7,7 @@
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
 #include "vuq_topology/curve_projection/st_SampleArray.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -51,22 +52,6 @@ enum : int { ST_MAX_CROSSINGS_AT_SAMPLE = 64 };
 double st_UvDistance(const double a[2], const double b[2])
 {
     return std::hypot(a[0] - b[0], a[1] - b[1]);
-}
-
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pzSurface;
-}
-
-AX_ELEMENT* st_EdgeOf(AX_ELEMENT* pzUvc)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        AX_RAISE("ax_GetUvcEdge");
-    return pzEdge;
 }
 
 st_NearestUvcFinder st_EmptyFinder()

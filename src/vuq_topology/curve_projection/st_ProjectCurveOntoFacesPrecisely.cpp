@@ -9,6 +9,7 @@
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
 #include "vuq_topology/face_division_param/df_SetIsoCrv.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -46,14 +47,6 @@ enum : int { ST_LOOP_OUTER = 0, ST_LOOP_INNER = 1, ST_LOOP_UNSET = -1 };
 enum : int { ST_RC_NO_IMAGE = 1, ST_RC_NEIGHBOR = 30 };
 enum : int { ST_FLAG_ON_FACE = 0, ST_FLAG_ALONG_BOUNDARY = 1 };
 const double ST_PI = 3.14159265358979323846;
-
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pzSurface;
-}
 
 NW_CURVE* st_EdgeCurveOf(AX_ELEMENT* pzUvc)
 {

@@ -4,6 +4,7 @@
 // into the face.
 #include "vuq_topology/shell_path_extrusion/st_DivideSilhouetteFaceNurbs.h"
 
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/shell_path_extrusion/st_DivideFaceAtSilhouetteLine.h"
 
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
@@ -87,14 +88,6 @@ double st_GetTolByIndex(int i)
     if (ax_GetTolByIndex(i, &d) != 0)
         AX_RAISE("ax_GetTolByIndex");
     return d;
-}
-
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pz = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pz;
 }
 
 int st_TFaceDirectionOf(AX_ELEMENT* pzFace)

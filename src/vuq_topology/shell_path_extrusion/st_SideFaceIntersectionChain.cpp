@@ -3,6 +3,7 @@
 #include "vuq_topology/shell_path_extrusion/st_ExtrusionSideFaceIntersection.h"
 
 #include "vuq_topology/face_shell_check/st_ElementArray.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
@@ -68,14 +69,6 @@ vuq::KtpDirectedEdge st_PieceNextToVertex(double dModelTol, const vuq::KtpDirect
         AX_RAISE("apzNewEdge[0] != 0 && apzNewEdge[1] != 0");
     *pbBroken = true;
     return zEdge.IsReversed() ? vuq::KtpDirectedEdge(apzNewEdge[1], -1) : vuq::KtpDirectedEdge(apzNewEdge[0], 1);
-}
-
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pz = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pz;
 }
 
 } // namespace
