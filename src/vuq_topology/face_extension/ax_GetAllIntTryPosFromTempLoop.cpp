@@ -212,6 +212,29 @@ int st_Allocate(AX_ELEMENT* pzLoop, const char* acName, KutAutoPtr<AX_INT_TRY_PO
     return 0;
 }
 
+// What both searches begin with: the outputs checked and emptied, a record
+// a UV curve allocated and the loop's last UV curve (none: an empty loop).
+int st_Begin(AX_ELEMENT* pzLoop, const char* acName, int* pnItem, AX_INT_TRY_POS** papzItem,
+             KutAutoPtr<AX_INT_TRY_POS>* pzItem, AX_ELEMENT** ppzLast)
+{
+    *ppzLast = nullptr;
+    if (pnItem == nullptr || papzItem == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pnItem = 0;
+    *papzItem = nullptr;
+    int nUvc = 0;
+    if (const int iRc = st_Allocate(pzLoop, acName, pzItem, &nUvc))
+        return iRc;
+    if (nUvc <= 0)
+        return 0;
+    AX_ELEMENT* pzFirst = nullptr;
+    if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0 || pzFirst == nullptr)
+        return ax_Fail(acName, 13, "ax_GetLoopFirstUvc");
+    if (ax_GetUvcPrevInLoop(pzFirst, ppzLast) != 0 || *ppzLast == nullptr)
+        return ax_Fail(acName, 14, "ax_GetUvcPrevInLoop");
+    return 0;
+}
+
 // Hands the used records out, or none.
 void st_HandOut(st_Walk* pzWalk, KutAutoPtr<AX_INT_TRY_POS>* pzItem, int* pnItem, AX_INT_TRY_POS** papzItem)
 {
@@ -237,21 +260,12 @@ int ax_SearchFreeEdge(AX_ELEMENT* pzUvc, int64_t lOut)
 
 int ax_GetAllIntTryPosFromTempLoop2(AX_ELEMENT* pzLoop, int* pnItem, AX_INT_TRY_POS** papzItem)
 {
-    if (pnItem == nullptr || papzItem == nullptr)
-        return ax_Fail(NAME2, 1, "NULL pointer");
-    *pnItem = 0;
-    *papzItem = nullptr;
     KutAutoPtr<AX_INT_TRY_POS> zItem;
-    int nUvc = 0;
-    if (const int iRc = st_Allocate(pzLoop, NAME2, &zItem, &nUvc))
+    AX_ELEMENT* pzLast = nullptr;
+    if (const int iRc = st_Begin(pzLoop, NAME2, pnItem, papzItem, &zItem, &pzLast))
         return iRc;
-    if (nUvc <= 0)
+    if (pzLast == nullptr)
         return 0;
-    AX_ELEMENT *pzFirst = nullptr, *pzLast = nullptr;
-    if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0 || pzFirst == nullptr)
-        return ax_Fail(NAME2, 13, "ax_GetLoopFirstUvc");
-    if (ax_GetUvcPrevInLoop(pzFirst, &pzLast) != 0 || pzLast == nullptr)
-        return ax_Fail(NAME2, 14, "ax_GetUvcPrevInLoop");
     st_Walk zWalk;
     zWalk.azItem = zItem.Get();
     if (st_RelatedFace(pzLast, &zWalk.pzFace) != 0)
@@ -267,21 +281,12 @@ int ax_GetAllIntTryPosFromTempLoop2(AX_ELEMENT* pzLoop, int* pnItem, AX_INT_TRY_
 
 int ax_GetAllIntTryPosFromTempLoop(AX_ELEMENT* pzLoop, int* pnItem, AX_INT_TRY_POS** papzItem)
 {
-    if (pnItem == nullptr || papzItem == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    *pnItem = 0;
-    *papzItem = nullptr;
     KutAutoPtr<AX_INT_TRY_POS> zItem;
-    int nUvc = 0;
-    if (const int iRc = st_Allocate(pzLoop, NAME, &zItem, &nUvc))
+    AX_ELEMENT* pzLast = nullptr;
+    if (const int iRc = st_Begin(pzLoop, NAME, pnItem, papzItem, &zItem, &pzLast))
         return iRc;
-    if (nUvc <= 0)
+    if (pzLast == nullptr)
         return 0;
-    AX_ELEMENT *pzFirst = nullptr, *pzLast = nullptr;
-    if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0 || pzFirst == nullptr)
-        return ax_Fail(NAME, 13, "ax_GetLoopFirstUvc");
-    if (ax_GetUvcPrevInLoop(pzFirst, &pzLast) != 0 || pzLast == nullptr)
-        return ax_Fail(NAME, 14, "ax_GetUvcPrevInLoop");
     int bLastWire = 0;
     if (ax_IsWireFrameUvc(pzLast, &bLastWire) != 0)
         return ax_Fail(NAME, 15, "ax_IsWireFrameUvc");
