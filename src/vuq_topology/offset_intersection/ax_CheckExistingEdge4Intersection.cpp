@@ -12,6 +12,7 @@
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -28,16 +29,6 @@ namespace {
 
 const char* const NAME = "ax_CheckExistingEdge4Intersection";
 const char* const SKIP_NAME = "st_IsCaseToSkipExistingEdgeCheck";
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ap != nullptr && n > 0)
-        v.assign(ap, ap + n);
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
 
 // The normal of the face's surface at the vertex; false (logged, stack
 // cleared) when it cannot be found.
