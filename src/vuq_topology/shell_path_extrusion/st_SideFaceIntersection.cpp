@@ -8,6 +8,7 @@
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 #include "vuq_topology/offset_intersection/ax_ClassifyFacesIntoManifoldFaceShells.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
+#include "vuq_topology/shell_path_extrusion/st_GroupMembers.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -27,25 +28,6 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
-
-namespace {
-
-template <class T>
-std::vector<AX_ELEMENT*> st_Members(const KxuRefCountPtr<KtpTempElementGroup<T>, KxuRefCountPtrInterfacePolicy>& p)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (p.IsNull())
-        return v;
-    int n = 0;
-    T* ap = nullptr;
-    p->GetAllElement(&n, &ap);
-    for (int i = 0; i < n; ++i)
-        v.push_back(reinterpret_cast<AX_ELEMENT*>(ap[i]));
-    KtpTempElementGroup<T>::FreeArray(&ap);
-    return v;
-}
-
-} // namespace
 
 AX_ELEMENT* st_FindEdgeDataPrototypeVertex(const st_ExtrudedEdgePtr& pzEdgeData, int iSide)
 {
