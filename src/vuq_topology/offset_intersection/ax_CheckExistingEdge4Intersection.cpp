@@ -1,6 +1,7 @@
 #include "vuq_topology/offset_intersection/ax_CheckExistingEdge4Intersection.h"
 
 #include "vuq_topology/edge_sequence/ax_GetRelatedFaceFromWorkUvc.h"
+#include "vuq_topology/edge_sequence/st_RelatedFaceOrNone.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -45,19 +46,6 @@ bool st_NormalAtVertex(const double adTole[3], AX_ELEMENT* pzVertex, AX_ELEMENT*
         return false;
     }
     return true;
-}
-
-// A related face, or none (a negative answer, the stack cleared).
-int st_RelatedFace(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzFace)
-{
-    *ppzFace = nullptr;
-    const int iRc = ax_GetRelatedFaceFromWorkUvc(pzUvc, ppzFace, nullptr);
-    if (iRc < 0) {
-        erClear();
-        *ppzFace = nullptr;
-        return 0;
-    }
-    return iRc;
 }
 
 // Corners where an existing edge must not stand in for the intersection:
