@@ -9,6 +9,7 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
@@ -153,13 +154,7 @@ int ax_GetFaceNormalVectorFromUvcAnd3DNbcParam(AX_ELEMENT* pzUvc, double t, doub
         AX_ELEMENT* pzFace = nullptr;
         if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
             AX_RAISE("ax_GetUvcFace");
-        AX_ELEMENT* pzTFace = nullptr;
-        if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr)
-            AX_RAISE("ax_GetFaceFirstTFace");
-        int iDirection = 0;
-        if (ax_GetTFaceDirection(pzTFace, &iDirection) != 0)
-            AX_RAISE("ax_GetTFaceDirection");
-        if (iDirection == -1)
+        if (st_TFaceDirectionOf(pzFace) == -1)
             for (double& d : adN)
                 d = -d;
         st_Put3(adNormal, adN);

@@ -7,6 +7,7 @@
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
+#include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 
 inline NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
@@ -38,6 +39,18 @@ inline int st_DirectionOf(AX_ELEMENT* pzUvc)
     int iDir = AX_DIR_UNKNOWN;
     if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
         AX_RAISE("ax_GetUvcDirectionFlag");
+    return iDir;
+}
+
+// The direction of the face's first trimmed face against its surface.
+inline int st_TFaceDirectionOf(AX_ELEMENT* pzFace)
+{
+    AX_ELEMENT* pzTFace = nullptr;
+    if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr)
+        AX_RAISE("ax_GetFaceFirstTFace");
+    int iDir = 0;
+    if (ax_GetTFaceDirection(pzTFace, &iDir) != 0)
+        AX_RAISE("ax_GetTFaceDirection");
     return iDir;
 }
 

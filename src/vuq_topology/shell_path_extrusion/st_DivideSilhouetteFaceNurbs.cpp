@@ -90,17 +90,6 @@ double st_GetTolByIndex(int i)
     return d;
 }
 
-int st_TFaceDirectionOf(AX_ELEMENT* pzFace)
-{
-    AX_ELEMENT* pzTFace = nullptr;
-    if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr)
-        AX_RAISE("ax_GetFaceFirstTFace");
-    int iDir = 0;
-    if (ax_GetTFaceDirection(pzTFace, &iDir) != 0)
-        AX_RAISE("ax_GetTFaceDirection");
-    return iDir;
-}
-
 // A face list as an ax_calloc array (null for none), freed unless handed
 // out.
 class st_FaceArray {
