@@ -25,6 +25,7 @@
 namespace {
 
 using P3 = std::array<double, 3>;
+using pftest::EdgeCount;
 
 int IdOf(AX_ELEMENT* pz)
 {
@@ -66,15 +67,6 @@ protected:
         EXPECT_EQ(0, ax_GetEdgeStartVertex(pzEdge, &s));
         EXPECT_EQ(0, ax_GetEdgeEndVertex(pzEdge, &e));
         return {s, e};
-    }
-    static int EdgeCount(AX_ELEMENT* pzFace)
-    {
-        int n = 0;
-        AX_ELEMENT** apz = nullptr;
-        EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
-        void* pv = apz;
-        ax_free(&pv);
-        return n;
     }
     double m_adTol[3] = {0, 0, 0};
     AX_ELEMENT* m_pzLeft = nullptr;
