@@ -17,16 +17,6 @@ using namespace connecttest;
 
 class ConnectMultiFacesTest : public ConnectFacesFixture {
 protected:
-    // A body of its own for a case, with an empty shell.
-    void NewCase()
-    {
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        m_pVolume = b.AddVolume();
-        vuq::KelBrepFactory f;
-        m_pShell = f.CreateShell(m_pVolume, nullptr);
-        ASSERT_EQ(0, ax_SetShellOpenClose(m_pShell, -1));
-    }
     // The edge ids of the face's loops in loop order.
     static std::vector<int> LoopIds(AX_ELEMENT* pFace)
     {

@@ -11,8 +11,9 @@
 //   MeshData        a triangle mesh made by hand (grids of a plane's
 //                   parameter square), handed out as a mesh record;
 //                   GridMesh for one grid.
-//   DuplicateFaceFixture  a body made current, a volume and an open shell;
-//                   meshes are released in TearDown.
+//   DuplicateFaceFixture  a body made current, a volume and an open shell
+//                   (NewCase() for a fresh set within a test); meshes are
+//                   released in TearDown.
 #ifndef DUPLICATE_FACE_TEST_SUPPORT_H
 #define DUPLICATE_FACE_TEST_SUPPORT_H
 
@@ -268,6 +269,11 @@ protected:
     void SetUp() override
     {
         ElementShapesFixture::SetUp();
+        NewCase();
+    }
+    // A body of its own, made current, with a volume and an empty open shell.
+    void NewCase()
+    {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         m_pVolume = b.AddVolume();
