@@ -316,6 +316,21 @@ std::vector<double> st_FlatPoints(const std::vector<Vec3>& vPoint, int nPerPoint
     return v;
 }
 
+// The samples both spline offsets start from: the curve's end parameters
+// and their offset points; the curve's derivatives there on request.
+void st_EndSamples(const double adTol[3], NW_CURVE* pzNbc, double dOffset, const double adNormal[3],
+                   std::vector<double>* pvParam, std::vector<Vec3>* pvPoint, double (*aadDerivative)[3])
+{
+    double t0 = 0, t1 = 0;
+    if (gm_GetCurveParamRange(pzNbc, &t0, &t1) != 0)
+        AX_RAISE("gm_GetCurveParamRange");
+    *pvParam = {t0, t1};
+    pvPoint->assign(2, Vec3{});
+    for (int i = 0; i < 2; ++i)
+        st_CalcNbcOffsetPoint(adTol, pzNbc, (*pvParam)[i], dOffset, adNormal, (*pvPoint)[i].data(), nullptr,
+                              aadDerivative != nullptr ? aadDerivative[i] : nullptr);
+}
+
 // The refinement both spline offsets share: fnFit makes a candidate through
 // the samples (or gives up: false), the samples grow at the parameters
 // where it misses the offset, ST_ITERATION_PER_KNOT rounds a knot at most.
@@ -346,13 +361,9 @@ NW_CURVE* st_CreateOffsetCurveInPlaneAsNurbsByInterpolation(const double adTol[3
 {
     static const char* const acName = "st_CreateOffsetCurveInPlaneAsNurbsByInterpolation";
     return KXU_GUARD(acName, [&]() -> NW_CURVE* {
-        double t0 = 0, t1 = 0;
-        if (gm_GetCurveParamRange(pzNbc, &t0, &t1) != 0)
-            AX_RAISE("gm_GetCurveParamRange");
-        std::vector<double> vParam = {t0, t1};
-        std::vector<Vec3> vPoint(2);
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t0, dOffset, adNormal, vPoint[0].data(), nullptr, nullptr);
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t1, dOffset, adNormal, vPoint[1].data(), nullptr, nullptr);
+        std::vector<double> vParam;
+        std::vector<Vec3> vPoint;
+        st_EndSamples(adTol, pzNbc, dOffset, adNormal, &vParam, &vPoint, nullptr);
         return st_RefineOffsetSpline(
             acName, adTol, dFitTol, pzNbc, dOffset, adNormal, &vParam, &vPoint, [&](NW_CURVE** ppzCandidate) {
                 const std::vector<double> vFlat = st_FlatPoints(vPoint, 4);
@@ -372,14 +383,11 @@ NW_CURVE* st_CreateOffsetCurveInPlaneAsNurbsWithKeepingTermDir(const double adTo
 {
     static const char* const acName = "st_CreateOffsetCurveInPlaneAsNurbsWithKeepingTermDir";
     return KXU_GUARD(acName, [&]() -> NW_CURVE* {
-        double t0 = 0, t1 = 0;
-        if (gm_GetCurveParamRange(pzNbc, &t0, &t1) != 0)
-            AX_RAISE("gm_GetCurveParamRange");
-        std::vector<double> vParam = {t0, t1};
-        std::vector<Vec3> vPoint(2);
+        std::vector<double> vParam;
+        std::vector<Vec3> vPoint;
         double D[2][3], T[2][3];
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t0, dOffset, adNormal, vPoint[0].data(), nullptr, D[0]);
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t1, dOffset, adNormal, vPoint[1].data(), nullptr, D[1]);
+        st_EndSamples(adTol, pzNbc, dOffset, adNormal, &vParam, &vPoint, D);
+        const double t0 = vParam[0], t1 = vParam[1];
         for (int i = 0; i < 2; ++i)
             if (const int iRc = hxVecUnt(adTol[1], D[i], T[i])) {
                 ax_Warn(acName, iRc, "hxVecUnt");
