@@ -32,6 +32,7 @@
 #include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
 #include "vuq_topology/edge_sequence/KtpTempElementGroup.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
@@ -187,14 +188,6 @@ NW_CURVE* st_Uvc2D(AX_ELEMENT* pzUvc)
     return iStatus != 0 ? pz : nullptr;
 }
 
-AX_ELEMENT* st_UvcEdge(AX_ELEMENT* pzUvc)
-{
-    AX_ELEMENT* pz = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetUvcEdge");
-    return pz;
-}
-
 CurvePtr st_Image(const double adTol[3], const NW_CURVE* pz2D, NF_SURFACE* pzSurf)
 {
     NW_CURVE* pz = nullptr;
@@ -279,7 +272,7 @@ void st_CheckUvcOnCurveInLoop(NF_SURFACE* pzSurf, NW_CURVE* pzImage, NW_CURVE* p
         if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.p) != 0)
             AX_RAISE("ax_GetLoopAllUVc");
         for (AX_ELEMENT* pzUvc : zUvc) {
-            AX_ELEMENT* pzEdge = st_UvcEdge(pzUvc);
+            AX_ELEMENT* pzEdge = st_EdgeOf(pzUvc);
             if (pz->IsExcluded(pzEdge) || Ax_IsEdgeDegenCurve(pzEdge))
                 continue;
             NW_CURVE* pzEdgeCurve = nullptr;
@@ -316,7 +309,7 @@ int st_OnFoundIntersection(NW_CURVE* pzRay, double t, AX_ELEMENT* pzUvc, double 
     return KXU_GUARD_RC("st_OnFoundIntersection", RC_EXCEPTION, [&] {
         st_Search& z = *static_cast<st_Search*>(pUser);
         const st_Tolerances& tol = *z.pzTol;
-        AX_ELEMENT* pzEdge = st_UvcEdge(pzUvc);
+        AX_ELEMENT* pzEdge = st_EdgeOf(pzUvc);
         if (z.IsExcluded(pzEdge))
             return 0;
         NW_CURVE* pz2D = st_Uvc2D(pzUvc);
@@ -358,7 +351,7 @@ void st_CheckIfCuspOfSpikeEdgeIsOnLoop(NF_SURFACE* pzSurf, NW_CURVE* pzRay, AX_E
         if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.p) != 0)
             AX_RAISE("ax_GetLoopAllUVc");
         for (AX_ELEMENT* pzUvc : zUvc) {
-            AX_ELEMENT* pzEdge = st_UvcEdge(pzUvc);
+            AX_ELEMENT* pzEdge = st_EdgeOf(pzUvc);
             NW_CURVE* pz2D = pz->IsExcluded(pzEdge) ? nullptr : st_Uvc2D(pzUvc);
             if (pz2D == nullptr)
                 continue;
@@ -446,7 +439,7 @@ std::vector<st_Hit> st_SearchIntersection(const st_Tolerances& t, NW_CURVE* pzRa
             std::copy(r.adPoint, r.adPoint + 3, h.adPoint);
             h.bStart = r.bStart;
             h.m_pzVtx = st_VertexRef(r.pzVertex);
-            AX_ELEMENT* pzEdge = st_UvcEdge(r.pzUvc);
+            AX_ELEMENT* pzEdge = st_EdgeOf(r.pzUvc);
             h.m_pzEdge = st_EdgeRef(pzEdge);
             NW_CURVE* pzCurve = nullptr;
             if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
@@ -656,7 +649,7 @@ AX_ELEMENT* st_GetSpikeUvcInFace(AX_ELEMENT* pzFace)
                     AX_RAISE("ax_GetUvcNextInLoop");
                 if (n == nullptr || n == s || st_IsDegen(n))
                     continue;
-                if (st_UvcEdge(s) == st_UvcEdge(n))
+                if (st_EdgeOf(s) == st_EdgeOf(n))
                     return s;
             }
         }
