@@ -275,13 +275,7 @@ int st_Neighbor(int iDepth, const double adTol[3], double dMaxDist, NW_CURVE* pz
             AX_ELEMENT* pzLoop = nullptr;
             if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0 || pzLoop == nullptr)
                 AX_RAISE("ax_GetUvcLoop");
-            AX_ELEMENT* pzEndUvc = nullptr;
-            double dParam = 0.0;
-            if (st_FindNearestEdgeInLoops(adTol, pzSurface, adEndUv, 1, &pzLoop, 0, &pzEndUvc, &dParam, nullptr,
-                                          nullptr, nullptr) != 0 ||
-                pzEndUvc == nullptr)
-                AX_RAISE("st_FindNearestEdgeInLoops");
-            zE = st_Termination::FromUvc(pzEndUvc, dParam);
+            zE = st_NearestTerminationOnLoop(adTol, pzSurface, adEndUv, pzLoop);
         }
         pzResult->FitAndAddCurve(adTol, pzPiece, pzFace, zS, zE, ST_FLAG_ALONG_BOUNDARY);
         return 0;

@@ -325,17 +325,12 @@ int st_ProjectPrecisely(int iDepth, const double adTol[3], double dTol, double d
             } else {
                 double adStartUv[3];
                 st_PointAt(adTol, zUv.p, u0, adStartUv);
-                AX_ELEMENT* pzLoop = zFirst.zPoint.GetLoop();
-                AX_ELEMENT* pzUvc = nullptr;
-                double dParam = 0.0;
-                if (st_FindNearestEdgeInLoops(adTol, pzSurface, adStartUv, 1, &pzLoop, 0, &pzUvc, &dParam, nullptr,
-                                              nullptr, nullptr) != 0 ||
-                    pzUvc == nullptr)
-                    AX_RAISE("st_FindNearestEdgeInLoops");
                 // The sub-piece, not the whole stretch, is laid along the
                 // boundary up to the crossing.
-                pzResult->FitAndAddCurve(adTol, zSub.p, pzFace, st_Termination::FromUvc(pzUvc, dParam), zFirstTerm,
-                                         ST_FLAG_ALONG_BOUNDARY);
+                pzResult->FitAndAddCurve(adTol, zSub.p, pzFace,
+                                         st_NearestTerminationOnLoop(adTol, pzSurface, adStartUv,
+                                                                     zFirst.zPoint.GetLoop()),
+                                         zFirstTerm, ST_FLAG_ALONG_BOUNDARY);
             }
             if (pzNeighborUvc != nullptr) {
                 double adEndUv[3];
@@ -454,6 +449,18 @@ int st_ProjectCurveTerminationToFace(const double adTol[3], const st_Termination
         adUv[1] = v;
         return 0;
     });
+}
+
+st_Termination st_NearestTerminationOnLoop(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2],
+                                           AX_ELEMENT* pzLoop)
+{
+    AX_ELEMENT* pzUvc = nullptr;
+    double dParam = 0.0;
+    if (st_FindNearestEdgeInLoops(adTol, pzSurface, adUv, 1, &pzLoop, 0, &pzUvc, &dParam, nullptr, nullptr,
+                                  nullptr) != 0 ||
+        pzUvc == nullptr)
+        AX_RAISE("st_FindNearestEdgeInLoops");
+    return st_Termination::FromUvc(pzUvc, dParam);
 }
 
 int st_ProjectCurveSegmentOntoFacesPrecisely(int iDepth, const double adTol[3], double dTol, double dMaxDist,
