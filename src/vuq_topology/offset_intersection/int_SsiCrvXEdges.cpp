@@ -14,6 +14,7 @@
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakEdgeByVertexAll.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -167,19 +168,6 @@ int ax_CheckUvcOnCurve(const double adTole[3], double dTol, const double adUvTol
 
 namespace {
 
-struct EdgeArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    EdgeArray() = default;
-    EdgeArray(const EdgeArray&) = delete;
-    EdgeArray& operator=(const EdgeArray&) = delete;
-    ~EdgeArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
-
 // Vertices made only to break edges at: those no edge took are deleted on
 // every way out.
 struct TemporaryVertices {
@@ -211,8 +199,8 @@ int ax_BreakEdgeAtCurveTerminals(const double adTole[3], double dTol, int nFace,
         if (nCurve <= 0)
             return 0;
         AX_CHECK(adTole != 0 && apzCurve != 0 && apzFace != 0 && nFace > 0);
-        EdgeArray zEdges;
-        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdges.n, &zEdges.p) != 0)
+        st_ElementArray zEdges;
+        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdges.n, &zEdges.ap) != 0)
             AX_RAISE("ax_CollectAllEdgeInFaces");
         TemporaryVertices zTemporary;
         std::vector<AX_ELEMENT*> vVertex;
@@ -235,7 +223,7 @@ int ax_BreakEdgeAtCurveTerminals(const double adTole[3], double dTol, int nFace,
             }
         }
         if (zEdges.n > 0 &&
-            ax_BreakEdgeByVertexAll(zEdges.n, zEdges.p, static_cast<int>(vVertex.size()), vVertex.data(), 0,
+            ax_BreakEdgeByVertexAll(zEdges.n, zEdges.ap, static_cast<int>(vVertex.size()), vVertex.data(), 0,
                                     nullptr, nullptr) != 0)
             AX_RAISE("ax_BreakEdgeByVertexAll2");
         return 0;

@@ -32,6 +32,7 @@
 #include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
 #include "vuq_topology/edge_sequence/KtpTempElementGroup.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/illegal_face/ax_RemoveInnerSeamInFace.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
@@ -76,19 +77,6 @@ struct CurveFree {
     void operator()(NW_CURVE* p) const { nwFreNbs(&p); }
 };
 using CurvePtr = std::unique_ptr<NW_CURVE, CurveFree>;
-
-// An ax_calloc array freed on every way out.
-template <class T>
-struct st_Array {
-    int n = 0;
-    T* p = nullptr;
-    st_Array() = default;
-    st_Array(const st_Array&) = delete;
-    st_Array& operator=(const st_Array&) = delete;
-    ~st_Array() { ax_free(reinterpret_cast<void**>(&p)); }
-    T* begin() const { return p; }
-    T* end() const { return p == nullptr ? p : p + n; }
-};
 
 double st_Dist(const double* a, const double* b)
 {
@@ -268,8 +256,8 @@ void st_CheckUvcOnCurveInLoop(NF_SURFACE* pzSurf, NW_CURVE* pzImage, NW_CURVE* p
         VM_OBB zObb{};
         if (vmOBBNbc(&zTol, t.adTol[2], pzImage, &zObb) != 0)
             AX_RAISE("vmOBBNbc");
-        st_Array<AX_ELEMENT*> zUvc;
-        if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.p) != 0)
+        st_ElementArray zUvc;
+        if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.ap) != 0)
             AX_RAISE("ax_GetLoopAllUVc");
         for (AX_ELEMENT* pzUvc : zUvc) {
             AX_ELEMENT* pzEdge = st_EdgeOf(pzUvc);
@@ -347,8 +335,8 @@ void st_CheckIfCuspOfSpikeEdgeIsOnLoop(NF_SURFACE* pzSurf, NW_CURVE* pzRay, AX_E
         st_Point(t.adTol, pzRay, 0.0, adUvStart);
         adUvStart[2] = 0.0;
         st_SurfPoint(t.adTol, pzSurf, adUvStart, adStart);
-        st_Array<AX_ELEMENT*> zUvc;
-        if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.p) != 0)
+        st_ElementArray zUvc;
+        if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.ap) != 0)
             AX_RAISE("ax_GetLoopAllUVc");
         for (AX_ELEMENT* pzUvc : zUvc) {
             AX_ELEMENT* pzEdge = st_EdgeOf(pzUvc);
@@ -402,8 +390,8 @@ std::vector<st_Hit> st_SearchIntersection(const st_Tolerances& t, NW_CURVE* pzRa
         if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurf) != 0 || pzSurf == nullptr)
             AX_RAISE("ax_GetFaceSurfGeometryPtr");
         const CurvePtr zImage = st_Image(t.adTol, pzRay, pzSurf);
-        st_Array<AX_ELEMENT*> zLoop;
-        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.p) != 0)
+        st_ElementArray zLoop;
+        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.ap) != 0)
             AX_RAISE("ax_GetFaceAllLoop");
         st_Search z;
         z.pzTol = &t;
@@ -518,8 +506,8 @@ public:
     ~KtpAutoTempElements()
     {
         KXU_GUARD_CLEAR("KtpAutoTempElements::~KtpAutoTempElements", "failed in destructor", [&] {
-            st_Array<AX_ELEMENT*> z;
-            KtpTempElementGroupBase::GetAllElementImpl(m_pzGroup.Get(), &z.n, &z.p);
+            st_ElementArray z;
+            KtpTempElementGroupBase::GetAllElementImpl(m_pzGroup.Get(), &z.n, &z.ap);
             m_pzGroup->DeleteAttr();
             for (AX_ELEMENT* pzEdge : z) {
                 int nUvc = 0;
@@ -561,8 +549,8 @@ AX_ELEMENT* st_CreateNewEdge(AX_ELEMENT* pzTemplate, const NW_CURVE* pzCurve, AX
 bool st_CheckCurveIsOnEdge(const st_Tolerances& t, AX_ELEMENT* pzFace, const NW_CURVE* pzCurve)
 {
     return KXU_GUARD("st_CheckCurveIsOnEdge", [&] {
-        st_Array<AX_ELEMENT*> zEdge;
-        if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge;
+        if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.ap) != 0)
             AX_RAISE("ax_CollectAllEdgeInFace");
         for (AX_ELEMENT* pzEdge : zEdge) {
             NW_CURVE* pzEdgeCurve = nullptr;
@@ -634,12 +622,12 @@ bool st_IsDegen(AX_ELEMENT* pzUvc)
 AX_ELEMENT* st_GetSpikeUvcInFace(AX_ELEMENT* pzFace)
 {
     return KXU_GUARD("st_GetSpikeUvcInFace", [&] {
-        st_Array<AX_ELEMENT*> zLoop;
-        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.p) != 0)
+        st_ElementArray zLoop;
+        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.ap) != 0)
             AX_RAISE("ax_GetFaceAllLoop");
         for (AX_ELEMENT* pzLoop : zLoop) {
-            st_Array<AX_ELEMENT*> zUvc;
-            if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.p) != 0)
+            st_ElementArray zUvc;
+            if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.ap) != 0)
                 AX_RAISE("ax_GetLoopAllUVc");
             for (AX_ELEMENT* s : zUvc) {
                 if (st_IsDegen(s))
@@ -659,8 +647,8 @@ AX_ELEMENT* st_GetSpikeUvcInFace(AX_ELEMENT* pzFace)
 
 std::vector<AX_ELEMENT*> st_EdgeUvcsInLoop(AX_ELEMENT* pzEdge, AX_ELEMENT* pzLoop)
 {
-    st_Array<AX_ELEMENT*> zUvc;
-    if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.p) != 0)
+    st_ElementArray zUvc;
+    if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.ap) != 0)
         AX_RAISE("ax_GetEdgeAllUvc");
     std::vector<AX_ELEMENT*> v;
     for (AX_ELEMENT* pzUvc : zUvc) {
@@ -784,8 +772,8 @@ void st_DivideFaceBySpike(AX_ELEMENT** ppzFace, AX_ELEMENT* pzSpikeUvc, bool* pb
 KtpEdgeSequence st_GetInnerSeamInFace(const st_Tolerances& t, AX_ELEMENT* pzFace)
 {
     return KXU_GUARD("st_GetInnerSeamInFace", [&] {
-        st_Array<AX_ELEMENT*> zLoop;
-        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.p) != 0)
+        st_ElementArray zLoop;
+        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.ap) != 0)
             AX_RAISE("ax_GetFaceAllLoop");
         for (AX_ELEMENT* pzLoop : zLoop) {
             std::vector<KtpEdgeSequence> vSeam;
@@ -936,7 +924,7 @@ struct st_Driver {
 void st_RunStack(const st_Driver& d, const st_Tolerances& t, AX_ELEMENT* pzFace, bool* pbDivided, bool* pbFailed,
                  std::vector<AX_ELEMENT*>* pvClean, std::vector<AX_ELEMENT*>* pvKept)
 {
-    st_Array<AX_ELEMENT*> zEdge;
+    st_ElementArray zEdge;
     if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, nullptr) != 0)
         AX_RAISE("ax_CollectAllEdgeInFace");
     const int nLimit = 2 * zEdge.n + 1;
