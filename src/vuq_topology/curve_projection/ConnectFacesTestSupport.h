@@ -11,7 +11,6 @@
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
-#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 
 #include <gtest/gtest.h>
 
@@ -30,13 +29,7 @@ inline std::vector<Point3> Box(double x0, double y0, double x1, double y1)
 
 class ConnectFacesFixture : public duptest::DuplicateFaceFixture {
 protected:
-    static double Area(AX_ELEMENT* pFace)
-    {
-        const double adMeshTol[2] = {0.01, 15.0};
-        double d = -1.0;
-        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
-        return d;
-    }
+    static double Area(AX_ELEMENT* pFace) { return duptest::FaceArea(pFace); }
     static NF_SURFACE* SurfaceOf(AX_ELEMENT* pFace)
     {
         NF_SURFACE* pz = nullptr;

@@ -11,6 +11,7 @@
 //   MeshData        a triangle mesh made by hand (grids of a plane's
 //                   parameter square), handed out as a mesh record;
 //                   GridMesh for one grid.
+//   FaceArea(face)  the area of the face's mesh (0.01, 15 degrees).
 //   DuplicateFaceFixture  a body made current, a volume and an open shell
 //                   (NewCase() for a fresh set within a test); meshes are
 //                   released in TearDown.
@@ -23,6 +24,7 @@
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 
 #include <array>
 #include <cmath>
@@ -262,6 +264,15 @@ inline AX_MESH* GridMesh(const Point3& o, const Point3& du, const Point3& dv, in
     MeshData z;
     z.AddGrid(o, du, dv, n);
     return z.Make(adTol);
+}
+
+// The area of the face's mesh at the tolerances (0.01, 15 degrees).
+inline double FaceArea(AX_ELEMENT* pFace)
+{
+    const double adMeshTol[2] = {0.01, 15.0};
+    double d = -1.0;
+    EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
+    return d;
 }
 
 class DuplicateFaceFixture : public shapetest::ElementShapesFixture {
