@@ -33,6 +33,7 @@
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/nw/nw_split.h"
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/zb/zb_record.h"
 #include "vecmath/hx_box.h"
 #include "vecmath/hx_vec3_internal.h"
@@ -299,19 +300,6 @@ void st_InsideRuns(const double adTole[3], double dTol, AX_ELEMENT* pzFace, NF_S
         pvRun->emplace_back(dRunStart, vT[nSample - 1]);
 }
 
-struct CurveArray {
-    std::vector<NW_CURVE*> v;
-    CurveArray() = default;
-    CurveArray(const CurveArray&) = delete;
-    CurveArray& operator=(const CurveArray&) = delete;
-    ~CurveArray()
-    {
-        for (NW_CURVE*& p : v)
-            if (p != nullptr)
-                nwFreNbs(&p);
-    }
-};
-
 } // namespace
 
 int int_SsiCrvXEdges(const double adTole[3], double dTol, int iMode, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf,
@@ -336,7 +324,7 @@ int int_SsiCrvXEdges(const double adTole[3], double dTol, int iMode, AX_ELEMENT*
         if (iMode == 3 && ax_BreakEdgeAtCurveTerminals(adTole, dTol, 1, &pzFace, nCurve, apzCurve) != 0)
             ax_ErrorClearHere(acName, 0, "ax_BreakEdgeAtCurveTerminals");
         const ZB_TOL zTol{adTole[0], adTole[1], adTole[2]};
-        CurveArray zPieces;
+        na::CurveVector zPieces;
         std::vector<std::pair<double, double>> vRun;
         for (int i = 0; i < nCurve; ++i) {
             st_InsideRuns(adTole, dTol, pzFace, pzFaceSurf, apzCurve[i], &vRun);
