@@ -5,6 +5,8 @@
 
 #include "nurbs/zb/zb_record.h"
 
+#include <vector>
+
 namespace na {
 
 template <class R, int (*Free)(R**)>
@@ -41,6 +43,19 @@ private:
 
 using CurveHolder = RecordHolder<NW_CURVE, nwFreNbs>;
 using SurfaceHolder = RecordHolder<NF_SURFACE, nfFreNbf>;
+
+// Curves owned together: each one left in v is freed on every way out.
+struct CurveVector {
+    std::vector<NW_CURVE*> v;
+    CurveVector() = default;
+    CurveVector(const CurveVector&) = delete;
+    CurveVector& operator=(const CurveVector&) = delete;
+    ~CurveVector()
+    {
+        for (NW_CURVE*& p : v)
+            nwFreNbs(&p);
+    }
+};
 
 } // namespace na
 

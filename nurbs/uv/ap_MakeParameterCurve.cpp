@@ -66,19 +66,6 @@ void StoreLastEnd(const NW_CURVE* pz, bool bByWeight)
         uvSetLastUV(ad[0], ad[1]);
 }
 
-// Pieces and their parameter curves; all freed on every way out.
-struct CurveArray {
-    std::vector<NW_CURVE*> v;
-    CurveArray() = default;
-    CurveArray(const CurveArray&) = delete;
-    CurveArray& operator=(const CurveArray&) = delete;
-    ~CurveArray()
-    {
-        for (NW_CURVE*& p : v)
-            nwFreNbs(&p);
-    }
-};
-
 // (u, v) of the first or last control point of a piece, weight divided out.
 void EndUv(const NW_CURVE* pz, bool bLast, double adUv[2])
 {
@@ -121,7 +108,7 @@ int MakeBridge(const NW_CURVE* pzA, const NW_CURVE* pzB, NW_CURVE** ppzRun)
 // them is exact, since its image is the pole itself. The order of the
 // chain with its runs goes to pvOrder; the runs are owned by pzRuns.
 int BridgePoles(const ZB_TOL& zTol, const NF_SURFACE* pzSurface, const std::vector<NW_CURVE*>& vPiece,
-                std::vector<NW_CURVE*>* pvOrder, CurveArray* pzRuns)
+                std::vector<NW_CURVE*>* pvOrder, na::CurveVector* pzRuns)
 {
     pvOrder->assign(vPiece.begin(), vPiece.end());
     if (vPiece.size() < 2)
@@ -446,7 +433,7 @@ int ap_MakeParameterCurve(int32_t next, NF_SURFACE* pzSurface, const NW_CURVE* p
         return Fail(NAME, 43, "short curve");
     if (dShortLen > dLen)
         dShortLen = dLen - zbGetPrmTol();
-    CurveArray zPieces;
+    na::CurveVector zPieces;
     {
         int32_t nPiece = 0;
         NW_CURVE** ppzPiece = nullptr;
@@ -456,7 +443,7 @@ int ap_MakeParameterCurve(int32_t next, NF_SURFACE* pzSurface, const NW_CURVE* p
         std::free(ppzPiece);
     }
     const size_t nPiece = zPieces.v.size();
-    CurveArray zUvs;
+    na::CurveVector zUvs;
     std::vector<int32_t> vPole, vSeam;
     try {
         zUvs.v.assign(nPiece, nullptr);
@@ -490,7 +477,7 @@ int ap_MakeParameterCurve(int32_t next, NF_SURFACE* pzSurface, const NW_CURVE* p
     if (uvUVAlin(n, zUvs.v.data(), vSeam.data(), pzSurface) != 0)
         return Fail(NAME, 34, "err in uvUVAlin().");
     std::vector<NW_CURVE*> vChain;
-    CurveArray zRuns;
+    na::CurveVector zRuns;
     try {
         if (BridgePoles(zTol, pzSurface, zUvs.v, &vChain, &zRuns) != 0)
             return Fail(NAME, 15, "err in uv_concat().");

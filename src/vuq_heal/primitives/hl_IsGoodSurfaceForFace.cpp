@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -13,18 +14,6 @@
 #include "nurbs/nw/nw_eval.h"
 
 namespace {
-
-struct ElementArray {
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 // The curve of one UV curve on the surface, the walk started at the foot
 // of the curve's start point. 0 or 11.
@@ -62,17 +51,17 @@ int hl_IsGoodSurfaceForFace(const double adTol[3], double dTol, AX_ELEMENT* pzFa
         return ax_Fail(acName, 1, "NULL pointer");
     *pbGood = 0;
     int nLoop = 0;
-    ElementArray zLoops;
-    if (pzFace == nullptr || pzSurface == nullptr || ax_GetFaceAllLoop(pzFace, &nLoop, &zLoops.p) != 0)
+    st_ElementArray zLoops;
+    if (pzFace == nullptr || pzSurface == nullptr || ax_GetFaceAllLoop(pzFace, &nLoop, &zLoops.ap) != 0)
         return ax_Fail(acName, 11, "ax_GetFaceAllLoop");
-    for (int i = 0; i < nLoop && zLoops.p != nullptr; ++i) {
+    for (int i = 0; i < nLoop && zLoops.ap != nullptr; ++i) {
         int nUvc = 0;
-        ElementArray zUvcs;
-        if (ax_GetLoopAllUVc(zLoops.p[i], &nUvc, &zUvcs.p) != 0)
+        st_ElementArray zUvcs;
+        if (ax_GetLoopAllUVc(zLoops.ap[i], &nUvc, &zUvcs.ap) != 0)
             return ax_Fail(acName, 11, "ax_GetLoopAllUVc");
-        for (int j = 0; j < nUvc && zUvcs.p != nullptr; ++j) {
+        for (int j = 0; j < nUvc && zUvcs.ap != nullptr; ++j) {
             int bOn = 0;
-            if (st_CheckUvc(adTol, dTol, zUvcs.p[j], pzSurface, &bOn) != 0)
+            if (st_CheckUvc(adTol, dTol, zUvcs.ap[j], pzSurface, &bOn) != 0)
                 return ax_Fail(acName, 11, "gm_CheckCurveOnSurf3");
             if (!bOn)
                 return 0;

@@ -3,14 +3,13 @@
 // third face left alone and a target surface turned to the faces' side.
 #include "vuq_topology/curve_projection/ax_Connect2Faces.h"
 
-#include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
+#include "vuq_topology/curve_projection/ConnectFacesTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_element/factory/ax_GetEdgeUvcCorresponding2Face.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_list/ax_ElementType.h"
-#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 
 #include <gtest/gtest.h>
 
@@ -18,37 +17,16 @@
 
 namespace {
 
-using duptest::Point3;
+using namespace connecttest;
 
-const Point3 kO = {0, 0, 0}, kU = {10, 0, 0}, kV = {0, 10, 0};
-
-std::vector<Point3> Box(double x0, double y0, double x1, double y1)
-{
-    return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-}
-
-class Connect2FacesTest : public duptest::DuplicateFaceFixture {
+class Connect2FacesTest : public ConnectFacesFixture {
 protected:
-    static double Area(AX_ELEMENT* pFace)
-    {
-        const double adMeshTol[2] = {0.01, 15.0};
-        double d = -1.0;
-        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
-        return d;
-    }
-    static NF_SURFACE* SurfaceOf(AX_ELEMENT* pFace)
-    {
-        NF_SURFACE* pz = nullptr;
-        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
-        return pz;
-    }
     static int32_t IdOf(AX_ELEMENT* p)
     {
         int32_t i = 0;
         EXPECT_EQ(0, ax_getidx(p, &i));
         return i;
     }
-    size_t Count(int iList) const { return axtest::BrepListOf(m_pzBody, iList).size(); }
     static size_t UvcCount(AX_ELEMENT* pFace) { return shapetest::UvcsOf(shapetest::LoopsOf(pFace).at(0)).size(); }
 };
 

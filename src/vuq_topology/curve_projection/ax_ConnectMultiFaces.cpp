@@ -1,6 +1,7 @@
 #include "vuq_topology/curve_projection/ax_ConnectMultiFaces.h"
 
 #include "vuq_topology/curve_projection/ax_Connect2Faces.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/wireframe_faces/KtpDisjointSet.h"
 #include "vuq_topology/wireframe_faces/ax_GetBoundayLoopsOfConnectedFaces.h"
@@ -38,21 +39,6 @@ const char* const NAME = "ax_ConnectMultiFaces";
 
 enum : int { LOOP_TYPE_OUTER = 0, LOOP_TYPE_INNER = 1 };
 
-template <class T>
-struct st_Array {
-    int n = 0;
-    T* p = nullptr;
-    st_Array() = default;
-    st_Array(const st_Array&) = delete;
-    st_Array& operator=(const st_Array&) = delete;
-    ~st_Array()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    std::vector<T> Vector() const { return p != nullptr ? std::vector<T>(p, p + n) : std::vector<T>(); }
-};
-
 // The boundary loops of a group as UV curves with their directions.
 struct st_Loops {
     int n = 0;
@@ -82,10 +68,10 @@ std::vector<std::vector<AX_ELEMENT*>> st_GroupFaces(const std::vector<AX_ELEMENT
     KtpDisjointSet zSet(static_cast<int>(vFace.size()));
     std::map<int32_t, int> zFirstUser;
     for (size_t i = 0; i < vFace.size(); ++i) {
-        st_Array<AX_ELEMENT*> zEdge;
-        if (ax_CollectAllEdgeInFace(vFace[i], &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge;
+        if (ax_CollectAllEdgeInFace(vFace[i], &zEdge.n, &zEdge.ap) != 0)
             AX_RAISE("ax_CollectAllEdgeInFace");
-        for (AX_ELEMENT* pzEdge : zEdge.Vector()) {
+        for (AX_ELEMENT* pzEdge : zEdge) {
             const auto z = zFirstUser.emplace(KelCompareIdElementPtr::IdOf(pzEdge), static_cast<int>(i));
             if (!z.second)
                 zSet.Unite(z.first->second, static_cast<int>(i));
@@ -154,10 +140,10 @@ std::vector<AX_ELEMENT*> st_JoinGroup(const std::vector<AX_ELEMENT*>& vGroup)
         if (ax_SetLoopType(pzLoop, dArea > 0.0 ? LOOP_TYPE_OUTER : LOOP_TYPE_INNER) != 0)
             AX_RAISE("ax_SetLoopType");
     }
-    st_Array<AX_ELEMENT*> zDivided;
-    if (ax_DivideFaceByLoops2(zJoined.Get(), 0, 0, &zDivided.n, &zDivided.p) != 0)
+    st_ElementArray zDivided;
+    if (ax_DivideFaceByLoops2(zJoined.Get(), 0, 0, &zDivided.n, &zDivided.ap) != 0)
         AX_RAISE("ax_DivideFaceByLoops2");
-    std::vector<AX_ELEMENT*> vResult = zDivided.Vector();
+    std::vector<AX_ELEMENT*> vResult(zDivided.begin(), zDivided.end());
     if (std::find(vResult.begin(), vResult.end(), zJoined.Get()) != vResult.end())
         zJoined.Release();
     // The edges between the group's faces go with the last face using them.

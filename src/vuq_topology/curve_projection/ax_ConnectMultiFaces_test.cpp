@@ -1,10 +1,9 @@
 // Joining faces of one plane that share edges, on factory-built squares.
 #include "vuq_topology/curve_projection/ax_ConnectMultiFaces.h"
 
-#include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
+#include "vuq_topology/curve_projection/ConnectFacesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
-#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -14,41 +13,10 @@
 
 namespace {
 
-using duptest::Point3;
+using namespace connecttest;
 
-const Point3 kO = {0, 0, 0}, kU = {10, 0, 0}, kV = {0, 10, 0};
-
-std::vector<Point3> Box(double x0, double y0, double x1, double y1)
-{
-    return {{x0, y0, 0}, {x1, y0, 0}, {x1, y1, 0}, {x0, y1, 0}};
-}
-
-class ConnectMultiFacesTest : public duptest::DuplicateFaceFixture {
+class ConnectMultiFacesTest : public ConnectFacesFixture {
 protected:
-    static double Area(AX_ELEMENT* pFace)
-    {
-        const double adMeshTol[2] = {0.01, 15.0};
-        double d = -1.0;
-        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
-        return d;
-    }
-    static NF_SURFACE* SurfaceOf(AX_ELEMENT* pFace)
-    {
-        NF_SURFACE* pz = nullptr;
-        EXPECT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pz));
-        return pz;
-    }
-    size_t Count(int iList) const { return axtest::BrepListOf(m_pzBody, iList).size(); }
-    // A body of its own for a case, with an empty shell.
-    void NewCase()
-    {
-        m_pzBody = NewBody();
-        axtest::BrepBodyBuilder b(m_pzBody);
-        m_pVolume = b.AddVolume();
-        vuq::KelBrepFactory f;
-        m_pShell = f.CreateShell(m_pVolume, nullptr);
-        ASSERT_EQ(0, ax_SetShellOpenClose(m_pShell, -1));
-    }
     // The edge ids of the face's loops in loop order.
     static std::vector<int> LoopIds(AX_ELEMENT* pFace)
     {

@@ -1,6 +1,7 @@
 #include "vuq_topology/curve_projection/ax_FindNearestEdgeInFace.h"
 
 #include "vuq_topology/curve_projection/st_CurveProjectionFaces.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -42,13 +43,7 @@ void st_SurfacePoint(const st_NearestUvcFinder& z, double adP[3])
 
 NW_CURVE* st_EdgeCurveOf(AX_ELEMENT* pzUvc)
 {
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        AX_RAISE("ax_GetUvcEdge");
-    NW_CURVE* pzCurve = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pzCurve;
+    return st_CurveOf(st_EdgeOf(pzUvc));
 }
 
 int st_VisitUv(AX_ELEMENT* pzUvc, int64_t lData)

@@ -7,6 +7,7 @@
 
 #include "vuq_topology/face_shell_check/DuplicateFaceTestSupport.h"
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -56,15 +57,6 @@ protected:
         int32_t i = 0;
         EXPECT_EQ(0, ax_getidx(p, &i));
         return i;
-    }
-    static std::vector<AX_ELEMENT*> Take(int n, AX_ELEMENT** ap)
-    {
-        std::vector<AX_ELEMENT*> v;
-        if (ap != nullptr)
-            v.assign(ap, ap + n);
-        void* pv = ap;
-        ax_free(&pv);
-        return v;
     }
     // -1 without a priority.
     static int PriorityOf(AX_ELEMENT* pEdge)
@@ -128,7 +120,7 @@ TEST_F(ForceToStitchTest, TwoEdgesStitchAtTheirDistance)
         int bStitched = -1, n = -1;
         AX_ELEMENT** ap = nullptr;
         ASSERT_EQ(0, ax_ForceToStitch2SetOfEdges2(c.iMode, c.dLimit, 1, apz1, 0, 1, apz2, 0, &bStitched, &n, &ap));
-        const std::vector<AX_ELEMENT*> vResult = Take(n, ap);
+        const std::vector<AX_ELEMENT*> vResult = st_Take(n, ap);
         EXPECT_EQ(c.bStitched, bStitched);
         ASSERT_EQ(static_cast<size_t>(c.nResult), vResult.size());
         EXPECT_EQ(c.bStitched ? 7u : 8u, EdgeCount());
@@ -160,7 +152,7 @@ TEST_F(ForceToStitchTest, OverlappingSidesAreMeasuredOverTheOverlap)
     int bStitched = -1, n = -1;
     AX_ELEMENT** ap = nullptr;
     ASSERT_EQ(0, ax_ForceToStitch2Edges(EdgesOf(pA)[2], EdgesOf(pB)[0], &bStitched, &n, &ap));
-    const std::vector<AX_ELEMENT*> vResult = Take(n, ap);
+    const std::vector<AX_ELEMENT*> vResult = st_Take(n, ap);
     EXPECT_EQ(0, bStitched);
     EXPECT_EQ(9u, EdgeCount());
     ASSERT_EQ(3u, vResult.size());
@@ -200,7 +192,7 @@ TEST_F(ForceToStitchTest, EarlierMarksAndPrioritiesStay)
     AX_ELEMENT** ap = nullptr;
     ASSERT_EQ(0, ax_ForceToStitch2SetOfEdges2(AX_STITCH_SET1_SURVIVES, -1, 1, apz1, 1, 1, apz2, 1, &bStitched, &n,
                                               &ap));
-    const std::vector<AX_ELEMENT*> vResult = Take(n, ap);
+    const std::vector<AX_ELEMENT*> vResult = st_Take(n, ap);
     EXPECT_EQ(1, bStitched);
     ASSERT_EQ(1u, vResult.size());
     EXPECT_EQ(iId1, IdOf(vResult[0]));

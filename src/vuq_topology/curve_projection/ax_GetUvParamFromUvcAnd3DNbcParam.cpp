@@ -1,5 +1,7 @@
 #include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 
+#include "vuq_topology/curve_projection/st_CurveProjectionFaces.h"
+
 #include "vuq_access/element_access/body_model/ax_Raise.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTFaceData.h"
@@ -9,6 +11,7 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_uv/ax_CreateUVCurveOnFaces.h"
 
@@ -80,12 +83,8 @@ void st_GetUvParam(const double adTol[3], AX_ELEMENT* pzUvc, double t, double ad
     }
     // The 2D curve runs over the 3D curve's range: its point at t starts
     // the search; the point projected is the 3D one at t itself.
-    double s0 = 0.0, s1 = 0.0;
-    if (gm_GetCurveParamRange(pz2D, &s0, &s1) != 0)
-        AX_RAISE("gm_GetCurveParamRange");
     double adStart[3] = {0, 0, 0};
-    if (ax_gtptvc(adTol, 0, std::min(std::max(t, s0), s1), pz2D, adStart, nullptr, nullptr) != 0)
-        AX_RAISE("ax_gtptvc");
+    st_UvStartOn2DCurve(adTol, pz2D, t, adStart);
     if (gm_SfPrp1(pzSurface, adPoint, adStart[0], adStart[1], adFoot, &adUv[0], &adUv[1], &dDistance, &iStatus) != 0)
         AX_RAISE("gm_SfPrp1");
 }
@@ -153,13 +152,7 @@ int ax_GetFaceNormalVectorFromUvcAnd3DNbcParam(AX_ELEMENT* pzUvc, double t, doub
         AX_ELEMENT* pzFace = nullptr;
         if (ax_GetUvcFace(pzUvc, &pzFace) != 0 || pzFace == nullptr)
             AX_RAISE("ax_GetUvcFace");
-        AX_ELEMENT* pzTFace = nullptr;
-        if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr)
-            AX_RAISE("ax_GetFaceFirstTFace");
-        int iDirection = 0;
-        if (ax_GetTFaceDirection(pzTFace, &iDirection) != 0)
-            AX_RAISE("ax_GetTFaceDirection");
-        if (iDirection == -1)
+        if (st_TFaceDirectionOf(pzFace) == -1)
             for (double& d : adN)
                 d = -d;
         st_Put3(adNormal, adN);

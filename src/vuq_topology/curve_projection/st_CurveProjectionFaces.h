@@ -112,6 +112,9 @@ int st_CheckInOutPreciselyNearBoundary(const double adUv[2], const st_NearestUvc
 // The UV curve's 2D curve, computing the UV curves of its face first when
 // it has none; the curve may still be null afterwards.
 int st_PrepareUvcGeometry(AX_ELEMENT* pzUvc, NW_CURVE** ppz2D);
+// The point of the 2D curve at t clamped to its range (its uv in [0], [1]),
+// where a surface projection of the 3D curve's point at t starts. Throws.
+void st_UvStartOn2DCurve(const double adTol[3], NW_CURVE* pz2D, double t, double adStart[3]);
 // The unit surface normal at (u, v); returns 1, or 0 where the normal
 // vanishes (adNormal then unset).
 double st_GetUnitSurfaceNormal(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2], double adNormal[3]);

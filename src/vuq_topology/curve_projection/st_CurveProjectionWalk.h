@@ -34,6 +34,11 @@ int st_ProjectCurveOntoFaces1(int iDepth, const double adTol[3], double dMaxDist
                               AX_ELEMENT* pzFirstFace, bool bRestricted, const st_ElementIdSet& setTargetFace,
                               st_ProjectionResult* pzResult, double* pdEndParam);
 
+// The termination at the UV curve of the loop nearest to the UV point.
+// Throws where the loop has none.
+st_Termination st_NearestTerminationOnLoop(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2],
+                                           AX_ELEMENT* pzLoop);
+
 // The stretch [t0, t1] of the curve, fitted onto the face's surface (null:
 // the face's) and cut at the face's loops. 0 (also when the fitted stretch
 // is too short to keep); 1 the exact projection failed; 99.

@@ -10,6 +10,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_uv/uv_curve/ax_GetUvValue.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
@@ -35,30 +36,6 @@ void st_Cross(const double a[3], const double b[3], double c[3])
     c[0] = a[1] * b[2] - a[2] * b[1];
     c[1] = a[2] * b[0] - a[0] * b[2];
     c[2] = a[0] * b[1] - a[1] * b[0];
-}
-
-int st_DirectionOf(AX_ELEMENT* pzUvc)
-{
-    int iDir = AX_DIR_UNKNOWN;
-    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
-        AX_RAISE("ax_GetUvcDirectionFlag");
-    return iDir;
-}
-
-NW_CURVE* st_EdgeCurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pzCurve = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pzCurve;
-}
-
-AX_ELEMENT* st_EdgeOf(AX_ELEMENT* pzUvc)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        AX_RAISE("ax_GetUvcEdge");
-    return pzEdge;
 }
 
 int st_VisitUvc(AX_ELEMENT* pzUvc, int64_t lData)
@@ -151,7 +128,7 @@ int st_CheckInsideDirForVxe(AX_ELEMENT* pzVxe, void* pData)
         AX_ELEMENT* pzEdge = nullptr;
         if (ax_GetVxeEdge(pzVxe, &pzEdge) != 0 || pzEdge == nullptr)
             return ax_Fail(acName, 1, "ax_GetVxeEdge");
-        NW_CURVE* pzCurve = st_EdgeCurveOf(pzEdge);
+        NW_CURVE* pzCurve = st_CurveOf(pzEdge);
         double t0 = 0.0, t1 = 0.0;
         if (gm_GetCurveParamRange(pzCurve, &t0, &t1) != 0)
             AX_RAISE("gm_GetCurveParamRange");
@@ -183,8 +160,7 @@ int st_CheckInsideDirForUvc(AX_ELEMENT* pzUvc, st_InsideDirData* pzData)
         if (st_GetNeighborUvc(pzUvc, z.iConnection == ST_END_END, &pzNext, &tNext, nullptr) != 0)
             AX_RAISE("st_GetNeighborUvc");
         double adT[3];
-        if (st_GetNbcPointAndApproxNormTangentVector(z.adTol, st_EdgeCurveOf(st_EdgeOf(pzNext)), tNext, nullptr,
-                                                     adT) != 0)
+        if (st_GetNbcPointAndApproxNormTangentVector(z.adTol, st_CurveOf(st_EdgeOf(pzNext)), tNext, nullptr, adT) != 0)
             AX_RAISE("st_GetNbcPointAndApproxNormTangentVector");
         if (st_DirectionOf(pzNext) == AX_DIR_AGAINST)
             for (double& x : adT)

@@ -2,6 +2,7 @@
 // boundary, and the small topology and curve helpers that the walk shares.
 #include "vuq_topology/curve_projection/st_CurveProjectionFaces.h"
 
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -51,30 +52,6 @@ double st_TolByIndex(int i)
     if (ax_GetTolByIndex(i, &d) != 0)
         AX_RAISE("ax_GetTolByIndex");
     return d;
-}
-
-int st_DirectionOf(AX_ELEMENT* pzUvc)
-{
-    int iDir = AX_DIR_UNKNOWN;
-    if (ax_GetUvcDirectionFlag(pzUvc, &iDir) != 0)
-        AX_RAISE("ax_GetUvcDirectionFlag");
-    return iDir;
-}
-
-AX_ELEMENT* st_EdgeOf(AX_ELEMENT* pzUvc)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        AX_RAISE("ax_GetUvcEdge");
-    return pzEdge;
-}
-
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pzCurve = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pzCurve;
 }
 
 void st_CurveRange(const NW_CURVE* pzCurve, double* pdMin, double* pdMax)

@@ -169,6 +169,15 @@ int st_CalculateProjectedPointFromSurfToCurve(const double adTol[3], NF_SURFACE*
     });
 }
 
+void st_UvStartOn2DCurve(const double adTol[3], NW_CURVE* pz2D, double t, double adStart[3])
+{
+    double s0 = 0.0, s1 = 0.0;
+    if (gm_GetCurveParamRange(pz2D, &s0, &s1) != 0)
+        AX_RAISE("gm_GetCurveParamRange");
+    if (ax_gtptvc(adTol, 0, std::min(std::max(t, s0), s1), pz2D, adStart, nullptr, nullptr) != 0)
+        AX_RAISE("ax_gtptvc");
+}
+
 int st_CalculateNbfParamFromUvc(const double adTol[3], AX_ELEMENT* pzUvc, double t, NF_SURFACE* pzSurface,
                                 double adUv[2])
 {
@@ -185,12 +194,8 @@ int st_CalculateNbfParamFromUvc(const double adTol[3], AX_ELEMENT* pzUvc, double
             AX_RAISE("st_PrepareUvcGeometry");
         AX_CHECK(pzUvNbc != 0);
         // The 2D curve runs with its edge; its point only starts the search.
-        double s0 = 0.0, s1 = 0.0;
-        if (gm_GetCurveParamRange(pzUvNbc, &s0, &s1) != 0)
-            AX_RAISE("gm_GetCurveParamRange");
         double adStart[3] = {0, 0, 0};
-        if (ax_gtptvc(adTol, 0, std::min(std::max(t, s0), s1), pzUvNbc, adStart, nullptr, nullptr) != 0)
-            AX_RAISE("ax_gtptvc");
+        st_UvStartOn2DCurve(adTol, pzUvNbc, t, adStart);
         double adF[3];
         int iStatus = 0;
         if (gm_SfPrp1(pzSurface, adQ, adStart[0], adStart[1], adF, &adUv[0], &adUv[1], nullptr, &iStatus) != 0)

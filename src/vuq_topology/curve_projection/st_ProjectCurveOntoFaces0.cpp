@@ -7,6 +7,7 @@
 #include "vuq_topology/curve_projection/ax_GetUvParamFromUvcAnd3DNbcParam.h"
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
+#include "vuq_topology/curve_projection/st_SampleArray.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -45,19 +46,6 @@ enum : int { ST_DRIVER_STEPS = 20 };
 enum : int { ST_RC_WALK = 1, ST_RC_DRIVER = 2 };
 enum : int { ST_SPLIT_NONE = 0, ST_SPLIT_AT_START = 1, ST_SPLIT_AT_END = 2 };
 enum : int { ST_FLAG_ALONG_BOUNDARY = 1 };
-
-struct st_SampleArray {
-    int n = 0;
-    double* ad = nullptr;
-    st_SampleArray() = default;
-    st_SampleArray(const st_SampleArray&) = delete;
-    st_SampleArray& operator=(const st_SampleArray&) = delete;
-    ~st_SampleArray()
-    {
-        void* pv = ad;
-        ax_free(&pv);
-    }
-};
 
 void st_Range(NW_CURVE* pzCurve, double* pt0, double* pt1)
 {
@@ -287,13 +275,7 @@ int st_Neighbor(int iDepth, const double adTol[3], double dMaxDist, NW_CURVE* pz
             AX_ELEMENT* pzLoop = nullptr;
             if (ax_GetUvcLoop(pzUvc, &pzLoop) != 0 || pzLoop == nullptr)
                 AX_RAISE("ax_GetUvcLoop");
-            AX_ELEMENT* pzEndUvc = nullptr;
-            double dParam = 0.0;
-            if (st_FindNearestEdgeInLoops(adTol, pzSurface, adEndUv, 1, &pzLoop, 0, &pzEndUvc, &dParam, nullptr,
-                                          nullptr, nullptr) != 0 ||
-                pzEndUvc == nullptr)
-                AX_RAISE("st_FindNearestEdgeInLoops");
-            zE = st_Termination::FromUvc(pzEndUvc, dParam);
+            zE = st_NearestTerminationOnLoop(adTol, pzSurface, adEndUv, pzLoop);
         }
         pzResult->FitAndAddCurve(adTol, pzPiece, pzFace, zS, zE, ST_FLAG_ALONG_BOUNDARY);
         return 0;

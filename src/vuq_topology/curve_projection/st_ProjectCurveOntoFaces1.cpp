@@ -6,6 +6,8 @@
 #include "vuq_topology/curve_projection/ax_FindNearestEdgeInFace.h"
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
+#include "vuq_topology/curve_projection/st_SampleArray.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
@@ -52,22 +54,6 @@ double st_UvDistance(const double a[2], const double b[2])
     return std::hypot(a[0] - b[0], a[1] - b[1]);
 }
 
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pzSurface;
-}
-
-AX_ELEMENT* st_EdgeOf(AX_ELEMENT* pzUvc)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        AX_RAISE("ax_GetUvcEdge");
-    return pzEdge;
-}
-
 st_NearestUvcFinder st_EmptyFinder()
 {
     st_NearestUvcFinder z;
@@ -90,19 +76,6 @@ struct st_FacePolylines {
             ac_FreeNbcArray2(n, &apz);
         apz = nullptr;
         n = 0;
-    }
-};
-
-struct st_SampleArray {
-    int n = 0;
-    double* ad = nullptr;
-    st_SampleArray() = default;
-    st_SampleArray(const st_SampleArray&) = delete;
-    st_SampleArray& operator=(const st_SampleArray&) = delete;
-    ~st_SampleArray()
-    {
-        void* pv = ad;
-        ax_free(&pv);
     }
 };
 
@@ -144,6 +117,19 @@ private:
     // 0 crossed; otherwise the walk ends with *piRc.
     bool Cross(double J, AX_ELEMENT* pzUvc, double dEdgeParam, double P, double N, int* piRc);
     int Finish(double dLast);
+    // The exact piece on the current face from the start to dEnd (0), or
+    // the logged code of the failure.
+    int ProjectPiece(double dEnd, const st_Termination& zEnd) const
+    {
+        const int iRc = st_ProjectCurveSegmentOntoFacesPrecisely(m_iDepth + 1, m_adTol, m_dCoinTol, m_dMaxDist,
+                                                                 m_pzCurve, m_dStartParam, dEnd, m_zStartTerm, zEnd,
+                                                                 m_pzFace, m_pzSurface, m_bRestricted, m_setTarget,
+                                                                 m_pzResult);
+        if (iRc != 0)
+            KxuErrorLog::ErrorPush("st_ProjectCurveOntoFaces1", iRc, "st_ProjectCurveSegmentOntoFacesPrecisely",
+                                   __FILE__, __LINE__);
+        return iRc;
+    }
 
     int m_iDepth;
     double m_adTol[3];
@@ -250,13 +236,7 @@ bool st_Walk::Cross(double J, AX_ELEMENT* pzUvc, double dEdgeParam, double P, do
             m_vShortCrossing.push_back(pzUvc);
         }
     } else {
-        const int iRc = st_ProjectCurveSegmentOntoFacesPrecisely(m_iDepth + 1, m_adTol, m_dCoinTol, m_dMaxDist,
-                                                                 m_pzCurve, m_dStartParam, J, m_zStartTerm, zCross,
-                                                                 m_pzFace, m_pzSurface, m_bRestricted, m_setTarget,
-                                                                 m_pzResult);
-        if (iRc != 0) {
-            KxuErrorLog::ErrorPush("st_ProjectCurveOntoFaces1", iRc, "st_ProjectCurveSegmentOntoFacesPrecisely",
-                                   __FILE__, __LINE__);
+        if (ProjectPiece(J, zCross) != 0) {
             *piRc = ST_RC_PIECE;
             return false;
         }
@@ -468,16 +448,7 @@ int st_Walk::Finish(double dLast)
     }
     if (IsShort(m_adTol[2], m_dStartParam, dLast))
         return 0;
-    const int iRc = st_ProjectCurveSegmentOntoFacesPrecisely(m_iDepth + 1, m_adTol, m_dCoinTol, m_dMaxDist,
-                                                             m_pzCurve, m_dStartParam, dLast, m_zStartTerm, m_zEnd,
-                                                             m_pzFace, m_pzSurface, m_bRestricted, m_setTarget,
-                                                             m_pzResult);
-    if (iRc != 0) {
-        KxuErrorLog::ErrorPush("st_ProjectCurveOntoFaces1", iRc, "st_ProjectCurveSegmentOntoFacesPrecisely",
-                               __FILE__, __LINE__);
-        return ST_RC_LAST_PIECE;
-    }
-    return 0;
+    return ProjectPiece(dLast, m_zEnd) != 0 ? ST_RC_LAST_PIECE : 0;
 }
 
 int st_Walk::Run(const st_Termination& zStart, AX_ELEMENT* pzFirstFace, double* pdEndParam)

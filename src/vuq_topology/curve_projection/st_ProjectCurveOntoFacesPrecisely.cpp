@@ -9,6 +9,7 @@
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectionBoundaryTests.h"
 #include "vuq_topology/face_division_param/df_SetIsoCrv.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -46,14 +47,6 @@ enum : int { ST_LOOP_OUTER = 0, ST_LOOP_INNER = 1, ST_LOOP_UNSET = -1 };
 enum : int { ST_RC_NO_IMAGE = 1, ST_RC_NEIGHBOR = 30 };
 enum : int { ST_FLAG_ON_FACE = 0, ST_FLAG_ALONG_BOUNDARY = 1 };
 const double ST_PI = 3.14159265358979323846;
-
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pzSurface;
-}
 
 NW_CURVE* st_EdgeCurveOf(AX_ELEMENT* pzUvc)
 {
@@ -332,17 +325,12 @@ int st_ProjectPrecisely(int iDepth, const double adTol[3], double dTol, double d
             } else {
                 double adStartUv[3];
                 st_PointAt(adTol, zUv.p, u0, adStartUv);
-                AX_ELEMENT* pzLoop = zFirst.zPoint.GetLoop();
-                AX_ELEMENT* pzUvc = nullptr;
-                double dParam = 0.0;
-                if (st_FindNearestEdgeInLoops(adTol, pzSurface, adStartUv, 1, &pzLoop, 0, &pzUvc, &dParam, nullptr,
-                                              nullptr, nullptr) != 0 ||
-                    pzUvc == nullptr)
-                    AX_RAISE("st_FindNearestEdgeInLoops");
                 // The sub-piece, not the whole stretch, is laid along the
                 // boundary up to the crossing.
-                pzResult->FitAndAddCurve(adTol, zSub.p, pzFace, st_Termination::FromUvc(pzUvc, dParam), zFirstTerm,
-                                         ST_FLAG_ALONG_BOUNDARY);
+                pzResult->FitAndAddCurve(adTol, zSub.p, pzFace,
+                                         st_NearestTerminationOnLoop(adTol, pzSurface, adStartUv,
+                                                                     zFirst.zPoint.GetLoop()),
+                                         zFirstTerm, ST_FLAG_ALONG_BOUNDARY);
             }
             if (pzNeighborUvc != nullptr) {
                 double adEndUv[3];
@@ -461,6 +449,18 @@ int st_ProjectCurveTerminationToFace(const double adTol[3], const st_Termination
         adUv[1] = v;
         return 0;
     });
+}
+
+st_Termination st_NearestTerminationOnLoop(const double adTol[3], NF_SURFACE* pzSurface, const double adUv[2],
+                                           AX_ELEMENT* pzLoop)
+{
+    AX_ELEMENT* pzUvc = nullptr;
+    double dParam = 0.0;
+    if (st_FindNearestEdgeInLoops(adTol, pzSurface, adUv, 1, &pzLoop, 0, &pzUvc, &dParam, nullptr, nullptr,
+                                  nullptr) != 0 ||
+        pzUvc == nullptr)
+        AX_RAISE("st_FindNearestEdgeInLoops");
+    return st_Termination::FromUvc(pzUvc, dParam);
 }
 
 int st_ProjectCurveSegmentOntoFacesPrecisely(int iDepth, const double adTol[3], double dTol, double dMaxDist,

@@ -2,6 +2,7 @@
 
 #include "vuq_topology/curve_projection/st_MakeFittedNbc.h"
 #include "vuq_topology/curve_projection/st_ProjectToConvexEdgePrecisely.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 
 #include "gr_geometry/extension_vertex/gr_Holders.h"
@@ -39,14 +40,6 @@ NW_CURVE* st_EdgeNbcOfUvc(AX_ELEMENT* pzUvc)
     if (ax_GetUvc3DCurveGeometryPtr(pzUvc, &pzCurve) != 0 || pzCurve == nullptr)
         AX_RAISE("ax_GetUvc3DCurveGeometryPtr");
     return pzCurve;
-}
-
-AX_ELEMENT* st_EdgeOfUvc(AX_ELEMENT* pzUvc)
-{
-    AX_ELEMENT* pzEdge = nullptr;
-    if (ax_GetUvcEdge(pzUvc, &pzEdge) != 0 || pzEdge == nullptr)
-        AX_RAISE("ax_GetUvcEdge");
-    return pzEdge;
 }
 
 std::vector<AX_ELEMENT*> st_UvcsOfLoop(AX_ELEMENT* pzLoop)
@@ -258,7 +251,7 @@ bool st_IsFaceValidTermination(AX_ELEMENT* pzFace, const st_Termination& zTermin
                  return ax_GetFaceAllLoop(pzFace, pn, ppz);
              }))
             for (AX_ELEMENT* pzUvc : st_UvcsOfLoop(pzLoop)) {
-                AX_ELEMENT* pzEdge = st_EdgeOfUvc(pzUvc);
+                AX_ELEMENT* pzEdge = st_EdgeOf(pzUvc);
                 if (zTermination.m_iKind == ST_TERM_EDGE && pzEdge == zTermination.m_pzEdge)
                     return true;
                 if (pzVertex == nullptr)
@@ -281,7 +274,7 @@ bool st_IsBoundaryUvcOfTargetFaces(AX_ELEMENT* pzEdgeOrUvc, const st_ElementIdSe
         if (pzEdgeOrUvc != nullptr && pzEdgeOrUvc->m_eTypeSelf == AX_TYPE_UVCRV) {
             AX_ELEMENT* pzUvc = pzEdgeOrUvc;
             KXU_ASSERT(pzUvc != 0);
-            pzEdge = st_EdgeOfUvc(pzUvc);
+            pzEdge = st_EdgeOf(pzUvc);
         }
         KXU_ASSERT(pzEdge != 0);
         return st_IsRimEdge(pzEdge, setTargetFace);
@@ -292,7 +285,7 @@ bool st_IsBoundaryOfTargetFaces(AX_ELEMENT* pzUvc, double dEdgeParam, const st_E
 {
     return KXU_GUARD("st_IsBoundaryOfTargetFaces", [&] {
         KXU_ASSERT(pzUvc != 0);
-        AX_ELEMENT* pzEdge = st_EdgeOfUvc(pzUvc);
+        AX_ELEMENT* pzEdge = st_EdgeOf(pzUvc);
         AX_ELEMENT* pzVertex = st_VertexAtEdgeParam(pzEdge, dEdgeParam);
         if (pzVertex == nullptr)
             return st_IsRimEdge(pzEdge, setTargetFace);

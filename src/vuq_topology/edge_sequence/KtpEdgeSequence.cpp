@@ -20,6 +20,7 @@
 #include "vuq_topology/edge_sequence/ax_CreateEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/ax_GetInfoEdgeSequenceAttr.h"
 #include "vuq_topology/edge_sequence/st_EdgeSequenceHolders.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/illegal_face/ax_CleanIllegalFace.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_topology/seam_pole/ax_brkedg.h"
@@ -64,14 +65,6 @@ struct FileCloser {
             std::fclose(p);
     }
 };
-
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pzCurve = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pzCurve;
-}
 
 double st_Distance(const double a[3], const double b[3])
 {

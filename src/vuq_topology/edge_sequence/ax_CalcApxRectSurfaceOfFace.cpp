@@ -45,6 +45,7 @@
 #include "vuq_uv/ax_cluvmm.h"
 #include "vuq_uv/ax_stfcpu.h"
 
+#include "nurbs/analysis/na_record_holder.h"
 #include "nurbs/nw/nw_split.h"
 #include "nurbs/zb/er_stack.h"
 #include "nurbs/zb/zb_record.h"
@@ -517,19 +518,6 @@ struct EdgeLoops {
     }
 };
 
-// Iso curves of all the faces.
-struct CurveVector {
-    std::vector<NW_CURVE*> v;
-    CurveVector() = default;
-    CurveVector(const CurveVector&) = delete;
-    CurveVector& operator=(const CurveVector&) = delete;
-    ~CurveVector()
-    {
-        for (NW_CURVE*& p : v)
-            nwFreNbs(&p);
-    }
-};
-
 // A temporary loop deleted when its scope ends, unless handed on.
 struct TemporaryLoop {
     AX_ELEMENT* p = nullptr;
@@ -755,7 +743,7 @@ int ax_CalcApxRectSurfaceOfMultiFaces2(const double adTol[3], int nFace, AX_ELEM
         return ax_Fail(acName, AX_APX_RECT_NO_LOOP, "Cannot find a loop");
 
     int iResult = 0;
-    CurveVector zIso;
+    na::CurveVector zIso;
     if (bUseIso != 0)
         for (int i = 0; i < nFace; ++i) {
             CurveArray zFace;

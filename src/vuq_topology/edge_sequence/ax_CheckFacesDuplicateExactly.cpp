@@ -13,6 +13,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetNbfCorner.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_topology/edge_sequence/ax_CheckCurvesDuplicateExactly.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_SetBoundaryFlagToUVCrv.h"
@@ -45,17 +46,6 @@ int CounterOfFlag(int iFlag)
     }
 }
 
-// Holds an array from ax_calloc.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ~ElementArray()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
-};
-
 int st_CountBoundaryFlag(AX_ELEMENT* pzFace, int aiCount[4])
 {
     static const char* const FN = "st_CountBoundaryFlag";
@@ -64,12 +54,12 @@ int st_CountBoundaryFlag(AX_ELEMENT* pzFace, int aiCount[4])
     AX_ELEMENT* pzLoop = nullptr;
     if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
         return 0;
-    ElementArray zUvc;
-    if (ax_GetAllNonDegenUvcInLoop(pzLoop, &zUvc.n, &zUvc.apz) != 0)
+    st_ElementArray zUvc;
+    if (ax_GetAllNonDegenUvcInLoop(pzLoop, &zUvc.n, &zUvc.ap) != 0)
         return ax_Fail(FN, 21, "ax_GetAllNonDegenUvcInLoop");
-    for (int i = 0; i < zUvc.n && zUvc.apz != nullptr; ++i) {
+    for (int i = 0; i < zUvc.n && zUvc.ap != nullptr; ++i) {
         int iFlag = -1;
-        if (ax_GetUvcBndFlag(zUvc.apz[i], &iFlag) != 0)
+        if (ax_GetUvcBndFlag(zUvc.ap[i], &iFlag) != 0)
             return ax_Fail(FN, 22, "ax_GetUvcBndFlag");
         const int l = CounterOfFlag(iFlag);
         if (l >= 0)
@@ -185,18 +175,18 @@ int st_CheckEdges(int n, AX_ELEMENT** apzE1, AX_ELEMENT** apzE2, double dTol, in
 // The face's edges whose curve is not degenerate, in order.
 int NonDegenerateEdges(AX_ELEMENT* pzFace, int iListCode, int iCurveCode, std::vector<AX_ELEMENT*>* pv)
 {
-    ElementArray zEdge;
-    if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.apz) != 0)
+    st_ElementArray zEdge;
+    if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.ap) != 0)
         return ax_Fail(NAME, iListCode, "ax_CollectAllEdgeInFace");
-    for (int i = 0; i < zEdge.n && zEdge.apz != nullptr; ++i) {
+    for (int i = 0; i < zEdge.n && zEdge.ap != nullptr; ++i) {
         AX_ELEMENT* pzCurve = nullptr;
-        if (ax_GetEdgeCurve(zEdge.apz[i], &pzCurve) != 0)
+        if (ax_GetEdgeCurve(zEdge.ap[i], &pzCurve) != 0)
             return ax_Fail(NAME, iCurveCode, "ax_GetEdgeCurve");
         int iDegen = 0;
         if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
             return ax_Fail(NAME, iCurveCode + 1, "ax_GetCurveDegenFlag");
         if (iDegen == 0)
-            pv->push_back(zEdge.apz[i]);
+            pv->push_back(zEdge.ap[i]);
     }
     return 0;
 }

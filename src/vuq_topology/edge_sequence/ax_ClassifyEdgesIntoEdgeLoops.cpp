@@ -11,6 +11,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -43,21 +44,6 @@ enum : int { AX_WALK_GO_ON = 0, AX_WALK_STOP = -1 };
 
 using EdgeSet = std::set<AX_ELEMENT*>; // membership only, never walked
 
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    AX_ELEMENT** begin() const { return p; }
-    AX_ELEMENT** end() const { return p + (p != nullptr && n > 0 ? n : 0); }
-};
-
 // ---- Dangling chains ----
 
 // How many edges of the group meet the vertex (an edge closing on it
@@ -67,8 +53,8 @@ int st_CheckVertexUsageInEdgeGroup(AX_ELEMENT* pzVertex, AX_ELEMENT* pzEdge, con
 {
     static const char* const acName = "st_CheckVertexUsageInEdgeGroup";
     return KXU_GUARD_RC(acName, static_cast<int>(AX_EL_INTERNAL), [&] {
-        ElementArray zEdge;
-        if (ax_GetVertexAllEdge(pzVertex, &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge;
+        if (ax_GetVertexAllEdge(pzVertex, &zEdge.n, &zEdge.ap) != 0)
             return ax_Fail(acName, 11, "ax_GetVertexAllEdge");
         int nUsage = 0;
         AX_ELEMENT* pzOther = nullptr;

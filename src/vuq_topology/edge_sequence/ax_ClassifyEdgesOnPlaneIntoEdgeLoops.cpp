@@ -13,6 +13,7 @@
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowMessageString.h"
@@ -76,21 +77,6 @@ using EdgeSet = std::set<AX_ELEMENT*>; // membership only, never walked
 // against); looked up, never walked.
 using SenseHints = std::map<AX_ELEMENT*, int>;
 using Vec3 = std::array<double, 3>;
-
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    AX_ELEMENT** begin() const { return p; }
-    AX_ELEMENT** end() const { return p + (p != nullptr && n > 0 ? n : 0); }
-};
 
 struct ParamArray {
     int n = 0;
@@ -432,20 +418,20 @@ int st_SearchCorrectEdgeForLoopOnPlaneByCheckingGeometry(AX_ELEMENT* pzVertex, A
         AX_ELEMENT* v = pzVertex;
         AX_ELEMENT* pzE = pzArrival;
         for (;;) {
-            ElementArray zUse;
-            if (ax_GetVertexAllVxe(v, &zUse.n, &zUse.p) != 0)
+            st_ElementArray zUse;
+            if (ax_GetVertexAllVxe(v, &zUse.n, &zUse.ap) != 0)
                 PL_RAISE("ax_GetVertexAllVxe");
             AX_ELEMENT* pzChosen = nullptr;
             if (zUse.n == 2) {
-                AX_ELEMENT* apzEdge[2] = {st_EdgeOf(zUse.p[0]), st_EdgeOf(zUse.p[1])};
+                AX_ELEMENT* apzEdge[2] = {st_EdgeOf(zUse.ap[0]), st_EdgeOf(zUse.ap[1])};
                 if (apzEdge[0] == pzE && apzEdge[1] == pzE)
                     PL_RAISE("internal error");
                 const int k = apzEdge[0] != pzE ? 0 : 1;
-                pzChosen = zUse.p[k];
+                pzChosen = zUse.ap[k];
                 if (!inGroup(apzEdge[k])) {
                     if (!bKeep || !inGroup(pzE))
                         return 0;
-                    pzChosen = zUse.p[1 - k]; // back along E
+                    pzChosen = zUse.ap[1 - k]; // back along E
                 }
             } else if (zUse.n > 2 || (zUse.n == 1 && bKeep)) {
                 // The path's senses tell where E arrived, also for an edge
@@ -521,8 +507,8 @@ int st_SearchCorrectEdgeForLoopOnPlaneByCheckingGeometry(AX_ELEMENT* pzVertex, A
                 const long j = std::count(pz->vPath.begin(), pz->vPath.end(), pzNew);
                 bool bGoOn = false;
                 if (j == 1 || j == 2) {
-                    ElementArray zEdge;
-                    if (ax_GetVertexAllEdge(pzNext, &zEdge.n, &zEdge.p) != 0)
+                    st_ElementArray zEdge;
+                    if (ax_GetVertexAllEdge(pzNext, &zEdge.n, &zEdge.ap) != 0)
                         PL_RAISE("ax_GetVertexAllEdge");
                     for (AX_ELEMENT* pzG : zEdge) {
                         if (pzG == pzNew || (j == 1 && pzG == pz->vPath.front()) || !inGroup(pzG))

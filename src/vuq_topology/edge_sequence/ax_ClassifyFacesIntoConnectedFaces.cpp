@@ -11,6 +11,7 @@
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/KutAutoPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -32,22 +33,6 @@ using Groups = std::vector<std::vector<AX_ELEMENT*>>;
 
 #define CF_RAISE(text) throw KxuRuntimeErrorWithMsg((text), __FILE__, __LINE__)
 
-// An element array handed out by a collector, freed on every way out.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    AX_ELEMENT** begin() const { return p; }
-    AX_ELEMENT** end() const { return p + (p != nullptr && n > 0 ? n : 0); }
-};
-
 // Moves a face of the remaining set into the group and onto the work list.
 void st_Take(AX_ELEMENT* pzFace, FaceSet& zRemaining, FaceSet& zGroup, std::vector<AX_ELEMENT*>& vWork)
 {
@@ -68,21 +53,21 @@ void st_ExtractConnectedFaces(int iMode, const std::set<AX_ELEMENT*>& zBarrier, 
         AX_ELEMENT* pzFace = vWork.back();
         vWork.pop_back();
         if (iMode != 0) {
-            ElementArray zNear;
-            if (ax_GetFaceAllConnectedFaces2(pzFace, &zNear.n, &zNear.p) != 0)
+            st_ElementArray zNear;
+            if (ax_GetFaceAllConnectedFaces2(pzFace, &zNear.n, &zNear.ap) != 0)
                 CF_RAISE("ax_GetFaceAllConnectedFaces2");
             for (AX_ELEMENT* pzNear : zNear)
                 st_Take(pzNear, zRemaining, zGroup, vWork);
             continue;
         }
-        ElementArray zEdge;
-        if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge;
+        if (ax_CollectAllEdgeInFace(pzFace, &zEdge.n, &zEdge.ap) != 0)
             CF_RAISE("ax_CollectAllEdgeInFace");
         for (AX_ELEMENT* pzEdge : zEdge) {
             if (zBarrier.count(pzEdge) != 0 || Ax_IsEdgeDegenCurve(pzEdge))
                 continue;
-            ElementArray zFace;
-            if (ax_GetEdgeAllFace(pzEdge, &zFace.n, &zFace.p) != 0)
+            st_ElementArray zFace;
+            if (ax_GetEdgeAllFace(pzEdge, &zFace.n, &zFace.ap) != 0)
                 CF_RAISE("ax_GetEdgeAllFace");
             for (AX_ELEMENT* pzNear : zFace)
                 st_Take(pzNear, zRemaining, zGroup, vWork);
@@ -210,10 +195,10 @@ int ax_ClassifyFacesIntoG1ConnectedFaces(const double adTol[3], double dAngle, i
             return 0;
         }
 
-        ElementArray zEdge, zBoundary;
-        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge, zBoundary;
+        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             CF_RAISE("ax_CollectAllEdgeInFaces");
-        if (ax_GetBoundaryEdgesOfConnectedFaces(nFace, apzFace, &zBoundary.n, &zBoundary.p) != 0)
+        if (ax_GetBoundaryEdgesOfConnectedFaces(nFace, apzFace, &zBoundary.n, &zBoundary.ap) != 0)
             CF_RAISE("ax_GetBoundaryEdgesOfConnectedFaces");
         // Membership only: the handle order serves the binary search.
         std::sort(zBoundary.begin(), zBoundary.end());
@@ -228,8 +213,8 @@ int ax_ClassifyFacesIntoG1ConnectedFaces(const double adTol[3], double dAngle, i
         for (AX_ELEMENT* pzEdge : zEdge) {
             if (std::binary_search(zBoundary.begin(), zBoundary.end(), pzEdge) || Ax_IsEdgeDegenCurve(pzEdge))
                 continue;
-            ElementArray zUvc;
-            if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.p) != 0)
+            st_ElementArray zUvc;
+            if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.ap) != 0)
                 CF_RAISE("ax_GetEdgeAllUvc");
             std::vector<AX_ELEMENT*> vUvc, vFace;
             for (AX_ELEMENT* pzUvc : zUvc) {

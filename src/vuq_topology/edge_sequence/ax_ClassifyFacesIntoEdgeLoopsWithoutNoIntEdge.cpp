@@ -8,6 +8,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "vuq_utility/KutAutoPtr.h"
@@ -24,19 +25,6 @@ const char* const NAME = "ax_ClassifyFacesIntoEdgeLoopsWithoutNoIntEdge";
 
 enum : int { FG_RC_FAILED = 99 };
 enum : int { FG_CLOSED_ONLY = 1 };
-
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 using LoopArrays = KtpEdgeLoopArrays;
 
@@ -56,24 +44,24 @@ int st_CollectFaceGroupConnectedManifoldEdge(int nFace, AX_ELEMENT** apzFace, Fa
             auto it = mIndex.emplace(apzFace[i], i).first;
             viLabel[static_cast<size_t>(i)] = it->second;
         }
-        ElementArray zEdge;
-        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge;
+        if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             KTP_RAISE(FG_RC_FAILED, "ax_CollectAllEdgeInFaces");
         for (int k = 0; k < zEdge.n; ++k) {
             AX_ELEMENT* pzCurve = nullptr;
             int iDegen = 0;
-            if (ax_GetEdgeCurve(zEdge.p[k], &pzCurve) != 0)
+            if (ax_GetEdgeCurve(zEdge.ap[k], &pzCurve) != 0)
                 KTP_RAISE(FG_RC_FAILED, "ax_GetEdgeCurve");
             if (ax_GetCurveDegenFlag(pzCurve, &iDegen) != 0)
                 KTP_RAISE(FG_RC_FAILED, "ax_GetCurveDegenFlag");
             if (iDegen == 1)
                 continue;
-            ElementArray zFace;
-            if (ax_GetEdgeAllFace(zEdge.p[k], &zFace.n, &zFace.p) != 0)
+            st_ElementArray zFace;
+            if (ax_GetEdgeAllFace(zEdge.ap[k], &zFace.n, &zFace.ap) != 0)
                 KTP_RAISE(FG_RC_FAILED, "ax_GetEdgeAllFace");
             if (zFace.n != 2)
                 continue;
-            auto it0 = mIndex.find(zFace.p[0]), it1 = mIndex.find(zFace.p[1]);
+            auto it0 = mIndex.find(zFace.ap[0]), it1 = mIndex.find(zFace.ap[1]);
             if (it0 == mIndex.end() || it1 == mIndex.end())
                 continue;
             const int iKeep = viLabel[static_cast<size_t>(it0->second)];
@@ -128,11 +116,11 @@ int ax_ClassifyFacesIntoEdgeLoopsWithoutNoIntEdge(int nFace, AX_ELEMENT** apzFac
             }
         } zTaken{vpLoop};
         for (std::vector<AX_ELEMENT*>& vFace : vGroup) {
-            ElementArray zEdge;
-            if (ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &zEdge.n, &zEdge.p) != 0)
+            st_ElementArray zEdge;
+            if (ax_CollectAllEdgeInFaces(static_cast<int>(vFace.size()), vFace.data(), &zEdge.n, &zEdge.ap) != 0)
                 KTP_RAISE(FG_RC_FAILED, "ax_CollectAllEdgeInFaces");
             std::vector<AX_ELEMENT*> vBoundary;
-            if (st_RemoveNoIntEdgeFromArray(zEdge.n, zEdge.p, std::set<AX_ELEMENT*>(vFace.begin(), vFace.end()),
+            if (st_RemoveNoIntEdgeFromArray(zEdge.n, zEdge.ap, std::set<AX_ELEMENT*>(vFace.begin(), vFace.end()),
                                             &vBoundary) != 0)
                 KTP_RAISE(FG_RC_FAILED, "st_RemoveNoIntEdgeFromArray");
             LoopArrays zLoops;

@@ -5,6 +5,7 @@
 #include "vuq_topology/edge_sequence/st_RemoveNoIntEdgeFromArray.h"
 
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include <set>
@@ -14,19 +15,6 @@ namespace {
 
 enum : int { FP_RC_NULL = 1, FP_RC_COLLECT = 2, FP_RC_BOUNDARY = 3, FP_RC_CLASSIFY = 11 };
 enum : int { FP_CULL_DANGLING = 0 };
-
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 } // namespace
 
@@ -52,12 +40,12 @@ int ax_ClassifyFacesOnPlaneIntoEdgeLoopsWithoutNoIntEdge(int nFace, AX_ELEMENT**
             if (apzFace[i] == nullptr)
                 KTP_RAISE(FP_RC_NULL, "NULL pointer");
 
-        ElementArray zEdge;
-        if (nFace > 0 && ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge;
+        if (nFace > 0 && ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             KTP_RAISE(FP_RC_COLLECT, "ax_CollectAllEdgeInFaces");
         std::vector<AX_ELEMENT*> vBoundary;
         const std::set<AX_ELEMENT*> setFace(apzFace, apzFace + (nFace > 0 ? nFace : 0));
-        if (st_RemoveNoIntEdgeFromArray(zEdge.n, zEdge.p, setFace, &vBoundary) != 0)
+        if (st_RemoveNoIntEdgeFromArray(zEdge.n, zEdge.ap, setFace, &vBoundary) != 0)
             KTP_RAISE(FP_RC_BOUNDARY, "st_RemoveNoIntEdgeFromArray");
         if (ax_ClassifyEdgesOnPlaneIntoEdgeLoops(static_cast<int>(vBoundary.size()), vBoundary.data(), adNormal,
                                                  FP_CULL_DANGLING, pnPositive, ppnPositiveSize, ppapzPositive, pnOther,

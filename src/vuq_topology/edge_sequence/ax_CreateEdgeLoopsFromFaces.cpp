@@ -4,6 +4,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/KutAutoPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
@@ -18,21 +19,6 @@ namespace {
 
 const char* const NAME = "ax_CreateEdgeLoopsFromFaces2";
 
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    AX_ELEMENT** begin() const { return p; }
-    AX_ELEMENT** end() const { return p + (p != nullptr && n > 0 ? n : 0); }
-};
-
 struct PointerVector {
     QVector* p = nullptr;
     PointerVector() = default;
@@ -43,7 +29,7 @@ struct PointerVector {
 
 // Appends an edge met for the first time, removes one met again. iBase is
 // 14 for the edges of first loops, 24 for those of inner loops.
-int st_ToggleEdges(QVector* pzVector, const ElementArray& zEdge, int iBase)
+int st_ToggleEdges(QVector* pzVector, const st_ElementArray& zEdge, int iBase)
 {
     for (AX_ELEMENT* pzEdge : zEdge) {
         void* pFound = nullptr;
@@ -71,19 +57,19 @@ int st_CreateEdgeLoopsFromFaces(int nFace, AX_ELEMENT** apzFace, int bOuterOnly,
         AX_ELEMENT* pzLoop = nullptr;
         if (ax_GetFaceFirstLoop(apzFace[i], &pzLoop) != 0 || pzLoop == nullptr)
             return ax_Fail(NAME, 10, "ax_GetFaceFirstLoop");
-        ElementArray zEdge;
-        if (ax_CollectAllEdgeInLoop(pzLoop, &zEdge.n, &zEdge.p) != 0)
+        st_ElementArray zEdge;
+        if (ax_CollectAllEdgeInLoop(pzLoop, &zEdge.n, &zEdge.ap) != 0)
             return ax_Fail(NAME, 12, "ax_CollectAllEdgeInLoop");
         if (int iRc = st_ToggleEdges(zVector.p, zEdge, 14); iRc != 0)
             return iRc;
     }
     for (int i = 0; i < nFace && bOuterOnly == 0; ++i) {
-        ElementArray zLoop;
-        if (ax_GetFaceAllLoop(apzFace[i], &zLoop.n, &zLoop.p) != 0)
+        st_ElementArray zLoop;
+        if (ax_GetFaceAllLoop(apzFace[i], &zLoop.n, &zLoop.ap) != 0)
             return ax_Fail(NAME, 20, "ax_GetFaceAllLoop");
         for (int k = 1; k < zLoop.n; ++k) {
-            ElementArray zEdge;
-            if (ax_CollectAllEdgeInLoop(zLoop.p[k], &zEdge.n, &zEdge.p) != 0)
+            st_ElementArray zEdge;
+            if (ax_CollectAllEdgeInLoop(zLoop.ap[k], &zEdge.n, &zEdge.ap) != 0)
                 return ax_Fail(NAME, 22, "ax_CollectAllEdgeInLoop");
             if (int iRc = st_ToggleEdges(zVector.p, zEdge, 24); iRc != 0)
                 return iRc;
@@ -93,12 +79,12 @@ int st_CreateEdgeLoopsFromFaces(int nFace, AX_ELEMENT** apzFace, int bOuterOnly,
     int nEdge = 0;
     if (ax_PVectorSize(zVector.p, &nEdge) != 0)
         return ax_Fail(NAME, 30, "ax_PVectorSize");
-    ElementArray zEdge;
+    st_ElementArray zEdge;
     if (nEdge > 0) {
         void* pv = nullptr;
         if (ax_calloc(static_cast<size_t>(nEdge), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr)
             return ax_Fail(NAME, 32, "ax_calloc");
-        zEdge.p = static_cast<AX_ELEMENT**>(pv);
+        zEdge.ap = static_cast<AX_ELEMENT**>(pv);
         zEdge.n = nEdge;
     }
     for (int i = 0; i < nEdge; ++i) {
@@ -107,9 +93,9 @@ int st_CreateEdgeLoopsFromFaces(int nFace, AX_ELEMENT** apzFace, int bOuterOnly,
             return ax_Fail(NAME, 34, "ax_PVectorGet");
         if (pEdge == nullptr)
             return ax_Fail(NAME, 36, "NULL edge");
-        zEdge.p[i] = static_cast<AX_ELEMENT*>(pEdge);
+        zEdge.ap[i] = static_cast<AX_ELEMENT*>(pEdge);
     }
-    if (int iRc = ax_ClassifyEdgesIntoEdgeLoops(nEdge, zEdge.p, 1, pnLoop, ppnLoopSize, ppapzLoopEdge); iRc != 0)
+    if (int iRc = ax_ClassifyEdgesIntoEdgeLoops(nEdge, zEdge.ap, 1, pnLoop, ppnLoopSize, ppapzLoopEdge); iRc != 0)
         return ax_Fail(NAME, 40, ("ax_ClassifyEdgesIntoEdgeLoops " + std::to_string(iRc)).c_str());
     return 0;
 }

@@ -11,6 +11,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "vuq_utility/KutAutoPtr.h"
@@ -51,19 +52,6 @@ enum : int {
 constexpr size_t FE_MAX_PATH = 100;
 // Visitor results.
 enum : int { FE_GO_ON = 0, FE_FOUND = -1 };
-
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 struct FreeEdgeSearch {
     AX_ELEMENT* pzTarget = nullptr;
@@ -140,11 +128,11 @@ int st_SearchClosedFreeEdgeLoopFromVtxEdg(AX_ELEMENT* pzVxe, FreeEdgeSearch* pz)
 
 int st_VisitUses(AX_ELEMENT* pzVertex, FreeEdgeSearch* pz)
 {
-    ElementArray zUse;
-    if (ax_GetVertexAllVxe(pzVertex, &zUse.n, &zUse.p) != 0)
+    st_ElementArray zUse;
+    if (ax_GetVertexAllVxe(pzVertex, &zUse.n, &zUse.ap) != 0)
         KTP_RAISE(FE_SEARCH_USES, "ax_GetVertexAllVxe");
     for (int i = 0; i < zUse.n; ++i)
-        if (st_SearchClosedFreeEdgeLoopFromVtxEdg(zUse.p[i], pz) == FE_FOUND)
+        if (st_SearchClosedFreeEdgeLoopFromVtxEdg(zUse.ap[i], pz) == FE_FOUND)
             return FE_FOUND;
     return FE_GO_ON;
 }

@@ -15,6 +15,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -23,22 +24,6 @@
 #include <cstdint>
 
 namespace {
-
-// An element array from a collector, freed on every way out.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-    AX_ELEMENT** begin() const { return p; }
-    AX_ELEMENT** end() const { return p + (p != nullptr && n > 0 ? n : 0); }
-};
 
 // A temporary loop that a failure would leave behind: deleted when the
 // scope ends unless it was deleted or handed on (the slot is then null).
@@ -112,8 +97,8 @@ int st_VxeIsIncludedInLoop(AX_ELEMENT* pzVxe, AX_ELEMENT* pzLoop, int* pbFound, 
     AX_ELEMENT* pzEdge = nullptr;
     if (ax_GetVxeEdge(pzVxe, &pzEdge) != 0 || pzEdge == nullptr)
         return ax_Fail(acName, 11, "ax_GetVxeEdge");
-    ElementArray zUvc;
-    if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.p) != 0)
+    st_ElementArray zUvc;
+    if (ax_GetEdgeAllUvc(pzEdge, &zUvc.n, &zUvc.ap) != 0)
         return ax_Fail(acName, 12, "ax_GetEdgeAllUvc");
     for (AX_ELEMENT* pzUvc : zUvc) {
         AX_ELEMENT* pzOwner = nullptr;
@@ -157,8 +142,8 @@ int st_SearchSelfIntersectPoint(AX_ELEMENT* pzUvc, int64_t lData)
     AX_ELEMENT* apzUse[2] = {nullptr, nullptr};
     if (st_GetRelatedVtxEdg(pzPrev, pzUvc, &pzVertex, apzUse) != 0)
         return ax_Fail(acName, 12, "st_GetRelatedVtxEdg");
-    ElementArray zUse;
-    if (ax_GetVertexAllVxe(pzVertex, &zUse.n, &zUse.p) != 0)
+    st_ElementArray zUse;
+    if (ax_GetVertexAllVxe(pzVertex, &zUse.n, &zUse.ap) != 0)
         return ax_Fail(acName, 21, "ax_GetVertexAllVxe");
     for (AX_ELEMENT* pzVxe : zUse) {
         if (pzVxe == apzUse[0] || pzVxe == apzUse[1])
@@ -241,15 +226,15 @@ int st_StoreSimpleLoop(AX_ELEMENT* pzLoop, AX_LOOP_SEARCH_DATA* pzSearch)
         ax_ErrorPush(acName, 0, "loop counter is over allocated size", __FILE__, __LINE__);
         return 21;
     }
-    ElementArray zUvc;
-    if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.p) != 0)
+    st_ElementArray zUvc;
+    if (ax_GetLoopAllUVc(pzLoop, &zUvc.n, &zUvc.ap) != 0)
         return ax_Fail(acName, 22, "ax_GetLoopAllUVc");
     void* pv = nullptr;
     if (zUvc.n > 0 && (ax_calloc(static_cast<size_t>(zUvc.n), sizeof(AX_ELEMENT*), &pv) != 0 || pv == nullptr))
         return ax_Fail(acName, 23, "ax_calloc");
     AX_ELEMENT** apzEdge = static_cast<AX_ELEMENT**>(pv);
     for (int i = 0; i < zUvc.n; ++i) {
-        if (ax_GetUvcEdge(zUvc.p[i], &apzEdge[i]) != 0) {
+        if (ax_GetUvcEdge(zUvc.ap[i], &apzEdge[i]) != 0) {
             ax_free(&pv);
             return ax_Fail(acName, 24, "ax_GetUvcEdge");
         }

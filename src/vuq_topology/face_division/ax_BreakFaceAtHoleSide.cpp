@@ -13,6 +13,7 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/surface/ax_sfvect.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakFace2.h"
 #include "vuq_topology/illegal_face/ax_IsSliverEdgeLoop.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -41,18 +42,6 @@ constexpr double ST_MIN_SIDE_SHARE = 0.03;
 using Uv = std::array<double, 2>;
 using Xyz = std::array<double, 3>;
 using UvcRun = std::vector<AX_ELEMENT*>;
-
-struct ElementArray {
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 // What is known of one face of a hole.
 struct HoleSideFaceData {
@@ -105,12 +94,12 @@ void st_SearchStartFreeEdgeInFace0(AX_ELEMENT* pzFace, UvcRun* pvStart)
     if (pzLoop == nullptr)
         return;
     int n = 0;
-    ElementArray z;
-    if (ax_GetAllNonDegenUvcInLoop(pzLoop, &n, &z.p) != 0)
+    st_ElementArray z;
+    if (ax_GetAllNonDegenUvcInLoop(pzLoop, &n, &z.ap) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetAllNonDegenUvcInLoop", __FILE__, __LINE__);
-    for (int i = 0; i < n && z.p != nullptr; ++i)
-        if (st_IsFreeEdgeUvc(z.p[i]) && !st_IsFreeEdgeUvc(z.p[(i + n - 1) % n]))
-            pvStart->push_back(z.p[i]);
+    for (int i = 0; i < n && z.ap != nullptr; ++i)
+        if (st_IsFreeEdgeUvc(z.ap[i]) && !st_IsFreeEdgeUvc(z.ap[(i + n - 1) % n]))
+            pvStart->push_back(z.ap[i]);
 }
 
 // The run of free edges from the start along the loop, to the first shared
@@ -140,18 +129,18 @@ void st_SearchFreeEdgeConnection(const UvcRun& vRun, UvcRun* pvCand, AX_ELEMENT*
     st_LoopEnds(pzLast, &pzStart, &pzEnd);
     *ppzVertex = pzEnd;
     int nEdge = 0;
-    ElementArray zEdges;
-    if (pzEnd == nullptr || ax_GetVertexAllEdge(pzEnd, &nEdge, &zEdges.p) != 0)
+    st_ElementArray zEdges;
+    if (pzEnd == nullptr || ax_GetVertexAllEdge(pzEnd, &nEdge, &zEdges.ap) != 0)
         throw KxuRuntimeErrorWithMsg("ax_GetVertexAllEdge", __FILE__, __LINE__);
-    for (int i = 0; i < nEdge && zEdges.p != nullptr; ++i) {
+    for (int i = 0; i < nEdge && zEdges.ap != nullptr; ++i) {
         int nUvc = 0;
-        if (ax_GetEdgeNumUvc(zEdges.p[i], &nUvc) != 0)
+        if (ax_GetEdgeNumUvc(zEdges.ap[i], &nUvc) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetEdgeNumUvc", __FILE__, __LINE__);
         if (nUvc != 1)
             continue;
         AX_ELEMENT* pzUvc = nullptr;
         AX_ELEMENT* pzOther = nullptr;
-        if (ax_GetEdgeFirstUvc(zEdges.p[i], &pzUvc) != 0 || pzUvc == nullptr || ax_GetUvcFace(pzUvc, &pzOther) != 0)
+        if (ax_GetEdgeFirstUvc(zEdges.ap[i], &pzUvc) != 0 || pzUvc == nullptr || ax_GetUvcFace(pzUvc, &pzOther) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetEdgeFirstUvc", __FILE__, __LINE__);
         if (pzOther != pzFace && std::find(pvCand->begin(), pvCand->end(), pzUvc) == pvCand->end())
             pvCand->push_back(pzUvc);
@@ -523,16 +512,16 @@ int ax_BreakFaceAtHoleSide(AX_ELEMENT* pzFace, int* pnFace, AX_ELEMENT*** pppzFa
             if (bSliver)
                 continue;
             int n = 0;
-            ElementArray zFaces;
-            if (st_DivideFaceAtFreeEdgeChain(z0, &n, &zFaces.p) != 0)
+            st_ElementArray zFaces;
+            if (st_DivideFaceAtFreeEdgeChain(z0, &n, &zFaces.ap) != 0)
                 return ax_Fail(acName, 41, "st_DivideFaceAtFreeEdgeChain");
             if (n > 1)
                 *pbChanged = 1;
             if (pnFace != nullptr)
                 *pnFace = n;
             if (pppzFace != nullptr) {
-                *pppzFace = zFaces.p;
-                zFaces.p = nullptr;
+                *pppzFace = zFaces.ap;
+                zFaces.ap = nullptr;
             }
             return 0;
         }

@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
 #include "vuq_element/brep_edit/body_marks/ax_deltsr.h"
 #include "vuq_topology/face_division/st_RepairTSurBadProportionRecursive.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -15,18 +16,6 @@
 namespace {
 
 constexpr int AX_RC_INTERNAL = 99;
-
-struct ElementArray {
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
 
 } // namespace
 
@@ -43,27 +32,27 @@ int ax_RepairFaceBadAspect2(AX_ELEMENT* pzFace, double dLimit, int bKnotGate, in
             return ax_Fail(acName, 12, "ax_GetFaceTSur");
         int iStatus = 0;
         int nPiece = 0;
-        ElementArray zPieces;
-        if (st_RepairTSurBadAspectRecursive(pzTSur, dLimit, bKnotGate, &iStatus, &nPiece, &zPieces.p,
+        st_ElementArray zPieces;
+        if (st_RepairTSurBadAspectRecursive(pzTSur, dLimit, bKnotGate, &iStatus, &nPiece, &zPieces.ap,
                                             ST_BAD_PROPORTION_MAX_DEPTH) > 0)
             return ax_Fail(acName, 21, "st_RepairTSurBadAspectRecursive");
         std::vector<AX_ELEMENT*> vFace;
-        if (iStatus != 0 && nPiece > 0 && zPieces.p != nullptr) {
+        if (iStatus != 0 && nPiece > 0 && zPieces.ap != nullptr) {
             for (int i = 0; i < nPiece; ++i) {
                 int nOn = 0;
-                ElementArray zOn;
-                if (ax_GetTSurAllFace(zPieces.p[i], &nOn, &zOn.p) != 0)
+                st_ElementArray zOn;
+                if (ax_GetTSurAllFace(zPieces.ap[i], &nOn, &zOn.ap) != 0)
                     return ax_Fail(acName, 31, "ax_GetTSurAllFace");
-                if (nOn <= 0 || zOn.p == nullptr) {
-                    if (ax_deltsr(zPieces.p[i]) != 0)
+                if (nOn <= 0 || zOn.ap == nullptr) {
+                    if (ax_deltsr(zPieces.ap[i]) != 0)
                         return ax_Fail(acName, 32, "ax_deltsr");
                     continue;
                 }
                 // Every face of a piece: a piece's trimmed surface may
                 // carry more than one.
                 for (int j = 0; j < nOn; ++j)
-                    if (std::find(vFace.begin(), vFace.end(), zOn.p[j]) == vFace.end())
-                        vFace.push_back(zOn.p[j]);
+                    if (std::find(vFace.begin(), vFace.end(), zOn.ap[j]) == vFace.end())
+                        vFace.push_back(zOn.ap[j]);
             }
         } else if (iStatus == 0) {
             // Good as it is: the face is what there is. A surface left

@@ -2,6 +2,7 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetTSurData.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
 #include "vuq_utility/KutAutoPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
@@ -18,19 +19,6 @@ namespace {
 constexpr int AX_RC_INTERNAL = 99;
 constexpr int AX_RC_BREAK_FACE = 11;
 
-// An array handed out by an accessor, freed on every way out.
-struct ElementArray {
-    AX_ELEMENT** p = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = p;
-        ax_free(&pv);
-    }
-};
-
 } // namespace
 
 int ax_BreakTSur3(AX_ELEMENT* pzTSur, int nU, const double* adU, int nV, const double* adV, int iOption, int* pnOut,
@@ -43,11 +31,11 @@ int ax_BreakTSur3(AX_ELEMENT* pzTSur, int nU, const double* adU, int nV, const d
         *pppzOut = nullptr;
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
         int nFace = 0;
-        ElementArray zFaces;
-        if (pzTSur == nullptr || ax_GetTSurAllFace(pzTSur, &nFace, &zFaces.p) != 0)
+        st_ElementArray zFaces;
+        if (pzTSur == nullptr || ax_GetTSurAllFace(pzTSur, &nFace, &zFaces.ap) != 0)
             throw KxuRuntimeErrorWithMsg("ax_GetTSurAllFace", __FILE__, __LINE__);
         // The faces as they were: breaking one adds its pieces to the lists.
-        const std::vector<AX_ELEMENT*> vFace(zFaces.p, zFaces.p + (zFaces.p != nullptr ? nFace : 0));
+        const std::vector<AX_ELEMENT*> vFace(zFaces.ap, zFaces.ap + (zFaces.ap != nullptr ? nFace : 0));
         std::vector<AX_ELEMENT*> vOut;
         for (AX_ELEMENT* pzFace : vFace) {
             if (ax_AdjustLoopDirection(pzFace, AX_LOOPDIR_RESET_TFACE, nullptr) != 0)
@@ -56,11 +44,11 @@ int ax_BreakTSur3(AX_ELEMENT* pzTSur, int nU, const double* adU, int nV, const d
             // called directly so that a face that no line crosses is told
             // from a failure: it stays whole and is its own piece.
             int nPiece = 0, bCannot = 0;
-            ElementArray zPieces;
+            st_ElementArray zPieces;
             int32_t nKeep = 0;
             erGetNum(&nKeep);
             if (ax_BreakFaceAtMultipleParamsAtATime2(pzFace, 1, 0, iOption, nU, adU, nV, adV, &bCannot, &nPiece,
-                                                     &zPieces.p) != 0) {
+                                                     &zPieces.ap) != 0) {
                 if (!bCannot)
                     return ax_Fail(acName, AX_RC_BREAK_FACE, "ax_BreakFace4");
                 erClearTo(nKeep);
@@ -70,9 +58,9 @@ int ax_BreakTSur3(AX_ELEMENT* pzTSur, int nU, const double* adU, int nV, const d
                 vOut.push_back(pzOwn);
                 continue;
             }
-            for (int i = 0; i < nPiece && zPieces.p != nullptr; ++i) {
+            for (int i = 0; i < nPiece && zPieces.ap != nullptr; ++i) {
                 AX_ELEMENT* pzPieceTSur = nullptr;
-                if (zPieces.p[i] == nullptr || ax_GetFaceTSur(zPieces.p[i], &pzPieceTSur) != 0 ||
+                if (zPieces.ap[i] == nullptr || ax_GetFaceTSur(zPieces.ap[i], &pzPieceTSur) != 0 ||
                     pzPieceTSur == nullptr)
                     throw KxuRuntimeErrorWithMsg("ax_GetFaceTSur", __FILE__, __LINE__);
                 vOut.push_back(pzPieceTSur);

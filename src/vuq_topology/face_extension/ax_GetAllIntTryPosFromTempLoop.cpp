@@ -1,6 +1,7 @@
 #include "vuq_topology/face_extension/ax_GetAllIntTryPosFromTempLoop.h"
 
 #include "vuq_topology/edge_sequence/ax_GetRelatedFaceFromWorkUvc.h"
+#include "vuq_topology/edge_sequence/st_RelatedFaceOrNone.h"
 #include "vuq_topology/edge_sequence/ax_IsWireFrameUvc.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetLoopData.h"
@@ -27,20 +28,6 @@ const char* const NAME = "ax_GetAllIntTryPosFromTempLoop";
 // only under error mode 2; the visitors here stop on every failure.
 const int STOP_ON_ANY = 1;
 const int STOP_ON_NEGATIVE = 2;
-
-// The related face, or none: a negative answer (the stack cleared). 0 or
-// the accessor's positive code.
-int st_RelatedFace(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzFace)
-{
-    *ppzFace = nullptr;
-    const int iRc = ax_GetRelatedFaceFromWorkUvc(pzUvc, ppzFace, nullptr);
-    if (iRc < 0) {
-        erClear();
-        *ppzFace = nullptr;
-        return 0;
-    }
-    return iRc;
-}
 
 // The partner of a work uv-curve: the next uv-curve of its edge, null when
 // it is the edge's only one.
@@ -72,6 +59,18 @@ int st_UvcIsConnectedInFace(AX_ELEMENT* pzW, AX_ELEMENT* pzWPartner, int* pbConn
     if (ax_GetNonDegenNeighborInLoop(pzPPartner, &pzBefore, &pzAfter) != 0)
         return ax_Fail(acName, 13, "ax_GetNonDegenNeighborInLoop");
     *pbConnected = pzWPartner != nullptr && (pzWPartner == pzBefore || pzWPartner == pzAfter) ? 1 : 0;
+    return 0;
+}
+
+// Whether the UV curve meets its partner on the edge within the face: 0,
+// or the code of the failure, logged under the caller's name.
+int st_IsConnectedToPartner(const char* acName, AX_ELEMENT* pzW, int* pbConnected)
+{
+    AX_ELEMENT* pzPartner = nullptr;
+    if (st_Partner(pzW, &pzPartner) != 0)
+        return ax_Fail(acName, 21, "ax_GetUvcNextInEdge");
+    if (st_UvcIsConnectedInFace(pzW, pzPartner, pbConnected) != 0)
+        return ax_Fail(acName, 22, "st_UvcIsConnectedInFace");
     return 0;
 }
 
@@ -109,12 +108,9 @@ int st_CheckIntTryPosOnUvc(AX_ELEMENT* pzW, int64_t lData)
     if (pzF == pz->pzFace) {
         if (pzF == nullptr)
             return 0;
-        AX_ELEMENT* pzPartner = nullptr;
-        if (st_Partner(pzW, &pzPartner) != 0)
-            return ax_Fail(acName, 21, "ax_GetUvcNextInEdge");
         int bConnected = 0;
-        if (st_UvcIsConnectedInFace(pzW, pzPartner, &bConnected) != 0)
-            return ax_Fail(acName, 22, "st_UvcIsConnectedInFace");
+        if (const int iRc = st_IsConnectedToPartner(acName, pzW, &bConnected))
+            return iRc;
         if (bConnected != 0)
             return 0;
     }
@@ -168,12 +164,9 @@ int ax_CheckIntTryPosOnUvc(AX_ELEMENT* pzW, int64_t lData)
     if (st_RelatedFace(pzW, &pzF) != 0)
         return ax_Fail(acName, 14, "ax_GetRelatedFaceFromWorkUvc");
     if (pzF != nullptr && pzF == pz->pzFace) {
-        AX_ELEMENT* pzPartner = nullptr;
-        if (st_Partner(pzW, &pzPartner) != 0)
-            return ax_Fail(acName, 21, "ax_GetUvcNextInEdge");
         int bConnected = 0;
-        if (st_UvcIsConnectedInFace(pzW, pzPartner, &bConnected) != 0)
-            return ax_Fail(acName, 22, "st_UvcIsConnectedInFace");
+        if (const int iRc = st_IsConnectedToPartner(acName, pzW, &bConnected))
+            return iRc;
         if (bConnected != 0)
             return 0;
     }
@@ -212,6 +205,29 @@ int st_Allocate(AX_ELEMENT* pzLoop, const char* acName, KutAutoPtr<AX_INT_TRY_PO
     return 0;
 }
 
+// What both searches begin with: the outputs checked and emptied, a record
+// a UV curve allocated and the loop's last UV curve (none: an empty loop).
+int st_Begin(AX_ELEMENT* pzLoop, const char* acName, int* pnItem, AX_INT_TRY_POS** papzItem,
+             KutAutoPtr<AX_INT_TRY_POS>* pzItem, AX_ELEMENT** ppzLast)
+{
+    *ppzLast = nullptr;
+    if (pnItem == nullptr || papzItem == nullptr)
+        return ax_Fail(acName, 1, "NULL pointer");
+    *pnItem = 0;
+    *papzItem = nullptr;
+    int nUvc = 0;
+    if (const int iRc = st_Allocate(pzLoop, acName, pzItem, &nUvc))
+        return iRc;
+    if (nUvc <= 0)
+        return 0;
+    AX_ELEMENT* pzFirst = nullptr;
+    if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0 || pzFirst == nullptr)
+        return ax_Fail(acName, 13, "ax_GetLoopFirstUvc");
+    if (ax_GetUvcPrevInLoop(pzFirst, ppzLast) != 0 || *ppzLast == nullptr)
+        return ax_Fail(acName, 14, "ax_GetUvcPrevInLoop");
+    return 0;
+}
+
 // Hands the used records out, or none.
 void st_HandOut(st_Walk* pzWalk, KutAutoPtr<AX_INT_TRY_POS>* pzItem, int* pnItem, AX_INT_TRY_POS** papzItem)
 {
@@ -237,21 +253,12 @@ int ax_SearchFreeEdge(AX_ELEMENT* pzUvc, int64_t lOut)
 
 int ax_GetAllIntTryPosFromTempLoop2(AX_ELEMENT* pzLoop, int* pnItem, AX_INT_TRY_POS** papzItem)
 {
-    if (pnItem == nullptr || papzItem == nullptr)
-        return ax_Fail(NAME2, 1, "NULL pointer");
-    *pnItem = 0;
-    *papzItem = nullptr;
     KutAutoPtr<AX_INT_TRY_POS> zItem;
-    int nUvc = 0;
-    if (const int iRc = st_Allocate(pzLoop, NAME2, &zItem, &nUvc))
+    AX_ELEMENT* pzLast = nullptr;
+    if (const int iRc = st_Begin(pzLoop, NAME2, pnItem, papzItem, &zItem, &pzLast))
         return iRc;
-    if (nUvc <= 0)
+    if (pzLast == nullptr)
         return 0;
-    AX_ELEMENT *pzFirst = nullptr, *pzLast = nullptr;
-    if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0 || pzFirst == nullptr)
-        return ax_Fail(NAME2, 13, "ax_GetLoopFirstUvc");
-    if (ax_GetUvcPrevInLoop(pzFirst, &pzLast) != 0 || pzLast == nullptr)
-        return ax_Fail(NAME2, 14, "ax_GetUvcPrevInLoop");
     st_Walk zWalk;
     zWalk.azItem = zItem.Get();
     if (st_RelatedFace(pzLast, &zWalk.pzFace) != 0)
@@ -267,21 +274,12 @@ int ax_GetAllIntTryPosFromTempLoop2(AX_ELEMENT* pzLoop, int* pnItem, AX_INT_TRY_
 
 int ax_GetAllIntTryPosFromTempLoop(AX_ELEMENT* pzLoop, int* pnItem, AX_INT_TRY_POS** papzItem)
 {
-    if (pnItem == nullptr || papzItem == nullptr)
-        return ax_Fail(NAME, 1, "NULL pointer");
-    *pnItem = 0;
-    *papzItem = nullptr;
     KutAutoPtr<AX_INT_TRY_POS> zItem;
-    int nUvc = 0;
-    if (const int iRc = st_Allocate(pzLoop, NAME, &zItem, &nUvc))
+    AX_ELEMENT* pzLast = nullptr;
+    if (const int iRc = st_Begin(pzLoop, NAME, pnItem, papzItem, &zItem, &pzLast))
         return iRc;
-    if (nUvc <= 0)
+    if (pzLast == nullptr)
         return 0;
-    AX_ELEMENT *pzFirst = nullptr, *pzLast = nullptr;
-    if (ax_GetLoopFirstUvc(pzLoop, &pzFirst) != 0 || pzFirst == nullptr)
-        return ax_Fail(NAME, 13, "ax_GetLoopFirstUvc");
-    if (ax_GetUvcPrevInLoop(pzFirst, &pzLast) != 0 || pzLast == nullptr)
-        return ax_Fail(NAME, 14, "ax_GetUvcPrevInLoop");
     int bLastWire = 0;
     if (ax_IsWireFrameUvc(pzLast, &bLastWire) != 0)
         return ax_Fail(NAME, 15, "ax_IsWireFrameUvc");

@@ -11,8 +11,10 @@
 //   MeshData        a triangle mesh made by hand (grids of a plane's
 //                   parameter square), handed out as a mesh record;
 //                   GridMesh for one grid.
-//   DuplicateFaceFixture  a body made current, a volume and an open shell;
-//                   meshes are released in TearDown.
+//   FaceArea(face)  the area of the face's mesh (0.01, 15 degrees).
+//   DuplicateFaceFixture  a body made current, a volume and an open shell
+//                   (NewCase() for a fresh set within a test); meshes are
+//                   released in TearDown.
 #ifndef DUPLICATE_FACE_TEST_SUPPORT_H
 #define DUPLICATE_FACE_TEST_SUPPORT_H
 
@@ -22,6 +24,7 @@
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/factory/KelBrepFactory.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 
 #include <array>
 #include <cmath>
@@ -263,11 +266,25 @@ inline AX_MESH* GridMesh(const Point3& o, const Point3& du, const Point3& dv, in
     return z.Make(adTol);
 }
 
+// The area of the face's mesh at the tolerances (0.01, 15 degrees).
+inline double FaceArea(AX_ELEMENT* pFace)
+{
+    const double adMeshTol[2] = {0.01, 15.0};
+    double d = -1.0;
+    EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
+    return d;
+}
+
 class DuplicateFaceFixture : public shapetest::ElementShapesFixture {
 protected:
     void SetUp() override
     {
         ElementShapesFixture::SetUp();
+        NewCase();
+    }
+    // A body of its own, made current, with a volume and an empty open shell.
+    void NewCase()
+    {
         m_pzBody = NewBody();
         axtest::BrepBodyBuilder b(m_pzBody);
         m_pVolume = b.AddVolume();

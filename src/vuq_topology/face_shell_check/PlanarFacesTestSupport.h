@@ -17,6 +17,7 @@
 //                      grid of its uv rectangle, two triangles per cell
 //                      about du x dv, made for the checks' default pair
 //                      (0.05, 5), so the checks keep it.
+//   EdgeCount(face)    how many edges the face's loops have.
 #ifndef PLANAR_FACES_TEST_SUPPORT_H
 #define PLANAR_FACES_TEST_SUPPORT_H
 
@@ -24,6 +25,7 @@
 
 #include "vuq_access/element_access/body_model/ax_MeshRecord.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_element/qox3_interface/ax_AllocateMeshNData.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -213,6 +215,16 @@ inline void AttachGridMesh(AX_ELEMENT* pFace, const PlaneRect& r, int n)
             t += 2;
         }
     ASSERT_EQ(0, ax_UpdateFaceMesh(pFace, pz));
+}
+
+inline int EdgeCount(AX_ELEMENT* pzFace)
+{
+    int n = 0;
+    AX_ELEMENT** apz = nullptr;
+    EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
+    void* pv = apz;
+    ax_free(&pv);
+    return n;
 }
 
 } // namespace pftest

@@ -22,6 +22,7 @@
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
 #include "vuq_topology/face_shell_check/st_FaceMeshBoxes.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/wireframe_faces/ax_CheckEdgeIsInsideOfFace.h"
 #include "vuq_topology/wireframe_faces/ax_DivideFaceByFFIEdgesIncludedInFace.h"
 #include "vuq_topology/wireframe_faces/ax_UniteWireFrame.h"
@@ -101,22 +102,6 @@ bool st_IsDegenerate(AX_ELEMENT* pzEdge)
     if (ax_IsEdgeDegenCurve(pzEdge, &bDegen) != 0)
         AX_RAISE("ax_IsEdgeDegenCurve");
     return bDegen != 0;
-}
-
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pzCurve = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pzCurve) != 0 || pzCurve == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pzCurve;
-}
-
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pzSurface = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pzSurface) != 0 || pzSurface == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pzSurface;
 }
 
 // A projected curve, freed on every way out.

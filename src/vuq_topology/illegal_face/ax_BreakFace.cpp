@@ -1,4 +1,5 @@
 #include "vuq_topology/illegal_face/ax_BreakFace.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/illegal_face/ax_BreakFace2.h"
 #include "vuq_topology/illegal_face/ax_BreakFace4.h"
 
@@ -72,15 +73,6 @@ struct SurfacePtr {
     }
 };
 
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** pp = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray() { ax_free(reinterpret_cast<void**>(&pp)); }
-};
-
 ZB_TOL st_Zb(const double adTol[3]) { return ZB_TOL{adTol[0], adTol[1], adTol[2]}; }
 
 int st_Id(AX_ELEMENT* p)
@@ -119,16 +111,16 @@ int st_OuterExtent(AX_ELEMENT* pzFace, int iDir, double* pdMin, double* pdMax)
     AX_ELEMENT* pzLoop = nullptr;
     if (ax_GetFaceFirstOuterLoop(pzFace, &pzLoop) != 0 || pzLoop == nullptr)
         return 2;
-    ElementArray z;
-    if (ax_GetAllUvcInLoop(pzLoop, &z.n, &z.pp) != 0)
+    st_ElementArray z;
+    if (ax_GetAllUvcInLoop(pzLoop, &z.n, &z.ap) != 0)
         return 3;
     double dMin = 1e12, dMax = -1e12;
     for (int i = 0; i < z.n; ++i) {
         int iStatus = 0, iFlag = 0;
         NW_CURVE* pz2D = nullptr;
-        if (ax_GetUvc2DCurveGeometryPtr(z.pp[i], &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr)
+        if (ax_GetUvc2DCurveGeometryPtr(z.ap[i], &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr)
             return 15;
-        ax_GetUvcDirectionFlag(z.pp[i], &iFlag);
+        ax_GetUvcDirectionFlag(z.ap[i], &iFlag);
         const double t0 = pz2D->knot[pz2D->mord - 1], t1 = pz2D->knot[pz2D->ncpnt];
         for (const double t : {iFlag >= 0 ? t0 : t1, 0.5 * (t0 + t1)}) {
             double ad[3] = {0, 0, 0};
@@ -180,21 +172,21 @@ bool st_OutOfRange(AX_ELEMENT* pzFace, int iDir, double t, int bUpper)
 // as no).
 bool st_IsFaceWithUVCWithout2DGeom(AX_ELEMENT* pzFace)
 {
-    ElementArray zLoop;
-    if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.pp) != 0) {
+    st_ElementArray zLoop;
+    if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.ap) != 0) {
         ax_Warn("st_IsFaceWithUVCWithout2DGeom", 1, "ax_GetFaceAllLoop");
         return false;
     }
     for (int l = 0; l < zLoop.n; ++l) {
-        ElementArray z;
-        if (ax_GetAllUvcInLoop(zLoop.pp[l], &z.n, &z.pp) != 0) {
+        st_ElementArray z;
+        if (ax_GetAllUvcInLoop(zLoop.ap[l], &z.n, &z.ap) != 0) {
             ax_Warn("st_IsFaceWithUVCWithout2DGeom", 2, "ax_GetAllUvcInLoop");
             return false;
         }
         for (int i = 0; i < z.n; ++i) {
             int iStatus = 0;
             NW_CURVE* pz2D = nullptr;
-            if (ax_GetUvc2DCurveGeometryPtr(z.pp[i], &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr)
+            if (ax_GetUvc2DCurveGeometryPtr(z.ap[i], &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr)
                 return true;
         }
     }
@@ -447,17 +439,17 @@ void st_CheckUv2dCurveDegenAndRecalcUv(const std::vector<AX_ELEMENT*>& vFace)
     if (ax_GetTol(adTol) != 0)
         BF_FAIL(acName);
     for (AX_ELEMENT* pzFace : vFace) {
-        ElementArray zLoop;
-        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.pp) != 0)
+        st_ElementArray zLoop;
+        if (ax_GetFaceAllLoop(pzFace, &zLoop.n, &zLoop.ap) != 0)
             BF_FAIL(acName);
         for (int l = 0; l < zLoop.n; ++l) {
-            ElementArray z;
-            if (ax_GetAllUvcInLoop(zLoop.pp[l], &z.n, &z.pp) != 0)
+            st_ElementArray z;
+            if (ax_GetAllUvcInLoop(zLoop.ap[l], &z.n, &z.ap) != 0)
                 BF_FAIL(acName);
             for (int i = 0; i < z.n; ++i) {
                 int iStatus = 0;
                 NW_CURVE* pz2D = nullptr;
-                if (ax_GetUvc2DCurveGeometryPtr(z.pp[i], &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr)
+                if (ax_GetUvc2DCurveGeometryPtr(z.ap[i], &iStatus, &pz2D) != 0 || iStatus == 0 || pz2D == nullptr)
                     continue;
                 double dLen = 0.0;
                 if (ax_CalculateCurveLengthByPassPoints(adTol, pz2D, &dLen) != 0) {
@@ -466,9 +458,9 @@ void st_CheckUv2dCurveDegenAndRecalcUv(const std::vector<AX_ELEMENT*>& vFace)
                 }
                 if (dLen >= adTol[1])
                     continue;
-                if (ax_RemoveUvc2DGeometry(z.pp[i]) != 0)
+                if (ax_RemoveUvc2DGeometry(z.ap[i]) != 0)
                     BF_FAIL(acName);
-                if (ax_SetPreciseUVCurveToLoop(adTol, adTol[2], zLoop.pp[l]) != 0)
+                if (ax_SetPreciseUVCurveToLoop(adTol, adTol[2], zLoop.ap[l]) != 0)
                     ax_Warn(acName, 0, "ax_SetPreciseUVCurveToLoop");
                 break;
             }
@@ -639,8 +631,8 @@ void st_AdjustUvcInBrokenFace(const double adTol[3], AX_ELEMENT* pzPiece, int iD
     if (ax_GetFaceFirstOuterLoop(pzPiece, &pzLoop) != 0 || pzLoop == nullptr ||
         ax_GetFaceSurfGeometryPtr(pzPiece, &pzSurf) != 0 || pzSurf == nullptr)
         return;
-    ElementArray z;
-    if (ax_GetAllUvcInLoop(pzLoop, &z.n, &z.pp) != 0 || z.n < 3)
+    st_ElementArray z;
+    if (ax_GetAllUvcInLoop(pzLoop, &z.n, &z.ap) != 0 || z.n < 3)
         return;
     const ZB_TOL zTol = st_Zb(adTol);
     const int k = iDir - 1;
@@ -657,7 +649,7 @@ void st_AdjustUvcInBrokenFace(const double adTol[3], AX_ELEMENT* pzPiece, int iD
         return v;
     };
     for (int i = 0; i < z.n; ++i) {
-        NW_CURVE* pzCut = Get2D(z.pp[i]);
+        NW_CURVE* pzCut = Get2D(z.ap[i]);
         if (pzCut == nullptr || pzCut->mord != 2 || pzCut->ncpnt != 2 || pzCut->ratflg != 0)
             continue;
         const std::vector<double> vc = Points(pzCut);
@@ -665,7 +657,7 @@ void st_AdjustUvcInBrokenFace(const double adTol[3], AX_ELEMENT* pzPiece, int iD
             continue;
         for (const int j : {(i + z.n - 1) % z.n, (i + 1) % z.n}) {
             // Only polynomial neighbours: a weight would change the point.
-            NW_CURVE* pzN = Get2D(z.pp[j]);
+            NW_CURVE* pzN = Get2D(z.ap[j]);
             if (pzN == nullptr || pzN->ratflg != 0)
                 continue;
             std::vector<double> vn = Points(pzN);

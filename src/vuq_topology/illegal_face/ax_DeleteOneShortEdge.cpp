@@ -29,6 +29,7 @@
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
 #include "vuq_list/ax_ElementType.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/illegal_face/ax_Connect2Curves.h"
 #include "vuq_topology/illegal_face/ax_IsSliverFace.h"
 #include "vuq_topology/seam_pole/ax_RemoveEdgeAndMergeVertex.h"
@@ -66,22 +67,6 @@ constexpr double CLOSING_LOOP_RATIO = 2.5;
 constexpr double RIGHT_ANGLE_SPREAD = 0.39269908169872414; // pi / 8
 // Nothing measured smaller than this in the combined test.
 constexpr double NO_LENGTH = 1000000.0;
-
-// An element array from ax_calloc, freed on every way out.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = ap;
-        ax_free(&pv);
-    }
-    AX_ELEMENT** begin() const { return ap; }
-    AX_ELEMENT** end() const { return ap + (ap != nullptr ? n : 0); }
-};
 
 bool Contains(const std::vector<AX_ELEMENT*>& v, AX_ELEMENT* p)
 {
@@ -207,12 +192,12 @@ int st_CheckShortCurveBy3DAndUv3D2(double dThreshold, AX_ELEMENT* pzEdge, int iM
 // The faces of the non-degenerate edges at a vertex, each once.
 std::vector<AX_ELEMENT*> FacesAroundVertex(AX_ELEMENT* pzVertex)
 {
-    ElementArray zEdges;
+    st_ElementArray zEdges;
     if (ax_CollectAllNonDegenEdgesAroundVertex(pzVertex, &zEdges.n, &zEdges.ap) != 0)
         ThrowFailed("ax_CollectAllNonDegenEdgesAroundVertex");
     std::vector<AX_ELEMENT*> v;
     for (AX_ELEMENT* pzEdge : zEdges) {
-        ElementArray zFaces;
+        st_ElementArray zFaces;
         if (ax_GetEdgeAllFace(pzEdge, &zFaces.n, &zFaces.ap) != 0)
             ThrowFailed("ax_GetEdgeAllFace");
         for (AX_ELEMENT* pzFace : zFaces)
@@ -240,7 +225,7 @@ bool st_IsAbleToKeepVSGap(AX_ELEMENT* pzEdge)
         double adTol[3];
         if (ax_GetTol(adTol) != 0)
             ThrowFailed("ax_GetTol");
-        ElementArray zEdgeFaces;
+        st_ElementArray zEdgeFaces;
         if (ax_GetEdgeAllFace(pzEdge, &zEdgeFaces.n, &zEdgeFaces.ap) != 0)
             ThrowFailed("ax_GetEdgeAllFace");
         const std::vector<AX_ELEMENT*> vEdgeFace(zEdgeFaces.begin(), zEdgeFaces.end());
@@ -429,7 +414,7 @@ int st_GetSliverFaceRelatedToShortEdge(AX_ELEMENT* pzEdge, AX_ELEMENT** ppzSlive
     double dTol = 0.0;
     if (ax_GetTolByIndex(6, &dTol) != 0)
         return ax_Fail(acName, 1, "ax_GetTolByIndex");
-    ElementArray zFaces;
+    st_ElementArray zFaces;
     if (ax_GetEdgeAllFace(pzEdge, &zFaces.n, &zFaces.ap) != 0)
         return ax_Fail(acName, 11, "ax_GetEdgeAllFace");
     if (zFaces.n != 2)
@@ -475,12 +460,12 @@ int st_SelectKeepVertexFromNonNarrowFaces(AX_ELEMENT* pzEdge, const int anFace[2
     if (vNarrow.empty() || vWide.empty())
         return 0;
 
-    ElementArray zFree;
+    st_ElementArray zFree;
     if (ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vNarrow.size()), vNarrow.data(), 1, 0, &zFree.n, &zFree.ap) >
         0)
         return ax_Fail(acName, 31, "ax_CollectAllFreeEdgeInFaces");
     for (AX_ELEMENT* pzFree : zFree) {
-        ElementArray zUvc;
+        st_ElementArray zUvc;
         if (ax_GetEdgeAllUvc(pzFree, &zUvc.n, &zUvc.ap) != 0)
             return ax_Fail(acName, 32, "ax_GetEdgeAllUvc");
         if (zUvc.n != 2)
@@ -555,7 +540,7 @@ int st_SelectVertexByAngleBetweenEdges(AX_ELEMENT* pzStart, AX_ELEMENT* pzEnd, i
 }
 
 // The shortest curve among the vertex's edges other than the given one.
-double ShortestOtherEdge(AX_ELEMENT* pzEdge, const ElementArray& zEdges)
+double ShortestOtherEdge(AX_ELEMENT* pzEdge, const st_ElementArray& zEdges)
 {
     double dShortest = std::numeric_limits<double>::infinity();
     for (AX_ELEMENT* pzOther : zEdges) {
@@ -580,7 +565,7 @@ int st_SelectVertexByCurveLength(double dTol, AX_ELEMENT* pzEdge, AX_ELEMENT* pz
     return KXU_GUARD_RC("st_SelectVertexByCurveLength", RC_INTERNAL, [&] {
         if (pzStart == pzEnd)
             return 0;
-        ElementArray azEdges[2];
+        st_ElementArray azEdges[2];
         AX_ELEMENT* apzVertex[2] = {pzStart, pzEnd};
         for (int i = 0; i < 2; ++i)
             if (ax_GetVertexAllEdge(apzVertex[i], &azEdges[i].n, &azEdges[i].ap) != 0)
@@ -644,7 +629,7 @@ int st_CountSeamEdge(AX_ELEMENT* pzEdge, int nEdge, AX_ELEMENT* const* apzEdge, 
 
 // Creates the pole curves of the trimmed surfaces of the faces at the
 // vertex; keeps the faces. 0 or the failing callee's code, logged.
-int CreatePoleCurvesAround(const char* acName, const double adTol[3], AX_ELEMENT* pzVertex, ElementArray* pzFaces)
+int CreatePoleCurvesAround(const char* acName, const double adTol[3], AX_ELEMENT* pzVertex, st_ElementArray* pzFaces)
 {
     if (const int iRc = ax_GetVertexAllFace(pzVertex, &pzFaces->n, &pzFaces->ap))
         return ax_Fail(acName, iRc, "ax_GetVertexAllFace");
@@ -694,7 +679,7 @@ int st_SelectKeepVertex(AX_ELEMENT* pzEdge, int iEndPointMode, int bUseUv3D, int
         return ax_Fail(acName, iRc, "ax_GetTol");
 
     // Pole curves first: making them may merge or delete vertices.
-    ElementArray azFaces[2];
+    st_ElementArray azFaces[2];
     if (const int iRc = CreatePoleCurvesAround(acName, adTol, pzV1, &azFaces[0]))
         return iRc;
     pzV2 = VertexById(pzBody, iId2);
@@ -731,7 +716,7 @@ int st_SelectKeepVertex(AX_ELEMENT* pzEdge, int iEndPointMode, int bUseUv3D, int
 
     int anPole[2] = {0, 0};
     for (int i = 0; i < 2; ++i) {
-        ElementArray zPole;
+        st_ElementArray zPole;
         if (const int iRc = ax_CollectAllDegenEdgesAroundVertex(i == 0 ? pzV1 : pzV2, &zPole.n, &zPole.ap))
             return ax_Fail(acName, iRc, "ax_CollectAllDegenEdgesAroundVertex");
         anPole[i] = zPole.n;
@@ -771,7 +756,7 @@ int st_SelectKeepVertex(AX_ELEMENT* pzEdge, int iEndPointMode, int bUseUv3D, int
         }
     }
 
-    ElementArray azEdges[2];
+    st_ElementArray azEdges[2];
     for (int i = 0; i < 2; ++i)
         if (const int iRc = ax_GetVertexAllEdge(i == 0 ? pzV1 : pzV2, &azEdges[i].n, &azEdges[i].ap))
             return ax_Fail(acName, iRc, "ax_GetVertexAllEdge");

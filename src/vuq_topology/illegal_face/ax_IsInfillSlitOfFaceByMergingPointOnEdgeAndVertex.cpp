@@ -16,6 +16,7 @@
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_list/KliListType.h"
 #include "vuq_list/ax_DoForAll.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_uv/ax_cllpar.h"
@@ -30,6 +31,7 @@
 
 #include "vecmath/hx_vector.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -40,24 +42,6 @@ const char* const NAME_FACE = "st_IsInfillSlitOfFaceByMergingPointOnEdgeAndVerte
 const char* const NAME_LOOP = "st_IsVertexRelatedToLoop";
 const char* const NAME_UVC = "st_IsVertexRelatedToUvc";
 constexpr double PI = 3.14159265358979323846;
-
-// An array handed out by the element access, freed on every way out.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ~ElementArray()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
-    bool Has(AX_ELEMENT* p) const
-    {
-        for (int i = 0; i < n; ++i)
-            if (apz[i] == p)
-                return true;
-        return false;
-    }
-};
 
 // What the walk over a loop's UV curves gathers about one vertex.
 struct LoopRelation {
@@ -305,18 +289,18 @@ int ax_IsInfillSlitOfFaceByMergingPointOnEdgeAndVertex(double dTol, AX_ELEMENT* 
             return ax_Fail(NAME, 11, "ax_GetEdgeVertices");
         if (pzVertex == pzStart || pzVertex == pzEnd)
             return 0;
-        ElementArray zEdgeFaces, zVertexFaces;
-        if (ax_GetEdgeAllFace(pzEdge, &zEdgeFaces.n, &zEdgeFaces.apz) != 0)
+        st_ElementArray zEdgeFaces, zVertexFaces;
+        if (ax_GetEdgeAllFace(pzEdge, &zEdgeFaces.n, &zEdgeFaces.ap) != 0)
             return ax_Fail(NAME, 12, "ax_GetEdgeAllFace");
-        if (ax_GetVertexAllFace(pzVertex, &zVertexFaces.n, &zVertexFaces.apz) != 0)
+        if (ax_GetVertexAllFace(pzVertex, &zVertexFaces.n, &zVertexFaces.ap) != 0)
             return ax_Fail(NAME, 13, "ax_GetVertexAllFace");
         std::vector<AX_ELEMENT*> vShared;
         for (int i = 0; i < zEdgeFaces.n; ++i) {
-            AX_ELEMENT* pzFace = zEdgeFaces.apz[i];
+            AX_ELEMENT* pzFace = zEdgeFaces.ap[i];
             bool bSeen = false;
             for (AX_ELEMENT* p : vShared)
                 bSeen = bSeen || p == pzFace;
-            if (!bSeen && zVertexFaces.Has(pzFace))
+            if (!bSeen && std::find(zVertexFaces.begin(), zVertexFaces.end(), pzFace) != zVertexFaces.end())
                 vShared.push_back(pzFace);
         }
         if (vShared.empty())

@@ -27,6 +27,7 @@
 #include "vuq_list/ax_ElementType.h"
 #include "vuq_list/ax_VertexEdgeUse.h"
 #include "vuq_topology/edge_sequence/ax_CheckFacesDuplicateExactly.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 #include "vuq_utility/ax_ShowProgress.h"
@@ -57,24 +58,6 @@ enum { ST_NOTHING = 0, ST_MERGED = 1, ST_POSTPONED = 2 };
 
 // Ids of the edges of the list at the start, to their slots.
 using IdMap = std::map<int32_t, int>;
-
-// An array from ax_calloc, freed on every way out.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = apz;
-        ax_free(&pv);
-    }
-    std::vector<AX_ELEMENT*> Vector() const
-    {
-        return apz != nullptr ? std::vector<AX_ELEMENT*>(apz, apz + n) : std::vector<AX_ELEMENT*>();
-    }
-};
 
 int SetVisited(AX_ELEMENT* pzEdge, int bOn)
 {
@@ -150,12 +133,12 @@ int stCheckTopology(AX_ELEMENT* pzE, AX_ELEMENT* pzF, int bWireFrame, int* pbCan
     *pbSpike = 0;
     int iSameLoop = bWireFrame ? -1 : 0;
     *piSameLoop = iSameLoop;
-    ElementArray zE, zF;
-    if (int iRc = ax_GetEdgeAllUvc(pzE, &zE.n, &zE.apz); iRc != 0)
+    st_ElementArray zE, zF;
+    if (int iRc = ax_GetEdgeAllUvc(pzE, &zE.n, &zE.ap); iRc != 0)
         return ax_Fail(FN, iRc, "ax_GetEdgeAllUvc");
-    if (int iRc = ax_GetEdgeAllUvc(pzF, &zF.n, &zF.apz); iRc != 0)
+    if (int iRc = ax_GetEdgeAllUvc(pzF, &zF.n, &zF.ap); iRc != 0)
         return ax_Fail(FN, iRc, "ax_GetEdgeAllUvc");
-    const std::vector<AX_ELEMENT*> vE = zE.Vector(), vF = zF.Vector();
+    const std::vector<AX_ELEMENT*> vE(zE.begin(), zE.end()), vF(zF.begin(), zF.end());
     bool bDifferentLoop = false;
     for (AX_ELEMENT* pzUE : vE) {
         AX_ELEMENT* pzLoopE = nullptr;
@@ -314,17 +297,17 @@ int st_IsRelatedToSameFace(AX_ELEMENT* pzE, int nSlot, AX_ELEMENT** apzEdge, con
 {
     static const char* const FN = "st_IsRelatedToSameFace";
     *pbRelated = 0;
-    ElementArray zFaceE;
-    if (ax_GetEdgeAllFace(pzE, &zFaceE.n, &zFaceE.apz) != 0)
+    st_ElementArray zFaceE;
+    if (ax_GetEdgeAllFace(pzE, &zFaceE.n, &zFaceE.ap) != 0)
         return ax_Fail(FN, 11, "ax_GetEdgeAllFace");
-    const std::vector<AX_ELEMENT*> vFaceE = zFaceE.Vector();
+    const std::vector<AX_ELEMENT*> vFaceE(zFaceE.begin(), zFaceE.end());
     for (int i = 0; i < nSlot; ++i) {
         if (aiPos[i] < 0)
             continue;
-        ElementArray zFace;
-        if (ax_GetEdgeAllFace(apzEdge[aiPos[i]], &zFace.n, &zFace.apz) != 0)
+        st_ElementArray zFace;
+        if (ax_GetEdgeAllFace(apzEdge[aiPos[i]], &zFace.n, &zFace.ap) != 0)
             return ax_Fail(FN, 12, "ax_GetEdgeAllFace");
-        const std::vector<AX_ELEMENT*> vFace = zFace.Vector();
+        const std::vector<AX_ELEMENT*> vFace(zFace.begin(), zFace.end());
         if (vFace.size() != vFaceE.size())
             return 0;
         for (AX_ELEMENT* p : vFace) {
@@ -349,10 +332,10 @@ int stMergeDifferentShell(AX_ELEMENT* pzE, AX_ELEMENT* pzF)
     st_GetEdgeFaceAndShell(pzF, &pzFace, &pzShellF);
     if (pzShellE == nullptr || pzShellF == nullptr || pzShellE == pzShellF)
         return 0;
-    ElementArray zE, zF;
-    if (int iRc = ax_GetShellAllFace(pzShellE, &zE.n, &zE.apz); iRc != 0)
+    st_ElementArray zE, zF;
+    if (int iRc = ax_GetShellAllFace(pzShellE, &zE.n, &zE.ap); iRc != 0)
         return ax_Fail(FN, iRc, "ax_GetShellAllFace");
-    if (int iRc = ax_GetShellAllFace(pzShellF, &zF.n, &zF.apz); iRc != 0)
+    if (int iRc = ax_GetShellAllFace(pzShellF, &zF.n, &zF.ap); iRc != 0)
         return ax_Fail(FN, iRc, "ax_GetShellAllFace");
     int iRc = 0;
     if (zF.n > zE.n)
@@ -416,8 +399,8 @@ int stGetIdenticalFaces(AX_ELEMENT* apzUvc[4], AX_ELEMENT* apzLoop[4], int* pbFo
     if (ax_GetUvcInfoInLoop(apzUvc[0], nullptr, nullptr, &pzFirst0, nullptr, nullptr, nullptr) != 0)
         return ax_Fail(FN, 12, "ax_GetUvcInfoInLoop");
     for (int i = 0; i < 4; ++i) {
-        ElementArray zUvc;
-        if (ax_GetAllElement(apzLoop[i], AX_LIST_LOOP_UVC, &zUvc.n, &zUvc.apz) != 0)
+        st_ElementArray zUvc;
+        if (ax_GetAllElement(apzLoop[i], AX_LIST_LOOP_UVC, &zUvc.n, &zUvc.ap) != 0)
             return ax_Fail(FN, 11, "ax_GetAllElement");
         int iDir = 1;
         if (i > 0) {
@@ -451,10 +434,10 @@ int stGetIdenticalFaces(AX_ELEMENT* apzUvc[4], AX_ELEMENT* apzLoop[4], int* pbFo
             return ax_Fail(FN, 32, "ax_GetLoopFace");
         if (ax_GetLoopFace(apzLoop[ai[1]], &pzFaceB) != 0)
             return ax_Fail(FN, 33, "ax_GetLoopFace");
-        ElementArray zLoopA, zLoopB;
-        if (ax_GetFaceAllLoop(pzFaceA, &zLoopA.n, &zLoopA.apz) != 0)
+        st_ElementArray zLoopA, zLoopB;
+        if (ax_GetFaceAllLoop(pzFaceA, &zLoopA.n, &zLoopA.ap) != 0)
             return ax_Fail(FN, 34, "ax_GetFaceAllLoop");
-        if (ax_GetFaceAllLoop(pzFaceB, &zLoopB.n, &zLoopB.apz) != 0)
+        if (ax_GetFaceAllLoop(pzFaceB, &zLoopB.n, &zLoopB.ap) != 0)
             return ax_Fail(FN, 35, "ax_GetFaceAllLoop");
         bool bCoincident = false;
         if (zLoopA.n <= 1 && zLoopB.n <= 1) {
@@ -631,12 +614,12 @@ int st_MaintainDuplicatedEdge(int nCount, AX_ELEMENT** apzEdge, int iIndex, int 
         if (iShellMode == 0)
             st_GetEdgeFaceAndShell(pzE, &pzFace, &pzShellE);
 
-        ElementArray zAtStart;
-        if (int iRc = ax_gtegvx(pzStart, &zAtStart.n, &zAtStart.apz); iRc != 0)
+        st_ElementArray zAtStart;
+        if (int iRc = ax_gtegvx(pzStart, &zAtStart.n, &zAtStart.ap); iRc != 0)
             return ax_Fail(FN, iRc, "ax_gtegvx");
         std::vector<int> viSlot;  // slots of the candidates, in order
         bool bSpikeSeen = false, bSameLoopSeen = false;
-        for (AX_ELEMENT* pzF : zAtStart.Vector()) {
+        for (AX_ELEMENT* pzF : zAtStart) {
             if (pzF == pzE || pzF == nullptr)
                 continue;
             if (iShellMode == 0) {

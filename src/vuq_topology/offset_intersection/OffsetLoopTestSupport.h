@@ -11,6 +11,7 @@
 //                 order, as the face-loop offset makes them: the edge curve
 //                 offset by d (by -d where the loop runs against it), the
 //                 offset ends and the offset displacement at each end.
+//   FaceArea(face)  the area of the face's fine mesh (0.001, 5 degrees).
 #ifndef OFFSET_LOOP_TEST_SUPPORT_H
 #define OFFSET_LOOP_TEST_SUPPORT_H
 
@@ -23,7 +24,9 @@
 #include "vuq_element/brep_edit/create_delete/ax_getdir.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/offset_intersection/KtpOffsetLoopUtil.h"
+#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_topology/offset_intersection/ax_OffsetNbcToRight.h"
+#include "vuq_uv/ax_stfcpu.h"
 
 #include "nurbs/ac/ac_surface.h"
 
@@ -133,6 +136,15 @@ private:
         return vUse;
     }
 };
+
+inline double FaceArea(AX_ELEMENT* pFace)
+{
+    EXPECT_EQ(0, ax_stfcpu(pFace));
+    const double adMeshTol[2] = {0.001, 5.0};
+    double d = -1;
+    EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
+    return d;
+}
 
 } // namespace ofstest
 

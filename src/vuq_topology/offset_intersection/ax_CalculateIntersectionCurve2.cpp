@@ -2,6 +2,7 @@
 
 #include "vuq_topology/edge_sequence/ax_Get2FacesFromKeyUvc.h"
 #include "vuq_topology/edge_sequence/ax_GetRelatedFaceFromWorkUvc.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
 #include "vuq_topology/offset_intersection/ax_CheckExistingEdge4Intersection.h"
 #include "vuq_topology/offset_intersection/st_CalculateIntersectionCurveWFCase.h"
@@ -33,16 +34,6 @@ const int RC_EXCEPTION = 99;
 const double ONE_DEGREE = 0.017453292519943295;
 const char* const FREE_EDGE_NAME = "st_CalculateIntersectionCurveFreeEdgeCase";
 const char* const BACKWARD_NAME = "st_CheckExistingEdge4AnothetIntersectionCurve";
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ap != nullptr && n > 0)
-        v.assign(ap, ap + n);
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
 
 void st_FreeCurve(NW_CURVE** ppz)
 {

@@ -62,15 +62,7 @@ P3 VertexPoint(AX_ELEMENT* pzVertex)
     EXPECT_EQ(0, ax_GetVertexGeometry(pzVertex, p.data()));
     return p;
 }
-int EdgeCount(AX_ELEMENT* pzFace)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
-    void* pv = apz;
-    ax_free(&pv);
-    return n;
-}
+using pftest::EdgeCount;
 
 // What one call hands out, freed afterwards.
 struct Result {

@@ -1,5 +1,6 @@
 #include "vuq_topology/offset_intersection/ax_CalculateOnePossibleDirection.h"
 
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/offset_intersection/st_TryPosStart.h"
 
 #include "vuq_intersect/surface_surface/int_SsiCalcStepVectorFromNormalAndRefVector.h"
@@ -41,16 +42,6 @@ const double CANDIDATE_TOL = 0.001;
 enum : int { MODE_TANGENT = 0, MODE_CURVATURE = 1 };
 enum : int { FILTER_GIVEN = 0, FILTER_OTHER = 1, FILTER_OTHER_ON_FACES = 2 };
 enum : int { CONNECT_START = 1, CONNECT_END = 2 };
-
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ap != nullptr && n > 0)
-        v.assign(ap, ap + n);
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
 
 // Edge end vectors at a vertex, summed as unit vectors.
 struct st_TerminalVectorCheckData {

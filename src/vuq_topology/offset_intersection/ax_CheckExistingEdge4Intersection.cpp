@@ -1,6 +1,7 @@
 #include "vuq_topology/offset_intersection/ax_CheckExistingEdge4Intersection.h"
 
 #include "vuq_topology/edge_sequence/ax_GetRelatedFaceFromWorkUvc.h"
+#include "vuq_topology/edge_sequence/st_RelatedFaceOrNone.h"
 
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
@@ -12,6 +13,7 @@
 #include "vuq_element/factory/ax_GetVertexAllFace.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
+#include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -29,16 +31,6 @@ namespace {
 const char* const NAME = "ax_CheckExistingEdge4Intersection";
 const char* const SKIP_NAME = "st_IsCaseToSkipExistingEdgeCheck";
 
-std::vector<AX_ELEMENT*> st_Take(int n, AX_ELEMENT** ap)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (ap != nullptr && n > 0)
-        v.assign(ap, ap + n);
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
-
 // The normal of the face's surface at the vertex; false (logged, stack
 // cleared) when it cannot be found.
 bool st_NormalAtVertex(const double adTole[3], AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace, NF_SURFACE* pzSurf,
@@ -54,19 +46,6 @@ bool st_NormalAtVertex(const double adTole[3], AX_ELEMENT* pzVertex, AX_ELEMENT*
         return false;
     }
     return true;
-}
-
-// A related face, or none (a negative answer, the stack cleared).
-int st_RelatedFace(AX_ELEMENT* pzUvc, AX_ELEMENT** ppzFace)
-{
-    *ppzFace = nullptr;
-    const int iRc = ax_GetRelatedFaceFromWorkUvc(pzUvc, ppzFace, nullptr);
-    if (iRc < 0) {
-        erClear();
-        *ppzFace = nullptr;
-        return 0;
-    }
-    return iRc;
 }
 
 // Corners where an existing edge must not stand in for the intersection:

@@ -4,6 +4,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_element/brep_edit/create_delete/ax_CollectAllEdgeInFaces.h"
 #include "vuq_topology/edge_sequence/KtpElementDisjointSet.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"
 
@@ -14,20 +15,6 @@
 #include <vector>
 
 namespace {
-
-// An element array from the kernel, released on every way out.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = ap;
-        ax_free(&pv);
-    }
-};
 
 // The per-group outputs, freed unless handed out.
 struct ShellArrays {
@@ -66,7 +53,7 @@ int ax_ClassifyFacesIntoManifoldFaceShells(int nFace, AX_ELEMENT* const* apzFace
     static const char* const acName = "ax_ClassifyFacesIntoManifoldFaceShells";
     return KXU_GUARD_RC(acName, 99, [&] {
         KXU_ASSERT(0 <= nFace && (nFace == 0 || apzFace != 0));
-        ElementArray zEdge;
+        st_ElementArray zEdge;
         if (ax_CollectAllEdgeInFaces(nFace, apzFace, &zEdge.n, &zEdge.ap) != 0)
             AX_RAISE("ax_CollectAllEdgeInFaces");
 
@@ -76,7 +63,7 @@ int ax_ClassifyFacesIntoManifoldFaceShells(int nFace, AX_ELEMENT* const* apzFace
             zUnion.Add(apzFace[i]);
 
         for (int e = 0; e < zEdge.n; ++e) {
-            ElementArray zUser;
+            st_ElementArray zUser;
             if (ax_GetEdgeAllFace(zEdge.ap[e], &zUser.n, &zUser.ap) != 0)
                 AX_RAISE("ax_GetEdgeAllFace");
             AX_ELEMENT* apzFound[2] = {nullptr, nullptr};
@@ -98,7 +85,7 @@ int ax_ClassifyFacesIntoManifoldFaceShells(int nFace, AX_ELEMENT* const* apzFace
         if (bCheckManifold != 0)
             for (const std::vector<AX_ELEMENT*>& vGroup : vvGroup) {
                 KXU_ASSERT(0 < vGroup.size());
-                ElementArray zFree;
+                st_ElementArray zFree;
                 const int iRc = ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vGroup.size()), vGroup.data(), 1, 1,
                                                               &zFree.n, &zFree.ap);
                 if (iRc < 0)

@@ -316,6 +316,44 @@ std::vector<double> st_FlatPoints(const std::vector<Vec3>& vPoint, int nPerPoint
     return v;
 }
 
+// The samples both spline offsets start from: the curve's end parameters
+// and their offset points; the curve's derivatives there on request.
+void st_EndSamples(const double adTol[3], NW_CURVE* pzNbc, double dOffset, const double adNormal[3],
+                   std::vector<double>* pvParam, std::vector<Vec3>* pvPoint, double (*aadDerivative)[3])
+{
+    double t0 = 0, t1 = 0;
+    if (gm_GetCurveParamRange(pzNbc, &t0, &t1) != 0)
+        AX_RAISE("gm_GetCurveParamRange");
+    *pvParam = {t0, t1};
+    pvPoint->assign(2, Vec3{});
+    for (int i = 0; i < 2; ++i)
+        st_CalcNbcOffsetPoint(adTol, pzNbc, (*pvParam)[i], dOffset, adNormal, (*pvPoint)[i].data(), nullptr,
+                              aadDerivative != nullptr ? aadDerivative[i] : nullptr);
+}
+
+// The refinement both spline offsets share: fnFit makes a candidate through
+// the samples (or gives up: false), the samples grow at the parameters
+// where it misses the offset, ST_ITERATION_PER_KNOT rounds a knot at most.
+template <class Fit>
+NW_CURVE* st_RefineOffsetSpline(const char* acName, const double adTol[3], double dFitTol, NW_CURVE* pzNbc,
+                                double dOffset, const double adNormal[3], std::vector<double>* pvParam,
+                                std::vector<Vec3>* pvPoint, Fit&& fnFit)
+{
+    const int nMax = ST_ITERATION_PER_KNOT * st_GetNbcNumKnot(pzNbc);
+    std::vector<double> vNew;
+    CurveHolder zCandidate;
+    for (int iLoop = 0; iLoop < nMax; ++iLoop) {
+        zCandidate.Reset();
+        st_MergeParams(adTol, pzNbc, dOffset, adNormal, vNew, pvParam, pvPoint);
+        if (!fnFit(&zCandidate.p))
+            return nullptr;
+        if (st_VerifyCubicSplineOffsetCurve(adTol, dFitTol, pzNbc, zCandidate.p, *pvParam, dOffset, adNormal, &vNew))
+            return zCandidate.Release();
+    }
+    ax_Warn(acName, nMax, "failed to calculation");
+    return nullptr;
+}
+
 // Interpolation through offset points at the curve's ends and at the
 // parameters the verification proposes, until the spline verifies.
 NW_CURVE* st_CreateOffsetCurveInPlaneAsNurbsByInterpolation(const double adTol[3], double dFitTol, NW_CURVE* pzNbc,
@@ -323,30 +361,18 @@ NW_CURVE* st_CreateOffsetCurveInPlaneAsNurbsByInterpolation(const double adTol[3
 {
     static const char* const acName = "st_CreateOffsetCurveInPlaneAsNurbsByInterpolation";
     return KXU_GUARD(acName, [&]() -> NW_CURVE* {
-        double t0 = 0, t1 = 0;
-        if (gm_GetCurveParamRange(pzNbc, &t0, &t1) != 0)
-            AX_RAISE("gm_GetCurveParamRange");
-        std::vector<double> vParam = {t0, t1};
-        std::vector<Vec3> vPoint(2);
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t0, dOffset, adNormal, vPoint[0].data(), nullptr, nullptr);
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t1, dOffset, adNormal, vPoint[1].data(), nullptr, nullptr);
-        const int nMax = ST_ITERATION_PER_KNOT * st_GetNbcNumKnot(pzNbc);
-        std::vector<double> vNew;
-        CurveHolder zCandidate;
-        for (int iLoop = 0; iLoop < nMax; ++iLoop) {
-            zCandidate.Reset();
-            st_MergeParams(adTol, pzNbc, dOffset, adNormal, vNew, &vParam, &vPoint);
-            const std::vector<double> vFlat = st_FlatPoints(vPoint, 4);
-            if (gm_InterpolatePointByCubicSpline(static_cast<int>(vParam.size()), vFlat.data(), vParam.data(),
-                                                 &zCandidate.p) != 0 ||
-                zCandidate.p == nullptr)
-                AX_RAISE("gm_InterpolatePointByCubicSpline");
-            if (st_VerifyCubicSplineOffsetCurve(adTol, dFitTol, pzNbc, zCandidate.p, vParam, dOffset, adNormal,
-                                                &vNew))
-                return zCandidate.Release();
-        }
-        ax_Warn(acName, nMax, "failed to calculation");
-        return nullptr;
+        std::vector<double> vParam;
+        std::vector<Vec3> vPoint;
+        st_EndSamples(adTol, pzNbc, dOffset, adNormal, &vParam, &vPoint, nullptr);
+        return st_RefineOffsetSpline(
+            acName, adTol, dFitTol, pzNbc, dOffset, adNormal, &vParam, &vPoint, [&](NW_CURVE** ppzCandidate) {
+                const std::vector<double> vFlat = st_FlatPoints(vPoint, 4);
+                if (gm_InterpolatePointByCubicSpline(static_cast<int>(vParam.size()), vFlat.data(), vParam.data(),
+                                                     ppzCandidate) != 0 ||
+                    *ppzCandidate == nullptr)
+                    AX_RAISE("gm_InterpolatePointByCubicSpline");
+                return true;
+            });
     });
 }
 
@@ -357,55 +383,45 @@ NW_CURVE* st_CreateOffsetCurveInPlaneAsNurbsWithKeepingTermDir(const double adTo
 {
     static const char* const acName = "st_CreateOffsetCurveInPlaneAsNurbsWithKeepingTermDir";
     return KXU_GUARD(acName, [&]() -> NW_CURVE* {
-        double t0 = 0, t1 = 0;
-        if (gm_GetCurveParamRange(pzNbc, &t0, &t1) != 0)
-            AX_RAISE("gm_GetCurveParamRange");
-        std::vector<double> vParam = {t0, t1};
-        std::vector<Vec3> vPoint(2);
+        std::vector<double> vParam;
+        std::vector<Vec3> vPoint;
         double D[2][3], T[2][3];
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t0, dOffset, adNormal, vPoint[0].data(), nullptr, D[0]);
-        st_CalcNbcOffsetPoint(adTol, pzNbc, t1, dOffset, adNormal, vPoint[1].data(), nullptr, D[1]);
+        st_EndSamples(adTol, pzNbc, dOffset, adNormal, &vParam, &vPoint, D);
+        const double t0 = vParam[0], t1 = vParam[1];
         for (int i = 0; i < 2; ++i)
             if (const int iRc = hxVecUnt(adTol[1], D[i], T[i])) {
                 ax_Warn(acName, iRc, "hxVecUnt");
                 return nullptr;
             }
-        const int nMax = ST_ITERATION_PER_KNOT * st_GetNbcNumKnot(pzNbc);
-        std::vector<double> vNew;
-        CurveHolder zCandidate;
-        for (int iLoop = 0; iLoop < nMax; ++iLoop) {
-            zCandidate.Reset();
-            st_MergeParams(adTol, pzNbc, dOffset, adNormal, vNew, &vParam, &vPoint);
-            const size_t n = vParam.size();
-            std::vector<double> vKnot(3, t0);
-            vKnot.insert(vKnot.end(), vParam.begin(), vParam.end());
-            vKnot.insert(vKnot.end(), 3, t1);
-            const double dChord0 = st_Dist(vPoint[1].data(), vPoint[0].data());
-            const double dChord1 = st_Dist(vPoint[n - 1].data(), vPoint[n - 2].data());
-            double D0[3], D1[3];
-            for (int k = 0; k < 3; ++k) {
-                D0[k] = dChord0 * T[0][k];
-                D1[k] = dChord1 * T[1][k];
-            }
-            const std::vector<double> vFlat = st_FlatPoints(vPoint, 3);
-            std::vector<double> vControl(3 * (n + 2), 0.0);
-            if (const int iRc = mcCrNb00(static_cast<int>(n), vKnot.data(), vFlat.data(), D0, D1, vControl.data())) {
-                // The same points would fail the same way again.
-                ax_Warn(acName, iRc, "mcCrNb00");
-                return nullptr;
-            }
-            std::vector<double> vCpt;
-            for (size_t i = 0; i < n + 2; ++i)
-                vCpt.insert(vCpt.end(), {vControl[3 * i], vControl[3 * i + 1], vControl[3 * i + 2], 1.0});
-            if (nwStNURB(4, static_cast<int32_t>(n + 2), vCpt.data(), vKnot.data(), &zCandidate.p) != 0 ||
-                zCandidate.p == nullptr)
-                AX_RAISE("nwStNURB");
-            if (st_VerifyCubicSplineOffsetCurve(adTol, dFitTol, pzNbc, zCandidate.p, vParam, dOffset, adNormal,
-                                                &vNew))
-                return zCandidate.Release();
-        }
-        ax_Warn(acName, nMax, "failed to calculation");
-        return nullptr;
+        return st_RefineOffsetSpline(
+            acName, adTol, dFitTol, pzNbc, dOffset, adNormal, &vParam, &vPoint, [&](NW_CURVE** ppzCandidate) {
+                const size_t n = vParam.size();
+                std::vector<double> vKnot(3, t0);
+                vKnot.insert(vKnot.end(), vParam.begin(), vParam.end());
+                vKnot.insert(vKnot.end(), 3, t1);
+                const double dChord0 = st_Dist(vPoint[1].data(), vPoint[0].data());
+                const double dChord1 = st_Dist(vPoint[n - 1].data(), vPoint[n - 2].data());
+                double D0[3], D1[3];
+                for (int k = 0; k < 3; ++k) {
+                    D0[k] = dChord0 * T[0][k];
+                    D1[k] = dChord1 * T[1][k];
+                }
+                const std::vector<double> vFlat = st_FlatPoints(vPoint, 3);
+                std::vector<double> vControl(3 * (n + 2), 0.0);
+                if (const int iRc =
+                        mcCrNb00(static_cast<int>(n), vKnot.data(), vFlat.data(), D0, D1, vControl.data())) {
+                    // The same points would fail the same way again.
+                    ax_Warn(acName, iRc, "mcCrNb00");
+                    return false;
+                }
+                std::vector<double> vCpt;
+                for (size_t i = 0; i < n + 2; ++i)
+                    vCpt.insert(vCpt.end(), {vControl[3 * i], vControl[3 * i + 1], vControl[3 * i + 2], 1.0});
+                if (nwStNURB(4, static_cast<int32_t>(n + 2), vCpt.data(), vKnot.data(), ppzCandidate) != 0 ||
+                    *ppzCandidate == nullptr)
+                    AX_RAISE("nwStNURB");
+                return true;
+            });
     });
 }
 

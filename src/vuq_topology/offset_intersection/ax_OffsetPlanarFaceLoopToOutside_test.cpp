@@ -5,8 +5,6 @@
 #include "testing/ErrorLogScope.h"
 #include "vuq_element/brep_edit/copy_combine/ax_CopyVolume.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
-#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
-#include "vuq_uv/ax_stfcpu.h"
 
 #include <gtest/gtest.h>
 
@@ -49,14 +47,7 @@ protected:
         return z;
     }
 
-    static double Area(AX_ELEMENT* pFace)
-    {
-        EXPECT_EQ(0, ax_stfcpu(pFace));
-        const double adMeshTol[2] = {0.001, 5.0};
-        double d = -1;
-        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
-        return d;
-    }
+    static double Area(AX_ELEMENT* pFace) { return ofstest::FaceArea(pFace); }
 
     static AX_ELEMENT* EdgeOf(AX_ELEMENT* pUvc)
     {

@@ -5,8 +5,6 @@
 
 #include "testing/ErrorLogScope.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
-#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
-#include "vuq_uv/ax_stfcpu.h"
 
 #include <gtest/gtest.h>
 
@@ -32,14 +30,7 @@ protected:
         return st_CreateEdgeData(m_adTol, ofstest::Line(a, b).release(), iDirection, nullptr);
     }
 
-    static double Area(AX_ELEMENT* pFace)
-    {
-        EXPECT_EQ(0, ax_stfcpu(pFace));
-        const double adMeshTol[2] = {0.001, 5.0};
-        double d = -1;
-        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
-        return d;
-    }
+    static double Area(AX_ELEMENT* pFace) { return ofstest::FaceArea(pFace); }
     AX_ELEMENT* OffsetFace(AX_ELEMENT* pFace, double d, std::vector<AX_ELEMENT*>* pvPrototype)
     {
         AX_ELEMENT* pNew = nullptr;

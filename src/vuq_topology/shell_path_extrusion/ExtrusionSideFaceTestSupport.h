@@ -16,8 +16,6 @@
 #include "nurbs/ac/ac_surface.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_topology/face_shell_check/MeshTestSupport.h"
-#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
-#include "vuq_uv/ax_stfcpu.h"
 
 #include <gtest/gtest.h>
 
@@ -79,14 +77,7 @@ protected:
         EXPECT_EQ(0, bEnd ? ax_GetEdgeEndVertex(pEdge, &p) : ax_GetEdgeStartVertex(pEdge, &p));
         return axtest::BrepBodyBuilder::PointOf(p);
     }
-    static double Area(AX_ELEMENT* pFace)
-    {
-        EXPECT_EQ(0, ax_stfcpu(pFace));
-        const double adMeshTol[2] = {0.001, 5.0};
-        double d = -1;
-        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
-        return d;
-    }
+    static double Area(AX_ELEMENT* pFace) { return ofstest::FaceArea(pFace); }
     static int SurfaceType(AX_ELEMENT* pFace)
     {
         NF_SURFACE* pz = nullptr;

@@ -57,14 +57,7 @@ int ax_CalcGeodesicPathFromPointsToEdges(double dChkLen, int nPoint, AX_ELEMENT*
             }
             if (vzPassPnt.empty())
                 continue;
-            void* pv = nullptr;
-            if (ax_calloc(3 * vzPassPnt.size(), sizeof(double), &pv) != 0 || pv == nullptr)
-                AX_RAISE("ax_calloc");
-            double* ad = static_cast<double*>(pv);
-            for (size_t k = 0; k < vzPassPnt.size(); ++k)
-                for (int c = 0; c < 3; ++c)
-                    ad[3 * k + static_cast<size_t>(c)] = vzPassPnt[k].adXyz[c];
-            aazPassPoint[i] = ad;
+            aazPassPoint[i] = st_PassPointCoordinates(vzPassPnt);
             anPassPoint[i] = static_cast<int>(vzPassPnt.size());
         }
         return 0;

@@ -37,14 +37,7 @@ int ax_CalcPolylineConnecting2PointsAlongShell(AX_ELEMENT* pzStartFace, const do
         if (*pbConnectable && pnPoint != nullptr) {
             *pnPoint = static_cast<int>(vzPassPnt.size());
             if (ppadPoint != nullptr) {
-                void* pv = nullptr;
-                if (ax_calloc(3 * vzPassPnt.size(), sizeof(double), &pv) != 0 || pv == nullptr)
-                    AX_RAISE("ax_calloc");
-                double* ad = static_cast<double*>(pv);
-                for (size_t k = 0; k < vzPassPnt.size(); ++k)
-                    for (int c = 0; c < 3; ++c)
-                        ad[3 * k + static_cast<size_t>(c)] = vzPassPnt[k].adXyz[c];
-                *ppadPoint = ad;
+                *ppadPoint = st_PassPointCoordinates(vzPassPnt);
             }
         }
         return iRc;

@@ -1,5 +1,6 @@
 #include "vuq_topology/shell_path_extrusion/ax_CreateGeodesicCurveOnShellRough.h"
 
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/shell_path_extrusion/st_GeodesicPath.h"
 #include "vuq_topology/shell_path_extrusion/st_RoughShellPath.h"
@@ -46,14 +47,6 @@ const int RC_EXCEPTION = 99;
 double st_Dist(const double a[3], const double b[3])
 {
     return std::hypot(std::hypot(a[0] - b[0], a[1] - b[1]), a[2] - b[2]);
-}
-
-NF_SURFACE* st_FaceSurface(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pz = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pz;
 }
 
 std::vector<AX_ELEMENT*> st_LoopsOf(AX_ELEMENT* pzFace)
@@ -136,7 +129,7 @@ int st_CreateConnectingCurveOnFace(const double adTol[3], double dTolCoinc, AX_E
                 AX_RAISE("ax_GetModelUVTolerance");
         if (ax_stfcpu(pzFace) != 0)
             AX_RAISE("ax_stfcpu");
-        NF_SURFACE* pzSurface = st_FaceSurface(pzFace);
+        NF_SURFACE* pzSurface = st_SurfaceOf(pzFace);
 
         const double adA[3] = {adUvA[0], adUvA[1], 0.0}, adB[3] = {adUvB[0], adUvB[1], 0.0};
         grh::CurveHolder zUvLine;
@@ -260,7 +253,7 @@ int st_BuildFacePnt2NodeLink(const double adTol[3], double dTolCoinc, AX_ELEMENT
                 mapVertexLink[pzVertex] = std::move(z);
             }
 
-        NF_SURFACE* pzSurface = st_FaceSurface(pzFace);
+        NF_SURFACE* pzSurface = st_SurfaceOf(pzFace);
         for (AX_ELEMENT* pzEdge : st_EdgesOf(pzFace)) {
             if (mapEdge.count({pzEdge, iPoint}) == 0)
                 continue;
@@ -369,7 +362,7 @@ int ax_CreateGeodesicCurveOnShellRough(AX_ELEMENT* pzStartFace, const double adS
         const double aadUv[2][2] = {{adStartUv[0], adStartUv[1]}, {adTargetUv[0], adTargetUv[1]}};
         double aadPoint[2][3] = {{0, 0, 0}, {0, 0, 0}};
         for (int i = 0; i < 2; ++i)
-            if (ax_sfvect(adTol, 0, aadUv[i][0], aadUv[i][1], st_FaceSurface(apzFace[i]), aadPoint[i], nullptr,
+            if (ax_sfvect(adTol, 0, aadUv[i][0], aadUv[i][1], st_SurfaceOf(apzFace[i]), aadPoint[i], nullptr,
                           nullptr) != 0)
                 AX_RAISE("ax_sfvect");
 

@@ -1,5 +1,6 @@
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceAtSilhouetteLine.h"
 
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/shell_path_extrusion/KtpFaces4Trial.h"
 #include "vuq_topology/shell_path_extrusion/st_DivideFaceAtSilhouetteLine.h"
 
@@ -335,12 +336,7 @@ int st_CheckFaceDirection(AX_ELEMENT* pzFace, const double adDirection[3], const
         double adPoint[3], adSu[3], adSv[3], adNormal[3] = {0, 0, 0};
         if (gm_GetVectorsOnSrf(adTol, pzSurface, adUv, adPoint, adSu, adSv, adNormal) != 0)
             AX_RAISE("gm_GetVectorsOnSrf");
-        AX_ELEMENT* pzTFace = nullptr;
-        if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr)
-            AX_RAISE("ax_GetFaceFirstTFace");
-        int iDirection = 0;
-        if (ax_GetTFaceDirection(pzTFace, &iDirection) != 0)
-            AX_RAISE("ax_GetTFaceDirection");
+        const int iDirection = st_TFaceDirectionOf(pzFace);
         const double dDot = hxVecDot(adNormal, adDirection);
         *pbIsUpper = (iDirection == -1 ? -dDot : dDot) > 0.0;
         return 0;

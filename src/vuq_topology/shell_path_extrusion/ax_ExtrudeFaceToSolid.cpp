@@ -3,6 +3,7 @@
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/KtpTempElementGroup.h"
 #include "vuq_topology/edge_sequence/ax_ClassifyFacesIntoConnectedFaces.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/seam_pole/ax_CheckTFaceSenseInShell2.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceAtSilhouetteLine.h"
 #include "vuq_topology/shell_path_extrusion/ax_MakeExtrusionSideFace.h"
@@ -71,19 +72,6 @@ namespace {
 
 const double c_dDegree = 0.017453292519943295;
 
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = ap;
-        ax_free(&pv);
-    }
-};
-
 void st_Translation(const double adT[3], double adM[16])
 {
     for (int i = 0; i < 16; ++i)
@@ -148,7 +136,7 @@ void st_RemoveLoop(AX_ELEMENT* pzLoop)
     int bEmpty = 0;
     if (ax_RemoveFromList(pzLoop, 4, &bEmpty) != 0)
         AX_RAISE("ax_RemoveFromList");
-    ElementArray zUvcs;
+    st_ElementArray zUvcs;
     if (ax_GetLoopAllUVc(pzLoop, &zUvcs.n, &zUvcs.ap) != 0)
         AX_RAISE("ax_GetLoopAllUVc");
     for (int i = 0; i < zUvcs.n; ++i) {
@@ -183,7 +171,7 @@ void st_NormalAtMiddle(AX_ELEMENT* pzFace, double adNormal[3])
 
 std::vector<AX_ELEMENT*> st_Loops(AX_ELEMENT* pzFace)
 {
-    ElementArray z;
+    st_ElementArray z;
     if (ax_GetFaceAllLoop(pzFace, &z.n, &z.ap) != 0)
         AX_RAISE("ax_GetFaceAllLoop");
     return std::vector<AX_ELEMENT*>(z.ap, z.ap + z.n);
@@ -214,7 +202,7 @@ void st_ApxFaceSurface(const double adTole[3], AX_ELEMENT* pzFace)
 // "internal error" unless exactly one does.
 AX_ELEMENT* st_UvcOnFaces(AX_ELEMENT* pzEdge, const std::set<AX_ELEMENT*>& zFaces, AX_ELEMENT** ppzFace)
 {
-    ElementArray zUvcs;
+    st_ElementArray zUvcs;
     if (ax_GetEdgeAllUvc(pzEdge, &zUvcs.n, &zUvcs.ap) != 0)
         AX_RAISE("ax_GetEdgeAllUvc");
     AX_ELEMENT* pzFound = nullptr;
@@ -623,7 +611,7 @@ int ax_ExtrudeFacesToSolid(const double adTole[3], double dCoincTol, int nFace, 
             if (ax_addtfc(pzTop, pzShell, -iBaseDir, nullptr) != 0)
                 AX_RAISE("ax_addtfc");
         }
-        ElementArray zBoundary;
+        st_ElementArray zBoundary;
         if (ax_GetBoundaryEdgesOfConnectedFaces(static_cast<int>(vpzBaseFace.size()), vpzBaseFace.data(),
                                                 &zBoundary.n, &zBoundary.ap) != 0)
             AX_RAISE("ax_GetBoundaryEdgesOfConnectedFaces");
@@ -650,12 +638,12 @@ int ax_ExtrudeFacesToSolid(const double adTole[3], double dCoincTol, int nFace, 
                 AX_RAISE("ax_addtfc");
         }
         const std::vector<AX_ELEMENT*> vSide(zSide.begin(), zSide.end());
-        ElementArray zFree;
+        st_ElementArray zFree;
         if (!vSide.empty() &&
             ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vSide.size()), vSide.data(), 1, 0, &zFree.n, &zFree.ap) > 0)
             AX_RAISE("ax_CollectAllFreeEdgeInFaces2");
         if (zFree.n > 0) {
-            ElementArray zStitched;
+            st_ElementArray zStitched;
             if (ax_StitchEdges(zFree.n, zFree.ap, &zStitched.n, &zStitched.ap) != 0)
                 AX_RAISE("ax_StitchEdges");
         }

@@ -3,6 +3,7 @@
 #include "vuq_topology/edge_sequence/ax_ClassifyEdgesIntoEdgeLoops.h"
 #include "vuq_topology/shell_path_extrusion/st_ExtrusionSideFace.h"
 #include "vuq_topology/shell_path_extrusion/st_ExtrusionSideFaceIntersection.h"
+#include "vuq_topology/shell_path_extrusion/st_GroupMembers.h"
 
 #include "mox_utility/base/KxuGuard.h"
 #include "nurbs/zb/er_stack.h"
@@ -109,19 +110,6 @@ bool st_IsReverseEdgeOrder(const std::vector<AX_ELEMENT*>& vEdge, const std::vec
         ax_ErrorClearHere("st_IsReverseEdgeOrder", 0, "Loop direction couldn't be determined.");
         return false;
     });
-}
-
-template <class T>
-std::vector<AX_ELEMENT*> st_Members(const KxuRefCountPtr<KtpTempElementGroup<T>, KxuRefCountPtrInterfacePolicy>& p)
-{
-    int n = 0;
-    T* ap = nullptr;
-    p->GetAllElement(&n, &ap);
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < n; ++i)
-        v.push_back(reinterpret_cast<AX_ELEMENT*>(ap[i]));
-    KtpTempElementGroup<T>::FreeArray(&ap);
-    return v;
 }
 
 // An array of the kernel allocator holding a copy of v, freed unless

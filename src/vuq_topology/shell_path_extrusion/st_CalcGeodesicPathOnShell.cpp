@@ -677,6 +677,36 @@ void st_AddStartVisiblePolygonEdges(const double adTole[3], double dChkLen, cons
     }
 }
 
+// The nearest window off the queue; false, warned, once the search has run
+// more than nMaxLoop rounds.
+bool st_PopWindow(const char* acName, int nMaxLoop, WindowQueue& queue, int* pnLoop, WindowPtr* ppzW)
+{
+    *ppzW = std::move(queue.begin()->second);
+    queue.erase(queue.begin());
+    if (++*pnLoop > nMaxLoop) {
+        ax_Warn(acName, -1, "Over max loop number");
+        return false;
+    }
+    return true;
+}
+
+// Whether a window is passed over: an earlier window on its edge already
+// reaches every point nearer than this one starts. Otherwise the edge's
+// bound takes the window's farthest reach.
+bool st_IsBeyondEdgeBound(std::map<EdgeKey, double>& mapEdgeBound, const VisiblePolygonEdge& w, double dChkLen)
+{
+    const EdgeKey key = st_EdgeKey(w.m_pzPolyEdge);
+    const auto itBound = mapEdgeBound.find(key);
+    if (itBound != mapEdgeBound.end() && w.m_dMinDist > itBound->second)
+        return true;
+    const double dMax = w.CalcMaxDist(dChkLen);
+    if (itBound == mapEdgeBound.end())
+        mapEdgeBound.emplace(key, dMax);
+    else
+        itBound->second = std::min(itBound->second, dMax);
+    return false;
+}
+
 // The local topology of a search whose caller gave none.
 struct TopologyHolder {
     std::unique_ptr<KmsMeshTopologyWithSaddleInfo> pzOwn;
@@ -762,10 +792,8 @@ int st_CalcGeodesicPathOnShell(double dSnapTol, KmsMeshTopologyWithSaddleInfo* p
                 queue.clear();
         };
         while (!queue.empty()) {
-            WindowPtr pzW = std::move(queue.begin()->second);
-            queue.erase(queue.begin());
-            if (++nLoop > nMaxLoop) {
-                ax_Warn(acName, -1, "Over max loop number");
+            WindowPtr pzW;
+            if (!st_PopWindow(acName, nMaxLoop, queue, &nLoop, &pzW)) {
                 iResult = ST_RC_OVER_MAX_LOOP;
                 break;
             }
@@ -775,15 +803,8 @@ int st_CalcGeodesicPathOnShell(double dSnapTol, KmsMeshTopologyWithSaddleInfo* p
             const double adWidth[2] = {w.m_adP1[0] - w.m_adP2[0], w.m_adP1[1] - w.m_adP2[1]};
             if (st_Len2(adWidth) < adTole[1])
                 continue;
-            const EdgeKey key = st_EdgeKey(w.m_pzPolyEdge);
-            const auto itBound = mapEdgeBound.find(key);
-            if (itBound != mapEdgeBound.end() && w.m_dMinDist > itBound->second)
+            if (st_IsBeyondEdgeBound(mapEdgeBound, w, dChkLen))
                 continue;
-            const double dMax = w.CalcMaxDist(dChkLen);
-            if (itBound == mapEdgeBound.end())
-                mapEdgeBound.emplace(key, dMax);
-            else
-                itBound->second = std::min(itBound->second, dMax);
 
             TPolygon* pzNext = nullptr;
             if (st_CalculateNextPolygon2d(pzTopo, w, &pzNext) != 0)
@@ -886,25 +907,16 @@ int st_CalcGeodesicPathOnShell(KmsMeshTopologyWithSaddleInfo* pzTopology, PolyEd
         int nLoop = 0;
         int iResult = 0;
         while (!queue.empty()) {
-            WindowPtr pzW = std::move(queue.begin()->second);
-            queue.erase(queue.begin());
-            if (++nLoop > nMaxLoop) {
-                ax_Warn(acName, -1, "Over max loop number");
+            WindowPtr pzW;
+            if (!st_PopWindow(acName, nMaxLoop, queue, &nLoop, &pzW)) {
                 iResult = ST_RC_OVER_MAX_LOOP;
                 break;
             }
             VisiblePolygonEdge& w = *pzW;
             if (!(w.m_dMinDist < dBest))
                 break;
-            const EdgeKey key = st_EdgeKey(w.m_pzPolyEdge);
-            const auto itBound = mapEdgeBound.find(key);
-            if (itBound != mapEdgeBound.end() && w.m_dMinDist > itBound->second)
+            if (st_IsBeyondEdgeBound(mapEdgeBound, w, dChkLen))
                 continue;
-            const double dMax = w.CalcMaxDist(dChkLen);
-            if (itBound == mapEdgeBound.end())
-                mapEdgeBound.emplace(key, dMax);
-            else
-                itBound->second = std::min(itBound->second, dMax);
 
             TPolygon* pzNext = nullptr;
             if (st_CalculateNextPolygon2d(pzTopology, w, &pzNext) != 0)

@@ -10,6 +10,7 @@
 #include "vuq_geometry/interface/utility/gm_InterpolPntsByBsplineCrv.h"
 #include "vuq_topology/curve_projection/st_ProjectToConvexEdgePrecisely.h"
 #include "vuq_utility/ax_ErrorUtil.h"
+#include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuGuard.h"
 
@@ -259,6 +260,18 @@ void st_CreateEdgesFromPassPoints(const double adTol[3], double dSnapTol, const 
         *pvpzFace = std::move(vpzFace);
         *pvzIntData = std::move(vzIntData);
     });
+}
+
+double* st_PassPointCoordinates(const std::vector<PassPoint>& vzPassPnt)
+{
+    void* pv = nullptr;
+    if (ax_calloc(3 * vzPassPnt.size(), sizeof(double), &pv) != 0 || pv == nullptr)
+        AX_RAISE("ax_calloc");
+    double* ad = static_cast<double*>(pv);
+    for (size_t k = 0; k < vzPassPnt.size(); ++k)
+        for (int c = 0; c < 3; ++c)
+            ad[3 * k + static_cast<size_t>(c)] = vzPassPnt[k].adXyz[c];
+    return ad;
 }
 
 }  // namespace vuq_shell_path

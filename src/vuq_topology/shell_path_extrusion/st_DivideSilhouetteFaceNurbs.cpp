@@ -4,6 +4,7 @@
 // into the face.
 #include "vuq_topology/shell_path_extrusion/st_DivideSilhouetteFaceNurbs.h"
 
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/shell_path_extrusion/st_DivideFaceAtSilhouetteLine.h"
 
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
@@ -87,25 +88,6 @@ double st_GetTolByIndex(int i)
     if (ax_GetTolByIndex(i, &d) != 0)
         AX_RAISE("ax_GetTolByIndex");
     return d;
-}
-
-NF_SURFACE* st_SurfaceOf(AX_ELEMENT* pzFace)
-{
-    NF_SURFACE* pz = nullptr;
-    if (ax_GetFaceSurfGeometryPtr(pzFace, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetFaceSurfGeometryPtr");
-    return pz;
-}
-
-int st_TFaceDirectionOf(AX_ELEMENT* pzFace)
-{
-    AX_ELEMENT* pzTFace = nullptr;
-    if (ax_GetFaceFirstTFace(pzFace, &pzTFace) != 0 || pzTFace == nullptr)
-        AX_RAISE("ax_GetFaceFirstTFace");
-    int iDir = 0;
-    if (ax_GetTFaceDirection(pzTFace, &iDir) != 0)
-        AX_RAISE("ax_GetTFaceDirection");
-    return iDir;
 }
 
 // A face list as an ax_calloc array (null for none), freed unless handed

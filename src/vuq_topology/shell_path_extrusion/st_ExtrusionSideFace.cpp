@@ -106,6 +106,30 @@ AX_ELEMENT* st_MakeBridge(const double adTol[3], NW_CURVE* pzCurve, AX_ELEMENT* 
     return pzBrepFactory->CreateEdge(pzCurve, pzFrom, *ppzTopVertex, nullptr);
 }
 
+// The bridge at one side of a side face: the given one with its top
+// vertex, or one made on the surface's iso-curve from pzFrom.
+AX_ELEMENT* st_GivenOrNewBridge(const double adTol[3], AX_ELEMENT* pzGiven, const NF_SURFACE* pzSurface, bool bAlongV,
+                                double dParam, AX_ELEMENT* pzFrom, vuq::KelBrepFactory* pzBrepFactory,
+                                AX_ELEMENT** ppzTopVertex)
+{
+    if (pzGiven != nullptr) {
+        *ppzTopVertex = st_EndVertex(pzGiven);
+        return pzGiven;
+    }
+    CurveHolder zIso;
+    st_IsoCurve(pzSurface, bAlongV, dParam, &zIso);
+    return st_MakeBridge(adTol, zIso.p, pzFrom, pzBrepFactory, ppzTopVertex);
+}
+
+// The side face on its boundary edges, kept by the edge data.
+void st_AddSideFace(vuq::KelBrepFactory* pzBrepFactory, const NF_SURFACE* pzSurface, int nEdge,
+                    AX_ELEMENT* const* apzFaceEdge, const int* aiSense, const int* aiBoundary,
+                    const st_ExtrudedEdgePtr& pzEdgeData)
+{
+    pzEdgeData->SetSideFace(pzBrepFactory->CreateTrimmedFaceWithPrototype(pzSurface, nEdge, apzFaceEdge, aiSense,
+                                                                           aiBoundary, nullptr, nullptr));
+}
+
 void st_GetParamRange(const NF_SURFACE* pzSurface, double adU[2], double adV[2])
 {
     if (gm_GetSurfParamRange(pzSurface, &adU[0], &adU[1], &adV[0], &adV[1]) != 0)
@@ -230,19 +254,13 @@ void st_CreateEdgeDataSideFaceForUvc(const double adTol[3], AX_ELEMENT* const* a
             bSeam = hx::Dist(T0, T1) < adTol[2];
         }
         for (int i = 0; i < 2; ++i) {
-            if (apzBridgeEdgeIn[i] != nullptr) {
-                apzBridge[i] = apzBridgeEdgeIn[i];
-                apzTopVertex[i] = st_EndVertex(apzBridgeEdgeIn[i]);
-                continue;
-            }
             if (i == 1 && bSeam) {
                 apzBridge[1] = apzBridge[0];
                 apzTopVertex[1] = apzTopVertex[0];
                 continue;
             }
-            CurveHolder zIso;
-            st_IsoCurve(zSurface.p, true, adU[i], &zIso);
-            apzBridge[i] = st_MakeBridge(adTol, zIso.p, apzOrder[i], pzBrepFactory, &apzTopVertex[i]);
+            apzBridge[i] = st_GivenOrNewBridge(adTol, apzBridgeEdgeIn[i], zSurface.p, true, adU[i], apzOrder[i],
+                                               pzBrepFactory, &apzTopVertex[i]);
         }
         // The top edge keeps the edge curve's direction.
         const int iStart = iSense == -1 ? 1 : 0;
@@ -251,10 +269,7 @@ void st_CreateEdgeDataSideFaceForUvc(const double adTol[3], AX_ELEMENT* const* a
         AX_ELEMENT* const apzFaceEdge[4] = {apzBridge[0], zEdge.pzEdge, apzBridge[1], pzTopEdge};
         const int aiSense[4] = {-1, iSense, 1, iSense == -1 ? 1 : -1};
         const int aiBoundary[4] = {3, 1, 4, 2};
-        AX_ELEMENT* pzFace =
-            pzBrepFactory->CreateTrimmedFaceWithPrototype(zSurface.p, 4, apzFaceEdge, aiSense, aiBoundary, nullptr,
-                                                          nullptr);
-        pzEdgeData->SetSideFace(pzFace);
+        st_AddSideFace(pzBrepFactory, zSurface.p, 4, apzFaceEdge, aiSense, aiBoundary, pzEdgeData);
         st_SetTopEdge(pzEdgeData, pzTopEdge);
         apzBridgeEdgeOut[0] = apzBridge[0];
         apzBridgeEdgeOut[1] = apzBridge[1];
@@ -322,25 +337,15 @@ void st_CreateEdgeDataSideFaceForVertex(const double adTol[3], double dModelTol,
 
         AX_ELEMENT* apzBridge[2] = {nullptr, nullptr};
         AX_ELEMENT* apzTopVertex[2] = {nullptr, nullptr};
-        for (int i = 0; i < 2; ++i) {
-            if (apzBridgeEdgeIn[i] != nullptr) {
-                apzBridge[i] = apzBridgeEdgeIn[i];
-                apzTopVertex[i] = st_EndVertex(apzBridgeEdgeIn[i]);
-                continue;
-            }
-            CurveHolder zIso;
-            st_IsoCurve(zSurface.p, false, i == 0 ? adV[1] : adV[0], &zIso);
-            apzBridge[i] = st_MakeBridge(adTol, zIso.p, pzCorner, pzBrepFactory, &apzTopVertex[i]);
-        }
+        for (int i = 0; i < 2; ++i)
+            apzBridge[i] = st_GivenOrNewBridge(adTol, apzBridgeEdgeIn[i], zSurface.p, false, i == 0 ? adV[1] : adV[0],
+                                               pzCorner, pzBrepFactory, &apzTopVertex[i]);
         AX_ELEMENT* pzTopEdge = pzBrepFactory->CreateEdge(pzEdgeData->GetGeometry(), apzTopVertex[aiOrder[0]],
                                                           apzTopVertex[aiOrder[1]], nullptr);
         AX_ELEMENT* const apzFaceEdge[3] = {apzBridge[0], apzBridge[1], pzTopEdge};
         const int aiSense[3] = {-1, 1, iSense == -1 ? 1 : -1};
         const int aiBoundary[3] = {2, 1, 4};
-        AX_ELEMENT* pzFace =
-            pzBrepFactory->CreateTrimmedFaceWithPrototype(zSurface.p, 3, apzFaceEdge, aiSense, aiBoundary, nullptr,
-                                                          nullptr);
-        pzEdgeData->SetSideFace(pzFace);
+        st_AddSideFace(pzBrepFactory, zSurface.p, 3, apzFaceEdge, aiSense, aiBoundary, pzEdgeData);
         st_SetTopEdge(pzEdgeData, pzTopEdge);
         apzBridgeEdgeOut[0] = apzBridge[0];
         apzBridgeEdgeOut[1] = apzBridge[1];
@@ -399,10 +404,7 @@ void st_CreateEdgeDataSideFaceForDegeneratingUvc(const double adTol[3], double d
         AX_ELEMENT* const apzFaceEdge[3] = {zEdge.pzEdge, apzBridge[1], apzBridge[0]};
         const int aiSense[3] = {iSense, 1, -1};
         const int aiBoundary[3] = {4, 2, 1};
-        AX_ELEMENT* pzFace =
-            pzBrepFactory->CreateTrimmedFaceWithPrototype(zSurface.p, 3, apzFaceEdge, aiSense, aiBoundary, nullptr,
-                                                          nullptr);
-        pzEdgeData->SetSideFace(pzFace);
+        st_AddSideFace(pzBrepFactory, zSurface.p, 3, apzFaceEdge, aiSense, aiBoundary, pzEdgeData);
         pzEdgeData->SetTopEdges(KtpTempEdgeGroup::Ptr());
     });
 }

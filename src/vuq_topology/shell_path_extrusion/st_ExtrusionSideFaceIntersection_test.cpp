@@ -36,15 +36,7 @@ void ExpectAt(const P3& want, AX_ELEMENT* pzVertex, double dTol, const char* acW
         EXPECT_NEAR(want[i], p[i], dTol) << acWhat << " coordinate " << i;
 }
 
-int EdgeCount(AX_ELEMENT* pzFace)
-{
-    int n = 0;
-    AX_ELEMENT** apz = nullptr;
-    EXPECT_EQ(0, ax_CollectAllEdgeInFace(pzFace, &n, &apz));
-    void* pv = apz;
-    ax_free(&pv);
-    return n;
-}
+using pftest::EdgeCount;
 
 class SideFaceChain : public pftest::PlanarShellFixture {
 protected:

@@ -126,6 +126,9 @@ void st_CreateEdgesFromPassPoints(const double adTol[3], double dSnapTol, const 
                                   std::vector<EdgeIntersectionData>* pvzIntData);
 void st_CalcEdgeIntersectionWithPassPoint(const double adTol[3], const PassPoint& zPassPnt,
                                           EdgeIntersectionData* pzIntData);
+// The points' coordinates, x y z a point, in an ax_calloc array the caller
+// frees. Throws when it cannot be allocated.
+double* st_PassPointCoordinates(const std::vector<PassPoint>& vzPassPnt);
 
 }  // namespace vuq_shell_path
 

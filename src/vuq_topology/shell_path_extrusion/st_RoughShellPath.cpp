@@ -2,6 +2,7 @@
 
 #include "vuq_topology/curve_projection/st_ProjectToConvexEdgePrecisely.h"
 
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/shell_path_extrusion/ax_GetCommonEdgeOfTwoVertices.h"
 
@@ -35,14 +36,6 @@ const int RC_EXCEPTION = 99;
 const int RC_CANNOT = -1;
 
 const ZB_TOL* st_Zb(const double adTol[3]) { return reinterpret_cast<const ZB_TOL*>(adTol); }
-
-NW_CURVE* st_EdgeCurve(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pz = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pz;
-}
 
 void st_EdgeVertices(AX_ELEMENT* pzEdge, AX_ELEMENT** ppzStart, AX_ELEMENT** ppzEnd)
 {
@@ -123,7 +116,7 @@ void st_TrimmedEdgeCurve(const double adTol[3], AX_ELEMENT* pzEdge, double a, do
                          grh::CurveHolder& zOut)
 {
     grh::CurveHolder zPiece;
-    if (nwTrmNbs(st_Zb(adTol), a, b, st_EdgeCurve(pzEdge), &zPiece.p) != 0 || zPiece.p == nullptr)
+    if (nwTrmNbs(st_Zb(adTol), a, b, st_CurveOf(pzEdge), &zPiece.p) != 0 || zPiece.p == nullptr)
         AX_RAISE("nwTrmNbs");
     if (bReverse) {
         if (nwRevNbs(zPiece.p, &zOut.p) != 0 || zOut.p == nullptr)
@@ -253,8 +246,8 @@ int st_FindEdgeBetweenVtx(const double adTol[3], AX_ELEMENT* pzVertexA, AX_ELEME
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
         st_EdgeVertices(pzBest, &pzStart, &pzEnd);
         grh::CurveHolder zCurve;
-        if (pzEnd == pzVertexB ? nwRevNbs(st_EdgeCurve(pzBest), &zCurve.p) != 0
-                               : nwCpyNbs(st_EdgeCurve(pzBest), &zCurve.p) != 0)
+        if (pzEnd == pzVertexB ? nwRevNbs(st_CurveOf(pzBest), &zCurve.p) != 0
+                               : nwCpyNbs(st_CurveOf(pzBest), &zCurve.p) != 0)
             AX_RAISE("nwCpyNbs");
         st_AppendStep(adTol, zCurve.p, st_FaceOfFirstUvc(pzBest), pvEdge, pvFace);
         return 0;
@@ -347,7 +340,7 @@ int st_GetEdgeNeighborNode(const double adTol[3], AX_ELEMENT* pzEdge, int iPoint
         const double b = pzOwn->dParam;
         AX_ELEMENT *pzStart = nullptr, *pzEnd = nullptr;
         st_EdgeVertices(pzEdge, &pzStart, &pzEnd);
-        NW_CURVE* pzCurve = st_EdgeCurve(pzEdge);
+        NW_CURVE* pzCurve = st_CurveOf(pzEdge);
         // The pieces to the vertices run over the curve's own range, so that
         // they agree with the range helper whatever the parametrisation.
         double t0 = 0.0, t1 = 1.0;
@@ -403,7 +396,7 @@ int st_GetTrimRangeBetweenVtxAndEdge(const double adTol[3], AX_ELEMENT* pzVertex
         const bool bEnd = pzVertex != nullptr && pzEnd == pzVertex;
         if (!bStart && !bEnd)
             return RC_CANNOT;
-        NW_CURVE* pzCurve = st_EdgeCurve(pzEdge);
+        NW_CURVE* pzCurve = st_CurveOf(pzEdge);
         double t0 = 0.0, t1 = 1.0;
         st_ParamRange(pzCurve, &t0, &t1);
         const double dToStart = bStart ? st_PartLength(adTol, pzCurve, t0, t) : 0.0;
@@ -519,7 +512,7 @@ int st_AddEdgeIntersectionData(const double adTol[3], double dTol, std::vector<E
 {
     return KXU_GUARD_RC("st_AddEdgeIntersectionData", RC_EXCEPTION, [&] {
         AX_CHECK(pvIntData != 0 && pzEdge != 0);
-        NW_CURVE* pzCurve = st_EdgeCurve(pzEdge);
+        NW_CURVE* pzCurve = st_CurveOf(pzEdge);
         double adPoint[3] = {0, 0, 0};
         if (ax_gtptvc(adTol, 0, t, pzCurve, adPoint, nullptr, nullptr) != 0)
             AX_RAISE("ax_gtptvc");

@@ -4,9 +4,11 @@
 #include "vuq_topology/shell_path_extrusion/st_ExtrusionSideFaceIntersection.h"
 
 #include "vuq_topology/face_shell_check/ax_HandleFFIEdgeAttr.h"
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 #include "vuq_topology/offset_intersection/ax_ClassifyFacesIntoManifoldFaceShells.h"
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
+#include "vuq_topology/shell_path_extrusion/st_GroupMembers.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
 #include "mox_utility/base/KxuGuard.h"
@@ -26,38 +28,6 @@
 #include <algorithm>
 #include <set>
 #include <tuple>
-
-namespace {
-
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = ap;
-        ax_free(&pv);
-    }
-};
-
-template <class T>
-std::vector<AX_ELEMENT*> st_Members(const KxuRefCountPtr<KtpTempElementGroup<T>, KxuRefCountPtrInterfacePolicy>& p)
-{
-    std::vector<AX_ELEMENT*> v;
-    if (p.IsNull())
-        return v;
-    int n = 0;
-    T* ap = nullptr;
-    p->GetAllElement(&n, &ap);
-    for (int i = 0; i < n; ++i)
-        v.push_back(reinterpret_cast<AX_ELEMENT*>(ap[i]));
-    KtpTempElementGroup<T>::FreeArray(&ap);
-    return v;
-}
-
-} // namespace
 
 AX_ELEMENT* st_FindEdgeDataPrototypeVertex(const st_ExtrudedEdgePtr& pzEdgeData, int iSide)
 {
@@ -185,7 +155,7 @@ void st_DeleteFacesDisconnectedFromTargetEdge(const KtpTempFaceGroup::Ptr& pzFac
         std::sort(vTarget.begin(), vTarget.end());
         std::vector<AX_ELEMENT*> vDelete;
         for (const std::vector<AX_ELEMENT*>& vShell : vvShell) {
-            ElementArray zFree;
+            st_ElementArray zFree;
             if (ax_CollectAllFreeEdgeInFaces2(static_cast<int>(vShell.size()), vShell.data(), 1, 0, &zFree.n,
                                               &zFree.ap) > 0)
                 AX_RAISE("ax_CollectAllFreeEdgeInFaces2");
@@ -287,7 +257,7 @@ void st_CalcSideFacesIntersection(const double adTol[3], double dModelTol, const
 
         // Each far-end edge keeps one face.
         for (AX_ELEMENT* pzEdge : st_Members(pzFarEndEdgeGroup)) {
-            ElementArray zUvcs;
+            st_ElementArray zUvcs;
             if (ax_GetEdgeAllUvc(pzEdge, &zUvcs.n, &zUvcs.ap) != 0)
                 AX_RAISE("ax_GetEdgeAllUvc");
             for (int i = 1; i < zUvcs.n; ++i)

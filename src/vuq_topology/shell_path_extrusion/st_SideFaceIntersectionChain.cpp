@@ -2,6 +2,8 @@
 // intersection of the two faces followed from vertex to vertex.
 #include "vuq_topology/shell_path_extrusion/st_ExtrusionSideFaceIntersection.h"
 
+#include "vuq_topology/face_shell_check/st_ElementArray.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve.h"
 
 #include "mox_utility/base/KxuErrorLog.h"
@@ -26,32 +28,20 @@
 
 namespace {
 
-// An element array of the kernel allocator, freed on every way out.
-struct ElementArray {
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    ElementArray() = default;
-    ElementArray(const ElementArray&) = delete;
-    ElementArray& operator=(const ElementArray&) = delete;
-    ~ElementArray()
-    {
-        void* pv = ap;
-        ax_free(&pv);
-    }
-    std::vector<AX_ELEMENT*> Sorted() const
-    {
-        std::vector<AX_ELEMENT*> v(ap, ap + n);
-        std::sort(v.begin(), v.end());
-        return v;
-    }
-};
+// Sorted for set intersection only; no result follows the order.
+std::vector<AX_ELEMENT*> st_Sorted(const st_ElementArray& z)
+{
+    std::vector<AX_ELEMENT*> v(z.begin(), z.end());
+    std::sort(v.begin(), v.end());
+    return v;
+}
 
 std::vector<AX_ELEMENT*> st_SortedEdgesAtVertex(AX_ELEMENT* pzVertex)
 {
-    ElementArray zEdges;
+    st_ElementArray zEdges;
     if (ax_GetVertexAllEdge(pzVertex, &zEdges.n, &zEdges.ap) != 0)
         AX_RAISE("ax_GetVertexAllEdge");
-    return zEdges.Sorted();
+    return st_Sorted(zEdges);
 }
 
 bool st_SortedIntersect(const std::vector<AX_ELEMENT*>& vA, int nEdge, AX_ELEMENT* const* apzSortedEdge)
@@ -79,14 +69,6 @@ vuq::KtpDirectedEdge st_PieceNextToVertex(double dModelTol, const vuq::KtpDirect
         AX_RAISE("apzNewEdge[0] != 0 && apzNewEdge[1] != 0");
     *pbBroken = true;
     return zEdge.IsReversed() ? vuq::KtpDirectedEdge(apzNewEdge[1], -1) : vuq::KtpDirectedEdge(apzNewEdge[0], 1);
-}
-
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pz = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pz;
 }
 
 } // namespace
@@ -120,7 +102,7 @@ std::vector<vuq::KtpDirectedEdge> st_CollectFaceEdgeFromVertexToDir(const double
                                                                     AX_ELEMENT* pzVertex, const double adDir[3])
 {
     return KxuLogRethrow("st_CollectFaceEdgeFromVertexToDir", __FILE__, __LINE__, [&] {
-        ElementArray zUvcs;
+        st_ElementArray zUvcs;
         if (ax_GetVertexAllUvcInFace(pzVertex, pzFace, 1, &zUvcs.n, &zUvcs.ap) != 0)
             AX_RAISE("ax_GetVertexAllUvcInFace");
         std::vector<vuq::KtpDirectedEdge> vOut;
@@ -234,12 +216,12 @@ std::vector<AX_ELEMENT*> st_CollectFaceAroundVertex(AX_ELEMENT* pzVertex, AX_ELE
     return KxuLogRethrow("st_CollectFaceAroundVertex", __FILE__, __LINE__, [&] {
         if (pbFound != nullptr)
             *pbFound = false;
-        ElementArray zEdges;
+        st_ElementArray zEdges;
         if (ax_GetVertexAllEdge(pzVertex, &zEdges.n, &zEdges.ap) != 0)
             AX_RAISE("ax_GetVertexAllEdge");
         std::vector<AX_ELEMENT*> vOut;
         for (int i = 0; i < zEdges.n; ++i) {
-            ElementArray zUvcs;
+            st_ElementArray zUvcs;
             if (ax_GetEdgeAllUvc(zEdges.ap[i], &zUvcs.n, &zUvcs.ap) != 0)
                 AX_RAISE("ax_GetEdgeAllUvc");
             std::vector<AX_ELEMENT*> vFace;
@@ -303,10 +285,10 @@ bool st_HasCommonEdge(int nEdge, AX_ELEMENT* const* apzSortedEdge, const KtpTemp
 
 bool st_HasCommonEdge(int nEdge, AX_ELEMENT* const* apzSortedEdge, AX_ELEMENT* pzFace)
 {
-    ElementArray zEdges;
+    st_ElementArray zEdges;
     if (ax_CollectAllEdgeInFace(pzFace, &zEdges.n, &zEdges.ap) != 0)
         AX_RAISE("ax_CollectAllEdgeInFace");
-    return st_SortedIntersect(zEdges.Sorted(), nEdge, apzSortedEdge);
+    return st_SortedIntersect(st_Sorted(zEdges), nEdge, apzSortedEdge);
 }
 
 vuq::KtpEdgeSequence st_ExtractConnectedEdge(const double adTol[3], double dModelTol, AX_ELEMENT* pzFace1,

@@ -10,6 +10,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
 #include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_topology/edge_sequence/KtpEdgeSequence.h"
+#include "vuq_topology/shell_path_extrusion/st_GroupMembers.h"
 #include "vuq_list/ax_ElementType.h"
 
 #include <gtest/gtest.h>
@@ -21,19 +22,6 @@ namespace {
 
 using extest::ExtrusionSideFaceTest;
 using ofstest::P3;
-
-template <class T>
-std::vector<AX_ELEMENT*> Members(const KxuRefCountPtr<KtpTempElementGroup<T>, KxuRefCountPtrInterfacePolicy>& p)
-{
-    int n = 0;
-    T* ap = nullptr;
-    p->GetAllElement(&n, &ap);
-    std::vector<AX_ELEMENT*> v;
-    for (int i = 0; i < n; ++i)
-        v.push_back(reinterpret_cast<AX_ELEMENT*>(ap[i]));
-    KtpTempElementGroup<T>::FreeArray(&ap);
-    return v;
-}
 
 class SideFaceIntersection : public ExtrusionSideFaceTest {
 protected:
@@ -49,7 +37,7 @@ protected:
                 if (p->GetSideFace() != nullptr)
                     m_pzSide->AddElement(reinterpret_cast<_AX_FACE*>(p->GetSideFace()));
                 if (!p->GetTopEdges().IsNull())
-                    for (AX_ELEMENT* pTop : Members(p->GetTopEdges()))
+                    for (AX_ELEMENT* pTop : st_Members(p->GetTopEdges()))
                         m_pzTop->AddElement(reinterpret_cast<_AX_EDGE*>(pTop));
             }
         for (AX_ELEMENT* pEdge : EdgesOf(pFace))
@@ -58,7 +46,7 @@ protected:
     double SideArea() const
     {
         double d = 0.0;
-        for (AX_ELEMENT* pFace : Members(m_pzSide))
+        for (AX_ELEMENT* pFace : st_Members(m_pzSide))
             d += Area(pFace);
         return d;
     }
@@ -205,7 +193,7 @@ TEST_F(SideFaceIntersection, PiecesThatReachNoLoopEdgeAreDeleted)
     EXPECT_EQ(pKept, pz);
     pz = nullptr;
     EXPECT_NE(0, ax_ckfcid(iGone, &pz));
-    EXPECT_EQ(1u, Members(pzFaces).size());
+    EXPECT_EQ(1u, st_Members(pzFaces).size());
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "vuq_topology/curve_projection/ax_StitchEdges.h"
 #include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
+#include "vuq_topology/face_shell_check/st_GeometryOf.h"
 #include "vuq_topology/face_shell_check/st_TakeElementArray.h"
 #include "vuq_topology/illegal_face/ax_UnstitchGapEdgeInFace.h"
 #include "vuq_topology/wireframe_faces/ax_Check2FaceDuplicateExactly.h"
@@ -70,14 +71,6 @@ std::vector<AX_ELEMENT*> st_FacesOfEdge(AX_ELEMENT* pzEdge)
 {
     return st_Collect("ax_GetEdgeAllFace",
                       [&](int* pn, AX_ELEMENT*** papz) { return ax_GetEdgeAllFace(pzEdge, pn, papz); });
-}
-
-NW_CURVE* st_CurveOf(AX_ELEMENT* pzEdge)
-{
-    NW_CURVE* pz = nullptr;
-    if (ax_GetEdgeGeometryPtr(pzEdge, &pz) != 0 || pz == nullptr)
-        AX_RAISE("ax_GetEdgeGeometryPtr");
-    return pz;
 }
 
 bool st_HasUvc(AX_ELEMENT* pzFace, AX_ELEMENT* pzEdge)

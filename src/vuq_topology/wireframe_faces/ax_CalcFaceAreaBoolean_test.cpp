@@ -10,7 +10,6 @@
 #include "vuq_element/brep_edit/add_copy/ax_MaxElementId.h"
 #include "vuq_element/brep_edit/body_marks/ax_delfac.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
-#include "vuq_topology/face_shell_check/ax_CalculateFaceArea.h"
 #include "vuq_utility/ax_Memory.h"
 
 #include "mox_utility/base/KxuMemory.h"
@@ -42,13 +41,7 @@ protected:
         ASSERT_EQ(0, ax_GetTol(m_adTol));
     }
 
-    static double Area(AX_ELEMENT* pFace)
-    {
-        const double adMeshTol[2] = {0.01, 15.0};
-        double d = -1.0;
-        EXPECT_EQ(0, ax_CalculateFaceArea(adMeshTol, pFace, &d));
-        return d;
-    }
+    static double Area(AX_ELEMENT* pFace) { return duptest::FaceArea(pFace); }
     static int MaxFaceId()
     {
         int i = 0;
