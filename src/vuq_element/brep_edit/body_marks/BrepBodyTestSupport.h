@@ -478,7 +478,24 @@ private:
     void Keep(AX_ELEMENT* p, int32_t iId) { m_vzIds.emplace_back(p, iId); }
     void RestoreIds()
     {
+        // An operation between two steps may have deleted elements made
+        // here: only those still in the body are read.
+        std::set<AX_ELEMENT*> setLive;
+        AX_ELEMENT* pBody = m_pzBody;
+        for (int iList : {AX_LIST_BODY_VERTEX, AX_LIST_BODY_EDGE, AX_LIST_BODY_TSUR, AX_LIST_BODY_LOOP,
+                          AX_LIST_BODY_FACE, AX_LIST_BODY_SHELL, AX_LIST_BODY_VOLUME})
+            for (AX_ELEMENT* p : BrepListOf(pBody, iList)) {
+                setLive.insert(p);
+                if (iList == AX_LIST_BODY_LOOP)
+                    for (AX_ELEMENT* pUvc : BrepListOf(p, AX_LIST_LOOP_UVC))
+                        setLive.insert(pUvc);
+                else if (iList == AX_LIST_BODY_EDGE)
+                    for (AX_ELEMENT* pUvc : BrepListOf(p, AX_LIST_EDGE_UVC))
+                        setLive.insert(pUvc);
+            }
         for (const auto& zId : m_vzIds) {
+            if (setLive.count(zId.first) == 0)
+                continue;
             if (BrepIdOf(zId.first) != zId.second)
                 Expect(ax_setidx(zId.first, zId.second), "ax_setidx(restore)");
             AX_INDEX_TABLE* pzTable = nullptr;
