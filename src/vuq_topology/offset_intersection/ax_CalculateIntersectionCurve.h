@@ -30,14 +30,15 @@ int ax_CalculateReferenceParamForSSI(const double adTole[3], const double adPoin
 // boundaries and both faces' loops and made into edges of the current body
 // (ax_TrimXCurveByFaceLoop, which gets iDivideFlg). adUvPair may be null.
 // *piNumCurve, *papzCurve (curves owned by the caller) and *papzXEdge
-// (ax_free) receive the result when given. 0; -1 no curve traced (nothing
-// allocated); 99 a failure, logged.
+// (ax_free) receive the result when given. 0; -1 no curve traced or none of
+// it over a surface (nothing allocated); 99 a failure, logged.
 int ax_FaceFaceIntersectOneDir(const double adTole[3], double dMinLength, AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1,
                                const double adStartPoint[3], const double adIntersectionDirRef[3],
                                const double* adUvPair, int iDivideFlg, int* piNumCurve, NW_CURVE*** papzCurve,
                                AX_ELEMENT*** papzXEdge);
 // The curve cut back to its first run over the surface's domain
 // (ax_CalcNbcParamRangeOnNbf with dTol). -1 nothing was cut (*ppzTrimmed
+// untouched); -2 no part of the curve lies over the surface (*ppzTrimmed
 // untouched); 0 *ppzTrimmed a new normalised curve; 99 a failure, logged.
 int ax_TrimNbcBySurfaceBoundary(const double adTole[3], double dTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurf,
                                 NW_CURVE** ppzTrimmed);

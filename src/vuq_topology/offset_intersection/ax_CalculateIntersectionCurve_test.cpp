@@ -294,6 +294,7 @@ struct RangeCase {
     double x0, x1;
     int iResult;
     double dStart, dEnd;  // the run, in fractions of the segment
+    int iTrim;
 };
 
 class CurveOverSurface : public FaceFaceOneDir, public ::testing::WithParamInterface<RangeCase> {};
@@ -314,8 +315,8 @@ TEST_P(CurveOverSurface, KeepsTheFirstRunOverTheDomain)
     EXPECT_NEAR(c.dEnd, t1, 1e-3 / std::fabs(c.x1 - c.x0));
     NW_CURVE* pzTrimmed = nullptr;
     const int iTrim = ax_TrimNbcBySurfaceBoundary(m_adTol, m_adTol[2], pzLine, pzSurf, &pzTrimmed);
-    if (c.iResult < 0) {
-        EXPECT_EQ(-1, iTrim);
+    EXPECT_EQ(c.iTrim, iTrim);
+    if (c.iTrim < 0) {
         EXPECT_EQ(nullptr, pzTrimmed);
     } else {
         ASSERT_EQ(0, iTrim);
@@ -329,10 +330,12 @@ TEST_P(CurveOverSurface, KeepsTheFirstRunOverTheDomain)
 
 // The line runs 0.3 above the floor: over the domain, not off it.
 INSTANTIATE_TEST_SUITE_P(Segments, CurveOverSurface,
-                         ::testing::Values(RangeCase{"Inside", 0.5, 1.5, -1, 0.0, 1.0},
-                                           RangeCase{"LeavesAtTheEnd", 1.0, 3.0, 0, 0.0, 0.5},
-                                           RangeCase{"EntersLate", -2.0, 1.0, 0, 2.0 / 3.0, 1.0},
-                                           RangeCase{"AcrossBoth", -1.0, 3.0, 0, 0.25, 0.75}),
+                         ::testing::Values(RangeCase{"Inside", 0.5, 1.5, -1, 0.0, 1.0, -1},
+                                           RangeCase{"LeavesAtTheEnd", 1.0, 3.0, 0, 0.0, 0.5, 0},
+                                           RangeCase{"EntersLate", -2.0, 1.0, 0, 2.0 / 3.0, 1.0, 0},
+                                           RangeCase{"AcrossBoth", -1.0, 3.0, 0, 0.25, 0.75, 0},
+                                           // Nowhere over the floor: an empty run, nothing kept.
+                                           RangeCase{"WhollyOff", 3.0, 5.0, 0, 0.0, 0.0, -2}),
                          [](const ::testing::TestParamInfo<RangeCase>& i) { return std::string(i.param.acName); });
 
 } // namespace
