@@ -234,7 +234,7 @@ int ax_CalculateReferenceParamForSSI(const double adTole[3], const double adPoin
         dStep /= s;
     double adWork[3] = {adTole[0], adTole[1], adTole[2]};
     if (int_CalcSufSurfIntPnt(adWork, F1, pzSurf0, pzSurf1, adUvPair, dTol, dStep, adRefPoint) != 0)
-        return ax_Fail(acName, 14, "int_CalcSufSurfIntPnt");
+        return ax_Fail(acName, 16, "int_CalcSufSurfIntPnt");
     return 0;
 }
 

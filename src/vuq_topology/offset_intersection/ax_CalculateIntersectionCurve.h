@@ -20,8 +20,9 @@ int ax_CalculateSSICurveFromPointAndVector(const double adTole[3], double dMinLe
                                            NF_SURFACE* const apzSurf[2], const double adStartPoint[3],
                                            const double adDir[3], const double adUvPair[4], NW_CURVE** ppzCurve);
 // A point on both surfaces near adPoint, with its (u, v) pair. 0; 11 the
-// thread's tolerances; 12, 13 the projections; 14, 15 the normals; 14 no
-// common point found.
+// thread's tolerances; 12, 13 the projections; 14, 15 the normals; 16 no
+// common point found. The thread's NURBS tolerances are as before on every
+// way out.
 int ax_CalculateReferenceParamForSSI(const double adTole[3], const double adPoint[3], NF_SURFACE* pzSurf0,
                                      NF_SURFACE* pzSurf1, double adRefPoint[3], double adUvPair[4]);
 // The intersection of the faces from adStartPoint, in the direction of the
