@@ -298,7 +298,8 @@ TEST_F(Faces4TrialTest, AnEmptyFaceSetIsRefused)
 {
     NewTwoSquares();
     const Snapshot zBefore = Take();
-    ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 0);
+    // Not the default: a trial that saved nothing must not write anything back.
+    ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 1);
     struct NoStep : KtpFaces4Trial {
         bool ModifyGeometry() override { return true; }
     };
@@ -311,7 +312,7 @@ TEST_F(Faces4TrialTest, AnEmptyFaceSetIsRefused)
         EXPECT_EQ(0, zTrial.DoAllProcess());
         EXPECT_TRUE(zTrial.HasResult());
     }
-    EXPECT_EQ(0, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
+    EXPECT_EQ(1, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
     EXPECT_TRUE(zBefore == Take());
 }
 
