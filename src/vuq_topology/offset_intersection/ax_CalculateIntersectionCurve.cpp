@@ -234,7 +234,7 @@ int ax_CalculateReferenceParamForSSI(const double adTole[3], const double adPoin
         dStep /= s;
     double adWork[3] = {adTole[0], adTole[1], adTole[2]};
     if (int_CalcSufSurfIntPnt(adWork, F1, pzSurf0, pzSurf1, adUvPair, dTol, dStep, adRefPoint) != 0)
-        return ax_Fail(acName, 14, "int_CalcSufSurfIntPnt");
+        return ax_Fail(acName, 16, "int_CalcSufSurfIntPnt");
     return 0;
 }
 
@@ -249,6 +249,9 @@ int ax_TrimNbcBySurfaceBoundary(const double adTole[3], double dTol, NW_CURVE* p
             return -1;
         if (iRange > 0)
             AX_RAISE("ax_CalcNbcParamRangeOnNbf");
+        // No point over the surface: nothing to cut back to.
+        if (!(t1 > t0))
+            return -2;
         double s0 = 0.0, s1 = 0.0;
         if (gm_GetCurveParamRange(pzCurve, &s0, &s1) != 0)
             AX_RAISE("gm_GetCurveParamRange");
@@ -324,6 +327,8 @@ int ax_FaceFaceIntersectOneDir(const double adTole[3], double dMinLength, AX_ELE
         for (NF_SURFACE* pzSurf : apzSurf) {
             grh::CurveHolder zTrimmed;
             const int iRc = ax_TrimNbcBySurfaceBoundary(adTole, adTole[2], zCurve.p, pzSurf, &zTrimmed.p);
+            if (iRc == -2)
+                return -1;
             if (iRc > 0)
                 AX_RAISE("ax_TrimNbcBySurfaceBoundary");
             if (iRc == 0)

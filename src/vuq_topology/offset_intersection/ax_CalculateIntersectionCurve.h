@@ -20,8 +20,9 @@ int ax_CalculateSSICurveFromPointAndVector(const double adTole[3], double dMinLe
                                            NF_SURFACE* const apzSurf[2], const double adStartPoint[3],
                                            const double adDir[3], const double adUvPair[4], NW_CURVE** ppzCurve);
 // A point on both surfaces near adPoint, with its (u, v) pair. 0; 11 the
-// thread's tolerances; 12, 13 the projections; 14, 15 the normals; 14 no
-// common point found.
+// thread's tolerances; 12, 13 the projections; 14, 15 the normals; 16 no
+// common point found. The thread's NURBS tolerances are as before on every
+// way out.
 int ax_CalculateReferenceParamForSSI(const double adTole[3], const double adPoint[3], NF_SURFACE* pzSurf0,
                                      NF_SURFACE* pzSurf1, double adRefPoint[3], double adUvPair[4]);
 // The intersection of the faces from adStartPoint, in the direction of the
@@ -30,14 +31,15 @@ int ax_CalculateReferenceParamForSSI(const double adTole[3], const double adPoin
 // boundaries and both faces' loops and made into edges of the current body
 // (ax_TrimXCurveByFaceLoop, which gets iDivideFlg). adUvPair may be null.
 // *piNumCurve, *papzCurve (curves owned by the caller) and *papzXEdge
-// (ax_free) receive the result when given. 0; -1 no curve traced (nothing
-// allocated); 99 a failure, logged.
+// (ax_free) receive the result when given. 0; -1 no curve traced or none of
+// it over a surface (nothing allocated); 99 a failure, logged.
 int ax_FaceFaceIntersectOneDir(const double adTole[3], double dMinLength, AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1,
                                const double adStartPoint[3], const double adIntersectionDirRef[3],
                                const double* adUvPair, int iDivideFlg, int* piNumCurve, NW_CURVE*** papzCurve,
                                AX_ELEMENT*** papzXEdge);
 // The curve cut back to its first run over the surface's domain
 // (ax_CalcNbcParamRangeOnNbf with dTol). -1 nothing was cut (*ppzTrimmed
+// untouched); -2 no part of the curve lies over the surface (*ppzTrimmed
 // untouched); 0 *ppzTrimmed a new normalised curve; 99 a failure, logged.
 int ax_TrimNbcBySurfaceBoundary(const double adTole[3], double dTol, NW_CURVE* pzCurve, NF_SURFACE* pzSurf,
                                 NW_CURVE** ppzTrimmed);

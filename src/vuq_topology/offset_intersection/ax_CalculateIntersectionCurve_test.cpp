@@ -10,6 +10,7 @@
 #include "vuq_topology/face_shell_check/PlanarFacesTestSupport.h"
 
 #include "hdr/testing/ErrorLogScope.h"
+#include "nurbs/analysis/na_tol_scope.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
 #include "nurbs/zb/zb_record.h"
@@ -23,6 +24,8 @@
 #include "vuq_utility/ax_Memory.h"
 
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include <algorithm>
 #include <array>
@@ -256,6 +259,33 @@ TEST_F(FaceFaceOneDir, TracesShorterThanTheMinimumGiveNoCurve)
     }
 }
 
+// Parallel planes have no common point: its own code, and the thread's
+// NURBS tolerances, set for the search, are as they were on both ways out.
+TEST_F(FaceFaceOneDir, ReferencePointOfParallelSurfacesIsRefused)
+{
+    AX_ELEMENT* pzFloor = m_zFaces.AddRect(m_pShell, kFloor);
+    AX_ELEMENT* pzAbove = m_zFaces.AddRect(m_pShell, {{0, 0, 1}, {2, 0, 0}, {0, 2, 0}});
+    AX_ELEMENT* pzWall = m_zFaces.AddRect(m_pShell, Wall());
+    NF_SURFACE *pzFloorSurf = nullptr, *pzAboveSurf = nullptr, *pzWallSurf = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzFloor, &pzFloorSurf));
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzAbove, &pzAboveSurf));
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pzWall, &pzWallSurf));
+    // Thread tolerances unlike the ones the search sets.
+    const na::ThreadTolScope zKeep;
+    const double adThread[3] = {3e-5, 3e-15, 3e-4};
+    ASSERT_EQ(0, na::SetTolerances(adThread));
+    const ZB_TOL zBefore = zbGetThreadContext()->zTol;
+    const P3 near = {0.8, 1, 0.3};
+    P3 ref{};
+    double adUv[4];
+    ASSERT_EQ(0, ax_CalculateReferenceParamForSSI(m_adTol, near.data(), pzFloorSurf, pzWallSurf, ref.data(), adUv));
+    ExpectNear({1, 1, 0}, ref, 1e-6, "common point");
+    EXPECT_EQ(0, std::memcmp(&zBefore, &zbGetThreadContext()->zTol, sizeof zBefore));
+    EXPECT_EQ(16, ax_CalculateReferenceParamForSSI(m_adTol, near.data(), pzFloorSurf, pzAboveSurf, ref.data(), adUv));
+    EXPECT_TRUE(m_zLog.Has("ax_CalculateReferenceParamForSSI", "int_CalcSufSurfIntPnt"));
+    EXPECT_EQ(0, std::memcmp(&zBefore, &zbGetThreadContext()->zTol, sizeof zBefore));
+}
+
 TEST_F(FaceFaceOneDir, PairsNotTracedYetAreReportedAndGiveNoCurve)
 {
     BuildSeamCylinder();
@@ -273,6 +303,7 @@ struct RangeCase {
     double x0, x1;
     int iResult;
     double dStart, dEnd;  // the run, in fractions of the segment
+    int iTrim;
 };
 
 class CurveOverSurface : public FaceFaceOneDir, public ::testing::WithParamInterface<RangeCase> {};
@@ -293,8 +324,8 @@ TEST_P(CurveOverSurface, KeepsTheFirstRunOverTheDomain)
     EXPECT_NEAR(c.dEnd, t1, 1e-3 / std::fabs(c.x1 - c.x0));
     NW_CURVE* pzTrimmed = nullptr;
     const int iTrim = ax_TrimNbcBySurfaceBoundary(m_adTol, m_adTol[2], pzLine, pzSurf, &pzTrimmed);
-    if (c.iResult < 0) {
-        EXPECT_EQ(-1, iTrim);
+    EXPECT_EQ(c.iTrim, iTrim);
+    if (c.iTrim < 0) {
         EXPECT_EQ(nullptr, pzTrimmed);
     } else {
         ASSERT_EQ(0, iTrim);
@@ -308,10 +339,12 @@ TEST_P(CurveOverSurface, KeepsTheFirstRunOverTheDomain)
 
 // The line runs 0.3 above the floor: over the domain, not off it.
 INSTANTIATE_TEST_SUITE_P(Segments, CurveOverSurface,
-                         ::testing::Values(RangeCase{"Inside", 0.5, 1.5, -1, 0.0, 1.0},
-                                           RangeCase{"LeavesAtTheEnd", 1.0, 3.0, 0, 0.0, 0.5},
-                                           RangeCase{"EntersLate", -2.0, 1.0, 0, 2.0 / 3.0, 1.0},
-                                           RangeCase{"AcrossBoth", -1.0, 3.0, 0, 0.25, 0.75}),
+                         ::testing::Values(RangeCase{"Inside", 0.5, 1.5, -1, 0.0, 1.0, -1},
+                                           RangeCase{"LeavesAtTheEnd", 1.0, 3.0, 0, 0.0, 0.5, 0},
+                                           RangeCase{"EntersLate", -2.0, 1.0, 0, 2.0 / 3.0, 1.0, 0},
+                                           RangeCase{"AcrossBoth", -1.0, 3.0, 0, 0.25, 0.75, 0},
+                                           // Nowhere over the floor: an empty run, nothing kept.
+                                           RangeCase{"WhollyOff", 3.0, 5.0, 0, 0.0, 0.0, -2}),
                          [](const ::testing::TestParamInfo<RangeCase>& i) { return std::string(i.param.acName); });
 
 } // namespace

@@ -220,12 +220,50 @@ TEST_F(OffsetCurveTest, UntilDegenerated)
     ofstest::ExpectNear({-7, -7, -7}, p, 0);
     EXPECT_EQ(-7, d);
 
-    // A full circle has no chord: it shrinks to its start, at distance 0.
-    CurvePtr pzFull = ofstest::Arc({0, 0, 0}, 2, 0, 2 * PI);
-    ASSERT_EQ(0, ax_OffsetPlanarCurveToRightUntilDegenerated(m_adTol, 0.01, 0.001, n.data(), pzFull.get(), -3,
-                                                             p.data(), &d));
-    ofstest::ExpectNear({2, 0, 0}, p, 1e-9);
-    EXPECT_EQ(0, d);
+}
+
+// A closed curve has no chord: a full circle shrinks to its centre at its
+// radius, signed as the offset; any other closed curve is refused (10) and
+// nothing is written.
+TEST_F(OffsetCurveTest, UntilDegeneratedOnClosedCurves)
+{
+    const double PI = ofstest::PI;
+    const P3 n = {0, 0, 1};
+    const struct {
+        const char* acName;
+        P3 centre;
+        double dOffset;  // reverses the circle of radius 2
+        P3 normal;
+        double dExpected;
+    } azCase[] = {
+        {"Inward", {1, -3, 0}, -3, {0, 0, 1}, -2},
+        {"InwardSeenFromBelow", {0, 0, 0}, 3, {0, 0, -1}, 2},
+    };
+    for (const auto& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        CurvePtr pzFull = ofstest::Arc(c.centre, 2, 0, 2 * PI);
+        P3 p = {-7, -7, -7};
+        double d = -7;
+        ASSERT_EQ(0, ax_OffsetPlanarCurveToRightUntilDegenerated(m_adTol, 0.01, 0.001, c.normal.data(), pzFull.get(),
+                                                                 c.dOffset, p.data(), &d));
+        ofstest::ExpectNear(c.centre, p, 1e-9);
+        EXPECT_NEAR(c.dExpected, d, 1e-9);
+    }
+
+    // The same circle squeezed to an ellipse with half axes 4 and 2.
+    CurvePtr pzEllipse = ofstest::Arc({0, 0, 0}, 4, 0, 2 * PI);
+    ASSERT_EQ(0, ac_SetNbcType(pzEllipse.get(), 0));
+    const int nCoord = pzEllipse->ratflg != 0 ? 4 : 3;
+    for (int i = 0; i < pzEllipse->ncpnt; ++i)
+        pzEllipse->cpnt[nCoord * i + 1] *= 0.5;
+    QrvErrorLogScope zLog;
+    P3 p = {-7, -7, -7};
+    double d = -7;
+    EXPECT_EQ(10, ax_OffsetPlanarCurveToRightUntilDegenerated(m_adTol, 0.01, 0.01, n.data(), pzEllipse.get(), -9,
+                                                              p.data(), &d));
+    EXPECT_TRUE(zLog.Has("ax_OffsetPlanarCurveToRightUntilDegenerated", "closed curve is not a circle"));
+    ofstest::ExpectNear({-7, -7, -7}, p, 0);
+    EXPECT_EQ(-7, d);
 }
 
 } // namespace

@@ -3,11 +3,16 @@
 #include "gr_geometry/extension_vertex/gr_Holders.h"
 #include "vuq_access/element_access/body_model/ax_ModelFiles.h"
 #include "vuq_access/element_access/body_model/ax_Raise.h"
+#include "vuq_geometry/interface/query/analytic/gm_AnalyticCurve.h"
 #include "vuq_geometry/interface/utility/gm_GetNbcTerminals.h"
 #include "vuq_topology/offset_intersection/ax_OffsetNbcToRight.h"
 #include "vuq_topology/offset_intersection/st_OffsetInPlane.h"
 
+#include "vuq_utility/ax_ErrorUtil.h"
+
 #include "mox_utility/base/KxuGuard.h"
+#include "nurbs/ac/ac_curve.h"
+#include "nurbs/nw/nw_analytic.h"
 #include "nurbs/zb/zb_record.h"
 #include "ts_utility/ts_angle.h"
 #include "vecmath/hx_vector.h"
@@ -42,10 +47,43 @@ void st_CalcOffsetCurveInPlane(const double adTol[3], double dLengthTol, double 
 
 namespace {
 
+enum : int { AX_OFFSET_UNTIL_DEGENERATED_CLOSED = 10 };
+
 void st_UnitNormal(const double adTol[3], const double adNormal[3], double adUnit[3])
 {
     if (adNormal == nullptr || hxVecUnt(adTol[1], adNormal, adUnit) != 0)
         AX_RAISE("hxVecUnt");
+}
+
+// The centre and radius of a curve that is a circle, read from its
+// analytic form (attached to a copy when the curve has none); false for any
+// other curve.
+bool st_GetCircleCentre(const double adTol[3], NW_CURVE* pzNbc, double O[3], double* pdRadius)
+{
+    int bAnalytic = 0;
+    if (ac_CheckNbcAnalytic(pzNbc, &bAnalytic) != 0)
+        AX_RAISE("ac_CheckNbcAnalytic");
+    grh::CurveHolder zCopy;
+    NW_CURVE* pzCircle = pzNbc;
+    if (bAnalytic == 0) {
+        if (nwCpyNbs(pzNbc, &zCopy.p) != 0 || zCopy.p == nullptr)
+            AX_RAISE("nwCpyNbs");
+        if (gm_AttachAnalyticCurve(adTol, zCopy.p) != 0)
+            AX_RAISE("gm_AttachAnalyticCurve");
+        pzCircle = zCopy.p;
+    }
+    int iType = 0;
+    if (ac_GetNbcType(pzCircle, &iType) != 0)
+        AX_RAISE("ac_GetNbcType");
+    if (iType != NW_TYPE_CIRCLE)
+        return false;
+    void* pvForm = nullptr;
+    if (ac_GetNbcConstCircle(pzCircle, &pvForm) != 0 || pvForm == nullptr)
+        AX_RAISE("ac_GetNbcCircle");
+    double X[3], Y[3], a0 = 0, a1 = 0;
+    if (nwGetCir(static_cast<const NW_CIRCLE*>(pvForm), O, X, Y, pdRadius, &a0, &a1) != 0)
+        AX_RAISE("nwGetCir");
+    return true;
 }
 
 } // namespace
@@ -94,8 +132,15 @@ int ax_OffsetPlanarCurveToRightUntilDegenerated(const double adTol[3], double dL
         }
         double K[3] = {M[0], M[1], M[2]};
         double dDistance = 0;
-        // A closed or collapsed curve shrinks to the middle of its ends.
-        if (hxVecUnt(adTol[1], D, DUnit) == 0) {
+        if (hxVecUnt(adTol[1], D, DUnit) != 0) {
+            // Closed: a circle shrinks to its centre at its radius; no other
+            // closed curve has one point it shrinks to.
+            double dRadius = 0;
+            if (!st_GetCircleCentre(adTol, pzNbc, K, &dRadius))
+                return ax_Fail("ax_OffsetPlanarCurveToRightUntilDegenerated", 0, "closed curve is not a circle"),
+                       static_cast<int>(AX_OFFSET_UNTIL_DEGENERATED_CLOSED);
+            dDistance = dOffset < 0 ? -dRadius : dRadius;
+        } else {
             double X[2][3];
             for (int i = 0; i < 2; ++i) {
                 double E[3], EUnit[3];

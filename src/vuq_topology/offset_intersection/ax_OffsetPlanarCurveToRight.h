@@ -14,8 +14,10 @@ int ax_OffsetPlanarCurveToRight(const double adTol[3], double dLengthTol, double
 
 // For an offset by dOffset that reverses the curve: the point to which the
 // curve shrinks and the signed offset at which it does (both outputs may be
-// null). 0; -1 (nothing written) when the offset does not reverse the
-// curve; 99.
+// null); a closed circle shrinks to its centre at its radius, signed as
+// dOffset. 0; -1 (nothing written) when the offset does not reverse the
+// curve; 10 (nothing written) a closed curve other than a circle ("closed
+// curve is not a circle"); 99.
 int ax_OffsetPlanarCurveToRightUntilDegenerated(const double adTol[3], double dLengthTol, double dFitTol,
                                                 const double adNormal[3], NW_CURVE* pzNbc, double dOffset,
                                                 double adPoint[3], double* pdOffset);

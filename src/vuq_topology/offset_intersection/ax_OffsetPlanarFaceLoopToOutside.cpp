@@ -42,6 +42,7 @@ using Util = KtpOffsetLoopUtil;
 enum : int {
     AX_OFFSET_LOOP_NOT_PLANAR = 10,
     AX_OFFSET_LOOP_NO_LOOP = 20,
+    AX_OFFSET_LOOP_OUTER_GONE = 30,
     AX_OFFSET_LOOP_FAILED = 99,
 };
 
@@ -205,18 +206,19 @@ void st_MakeLoopFromEdgeData(AX_ELEMENT* pzNewFace, int iLoopType, const st_Offs
     });
 }
 
-// Offsets one loop of the face and adds it to the new face.
-void st_AddOffsetPlanarFaceLoop(const double adTol[3], double dLengthTol, double dFitTol, AX_ELEMENT* pzNewFace,
+// Offsets one loop of the face and adds it to the new face; false when
+// the loop leaves nothing.
+bool st_AddOffsetPlanarFaceLoop(const double adTol[3], double dLengthTol, double dFitTol, AX_ELEMENT* pzNewFace,
                                 AX_ELEMENT* pzLoop, double dOffset, const double adNormal[3],
                                 const double adMatrix[16], st_OffsetResultInfo* pvResultInfo)
 {
     static const char* const acName = "st_AddOffsetPlanarFaceLoop";
-    KXU_GUARD(acName, [&] {
+    return KXU_GUARD(acName, [&] {
         int iLoopType = -1;
         if (ax_GetLoopType(pzLoop, &iLoopType) != 0)
             AX_RAISE("ax_GetLoopType");
         if (iLoopType == ST_LOOP_TYPE_VERTEX)
-            return;
+            return false;
 
         st_OffsetEdgeSequence vpzEdge;
         AX_ELEMENT* pzFirst = nullptr;
@@ -230,14 +232,14 @@ void st_AddOffsetPlanarFaceLoop(const double adTol[3], double dLengthTol, double
             pzUvc = pzNext == pzFirst ? nullptr : pzNext;
         }
         if (vpzEdge.empty())
-            return;
+            return false;
 
         st_OffsetEdgeSequenceList vvpzEdgeSequence;
         bool bClosed = false;
         Util::SeparateEdgeDataSequenceByContinuity(dLengthTol, vpzEdge, &vvpzEdgeSequence, &bClosed);
         if (vvpzEdgeSequence.empty()) {
             ax_Warn(acName, 0, "vvpzEdgeSequence.empty()");
-            return;
+            return false;
         }
         if (!bClosed) {
             const st_OffsetEdgeSequence vpzCorner =
@@ -261,8 +263,9 @@ void st_AddOffsetPlanarFaceLoop(const double adTol[3], double dLengthTol, double
         }
         // A loop whose every offset degenerated leaves nothing to bound.
         if (vpzLoopEdge.empty())
-            return;
+            return false;
         st_MakeLoopFromEdgeData(pzNewFace, iLoopType, vpzLoopEdge, pvResultInfo);
+        return true;
     });
 }
 
@@ -298,8 +301,12 @@ int ax_OffsetPlanarFaceLoopToOutside(const double adTol[3], double dLengthTol, d
 
         st_OffsetResultInfo zResultInfo;
         for (AX_ELEMENT* pzLoop = pzFirstLoop; pzLoop != nullptr;) {
-            st_AddOffsetPlanarFaceLoop(adTol, dLengthTol, dFitTol, zNewFace.Get(), pzLoop, dOffset, N, adMatrix,
-                                       &zResultInfo);
+            const bool bAdded = st_AddOffsetPlanarFaceLoop(adTol, dLengthTol, dFitTol, zNewFace.Get(), pzLoop,
+                                                           dOffset, N, adMatrix, &zResultInfo);
+            // Holes without their outer boundary bound no face.
+            if (!bAdded && pzLoop == pzFirstLoop)
+                return ax_Fail(acName, 0, "outer loop vanished by offset"),
+                       static_cast<int>(AX_OFFSET_LOOP_OUTER_GONE);
             AX_ELEMENT* pzNext = nullptr;
             if (ax_GetLoopNextInFace(pzLoop, &pzNext) != 0)
                 AX_RAISE("ax_GetLoopNextInFace");

@@ -17,7 +17,9 @@
 // element it derives from (the given face's UV curve for an offset edge,
 // the corner vertex for an arc), arrays from ax_calloc freed by the caller
 // with ax_free. 0; 10 the face is not planar ("not planar face given."); 20
-// it has no loop ("no loop in face"); 99 after an error record. On failure
+// it has no loop ("no loop in face"); 30 the offset leaves nothing of its
+// outer loop ("outer loop vanished by offset"); 99 after an error record.
+// A hole that vanishes is left out. On failure
 // the new face is deleted again and nothing is handed out.
 int ax_OffsetPlanarFaceLoopToOutside(const double adTol[3], double dLengthTol, double dFitTol, AX_ELEMENT* pzFace,
                                      double dOffset, AX_ELEMENT** ppzNewFace, int* pnUvc, AX_ELEMENT*** papzUvc,

@@ -159,7 +159,8 @@ TEST_F(OffsetFaceLoopTest, FaceWithHole)
 }
 
 // A circle grows into one closed edge on one vertex; shrunk through its
-// centre its offset degenerates and the loop leaves nothing.
+// centre its offset degenerates, the face would have no boundary left, and
+// the call refuses it (30) without leaving a face behind.
 TEST_F(OffsetFaceLoopTest, Circle)
 {
     AX_ELEMENT* pFace = NewCircleFace(3);
@@ -171,10 +172,27 @@ TEST_F(OffsetFaceLoopTest, Circle)
         EXPECT_NEAR(4.0, ofstest::Norm(ofstest::PointAtFraction(CurveOf(zOut.vUvc[0]), f)), 1e-9);
     EXPECT_EQ(shapetest::UvcsOf(shapetest::LoopsOf(pFace).at(0)), zOut.vPrototype);
 
+    QrvErrorLogScope zLog;
+    const size_t nFace = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size();
     const Result zIn = Offset(pFace, -4.0);
-    ASSERT_EQ(0, zIn.iRc);
-    EXPECT_TRUE(zIn.vUvc.empty());
-    EXPECT_TRUE(shapetest::LoopsOf(zIn.pFace).empty());
+    EXPECT_EQ(30, zIn.iRc);
+    EXPECT_EQ(nullptr, zIn.pFace);
+    EXPECT_EQ(nFace, axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size());
+    EXPECT_TRUE(zLog.Has("ax_OffsetPlanarFaceLoopToOutside", "outer loop vanished by offset"));
+}
+
+// A hole that the offset closes up is left out; the outer boundary stays.
+TEST_F(OffsetFaceLoopTest, AVanishingHoleIsLeftOut)
+{
+    AX_ELEMENT* pFace = NewPolygonFace({{0, 0, 0}, {6, 0, 0}, {6, 6, 0}, {0, 6, 0}},
+                                       {{{2, 2, 0}, {2, 4, 0}, {4, 4, 0}, {4, 2, 0}}});
+    const Result z = Offset(pFace, 1.5);
+    ASSERT_EQ(0, z.iRc);
+    const std::vector<AX_ELEMENT*> vLoop = shapetest::LoopsOf(z.pFace);
+    ASSERT_EQ(1u, vLoop.size());
+    EXPECT_EQ(8u, shapetest::UvcsOf(vLoop[0]).size());
+    ExpectClosedLoops(z.pFace);
+    EXPECT_NEAR(36 + 4 * 6 * 1.5 + PI * 1.5 * 1.5, Area(z.pFace), 0.01);
 }
 
 // Refusals: a face that is not planar (10), one without loops (20, and no

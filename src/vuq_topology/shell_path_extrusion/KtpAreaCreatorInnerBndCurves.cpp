@@ -144,10 +144,12 @@ void KtpAreaCreator::CreateInnerBndCurves(int* piNumInnerBndNbcUv, NW_CURVE*** p
             }
         }
 
-        // 3. The boundary as a successor map.
+        // 3. The boundary as a successor map. A point where the boundary
+        // pinches has two ways on; the walk would lose one of them.
         std::map<int32_t, int32_t> mapNextBndVtx;
         for (const auto& e : setBndEdge)
-            mapNextBndVtx[e.first] = e.second;
+            if (!mapNextBndVtx.emplace(e.first, e.second).second)
+                AX_RAISE("mapNextBndVtx.emplace( from, to ).second");
 
         // 4 to 7. Chains of sides, their sense, terminals and points.
         std::vector<std::vector<st_Uv>> vvCrvPnt;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -235,6 +236,32 @@ TEST_F(InnerBndCurvesTest, RequiresValuesAndOneFaceUse)
     EXPECT_TRUE(QrvErrorLogScope::Has("KtpAreaCreator::CreateInnerBndCurves", "Invalid number of TFace"));
     EXPECT_EQ(-1, d.n);
     EXPECT_EQ(nullptr, d.apz);
+}
+
+// Two cells of a 2 x 2 grid that touch only at the centre: the boundary
+// has two ways on from that point, which a walk along it cannot choose
+// between, so the call refuses the mesh and hands out nothing.
+TEST_F(InnerBndCurvesTest, RefusesABoundaryThatPinchesAtAPoint)
+{
+    AX_ELEMENT* pFace = AddPlaneFace({{0, 0, 0}, {2, 0, 0}, {0, 2, 0}});
+    NF_SURFACE* pzSurface = nullptr;
+    ASSERT_EQ(0, ax_GetFaceSurfGeometryPtr(pFace, &pzSurface));
+    AX_MESH* pz = fmtest::NewMesh(9, 4);
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i)
+            fmtest::SetSurfacePoint(pz, 3 * j + i, pzSurface, 0.5 * i, 0.5 * j);
+    const int32_t aiTri[12] = {0, 1, 4, 0, 4, 3, 4, 5, 8, 4, 8, 7};
+    std::copy(aiTri, aiTri + 12, pz->aiPolygon);
+    ASSERT_EQ(0, ax_UpdateFaceMesh(pFace, pz));
+    actest::LevelAreaCreator z(pFace, 0, 0.5);
+    z.CalcValueAll();
+    BndCurves c;
+    const QrvErrorLogScope zLog;
+    EXPECT_THROW(z.CreateInnerBndCurves(&c.n, &c.apz, &c.ab), KxuException);
+    EXPECT_TRUE(QrvErrorLogScope::Raised("mapNextBndVtx.emplace( from, to ).second"));
+    EXPECT_EQ(-1, c.n);
+    EXPECT_EQ(nullptr, c.apz);
+    EXPECT_EQ(nullptr, c.ab);
 }
 
 } // namespace

@@ -11,8 +11,11 @@
 #include "vuq_element/brep_edit/add_copy/ax_AddTopology.h"
 #include "vuq_element/brep_edit/copy_combine/ax_TreatAttribute.h"
 #include "vuq_element/brep_edit/copy_combine/ax_delatr.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
+#include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_dlfcal.h"
 #include "vuq_element/factory/ax_GetFaceFaceCommonEdges.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "mox_utility/base/KxuGuard.h"
@@ -34,8 +37,27 @@ void st_AppendNew(std::vector<AX_ELEMENT*>& v, const std::vector<AX_ELEMENT*>& v
             v.push_back(pz);
 }
 
-void st_Stitch(std::vector<AX_ELEMENT*>& vEdge)
+// Edges by id: a stitch may merge away an edge another list names.
+std::vector<int32_t> st_IdsOf(const std::vector<AX_ELEMENT*>& v)
 {
+    std::vector<int32_t> vId;
+    for (AX_ELEMENT* pz : v) {
+        int32_t iId = 0;
+        if (ax_getidx(pz, &iId) != 0)
+            AX_RAISE("ax_getidx");
+        vId.push_back(iId);
+    }
+    return vId;
+}
+
+void st_Stitch(const std::vector<int32_t>& vId)
+{
+    std::vector<AX_ELEMENT*> vEdge;
+    for (int32_t iId : vId) {
+        AX_ELEMENT* pz = nullptr;
+        if (ax_ckegid(iId, &pz) == 0 && pz != nullptr)
+            st_AppendNew(vEdge, {pz});
+    }
     if (!vEdge.empty() &&
         ax_StitchEdges3(static_cast<int>(vEdge.size()), vEdge.data(), 1, 0, 0, nullptr, nullptr) != 0)
         AX_RAISE("ax_StitchEdges3");
@@ -133,54 +155,82 @@ int KtpFaces4Trial::DoAllProcess()
 void KtpFaces4Trial::UpdateResult()
 {
     KXU_GUARD("KtpFaces4Trial::UpdateResult", [&] {
-        for (const auto& z : m_mapFacePair) {
-            const std::vector<AX_ELEMENT*> vOrg = st_ElementsOf(z.first);
-            AX_ELEMENT* pzShell = nullptr;
-            int iDirection = 0;
-            if (!vOrg.empty()) {
-                AX_ELEMENT* pzTFace = nullptr;
-                if (ax_GetFaceFirstTFace(vOrg[0], &pzTFace) != 0)
-                    AX_RAISE("ax_GetFaceFirstTFace");
-                if (pzTFace != nullptr) {
-                    if (ax_GetTFaceDirection(pzTFace, &iDirection) != 0)
-                        AX_RAISE("ax_GetTFaceDirection");
-                    if (ax_GetTFaceShell(pzTFace, &pzShell) != 0)
-                        AX_RAISE("ax_GetTFaceShell");
-                }
-            }
-            for (AX_ELEMENT* pzFace : st_ElementsOf(z.second)) {
-                if (pzShell != nullptr && ax_addtfc(pzFace, pzShell, iDirection, nullptr) != 0)
-                    AX_RAISE("ax_addtfc");
-                if (ax_CopyNonAssemblyAttribute(z.first, pzFace) != 0)
-                    AX_RAISE("ax_CopyNonAssemblyAttribute");
-            }
-        }
-
+        // Every list is read before anything changes, so that a failing
+        // read leaves the model untouched.
+        struct FacePair {
+            AX_ELEMENT* pzOrgGroup;
+            AX_ELEMENT* pzNewGroup;
+            std::vector<AX_ELEMENT*> vOrg;
+            std::vector<AX_ELEMENT*> vNew;
+        };
+        std::vector<FacePair> vFacePair;
+        for (const auto& z : m_mapFacePair)
+            vFacePair.push_back({z.first, z.second, st_ElementsOf(z.first), st_ElementsOf(z.second)});
         // Each boundary edge with what its copy became; the originals whose
         // copy was used up are stitched among themselves afterwards.
-        std::vector<AX_ELEMENT*> vRestGroup;
+        std::vector<std::vector<int32_t>> vvStitch;
+        std::vector<AX_ELEMENT*> vRest;
         for (const auto& z : m_mapEdgePair) {
             std::vector<AX_ELEMENT*> vEdge = st_ElementsOf(z.first);
             const std::vector<AX_ELEMENT*> vCopy = st_ElementsOf(z.second);
             if (vCopy.empty()) {
-                vRestGroup.push_back(z.first);
+                st_AppendNew(vRest, vEdge);
                 continue;
             }
             st_AppendNew(vEdge, vCopy);
-            st_Stitch(vEdge);
+            vvStitch.push_back(st_IdsOf(vEdge));
         }
-        std::vector<AX_ELEMENT*> vRest;
-        for (AX_ELEMENT* pzAttr : vRestGroup)
-            st_AppendNew(vRest, st_ElementsOf(pzAttr));
-        st_Stitch(vRest);
+        const std::vector<int32_t> vRestId = st_IdsOf(vRest);
 
-        for (const auto& z : m_mapFacePair)
-            for (AX_ELEMENT* pzFace : st_ElementsOf(z.second))
-                if (ax_SeparateAttribute(pzFace, z.second, nullptr) != 0)
+        // The face uses added here go again when a later step fails: the
+        // new faces stay out of the shells until the trial is taken over.
+        std::vector<AX_ELEMENT*> vAddedTFace;
+        try {
+            for (const FacePair& z : vFacePair) {
+                AX_ELEMENT* pzShell = nullptr;
+                int iDirection = 0;
+                if (!z.vOrg.empty()) {
+                    AX_ELEMENT* pzTFace = nullptr;
+                    if (ax_GetFaceFirstTFace(z.vOrg[0], &pzTFace) != 0)
+                        AX_RAISE("ax_GetFaceFirstTFace");
+                    if (pzTFace != nullptr) {
+                        if (ax_GetTFaceDirection(pzTFace, &iDirection) != 0)
+                            AX_RAISE("ax_GetTFaceDirection");
+                        if (ax_GetTFaceShell(pzTFace, &pzShell) != 0)
+                            AX_RAISE("ax_GetTFaceShell");
+                    }
+                }
+                for (AX_ELEMENT* pzFace : z.vNew) {
+                    if (pzShell != nullptr) {
+                        AX_ELEMENT* pzAdded = nullptr;
+                        const int iRc = ax_addtfc(pzFace, pzShell, iDirection, &pzAdded);
+                        if (pzAdded != nullptr)
+                            vAddedTFace.push_back(pzAdded);
+                        if (iRc != 0)
+                            AX_RAISE("ax_addtfc");
+                    }
+                    if (ax_CopyNonAssemblyAttribute(z.pzOrgGroup, pzFace) != 0)
+                        AX_RAISE("ax_CopyNonAssemblyAttribute");
+                }
+            }
+            for (const std::vector<int32_t>& vId : vvStitch)
+                st_Stitch(vId);
+            st_Stitch(vRestId);
+        } catch (...) {
+            for (auto it = vAddedTFace.rbegin(); it != vAddedTFace.rend(); ++it)
+                if (ax_deltfc(*it) != 0)
+                    ax_Warn("KtpFaces4Trial::UpdateResult", 99, "ax_deltfc");
+            throw;
+        }
+
+        for (const FacePair& z : vFacePair)
+            for (AX_ELEMENT* pzFace : z.vNew)
+                if (ax_SeparateAttribute(pzFace, z.pzNewGroup, nullptr) != 0)
                     AX_RAISE("ax_SeparateAttribute");
-        for (const auto& z : m_mapFacePair)
-            for (AX_ELEMENT* pzFace : st_ElementsOf(z.first))
-                ax_dlfcal(0, pzFace);
+        for (const FacePair& z : vFacePair)
+            for (AX_ELEMENT* pzFace : z.vOrg)
+                if (const int iRc = ax_dlfcal(0, pzFace))
+                    ax_Warn("KtpFaces4Trial::UpdateResult", iRc, "ax_dlfcal");
     });
 }
 

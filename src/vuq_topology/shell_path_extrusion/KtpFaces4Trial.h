@@ -64,7 +64,9 @@ protected:
     // The new faces take face uses in the shells of their originals (with
     // the original face use's direction) and the originals' attributes,
     // their boundary edges are stitched to the originals', they leave their
-    // groups, and the originals are deleted. Raises on failure.
+    // groups, and the originals are deleted (an original that cannot be is
+    // reported). Every list is read first; a failure before the new faces
+    // leave their groups takes their face uses back. Raises on failure.
     void UpdateResult();
 
 private:

@@ -7,9 +7,11 @@
 #include "vuq_topology/shell_path_extrusion/ax_DivideFaceByFFIEdges.h"
 
 #include "vuq_topology/curve_projection/ax_CheckShellStatus.h"
+#include "vuq_topology/edge_sequence/ax_HandleTempFaceGroupAttr.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetTFaceData.h"
+#include "vuq_element/brep_edit/create_delete/ax_AttachAttribute.h"
 #include "vuq_element/brep_edit/create_delete/ax_deltfc.h"
 #include "vuq_element/factory/KelBrepFactory.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -30,7 +32,19 @@ using uvtest::EdgeDef;
 using uvtest::Line;
 
 // What the trial does to the copy of its face.
-enum class Step { KEEP, DIAGONAL, SPOKES, DIAGONAL_REFUSED, DIAGONAL_REJECTED, THROW };
+// DIAGONAL_BAD_NEW_MEMBER and DIAGONAL_BAD_ORG_MEMBER also put a vertex
+// into the copy's or the original's group, which the take-over cannot place
+// in a shell or delete as a face.
+enum class Step {
+    KEEP,
+    DIAGONAL,
+    SPOKES,
+    DIAGONAL_REFUSED,
+    DIAGONAL_REJECTED,
+    THROW,
+    DIAGONAL_BAD_NEW_MEMBER,
+    DIAGONAL_BAD_ORG_MEMBER
+};
 
 // A corner of the face: its vertex, which the copy shares, and its place.
 struct Corner {
@@ -58,6 +72,16 @@ protected:
         AX_ELEMENT* pzCopy = GetMappingArray()->Find(AX_MAPPING_ARRAY::FACE, m_pzFace);
         EXPECT_NE(nullptr, pzCopy);
         EXPECT_EQ(0, ax_stfcpu(pzCopy));
+        AX_ELEMENT* pzBadGroup = nullptr;
+        if (m_eStep == Step::DIAGONAL_BAD_NEW_MEMBER || m_eStep == Step::DIAGONAL_BAD_ORG_MEMBER) {
+            int nGroup = 0;
+            AX_ELEMENT** apzGroup = nullptr;
+            Ax_GetTempElementGroup(m_eStep == Step::DIAGONAL_BAD_NEW_MEMBER ? pzCopy : m_pzFace, &nGroup, &apzGroup);
+            EXPECT_EQ(1, nGroup);
+            pzBadGroup = nGroup > 0 ? apzGroup[0] : nullptr;
+            void* pv = apzGroup;
+            ax_free(&pv);
+        }
         // The dividing edges are made here, so that a discarded result
         // takes them away again.
         vuq::KelBrepFactory zFactory;
@@ -86,6 +110,9 @@ protected:
             EXPECT_EQ(0, ax_DivideFaceByEdges(m_adTol, 0.01, &pzCopy, static_cast<int>(vEdge.size()), vEdge.data(),
                                               &bDivided, nullptr));
             EXPECT_TRUE(bDivided);
+        }
+        if (pzBadGroup != nullptr) {
+            EXPECT_EQ(0, ax_AttachAttribute(c1.pzVertex, pzBadGroup));
         }
         return m_eStep != Step::DIAGONAL_REFUSED;
     }
@@ -198,6 +225,49 @@ TEST_F(Faces4TrialTest, ARefusedOrFailedTrialLeavesTheBodyAsItWas)
     }
 }
 
+// A take-over that fails after the first pieces joined the shell takes
+// their face uses back: the shell holds its two faces and the body is as it
+// was once the trial is gone. An original that cannot be deleted is
+// reported, and the result still stands.
+TEST_F(Faces4TrialTest, AFailedTakeOverLeavesTheShellAsItWas)
+{
+    {
+        NewTwoSquares();
+        const Snapshot zBefore = Take();
+        {
+            QrvErrorLogScope zLog;
+            TrialOnFace zTrial(adTol, m_vFace[0], LeftCorners(), Step::DIAGONAL_BAD_NEW_MEMBER);
+            EXPECT_EQ(99, zTrial.DoAllProcess());
+            EXPECT_FALSE(zTrial.HasResult());
+            EXPECT_TRUE(zLog.Raised("ax_addtfc"));
+            std::vector<AX_ELEMENT*> vNew;
+            zTrial.CollectNewFace(vNew);
+            EXPECT_EQ(3u, vNew.size()) << "two pieces and the vertex";
+            for (AX_ELEMENT* pz : Faces())
+                EXPECT_EQ(pz == m_vFace[0] || pz == m_vFace[1] ? m_pzShell : nullptr, ShellOf(pz));
+        }
+        EXPECT_TRUE(zBefore == Take());
+        EXPECT_EQ(m_pzShell, ShellOf(m_vFace[0]));
+    }
+    {
+        NewTwoSquares();
+        QrvErrorLogScope zLog;
+        {
+            TrialOnFace zTrial(adTol, m_vFace[0], LeftCorners(), Step::DIAGONAL_BAD_ORG_MEMBER);
+            QrvPrintedErrors zPrinted;
+            EXPECT_EQ(0, zTrial.DoAllProcess());
+            EXPECT_TRUE(zTrial.HasResult());
+            EXPECT_TRUE(zPrinted.Has("KtpFaces4Trial::UpdateResult")) << zPrinted.All();
+            EXPECT_TRUE(zPrinted.Has("ax_dlfcal")) << zPrinted.All();
+        }
+        std::vector<AX_ELEMENT*> vFace = Faces();
+        ASSERT_EQ(3u, vFace.size());
+        for (AX_ELEMENT* pz : vFace)
+            EXPECT_EQ(m_pzShell, ShellOf(pz));
+        EXPECT_EQ((std::map<size_t, int>{{1, 6}, {2, 2}}), EdgesByUses());
+    }
+}
+
 // The top face of a closed box divided in the trial: the pieces close the
 // shell again.
 TEST_F(Faces4TrialTest, DividingAFaceOfAClosedBoxKeepsTheShellClosed)
@@ -228,7 +298,8 @@ TEST_F(Faces4TrialTest, AnEmptyFaceSetIsRefused)
 {
     NewTwoSquares();
     const Snapshot zBefore = Take();
-    ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 0);
+    // Not the default: a trial that saved nothing must not write anything back.
+    ax_SetFlagtoMergeShellInStitchEdges(ax_GetModel(), 1);
     struct NoStep : KtpFaces4Trial {
         bool ModifyGeometry() override { return true; }
     };
@@ -241,7 +312,7 @@ TEST_F(Faces4TrialTest, AnEmptyFaceSetIsRefused)
         EXPECT_EQ(0, zTrial.DoAllProcess());
         EXPECT_TRUE(zTrial.HasResult());
     }
-    EXPECT_EQ(0, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
+    EXPECT_EQ(1, ax_GetFlagToMergeShellInStitchEdges(ax_GetModel()));
     EXPECT_TRUE(zBefore == Take());
 }
 

@@ -56,8 +56,13 @@ int ax_CheckShortEdge(double dTol, AX_ELEMENT* pzEdge, int iMode, int bUv, int* 
             return ax_Fail(acName, 2, "ax_CheckShortCurve3");
         if (*pbShort || !bUv)
             return 0;
-        // Error mode 1: the first short image stops the walk with -1.
-        if (ax_DoForAllWithData(pzEdge, AX_LIST_EDGE_UVC, st_CheckUv3D, 1, reinterpret_cast<int64_t>(&dTol)) == -1)
+        // Error mode 1: the first short image stops the walk with -1; a UV
+        // curve that could not be judged leaves the answer unknown.
+        const int iVisit =
+            ax_DoForAllWithData(pzEdge, AX_LIST_EDGE_UVC, st_CheckUv3D, 1, reinterpret_cast<int64_t>(&dTol));
+        if (iVisit > 0)
+            return ax_Fail(acName, 3, "ax_DoForAllWithData");
+        if (iVisit == -1)
             *pbShort = 1;
         return 0;
     });

@@ -8,8 +8,8 @@
 // iMode as ax_CheckShortCurve3. With bUv a curve that is not short still
 // makes the edge short when one UV curve's 3D image is (ax_CheckShortUv3d
 // without the vertex test); a UV curve without UV geometry first gets its
-// face's UV curves computed. A failure at one UV curve counts as not short.
-// 0; 1 null output ("NULL input"); 2 the curve test; 99.
+// face's UV curves computed. 0; 1 null output ("NULL input"); 2 the curve
+// test; 3 a UV curve could not be judged (*pbShort 0); 99.
 int ax_CheckShortEdge(double dTol, AX_ELEMENT* pzEdge, int iMode, int bUv, int* pbShort);
 
 #endif

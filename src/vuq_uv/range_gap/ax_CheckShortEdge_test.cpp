@@ -3,6 +3,7 @@
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
+#include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_RemoveUvc2DGeometry.h"
 
 #include "nurbs/zb/er_stack.h"
@@ -100,6 +101,25 @@ TEST_F(ShortEdgeTest, MissingUvGeometryIsComputedFirst)
     ASSERT_EQ(0, ax_CheckShortEdge(0.01, m_pEdge, 1, 1, &bShort));
     EXPECT_EQ(0, bShort);
     EXPECT_TRUE(HasUvGeometry());
+}
+
+// A UV curve whose image cannot be had (here it lost its surface) leaves
+// the answer unknown: code 3, not a plain "not short".
+TEST_F(ShortEdgeTest, AUvCurveThatCannotBeJudgedFails)
+{
+    Build({1, 0});
+    AX_ELEMENT* pzTSur = nullptr;
+    ASSERT_EQ(0, ax_GetUvcTSur(m_pUvc, &pzTSur));
+    ASSERT_NE(nullptr, pzTSur);
+    ASSERT_EQ(0, ax_SetUvcTSur(m_pUvc, nullptr));
+    int bShort = -1;
+    EXPECT_EQ(3, ax_CheckShortEdge(0.01, m_pEdge, 1, 1, &bShort));
+    EXPECT_EQ(0, bShort);
+    // Without the UV images the edge is judged by its curve alone.
+    EXPECT_EQ(0, ax_CheckShortEdge(0.01, m_pEdge, 1, 0, &bShort));
+    EXPECT_EQ(0, bShort);
+    ASSERT_EQ(0, ax_SetUvcTSur(m_pUvc, pzTSur));
+    erClear();
 }
 
 TEST_F(ShortEdgeTest, Refused)
