@@ -1,5 +1,7 @@
 #include "vuq_topology/offset_intersection/int_FaceFaceIntersect.h"
 
+#include "vuq_topology/offset_intersection/st_CurveArray.h"
+
 #include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
 #include "vuq_topology/offset_intersection/int_Ssi2FaceFaceIntersect.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
@@ -53,32 +55,6 @@ const char* const c_acTrim = "ax_TrimXCurveByFaceLoop";
 // Normals closer than this cosine make the surfaces tangent at a point.
 const double TANGENT_COS = 0.97;
 const int MAX_CURVE_CROSSING = 100;
-
-// An owning kernel array of curves with its count.
-struct st_Curves {
-    int n = 0;
-    NW_CURVE** ap = nullptr;
-    st_Curves() = default;
-    st_Curves(const st_Curves&) = delete;
-    st_Curves& operator=(const st_Curves&) = delete;
-    ~st_Curves() { Clear(); }
-    void Clear()
-    {
-        for (int i = 0; i < n && ap != nullptr; ++i)
-            if (ap[i] != nullptr)
-                nwFreNbs(&ap[i]);
-        void* pv = ap;
-        ax_free(&pv);
-        ap = nullptr;
-        n = 0;
-    }
-    void Take(int nIn, NW_CURVE** apIn)
-    {
-        Clear();
-        n = nIn;
-        ap = apIn;
-    }
-};
 
 struct st_Surf {
     NF_SURFACE* p = nullptr;
@@ -214,7 +190,7 @@ int st_GetInitialGuessPnt(const double adTole[3], double dTol, AX_ELEMENT* pzFac
 // Copies of the curves of one face's edges that lie on the other face's
 // surface: the first face's edges first.
 int st_GetEdgeCurveOnAnotherFace(const double adTole[3], double dTol, AX_ELEMENT* pzFace0, AX_ELEMENT* pzFace1,
-                                 NF_SURFACE* pzSurf0, NF_SURFACE* pzSurf1, st_Curves* pzOut)
+                                 NF_SURFACE* pzSurf0, NF_SURFACE* pzSurf1, st_CurveArray* pzOut)
 {
     return KXU_GUARD_RC("st_GetEdgeCurveOnAnotherFace", 99, [&] {
         std::vector<NW_CURVE*> v;
@@ -348,12 +324,12 @@ int ax_TrimXCurveByFaceLoop(const double adTole[3], double dTol, int iDivideFlg,
             return ax_Fail(c_acTrim, 1, "NULL input");
         if (papzXEdge != nullptr)
             *papzXEdge = nullptr;
-        st_Curves zCurves;
+        st_CurveArray zCurves;
         zCurves.Take(*piNumNbc, *papzNbc);
         *piNumNbc = 0;
         *papzNbc = nullptr;
         const int iMode = iDivideFlg == AX_SSI_DIVIDE_EDGES ? INT_SSI_CUT_BREAK : INT_SSI_CUT_ONLY;
-        st_Curves zCopies;
+        st_CurveArray zCopies;
         if (zCurves.n > 0) {
             void* pv = nullptr;
             if (ax_calloc(static_cast<size_t>(zCurves.n), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr)
@@ -442,7 +418,7 @@ int int_FaceFaceIntersectLegacy(const double adTole[3], double dTol, double dAng
             NF_TRIM_SF* pzTrimSf = nullptr;
             if (ax_CreateFaceNfTrimSf(pzQ, &pzTrimSf, nullptr, nullptr, nullptr) != 0 || pzTrimSf == nullptr)
                 return ax_Fail(c_acLegacy, 36, "ax_CreateFaceNfTrimSf");
-            st_Curves zCurves;
+            st_CurveArray zCurves;
             const int iRc = int_PlaneTrimSfIntersect(adTole, dTol, pzPlane, pzTrimSf, bExtended, &zCurves.ap,
                                                      &zCurves.n);
             nfFreeTrimSf(&pzTrimSf);
@@ -477,7 +453,7 @@ int int_FaceFaceIntersectLegacy(const double adTole[3], double dTol, double dAng
             if (!abPlane[0] && st_GetInitialGuessPnt(adTole, dTol, pzFace0, pzFace1, azSurf[0].p, azSurf[1].p,
                                                      &bFound, adPoint, adUv) != 0)
                 return ax_Fail(c_acLegacy, 21, "st_GetInitialGuessPnt");
-            st_Curves zCurves;
+            st_CurveArray zCurves;
             if (int_SurfSurfIntersect2(adTole, dTol, dAngle, azSurf[0].p, azSurf[1].p, bFound, 0, adPoint, adUv,
                                        &zCurves.ap, &zCurves.n) != 0)
                 return ax_Fail(c_acLegacy, 22, "int_SurfSurfIntersect2");

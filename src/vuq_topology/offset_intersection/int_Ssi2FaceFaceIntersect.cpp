@@ -1,5 +1,7 @@
 #include "vuq_topology/offset_intersection/int_Ssi2FaceFaceIntersect.h"
 
+#include "vuq_topology/offset_intersection/st_CurveArray.h"
+
 #include "vuq_topology/offset_intersection/ax_BreakEdgeAtCurveTerminals.h"
 #include "vuq_topology/offset_intersection/int_SsiCrvXEdges.h"
 #include "vuq_topology/offset_intersection/int_SsiGetEdgesFromCurves.h"
@@ -63,43 +65,6 @@ namespace {
 const int RC_FAIL = 99;
 
 // ---- Owning records ----
-
-// A kernel-allocated array of curves with its count, in the form the
-// cutting takes in and hands back.
-struct st_CurveSet {
-    int n = 0;
-    NW_CURVE** ap = nullptr;
-    st_CurveSet() = default;
-    st_CurveSet(const st_CurveSet&) = delete;
-    st_CurveSet& operator=(const st_CurveSet&) = delete;
-    ~st_CurveSet() { Clear(); }
-    void Clear()
-    {
-        for (int i = 0; i < n && ap != nullptr; ++i)
-            if (ap[i] != nullptr)
-                nwFreNbs(&ap[i]);
-        void* pv = ap;
-        ax_free(&pv);
-        ap = nullptr;
-        n = 0;
-    }
-    // Copies of the curves in a kernel array.
-    void CopyFrom(const st_CurveSet& z)
-    {
-        Clear();
-        if (z.n <= 0)
-            return;
-        void* pv = nullptr;
-        if (ax_calloc(static_cast<size_t>(z.n), sizeof(NW_CURVE*), &pv) != 0 || pv == nullptr)
-            AX_RAISE("ax_calloc");
-        ap = static_cast<NW_CURVE**>(pv);
-        for (int i = 0; i < z.n; ++i) {
-            if (nwCpyNbs(z.ap[i], &ap[i]) != 0 || ap[i] == nullptr)
-                AX_RAISE("nwCpyNbs");
-            n = i + 1;
-        }
-    }
-};
 
 // A normalised copy of a face's surface for the intersection: the face's
 // own record keeps the parameters its UV curves are in.
@@ -605,7 +570,7 @@ private:
 
 // Frees the curves whose middle point lies outside the face and closes the
 // gaps.
-int st_DeleteCurvesOutOfFace(const double adTole[3], double dTol, AX_ELEMENT* pzFace, st_CurveSet* pzCurves)
+int st_DeleteCurvesOutOfFace(const double adTole[3], double dTol, AX_ELEMENT* pzFace, st_CurveArray* pzCurves)
 {
     (void)dTol;
     return KXU_GUARD_RC("st_DeleteCurvesOutOfFace", RC_FAIL, [&] {
@@ -675,7 +640,7 @@ void st_HandOutEdges(AX_ELEMENT** apzEdge, int nEdge, int* piNumXEdge, AX_ELEMEN
 }
 
 void st_Cut(const double adTole[3], double dTol, int iMode, AX_ELEMENT* pzFace, int bPrecise, bool bFitTerminal,
-            st_CurveSet* pzCurves)
+            st_CurveArray* pzCurves)
 {
     NF_SURFACE* pzSurf = st_FaceSurface(pzFace);
     if (bFitTerminal) {
@@ -701,7 +666,7 @@ int st_Ssi2FaceFaceIntersect(const double adTole[3], double dTol, AX_ELEMENT* pz
         st_SurfCopy S0, S1;
         st_SurfaceForIntersection(adTole, pzFace0, &S0);
         st_SurfaceForIntersection(adTole, pzFace1, &S1);
-        st_CurveSet zCurves, zCopies;
+        st_CurveArray zCurves, zCopies;
         if (int_Ssi2SurfSurfIntersect(adTole, dTol, S0.p, S1.p, &zCurves.ap, &zCurves.n) != 0)
             AX_RAISE("int_Ssi2SurfSurfIntersect");
         zCopies.CopyFrom(zCurves);
@@ -782,7 +747,7 @@ int st_Ssi2FaceFaceIntersectNew(const double adTole[3], double dTol, AX_ELEMENT*
             if (st_CollectBoundaryPointsAndCurvesInFace(dTol, i == 0 ? pzFace0 : pzFace1, &avPoint[i],
                                                         &avCurve[i]) != 0)
                 AX_RAISE("st_CollectBoundaryPointsAndCurvesInFace");
-        st_CurveSet zCurves;
+        st_CurveArray zCurves;
         if (int_Ssi2SurfSurfIntersectWithFace(
                 adTole, dTol, S0.p, S1.p, bDump, static_cast<int>(avPoint[0].size() / 2), avPoint[0].data(),
                 static_cast<int>(avCurve[0].size()), avCurve[0].data(), static_cast<int>(avPoint[1].size() / 2),
