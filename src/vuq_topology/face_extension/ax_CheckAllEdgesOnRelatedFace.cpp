@@ -1,4 +1,5 @@
 #include "vuq_topology/face_extension/ax_CheckAllEdgesOnRelatedFace.h"
+#include "vuq_topology/face_extension/st_UvcRun.h"
 
 #include "vuq_topology/edge_sequence/KtpStepError.h"
 #include "vuq_topology/edge_sequence/ax_GetAllUvcBetween2Uvc.h"
@@ -76,18 +77,6 @@ AX_ELEMENT* st_Partner(AX_ELEMENT* pzUvc, int iCode)
     return p;
 }
 
-std::vector<AX_ELEMENT*> st_Between(AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast)
-{
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    if (ax_GetAllUvcBetween2Uvc(pzFirst, pzLast, &n, &ap) != 0)
-        AX_RAISE("ax_GetAllUvcBetween2Uvc");
-    std::vector<AX_ELEMENT*> v(ap, ap + (ap != nullptr ? n : 0));
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
-
 AX_ELEMENT* st_Edge(AX_ELEMENT* pzUvc)
 {
     AX_ELEMENT* p = nullptr;
@@ -100,7 +89,7 @@ AX_ELEMENT* st_Edge(AX_ELEMENT* pzUvc)
 double st_CheckLengthOfTargetRange(AX_ELEMENT* pzU, AX_ELEMENT* pzV)
 {
     double dSum = 0;
-    for (AX_ELEMENT* pzUvc : st_Between(pzU, pzV)) {
+    for (AX_ELEMENT* pzUvc : st_UvcsBetween(pzU, pzV)) {
         AX_ELEMENT* pzCurve = nullptr;
         if (ax_GetEdgeCurve(st_Edge(pzUvc), &pzCurve) != 0 || pzCurve == nullptr)
             AX_RAISE("ax_GetEdgeCurve");
@@ -176,7 +165,7 @@ void st_IsSliverLoop(const double adTole[3], double dLimit, AX_ELEMENT* pzLoop, 
 bool st_IsCase2IncludeSliverFace(const Sliver& z, AX_ELEMENT* pzU, AX_ELEMENT* pzV)
 {
     std::vector<AX_ELEMENT*> vEdge;
-    for (AX_ELEMENT* pzUvc : st_Between(pzU, pzV))
+    for (AX_ELEMENT* pzUvc : st_UvcsBetween(pzU, pzV))
         vEdge.push_back(st_Edge(pzUvc));
     for (const std::vector<AX_ELEMENT*>& vSide : z.avSide) {
         if (vSide.empty())
@@ -206,7 +195,7 @@ int st_CheckAcuteConnectionOfFaces(AX_ELEMENT* pzU, AX_ELEMENT* pzV, NF_SURFACE*
         double adTol[3];
         if (ax_GetTol(adTol) != 0)
             AX_RAISE("ax_GetTol");
-        for (AX_ELEMENT* pzW : st_Between(pzN, pzP)) {
+        for (AX_ELEMENT* pzW : st_UvcsBetween(pzN, pzP)) {
             AX_ELEMENT* pzPartner = nullptr;
             if (ax_GetUvcNextInEdge(pzW, &pzPartner) != 0 || pzPartner == nullptr || pzPartner == pzW)
                 continue;
@@ -249,12 +238,12 @@ int st_ModifyTrimmingInfoOfThisFace(AX_ELEMENT* pzU, AX_ELEMENT* pzV)
             pzX == nullptr)
             KTP_RAISE(11, bOpposite ? "ax_GetUvcNextInLoop" : "ax_GetUvcPrevInLoop");
         std::vector<AX_ELEMENT*> vOld;
-        for (AX_ELEMENT* pzW : st_Between(pzU, pzV))
+        for (AX_ELEMENT* pzW : st_UvcsBetween(pzU, pzV))
             vOld.push_back(st_Partner(pzW, 12));
         AX_ELEMENT* pzTSur = nullptr;
         if (ax_GetUvcTSur(pzX, &pzTSur) != 0 || pzTSur == nullptr)
             KTP_RAISE(13, "ax_GetUvcTSur");
-        for (AX_ELEMENT* pzW : st_Between(st_Next(pzV), st_Prev(pzU))) {
+        for (AX_ELEMENT* pzW : st_UvcsBetween(st_Next(pzV), st_Prev(pzU))) {
             int iDir = st_Dir(pzW);
             if (!bOpposite)
                 iDir = iDir == 1 ? -1 : 1;

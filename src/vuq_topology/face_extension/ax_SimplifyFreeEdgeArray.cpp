@@ -1,4 +1,5 @@
 #include "vuq_topology/face_extension/ax_SimplifyFreeEdgeArray.h"
+#include "vuq_topology/face_extension/st_UvcRun.h"
 
 #include "vuq_topology/edge_sequence/KtpStepError.h"
 #include "vuq_topology/edge_sequence/ax_CreateTemporaryLoop.h"
@@ -71,18 +72,6 @@ struct TempLoop {
     }
 };
 
-std::vector<AX_ELEMENT*> st_Between(AX_ELEMENT* pzFirst, AX_ELEMENT* pzLast)
-{
-    int n = 0;
-    AX_ELEMENT** ap = nullptr;
-    if (ax_GetAllUvcBetween2Uvc(pzFirst, pzLast, &n, &ap) != 0)
-        AX_RAISE("ax_GetAllUvcBetween2Uvc");
-    std::vector<AX_ELEMENT*> v(ap, ap + (ap != nullptr ? n : 0));
-    void* pv = ap;
-    ax_free(&pv);
-    return v;
-}
-
 AX_ELEMENT* st_Edge(AX_ELEMENT* pzUvc)
 {
     AX_ELEMENT* p = nullptr;
@@ -119,7 +108,7 @@ AX_ELEMENT* st_Next(AX_ELEMENT* pzUvc)
 // position's key.
 std::vector<AX_ELEMENT*> st_RunOf(const AX_INT_TRY_POS& z, const AX_INT_TRY_POS& zNext)
 {
-    return st_Between(z.pzKeyUvc, st_Prev(zNext.pzKeyUvc));
+    return st_UvcsBetween(z.pzKeyUvc, st_Prev(zNext.pzKeyUvc));
 }
 
 AX_ELEMENT* st_RelatedFace(AX_ELEMENT* pzWork)
@@ -147,7 +136,7 @@ int st_GetRelatedUvcForSimplification(AX_ELEMENT* pzU, AX_ELEMENT* pzV, AX_ELEME
         if (pzUp == nullptr || pzVp == nullptr || pzUp == pzU || pzVp == pzV)
             AX_RAISE("Internal error");
         std::vector<AX_ELEMENT*> vEdge;
-        for (AX_ELEMENT* pzUvc : st_Between(pzU, pzV))
+        for (AX_ELEMENT* pzUvc : st_UvcsBetween(pzU, pzV))
             vEdge.push_back(st_Edge(pzUvc));
         auto matches = [&](AX_ELEMENT* pzA, AX_ELEMENT* pzB, bool bReversed) {
             int n = 0;
