@@ -17,7 +17,7 @@
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_geometry/interface/utility/gm_SamplePointsOnCurve.h"
-#include "vuq_topology/face_extension/ax_BreakTSur2.h"
+#include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur2.h"
 #include "vuq_utility/KutAutoPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 #include "vuq_utility/ax_Memory.h"

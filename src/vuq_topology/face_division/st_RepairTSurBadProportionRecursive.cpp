@@ -10,7 +10,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetNbfKnots2.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_list/ax_ElementType.h"
-#include "vuq_topology/face_extension/ax_BreakTSur.h"
+#include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur.h"
 #include "vuq_topology/offset_intersection/ax_CheckGapBetweenEdgeAndUv.h"
 #include "vuq_utility/KutAutoPtr.h"
 #include "vuq_utility/ax_ErrorUtil.h"

@@ -3,7 +3,7 @@
 #ifndef AX_CALCULATE_INTERSECTION_BETWEEN_POINT_AND_CURVE_H
 #define AX_CALCULATE_INTERSECTION_BETWEEN_POINT_AND_CURVE_H
 
-#include "vuq_topology/face_extension/ax_IntTryPos.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_IntTryPos.h"
 
 // Exactly one of the two has a curve: the other's start vertex is
 // projected onto it; a foot inside the curve becomes the first item's end

@@ -5,7 +5,7 @@
 #ifndef AX_CALCULATE_INTERSECTION_CURVE_2_H
 #define AX_CALCULATE_INTERSECTION_CURVE_2_H
 
-#include "vuq_topology/face_extension/ax_IntTryPos.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_IntTryPos.h"
 
 // The curves of apzItem[iCur] (both curve fields empty on entry; the
 // curves are the record holder's). iPrev, iNext the neighbouring try

@@ -1,9 +1,9 @@
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionCurve2.h"
 
-#include "vuq_topology/face_extension/TryPosTestSupport.h"
+#include "vuq_topology/face_extension/temporary_loop/TryPosTestSupport.h"
 #include "vuq_topology/offset_intersection/ax_CalculateIntersectionBetweenPointAndCurve.h"
-#include "vuq_topology/face_extension/ax_CreateEdge4IntersectionCurve.h"
-#include "vuq_topology/face_extension/ax_GetAllIntTryPosFromTempLoop.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_CreateEdge4IntersectionCurve.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_GetAllIntTryPosFromTempLoop.h"
 
 #include "vuq_utility/ax_Memory.h"
 

@@ -1,7 +1,7 @@
 #include "vuq_topology/offset_intersection/ax_CalculateOnePossibleDirection.h"
 
 #include "vuq_topology/edge_sequence/ax_Get2FacesFromKeyUvc.h"
-#include "vuq_topology/face_extension/TryPosTestSupport.h"
+#include "vuq_topology/face_extension/temporary_loop/TryPosTestSupport.h"
 #include "vuq_topology/offset_intersection/st_TryPosStart.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"

@@ -4,7 +4,7 @@
 #ifndef AX_CHECK_EXISTING_EDGE_4_INTERSECTION_H
 #define AX_CHECK_EXISTING_EDGE_4_INTERSECTION_H
 
-#include "vuq_topology/face_extension/ax_IntTryPos.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_IntTryPos.h"
 
 // apzItem: the try positions in loop order; iPrev, iCur, iNext the current
 // one and its neighbours. When the previous run's edge lies on the current

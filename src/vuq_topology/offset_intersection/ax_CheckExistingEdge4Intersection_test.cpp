@@ -1,6 +1,6 @@
 #include "vuq_topology/offset_intersection/ax_CheckExistingEdge4Intersection.h"
 
-#include "vuq_topology/face_extension/TryPosTestSupport.h"
+#include "vuq_topology/face_extension/temporary_loop/TryPosTestSupport.h"
 
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceFaceBaseSurface.h"

@@ -4,7 +4,7 @@
 #ifndef ST_CALCULATE_INTERSECTION_CURVE_WF_CASE_H
 #define ST_CALCULATE_INTERSECTION_CURVE_WF_CASE_H
 
-#include "vuq_topology/face_extension/ax_IntTryPos.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_IntTryPos.h"
 
 // apzItem[iCur] gets a new edge curve from its start vertex (as the caller
 // left it) across the related face, along the neighbouring boundary edge:

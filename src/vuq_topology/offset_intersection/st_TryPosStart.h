@@ -4,7 +4,7 @@
 #ifndef ST_TRY_POS_START_H
 #define ST_TRY_POS_START_H
 
-#include "vuq_topology/face_extension/ax_IntTryPos.h"
+#include "vuq_topology/face_extension/temporary_loop/ax_IntTryPos.h"
 
 // The start vertex of the item's key uv-curve in loop direction and its
 // point; the direction from ax_CalculateOnePossibleDirection with the key's
