@@ -20,6 +20,7 @@
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/gm_IsShortCurve.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveSurfMaxGap2.h"
+#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 #include "vuq_geometry/interface/query/surface/gm_GetVectorsOnSrf.h"
 #include "vuq_intersect/surface_surface/int_SsiCrvOneDir.h"
@@ -216,9 +217,12 @@ int ax_CalculateReferenceParamForSSI(const double adTole[3], const double adPoin
         return ax_Fail(acName, 11, "nfSetTol");
     double F0[3], F1[3], d0 = 0.0, d1 = 0.0;
     int iStatus = 0;
-    if (nfSfPrp0(pzSurf0, adPoint, F0, &adUvPair[0], &adUvPair[1], &d0, &iStatus) > 0)
+    // The surfaces keep their own parameter ranges: project through
+    // normalised copies so that the pair is in their parameters.
+    vuq::st_SurfaceProjection zProject0, zProject1;
+    if (!zProject0.Init(adTole, pzSurf0) || zProject0.Global(adPoint, F0, &adUvPair[0], &adUvPair[1], &d0, &iStatus) > 0)
         return ax_Fail(acName, 12, "nfSfPrp0");
-    if (nfSfPrp0(pzSurf1, F0, F1, &adUvPair[2], &adUvPair[3], &d1, &iStatus) > 0)
+    if (!zProject1.Init(adTole, pzSurf1) || zProject1.Global(F0, F1, &adUvPair[2], &adUvPair[3], &d1, &iStatus) > 0)
         return ax_Fail(acName, 13, "nfSfPrp0");
     double dTol = adTole[0];
     ax_GetTolByIndex(0, &dTol);
@@ -306,7 +310,9 @@ int ax_FaceFaceIntersectOneDir(const double adTole[3], double dMinLength, AX_ELE
             for (int i = 0; i < 2; ++i) {
                 double F[3], d = 0.0;
                 int iStatus = 0;
-                if (nfSfPrp0(apzSurf[i], adStartPoint, F, &adUv[2 * i], &adUv[2 * i + 1], &d, &iStatus) > 0)
+                vuq::st_SurfaceProjection zProject;
+                if (!zProject.Init(adTole, apzSurf[i]) ||
+                    zProject.Global(adStartPoint, F, &adUv[2 * i], &adUv[2 * i + 1], &d, &iStatus) > 0)
                     AX_RAISE("nfSfPrp0");
             }
         }

@@ -11,8 +11,10 @@
 
 #include "hdr/testing/ErrorLogScope.h"
 #include "nurbs/analysis/na_tol_scope.h"
+#include "nurbs/nf/nf_eval.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/nw/nw_length.h"
+#include "nurbs/zb/zb_construct.h"
 #include "nurbs/zb/zb_record.h"
 #include "vuq_access/element_access/geometry_topology/ac_FreeNbcArray.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
@@ -237,6 +239,14 @@ TEST_F(FaceFaceOneDir, TracesShorterThanTheMinimumGiveNoCurve)
     EXPECT_NEAR(2.0, std::hypot(ref[0], ref[1]), 1e-5);
     EXPECT_NEAR(0.5, ref[2], 1e-5);
     EXPECT_NEAR(0.0, ref[0] - ref[1], 0.05);
+    // The pair is in each surface's own parameters, whatever its range.
+    const ZB_TOL zEval{1e-9, 1e-18, 1e-6};
+    for (int i = 0; i < 2; ++i) {
+        P3 at{};
+        ASSERT_EQ(0, nfGtPtVc(&zEval, 0, adUv[2 * i], adUv[2 * i + 1], apzSurf[i], at.data(), nullptr, nullptr))
+            << i;
+        ExpectNear(ref, at, 1e-4, i == 0 ? "on the plane" : "on the cylinder");
+    }
     // The closed section is 4 pi long, its half 2 pi.
     struct {
         double dMinLength;
@@ -284,6 +294,37 @@ TEST_F(FaceFaceOneDir, ReferencePointOfParallelSurfacesIsRefused)
     EXPECT_EQ(16, ax_CalculateReferenceParamForSSI(m_adTol, near.data(), pzFloorSurf, pzAboveSurf, ref.data(), adUv));
     EXPECT_TRUE(m_zLog.Has("ax_CalculateReferenceParamForSSI", "int_CalcSufSurfIntPnt"));
     EXPECT_EQ(0, std::memcmp(&zBefore, &zbGetThreadContext()->zTol, sizeof zBefore));
+}
+
+// Bilinear planes over ranges other than the unit square, as files bring
+// them: the pair is in the surfaces' own parameters.
+TEST_F(FaceFaceOneDir, ReferenceParametersAreTheSurfacesOwn)
+{
+    auto plane = [](const P3& o, const P3& du, const P3& dv, double u0, double u1, double v0, double v1) {
+        std::vector<double> vCpt;
+        for (int i = 0; i < 2; ++i)
+            for (int j = 0; j < 2; ++j)
+                for (int k = 0; k < 4; ++k)
+                    vCpt.push_back(k == 3 ? 1.0 : o[k] + i * du[k] + j * dv[k]);
+        double adU[4] = {u0, u0, u1, u1}, adV[4] = {v0, v0, v1, v1};
+        NF_SURFACE* pz = nullptr;
+        EXPECT_EQ(0, nfStNURB(2, 2, 2, 2, vCpt.data(), adU, adV, &pz));
+        return pz;
+    };
+    NF_SURFACE* apzSurf[2] = {plane({0, 0, 0}, {2, 0, 0}, {0, 2, 0}, 0, 10, 0, 10),
+                              plane({1, 0, -1}, {0, 2, 0}, {0, 0, 2}, -5, 5, 2, 4)};
+    ASSERT_NE(nullptr, apzSurf[0]);
+    ASSERT_NE(nullptr, apzSurf[1]);
+    const P3 near = {0.8, 1, 0.3};
+    P3 ref{};
+    double adUv[4];
+    EXPECT_EQ(0, ax_CalculateReferenceParamForSSI(m_adTol, near.data(), apzSurf[0], apzSurf[1], ref.data(), adUv));
+    ExpectNear({1, 1, 0}, ref, 1e-6, "common point");
+    const double adWant[4] = {5, 5, 0, 3};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(adWant[i], adUv[i], 1e-6) << i;
+    for (NF_SURFACE*& pz : apzSurf)
+        nfFreNbf(&pz);
 }
 
 TEST_F(FaceFaceOneDir, PairsNotTracedYetAreReportedAndGiveNoCurve)

@@ -23,6 +23,7 @@
 #include "vuq_geometry/interface/query/curve/ax_gtptvc.h"
 #include "vuq_geometry/interface/query/curve/gm_CalcMinMaxGapBetweenCurves.h"
 #include "vuq_geometry/interface/query/curve_on_surface/gm_CheckCurveOnSurf3.h"
+#include "vuq_geometry/interface/query/curve_on_surface/st_SurfaceProjection.h"
 #include "vuq_geometry/interface/utility/gm_AttachAnalyticSurface.h"
 #include "vuq_intersect/surface_surface/int_IntersectNurbsNurbs.h"
 #include "vuq_intersect/surface_surface/int_PlaneTrimSfIntersect.h"
@@ -136,22 +137,25 @@ int st_EdgeXEdge(const double adTole[3], double dTol, NF_SURFACE* pzSurf0, NF_SU
         for (int i = 0; i < n; ++i)
             vT.push_back(aadAnswer[i][0]);
     }
+    if (vT.empty())
+        return 0;
+    // Through normalised copies: the pair must be in the surfaces' own
+    // parameters, whatever their ranges.
+    vuq::st_SurfaceProjection zProject0, zProject1;
+    if (!zProject0.Init(adTole, pzSurf0))
+        return ax_Fail(acName, 22, "nfSfPrp0");
+    if (!zProject1.Init(adTole, pzSurf1))
+        return ax_Fail(acName, 23, "nfSfPrp0");
     for (double t : vT) {
         double P[3], F[3], d = 0;
         if (ax_gtptvc(adTole, 0, t, K0, P, nullptr, nullptr) != 0)
             return ax_Fail(acName, 21, "ax_gtptvc");
         double adLocal[4];
         int iStatus = 0;
-        const int iRc0 = nfSfPrp0(pzSurf0, P, F, &adLocal[0], &adLocal[1], &d, &iStatus);
-        if (iRc0 > 0)
+        if (zProject0.Global(P, F, &adLocal[0], &adLocal[1], &d, &iStatus) > 0)
             return ax_Fail(acName, 22, "nfSfPrp0");
-        const int iRc1 = nfSfPrp0(pzSurf1, P, F, &adLocal[2], &adLocal[3], &d, &iStatus);
-        if (iRc1 > 0)
+        if (zProject1.Global(P, F, &adLocal[2], &adLocal[3], &d, &iStatus) > 0)
             return ax_Fail(acName, 23, "nfSfPrp0");
-        if (iRc0 < 0 || iRc1 < 0) {
-            erClear();
-            continue;
-        }
         double dCos = 1.0;
         if (int_SsiNormVecs(adTole, pzSurf0, pzSurf1, adLocal, adLocal + 2, nullptr, nullptr, &dCos) != 0)
             return ax_Fail(acName, 24, "int_SsiNormVecs");
