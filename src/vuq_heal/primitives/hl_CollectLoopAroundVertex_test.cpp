@@ -6,6 +6,8 @@
 
 #include "vuq_topology/illegal_face/TangentJoinTestSupport.h"
 
+#include "vuq_cleaner/repair_steps/RepairStepTestSupport.h"
+
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetCurveData.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetFaceData.h"
@@ -130,5 +132,27 @@ INSTANTIATE_TEST_SUITE_P(Flags, CollectLoopDegenTest,
                          ::testing::Values(DegenCase{"Inside", 0, false}, DegenCase{"Unknown", -1, false},
                                            DegenCase{"OnSide", 3, true}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every corner of the clean unit cube lies on three loops, one per face,
+// and collecting them leaves the body as it was.
+class CollectLoopCubeTest : public axtest::RepairStepCubeFixture {};
+
+TEST_F(CollectLoopCubeTest, CleanCubeCornerHasThreeLoops)
+{
+    const axtest::BrepArchiveBytes zBefore = Archive();
+    for (AX_ELEMENT* pVertex : m_zCube.vVertex) {
+        int n = -1;
+        AX_ELEMENT** apz = nullptr;
+        ASSERT_EQ(0, hl_CollectLoopAroundVertex(pVertex, &n, &apz));
+        std::vector<AX_ELEMENT*> v(apz, apz + n);
+        void* pv = apz;
+        ax_free(&pv);
+        std::sort(v.begin(), v.end());
+        EXPECT_EQ(3u, v.size());
+        EXPECT_EQ(v.end(), std::adjacent_find(v.begin(), v.end()));
+    }
+    EXPECT_EQ(0, TakeErrors());
+    EXPECT_EQ(zBefore, Archive());
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
+#include "vuq_element/brep_edit/add_copy/ax_ClearVertexGapAttr.h"
 #include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_env/environment/ax_GetLimitOfMod.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -167,9 +169,48 @@ int st_StepTolerance(const double adTol[3], double t0, double g, const EdgeData&
     return -1;
 }
 
+// The vertex-surface gap marks measured for this call: they go again
+// unless a new curve was installed, so that a refusal leaves the model as
+// it was.
+class MeasuredGapMarks {
+public:
+    MeasuredGapMarks() = default;
+    MeasuredGapMarks(const MeasuredGapMarks&) = delete;
+    MeasuredGapMarks& operator=(const MeasuredGapMarks&) = delete;
+    ~MeasuredGapMarks()
+    {
+        if (m_bKeep)
+            return;
+        for (const auto& z : m_vPair)
+            if (ax_ClearVtxSurfGapAttr(z.first, z.second) != 0)
+                ax_Warn(NAME, 0, "ax_ClearVtxSurfGapAttr");
+    }
+    void Add(AX_ELEMENT* pzVertex, AX_ELEMENT* pzFace) { m_vPair.emplace_back(pzVertex, pzFace); }
+    // The result of the call: 0 keeps the marks.
+    int Done(int iRc)
+    {
+        m_bKeep = iRc == 0;
+        return iRc;
+    }
+
+private:
+    std::vector<std::pair<AX_ELEMENT*, AX_ELEMENT*>> m_vPair;
+    bool m_bKeep = false;
+};
+
+int st_Heal(const double adTol[3], int bGoodBefore, AX_ELEMENT* pzEdge, MeasuredGapMarks& zMarks);
+
 } // namespace
 
 int hl_HealEdgeWithGapByFittingToVertex(const double adTol[3], int bGoodBefore, AX_ELEMENT* pzEdge)
+{
+    MeasuredGapMarks zMarks;
+    return zMarks.Done(st_Heal(adTol, bGoodBefore, pzEdge, zMarks));
+}
+
+namespace {
+
+int st_Heal(const double adTol[3], int bGoodBefore, AX_ELEMENT* pzEdge, MeasuredGapMarks& zMarks)
 {
     if (adTol == nullptr || pzEdge == nullptr)
         return ax_Fail(NAME, 2, "NULL pointer");
@@ -228,8 +269,11 @@ int hl_HealEdgeWithGapByFittingToVertex(const double adTol[3], int bGoodBefore, 
             double* adUv = &aadUv[iv][2 * f];
             if (ax_GetVertexSurfGap(apzVertex[iv], apzFace[f], &bFound, &dGap, adUv) != 0)
                 return ax_Fail(NAME, 21, "ax_GetVertexSurfGap");
-            if (!bFound && ax_SetVertexSurfGap(apzVertex[iv], apzFace[f], &dGap, adUv) != 0)
-                return ax_Fail(NAME, 22, "ax_SetVertexSurfGap");
+            if (!bFound) {
+                if (ax_SetVertexSurfGap(apzVertex[iv], apzFace[f], &dGap, adUv) != 0)
+                    return ax_Fail(NAME, 22, "ax_SetVertexSurfGap");
+                zMarks.Add(apzVertex[iv], apzFace[f]);
+            }
             int bOut = 0;
             if (st_IsPntOutOfSurface(adTol, t0, aadEnd[iv], z.apzSurface[f], adUv, &bOut) != 0)
                 return ax_Fail(NAME, 23, "st_IsPntOutOfSurface");
@@ -294,3 +338,5 @@ int hl_HealEdgeWithGapByFittingToVertex(const double adTol[3], int bGoodBefore, 
         return -1;
     return st_StepTolerance(adTol, t0, g, z);
 }
+
+} // namespace

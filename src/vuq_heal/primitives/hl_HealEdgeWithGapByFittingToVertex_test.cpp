@@ -12,6 +12,7 @@
 #include "vuq_access/element_access/geometry_topology/ax_ModelTolerancesAndFlags.h"
 #include "vuq_access/element_access/geometry_topology/ax_SetUVCrvData.h"
 #include "vuq_access/element_access/geometry_topology/ax_ToleranceAndFlagTable.h"
+#include "vuq_element/brep_edit/create_delete/ax_VertexSurfGap.h"
 #include "vuq_element/brep_edit/create_delete/ax_deluvc.h"
 #include "vuq_element/brep_edit/face_geometry/ax_ReplaceCurveGeometry.h"
 #include "vuq_env/environment/ax_GetModel.h"
@@ -100,6 +101,21 @@ protected:
         return axtest::BrepListOf(pEdge, AX_LIST_EDGE_UVC);
     }
 
+    // Which of edge 0's vertices carry a gap mark towards each face.
+    std::vector<int> Marks() const
+    {
+        std::vector<int> v;
+        AX_ELEMENT* apzVertex[2] = {nullptr, nullptr};
+        EXPECT_EQ(0, ax_GetEdgeVertices(Edge0(), &apzVertex[0], &apzVertex[1]));
+        for (AX_ELEMENT* pVertex : apzVertex)
+            for (AX_ELEMENT* pFace : m_zCube.vFace) {
+                int bFound = -1;
+                EXPECT_EQ(0, ax_GetVertexSurfGap(pVertex, pFace, &bFound, nullptr, nullptr));
+                v.push_back(bFound);
+            }
+        return v;
+    }
+
     std::unique_ptr<QrvSwitchScope> m_pSwitches;
     double m_adTol[3] = {0, 0, 0};
 };
@@ -147,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, HealEdgeGapRefusalTest,
 
 // A clean edge and one drifted off its faces: whatever the answer, a
 // replaced curve runs between the vertices on both planes y = 0 and z = 0,
-// and any other answer leaves every edge of the cube as it was.
+// and any other answer leaves every edge of the cube as it was, without
+// the vertex-surface gap marks measured on the way.
 class HealEdgeGapResultTest : public HealEdgeGapTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(HealEdgeGapResultTest, OnlyAnIntersectionCurveIsInstalled)
@@ -157,6 +174,7 @@ TEST_P(HealEdgeGapResultTest, OnlyAnIntersectionCurveIsInstalled)
         ReplaceCurve(Edge0(), {0, 0, 0}, {1, 0, 0}, {0, 0.002, 0.002});
     erClear();
     const std::vector<P3> vBefore = Shape(m_zCube.vEdge);
+    const std::vector<int> vMarksBefore = Marks();
     const int iRc = hl_HealEdgeWithGapByFittingToVertex(m_adTol, bDrifted ? 0 : 1, Edge0());
     const std::vector<P3> vAfter = Shape(m_zCube.vEdge);
     if (iRc == 0) {
@@ -169,6 +187,7 @@ TEST_P(HealEdgeGapResultTest, OnlyAnIntersectionCurveIsInstalled)
     } else {
         for (size_t i = 0; i < vBefore.size(); ++i)
             EXPECT_LT(Dist(vBefore[i], vAfter[i]), 1e-12) << i;
+        EXPECT_EQ(vMarksBefore, Marks());
     }
 }
 
