@@ -14,6 +14,7 @@
 #include "vuq_geometry/interface/query/surface/gm_GetSurfParamRange.h"
 
 #include "nurbs/analysis/na_record_holder.h"
+#include "nurbs/ft/ftCCFit3.h"
 #include "nurbs/nf/nf_project.h"
 #include "nurbs/nw/nw_eval.h"
 #include "nurbs/zb/er_stack.h"
@@ -37,19 +38,22 @@ double Dist(const P3& a, const P3& b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
-// The sheet [0, 3] x [0, 1], 4 x 4 control points; dInnerWeight on the four inner ones.
-SurfaceHolder Sheet(double dInnerWeight = 1.0)
+// The sheet [0, 3] x [0, 1], 4 x 4 control points (4 x 2 with iVOrder 2);
+// dInnerWeight on the inner ones.
+SurfaceHolder Sheet(double dInnerWeight = 1.0, int iVOrder = 4)
 {
+    const int nV = iVOrder;
     std::vector<double> v;
     for (int i = 0; i < 4; ++i)
-        for (int j = 0; j < 4; ++j) {
-            const bool bInner = i > 0 && i < 3 && j > 0 && j < 3;
+        for (int j = 0; j < nV; ++j) {
+            const bool bInner = i > 0 && i < 3 && j > 0 && j < nV - 1;
             const double w = bInner ? dInnerWeight : 1.0;
-            v.insert(v.end(), {i * w, j / 3.0 * w, 0.0, w});
+            v.insert(v.end(), {i * w, j / (nV - 1.0) * w, 0.0, w});
         }
     const double k[8] = {0, 0, 0, 0, 1, 1, 1, 1};
+    const double k2[4] = {0, 0, 1, 1};
     NF_SURFACE* pz = nullptr;
-    EXPECT_EQ(0, nfStNURB(4, 4, 4, 4, v.data(), k, k, &pz));
+    EXPECT_EQ(0, nfStNURB(4, iVOrder, 4, nV, v.data(), k, iVOrder == 2 ? k2 : k, &pz));
     return SurfaceHolder(pz);
 }
 
@@ -153,6 +157,7 @@ struct SideCase {
     P3 start, end;
     double dBow;
     int iUPole;  // expected u pole flag of the result
+    int iVOrder = 4;
 };
 
 class FitSurfToBndCrvSideTest : public FitSurfToBndCrvTest, public ::testing::WithParamInterface<SideCase> {};
@@ -162,7 +167,7 @@ class FitSurfToBndCrvSideTest : public FitSurfToBndCrvTest, public ::testing::Wi
 TEST_P(FitSurfToBndCrvSideTest, SideFollowsTarget)
 {
     const SideCase& c = GetParam();
-    SurfaceHolder s = Sheet(c.dInnerWeight);
+    SurfaceHolder s = Sheet(c.dInnerWeight, c.iVOrder);
     CurveHolder k = Cubic(c.start, c.end, c.dBow);
     NW_CURVE* const apz[4] = {k.Get(), nullptr, nullptr, nullptr};
     NF_SURFACE* pz = nullptr;
@@ -189,7 +194,33 @@ INSTANTIATE_TEST_SUITE_P(
     Targets, FitSurfToBndCrvSideTest,
     ::testing::Values(SideCase{"bowed", 1.0, {0, 0, 0}, {3, 0, 0}, 0.2, 0},
                       SideCase{"rational_sheet", 2.0, {0, 0, 0}, {3, 0, 0}, 0.2, 0},
-                      SideCase{"reaches_opposite_start", 1.0, {0, 1, 0}, {3, 0, 0}, 0.0, 1}),
+                      SideCase{"reaches_opposite_start", 1.0, {0, 1, 0}, {3, 0, 0}, 0.0, 1},
+                      SideCase{"linear_across", 1.0, {0, 0, 0}, {3, 0, 0}, 0.2, 0, 2}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A zigzag of eight straight pieces (0.05 high) cannot be a side of the
+// sheet within the fitting tolerance: after the retry nothing is handed
+// out, and the fitting module's sampling density is back as it was.
+TEST_F(FitSurfToBndCrvTest, UnfittableTargetGivesNothing)
+{
+    SurfaceHolder s = Sheet();
+    const int nSeg = 8;
+    std::vector<double> v;
+    std::vector<double> k = {0.0};
+    for (int i = 0; i <= nSeg; ++i) {
+        v.insert(v.end(), {3.0 * i / nSeg, 0.0, (i % 2) * 0.05, 1.0});
+        k.push_back(static_cast<double>(i) / nSeg);
+    }
+    k.push_back(1.0);
+    NW_CURVE* pzZigzag = nullptr;
+    ASSERT_EQ(0, nwStNURB(2, nSeg + 1, v.data(), k.data(), &pzZigzag));
+    CurveHolder c(pzZigzag);
+    const int32_t nDensity = ftGetDigitDensity();
+    NW_CURVE* const apz[4] = {c.Get(), nullptr, nullptr, nullptr};
+    NF_SURFACE* pz = nullptr;
+    EXPECT_EQ(-1, hl_FitSurfToBndCrv(m_adTol, s.Get(), apz, &pz));
+    EXPECT_EQ(nullptr, pz);
+    EXPECT_EQ(nDensity, ftGetDigitDensity());
+}
 
 } // namespace
