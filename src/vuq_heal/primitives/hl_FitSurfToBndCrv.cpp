@@ -188,6 +188,10 @@ int st_MaintainDegenerate(NF_SURFACE* pz, int s, int P)
     }
     if (nfSetDbl(pz, vCp.data(), nullptr, nullptr) != 0)
         return ax_Fail(acName, 2, "nfSetDbl");
+    // Boundary curves and evaluation caches of the old net would be stale,
+    // and no analytic form fits the collapsed one.
+    if (nfFreeCachedData(pz) != 0 || ac_SetNbfType(pz, 0) != 0)
+        return ax_Fail(acName, 3, "nfFreeCachedData");
     return 0;
 }
 
@@ -235,8 +239,15 @@ int st_MaintainFlagsOfModifiedSurface(const double adTol[3], NF_SURFACE* pz)
     int iU = 0, iV = 0;
     if (gm_CheckNbfPole(adPole, pz, &iU, &iV) != 0)
         return ax_Fail(acName, 4, "gm_CheckNbfPole");
-    if ((iU != 0 || iV != 0) && gm_MaintainDegenCpt(adPole, iU, iV, pz) != 0)
+    if (iU == 0 && iV == 0)
+        return 0;
+    if (gm_MaintainDegenCpt(adPole, iU, iV, pz) != 0)
         return ax_Fail(acName, 5, "gm_MaintainDegenCpt");
+    // The collapse moved control points: the caches made before are stale.
+    if (nfFreeCachedData(pz) != 0)
+        return ax_Fail(acName, 6, "nfFreeCachedData");
+    if (ac_PrepareNbfPolynomial(pz) != 0)
+        ax_Warn(acName, 7, "ac_PrepareNbfPolynomial");
     return 0;
 }
 
