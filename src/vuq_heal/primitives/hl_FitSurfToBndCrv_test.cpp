@@ -223,4 +223,24 @@ TEST_F(FitSurfToBndCrvTest, UnfittableTargetGivesNothing)
     EXPECT_EQ(nDensity, ftGetDigitDensity());
 }
 
+// A target that is one point collapses the side there: a degenerate
+// fitted side counts as fitted, and the result carries the pole.
+TEST_F(FitSurfToBndCrvTest, PointTargetMakesThePole)
+{
+    SurfaceHolder s = Sheet();
+    CurveHolder k = Cubic({1.5, 0, 0}, {1.5, 0, 0}, 0.0);
+    NW_CURVE* const apz[4] = {k.Get(), nullptr, nullptr, nullptr};
+    NF_SURFACE* pz = nullptr;
+    ASSERT_EQ(0, hl_FitSurfToBndCrv(m_adTol, s.Get(), apz, &pz));
+    SurfaceHolder out(pz);
+    for (int i = 0; i <= 6; ++i) {
+        EXPECT_LT(Dist(AtSurface(out.Get(), i / 6.0, 0.0), P3{1.5, 0, 0}), m_dT0) << i;
+        EXPECT_LT(Dist(AtSurface(out.Get(), i / 6.0, 1.0), P3{i / 2.0, 1.0, 0.0}), 1.5 * m_adTol[2]) << i;
+    }
+    int iU = -1, iV = -1;
+    ASSERT_EQ(0, gm_CheckNbfPole(m_adTol, out.Get(), &iU, &iV));
+    EXPECT_EQ(0, iU);
+    EXPECT_EQ(1, iV);
+}
+
 } // namespace
