@@ -126,6 +126,34 @@ TEST_F(SimplifyUvcTest, RunBecomesOneEdgeInEveryFaceItBounds)
     erClear();
 }
 
+// A run of one uv-curve on a face with a hole: the edge is replaced by a
+// new one along the same side, the loops keep their sizes.
+TEST_F(SimplifyUvcTest, SingleUvcRunOnAFaceWithAHole)
+{
+    BuildPlateWithHole();
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    AX_ELEMENT* pFace = m_zShape.vFace.at(0);
+    AX_ELEMENT* pOld = m_zShape.vEdge.at(0);
+    AX_ELEMENT* pUvc = UseOn(pOld, pFace);
+    int bChanged = 0;
+    AX_ELEMENT* pNew = nullptr;
+    ASSERT_EQ(0, ax_SimplifyUvcOnSameFaceBy1Edge(adTol, pUvc, pUvc, &bChanged, &pNew));
+    EXPECT_EQ(1, bChanged);
+    ASSERT_NE(nullptr, pNew);
+    EXPECT_EQ(8, UvcCount(pFace));
+    NW_CURVE* pz = nullptr;
+    ASSERT_EQ(0, ax_GetEdgeGeometryPtr(pNew, &pz));
+    P3 a{}, b{};
+    ASSERT_EQ(0, gm_GetNbcTerminals(adTol, pz, 0, a.data(), b.data(), nullptr, nullptr));
+    const P3 A{0, 0, 0}, B{3, 0, 0};
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_NEAR(A[k], a[k], 1e-6);
+        EXPECT_NEAR(B[k], b[k], 1e-6);
+    }
+    erClear();
+}
+
 TEST_F(SimplifyUvcTest, RunOverOtherFacesIsRefusedUnchanged)
 {
     Build(true);
