@@ -75,6 +75,27 @@ TEST_F(LoopRoundingAxisTest, TurnAroundTheAxisDecides)
     erClear();
 }
 
+// Half way round the axis and back the same way: the turns cancel.
+TEST_F(LoopRoundingAxisTest, AroundAndBackDoesNotRound)
+{
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    const double O[3] = {0, 0, 0}, Z[3] = {0, 0, 1};
+    m_pzBody = NewBody();
+    axtest::BrepBodyBuilder b(m_pzBody);
+    AX_ELEMENT* v0 = b.AddVertex({1, -1, 0});
+    AX_ELEMENT* v1 = b.AddVertex({1, 1, 0});
+    AX_ELEMENT* v2 = b.AddVertex({-1, 1, 0});
+    const vuq::KtpEdgeSequence z({vuq::KtpDirectedEdge(b.AddLineEdge(v0, v1), 1),
+                                  vuq::KtpDirectedEdge(b.AddLineEdge(v1, v2), 1),
+                                  vuq::KtpDirectedEdge(b.AddLineEdge(v2, v1), 1),
+                                  vuq::KtpDirectedEdge(b.AddLineEdge(v1, v0), 1)});
+    int bRounds = -1;
+    ASSERT_EQ(0, ax_IsEdgeSequenceRoundingAxis(adTol, AX_ROUNDING_AXIS_THRESHOLD, O, Z, z, 1, 0, &bRounds));
+    EXPECT_EQ(0, bRounds);
+    erClear();
+}
+
 TEST_F(LoopRoundingAxisTest, EdgesThatDoNotChainAndBadInputAreRefused)
 {
     double adTol[3];
