@@ -190,7 +190,8 @@ int Divide(const char* acName, AX_ELEMENT* pzTSur, NF_SURFACE* pzGeom, int iTrim
     if (nPiece < 2)
         return 0;
     AX_ELEMENT* apzPiece[4] = {nullptr, nullptr, nullptr, nullptr};
-    if (const int iRc = ax_BreakIsolateTSur(pzTSur, abClose[0], 0.5 * (u0 + u1), abClose[1], 0.5 * (v0 + v1), apzPiece))
+    const double dU = 0.5 * (u0 + u1), dV = 0.5 * (v0 + v1);
+    if (const int iRc = ax_BreakIsolateTSur(pzTSur, abClose[0] ? 1 : 0, &dU, abClose[1] ? 1 : 0, &dV, apzPiece))
         return st_StepFail(acName, 63, iRc, "ax_BreakIsolateTSur");
     for (AX_ELEMENT* pzPiece : apzPiece)
         if (pzPiece != nullptr)

@@ -9,6 +9,8 @@
 #include "vuq_uv/ax_stfcpu.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetFaceData.h"
 #include "vuq_access/model_data/ax_ModelData.h"
+#include "vuq_element/brep_edit/add_copy/ax_ckbdid.h"
+#include "vuq_list/ax_ElementType.h"
 
 #include "nurbs/ac/ac_surface.h"
 #include "nurbs/zb/zb_construct.h"
@@ -18,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -224,22 +227,35 @@ TEST_F(MakeGeomPeriodicTest, WideGapMarksTheFaceInstead)
     EXPECT_GT(std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]), 1e-4);
 }
 
-// A lone trimmed surface that cannot be closed asks for the break into
-// pieces; that service refuses for now, so the refusal is reported and
-// the surface keeps its geometry.
-TEST_F(MakeGeomPeriodicTest, LoneTrimmedSurfaceRefusalIsReported)
+// A lone trimmed surface that cannot be closed is broken at the middle of
+// its closing direction: two marked pieces, which meet there, replace it.
+TEST_F(MakeGeomPeriodicTest, LoneTrimmedSurfaceIsBrokenIntoMarkedPieces)
 {
     BrepBodyBuilder zBuilder(m_pzBody);
     AX_ELEMENT* pLone = zBuilder.AddPlaneTSur({0, 0, 5}, {1, 0, 0}, {0, 1, 0});
     GiveSurface(pLone, 4, 2, 6, 2, Tube(0.002), kCubicU, kLinear);
-    NF_SURFACE* pz = nullptr;
-    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pLone, &pz));
-    const GeometrySnapshot zBefore = SnapSurface(pz);
+    int32_t iId = 0;
+    ASSERT_EQ(0, ax_getidx(pLone, &iId));
+    const std::vector<AX_ELEMENT*> vBefore = axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR);
     erClear();
-    EXPECT_EQ(63, st_MakeSurfacePeriodic(pLone, 0));
+    EXPECT_EQ(0, st_MakeSurfacePeriodic(pLone, 0));
     erClear();
-    ASSERT_EQ(0, ax_GetTSurGeometryPtr(pLone, &pz));
-    EXPECT_EQ(zBefore, SnapSurface(pz));
+    AX_ELEMENT* pAgain = nullptr;
+    EXPECT_FALSE(ax_SearchTSurById(iId, &pAgain) == 0 && pAgain != nullptr);
+    erClear();
+    std::vector<AX_ELEMENT*> vNew;
+    for (AX_ELEMENT* p : axtest::BrepListOf(m_pzBody, AX_LIST_BODY_TSUR))
+        if (std::find(vBefore.begin(), vBefore.end(), p) == vBefore.end())
+            vNew.push_back(p);
+    ASSERT_EQ(2u, vNew.size());
+    for (AX_ELEMENT* p : vNew)
+        EXPECT_EQ(1u, MarksOf(p, AX_ATTR_TYPE_PERIODIC_FAILURE).size());
+    NF_SURFACE *pz0 = nullptr, *pz1 = nullptr;
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(vNew[0], &pz0));
+    ASSERT_EQ(0, ax_GetTSurGeometryPtr(vNew[1], &pz1));
+    double a[3], b[3];
+    Point(pz0, pz0->ucpnt - 1, 0, a), Point(pz1, 0, 0, b);
+    EXPECT_NEAR(0.0, std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]), 1e-6);
 }
 
 // A forbid-change trimmed surface is passed over with -100 and no record.

@@ -490,9 +490,13 @@ int st_BreakSurfaceAtInternalDegen(AX_ELEMENT* pzTSur, const st_Outputs& zOut)
     st_Array<AX_ELEMENT*> zPieces;
     if (ax_BreakTSur2(pzTSur, iDir == 0 ? 1 : 0, &dPar, iDir == 1 ? 1 : 0, &dPar, &nPiece, &zPieces.p) != 0)
         return ax_Fail(acName, 32, "ax_BreakTSur2");
-    // A parameter at a range end breaks nothing.
-    if (nPiece > 1)
-        zOut.Set(1, std::vector<AX_ELEMENT*>(zPieces.p, zPieces.p + nPiece));
+    // A cut that failed (a parameter at a range end) leaves a null entry.
+    std::vector<AX_ELEMENT*> vPiece;
+    for (int i = 0; i < nPiece && zPieces.p != nullptr; ++i)
+        if (zPieces.p[i] != nullptr)
+            vPiece.push_back(zPieces.p[i]);
+    if (vPiece.size() > 1)
+        zOut.Set(1, vPiece);
     return 0;
 }
 

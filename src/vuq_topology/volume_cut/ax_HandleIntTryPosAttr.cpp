@@ -47,12 +47,19 @@ AX_ELEMENT* st_ReadOne(const KxmSmartPtr<KxmAttribute>& pzAttribute, const char*
     return pzOne;
 }
 
+// The new element's attribute-use object is resolved first: an element
+// that has none fails before the old link is gone.
 void st_Replace(AX_ELEMENT* pzAttr, const char* acKey, AX_ELEMENT* pzElement)
 {
     const KxmSmartPtr<KxmAttribute> pzAttribute = st_Qox3Of(pzAttr);
+    KxmSmartPtr<mox::KxmElement> pzUse;
+    if (pzElement != nullptr) {
+        pzUse = vuq::KacElementCast::GetElementForAttrUse(pzElement, true);
+        AX_CHECK(!pzUse.IsNull());
+    }
     pzAttribute->OnRemovePropertyForVuqInternalUse(mox::KxmPropertyKey(acKey));
-    if (pzElement != nullptr)
-        st_Link(pzAttribute, acKey, pzElement);
+    if (!pzUse.IsNull())
+        pzAttribute->InsertElementProperty(acKey, pzUse);
 }
 
 } // namespace

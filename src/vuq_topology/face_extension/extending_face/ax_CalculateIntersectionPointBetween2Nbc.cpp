@@ -44,6 +44,22 @@ double st_Dist(const double* a, const double* b)
     return std::sqrt((a[0] - b[0]) * (a[0] - b[0]) + (a[1] - b[1]) * (a[1] - b[1]) + (a[2] - b[2]) * (a[2] - b[2]));
 }
 
+// The search's record field by field: the two records are separate types.
+AX_CURVE_INTERSECTION_POINT st_FromSearch(const IT_CC_RESULT& z)
+{
+    AX_CURVE_INTERSECTION_POINT r{};
+    for (int k = 0; k < 3; ++k) {
+        r.adPnt1[k] = z.pnt1[k];
+        r.adPnt2[k] = z.pnt2[k];
+    }
+    r.dParam1 = z.t1;
+    r.dParam2 = z.t2;
+    r.iEnd1 = z.end1;
+    r.iEnd2 = z.end2;
+    r.dDist = z.dist;
+    return r;
+}
+
 ZB_TOL st_ZbTol(const double adTol[3])
 {
     return ZB_TOL{adTol[0], adTol[1], adTol[2]};
@@ -301,7 +317,7 @@ int ax_CalculateIntersectionPointBetween2Nbc(const double adTol[3], double dTol,
                 IT_CC_RESULT zRes;
                 itInitCCResult(&zRes);
                 if (itCCbisrch(&zTol, pzA, pzB, adPair[0], adPair[1], &zRes) == 0) {
-                    std::memcpy(&zRec, &zRes, sizeof(zRec));
+                    zRec = st_FromSearch(zRes);
                 } else {
                     erClear();
                     if (ax_gtptvc(adTol, 0, adPair[1], pzB, zRec.adPnt2, nullptr, nullptr) != 0)
@@ -317,7 +333,7 @@ int ax_CalculateIntersectionPointBetween2Nbc(const double adTol[3], double dTol,
                 IT_CC_RESULT zRes;
                 itInitCCResult(&zRes);
                 if (itCrvCrv(&zTol, 0.0, 0, pzA, pzB, &zRes) == 0) {
-                    std::memcpy(&zRec, &zRes, sizeof(zRec));
+                    zRec = st_FromSearch(zRes);
                 } else {
                     erClear();
                     if (st_SetClosestPointAtEnd(adTol, pzA, pzB, END_OF_BOTH, &zRec) != 0)

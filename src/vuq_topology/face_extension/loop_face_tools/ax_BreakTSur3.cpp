@@ -30,6 +30,8 @@ int ax_BreakTSur3(AX_ELEMENT* pzTSur, int nU, const double* adU, int nV, const d
     if (pppzOut != nullptr)
         *pppzOut = nullptr;
     return KXU_GUARD_RC(acName, AX_RC_INTERNAL, [&] {
+        if (nU < 0 || nV < 0 || (nU > 0 && adU == nullptr) || (nV > 0 && adV == nullptr))
+            return ax_Fail(acName, AX_RC_INTERNAL, "Invalid argument");
         int nFace = 0;
         st_ElementArray zFaces;
         if (pzTSur == nullptr || ax_GetTSurAllFace(pzTSur, &nFace, &zFaces.ap) != 0)

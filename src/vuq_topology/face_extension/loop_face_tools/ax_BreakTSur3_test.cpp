@@ -1,5 +1,6 @@
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur.h"
 #include "vuq_topology/face_extension/loop_face_tools/ax_BreakTSur3.h"
+#include "vuq_topology/volume_cut/ax_BreakIsolateTSur.h"
 
 #include "vuq_element/factory/ElementShapesTestSupport.h"
 
@@ -94,6 +95,15 @@ TEST_F(BreakTSurFacesTest, CountWithoutListAndRefusedInput)
     EXPECT_EQ(2, n);
     EXPECT_EQ(99, ax_BreakTSur(nullptr, 1, &d, 0, nullptr, &n, nullptr));
     EXPECT_EQ(0, n);
+    // Bad counts and arrays are refused before anything is broken.
+    ASSERT_EQ(0, ax_GetFaceTSur(axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).at(0), &pTSur));
+    EXPECT_EQ(99, ax_BreakTSur(pTSur, -1, &d, 0, nullptr, &n, nullptr));
+    EXPECT_EQ(99, ax_BreakTSur(pTSur, 1, nullptr, 0, nullptr, &n, nullptr));
+    EXPECT_EQ(2, static_cast<int>(axtest::BrepListOf(m_pzBody, AX_LIST_BODY_FACE).size()));
+    // A trimmed surface that carries a face is no isolated one.
+    AX_ELEMENT* apz[2] = {};
+    EXPECT_EQ(99, ax_BreakIsolateTSur(pTSur, 1, &d, 0, nullptr, apz));
+    EXPECT_EQ(nullptr, apz[0]);
     erClear();
 }
 
