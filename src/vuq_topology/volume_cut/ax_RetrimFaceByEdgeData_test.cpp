@@ -293,6 +293,39 @@ TEST_F(RetrimFaceTest, SeparationByRepeatedEdgeHandsOverTheFace)
     }
 }
 
+// Two cuts of the rectangle [0, 3] x [0, 2] at x = 1 and x = 2: when the
+// first ends where the second starts, the tracing goes on with it and the
+// middle strip stays; when the second runs the other way the tracing comes
+// back to a uv-curve it took already and the face fails unchanged.
+TEST_F(RetrimFaceTest, TracingGoesOnIntoTheNextGroup)
+{
+    for (int iSecond : {1, -1}) {
+        SCOPED_TRACE(iSecond);
+        RenewBuilder();
+        const PolygonFace zFace =
+            Polygon({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}, {3, 2, 0}, {2, 2, 0}, {1, 2, 0}, {0, 2, 0}});
+        const std::vector<AX_ELEMENT*>& v = zFace.vVertex;
+        const std::vector<KtpDirectedEdge> vz = {KtpDirectedEdge(Edge(v[6], v[1]), 1),
+                                                 KtpDirectedEdge(Edge(v[2], v[5]), iSecond)};
+        const std::vector<AX_ELEMENT*> vLoopBefore = Loops(zFace.pFace);
+        QrvErrorLogScope zLog;
+        if (iSecond == -1) {
+            EXPECT_EQ(99, ax_RetrimFaceByEdgeData(zFace.pFace, vz));
+            EXPECT_TRUE(zLog.Has("st_TraceUvcAndMakeNewLoop", "infinite loop."));
+            EXPECT_EQ(vLoopBefore, Loops(zFace.pFace));
+            EXPECT_EQ(8u, Corners(vLoopBefore[0]).size());
+            continue;
+        }
+        ASSERT_EQ(0, ax_RetrimFaceByEdgeData(zFace.pFace, vz));
+        const std::vector<AX_ELEMENT*> vLoop = Loops(zFace.pFace);
+        ASSERT_EQ(1u, vLoop.size());
+        const std::vector<P> vc = Corners(vLoop[0]);
+        EXPECT_EQ(4u, vc.size());
+        EXPECT_NEAR(2.0, Area(vc), 1e-9);
+        EXPECT_EQ(std::make_pair(1.0, 2.0), XRange(vc));
+    }
+}
+
 TEST_F(RetrimFaceTest, NullFaceIsRefused)
 {
     QrvErrorLogScope zLog;
