@@ -169,6 +169,45 @@ TEST_F(RetrimFaceTest, ClosedRunInsideTheFace)
     }
 }
 
+// The square [0, 4]^2 with the hole [1, 3]^2 and a closed run round
+// [0.5, 3.5]^2: counter-clockwise it is the new boundary, the old hole
+// inside it stays and the old boundary outside it goes; clockwise it is a
+// new hole, the old hole inside it goes and the old boundary stays.
+TEST_F(RetrimFaceTest, OldLoopsKeptOrDroppedByTheNewLoops)
+{
+    for (int iDir : {1, -1}) {
+        SCOPED_TRACE(iDir);
+        RenewBuilder();
+        const SquareFace zFace = Square({0, 0, 0}, 4.0, true);
+        std::vector<AX_ELEMENT*> vV;
+        for (const P& p : {P{0.5, 0.5, 0}, P{3.5, 0.5, 0}, P{3.5, 3.5, 0}, P{0.5, 3.5, 0}})
+            vV.push_back(Vertex(p));
+        std::vector<KtpDirectedEdge> vz;
+        for (size_t i = 0; i < 4; ++i)
+            vz.emplace_back(Edge(vV[i], vV[(i + 1) % 4]), iDir);
+        const std::vector<AX_ELEMENT*> vOld = Loops(zFace.pFace);
+        ASSERT_EQ(2u, vOld.size());
+        ASSERT_EQ(0, ax_RetrimFaceByEdgeData(zFace.pFace, vz));
+        const std::vector<AX_ELEMENT*> vLoop = Loops(zFace.pFace);
+        ASSERT_EQ(2u, vLoop.size());
+        std::vector<double> vArea;
+        for (AX_ELEMENT* pz : vLoop)
+            vArea.push_back(Area(Corners(pz)));
+        std::sort(vArea.begin(), vArea.end());
+        if (iDir == 1) {
+            EXPECT_NEAR(-4.0, vArea[0], 1e-9);
+            EXPECT_NEAR(9.0, vArea[1], 1e-9);
+            EXPECT_NE(vLoop.end(), std::find(vLoop.begin(), vLoop.end(), vOld[1]));
+        } else {
+            EXPECT_NEAR(-9.0, vArea[0], 1e-9);
+            EXPECT_NEAR(16.0, vArea[1], 1e-9);
+            EXPECT_EQ(vOld[0], vLoop[0]);
+        }
+        EXPECT_EQ(0, LoopType(vLoop[0]));
+        EXPECT_EQ(1, LoopType(vLoop[1]));
+    }
+}
+
 // An edge on the vertices and curve of a face edge takes over the face's
 // uv-curve; the face edge, left without face, goes; nothing is traced.
 TEST_F(RetrimFaceTest, RepeatedEdgeTakesOverTheUvCurve)
