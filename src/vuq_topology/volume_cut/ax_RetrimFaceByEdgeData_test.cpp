@@ -309,6 +309,43 @@ TEST_F(RetrimFaceTest, SeparationGivesBothSides)
     }
 }
 
+// Two counter-clockwise islands in the square [0, 4]^2: side 1 is the two
+// islands, divided into a face each (the re-trimmed copy goes), side 2 the
+// square with the two holes.
+TEST_F(RetrimFaceTest, SeparatedSideDividedIntoItsPieces)
+{
+    const PolygonFace zFace = Polygon({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+    std::vector<KtpDirectedEdge> vz;
+    for (const P& c : {P{0.5, 0.5, 0}, P{2.5, 2.5, 0}}) {
+        std::vector<AX_ELEMENT*> vV;
+        for (const P& d : {P{0, 0, 0}, P{1, 0, 0}, P{1, 1, 0}, P{0, 1, 0}})
+            vV.push_back(Vertex({c[0] + d[0], c[1] + d[1], 0}));
+        for (size_t i = 0; i < 4; ++i)
+            vz.emplace_back(Edge(vV[i], vV[(i + 1) % 4]), 1);
+    }
+    AX_ELEMENT* pzFace = zFace.pFace;
+    std::vector<AX_ELEMENT*> vSide1, vSide2;
+    ASSERT_EQ(0, ax_SeparateFaceByEdgeData(&pzFace, vz, true, false, false, &vSide1, &vSide2));
+    EXPECT_EQ(nullptr, pzFace);
+    ASSERT_EQ(2u, vSide1.size());
+    std::vector<std::pair<double, double>> vRange;
+    for (AX_ELEMENT* pz : vSide1) {
+        const std::vector<AX_ELEMENT*> vLoop = Loops(pz);
+        ASSERT_EQ(1u, vLoop.size());
+        const std::vector<P> v = Corners(vLoop[0]);
+        EXPECT_NEAR(1.0, Area(v), 1e-9);
+        vRange.push_back(XRange(v));
+    }
+    std::sort(vRange.begin(), vRange.end());
+    EXPECT_EQ((std::vector<std::pair<double, double>>{{0.5, 1.5}, {2.5, 3.5}}), vRange);
+    ASSERT_EQ(1u, vSide2.size());
+    const std::vector<AX_ELEMENT*> vLoop = Loops(vSide2[0]);
+    ASSERT_EQ(3u, vLoop.size());
+    EXPECT_NEAR(16.0, Area(Corners(vLoop[0])), 1e-9);
+    EXPECT_NEAR(-1.0, Area(Corners(vLoop[1])), 1e-9);
+    EXPECT_NEAR(-1.0, Area(Corners(vLoop[2])), 1e-9);
+}
+
 // Edge data that only repeats an edge of the face hands the whole face to
 // the side its direction names.
 TEST_F(RetrimFaceTest, SeparationByRepeatedEdgeHandsOverTheFace)
