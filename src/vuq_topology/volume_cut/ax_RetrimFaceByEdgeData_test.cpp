@@ -208,6 +208,57 @@ TEST_F(RetrimFaceTest, OldLoopsKeptOrDroppedByTheNewLoops)
     }
 }
 
+// The side of a cylinder (radius 2, height 1, seam at angle 0 broken at
+// half height) cut by the circle at half height from the seam vertex
+// round to it: the circle's ends reach the seam from its two sides, so it
+// is traced like an open run; at the seam vertex the tracing takes the
+// seam side on the face's side each time. Along the bottom's sense the
+// upper half stays, against it the lower half.
+TEST_F(RetrimFaceTest, ClosedRunAcrossTheSeamIsTraced)
+{
+    for (int iDir : {1, -1}) {
+        SCOPED_TRACE(iDir);
+        RenewBuilder();
+        AX_ELEMENT* v1 = Vertex(OnCylinder(0, 0));
+        AX_ELEMENT* vm = Vertex(OnCylinder(0, 0.5));
+        AX_ELEMENT* v2 = Vertex(OnCylinder(0, 1));
+        AX_ELEMENT* pzSeam1 = Edge(v1, vm);
+        AX_ELEMENT* pzSeam2 = Edge(vm, v2);
+        AX_ELEMENT* pzBottom = Edge(v1, v1, CylinderArc(0, 2 * M_PI, 0));
+        AX_ELEMENT* pzTop = Edge(v2, v2, CylinderArc(0, 2 * M_PI, 1));
+        AX_ELEMENT* pzShell = m_pzBuilder->AddShell(m_pzBuilder->AddVolume());
+        AX_ELEMENT* pzFace =
+            fptest::AddFaceOnSurface(*m_pzBuilder, pzShell, geotest::FullCylinder({0, 0, 0}, kR, 0, 1),
+                                     {{pzBottom, 1, {0, 0}, {1, 0}, 1},
+                                      {pzSeam1, 1, {1, 0}, {1, 0.5}, 4},
+                                      {pzSeam2, 1, {1, 0.5}, {1, 1}, 4},
+                                      {pzTop, -1, {0, 1}, {1, 1}, 2},
+                                      {pzSeam2, -1, {0, 0.5}, {0, 1}, 3},
+                                      {pzSeam1, -1, {0, 0}, {0, 0.5}, 3}});
+        AX_ELEMENT* pzCircle = Edge(vm, vm, CylinderArc(0, 2 * M_PI, 0.5));
+        const KtpDirectedEdge zGone(iDir == 1 ? pzBottom : pzTop, 1);
+        const KtpDirectedEdge zGoneSeam(iDir == 1 ? pzSeam1 : pzSeam2, 1);
+        ASSERT_EQ(0, ax_RetrimFaceByEdgeData(pzFace, {KtpDirectedEdge(pzCircle, iDir)}));
+        const std::vector<AX_ELEMENT*> vLoop = Loops(pzFace);
+        ASSERT_EQ(1u, vLoop.size());
+        EXPECT_EQ(0, LoopType(vLoop[0]));
+        std::vector<std::pair<AX_ELEMENT*, int>> vUse;
+        for (AX_ELEMENT* pzUvc : axtest::BrepListOf(vLoop[0], AX_LIST_LOOP_UVC)) {
+            AX_ELEMENT* pzEdge = nullptr;
+            int i = 0;
+            ASSERT_EQ(0, ax_GetUvcEdge(pzUvc, &pzEdge));
+            ASSERT_EQ(0, ax_GetUvcDirectionFlag(pzUvc, &i));
+            vUse.emplace_back(pzEdge, i);
+        }
+        using U = std::vector<std::pair<AX_ELEMENT*, int>>;
+        const U vUpper = {{pzCircle, 1}, {pzSeam2, 1}, {pzTop, -1}, {pzSeam2, -1}};
+        const U vLower = {{pzCircle, -1}, {pzSeam1, -1}, {pzBottom, 1}, {pzSeam1, 1}};
+        EXPECT_EQ(iDir == 1 ? vUpper : vLower, vUse);
+        EXPECT_FALSE(zGone.IsValid());
+        EXPECT_FALSE(zGoneSeam.IsValid());
+    }
+}
+
 // An edge on the vertices and curve of a face edge takes over the face's
 // uv-curve; the face edge, left without face, goes; nothing is traced.
 TEST_F(RetrimFaceTest, RepeatedEdgeTakesOverTheUvCurve)
