@@ -24,12 +24,12 @@ class RetrimFaceTest : public fetest::FaceExtensionFixture {
 protected:
     // The hexagon and, when asked, the cut from (1,0) to (1,2) in one edge
     // or in two through (1,1).
-    void Hexagon(bool bTwoPieces)
+    void Hexagon(bool bTwoEdges)
     {
         m_zFace = Polygon({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 2, 0}, {0, 2, 0}});
         AX_ELEMENT* pzLow = m_zFace.vVertex[1];
         AX_ELEMENT* pzHigh = m_zFace.vVertex[4];
-        if (bTwoPieces) {
+        if (bTwoEdges) {
             AX_ELEMENT* pzMid = Vertex({1, 1, 0});
             m_vpzCut = {Edge(pzLow, pzMid), Edge(pzMid, pzHigh)};
         } else {
@@ -88,13 +88,13 @@ protected:
 };
 
 // The cut run downwards keeps the right half, upwards the left half; the
-// run may come in pieces and in any order. The old loop goes, and the
+// run may come in several edges and in any order. The old loop goes, and the
 // edges of the other half go with it.
 TEST_F(RetrimFaceTest, OpenRunKeepsTheSideAlongTheLoop)
 {
     struct Case {
         const char* acName;
-        bool bTwoPieces;
+        bool bTwoEdges;
         int iDir;
         bool bReverseOrder;
         double dXLow, dXHigh;
@@ -103,13 +103,13 @@ TEST_F(RetrimFaceTest, OpenRunKeepsTheSideAlongTheLoop)
     const Case aCase[] = {
         {"down keeps right", false, -1, false, 1.0, 2.0, 4},
         {"up keeps left", false, 1, false, 0.0, 1.0, 4},
-        {"two pieces out of order", true, -1, false, 1.0, 2.0, 5},
-        {"two pieces reversed order", true, 1, true, 0.0, 1.0, 5},
+        {"two edges out of order", true, -1, false, 1.0, 2.0, 5},
+        {"two edges reversed order", true, 1, true, 0.0, 1.0, 5},
     };
     for (const Case& c : aCase) {
         SCOPED_TRACE(c.acName);
         RenewBuilder();
-        Hexagon(c.bTwoPieces);
+        Hexagon(c.bTwoEdges);
         std::vector<KtpDirectedEdge> vz = Cut(c.iDir);
         if (c.bReverseOrder)
             std::reverse(vz.begin(), vz.end());
@@ -363,7 +363,7 @@ TEST_F(RetrimFaceTest, SeparationGivesBothSides)
 // Two counter-clockwise islands in the square [0, 4]^2: side 1 is the two
 // islands, divided into a face each (the re-trimmed copy goes), side 2 the
 // square with the two holes.
-TEST_F(RetrimFaceTest, SeparatedSideDividedIntoItsPieces)
+TEST_F(RetrimFaceTest, SeparatedSideDividedIntoItsFaces)
 {
     const PolygonFace zFace = Polygon({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
     std::vector<KtpDirectedEdge> vz;
