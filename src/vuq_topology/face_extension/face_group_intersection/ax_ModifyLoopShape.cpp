@@ -4,16 +4,20 @@
 
 #include "vuq_access/element_access/geometry_topology/ax_GetEdgeData.h"
 #include "vuq_access/element_access/geometry_topology/ax_GetVertexData.h"
+#include "vuq_element/brep_edit/body_marks/ax_ckvxid.h"
 #include "vuq_element/brep_edit/create_delete/ax_dlegal.h"
 #include "vuq_geometry/interface/fitting/ax_CalculateCurveLengthByPassPoints.h"
 #include "vuq_geometry/interface/query/curve/ax_cvprp0.h"
+#include "vuq_list/ax_ElementType.h"
 #include "vuq_utility/ax_ErrorUtil.h"
 
 #include "nurbs/ac/ac_curve.h"
+#include "nurbs/zb/er_stack.h"
 #include "vecmath/hx_vector.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 namespace {
@@ -50,10 +54,19 @@ int st_RemoveIntEdgeIfFaceIsTrimmed(int n, AX_INT_TRY_POS* az)
         const bool bByNext =
             s.iCutSide == AX_TRY_CUT_SIDE_FIRST && s.iCutState == AX_TRY_CUT_AT_START && z.iCutState == AX_TRY_CUT_AT_END;
         if ((bByPrev || bByNext) && z.pzEdge != nullptr) {
+            int32_t iStart = -1;
+            if (z.pzStartVertex != nullptr && ax_getidx(z.pzStartVertex, &iStart) != 0)
+                return ax_Fail(acName, 1, "ax_getidx");
             if (const int iRc = ax_dlegal(z.pzEdge))
                 return ax_Fail(acName, iRc, "ax_dlegal");
             z.pzEdge = nullptr;
             z.pzEndVertex = nullptr;
+            // The deletion takes vertices that no edge uses any more with it.
+            AX_ELEMENT* pzStart = nullptr;
+            if (iStart >= 0 && (ax_ckvxid(iStart, &pzStart) != 0 || pzStart != z.pzStartVertex)) {
+                erClear();
+                z.pzStartVertex = nullptr;
+            }
         }
     }
     return 0;

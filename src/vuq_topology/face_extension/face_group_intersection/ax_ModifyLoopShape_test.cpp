@@ -174,6 +174,19 @@ TEST_F(ModifyLoopShapeTest, MissingCornerIsRefused)
     EXPECT_EQ(12, ax_ModifyLoopShape(m_adTol, 1.0, 3, v.data(), &bUnchanged));
     EXPECT_EQ(1, ax_ModifyLoopShape(m_adTol, 1.0, 3, nullptr, &bUnchanged));
     erClear();
+    // A removed edge whose start vertex nothing else uses takes that vertex
+    // along: the element is left without a corner, never with a deleted one.
+    v = Loop({{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}});
+    v[1].pzStartVertex = Vertex({4, 0, 1});
+    v[1].pzEndVertex = Vertex({4, 0, 0});
+    v[1].pzEdge = Line(v[1].pzStartVertex, v[1].pzEndVertex);
+    v[0].iCutState = AX_TRY_CUT_AT_END;
+    v[0].iCutSide = AX_TRY_CUT_SIDE_SECOND;
+    v[1].iCutState = AX_TRY_CUT_AT_START;
+    EXPECT_EQ(12, ax_ModifyLoopShape(m_adTol, 1.0, 4, v.data(), &bUnchanged));
+    EXPECT_EQ(nullptr, v[1].pzStartVertex);
+    EXPECT_EQ(nullptr, v[1].pzEdge);
+    erClear();
 }
 
 } // namespace

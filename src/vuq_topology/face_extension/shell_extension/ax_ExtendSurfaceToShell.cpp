@@ -422,8 +422,7 @@ const char* const ROUGH_NAME = "ax_GetSamplePointsOnUvcRough";
 double st_GetExtensionLengthFromPointPair(const double adTol[3], double dTol0, double dFactor,
                                           const AX_ROUGH_SAMPLE_POINT& zBase, const AX_ROUGH_SAMPLE_POINT& zTarget)
 {
-    double dLength = 0.0;
-    KXU_GUARD_CLEAR("st_GetExtensionLengthFromPointPair", "st_GetExtensionLengthFromPointPair", [&] {
+    return KXU_GUARD_RC("st_GetExtensionLengthFromPointPair", 0.0, [&] {
         const double dStraight = st_Dist(zBase.adPoint, zTarget.adPoint) * dFactor;
         double adFoot[3], dHeight = 0.0;
         if (ax_ProjectPointOnPlane(zTarget.adPoint, zBase.adPoint, zBase.adNormal, adFoot, &dHeight) != 0)
@@ -433,14 +432,11 @@ double st_GetExtensionLengthFromPointPair(const double adTol[3], double dTol0, d
         double dAngle = hxVecAng(adTol[1], zBase.adNormal, zTarget.adNormal);
         if (dAngle > M_PI / 2)
             dAngle = M_PI - dAngle;
-        if (dHeight < dTol0) {
-            dLength = std::min(dInPlane, dStraight);
-            return;
-        }
+        if (dHeight < dTol0)
+            return std::min(dInPlane, dStraight);
         const double t = std::fabs(std::tan(dAngle));
-        dLength = t < adTol[1] ? dStraight : std::min(dInPlane + dHeight / t, dStraight);
+        return t < adTol[1] ? dStraight : std::min(dInPlane + dHeight / t, dStraight);
     });
-    return dLength;
 }
 
 double st_GetExtendLengthToUvc(const double adTol[3], double dTol0, AX_ELEMENT* pzFace,
