@@ -240,7 +240,7 @@ TEST_F(BadEdgeMarkTest, AFreeEdgeIsTestedOnItsOneFace)
     }
     int bBad = 0;
     EXPECT_EQ(1, hl_IsBadFreeEdge(adTol, -1.0, pEdge, nullptr));
-    EXPECT_EQ(11, hl_IsBadFreeEdge(adTol, -1.0, nullptr, &bBad));
+    EXPECT_EQ(1, hl_IsBadFreeEdge(adTol, -1.0, nullptr, &bBad));
 }
 
 } // namespace

@@ -20,7 +20,7 @@ const char* const NAME = "hl_IsBadFreeEdge";
 
 int hl_IsBadFreeEdge(const double adTol[3], double dTol, AX_ELEMENT* pzEdge, int* pbBad)
 {
-    if (pbBad == nullptr || adTol == nullptr)
+    if (pbBad == nullptr || adTol == nullptr || pzEdge == nullptr)
         return ax_Fail(NAME, 1, "NULL pointer");
     *pbBad = 0;
     double dGapTol = 0.0;
@@ -39,7 +39,7 @@ int hl_IsBadFreeEdge(const double adTol[3], double dTol, AX_ELEMENT* pzEdge, int
     {
         int nUvc = 0;
         AX_ELEMENT** ppzUvc = nullptr;
-        const int iRc = pzEdge == nullptr ? 1 : ax_GetEdgeAllUvc(pzEdge, &nUvc, &ppzUvc);
+        const int iRc = ax_GetEdgeAllUvc(pzEdge, &nUvc, &ppzUvc);
         if (iRc == 0 && nUvc > 0 && ppzUvc != nullptr)
             pzUvc = ppzUvc[0];
         void* pv = ppzUvc;
