@@ -206,7 +206,8 @@ int st_CheckSliverFace(const std::vector<int32_t>& viFaceId)
 // Repair of one edge, with the vertex retry of a refused two-face repair.
 int st_RepairEdge(const double adTol[3], AX_ELEMENT* pzEdge, double dTol)
 {
-    if (ax_GetSwitch(AX_SW_APP_CURVE_INTO_LINE, nullptr) == 2 && hl_TryToApproximateEdgeIntoLine(adTol, pzEdge, 2.0, 2.0, 1) != 0)
+    if (ax_GetSwitch(AX_SW_APP_CURVE_INTO_LINE, nullptr) == 2 &&
+        hl_TryToApproximateEdgeIntoLine(adTol, pzEdge, 2.0, 2.0, 1) != 0)
         ax_Warn(NAME, 2, "hl_TryToApproximateEdgeIntoLine");
     const int iRc = hl_RepairOneEdge2(adTol, dTol, pzEdge);
     if (iRc > 0)
