@@ -60,6 +60,29 @@ TEST_F(ReplacingEdgeGeomTest, MovementJumpsAndVertexGapsReject)
     }
 }
 
+TEST_F(ReplacingEdgeGeomTest, TheLoopTestRejectsACurveAcrossAnotherEdgeOfTheLoop)
+{
+    struct Case {
+        const char* acName;
+        geotest::Point3 a, b;
+        int bReject;
+    };
+    const Case azCase[] = {
+        {"within the face", {0.05, 0, 0}, {0.05, 0, 1}, 0},
+        {"across the bottom edge", {0.05, 0, -0.05}, {0.05, 0, 1}, 1},
+    };
+    double adTol[3];
+    ASSERT_EQ(0, ax_GetTol(adTol));
+    ax_SetMaxVertexMovement(m_pzModel, 1.0);
+    for (const Case& c : azCase) {
+        SCOPED_TRACE(c.acName);
+        geotest::CurvePtr pNew = geotest::Line(c.a, c.b);
+        int bReject = 9;
+        ASSERT_EQ(0, hl_ValidateReplacingEdgeGeom(adTol, Edge(), pNew.get(), 1, 0, 0, &bReject));
+        EXPECT_EQ(c.bReject, bReject);
+    }
+}
+
 TEST_F(ReplacingEdgeGeomTest, OnlyManifoldEdgesAreJudged)
 {
     double adTol[3];
