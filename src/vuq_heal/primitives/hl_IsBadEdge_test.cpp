@@ -185,7 +185,7 @@ TEST_F(BadEdgeMarkTest, TheUv3dModeKeepsItsMarkOnTheEdge)
                            {"marked good", 0, kStricter, 0, 0}};
     double adTol[3];
     Tol(adTol);
-    Drift(Edge(), 0.05);  // the 3D curve plays no part
+    Drift(Edge(), 0.05);  // the 3D curve does not count here
     for (const Case& c : azCase) {
         SCOPED_TRACE(c.acName);
         ASSERT_EQ(0, ax_SetGapUv3d(Edge(), c.iPreset));

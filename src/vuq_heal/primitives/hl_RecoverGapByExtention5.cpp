@@ -158,7 +158,7 @@ int st_CheckGapBetweenSurfAndRefCurve(const double adTol[3], double T, NW_CURVE*
             ax_SetEdgeSurfaceGapInHeal(z.pzUvc, z.dGapParam, adAt[0], adAt[1], z.dGap, nullptr) != 0)
             return ax_Fail(acName, 14, "ax_SetEdgeSurfaceGapInHeal");
         if (bUv3d && z.dGap < T) {
-            // The curves may agree inside and part at an end beyond a side.
+            // The curves may agree inside and come apart at an end beyond a side.
             double dUvTol = 0.0;
             if (ax_GetModelUVTolerance(ax_GetModel(), 0, &dUvTol) != 0)
                 return ax_Fail(acName, 21, "ax_GetModelUVTolerance");
